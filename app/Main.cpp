@@ -1,0 +1,9 @@
+#include "app/Main.h"
+
+TfrmMain* frmMain = nullptr;
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle(QString::fromUtf8(kTitoloApplicazione));
+  setObjectName("frmMain");
+  resize(1024, 720);
+}

@@ -1,0 +1,30 @@
+// Program entry: starts Qt, shows the main window and runs the event loop.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <clocale>
+#include <exception>
+
+#include "app/Main.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // Qt sets the numeric locale from the environment; files and our own
+  // formatting rely on "." as the decimal point in the C library.
+  std::setlocale(LC_NUMERIC, "C");
+  try {
+    TfrmMain window;
+    frmMain = &window;
+    window.show();
+    const int rc = app.exec();
+    frmMain = nullptr;
+    return rc;
+  } catch (const std::exception& e) {
+    frmMain = nullptr;
+    QMessageBox::critical(nullptr, QString::fromUtf8(kTitoloApplicazione), QString::fromUtf8(e.what()));
+  } catch (...) {
+    frmMain = nullptr;
+    QMessageBox::critical(nullptr, QString::fromUtf8(kTitoloApplicazione), "Unexpected error.");
+  }
+  return 1;
+}

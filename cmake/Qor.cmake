@@ -1,0 +1,36 @@
+# Shared helpers for the per-folder targets.
+#
+# Sources are globbed per folder so that adding a unit (a .h/.cpp pair) needs no
+# edit of the build files; CONFIGURE_DEPENDS re-globs when files come and go.
+
+# qor_library(<target> [QT] [DEPS <targets>...])
+# One static library from the .cpp files of the current folder. Includes are
+# written from the repository root ("foundation/Zu_utility.h").
+function(qor_library target)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} STATIC ${sources})
+  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  if(ARG_QT)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  endif()
+endfunction()
+
+# qor_test(<name> DEPS <targets>...)
+# One GoogleTest executable from the .cpp files of the current test folder,
+# registered with CTest as one test. Qt runs headless under CTest.
+function(qor_test name)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  if(ARG_QT)
+    set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
+  endif()
+  add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()

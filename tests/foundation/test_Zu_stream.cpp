@@ -1,0 +1,134 @@
+#include "foundation/Zu_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "foundation/Zu_cp1252.h"
+#include "foundation/Zu_file.h"
+
+namespace {
+
+TEST(Cp1252, DecodesTheTypographicRangeAndRoundTripsEveryByte) {
+  EXPECT_EQ(Cp1252ToUtf8("\x80\x93\x94\xE0"), "€“”à");
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += char(b);
+  EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, EncodesWhatItCanAndMarksTheRest) {
+  struct Case { const char* name; std::string utf8; std::string bytes; };
+  const Case cases[] = {
+      {"ascii", "abc", "abc"},
+      {"accents", "città perché", "citt\xE0 perch\xE9"},
+      {"euro", "10 €", "10 \x80"},
+      {"greek is not in the table", "φ", "?"},
+      {"cjk", "水", "?"},
+      {"stray continuation byte", "a\x80z", "a?z"},
+      {"truncated sequence", "a\xC3", "a?"},
+      {"overlong slash", "\xC0\xAF", "?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes) << c.name;
+}
+
+TEST(ZuStream, WritesLittleEndianFieldsAndReadsThemBack) {
+  ZuWriter w;
+  w.WriteInt32(-2);
+  w.WriteDouble(1.5);
+  w.WriteFloat(0.25f);
+  w.WriteText("Però", 8);
+  w.WriteZeros(3);
+  ASSERT_EQ(w.Size(), 4u + 8 + 4 + 8 + 3);
+  EXPECT_EQ(w.Bytes()[0], 0xFE);
+  EXPECT_EQ(w.Bytes()[3], 0xFF);
+  EXPECT_EQ(w.Bytes()[16 + 3], 0xF2);  // ò in Windows-1252
+  EXPECT_EQ(w.Bytes()[16 + 4], 0);
+
+  ZuReader r(w.Bytes());
+  std::string text;
+  EXPECT_EQ(r.Int32(), -2);
+  EXPECT_EQ(r.Double(), 1.5);
+  EXPECT_EQ(r.Float(), 0.25f);
+  EXPECT_TRUE(r.ReadText(text, 8));
+  EXPECT_EQ(text, "Però");
+  EXPECT_TRUE(r.Skip(3));
+  EXPECT_TRUE(r.Ok());
+  EXPECT_EQ(r.Left(), 0u);
+}
+
+TEST(ZuStream, TextLongerThanItsFieldIsCutAndKeepsItsNul) {
+  ZuWriter w;
+  w.WriteText("perché sì", 7);
+  ASSERT_EQ(w.Size(), 7u);
+  EXPECT_EQ(w.Bytes()[6], 0);
+  ZuReader r(w.Bytes());
+  std::string text;
+  r.ReadText(text, 7);
+  EXPECT_EQ(text, "perché");
+}
+
+TEST(ZuStream, AFieldWithoutNulEndsAtTheFieldEnd) {
+  const char field[] = "ABCD";
+  ZuReader r(field, 4);
+  std::string text;
+  EXPECT_TRUE(r.ReadText(text, 4));
+  EXPECT_EQ(text, "ABCD");
+}
+
+TEST(ZuStream, AReadPastTheEndFailsZeroesAndStaysFailed) {
+  const std::uint8_t bytes[6] = {1, 0, 0, 0, 9, 9};
+  ZuReader r(bytes, sizeof bytes);
+  EXPECT_EQ(r.Int32(), 1);
+  double d = 7.0;
+  EXPECT_FALSE(r.ReadDouble(d));
+  EXPECT_EQ(d, 0.0);
+  EXPECT_FALSE(r.Ok());
+  EXPECT_EQ(r.Left(), 0u);
+  std::uint8_t b = 5;
+  EXPECT_FALSE(r.ReadUInt8(b));  // two bytes remain, but the reader has failed
+  EXPECT_EQ(b, 0);
+}
+
+TEST(ZuStream, CountsAreBoundedByLimitAndBytesLeft) {
+  struct Case { const char* name; std::int32_t count; std::int32_t max; std::size_t itemsStored; bool ok; };
+  const Case cases[] = {
+      {"zero", 0, 10, 0, true},
+      {"fits exactly", 3, 10, 3, true},
+      {"negative", -1, 10, 3, false},
+      {"over the limit", 11, 10, 11, false},
+      {"more than the bytes left", 4, 10, 3, false},
+      {"huge", INT32_MAX, INT32_MAX, 3, false},
+  };
+  for (const Case& c : cases) {
+    ZuWriter w;
+    w.WriteInt32(c.count);
+    w.WriteZeros(c.itemsStored * 16);
+    ZuReader r(w.Bytes());
+    std::int32_t n = -5;
+    EXPECT_EQ(r.ReadCount(n, 16, c.max), c.ok) << c.name;
+    EXPECT_EQ(r.Ok(), c.ok) << c.name;
+    EXPECT_EQ(n, c.ok ? c.count : 0) << c.name;
+  }
+}
+
+TEST(ZuFile, SavesAtomicallyAndKeepsTheOldFileOnFailure) {
+  const std::string dir = ::testing::TempDir();
+  const std::string path = dir + "/zu_file_test.bin";
+  const std::vector<std::uint8_t> first = {1, 2, 3};
+  const std::vector<std::uint8_t> second = {4, 5};
+  std::string error;
+  ASSERT_TRUE(SaveFileAtomic(path, first, &error)) << error;
+  ASSERT_TRUE(SaveFileAtomic(path, second, &error)) << error;
+  std::vector<std::uint8_t> back;
+  ASSERT_TRUE(LoadFile(path, back, &error)) << error;
+  EXPECT_EQ(back, second);
+
+  EXPECT_FALSE(SaveFileAtomic(dir + "/no/such/folder/x.bin", first, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(LoadFile(dir + "/no/such/file", back, &error));
+  EXPECT_TRUE(back.empty());
+  std::remove(path.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Configures and builds into ./build (incremental; ccache keeps rebuilds cheap).
+set -euo pipefail
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build
