@@ -1,7 +1,26 @@
 #include "foundation/Zu_utility.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "foundation/Zu_types.h"
+#include "platform/Ttypes.h"
+
+namespace {
+
+// A total order of doubles (NaN after +infinity, -0 equal to +0), so that
+// std::sort always sees a strict weak order.
+bool Before(double a, double b) {
+  const bool nanA = std::isnan(a), nanB = std::isnan(b);
+  if (nanA || nanB) return !nanA && nanB;
+  return a < b;
+}
+
+double Key(const cPoint2D& p, std::int32_t flag) { return flag == 0 ? p.x : p.y; }
+double TieKey(const cPoint2D& p, std::int32_t flag) { return flag == 0 ? p.y : p.x; }
+
+}  // namespace
 
 namespace zu_detail {
 
@@ -88,4 +107,27 @@ std::int32_t NextIndex(std::int32_t& i, std::int32_t n) {
   i = static_cast<std::int32_t>((std::int64_t(i) + 1) % n);
   if (i < 0) i += n;
   return i;
+}
+
+void SortPoints(cPoint2D* points, std::int32_t n, std::int32_t flag) {
+  if (n <= 0) return;
+  std::sort(points, points + n, [flag](const cPoint2D& a, const cPoint2D& b) {
+    return Before(Key(a, flag), Key(b, flag));
+  });
+}
+
+void SortPointsXY(cPoint2D* points, std::int32_t n, std::int32_t flag) {
+  if (n <= 0) return;
+  std::sort(points, points + n, [flag](const cPoint2D& a, const cPoint2D& b) {
+    if (Before(Key(a, flag), Key(b, flag))) return true;
+    if (Before(Key(b, flag), Key(a, flag))) return false;
+    return Before(TieKey(a, flag), TieKey(b, flag));
+  });
+}
+
+void SortTPoints(TPoint* points, std::int32_t n, std::int32_t flag) {
+  if (n <= 0) return;
+  std::sort(points, points + n, [flag](const TPoint& a, const TPoint& b) {
+    return flag == 0 ? a.x < b.x : a.y < b.y;
+  });
 }

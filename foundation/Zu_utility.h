@@ -15,6 +15,9 @@
 #include <new>
 #include <type_traits>
 
+struct cPoint2D;
+struct TPoint;
+
 namespace zu_detail {
 // Zero-filled block of n items of `size` bytes; null for n <= 0.
 void* AllocZeroed(std::int32_t n, std::size_t size);
@@ -112,3 +115,11 @@ std::int32_t NextIndex(std::int32_t& i, std::int32_t n);
 
 // Strict ascending order of int32, for std::sort.
 inline bool CompareInt(std::int32_t a, std::int32_t b) { return a < b; }
+
+// In-place ascending sorts of n points (nothing for n <= 0). Flag 0 sorts by x,
+// any other flag by y; points with equal keys come in no defined order. NaN
+// coordinates sort after every number, so the order stays consistent.
+void SortPoints(cPoint2D* points, std::int32_t n, std::int32_t flag);
+// As SortPoints, equal first keys ordered by the other coordinate.
+void SortPointsXY(cPoint2D* points, std::int32_t n, std::int32_t flag);
+void SortTPoints(TPoint* points, std::int32_t n, std::int32_t flag);

@@ -1,5 +1,8 @@
 #include "foundation/Zu_utility.h"
 
+#include "foundation/Zu_types.h"
+#include "platform/Ttypes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -177,6 +180,50 @@ TEST(ZuUtility, CyclicIndexStepping) {
     EXPECT_EQ(NextIndex(q, c.n), c.next) << c.name;
     EXPECT_EQ(q, c.next) << c.name;
   }
+}
+
+TEST(ZuUtility, SortPointsOrdersByTheChosenKeys) {
+  using P = cPoint2D;
+  struct Case {
+    const char* name;
+    bool twoKeys;
+    std::int32_t flag;
+    std::vector<P> in, out;
+  };
+  const Case cases[] = {
+      {"x then y", true, 0, {P(1, 2), P(0, 5), P(1, 1)}, {P(0, 5), P(1, 1), P(1, 2)}},
+      {"y then x", true, 1, {P(3, 1), P(0, 5), P(2, 1)}, {P(2, 1), P(3, 1), P(0, 5)}},
+      {"by x", false, 0, {P(2, 0), P(-1, 9), P(0.5, 3)}, {P(-1, 9), P(0.5, 3), P(2, 0)}},
+      {"by y", false, 1, {P(2, 0), P(-1, 9), P(0.5, 3)}, {P(2, 0), P(0.5, 3), P(-1, 9)}},
+  };
+  for (const Case& c : cases) {
+    std::vector<P> v = c.in;
+    if (c.twoKeys)
+      SortPointsXY(v.data(), std::int32_t(v.size()), c.flag);
+    else
+      SortPoints(v.data(), std::int32_t(v.size()), c.flag);
+    EXPECT_EQ(v, c.out) << c.name;
+  }
+}
+
+TEST(ZuUtility, SortsStayConsistentWithManyTiesAndNaN) {
+  // An inconsistent comparison lets std::sort run past the range on inputs like these.
+  std::vector<cPoint2D> v;
+  for (int i = 0; i < 200; ++i) v.emplace_back(i % 3 == 0 ? std::nan("") : double(i % 4), 1.0);
+  SortPointsXY(v.data(), std::int32_t(v.size()), 0);
+  SortPoints(v.data(), std::int32_t(v.size()), 0);
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    if (!std::isnan(v[i].x)) {
+      EXPECT_LE(v[i - 1].x, v[i].x);
+    }
+  }
+  EXPECT_TRUE(std::isnan(v.back().x));
+
+  std::vector<TPoint> t = {{3, 1}, {1, 2}, {2, 0}, {1, 1}};
+  SortTPoints(t.data(), 4, 1);
+  EXPECT_EQ(t[0], (TPoint{2, 0}));
+  EXPECT_EQ(t[3], (TPoint{1, 2}));
+  SortTPoints(t.data(), 0, 0);
 }
 
 }  // namespace
