@@ -80,3 +80,8 @@ bool CONDIZIONE::Read(ZuReader& r) {
   *this = std::move(c);
   return true;
 }
+
+CONDIZIONE* GetCondizione(std::int32_t indice) {
+  if (indice < 0 || std::size_t(indice) >= Condizioni.size()) return nullptr;
+  return &Condizioni[std::size_t(indice)];
+}

@@ -72,3 +72,6 @@ struct CONDIZIONE {
 // The condition array; its size is the number of allocated slots
 // (`CondizioniAllocate`), of which `nCondizioni` of `Lavoro` are in use.
 extern std::vector<CONDIZIONE> Condizioni;
+// Condition `indice`, or null when the array has no such slot (loads and
+// combinations name conditions by index: check before use).
+CONDIZIONE* GetCondizione(std::int32_t indice);

@@ -4,6 +4,7 @@
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/Sisma.h"
+#include "model/Terreno.h"
 
 DATI_GENERALI DatiGenerali;
 REC_LAVORO Lavoro;
@@ -17,6 +18,8 @@ std::uint32_t ColoreSfondoTesti = ColoreRGB(255, 255, 255);
 std::uint32_t ColoreParatia = ColoreRGB(0, 160, 160);
 std::int32_t CondizioniAllocate = 1;
 std::int32_t NumeroRisultatiVincoli = 0;
+std::array<cPoint2D, NUMERO_PUNTI_PARATIA> PuntiParatia;
+Lista<cPoint3D> CoeffPsi;
 
 namespace {
 
@@ -140,6 +143,14 @@ void DatiInit() {
   MetodoVerifica.SetDefaults();
   Materiali.SetDefaults();
   Falda.SetDefaults();
+  Terreni.Clear();
+  CoeffPsi.Clear();
+  PuntiParatia.fill(cPoint2D());
   OpzioniPortanza.SetDefaults();
   OpzioniSisma.fill(OPZIONI_SISMA());
+}
+
+void DatiExit() {
+  CoeffPsi.Clear();
+  Terreni.Clear();
 }

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 
-class ZuReader;
-class ZuWriter;
+#include "foundation/U_liste.h"
+#include "foundation/Zu_types.h"
 
 // Code editions held in `REC_LAVORO::normativa`.
 enum Normativa : std::int32_t {
@@ -116,6 +116,12 @@ extern std::uint32_t ColoreParatia;
 extern std::int32_t CondizioniAllocate;
 extern std::int32_t NumeroRisultatiVincoli;
 
+// Characteristic points of the wall outline, (0, 0) until computed.
+inline constexpr std::size_t NUMERO_PUNTI_PARATIA = 8;
+extern std::array<cPoint2D, NUMERO_PUNTI_PARATIA> PuntiParatia;
+// psi0, psi1, psi2 per action category.
+extern Lista<cPoint3D> CoeffPsi;
+
 // Windows RGB value of a colour (red in the low byte).
 constexpr std::uint32_t ColoreRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return std::uint32_t(r) | (std::uint32_t(g) << 8) | (std::uint32_t(b) << 16);
@@ -124,3 +130,6 @@ constexpr std::uint32_t ColoreRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b
 // Start-up of the model: every global record to its start state, every list
 // empty. Run once before any window exists.
 void DatiInit();
+// Shut-down of the model: empties the global lists. Heap arrays are released
+// by the clearing operations, not here.
+void DatiExit();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/Zu_stream.h"
+#include "foundation/Zu_utility.h"
 #include "model/Dati.h"
 
 std::array<OPZIONI_SISMA, 2> OpzioniSisma;
@@ -128,7 +129,7 @@ void OPZIONI_SISMA::CalcolaBeta() {
     return;
   }
   // Below half a millimetre the logarithm would exceed 1; beta stays 1.
-  if (std::floor(Us * 1000 + 0.5) >= 1) Beta = kBetamA - kBetamB * std::log(Us);
+  if (RoundToInt(Us, 1000) >= 1) Beta = kBetamA - kBetamB * std::log(Us);
 }
 
 void OPZIONI_SISMA::Write(ZuWriter& w) const {

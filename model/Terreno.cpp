@@ -2,6 +2,8 @@
 
 #include "foundation/Zu_stream.h"
 
+Lista<TERRENOBASE> Terreni;
+
 namespace {
 
 struct Nome {
@@ -144,4 +146,13 @@ const char* GetNomeTerrenoBD(std::int32_t indice, int inglese) {
 
 const char* GetNomeIniezioneBD(std::int32_t indice, int inglese) {
   return NomeDa(kIniezioniBD, indice, inglese);
+}
+
+void WriteItem(ZuWriter& w, const TERRENOBASE& t) { t.Write(w); }
+
+bool ReadItem(ZuReader& r, TERRENOBASE& t) { return t.Read(r); }
+
+TERRENOBASE* GetTerreno(std::int32_t indice) {
+  if (indice < 0 || indice >= Terreni.Count()) return nullptr;
+  return &Terreni[indice];
 }

@@ -11,9 +11,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
-class ZuReader;
-class ZuWriter;
+#include "foundation/U_liste.h"
 
 inline constexpr std::int32_t NUMERO_TERRENI_BD = 13;
 inline constexpr std::int32_t NUMERO_INIEZIONI_BD = 2;
@@ -87,3 +87,16 @@ int EqualTerreno(const TERRENOBASE& a, const TERRENOBASE& b, int flag);
 const char* GetNomeTerrenoBD(std::int32_t indice, int inglese);
 // The name of grouting method `indice`; empty for none or an unknown index.
 const char* GetNomeIniezioneBD(std::int32_t indice, int inglese);
+
+// Items of the soil list in its stored form.
+void WriteItem(ZuWriter& w, const TERRENOBASE& t);
+bool ReadItem(ZuReader& r, TERRENOBASE& t);
+constexpr std::size_t StoredSize(std::type_identity<TERRENOBASE>) {
+  return TERRENOBASE::kStoredSize;
+}
+
+// The project's soils; stratigraphy layers refer to them by index.
+extern Lista<TERRENOBASE> Terreni;
+// Soil `indice` of `Terreni`, or null when no soil has that index (indices
+// come from files and from edits of the list: check before use).
+TERRENOBASE* GetTerreno(std::int32_t indice);

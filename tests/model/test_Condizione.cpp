@@ -144,4 +144,17 @@ TEST(Condizione, Label) {
   }
 }
 
+TEST(Condizioni, IndicesOutsideTheArrayReachNothing) {
+  Condizioni.assign(2, CONDIZIONE());
+  Condizioni[1].nome = "Seconda";
+  const struct {
+    std::int32_t indice;
+    bool trovata;
+  } casi[] = {{-1, false}, {0, true}, {1, true}, {2, false}, {1 << 30, false}};
+  for (const auto& c : casi) EXPECT_EQ(GetCondizione(c.indice) != nullptr, c.trovata) << c.indice;
+  EXPECT_EQ(GetCondizione(1)->nome, "Seconda");
+  Condizioni.clear();
+  EXPECT_EQ(GetCondizione(0), nullptr);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/Sisma.h"
+#include "model/Terreno.h"
 
 namespace {
 
@@ -181,8 +182,15 @@ TEST(DatiInit, BringsTheModelRecordsBackToTheirStartState) {
   Falda.profonditaMonte = 5;
   OpzioniSisma[1].Alfa = 0.3;
   OpzioniPortanza.metodo = PORTANZA_VESIC;
+  Terreni.Add(TERRENOBASE());
+  CoeffPsi.Add(cPoint3D(1, 2, 3));
+  PuntiParatia[7] = cPoint2D(1, 1);
 
   DatiInit();
+
+  EXPECT_TRUE(Terreni.IsEmpty());
+  EXPECT_TRUE(CoeffPsi.IsEmpty());
+  EXPECT_EQ(PuntiParatia[7], cPoint2D());
 
   EXPECT_EQ(Lavoro.normativa, NORMATIVA_NTC2018);
   EXPECT_EQ(Lavoro.nCondizioni, 0);
@@ -195,6 +203,14 @@ TEST(DatiInit, BringsTheModelRecordsBackToTheirStartState) {
   EXPECT_EQ(Falda.profonditaMonte, 1.0);
   EXPECT_EQ(OpzioniSisma[1].Alfa, 1.0);
   EXPECT_EQ(OpzioniPortanza.metodo, PORTANZA_TERZAGHI);
+}
+
+TEST(DatiExit, EmptiesTheLists) {
+  Terreni.Add(TERRENOBASE());
+  CoeffPsi.Add(cPoint3D(1, 2, 3));
+  DatiExit();
+  EXPECT_TRUE(Terreni.IsEmpty());
+  EXPECT_TRUE(CoeffPsi.IsEmpty());
 }
 
 }  // namespace

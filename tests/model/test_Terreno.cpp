@@ -161,4 +161,47 @@ TEST(Terreno, BustamanteDoixNamesStayInsideTheirTables) {
   }
 }
 
+TEST(Terreni, ListStoredFormAndRoundTrip) {
+  Lista<TERRENOBASE> lista;
+  lista.Add(TERRENOBASE());
+  lista.Add(TerrenoNumerato());
+  ZuWriter w;
+  lista.Write(w);
+  const Bytes b = w.Take();
+  ASSERT_EQ(b.size(), 4 + 2 * TERRENOBASE::kStoredSize);
+  EXPECT_EQ(Int32A(b, 0), 2);
+  EXPECT_EQ(TestoA(b, 4, 64), "Terreno");
+  EXPECT_EQ(DoubleA(b, 4 + 872 + 64), 1);
+  ZuReader r(b.data(), b.size());
+  Lista<TERRENOBASE> letta;
+  ASSERT_TRUE(letta.Read(r));
+  ASSERT_EQ(letta.Count(), 2);
+  EXPECT_EQ(Scrivi(letta[1]), Scrivi(TerrenoNumerato()));
+}
+
+TEST(Terreni, ListCountBeyondTheDataIsRefused) {
+  ZuWriter w;
+  w.WriteInt32(3);
+  TERRENOBASE().Write(w);
+  const Bytes b = w.Take();
+  ZuReader r(b.data(), b.size());
+  Lista<TERRENOBASE> letta;
+  EXPECT_FALSE(letta.Read(r));
+  EXPECT_TRUE(letta.IsEmpty());
+}
+
+TEST(Terreni, IndicesOutsideTheListReachNothing) {
+  Terreni.Clear();
+  Terreni.Add(TERRENOBASE());
+  Terreni.Add(TerrenoNumerato());
+  const struct {
+    std::int32_t indice;
+    bool trovato;
+  } casi[] = {{-1, false}, {0, true}, {1, true}, {2, false}, {1 << 30, false}};
+  for (const auto& c : casi) EXPECT_EQ(GetTerreno(c.indice) != nullptr, c.trovato) << c.indice;
+  EXPECT_EQ(GetTerreno(1)->nome, "Argilla limosa");
+  Terreni.Clear();
+  EXPECT_EQ(GetTerreno(0), nullptr);
+}
+
 }  // namespace
