@@ -22,6 +22,8 @@ inline constexpr double kMPaToKgCm2 = 10.197;
 struct TIPO_ACCIAIO {
   static constexpr std::size_t kStoredSize = 40;
   static constexpr std::size_t kNomeSize = 16;
+  // Characters the steel dialog lets the user type.
+  static constexpr int kNomeMaxCaratteri = 11;
 
   std::string nome;
   double tensioneAmmissibile = 0;  // allowable (design) stress

@@ -14,7 +14,7 @@ class ZuReader;
 class ZuWriter;
 
 // Subsoil categories (`Sottosuolo`, `SottosuoloAlfa`): "Tipo A" to "Tipo E".
-enum Sottosuolo : std::int32_t {
+enum CategoriaSottosuolo : std::int32_t {
   SOTTOSUOLO_A = 0,
   SOTTOSUOLO_B = 1,
   SOTTOSUOLO_C = 2,

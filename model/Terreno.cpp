@@ -124,6 +124,25 @@ bool TERRENOBASE::Read(ZuReader& r) {
   return true;
 }
 
+void TERRENOBASE::CopiaFsInBD() {
+  bdCar[1] = fs[0];
+  bdMin[1] = fs[1];
+  bdMed[1] = fs[2];
+}
+
+const char* CheckTerreno(const TERRENOBASE& t) {
+  if (t.phi < t.delta || t.phiMed < t.deltaMed || t.phiMin < t.deltaMin)
+    return "L'angolo di attrito terreno-paratia deve essere inferiore all'angolo di attrito del "
+           "terreno (preferibilmente inferiore ai 2/3)";
+  if (t.c < t.ca || t.cMed < t.caMed || t.cMin < t.caMin)
+    return "L'adesione deve essere inferiore alla coesione";
+  if (t.gamma > t.gammaSat)
+    return "Il peso di volume del terreno deve essere inferiore al peso di volume saturo";
+  // Typed zeros: an exact test is meant.
+  if (t.phi == 0 && t.c == 0) return "Attenzione! Angolo di attrito e coesione nulli";
+  return nullptr;
+}
+
 int EqualTerreno(const TERRENOBASE& a, const TERRENOBASE& b, int flag) {
   // Exact comparison on purpose: it tells whether an edit changed anything.
   const auto da = DoubliIniziali(a);

@@ -71,6 +71,9 @@ struct TERRENOBASE {
   std::array<double, 10> riservatoP{};
 
   void SetDefault() { *this = TERRENOBASE(); }
+  // Copies the three bulb shear stresses `fs` into element [1] of the
+  // matching Bustamante-Doix sets, as a confirmed edit does.
+  void CopiaFsInBD();
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
@@ -81,6 +84,12 @@ struct TERRENOBASE {
 // `riservatoO`. With `flag` nonzero `riservatoI` is left out. Name, colour,
 // pattern and the Bustamante-Doix choices and results are never compared.
 int EqualTerreno(const TERRENOBASE& a, const TERRENOBASE& b, int flag);
+
+// The message that refuses the soil's confirmation, or null when it can be
+// confirmed: soil-wall friction above the soil's own in any of the three
+// sets, adhesion above cohesion, natural unit weight above the saturated one,
+// or no friction and no cohesion; checked in this order.
+const char* CheckTerreno(const TERRENOBASE& t);
 
 // The name of Bustamante-Doix soil class `indice` (English when `inglese` is
 // nonzero); empty for none or an index outside the table.

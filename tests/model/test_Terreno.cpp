@@ -161,6 +161,53 @@ TEST(Terreno, BustamanteDoixNamesStayInsideTheirTables) {
   }
 }
 
+TEST(CheckTerreno, ConfirmationRules) {
+  const char* kAttrito =
+      "L'angolo di attrito terreno-paratia deve essere inferiore all'angolo di attrito del "
+      "terreno (preferibilmente inferiore ai 2/3)";
+  const char* kAdesione = "L'adesione deve essere inferiore alla coesione";
+  const char* kPeso = "Il peso di volume del terreno deve essere inferiore al peso di volume saturo";
+  const char* kNulli = "Attenzione! Angolo di attrito e coesione nulli";
+  const struct {
+    const char* nome;
+    void (*cambia)(TERRENOBASE&);
+    const char* atteso;
+  } casi[] = {
+      {"defaults", [](TERRENOBASE&) {}, nullptr},
+      {"wallFrictionWithEmptyMeanSet", [](TERRENOBASE& t) { t.delta = 20; }, nullptr},
+      {"wallFrictionEqualToSoil", [](TERRENOBASE& t) { t.delta = 30; }, nullptr},
+      {"wallFrictionAboveSoil", [](TERRENOBASE& t) { t.delta = 31; }, kAttrito},
+      {"meanWallFrictionAboveMean", [](TERRENOBASE& t) { t.deltaMed = 1; }, kAttrito},
+      {"minWallFrictionAboveMin", [](TERRENOBASE& t) { t.deltaMin = 1; }, kAttrito},
+      {"adhesionAboveCohesion", [](TERRENOBASE& t) { t.ca = 0.1; }, kAdesione},
+      {"minAdhesionAboveMin", [](TERRENOBASE& t) { t.caMin = 0.1; }, kAdesione},
+      {"meanAdhesionAboveMean", [](TERRENOBASE& t) { t.caMed = 0.1; }, kAdesione},
+      {"weightAboveSaturated", [](TERRENOBASE& t) { t.gamma = 2100; }, kPeso},
+      {"cohesiveOnly", [](TERRENOBASE& t) { t.phi = 0; t.c = 0.2; }, nullptr},
+      {"noFrictionNoCohesion", [](TERRENOBASE& t) { t.phi = 0; }, kNulli},
+      {"frictionCheckedFirst", [](TERRENOBASE& t) { t.delta = 31; t.gamma = 2100; }, kAttrito},
+  };
+  for (const auto& c : casi) {
+    TERRENOBASE t;
+    c.cambia(t);
+    const char* msg = CheckTerreno(t);
+    if (c.atteso)
+      EXPECT_STREQ(msg, c.atteso) << c.nome;
+    else
+      EXPECT_EQ(msg, nullptr) << c.nome;
+  }
+}
+
+TEST(Terreno, ConfirmedShearStressesAreCopiedIntoTheSets) {
+  TERRENOBASE t;
+  t.fs = {1.5, 1.0, 1.25};
+  t.CopiaFsInBD();
+  EXPECT_EQ(t.bdCar[1], 1.5);
+  EXPECT_EQ(t.bdMin[1], 1.0);
+  EXPECT_EQ(t.bdMed[1], 1.25);
+  EXPECT_EQ(t.bdCar[0], 1.0);
+}
+
 TEST(Terreni, ListStoredFormAndRoundTrip) {
   Lista<TERRENOBASE> lista;
   lista.Add(TERRENOBASE());
