@@ -23,8 +23,6 @@ constexpr double kExtension = 10000.0;
 // the count; profiles are tens of metres cut into pieces of centimetres at least.
 constexpr double kMaxPieces = 100000.0;
 
-double Distance(const cPoint2D& a, const cPoint2D& b) { return (b - a).Length(); }
-
 // Number of pieces Subdivide cuts a segment of length len and direction u into; 1 leaves it whole.
 int PiecesFor(double len, const cPoint2D& u, double step, bool round, int minCount, int skipKind,
               double minPiece) {
@@ -149,8 +147,8 @@ int cPolilinea::InsertOnSegment(const cPoint2D& p, int* index, double tolerance,
   }
   const int s = NearestSegment(p);
   if (s < 0) return 0;
-  const double d0 = Distance(p, points_[s]);
-  const double d1 = Distance(p, points_[s + 1]);
+  const double d0 = (points_[s] - p).Length();
+  const double d1 = (points_[s + 1] - p).Length();
   if (MinD(d0, d1) < tolerance) {
     if (index) *index = d0 < d1 ? s : (s + 1) % Count();
     return 0;
@@ -196,7 +194,7 @@ int cPolilinea::FindNearest(const cPoint2D& p, double* distance) const {
   int best = -1;
   double bestDistance = kFar;
   for (int i = 0; i < Count(); ++i) {
-    const double d = Distance(p, points_[i]);
+    const double d = (points_[i] - p).Length();
     if (d < bestDistance) {
       bestDistance = d;
       best = i;
@@ -213,7 +211,7 @@ int cPolilinea::NearestSegment(const cPoint2D& p, double* distance, int* endInde
   for (int i = 0; i + 1 < Count(); ++i) {
     const cPoint2D& p0 = points_[i];
     const cPoint2D& p1 = points_[i + 1];
-    const double len = Distance(p0, p1);
+    const double len = (p1 - p0).Length();
     if (len == 0.0) continue;  // only an exactly null segment has no frame
     const cPoint2D local = ToLocalFrame(p0, p1, p);
     double along = local.x;
@@ -223,7 +221,7 @@ int cPolilinea::NearestSegment(const cPoint2D& p, double* distance, int* endInde
     if (std::fabs(local.y) < best) {
       best = std::fabs(local.y);
       result = i;
-      if (endIndex) *endIndex = Distance(p, p0) < Distance(p, p1) ? i : i + 1;
+      if (endIndex) *endIndex = (p0 - p).Length() < (p1 - p).Length() ? i : i + 1;
     }
   }
   if (distance) *distance = best;
@@ -254,7 +252,7 @@ double cPolilinea::YAt(double x, int* segment, double* slope) const {
   const cPoint2D mx = MaxXPoint();
   const bool right = RoundToInt(x * 10000.0, 1) >= RoundToInt(mx.x * 10000.0, 1);
   if (right) {
-    if (Distance(points_[highSeg], points_[highSeg + 1]) < kShortEnd) {
+    if ((points_[highSeg + 1] - points_[highSeg]).Length() < kShortEnd) {
       if (slope) *slope = 0.0;
       return points_[highSeg].y;
     }

@@ -7,7 +7,6 @@
 // Indexes are not checked unless said: passing one outside the polyline, or
 // asking an empty polyline for its points, is the caller's error.
 
-#include <cstdint>
 #include <vector>
 
 #include "foundation/U_liste.h"
