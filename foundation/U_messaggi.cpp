@@ -1,6 +1,7 @@
 #include "foundation/U_messaggi.h"
 
 #include <cstddef>
+#include <tuple>
 
 #include "foundation/Zu_lingua.h"
 
