@@ -3,6 +3,7 @@
 // the measures and tolerant tests that profile, polygon and surface code needs.
 // A plain value; it is not a line (see LineIntersection for the infinite line).
 
+#include "foundation/U_libgeom.h"  // kParallelMeet
 #include "foundation/Zu_types.h"
 
 class ZuReader;
