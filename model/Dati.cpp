@@ -20,6 +20,8 @@ std::int32_t CondizioniAllocate = 1;
 std::int32_t NumeroRisultatiVincoli = 0;
 std::array<cPoint2D, NUMERO_PUNTI_PARATIA> PuntiParatia;
 Lista<cPoint3D> CoeffPsi;
+cPolilinea ProfiloMonte;
+cPolilinea ProfiloValle;
 
 namespace {
 
@@ -145,12 +147,16 @@ void DatiInit() {
   Falda.SetDefaults();
   Terreni.Clear();
   CoeffPsi.Clear();
+  ProfiloMonte.Clear();
+  ProfiloValle.Clear();
   PuntiParatia.fill(cPoint2D());
   OpzioniPortanza.SetDefaults();
   OpzioniSisma.fill(OPZIONI_SISMA());
 }
 
 void DatiExit() {
+  ProfiloValle.Clear();
+  ProfiloMonte.Clear();
   CoeffPsi.Clear();
   Terreni.Clear();
 }

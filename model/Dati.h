@@ -12,6 +12,7 @@
 #include <string>
 
 #include "foundation/U_liste.h"
+#include "foundation/U_polilinea.h"
 #include "foundation/Zu_types.h"
 
 // Code editions held in `REC_LAVORO::normativa`.
@@ -121,6 +122,9 @@ inline constexpr std::size_t NUMERO_PUNTI_PARATIA = 8;
 extern std::array<cPoint2D, NUMERO_PUNTI_PARATIA> PuntiParatia;
 // psi0, psi1, psi2 per action category.
 extern Lista<cPoint3D> CoeffPsi;
+// The ground profiles: uphill (retained side) and downhill (excavated side).
+extern cPolilinea ProfiloMonte;
+extern cPolilinea ProfiloValle;
 
 // Windows RGB value of a colour (red in the low byte).
 constexpr std::uint32_t ColoreRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {

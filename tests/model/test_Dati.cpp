@@ -185,9 +185,13 @@ TEST(DatiInit, BringsTheModelRecordsBackToTheirStartState) {
   Terreni.Add(TERRENOBASE());
   CoeffPsi.Add(cPoint3D(1, 2, 3));
   PuntiParatia[7] = cPoint2D(1, 1);
+  ProfiloMonte.Add(cPoint2D(0, 0));
+  ProfiloValle.Add(cPoint2D(0, -3));
 
   DatiInit();
 
+  EXPECT_EQ(ProfiloMonte.Count(), 0);
+  EXPECT_EQ(ProfiloValle.Count(), 0);
   EXPECT_TRUE(Terreni.IsEmpty());
   EXPECT_TRUE(CoeffPsi.IsEmpty());
   EXPECT_EQ(PuntiParatia[7], cPoint2D());
@@ -208,7 +212,9 @@ TEST(DatiInit, BringsTheModelRecordsBackToTheirStartState) {
 TEST(DatiExit, EmptiesTheLists) {
   Terreni.Add(TERRENOBASE());
   CoeffPsi.Add(cPoint3D(1, 2, 3));
+  ProfiloMonte.Add(cPoint2D(0, 0));
   DatiExit();
+  EXPECT_EQ(ProfiloMonte.Count(), 0);
   EXPECT_TRUE(Terreni.IsEmpty());
   EXPECT_TRUE(CoeffPsi.IsEmpty());
 }
