@@ -1,0 +1,3 @@
+#include "foundation/Zu_lingua.h"
+
+std::int32_t Lingua = 0;

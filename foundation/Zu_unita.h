@@ -1,0 +1,87 @@
+#pragma once
+// Units of measure: the user's choice of display units, their labels, and the
+// conversion and text of values between internal and display units.
+// Lives in the foundation target, not with the controls, because the drawing
+// context writes values in display units too.
+//
+// The model keeps every quantity in a fixed internal unit; a value in display
+// units is the internal value divided by the factor (internal units per
+// display unit). Every call reads the global UnitChoice afresh: nothing is
+// cached, so a changed choice shows at the next conversion.
+
+#include <cstdint>
+#include <string>
+
+// The kind of a value. Stored and passed as a plain int32: a value outside the
+// members converts with factor 1 and has no label.
+enum TipoUnita : std::int32_t {
+  LUNG1 = 0,     // m
+  LUNG2 = 1,     // cm
+  LUNG3 = 2,     // mm
+  FORZA1 = 3,    // kg
+  FORZA2 = 4,    // tonne
+  PRESS1 = 5,    // kg/cm2
+  PRESS2 = 6,    // kg/m2
+  ANGOLI = 7,    // degree; converted by ConvertAngle, never by a factor
+  UDIM = 8,      // pure number
+  QLINEARE = 9,  // kg/m
+  QAREA = 10,    // kg/m2
+  MOMENTO = 11,  // kg m
+  PESO = 12,     // kg/m3
+  AREA = 13,     // cm2
+  VOLUME = 14,   // m3
+  INERZIA = 15,  // cm4
+  WRES = 16,     // cm3
+  RIG_ASS = 17,  // kg/cm
+  RIG_ROT = 18,  // kg m per degree
+  WINKLER = 19,  // kg/cm2 per cm
+  AREA1 = 20,    // m2
+};
+
+// The chosen display units: each field indexes its group of labels
+// (lengths m, cm, mm, Yrd, ft, inch; forces kg, T, kN, N, MN, lb, Kips;
+// pressures kg/cmq, kg/mq, T/mq, N/cmq, N/mmq, Pa, kPa, MPa, lb/inchq, lb/ftq;
+// angles degrees, radians, percent). Stored with the project in this order.
+// An index outside its group reads as the field's default, except that any
+// angle index above 1 means percent.
+struct UNITCHOICE {
+  std::int32_t Lung1 = 0;
+  std::int32_t Lung2 = 1;
+  std::int32_t Lung3 = 2;
+  std::int32_t Forza1 = 0;
+  std::int32_t Forza2 = 1;
+  std::int32_t Press1 = 0;
+  std::int32_t Press2 = 1;
+  std::int32_t Angoli = 0;
+};
+
+// The display units of the whole program; starts with the defaults.
+extern UNITCHOICE UnitChoice;
+
+// Fills `choice` with the defaults: m, cm, mm, kg, T, kg/cmq, kg/mq, degrees.
+void SetDefaultUnits(UNITCHOICE& choice);
+
+// Internal units per display unit of `type` (1 for ANGOLI, UDIM and unknown
+// types). When `displayDecimals` is given it receives the decimals to show a
+// value kept with `decimals` internal decimals: decimals + the factor's
+// power of ten rounded half up, never below 0 (m with 3 decimals shows mm
+// with 0; kg with 1 shows kN with 3).
+double GetUnitFactor(TipoUnita type, int decimals, int* displayDecimals = nullptr);
+
+// Converts an angle in place: from internal degrees to the display unit when
+// `toDisplay` is nonzero, back to degrees otherwise. Percent is the slope
+// 100 tan(angle); it is undefined at +-90 degrees.
+void ConvertAngle(double& value, int toDisplay);
+
+// The value (internal units) in the display unit of `type`, fixed notation
+// with the display decimals for `decimals` internal ones and the decimal
+// separator of shown numbers.
+std::string FormatInUnit(double value, TipoUnita type, int decimals);
+
+// The display unit of `type` in square brackets ("[kN/cm]"), empty for UDIM
+// and unknown types.
+std::string UnitLabel(TipoUnita type);
+
+// The display unit of `type` without brackets ("kN/cm"), empty for UDIM and
+// unknown types.
+std::string UnitSymbol(TipoUnita type);
