@@ -212,6 +212,10 @@ TEST(QuakeTaba, AFailedSaveIsReported) {
   EXPECT_EQ(SalvaParametriSito(altrove, Sito(), &error), 0);
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(fs::exists(c.tmp.Path() / "manca"));
+
+  fs::create_directories(c.file / "dentro");  // a folder in the way of the file
+  EXPECT_EQ(SalvaParametriSito(c.status, Sito()), 0);
+  EXPECT_TRUE(fs::is_directory(c.file / "dentro"));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 
 #include "foundation/Zu_stream.h"
@@ -17,12 +15,12 @@ const std::vector<std::string> kDueCartelle = {kCartellaRelazione, kCartellaImma
 
 // A job folder "Job" inside a temporary folder, with the two working
 // sub-folders in its list (not yet on disk).
-struct Lavoro {
+struct Commessa {
   TempFolder tmp;
   StatusFile status;
   fs::path cartella = tmp.Path() / "Job";
 
-  Lavoro() {
+  Commessa() {
     status.SetCartelle(2, kDueCartelle, 1);
     status.SetCartellaLavoro(tmp / "Job.zuq");
   }
@@ -123,7 +121,7 @@ TEST(StatusFile, SuffixBeforeOrAfterTheFileName) {
 }
 
 TEST(StatusFile, CheckCreatesTheMissingSubFoldersAndSaysWhetherAllWereThere) {
-  Lavoro j;
+  Commessa j;
   fs::create_directories(j.cartella / "_relazione");
   EXPECT_EQ(j.status.EsisteCartella(0), 1);
   EXPECT_EQ(j.status.EsisteCartella(1), 0);
@@ -137,7 +135,7 @@ TEST(StatusFile, CheckCreatesTheMissingSubFoldersAndSaysWhetherAllWereThere) {
 }
 
 TEST(StatusFile, SubFoldersAreCreatedOneLevelOnlyAndNeverWithoutAJobFolder) {
-  Lavoro j;
+  Commessa j;
   j.status.CreateCartelle(-1);  // the job folder itself is missing
   EXPECT_FALSE(fs::exists(j.cartella));
   EXPECT_EQ(j.status.CheckCartelle(1), 0);
@@ -151,7 +149,7 @@ TEST(StatusFile, SubFoldersAreCreatedOneLevelOnlyAndNeverWithoutAJobFolder) {
 }
 
 TEST(StatusFile, EmptyingDeletesPlainFilesOfTheSubFoldersOnly) {
-  Lavoro j;
+  Commessa j;
   j.Crea();
   const fs::path rel = j.cartella / "_relazione";
   WriteText(rel / "relazione.rtf", "r");
@@ -168,7 +166,7 @@ TEST(StatusFile, EmptyingDeletesPlainFilesOfTheSubFoldersOnly) {
 }
 
 TEST(StatusFile, EmptyingNeverReachesThroughLinksOrOddNames) {
-  Lavoro j;
+  Commessa j;
   j.Crea();
   const fs::path fuori = j.tmp.Path() / "fuori";
   fs::create_directory(fuori);
@@ -193,7 +191,7 @@ TEST(StatusFile, EmptyingNeverReachesThroughLinksOrOddNames) {
 }
 
 TEST(StatusFile, CopyingAJobCopiesItsFilesAndSubFoldersOverwriting) {
-  Lavoro vecchio, nuovo;
+  Commessa vecchio, nuovo;
   vecchio.Crea();
   nuovo.Crea();
   const fs::path v = vecchio.cartella, n = nuovo.cartella;
@@ -213,7 +211,7 @@ TEST(StatusFile, CopyingAJobCopiesItsFilesAndSubFoldersOverwriting) {
 }
 
 TEST(StatusFile, CopyingNeverWritesThroughOrCopiesLinks) {
-  Lavoro vecchio, nuovo;
+  Commessa vecchio, nuovo;
   vecchio.Crea();
   nuovo.Crea();
   const fs::path v = vecchio.cartella, n = nuovo.cartella;
@@ -299,7 +297,7 @@ TEST(ProjectFile, AMalformedOrMissingFileIsRefusedButStillGivesTheJobFolder) {
   EXPECT_EQ(s.GetCartellaLavoro(), tmp / "Assente");
 }
 
-TEST(ProjectFile, AFailedWriteIsReportedAndKeepsTheOldFile) {
+TEST(ProjectFile, AFailedWriteIsReportedAndLeavesWhatWasThere) {
   TempFolder tmp;
   StatusFile s;
   s.SetCartellaLavoro(tmp / "Job.zuq");
@@ -307,16 +305,11 @@ TEST(ProjectFile, AFailedWriteIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(PointerFileWrite(s, tmp / "manca/Job.zuq", &error), 0);
   EXPECT_FALSE(error.empty());
 
-  const std::string zuq = tmp / "Job.zuq";
-  WriteText(zuq, "vecchio");
-  fs::permissions(tmp.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const bool scrivibile = ::access(tmp.Path().c_str(), W_OK) == 0;  // root writes anyway
-  const int esito = PointerFileWrite(s, zuq);
-  fs::permissions(tmp.Path(), fs::perms::owner_all);
-  if (!scrivibile) {
-    EXPECT_EQ(esito, 0);
-    EXPECT_EQ(ReadText(zuq), "vecchio");
-  }
+  // A folder in the way cannot be replaced: reported, and left as it was.
+  const fs::path inMezzo = tmp.Path() / "Job.zuq";
+  fs::create_directories(inMezzo / "dentro");
+  EXPECT_EQ(PointerFileWrite(s, inMezzo.string()), 0);
+  EXPECT_TRUE(fs::is_directory(inMezzo / "dentro"));
 }
 
 }  // namespace
