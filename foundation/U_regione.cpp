@@ -87,6 +87,16 @@ cPoint3D cRegione::Inertia(cPoint2D* centroid, cPoint2D* moments, cPoint2D refer
   return sum;
 }
 
+Matrice cRegione::InertiaMatrix(cPoint2D& centroid) const {
+  const double a = Area(&centroid);
+  cPoint2D s;
+  const cPoint3D i = Inertia(nullptr, &s, centroid, 1);
+  const double rows[3][3] = {{a, s.x, s.y}, {s.x, i.x, i.z}, {s.y, i.z, i.y}};
+  Matrice m(3, 3);
+  for (int r = 0; r < 3; ++r) std::copy(rows[r], rows[r] + 3, m.Row(r));
+  return m;
+}
+
 void ComputeSectionProperties(CARATTERISTICHE_SEZIONE& out, int n, const cPoint2D* const* points,
                               const int* counts) {
   out = CARATTERISTICHE_SEZIONE{};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/U_poligono.h"
+#include "foundation/Zu_matrix.h"
 #include "foundation/Zu_types.h"
 
 // An outline (polygon 0) and its holes (the others). Every stored polygon is
@@ -31,6 +32,10 @@ class cRegione {
   // else about the origin; *moments gets the first moments about that point.
   cPoint3D Inertia(cPoint2D* centroid = nullptr, cPoint2D* moments = nullptr,
                    cPoint2D reference = cPoint2D(), int useReference = 0, int allAdd = 0) const;
+  // The 3 x 3 moments about the centroid (holes subtract), rows (A, Sx, Sy),
+  // (Sx, Ixx, Ixy), (Sy, Ixy, Iyy); Sx and Sy (the first moments) are zero up
+  // to rounding. The centroid goes to `centroid`.
+  Matrice InertiaMatrix(cPoint2D& centroid) const;
 
  private:
   std::vector<cPoligono> polygons_;

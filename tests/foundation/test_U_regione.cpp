@@ -74,6 +74,27 @@ TEST(cRegione, SquareWithAHoleInEitherOrientation) {
   }
 }
 
+TEST(cRegione, MomentMatrixAboutTheCentroid) {
+  cRegione r;
+  r.Add(cPoligono(0, 0, 2, 4));
+  r.Add(cPoligono(0.5, 0.5, 1.5, 1.5));  // hole: area 1, centroid (1, 1)
+  cPoint2D g;
+  const Matrice m = r.InertiaMatrix(g);
+  ASSERT_EQ(m.Rows(), 3);
+  // Net area 7, yG = (8 x 2 - 1 x 1) / 7; by parallel axes:
+  // x'^2: 4 x 8 / 12 - 1 / 12 (both centred on x = 1);
+  // y'^2: 2 x 64 / 12 + 8 (2 - yG)^2 - (1 / 12 + (1 - yG)^2).
+  const double yG = 15.0 / 7;
+  const double want[3][3] = {
+      {7, 0, 0},
+      {0, 32.0 / 12 - 1.0 / 12, 0},
+      {0, 0, 128.0 / 12 + 8 * (2 - yG) * (2 - yG) - 1.0 / 12 - (1 - yG) * (1 - yG)}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(m.Row(i)[j], want[i][j], 1e-9) << i << "," << j;
+  EXPECT_NEAR(g.x, 1, kTol);
+  EXPECT_NEAR(g.y, yG, kTol);
+}
+
 TEST(cRegione, GetOutsideTheRangeGivesNull) {
   cRegione r;
   EXPECT_EQ(r.Get(0), nullptr);
