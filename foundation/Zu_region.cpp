@@ -15,6 +15,7 @@ constexpr double kIntLimit = 2147483647.0;
 constexpr double kThousandths = 1000.0;
 constexpr double kChordMargin = 1.1;
 constexpr int kChordSteps = 100;  // pi / 100 each: half a turn covers every line
+constexpr double kOneTurnTolerance = 1e-6;  // radians
 
 }  // namespace
 
@@ -28,18 +29,28 @@ TZURegionR::TZURegionR(const cPoint2D* points, int n) : Count(n), Points(points)
   Convex = IsConvex();
 }
 
+// Every vertex lies on the left of (or on) every edge exactly when the outline
+// never turns right and turns once in all: checked edge to edge in O(n) rather
+// than vertex against edge in O(n^2), which a region built for each mouse or
+// hatching test of a 1 000-vertex outline cannot afford.
 int TZURegionR::IsConvex() const {
-  bool anyEdge = false;
-  for (int i = 0; i < Count; ++i) {
-    const cPoint2D& a = Points[i];
-    const cPoint2D& b = Points[(i + 1) % Count];
-    if (a.Coincide(b)) continue;
-    anyEdge = true;
-    for (int k = 0; k < Count; ++k)
-      if (SignedDistance(a, b, Points[k]) < 0) return 0;
-  }
+  std::vector<int> edges;  // start vertices of the edges whose ends are distinct
+  for (int i = 0; i < Count; ++i)
+    if (!Points[i].Coincide(Points[(i + 1) % Count])) edges.push_back(i);
   // Without a single edge the convex test would pass every point.
-  return anyEdge ? 1 : 0;
+  if (edges.empty()) return 0;
+  double turning = 0;
+  for (std::size_t k = 0; k < edges.size(); ++k) {
+    const cPoint2D& a = Points[edges[k]];
+    const cPoint2D& b = Points[(edges[k] + 1) % Count];
+    const int next = edges[(k + 1) % edges.size()];
+    const cPoint2D& c = Points[(next + 1) % Count];
+    if (SignedDistance(a, b, c) < 0) return 0;
+    const cPoint2D u = b - a, w = c - Points[next];
+    // A turn within the side tolerance counts as straight; a reversal as pi.
+    turning += std::atan2(std::max(0.0, u.Cross(w)), u.Dot(w));
+  }
+  return std::fabs(turning - 2 * std::numbers::pi) < kOneTurnTolerance ? 1 : 0;
 }
 
 int TZURegionR::Contains(double x, double y, int onEdgeAnswer, int* onEdge) const {

@@ -84,6 +84,24 @@ TEST(TZURegionR, ChordSearchNearAVertexEnds) {
   ExpectHits(kL, cases, std::size(cases));
 }
 
+TEST(TZURegionR, Convexity) {
+  struct Case { const char* name; std::vector<cPoint2D> outline; int convex; } cases[] = {
+      {"square", kSquare, 1},
+      {"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 0},
+      {"L", kL, 0},
+      {"collinear vertex", {{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
+      {"repeated vertex", {{0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
+      {"pentagram: only left turns, twice round",
+       {{1, 0}, {-0.809, 0.588}, {0.309, -0.951}, {0.309, 0.951}, {-0.809, -0.588}}, 0},
+      {"a segment there and back", {{0, 0}, {2, 1}}, 1},
+      {"three collinear points", {{0, 0}, {1, 1}, {2, 2}}, 1},
+      {"one point", {{1, 1}, {1, 1}}, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TZURegionR(c.outline.data(), static_cast<int>(c.outline.size())).Convex, c.convex)
+        << c.name;
+}
+
 TEST(TZURegionR, DegenerateOutlines) {
   const std::vector<cPoint2D> same = {{1, 1}, {1, 1}, {1, 1}};
   const TZURegionR point(same.data(), 3);
