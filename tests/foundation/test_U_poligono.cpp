@@ -467,4 +467,35 @@ TEST(cPoligono, RoundCornersWithZeroSizeIsAPlainCopyAndDoesNotRecurse) {
   EXPECT_NEAR(sq.Inertia().x, 10000.0 / 3, 1e-6);
 }
 
+// Zero lengths and areas give the "none" answers, never a division by zero.
+TEST(cPoligono, DegenerateInputsGiveNoneValues) {
+  const cPoligono repeated = Make({{0, 0}, {1, 0}, {1, 0}, {1, 1}});
+  ExpectPoint(repeated.EdgeDirection(1), 0, 0, "direction of a zero edge");
+  cPoint2D first(7, 7), last(7, 7);
+  EXPECT_EQ(kUnit.IntersectLine(cPoint2D(0.5, 0.5), cPoint2D(0.5, 0.5), &first, &last), 0);
+  ExpectPoint(first, 7, 7, "untouched");
+  cPoint2D p1(0.5, 0.5), p2(0.5, 0.5);
+  kUnit.ExtendLine(p1, p2);
+  ExpectPoint(p1, 0.5, 0.5, "no direction to extend along");
+
+  cPoligono sq(0, 0, 10, 10);
+  sq.RoundCorners(1, 0, 1);  // one point per fillet has no step between points
+  EXPECT_EQ(sq.Count(), 4);
+  sq.RoundCorners(0, 0, 9);
+  EXPECT_EQ(sq.Count(), 4);
+
+  cPoligono dot;
+  dot.Add(cPoint2D(2, 2));
+  dot.Add(cPoint2D(2, 2));
+  const cPoligono moved = dot.Offset(0.5);
+  ASSERT_EQ(moved.Count(), 1);
+  ExpectPoint(*moved.Get(0), 2, 2, "a point has no edge to move");
+  cPoint2D g(9, 9);
+  EXPECT_EQ(dot.Area(&g), 0);
+  ExpectPoint(g, 0, 0, "no area, no centroid");
+  const cPoint3D i = cPoligono().Inertia(&g);
+  EXPECT_EQ(i.x, 0);
+  EXPECT_FALSE(std::isnan(i.z));
+}
+
 }  // namespace
