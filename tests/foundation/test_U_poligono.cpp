@@ -357,6 +357,14 @@ TEST(cPoligono, SplitAtVerticesAndByALine) {
   EXPECT_NEAR(std::fabs((*cut)[0].Area()) + std::fabs((*cut)[1].Area()), 8, kTol);
   EXPECT_NEAR((*cut)[0].Area(), 6, kTol);
   EXPECT_NEAR((*cut)[1].Area(), 2, kTol);
+  // Two chords: the one holding the given segment is cut.
+  cPoligono u = kU;
+  const auto arm = u.SplitByLine(cPoint2D(2.2, 2), cPoint2D(2.8, 2), 1);
+  ASSERT_TRUE(arm.has_value());
+  const cPoligono& top = (*arm)[0].Area() < (*arm)[1].Area() ? (*arm)[0] : (*arm)[1];
+  EXPECT_NEAR(top.Area(), 1, kTol);
+  ExpectPoint(top.MinCorner(), 2, 2, "the top of the right arm, not the left");
+  EXPECT_NEAR((*arm)[0].Area() + (*arm)[1].Area(), 7, kTol);
   cPoligono missed(0, 0, 4, 2);
   EXPECT_FALSE(missed.SplitByLine(cPoint2D(5, -1), cPoint2D(5, 3), 1).has_value());
 }
