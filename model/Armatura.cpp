@@ -5,6 +5,7 @@
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
+#include "model/Tipologia.h"
 
 OPZIONI_ARMATURE OpzioniArmature;
 ARMATURA_PARATIA ArmaturaParatia;
@@ -173,6 +174,32 @@ void ARMATURA_PARATIA::GetAreeFerri(int i, double& inferiore, double& superiore)
   if (i < 0 || i >= kMaxTratti) return;
   superiore = AreaFerri(nFerri[i], diametro[i]);
   inferiore = AreaFerri(nFerriInf[i], diametroInf[i]);
+}
+
+void ARMATURA_PARATIA::MoveTratti(int destinazione, int sorgente) {
+  if (destinazione < 0 || sorgente < 0) return;
+  const int n = std::min({nTratti - destinazione, kMaxTratti - destinazione, kMaxTratti - sorgente});
+  if (n <= 0) return;
+  Sposta(nFerri, destinazione, sorgente, n);
+  Sposta(diametro, destinazione, sorgente, n);
+  Sposta(diametroStaffe, destinazione, sorgente, n);
+  Sposta(passoStaffe, destinazione, sorgente, n);
+  if (Tipologia.tipo != PARATIA_SETTO) return;
+  Sposta(nFerriInf, destinazione, sorgente, n);
+  Sposta(diametroInf, destinazione, sorgente, n);
+  Sposta(bracci, destinazione, sorgente, n);
+}
+
+double ARMATURA_PARATIA::GetRapportoConfinamento(int i) const {
+  if (i < 0 || i >= kMaxTratti) return 0;
+  const double c = OpzioniArmature.copriferro;
+  const double ds = diametroStaffe[i] * 0.1;
+  const double s = passoStaffe[i];
+  const cPoligono nucleo = Tipologia.GetPoligonoSezione().Offset(c - ds);
+  const double Ac = nucleo.Area();
+  const double p = nucleo.Offset(ds / 2).Perimeter();
+  const double Ast = std::numbers::pi * ds * ds / 4;
+  return s * Ac > 0 ? p * Ast / (s * Ac) : 0;
 }
 
 void ARMATURA_PARATIA::Write(ZuWriter& w) const {
