@@ -10,7 +10,10 @@
 // Sections are bent with their top edge compressed; A1 is the steel layer
 // near the bottom face, A2 the one near the top face.
 
+#include <cstdint>
 #include <vector>
+
+#include "model/Materiali.h"
 
 // One point of an interaction domain.
 struct PuntoNM {
@@ -28,6 +31,12 @@ struct FATTORI_DOMINIO {
   double gammaS = 1.15;
   double rapportoConfinamento = 0;  // volumetric stirrup ratio; 0 unconfined
 };
+
+// The factors of the check method for a combination of type `tipo` (-1 for
+// none; the exceptional type gets 1.0 unless the steps are excavation phases,
+// `fasi` nonzero) with the stirrups' confinement ratio rho.
+FATTORI_DOMINIO FattoriDominio(const METODO_VERIFICA& metodo, std::int32_t tipo, int fasi,
+                               double rho);
 
 class AnalisiSezioneStatoLimite {
  public:

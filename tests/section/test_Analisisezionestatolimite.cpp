@@ -125,6 +125,20 @@ TEST(DominioNM, ExceptionalFactorsAndConfinementEnlargeTheDomain) {
   EXPECT_NEAR(p[count - 1].N - 20.0 * kFyd, K * (base[count - 1].N - 20.0 * kFyd), 1e-6);
 }
 
+TEST(DominioNM, FactorsComeFromTheCheckMethod) {
+  const METODO_VERIFICA metodo;
+  const FATTORI_DOMINIO ordinario = FattoriDominio(metodo, -1, 0, 0.0);
+  EXPECT_EQ(ordinario.gammaC, 1.5);
+  EXPECT_EQ(ordinario.gammaS, 1.15);
+  EXPECT_EQ(ordinario.fckSuRck, 0.83);
+  const FATTORI_DOMINIO eccezionale =
+      FattoriDominio(metodo, TIPO_COMBINAZIONE_ECCEZIONALE, 0, 0.02);
+  EXPECT_EQ(eccezionale.gammaC, 1.0);
+  EXPECT_EQ(eccezionale.gammaS, 1.0);
+  EXPECT_EQ(eccezionale.alfaCC, 0.85);
+  EXPECT_EQ(eccezionale.rapportoConfinamento, 0.02);
+}
+
 TEST(DominioNM, CircleAndTubeDomainsAreClosedAndFinite) {
   const int count = 16;
   std::vector<PuntoNM> palo(2 * count), tubo(2 * count);
