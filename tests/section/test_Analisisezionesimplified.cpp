@@ -156,6 +156,18 @@ TEST(SezioneCircolare, EccentricCompressionCrackedAndUncracked) {
   EXPECT_NEAR(tau, 1000.0 / A, 1e-12);
 }
 
+// At R = 1e6 cm a step of the root is worth more than the 0.01 tolerance,
+// so only the bisection's own bound ends the search.
+TEST(SezioneCircolare, RootSearchEndsWhenTheToleranceIsOutOfReach) {
+  double sc, st, scs, x, tau;
+  TensioniSezioneCircolareFlessione(1e6, 9e5, 1e6, kN, 1e12, 0.0, 0.0, 1, &sc, &st, &scs, &x, &tau);
+  EXPECT_GT(x, 0.0);
+  EXPECT_LT(x, 2e6);
+  EXPECT_TRUE(std::isfinite(sc));
+  TensioniSezioneCircolare(1e6, 9e5, 1e6, kN, 1e12, 1e5, 0.0, 1, &sc, &st, &scs, &x, &tau);
+  EXPECT_TRUE(std::isfinite(sc));
+}
+
 TEST(SezioneCircolare, ShearModesAndSmallRadius) {
   const double As = 12 * std::numbers::pi;
   double sc, st, scs, x, tau0, tau1, tau2;
