@@ -4,8 +4,7 @@
 
 #include <QMainWindow>
 
-// The application title, also the caption of message boxes without one.
-inline constexpr const char* kTitoloApplicazione = "Velmo * QOR 16.0";
+#include "foundation/Zu_help.h"  // kTitoloApplicazione
 
 class TfrmMain : public QMainWindow {
   Q_OBJECT

@@ -6,15 +6,20 @@
 #include <exception>
 
 #include "app/Main.h"
+#include "platform/qt/QtDataChange.h"
+#include "platform/qt/QtServices.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Qt sets the numeric locale from the environment; files and our own
   // formatting rely on "." as the decimal point in the C library.
   std::setlocale(LC_NUMERIC, "C");
+  QtServices services;
+  ScopedPlatformServices installed(services);
   try {
     TfrmMain window;
     frmMain = &window;
+    SetDataChangeMainWindow(&window);
     window.show();
     const int rc = app.exec();
     frmMain = nullptr;

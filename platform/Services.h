@@ -1,0 +1,100 @@
+#pragma once
+// What the program asks of the desktop: message boxes, modal runs of dialogs,
+// the shell, the help viewer and the status bar's progress bar.
+//
+// Nothing here includes Qt, so the core can reach the user through it and be
+// tested headless. The program installs the Qt implementation at start
+// (platform/qt/QtServices.h); tests install ScriptedServices, which answers
+// from a script and never opens a window.
+
+#include <string>
+
+class QDialog;  // passed through only: dialogs are Qt windows, run by the Qt side
+
+// Message-box flags (Windows values): the buttons in the low four bits, the
+// icon in the next four. Other button sets are not used by the program and
+// are shown as MB_OK.
+inline constexpr int MB_OK = 0x00;
+inline constexpr int MB_OKCANCEL = 0x01;
+inline constexpr int MB_YESNOCANCEL = 0x03;
+inline constexpr int MB_YESNO = 0x04;
+inline constexpr int MB_TYPEMASK = 0x0F;
+inline constexpr int MB_ICONHAND = 0x10;
+inline constexpr int MB_ICONERROR = MB_ICONHAND;
+inline constexpr int MB_ICONSTOP = MB_ICONHAND;
+inline constexpr int MB_ICONQUESTION = 0x20;
+inline constexpr int MB_ICONEXCLAMATION = 0x30;
+inline constexpr int MB_ICONWARNING = MB_ICONEXCLAMATION;
+inline constexpr int MB_ICONASTERISK = 0x40;
+inline constexpr int MB_ICONINFORMATION = MB_ICONASTERISK;
+inline constexpr int MB_ICONMASK = 0xF0;
+
+// The button pressed in a message box (Windows values).
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+// Modal results of dialogs. A dialog ends with QDialog::done(mrOk) or
+// done(mrCancel); accept() gives 1, which is mrOk.
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+// The button that Enter chooses in a box with these flags: the first one.
+int DefaultAnswer(int flags);
+
+// The modal result of a dialog that finished with `code`: a dialog closed
+// without a result of its own (Esc, the close box, reject(): 0) was cancelled.
+constexpr int ModalResultOf(int code) { return code == 0 ? mrCancel : code; }
+
+class PlatformServices {
+ public:
+  virtual ~PlatformServices() = default;
+
+  // A modal message box with the buttons and icon of `flags`. The caption is
+  // shown as given (the default caption is the caller's). Returns IDOK,
+  // IDCANCEL, IDYES or IDNO.
+  virtual int MessageBox(const std::string& text, int flags, const std::string& caption) = 0;
+
+  // Runs the dialog modally and returns its modal result (ModalResultOf).
+  virtual int RunModal(QDialog& dialog) = 0;
+
+  // Opens a document with its program, a "mailto:" address with the mail
+  // program, or starts a program. Failures are not reported.
+  virtual void OpenDocument(const std::string& target) = 0;
+
+  // Shows an existing help file at a context number. Failures are not reported.
+  virtual void ShowHelp(const std::string& file, int context) = 0;
+};
+
+// The services installed for the process. Before any is installed, a quiet
+// scripted set answers (every box with its default button, every dialog with
+// mrCancel), so a headless run never waits for a window.
+PlatformServices& Platform();
+
+// Installs `services` for the whole process (null: back to the quiet set) and
+// returns what was installed before. The caller keeps ownership.
+PlatformServices* InstallPlatformServices(PlatformServices* services);
+
+// Installs services for a scope and puts the previous ones back at its end.
+class ScopedPlatformServices {
+ public:
+  explicit ScopedPlatformServices(PlatformServices& services)
+      : previous_(InstallPlatformServices(&services)) {}
+  ~ScopedPlatformServices() { InstallPlatformServices(previous_); }
+  ScopedPlatformServices(const ScopedPlatformServices&) = delete;
+  ScopedPlatformServices& operator=(const ScopedPlatformServices&) = delete;
+
+ private:
+  PlatformServices* previous_;
+};
+
+// The progress bar of the main window's status area with the label beside it.
+class ProgressBar {
+ public:
+  virtual ~ProgressBar() = default;
+  virtual void SetVisible(bool visible) = 0;  // bar and label together
+  virtual void SetPosition(int position) = 0;
+  virtual void SetMaximum(int maximum) = 0;
+  virtual void SetLabel(const std::string& text) = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Delivery of the change message between Qt windows: a synchronous call of
+// the handler of the window that implements DataChangeReceiver.
+
+#include <cstdint>
+
+#include "platform/DataChange.h"
+
+class QWidget;
+
+// The window that messages "to the main window" reach; the program sets it
+// once. It is forgotten by itself when that window is destroyed.
+void SetDataChangeMainWindow(QWidget* window);
+QWidget* DataChangeMainWindow();
+
+// Calls the target's handler with `kinds` and `tag` and returns when it is
+// done; false (nothing called) when the target is null or handles no such
+// message.
+bool SendDataChange(QWidget* target, int kinds, std::intptr_t tag);
+
+// A bound control's announcement of a change it wrote: the kinds of
+// `tipomsg` (DataChangeParam) go to the main window when `toMain`, else to the
+// top-level window that holds the control. Nothing is sent when no kind is
+// left, or when the control sits on no window.
+void AnnounceDataChange(QWidget* control, bool toMain, std::uint8_t tipomsg, std::intptr_t tag);
