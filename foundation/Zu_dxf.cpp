@@ -230,8 +230,8 @@ void ZU_Dxf::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
   OnCanvas(Canvas, false, [&](TCanvas& c) { c.Arc(x1, y1, x2, y2, x3, y3, x4, y4); });
   if (!WritesPenEntity()) return;
   const RoundBox r = RoundOf(x1, y1, x2, y2);
-  const float start = float(std::atan2(y3 - r.cy, x3 - r.cx) * kRadToDeg);
-  const float end = float(std::atan2(y4 - r.cy, x4 - r.cx) * kRadToDeg);
+  const float start = float(std::atan2(double(y3 - r.cy), double(x3 - r.cx)) * kRadToDeg);
+  const float end = float(std::atan2(double(y4 - r.cy), double(x4 - r.cx)) * kRadToDeg);
   dxfFile_->Arc(LayerName(CurrentLayer), r.cx, r.cy, r.r, start, end);
 }
 
