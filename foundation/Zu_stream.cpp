@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "foundation/Zu_cp1252.h"
+#include "platform/Zu_cp1252.h"
 
 static_assert(std::endian::native == std::endian::little,
               "stored files are little-endian and are copied as such");

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "foundation/Zu_cp1252.h"
+#include "platform/Zu_cp1252.h"
 #include "foundation/Zu_file.h"
 
 namespace {

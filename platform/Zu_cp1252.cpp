@@ -1,4 +1,4 @@
-#include "foundation/Zu_cp1252.h"
+#include "platform/Zu_cp1252.h"
 
 #include <array>
 #include <cstdint>
