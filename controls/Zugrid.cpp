@@ -454,12 +454,12 @@ QRect ZUGrid::CellRect(int col, int row) const {
 }
 
 QPoint ZUGrid::CellAt(QPoint pos) const {
-  for (int row = 0; row < rowCount_; ++row) {
-    if (row >= 1 && row < topRow_) continue;
-    for (int col = 0; col < ColCount(); ++col) {
-      const QRect r = CellRect(col, row);
-      if (r.isValid() && r.adjusted(0, 0, kLineWidth, kLineWidth).contains(pos)) return QPoint(col, row);
-    }
+  const int band = pos.y() / (rowHeight_ + kLineWidth);
+  const int row = band == 0 ? 0 : topRow_ + band - 1;
+  if (pos.y() < 0 || row >= rowCount_) return QPoint(-1, -1);
+  for (int col = 0; col < ColCount(); ++col) {
+    const QRect r = CellRect(col, row);
+    if (r.isValid() && pos.x() >= r.left() && pos.x() <= r.right() + kLineWidth) return QPoint(col, row);
   }
   return QPoint(-1, -1);
 }
@@ -587,7 +587,9 @@ QString ZUGrid::ComboItemText(int c, int r, int index) {
 void ZUGrid::paintEvent(QPaintEvent*) {
   QPainter p(viewport());
   p.setFont(font_);
-  for (int row = 0; row < rowCount_; ++row) {
+  const int lastRow = std::min(rowCount_ - 1, topRow_ + VisibleRows());
+  for (int row = 0; row <= lastRow; ++row) {
+    if (row >= 1 && row < topRow_) row = topRow_;
     for (int col = 0; col < ColCount(); ++col) {
       const QRect rect = CellRect(col, row);
       if (!rect.isValid() || rect.top() > viewport()->height() || rect.left() > viewport()->width()) continue;
@@ -827,8 +829,8 @@ void ZUGrid::keyPressEvent(QKeyEvent* event) {
     SetFValue();
     return;
   }
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2) {
-    if (Editable(col_)) OpenEditor();
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2) && Editable(col_)) {
+    OpenEditor();
     return;
   }
   if (key == Qt::Key_Space && Editable(col_) && Column(col_).kind == ctCheck) {
@@ -874,6 +876,9 @@ void ZUGrid::OpenEdit(const QString& typed) {
     edit_->setText(ConvertDataToGrid(col_, valueAtEntry_));
     edit_->selectAll();
   } else {
+    // The edit shows only the typed character, but an emptied text must
+    // still fall back on this cell's own value.
+    SetFValue();
     edit_->setText(typed);
     edit_->setCursorPosition(int(typed.size()));
   }
@@ -944,7 +949,10 @@ void ZUGrid::ExitEdit() {
   // An empty, lone sign or separator, or otherwise unreadable number keeps
   // the value the cell had.
   if (!data) data = ConvertGridToData(c, ConvertDataToGrid(c, valueAtEntry_));
-  if (!data) data = DataText(c, valueAtEntry_);
+  if (!data) {  // nothing readable and no value to keep: nothing to hand over
+    editState_ = 0;
+    return;
+  }
   rangeOk_ = CheckRange(c, *data);
   if (rangeOk_)
     committed_ = DataValue(c, *data);

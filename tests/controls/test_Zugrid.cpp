@@ -372,4 +372,69 @@ TEST_F(ZugridTest, TextColumnIntoACharArrayKeepsItsCapacity) {
   EXPECT_STREQ(rec.guard, "GG");
 }
 
+TEST_F(ZugridTest, ShownTextAndHandedDataText) {
+  struct Case {
+    const char* name;
+    int dataType;
+    int decimals;
+    int exponent;
+    QVariant value;
+    const char* shown;
+    const char* typed;
+    const char* handed;
+  };
+  const Case cases[] = {
+      {"double", TDOUBLE, 2, 0, 2.5, "2.50", "2.5", "2.5000000000000000"},
+      {"double, eight significant digits", TDOUBLE, 4, 0, 123456.789, "123456.7900", "1.25", "1.2500000000000000"},
+      {"double in exponent notation", TDOUBLE, 3, 1, 12345.0, "1.23E+04", "7", "7.0000000000000000"},
+      {"int32", TINT, 0, 0, 7, "7", "12", "12"},
+      {"text", TSTRING, 0, 0, QStringLiteral("abc"), "abc", "x-1,5", "x-1,5"},
+  };
+  for (const Case& c : cases) {
+    Owner o(1);
+    o.grid->SetVarCol(1, c.dataType, UDIM, c.decimals, c.exponent);
+    o.Fill(1, c.value);
+    Activate(o.form);
+    o.grid->setFocus();
+    PressKey(o.grid, Qt::Key_F2);
+    EXPECT_EQ(o.InplaceEdit()->text().toStdString(), c.shown) << c.name;
+    PressKey(o.InplaceEdit(), Qt::Key_Return);
+    o.EditCurrent(c.typed);
+    ASSERT_FALSE(o.edits.empty()) << c.name;
+    EXPECT_EQ(o.edits.back().value, c.handed) << c.name;
+  }
+}
+
+// The value at entry belonged to the row left before the code moved the
+// current row; an emptied edit must not copy it into the new row.
+TEST_F(ZugridTest, EmptiedEditAfterCodeMovedTheRowKeepsThatRowsValue) {
+  Owner o(2);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.Fill(1, 1.0);
+  o.Cell(1, 2) = 2.0;
+  Activate(o.form);
+  o.grid->setFocus();
+  PressKey(o.grid, Qt::Key_F2);
+  PressKey(o.InplaceEdit(), Qt::Key_Return);
+  o.grid->SetCurrentDataRow(2);
+  Type(o.grid, "5");
+  PressKey(o.InplaceEdit(), Qt::Key_Backspace, Qt::NoModifier, "\b");
+  PressKey(o.InplaceEdit(), Qt::Key_Return);
+  EXPECT_EQ(o.Cell(1, 2).toDouble(), 2.0);
+}
+
+TEST_F(ZugridTest, MovingDownScrollsTheCurrentRowIntoView) {
+  Owner o(40);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.Fill(1, 1.0);
+  Activate(o.form);
+  o.grid->setFocus();
+  for (int i = 0; i < 39; ++i) PressKey(o.grid, Qt::Key_Down);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 40);
+  const QRect rect = o.grid->CellRect(1, 40);
+  ASSERT_TRUE(rect.isValid());
+  EXPECT_LE(rect.bottom(), o.grid->viewport()->height());
+  EXPECT_FALSE(o.grid->CellRect(1, 1).isValid()) << "scrolled out";
+}
+
 }  // namespace
