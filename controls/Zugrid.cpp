@@ -300,6 +300,7 @@ void ZUGrid::SetFont(const std::string& name, int headerSize, int textSize, TCol
 }
 
 void ZUGrid::SetWidthCol(int c, int width) {
+  if (c < 0 || c >= int(widths_.size())) return;
   widths_[std::size_t(c)] = width;
   UpdateScrollBars();
   viewport()->update();
@@ -782,10 +783,17 @@ void ZUGrid::MoveCellPos(Move move) {
     case kStay:
       break;
   }
+  if ((c != col_ || r != row_) && !SelectCell(c, r)) return;
   const int oldRow = row_;
   CellExit(col_, row_);
   CellEnter(c, r);
   if (r != oldRow) RowChanged(oldRow, r);
+}
+
+bool ZUGrid::SelectCell(int c, int r) {
+  bool canSelect = true;
+  if (OnSelectCell) OnSelectCell(this, c, r, canSelect);
+  return canSelect;
 }
 
 void ZUGrid::SetRow(int r) {
@@ -1104,6 +1112,7 @@ void ZUGrid::mousePressEvent(QMouseEvent* event) {
     }
     return;
   }
+  if (!SelectCell(c, r)) return;
   if (panel_->isVisible()) HideEditors();
   const int oldRow = row_;
   if (r != oldRow) RowChanged(oldRow, r);

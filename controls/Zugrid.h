@@ -193,6 +193,8 @@ class ZUGrid : public QAbstractScrollArea {
   TComboCellLoadedEvent OnComboCellLoaded;
   TCellLoadedEvent OnButtonClick;
   TDrawCellEvent OnDrawCell;
+  // Asked before the current cell moves to (col, row); false keeps it.
+  std::function<void(QObject* sender, int col, int row, bool& canSelect)> OnSelectCell;
 
  protected:
   bool event(QEvent* event) override;
@@ -241,6 +243,7 @@ class ZUGrid : public QAbstractScrollArea {
   void CellExit(int c, int r);
   void RowChanged(int oldRow, int newRow);
   void SetRow(int r);
+  bool SelectCell(int c, int r);
 
   void OpenEditor();
   void OpenEdit(const QString& typed);

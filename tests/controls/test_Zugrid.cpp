@@ -165,6 +165,11 @@ TEST_F(ZugridTest, NavigationWrapsAndStops) {
   PressKey(o.grid, Qt::Key_Backtab);
   EXPECT_EQ(o.grid->CurrentDataCol(), 2);
   EXPECT_EQ(o.grid->CurrentDataRow(), 3);
+  o.grid->OnSelectCell = [](QObject*, int c, int, bool& can) { can = c != 1; };
+  PressKey(o.grid, Qt::Key_Left);
+  o.Click(1, 2);
+  EXPECT_EQ(o.grid->CurrentDataCol(), 2) << "the form refuses column 1";
+  EXPECT_EQ(o.grid->CurrentDataRow(), 3);
 }
 
 TEST_F(ZugridTest, EditKeysCommitAndMove) {
