@@ -10,7 +10,8 @@
 // type, and a character array is bound with its capacity.
 //
 // A commit writes the variable even when the value did not change (the held
-// value goes back on a refused or incomplete entry). An edit destroyed while
+// value goes back on a refused or incomplete entry), except that a double
+// typed as it was shown is left alone. An edit destroyed while
 // the user is still typing commits that text: a form that restores its
 // variables on cancel restores them after its edits are gone.
 
