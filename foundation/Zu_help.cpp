@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "foundation/Zu_lingua.h"
+
 namespace {
 
 std::string helpFile;
@@ -40,7 +42,8 @@ void SetHelpFile(const std::string& path) { helpFile = path; }
 void HelpContext(int context) {
   const std::string path = HelpPath();
   if (!IsFile(path)) {
-    MsgBox("File della guida non trovato / Help file not found:\n" + path, MB_OK | MB_ICONEXCLAMATION, "");
+    const char* missing = Lingua == 1 ? "Help file not found:\n" : "File della guida non trovato:\n";
+    MsgBox(missing + path, MB_OK | MB_ICONEXCLAMATION, "");
     return;
   }
   Platform().ShowHelp(path, context);

@@ -69,13 +69,12 @@ struct TBrush {
 
 constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;
-constexpr std::uint8_t ANSI_CHARSET = 0;
 constexpr std::uint8_t DEFAULT_CHARSET = 1;
-constexpr std::uint8_t SYMBOL_CHARSET = 2;
 
 // A font as a logical-font record plus its colour. height is in logical
 // units: negative gives the character height (without internal leading),
-// positive the cell height, 0 a default size. escapement is in tenths of a
+// positive the cell height, 0 a default size; a weight from 600 up is bold.
+// escapement is in tenths of a
 // degree, counter-clockwise on the device, and turns the whole line of text;
 // a mapping with y up never mirrors it. name is UTF-8, at most 31 characters
 // reach a metafile.
@@ -89,7 +88,6 @@ struct TFont {
   bool strikeOut = false;
   std::uint8_t charSet = DEFAULT_CHARSET;
   TColor color = clBlack;
-  bool Bold() const { return weight >= 600; }
   friend bool operator==(const TFont&, const TFont&) = default;
 };
 

@@ -216,6 +216,7 @@ void TWmfCanvas::ExtendBox(const TRect& box) {
   Extend(box.right, box.bottom);
 }
 
+// A metafile polyline or polygon needs two points; a single point is left out.
 void TWmfCanvas::DrawPolyline(std::span<const TPoint> points) {
   if (points.size() < 2) return;
   SyncShapeState(false);

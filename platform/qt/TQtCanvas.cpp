@@ -14,10 +14,10 @@ namespace {
 
 QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
+// A printer set to greyscale stands for the original's monochrome printers.
 bool IsMonochrome(QPaintDevice& device) {
-  if (auto* image = dynamic_cast<QImage*>(&device)) return image->format() == QImage::Format_Mono;
-  if (auto* printer = dynamic_cast<QPrinter*>(&device)) return printer->colorMode() == QPrinter::GrayScale;
-  return false;
+  auto* printer = dynamic_cast<QPrinter*>(&device);
+  return printer && printer->colorMode() == QPrinter::GrayScale;
 }
 
 TDeviceCaps CapsOf(QPaintDevice& device) {

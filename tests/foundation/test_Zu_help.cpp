@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/Zu_lingua.h"
 #include "platform/ScriptedServices.h"
 
 namespace {
@@ -37,13 +38,17 @@ TEST(ZuHelp, HelpOpensAnExistingFileAtTheContextAndOtherwiseSaysItIsMissing) {
   SetHelpFile("QOR-absent.chm");  // relative: looked for beside the program
   HelpContext(1010);
   SetHelpFile("");
+  Lingua = 1;
   HelpContext(1);
+  Lingua = 0;
   fs::remove(file);
 
   ASSERT_EQ(ui.HelpShown().size(), 1u);
   EXPECT_EQ(ui.HelpShown()[0], std::make_pair(file.string(), 950));
   ASSERT_EQ(ui.Messages().size(), 2u);
-  EXPECT_NE(ui.Messages()[0].text.find(GetExeFolder(0) + "/QOR-absent.chm"), std::string::npos);
+  EXPECT_EQ(ui.Messages()[0].text, "File della guida non trovato:\n" + GetExeFolder(0) + "/QOR-absent.chm");
+  EXPECT_EQ(ui.Messages()[0].caption, "Velmo * QOR 16.0");
+  EXPECT_EQ(ui.Messages()[1].text, "Help file not found:\n");
 }
 
 TEST(ZuHelp, ProgressMovesTheRegisteredBarOnly) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "QtTestApp.h"
 
 namespace {
 
@@ -62,7 +62,6 @@ TEST(DataChange, ParamKeepsTheFourLowKinds) {
 }
 
 TEST(DataChange, GoesToTheControlsFormOrToTheMainWindow) {
-  EnsureQtApp();
   ReceiverWindow main, form;
   auto* panel = new QWidget(&form);
   auto* control = new BoundControl(panel);
@@ -80,7 +79,6 @@ TEST(DataChange, GoesToTheControlsFormOrToTheMainWindow) {
 }
 
 TEST(DataChange, NothingIsSentWithoutAReceiver) {
-  EnsureQtApp();
   BoundControl loose(nullptr);  // on no window
   loose.Commit(5, false, MSG_DATACNG);
   EXPECT_EQ(loose.variable, 5);
@@ -99,7 +97,6 @@ TEST(DataChange, NothingIsSentWithoutAReceiver) {
 }
 
 TEST(DataChange, ReceiverMayCloseTheSendersWindowDuringTheCall) {
-  EnsureQtApp();
   struct Case { const char* name; bool nestedLoop; };
   // A handler that shows a message box after closing windows runs a nested
   // event loop: the closed window must outlive that too.

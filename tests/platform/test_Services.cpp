@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "QtTestApp.h"
 #include "platform/ScriptedServices.h"
 #include "platform/qt/QtServices.h"
 
@@ -61,7 +61,6 @@ TEST(ScriptedServices, AnswersMessageBoxesFromTheScriptThenWithTheDefaultButton)
 }
 
 TEST(ScriptedServices, PlaysTheUserInDialogsAndCancelsUnscriptedOnes) {
-  EnsureQtApp();
   ScriptedServices ui;
   ui.QueueDialog([](QDialog& d) {
     auto& dialog = static_cast<NameDialog&>(d);
@@ -100,7 +99,6 @@ TEST(PlatformServices, InstallIsScopedAndTheFallbackNeverBlocks) {
 }
 
 TEST(QtServices, BuildsTheMessageBoxOfTheFlags) {
-  EnsureQtApp();
   using B = QMessageBox;
   struct Case {
     const char* name;
@@ -147,7 +145,6 @@ void ClickOnNextModal(QMessageBox::StandardButton button) {
 }
 
 TEST(QtServices, MessageBoxReturnsTheButtonPressed) {
-  EnsureQtApp();
   QtServices qt;
   ClickOnNextModal(QMessageBox::No);
   EXPECT_EQ(qt.MessageBox("Salvare?", MB_YESNOCANCEL, "t"), IDNO);
@@ -156,7 +153,6 @@ TEST(QtServices, MessageBoxReturnsTheButtonPressed) {
 }
 
 TEST(QtServices, RunModalGivesTheDialogsResultAndCancelForEscape) {
-  EnsureQtApp();
   QtServices qt;
   NameDialog ok, escaped;
   QTimer::singleShot(0, &ok, [&ok] { ok.Press(QDialogButtonBox::Ok); });
@@ -166,7 +162,6 @@ TEST(QtServices, RunModalGivesTheDialogsResultAndCancelForEscape) {
 }
 
 TEST(QtServices, OpenDocumentStartsAProgram) {
-  EnsureQtApp();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString tool = dir.filePath("tool.sh");
@@ -185,7 +180,6 @@ TEST(QtServices, OpenDocumentStartsAProgram) {
 }
 
 TEST(QtServices, ProgressBarSetsRangeAndSkipsWidgetsThatAreGone) {
-  EnsureQtApp();
   QWidget status;
   auto* bar = new QProgressBar(&status);
   auto* label = new QLabel(&status);

@@ -1,0 +1,188 @@
+#include "platform/Twmf_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+std::uint16_t Word(const std::string& b, std::size_t at) {
+  return std::uint16_t(std::uint8_t(b[at]) | (std::uint8_t(b[at + 1]) << 8));
+}
+std::uint32_t Dword(const std::string& b, std::size_t at) { return Word(b, at) | (std::uint32_t(Word(b, at + 2)) << 16); }
+std::int16_t Short(const std::string& b, std::size_t at) { return std::int16_t(Word(b, at)); }
+
+constexpr std::size_t kPlaceableBytes = 22;
+constexpr std::size_t kHeaderBytes = 18;
+
+struct WmfRecord {
+  std::uint16_t function;
+  std::size_t params;  // byte offset of the first parameter
+  std::uint32_t words;
+};
+
+// Walks the records as a player does; fails the test on a size that overruns.
+std::vector<WmfRecord> Records(const std::string& file) {
+  std::vector<WmfRecord> records;
+  std::size_t at = kPlaceableBytes + kHeaderBytes;
+  while (at + 6 <= file.size()) {
+    const WmfRecord r{Word(file, at + 4), at + 6, Dword(file, at)};
+    EXPECT_GE(r.words, 3u);
+    if (r.words < 3) break;
+    records.push_back(r);
+    at += r.words * 2;
+  }
+  EXPECT_EQ(at, file.size()) << "records end exactly at the end of the file";
+  return records;
+}
+
+// A small picture: y-up mapping on a 96-dpi screen, a line, a hatched
+// polygon, a circle, an arc, a rectangle and two texts.
+std::string SamplePicture() {
+  TDeviceCaps screen;
+  TWmfCanvas canvas(screen, ApproximateTextMetrics);
+  TMapping& m = canvas.Mapping();
+  m.SetMapMode(MM_ISOTROPIC);
+  m.SetWindowExt(100, 100);
+  m.SetViewportExt(200, -200);
+  m.SetViewportOrg(10, 210);
+  canvas.SetPen({clBlue, psSolid, 1});
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(100, 100);
+  canvas.SetBrush({clRed, bsDiagCross});
+  const TPoint triangle[] = {{10, 10}, {60, 10}, {10, 60}};
+  canvas.Polygon(triangle);
+  canvas.SetBrush({clYellow, bsSolid});
+  canvas.Ellipse(60, 60, 90, 90);
+  canvas.Arc(0, 0, 100, 100, 100, 50, 50, 100);
+  canvas.SetPen({clBlack, psDash, 0});
+  canvas.SetBrush({clWhite, bsClear});
+  canvas.Rectangle(0, 0, 100, 100);
+  TFont font;
+  font.name = "Arial";
+  font.height = -8;
+  canvas.SetFont(font);
+  canvas.SetTextAlign(TA_CENTER | TA_BASELINE);
+  canvas.TextOut(50, 50, "Quota 1,50 m – è");
+  font.name = "Symbol";
+  font.escapement = 900;
+  canvas.SetFont(font);
+  canvas.TextOut(20, 50, "f");
+  return canvas.Bytes();
+}
+
+TEST(WmfCanvas, PlaceableHeaderHasKeyBoxInchAndChecksum) {
+  const std::string file = SamplePicture();
+  ASSERT_GT(file.size(), kPlaceableBytes + kHeaderBytes);
+  EXPECT_EQ(Dword(file, 0), 0x9AC6CDD7u);
+  EXPECT_EQ(Word(file, 4), 0);
+  // Everything drawn lies in device x 10..210, y 10..210 (text inside too).
+  EXPECT_EQ(Short(file, 6), 10);
+  EXPECT_EQ(Short(file, 8), 10);
+  EXPECT_EQ(Short(file, 10), 211);
+  EXPECT_EQ(Short(file, 12), 211);
+  EXPECT_EQ(Word(file, 14), 96);
+  std::uint16_t checksum = 0;
+  for (std::size_t i = 0; i < 20; i += 2) checksum ^= Word(file, i);
+  EXPECT_EQ(Word(file, 20), checksum);
+}
+
+TEST(WmfCanvas, StandardHeaderCountsWordsObjectsAndLargestRecord) {
+  const std::string file = SamplePicture();
+  const std::size_t h = kPlaceableBytes;
+  EXPECT_EQ(Word(file, h), 1);
+  EXPECT_EQ(Word(file, h + 2), 9);
+  EXPECT_EQ(Word(file, h + 4), 0x0300);
+  EXPECT_EQ(Dword(file, h + 6) * 2, file.size() - kPlaceableBytes);
+  std::uint32_t largest = 0;
+  const auto records = Records(file);
+  for (const WmfRecord& r : records) largest = std::max(largest, r.words);
+  EXPECT_EQ(Dword(file, h + 12), largest);
+  // Pen, brush and font, plus one more while a replacement is selected.
+  EXPECT_EQ(Word(file, h + 10), 4);
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back().function, 0x0000) << "ends with EOF";
+}
+
+TEST(WmfCanvas, RecordsCarryDeviceCoordinatesAndWindows1252Text) {
+  const std::string file = SamplePicture();
+  std::map<std::uint16_t, std::vector<WmfRecord>> byFunction;
+  for (const WmfRecord& r : Records(file)) byFunction[r.function].push_back(r);
+
+  const WmfRecord& org = byFunction.at(0x020B).at(0);
+  EXPECT_EQ(Short(file, org.params), 10) << "window origin y first";
+  EXPECT_EQ(Short(file, org.params + 2), 10);
+  const WmfRecord& polyline = byFunction.at(0x0325).at(0);
+  EXPECT_EQ(Word(file, polyline.params), 2);
+  EXPECT_EQ(Short(file, polyline.params + 2), 10);
+  EXPECT_EQ(Short(file, polyline.params + 4), 210);
+  EXPECT_EQ(Short(file, polyline.params + 6), 210);
+  EXPECT_EQ(Short(file, polyline.params + 8), 10);
+
+  const WmfRecord& text = byFunction.at(0x0521).at(0);
+  const std::uint16_t length = Word(file, text.params);
+  EXPECT_EQ(file.substr(text.params + 2, length), "Quota 1,50 m \x96 \xE8");
+  const std::size_t xy = text.params + 2 + (length + 1) / 2 * 2;
+  EXPECT_EQ(Short(file, xy), 110) << "reference y";
+  EXPECT_EQ(Short(file, xy + 2), 110) << "reference x";
+  EXPECT_EQ(file.substr(byFunction.at(0x0521).at(1).params + 2, 1), "f") << "Symbol text keeps its byte";
+
+  const WmfRecord& brush = byFunction.at(0x02FC).at(0);
+  EXPECT_EQ(Word(file, brush.params), 2) << "hatched";
+  EXPECT_EQ(Dword(file, brush.params + 2), std::uint32_t(clRed));
+  EXPECT_EQ(Word(file, brush.params + 6), 5) << "diagonal cross";
+  const WmfRecord& font = byFunction.at(0x02FB).at(0);
+  EXPECT_EQ(Short(file, font.params), -16) << "height in the file's device units";
+  EXPECT_EQ(file.substr(font.params + 18, 6), std::string("Arial\0", 6));
+  EXPECT_EQ(Short(file, byFunction.at(0x02FB).at(1).params + 4), 900) << "escapement";
+  EXPECT_EQ(Word(file, byFunction.at(0x012E).at(0).params), TA_CENTER | TA_BASELINE);
+}
+
+TEST(WmfCanvas, ObjectsReuseTheSlotTheyFree) {
+  TWmfCanvas canvas(TDeviceCaps{}, ApproximateTextMetrics);
+  for (TColor c : {clRed, clGreen, clBlue, clRed}) {
+    canvas.SetPen({c, psSolid, 1});
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(10, 10);
+  }
+  const std::string file = canvas.Bytes();
+  std::vector<std::uint16_t> selected;
+  for (const WmfRecord& r : Records(file))
+    if (r.function == 0x012D) selected.push_back(Word(file, r.params));
+  EXPECT_EQ(selected, (std::vector<std::uint16_t>{0, 1, 0, 1}));
+  EXPECT_EQ(Word(file, kPlaceableBytes + 10), 2);
+}
+
+TEST(WmfCanvas, EmptyPictureIsStillAValidFile) {
+  TWmfCanvas canvas(TDeviceCaps{}, ApproximateTextMetrics);
+  const std::string file = canvas.Bytes();
+  EXPECT_EQ(Short(file, 10), 1);
+  const auto records = Records(file);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records.back().function, 0x0000);
+}
+
+TEST(WmfCanvas, AnIndependentReaderAcceptsTheFile) {
+  if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg is not installed";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qor_test_wmf";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path wmf = dir / "sample.wmf";
+  const std::filesystem::path svg = dir / "sample.svg";
+  std::ofstream(wmf, std::ios::binary) << SamplePicture();
+  std::filesystem::remove(svg);
+  const std::string command = "wmf2svg -o '" + svg.string() + "' '" + wmf.string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::stringstream text;
+  text << std::ifstream(svg).rdbuf();
+  const std::string out = text.str();
+  EXPECT_NE(out.find("<svg"), std::string::npos);
+  EXPECT_NE(out.find("<ellipse"), std::string::npos);
+  EXPECT_NE(out.find("Quota"), std::string::npos);
+}
+
+}  // namespace
