@@ -386,4 +386,17 @@ TEST_F(ZueditTest, AggiornaAndSetNewIndShowOtherValues) {
   EXPECT_EQ(edit.text(), "7.00");
 }
 
+TEST_F(ZueditTest, AnglesConvertBothWays) {
+  UnitChoice.Angoli = 2;  // percent slope
+  EditForm f;
+  f.edit->SetVuni(ANGOLI);
+  double angle = 45;
+  f.edit->SetVar(&angle, nullptr, nullptr, 0);
+  EXPECT_EQ(f.edit->text(), "100.00");
+  Activate(f.form);
+  f.SelectAndType("50");
+  f.Leave();
+  EXPECT_NEAR(angle, 26.565051177, 1e-8);
+}
+
 }  // namespace
