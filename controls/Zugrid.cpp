@@ -558,7 +558,7 @@ bool ZUGrid::CheckRange(int c, const std::string& dataText) const {
 QVariant ZUGrid::DataValue(int c, const std::string& dataText) const {
   const TZUGridColumn& col = Column(c);
   if (col.dataType == TDOUBLE) return ParseNumber(dataText).value_or(0);
-  if (col.dataType == TINT) return int(std::trunc(ParseNumber(dataText).value_or(0)));
+  if (col.dataType == TINT) return std::trunc(ParseNumber(dataText).value_or(0));  // may exceed int32
   return QString::fromStdString(dataText);
 }
 
