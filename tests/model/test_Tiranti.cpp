@@ -7,7 +7,10 @@
 
 #include "ModelTestUtil.h"
 #include "model/Dati.h"
+#include "model/Carico.h"
 #include "model/Materiali.h"
+#include "model/Puntoni.h"
+#include "model/Vincolo.h"
 
 namespace {
 
@@ -537,6 +540,28 @@ TEST_F(Tiranti, DamagedResultsLeaveTheRecordUnchanged) {
   EXPECT_FALSE(letto.Read(r, kVersioneCorrente));
   EXPECT_EQ(letto.indice, 42);
   EXPECT_TRUE(letto.tiro.IsEmpty());
+}
+
+// The model's start-up and shut-down take the supports and loads with them.
+TEST(SupportiEcarichi, StartAndShutDownEmptyThem) {
+  for (void (*passo)() : {&DatiInit, &DatiExit}) {
+    TipiTiranti.Add(cTipoTirante());
+    FileTiranti.Add(FILE_TIRANTI());
+    Vincoli.Add(VINCOLO());
+    CarichiParatia.Add(CARICO());
+    CarichiProfilo.Add(CARICO());
+    CarichiFalda.Add(CARICO());
+    TrattiParatia.Add(cTrattoParatia());
+    CoeffTiranti.gammaRa = 3;
+    passo();
+    EXPECT_TRUE(TipiTiranti.IsEmpty() && FileTiranti.IsEmpty() && Vincoli.IsEmpty());
+    EXPECT_TRUE(CarichiParatia.IsEmpty() && CarichiProfilo.IsEmpty() && CarichiFalda.IsEmpty());
+    EXPECT_TRUE(TrattiParatia.IsEmpty());
+  }
+  EXPECT_EQ(CoeffTiranti.gammaRa, 3.0);  // only the start-up resets the factors
+  DatiInit();
+  EXPECT_EQ(CoeffTiranti.gammaRa, 1.2);
+  EXPECT_EQ(CorrelazioneTiranti.xiA3, 1.0);
 }
 
 }  // namespace
