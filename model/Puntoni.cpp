@@ -6,6 +6,7 @@
 
 #include "foundation/Zu_stream.h"
 #include "model/Dati.h"
+#include "model/Elementi.h"
 
 std::vector<cFilePuntoni> FilePuntoni;
 Lista<cTrattoParatia> TrattiParatia;
@@ -18,6 +19,12 @@ constexpr double kGradiInRadianti = 0.017453292519943295;
 constexpr std::size_t kBytesPasso = 8 + 8 + 4;
 constexpr std::size_t kBytesPassoEstesi = 8 + 8;
 constexpr std::size_t kBytesTestaRisultati = 4 + 8 + 8;
+
+// The whole part of a width read from a file, kept within int32.
+std::int32_t Interi(double v) {
+  if (!(v > INT32_MIN)) return v < 0 ? INT32_MIN : 0;
+  return v < INT32_MAX ? std::int32_t(v) : INT32_MAX;
+}
 
 auto CampiInput(const cFilePuntoni& p) {
   return std::tuple(p.Ordinata, p.Interasse, p.Larghezza, p.Lunghezza, p.Inclinazione,
@@ -65,6 +72,11 @@ void cFilePuntoni::AllocRisultati(std::int32_t n) {
 void cFilePuntoni::FreeRisultati() {
   for (auto* v : {&Sforzo, &Spostamento, &Estesi1, &Estesi2}) std::vector<double>().swap(*v);
   std::vector<std::int32_t>().swap(IndiciPasso);
+}
+
+void cFilePuntoni::CalcolaNumeroPuntoni() {
+  NumeroPuntoni = CalcolaNumeroElementi(Dimensioni.lunghezza, Franco, Interasse, Allineamento,
+                                        Interi(Larghezza));
 }
 
 cPoint2D cFilePuntoni::GetForza(std::int32_t passo) const {

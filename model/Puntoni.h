@@ -57,6 +57,9 @@ class cFilePuntoni {
   // extra arrays only with RisultatiEstesi. n below 0 counts as 0.
   void AllocRisultati(std::int32_t n);
   void FreeRisultati();
+  // NumeroPuntoni from the wall's length in plan, Franco, Interasse,
+  // Allineamento and the whole centimetres of Larghezza.
+  void CalcolaNumeroPuntoni();
   // The force of the row per metre of wall at step `passo`: the strut force
   // along the inclination times the struts over the length in plan; (0, 0)
   // for a step without a stored force or a wall of no length.

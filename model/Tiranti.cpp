@@ -7,6 +7,7 @@
 
 #include "foundation/Zu_stream.h"
 #include "model/Dati.h"
+#include "model/Elementi.h"
 #include "model/Materiali.h"
 
 COEFF_TIRANTI CoeffTiranti;
@@ -69,6 +70,12 @@ auto CampiFila(const FILE_TIRANTI& f) {
   return std::tuple(f.tipo, f.quota, f.franco, f.interasse, f.allineamento, f.inclinazione,
                     f.nTiranti, f.riservatoFT, f.lunghezzaProgetto, f.fondazioneProgetto,
                     f.cordolo, f.tiroIniziale, f.lunghezza, f.fondazione);
+}
+
+// The whole part of a width read from a file, kept within int32.
+std::int32_t Interi(double v) {
+  if (!(v > INT32_MIN)) return v < 0 ? INT32_MIN : 0;
+  return v < INT32_MAX ? std::int32_t(v) : INT32_MAX;
 }
 
 double AreaCerchio(double diametro) { return std::numbers::pi * diametro * diametro / 4; }
@@ -206,6 +213,13 @@ bool cTipoTirante::Read(ZuReader& r, std::int32_t versione) {
 }
 
 cTipoTirante* FILE_TIRANTI::GetTipo() const { return GetTipoTirante(tipo); }
+
+void FILE_TIRANTI::CalcolaNumeroTiranti() {
+  const cTipoTirante* t = GetTipo();
+  if (!t) return;
+  nTiranti = CalcolaNumeroElementi(Dimensioni.lunghezza, franco, interasse, allineamento,
+                                   Interi(t->diametroPerforazione));
+}
 
 int FILE_TIRANTI::IsEqual(const FILE_TIRANTI& o, int conTipo) const {
   // Exact on purpose: an edit that changes nothing must compare equal.

@@ -147,6 +147,10 @@ struct FILE_TIRANTI {
   // The row's anchor type, or null when `tipo` names none (rows come from
   // files and outlive edits of the type list: check before use).
   cTipoTirante* GetTipo() const;
+  // nTiranti from the wall's length in plan, the row's clearance, spacing and
+  // alignment and the whole centimetres of the type's drilling diameter; a
+  // row whose type does not resolve keeps its count.
+  void CalcolaNumeroTiranti();
   // 1 when all fourteen fields are equal (exactly); with `conTipo` nonzero
   // the two types must also be equal by cTipoTirante::IsEqual (two rows whose
   // types both do not resolve count as equal there).

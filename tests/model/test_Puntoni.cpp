@@ -151,6 +151,32 @@ TEST(Puntoni, ForcePerMetreOfWall) {
   Dimensioni = vecchie;
 }
 
+TEST(Puntoni, StrutsInARow) {
+  const DIMENSIONI_PARATIA vecchie = Dimensioni;
+  Dimensioni.lunghezza = 10.0;
+  const struct {
+    const char* nome;
+    std::int32_t allineamento;
+    double larghezza;
+    std::int32_t atteso;
+  } casi[] = {
+      // (10 - 0.1) / 2 - 0.2 = 4.75: 4 each side and one in the middle.
+      {"default row", 0, 10.0, 9},
+      // ((10 - 0.1 - 1) / 2 - 0.2) / 1 = 4.25: 4 each side.
+      {"none on the centre line", 1, 10.0, 10},
+      {"width cut to whole centimetres", 0, 10.9, 9},
+      {"wider than the wall", 0, 2000.0, 0},
+  };
+  for (const auto& c : casi) {
+    cFilePuntoni p;
+    p.Allineamento = c.allineamento;
+    p.Larghezza = c.larghezza;
+    p.CalcolaNumeroPuntoni();
+    EXPECT_EQ(p.NumeroPuntoni, c.atteso) << c.nome;
+  }
+  Dimensioni = vecchie;
+}
+
 TEST(Puntoni, EqualityComparesTheInputOnly) {
   const cFilePuntoni base;
   const struct {

@@ -356,6 +356,34 @@ TEST_F(Tiranti, RowTypeIsCheckedWhereverItIsUsed) {
   EXPECT_EQ(ris.GetPolilinea(0), cSegmento());
 }
 
+TEST_F(Tiranti, AnchorsInARow) {
+  Dimensioni.lunghezza = 10.0;
+  const std::int32_t tipo = AggiungiTipo(TIRANTE_ATTIVO_TREFOLI, TIRANTE_PROGETTO);
+  const struct {
+    const char* nome;
+    double diametro;  // cm
+    std::int32_t allineamento;
+    std::int32_t tipoFila;
+    std::int32_t atteso;
+  } casi[] = {
+      // ((10 - 0.12) / 2 - 0.2) / 1.5 = 3.16: 3 each side and one in the middle.
+      {"centred", 12.0, 0, tipo, 7},
+      // 12.9 cm counts as 12: ((10 - 0.12 - 1.5) / 2 - 0.2) / 1.5 = 2.66, 2 each side.
+      {"staggered, diameter cut to whole centimetres", 12.9, 1, tipo, 6},
+      {"a diameter wider than the wall", 1e300, 0, tipo, 0},
+      {"a type that does not exist keeps the count", 12.0, 0, 3, -4},
+  };
+  for (const auto& c : casi) {
+    TipiTiranti[tipo].diametroPerforazione = c.diametro;
+    FILE_TIRANTI f;
+    f.tipo = c.tipoFila;
+    f.allineamento = c.allineamento;
+    f.nTiranti = -4;
+    f.CalcolaNumeroTiranti();
+    EXPECT_EQ(f.nTiranti, c.atteso) << c.nome;
+  }
+}
+
 TEST_F(Tiranti, RowsUsingATypeAndRowEquality) {
   const std::int32_t a = AggiungiTipo(TIRANTE_ATTIVO_TREFOLI, TIRANTE_PROGETTO);
   const std::int32_t b = AggiungiTipo(TIRANTE_ATTIVO_TREFOLI, TIRANTE_PROGETTO);
