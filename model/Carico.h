@@ -14,6 +14,8 @@
 #include "foundation/U_liste.h"
 #include "foundation/Zu_types.h"
 
+class ZU_Dxf;
+
 enum TipoCarico : std::int32_t {
   CARICO_CONCENTRATO = 0,
   CARICO_DISTRIBUITO = 1,
@@ -73,6 +75,33 @@ struct CARICO {
   // ends, 0 outside them. The ends are compared at a tenth of a millimetre;
   // a load whose ends meet there has q1 at that level.
   double GetValore(double y) const;
+
+  // Drawing, in drawing units (model metres times ScalaDisegno, y up). A
+  // load as large as its reference intensity (OpzioniQuoteCarichi) is drawn
+  // 100 units long. `testo` nonzero writes the values too.
+  //
+  // A distributed load through DrawDistribuito (returning what it returns),
+  // any other through DrawConcentrato (returning 0).
+  double Draw(ZU_Dxf* ctx, int testo, int evidenzia, int asse);
+  // Arrows for the force components, each ending on the application point
+  // (x 0 on the wall with `asse`, DimensioneSimboli left of it without;
+  // a profile load at its own abscissa) and no longer than a quarter of the
+  // wall's total height, and an arc with an arrowhead for the moment. Pen
+  // red for `stato` 1, grey for 2, black otherwise.
+  void DrawConcentrato(ZU_Dxf* ctx, int asse, int testo, int stato);
+  // The load's diagram from its base line, filled, with arrows about every 30
+  // units. `evidenzia` -2 marks the load (blue on cyan, diagram only, a load
+  // of negative intensities kept on the base line's side); another nonzero
+  // value draws it red. Returns the largest abscissa reached, 0 for a marked
+  // load.
+  double DrawDistribuito(ZU_Dxf* ctx, int testo, int evidenzia);
+  // Writes the load's two values with their units at a and b (drawing
+  // units): q1 and q2 of a distributed load, the vertical and horizontal
+  // force of a concentrated one (a zero component is not written), and with
+  // m given the moment at m. Wall loads are written along the wall, with the
+  // view's first font turned by 90 degrees.
+  void DrawTesto(ZU_Dxf* ctx, const cPoint2D& a, const cPoint2D& b,
+                 const cPoint2D* m = nullptr) const;
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);

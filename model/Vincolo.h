@@ -10,6 +10,8 @@
 
 #include "foundation/U_liste.h"
 
+class ZU_Dxf;
+
 struct VINCOLO {
   static constexpr std::size_t kStoredSize = 48;
 
@@ -23,6 +25,12 @@ struct VINCOLO {
   // 1 when the constraint lies on the exposed wall: quota in
   // [-altezzaFuoriTerra, 0] of `Dimensioni`.
   int IsSullaParatia() const;
+  // The constraint's symbol against the wall face at abscissa x (drawing
+  // units), sized by the wall's total height: a clamp when both motions are
+  // restrained, a triangle for translation only, a hatched circle for
+  // rotation only, nothing when neither is. Grey when not `attivo` in the
+  // phase shown, red when `evidenzia`.
+  void Draw(ZU_Dxf* ctx, double x, int evidenzia, int attivo) const;
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);

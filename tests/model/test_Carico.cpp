@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "DisegnoTestUtil.h"
 #include "ModelTestUtil.h"
 #include "foundation/Zu_lingua.h"
+#include "foundation/Zu_unita.h"
 #include "model/Dati.h"
+#include "model/Opzioni.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ class Carico : public ::testing::Test {
     Lavoro = lavoro_;
     ProfiloMonte = profilo_;
     Lingua = lingua_;
+    OpzioniQuoteCarichi = quote_;
   }
 
  private:
@@ -30,6 +34,7 @@ class Carico : public ::testing::Test {
   REC_LAVORO lavoro_ = Lavoro;
   cPolilinea profilo_ = ProfiloMonte;
   std::int32_t lingua_ = Lingua;
+  OPZIONI_QUOTE_CARICHI quote_ = OpzioniQuoteCarichi;
 };
 
 CARICO Distribuito(double y1, double y2, double q1, double q2) {
@@ -228,6 +233,204 @@ TEST_F(Carico, KindLabelInBothLanguages) {
   Lingua = 1;
   EXPECT_EQ(conc.GetTipoLabel(1), "CONCENTRATED");
   EXPECT_EQ(distr.GetTipoLabel(0), "Distributed");
+}
+
+TEST_F(Carico, DistributedLoadArrowsEveryThirtyUnits) {
+  // 3 m at scale 100: round(300 / 30) + 1 = 11 arrows of three strokes each.
+  CARICO c = Distribuito(-1.0, -4.0, 1000, 0);
+  Disegno d;
+  EXPECT_EQ(c.DrawDistribuito(&d.ctx, 0, 0), 100.0);
+  const auto diagramma = d.Di(TCanvasCall::Polygon);
+  ASSERT_EQ(diagramma.size(), 1u);
+  EXPECT_EQ(diagramma[0].points[3], (TPoint{100, -100}));
+  EXPECT_EQ(diagramma[0].pen.color, RGB(128, 0, 0));
+  const auto tratti = d.Di(TCanvasCall::Polyline);
+  ASSERT_EQ(tratti.size(), 33u);
+  // The first arrow, at the lower end, has no length.
+  EXPECT_EQ(tratti[0].points.front(), (TPoint{0, -400}));
+  EXPECT_EQ(tratti[0].points.back(), (TPoint{0, -400}));
+  // The last, ten elevenths of the way up, carries ten elevenths of q1.
+  EXPECT_EQ(tratti[30].points.front(), (TPoint{91, -127}));
+}
+
+TEST_F(Carico, DistributedLoadScaleAndMarking) {
+  OpzioniQuoteCarichi.riferimentoDistribuitiParatia = 2000;
+  const struct {
+    const char* nome;
+    CARICO carico;
+    int evidenzia;
+    double ritorno;
+    std::size_t tratti;
+    TColor penna;
+    TPoint esterno;  // outer corner at the upper end
+  } casi[] = {
+      {"half the reference is 50 units", Distribuito(-1, -1.5, 1000, 1000), 0, 50.0, 3 * 3,
+       RGB(128, 0, 0), {50, -100}},
+      {"highlighted", Distribuito(-1, -1.5, 1000, 1000), 1, 50.0, 9, clRed, {50, -100}},
+      {"marked: the diagram only", Distribuito(-1, -1.5, 1000, 1000), -2, 0.0, 0, clBlue,
+       {50, -100}},
+      // A marked load of negative intensities keeps to the base line's side.
+      {"marked, negative", Distribuito(-1, -1.5, -1000, -500), -2, 0.0, 0, clBlue, {-50, -100}},
+      // Unmarked, it is drawn from a base moved by its largest negative value.
+      {"negative", Distribuito(-1, -1.5, -1000, -500), 0, 100.0, 9, RGB(128, 0, 0), {0, -100}},
+  };
+  for (const auto& c : casi) {
+    Disegno d;
+    CARICO carico = c.carico;
+    EXPECT_EQ(carico.DrawDistribuito(&d.ctx, 0, c.evidenzia), c.ritorno) << c.nome;
+    const auto diagramma = d.Di(TCanvasCall::Polygon);
+    ASSERT_EQ(diagramma.size(), 1u) << c.nome;
+    EXPECT_EQ(diagramma[0].points[3], c.esterno) << c.nome;
+    EXPECT_EQ(diagramma[0].pen.color, c.penna) << c.nome;
+    EXPECT_EQ(d.Di(TCanvasCall::Polyline).size(), c.tratti) << c.nome;
+  }
+}
+
+TEST_F(Carico, ConcentratedForcesAreCappedByTheWallHeight) {
+  const struct {
+    const char* nome;
+    double fx;
+    double fy;
+    TSize ingombro;
+  } casi[] = {
+      // The head is a tenth of the length wide.
+      {"at the reference", 0, 1000, {10, 100}},
+      {"twice the reference", 0, -2000, {18, 175}},  // 200 > 7 m x 100 x 0.25
+      {"far above the reference", 1e9, 0, {175, 18}},
+  };
+  for (const auto& c : casi) {
+    CARICO carico;
+    carico.suProfilo = 0;
+    carico.punto.y = -1.0;
+    carico.fx = c.fx;
+    carico.fy = c.fy;
+    Disegno d;
+    carico.DrawConcentrato(&d.ctx, 1, 0, 0);
+    const auto frecce = d.Di(TCanvasCall::Polygon);
+    ASSERT_EQ(frecce.size(), 1u) << c.nome;
+    EXPECT_EQ(Ingombro(frecce[0].points), c.ingombro) << c.nome;
+  }
+}
+
+TEST_F(Carico, ArrowsEndOnTheApplicationPoint) {
+  const struct {
+    const char* nome;
+    double fx;
+    double fy;
+    TPoint punta;  // the tip (second point of the arrow)
+  } casi[] = {
+      {"downward force", 0, 1000, {0, -100}},
+      {"upward force", 0, -1000, {0, 0}},
+      {"force towards the excavation", 1000, 0, {-100, -100}},
+      {"force towards the ground", -1000, 0, {0, -100}},
+  };
+  for (const auto& c : casi) {
+    CARICO carico;
+    carico.suProfilo = 0;
+    carico.punto.y = -1.0;
+    carico.fx = c.fx;
+    carico.fy = c.fy;
+    Disegno d;
+    carico.DrawConcentrato(&d.ctx, 1, 0, 0);
+    const auto frecce = d.Di(TCanvasCall::Polygon);
+    ASSERT_EQ(frecce.size(), 1u) << c.nome;
+    EXPECT_EQ(frecce[0].points[1], c.punta) << c.nome;
+  }
+}
+
+TEST_F(Carico, ConcentratedLoadPlacesAndColours) {
+  const struct {
+    const char* nome;
+    int suProfilo;
+    int asse;
+    int stato;
+    int x0;
+    TColor penna;
+  } casi[] = {
+      {"wall load off the axis", 0, 0, 0, -20, clBlack},
+      {"wall load on the axis", 0, 1, 1, 0, clRed},
+      {"profile load at its abscissa", 1, 0, 2, 150, RGB(128, 128, 128)},
+  };
+  for (const auto& c : casi) {
+    CARICO carico;
+    carico.suProfilo = c.suProfilo;
+    carico.punto = {1.5, -1.0};
+    carico.fy = 1000;
+    Disegno d;
+    const TPen prima = d.canvas.Pen();
+    carico.DrawConcentrato(&d.ctx, c.asse, 0, c.stato);
+    const auto frecce = d.Di(TCanvasCall::Polygon);
+    ASSERT_EQ(frecce.size(), 1u) << c.nome;
+    EXPECT_EQ(frecce[0].points[1], (TPoint{c.x0, -100})) << c.nome;
+    EXPECT_EQ(frecce[0].pen.color, c.penna) << c.nome;
+    EXPECT_EQ(d.canvas.Pen(), prima) << c.nome;
+  }
+}
+
+TEST_F(Carico, MomentArcAndItsArrowhead) {
+  for (double momento : {500.0, -500.0}) {
+    CARICO carico;
+    carico.suProfilo = 0;
+    carico.punto.y = -1.0;
+    carico.momento = momento;
+    Disegno d;
+    carico.DrawConcentrato(&d.ctx, 1, 0, 0);
+    const auto archi = d.Di(TCanvasCall::Arc);
+    ASSERT_EQ(archi.size(), 1u);
+    EXPECT_EQ(Ingombro(archi[0].box), (TSize{80, 80}));
+    const auto punte = d.Di(TCanvasCall::Polygon);
+    ASSERT_EQ(punte.size(), 1u);
+    // At the arc's end (left) for a positive moment, at its start otherwise.
+    const int a = momento > 0 ? -40 : 40;
+    EXPECT_EQ(punte[0].points[1], (TPoint{a, -116})) << momento;
+  }
+}
+
+TEST_F(Carico, ValuesWrittenWithTheirUnits) {
+  auto conUnita = [](std::string valore, TipoUnita tipo) {
+    valore += ' ';
+    valore += UnitSymbol(tipo);
+    return valore;
+  };
+  const struct {
+    const char* nome;
+    CARICO carico;
+    std::vector<std::string> testi;
+  } casi[] = {
+      {"distributed", Distribuito(-1, -2, 1000, 500), {conUnita("1000", QAREA), conUnita("500", QAREA)}},
+      {"concentrated", [] {
+         CARICO c;
+         c.suProfilo = 0;
+         c.fx = 300;
+         c.momento = -40;
+         return c;
+       }(), {conUnita("300", FORZA1), conUnita("-40", MOMENTO)}},
+  };
+  for (const auto& c : casi) {
+    Disegno d;
+    CARICO carico = c.carico;
+    carico.Draw(&d.ctx, 1, 0, 1);
+    std::vector<std::string> testi;
+    for (const TCanvasCall& t : d.Di(TCanvasCall::Text)) testi.push_back(t.text);
+    EXPECT_EQ(testi, c.testi) << c.nome;
+  }
+}
+
+TEST_F(Carico, WallLoadsAreWrittenAlongTheWall) {
+  for (std::int32_t suProfilo : {0, 1}) {
+    Disegno d;
+    TFont vista;
+    vista.name = "Arial";
+    d.ctx.ViewFonts[0] = &vista;
+    const TFont prima = d.canvas.Font();
+    CARICO carico = Distribuito(-1, -2, 1000, 500);
+    carico.suProfilo = suProfilo;
+    carico.DrawDistribuito(&d.ctx, 1, 0);
+    const auto testi = d.Di(TCanvasCall::Text);
+    ASSERT_EQ(testi.size(), 2u);
+    EXPECT_EQ(testi[0].font.escapement, suProfilo ? prima.escapement : 900) << suProfilo;
+    EXPECT_EQ(d.canvas.Font(), prima) << suProfilo;
+  }
 }
 
 }  // namespace

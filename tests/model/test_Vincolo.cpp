@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DisegnoTestUtil.h"
 #include "ModelTestUtil.h"
 #include "model/Dati.h"
 
@@ -77,6 +78,83 @@ TEST(Vincolo, LookupByIndexIsChecked) {
   EXPECT_EQ(GetVincolo(1), nullptr);
   EXPECT_EQ(GetVincolo(-1), nullptr);
   Vincoli.Clear();
+}
+
+VINCOLO Vincolo(std::int32_t traslazione, std::int32_t rotazione) {
+  VINCOLO v;
+  v.quota = -1.0;
+  v.traslazione = traslazione;
+  v.rotazione = rotazione;
+  return v;
+}
+
+TEST(Vincolo, SymbolsGrowWithTheWall) {
+  const DIMENSIONI_PARATIA vecchie = Dimensioni;
+  const struct {
+    const char* nome;
+    VINCOLO vincolo;
+    double altezza;
+    TCanvasCall::Kind kind;
+    TSize ingombro;
+  } casi[] = {
+      {"clamp", Vincolo(1, 1), 7.0, TCanvasCall::Rectangle, {28, 14}},
+      {"clamp of a wall twice as high", Vincolo(1, 1), 14.0, TCanvasCall::Rectangle, {56, 28}},
+      {"support", Vincolo(1, 0), 7.0, TCanvasCall::Polygon, {21, 21}},
+      {"support of a wall twice as high", Vincolo(1, 0), 14.0, TCanvasCall::Polygon, {42, 42}},
+      // Radius 8.75 rounds to 9.
+      {"hinge", Vincolo(0, 1), 7.0, TCanvasCall::Ellipse, {18, 18}},
+      {"hinge of a wall twice as high", Vincolo(0, 1), 14.0, TCanvasCall::Ellipse, {36, 36}},
+  };
+  for (const auto& c : casi) {
+    Dimensioni.altezzaTotale = c.altezza;
+    Disegno d;
+    c.vincolo.Draw(&d.ctx, 0.0, 0, 1);
+    const auto chiamate = d.Di(c.kind);
+    ASSERT_FALSE(chiamate.empty()) << c.nome;
+    const TSize ingombro = c.kind == TCanvasCall::Polygon ? Ingombro(chiamate[0].points)
+                                                          : Ingombro(chiamate[0].box);
+    EXPECT_EQ(ingombro, c.ingombro) << c.nome;
+  }
+  Dimensioni = vecchie;
+}
+
+TEST(Vincolo, SymbolSitsAgainstTheFace) {
+  Disegno d;
+  Vincolo(1, 0).Draw(&d.ctx, 50.0, 0, 1);
+  const auto triangoli = d.Di(TCanvasCall::Polygon);
+  ASSERT_EQ(triangoli.size(), 1u);
+  EXPECT_EQ(triangoli[0].points[0], (TPoint{50, -100}));
+  EXPECT_EQ(triangoli[0].points[1].x, 29);
+}
+
+TEST(Vincolo, ColoursAndNothingForAFreeConstraint) {
+  const struct {
+    const char* nome;
+    VINCOLO vincolo;
+    int evidenzia;
+    int attivo;
+    TColor penna;
+    TBrush pennello;
+  } casi[] = {
+      {"plain", Vincolo(1, 0), 0, 1, clBlack, {clMaroon, bsSolid}},
+      {"highlighted", Vincolo(1, 1), 1, 1, clRed, {clRed, bsSolid}},
+      {"not in place in the phase", Vincolo(1, 0), 0, 0, RGB(128, 128, 128), {clMaroon, bsSolid}},
+      {"hinge", Vincolo(0, 1), 0, 1, clBlack, {clMaroon, bsFDiagonal}},
+  };
+  for (const auto& c : casi) {
+    Disegno d;
+    const TPen penna = d.canvas.Pen();
+    const TBrush pennello = d.canvas.Brush();
+    c.vincolo.Draw(&d.ctx, 0.0, c.evidenzia, c.attivo);
+    ASSERT_FALSE(d.canvas.Calls().empty()) << c.nome;
+    EXPECT_EQ(d.canvas.Calls()[0].pen.color, c.penna) << c.nome;
+    EXPECT_EQ(d.canvas.Calls()[0].brush, c.pennello) << c.nome;
+    EXPECT_EQ(d.canvas.Pen(), penna) << c.nome;
+    EXPECT_EQ(d.canvas.Brush(), pennello) << c.nome;
+  }
+  Disegno d;
+  Vincolo(0, 0).Draw(&d.ctx, 0.0, 1, 1);
+  EXPECT_TRUE(d.canvas.Calls().empty());
 }
 
 }  // namespace
