@@ -1,6 +1,7 @@
 #include "model/Dati.h"
 
 #include "foundation/Zu_stream.h"
+#include "model/Combinazione.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/Sisma.h"
@@ -151,6 +152,7 @@ void DatiInit() {
   ProfiloValle.Clear();
   PuntiParatia.fill(cPoint2D());
   OpzioniPortanza.SetDefaults();
+  CoeffParziali.fill(COEFF_PARZIALI());
   OpzioniSisma.fill(OPZIONI_SISMA());
 }
 
