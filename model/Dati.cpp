@@ -4,6 +4,7 @@
 #include "model/Combinazione.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
+#include "model/Risultati.h"
 #include "model/Sisma.h"
 #include "model/Terreno.h"
 
@@ -147,6 +148,7 @@ void DatiInit() {
   Materiali.SetDefaults();
   Falda.SetDefaults();
   Terreni.Clear();
+  RisultatiAnalisi.Clear();
   CoeffPsi.Clear();
   ProfiloMonte.Clear();
   ProfiloValle.Clear();
