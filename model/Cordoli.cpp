@@ -1,0 +1,63 @@
+#include "model/Cordoli.h"
+
+#include <algorithm>
+
+#include "foundation/Zu_stream.h"
+#include "model/Dati.h"
+#include "model/Tipologia.h"
+
+std::vector<CORDOLO> Cordoli;
+
+void CORDOLO::Write(ZuWriter& w) const {
+  w.WriteDouble(Quota);
+  w.WriteInt32(Materiale);
+  w.WriteZeros(4);
+  for (double v : {Base, Altezza, Area, ModuloResistenza}) w.WriteDouble(v);
+  w.WriteInt32(Presente);
+  w.WriteZeros(4);
+}
+
+bool CORDOLO::Read(ZuReader& r) {
+  CORDOLO t;
+  r.ReadDouble(t.Quota);
+  r.ReadInt32(t.Materiale);
+  r.Skip(4);
+  for (double* v : {&t.Base, &t.Altezza, &t.Area, &t.ModuloResistenza}) r.ReadDouble(*v);
+  r.ReadInt32(t.Presente);
+  r.Skip(4);
+  if (!r.Ok()) return false;
+  *this = t;
+  return true;
+}
+
+int InitCordoli(std::int32_t n) {
+  Cordoli.assign(NUMERO_CORDOLI, CORDOLO());
+  Lavoro.nCordoli = std::clamp(n, 0, NUMERO_CORDOLI);
+  Cordoli[0].Quota = 0.0;
+  Cordoli[0].Base = Tipologia.baseCordolo;
+  Cordoli[0].Altezza = Tipologia.altezzaCordolo;
+  return 1;
+}
+
+void FreeCordoli() { std::vector<CORDOLO>().swap(Cordoli); }
+
+CORDOLO* GetCordolo(std::int32_t indice) {
+  if (indice < 0 || std::size_t(indice) >= Cordoli.size()) return nullptr;
+  return &Cordoli[std::size_t(indice)];
+}
+
+void WriteCordoli(ZuWriter& w) {
+  const std::size_t n = std::min(Cordoli.size(), std::size_t(std::max(Lavoro.nCordoli, 0)));
+  for (std::size_t i = 0; i < n; ++i) Cordoli[i].Write(w);
+}
+
+bool ReadCordoli(ZuReader& r, std::int32_t n) {
+  if (n < 0 || n > NUMERO_CORDOLI) r.Fail();
+  if (!r.Ok()) return false;
+  std::vector<CORDOLO> letti = Cordoli;
+  if (letti.empty()) letti.assign(NUMERO_CORDOLI, CORDOLO());
+  for (std::int32_t i = 0; i < n; ++i)
+    if (!letti[std::size_t(i)].Read(r)) return false;
+  Cordoli.swap(letti);
+  return true;
+}

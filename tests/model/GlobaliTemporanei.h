@@ -1,0 +1,16 @@
+#pragma once
+// Keeps a copy of a model global for the life of the object and puts it back
+// afterwards, so that a test may change the global freely.
+
+template <class T>
+class Conserva {
+ public:
+  explicit Conserva(T& globale) : globale_(globale), copia_(globale) {}
+  ~Conserva() { globale_ = copia_; }
+  Conserva(const Conserva&) = delete;
+  Conserva& operator=(const Conserva&) = delete;
+
+ private:
+  T& globale_;
+  T copia_;
+};
