@@ -1,5 +1,7 @@
 #include "foundation/U_cerchio.h"
 
+#include "foundation/Zu_dxf.h"
+
 #include <cmath>
 #include <utility>
 
@@ -24,4 +26,12 @@ cCerchio::cCerchio(cPoint2D c, double r, double a1, double a2, int radians) : ce
   start = OnCircle(centre, radius, a1);
   end = OnCircle(centre, radius, a2);
   arc = a2 - a1 < kFullTurn ? 1 : 0;
+}
+
+void cCerchio::Draw(ZU_Dxf* ctx, double s) const {
+  const cPoint2D low = centre - cPoint2D(radius), high = centre + cPoint2D(radius);
+  if (arc)
+    ctx->ArcR(low, high, start, end, s);
+  else
+    ctx->EllipseR(low, high, s);
 }

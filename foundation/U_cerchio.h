@@ -1,10 +1,12 @@
 #pragma once
 // A full circle, or a circular arc run anticlockwise from its start point to its
-// end point. Geometry only: drawing it is the drawing context's business.
+// end point.
 
 #include <cstdint>
 
 #include "foundation/Zu_types.h"
+
+class ZU_Dxf;
 
 class cCerchio {
  public:
@@ -20,4 +22,8 @@ class cCerchio {
   // The arc between the angles a1 and a2, in degrees unless `radians` is
   // nonzero, taken in either order. A span of a full turn or more is a circle.
   cCerchio(cPoint2D centre, double radius, double a1, double a2, int radians);
+
+  // Through the context at s device units per model unit: an arc, or the
+  // whole circle.
+  void Draw(ZU_Dxf* ctx, double s) const;
 };

@@ -107,7 +107,7 @@ class cPoligono {
   // 1 when the outline turns clockwise at vertex i; collinear, almost
   // collinear and zero-length neighbours answer 0.
   int IsRightTurn(int i) const;
-  // 1 inside, 0 outside; on an edge sets *onEdge and answers onEdgeAnswer.
+  // 1 inside, 0 outside; on an edge sets *onEdge and answers onEdgeAnswer != 0.
   int IsInside(cPoint2D p, int onEdgeAnswer, int* onEdge = nullptr) const;
   // Signed area (positive counter-clockwise). *centroid is (0, 0) for a zero
   // area; *moments receives (integral of x, integral of y).

@@ -11,7 +11,7 @@ namespace {
 constexpr double kFar = 1e20;
 constexpr double kParallelMarker = 1e10;  // beyond this a meeting point is the parallel marker
 constexpr double kCrossingTolerance = 1e-5;
-constexpr double kSideTolerance = 1e-8;
+constexpr double kClipSideTolerance = 1e-8;  // the clip puts nearer vertices on the line
 constexpr double kSpikeTolerance = 1e-5;
 constexpr double kCollinearTolerance = 1e-6;
 constexpr double kLineReach = 100.0;  // times the extent: a line surely spans the polygon
@@ -31,7 +31,7 @@ std::vector<cPoint2D> DistinctVertices(const cPoligono& p) {
 
 double SideOf(const cPoint2D& a, const cPoint2D& b, const cPoint2D& p) {
   const double s = SignedDistance(a, b, p);
-  return std::fabs(s) < kSideTolerance ? 0.0 : s;
+  return std::fabs(s) < kClipSideTolerance ? 0.0 : s;
 }
 
 // Adds to `out` the part of `poly` on the left of a -> b, the line included.

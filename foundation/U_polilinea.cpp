@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/U_libgeom.h"
+#include "foundation/Zu_dxf.h"
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
 
@@ -311,4 +312,39 @@ int cPolilinea::Read(ZuReader& r) {
     if (!ReadItem(r, p)) return 0;
   points_.swap(fresh);
   return static_cast<int>(r.Pos() - before);
+}
+
+namespace {
+
+void InstallPenBrush(ZU_Dxf* ctx, const TPen* pen, const TBrush* brush) {
+  if (!ctx->Canvas) return;
+  if (pen) ctx->Canvas->SetPen(*pen);
+  if (brush) ctx->Canvas->SetBrush(*brush);
+}
+
+}  // namespace
+
+void cPolilinea::Draw(ZU_Dxf* ctx, double s, const TPen* pen, const TBrush* brush) const {
+  if (points_.empty()) return;
+  InstallPenBrush(ctx, pen, brush);
+  const TPen current = ctx->Canvas ? ctx->Canvas->Pen() : TPen{};
+  SetPen(ctx, highlight_ ? clRed : current.color, current.style, current.width, 1);
+  std::vector<cPoint2D> scaled(points_);
+  for (cPoint2D& p : scaled) p *= s;
+  ctx->PolylineR(scaled.data(), Count() - 1, 1.0);
+  RestorePenBrush(ctx, 0, 1);
+}
+
+void cPolilinea::DrawVertices(ZU_Dxf* ctx, double s, double h, int circle, const TPen* pen,
+                              const TBrush* brush) const {
+  if (points_.empty()) return;
+  InstallPenBrush(ctx, pen, brush);
+  for (const cPoint2D& p : points_) {
+    const TPoint c = p.ToTPoint(s);
+    const int x1 = int(c.x - h), y1 = int(c.y + h), x2 = int(c.x + h), y2 = int(c.y - h);
+    if (circle)
+      ctx->Ellipse(x1, y1, x2, y2);
+    else
+      ctx->Rectangle(x1, y1, x2, y2);
+  }
 }

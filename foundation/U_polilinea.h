@@ -12,7 +12,9 @@
 #include "foundation/U_liste.h"
 #include "foundation/U_segmento.h"
 #include "foundation/Zu_types.h"
+#include "platform/Tgdi.h"
 
+class ZU_Dxf;
 class ZuReader;
 class ZuWriter;
 
@@ -104,6 +106,15 @@ class cPolilinea {
   // Whether x (axis 0) or y (axis nonzero), compared at a ten-thousandth,
   // never decreases (allowEqual) or always increases.
   bool IsMonotonic(int axis, bool allowEqual) const;
+
+  // Strokes the points times s as one open polyline, in red when
+  // highlighted. A given pen or brush first becomes the canvas's and stays.
+  void Draw(ZU_Dxf* ctx, double s, const TPen* pen = nullptr, const TBrush* brush = nullptr) const;
+  // Marks every point with a square (circle nonzero: a circle) of half side h
+  // device units around its device point at scale s. A given pen or brush
+  // first becomes the canvas's and stays.
+  void DrawVertices(ZU_Dxf* ctx, double s, double h, int circle, const TPen* pen = nullptr,
+                    const TBrush* brush = nullptr) const;
 
   // Binary form: int32 count, then the points as pairs of doubles. The
   // highlight flag is not stored. Returns the bytes written.

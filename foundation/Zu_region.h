@@ -20,7 +20,8 @@ class TZURegionR {
   TZURegionR(const cPoint2D* points, int n);
 
   // 1 when the outline is convex and counter-clockwise: no vertex lies on the
-  // right of any edge whose ends are distinct. A clockwise outline answers 0.
+  // right of any edge whose ends are distinct. A clockwise outline, and one
+  // without any edge of non-zero length, answer 0.
   int IsConvex() const;
 
   // 1 inside, 0 outside. A point on the boundary sets *onEdge (when given) to 1

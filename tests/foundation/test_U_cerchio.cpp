@@ -4,6 +4,7 @@
 
 #include <numbers>
 
+#include "DxfTestUtils.h"
 #include "GeomTestUtils.h"
 
 namespace {
@@ -39,6 +40,18 @@ TEST(Cerchio, ArcsFromAngles) {
     EXPECT_TRUE(PointNear(arc.end, c.end, 1e-9)) << c.name;
     EXPECT_EQ(arc.radius, 2.0) << c.name;
   }
+}
+
+TEST_F(DxfContext, CircleAndArcDrawInTheirSquare) {
+  ZU_Dxf& c = Make();
+  cCerchio(P(1, 2), 0.5).Draw(&c, 10);
+  cCerchio(P(0, 0), 1, 0, 90, 0).Draw(&c, 10);
+  ASSERT_EQ(Calls().size(), 2u);
+  EXPECT_EQ(Calls()[0].kind, TCanvasCall::Ellipse);
+  EXPECT_EQ(Calls()[0].box, (TRect{5, 15, 15, 25}));
+  EXPECT_EQ(Calls()[1].kind, TCanvasCall::Arc);
+  EXPECT_EQ(Calls()[1].box, (TRect{-10, -10, 10, 10}));
+  EXPECT_EQ(Calls()[1].points, (std::vector<TPoint>{{10, 0}, {0, 10}}));
 }
 
 }  // namespace

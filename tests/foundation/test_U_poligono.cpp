@@ -357,6 +357,14 @@ TEST(cPoligono, SplitAtVerticesAndByALine) {
   EXPECT_NEAR(std::fabs((*cut)[0].Area()) + std::fabs((*cut)[1].Area()), 8, kTol);
   EXPECT_NEAR((*cut)[0].Area(), 6, kTol);
   EXPECT_NEAR((*cut)[1].Area(), 2, kTol);
+  // Two chords: the one holding the given segment is cut.
+  cPoligono u = kU;
+  const auto arm = u.SplitByLine(cPoint2D(2.2, 2), cPoint2D(2.8, 2), 1);
+  ASSERT_TRUE(arm.has_value());
+  const cPoligono& top = (*arm)[0].Area() < (*arm)[1].Area() ? (*arm)[0] : (*arm)[1];
+  EXPECT_NEAR(top.Area(), 1, kTol);
+  ExpectPoint(top.MinCorner(), 2, 2, "the top of the right arm, not the left");
+  EXPECT_NEAR((*arm)[0].Area() + (*arm)[1].Area(), 7, kTol);
   cPoligono missed(0, 0, 4, 2);
   EXPECT_FALSE(missed.SplitByLine(cPoint2D(5, -1), cPoint2D(5, 3), 1).has_value());
 }
@@ -465,6 +473,37 @@ TEST(cPoligono, RoundCornersWithZeroSizeIsAPlainCopyAndDoesNotRecurse) {
   EXPECT_EQ(e.CornerType(), 1);
   EXPECT_NEAR(sq.Area(), 100, kTol);
   EXPECT_NEAR(sq.Inertia().x, 10000.0 / 3, 1e-6);
+}
+
+// Zero lengths and areas give the "none" answers, never a division by zero.
+TEST(cPoligono, DegenerateInputsGiveNoneValues) {
+  const cPoligono repeated = Make({{0, 0}, {1, 0}, {1, 0}, {1, 1}});
+  ExpectPoint(repeated.EdgeDirection(1), 0, 0, "direction of a zero edge");
+  cPoint2D first(7, 7), last(7, 7);
+  EXPECT_EQ(kUnit.IntersectLine(cPoint2D(0.5, 0.5), cPoint2D(0.5, 0.5), &first, &last), 0);
+  ExpectPoint(first, 7, 7, "untouched");
+  cPoint2D p1(0.5, 0.5), p2(0.5, 0.5);
+  kUnit.ExtendLine(p1, p2);
+  ExpectPoint(p1, 0.5, 0.5, "no direction to extend along");
+
+  cPoligono sq(0, 0, 10, 10);
+  sq.RoundCorners(1, 0, 1);  // one point per fillet has no step between points
+  EXPECT_EQ(sq.Count(), 4);
+  sq.RoundCorners(0, 0, 9);
+  EXPECT_EQ(sq.Count(), 4);
+
+  cPoligono dot;
+  dot.Add(cPoint2D(2, 2));
+  dot.Add(cPoint2D(2, 2));
+  const cPoligono moved = dot.Offset(0.5);
+  ASSERT_EQ(moved.Count(), 1);
+  ExpectPoint(*moved.Get(0), 2, 2, "a point has no edge to move");
+  cPoint2D g(9, 9);
+  EXPECT_EQ(dot.Area(&g), 0);
+  ExpectPoint(g, 0, 0, "no area, no centroid");
+  const cPoint3D i = cPoligono().Inertia(&g);
+  EXPECT_EQ(i.x, 0);
+  EXPECT_FALSE(std::isnan(i.z));
 }
 
 }  // namespace

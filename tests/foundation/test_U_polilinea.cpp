@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "DxfTestUtils.h"
 #include "GeomTestUtils.h"
 #include "foundation/Zu_stream.h"
 
@@ -333,6 +334,42 @@ TEST(Polilinea, ReadRefusesACountTheDataCannotHold) {
     EXPECT_EQ(pl.Read(r), 0) << c.name;
     ExpectPoints(pl, {{7, 7}, {8, 8}}, c.name);
   }
+}
+
+TEST_F(DxfContext, PolylineDrawsScaledAndRedWhenHighlighted) {
+  const P pts[] = {{0, 0}, {1, 0.25}, {2, -0.5}};
+  cPolilinea pl(pts, 3);
+  ZU_Dxf& c = Make();
+  cPolilinea().Draw(&c, 10);
+  EXPECT_TRUE(Calls().empty());
+  const TPen pen{clBlue, psDash, 2};
+  const TBrush brush{clYellow, bsCross};
+  pl.Draw(&c, 10, &pen, &brush);
+  pl.SetHighlighted(true);
+  pl.Draw(&c, 10);
+  ASSERT_EQ(Calls().size(), 2u);
+  EXPECT_EQ(Calls()[0].points, (std::vector<TPoint>{{0, 0}, {10, 3}, {20, -5}}));
+  EXPECT_EQ(Calls()[0].pen, pen);
+  EXPECT_EQ(Calls()[0].brush, brush);
+  EXPECT_EQ(Calls()[1].pen, (TPen{clRed, psDash, 2}));
+  EXPECT_EQ(c.Canvas->Pen(), pen);  // the given pen stays, its colour restored
+  EXPECT_EQ(c.Canvas->Brush(), brush);
+}
+
+TEST_F(DxfContext, PolylineVerticesAreMarked) {
+  const P pts[] = {{0, 0}, {1, 0.25}};
+  const cPolilinea pl(pts, 2);
+  ZU_Dxf& c = Make();
+  pl.DrawVertices(&c, 10, 2.5, 1);
+  ASSERT_EQ(Calls().size(), 2u);
+  EXPECT_EQ(Calls()[0].kind, TCanvasCall::Ellipse);
+  EXPECT_EQ(Calls()[0].box, (TRect{-2, -2, 2, 2}));  // (-2.5, 2.5)..(2.5, -2.5) truncated
+  EXPECT_EQ(Calls()[1].box, (TRect{7, 0, 12, 5}));   // centre (10, 3)
+  canvas->Clear();
+  pl.DrawVertices(&c, 10, 2, 0);
+  ASSERT_EQ(Calls().size(), 4u);  // a rectangle and its corner polygon each
+  EXPECT_EQ(Calls()[0].kind, TCanvasCall::Rectangle);
+  EXPECT_EQ(Calls()[1].points, (std::vector<TPoint>{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}));
 }
 
 }  // namespace
