@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "foundation/Zu_dxf.h"
 #include "foundation/Zu_stream.h"
 #include "model/Dati.h"
 #include "model/Sisma.h"
+#include "model/Tipologia.h"
 
 RISULTATI_ANALISI RisultatiAnalisi;
 
@@ -241,6 +243,20 @@ int PASSO_ANALISI::IsEsercizio() const {
   return Tipo == 0 || Tipo == 4 || Tipo == 5 || Tipo == 6 || Tipo == 9;
 }
 
+void PASSO_ANALISI::GetIntervalloNodi(int muro, std::int32_t& primo,
+                                      std::int32_t& ultimo) const {
+  if (muro) {
+    primo = 1;
+    ultimo = PrimoNodoParatia + 1;
+  } else if (Tipologia.muro) {
+    primo = PrimoNodoParatia + 1;
+    ultimo = NumeroNodi - 1;
+  } else {
+    primo = 0;
+    ultimo = NumeroNodi - 1;
+  }
+}
+
 void PASSO_ANALISI::SplitSpintaSismica(double& statica, double& incremento, double& quotaStatica,
                                        double& quotaIncremento) const {
   incremento = IncrementoSismico;
@@ -253,6 +269,13 @@ void PASSO_ANALISI::SplitSpintaSismica(double& statica, double& incremento, doub
                      ? (Spinta * QuotaSpinta - incremento * quotaIncremento) / parteStatica
                      : 0.0;
   statica = parteStatica;
+}
+
+void PASSO_ANALISI::DrawPolilinea(ZU_Dxf& dc, int k, double scala) const {
+  if (k < 0 || k >= NUMERO_DIAGRAMMI_PASSO) return;
+  const LPointR& contorno = Diagrammi[std::size_t(k)].contorno;
+  if (contorno.IsEmpty()) return;
+  dc.PolygonR(&contorno.Get(0), contorno.Count(), scala);
 }
 
 void PASSO_ANALISI::Write(ZuWriter& w) const {

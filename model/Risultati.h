@@ -13,6 +13,7 @@
 
 #include "foundation/Zu_types.h"
 
+class ZU_Dxf;
 class ZuReader;
 class ZuWriter;
 
@@ -125,11 +126,20 @@ struct PASSO_ANALISI {
   int IsSLU() const;
   int IsEccezionale() const;
   int IsEsercizio() const;
+  // Node indices to show: with `muro` the stem wall's own (1 to
+  // PrimoNodoParatia + 1); else the wall's, below the stem when the wall type
+  // has one.
+  void GetIntervalloNodi(int muro, std::int32_t& primo, std::int32_t& ultimo) const;
   // The thrust split into its static part and seismic increment, each with
   // its depth of application below the top (m). The static depth is 0 when
   // the static part is 0.001 or less in size.
   void SplitSpintaSismica(double& statica, double& incremento, double& quotaStatica,
                           double& quotaIncremento) const;
+
+  // Draws the outline of diagram k (0 to 4) as a closed polygon, model
+  // metres times `scala` giving drawing units. Another k, or an outline with
+  // no points, draws nothing.
+  void DrawPolilinea(ZU_Dxf& dc, int k, double scala) const;
 
   void Write(ZuWriter& w) const;
   // Reads the blocks that a file of date-version `versione` holds into a copy

@@ -4,7 +4,10 @@
 
 #include "ModelTestUtil.h"
 #include "model/Dati.h"
+#include "foundation/Zu_dxf.h"
 #include "model/Sisma.h"
+#include "model/Tipologia.h"
+#include "platform/Trecording_canvas.h"
 
 namespace {
 
@@ -309,6 +312,55 @@ TEST(PassoAnalisi, SplitOfTheSeismicThrust) {
     EXPECT_NEAR(qi, c.quotaIncremento, 1e-12) << c.nome;
   }
   OpzioniSisma = vecchie;
+}
+
+TEST(PassoAnalisi, NodeRanges) {
+  const std::int32_t vecchio = Tipologia.muro;
+  const struct {
+    const char* nome;
+    int muro;
+    std::int32_t tipologiaMuro;
+    std::int32_t primo, ultimo;
+  } casi[] = {
+      {"stemOwnResults", 1, 1, 1, 4},
+      {"wallBelowTheStem", 0, 1, 4, 40},
+      {"wallWithoutStem", 0, 0, 0, 40},
+  };
+  PASSO_ANALISI p;
+  p.PrimoNodoParatia = 4 - 1;
+  p.NumeroNodi = 41;
+  for (const auto& c : casi) {
+    Tipologia.muro = c.tipologiaMuro;
+    std::int32_t primo = -9, ultimo = -9;
+    p.GetIntervalloNodi(c.muro, primo, ultimo);
+    EXPECT_EQ(primo, c.primo) << c.nome;
+    EXPECT_EQ(ultimo, c.ultimo) << c.nome;
+  }
+  Tipologia.muro = vecchio;
+}
+
+TEST(PassoAnalisi, DrawsOneWedgeOutlineAsAPolygon) {
+  PASSO_ANALISI p;
+  p.Diagrammi[3].contorno.AddXY(0, 0);
+  p.Diagrammi[3].contorno.AddXY(-1.5, 0);
+  p.Diagrammi[3].contorno.AddXY(0, -2.004);
+  const struct {
+    const char* nome;
+    int k;
+    std::size_t disegni;
+  } casi[] = {{"passiveWedge", 3, 1}, {"emptyOutline", 1, 0}, {"pastTheLast", 5, 0}, {"negative", -1, 0}};
+  for (const auto& c : casi) {
+    TRecordingCanvas canvas;
+    ZU_Dxf dc(&canvas);
+    p.DrawPolilinea(dc, c.k, 100);
+    ASSERT_EQ(canvas.Calls().size(), c.disegni) << c.nome;
+    if (!c.disegni) continue;
+    const TCanvasCall& call = canvas.Calls()[0];
+    EXPECT_EQ(call.kind, TCanvasCall::Polygon) << c.nome;
+    ASSERT_EQ(call.points.size(), 3u) << c.nome;
+    EXPECT_EQ(call.points[1].x, -150) << c.nome;
+    EXPECT_EQ(call.points[2].y, -200) << c.nome;
+  }
 }
 
 RISULTATI_ANALISI Testata(std::int32_t passi, bool inviluppo) {
