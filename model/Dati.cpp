@@ -4,6 +4,7 @@
 #include "model/Combinazione.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
+#include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
 #include "model/Sisma.h"
 #include "model/Terreno.h"
@@ -153,6 +154,8 @@ void DatiInit() {
   ProfiloMonte.Clear();
   ProfiloValle.Clear();
   PuntiParatia.fill(cPoint2D());
+  VistaArmature.SetDefaults();
+  OpzioniSLE.fill(OPZIONI_SLE());
   OpzioniPortanza.SetDefaults();
   CoeffParziali.fill(COEFF_PARZIALI());
   OpzioniSisma.fill(OPZIONI_SISMA());

@@ -12,24 +12,20 @@
 #include <vector>
 
 #include "foundation/Zu_types.h"
+#include "model/OpzioniAnalisi.h"
 
 class ZU_Dxf;
 class ZuReader;
 class ZuWriter;
-
-// What the stored steps are (`RISULTATI_ANALISI::TipoAnalisi`).
-enum TipoAnalisiPassi : std::int32_t {
-  ANALISI_NESSUNA = -1,
-  ANALISI_COMBINAZIONI = 0,
-  ANALISI_FASI = 1,
-};
 
 // The header of the stored results.
 struct RISULTATI_ANALISI {
   std::int32_t NumeroPassi = 0;
   // Points of the pressure diagrams: the size of QuotePressione and CoeffPressione.
   std::int32_t NumeroPuntiPressione = 0;
-  std::int32_t TipoAnalisi = ANALISI_NESSUNA;
+  // What the steps are: ANALISI_COMBINAZIONI, ANALISI_FASI, or
+  // ANALISI_NON_SCELTA with no results.
+  std::int32_t TipoAnalisi = ANALISI_NON_SCELTA;
   // Level of each node of the model, in hundredths of the node results' metres.
   std::vector<double> QuoteNodi;
   // Per node, the node index within its governing step that the envelope of

@@ -198,7 +198,7 @@ TEST(PassoAnalisi, Names) {
   } casi[] = {
       {"combination", ANALISI_COMBINAZIONI, 2, 4, 0, "Comb 3 * SLEQ"},
       {"phase", ANALISI_FASI, 2, 4, 0, "Fase 3 * SLEQ"},
-      {"noResultsReadsComb", ANALISI_NESSUNA, 0, 9, 1, "Comb 1 * ESE S"},
+      {"noResultsReadsComb", ANALISI_NON_SCELTA, 0, 9, 1, "Comb 1 * ESE S"},
       {"unknownType", ANALISI_FASI, 11, 12, 0, "Fase 12 * "},
   };
   for (const auto& c : casi) {
@@ -443,7 +443,7 @@ TEST(RisultatiAnalisi, ClearLeavesNoResults) {
   RISULTATI_ANALISI h = Testata(3, true);
   h.Clear();
   EXPECT_EQ(h.NumeroPassi, 0);
-  EXPECT_EQ(h.TipoAnalisi, ANALISI_NESSUNA);
+  EXPECT_EQ(h.TipoAnalisi, ANALISI_NON_SCELTA);
   EXPECT_TRUE(h.QuoteNodi.empty());
   EXPECT_TRUE(h.PassoNodoInviluppo.empty());
 }
