@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelTestUtil.h"
+#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
@@ -169,6 +170,26 @@ TEST(OpzioniSLE, CrackWidthLimitOfAStep) {
   }
   RisultatiAnalisi.TipoAnalisi = vecchioTipo;
   OpzioniAnalisi.limitiSLE = vecchioLimite;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DatiInit, ResetsTheCheckAndResultRecords) {
+  VistaArmature.SetDiagrammaImpegno(0);
+  OpzioniSLE[1].W1 = 9;
+  RisultatiAnalisi.NumeroPassi = 4;
+  RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
+  CoeffParziali[1].GammaR() = 3;
+  DatiInit();
+  EXPECT_EQ(VistaArmature.DiagrammaImpegno, 1);
+  EXPECT_EQ(VistaArmature.MostraImpegno, 1);
+  EXPECT_EQ(OpzioniSLE[1].W1, 0.2);
+  EXPECT_EQ(RisultatiAnalisi.NumeroPassi, 0);
+  EXPECT_EQ(RisultatiAnalisi.TipoAnalisi, ANALISI_NON_SCELTA);
+  // Both sets start with the static defaults; the seismic ones come with a new project.
+  EXPECT_EQ(CoeffParziali[1].GammaR(), 1.1);
 }
 
 }  // namespace
