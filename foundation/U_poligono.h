@@ -10,6 +10,9 @@
 
 #include "foundation/U_segmento.h"
 #include "foundation/Zu_types.h"
+#include "platform/Tgdi.h"
+
+class ZU_Dxf;
 
 // Closed implicitly: edge i runs from vertex i to vertex (i + 1) mod count and
 // the first vertex is never repeated at the end. Polygons built from a point
@@ -159,6 +162,28 @@ class cPoligono {
   void ChamferCorners(double d, int rightTurnsOnly, int corner = -1);
   // A copy with the corner treatment applied and cleared.
   cPoligono Expanded() const;
+
+  // --- drawing through the context (device point = vertex x s + offset) ---
+  // A given pen or brush first becomes the canvas's and stays so.
+  // Filled and outlined (the expanded form when a corner type is set), in red
+  // when highlighted; the pen's colour is put back afterwards.
+  void Draw(ZU_Dxf* ctx, double s, cPoint2D offset, const TPen* pen = nullptr,
+            const TBrush* brush = nullptr) const;
+  // Filled, with separate scales, no highlight and no corner treatment.
+  void DrawScaled(ZU_Dxf* ctx, double sx, double sy, cPoint2D offset, const TPen* pen = nullptr,
+                  const TBrush* brush = nullptr) const;
+  // The open outline without its closing edge and without offset.
+  void DrawOutline(ZU_Dxf* ctx, double s) const;
+  // Lines along x (kind 1), y (2) or both (3), parallel to the ones through
+  // `origin` at the extent / (n / 2 - 1), clipped to the polygon; the line
+  // through the origin itself is not drawn, at most n - 2 each way.
+  void DrawPattern(ZU_Dxf* ctx, double s, int kind, int n, cPoint2D origin, const TPen* pen,
+                   cPoint2D offset) const;
+  // Hatch at a + b degrees clipped to the polygon: *count lines, or as many
+  // as the width across the hatch holds at *spacing; no count and no spacing
+  // (or 0) draw nothing. The first line passes through the extreme vertex.
+  void DrawHatch(ZU_Dxf* ctx, double s, double a, const double* spacing, const int* count,
+                 double b) const;
 
  private:
   // A corner type with a positive size: measures use the expanded form.

@@ -155,9 +155,9 @@ bool ZU_Dxf::OpenDxf(const std::string& path, std::string* error) {
 
 bool ZU_Dxf::CloseDxf(std::string* error) {
   if (!dxfFile_) return true;
-  const bool saved = dxfFile_->Finish(error);
+  const bool ok = dxfFile_->Finish(error);
   dxfFile_.reset();
-  return saved;
+  return ok;
 }
 
 int ZU_Dxf::IsPenWhite() const { return Canvas && Canvas->Pen().color == clWhite ? 1 : 0; }
@@ -230,8 +230,8 @@ void ZU_Dxf::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
   OnCanvas(Canvas, false, [&](TCanvas& c) { c.Arc(x1, y1, x2, y2, x3, y3, x4, y4); });
   if (!WritesPenEntity()) return;
   const RoundBox r = RoundOf(x1, y1, x2, y2);
-  const float start = float(std::atan2(y3 - r.cy, x3 - r.cx) * kRadToDeg);
-  const float end = float(std::atan2(y4 - r.cy, x4 - r.cx) * kRadToDeg);
+  const float start = float(std::atan2(double(y3 - r.cy), double(x3 - r.cx)) * kRadToDeg);
+  const float end = float(std::atan2(double(y4 - r.cy), double(x4 - r.cx)) * kRadToDeg);
   dxfFile_->Arc(LayerName(CurrentLayer), r.cx, r.cy, r.r, start, end);
 }
 
@@ -374,7 +374,10 @@ void ZU_Dxf::DrawAxes(double size, double s) {
 void SetBrush(ZU_Dxf* ctx, TColor color, TBrushStyle style, int save) {
   if (!ctx) return;
   if (ctx->Canvas) {
-    if (save) saved.brushColor = ctx->Canvas->Brush().color, saved.brushStyle = ctx->Canvas->Brush().style;
+    if (save) {
+      saved.brushColor = ctx->Canvas->Brush().color;
+      saved.brushStyle = ctx->Canvas->Brush().style;
+    }
     ctx->Canvas->SetBrush({color, style});
   }
   ctx->BrushColor = color;
@@ -384,7 +387,11 @@ void SetPen(ZU_Dxf* ctx, TColor color, TPenStyle style, int width, int save) {
   if (!ctx) return;
   if (ctx->Canvas) {
     const TPen& pen = ctx->Canvas->Pen();
-    if (save) saved.penColor = pen.color, saved.penWidth = pen.width, saved.penStyle = pen.style;
+    if (save) {
+      saved.penColor = pen.color;
+      saved.penWidth = pen.width;
+      saved.penStyle = pen.style;
+    }
     ctx->Canvas->SetPen({color, style, width});
   }
   ctx->PenWidth = std::max(double(width), kMinPenWidth);

@@ -164,3 +164,14 @@ std::optional<double> ParseNumber(std::string_view text) {
   if (res.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
+
+std::optional<std::int32_t> ParseInt32(std::string_view text) {
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (text.empty() || !IsDigit(text.front())) return std::nullopt;
+  }
+  std::int32_t value = 0;
+  const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}

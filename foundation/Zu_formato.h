@@ -10,6 +10,7 @@
 // double (what the program would print for it), and rounds that text half away
 // from zero: 2.5 with 0 decimals is 3, 1.005 with 2 decimals is 1.01.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,3 +39,8 @@ std::string FormatExponent(double value, int precision, int exponentDigits);
 // Empty text, anything else, and numbers beyond the range of a double give
 // nothing; "inf" and "nan" are not numbers here.
 std::optional<double> ParseNumber(std::string_view text);
+
+// Reads a complete int32 written as an optional sign and decimal digits,
+// nothing else (no blanks, no separator, no exponent). Empty text, a lone
+// sign and values beyond the int32 range give nothing.
+std::optional<std::int32_t> ParseInt32(std::string_view text);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "foundation/U_libgeom.h"
+#include "foundation/Zu_dxf.h"
 #include "foundation/Zu_utility.h"
 
 namespace {
@@ -242,4 +243,46 @@ bool TZURect::Read(ZuReader& r) {
   if (!r.Ok()) return false;
   *this = t;
   return true;
+}
+
+namespace {
+
+// The turned outline's device corners.
+void DeviceCorners(const TZURect& r, double s, TPoint out[4]) {
+  cPoint2D corners[4];
+  r.GetCorners(corners);
+  for (int i = 0; i < 4; ++i) out[i] = corners[i].ToTPoint(s);
+}
+
+TRect DeviceBox(const TZURect& r, double s) {
+  return {RoundToInt(r.Left, s), RoundToInt(r.Top, s), RoundToInt(r.Right, s), RoundToInt(r.Bottom, s)};
+}
+
+}  // namespace
+
+void TZURect::DrawOnCanvas(TCanvas* canvas, double s) const {
+  if (!canvas) return;
+  if (Angle != 0) {
+    TPoint corners[4];
+    DeviceCorners(*this, s, corners);
+    canvas->Polygon(corners);
+    return;
+  }
+  const TRect box = DeviceBox(*this, s);
+  canvas->Rectangle(box.left, box.top, box.right, box.bottom);
+}
+
+void TZURect::Draw(ZU_Dxf* ctx, double s, int clearBrush) const {
+  TCanvas* canvas = ctx->Canvas;
+  const TBrush keep = canvas ? canvas->Brush() : TBrush{};
+  if (clearBrush && canvas) canvas->SetBrush({keep.color, bsClear});
+  if (Angle != 0) {
+    TPoint corners[4];
+    DeviceCorners(*this, s, corners);
+    ctx->Polygon(corners, 4);
+  } else {
+    const TRect box = DeviceBox(*this, s);
+    ctx->Rectangle(box.left, box.top, box.right, box.bottom);
+  }
+  if (clearBrush && canvas) canvas->SetBrush(keep);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Hit-test shapes for the mouse: a polygon region over a borrowed point array
 // and a rectangle in model units that may turn about its top-left corner.
-// Model coordinates have y growing upwards. Drawing the rectangle belongs to
-// the drawing context, not here.
+// Model coordinates have y growing upwards.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +10,9 @@
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_types.h"
+
+class TCanvas;
+class ZU_Dxf;
 
 // A polygon region for point-in-polygon tests. It borrows the caller's vertex
 // array (not copied, not freed): the array must outlive the region. Not a
@@ -86,6 +88,13 @@ class TZURect {
   // 1 when the point lies in the (turned) rectangle, boundary included.
   int Contains(double x, double y) const;
   int Contains(int x, int y) const;
+
+  // The outline at s device units per model unit: a closed polygon of the
+  // turned corners, or the rectangle when Angle is 0. Straight on a canvas
+  // (never into a DXF file), or through the context; clearBrush nonzero
+  // leaves it unfilled and puts the brush style back afterwards.
+  void DrawOnCanvas(TCanvas* canvas, double s) const;
+  void Draw(ZU_Dxf* ctx, double s, int clearBrush) const;
 
   // 72 bytes: four doubles, Angle, 4 spare bytes, then the two corners again.
   void Write(ZuWriter& w) const;

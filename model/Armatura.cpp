@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <type_traits>
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"

@@ -126,4 +126,32 @@ TEST_F(Formato, ShownTextReadsBackWithEitherSeparator) {
   }
 }
 
+TEST_F(Formato, ParseInt32TakesOnlyAWholeInt32) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::optional<std::int32_t> value;
+  };
+  const Case cases[] = {
+      {"plain", "250", 250},
+      {"negative", "-7", -7},
+      {"plus sign", "+7", 7},
+      {"largest", "2147483647", 2147483647},
+      {"smallest", "-2147483648", -2147483647 - 1},
+      {"one beyond the largest", "2147483648", std::nullopt},
+      {"one beyond the smallest", "-2147483649", std::nullopt},
+      {"empty", "", std::nullopt},
+      {"lone minus", "-", std::nullopt},
+      {"lone plus", "+", std::nullopt},
+      {"two signs", "+-5", std::nullopt},
+      {"decimal separator", "1,5", std::nullopt},
+      {"exponent", "1E3", std::nullopt},
+      {"blank around", " 12", std::nullopt},
+      {"trailing blank", "12 ", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseInt32(c.text), c.value) << c.name;
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "DxfTestUtils.h"
 #include "foundation/Zu_stream.h"
 
 namespace {
@@ -196,6 +197,36 @@ TEST(TZURect, ShortStoredFormLeavesTheRectangleAlone) {
   TZURect kept(1, 1, 2, 2);
   EXPECT_FALSE(kept.Read(r));
   EXPECT_EQ(kept.Right, 2);
+}
+
+TEST_F(DxfContext, RectangleOutlines) {
+  TZURect flat(0.04, 0.2, 0.26, 0.1);  // Left 0.04, Top 0.2, Right 0.26, Bottom 0.1
+  TZURect turned = flat;
+  turned.Angle = 90;
+  ZU_Dxf& c = Export();
+  c.Canvas->SetBrush({clYellow, bsSolid});
+  flat.Draw(&c, 100, 1);
+  turned.Draw(&c, 100, 0);
+  flat.DrawOnCanvas(c.Canvas, 100);
+  turned.DrawOnCanvas(c.Canvas, 100);
+  const auto& calls = Calls();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[0].kind, TCanvasCall::Rectangle);
+  EXPECT_EQ(calls[0].box, (TRect{4, 10, 26, 20}));
+  EXPECT_EQ(calls[0].brush.style, bsClear);
+  EXPECT_EQ(calls[1].kind, TCanvasCall::Polygon);  // the context's rectangle corners
+  EXPECT_EQ(calls[2].kind, TCanvasCall::Polygon);
+  EXPECT_EQ(calls[2].brush.style, bsSolid);  // brush style back after the outline
+  // Turned a quarter about the top-left corner (4, 20).
+  EXPECT_EQ(calls[2].points, (std::vector<TPoint>{{4, 20}, {14, 20}, {14, 42}, {4, 42}}));
+  EXPECT_EQ(calls[3].kind, TCanvasCall::Rectangle);
+  EXPECT_EQ(calls[4].points, calls[2].points);
+  // Only what went through the context reaches the file.
+  const std::string entities = Entities();
+  std::size_t polylines = 0;
+  for (std::size_t at = entities.find("POLYLINE"); at != std::string::npos; at = entities.find("POLYLINE", at + 1))
+    ++polylines;
+  EXPECT_EQ(polylines, 2u);
 }
 
 }  // namespace

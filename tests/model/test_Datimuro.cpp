@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "GlobaliTemporanei.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-const double kTan5 = std::tan(5 * M_PI / 180);
-const double kTan10 = std::tan(10 * M_PI / 180);
+const double kTan5 = std::tan(5 * std::numbers::pi / 180);
+const double kTan10 = std::tan(10 * std::numbers::pi / 180);
 
 void AttesiVertici(const cPoligono& p, const std::vector<cPoint2D>& attesi, const char* nome) {
   ASSERT_EQ(p.Count(), int(attesi.size())) << nome;
@@ -269,7 +270,7 @@ TEST_F(FerriMuroGlobali, SegmentDragData) {
 TEST_F(FerriMuroGlobali, BatteredStemWeights) {
   Muro = MURO();
   Muro.inclinazioneEsterna = 5;
-  const double be = 5 * M_PI / 180;
+  const double be = 5 * std::numbers::pi / 180;
   FERRO_MURO f;
   f.sagoma = 3;
   f.nVertici = 3;  // the weights still reach vertex 6: the table holds them

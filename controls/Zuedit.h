@@ -1,0 +1,172 @@
+#pragma once
+// The bound edit: a one-line edit showing one model variable in the user's
+// display unit and writing the typed value back, checked against its limits,
+// with a change message. Every number and short text the user types in the
+// dialogs goes through it. Unbound it is a plain edit whose key filter still
+// follows Vtype.
+//
+// The binding carries the variable's type: binding a double sets Vtype to
+// TDOUBLE and so on, so the edit never reads or writes a variable as another
+// type, and a character array is bound with its capacity.
+//
+// A commit writes the variable even when the value did not change (the held
+// value goes back on a refused or incomplete entry), except that a double
+// typed as it was shown is left alone. An edit destroyed while
+// the user is still typing commits that text: a form that restores its
+// variables on cancel restores them after its edits are gone.
+
+#include <QLineEdit>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "controls/Zu_msg.h"
+#include "foundation/Zu_unita.h"
+
+class QLabel;
+
+// The type of a bound variable (the grid's columns use the same numbering).
+enum TipoEdit : std::int32_t {
+  TDOUBLE = 0,
+  TINT = 1,    // int32
+  TFLOAT = 2,  // 4-byte float
+  TSTRING = 3,
+  TCHARP = 4,  // zero-terminated UTF-8 in an array of known capacity
+};
+
+enum TipoNotazione : std::int32_t { _DECIMALE = 0, _ESPONENZIALE = 1 };
+
+class TZUEdit : public QLineEdit, public TZUBound {
+  Q_OBJECT
+ public:
+  explicit TZUEdit(QWidget* parent = nullptr);
+  ~TZUEdit() override;
+
+  // Binds the edit and shows the variable. `pmin` and `pmax`, when given, are
+  // read into VMinimo and VMassimo at every commit; `toMain` names the target
+  // of the change message. A double whose magnitude is below 10^-VNumDec
+  // (not zero) switches the edit to exponent notation for good.
+  void SetVar(double* var, double* pmin = nullptr, double* pmax = nullptr, int toMain = 0);
+  void SetVar(std::int32_t* var, double* pmin = nullptr, double* pmax = nullptr, int toMain = 0);
+  void SetVar(float* var, double* pmin = nullptr, double* pmax = nullptr, int toMain = 0);
+  void SetVar(std::string* var, double* pmin = nullptr, double* pmax = nullptr, int toMain = 0);
+  // A character array of `capacity` bytes, its terminating zero included;
+  // texts are cut at a character boundary to fit.
+  void SetVar(char* var, std::size_t capacity, double* pmin = nullptr, double* pmax = nullptr,
+              int toMain = 0);
+  template <std::size_t N>
+  void SetVar(char (&var)[N], double* pmin = nullptr, double* pmax = nullptr, int toMain = 0) {
+    SetVar(var, N, pmin, pmax, toMain);
+  }
+
+  // Re-points the binding to another variable and shows it; limits, target,
+  // held value and label stay.
+  void SetNewInd(double* var);
+  void SetNewInd(std::int32_t* var);
+  void SetNewInd(float* var);
+  void SetNewInd(std::string* var);
+  void SetNewInd(char* var, std::size_t capacity);
+  template <std::size_t N>
+  void SetNewInd(char (&var)[N]) {
+    SetNewInd(var, N);
+  }
+
+  // Reloads the bound variable after the model changed elsewhere; the held
+  // value stays. Nothing when unbound.
+  void Aggiorna();
+  // Commits the current text (forms call it for every edit on confirm).
+  void GetValue();
+  // The commit of `text`: converts, checks the limits (a refused value shows
+  // the range message and brings the held value back), writes the variable
+  // and announces a change.
+  void SetValue(const QString& text);
+  // Shows the shown value again (nothing when unbound).
+  void Update();
+
+  // Double and float edits only: the notation, then redisplay.
+  void SetExp(int notation);
+  void ChangeNotazione();
+  // White when enabled, RGB(230, 240, 240) when disabled.
+  void SetEnabled(bool enabled);
+  // Writes the unit label of VUnita into VLabelAss (a caption still holding
+  // "Label" is replaced, any other gets a space and the unit appended).
+  void SetLabel();
+  // Nonzero: the up and down arrows move the focus to the previous and next
+  // control.
+  void SetSposta(int sposta) { arrowNavigation_ = sposta; }
+
+  // The bound variable's type when bound, else the one set for the filter.
+  TipoEdit Vtype() const;
+  void SetVtype(TipoEdit type) { designType_ = type; }
+  TipoUnita VUnita() const { return unit_; }
+  void SetVuni(TipoUnita unit);
+  double VMinimo() const { return minimum_; }
+  void SetVmin(double minimum);
+  double VMassimo() const { return maximum_; }
+  void SetVmax(double maximum);
+  // Decimals of the value in its internal unit.
+  int VNumDec() const { return decimals_; }
+  void Setndec(int decimals);
+  TipoNotazione VNotaz() const { return notation_; }
+
+  QLabel* VLabelAss = nullptr;
+
+  TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyDown;
+  TNotifyEvent OnExit;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnChange;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  struct CharArray {
+    char* data;
+    std::size_t capacity;
+  };
+  using Binding = std::variant<std::monostate, double*, std::int32_t*, float*, std::string*, CharArray>;
+
+  void Bind(Binding var, double* pmin, double* pmax, int toMain);
+  bool Bound() const { return !std::holds_alternative<std::monostate>(var_); }
+  bool IsNumeric() const;
+  bool IsReal() const;
+  double ReadNumber() const;
+  void WriteNumber(double internal);
+  std::string ReadText() const;
+  void WriteText(const std::string& text);
+  double ToDisplay(double internal) const;
+  double ToInternal(double display) const;
+  QString DisplayText() const;
+
+  QChar FilterKey(QChar key) const;
+  bool AllSelected() const;
+  void Change();
+  void DoEnter();
+  void DoExit();
+
+  bool CommitInt(const std::string& text, bool& refused);
+  bool CommitReal(const std::string& text, bool& refused);
+  bool CommitFloat(const std::string& text, bool& refused);
+  void Refuse();
+
+  Binding var_;
+  double* pmin_ = nullptr;
+  double* pmax_ = nullptr;
+  TipoEdit designType_ = TDOUBLE;
+  TipoUnita unit_ = LUNG1;
+  double minimum_ = 0;
+  double maximum_ = 100;
+  int decimals_ = 2;
+  TipoNotazione notation_ = _DECIMALE;
+  double factor_ = 1;
+  int shownDecimals_ = 2;
+  double shown_ = 0;
+  double held_ = 0;
+  bool typed_ = false;
+  bool entered_ = false;  // between the focus entering and leaving the edit
+  int arrowNavigation_ = 1;
+};

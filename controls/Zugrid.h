@@ -1,0 +1,297 @@
+#pragma once
+// The data grid of the list windows, result grids and table dialogs. It
+// keeps no cell data: it asks its owner for every value it draws or edits
+// (OnCellLoaded, in internal units) and hands every committed edit back
+// (OnEndCellEdit, as a data text in internal units). The owner describes each
+// data column once (kind, data type, unit, decimals, limits, header,
+// colours, fonts); the grid converts between internal and display units,
+// checks limits, draws, and runs the in-place editors: a borderless edit,
+// a drop-down list, a check toggle and a button.
+//
+// Row 0 is the header and column 0 the row marker; data columns and rows
+// are 1-based in every operation and event. The grid has one column more
+// than its defined data columns. A grid without data rows shows one blank
+// row and is read-only until rows come back.
+//
+// Values are QVariant: a number for double and int32 columns, the item
+// index for combo cells, 0 or 1 for check cells, a text (QString or UTF-8
+// std::string) for text columns; an invalid QVariant is an empty cell.
+
+#include <QAbstractScrollArea>
+#include <QPixmap>
+#include <QVariant>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/Zu_msg.h"
+#include "controls/Zuedit.h"
+#include "foundation/Zu_unita.h"
+#include "platform/Tgdi.h"
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPainter;
+
+// The colour meaning "not set".
+constexpr TColor clNone = 0x1FFFFFFF;
+
+enum eColType : std::int32_t { ctEdit = 0, ctCombo = 1, ctCheck = 2, ctButton = 3, ctPopup = 4 };
+enum eTextAlign : std::int32_t { taLeftJustify = 0, taCenter = 1, taRightJustify = 2 };
+
+// Font styles, a one-byte set.
+enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = std::uint8_t;
+
+// A font description: face name (empty: none set), size in points, colour
+// and styles.
+struct cCarFont {
+  cCarFont() = default;
+  cCarFont(std::string name, int size, TColor color, TFontStyles style)
+      : name(std::move(name)), size(size), color(color), style(style) {}
+  std::string name;
+  int size = 8;
+  TColor color = clBlack;
+  TFontStyles style = 0;
+};
+
+// One data column.
+struct TZUGridColumn {
+  eColType kind = ctEdit;
+  std::string header = "Col";
+  std::string hint = "Hint";
+  std::int32_t spare = 0;
+  bool enabled = true;
+  bool showHint = false;
+  TColor textColor = clBlack;
+  TColor background = clWhite;
+  TColor textColorOverride = clNone;
+  std::optional<TColor> cellBackground;  // this cell only, set by SetDataCol
+  cCarFont headerFont{"", 8, clBlack, 0};
+  cCarFont textFont{"", 8, clBlack, 0};
+  std::int32_t textAlign = taLeftJustify;
+  eTextAlign headerAlign = taCenter;
+  std::int32_t visible = 1;
+  TipoUnita unit = UDIM;
+  std::int32_t dataType = TDOUBLE;  // TipoEdit numbering; TFLOAT is not converted
+  std::uint8_t tipomsg = 0;         // MSG_GRAPH..MSG_AZZERAARM
+  double minimum = 0;
+  double maximum = 100;
+  std::int32_t decimals = 2;  // shown, in display units
+  std::int32_t toMain = 1;
+  double factor = 1;  // internal units per display unit
+  std::int32_t exponent = 0;
+};
+
+class ZUGrid : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  using TCellLoadedEvent = std::function<void(QObject* sender, int dataCol, int dataRow, QVariant& value)>;
+  using TEndCellEditEvent =
+      std::function<void(QObject* sender, int dataCol, int dataRow, const std::string& value)>;
+  using TCellEvent = std::function<void(QObject* sender, int dataCol, int dataRow)>;
+  using TComboInitEvent = std::function<void(QObject* sender, QComboBox* combo, int dataCol, int dataRow)>;
+  using TComboCellLoadedEvent =
+      std::function<void(QObject* sender, QComboBox* combo, int dataCol, int item, QVariant& value)>;
+  // state: gdSelected, gdFocused, gdFixed bits.
+  using TDrawCellEvent =
+      std::function<void(QObject* sender, int col, int row, const QRect& rect, int state, QPainter& canvas)>;
+  static constexpr int gdSelected = 1;
+  static constexpr int gdFocused = 2;
+  static constexpr int gdFixed = 4;
+
+  explicit ZUGrid(QWidget* parent = nullptr);
+
+  // ---- columns (c is 1-based; SetVarCol may also name count + 1 to append)
+  void SetVarCol(int c, int dataType, int unit, int decimals, double minimum, double maximum);
+  void SetVarCol(int c, int dataType, int unit, int decimals, int exponent);
+  void SetVarCol(int c, const std::string& header, eColType kind, int unit, bool enabled, int spare,
+                 TColor text, TColor background);
+  void SetColFactConv(int c, int unit, int decimals);
+  void SetColHeader(int c, const std::string& header, eTextAlign align);
+  void SetColHeader(int c, const std::string& header, const std::string& hint, eTextAlign align);
+  void SetColHint(int c, const std::string& hint);
+  void SetColVisibleHint(int c, bool show);
+  void SetColTextAlign(int c, int align);
+  void SetTipoCol(int c, int kind);
+  void SetColEnabled(int c, bool enabled);
+  void SetColor(int c, TColor background, TColor text);
+  // Every column: the colours whose pointer is given.
+  void SetColor(int all, const TColor* background, const TColor* text);
+  void SetColorGrid(TColor background);
+  void SetColorFont(int c, TColor color);
+  void SetStyleFont(int c, bool on, TFontStyle style);
+  // Column c, or every column when c is -1.
+  void SetHeaderFont(cCarFont font, int c);
+  void SetTxtFont(cCarFont font, int c);
+  void SetFont(const std::string& name, int headerSize, int textSize, TColor header, TColor text);
+  void SetWidthCol(int c, int width);
+  void SetWidthCol0(int width);
+  // visible 0 hides the column; with a nonzero hideWidth it also takes no room.
+  void SetVisibleCol(int visible, int c, int hideWidth);
+  void SetColMinMax(int c, double minimum, double maximum);
+  void SetColTipoDato(int c, int dataType, int decimals);
+  void SetFormatCol(int c, int exponent, int decimals);
+  void SetDigitsNum(int c, int decimals);
+  void SetColMessage(int c, std::uint8_t tipomsg, int toMain);
+  void GetColor(int c, TColor& background, TColor& text) const;
+  int ColumnCount() const { return int(columns_.size()); }
+  const TZUGridColumn& Column(int c) const { return columns_[std::size_t(c - 1)]; }
+
+  // ---- data and rows
+  void SetDataRowCount(int n);
+  int DataRowCount() const { return dataRows_; }
+  // Closes the editors, keeps the current cell inside the data, repaints.
+  void RefreshData();
+  void SetCurrentDataRow(int r);
+  int CurrentDataRow() const { return row_; }
+  int CurrentDataCol() const { return col_; }
+  // Inside OnCellLoaded: the cell's value, and this cell's background
+  // (null: the column's).
+  void SetDataCol(int c, const QVariant& value, QVariant& cellValue, const TColor* background);
+  // The last committed value into the owner's variable.
+  void GetDataCol(int c, double* var) const;
+  void GetDataCol(int c, std::int32_t* var) const;
+  void GetDataCol(int c, std::string* var) const;
+  void GetDataCol(int c, char* var, std::size_t capacity) const;
+  template <std::size_t N>
+  void GetDataCol(int c, char (&var)[N]) const {
+    GetDataCol(c, var, N);
+  }
+  // Row r lies in the selection with every data column.
+  bool RowSelected(int r) const;
+  // Data rows with at least one selected cell.
+  int NRowSelected() const;
+  void GridSendMessage(int c);
+  void InvalidateCell(int col, int row);
+
+  // The grid's own geometry and state.
+  int ColCount() const { return ColumnCount() + 1; }
+  int RowCount() const { return rowCount_; }
+  void SetDefaultRowHeight(int height);
+  // The platform rectangle of a cell in viewport coordinates (empty when
+  // scrolled out or hidden).
+  QRect CellRect(int col, int row) const;
+  int EditingState() const { return editState_; }
+
+  bool ReadOnly = false;
+  // Sent with the grid's change messages.
+  std::intptr_t Tag = 0;
+
+  TCellLoadedEvent OnCellLoaded;
+  TEndCellEditEvent OnEndCellEdit;
+  TCellEvent OnCellEnter;
+  TCellEvent OnCellExit;
+  // Carries the old row and the new row.
+  TCellEvent OnRowChanged;
+  TComboInitEvent OnComboInit;
+  TCellLoadedEvent OnComboDropDown;
+  TComboCellLoadedEvent OnComboCellLoaded;
+  TCellLoadedEvent OnButtonClick;
+  TDrawCellEvent OnDrawCell;
+  // Asked before the current cell moves to (col, row); false keeps it.
+  std::function<void(QObject* sender, int col, int row, bool& canSelect)> OnSelectCell;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  enum Move { kBack, kForward, kUp, kDown, kStay };
+  class InplaceEdit;
+  class InplaceCombo;
+  friend class InplaceEdit;
+  friend class InplaceCombo;
+
+  TZUGridColumn& Col(int c) { return columns_[std::size_t(c - 1)]; }
+  bool IsColumn(int c) const { return c >= 1 && c <= ColumnCount(); }
+  bool Editable(int c) const;
+  bool IsTextColumn(int c) const;
+  int ColWidth(int col) const;
+  QPoint CellAt(QPoint pos) const;
+  int VisibleRows() const;
+  void UpdateScrollBars();
+  void ScrollToCurrent();
+
+  QVariant CellValue(int c, int r) const;
+  void SetFValue();
+  QString ConvertDataToGrid(int c, const QVariant& value) const;
+  std::optional<std::string> ConvertGridToData(int c, const QString& text) const;
+  bool CheckRange(int c, const std::string& dataText) const;
+  QVariant DataValue(int c, const std::string& dataText) const;
+  std::string DataText(int c, const QVariant& value) const;
+  QString ComboItemText(int c, int r, int index);
+
+  void DrawCell(QPainter& p, int col, int row, const QRect& rect);
+  void DrawFixed(QPainter& p, const QRect& rect);
+  void DrawHeader(QPainter& p, int c, const QRect& rect);
+  void DrawCellContent(QPainter& p, int c, const QRect& rect, const QVariant& value, const QString& text);
+  QFont FontOf(const cCarFont& font) const;
+
+  void MoveCellPos(Move move);
+  void CellEnter(int c, int r);
+  void CellExit(int c, int r);
+  void RowChanged(int oldRow, int newRow);
+  void SetRow(int r);
+  bool SelectCell(int c, int r);
+
+  void OpenEditor();
+  void OpenEdit(const QString& typed);
+  QChar FilterEditKey(int c, QChar key, const QString& text, int cursor) const;
+  void EditKeyPress(QKeyEvent* event);
+  bool EditKeyDown(QKeyEvent* event);
+  void EditAction(Move move);
+  void ExitEdit();
+  void EditFocusLost();
+  void HideEditors();
+
+  void LoadCombo(int c, int r);
+  void ComboSelect(int index);
+  void CloseComboUp();
+  void ComboEnter();
+  void ComboFocusLost();
+
+  void Toggle(int c, int r);
+  void ButtonClick(int c, int r);
+  bool NearCheck(int c, int r, QPoint pos) const;
+  bool NearButton(int c, int r, QPoint pos) const;
+
+  std::vector<TZUGridColumn> columns_;
+  std::vector<int> widths_;  // per grid column; -1 hides
+  int rowHeight_ = 18;
+  int rowCount_ = 2;
+  int topRow_ = 1;
+  int leftCol_ = 1;
+  int dataRows_ = 0;
+  int col_ = 1;
+  int row_ = 1;
+  QPoint anchor_{1, 1};
+  QVariant valueAtEntry_;
+  QVariant committed_;
+  int editState_ = 1;
+  bool rangeOk_ = true;
+  bool autoReadOnly_ = false;
+  bool editOpen_ = false;       // the in-place edit is shown over the current cell
+  bool editCommitted_ = false;  // its text went to the owner since it opened
+  bool closing_ = false;        // the editors are being hidden
+  int wheelDelta_ = 0;
+  QFont font_;
+
+  InplaceEdit* edit_;
+  QFrame* panel_;
+  InplaceCombo* combo_;
+  QPixmap unchecked_;
+  QPixmap checked_;
+  QPixmap arrow_;
+  QPixmap button_;
+};

@@ -1,0 +1,83 @@
+#include "model/U_profilato.h"
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "foundation/Zu_file.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_stream.h"
+#include "model/U_statusfile.h"
+
+namespace {
+
+constexpr double kMmCm = 0.1;
+
+constexpr const char* kNonImportato = "Non è stato importato il profilato. Eseguire l'importazione dal menu DATI.";
+constexpr const char* kImportato = "Importato profilato ";
+
+// Exactly one record: a file of any other size is refused before it is read.
+bool LeggiFileProfilato(const std::string& path, cProfilato& p) {
+  std::error_code ec;
+  std::vector<std::uint8_t> bytes;
+  if (std::filesystem::file_size(path, ec) != cProfilato::kStoredSize || ec || !LoadFile(path, bytes) ||
+      bytes.size() != cProfilato::kStoredSize)
+    return false;
+  ZuReader r(bytes.data(), bytes.size());
+  return p.Read(r);
+}
+
+}  // namespace
+
+bool cProfilato::Read(ZuReader& r) {
+  cProfilato p;
+  r.ReadText(p.Nome, kNomeSize);
+  for (double& v : p.Valori) r.ReadDouble(v);
+  r.ReadInt32(p.IndiceDatabase);
+  r.ReadInt32(p.Orientamento);
+  if (!r.Ok()) return false;
+  for (double v : p.Valori)
+    if (!std::isfinite(v)) return false;
+  *this = std::move(p);
+  return true;
+}
+
+bool cProfilato::AsseX() const {
+  const double jx = Valori[kJx], jy = Valori[kJy];
+  return Orientamento == 0 ? jx > jy : jx < jy;
+}
+
+ProfiloCordolo DatiCordolo(const cProfilato& p) {
+  const auto& v = p.Valori;
+  const bool x = p.AsseX();
+  return {x ? v[cProfilato::kWx] : v[cProfilato::kWy], (x ? v[cProfilato::kH] : v[cProfilato::kB]) * kMmCm,
+          (x ? v[cProfilato::kB] : v[cProfilato::kH]) * kMmCm, v[cProfilato::kArea]};
+}
+
+ProfiloPuntone DatiPuntone(const cProfilato& p) {
+  const auto& v = p.Valori;
+  const bool x = p.AsseX();
+  return {v[cProfilato::kArea], x ? v[cProfilato::kJx] : v[cProfilato::kJy],
+          x ? v[cProfilato::kWx] : v[cProfilato::kWy]};
+}
+
+ProfiloSezione DatiSezione(const cProfilato& p) {
+  const auto& v = p.Valori;
+  const bool x = p.AsseX();
+  return {x ? v[cProfilato::kJx] : v[cProfilato::kJy], x ? v[cProfilato::kWx] : v[cProfilato::kWy],
+          (x ? v[cProfilato::kB] : v[cProfilato::kH]) * kMmCm, (x ? v[cProfilato::kH] : v[cProfilato::kB]) * kMmCm,
+          v[cProfilato::kArea]};
+}
+
+int ImportaProfilato(const StatusFile& status, const std::string& nomeFile, cProfilato& p) {
+  const std::string path = status.GetPath("") + nomeFile;
+  std::error_code ec;
+  // A file that is there but cannot be taken leaves the import undone, as a missing one does.
+  if (!std::filesystem::exists(path, ec) || !LeggiFileProfilato(path, p)) {
+    MsgOk(kNonImportato, "");
+    return 0;
+  }
+  MsgOk(kImportato + p.Nome, "");
+  return 1;
+}

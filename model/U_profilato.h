@@ -1,0 +1,69 @@
+#pragma once
+// One rolled steel profile, as the sibling steel-profile tool leaves it in the
+// job folder for a capping beam, a strut row or the wall's steel section, and
+// what each of those takes from it.
+//
+// The program only reads these files; one record per file, 176 bytes.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class StatusFile;
+class ZuReader;
+
+inline constexpr const char* kFileProfiloCordolo = "_Cprofilato.bin";
+inline constexpr const char* kFileProfiloPuntone = "_Pprofilato.bin";
+inline constexpr const char* kFileProfiloSezione = "_Sprofilato.bin";
+
+class cProfilato {
+ public:
+  static constexpr std::size_t kStoredSize = 176;
+  static constexpr std::size_t kNomeSize = 64;
+  static constexpr int kNumeroValori = 13;
+  // The values the program uses, by position; the others are only carried.
+  static constexpr int kB = 0;     // outer width, mm
+  static constexpr int kH = 1;     // outer height, mm
+  static constexpr int kArea = 5;  // cm2
+  static constexpr int kJx = 7;    // second moments of area, cm4
+  static constexpr int kJy = 8;
+  static constexpr int kWx = 9;    // section moduli, cm3
+  static constexpr int kWy = 10;
+
+  std::string Nome;  // UTF-8
+  std::array<double, kNumeroValori> Valori{};
+  std::int32_t IndiceDatabase = -1;  // -1: not from the tool's database
+  std::int32_t Orientamento = 0;     // 0 bending about the strong axis, else about the weak one
+
+  // Reads a whole record into a fresh one and takes it only when it is
+  // complete with finite values; otherwise nothing changes.
+  bool Read(ZuReader& r);
+  // True when the section works about its x axis (Jx, Wx): the stronger axis
+  // when Orientamento is 0, the weaker otherwise. Equal second moments give y.
+  bool AsseX() const;
+};
+
+// What a capping beam takes: section modulus (cm3), base and height (cm),
+// area (cm2).
+struct ProfiloCordolo {
+  double modulo = 0, base = 0, altezza = 0, area = 0;
+};
+ProfiloCordolo DatiCordolo(const cProfilato& p);
+
+// What a strut row takes: area (cm2), second moment (cm4), section modulus (cm3).
+struct ProfiloPuntone {
+  double area = 0, inerzia = 0, modulo = 0;
+};
+ProfiloPuntone DatiPuntone(const cProfilato& p);
+
+// What the wall's steel section takes: second moment (cm4), section modulus
+// (cm3), element width and height (cm), area (cm2).
+struct ProfiloSezione {
+  double inerzia = 0, modulo = 0, larghezza = 0, altezza = 0, area = 0;
+};
+ProfiloSezione DatiSezione(const cProfilato& p);
+
+// Reads the profile file `nomeFile` of the job folder into `p` and says
+// "Importato profilato <name>". A missing or malformed file is said so
+// instead and leaves `p` as it was. Returns 1 or 0.
+int ImportaProfilato(const StatusFile& status, const std::string& nomeFile, cProfilato& p);

@@ -1,0 +1,158 @@
+#include "model/U_quaketab.h"
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "foundation/Zu_file.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_stream.h"
+#include "model/U_statusfile.h"
+
+cQuakeTaba ParametriSito;
+
+namespace {
+
+constexpr double kPosizioneMinima = 0.001;  // degrees
+
+constexpr std::array<const char*, 4> kClassiUso = {
+    "I - Presenza occasionale di persone",
+    "II - Normali affollamenti e industrie non pericolose",
+    "III - Affollamenti significativi e industrie non pericolose",
+    "IV - Opere strategiche ed industrie molto pericolose",
+};
+constexpr std::array<const char*, 3> kTipiOpera = {
+    "Opera provvisoria",
+    "Opera ordinaria",
+    "Opera di importanza strategica",
+};
+
+constexpr const char* kManca =
+    "Non è presente il file con i dati sismici.\n"
+    "Eseguire l'importazione dal menu ANALISI -> Importa Parametri Sismici.";
+constexpr const char* kNonValido =
+    "Il file con i dati sismici non è valido.\n"
+    "Eseguire l'importazione dal menu ANALISI -> Importa Parametri Sismici.";
+
+// The fields that lead both orders: 64 bytes.
+void WriteTesta(ZuWriter& w, const cQuakeTaba& q) {
+  for (std::int32_t v : {q.VitaNominale, q.ClasseUso, q.TipoOpera, q.VitaRiferimento}) w.WriteInt32(v);
+  for (std::int32_t v : q.PuntiReticolo) w.WriteInt32(v);
+  for (double v : {q.Latitudine, q.Longitudine, q.Punto.x, q.Punto.y}) w.WriteDouble(v);
+}
+
+void ReadTesta(ZuReader& r, cQuakeTaba& q) {
+  for (std::int32_t* v : {&q.VitaNominale, &q.ClasseUso, &q.TipoOpera, &q.VitaRiferimento}) r.ReadInt32(*v);
+  for (std::int32_t& v : q.PuntiReticolo) r.ReadInt32(v);
+  for (double* v : {&q.Latitudine, &q.Longitudine, &q.Punto.x, &q.Punto.y}) r.ReadDouble(*v);
+}
+
+void WriteTesti(ZuWriter& w, const cQuakeTaba& q) {
+  for (const std::string* t : {&q.Comune, &q.Regione, &q.Provincia}) w.WriteText(*t, cQuakeTaba::kTestoSize);
+}
+
+void ReadTesti(ZuReader& r, cQuakeTaba& q) {
+  for (std::string* t : {&q.Comune, &q.Regione, &q.Provincia}) r.ReadText(*t, cQuakeTaba::kTestoSize);
+}
+
+void WriteStati(ZuWriter& w, const cQuakeTaba& q) {
+  for (const auto& stato : q.StatiLimite)
+    for (double v : stato) w.WriteDouble(v);
+}
+
+void ReadStati(ZuReader& r, cQuakeTaba& q) {
+  for (auto& stato : q.StatiLimite)
+    for (double& v : stato) r.ReadDouble(v);
+}
+
+std::string PathQuakeTab(const StatusFile& status) { return status.GetPath("") + kFileQuakeTab; }
+
+// Exactly one record: a file of any other size is refused before it is read.
+bool LeggiFileSito(const std::string& path, cQuakeTaba& sito) {
+  std::error_code ec;
+  std::vector<std::uint8_t> bytes;
+  if (std::filesystem::file_size(path, ec) != cQuakeTaba::kStoredSize || ec || !LoadFile(path, bytes) ||
+      bytes.size() != cQuakeTaba::kStoredSize)
+    return false;
+  ZuReader r(bytes.data(), bytes.size());
+  return sito.Read(r);
+}
+
+}  // namespace
+
+int cQuakeTaba::IsPosizioneNulla() const {
+  return Latitudine < kPosizioneMinima || Longitudine < kPosizioneMinima ? 1 : 0;
+}
+
+void cQuakeTaba::Write(ZuWriter& w) const {
+  WriteTesta(w, *this);
+  WriteStati(w, *this);
+  WriteTesti(w, *this);
+}
+
+bool cQuakeTaba::Read(ZuReader& r) {
+  cQuakeTaba q;
+  ReadTesta(r, q);
+  ReadStati(r, q);
+  ReadTesti(r, q);
+  if (!r.Ok() || !q.Valido()) return false;
+  *this = std::move(q);
+  return true;
+}
+
+void cQuakeTaba::WriteImmagine(ZuWriter& w) const {
+  WriteTesta(w, *this);
+  WriteTesti(w, *this);
+  WriteStati(w, *this);
+}
+
+bool cQuakeTaba::ReadImmagine(ZuReader& r) {
+  cQuakeTaba q;
+  ReadTesta(r, q);
+  ReadTesti(r, q);
+  ReadStati(r, q);
+  if (!r.Ok() || !q.Valido()) return false;
+  *this = std::move(q);
+  return true;
+}
+
+bool cQuakeTaba::Valido() const {
+  // The report prints the labels of these two, so they must name one.
+  if (ClasseUso < 0 || ClasseUso >= int(kClassiUso.size())) return false;
+  if (TipoOpera < 0 || TipoOpera >= int(kTipiOpera.size())) return false;
+  for (double v : {Latitudine, Longitudine, Punto.x, Punto.y})
+    if (!std::isfinite(v)) return false;
+  for (const auto& stato : StatiLimite)
+    for (double v : stato)
+      if (!std::isfinite(v)) return false;
+  return true;
+}
+
+const char* TestoClasseUso(int classe) {
+  return classe >= 0 && classe < int(kClassiUso.size()) ? kClassiUso[std::size_t(classe)] : "";
+}
+
+const char* TestoTipoOpera(int tipo) {
+  return tipo >= 0 && tipo < int(kTipiOpera.size()) ? kTipiOpera[std::size_t(tipo)] : "";
+}
+
+int ImportaParametriSito(const StatusFile& status, cQuakeTaba& sito) {
+  const std::string path = PathQuakeTab(status);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    MsgOk(kManca, "");
+    return 0;
+  }
+  if (!LeggiFileSito(path, sito)) {
+    MsgOk(kNonValido, "");
+    return 0;
+  }
+  return 1;
+}
+
+int SalvaParametriSito(const StatusFile& status, const cQuakeTaba& sito, std::string* error) {
+  ZuWriter w;
+  sito.Write(w);
+  return SaveFileAtomic(PathQuakeTab(status), w.Bytes(), error) ? 1 : 0;
+}

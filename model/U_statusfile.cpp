@@ -1,0 +1,224 @@
+#include "model/U_statusfile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/Zu_file.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_stream.h"
+
+StatusFile CartellaLavoro;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The longest path Linux accepts (PATH_MAX, with its NUL). A stored job
+// folder longer than that cannot name a folder, so the file is damaged.
+constexpr std::int32_t kMaxPercorso = 4096;
+// The whole project file: the length, the path, the spare value.
+constexpr std::uintmax_t kMaxFileProgetto = 4 + kMaxPercorso + 4;
+constexpr std::size_t kMaxNomeLavoro = 100;  // characters
+
+bool NomeSemplice(const std::string& nome) {
+  return !nome.empty() && nome != "." && nome != ".." && nome.find('/') == std::string::npos &&
+         nome.find('\0') == std::string::npos;
+}
+
+// A folder in its own right, not a link to one.
+bool CartellaVera(const fs::path& p) {
+  std::error_code ec;
+  return fs::symlink_status(p, ec).type() == fs::file_type::directory;
+}
+
+bool FileSemplice(const fs::path& p) {
+  std::error_code ec;
+  return fs::symlink_status(p, ec).type() == fs::file_type::regular;
+}
+
+// The plain files directly inside `cartella`; links are not plain files.
+std::vector<fs::path> FileSemplici(const fs::path& cartella) {
+  std::vector<fs::path> file;
+  std::error_code ec;
+  fs::directory_iterator it(cartella, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (FileSemplice(it->path())) file.push_back(it->path());
+  return file;
+}
+
+// Copies the plain files of `da` into `a`; both must already be checked
+// folders. A target that exists as anything but a plain file is skipped, so
+// a link planted in the target never redirects the write.
+void CopiaFileCartella(const fs::path& da, const fs::path& a) {
+  std::error_code ec;
+  if (fs::equivalent(da, a, ec)) return;
+  for (const fs::path& f : FileSemplici(da)) {
+    const fs::path destinazione = a / f.filename();
+    const fs::file_type tipo = fs::symlink_status(destinazione, ec).type();
+    if (tipo != fs::file_type::not_found && tipo != fs::file_type::regular) continue;
+    fs::copy_file(f, destinazione, fs::copy_options::overwrite_existing, ec);
+  }
+}
+
+// The first `n` characters of a UTF-8 text.
+std::string PrimiCaratteri(const std::string& testo, std::size_t n) {
+  std::size_t i = 0;
+  for (std::size_t caratteri = 0; i < testo.size() && caratteri < n; ++caratteri) {
+    ++i;
+    while (i < testo.size() && (static_cast<unsigned char>(testo[i]) & 0xC0) == 0x80) ++i;
+  }
+  return testo.substr(0, i);
+}
+
+}  // namespace
+
+StatusFile::StatusFile()
+    : propria_{"_undofile", "_modelli", "_analysis", "_dynamics",
+               kCartellaRelazione, kCartellaImmagini, "_steeld", "_backup"},
+      numero_(int(propria_.size())) {}
+
+void StatusFile::FreeCartelle() {
+  propria_.clear();
+  esterna_ = nullptr;
+  numero_ = 0;
+}
+
+void StatusFile::SetCartelle(int count, const std::vector<std::string>& nomi, int copia) {
+  const int n = std::clamp(count, 0, int(nomi.size()));
+  if (copia) {
+    propria_.assign(nomi.begin(), nomi.begin() + n);
+    esterna_ = nullptr;
+  } else {
+    propria_.clear();
+    esterna_ = &nomi;
+  }
+  numero_ = n;
+}
+
+std::string StatusFile::GetNomeCartella(int i) const {
+  if (i < 0 || i >= numero_) return {};
+  return Nomi()[std::size_t(i)];
+}
+
+std::string StatusFile::GetPathCartella(int i) const {
+  if (i == -1) return cartella_ + "/";
+  if (i < 0 || i >= numero_) return {};
+  return cartella_ + "/" + GetNomeCartella(i) + "/";
+}
+
+std::string StatusFile::GetPath(const std::string& nome) const {
+  return nome.empty() ? cartella_ + "/" : cartella_ + "/" + nome + "/";
+}
+
+std::string StatusFile::Sottocartella(const std::string& cartella, int i) const {
+  const std::string nome = GetNomeCartella(i);
+  if (cartella.empty() || !NomeSemplice(nome)) return {};
+  return cartella + "/" + nome;
+}
+
+void StatusFile::CreateCartelle(int i) {
+  if (i == -1) {
+    for (int k = 0; k < numero_; ++k) CreateCartelle(k);
+    return;
+  }
+  const std::string p = Sottocartella(cartella_, i);
+  std::error_code ec;
+  if (!p.empty()) fs::create_directory(p, ec);
+}
+
+int StatusFile::EsisteCartella(int i) const {
+  const std::string p = Sottocartella(cartella_, i);
+  std::error_code ec;
+  return !p.empty() && fs::is_directory(p, ec) ? 1 : 0;
+}
+
+int StatusFile::CheckCartelle(int create) {
+  int esistenti = 0;
+  for (int i = 0; i < numero_; ++i) {
+    if (EsisteCartella(i))
+      ++esistenti;
+    else if (create)
+      CreateCartelle(i);
+  }
+  return esistenti == numero_ ? 1 : 0;
+}
+
+void StatusFile::SvuotaCartella(int i) {
+  const std::string p = Sottocartella(cartella_, i);
+  if (p.empty() || !CartellaVera(p)) return;
+  std::error_code ec;
+  for (const fs::path& f : FileSemplici(p)) fs::remove(f, ec);
+}
+
+int StatusFile::EmptyCartelle() {
+  for (int i = 0; i < numero_; ++i) SvuotaCartella(i);
+  return 1;
+}
+
+void StatusFile::CopiaCartelle(const std::string& vecchia, const std::string& nuova) const {
+  for (int k = 0; k < numero_; ++k) {
+    const std::string da = Sottocartella(vecchia, k);
+    const std::string a = Sottocartella(nuova, k);
+    if (!da.empty() && !a.empty() && CartellaVera(da) && CartellaVera(a)) CopiaFileCartella(da, a);
+  }
+}
+
+void StatusFile::CopyLavoro(const std::string& vecchia, const std::string& nuova) const {
+  CopiaFile(vecchia, nuova);
+  CopiaCartelle(vecchia, nuova);
+}
+
+void StatusFile::SetCartellaLavoro(const std::string& path) {
+  std::string cartella, nome;
+  SplitPath(path, nullptr, &cartella, &nome, nullptr);
+  cartella_ = cartella + nome;
+  while (cartella_.size() > 1 && cartella_.back() == '/') cartella_.pop_back();
+}
+
+std::string StatusFile::GetNomeLavoro() const {
+  // The search starts before the last character, so a final '/' is kept.
+  const std::size_t barra = cartella_.size() < 2 ? std::string::npos : cartella_.rfind('/', cartella_.size() - 2);
+  const std::string nome = barra == std::string::npos ? cartella_ : cartella_.substr(barra + 1);
+  return PrimiCaratteri(nome, kMaxNomeLavoro);
+}
+
+int PointerFileWrite(const StatusFile& status, const std::string& path, std::string* error) {
+  const std::string& cartella = status.GetCartellaLavoro();
+  ZuWriter w;
+  w.WriteInt32(std::int32_t(cartella.size()));
+  w.WriteBytes(cartella.data(), cartella.size());
+  w.WriteInt32(status.GetRiservato());
+  return SaveFileAtomic(path, w.Bytes(), error) ? 1 : 0;
+}
+
+int PointerFileRead(StatusFile& status, const std::string& path) {
+  status.SetCartellaLavoro(path);
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  std::vector<std::uint8_t> bytes;
+  if (ec || size > kMaxFileProgetto || !LoadFile(path, bytes)) return 0;
+  ZuReader r(bytes.data(), bytes.size());
+  std::int32_t n = 0;
+  // The stored path is checked, not used: the job folder follows the file's own path.
+  if (!r.ReadCount(n, 1, kMaxPercorso)) return 0;
+  r.Skip(std::size_t(n));
+  const std::int32_t riservato = r.Int32();
+  if (!r.Ok() || r.Left() != 0) return 0;
+  status.riservato_ = riservato;
+  return 1;
+}
+
+void CopiaFile(const std::string& sorgente, const std::string& destinazione) {
+  std::error_code ec;
+  if (sorgente.empty() || destinazione.empty() || !fs::is_directory(sorgente, ec) ||
+      !fs::is_directory(destinazione, ec))
+    return;
+  CopiaFileCartella(sorgente, destinazione);
+}
+
+void AddSuffissoNomeFile(std::string& path, const std::string& suffisso, int dopo) {
+  std::string cartella, nome, estensione;
+  SplitPath(path, nullptr, &cartella, &nome, &estensione);
+  path = cartella + (dopo ? nome + suffisso : suffisso + nome) + estensione;
+}

@@ -1,0 +1,445 @@
+#include "controls/Zugrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <cstring>
+
+#include "ControlsTest.h"
+
+namespace {
+
+class ZugridTest : public ControlsTest {};
+
+// A list window in miniature: it owns the data, answers the grid's
+// questions and stores what the grid hands back.
+struct Owner {
+  struct Edit {
+    int col, row;
+    std::string value;
+  };
+  RecordingForm form;
+  ZUGrid* grid = new ZUGrid(&form);
+  std::vector<std::vector<QVariant>> data;  // [row - 1][col - 1]
+  std::vector<Edit> edits;
+  std::vector<std::pair<int, int>> rowChanges;
+
+  explicit Owner(int rows) : data(std::size_t(rows)) {
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(grid);
+    form.resize(480, 320);
+    grid->Tag = 9;
+    grid->OnCellLoaded = [this](QObject*, int c, int r, QVariant& v) {
+      if (r <= int(data.size()) && c <= int(data[std::size_t(r - 1)].size())) v = data[std::size_t(r - 1)][std::size_t(c - 1)];
+    };
+    grid->OnEndCellEdit = [this](QObject*, int c, int r, const std::string& v) {
+      edits.push_back({c, r, v});
+      const bool number = grid->Column(c).dataType == TDOUBLE || grid->Column(c).dataType == TINT;
+      Cell(c, r) = number ? QVariant(ParseNumber(v).value_or(-999)) : QVariant(QString::fromStdString(v));
+    };
+    grid->OnRowChanged = [this](QObject*, int from, int to) { rowChanges.emplace_back(from, to); };
+  }
+  QVariant& Cell(int c, int r) { return data[std::size_t(r - 1)][std::size_t(c - 1)]; }
+  void Fill(int cols, const QVariant& v) {
+    for (auto& row : data) row.assign(std::size_t(cols), v);
+    grid->SetDataRowCount(int(data.size()));
+  }
+  QLineEdit* InplaceEdit() const { return grid->findChild<QLineEdit*>("inplaceEdit"); }
+  QComboBox* InplaceCombo() const { return grid->findChild<QComboBox*>("inplaceCombo"); }
+  void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : grid;
+    PressKey(target, key, mods);
+  }
+  // Opens the in-place edit of the current cell, replaces its text, commits
+  // with `key`.
+  void EditCurrent(const QString& text, int key = Qt::Key_Return) {
+    grid->setFocus(Qt::OtherFocusReason);
+    PressKey(grid, Qt::Key_F2);
+    InplaceEdit()->selectAll();
+    PressKey(InplaceEdit(), Qt::Key_Delete);
+    Type(InplaceEdit(), text);
+    PressKey(InplaceEdit(), key);
+  }
+  void Click(int c, int r, QPoint offset = {}) {
+    grid->setFocus(Qt::MouseFocusReason);  // what the platform does before the press
+    const QRect rect = grid->CellRect(c, r);
+    ClickAt(grid->viewport(), QPoint(rect.left() + rect.width() / 2, rect.top() + rect.height() / 2) + offset);
+  }
+};
+
+TEST_F(ZugridTest, RowCountAndAutomaticReadOnly) {
+  Owner o(0);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.grid->SetDataRowCount(0);
+  EXPECT_EQ(o.grid->RowCount(), 2);
+  EXPECT_TRUE(o.grid->ReadOnly);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 1);
+  o.grid->SetDataRowCount(3);
+  EXPECT_EQ(o.grid->RowCount(), 4);
+  EXPECT_FALSE(o.grid->ReadOnly);
+
+  Owner fixed(0);
+  fixed.grid->ReadOnly = true;  // read-only on its form
+  fixed.grid->SetDataRowCount(0);
+  fixed.grid->SetDataRowCount(3);
+  EXPECT_TRUE(fixed.grid->ReadOnly);
+}
+
+TEST_F(ZugridTest, ColumnsAppendInOrderAndUpdateInPlace) {
+  Owner o(1);
+  for (int c = 1; c <= 3; ++c) o.grid->SetVarCol(c, TDOUBLE, UDIM, 2, 0, 100);
+  o.grid->SetVarCol(3, TINT, UDIM, 0, -5, 5);
+  EXPECT_EQ(o.grid->ColumnCount(), 3);
+  EXPECT_EQ(o.grid->ColCount(), 4);
+  EXPECT_EQ(o.grid->Column(3).dataType, TINT);
+  EXPECT_EQ(o.grid->Column(3).minimum, -5);
+}
+
+TEST_F(ZugridTest, DisplayUnitsShownAndHandedBack) {
+  Owner o(1);
+  o.grid->SetVarCol(1, TDOUBLE, LUNG1, 2, 0, 100);
+  o.Fill(1, 2.5);
+  Activate(o.form);
+  o.grid->setFocus();
+  PressKey(o.grid, Qt::Key_F2);
+  EXPECT_EQ(o.InplaceEdit()->text(), "2.50");
+  PressKey(o.InplaceEdit(), Qt::Key_Escape);
+  PressKey(o.InplaceEdit(), Qt::Key_Return);
+
+  UnitChoice.Lung1 = 1;  // cm: the column is defined again, as a form would
+  o.grid->SetVarCol(1, TDOUBLE, LUNG1, 2, 0, 100);
+  PressKey(o.grid, Qt::Key_F2);
+  EXPECT_EQ(o.InplaceEdit()->text(), "250");
+  PressKey(o.InplaceEdit(), Qt::Key_Return);
+  o.EditCurrent("300");
+  ASSERT_FALSE(o.edits.empty());
+  EXPECT_NEAR(ParseNumber(o.edits.back().value).value_or(0), 3.0, 1e-12);
+}
+
+TEST_F(ZugridTest, ChangeMessageComparesThousandthsRoundedUp) {
+  Owner o(1);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 4, 0, 100);
+  o.grid->SetColMessage(1, MSG_DATACNG | MSG_AZZERAANA, 0);
+  o.Fill(1, 1.0001);
+  Activate(o.form);
+  o.EditCurrent("1.0004");
+  EXPECT_NEAR(o.Cell(1, 1).toDouble(), 1.0004, 1e-12) << "the owner has the value";
+  EXPECT_TRUE(o.form.received.empty()) << "1000.1 and 1000.4 both round up to 1001";
+
+  o.Cell(1, 1) = 1.0;
+  o.EditCurrent("1.0001");
+  ASSERT_EQ(o.form.received.size(), 1u);
+  EXPECT_EQ(o.form.received[0].kinds, 6);
+  EXPECT_EQ(o.form.received[0].tag, 9);
+}
+
+TEST_F(ZugridTest, NoMessageWithoutColumnKinds) {
+  Owner o(1);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.Fill(1, 1.0);
+  Activate(o.form);
+  o.EditCurrent("5");
+  EXPECT_EQ(o.Cell(1, 1).toDouble(), 5.0);
+  EXPECT_TRUE(o.form.received.empty());
+}
+
+TEST_F(ZugridTest, NavigationWrapsAndStops) {
+  Owner o(3);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.grid->SetVarCol(2, TDOUBLE, UDIM, 2, 0, 100);
+  o.Fill(2, 1.0);
+  Activate(o.form);
+  o.grid->setFocus();
+  for (int i = 0; i < 5; ++i) PressKey(o.grid, Qt::Key_Tab);
+  EXPECT_EQ(o.grid->CurrentDataCol(), 2);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 3);
+  o.rowChanges.clear();
+  PressKey(o.grid, Qt::Key_Down);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 3);
+  EXPECT_TRUE(o.rowChanges.empty()) << "down on the last row";
+  PressKey(o.grid, Qt::Key_Tab);
+  EXPECT_EQ(o.grid->CurrentDataCol(), 1);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 1);
+  EXPECT_EQ(o.rowChanges, (std::vector<std::pair<int, int>>{{3, 1}}));
+  PressKey(o.grid, Qt::Key_Backtab);
+  EXPECT_EQ(o.grid->CurrentDataCol(), 2);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 3);
+  o.grid->OnSelectCell = [](QObject*, int c, int, bool& can) { can = c != 1; };
+  PressKey(o.grid, Qt::Key_Left);
+  o.Click(1, 2);
+  EXPECT_EQ(o.grid->CurrentDataCol(), 2) << "the form refuses column 1";
+  EXPECT_EQ(o.grid->CurrentDataRow(), 3);
+}
+
+TEST_F(ZugridTest, EditKeysCommitAndMove) {
+  Owner o(2);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.grid->SetVarCol(2, TDOUBLE, UDIM, 2, 0, 100);
+  o.Fill(2, 1.0);
+  Activate(o.form);
+  o.EditCurrent("4", Qt::Key_Tab);
+  EXPECT_EQ(o.Cell(1, 1).toDouble(), 4.0);
+  EXPECT_EQ(o.grid->CurrentDataCol(), 2);
+  o.EditCurrent("6", Qt::Key_Down);
+  EXPECT_EQ(o.Cell(2, 1).toDouble(), 6.0);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 2);
+  EXPECT_FALSE(o.InplaceEdit()->isVisible());
+  EXPECT_TRUE(o.grid->hasFocus());
+}
+
+TEST_F(ZugridTest, MinusOnlyWithNegativeMinimumAndAtTheStart) {
+  Owner o(1);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.grid->SetVarCol(2, TDOUBLE, UDIM, 2, -10, 100);
+  o.Fill(2, 2.0);
+  Activate(o.form);
+  o.grid->setFocus();
+  Type(o.grid, "-");
+  EXPECT_FALSE(o.InplaceEdit()->isVisible()) << "minimum 0: refused";
+  PressKey(o.grid, Qt::Key_Right);
+  Type(o.grid, "-");
+  ASSERT_TRUE(o.InplaceEdit()->isVisible());
+  Type(o.InplaceEdit(), "3-");
+  EXPECT_EQ(o.InplaceEdit()->text(), "-3");
+  o.InplaceEdit()->setCursorPosition(0);
+  Type(o.InplaceEdit(), "-");
+  EXPECT_EQ(o.InplaceEdit()->text(), "-3") << "one minus only";
+  PressKey(o.InplaceEdit(), Qt::Key_Return);
+  EXPECT_EQ(o.Cell(2, 1).toDouble(), -3.0);
+}
+
+TEST_F(ZugridTest, RefusedValueKeepsTheOwnersDataAndWarnsAtCellExit) {
+  UnitChoice.Lung1 = 1;  // cm
+  Owner o(1);
+  o.grid->SetVarCol(1, TDOUBLE, LUNG1, 2, 0, 100);
+  o.Fill(1, 1.5);
+  Activate(o.form);
+  o.EditCurrent("20000");
+  ASSERT_EQ(o.edits.size(), 1u);
+  EXPECT_EQ(o.Cell(1, 1).toDouble(), 1.5) << "the owner received the value at entry";
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "Valore fuori dai limiti ammessi [0.00..10000.00]");
+}
+
+TEST_F(ZugridTest, EmptyOrLoneSignCommitsTheValueAtEntry) {
+  Owner o(1);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, -10, 100);
+  o.Fill(1, 7.0);
+  Activate(o.form);
+  for (const char* text : {"", "-", ".", "-."}) {
+    o.EditCurrent(text);
+    EXPECT_EQ(o.Cell(1, 1).toDouble(), 7.0) << text;
+  }
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ZugridTest, CheckCellsToggleNearTheCentreOnly) {
+  Owner o(2);
+  o.grid->SetVarCol(1, "A", ctCheck, UDIM, true, 0, clBlack, clWhite);
+  o.grid->SetVarCol(2, "B", ctCheck, UDIM, true, 0, clBlack, clWhite);
+  o.grid->SetColMessage(2, MSG_GRAPH, 0);
+  o.Fill(2, 0);
+  Activate(o.form);
+  o.Click(2, 2, QPoint(-10, 0));
+  EXPECT_EQ(o.grid->CurrentDataCol(), 2);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 2);
+  EXPECT_TRUE(o.edits.empty()) << "10 pixels off the centre: no toggle";
+  o.Click(2, 2);
+  ASSERT_EQ(o.edits.size(), 1u);
+  EXPECT_EQ(o.edits[0].value, "1");
+  EXPECT_EQ(o.form.received.size(), 1u);
+  PressKey(o.grid, Qt::Key_Space);
+  EXPECT_EQ(o.edits.back().value, "0");
+  o.grid->SetColEnabled(2, false);
+  PressKey(o.grid, Qt::Key_Space);
+  EXPECT_EQ(o.edits.size(), 2u) << "a disabled column is not toggled";
+}
+
+TEST_F(ZugridTest, ComboCellsListTheOwnersItems) {
+  Owner o(1);
+  o.grid->SetVarCol(1, "Tipo", ctCombo, UDIM, true, 0, clBlack, clWhite);
+  o.grid->SetColMessage(1, MSG_DATACNG, 0);
+  o.grid->OnComboDropDown = [](QObject*, int, int, QVariant& n) { n = 3; };
+  o.grid->OnComboCellLoaded = [](QObject*, QComboBox*, int, int item, QVariant& text) {
+    text = QStringLiteral("T%1").arg(item);
+  };
+  o.Fill(1, 1);
+  Activate(o.form);
+  o.grid->setFocus();
+  PressKey(o.grid, Qt::Key_Return);
+  QComboBox* combo = o.InplaceCombo();
+  ASSERT_TRUE(combo->isVisible());
+  EXPECT_EQ(combo->count(), 3);
+  EXPECT_EQ(combo->currentText(), "T2");
+  PressKey(combo, Qt::Key_End);
+  ASSERT_EQ(o.edits.size(), 1u);
+  EXPECT_EQ(o.edits[0].value, "2");
+  EXPECT_EQ(o.form.received.size(), 1u);
+}
+
+TEST_F(ZugridTest, ButtonCellsAskTheOwner) {
+  Owner o(1);
+  o.grid->SetVarCol(1, "Profilo", ctButton, UDIM, true, 0, clBlack, clWhite);
+  o.grid->SetColTipoDato(1, TSTRING, 0);
+  o.grid->OnButtonClick = [](QObject*, int, int, QVariant& v) { v = QStringLiteral("HEA 200"); };
+  o.Fill(1, QStringLiteral("IPE 100"));
+  Activate(o.form);
+  const QRect rect = o.grid->CellRect(1, 1);
+  o.Click(1, 1, QPoint(rect.width() / 2 - 20, 0));
+  EXPECT_TRUE(o.edits.empty()) << "away from the glyph";
+  o.Click(1, 1, QPoint(rect.width() - rect.width() / 2 - 7, 0));
+  ASSERT_EQ(o.edits.size(), 1u);
+  EXPECT_EQ(o.edits[0].value, "HEA 200");
+  EXPECT_TRUE(o.form.received.empty()) << "a button sends no message";
+}
+
+TEST_F(ZugridTest, ClickOnAnotherCellCommitsTheOpenEdit) {
+  Owner o(2);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.grid->SetColMessage(1, MSG_DATACNG, 0);
+  o.Fill(1, 1.0);
+  Activate(o.form);
+  o.grid->setFocus();
+  Type(o.grid, "7");  // typing opens the edit with the character
+  ASSERT_TRUE(o.InplaceEdit()->isVisible());
+  EXPECT_EQ(o.InplaceEdit()->text(), "7");
+  o.Click(1, 2);
+  EXPECT_EQ(o.Cell(1, 1).toDouble(), 7.0);
+  EXPECT_EQ(o.form.received.size(), 1u);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 2);
+  EXPECT_EQ(o.rowChanges, (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
+TEST_F(ZugridTest, RefreshKeepsTheCurrentRowInsideTheData) {
+  Owner o(5);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.Fill(1, 1.0);
+  o.grid->SetCurrentDataRow(5);
+  o.data.pop_back();
+  o.grid->SetDataRowCount(4);
+  o.grid->RefreshData();
+  EXPECT_EQ(o.grid->CurrentDataRow(), 4);
+  o.data.clear();
+  o.grid->SetDataRowCount(0);
+  o.grid->RefreshData();
+  EXPECT_EQ(o.grid->CurrentDataRow(), 1);
+  EXPECT_TRUE(o.grid->ReadOnly);
+}
+
+TEST_F(ZugridTest, WheelMovesTheCurrentRow) {
+  Owner o(2);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.Fill(1, 1.0);
+  Activate(o.form);
+  auto wheel = [&](int delta) {
+    QWheelEvent e(QPointF(10, 30), o.grid->mapToGlobal(QPointF(10, 30)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(o.grid->viewport(), &e);
+  };
+  wheel(-120);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 2);
+  wheel(-120);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 2);
+  EXPECT_EQ(o.rowChanges.size(), 1u);
+  wheel(120);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 1);
+}
+
+TEST_F(ZugridTest, SelectionCountsRows) {
+  Owner o(4);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.Fill(1, 1.0);
+  o.grid->ReadOnly = true;
+  Activate(o.form);
+  o.Click(0, 2);
+  o.grid->setFocus();
+  const QRect r4 = o.grid->CellRect(0, 4);
+  ClickAt(o.grid->viewport(), r4.center(), Qt::ShiftModifier);
+  EXPECT_EQ(o.grid->NRowSelected(), 3);
+  EXPECT_TRUE(o.grid->RowSelected(3));
+  EXPECT_FALSE(o.grid->RowSelected(1));
+}
+
+TEST_F(ZugridTest, TextColumnIntoACharArrayKeepsItsCapacity) {
+  Owner o(1);
+  o.grid->SetVarCol(1, TCHARP, UDIM, 0, 0, 0);
+  o.Fill(1, QStringLiteral("x"));
+  Activate(o.form);
+  o.EditCurrent(QString::fromUtf8("abcèfgh"));
+  struct {
+    char name[5];
+    char guard[3];
+  } rec;
+  std::memcpy(rec.guard, "GG", 3);
+  o.grid->GetDataCol(1, rec.name);
+  EXPECT_STREQ(rec.name, "abc");
+  EXPECT_STREQ(rec.guard, "GG");
+}
+
+TEST_F(ZugridTest, ShownTextAndHandedDataText) {
+  struct Case {
+    const char* name;
+    int dataType;
+    int decimals;
+    int exponent;
+    QVariant value;
+    const char* shown;
+    const char* typed;
+    const char* handed;
+  };
+  const Case cases[] = {
+      {"double", TDOUBLE, 2, 0, 2.5, "2.50", "2.5", "2.5000000000000000"},
+      {"double, eight significant digits", TDOUBLE, 4, 0, 123456.789, "123456.7900", "1.25", "1.2500000000000000"},
+      {"double in exponent notation", TDOUBLE, 3, 1, 12345.0, "1.23E+04", "7", "7.0000000000000000"},
+      {"int32", TINT, 0, 0, 7, "7", "12", "12"},
+      {"text", TSTRING, 0, 0, QStringLiteral("abc"), "abc", "x-1,5", "x-1,5"},
+  };
+  for (const Case& c : cases) {
+    Owner o(1);
+    o.grid->SetVarCol(1, c.dataType, UDIM, c.decimals, c.exponent);
+    o.Fill(1, c.value);
+    Activate(o.form);
+    o.grid->setFocus();
+    PressKey(o.grid, Qt::Key_F2);
+    EXPECT_EQ(o.InplaceEdit()->text().toStdString(), c.shown) << c.name;
+    PressKey(o.InplaceEdit(), Qt::Key_Return);
+    o.EditCurrent(c.typed);
+    ASSERT_FALSE(o.edits.empty()) << c.name;
+    EXPECT_EQ(o.edits.back().value, c.handed) << c.name;
+  }
+}
+
+// The value at entry belonged to the row left before the code moved the
+// current row; an emptied edit must not copy it into the new row.
+TEST_F(ZugridTest, EmptiedEditAfterCodeMovedTheRowKeepsThatRowsValue) {
+  Owner o(2);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.Fill(1, 1.0);
+  o.Cell(1, 2) = 2.0;
+  Activate(o.form);
+  o.grid->setFocus();
+  PressKey(o.grid, Qt::Key_F2);
+  PressKey(o.InplaceEdit(), Qt::Key_Return);
+  o.grid->SetCurrentDataRow(2);
+  Type(o.grid, "5");
+  PressKey(o.InplaceEdit(), Qt::Key_Backspace, Qt::NoModifier, "\b");
+  PressKey(o.InplaceEdit(), Qt::Key_Return);
+  EXPECT_EQ(o.Cell(1, 2).toDouble(), 2.0);
+}
+
+TEST_F(ZugridTest, MovingDownScrollsTheCurrentRowIntoView) {
+  Owner o(40);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.Fill(1, 1.0);
+  Activate(o.form);
+  o.grid->setFocus();
+  for (int i = 0; i < 39; ++i) PressKey(o.grid, Qt::Key_Down);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 40);
+  const QRect rect = o.grid->CellRect(1, 40);
+  ASSERT_TRUE(rect.isValid());
+  EXPECT_LE(rect.bottom(), o.grid->viewport()->height());
+  EXPECT_FALSE(o.grid->CellRect(1, 1).isValid()) << "scrolled out";
+}
+
+}  // namespace

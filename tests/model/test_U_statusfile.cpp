@@ -1,0 +1,315 @@
+#include "model/U_statusfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "foundation/Zu_stream.h"
+#include "tests/model/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kDueCartelle = {kCartellaRelazione, kCartellaImmagini};
+
+// A job folder "Job" inside a temporary folder, with the two working
+// sub-folders in its list (not yet on disk).
+struct Commessa {
+  TempFolder tmp;
+  StatusFile status;
+  fs::path cartella = tmp.Path() / "Job";
+
+  Commessa() {
+    status.SetCartelle(2, kDueCartelle, 1);
+    status.SetCartellaLavoro(tmp / "Job.zuq");
+  }
+  void Crea() {
+    fs::create_directory(cartella);
+    status.CreateCartelle(-1);
+  }
+};
+
+std::vector<std::uint8_t> FileProgetto(std::int32_t n, const std::string& path, std::int32_t riservato) {
+  ZuWriter w;
+  w.WriteInt32(n);
+  w.WriteBytes(path.data(), path.size());
+  w.WriteInt32(riservato);
+  return w.Take();
+}
+
+TEST(StatusFile, StartsWithTheFullListAndNarrowsToTheWorkingSubFolders) {
+  StatusFile s;
+  ASSERT_EQ(s.NumeroCartelle(), 8);
+  EXPECT_EQ(s.GetNomeCartella(0), "_undofile");
+  EXPECT_EQ(s.GetNomeCartella(4), "_relazione");
+  EXPECT_EQ(s.GetNomeCartella(7), "_backup");
+  EXPECT_EQ(s.GetCartellaLavoro(), "");
+  EXPECT_EQ(s.GetRiservato(), 0);
+
+  std::vector<std::string> nomi = {"_relazione", "_immagini", "_altro"};
+  s.SetCartelle(2, nomi, 1);
+  nomi[0] = "_cambiato";  // an owned copy does not follow the caller's list
+  EXPECT_EQ(s.NumeroCartelle(), 2);
+  EXPECT_EQ(s.GetNomeCartella(0), "_relazione");
+  EXPECT_EQ(s.GetNomeCartella(2), "");
+
+  s.SetCartelle(5, nomi, 0);  // a reference, the count cut to the list
+  EXPECT_EQ(s.NumeroCartelle(), 3);
+  EXPECT_EQ(s.GetNomeCartella(0), "_cambiato");
+
+  s.FreeCartelle();
+  EXPECT_EQ(s.NumeroCartelle(), 0);
+  EXPECT_EQ(s.GetNomeCartella(0), "");
+}
+
+TEST(StatusFile, PathsOfTheJobFolderAndItsSubFolders) {
+  StatusFile s;
+  s.SetCartelle(2, kDueCartelle, 1);
+  s.SetCartellaLavoro("/lavori/Muro1.zuq");
+  EXPECT_EQ(s.GetCartellaLavoro(), "/lavori/Muro1");
+  EXPECT_EQ(s.GetPath(""), "/lavori/Muro1/");
+  EXPECT_EQ(s.GetPath("_immagini"), "/lavori/Muro1/_immagini/");
+  EXPECT_EQ(s.GetPathCartella(-1), "/lavori/Muro1/");
+  EXPECT_EQ(s.GetPathCartella(0), "/lavori/Muro1/_relazione/");
+  EXPECT_EQ(s.GetPathCartella(2), "");
+}
+
+TEST(StatusFile, JobFolderAndJobNameFromTheProjectPath) {
+  const std::string lungo(150, 'a');
+  std::string accentato;
+  for (int i = 0; i < 60; ++i) accentato += "àb";  // 120 characters, 180 bytes
+  struct Case {
+    const char* name;
+    std::string path, cartella, nome;
+  } cases[] = {
+      {"plain", "/lavori/Muro1.zuq", "/lavori/Muro1", "Muro1"},
+      {"no extension", "/lavori/Muro1", "/lavori/Muro1", "Muro1"},
+      {"dot in a folder only", "/la.vori/Muro1", "/la.vori/Muro1", "Muro1"},
+      {"two dots", "/lavori/Muro.v2.zuq", "/lavori/Muro.v2", "Muro.v2"},
+      {"no folder", "Muro1.zuq", "Muro1", "Muro1"},
+      {"long name cut to 100", "/x/" + lungo + ".zuq", "/x/" + lungo, lungo.substr(0, 100)},
+      {"long name without folder", lungo, lungo, lungo.substr(0, 100)},
+      {"cut between characters", "/x/" + accentato, "/x/" + accentato, accentato.substr(0, 150)},
+  };
+  for (const Case& c : cases) {
+    StatusFile s;
+    s.SetCartellaLavoro(c.path);
+    EXPECT_EQ(s.GetCartellaLavoro(), c.cartella) << c.name;
+    EXPECT_EQ(s.GetNomeLavoro(), c.nome) << c.name;
+  }
+}
+
+TEST(StatusFile, SuffixBeforeOrAfterTheFileName) {
+  struct Case {
+    const char* path;
+    const char* suffisso;
+    int dopo;
+    const char* atteso;
+  } cases[] = {
+      {"/A/dati.dat", "_16", 1, "/A/dati_16.dat"},
+      {"/A/dati.dat", "_16", 0, "/A/_16dati.dat"},
+      {"/A/dati", "_16", 1, "/A/dati_16"},
+      {"/A.b/dati", "_16", 1, "/A.b/dati_16"},
+      {"dati.dat", "_16", 1, "dati_16.dat"},
+  };
+  for (const auto& c : cases) {
+    std::string path = c.path;
+    AddSuffissoNomeFile(path, c.suffisso, c.dopo);
+    EXPECT_EQ(path, c.atteso) << c.path << " " << c.dopo;
+  }
+}
+
+TEST(StatusFile, CheckCreatesTheMissingSubFoldersAndSaysWhetherAllWereThere) {
+  Commessa j;
+  fs::create_directories(j.cartella / "_relazione");
+  EXPECT_EQ(j.status.EsisteCartella(0), 1);
+  EXPECT_EQ(j.status.EsisteCartella(1), 0);
+  EXPECT_EQ(j.status.CheckCartelle(1), 0);
+  EXPECT_TRUE(fs::is_directory(j.cartella / "_immagini"));
+  EXPECT_EQ(j.status.CheckCartelle(1), 1);
+
+  fs::remove(j.cartella / "_immagini");
+  EXPECT_EQ(j.status.CheckCartelle(0), 0);
+  EXPECT_FALSE(fs::exists(j.cartella / "_immagini"));
+}
+
+TEST(StatusFile, SubFoldersAreCreatedOneLevelOnlyAndNeverWithoutAJobFolder) {
+  Commessa j;
+  j.status.CreateCartelle(-1);  // the job folder itself is missing
+  EXPECT_FALSE(fs::exists(j.cartella));
+  EXPECT_EQ(j.status.CheckCartelle(1), 0);
+  EXPECT_FALSE(fs::exists(j.cartella));
+
+  StatusFile vuoto;  // no job folder: "/_relazione" must not be made
+  vuoto.SetCartelle(1, {"qor_non_creare"}, 1);
+  vuoto.CreateCartelle(-1);
+  EXPECT_FALSE(fs::exists("/qor_non_creare"));
+  EXPECT_EQ(vuoto.EsisteCartella(0), 0);
+}
+
+TEST(StatusFile, EmptyingDeletesPlainFilesOfTheSubFoldersOnly) {
+  Commessa j;
+  j.Crea();
+  const fs::path rel = j.cartella / "_relazione";
+  WriteText(rel / "relazione.rtf", "r");
+  WriteText(j.cartella / "_immagini" / "muro.jpg", "i");
+  fs::create_directory(rel / "interna");
+  WriteText(rel / "interna" / "tenuto.txt", "t");
+  WriteText(j.cartella / "dati.dat", "d");
+
+  EXPECT_EQ(j.status.EmptyCartelle(), 1);
+  EXPECT_FALSE(fs::exists(rel / "relazione.rtf"));
+  EXPECT_FALSE(fs::exists(j.cartella / "_immagini" / "muro.jpg"));
+  EXPECT_TRUE(fs::exists(rel / "interna" / "tenuto.txt"));
+  EXPECT_TRUE(fs::exists(j.cartella / "dati.dat"));
+}
+
+TEST(StatusFile, EmptyingNeverReachesThroughLinksOrOddNames) {
+  Commessa j;
+  j.Crea();
+  const fs::path fuori = j.tmp.Path() / "fuori";
+  fs::create_directory(fuori);
+  WriteText(fuori / "prezioso.txt", "p");
+  WriteText(j.tmp.Path() / "accanto.txt", "a");
+  // A linked file inside a sub-folder, and a sub-folder that is a link.
+  fs::create_symlink(fuori / "prezioso.txt", j.cartella / "_relazione" / "link.txt");
+  fs::remove(j.cartella / "_immagini");
+  fs::create_directory_symlink(fuori, j.cartella / "_immagini");
+
+  j.status.EmptyCartelle();
+  EXPECT_TRUE(fs::exists(fuori / "prezioso.txt"));
+  EXPECT_TRUE(fs::is_symlink(j.cartella / "_relazione" / "link.txt"));
+
+  // Names that would step out of the job folder are not sub-folders.
+  const std::vector<std::string> strani = {"..", ".", "", "../fuori", "/"};
+  j.status.SetCartelle(int(strani.size()), strani, 1);
+  j.status.EmptyCartelle();
+  EXPECT_TRUE(fs::exists(j.tmp.Path() / "accanto.txt"));
+  EXPECT_TRUE(fs::exists(fuori / "prezioso.txt"));
+  EXPECT_EQ(j.status.CheckCartelle(1), 0);
+}
+
+TEST(StatusFile, CopyingAJobCopiesItsFilesAndSubFoldersOverwriting) {
+  Commessa vecchio, nuovo;
+  vecchio.Crea();
+  nuovo.Crea();
+  const fs::path v = vecchio.cartella, n = nuovo.cartella;
+  WriteText(v / "dati.dat", "nuovi dati");
+  WriteText(v / "QuakeTab.bin", "sito");
+  WriteText(v / "_relazione" / "relazione.rtf", "rtf");
+  fs::create_directory(v / "annidata");
+  WriteText(v / "annidata" / "non.copiare", "x");
+  WriteText(n / "dati.dat", "vecchi dati");
+
+  nuovo.status.CopyLavoro(v.string(), n.string());
+  EXPECT_EQ(ReadText(n / "dati.dat"), "nuovi dati");
+  EXPECT_EQ(ReadText(n / "QuakeTab.bin"), "sito");
+  EXPECT_EQ(ReadText(n / "_relazione" / "relazione.rtf"), "rtf");
+  EXPECT_FALSE(fs::exists(n / "annidata"));
+  EXPECT_TRUE(fs::is_empty(n / "_immagini"));
+}
+
+TEST(StatusFile, CopyingNeverWritesThroughOrCopiesLinks) {
+  Commessa vecchio, nuovo;
+  vecchio.Crea();
+  nuovo.Crea();
+  const fs::path v = vecchio.cartella, n = nuovo.cartella;
+  const fs::path fuori = nuovo.tmp.Path() / "fuori.txt";
+  WriteText(fuori, "intatto");
+  WriteText(v / "dati.dat", "dati");
+  WriteText(v / "_relazione" / "r.rtf", "rtf");
+  fs::create_symlink(fuori, n / "dati.dat");                // target planted as a link
+  fs::create_symlink(fuori, v / "_immagini" / "link.jpg");  // linked source entry
+  fs::remove(n / "_relazione");
+  fs::create_directory_symlink(nuovo.tmp.Path(), n / "_relazione");  // linked target sub-folder
+
+  nuovo.status.CopyLavoro(v.string(), n.string());
+  EXPECT_EQ(ReadText(fuori), "intatto");
+  EXPECT_FALSE(fs::exists(nuovo.tmp.Path() / "r.rtf"));
+  EXPECT_FALSE(fs::exists(n / "_immagini" / "link.jpg"));
+
+  WriteText(v / "solo.txt", "s");
+  CopiaFile(v.string(), v.string());  // onto itself: nothing happens
+  EXPECT_EQ(ReadText(v / "solo.txt"), "s");
+}
+
+TEST(ProjectFile, RoundTripKeepsTheLayoutAndTheSpareValue) {
+  TempFolder tmp;
+  StatusFile s;
+  const std::string zuq = tmp / "Muro1.zuq";
+  s.SetCartellaLavoro(zuq);
+  ASSERT_EQ(PointerFileWrite(s, zuq), 1);
+  const std::string cartella = s.GetCartellaLavoro();
+  EXPECT_EQ(ReadBytes(zuq), FileProgetto(std::int32_t(cartella.size()), cartella, 0));
+
+  WriteBytes(zuq, FileProgetto(std::int32_t(cartella.size()), cartella, 77));
+  StatusFile letto;
+  ASSERT_EQ(PointerFileRead(letto, zuq), 1);
+  EXPECT_EQ(letto.GetRiservato(), 77);
+  ASSERT_EQ(PointerFileWrite(letto, zuq), 1);
+  EXPECT_EQ(ReadBytes(zuq), FileProgetto(std::int32_t(cartella.size()), cartella, 77));
+}
+
+TEST(ProjectFile, TheJobFolderFollowsTheFileNotWhatItHolds) {
+  TempFolder tmp;
+  const std::string zuq = tmp / "Job.zuq";
+  WriteBytes(zuq, FileProgetto(10, "E:\\Other\\X", 3));  // an old Windows project file
+  StatusFile s;
+  s.SetCartellaLavoro("/prima/Progetto.zuq");
+  EXPECT_EQ(PointerFileRead(s, zuq), 1);
+  EXPECT_EQ(s.GetCartellaLavoro(), tmp / "Job");
+  EXPECT_EQ(s.GetRiservato(), 3);
+}
+
+TEST(ProjectFile, AMalformedOrMissingFileIsRefusedButStillGivesTheJobFolder) {
+  const std::string path = "/lavori/X";
+  std::vector<std::uint8_t> lungo = FileProgetto(5000, std::string(5000, 'x'), 1);
+  std::vector<std::uint8_t> coda = FileProgetto(9, path, 1);
+  coda.push_back(0);
+  std::vector<std::uint8_t> senzaRiservato = FileProgetto(9, path, 1);
+  senzaRiservato.resize(senzaRiservato.size() - 2);
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"empty", {}},
+      {"length cut short", {9, 0}},
+      {"negative length", FileProgetto(-1, "", 1)},
+      {"length past the end", FileProgetto(1000, path, 1)},
+      {"length beyond any path", lungo},
+      {"huge length", FileProgetto(0x7fffffff, path, 1)},
+      {"spare value cut short", senzaRiservato},
+      {"bytes after the spare value", coda},
+  };
+  for (const Case& c : cases) {
+    TempFolder tmp;
+    const std::string zuq = tmp / "Rotto.zuq";
+    WriteBytes(zuq, c.bytes);
+    StatusFile s;
+    EXPECT_EQ(PointerFileRead(s, zuq), 0) << c.name;
+    EXPECT_EQ(s.GetCartellaLavoro(), tmp / "Rotto") << c.name;
+    EXPECT_EQ(s.GetRiservato(), 0) << c.name;
+  }
+  TempFolder tmp;
+  StatusFile s;
+  EXPECT_EQ(PointerFileRead(s, tmp / "Assente.zuq"), 0);
+  EXPECT_EQ(s.GetCartellaLavoro(), tmp / "Assente");
+}
+
+TEST(ProjectFile, AFailedWriteIsReportedAndLeavesWhatWasThere) {
+  TempFolder tmp;
+  StatusFile s;
+  s.SetCartellaLavoro(tmp / "Job.zuq");
+  std::string error;
+  EXPECT_EQ(PointerFileWrite(s, tmp / "manca/Job.zuq", &error), 0);
+  EXPECT_FALSE(error.empty());
+
+  // A folder in the way cannot be replaced: reported, and left as it was.
+  const fs::path inMezzo = tmp.Path() / "Job.zuq";
+  fs::create_directories(inMezzo / "dentro");
+  EXPECT_EQ(PointerFileWrite(s, inMezzo.string()), 0);
+  EXPECT_TRUE(fs::is_directory(inMezzo / "dentro"));
+}
+
+}  // namespace
