@@ -1,10 +1,13 @@
 #include "model/Dati.h"
 
 #include "foundation/Zu_stream.h"
+#include "model/Combinazione.h"
 #include "model/Materiali.h"
 #include "model/Carico.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
+#include "model/OpzioniSLE.h"
+#include "model/Risultati.h"
 #include "model/Sisma.h"
 #include "model/Terreno.h"
 #include "model/Tiranti.h"
@@ -153,6 +156,7 @@ void DatiInit() {
   Falda.SetDefaults();
   Vincoli.Clear();
   Terreni.Clear();
+  RisultatiAnalisi.Clear();
   CoeffPsi.Clear();
   ProfiloMonte.Clear();
   ProfiloValle.Clear();
@@ -160,10 +164,13 @@ void DatiInit() {
   CarichiProfilo.Clear();
   CarichiFalda.Clear();
   PuntiParatia.fill(cPoint2D());
+  VistaArmature.SetDefaults();
+  OpzioniSLE.fill(OPZIONI_SLE());
   OpzioniPortanza.SetDefaults();
   TrattiParatia.Clear();
   CoeffTiranti.SetDefaults();
   CorrelazioneTiranti = CORRELAZIONE_TIRANTI();
+  CoeffParziali.fill(COEFF_PARZIALI());
   OpzioniSisma.fill(OPZIONI_SISMA());
 }
 
