@@ -150,9 +150,9 @@ int CARICO::IsSullaParatia() const {
 }
 
 int CARICO::GetLato() const {
-  if (IsConcentrato()) return punto.x >= 0 ? LATO_MONTE : LATO_VALLE;
-  if (p1.x >= 0) return LATO_MONTE;
-  return p2.x <= 0 ? LATO_VALLE : LATO_ENTRAMBI;
+  if (IsConcentrato()) return punto.x >= 0 ? LATO_CARICO_MONTE : LATO_CARICO_VALLE;
+  if (p1.x >= 0) return LATO_CARICO_MONTE;
+  return p2.x <= 0 ? LATO_CARICO_VALLE : LATO_CARICO_ENTRAMBI;
 }
 
 std::string CARICO::GetTipoLabel(int maiuscolo) const {

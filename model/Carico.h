@@ -30,9 +30,9 @@ enum NuovoCarico : int {
 
 // Sides of the wall that `CARICO::GetLato` answers.
 enum LatoCarico : int {
-  LATO_ENTRAMBI = -1,
-  LATO_MONTE = 0,
-  LATO_VALLE = 1,
+  LATO_CARICO_ENTRAMBI = -1,
+  LATO_CARICO_MONTE = 0,
+  LATO_CARICO_VALLE = 1,
 };
 
 struct CARICO {

@@ -215,11 +215,11 @@ TEST_F(Carico, SideOfTheWall) {
     CARICO carico;
     int atteso;
   } casi[] = {
-      {"distributed from the face uphill", distr(0, 2), LATO_MONTE},
-      {"distributed downhill up to the face", distr(-2, 0), LATO_VALLE},
-      {"distributed across the wall", distr(-1, 1), LATO_ENTRAMBI},
-      {"concentrated at the face", conc(0), LATO_MONTE},
-      {"concentrated downhill", conc(-0.5), LATO_VALLE},
+      {"distributed from the face uphill", distr(0, 2), LATO_CARICO_MONTE},
+      {"distributed downhill up to the face", distr(-2, 0), LATO_CARICO_VALLE},
+      {"distributed across the wall", distr(-1, 1), LATO_CARICO_ENTRAMBI},
+      {"concentrated at the face", conc(0), LATO_CARICO_MONTE},
+      {"concentrated downhill", conc(-0.5), LATO_CARICO_VALLE},
   };
   for (const auto& c : casi) EXPECT_EQ(c.carico.GetLato(), c.atteso) << c.nome;
 }
