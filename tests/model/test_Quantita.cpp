@@ -8,6 +8,7 @@
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
 #include "model/Superficie.h"
+#include "model/Terreno.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "GlobaliTemporanei.h"
@@ -211,6 +212,35 @@ TEST_F(PrezzoTiranti, BondAlongTheLayersWithoutLayersIsTheStraightBond) {
   TipiTiranti[0].bustamante = 1;
   EXPECT_EQ(CalcolaQuantitaTiranti(q_), 29);
   EXPECT_NEAR(q_.VolumeMalta, 0.497628, 1e-6);
+}
+
+// The bond runs level at -2 m from x = 4 to 12; a layer surface rising 1 in
+// 2 crosses it at x = 8. The part before the crossing lies above that surface
+// (expansion 2), the part after above the deepest one (expansion 3).
+TEST_F(PrezzoTiranti, BondAlongTheLayersTakesEachLayersExpansion) {
+  Conserva<Lista<TERRENOBASE>> terreni(Terreni);
+  Terreni.Clear();
+  for (double alfa : {1.0, 2.0, 3.0}) {
+    TERRENOBASE t;
+    t.bdCar[0] = alfa;
+    Terreni.Add(t);
+  }
+  auto superficie = [](double y0, double pendenza, double lunghezza, std::int32_t terreno) {
+    cSUPERFICIE s;
+    s.SegmentoValle = cSegmento(cPoint2D(-50, y0), cPoint2D(0, y0));
+    s.SegmentoMonte = cSegmento(cPoint2D(0, y0), cPoint2D(lunghezza, y0 + pendenza * lunghezza));
+    s.TerrenoMonte = terreno;
+    Superfici.Add(s);
+  };
+  superficie(-1, 0, 50, 0);
+  superficie(-6, 0.5, 20, 1);
+  superficie(-10, 0, 50, 2);
+  TipiTiranti[0].bustamante = 1;
+  FileTiranti[0].quota = -2;
+  FileTiranti[0].inclinazione = 0;
+  CalcolaQuantitaTiranti(q_);
+  // Free 4 m drilled 12 cm; 4 m at 24 cm and 4 m at 36 cm; two anchors.
+  EXPECT_NEAR(q_.VolumeMalta, 0.090478 + 0.361911 + 0.814301, 1e-5);
 }
 
 TEST_F(PrezzoTiranti, FixedPriceIsCutAndLeavesTheSteel) {
