@@ -62,7 +62,9 @@ TEST_F(TaglioCalcestruzzo, ResistancesByHand) {
     EXPECT_NEAR(VRd, c.VRd, 0.01) << c.nome;
     EXPECT_NEAR(cls, c.parteCls, 0.01) << c.nome;
     EXPECT_NEAR(staffe, c.parteStaffe, 0.01) << c.nome;
-    if (c.ntc) EXPECT_NEAR(cot, c.cot, 1e-5) << c.nome;
+    if (c.ntc) {
+      EXPECT_NEAR(cot, c.cot, 1e-5) << c.nome;
+    }
   }
 }
 
