@@ -101,7 +101,6 @@ bool Acciaio(std::int32_t tipo) {
 
 // What one stretch and one step add.
 struct Tratto {
-  int indice = 0;
   double phiStaffe = 0, passoStaffe = 0;
   double VRd = 0, Vcd = 0, Vwd = 0;  // per stretch: old rules and steel
   double faccia2 = 0, faccia1 = 0;
@@ -198,7 +197,6 @@ int NumeroTratti(std::int32_t tipo) {
 }
 
 void PreparaTratto(const Sezione& z, int k, double fcd, double fyd, double fctd, Tratto* t) {
-  t->indice = k;
   t->phiStaffe = ArmaturaParatia.diametroStaffe[k];
   t->passoStaffe = ArmaturaParatia.passoStaffe[k];
   ArmaturaParatia.GetAreeFerri(k, t->faccia2, t->faccia1);
