@@ -1,10 +1,17 @@
 #include "model/Dati.h"
 
 #include "foundation/Zu_stream.h"
+#include "model/Combinazione.h"
 #include "model/Materiali.h"
+#include "model/Carico.h"
 #include "model/Opzioni.h"
+#include "model/Puntoni.h"
+#include "model/OpzioniSLE.h"
+#include "model/Risultati.h"
 #include "model/Sisma.h"
 #include "model/Terreno.h"
+#include "model/Tiranti.h"
+#include "model/Vincolo.h"
 
 DATI_GENERALI DatiGenerali;
 REC_LAVORO Lavoro;
@@ -139,24 +146,44 @@ void DatiInit() {
   DatiGenerali = DATI_GENERALI();
   Lavoro = REC_LAVORO();
   Dimensioni = DIMENSIONI_PARATIA();
+  TipiTiranti.Clear();
+  FileTiranti.Clear();
   OpzioniAvanzate.SetDefaults();
   OpzioniIdrauliche.SetDefaults();
   // The method first: the materials' moduli read its cylinder-strength factor.
   MetodoVerifica.SetDefaults();
   Materiali.SetDefaults();
   Falda.SetDefaults();
+  Vincoli.Clear();
   Terreni.Clear();
+  RisultatiAnalisi.Clear();
   CoeffPsi.Clear();
   ProfiloMonte.Clear();
   ProfiloValle.Clear();
+  CarichiParatia.Clear();
+  CarichiProfilo.Clear();
+  CarichiFalda.Clear();
   PuntiParatia.fill(cPoint2D());
+  VistaArmature.SetDefaults();
+  OpzioniSLE.fill(OPZIONI_SLE());
   OpzioniPortanza.SetDefaults();
+  TrattiParatia.Clear();
+  CoeffTiranti.SetDefaults();
+  CorrelazioneTiranti = CORRELAZIONE_TIRANTI();
+  CoeffParziali.fill(COEFF_PARZIALI());
   OpzioniSisma.fill(OPZIONI_SISMA());
 }
 
 void DatiExit() {
+  TrattiParatia.Clear();
+  CarichiFalda.Clear();
+  CarichiProfilo.Clear();
+  CarichiParatia.Clear();
   ProfiloValle.Clear();
   ProfiloMonte.Clear();
   CoeffPsi.Clear();
   Terreni.Clear();
+  Vincoli.Clear();
+  FileTiranti.Clear();
+  TipiTiranti.Clear();
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/Zu_stream.h"
 #include "model/Dati.h"
+#include "model/Risultati.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ double ModuloElastico(double rck, std::int32_t normativa, double fattoreRck) {
   return 22000.0 * std::pow(fcm / 10.0, 0.3) * kMPaToKgCm2;
 }
 
-double FattoreOEccezionale(double fattore, std::int32_t tipo, int fasi) {
-  if (fasi) return fattore;
+double FattoreOEccezionale(double fattore, std::int32_t tipo) {
+  if (RisultatiAnalisi.TipoAnalisi == ANALISI_FASI) return fattore;
   return tipo == TIPO_COMBINAZIONE_ECCEZIONALE ? 1.0 : fattore;
 }
 
@@ -202,12 +203,12 @@ bool MATERIALI::Read(ZuReader& r, std::int32_t versione) {
   return true;
 }
 
-double METODO_VERIFICA::GetGammaC(std::int32_t tipo, int fasi) const {
-  return FattoreOEccezionale(gammaC, tipo, fasi);
+double METODO_VERIFICA::GetGammaC(std::int32_t tipo) const {
+  return FattoreOEccezionale(gammaC, tipo);
 }
 
-double METODO_VERIFICA::GetGammaS(std::int32_t tipo, int fasi) const {
-  return FattoreOEccezionale(gammaS, tipo, fasi);
+double METODO_VERIFICA::GetGammaS(std::int32_t tipo) const {
+  return FattoreOEccezionale(gammaS, tipo);
 }
 
 void METODO_VERIFICA::Write(ZuWriter& w) const {

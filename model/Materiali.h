@@ -145,9 +145,10 @@ struct METODO_VERIFICA {
   double GetAlfaCC() const { return alfaCC; }
   // The concrete and steel factors for a combination or step of type `tipo`
   // (-1 for none): 1.0 for the exceptional combination, unless the stored
-  // steps are excavation phases (`fasi` nonzero), which always get the factor.
-  double GetGammaC(std::int32_t tipo, int fasi) const;
-  double GetGammaS(std::int32_t tipo, int fasi) const;
+  // steps are excavation phases (`TipoAnalisi` of `RisultatiAnalisi`), which
+  // always get the factor.
+  double GetGammaC(std::int32_t tipo) const;
+  double GetGammaS(std::int32_t tipo) const;
 
   void Write(ZuWriter& w) const;
   // Before 20180310 only the first 48 bytes are read; `gammaM0` keeps its value.

@@ -61,13 +61,12 @@ void Chiudi(PuntoNM* punti, int count, const std::vector<PuntoNM>& seconda) {
 
 }  // namespace
 
-FATTORI_DOMINIO FattoriDominio(const METODO_VERIFICA& metodo, std::int32_t tipo, int fasi,
-                               double rho) {
+FATTORI_DOMINIO FattoriDominio(const METODO_VERIFICA& metodo, std::int32_t tipo, double rho) {
   FATTORI_DOMINIO f;
   f.alfaCC = metodo.GetAlfaCC();
   f.fckSuRck = metodo.fattoreRck;
-  f.gammaC = metodo.GetGammaC(tipo, fasi);
-  f.gammaS = metodo.GetGammaS(tipo, fasi);
+  f.gammaC = metodo.GetGammaC(tipo);
+  f.gammaS = metodo.GetGammaS(tipo);
   f.rapportoConfinamento = rho;
   return f;
 }

@@ -33,10 +33,9 @@ struct FATTORI_DOMINIO {
 };
 
 // The factors of the check method for a combination of type `tipo` (-1 for
-// none; the exceptional type gets 1.0 unless the steps are excavation phases,
-// `fasi` nonzero) with the stirrups' confinement ratio rho.
-FATTORI_DOMINIO FattoriDominio(const METODO_VERIFICA& metodo, std::int32_t tipo, int fasi,
-                               double rho);
+// none; the exceptional type gets 1.0 unless the stored steps are excavation
+// phases) with the stirrups' confinement ratio rho.
+FATTORI_DOMINIO FattoriDominio(const METODO_VERIFICA& metodo, std::int32_t tipo, double rho);
 
 class AnalisiSezioneStatoLimite {
  public:

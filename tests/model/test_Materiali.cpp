@@ -8,6 +8,7 @@
 
 #include "ModelTestUtil.h"
 #include "model/Dati.h"
+#include "model/Risultati.h"
 
 namespace {
 
@@ -241,10 +242,13 @@ TEST(MetodoVerifica, ExceptionalCombinationsGetUnitFactors) {
       {"noType", -1, 0, 1.5, 1.15},
   };
   const METODO_VERIFICA m;
+  const std::int32_t vecchio = RisultatiAnalisi.TipoAnalisi;
   for (const auto& c : casi) {
-    EXPECT_EQ(m.GetGammaC(c.tipo, c.fasi), c.gammaC) << c.nome;
-    EXPECT_EQ(m.GetGammaS(c.tipo, c.fasi), c.gammaS) << c.nome;
+    RisultatiAnalisi.TipoAnalisi = c.fasi ? ANALISI_FASI : ANALISI_COMBINAZIONI;
+    EXPECT_EQ(m.GetGammaC(c.tipo), c.gammaC) << c.nome;
+    EXPECT_EQ(m.GetGammaS(c.tipo), c.gammaS) << c.nome;
   }
+  RisultatiAnalisi.TipoAnalisi = vecchio;
   EXPECT_EQ(m.GetAlfaCC(), 0.85);
 }
 

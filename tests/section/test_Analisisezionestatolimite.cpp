@@ -127,12 +127,12 @@ TEST(DominioNM, ExceptionalFactorsAndConfinementEnlargeTheDomain) {
 
 TEST(DominioNM, FactorsComeFromTheCheckMethod) {
   const METODO_VERIFICA metodo;
-  const FATTORI_DOMINIO ordinario = FattoriDominio(metodo, -1, 0, 0.0);
+  const FATTORI_DOMINIO ordinario = FattoriDominio(metodo, -1, 0.0);
   EXPECT_EQ(ordinario.gammaC, 1.5);
   EXPECT_EQ(ordinario.gammaS, 1.15);
   EXPECT_EQ(ordinario.fckSuRck, 0.83);
   const FATTORI_DOMINIO eccezionale =
-      FattoriDominio(metodo, TIPO_COMBINAZIONE_ECCEZIONALE, 0, 0.02);
+      FattoriDominio(metodo, TIPO_COMBINAZIONE_ECCEZIONALE, 0.02);
   EXPECT_EQ(eccezionale.gammaC, 1.0);
   EXPECT_EQ(eccezionale.gammaS, 1.0);
   EXPECT_EQ(eccezionale.alfaCC, 0.85);

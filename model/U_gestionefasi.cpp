@@ -1,0 +1,274 @@
+#include "model/U_gestionefasi.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "foundation/Zu_stream.h"
+#include "model/Dati.h"
+#include "model/Tiranti.h"
+#include "model/Vincolo.h"
+
+std::vector<REC_FASE> OperazioniFase;
+std::vector<cPolilinea> ProfiliFase;
+
+namespace {
+
+// No stratigraphy comes near this many layers; the bytes left bound the
+// count too, this only keeps a damaged one from reserving much memory.
+constexpr std::int32_t kMaxFaldaStrati = 10000;
+
+// Calls f(operation) for the operations of phases up to `fase`, in
+// sequence order; the order by phase lets it stop at the first later one.
+template <class F>
+void FinoAllaFase(std::int32_t fase, F f) {
+  for (std::size_t i = 0; i < OperazioniFase.size() && OperazioniFase[i].fase <= fase; ++i)
+    f(OperazioniFase[i]);
+}
+
+bool DiElemento(const REC_FASE& op, std::int32_t tipo, std::int32_t elemento) {
+  return op.tipo == tipo && (elemento == -1 || op.elemento == elemento);
+}
+
+// Some anchor row has an anchor type of the active (tensioned) kind.
+bool HasTirantiAttivi() {
+  return std::any_of(FileTiranti.begin(), FileTiranti.end(), [](const FILE_TIRANTI& f) {
+    const cTipoTirante* t = f.GetTipo();
+    return t && t->tipo == TIRANTE_ATTIVO_TREFOLI;
+  });
+}
+
+// Values come from files, so a text is sized to what it needs, however long.
+[[gnu::format(printf, 1, 2)]] std::string Formato(const char* formato, ...) {
+  std::va_list args;
+  va_start(args, formato);
+  std::va_list copia;
+  va_copy(copia, args);
+  const int n = std::vsnprintf(nullptr, 0, formato, copia);
+  va_end(copia);
+  std::string s(std::size_t(std::max(n, 0)), '\0');
+  std::vsnprintf(s.data(), s.size() + 1, formato, args);
+  va_end(args);
+  return s;
+}
+
+// "<testo> %d (X=%.2f)" with the element's level, or without the level when
+// the element no longer exists.
+std::string ConQuota(const char* testo, std::int32_t numero, const double* quota) {
+  return quota ? Formato("%s %d (X=%.2f)", testo, numero, *quota)
+               : Formato("%s %d", testo, numero);
+}
+
+const double* QuotaVincolo(std::int32_t i) {
+  const VINCOLO* v = GetVincolo(i);
+  return v ? &v->quota : nullptr;
+}
+
+const double* QuotaTirante(std::int32_t i) {
+  const FILE_TIRANTI* f = GetFilaTiranti(i);
+  return f ? &f->quota : nullptr;
+}
+
+std::string TestoTirante(const REC_FASE& op, std::int32_t n) {
+  switch (op.azione) {
+    case AZIONE_INSERIMENTO:
+      return ConQuota("Inserimento tirante", n, QuotaTirante(op.elemento));
+    case AZIONE_RIMOZIONE:
+      return ConQuota("Rimozione tirante", n, QuotaTirante(op.elemento));
+    case AZIONE_TESATURA:
+      return Formato("Tesatura tirante %d  N=%.0f", n, op.tiro);
+    case AZIONE_CADUTE:
+      return Formato("Cadute di tensione tirante %d ", n);
+    default:
+      return {};
+  }
+}
+
+// Text of an insertion or removal: `inserimento` or `rimozione` by action.
+std::string InserisciRimuovi(const REC_FASE& op, const std::string& inserimento,
+                             const std::string& rimozione) {
+  if (op.azione == AZIONE_INSERIMENTO) return inserimento;
+  if (op.azione == AZIONE_RIMOZIONE) return rimozione;
+  return {};
+}
+
+std::string TestoPrincipale(const REC_FASE& op) {
+  const std::int32_t n = op.elemento + 1;
+  switch (op.tipo) {
+    case FASE_SCAVO:
+      return Formato("Scavo fino alla profondità di %.2f metri", op.hScavo);
+    case FASE_FALDA:
+      return Formato("Quota falda valle %.2f metri - Quota falda monte %.2f metri",
+                     op.quotaFaldaValle, op.quotaFaldaMonte);
+    case FASE_CARICO:
+      return InserisciRimuovi(op, Formato("Inserimento condizione di carico nr %d", n),
+                              Formato("Rimozione condizione di carico nr %d", n));
+    case FASE_SISMA:
+      return InserisciRimuovi(op, "Inserimento sisma", "Rimozione sisma");
+    case FASE_VINCOLO:
+      return InserisciRimuovi(op, ConQuota("Inserimento vincolo", n, QuotaVincolo(op.elemento)),
+                              ConQuota("Rimozione vincolo", n, QuotaVincolo(op.elemento)));
+    case FASE_TIRANTE:
+      return TestoTirante(op, n);
+    case FASE_PUNTONE:
+      return InserisciRimuovi(op, Formato("Inserimento puntone %d", n),
+                              Formato("Rimozione puntone %d", n));
+    case FASE_FALDA_STRATI:
+      return "Gestione falda strati";
+    default:
+      return {};
+  }
+}
+
+std::string Suffisso(const REC_FASE& op) {
+  if (op.tipo == FASE_SCAVO) return {};
+  if (op.tipo == FASE_SISMA) return " ";
+  return Formato(" [Hscavo=%.2f]", op.hScavo);
+}
+
+}  // namespace
+
+void WriteItem(ZuWriter& w, const FaldaStrato& f) {
+  w.WriteInt32(f.FaldaMonte);
+  w.WriteInt32(f.FaldaValle);
+  w.WriteDouble(f.PressioneMonte);
+  w.WriteDouble(f.PressioneValle);
+}
+
+bool ReadItem(ZuReader& r, FaldaStrato& f) {
+  r.ReadInt32(f.FaldaMonte);
+  r.ReadInt32(f.FaldaValle);
+  r.ReadDouble(f.PressioneMonte);
+  r.ReadDouble(f.PressioneValle);
+  return r.Ok();
+}
+
+void REC_FASE::Init() {
+  tipo = azione = fase = elemento = -1;
+  hScavo = quotaFaldaValle = quotaFaldaMonte = tiro = segnoSismaVerticale = 0;
+}
+
+void REC_FASE::Write(ZuWriter& w) const {
+  for (std::int32_t v : {tipo, azione, fase, elemento}) w.WriteInt32(v);
+  for (double v : {hScavo, quotaFaldaValle, quotaFaldaMonte, tiro, segnoSismaVerticale})
+    w.WriteDouble(v);
+  faldaStrati.Write(w);
+}
+
+bool REC_FASE::Read(ZuReader& r) {
+  REC_FASE op;
+  for (std::int32_t* v : {&op.tipo, &op.azione, &op.fase, &op.elemento}) r.ReadInt32(*v);
+  for (double* v : {&op.hScavo, &op.quotaFaldaValle, &op.quotaFaldaMonte, &op.tiro,
+                    &op.segnoSismaVerticale})
+    r.ReadDouble(*v);
+  if (!op.faldaStrati.Read(r, kMaxFaldaStrati)) return false;
+  *this = std::move(op);
+  return true;
+}
+
+void RemoveFasiElemento(std::int32_t tipo, std::int32_t elemento) {
+  std::erase_if(OperazioniFase,
+                [&](const REC_FASE& op) { return DiElemento(op, tipo, elemento); });
+  if (elemento != -1)
+    for (REC_FASE& op : OperazioniFase)
+      if (op.tipo == tipo && op.elemento > elemento) --op.elemento;
+  if (OperazioniFase.empty()) std::vector<REC_FASE>().swap(OperazioniFase);
+  Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+}
+
+std::int32_t FindFase(std::int32_t tipo, std::int32_t elemento) {
+  const auto it = std::find_if(OperazioniFase.begin(), OperazioniFase.end(),
+                               [&](const REC_FASE& op) { return DiElemento(op, tipo, elemento); });
+  return it == OperazioniFase.end() ? -1 : std::int32_t(it - OperazioniFase.begin());
+}
+
+int IsElementoAttivo(std::int32_t tipo, std::int32_t elemento, std::int32_t fase) {
+  if ((tipo == FASE_TIRANTE && FileTiranti.IsEmpty()) || (tipo == FASE_FALDA && !Lavoro.falda) ||
+      (tipo == FASE_VINCOLO && Vincoli.IsEmpty()))
+    return 0;
+  int conta = 0;
+  FinoAllaFase(fase, [&](const REC_FASE& op) {
+    if (!DiElemento(op, tipo, elemento)) return;
+    if (op.azione == AZIONE_INSERIMENTO) ++conta;
+    if (op.azione == AZIONE_RIMOZIONE) --conta;
+  });
+  return conta > 0 ? 1 : 0;
+}
+
+std::int32_t FindOperazioneTirante(std::int32_t azione, std::int32_t elemento,
+                                   std::int32_t fase) {
+  if ((azione == AZIONE_TESATURA || azione == AZIONE_CADUTE) && !HasTirantiAttivi()) return -1;
+  const auto it =
+      std::find_if(OperazioniFase.begin(), OperazioniFase.end(), [&](const REC_FASE& op) {
+        return op.azione == azione && op.elemento == elemento && op.fase == fase;
+      });
+  return it == OperazioniFase.end() ? -1 : std::int32_t(it - OperazioniFase.begin());
+}
+
+int HasScavoFase(std::int32_t fase) {
+  return std::any_of(OperazioniFase.begin(), OperazioniFase.end(),
+                     [&](const REC_FASE& op) { return op.fase == fase && op.tipo == FASE_SCAVO; })
+             ? 1
+             : 0;
+}
+
+double GetHScavoFase(std::int32_t fase) {
+  const auto it = std::find_if(OperazioniFase.begin(), OperazioniFase.end(),
+                               [&](const REC_FASE& op) { return op.fase == fase; });
+  return it == OperazioniFase.end() ? 0.0 : it->hScavo;
+}
+
+std::int32_t GetUltimaFaseScavo() {
+  for (std::int32_t k = Lavoro.nFasi - 1; k >= 0; --k)
+    if (HasScavoFase(k)) return k;
+  return 0;
+}
+
+void GetQuoteFalda(std::int32_t fase, double* quotaMonte, double* quotaValle) {
+  double monte = QUOTA_SENZA_FALDA;
+  double valle = QUOTA_SENZA_FALDA;
+  FinoAllaFase(fase, [&](const REC_FASE& op) {
+    if (op.tipo != FASE_FALDA) return;
+    if (op.azione == AZIONE_INSERIMENTO) {
+      monte = op.quotaFaldaMonte;
+      valle = op.quotaFaldaValle;
+    } else if (op.azione == AZIONE_RIMOZIONE) {
+      monte = valle = QUOTA_SENZA_FALDA;
+    }
+  });
+  if (quotaMonte) *quotaMonte = monte;
+  if (quotaValle) *quotaValle = valle;
+}
+
+const Lista<FaldaStrato>* GetFaldaStrati(std::int32_t fase) {
+  const Lista<FaldaStrato>* trovata = nullptr;
+  FinoAllaFase(fase, [&](const REC_FASE& op) {
+    if (op.tipo == FASE_FALDA_STRATI) trovata = &op.faldaStrati;
+  });
+  return trovata;
+}
+
+FaldaStrato GetFaldaStrato(const Lista<FaldaStrato>& faldaStrati, std::int32_t strato) {
+  if (strato < 0 || strato >= faldaStrati.Count()) return {};
+  return faldaStrati[strato];
+}
+
+Lista<int> GetOperazioniFase(std::int32_t fase) {
+  Lista<int> indici;
+  for (std::size_t i = 0; i < OperazioniFase.size(); ++i)
+    if (OperazioniFase[i].fase == fase) indici.Add(int(i));
+  return indici;
+}
+
+double GetQuotaScavo(std::int32_t fase) {
+  double h = 0.0;
+  for (const REC_FASE& op : OperazioniFase)
+    if (op.tipo == FASE_SCAVO && op.fase <= fase) h = op.hScavo;
+  return h;
+}
+
+std::string GetDescrizioneFase(std::int32_t indice) {
+  if (indice < 0 || std::size_t(indice) >= OperazioniFase.size()) return {};
+  const REC_FASE& op = OperazioniFase[std::size_t(indice)];
+  return TestoPrincipale(op) + Suffisso(op);
+}

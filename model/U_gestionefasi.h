@@ -1,0 +1,132 @@
+#pragma once
+// The construction sequence of the wall: phase operations, each of which, in
+// one phase (numbered from 0), excavates, sets or removes the water table,
+// puts in place or removes a load condition, the seismic action, a
+// constraint, an anchor row or a strut row, tensions an anchor row or applies
+// its tension losses, or sets the water of each soil layer. Also the queries
+// that the rest of the program asks of the sequence.
+//
+// The operations are kept in ascending order of phase; the queries that stop
+// at the first operation of a later phase rely on it. Depths and water
+// levels are in metres; a water level of 1000 means no water.
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "foundation/U_liste.h"
+#include "foundation/U_polilinea.h"
+
+enum TipoOperazioneFase : std::int32_t {
+  FASE_SCAVO = 0,
+  FASE_FALDA = 1,
+  FASE_CARICO = 2,
+  FASE_SISMA = 3,
+  FASE_VINCOLO = 4,
+  FASE_TIRANTE = 5,
+  FASE_PUNTONE = 6,
+  FASE_FALDA_STRATI = 7,
+};
+
+enum AzioneFase : std::int32_t {
+  AZIONE_INSERIMENTO = 0,
+  AZIONE_RIMOZIONE = 1,
+  AZIONE_TESATURA = 2,  // anchors only
+  AZIONE_CADUTE = 3,    // tension losses, anchors only
+};
+
+inline constexpr double QUOTA_SENZA_FALDA = 1000.0;
+
+// The water of one soil layer in a per-layer water operation; it takes the
+// place of the stratigraphy surface's fields of the same names.
+struct FaldaStrato {
+  static constexpr std::size_t kStoredSize = 24;
+
+  std::int32_t FaldaMonte = 0;  // uphill layer in water
+  std::int32_t FaldaValle = 0;
+  double PressioneMonte = 0;  // water pressure at the top of the uphill layer
+  double PressioneValle = 0;
+
+  friend bool operator==(const FaldaStrato&, const FaldaStrato&) = default;
+};
+
+void WriteItem(ZuWriter& w, const FaldaStrato& f);
+bool ReadItem(ZuReader& r, FaldaStrato& f);
+constexpr std::size_t StoredSize(std::type_identity<FaldaStrato>) {
+  return FaldaStrato::kStoredSize;
+}
+
+// One phase operation.
+struct REC_FASE {
+  // Bytes of the stored form before its per-layer water entries.
+  static constexpr std::size_t kStoredSize = 60;
+
+  std::int32_t tipo = -1;      // TipoOperazioneFase
+  std::int32_t azione = -1;    // AzioneFase
+  std::int32_t fase = -1;
+  // Load condition, constraint, anchor row or strut row acted on; -1 none.
+  // It may name nothing (files, deletions): check before use.
+  std::int32_t elemento = -1;
+  double hScavo = 0;  // depth reached, or recorded with the operation
+  double quotaFaldaValle = 0;
+  double quotaFaldaMonte = 0;
+  double tiro = 0;                 // tensioning force
+  double segnoSismaVerticale = 0;  // +1 or -1
+  // Per-layer water, in surface order; may hold fewer entries than there are
+  // layers (see GetFaldaStrato).
+  Lista<FaldaStrato> faldaStrati;
+
+  // Kind, action, phase and element -1, the doubles 0; the list stays.
+  void Init();
+  void Copy(const REC_FASE& o) { *this = o; }
+
+  void Write(ZuWriter& w) const;
+  // The entry count is bounded by the bytes left. On a failed read the
+  // operation is left unchanged.
+  bool Read(ZuReader& r);
+};
+
+// The sequence; the units that change it keep `nOperazioniFase` of
+// `Lavoro` equal to its size.
+extern std::vector<REC_FASE> OperazioniFase;
+// The downhill profile of each phase; `nFasi` of `Lavoro` of them.
+extern std::vector<cPolilinea> ProfiliFase;
+
+// Deletes the operations of kind `tipo` on element `elemento` (every element
+// for -1); with an element given, the higher elements of that kind move down
+// by one, as the element list itself does.
+void RemoveFasiElemento(std::int32_t tipo, std::int32_t elemento);
+// Index of the first operation of the kind (and element, unless -1); -1 none.
+std::int32_t FindFase(std::int32_t tipo, std::int32_t elemento);
+// 1 when the element (any, for -1) of the kind is in place at phase `fase`:
+// its insertions outnumber its removals up to that phase. Always 0 for
+// anchor rows without rows, water without the project's water table and
+// constraints without constraints.
+int IsElementoAttivo(std::int32_t tipo, std::int32_t elemento, std::int32_t fase);
+// Index of the first operation with the action, element and phase; -1 when
+// none, and at once for tensioning and losses when no row has an active
+// anchor type.
+std::int32_t FindOperazioneTirante(std::int32_t azione, std::int32_t elemento, std::int32_t fase);
+int HasScavoFase(std::int32_t fase);
+// hScavo of the phase's first operation, whatever its kind; 0 for none.
+double GetHScavoFase(std::int32_t fase);
+// The last of the phases 0 .. nFasi - 1 that excavates; 0 when none does.
+std::int32_t GetUltimaFaseScavo();
+// Water-table levels in force at the phase (QUOTA_SENZA_FALDA when none);
+// either output may be null.
+void GetQuoteFalda(std::int32_t fase, double* quotaMonte, double* quotaValle);
+// The per-layer water of the last per-layer operation up to the phase; null
+// when there is none.
+const Lista<FaldaStrato>* GetFaldaStrati(std::int32_t fase);
+// Water of layer `strato` in a per-layer list: its entry, or no water in the
+// layer when the list holds none for it.
+FaldaStrato GetFaldaStrato(const Lista<FaldaStrato>& faldaStrati, std::int32_t strato);
+// Indexes of the phase's operations, in sequence order.
+Lista<int> GetOperazioniFase(std::int32_t fase);
+// Depth of the last excavation not later than the phase; 0 for none.
+double GetQuotaScavo(std::int32_t fase);
+// The description of operation `indice` (Italian in both interface
+// languages); empty when there is no such operation. A constraint or anchor
+// row that no longer exists is described without its level.
+std::string GetDescrizioneFase(std::int32_t indice);
