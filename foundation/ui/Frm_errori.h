@@ -9,6 +9,7 @@
 
 #include <QVariant>
 #include <QWidget>
+#include <cstdint>
 
 #include "controls/Zugrid.h"
 

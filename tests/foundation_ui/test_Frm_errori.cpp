@@ -61,6 +61,7 @@ TEST_F(ErrorsWindow, BuiltAsAStayOnTopListWithAHiddenMarkerColumn) {
   EXPECT_FALSE(w->windowFlags() & Qt::WindowMinMaxButtonsHint);
   EXPECT_TRUE(w->isWindow());
   EXPECT_EQ(w->size(), QSize(574, 184));
+  EXPECT_EQ(w->pos(), QPoint(0, 296));
   EXPECT_EQ(w->ZUGrid1->DataRowCount(), 2);
   EXPECT_EQ(w->ZUGrid1->ColumnCount(), 1);
   EXPECT_EQ(w->ZUGrid1->Column(1).header, "Errore");
