@@ -22,9 +22,11 @@ enum LatoProfilo : int {
 
 // Ground level at x: the downhill profile for x < 0 or lato PROFILO_VALLE
 // (see GetQuotaProfiloValle), else the uphill one, continued beyond its ends
-// along its end segments. At a vertical step the later vertex's level; beyond
-// a vertical end segment the level of its end vertex. An uphill profile of
-// fewer than two points has no level: cPolilinea::kNoLevel.
+// along its end segments. At the abscissa of a vertical step, the level of
+// the segment that comes from the wall (of the step's later vertex when the
+// profile starts with the step); beyond a vertical end segment, the level of
+// its end vertex. An uphill profile of fewer than two points has no level:
+// cPolilinea::kNoLevel.
 double GetQuotaProfilo(double x, int lato = PROFILO_MONTE);
 // Level of the downhill profile at x: continued along its first segment
 // before its first vertex, -H beyond its last vertex and wherever the profile
