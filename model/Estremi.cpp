@@ -117,7 +117,7 @@ NodoPasso CercaFessure(const RicercaFessure& q, NodoPasso risultato) {
     p.GetIntervalloNodi(q.parte, primo, ultimo);
     for (std::int32_t c = std::max(primo, 0); c < ultimo; ++c) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, c);
-      const FESSURAZIONE_NODO* f = GetRecord(RisFessurazione, i, c);
+      const FESSURE_NODO* f = GetRecord(RisFessurazione, i, c);
       if (!s || !f) break;
       if (q.quota && RoundInt(f->Y * 100) != RoundInt(*q.quota * 100)) continue;
       const double domanda = std::fabs(s->M) * larghezza;

@@ -258,8 +258,8 @@ void CalcolaInviluppoVerifiche() {
       if (k < 0 || std::size_t(k) >= inviluppo.size()) continue;
       const VERIFICA_SEZIONE& v = RisVerifiche[i][j];
       VERIFICA_SEZIONE& e = inviluppo[std::size_t(k)];
-      const bool maggiore = slu ? v.ImpegnoUltimo() > e.ImpegnoUltimo()
-                                : v.ImpegnoEsercizio() > e.ImpegnoEsercizio();
+      const bool maggiore = slu ? v.RapportoFlessione > e.RapportoFlessione
+                                : v.Utilizzo > e.Utilizzo;
       if (!maggiore) continue;
       e = v;
       e.Passo = std::int32_t(i);

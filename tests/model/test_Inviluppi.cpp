@@ -153,19 +153,19 @@ TEST(CalcolaInviluppoVerifiche, AllocatesTheEnvelopeAndKeepsTheLargestUtilisatio
   const double ultimo[] = {0.5, 0.9, 0.2};
   const double esercizio[] = {0.3, 0.7, 0.99};
   for (int j = 0; j < 3; ++j) {
-    RisVerifiche[0][std::size_t(j)].Valori[16] = ultimo[j];
-    RisVerifiche[1][std::size_t(j)].Valori[5] = esercizio[j];
+    RisVerifiche[0][std::size_t(j)].RapportoFlessione = ultimo[j];
+    RisVerifiche[1][std::size_t(j)].Utilizzo = esercizio[j];
   }
 
   for (int volta = 0; volta < 2; ++volta) {  // a second run starts from zero again
     CalcolaInviluppoVerifiche();
     ASSERT_EQ(RisVerifiche.size(), 4u);
     ASSERT_EQ(RisVerifiche[2].size(), 3u);
-    EXPECT_EQ(RisVerifiche[2][1].ImpegnoUltimo(), 0.9);
+    EXPECT_EQ(RisVerifiche[2][1].RapportoFlessione, 0.9);
     EXPECT_EQ(RisVerifiche[2][1].Passo, 0);
-    EXPECT_EQ(RisVerifiche[3][1].ImpegnoEsercizio(), 0.7);
+    EXPECT_EQ(RisVerifiche[3][1].Utilizzo, 0.7);
     EXPECT_EQ(RisVerifiche[3][1].Passo, 1);
-    EXPECT_EQ(RisVerifiche[3][2].ImpegnoEsercizio(), 0.0) << "2.5 m is no model node";
+    EXPECT_EQ(RisVerifiche[3][2].Utilizzo, 0.0) << "2.5 m is no model node";
     ASSERT_EQ(RisultatiAnalisi.PassoNodoInviluppo.size(), 3u);
     EXPECT_EQ(RisultatiAnalisi.PassoNodoInviluppo[2], 2);
   }
