@@ -9,8 +9,6 @@
 #include "model/Tipologia.h"
 
 RISULTATI_ANALISI RisultatiAnalisi;
-std::vector<PASSO_ANALISI> PassiAnalisi;
-std::vector<PRESSIONI_PASSO> PressioniPassi;
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/U_liste.h"
 #include "foundation/Zu_types.h"
 #include "model/OpzioniAnalisi.h"
 
@@ -144,21 +143,3 @@ struct PASSO_ANALISI {
   // unchanged) on a short read or a point count whose points are missing.
   bool Read(ZuReader& r, std::int32_t versione);
 };
-
-// The stored steps, `NumeroPassi` of `RisultatiAnalisi` of them; empty
-// without results.
-extern std::vector<PASSO_ANALISI> PassiAnalisi;
-
-// The earth pressures of one stored step, one value per pressure point
-// (`QuotePressione`), kg/m2. The lists may hold fewer values than there are
-// points: read them through the index checks of their users.
-struct PRESSIONI_PASSO {
-  std::int32_t primoPuntoValle = 0;  // first point of the downhill ground
-  Lista<double> attivaMonte;
-  Lista<double> attivaValle;
-  Lista<double> passivaMonte;
-  Lista<double> passivaValle;
-};
-
-// One record per stored step, in step order.
-extern std::vector<PRESSIONI_PASSO> PressioniPassi;

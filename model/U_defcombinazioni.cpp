@@ -8,7 +8,7 @@
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
-#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 
 std::vector<cCOMBINAZIONE> CombinazioniEccezionali;
