@@ -50,19 +50,27 @@ int RegolaNormativa() {
 // against hand-edited values.
 int Segno(double v) { return v > 0.5 ? 1 : (v < -0.5 ? -1 : 0); }
 
-// Coefficient x partial factor of term t; 0 for a term naming no condition.
-double ValoreProgetto(const cCOMBINAZIONE& c, std::int32_t t) {
+// Coefficient x partial factor of term t with the combination's factors f;
+// 0 for a term naming no condition.
+double ValoreProgetto(const cCOMBINAZIONE& c, std::int32_t t, const COEFF_AZIONI& f) {
   const CONDIZIONE* k = c.CondizioneTermine(t);
   if (!k) return 0.0;
-  COEFF_AZIONI f;
-  c.GetCoeffAzioni(f);
   return c.coefficienti[std::size_t(t)] * k->GetCoeffParziale(c.termini[std::size_t(t)].favorevole, f);
 }
 
+double ValoreProgetto(const cCOMBINAZIONE& c, std::int32_t t) {
+  COEFF_AZIONI f;
+  c.GetCoeffAzioni(f);
+  return ValoreProgetto(c, t, f);
+}
+
 std::vector<cPoint2D> PuntiTermini(const cCOMBINAZIONE& c) {
+  COEFF_AZIONI f;
+  c.GetCoeffAzioni(f);
   std::vector<cPoint2D> p;
+  p.reserve(c.termini.size());
   for (std::int32_t t = 0; t < c.NumeroCondizioni(); ++t)
-    p.emplace_back(double(c.termini[std::size_t(t)].condizione), ValoreProgetto(c, t));
+    p.emplace_back(double(c.termini[std::size_t(t)].condizione), ValoreProgetto(c, t, f));
   return p;
 }
 
