@@ -7,9 +7,11 @@
 #include "foundation/U_libgeom.h"
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_utility.h"
+#include "model/Carico.h"
 #include "model/Dati.h"
 #include "model/Superficie.h"
 #include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
 
 namespace {
 
@@ -123,6 +125,34 @@ void TagliaValle(int k) {
     t.start = x;
     s.TaglioValle = Superfici.Count();
   }
+}
+
+// Picking reaches: surfaces, surface ends and ground loads in metres; the
+// others in drawing units, turned into metres by the drawing scale.
+constexpr double kRaggioSuperficie = 10.0;
+constexpr double kRaggioEstremo = 1.0;
+constexpr double kRaggioCaricoProfilo = 100.0;
+constexpr double kRaggioDisegno = 1000.0;
+// Width of a distributed wall load's drawn band per unit of intensity, m.
+constexpr double kLarghezzaFascia = 0.01;
+
+// The picking reach of a drawn symbol, m; 0 (nothing is near enough)
+// without a drawing scale.
+double RaggioDisegno() { return ScalaDisegno > 0 ? kRaggioDisegno / ScalaDisegno : 0.0; }
+
+const cSegmento& TracciaDalLato(const cSUPERFICIE& s, const cPoint2D& p) {
+  return p.x > 0 ? s.SegmentoMonte : s.SegmentoValle;
+}
+
+// The wall load's drawn band holds p strictly inside.
+bool InFascia(const CARICO& c, const cPoint2D& p) {
+  const double larghezza = kLarghezzaFascia * std::fmax(std::fabs(c.q1), std::fabs(c.q2));
+  return c.p1.x < p.x && p.x < c.p1.x + larghezza && c.p2.y < p.y && p.y < c.p1.y;
+}
+
+cPoint2D RiferimentoCaricoProfilo(const CARICO& c) {
+  if (c.IsConcentrato()) return c.punto;
+  return {(c.p1.x + c.p2.x) / 2, c.p1.y};
 }
 
 }  // namespace
@@ -327,4 +357,113 @@ void PropagaProfiloFase(int fase) {
     cPolilinea& altro = ProfiliFase[std::size_t(i)];
     if (i != fase && altro.Count() > 0 && altro.Last().y == quota) altro = modello;
   }
+}
+
+int PickPuntoProfilo(const cPoint2D& p, int& lato) {
+  if (p.x > 0) {
+    lato = PROFILO_MONTE;
+    return ProfiloMonte.FindNearest(p);
+  }
+  if (p.x < 0) {
+    lato = PROFILO_VALLE;
+    return ProfiloValle.FindNearest(p);
+  }
+  return -1;
+}
+
+int PickSuperficie(const cPoint2D& p) {
+  int scelta = -1;
+  double migliore = kRaggioSuperficie;
+  for (int k = 0; k < Superfici.Count(); ++k) {
+    const cSegmento& t = TracciaDalLato(Superfici[k], p);
+    // A surface removed by the excavation has no line downhill to measure.
+    if (t.IsNull()) continue;
+    const double d = std::fabs(SignedDistance(t.start, t.end, p));
+    if (d < migliore) {
+      migliore = d;
+      scelta = k;
+    }
+  }
+  return scelta;
+}
+
+int PickEstremoSuperficie(const cPoint2D& p, int& quale) {
+  quale = -1;
+  int scelta = -1;
+  double migliore = kRaggioEstremo;
+  const double h = AltezzaScavo();
+  const double xmin = ProfiloValle.Count() > 0 ? std::fmin(-h, ProfiloValle.Get(0).x) : -h;
+  const double xmax = ProfiloMonte.Count() > 0 ? std::fmax(h, ProfiloMonte.Last().x) : h;
+  const auto prova = [&](const cPoint2D& estremo, int tipo, int k) {
+    const double d = Distanza(p, estremo);
+    if (d < migliore) {
+      migliore = d;
+      quale = tipo;
+      scelta = k;
+    }
+  };
+  for (int k = 0; k < Superfici.Count(); ++k) {
+    const cSUPERFICIE& s = Superfici[k];
+    prova({0.0, s.GetQuota(0.0)}, 2, k);
+    const cSegmento& t = TracciaDalLato(s, p);
+    if (t.IsNull()) continue;
+    const cPoint2D inizio = t.start.x < xmin ? cPoint2D(xmin, s.GetQuota(xmin)) : t.start;
+    const cPoint2D fine = t.end.x > xmax ? cPoint2D(xmax, s.GetQuota(xmax)) : t.end;
+    prova(inizio, 0, k);
+    prova(fine, 1, k);
+  }
+  return scelta;
+}
+
+int PickVincolo(const cPoint2D& p) {
+  const cPoint2D q(std::fabs(p.x), std::fabs(p.y));
+  int scelta = -1;
+  double migliore = RaggioDisegno();
+  for (int i = 0; i < Vincoli.Count(); ++i) {
+    const double d = Distanza(q, {0.0, std::fabs(Vincoli[i].quota)});
+    if (d < migliore) {
+      migliore = d;
+      scelta = i;
+    }
+  }
+  return scelta;
+}
+
+int PickCaricoParatia(const cPoint2D& p, int condizione) {
+  double migliorC = RaggioDisegno();
+  double migliorD = migliorC;
+  int sceltaC = -1;
+  int sceltaD = -1;
+  for (int i = 0; i < CarichiParatia.Count(); ++i) {
+    const CARICO& c = CarichiParatia[i];
+    if (c.condizione != condizione) continue;
+    if (c.IsConcentrato()) {
+      const double d = Distanza(p, c.punto);
+      if (d < migliorC) {
+        migliorC = d;
+        sceltaC = i;
+      }
+    } else if (InFascia(c, p)) {
+      migliorD = 0.0;
+      sceltaD = i;
+    }
+  }
+  if (migliorC < migliorD) return sceltaC;
+  if (migliorC > migliorD) return sceltaD;
+  return -1;
+}
+
+int PickCaricoProfilo(const cPoint2D& p, int condizione) {
+  int scelta = -1;
+  double migliore = kRaggioCaricoProfilo;
+  for (int i = 0; i < CarichiProfilo.Count(); ++i) {
+    const CARICO& c = CarichiProfilo[i];
+    if (c.condizione != condizione) continue;
+    const double d = Distanza(p, RiferimentoCaricoProfilo(c));
+    if (d < migliore) {
+      migliore = d;
+      scelta = i;
+    }
+  }
+  return scelta;
 }

@@ -22,9 +22,11 @@ enum LatoProfilo : int {
 
 // Ground level at x: the downhill profile for x < 0 or lato PROFILO_VALLE
 // (see GetQuotaProfiloValle), else the uphill one, continued beyond its ends
-// along its end segments. At a vertical step the later vertex's level; beyond
-// a vertical end segment the level of its end vertex. An uphill profile of
-// fewer than two points has no level: cPolilinea::kNoLevel.
+// along its end segments. At the abscissa of a vertical step, the level of
+// the segment that comes from the wall (of the step's later vertex when the
+// profile starts with the step); beyond a vertical end segment, the level of
+// its end vertex. An uphill profile of fewer than two points has no level:
+// cPolilinea::kNoLevel.
 double GetQuotaProfilo(double x, int lato = PROFILO_MONTE);
 // Level of the downhill profile at x: continued along its first segment
 // before its first vertex, -H beyond its last vertex and wherever the profile
@@ -83,3 +85,30 @@ LPointR IntersecaVerticaleSuperfici(const cPoint2D& p);
 // Copies phase `fase`'s excavation profile to every other phase whose wall
 // point has exactly the same level. Nothing for a phase without a profile.
 void PropagaProfiloFase(int fase);
+
+// ---- picking: index of the element under p, -1 when none ----
+
+// Nearest vertex of the uphill profile (x > 0, lato := 0) or of the downhill
+// one (x < 0, lato := 1), however far. On the wall line (x = 0) nothing is
+// picked and lato is left alone.
+int PickPuntoProfilo(const cPoint2D& p, int& lato);
+// Surface whose trace's line on p's side (uphill for x > 0) passes nearest
+// to p, within 10 m; the earlier surface on a tie. A surface with no trace
+// on that side is not picked there.
+int PickSuperficie(const cPoint2D& p);
+// Surface with an end (quale 0 start, 1 end, 2 origin at the wall; -1 none)
+// within 1 m of p. Ends far outside the profiles are brought back to the
+// profiles' reach; a surface with no trace on p's side offers its origin only.
+// The origin wins a tie with an end.
+int PickEstremoSuperficie(const cPoint2D& p, int& quale);
+// Constraint within 1000 / ScalaDisegno of p, p folded onto the constraints'
+// side of the wall (|x|, |y|). Nothing is picked without a drawing scale.
+int PickVincolo(const cPoint2D& p);
+// Wall load of condition `condizione`: a concentrated load within
+// 1000 / ScalaDisegno of p, unless p lies in the drawn band of a distributed
+// load, which then wins (the last such band). A concentrated load exactly at
+// p with a band also hit is ambiguous: -1.
+int PickCaricoParatia(const cPoint2D& p, int condizione);
+// Ground load of condition `condizione` nearest to p within 100 m: its point,
+// or the middle of a distributed load's strip.
+int PickCaricoProfilo(const cPoint2D& p, int condizione);

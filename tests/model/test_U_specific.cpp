@@ -9,9 +9,11 @@
 
 #include "GlobaliTemporanei.h"
 #include "foundation/U_polilinea.h"
+#include "model/Carico.h"
 #include "model/Dati.h"
 #include "model/Superficie.h"
 #include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
 
 namespace {
 
@@ -58,7 +60,28 @@ class ModelloTerreno : public ::testing::Test {
   Conserva<cPolilinea> valle_{ProfiloValle};
   Conserva<Lista<cSUPERFICIE>> superfici_{Superfici};
   Conserva<std::vector<cPolilinea>> fasi_{ProfiliFase};
+  Conserva<Lista<VINCOLO>> vincoli_{Vincoli};
+  Conserva<Lista<CARICO>> paratia_{CarichiParatia};
+  Conserva<Lista<CARICO>> profilo_{CarichiProfilo};
+  Conserva<double> scala_{ScalaDisegno};
 };
+
+CARICO Concentrato(double x, double y, int condizione) {
+  CARICO c;
+  c.condizione = condizione;
+  c.punto = {x, y};
+  return c;
+}
+
+CARICO Distribuito(cPoint2D p1, cPoint2D p2, double q, int condizione) {
+  CARICO c;
+  c.tipo = CARICO_DISTRIBUITO;
+  c.condizione = condizione;
+  c.p1 = p1;
+  c.p2 = p2;
+  c.q1 = c.q2 = q;
+  return c;
+}
 
 TEST_F(ModelloTerreno, GroundLevelAtVerticesBetweenAndBeyond) {
   // Uphill: a step at the wall and one at 4 m; downhill: a slope to the
@@ -354,6 +377,121 @@ TEST_F(ModelloTerreno, SoilInUse) {
   EXPECT_TRUE(IsTerrenoUsato(23));
   EXPECT_FALSE(IsTerrenoUsato(14));
   EXPECT_FALSE(IsTerrenoUsato(-1));
+}
+
+TEST_F(ModelloTerreno, PickProfileVertex) {
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    int atteso, lato;
+  } casi[] = {
+      {"uphillNearTheWall", {1, 0.3}, 0, 0},
+      {"uphillFarEnd", {15, 1}, 1, 0},
+      {"downhill", {-15, -3}, 0, 1},
+      {"onTheWallLineNothing", {0, -1}, -1, 7},
+  };
+  for (const auto& c : casi) {
+    int lato = 7;
+    EXPECT_EQ(PickPuntoProfilo(c.p, lato), c.atteso) << c.nome;
+    EXPECT_EQ(lato, c.lato) << c.nome;
+  }
+}
+
+TEST_F(ModelloTerreno, PickSurface) {
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    int atteso;
+  } casi[] = {
+      {"nearTheFirst", {2, -1.2}, 0},
+      {"halfWayTheEarlierWins", {2, -2}, 0},
+      {"lineBeyondTheTraceCounts", {2000, -5.5}, 2},
+      {"justWithinTenMetres", {2, -15.9}, 3},
+      {"fartherThanTenMetres", {2, -16.1}, -1},
+      {"downhillSkipsLayersWithoutATrace", {-2, -1.1}, 2},
+  };
+  for (const auto& c : casi) EXPECT_EQ(PickSuperficie(c.p), c.atteso) << c.nome;
+}
+
+TEST_F(ModelloTerreno, PickSurfaceEnd) {
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    int atteso, quale;
+  } casi[] = {
+      {"originWinsItsTieWithTheStart", {0.3, -1}, 0, 2},
+      {"endBroughtBackToTheProfile", {19.5, -3.2}, 1, 1},
+      {"downhillStartBroughtBack", {-19.8, -5}, 2, 0},
+      {"originOfALayerWithoutDownhillTrace", {-0.2, -3.1}, 1, 2},
+      {"nothingWithinAMetre", {10, -3.5}, -1, -1},
+  };
+  for (const auto& c : casi) {
+    int quale = 7;
+    EXPECT_EQ(PickEstremoSuperficie(c.p, quale), c.atteso) << c.nome;
+    EXPECT_EQ(quale, c.quale) << c.nome;
+  }
+}
+
+TEST_F(ModelloTerreno, PickConstraint) {
+  Vincoli.Clear();
+  for (double quota : {-2.0, -8.0}) {
+    VINCOLO v;
+    v.quota = quota;
+    Vincoli.Add(v);
+  }
+  ScalaDisegno = 100;
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    int atteso;
+  } casi[] = {
+      {"near", {-0.5, -2.5}, 0},
+      {"foldedFromAbove", {3, 2}, 0},
+      {"within10m", {0, -17.9}, 1},
+      {"fartherThan10m", {0, -18.1}, -1},
+  };
+  for (const auto& c : casi) EXPECT_EQ(PickVincolo(c.p), c.atteso) << c.nome;
+  ScalaDisegno = 0;
+  EXPECT_EQ(PickVincolo({0, -2}), -1) << "no scale, no reach";
+}
+
+TEST_F(ModelloTerreno, PickWallLoad) {
+  ScalaDisegno = 100;
+  CarichiParatia.Clear();
+  CarichiParatia.Add(Concentrato(0, -1, 1));
+  CarichiParatia.Add(Distribuito({0, -0.5}, {0, -3}, 200, 1));  // band 0 < x < 2
+  CarichiParatia.Add(Concentrato(0, -1.2, 2));
+  CarichiParatia.Add(Concentrato(1, -2, 1));
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    int condizione, atteso;
+  } casi[] = {
+      {"bandBeatsANearerPoint", {1, -1.1}, 1, 1},
+      {"nearestPointOutsideTheBand", {-0.5, -1}, 1, 0},
+      {"otherCondition", {-0.1, -1.2}, 2, 2},
+      {"pointExactlyInTheBandIsAmbiguous", {1, -2}, 1, -1},
+      {"farAway", {30, 30}, 1, -1},
+  };
+  for (const auto& c : casi) EXPECT_EQ(PickCaricoParatia(c.p, c.condizione), c.atteso) << c.nome;
+}
+
+TEST_F(ModelloTerreno, PickGroundLoad) {
+  CarichiProfilo.Clear();
+  CarichiProfilo.Add(Concentrato(5, 0, 1));
+  CarichiProfilo.Add(Distribuito({-8, -2.95}, {-4, -2.95}, 1000, 1));
+  CarichiProfilo.Add(Concentrato(5.5, 0, 2));
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    int condizione, atteso;
+  } casi[] = {
+      {"concentrated", {4.8, 0}, 1, 0},
+      {"middleOfTheStrip", {-5, -3}, 1, 1},
+      {"otherCondition", {5.4, 0}, 2, 2},
+      {"beyond100m", {200, 0}, 1, -1},
+  };
+  for (const auto& c : casi) EXPECT_EQ(PickCaricoProfilo(c.p, c.condizione), c.atteso) << c.nome;
 }
 
 }  // namespace
