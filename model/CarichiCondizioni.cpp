@@ -216,6 +216,15 @@ void AggiungiAcquaStrato(std::int32_t k, double cima, double origine, double quo
   if (q1 != 0.0 || q2 != 0.0) CarichiFalda.Add(CaricoAcqua(y1, y2, q1, q2));
 }
 
+void AggiungiAcquaSuperfici(double quota, const Lista<FaldaStrato>* strati) {
+  double cima = 0, origine = 0;
+  for (std::int32_t k = 0; k < Superfici.Count(); ++k) {
+    origine -= Superfici[k].Spessore;
+    AggiungiAcquaStrato(k, cima, origine, quota, FaldaDi(Superfici[k], k, strati));
+    cima = origine;
+  }
+}
+
 }  // namespace
 
 void GetCarichiCondizione(Lista<int>& out, int condizione, int lista) {
@@ -439,23 +448,17 @@ void RebuildCarichiFalda(double quota, int saltaConFalda, const Lista<FaldaStrat
                          int fase) {
   CarichiFalda.Clear();
   if (saltaConFalda && Lavoro.falda) return;
-  const bool perFase = faldaStrati != nullptr;
+  if (!faldaStrati) {
+    AggiungiAcquaSuperfici(quota, nullptr);
+    return;
+  }
   // The phase's stratigraphy is only borrowed: rebuilding it clears the
   // surfaces' own water and label points, so both are put back afterwards.
   const cPolilinea profilo = ProfiloValle;
   const Lista<cSUPERFICIE> superfici = Superfici;
-  if (perFase) {
-    if (fase >= 0 && fase < std::int32_t(ProfiliFase.size())) ProfiloValle = ProfiliFase[std::size_t(fase)];
-    RebuildSuperfici(quota, 1, 1);
-  }
-  double cima = 0, origine = 0;
-  for (std::int32_t k = 0; k < Superfici.Count(); ++k) {
-    origine -= Superfici[k].Spessore;
-    AggiungiAcquaStrato(k, cima, origine, quota, FaldaDi(Superfici[k], k, faldaStrati));
-    cima = origine;
-  }
-  if (perFase) {
-    ProfiloValle = profilo;
-    Superfici = superfici;
-  }
+  if (fase >= 0 && fase < std::int32_t(ProfiliFase.size())) ProfiloValle = ProfiliFase[std::size_t(fase)];
+  RebuildSuperfici(quota, 1, 1);
+  AggiungiAcquaSuperfici(quota, faldaStrati);
+  ProfiloValle = profilo;
+  Superfici = superfici;
 }
