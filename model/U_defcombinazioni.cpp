@@ -16,7 +16,7 @@ std::vector<cCOMBINAZIONE> CombinazioniEccezionali;
 namespace {
 
 using ListaCondizioni = std::vector<std::int32_t>;
-using Combinazioni_t = std::vector<cCOMBINAZIONE>;
+using ArrayCombinazioni = std::vector<cCOMBINAZIONE>;
 
 // Type rules of CombinazioniUguali.
 constexpr int kRegolaQualsiasiTipo = 0;
@@ -396,7 +396,7 @@ void OrdinaCombinazioni() {
 
 // ---- removing a condition ----
 
-void RemoveCondizione(std::int32_t c, Combinazioni_t& combinazioni) {
+void RemoveCondizione(std::int32_t c, ArrayCombinazioni& combinazioni) {
   for (cCOMBINAZIONE& k : combinazioni) {
     // Every term of c goes, not only the first: a second one would be
     // renumbered onto the next condition.
@@ -500,7 +500,7 @@ std::int32_t GeneraCombinazioniCalcolo(const OPZIONI_GENERAZIONE& opzioni) {
 
 void ResizeCombinazioni(std::vector<cCOMBINAZIONE>& combinazioni, std::int32_t n) {
   if (n <= 0) {
-    Combinazioni_t().swap(combinazioni);
+    ArrayCombinazioni().swap(combinazioni);
     return;
   }
   combinazioni.resize(std::size_t(n));
@@ -515,7 +515,7 @@ std::int32_t DeleteCombinazione(std::int32_t i, std::int32_t& n,
   if (i < 0 || i >= std::int32_t(combinazioni.size())) return -1;
   combinazioni.erase(combinazioni.begin() + i);
   n = std::int32_t(combinazioni.size());
-  if (combinazioni.empty()) Combinazioni_t().swap(combinazioni);
+  if (combinazioni.empty()) ArrayCombinazioni().swap(combinazioni);
   return i < n ? i : i - 1;
 }
 
