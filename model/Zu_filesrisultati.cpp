@@ -1,0 +1,596 @@
+#include "model/Zu_filesrisultati.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/U_errori.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_stream.h"
+#include "model/Armatura.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "model/Vincolo.h"
+
+std::int32_t OpzLetturaRisultati = 1;
+std::int32_t OpzLetturaGrafica = 1;
+std::int32_t OpzLetturaArmature = 1;
+
+namespace {
+
+// Date-versions at which the stored results changed form.
+constexpr std::int32_t kVersioneGriglia = 20180309;  // circle grid; reinforcement of 248 bytes
+constexpr std::int32_t kVersioneCorpoRigido = 20180404;
+constexpr std::int32_t kVersionePortanza = 20190527;
+constexpr std::int32_t kVersioneFlagCordoli = 20190725;
+constexpr std::int32_t kVersioneVerifiche = 20200508;  // section and capping-beam checks at full size
+constexpr std::int32_t kVersioneDueTabelle = 20200511;
+constexpr std::int32_t kVersioneStrisce = 20200612;
+constexpr std::int32_t kVersioneControlloCordoli1 = 20150512;
+constexpr std::int32_t kVersioneControlloCordoli2 = 20211213;
+
+constexpr std::size_t kVerificaSezione = 232;
+constexpr std::size_t kVerificaSezioneVecchia = 216;
+constexpr std::size_t kCordoloVecchio = 208;
+constexpr std::size_t kArmaturaVecchia = 224;
+constexpr std::size_t kCorpoRigidoCorto = 144;
+constexpr std::size_t kStriscia = 80;
+constexpr std::size_t kStrisciaVecchia = 64;
+
+// Every step stores at least its pressure block (int32 and four empty
+// lists) and its shortest rigid-body record, so a step count beyond the
+// bytes left over that size cannot be genuine; the hard cap keeps a large
+// damaged file from asking for millions of step records.
+constexpr std::size_t kMinimoPasso = 4 + 4 * 4 + kCorpoRigidoCorto;
+constexpr std::int32_t kMaxPassi = 100000;
+// The stability grid size is 1 to 100; the capping beams fill a table of 32.
+constexpr std::int32_t kMaxMaglia = 100;
+constexpr std::int32_t kMaxCordoli = 32;
+// The shortest stored circle: its doubles, centre and two empty counts.
+constexpr std::size_t kMinimoCerchio = 4 * 8 + 16 + 4 + 4;
+
+const char* const kMessaggioFallita = "Lettura risultati fallita.";
+const char* const kMessaggioPortanza =
+    "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.";
+
+std::function<void(int)> ControlloCordoli;
+
+// True when `n` items of `size` bytes can still be in the reader.
+bool Entrano(const ZuReader& r, std::int64_t n, std::size_t size) {
+  return n >= 0 && std::uint64_t(n) <= r.Left() / std::max<std::size_t>(size, 1);
+}
+
+// Reads n items of at least `size` stored bytes each with `leggi` into a
+// fresh vector, after checking that they can be there.
+template <class T, class F>
+bool LeggiVettore(ZuReader& r, std::int64_t n, std::size_t size, std::vector<T>& out, F leggi) {
+  if (!Entrano(r, n, size)) {
+    r.Fail();
+    return false;
+  }
+  std::vector<T> v(static_cast<std::size_t>(n));
+  for (T& item : v)
+    if (!leggi(item) || !r.Ok()) {
+      r.Fail();
+      return false;
+    }
+  out.swap(v);
+  return true;
+}
+
+template <class T>
+bool LeggiRecord(ZuReader& r, std::int64_t n, std::vector<T>& out) {
+  return LeggiVettore(r, n, T::kStoredSize, out, [&](T& x) { return ReadItem(r, x); });
+}
+
+// A record of which an older file holds only the first `letti` bytes; the
+// rest stays zero.
+template <std::size_t N>
+bool LeggiCorto(ZuReader& r, RecordGrezzo<N>& g, std::size_t letti) {
+  g = RecordGrezzo<N>();
+  return r.ReadBytes(g.byte.data(), std::min(letti, N));
+}
+
+template <class T>
+const T& Oppure(const std::vector<T>& v, std::size_t i) {
+  static const T vuoto{};
+  return i < v.size() ? v[i] : vuoto;
+}
+
+std::int32_t NonNegativo(std::int32_t n) { return std::max(n, 0); }
+
+// Steps over one stored critical circle of either table or of the grid.
+bool SaltaCerchio(ZuReader& r, std::int32_t versione) {
+  r.Skip((versione >= kVersioneDueTabelle ? 5 : 4) * 8 + 16);
+  std::int32_t n = 0;
+  if (r.ReadCount(n, 16)) r.Skip(std::size_t(n) * 16);
+  const std::size_t striscia = versione >= kVersioneStrisce ? kStriscia : kStrisciaVecchia;
+  if (r.ReadCount(n, striscia)) r.Skip(std::size_t(n) * striscia);
+  return r.Ok();
+}
+
+void ScriviCerchioVuoto(ZuWriter& w) {
+  w.WriteZeros(5 * 8 + 16);
+  w.WriteInt32(0);
+  w.WriteInt32(0);
+}
+
+// Everything the reader fills before it is made the model's.
+struct Letti {
+  RISULTATI_ANALISI analisi;
+  Lista<cRisPortanza> portanza;
+  bool portanzaVecchia = false;
+  std::vector<PRESSIONI_PASSO> pressioni;
+  std::vector<CORPO_RIGIDO> corpoRigido;
+  std::vector<PASSO_ANALISI> passi;
+  ARMATURA_PARATIA armatura;
+  std::vector<FERRO_MURO> ferri;
+  std::vector<DIAGRAMMI_PASSO> diagrammi;
+  std::vector<RISULTATI_TIRANTE> tiranti;
+  std::vector<cFilePuntoni> puntoni;
+  std::vector<std::vector<SOLLECITAZIONI_NODO>> sollecitazioni;
+  std::vector<std::vector<MOLLA_PASSO>> molle;
+  std::vector<std::vector<SPOSTAMENTI_NODO>> spostamenti;
+  std::vector<std::vector<CARICO_PASSO>> carichi;
+  std::vector<IDRAULICA_PASSO> idraulici;
+  std::vector<std::vector<DETTAGLIO_FESSURAZIONE>> dettaglio;
+  std::vector<std::vector<FESSURAZIONE_NODO>> fessurazione;
+  std::vector<std::vector<REAZIONE_VINCOLO>> vincoli;
+  std::vector<LPointR> nodi;
+  std::vector<Lista<ELEMENTO>> modello;
+  std::vector<VERIFICA_CORDOLO> cordoli;
+  std::vector<REC_ERRORE> errori;
+};
+
+class Lettore {
+ public:
+  Lettore(ZuReader& r, std::int32_t versione) : r_(r), versione_(versione) {}
+
+  bool Leggi(Letti& l);
+
+ private:
+  std::size_t Passi() const { return std::size_t(l_->analisi.NumeroPassi); }
+  std::int32_t Punti() const { return l_->analisi.NumeroPuntiPressione; }
+
+  bool Intestazione();
+  bool Portanza();
+  bool Pressioni();
+  bool CorpoRigido();
+  bool PassiAnalisi();
+  bool Cerchi();
+  bool Armatura();
+  bool Diagrammi();
+  bool Tiranti();
+  bool Puntoni();
+  bool Nodi();
+  bool NodiPasso(std::size_t s);
+  bool Idraulici();
+  bool Verifiche();
+  bool VerificheSezione();
+  bool Fessurazione();
+  bool Vincoli();
+  bool Modello();
+  bool Cordoli();
+  bool Errori();
+
+  ZuReader& r_;
+  std::int32_t versione_;
+  Letti* l_ = nullptr;
+};
+
+bool Lettore::Leggi(Letti& l) {
+  l_ = &l;
+  return Intestazione() && Portanza() && Pressioni() && CorpoRigido() && PassiAnalisi() &&
+         Cerchi() && Armatura() && Diagrammi() && Tiranti() && Puntoni() && Nodi() &&
+         Idraulici() && Verifiche() && Vincoli() && Modello() && Cordoli() && Errori();
+}
+
+bool Lettore::Intestazione() {
+  if (!l_->analisi.Read(r_, Lavoro.nNodi)) return false;
+  const std::int32_t s = l_->analisi.NumeroPassi;
+  if (s > kMaxPassi || !Entrano(r_, s, kMinimoPasso)) r_.Fail();
+  return r_.Ok();
+}
+
+bool Lettore::Portanza() {
+  if (versione_ >= kVersionePortanza) return l_->portanza.Read(r_);
+  // Older files kept one value per step, the tip and design capacity alike.
+  r_.Skip(4);
+  Lista<double> valori;
+  if (!valori.Read(r_)) return false;
+  l_->portanza.SetCount(valori.Count());
+  for (std::int32_t i = 0; i < valori.Count(); ++i) {
+    const double v = valori[i];
+    l_->portanza[i].punta = cPoint2D(v, v);
+    l_->portanza[i].progetto = cPoint2D(v, v);
+  }
+  l_->portanzaVecchia = true;
+  return true;
+}
+
+bool Lettore::Pressioni() {
+  return LeggiVettore(r_, l_->analisi.NumeroPassi, kMinimoPasso, l_->pressioni,
+                      [&](PRESSIONI_PASSO& p) {
+                        r_.ReadInt32(p.PrimoPuntoValle);
+                        for (Lista<double>& d : p.Pressioni)
+                          if (!d.Read(r_)) return false;
+                        return true;
+                      });
+}
+
+bool Lettore::CorpoRigido() {
+  if (versione_ >= kVersioneCorpoRigido) return LeggiRecord(r_, l_->analisi.NumeroPassi, l_->corpoRigido);
+  return LeggiVettore(r_, l_->analisi.NumeroPassi, kCorpoRigidoCorto, l_->corpoRigido,
+                      [&](CORPO_RIGIDO& c) {
+                        if (!LeggiCorto(r_, c, kCorpoRigidoCorto)) return false;
+                        c.SetDouble(kCorpoRigidoVecchio, c.Double(0));
+                        c.SetDouble(kCorpoRigidoVecchio + 24, c.Double(48));
+                        return true;
+                      });
+}
+
+bool Lettore::PassiAnalisi() {
+  return LeggiVettore(r_, l_->analisi.NumeroPassi, 1, l_->passi,
+                      [&](PASSO_ANALISI& p) { return p.Read(r_, versione_); });
+}
+
+bool Lettore::Cerchi() {
+  const std::int64_t tabelle = versione_ >= kVersioneDueTabelle ? 2 : 1;
+  if (!Entrano(r_, tabelle * std::int64_t(Passi()), kMinimoCerchio)) r_.Fail();
+  for (std::int64_t i = 0; r_.Ok() && i < tabelle * std::int64_t(Passi()); ++i)
+    SaltaCerchio(r_, versione_);
+  if (versione_ < kVersioneGriglia || r_.Int32() != 1) return r_.Ok();
+  const std::int32_t g = OpzioniAnalisi.puntiMaglia;
+  if (g < 0 || g > kMaxMaglia) {
+    r_.Fail();
+    return false;
+  }
+  const std::int64_t cerchi = std::int64_t(Passi()) * 3 * g * g;
+  if (!Entrano(r_, cerchi, kMinimoCerchio)) r_.Fail();
+  for (std::int64_t i = 0; r_.Ok() && i < cerchi; ++i) SaltaCerchio(r_, versione_);
+  return r_.Ok();
+}
+
+bool Lettore::Armatura() {
+  if (versione_ >= kVersioneGriglia) {
+    if (!l_->armatura.Read(r_)) return false;
+  } else {
+    // The older record is the current one cut short: read it padded with zeros.
+    std::array<std::uint8_t, ARMATURA_PARATIA::kStoredSize> immagine{};
+    if (!r_.ReadBytes(immagine.data(), kArmaturaVecchia)) return false;
+    ZuReader breve(immagine.data(), immagine.size());
+    if (!l_->armatura.Read(breve)) {
+      r_.Fail();
+      return false;
+    }
+  }
+  return LeggiVettore(r_, l_->armatura.nFerriMuro, FERRO_MURO::kStoredSize, l_->ferri,
+                      [&](FERRO_MURO& f) { return ReadItem(r_, f); });
+}
+
+bool Lettore::Diagrammi() {
+  const std::int64_t m = Punti();
+  const std::size_t perPasso = std::size_t(3 * m + 3) * 16;
+  return LeggiVettore(r_, l_->analisi.NumeroPassi, perPasso, l_->diagrammi,
+                      [&](DIAGRAMMI_PASSO& d) {
+                        for (std::size_t k = 0; k < 3; ++k) {
+                          d.Punti[k].resize(std::size_t(m + (k == 2 ? 3 : 0)));
+                          for (cPoint2D& p : d.Punti[k]) ReadItem(r_, p);
+                        }
+                        return r_.Ok();
+                      });
+}
+
+bool Lettore::Tiranti() {
+  std::int32_t fila = 0;
+  return LeggiVettore(r_, FileTiranti.Count(), 4 + 7 * 8 + 8 * 4, l_->tiranti,
+                      [&](RISULTATI_TIRANTE& t) {
+                        t.fila = fila++;
+                        return t.Read(r_, versione_);
+                      });
+}
+
+bool Lettore::Puntoni() {
+  l_->puntoni = FilePuntoni;
+  for (cFilePuntoni& p : l_->puntoni)
+    if (!p.ReadRisultati(r_, l_->analisi.NumeroPassi)) return false;
+  return true;
+}
+
+bool Lettore::Nodi() {
+  const std::size_t s = Passi();
+  l_->sollecitazioni.resize(s);
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA) {
+    l_->molle.resize(s);
+    l_->spostamenti.resize(s);
+    l_->carichi.resize(s);
+  }
+  for (std::size_t i = 0; i < s; ++i)
+    if (!NodiPasso(i)) return false;
+  return true;
+}
+
+bool Lettore::NodiPasso(std::size_t s) {
+  const PASSO_ANALISI& p = l_->passi[s];
+  auto leggiSollecitazione = [&](SOLLECITAZIONI_NODO& n) {
+    for (double* v : {&n.Y, &n.M, &n.T, &n.N}) r_.ReadDouble(*v);
+    return true;
+  };
+  if (!LeggiVettore(r_, p.NumeroNodi, 32, l_->sollecitazioni[s], leggiSollecitazione)) return false;
+  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return true;
+  auto leggiSpostamento = [&](SPOSTAMENTI_NODO& n) {
+    for (double* v : {&n.U, &n.V, &n.Rotazione}) r_.ReadDouble(*v);
+    return true;
+  };
+  return LeggiRecord(r_, p.NumeroPressioni, l_->molle[s]) &&
+         LeggiVettore(r_, Lavoro.nNodi, 24, l_->spostamenti[s], leggiSpostamento) &&
+         (p.NumeroCarichi <= 0 || LeggiRecord(r_, p.NumeroCarichi, l_->carichi[s]));
+}
+
+bool Lettore::Idraulici() {
+  return !Lavoro.falda || LeggiRecord(r_, l_->analisi.NumeroPassi, l_->idraulici);
+}
+
+bool Lettore::Verifiche() {
+  if (!Lavoro.risultatiArmature) return true;
+  return VerificheSezione() && Fessurazione();
+}
+
+// The section checks of every step and, with several steps, the two
+// envelopes over the model's nodes.
+bool Lettore::VerificheSezione() {
+  const std::size_t size = versione_ >= kVersioneVerifiche ? kVerificaSezione : kVerificaSezioneVecchia;
+  for (const PASSO_ANALISI& p : l_->passi) {
+    if (!Entrano(r_, p.NumeroNodi, size)) r_.Fail();
+    if (!r_.Skip(std::size_t(NonNegativo(p.NumeroNodi)) * size)) return false;
+  }
+  if (Passi() <= 1) return true;
+  if (!Entrano(r_, 2 * std::int64_t(Lavoro.nNodi), size)) r_.Fail();
+  return r_.Skip(std::size_t(NonNegativo(Lavoro.nNodi)) * 2 * size);
+}
+
+bool Lettore::Fessurazione() {
+  if (r_.Int32() != 1) return r_.Ok();
+  const std::size_t s = Passi();
+  l_->dettaglio.resize(s);
+  l_->fessurazione.resize(s);
+  auto leggiDettaglio = [&](DETTAGLIO_FESSURAZIONE& d) {
+    r_.ReadBytes(d.testa.data(), d.testa.size());
+    std::int32_t k = 0;
+    if (!r_.ReadCount(k, 4)) return false;
+    d.interi.resize(std::size_t(k));
+    for (std::int32_t& v : d.interi) r_.ReadInt32(v);
+    return r_.ReadBytes(d.coda.data(), d.coda.size());
+  };
+  for (std::size_t i = 0; i < s; ++i)
+    if (!LeggiVettore(r_, l_->passi[i].NumeroNodi, 128 + 4 + 32, l_->dettaglio[i], leggiDettaglio))
+      return false;
+  for (std::size_t i = 0; i < s; ++i)
+    if (!LeggiRecord(r_, l_->passi[i].NumeroNodi, l_->fessurazione[i])) return false;
+  return true;
+}
+
+bool Lettore::Vincoli() {
+  return LeggiVettore(r_, ::Vincoli.Count(), std::size_t(l_->analisi.NumeroPassi) * 32, l_->vincoli,
+                      [&](std::vector<REAZIONE_VINCOLO>& v) {
+                        return LeggiRecord(r_, l_->analisi.NumeroPassi, v);
+                      });
+}
+
+bool Lettore::Modello() {
+  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return true;
+  const std::size_t s = Passi();
+  l_->nodi.resize(s);
+  l_->modello.resize(s);
+  for (std::size_t i = 0; i < s; ++i) {
+    if (!l_->nodi[i].Read(r_) || !l_->modello[i].Read(r_)) return false;
+    // The element's link to its step's points is positional here.
+    for (ELEMENTO& e : l_->modello[i]) std::fill_n(e.byte.begin(), 4, std::uint8_t(0));
+  }
+  return true;
+}
+
+// Present with reinforcement results, except on a wall with a stem wall on
+// top and no anchor rows, where the capping beams are not checked.
+bool CordoliMemorizzati() {
+  return Lavoro.risultatiArmature && !(Tipologia.muro && FileTiranti.Count() == 0);
+}
+
+bool Lettore::Cordoli() {
+  if (!CordoliMemorizzati()) return true;
+  if (versione_ >= kVersioneFlagCordoli && r_.Int32() != 1) return r_.Ok();
+  if (Lavoro.nCordoli > kMaxCordoli) {
+    r_.Fail();
+    return false;
+  }
+  const std::size_t size = versione_ >= kVersioneVerifiche ? VERIFICA_CORDOLO::kStoredSize : kCordoloVecchio;
+  return LeggiVettore(r_, Lavoro.nCordoli, size, l_->cordoli,
+                      [&](VERIFICA_CORDOLO& c) { return LeggiCorto(r_, c, size); });
+}
+
+bool Lettore::Errori() {
+  if (Lavoro.nErrori > kMaxErrori) {
+    r_.Fail();
+    return false;
+  }
+  return LeggiVettore(r_, Lavoro.nErrori, StoredSize(std::type_identity<REC_ERRORE>{}), l_->errori,
+                      [&](REC_ERRORE& e) { return ReadItem(r_, e); });
+}
+
+// The reinforcement part of what was read, kept only when asked for.
+void AdottaArmature(Letti& l) {
+  ArmaturaParatia = l.armatura;
+  FerriMuro.swap(l.ferri);
+  RisCordoli.swap(l.cordoli);
+  RisDettaglioFessurazione.swap(l.dettaglio);
+  RisFessurazione.swap(l.fessurazione);
+}
+
+void Adotta(Letti& l, bool armature) {
+  RisultatiAnalisi = std::move(l.analisi);
+  RisultatiPortanza = std::move(l.portanza);
+  PressioniPassi.swap(l.pressioni);
+  RisCorpoRigido.swap(l.corpoRigido);
+  Passi.swap(l.passi);
+  DiagrammiPassi.swap(l.diagrammi);
+  RisTiranti.swap(l.tiranti);
+  for (std::size_t i = 0; i < l.puntoni.size() && i < FilePuntoni.size(); ++i) {
+    cFilePuntoni& p = FilePuntoni[i];
+    const cFilePuntoni& q = l.puntoni[i];
+    p.PassoCritico = q.PassoCritico;
+    p.CaricoCritico = q.CaricoCritico;
+    p.ValoreAggiuntivo = q.ValoreAggiuntivo;
+    p.Sforzo = q.Sforzo;
+    p.Spostamento = q.Spostamento;
+    p.IndiciPasso = q.IndiciPasso;
+    p.Estesi1 = q.Estesi1;
+    p.Estesi2 = q.Estesi2;
+  }
+  RisSollecitazioni.swap(l.sollecitazioni);
+  MollePassi.swap(l.molle);
+  RisSpostamenti.swap(l.spostamenti);
+  CarichiPassi.swap(l.carichi);
+  RisIdraulici.swap(l.idraulici);
+  RisVincoli.swap(l.vincoli);
+  NumeroRisultatiVincoli = std::int32_t(RisVincoli.size());
+  NodiPassi.swap(l.nodi);
+  ModelloPassi.swap(l.modello);
+  if (armature) AdottaArmature(l);
+  ElencoErrori.Clear();
+  for (const REC_ERRORE& e : l.errori) ElencoErrori.Add(e);
+}
+
+void ControllaCordoliVecchi(std::int32_t versione) {
+  if (!ControlloCordoli || !Lavoro.risultatiArmature) return;
+  if (versione < kVersioneControlloCordoli1) ControlloCordoli(1);
+  if (versione < kVersioneControlloCordoli2) ControlloCordoli(1);
+}
+
+// ---- writing ----
+
+void ScriviPressioni(ZuWriter& w, std::size_t s) {
+  const PRESSIONI_PASSO& p = Oppure(PressioniPassi, s);
+  w.WriteInt32(p.PrimoPuntoValle);
+  for (const Lista<double>& d : p.Pressioni) d.Write(w);
+}
+
+void ScriviDiagrammi(ZuWriter& w, std::size_t s, std::int32_t m) {
+  const DIAGRAMMI_PASSO& d = Oppure(DiagrammiPassi, s);
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::size_t n = std::size_t(m) + (k == 2 ? 3 : 0);
+    for (std::size_t i = 0; i < n; ++i) WriteItem(w, Oppure(d.Punti[k], i));
+  }
+}
+
+template <class T, class F>
+void ScriviN(ZuWriter& w, const std::vector<T>& v, std::int32_t n, F scrivi) {
+  for (std::size_t i = 0; i < std::size_t(NonNegativo(n)); ++i) scrivi(Oppure(v, i));
+}
+
+template <class T>
+void ScriviRecord(ZuWriter& w, const std::vector<T>& v, std::int32_t n) {
+  ScriviN(w, v, n, [&](const T& x) { WriteItem(w, x); });
+}
+
+void ScriviNodi(ZuWriter& w, std::size_t s) {
+  const PASSO_ANALISI& p = Oppure(Passi, s);
+  ScriviN(w, Oppure(RisSollecitazioni, s), p.NumeroNodi, [&](const SOLLECITAZIONI_NODO& n) {
+    for (double v : {n.Y, n.M, n.T, n.N}) w.WriteDouble(v);
+  });
+  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return;
+  ScriviRecord(w, Oppure(MollePassi, s), p.NumeroPressioni);
+  ScriviN(w, Oppure(RisSpostamenti, s), Lavoro.nNodi, [&](const SPOSTAMENTI_NODO& n) {
+    for (double v : {n.U, n.V, n.Rotazione}) w.WriteDouble(v);
+  });
+  if (p.NumeroCarichi > 0) ScriviRecord(w, Oppure(CarichiPassi, s), p.NumeroCarichi);
+}
+
+void ScriviFessurazione(ZuWriter& w, std::size_t passi) {
+  const bool presenti = !RisDettaglioFessurazione.empty();
+  w.WriteInt32(presenti ? 1 : 0);
+  if (!presenti) return;
+  for (std::size_t s = 0; s < passi; ++s)
+    ScriviN(w, Oppure(RisDettaglioFessurazione, s), Oppure(Passi, s).NumeroNodi,
+            [&](const DETTAGLIO_FESSURAZIONE& d) {
+              w.WriteBytes(d.testa.data(), d.testa.size());
+              w.WriteInt32(std::int32_t(d.interi.size()));
+              for (std::int32_t v : d.interi) w.WriteInt32(v);
+              w.WriteBytes(d.coda.data(), d.coda.size());
+            });
+  for (std::size_t s = 0; s < passi; ++s)
+    ScriviRecord(w, Oppure(RisFessurazione, s), Oppure(Passi, s).NumeroNodi);
+}
+
+void ScriviVerifiche(ZuWriter& w, std::size_t passi) {
+  for (std::size_t s = 0; s < passi; ++s)
+    w.WriteZeros(std::size_t(NonNegativo(Oppure(Passi, s).NumeroNodi)) * kVerificaSezione);
+  if (passi > 1) w.WriteZeros(std::size_t(NonNegativo(Lavoro.nNodi)) * 2 * kVerificaSezione);
+  ScriviFessurazione(w, passi);
+}
+
+void ScriviModello(ZuWriter& w, std::size_t s) {
+  Oppure(NodiPassi, s).Write(w);
+  const Lista<ELEMENTO>& elementi = Oppure(ModelloPassi, s);
+  w.WriteInt32(elementi.Count());
+  for (const ELEMENTO& e : elementi) {
+    w.WriteZeros(4);
+    w.WriteBytes(e.byte.data() + 4, e.byte.size() - 4);
+  }
+}
+
+void ScriviCordoli(ZuWriter& w) {
+  const bool presenti = !RisCordoli.empty();
+  w.WriteInt32(presenti ? 1 : 0);
+  if (presenti) ScriviRecord(w, RisCordoli, Lavoro.nCordoli);
+}
+
+}  // namespace
+
+void SetControlloCordoli(std::function<void(int)> controllo) { ControlloCordoli = std::move(controllo); }
+
+bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
+  Letti letti;
+  if (!Lettore(r, versione).Leggi(letti)) {
+    Lavoro.risultati = 0;
+    Lavoro.nErrori = 0;
+    MsgOk(kMessaggioFallita, "");
+    return false;
+  }
+  const bool armature = Lavoro.risultatiArmature && OpzLetturaArmature;
+  if (!OpzLetturaArmature) Lavoro.risultatiArmature = 0;
+  const bool portanzaVecchia = letti.portanzaVecchia;
+  Adotta(letti, armature);
+  if (portanzaVecchia && Lavoro.IsNTC()) MsgOk(kMessaggioPortanza, "");
+  ControllaCordoliVecchi(versione);
+  return true;
+}
+
+void WriteRisultatiFile(ZuWriter& w) {
+  RisultatiAnalisi.Write(w, Lavoro.nNodi);
+  const std::size_t passi = std::size_t(NonNegativo(RisultatiAnalisi.NumeroPassi));
+  RisultatiPortanza.Write(w);
+  for (std::size_t s = 0; s < passi; ++s) ScriviPressioni(w, s);
+  ScriviRecord(w, RisCorpoRigido, std::int32_t(passi));
+  for (std::size_t s = 0; s < passi; ++s) Oppure(Passi, s).Write(w);
+  for (std::size_t i = 0; i < 2 * passi; ++i) ScriviCerchioVuoto(w);
+  w.WriteInt32(0);
+  ArmaturaParatia.Write(w);
+  ScriviN(w, FerriMuro, ArmaturaParatia.nFerriMuro, [&](const FERRO_MURO& f) { WriteItem(w, f); });
+  for (std::size_t s = 0; s < passi; ++s) ScriviDiagrammi(w, s, RisultatiAnalisi.NumeroPuntiPressione);
+  ScriviN(w, RisTiranti, FileTiranti.Count(), [&](const RISULTATI_TIRANTE& t) { t.Write(w); });
+  for (const cFilePuntoni& p : FilePuntoni) p.WriteRisultati(w, std::int32_t(passi));
+  for (std::size_t s = 0; s < passi; ++s) ScriviNodi(w, s);
+  if (Lavoro.falda) ScriviRecord(w, RisIdraulici, std::int32_t(passi));
+  if (Lavoro.risultatiArmature) ScriviVerifiche(w, passi);
+  for (std::size_t v = 0; v < std::size_t(Vincoli.Count()); ++v)
+    ScriviRecord(w, Oppure(RisVincoli, v), std::int32_t(passi));
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA)
+    for (std::size_t s = 0; s < passi; ++s) ScriviModello(w, s);
+  if (CordoliMemorizzati()) ScriviCordoli(w);
+  if (Lavoro.nErrori != 0) WriteErrori(w);
+}
