@@ -422,10 +422,8 @@ bool Lettore::Errori() {
                       [&](REC_ERRORE& e) { return ReadItem(r_, e); });
 }
 
-// The reinforcement part of what was read, kept only when asked for.
+// The reinforcement checks of what was read, kept only when asked for.
 void AdottaArmature(Letti& l) {
-  ArmaturaParatia = l.armatura;
-  FerriMuro.swap(l.ferri);
   RisCordoli.swap(l.cordoli);
   RisDettaglioFessurazione.swap(l.dettaglio);
   RisFessurazione.swap(l.fessurazione);
@@ -437,6 +435,8 @@ void Adotta(Letti& l, bool armature) {
   PressioniPassi.swap(l.pressioni);
   RisCorpoRigido.swap(l.corpoRigido);
   Passi.swap(l.passi);
+  ArmaturaParatia = l.armatura;
+  FerriMuro.swap(l.ferri);
   DiagrammiPassi.swap(l.diagrammi);
   RisTiranti.swap(l.tiranti);
   for (std::size_t i = 0; i < l.puntoni.size() && i < FilePuntoni.size(); ++i) {
@@ -488,23 +488,23 @@ void ScriviDiagrammi(ZuWriter& w, std::size_t s, std::int32_t m) {
 }
 
 template <class T, class F>
-void ScriviN(ZuWriter& w, const std::vector<T>& v, std::int32_t n, F scrivi) {
+void ScriviN(const std::vector<T>& v, std::int32_t n, F scrivi) {
   for (std::size_t i = 0; i < std::size_t(NonNegativo(n)); ++i) scrivi(Oppure(v, i));
 }
 
 template <class T>
 void ScriviRecord(ZuWriter& w, const std::vector<T>& v, std::int32_t n) {
-  ScriviN(w, v, n, [&](const T& x) { WriteItem(w, x); });
+  ScriviN(v, n, [&](const T& x) { WriteItem(w, x); });
 }
 
 void ScriviNodi(ZuWriter& w, std::size_t s) {
   const PASSO_ANALISI& p = Oppure(Passi, s);
-  ScriviN(w, Oppure(RisSollecitazioni, s), p.NumeroNodi, [&](const SOLLECITAZIONI_NODO& n) {
+  ScriviN(Oppure(RisSollecitazioni, s), p.NumeroNodi, [&](const SOLLECITAZIONI_NODO& n) {
     for (double v : {n.Y, n.M, n.T, n.N}) w.WriteDouble(v);
   });
   if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return;
   ScriviRecord(w, Oppure(MollePassi, s), p.NumeroPressioni);
-  ScriviN(w, Oppure(RisSpostamenti, s), Lavoro.nNodi, [&](const SPOSTAMENTI_NODO& n) {
+  ScriviN(Oppure(RisSpostamenti, s), Lavoro.nNodi, [&](const SPOSTAMENTI_NODO& n) {
     for (double v : {n.U, n.V, n.Rotazione}) w.WriteDouble(v);
   });
   if (p.NumeroCarichi > 0) ScriviRecord(w, Oppure(CarichiPassi, s), p.NumeroCarichi);
@@ -515,7 +515,7 @@ void ScriviFessurazione(ZuWriter& w, std::size_t passi) {
   w.WriteInt32(presenti ? 1 : 0);
   if (!presenti) return;
   for (std::size_t s = 0; s < passi; ++s)
-    ScriviN(w, Oppure(RisDettaglioFessurazione, s), Oppure(Passi, s).NumeroNodi,
+    ScriviN(Oppure(RisDettaglioFessurazione, s), Oppure(Passi, s).NumeroNodi,
             [&](const DETTAGLIO_FESSURAZIONE& d) {
               w.WriteBytes(d.testa.data(), d.testa.size());
               w.WriteInt32(std::int32_t(d.interi.size()));
@@ -580,9 +580,9 @@ void WriteRisultatiFile(ZuWriter& w) {
   for (std::size_t i = 0; i < 2 * passi; ++i) ScriviCerchioVuoto(w);
   w.WriteInt32(0);
   ArmaturaParatia.Write(w);
-  ScriviN(w, FerriMuro, ArmaturaParatia.nFerriMuro, [&](const FERRO_MURO& f) { WriteItem(w, f); });
+  ScriviN(FerriMuro, ArmaturaParatia.nFerriMuro, [&](const FERRO_MURO& f) { WriteItem(w, f); });
   for (std::size_t s = 0; s < passi; ++s) ScriviDiagrammi(w, s, RisultatiAnalisi.NumeroPuntiPressione);
-  ScriviN(w, RisTiranti, FileTiranti.Count(), [&](const RISULTATI_TIRANTE& t) { t.Write(w); });
+  ScriviN(RisTiranti, FileTiranti.Count(), [&](const RISULTATI_TIRANTE& t) { t.Write(w); });
   for (const cFilePuntoni& p : FilePuntoni) p.WriteRisultati(w, std::int32_t(passi));
   for (std::size_t s = 0; s < passi; ++s) ScriviNodi(w, s);
   if (Lavoro.falda) ScriviRecord(w, RisIdraulici, std::int32_t(passi));

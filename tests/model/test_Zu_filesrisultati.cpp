@@ -1,0 +1,365 @@
+#include "model/Zu_filesrisultati.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "GlobaliTemporanei.h"
+#include "ModelTestUtil.h"
+#include "foundation/U_errori.h"
+#include "model/Armatura.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "model/Vincolo.h"
+#include "platform/ScriptedServices.h"
+
+namespace {
+
+constexpr std::int32_t kVersioneAttuale = 20230928;
+
+// Deterministic filler, different for every call site and index.
+double Valore(int a, int b, int c = 0) { return a * 1000.0 + b * 10.0 + c + 0.25; }
+
+template <std::size_t N>
+RecordGrezzo<N> Grezzo(int seme) {
+  RecordGrezzo<N> g;
+  for (std::size_t i = 0; i < N; ++i) g.byte[i] = std::uint8_t((seme * 31 + int(i) * 7) & 0xFF);
+  return g;
+}
+
+void SvuotaRisultati() {
+  RisultatiAnalisi.Clear();
+  RisultatiPortanza.Clear();
+  PressioniPassi.clear();
+  RisCorpoRigido.clear();
+  Passi.clear();
+  DiagrammiPassi.clear();
+  RisTiranti.clear();
+  for (cFilePuntoni& p : FilePuntoni) p.FreeRisultati();
+  RisSollecitazioni.clear();
+  MollePassi.clear();
+  RisSpostamenti.clear();
+  CarichiPassi.clear();
+  RisIdraulici.clear();
+  RisVincoli.clear();
+  NodiPassi.clear();
+  ModelloPassi.clear();
+  RisCordoli.clear();
+  RisDettaglioFessurazione.clear();
+  RisFessurazione.clear();
+  ArmaturaParatia = ARMATURA_PARATIA();
+  FerriMuro.clear();
+  ElencoErrori.Clear();
+  NumeroRisultatiVincoli = 0;
+}
+
+// A check project with a water table, reinforcement results, three steps,
+// four model nodes, two anchor rows, a strut row, two constraints, two
+// capping beams and two stored errors.
+void RiempiProgetto() {
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  Lavoro.falda = 1;
+  Lavoro.risultati = 1;
+  Lavoro.risultatiArmature = 1;
+  Lavoro.nNodi = 4;
+  Lavoro.nCordoli = 2;
+  Lavoro.nErrori = 2;
+  Tipologia.muro = 0;
+  OpzioniAnalisi.puntiMaglia = 2;
+  FileTiranti.Clear();
+  FileTiranti.Add(FILE_TIRANTI());
+  FileTiranti.Add(FILE_TIRANTI());
+  FilePuntoni.assign(1, cFilePuntoni());
+  Vincoli.Clear();
+  Vincoli.Add(VINCOLO());
+  Vincoli.Add(VINCOLO());
+}
+
+void RiempiRisultati() {
+  const int s = 3, m = 3, n = 4;
+  RisultatiAnalisi.NumeroPassi = s;
+  RisultatiAnalisi.NumeroPuntiPressione = m;
+  RisultatiAnalisi.TipoAnalisi = 1;
+  for (int i = 0; i < n; ++i) {
+    RisultatiAnalisi.QuoteNodi.push_back(Valore(1, i));
+    RisultatiAnalisi.PassoNodoInviluppo.push_back(i % 3);
+  }
+  for (int i = 0; i < m; ++i) {
+    RisultatiAnalisi.QuotePressione.push_back(Valore(2, i));
+    RisultatiAnalisi.CoeffPressione.push_back(Valore(3, i));
+  }
+  for (int k = 0; k < s; ++k) {
+    RisultatiPortanza.Add({{Valore(4, k), 1}, {2, 3}, {4, 5}, {6, Valore(5, k)}});
+    PRESSIONI_PASSO p;
+    p.PrimoPuntoValle = k;
+    for (int j = 0; j < 4; ++j)
+      for (int i = 0; i < m; ++i) p.Pressioni[std::size_t(j)].Add(Valore(6 + j, k, i));
+    PressioniPassi.push_back(p);
+    RisCorpoRigido.push_back(Grezzo<176>(k));
+    PASSO_ANALISI passo;
+    passo.AltezzaScavo = Valore(10, k);
+    passo.NumeroNodi = 3;
+    passo.NumeroPressioni = 2;
+    passo.NumeroCarichi = k == 1 ? 0 : 2;
+    passo.Tipo = k;
+    passo.Diagrammi[1].contorno.AddXY(Valore(11, k), 2);
+    Passi.push_back(passo);
+    DIAGRAMMI_PASSO d;
+    for (std::size_t j = 0; j < 3; ++j)
+      for (int i = 0; i < m + (j == 2 ? 3 : 0); ++i) d.Punti[j].push_back({Valore(12, k, i), double(j)});
+    DiagrammiPassi.push_back(d);
+    std::vector<SOLLECITAZIONI_NODO> sol;
+    std::vector<SPOSTAMENTI_NODO> spo;
+    for (int i = 0; i < 3; ++i) sol.push_back({Valore(13, k, i), 1, 2, 3});
+    for (int i = 0; i < n; ++i) spo.push_back({Valore(14, k, i), 4, 5});
+    RisSollecitazioni.push_back(sol);
+    RisSpostamenti.push_back(spo);
+    MollePassi.push_back({Grezzo<48>(20 + k), Grezzo<48>(30 + k)});
+    CarichiPassi.push_back(passo.NumeroCarichi ? std::vector{Grezzo<48>(40 + k), Grezzo<48>(50 + k)}
+                                               : std::vector<CARICO_PASSO>{});
+    RisIdraulici.push_back(Grezzo<200>(60 + k));
+    LPointR nodi;
+    nodi.AddXY(Valore(15, k), 1);
+    nodi.AddXY(2, 3);
+    NodiPassi.push_back(nodi);
+    Lista<ELEMENTO> elementi;
+    ELEMENTO e = Grezzo<80>(70 + k);
+    std::fill_n(e.byte.begin(), 4, std::uint8_t(0));
+    elementi.Add(e);
+    ModelloPassi.push_back(elementi);
+    std::vector<DETTAGLIO_FESSURAZIONE> det(3);
+    for (int i = 0; i < 3; ++i) {
+      det[std::size_t(i)].testa[0] = std::uint8_t(k + i + 1);
+      det[std::size_t(i)].interi.assign(std::size_t(i), k * 10 + i);
+      det[std::size_t(i)].coda[31] = 9;
+    }
+    RisDettaglioFessurazione.push_back(det);
+    RisFessurazione.push_back({Grezzo<40>(80 + k), Grezzo<40>(81), Grezzo<40>(82)});
+  }
+  for (int f = 0; f < 2; ++f) {
+    RISULTATI_TIRANTE t;
+    t.fila = f;
+    t.indice = f;
+    t.valori[0] = Valore(16, f);
+    for (int k = 0; k < s; ++k) {
+      t.tiro.Add(Valore(17, f, k));
+      t.liste[1].Add(Valore(18, f, k));
+    }
+    RisTiranti.push_back(t);
+  }
+  cFilePuntoni& p = FilePuntoni[0];
+  p.AllocRisultati(s);
+  p.PassoCritico = 1;
+  p.CaricoCritico = -Valore(19, 0);
+  for (int k = 0; k < s; ++k) p.Sforzo[std::size_t(k)] = Valore(19, k);
+  for (int v = 0; v < 2; ++v)
+    RisVincoli.push_back({Grezzo<32>(90 + v), Grezzo<32>(91 + v), Grezzo<32>(92 + v)});
+  NumeroRisultatiVincoli = 2;
+  ArmaturaParatia.nTratti = 1;
+  ArmaturaParatia.nFerriMuro = 1;
+  FerriMuro.assign(1, FERRO_MURO());
+  RisCordoli = {Grezzo<224>(100), Grezzo<224>(101)};
+  ElencoErrori.Add({1107, 2, 0, {1, 2, 3, 4}});
+  ElencoErrori.Add({1106, 1, 5, {-1, -1, -1, -1}});
+}
+
+Bytes Scrivi() {
+  ZuWriter w;
+  WriteRisultatiFile(w);
+  return w.Take();
+}
+
+// Keeps every global these tests touch and gives each test the project above.
+class FileRisultati : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SvuotaRisultati();
+    RiempiProgetto();
+    RiempiRisultati();
+  }
+  void TearDown() override {
+    SvuotaRisultati();
+    OpzLetturaArmature = 1;
+    SetControlloCordoli(nullptr);
+  }
+
+  bool Leggi(const Bytes& b, std::int32_t versione = kVersioneAttuale) {
+    SvuotaRisultati();
+    ZuReader r(b.data(), b.size());
+    const bool ok = ReadRisultatiFile(r, versione);
+    rimasti_ = r.Left();
+    return ok;
+  }
+
+  std::size_t rimasti_ = 0;
+  ScriptedServices ui_;
+  ScopedPlatformServices installato_{ui_};
+  Conserva<REC_LAVORO> lavoro_{Lavoro};
+  Conserva<TIPOLOGIA_PARATIA> tipologia_{Tipologia};
+  Conserva<OPZIONI_ANALISI> opzioni_{OpzioniAnalisi};
+  Conserva<Lista<FILE_TIRANTI>> tiranti_{FileTiranti};
+  Conserva<std::vector<cFilePuntoni>> puntoni_{FilePuntoni};
+  Conserva<Lista<VINCOLO>> vincoli_{Vincoli};
+};
+
+TEST_F(FileRisultati, ARoundTripGivesBackTheSameBytesAndValues) {
+  const Bytes scritti = Scrivi();
+  ASSERT_TRUE(Leggi(scritti));
+  EXPECT_EQ(rimasti_, 0u);
+  EXPECT_TRUE(ui_.Messages().empty());
+  EXPECT_EQ(Scrivi(), scritti);
+
+  ASSERT_EQ(Passi.size(), 3u);
+  EXPECT_DOUBLE_EQ(Passi[2].AltezzaScavo, Valore(10, 2));
+  EXPECT_DOUBLE_EQ(RisSollecitazioni[1][2].Y, Valore(13, 1, 2));
+  EXPECT_DOUBLE_EQ(RisSpostamenti[2][3].U, Valore(14, 2, 3));
+  EXPECT_TRUE(CarichiPassi[1].empty());
+  EXPECT_EQ(RisTiranti[1].fila, 1);
+  EXPECT_DOUBLE_EQ(RisTiranti[1].liste[1][2], Valore(18, 1, 2));
+  EXPECT_DOUBLE_EQ(FilePuntoni[0].Sforzo[2], Valore(19, 2));
+  EXPECT_EQ(RisDettaglioFessurazione[2][2].interi, (std::vector<std::int32_t>{22, 22}));
+  EXPECT_EQ(RisCordoli[1], Grezzo<224>(101));
+  EXPECT_EQ(NumeroRisultatiVincoli, 2);
+  ASSERT_EQ(ElencoErrori.Count(), 2);
+  EXPECT_EQ(ElencoErrori[1].codice, 1106);
+  EXPECT_EQ(Lavoro.risultati, 1);
+  EXPECT_EQ(Lavoro.risultatiArmature, 1);
+}
+
+// Which optional blocks a project holds decides the file's length; each
+// case drops one and checks that the reader agrees with the writer.
+TEST_F(FileRisultati, OptionalBlocksFollowTheProject) {
+  struct Caso {
+    const char* nome;
+    void (*cambia)();
+  };
+  const Caso casi[] = {
+      {"design project: no springs, displacements, loads or element models",
+       [] { Lavoro.tipoProblema = PROBLEMA_PROGETTO; }},
+      {"no water table: no hydraulic checks", [] { Lavoro.falda = 0; }},
+      {"no reinforcement results: no section, crack or capping-beam checks",
+       [] { Lavoro.risultatiArmature = 0; }},
+      {"stem wall without anchors: no capping-beam checks",
+       [] {
+         Tipologia.muro = 1;
+         FileTiranti.Clear();
+         RisTiranti.clear();
+       }},
+      {"no errors", [] {
+         Lavoro.nErrori = 0;
+         ElencoErrori.Clear();
+       }},
+      {"single step: no envelope flag nor envelope checks", [] {
+         RisultatiAnalisi.NumeroPassi = 1;
+         RisultatiAnalisi.PassoNodoInviluppo.clear();
+       }},
+      {"no crack checks", [] {
+         RisDettaglioFessurazione.clear();
+         RisFessurazione.clear();
+       }},
+      {"no constraints, anchors or struts", [] {
+         Vincoli.Clear();
+         FileTiranti.Clear();
+         FilePuntoni.clear();
+       }},
+  };
+  const std::size_t completo = Scrivi().size();
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    c.cambia();
+    const Bytes scritti = Scrivi();
+    EXPECT_LT(scritti.size(), completo);
+    ASSERT_TRUE(Leggi(scritti));
+    EXPECT_EQ(rimasti_, 0u);
+    EXPECT_EQ(Scrivi(), scritti);
+  }
+}
+
+TEST_F(FileRisultati, WithoutReinforcementReadingTheLaterBlocksStillLineUp) {
+  const Bytes scritti = Scrivi();
+  ASSERT_TRUE(Leggi(scritti));
+  const auto vincoli = RisVincoli;
+  const auto modello = ModelloPassi;
+
+  OpzLetturaArmature = 0;
+  Lavoro.risultatiArmature = 1;
+  ASSERT_TRUE(Leggi(scritti));
+  EXPECT_EQ(rimasti_, 0u);
+  EXPECT_EQ(Lavoro.risultatiArmature, 0);
+  EXPECT_TRUE(RisCordoli.empty());
+  EXPECT_TRUE(RisDettaglioFessurazione.empty());
+  EXPECT_EQ(FerriMuro.size(), 1u);  // the reinforcement itself is always stored
+  EXPECT_EQ(RisVincoli, vincoli);
+  ASSERT_EQ(ModelloPassi.size(), modello.size());
+  EXPECT_EQ(ModelloPassi[2][0], modello[2][0]);
+  ASSERT_EQ(ElencoErrori.Count(), 2);
+  EXPECT_EQ(ElencoErrori[0].codice, 1107);
+}
+
+void ControllaFallimento(const REC_LAVORO& prima, const ScriptedServices& ui) {
+  EXPECT_EQ(Lavoro.risultati, 0);
+  EXPECT_EQ(Lavoro.nErrori, 0);
+  EXPECT_EQ(Lavoro.nNodi, prima.nNodi);
+  ASSERT_FALSE(ui.Messages().empty());
+  EXPECT_EQ(ui.Messages().back().text, "Lettura risultati fallita.");
+  EXPECT_TRUE(Passi.empty());
+  EXPECT_TRUE(RisSollecitazioni.empty());
+  EXPECT_EQ(ElencoErrori.Count(), 0);
+}
+
+// A damaged results part is refused as a whole, never half taken.
+TEST_F(FileRisultati, CutOrDamagedResultsAreDroppedWhole) {
+  const Bytes scritti = Scrivi();
+  const REC_LAVORO prima = Lavoro;
+  for (std::size_t taglio = 0; taglio < scritti.size(); taglio += 1 + scritti.size() / 150) {
+    SCOPED_TRACE(taglio);
+    Lavoro = prima;
+    const Bytes corto(scritti.begin(), scritti.begin() + std::ptrdiff_t(taglio));
+    ASSERT_FALSE(Leggi(corto));
+    ControllaFallimento(prima, ui_);
+  }
+  // Flipped bits may still give a readable file; either way nothing may
+  // crash, and a refusal leaves no results behind.
+  for (std::size_t k = 0; k < 300; ++k) {
+    Lavoro = prima;
+    Bytes guasto = scritti;
+    const std::size_t i = (k * 7919) % guasto.size();
+    guasto[i] ^= std::uint8_t(1u << (k % 8));
+    if (k % 3 == 0) guasto[(i + 3) % guasto.size()] = 0xFF;
+    if (!Leggi(guasto)) ControllaFallimento(prima, ui_);
+  }
+}
+
+TEST_F(FileRisultati, CountsBeyondTheModelLimitsAreRefusedBeforeAllocating) {
+  struct Caso {
+    const char* nome;
+    void (*guasta)();
+  };
+  const Caso casi[] = {
+      {"negative node count", [] { Lavoro.nNodi = -1; }},
+      {"huge node count", [] { Lavoro.nNodi = 0x7FFFFFFF; }},
+      {"capping beams beyond the table", [] { Lavoro.nCordoli = 33; }},
+      {"huge error count", [] { Lavoro.nErrori = 0x40000000; }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    const Bytes scritti = Scrivi();
+    c.guasta();
+    EXPECT_FALSE(Leggi(scritti));
+    EXPECT_EQ(Lavoro.risultati, 0);
+  }
+  // A step count far beyond the file: the header's own field.
+  Bytes scritti = Scrivi();
+  const std::int32_t enorme = 50000000;
+  std::memcpy(scritti.data(), &enorme, 4);
+  EXPECT_FALSE(Leggi(scritti));
+}
+
+}  // namespace
