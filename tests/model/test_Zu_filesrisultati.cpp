@@ -363,3 +363,148 @@ TEST_F(FileRisultati, CountsBeyondTheModelLimitsAreRefusedBeforeAllocating) {
 }
 
 }  // namespace
+
+namespace {
+
+// A small design project whose results a file of date-version `v` holds in
+// that version's form: one step, one pressure point, two nodes, one capping
+// beam, one error, a 1 x 1 circle grid, reinforcement results with crack
+// checks. The values the conversions move are set: the old bearing value
+// 7.5 and the rigid-body values 11 (offset 0) and 22 (offset 48).
+Bytes FileVecchio(std::int32_t v) {
+  ZuWriter w;
+  for (std::int32_t x : {1, 1, 0}) w.WriteInt32(x);
+  for (double x : {1.0, 2.0, 3.0, 4.0}) w.WriteDouble(x);  // two nodes, one point
+  if (v >= 20190527) {
+    w.WriteInt32(1);
+    w.WriteZeros(64);
+  } else {
+    w.WriteInt32(0);
+    w.WriteInt32(1);
+    w.WriteDouble(7.5);
+  }
+  w.WriteInt32(0);
+  for (int k = 0; k < 4; ++k) {
+    w.WriteInt32(1);
+    w.WriteDouble(k);
+  }
+  RecordGrezzo<176> corpo;
+  corpo.SetDouble(0, 11);
+  corpo.SetDouble(48, 22);
+  w.WriteBytes(corpo.byte.data(), v >= 20180404 ? 176 : 144);
+  PASSO_ANALISI passo;
+  passo.NumeroNodi = 2;
+  ZuWriter p;
+  passo.Write(p);
+  // The step's later blocks are all at its end: the fifth diagram (76
+  // bytes when empty) and 8 + 8 + 16 bytes of engine values.
+  w.WriteBytes(p.Bytes().data(), p.Size() - 108);
+  if (v >= 20191014) w.WriteZeros(76);
+  if (v >= 20180322) w.WriteZeros(8);
+  if (v >= 20190307) w.WriteZeros(8);
+  if (v >= 20200709) w.WriteZeros(16);
+  auto cerchio = [&] {
+    w.WriteZeros((v >= 20200511 ? 40 : 32) + 16);
+    w.WriteInt32(2);
+    w.WriteZeros(32);
+    w.WriteInt32(1);
+    w.WriteZeros(v >= 20200612 ? 80 : 64);
+  };
+  for (int t = 0; t < (v >= 20200511 ? 2 : 1); ++t) cerchio();
+  if (v >= 20180309) {
+    w.WriteInt32(1);
+    for (int c = 0; c < 3; ++c) cerchio();
+  }
+  ARMATURA_PARATIA armatura;
+  armatura.nTratti = 1;
+  ZuWriter a;
+  armatura.Write(a);
+  w.WriteBytes(a.Bytes().data(), v >= 20180309 ? 248 : 224);
+  w.WriteZeros(6 * 16);
+  w.WriteZeros(2 * 32);
+  w.WriteZeros(2 * (v >= 20200508 ? 232 : 216));
+  w.WriteInt32(1);
+  for (int n = 0; n < 2; ++n) {
+    w.WriteZeros(128);
+    w.WriteInt32(1);
+    w.WriteInt32(5);
+    w.WriteZeros(32);
+  }
+  w.WriteZeros(2 * 40);
+  if (v >= 20190725) w.WriteInt32(1);
+  w.WriteZeros(v >= 20200508 ? 224 : 208);
+  WriteItem(w, REC_ERRORE{1107, 2, 0, {0, -1, -1, -1}});
+  return w.Take();
+}
+
+}  // namespace
+
+TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
+  struct Caso {
+    std::int32_t versione;
+    bool portanzaVecchia;
+    bool corpoRigidoCorto;
+    int controlliCordoli;
+  };
+  const Caso casi[] = {
+      {20150301, true, true, 2},   {20180308, true, true, 1},   {20180401, true, true, 1},
+      {20190601, false, false, 1}, {20200510, false, false, 1}, {20200601, false, false, 1},
+      {20211201, false, false, 1}, {20211213, false, false, 0}, {kVersioneAttuale, false, false, 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.versione);
+    Lavoro = REC_LAVORO();
+    Lavoro.risultati = 1;
+    Lavoro.risultatiArmature = 1;
+    Lavoro.nNodi = 2;
+    Lavoro.nCordoli = 1;
+    Lavoro.nErrori = 1;
+    Lavoro.normativa = NORMATIVA_NTC2018;
+    OpzioniAnalisi.puntiMaglia = 1;
+    FileTiranti.Clear();
+    FilePuntoni.clear();
+    Vincoli.Clear();
+    int controlli = 0;
+    SetControlloCordoli([&](int flag) {
+      EXPECT_EQ(flag, 1);
+      ++controlli;
+    });
+    const std::size_t messaggi = ui_.Messages().size();
+    ASSERT_TRUE(Leggi(FileVecchio(c.versione), c.versione));
+    EXPECT_EQ(rimasti_, 0u);
+    EXPECT_EQ(controlli, c.controlliCordoli);
+    ASSERT_EQ(RisultatiPortanza.Count(), 1);
+    const double portanza = c.portanzaVecchia ? 7.5 : 0.0;
+    EXPECT_EQ(RisultatiPortanza[0].punta, cPoint2D(portanza, portanza));
+    EXPECT_EQ(RisultatiPortanza[0].progetto, cPoint2D(portanza, portanza));
+    EXPECT_EQ(RisultatiPortanza[0].laterale, cPoint2D(0, 0));
+    EXPECT_EQ(ui_.Messages().size(), messaggi + (c.portanzaVecchia ? 1 : 0));
+    if (c.portanzaVecchia) {
+      EXPECT_EQ(ui_.Messages().back().text,
+                "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.");
+    }
+    EXPECT_EQ(RisCorpoRigido[0].Double(144), c.corpoRigidoCorto ? 11.0 : 0.0);
+    EXPECT_EQ(RisCorpoRigido[0].Double(168), c.corpoRigidoCorto ? 22.0 : 0.0);
+    EXPECT_EQ(RisDettaglioFessurazione[0][1].interi, std::vector<std::int32_t>{5});
+    EXPECT_EQ(RisCordoli.size(), 1u);
+    EXPECT_EQ(ElencoErrori.Count(), 1);
+  }
+}
+
+TEST_F(FileRisultati, TheBearingMessageIsOnlyForTheLimitStateEditions) {
+  for (std::int32_t normativa : {NORMATIVA_DM88_TA, NORMATIVA_DM88_SL}) {
+    Lavoro = REC_LAVORO();
+    Lavoro.risultati = 1;
+    Lavoro.risultatiArmature = 1;
+    Lavoro.nNodi = 2;
+    Lavoro.nCordoli = 1;
+    Lavoro.nErrori = 1;
+    Lavoro.normativa = normativa;
+    OpzioniAnalisi.puntiMaglia = 1;
+    FileTiranti.Clear();
+    FilePuntoni.clear();
+    Vincoli.Clear();
+    ASSERT_TRUE(Leggi(FileVecchio(20190101), 20190101));
+    EXPECT_TRUE(ui_.Messages().empty());
+  }
+}
