@@ -1,28 +1,19 @@
 #include "model/RisultatiPassi.h"
 
-std::vector<PASSO_ANALISI> Passi;
-Lista<cRisPortanza> RisultatiPortanza;
-std::vector<PRESSIONI_PASSO> PressioniPassi;
-std::vector<CORPO_RIGIDO> RisCorpoRigido;
-std::vector<DIAGRAMMI_PASSO> DiagrammiPassi;
-std::vector<RISULTATI_TIRANTE> RisTiranti;
+std::vector<PASSO_ANALISI> PassiAnalisi;
 std::vector<std::vector<SOLLECITAZIONI_NODO>> RisSollecitazioni;
-std::vector<std::vector<MOLLA_PASSO>> MollePassi;
 std::vector<std::vector<SPOSTAMENTI_NODO>> RisSpostamenti;
-std::vector<std::vector<CARICO_PASSO>> CarichiPassi;
-std::vector<IDRAULICA_PASSO> RisIdraulici;
+std::vector<std::vector<MOLLA_PASSO>> RisPressioni;
+std::vector<std::vector<MOLLA_PASSO>> RisCarichi;
+std::vector<PRESSIONI_PASSO> PressioniPassi;
+std::vector<std::array<LPointR, 3>> DiagrammiPressione;
+std::vector<LPointR> DiagrammiCarichi;
+std::vector<IDRAULICA_PASSO> RisIdraulica;
 std::vector<std::vector<REAZIONE_VINCOLO>> RisVincoli;
-std::vector<LPointR> NodiPassi;
-std::vector<Lista<ELEMENTO>> ModelloPassi;
-std::vector<VERIFICA_CORDOLO> RisCordoli;
-std::vector<std::vector<DETTAGLIO_FESSURAZIONE>> RisDettaglioFessurazione;
 std::vector<std::vector<FESSURAZIONE_NODO>> RisFessurazione;
+std::vector<std::vector<VERIFICA_SEZIONE>> RisVerifiche;
 
-void WriteItem(ZuWriter& w, const cRisPortanza& p) {
-  for (const cPoint2D* q : {&p.laterale, &p.punta, &p.motore, &p.progetto}) WriteItem(w, *q);
-}
-
-bool ReadItem(ZuReader& r, cRisPortanza& p) {
-  for (cPoint2D* q : {&p.laterale, &p.punta, &p.motore, &p.progetto}) ReadItem(r, *q);
-  return r.Ok();
+const PASSO_ANALISI* GetPasso(std::int32_t k) {
+  if (k < 0 || std::size_t(k) >= PassiAnalisi.size()) return nullptr;
+  return &PassiAnalisi[std::size_t(k)];
 }

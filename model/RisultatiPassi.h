@@ -1,149 +1,127 @@
 #pragma once
-// The stored results of an analysis, held per step as the analysis engine
-// left them: steps, earth pressures, node values, rigid-body and hydraulic
-// checks, constraint reactions, element models, anchor results, capping-beam
-// and crack checks. The project data file carries them after the model.
+// The per-step arrays of the stored results: what the analysis engine left
+// for each step besides the step record itself, and the section checks run
+// on them. Every array is indexed by step first; an array may be shorter than
+// the step count (a problem kind that has no such result, a short file), so
+// readers of these arrays check the index against the array, never against
+// the counts of the header or of a step.
 //
-// Records whose fields only the engine and the result windows interpret are
-// kept as their stored bytes (`RecordGrezzo`), so they travel unchanged; the
-// few fields the model itself needs are read through the byte accessors.
-// Every array is empty when the project holds no results.
+// Units as stored: levels of nodes in metres below the top, levels of
+// pressure and load records in centimetres, pressures of those records in
+// kg/cm2, displacements in cm.
 
-#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <type_traits>
 #include <vector>
 
 #include "foundation/U_liste.h"
-#include "foundation/Zu_stream.h"
 #include "foundation/Zu_types.h"
 #include "model/Risultati.h"
-#include "model/Tiranti.h"
 
-// A stored record of N bytes, little-endian, padding included.
-template <std::size_t N>
-struct RecordGrezzo {
-  static constexpr std::size_t kStoredSize = N;
-  std::array<std::uint8_t, N> byte{};
-
-  // The f64 at `offset`; 0 when it does not lie inside the record.
-  double Double(std::size_t offset) const {
-    double v = 0;
-    if (offset + 8 <= N) ZuReader(byte.data() + offset, 8).ReadDouble(v);
-    return v;
-  }
-  void SetDouble(std::size_t offset, double v) {
-    if (offset + 8 > N) return;
-    ZuWriter w;
-    w.WriteDouble(v);
-    std::copy(w.Bytes().begin(), w.Bytes().end(), byte.begin() + std::ptrdiff_t(offset));
-  }
-  std::int32_t Int32(std::size_t offset) const {
-    std::int32_t v = 0;
-    if (offset + 4 <= N) ZuReader(byte.data() + offset, 4).ReadInt32(v);
-    return v;
-  }
-
-  bool operator==(const RecordGrezzo&) const = default;
-};
-
-template <std::size_t N>
-void WriteItem(ZuWriter& w, const RecordGrezzo<N>& r) {
-  w.WriteBytes(r.byte.data(), N);
-}
-template <std::size_t N>
-bool ReadItem(ZuReader& r, RecordGrezzo<N>& g) {
-  return r.ReadBytes(g.byte.data(), N);
-}
-template <std::size_t N>
-constexpr std::size_t StoredSize(std::type_identity<RecordGrezzo<N>>) {
-  return N;
-}
-
-// Pile bearing capacity of one step (kg), without the reduction by the
-// correlation factors. A step whose first design value is negative has no
-// bearing result.
-struct cRisPortanza {
-  cPoint2D laterale;  // x mean, y minimum
-  cPoint2D punta;     // x mean, y minimum
-  cPoint2D motore;
-  cPoint2D progetto;  // the two design axial capacities; the smaller governs
-
-  bool operator==(const cRisPortanza&) const = default;
-};
-void WriteItem(ZuWriter& w, const cRisPortanza& p);
-bool ReadItem(ZuReader& r, cRisPortanza& p);
-constexpr std::size_t StoredSize(std::type_identity<cRisPortanza>) { return 64; }
-
-// Earth pressures of a step, one value per pressure point of the results
-// header: active uphill, active downhill, passive uphill, passive downhill.
-struct PRESSIONI_PASSO {
-  std::int32_t PrimoPuntoValle = 0;  // first pressure point of the downhill ground
-  std::array<Lista<double>, 4> Pressioni;
-};
-
-// Stress resultants of one node per metre of wall: level y (m, downward from
-// the top), bending moment, shear, axial force (positive in compression).
+// Stress resultants of one section of a step, per metre of wall.
 struct SOLLECITAZIONI_NODO {
-  double Y = 0, M = 0, T = 0, N = 0;
+  double Y = 0;  // m below the top
+  double M = 0;
+  double T = 0;
+  double N = 0;
 };
 
-// Displacements of one node of a check analysis: u, v (cm) and a third value.
+// Displacements of one node of a step (check problems).
 struct SPOSTAMENTI_NODO {
-  double U = 0, V = 0, Rotazione = 0;
+  double U = 0;  // cm, horizontal
+  double V = 0;  // cm, vertical
+  double Rotazione = 0;
 };
 
-// Three point lists per step: m points, m points and m + 3 points, m being
-// the pressure points of the results header; the third is the pressure
-// diagram of a design (x pressure, y level).
-struct DIAGRAMMI_PASSO {
-  std::array<std::vector<cPoint2D>, 3> Punti;
+// One pressure (soil spring) or load record of a step (check problems).
+struct MOLLA_PASSO {
+  double Motore0 = 0;
+  double Quota = 0;      // cm below the top
+  double Pressione = 0;  // kg/cm2
+  std::int32_t Plasticizzata = 0;
+  double ReazioneMonte = 0;
+  double ReazioneValle = 0;
 };
 
-using CORPO_RIGIDO = RecordGrezzo<176>;      // rigid-body checks of a step
-using MOLLA_PASSO = RecordGrezzo<48>;        // a spring's pressure record
-using CARICO_PASSO = RecordGrezzo<48>;       // a load record of a step
-using IDRAULICA_PASSO = RecordGrezzo<200>;   // piping and uplift checks of a step
-using REAZIONE_VINCOLO = RecordGrezzo<32>;   // one constraint in one step
-using ELEMENTO = RecordGrezzo<80>;           // bytes 0-3: the step's node list, stored as 0
-using VERIFICA_CORDOLO = RecordGrezzo<224>;  // checks of one capping beam
-using FESSURAZIONE_NODO = RecordGrezzo<40>;  // crack width at one node
-
-// The cracking data of one node: the 168-byte record whose int32 array is
-// stored inline after its count.
-struct DETTAGLIO_FESSURAZIONE {
-  std::array<std::uint8_t, 128> testa{};  // actions and 13 f64
-  std::vector<std::int32_t> interi;
-  std::array<std::uint8_t, 32> coda{};  // the line bounding the effective area
+// The limit earth pressures of a step, one value per pressure point (kg/m2).
+struct PRESSIONI_PASSO {
+  // Index of the step's first pressure point in the downhill ground.
+  std::int32_t PrimoPuntoValle = 0;
+  Lista<double> AttivaMonte;
+  Lista<double> AttivaValle;
+  Lista<double> PassivaMonte;
+  Lista<double> PassivaValle;
 };
 
-// Offset of the rigid-body record's copies in files whose records were
-// shorter (they gain their first and seventh values there).
-inline constexpr std::size_t kCorpoRigidoVecchio = 144;
+// The 200-byte hydraulic record of a step; the model reads only its two
+// water-pressure diagrams (points: pressure, level in m).
+struct IDRAULICA_PASSO {
+  std::array<double, 10> Valori{};
+  std::int32_t NumeroPuntiMonte = 0;  // 0 to 3
+  std::int32_t NumeroPuntiValle = 0;  // 0 to 4
+  std::array<cPoint2D, 3> Monte{};
+  std::array<cPoint2D, 4> Valle{};
+};
 
-extern std::vector<PASSO_ANALISI> Passi;
-extern Lista<cRisPortanza> RisultatiPortanza;
-extern std::vector<PRESSIONI_PASSO> PressioniPassi;
-extern std::vector<CORPO_RIGIDO> RisCorpoRigido;
-extern std::vector<DIAGRAMMI_PASSO> DiagrammiPassi;
-// One per anchor row, in the rows' order.
-extern std::vector<RISULTATI_TIRANTE> RisTiranti;
-// Per step: one record per node of the step; the rest of a check analysis only.
+// Reaction of one constraint in one step.
+struct REAZIONE_VINCOLO {
+  double R = 0;  // horizontal reaction, kg/m
+  double M = 0;  // stored with the opposite sign of the reported moment
+  double U = 0;  // displacement at the constraint, cm
+  std::int32_t Attivo = 0;
+  std::int32_t Riservato = 0;
+};
+
+// Crack check of one section in one step.
+struct FESSURAZIONE_NODO {
+  double Y = 0;  // m
+  double Motore = 0;
+  double S = 0;    // mean crack spacing
+  double Esm = 0;  // mean strain
+  double Wk = 0;   // crack opening
+};
+
+// The 232-byte section-check record of one node in one step. Only the
+// utilisations and the source step are the model's business; the other
+// values belong to the section checks.
+struct VERIFICA_SEZIONE {
+  std::array<double, 18> Valori{};  // bytes 0 to 143
+  std::int32_t Passo = 0;           // byte 144: source step of an envelope copy
+  std::int32_t Riservato = 0;
+  std::array<double, 10> Valori2{};  // bytes 152 to 231
+
+  double ImpegnoEsercizio() const { return Valori[5]; }  // byte 40
+  double ImpegnoUltimo() const { return Valori[16]; }    // byte 128
+};
+
+extern std::vector<PASSO_ANALISI> PassiAnalisi;
 extern std::vector<std::vector<SOLLECITAZIONI_NODO>> RisSollecitazioni;
-extern std::vector<std::vector<MOLLA_PASSO>> MollePassi;
 extern std::vector<std::vector<SPOSTAMENTI_NODO>> RisSpostamenti;
-extern std::vector<std::vector<CARICO_PASSO>> CarichiPassi;
-// One per step when the project has a water table.
-extern std::vector<IDRAULICA_PASSO> RisIdraulici;
-// Per constraint, one record per step.
+extern std::vector<std::vector<MOLLA_PASSO>> RisPressioni;
+extern std::vector<std::vector<MOLLA_PASSO>> RisCarichi;
+extern std::vector<PRESSIONI_PASSO> PressioniPassi;
+// Per step three diagrams (pressure point counts m, m and m + 3); the third
+// is the step's pressure diagram (value, level).
+extern std::vector<std::array<LPointR, 3>> DiagrammiPressione;
+// Per step the load diagram built by CalcolaDiagrammaCarichi (value, level cm).
+extern std::vector<LPointR> DiagrammiCarichi;
+extern std::vector<IDRAULICA_PASSO> RisIdraulica;
+// Per constraint, one reaction per step.
 extern std::vector<std::vector<REAZIONE_VINCOLO>> RisVincoli;
-// Per step of a check analysis: the element model and its node points (cm).
-extern std::vector<LPointR> NodiPassi;
-extern std::vector<Lista<ELEMENTO>> ModelloPassi;
-// One per capping beam.
-extern std::vector<VERIFICA_CORDOLO> RisCordoli;
-// Per step, one per node of the step; empty when no crack check was asked for.
-extern std::vector<std::vector<DETTAGLIO_FESSURAZIONE>> RisDettaglioFessurazione;
 extern std::vector<std::vector<FESSURAZIONE_NODO>> RisFessurazione;
+// Per slot one record per node: the steps, then (with more than one step)
+// the limit-state envelope and the service envelope over the model's nodes.
+extern std::vector<std::vector<VERIFICA_SEZIONE>> RisVerifiche;
+
+// The step at index k, or null outside the stored steps.
+const PASSO_ANALISI* GetPasso(std::int32_t k);
+
+// Element i of the per-step array `a` for step k, or null when either index
+// falls outside what is stored.
+template <class T>
+const T* GetRecord(const std::vector<std::vector<T>>& a, std::int32_t k, std::int32_t i) {
+  if (k < 0 || std::size_t(k) >= a.size()) return nullptr;
+  const std::vector<T>& v = a[std::size_t(k)];
+  if (i < 0 || std::size_t(i) >= v.size()) return nullptr;
+  return &v[std::size_t(i)];
+}

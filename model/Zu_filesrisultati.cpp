@@ -12,7 +12,12 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
+#include "model/DiagrammiCarichi.h"
+#include "model/Estremi.h"
+#include "model/Inviluppi.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
+#include "model/Stabilita.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
@@ -30,7 +35,6 @@ constexpr std::int32_t kVersionePortanza = 20190527;
 constexpr std::int32_t kVersioneFlagCordoli = 20190725;
 constexpr std::int32_t kVersioneVerifiche = 20200508;  // section and capping-beam checks at full size
 constexpr std::int32_t kVersioneDueTabelle = 20200511;
-constexpr std::int32_t kVersioneStrisce = 20200612;
 constexpr std::int32_t kVersioneControlloCordoli1 = 20150512;
 constexpr std::int32_t kVersioneControlloCordoli2 = 20211213;
 
@@ -39,8 +43,6 @@ constexpr std::size_t kVerificaSezioneVecchia = 216;
 constexpr std::size_t kCordoloVecchio = 208;
 constexpr std::size_t kArmaturaVecchia = 224;
 constexpr std::size_t kCorpoRigidoCorto = 144;
-constexpr std::size_t kStriscia = 80;
-constexpr std::size_t kStrisciaVecchia = 64;
 
 // Every step stores at least its pressure block (int32 and four empty
 // lists) and its shortest rigid-body record, so a step count beyond the
@@ -59,6 +61,92 @@ const char* const kMessaggioPortanza =
     "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.";
 
 std::function<void(int)> ControlloCordoli;
+
+// Stored forms of the per-step records that the model's queries read.
+void Scrivi(ZuWriter& w, const MOLLA_PASSO& m) {
+  for (double v : {m.Motore0, m.Quota, m.Pressione}) w.WriteDouble(v);
+  w.WriteInt32(m.Plasticizzata);
+  w.WriteZeros(4);
+  w.WriteDouble(m.ReazioneMonte);
+  w.WriteDouble(m.ReazioneValle);
+}
+bool Leggi(ZuReader& r, MOLLA_PASSO& m) {
+  for (double* v : {&m.Motore0, &m.Quota, &m.Pressione}) r.ReadDouble(*v);
+  r.ReadInt32(m.Plasticizzata);
+  r.Skip(4);
+  r.ReadDouble(m.ReazioneMonte);
+  return r.ReadDouble(m.ReazioneValle);
+}
+constexpr std::size_t Dimensione(const MOLLA_PASSO*) { return 48; }
+
+void Scrivi(ZuWriter& w, const IDRAULICA_PASSO& d) {
+  for (double v : d.Valori) w.WriteDouble(v);
+  w.WriteInt32(d.NumeroPuntiMonte);
+  w.WriteInt32(d.NumeroPuntiValle);
+  for (const cPoint2D& p : d.Monte) WriteItem(w, p);
+  for (const cPoint2D& p : d.Valle) WriteItem(w, p);
+}
+bool Leggi(ZuReader& r, IDRAULICA_PASSO& d) {
+  for (double& v : d.Valori) r.ReadDouble(v);
+  r.ReadInt32(d.NumeroPuntiMonte);
+  r.ReadInt32(d.NumeroPuntiValle);
+  for (cPoint2D& p : d.Monte) ReadItem(r, p);
+  for (cPoint2D& p : d.Valle) ReadItem(r, p);
+  return r.Ok();
+}
+constexpr std::size_t Dimensione(const IDRAULICA_PASSO*) { return 200; }
+
+void Scrivi(ZuWriter& w, const REAZIONE_VINCOLO& v) {
+  for (double x : {v.R, v.M, v.U}) w.WriteDouble(x);
+  w.WriteInt32(v.Attivo);
+  w.WriteInt32(v.Riservato);
+}
+bool Leggi(ZuReader& r, REAZIONE_VINCOLO& v) {
+  for (double* x : {&v.R, &v.M, &v.U}) r.ReadDouble(*x);
+  r.ReadInt32(v.Attivo);
+  return r.ReadInt32(v.Riservato);
+}
+constexpr std::size_t Dimensione(const REAZIONE_VINCOLO*) { return 32; }
+
+void Scrivi(ZuWriter& w, const FESSURAZIONE_NODO& f) {
+  for (double x : {f.Y, f.Motore, f.S, f.Esm, f.Wk}) w.WriteDouble(x);
+}
+bool Leggi(ZuReader& r, FESSURAZIONE_NODO& f) {
+  for (double* x : {&f.Y, &f.Motore, &f.S, &f.Esm, &f.Wk}) r.ReadDouble(*x);
+  return r.Ok();
+}
+constexpr std::size_t Dimensione(const FESSURAZIONE_NODO*) { return 40; }
+
+void Scrivi(ZuWriter& w, const VERIFICA_SEZIONE& v) {
+  for (double x : v.Valori) w.WriteDouble(x);
+  w.WriteInt32(v.Passo);
+  w.WriteInt32(v.Riservato);
+  for (double x : v.Valori2) w.WriteDouble(x);
+}
+bool Leggi(ZuReader& r, VERIFICA_SEZIONE& v) {
+  for (double& x : v.Valori) r.ReadDouble(x);
+  r.ReadInt32(v.Passo);
+  r.ReadInt32(v.Riservato);
+  for (double& x : v.Valori2) r.ReadDouble(x);
+  return r.Ok();
+}
+constexpr std::size_t Dimensione(const VERIFICA_SEZIONE*) { return kVerificaSezione; }
+
+template <std::size_t N>
+void Scrivi(ZuWriter& w, const RecordGrezzo<N>& g) {
+  WriteItem(w, g);
+}
+template <std::size_t N>
+bool Leggi(ZuReader& r, RecordGrezzo<N>& g) {
+  return ReadItem(r, g);
+}
+template <std::size_t N>
+constexpr std::size_t Dimensione(const RecordGrezzo<N>*) {
+  return N;
+}
+
+template <class T>
+constexpr std::size_t DimensioneDi = Dimensione(static_cast<const T*>(nullptr));
 
 // True when `n` items of `size` bytes can still be in the reader.
 bool Entrano(const ZuReader& r, std::int64_t n, std::size_t size) {
@@ -83,17 +171,20 @@ bool LeggiVettore(ZuReader& r, std::int64_t n, std::size_t size, std::vector<T>&
   return true;
 }
 
+// A record of which an older file holds only the first `letti` bytes: read
+// as the current record padded with zeros.
 template <class T>
-bool LeggiRecord(ZuReader& r, std::int64_t n, std::vector<T>& out) {
-  return LeggiVettore(r, n, T::kStoredSize, out, [&](T& x) { return ReadItem(r, x); });
+bool LeggiCorto(ZuReader& r, T& x, std::size_t letti) {
+  std::vector<std::uint8_t> immagine(DimensioneDi<T>, 0);
+  if (!r.ReadBytes(immagine.data(), std::min(letti, immagine.size()))) return false;
+  ZuReader breve(immagine.data(), immagine.size());
+  return Leggi(breve, x);
 }
 
-// A record of which an older file holds only the first `letti` bytes; the
-// rest stays zero.
-template <std::size_t N>
-bool LeggiCorto(ZuReader& r, RecordGrezzo<N>& g, std::size_t letti) {
-  g = RecordGrezzo<N>();
-  return r.ReadBytes(g.byte.data(), std::min(letti, N));
+template <class T>
+bool LeggiRecord(ZuReader& r, std::int64_t n, std::vector<T>& out,
+                 std::size_t letti = DimensioneDi<T>) {
+  return LeggiVettore(r, n, letti, out, [&](T& x) { return LeggiCorto(r, x, letti); });
 }
 
 template <class T>
@@ -104,22 +195,6 @@ const T& Oppure(const std::vector<T>& v, std::size_t i) {
 
 std::int32_t NonNegativo(std::int32_t n) { return std::max(n, 0); }
 
-// Steps over one stored critical circle of either table or of the grid.
-bool SaltaCerchio(ZuReader& r, std::int32_t versione) {
-  r.Skip((versione >= kVersioneDueTabelle ? 5 : 4) * 8 + 16);
-  std::int32_t n = 0;
-  if (r.ReadCount(n, 16)) r.Skip(std::size_t(n) * 16);
-  const std::size_t striscia = versione >= kVersioneStrisce ? kStriscia : kStrisciaVecchia;
-  if (r.ReadCount(n, striscia)) r.Skip(std::size_t(n) * striscia);
-  return r.Ok();
-}
-
-void ScriviCerchioVuoto(ZuWriter& w) {
-  w.WriteZeros(5 * 8 + 16);
-  w.WriteInt32(0);
-  w.WriteInt32(0);
-}
-
 // Everything the reader fills before it is made the model's.
 struct Letti {
   RISULTATI_ANALISI analisi;
@@ -128,16 +203,19 @@ struct Letti {
   std::vector<PRESSIONI_PASSO> pressioni;
   std::vector<CORPO_RIGIDO> corpoRigido;
   std::vector<PASSO_ANALISI> passi;
+  std::array<std::vector<CERCHIO_CRITICO>, 2> cerchi;
+  std::vector<std::vector<CERCHIO_CRITICO>> griglia;
   ARMATURA_PARATIA armatura;
   std::vector<FERRO_MURO> ferri;
-  std::vector<DIAGRAMMI_PASSO> diagrammi;
+  std::vector<std::array<LPointR, 3>> diagrammi;
   std::vector<RISULTATI_TIRANTE> tiranti;
   std::vector<cFilePuntoni> puntoni;
   std::vector<std::vector<SOLLECITAZIONI_NODO>> sollecitazioni;
-  std::vector<std::vector<MOLLA_PASSO>> molle;
+  std::vector<std::vector<MOLLA_PASSO>> pressioniNodi;
   std::vector<std::vector<SPOSTAMENTI_NODO>> spostamenti;
-  std::vector<std::vector<CARICO_PASSO>> carichi;
-  std::vector<IDRAULICA_PASSO> idraulici;
+  std::vector<std::vector<MOLLA_PASSO>> carichi;
+  std::vector<IDRAULICA_PASSO> idraulica;
+  std::vector<std::vector<VERIFICA_SEZIONE>> verifiche;
   std::vector<std::vector<DETTAGLIO_FESSURAZIONE>> dettaglio;
   std::vector<std::vector<FESSURAZIONE_NODO>> fessurazione;
   std::vector<std::vector<REAZIONE_VINCOLO>> vincoli;
@@ -147,11 +225,15 @@ struct Letti {
   std::vector<REC_ERRORE> errori;
 };
 
+// Present with reinforcement results, except on a wall with a stem wall on
+// top and no anchor rows, whose capping beams are not checked.
+bool CordoliMemorizzati() { return Lavoro.risultatiArmature && FindTiranteCordolo(-1) != -1; }
+
 class Lettore {
  public:
   Lettore(ZuReader& r, std::int32_t versione) : r_(r), versione_(versione) {}
 
-  bool Leggi(Letti& l);
+  bool LeggiTutto(Letti& l);
 
  private:
   std::size_t Passi() const { return std::size_t(l_->analisi.NumeroPassi); }
@@ -161,19 +243,21 @@ class Lettore {
   bool Portanza();
   bool Pressioni();
   bool CorpoRigido();
-  bool PassiAnalisi();
+  bool Steps();
+  bool Cerchio(CERCHIO_CRITICO& c) { return c.Read(r_, versione_); }
   bool Cerchi();
+  bool Griglia();
   bool Armatura();
   bool Diagrammi();
   bool Tiranti();
   bool Puntoni();
   bool Nodi();
   bool NodiPasso(std::size_t s);
-  bool Idraulici();
+  bool Idraulica();
   bool Verifiche();
   bool VerificheSezione();
   bool Fessurazione();
-  bool Vincoli();
+  bool Reazioni();
   bool Modello();
   bool Cordoli();
   bool Errori();
@@ -183,11 +267,11 @@ class Lettore {
   Letti* l_ = nullptr;
 };
 
-bool Lettore::Leggi(Letti& l) {
+bool Lettore::LeggiTutto(Letti& l) {
   l_ = &l;
-  return Intestazione() && Portanza() && Pressioni() && CorpoRigido() && PassiAnalisi() &&
-         Cerchi() && Armatura() && Diagrammi() && Tiranti() && Puntoni() && Nodi() &&
-         Idraulici() && Verifiche() && Vincoli() && Modello() && Cordoli() && Errori();
+  return Intestazione() && Portanza() && Pressioni() && CorpoRigido() && Steps() && Cerchi() &&
+         Griglia() && Armatura() && Diagrammi() && Tiranti() && Puntoni() && Nodi() &&
+         Idraulica() && Verifiche() && Reazioni() && Modello() && Cordoli() && Errori();
 }
 
 bool Lettore::Intestazione() {
@@ -217,43 +301,53 @@ bool Lettore::Pressioni() {
   return LeggiVettore(r_, l_->analisi.NumeroPassi, kMinimoPasso, l_->pressioni,
                       [&](PRESSIONI_PASSO& p) {
                         r_.ReadInt32(p.PrimoPuntoValle);
-                        for (Lista<double>& d : p.Pressioni)
-                          if (!d.Read(r_)) return false;
+                        for (Lista<double>* d : {&p.AttivaMonte, &p.AttivaValle, &p.PassivaMonte,
+                                                 &p.PassivaValle})
+                          if (!d->Read(r_)) return false;
                         return true;
                       });
 }
 
 bool Lettore::CorpoRigido() {
   if (versione_ >= kVersioneCorpoRigido) return LeggiRecord(r_, l_->analisi.NumeroPassi, l_->corpoRigido);
-  return LeggiVettore(r_, l_->analisi.NumeroPassi, kCorpoRigidoCorto, l_->corpoRigido,
-                      [&](CORPO_RIGIDO& c) {
-                        if (!LeggiCorto(r_, c, kCorpoRigidoCorto)) return false;
-                        c.SetDouble(kCorpoRigidoVecchio, c.Double(0));
-                        c.SetDouble(kCorpoRigidoVecchio + 24, c.Double(48));
-                        return true;
-                      });
+  if (!LeggiRecord(r_, l_->analisi.NumeroPassi, l_->corpoRigido, kCorpoRigidoCorto)) return false;
+  // The shorter record gains copies of its first and seventh values.
+  for (CORPO_RIGIDO& c : l_->corpoRigido) {
+    c.SetDouble(kCorpoRigidoCorto, c.Double(0));
+    c.SetDouble(kCorpoRigidoCorto + 24, c.Double(48));
+  }
+  return true;
 }
 
-bool Lettore::PassiAnalisi() {
+bool Lettore::Steps() {
   return LeggiVettore(r_, l_->analisi.NumeroPassi, 1, l_->passi,
                       [&](PASSO_ANALISI& p) { return p.Read(r_, versione_); });
 }
 
 bool Lettore::Cerchi() {
-  const std::int64_t tabelle = versione_ >= kVersioneDueTabelle ? 2 : 1;
-  if (!Entrano(r_, tabelle * std::int64_t(Passi()), kMinimoCerchio)) r_.Fail();
-  for (std::int64_t i = 0; r_.Ok() && i < tabelle * std::int64_t(Passi()); ++i)
-    SaltaCerchio(r_, versione_);
+  const auto leggi = [&](CERCHIO_CRITICO& c) { return Cerchio(c); };
+  if (!LeggiVettore(r_, l_->analisi.NumeroPassi, kMinimoCerchio, l_->cerchi[0], leggi)) return false;
+  if (versione_ >= kVersioneDueTabelle)
+    return LeggiVettore(r_, l_->analisi.NumeroPassi, kMinimoCerchio, l_->cerchi[1], leggi);
+  // Older files held one table: the second is its copy.
+  l_->cerchi[1] = l_->cerchi[0];
+  return true;
+}
+
+bool Lettore::Griglia() {
   if (versione_ < kVersioneGriglia || r_.Int32() != 1) return r_.Ok();
   const std::int32_t g = OpzioniAnalisi.puntiMaglia;
   if (g < 0 || g > kMaxMaglia) {
     r_.Fail();
     return false;
   }
-  const std::int64_t cerchi = std::int64_t(Passi()) * 3 * g * g;
-  if (!Entrano(r_, cerchi, kMinimoCerchio)) r_.Fail();
-  for (std::int64_t i = 0; r_.Ok() && i < cerchi; ++i) SaltaCerchio(r_, versione_);
-  return r_.Ok();
+  const std::int64_t perPasso = 3 * std::int64_t(g) * g;
+  const std::size_t minimo = std::size_t(perPasso) * kMinimoCerchio;
+  return LeggiVettore(r_, l_->analisi.NumeroPassi, std::max<std::size_t>(minimo, 1), l_->griglia,
+                      [&](std::vector<CERCHIO_CRITICO>& cerchi) {
+                        return LeggiVettore(r_, perPasso, kMinimoCerchio, cerchi,
+                                            [&](CERCHIO_CRITICO& c) { return Cerchio(c); });
+                      });
 }
 
 bool Lettore::Armatura() {
@@ -277,10 +371,10 @@ bool Lettore::Diagrammi() {
   const std::int64_t m = Punti();
   const std::size_t perPasso = std::size_t(3 * m + 3) * 16;
   return LeggiVettore(r_, l_->analisi.NumeroPassi, perPasso, l_->diagrammi,
-                      [&](DIAGRAMMI_PASSO& d) {
+                      [&](std::array<LPointR, 3>& d) {
                         for (std::size_t k = 0; k < 3; ++k) {
-                          d.Punti[k].resize(std::size_t(m + (k == 2 ? 3 : 0)));
-                          for (cPoint2D& p : d.Punti[k]) ReadItem(r_, p);
+                          d[k] = LPointR(std::int32_t(m + (k == 2 ? 3 : 0)));
+                          for (std::int32_t i = 0; i < d[k].Count(); ++i) ReadItem(r_, d[k][i]);
                         }
                         return r_.Ok();
                       });
@@ -306,7 +400,7 @@ bool Lettore::Nodi() {
   const std::size_t s = Passi();
   l_->sollecitazioni.resize(s);
   if (Lavoro.tipoProblema == PROBLEMA_VERIFICA) {
-    l_->molle.resize(s);
+    l_->pressioniNodi.resize(s);
     l_->spostamenti.resize(s);
     l_->carichi.resize(s);
   }
@@ -327,13 +421,13 @@ bool Lettore::NodiPasso(std::size_t s) {
     for (double* v : {&n.U, &n.V, &n.Rotazione}) r_.ReadDouble(*v);
     return true;
   };
-  return LeggiRecord(r_, p.NumeroPressioni, l_->molle[s]) &&
+  return LeggiRecord(r_, p.NumeroPressioni, l_->pressioniNodi[s]) &&
          LeggiVettore(r_, Lavoro.nNodi, 24, l_->spostamenti[s], leggiSpostamento) &&
          (p.NumeroCarichi <= 0 || LeggiRecord(r_, p.NumeroCarichi, l_->carichi[s]));
 }
 
-bool Lettore::Idraulici() {
-  return !Lavoro.falda || LeggiRecord(r_, l_->analisi.NumeroPassi, l_->idraulici);
+bool Lettore::Idraulica() {
+  return !Lavoro.falda || LeggiRecord(r_, l_->analisi.NumeroPassi, l_->idraulica);
 }
 
 bool Lettore::Verifiche() {
@@ -341,17 +435,17 @@ bool Lettore::Verifiche() {
   return VerificheSezione() && Fessurazione();
 }
 
-// The section checks of every step and, with several steps, the two
-// envelopes over the model's nodes.
+// The section checks of every step and, with several steps, the limit-state
+// and the service envelopes over the model's nodes.
 bool Lettore::VerificheSezione() {
   const std::size_t size = versione_ >= kVersioneVerifiche ? kVerificaSezione : kVerificaSezioneVecchia;
-  for (const PASSO_ANALISI& p : l_->passi) {
-    if (!Entrano(r_, p.NumeroNodi, size)) r_.Fail();
-    if (!r_.Skip(std::size_t(NonNegativo(p.NumeroNodi)) * size)) return false;
+  const std::size_t s = Passi();
+  l_->verifiche.resize(s > 1 ? s + 2 : s);
+  for (std::size_t i = 0; i < l_->verifiche.size(); ++i) {
+    const std::int32_t n = i < s ? l_->passi[i].NumeroNodi : Lavoro.nNodi;
+    if (!LeggiRecord(r_, n, l_->verifiche[i], size)) return false;
   }
-  if (Passi() <= 1) return true;
-  if (!Entrano(r_, 2 * std::int64_t(Lavoro.nNodi), size)) r_.Fail();
-  return r_.Skip(std::size_t(NonNegativo(Lavoro.nNodi)) * 2 * size);
+  return true;
 }
 
 bool Lettore::Fessurazione() {
@@ -375,8 +469,9 @@ bool Lettore::Fessurazione() {
   return true;
 }
 
-bool Lettore::Vincoli() {
-  return LeggiVettore(r_, ::Vincoli.Count(), std::size_t(l_->analisi.NumeroPassi) * 32, l_->vincoli,
+bool Lettore::Reazioni() {
+  const std::size_t perVincolo = std::max<std::size_t>(Passi() * 32, 1);
+  return LeggiVettore(r_, Vincoli.Count(), perVincolo, l_->vincoli,
                       [&](std::vector<REAZIONE_VINCOLO>& v) {
                         return LeggiRecord(r_, l_->analisi.NumeroPassi, v);
                       });
@@ -389,16 +484,10 @@ bool Lettore::Modello() {
   l_->modello.resize(s);
   for (std::size_t i = 0; i < s; ++i) {
     if (!l_->nodi[i].Read(r_) || !l_->modello[i].Read(r_)) return false;
-    // The element's link to its step's points is positional here.
+    // An element's link to its step's points is its position here.
     for (ELEMENTO& e : l_->modello[i]) std::fill_n(e.byte.begin(), 4, std::uint8_t(0));
   }
   return true;
-}
-
-// Present with reinforcement results, except on a wall with a stem wall on
-// top and no anchor rows, where the capping beams are not checked.
-bool CordoliMemorizzati() {
-  return Lavoro.risultatiArmature && !(Tipologia.muro && FileTiranti.Count() == 0);
 }
 
 bool Lettore::Cordoli() {
@@ -409,8 +498,7 @@ bool Lettore::Cordoli() {
     return false;
   }
   const std::size_t size = versione_ >= kVersioneVerifiche ? VERIFICA_CORDOLO::kStoredSize : kCordoloVecchio;
-  return LeggiVettore(r_, Lavoro.nCordoli, size, l_->cordoli,
-                      [&](VERIFICA_CORDOLO& c) { return LeggiCorto(r_, c, size); });
+  return LeggiRecord(r_, Lavoro.nCordoli, l_->cordoli, size);
 }
 
 bool Lettore::Errori() {
@@ -422,8 +510,24 @@ bool Lettore::Errori() {
                       [&](REC_ERRORE& e) { return ReadItem(r_, e); });
 }
 
+void AdottaPuntoni(const std::vector<cFilePuntoni>& letti) {
+  for (std::size_t i = 0; i < letti.size() && i < FilePuntoni.size(); ++i) {
+    cFilePuntoni& p = FilePuntoni[i];
+    const cFilePuntoni& q = letti[i];
+    p.PassoCritico = q.PassoCritico;
+    p.CaricoCritico = q.CaricoCritico;
+    p.ValoreAggiuntivo = q.ValoreAggiuntivo;
+    p.Sforzo = q.Sforzo;
+    p.Spostamento = q.Spostamento;
+    p.IndiciPasso = q.IndiciPasso;
+    p.Estesi1 = q.Estesi1;
+    p.Estesi2 = q.Estesi2;
+  }
+}
+
 // The reinforcement checks of what was read, kept only when asked for.
 void AdottaArmature(Letti& l) {
+  RisVerifiche.swap(l.verifiche);
   RisCordoli.swap(l.cordoli);
   RisDettaglioFessurazione.swap(l.dettaglio);
   RisFessurazione.swap(l.fessurazione);
@@ -434,28 +538,19 @@ void Adotta(Letti& l, bool armature) {
   RisultatiPortanza = std::move(l.portanza);
   PressioniPassi.swap(l.pressioni);
   RisCorpoRigido.swap(l.corpoRigido);
-  Passi.swap(l.passi);
+  PassiAnalisi.swap(l.passi);
+  CerchiCritici.swap(l.cerchi);
+  GrigliaCerchi.swap(l.griglia);
   ArmaturaParatia = l.armatura;
   FerriMuro.swap(l.ferri);
-  DiagrammiPassi.swap(l.diagrammi);
+  DiagrammiPressione.swap(l.diagrammi);
   RisTiranti.swap(l.tiranti);
-  for (std::size_t i = 0; i < l.puntoni.size() && i < FilePuntoni.size(); ++i) {
-    cFilePuntoni& p = FilePuntoni[i];
-    const cFilePuntoni& q = l.puntoni[i];
-    p.PassoCritico = q.PassoCritico;
-    p.CaricoCritico = q.CaricoCritico;
-    p.ValoreAggiuntivo = q.ValoreAggiuntivo;
-    p.Sforzo = q.Sforzo;
-    p.Spostamento = q.Spostamento;
-    p.IndiciPasso = q.IndiciPasso;
-    p.Estesi1 = q.Estesi1;
-    p.Estesi2 = q.Estesi2;
-  }
+  AdottaPuntoni(l.puntoni);
   RisSollecitazioni.swap(l.sollecitazioni);
-  MollePassi.swap(l.molle);
+  RisPressioni.swap(l.pressioniNodi);
   RisSpostamenti.swap(l.spostamenti);
-  CarichiPassi.swap(l.carichi);
-  RisIdraulici.swap(l.idraulici);
+  RisCarichi.swap(l.carichi);
+  RisIdraulica.swap(l.idraulica);
   RisVincoli.swap(l.vincoli);
   NumeroRisultatiVincoli = std::int32_t(RisVincoli.size());
   NodiPassi.swap(l.nodi);
@@ -471,21 +566,18 @@ void ControllaCordoliVecchi(std::int32_t versione) {
   if (versione < kVersioneControlloCordoli2) ControlloCordoli(1);
 }
 
+// What the results carry only implicitly: the load diagrams of a check
+// problem and the extremes of the diagrams and of the pressures.
+void Ricostruisci() {
+  DiagrammiCarichi.clear();
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA)
+    for (std::size_t s = 0; s < PassiAnalisi.size(); ++s)
+      PassiAnalisi[s].NumeroPuntiCarichi = CalcolaDiagrammaCarichi(std::int32_t(s));
+  CalcolaEstremiPassi();
+  CalcolaEstremiPressioni();
+}
+
 // ---- writing ----
-
-void ScriviPressioni(ZuWriter& w, std::size_t s) {
-  const PRESSIONI_PASSO& p = Oppure(PressioniPassi, s);
-  w.WriteInt32(p.PrimoPuntoValle);
-  for (const Lista<double>& d : p.Pressioni) d.Write(w);
-}
-
-void ScriviDiagrammi(ZuWriter& w, std::size_t s, std::int32_t m) {
-  const DIAGRAMMI_PASSO& d = Oppure(DiagrammiPassi, s);
-  for (std::size_t k = 0; k < 3; ++k) {
-    const std::size_t n = std::size_t(m) + (k == 2 ? 3 : 0);
-    for (std::size_t i = 0; i < n; ++i) WriteItem(w, Oppure(d.Punti[k], i));
-  }
-}
 
 template <class T, class F>
 void ScriviN(const std::vector<T>& v, std::int32_t n, F scrivi) {
@@ -494,20 +586,47 @@ void ScriviN(const std::vector<T>& v, std::int32_t n, F scrivi) {
 
 template <class T>
 void ScriviRecord(ZuWriter& w, const std::vector<T>& v, std::int32_t n) {
-  ScriviN(v, n, [&](const T& x) { WriteItem(w, x); });
+  ScriviN(v, n, [&](const T& x) { Scrivi(w, x); });
+}
+
+void ScriviPressioni(ZuWriter& w, std::size_t s) {
+  const PRESSIONI_PASSO& p = Oppure(PressioniPassi, s);
+  w.WriteInt32(p.PrimoPuntoValle);
+  for (const Lista<double>* d : {&p.AttivaMonte, &p.AttivaValle, &p.PassivaMonte, &p.PassivaValle})
+    d->Write(w);
+}
+
+void ScriviCerchi(ZuWriter& w, const std::vector<CERCHIO_CRITICO>& cerchi, std::int64_t n) {
+  for (std::int64_t i = 0; i < n; ++i) Oppure(cerchi, std::size_t(i)).Write(w);
+}
+
+void ScriviGriglia(ZuWriter& w, std::size_t passi) {
+  const bool presente = !GrigliaCerchi.empty();
+  w.WriteInt32(presente ? 1 : 0);
+  const std::int64_t g = OpzioniAnalisi.puntiMaglia;
+  for (std::size_t s = 0; presente && s < passi; ++s) ScriviCerchi(w, Oppure(GrigliaCerchi, s), 3 * g * g);
+}
+
+void ScriviDiagrammi(ZuWriter& w, std::size_t s, std::int32_t m) {
+  static const std::array<LPointR, 3> vuoti{};
+  const std::array<LPointR, 3>& d = s < DiagrammiPressione.size() ? DiagrammiPressione[s] : vuoti;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::int32_t n = m + (k == 2 ? 3 : 0);
+    for (std::int32_t i = 0; i < n; ++i) WriteItem(w, i < d[k].Count() ? d[k][i] : cPoint2D());
+  }
 }
 
 void ScriviNodi(ZuWriter& w, std::size_t s) {
-  const PASSO_ANALISI& p = Oppure(Passi, s);
+  const PASSO_ANALISI& p = Oppure(PassiAnalisi, s);
   ScriviN(Oppure(RisSollecitazioni, s), p.NumeroNodi, [&](const SOLLECITAZIONI_NODO& n) {
     for (double v : {n.Y, n.M, n.T, n.N}) w.WriteDouble(v);
   });
   if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return;
-  ScriviRecord(w, Oppure(MollePassi, s), p.NumeroPressioni);
+  ScriviRecord(w, Oppure(RisPressioni, s), p.NumeroPressioni);
   ScriviN(Oppure(RisSpostamenti, s), Lavoro.nNodi, [&](const SPOSTAMENTI_NODO& n) {
     for (double v : {n.U, n.V, n.Rotazione}) w.WriteDouble(v);
   });
-  if (p.NumeroCarichi > 0) ScriviRecord(w, Oppure(CarichiPassi, s), p.NumeroCarichi);
+  if (p.NumeroCarichi > 0) ScriviRecord(w, Oppure(RisCarichi, s), p.NumeroCarichi);
 }
 
 void ScriviFessurazione(ZuWriter& w, std::size_t passi) {
@@ -515,7 +634,7 @@ void ScriviFessurazione(ZuWriter& w, std::size_t passi) {
   w.WriteInt32(presenti ? 1 : 0);
   if (!presenti) return;
   for (std::size_t s = 0; s < passi; ++s)
-    ScriviN(Oppure(RisDettaglioFessurazione, s), Oppure(Passi, s).NumeroNodi,
+    ScriviN(Oppure(RisDettaglioFessurazione, s), Oppure(PassiAnalisi, s).NumeroNodi,
             [&](const DETTAGLIO_FESSURAZIONE& d) {
               w.WriteBytes(d.testa.data(), d.testa.size());
               w.WriteInt32(std::int32_t(d.interi.size()));
@@ -523,13 +642,13 @@ void ScriviFessurazione(ZuWriter& w, std::size_t passi) {
               w.WriteBytes(d.coda.data(), d.coda.size());
             });
   for (std::size_t s = 0; s < passi; ++s)
-    ScriviRecord(w, Oppure(RisFessurazione, s), Oppure(Passi, s).NumeroNodi);
+    ScriviRecord(w, Oppure(RisFessurazione, s), Oppure(PassiAnalisi, s).NumeroNodi);
 }
 
 void ScriviVerifiche(ZuWriter& w, std::size_t passi) {
-  for (std::size_t s = 0; s < passi; ++s)
-    w.WriteZeros(std::size_t(NonNegativo(Oppure(Passi, s).NumeroNodi)) * kVerificaSezione);
-  if (passi > 1) w.WriteZeros(std::size_t(NonNegativo(Lavoro.nNodi)) * 2 * kVerificaSezione);
+  const std::size_t slot = passi > 1 ? passi + 2 : passi;
+  for (std::size_t i = 0; i < slot; ++i)
+    ScriviRecord(w, Oppure(RisVerifiche, i), i < passi ? Oppure(PassiAnalisi, i).NumeroNodi : Lavoro.nNodi);
   ScriviFessurazione(w, passi);
 }
 
@@ -555,7 +674,7 @@ void SetControlloCordoli(std::function<void(int)> controllo) { ControlloCordoli 
 
 bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   Letti letti;
-  if (!Lettore(r, versione).Leggi(letti)) {
+  if (!Lettore(r, versione).LeggiTutto(letti)) {
     Lavoro.risultati = 0;
     Lavoro.nErrori = 0;
     MsgOk(kMessaggioFallita, "");
@@ -567,6 +686,7 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   Adotta(letti, armature);
   if (portanzaVecchia && Lavoro.IsNTC()) MsgOk(kMessaggioPortanza, "");
   ControllaCordoliVecchi(versione);
+  Ricostruisci();
   return true;
 }
 
@@ -576,16 +696,16 @@ void WriteRisultatiFile(ZuWriter& w) {
   RisultatiPortanza.Write(w);
   for (std::size_t s = 0; s < passi; ++s) ScriviPressioni(w, s);
   ScriviRecord(w, RisCorpoRigido, std::int32_t(passi));
-  for (std::size_t s = 0; s < passi; ++s) Oppure(Passi, s).Write(w);
-  for (std::size_t i = 0; i < 2 * passi; ++i) ScriviCerchioVuoto(w);
-  w.WriteInt32(0);
+  for (std::size_t s = 0; s < passi; ++s) Oppure(PassiAnalisi, s).Write(w);
+  for (const std::vector<CERCHIO_CRITICO>& tabella : CerchiCritici) ScriviCerchi(w, tabella, std::int64_t(passi));
+  ScriviGriglia(w, passi);
   ArmaturaParatia.Write(w);
   ScriviN(FerriMuro, ArmaturaParatia.nFerriMuro, [&](const FERRO_MURO& f) { WriteItem(w, f); });
   for (std::size_t s = 0; s < passi; ++s) ScriviDiagrammi(w, s, RisultatiAnalisi.NumeroPuntiPressione);
   ScriviN(RisTiranti, FileTiranti.Count(), [&](const RISULTATI_TIRANTE& t) { t.Write(w); });
   for (const cFilePuntoni& p : FilePuntoni) p.WriteRisultati(w, std::int32_t(passi));
   for (std::size_t s = 0; s < passi; ++s) ScriviNodi(w, s);
-  if (Lavoro.falda) ScriviRecord(w, RisIdraulici, std::int32_t(passi));
+  if (Lavoro.falda) ScriviRecord(w, RisIdraulica, std::int32_t(passi));
   if (Lavoro.risultatiArmature) ScriviVerifiche(w, passi);
   for (std::size_t v = 0; v < std::size_t(Vincoli.Count()); ++v)
     ScriviRecord(w, Oppure(RisVincoli, v), std::int32_t(passi));

@@ -12,7 +12,11 @@
 #include "model/Datimuro.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
+#include "model/DiagrammiCarichi.h"
+#include "model/Inviluppi.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
+#include "model/Stabilita.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
@@ -37,15 +41,19 @@ void SvuotaRisultati() {
   RisultatiPortanza.Clear();
   PressioniPassi.clear();
   RisCorpoRigido.clear();
-  Passi.clear();
-  DiagrammiPassi.clear();
+  PassiAnalisi.clear();
+  CerchiCritici = {};
+  GrigliaCerchi.clear();
+  DiagrammiPressione.clear();
+  DiagrammiCarichi.clear();
   RisTiranti.clear();
   for (cFilePuntoni& p : FilePuntoni) p.FreeRisultati();
   RisSollecitazioni.clear();
-  MollePassi.clear();
+  RisPressioni.clear();
   RisSpostamenti.clear();
-  CarichiPassi.clear();
-  RisIdraulici.clear();
+  RisCarichi.clear();
+  RisIdraulica.clear();
+  RisVerifiche.clear();
   RisVincoli.clear();
   NodiPassi.clear();
   ModelloPassi.clear();
@@ -56,6 +64,31 @@ void SvuotaRisultati() {
   FerriMuro.clear();
   ElencoErrori.Clear();
   NumeroRisultatiVincoli = 0;
+}
+
+CERCHIO_CRITICO Cerchio(int seme, int strisce) {
+  CERCHIO_CRITICO c;
+  c.SismaVerticale = seme % 2 ? 1.0 : -1.0;
+  c.FS = Valore(30, seme);
+  c.Raggio = 5 + seme;
+  c.Centro = cPoint2D(seme, 2.0 * seme);
+  for (int i = 0; i <= strisce; ++i) c.Punti.AddXY(i, -seme);
+  for (int i = 0; i < strisce; ++i) {
+    STRISCIA st;
+    st.Verticale = Valore(31, seme, i);
+    st.Motore72 = i;
+    c.Strisce.Add(st);
+  }
+  return c;
+}
+
+VERIFICA_SEZIONE Verifica(int seme) {
+  VERIFICA_SEZIONE v;
+  v.Valori[5] = Valore(32, seme);
+  v.Valori[16] = Valore(33, seme);
+  v.Passo = seme;
+  v.Valori2[9] = seme;
+  return v;
 }
 
 // A check project with a water table, reinforcement results, three steps,
@@ -97,8 +130,10 @@ void RiempiRisultati() {
     RisultatiPortanza.Add({{Valore(4, k), 1}, {2, 3}, {4, 5}, {6, Valore(5, k)}});
     PRESSIONI_PASSO p;
     p.PrimoPuntoValle = k;
-    for (int j = 0; j < 4; ++j)
-      for (int i = 0; i < m; ++i) p.Pressioni[std::size_t(j)].Add(Valore(6 + j, k, i));
+    for (int i = 0; i < m; ++i) {
+      p.AttivaMonte.Add(Valore(6, k, i));
+      p.PassivaValle.Add(Valore(7, k, i));
+    }
     PressioniPassi.push_back(p);
     RisCorpoRigido.push_back(Grezzo<176>(k));
     PASSO_ANALISI passo;
@@ -106,23 +141,33 @@ void RiempiRisultati() {
     passo.NumeroNodi = 3;
     passo.NumeroPressioni = 2;
     passo.NumeroCarichi = k == 1 ? 0 : 2;
+    passo.NumeroCarichiDiagramma = passo.NumeroCarichi;
     passo.Tipo = k;
     passo.Diagrammi[1].contorno.AddXY(Valore(11, k), 2);
-    Passi.push_back(passo);
-    DIAGRAMMI_PASSO d;
+    PassiAnalisi.push_back(passo);
+    CerchiCritici[0].push_back(Cerchio(k, 2 + k));
+    CerchiCritici[1].push_back(Cerchio(10 + k, 1));
+    std::vector<CERCHIO_CRITICO> griglia;
+    for (int c = 0; c < 12; ++c) griglia.push_back(Cerchio(20 + c, c % 3));
+    GrigliaCerchi.push_back(griglia);
+    std::array<LPointR, 3> d;
     for (std::size_t j = 0; j < 3; ++j)
-      for (int i = 0; i < m + (j == 2 ? 3 : 0); ++i) d.Punti[j].push_back({Valore(12, k, i), double(j)});
-    DiagrammiPassi.push_back(d);
+      for (int i = 0; i < m + (j == 2 ? 3 : 0); ++i) d[j].AddXY(Valore(12, k, i), double(j));
+    DiagrammiPressione.push_back(d);
     std::vector<SOLLECITAZIONI_NODO> sol;
     std::vector<SPOSTAMENTI_NODO> spo;
     for (int i = 0; i < 3; ++i) sol.push_back({Valore(13, k, i), 1, 2, 3});
     for (int i = 0; i < n; ++i) spo.push_back({Valore(14, k, i), 4, 5});
     RisSollecitazioni.push_back(sol);
     RisSpostamenti.push_back(spo);
-    MollePassi.push_back({Grezzo<48>(20 + k), Grezzo<48>(30 + k)});
-    CarichiPassi.push_back(passo.NumeroCarichi ? std::vector{Grezzo<48>(40 + k), Grezzo<48>(50 + k)}
-                                               : std::vector<CARICO_PASSO>{});
-    RisIdraulici.push_back(Grezzo<200>(60 + k));
+    RisPressioni.push_back({{1, 50.0 * k, 0.5, 1, 2, 3}, {1, 50.0 * k + 100, -0.5, 0, 2, 3}});
+    RisCarichi.push_back(passo.NumeroCarichi ? std::vector<MOLLA_PASSO>{{0, 20, 0.1, 0, 0, 0}, {0, 40, 0.2, 0, 0, 0}}
+                                             : std::vector<MOLLA_PASSO>{});
+    IDRAULICA_PASSO idr;
+    idr.Valori[3] = Valore(15, k);
+    idr.NumeroPuntiMonte = 2;
+    idr.Valle[3] = cPoint2D(k, 1);
+    RisIdraulica.push_back(idr);
     LPointR nodi;
     nodi.AddXY(Valore(15, k), 1);
     nodi.AddXY(2, 3);
@@ -132,6 +177,7 @@ void RiempiRisultati() {
     std::fill_n(e.byte.begin(), 4, std::uint8_t(0));
     elementi.Add(e);
     ModelloPassi.push_back(elementi);
+    RisVerifiche.push_back({Verifica(40 + k), Verifica(41), Verifica(42)});
     std::vector<DETTAGLIO_FESSURAZIONE> det(3);
     for (int i = 0; i < 3; ++i) {
       det[std::size_t(i)].testa[0] = std::uint8_t(k + i + 1);
@@ -139,8 +185,9 @@ void RiempiRisultati() {
       det[std::size_t(i)].coda[31] = 9;
     }
     RisDettaglioFessurazione.push_back(det);
-    RisFessurazione.push_back({Grezzo<40>(80 + k), Grezzo<40>(81), Grezzo<40>(82)});
+    RisFessurazione.push_back({{Valore(16, k), 0, 1, 2, 3}, {}, {}});
   }
+  for (int e = 0; e < 2; ++e) RisVerifiche.push_back(std::vector<VERIFICA_SEZIONE>(std::size_t(n), Verifica(50 + e)));
   for (int f = 0; f < 2; ++f) {
     RISULTATI_TIRANTE t;
     t.fila = f;
@@ -158,7 +205,7 @@ void RiempiRisultati() {
   p.CaricoCritico = -Valore(19, 0);
   for (int k = 0; k < s; ++k) p.Sforzo[std::size_t(k)] = Valore(19, k);
   for (int v = 0; v < 2; ++v)
-    RisVincoli.push_back({Grezzo<32>(90 + v), Grezzo<32>(91 + v), Grezzo<32>(92 + v)});
+    RisVincoli.push_back({{Valore(20, v), 1, 2, 1, 0}, {3, 4, 5, 0, 7}, {6, 7, 8, 1, 1}});
   NumeroRisultatiVincoli = 2;
   ArmaturaParatia.nTratti = 1;
   ArmaturaParatia.nFerriMuro = 1;
@@ -166,6 +213,15 @@ void RiempiRisultati() {
   RisCordoli = {Grezzo<224>(100), Grezzo<224>(101)};
   ElencoErrori.Add({1107, 2, 0, {1, 2, 3, 4}});
   ElencoErrori.Add({1106, 1, 5, {-1, -1, -1, -1}});
+}
+
+// The step values the reader derives again, as it will derive them, so that
+// a save after a load gives back the same bytes.
+void Deriva() {
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA)
+    for (std::size_t k = 0; k < PassiAnalisi.size(); ++k)
+      PassiAnalisi[k].NumeroPuntiCarichi = CalcolaDiagrammaCarichi(std::int32_t(k));
+  CalcolaEstremiPassi();
 }
 
 Bytes Scrivi() {
@@ -181,6 +237,7 @@ class FileRisultati : public ::testing::Test {
     SvuotaRisultati();
     RiempiProgetto();
     RiempiRisultati();
+    Deriva();
   }
   void TearDown() override {
     SvuotaRisultati();
@@ -214,11 +271,17 @@ TEST_F(FileRisultati, ARoundTripGivesBackTheSameBytesAndValues) {
   EXPECT_TRUE(ui_.Messages().empty());
   EXPECT_EQ(Scrivi(), scritti);
 
-  ASSERT_EQ(Passi.size(), 3u);
-  EXPECT_DOUBLE_EQ(Passi[2].AltezzaScavo, Valore(10, 2));
+  ASSERT_EQ(PassiAnalisi.size(), 3u);
+  EXPECT_DOUBLE_EQ(PassiAnalisi[2].AltezzaScavo, Valore(10, 2));
   EXPECT_DOUBLE_EQ(RisSollecitazioni[1][2].Y, Valore(13, 1, 2));
   EXPECT_DOUBLE_EQ(RisSpostamenti[2][3].U, Valore(14, 2, 3));
-  EXPECT_TRUE(CarichiPassi[1].empty());
+  EXPECT_TRUE(RisCarichi[1].empty());
+  EXPECT_EQ(CerchiCritici[0][2].Strisce.Count(), 4);
+  EXPECT_DOUBLE_EQ(CerchiCritici[1][1].FS, Valore(30, 11));
+  EXPECT_EQ(GrigliaCerchi[2].size(), 12u);
+  EXPECT_DOUBLE_EQ(RisVerifiche[4][3].ImpegnoUltimo(), Valore(33, 51));
+  EXPECT_DOUBLE_EQ(RisVincoli[1][0].R, Valore(20, 1));
+  EXPECT_GT(PassiAnalisi[0].NumeroPuntiCarichi, 0);
   EXPECT_EQ(RisTiranti[1].fila, 1);
   EXPECT_DOUBLE_EQ(RisTiranti[1].liste[1][2], Valore(18, 1, 2));
   EXPECT_DOUBLE_EQ(FilePuntoni[0].Sforzo[2], Valore(19, 2));
@@ -273,6 +336,7 @@ TEST_F(FileRisultati, OptionalBlocksFollowTheProject) {
     SCOPED_TRACE(c.nome);
     SetUp();
     c.cambia();
+    Deriva();
     const Bytes scritti = Scrivi();
     EXPECT_LT(scritti.size(), completo);
     ASSERT_TRUE(Leggi(scritti));
@@ -284,7 +348,7 @@ TEST_F(FileRisultati, OptionalBlocksFollowTheProject) {
 TEST_F(FileRisultati, WithoutReinforcementReadingTheLaterBlocksStillLineUp) {
   const Bytes scritti = Scrivi();
   ASSERT_TRUE(Leggi(scritti));
-  const auto vincoli = RisVincoli;
+  const double reazione = RisVincoli[1][2].R;
   const auto modello = ModelloPassi;
 
   OpzLetturaArmature = 0;
@@ -295,7 +359,8 @@ TEST_F(FileRisultati, WithoutReinforcementReadingTheLaterBlocksStillLineUp) {
   EXPECT_TRUE(RisCordoli.empty());
   EXPECT_TRUE(RisDettaglioFessurazione.empty());
   EXPECT_EQ(FerriMuro.size(), 1u);  // the reinforcement itself is always stored
-  EXPECT_EQ(RisVincoli, vincoli);
+  ASSERT_EQ(RisVincoli.size(), 2u);
+  EXPECT_DOUBLE_EQ(RisVincoli[1][2].R, reazione);
   ASSERT_EQ(ModelloPassi.size(), modello.size());
   EXPECT_EQ(ModelloPassi[2][0], modello[2][0]);
   ASSERT_EQ(ElencoErrori.Count(), 2);
@@ -308,7 +373,7 @@ void ControllaFallimento(const REC_LAVORO& prima, const ScriptedServices& ui) {
   EXPECT_EQ(Lavoro.nNodi, prima.nNodi);
   ASSERT_FALSE(ui.Messages().empty());
   EXPECT_EQ(ui.Messages().back().text, "Lettura risultati fallita.");
-  EXPECT_TRUE(Passi.empty());
+  EXPECT_TRUE(PassiAnalisi.empty());
   EXPECT_TRUE(RisSollecitazioni.empty());
   EXPECT_EQ(ElencoErrori.Count(), 0);
 }
@@ -346,6 +411,8 @@ TEST_F(FileRisultati, CountsBeyondTheModelLimitsAreRefusedBeforeAllocating) {
       {"huge node count", [] { Lavoro.nNodi = 0x7FFFFFFF; }},
       {"capping beams beyond the table", [] { Lavoro.nCordoli = 33; }},
       {"huge error count", [] { Lavoro.nErrori = 0x40000000; }},
+      {"circle grid beyond its size range", [] { OpzioniAnalisi.puntiMaglia = 5000; }},
+      {"circle grid larger than the file", [] { OpzioniAnalisi.puntiMaglia = 100; }},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -488,6 +555,12 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
     EXPECT_EQ(RisDettaglioFessurazione[0][1].interi, std::vector<std::int32_t>{5});
     EXPECT_EQ(RisCordoli.size(), 1u);
     EXPECT_EQ(ElencoErrori.Count(), 1);
+    for (const auto& tabella : CerchiCritici) {
+      ASSERT_EQ(tabella.size(), 1u);
+      EXPECT_EQ(tabella[0].Punti.Count(), 2);
+      EXPECT_EQ(tabella[0].Strisce.Count(), 1);
+    }
+    EXPECT_EQ(GrigliaCerchi.size(), c.versione >= 20180309 ? 1u : 0u);
   }
 }
 
