@@ -14,6 +14,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_specific.h"
 
 cPoint2D EstremoCuneoAttivo;
 cPoint2D EstremoCuneoPassivo;
@@ -351,6 +352,21 @@ void GetGeometriaMuro(cSegmento* asse) {
   const double c = OpzioniArmature.copriferro;
   asse->start = (p[0] + p[1]) * 0.5 + cPoint2D(0.0, c);
   asse->end = (p[4] + p[5]) * 0.5 - cPoint2D(0.0, c);
+}
+
+void CalcolaEstremiCunei() {
+  cPoint2D basso(kInizioMin, kInizioMin);
+  cPoint2D alto(kInizioMax, kInizioMax);
+  for (const PASSO_ANALISI& p : PassiAnalisi) {
+    const cPoint2D a = p.Diagrammi[1].contorno.MaxCorner();
+    const cPoint2D b = p.Diagrammi[3].contorno.MinCorner();
+    alto = cPoint2D(std::max(alto.x, a.x), std::max(alto.y, a.y));
+    basso = cPoint2D(std::min(basso.x, b.x), std::min(basso.y, b.y));
+  }
+  alto.y = GetQuotaProfilo(alto.x);
+  basso.y = GetQuotaProfilo(basso.x);
+  EstremoCuneoAttivo = alto;
+  EstremoCuneoPassivo = basso;
 }
 
 void CalcolaEstremiPressioni() {
