@@ -13,6 +13,7 @@
 
 #include "foundation/U_liste.h"
 #include "foundation/Zu_types.h"
+#include "model/Superficie.h"
 
 class ZU_Dxf;
 
@@ -28,12 +29,9 @@ enum NuovoCarico : int {
   NUOVO_CARICO_PROFILO = 2,
 };
 
-// Sides of the wall that `CARICO::GetLato` answers.
-enum LatoCarico : int {
-  LATO_ENTRAMBI = -1,
-  LATO_MONTE = 0,
-  LATO_VALLE = 1,
-};
+// Sides of the wall that `CARICO::GetLato` answers: LATO_MONTE and
+// LATO_VALLE (shared with the stratigraphy surfaces, Superficie.h), or both.
+inline constexpr int LATO_ENTRAMBI = -1;
 
 struct CARICO {
   static constexpr std::size_t kStoredSize = 104;
