@@ -1,11 +1,18 @@
 // Cost of the section engine as the wall checks use it: one elastic plane per
-// node and step, one M-N domain per reinforcement stretch.
+// node and step, one M-N domain per reinforcement stretch, one crack check
+// per service node, and the ultimate checks of a whole wall.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
+#include "model/Armatura.h"
+#include "model/Dati.h"
+#include "model/Risultati.h"
+#include "model/Tipologia.h"
 #include "section/Analisisezione.h"
 #include "section/Analisisezionestatolimite.h"
+#include "section/Qor_verifica_armature.h"
 
 namespace {
 
@@ -48,5 +55,87 @@ void BM_DominioCircolare(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DominioCircolare)->Arg(16)->Arg(100);
+
+// Pile D 80 with 12 φ24, the checks' 2 x 16 points.
+void BM_DominioPalo12(benchmark::State& state) {
+  std::vector<PuntoNM> punti(32);
+  for (auto _ : state) {
+    BuildDominioCircolare(0, 80.0, 12, 24.0, 0.0, 16, punti.data(), FATTORI_DOMINIO{}, 300.0,
+                          4500.0, 4.0, nullptr);
+    benchmark::DoNotOptimize(punti.data());
+  }
+}
+BENCHMARK(BM_DominioPalo12);
+
+// Rectangle 100 x 60 with 5 φ20 on each face.
+void BM_DominioRettangolare(benchmark::State& state) {
+  std::vector<PuntoNM> punti(32);
+  const double A = 5.0 * M_PI;
+  for (auto _ : state) {
+    BuildDominioRettangolare(100.0, 60.0, A, A, 300.0, 4500.0, 16, punti.data(), FATTORI_DOMINIO{},
+                             5.0, nullptr);
+    benchmark::DoNotOptimize(punti.data());
+  }
+}
+BENCHMARK(BM_DominioRettangolare);
+
+// A pile wall, D 80 with 12 φ24 and stirrups φ10 every 20 cm, 10 piles on
+// 10 m, code edition NTC 2018.
+void ParatiaPali() {
+  Tipologia.SetDefaults();
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.diametro = 80.0;
+  Tipologia.nPali = 10;
+  Dimensioni.lunghezza = 10.0;
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  ArmaturaParatia = ARMATURA_PARATIA();
+  ArmaturaParatia.nTratti = 1;
+  ArmaturaParatia.nFerri[0] = 12;
+  ArmaturaParatia.diametro[0] = 24.0;
+  ArmaturaParatia.diametroStaffe[0] = 10.0;
+  ArmaturaParatia.passoStaffe[0] = 20.0;
+  ArmaturaParatia.tratti[0] = cPoint2D(-2000.0, 0.0);
+}
+
+// One crack check of a cracked pile node: section, cracking state, width.
+void BM_CheckFessurazione(benchmark::State& state) {
+  ParatiaPali();
+  VERIFICA_SEZIONE rec;
+  rec.SigmaF = 1800.0;
+  rec.SigmaC = 90.0;
+  FESSURAZIONE_NODO out;
+  for (auto _ : state) {
+    VerificaArmature::CheckFessurazione(0, 30000.0, 20000.0, rec, &out);
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_CheckFessurazione);
+
+// Bending and shear of a whole wall: 400 nodes x 50 ultimate steps. The
+// items are node checks.
+void BM_ParatiaSLU(benchmark::State& state) {
+  ParatiaPali();
+  constexpr int kNodi = 400, kPassi = 50;
+  std::vector<PASSO_ANALISI> passi(kPassi);
+  std::vector<std::vector<SOLLECITAZIONE_NODO>> nodi(kPassi);
+  std::vector<std::vector<VERIFICA_SEZIONE>> verifiche(kPassi, std::vector<VERIFICA_SEZIONE>(kNodi));
+  std::vector<PASSO_SLU> in(kPassi);
+  for (int p = 0; p < kPassi; ++p) {
+    passi[p].Tipo = 1;
+    passi[p].NumeroNodi = kNodi;
+    for (int n = 0; n < kNodi; ++n) {
+      const double z = 0.05 * n;
+      nodi[p].push_back({z, 40000.0 * std::sin(0.3 * z + p), 15000.0 * std::cos(0.3 * z + p),
+                         2000.0 * z});
+    }
+    in[p] = PASSO_SLU{&passi[p], nodi[p], verifiche[p], true};
+  }
+  for (auto _ : state) {
+    VerificaArmature v(0);
+    benchmark::DoNotOptimize(v.CheckSLU(in, -1, 0));
+  }
+  state.SetItemsProcessed(state.iterations() * kNodi * kPassi);
+}
+BENCHMARK(BM_ParatiaSLU)->Unit(benchmark::kMillisecond);
 
 }  // namespace

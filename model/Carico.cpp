@@ -12,6 +12,7 @@
 #include "foundation/Zu_utility.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
+#include "model/U_specific.h"
 
 Lista<CARICO> CarichiParatia;
 Lista<CARICO> CarichiProfilo;
@@ -26,6 +27,11 @@ constexpr double kLarghezzaNuovoCarico = 0.5;
 constexpr double kLimiteValle = -0.01;
 // Levels of a distributed load are compared at a tenth of a millimetre.
 constexpr double kScalaQuote = 10000.0;
+
+// A distributed ground load is drawn this far above the ground, m.
+constexpr double kSopraTerreno = 0.05;
+
+bool HaQuota(double y) { return y != cPolilinea::kNoLevel; }
 
 // Where a new profile load drawn at x must end on its side of the wall.
 double LimiteProfilo(double x) {
@@ -124,6 +130,7 @@ void CARICO::InitDefault(int nuovo, double x, double y, std::int32_t cond) {
       p1.x = x;
       p2.x = std::min(x + kLarghezzaNuovoCarico, LimiteProfilo(x));
       q1 = q2 = kIntensitaNuovoCarico;
+      SnapToProfilo();
       break;
     default:
       break;
@@ -149,10 +156,25 @@ int CARICO::IsSullaParatia() const {
   return InIntervallo(p1.y, -h, 0) && InIntervallo(p2.y, -h, 0) ? 1 : 0;
 }
 
+void CARICO::SnapToProfilo() {
+  if (IsConcentrato()) {
+    const double y = GetQuotaProfilo(punto.x);
+    if (HaQuota(y)) punto.y = y;
+    return;
+  }
+  const double quote[] = {GetQuotaProfilo(p1.x),
+                          GetQuotaProfilo(p2.x, p1.x < 0 ? PROFILO_VALLE : PROFILO_MONTE),
+                          GetQuotaProfilo((p1.x + p2.x) / 2)};
+  // The sentinel of a missing level lies below every real one.
+  const double y = *std::max_element(std::begin(quote), std::end(quote));
+  if (!HaQuota(y)) return;
+  p1.y = p2.y = y + kSopraTerreno;
+}
+
 int CARICO::GetLato() const {
-  if (IsConcentrato()) return punto.x >= 0 ? LATO_MONTE : LATO_VALLE;
-  if (p1.x >= 0) return LATO_MONTE;
-  return p2.x <= 0 ? LATO_VALLE : LATO_ENTRAMBI;
+  if (IsConcentrato()) return punto.x >= 0 ? LATO_CARICO_MONTE : LATO_CARICO_VALLE;
+  if (p1.x >= 0) return LATO_CARICO_MONTE;
+  return p2.x <= 0 ? LATO_CARICO_VALLE : LATO_CARICO_ENTRAMBI;
 }
 
 std::string CARICO::GetTipoLabel(int maiuscolo) const {

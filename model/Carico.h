@@ -13,7 +13,6 @@
 
 #include "foundation/U_liste.h"
 #include "foundation/Zu_types.h"
-#include "model/Superficie.h"
 
 class ZU_Dxf;
 
@@ -29,9 +28,12 @@ enum NuovoCarico : int {
   NUOVO_CARICO_PROFILO = 2,
 };
 
-// Sides of the wall that `CARICO::GetLato` answers: LATO_MONTE and
-// LATO_VALLE (shared with the stratigraphy surfaces, Superficie.h), or both.
-inline constexpr int LATO_ENTRAMBI = -1;
+// Sides of the wall that `CARICO::GetLato` answers.
+enum LatoCarico : int {
+  LATO_CARICO_ENTRAMBI = -1,
+  LATO_CARICO_MONTE = 0,
+  LATO_CARICO_VALLE = 1,
+};
 
 struct CARICO {
   static constexpr std::size_t kStoredSize = 104;
@@ -53,7 +55,8 @@ struct CARICO {
   // Prepares a new load of kind `nuovo` (NuovoCarico) at abscissa x and level
   // y (m) in condition `condizione`. A profile load keeps to its side of the
   // wall: its far end stops at the last uphill vertex (uphill) or at -0.01
-  // (downhill). Any other kind leaves the load unchanged.
+  // (downhill) and the load is placed on the ground. Any other kind leaves
+  // the load unchanged.
   void InitDefault(int nuovo, double x, double y, std::int32_t condizione);
 
   int IsConcentrato() const { return tipo == CARICO_CONCENTRATO ? 1 : 0; }
@@ -64,6 +67,11 @@ struct CARICO {
   // distributed load) within [-H, 0], H being the total height for a check
   // and the height above ground otherwise.
   int IsSullaParatia() const;
+  // Places a ground load on the ground: a concentrated load at the ground
+  // level under its point, a distributed one 5 cm above the highest ground
+  // under its ends and middle (its far end read on the side of its first).
+  // A ground without a level there leaves the load where it was.
+  void SnapToProfilo();
   // The side of the wall loaded (LatoCarico).
   int GetLato() const;
   // "Concentrato"/"Distribuito" (English in the English interface), upper

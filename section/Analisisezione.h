@@ -98,9 +98,11 @@ class AnalisiSezione {
   // ---- cracking (see Analisisezionefessurazione)
   // Cracking data for the actions (Mx, My, N) in kg·m and kg. regola 0: half
   // depth and 7.5 diameters; other: a third of the depth and 2.5 times the bar
-  // zone. itera 1 searches along the load path. sigmaT is the cracking stress
-  // (kg/cm²), or -1 for the first outline's fctd. A section that never cracks
-  // along the path gives the all-zero record.
+  // zone. The cracking actions are the actions scaled along their own path
+  // (N included) until the uncracked section reaches the cracking stress
+  // sigmaT (kg/cm², or -1 for the first outline's fctd); the uncracked state
+  // being linear, this needs no search and `itera` changes nothing. A section
+  // that stays compressed along the path gives the all-zero record.
   DATI_FESSURAZIONE AnalisiFessurazione(cPoint3D azioni, int regola, int itera, double sigmaT);
   // Geometric fields of d from the neutral axis (caller's frame) of the
   // current cracked state.
@@ -142,8 +144,6 @@ class AnalisiSezione {
   double AltezzaSezione(const cPoint2D asse[2]) const;
   double AreaOltreRetta(const cPoint2D retta[2]) const;
   double DistanzaFerroVicino(const cFerriSezione& s, int i) const;
-  bool CercaAzioniFessurazione(cPoint3D azioni, cPoint3D passo, const RISULTATO_ELASTICO& s0,
-                               double sigmaT, cPoint3D* fessurazione);
 
   cPoint3D piano_;
   int rigidezzaMancante_ = 1;

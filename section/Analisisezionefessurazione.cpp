@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr double kCrackStressTolerance = 0.001;  // kg/cm², end of the load-path search
-constexpr double kMinStep = 0.1;                 // load-path step below which the search ends
-// Each step is one elastic solve. A path that has not cracked after this many
-// steps never will (a compressed section, an eccentricity inside the core).
-constexpr int kMaxLoadPathSteps = 1000;
 // The effective-area line settles in a few passes; this only stops a cycle.
 constexpr int kMaxAreaPasses = 100;
 constexpr double kMinBarsBeyondFirstLine = 0.0001;  // cm²
@@ -58,7 +53,9 @@ void AperturaFessureMetodo0(const Formule& f, double s, double v, int aderenza,
     r.epsSm = kNotComputed;
   }
   r.epsSm = std::max(r.epsSm, 0.4 * f.sigmaS / f.Es);
-  if (r.sr < kNotComputed) r.wk = 1.7 * r.sr * r.epsSm;
+  // Only ρ decides whether the spacing exists: a real spacing may exceed the
+  // 1000 mm that marks "not computed".
+  if (f.rho > 0) r.wk = 1.7 * r.sr * r.epsSm;
 }
 
 // Maximum spacing from cover and bar term; method 2 reports the mean spacing.
@@ -75,37 +72,26 @@ void AperturaFessureMetodo12(const Formule& f, int metodo, double v, int aderenz
     r.epsSm = kNotComputed;
   }
   r.epsSm = std::max(r.epsSm, 0.6 * f.sigmaS / f.Es);
-  if (r.sr < kNotComputed) r.wk = kappa * r.sr * r.epsSm;
+  if (f.rho > 0) r.wk = kappa * r.sr * r.epsSm;
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- cracking actions
 
-DATI_FESSURAZIONE AnalisiSezione::AnalisiFessurazione(cPoint3D azioni, int regola, int itera,
+DATI_FESSURAZIONE AnalisiSezione::AnalisiFessurazione(cPoint3D azioni, int regola, int,
                                                       double sigmaT) {
   DATI_FESSURAZIONE d;
-  cPoint3D passo = azioni * 0.1;
-  if (passo.x < 100 || passo.y < 100) {
-    double k = 1e6;
-    if (passo.x != 0) k = std::min(k, std::fabs(1000.0 / passo.x));
-    if (passo.y != 0) k = std::min(k, std::fabs(1000.0 / passo.y));
-    passo.x *= k;
-    passo.y *= k;
-  }
   SalvaTrazione(1);
   const RISULTATO_ELASTICO s0 = StatoElastico(azioni);
+  RipristinaTrazione();
   const MATERIALE_SEZIONE* m = GetMateriale(0);
   const double st = IsSentinel(sigmaT, -1.0) ? (m ? m->fctd : 0.0) : sigmaT;
-  cPoint3D fessurazione = azioni;
-  bool trovato = true;
-  if (azioni.z != 0 && itera != 0) {
-    trovato = CercaAzioniFessurazione(azioni, passo, s0, st, &fessurazione);
-  } else if (std::fabs(s0.sigmaCMin) > kMinProportionalStress) {
-    fessurazione = azioni * (st / std::fabs(s0.sigmaCMin));
-  }
-  RipristinaTrazione();
-  if (!trovato) return d;
+  // The uncracked section is linear: stresses scale with the actions, so the
+  // actions along their own path crack it where the least compressed fibre
+  // reaches -σt. A section that stays compressed along the path never cracks.
+  if (!s0.valido || !(s0.sigmaCMin < -kMinProportionalStress)) return d;
+  const cPoint3D fessurazione = azioni * (st / std::fabs(s0.sigmaCMin));
 
   const RISULTATO_ELASTICO sr = StatoElastico(fessurazione);
   if (!sr.valido || sr.asseNeutro[0].Coincide(sr.asseNeutro[1])) return d;
@@ -114,28 +100,6 @@ DATI_FESSURAZIONE AnalisiSezione::AnalisiFessurazione(cPoint3D azioni, int regol
   d.sigmaCt = sr.sigmaCMin;
   AreaEfficace(d, regola, sr.asseNeutro);
   return d;
-}
-
-// Walks from the acting forces along their path until the least compressed
-// concrete stress reaches -σt, halving the step whenever it overshoots.
-bool AnalisiSezione::CercaAzioniFessurazione(cPoint3D azioni, cPoint3D passo,
-                                             const RISULTATO_ELASTICO& s0, double sigmaT,
-                                             cPoint3D* fessurazione) {
-  cPoint3D a = s0.sigmaCMin < -sigmaT ? cPoint3D(passo.x, passo.y, azioni.z) : azioni;
-  for (int i = 0; i < kMaxLoadPathSteps; ++i) {
-    const cPoint3D precedente = a;
-    a += passo;
-    const RISULTATO_ELASTICO s = StatoElastico(a);
-    if (std::fabs(s.sigmaCMin + sigmaT) < kCrackStressTolerance) break;
-    if (s.sigmaCMin < -sigmaT) {
-      a = precedente;
-      passo *= 0.5;
-    }
-    if (passo.Length() < kMinStep) break;
-    if (i + 1 == kMaxLoadPathSteps) return false;
-  }
-  *fessurazione = a;
-  return true;
 }
 
 // ---------------------------------------------------------------- effective area

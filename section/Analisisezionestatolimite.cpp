@@ -5,6 +5,9 @@
 #include <numbers>
 #include <utility>
 
+#include "model/Armatura.h"
+#include "model/Tipologia.h"
+
 namespace {
 
 constexpr double kEsBuilder = 2100000.0;
@@ -362,4 +365,78 @@ int BuildDominioT(double B, double H, double b0, double hf, double A1, double A2
   Chiudi(punti, count, meta);
   if (fcdFinale) *fcdFinale = fcd;
   return 1;
+}
+
+// ---------------------------------------------------------------- from the project
+
+namespace {
+
+// What the three project builders share: the stretch, the design factors and
+// the wall steel.
+struct DatiProgetto {
+  int tratto = 0;  // slot whose bars are used
+  FATTORI_DOMINIO fattori;
+  double fyk = 0;
+};
+
+bool PreparaDati(int tratto, PuntoNM* punti, int count, std::int32_t tipo, bool tipoParatia,
+                 DatiProgetto* dati) {
+  if (!punti || count < 2 || !tipoParatia) return false;
+  if (tratto < -1 || tratto >= ARMATURA_PARATIA::kMaxTratti) return false;
+  dati->tratto = std::max(tratto, 0);
+  const double rho = tratto >= 0 && Materiali.diagramma == DIAGRAMMA_KENT_PARK
+                         ? ArmaturaParatia.GetRapportoConfinamento(tratto)
+                         : 0.0;
+  dati->fattori = FattoriDominio(MetodoVerifica, tipo, rho);
+  const TIPO_ACCIAIO* acciaio = GetAcciaio(Materiali.acciaio);
+  dati->fyk = acciaio ? acciaio->fyk : 0.0;
+  return true;
+}
+
+int Conserva(int tratto, double fcd) {
+  if (tratto >= 0) ArmaturaParatia.valoriVerifica[tratto] = fcd;
+  return 1;
+}
+
+}  // namespace
+
+int BuildDominioPalo(int tratto, PuntoNM* punti, int count, std::int32_t tipo) {
+  DatiProgetto p;
+  const bool pali = Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI;
+  if (!PreparaDati(tratto, punti, count, tipo, pali, &p)) return 0;
+  const double D = Tipologia.diametro;
+  double fcd = 0;
+  if (Tipologia.tipo == PARATIA_MICROPALI) {
+    const double tubo = OpzioniArmature.diametroTubolare;
+    BuildDominioCircolare(1, D, 0, tubo, OpzioniArmature.spessoreTubolare, count, punti, p.fattori,
+                          Materiali.rbk, p.fyk, (D - tubo / 10.0) / 2.0, &fcd);
+  } else {
+    const double c = OpzioniArmature.copriferro + OpzioniArmature.diametroStaffe / 10.0;
+    BuildDominioCircolare(0, D, ArmaturaParatia.nFerri[p.tratto], ArmaturaParatia.diametro[p.tratto],
+                          0.0, count, punti, p.fattori, Materiali.rbk, p.fyk, c, &fcd);
+  }
+  return Conserva(tratto, fcd);
+}
+
+int BuildDominioSetto(int tratto, PuntoNM* punti, int count, std::int32_t tipo) {
+  DatiProgetto p;
+  if (!PreparaDati(tratto, punti, count, tipo, Tipologia.tipo == PARATIA_SETTO, &p)) return 0;
+  double faccia2 = 0, faccia1 = 0;
+  ArmaturaParatia.GetAreeFerri(p.tratto, faccia2, faccia1);
+  double fcd = 0;
+  BuildDominioRettangolare(100.0, 100.0 * Tipologia.spessore, faccia2, faccia1, Materiali.rbk, p.fyk,
+                           count, punti, p.fattori, OpzioniArmature.copriferro, &fcd);
+  return Conserva(tratto, fcd);
+}
+
+int BuildDominioSezioneT(int tratto, PuntoNM* punti, int count, std::int32_t tipo) {
+  DatiProgetto p;
+  if (!PreparaDati(tratto, punti, count, tipo, Tipologia.tipo == PARATIA_T, &p)) return 0;
+  double faccia2 = 0, faccia1 = 0;
+  ArmaturaParatia.GetAreeFerri(p.tratto, faccia2, faccia1);
+  double fcd = 0;
+  BuildDominioT(Tipologia.larghezzaAla, Tipologia.altezzaT, Tipologia.spessoreAnima,
+                Tipologia.spessoreAla, faccia2, faccia1, count, punti, 0, p.fattori, Materiali.rbk,
+                p.fyk, OpzioniArmature.copriferro, &fcd);
+  return Conserva(tratto, fcd);
 }

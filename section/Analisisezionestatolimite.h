@@ -148,3 +148,22 @@ int BuildDominioCircolare(int tubo, double D, int numeroFerri, double diametro, 
 int BuildDominioT(double B, double H, double b0, double hf, double A1, double A2, int count,
                   PuntoNM* punti, int flipFirst, const FATTORI_DOMINIO& f, double Rbk, double fyk,
                   double c, double* fcdFinale);
+
+// The domain of the wall's own section, read from the project: wall type,
+// materials (wall concrete, wall steel grade, the confined-concrete law),
+// check method, reinforcement and its options. `tipo` is the combination type
+// (-1 ordinary, 8 exceptional). `tratto` is a reinforcement stretch; with -1
+// the first stretch's bars are used, without confinement, and nothing is
+// stored. With a stretch, its design-strength field (`valoriVerifica`)
+// receives the fcd used. Each returns 1, or 0 (nothing written) for another
+// wall type, a stretch outside the record's slots, count < 2 or no points.
+//
+// Piles (type 0) take the stretch's face-1 bars on a ring, the cover plus the
+// stirrup-diameter option; micropiles (type 1) the tube of the options in the
+// borehole.
+int BuildDominioPalo(int tratto, PuntoNM* punti, int count, std::int32_t tipo);
+// A 100 cm strip of the diaphragm (type 2): face 2 at the bottom, face 1 at
+// the top.
+int BuildDominioSetto(int tratto, PuntoNM* punti, int count, std::int32_t tipo);
+// One T element (type 4), the flange at the compressed edge first.
+int BuildDominioSezioneT(int tratto, PuntoNM* punti, int count, std::int32_t tipo);

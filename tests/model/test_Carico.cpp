@@ -20,11 +20,16 @@ class Carico : public ::testing::Test {
     ProfiloMonte.Clear();
     ProfiloMonte.Append(cPoint2D(0.0, 0.0));
     ProfiloMonte.Append(cPoint2D(2.3, 0.5));
+    ProfiloValle.Clear();
+    ProfiloValle.Append(cPoint2D(-5.0, -3.5));
+    ProfiloValle.Append(cPoint2D(-1.0, -3.0));
+    ProfiloValle.Append(cPoint2D(0.0, -3.0));
   }
   void TearDown() override {
     Dimensioni = dimensioni_;
     Lavoro = lavoro_;
     ProfiloMonte = profilo_;
+    ProfiloValle = valle_;
     Lingua = lingua_;
     OpzioniQuoteCarichi = quote_;
   }
@@ -33,6 +38,7 @@ class Carico : public ::testing::Test {
   DIMENSIONI_PARATIA dimensioni_ = Dimensioni;
   REC_LAVORO lavoro_ = Lavoro;
   cPolilinea profilo_ = ProfiloMonte;
+  cPolilinea valle_ = ProfiloValle;
   std::int32_t lingua_ = Lingua;
   OPZIONI_QUOTE_CARICHI quote_ = OpzioniQuoteCarichi;
 };
@@ -99,11 +105,12 @@ TEST_F(Carico, NewLoadsOfEachKind) {
   CARICO muroDistr = Distribuito(-1.2, -3.0, 1000, 1000);
   muroDistr.condizione = 4;
   muroDistr.suProfilo = 0;
-  auto profilo = [](double x, double x2) {
+  // Placed on the ground: uphill rising 0.5 m over 2.3 m, downhill at -3 near the wall.
+  auto profilo = [](double x, double x2, double y) {
     CARICO c;
     c.condizione = 4;
     c.suProfilo = 1;
-    c.punto.x = x;
+    c.punto = {x, y};
     c.fy = 1000;
     c.p1.x = x;
     c.p2.x = x2;
@@ -113,17 +120,64 @@ TEST_F(Carico, NewLoadsOfEachKind) {
   const Caso casi[] = {
       {"concentrated on the wall", NUOVO_CONCENTRATO_PARATIA, 9, -1.2, muroConc},
       {"distributed down to the excavation", NUOVO_DISTRIBUITO_PARATIA, 9, -1.2, muroDistr},
-      {"uphill, reaching half a metre", NUOVO_CARICO_PROFILO, 1.0, 0, profilo(1.0, 1.5)},
-      {"uphill, stopped at the profile's end", NUOVO_CARICO_PROFILO, 2.0, 0, profilo(2.0, 2.3)},
+      {"uphill, reaching half a metre", NUOVO_CARICO_PROFILO, 1.0, 0,
+       profilo(1.0, 1.5, 0.5 / 2.3 * 1.0)},
+      {"uphill, stopped at the profile's end", NUOVO_CARICO_PROFILO, 2.0, 0,
+       profilo(2.0, 2.3, 0.5 / 2.3 * 2.0)},
       {"downhill, stopped short of the wall", NUOVO_CARICO_PROFILO, -0.3, 0,
-       profilo(-0.3, -0.01)},
-      {"downhill, reaching half a metre", NUOVO_CARICO_PROFILO, -1.0, 0, profilo(-1.0, -0.5)},
+       profilo(-0.3, -0.01, -3.0)},
+      {"downhill, reaching half a metre", NUOVO_CARICO_PROFILO, -1.0, 0,
+       profilo(-1.0, -0.5, -3.0)},
       {"unknown kind", 3, 1.0, 1.0, CARICO()},
   };
   for (const Caso& c : casi) {
     CARICO nuovo;
     nuovo.InitDefault(c.nuovo, c.x, c.y, 4);
     EXPECT_EQ(Scrivi(nuovo), Scrivi(c.atteso)) << c.nome;
+  }
+}
+
+TEST_F(Carico, GroundLoadsArePlacedOnTheGround) {
+  auto conc = [](double x) {
+    CARICO c;
+    c.punto = {x, 7.0};
+    return c;
+  };
+  auto distr = [](double x1, double x2) {
+    CARICO c;
+    c.tipo = CARICO_DISTRIBUITO;
+    c.p1 = {x1, 7.0};
+    c.p2 = {x2, 7.0};
+    return c;
+  };
+  cPolilinea colle;
+  for (cPoint2D p : {cPoint2D(0, 0), cPoint2D(1, 1), cPoint2D(2, 0)}) colle.Append(p);
+  const cPolilinea nessuno;
+  const struct {
+    const char* nome;
+    CARICO carico;
+    const cPolilinea* monte;  // null: the fixture's
+    double quota;             // of the point, or of both ends
+  } casi[] = {
+      {"concentratedUphill", conc(1.15), nullptr, 0.25},
+      {"concentratedDownhill", conc(-3.0), nullptr, -3.25},
+      {"distributedAboveItsHigherEnd", distr(0.5, 2.0), nullptr, 0.5 / 2.3 * 2.0 + 0.05},
+      {"distributedAboveAHumpInTheMiddle", distr(0.0, 2.0), &colle, 1.05},
+      {"distributedDownhill", distr(-4.0, -1.0), nullptr, -2.95},
+      {"noUphillGroundLeavesItAlone", conc(1.0), &nessuno, 7.0},
+  };
+  for (const auto& c : casi) {
+    const cPolilinea fisso = ProfiloMonte;
+    if (c.monte) ProfiloMonte = *c.monte;
+    CARICO carico = c.carico;
+    carico.SnapToProfilo();
+    ProfiloMonte = fisso;
+    if (carico.IsConcentrato()) {
+      EXPECT_NEAR(carico.punto.y, c.quota, 1e-12) << c.nome;
+      continue;
+    }
+    EXPECT_NEAR(carico.p1.y, c.quota, 1e-12) << c.nome;
+    EXPECT_NEAR(carico.p2.y, c.quota, 1e-12) << c.nome;
   }
 }
 
@@ -215,11 +269,11 @@ TEST_F(Carico, SideOfTheWall) {
     CARICO carico;
     int atteso;
   } casi[] = {
-      {"distributed from the face uphill", distr(0, 2), LATO_MONTE},
-      {"distributed downhill up to the face", distr(-2, 0), LATO_VALLE},
-      {"distributed across the wall", distr(-1, 1), LATO_ENTRAMBI},
-      {"concentrated at the face", conc(0), LATO_MONTE},
-      {"concentrated downhill", conc(-0.5), LATO_VALLE},
+      {"distributed from the face uphill", distr(0, 2), LATO_CARICO_MONTE},
+      {"distributed downhill up to the face", distr(-2, 0), LATO_CARICO_VALLE},
+      {"distributed across the wall", distr(-1, 1), LATO_CARICO_ENTRAMBI},
+      {"concentrated at the face", conc(0), LATO_CARICO_MONTE},
+      {"concentrated downhill", conc(-0.5), LATO_CARICO_VALLE},
   };
   for (const auto& c : casi) EXPECT_EQ(c.carico.GetLato(), c.atteso) << c.nome;
 }

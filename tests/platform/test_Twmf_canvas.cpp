@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -167,22 +168,37 @@ TEST(WmfCanvas, EmptyPictureIsStillAValidFile) {
   EXPECT_EQ(records.back().function, 0x0000);
 }
 
+// The sample holds every kind of record the writer makes; the reader must
+// take each without a complaint and give back each shape.
 TEST(WmfCanvas, AnIndependentReaderAcceptsTheFile) {
+  const std::string file = SamplePicture();
+  std::set<std::uint16_t> kinds;
+  for (const WmfRecord& r : Records(file)) kinds.insert(r.function);
+  const std::set<std::uint16_t> every{0x0000, 0x0102, 0x0103, 0x0104, 0x012D, 0x012E, 0x01F0,
+                                      0x0201, 0x0209, 0x020B, 0x020C, 0x02FA, 0x02FB, 0x02FC,
+                                      0x0324, 0x0325, 0x0418, 0x041B, 0x0521, 0x0817};
+  EXPECT_EQ(kinds, every);
+
   if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg is not installed";
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qor_test_wmf";
   std::filesystem::create_directories(dir);
   const std::filesystem::path wmf = dir / "sample.wmf";
   const std::filesystem::path svg = dir / "sample.svg";
-  std::ofstream(wmf, std::ios::binary) << SamplePicture();
+  const std::filesystem::path log = dir / "wmf2svg.log";
+  std::ofstream(wmf, std::ios::binary) << file;
   std::filesystem::remove(svg);
-  const std::string command = "wmf2svg -o '" + svg.string() + "' '" + wmf.string() + "' >/dev/null 2>&1";
+  const std::string command = "wmf2svg -o '" + svg.string() + "' '" + wmf.string() + "' >'" + log.string() + "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
+  std::stringstream complaints;
+  complaints << std::ifstream(log).rdbuf();
+  EXPECT_EQ(complaints.str(), "") << "the reader reports nothing";
+
   std::stringstream text;
   text << std::ifstream(svg).rdbuf();
   const std::string out = text.str();
-  EXPECT_NE(out.find("<svg"), std::string::npos);
-  EXPECT_NE(out.find("<ellipse"), std::string::npos);
-  EXPECT_NE(out.find("Quota"), std::string::npos);
+  for (const char* shape : {"<svg", "<polyline", "<polygon", "<ellipse", "<path", "<rect", "Quota"})
+    EXPECT_NE(out.find(shape), std::string::npos) << shape;
+  EXPECT_NE(out.find("<text", out.find("<text") + 1), std::string::npos) << "both texts";
 }
 
 }  // namespace

@@ -131,6 +131,30 @@ TEST(AnalisiFessurazione, PathThatNeverCracksEndsNotCracked) {
   }
 }
 
+// Regression: a section cracked under a large compression and a larger
+// moment. Uncracked (A = 1620.6 cm², I = 360754.9 cm⁴), N = 200 t and
+// M = 25 t·m give σmin = 123.41 - 173.25 = -49.84 kg/cm². Stepping the moment
+// by 1000 kg·m while N grew by a tenth never reached tension, so the node
+// came out "not cracked" with no width. Scaled along its own path the
+// section cracks at 2/49.84 of the actions.
+TEST(AnalisiFessurazione, CrackedUnderLargeAxialForceIsCracked) {
+  const MATERIALE_SEZIONE m = Calcestruzzo(0);
+  AnalisiSezione s(30.0, 50.0, &m);
+  FerriSimmetrici(s);
+  const cPoint3D azioni(0, 25000.0, 200000.0);
+  const DATI_FESSURAZIONE d = s.AnalisiFessurazione(azioni, 0, 1, 2.0);
+  const double A = 1500.0 + kN * 4 * Area(16);
+  const double I = 30.0 * 50.0 * 50.0 * 50.0 / 12.0 + kN * 4 * Area(16) * 400.0;
+  const double sigmaMin = 200000.0 / A - 2500000.0 * 25.0 / I;
+  ASSERT_LT(sigmaMin, -2.0);
+  EXPECT_NEAR(d.azioniFessurazione.y, 25000.0 * 2.0 / -sigmaMin, 0.5);
+  EXPECT_NEAR(d.azioniFessurazione.z, 200000.0 * 2.0 / -sigmaMin, 5.0);
+  EXPECT_LT(d.sigmaSr, 0.0);
+  const RISULTATO_FESSURE w = s.AperturaFessure(1500.0, 1.0, d, azioni, 0, 1);
+  EXPECT_EQ(w.calcolato, 1);
+  EXPECT_GT(w.wk, 0.0);
+}
+
 // ---------------------------------------------------------------- effective area
 
 // 30 x 100 with the cracked neutral axis 26.28 cm below the top, so the
@@ -234,6 +258,25 @@ TEST(AperturaFessure, NotCrackedOrWithoutEffectiveArea) {
   const RISULTATO_FESSURE senzaTensione =
       s.AperturaFessure(0.0, 1.0, DatiManuali(), cPoint3D(0, 2000, 0), 0, 1);
   EXPECT_EQ(senzaTensione.calcolato, 0);
+}
+
+// Regression: a sparse reinforcement spaces its cracks more than a metre
+// apart. Method 0 with ρ = 0.0005: sr = 2(40 + 15) + 0.4·0.125·16/0.0005 =
+// 1710 mm, a real spacing that used to read as "not computed" and give no
+// width. Method 1: sr = 0.8·0.5·0.425·16/0.0005 + 136 = 5576 mm, εsm at its
+// lower bound 0.6·σs/Es.
+TEST(AperturaFessure, SpacingAboveOneMetreStillGivesAWidth) {
+  const MATERIALE_SEZIONE m = Calcestruzzo(0);
+  const AnalisiSezione s(30.0, 50.0, &m);
+  DATI_FESSURAZIONE d = DatiManuali();
+  d.areaFerriEfficace = 0.05;
+  const double e0 = 2000.0 / kEs * 0.875;
+  const RISULTATO_FESSURE r0 = s.AperturaFessure(2000.0, 1.0, d, cPoint3D(0, 2000, 0), 0, 1);
+  EXPECT_NEAR(r0.sr, 1710.0, 1e-9);
+  EXPECT_NEAR(r0.wk, 1.7 * 1710.0 * e0, 1e-9);
+  const RISULTATO_FESSURE r1 = s.AperturaFessure(2000.0, 1.0, d, cPoint3D(0, 2000, 0), 1, 1);
+  EXPECT_NEAR(r1.sr, 5576.0, 1e-9);
+  EXPECT_NEAR(r1.wk, 5576.0 * 0.6 * 2000.0 / kEs, 1e-9);
 }
 
 // ---------------------------------------------------------------- stored forms

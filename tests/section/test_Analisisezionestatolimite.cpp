@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "ProgettoProva.h"
+
 namespace {
 
 constexpr double kFcd = 0.85 * 0.83 * 300.0 / 1.5;  // 141.1 kg/cm², Rbk 300
@@ -181,6 +183,118 @@ TEST(DominioNM, RefusesTooFewPoints) {
   EXPECT_EQ(BuildDominioT(100, 80, 30, 20, 10, 10, 16, nullptr, 0, FATTORI_DOMINIO{}, 300, 4500, 5,
                           nullptr),
             0);
+}
+
+// ---------------------------------------------------------------- from the project
+
+using DominioProgetto = prova::ProgettoProva;
+
+// A 100 cm strip 50 cm thick, 5 φ20 on face 2 (15.708 cm², 4 cm from the
+// bottom), none on face 1. Ends: -As·fyd = -61465.94 kg and
+// Ac·fcd/1.25 + As·fyd = 625865.94 kg, with the moment of the one-sided steel
+// As·fyd·(h/2 - c) = 12907.85 kg·m. At N = 0 the stress block gives
+// x = As·fyd/(0.8·b·fcd) = 5.445 cm and MRd = As·fyd·(d - 0.4x) = 26935.5
+// kg·m. The parabola-rectangle law (steel at its -1% pivot) puts the
+// concrete resultant a little deeper, so MRd lies a fraction of a percent
+// below.
+TEST_F(DominioProgetto, StripByHand) {
+  Setto(0.5);
+  UnTratto(0, 20.0, 5, 20.0);
+  const int count = 16;
+  std::vector<PuntoNM> p(2 * count);
+  ASSERT_EQ(BuildDominioSetto(0, p.data(), count, -1), 1);
+  EXPECT_NEAR(p[0].N, -61465.94, 0.01);
+  EXPECT_NEAR(p[0].M, 12907.85, 0.01);
+  EXPECT_NEAR(p[count - 1].N, 625865.94, 0.01);
+  EXPECT_NEAR(p[count - 1].M, -12907.85, 0.01);
+  EXPECT_EQ(p[1].N, 0.0);
+  EXPECT_LT(p[1].M, 26935.5);
+  EXPECT_GT(p[1].M, 26935.5 * 0.99);
+  EXPECT_NEAR(ArmaturaParatia.valoriVerifica[0], prova::kFcd, 1e-9);
+}
+
+// Pile D 80, 12 φ24, the ring kept from the edge by the cover, the stirrup
+// option and half the bar.
+TEST_F(DominioProgetto, PileByHand) {
+  Pali(80.0, 10);
+  OpzioniArmature.copriferro = 3.0;  // ring at 40 - (3 + 1) - 1.2 = 34.8 cm
+  UnTratto(12, 24.0, 0, 0.0);
+  const int count = 16;
+  std::vector<PuntoNM> p(2 * count);
+  ASSERT_EQ(BuildDominioPalo(0, p.data(), count, -1), 1);
+  // As = 12·π·2.4²/4 = 54.287 cm².
+  EXPECT_NEAR(p[0].N, -212426.30, 0.01);
+  EXPECT_NEAR(p[count - 1].N, 779823.07, 0.01);
+  // Fibre integration (20000 strips) of the same section at N = 0.
+  EXPECT_NEAR(p[1].M, 63578.2, 63578.2 * 5e-4);
+  EXPECT_NEAR(p[2 * count - 2].M, -p[1].M, 1e-9);
+}
+
+// The micropile tube in its borehole and one T element.
+TEST_F(DominioProgetto, TubeAndTElement) {
+  Tipologia.tipo = PARATIA_MICROPALI;
+  Tipologia.diametro = 20.0;
+  std::vector<PuntoNM> p(32);
+  ASSERT_EQ(BuildDominioPalo(0, p.data(), 16, -1), 1);
+  EXPECT_NEAR(p[0].N, -86544.05, 0.01);  // π·80·8.8/100 cm² at fyd
+
+  Tipologia.tipo = PARATIA_T;
+  Tipologia.larghezzaAla = 100.0;
+  Tipologia.altezzaT = 80.0;
+  Tipologia.spessoreAnima = 30.0;
+  Tipologia.spessoreAla = 20.0;
+  OpzioniArmature.copriferro = 5.0;
+  UnTratto(0, 20.0, 4, 20.0);
+  ASSERT_EQ(BuildDominioSezioneT(0, p.data(), 16, -1), 1);
+  // Block depth 4·π·fyd/(fcd·100) = 3.485 cm in the flange:
+  // Mu = 49172.75·(75 - 3.485/2) = 36022.74 kg·m.
+  EXPECT_EQ(p[0].N, 0.0);
+  EXPECT_NEAR(p[0].M, 36022.74, 36022.74 * 5e-4);
+}
+
+TEST_F(DominioProgetto, RefusedWithoutWritingOrStoring) {
+  struct Caso {
+    const char* nome;
+    int (*builder)(int, PuntoNM*, int, std::int32_t);
+    int tratto;
+    int count;
+  };
+  Setto(0.5);
+  UnTratto(5, 20.0, 5, 20.0);
+  ArmaturaParatia.valoriVerifica[0] = -7.0;
+  const Caso casi[] = {
+      {"pile builder on a diaphragm", BuildDominioPalo, 0, 16},
+      {"T builder on a diaphragm", BuildDominioSezioneT, 0, 16},
+      {"stretch past the slots", BuildDominioSetto, 3, 16},
+      {"too few points", BuildDominioSetto, 0, 1},
+  };
+  for (const Caso& c : casi) {
+    PuntoNM p[32] = {};
+    p[0] = PuntoNM{7.0, 7.0};
+    EXPECT_EQ(c.builder(c.tratto, p, c.count, -1), 0) << c.nome;
+    EXPECT_EQ(p[0].N, 7.0) << c.nome;
+  }
+  // Without a stretch the first stretch's bars serve and nothing is stored.
+  PuntoNM p[32] = {};
+  EXPECT_EQ(BuildDominioSetto(-1, p, 16, -1), 1);
+  EXPECT_NEAR(p[0].N, -10.0 * M_PI * prova::kFyd, 1e-6);
+  EXPECT_EQ(ArmaturaParatia.valoriVerifica[0], -7.0);
+}
+
+// The Kent-Park law confines the concrete by the stirrups: a larger
+// compression end; the exceptional combination drops the material factors.
+TEST_F(DominioProgetto, ConfinementAndExceptionalEnlargeTheStrip) {
+  Setto(0.5);
+  UnTratto(5, 20.0, 5, 20.0, 2, 12.0, 10.0);
+  std::vector<PuntoNM> base(32), speciale(32), confinato(32);
+  ASSERT_EQ(BuildDominioSetto(0, base.data(), 16, -1), 1);
+  ASSERT_EQ(BuildDominioSetto(0, speciale.data(), 16, TIPO_COMBINAZIONE_ECCEZIONALE), 1);
+  EXPECT_NEAR(speciale[0].N, -10.0 * M_PI * 4500.0, 1e-6);
+  EXPECT_NEAR(ArmaturaParatia.valoriVerifica[0], prova::kFcd * 1.5, 1e-9);
+  Materiali.diagramma = DIAGRAMMA_KENT_PARK;
+  ASSERT_EQ(BuildDominioSetto(0, confinato.data(), 16, -1), 1);
+  EXPECT_GT(ArmaturaParatia.valoriVerifica[0], prova::kFcd);
+  EXPECT_GT(confinato[15].N, base[15].N);
 }
 
 }  // namespace

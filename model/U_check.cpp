@@ -1,0 +1,353 @@
+#include "model/U_check.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "foundation/U_libgeom.h"
+#include "foundation/U_polilinea.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
+#include "foundation/Zu_utility.h"
+#include "model/Carico.h"
+#include "model/Dati.h"
+#include "model/Puntoni.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/U_specific.h"
+#include "model/Vincolo.h"
+
+namespace {
+
+// Lengths compared at a millimetre, or a centimetre where the ground is.
+constexpr double kMillimetri = 1000.0;
+constexpr double kCentimetri = 100.0;
+constexpr double kCmInMm = 10.0;
+constexpr double kMInCm = 100.0;
+// Half a row's width in cm, in metres: the clearance two rows need.
+constexpr double kMezzoCmInM = 0.005;
+// Angles closer than this are the same slope, radians.
+constexpr double kStessoAngolo = 1e-9;
+// Abscissas of profile vertices closer than this are the same.
+constexpr double kStessaAscissa = 1e-9;
+// Profile vertices must stay this far apart, m.
+constexpr double kDistanzaVertici = 0.01;
+
+bool Inglese() { return Lingua == 1; }
+
+// Shows the message (with the element's number when given) and refuses.
+int Rifiuta(const char* italiano, const char* inglese, int numero = -1) {
+  std::string testo = Inglese() ? inglese : italiano;
+  if (numero >= 0) testo += std::to_string(numero);
+  MsgOk(testo, "");
+  return 0;
+}
+
+bool PiuProfondo(double profondita, double scavo) {
+  return RoundToInt(profondita, kMillimetri) > RoundToInt(scavo, kMillimetri);
+}
+
+bool Attivo(std::int32_t tipo, std::int32_t elemento, std::int32_t fase) {
+  return IsElementoAttivo(tipo, elemento, fase) != 0;
+}
+
+// A row of struts or anchors as the overlap test sees it.
+struct Fila {
+  double livello;      // m at the wall, negative down
+  double angolo;       // radians below the horizontal, away from the wall
+  std::int32_t allineamento;
+  double interasse;    // m
+  std::int32_t numero;
+  double larghezza;    // cm taken by one element
+};
+
+enum Conflitto { NESSUNO, SOVRAPPOSIZIONE, POSIZIONE };
+
+Fila DiPuntoni(const cFilePuntoni& f) {
+  // atan2 keeps a support point on the wall line (x 0) from dividing by zero.
+  const double angolo = std::atan2(f.Ordinata - f.PuntoAppoggio.y, -f.PuntoAppoggio.x);
+  return {f.Ordinata, angolo, f.Allineamento, f.Interasse, f.NumeroPuntoni, f.Larghezza};
+}
+
+Fila DiTiranti(const FILE_TIRANTI& f) {
+  const cTipoTirante* tipo = f.GetTipo();
+  const double foro = tipo ? tipo->diametroPerforazione : 0.0;
+  const double angolo = f.inclinazione * std::numbers::pi / 180.0;
+  return {-f.quota, angolo, f.allineamento, f.interasse, f.nTiranti, foro};
+}
+
+double Sfalsamento(const Fila& f) {
+  return f.allineamento == FILE_SFALSATE ? f.interasse / 2 : 0.0;
+}
+
+bool AngoloNullo(double a) { return std::fabs(a) < kStessoAngolo; }
+
+// The rows' axes, drawn over the excavation's height, cross within both.
+bool AssiIncrociati(const Fila& a, const Fila& b) {
+  if ((AngoloNullo(a.angolo) && AngoloNullo(b.angolo)) || a.angolo * b.angolo < 0) return false;
+  const double h = Dimensioni.altezzaFuoriTerra;
+  const cPoint2D a0(0.0, a.livello), a1(h, a.livello - std::tan(a.angolo) * h);
+  const cPoint2D b0(0.0, b.livello), b1(h, b.livello - std::tan(b.angolo) * h);
+  cPoint2D x;
+  return IntersectSegments(a0, a1, b0, b1, x) == 3;
+}
+
+// Row `f` (the one being checked) against row `g`.
+Conflitto Confronta(const Fila& f, const Fila& g) {
+  const double c = (g.larghezza + f.larghezza) * kMezzoCmInM;
+  const double dy = std::fabs(g.livello - f.livello);
+  if (!(dy <= c || std::fabs(g.angolo - f.angolo) > kStessoAngolo)) return NESSUNO;
+  const bool stessoInterasse =
+      RoundToInt(g.interasse, kMillimetri) == RoundToInt(f.interasse, kMillimetri);
+  if (g.allineamento == f.allineamento && (stessoInterasse || f.allineamento == FILE_CENTRATE) &&
+      dy < c)
+    return SOVRAPPOSIZIONE;
+  const double dx = std::fabs(Sfalsamento(g) - Sfalsamento(f));
+  if (g.numero > 0 && f.numero > 0 && dx <= c && std::hypot(dy, dx) < c) return POSIZIONE;
+  return AssiIncrociati(f, g) ? SOVRAPPOSIZIONE : NESSUNO;
+}
+
+const cPolilinea& Profilo(int profilo) {
+  return profilo == PROFILO_VALLE ? ProfiloValle : ProfiloMonte;
+}
+
+// Far end of the downhill profile and of the uphill one; the wall without them.
+double InizioValle() { return ProfiloValle.Count() > 0 ? ProfiloValle.Get(0).x : 0.0; }
+double FineMonte() { return ProfiloMonte.Count() > 0 ? ProfiloMonte.Last().x : 0.0; }
+
+std::int32_t Cm(double x) { return RoundToInt(x, kCentimetri); }
+
+bool Dopo(double x, double prima) { return x > prima + kStessaAscissa; }
+bool NonPrima(double x, double prima) { return x >= prima - kStessaAscissa; }
+
+bool InOrdineValle(const cPolilinea& p, int i) {
+  const cPoint2D& v = p.Get(i);
+  if (!(v.y < 0 && v.x <= 0)) return false;
+  if (i > 0 && !Dopo(v.x, p.Get(i - 1).x)) return false;
+  return i == p.Count() - 1 || Dopo(p.Get(i + 1).x, v.x);
+}
+
+// Uphill the ground may step vertically, except at its far end.
+bool InOrdineMonte(const cPolilinea& p, int i) {
+  const double x = p.Get(i).x;
+  if (i == p.Count() - 1) return i == 0 || Dopo(x, p.Get(i - 1).x);
+  return (i == 0 || NonPrima(x, p.Get(i - 1).x)) && NonPrima(p.Get(i + 1).x, x);
+}
+
+bool HaVicini(const cPolilinea& p, int i) {
+  for (int k = 0; k < p.Count(); ++k)
+    if (k != i && (p.Get(k) - p.Get(i)).Length() < kDistanzaVertici) return true;
+  return false;
+}
+
+// The farthest abscissa from the wall that a ground load reaches.
+double Portata(const CARICO& c) {
+  if (c.IsConcentrato()) return std::fabs(c.punto.x);
+  return std::fmax(std::fabs(c.p1.x), std::fabs(c.p2.x));
+}
+
+}  // namespace
+
+int CheckFasiVincoli() {
+  if (Vincoli.IsEmpty()) return 1;
+  for (const REC_FASE& op : OperazioniFase) {
+    if (op.tipo != FASE_VINCOLO || op.azione != AZIONE_INSERIMENTO) continue;
+    const VINCOLO* v = GetVincolo(op.elemento);
+    if (v && PiuProfondo(-v->quota, GetQuotaScavo(op.fase)))
+      return Rifiuta("Incongruenza scavo-inserimento vincolo ",
+                     "Incongruity between excavation and constraint input  ", op.elemento + 1);
+  }
+  for (const REC_FASE& op : OperazioniFase) {
+    if (op.tipo == FASE_VINCOLO && op.azione == AZIONE_RIMOZIONE &&
+        !Attivo(FASE_VINCOLO, op.elemento, op.fase - 1))
+      return Rifiuta("Eliminazione vincolo non ancora inserito. Vincolo nr.",
+                     "Removal of not inserted constraint. Constraint nr.", op.elemento + 1);
+  }
+  return 1;
+}
+
+int CheckFasiCarichi() {
+  if (Lavoro.nCondizioni == 0) return 1;
+  for (const REC_FASE& op : OperazioniFase) {
+    if (op.tipo == FASE_CARICO && op.azione == AZIONE_RIMOZIONE &&
+        !Attivo(FASE_CARICO, op.elemento, op.fase - 1))
+      return Rifiuta("Eliminazione carico non ancora inserito. Carico nr.",
+                     "Removal of not inserted load. Load nr.", op.elemento + 1);
+  }
+  return 1;
+}
+
+int CheckFasiTiranti() {
+  if (FileTiranti.IsEmpty()) return 1;
+  for (const REC_FASE& op : OperazioniFase) {
+    if (op.tipo != FASE_TIRANTE || op.azione != AZIONE_INSERIMENTO) continue;
+    const FILE_TIRANTI* f = GetFilaTiranti(op.elemento);
+    if (f && PiuProfondo(f->quota, GetQuotaScavo(op.fase)))
+      return Rifiuta("Incongruenza scavo-inserimento tirante ",
+                     "Incongruity between excavation and anchor input ", op.elemento + 1);
+  }
+  for (const REC_FASE& op : OperazioniFase) {
+    if (op.tipo != FASE_TIRANTE) continue;
+    const int n = op.elemento + 1;
+    const bool inOpera = Attivo(FASE_TIRANTE, op.elemento, op.fase);
+    switch (op.azione) {
+      case AZIONE_TESATURA:
+        if (!inOpera)
+          return Rifiuta("Applicata tesatura sul tirante non ancora inserito. Tirante nr.",
+                         "Stretching of not inserted anchor. Anchor nr.", n);
+        break;
+      case AZIONE_RIMOZIONE:
+        if (!Attivo(FASE_TIRANTE, op.elemento, op.fase - 1))
+          return Rifiuta("Eliminazione del tirante non ancora inserito. Tirante nr.",
+                         "Removal of not inserted anchor. Anchor nr.", n);
+        break;
+      case AZIONE_CADUTE:
+        if (!inOpera)
+          return Rifiuta(
+              "Applicate cadute di tensione su tirante non ancora inserito. Tirante nr.",
+              "Relaxing not inserted anchor. Anchor nr.", n);
+        if (FindOperazioneTirante(AZIONE_TESATURA, op.elemento, op.fase) < 0)
+          return Rifiuta("Applicate cadute di tensione su tirante non ancora tesato. Tirante nr.",
+                         "Relaxing not stretched anchor. Anchor nr.", n);
+        break;
+      default:
+        break;
+    }
+  }
+  return 1;
+}
+
+int CheckPuntoni(const cFilePuntoni* fila, int indice) {
+  const int n = int(FilePuntoni.size());
+  if (!fila) {
+    if (indice < 0 || indice >= n) return 1;
+    fila = &FilePuntoni[std::size_t(indice)];
+  }
+  const Fila f = DiPuntoni(*fila);
+  for (int j = 0; j < n; ++j) {
+    if (j == indice) continue;
+    switch (Confronta(f, DiPuntoni(FilePuntoni[std::size_t(j)]))) {
+      case SOVRAPPOSIZIONE:
+        return Rifiuta("Attenzione! Sovrapposizione tra le file dei puntoni.",
+                       "Attention! Overlap between the prop rows.");
+      case POSIZIONE:
+        return Rifiuta("Attenzione! Posizione file puntoni errata.",
+                       "Attention! The position of the prop rows is not correct.");
+      case NESSUNO:
+        break;
+    }
+  }
+  return 1;
+}
+
+int CheckDistanzaTiranti(int* numero, const FILE_TIRANTI* riga, int indice) {
+  if (numero) *numero = 0;
+  if (!riga) riga = GetFilaTiranti(indice);
+  if (!riga) return 0;
+  const Fila f = DiTiranti(*riga);
+  for (int j = 0; j < FileTiranti.Count(); ++j) {
+    if (j == indice || Confronta(f, DiTiranti(FileTiranti[j])) == NESSUNO) continue;
+    if (numero) *numero = j + 1;
+    return kTirantiInConflitto;
+  }
+  return 0;
+}
+
+void SortTiranti() {
+  bool spostate = false;
+  const int n = FileTiranti.Count();
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      if (RoundToInt(FileTiranti[j].quota, kMillimetri) >=
+          RoundToInt(FileTiranti[i].quota, kMillimetri))
+        continue;
+      std::swap(FileTiranti[i], FileTiranti[j]);
+      if (!OperazioniFase.empty()) RimappaTirantiFasi(i, j);
+      spostate = true;
+    }
+  }
+  if (spostate) MsgOk("Riordinati i tiranti in funzione della posizione", "");
+}
+
+void RimappaTirantiFasi(int i, int j) {
+  // A straight swap: an operation that names no row keeps naming none.
+  for (REC_FASE& op : OperazioniFase) {
+    if (op.tipo != FASE_TIRANTE) continue;
+    if (op.elemento == i)
+      op.elemento = j;
+    else if (op.elemento == j)
+      op.elemento = i;
+  }
+}
+
+int CheckInterassePali() {
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  const std::int32_t diametro = RoundToInt(t.diametro, kCmInMm);
+  if (RoundToInt(t.interasse, kMillimetri) < diametro) return 0;
+  if (t.tipo == PARATIA_ACCIAIO &&
+      RoundToInt(t.interasseFile, kMillimetri) < RoundToInt(t.altezzaElemento, kCmInMm))
+    return 0;
+  // Centre distances in cm between neighbouring piles of adjacent rows.
+  const double sfalsamento = t.allineamento == FILE_SFALSATE ? t.interasse * kMInCm / 2 : 0.0;
+  const double d = t.nFile >= 2 ? t.interasseFile * kMInCm : 0.0;
+  const double e = t.nFile == 1 ? t.interasse * kMInCm : sfalsamento;
+  return RoundToInt(std::hypot(e, d), kCmInMm) >= diametro ? 1 : 0;
+}
+
+int CheckPuntoProfilo(int vertice, int profilo) {
+  const cPolilinea& p = Profilo(profilo);
+  if (vertice < 0 || vertice >= p.Count()) return 0;
+  const bool ordine =
+      profilo == PROFILO_VALLE ? InOrdineValle(p, vertice) : InOrdineMonte(p, vertice);
+  return ordine && !HaVicini(p, vertice) ? 1 : 0;
+}
+
+int CheckNuovoPuntoProfilo(const cPoint2D& p, int profilo) {
+  // Within 1 cm in x is also within 1 cm of the point: the one test covers both.
+  const cPolilinea& profiloScelto = Profilo(profilo);
+  for (int i = 0; i < profiloScelto.Count(); ++i)
+    if (std::fabs(profiloScelto.Get(i).x - p.x) < kDistanzaVertici) return 0;
+  return 1;
+}
+
+int CheckCaricoProfilo(const CARICO& carico, int mostra) {
+  const double xs = InizioValle();
+  const std::int32_t xe = Cm(FineMonte());
+  bool fuori = false;
+  if (carico.tipo == CARICO_CONCENTRATO) {
+    fuori = Cm(carico.punto.x) > xe || carico.punto.x <= xs;
+  } else if (carico.tipo == CARICO_DISTRIBUITO) {
+    if (carico.p1.x * carico.p2.x < 0) {
+      if (mostra) Rifiuta("Ascisse incompatibili!", "Incorrect abscissas !");
+      return 0;
+    }
+    fuori = Cm(carico.p2.x) > xe || carico.p1.x < xs;
+  }
+  if (!fuori) return 1;
+  if (mostra) Rifiuta("Carico al di fuori del profilo!", "Load external profile!");
+  return 0;
+}
+
+int RemoveCarichiFuoriProfilo(int profilo) {
+  const bool valle = profilo == PROFILO_VALLE;
+  const int lato = valle ? LATO_CARICO_VALLE : LATO_CARICO_MONTE;
+  const std::int32_t limite = Cm(std::fabs(valle ? InizioValle() : FineMonte()));
+  bool chiesto = false;
+  for (int i = CarichiProfilo.Count() - 1; i >= 0; --i) {
+    const CARICO& c = CarichiProfilo[i];
+    // Loads on the other side of the wall are not this profile's to remove.
+    const int latoCarico = c.GetLato();
+    if (latoCarico != lato && latoCarico != LATO_CARICO_ENTRAMBI) continue;
+    if (Cm(Portata(c)) <= limite) continue;
+    if (!chiesto) {
+      const char* domanda = Inglese() ? "Removal of the load on the trait. Do you want to continue?"
+                                      : "Cancellazione del carico sul tratto. Continuo?";
+      if (MsgBox(domanda, MB_YESNO | MB_ICONQUESTION, "") != IDYES) return 0;
+      chiesto = true;
+    }
+    CarichiProfilo.Delete(i);
+  }
+  return 1;
+}

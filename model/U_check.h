@@ -1,0 +1,59 @@
+#pragma once
+// The checks that the input dialogs and the graphic input window run before
+// they accept an edit: the phase sequence against the excavation and the
+// insertion of constraints, load conditions and anchor rows; rows of struts
+// and of anchors that would overlap; the spacing of piles; the ground
+// profile's vertices and the ground loads on it.
+//
+// Each check returns 1 when the model is acceptable and 0 otherwise, unless
+// said; those that show a message show one, for the first problem found, in
+// the interface language. Only SortTiranti and RemoveCarichiFuoriProfilo
+// change the model.
+
+#include "foundation/Zu_types.h"
+
+class cFilePuntoni;
+struct CARICO;
+struct FILE_TIRANTI;
+
+// CheckDistanzaTiranti's answer for a row too close to, or crossing, another.
+inline constexpr int kTirantiInConflitto = 8;
+
+// Constraints inserted deeper than the excavation of their phase, or removed
+// while not in place.
+int CheckFasiVincoli();
+// Load conditions removed while not in place.
+int CheckFasiCarichi();
+// Anchor rows inserted deeper than the excavation of their phase, or
+// tensioned, relaxed or removed while not in place, or relaxed in a phase
+// that does not tension them.
+int CheckFasiTiranti();
+// Strut row `fila` (null: row `indice` of the list) against the other rows
+// (all of them for indice -1): refused with a message when they overlap,
+// stand too close in plan or their axes cross.
+int CheckPuntoni(const cFilePuntoni* fila, int indice);
+// The same test for anchor row `riga` (null: row `indice`), silently:
+// kTirantiInConflitto with the 1-based number of the first conflicting row in
+// *numero (when given), else 0 with *numero 0. Drill holes are those of the
+// rows' anchor types; a row without a type has none.
+int CheckDistanzaTiranti(int* numero, const FILE_TIRANTI* riga, int indice);
+// Orders the anchor rows by depth, carrying the phase operations' references
+// with them, and says so when any row moved.
+void SortTiranti();
+// Swaps the anchor rows i and j in the phase operations.
+void RimappaTirantiFasi(int i, int j);
+// The piles of the wall type leave room between them (lengths at a mm).
+int CheckInterassePali();
+// Vertex `vertice` of the profile (LatoProfilo) may stay where it was moved:
+// the vertices keep their order in x (uphill a vertical step is allowed,
+// downhill not, and downhill vertices stay below the head and off the uphill
+// side), and no other vertex lies within 1 cm. 0 for no such vertex.
+int CheckPuntoProfilo(int vertice, int profilo);
+// A new vertex at p leaves every vertex of the profile at least 1 cm away in x.
+int CheckNuovoPuntoProfilo(const cPoint2D& p, int profilo);
+// The ground load lies within the profiles (a strip on one side of the
+// wall); with `mostra` the refusal is explained.
+int CheckCaricoProfilo(const CARICO& carico, int mostra);
+// Deletes the ground loads on the profile's side that reach beyond its far
+// end, once the user agrees (0, nothing deleted, when not).
+int RemoveCarichiFuoriProfilo(int profilo);

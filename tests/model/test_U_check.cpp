@@ -1,0 +1,474 @@
+#include "model/U_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "GlobaliTemporanei.h"
+#include "foundation/U_polilinea.h"
+#include "foundation/Zu_lingua.h"
+#include "model/Carico.h"
+#include "model/Dati.h"
+#include "model/Puntoni.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/U_specific.h"
+#include "model/Vincolo.h"
+#include "platform/ScriptedServices.h"
+
+namespace {
+
+REC_FASE Op(std::int32_t fase, std::int32_t tipo, std::int32_t azione, std::int32_t elemento = -1,
+            double hScavo = 0) {
+  REC_FASE op;
+  op.fase = fase;
+  op.tipo = tipo;
+  op.azione = azione;
+  op.elemento = elemento;
+  op.hScavo = hScavo;
+  return op;
+}
+
+REC_FASE Scavo(std::int32_t fase, double h) {
+  return Op(fase, FASE_SCAVO, AZIONE_INSERIMENTO, -1, h);
+}
+
+cPolilinea Profilo(std::initializer_list<cPoint2D> punti) {
+  const std::vector<cPoint2D> v(punti);
+  return cPolilinea(v.data(), int(v.size()));
+}
+
+FILE_TIRANTI Fila(double quota, double inclinazione = 0, std::int32_t tipo = 0) {
+  FILE_TIRANTI f;
+  f.quota = quota;
+  f.inclinazione = inclinazione;
+  f.tipo = tipo;
+  return f;
+}
+
+cFilePuntoni Puntoni(double ordinata, cPoint2D appoggio) {
+  cFilePuntoni f;
+  f.Ordinata = ordinata;
+  f.PuntoAppoggio = appoggio;
+  return f;
+}
+
+CARICO Concentrato(double x) {
+  CARICO c;
+  c.suProfilo = 1;
+  c.punto = {x, 0};
+  return c;
+}
+
+CARICO Distribuito(double x1, double x2, double y = 0) {
+  CARICO c;
+  c.tipo = CARICO_DISTRIBUITO;
+  c.suProfilo = 1;
+  c.p1 = {x1, y};
+  c.p2 = {x2, y};
+  return c;
+}
+
+// A 3 m excavation with two constraints, two anchor rows of 12 cm drill
+// holes (an active type), two load conditions, and profiles from x -10 to 6.
+class Controlli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Lingua = 0;
+    Dimensioni.altezzaFuoriTerra = 3.0;
+    Lavoro.nCondizioni = 2;
+    OperazioniFase.clear();
+    Vincoli.Clear();
+    for (double quota : {-0.5, -2.0}) {
+      VINCOLO v;
+      v.quota = quota;
+      Vincoli.Add(v);
+    }
+    TipiTiranti.Clear();
+    TipiTiranti.Add(cTipoTirante());
+    TipiTiranti[0].diametroPerforazione = 12;
+    FileTiranti.Clear();
+    FileTiranti.Add(Fila(1.5));
+    FileTiranti.Add(Fila(3.0));
+    FilePuntoni.clear();
+    ProfiloMonte = Profilo({{0, 0}, {2, 0}, {4, 1}, {6, 1}});
+    ProfiloValle = Profilo({{-10, -4}, {-5, -3.5}, {0, -3}});
+    CarichiProfilo.Clear();
+  }
+
+  // The messages shown so far.
+  std::vector<std::string> Messaggi() const {
+    std::vector<std::string> testi;
+    for (const auto& m : ui_.Messages()) testi.push_back(m.text);
+    return testi;
+  }
+
+  ScriptedServices ui_;
+  ScopedPlatformServices servizi_{ui_};
+  Conserva<std::int32_t> lingua_{Lingua};
+  Conserva<DIMENSIONI_PARATIA> dimensioni_{Dimensioni};
+  Conserva<REC_LAVORO> lavoro_{Lavoro};
+  Conserva<std::vector<REC_FASE>> operazioni_{OperazioniFase};
+  Conserva<Lista<VINCOLO>> vincoli_{Vincoli};
+  Conserva<Lista<cTipoTirante>> tipi_{TipiTiranti};
+  Conserva<Lista<FILE_TIRANTI>> tiranti_{FileTiranti};
+  Conserva<std::vector<cFilePuntoni>> puntoni_{FilePuntoni};
+  Conserva<TIPOLOGIA_PARATIA> tipologia_{Tipologia};
+  Conserva<cPolilinea> monte_{ProfiloMonte};
+  Conserva<cPolilinea> valle_{ProfiloValle};
+  Conserva<Lista<CARICO>> carichi_{CarichiProfilo};
+};
+
+using std::vector;
+
+TEST_F(Controlli, PhaseSequences) {
+  const struct {
+    const char* nome;
+    std::function<int()> controllo;
+    vector<REC_FASE> operazioni;
+    int lingua;
+    int atteso;
+    const char* messaggio;  // empty: none shown
+  } casi[] = {
+      {"constraintAtTheExcavationDepth", CheckFasiVincoli,
+       {Scavo(0, 2), Op(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 1)}, 0, 1, ""},
+      {"constraintBelowTheExcavation", CheckFasiVincoli,
+       {Scavo(0, 1.5), Op(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 1)}, 0, 0,
+       "Incongruenza scavo-inserimento vincolo 2"},
+      {"constraintBelowTheExcavationEnglish", CheckFasiVincoli,
+       {Scavo(0, 1.5), Op(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 1)}, 1, 0,
+       "Incongruity between excavation and constraint input  2"},
+      {"constraintRemovedInItsInsertionPhase", CheckFasiVincoli,
+       {Scavo(0, 3), Op(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 0),
+        Op(1, FASE_VINCOLO, AZIONE_RIMOZIONE, 0)},
+       0, 0, "Eliminazione vincolo non ancora inserito. Vincolo nr.1"},
+      {"constraintRemovedLater", CheckFasiVincoli,
+       {Scavo(0, 3), Op(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 0),
+        Op(1, FASE_VINCOLO, AZIONE_RIMOZIONE, 0)},
+       0, 1, ""},
+      {"constraintThatNoLongerExistsIsNotMeasured", CheckFasiVincoli,
+       {Op(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 7)}, 0, 1, ""},
+      {"conditionRemovedBeforeInsertion", CheckFasiCarichi,
+       {Op(0, FASE_CARICO, AZIONE_INSERIMENTO, 0), Op(1, FASE_CARICO, AZIONE_RIMOZIONE, 1)}, 0, 0,
+       "Eliminazione carico non ancora inserito. Carico nr.2"},
+      {"conditionRemovedBeforeInsertionEnglish", CheckFasiCarichi,
+       {Op(1, FASE_CARICO, AZIONE_RIMOZIONE, 0)}, 1, 0, "Removal of not inserted load. Load nr.1"},
+      {"anchorAtTheExcavationDepthPasses", CheckFasiTiranti,
+       {Scavo(0, 1.5), Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0)}, 0, 1, ""},
+      {"anchorBelowTheExcavation", CheckFasiTiranti,
+       {Scavo(0, 1.5), Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 1)}, 0, 0,
+       "Incongruenza scavo-inserimento tirante 2"},
+      {"anchorRowThatNoLongerExistsIsNotMeasured", CheckFasiTiranti,
+       {Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 9)}, 0, 1, ""},
+      {"tensioningBeforeInsertion", CheckFasiTiranti,
+       {Scavo(0, 4), Op(0, FASE_TIRANTE, AZIONE_TESATURA, 0)}, 0, 0,
+       "Applicata tesatura sul tirante non ancora inserito. Tirante nr.1"},
+      {"anchorRemovedInItsInsertionPhase", CheckFasiTiranti,
+       {Scavo(0, 4), Op(1, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
+        Op(1, FASE_TIRANTE, AZIONE_RIMOZIONE, 0)},
+       0, 0, "Eliminazione del tirante non ancora inserito. Tirante nr.1"},
+      {"lossesBeforeInsertion", CheckFasiTiranti,
+       {Scavo(0, 4), Op(0, FASE_TIRANTE, AZIONE_CADUTE, 1)}, 0, 0,
+       "Applicate cadute di tensione su tirante non ancora inserito. Tirante nr.2"},
+      {"lossesWithoutTensioningInThatPhase", CheckFasiTiranti,
+       {Scavo(0, 4), Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
+        Op(0, FASE_TIRANTE, AZIONE_TESATURA, 0), Op(1, FASE_TIRANTE, AZIONE_CADUTE, 0)},
+       0, 0, "Applicate cadute di tensione su tirante non ancora tesato. Tirante nr.1"},
+      {"lossesWithoutTensioningEnglish", CheckFasiTiranti,
+       {Scavo(0, 4), Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
+        Op(1, FASE_TIRANTE, AZIONE_CADUTE, 0)},
+       1, 0, "Relaxing not stretched anchor. Anchor nr.1"},
+      {"lossesWithTensioningInTheSamePhase", CheckFasiTiranti,
+       {Scavo(0, 4), Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
+        Op(1, FASE_TIRANTE, AZIONE_TESATURA, 0), Op(1, FASE_TIRANTE, AZIONE_CADUTE, 0)},
+       0, 1, ""},
+  };
+  for (const auto& c : casi) {
+    ScriptedServices ui;
+    ScopedPlatformServices servizi(ui);
+    Lingua = c.lingua;
+    OperazioniFase = c.operazioni;
+    Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+    EXPECT_EQ(c.controllo(), c.atteso) << c.nome;
+    const std::string atteso = c.messaggio;
+    if (atteso.empty()) {
+      EXPECT_TRUE(ui.Messages().empty()) << c.nome;
+      continue;
+    }
+    ASSERT_EQ(ui.Messages().size(), 1u) << c.nome;
+    EXPECT_EQ(ui.Messages()[0].text, atteso) << c.nome;
+    EXPECT_EQ(ui.Messages()[0].flags & MB_TYPEMASK, MB_OK) << c.nome;
+  }
+}
+
+TEST_F(Controlli, PhaseChecksWithNothingToCheck) {
+  OperazioniFase = {Op(1, FASE_CARICO, AZIONE_RIMOZIONE, 0),
+                    Op(1, FASE_TIRANTE, AZIONE_RIMOZIONE, 0),
+                    Op(1, FASE_VINCOLO, AZIONE_RIMOZIONE, 0)};
+  Lavoro.nCondizioni = 0;
+  Vincoli.Clear();
+  FileTiranti.Clear();
+  EXPECT_EQ(CheckFasiCarichi(), 1);
+  EXPECT_EQ(CheckFasiVincoli(), 1);
+  EXPECT_EQ(CheckFasiTiranti(), 1);
+  EXPECT_TRUE(Messaggi().empty());
+}
+
+TEST_F(Controlli, StrutRows) {
+  const char* sovrapposizione = "Attenzione! Sovrapposizione tra le file dei puntoni.";
+  const char* posizione = "Attenzione! Posizione file puntoni errata.";
+  const cFilePuntoni orizzontale = Puntoni(-1.0, {-2, -1.0});
+  auto sfalsata = [](double ordinata, double interasse) {
+    cFilePuntoni f = Puntoni(ordinata, {-2, ordinata});
+    f.Allineamento = FILE_SFALSATE;
+    f.Interasse = interasse;
+    f.NumeroPuntoni = 5;
+    return f;
+  };
+  cFilePuntoni contata = orizzontale;
+  contata.NumeroPuntoni = 5;
+  const struct {
+    const char* nome;
+    cFilePuntoni esistente;
+    cFilePuntoni nuova;
+    const char* messaggio;  // empty: accepted
+  } casi[] = {
+      {"sameArrangementFiveCmApart", orizzontale, Puntoni(-1.05, {-2, -1.05}), sovrapposizione},
+      {"parallelFarApart", orizzontale, Puntoni(-2.0, {-2, -2.0}), ""},
+      {"staggeredOnTopInPlan", contata, sfalsata(-1.05, 0.1), posizione},
+      {"staggeredClearInPlan", contata, sfalsata(-1.05, 1.0), ""},
+      {"slopingAcrossAnother", orizzontale, Puntoni(-0.5, {-2, -1.5}), sovrapposizione},
+      {"oppositeSlopesAreNotCrossed", Puntoni(-1.0, {-2, -0.5}), Puntoni(-0.5, {-2, -1.5}), ""},
+      {"supportOnTheWallLine", Puntoni(-3.0, {-2, -3.0}), Puntoni(-1.0, {0, -2.0}),
+       sovrapposizione},
+  };
+  for (const auto& c : casi) {
+    ScriptedServices ui;
+    ScopedPlatformServices servizi(ui);
+    FilePuntoni = {c.esistente};
+    const std::string atteso = c.messaggio;
+    EXPECT_EQ(CheckPuntoni(&c.nuova, -1), atteso.empty() ? 1 : 0) << c.nome;
+    ASSERT_EQ(ui.Messages().size(), atteso.empty() ? 0u : 1u) << c.nome;
+    if (!atteso.empty()) {
+      EXPECT_EQ(ui.Messages()[0].text, atteso) << c.nome;
+    }
+  }
+}
+
+TEST_F(Controlli, StrutRowsOfTheListSkipThemselves) {
+  FilePuntoni = {Puntoni(-1.0, {-2, -1.0}), Puntoni(-2.0, {-2, -2.0})};
+  EXPECT_EQ(CheckPuntoni(nullptr, 0), 1);
+  EXPECT_EQ(CheckPuntoni(nullptr, 5), 1) << "no such row";
+  Lingua = 1;
+  EXPECT_EQ(CheckPuntoni(&FilePuntoni[1], -1), 0) << "against itself as a new row";
+  EXPECT_EQ(Messaggi(), vector<std::string>{"Attention! Overlap between the prop rows."});
+}
+
+TEST_F(Controlli, AnchorRowsTooClose) {
+  auto sfalsata = [](double quota, double interasse) {
+    FILE_TIRANTI f = Fila(quota);
+    f.allineamento = FILE_SFALSATE;
+    f.interasse = interasse;
+    return f;
+  };
+  const struct {
+    const char* nome;
+    FILE_TIRANTI prima, seconda;
+    int atteso, numero;
+  } casi[] = {
+      {"fiveCmApartWith12cmHoles", Fila(2.0), Fila(2.05), kTirantiInConflitto, 1},
+      {"parallelFartherThanTheClearance", Fila(2.0), Fila(2.5), 0, 0},
+      {"staggeredOnTopInPlan", Fila(2.0), sfalsata(2.05, 0.1), kTirantiInConflitto, 1},
+      {"staggeredClearInPlan", Fila(2.0), sfalsata(2.05, 1.0), 0, 0},
+      {"axesCrossing", Fila(2.0, 10), Fila(1.5, 30), kTirantiInConflitto, 1},
+      {"oppositeInclinationsAreNotCrossed", Fila(2.0, 10), Fila(1.5, -30), 0, 0},
+      {"rowsWithoutATypeHaveNoHole", Fila(2.0, 0, 9), Fila(2.05, 0, 9), 0, 0},
+  };
+  for (const auto& c : casi) {
+    FileTiranti.Clear();
+    FileTiranti.Add(c.prima);
+    FileTiranti.Add(c.seconda);
+    int numero = -1;
+    EXPECT_EQ(CheckDistanzaTiranti(&numero, nullptr, 1), c.atteso) << c.nome;
+    EXPECT_EQ(numero, c.numero) << c.nome;
+  }
+  // A row being added is compared with every row of the list.
+  const FILE_TIRANTI nuova = Fila(3.02);
+  FileTiranti.Clear();
+  FileTiranti.Add(Fila(1.0));
+  FileTiranti.Add(Fila(3.0));
+  int numero = 0;
+  EXPECT_EQ(CheckDistanzaTiranti(&numero, &nuova, -1), kTirantiInConflitto);
+  EXPECT_EQ(numero, 2);
+  EXPECT_EQ(CheckDistanzaTiranti(nullptr, nullptr, 4), 0) << "no such row";
+  EXPECT_TRUE(Messaggi().empty());
+}
+
+TEST_F(Controlli, SortingAnchorRowsCarriesThePhases) {
+  FileTiranti.Clear();
+  for (double quota : {3.0, 1.0, 2.0}) FileTiranti.Add(Fila(quota));
+  OperazioniFase = {Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
+                    Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 1),
+                    Op(1, FASE_TIRANTE, AZIONE_TESATURA, 2),
+                    Op(1, FASE_TIRANTE, AZIONE_CADUTE, -1),  // names no row
+                    Op(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 0)};
+  SortTiranti();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(FileTiranti[i].quota, 1.0 + i);
+  const std::int32_t attesi[] = {2, 0, 1, -1, 0};
+  for (std::size_t i = 0; i < OperazioniFase.size(); ++i)
+    EXPECT_EQ(OperazioniFase[i].elemento, attesi[i]) << i;
+  EXPECT_EQ(Messaggi(), vector<std::string>{"Riordinati i tiranti in funzione della posizione"});
+
+  SortTiranti();
+  EXPECT_EQ(Messaggi().size(), 1u) << "rows already in order: no message";
+}
+
+TEST_F(Controlli, PileSpacing) {
+  auto tipologia = [](std::int32_t tipo, double interasse, double diametro, std::int32_t nFile,
+                      double interasseFile, std::int32_t allineamento) {
+    TIPOLOGIA_PARATIA t;
+    t.tipo = tipo;
+    t.interasse = interasse;
+    t.diametro = diametro;
+    t.nFile = nFile;
+    t.interasseFile = interasseFile;
+    t.allineamento = allineamento;
+    t.altezzaElemento = 30;
+    return t;
+  };
+  const struct {
+    const char* nome;
+    TIPOLOGIA_PARATIA t;
+    int atteso;
+  } casi[] = {
+      {"spacingEqualToTheDiameter", tipologia(PARATIA_PALI, 0.40, 40, 1, 0, 0), 1},
+      {"spacingBelowTheDiameter", tipologia(PARATIA_PALI, 0.39, 40, 1, 0, 0), 0},
+      {"twoCentredRowsTooClose", tipologia(PARATIA_PALI, 0.5, 40, 2, 0.3, 0), 0},
+      {"twoStaggeredRowsTooClose", tipologia(PARATIA_PALI, 0.5, 40, 2, 0.3, 1), 0},
+      {"twoStaggeredRowsClear", tipologia(PARATIA_PALI, 0.5, 40, 2, 0.35, 1), 1},
+      {"steelRowsCloserThanTheElement", tipologia(PARATIA_ACCIAIO, 0.5, 40, 2, 0.2, 0), 0},
+      {"steelRowsClearOfTheElement", tipologia(PARATIA_ACCIAIO, 0.5, 40, 2, 0.4, 0), 1},
+  };
+  for (const auto& c : casi) {
+    Tipologia = c.t;
+    EXPECT_EQ(CheckInterassePali(), c.atteso) << c.nome;
+  }
+}
+
+TEST_F(Controlli, MovedProfileVertex) {
+  const struct {
+    const char* nome;
+    int profilo, vertice;
+    cPoint2D dove;
+    int atteso;
+  } casi[] = {
+      {"uphillOntoItsNeighboursAbscissa", PROFILO_MONTE, 2, {2, 0.5}, 1},
+      {"downhillOntoItsNeighboursAbscissa", PROFILO_VALLE, 1, {-10, -3.2}, 0},
+      {"downhillInOrder", PROFILO_VALLE, 1, {-6, -3.6}, 1},
+      {"downhillAboveTheHead", PROFILO_VALLE, 1, {-5, 0.5}, 0},
+      {"downhillWallPointOnTheUphillSide", PROFILO_VALLE, 2, {0.5, -3}, 0},
+      {"downhillFirstPastTheSecond", PROFILO_VALLE, 0, {-4, -4}, 0},
+      {"uphillPastTheNext", PROFILO_MONTE, 1, {4.5, 0}, 0},
+      {"uphillLastMayNotStep", PROFILO_MONTE, 3, {4, 2}, 0},
+      {"withinACentimetreOfAnother", PROFILO_MONTE, 2, {2.005, 0.005}, 0},
+      {"noSuchVertex", PROFILO_MONTE, 9, {0, 0}, 0},
+  };
+  const cPolilinea monte = ProfiloMonte;
+  const cPolilinea valle = ProfiloValle;
+  for (const auto& c : casi) {
+    ProfiloMonte = monte;
+    ProfiloValle = valle;
+    cPolilinea& p = c.profilo == PROFILO_VALLE ? ProfiloValle : ProfiloMonte;
+    if (c.vertice < p.Count()) p.Get(c.vertice) = c.dove;
+    EXPECT_EQ(CheckPuntoProfilo(c.vertice, c.profilo), c.atteso) << c.nome;
+  }
+}
+
+TEST_F(Controlli, NewProfileVertex) {
+  EXPECT_EQ(CheckNuovoPuntoProfilo({3, 0.5}, PROFILO_MONTE), 1);
+  EXPECT_EQ(CheckNuovoPuntoProfilo({2.005, 5}, PROFILO_MONTE), 0) << "same abscissa, far above";
+  EXPECT_EQ(CheckNuovoPuntoProfilo({-5.009, -1}, PROFILO_VALLE), 0);
+  EXPECT_EQ(CheckNuovoPuntoProfilo({2.005, 5}, PROFILO_VALLE), 1) << "the other profile";
+}
+
+TEST_F(Controlli, GroundLoadOnTheProfile) {
+  const char* fuori = "Carico al di fuori del profilo!";
+  CARICO altro = Concentrato(3);
+  altro.tipo = 5;
+  const struct {
+    const char* nome;
+    CARICO carico;
+    int lingua, atteso;
+    const char* messaggio;
+  } casi[] = {
+      {"concentratedUphill", Concentrato(3), 0, 1, ""},
+      {"concentratedWithinACentimetreOfTheEnd", Concentrato(6.004), 0, 1, ""},
+      {"concentratedPastTheEnd", Concentrato(6.006), 0, 0, fuori},
+      {"concentratedOnTheDownhillEnd", Concentrato(-10), 0, 0, fuori},
+      {"concentratedPastTheEndEnglish", Concentrato(7), 1, 0, "Load external profile!"},
+      {"stripAcrossTheWall", Distribuito(-2, 1), 0, 0, "Ascisse incompatibili!"},
+      {"stripAcrossTheWallEnglish", Distribuito(-2, 1), 1, 0, "Incorrect abscissas !"},
+      {"stripPastTheUphillEnd", Distribuito(4, 7), 0, 0, fuori},
+      {"stripPastTheDownhillEnd", Distribuito(-11, -2), 0, 0, fuori},
+      {"stripUphill", Distribuito(1, 5), 0, 1, ""},
+      {"stripLevelIsNotAnAbscissa", Distribuito(1, 2, 8), 0, 1, ""},
+      {"otherKind", altro, 0, 1, ""},
+  };
+  for (const auto& c : casi) {
+    for (int mostra : {1, 0}) {
+      ScriptedServices ui;
+      ScopedPlatformServices servizi(ui);
+      Lingua = c.lingua;
+      EXPECT_EQ(CheckCaricoProfilo(c.carico, mostra), c.atteso) << c.nome;
+      const std::string atteso = mostra ? c.messaggio : "";
+      ASSERT_EQ(ui.Messages().size(), atteso.empty() ? 0u : 1u) << c.nome << mostra;
+      if (!atteso.empty()) {
+        EXPECT_EQ(ui.Messages()[0].text, atteso) << c.nome;
+      }
+    }
+  }
+}
+
+TEST_F(Controlli, RemovingGroundLoadsBeyondAShortenedProfile) {
+  const vector<CARICO> carichi = {Concentrato(4), Distribuito(5, 8), Concentrato(-12),
+                                  Distribuito(-11, -3), Concentrato(-7)};
+  const struct {
+    const char* nome;
+    int profilo;
+    int risposta;
+    int atteso;
+    vector<double> restano;  // abscissa of each remaining load (x or x1)
+  } casi[] = {
+      {"uphillYes", PROFILO_MONTE, IDYES, 1, {4, -12, -11, -7}},
+      {"uphillNo", PROFILO_MONTE, IDNO, 0, {4, 5, -12, -11, -7}},
+      {"downhillYes", PROFILO_VALLE, IDYES, 1, {4, 5, -7}},
+  };
+  for (const auto& c : casi) {
+    ScriptedServices ui;
+    ScopedPlatformServices servizi(ui);
+    ui.QueueAnswer(c.risposta);
+    CarichiProfilo.Clear();
+    for (const CARICO& k : carichi) CarichiProfilo.Add(k);
+    EXPECT_EQ(RemoveCarichiFuoriProfilo(c.profilo), c.atteso) << c.nome;
+    ASSERT_EQ(ui.Messages().size(), 1u) << c.nome << ": asked once";
+    EXPECT_EQ(ui.Messages()[0].text, "Cancellazione del carico sul tratto. Continuo?");
+    EXPECT_EQ(ui.Messages()[0].flags & MB_TYPEMASK, MB_YESNO);
+    ASSERT_EQ(CarichiProfilo.Count(), std::int32_t(c.restano.size())) << c.nome;
+    for (int i = 0; i < CarichiProfilo.Count(); ++i) {
+      const CARICO& k = CarichiProfilo[i];
+      EXPECT_EQ(k.IsConcentrato() ? k.punto.x : k.p1.x, c.restano[std::size_t(i)]) << c.nome;
+    }
+  }
+  // Nothing beyond: nothing asked.
+  CarichiProfilo.Clear();
+  CarichiProfilo.Add(Concentrato(4));
+  EXPECT_EQ(RemoveCarichiFuoriProfilo(PROFILO_MONTE), 1);
+  EXPECT_TRUE(Messaggi().empty());
+  EXPECT_EQ(CarichiProfilo.Count(), 1);
+}
+
+}  // namespace

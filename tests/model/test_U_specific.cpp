@@ -1,0 +1,497 @@
+#include "model/U_specific.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <vector>
+
+#include "GlobaliTemporanei.h"
+#include "foundation/U_polilinea.h"
+#include "model/Carico.h"
+#include "model/Dati.h"
+#include "model/Superficie.h"
+#include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
+
+namespace {
+
+constexpr double kTol = 1e-9;
+
+cPolilinea Profilo(std::initializer_list<cPoint2D> punti) {
+  const std::vector<cPoint2D> v(punti);
+  return cPolilinea(v.data(), int(v.size()));
+}
+
+// Surface k gets the soils 10 + k uphill and 20 + k downhill.
+void Strati(std::initializer_list<cSUPERFICIE> strati) {
+  Superfici.Clear();
+  for (cSUPERFICIE s : strati) {
+    s.TerrenoMonte = 10 + Superfici.Count();
+    s.TerrenoValle = 20 + Superfici.Count();
+    Superfici.Add(s);
+  }
+}
+
+cSUPERFICIE Strato(double spessore, double monte = 0, double valle = 0) {
+  cSUPERFICIE s;
+  s.Spessore = spessore;
+  s.InclinazioneMonte = monte;
+  s.InclinazioneValle = valle;
+  return s;
+}
+
+// A 3 m excavation in flat ground: uphill level 0 to 20 m, downhill -3 from
+// 20 m out to the wall. Flat layers 1, 2, 2 and 1 m thick (bottoms at -1, -3,
+// -5 and -6).
+class ModelloTerreno : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Dimensioni.altezzaFuoriTerra = 3.0;
+    ProfiloMonte = Profilo({{0, 0}, {20, 0}});
+    ProfiloValle = Profilo({{-20, -3}, {0, -3}});
+    Strati({Strato(1), Strato(2), Strato(2), Strato(1)});
+    RebuildSuperfici(-1, 1, 1);
+  }
+
+  Conserva<DIMENSIONI_PARATIA> dimensioni_{Dimensioni};
+  Conserva<cPolilinea> monte_{ProfiloMonte};
+  Conserva<cPolilinea> valle_{ProfiloValle};
+  Conserva<Lista<cSUPERFICIE>> superfici_{Superfici};
+  Conserva<std::vector<cPolilinea>> fasi_{ProfiliFase};
+  Conserva<Lista<VINCOLO>> vincoli_{Vincoli};
+  Conserva<Lista<CARICO>> paratia_{CarichiParatia};
+  Conserva<Lista<CARICO>> profilo_{CarichiProfilo};
+  Conserva<double> scala_{ScalaDisegno};
+};
+
+CARICO Concentrato(double x, double y, int condizione) {
+  CARICO c;
+  c.condizione = condizione;
+  c.punto = {x, y};
+  return c;
+}
+
+CARICO Distribuito(cPoint2D p1, cPoint2D p2, double q, int condizione) {
+  CARICO c;
+  c.tipo = CARICO_DISTRIBUITO;
+  c.condizione = condizione;
+  c.p1 = p1;
+  c.p2 = p2;
+  c.q1 = c.q2 = q;
+  return c;
+}
+
+TEST_F(ModelloTerreno, GroundLevelAtVerticesBetweenAndBeyond) {
+  // Uphill: a step at the wall and one at 4 m; downhill: a slope to the
+  // excavation's floor.
+  ProfiloMonte = Profilo({{0, 0}, {0, 1}, {4, 1}, {4, 2}, {8, 4}});
+  ProfiloValle = Profilo({{-10, -3.5}, {-4, -3}, {0, -3}});
+  const struct {
+    const char* nome;
+    double x;
+    int lato;
+    double atteso;
+  } casi[] = {
+      {"stepAtTheWallGivesItsUpperVertex", 0, 0, 1},
+      {"betweenVertices", 2, 0, 1},
+      {"stepReachedFromTheWallSide", 4, 0, 1},
+      {"justPastTheStep", 4.5, 0, 2.25},
+      {"lastVertex", 8, 0, 4},
+      {"oneMetreBeyondTheLastVertex", 9, 0, 4.5},
+      {"downhillFirstVertex", -10, 0, -3.5},
+      {"downhillBeforeItsFirstVertex", -16, 0, -4},
+      {"downhillBetween", -7, 0, -3.25},
+      {"downhillAtTheWall", 0, PROFILO_VALLE, -3},
+      {"downhillForcedBeyondItsEnd", 2, PROFILO_VALLE, -3},
+  };
+  for (const auto& c : casi) EXPECT_NEAR(GetQuotaProfilo(c.x, c.lato), c.atteso, kTol) << c.nome;
+}
+
+TEST_F(ModelloTerreno, GroundLevelWithoutASlopeToFollow) {
+  const struct {
+    const char* nome;
+    cPolilinea monte;
+    cPolilinea valle;
+    double x;
+    double atteso;
+  } casi[] = {
+      {"uphillOfOnePoint", Profilo({{0, 0}}), ProfiloValle, 2, cPolilinea::kNoLevel},
+      {"uphillEmpty", cPolilinea(), ProfiloValle, 0, cPolilinea::kNoLevel},
+      {"downhillOfOnePointIsTheFloor", ProfiloMonte, Profilo({{0, -3}}), -2, -3},
+      {"downhillEmptyIsTheFloor", ProfiloMonte, cPolilinea(), -2, -3},
+      {"uphillEndingInACliffAtIt", Profilo({{0, 0}, {3, 0}, {3, 2}}), ProfiloValle, 3, 2},
+      {"uphillEndingInACliffBeyond", Profilo({{0, 0}, {3, 0}, {3, 2}}), ProfiloValle, 5, 2},
+      {"downhillStartingWithACliff", ProfiloMonte, Profilo({{-5, -4}, {-5, -3}, {0, -3}}), -6, -4},
+  };
+  for (const auto& c : casi) {
+    ProfiloMonte = c.monte;
+    ProfiloValle = c.valle;
+    const double y = GetQuotaProfilo(c.x);
+    EXPECT_TRUE(std::isfinite(y)) << c.nome;
+    EXPECT_NEAR(y, c.atteso, kTol) << c.nome;
+  }
+}
+
+TEST_F(ModelloTerreno, LayersCutByTheExcavationKeepOnlyTheirUphillTrace) {
+  const struct {
+    const char* nome;
+    double h;
+    std::vector<int> soloMonte;
+  } casi[] = {
+      {"wallHeightOriginExactlyAtTheFloor", -1, {1, 1, 0, 0}},
+      {"phaseDugTo5m", 5, {1, 1, 1, 0}},
+      {"phaseDugTo1m", 1, {1, 0, 0, 0}},
+      {"noExcavation", 0, {0, 0, 0, 0}},
+  };
+  for (const auto& c : casi) {
+    RebuildSuperfici(c.h, 0, 0);
+    for (int k = 0; k < Superfici.Count(); ++k) {
+      const cSUPERFICIE& s = Superfici[k];
+      EXPECT_EQ(s.SoloMonte, c.soloMonte[std::size_t(k)]) << c.nome << " " << k;
+      EXPECT_EQ(s.SegmentoValle.IsNull(), s.SoloMonte == 1) << c.nome << " " << k;
+    }
+  }
+  // A sum of thicknesses that misses the floor by rounding still reaches it.
+  Strati({Strato(0.1), Strato(0.2)});
+  RebuildSuperfici(0.3, 0, 0);
+  EXPECT_EQ(Superfici[1].SoloMonte, 1);
+}
+
+TEST_F(ModelloTerreno, TracesAreCutByHigherSurfacesAndTheGround) {
+  Strati({Strato(1, 45), Strato(2), Strato(2, 30, -20), Strato(1)});
+  RebuildSuperfici(-1, 0, 0);
+  const double tan30 = std::tan(std::numbers::pi / 6);
+  const double tan20 = std::tan(std::numbers::pi / 9);
+  const struct {
+    const char* nome;
+    int k;
+    cPoint2D fineMonte;
+    int taglioMonte;
+    cPoint2D inizioValle;
+    int taglioValle;
+  } casi[] = {
+      {"risingLayerMeetsTheGround", 0, {1, 0}, 4, {0, 0}, -1},
+      {"flatLayerRunsOut", 1, {1000, -3}, -1, {0, 0}, -1},
+      {"lowerLayerEndsOnTheLayerAbove", 2, {2 / tan30, -3}, 1, {-2 / tan20, -3}, 4},
+      {"flatLayerBelowEverything", 3, {1000, -6}, -1, {-1000, -6}, -1},
+  };
+  for (const auto& c : casi) {
+    const cSUPERFICIE& s = Superfici[c.k];
+    EXPECT_NEAR(s.SegmentoMonte.end.x, c.fineMonte.x, 1e-6) << c.nome;
+    EXPECT_NEAR(s.SegmentoMonte.end.y, c.fineMonte.y, 1e-6) << c.nome;
+    EXPECT_EQ(s.TaglioMonte, c.taglioMonte) << c.nome;
+    EXPECT_NEAR(s.SegmentoValle.start.x, c.inizioValle.x, 1e-6) << c.nome;
+    EXPECT_NEAR(s.SegmentoValle.start.y, c.inizioValle.y, 1e-6) << c.nome;
+    EXPECT_EQ(s.TaglioValle, c.taglioValle) << c.nome;
+  }
+}
+
+TEST_F(ModelloTerreno, RebuildResetsLabelsAndWaterOnlyWhenAsked) {
+  for (cSUPERFICIE& s : Superfici) {
+    s.MarcatoreMonte = {1, 1};
+    s.FaldaValle = 1;
+    s.PressioneValle = 0.4;
+  }
+  RebuildSuperfici(-1, 0, 0);
+  EXPECT_EQ(Superfici[0].MarcatoreMonte, cPoint2D(1, 1));
+  EXPECT_EQ(HasSuperficiSegnate(), 1);
+  RebuildSuperfici(-1, 1, 0);
+  EXPECT_EQ(Superfici[0].MarcatoreMonte, cPoint2D(cSUPERFICIE::kNonPiazzato));
+  EXPECT_EQ(HasSuperficiSegnate(), 1);
+  RebuildSuperfici(-1, 0, 1);
+  EXPECT_EQ(HasSuperficiSegnate(), 0);
+  EXPECT_EQ(Superfici[2].PressioneValle, 0.0);
+
+  Superfici[1].MarcatoreMonte = {2, 2};
+  ResetMarcatoriSuperfici();
+  EXPECT_EQ(Superfici[1].MarcatoreMonte, cPoint2D(cSUPERFICIE::kNonPiazzato));
+}
+
+TEST_F(ModelloTerreno, MovingTheDownhillProfileRebuildsWithoutWater) {
+  Superfici[3].FaldaMonte = 1;
+  Superfici[3].MarcatoreMonte = {5, -6};
+  SetPuntoValleParatia(0);
+  EXPECT_EQ(Superfici[3].FaldaMonte, 1) << "no change, no rebuild";
+
+  Dimensioni.altezzaFuoriTerra = 5.0;
+  SetPuntoValleParatia(-2);
+  EXPECT_EQ(ProfiloValle.Get(0), cPoint2D(-20, -5));
+  EXPECT_EQ(ProfiloValle.Last(), cPoint2D(0, -5));
+  EXPECT_EQ(Superfici[3].FaldaMonte, 0);
+  EXPECT_EQ(Superfici[3].MarcatoreMonte, cPoint2D(5, -6));
+  EXPECT_EQ(Superfici[2].SoloMonte, 1);
+}
+
+TEST_F(ModelloTerreno, SoilAndLayerAtAPoint) {
+  const struct {
+    const char* nome;
+    double x, y;
+    int terreno, strato;
+  } casi[] = {
+      {"topLayerUphill", 2, -0.5, 10, 0},
+      {"onTheFirstSurface", 2, -1, 10, 0},
+      {"onALowerSurfaceGoesBelowIt", 2, -3, 12, 2},
+      {"inside", 2, -4, 12, 2},
+      {"belowEverything", 2, -40, 13, 3},
+      {"downhillSoil", -2, -5.5, 23, 3},
+      {"atTheWallTakesTheDownhillSoil", 0, -4, 22, 2},
+  };
+  for (const auto& c : casi) {
+    int strato = -7;
+    EXPECT_EQ(GetTerrenoInPunto(c.x, c.y, &strato), c.terreno) << c.nome;
+    EXPECT_EQ(strato, c.strato) << c.nome;
+  }
+  Superfici.Clear();
+  int strato = 0;
+  EXPECT_EQ(GetTerrenoInPunto(2, -1, &strato), -1);
+  EXPECT_EQ(strato, -1);
+}
+
+TEST_F(ModelloTerreno, LayerAtALevelAtTheWall) {
+  const struct {
+    const char* nome;
+    double y;
+    int atteso;
+  } casi[] = {
+      {"secondLayer", -2, 21},
+      {"onALowerSurfaceBelongsAbove", -3, 21},
+      {"thirdLayer", -4, 22},
+      {"belowEverythingTheLast", -9, 23},
+      {"aboveTheFirstSurfaceTheFirst", -0.5, 20},
+      {"onTheFirstSurfaceTheFirst", -1, 20},
+  };
+  for (const auto& c : casi) EXPECT_EQ(GetStratoAQuota(c.y), c.atteso) << c.nome;
+  Superfici.Clear();
+  EXPECT_EQ(GetStratoAQuota(-2), -1);
+}
+
+TEST_F(ModelloTerreno, SurfaceBelowALevel) {
+  Strati({Strato(1, 45), Strato(2), Strato(2, 30, -20), Strato(1)});
+  RebuildSuperfici(-1, 0, 0);
+  const struct {
+    const char* nome;
+    double x, y;
+    int atteso;
+  } casi[] = {
+      {"firstBelow", 0.5, -0.4, 0},
+      {"beyondTheFirstTracesEnd", 5, -2, 1},
+      {"shortTraceSkipped", 5, -4.5, 3},
+      {"withinTheShortTrace", 2, -3.5, 2},
+      {"noneBelowGivesTheLast", 2, -20, 3},
+      {"downhillPastTheCutStart", -8, -4, 3},
+  };
+  for (const auto& c : casi) EXPECT_EQ(GetSuperficieAQuota(c.x, c.y), c.atteso) << c.nome;
+  Superfici.Clear();
+  EXPECT_EQ(GetSuperficieAQuota(1, -1), -1);
+}
+
+TEST_F(ModelloTerreno, VerticalThroughTheSurfaces) {
+  const LPointR monte = IntersecaVerticaleSuperfici({2, -10});
+  ASSERT_EQ(monte.Count(), Superfici.Count() + 1);
+  EXPECT_EQ(monte[0], cPoint2D(0, 0));
+  for (int k = 0; k < Superfici.Count(); ++k) {
+    EXPECT_NEAR(monte[k + 1].x, 2, kTol);
+    EXPECT_NEAR(monte[k + 1].y, Superfici[k].SegmentoMonte.start.y, kTol);
+  }
+  // Downhill the layers above the floor have no trace: no meeting point.
+  const LPointR valle = IntersecaVerticaleSuperfici({-2, -10});
+  ASSERT_EQ(valle.Count(), 5);
+  EXPECT_EQ(valle[1], cPoint2D(kParallelMeet, kParallelMeet));
+  EXPECT_NEAR(valle[3].y, -5, kTol);
+}
+
+TEST_F(ModelloTerreno, GroundBodyOnEachSide) {
+  // Bottom: 4 H = 12 m below the head, deeper than the layers at the far end.
+  const cPoligono monte = GetPoligonoScavo(0, 10);
+  EXPECT_NEAR(monte.Area(), 10 * 12, 1e-9);
+  const cPoligono valle = GetPoligonoScavo(-10, 0);
+  EXPECT_NEAR(valle.Area(), 10 * 9, 1e-9);
+  // A layer plunging uphill takes the bottom down with it.
+  Superfici[3].InclinazioneMonte = -45;
+  RebuildSuperfici(-1, 0, 0);
+  const cPoligono profondo = GetPoligonoScavo(0, 10);
+  EXPECT_NEAR(profondo.Area(), 10 * 16, 1e-9);
+}
+
+TEST_F(ModelloTerreno, LineAgainstTheProfile) {
+  ProfiloMonte = Profilo({{0, 0}, {5, 5}, {10, 5}, {12, 6}});
+  ProfiloValle = Profilo({{-20, -4}, {-10, -3}, {0, -3}});
+  const double angolo45 = std::numbers::pi / 4;
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    double angolo;
+    int lato;
+    int trovato;
+    cPoint2D x;
+    int allInizio;
+  } casi[] = {
+      {"crossesTheFirstSegment", {0, 1}, 0, 0, 1, {1, 1}, 0},
+      {"vertical", {7, 0}, std::numbers::pi / 2, 0, 2, {7, 5}, 0},
+      {"meetsTheExtendedLastSegment", {0, 10}, 0, 0, 3, {20, 10}, 0},
+      {"startingOnTheProfileFindsTheNextCrossing", {0, 0}, std::atan(0.5), 0, 2, {10, 5}, 1},
+      {"startingOnTheProfileOnly", {0, 0}, -angolo45, 0, 0, {-99, -99}, 1},
+      {"downhillNearestTheWallFirst", {-5, -5}, angolo45, 1, 1, {-3, -3}, 0},
+      {"downhillBeyondTheFirstVertex", {-30, -4.5}, 0, 1, 2, {-25, -4.5}, 0},
+      {"nothingAhead", {0, -1}, -angolo45, 0, 0, {-99, -99}, 0},
+  };
+  for (const auto& c : casi) {
+    cPoint2D x(-99, -99);
+    int allInizio = -1;
+    EXPECT_EQ(IntersecaRettaProfilo(c.p, c.angolo, x, c.lato, &allInizio) != 0, c.trovato != 0)
+        << c.nome;
+    EXPECT_NEAR(x.x, c.x.x, 1e-6) << c.nome;
+    EXPECT_NEAR(x.y, c.x.y, 1e-6) << c.nome;
+    EXPECT_EQ(allInizio, c.allInizio) << c.nome;
+  }
+}
+
+TEST_F(ModelloTerreno, SegmentAgainstTheProfile) {
+  cPoint2D x;
+  EXPECT_NE(IntersecaSegmentoProfilo({7, -2}, {7, -1}, x, PROFILO_MONTE), 0) << "vertical";
+  EXPECT_NEAR(x.y, 0, kTol);
+  EXPECT_NE(IntersecaSegmentoProfilo({-5, -5}, {-4, -4}, x, PROFILO_VALLE), 0);
+  EXPECT_NEAR(x.x, -3, kTol);
+  EXPECT_EQ(IntersecaSegmentoProfilo({7, 0}, {7, 0}, x, PROFILO_MONTE), 0) << "no length";
+  ProfiloMonte = Profilo({{0, 0}});
+  EXPECT_EQ(IntersecaSegmentoProfilo({0, -1}, {1, 1}, x, PROFILO_MONTE), 0) << "one point";
+}
+
+TEST_F(ModelloTerreno, PhaseProfileGoesOnlyToPhasesWithTheSameWallPoint) {
+  const cPolilinea scavo = Profilo({{-10, -4}, {0, -4}});
+  ProfiliFase = {Profilo({{-5, -3}, {0, -3}}), Profilo({{-8, -4}, {0, -4}}), cPolilinea(),
+                 Profilo({{-9, -4}, {0, -4.0000001}}), scavo};
+  PropagaProfiloFase(4);
+  EXPECT_EQ(ProfiliFase[1].Get(0), cPoint2D(-10, -4));
+  EXPECT_EQ(ProfiliFase[0].Get(0), cPoint2D(-5, -3));
+  EXPECT_EQ(ProfiliFase[2].Count(), 0);
+  EXPECT_EQ(ProfiliFase[3].Get(0), cPoint2D(-9, -4));
+  for (int fase : {-1, 5, 2}) PropagaProfiloFase(fase);  // no such profile: nothing
+  EXPECT_EQ(ProfiliFase[0].Get(0), cPoint2D(-5, -3));
+}
+
+TEST_F(ModelloTerreno, SoilInUse) {
+  EXPECT_TRUE(IsTerrenoUsato(12));
+  EXPECT_TRUE(IsTerrenoUsato(23));
+  EXPECT_FALSE(IsTerrenoUsato(14));
+  EXPECT_FALSE(IsTerrenoUsato(-1));
+}
+
+TEST_F(ModelloTerreno, PickProfileVertex) {
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    int atteso, lato;
+  } casi[] = {
+      {"uphillNearTheWall", {1, 0.3}, 0, 0},
+      {"uphillFarEnd", {15, 1}, 1, 0},
+      {"downhill", {-15, -3}, 0, 1},
+      {"onTheWallLineNothing", {0, -1}, -1, 7},
+  };
+  for (const auto& c : casi) {
+    int lato = 7;
+    EXPECT_EQ(PickPuntoProfilo(c.p, lato), c.atteso) << c.nome;
+    EXPECT_EQ(lato, c.lato) << c.nome;
+  }
+}
+
+TEST_F(ModelloTerreno, PickSurface) {
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    int atteso;
+  } casi[] = {
+      {"nearTheFirst", {2, -1.2}, 0},
+      {"halfWayTheEarlierWins", {2, -2}, 0},
+      {"lineBeyondTheTraceCounts", {2000, -5.5}, 2},
+      {"justWithinTenMetres", {2, -15.9}, 3},
+      {"fartherThanTenMetres", {2, -16.1}, -1},
+      {"downhillSkipsLayersWithoutATrace", {-2, -1.1}, 2},
+  };
+  for (const auto& c : casi) EXPECT_EQ(PickSuperficie(c.p), c.atteso) << c.nome;
+}
+
+TEST_F(ModelloTerreno, PickSurfaceEnd) {
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    int atteso, quale;
+  } casi[] = {
+      {"originWinsItsTieWithTheStart", {0.3, -1}, 0, 2},
+      {"endBroughtBackToTheProfile", {19.5, -3.2}, 1, 1},
+      {"downhillStartBroughtBack", {-19.8, -5}, 2, 0},
+      {"originOfALayerWithoutDownhillTrace", {-0.2, -3.1}, 1, 2},
+      {"nothingWithinAMetre", {10, -3.5}, -1, -1},
+  };
+  for (const auto& c : casi) {
+    int quale = 7;
+    EXPECT_EQ(PickEstremoSuperficie(c.p, quale), c.atteso) << c.nome;
+    EXPECT_EQ(quale, c.quale) << c.nome;
+  }
+}
+
+TEST_F(ModelloTerreno, PickConstraint) {
+  Vincoli.Clear();
+  for (double quota : {-2.0, -8.0}) {
+    VINCOLO v;
+    v.quota = quota;
+    Vincoli.Add(v);
+  }
+  ScalaDisegno = 100;
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    int atteso;
+  } casi[] = {
+      {"near", {-0.5, -2.5}, 0},
+      {"foldedFromAbove", {3, 2}, 0},
+      {"within10m", {0, -17.9}, 1},
+      {"fartherThan10m", {0, -18.1}, -1},
+  };
+  for (const auto& c : casi) EXPECT_EQ(PickVincolo(c.p), c.atteso) << c.nome;
+  ScalaDisegno = 0;
+  EXPECT_EQ(PickVincolo({0, -2}), -1) << "no scale, no reach";
+}
+
+TEST_F(ModelloTerreno, PickWallLoad) {
+  ScalaDisegno = 100;
+  CarichiParatia.Clear();
+  CarichiParatia.Add(Concentrato(0, -1, 1));
+  CarichiParatia.Add(Distribuito({0, -0.5}, {0, -3}, 200, 1));  // band 0 < x < 2
+  CarichiParatia.Add(Concentrato(0, -1.2, 2));
+  CarichiParatia.Add(Concentrato(1, -2, 1));
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    int condizione, atteso;
+  } casi[] = {
+      {"bandBeatsANearerPoint", {1, -1.1}, 1, 1},
+      {"nearestPointOutsideTheBand", {-0.5, -1}, 1, 0},
+      {"otherCondition", {-0.1, -1.2}, 2, 2},
+      {"pointExactlyInTheBandIsAmbiguous", {1, -2}, 1, -1},
+      {"farAway", {30, 30}, 1, -1},
+  };
+  for (const auto& c : casi) EXPECT_EQ(PickCaricoParatia(c.p, c.condizione), c.atteso) << c.nome;
+}
+
+TEST_F(ModelloTerreno, PickGroundLoad) {
+  CarichiProfilo.Clear();
+  CarichiProfilo.Add(Concentrato(5, 0, 1));
+  CarichiProfilo.Add(Distribuito({-8, -2.95}, {-4, -2.95}, 1000, 1));
+  CarichiProfilo.Add(Concentrato(5.5, 0, 2));
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    int condizione, atteso;
+  } casi[] = {
+      {"concentrated", {4.8, 0}, 1, 0},
+      {"middleOfTheStrip", {-5, -3}, 1, 1},
+      {"otherCondition", {5.4, 0}, 2, 2},
+      {"beyond100m", {200, 0}, 1, -1},
+  };
+  for (const auto& c : casi) EXPECT_EQ(PickCaricoProfilo(c.p, c.condizione), c.atteso) << c.nome;
+}
+
+}  // namespace

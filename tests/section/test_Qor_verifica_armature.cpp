@@ -1,0 +1,455 @@
+#include "section/Qor_verifica_armature.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "ProgettoProva.h"
+
+namespace {
+
+using prova::kFcd;
+using prova::kFyd;
+const double kFctd = 0.406 * std::pow(300.0, 2.0 / 3.0) / 1.5;  // 12.1297 kg/cm²
+
+bool Finito(const VERIFICA_SEZIONE& v) {
+  const double campi[] = {v.FsFlessione, v.Mu, v.Nu, v.VRd, v.FsTaglio, v.Vcd, v.Vwd,
+                          v.VRcd, v.VRsd, v.RapportoFlessione, v.RapportoTaglio, v.CotTheta};
+  for (double x : campi)
+    if (!std::isfinite(x)) return false;
+  return true;
+}
+
+// ---------------------------------------------------------------- shear rules
+
+using TaglioCalcestruzzo = prova::ProgettoProva;
+
+// b 30, h 50, c 3 (d 47), fcd 141.1, fyd 3913.04.
+// Old rules: Vcd = 0.6·12.1297·30·47 = 10261.70, two legs φ8 every 20 cm:
+// Vwd = 1.00531·3913.04·0.9·47/20 = 8320.03; the cap 0.3·fcd·b·d = 59685.3.
+// Variable strut, N = 0: the balance asks cot θ = √9.76, so 2.5; then
+// VRsd = 0.9·47·1.00531/20·fyd·2.5 = 20800.08 and VRcd = 31501.74.
+// Two legs φ12 every 10 cm balance at cot θ = √1.3913 = 1.17950 with
+// VRsd = 44160.78 (VRcd 45062.02: the rule's own unit factors).
+// N = 50 t: σcp = 3.267 MPa, capped at 0.2·fcd = 2.822, αc = 1.2, VRcd 37802.09.
+TEST_F(TaglioCalcestruzzo, ResistancesByHand) {
+  struct Caso {
+    const char* nome;
+    bool ntc;
+    double N;
+    int bracci;
+    double phi, passo;
+    int trazione;
+    double VRd, parteCls, parteStaffe, cot;
+  };
+  const Caso casi[] = {
+      {"old rules", false, 0, 2, 8, 20, 0, 18581.73, 10261.70, 8320.03, 0},
+      {"old rules in tension", false, 0, 2, 8, 20, 1, 8320.03, 0.0, 8320.03, 0},
+      {"old rules at the strut cap", false, 0, 4, 16, 5, 0, 59685.30, 10261.70, 266240.96, 0},
+      {"variable strut, flattest", true, 0, 2, 8, 20, 0, 20800.08, 31501.74, 20800.08, 2.5},
+      {"variable strut, balanced", true, 0, 2, 12, 10, 0, 44160.78, 45062.02, 44160.78, 1.17950},
+      {"variable strut, compressed", true, 50000, 2, 8, 20, 0, 20800.08, 37802.09, 20800.08, 2.5},
+  };
+  for (const Caso& c : casi) {
+    double cls = 0, staffe = 0, cot = 1.0, VRd = 0;
+    if (c.ntc)
+      VRd = VerificaArmature::ResistenzaTaglioNTC(c.N, c.passo, c.phi, c.bracci, 30, 50, 3, kFyd,
+                                                  kFcd, 30, &cot, &cls, &staffe);
+    else
+      VRd = VerificaArmature::ResistenzaTaglioDM96(c.bracci, c.phi, c.passo, 30, 50, 3, kFyd, kFcd,
+                                                   kFctd, c.trazione, &cls, &staffe);
+    EXPECT_NEAR(VRd, c.VRd, 0.01) << c.nome;
+    EXPECT_NEAR(cls, c.parteCls, 0.01) << c.nome;
+    EXPECT_NEAR(staffe, c.parteStaffe, 0.01) << c.nome;
+    if (c.ntc) {
+      EXPECT_NEAR(cot, c.cot, 1e-5) << c.nome;
+    }
+  }
+}
+
+// No stirrup spacing, no stirrups, no section: defined resistances, no NaN.
+TEST_F(TaglioCalcestruzzo, DegenerateSectionsGiveNoResistance) {
+  struct Caso {
+    const char* nome;
+    double b, h, phi, passo;
+    int bracci;
+  };
+  const Caso casi[] = {{"zero stirrup spacing", 30, 50, 8, 0, 2},
+                       {"zero stirrup diameter", 30, 50, 0, 20, 2},
+                       {"no legs", 30, 50, 8, 20, 0},
+                       {"zero width", 0, 50, 8, 20, 2},
+                       {"depth inside the cover", 30, 2, 8, 20, 2}};
+  for (const Caso& c : casi) {
+    double cls = -1, staffe = -1, cot = 1.0;
+    const double ntc = VerificaArmature::ResistenzaTaglioNTC(0, c.passo, c.phi, c.bracci, c.b, c.h,
+                                                             3, kFyd, kFcd, c.b, &cot, &cls, &staffe);
+    EXPECT_TRUE(std::isfinite(ntc) && std::isfinite(cls) && std::isfinite(cot)) << c.nome;
+    EXPECT_EQ(staffe, 0.0) << c.nome;
+    EXPECT_EQ(ntc, std::min(cls, 0.0)) << c.nome;
+    const double dm = VerificaArmature::ResistenzaTaglioDM96(c.bracci, c.phi, c.passo, c.b, c.h, 3,
+                                                             kFyd, kFcd, kFctd, 0, &cls, &staffe);
+    EXPECT_TRUE(std::isfinite(dm)) << c.nome;
+    EXPECT_EQ(staffe, 0.0) << c.nome;
+  }
+}
+
+TEST(TaglioRegole, AlphaCAndStrutInclination) {
+  struct Caso {
+    const char* nome;
+    double sigma, alfa;
+  };
+  const Caso casi[] = {{"no compression", 0.0, 1.0},         {"light", 2.0, 1.2},
+                       {"quarter", 2.5, 1.25},               {"half", 5.0, 1.25},
+                       {"three quarters", 7.5, 0.625},       {"at the strength", 10.0, 1.0},
+                       {"tension", -1.0, 1.0}};
+  for (const Caso& c : casi) EXPECT_DOUBLE_EQ(CoeffAlfaC(c.sigma, 10.0), c.alfa) << c.nome;
+  // w 30 cm, s 20 cm, 2 φ8, αc 1, 14.11 and 391.3 MPa: x = 9.76 → 2.5.
+  EXPECT_EQ(CalcolaCotTheta(30, 20, 8, 1.0, 14.11, 391.3, 2, 0), 2.5);
+  // Heavy stirrups: x < 0 → 1.
+  EXPECT_EQ(CalcolaCotTheta(30, 5, 20, 1.0, 14.11, 391.3, 4, 0), 1.0);
+  EXPECT_EQ(CalcolaCotTheta(30, 20, 0, 1.0, 14.11, 391.3, 2, 0), 2.5) << "no stirrups";
+}
+
+// Tube 88.8 x 8.8 mm: A = π/4·(8.88² - 7.12²) = 22.1168 cm², Av = 2A/π =
+// 14.08 cm²; fy 3550, γM0 1.05: Av·fy/γM0/√3 = 27484.07 kg. A steel section
+// of A = 100 cm² and shear factor 1.2: Av = 83.33 cm², 162666.15 kg; one
+// element of a 10 m wall of 8 takes 1.25 of it.
+TEST_F(TaglioCalcestruzzo, SteelShearFromTheShearArea) {
+  TabellaAcciai[Materiali.acciaio].fyk = 3550.0;
+  Tipologia.tipo = PARATIA_MICROPALI;
+  EXPECT_NEAR(VerificaArmature::ResistenzaTaglioAcciaio(), 27484.07, 0.01);
+  Tipologia.tipo = PARATIA_ACCIAIO;
+  Tipologia.area = 100.0;
+  Tipologia.fattoreTaglio = 1.2;
+  // The reserved multiplier stays out: it is never set, and would zero it.
+  Tipologia.riservatoT2 = 0.0;
+  EXPECT_NEAR(VerificaArmature::ResistenzaTaglioAcciaio(), 162666.15, 0.01);
+  Tipologia.parametriResistenza = RESISTENZA_SAGOMARIO;
+  Tipologia.nPali = 8;
+  EXPECT_NEAR(VerificaArmature::ResistenzaTaglioAcciaio(), 1.25 * 162666.15, 0.02);
+  Tipologia.nPali = 0;
+  EXPECT_EQ(VerificaArmature::ResistenzaTaglioAcciaio(), 0.0) << "no elements";
+  Tipologia.parametriResistenza = RESISTENZA_A_METRO;
+  Tipologia.fattoreTaglio = 0.0;
+  EXPECT_EQ(VerificaArmature::ResistenzaTaglioAcciaio(), 0.0) << "no shear factor";
+  Tipologia.tipo = PARATIA_GENERICA;
+  EXPECT_EQ(VerificaArmature::ResistenzaTaglioAcciaio(), 0.0);
+}
+
+// ---------------------------------------------------------------- safety factor on a domain
+
+// An unsymmetric outline in (N, M): capacity 50 one way, 20 the other at N = 0.
+const PuntoNM kDominio[] = {{-100, 0}, {0, 50}, {200, 60}, {500, 0}, {200, -30}, {0, -20}};
+
+TEST(FattoreSicurezzaDominio, HandCheckedRays) {
+  struct Caso {
+    const char* nome;
+    double N, M;
+    int modo;
+    double Fs, Nu, Mu;
+  };
+  const Caso casi[] = {
+      {"action at the origin", 0.005, 0.005, 0, 1000.0, 0, 0},
+      {"pure tension", -50, 0, 0, 2.0, -100, 0},
+      {"pure compression", 1000, 0, 0, 0.5, 500, 0},
+      {"pure bending", 0, 25, 0, 2.0, 0, 50},
+      // Regression: the vertex on the moment's side, not the first N = 0 one.
+      {"pure bending the weak way", 0, -10, 0, 2.0, 0, -20},
+      {"radial ray", 100, 40, 0, 1.0 / 0.7, 1000.0 / 7.0, 400.0 / 7.0},
+      {"constant axial force", 100, 20, 1, 2.75, 100, 55},
+      {"bending capacity alone", 300, -10, 2, 2.0, 0, -20},
+  };
+  for (const Caso& c : casi) {
+    double Mu = -1, Nu = -1;
+    const double fs =
+        VerificaArmature::FattoreSicurezzaDominio(kDominio, 6, c.M, c.N, &Mu, &Nu, c.modo);
+    EXPECT_NEAR(fs, c.Fs, 1e-9) << c.nome;
+    EXPECT_NEAR(Nu, c.Nu, 1e-9) << c.nome;
+    EXPECT_NEAR(Mu, c.Mu, 1e-9) << c.nome;
+  }
+  double Mu = 0, Nu = 0;
+  EXPECT_EQ(VerificaArmature::FattoreSicurezzaDominio(nullptr, 0, 10, 10, &Mu, &Nu, 0), 0.0)
+      << "no domain: no resistance";
+}
+
+// ---------------------------------------------------------------- ultimate check of a wall
+
+class CheckSLU : public prova::ProgettoProva {
+ protected:
+  // One SLU step over the given nodes.
+  void Passo(std::vector<SOLLECITAZIONE_NODO> nodi, std::int32_t tipo = 1) {
+    nodi_.push_back(std::move(nodi));
+    auto& n = nodi_.back();
+    PASSO_ANALISI p;
+    p.Tipo = tipo;
+    p.NumeroNodi = static_cast<std::int32_t>(n.size());
+    passi_.push_back(p);
+    verifiche_.emplace_back(n.size());
+  }
+  std::vector<PASSO_SLU> Ingresso() {
+    std::vector<PASSO_SLU> v;
+    for (std::size_t i = 0; i < passi_.size(); ++i)
+      v.push_back(PASSO_SLU{&passi_[i], nodi_[i], verifiche_[i], true});
+    return v;
+  }
+  bool Esegui(int step, int errori, const std::function<double(double)>& mrd = {}) {
+    std::vector<PASSO_SLU> in = Ingresso();
+    VerificaArmature v(0);
+    return v.CheckSLU(in, step, errori, mrd);
+  }
+  const VERIFICA_SEZIONE& Ver(int passo, int nodo) const { return verifiche_[passo][nodo]; }
+
+  std::vector<PASSO_ANALISI> passi_;
+  std::vector<std::vector<SOLLECITAZIONE_NODO>> nodi_;
+  std::vector<std::vector<VERIFICA_SEZIONE>> verifiche_;
+};
+
+// The 50 cm strip with 5 φ20 on face 2 only, stirrups 2 φ10 every 20 cm,
+// NTC 2018. Bending: MRd at N = 0 lies within 1% below the stress block's
+// 26935.5 kg·m the face-2 way; the other way nothing holds. Shear (N = 0,
+// the strut balance over h = 50 cm asks cot θ > 2.5): VRsd =
+// 0.9·46·1.5708/20·fyd·2.5 = 31808.63 kg.
+TEST_F(CheckSLU, DiaphragmStripByHand) {
+  Setto(0.5);
+  UnTratto(0, 20.0, 5, 20.0);
+  Passo({{1, -13000, 20000, 0}, {2, 13000, 0, 0}, {3, 0, 0, 0}, {4, 0, 40000, 0}});
+  EXPECT_TRUE(Esegui(0, 1));
+
+  const VERIFICA_SEZIONE& forte = Ver(0, 0);
+  EXPECT_GT(forte.FsFlessione, 26935.5 * 0.99 / 13000);
+  EXPECT_LT(forte.FsFlessione, 26935.5 / 13000);
+  EXPECT_NEAR(forte.Mu, -13000 * forte.FsFlessione, 1e-6);
+  EXPECT_NEAR(forte.RapportoFlessione, 1.0 / forte.FsFlessione, 1e-12);
+  EXPECT_NEAR(forte.VRd, 31808.63, 0.01);
+  EXPECT_NEAR(forte.VRsd, 31808.63, 0.01);
+  EXPECT_NEAR(forte.CotTheta, 2.5, 1e-12);
+  EXPECT_NEAR(forte.FsTaglio, 31808.63 / 20000, 1e-6);
+  EXPECT_NEAR(forte.RapportoTaglio, 20000 / 31808.63, 1e-6);
+  EXPECT_EQ(forte.Vcd, 0.0);
+  EXPECT_NEAR(forte.AreaFaccia2, 5 * M_PI, 1e-9);
+  EXPECT_EQ(forte.AreaFaccia1, 0.0);
+
+  // Regression: bent the way with no steel, the strip fails; the first
+  // N = 0 vertex of the domain would have lent it face 2's capacity.
+  EXPECT_GT(Ver(0, 1).RapportoFlessione, 1.0);
+
+  const VERIFICA_SEZIONE& nulla = Ver(0, 2);
+  EXPECT_EQ(nulla.FsFlessione, 1000.0);
+  EXPECT_NEAR(nulla.RapportoFlessione, 0.001, 1e-15);
+  EXPECT_EQ(nulla.FsTaglio, 1000.0);
+  EXPECT_EQ(nulla.RapportoTaglio, 0.0);
+
+  EXPECT_NEAR(Ver(0, 3).RapportoTaglio, 40000 / 31808.63, 1e-6);
+
+  ASSERT_EQ(ElencoErrori.Count(), 1);
+  EXPECT_EQ(ElencoErrori.Get(0).codice, 1111);
+  EXPECT_EQ(ElencoErrori.Get(0).tipo, 1);
+  EXPECT_EQ(ElencoErrori.Get(0).argomenti[0], 1);
+}
+
+TEST_F(CheckSLU, ErrorCodesByWallAndCall) {
+  struct Caso {
+    const char* nome;
+    bool pali;
+    int step, errori;
+    std::int32_t codice;  // 0: none
+  };
+  const Caso casi[] = {{"strip, one step", false, 0, 1, 1111},
+                       {"strip, all steps", false, -1, 1, 1153},
+                       {"piles, one step", true, 0, 1, 1109},
+                       {"piles, all steps", true, -1, 1, 1152},
+                       {"no errors asked", false, -1, 0, 0}};
+  for (const Caso& c : casi) {
+    ClearErrors();
+    passi_.clear();
+    nodi_.clear();
+    verifiche_.clear();
+    if (c.pali)
+      Pali(60.0, 10);
+    else
+      Setto(0.5);
+    UnTratto(5, 20.0, 5, 20.0);
+    Passo({{1, 1e7, 0, 0}});
+    EXPECT_TRUE(Esegui(c.step, c.errori)) << c.nome;
+    if (c.codice == 0) {
+      EXPECT_EQ(ElencoErrori.Count(), 0) << c.nome;
+      continue;
+    }
+    ASSERT_EQ(ElencoErrori.Count(), 1) << c.nome;
+    EXPECT_EQ(ElencoErrori.Get(0).codice, c.codice) << c.nome;
+    EXPECT_EQ(ElencoErrori.Get(0).argomenti[0], c.step < 0 ? -1 : 1) << c.nome;
+  }
+}
+
+// The exceptional combination checks on the domain and the shear rule with
+// γc = γs = 1: stirrups at fyk give 1.15 times the ordinary VRsd.
+TEST_F(CheckSLU, ExceptionalStepUsesUnfactoredMaterials) {
+  Setto(0.5);
+  UnTratto(5, 20.0, 5, 20.0);
+  Passo({{1, -13000, 20000, 0}}, 1);
+  Passo({{1, -13000, 20000, 0}}, TIPO_COMBINAZIONE_ECCEZIONALE);
+  EXPECT_FALSE(Esegui(-1, 1));
+  EXPECT_GT(Ver(1, 0).FsFlessione, Ver(0, 0).FsFlessione * 1.1);
+  EXPECT_NEAR(Ver(1, 0).VRd, 31808.63 * 1.15, 0.01);
+  EXPECT_NEAR(ArmaturaParatia.valoriVerifica[0], kFcd, 1e-9) << "the ordinary fcd is reported";
+}
+
+// Old rules: the stretch's resistance, Vcd = 0.6·fctd·100·46 = 33477.89 and
+// Vwd = 1.5708·fyd·0.9·46/20 = 12723.45, the strut parts left at zero.
+TEST_F(CheckSLU, OldRulesFillTheirOwnParts) {
+  Lavoro.normativa = NORMATIVA_DM88_SL;
+  Setto(0.5);
+  UnTratto(5, 20.0, 5, 20.0);
+  Passo({{1, 0, 20000, 0}});
+  Esegui(0, 0);
+  EXPECT_NEAR(Ver(0, 0).Vcd, 33477.89, 0.01);
+  EXPECT_NEAR(Ver(0, 0).Vwd, 12723.45, 0.01);
+  EXPECT_NEAR(Ver(0, 0).VRd, 46201.34, 0.01);
+  EXPECT_EQ(Ver(0, 0).VRcd, 0.0);
+  EXPECT_EQ(Ver(0, 0).VRsd, 0.0);
+}
+
+// Regression: a T element carries its flange width of wall, 2.5 m here, not
+// one metre. Its MRd (4 φ20 on face 2, block in the flange) is
+// 49172.75·(75 - 1.394/2) = 36536.84 kg·m; 20 t·m per metre is 50 t·m on
+// the element.
+TEST_F(CheckSLU, TElementCarriesItsFlangeWidth) {
+  Tipologia.tipo = PARATIA_T;
+  Tipologia.larghezzaAla = 250.0;
+  Tipologia.altezzaT = 80.0;
+  Tipologia.spessoreAnima = 30.0;
+  Tipologia.spessoreAla = 20.0;
+  OpzioniArmature.copriferro = 5.0;
+  UnTratto(0, 20.0, 4, 20.0);
+  Passo({{1, -20000, 0, 0}});
+  EXPECT_TRUE(Esegui(0, 0));
+  EXPECT_NEAR(Ver(0, 0).FsFlessione, 36536.84 / 50000, 36536.84 / 50000 * 5e-4);
+}
+
+TEST_F(CheckSLU, WallWithoutElementsHasNoResistance) {
+  Pali(60.0, 0);
+  UnTratto(8, 20.0, 0, 0.0);
+  Passo({{1, 100, 100, 100}});
+  EXPECT_TRUE(Esegui(0, 0));
+  const VERIFICA_SEZIONE& v = Ver(0, 0);
+  EXPECT_TRUE(Finito(v));
+  EXPECT_EQ(v.FsFlessione, kFsMinimo);
+  EXPECT_EQ(v.FsTaglio, kFsMinimo);
+  EXPECT_EQ(v.RapportoFlessione, 1000.0);
+}
+
+// The nodes of a stem wall above the pile wall are not the wall's.
+TEST_F(CheckSLU, StemNodesAreLeftAlone) {
+  Pali(60.0, 10);
+  Tipologia.muro = 1;
+  UnTratto(8, 20.0, 0, 0.0);
+  Passo({{0.5, 1e6, 0, 0}, {1, 1e6, 0, 0}, {2, 100, 0, 0}});
+  passi_[0].PrimoNodoParatia = 2;
+  EXPECT_FALSE(Esegui(0, 0));
+  EXPECT_EQ(Ver(0, 0).FsFlessione, 0.0);
+  EXPECT_EQ(Ver(0, 1).FsFlessione, 0.0);
+  EXPECT_GT(Ver(0, 2).FsFlessione, 1.0);
+}
+
+// Steel sections use their stored resistance; a generic wall its stretch's
+// and no shear check.
+TEST_F(CheckSLU, SteelAndGenericWalls) {
+  TabellaAcciai[Materiali.acciaio].fyk = 3550.0;
+  Tipologia.tipo = PARATIA_ACCIAIO;
+  Tipologia.momentoUltimo = 30000.0;
+  Tipologia.area = 100.0;
+  Tipologia.fattoreTaglio = 1.2;
+  Passo({{1, -10000, 81333.07, 0}, {2, 0, 0, 0}});
+  EXPECT_FALSE(Esegui(0, 0));
+  EXPECT_NEAR(Ver(0, 0).FsFlessione, 3.0, 1e-12);
+  EXPECT_EQ(Ver(0, 0).Mu, 30000.0);
+  EXPECT_NEAR(Ver(0, 0).FsTaglio, 2.0, 1e-5);  // 162666.15 / 81333.07
+  EXPECT_EQ(Ver(0, 1).FsFlessione, 1000.0);
+
+  Tipologia.tipo = PARATIA_GENERICA;
+  verifiche_[0].assign(2, VERIFICA_SEZIONE{});
+  EXPECT_TRUE(Esegui(0, 0, [](double quota) { return quota > -1.5 ? 5000.0 : 40000.0; }));
+  EXPECT_NEAR(Ver(0, 0).FsFlessione, 0.5, 1e-12);
+  EXPECT_EQ(Ver(0, 0).FsTaglio, 0.0) << "no shear check";
+  EXPECT_EQ(Ver(0, 0).VRd, 0.0);
+}
+
+// ---------------------------------------------------------------- crack check of a node
+
+using CheckFessurazione = prova::ProgettoProva;
+
+// The 50 cm strip with 5 φ16 on each face, 4.8 cm from the faces, n = 15:
+// I = 100·50³/12 + 15·10·2.0106·20.2² = 1164728.6 cm⁴. Without axial force
+// the section cracks at σT·I/25. fctm: NTC rule 0.30·(0.83·Rck)^(2/3) =
+// 25.748 kg/cm²; old rule 0.27·Rck^(2/3) = 26.238 kg/cm².
+TEST_F(CheckFessurazione, CrackingStressFromTheOptions) {
+  struct Caso {
+    const char* nome;
+    std::int32_t normativa;
+    std::int32_t momento, trazione, sensibilita, ambiente;
+    double sigmaT;
+  };
+  const Caso casi[] = {
+      {"flexural strength, NTC", NORMATIVA_NTC2018, 1, 0, 1, 0, 1.2 * 25.7478},
+      {"direct tension", NORMATIVA_NTC2018, 1, 1, 1, 0, 25.7478},
+      {"formation, old limit states", NORMATIVA_DM88_SL, 0, 0, 1, 0, 0.7 * 26.2380},
+      {"sensitive bars, aggressive", NORMATIVA_NTC2018, 1, 0, 0, 2, 25.7478},
+  };
+  const double I = 1164728.63;
+  for (const Caso& c : casi) {
+    Lavoro.normativa = c.normativa;
+    Setto(0.5);
+    UnTratto(5, 16.0, 5, 16.0);
+    OPZIONI_SLE& o = OpzioniSLE[0];
+    o.MomentoFessurazione = c.momento;
+    o.TrazionePer = c.trazione;
+    o.Sensibilita = c.sensibilita;
+    o.Ambiente = c.ambiente;
+    VERIFICA_SEZIONE rec;
+    rec.SigmaF = 2000.0;
+    rec.SigmaF2 = -300.0;
+    rec.SigmaC = 80.0;
+    FESSURAZIONE_NODO out;
+    ASSERT_TRUE(VerificaArmature::CheckFessurazione(0, 50000.0, 0.0, rec, &out)) << c.nome;
+    const double Mcr = c.sigmaT * I / 25.0 / 100.0;
+    EXPECT_NEAR(std::fabs(out.dati.azioniFessurazione.y), Mcr, Mcr * 1e-3) << c.nome;
+    EXPECT_EQ(out.fessure.calcolato, 1) << c.nome;
+    EXPECT_GT(out.fessure.wk, 0.0) << c.nome;
+  }
+}
+
+TEST_F(CheckFessurazione, SkippedNodesWriteNothing) {
+  struct Caso {
+    const char* nome;
+    std::int32_t tipo;
+    double D, M, N;
+    int tratto;
+  };
+  const Caso casi[] = {{"no actions", PARATIA_PALI, 60, 0.5, 0.5, 0},
+                       {"pile without diameter", PARATIA_PALI, 0, 5000, 0, 0},
+                       {"steel wall", PARATIA_ACCIAIO, 60, 5000, 0, 0},
+                       {"stretch past the slots", PARATIA_PALI, 60, 5000, 0, 3}};
+  for (const Caso& c : casi) {
+    Tipologia.tipo = c.tipo;
+    Tipologia.diametro = c.D;
+    UnTratto(8, 20.0, 0, 0.0);
+    FESSURAZIONE_NODO out;
+    out.fessure.wk = -7.0;
+    EXPECT_FALSE(VerificaArmature::CheckFessurazione(c.tratto, c.M, c.N, VERIFICA_SEZIONE{}, &out))
+        << c.nome;
+    EXPECT_EQ(out.fessure.wk, -7.0) << c.nome;
+  }
+  // A pile that cracks gets a finite width.
+  Pali(60.0, 10);
+  VERIFICA_SEZIONE rec;
+  rec.SigmaF = 1800.0;
+  rec.SigmaC = 90.0;
+  FESSURAZIONE_NODO out;
+  ASSERT_TRUE(VerificaArmature::CheckFessurazione(0, 20000.0, 10000.0, rec, &out));
+  EXPECT_EQ(out.fessure.calcolato, 1);
+  EXPECT_TRUE(std::isfinite(out.fessure.wk));
+  EXPECT_GT(out.fessure.wk, 0.0);
+}
+
+}  // namespace
