@@ -6,6 +6,7 @@
 
 #include "foundation/Zu_stream.h"
 #include "model/Dati.h"
+#include "model/Estremi.h"
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
 
@@ -28,14 +29,6 @@ void FinoAllaFase(std::int32_t fase, F f) {
 
 bool DiElemento(const REC_FASE& op, std::int32_t tipo, std::int32_t elemento) {
   return op.tipo == tipo && (elemento == -1 || op.elemento == elemento);
-}
-
-// Some anchor row has an anchor type of the active (tensioned) kind.
-bool HasTirantiAttivi() {
-  return std::any_of(FileTiranti.begin(), FileTiranti.end(), [](const FILE_TIRANTI& f) {
-    const cTipoTirante* t = f.GetTipo();
-    return t && t->tipo == TIRANTE_ATTIVO_TREFOLI;
-  });
 }
 
 // Values come from files, so a text is sized to what it needs, however long.

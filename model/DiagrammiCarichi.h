@@ -1,0 +1,56 @@
+#pragma once
+// The scales of the result diagrams, the value of a step's pressure diagram
+// at a level, the load diagram of a check step, and the removal of the
+// captions that the result drawings placed.
+
+#include <array>
+#include <cstdint>
+
+class ZuReader;
+class ZuWriter;
+
+// The scales of the result diagrams: the value of each quantity drawn over
+// 100 drawing units. While a group's automatic switch is set the drawings
+// store back the scale they computed.
+struct SCALE_DIAGRAMMI {
+  static constexpr std::size_t kStoredSize = 56;
+
+  std::int32_t ScalaAutomaticaSollecitazioni = 1;
+  std::int32_t ScalaAutomaticaPressioni = 1;
+  std::int32_t ScalaAutomaticaSpostamenti = 1;
+  double ScalaMomento = 1000.0;        // 1 to 9999999
+  double ScalaSforzoNormale = 1000.0;  // 1 to 9999999
+  double ScalaTaglio = 1000.0;         // 1 to 9999999
+  double ScalaPressioni = 1000.0;      // 1 to 9999999
+  double ScalaSpostamenti = 0.1;       // 0.01 to 999
+
+  // The 56-byte image, padding as zeros.
+  void Write(ZuWriter& w) const;
+  // On a short read the record is left unchanged and false is returned.
+  bool Read(ZuReader& r);
+};
+
+extern SCALE_DIAGRAMMI ScaleDiagrammi;
+
+// Answers of GetValoreQuota.
+inline constexpr int QUOTA_SOPRA_RIFERIMENTO = -1;
+inline constexpr int QUOTA_NON_TROVATA = 0;
+inline constexpr int QUOTA_UN_VALORE = 1;
+inline constexpr int QUOTA_SALTO = 2;
+
+// Value of step `passo`'s pressure diagram at `quota` (hundredths of the
+// diagram's level unit): valore1 interpolated or found (QUOTA_UN_VALORE), or
+// the two values of a jump at that level (QUOTA_SALTO); QUOTA_NON_TROVATA,
+// or QUOTA_SOPRA_RIFERIMENTO above the step's reference level. Both values
+// start at 0.
+int GetValoreQuota(std::int32_t passo, double quota, double& valore1, double& valore2);
+// Builds the load diagram of check step `passo` into DiagrammiCarichi and
+// returns its number of points, the first being (0, 0); 0 when the step names
+// no load record for it.
+std::int32_t CalcolaDiagrammaCarichi(std::int32_t passo);
+
+// Flags with which the result drawings remember they placed their captions.
+extern std::array<std::int32_t, 6> FlagDidascalieRisultati;
+// Removes the captions of result drawings from the graphics window's list and
+// clears the flags, so that the drawings place them again.
+void DeleteDidascalieRisultati();

@@ -1,0 +1,372 @@
+#include "model/Estremi.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/U_libgeom.h"
+#include "foundation/Zu_utility.h"
+#include "model/Armatura.h"
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/OpzioniSLE.h"
+#include "model/Puntoni.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+
+cPoint2D EstremoCuneoAttivo;
+cPoint2D EstremoCuneoPassivo;
+double PressioneLimiteMin = 0;
+double PressioneLimiteMax = 0;
+
+namespace {
+
+// Start values of the searches over steps.
+constexpr double kInizioMax = -1e10;
+constexpr double kInizioMin = 1e10;
+// Below this the two water thrusts cancel and their level means nothing.
+constexpr double kRisultanteMinima = 0.01;
+// Crack searches: no section yet, and the factor of a section that does not crack.
+constexpr double kFSIniziale = 10000.0;
+constexpr double kFSSenzaFessure = 1000.0;
+// Two crack openings or limits closer than this are the same value.
+constexpr double kTolleranzaApertura = 1e-12;
+
+bool Uguali(double a, double b) { return std::fabs(a - b) < kTolleranzaApertura; }
+
+bool AnalisiPerFasi() { return OpzioniAnalisi.tipoAnalisi == ANALISI_FASI; }
+
+const cCOMBINAZIONE* GetCombinazione(std::int32_t k) {
+  if (k < 0 || std::size_t(k) >= Combinazioni.size()) return nullptr;
+  return &Combinazioni[std::size_t(k)];
+}
+
+// Type of stored step k (phases) or of calculation combination k; -1 when absent.
+std::int32_t TipoPasso(std::int32_t k) {
+  if (AnalisiPerFasi()) {
+    const PASSO_ANALISI* p = GetPasso(k);
+    return p ? p->Tipo : -1;
+  }
+  const cCOMBINAZIONE* c = GetCombinazione(k);
+  return c ? c->tipo : -1;
+}
+
+// A service step of a phase analysis is checked as the kind the options name.
+std::int32_t TipoEsercizio(std::int32_t tipo) {
+  if (tipo != COMBINAZIONE_ESE) return tipo;
+  switch (OpzioniAnalisi.limitiSLE) {
+    case SLE_RARA: return COMBINAZIONE_SLER;
+    case SLE_QUASI_PERMANENTE: return COMBINAZIONE_SLEQ;
+    case SLE_FREQUENTE: return COMBINAZIONE_SLEF;
+    default: return tipo;
+  }
+}
+
+// The switch "Esegui verifiche strutturali per combinazioni SLE sismiche",
+// held in the wall's serviceability options.
+bool VerificheSLESismiche() { return OpzioniSLE[0].riservato != 0; }
+
+void MaterialiMuro(MATERIALI& m) {
+  const double d = m.rbkMuro - 150;
+  m.sigmaCls = 60 + d / 4;
+  m.tauC0 = 4 + d / 75;
+  m.tauC1 = 14 + d / 35;
+}
+
+void AggiornaMax(cPoint2D& e, double v, double quota) {
+  if (v > e.x) e = cPoint2D(v, quota);
+}
+
+void AggiornaMin(cPoint2D& e, double v, double quota) {
+  if (v < e.x) e = cPoint2D(v, quota);
+}
+
+// The crack search shared by both forms: `quota`, when given, keeps only the
+// sections at that level (cm); `saltaIllimitati` skips the steps without a
+// crack limit.
+struct RicercaFessure {
+  int parte;
+  std::int32_t passo;
+  const std::int32_t* selezione;
+  const double* quota;
+  bool saltaIllimitati;
+};
+
+bool SaltaPasso(const RicercaFessure& q, std::int32_t i, const PASSO_ANALISI& p) {
+  if (q.selezione && q.selezione[i] == 0) return true;
+  if (q.passo >= 0 && q.passo != i) return true;
+  if (p.IsSLU()) return true;
+  return MetodoVerifica.metodo == 2 && p.Sismico && !VerificheSLESismiche();
+}
+
+NodoPasso CercaFessure(const RicercaFessure& q, NodoPasso risultato) {
+  const double larghezza = q.parte == 0 ? Tipologia.GetInterasseEffettivo() : 1.0;
+  const OPZIONI_SLE& opzioni = OpzioniSLE[q.parte == 0 ? 0 : 1];
+  double migliore = kFSIniziale;
+  double aperturaMigliore = -1;
+  double domandaMigliore = 0;
+  for (std::int32_t i = 0; i < std::int32_t(PassiAnalisi.size()); ++i) {
+    const PASSO_ANALISI& p = PassiAnalisi[std::size_t(i)];
+    if (SaltaPasso(q, i, p)) continue;
+    const double limite = opzioni.GetLimiteApertura(p);
+    if (q.saltaIllimitati && Uguali(limite, APERTURA_ILLIMITATA)) continue;
+    std::int32_t primo = 0;
+    std::int32_t ultimo = 0;
+    p.GetIntervalloNodi(q.parte, primo, ultimo);
+    for (std::int32_t c = std::max(primo, 0); c < ultimo; ++c) {
+      const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, c);
+      const FESSURAZIONE_NODO* f = GetRecord(RisFessurazione, i, c);
+      if (!s || !f) break;
+      if (q.quota && RoundInt(f->Y * 100) != RoundInt(*q.quota * 100)) continue;
+      const double domanda = std::fabs(s->M) * larghezza;
+      const double fs = f->Wk == 0 ? kFSSenzaFessure : limite / f->Wk;
+      if (fs < migliore || (Uguali(f->Wk, aperturaMigliore) && domanda > domandaMigliore)) {
+        migliore = fs;
+        aperturaMigliore = f->Wk;
+        domandaMigliore = domanda;
+        risultato = {c, i};
+      }
+    }
+  }
+  return risultato;
+}
+
+// Signed area and centroid level of the first n points of a water diagram.
+double AreaDiagramma(const cPoint2D* punti, std::int32_t n, std::int32_t massimo, double& quota) {
+  cPoint2D g;
+  quota = 0;
+  const std::int32_t k = std::clamp(n, 0, massimo);
+  if (k < 3) return 0;
+  const double a = PolygonArea(punti, k, &g);
+  quota = g.y;
+  return a;
+}
+
+}  // namespace
+
+void GetLimitiEsercizio(std::int32_t tipo, double Rck, double fyk, double& sigmaC,
+                        double& sigmaS, int muro) {
+  const double fck = Rck * MetodoVerifica.fattoreRck;
+  const OPZIONI_SLE& o = OpzioniSLE[muro ? 1 : 0];
+  switch (tipo) {
+    case COMBINAZIONE_SLER:
+      sigmaC = o.SigmaCRara * fck;
+      sigmaS = o.SigmaSRara * fyk;
+      break;
+    case COMBINAZIONE_SLEQ:
+      sigmaC = o.SigmaCQuasiPermanente * fck;
+      sigmaS = o.SigmaSQuasiPermanente * fyk;
+      break;
+    case COMBINAZIONE_SLEF:
+      sigmaC = o.SigmaCFrequente * fck;
+      sigmaS = o.SigmaSFrequente * fyk;
+      break;
+    default:
+      break;
+  }
+}
+
+int GetMaterialiCombinazione(std::int32_t k, MATERIALI* m, int muro) {
+  const std::int32_t tipo = TipoEsercizio(TipoPasso(k));
+  if (m) {
+    *m = Materiali;
+    if (muro) MaterialiMuro(*m);
+  }
+  if (MetodoVerifica.metodo == 1) return VERIFICA_TENSIONI;
+  if (Lavoro.normativa == NORMATIVA_DM88_SL && AnalisiPerFasi()) return VERIFICA_ULTIMA;
+  switch (tipo) {
+    case COMBINAZIONE_SLEQ:
+    case COMBINAZIONE_SLEF:
+    case COMBINAZIONE_SLER:
+      if (m) {
+        const double rck = muro ? Materiali.rbkMuro : Materiali.rbk;
+        const TIPO_ACCIAIO* a = GetAcciaio(muro ? Materiali.acciaioMuro : Materiali.acciaio);
+        GetLimitiEsercizio(tipo, rck, a ? a->fyk : 0.0, m->sigmaCls, m->sigmaFerro, muro);
+      }
+      return VERIFICA_TENSIONI;
+    case COMBINAZIONE_TAMM:
+    case COMBINAZIONE_ESE:
+      return VERIFICA_TENSIONI;
+    case COMBINAZIONE_SLU_STR:
+    case COMBINAZIONE_A1M1:
+    case COMBINAZIONE_A2M2:
+    case COMBINAZIONE_SLU:
+    case COMBINAZIONE_ECCEZ:
+      return VERIFICA_ULTIMA;
+    default:
+      return VERIFICA_NESSUNA;
+  }
+}
+
+int IsCombinazioneDaVerificare(std::int32_t k) {
+  if (Lavoro.normativa == NORMATIVA_DM88_TA || Lavoro.normativa == NORMATIVA_DM88_SL) return 1;
+  const bool fasi = AnalisiPerFasi();
+  const cCOMBINAZIONE* c = GetCombinazione(k);
+  if (!fasi && c && (c->tipo == COMBINAZIONE_HYD || c->tipo == COMBINAZIONE_UPL)) return 0;
+  const std::int32_t t = TipoPasso(k);
+  if (t == COMBINAZIONE_A1M1) return 1;
+  if (t == COMBINAZIONE_A2M2 && OpzioniArmature.soloSTR) return 0;
+  const bool sle = fasi ? t == COMBINAZIONE_ESE : (c && c->IsSLE());
+  const PASSO_ANALISI* p = GetPasso(k);
+  if (p && p->Sismico && sle) return VerificheSLESismiche() ? 1 : 0;
+  return 1;
+}
+
+void GetMaxSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax,
+                          cPoint2D& tMin, cPoint2D& nMax, cPoint2D& nMin) {
+  mMax = mMin = tMax = tMin = nMax = nMin = cPoint2D();
+  if (k < 0 || std::size_t(k) >= RisSollecitazioni.size()) return;
+  for (const SOLLECITAZIONI_NODO& s : RisSollecitazioni[std::size_t(k)]) {
+    AggiornaMax(mMax, s.M, s.Y);
+    AggiornaMin(mMin, s.M, s.Y);
+    AggiornaMax(tMax, s.T, s.Y);
+    AggiornaMin(tMin, s.T, s.Y);
+    AggiornaMax(nMax, s.N, s.Y);
+    AggiornaMin(nMin, s.N, s.Y);
+  }
+}
+
+void GetMaxValoriNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax,
+                      cPoint2D& vMin) {
+  uMax = uMin = vMax = vMin = cPoint2D();
+  const std::vector<double>& quote = RisultatiAnalisi.QuoteNodi;
+  for (std::int32_t i = 0; i < Lavoro.nNodi && std::size_t(i) < quote.size(); ++i) {
+    const SPOSTAMENTI_NODO* s = GetRecord(RisSpostamenti, k, i);
+    if (!s) break;
+    const double q = quote[std::size_t(i)];
+    AggiornaMax(uMax, s->U, q);
+    AggiornaMin(uMin, s->U, q);
+    AggiornaMax(vMax, s->V, q);
+    AggiornaMin(vMin, s->V, q);
+  }
+}
+
+void GetMaxReazioniVincolo(std::int32_t c, double& rMax, double& rMin, double& mMax,
+                           double& mMin, double* uMax) {
+  rMax = mMax = kInizioMax;
+  rMin = mMin = kInizioMin;
+  if (uMax) *uMax = kInizioMax;
+  if (c >= 0 && std::size_t(c) < RisVincoli.size()) {
+    const std::vector<REAZIONE_VINCOLO>& v = RisVincoli[std::size_t(c)];
+    const std::size_t passi = std::min(v.size(), PassiAnalisi.size());
+    for (std::size_t k = 0; k < passi; ++k) {
+      rMax = std::max(rMax, v[k].R);
+      rMin = std::min(rMin, v[k].R);
+      mMax = std::max(mMax, v[k].M);
+      mMin = std::min(mMin, v[k].M);
+      if (uMax) *uMax = std::max(*uMax, v[k].U);
+    }
+  }
+  const double piuGrande = mMax;
+  mMax = -mMin;
+  mMin = -piuGrande;
+}
+
+std::int32_t GetSezioneAQuota(double y, std::int32_t k) {
+  const PASSO_ANALISI* p = GetPasso(k);
+  if (!p || k >= std::int32_t(RisSollecitazioni.size())) return 0;
+  const std::vector<SOLLECITAZIONI_NODO>& s = RisSollecitazioni[std::size_t(k)];
+  const std::int32_t limite = p->PrimoNodoParatia + 1;
+  for (std::int32_t i = 0; i < limite && std::size_t(i) + 1 < s.size(); ++i)
+    if (100 * s[std::size_t(i)].Y <= y && y < 100 * s[std::size_t(i) + 1].Y) return i;
+  return limite;
+}
+
+std::int32_t GetTrattoAQuota(double z) {
+  const std::int32_t n = TrattiParatia.Count();
+  if (n <= 1) return 0;
+  double fine = 0;
+  for (std::int32_t i = 0; i < n; ++i) {
+    const double inizio = fine;
+    fine += TrattiParatia[i].AltezzaTratto;
+    if (inizio < z && z <= fine) return i;
+  }
+  return z > fine ? n - 1 : 0;
+}
+
+NodoPasso FindSezioneMinima(int parte, std::int32_t passo, const std::int32_t* selezione) {
+  return CercaFessure({parte, passo, selezione, nullptr, selezione != nullptr}, {0, 0});
+}
+
+NodoPasso FindSezioneMinimaAQuota(int parte, double y, std::int32_t passo,
+                                  const std::int32_t* selezione) {
+  return CercaFessure({parte, passo, selezione, &y, true}, {-1, -1});
+}
+
+cPoint2D GetRisultanteDiagramma(std::int32_t k) {
+  if (k < 0 || std::size_t(k) >= RisIdraulica.size()) return {};
+  const IDRAULICA_PASSO& h = RisIdraulica[std::size_t(k)];
+  double y1 = 0;
+  double y2 = 0;
+  const double a1 = AreaDiagramma(h.Monte.data(), h.NumeroPuntiMonte, 3, y1);
+  const double a2 = AreaDiagramma(h.Valle.data(), h.NumeroPuntiValle, 4, y2);
+  const double r = a1 + a2;
+  const double quota = std::fabs(r) > kRisultanteMinima ? (a1 * y1 + a2 * y2) / r : 0.0;
+  return {r, quota};
+}
+
+int FindTiranteCordolo(std::int32_t b) {
+  if (Tipologia.muro && FileTiranti.IsEmpty()) return -1;
+  return std::any_of(FileTiranti.begin(), FileTiranti.end(),
+                     [b](const FILE_TIRANTI& f) { return f.cordolo == b + 1; })
+             ? 1
+             : 0;
+}
+
+int HasTirantiAttivi() {
+  return std::any_of(FileTiranti.begin(), FileTiranti.end(), [](const FILE_TIRANTI& f) {
+    const cTipoTirante* t = f.GetTipo();
+    return t && t->tipo == TIRANTE_ATTIVO_TREFOLI;
+  });
+}
+
+int HasTirantiSenzaDati() {
+  return std::any_of(FileTiranti.begin(), FileTiranti.end(), [](const FILE_TIRANTI& f) {
+    const cTipoTirante* t = f.GetTipo();
+    return t && t->calcolo == TIRANTE_PROGETTO;
+  });
+}
+
+void UpdateNumeroTirantiPuntoni() {
+  for (FILE_TIRANTI& f : FileTiranti) f.CalcolaNumeroTiranti();
+  for (cFilePuntoni& p : FilePuntoni) p.CalcolaNumeroPuntoni();
+}
+
+void GetGeometriaMuro(cSegmento* asse) {
+  const double A = Tipologia.larghezzaAla;
+  const double B = Tipologia.spessoreAla;
+  const double C = Tipologia.spessoreAnima;
+  const double D = Tipologia.altezzaT;
+  auto& p = PuntiParatia;
+  p[0] = cPoint2D((A - C) / 2, 0.0);
+  p[1] = cPoint2D(C + (A - C) / 2, 0.0);
+  p[2] = p[1] + cPoint2D(0.0, D - B);
+  p[3] = cPoint2D(A, D - B);
+  p[4] = cPoint2D(A, D);
+  p[5] = cPoint2D(0.0, D);
+  p[6] = cPoint2D(0.0, D - B);
+  p[7] = cPoint2D(p[0].x, D - B);
+  if (!asse) return;
+  const double c = OpzioniArmature.copriferro;
+  asse->start = (p[0] + p[1]) * 0.5 + cPoint2D(0.0, c);
+  asse->end = (p[4] + p[5]) * 0.5 - cPoint2D(0.0, c);
+}
+
+void CalcolaEstremiPressioni() {
+  double minimo = kInizioMin;
+  double massimo = kInizioMax;
+  const std::vector<double>& quote = RisultatiAnalisi.QuotePressione;
+  for (const PRESSIONI_PASSO& p : PressioniPassi) {
+    for (std::int32_t j = 0; j < RisultatiAnalisi.NumeroPuntiPressione; ++j) {
+      if (Lavoro.tipoProblema == PROBLEMA_PROGETTO && std::size_t(j) < quote.size() &&
+          quote[std::size_t(j)] > Dimensioni.altezzaTotale)
+        break;
+      if (j < p.PassivaMonte.Count()) massimo = std::max(massimo, p.PassivaMonte[j]);
+      if (j >= p.PrimoPuntoValle && j < p.PassivaValle.Count())
+        minimo = std::min(minimo, -p.PassivaValle[j]);
+    }
+  }
+  PressioneLimiteMin = minimo * 0.0001;
+  PressioneLimiteMax = massimo * 0.0001;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Questions asked over and over of the stored results: the material limits
+// and the check switch of a step, the extreme stress resultants, displacements
+// and constraint reactions, the section at a level, the section with the
+// smallest safety factor against cracking, the net water thrust of a step, the
+// drawing extents of the failure wedges and of the limit pressures; and a few
+// predicates over anchor and strut rows, with the outline of the T section.
+//
+// Extremes are cPoint2D pairs {value, level}; levels as the records hold them.
+
+#include <cstdint>
+
+#include "foundation/U_segmento.h"
+#include "foundation/Zu_types.h"
+#include "model/Materiali.h"
+
+// Answers of GetMaterialiCombinazione.
+inline constexpr int VERIFICA_TENSIONI = 1;
+inline constexpr int VERIFICA_ULTIMA = 2;
+inline constexpr int VERIFICA_NESSUNA = -1;
+
+// A node of a step; {-1, -1} when none was found.
+struct NodoPasso {
+  std::int32_t nodo = 0;
+  std::int32_t passo = 0;
+  bool operator==(const NodoPasso&) const = default;
+};
+
+// How step (or calculation combination) k is checked: VERIFICA_TENSIONI,
+// VERIFICA_ULTIMA or VERIFICA_NESSUNA (HYD, UPL, or a step that does not
+// exist). When m is given it receives the project's materials with the limits
+// of that step; `muro` nonzero takes the stem wall's concrete and options.
+int GetMaterialiCombinazione(std::int32_t k, MATERIALI* m, int muro);
+// Service stress limits of a step type (4, 5, 6) for cube strength Rck and
+// steel yield fyk (kg/cm2); other types leave sigmaC and sigmaS unchanged.
+void GetLimitiEsercizio(std::int32_t tipo, double Rck, double fyk, double& sigmaC,
+                        double& sigmaS, int muro);
+// 1 when the structural checks run on step (or combination) k, else 0.
+int IsCombinazioneDaVerificare(std::int32_t k);
+
+// Extremes of M, T and N over the sections of step k; each starts at {0, 0}
+// and is replaced only by a strictly larger (smaller) value.
+void GetMaxSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax,
+                          cPoint2D& tMin, cPoint2D& nMax, cPoint2D& nMin);
+// Extremes of U and V over the model's nodes in step k, at the node levels.
+void GetMaxValoriNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax,
+                      cPoint2D& vMin);
+// Extremes of constraint c's reaction over every step (starting at -1e10 and
+// 1e10). The moment pair is reported mirrored, as the reaction on the wall:
+// mMax = -(smallest stored M), mMin = -(largest). `uMax`, when given, gets
+// the largest displacement.
+void GetMaxReazioniVincolo(std::int32_t c, double& rMax, double& rMin, double& mMax,
+                           double& mMin, double* uMax = nullptr);
+
+// The section i of step k, above the junction with the stem wall, with
+// 100 level(i) <= y < 100 level(i + 1) (y in cm); the junction's index when none.
+std::int32_t GetSezioneAQuota(double y, std::int32_t k);
+// The stretch of the generic section holding depth z (m, positive down).
+std::int32_t GetTrattoAQuota(double z);
+
+// The section with the smallest safety factor against cracking in the wall
+// (parte 0) or the stem wall (1), over every step or only `passo` (>= 0);
+// `selezione`, when given, holds one switch per step and also skips the
+// steps with no crack limit. Starts at {0, 0}.
+NodoPasso FindSezioneMinima(int parte, std::int32_t passo, const std::int32_t* selezione);
+// The same among the sections at level y (m, to the centimetre), skipping
+// every step with no crack limit; {-1, -1} when no section matches.
+NodoPasso FindSezioneMinimaAQuota(int parte, double y, std::int32_t passo,
+                                  const std::int32_t* selezione);
+
+// Net water thrust of step k (x) and its level (y); level 0 when the thrusts
+// cancel within 0.01. (0, 0) for a step without water records.
+cPoint2D GetRisultanteDiagramma(std::int32_t k);
+
+// For capping beam b: 1 when an anchor row bears on it, else 0; -1 for every
+// beam when the wall carries a stem wall and has no anchor rows.
+int FindTiranteCordolo(std::int32_t b);
+// 1 when some anchor row is of an active (tensioned) type.
+int HasTirantiAttivi();
+// 1 when some anchor row is of a type whose lengths are designed.
+int HasTirantiSenzaDati();
+// Recounts the anchors of every anchor row and the struts of every strut row.
+void UpdateNumeroTirantiPuntoni();
+
+// Writes the eight outline points of the T section into PuntiParatia (cm,
+// web at the bottom). `asse`, when given, receives the middle of the web's
+// foot raised by the cover and the middle of the flange's top lowered by it.
+void GetGeometriaMuro(cSegmento* asse);
+
+// Extreme corners of the failure wedges over all steps, set on each ground
+// profile: the furthest uphill point of the active wedges, the furthest
+// downhill point of the passive wedges.
+extern cPoint2D EstremoCuneoAttivo;
+extern cPoint2D EstremoCuneoPassivo;
+// Smallest (downhill, negative) and largest (uphill) passive limit pressure,
+// for the drawing scale.
+extern double PressioneLimiteMin;
+extern double PressioneLimiteMax;
+
+void CalcolaEstremiPressioni();

@@ -1,0 +1,271 @@
+#include "model/Inviluppi.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/Zu_stream.h"
+#include "foundation/Zu_utility.h"
+#include "model/Dati.h"
+#include "model/Estremi.h"
+#include "model/RisultatiPassi.h"
+
+VISTA_RISULTATI VistaRisultati;
+std::array<std::vector<double>, NUMERO_DIAGRAMMI> MaxPasso;
+std::array<std::vector<double>, NUMERO_DIAGRAMMI> MinPasso;
+std::array<std::vector<std::int32_t>, NUMERO_DIAGRAMMI> NodoMaxPasso;
+std::array<std::vector<std::int32_t>, NUMERO_DIAGRAMMI> NodoMinPasso;
+
+namespace {
+
+// Node levels (hundredths of a metre) closer than this are the same level.
+constexpr double kTolleranzaQuota = 0.01;
+
+std::size_t NumeroPassi() {
+  return std::min(std::size_t(std::max(RisultatiAnalisi.NumeroPassi, 0)), PassiAnalisi.size());
+}
+
+void Aggiorna(int d, std::size_t s, double v, std::int32_t indice) {
+  if (v > MaxPasso[d][s]) {
+    MaxPasso[d][s] = v;
+    NodoMaxPasso[d][s] = indice;
+  }
+  if (v < MinPasso[d][s]) {
+    MinPasso[d][s] = v;
+    NodoMinPasso[d][s] = indice;
+  }
+}
+
+// Where the extremes of a step have the same sign, the one on the side the
+// diagram never reaches is not a real extreme.
+void RegolaSegno(int d, std::size_t s) {
+  if (MaxPasso[d][s] * MinPasso[d][s] < 0) return;
+  if (MaxPasso[d][s] <= 0)
+    NodoMaxPasso[d][s] = NESSUN_NODO;
+  else
+    NodoMinPasso[d][s] = NESSUN_NODO;
+}
+
+void Sollecitazioni(std::size_t s) {
+  if (s < RisSollecitazioni.size()) {
+    const std::vector<SOLLECITAZIONI_NODO>& v = RisSollecitazioni[s];
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      Aggiorna(DIAGRAMMA_MOMENTO, s, v[i].M, std::int32_t(i));
+      Aggiorna(DIAGRAMMA_TAGLIO, s, v[i].T, std::int32_t(i));
+      Aggiorna(DIAGRAMMA_SFORZO_NORMALE, s, v[i].N, std::int32_t(i));
+    }
+  }
+  for (int d = DIAGRAMMA_MOMENTO; d <= DIAGRAMMA_SFORZO_NORMALE; ++d) RegolaSegno(d, s);
+}
+
+// The first `n` points of a diagram, never past its end.
+void PuntiDiagramma(std::size_t s, const LPointR& punti, std::int32_t n) {
+  const std::int32_t k = std::min(n, punti.Count());
+  for (std::int32_t i = 0; i < k; ++i) Aggiorna(DIAGRAMMA_PRESSIONI, s, punti[i].x, i);
+}
+
+void PressioniProgetto(std::size_t s) {
+  if (s < DiagrammiPressione.size())
+    PuntiDiagramma(s, DiagrammiPressione[s][2], PassiAnalisi[s].NumeroPuntiDiagramma);
+}
+
+// The records of step s, at most `n` of them.
+template <class T>
+std::size_t Quanti(const std::vector<std::vector<T>>& a, std::size_t s, std::int32_t n) {
+  return s < a.size() ? std::min(a[s].size(), std::size_t(std::max(n, 0))) : 0;
+}
+
+// Pressure records of a check step: their extremes and where the net
+// pressure first changes sign (cm); -1 when it never does.
+double PressioniVerifica(std::size_t s, std::size_t& n) {
+  const PASSO_ANALISI& p = PassiAnalisi[s];
+  n = Quanti(RisPressioni, s, p.NumeroPressioni);
+  const std::int32_t riferimento = RoundInt(100 * p.QuotaRiferimento);
+  double zero = -1;
+  bool trovato = false;
+  for (std::size_t j = 0; j < n; ++j) {
+    const MOLLA_PASSO& m = RisPressioni[s][j];
+    if (RoundInt(m.Quota) < riferimento) continue;
+    Aggiorna(DIAGRAMMA_PRESSIONI, s, m.Pressione * 10000, std::int32_t(j));
+    if (trovato || j + 1 >= n) continue;
+    const MOLLA_PASSO& m2 = RisPressioni[s][j + 1];
+    if (m.Pressione * m2.Pressione < 0) {
+      zero = m.Quota - m.Pressione * (m2.Quota - m.Quota) / (m2.Pressione - m.Pressione);
+      trovato = true;
+    }
+  }
+  return zero;
+}
+
+void PassoVerifica(std::size_t s) {
+  PASSO_ANALISI& p = PassiAnalisi[s];
+  if (s < DiagrammiCarichi.size()) PuntiDiagramma(s, DiagrammiCarichi[s], p.NumeroPuntiCarichi);
+  std::size_t n = 0;
+  const double zero = PressioniVerifica(s, n);
+  if (zero >= 0) {
+    p.QuotaNullo = zero * 0.01;
+    VistaRisultati.QuotaNulloLavoro = zero;
+  } else {
+    p.QuotaNullo = Dimensioni.altezzaTotale;
+  }
+  p.ProfonditaNullo = p.QuotaNullo - p.AltezzaScavo;
+  std::int32_t& minimo = NodoMinPasso[DIAGRAMMA_PRESSIONI][s];
+  if (minimo >= 0 && std::size_t(minimo) + 1 < n)
+    p.ProfonditaMinimo = RisPressioni[s][std::size_t(minimo)].Quota * 0.01 - p.AltezzaScavo;
+  else
+    minimo = NESSUN_NODO;
+  const std::size_t spostamenti =
+      Quanti(RisSpostamenti, s, p.NumeroSpostamenti1 + p.NumeroSpostamenti2 + 1);
+  for (std::size_t i = 0; i < spostamenti; ++i)
+    Aggiorna(DIAGRAMMA_SPOSTAMENTI, s, RisSpostamenti[s][i].U, std::int32_t(i));
+  RegolaSegno(DIAGRAMMA_SPOSTAMENTI, s);
+}
+
+void EnsureInviluppoVerifiche(std::size_t S) {
+  const std::size_t nodi = std::size_t(std::max(Lavoro.nNodi, 0));
+  if (RisVerifiche.size() < S + 2) RisVerifiche.resize(S + 2);
+  RisVerifiche[S].assign(nodi, VERIFICA_SEZIONE());
+  RisVerifiche[S + 1].assign(nodi, VERIFICA_SEZIONE());
+  std::vector<std::int32_t>& mappa = RisultatiAnalisi.PassoNodoInviluppo;
+  if (mappa.size() < nodi) mappa.resize(nodi, NESSUN_NODO);
+}
+
+}  // namespace
+
+void VISTA_RISULTATI::Write(ZuWriter& w) const {
+  w.WriteUInt8(CordoliAcciaio);
+  w.WriteZeros(7);
+  for (double v : MaxGlobale) w.WriteDouble(v);
+  for (double v : MinGlobale) w.WriteDouble(v);
+  for (std::int32_t v : NodoMaxGlobale) w.WriteInt32(v);
+  for (std::int32_t v : NodoMinGlobale) w.WriteInt32(v);
+  w.WriteDouble(QuotaNulloLavoro);
+  for (std::uint32_t c : ColoriDiagrammi) w.WriteInt32(std::int32_t(c));
+  for (std::uint32_t c : ColoriLineeDiagrammi) w.WriteInt32(std::int32_t(c));
+  w.WriteUInt8(MostraDeformata);
+  w.WriteUInt8(Riservato177);
+  w.WriteZeros(2);
+  w.WriteInt32(Riservato180);
+  w.WriteInt32(LineeDiagrammi);
+  w.WriteZeros(4);
+}
+
+bool VISTA_RISULTATI::Read(ZuReader& r) {
+  VISTA_RISULTATI v;
+  r.ReadUInt8(v.CordoliAcciaio);
+  r.Skip(7);
+  for (double& x : v.MaxGlobale) r.ReadDouble(x);
+  for (double& x : v.MinGlobale) r.ReadDouble(x);
+  for (std::int32_t& x : v.NodoMaxGlobale) r.ReadInt32(x);
+  for (std::int32_t& x : v.NodoMinGlobale) r.ReadInt32(x);
+  r.ReadDouble(v.QuotaNulloLavoro);
+  for (auto* colori : {&v.ColoriDiagrammi, &v.ColoriLineeDiagrammi})
+    for (std::uint32_t& c : *colori) c = std::uint32_t(r.Int32());
+  r.ReadUInt8(v.MostraDeformata);
+  r.ReadUInt8(v.Riservato177);
+  r.Skip(2);
+  r.ReadInt32(v.Riservato180);
+  r.ReadInt32(v.LineeDiagrammi);
+  r.Skip(4);
+  if (!r.Ok()) return false;
+  *this = v;
+  return true;
+}
+
+void FreeInviluppi() {
+  for (auto* a : {&MaxPasso, &MinPasso})
+    for (std::vector<double>& v : *a) std::vector<double>().swap(v);
+  for (auto* a : {&NodoMaxPasso, &NodoMinPasso})
+    for (std::vector<std::int32_t>& v : *a) std::vector<std::int32_t>().swap(v);
+}
+
+void AllocInviluppi() {
+  FreeInviluppi();
+  const std::size_t n = NumeroPassi();
+  for (int d = 0; d < NUMERO_DIAGRAMMI; ++d) {
+    MaxPasso[d].assign(n, INVILUPPO_MAX_INIZIALE);
+    MinPasso[d].assign(n, INVILUPPO_MIN_INIZIALE);
+    NodoMaxPasso[d].assign(n, NESSUN_NODO);
+    NodoMinPasso[d].assign(n, NESSUN_NODO);
+  }
+  VistaRisultati.MaxGlobale.fill(INVILUPPO_MAX_INIZIALE);
+  VistaRisultati.MinGlobale.fill(INVILUPPO_MIN_INIZIALE);
+  VistaRisultati.NodoMaxGlobale.fill(NESSUN_NODO);
+  VistaRisultati.NodoMinGlobale.fill(NESSUN_NODO);
+}
+
+void CalcolaInviluppi(int diagrammi) {
+  VISTA_RISULTATI& v = VistaRisultati;
+  const int k = std::clamp(diagrammi, 0, NUMERO_DIAGRAMMI);
+  for (int d = 0; d < k; ++d) {
+    for (std::size_t s = 0; s < MaxPasso[d].size(); ++s) {
+      if (MaxPasso[d][s] > v.MaxGlobale[d]) {
+        v.MaxGlobale[d] = MaxPasso[d][s];
+        v.NodoMaxGlobale[d] = NodoMaxPasso[d][s];
+      }
+      if (MinPasso[d][s] < v.MinGlobale[d]) {
+        v.MinGlobale[d] = MinPasso[d][s];
+        v.NodoMinGlobale[d] = NodoMinPasso[d][s];
+      }
+    }
+  }
+}
+
+void CalcolaEstremiPassi() {
+  AllocInviluppi();
+  const bool progetto = Lavoro.tipoProblema == PROBLEMA_PROGETTO;
+  VistaRisultati.QuotaNulloLavoro = -1.0;
+  for (std::size_t s = 0; s < NumeroPassi(); ++s) {
+    Sollecitazioni(s);
+    if (progetto)
+      PressioniProgetto(s);
+    else
+      PassoVerifica(s);
+  }
+  CalcolaInviluppi(progetto ? 4 : NUMERO_DIAGRAMMI);
+}
+
+std::int32_t FindPassoMax(std::int32_t nodo) {
+  std::int32_t passo = -1;
+  double massimo = 0;
+  for (std::int32_t s = 0; s < std::int32_t(NumeroPassi()); ++s) {
+    const SPOSTAMENTI_NODO* u = GetRecord(RisSpostamenti, s, nodo);
+    if (u && std::fabs(u->U) > massimo) {
+      massimo = std::fabs(u->U);
+      passo = s;
+    }
+  }
+  return passo;
+}
+
+std::int32_t FindNodo(std::int32_t da, double quota) {
+  const std::vector<double>& quote = RisultatiAnalisi.QuoteNodi;
+  const std::int32_t n = std::min(Lavoro.nNodi, std::int32_t(quote.size()));
+  for (std::int32_t i = std::max(da, 0); i < n; ++i)
+    if (std::fabs(quote[std::size_t(i)] - quota) < kTolleranzaQuota) return i;
+  return Lavoro.nNodi;
+}
+
+void CalcolaInviluppoVerifiche() {
+  const std::size_t S = NumeroPassi();
+  EnsureInviluppoVerifiche(S);
+  std::vector<VERIFICA_SEZIONE>& ultimo = RisVerifiche[S];
+  std::vector<VERIFICA_SEZIONE>& esercizio = RisVerifiche[S + 1];
+  for (std::size_t i = 0; i < S; ++i) {
+    const bool slu = GetMaterialiCombinazione(std::int32_t(i), nullptr, 0) == VERIFICA_ULTIMA;
+    std::vector<VERIFICA_SEZIONE>& inviluppo = slu ? ultimo : esercizio;
+    const std::size_t nodi = std::min(RisVerifiche[i].size(),
+                                      i < RisSollecitazioni.size() ? RisSollecitazioni[i].size() : 0);
+    for (std::size_t j = 0; j < nodi; ++j) {
+      const std::int32_t k = FindNodo(0, RisSollecitazioni[i][j].Y * 100);
+      if (k < 0 || std::size_t(k) >= inviluppo.size()) continue;
+      const VERIFICA_SEZIONE& v = RisVerifiche[i][j];
+      VERIFICA_SEZIONE& e = inviluppo[std::size_t(k)];
+      const bool maggiore = slu ? v.ImpegnoUltimo() > e.ImpegnoUltimo()
+                                : v.ImpegnoEsercizio() > e.ImpegnoEsercizio();
+      if (!maggiore) continue;
+      e = v;
+      e.Passo = std::int32_t(i);
+      RisultatiAnalisi.PassoNodoInviluppo[std::size_t(k)] = std::int32_t(j);
+    }
+  }
+}

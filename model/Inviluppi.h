@@ -1,0 +1,81 @@
+#pragma once
+// Extremes of the five result diagrams (0 bending moment, 1 shear, 2 normal
+// force, 3 pressures, 4 displacements) per step and over all steps, computed
+// once after the results are read; the view record of the result diagrams
+// that carries the overall extremes; and the envelope of the section checks.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class ZuReader;
+class ZuWriter;
+
+inline constexpr int NUMERO_DIAGRAMMI = 5;
+enum DiagrammaRisultato : int {
+  DIAGRAMMA_MOMENTO = 0,
+  DIAGRAMMA_TAGLIO = 1,
+  DIAGRAMMA_SFORZO_NORMALE = 2,
+  DIAGRAMMA_PRESSIONI = 3,
+  DIAGRAMMA_SPOSTAMENTI = 4,
+};
+
+// Start values of the extremes, and the index of "no node".
+inline constexpr double INVILUPPO_MAX_INIZIALE = -1e20;
+inline constexpr double INVILUPPO_MIN_INIZIALE = 1e20;
+inline constexpr std::int32_t NESSUN_NODO = -1;
+
+// The result-diagram view state, stored whole with the project (192 bytes).
+// The extremes it carries are recomputed whenever results are read.
+struct VISTA_RISULTATI {
+  static constexpr std::size_t kStoredSize = 192;
+
+  // 1 once a steel capping beam has been accepted; only a project read resets it.
+  std::uint8_t CordoliAcciaio = 0;
+  std::array<double, NUMERO_DIAGRAMMI> MaxGlobale{};
+  std::array<double, NUMERO_DIAGRAMMI> MinGlobale{};
+  std::array<std::int32_t, NUMERO_DIAGRAMMI> NodoMaxGlobale{};
+  std::array<std::int32_t, NUMERO_DIAGRAMMI> NodoMinGlobale{};
+  // Zero level (cm) of the last check step that has one; -1 when none has.
+  double QuotaNulloLavoro = 0;
+  std::array<std::uint32_t, NUMERO_DIAGRAMMI> ColoriDiagrammi{};  // 0x00BBGGRR
+  std::array<std::uint32_t, NUMERO_DIAGRAMMI> ColoriLineeDiagrammi{};
+  std::uint8_t MostraDeformata = 0;
+  std::uint8_t Riservato177 = 0;
+  std::int32_t Riservato180 = 0;
+  std::int32_t LineeDiagrammi = 0;
+
+  void Write(ZuWriter& w) const;
+  // On a short read the record is left unchanged and false is returned.
+  bool Read(ZuReader& r);
+};
+
+extern VISTA_RISULTATI VistaRisultati;
+
+// Per diagram, one value per step; node, point or record indices of the
+// step where each extreme occurs (NESSUN_NODO when none or not significant).
+extern std::array<std::vector<double>, NUMERO_DIAGRAMMI> MaxPasso;
+extern std::array<std::vector<double>, NUMERO_DIAGRAMMI> MinPasso;
+extern std::array<std::vector<std::int32_t>, NUMERO_DIAGRAMMI> NodoMaxPasso;
+extern std::array<std::vector<std::int32_t>, NUMERO_DIAGRAMMI> NodoMinPasso;
+
+// Sizes the per-step arrays for the stored steps at their start values and
+// resets the overall extremes of VistaRisultati.
+void AllocInviluppi();
+void FreeInviluppi();
+// Overall extremes from the per-step ones, over the first `diagrammi` diagrams.
+void CalcolaInviluppi(int diagrammi);
+// Per-step and overall extremes of the stored results; for a check problem
+// also the zero-pressure and least-pressure levels of every step.
+void CalcolaEstremiPassi();
+
+// The step whose displacement at `nodo` is largest in size; -1 when every
+// step gives 0.
+std::int32_t FindPassoMax(std::int32_t nodo);
+// First node from `da` whose level (QuoteNodi) is within 0.01 of `quota`;
+// the node count of the project when none is.
+std::int32_t FindNodo(std::int32_t da, double quota);
+// Fills the two envelope slots of the section checks (limit-state, then
+// service) from the per-step records, allocating them and the node map when
+// they are missing.
+void CalcolaInviluppoVerifiche();

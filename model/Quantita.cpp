@@ -1,0 +1,229 @@
+#include "model/Quantita.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "foundation/U_libgeom.h"
+#include "foundation/Zu_utility.h"
+#include "model/Armatura.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/Opzioni.h"
+#include "model/Puntoni.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+
+namespace {
+
+constexpr double kPesoAcciaio = 7850.0;  // kg/m3
+constexpr double kPiQuarti = std::numbers::pi / 4;
+// Stem bars of these shapes are not counted in the steel.
+constexpr std::int32_t kSagomaEsclusa1 = 5;
+constexpr std::int32_t kSagomaEsclusa2 = 9;
+
+// Area (m2) of a bar of diameter d mm.
+double AreaBarra(double d) { return kPiQuarti * Sqr(d * 0.1) / 10000; }
+
+// Area (m2) of a tube of outer diameter De and thickness s (mm).
+double AreaTubo(double De, double s) {
+  return kPiQuarti * (Sqr(De * 0.1) - Sqr((De - 2 * s) * 0.1)) / 10000;
+}
+
+// Length of the wall that the elements take: without the stem wall and its
+// plinth, and for a pile wall without a stem without the head beam.
+double LunghezzaElementi() {
+  double L = Dimensioni.altezzaTotale;
+  if (Tipologia.muro)
+    L -= Muro.altezza + Muro.altezzaFondazione;
+  else if (Tipologia.tipo == PARATIA_PALI && !Cordoli.empty() && Cordoli[0].Presente)
+    L -= Cordoli[0].Altezza * 0.01;
+  return L;
+}
+
+double AcciaioTratti() {
+  double acciaio = 0;
+  double sopra = 0;
+  const double Lw = Dimensioni.altezzaTotale;
+  const std::int32_t n = TrattiParatia.Count();
+  for (std::int32_t i = 0; i < n; ++i) {
+    const cTrattoParatia& t = TrattiParatia[i];
+    const double sotto = i == n - 1 ? -Lw : std::max(sopra - t.AltezzaTratto, -Lw);
+    acciaio += (sopra - sotto) * t.Area * t.Peso / 10000;
+    sopra = sotto;
+  }
+  return acciaio;
+}
+
+void Anchors(QUANTITA_PARATIA& q) {
+  for (const FILE_TIRANTI& f : FileTiranti) {
+    const cTipoTirante* t = f.GetTipo();
+    const double lunghezza =
+        t && t->calcolo == TIRANTE_VERIFICA ? f.lunghezza : f.lunghezzaProgetto;
+    q.NumeroTiranti += f.nTiranti;
+    q.LunghezzaTiranti += f.nTiranti * lunghezza;
+  }
+}
+
+bool DueFacce() { return Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T; }
+
+// Bars of `numero` x diameter d over length l: volume (m3) to the element
+// and to the diameter's slot.
+void AddBarre(QUANTITA_PARATIA& q, std::int32_t numero, double d, double l) {
+  const double v = numero * AreaBarra(d) * l;
+  q.AcciaioElemento += v;
+  q.AddAcciaioDiametro(d, v);
+}
+
+void BarreTratto(QUANTITA_PARATIA& q, int i, int n) {
+  const ARMATURA_PARATIA& a = ArmaturaParatia;
+  const double l = (a.tratti[i].y - a.tratti[i].x) * 0.01;
+  const int sovrapposizioni = (i > 0 ? 1 : 0) + (i < n - 1 ? 1 : 0);
+  auto faccia = [&](std::int32_t numero, double d) {
+    const double lap = OpzioniArmature.ancoraggio * d * 0.1 * 0.01;
+    AddBarre(q, numero, d, l + sovrapposizioni * lap);
+  };
+  faccia(a.nFerri[i], a.diametro[i]);
+  if (DueFacce()) faccia(a.nFerriInf[i], a.diametroInf[i]);
+}
+
+double LunghezzaStaffa(int i) {
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  const ARMATURA_PARATIA& a = ArmaturaParatia;
+  switch (t.tipo) {
+    case PARATIA_PALI:
+      return (std::numbers::pi * (t.diametro - 2 * OpzioniArmature.copriferro) +
+              15 * a.diametroStaffe[i] * 0.1) *
+             0.01;
+    case PARATIA_SETTO: return a.bracci[i] * t.spessore + 2.0;
+    default: return 2 * (t.larghezzaAla + t.spessoreAla + t.spessoreAnima + t.altezzaT) * 0.01;
+  }
+}
+
+// Stirrups of stretch i; a stretch without a spacing has none.
+void StaffeTratto(QUANTITA_PARATIA& q, int i) {
+  const ARMATURA_PARATIA& a = ArmaturaParatia;
+  if (!(a.passoStaffe[i] > 0)) return;
+  const std::int32_t numero =
+      RoundToInt((a.tratti[i].y - a.tratti[i].x) / a.passoStaffe[i] + 0.5, 1);
+  const double v = numero * AreaBarra(a.diametroStaffe[i]) * LunghezzaStaffa(i);
+  q.AcciaioStaffe += v;
+  q.AddAcciaioDiametro(a.diametroStaffe[i], v);
+}
+
+void AcciaioArmatura(QUANTITA_PARATIA& q) {
+  const int n = std::clamp(ArmaturaParatia.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
+  for (int i = 0; i < n; ++i) {
+    BarreTratto(q, i, n);
+    StaffeTratto(q, i);
+  }
+  q.AcciaioStaffe *= kPesoAcciaio;
+  q.AcciaioElemento = q.AcciaioElemento * kPesoAcciaio + q.AcciaioStaffe;
+  for (double& v : q.AcciaioPerDiametro) v *= kPesoAcciaio;
+}
+
+double AcciaioMuro() {
+  const std::size_t n =
+      std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
+  double s = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const FERRO_MURO& f = FerriMuro[i];
+    if (f.sagoma == kSagomaEsclusa1 || f.sagoma == kSagomaEsclusa2) continue;
+    s += f.nTondini * f.GetLunghezza() * 0.01 * kPiQuarti * Sqr(f.diametro * 0.001) *
+         kPesoAcciaio;
+  }
+  return s * Dimensioni.lunghezza;
+}
+
+double MoltiplicatoreTotale() {
+  switch (Tipologia.tipo) {
+    case PARATIA_SETTO: return Dimensioni.lunghezza;
+    case PARATIA_T: return Tipologia.nElementi;
+    default: return Tipologia.nPali;
+  }
+}
+
+void Volumi(QUANTITA_PARATIA& q, double L) {
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  const double Lw = Dimensioni.altezzaTotale;
+  if (t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI) {
+    q.VolumeElemento = kPiQuarti * Sqr(t.diametro * 0.01) * L;
+    q.VolumeTotale = t.nPali * q.VolumeElemento;
+    q.Perforazione = t.nPali * L;
+    return;
+  }
+  q.VolumeElemento = t.tipo == PARATIA_SETTO
+                         ? t.spessore * Lw
+                         : std::fabs(PolygonArea(PuntiParatia.data(),
+                                                 int(PuntiParatia.size()))) *
+                               0.0001 * Lw;
+  q.VolumeTotale = q.VolumeElemento * Dimensioni.lunghezza;
+  q.Perforazione = q.VolumeTotale;
+}
+
+// Grout of the bond length of one row laid along the stratigraphy.
+double MaltaFondazione(const FILE_TIRANTI& f, const cTipoTirante& t, double Lb) {
+  return kPiQuarti * Sqr(t.diametroPerforazione * t.coeffEspansione * 0.01) * Lb * f.nTiranti;
+}
+
+}  // namespace
+
+void QUANTITA_PARATIA::AddAcciaioDiametro(double d, double peso) {
+  const double k = std::trunc((d - DIAMETRO_MINIMO_TABELLA) / 2);
+  // A damaged diameter must not ask for a huge table: 200 mm is past any bar.
+  const std::size_t slot = std::size_t(std::clamp(k, 0.0, 97.0));
+  if (slot >= AcciaioPerDiametro.size()) AcciaioPerDiametro.resize(slot + 1, 0.0);
+  AcciaioPerDiametro[slot] += peso;
+}
+
+void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
+  q = QUANTITA_PARATIA();
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  const double Lw = Dimensioni.altezzaTotale;
+  const double Lp = Dimensioni.lunghezza;
+  if (t.tipo == PARATIA_ACCIAIO || t.tipo == PARATIA_GENERICA) {
+    q.AcciaioElemento =
+        t.tipo == PARATIA_ACCIAIO ? t.area * kPesoAcciaio / 10000 * Lw : AcciaioTratti();
+    q.AcciaioTotale = Lp * q.AcciaioElemento;
+    return;
+  }
+  const double L = LunghezzaElementi();
+  Volumi(q, L);
+  Anchors(q);
+  if (t.tipo == PARATIA_MICROPALI)
+    q.AcciaioElemento = AreaTubo(OpzioniArmature.diametroTubolare,
+                                 OpzioniArmature.spessoreTubolare) *
+                        L * kPesoAcciaio;
+  else
+    AcciaioArmatura(q);
+  q.AcciaioTotale = MoltiplicatoreTotale() * q.AcciaioElemento;
+  if (t.muro) q.AcciaioTotale += AcciaioMuro();
+}
+
+std::int32_t CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
+  q.VolumeMalta = 0;
+  double lunghezzaTotale = 0;
+  double acciaio = 0;
+  for (const FILE_TIRANTI& f : FileTiranti) {
+    const cTipoTirante* t = f.GetTipo();
+    if (!t) continue;
+    const bool verifica = t->calcolo == TIRANTE_VERIFICA;
+    const double Lt = verifica ? f.lunghezza : f.lunghezzaProgetto;
+    const double Lb = verifica ? f.fondazione : f.fondazioneProgetto;
+    q.VolumeMalta += kPiQuarti * Sqr(t->diametroPerforazione * 0.01) * (Lt - Lb) * f.nTiranti;
+    q.VolumeMalta += MaltaFondazione(f, *t, Lb);
+    lunghezzaTotale += f.nTiranti * Lt;
+    if (t->tipo == TIRANTE_PASSIVO_TONDINI)
+      acciaio += t->nTondini * AreaBarra(t->diametroTondini) * kPesoAcciaio;
+    else if (t->tipo == TIRANTE_PASSIVO_TUBOLARE)
+      acciaio += AreaTubo(t->diametroTubolare, t->spessoreTubolare) * kPesoAcciaio;
+  }
+  const PREZZI& p = Prezzi;
+  if (p.usaPrezzoTiranteMetro) return std::int32_t(std::trunc(p.prezzoTiranteMetro));
+  q.AcciaioMetro = acciaio;
+  if (!(lunghezzaTotale > 0)) return 0;
+  const double c = q.AcciaioMetro != 0 ? q.AcciaioMetro : 1.0;
+  return RoundInt(q.VolumeMalta / lunghezzaTotale * p.prezzoMalta + c * p.prezzoGuainaTrefoli +
+                  p.prezzoPerforazioneTiranti);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Quantities of the wall for the report's chapter on quantities and costs:
+// drilling, concrete, reinforcing steel by bar diameter, anchors and grout,
+// and the price of one metre of anchor.
+
+#include <cstdint>
+#include <vector>
+
+// Bar diameters of the steel table start at 6 mm, one slot every 2 mm; the
+// table holds at least the slots up to 34 mm and grows for thicker bars.
+inline constexpr double DIAMETRO_MINIMO_TABELLA = 6.0;
+inline constexpr std::size_t SLOT_DIAMETRI = 15;
+
+// The quantities; the cost chapter keeps one and hands it to both functions.
+struct QUANTITA_PARATIA {
+  double VolumeElemento = 0;  // m3, per pile, or per metre of a diaphragm or T wall
+  double VolumeTotale = 0;    // m3
+  double Perforazione = 0;    // m of drilling (diaphragm and T: as VolumeTotale)
+  double AcciaioElemento = 0;  // kg, stirrups included
+  double AcciaioStaffe = 0;    // kg
+  double AcciaioTotale = 0;    // kg, the stem wall's bars included
+  double LunghezzaTiranti = 0;  // m
+  std::int32_t NumeroTiranti = 0;
+  double VolumeMalta = 0;   // m3, filled by CalcolaQuantitaTiranti
+  double AcciaioMetro = 0;  // kg/m of anchor, filled by CalcolaQuantitaTiranti
+  // kg per element by diameter: slot (d - 6) / 2, bars under 6 mm in slot 0.
+  std::vector<double> AcciaioPerDiametro = std::vector<double>(SLOT_DIAMETRI, 0.0);
+
+  // Adds `peso` to the slot of diameter d (mm), growing the table for it.
+  void AddAcciaioDiametro(double d, double peso);
+};
+
+// Resets q and fills the wall's quantities from the wall type and section,
+// its lengths, the reinforcement (wall and stem) and the anchor rows.
+void CalcolaQuantitaParatia(QUANTITA_PARATIA& q);
+// Fills the grout volume and the anchor steel per metre and returns the price
+// of one metre of anchor in whole euro; 0 when the anchors have no length.
+std::int32_t CalcolaQuantitaTiranti(QUANTITA_PARATIA& q);

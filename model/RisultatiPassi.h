@@ -1,0 +1,127 @@
+#pragma once
+// The per-step arrays of the stored results: what the analysis engine left
+// for each step besides the step record itself, and the section checks run
+// on them. Every array is indexed by step first; an array may be shorter than
+// the step count (a problem kind that has no such result, a short file), so
+// readers of these arrays check the index against the array, never against
+// the counts of the header or of a step.
+//
+// Units as stored: levels of nodes in metres below the top, levels of
+// pressure and load records in centimetres, pressures of those records in
+// kg/cm2, displacements in cm.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/U_liste.h"
+#include "foundation/Zu_types.h"
+#include "model/Risultati.h"
+
+// Stress resultants of one section of a step, per metre of wall.
+struct SOLLECITAZIONI_NODO {
+  double Y = 0;  // m below the top
+  double M = 0;
+  double T = 0;
+  double N = 0;
+};
+
+// Displacements of one node of a step (check problems).
+struct SPOSTAMENTI_NODO {
+  double U = 0;  // cm, horizontal
+  double V = 0;  // cm, vertical
+  double Rotazione = 0;
+};
+
+// One pressure (soil spring) or load record of a step (check problems).
+struct MOLLA_PASSO {
+  double Motore0 = 0;
+  double Quota = 0;      // cm below the top
+  double Pressione = 0;  // kg/cm2
+  std::int32_t Plasticizzata = 0;
+  double ReazioneMonte = 0;
+  double ReazioneValle = 0;
+};
+
+// The limit earth pressures of a step, one value per pressure point (kg/m2).
+struct PRESSIONI_PASSO {
+  // Index of the step's first pressure point in the downhill ground.
+  std::int32_t PrimoPuntoValle = 0;
+  Lista<double> AttivaMonte;
+  Lista<double> AttivaValle;
+  Lista<double> PassivaMonte;
+  Lista<double> PassivaValle;
+};
+
+// The 200-byte hydraulic record of a step; the model reads only its two
+// water-pressure diagrams (points: pressure, level in m).
+struct IDRAULICA_PASSO {
+  std::array<double, 10> Valori{};
+  std::int32_t NumeroPuntiMonte = 0;  // 0 to 3
+  std::int32_t NumeroPuntiValle = 0;  // 0 to 4
+  std::array<cPoint2D, 3> Monte{};
+  std::array<cPoint2D, 4> Valle{};
+};
+
+// Reaction of one constraint in one step.
+struct REAZIONE_VINCOLO {
+  double R = 0;  // horizontal reaction, kg/m
+  double M = 0;  // stored with the opposite sign of the reported moment
+  double U = 0;  // displacement at the constraint, cm
+  std::int32_t Attivo = 0;
+  std::int32_t Riservato = 0;
+};
+
+// Crack check of one section in one step.
+struct FESSURAZIONE_NODO {
+  double Y = 0;  // m
+  double Motore = 0;
+  double S = 0;    // mean crack spacing
+  double Esm = 0;  // mean strain
+  double Wk = 0;   // crack opening
+};
+
+// The 232-byte section-check record of one node in one step. Only the
+// utilisations and the source step are the model's business; the other
+// values belong to the section checks.
+struct VERIFICA_SEZIONE {
+  std::array<double, 18> Valori{};  // bytes 0 to 143
+  std::int32_t Passo = 0;           // byte 144: source step of an envelope copy
+  std::int32_t Riservato = 0;
+  std::array<double, 10> Valori2{};  // bytes 152 to 231
+
+  double ImpegnoEsercizio() const { return Valori[5]; }  // byte 40
+  double ImpegnoUltimo() const { return Valori[16]; }    // byte 128
+};
+
+extern std::vector<PASSO_ANALISI> PassiAnalisi;
+extern std::vector<std::vector<SOLLECITAZIONI_NODO>> RisSollecitazioni;
+extern std::vector<std::vector<SPOSTAMENTI_NODO>> RisSpostamenti;
+extern std::vector<std::vector<MOLLA_PASSO>> RisPressioni;
+extern std::vector<std::vector<MOLLA_PASSO>> RisCarichi;
+extern std::vector<PRESSIONI_PASSO> PressioniPassi;
+// Per step three diagrams (pressure point counts m, m and m + 3); the third
+// is the step's pressure diagram (value, level).
+extern std::vector<std::array<LPointR, 3>> DiagrammiPressione;
+// Per step the load diagram built by CalcolaDiagrammaCarichi (value, level cm).
+extern std::vector<LPointR> DiagrammiCarichi;
+extern std::vector<IDRAULICA_PASSO> RisIdraulica;
+// Per constraint, one reaction per step.
+extern std::vector<std::vector<REAZIONE_VINCOLO>> RisVincoli;
+extern std::vector<std::vector<FESSURAZIONE_NODO>> RisFessurazione;
+// Per slot one record per node: the steps, then (with more than one step)
+// the limit-state envelope and the service envelope over the model's nodes.
+extern std::vector<std::vector<VERIFICA_SEZIONE>> RisVerifiche;
+
+// The step at index k, or null outside the stored steps.
+const PASSO_ANALISI* GetPasso(std::int32_t k);
+
+// Element i of the per-step array `a` for step k, or null when either index
+// falls outside what is stored.
+template <class T>
+const T* GetRecord(const std::vector<std::vector<T>>& a, std::int32_t k, std::int32_t i) {
+  if (k < 0 || std::size_t(k) >= a.size()) return nullptr;
+  const std::vector<T>& v = a[std::size_t(k)];
+  if (i < 0 || std::size_t(i) >= v.size()) return nullptr;
+  return &v[std::size_t(i)];
+}

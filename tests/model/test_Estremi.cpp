@@ -1,0 +1,380 @@
+#include "model/Estremi.h"
+
+#include <gtest/gtest.h>
+
+#include "model/Armatura.h"
+#include "model/Combinazione.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/OpzioniSLE.h"
+#include "model/Puntoni.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "GlobaliTemporanei.h"
+#include "RisultatiTestUtil.h"
+
+namespace {
+
+constexpr double kEps = 1e-9;
+
+void AttesoPunto(const cPoint2D& p, double valore, double quota, const char* nome) {
+  EXPECT_NEAR(p.x, valore, kEps) << nome;
+  EXPECT_NEAR(p.y, quota, kEps) << nome;
+}
+
+TEST(GetMaxSollecitazioni, ExtremesStartAtZeroAndTakeTheFirstStrictWinner) {
+  RisultatiDiProva r;
+  const std::int32_t k = r.AggiungiPasso();
+  r.Sollecitazioni(k, {{0, -5, 1, 2}, {1, -2, 3, -1}, {2, -8, 3, 4}});
+  cPoint2D mMax, mMin, tMax, tMin, nMax, nMin;
+  GetMaxSollecitazioni(k, mMax, mMin, tMax, tMin, nMax, nMin);
+  // Every moment is negative: the maximum stays at its start.
+  AttesoPunto(mMax, 0, 0, "mMax");
+  AttesoPunto(mMin, -8, 2, "mMin");
+  AttesoPunto(tMax, 3, 1, "tMax");
+  AttesoPunto(tMin, 0, 0, "tMin");
+  AttesoPunto(nMax, 4, 2, "nMax");
+  AttesoPunto(nMin, -1, 1, "nMin");
+
+  GetMaxSollecitazioni(5, mMax, mMin, tMax, tMin, nMax, nMin);
+  AttesoPunto(mMin, 0, 0, "missing step");
+}
+
+TEST(GetMaxValoriNodi, UsesTheModelNodeLevels) {
+  RisultatiDiProva r;
+  const std::int32_t k = r.AggiungiPasso();
+  r.Nodi({0, 100, 200});
+  RisSpostamenti[0] = {{0.5, -0.1, 0}, {1.5, 0.2, 0}, {-0.3, 0.2, 0}};
+  cPoint2D uMax, uMin, vMax, vMin;
+  GetMaxValoriNodi(k, uMax, uMin, vMax, vMin);
+  AttesoPunto(uMax, 1.5, 100, "uMax");
+  AttesoPunto(uMin, -0.3, 200, "uMin");
+  AttesoPunto(vMax, 0.2, 100, "vMax");
+  AttesoPunto(vMin, -0.1, 0, "vMin");
+}
+
+TEST(GetMaxReazioniVincolo, ReportsTheMomentMirrored) {
+  RisultatiDiProva r;
+  r.AggiungiPasso();
+  r.AggiungiPasso();
+  RisVincoli = {{{5, 2, 0.1, 1, 0}, {-3, -7, 0.4, 1, 0}}};
+  double rMax, rMin, mMax, mMin, u;
+  GetMaxReazioniVincolo(0, rMax, rMin, mMax, mMin, &u);
+  EXPECT_DOUBLE_EQ(rMax, 5);
+  EXPECT_DOUBLE_EQ(rMin, -3);
+  EXPECT_DOUBLE_EQ(mMax, 7);
+  EXPECT_DOUBLE_EQ(mMin, -2);
+  EXPECT_DOUBLE_EQ(u, 0.4);
+
+  GetMaxReazioniVincolo(3, rMax, rMin, mMax, mMin);
+  EXPECT_DOUBLE_EQ(rMax, -1e10);
+  EXPECT_DOUBLE_EQ(rMin, 1e10);
+  EXPECT_DOUBLE_EQ(mMax, -1e10);
+  EXPECT_DOUBLE_EQ(mMin, 1e10);
+}
+
+TEST(GetSezioneAQuota, FindsTheSectionAboveTheStemJunction) {
+  RisultatiDiProva r;
+  const std::int32_t k = r.AggiungiPasso();
+  r.Sollecitazioni(k, {{0, 0, 0, 0}, {0.5, 0, 0, 0}, {1, 0, 0, 0}, {1.5, 0, 0, 0}, {2, 0, 0, 0}});
+  r.Passo(k).PrimoNodoParatia = 2;
+  const struct {
+    const char* nome;
+    double y;
+    std::int32_t atteso;
+  } casi[] = {
+      {"inside", 75, 1}, {"onNode", 100, 2}, {"belowJunction", 160, 3}, {"aboveTop", -10, 3},
+  };
+  for (const auto& c : casi) EXPECT_EQ(GetSezioneAQuota(c.y, k), c.atteso) << c.nome;
+}
+
+TEST(GetTrattoAQuota, CumulativeEndsOfTheStretches) {
+  Conserva<Lista<cTrattoParatia>> tratti(TrattiParatia);
+  TrattiParatia.Clear();
+  cTrattoParatia t;
+  t.AltezzaTratto = 4;
+  TrattiParatia.Add(t);
+  EXPECT_EQ(GetTrattoAQuota(9), 0) << "single stretch";
+  t.AltezzaTratto = 3;
+  TrattiParatia.Add(t);
+  const struct {
+    const char* nome;
+    double z;
+    std::int32_t atteso;
+  } casi[] = {{"first", 2, 0}, {"firstEnd", 4, 0}, {"second", 5, 1},
+              {"beyond", 9, 1}, {"top", 0, 0},     {"above", -1, 0}};
+  for (const auto& c : casi) EXPECT_EQ(GetTrattoAQuota(c.z), c.atteso) << c.nome;
+}
+
+// A diaphragm (one metre per element) checked in rare steps with limit 0.3.
+class Fessure : public ::testing::Test {
+ protected:
+  Fessure() : tipologia_(Tipologia), sle_(OpzioniSLE) {
+    Tipologia.tipo = PARATIA_SETTO;
+    Tipologia.muro = 0;
+    OpzioniSLE[0].LimiteRara = 1;
+    OpzioniSLE[0].W1 = 0.3;
+  }
+  std::int32_t Passo(const std::vector<double>& momenti,
+                     const std::vector<std::pair<double, double>>& fessure) {
+    const std::int32_t k = r_.AggiungiPasso(COMBINAZIONE_SLER);
+    r_.Momenti(k, momenti);
+    r_.Fessure(k, fessure);
+    return k;
+  }
+  RisultatiDiProva r_;
+  Conserva<TIPOLOGIA_PARATIA> tipologia_;
+  Conserva<std::array<OPZIONI_SLE, 2>> sle_;
+};
+
+TEST_F(Fessure, EqualOpeningsGoToTheLargerDemand) {
+  Passo({10, 20, 0}, {{0, 0.1}, {1, 0.1}, {2, 0}});
+  EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (NodoPasso{1, 0}));
+  Passo({-30, 20, 0}, {{0, 0.1}, {1, 0.1}, {2, 0}});
+  EXPECT_EQ(FindSezioneMinima(0, 1, nullptr), (NodoPasso{0, 1}));
+}
+
+TEST_F(Fessure, NoOpeningLosesToAnyRealFactor) {
+  Passo({50, 1, 0}, {{0, 0}, {1, 0.2}, {2, 0}});
+  EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (NodoPasso{1, 0}));
+}
+
+TEST_F(Fessure, UltimateAndUnselectedStepsAreSkipped) {
+  Passo({1, 0}, {{0, 0.1}, {1, 0}});
+  const std::int32_t k = Passo({1, 0}, {{0, 0.2}, {1, 0}});
+  r_.Passo(k).Tipo = COMBINAZIONE_A1M1;
+  EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (NodoPasso{0, 0}));
+  const std::int32_t selezione[] = {0, 1};
+  EXPECT_EQ(FindSezioneMinima(0, -1, selezione), (NodoPasso{0, 0})) << "start pair";
+}
+
+TEST_F(Fessure, AtLevelMatchesToTheCentimetre) {
+  Passo({5, 6, 0}, {{0.5, 0.1}, {1.004, 0.15}, {2, 0}});
+  EXPECT_EQ(FindSezioneMinimaAQuota(0, 1.0, -1, nullptr), (NodoPasso{1, 0}));
+  EXPECT_EQ(FindSezioneMinimaAQuota(0, 0.7, -1, nullptr), (NodoPasso{-1, -1}));
+}
+
+TEST(GetRisultanteDiagramma, NetWaterThrustAndItsLevel) {
+  RisultatiDiProva r;
+  const std::int32_t k = r.AggiungiPasso();
+  IDRAULICA_PASSO& h = RisIdraulica[std::size_t(k)];
+  h.NumeroPuntiMonte = 3;
+  h.Monte = {cPoint2D(0, 0), cPoint2D(20, 2), cPoint2D(0, 2)};
+  const cPoint2D a = GetRisultanteDiagramma(k);
+  EXPECT_NEAR(a.x, 20, kEps);
+  EXPECT_NEAR(a.y, 4.0 / 3, kEps);
+
+  h.NumeroPuntiValle = 3;
+  h.Valle = {cPoint2D(0, 0), cPoint2D(0, 2), cPoint2D(20, 2), cPoint2D()};
+  const cPoint2D b = GetRisultanteDiagramma(k);
+  EXPECT_NEAR(b.x, 0, kEps);
+  EXPECT_EQ(b.y, 0.0) << "cancelling thrusts have no level";
+
+  h.NumeroPuntiValle = 1000;  // a damaged count stays within the record
+  EXPECT_NO_FATAL_FAILURE(GetRisultanteDiagramma(k));
+}
+
+TEST(FindTiranteCordolo, AnswersPerCappingBeam) {
+  Conserva<TIPOLOGIA_PARATIA> tipologia(Tipologia);
+  Conserva<Lista<FILE_TIRANTI>> file(FileTiranti);
+  FileTiranti.Clear();
+  Tipologia.muro = 1;
+  EXPECT_EQ(FindTiranteCordolo(0), -1);
+  EXPECT_EQ(FindTiranteCordolo(3), -1);
+  FILE_TIRANTI f;
+  f.cordolo = 2;
+  FileTiranti.Add(f);
+  EXPECT_EQ(FindTiranteCordolo(1), 1);
+  EXPECT_EQ(FindTiranteCordolo(0), 0);
+}
+
+TEST(HasTiranti, ByTheKindAndTheLengthsOfTheTypes) {
+  Conserva<Lista<FILE_TIRANTI>> file(FileTiranti);
+  Conserva<Lista<cTipoTirante>> tipi(TipiTiranti);
+  FileTiranti.Clear();
+  TipiTiranti.Clear();
+  EXPECT_EQ(HasTirantiAttivi(), 0);
+  cTipoTirante t;
+  t.tipo = TIRANTE_PASSIVO_TONDINI;
+  t.calcolo = TIRANTE_VERIFICA;
+  TipiTiranti.Add(t);
+  FILE_TIRANTI f;
+  f.tipo = 0;
+  FileTiranti.Add(f);
+  EXPECT_EQ(HasTirantiAttivi(), 0);
+  EXPECT_EQ(HasTirantiSenzaDati(), 0);
+  TipiTiranti[0].tipo = TIRANTE_ATTIVO_TREFOLI;
+  TipiTiranti[0].calcolo = TIRANTE_PROGETTO;
+  EXPECT_EQ(HasTirantiAttivi(), 1);
+  EXPECT_EQ(HasTirantiSenzaDati(), 1);
+  FileTiranti[0].tipo = 7;  // a row whose type is gone counts for neither
+  EXPECT_EQ(HasTirantiAttivi(), 0);
+}
+
+class Materiale : public ::testing::Test {
+ protected:
+  Materiale()
+      : materiali_(Materiali), metodo_(MetodoVerifica), sle_(OpzioniSLE),
+        opzioni_(OpzioniAnalisi), combinazioni_(Combinazioni), acciai_(TabellaAcciai),
+        armature_(OpzioniArmature) {
+    Lavoro.normativa = NORMATIVA_NTC2018;
+    MetodoVerifica.metodo = 2;
+    MetodoVerifica.fattoreRck = 0.83;
+    Materiali.rbk = 300;
+    Materiali.rbkMuro = 250;
+    Materiali.acciaio = 0;
+    Materiali.acciaioMuro = 0;
+    TabellaAcciai[0].fyk = 4500;
+    OpzioniSLE[0].SigmaCRara = 0.6;
+    OpzioniSLE[0].SigmaSRara = 0.8;
+    OpzioniSLE[0].SigmaCQuasiPermanente = 0.45;
+    OpzioniSLE[0].SigmaSQuasiPermanente = 0.7;
+    OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;
+    Combinazioni.clear();
+  }
+  void Combinazione(std::int32_t tipo) {
+    cCOMBINAZIONE c;
+    c.tipo = tipo;
+    Combinazioni.push_back(c);
+  }
+  RisultatiDiProva r_;
+  Conserva<MATERIALI> materiali_;
+  Conserva<METODO_VERIFICA> metodo_;
+  Conserva<std::array<OPZIONI_SLE, 2>> sle_;
+  Conserva<OPZIONI_ANALISI> opzioni_;
+  Conserva<std::vector<cCOMBINAZIONE>> combinazioni_;
+  Conserva<TABELLA_ACCIAI> acciai_;
+  Conserva<OPZIONI_ARMATURE> armature_;
+};
+
+TEST_F(Materiale, HydraulicStepIsNotCheckedButFillsTheCopy) {
+  Combinazione(COMBINAZIONE_HYD);
+  MATERIALI m;
+  m.rbk = 0;
+  EXPECT_EQ(GetMaterialiCombinazione(0, &m, 0), VERIFICA_NESSUNA);
+  EXPECT_EQ(m.rbk, 300);
+}
+
+TEST_F(Materiale, RareStepTakesTheServiceLimits) {
+  Combinazione(COMBINAZIONE_SLER);
+  MATERIALI m;
+  EXPECT_EQ(GetMaterialiCombinazione(0, &m, 0), VERIFICA_TENSIONI);
+  EXPECT_NEAR(m.sigmaCls, 0.6 * 0.83 * 300, kEps);
+  EXPECT_NEAR(m.sigmaFerro, 0.8 * 4500, kEps);
+  EXPECT_EQ(GetMaterialiCombinazione(0, nullptr, 0), VERIFICA_TENSIONI);
+}
+
+TEST_F(Materiale, StemWallConcreteForAnUltimateStep) {
+  Combinazione(COMBINAZIONE_A1M1);
+  MATERIALI m;
+  EXPECT_EQ(GetMaterialiCombinazione(0, &m, 1), VERIFICA_ULTIMA);
+  EXPECT_NEAR(m.sigmaCls, 85, kEps);
+  EXPECT_NEAR(m.tauC0, 4 + 100.0 / 75, kEps);
+  EXPECT_NEAR(m.tauC1, 14 + 100.0 / 35, kEps);
+}
+
+TEST_F(Materiale, PhaseServiceStepIsCheckedAsTheOptionsSay) {
+  OpzioniAnalisi.tipoAnalisi = ANALISI_FASI;
+  OpzioniAnalisi.limitiSLE = SLE_QUASI_PERMANENTE;
+  r_.AggiungiPasso(COMBINAZIONE_ESE);
+  MATERIALI m;
+  EXPECT_EQ(GetMaterialiCombinazione(0, &m, 0), VERIFICA_TENSIONI);
+  EXPECT_NEAR(m.sigmaCls, 0.45 * 0.83 * 300, kEps);
+  Lavoro.normativa = NORMATIVA_DM88_SL;
+  EXPECT_EQ(GetMaterialiCombinazione(0, &m, 0), VERIFICA_ULTIMA);
+  MetodoVerifica.metodo = 1;
+  EXPECT_EQ(GetMaterialiCombinazione(0, &m, 0), VERIFICA_TENSIONI);
+}
+
+TEST_F(Materiale, StepsToCheck) {
+  Combinazione(COMBINAZIONE_HYD);
+  Combinazione(COMBINAZIONE_A1M1);
+  Combinazione(COMBINAZIONE_A2M2);
+  Combinazione(COMBINAZIONE_SLEQ);
+  for (int i = 0; i < 4; ++i) r_.AggiungiPasso(0, i == 3);
+  EXPECT_EQ(IsCombinazioneDaVerificare(0), 0);
+  EXPECT_EQ(IsCombinazioneDaVerificare(1), 1);
+  EXPECT_EQ(IsCombinazioneDaVerificare(2), 1);
+  OpzioniArmature.soloSTR = 1;
+  EXPECT_EQ(IsCombinazioneDaVerificare(2), 0);
+  OpzioniSLE[0].riservato = 0;
+  EXPECT_EQ(IsCombinazioneDaVerificare(3), 0) << "seismic SLE with the switch off";
+  OpzioniSLE[0].riservato = 1;
+  EXPECT_EQ(IsCombinazioneDaVerificare(3), 1);
+  Lavoro.normativa = NORMATIVA_DM88_TA;
+  EXPECT_EQ(IsCombinazioneDaVerificare(0), 1);
+}
+
+TEST(GetGeometriaMuro, OutlineAndAxisOfTheTSection) {
+  Conserva<TIPOLOGIA_PARATIA> tipologia(Tipologia);
+  Conserva<OPZIONI_ARMATURE> armature(OpzioniArmature);
+  Conserva<std::array<cPoint2D, NUMERO_PUNTI_PARATIA>> punti(PuntiParatia);
+  Tipologia.larghezzaAla = 100;
+  Tipologia.spessoreAla = 20;
+  Tipologia.spessoreAnima = 30;
+  Tipologia.altezzaT = 80;
+  OpzioniArmature.copriferro = 4;
+  cSegmento asse;
+  GetGeometriaMuro(&asse);
+  const cPoint2D attesi[] = {{35, 0},  {65, 0},  {65, 60}, {100, 60},
+                             {100, 80}, {0, 80}, {0, 60},  {35, 60}};
+  for (std::size_t i = 0; i < 8; ++i) AttesoPunto(PuntiParatia[i], attesi[i].x, attesi[i].y, "P");
+  AttesoPunto(asse.start, 50, 4, "axis start");
+  AttesoPunto(asse.end, 50, 76, "axis end");
+}
+
+TEST(CalcolaEstremiPressioni, PassiveExtremesAndTheDesignCut) {
+  RisultatiDiProva r;
+  Conserva<DIMENSIONI_PARATIA> dimensioni(Dimensioni);
+  Dimensioni.altezzaTotale = 7;
+  RisultatiAnalisi.NumeroPuntiPressione = 3;
+  RisultatiAnalisi.QuotePressione = {0, 5, 10};
+  r.AggiungiPasso();
+  r.AggiungiPasso();
+  auto lista = [](std::initializer_list<double> v) {
+    Lista<double> l;
+    for (double x : v) l.Add(x);
+    return l;
+  };
+  PressioniPassi[0].PrimoPuntoValle = 1;
+  PressioniPassi[0].PassivaMonte = lista({1000, 3000, 2000});
+  PressioniPassi[0].PassivaValle = lista({500, 700, 900});
+  PressioniPassi[1].PrimoPuntoValle = 1;
+  PressioniPassi[1].PassivaMonte = lista({4000, 0, 9000});
+  PressioniPassi[1].PassivaValle = lista({0, 100});  // shorter than the points
+
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  CalcolaEstremiPressioni();
+  EXPECT_NEAR(PressioneLimiteMax, 0.9, kEps);
+  EXPECT_NEAR(PressioneLimiteMin, -0.09, kEps);
+
+  Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+  CalcolaEstremiPressioni();
+  EXPECT_NEAR(PressioneLimiteMax, 0.4, kEps);
+  EXPECT_NEAR(PressioneLimiteMin, -0.07, kEps);
+}
+
+TEST(UpdateNumeroTirantiPuntoni, RecountsEveryRow) {
+  Conserva<Lista<FILE_TIRANTI>> file(FileTiranti);
+  Conserva<Lista<cTipoTirante>> tipi(TipiTiranti);
+  Conserva<std::vector<cFilePuntoni>> puntoni(FilePuntoni);
+  Conserva<DIMENSIONI_PARATIA> dimensioni(Dimensioni);
+  Dimensioni.lunghezza = 10;
+  FileTiranti.Clear();
+  TipiTiranti.Clear();
+  TipiTiranti.Add(cTipoTirante());  // drilled 12 cm wide
+  FILE_TIRANTI f;
+  f.tipo = 0;
+  f.franco = 0.2;
+  f.interasse = 1.5;
+  f.allineamento = 0;
+  f.nTiranti = -5;
+  FileTiranti.Add(f);
+  FilePuntoni.assign(1, cFilePuntoni());
+  FilePuntoni[0].NumeroPuntoni = -5;
+  UpdateNumeroTirantiPuntoni();
+  // ((10 - 0.12) / 2 - 0.2) / 1.5 = 3.16: three pairs and the centre one.
+  EXPECT_EQ(FileTiranti[0].nTiranti, 7);
+  EXPECT_GE(FilePuntoni[0].NumeroPuntoni, 0);
+}
+
+}  // namespace
