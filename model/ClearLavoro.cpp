@@ -10,9 +10,14 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
+#include "model/Inviluppi.h"
+#include "model/OperazioniModello.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Stabilita.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tiranti.h"
@@ -26,13 +31,6 @@ constexpr std::int32_t kCodiceErroreStabilita = 1106;
 
 bool HasRisultati() { return Lavoro.risultati != 0 || AnalisiEseguita != 0; }
 
-void FreeCombinazioni() {
-  Combinazioni.clear();
-  Lavoro.nCombinazioni = 0;
-  CombinazioniBase.clear();
-  Lavoro.nCombinazioniBase = 0;
-}
-
 }  // namespace
 
 int ClearLavoro(int flag) {
@@ -43,6 +41,7 @@ int ClearLavoro(int flag) {
   ClearTiranti();
   ClearPuntoni();
   FreeCordoli();
+  FreeInviluppi();
   ClearAnalisi();
   FreeDxfLayers();
   return 1;
@@ -64,7 +63,8 @@ int ClearModello(int) {
   Lavoro.nCondizioni = 0;
   Vincoli.Clear();
   TipiTiranti.Clear();
-  FreeCombinazioni();
+  FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
+  FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
   ClearFasi();
   DidascalieGrafica.Clear();
   DidascalieInput.Clear();
@@ -76,7 +76,12 @@ void ClearFasi() {
   Lavoro.nOperazioniFase = 0;
 }
 
-void ClearTiranti() { FileTiranti.Clear(); }
+void ClearTiranti() {
+  FreeRisultatiTiranti();
+  FileTiranti.Clear();
+}
+
+void FreeRisultatiTiranti() { RisTiranti.clear(); }
 
 void ClearPuntoni() {
   if (FilePuntoni.empty()) return;
@@ -99,20 +104,47 @@ void ClearAnalisi() {
 
 void ClearRisultatiAnalisi() {
   if (!HasRisultati()) return;
+  RisIdraulica.clear();
+  RisVincoli.clear();
   NumeroRisultatiVincoli = 0;
+  DiagrammiPressione.clear();
+  FreeRisultatiTiranti();
   FreeRisultatiPuntoni();
+  RisSollecitazioni.clear();
+  RisSpostamenti.clear();
+  RisPressioni.clear();
+  RisCarichi.clear();
+  DiagrammiCarichi.clear();
+  PassiAnalisi.clear();
+  PressioniPassi.clear();
+  RisCorpoRigido.clear();
   ClearStabilita();
+  NodiPassi.clear();
+  ModelloPassi.clear();
   RisultatiAnalisi.Clear();
+  RisultatiPortanza.Clear();
 }
 
 void ClearArmature() {
+  RisCordoli.clear();
+  RisVerifiche.clear();
   FerriMuro.clear();
   ArmaturaParatia.nFerriMuro = 0;
   Lavoro.risultatiArmature = 0;
   VistaArmature.SetDefaults();
+  RisFessurazione.clear();
+  RisDettaglioFessurazione.clear();
 }
 
 void ClearStabilita() {
+  for (auto& tabella : CerchiCritici) tabella.clear();
+  GrigliaCerchi.clear();
   Lavoro.risultatiStabilita = 0;
   RemoveErrors(kCodiceErroreStabilita);
+}
+
+int HasPassiSismici() {
+  for (const PASSO_ANALISI& p : PassiAnalisi)
+    if (p.Sismico) return 1;
+  return 0;
 }

@@ -11,7 +11,8 @@
 #include <cstdint>
 
 // The whole project: the model, the soils, the anchor and strut rows, the
-// capping beams, every result and the DXF layer table. Returns 1.
+// capping beams, every result, the diagram envelopes and the DXF layer
+// table. Returns 1.
 int ClearLavoro(int flag = 0);
 // The model's geometry, loads, conditions, combinations, phases and the
 // captions of the two graphic windows. Keeps the soils, the anchor rows, the
@@ -19,8 +20,10 @@ int ClearLavoro(int flag = 0);
 int ClearModello(int flag = 0);
 // The phase operations; `nOperazioniFase` becomes 0.
 void ClearFasi();
-// The anchor rows.
+// The anchor rows and their results.
 void ClearTiranti();
+// The results of every anchor row.
+void FreeRisultatiTiranti();
 // The strut rows, their results first when results are present; nothing at
 // all when there are no rows.
 void ClearPuntoni();
@@ -35,6 +38,8 @@ void ClearRisultatiAnalisi();
 // The designed reinforcement of the stem and its check results; the
 // reinforcement view back to its defaults. The analysis results stay.
 void ClearArmature();
-// The stability results: their switch and the error entries of the critical
-// circle.
+// The stability results: the critical circles, the grid of trial circles,
+// their switch and the error entries of the critical circle.
 void ClearStabilita();
+// 1 when some stored step is seismic, else 0 (also with no steps).
+int HasPassiSismici();

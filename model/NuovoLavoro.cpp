@@ -12,6 +12,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
@@ -22,6 +23,7 @@
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_specific.h"
 
 namespace {
 
@@ -86,6 +88,7 @@ void InitSuperfici() {
   // Each surface takes its soils from the count of surfaces already there.
   Aggiungi(Superfici, cSUPERFICIE());
   Aggiungi(Superfici, cSUPERFICIE());
+  RebuildSuperfici(-1.0, 1, 1);
 }
 
 void InitCoefficienti() {
@@ -96,6 +99,20 @@ void InitCoefficienti() {
   OpzioniSisma[1] = OpzioniSisma[0];
   CoeffPortanza.SetDefaults();
   CorrelazionePali = CORRELAZIONE_PALI();
+}
+
+// The diagrams in the order bending moment, shear, normal force, pressures,
+// deformed shape. The steel capping-beam switch stays as it is.
+void InitVistaRisultati() {
+  VISTA_RISULTATI& v = VistaRisultati;
+  v.ColoriDiagrammi = {ColoreRGB(255, 170, 130), ColoreRGB(10, 190, 252),
+                       ColoreRGB(188, 255, 188), ColoreRGB(255, 180, 120),
+                       ColoreRGB(232, 248, 255)};
+  v.ColoriLineeDiagrammi = {0, 0, 0, 0, ColoreRGB(255, 0, 0)};
+  v.MostraDeformata = 1;
+  v.LineeDiagrammi = 1;
+  v.Riservato177 = 0;
+  v.Riservato180 = 65535;
 }
 
 void InitGlobali() {
@@ -134,6 +151,7 @@ int InitNuovoLavoro() {
   InitCoefficienti();
   InitCordoli(1);
   Aggiungi(TipiTiranti, cTipoTirante());
+  InitVistaRisultati();
   ArmaturaParatia = ARMATURA_PARATIA();
   Lavoro.nCordoli = 1;
   InitGlobali();

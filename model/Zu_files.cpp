@@ -24,6 +24,8 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
+#include "model/DiagrammiCarichi.h"
+#include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
@@ -38,11 +40,9 @@
 #include "model/U_quaketab.h"
 #include "model/U_statusfile.h"
 #include "model/Vincolo.h"
+#include "model/Zu_filesrisultati.h"
 
 TESTATA_DATI TestataDati;
-std::int32_t OpzLetturaRisultati = 1;
-std::int32_t OpzLetturaArmature = 1;
-std::int32_t OpzLetturaGrafica = 1;
 
 namespace {
 
@@ -123,26 +123,6 @@ void LeggiLista(ZuReader& r, Lista<T>& lista) {
 void LeggiPolilinea(ZuReader& r, cPolilinea& p) {
   if (p.Read(r) == 0) r.Fail();
 }
-
-// The result blocks' reader and writer; they join here from
-// Zu_filesrisultati.
-bool ReadRisultatiFile(ZuReader&, std::int32_t) { return false; }
-void WriteRisultatiFile(ZuWriter&) {}
-
-// The result-view state and the diagram scales, kept as stored until their
-// records join the model.
-struct BloccoGrezzo {
-  std::vector<std::uint8_t> bytes;
-  void Write(ZuWriter& w) const { w.WriteBytes(bytes.data(), bytes.size()); }
-  bool Read(ZuReader& r) {
-    std::vector<std::uint8_t> letti(bytes.size());
-    if (!r.ReadBytes(letti.data(), letti.size())) return false;
-    bytes.swap(letti);
-    return true;
-  }
-};
-BloccoGrezzo VistaRisultati{std::vector<std::uint8_t>(192)};
-BloccoGrezzo ScaleDiagrammi{std::vector<std::uint8_t>(56)};
 
 std::array<std::int32_t*, 8> CampiUnita(UNITCHOICE& u) {
   return {&u.Lung1, &u.Lung2, &u.Lung3, &u.Forza1, &u.Forza2, &u.Press1, &u.Press2, &u.Angoli};
@@ -476,8 +456,9 @@ void RiparaModello(std::int32_t v) {
   RiparaProfiloValle(fasiFaldaCambiate);
   RiparaPrimaFase();
   RiparaVecchieVersioni(v);
+  // With "Leggi armature" off the results reader steps over the stored
+  // reinforcement itself, so its switch must still say whether it is there.
   if (!OpzLetturaRisultati) EliminaRisultati();
-  if (!OpzLetturaArmature) Lavoro.risultatiArmature = 0;
   // Without the analysis there is nothing the other switches could describe.
   if (!Lavoro.risultati) {
     Lavoro.risultatiArmature = 0;
@@ -485,23 +466,22 @@ void RiparaModello(std::int32_t v) {
   }
 }
 
-// The stored results; a failure drops them and the model stays as read.
+// The stored results; a failure drops them (the reader tells the user) and
+// the model stays as read.
 void LeggiRisultati(ZuReader& r, std::int32_t v) {
+  if (Lavoro.risultati) {
+    try {
+      ReadRisultatiFile(r, v);
+    } catch (const std::exception&) {
+      Lavoro.risultati = 0;
+      Avvisa(kMsgLetturaRisultati);
+    }
+  }
   if (!Lavoro.risultati) {
     Lavoro.nErrori = 0;
-    return;
+    Lavoro.risultatiArmature = 0;
+    Lavoro.risultatiStabilita = 0;
   }
-  bool ok = false;
-  try {
-    ok = ReadRisultatiFile(r, v);
-  } catch (const std::exception&) {
-    ok = false;
-  }
-  if (ok) return;
-  ClearAnalisi();
-  Lavoro.risultati = 0;
-  Lavoro.nErrori = 0;
-  Avvisa(kMsgLetturaRisultati);
 }
 
 void AvvisaFessurazione(std::int32_t v) {

@@ -3,7 +3,8 @@
 // tests made before reading, the model blocks in their fixed order (with the
 // forms of older date-versions), the repairs and warnings after reading, and
 // the writing of the whole project. The stored results that follow the model
-// blocks are read and written by Zu_filesrisultati.
+// blocks are read and written by Zu_filesrisultati, which also holds the
+// file-reading switches (OpzLetturaRisultati ...).
 //
 // Nothing read from a file is trusted: every count is bounded by the bytes
 // left and by the model's limits, and a file that does not fit is refused
@@ -34,13 +35,6 @@ struct TESTATA_DATI {
 // The header of the last file read or written: its date-version governs the
 // readers of the blocks that changed over the releases.
 extern TESTATA_DATI TestataDati;
-
-// File-reading switches, 1 at program start, not stored with the project:
-// read the stored results, read the stored reinforcement results, open the
-// graphics window after a load.
-extern std::int32_t OpzLetturaRisultati;
-extern std::int32_t OpzLetturaArmature;
-extern std::int32_t OpzLetturaGrafica;
 
 // Loads the data file at `path` into `bytes` when it passes the tests made
 // before reading (it exists and opens, is longer than 216 bytes, and carries

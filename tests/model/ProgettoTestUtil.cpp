@@ -11,6 +11,8 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
+#include "model/DiagrammiCarichi.h"
+#include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/NuovoLavoro.h"
 #include "model/Opzioni.h"
@@ -167,6 +169,8 @@ void RipristinaModello() {
   Relazione = cRelazione();
   OpzioniQuoteCarichi = OPZIONI_QUOTE_CARICHI();
   Prezzi = PREZZI();
+  VistaRisultati = VISTA_RISULTATI();
+  ScaleDiagrammi = SCALE_DIAGRAMMI();
   UnitChoice = UNITCHOICE();
   CondizioniAllocate = 1;
   AnalisiEseguita = 0;

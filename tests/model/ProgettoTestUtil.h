@@ -10,6 +10,7 @@
 #include "model/U_statusfile.h"
 #include "platform/ScriptedServices.h"
 #include "tests/model/TempFolder.h"
+#include "model/Zu_filesrisultati.h"
 
 // Fills the model: a check project with phases, loads, constraints,
 // conditions, combinations, anchors, struts, captions and report lists.

@@ -17,6 +17,8 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
+#include "model/DiagrammiCarichi.h"
+#include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
@@ -153,7 +155,7 @@ Bytes FileVersione(std::int32_t v) {
   WriteFontDisegno(font, FontDisegno);
   add(font.Take());
   add(Blocco(VistaArmature));
-  add(Bytes(192));  // result-diagram state
+  add(Blocco(VistaRisultati));
   add(Blocco(OpzioniQuoteCarichi));
   add(Blocco(DidascalieGrafica));
   add(Blocco(DidascalieInput));
@@ -174,7 +176,7 @@ Bytes FileVersione(std::int32_t v) {
   for (const FILE_TIRANTI& f : FileTiranti) add(Blocco(f));
   for (const cFilePuntoni& p : FilePuntoni) add(Blocco(p));
   add(Blocco(OpzioniAvanzate));
-  add(Bytes(56));  // diagram scales
+  add(Blocco(ScaleDiagrammi));
   add(v < 20171211 ? Bytes(1500) : Blocco(Relazione));
   add(Blocco(OpzioniIdrauliche));
   const Bytes portanza = Blocco(OpzioniPortanza);
