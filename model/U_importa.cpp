@@ -321,7 +321,7 @@ void Importazione::Materiali() {
 bool Importazione::Profilo(cPolilinea& p) {
   std::int32_t n = 0;
   if (!Conta(n, kMaxPunti, 2)) return false;
-  std::vector<cPoint2D> punti(std::size_t(n));
+  std::vector<cPoint2D> punti(static_cast<std::size_t>(n));
   for (cPoint2D& q : punti) L().D(q.x).D(q.y);
   p = cPolilinea(punti.data(), n);
   return true;
@@ -373,8 +373,8 @@ void Importazione::TipoTirante(cTipoTirante& t, double& franco) {
 void UnisciTipiTiranti() {
   const std::int32_t n = TipiTiranti.Count();
   if (n < 2) return;
-  std::vector<std::int32_t> primo(std::size_t(n));
-  std::vector<std::int32_t> nuovo(std::size_t(n));
+  std::vector<std::int32_t> primo(static_cast<std::size_t>(n));
+  std::vector<std::int32_t> nuovo(static_cast<std::size_t>(n));
   std::int32_t tenuti = 0;
   for (std::int32_t j = 0; j < n; ++j) {
     std::int32_t i = 0;
@@ -488,7 +488,7 @@ bool Importazione::Condizioni() {
   std::int32_t n = 0;
   if (!Conta(n, kMaxElementi, 2)) return false;
   if (n == 0) return true;
-  std::vector<CONDIZIONE> condizioni(std::size_t(n));
+  std::vector<CONDIZIONE> condizioni(static_cast<std::size_t>(n));
   for (CONDIZIONE& c : condizioni) {
     c = CONDIZIONE();
     c.nome.clear();
