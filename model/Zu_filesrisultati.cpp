@@ -7,6 +7,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_stream.h"
 #include "model/Armatura.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/OpzioniAnalisi.h"
@@ -50,9 +51,8 @@ constexpr std::size_t kCorpoRigidoCorto = 144;
 // damaged file from asking for millions of step records.
 constexpr std::size_t kMinimoPasso = 4 + 4 * 4 + kCorpoRigidoCorto;
 constexpr std::int32_t kMaxPassi = 100000;
-// The stability grid size is 1 to 100; the capping beams fill a table of 32.
+// The stability grid size is 1 to 100.
 constexpr std::int32_t kMaxMaglia = 100;
-constexpr std::int32_t kMaxCordoli = 32;
 // The shortest stored circle: its doubles, centre and two empty counts.
 constexpr std::size_t kMinimoCerchio = 4 * 8 + 16 + 4 + 4;
 
@@ -493,7 +493,7 @@ bool Lettore::Modello() {
 bool Lettore::Cordoli() {
   if (!CordoliMemorizzati()) return true;
   if (versione_ >= kVersioneFlagCordoli && r_.Int32() != 1) return r_.Ok();
-  if (Lavoro.nCordoli > kMaxCordoli) {
+  if (Lavoro.nCordoli > NUMERO_CORDOLI) {
     r_.Fail();
     return false;
   }
@@ -567,13 +567,15 @@ void ControllaCordoliVecchi(std::int32_t versione) {
 }
 
 // What the results carry only implicitly: the load diagrams of a check
-// problem and the extremes of the diagrams and of the pressures.
+// problem, the extremes of the diagrams, of the failure wedges and of the
+// limit pressures.
 void Ricostruisci() {
   DiagrammiCarichi.clear();
   if (Lavoro.tipoProblema == PROBLEMA_VERIFICA)
     for (std::size_t s = 0; s < PassiAnalisi.size(); ++s)
       PassiAnalisi[s].NumeroPuntiCarichi = CalcolaDiagrammaCarichi(std::int32_t(s));
   CalcolaEstremiPassi();
+  CalcolaEstremiCunei();
   CalcolaEstremiPressioni();
 }
 
