@@ -108,14 +108,14 @@ bool Leggi(ZuReader& r, REAZIONE_VINCOLO& v) {
 }
 constexpr std::size_t Dimensione(const REAZIONE_VINCOLO*) { return 32; }
 
-void Scrivi(ZuWriter& w, const FESSURAZIONE_NODO& f) {
+void Scrivi(ZuWriter& w, const FESSURE_NODO& f) {
   for (double x : {f.Y, f.Motore, f.S, f.Esm, f.Wk}) w.WriteDouble(x);
 }
-bool Leggi(ZuReader& r, FESSURAZIONE_NODO& f) {
+bool Leggi(ZuReader& r, FESSURE_NODO& f) {
   for (double* x : {&f.Y, &f.Motore, &f.S, &f.Esm, &f.Wk}) r.ReadDouble(*x);
   return r.Ok();
 }
-constexpr std::size_t Dimensione(const FESSURAZIONE_NODO*) { return 40; }
+constexpr std::size_t Dimensione(const FESSURE_NODO*) { return 40; }
 
 void Scrivi(ZuWriter& w, const VERIFICA_SEZIONE& v) {
   for (double x : v.Valori) w.WriteDouble(x);
@@ -217,7 +217,7 @@ struct Letti {
   std::vector<IDRAULICA_PASSO> idraulica;
   std::vector<std::vector<VERIFICA_SEZIONE>> verifiche;
   std::vector<std::vector<DETTAGLIO_FESSURAZIONE>> dettaglio;
-  std::vector<std::vector<FESSURAZIONE_NODO>> fessurazione;
+  std::vector<std::vector<FESSURE_NODO>> fessurazione;
   std::vector<std::vector<REAZIONE_VINCOLO>> vincoli;
   std::vector<LPointR> nodi;
   std::vector<Lista<ELEMENTO>> modello;
