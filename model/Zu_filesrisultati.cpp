@@ -1,5 +1,8 @@
 #include "model/Zu_filesrisultati.h"
 
+#include <array>
+#include <type_traits>
+
 #include <algorithm>
 #include <utility>
 
@@ -117,17 +120,38 @@ bool Leggi(ZuReader& r, FESSURE_NODO& f) {
 }
 constexpr std::size_t Dimensione(const FESSURE_NODO*) { return 40; }
 
+// The 29 doubles of a section check in stored order, the step index standing
+// in for the nineteenth.
+template <class V, class D = std::conditional_t<std::is_const_v<V>, const double*, double*>>
+std::array<D, 28> DoppiVerifica(V& v) {
+  return {&v.SigmaF,    &v.SigmaF2,   &v.SigmaStaffe, &v.SigmaC,      &v.Tau,
+          &v.Utilizzo,  &v.FsFlessione, &v.Mu,        &v.Nu,          &v.VRd,
+          &v.FsTaglio,  &v.Vcd,       &v.Vwd,         &v.VRcd,        &v.VRsd,
+          &v.riservato15, &v.RapportoFlessione, &v.RapportoTaglio, &v.RapportoC,
+          &v.RapportoTau, &v.RapportoF, &v.RapportoF2, &v.RapportoStaffe,
+          &v.AreaFaccia2, &v.AreaFaccia1, &v.riservato26, &v.CotTheta, &v.riservato28};
+}
+constexpr std::size_t kDoppiPrimaDelPasso = 18;
+
 void Scrivi(ZuWriter& w, const VERIFICA_SEZIONE& v) {
-  for (double x : v.Valori) w.WriteDouble(x);
-  w.WriteInt32(v.Passo);
-  w.WriteInt32(v.Riservato);
-  for (double x : v.Valori2) w.WriteDouble(x);
+  const auto d = DoppiVerifica(v);
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    if (i == kDoppiPrimaDelPasso) {
+      w.WriteInt32(v.Passo);
+      w.WriteInt32(v.riservatoPasso);
+    }
+    w.WriteDouble(*d[i]);
+  }
 }
 bool Leggi(ZuReader& r, VERIFICA_SEZIONE& v) {
-  for (double& x : v.Valori) r.ReadDouble(x);
-  r.ReadInt32(v.Passo);
-  r.ReadInt32(v.Riservato);
-  for (double& x : v.Valori2) r.ReadDouble(x);
+  const auto d = DoppiVerifica(v);
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    if (i == kDoppiPrimaDelPasso) {
+      r.ReadInt32(v.Passo);
+      r.ReadInt32(v.riservatoPasso);
+    }
+    r.ReadDouble(*d[i]);
+  }
   return r.Ok();
 }
 constexpr std::size_t Dimensione(const VERIFICA_SEZIONE*) { return kVerificaSezione; }

@@ -84,10 +84,10 @@ CERCHIO_CRITICO Cerchio(int seme, int strisce) {
 
 VERIFICA_SEZIONE Verifica(int seme) {
   VERIFICA_SEZIONE v;
-  v.Valori[5] = Valore(32, seme);
-  v.Valori[16] = Valore(33, seme);
+  v.Utilizzo = Valore(32, seme);
+  v.RapportoFlessione = Valore(33, seme);
   v.Passo = seme;
-  v.Valori2[9] = seme;
+  v.riservato28 = seme;
   return v;
 }
 
@@ -279,7 +279,7 @@ TEST_F(FileRisultati, ARoundTripGivesBackTheSameBytesAndValues) {
   EXPECT_EQ(CerchiCritici[0][2].Strisce.Count(), 4);
   EXPECT_DOUBLE_EQ(CerchiCritici[1][1].FS, Valore(30, 11));
   EXPECT_EQ(GrigliaCerchi[2].size(), 12u);
-  EXPECT_DOUBLE_EQ(RisVerifiche[4][3].ImpegnoUltimo(), Valore(33, 51));
+  EXPECT_DOUBLE_EQ(RisVerifiche[4][3].RapportoFlessione, Valore(33, 51));
   EXPECT_DOUBLE_EQ(RisVincoli[1][0].R, Valore(20, 1));
   EXPECT_GT(PassiAnalisi[0].NumeroPuntiCarichi, 0);
   EXPECT_EQ(RisTiranti[1].fila, 1);
@@ -558,9 +558,9 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
     EXPECT_EQ(RisDettaglioFessurazione[0][1].interi, std::vector<std::int32_t>{5});
     const bool intere = c.versione >= 20200508;
     ASSERT_EQ(RisVerifiche.size(), 1u);
-    EXPECT_EQ(RisVerifiche[0][1].ImpegnoUltimo(), 17.0);
-    EXPECT_EQ(RisVerifiche[0][1].Valori2[7], 27.0);
-    EXPECT_EQ(RisVerifiche[0][1].Valori2[9], intere ? 29.0 : 0.0);
+    EXPECT_EQ(RisVerifiche[0][1].RapportoFlessione, 17.0);
+    EXPECT_EQ(RisVerifiche[0][1].riservato26, 27.0);
+    EXPECT_EQ(RisVerifiche[0][1].riservato28, intere ? 29.0 : 0.0);
     ASSERT_EQ(RisCordoli.size(), 1u);
     EXPECT_EQ(RisCordoli[0].byte[207], 208);
     EXPECT_EQ(RisCordoli[0].byte[223], intere ? 224 : 0);
