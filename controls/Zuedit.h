@@ -151,6 +151,7 @@ class TZUEdit : public QLineEdit, public TZUBound {
   bool CommitInt(const std::string& text, bool& refused);
   bool CommitReal(const std::string& text, bool& refused);
   bool CommitFloat(const std::string& text, bool& refused);
+  bool Store(double typed, double internal, bool inRange, bool& refused);
   void Refuse();
 
   Binding var_;
