@@ -214,6 +214,8 @@ class ZUGrid : public QAbstractScrollArea {
   friend class InplaceCombo;
 
   TZUGridColumn& Col(int c) { return columns_[std::size_t(c - 1)]; }
+  // Column c, appended first when c is the count + 1.
+  TZUGridColumn& ColOrAppend(int c);
   bool IsColumn(int c) const { return c >= 1 && c <= ColumnCount(); }
   bool Editable(int c) const;
   bool IsTextColumn(int c) const;
