@@ -314,21 +314,10 @@ int cPolilinea::Read(ZuReader& r) {
   return static_cast<int>(r.Pos() - before);
 }
 
-namespace {
-
-void InstallPenBrush(ZU_Dxf* ctx, const TPen* pen, const TBrush* brush) {
-  if (!ctx->Canvas) return;
-  if (pen) ctx->Canvas->SetPen(*pen);
-  if (brush) ctx->Canvas->SetBrush(*brush);
-}
-
-}  // namespace
-
 void cPolilinea::Draw(ZU_Dxf* ctx, double s, const TPen* pen, const TBrush* brush) const {
   if (points_.empty()) return;
   InstallPenBrush(ctx, pen, brush);
-  const TPen current = ctx->Canvas ? ctx->Canvas->Pen() : TPen{};
-  SetPen(ctx, highlight_ ? clRed : current.color, current.style, current.width, 1);
+  SaveHighlightPen(ctx, highlight_);
   std::vector<cPoint2D> scaled(points_);
   for (cPoint2D& p : scaled) p *= s;
   ctx->PolylineR(scaled.data(), Count() - 1, 1.0);
