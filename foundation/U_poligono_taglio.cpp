@@ -29,6 +29,22 @@ std::vector<cPoint2D> DistinctVertices(const cPoligono& p) {
   return v;
 }
 
+// The first vertex of least signed distance from p1 -> p2 times `sign` (+1
+// nearest, -1 farthest); with no vertex, -1 and a distance of sign * kFar.
+int ExtremeVertex(const cPoligono& poly, cPoint2D p1, cPoint2D p2, double sign, double* distance) {
+  double best = kFar;
+  int found = -1;
+  for (int i = 0; i < poly.Count(); ++i) {
+    const double s = sign * SignedDistance(p1, p2, *poly.Get(i));
+    if (s < best) {
+      best = s;
+      found = i;
+    }
+  }
+  if (distance) *distance = sign * best;
+  return found;
+}
+
 double SideOf(const cPoint2D& a, const cPoint2D& b, const cPoint2D& p) {
   const double s = SignedDistance(a, b, p);
   return std::fabs(s) < kClipSideTolerance ? 0.0 : s;
@@ -187,31 +203,11 @@ cPoligono cPoligono::ClipByLine(cPoint2D p1, cPoint2D p2, cPoligono* right) cons
 }
 
 int cPoligono::NearestVertexToLine(cPoint2D p1, cPoint2D p2, double* distance) const {
-  double best = kFar;
-  int found = -1;
-  for (int i = 0; i < Count(); ++i) {
-    const double s = SignedDistance(p1, p2, vertices_[i]);
-    if (s < best) {
-      best = s;
-      found = i;
-    }
-  }
-  if (distance) *distance = best;
-  return found;
+  return ExtremeVertex(*this, p1, p2, 1.0, distance);
 }
 
 int cPoligono::FarthestVertexFromLine(cPoint2D p1, cPoint2D p2, double* distance) const {
-  double best = -kFar;
-  int found = -1;
-  for (int i = 0; i < Count(); ++i) {
-    const double s = SignedDistance(p1, p2, vertices_[i]);
-    if (s > best) {
-      best = s;
-      found = i;
-    }
-  }
-  if (distance) *distance = best;
-  return found;
+  return ExtremeVertex(*this, p1, p2, -1.0, distance);
 }
 
 void cPoligono::Simplify(int m, const cPoint2D* protectedPoints) {
