@@ -16,6 +16,7 @@
 
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_utility.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/TQtFont.h"
 
@@ -217,7 +218,7 @@ void ZUGrid::SetVarCol(int c, int dataType, int unit, int decimals, double minim
 }
 
 void ZUGrid::SetVarCol(int c, int dataType, int unit, int decimals, int exponent) {
-  SetVarCol(c, dataType, unit, decimals, -1e20, 1e20);
+  SetVarCol(c, dataType, unit, decimals, -kFarAway, kFarAway);
   Col(c).exponent = exponent;
 }
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kFar = 1e20;
 constexpr double kParallelMarker = 1e10;  // beyond this a meeting point is the parallel marker
 constexpr double kCrossingTolerance = 1e-5;
 constexpr double kClipSideTolerance = 1e-8;  // the clip puts nearer vertices on the line
@@ -30,9 +29,9 @@ std::vector<cPoint2D> DistinctVertices(const cPoligono& p) {
 }
 
 // The first vertex of least signed distance from p1 -> p2 times `sign` (+1
-// nearest, -1 farthest); with no vertex, -1 and a distance of sign * kFar.
+// nearest, -1 farthest); with no vertex, -1 and a distance of sign * kFarAway.
 int ExtremeVertex(const cPoligono& poly, cPoint2D p1, cPoint2D p2, double sign, double* distance) {
-  double best = kFar;
+  double best = kFarAway;
   int found = -1;
   for (int i = 0; i < poly.Count(); ++i) {
     const double s = sign * SignedDistance(p1, p2, *poly.Get(i));

@@ -18,6 +18,10 @@
 struct cPoint2D;
 struct TPoint;
 
+// The program's "very far" value: where minimum and maximum searches start,
+// and what a search that finds nothing reports.
+inline constexpr double kFarAway = 1e20;
+
 namespace zu_detail {
 // Zero-filled block of n items of `size` bytes; null for n <= 0.
 void* AllocZeroed(std::int32_t n, std::size_t size);
