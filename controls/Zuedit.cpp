@@ -76,24 +76,14 @@ void TZUEdit::SetVar(char* var, std::size_t capacity, double* pmin, double* pmax
   Bind(CharArray{var, capacity}, pmin, pmax, toMain);
 }
 
-void TZUEdit::SetNewInd(double* var) {
+void TZUEdit::SetNewInd(double* var) { Rebind(var); }
+void TZUEdit::SetNewInd(std::int32_t* var) { Rebind(var); }
+void TZUEdit::SetNewInd(float* var) { Rebind(var); }
+void TZUEdit::SetNewInd(std::string* var) { Rebind(var); }
+void TZUEdit::SetNewInd(char* var, std::size_t capacity) { Rebind(CharArray{var, capacity}); }
+
+void TZUEdit::Rebind(Binding var) {
   var_ = var;
-  Aggiorna();
-}
-void TZUEdit::SetNewInd(std::int32_t* var) {
-  var_ = var;
-  Aggiorna();
-}
-void TZUEdit::SetNewInd(float* var) {
-  var_ = var;
-  Aggiorna();
-}
-void TZUEdit::SetNewInd(std::string* var) {
-  var_ = var;
-  Aggiorna();
-}
-void TZUEdit::SetNewInd(char* var, std::size_t capacity) {
-  var_ = CharArray{var, capacity};
   Aggiorna();
 }
 
