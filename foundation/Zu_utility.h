@@ -126,4 +126,5 @@ inline bool CompareInt(std::int32_t a, std::int32_t b) { return a < b; }
 void SortPoints(cPoint2D* points, std::int32_t n, std::int32_t flag);
 // As SortPoints, equal first keys ordered by the other coordinate.
 void SortPointsXY(cPoint2D* points, std::int32_t n, std::int32_t flag);
+// As SortPoints, for device points.
 void SortTPoints(TPoint* points, std::int32_t n, std::int32_t flag);
