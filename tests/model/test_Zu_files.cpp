@@ -34,6 +34,7 @@
 #include "model/Vincolo.h"
 #include "tests/model/ModelTestUtil.h"
 #include "tests/model/ProgettoTestUtil.h"
+#include "tests/model/RisultatiTestUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -769,4 +770,56 @@ TEST(FileDatiVersioni, TheTestWriterAtThisReleaseWritesWhatTheProgramWrites) {
   CartellaProgetto cartella;
   CostruisciProgetto();
   EXPECT_EQ(FileVersione(TESTATA_DATI::kVersioneCorrente), ProjectBytes());
+}
+
+TEST(FileDatiRisultati, AProjectWithResultsComesBackWhole) {
+  CartellaProgetto cartella;
+  CostruisciProgetto();
+  RisultatiDiProva ris;
+  for (int k = 0; k < 2; ++k) {
+    ris.AggiungiPasso(COMBINAZIONE_A1M1, k);
+    ris.Momenti(k, {0.0, 10.0 * (k + 1), -5.0, 2.0});
+    ris.Spostamenti(k, {0.1, 0.2, 0.3, 0.4});
+    ris.Pressioni(k, {{0.0, 1.0}, {100.0, 2.0}});
+  }
+  ris.Nodi({0.0, 100.0, 200.0, 300.0});
+  RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
+  FilePuntoni[0].AllocRisultati(2);
+  FilePuntoni[0].Sforzo[1] = -42.0;
+  AddError(1120, 1, 0, 3, -1, -1, -1);
+  Lavoro.risultati = 1;
+  Lavoro.falda = 0;
+
+  const Bytes salvati = ProjectBytes();
+  const Bytes vista = Blocco(VistaRisultati);
+  const auto at = std::search(salvati.begin(), salvati.end(), vista.begin(), vista.end());
+  ASSERT_NE(at, salvati.end());
+  const std::size_t inizioVista = std::size_t(at - salvati.begin());
+  Lavoro.risultati = 0;
+  const std::size_t fineModello = ProjectBytes().size();
+  Lavoro.risultati = 1;
+  WriteBytes(cartella.Dati(), salvati);
+  ASSERT_EQ(Carica(cartella), 1);
+  EXPECT_TRUE(cartella.Testi().empty());
+  EXPECT_EQ(Lavoro.risultati, 1);
+  ASSERT_EQ(PassiAnalisi.size(), 2u);
+  EXPECT_EQ(PassiAnalisi[1].Sismico, 1);
+  EXPECT_EQ(RisSollecitazioni[0][1].M, 10.0);
+  EXPECT_EQ(FilePuntoni[0].Sforzo[1], -42.0);
+  ASSERT_EQ(ElencoErrori.Count(), 1);
+  EXPECT_EQ(ElencoErrori[0].argomenti[0], 3);
+  // The model blocks come back unchanged, except the diagram extremes of the
+  // view state, which are recomputed from the results; so are a few values of
+  // the steps. From then on the project is a fixed point.
+  const Bytes di_nuovo = ProjectBytes();
+  ASSERT_EQ(di_nuovo.size(), salvati.size());
+  auto uguali = [&](std::size_t da, std::size_t a) {
+    return std::equal(salvati.begin() + std::ptrdiff_t(da), salvati.begin() + std::ptrdiff_t(a),
+                      di_nuovo.begin() + std::ptrdiff_t(da));
+  };
+  EXPECT_TRUE(uguali(0, inizioVista));
+  EXPECT_TRUE(uguali(inizioVista + VISTA_RISULTATI::kStoredSize, fineModello));
+  WriteBytes(cartella.Dati(), di_nuovo);
+  ASSERT_EQ(Carica(cartella), 1);
+  EXPECT_EQ(ProjectBytes(), di_nuovo);
 }
