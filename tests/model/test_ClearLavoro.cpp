@@ -13,6 +13,9 @@
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Stabilita.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tiranti.h"
@@ -38,6 +41,13 @@ class Pulizia : public ::testing::Test {
     ArmaturaParatia.nFerriMuro = 3;
     FilePuntoni[0].AllocRisultati(2);
     NumeroRisultatiVincoli = 1;
+    PassiAnalisi.resize(2);
+    RisSollecitazioni.resize(2);
+    RisVerifiche.resize(4);
+    RisTiranti.resize(1);
+    CerchiCritici[1].resize(2);
+    GrigliaCerchi.resize(2);
+    RisultatiPortanza.SetCount(2);
   }
 };
 
@@ -55,6 +65,13 @@ TEST_F(Pulizia, ClearAnalisiDropsEveryResultAndKeepsTheModel) {
   EXPECT_EQ(Lavoro.risultatiArmature, 0);
   EXPECT_EQ(Lavoro.risultatiStabilita, 0);
   EXPECT_EQ(RisultatiAnalisi.NumeroPassi, 0);
+  EXPECT_TRUE(PassiAnalisi.empty());
+  EXPECT_TRUE(RisSollecitazioni.empty());
+  EXPECT_TRUE(RisVerifiche.empty());
+  EXPECT_TRUE(RisTiranti.empty());
+  EXPECT_TRUE(CerchiCritici[1].empty());
+  EXPECT_TRUE(GrigliaCerchi.empty());
+  EXPECT_EQ(RisultatiPortanza.Count(), 0);
   EXPECT_TRUE(FerriMuro.empty());
   EXPECT_EQ(ArmaturaParatia.nFerriMuro, 0);
   EXPECT_TRUE(FilePuntoni[0].Sforzo.empty());
@@ -70,6 +87,9 @@ TEST_F(Pulizia, ClearArmatureKeepsTheAnalysis) {
   ClearArmature();
   EXPECT_EQ(Lavoro.risultati, 1);
   EXPECT_EQ(RisultatiAnalisi.NumeroPassi, 2);
+  EXPECT_EQ(PassiAnalisi.size(), 2u);
+  EXPECT_EQ(CerchiCritici[1].size(), 2u);
+  EXPECT_TRUE(RisVerifiche.empty());
   EXPECT_EQ(Lavoro.risultatiArmature, 0);
   EXPECT_TRUE(FerriMuro.empty());
   EXPECT_EQ(VistaArmature.DettagliFerri, VISTA_ARMATURE().DettagliFerri);
@@ -79,6 +99,9 @@ TEST_F(Pulizia, ClearStabilitaRemovesOnlyItsErrors) {
   ConRisultati();
   ClearStabilita();
   EXPECT_EQ(Lavoro.risultatiStabilita, 0);
+  EXPECT_TRUE(CerchiCritici[1].empty());
+  EXPECT_TRUE(GrigliaCerchi.empty());
+  EXPECT_EQ(PassiAnalisi.size(), 2u);
   ASSERT_EQ(ElencoErrori.Count(), 1);
   EXPECT_EQ(ElencoErrori[0].codice, 1120);
 }

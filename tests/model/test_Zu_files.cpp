@@ -188,6 +188,24 @@ Bytes FileVersione(std::int32_t v) {
   return tutto;
 }
 
+// Two stored steps with nodes, sections, displacements and pressures, a strut
+// force and an error entry.
+void AggiungiRisultati(RisultatiDiProva& ris) {
+  for (int k = 0; k < 2; ++k) {
+    ris.AggiungiPasso(COMBINAZIONE_A1M1, k);
+    ris.Momenti(k, {0.0, 10.0 * (k + 1), -5.0, 2.0});
+    ris.Spostamenti(k, {0.1, 0.2, 0.3, 0.4});
+    ris.Pressioni(k, {{0.0, 1.0}, {100.0, 2.0}});
+  }
+  ris.Nodi({0.0, 100.0, 200.0, 300.0});
+  RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
+  FilePuntoni[0].AllocRisultati(2);
+  FilePuntoni[0].Sforzo[1] = -42.0;
+  AddError(1120, 1, 0, 3, -1, -1, -1);
+  Lavoro.risultati = 1;
+  Lavoro.falda = 0;
+}
+
 class FileDati : public ::testing::Test {
  protected:
   CartellaProgetto cartella;
@@ -342,33 +360,51 @@ TEST_F(FileDati, CountsThatDoNotFitAreRefusedAndLeaveTheModelCleared) {
 // Truncations and flipped bytes over the whole file: each variant loads or is
 // refused cleanly, never read past its end.
 TEST_F(FileDati, DamagedFilesLoadOrAreRefusedCleanly) {
+  RisultatiDiProva ris;
+  AggiungiRisultati(ris);
+  Lavoro.risultati = 0;
+  const std::size_t fineModello = ProjectBytes().size();
+  Lavoro.risultati = 1;
   const Bytes buono = ProjectBytes();
   const std::size_t n = buono.size();
-  std::vector<Bytes> varianti;
-  for (std::size_t k = 1; k <= 150; ++k) varianti.push_back(Prefisso(buono, n * k / 151));
+
+  // Cut inside the model: refused, model cleared. Cut inside the results:
+  // the model loads and the results are dropped.
+  for (std::size_t k = 1; k <= 150; ++k) {
+    const std::size_t taglio = n * k / 151;
+    SCOPED_TRACE(taglio);
+    WriteBytes(cartella.Dati(), Prefisso(buono, taglio));
+    CostruisciProgetto();
+    const int esito = Carica(cartella);
+    if (taglio < fineModello) {
+      EXPECT_EQ(esito, 0);
+      // The shortest are refused before reading, with the model untouched.
+      EXPECT_EQ(Cordoli.empty(), taglio > 216);
+    } else {
+      EXPECT_EQ(esito, 1);
+      EXPECT_EQ(Lavoro.risultati, 0);
+      EXPECT_TRUE(PassiAnalisi.empty());
+    }
+  }
+  int caricati = 0;
   for (std::size_t k = 0; k < 250; ++k) {
     Bytes b = buono;
     const std::size_t pos = (k * 7919 + 13) % n;
+    SCOPED_TRACE(pos);
     b[pos] ^= std::uint8_t(k % 2 ? 0xFF : 0x80);
     b[(pos + 1) % n] ^= 0x40;
-    varianti.push_back(std::move(b));
-  }
-  int caricati = 0;
-  int rifiutati = 0;
-  for (const Bytes& b : varianti) {
     WriteBytes(cartella.Dati(), b);
     CostruisciProgetto();
+    const std::size_t prima = cartella.ui.Messages().size();
     const int esito = Carica(cartella);
     ASSERT_TRUE(esito == 0 || esito == 1);
-    if (esito == 1) {
-      ++caricati;
-      EXPECT_FALSE(Cordoli.empty());
-    } else {
-      ++rifiutati;
+    caricati += esito;
+    if (esito == 0 && cartella.ui.Messages().back().text == kNonValido) {
+      EXPECT_TRUE(Cordoli.empty());
+      EXPECT_EQ(cartella.ui.Messages().size(), prima + 1);
     }
   }
   EXPECT_GT(caricati, 0);
-  EXPECT_GT(rifiutati, 150);
 }
 
 TEST_F(FileDati, AFailedSaveKeepsThePreviousFileAndSaysSo) {
@@ -776,19 +812,7 @@ TEST(FileDatiRisultati, AProjectWithResultsComesBackWhole) {
   CartellaProgetto cartella;
   CostruisciProgetto();
   RisultatiDiProva ris;
-  for (int k = 0; k < 2; ++k) {
-    ris.AggiungiPasso(COMBINAZIONE_A1M1, k);
-    ris.Momenti(k, {0.0, 10.0 * (k + 1), -5.0, 2.0});
-    ris.Spostamenti(k, {0.1, 0.2, 0.3, 0.4});
-    ris.Pressioni(k, {{0.0, 1.0}, {100.0, 2.0}});
-  }
-  ris.Nodi({0.0, 100.0, 200.0, 300.0});
-  RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
-  FilePuntoni[0].AllocRisultati(2);
-  FilePuntoni[0].Sforzo[1] = -42.0;
-  AddError(1120, 1, 0, 3, -1, -1, -1);
-  Lavoro.risultati = 1;
-  Lavoro.falda = 0;
+  AggiungiRisultati(ris);
 
   const Bytes salvati = ProjectBytes();
   const Bytes vista = Blocco(VistaRisultati);
