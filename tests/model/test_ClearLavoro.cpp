@@ -143,3 +143,12 @@ TEST_F(Pulizia, ClearLavoroRemovesEverythingAndTwiceIsHarmless) {
     EXPECT_EQ(ElencoErrori.Count(), 0);
   }
 }
+
+TEST_F(Pulizia, HasPassiSismiciLooksAtEveryStep) {
+  EXPECT_EQ(HasPassiSismici(), 0);  // no steps
+  PassiAnalisi.resize(3);
+  EXPECT_EQ(HasPassiSismici(), 0);
+  PassiAnalisi[2].Sismico = 1;
+  EXPECT_EQ(HasPassiSismici(), 1);
+  PassiAnalisi.clear();
+}
