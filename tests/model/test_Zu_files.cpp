@@ -847,3 +847,47 @@ TEST(FileDatiRisultati, AProjectWithResultsComesBackWhole) {
   ASSERT_EQ(Carica(cartella), 1);
   EXPECT_EQ(ProjectBytes(), di_nuovo);
 }
+
+TEST(FileDatiVersioni, OlderReinforcementResultsOfConcreteWallsAreToldOnce) {
+  const std::string avviso =
+      "E' stata modificata la procedura di verifica di fessurazione.\nControllare le "
+      "impostazioni nella finestra <Opzioni verifiche SLE> e rieseguire il progetto/verifica "
+      "delle armature.";
+  struct Caso {
+    const char* nome;
+    std::int32_t versione;
+    std::int32_t tipo;
+    bool avvisa;
+  };
+  const Caso casi[] = {
+      {"piles, older", 20200719, PARATIA_PALI, true},
+      {"piles, at the threshold", 20200720, PARATIA_PALI, false},
+      {"steel, older", 20200719, PARATIA_ACCIAIO, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CartellaProgetto cartella;
+    CostruisciProgetto();
+    // Without anchor rows the results of these versions have the current form.
+    FileTiranti.Clear();
+    Tipologia.tipo = c.tipo;
+    RisultatiDiProva ris;
+    AggiungiRisultati(ris);
+    Lavoro.risultati = 0;
+    const std::size_t fineModello = ProjectBytes().size();
+    Lavoro.risultati = 1;
+    Lavoro.risultatiArmature = 1;
+    const Bytes corrente = ProjectBytes();
+    Bytes file = FileVersione(c.versione);
+    file.insert(file.end(), corrente.begin() + std::ptrdiff_t(fineModello), corrente.end());
+    WriteBytes(cartella.Dati(), file);
+    ASSERT_EQ(Carica(cartella), 1);
+    EXPECT_EQ(Lavoro.risultatiArmature, 1);
+    const auto& messaggi = cartella.ui.Messages();
+    ASSERT_EQ(messaggi.size(), c.avvisa ? 1u : 0u);
+    if (c.avvisa) {
+      EXPECT_EQ(messaggi[0].text, avviso);
+      EXPECT_EQ(messaggi[0].flags & MB_ICONINFORMATION, MB_ICONINFORMATION);
+    }
+  }
+}
