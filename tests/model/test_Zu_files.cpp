@@ -429,6 +429,14 @@ TEST_F(FileDati, AFailedSaveKeepsThePreviousFileAndSaysSo) {
   EXPECT_EQ(LavoroModificato, 1);
 }
 
+TEST_F(FileDati, WithoutAJobFolderNothingIsWritten) {
+  CartellaLavoro.SetCartellaLavoro("");
+  LavoroModificato = 1;
+  EXPECT_EQ(ProjectSave(), 0);
+  EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"Errore nell'apertura del file !!"});
+  EXPECT_EQ(LavoroModificato, 1);
+}
+
 // ---- repairs after reading ----
 
 namespace {
