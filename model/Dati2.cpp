@@ -1,6 +1,7 @@
 #include "model/Dati2.h"
 
 #include "foundation/Zu_stream.h"
+#include "model/Impaginatore.h"
 
 GRIGLIA Griglia;
 OPZIONI_DISEGNO OpzioniDisegno;
@@ -228,6 +229,7 @@ void Dati2Init() {
   Griglia = GRIGLIA();
   OpzioniDisegno.SetDefaults();
   FontDisegno = TABELLA_FONT_DISEGNO();
+  Impaginatore = IMPAGINATORE();
   DidascalieGrafica.Clear();
   DidascalieInput.Clear();
   Relazione = cRelazione();
@@ -238,4 +240,5 @@ void Dati2Exit() {
   Relazione.Combinazioni.Clear();
   DidascalieInput.Clear();
   DidascalieGrafica.Clear();
+  Impaginatore.didascalie.Clear();
 }

@@ -203,7 +203,9 @@ extern Lista<DIDASCALIA> DidascalieInput;
 extern cRelazione Relazione;
 
 // Start-up of these settings: every record to its defaults, the caption
-// lists empty. Run once before any window exists.
+// lists empty, the page layout of drawings new. Run once before any window
+// exists.
 void Dati2Init();
-// Shut-down: empties the report lists and the caption lists.
+// Shut-down: empties the report lists and the caption lists, the page
+// layout's own included.
 void Dati2Exit();

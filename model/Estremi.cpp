@@ -14,6 +14,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_specific.h"
 
 cPoint2D EstremoCuneoAttivo;
 cPoint2D EstremoCuneoPassivo;
@@ -116,7 +117,7 @@ NodoPasso CercaFessure(const RicercaFessure& q, NodoPasso risultato) {
     p.GetIntervalloNodi(q.parte, primo, ultimo);
     for (std::int32_t c = std::max(primo, 0); c < ultimo; ++c) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, c);
-      const FESSURAZIONE_NODO* f = GetRecord(RisFessurazione, i, c);
+      const FESSURE_NODO* f = GetRecord(RisFessurazione, i, c);
       if (!s || !f) break;
       if (q.quota && RoundInt(f->Y * 100) != RoundInt(*q.quota * 100)) continue;
       const double domanda = std::fabs(s->M) * larghezza;
@@ -351,6 +352,21 @@ void GetGeometriaMuro(cSegmento* asse) {
   const double c = OpzioniArmature.copriferro;
   asse->start = (p[0] + p[1]) * 0.5 + cPoint2D(0.0, c);
   asse->end = (p[4] + p[5]) * 0.5 - cPoint2D(0.0, c);
+}
+
+void CalcolaEstremiCunei() {
+  cPoint2D basso(kInizioMin, kInizioMin);
+  cPoint2D alto(kInizioMax, kInizioMax);
+  for (const PASSO_ANALISI& p : PassiAnalisi) {
+    const cPoint2D a = p.Diagrammi[1].contorno.MaxCorner();
+    const cPoint2D b = p.Diagrammi[3].contorno.MinCorner();
+    alto = cPoint2D(std::max(alto.x, a.x), std::max(alto.y, a.y));
+    basso = cPoint2D(std::min(basso.x, b.x), std::min(basso.y, b.y));
+  }
+  alto.y = GetQuotaProfilo(alto.x);
+  basso.y = GetQuotaProfilo(basso.x);
+  EstremoCuneoAttivo = alto;
+  EstremoCuneoPassivo = basso;
 }
 
 void CalcolaEstremiPressioni() {

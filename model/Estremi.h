@@ -97,4 +97,6 @@ extern cPoint2D EstremoCuneoPassivo;
 extern double PressioneLimiteMin;
 extern double PressioneLimiteMax;
 
+// Both run after the stored results are read.
+void CalcolaEstremiCunei();
 void CalcolaEstremiPressioni();

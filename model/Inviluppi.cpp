@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
@@ -75,23 +76,20 @@ std::size_t Quanti(const std::vector<std::vector<T>>& a, std::size_t s, std::int
 }
 
 // Pressure records of a check step: their extremes and where the net
-// pressure first changes sign (cm); -1 when it never does.
-double PressioniVerifica(std::size_t s, std::size_t& n) {
+// pressure first changes sign (cm), if it does.
+std::optional<double> PressioniVerifica(std::size_t s, std::size_t& n) {
   const PASSO_ANALISI& p = PassiAnalisi[s];
   n = Quanti(RisPressioni, s, p.NumeroPressioni);
   const std::int32_t riferimento = RoundInt(100 * p.QuotaRiferimento);
-  double zero = -1;
-  bool trovato = false;
+  std::optional<double> zero;
   for (std::size_t j = 0; j < n; ++j) {
     const MOLLA_PASSO& m = RisPressioni[s][j];
     if (RoundInt(m.Quota) < riferimento) continue;
     Aggiorna(DIAGRAMMA_PRESSIONI, s, m.Pressione * 10000, std::int32_t(j));
-    if (trovato || j + 1 >= n) continue;
+    if (zero || j + 1 >= n) continue;
     const MOLLA_PASSO& m2 = RisPressioni[s][j + 1];
-    if (m.Pressione * m2.Pressione < 0) {
+    if (m.Pressione * m2.Pressione < 0)
       zero = m.Quota - m.Pressione * (m2.Quota - m.Quota) / (m2.Pressione - m.Pressione);
-      trovato = true;
-    }
   }
   return zero;
 }
@@ -100,10 +98,10 @@ void PassoVerifica(std::size_t s) {
   PASSO_ANALISI& p = PassiAnalisi[s];
   if (s < DiagrammiCarichi.size()) PuntiDiagramma(s, DiagrammiCarichi[s], p.NumeroPuntiCarichi);
   std::size_t n = 0;
-  const double zero = PressioniVerifica(s, n);
-  if (zero >= 0) {
-    p.QuotaNullo = zero * 0.01;
-    VistaRisultati.QuotaNulloLavoro = zero;
+  const std::optional<double> zero = PressioniVerifica(s, n);
+  if (zero) {
+    p.QuotaNullo = *zero * 0.01;
+    VistaRisultati.QuotaNulloLavoro = *zero;
   } else {
     p.QuotaNullo = Dimensioni.altezzaTotale;
   }
@@ -260,8 +258,8 @@ void CalcolaInviluppoVerifiche() {
       if (k < 0 || std::size_t(k) >= inviluppo.size()) continue;
       const VERIFICA_SEZIONE& v = RisVerifiche[i][j];
       VERIFICA_SEZIONE& e = inviluppo[std::size_t(k)];
-      const bool maggiore = slu ? v.ImpegnoUltimo() > e.ImpegnoUltimo()
-                                : v.ImpegnoEsercizio() > e.ImpegnoEsercizio();
+      const bool maggiore = slu ? v.RapportoFlessione > e.RapportoFlessione
+                                : v.Utilizzo > e.Utilizzo;
       if (!maggiore) continue;
       e = v;
       e.Passo = std::int32_t(i);

@@ -13,7 +13,10 @@
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
 #include "model/Tipologia.h"
+#include "model/Superficie.h"
+#include "model/Terreno.h"
 #include "model/Tiranti.h"
+#include "model/U_specific.h"
 
 namespace {
 
@@ -162,9 +165,48 @@ void Volumi(QUANTITA_PARATIA& q, double L) {
   q.Perforazione = q.VolumeTotale;
 }
 
-// Grout of the bond length of one row laid along the stratigraphy.
-double MaltaFondazione(const FILE_TIRANTI& f, const cTipoTirante& t, double Lb) {
-  return kPiQuarti * Sqr(t.diametroPerforazione * t.coeffEspansione * 0.01) * Lb * f.nTiranti;
+double MaltaBulbo(const FILE_TIRANTI& f, const cTipoTirante& t, double alfa, double l) {
+  return kPiQuarti * Sqr(t.diametroPerforazione * alfa * 0.01) * l * f.nTiranti;
+}
+
+// Expansion of the bond in the uphill soil of the layer at p; the type's own
+// where no layer or soil answers.
+double EspansioneStrato(const cPoint2D& p, const cTipoTirante& t) {
+  const std::int32_t s = GetSuperficieAQuota(p.x, p.y);
+  if (s < 0 || s >= Superfici.Count()) return t.coeffEspansione;
+  const TERRENOBASE* terreno = GetTerreno(Superfici[s].TerrenoMonte);
+  return terreno ? terreno->bdCar[0] : t.coeffEspansione;
+}
+
+// The bond of row `fila` (lengths Lt, Lb) cut by the uphill traces of the
+// layers it crosses, each piece expanded as its layer's soil says. The
+// anchor's geometry is that of its results, given the lengths used here.
+double MaltaStrati(std::int32_t fila, const FILE_TIRANTI& f, const cTipoTirante& t, double Lt,
+                   double Lb) {
+  RISULTATI_TIRANTE r;
+  r.fila = fila;
+  r.valori[0] = r.valori[6] = Lb;
+  r.valori[1] = r.valori[5] = Lt;
+  const cSegmento bulbo = r.GetPolilinea(1);
+  std::vector<cPoint2D> punti{bulbo.start};
+  for (const cSUPERFICIE& s : Superfici) {
+    cPoint2D x;
+    if (bulbo.Intersection(s.SegmentoMonte, &x) > 2) punti.push_back(x);
+  }
+  punti.push_back(bulbo.end);
+  double v = 0;
+  for (std::size_t i = 0; i + 1 < punti.size(); ++i) {
+    const cPoint2D medio = (punti[i] + punti[i + 1]) * 0.5;
+    v += MaltaBulbo(f, t, EspansioneStrato(medio, t), cSegmento(punti[i], punti[i + 1]).Length());
+  }
+  return v;
+}
+
+// Grout of the bond length of one row.
+double MaltaFondazione(std::int32_t fila, const FILE_TIRANTI& f, const cTipoTirante& t,
+                       double Lt, double Lb) {
+  if (t.bustamante == 1) return MaltaStrati(fila, f, t, Lt, Lb);
+  return MaltaBulbo(f, t, t.coeffEspansione, Lb);
 }
 
 }  // namespace
@@ -205,14 +247,15 @@ std::int32_t CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
   q.VolumeMalta = 0;
   double lunghezzaTotale = 0;
   double acciaio = 0;
-  for (const FILE_TIRANTI& f : FileTiranti) {
+  for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
+    const FILE_TIRANTI& f = FileTiranti[i];
     const cTipoTirante* t = f.GetTipo();
     if (!t) continue;
     const bool verifica = t->calcolo == TIRANTE_VERIFICA;
     const double Lt = verifica ? f.lunghezza : f.lunghezzaProgetto;
     const double Lb = verifica ? f.fondazione : f.fondazioneProgetto;
     q.VolumeMalta += kPiQuarti * Sqr(t->diametroPerforazione * 0.01) * (Lt - Lb) * f.nTiranti;
-    q.VolumeMalta += MaltaFondazione(f, *t, Lb);
+    q.VolumeMalta += MaltaFondazione(i, f, *t, Lt, Lb);
     lunghezzaTotale += f.nTiranti * Lt;
     if (t->tipo == TIRANTE_PASSIVO_TONDINI)
       acciaio += t->nTondini * AreaBarra(t->diametroTondini) * kPesoAcciaio;

@@ -10,7 +10,7 @@ std::vector<std::array<LPointR, 3>> DiagrammiPressione;
 std::vector<LPointR> DiagrammiCarichi;
 std::vector<IDRAULICA_PASSO> RisIdraulica;
 std::vector<std::vector<REAZIONE_VINCOLO>> RisVincoli;
-std::vector<std::vector<FESSURAZIONE_NODO>> RisFessurazione;
+std::vector<std::vector<FESSURE_NODO>> RisFessurazione;
 std::vector<std::vector<VERIFICA_SEZIONE>> RisVerifiche;
 
 const PASSO_ANALISI* GetPasso(std::int32_t k) {

@@ -17,6 +17,7 @@
 #include "foundation/U_liste.h"
 #include "foundation/Zu_types.h"
 #include "model/Risultati.h"
+#include "model/Verificasezione.h"
 
 // Stress resultants of one section of a step, per metre of wall.
 struct SOLLECITAZIONI_NODO {
@@ -72,26 +73,13 @@ struct REAZIONE_VINCOLO {
   std::int32_t Riservato = 0;
 };
 
-// Crack check of one section in one step.
-struct FESSURAZIONE_NODO {
+// Crack width of one section in one step (the 40-byte crack record).
+struct FESSURE_NODO {
   double Y = 0;  // m
   double Motore = 0;
   double S = 0;    // mean crack spacing
   double Esm = 0;  // mean strain
   double Wk = 0;   // crack opening
-};
-
-// The 232-byte section-check record of one node in one step. Only the
-// utilisations and the source step are the model's business; the other
-// values belong to the section checks.
-struct VERIFICA_SEZIONE {
-  std::array<double, 18> Valori{};  // bytes 0 to 143
-  std::int32_t Passo = 0;           // byte 144: source step of an envelope copy
-  std::int32_t Riservato = 0;
-  std::array<double, 10> Valori2{};  // bytes 152 to 231
-
-  double ImpegnoEsercizio() const { return Valori[5]; }  // byte 40
-  double ImpegnoUltimo() const { return Valori[16]; }    // byte 128
 };
 
 extern std::vector<PASSO_ANALISI> PassiAnalisi;
@@ -108,7 +96,7 @@ extern std::vector<LPointR> DiagrammiCarichi;
 extern std::vector<IDRAULICA_PASSO> RisIdraulica;
 // Per constraint, one reaction per step.
 extern std::vector<std::vector<REAZIONE_VINCOLO>> RisVincoli;
-extern std::vector<std::vector<FESSURAZIONE_NODO>> RisFessurazione;
+extern std::vector<std::vector<FESSURE_NODO>> RisFessurazione;
 // Per slot one record per node: the steps, then (with more than one step)
 // the limit-state envelope and the service envelope over the model's nodes.
 extern std::vector<std::vector<VERIFICA_SEZIONE>> RisVerifiche;

@@ -1,5 +1,8 @@
 #include "model/Zu_filesrisultati.h"
 
+#include <array>
+#include <type_traits>
+
 #include <algorithm>
 #include <utility>
 
@@ -7,6 +10,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_stream.h"
 #include "model/Armatura.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/OpzioniAnalisi.h"
@@ -50,9 +54,8 @@ constexpr std::size_t kCorpoRigidoCorto = 144;
 // damaged file from asking for millions of step records.
 constexpr std::size_t kMinimoPasso = 4 + 4 * 4 + kCorpoRigidoCorto;
 constexpr std::int32_t kMaxPassi = 100000;
-// The stability grid size is 1 to 100; the capping beams fill a table of 32.
+// The stability grid size is 1 to 100.
 constexpr std::int32_t kMaxMaglia = 100;
-constexpr std::int32_t kMaxCordoli = 32;
 // The shortest stored circle: its doubles, centre and two empty counts.
 constexpr std::size_t kMinimoCerchio = 4 * 8 + 16 + 4 + 4;
 
@@ -108,26 +111,47 @@ bool Leggi(ZuReader& r, REAZIONE_VINCOLO& v) {
 }
 constexpr std::size_t Dimensione(const REAZIONE_VINCOLO*) { return 32; }
 
-void Scrivi(ZuWriter& w, const FESSURAZIONE_NODO& f) {
+void Scrivi(ZuWriter& w, const FESSURE_NODO& f) {
   for (double x : {f.Y, f.Motore, f.S, f.Esm, f.Wk}) w.WriteDouble(x);
 }
-bool Leggi(ZuReader& r, FESSURAZIONE_NODO& f) {
+bool Leggi(ZuReader& r, FESSURE_NODO& f) {
   for (double* x : {&f.Y, &f.Motore, &f.S, &f.Esm, &f.Wk}) r.ReadDouble(*x);
   return r.Ok();
 }
-constexpr std::size_t Dimensione(const FESSURAZIONE_NODO*) { return 40; }
+constexpr std::size_t Dimensione(const FESSURE_NODO*) { return 40; }
+
+// The 29 doubles of a section check in stored order, the step index standing
+// in for the nineteenth.
+template <class V, class D = std::conditional_t<std::is_const_v<V>, const double*, double*>>
+std::array<D, 28> DoppiVerifica(V& v) {
+  return {&v.SigmaF,    &v.SigmaF2,   &v.SigmaStaffe, &v.SigmaC,      &v.Tau,
+          &v.Utilizzo,  &v.FsFlessione, &v.Mu,        &v.Nu,          &v.VRd,
+          &v.FsTaglio,  &v.Vcd,       &v.Vwd,         &v.VRcd,        &v.VRsd,
+          &v.riservato15, &v.RapportoFlessione, &v.RapportoTaglio, &v.RapportoC,
+          &v.RapportoTau, &v.RapportoF, &v.RapportoF2, &v.RapportoStaffe,
+          &v.AreaFaccia2, &v.AreaFaccia1, &v.riservato26, &v.CotTheta, &v.riservato28};
+}
+constexpr std::size_t kDoppiPrimaDelPasso = 18;
 
 void Scrivi(ZuWriter& w, const VERIFICA_SEZIONE& v) {
-  for (double x : v.Valori) w.WriteDouble(x);
-  w.WriteInt32(v.Passo);
-  w.WriteInt32(v.Riservato);
-  for (double x : v.Valori2) w.WriteDouble(x);
+  const auto d = DoppiVerifica(v);
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    if (i == kDoppiPrimaDelPasso) {
+      w.WriteInt32(v.Passo);
+      w.WriteInt32(v.riservatoPasso);
+    }
+    w.WriteDouble(*d[i]);
+  }
 }
 bool Leggi(ZuReader& r, VERIFICA_SEZIONE& v) {
-  for (double& x : v.Valori) r.ReadDouble(x);
-  r.ReadInt32(v.Passo);
-  r.ReadInt32(v.Riservato);
-  for (double& x : v.Valori2) r.ReadDouble(x);
+  const auto d = DoppiVerifica(v);
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    if (i == kDoppiPrimaDelPasso) {
+      r.ReadInt32(v.Passo);
+      r.ReadInt32(v.riservatoPasso);
+    }
+    r.ReadDouble(*d[i]);
+  }
   return r.Ok();
 }
 constexpr std::size_t Dimensione(const VERIFICA_SEZIONE*) { return kVerificaSezione; }
@@ -217,7 +241,7 @@ struct Letti {
   std::vector<IDRAULICA_PASSO> idraulica;
   std::vector<std::vector<VERIFICA_SEZIONE>> verifiche;
   std::vector<std::vector<DETTAGLIO_FESSURAZIONE>> dettaglio;
-  std::vector<std::vector<FESSURAZIONE_NODO>> fessurazione;
+  std::vector<std::vector<FESSURE_NODO>> fessurazione;
   std::vector<std::vector<REAZIONE_VINCOLO>> vincoli;
   std::vector<LPointR> nodi;
   std::vector<Lista<ELEMENTO>> modello;
@@ -493,7 +517,7 @@ bool Lettore::Modello() {
 bool Lettore::Cordoli() {
   if (!CordoliMemorizzati()) return true;
   if (versione_ >= kVersioneFlagCordoli && r_.Int32() != 1) return r_.Ok();
-  if (Lavoro.nCordoli > kMaxCordoli) {
+  if (Lavoro.nCordoli > NUMERO_CORDOLI) {
     r_.Fail();
     return false;
   }
@@ -567,13 +591,15 @@ void ControllaCordoliVecchi(std::int32_t versione) {
 }
 
 // What the results carry only implicitly: the load diagrams of a check
-// problem and the extremes of the diagrams and of the pressures.
+// problem, the extremes of the diagrams, of the failure wedges and of the
+// limit pressures.
 void Ricostruisci() {
   DiagrammiCarichi.clear();
   if (Lavoro.tipoProblema == PROBLEMA_VERIFICA)
     for (std::size_t s = 0; s < PassiAnalisi.size(); ++s)
       PassiAnalisi[s].NumeroPuntiCarichi = CalcolaDiagrammaCarichi(std::int32_t(s));
   CalcolaEstremiPassi();
+  CalcolaEstremiCunei();
   CalcolaEstremiPressioni();
 }
 

@@ -95,7 +95,7 @@ class RisultatiDiProva {
 
   // Crack records of step k: {level m, opening}.
   void Fessure(std::int32_t k, const std::vector<std::pair<double, double>>& f) {
-    std::vector<FESSURAZIONE_NODO> v;
+    std::vector<FESSURE_NODO> v;
     for (const auto& [y, w] : f) v.push_back({y, 0, 0, 0, w});
     RisFessurazione[std::size_t(k)] = v;
   }

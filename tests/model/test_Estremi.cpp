@@ -9,6 +9,7 @@
 #include "model/Puntoni.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/Dati.h"
 #include "GlobaliTemporanei.h"
 #include "RisultatiTestUtil.h"
 
@@ -375,6 +376,35 @@ TEST(UpdateNumeroTirantiPuntoni, RecountsEveryRow) {
   // ((10 - 0.12) / 2 - 0.2) / 1.5 = 3.16: three pairs and the centre one.
   EXPECT_EQ(FileTiranti[0].nTiranti, 7);
   EXPECT_GE(FilePuntoni[0].NumeroPuntoni, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Uphill ground rising 1 in 10 from the wall head; downhill ground 3 m lower.
+TEST(CalcolaEstremiCunei, FurthestWedgeCornersSetOnTheGround) {
+  RisultatiDiProva r;
+  Conserva<cPolilinea> monte(ProfiloMonte);
+  Conserva<cPolilinea> valle(ProfiloValle);
+  const cPoint2D m[] = {{0, 0}, {50, 5}};
+  const cPoint2D v[] = {{-50, -3}, {0, -3}};
+  ProfiloMonte = cPolilinea(m, 2);
+  ProfiloValle = cPolilinea(v, 2);
+  for (double estensione : {6.0, 10.0}) {
+    const std::int32_t k = r.AggiungiPasso();
+    LPointR& attivo = r.Passo(k).Diagrammi[1].contorno;
+    attivo.AddXY(0, 0);
+    attivo.AddXY(estensione, 2);
+    LPointR& passivo = r.Passo(k).Diagrammi[3].contorno;
+    passivo.AddXY(0, -3);
+    passivo.AddXY(-estensione / 2, -8);
+  }
+  CalcolaEstremiCunei();
+  EXPECT_NEAR(EstremoCuneoAttivo.x, 10, kEps);
+  EXPECT_NEAR(EstremoCuneoAttivo.y, 1, kEps);
+  EXPECT_NEAR(EstremoCuneoPassivo.x, -5, kEps);
+  EXPECT_NEAR(EstremoCuneoPassivo.y, -3, kEps);
 }
 
 }  // namespace

@@ -84,10 +84,10 @@ CERCHIO_CRITICO Cerchio(int seme, int strisce) {
 
 VERIFICA_SEZIONE Verifica(int seme) {
   VERIFICA_SEZIONE v;
-  v.Valori[5] = Valore(32, seme);
-  v.Valori[16] = Valore(33, seme);
+  v.Utilizzo = Valore(32, seme);
+  v.RapportoFlessione = Valore(33, seme);
   v.Passo = seme;
-  v.Valori2[9] = seme;
+  v.riservato28 = seme;
   return v;
 }
 
@@ -279,7 +279,7 @@ TEST_F(FileRisultati, ARoundTripGivesBackTheSameBytesAndValues) {
   EXPECT_EQ(CerchiCritici[0][2].Strisce.Count(), 4);
   EXPECT_DOUBLE_EQ(CerchiCritici[1][1].FS, Valore(30, 11));
   EXPECT_EQ(GrigliaCerchi[2].size(), 12u);
-  EXPECT_DOUBLE_EQ(RisVerifiche[4][3].ImpegnoUltimo(), Valore(33, 51));
+  EXPECT_DOUBLE_EQ(RisVerifiche[4][3].RapportoFlessione, Valore(33, 51));
   EXPECT_DOUBLE_EQ(RisVincoli[1][0].R, Valore(20, 1));
   EXPECT_GT(PassiAnalisi[0].NumeroPuntiCarichi, 0);
   EXPECT_EQ(RisTiranti[1].fila, 1);
@@ -489,7 +489,10 @@ Bytes FileVecchio(std::int32_t v) {
   w.WriteBytes(a.Bytes().data(), v >= 20180309 ? 248 : 224);
   w.WriteZeros(6 * 16);
   w.WriteZeros(2 * 32);
-  w.WriteZeros(2 * (v >= 20200508 ? 232 : 216));
+  // Section checks: the doubles 1, 2, 3 ... in every 8 bytes, cut to the
+  // version's record size.
+  for (int n = 0; n < 2; ++n)
+    for (int k = 1; k <= (v >= 20200508 ? 29 : 27); ++k) w.WriteDouble(k);
   w.WriteInt32(1);
   for (int n = 0; n < 2; ++n) {
     w.WriteZeros(128);
@@ -499,7 +502,7 @@ Bytes FileVecchio(std::int32_t v) {
   }
   w.WriteZeros(2 * 40);
   if (v >= 20190725) w.WriteInt32(1);
-  w.WriteZeros(v >= 20200508 ? 224 : 208);
+  for (int k = 1; k <= (v >= 20200508 ? 224 : 208); ++k) w.WriteUInt8(std::uint8_t(k));
   WriteItem(w, REC_ERRORE{1107, 2, 0, {0, -1, -1, -1}});
   return w.Take();
 }
@@ -553,7 +556,14 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
     EXPECT_EQ(RisCorpoRigido[0].Double(144), c.corpoRigidoCorto ? 11.0 : 0.0);
     EXPECT_EQ(RisCorpoRigido[0].Double(168), c.corpoRigidoCorto ? 22.0 : 0.0);
     EXPECT_EQ(RisDettaglioFessurazione[0][1].interi, std::vector<std::int32_t>{5});
-    EXPECT_EQ(RisCordoli.size(), 1u);
+    const bool intere = c.versione >= 20200508;
+    ASSERT_EQ(RisVerifiche.size(), 1u);
+    EXPECT_EQ(RisVerifiche[0][1].RapportoFlessione, 17.0);
+    EXPECT_EQ(RisVerifiche[0][1].riservato26, 27.0);
+    EXPECT_EQ(RisVerifiche[0][1].riservato28, intere ? 29.0 : 0.0);
+    ASSERT_EQ(RisCordoli.size(), 1u);
+    EXPECT_EQ(RisCordoli[0].byte[207], 208);
+    EXPECT_EQ(RisCordoli[0].byte[223], intere ? 224 : 0);
     EXPECT_EQ(ElencoErrori.Count(), 1);
     for (const auto& tabella : CerchiCritici) {
       ASSERT_EQ(tabella.size(), 1u);

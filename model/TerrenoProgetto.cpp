@@ -1,0 +1,176 @@
+#include "model/TerrenoProgetto.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/Zu_utility.h"
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Superficie.h"
+#include "model/U_specific.h"
+
+namespace {
+
+constexpr double kGradiRadianti = 0.017453292519943295;
+// Depths and table levels are matched at the centimetre.
+constexpr double kScalaCentimetri = 100.0;
+
+double Riduci(double gradi, double fattore) {
+  // A factor of 0 (only a damaged file holds one) would divide by zero.
+  if (fattore <= 0) return gradi;
+  return std::atan(std::tan(gradi * kGradiRadianti) / fattore) / kGradiRadianti;
+}
+
+double Dividi(double v, double fattore) { return fattore > 0 ? v / fattore : v; }
+
+bool IsNormativaNTC() {
+  return Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018;
+}
+
+TERRENOBASE Caratteristico(const TERRENOBASE* s) {
+  TERRENOBASE d;
+  d.nome.clear();
+  if (!s) return d;
+  d.gamma = s->gamma;
+  d.gammaSat = s->gammaSat;
+  d.phi = s->phi;
+  d.delta = s->delta;
+  d.c = s->c;
+  return d;
+}
+
+void FattoriM(const COEFF_PARZIALI& set, bool m2, bool nonDrenato, double& fphi, double& fc) {
+  fphi = m2 ? set.M2(TERRENO_TAN_PHI) : set.M1(TERRENO_TAN_PHI);
+  const int rigaC = nonDrenato ? TERRENO_CU : TERRENO_COESIONE;
+  fc = m2 ? set.M2(rigaC) : set.M1(rigaC);
+}
+
+double Interpola(const Lista<double>& v, int i, double c, double d0, double d1, double e) {
+  if (i < 1 || i >= v.Count()) return 0;
+  return v[i - 1] * c + (v[i] - v[i - 1]) * c / (d1 - d0) * (e - d0);
+}
+
+// The design wall friction (radians) of the layer's soil on one side.
+double DeltaProgetto(int superficie, bool monte, int passo) {
+  if (superficie < 0 || superficie >= Superfici.Count()) return 0;
+  const cSUPERFICIE& s = Superfici[superficie];
+  return GetTerrenoProgetto(monte ? s.TerrenoMonte : s.TerrenoValle, passo).delta * kGradiRadianti;
+}
+
+}  // namespace
+
+TERRENOBASE GetTerrenoProgetto(int terreno, int passo) {
+  const TERRENOBASE* s = GetTerreno(terreno);
+  TERRENOBASE d = Caratteristico(s);
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (!s || !p || p->Tipo == COMBINAZIONE_ESE) return d;
+  if (!IsNormativaNTC()) {
+    if (OpzioniAnalisi.modoSicurezza == SICUREZZA_PARAMETRI && Lavoro.tipoProblema == PROBLEMA_PROGETTO) {
+      d.c = Dividi(d.c, OpzioniAnalisi.fsC);
+      d.phi = Riduci(d.phi, OpzioniAnalisi.fsPhi);
+      d.delta = Riduci(d.delta, OpzioniAnalisi.fsPhi);
+    }
+    return d;
+  }
+  double fg = 1, fphi = 1, fc = 1;
+  GetCoeffTerrenoPasso(p->Tipo, p->Sismico, 0, terreno, fg, fphi, fc);
+  d.gamma = s->gamma * fg;
+  d.gammaSat = s->gammaSat * fg;
+  d.phi = Riduci(s->phi, fphi);
+  d.delta = Riduci(s->delta, fphi);
+  d.c = Dividi(s->c, fc);
+  d.ca = Dividi(s->ca, fc);
+  return d;
+}
+
+void GetCoeffTerrenoPasso(int tipo, int sismico, int favorevole, int terreno, double& fg, double& fphi,
+                          double& fc) {
+  fg = fphi = fc = 1.0;
+  const COEFF_PARZIALI& set = CoeffParziali[sismico ? 1 : 0];
+  const TERRENOBASE* s = GetTerreno(terreno);
+  const bool nonDrenato = s && s->phi == 0.0;  // exactly 0: a purely cohesive soil
+  const int permanente = favorevole ? AZIONE_P_FAV : AZIONE_P_SFAV;
+  switch (tipo) {
+    case COMBINAZIONE_SLU_STR:
+    case COMBINAZIONE_A1M1:
+      FattoriM(set, false, nonDrenato, fphi, fc);
+      fg = set.A1(AZIONE_P_SFAV);
+      break;
+    case COMBINAZIONE_A2M2:
+      FattoriM(set, true, nonDrenato, fphi, fc);
+      fg = set.A2(AZIONE_P_SFAV);
+      break;
+    case COMBINAZIONE_UPL:
+      FattoriM(set, true, nonDrenato, fphi, fc);
+      fg = set.UPL(permanente);
+      break;
+    case COMBINAZIONE_HYD: fg = set.HYD(permanente); break;
+    default: break;
+  }
+}
+
+void GetInclinazioneSpinte(double& ia, double& ip) {
+  switch (OpzioniAnalisi.influenzaDelta) {
+    case DELTA_COEFF_E_INCLINAZIONE: ia = 1, ip = 1; break;
+    case DELTA_SOLO_COEFF:
+    case DELTA_SOLO_COEFF_ATTIVA:
+    case DELTA_SOLO_COEFF_PASSIVA: ia = 0, ip = 0; break;
+    case DELTA_SOLO_ATTIVA: ia = 1, ip = 0; break;
+    case DELTA_SOLO_PASSIVA: ia = 0, ip = 1; break;
+    default: break;
+  }
+}
+
+PRESSIONI_QUOTA GetPressioniAQuota(int passo, double profondita) {
+  PRESSIONI_QUOTA r;
+  const std::vector<double>& q = RisultatiAnalisi.QuotePressione;
+  if (q.size() < 2 || passo < 0 || passo >= std::int32_t(PressioniPassi.size())) return r;
+  const double e = std::max(profondita, 0.0);
+  if (q.back() < e) return r;
+  const std::int32_t ie = RoundToInt(e, kScalaCentimetri);
+  std::size_t i = 1;
+  while (i < q.size() && RoundToInt(q[i], kScalaCentimetri) < ie) ++i;
+  // Two points at one depth give no interval to interpolate on.
+  if (i == q.size() || q[i] == q[i - 1]) return r;
+
+  const int k = GetSuperficieAQuota(0, -e);
+  double ia = 1, ip = 1;
+  GetInclinazioneSpinte(ia, ip);
+  const double dm = DeltaProgetto(k, true, passo), dv = DeltaProgetto(k, false, passo);
+  const PRESSIONI_PASSO& v = PressioniPassi[std::size_t(passo)];
+  const int ii = int(i);
+  r.Pam = Interpola(v.AttivaMonte, ii, std::cos(dm * ia), q[i - 1], q[i], e);
+  r.Ppm = Interpola(v.PassivaMonte, ii, std::cos(dm * ip), q[i - 1], q[i], e);
+  r.Pav = Interpola(v.AttivaValle, ii, std::cos(dv * ia), q[i - 1], q[i], e);
+  r.Ppv = Interpola(v.PassivaValle, ii, std::cos(dv * ip), q[i - 1], q[i], e);
+  return r;
+}
+
+double InterpolaTabella(double y, const cPoint2D* righe, int n) {
+  if (!righe || n <= 0) return 0;
+  if (y < righe[0].y || y < 0 || y > righe[n - 1].y) return 0;
+  if (y == righe[0].y) return righe[0].x;  // exact, as the table's first level
+  if (RoundToInt(y, kScalaCentimetri) == RoundToInt(righe[n - 1].y, kScalaCentimetri))
+    return righe[n - 1].x;
+  for (int i = 1; i < n; ++i) {
+    const cPoint2D& a = righe[i - 1];
+    const cPoint2D& b = righe[i];
+    if (y < a.y || y > b.y) continue;
+    if (b.y == a.y) return 0;
+    return a.x + (b.x - a.x) / (b.y - a.y) * (y - a.y);
+  }
+  return 0;
+}
+
+void GetTerreniNodi(int passo) {
+  RISULTATI_ANALISI& r = RisultatiAnalisi;
+  const std::size_t n = std::size_t(std::max(r.NumeroPuntiPressione, 0));
+  r.CoeffPressione.assign(n, 0.0);
+  for (std::size_t i = 0; i < n && i < r.QuotePressione.size(); ++i) {
+    const int terreno = GetTerrenoInPunto(0, -r.QuotePressione[i]);
+    r.CoeffPressione[i] = GetTerrenoProgetto(terreno, passo).delta;
+  }
+}

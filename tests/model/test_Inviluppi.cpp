@@ -1,0 +1,215 @@
+#include "model/Inviluppi.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/Zu_stream.h"
+#include "model/Combinazione.h"
+#include "model/Materiali.h"
+#include "model/OpzioniAnalisi.h"
+#include "GlobaliTemporanei.h"
+#include "ModelTestUtil.h"
+#include "RisultatiTestUtil.h"
+
+namespace {
+
+constexpr double kEps = 1e-9;
+
+class Estremi : public ::testing::Test {
+ protected:
+  Estremi() : vista_(VistaRisultati), dimensioni_(Dimensioni) {}
+  ~Estremi() override { FreeInviluppi(); }
+  RisultatiDiProva r_;
+  Conserva<VISTA_RISULTATI> vista_;
+  Conserva<DIMENSIONI_PARATIA> dimensioni_;
+};
+
+TEST_F(Estremi, AllocStartsEveryExtreme) {
+  r_.AggiungiPasso();
+  r_.AggiungiPasso();
+  AllocInviluppi();
+  for (int d = 0; d < NUMERO_DIAGRAMMI; ++d) {
+    ASSERT_EQ(MaxPasso[d].size(), 2u);
+    EXPECT_EQ(MaxPasso[d][1], -1e20);
+    EXPECT_EQ(MinPasso[d][1], 1e20);
+    EXPECT_EQ(NodoMaxPasso[d][0], -1);
+    EXPECT_EQ(NodoMinPasso[d][0], -1);
+    EXPECT_EQ(VistaRisultati.MaxGlobale[d], -1e20);
+    EXPECT_EQ(VistaRisultati.NodoMinGlobale[d], -1);
+  }
+  FreeInviluppi();
+  EXPECT_TRUE(MaxPasso[0].empty());
+  FreeInviluppi();  // twice is harmless
+}
+
+TEST_F(Estremi, DesignStepsSignRuleAndOverallExtremes) {
+  Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+  const std::int32_t a = r_.AggiungiPasso();
+  r_.Sollecitazioni(a, {{0, 1, -1, -2}, {1, 5, 2, -4}, {2, 3, -3, -1}});
+  r_.DiagrammaPressioni(a, {{10, 0}, {-20, 1}, {5, 2}, {99, 3}}, 3);
+  const std::int32_t b = r_.AggiungiPasso();
+  r_.Momenti(b, {-2, 7});
+  CalcolaEstremiPassi();
+
+  // Moments all positive: the minimum is no real extreme.
+  EXPECT_EQ(MaxPasso[DIAGRAMMA_MOMENTO][0], 5);
+  EXPECT_EQ(NodoMaxPasso[DIAGRAMMA_MOMENTO][0], 1);
+  EXPECT_EQ(MinPasso[DIAGRAMMA_MOMENTO][0], 1);
+  EXPECT_EQ(NodoMinPasso[DIAGRAMMA_MOMENTO][0], -1);
+  // Shear changes sign: both kept.
+  EXPECT_EQ(NodoMaxPasso[DIAGRAMMA_TAGLIO][0], 1);
+  EXPECT_EQ(NodoMinPasso[DIAGRAMMA_TAGLIO][0], 2);
+  // Normal force all negative: the maximum goes.
+  EXPECT_EQ(NodoMaxPasso[DIAGRAMMA_SFORZO_NORMALE][0], -1);
+  EXPECT_EQ(NodoMinPasso[DIAGRAMMA_SFORZO_NORMALE][0], 1);
+  // Only the counted points of the pressure diagram.
+  EXPECT_EQ(MaxPasso[DIAGRAMMA_PRESSIONI][0], 10);
+  EXPECT_EQ(NodoMinPasso[DIAGRAMMA_PRESSIONI][0], 1);
+
+  const VISTA_RISULTATI& v = VistaRisultati;
+  EXPECT_EQ(v.MaxGlobale[DIAGRAMMA_MOMENTO], 7);
+  EXPECT_EQ(v.NodoMaxGlobale[DIAGRAMMA_MOMENTO], 1);
+  EXPECT_EQ(v.MinGlobale[DIAGRAMMA_MOMENTO], -2);
+  EXPECT_EQ(v.NodoMinGlobale[DIAGRAMMA_MOMENTO], 0);
+  EXPECT_EQ(v.MaxGlobale[DIAGRAMMA_SPOSTAMENTI], -1e20) << "not computed for a design";
+}
+
+TEST_F(Estremi, CheckStepZeroLevelAndDisplacements) {
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  const std::int32_t k = r_.AggiungiPasso();
+  PASSO_ANALISI& p = r_.Passo(k);
+  p.QuotaRiferimento = 1.0;
+  p.AltezzaScavo = 2.0;
+  p.ProfonditaMinimo = 42;
+  // The record above the reference level (50 cm) stays out.
+  r_.Pressioni(k, {{50, 9}, {100, 0.2}, {200, 0.1}, {300, -0.1}, {400, -0.3}});
+  r_.Spostamenti(k, {0.3, 0.5, 0.1});
+  DiagrammiCarichi.assign(1, LPointR());
+  DiagrammiCarichi[0].AddXY(-500, 0);
+  p.NumeroPuntiCarichi = 40;  // past the diagram: never read beyond it
+  CalcolaEstremiPassi();
+
+  EXPECT_EQ(MaxPasso[DIAGRAMMA_PRESSIONI][0], 2000);
+  EXPECT_EQ(NodoMaxPasso[DIAGRAMMA_PRESSIONI][0], 1);
+  EXPECT_EQ(MinPasso[DIAGRAMMA_PRESSIONI][0], -3000);
+  // The least pressure is the last record: no depth for it.
+  EXPECT_EQ(NodoMinPasso[DIAGRAMMA_PRESSIONI][0], -1);
+  EXPECT_EQ(p.ProfonditaMinimo, 42);
+  // 200 - 0.1 x (300 - 200) / (-0.1 - 0.1) = 250 cm.
+  EXPECT_NEAR(p.QuotaNullo, 2.5, kEps);
+  EXPECT_NEAR(p.ProfonditaNullo, 0.5, kEps);
+  EXPECT_NEAR(VistaRisultati.QuotaNulloLavoro, 250, kEps);
+  EXPECT_EQ(MaxPasso[DIAGRAMMA_SPOSTAMENTI][0], 0.5);
+  EXPECT_EQ(NodoMinPasso[DIAGRAMMA_SPOSTAMENTI][0], -1) << "displacements all positive";
+  EXPECT_EQ(VistaRisultati.MaxGlobale[DIAGRAMMA_SPOSTAMENTI], 0.5);
+}
+
+TEST_F(Estremi, CheckStepWithoutSignChangeAndAnInnerMinimum) {
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  Dimensioni.altezzaTotale = 7;
+  const std::int32_t k = r_.AggiungiPasso();
+  PASSO_ANALISI& p = r_.Passo(k);
+  p.AltezzaScavo = 2.0;
+  r_.Pressioni(k, {{100, 0.2}, {200, 0.05}, {300, 0.1}});
+  CalcolaEstremiPassi();
+  EXPECT_EQ(p.QuotaNullo, 7);
+  EXPECT_EQ(p.ProfonditaNullo, 5);
+  EXPECT_EQ(VistaRisultati.QuotaNulloLavoro, -1.0);
+  EXPECT_EQ(NodoMinPasso[DIAGRAMMA_PRESSIONI][0], 1);
+  EXPECT_NEAR(p.ProfonditaMinimo, 0.0, kEps);
+}
+
+TEST_F(Estremi, FindPassoMaxAndFindNodo) {
+  for (int i = 0; i < 3; ++i) r_.AggiungiPasso();
+  r_.Spostamenti(0, {0, 0.1});
+  r_.Spostamenti(1, {0, -0.5});
+  r_.Spostamenti(2, {0, 0.5});
+  EXPECT_EQ(FindPassoMax(1), 1) << "a later equal size does not win";
+  EXPECT_EQ(FindPassoMax(0), -1) << "no displacement anywhere";
+  EXPECT_EQ(FindPassoMax(9), -1);
+
+  r_.Nodi({0, 100, 200});
+  EXPECT_EQ(FindNodo(0, 100.005), 1);
+  EXPECT_EQ(FindNodo(2, 100), 3);
+  EXPECT_EQ(FindNodo(0, 150), 3);
+}
+
+TEST(CalcolaInviluppoVerifiche, AllocatesTheEnvelopeAndKeepsTheLargestUtilisation) {
+  RisultatiDiProva r;
+  Conserva<OPZIONI_ANALISI> opzioni(OpzioniAnalisi);
+  Conserva<std::vector<cCOMBINAZIONE>> combinazioni(Combinazioni);
+  Conserva<METODO_VERIFICA> metodo(MetodoVerifica);
+  OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;
+  MetodoVerifica.metodo = 2;
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  Combinazioni.assign(2, cCOMBINAZIONE());
+  Combinazioni[0].tipo = COMBINAZIONE_A1M1;
+  Combinazioni[1].tipo = COMBINAZIONE_SLER;
+  r.Nodi({0, 100, 200});
+  r.AggiungiPasso(COMBINAZIONE_A1M1);
+  r.AggiungiPasso(COMBINAZIONE_SLER);
+  r.Sollecitazioni(0, {{0, 0, 0, 0}, {1, 0, 0, 0}, {2, 0, 0, 0}});
+  r.Sollecitazioni(1, {{0, 0, 0, 0}, {1, 0, 0, 0}, {2.5, 0, 0, 0}});
+  RisVerifiche.assign(2, std::vector<VERIFICA_SEZIONE>(3));
+  const double ultimo[] = {0.5, 0.9, 0.2};
+  const double esercizio[] = {0.3, 0.7, 0.99};
+  for (int j = 0; j < 3; ++j) {
+    RisVerifiche[0][std::size_t(j)].RapportoFlessione = ultimo[j];
+    RisVerifiche[1][std::size_t(j)].Utilizzo = esercizio[j];
+  }
+
+  for (int volta = 0; volta < 2; ++volta) {  // a second run starts from zero again
+    CalcolaInviluppoVerifiche();
+    ASSERT_EQ(RisVerifiche.size(), 4u);
+    ASSERT_EQ(RisVerifiche[2].size(), 3u);
+    EXPECT_EQ(RisVerifiche[2][1].RapportoFlessione, 0.9);
+    EXPECT_EQ(RisVerifiche[2][1].Passo, 0);
+    EXPECT_EQ(RisVerifiche[3][1].Utilizzo, 0.7);
+    EXPECT_EQ(RisVerifiche[3][1].Passo, 1);
+    EXPECT_EQ(RisVerifiche[3][2].Utilizzo, 0.0) << "2.5 m is no model node";
+    ASSERT_EQ(RisultatiAnalisi.PassoNodoInviluppo.size(), 3u);
+    EXPECT_EQ(RisultatiAnalisi.PassoNodoInviluppo[2], 2);
+  }
+}
+
+TEST(VistaRisultati, StoredImageOf192Bytes) {
+  VISTA_RISULTATI v;
+  v.CordoliAcciaio = 1;
+  v.MaxGlobale[0] = 12.5;
+  v.MinGlobale[4] = -3.25;
+  v.NodoMaxGlobale[0] = 7;
+  v.NodoMinGlobale[0] = 9;
+  v.QuotaNulloLavoro = 250;
+  v.ColoriDiagrammi[0] = 0x00112233;
+  v.ColoriLineeDiagrammi[0] = 0x00445566;
+  v.MostraDeformata = 1;
+  v.Riservato180 = 65535;
+  v.LineeDiagrammi = 3;
+  const Bytes b = Scrivi(v);
+  ASSERT_EQ(b.size(), VISTA_RISULTATI::kStoredSize);
+  EXPECT_EQ(b[0], 1);
+  EXPECT_TRUE(ZeriA(b, 1, 7));
+  EXPECT_EQ(DoubleA(b, 8), 12.5);
+  EXPECT_EQ(DoubleA(b, 48 + 32), -3.25);
+  EXPECT_EQ(Int32A(b, 88), 7);
+  EXPECT_EQ(Int32A(b, 108), 9);
+  EXPECT_EQ(DoubleA(b, 128), 250);
+  EXPECT_EQ(Int32A(b, 136), 0x00112233);
+  EXPECT_EQ(Int32A(b, 156), 0x00445566);
+  EXPECT_EQ(b[176], 1);
+  EXPECT_TRUE(ZeriA(b, 178, 2));
+  EXPECT_EQ(Int32A(b, 180), 65535);
+  EXPECT_EQ(Int32A(b, 184), 3);
+  EXPECT_TRUE(ZeriA(b, 188, 4));
+
+  VISTA_RISULTATI letta;
+  ZuReader r(b.data(), b.size());
+  ASSERT_TRUE(letta.Read(r));
+  EXPECT_EQ(Scrivi(letta), b);
+
+  VISTA_RISULTATI intatta;
+  ZuReader corto(b.data(), b.size() - 1);
+  EXPECT_FALSE(intatta.Read(corto));
+  EXPECT_EQ(intatta.CordoliAcciaio, 0);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+#include "model/Quantita.h"
+
+#include <gtest/gtest.h>
+
+#include "model/Armatura.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Opzioni.h"
+#include "model/Puntoni.h"
+#include "model/Superficie.h"
+#include "model/Terreno.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "GlobaliTemporanei.h"
+
+namespace {
+
+constexpr double kTol = 1e-3;
+
+// A wall 10 m high and 10 m long with no anchors, no stem, no capping beam
+// and no reinforcement, every global put back afterwards.
+class Quantita : public ::testing::Test {
+ protected:
+  Quantita()
+      : tipologia_(Tipologia), dimensioni_(Dimensioni), armatura_(ArmaturaParatia),
+        opzioni_(OpzioniArmature), cordoli_(Cordoli), tratti_(TrattiParatia),
+        file_(FileTiranti), tipi_(TipiTiranti), prezzi_(Prezzi), superfici_(Superfici) {
+    Tipologia.muro = 0;
+    Dimensioni.altezzaTotale = 10;
+    Dimensioni.lunghezza = 10;
+    ArmaturaParatia = ARMATURA_PARATIA();
+    Cordoli.clear();
+    FileTiranti.Clear();
+    TipiTiranti.Clear();
+    Superfici.Clear();
+    Prezzi = PREZZI();
+  }
+  void Pali(double diametro, std::int32_t n) {
+    Tipologia.tipo = PARATIA_PALI;
+    Tipologia.diametro = diametro;
+    Tipologia.nPali = n;
+  }
+  void Tratto(int i, double sotto, double sopra, std::int32_t barre, double d) {
+    ArmaturaParatia.nTratti = i + 1;
+    ArmaturaParatia.tratti[std::size_t(i)] = cPoint2D(sotto, sopra);
+    ArmaturaParatia.nFerri[std::size_t(i)] = barre;
+    ArmaturaParatia.diametro[std::size_t(i)] = d;
+  }
+  QUANTITA_PARATIA q_;
+  Conserva<TIPOLOGIA_PARATIA> tipologia_;
+  Conserva<DIMENSIONI_PARATIA> dimensioni_;
+  Conserva<ARMATURA_PARATIA> armatura_;
+  Conserva<OPZIONI_ARMATURE> opzioni_;
+  Conserva<std::vector<CORDOLO>> cordoli_;
+  Conserva<Lista<cTrattoParatia>> tratti_;
+  Conserva<Lista<FILE_TIRANTI>> file_;
+  Conserva<Lista<cTipoTirante>> tipi_;
+  Conserva<PREZZI> prezzi_;
+  Conserva<Lista<cSUPERFICIE>> superfici_;
+};
+
+TEST_F(Quantita, PileConcreteAndDrillingWithAndWithoutTheHeadBeam) {
+  Pali(80, 12);
+  CalcolaQuantitaParatia(q_);
+  EXPECT_NEAR(q_.VolumeElemento, 5.026548, kTol);
+  EXPECT_NEAR(q_.VolumeTotale, 60.318579, kTol);
+  EXPECT_NEAR(q_.Perforazione, 120, kTol);
+
+  CORDOLO c;
+  c.Presente = 1;
+  c.Altezza = 50;
+  Cordoli.assign(1, c);
+  CalcolaQuantitaParatia(q_);
+  EXPECT_NEAR(q_.VolumeElemento, 4.775221, kTol);
+  EXPECT_NEAR(q_.Perforazione, 114, kTol);
+  Cordoli[0].Presente = 0;
+  CalcolaQuantitaParatia(q_);
+  EXPECT_NEAR(q_.Perforazione, 120, kTol);
+}
+
+// 10 bars of 16 mm over 9.5 m and stirrups of 8 mm every 20 cm (48 of them,
+// (pi x 70 cm + 15 x 0.8 cm) long) in a 80 cm pile with a 5 cm cover.
+TEST_F(Quantita, PileSteelByHand) {
+  Pali(80, 12);
+  OpzioniArmature.copriferro = 5;
+  Tratto(0, -950, 0, 10, 16);
+  ArmaturaParatia.passoStaffe[0] = 20;
+  ArmaturaParatia.diametroStaffe[0] = 8;
+  CalcolaQuantitaParatia(q_);
+  EXPECT_NEAR(q_.AcciaioStaffe, 43.924114, kTol);
+  EXPECT_NEAR(q_.AcciaioElemento, 193.866048, kTol);
+  EXPECT_NEAR(q_.AcciaioTotale, 2326.392575, kTol);
+  ASSERT_EQ(q_.AcciaioPerDiametro.size(), SLOT_DIAMETRI);
+  EXPECT_NEAR(q_.AcciaioPerDiametro[5], 149.941934, kTol);
+  EXPECT_NEAR(q_.AcciaioPerDiametro[1], 43.924114, kTol);
+}
+
+// Two stretches lap at their joint (40 diameters); no stirrup spacing, no stirrups.
+TEST_F(Quantita, LapsBetweenStretchesAndStretchesWithoutStirrups) {
+  Pali(80, 1);
+  OpzioniArmature.ancoraggio = 40;
+  Tratto(0, -500, 0, 10, 16);
+  Tratto(1, -950, -500, 6, 20);
+  ArmaturaParatia.diametroStaffe = {8, 8, 8};
+  CalcolaQuantitaParatia(q_);
+  EXPECT_NEAR(q_.AcciaioPerDiametro[5], 89.018159, kTol);
+  EXPECT_NEAR(q_.AcciaioPerDiametro[7], 78.423577, kTol);
+  EXPECT_EQ(q_.AcciaioStaffe, 0);
+  EXPECT_NEAR(q_.AcciaioElemento, 167.441736, kTol);
+}
+
+TEST_F(Quantita, DiameterSlots) {
+  const struct {
+    const char* nome;
+    double d;
+    std::size_t slot, dimensione;
+  } casi[] = {{"smallest", 6, 0, 15}, {"sixteen", 16, 5, 15}, {"largestOfTheTable", 34, 14, 15},
+              {"forty", 40, 17, 18},  {"odd", 17, 5, 15},     {"thinnerThanTheTable", 4, 0, 15}};
+  for (const auto& c : casi) {
+    QUANTITA_PARATIA q;
+    q.AddAcciaioDiametro(c.d, 2.5);
+    EXPECT_EQ(q.AcciaioPerDiametro.size(), c.dimensione) << c.nome;
+    EXPECT_EQ(q.AcciaioPerDiametro[c.slot], 2.5) << c.nome;
+  }
+}
+
+TEST_F(Quantita, FortyMillimetreBarsOfADiaphragmGrowTheTable) {
+  Tipologia.tipo = PARATIA_SETTO;
+  Tipologia.spessore = 0.8;
+  Tratto(0, -1000, 0, 5, 40);
+  ArmaturaParatia.nFerriInf[0] = 5;
+  ArmaturaParatia.diametroInf[0] = 40;
+  CalcolaQuantitaParatia(q_);
+  ASSERT_EQ(q_.AcciaioPerDiametro.size(), 18u);
+  // 10 bars of 40 mm (12.566 cm2 each) over 10 m.
+  EXPECT_NEAR(q_.AcciaioPerDiametro[17], 10 * 12.566371e-4 * 10 * 7850, kTol);
+  EXPECT_NEAR(q_.VolumeTotale, 80, kTol);
+  EXPECT_NEAR(q_.Perforazione, 80, kTol);
+}
+
+TEST_F(Quantita, GenericSectionLastStretchReachesTheToe) {
+  Tipologia.tipo = PARATIA_GENERICA;
+  cTrattoParatia t;
+  t.AltezzaTratto = 4;
+  t.Peso = 7850;
+  t.Area = 100;
+  TrattiParatia.Add(t);
+  t.Area = 200;
+  TrattiParatia.Add(t);
+  CalcolaQuantitaParatia(q_);
+  // 4 m of 100 cm2 and 6 m of 200 cm2 of steel.
+  EXPECT_NEAR(q_.AcciaioElemento, 1256, kTol);
+  EXPECT_NEAR(q_.AcciaioTotale, 12560, kTol);
+  EXPECT_EQ(q_.VolumeTotale, 0);
+}
+
+TEST_F(Quantita, SteelSectionAndAnchorCounts) {
+  Tipologia.tipo = PARATIA_ACCIAIO;
+  Tipologia.area = 100;
+  CalcolaQuantitaParatia(q_);
+  EXPECT_NEAR(q_.AcciaioElemento, 785, kTol);
+  EXPECT_NEAR(q_.AcciaioTotale, 7850, kTol);
+
+  Pali(60, 10);
+  cTipoTirante t;
+  t.calcolo = TIRANTE_VERIFICA;
+  TipiTiranti.Add(t);
+  FILE_TIRANTI f;
+  f.tipo = 0;
+  f.nTiranti = 7;
+  f.lunghezza = 12;
+  FileTiranti.Add(f);
+  CalcolaQuantitaParatia(q_);
+  EXPECT_EQ(q_.NumeroTiranti, 7);
+  EXPECT_NEAR(q_.LunghezzaTiranti, 84, kTol);
+}
+
+// Two anchors drilled 12 cm, 12 m long with an 8 m bond expanded 1.5 times.
+class PrezzoTiranti : public Quantita {
+ protected:
+  PrezzoTiranti() {
+    cTipoTirante t;
+    t.calcolo = TIRANTE_VERIFICA;
+    t.tipo = TIRANTE_ATTIVO_TREFOLI;
+    t.diametroPerforazione = 12;
+    t.coeffEspansione = 1.5;
+    t.nTondini = 2;
+    t.diametroTondini = 24;
+    TipiTiranti.Add(t);
+    FILE_TIRANTI f;
+    f.tipo = 0;
+    f.nTiranti = 2;
+    f.lunghezza = 12;
+    f.fondazione = 8;
+    FileTiranti.Add(f);
+  }
+};
+
+TEST_F(PrezzoTiranti, StrandsCountTheSheathOncePerMetre) {
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 29);
+  EXPECT_NEAR(q_.VolumeMalta, 0.497628, 1e-6);
+  EXPECT_EQ(q_.AcciaioMetro, 0);
+}
+
+TEST_F(PrezzoTiranti, BarsAddTheirSteel) {
+  TipiTiranti[0].tipo = TIRANTE_PASSIVO_TONDINI;
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 38);
+  EXPECT_NEAR(q_.AcciaioMetro, 7.102513, 1e-6);
+}
+
+TEST_F(PrezzoTiranti, BondAlongTheLayersWithoutLayersIsTheStraightBond) {
+  TipiTiranti[0].bustamante = 1;
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 29);
+  EXPECT_NEAR(q_.VolumeMalta, 0.497628, 1e-6);
+}
+
+// The bond runs level at -2 m from x = 4 to 12; a layer surface rising 1 in
+// 2 crosses it at x = 8. The part before the crossing lies above that surface
+// (expansion 2), the part after above the deepest one (expansion 3).
+TEST_F(PrezzoTiranti, BondAlongTheLayersTakesEachLayersExpansion) {
+  Conserva<Lista<TERRENOBASE>> terreni(Terreni);
+  Terreni.Clear();
+  for (double alfa : {1.0, 2.0, 3.0}) {
+    TERRENOBASE t;
+    t.bdCar[0] = alfa;
+    Terreni.Add(t);
+  }
+  auto superficie = [](double y0, double pendenza, double lunghezza, std::int32_t terreno) {
+    cSUPERFICIE s;
+    s.SegmentoValle = cSegmento(cPoint2D(-50, y0), cPoint2D(0, y0));
+    s.SegmentoMonte = cSegmento(cPoint2D(0, y0), cPoint2D(lunghezza, y0 + pendenza * lunghezza));
+    s.TerrenoMonte = terreno;
+    Superfici.Add(s);
+  };
+  superficie(-1, 0, 50, 0);
+  superficie(-6, 0.5, 20, 1);
+  superficie(-10, 0, 50, 2);
+  TipiTiranti[0].bustamante = 1;
+  FileTiranti[0].quota = -2;
+  FileTiranti[0].inclinazione = 0;
+  CalcolaQuantitaTiranti(q_);
+  // Free 4 m drilled 12 cm; 4 m at 24 cm and 4 m at 36 cm; two anchors.
+  EXPECT_NEAR(q_.VolumeMalta, 0.090478 + 0.361911 + 0.814301, 1e-5);
+}
+
+TEST_F(PrezzoTiranti, FixedPriceIsCutAndLeavesTheSteel) {
+  Prezzi.usaPrezzoTiranteMetro = 1;
+  Prezzi.prezzoTiranteMetro = 45.9;
+  q_.AcciaioMetro = 3;
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 45);
+  EXPECT_EQ(q_.AcciaioMetro, 3);
+}
+
+TEST_F(PrezzoTiranti, NoAnchorLengthHasNoPrice) {
+  FileTiranti[0].nTiranti = 0;
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 0);
+  FileTiranti[0].nTiranti = 2;
+  FileTiranti[0].lunghezza = 0;
+  FileTiranti[0].fondazione = 0;
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 0);
+  FileTiranti.Clear();
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 0);
+}
+
+}  // namespace
