@@ -10,6 +10,7 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
+#include "model/Impaginatore.h"
 #include "model/Inviluppi.h"
 #include "model/OperazioniModello.h"
 #include "model/OpzioniSLE.h"
@@ -68,6 +69,7 @@ int ClearModello(int) {
   ClearFasi();
   DidascalieGrafica.Clear();
   DidascalieInput.Clear();
+  Impaginatore.Clear();
   return 0;
 }
 

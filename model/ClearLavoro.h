@@ -14,8 +14,8 @@
 // capping beams, every result, the diagram envelopes and the DXF layer
 // table. Returns 1.
 int ClearLavoro(int flag = 0);
-// The model's geometry, loads, conditions, combinations, phases and the
-// captions of the two graphic windows. Keeps the soils, the anchor rows, the
+// The model's geometry, loads, conditions, combinations, phases, the
+// captions of the two graphic windows and the page layout of drawings. Keeps the soils, the anchor rows, the
 // strut rows, the capping beams and every option record. Returns 0.
 int ClearModello(int flag = 0);
 // The phase operations; `nOperazioniFase` becomes 0.

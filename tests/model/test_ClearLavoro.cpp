@@ -10,6 +10,7 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
+#include "model/Impaginatore.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
@@ -107,7 +108,10 @@ TEST_F(Pulizia, ClearStabilitaRemovesOnlyItsErrors) {
 }
 
 TEST_F(Pulizia, ClearModelloKeepsSoilsRowsAndBeams) {
+  Impaginatore.disegni.resize(2);
+  Impaginatore.nPagine = 1;
   ClearModello(1);
+  EXPECT_EQ(Impaginatore.nDisegni(), 0);
   EXPECT_EQ(ProfiloMonte.Count(), 0);
   EXPECT_EQ(ProfiloValle.Count(), 0);
   EXPECT_TRUE(ProfiliFase.empty());
