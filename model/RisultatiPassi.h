@@ -75,10 +75,10 @@ struct REAZIONE_VINCOLO {
   std::int32_t Riservato = 0;
 };
 
-// Cracking data of one section in one step, found by the crack check: a
-// 168-byte record in the original layout, whose two int32 at byte 128 hold
-// the count and the address of its own int32 array. All zeros: no data (no
-// cracked state, no tension bars).
+// Cracking data of one section in one step, found by the crack check: 168
+// bytes in the 32-bit layout, where the count and address of its own int32
+// array take the two int32 at byte 128. All zeros: no data (no cracked
+// state, no tension bars).
 struct DATI_FESSURAZIONE {
   cPoint3D azioniFessurazione;  // (Mx, My, N) at first cracking, kg·m and kg
   double sigmaSr = 0;           // most tensile bar stress, cracked, under those actions (kg/cm², < 0 tension)

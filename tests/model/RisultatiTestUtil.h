@@ -36,6 +36,7 @@ class RisultatiDiProva {
     PressioniPassi.emplace_back();
     DiagrammiPressione.emplace_back();
     RisIdraulica.emplace_back();
+    RisDettaglioFessurazione.emplace_back();
     RisFessurazione.emplace_back();
     RisultatiAnalisi.NumeroPassi = std::int32_t(PassiAnalisi.size());
     return RisultatiAnalisi.NumeroPassi - 1;
