@@ -1,0 +1,94 @@
+// Saving and loading the project data file of a large project: 200
+// excavation phases with 400-point phase profiles and 200 combinations.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/ClearLavoro.h"
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "model/NuovoLavoro.h"
+#include "model/U_gestionefasi.h"
+#include "model/U_statusfile.h"
+#include "model/Zu_files.h"
+#include "platform/ScriptedServices.h"
+
+namespace {
+
+constexpr int kFasi = 200;
+constexpr int kNodi = 400;
+
+void CostruisciGrande() {
+  ClearLavoro();
+  InitNuovoLavoro();
+  const double h = Dimensioni.altezzaFuoriTerra;
+  for (int f = 0; f < kFasi; ++f) {
+    REC_FASE o;
+    o.tipo = FASE_SCAVO;
+    o.azione = AZIONE_INSERIMENTO;
+    o.fase = f;
+    o.hScavo = h * (f + 1) / kFasi;
+    o.faldaStrati.Add(FaldaStrato{1, 1, 0.5, 0.5});
+    OperazioniFase.push_back(o);
+    cPolilinea p;
+    for (int k = 0; k < kNodi; ++k) p.Add(cPoint2D(-10.0 + 10.0 * k / kNodi, -o.hScavo));
+    ProfiliFase.push_back(p);
+    cCOMBINAZIONE c;
+    c.AddCondizione(0, 1.0);
+    Combinazioni.push_back(c);
+  }
+  Lavoro.nOperazioniFase = kFasi;
+  Lavoro.nFasi = kFasi;
+  Lavoro.nCombinazioni = kFasi;
+  Lavoro.nNodi = kNodi;
+}
+
+struct Cartella {
+  std::filesystem::path path;
+  Cartella() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qor_bench_XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path = pattern;
+    std::filesystem::create_directory(path / "Job");
+    CartellaLavoro.SetCartellaLavoro((path / "Job.zuq").string());
+  }
+  ~Cartella() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+void BM_ProjectSave(benchmark::State& state) {
+  ScriptedServices ui;
+  ScopedPlatformServices installed{ui};
+  Cartella cartella;
+  CostruisciGrande();
+  const std::size_t dimensione = ProjectBytes().size();
+  for (auto _ : state) benchmark::DoNotOptimize(ProjectSave());
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dimensione));
+  ClearLavoro();
+}
+BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond);
+
+void BM_ProjectLoad(benchmark::State& state) {
+  ScriptedServices ui;
+  ScopedPlatformServices installed{ui};
+  Cartella cartella;
+  CostruisciGrande();
+  ProjectSave();
+  const std::size_t dimensione = ProjectBytes().size();
+  const std::string zuq = (cartella.path / "Job.zuq").string();
+  int caricati = 0;
+  for (auto _ : state) {
+    int bare = 0;
+    caricati += ProjectLoad(zuq, bare);
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dimensione));
+  if (!ui.Messages().empty() || caricati != std::int64_t(state.iterations()))
+    state.SkipWithError("the load failed or showed a message");
+  ClearLavoro();
+}
+BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace

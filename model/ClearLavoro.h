@@ -1,0 +1,45 @@
+#pragma once
+// Emptying the model and its results, each function with a fixed scope so
+// that a caller discards exactly what a change invalidates: the whole project
+// (before a new project and at exit), the model before a file is read, the
+// analysis results when the model changes, the designed reinforcement alone,
+// the stability results, and single collections.
+//
+// Every function works on the globals; calling any of them twice in a row is
+// harmless (the second call finds empty lists and arrays).
+
+#include <cstdint>
+
+// The whole project: the model, the soils, the anchor and strut rows, the
+// capping beams, every result, the diagram envelopes and the DXF layer
+// table. Returns 1.
+int ClearLavoro(int flag = 0);
+// The model's geometry, loads, conditions, combinations, phases and the
+// captions of the two graphic windows. Keeps the soils, the anchor rows, the
+// strut rows, the capping beams and every option record. Returns 0.
+int ClearModello(int flag = 0);
+// The phase operations; `nOperazioniFase` becomes 0.
+void ClearFasi();
+// The anchor rows and their results.
+void ClearTiranti();
+// The results of every anchor row.
+void FreeRisultatiTiranti();
+// The strut rows, their results first when results are present; nothing at
+// all when there are no rows.
+void ClearPuntoni();
+// The per-step results held by every strut row.
+void FreeRisultatiPuntoni();
+// When results are present or an analysis has run: the reinforcement, every
+// analysis result and the error list; then `risultati` becomes 0.
+void ClearAnalisi();
+// Every analysis result, when results are present or an analysis has run.
+// `risultati` is left alone (ClearAnalisi resets it).
+void ClearRisultatiAnalisi();
+// The designed reinforcement of the stem and its check results; the
+// reinforcement view back to its defaults. The analysis results stay.
+void ClearArmature();
+// The stability results: the critical circles, the grid of trial circles,
+// their switch and the error entries of the critical circle.
+void ClearStabilita();
+// 1 when some stored step is seismic, else 0 (also with no steps).
+int HasPassiSismici();

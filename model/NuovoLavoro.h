@@ -1,0 +1,13 @@
+#pragma once
+// The project a user sees when a new project starts: one soil, flat ground
+// uphill, an excavation 3 m deep downhill, two stratigraphy surfaces, one
+// stretch of generic section, one anchor type, one capping beam, one load
+// condition and every option record at its default.
+
+// Fills the model with the new-project defaults and returns 1. It expects an
+// empty model (after ClearLavoro, or at program start): the lists are
+// appended to, so a second call without clearing appends a second soil,
+// surface pair, stretch and anchor type. The check method is reset before
+// anything is computed from it, so nothing carries over from the project
+// open before.
+int InitNuovoLavoro();

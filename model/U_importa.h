@@ -1,0 +1,15 @@
+#pragma once
+// Import of the text file that the external converter writes from a project
+// of the oldest release (first line "MM_CONVERT_QOR10"): 34 sections of
+// numbers and names, read in a fixed order into a freshly cleared model.
+
+#include <string>
+
+// Imports the text file at `path` into the model, over the new-project
+// defaults. Returns 1 on success; 0 when the file cannot be read (model
+// untouched), and 0 after "Il file selezionato non è un file dati di QOR"
+// when the first token is not the converter's mark or a count does not fit
+// the file or the model's limits (the model is then left cleared, with the
+// new-project defaults). A line that does not match its fields leaves the
+// fields it fails to fill as they were, and reading goes on.
+int ImportaFileTxt(const std::string& path);

@@ -1,0 +1,714 @@
+#include "model/Zu_files.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "foundation/U_errori.h"
+#include "foundation/Zu_file.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_stream.h"
+#include "foundation/Zu_unita.h"
+#include "foundation/Zu_utility.h"
+#include "model/Armatura.h"
+#include "model/Carico.h"
+#include "model/ClearLavoro.h"
+#include "model/Combinazione.h"
+#include "model/Condizione.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Datimuro.h"
+#include "model/DiagrammiCarichi.h"
+#include "model/Inviluppi.h"
+#include "model/Materiali.h"
+#include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/OpzioniSLE.h"
+#include "model/Puntoni.h"
+#include "model/Sisma.h"
+#include "model/Superficie.h"
+#include "model/Terreno.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/U_quaketab.h"
+#include "model/U_statusfile.h"
+#include "model/Vincolo.h"
+#include "model/Zu_filesrisultati.h"
+
+TESTATA_DATI TestataDati;
+
+namespace {
+
+constexpr const char* kNomeFileDati = "dati.dat";
+// A data file must be longer than this to hold its header and first blocks.
+constexpr std::size_t kDimensioneMinima = 216;
+// Magics are compared as texts over the first bytes of the header.
+constexpr std::size_t kMagicConfronto = 18;
+constexpr const char* kMagicVecchio = "MM VELMO QOR 10.0";
+constexpr const char* kMagicAccettati[] = {"MM VELMO QOR 12.0", "MM VELMO QOR 14.0",
+                                           "MM VELMO QOR 16.0"};
+
+constexpr const char* kMsgInesistente = "File inesistente";
+constexpr const char* kMsgApertura = "Errore nell'apertura del file !!";
+constexpr const char* kMsgNonValido = "File dati non valido!!";
+constexpr const char* kMsgVecchio =
+    "Il file selezionato è un file dati di QOR 10.0\nOccorre convertirlo in foramto txt e poi "
+    "importarlo.\nCliccare sulla voce <Converti file > del menu strumenti.";
+constexpr const char* kMsgSconosciuto = "Il file selezionato non è un file dati di QOR";
+constexpr const char* kMsgLetturaRisultati = "Lettura risultati fallita.";
+
+// Date-versions at which the model blocks changed beyond what the record
+// readers handle themselves.
+constexpr std::int32_t kVersioneRisultatiValidi = 20150109;
+constexpr std::int32_t kVersioneRelazione = 20171211;
+constexpr std::int32_t kVersioneCorpoRigido = 20180330;
+constexpr std::int32_t kVersioneBetaStab = 20180302;
+constexpr std::int32_t kVersioneIdraulica = 20190323;
+constexpr std::int32_t kVersioneSismaCritico = 20190522;
+constexpr std::int32_t kVersioneSecondoSLE = 20200511;
+constexpr std::int32_t kVersioneSottosuoloAlfa = 20200511;
+constexpr std::int32_t kVersioneSLE112 = 20200720;
+constexpr std::int32_t kVersioneTerreniBD = 20200720;
+constexpr std::int32_t kVersioneTipoE = 20200908;
+constexpr std::int32_t kVersioneMomentoFessurazione = 20201005;
+constexpr std::int32_t kVersioneCopieFs = 20210708;
+constexpr std::int32_t kVersioneSismaA2M2 = 20220324;
+constexpr std::int32_t kVersioneFessurazione = 20200720;
+
+// Smallest stored sizes of the items whose count the header holds.
+constexpr std::size_t kMinOperazioneFase = REC_FASE::kStoredSize + 4;
+constexpr std::size_t kMinPolilinea = 4;
+constexpr std::size_t kMinTipoTirante = 256;  // the oldest form
+
+// The user-interface messages of this unit carry the program's caption.
+void Avvisa(const std::string& testo) { MsgOk(testo, ""); }
+void Informa(const std::string& testo) { MsgBox(testo, MB_OK | MB_ICONINFORMATION, ""); }
+
+// With results present the message says the analysis is dropped too.
+void AvvisaRiparazione(const std::string& testo, const std::string& ultimaRiga) {
+  Avvisa(Lavoro.risultati ? testo + "\n" + ultimaRiga : testo);
+}
+
+// A count taken from the header for items of at least `minimo` bytes each:
+// refused (the reader fails) when negative, above `massimo` or beyond the
+// bytes left.
+bool ContaValida(ZuReader& r, std::int32_t n, std::size_t minimo,
+                 std::int32_t massimo = kListaMaxItems) {
+  if (n < 0 || n > massimo || std::size_t(n) * minimo > r.Left()) r.Fail();
+  return r.Ok();
+}
+
+template <class Rec>
+void Leggi(ZuReader& r, Rec& rec) {
+  if (!rec.Read(r)) r.Fail();
+}
+
+template <class Rec>
+void LeggiVersione(ZuReader& r, Rec& rec, std::int32_t v) {
+  if (!rec.Read(r, v)) r.Fail();
+}
+
+template <class T>
+void LeggiLista(ZuReader& r, Lista<T>& lista) {
+  lista.Read(r);
+}
+
+void LeggiPolilinea(ZuReader& r, cPolilinea& p) {
+  if (p.Read(r) == 0) r.Fail();
+}
+
+std::array<std::int32_t*, 8> CampiUnita(UNITCHOICE& u) {
+  return {&u.Lung1, &u.Lung2, &u.Lung3, &u.Forza1, &u.Forza2, &u.Press1, &u.Press2, &u.Angoli};
+}
+
+void LeggiUnita(ZuReader& r) {
+  UNITCHOICE u;
+  for (std::int32_t* c : CampiUnita(u)) r.ReadInt32(*c);
+  if (r.Ok()) UnitChoice = u;
+}
+
+// ---- reading the model blocks ----
+
+void LeggiSisma(ZuReader& r, std::int32_t v) {
+  OPZIONI_SISMA& s = OpzioniSisma[1];
+  LeggiVersione(r, s, v);
+  if (v < kVersioneBetaStab) {
+    s.BetaStabSLU = 0.38;
+    s.BetaStabSLE = 0.47;
+  }
+  if (v < kVersioneSismaCritico) {
+    s.AgCritico = 0.0;
+    s.BetaCritico = 0.0;
+    s.MetodoBetam = 0;
+    s.RisultatiGerarchia = 0;
+  }
+  if (v < kVersioneSottosuoloAlfa) s.SottosuoloAlfa = SOTTOSUOLO_E;
+  if (v < kVersioneTipoE && s.Sottosuolo == SOTTOSUOLO_E &&
+      s.SottosuoloAlfa == SOTTOSUOLO_NESSUNO && Lavoro.normativa == NORMATIVA_NTC2018)
+    s.SottosuoloAlfa = SOTTOSUOLO_E;
+}
+
+void LeggiSLE(ZuReader& r, std::int32_t v) {
+  const std::size_t dimensione =
+      v < kVersioneSLE112 ? OPZIONI_SLE::kOldStoredSize : OPZIONI_SLE::kStoredSize;
+  if (!OpzioniSLE[0].Read(r, dimensione)) r.Fail();
+  if (v < kVersioneSecondoSLE)
+    OpzioniSLE[1] = OpzioniSLE[0];
+  else if (!OpzioniSLE[1].Read(r, dimensione))
+    r.Fail();
+  for (OPZIONI_SLE& o : OpzioniSLE) {
+    if (v < kVersioneSLE112) o.TrazionePer = o.MomentoFessurazione = 1;
+    if (v < kVersioneMomentoFessurazione) o.MomentoFessurazione = 0;
+  }
+}
+
+void ConvertiTerreni(std::int32_t v) {
+  for (TERRENOBASE& t : Terreni) {
+    if (v < kVersioneTerreniBD) {
+      t.tipoTerrenoBD = NESSUN_INDICE_BD;
+      t.tipoIniezione = NESSUN_INDICE_BD;
+      t.bdCar[0] = (t.bdCar[0] + t.bdMin[0] + t.bdMed[0]) / 3.0;
+      t.CopiaFsInBD();
+    } else if (v > kVersioneTerreniBD && v < kVersioneCopieFs) {
+      t.CopiaFsInBD();
+    }
+  }
+}
+
+// Blocks 2 to 23: texts, units, header, factors, options and materials.
+void LeggiGenerali(ZuReader& r, std::int32_t v) {
+  Leggi(r, DatiGenerali);
+  LeggiUnita(r);
+  LeggiVersione(r, Lavoro, v);
+  Leggi(r, CoeffParziali[0]);
+  Leggi(r, CoeffParziali[1]);
+  Leggi(r, CoeffTiranti);
+  Leggi(r, CorrelazioneTiranti);
+  LeggiLista(r, CoeffPsi);
+  LeggiVersione(r, OpzioniAnalisi, v);
+  LeggiSisma(r, v);
+  if (!ParametriSito.ReadImmagine(r)) r.Fail();
+  LeggiVersione(r, MetodoVerifica, v);
+  LeggiSLE(r, v);
+  Leggi(r, Dimensioni);
+  LeggiVersione(r, Tipologia, v);
+  Leggi(r, Muro);
+  LeggiLista(r, TrattiParatia);
+  LeggiVersione(r, Materiali, v);
+  LeggiVersione(r, Falda, v);
+  LeggiVersione(r, OpzioniArmature, v);
+  LeggiLista(r, Terreni);
+  ConvertiTerreni(v);
+}
+
+void LeggiCondizioni(ZuReader& r) {
+  const std::int32_t n = Lavoro.nCondizioni;
+  if (!ContaValida(r, n, CONDIZIONE::kStoredSize)) return;
+  if (n == 0) {
+    // Every project has at least one slot for the condition dialogs.
+    CondizioniAllocate = 1;
+    Condizioni.assign(1, CONDIZIONE());
+    Condizioni[0].nome = "Condizione 1";
+    Condizioni[0].SetTipo(CONDIZIONE_V);
+    return;
+  }
+  std::vector<CONDIZIONE> lette(static_cast<std::size_t>(n));
+  for (CONDIZIONE& c : lette) Leggi(r, c);
+  if (!r.Ok()) return;
+  CondizioniAllocate = n;
+  Condizioni.swap(lette);
+}
+
+void LeggiFasi(ZuReader& r) {
+  const std::int32_t n = Lavoro.nOperazioniFase;
+  if (!ContaValida(r, n, kMinOperazioneFase)) return;
+  std::vector<REC_FASE> operazioni(static_cast<std::size_t>(n));
+  for (REC_FASE& o : operazioni) Leggi(r, o);
+  if (!r.Ok()) return;
+  OperazioniFase.swap(operazioni);
+  if (n == 0) {
+    Lavoro.nFasi = 0;  // no profiles are stored without operations
+    return;
+  }
+  if (!ContaValida(r, Lavoro.nFasi, kMinPolilinea)) return;
+  std::vector<cPolilinea> profili(static_cast<std::size_t>(Lavoro.nFasi));
+  for (cPolilinea& p : profili) LeggiPolilinea(r, p);
+  if (r.Ok()) ProfiliFase.swap(profili);
+}
+
+void LeggiCombinazioni(ZuReader& r, std::int32_t n, std::vector<cCOMBINAZIONE>& lista) {
+  if (!ContaValida(r, n, cCOMBINAZIONE::kStoredSizeBase)) return;
+  std::vector<cCOMBINAZIONE> lette(static_cast<std::size_t>(n));
+  for (cCOMBINAZIONE& c : lette) Leggi(r, c);
+  if (r.Ok()) lista.swap(lette);
+}
+
+// Blocks 24 to 34: profiles, layers, loads, constraints, conditions, phases
+// and combinations.
+void LeggiGeometria(ZuReader& r) {
+  LeggiPolilinea(r, ProfiloMonte);
+  LeggiPolilinea(r, ProfiloValle);
+  LeggiLista(r, Superfici);
+  LeggiLista(r, CarichiParatia);
+  LeggiLista(r, Vincoli);
+  LeggiLista(r, CarichiProfilo);
+  LeggiCondizioni(r);
+  LeggiFasi(r);
+  LeggiCombinazioni(r, Lavoro.nCombinazioniBase, CombinazioniBase);
+  LeggiCombinazioni(r, Lavoro.nCombinazioni, Combinazioni);
+}
+
+// Blocks 35 to 43: drawing options, fonts, views, captions, prices, steels.
+void LeggiDisegno(ZuReader& r, std::int32_t v) {
+  LeggiVersione(r, OpzioniDisegno, v);
+  if (!ReadFontDisegno(r, FontDisegno)) r.Fail();
+  Leggi(r, VistaArmature);
+  Leggi(r, VistaRisultati);
+  Leggi(r, OpzioniQuoteCarichi);
+  LeggiLista(r, DidascalieGrafica);
+  LeggiLista(r, DidascalieInput);
+  Leggi(r, Prezzi);
+  if (!ReadTabellaAcciai(r, v)) r.Fail();
+}
+
+void LeggiTipiTiranti(ZuReader& r, std::int32_t v) {
+  std::int32_t n = 0;
+  if (!r.ReadCount(n, kMinTipoTirante)) return;
+  Lista<cTipoTirante> tipi;
+  tipi.SetCount(n);
+  for (cTipoTirante& t : tipi) {
+    // What an older file lacks stays 0, as in a zeroed item.
+    t.tensioneMalta = 0;
+    t.riservatoTT = 0;
+    LeggiVersione(r, t, v);
+  }
+  if (r.Ok()) std::swap(TipiTiranti, tipi);
+}
+
+void LeggiFileTiranti(ZuReader& r, std::int32_t v) {
+  std::int32_t n = 0;
+  if (!r.ReadCount(n, FILE_TIRANTI::kStoredSize)) return;
+  Lista<FILE_TIRANTI> file;
+  file.SetCount(n);
+  for (FILE_TIRANTI& f : file) LeggiVersione(r, f, v);
+  if (!r.Ok()) return;
+  std::swap(FileTiranti, file);
+  if (UpdateNumeroTiranti() > 0) Lavoro.risultati = 0;
+  if (FileTiranti.IsEmpty()) {
+    if (CORDOLO* c = GetCordolo(0)) {
+      c->Base = Tipologia.baseCordolo;
+      c->Altezza = Tipologia.altezzaCordolo;
+    }
+  }
+}
+
+// The rows whose support point lies uphill, told in one message.
+void AvvisaPuntoniPositivi() {
+  std::string numeri;
+  int quanti = 0;
+  for (std::size_t i = 0; i < FilePuntoni.size(); ++i) {
+    if (FilePuntoni[i].PuntoAppoggio.x <= 0.0) continue;
+    numeri += (quanti++ ? " - " : "") + std::to_string(i + 1);
+  }
+  if (quanti == 0) return;
+  const std::string testo =
+      "L' ascissa del punto appoggio dei puntoni deve essere definita negativa.\n";
+  Avvisa(testo + (quanti == 1 ? "Controllare la fila n° " : "Controllare le file n° ") + numeri +
+         ".");
+}
+
+void LeggiPuntoni(ZuReader& r) {
+  const std::int32_t n = Lavoro.nPuntoni;
+  if (!ContaValida(r, n, cFilePuntoni::kStoredSize)) return;
+  std::vector<cFilePuntoni> file(static_cast<std::size_t>(n));
+  for (cFilePuntoni& p : file) Leggi(r, p);
+  if (!r.Ok()) return;
+  FilePuntoni.swap(file);
+}
+
+void LeggiRelazione(ZuReader& r, std::int32_t v) {
+  if (v >= kVersioneRelazione) {
+    LeggiVersione(r, Relazione, v);
+    return;
+  }
+  std::vector<std::uint8_t> vecchio(cRelazione::kDimensioneVecchieOpzioni);
+  if (!r.ReadBytes(vecchio.data(), vecchio.size())) return;
+  Relazione.SetOpzioni(vecchio);
+  if (v < kVersioneCorpoRigido) Relazione.CorpoRigido = 1;
+}
+
+// Blocks 44 to 53: capping beams, anchors, struts and the last options.
+void LeggiSostegni(ZuReader& r, std::int32_t v) {
+  if (!ContaValida(r, Lavoro.nCordoli, CORDOLO::kStoredSize, NUMERO_CORDOLI)) return;
+  if (!ReadCordoli(r, Lavoro.nCordoli)) r.Fail();
+  LeggiTipiTiranti(r, v);
+  LeggiFileTiranti(r, v);
+  LeggiPuntoni(r);
+  Leggi(r, OpzioniAvanzate);
+  Leggi(r, ScaleDiagrammi);
+  LeggiRelazione(r, v);
+  Leggi(r, OpzioniIdrauliche);
+  LeggiVersione(r, OpzioniPortanza, v);
+}
+
+// ---- repairs after reading ----
+
+int Centimetri(double v) { return RoundInt(100.0 * v); }
+
+// Phase profiles of a check: none ends above the ground's top, and the last
+// ends at the excavation bottom. An empty profile, or none at all, is wrong.
+bool ProfiliFaseCorretti() {
+  if (ProfiliFase.empty()) return false;
+  for (const cPolilinea& p : ProfiliFase)
+    if (p.Count() == 0 || p.Last().y > 0.0) return false;
+  return Centimetri(ProfiliFase.back().Last().y) == -Centimetri(Dimensioni.altezzaFuoriTerra);
+}
+
+bool IsVerificaConFasi() {
+  return !OperazioniFase.empty() && Lavoro.tipoProblema == PROBLEMA_VERIFICA;
+}
+
+void RiparaProfiliFase() {
+  if (!IsVerificaConFasi() || ProfiliFaseCorretti()) return;
+  AvvisaRiparazione(
+      "I profili delle FASI di scavo non sono definiti correttamente [controllare nella "
+      "finestra Input Grafico].\nRigenerare le FASI di scavo.",
+      "L'analisi sarà annullata.");
+  Lavoro.risultati = 0;
+}
+
+// Returns true when some water operation was changed.
+bool RiparaFasiFalda() {
+  if (!IsVerificaConFasi()) return false;
+  bool cambiate = false;
+  for (REC_FASE& o : OperazioniFase) {
+    if (o.tipo != FASE_FALDA || o.azione == AZIONE_INSERIMENTO) continue;
+    o.azione = AZIONE_INSERIMENTO;
+    cambiate = true;
+  }
+  if (cambiate && Lavoro.risultati) {
+    Avvisa("Le FASI di scavo relative alla falda non sono definite correttamente e saranno "
+           "rigenerate.\nL'analisi sarà annullata.");
+    Lavoro.risultati = 0;
+  }
+  return cambiate;
+}
+
+void RiparaProfiloValle(bool fasiFaldaCambiate) {
+  const double h = Dimensioni.altezzaFuoriTerra;
+  const bool vuoto = ProfiloValle.Count() == 0;
+  const bool quotaErrata =
+      vuoto || Centimetri(std::abs(ProfiloValle.Last().y)) != Centimetri(std::abs(h));
+  const bool ascissaErrata = vuoto || Centimetri(std::abs(ProfiloValle.Last().x)) != 0;
+  if (!quotaErrata && !ascissaErrata) return;
+  if (quotaErrata) {
+    if (!OperazioniFase.empty() && !fasiFaldaCambiate && !ProfiliFase.empty() &&
+        ProfiliFase.back().Count() > 0)
+      ProfiloValle = ProfiliFase.back();
+    else if (ProfiloValle.Count() > 0)
+      ProfiloValle.Last().y = -h;
+    else
+      ProfiloValle.Add(cPoint2D(0.0, -h));
+  }
+  if (ascissaErrata) ProfiloValle.Last().x = 0.0;
+  AvvisaRiparazione("Profilo di valle non definito correttamente. I punti verranno modificati.",
+                    "L'analisi sarà azzerata.");
+  Lavoro.risultati = 0;
+}
+
+void RiparaPrimaFase() {
+  if (OperazioniFase.empty() || IsElementoAttivo(FASE_SCAVO, -1, 0)) return;
+  AvvisaRiparazione(
+      "La prima operazione delle FASI non prevede uno scavo!\nModificare le fasi definite.",
+      "L' analisi verrà annullata.");
+  Lavoro.risultati = 0;
+}
+
+void EliminaRisultati() {
+  Lavoro.risultati = 0;
+  Lavoro.risultatiArmature = 0;
+}
+
+// Repairs of files written before the analysis changed.
+void RiparaVecchieVersioni(std::int32_t v) {
+  if (v < kVersioneRisultatiValidi) EliminaRisultati();
+  if (v < kVersioneIdraulica && Lavoro.falda) {
+    EliminaRisultati();
+    if (Lavoro.normativa == NORMATIVA_NTC2018) {
+      constexpr double kHyd[NUMERO_RIGHE_AZIONI] = {1.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0};
+      for (int i = 0; i < NUMERO_RIGHE_AZIONI; ++i) CoeffParziali[0].HYD(i) = kHyd[i];
+    }
+  }
+  if (v < kVersioneSismaA2M2 && OpzioniSisma[1].Influenza == 1 && OpzioniAnalisi.sismaA2M2 == 0)
+    EliminaRisultati();
+}
+
+void RiparaModello(std::int32_t v) {
+  RiparaProfiliFase();
+  const bool fasiFaldaCambiate = RiparaFasiFalda();
+  RiparaProfiloValle(fasiFaldaCambiate);
+  RiparaPrimaFase();
+  RiparaVecchieVersioni(v);
+  // With "Leggi armature" off the results reader steps over the stored
+  // reinforcement itself, so its switch must still say whether it is there.
+  if (!OpzLetturaRisultati) EliminaRisultati();
+  // Without the analysis there is nothing the other switches could describe.
+  if (!Lavoro.risultati) {
+    Lavoro.risultatiArmature = 0;
+    Lavoro.risultatiStabilita = 0;
+  }
+}
+
+// The stored results; a failure drops them (the reader tells the user) and
+// the model stays as read.
+void LeggiRisultati(ZuReader& r, std::int32_t v) {
+  if (Lavoro.risultati) {
+    try {
+      ReadRisultatiFile(r, v);
+    } catch (const std::exception&) {
+      Lavoro.risultati = 0;
+      Avvisa(kMsgLetturaRisultati);
+    }
+  }
+  if (!Lavoro.risultati) {
+    Lavoro.nErrori = 0;
+    Lavoro.risultatiArmature = 0;
+    Lavoro.risultatiStabilita = 0;
+  }
+}
+
+void AvvisaFessurazione(std::int32_t v) {
+  const std::int32_t t = Tipologia.tipo;
+  const bool armato =
+      t == PARATIA_PALI || t == PARATIA_MICROPALI || t == PARATIA_SETTO || t == PARATIA_T;
+  if (v < kVersioneFessurazione && Lavoro.risultatiArmature && armato)
+    Informa("E' stata modificata la procedura di verifica di fessurazione.\nControllare le "
+            "impostazioni nella finestra <Opzioni verifiche SLE> e rieseguire il "
+            "progetto/verifica delle armature.");
+}
+
+bool LeggiModello(ZuReader& r) {
+  if (!TestataDati.Read(r)) return false;
+  const std::int32_t v = TestataDati.versione;
+  LeggiGenerali(r, v);
+  LeggiGeometria(r);
+  LeggiDisegno(r, v);
+  LeggiSostegni(r, v);
+  return r.Ok();
+}
+
+// The data file of the job, by the three places it is looked for.
+std::string TrovaFileDati(const std::string& path, int& bareFile) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::string file = CartellaLavoro.GetCartellaLavoro() + "/" + kNomeFileDati;
+  if (fs::exists(file, ec)) return file;
+  const std::string cartella = (fs::current_path(ec) / CartellaLavoro.GetNomeLavoro()).string();
+  // The job folder of a project file is its path without the extension.
+  CartellaLavoro.SetCartellaLavoro(cartella + ".zuq");
+  file = cartella + "/" + kNomeFileDati;
+  if (fs::exists(file, ec)) return file;
+  bareFile = 1;
+  return path;
+}
+
+bool MagicAccettato(const std::vector<std::uint8_t>& bytes) {
+  const std::size_t n = std::min(bytes.size(), kMagicConfronto);
+  const char* testo = reinterpret_cast<const char*>(bytes.data());
+  const std::string magic(testo, ::strnlen(testo, n));
+  if (magic == kMagicVecchio) {
+    Informa(kMsgVecchio);
+    return false;
+  }
+  for (const char* m : kMagicAccettati)
+    if (magic == m) return true;
+  Avvisa(kMsgSconosciuto);
+  return false;
+}
+
+void SincronizzaConteggi() {
+  Lavoro.nErrori = ElencoErrori.Count();
+  Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+  Lavoro.nFasi = OperazioniFase.empty() ? 0 : std::int32_t(ProfiliFase.size());
+  Lavoro.nCondizioni = std::min(Lavoro.nCondizioni, std::int32_t(Condizioni.size()));
+  Lavoro.nCombinazioni = std::int32_t(Combinazioni.size());
+  Lavoro.nCombinazioniBase = std::int32_t(CombinazioniBase.size());
+  Lavoro.nPuntoni = std::int32_t(FilePuntoni.size());
+  Lavoro.nCordoli = std::clamp(Lavoro.nCordoli, 0, std::int32_t(Cordoli.size()));
+}
+
+void ScriviGenerali(ZuWriter& w) {
+  DatiGenerali.Write(w);
+  for (const std::int32_t* u : CampiUnita(UnitChoice)) w.WriteInt32(*u);
+  Lavoro.Write(w);
+  CoeffParziali[0].Write(w);
+  CoeffParziali[1].Write(w);
+  CoeffTiranti.Write(w);
+  CorrelazioneTiranti.Write(w);
+  CoeffPsi.Write(w);
+  OpzioniAnalisi.Write(w);
+  OpzioniSisma[1].Write(w);
+  ParametriSito.WriteImmagine(w);
+  MetodoVerifica.Write(w);
+  OpzioniSLE[0].Write(w);
+  OpzioniSLE[1].Write(w);
+  Dimensioni.Write(w);
+  Tipologia.Write(w);
+  Muro.Write(w);
+  TrattiParatia.Write(w);
+  Materiali.Write(w);
+  Falda.Write(w);
+  OpzioniArmature.Write(w);
+  Terreni.Write(w);
+}
+
+void ScriviGeometria(ZuWriter& w) {
+  ProfiloMonte.Write(w);
+  ProfiloValle.Write(w);
+  Superfici.Write(w);
+  CarichiParatia.Write(w);
+  Vincoli.Write(w);
+  CarichiProfilo.Write(w);
+  for (std::int32_t i = 0; i < Lavoro.nCondizioni; ++i) Condizioni[std::size_t(i)].Write(w);
+  for (const REC_FASE& o : OperazioniFase) o.Write(w);
+  if (!OperazioniFase.empty())
+    for (const cPolilinea& p : ProfiliFase) p.Write(w);
+  for (const cCOMBINAZIONE& c : CombinazioniBase) c.Write(w);
+  for (const cCOMBINAZIONE& c : Combinazioni) c.Write(w);
+}
+
+void ScriviDisegno(ZuWriter& w) {
+  OpzioniDisegno.Write(w);
+  WriteFontDisegno(w, FontDisegno);
+  VistaArmature.Write(w);
+  VistaRisultati.Write(w);
+  OpzioniQuoteCarichi.Write(w);
+  DidascalieGrafica.Write(w);
+  DidascalieInput.Write(w);
+  Prezzi.Write(w);
+  WriteTabellaAcciai(w);
+}
+
+// A list whose items have their own writer and no item form.
+template <class T>
+void ScriviElenco(ZuWriter& w, const Lista<T>& lista) {
+  w.WriteInt32(lista.Count());
+  for (const T& item : lista) item.Write(w);
+}
+
+void ScriviSostegni(ZuWriter& w) {
+  WriteCordoli(w);
+  ScriviElenco(w, TipiTiranti);
+  ScriviElenco(w, FileTiranti);
+  for (const cFilePuntoni& p : FilePuntoni) p.Write(w);
+  OpzioniAvanzate.Write(w);
+  ScaleDiagrammi.Write(w);
+  Relazione.Write(w);
+  OpzioniIdrauliche.Write(w);
+  OpzioniPortanza.Write(w);
+}
+
+}  // namespace
+
+void TESTATA_DATI::Write(ZuWriter& w) const {
+  w.WriteText(magic, kMagicSize);
+  w.WriteInt32(versione);
+  w.WriteInt32(riservato);
+}
+
+bool TESTATA_DATI::Read(ZuReader& r) {
+  TESTATA_DATI t;
+  r.ReadText(t.magic, kMagicSize);
+  r.ReadInt32(t.versione);
+  r.ReadInt32(t.riservato);
+  if (!r.Ok()) return false;
+  *this = t;
+  return true;
+}
+
+int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    Avvisa(kMsgInesistente);
+    return 0;
+  }
+  std::vector<std::uint8_t> letti;
+  if (!LoadFile(path, letti)) {
+    Avvisa(kMsgApertura);
+    return 0;
+  }
+  if (letti.size() <= kDimensioneMinima) {
+    Avvisa(kMsgNonValido);
+    return 0;
+  }
+  if (!MagicAccettato(letti)) return 0;
+  bytes.swap(letti);
+  return 1;
+}
+
+int ProjectLoad(const std::string& path, int& bareFile) {
+  bareFile = 0;
+  const std::string file = TrovaFileDati(path, bareFile);
+  std::vector<std::uint8_t> bytes;
+  if (!ProjectOpen(file, bytes)) return 0;
+  ClearModello(1);
+  ClearErrors();
+  ClearAnalisi();
+  ClearTiranti();
+  ZuReader r(bytes.data(), bytes.size());
+  if (!LeggiModello(r)) {
+    ClearLavoro();
+    Avvisa(kMsgNonValido);
+    return 0;
+  }
+  AvvisaPuntoniPositivi();
+  const std::int32_t v = TestataDati.versione;
+  RiparaModello(v);
+  LeggiRisultati(r, v);
+  AvvisaFessurazione(v);
+  LavoroModificato = 0;
+  return 1;
+}
+
+std::vector<std::uint8_t> ProjectBytes() {
+  SincronizzaConteggi();
+  TestataDati = TESTATA_DATI();
+  ZuWriter w;
+  TestataDati.Write(w);
+  ScriviGenerali(w);
+  ScriviGeometria(w);
+  ScriviDisegno(w);
+  ScriviSostegni(w);
+  if (Lavoro.risultati) WriteRisultatiFile(w);
+  return w.Take();
+}
+
+int ProjectSave() {
+  const std::vector<std::uint8_t> bytes = ProjectBytes();
+  const std::string file = CartellaLavoro.GetCartellaLavoro() + "/" + kNomeFileDati;
+  // What the loader would refuse at once is never written over a project.
+  std::string errore;
+  if (bytes.size() <= kDimensioneMinima || !SaveFileAtomic(file, bytes, &errore)) {
+    Avvisa(kMsgApertura);
+    return 0;
+  }
+  LavoroModificato = 0;
+  return 1;
+}
+
+int UpdateNumeroTiranti() {
+  int cambiate = 0;
+  for (FILE_TIRANTI& f : FileTiranti) {
+    const std::int32_t prima = f.nTiranti;
+    f.CalcolaNumeroTiranti();
+    if (f.nTiranti != prima) ++cambiate;
+  }
+  return cambiate;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The project data file "dati.dat" in the job folder: its header and the
+// tests made before reading, the model blocks in their fixed order (with the
+// forms of older date-versions), the repairs and warnings after reading, and
+// the writing of the whole project. The stored results that follow the model
+// blocks are read and written by Zu_filesrisultati, which also holds the
+// file-reading switches (OpzLetturaRisultati ...).
+//
+// Nothing read from a file is trusted: every count is bounded by the bytes
+// left and by the model's limits, and a file that does not fit is refused
+// with "File dati non valido!!", leaving the model cleared.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ZuReader;
+class ZuWriter;
+
+// The 28-byte header at the start of the file.
+struct TESTATA_DATI {
+  static constexpr std::size_t kStoredSize = 28;
+  static constexpr std::size_t kMagicSize = 20;
+  // The date-version this release writes, as yyyymmdd.
+  static constexpr std::int32_t kVersioneCorrente = 20230928;
+
+  std::string magic = "MM VELMO QOR 16.0";
+  std::int32_t versione = kVersioneCorrente;
+  std::int32_t riservato = 0;
+
+  void Write(ZuWriter& w) const;
+  bool Read(ZuReader& r);
+};
+
+// The header of the last file read or written: its date-version governs the
+// readers of the blocks that changed over the releases.
+extern TESTATA_DATI TestataDati;
+
+// Loads the data file at `path` into `bytes` when it passes the tests made
+// before reading (it exists and opens, is longer than 216 bytes, and carries
+// a known magic); otherwise tells the user why and returns 0.
+int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes);
+
+// Finds the data file of the job folder (`CartellaLavoro`), reads it into the
+// model and repairs it. The data file is looked for in the job folder, then
+// in the folder of the job's name under the current folder (which becomes
+// the job folder), and last the chosen path `path` itself is taken as the
+// data file (`bareFile` 1). Returns 1, or 0: when the file is missing or
+// fails the first tests the model is unchanged; when its body does not fit
+// the model is left cleared.
+int ProjectLoad(const std::string& path, int& bareFile);
+
+// Writes the whole project to "dati.dat" in the job folder, atomically: on
+// failure the previous file stays as it was, the user is told, the project
+// stays modified and 0 is returned. Returns 1 on success.
+int ProjectSave();
+
+// The project as the data file holds it (header, model blocks, results).
+std::vector<std::uint8_t> ProjectBytes();
+
+// Recomputes the anchors of every row from the wall's length in plan, the
+// row's clearance, spacing and alignment and its type's drilling diameter;
+// returns the number of rows whose count changed.
+int UpdateNumeroTiranti();

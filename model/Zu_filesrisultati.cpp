@@ -1,0 +1,742 @@
+#include "model/Zu_filesrisultati.h"
+
+#include <array>
+#include <type_traits>
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/U_errori.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_stream.h"
+#include "model/Armatura.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/Risultati.h"
+#include "model/DiagrammiCarichi.h"
+#include "model/Estremi.h"
+#include "model/Inviluppi.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Stabilita.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "model/Vincolo.h"
+
+std::int32_t OpzLetturaRisultati = 1;
+std::int32_t OpzLetturaGrafica = 1;
+std::int32_t OpzLetturaArmature = 1;
+
+namespace {
+
+// Date-versions at which the stored results changed form.
+constexpr std::int32_t kVersioneGriglia = 20180309;  // circle grid; reinforcement of 248 bytes
+constexpr std::int32_t kVersioneCorpoRigido = 20180404;
+constexpr std::int32_t kVersionePortanza = 20190527;
+constexpr std::int32_t kVersioneFlagCordoli = 20190725;
+constexpr std::int32_t kVersioneVerifiche = 20200508;  // section and capping-beam checks at full size
+constexpr std::int32_t kVersioneDueTabelle = 20200511;
+constexpr std::int32_t kVersioneControlloCordoli1 = 20150512;
+constexpr std::int32_t kVersioneControlloCordoli2 = 20211213;
+
+constexpr std::size_t kVerificaSezione = 232;
+constexpr std::size_t kVerificaSezioneVecchia = 216;
+constexpr std::size_t kCordoloVecchio = 208;
+constexpr std::size_t kArmaturaVecchia = 224;
+constexpr std::size_t kCorpoRigidoCorto = 144;
+
+// Every step stores at least its pressure block (int32 and four empty
+// lists) and its shortest rigid-body record, so a step count beyond the
+// bytes left over that size cannot be genuine; the hard cap keeps a large
+// damaged file from asking for millions of step records.
+constexpr std::size_t kMinimoPasso = 4 + 4 * 4 + kCorpoRigidoCorto;
+constexpr std::int32_t kMaxPassi = 100000;
+// The stability grid size is 1 to 100.
+constexpr std::int32_t kMaxMaglia = 100;
+// The shortest stored circle: its doubles, centre and two empty counts.
+constexpr std::size_t kMinimoCerchio = 4 * 8 + 16 + 4 + 4;
+
+const char* const kMessaggioFallita = "Lettura risultati fallita.";
+const char* const kMessaggioPortanza =
+    "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.";
+
+std::function<void(int)> ControlloCordoli;
+
+// Stored forms of the per-step records that the model's queries read.
+void Scrivi(ZuWriter& w, const MOLLA_PASSO& m) {
+  for (double v : {m.Motore0, m.Quota, m.Pressione}) w.WriteDouble(v);
+  w.WriteInt32(m.Plasticizzata);
+  w.WriteZeros(4);
+  w.WriteDouble(m.ReazioneMonte);
+  w.WriteDouble(m.ReazioneValle);
+}
+bool Leggi(ZuReader& r, MOLLA_PASSO& m) {
+  for (double* v : {&m.Motore0, &m.Quota, &m.Pressione}) r.ReadDouble(*v);
+  r.ReadInt32(m.Plasticizzata);
+  r.Skip(4);
+  r.ReadDouble(m.ReazioneMonte);
+  return r.ReadDouble(m.ReazioneValle);
+}
+constexpr std::size_t Dimensione(const MOLLA_PASSO*) { return 48; }
+
+void Scrivi(ZuWriter& w, const IDRAULICA_PASSO& d) {
+  for (double v : d.Valori) w.WriteDouble(v);
+  w.WriteInt32(d.NumeroPuntiMonte);
+  w.WriteInt32(d.NumeroPuntiValle);
+  for (const cPoint2D& p : d.Monte) WriteItem(w, p);
+  for (const cPoint2D& p : d.Valle) WriteItem(w, p);
+}
+bool Leggi(ZuReader& r, IDRAULICA_PASSO& d) {
+  for (double& v : d.Valori) r.ReadDouble(v);
+  r.ReadInt32(d.NumeroPuntiMonte);
+  r.ReadInt32(d.NumeroPuntiValle);
+  for (cPoint2D& p : d.Monte) ReadItem(r, p);
+  for (cPoint2D& p : d.Valle) ReadItem(r, p);
+  return r.Ok();
+}
+constexpr std::size_t Dimensione(const IDRAULICA_PASSO*) { return 200; }
+
+void Scrivi(ZuWriter& w, const REAZIONE_VINCOLO& v) {
+  for (double x : {v.R, v.M, v.U}) w.WriteDouble(x);
+  w.WriteInt32(v.Attivo);
+  w.WriteInt32(v.Riservato);
+}
+bool Leggi(ZuReader& r, REAZIONE_VINCOLO& v) {
+  for (double* x : {&v.R, &v.M, &v.U}) r.ReadDouble(*x);
+  r.ReadInt32(v.Attivo);
+  return r.ReadInt32(v.Riservato);
+}
+constexpr std::size_t Dimensione(const REAZIONE_VINCOLO*) { return 32; }
+
+void Scrivi(ZuWriter& w, const FESSURE_NODO& f) {
+  for (double x : {f.Y, f.Motore, f.S, f.Esm, f.Wk}) w.WriteDouble(x);
+}
+bool Leggi(ZuReader& r, FESSURE_NODO& f) {
+  for (double* x : {&f.Y, &f.Motore, &f.S, &f.Esm, &f.Wk}) r.ReadDouble(*x);
+  return r.Ok();
+}
+constexpr std::size_t Dimensione(const FESSURE_NODO*) { return 40; }
+
+// The 29 doubles of a section check in stored order, the step index standing
+// in for the nineteenth.
+template <class V, class D = std::conditional_t<std::is_const_v<V>, const double*, double*>>
+std::array<D, 28> DoppiVerifica(V& v) {
+  return {&v.SigmaF,    &v.SigmaF2,   &v.SigmaStaffe, &v.SigmaC,      &v.Tau,
+          &v.Utilizzo,  &v.FsFlessione, &v.Mu,        &v.Nu,          &v.VRd,
+          &v.FsTaglio,  &v.Vcd,       &v.Vwd,         &v.VRcd,        &v.VRsd,
+          &v.riservato15, &v.RapportoFlessione, &v.RapportoTaglio, &v.RapportoC,
+          &v.RapportoTau, &v.RapportoF, &v.RapportoF2, &v.RapportoStaffe,
+          &v.AreaFaccia2, &v.AreaFaccia1, &v.riservato26, &v.CotTheta, &v.riservato28};
+}
+constexpr std::size_t kDoppiPrimaDelPasso = 18;
+
+void Scrivi(ZuWriter& w, const VERIFICA_SEZIONE& v) {
+  const auto d = DoppiVerifica(v);
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    if (i == kDoppiPrimaDelPasso) {
+      w.WriteInt32(v.Passo);
+      w.WriteInt32(v.riservatoPasso);
+    }
+    w.WriteDouble(*d[i]);
+  }
+}
+bool Leggi(ZuReader& r, VERIFICA_SEZIONE& v) {
+  const auto d = DoppiVerifica(v);
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    if (i == kDoppiPrimaDelPasso) {
+      r.ReadInt32(v.Passo);
+      r.ReadInt32(v.riservatoPasso);
+    }
+    r.ReadDouble(*d[i]);
+  }
+  return r.Ok();
+}
+constexpr std::size_t Dimensione(const VERIFICA_SEZIONE*) { return kVerificaSezione; }
+
+template <std::size_t N>
+void Scrivi(ZuWriter& w, const RecordGrezzo<N>& g) {
+  WriteItem(w, g);
+}
+template <std::size_t N>
+bool Leggi(ZuReader& r, RecordGrezzo<N>& g) {
+  return ReadItem(r, g);
+}
+template <std::size_t N>
+constexpr std::size_t Dimensione(const RecordGrezzo<N>*) {
+  return N;
+}
+
+template <class T>
+constexpr std::size_t DimensioneDi = Dimensione(static_cast<const T*>(nullptr));
+
+// True when `n` items of `size` bytes can still be in the reader.
+bool Entrano(const ZuReader& r, std::int64_t n, std::size_t size) {
+  return n >= 0 && std::uint64_t(n) <= r.Left() / std::max<std::size_t>(size, 1);
+}
+
+// Reads n items of at least `size` stored bytes each with `leggi` into a
+// fresh vector, after checking that they can be there.
+template <class T, class F>
+bool LeggiVettore(ZuReader& r, std::int64_t n, std::size_t size, std::vector<T>& out, F leggi) {
+  if (!Entrano(r, n, size)) {
+    r.Fail();
+    return false;
+  }
+  std::vector<T> v(static_cast<std::size_t>(n));
+  for (T& item : v)
+    if (!leggi(item) || !r.Ok()) {
+      r.Fail();
+      return false;
+    }
+  out.swap(v);
+  return true;
+}
+
+// A record of which an older file holds only the first `letti` bytes: read
+// as the current record padded with zeros.
+template <class T>
+bool LeggiCorto(ZuReader& r, T& x, std::size_t letti) {
+  std::vector<std::uint8_t> immagine(DimensioneDi<T>, 0);
+  if (!r.ReadBytes(immagine.data(), std::min(letti, immagine.size()))) return false;
+  ZuReader breve(immagine.data(), immagine.size());
+  return Leggi(breve, x);
+}
+
+template <class T>
+bool LeggiRecord(ZuReader& r, std::int64_t n, std::vector<T>& out,
+                 std::size_t letti = DimensioneDi<T>) {
+  return LeggiVettore(r, n, letti, out, [&](T& x) { return LeggiCorto(r, x, letti); });
+}
+
+template <class T>
+const T& Oppure(const std::vector<T>& v, std::size_t i) {
+  static const T vuoto{};
+  return i < v.size() ? v[i] : vuoto;
+}
+
+std::int32_t NonNegativo(std::int32_t n) { return std::max(n, 0); }
+
+// Everything the reader fills before it is made the model's.
+struct Letti {
+  RISULTATI_ANALISI analisi;
+  Lista<cRisPortanza> portanza;
+  bool portanzaVecchia = false;
+  std::vector<PRESSIONI_PASSO> pressioni;
+  std::vector<CORPO_RIGIDO> corpoRigido;
+  std::vector<PASSO_ANALISI> passi;
+  std::array<std::vector<CERCHIO_CRITICO>, 2> cerchi;
+  std::vector<std::vector<CERCHIO_CRITICO>> griglia;
+  ARMATURA_PARATIA armatura;
+  std::vector<FERRO_MURO> ferri;
+  std::vector<std::array<LPointR, 3>> diagrammi;
+  std::vector<RISULTATI_TIRANTE> tiranti;
+  std::vector<cFilePuntoni> puntoni;
+  std::vector<std::vector<SOLLECITAZIONI_NODO>> sollecitazioni;
+  std::vector<std::vector<MOLLA_PASSO>> pressioniNodi;
+  std::vector<std::vector<SPOSTAMENTI_NODO>> spostamenti;
+  std::vector<std::vector<MOLLA_PASSO>> carichi;
+  std::vector<IDRAULICA_PASSO> idraulica;
+  std::vector<std::vector<VERIFICA_SEZIONE>> verifiche;
+  std::vector<std::vector<DETTAGLIO_FESSURAZIONE>> dettaglio;
+  std::vector<std::vector<FESSURE_NODO>> fessurazione;
+  std::vector<std::vector<REAZIONE_VINCOLO>> vincoli;
+  std::vector<LPointR> nodi;
+  std::vector<Lista<ELEMENTO>> modello;
+  std::vector<VERIFICA_CORDOLO> cordoli;
+  std::vector<REC_ERRORE> errori;
+};
+
+// Present with reinforcement results, except on a wall with a stem wall on
+// top and no anchor rows, whose capping beams are not checked.
+bool CordoliMemorizzati() { return Lavoro.risultatiArmature && FindTiranteCordolo(-1) != -1; }
+
+class Lettore {
+ public:
+  Lettore(ZuReader& r, std::int32_t versione) : r_(r), versione_(versione) {}
+
+  bool LeggiTutto(Letti& l);
+
+ private:
+  std::size_t Passi() const { return std::size_t(l_->analisi.NumeroPassi); }
+  std::int32_t Punti() const { return l_->analisi.NumeroPuntiPressione; }
+
+  bool Intestazione();
+  bool Portanza();
+  bool Pressioni();
+  bool CorpoRigido();
+  bool Steps();
+  bool Cerchio(CERCHIO_CRITICO& c) { return c.Read(r_, versione_); }
+  bool Cerchi();
+  bool Griglia();
+  bool Armatura();
+  bool Diagrammi();
+  bool Tiranti();
+  bool Puntoni();
+  bool Nodi();
+  bool NodiPasso(std::size_t s);
+  bool Idraulica();
+  bool Verifiche();
+  bool VerificheSezione();
+  bool Fessurazione();
+  bool Reazioni();
+  bool Modello();
+  bool Cordoli();
+  bool Errori();
+
+  ZuReader& r_;
+  std::int32_t versione_;
+  Letti* l_ = nullptr;
+};
+
+bool Lettore::LeggiTutto(Letti& l) {
+  l_ = &l;
+  return Intestazione() && Portanza() && Pressioni() && CorpoRigido() && Steps() && Cerchi() &&
+         Griglia() && Armatura() && Diagrammi() && Tiranti() && Puntoni() && Nodi() &&
+         Idraulica() && Verifiche() && Reazioni() && Modello() && Cordoli() && Errori();
+}
+
+bool Lettore::Intestazione() {
+  if (!l_->analisi.Read(r_, Lavoro.nNodi)) return false;
+  const std::int32_t s = l_->analisi.NumeroPassi;
+  if (s > kMaxPassi || !Entrano(r_, s, kMinimoPasso)) r_.Fail();
+  return r_.Ok();
+}
+
+bool Lettore::Portanza() {
+  if (versione_ >= kVersionePortanza) return l_->portanza.Read(r_);
+  // Older files kept one value per step, the tip and design capacity alike.
+  r_.Skip(4);
+  Lista<double> valori;
+  if (!valori.Read(r_)) return false;
+  l_->portanza.SetCount(valori.Count());
+  for (std::int32_t i = 0; i < valori.Count(); ++i) {
+    const double v = valori[i];
+    l_->portanza[i].punta = cPoint2D(v, v);
+    l_->portanza[i].progetto = cPoint2D(v, v);
+  }
+  l_->portanzaVecchia = true;
+  return true;
+}
+
+bool Lettore::Pressioni() {
+  return LeggiVettore(r_, l_->analisi.NumeroPassi, kMinimoPasso, l_->pressioni,
+                      [&](PRESSIONI_PASSO& p) {
+                        r_.ReadInt32(p.PrimoPuntoValle);
+                        for (Lista<double>* d : {&p.AttivaMonte, &p.AttivaValle, &p.PassivaMonte,
+                                                 &p.PassivaValle})
+                          if (!d->Read(r_)) return false;
+                        return true;
+                      });
+}
+
+bool Lettore::CorpoRigido() {
+  if (versione_ >= kVersioneCorpoRigido) return LeggiRecord(r_, l_->analisi.NumeroPassi, l_->corpoRigido);
+  if (!LeggiRecord(r_, l_->analisi.NumeroPassi, l_->corpoRigido, kCorpoRigidoCorto)) return false;
+  // The shorter record gains copies of its first and seventh values.
+  for (CORPO_RIGIDO& c : l_->corpoRigido) {
+    c.SetDouble(kCorpoRigidoCorto, c.Double(0));
+    c.SetDouble(kCorpoRigidoCorto + 24, c.Double(48));
+  }
+  return true;
+}
+
+bool Lettore::Steps() {
+  return LeggiVettore(r_, l_->analisi.NumeroPassi, 1, l_->passi,
+                      [&](PASSO_ANALISI& p) { return p.Read(r_, versione_); });
+}
+
+bool Lettore::Cerchi() {
+  const auto leggi = [&](CERCHIO_CRITICO& c) { return Cerchio(c); };
+  if (!LeggiVettore(r_, l_->analisi.NumeroPassi, kMinimoCerchio, l_->cerchi[0], leggi)) return false;
+  if (versione_ >= kVersioneDueTabelle)
+    return LeggiVettore(r_, l_->analisi.NumeroPassi, kMinimoCerchio, l_->cerchi[1], leggi);
+  // Older files held one table: the second is its copy.
+  l_->cerchi[1] = l_->cerchi[0];
+  return true;
+}
+
+bool Lettore::Griglia() {
+  if (versione_ < kVersioneGriglia || r_.Int32() != 1) return r_.Ok();
+  const std::int32_t g = OpzioniAnalisi.puntiMaglia;
+  if (g < 0 || g > kMaxMaglia) {
+    r_.Fail();
+    return false;
+  }
+  const std::int64_t perPasso = 3 * std::int64_t(g) * g;
+  const std::size_t minimo = std::size_t(perPasso) * kMinimoCerchio;
+  return LeggiVettore(r_, l_->analisi.NumeroPassi, std::max<std::size_t>(minimo, 1), l_->griglia,
+                      [&](std::vector<CERCHIO_CRITICO>& cerchi) {
+                        return LeggiVettore(r_, perPasso, kMinimoCerchio, cerchi,
+                                            [&](CERCHIO_CRITICO& c) { return Cerchio(c); });
+                      });
+}
+
+bool Lettore::Armatura() {
+  if (versione_ >= kVersioneGriglia) {
+    if (!l_->armatura.Read(r_)) return false;
+  } else {
+    // The older record is the current one cut short: read it padded with zeros.
+    std::array<std::uint8_t, ARMATURA_PARATIA::kStoredSize> immagine{};
+    if (!r_.ReadBytes(immagine.data(), kArmaturaVecchia)) return false;
+    ZuReader breve(immagine.data(), immagine.size());
+    if (!l_->armatura.Read(breve)) {
+      r_.Fail();
+      return false;
+    }
+  }
+  return LeggiVettore(r_, l_->armatura.nFerriMuro, FERRO_MURO::kStoredSize, l_->ferri,
+                      [&](FERRO_MURO& f) { return ReadItem(r_, f); });
+}
+
+bool Lettore::Diagrammi() {
+  const std::int64_t m = Punti();
+  const std::size_t perPasso = std::size_t(3 * m + 3) * 16;
+  return LeggiVettore(r_, l_->analisi.NumeroPassi, perPasso, l_->diagrammi,
+                      [&](std::array<LPointR, 3>& d) {
+                        for (std::size_t k = 0; k < 3; ++k) {
+                          d[k] = LPointR(std::int32_t(m + (k == 2 ? 3 : 0)));
+                          for (std::int32_t i = 0; i < d[k].Count(); ++i) ReadItem(r_, d[k][i]);
+                        }
+                        return r_.Ok();
+                      });
+}
+
+bool Lettore::Tiranti() {
+  std::int32_t fila = 0;
+  return LeggiVettore(r_, FileTiranti.Count(), 4 + 7 * 8 + 8 * 4, l_->tiranti,
+                      [&](RISULTATI_TIRANTE& t) {
+                        t.fila = fila++;
+                        return t.Read(r_, versione_);
+                      });
+}
+
+bool Lettore::Puntoni() {
+  l_->puntoni = FilePuntoni;
+  for (cFilePuntoni& p : l_->puntoni)
+    if (!p.ReadRisultati(r_, l_->analisi.NumeroPassi)) return false;
+  return true;
+}
+
+bool Lettore::Nodi() {
+  const std::size_t s = Passi();
+  l_->sollecitazioni.resize(s);
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA) {
+    l_->pressioniNodi.resize(s);
+    l_->spostamenti.resize(s);
+    l_->carichi.resize(s);
+  }
+  for (std::size_t i = 0; i < s; ++i)
+    if (!NodiPasso(i)) return false;
+  return true;
+}
+
+bool Lettore::NodiPasso(std::size_t s) {
+  const PASSO_ANALISI& p = l_->passi[s];
+  auto leggiSollecitazione = [&](SOLLECITAZIONI_NODO& n) {
+    for (double* v : {&n.Y, &n.M, &n.T, &n.N}) r_.ReadDouble(*v);
+    return true;
+  };
+  if (!LeggiVettore(r_, p.NumeroNodi, 32, l_->sollecitazioni[s], leggiSollecitazione)) return false;
+  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return true;
+  auto leggiSpostamento = [&](SPOSTAMENTI_NODO& n) {
+    for (double* v : {&n.U, &n.V, &n.Rotazione}) r_.ReadDouble(*v);
+    return true;
+  };
+  return LeggiRecord(r_, p.NumeroPressioni, l_->pressioniNodi[s]) &&
+         LeggiVettore(r_, Lavoro.nNodi, 24, l_->spostamenti[s], leggiSpostamento) &&
+         (p.NumeroCarichi <= 0 || LeggiRecord(r_, p.NumeroCarichi, l_->carichi[s]));
+}
+
+bool Lettore::Idraulica() {
+  return !Lavoro.falda || LeggiRecord(r_, l_->analisi.NumeroPassi, l_->idraulica);
+}
+
+bool Lettore::Verifiche() {
+  if (!Lavoro.risultatiArmature) return true;
+  return VerificheSezione() && Fessurazione();
+}
+
+// The section checks of every step and, with several steps, the limit-state
+// and the service envelopes over the model's nodes.
+bool Lettore::VerificheSezione() {
+  const std::size_t size = versione_ >= kVersioneVerifiche ? kVerificaSezione : kVerificaSezioneVecchia;
+  const std::size_t s = Passi();
+  l_->verifiche.resize(s > 1 ? s + 2 : s);
+  for (std::size_t i = 0; i < l_->verifiche.size(); ++i) {
+    const std::int32_t n = i < s ? l_->passi[i].NumeroNodi : Lavoro.nNodi;
+    if (!LeggiRecord(r_, n, l_->verifiche[i], size)) return false;
+  }
+  return true;
+}
+
+bool Lettore::Fessurazione() {
+  if (r_.Int32() != 1) return r_.Ok();
+  const std::size_t s = Passi();
+  l_->dettaglio.resize(s);
+  l_->fessurazione.resize(s);
+  auto leggiDettaglio = [&](DETTAGLIO_FESSURAZIONE& d) {
+    r_.ReadBytes(d.testa.data(), d.testa.size());
+    std::int32_t k = 0;
+    if (!r_.ReadCount(k, 4)) return false;
+    d.interi.resize(std::size_t(k));
+    for (std::int32_t& v : d.interi) r_.ReadInt32(v);
+    return r_.ReadBytes(d.coda.data(), d.coda.size());
+  };
+  for (std::size_t i = 0; i < s; ++i)
+    if (!LeggiVettore(r_, l_->passi[i].NumeroNodi, 128 + 4 + 32, l_->dettaglio[i], leggiDettaglio))
+      return false;
+  for (std::size_t i = 0; i < s; ++i)
+    if (!LeggiRecord(r_, l_->passi[i].NumeroNodi, l_->fessurazione[i])) return false;
+  return true;
+}
+
+bool Lettore::Reazioni() {
+  const std::size_t perVincolo = std::max<std::size_t>(Passi() * 32, 1);
+  return LeggiVettore(r_, Vincoli.Count(), perVincolo, l_->vincoli,
+                      [&](std::vector<REAZIONE_VINCOLO>& v) {
+                        return LeggiRecord(r_, l_->analisi.NumeroPassi, v);
+                      });
+}
+
+bool Lettore::Modello() {
+  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return true;
+  const std::size_t s = Passi();
+  l_->nodi.resize(s);
+  l_->modello.resize(s);
+  for (std::size_t i = 0; i < s; ++i) {
+    if (!l_->nodi[i].Read(r_) || !l_->modello[i].Read(r_)) return false;
+    // An element's link to its step's points is its position here.
+    for (ELEMENTO& e : l_->modello[i]) std::fill_n(e.byte.begin(), 4, std::uint8_t(0));
+  }
+  return true;
+}
+
+bool Lettore::Cordoli() {
+  if (!CordoliMemorizzati()) return true;
+  if (versione_ >= kVersioneFlagCordoli && r_.Int32() != 1) return r_.Ok();
+  if (Lavoro.nCordoli > NUMERO_CORDOLI) {
+    r_.Fail();
+    return false;
+  }
+  const std::size_t size = versione_ >= kVersioneVerifiche ? VERIFICA_CORDOLO::kStoredSize : kCordoloVecchio;
+  return LeggiRecord(r_, Lavoro.nCordoli, l_->cordoli, size);
+}
+
+bool Lettore::Errori() {
+  if (Lavoro.nErrori > kMaxErrori) {
+    r_.Fail();
+    return false;
+  }
+  return LeggiVettore(r_, Lavoro.nErrori, StoredSize(std::type_identity<REC_ERRORE>{}), l_->errori,
+                      [&](REC_ERRORE& e) { return ReadItem(r_, e); });
+}
+
+void AdottaPuntoni(const std::vector<cFilePuntoni>& letti) {
+  for (std::size_t i = 0; i < letti.size() && i < FilePuntoni.size(); ++i) {
+    cFilePuntoni& p = FilePuntoni[i];
+    const cFilePuntoni& q = letti[i];
+    p.PassoCritico = q.PassoCritico;
+    p.CaricoCritico = q.CaricoCritico;
+    p.ValoreAggiuntivo = q.ValoreAggiuntivo;
+    p.Sforzo = q.Sforzo;
+    p.Spostamento = q.Spostamento;
+    p.IndiciPasso = q.IndiciPasso;
+    p.Estesi1 = q.Estesi1;
+    p.Estesi2 = q.Estesi2;
+  }
+}
+
+// The reinforcement checks of what was read, kept only when asked for.
+void AdottaArmature(Letti& l) {
+  RisVerifiche.swap(l.verifiche);
+  RisCordoli.swap(l.cordoli);
+  RisDettaglioFessurazione.swap(l.dettaglio);
+  RisFessurazione.swap(l.fessurazione);
+}
+
+void Adotta(Letti& l, bool armature) {
+  RisultatiAnalisi = std::move(l.analisi);
+  RisultatiPortanza = std::move(l.portanza);
+  PressioniPassi.swap(l.pressioni);
+  RisCorpoRigido.swap(l.corpoRigido);
+  PassiAnalisi.swap(l.passi);
+  CerchiCritici.swap(l.cerchi);
+  GrigliaCerchi.swap(l.griglia);
+  ArmaturaParatia = l.armatura;
+  FerriMuro.swap(l.ferri);
+  DiagrammiPressione.swap(l.diagrammi);
+  RisTiranti.swap(l.tiranti);
+  AdottaPuntoni(l.puntoni);
+  RisSollecitazioni.swap(l.sollecitazioni);
+  RisPressioni.swap(l.pressioniNodi);
+  RisSpostamenti.swap(l.spostamenti);
+  RisCarichi.swap(l.carichi);
+  RisIdraulica.swap(l.idraulica);
+  RisVincoli.swap(l.vincoli);
+  NumeroRisultatiVincoli = std::int32_t(RisVincoli.size());
+  NodiPassi.swap(l.nodi);
+  ModelloPassi.swap(l.modello);
+  if (armature) AdottaArmature(l);
+  ElencoErrori.Clear();
+  for (const REC_ERRORE& e : l.errori) ElencoErrori.Add(e);
+}
+
+void ControllaCordoliVecchi(std::int32_t versione) {
+  if (!ControlloCordoli || !Lavoro.risultatiArmature) return;
+  if (versione < kVersioneControlloCordoli1) ControlloCordoli(1);
+  if (versione < kVersioneControlloCordoli2) ControlloCordoli(1);
+}
+
+// What the results carry only implicitly: the load diagrams of a check
+// problem, the extremes of the diagrams, of the failure wedges and of the
+// limit pressures.
+void Ricostruisci() {
+  DiagrammiCarichi.clear();
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA)
+    for (std::size_t s = 0; s < PassiAnalisi.size(); ++s)
+      PassiAnalisi[s].NumeroPuntiCarichi = CalcolaDiagrammaCarichi(std::int32_t(s));
+  CalcolaEstremiPassi();
+  CalcolaEstremiCunei();
+  CalcolaEstremiPressioni();
+}
+
+// ---- writing ----
+
+template <class T, class F>
+void ScriviN(const std::vector<T>& v, std::int32_t n, F scrivi) {
+  for (std::size_t i = 0; i < std::size_t(NonNegativo(n)); ++i) scrivi(Oppure(v, i));
+}
+
+template <class T>
+void ScriviRecord(ZuWriter& w, const std::vector<T>& v, std::int32_t n) {
+  ScriviN(v, n, [&](const T& x) { Scrivi(w, x); });
+}
+
+void ScriviPressioni(ZuWriter& w, std::size_t s) {
+  const PRESSIONI_PASSO& p = Oppure(PressioniPassi, s);
+  w.WriteInt32(p.PrimoPuntoValle);
+  for (const Lista<double>* d : {&p.AttivaMonte, &p.AttivaValle, &p.PassivaMonte, &p.PassivaValle})
+    d->Write(w);
+}
+
+void ScriviCerchi(ZuWriter& w, const std::vector<CERCHIO_CRITICO>& cerchi, std::int64_t n) {
+  for (std::int64_t i = 0; i < n; ++i) Oppure(cerchi, std::size_t(i)).Write(w);
+}
+
+void ScriviGriglia(ZuWriter& w, std::size_t passi) {
+  const bool presente = !GrigliaCerchi.empty();
+  w.WriteInt32(presente ? 1 : 0);
+  const std::int64_t g = OpzioniAnalisi.puntiMaglia;
+  for (std::size_t s = 0; presente && s < passi; ++s) ScriviCerchi(w, Oppure(GrigliaCerchi, s), 3 * g * g);
+}
+
+void ScriviDiagrammi(ZuWriter& w, std::size_t s, std::int32_t m) {
+  static const std::array<LPointR, 3> vuoti{};
+  const std::array<LPointR, 3>& d = s < DiagrammiPressione.size() ? DiagrammiPressione[s] : vuoti;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::int32_t n = m + (k == 2 ? 3 : 0);
+    for (std::int32_t i = 0; i < n; ++i) WriteItem(w, i < d[k].Count() ? d[k][i] : cPoint2D());
+  }
+}
+
+void ScriviNodi(ZuWriter& w, std::size_t s) {
+  const PASSO_ANALISI& p = Oppure(PassiAnalisi, s);
+  ScriviN(Oppure(RisSollecitazioni, s), p.NumeroNodi, [&](const SOLLECITAZIONI_NODO& n) {
+    for (double v : {n.Y, n.M, n.T, n.N}) w.WriteDouble(v);
+  });
+  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return;
+  ScriviRecord(w, Oppure(RisPressioni, s), p.NumeroPressioni);
+  ScriviN(Oppure(RisSpostamenti, s), Lavoro.nNodi, [&](const SPOSTAMENTI_NODO& n) {
+    for (double v : {n.U, n.V, n.Rotazione}) w.WriteDouble(v);
+  });
+  if (p.NumeroCarichi > 0) ScriviRecord(w, Oppure(RisCarichi, s), p.NumeroCarichi);
+}
+
+void ScriviFessurazione(ZuWriter& w, std::size_t passi) {
+  const bool presenti = !RisDettaglioFessurazione.empty();
+  w.WriteInt32(presenti ? 1 : 0);
+  if (!presenti) return;
+  for (std::size_t s = 0; s < passi; ++s)
+    ScriviN(Oppure(RisDettaglioFessurazione, s), Oppure(PassiAnalisi, s).NumeroNodi,
+            [&](const DETTAGLIO_FESSURAZIONE& d) {
+              w.WriteBytes(d.testa.data(), d.testa.size());
+              w.WriteInt32(std::int32_t(d.interi.size()));
+              for (std::int32_t v : d.interi) w.WriteInt32(v);
+              w.WriteBytes(d.coda.data(), d.coda.size());
+            });
+  for (std::size_t s = 0; s < passi; ++s)
+    ScriviRecord(w, Oppure(RisFessurazione, s), Oppure(PassiAnalisi, s).NumeroNodi);
+}
+
+void ScriviVerifiche(ZuWriter& w, std::size_t passi) {
+  const std::size_t slot = passi > 1 ? passi + 2 : passi;
+  for (std::size_t i = 0; i < slot; ++i)
+    ScriviRecord(w, Oppure(RisVerifiche, i), i < passi ? Oppure(PassiAnalisi, i).NumeroNodi : Lavoro.nNodi);
+  ScriviFessurazione(w, passi);
+}
+
+void ScriviModello(ZuWriter& w, std::size_t s) {
+  Oppure(NodiPassi, s).Write(w);
+  const Lista<ELEMENTO>& elementi = Oppure(ModelloPassi, s);
+  w.WriteInt32(elementi.Count());
+  for (const ELEMENTO& e : elementi) {
+    w.WriteZeros(4);
+    w.WriteBytes(e.byte.data() + 4, e.byte.size() - 4);
+  }
+}
+
+void ScriviCordoli(ZuWriter& w) {
+  const bool presenti = !RisCordoli.empty();
+  w.WriteInt32(presenti ? 1 : 0);
+  if (presenti) ScriviRecord(w, RisCordoli, Lavoro.nCordoli);
+}
+
+}  // namespace
+
+void SetControlloCordoli(std::function<void(int)> controllo) { ControlloCordoli = std::move(controllo); }
+
+bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
+  Letti letti;
+  if (!Lettore(r, versione).LeggiTutto(letti)) {
+    Lavoro.risultati = 0;
+    Lavoro.nErrori = 0;
+    MsgOk(kMessaggioFallita, "");
+    return false;
+  }
+  const bool armature = Lavoro.risultatiArmature && OpzLetturaArmature;
+  if (!OpzLetturaArmature) Lavoro.risultatiArmature = 0;
+  const bool portanzaVecchia = letti.portanzaVecchia;
+  Adotta(letti, armature);
+  if (portanzaVecchia && Lavoro.IsNTC()) MsgOk(kMessaggioPortanza, "");
+  ControllaCordoliVecchi(versione);
+  Ricostruisci();
+  return true;
+}
+
+void WriteRisultatiFile(ZuWriter& w) {
+  RisultatiAnalisi.Write(w, Lavoro.nNodi);
+  const std::size_t passi = std::size_t(NonNegativo(RisultatiAnalisi.NumeroPassi));
+  RisultatiPortanza.Write(w);
+  for (std::size_t s = 0; s < passi; ++s) ScriviPressioni(w, s);
+  ScriviRecord(w, RisCorpoRigido, std::int32_t(passi));
+  for (std::size_t s = 0; s < passi; ++s) Oppure(PassiAnalisi, s).Write(w);
+  for (const std::vector<CERCHIO_CRITICO>& tabella : CerchiCritici) ScriviCerchi(w, tabella, std::int64_t(passi));
+  ScriviGriglia(w, passi);
+  ArmaturaParatia.Write(w);
+  ScriviN(FerriMuro, ArmaturaParatia.nFerriMuro, [&](const FERRO_MURO& f) { WriteItem(w, f); });
+  for (std::size_t s = 0; s < passi; ++s) ScriviDiagrammi(w, s, RisultatiAnalisi.NumeroPuntiPressione);
+  ScriviN(RisTiranti, FileTiranti.Count(), [&](const RISULTATI_TIRANTE& t) { t.Write(w); });
+  for (const cFilePuntoni& p : FilePuntoni) p.WriteRisultati(w, std::int32_t(passi));
+  for (std::size_t s = 0; s < passi; ++s) ScriviNodi(w, s);
+  if (Lavoro.falda) ScriviRecord(w, RisIdraulica, std::int32_t(passi));
+  if (Lavoro.risultatiArmature) ScriviVerifiche(w, passi);
+  for (std::size_t v = 0; v < std::size_t(Vincoli.Count()); ++v)
+    ScriviRecord(w, Oppure(RisVincoli, v), std::int32_t(passi));
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA)
+    for (std::size_t s = 0; s < passi; ++s) ScriviModello(w, s);
+  if (CordoliMemorizzati()) ScriviCordoli(w);
+  if (Lavoro.nErrori != 0) WriteErrori(w);
+}

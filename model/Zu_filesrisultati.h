@@ -1,0 +1,42 @@
+#pragma once
+// The stored results in the project data file: the blocks that follow the
+// model when the project header says results are present. The loader reads
+// the model first and then hands the rest of the file to ReadRisultatiFile;
+// the saver appends WriteRisultatiFile's blocks after the model.
+
+#include <cstdint>
+#include <functional>
+
+class ZuReader;
+class ZuWriter;
+
+// The process-wide file-reading switches of the options dialog, each 1 at
+// program start and never stored: read the analysis results, open the
+// graphics window after a load, read the reinforcement results.
+extern std::int32_t OpzLetturaRisultati;
+extern std::int32_t OpzLetturaGrafica;
+extern std::int32_t OpzLetturaArmature;
+
+// Appends the result blocks in their current form. The counts come from the
+// project header (`nNodi`, `nCordoli`, `nErrori`, which the saver has set to
+// the error list's length) and from the results header; an array shorter
+// than its count is completed with zeroed records, so the file always agrees
+// with its headers.
+void WriteRisultatiFile(ZuWriter& w);
+
+// Reads the result blocks of a file of date-version `versione` into fresh
+// arrays and makes them the model's results. `risultatiArmature` of the
+// project header must still hold the file's value: with `OpzLetturaArmature`
+// off the reinforcement blocks are stepped over by their stored sizes and the
+// switch is cleared here.
+//
+// Every count is bounded by the bytes left and by the model's limits. On any
+// failure nothing is kept: `risultati` and `nErrori` become 0, "Lettura
+// risultati fallita." is shown, and false is returned; the model blocks read
+// before are untouched.
+bool ReadRisultatiFile(ZuReader& r, std::int32_t versione);
+
+// The capping-beam checks run again after reading the results of older files
+// (argument 1). The section checks install it; without it the stored check
+// records are kept as read.
+void SetControlloCordoli(std::function<void(int)> controllo);

@@ -1,0 +1,323 @@
+#include "model/U_importa.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "TempFolder.h"
+#include "model/Armatura.h"
+#include "model/Carico.h"
+#include "model/ClearLavoro.h"
+#include "model/Combinazione.h"
+#include "model/Condizione.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/Inviluppi.h"
+#include "model/Materiali.h"
+#include "model/NuovoLavoro.h"
+#include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/OpzioniSLE.h"
+#include "model/Puntoni.h"
+#include "model/Superficie.h"
+#include "model/Terreno.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
+#include "platform/ScriptedServices.h"
+
+namespace {
+
+// Anchor rows of the fixture: rows 1 and 3 share their type data, row 2
+// drills a wider hole.
+const char* const kRigaTirante[3] = {
+    "1.5 2.0 0 15 12 3 0 14 9 1 30 0.2\n0.93 4 10000 24 1 88.9 8.8 15 10 32 0.3 1.1\n",
+    "3.0 2.0 1 20 16 3 0 16 10 1 30 0.2\n0.93 4 12000 24 1 88.9 8.8 16 11 32 0.3 1.1\n",
+    "4.5 2.5 0 15 12 2 0 12 8 1 30 0.2\n0.93 4 9000 24 1 88.9 8.8 14 9 32 0.3 1.1\n",
+};
+
+// A converted project touching every section, as the converter lays it out.
+std::string TestoProva() {
+  std::ostringstream t;
+  t << "MM_CONVERT_QOR10\n"
+    << "1  0  3\n"
+    << "4.0  6.0  10.0  12.0  20.0\n"
+    // soils
+    << "2\n"
+    << "Argilla&limosa 1900 2000 28 18 0.1 26 16 0.05 27 17 0.07 0.5 1 2 3 0.6 1 2 3 0.7 1 2 3\n"
+    << "10 20 30\n"
+    << "Sabbia 1800 2100 32 20 0 30 18 0 31 19 0 0.4 1 2 3 0.4 1 2 3 0.4 1 2 3\n"
+    << "40 50 60\n"
+    // surfaces
+    << "1\n"
+    << "5.0  10  99  2.0  0.5  1  7  9  9  9  9  -1  -1  0  9  9\n"
+    // wall type, stem wall, stretches
+    << "0\n"
+    << "60  2.5  1.2 0  1  0  1  0.8  2.5  0  0  0  0  0 1  0\n"
+    << "50  60  0  0  0  0  0 0  0 0  0 0  0  3  0  0 -1\n"
+    << "2.5  0.4  0.4  0  0  0.5  1.0  0.3  0.3\n"
+    << "1\n"
+    << "100 200 300 400 1.2 2 2100000 0.2 7850\n"
+    << "1 2 3\n";
+  for (int i = 0; i < 13; ++i) t << "Acciaio&molto&lungo" << i << " " << 1000 + i << " 4400 5400\n";
+  t << "300 2500 97.5 6 18 2600 0 5 4 15 350000 0 0 0 7\n"
+    << "1\n"
+    << "1.5 2.5 1\n"
+    // profiles
+    << "2\n0  0  20  0  \n"
+    << "3\n-20  -4  -8  -4  0  -4  \n"
+    // constraints
+    << "2\n"
+    << "-1.0 1 0 0 0 500 0\n"
+    << "-2.0 1 1 0 0 0 100\n"
+    // struts
+    << "1\n0.3\n"
+    << "-0.5 3.0 20 4.0 0\n"
+    << "-4.0 -0.5 1 30 150 30 2100000 2600 4\n"
+    << "0 1 0 0 0 0 0\n"
+    << "0 0 0 0 0 0 0\n"
+    // anchors and capping beams
+    << "1\n3\n"
+    << "300 9 1\n"
+    << "0 0 1\n"
+    << "1.3 0.25 2.5 0 30\n"
+    << "1 0.5 1 0 50 30\n";
+  for (const char* riga : kRigaTirante) t << riga;
+  t << "2\n"
+    << "1.0 0 60 80 0 0 1\n"
+    << "2.0 1 0 0 120 900 1\n"
+    // ground loads, wall loads
+    << "1\n1 0 2 6 1000 2000 0 0 0 0\n"
+    << "1\n-1.5 100 2000 0 1\n"
+    << "1\n-1 -3 0 -2 500 800 0\n"
+    // phases
+    << "2\n2\n"
+    << "0 0 0 5 0 0 -1 0 1\n"
+    << "5 0 1 5 0 0 0 0 1\n"
+    << "2\n-20  -2  0  -2  \n"
+    << "2\n-20  -4  0  -4  \n"
+    // psi, conditions, combinations
+    << "0.7 0.5 0.3\n"
+    << "3\n0 Permanenti\n1 Traffico&pesante\n3 Altro\n"
+    << "1\n2 1 0 0 0 1\n0 1.3\n1 1.5\n"
+    << "1\n1 6 1 0 1 -1\n1 1.0\n"
+    // options
+    << "1 0 0\n1.3 1.1 5 1 2 3\n0 12 0.5 1 1.2 1 1.25 1.25\n1 1 1 1 1 0 2\n"
+    << "5 0.0001 3000 1 0.02 10 1 0.5 1\n"
+    << "1 1 0.85 0.83 1.5 1.15\n"
+    << "1 0.6 0.8 0.45 1.0 1.0 1.0 7 0\n"
+    << "1 2.0, 1.0\n"
+    << "0 0 16 8 88.9 8.8 0 0 0 0 4 40\n"
+    << "0 2 0.2 0.2 2 2 1 2 4 8 14 10 3 40\n"
+    << "1 0 7 15 1.2 1.25 1 2 1 1 1.5 2.5\n"
+    << "0.3 0 0 0.5 0.02 0.5 2.4 0.3 0 0 5 1.3\n"
+    << "1 1.3 1 1.5 1.3 1.5 0 0\n1 1.25 1 1.25 1 1.4 1 1 1 1 1.1\n"
+    << "1 1 1 1 1 1 0 0\n1 1.25 1 1.25 1 1.4 1 1 1 1 1.2\n"
+    << "1.3\n"
+    << "2 1.7 1.6\n";
+  return t.str();
+}
+
+class Importa : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearLavoro(1);
+    InitNuovoLavoro();
+  }
+  void TearDown() override {
+    ClearLavoro(1);
+    InitNuovoLavoro();
+  }
+
+  int Importa_(const std::string& testo) {
+    std::ofstream(cartella_ / "vecchio.txt", std::ios::binary) << testo;
+    return ImportaFileTxt(cartella_ / "vecchio.txt");
+  }
+
+  void ControllaRifiutato() {
+    ASSERT_FALSE(ui_.Messages().empty());
+    EXPECT_EQ(ui_.Messages().back().text, "Il file selezionato non è un file dati di QOR");
+    EXPECT_EQ(Terreni.Count(), 1);
+    EXPECT_EQ(FileTiranti.Count(), 0);
+    EXPECT_TRUE(FilePuntoni.empty());
+    EXPECT_EQ(Lavoro.risultati, 0);
+  }
+
+  TempFolder cartella_;
+  ScriptedServices ui_;
+  ScopedPlatformServices installato_{ui_};
+};
+
+TEST_F(Importa, ReadsEverySectionIntoTheModel) {
+  ASSERT_EQ(Importa_(TestoProva()), 1);
+  EXPECT_TRUE(ui_.Messages().empty());
+  EXPECT_EQ(Lavoro.tipoProblema, 1);
+  EXPECT_EQ(Lavoro.normativa, 3);
+  EXPECT_DOUBLE_EQ(Dimensioni.lunghezza, 20.0);
+
+  ASSERT_EQ(Terreni.Count(), 2);
+  EXPECT_EQ(Terreni[0].nome, "Argilla limosa");
+  EXPECT_EQ(Terreni[0].colore, 10 + 256 * 20 + 65536 * 30);
+  EXPECT_DOUBLE_EQ(Terreni[0].fs[0], 2.0 * 3.0 + 1.0);
+  EXPECT_DOUBLE_EQ(Terreni[0].bdCar[0], (0.5 + 0.6 + 0.7) / 3.0);
+  EXPECT_DOUBLE_EQ(Terreni[1].phiMed, 31.0);
+
+  ASSERT_EQ(Superfici.Count(), 1);
+  EXPECT_DOUBLE_EQ(Superfici[0].InclinazioneValle, 10.0);  // the downhill values are the uphill ones
+  EXPECT_DOUBLE_EQ(Superfici[0].KwValle, 2.0);
+  EXPECT_EQ(Superfici[0].TerrenoValle, 1);
+
+  EXPECT_EQ(Tipologia.nElementi, 3);
+  EXPECT_EQ(Tipologia.indiceProfilato, -1);
+  EXPECT_DOUBLE_EQ(Muro.larghezzaFondazione, 1.0);
+  EXPECT_EQ(TrattiParatia.Count(), 1);
+  EXPECT_EQ(TabellaAcciai[12].nome, "Acciaio mol");
+  EXPECT_DOUBLE_EQ(TabellaAcciai[12].tensioneAmmissibile, 1012.0);
+
+  EXPECT_DOUBLE_EQ(Materiali.n, 15.0);
+  EXPECT_DOUBLE_EQ(Materiali.nMuro, 15.0);
+  EXPECT_DOUBLE_EQ(Materiali.rbkMuro, 300.0);
+  EXPECT_EQ(Materiali.acciaioMuro, 7);
+  EXPECT_EQ(Lavoro.falda, 1);
+  EXPECT_EQ(Falda.tipoFalda, 1);
+  EXPECT_EQ(ProfiloValle.Count(), 3);
+  EXPECT_EQ(Vincoli.Count(), 2);
+  ASSERT_EQ(FilePuntoni.size(), 1u);
+  EXPECT_DOUBLE_EQ(FilePuntoni[0].Franco, 0.3);
+  EXPECT_EQ(FilePuntoni[0].VincoloAppoggio.traslazione, 1);
+
+  ASSERT_EQ(Lavoro.nCordoli, 2);
+  EXPECT_EQ(VistaRisultati.CordoliAcciaio, 1);  // the last beam read is of steel
+  EXPECT_DOUBLE_EQ(Cordoli[0].Base, 50.0);      // a pile wall takes the beam from its type
+  EXPECT_DOUBLE_EQ(Cordoli[0].Altezza, 60.0);
+
+  EXPECT_EQ(CarichiProfilo.Count(), 1);
+  EXPECT_EQ(CarichiParatia.Count(), 2);
+  EXPECT_EQ(CarichiParatia[1].tipo, CARICO_DISTRIBUITO);
+  EXPECT_EQ(OperazioniFase.size(), 2u);
+  EXPECT_EQ(ProfiliFase.size(), 2u);
+
+  ASSERT_EQ(Lavoro.nCondizioni, 3);
+  EXPECT_EQ(Condizioni[0].tipo, CONDIZIONE_P);
+  EXPECT_EQ(Condizioni[1].tipo, CONDIZIONE_V);
+  EXPECT_EQ(Condizioni[2].tipo, CONDIZIONE_P);  // an unknown kind stays permanent
+  EXPECT_EQ(Condizioni[1].nome, "Traffico pesante");
+  EXPECT_DOUBLE_EQ(Condizioni[2].psi2, 0.3);
+  ASSERT_EQ(Lavoro.nCombinazioniBase, 1);
+  ASSERT_EQ(CombinazioniBase[0].termini.size(), 2u);
+  EXPECT_DOUBLE_EQ(CombinazioniBase[0].coefficienti[1], 1.5);
+  EXPECT_EQ(CombinazioniBase[0].dominante, -1);
+  EXPECT_EQ(Combinazioni[0].termini[0].favorevole, 1);
+
+  EXPECT_EQ(OpzioniAnalisi.puntiMaglia, 12);
+  EXPECT_EQ(OpzioniSLE[1].riservato, 7);
+  EXPECT_EQ(OpzioniSLE[1].LimiteRara, 0);
+  EXPECT_DOUBLE_EQ(OpzioniIdrauliche.fsSollevamento, 1.0);
+  EXPECT_DOUBLE_EQ(OpzioniArmature.cotTeta, 2.0);
+  EXPECT_DOUBLE_EQ(OpzioniArmature.diametroSagomati, 14.0);
+  EXPECT_EQ(OpzioniArmature.minimiTravi, 1);
+  EXPECT_DOUBLE_EQ(CoeffParziali[1].valori[42], 1.2);
+  EXPECT_DOUBLE_EQ(CoeffTiranti.gammaRa, 1.3);
+  EXPECT_DOUBLE_EQ(CoeffTiranti.fsTiranti, 2.5);
+  EXPECT_DOUBLE_EQ(CorrelazioneTiranti.xiA4, 1.6);
+  EXPECT_EQ(Lavoro.risultati, 0);
+}
+
+TEST_F(Importa, EqualAnchorTypesBecomeOne) {
+  struct Caso {
+    const char* nome;
+    std::array<int, 3> righe;  // which fixture row each of the three rows copies
+    int tipi;
+    std::array<std::int32_t, 3> tipoDellaFila;
+  };
+  const Caso casi[] = {
+      {"three equal rows", {0, 0, 0}, 1, {0, 0, 0}},
+      {"first and third equal", {0, 1, 2}, 2, {0, 1, 0}},
+      {"all different", {1, 0, 1}, 2, {0, 1, 0}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    std::string testo = TestoProva();
+    std::string righe;
+    for (int r : c.righe) righe += kRigaTirante[r];
+    const std::string originali = std::string(kRigaTirante[0]) + kRigaTirante[1] + kRigaTirante[2];
+    testo.replace(testo.find(originali), originali.size(), righe);
+    ASSERT_EQ(Importa_(testo), 1);
+    EXPECT_EQ(TipiTiranti.Count(), c.tipi);
+    ASSERT_EQ(FileTiranti.Count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(FileTiranti[i].tipo, c.tipoDellaFila[std::size_t(i)]);
+  }
+}
+
+TEST_F(Importa, WithoutAnchorsTheNewProjectTypeAndBeamStay) {
+  std::string testo = TestoProva();
+  const std::size_t inizio = testo.find("1\n3\n300 9 1");
+  const std::size_t fine = testo.find("1\n1 0 2 6 1000");
+  testo.replace(inizio, fine - inizio, "0\n");
+  ASSERT_EQ(Importa_(testo), 1);
+  EXPECT_EQ(FileTiranti.Count(), 0);
+  EXPECT_EQ(TipiTiranti.Count(), 1);
+  EXPECT_EQ(Lavoro.nCordoli, 1);
+  EXPECT_EQ(CarichiProfilo.Count(), 1);  // the sections after it still line up
+}
+
+TEST_F(Importa, NamesAreCutToTheirFields) {
+  std::string testo = TestoProva();
+  const std::string lungo(200, 'x');
+  testo.replace(testo.find("Sabbia"), 6, lungo);
+  ASSERT_EQ(Importa_(testo), 1);
+  EXPECT_EQ(Terreni[1].nome, std::string(63, 'x'));
+  EXPECT_DOUBLE_EQ(Terreni[1].gamma, 1800.0);
+}
+
+TEST_F(Importa, BadFilesAreRefusedAndLeaveANewProject) {
+  struct Caso {
+    const char* nome;
+    const char* cerca;
+    const char* sostituisci;
+  };
+  const Caso casi[] = {
+      {"another mark", "MM_CONVERT_QOR10", "MM_CONVERT_QOR12"},
+      {"negative soil count", "\n2\nArgilla", "\n-2\nArgilla"},
+      {"soil count beyond the text", "\n2\nArgilla", "\n2000000\nArgilla"},
+      {"capping beams beyond the table", "2\n1.0 0 60", "33\n1.0 0 60"},
+      {"huge term count", "2 1 0 0 0 1\n", "2000000000 1 0 0 0 1\n"},
+      {"profile points beyond the text", "3\n-20  -4", "99999\n-20  -4"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    std::string testo = TestoProva();
+    testo.replace(testo.find(c.cerca), std::string(c.cerca).size(), c.sostituisci);
+    EXPECT_EQ(Importa_(testo), 0);
+    ControllaRifiutato();
+  }
+}
+
+TEST_F(Importa, AMissingFileChangesNothing) {
+  Lavoro.tipoProblema = 1;
+  EXPECT_EQ(ImportaFileTxt(cartella_ / "assente.txt"), 0);
+  EXPECT_EQ(Lavoro.tipoProblema, 1);
+  EXPECT_TRUE(ui_.Messages().empty());
+}
+
+// Cut and damaged texts: the reading goes on over lines that do not match,
+// and never reaches past the text or a field.
+TEST_F(Importa, CutAndDamagedTextsNeverCrash) {
+  const std::string testo = TestoProva();
+  for (std::size_t taglio = 0; taglio < testo.size(); taglio += 1 + testo.size() / 120) {
+    SCOPED_TRACE(taglio);
+    const int esito = Importa_(testo.substr(0, taglio));
+    if (esito == 0) ControllaRifiutato();
+  }
+  for (std::size_t k = 0; k < 200; ++k) {
+    std::string guasto = testo;
+    const std::size_t i = 17 + (k * 7919) % (guasto.size() - 17);
+    guasto[i] = "9-.x&\n ,"[k % 8];
+    if (Importa_(guasto) == 0) ControllaRifiutato();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,593 @@
+#include "model/Zu_filesrisultati.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "GlobaliTemporanei.h"
+#include "ModelTestUtil.h"
+#include "foundation/U_errori.h"
+#include "model/Armatura.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/DiagrammiCarichi.h"
+#include "model/Inviluppi.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Stabilita.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "model/Vincolo.h"
+#include "platform/ScriptedServices.h"
+
+namespace {
+
+constexpr std::int32_t kVersioneAttuale = 20230928;
+
+// Deterministic filler, different for every call site and index.
+double Valore(int a, int b, int c = 0) { return a * 1000.0 + b * 10.0 + c + 0.25; }
+
+template <std::size_t N>
+RecordGrezzo<N> Grezzo(int seme) {
+  RecordGrezzo<N> g;
+  for (std::size_t i = 0; i < N; ++i) g.byte[i] = std::uint8_t((seme * 31 + int(i) * 7) & 0xFF);
+  return g;
+}
+
+void SvuotaRisultati() {
+  RisultatiAnalisi.Clear();
+  RisultatiPortanza.Clear();
+  PressioniPassi.clear();
+  RisCorpoRigido.clear();
+  PassiAnalisi.clear();
+  CerchiCritici = {};
+  GrigliaCerchi.clear();
+  DiagrammiPressione.clear();
+  DiagrammiCarichi.clear();
+  RisTiranti.clear();
+  for (cFilePuntoni& p : FilePuntoni) p.FreeRisultati();
+  RisSollecitazioni.clear();
+  RisPressioni.clear();
+  RisSpostamenti.clear();
+  RisCarichi.clear();
+  RisIdraulica.clear();
+  RisVerifiche.clear();
+  RisVincoli.clear();
+  NodiPassi.clear();
+  ModelloPassi.clear();
+  RisCordoli.clear();
+  RisDettaglioFessurazione.clear();
+  RisFessurazione.clear();
+  ArmaturaParatia = ARMATURA_PARATIA();
+  FerriMuro.clear();
+  ElencoErrori.Clear();
+  NumeroRisultatiVincoli = 0;
+}
+
+CERCHIO_CRITICO Cerchio(int seme, int strisce) {
+  CERCHIO_CRITICO c;
+  c.SismaVerticale = seme % 2 ? 1.0 : -1.0;
+  c.FS = Valore(30, seme);
+  c.Raggio = 5 + seme;
+  c.Centro = cPoint2D(seme, 2.0 * seme);
+  for (int i = 0; i <= strisce; ++i) c.Punti.AddXY(i, -seme);
+  for (int i = 0; i < strisce; ++i) {
+    STRISCIA st;
+    st.Verticale = Valore(31, seme, i);
+    st.Motore72 = i;
+    c.Strisce.Add(st);
+  }
+  return c;
+}
+
+VERIFICA_SEZIONE Verifica(int seme) {
+  VERIFICA_SEZIONE v;
+  v.Utilizzo = Valore(32, seme);
+  v.RapportoFlessione = Valore(33, seme);
+  v.Passo = seme;
+  v.riservato28 = seme;
+  return v;
+}
+
+// A check project with a water table, reinforcement results, three steps,
+// four model nodes, two anchor rows, a strut row, two constraints, two
+// capping beams and two stored errors.
+void RiempiProgetto() {
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  Lavoro.falda = 1;
+  Lavoro.risultati = 1;
+  Lavoro.risultatiArmature = 1;
+  Lavoro.nNodi = 4;
+  Lavoro.nCordoli = 2;
+  Lavoro.nErrori = 2;
+  Tipologia.muro = 0;
+  OpzioniAnalisi.puntiMaglia = 2;
+  FileTiranti.Clear();
+  FileTiranti.Add(FILE_TIRANTI());
+  FileTiranti.Add(FILE_TIRANTI());
+  FilePuntoni.assign(1, cFilePuntoni());
+  Vincoli.Clear();
+  Vincoli.Add(VINCOLO());
+  Vincoli.Add(VINCOLO());
+}
+
+void RiempiRisultati() {
+  const int s = 3, m = 3, n = 4;
+  RisultatiAnalisi.NumeroPassi = s;
+  RisultatiAnalisi.NumeroPuntiPressione = m;
+  RisultatiAnalisi.TipoAnalisi = 1;
+  for (int i = 0; i < n; ++i) {
+    RisultatiAnalisi.QuoteNodi.push_back(Valore(1, i));
+    RisultatiAnalisi.PassoNodoInviluppo.push_back(i % 3);
+  }
+  for (int i = 0; i < m; ++i) {
+    RisultatiAnalisi.QuotePressione.push_back(Valore(2, i));
+    RisultatiAnalisi.CoeffPressione.push_back(Valore(3, i));
+  }
+  for (int k = 0; k < s; ++k) {
+    RisultatiPortanza.Add({{Valore(4, k), 1}, {2, 3}, {4, 5}, {6, Valore(5, k)}});
+    PRESSIONI_PASSO p;
+    p.PrimoPuntoValle = k;
+    for (int i = 0; i < m; ++i) {
+      p.AttivaMonte.Add(Valore(6, k, i));
+      p.PassivaValle.Add(Valore(7, k, i));
+    }
+    PressioniPassi.push_back(p);
+    RisCorpoRigido.push_back(Grezzo<176>(k));
+    PASSO_ANALISI passo;
+    passo.AltezzaScavo = Valore(10, k);
+    passo.NumeroNodi = 3;
+    passo.NumeroPressioni = 2;
+    passo.NumeroCarichi = k == 1 ? 0 : 2;
+    passo.NumeroCarichiDiagramma = passo.NumeroCarichi;
+    passo.Tipo = k;
+    passo.Diagrammi[1].contorno.AddXY(Valore(11, k), 2);
+    PassiAnalisi.push_back(passo);
+    CerchiCritici[0].push_back(Cerchio(k, 2 + k));
+    CerchiCritici[1].push_back(Cerchio(10 + k, 1));
+    std::vector<CERCHIO_CRITICO> griglia;
+    for (int c = 0; c < 12; ++c) griglia.push_back(Cerchio(20 + c, c % 3));
+    GrigliaCerchi.push_back(griglia);
+    std::array<LPointR, 3> d;
+    for (std::size_t j = 0; j < 3; ++j)
+      for (int i = 0; i < m + (j == 2 ? 3 : 0); ++i) d[j].AddXY(Valore(12, k, i), double(j));
+    DiagrammiPressione.push_back(d);
+    std::vector<SOLLECITAZIONI_NODO> sol;
+    std::vector<SPOSTAMENTI_NODO> spo;
+    for (int i = 0; i < 3; ++i) sol.push_back({Valore(13, k, i), 1, 2, 3});
+    for (int i = 0; i < n; ++i) spo.push_back({Valore(14, k, i), 4, 5});
+    RisSollecitazioni.push_back(sol);
+    RisSpostamenti.push_back(spo);
+    RisPressioni.push_back({{1, 50.0 * k, 0.5, 1, 2, 3}, {1, 50.0 * k + 100, -0.5, 0, 2, 3}});
+    RisCarichi.push_back(passo.NumeroCarichi ? std::vector<MOLLA_PASSO>{{0, 20, 0.1, 0, 0, 0}, {0, 40, 0.2, 0, 0, 0}}
+                                             : std::vector<MOLLA_PASSO>{});
+    IDRAULICA_PASSO idr;
+    idr.Valori[3] = Valore(15, k);
+    idr.NumeroPuntiMonte = 2;
+    idr.Valle[3] = cPoint2D(k, 1);
+    RisIdraulica.push_back(idr);
+    LPointR nodi;
+    nodi.AddXY(Valore(15, k), 1);
+    nodi.AddXY(2, 3);
+    NodiPassi.push_back(nodi);
+    Lista<ELEMENTO> elementi;
+    ELEMENTO e = Grezzo<80>(70 + k);
+    std::fill_n(e.byte.begin(), 4, std::uint8_t(0));
+    elementi.Add(e);
+    ModelloPassi.push_back(elementi);
+    RisVerifiche.push_back({Verifica(40 + k), Verifica(41), Verifica(42)});
+    std::vector<DETTAGLIO_FESSURAZIONE> det(3);
+    for (int i = 0; i < 3; ++i) {
+      det[std::size_t(i)].testa[0] = std::uint8_t(k + i + 1);
+      det[std::size_t(i)].interi.assign(std::size_t(i), k * 10 + i);
+      det[std::size_t(i)].coda[31] = 9;
+    }
+    RisDettaglioFessurazione.push_back(det);
+    RisFessurazione.push_back({{Valore(16, k), 0, 1, 2, 3}, {}, {}});
+  }
+  for (int e = 0; e < 2; ++e) RisVerifiche.push_back(std::vector<VERIFICA_SEZIONE>(std::size_t(n), Verifica(50 + e)));
+  for (int f = 0; f < 2; ++f) {
+    RISULTATI_TIRANTE t;
+    t.fila = f;
+    t.indice = f;
+    t.valori[0] = Valore(16, f);
+    for (int k = 0; k < s; ++k) {
+      t.tiro.Add(Valore(17, f, k));
+      t.liste[1].Add(Valore(18, f, k));
+    }
+    RisTiranti.push_back(t);
+  }
+  cFilePuntoni& p = FilePuntoni[0];
+  p.AllocRisultati(s);
+  p.PassoCritico = 1;
+  p.CaricoCritico = -Valore(19, 0);
+  for (int k = 0; k < s; ++k) p.Sforzo[std::size_t(k)] = Valore(19, k);
+  for (int v = 0; v < 2; ++v)
+    RisVincoli.push_back({{Valore(20, v), 1, 2, 1, 0}, {3, 4, 5, 0, 7}, {6, 7, 8, 1, 1}});
+  NumeroRisultatiVincoli = 2;
+  ArmaturaParatia.nTratti = 1;
+  ArmaturaParatia.nFerriMuro = 1;
+  FerriMuro.assign(1, FERRO_MURO());
+  RisCordoli = {Grezzo<224>(100), Grezzo<224>(101)};
+  ElencoErrori.Add({1107, 2, 0, {1, 2, 3, 4}});
+  ElencoErrori.Add({1106, 1, 5, {-1, -1, -1, -1}});
+}
+
+// The step values the reader derives again, as it will derive them, so that
+// a save after a load gives back the same bytes.
+void Deriva() {
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA)
+    for (std::size_t k = 0; k < PassiAnalisi.size(); ++k)
+      PassiAnalisi[k].NumeroPuntiCarichi = CalcolaDiagrammaCarichi(std::int32_t(k));
+  CalcolaEstremiPassi();
+}
+
+Bytes Scrivi() {
+  ZuWriter w;
+  WriteRisultatiFile(w);
+  return w.Take();
+}
+
+// Keeps every global these tests touch and gives each test the project above.
+class FileRisultati : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SvuotaRisultati();
+    RiempiProgetto();
+    RiempiRisultati();
+    Deriva();
+  }
+  void TearDown() override {
+    SvuotaRisultati();
+    OpzLetturaArmature = 1;
+    SetControlloCordoli(nullptr);
+  }
+
+  bool Leggi(const Bytes& b, std::int32_t versione = kVersioneAttuale) {
+    SvuotaRisultati();
+    ZuReader r(b.data(), b.size());
+    const bool ok = ReadRisultatiFile(r, versione);
+    rimasti_ = r.Left();
+    return ok;
+  }
+
+  std::size_t rimasti_ = 0;
+  ScriptedServices ui_;
+  ScopedPlatformServices installato_{ui_};
+  Conserva<REC_LAVORO> lavoro_{Lavoro};
+  Conserva<TIPOLOGIA_PARATIA> tipologia_{Tipologia};
+  Conserva<OPZIONI_ANALISI> opzioni_{OpzioniAnalisi};
+  Conserva<Lista<FILE_TIRANTI>> tiranti_{FileTiranti};
+  Conserva<std::vector<cFilePuntoni>> puntoni_{FilePuntoni};
+  Conserva<Lista<VINCOLO>> vincoli_{Vincoli};
+};
+
+TEST_F(FileRisultati, ARoundTripGivesBackTheSameBytesAndValues) {
+  const Bytes scritti = Scrivi();
+  ASSERT_TRUE(Leggi(scritti));
+  EXPECT_EQ(rimasti_, 0u);
+  EXPECT_TRUE(ui_.Messages().empty());
+  EXPECT_EQ(Scrivi(), scritti);
+
+  ASSERT_EQ(PassiAnalisi.size(), 3u);
+  EXPECT_DOUBLE_EQ(PassiAnalisi[2].AltezzaScavo, Valore(10, 2));
+  EXPECT_DOUBLE_EQ(RisSollecitazioni[1][2].Y, Valore(13, 1, 2));
+  EXPECT_DOUBLE_EQ(RisSpostamenti[2][3].U, Valore(14, 2, 3));
+  EXPECT_TRUE(RisCarichi[1].empty());
+  EXPECT_EQ(CerchiCritici[0][2].Strisce.Count(), 4);
+  EXPECT_DOUBLE_EQ(CerchiCritici[1][1].FS, Valore(30, 11));
+  EXPECT_EQ(GrigliaCerchi[2].size(), 12u);
+  EXPECT_DOUBLE_EQ(RisVerifiche[4][3].RapportoFlessione, Valore(33, 51));
+  EXPECT_DOUBLE_EQ(RisVincoli[1][0].R, Valore(20, 1));
+  EXPECT_GT(PassiAnalisi[0].NumeroPuntiCarichi, 0);
+  EXPECT_EQ(RisTiranti[1].fila, 1);
+  EXPECT_DOUBLE_EQ(RisTiranti[1].liste[1][2], Valore(18, 1, 2));
+  EXPECT_DOUBLE_EQ(FilePuntoni[0].Sforzo[2], Valore(19, 2));
+  EXPECT_EQ(RisDettaglioFessurazione[2][2].interi, (std::vector<std::int32_t>{22, 22}));
+  EXPECT_EQ(RisCordoli[1], Grezzo<224>(101));
+  EXPECT_EQ(NumeroRisultatiVincoli, 2);
+  ASSERT_EQ(ElencoErrori.Count(), 2);
+  EXPECT_EQ(ElencoErrori[1].codice, 1106);
+  EXPECT_EQ(Lavoro.risultati, 1);
+  EXPECT_EQ(Lavoro.risultatiArmature, 1);
+}
+
+// Which optional blocks a project holds decides the file's length; each
+// case drops one and checks that the reader agrees with the writer.
+TEST_F(FileRisultati, OptionalBlocksFollowTheProject) {
+  struct Caso {
+    const char* nome;
+    void (*cambia)();
+  };
+  const Caso casi[] = {
+      {"design project: no springs, displacements, loads or element models",
+       [] { Lavoro.tipoProblema = PROBLEMA_PROGETTO; }},
+      {"no water table: no hydraulic checks", [] { Lavoro.falda = 0; }},
+      {"no reinforcement results: no section, crack or capping-beam checks",
+       [] { Lavoro.risultatiArmature = 0; }},
+      {"stem wall without anchors: no capping-beam checks",
+       [] {
+         Tipologia.muro = 1;
+         FileTiranti.Clear();
+         RisTiranti.clear();
+       }},
+      {"no errors", [] {
+         Lavoro.nErrori = 0;
+         ElencoErrori.Clear();
+       }},
+      {"single step: no envelope flag nor envelope checks", [] {
+         RisultatiAnalisi.NumeroPassi = 1;
+         RisultatiAnalisi.PassoNodoInviluppo.clear();
+       }},
+      {"no crack checks", [] {
+         RisDettaglioFessurazione.clear();
+         RisFessurazione.clear();
+       }},
+      {"no constraints, anchors or struts", [] {
+         Vincoli.Clear();
+         FileTiranti.Clear();
+         FilePuntoni.clear();
+       }},
+  };
+  const std::size_t completo = Scrivi().size();
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    c.cambia();
+    Deriva();
+    const Bytes scritti = Scrivi();
+    EXPECT_LT(scritti.size(), completo);
+    ASSERT_TRUE(Leggi(scritti));
+    EXPECT_EQ(rimasti_, 0u);
+    EXPECT_EQ(Scrivi(), scritti);
+  }
+}
+
+TEST_F(FileRisultati, WithoutReinforcementReadingTheLaterBlocksStillLineUp) {
+  const Bytes scritti = Scrivi();
+  ASSERT_TRUE(Leggi(scritti));
+  const double reazione = RisVincoli[1][2].R;
+  const auto modello = ModelloPassi;
+
+  OpzLetturaArmature = 0;
+  Lavoro.risultatiArmature = 1;
+  ASSERT_TRUE(Leggi(scritti));
+  EXPECT_EQ(rimasti_, 0u);
+  EXPECT_EQ(Lavoro.risultatiArmature, 0);
+  EXPECT_TRUE(RisCordoli.empty());
+  EXPECT_TRUE(RisDettaglioFessurazione.empty());
+  EXPECT_EQ(FerriMuro.size(), 1u);  // the reinforcement itself is always stored
+  ASSERT_EQ(RisVincoli.size(), 2u);
+  EXPECT_DOUBLE_EQ(RisVincoli[1][2].R, reazione);
+  ASSERT_EQ(ModelloPassi.size(), modello.size());
+  EXPECT_EQ(ModelloPassi[2][0], modello[2][0]);
+  ASSERT_EQ(ElencoErrori.Count(), 2);
+  EXPECT_EQ(ElencoErrori[0].codice, 1107);
+}
+
+void ControllaFallimento(const REC_LAVORO& prima, const ScriptedServices& ui) {
+  EXPECT_EQ(Lavoro.risultati, 0);
+  EXPECT_EQ(Lavoro.nErrori, 0);
+  EXPECT_EQ(Lavoro.nNodi, prima.nNodi);
+  ASSERT_FALSE(ui.Messages().empty());
+  EXPECT_EQ(ui.Messages().back().text, "Lettura risultati fallita.");
+  EXPECT_TRUE(PassiAnalisi.empty());
+  EXPECT_TRUE(RisSollecitazioni.empty());
+  EXPECT_EQ(ElencoErrori.Count(), 0);
+}
+
+// A damaged results part is refused as a whole, never half taken.
+TEST_F(FileRisultati, CutOrDamagedResultsAreDroppedWhole) {
+  const Bytes scritti = Scrivi();
+  const REC_LAVORO prima = Lavoro;
+  for (std::size_t taglio = 0; taglio < scritti.size(); taglio += 1 + scritti.size() / 150) {
+    SCOPED_TRACE(taglio);
+    Lavoro = prima;
+    const Bytes corto(scritti.begin(), scritti.begin() + std::ptrdiff_t(taglio));
+    ASSERT_FALSE(Leggi(corto));
+    ControllaFallimento(prima, ui_);
+  }
+  // Flipped bits may still give a readable file; either way nothing may
+  // crash, and a refusal leaves no results behind.
+  for (std::size_t k = 0; k < 300; ++k) {
+    Lavoro = prima;
+    Bytes guasto = scritti;
+    const std::size_t i = (k * 7919) % guasto.size();
+    guasto[i] ^= std::uint8_t(1u << (k % 8));
+    if (k % 3 == 0) guasto[(i + 3) % guasto.size()] = 0xFF;
+    if (!Leggi(guasto)) ControllaFallimento(prima, ui_);
+  }
+}
+
+TEST_F(FileRisultati, CountsBeyondTheModelLimitsAreRefusedBeforeAllocating) {
+  struct Caso {
+    const char* nome;
+    void (*guasta)();
+  };
+  const Caso casi[] = {
+      {"negative node count", [] { Lavoro.nNodi = -1; }},
+      {"huge node count", [] { Lavoro.nNodi = 0x7FFFFFFF; }},
+      {"capping beams beyond the table", [] { Lavoro.nCordoli = 33; }},
+      {"huge error count", [] { Lavoro.nErrori = 0x40000000; }},
+      {"circle grid beyond its size range", [] { OpzioniAnalisi.puntiMaglia = 5000; }},
+      {"circle grid larger than the file", [] { OpzioniAnalisi.puntiMaglia = 100; }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    const Bytes scritti = Scrivi();
+    c.guasta();
+    EXPECT_FALSE(Leggi(scritti));
+    EXPECT_EQ(Lavoro.risultati, 0);
+  }
+  // A step count far beyond the file: the header's own field.
+  Bytes scritti = Scrivi();
+  const std::int32_t enorme = 50000000;
+  std::memcpy(scritti.data(), &enorme, 4);
+  EXPECT_FALSE(Leggi(scritti));
+}
+
+}  // namespace
+
+namespace {
+
+// A small design project whose results a file of date-version `v` holds in
+// that version's form: one step, one pressure point, two nodes, one capping
+// beam, one error, a 1 x 1 circle grid, reinforcement results with crack
+// checks. The values the conversions move are set: the old bearing value
+// 7.5 and the rigid-body values 11 (offset 0) and 22 (offset 48).
+Bytes FileVecchio(std::int32_t v) {
+  ZuWriter w;
+  for (std::int32_t x : {1, 1, 0}) w.WriteInt32(x);
+  for (double x : {1.0, 2.0, 3.0, 4.0}) w.WriteDouble(x);  // two nodes, one point
+  if (v >= 20190527) {
+    w.WriteInt32(1);
+    w.WriteZeros(64);
+  } else {
+    w.WriteInt32(0);
+    w.WriteInt32(1);
+    w.WriteDouble(7.5);
+  }
+  w.WriteInt32(0);
+  for (int k = 0; k < 4; ++k) {
+    w.WriteInt32(1);
+    w.WriteDouble(k);
+  }
+  RecordGrezzo<176> corpo;
+  corpo.SetDouble(0, 11);
+  corpo.SetDouble(48, 22);
+  w.WriteBytes(corpo.byte.data(), v >= 20180404 ? 176 : 144);
+  PASSO_ANALISI passo;
+  passo.NumeroNodi = 2;
+  ZuWriter p;
+  passo.Write(p);
+  // The step's later blocks are all at its end: the fifth diagram (76
+  // bytes when empty) and 8 + 8 + 16 bytes of engine values.
+  w.WriteBytes(p.Bytes().data(), p.Size() - 108);
+  if (v >= 20191014) w.WriteZeros(76);
+  if (v >= 20180322) w.WriteZeros(8);
+  if (v >= 20190307) w.WriteZeros(8);
+  if (v >= 20200709) w.WriteZeros(16);
+  auto cerchio = [&] {
+    w.WriteZeros((v >= 20200511 ? 40 : 32) + 16);
+    w.WriteInt32(2);
+    w.WriteZeros(32);
+    w.WriteInt32(1);
+    w.WriteZeros(v >= 20200612 ? 80 : 64);
+  };
+  for (int t = 0; t < (v >= 20200511 ? 2 : 1); ++t) cerchio();
+  if (v >= 20180309) {
+    w.WriteInt32(1);
+    for (int c = 0; c < 3; ++c) cerchio();
+  }
+  ARMATURA_PARATIA armatura;
+  armatura.nTratti = 1;
+  ZuWriter a;
+  armatura.Write(a);
+  w.WriteBytes(a.Bytes().data(), v >= 20180309 ? 248 : 224);
+  w.WriteZeros(6 * 16);
+  w.WriteZeros(2 * 32);
+  // Section checks: the doubles 1, 2, 3 ... in every 8 bytes, cut to the
+  // version's record size.
+  for (int n = 0; n < 2; ++n)
+    for (int k = 1; k <= (v >= 20200508 ? 29 : 27); ++k) w.WriteDouble(k);
+  w.WriteInt32(1);
+  for (int n = 0; n < 2; ++n) {
+    w.WriteZeros(128);
+    w.WriteInt32(1);
+    w.WriteInt32(5);
+    w.WriteZeros(32);
+  }
+  w.WriteZeros(2 * 40);
+  if (v >= 20190725) w.WriteInt32(1);
+  for (int k = 1; k <= (v >= 20200508 ? 224 : 208); ++k) w.WriteUInt8(std::uint8_t(k));
+  WriteItem(w, REC_ERRORE{1107, 2, 0, {0, -1, -1, -1}});
+  return w.Take();
+}
+
+}  // namespace
+
+TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
+  struct Caso {
+    std::int32_t versione;
+    bool portanzaVecchia;
+    bool corpoRigidoCorto;
+    int controlliCordoli;
+  };
+  const Caso casi[] = {
+      {20150301, true, true, 2},   {20180308, true, true, 1},   {20180401, true, true, 1},
+      {20190601, false, false, 1}, {20200510, false, false, 1}, {20200601, false, false, 1},
+      {20211201, false, false, 1}, {20211213, false, false, 0}, {kVersioneAttuale, false, false, 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.versione);
+    Lavoro = REC_LAVORO();
+    Lavoro.risultati = 1;
+    Lavoro.risultatiArmature = 1;
+    Lavoro.nNodi = 2;
+    Lavoro.nCordoli = 1;
+    Lavoro.nErrori = 1;
+    Lavoro.normativa = NORMATIVA_NTC2018;
+    OpzioniAnalisi.puntiMaglia = 1;
+    FileTiranti.Clear();
+    FilePuntoni.clear();
+    Vincoli.Clear();
+    int controlli = 0;
+    SetControlloCordoli([&](int flag) {
+      EXPECT_EQ(flag, 1);
+      ++controlli;
+    });
+    const std::size_t messaggi = ui_.Messages().size();
+    ASSERT_TRUE(Leggi(FileVecchio(c.versione), c.versione));
+    EXPECT_EQ(rimasti_, 0u);
+    EXPECT_EQ(controlli, c.controlliCordoli);
+    ASSERT_EQ(RisultatiPortanza.Count(), 1);
+    const double portanza = c.portanzaVecchia ? 7.5 : 0.0;
+    EXPECT_EQ(RisultatiPortanza[0].punta, cPoint2D(portanza, portanza));
+    EXPECT_EQ(RisultatiPortanza[0].progetto, cPoint2D(portanza, portanza));
+    EXPECT_EQ(RisultatiPortanza[0].laterale, cPoint2D(0, 0));
+    EXPECT_EQ(ui_.Messages().size(), messaggi + (c.portanzaVecchia ? 1 : 0));
+    if (c.portanzaVecchia) {
+      EXPECT_EQ(ui_.Messages().back().text,
+                "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.");
+    }
+    EXPECT_EQ(RisCorpoRigido[0].Double(144), c.corpoRigidoCorto ? 11.0 : 0.0);
+    EXPECT_EQ(RisCorpoRigido[0].Double(168), c.corpoRigidoCorto ? 22.0 : 0.0);
+    EXPECT_EQ(RisDettaglioFessurazione[0][1].interi, std::vector<std::int32_t>{5});
+    const bool intere = c.versione >= 20200508;
+    ASSERT_EQ(RisVerifiche.size(), 1u);
+    EXPECT_EQ(RisVerifiche[0][1].RapportoFlessione, 17.0);
+    EXPECT_EQ(RisVerifiche[0][1].riservato26, 27.0);
+    EXPECT_EQ(RisVerifiche[0][1].riservato28, intere ? 29.0 : 0.0);
+    ASSERT_EQ(RisCordoli.size(), 1u);
+    EXPECT_EQ(RisCordoli[0].byte[207], 208);
+    EXPECT_EQ(RisCordoli[0].byte[223], intere ? 224 : 0);
+    EXPECT_EQ(ElencoErrori.Count(), 1);
+    for (const auto& tabella : CerchiCritici) {
+      ASSERT_EQ(tabella.size(), 1u);
+      EXPECT_EQ(tabella[0].Punti.Count(), 2);
+      EXPECT_EQ(tabella[0].Strisce.Count(), 1);
+    }
+    EXPECT_EQ(GrigliaCerchi.size(), c.versione >= 20180309 ? 1u : 0u);
+  }
+}
+
+TEST_F(FileRisultati, TheBearingMessageIsOnlyForTheLimitStateEditions) {
+  for (std::int32_t normativa : {NORMATIVA_DM88_TA, NORMATIVA_DM88_SL}) {
+    Lavoro = REC_LAVORO();
+    Lavoro.risultati = 1;
+    Lavoro.risultatiArmature = 1;
+    Lavoro.nNodi = 2;
+    Lavoro.nCordoli = 1;
+    Lavoro.nErrori = 1;
+    Lavoro.normativa = normativa;
+    OpzioniAnalisi.puntiMaglia = 1;
+    FileTiranti.Clear();
+    FilePuntoni.clear();
+    Vincoli.Clear();
+    ASSERT_TRUE(Leggi(FileVecchio(20190101), 20190101));
+    EXPECT_TRUE(ui_.Messages().empty());
+  }
+}
