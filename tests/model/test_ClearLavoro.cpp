@@ -11,6 +11,7 @@
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/Impaginatore.h"
+#include "model/Materiali.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
@@ -156,3 +157,64 @@ TEST_F(Pulizia, HasPassiSismiciLooksAtEveryStep) {
   EXPECT_EQ(HasPassiSismici(), 1);
   PassiAnalisi.clear();
 }
+
+namespace {
+
+// Steps of 3 and 5 nodes in a model of 6: an ultimate step (type 1), or an
+// allowable-stress one (type 0), then a step of the given type.
+void DuePassi(std::int32_t tipoPrimo, std::int32_t tipoSecondo) {
+  Lavoro.risultati = 1;
+  Lavoro.nNodi = 6;
+  PassiAnalisi.assign(2, PASSO_ANALISI());
+  PassiAnalisi[0].NumeroNodi = 3;
+  PassiAnalisi[1].NumeroNodi = 5;
+  PassiAnalisi[0].Tipo = tipoPrimo;
+  PassiAnalisi[1].Tipo = tipoSecondo;
+}
+
+TEST_F(Pulizia, AllocRisultatiVerificheSizesStepsEnvelopesAndCrackRecords) {
+  struct Caso {
+    const char* nome;
+    std::int32_t normativa;
+    std::int32_t metodo;
+    std::int32_t tipoPrimo;
+    std::int32_t tipoSecondo;
+    bool fessure;
+  };
+  const Caso casi[] = {
+      {"limit states with a service step", NORMATIVA_NTC2018, 2, 1, 4, true},
+      {"limit states, ultimate steps only", NORMATIVA_NTC2018, 2, 1, 2, false},
+      {"allowable stresses", NORMATIVA_DM88_TA, 1, 0, 0, false},
+  };
+  for (const Caso& c : casi) {
+    ClearArmature();
+    Lavoro.normativa = c.normativa;
+    MetodoVerifica.metodo = c.metodo;
+    DuePassi(c.tipoPrimo, c.tipoSecondo);
+    RisVerifiche.assign(1, std::vector<VERIFICA_SEZIONE>(9));  // left from another set of steps
+    AllocRisultatiVerifiche();
+    ASSERT_EQ(RisVerifiche.size(), 4u) << c.nome;
+    EXPECT_EQ(RisVerifiche[0].size(), 3u) << c.nome;
+    EXPECT_EQ(RisVerifiche[1].size(), 5u) << c.nome;
+    EXPECT_EQ(RisVerifiche[2].size(), 6u) << c.nome;
+    EXPECT_EQ(RisVerifiche[3].size(), 6u) << c.nome;
+    EXPECT_EQ(RisFessurazione.size(), c.fessure ? 2u : 0u) << c.nome;
+    if (c.fessure) {
+      EXPECT_EQ(RisFessurazione[1].size(), 5u) << c.nome;
+      EXPECT_EQ(RisDettaglioFessurazione[0].size(), 3u) << c.nome;
+    }
+  }
+}
+
+TEST_F(Pulizia, AllocVerificheSezioneIgnoresASlotOutsideTheArray) {
+  RisVerifiche.assign(1, {});
+  AllocVerificheSezione(1, 4);
+  AllocVerificheSezione(-1, 4);
+  AllocVerificheSezione(0, -2);
+  EXPECT_EQ(RisVerifiche.size(), 1u);
+  EXPECT_TRUE(RisVerifiche[0].empty());
+  AllocVerificheSezione(0, 2);
+  EXPECT_EQ(RisVerifiche[0].size(), 2u);
+}
+
+}  // namespace
