@@ -14,7 +14,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
-#include "model/U_specific.h"
+#include "model/U_stratigrafia.h"
 
 cPoint2D EstremoCuneoAttivo;
 cPoint2D EstremoCuneoPassivo;
