@@ -9,6 +9,7 @@
 #include "model/Armatura.h"
 #include "model/Dati.h"
 #include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "section/Analisisezione.h"
 #include "section/Analisisezionestatolimite.h"
@@ -94,45 +95,53 @@ void ParatiaPali() {
   ArmaturaParatia.diametro[0] = 24.0;
   ArmaturaParatia.diametroStaffe[0] = 10.0;
   ArmaturaParatia.passoStaffe[0] = 20.0;
-  ArmaturaParatia.tratti[0] = cPoint2D(-2000.0, 0.0);
+  ArmaturaParatia.tratti[0] = cPoint2D(0.0, 2000.0);
+}
+
+// Stored results of `passi` steps of `nodi` nodes each, with zeroed check
+// and crack records.
+void RisultatiSintetici(int passi, int nodi) {
+  RisultatiAnalisi.NumeroPassi = passi;
+  PassiAnalisi.assign(std::size_t(passi), PASSO_ANALISI());
+  RisSollecitazioni.assign(std::size_t(passi), {});
+  RisVerifiche.assign(std::size_t(passi), std::vector<VERIFICA_SEZIONE>(std::size_t(nodi)));
+  RisDettaglioFessurazione.assign(std::size_t(passi),
+                                  std::vector<DATI_FESSURAZIONE>(std::size_t(nodi)));
+  RisFessurazione.assign(std::size_t(passi), std::vector<RISULTATO_FESSURE>(std::size_t(nodi)));
+  for (int p = 0; p < passi; ++p) {
+    PassiAnalisi[std::size_t(p)].Tipo = 1;
+    PassiAnalisi[std::size_t(p)].NumeroNodi = nodi;
+    for (int n = 0; n < nodi; ++n) {
+      const double z = 0.05 * n;
+      RisSollecitazioni[std::size_t(p)].push_back(
+          {z, 40000.0 * std::sin(0.3 * z + p), 15000.0 * std::cos(0.3 * z + p), 2000.0 * z});
+    }
+  }
 }
 
 // One crack check of a cracked pile node: section, cracking state, width.
 void BM_CheckFessurazione(benchmark::State& state) {
   ParatiaPali();
+  RisultatiSintetici(1, 1);
   VERIFICA_SEZIONE rec;
   rec.SigmaF = 1800.0;
   rec.SigmaC = 90.0;
-  FESSURAZIONE_NODO out;
   for (auto _ : state) {
-    VerificaArmature::CheckFessurazione(0, 30000.0, 20000.0, rec, &out);
-    benchmark::DoNotOptimize(out);
+    VerificaArmature::CheckFessurazione(0, 0, 0, 30000.0, 20000.0, rec);
+    benchmark::DoNotOptimize(RisFessurazione[0][0]);
   }
 }
 BENCHMARK(BM_CheckFessurazione);
 
-// Bending and shear of a whole wall: 400 nodes x 50 ultimate steps. The
-// items are node checks.
+// Bending and shear of a whole wall: 400 nodes x 50 ultimate steps (no
+// envelope: one step). The items are node checks.
 void BM_ParatiaSLU(benchmark::State& state) {
   ParatiaPali();
   constexpr int kNodi = 400, kPassi = 50;
-  std::vector<PASSO_ANALISI> passi(kPassi);
-  std::vector<std::vector<SOLLECITAZIONE_NODO>> nodi(kPassi);
-  std::vector<std::vector<VERIFICA_SEZIONE>> verifiche(kPassi, std::vector<VERIFICA_SEZIONE>(kNodi));
-  std::vector<PASSO_SLU> in(kPassi);
-  for (int p = 0; p < kPassi; ++p) {
-    passi[p].Tipo = 1;
-    passi[p].NumeroNodi = kNodi;
-    for (int n = 0; n < kNodi; ++n) {
-      const double z = 0.05 * n;
-      nodi[p].push_back({z, 40000.0 * std::sin(0.3 * z + p), 15000.0 * std::cos(0.3 * z + p),
-                         2000.0 * z});
-    }
-    in[p] = PASSO_SLU{&passi[p], nodi[p], verifiche[p], true};
-  }
+  RisultatiSintetici(kPassi, kNodi);
   for (auto _ : state) {
     VerificaArmature v(0);
-    benchmark::DoNotOptimize(v.CheckSLU(in, -1, 0));
+    benchmark::DoNotOptimize(v.CheckSLU(-1, 1));
   }
   state.SetItemsProcessed(state.iterations() * kNodi * kPassi);
 }

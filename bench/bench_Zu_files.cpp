@@ -1,5 +1,6 @@
 // Saving and loading the project data file of a large project: 200
-// excavation phases with 400-point phase profiles and 200 combinations.
+// excavation phases with 400-point phase profiles, 200 combinations, and the
+// stored results of 200 steps over 400 nodes.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -10,6 +11,8 @@
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/NuovoLavoro.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
@@ -42,7 +45,25 @@ void CostruisciGrande() {
   Lavoro.nOperazioniFase = kFasi;
   Lavoro.nFasi = kFasi;
   Lavoro.nCombinazioni = kFasi;
+}
+
+// A design analysis: per step the sections of every node; the other
+// per-step blocks are stored at their sizes, zeroed.
+void AggiungiRisultati() {
   Lavoro.nNodi = kNodi;
+  RisultatiAnalisi.NumeroPassi = kFasi;
+  RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
+  for (int n = 0; n < kNodi; ++n) RisultatiAnalisi.QuoteNodi.push_back(n * 2.5);
+  for (int f = 0; f < kFasi; ++f) {
+    PASSO_ANALISI p;
+    p.Fase = f;
+    p.NumeroNodi = kNodi;
+    PassiAnalisi.push_back(p);
+    std::vector<SOLLECITAZIONI_NODO> s(kNodi);
+    for (int n = 0; n < kNodi; ++n) s[std::size_t(n)] = {n * 0.025, 10.0 * f - n, 1.0 * n, 0.5};
+    RisSollecitazioni.push_back(std::move(s));
+  }
+  Lavoro.risultati = 1;
 }
 
 struct Cartella {
@@ -64,6 +85,7 @@ void BM_ProjectSave(benchmark::State& state) {
   ScopedPlatformServices installed{ui};
   Cartella cartella;
   CostruisciGrande();
+  AggiungiRisultati();
   const std::size_t dimensione = ProjectBytes().size();
   for (auto _ : state) benchmark::DoNotOptimize(ProjectSave());
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dimensione));
@@ -76,6 +98,7 @@ void BM_ProjectLoad(benchmark::State& state) {
   ScopedPlatformServices installed{ui};
   Cartella cartella;
   CostruisciGrande();
+  AggiungiRisultati();
   ProjectSave();
   const std::size_t dimensione = ProjectBytes().size();
   const std::string zuq = (cartella.path / "Job.zuq").string();
@@ -85,6 +108,8 @@ void BM_ProjectLoad(benchmark::State& state) {
     caricati += ProjectLoad(zuq, bare);
   }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dimensione));
+  state.counters["MB"] = double(dimensione) / 1e6;
+  if (Lavoro.risultati != 1) state.SkipWithError("the results were dropped");
   if (!ui.Messages().empty() || caricati != std::int64_t(state.iterations()))
     state.SkipWithError("the load failed or showed a message");
   ClearLavoro();

@@ -12,7 +12,7 @@
 #include "foundation/Zu_utility.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
-#include "model/U_specific.h"
+#include "model/U_stratigrafia.h"
 
 Lista<CARICO> CarichiParatia;
 Lista<CARICO> CarichiProfilo;

@@ -10,6 +10,7 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
+#include "model/Impaginatore.h"
 #include "model/Inviluppi.h"
 #include "model/OperazioniModello.h"
 #include "model/OpzioniSLE.h"
@@ -20,6 +21,7 @@
 #include "model/Stabilita.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
+#include "model/U_defcombinazioni.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
@@ -68,6 +70,7 @@ int ClearModello(int) {
   ClearFasi();
   DidascalieGrafica.Clear();
   DidascalieInput.Clear();
+  Impaginatore.Clear();
   return 0;
 }
 
@@ -147,4 +150,29 @@ int HasPassiSismici() {
   for (const PASSO_ANALISI& p : PassiAnalisi)
     if (p.Sismico) return 1;
   return 0;
+}
+
+void AllocVerificheSezione(std::int32_t slot, std::int32_t n) {
+  if (slot < 0 || std::size_t(slot) >= RisVerifiche.size() || n < 0) return;
+  RisVerifiche[std::size_t(slot)].assign(std::size_t(n), VERIFICA_SEZIONE());
+}
+
+void AllocRisultatiVerifiche() {
+  const std::size_t passi = PassiAnalisi.size();
+  const std::size_t slot = passi > 1 ? passi + 2 : passi;
+  // A slot array of another size belongs to another set of steps.
+  if (RisVerifiche.size() != slot) RisVerifiche.resize(slot);
+  for (std::size_t s = 0; s < passi; ++s) AllocVerificheSezione(std::int32_t(s), PassiAnalisi[s].NumeroNodi);
+  if (passi > 1) {
+    AllocVerificheSezione(std::int32_t(passi), Lavoro.nNodi);
+    AllocVerificheSezione(std::int32_t(passi + 1), Lavoro.nNodi);
+  }
+  if (Lavoro.normativa == NORMATIVA_DM88_TA || !HasVerificheSLE()) return;
+  RisDettaglioFessurazione.resize(passi);
+  RisFessurazione.resize(passi);
+  for (std::size_t s = 0; s < passi; ++s) {
+    const std::size_t n = std::size_t(std::max(PassiAnalisi[s].NumeroNodi, 0));
+    RisDettaglioFessurazione[s].assign(n, DATI_FESSURAZIONE());
+    RisFessurazione[s].assign(n, RISULTATO_FESSURE());
+  }
 }

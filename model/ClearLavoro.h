@@ -14,8 +14,8 @@
 // capping beams, every result, the diagram envelopes and the DXF layer
 // table. Returns 1.
 int ClearLavoro(int flag = 0);
-// The model's geometry, loads, conditions, combinations, phases and the
-// captions of the two graphic windows. Keeps the soils, the anchor rows, the
+// The model's geometry, loads, conditions, combinations, phases, the
+// captions of the two graphic windows and the page layout of drawings. Keeps the soils, the anchor rows, the
 // strut rows, the capping beams and every option record. Returns 0.
 int ClearModello(int flag = 0);
 // The phase operations; `nOperazioniFase` becomes 0.
@@ -43,3 +43,13 @@ void ClearArmature();
 void ClearStabilita();
 // 1 when some stored step is seismic, else 0 (also with no steps).
 int HasPassiSismici();
+
+// n zeroed section-check records into `slot` of `RisVerifiche` (replacing
+// what the slot held). A slot outside the array or n below 0 does nothing.
+void AllocVerificheSezione(std::int32_t slot, std::int32_t n);
+// Sizes the check results for the stored steps before the checks run: one
+// section-check slot per step with the step's own node count and, with more
+// than one step, the two envelope slots over the model's nodes; and, when the
+// code edition is not the allowable-stress one and the project has service
+// checks, one pair of crack records per node of every step.
+void AllocRisultatiVerifiche();

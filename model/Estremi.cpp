@@ -14,7 +14,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
-#include "model/U_specific.h"
+#include "model/U_stratigrafia.h"
 
 cPoint2D EstremoCuneoAttivo;
 cPoint2D EstremoCuneoPassivo;
@@ -117,14 +117,14 @@ NodoPasso CercaFessure(const RicercaFessure& q, NodoPasso risultato) {
     p.GetIntervalloNodi(q.parte, primo, ultimo);
     for (std::int32_t c = std::max(primo, 0); c < ultimo; ++c) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, c);
-      const FESSURE_NODO* f = GetRecord(RisFessurazione, i, c);
+      const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, i, c);
       if (!s || !f) break;
       if (q.quota && RoundInt(f->Y * 100) != RoundInt(*q.quota * 100)) continue;
       const double domanda = std::fabs(s->M) * larghezza;
-      const double fs = f->Wk == 0 ? kFSSenzaFessure : limite / f->Wk;
-      if (fs < migliore || (Uguali(f->Wk, aperturaMigliore) && domanda > domandaMigliore)) {
+      const double fs = f->wk == 0 ? kFSSenzaFessure : limite / f->wk;
+      if (fs < migliore || (Uguali(f->wk, aperturaMigliore) && domanda > domandaMigliore)) {
         migliore = fs;
-        aperturaMigliore = f->Wk;
+        aperturaMigliore = f->wk;
         domandaMigliore = domanda;
         risultato = {c, i};
       }

@@ -23,7 +23,7 @@
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
-#include "model/U_specific.h"
+#include "model/U_stratigrafia.h"
 
 namespace {
 

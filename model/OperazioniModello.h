@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-struct cCOMBINAZIONE;
+class cCOMBINAZIONE;
 
 // Conditions added at a time when an editor moves past the last allocated one.
 inline constexpr std::int32_t CONDIZIONI_PER_AGGIUNTA = 5;

@@ -16,7 +16,7 @@
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tiranti.h"
-#include "model/U_specific.h"
+#include "model/U_stratigrafia.h"
 
 namespace {
 

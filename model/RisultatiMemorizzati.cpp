@@ -6,7 +6,6 @@ std::vector<RISULTATI_TIRANTE> RisTiranti;
 std::vector<LPointR> NodiPassi;
 std::vector<Lista<ELEMENTO>> ModelloPassi;
 std::vector<VERIFICA_CORDOLO> RisCordoli;
-std::vector<std::vector<DETTAGLIO_FESSURAZIONE>> RisDettaglioFessurazione;
 
 void WriteItem(ZuWriter& w, const cRisPortanza& p) {
   for (const cPoint2D* q : {&p.laterale, &p.punta, &p.motore, &p.progetto}) WriteItem(w, *q);

@@ -1,9 +1,9 @@
 #pragma once
 // The stored results that only the project data file and the result windows
 // use: the piles' bearing capacity, the rigid-body checks, the element model
-// of a check analysis, the anchor results, the capping-beam checks and the
-// cracking data of the crack checks. The per-step arrays that the model's
-// own queries read are in RisultatiPassi.h.
+// of a check analysis, the anchor results and the capping-beam checks. The
+// per-step arrays that the model's own queries and the section checks read
+// are in RisultatiPassi.h.
 //
 // Records whose fields only the analysis engine and the result windows
 // interpret are kept as their stored bytes (`RecordGrezzo`), so they travel
@@ -81,14 +81,6 @@ using CORPO_RIGIDO = RecordGrezzo<176>;      // rigid-body checks of a step
 using ELEMENTO = RecordGrezzo<80>;           // bytes 0-3: the step's node list, stored as 0
 using VERIFICA_CORDOLO = RecordGrezzo<224>;  // checks of one capping beam
 
-// The cracking data of one node: the 168-byte record whose int32 array is
-// stored inline after its count.
-struct DETTAGLIO_FESSURAZIONE {
-  std::array<std::uint8_t, 128> testa{};  // actions and 13 f64
-  std::vector<std::int32_t> interi;
-  std::array<std::uint8_t, 32> coda{};  // the line bounding the effective area
-};
-
 extern Lista<cRisPortanza> RisultatiPortanza;
 extern std::vector<CORPO_RIGIDO> RisCorpoRigido;
 // One per anchor row, in the rows' order.
@@ -98,5 +90,3 @@ extern std::vector<LPointR> NodiPassi;
 extern std::vector<Lista<ELEMENTO>> ModelloPassi;
 // One per capping beam.
 extern std::vector<VERIFICA_CORDOLO> RisCordoli;
-// Per step, one per node of the step; empty when no crack check was asked for.
-extern std::vector<std::vector<DETTAGLIO_FESSURAZIONE>> RisDettaglioFessurazione;

@@ -1,5 +1,7 @@
 #include "model/RisultatiPassi.h"
 
+#include <utility>
+
 std::vector<PASSO_ANALISI> PassiAnalisi;
 std::vector<std::vector<SOLLECITAZIONI_NODO>> RisSollecitazioni;
 std::vector<std::vector<SPOSTAMENTI_NODO>> RisSpostamenti;
@@ -10,10 +12,83 @@ std::vector<std::array<LPointR, 3>> DiagrammiPressione;
 std::vector<LPointR> DiagrammiCarichi;
 std::vector<IDRAULICA_PASSO> RisIdraulica;
 std::vector<std::vector<REAZIONE_VINCOLO>> RisVincoli;
-std::vector<std::vector<FESSURE_NODO>> RisFessurazione;
+std::vector<std::vector<DATI_FESSURAZIONE>> RisDettaglioFessurazione;
+std::vector<std::vector<RISULTATO_FESSURE>> RisFessurazione;
 std::vector<std::vector<VERIFICA_SEZIONE>> RisVerifiche;
 
 const PASSO_ANALISI* GetPasso(std::int32_t k) {
   if (k < 0 || std::size_t(k) >= PassiAnalisi.size()) return nullptr;
   return &PassiAnalisi[std::size_t(k)];
+}
+
+namespace {
+
+// The 13 doubles after the cracking actions, in stored order.
+template <class D>
+auto Valori(D& d) {
+  return std::array{&d.sigmaSr,     &d.sigmaCt,      &d.areaEfficace, &d.diametroMedio,
+                    &d.riservato[0], &d.riservato[1], &d.riservato[2], &d.riservato[3],
+                    &d.riservato[4], &d.spaziatura,   &d.copriferro,   &d.areaFerriEfficace,
+                    &d.areaFerri};
+}
+
+}  // namespace
+
+void WriteItem(ZuWriter& w, const DATI_FESSURAZIONE& d) {
+  for (double x : {d.azioniFessurazione.x, d.azioniFessurazione.y, d.azioniFessurazione.z})
+    w.WriteDouble(x);
+  for (const double* x : Valori(d)) w.WriteDouble(*x);
+  w.WriteInt32(std::int32_t(d.interi.size()));
+  for (std::int32_t x : d.interi) w.WriteInt32(x);
+  for (const cPoint2D& p : d.retta) {
+    w.WriteDouble(p.x);
+    w.WriteDouble(p.y);
+  }
+}
+
+bool ReadItem(ZuReader& r, DATI_FESSURAZIONE& d) {
+  DATI_FESSURAZIONE n;
+  r.ReadDouble(n.azioniFessurazione.x);
+  r.ReadDouble(n.azioniFessurazione.y);
+  r.ReadDouble(n.azioniFessurazione.z);
+  for (double* x : Valori(n)) r.ReadDouble(*x);
+  // Each value of the array takes 4 bytes; the line after it is not counted,
+  // so a count that leaves no room for it fails on the line's read.
+  std::int32_t k = 0;
+  if (!r.ReadCount(k, 4)) return false;
+  n.interi.resize(std::size_t(k));
+  for (std::int32_t& x : n.interi) r.ReadInt32(x);
+  for (cPoint2D& p : n.retta) {
+    r.ReadDouble(p.x);
+    r.ReadDouble(p.y);
+  }
+  if (!r.Ok()) return false;
+  d = std::move(n);
+  return true;
+}
+
+void WriteItem(ZuWriter& w, const RISULTATO_FESSURE& f) {
+  w.WriteDouble(f.Y);
+  w.WriteInt32(f.calcolato);
+  w.WriteInt32(f.riservato);
+  w.WriteDouble(f.sr);
+  w.WriteDouble(f.epsSm);
+  w.WriteDouble(f.wk);
+}
+
+bool ReadItem(ZuReader& r, RISULTATO_FESSURE& f) {
+  if (r.Left() < kDimensioneRisultatoFessure) {
+    r.Fail();
+    return false;
+  }
+  RISULTATO_FESSURE n;
+  r.ReadDouble(n.Y);
+  r.ReadInt32(n.calcolato);
+  r.ReadInt32(n.riservato);
+  r.ReadDouble(n.sr);
+  r.ReadDouble(n.epsSm);
+  r.ReadDouble(n.wk);
+  if (!r.Ok()) return false;
+  f = n;
+  return true;
 }

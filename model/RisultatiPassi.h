@@ -12,9 +12,11 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/U_liste.h"
+#include "foundation/Zu_stream.h"
 #include "foundation/Zu_types.h"
 #include "model/Risultati.h"
 #include "model/Verificasezione.h"
@@ -73,14 +75,48 @@ struct REAZIONE_VINCOLO {
   std::int32_t Riservato = 0;
 };
 
-// Crack width of one section in one step (the 40-byte crack record).
-struct FESSURE_NODO {
-  double Y = 0;  // m
-  double Motore = 0;
-  double S = 0;    // mean crack spacing
-  double Esm = 0;  // mean strain
-  double Wk = 0;   // crack opening
+// Cracking data of one section in one step, found by the crack check: 168
+// bytes in the 32-bit layout, where the count and address of its own int32
+// array take the two int32 at byte 128. All zeros: no data (no cracked
+// state, no tension bars).
+struct DATI_FESSURAZIONE {
+  cPoint3D azioniFessurazione;  // (Mx, My, N) at first cracking, kg·m and kg
+  double sigmaSr = 0;           // most tensile bar stress, cracked, under those actions (kg/cm², < 0 tension)
+  double sigmaCt = 0;           // least compressed concrete stress of that state
+  double areaEfficace = 0;      // Ac,eff, cm²
+  double diametroMedio = 0;     // φm of the tension bars, mm
+  double riservato[5] = {0, 0, 0, 0, 0};
+  double spaziatura = 0;        // mean distance of a tension bar to its nearest bar, cm
+  double copriferro = 0;        // mean cover of the tension bars, mm
+  double areaFerriEfficace = 0; // As,eff: tension bars beyond the effective-area line, cm²
+  double areaFerri = 0;         // As: tension bars of the last bar search, cm²
+  std::vector<std::int32_t> interi;  // carried through files; the checks leave it empty
+  cPoint2D retta[2];            // line bounding the effective area, section's frame
 };
+
+// Crack width of one section in one step (40 bytes). Spacing and strain are
+// 1000 when they cannot be computed.
+struct RISULTATO_FESSURE {
+  double Y = 0;                 // m below the top, set by the check that stores it
+  std::int32_t calcolato = 0;   // 1 when the width was computed
+  std::int32_t riservato = 0;
+  double sr = 0;                // crack spacing, mm
+  double epsSm = 0;             // mean strain of the tension bars
+  double wk = 0;                // crack width, mm
+};
+
+// Stored forms: the cracking data as 128 bytes of doubles, the int32 count k
+// and its k values, then the 32 bytes of the line; the crack width whole.
+inline constexpr std::size_t kDimensioneRisultatoFessure = 40;
+inline constexpr std::size_t kDimensioneMinimaDatiFessurazione = 164;
+void WriteItem(ZuWriter& w, const DATI_FESSURAZIONE& d);
+// Fills `d` only when the whole record is there; false (reader failed) otherwise.
+bool ReadItem(ZuReader& r, DATI_FESSURAZIONE& d);
+void WriteItem(ZuWriter& w, const RISULTATO_FESSURE& f);
+bool ReadItem(ZuReader& r, RISULTATO_FESSURE& f);
+constexpr std::size_t StoredSize(std::type_identity<RISULTATO_FESSURE>) {
+  return kDimensioneRisultatoFessure;
+}
 
 extern std::vector<PASSO_ANALISI> PassiAnalisi;
 extern std::vector<std::vector<SOLLECITAZIONI_NODO>> RisSollecitazioni;
@@ -96,7 +132,10 @@ extern std::vector<LPointR> DiagrammiCarichi;
 extern std::vector<IDRAULICA_PASSO> RisIdraulica;
 // Per constraint, one reaction per step.
 extern std::vector<std::vector<REAZIONE_VINCOLO>> RisVincoli;
-extern std::vector<std::vector<FESSURE_NODO>> RisFessurazione;
+// Crack checks: per step one record per node of the step; empty when no
+// crack check was asked for (allocated with the section checks).
+extern std::vector<std::vector<DATI_FESSURAZIONE>> RisDettaglioFessurazione;
+extern std::vector<std::vector<RISULTATO_FESSURE>> RisFessurazione;
 // Per slot one record per node: the steps, then (with more than one step)
 // the limit-state envelope and the service envelope over the model's nodes.
 extern std::vector<std::vector<VERIFICA_SEZIONE>> RisVerifiche;
@@ -112,4 +151,10 @@ const T* GetRecord(const std::vector<std::vector<T>>& a, std::int32_t k, std::in
   const std::vector<T>& v = a[std::size_t(k)];
   if (i < 0 || std::size_t(i) >= v.size()) return nullptr;
   return &v[std::size_t(i)];
+}
+// The same, for the checks that write the records.
+template <class T>
+T* GetRecord(std::vector<std::vector<T>>& a, std::int32_t k, std::int32_t i) {
+  const std::vector<std::vector<T>>& c = a;
+  return const_cast<T*>(GetRecord(c, k, i));
 }

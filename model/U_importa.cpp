@@ -33,7 +33,7 @@
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
-#include "model/U_specific.h"
+#include "model/U_stratigrafia.h"
 #include "model/Vincolo.h"
 #include "platform/Services.h"
 #include "platform/Zu_cp1252.h"

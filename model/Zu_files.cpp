@@ -509,7 +509,7 @@ std::string TrovaFileDati(const std::string& path, int& bareFile) {
   namespace fs = std::filesystem;
   std::error_code ec;
   std::string file = CartellaLavoro.GetCartellaLavoro() + "/" + kNomeFileDati;
-  if (fs::exists(file, ec)) return file;
+  if (!CartellaLavoro.GetCartellaLavoro().empty() && fs::exists(file, ec)) return file;
   const std::string cartella = (fs::current_path(ec) / CartellaLavoro.GetNomeLavoro()).string();
   // The job folder of a project file is its path without the extension.
   CartellaLavoro.SetCartellaLavoro(cartella + ".zuq");
@@ -692,10 +692,13 @@ std::vector<std::uint8_t> ProjectBytes() {
 
 int ProjectSave() {
   const std::vector<std::uint8_t> bytes = ProjectBytes();
-  const std::string file = CartellaLavoro.GetCartellaLavoro() + "/" + kNomeFileDati;
-  // What the loader would refuse at once is never written over a project.
+  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
+  const std::string file = cartella + "/" + kNomeFileDati;
+  // What the loader would refuse at once is never written over a project,
+  // and without a job folder there is nowhere to write.
   std::string errore;
-  if (bytes.size() <= kDimensioneMinima || !SaveFileAtomic(file, bytes, &errore)) {
+  if (cartella.empty() || bytes.size() <= kDimensioneMinima ||
+      !SaveFileAtomic(file, bytes, &errore)) {
     Avvisa(kMsgApertura);
     return 0;
   }

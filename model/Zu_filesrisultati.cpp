@@ -1,9 +1,8 @@
 #include "model/Zu_filesrisultati.h"
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
-
-#include <algorithm>
 #include <utility>
 
 #include "foundation/U_errori.h"
@@ -111,15 +110,6 @@ bool Leggi(ZuReader& r, REAZIONE_VINCOLO& v) {
 }
 constexpr std::size_t Dimensione(const REAZIONE_VINCOLO*) { return 32; }
 
-void Scrivi(ZuWriter& w, const FESSURE_NODO& f) {
-  for (double x : {f.Y, f.Motore, f.S, f.Esm, f.Wk}) w.WriteDouble(x);
-}
-bool Leggi(ZuReader& r, FESSURE_NODO& f) {
-  for (double* x : {&f.Y, &f.Motore, &f.S, &f.Esm, &f.Wk}) r.ReadDouble(*x);
-  return r.Ok();
-}
-constexpr std::size_t Dimensione(const FESSURE_NODO*) { return 40; }
-
 // The 29 doubles of a section check in stored order, the step index standing
 // in for the nineteenth.
 template <class V, class D = std::conditional_t<std::is_const_v<V>, const double*, double*>>
@@ -156,17 +146,22 @@ bool Leggi(ZuReader& r, VERIFICA_SEZIONE& v) {
 }
 constexpr std::size_t Dimensione(const VERIFICA_SEZIONE*) { return kVerificaSezione; }
 
-template <std::size_t N>
-void Scrivi(ZuWriter& w, const RecordGrezzo<N>& g) {
-  WriteItem(w, g);
+// Records of a fixed size that carry their own stored form: the raw records
+// and the crack widths.
+template <class T>
+concept RecordProprio = requires { StoredSize(std::type_identity<T>{}); };
+
+template <RecordProprio T>
+void Scrivi(ZuWriter& w, const T& x) {
+  WriteItem(w, x);
 }
-template <std::size_t N>
-bool Leggi(ZuReader& r, RecordGrezzo<N>& g) {
-  return ReadItem(r, g);
+template <RecordProprio T>
+bool Leggi(ZuReader& r, T& x) {
+  return ReadItem(r, x);
 }
-template <std::size_t N>
-constexpr std::size_t Dimensione(const RecordGrezzo<N>*) {
-  return N;
+template <RecordProprio T>
+constexpr std::size_t Dimensione(const T*) {
+  return StoredSize(std::type_identity<T>{});
 }
 
 template <class T>
@@ -240,8 +235,8 @@ struct Letti {
   std::vector<std::vector<MOLLA_PASSO>> carichi;
   std::vector<IDRAULICA_PASSO> idraulica;
   std::vector<std::vector<VERIFICA_SEZIONE>> verifiche;
-  std::vector<std::vector<DETTAGLIO_FESSURAZIONE>> dettaglio;
-  std::vector<std::vector<FESSURE_NODO>> fessurazione;
+  std::vector<std::vector<DATI_FESSURAZIONE>> dettaglio;
+  std::vector<std::vector<RISULTATO_FESSURE>> fessurazione;
   std::vector<std::vector<REAZIONE_VINCOLO>> vincoli;
   std::vector<LPointR> nodi;
   std::vector<Lista<ELEMENTO>> modello;
@@ -477,16 +472,10 @@ bool Lettore::Fessurazione() {
   const std::size_t s = Passi();
   l_->dettaglio.resize(s);
   l_->fessurazione.resize(s);
-  auto leggiDettaglio = [&](DETTAGLIO_FESSURAZIONE& d) {
-    r_.ReadBytes(d.testa.data(), d.testa.size());
-    std::int32_t k = 0;
-    if (!r_.ReadCount(k, 4)) return false;
-    d.interi.resize(std::size_t(k));
-    for (std::int32_t& v : d.interi) r_.ReadInt32(v);
-    return r_.ReadBytes(d.coda.data(), d.coda.size());
-  };
+  auto leggiDettaglio = [&](DATI_FESSURAZIONE& d) { return ReadItem(r_, d); };
   for (std::size_t i = 0; i < s; ++i)
-    if (!LeggiVettore(r_, l_->passi[i].NumeroNodi, 128 + 4 + 32, l_->dettaglio[i], leggiDettaglio))
+    if (!LeggiVettore(r_, l_->passi[i].NumeroNodi, kDimensioneMinimaDatiFessurazione, l_->dettaglio[i],
+                      leggiDettaglio))
       return false;
   for (std::size_t i = 0; i < s; ++i)
     if (!LeggiRecord(r_, l_->passi[i].NumeroNodi, l_->fessurazione[i])) return false;
@@ -661,12 +650,7 @@ void ScriviFessurazione(ZuWriter& w, std::size_t passi) {
   if (!presenti) return;
   for (std::size_t s = 0; s < passi; ++s)
     ScriviN(Oppure(RisDettaglioFessurazione, s), Oppure(PassiAnalisi, s).NumeroNodi,
-            [&](const DETTAGLIO_FESSURAZIONE& d) {
-              w.WriteBytes(d.testa.data(), d.testa.size());
-              w.WriteInt32(std::int32_t(d.interi.size()));
-              for (std::int32_t v : d.interi) w.WriteInt32(v);
-              w.WriteBytes(d.coda.data(), d.coda.size());
-            });
+            [&](const DATI_FESSURAZIONE& d) { WriteItem(w, d); });
   for (std::size_t s = 0; s < passi; ++s)
     ScriviRecord(w, Oppure(RisFessurazione, s), Oppure(PassiAnalisi, s).NumeroNodi);
 }

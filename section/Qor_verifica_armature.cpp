@@ -12,7 +12,10 @@
 #include "foundation/Zu_lingua.h"
 #include "model/Armatura.h"
 #include "model/Dati.h"
+#include "model/Estremi.h"
+#include "model/Inviluppi.h"
 #include "model/OpzioniSLE.h"
+#include "model/Puntoni.h"
 #include "model/Risultati.h"
 #include "model/Tipologia.h"
 #include "section/Analisisezione.h"
@@ -113,12 +116,18 @@ double Arrotonda0(double fs) { return fs == 0.0 ? kFsMinimo : fs; }
 
 // Bending: safety factor and the resisting point (Mu as stored: the
 // section's sign convention, opposite to the domain's).
-void Flessione(const Sezione& z, const Tratto& t, const SOLLECITAZIONE_NODO& n,
-               const std::function<double(double)>& mrdTratto, VERIFICA_SEZIONE& v, double* fs) {
+// The design moment resistance of a generic wall's stretch at depth y (m);
+// 0 when the wall has no stretches.
+double MomentoTratto(double y) {
+  const std::int32_t i = GetTrattoAQuota(y);
+  return i >= 0 && i < TrattiParatia.Count() ? TrattiParatia[i].MomentoUltimo : 0.0;
+}
+
+void Flessione(const Sezione& z, const Tratto& t, const SOLLECITAZIONI_NODO& n,
+               VERIFICA_SEZIONE& v, double* fs) {
   double Mu = 0, Nu = 0;
   if (z.momentoAssegnato || z.tipo == PARATIA_GENERICA) {
-    const double MRd = z.tipo == PARATIA_GENERICA ? (mrdTratto ? mrdTratto(-n.profondita) : 0.0)
-                                                  : Tipologia.momentoUltimo;
+    const double MRd = z.tipo == PARATIA_GENERICA ? MomentoTratto(n.Y) : Tipologia.momentoUltimo;
     const double M = z.tipo == PARATIA_GENERICA ? n.M : n.M * z.s;
     *fs = std::fabs(n.M) <= kMomentoNulloAcciaio ? kFsMassimo : std::fabs(MRd / M);
     Mu = MRd;
@@ -137,7 +146,7 @@ void Flessione(const Sezione& z, const Tratto& t, const SOLLECITAZIONE_NODO& n,
 }
 
 // Shear: the resistance is the stretch's, or the node's with the new rules.
-void Taglio(const Sezione& z, Tratto& t, const SOLLECITAZIONE_NODO& n, VERIFICA_SEZIONE& v) {
+void Taglio(const Sezione& z, Tratto& t, const SOLLECITAZIONI_NODO& n, VERIFICA_SEZIONE& v) {
   double VRd = t.VRd;
   v.Vcd = v.Vwd = v.VRcd = v.VRsd = 0;
   if (ConCalcestruzzo(z.tipo) && z.nuoveRegole) {
@@ -149,7 +158,7 @@ void Taglio(const Sezione& z, Tratto& t, const SOLLECITAZIONE_NODO& n, VERIFICA_
     v.Vcd = t.Vcd;
     v.Vwd = t.Vwd;
   }
-  const double V = std::fabs(n.V * z.s);
+  const double V = std::fabs(n.T * z.s);
   v.VRd = VRd;
   v.CotTheta = t.cotTheta;
   if (V <= kTaglioNullo) {
@@ -176,8 +185,8 @@ void SenzaResistenza(const Sezione& z, VERIFICA_SEZIONE& v) {
 }
 
 // Returns true when the node fails.
-bool VerificaNodo(const Sezione& z, Tratto& t, const SOLLECITAZIONE_NODO& n,
-                  const std::function<double(double)>& mrdTratto, VERIFICA_SEZIONE& v) {
+bool VerificaNodo(const Sezione& z, Tratto& t, const SOLLECITAZIONI_NODO& n,
+                  VERIFICA_SEZIONE& v) {
   v.AreaFaccia2 = t.faccia2;
   v.AreaFaccia1 = t.faccia1;
   if (!(z.s > 0) && z.tipo != PARATIA_GENERICA) {
@@ -185,10 +194,22 @@ bool VerificaNodo(const Sezione& z, Tratto& t, const SOLLECITAZIONE_NODO& n,
     return true;
   }
   double fs = 0;
-  Flessione(z, t, n, mrdTratto, v, &fs);
+  Flessione(z, t, n, v, &fs);
   if (z.tipo == PARATIA_GENERICA) return v.RapportoFlessione > 1.0;
   Taglio(z, t, n, v);
   return std::max(v.RapportoFlessione, v.RapportoTaglio) > 1.0;
+}
+
+// The stored steps that have their step record.
+int NumeroPassi() {
+  return static_cast<int>(std::min<std::size_t>(
+      std::size_t(std::max(RisultatiAnalisi.NumeroPassi, 0)), PassiAnalisi.size()));
+}
+
+bool ConEccezionali(int passi) {
+  for (int i = 0; i < passi; ++i)
+    if (EccezionaleTipo(PassiAnalisi[std::size_t(i)].Tipo)) return true;
+  return false;
 }
 
 int NumeroTratti(std::int32_t tipo) {
@@ -214,8 +235,7 @@ VerificaArmature::VerificaArmature(int conCordoli) { RemoveParatiaErrors(conCord
 
 // ---------------------------------------------------------------- bending and shear
 
-bool VerificaArmature::CheckSLU(std::span<PASSO_SLU> passi, int step, int addErrors,
-                                const std::function<double(double)>& mrdTratto) {
+bool VerificaArmature::CheckSLU(int step, int addErrors) {
   Sezione z = SezioneDelProgetto();
   const double rbk = Materiali.rbk;
   const double fyk = Fyk();
@@ -223,44 +243,40 @@ bool VerificaArmature::CheckSLU(std::span<PASSO_SLU> passi, int step, int addErr
                      MetodoVerifica.GetGammaC(-1);
   const double fyd = fyk / MetodoVerifica.GetGammaS(-1);
   const double fctd = 0.406 * std::pow(rbk, 2.0 / 3.0) / MetodoVerifica.GetGammaC(-1);
-  const bool eccezionali = std::any_of(passi.begin(), passi.end(), [](const PASSO_SLU& p) {
-    return p.passo && EccezionaleTipo(p.passo->Tipo);
-  });
+  const int passi = NumeroPassi();
   std::vector<PuntoNM> ordinario(2 * kPuntiMezzoDominio), speciale(2 * kPuntiMezzoDominio);
   double cotTheta = OpzioniArmature.cotTeta;
   bool fallito = false;
   bool segnalato = false;  // one message, not one per node and step
   const int primo = step < 0 ? 0 : step;
-  const int ultimo = step < 0 ? static_cast<int>(passi.size()) - 1 : step;
+  const int ultimo = step < 0 ? passi - 1 : std::min(step, passi - 1);
   for (int k = 0; k < NumeroTratti(z.tipo); ++k) {
     if (z.tipo == PARATIA_SETTO) z.bracci = ArmaturaParatia.bracci[k];
-    BuildDomini(k, ordinario.data(), speciale.data(), kPuntiMezzoDominio, eccezionali);
+    BuildDomini(k, ordinario.data(), speciale.data(), kPuntiMezzoDominio, ConEccezionali(passi));
     Tratto t;
     PreparaTratto(z, k, fcd, fyd, fctd, &t);
-    for (int i = primo; i <= ultimo && i < static_cast<int>(passi.size()); ++i) {
-      PASSO_SLU& p = passi[i];
-      if (!p.passo || !p.daVerificare) continue;
-      StepProgress(i, static_cast<int>(passi.size()), Lingua == 1);
-      const std::int32_t tipo = p.passo->Tipo;
+    for (int i = primo; i <= ultimo; ++i) {
+      if (!IsCombinazioneDaVerificare(i)) continue;
+      StepProgress(i, passi, Lingua == 1);
+      const PASSO_ANALISI& p = PassiAnalisi[std::size_t(i)];
       t.fcd = MetodoVerifica.fattoreRck * MetodoVerifica.GetAlfaCC() * rbk /
-              MetodoVerifica.GetGammaC(tipo);
-      t.fyd = fyk / MetodoVerifica.GetGammaS(tipo);
-      t.dominio = EccezionaleTipo(tipo) ? speciale.data() : ordinario.data();
+              MetodoVerifica.GetGammaC(p.Tipo);
+      t.fyd = fyk / MetodoVerifica.GetGammaS(p.Tipo);
+      t.dominio = EccezionaleTipo(p.Tipo) ? speciale.data() : ordinario.data();
       t.cotTheta = cotTheta;
-      const int inizio = Tipologia.muro ? std::max(p.passo->PrimoNodoParatia, 0) : 0;
-      const int fine = std::min({static_cast<int>(p.passo->NumeroNodi),
-                                 static_cast<int>(p.nodi.size()),
-                                 static_cast<int>(p.verifiche.size())});
-      for (int j = inizio; j < fine; ++j) {
+      const int inizio = Tipologia.muro ? std::max(p.PrimoNodoParatia, 0) : 0;
+      for (int j = inizio; j < p.NumeroNodi; ++j) {
+        const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
+        VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j);
+        if (!n || !v) break;
         // A steel wall is one stretch whatever the reinforcement record holds.
-        const int tratto =
-            Acciaio(z.tipo) ? 0 : ArmaturaParatia.FindTratto(-p.nodi[j].profondita);
+        const int tratto = Acciaio(z.tipo) ? 0 : ArmaturaParatia.FindTratto(n->Y);
         if (tratto < 0 && !segnalato) {
           MsgOk("Attenzione: tratto armatura non individuato", kTitoloApplicazione);
           segnalato = true;
         }
         if (tratto != k) continue;
-        fallito |= VerificaNodo(z, t, p.nodi[j], mrdTratto, p.verifiche[j]);
+        fallito |= VerificaNodo(z, t, *n, *v);
       }
       cotTheta = t.cotTheta;
     }
@@ -272,6 +288,7 @@ bool VerificaArmature::CheckSLU(std::span<PASSO_SLU> passi, int step, int addErr
     else
       AddError(pali ? kErrorePali : kErroreParatia, 1, 0, step + 1, -1, -1, -1);
   }
+  if (!addErrors && passi > 1) CalcolaInviluppoVerifiche();
   return fallito;
 }
 
@@ -488,18 +505,20 @@ double TensioneFessurazione(double fctm) {
 
 }  // namespace
 
-bool VerificaArmature::CheckFessurazione(int tratto, double M, double N,
-                                         const VERIFICA_SEZIONE& rec, FESSURAZIONE_NODO* out) {
-  if (tratto < 0 || tratto >= ARMATURA_PARATIA::kMaxTratti) return false;
+void VerificaArmature::CheckFessurazione(int step, int node, int tratto, double M, double N,
+                                         const VERIFICA_SEZIONE& rec) {
+  DATI_FESSURAZIONE* dati = GetRecord(RisDettaglioFessurazione, step, node);
+  RISULTATO_FESSURE* fessure = GetRecord(RisFessurazione, step, node);
+  if (!dati || !fessure) return;
+  if (tratto < 0 || tratto >= ARMATURA_PARATIA::kMaxTratti) return;
   const cPoint3D azioni(0.0, M, N);
-  if (azioni.Length() < kAzioniFessurazioneMinime) return false;
+  if (azioni.Length() < kAzioniFessurazioneMinime) return;
   const MATERIALE_SEZIONE m = MaterialeFessurazione();
   const std::unique_ptr<AnalisiSezione> s = SezioneFessurazione(tratto, m);
-  if (!s || !(std::fabs(s->GetPoligono(0).Area()) > 0)) return false;
+  if (!s || !(std::fabs(s->GetPoligono(0).Area()) > 0)) return;
   s->SetFattoreTrazione(1.0);
   const OPZIONI_SLE& o = OpzioniSLE[0];
-  out->dati = s->AnalisiFessurazione(azioni, o.MetodoFessure, 1, TensioneFessurazione(m.fctm));
-  out->fessure = s->AperturaFessure(std::max(rec.SigmaF, rec.SigmaF2), rec.SigmaC, out->dati,
-                                    azioni, o.MetodoFessure, o.AderenzaMigliorata);
-  return true;
+  *dati = s->AnalisiFessurazione(azioni, o.MetodoFessure, 1, TensioneFessurazione(m.fctm));
+  *fessure = s->AperturaFessure(std::max(rec.SigmaF, rec.SigmaF2), rec.SigmaC, *dati, azioni,
+                                o.MetodoFessure, o.AderenzaMigliorata);
 }

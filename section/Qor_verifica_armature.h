@@ -6,46 +6,18 @@
 // serviceability crack check of one node.
 //
 // The checks read the project's global records (wall type, materials, check
-// method, reinforcement and its options) and write only the records handed
-// to them and the project's error list.
+// method, reinforcement and its options) and the stored steps and stress
+// resultants; they write the stored section-check and crack records of the
+// nodes they check and the project's error list.
 //
 // Units: forces in kg, moments in kg·m, section sizes in cm, bar and stirrup
 // diameters in mm, stresses in kg/cm²; N positive in compression. Stored
 // resultants are per metre of wall and are scaled to one element here.
 
 #include <cstdint>
-#include <functional>
-#include <span>
 
-#include "section/Analisisezionefessurazione.h"
+#include "model/RisultatiPassi.h"
 #include "section/Analisisezionestatolimite.h"
-#include "section/Verificasezione.h"
-
-struct PASSO_ANALISI;
-
-// The stress resultants of one node in one step, per metre of wall.
-struct SOLLECITAZIONE_NODO {
-  double profondita = 0;  // m below the head of the wall
-  double M = 0;
-  double V = 0;
-  double N = 0;
-};
-
-// One stored step as the ultimate check sees it: the step record (type, node
-// count, first node below a stem wall), its nodes' resultants and the
-// section-check records to fill, one per node.
-struct PASSO_SLU {
-  const PASSO_ANALISI* passo = nullptr;
-  std::span<const SOLLECITAZIONE_NODO> nodi;
-  std::span<VERIFICA_SEZIONE> verifiche;
-  bool daVerificare = true;  // false for combinations that are never checked
-};
-
-// The cracking data and crack width of one node.
-struct FESSURAZIONE_NODO {
-  DATI_FESSURAZIONE dati;
-  RISULTATO_FESSURE fessure;
-};
 
 // Safety factors are capped here; a factor that comes out 0 (no resistance,
 // or no domain crossing) is raised to the floor so that ratios stay finite.
@@ -59,14 +31,14 @@ class VerificaArmature {
  public:
   explicit VerificaArmature(int conCordoli);
 
-  // Ultimate checks of the steps in `passi`: every step for step -1, else
-  // only passi[step]. Fills each checked node's bending and shear fields.
-  // With addErrors nonzero one failure adds one error (1109/1152 for pile
-  // and micropile walls, 1111/1153 for the others). `mrdTratto` gives a
-  // generic wall's design moment resistance (kg·m) at a level (m, negative
-  // down); empty means none. Returns true when some node failed.
-  bool CheckSLU(std::span<PASSO_SLU> passi, int step, int addErrors,
-                const std::function<double(double)>& mrdTratto = {});
+  // Ultimate checks of the stored steps: every step for step -1, else only
+  // that step; steps that are not to be checked are skipped. Fills the
+  // bending and shear fields of each checked node's stored record (a node
+  // without a stored record is left out). With addErrors nonzero a failure
+  // adds one error (1109/1152 for pile and micropile walls, 1111/1153 for the
+  // others); with 0, and more than one stored step, the envelope rows are
+  // rebuilt. Returns true when some node failed.
+  bool CheckSLU(int step, int addErrors);
 
   // The ordinary domain of a stretch (2·count points) and, with
   // `eccezionale`, the domain of the exceptional combinations, by wall type
@@ -102,13 +74,14 @@ class VerificaArmature {
   // section without shear factor.
   static double ResistenzaTaglioAcciaio();
 
-  // Cracking state and crack width of one node of a pile, strip or T wall
-  // under M (kg·m, per element, signed) and N (kg, per element), with the
-  // stresses of `rec` already computed. False, `out` untouched, when the
-  // node is skipped: actions below 1, another wall type, a stretch outside
-  // the record, or a section without concrete.
-  static bool CheckFessurazione(int tratto, double M, double N, const VERIFICA_SEZIONE& rec,
-                                FESSURAZIONE_NODO* out);
+  // Cracking state and crack width of node `node` of step `step`, a node of
+  // reinforcement stretch `tratto`, under M (kg·m, per element, signed) and
+  // N (kg, per element), with the stresses of `rec` already computed: stored
+  // into the node's crack records. Nothing is written when the node is
+  // skipped: actions below 1, another wall type, a stretch outside the
+  // record, a section without concrete, or no crack records for the node.
+  static void CheckFessurazione(int step, int node, int tratto, double M, double N,
+                                const VERIFICA_SEZIONE& rec);
 };
 
 // Coefficient of the axial stress in the strut resistance: sigma and f in the

@@ -4,6 +4,7 @@
 // records and diagrams, and empties them again (restoring the results
 // header and the project header) when it goes out of scope.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,7 @@ class RisultatiDiProva {
     PressioniPassi.emplace_back();
     DiagrammiPressione.emplace_back();
     RisIdraulica.emplace_back();
+    RisDettaglioFessurazione.emplace_back();
     RisFessurazione.emplace_back();
     RisultatiAnalisi.NumeroPassi = std::int32_t(PassiAnalisi.size());
     return RisultatiAnalisi.NumeroPassi - 1;
@@ -95,9 +97,28 @@ class RisultatiDiProva {
 
   // Crack records of step k: {level m, opening}.
   void Fessure(std::int32_t k, const std::vector<std::pair<double, double>>& f) {
-    std::vector<FESSURE_NODO> v;
-    for (const auto& [y, w] : f) v.push_back({y, 0, 0, 0, w});
+    std::vector<RISULTATO_FESSURE> v;
+    for (const auto& [y, w] : f) v.push_back({y, 0, 0, 0, 0, w});
     RisFessurazione[std::size_t(k)] = v;
+  }
+
+  // Zeroed section-check records for every step's nodes, with the two
+  // envelope slots over the model's nodes when there is more than one step;
+  // with `fessure` also zeroed crack records for every step's nodes.
+  static void Verifiche(bool fessure) {
+    const std::size_t passi = PassiAnalisi.size();
+    RisVerifiche.assign(passi > 1 ? passi + 2 : passi, {});
+    for (std::size_t i = 0; i < RisVerifiche.size(); ++i) {
+      const std::int32_t n = i < passi ? PassiAnalisi[i].NumeroNodi : Lavoro.nNodi;
+      RisVerifiche[i].assign(std::size_t(std::max(n, 0)), VERIFICA_SEZIONE());
+    }
+    RisDettaglioFessurazione.clear();
+    RisFessurazione.clear();
+    if (!fessure) return;
+    for (const PASSO_ANALISI& p : PassiAnalisi) {
+      RisDettaglioFessurazione.emplace_back(std::size_t(std::max(p.NumeroNodi, 0)));
+      RisFessurazione.emplace_back(std::size_t(std::max(p.NumeroNodi, 0)));
+    }
   }
 
  private:
@@ -123,6 +144,7 @@ class RisultatiDiProva {
     DiagrammiCarichi.clear();
     RisIdraulica.clear();
     RisVincoli.clear();
+    RisDettaglioFessurazione.clear();
     RisFessurazione.clear();
     RisVerifiche.clear();
     RisultatiAnalisi.Clear();

@@ -13,7 +13,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Superficie.h"
 #include "model/U_defcombinazioni.h"
-#include "model/U_specific.h"
+#include "model/U_stratigrafia.h"
 #include "platform/ScriptedServices.h"
 
 namespace {

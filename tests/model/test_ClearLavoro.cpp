@@ -10,9 +10,14 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
+#include "model/Impaginatore.h"
+#include "model/Materiali.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Stabilita.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tiranti.h"
@@ -38,6 +43,13 @@ class Pulizia : public ::testing::Test {
     ArmaturaParatia.nFerriMuro = 3;
     FilePuntoni[0].AllocRisultati(2);
     NumeroRisultatiVincoli = 1;
+    PassiAnalisi.resize(2);
+    RisSollecitazioni.resize(2);
+    RisVerifiche.resize(4);
+    RisTiranti.resize(1);
+    CerchiCritici[1].resize(2);
+    GrigliaCerchi.resize(2);
+    RisultatiPortanza.SetCount(2);
   }
 };
 
@@ -55,6 +67,13 @@ TEST_F(Pulizia, ClearAnalisiDropsEveryResultAndKeepsTheModel) {
   EXPECT_EQ(Lavoro.risultatiArmature, 0);
   EXPECT_EQ(Lavoro.risultatiStabilita, 0);
   EXPECT_EQ(RisultatiAnalisi.NumeroPassi, 0);
+  EXPECT_TRUE(PassiAnalisi.empty());
+  EXPECT_TRUE(RisSollecitazioni.empty());
+  EXPECT_TRUE(RisVerifiche.empty());
+  EXPECT_TRUE(RisTiranti.empty());
+  EXPECT_TRUE(CerchiCritici[1].empty());
+  EXPECT_TRUE(GrigliaCerchi.empty());
+  EXPECT_EQ(RisultatiPortanza.Count(), 0);
   EXPECT_TRUE(FerriMuro.empty());
   EXPECT_EQ(ArmaturaParatia.nFerriMuro, 0);
   EXPECT_TRUE(FilePuntoni[0].Sforzo.empty());
@@ -70,6 +89,9 @@ TEST_F(Pulizia, ClearArmatureKeepsTheAnalysis) {
   ClearArmature();
   EXPECT_EQ(Lavoro.risultati, 1);
   EXPECT_EQ(RisultatiAnalisi.NumeroPassi, 2);
+  EXPECT_EQ(PassiAnalisi.size(), 2u);
+  EXPECT_EQ(CerchiCritici[1].size(), 2u);
+  EXPECT_TRUE(RisVerifiche.empty());
   EXPECT_EQ(Lavoro.risultatiArmature, 0);
   EXPECT_TRUE(FerriMuro.empty());
   EXPECT_EQ(VistaArmature.DettagliFerri, VISTA_ARMATURE().DettagliFerri);
@@ -79,12 +101,18 @@ TEST_F(Pulizia, ClearStabilitaRemovesOnlyItsErrors) {
   ConRisultati();
   ClearStabilita();
   EXPECT_EQ(Lavoro.risultatiStabilita, 0);
+  EXPECT_TRUE(CerchiCritici[1].empty());
+  EXPECT_TRUE(GrigliaCerchi.empty());
+  EXPECT_EQ(PassiAnalisi.size(), 2u);
   ASSERT_EQ(ElencoErrori.Count(), 1);
   EXPECT_EQ(ElencoErrori[0].codice, 1120);
 }
 
 TEST_F(Pulizia, ClearModelloKeepsSoilsRowsAndBeams) {
+  Impaginatore.disegni.resize(2);
+  Impaginatore.nPagine = 1;
   ClearModello(1);
+  EXPECT_EQ(Impaginatore.nDisegni(), 0);
   EXPECT_EQ(ProfiloMonte.Count(), 0);
   EXPECT_EQ(ProfiloValle.Count(), 0);
   EXPECT_TRUE(ProfiliFase.empty());
@@ -120,3 +148,73 @@ TEST_F(Pulizia, ClearLavoroRemovesEverythingAndTwiceIsHarmless) {
     EXPECT_EQ(ElencoErrori.Count(), 0);
   }
 }
+
+TEST_F(Pulizia, HasPassiSismiciLooksAtEveryStep) {
+  EXPECT_EQ(HasPassiSismici(), 0);  // no steps
+  PassiAnalisi.resize(3);
+  EXPECT_EQ(HasPassiSismici(), 0);
+  PassiAnalisi[2].Sismico = 1;
+  EXPECT_EQ(HasPassiSismici(), 1);
+  PassiAnalisi.clear();
+}
+
+namespace {
+
+// Steps of 3 and 5 nodes in a model of 6: an ultimate step (type 1), or an
+// allowable-stress one (type 0), then a step of the given type.
+void DuePassi(std::int32_t tipoPrimo, std::int32_t tipoSecondo) {
+  Lavoro.risultati = 1;
+  Lavoro.nNodi = 6;
+  PassiAnalisi.assign(2, PASSO_ANALISI());
+  PassiAnalisi[0].NumeroNodi = 3;
+  PassiAnalisi[1].NumeroNodi = 5;
+  PassiAnalisi[0].Tipo = tipoPrimo;
+  PassiAnalisi[1].Tipo = tipoSecondo;
+}
+
+TEST_F(Pulizia, AllocRisultatiVerificheSizesStepsEnvelopesAndCrackRecords) {
+  struct Caso {
+    const char* nome;
+    std::int32_t normativa;
+    std::int32_t metodo;
+    std::int32_t tipoPrimo;
+    std::int32_t tipoSecondo;
+    bool fessure;
+  };
+  const Caso casi[] = {
+      {"limit states with a service step", NORMATIVA_NTC2018, 2, 1, 4, true},
+      {"limit states, ultimate steps only", NORMATIVA_NTC2018, 2, 1, 2, false},
+      {"allowable stresses", NORMATIVA_DM88_TA, 1, 0, 0, false},
+  };
+  for (const Caso& c : casi) {
+    ClearArmature();
+    Lavoro.normativa = c.normativa;
+    MetodoVerifica.metodo = c.metodo;
+    DuePassi(c.tipoPrimo, c.tipoSecondo);
+    RisVerifiche.assign(1, std::vector<VERIFICA_SEZIONE>(9));  // left from another set of steps
+    AllocRisultatiVerifiche();
+    ASSERT_EQ(RisVerifiche.size(), 4u) << c.nome;
+    EXPECT_EQ(RisVerifiche[0].size(), 3u) << c.nome;
+    EXPECT_EQ(RisVerifiche[1].size(), 5u) << c.nome;
+    EXPECT_EQ(RisVerifiche[2].size(), 6u) << c.nome;
+    EXPECT_EQ(RisVerifiche[3].size(), 6u) << c.nome;
+    EXPECT_EQ(RisFessurazione.size(), c.fessure ? 2u : 0u) << c.nome;
+    if (c.fessure) {
+      EXPECT_EQ(RisFessurazione[1].size(), 5u) << c.nome;
+      EXPECT_EQ(RisDettaglioFessurazione[0].size(), 3u) << c.nome;
+    }
+  }
+}
+
+TEST_F(Pulizia, AllocVerificheSezioneIgnoresASlotOutsideTheArray) {
+  RisVerifiche.assign(1, {});
+  AllocVerificheSezione(1, 4);
+  AllocVerificheSezione(-1, 4);
+  AllocVerificheSezione(0, -2);
+  EXPECT_EQ(RisVerifiche.size(), 1u);
+  EXPECT_TRUE(RisVerifiche[0].empty());
+  AllocVerificheSezione(0, 2);
+  EXPECT_EQ(RisVerifiche[0].size(), 2u);
+}
+
+}  // namespace

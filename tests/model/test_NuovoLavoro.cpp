@@ -9,6 +9,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
@@ -64,6 +65,18 @@ TEST_F(NuovoLavoro, GivesTheProjectOfANewJob) {
   EXPECT_GT(DxfLayerCount, 0);
   EXPECT_EQ(CoeffPortanza.coeff[0][3], 1.45);
   EXPECT_EQ(CoeffPortanza.coeff[4][1], 1.6);
+}
+
+TEST_F(NuovoLavoro, DiagramColoursAndBuiltStratigraphy) {
+  EXPECT_EQ(VistaRisultati.ColoriDiagrammi[0], ColoreRGB(255, 170, 130));
+  EXPECT_EQ(VistaRisultati.ColoriDiagrammi[4], ColoreRGB(232, 248, 255));
+  EXPECT_EQ(VistaRisultati.ColoriLineeDiagrammi[3], 0u);
+  EXPECT_EQ(VistaRisultati.ColoriLineeDiagrammi[4], ColoreRGB(255, 0, 0));
+  EXPECT_EQ(VistaRisultati.MostraDeformata, 1);
+  EXPECT_EQ(VistaRisultati.LineeDiagrammi, 1);
+  EXPECT_EQ(VistaRisultati.Riservato180, 65535);
+  // The surfaces' derived geometry exists only once rebuilt.
+  for (const cSUPERFICIE& s : Superfici) EXPECT_NE(s.SoloMonte, -1);
 }
 
 TEST_F(NuovoLavoro, TheDownhillProfileFollowsTheHeightAboveGround) {

@@ -12,7 +12,7 @@
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Superficie.h"
-#include "model/U_specific.h"
+#include "model/U_stratigrafia.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
-#include "model/U_specific.h"
+#include "model/U_stratigrafia.h"
 #include "model/Vincolo.h"
 #include "platform/ScriptedServices.h"
 

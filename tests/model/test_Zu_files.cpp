@@ -34,6 +34,7 @@
 #include "model/Vincolo.h"
 #include "tests/model/ModelTestUtil.h"
 #include "tests/model/ProgettoTestUtil.h"
+#include "tests/model/RisultatiTestUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -185,6 +186,24 @@ Bytes FileVersione(std::int32_t v) {
   Bytes tutto;
   for (const Bytes& b : blocchi) tutto.insert(tutto.end(), b.begin(), b.end());
   return tutto;
+}
+
+// Two stored steps with nodes, sections, displacements and pressures, a strut
+// force and an error entry.
+void AggiungiRisultati(RisultatiDiProva& ris) {
+  for (int k = 0; k < 2; ++k) {
+    ris.AggiungiPasso(COMBINAZIONE_A1M1, k);
+    ris.Momenti(k, {0.0, 10.0 * (k + 1), -5.0, 2.0});
+    ris.Spostamenti(k, {0.1, 0.2, 0.3, 0.4});
+    ris.Pressioni(k, {{0.0, 1.0}, {100.0, 2.0}});
+  }
+  ris.Nodi({0.0, 100.0, 200.0, 300.0});
+  RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
+  FilePuntoni[0].AllocRisultati(2);
+  FilePuntoni[0].Sforzo[1] = -42.0;
+  AddError(1120, 1, 0, 3, -1, -1, -1);
+  Lavoro.risultati = 1;
+  Lavoro.falda = 0;
 }
 
 class FileDati : public ::testing::Test {
@@ -341,33 +360,51 @@ TEST_F(FileDati, CountsThatDoNotFitAreRefusedAndLeaveTheModelCleared) {
 // Truncations and flipped bytes over the whole file: each variant loads or is
 // refused cleanly, never read past its end.
 TEST_F(FileDati, DamagedFilesLoadOrAreRefusedCleanly) {
+  RisultatiDiProva ris;
+  AggiungiRisultati(ris);
+  Lavoro.risultati = 0;
+  const std::size_t fineModello = ProjectBytes().size();
+  Lavoro.risultati = 1;
   const Bytes buono = ProjectBytes();
   const std::size_t n = buono.size();
-  std::vector<Bytes> varianti;
-  for (std::size_t k = 1; k <= 150; ++k) varianti.push_back(Prefisso(buono, n * k / 151));
+
+  // Cut inside the model: refused, model cleared. Cut inside the results:
+  // the model loads and the results are dropped.
+  for (std::size_t k = 1; k <= 150; ++k) {
+    const std::size_t taglio = n * k / 151;
+    SCOPED_TRACE(taglio);
+    WriteBytes(cartella.Dati(), Prefisso(buono, taglio));
+    CostruisciProgetto();
+    const int esito = Carica(cartella);
+    if (taglio < fineModello) {
+      EXPECT_EQ(esito, 0);
+      // The shortest are refused before reading, with the model untouched.
+      EXPECT_EQ(Cordoli.empty(), taglio > 216);
+    } else {
+      EXPECT_EQ(esito, 1);
+      EXPECT_EQ(Lavoro.risultati, 0);
+      EXPECT_TRUE(PassiAnalisi.empty());
+    }
+  }
+  int caricati = 0;
   for (std::size_t k = 0; k < 250; ++k) {
     Bytes b = buono;
     const std::size_t pos = (k * 7919 + 13) % n;
+    SCOPED_TRACE(pos);
     b[pos] ^= std::uint8_t(k % 2 ? 0xFF : 0x80);
     b[(pos + 1) % n] ^= 0x40;
-    varianti.push_back(std::move(b));
-  }
-  int caricati = 0;
-  int rifiutati = 0;
-  for (const Bytes& b : varianti) {
     WriteBytes(cartella.Dati(), b);
     CostruisciProgetto();
+    const std::size_t prima = cartella.ui.Messages().size();
     const int esito = Carica(cartella);
     ASSERT_TRUE(esito == 0 || esito == 1);
-    if (esito == 1) {
-      ++caricati;
-      EXPECT_FALSE(Cordoli.empty());
-    } else {
-      ++rifiutati;
+    caricati += esito;
+    if (esito == 0 && cartella.ui.Messages().back().text == kNonValido) {
+      EXPECT_TRUE(Cordoli.empty());
+      EXPECT_EQ(cartella.ui.Messages().size(), prima + 1);
     }
   }
   EXPECT_GT(caricati, 0);
-  EXPECT_GT(rifiutati, 150);
 }
 
 TEST_F(FileDati, AFailedSaveKeepsThePreviousFileAndSaysSo) {
@@ -388,6 +425,14 @@ TEST_F(FileDati, AFailedSaveKeepsThePreviousFileAndSaysSo) {
     EXPECT_EQ(ReadText(cartella.tmp.Path() / "Altro"), "x");
     EXPECT_EQ(ReadBytes(cartella.Dati()), prima);
   }
+  EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"Errore nell'apertura del file !!"});
+  EXPECT_EQ(LavoroModificato, 1);
+}
+
+TEST_F(FileDati, WithoutAJobFolderNothingIsWritten) {
+  CartellaLavoro.SetCartellaLavoro("");
+  LavoroModificato = 1;
+  EXPECT_EQ(ProjectSave(), 0);
   EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"Errore nell'apertura del file !!"});
   EXPECT_EQ(LavoroModificato, 1);
 }
@@ -769,4 +814,88 @@ TEST(FileDatiVersioni, TheTestWriterAtThisReleaseWritesWhatTheProgramWrites) {
   CartellaProgetto cartella;
   CostruisciProgetto();
   EXPECT_EQ(FileVersione(TESTATA_DATI::kVersioneCorrente), ProjectBytes());
+}
+
+TEST(FileDatiRisultati, AProjectWithResultsComesBackWhole) {
+  CartellaProgetto cartella;
+  CostruisciProgetto();
+  RisultatiDiProva ris;
+  AggiungiRisultati(ris);
+
+  const Bytes salvati = ProjectBytes();
+  const Bytes vista = Blocco(VistaRisultati);
+  const auto at = std::search(salvati.begin(), salvati.end(), vista.begin(), vista.end());
+  ASSERT_NE(at, salvati.end());
+  const std::size_t inizioVista = std::size_t(at - salvati.begin());
+  Lavoro.risultati = 0;
+  const std::size_t fineModello = ProjectBytes().size();
+  Lavoro.risultati = 1;
+  WriteBytes(cartella.Dati(), salvati);
+  ASSERT_EQ(Carica(cartella), 1);
+  EXPECT_TRUE(cartella.Testi().empty());
+  EXPECT_EQ(Lavoro.risultati, 1);
+  ASSERT_EQ(PassiAnalisi.size(), 2u);
+  EXPECT_EQ(PassiAnalisi[1].Sismico, 1);
+  EXPECT_EQ(RisSollecitazioni[0][1].M, 10.0);
+  EXPECT_EQ(FilePuntoni[0].Sforzo[1], -42.0);
+  ASSERT_EQ(ElencoErrori.Count(), 1);
+  EXPECT_EQ(ElencoErrori[0].argomenti[0], 3);
+  // The model blocks come back unchanged, except the diagram extremes of the
+  // view state, which are recomputed from the results; so are a few values of
+  // the steps. From then on the project is a fixed point.
+  const Bytes di_nuovo = ProjectBytes();
+  ASSERT_EQ(di_nuovo.size(), salvati.size());
+  auto uguali = [&](std::size_t da, std::size_t a) {
+    return std::equal(salvati.begin() + std::ptrdiff_t(da), salvati.begin() + std::ptrdiff_t(a),
+                      di_nuovo.begin() + std::ptrdiff_t(da));
+  };
+  EXPECT_TRUE(uguali(0, inizioVista));
+  EXPECT_TRUE(uguali(inizioVista + VISTA_RISULTATI::kStoredSize, fineModello));
+  WriteBytes(cartella.Dati(), di_nuovo);
+  ASSERT_EQ(Carica(cartella), 1);
+  EXPECT_EQ(ProjectBytes(), di_nuovo);
+}
+
+TEST(FileDatiVersioni, OlderReinforcementResultsOfConcreteWallsAreToldOnce) {
+  const std::string avviso =
+      "E' stata modificata la procedura di verifica di fessurazione.\nControllare le "
+      "impostazioni nella finestra <Opzioni verifiche SLE> e rieseguire il progetto/verifica "
+      "delle armature.";
+  struct Caso {
+    const char* nome;
+    std::int32_t versione;
+    std::int32_t tipo;
+    bool avvisa;
+  };
+  const Caso casi[] = {
+      {"piles, older", 20200719, PARATIA_PALI, true},
+      {"piles, at the threshold", 20200720, PARATIA_PALI, false},
+      {"steel, older", 20200719, PARATIA_ACCIAIO, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CartellaProgetto cartella;
+    CostruisciProgetto();
+    // Without anchor rows the results of these versions have the current form.
+    FileTiranti.Clear();
+    Tipologia.tipo = c.tipo;
+    RisultatiDiProva ris;
+    AggiungiRisultati(ris);
+    Lavoro.risultati = 0;
+    const std::size_t fineModello = ProjectBytes().size();
+    Lavoro.risultati = 1;
+    Lavoro.risultatiArmature = 1;
+    const Bytes corrente = ProjectBytes();
+    Bytes file = FileVersione(c.versione);
+    file.insert(file.end(), corrente.begin() + std::ptrdiff_t(fineModello), corrente.end());
+    WriteBytes(cartella.Dati(), file);
+    ASSERT_EQ(Carica(cartella), 1);
+    EXPECT_EQ(Lavoro.risultatiArmature, 1);
+    const auto& messaggi = cartella.ui.Messages();
+    ASSERT_EQ(messaggi.size(), c.avvisa ? 1u : 0u);
+    if (c.avvisa) {
+      EXPECT_EQ(messaggi[0].text, avviso);
+      EXPECT_EQ(messaggi[0].flags & MB_ICONINFORMATION, MB_ICONINFORMATION);
+    }
+  }
 }

@@ -178,14 +178,15 @@ void RiempiRisultati() {
     elementi.Add(e);
     ModelloPassi.push_back(elementi);
     RisVerifiche.push_back({Verifica(40 + k), Verifica(41), Verifica(42)});
-    std::vector<DETTAGLIO_FESSURAZIONE> det(3);
+    std::vector<DATI_FESSURAZIONE> det(3);
     for (int i = 0; i < 3; ++i) {
-      det[std::size_t(i)].testa[0] = std::uint8_t(k + i + 1);
+      det[std::size_t(i)].azioniFessurazione.x = k + i + 1;
+      det[std::size_t(i)].areaFerri = Valore(21, k, i);
       det[std::size_t(i)].interi.assign(std::size_t(i), k * 10 + i);
-      det[std::size_t(i)].coda[31] = 9;
+      det[std::size_t(i)].retta[1].y = 9;
     }
     RisDettaglioFessurazione.push_back(det);
-    RisFessurazione.push_back({{Valore(16, k), 0, 1, 2, 3}, {}, {}});
+    RisFessurazione.push_back({{Valore(16, k), 1, 0, 1, 2, 3}, {}, {}});
   }
   for (int e = 0; e < 2; ++e) RisVerifiche.push_back(std::vector<VERIFICA_SEZIONE>(std::size_t(n), Verifica(50 + e)));
   for (int f = 0; f < 2; ++f) {
@@ -286,6 +287,11 @@ TEST_F(FileRisultati, ARoundTripGivesBackTheSameBytesAndValues) {
   EXPECT_DOUBLE_EQ(RisTiranti[1].liste[1][2], Valore(18, 1, 2));
   EXPECT_DOUBLE_EQ(FilePuntoni[0].Sforzo[2], Valore(19, 2));
   EXPECT_EQ(RisDettaglioFessurazione[2][2].interi, (std::vector<std::int32_t>{22, 22}));
+  EXPECT_DOUBLE_EQ(RisDettaglioFessurazione[2][1].areaFerri, Valore(21, 2, 1));
+  EXPECT_DOUBLE_EQ(RisDettaglioFessurazione[2][1].retta[1].y, 9.0);
+  EXPECT_DOUBLE_EQ(RisFessurazione[1][0].Y, Valore(16, 1));
+  EXPECT_EQ(RisFessurazione[1][0].calcolato, 1);
+  EXPECT_DOUBLE_EQ(RisFessurazione[1][0].wk, 3.0);
   EXPECT_EQ(RisCordoli[1], Grezzo<224>(101));
   EXPECT_EQ(NumeroRisultatiVincoli, 2);
   ASSERT_EQ(ElencoErrori.Count(), 2);

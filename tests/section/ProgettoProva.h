@@ -72,7 +72,7 @@ class ProgettoProva : public ::testing::Test {
   static void UnTratto(int nSup, double dSup, int nInf, double dInf, int legs = 2,
                        double phiStaffe = 10.0, double passo = 20.0) {
     ArmaturaParatia.nTratti = 1;
-    ArmaturaParatia.tratti[0] = cPoint2D(-2000.0, 0.0);
+    ArmaturaParatia.tratti[0] = cPoint2D(0.0, 2000.0);
     ArmaturaParatia.nFerri[0] = nSup;
     ArmaturaParatia.diametro[0] = dSup;
     ArmaturaParatia.nFerriInf[0] = nInf;

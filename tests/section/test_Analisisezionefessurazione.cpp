@@ -279,44 +279,4 @@ TEST(AperturaFessure, SpacingAboveOneMetreStillGivesAWidth) {
   EXPECT_NEAR(r1.wk, 5576.0 * 0.6 * 2000.0 / kEs, 1e-9);
 }
 
-// ---------------------------------------------------------------- stored forms
-
-TEST(RecordFessurazione, StoredFormsHaveTheirSizesAndOffsets) {
-  DATI_FESSURAZIONE d = DatiManuali();
-  d.retta[0] = cPoint2D(1.5, 2.5);
-  d.retta[1] = cPoint2D(3.5, 4.5);
-  ZuWriter w;
-  ScriviDatiFessurazione(w, d);
-  ASSERT_EQ(w.Size(), kDimensioneDatiFessurazione);
-  double v = 0;
-  std::memcpy(&v, w.Bytes().data() + 96, 8);
-  EXPECT_EQ(v, 15.0);
-  std::memcpy(&v, w.Bytes().data() + 136, 8);
-  EXPECT_EQ(v, 1.5);
-  std::memcpy(&v, w.Bytes().data() + 160, 8);
-  EXPECT_EQ(v, 4.5);
-
-  ZuReader r(w.Bytes());
-  DATI_FESSURAZIONE letto;
-  ASSERT_TRUE(LeggiDatiFessurazione(r, letto));
-  EXPECT_EQ(letto.copriferro, 40.0);
-  EXPECT_EQ(letto.retta[1].y, 4.5);
-
-  RISULTATO_FESSURE f;
-  f.calcolato = 1;
-  f.wk = 0.25;
-  ZuWriter wf;
-  ScriviRisultatoFessure(wf, f);
-  ASSERT_EQ(wf.Size(), kDimensioneRisultatoFessure);
-  std::memcpy(&v, wf.Bytes().data() + 32, 8);
-  EXPECT_EQ(v, 0.25);
-
-  // A short record is refused and leaves the target as it was.
-  ZuReader corto(wf.Bytes().data(), 39);
-  RISULTATO_FESSURE intatto;
-  intatto.wk = 7.0;
-  EXPECT_FALSE(LeggiRisultatoFessure(corto, intatto));
-  EXPECT_EQ(intatto.wk, 7.0);
-}
-
 }  // namespace

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "../model/RisultatiTestUtil.h"
 #include "ProgettoProva.h"
+#include "model/Combinazione.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
 
 namespace {
 
@@ -175,34 +179,42 @@ TEST(FattoreSicurezzaDominio, HandCheckedRays) {
 
 // ---------------------------------------------------------------- ultimate check of a wall
 
+// A project whose stored results the tests fill: steps of a phase analysis
+// (each checked by its own type), their nodes' resultants and zeroed check
+// records, allocated when a check runs.
 class CheckSLU : public prova::ProgettoProva {
  protected:
-  // One SLU step over the given nodes.
-  void Passo(std::vector<SOLLECITAZIONE_NODO> nodi, std::int32_t tipo = 1) {
-    nodi_.push_back(std::move(nodi));
-    auto& n = nodi_.back();
-    PASSO_ANALISI p;
-    p.Tipo = tipo;
-    p.NumeroNodi = static_cast<std::int32_t>(n.size());
-    passi_.push_back(p);
-    verifiche_.emplace_back(n.size());
+  void SetUp() override {
+    ProgettoProva::SetUp();
+    opzioniAnalisi_ = OpzioniAnalisi;
+    tratti_ = TrattiParatia;
+    OpzioniAnalisi.tipoAnalisi = ANALISI_FASI;
   }
-  std::vector<PASSO_SLU> Ingresso() {
-    std::vector<PASSO_SLU> v;
-    for (std::size_t i = 0; i < passi_.size(); ++i)
-      v.push_back(PASSO_SLU{&passi_[i], nodi_[i], verifiche_[i], true});
-    return v;
+  void TearDown() override {
+    OpzioniAnalisi = opzioniAnalisi_;
+    TrattiParatia = tratti_;
+    ProgettoProva::TearDown();
   }
-  bool Esegui(int step, int errori, const std::function<double(double)>& mrd = {}) {
-    std::vector<PASSO_SLU> in = Ingresso();
-    VerificaArmature v(0);
-    return v.CheckSLU(in, step, errori, mrd);
-  }
-  const VERIFICA_SEZIONE& Ver(int passo, int nodo) const { return verifiche_[passo][nodo]; }
 
-  std::vector<PASSO_ANALISI> passi_;
-  std::vector<std::vector<SOLLECITAZIONE_NODO>> nodi_;
-  std::vector<std::vector<VERIFICA_SEZIONE>> verifiche_;
+  // One step over the given nodes {depth m, M, T, N}; returns its index.
+  std::int32_t Passo(const std::vector<SOLLECITAZIONI_NODO>& nodi,
+                     std::int32_t tipo = COMBINAZIONE_SLU_STR) {
+    const std::int32_t k = ris_.AggiungiPasso(tipo);
+    ris_.Sollecitazioni(k, nodi);
+    return k;
+  }
+  static bool Esegui(int step, int errori) {
+    RisultatiDiProva::Verifiche(false);
+    VerificaArmature v(0);
+    return v.CheckSLU(step, errori);
+  }
+  static const VERIFICA_SEZIONE& Ver(int passo, int nodo) { return RisVerifiche[passo][nodo]; }
+
+  RisultatiDiProva ris_;
+
+ private:
+  OPZIONI_ANALISI opzioniAnalisi_;
+  Lista<cTrattoParatia> tratti_;
 };
 
 // The 50 cm strip with 5 φ20 on face 2 only, stirrups 2 φ10 every 20 cm,
@@ -245,6 +257,7 @@ TEST_F(CheckSLU, DiaphragmStripByHand) {
   ASSERT_EQ(ElencoErrori.Count(), 1);
   EXPECT_EQ(ElencoErrori.Get(0).codice, 1111);
   EXPECT_EQ(ElencoErrori.Get(0).tipo, 1);
+  EXPECT_EQ(ElencoErrori.Get(0).contesto, 0);
   EXPECT_EQ(ElencoErrori.Get(0).argomenti[0], 1);
 }
 
@@ -262,9 +275,7 @@ TEST_F(CheckSLU, ErrorCodesByWallAndCall) {
                        {"no errors asked", false, -1, 0, 0}};
   for (const Caso& c : casi) {
     ClearErrors();
-    passi_.clear();
-    nodi_.clear();
-    verifiche_.clear();
+    RisultatiDiProva caso;  // empties the steps of the previous case
     if (c.pali)
       Pali(60.0, 10);
     else
@@ -287,7 +298,7 @@ TEST_F(CheckSLU, ErrorCodesByWallAndCall) {
 TEST_F(CheckSLU, ExceptionalStepUsesUnfactoredMaterials) {
   Setto(0.5);
   UnTratto(5, 20.0, 5, 20.0);
-  Passo({{1, -13000, 20000, 0}}, 1);
+  Passo({{1, -13000, 20000, 0}});
   Passo({{1, -13000, 20000, 0}}, TIPO_COMBINAZIONE_ECCEZIONALE);
   EXPECT_FALSE(Esegui(-1, 1));
   EXPECT_GT(Ver(1, 0).FsFlessione, Ver(0, 0).FsFlessione * 1.1);
@@ -345,7 +356,7 @@ TEST_F(CheckSLU, StemNodesAreLeftAlone) {
   Tipologia.muro = 1;
   UnTratto(8, 20.0, 0, 0.0);
   Passo({{0.5, 1e6, 0, 0}, {1, 1e6, 0, 0}, {2, 100, 0, 0}});
-  passi_[0].PrimoNodoParatia = 2;
+  ris_.Passo(0).PrimoNodoParatia = 2;
   EXPECT_FALSE(Esegui(0, 0));
   EXPECT_EQ(Ver(0, 0).FsFlessione, 0.0);
   EXPECT_EQ(Ver(0, 1).FsFlessione, 0.0);
@@ -367,17 +378,118 @@ TEST_F(CheckSLU, SteelAndGenericWalls) {
   EXPECT_NEAR(Ver(0, 0).FsTaglio, 2.0, 1e-5);  // 162666.15 / 81333.07
   EXPECT_EQ(Ver(0, 1).FsFlessione, 1000.0);
 
+  // A generic wall: 1.5 m resisting 5 t·m over one resisting 40 t·m.
   Tipologia.tipo = PARATIA_GENERICA;
-  verifiche_[0].assign(2, VERIFICA_SEZIONE{});
-  EXPECT_TRUE(Esegui(0, 0, [](double quota) { return quota > -1.5 ? 5000.0 : 40000.0; }));
+  TrattiParatia.Clear();
+  cTrattoParatia t;
+  t.AltezzaTratto = 1.5;
+  t.MomentoUltimo = 5000.0;
+  TrattiParatia.Add(t);
+  t.MomentoUltimo = 40000.0;
+  TrattiParatia.Add(t);
+  ris_.Sollecitazioni(0, {{1, -10000, 81333.07, 0}, {2, 20000, 0, 0}});
+  EXPECT_TRUE(Esegui(0, 0));
   EXPECT_NEAR(Ver(0, 0).FsFlessione, 0.5, 1e-12);
   EXPECT_EQ(Ver(0, 0).FsTaglio, 0.0) << "no shear check";
   EXPECT_EQ(Ver(0, 0).VRd, 0.0);
+  EXPECT_NEAR(Ver(0, 1).FsFlessione, 2.0, 1e-12) << "the lower stretch's resistance";
+  EXPECT_EQ(Ver(0, 1).Mu, 40000.0);
+}
+
+// ---------------------------------------------------------------- over the stored steps
+
+// Three steps over the model's two nodes: the second bends harder than the
+// first; the third (an A2-M2 step with checks asked for STR only) is never
+// checked. Without errors asked for, the run rebuilds the envelope rows.
+TEST_F(CheckSLU, StoredStepsFillTheirRecordsAndTheEnvelope) {
+  OpzioniArmature.soloSTR = 1;
+  Setto(0.5);
+  UnTratto(5, 20.0, 5, 20.0);
+  ris_.Nodi({100, 200});
+  Passo({{1, -5000, 1000, 0}, {2, -2000, 0, 0}});
+  Passo({{1, -13000, 1000, 0}, {2, 1000, 0, 0}});
+  Passo({{1, -90000, 0, 0}, {2, -90000, 0, 0}}, COMBINAZIONE_A2M2);
+  EXPECT_FALSE(Esegui(-1, 0));
+  EXPECT_GT(Ver(0, 0).FsFlessione, Ver(1, 0).FsFlessione);
+  EXPECT_GT(Ver(0, 1).FsFlessione, 1.0);
+  EXPECT_EQ(Ver(2, 0).FsFlessione, 0.0) << "a step not to be checked";
+  EXPECT_EQ(ElencoErrori.Count(), 0);
+
+  const VERIFICA_SEZIONE& e0 = Ver(3, 0);  // limit-state envelope, node 0
+  EXPECT_EQ(e0.Passo, 1);
+  EXPECT_EQ(e0.RapportoFlessione, Ver(1, 0).RapportoFlessione);
+  EXPECT_EQ(Ver(3, 1).Passo, 0);
+  EXPECT_EQ(Ver(3, 1).RapportoFlessione, Ver(0, 1).RapportoFlessione);
+  EXPECT_EQ(RisultatiAnalisi.PassoNodoInviluppo[1], 1);
+
+  // With errors asked for, the caller rebuilds the envelope: it stays empty.
+  EXPECT_FALSE(Esegui(-1, 1));
+  EXPECT_EQ(Ver(3, 0).RapportoFlessione, 0.0);
+}
+
+// One step asked for: the other steps keep their records; a step past the
+// stored ones checks nothing.
+TEST_F(CheckSLU, OneStepLeavesTheOthersAlone) {
+  Setto(0.5);
+  UnTratto(5, 20.0, 5, 20.0);
+  Passo({{1, -5000, 1000, 0}});
+  Passo({{1, -5000, 1000, 0}});
+  RisultatiDiProva::Verifiche(false);
+  VerificaArmature v(0);
+  EXPECT_FALSE(v.CheckSLU(1, 1));
+  EXPECT_EQ(Ver(0, 0).FsFlessione, 0.0);
+  EXPECT_GT(Ver(1, 0).FsFlessione, 1.0);
+  EXPECT_FALSE(v.CheckSLU(2, 1));
+}
+
+// A step whose records are fewer than its nodes (a short file) checks the
+// nodes it has records for.
+TEST_F(CheckSLU, NodesWithoutRecordsAreSkipped) {
+  Setto(0.5);
+  UnTratto(5, 20.0, 5, 20.0);
+  Passo({{1, -5000, 0, 0}, {2, -1e7, 0, 0}});
+  RisultatiDiProva::Verifiche(false);
+  RisVerifiche[0].resize(1);
+  VerificaArmature v(0);
+  EXPECT_FALSE(v.CheckSLU(0, 1));
+  EXPECT_GT(Ver(0, 0).FsFlessione, 1.0);
+}
+
+// Regression: stretch limits are depths below the top; the node's depth
+// selects the stretch (a level taken negative would find none).
+TEST_F(CheckSLU, EachNodeTakesItsStretchByDepth) {
+  Setto(0.5);
+  UnTratto(5, 20.0, 5, 20.0);
+  ArmaturaParatia.nTratti = 2;
+  ArmaturaParatia.tratti[0] = cPoint2D(0.0, 150.0);
+  ArmaturaParatia.tratti[1] = cPoint2D(150.0, 2000.0);
+  ArmaturaParatia.nFerri[1] = ArmaturaParatia.nFerriInf[1] = 8;
+  ArmaturaParatia.diametro[1] = ArmaturaParatia.diametroInf[1] = 20.0;
+  ArmaturaParatia.bracci[1] = 2;
+  ArmaturaParatia.diametroStaffe[1] = 10.0;
+  ArmaturaParatia.passoStaffe[1] = 20.0;
+  Passo({{1, -5000, 0, 0}, {3, -5000, 0, 0}});
+  EXPECT_FALSE(Esegui(0, 1));
+  EXPECT_NEAR(Ver(0, 0).AreaFaccia1, 5 * M_PI, 1e-9);
+  EXPECT_NEAR(Ver(0, 1).AreaFaccia1, 8 * M_PI, 1e-9);
+  EXPECT_GT(Ver(0, 1).FsFlessione, Ver(0, 0).FsFlessione);
 }
 
 // ---------------------------------------------------------------- crack check of a node
 
-using CheckFessurazione = prova::ProgettoProva;
+// One stored step of one node with its crack records, zeroed.
+class CheckFessurazione : public prova::ProgettoProva {
+ protected:
+  void SetUp() override {
+    ProgettoProva::SetUp();
+    ris_.Sollecitazioni(ris_.AggiungiPasso(COMBINAZIONE_SLER), {{1, 0, 0, 0}});
+    RisultatiDiProva::Verifiche(true);
+  }
+  static const DATI_FESSURAZIONE& Dati() { return RisDettaglioFessurazione[0][0]; }
+  static const RISULTATO_FESSURE& Fessure() { return RisFessurazione[0][0]; }
+
+  RisultatiDiProva ris_;
+};
 
 // The 50 cm strip with 5 φ16 on each face, 4.8 cm from the faces, n = 15:
 // I = 100·50³/12 + 15·10·2.0106·20.2² = 1164728.6 cm⁴. Without axial force
@@ -410,12 +522,11 @@ TEST_F(CheckFessurazione, CrackingStressFromTheOptions) {
     rec.SigmaF = 2000.0;
     rec.SigmaF2 = -300.0;
     rec.SigmaC = 80.0;
-    FESSURAZIONE_NODO out;
-    ASSERT_TRUE(VerificaArmature::CheckFessurazione(0, 50000.0, 0.0, rec, &out)) << c.nome;
+    VerificaArmature::CheckFessurazione(0, 0, 0, 50000.0, 0.0, rec);
     const double Mcr = c.sigmaT * I / 25.0 / 100.0;
-    EXPECT_NEAR(std::fabs(out.dati.azioniFessurazione.y), Mcr, Mcr * 1e-3) << c.nome;
-    EXPECT_EQ(out.fessure.calcolato, 1) << c.nome;
-    EXPECT_GT(out.fessure.wk, 0.0) << c.nome;
+    EXPECT_NEAR(std::fabs(Dati().azioniFessurazione.y), Mcr, Mcr * 1e-3) << c.nome;
+    EXPECT_EQ(Fessure().calcolato, 1) << c.nome;
+    EXPECT_GT(Fessure().wk, 0.0) << c.nome;
   }
 }
 
@@ -424,32 +535,33 @@ TEST_F(CheckFessurazione, SkippedNodesWriteNothing) {
     const char* nome;
     std::int32_t tipo;
     double D, M, N;
-    int tratto;
+    int passo, nodo, tratto;
   };
-  const Caso casi[] = {{"no actions", PARATIA_PALI, 60, 0.5, 0.5, 0},
-                       {"pile without diameter", PARATIA_PALI, 0, 5000, 0, 0},
-                       {"steel wall", PARATIA_ACCIAIO, 60, 5000, 0, 0},
-                       {"stretch past the slots", PARATIA_PALI, 60, 5000, 0, 3}};
+  const Caso casi[] = {{"no actions", PARATIA_PALI, 60, 0.5, 0.5, 0, 0, 0},
+                       {"pile without diameter", PARATIA_PALI, 0, 5000, 0, 0, 0, 0},
+                       {"steel wall", PARATIA_ACCIAIO, 60, 5000, 0, 0, 0, 0},
+                       {"stretch past the slots", PARATIA_PALI, 60, 5000, 0, 0, 0, 3},
+                       {"node without crack records", PARATIA_PALI, 60, 5000, 0, 0, 1, 0},
+                       {"step without crack records", PARATIA_PALI, 60, 5000, 0, 1, 0, 0}};
+  VERIFICA_SEZIONE rec;
+  rec.SigmaF = 1800.0;
+  rec.SigmaC = 90.0;
   for (const Caso& c : casi) {
     Tipologia.tipo = c.tipo;
     Tipologia.diametro = c.D;
     UnTratto(8, 20.0, 0, 0.0);
-    FESSURAZIONE_NODO out;
-    out.fessure.wk = -7.0;
-    EXPECT_FALSE(VerificaArmature::CheckFessurazione(c.tratto, c.M, c.N, VERIFICA_SEZIONE{}, &out))
-        << c.nome;
-    EXPECT_EQ(out.fessure.wk, -7.0) << c.nome;
+    RisFessurazione[0][0].wk = -7.0;
+    VerificaArmature::CheckFessurazione(c.passo, c.nodo, c.tratto, c.M, c.N, rec);
+    EXPECT_EQ(Fessure().wk, -7.0) << c.nome;
+    EXPECT_EQ(Dati().areaEfficace, 0.0) << c.nome;
   }
-  // A pile that cracks gets a finite width.
+  // A pile that cracks gets a finite width, and the data it came from.
   Pali(60.0, 10);
-  VERIFICA_SEZIONE rec;
-  rec.SigmaF = 1800.0;
-  rec.SigmaC = 90.0;
-  FESSURAZIONE_NODO out;
-  ASSERT_TRUE(VerificaArmature::CheckFessurazione(0, 20000.0, 10000.0, rec, &out));
-  EXPECT_EQ(out.fessure.calcolato, 1);
-  EXPECT_TRUE(std::isfinite(out.fessure.wk));
-  EXPECT_GT(out.fessure.wk, 0.0);
+  VerificaArmature::CheckFessurazione(0, 0, 0, 20000.0, 10000.0, rec);
+  EXPECT_EQ(Fessure().calcolato, 1);
+  EXPECT_TRUE(std::isfinite(Fessure().wk));
+  EXPECT_GT(Fessure().wk, 0.0);
+  EXPECT_GT(Dati().areaEfficace, 0.0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "model/U_specific.h"
+#include "model/U_stratigrafia.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,118 @@
+#include "model/RisultatiPassi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+double DoubleA(const std::vector<std::uint8_t>& b, std::size_t offset) {
+  double v = 0;
+  std::memcpy(&v, b.data() + offset, 8);
+  return v;
+}
+
+std::int32_t Int32A(const std::vector<std::uint8_t>& b, std::size_t offset) {
+  std::int32_t v = 0;
+  std::memcpy(&v, b.data() + offset, 4);
+  return v;
+}
+
+DATI_FESSURAZIONE Dati() {
+  DATI_FESSURAZIONE d;
+  d.azioniFessurazione = cPoint3D(0, 1000.0, -50.0);
+  d.sigmaSr = -1000.0;
+  d.spaziatura = 15.0;
+  d.areaFerri = 3.5;
+  d.retta[0] = cPoint2D(1.5, 2.5);
+  d.retta[1] = cPoint2D(3.5, 4.5);
+  return d;
+}
+
+// The cracking data: 128 bytes of doubles, the count of its own int32
+// array, the array, the line.
+TEST(DatiFessurazione, StoredFieldByFieldWithItsArray) {
+  struct Caso {
+    const char* nome;
+    std::vector<std::int32_t> interi;
+  };
+  const Caso casi[] = {{"no array", {}}, {"three values", {7, -1, 42}}};
+  for (const Caso& c : casi) {
+    DATI_FESSURAZIONE d = Dati();
+    d.interi = c.interi;
+    ZuWriter w;
+    WriteItem(w, d);
+    const std::size_t k = c.interi.size();
+    ASSERT_EQ(w.Size(), kDimensioneMinimaDatiFessurazione + 4 * k) << c.nome;
+    const std::vector<std::uint8_t>& b = w.Bytes();
+    EXPECT_EQ(DoubleA(b, 16), -50.0) << c.nome;
+    EXPECT_EQ(DoubleA(b, 24), -1000.0) << c.nome;
+    EXPECT_EQ(DoubleA(b, 96), 15.0) << c.nome;
+    EXPECT_EQ(DoubleA(b, 120), 3.5) << c.nome;
+    EXPECT_EQ(Int32A(b, 128), std::int32_t(k)) << c.nome;
+    EXPECT_EQ(DoubleA(b, 132 + 4 * k), 1.5) << c.nome;
+    EXPECT_EQ(DoubleA(b, 156 + 4 * k), 4.5) << c.nome;
+
+    ZuReader r(b);
+    DATI_FESSURAZIONE letto;
+    ASSERT_TRUE(ReadItem(r, letto)) << c.nome;
+    EXPECT_EQ(r.Left(), 0u) << c.nome;
+    EXPECT_EQ(letto.interi, c.interi) << c.nome;
+    EXPECT_EQ(letto.areaFerri, 3.5) << c.nome;
+    EXPECT_EQ(letto.retta[1].y, 4.5) << c.nome;
+  }
+}
+
+// A count past the bytes left, or a record cut short, fails the reader and
+// leaves the target as it was.
+TEST(DatiFessurazione, DamagedRecordsAreRefused) {
+  DATI_FESSURAZIONE d = Dati();
+  d.interi = {1, 2};
+  ZuWriter w;
+  WriteItem(w, d);
+  std::vector<std::uint8_t> contaEnorme = w.Bytes();
+  const std::int32_t enorme = 1 << 28;
+  std::memcpy(contaEnorme.data() + 128, &enorme, 4);
+  const std::vector<std::uint8_t> corto(w.Bytes().begin(), w.Bytes().end() - 1);
+  for (const auto& b : {contaEnorme, corto}) {
+    ZuReader r(b);
+    DATI_FESSURAZIONE intatto;
+    intatto.sigmaCt = 7.0;
+    EXPECT_FALSE(ReadItem(r, intatto));
+    EXPECT_FALSE(r.Ok());
+    EXPECT_EQ(intatto.sigmaCt, 7.0);
+    EXPECT_TRUE(intatto.interi.empty());
+  }
+}
+
+TEST(RisultatoFessure, StoredWholeAtItsOffsets) {
+  RISULTATO_FESSURE f;
+  f.Y = 2.5;
+  f.calcolato = 1;
+  f.sr = 120.0;
+  f.epsSm = 0.001;
+  f.wk = 0.25;
+  ZuWriter w;
+  WriteItem(w, f);
+  ASSERT_EQ(w.Size(), kDimensioneRisultatoFessure);
+  const std::vector<std::uint8_t>& b = w.Bytes();
+  EXPECT_EQ(DoubleA(b, 0), 2.5);
+  EXPECT_EQ(Int32A(b, 8), 1);
+  EXPECT_EQ(Int32A(b, 12), 0);
+  EXPECT_EQ(DoubleA(b, 16), 120.0);
+  EXPECT_EQ(DoubleA(b, 32), 0.25);
+
+  ZuReader r(b);
+  RISULTATO_FESSURE letto;
+  ASSERT_TRUE(ReadItem(r, letto));
+  EXPECT_EQ(letto.calcolato, 1);
+  EXPECT_EQ(letto.wk, 0.25);
+
+  ZuReader corto(b.data(), 39);
+  RISULTATO_FESSURE intatto;
+  intatto.wk = 7.0;
+  EXPECT_FALSE(ReadItem(corto, intatto));
+  EXPECT_EQ(intatto.wk, 7.0);
+}
+
+}  // namespace
