@@ -26,11 +26,12 @@ function(qor_library target)
   endif()
 endfunction()
 
-# qor_test(<name> DEPS <targets>...)
+# qor_test(<name> [QT] [QAPP] DEPS <targets>...)
 # One GoogleTest executable from the .cpp files of the current test folder,
-# registered with CTest as one test. Qt runs headless under CTest.
+# registered with CTest as one test. Qt runs headless under CTest. QAPP adds
+# tests/common/QtTestApp.cpp: one QApplication that lives for the whole run.
 function(qor_test name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QAPP" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(cpp_sources ${sources})
   list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
@@ -41,6 +42,10 @@ function(qor_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   if(ARG_QT)
     set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
+  endif()
+  if(ARG_QAPP)
+    target_sources(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/QtTestApp.cpp)
+    target_compile_definitions(test_${name} PRIVATE QOR_TEST_NAME="test_${name}")
   endif()
   add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
