@@ -115,7 +115,8 @@ NodoPasso CercaFessure(const RicercaFessure& q, NodoPasso risultato) {
     std::int32_t primo = 0;
     std::int32_t ultimo = 0;
     p.GetIntervalloNodi(q.parte, primo, ultimo);
-    for (std::int32_t c = std::max(primo, 0); c < ultimo; ++c) {
+    // The range is closed: the stem's last node is where it meets the wall.
+    for (std::int32_t c = std::max(primo, 0); c <= ultimo; ++c) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, c);
       const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, i, c);
       if (!s || !f) break;

@@ -1,5 +1,6 @@
 #include "model/U_profilato.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -45,7 +46,8 @@ bool cProfilato::Read(ZuReader& r) {
 
 bool cProfilato::AsseX() const {
   const double jx = Valori[kJx], jy = Valori[kJy];
-  return Orientamento == 0 ? jx > jy : jx < jy;
+  // The tool writes both moments from one table: a tie is an exact one.
+  return jx > jy || (jx == jy && Orientamento != 0);
 }
 
 ProfiloCordolo DatiCordolo(const cProfilato& p) {
@@ -58,7 +60,9 @@ ProfiloCordolo DatiCordolo(const cProfilato& p) {
 ProfiloPuntone DatiPuntone(const cProfilato& p) {
   const auto& v = p.Valori;
   const bool x = p.AsseX();
-  return {v[cProfilato::kArea], x ? v[cProfilato::kJx] : v[cProfilato::kJy],
+  const double jMax = std::max(v[cProfilato::kJx], v[cProfilato::kJy]);
+  const double jMin = std::min(v[cProfilato::kJx], v[cProfilato::kJy]);
+  return {v[cProfilato::kArea], p.Orientamento == 0 ? jMax : jMin,
           x ? v[cProfilato::kWx] : v[cProfilato::kWy]};
 }
 

@@ -33,13 +33,13 @@ class cProfilato {
   std::string Nome;  // UTF-8
   std::array<double, kNumeroValori> Valori{};
   std::int32_t IndiceDatabase = -1;  // -1: not from the tool's database
-  std::int32_t Orientamento = 0;     // 0 bending about the strong axis, else about the weak one
+  std::int32_t Orientamento = 0;     // set by the profile tool; see AsseX and DatiPuntone
 
   // Reads a whole record into a fresh one and takes it only when it is
   // complete with finite values; otherwise nothing changes.
   bool Read(ZuReader& r);
-  // True when the section works about its x axis (Jx, Wx): the stronger axis
-  // when Orientamento is 0, the weaker otherwise. Equal second moments give y.
+  // True when the section takes its x values (Jx, Wx): when Jx is the larger
+  // second moment, or the two are equal and Orientamento is set.
   bool AsseX() const;
 };
 
@@ -50,7 +50,9 @@ struct ProfiloCordolo {
 };
 ProfiloCordolo DatiCordolo(const cProfilato& p);
 
-// What a strut row takes: area (cm2), second moment (cm4), section modulus (cm3).
+// What a strut row takes: area (cm2), second moment (cm4), section modulus
+// (cm3). The second moment is the larger one, or the smaller when
+// Orientamento is set; the modulus follows AsseX whatever Orientamento says.
 struct ProfiloPuntone {
   double area = 0, inerzia = 0, modulo = 0;
 };

@@ -97,6 +97,18 @@ TEST_F(Pulizia, ClearArmatureKeepsTheAnalysis) {
   EXPECT_EQ(VistaArmature.DettagliFerri, VISTA_ARMATURE().DettagliFerri);
 }
 
+TEST_F(Pulizia, ClearTirantiDropsTheRowsWithTheirResultsOnly) {
+  ConRisultati();
+  const std::int32_t tipi = TipiTiranti.Count();
+  ClearTiranti();
+  EXPECT_EQ(FileTiranti.Count(), 0);
+  EXPECT_TRUE(RisTiranti.empty());
+  EXPECT_EQ(Lavoro.risultati, 1);
+  EXPECT_EQ(PassiAnalisi.size(), 2u);
+  EXPECT_EQ(TipiTiranti.Count(), tipi);
+  EXPECT_FALSE(FilePuntoni.empty());
+}
+
 TEST_F(Pulizia, ClearStabilitaRemovesOnlyItsErrors) {
   ConRisultati();
   ClearStabilita();

@@ -134,6 +134,11 @@ TEST_F(Fessure, EqualOpeningsGoToTheLargerDemand) {
   EXPECT_EQ(FindSezioneMinima(0, 1, nullptr), (NodoPasso{0, 1}));
 }
 
+TEST_F(Fessure, LastNodeOfThePartIsSearchedToo) {
+  Passo({5, 6, 7}, {{0, 0.1}, {1, 0.1}, {2, 0.25}});
+  EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (NodoPasso{2, 0}));
+}
+
 TEST_F(Fessure, NoOpeningLosesToAnyRealFactor) {
   Passo({50, 1, 0}, {{0, 0}, {1, 0.2}, {2, 0}});
   EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (NodoPasso{1, 0}));

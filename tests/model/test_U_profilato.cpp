@@ -80,20 +80,22 @@ TEST(Profilato, ReadsTheRecordAtItsOffsets) {
   EXPECT_EQ(p.Orientamento, 1);
 }
 
-TEST(Profilato, EachElementTakesTheValuesOfTheAxisItBendsAbout) {
-  // b = 100 mm, h = 200 mm; Wx = Jx / 10, Wy = Jy / 10.
+TEST(Profilato, TheLargerMomentPicksTheAxisAndTheSwitchOnlyBreaksATie) {
+  // b = 100 mm, h = 200 mm; Wx = Jx / 10, Wy = Jy / 10. A strut takes the
+  // smaller second moment when the switch is set, its modulus by the axis.
   struct Case {
     const char* name;
     double jx, jy;
     int orientamento;
     bool asseX;
+    double inerziaPuntone;
   } cases[] = {
-      {"strong x, bending about the strong axis", 2000, 150, 0, true},
-      {"strong x, bending about the weak axis", 2000, 150, 1, false},
-      {"strong y, bending about the strong axis", 150, 2000, 0, false},
-      {"strong y, bending about the weak axis", 150, 2000, 1, true},
-      {"equal moments, switch off", 800, 800, 0, false},
-      {"equal moments, switch on", 800, 800, 1, false},
+      {"strong x, switch off", 2000, 150, 0, true, 2000},
+      {"strong x, switch on", 2000, 150, 1, true, 150},
+      {"strong y, switch off", 150, 2000, 0, false, 2000},
+      {"strong y, switch on", 150, 2000, 1, false, 150},
+      {"equal moments, switch off", 800, 800, 0, false, 800},
+      {"equal moments, switch on", 800, 800, 1, true, 800},
   };
   for (const Case& c : cases) {
     const cProfilato p = Profilo(100, 200, c.jx, c.jy, c.orientamento);
@@ -107,9 +109,8 @@ TEST(Profilato, EachElementTakesTheValuesOfTheAxisItBendsAbout) {
     EXPECT_EQ(cordolo.area, 50) << c.name;
 
     const ProfiloPuntone puntone = DatiPuntone(p);
-    EXPECT_EQ(puntone.inerzia, j) << c.name;
+    EXPECT_EQ(puntone.inerzia, c.inerziaPuntone) << c.name;
     EXPECT_NEAR(puntone.modulo, w, kTol) << c.name;
-    EXPECT_EQ(puntone.inerzia, c.orientamento ? std::min(c.jx, c.jy) : std::max(c.jx, c.jy)) << c.name;
     EXPECT_EQ(puntone.area, 50) << c.name;
 
     const ProfiloSezione sezione = DatiSezione(p);
