@@ -3,6 +3,7 @@
 #include "foundation/Zu_stream.h"
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
+#include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/Carico.h"
 #include "model/Opzioni.h"
@@ -150,6 +151,8 @@ bool DIMENSIONI_PARATIA::Read(ZuReader& r) {
 
 void DatiInit() {
   DatiGenerali = DATI_GENERALI();
+  EstremoCuneoAttivo = cPoint2D();
+  EstremoCuneoPassivo = cPoint2D();
   Lavoro = REC_LAVORO();
   Dimensioni = DIMENSIONI_PARATIA();
   Tipologia = TIPOLOGIA_PARATIA();

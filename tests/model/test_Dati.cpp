@@ -4,6 +4,7 @@
 
 #include "ModelTestUtil.h"
 #include "model/Armatura.h"
+#include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
@@ -200,8 +201,13 @@ TEST(DatiInit, BringsTheModelRecordsBackToTheirStartState) {
   Superfici.Add(cSUPERFICIE());
   RisultatiPortanza.Add(cRisPortanza());
   ParametriSito.VitaNominale = 100;
+  EstremoCuneoAttivo = cPoint2D(4, -1);
+  EstremoCuneoPassivo = cPoint2D(-3, -5);
 
   DatiInit();
+
+  EXPECT_EQ(EstremoCuneoAttivo, cPoint2D());
+  EXPECT_EQ(EstremoCuneoPassivo, cPoint2D());
 
   EXPECT_TRUE(Superfici.IsEmpty());
   EXPECT_TRUE(RisultatiPortanza.IsEmpty());
