@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "foundation/Zu_help.h"
+
 TfrmMain* frmMain = nullptr;
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {

@@ -4,8 +4,6 @@
 
 #include <QMainWindow>
 
-#include "foundation/Zu_help.h"  // kTitoloApplicazione
-
 class TfrmMain : public QMainWindow {
   Q_OBJECT
  public:

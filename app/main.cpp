@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/Main.h"
+#include "foundation/Zu_help.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/QtServices.h"
 

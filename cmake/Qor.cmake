@@ -26,11 +26,12 @@ function(qor_library target)
   endif()
 endfunction()
 
-# qor_test(<name> DEPS <targets>...)
+# qor_test(<name> [QT] [QAPP] DEPS <targets>...)
 # One GoogleTest executable from the .cpp files of the current test folder,
-# registered with CTest as one test. Qt runs headless under CTest.
+# registered with CTest as one test. Qt runs headless under CTest. QAPP adds
+# tests/common/QtTestApp.cpp: one QApplication that lives for the whole run.
 function(qor_test name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QAPP" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(cpp_sources ${sources})
   list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
@@ -42,8 +43,14 @@ function(qor_test name)
   if(ARG_QT)
     set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
   endif()
+  if(ARG_QAPP)
+    target_sources(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/QtTestApp.cpp)
+    target_compile_definitions(test_${name} PRIVATE QOR_TEST_NAME="test_${name}")
+  endif()
   add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    # A hung test must fail the run, not hold CI for the default 25 minutes.
+    TIMEOUT 600
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

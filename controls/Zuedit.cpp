@@ -76,24 +76,14 @@ void TZUEdit::SetVar(char* var, std::size_t capacity, double* pmin, double* pmax
   Bind(CharArray{var, capacity}, pmin, pmax, toMain);
 }
 
-void TZUEdit::SetNewInd(double* var) {
+void TZUEdit::SetNewInd(double* var) { Rebind(var); }
+void TZUEdit::SetNewInd(std::int32_t* var) { Rebind(var); }
+void TZUEdit::SetNewInd(float* var) { Rebind(var); }
+void TZUEdit::SetNewInd(std::string* var) { Rebind(var); }
+void TZUEdit::SetNewInd(char* var, std::size_t capacity) { Rebind(CharArray{var, capacity}); }
+
+void TZUEdit::Rebind(Binding var) {
   var_ = var;
-  Aggiorna();
-}
-void TZUEdit::SetNewInd(std::int32_t* var) {
-  var_ = var;
-  Aggiorna();
-}
-void TZUEdit::SetNewInd(float* var) {
-  var_ = var;
-  Aggiorna();
-}
-void TZUEdit::SetNewInd(std::string* var) {
-  var_ = var;
-  Aggiorna();
-}
-void TZUEdit::SetNewInd(char* var, std::size_t capacity) {
-  var_ = CharArray{var, capacity};
   Aggiorna();
 }
 
@@ -388,6 +378,22 @@ void TZUEdit::Refuse() {
   shown_ = held_;
 }
 
+// Writes `internal` and holds `typed` (the number as shown) when it is in
+// range; otherwise marks it refused and brings the held value back. True when
+// the held value changed.
+bool TZUEdit::Store(double typed, double internal, bool inRange, bool& refused) {
+  if (!inRange) {
+    refused = true;
+    Refuse();
+    return false;
+  }
+  WriteNumber(internal);
+  // Exact on purpose: any other number typed is a change.
+  const bool changed = typed != held_;
+  held_ = typed;
+  return changed;
+}
+
 bool TZUEdit::CommitInt(const std::string& text, bool& refused) {
   const std::optional<std::int32_t> d = ParseInt32(text);
   if (!d) {
@@ -395,15 +401,7 @@ bool TZUEdit::CommitInt(const std::string& text, bool& refused) {
     return false;
   }
   const double v = std::trunc(ToInternal(*d));
-  if (v < minimum_ || v > maximum_ || !FitsInt32(v)) {
-    refused = true;
-    Refuse();
-    return false;
-  }
-  WriteNumber(v);
-  const bool changed = *d != held_;
-  held_ = *d;
-  return changed;
+  return Store(*d, v, !(v < minimum_ || v > maximum_) && FitsInt32(v), refused);
 }
 
 bool TZUEdit::CommitReal(const std::string& text, bool& refused) {
@@ -417,16 +415,7 @@ bool TZUEdit::CommitReal(const std::string& text, bool& refused) {
     return false;
   }
   const double v = ToInternal(*d);
-  if (!(v >= minimum_ && v <= maximum_)) {
-    refused = true;
-    Refuse();
-    return false;
-  }
-  WriteNumber(v);
-  // Exact on purpose: any other number typed is a change.
-  const bool changed = *d != held_;
-  held_ = *d;
-  return changed;
+  return Store(*d, v, v >= minimum_ && v <= maximum_, refused);
 }
 
 bool TZUEdit::CommitFloat(const std::string& text, bool& refused) {
@@ -437,13 +426,6 @@ bool TZUEdit::CommitFloat(const std::string& text, bool& refused) {
   }
   const double v = ToInternal(*d);
   // The limits hold in single precision, where the value is kept.
-  if (!(std::fabs(v) <= FLT_MAX) || float(v) < float(minimum_) || float(v) > float(maximum_)) {
-    refused = true;
-    Refuse();
-    return false;
-  }
-  WriteNumber(v);
-  const bool changed = *d != held_;
-  held_ = *d;
-  return changed;
+  const bool inRange = std::fabs(v) <= FLT_MAX && !(float(v) < float(minimum_) || float(v) > float(maximum_));
+  return Store(*d, v, inRange, refused);
 }

@@ -131,6 +131,7 @@ class TZUEdit : public QLineEdit, public TZUBound {
   using Binding = std::variant<std::monostate, double*, std::int32_t*, float*, std::string*, CharArray>;
 
   void Bind(Binding var, double* pmin, double* pmax, int toMain);
+  void Rebind(Binding var);
   bool Bound() const { return !std::holds_alternative<std::monostate>(var_); }
   bool IsNumeric() const;
   bool IsReal() const;
@@ -151,6 +152,7 @@ class TZUEdit : public QLineEdit, public TZUBound {
   bool CommitInt(const std::string& text, bool& refused);
   bool CommitReal(const std::string& text, bool& refused);
   bool CommitFloat(const std::string& text, bool& refused);
+  bool Store(double typed, double internal, bool inRange, bool& refused);
   void Refuse();
 
   Binding var_;

@@ -16,6 +16,7 @@
 
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_utility.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/TQtFont.h"
 
@@ -79,28 +80,29 @@ QPixmap CheckBoxBitmap(bool checked) {
   return pm;
 }
 
-QPixmap ArrowBitmap() {
-  QPixmap pm(15, 14);
+// A light grey face of w x h pixels in a grey frame, with the black glyph
+// that `drawGlyph` paints (no pen, black brush).
+template <class Glyph>
+QPixmap FramedBitmap(int w, int h, Glyph drawGlyph) {
+  QPixmap pm(w, h);
   pm.fill(QColor(240, 240, 240));
   QPainter p(&pm);
   p.setPen(QColor(160, 160, 160));
-  p.drawRect(0, 0, 14, 13);
+  p.drawRect(0, 0, w - 1, h - 1);
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::black);
-  p.drawPolygon(QPolygon({QPoint(4, 5), QPoint(11, 5), QPoint(7, 9)}));
+  drawGlyph(p);
   return pm;
 }
 
+QPixmap ArrowBitmap() {
+  return FramedBitmap(15, 14, [](QPainter& p) { p.drawPolygon(QPolygon({QPoint(4, 5), QPoint(11, 5), QPoint(7, 9)})); });
+}
+
 QPixmap ButtonBitmap() {
-  QPixmap pm(14, 13);
-  pm.fill(QColor(240, 240, 240));
-  QPainter p(&pm);
-  p.setPen(QColor(160, 160, 160));
-  p.drawRect(0, 0, 13, 12);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::black);
-  for (int x : {3, 6, 9}) p.drawRect(x, 8, 2, 2);
-  return pm;
+  return FramedBitmap(14, 13, [](QPainter& p) {
+    for (int x : {3, 6, 9}) p.drawRect(x, 8, 2, 2);
+  });
 }
 
 }  // namespace
@@ -198,12 +200,16 @@ ZUGrid::ZUGrid(QWidget* parent)
 
 // ---- columns ---------------------------------------------------------------
 
-void ZUGrid::SetVarCol(int c, int dataType, int unit, int decimals, double minimum, double maximum) {
+TZUGridColumn& ZUGrid::ColOrAppend(int c) {
   if (c == ColumnCount() + 1) {
     columns_.emplace_back();
     widths_.push_back(kDefaultColWidth);
   }
-  TZUGridColumn& col = Col(c);
+  return Col(c);
+}
+
+void ZUGrid::SetVarCol(int c, int dataType, int unit, int decimals, double minimum, double maximum) {
+  TZUGridColumn& col = ColOrAppend(c);
   col.dataType = dataType;
   col.minimum = minimum;
   col.maximum = maximum;
@@ -212,17 +218,13 @@ void ZUGrid::SetVarCol(int c, int dataType, int unit, int decimals, double minim
 }
 
 void ZUGrid::SetVarCol(int c, int dataType, int unit, int decimals, int exponent) {
-  SetVarCol(c, dataType, unit, decimals, -1e20, 1e20);
+  SetVarCol(c, dataType, unit, decimals, -kFarAway, kFarAway);
   Col(c).exponent = exponent;
 }
 
 void ZUGrid::SetVarCol(int c, const std::string& header, eColType kind, int unit, bool enabled, int spare,
                        TColor text, TColor background) {
-  if (c == ColumnCount() + 1) {
-    columns_.emplace_back();
-    widths_.push_back(kDefaultColWidth);
-  }
-  TZUGridColumn& col = Col(c);
+  TZUGridColumn& col = ColOrAppend(c);
   col.header = header;
   col.kind = kind;
   col.unit = static_cast<TipoUnita>(unit);

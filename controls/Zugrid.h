@@ -107,13 +107,20 @@ class ZUGrid : public QAbstractScrollArea {
   explicit ZUGrid(QWidget* parent = nullptr);
 
   // ---- columns (c is 1-based; SetVarCol may also name count + 1 to append)
+  // The column's data: TipoEdit type, unit, internal decimals and limits (in
+  // internal units, checked on commit).
   void SetVarCol(int c, int dataType, int unit, int decimals, double minimum, double maximum);
+  // The same without limits (+-1e20), with the exponent setting.
   void SetVarCol(int c, int dataType, int unit, int decimals, int exponent);
+  // The column's look: header, kind of editor, unit, enabling and colours.
   void SetVarCol(int c, const std::string& header, eColType kind, int unit, bool enabled, int spare,
                  TColor text, TColor background);
+  // Unit and internal decimals; the shown decimals and the factor follow the
+  // display unit.
   void SetColFactConv(int c, int unit, int decimals);
   void SetColHeader(int c, const std::string& header, eTextAlign align);
   void SetColHeader(int c, const std::string& header, const std::string& hint, eTextAlign align);
+  // The header's tooltip; setting one also shows it.
   void SetColHint(int c, const std::string& hint);
   void SetColVisibleHint(int c, bool show);
   void SetColTextAlign(int c, int align);
@@ -123,26 +130,34 @@ class ZUGrid : public QAbstractScrollArea {
   // Every column: the colours whose pointer is given.
   void SetColor(int all, const TColor* background, const TColor* text);
   void SetColorGrid(TColor background);
+  // The text colour of column c over its own (clNone: back to its own).
   void SetColorFont(int c, TColor color);
   void SetStyleFont(int c, bool on, TFontStyle style);
   // Column c, or every column when c is -1.
   void SetHeaderFont(cCarFont font, int c);
   void SetTxtFont(cCarFont font, int c);
   void SetFont(const std::string& name, int headerSize, int textSize, TColor header, TColor text);
+  // Width in pixels of grid column c (0 the row marker); -1 takes no room.
+  // Columns that do not exist are ignored.
   void SetWidthCol(int c, int width);
   void SetWidthCol0(int width);
   // visible 0 hides the column; with a nonzero hideWidth it also takes no room.
   void SetVisibleCol(int visible, int c, int hideWidth);
   void SetColMinMax(int c, double minimum, double maximum);
+  // These set the shown decimals directly, with no unit conversion.
   void SetColTipoDato(int c, int dataType, int decimals);
   void SetFormatCol(int c, int exponent, int decimals);
   void SetDigitsNum(int c, int decimals);
+  // The change message a commit in column c sends: the low four tpm bits of
+  // `tipomsg`, to the main window when toMain is nonzero.
   void SetColMessage(int c, std::uint8_t tipomsg, int toMain);
   void GetColor(int c, TColor& background, TColor& text) const;
   int ColumnCount() const { return int(columns_.size()); }
   const TZUGridColumn& Column(int c) const { return columns_[std::size_t(c - 1)]; }
 
   // ---- data and rows
+  // n < 0 counts as 0. With no rows an editable grid turns read-only until
+  // rows come back.
   void SetDataRowCount(int n);
   int DataRowCount() const { return dataRows_; }
   // Closes the editors, keeps the current cell inside the data, repaints.
@@ -166,7 +181,9 @@ class ZUGrid : public QAbstractScrollArea {
   bool RowSelected(int r) const;
   // Data rows with at least one selected cell.
   int NRowSelected() const;
+  // Sends column c's change message with Tag.
   void GridSendMessage(int c);
+  // Repaints one cell (grid coordinates; negative ones are ignored).
   void InvalidateCell(int col, int row);
 
   // The grid's own geometry and state.
@@ -214,6 +231,8 @@ class ZUGrid : public QAbstractScrollArea {
   friend class InplaceCombo;
 
   TZUGridColumn& Col(int c) { return columns_[std::size_t(c - 1)]; }
+  // Column c, appended first when c is the count + 1.
+  TZUGridColumn& ColOrAppend(int c);
   bool IsColumn(int c) const { return c >= 1 && c <= ColumnCount(); }
   bool Editable(int c) const;
   bool IsTextColumn(int c) const;

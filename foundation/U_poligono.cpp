@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kFar = 1e20;           // start of minimum and maximum searches
 constexpr double kCloseTolerance = 1e-6;  // a point this near vertex 0 closes
 constexpr double kVertexTolerance = 1e-8;
 constexpr double kNoVertexYet = 1e10;
@@ -180,13 +179,13 @@ double cPoligono::Perimeter(int k) const {
 }
 
 cPoint2D cPoligono::MinCorner() const {
-  cPoint2D m(kFar, kFar);
+  cPoint2D m(kFarAway, kFarAway);
   for (const cPoint2D& p : vertices_) m = cPoint2D(std::min(m.x, p.x), std::min(m.y, p.y));
   return m;
 }
 
 cPoint2D cPoligono::MaxCorner() const {
-  cPoint2D m(-kFar, -kFar);
+  cPoint2D m(-kFarAway, -kFarAway);
   for (const cPoint2D& p : vertices_) m = cPoint2D(std::max(m.x, p.x), std::max(m.y, p.y));
   return m;
 }
@@ -213,7 +212,7 @@ int cPoligono::FindVertex(const cPoint2D& p, const double* tolerance) const {
 }
 
 int cPoligono::FindEdge(const cPoint2D& p, double* distance, int k) const {
-  double best = kFar;
+  double best = kFarAway;
   int found = -1;
   for (int i = 0; i < Count() - k; ++i) {
     const cPoint2D& a = vertices_[i];

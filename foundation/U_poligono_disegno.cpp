@@ -14,12 +14,6 @@ constexpr double kDegree = 0.017453292519943295;
 // Half length of the line a hatch is measured across, model units.
 constexpr double kHatchReach = 1000.0;
 
-void InstallPenBrush(ZU_Dxf* ctx, const TPen* pen, const TBrush* brush) {
-  if (!ctx->Canvas) return;
-  if (pen) ctx->Canvas->SetPen(*pen);
-  if (brush) ctx->Canvas->SetBrush(*brush);
-}
-
 // The inside chords of the line p1 p2, between its first and last crossing,
 // each moved by offset.
 void DrawChords(ZU_Dxf* ctx, const cPoligono& pg, cPoint2D p1, cPoint2D p2, double s, cPoint2D offset) {
@@ -50,8 +44,7 @@ void cPoligono::Draw(ZU_Dxf* ctx, double s, cPoint2D offset, const TPen* pen, co
     return;
   }
   InstallPenBrush(ctx, pen, brush);
-  const TPen current = ctx->Canvas ? ctx->Canvas->Pen() : TPen{};
-  SetPen(ctx, highlight_ ? clRed : current.color, current.style, current.width, 1);
+  SaveHighlightPen(ctx, highlight_);
   std::vector<cPoint2D> device(vertices_);
   for (cPoint2D& p : device) p = p * s + offset;
   ctx->PolygonR(device.data(), int(device.size()), 1.0);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kFar = 1e20;
 constexpr double kParallelMarker = 1e10;  // beyond this a meeting point is the parallel marker
 constexpr double kCrossingTolerance = 1e-5;
 constexpr double kClipSideTolerance = 1e-8;  // the clip puts nearer vertices on the line
@@ -27,6 +26,22 @@ std::vector<cPoint2D> DistinctVertices(const cPoligono& p) {
     if (v.empty() || !p.Get(i)->Coincide(v.back())) v.push_back(*p.Get(i));
   while (v.size() > 1 && v.back().Coincide(v.front())) v.pop_back();
   return v;
+}
+
+// The first vertex of least signed distance from p1 -> p2 times `sign` (+1
+// nearest, -1 farthest); with no vertex, -1 and a distance of sign * kFarAway.
+int ExtremeVertex(const cPoligono& poly, cPoint2D p1, cPoint2D p2, double sign, double* distance) {
+  double best = kFarAway;
+  int found = -1;
+  for (int i = 0; i < poly.Count(); ++i) {
+    const double s = sign * SignedDistance(p1, p2, *poly.Get(i));
+    if (s < best) {
+      best = s;
+      found = i;
+    }
+  }
+  if (distance) *distance = sign * best;
+  return found;
 }
 
 double SideOf(const cPoint2D& a, const cPoint2D& b, const cPoint2D& p) {
@@ -187,31 +202,11 @@ cPoligono cPoligono::ClipByLine(cPoint2D p1, cPoint2D p2, cPoligono* right) cons
 }
 
 int cPoligono::NearestVertexToLine(cPoint2D p1, cPoint2D p2, double* distance) const {
-  double best = kFar;
-  int found = -1;
-  for (int i = 0; i < Count(); ++i) {
-    const double s = SignedDistance(p1, p2, vertices_[i]);
-    if (s < best) {
-      best = s;
-      found = i;
-    }
-  }
-  if (distance) *distance = best;
-  return found;
+  return ExtremeVertex(*this, p1, p2, 1.0, distance);
 }
 
 int cPoligono::FarthestVertexFromLine(cPoint2D p1, cPoint2D p2, double* distance) const {
-  double best = -kFar;
-  int found = -1;
-  for (int i = 0; i < Count(); ++i) {
-    const double s = SignedDistance(p1, p2, vertices_[i]);
-    if (s > best) {
-      best = s;
-      found = i;
-    }
-  }
-  if (distance) *distance = best;
-  return found;
+  return ExtremeVertex(*this, p1, p2, -1.0, distance);
 }
 
 void cPoligono::Simplify(int m, const cPoint2D* protectedPoints) {

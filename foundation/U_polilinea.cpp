@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kFar = 1e20;
 // NearestSegment snaps a projection this close to an end onto the end.
 constexpr double kEndSnap = 1e-10;
 // An end segment shorter than this has no direction for YAt to follow.
@@ -79,13 +78,13 @@ cPoint2D cPolilinea::SegmentDirection(int i) const {
 }
 
 cPoint2D cPolilinea::MinCorner() const {
-  cPoint2D lo(kFar, kFar);
+  cPoint2D lo(kFarAway, kFarAway);
   for (const cPoint2D& p : points_) lo = lo.Min(p);
   return lo;
 }
 
 cPoint2D cPolilinea::MaxCorner() const {
-  cPoint2D hi(-kFar, -kFar);
+  cPoint2D hi(-kFarAway, -kFarAway);
   for (const cPoint2D& p : points_) hi = hi.Max(p);
   return hi;
 }
@@ -193,7 +192,7 @@ int cPolilinea::Find(const cPoint2D& p) const {
 
 int cPolilinea::FindNearest(const cPoint2D& p, double* distance) const {
   int best = -1;
-  double bestDistance = kFar;
+  double bestDistance = kFarAway;
   for (int i = 0; i < Count(); ++i) {
     const double d = (points_[i] - p).Length();
     if (d < bestDistance) {
@@ -207,7 +206,7 @@ int cPolilinea::FindNearest(const cPoint2D& p, double* distance) const {
 
 int cPolilinea::NearestSegment(const cPoint2D& p, double* distance, int* endIndex) const {
   if (endIndex) *endIndex = -1;
-  double best = kFar;
+  double best = kFarAway;
   int result = -1;
   for (int i = 0; i + 1 < Count(); ++i) {
     const cPoint2D& p0 = points_[i];
@@ -314,21 +313,10 @@ int cPolilinea::Read(ZuReader& r) {
   return static_cast<int>(r.Pos() - before);
 }
 
-namespace {
-
-void InstallPenBrush(ZU_Dxf* ctx, const TPen* pen, const TBrush* brush) {
-  if (!ctx->Canvas) return;
-  if (pen) ctx->Canvas->SetPen(*pen);
-  if (brush) ctx->Canvas->SetBrush(*brush);
-}
-
-}  // namespace
-
 void cPolilinea::Draw(ZU_Dxf* ctx, double s, const TPen* pen, const TBrush* brush) const {
   if (points_.empty()) return;
   InstallPenBrush(ctx, pen, brush);
-  const TPen current = ctx->Canvas ? ctx->Canvas->Pen() : TPen{};
-  SetPen(ctx, highlight_ ? clRed : current.color, current.style, current.width, 1);
+  SaveHighlightPen(ctx, highlight_);
   std::vector<cPoint2D> scaled(points_);
   for (cPoint2D& p : scaled) p *= s;
   ctx->PolylineR(scaled.data(), Count() - 1, 1.0);

@@ -411,6 +411,17 @@ void RestorePenBrush(ZU_Dxf* ctx, int brush, int pen) {
   }
 }
 
+void InstallPenBrush(ZU_Dxf* ctx, const TPen* pen, const TBrush* brush) {
+  if (!ctx || !ctx->Canvas) return;
+  if (pen) ctx->Canvas->SetPen(*pen);
+  if (brush) ctx->Canvas->SetBrush(*brush);
+}
+
+void SaveHighlightPen(ZU_Dxf* ctx, bool highlight) {
+  const TPen current = ctx && ctx->Canvas ? ctx->Canvas->Pen() : TPen{};
+  SetPen(ctx, highlight ? clRed : current.color, current.style, current.width, 1);
+}
+
 TFont FontToLogFont(const TFont& font, int escapement) {
   TFont log = font;
   log.escapement = escapement;

@@ -152,6 +152,11 @@ void SetBrush(ZU_Dxf* ctx, TColor color, TBrushStyle style, int save);
 void SetPen(ZU_Dxf* ctx, TColor color, TPenStyle style, int width, int save);
 // Puts back the saved brush and/or pen.
 void RestorePenBrush(ZU_Dxf* ctx, int brush, int pen);
+// Sets the pen and/or brush given on the canvas; a null one stays as it is.
+void InstallPenBrush(ZU_Dxf* ctx, const TPen* pen, const TBrush* brush);
+// Saves the canvas pen (RestorePenBrush(ctx, 0, 1) puts it back) and, with
+// `highlight`, draws on in red.
+void SaveHighlightPen(ZU_Dxf* ctx, bool highlight);
 // The font as a logical font turned by `escapement` (tenths of a degree):
 // weight 700 or 400, the face cut to 31 characters.
 TFont FontToLogFont(const TFont& font, int escapement);

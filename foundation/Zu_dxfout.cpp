@@ -99,6 +99,14 @@ void ZuDxfFile::Name(std::string_view text) {
   out_ += "\r\n";
 }
 
+// The point's group codes are xCode and xCode + 10 (10/20, 11/21).
+void ZuDxfFile::IntPoint(std::int32_t xCode, TPoint p) {
+  Int(xCode);
+  Int(p.x);
+  Int(xCode + 10);
+  Int(p.y);
+}
+
 void ZuDxfFile::Layer(std::string_view layer) {
   Put("8\n");
   Name(layer);
@@ -107,14 +115,8 @@ void ZuDxfFile::Layer(std::string_view layer) {
 void ZuDxfFile::Line(std::string_view layer, TPoint from, TPoint to) {
   Put("0\nLINE\n");
   Layer(layer);
-  Put("10\n");
-  Int(from.x);
-  Put("20\n");
-  Int(from.y);
-  Put("11\n");
-  Int(to.x);
-  Put("21\n");
-  Int(to.y);
+  IntPoint(10, from);
+  IntPoint(11, to);
 }
 
 void ZuDxfFile::Polyline(std::string_view layer, std::span<const TPoint> vertices, bool closed) {
@@ -125,10 +127,7 @@ void ZuDxfFile::Polyline(std::string_view layer, std::span<const TPoint> vertice
   auto vertex = [&](TPoint p) {
     Put("0\nVERTEX\n");
     Layer(layer);
-    Put("10\n");
-    Int(p.x);
-    Put("20\n");
-    Int(p.y);
+    IntPoint(10, p);
   };
   for (TPoint p : vertices) vertex(p);
   if (closed) vertex(vertices.front());
@@ -164,10 +163,7 @@ void ZuDxfFile::Arc(std::string_view layer, float cx, float cy, float radius, fl
 void ZuDxfFile::Text(std::string_view layer, const DxfText& text) {
   Put("0\nTEXT\n");
   Layer(layer);
-  Put("10\n");
-  Int(text.first.x);
-  Put("20\n");
-  Int(text.first.y);
+  IntPoint(10, text.first);
   Put("40\n");
   Int(text.height);
   Put("1\n");
@@ -176,10 +172,7 @@ void ZuDxfFile::Text(std::string_view layer, const DxfText& text) {
   Real(text.rotation);
   Put("7\nStandard\n72\n");
   Int(text.horizontal);
-  Put("11\n");
-  Int(text.second.x);
-  Put("21\n");
-  Int(text.second.y);
+  IntPoint(11, text.second);
   Put("73\n");
   Int(text.vertical);
 }

@@ -51,6 +51,7 @@ class ZuDxfFile {
  private:
   void Put(std::string_view lines);
   void Int(std::int32_t value);
+  void IntPoint(std::int32_t xCode, TPoint p);
   void Real(double value);
   void Name(std::string_view text);
   void Layer(std::string_view layer);

@@ -219,16 +219,13 @@ int TZURect::Contains(int x, int y) const {
 }
 
 void TZURect::Write(ZuWriter& w) const {
-  w.WriteDouble(Left);
-  w.WriteDouble(Top);
-  w.WriteDouble(Right);
-  w.WriteDouble(Bottom);
+  const auto corners = [&] {
+    for (double v : {Left, Top, Right, Bottom}) w.WriteDouble(v);
+  };
+  corners();
   w.WriteInt32(Angle);
   w.WriteZeros(4);
-  w.WriteDouble(Left);
-  w.WriteDouble(Top);
-  w.WriteDouble(Right);
-  w.WriteDouble(Bottom);
+  corners();
 }
 
 bool TZURect::Read(ZuReader& r) {

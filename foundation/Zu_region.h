@@ -32,10 +32,10 @@ class TZURegionR {
 
   int Convex = 0;
   int Count = 0;
-  double MaxX = -1e20;
-  double MinX = 1e20;
-  double MaxY = -1e20;
-  double MinY = 1e20;
+  double MaxX = -kFarAway;
+  double MinX = kFarAway;
+  double MaxY = -kFarAway;
+  double MinY = kFarAway;
   const cPoint2D* Points = nullptr;
 
  private:

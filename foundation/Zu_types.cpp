@@ -4,11 +4,11 @@
 #include <utility>
 
 namespace {
-// Start values of the extreme searches: no model coordinate comes near them.
-constexpr double kFar = 1e20;
+
 // Start value of the nearest-point search: a point farther than 1e5 units is
 // never taken as near.
 constexpr double kNearStart2 = 1e10;
+
 }  // namespace
 
 TPoint cPoint2D::ToTPoint(double s) const { return TPoint{RoundInt(x * s), RoundInt(y * s)}; }
@@ -83,13 +83,13 @@ std::int32_t LPointR::Find(const cPoint2D& p, double t, std::int32_t start) cons
 }
 
 cPoint2D LPointR::MinCorner(std::int32_t start) const {
-  cPoint2D m(kFar, kFar);
+  cPoint2D m(kFarAway, kFarAway);
   for (std::int32_t i = start < 0 ? 0 : start; i < Count(); ++i) m = m.Min(Get(i));
   return m;
 }
 
 cPoint2D LPointR::MaxCorner(std::int32_t start) const {
-  cPoint2D m(-kFar, -kFar);
+  cPoint2D m(-kFarAway, -kFarAway);
   for (std::int32_t i = start < 0 ? 0 : start; i < Count(); ++i) m = m.Max(Get(i));
   return m;
 }

@@ -18,6 +18,10 @@
 struct cPoint2D;
 struct TPoint;
 
+// The program's "very far" value: where minimum and maximum searches start,
+// and what a search that finds nothing reports.
+inline constexpr double kFarAway = 1e20;
+
 namespace zu_detail {
 // Zero-filled block of n items of `size` bytes; null for n <= 0.
 void* AllocZeroed(std::int32_t n, std::size_t size);
@@ -122,4 +126,5 @@ inline bool CompareInt(std::int32_t a, std::int32_t b) { return a < b; }
 void SortPoints(cPoint2D* points, std::int32_t n, std::int32_t flag);
 // As SortPoints, equal first keys ordered by the other coordinate.
 void SortPointsXY(cPoint2D* points, std::int32_t n, std::int32_t flag);
+// As SortPoints, for device points.
 void SortTPoints(TPoint* points, std::int32_t n, std::int32_t flag);

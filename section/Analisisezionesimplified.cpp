@@ -37,6 +37,23 @@ double Bisezione(const F& f, double a, double b) {
   return m;
 }
 
+// In place, Gauss-Jordan without pivoting; a vanishing pivot skips its row,
+// which leaves that direction without a correction.
+void InvertiMatrice3(double K[3][3]) {
+  for (int r = 0; r < 3; ++r) {
+    const double pivot = K[r][r];
+    if (std::fabs(pivot) < kMinPivot) continue;
+    K[r][r] = 1.0;
+    for (int c = 0; c < 3; ++c) K[r][c] /= pivot;
+    for (int s = 0; s < 3; ++s) {
+      if (s == r) continue;
+      const double f = K[s][r];
+      K[s][r] = 0.0;
+      for (int c = 0; c < 3; ++c) K[s][c] -= f * K[r][c];
+    }
+  }
+}
+
 // First moment about the neutral axis of the reacting segment (half-angle φ)
 // and of the homogenised ring t = n·As.
 double MomentoStatico(double phi, double R, double t) {
@@ -232,24 +249,12 @@ bool AnalisiSezioneSimplified::AggiornaParteReagente() {
   return true;
 }
 
-// Gauss-Jordan without pivoting; a vanishing pivot skips its row.
 bool AnalisiSezioneSimplified::InvertiRigidezza(const Proprieta& p) {
   if (std::fabs(p.A) < kMinStiffness && std::fabs(p.Ix2) < kMinStiffness &&
       std::fabs(p.Iy2) < kMinStiffness)
     return false;
   double K[3][3] = {{p.A, p.Sx, p.Sy}, {p.Sx, p.Ix2, p.Ixy}, {p.Sy, p.Ixy, p.Iy2}};
-  for (int r = 0; r < 3; ++r) {
-    const double pivot = K[r][r];
-    if (std::fabs(pivot) < kMinPivot) continue;
-    K[r][r] = 1.0;
-    for (int c = 0; c < 3; ++c) K[r][c] /= pivot;
-    for (int s = 0; s < 3; ++s) {
-      if (s == r) continue;
-      const double f = K[s][r];
-      K[s][r] = 0.0;
-      for (int c = 0; c < 3; ++c) K[s][c] -= f * K[r][c];
-    }
-  }
+  InvertiMatrice3(K);
   std::copy(&K[0][0], &K[0][0] + 9, &Kinv_[0][0]);
   return true;
 }

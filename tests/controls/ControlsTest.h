@@ -1,7 +1,7 @@
 #pragma once
-// Shared pieces of the controls' tests: one QApplication, a form that records
-// the change messages it receives, scripted message boxes, key, mouse and
-// focus helpers that drive real widgets headless.
+// Shared helpers of the controls' tests: a form that records the change
+// messages it receives, scripted message boxes, key, mouse and focus helpers
+// that drive real widgets headless.
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,6 @@
 #include "platform/DataChange.h"
 #include "platform/ScriptedServices.h"
 #include "platform/qt/QtDataChange.h"
-
-inline void EnsureQtApp() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "test_controls";
-  static char* argv[] = {name, nullptr};
-  static QApplication* const app = new QApplication(argc, argv);
-  static_cast<void>(app);
-}
 
 // A top-level window that records every change message, with what the
 // test wants to know at that moment (`probe`).
@@ -47,7 +38,6 @@ class RecordingForm : public QWidget, public DataChangeReceiver {
 class ControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureQtApp();
     SetDecimalSeparator('.');
     SetDefaultUnits(UnitChoice);
   }

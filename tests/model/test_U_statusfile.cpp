@@ -268,7 +268,7 @@ TEST(ProjectFile, AMalformedOrMissingFileIsRefusedButStillGivesTheJobFolder) {
   std::vector<std::uint8_t> coda = FileProgetto(9, path, 1);
   coda.push_back(0);
   std::vector<std::uint8_t> senzaRiservato = FileProgetto(9, path, 1);
-  senzaRiservato.resize(senzaRiservato.size() - 2);
+  senzaRiservato.erase(senzaRiservato.end() - 2, senzaRiservato.end());
   struct Case {
     const char* name;
     std::vector<std::uint8_t> bytes;

@@ -530,6 +530,61 @@ TEST_F(CheckFessurazione, CrackingStressFromTheOptions) {
   }
 }
 
+// Where the bars of each section go, seen through the cracking data (NTC,
+// flexural strength 1.2·25.748 kg/cm², n 15, φ16 bars 4.8 cm from the faces,
+// M > 0 bending the bottom face in tension).
+// - T 100 x 80, flange 20 at the bottom, web 30; 5 bars along the flange,
+//   3 on top of the web. Homogenised (bars not deducted): A = 4041.27 cm²,
+//   centroid 29.0819 cm up, I = 2403871.6 cm⁴, so Mcr = σT·I/29.0819 =
+//   25539.39 kg·m; the flange bars lie (100 - 8 - 1.6)/4 = 22.6 cm apart.
+// - The 50 cm strip with one bar on face 1 (bottom) and two on face 2: the
+//   lone bar sits at x = c + φ/20 = 4.8 under the first top bar, 40.4 cm
+//   away (it would be 60.62 cm from the nearest one at mid-width). The lone
+//   bar leaves the section unsymmetric across: centroid (49.7322, 25.1197),
+//   Ixy = 27699.78 cm⁴, so with no moment about the vertical axis the plane
+//   tilts and the bottom corner at x = 0 reaches -117.958 kg/cm² under
+//   50 t·m, Mcr = 50000·σT/117.958 = 13096.76 kg·m (13265.77 if the tilt
+//   were ignored).
+TEST_F(CheckFessurazione, BarRowsOfEachSectionByHand) {
+  struct Caso {
+    const char* nome;
+    void (*prepara)();
+    double Mcr, spaziatura;
+    int barreTese;
+  };
+  const Caso casi[] = {
+      {"T element, flange at the bottom",
+       [] {
+         Tipologia.tipo = PARATIA_T;
+         Tipologia.larghezzaAla = 100.0;
+         Tipologia.altezzaT = 80.0;
+         Tipologia.spessoreAnima = 30.0;
+         Tipologia.spessoreAla = 20.0;
+         UnTratto(5, 16.0, 3, 16.0);
+       },
+       25539.39, 22.6, 5},
+      {"strip face with a single bar",
+       [] {
+         Setto(0.5);
+         UnTratto(1, 16.0, 2, 16.0);
+       },
+       13096.76, 40.4, 1},
+  };
+  VERIFICA_SEZIONE rec;
+  rec.SigmaF = 2000.0;
+  rec.SigmaC = 80.0;
+  const double areaBarra = M_PI / 4.0 * 1.6 * 1.6;
+  for (const Caso& c : casi) {
+    c.prepara();
+    VerificaArmature::CheckFessurazione(0, 0, 0, 50000.0, 0.0, rec);
+    EXPECT_NEAR(Dati().azioniFessurazione.y, c.Mcr, c.Mcr * 1e-3) << c.nome;
+    EXPECT_NEAR(Dati().spaziatura, c.spaziatura, 1e-6) << c.nome;
+    EXPECT_NEAR(Dati().copriferro, 40.0, 1e-6) << c.nome;
+    EXPECT_NEAR(Dati().areaFerriEfficace, c.barreTese * areaBarra, 1e-9) << c.nome;
+    EXPECT_EQ(Fessure().calcolato, 1) << c.nome;
+  }
+}
+
 TEST_F(CheckFessurazione, SkippedNodesWriteNothing) {
   struct Caso {
     const char* nome;

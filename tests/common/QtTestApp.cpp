@@ -1,6 +1,7 @@
 // One QApplication for the whole test program, made before the first test and
 // destroyed after the last (so Qt releases its font caches and a sanitizer run
 // stays clean). Tests make widgets freely; CTest sets QT_QPA_PLATFORM=offscreen.
+// Linked into a test program by qor_test(... QAPP ...).
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ class QtApp : public ::testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[16] = "test_platform";
+  char name_[sizeof QOR_TEST_NAME] = QOR_TEST_NAME;
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> app_;
 };
