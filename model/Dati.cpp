@@ -1,16 +1,23 @@
 #include "model/Dati.h"
 
 #include "foundation/Zu_stream.h"
+#include "model/Armatura.h"
 #include "model/Combinazione.h"
+#include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/Carico.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
+#include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/Sisma.h"
+#include "model/Superficie.h"
 #include "model/Terreno.h"
+#include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_quaketab.h"
 #include "model/Vincolo.h"
 
 DATI_GENERALI DatiGenerali;
@@ -144,22 +151,30 @@ bool DIMENSIONI_PARATIA::Read(ZuReader& r) {
 
 void DatiInit() {
   DatiGenerali = DATI_GENERALI();
+  EstremoCuneoAttivo = cPoint2D();
+  EstremoCuneoPassivo = cPoint2D();
   Lavoro = REC_LAVORO();
   Dimensioni = DIMENSIONI_PARATIA();
+  Tipologia = TIPOLOGIA_PARATIA();
   TipiTiranti.Clear();
   FileTiranti.Clear();
+  OpzioniAnalisi = OPZIONI_ANALISI();
   OpzioniAvanzate.SetDefaults();
   OpzioniIdrauliche.SetDefaults();
   // The method first: the materials' moduli read its cylinder-strength factor.
   MetodoVerifica.SetDefaults();
   Materiali.SetDefaults();
   Falda.SetDefaults();
+  OpzioniArmature = OPZIONI_ARMATURE();
   Vincoli.Clear();
   Terreni.Clear();
+  RisultatiPortanza.Clear();
+  ArmaturaParatia = ARMATURA_PARATIA();
   RisultatiAnalisi.Clear();
   CoeffPsi.Clear();
   ProfiloMonte.Clear();
   ProfiloValle.Clear();
+  Superfici.Clear();
   CarichiParatia.Clear();
   CarichiProfilo.Clear();
   CarichiFalda.Clear();
@@ -171,6 +186,7 @@ void DatiInit() {
   CoeffTiranti.SetDefaults();
   CorrelazioneTiranti = CORRELAZIONE_TIRANTI();
   CoeffParziali.fill(COEFF_PARZIALI());
+  ParametriSito = cQuakeTaba();
   OpzioniSisma.fill(OPZIONI_SISMA());
 }
 
@@ -179,9 +195,11 @@ void DatiExit() {
   CarichiFalda.Clear();
   CarichiProfilo.Clear();
   CarichiParatia.Clear();
+  Superfici.Clear();
   ProfiloValle.Clear();
   ProfiloMonte.Clear();
   CoeffPsi.Clear();
+  RisultatiPortanza.Clear();
   Terreni.Clear();
   Vincoli.Clear();
   FileTiranti.Clear();

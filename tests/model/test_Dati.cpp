@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "ModelTestUtil.h"
+#include "model/Armatura.h"
+#include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/Sisma.h"
+#include "model/Superficie.h"
 #include "model/Terreno.h"
+#include "model/Tipologia.h"
+#include "model/U_quaketab.h"
 
 namespace {
 
@@ -187,8 +194,28 @@ TEST(DatiInit, BringsTheModelRecordsBackToTheirStartState) {
   PuntiParatia[7] = cPoint2D(1, 1);
   ProfiloMonte.Add(cPoint2D(0, 0));
   ProfiloValle.Add(cPoint2D(0, -3));
+  Tipologia.diametro = 80;
+  OpzioniAnalisi.fsStatico = 2.0;
+  OpzioniArmature.diametroFerri = 24;
+  ArmaturaParatia.nTratti = 2;
+  Superfici.Add(cSUPERFICIE());
+  RisultatiPortanza.Add(cRisPortanza());
+  ParametriSito.VitaNominale = 100;
+  EstremoCuneoAttivo = cPoint2D(4, -1);
+  EstremoCuneoPassivo = cPoint2D(-3, -5);
 
   DatiInit();
+
+  EXPECT_EQ(EstremoCuneoAttivo, cPoint2D());
+  EXPECT_EQ(EstremoCuneoPassivo, cPoint2D());
+
+  EXPECT_TRUE(Superfici.IsEmpty());
+  EXPECT_TRUE(RisultatiPortanza.IsEmpty());
+  EXPECT_EQ(Tipologia.diametro, 40);
+  EXPECT_EQ(OpzioniAnalisi.fsStatico, 1.3);
+  EXPECT_EQ(OpzioniArmature.diametroFerri, 16);
+  EXPECT_EQ(ArmaturaParatia.nTratti, 0);
+  EXPECT_EQ(ParametriSito.VitaNominale, 50);
 
   EXPECT_EQ(ProfiloMonte.Count(), 0);
   EXPECT_EQ(ProfiloValle.Count(), 0);
@@ -213,8 +240,12 @@ TEST(DatiExit, EmptiesTheLists) {
   Terreni.Add(TERRENOBASE());
   CoeffPsi.Add(cPoint3D(1, 2, 3));
   ProfiloMonte.Add(cPoint2D(0, 0));
+  Superfici.Add(cSUPERFICIE());
+  RisultatiPortanza.Add(cRisPortanza());
   DatiExit();
   EXPECT_EQ(ProfiloMonte.Count(), 0);
+  EXPECT_TRUE(Superfici.IsEmpty());
+  EXPECT_TRUE(RisultatiPortanza.IsEmpty());
   EXPECT_TRUE(Terreni.IsEmpty());
   EXPECT_TRUE(CoeffPsi.IsEmpty());
 }
