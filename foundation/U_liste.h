@@ -39,6 +39,9 @@ void WriteItem(ZuWriter& w, const TPoint& p);
 bool ReadItem(ZuReader& r, TPoint& p);
 constexpr std::size_t StoredSize(std::type_identity<TPoint>) { return 8; }
 
+// Tells the user that item `itemNumber` (1-based) could not be added.
+void ReportListaAllocationFailure(std::int32_t itemNumber);
+
 template <class T>
 concept ListaStorable = requires(ZuWriter& w, ZuReader& r, const T& c, T& m) {
   WriteItem(w, c);
@@ -75,13 +78,23 @@ class Lista {
   // Drops every item and releases the storage.
   void Clear() { std::vector<T>().swap(items_); }
 
-  // Appends a copy; returns the new count, or 0 when memory ran out (the list
-  // is then left as it was).
-  std::int32_t Add(const T& item) { return Insert(Count(), item); }
+  // Appends a copy; returns the new count, or 0 when memory ran out (the user
+  // is told, and the list is left as it was).
+  std::int32_t Add(const T& item) {
+    try {
+      items_.push_back(item);
+    } catch (const std::bad_alloc&) {
+      ReportListaAllocationFailure(Count() + 1);
+      return 0;
+    }
+    return Count();
+  }
 
   // Inserts a copy before position i; i past the end appends, i below 0
-  // inserts at the front. Returns the new count, or 0 when memory ran out.
+  // inserts at the front. Returns the new count, or 0 when memory ran out
+  // (told to the user only when the list was empty, as Add does).
   std::int32_t Insert(std::int32_t i, const T& item) {
+    if (items_.empty()) return Add(item);
     const std::int32_t at = std::clamp(i, 0, Count());
     try {
       items_.insert(items_.begin() + at, item);

@@ -1,7 +1,10 @@
 #include "foundation/Zu_types.h"
 
 #include <new>
+#include <string>
 #include <utility>
+
+#include "foundation/Zu_help.h"
 
 namespace {
 
@@ -54,6 +57,7 @@ std::int32_t LPointR::Add(const cPoint2D& p) {
   try {
     pts_.push_back(p);
   } catch (const std::bad_alloc&) {
+    MsgOk("Errore allocazione " + std::to_string(Count()), "");
     return 0;
   }
   return Count();

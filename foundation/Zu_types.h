@@ -135,7 +135,8 @@ class LPointR {
   auto end() const { return pts_.end(); }
 
   void Clear() { std::vector<cPoint2D>().swap(pts_); }
-  // Appends a copy; returns the new count, or 0 when memory ran out (nothing added).
+  // Appends a copy; returns the new count, or 0 when memory ran out (the user
+  // is told, and nothing is added).
   std::int32_t Add(const cPoint2D& p);
   std::int32_t AddXY(double x, double y) { return Add(cPoint2D(x, y)); }
 

@@ -106,6 +106,8 @@ void Swap(double& a, double& b);
 
 // value x factor rounded half up (halves go towards +infinity: -2.5 gives -2).
 // Results past the int32 range saturate at INT32_MAX or INT32_MIN; NaN gives 0.
+// No warning box: this runs for every coordinate inside paint code, where a
+// modal box per point would stack up and re-enter the painting.
 std::int32_t RoundToInt(double value, double factor);
 // 0.0 when |x| < 0.5, else floor(x + 0.5).
 double RoundReal(double x);

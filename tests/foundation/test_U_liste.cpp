@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
+
+#include "platform/ScriptedServices.h"
 
 namespace {
 
@@ -33,6 +36,17 @@ bool ReadItem(ZuReader& r, Tagged& t) {
   return t.kind >= 0 && t.kind <= 2;
 }
 constexpr std::size_t StoredSize(std::type_identity<Tagged>) { return 12; }
+
+// An item whose copy runs out of memory while `failing` is set.
+struct Hungry {
+  static inline bool failing = false;
+  int v = 0;
+  explicit Hungry(int value) : v(value) {}
+  Hungry(const Hungry& o) : v(o.v) {
+    if (failing) throw std::bad_alloc();
+  }
+  Hungry& operator=(const Hungry&) = default;
+};
 
 TEST(Lista, InsertAndDeleteFollowTheIndexRules) {
   struct Case {
@@ -272,3 +286,24 @@ TEST(Lista, OneBadItemFailsTheWholeRead) {
 }
 
 }  // namespace
+
+TEST(Lista, AddThatRunsOutOfMemoryTellsTheItemNumberAndKeepsTheList) {
+  ScriptedServices ui;
+  ScopedPlatformServices installed(ui);
+  Lista<Hungry> l;
+  l.Add(Hungry(1));
+  l.Add(Hungry(2));
+  Hungry::failing = true;
+  const std::int32_t added = l.Add(Hungry(3));
+  const std::int32_t inserted = l.Insert(0, Hungry(4));
+  Hungry::failing = false;
+  EXPECT_EQ(added, 0);
+  EXPECT_EQ(inserted, 0);
+  ASSERT_EQ(l.Count(), 2);
+  EXPECT_EQ(l[0].v, 1);
+  EXPECT_EQ(l[1].v, 2);
+  // Only Add speaks; Insert into a non-empty list fails quietly.
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].text, "Errore allocazione  3");
+  EXPECT_EQ(ui.Messages()[0].caption, "Velmo * QOR 16.0");
+}
