@@ -54,7 +54,6 @@ constexpr int kEvidenziaMarcato = -2;
 constexpr int kRotazioneTestoParatia = 900;  // tenths of a degree
 
 constexpr TColor kRossoScuro = RGB(128, 0, 0);
-constexpr TColor kGrigio = RGB(128, 128, 128);
 
 // A reference intensity below the option's least value (a damaged file)
 // would blow the drawing up.
@@ -88,16 +87,6 @@ void ScriviValore(ZU_Dxf* ctx, const cPoint2D& p, double valore, TipoUnita tipo)
 }
 
 bool InIntervallo(double v, double lo, double hi) { return v >= lo && v <= hi; }
-
-void WritePunto(ZuWriter& w, const cPoint2D& p) {
-  w.WriteDouble(p.x);
-  w.WriteDouble(p.y);
-}
-
-void ReadPunto(ZuReader& r, cPoint2D& p) {
-  r.ReadDouble(p.x);
-  r.ReadDouble(p.y);
-}
 
 }  // namespace
 
@@ -210,7 +199,7 @@ void CARICO::DrawConcentrato(ZU_Dxf* ctx, int asse, int testo, int stato) {
   const double rif = Riferimento(profilo ? OpzioniQuoteCarichi.riferimentoConcentratiProfilo
                                          : OpzioniQuoteCarichi.riferimentoConcentratiParatia);
   const int y0 = RoundInt(punto.y * ScalaDisegno);
-  const TColor colore = stato == 1 ? clRed : stato == 2 ? kGrigio : clBlack;
+  const TColor colore = stato == 1 ? clRed : stato == 2 ? clGray : clBlack;
   SetPen(ctx, colore, psSolid, 1, 1);
   const int ly = fy != 0 ? LunghezzaFreccia(fy, rif) : 0;
   const int lx = fx != 0 ? LunghezzaFreccia(fx, rif) : 0;
@@ -295,11 +284,11 @@ void CARICO::Write(ZuWriter& w) const {
   w.WriteInt32(suProfilo);
   w.WriteInt32(condizione);
   w.WriteZeros(4);
-  WritePunto(w, p1);
-  WritePunto(w, p2);
+  WriteItem(w, p1);
+  WriteItem(w, p2);
   w.WriteDouble(q1);
   w.WriteDouble(q2);
-  WritePunto(w, punto);
+  WriteItem(w, punto);
   w.WriteDouble(momento);
   w.WriteDouble(fx);
   w.WriteDouble(fy);
@@ -311,11 +300,11 @@ bool CARICO::Read(ZuReader& r) {
   r.ReadInt32(c.suProfilo);
   r.ReadInt32(c.condizione);
   r.Skip(4);
-  ReadPunto(r, c.p1);
-  ReadPunto(r, c.p2);
+  ReadItem(r, c.p1);
+  ReadItem(r, c.p2);
   r.ReadDouble(c.q1);
   r.ReadDouble(c.q2);
-  ReadPunto(r, c.punto);
+  ReadItem(r, c.punto);
   r.ReadDouble(c.momento);
   r.ReadDouble(c.fx);
   r.ReadDouble(c.fy);

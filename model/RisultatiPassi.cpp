@@ -40,10 +40,7 @@ void WriteItem(ZuWriter& w, const DATI_FESSURAZIONE& d) {
   for (const double* x : Valori(d)) w.WriteDouble(*x);
   w.WriteInt32(std::int32_t(d.interi.size()));
   for (std::int32_t x : d.interi) w.WriteInt32(x);
-  for (const cPoint2D& p : d.retta) {
-    w.WriteDouble(p.x);
-    w.WriteDouble(p.y);
-  }
+  for (const cPoint2D& p : d.retta) WriteItem(w, p);
 }
 
 bool ReadItem(ZuReader& r, DATI_FESSURAZIONE& d) {
@@ -58,10 +55,7 @@ bool ReadItem(ZuReader& r, DATI_FESSURAZIONE& d) {
   if (!r.ReadCount(k, 4)) return false;
   n.interi.resize(std::size_t(k));
   for (std::int32_t& x : n.interi) r.ReadInt32(x);
-  for (cPoint2D& p : n.retta) {
-    r.ReadDouble(p.x);
-    r.ReadDouble(p.y);
-  }
+  for (cPoint2D& p : n.retta) ReadItem(r, p);
   if (!r.Ok()) return false;
   d = std::move(n);
   return true;
