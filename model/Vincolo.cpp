@@ -13,8 +13,6 @@ constexpr double kLatoIncastro = 0.04;
 constexpr double kLatoAppoggio = 0.03;
 constexpr double kLatoCerniera = 0.025;
 
-constexpr TColor kGrigio = RGB(128, 128, 128);
-
 }  // namespace
 
 int VINCOLO::IsSullaParatia() const {
@@ -26,7 +24,7 @@ void VINCOLO::Draw(ZU_Dxf* ctx, double x, int evidenzia, int attivo) const {
   const double y = quota * ScalaDisegno;
   const double h = Dimensioni.altezzaTotale * ScalaDisegno;
   SetBrush(ctx, evidenzia ? clRed : clMaroon, bsSolid, 1);
-  const TColor penna = !attivo ? kGrigio : evidenzia ? clRed : clBlack;
+  const TColor penna = !attivo ? clGray : evidenzia ? clRed : clBlack;
   SetPen(ctx, penna, psSolid, 1, 1);
   if (traslazione && rotazione) {
     const double s = h * kLatoIncastro;

@@ -62,13 +62,11 @@ constexpr const char* kMsgVecchio =
     "Il file selezionato è un file dati di QOR 10.0\nOccorre convertirlo in foramto txt e poi "
     "importarlo.\nCliccare sulla voce <Converti file > del menu strumenti.";
 constexpr const char* kMsgSconosciuto = "Il file selezionato non è un file dati di QOR";
-constexpr const char* kMsgLetturaRisultati = "Lettura risultati fallita.";
 
 // Date-versions at which the model blocks changed beyond what the record
 // readers handle themselves.
 constexpr std::int32_t kVersioneRisultatiValidi = 20150109;
 constexpr std::int32_t kVersioneRelazione = 20171211;
-constexpr std::int32_t kVersioneCorpoRigido = 20180330;
 constexpr std::int32_t kVersioneBetaStab = 20180302;
 constexpr std::int32_t kVersioneIdraulica = 20190323;
 constexpr std::int32_t kVersioneSismaCritico = 20190522;
@@ -341,7 +339,8 @@ void LeggiRelazione(ZuReader& r, std::int32_t v) {
   std::vector<std::uint8_t> vecchio(cRelazione::kDimensioneVecchieOpzioni);
   if (!r.ReadBytes(vecchio.data(), vecchio.size())) return;
   Relazione.SetOpzioni(vecchio);
-  if (v < kVersioneCorpoRigido) Relazione.CorpoRigido = 1;
+  // Files this old predate the rigid-body switch, which then was always on.
+  Relazione.CorpoRigido = 1;
 }
 
 // Blocks 44 to 53: capping beams, anchors, struts and the last options.

@@ -58,7 +58,6 @@ constexpr std::int32_t kMaxMaglia = 100;
 // The shortest stored circle: its doubles, centre and two empty counts.
 constexpr std::size_t kMinimoCerchio = 4 * 8 + 16 + 4 + 4;
 
-const char* const kMessaggioFallita = "Lettura risultati fallita.";
 const char* const kMessaggioPortanza =
     "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.";
 
@@ -687,7 +686,7 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   if (!Lettore(r, versione).LeggiTutto(letti)) {
     Lavoro.risultati = 0;
     Lavoro.nErrori = 0;
-    MsgOk(kMessaggioFallita, "");
+    MsgOk(kMsgLetturaRisultati, "");
     return false;
   }
   const bool armature = Lavoro.risultatiArmature && OpzLetturaArmature;

@@ -17,6 +17,9 @@ extern std::int32_t OpzLetturaRisultati;
 extern std::int32_t OpzLetturaGrafica;
 extern std::int32_t OpzLetturaArmature;
 
+// What the user is told when the stored results cannot be read.
+inline constexpr const char* kMsgLetturaRisultati = "Lettura risultati fallita.";
+
 // Appends the result blocks in their current form. The counts come from the
 // project header (`nNodi`, `nCordoli`, `nErrori`, which the saver has set to
 // the error list's length) and from the results header; an array shorter
