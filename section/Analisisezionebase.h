@@ -36,6 +36,9 @@ struct MATERIALE_SEZIONE {
 
 inline constexpr std::int32_t kMaterialeCalcestruzzo = 0;
 
+// Elastic modulus of the reinforcing steel, kg/cm².
+inline constexpr double kModuloAcciaio = 2100000.0;
+
 // Stress law of a concrete outline. The elastic analyses use the compression
 // modulus only; nothing else of a law is needed by this program.
 struct LEGGE_MATERIALE {

@@ -7,10 +7,10 @@
 
 #include "model/Armatura.h"
 #include "model/Tipologia.h"
+#include "section/Analisisezionebase.h"
 
 namespace {
 
-constexpr double kEsBuilder = 2100000.0;
 constexpr double kEquilibrium = 1.0;  // kg, residual that ends the pivot search
 constexpr double kSteelPivot = -0.01;
 constexpr double kSteelStep = 0.001;
@@ -320,10 +320,11 @@ int BuildDominioRettangolare(double b, double h, double A1, double A2, double Rb
   if (!punti || count < 2) return 0;
   const double fyd = fyk / f.gammaS;
   double fcd = Fcd(f, Rbk);
-  AnalisiSezioneRettangolare prima(b, h, kEsBuilder, A1, A2, &fcd, fyd, c, f.rapportoConfinamento);
+  AnalisiSezioneRettangolare prima(b, h, kModuloAcciaio, A1, A2, &fcd, fyd, c,
+                                   f.rapportoConfinamento);
   prima.GetDominio(punti, count, 1);
   double fcdSeconda = Fcd(f, Rbk);
-  AnalisiSezioneRettangolare seconda(b, h, kEsBuilder, A2, A1, &fcdSeconda, fyd, c,
+  AnalisiSezioneRettangolare seconda(b, h, kModuloAcciaio, A2, A1, &fcdSeconda, fyd, c,
                                      f.rapportoConfinamento);
   std::vector<PuntoNM> meta(count);
   seconda.GetDominio(meta.data(), count, 1);
@@ -340,7 +341,7 @@ int BuildDominioCircolare(int tubo, double D, int numeroFerri, double diametro, 
   const int modo = tubo ? AnalisiSezioneCircolare::kTubo : AnalisiSezioneCircolare::kPalo;
   double fcd = Fcd(f, Rbk);
   // The pile's two extra layers are empty here, so both halves are one section.
-  AnalisiSezioneCircolare sezione(D, kEsBuilder, numeroFerri, diametro, tubo ? diametro : 0.0,
+  AnalisiSezioneCircolare sezione(D, kModuloAcciaio, numeroFerri, diametro, tubo ? diametro : 0.0,
                                   tubo ? spessore : 0.0, &fcd, fyd, c, modo,
                                   f.rapportoConfinamento);
   sezione.GetDominio(punti, count, 1);
@@ -355,7 +356,7 @@ int BuildDominioT(double B, double H, double b0, double hf, double A1, double A2
   if (!punti || count < 2) return 0;
   const double fyd = fyk / f.gammaS;
   double fcd = Fcd(f, Rbk);
-  AnalisiSezioneTSLU sezione(B, H, b0, hf, kEsBuilder, A1, A2, &fcd, fyd, c,
+  AnalisiSezioneTSLU sezione(B, H, b0, hf, kModuloAcciaio, A1, A2, &fcd, fyd, c,
                              f.rapportoConfinamento);
   if (flipFirst) sezione.Ribalta();
   sezione.GetDominio(punti, count, 0);

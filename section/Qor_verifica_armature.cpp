@@ -27,7 +27,6 @@ constexpr double kComponenteNulla = 0.0001;  // N or M taken as zero on the doma
 constexpr double kMomentoNulloAcciaio = 0.00001;  // kg·m
 constexpr double kTaglioNullo = 0.0001;           // kg
 constexpr double kAzioniFessurazioneMinime = 1.0;
-constexpr double kEs = 2100000.0;
 constexpr double kNewtonPerKg = 9.8;
 constexpr double kCotThetaMassimo = 2.5;
 constexpr double kBraccioTaglio = 0.9;
@@ -428,7 +427,7 @@ MATERIALE_SEZIONE MaterialeFessurazione() {
   const double rbk = Materiali.rbk;
   m.pesoSpecifico = Materiali.pesoCls;
   m.Ec = Materiali.ecls;
-  m.Es = kEs;
+  m.Es = kModuloAcciaio;
   m.Rck = rbk;
   m.fcd = rbk * MetodoVerifica.fattoreRck * MetodoVerifica.GetAlfaCC() / MetodoVerifica.gammaC;
   m.fck = MetodoVerifica.fattoreRck * rbk;
