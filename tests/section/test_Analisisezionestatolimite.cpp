@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr double kFcd = 0.85 * 0.83 * 300.0 / 1.5;  // 141.1 kg/cm², Rbk 300
-constexpr double kFyd = 4500.0 / 1.15;              // 3913.04 kg/cm²
+using prova::kFcd;  // 141.1 kg/cm², Rbk 300
+using prova::kFyd;  // 3913.04 kg/cm²
 constexpr double kEs = 2100000.0;
 
 // 30 x 50, 20 cm² at 5 cm from the bottom, N = 0. The steel yields below
@@ -210,7 +210,7 @@ TEST_F(DominioProgetto, StripByHand) {
   EXPECT_EQ(p[1].N, 0.0);
   EXPECT_LT(p[1].M, 26935.5);
   EXPECT_GT(p[1].M, 26935.5 * 0.99);
-  EXPECT_NEAR(ArmaturaParatia.valoriVerifica[0], prova::kFcd, 1e-9);
+  EXPECT_NEAR(ArmaturaParatia.valoriVerifica[0], kFcd, 1e-9);
 }
 
 // Pile D 80, 12 φ24, the ring kept from the edge by the cover, the stirrup
@@ -277,7 +277,7 @@ TEST_F(DominioProgetto, RefusedWithoutWritingOrStoring) {
   // Without a stretch the first stretch's bars serve and nothing is stored.
   PuntoNM p[32] = {};
   EXPECT_EQ(BuildDominioSetto(-1, p, 16, -1), 1);
-  EXPECT_NEAR(p[0].N, -10.0 * M_PI * prova::kFyd, 1e-6);
+  EXPECT_NEAR(p[0].N, -10.0 * M_PI * kFyd, 1e-6);
   EXPECT_EQ(ArmaturaParatia.valoriVerifica[0], -7.0);
 }
 
@@ -290,10 +290,10 @@ TEST_F(DominioProgetto, ConfinementAndExceptionalEnlargeTheStrip) {
   ASSERT_EQ(BuildDominioSetto(0, base.data(), 16, -1), 1);
   ASSERT_EQ(BuildDominioSetto(0, speciale.data(), 16, TIPO_COMBINAZIONE_ECCEZIONALE), 1);
   EXPECT_NEAR(speciale[0].N, -10.0 * M_PI * 4500.0, 1e-6);
-  EXPECT_NEAR(ArmaturaParatia.valoriVerifica[0], prova::kFcd * 1.5, 1e-9);
+  EXPECT_NEAR(ArmaturaParatia.valoriVerifica[0], kFcd * 1.5, 1e-9);
   Materiali.diagramma = DIAGRAMMA_KENT_PARK;
   ASSERT_EQ(BuildDominioSetto(0, confinato.data(), 16, -1), 1);
-  EXPECT_GT(ArmaturaParatia.valoriVerifica[0], prova::kFcd);
+  EXPECT_GT(ArmaturaParatia.valoriVerifica[0], kFcd);
   EXPECT_GT(confinato[15].N, base[15].N);
 }
 
