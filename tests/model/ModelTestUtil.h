@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "foundation/Zu_stream.h"
+#include "model/Zu_files.h"
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The date-version records are written at, for reading back what a test wrote.
+inline constexpr std::int32_t kVersioneCorrente = TESTATA_DATI::kVersioneCorrente;
 
 template <class Rec>
 Bytes Scrivi(const Rec& rec) {

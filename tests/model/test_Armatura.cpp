@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::int32_t kVersioneCorrente = 20230928;
-
 TEST(OpzioniArmature, Defaults) {
   const OPZIONI_ARMATURE o;
   EXPECT_EQ(o.diametroFerri, 16);

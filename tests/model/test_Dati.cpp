@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr std::int32_t kVersioneCorrente = 20230928;
-
 // A header whose every field holds its position in the stored form, from 1.
 REC_LAVORO TestataNumerata() {
   REC_LAVORO l;

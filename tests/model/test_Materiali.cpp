@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::int32_t kVersioneCorrente = 20230928;
 constexpr double kTolModulo = 0.5;  // kg/cm2, moduli of some 300000
 
 TEST(TabellaAcciai, BuiltInRows) {

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::int32_t kVersioneCorrente = 20230928;
-
 // Writes `rec`, checks the size, reads it back into a default record and
 // checks that it writes the same bytes again.
 template <class Rec, class... Versione>

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::int32_t kVersioneCorrente = 20230928;
-
 TEST(OpzioniAnalisi, Defaults) {
   const OPZIONI_ANALISI o;
   EXPECT_EQ(o.metodoStabilita, STABILITA_FELLENIUS);

@@ -4,19 +4,9 @@
 
 #include <cstring>
 
+#include "tests/model/ModelTestUtil.h"
+
 namespace {
-
-double DoubleA(const std::vector<std::uint8_t>& b, std::size_t offset) {
-  double v = 0;
-  std::memcpy(&v, b.data() + offset, 8);
-  return v;
-}
-
-std::int32_t Int32A(const std::vector<std::uint8_t>& b, std::size_t offset) {
-  std::int32_t v = 0;
-  std::memcpy(&v, b.data() + offset, 4);
-  return v;
-}
 
 DATI_FESSURAZIONE Dati() {
   DATI_FESSURAZIONE d;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::int32_t kVersioneCorrente = 20230928;
 constexpr double kTol = 1e-9;
 
 OPZIONI_SISMA SismaDistinto() {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::int32_t kVersioneCorrente = 20230928;
-
 TEST(Tipologia, Defaults) {
   const TIPOLOGIA_PARATIA t;
   EXPECT_EQ(t.tipo, PARATIA_PALI);

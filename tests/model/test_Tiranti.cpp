@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::int32_t kVersioneCorrente = 20230928;
-
 // Keeps the globals the anchors read and gives them back after each test.
 class Tiranti : public ::testing::Test {
  protected:

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr std::int32_t kVersioneAttuale = 20230928;
-
 // Deterministic filler, different for every call site and index.
 double Valore(int a, int b, int c = 0) { return a * 1000.0 + b * 10.0 + c + 0.25; }
 
@@ -161,8 +159,9 @@ void RiempiRisultati() {
     RisSollecitazioni.push_back(sol);
     RisSpostamenti.push_back(spo);
     RisPressioni.push_back({{1, 50.0 * k, 0.5, 1, 2, 3}, {1, 50.0 * k + 100, -0.5, 0, 2, 3}});
-    RisCarichi.push_back(passo.NumeroCarichi ? std::vector<MOLLA_PASSO>{{0, 20, 0.1, 0, 0, 0}, {0, 40, 0.2, 0, 0, 0}}
-                                             : std::vector<MOLLA_PASSO>{});
+    RisCarichi.push_back(
+        passo.NumeroCarichi ? std::vector<MOLLA_PASSO>{{0, 20, 0.1, 0, 0, 0}, {0, 40, 0.2, 0, 0, 0}}
+                            : std::vector<MOLLA_PASSO>{});
     IDRAULICA_PASSO idr;
     idr.Valori[3] = Valore(15, k);
     idr.NumeroPuntiMonte = 2;
@@ -188,7 +187,8 @@ void RiempiRisultati() {
     RisDettaglioFessurazione.push_back(det);
     RisFessurazione.push_back({{Valore(16, k), 1, 0, 1, 2, 3}, {}, {}});
   }
-  for (int e = 0; e < 2; ++e) RisVerifiche.push_back(std::vector<VERIFICA_SEZIONE>(std::size_t(n), Verifica(50 + e)));
+  for (int e = 0; e < 2; ++e)
+    RisVerifiche.push_back(std::vector<VERIFICA_SEZIONE>(std::size_t(n), Verifica(50 + e)));
   for (int f = 0; f < 2; ++f) {
     RISULTATI_TIRANTE t;
     t.fila = f;
@@ -246,7 +246,7 @@ class FileRisultati : public ::testing::Test {
     SetControlloCordoli(nullptr);
   }
 
-  bool Leggi(const Bytes& b, std::int32_t versione = kVersioneAttuale) {
+  bool Leggi(const Bytes& b, std::int32_t versione = kVersioneCorrente) {
     SvuotaRisultati();
     ZuReader r(b.data(), b.size());
     const bool ok = ReadRisultatiFile(r, versione);
@@ -523,9 +523,15 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
     int controlliCordoli;
   };
   const Caso casi[] = {
-      {20150301, true, true, 2},   {20180308, true, true, 1},   {20180401, true, true, 1},
-      {20190601, false, false, 1}, {20200510, false, false, 1}, {20200601, false, false, 1},
-      {20211201, false, false, 1}, {20211213, false, false, 0}, {kVersioneAttuale, false, false, 0},
+      {20150301, true, true, 2},
+      {20180308, true, true, 1},
+      {20180401, true, true, 1},
+      {20190601, false, false, 1},
+      {20200510, false, false, 1},
+      {20200601, false, false, 1},
+      {20211201, false, false, 1},
+      {20211213, false, false, 0},
+      {kVersioneCorrente, false, false, 0},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.versione);
@@ -556,8 +562,9 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
     EXPECT_EQ(RisultatiPortanza[0].laterale, cPoint2D(0, 0));
     EXPECT_EQ(ui_.Messages().size(), messaggi + (c.portanzaVecchia ? 1 : 0));
     if (c.portanzaVecchia) {
-      EXPECT_EQ(ui_.Messages().back().text,
-                "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.");
+      EXPECT_EQ(
+          ui_.Messages().back().text,
+          "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.");
     }
     EXPECT_EQ(RisCorpoRigido[0].Double(144), c.corpoRigidoCorto ? 11.0 : 0.0);
     EXPECT_EQ(RisCorpoRigido[0].Double(168), c.corpoRigidoCorto ? 22.0 : 0.0);
