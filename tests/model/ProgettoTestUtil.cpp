@@ -31,22 +31,12 @@
 
 namespace {
 
-REC_FASE Operazione(std::int32_t fase, std::int32_t tipo, std::int32_t elemento, double h) {
-  REC_FASE o;
-  o.fase = fase;
-  o.tipo = tipo;
-  o.azione = AZIONE_INSERIMENTO;
-  o.elemento = elemento;
-  o.hScavo = h;
-  return o;
-}
-
 void CostruisciFasi(int fasi, int nodi) {
   const double h = Dimensioni.altezzaFuoriTerra;
   for (int f = 0; f < fasi; ++f) {
     const double scavo = h * (f + 1) / fasi;
-    OperazioniFase.push_back(Operazione(f, FASE_SCAVO, -1, scavo));
-    REC_FASE strati = Operazione(f, FASE_FALDA_STRATI, -1, scavo);
+    OperazioniFase.push_back(OperazioneFase(f, FASE_SCAVO, AZIONE_INSERIMENTO, -1, scavo));
+    REC_FASE strati = OperazioneFase(f, FASE_FALDA_STRATI, AZIONE_INSERIMENTO, -1, scavo);
     strati.faldaStrati.Add(FaldaStrato{1, 0, 0.25, 0.0});
     OperazioniFase.push_back(strati);
     cPolilinea p;
@@ -54,7 +44,7 @@ void CostruisciFasi(int fasi, int nodi) {
     p.Add(cPoint2D(0.0, -scavo));
     ProfiliFase.push_back(p);
   }
-  OperazioniFase.push_back(Operazione(fasi - 1, FASE_VINCOLO, 0, h));
+  OperazioniFase.push_back(OperazioneFase(fasi - 1, FASE_VINCOLO, AZIONE_INSERIMENTO, 0, h));
   Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
   Lavoro.nFasi = std::int32_t(ProfiliFase.size());
 }
@@ -176,6 +166,17 @@ void RipristinaModello() {
   AnalisiEseguita = 0;
   TestataDati = TESTATA_DATI();
   OpzLetturaRisultati = OpzLetturaArmature = OpzLetturaGrafica = 1;
+}
+
+REC_FASE OperazioneFase(std::int32_t fase, std::int32_t tipo, std::int32_t azione,
+                        std::int32_t elemento, double hScavo) {
+  REC_FASE op;
+  op.fase = fase;
+  op.tipo = tipo;
+  op.azione = azione;
+  op.elemento = elemento;
+  op.hScavo = hScavo;
+  return op;
 }
 
 CartellaProgetto::CartellaProgetto() {

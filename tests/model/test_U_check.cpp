@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GlobaliTemporanei.h"
+#include "ProgettoTestUtil.h"
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Carico.h"
@@ -22,19 +23,8 @@
 
 namespace {
 
-REC_FASE Op(std::int32_t fase, std::int32_t tipo, std::int32_t azione, std::int32_t elemento = -1,
-            double hScavo = 0) {
-  REC_FASE op;
-  op.fase = fase;
-  op.tipo = tipo;
-  op.azione = azione;
-  op.elemento = elemento;
-  op.hScavo = hScavo;
-  return op;
-}
-
 REC_FASE Scavo(std::int32_t fase, double h) {
-  return Op(fase, FASE_SCAVO, AZIONE_INSERIMENTO, -1, h);
+  return OperazioneFase(fase, FASE_SCAVO, AZIONE_INSERIMENTO, -1, h);
 }
 
 cPolilinea Profilo(std::initializer_list<cPoint2D> punti) {
@@ -135,56 +125,60 @@ TEST_F(Controlli, PhaseSequences) {
     const char* messaggio;  // empty: none shown
   } casi[] = {
       {"constraintAtTheExcavationDepth", CheckFasiVincoli,
-       {Scavo(0, 2), Op(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 1)}, 0, 1, ""},
+       {Scavo(0, 2), OperazioneFase(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 1)}, 0, 1, ""},
       {"constraintBelowTheExcavation", CheckFasiVincoli,
-       {Scavo(0, 1.5), Op(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 1)}, 0, 0,
+       {Scavo(0, 1.5), OperazioneFase(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 1)}, 0, 0,
        "Incongruenza scavo-inserimento vincolo 2"},
       {"constraintBelowTheExcavationEnglish", CheckFasiVincoli,
-       {Scavo(0, 1.5), Op(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 1)}, 1, 0,
+       {Scavo(0, 1.5), OperazioneFase(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 1)}, 1, 0,
        "Incongruity between excavation and constraint input  2"},
       {"constraintRemovedInItsInsertionPhase", CheckFasiVincoli,
-       {Scavo(0, 3), Op(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 0),
-        Op(1, FASE_VINCOLO, AZIONE_RIMOZIONE, 0)},
+       {Scavo(0, 3), OperazioneFase(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 0),
+        OperazioneFase(1, FASE_VINCOLO, AZIONE_RIMOZIONE, 0)},
        0, 0, "Eliminazione vincolo non ancora inserito. Vincolo nr.1"},
       {"constraintRemovedLater", CheckFasiVincoli,
-       {Scavo(0, 3), Op(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 0),
-        Op(1, FASE_VINCOLO, AZIONE_RIMOZIONE, 0)},
+       {Scavo(0, 3), OperazioneFase(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 0),
+        OperazioneFase(1, FASE_VINCOLO, AZIONE_RIMOZIONE, 0)},
        0, 1, ""},
       {"constraintThatNoLongerExistsIsNotMeasured", CheckFasiVincoli,
-       {Op(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 7)}, 0, 1, ""},
+       {OperazioneFase(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 7)}, 0, 1, ""},
       {"conditionRemovedBeforeInsertion", CheckFasiCarichi,
-       {Op(0, FASE_CARICO, AZIONE_INSERIMENTO, 0), Op(1, FASE_CARICO, AZIONE_RIMOZIONE, 1)}, 0, 0,
-       "Eliminazione carico non ancora inserito. Carico nr.2"},
+       {OperazioneFase(0, FASE_CARICO, AZIONE_INSERIMENTO, 0),
+        OperazioneFase(1, FASE_CARICO, AZIONE_RIMOZIONE, 1)},
+       0, 0, "Eliminazione carico non ancora inserito. Carico nr.2"},
       {"conditionRemovedBeforeInsertionEnglish", CheckFasiCarichi,
-       {Op(1, FASE_CARICO, AZIONE_RIMOZIONE, 0)}, 1, 0, "Removal of not inserted load. Load nr.1"},
+       {OperazioneFase(1, FASE_CARICO, AZIONE_RIMOZIONE, 0)}, 1, 0,
+       "Removal of not inserted load. Load nr.1"},
       {"anchorAtTheExcavationDepthPasses", CheckFasiTiranti,
-       {Scavo(0, 1.5), Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0)}, 0, 1, ""},
+       {Scavo(0, 1.5), OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0)}, 0, 1, ""},
       {"anchorBelowTheExcavation", CheckFasiTiranti,
-       {Scavo(0, 1.5), Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 1)}, 0, 0,
+       {Scavo(0, 1.5), OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 1)}, 0, 0,
        "Incongruenza scavo-inserimento tirante 2"},
       {"anchorRowThatNoLongerExistsIsNotMeasured", CheckFasiTiranti,
-       {Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 9)}, 0, 1, ""},
+       {OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 9)}, 0, 1, ""},
       {"tensioningBeforeInsertion", CheckFasiTiranti,
-       {Scavo(0, 4), Op(0, FASE_TIRANTE, AZIONE_TESATURA, 0)}, 0, 0,
+       {Scavo(0, 4), OperazioneFase(0, FASE_TIRANTE, AZIONE_TESATURA, 0)}, 0, 0,
        "Applicata tesatura sul tirante non ancora inserito. Tirante nr.1"},
       {"anchorRemovedInItsInsertionPhase", CheckFasiTiranti,
-       {Scavo(0, 4), Op(1, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
-        Op(1, FASE_TIRANTE, AZIONE_RIMOZIONE, 0)},
+       {Scavo(0, 4), OperazioneFase(1, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
+        OperazioneFase(1, FASE_TIRANTE, AZIONE_RIMOZIONE, 0)},
        0, 0, "Eliminazione del tirante non ancora inserito. Tirante nr.1"},
       {"lossesBeforeInsertion", CheckFasiTiranti,
-       {Scavo(0, 4), Op(0, FASE_TIRANTE, AZIONE_CADUTE, 1)}, 0, 0,
+       {Scavo(0, 4), OperazioneFase(0, FASE_TIRANTE, AZIONE_CADUTE, 1)}, 0, 0,
        "Applicate cadute di tensione su tirante non ancora inserito. Tirante nr.2"},
       {"lossesWithoutTensioningInThatPhase", CheckFasiTiranti,
-       {Scavo(0, 4), Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
-        Op(0, FASE_TIRANTE, AZIONE_TESATURA, 0), Op(1, FASE_TIRANTE, AZIONE_CADUTE, 0)},
+       {Scavo(0, 4), OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
+        OperazioneFase(0, FASE_TIRANTE, AZIONE_TESATURA, 0),
+        OperazioneFase(1, FASE_TIRANTE, AZIONE_CADUTE, 0)},
        0, 0, "Applicate cadute di tensione su tirante non ancora tesato. Tirante nr.1"},
       {"lossesWithoutTensioningEnglish", CheckFasiTiranti,
-       {Scavo(0, 4), Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
-        Op(1, FASE_TIRANTE, AZIONE_CADUTE, 0)},
+       {Scavo(0, 4), OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
+        OperazioneFase(1, FASE_TIRANTE, AZIONE_CADUTE, 0)},
        1, 0, "Relaxing not stretched anchor. Anchor nr.1"},
       {"lossesWithTensioningInTheSamePhase", CheckFasiTiranti,
-       {Scavo(0, 4), Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
-        Op(1, FASE_TIRANTE, AZIONE_TESATURA, 0), Op(1, FASE_TIRANTE, AZIONE_CADUTE, 0)},
+       {Scavo(0, 4), OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
+        OperazioneFase(1, FASE_TIRANTE, AZIONE_TESATURA, 0),
+        OperazioneFase(1, FASE_TIRANTE, AZIONE_CADUTE, 0)},
        0, 1, ""},
   };
   for (const auto& c : casi) {
@@ -206,9 +200,9 @@ TEST_F(Controlli, PhaseSequences) {
 }
 
 TEST_F(Controlli, PhaseChecksWithNothingToCheck) {
-  OperazioniFase = {Op(1, FASE_CARICO, AZIONE_RIMOZIONE, 0),
-                    Op(1, FASE_TIRANTE, AZIONE_RIMOZIONE, 0),
-                    Op(1, FASE_VINCOLO, AZIONE_RIMOZIONE, 0)};
+  OperazioniFase = {OperazioneFase(1, FASE_CARICO, AZIONE_RIMOZIONE, 0),
+                    OperazioneFase(1, FASE_TIRANTE, AZIONE_RIMOZIONE, 0),
+                    OperazioneFase(1, FASE_VINCOLO, AZIONE_RIMOZIONE, 0)};
   Lavoro.nCondizioni = 0;
   Vincoli.Clear();
   FileTiranti.Clear();
@@ -311,11 +305,11 @@ TEST_F(Controlli, AnchorRowsTooClose) {
 TEST_F(Controlli, SortingAnchorRowsCarriesThePhases) {
   FileTiranti.Clear();
   for (double quota : {3.0, 1.0, 2.0}) FileTiranti.Add(Fila(quota));
-  OperazioniFase = {Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
-                    Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 1),
-                    Op(1, FASE_TIRANTE, AZIONE_TESATURA, 2),
-                    Op(1, FASE_TIRANTE, AZIONE_CADUTE, -1),  // names no row
-                    Op(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 0)};
+  OperazioniFase = {OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
+                    OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 1),
+                    OperazioneFase(1, FASE_TIRANTE, AZIONE_TESATURA, 2),
+                    OperazioneFase(1, FASE_TIRANTE, AZIONE_CADUTE, -1),  // names no row
+                    OperazioneFase(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 0)};
   SortTiranti();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(FileTiranti[i].quota, 1.0 + i);
   const std::int32_t attesi[] = {2, 0, 1, -1, 0};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelTestUtil.h"
+#include "ProgettoTestUtil.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
 #include "model/Tiranti.h"
@@ -10,19 +11,8 @@
 
 namespace {
 
-REC_FASE Op(std::int32_t fase, std::int32_t tipo, std::int32_t azione, std::int32_t elemento = -1,
-            double hScavo = 0) {
-  REC_FASE op;
-  op.fase = fase;
-  op.tipo = tipo;
-  op.azione = azione;
-  op.elemento = elemento;
-  op.hScavo = hScavo;
-  return op;
-}
-
 REC_FASE Falda(std::int32_t fase, std::int32_t azione, double valle, double monte) {
-  REC_FASE op = Op(fase, FASE_FALDA, azione);
+  REC_FASE op = OperazioneFase(fase, FASE_FALDA, azione);
   op.quotaFaldaValle = valle;
   op.quotaFaldaMonte = monte;
   return op;
@@ -68,27 +58,27 @@ class Fasi : public ::testing::Test {
 
   // A sequence of five phases touching every kind of element.
   static void Sequenza() {
-    REC_FASE strati = Op(4, FASE_FALDA_STRATI, AZIONE_INSERIMENTO, -1, 6);
+    REC_FASE strati = OperazioneFase(4, FASE_FALDA_STRATI, AZIONE_INSERIMENTO, -1, 6);
     strati.faldaStrati.Add(Strato(1, 0, 0.5, 0));
     OperazioniFase = {
-        Op(0, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 2.0),
-        Op(0, FASE_CARICO, AZIONE_INSERIMENTO, 0, 2.0),
+        OperazioneFase(0, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 2.0),
+        OperazioneFase(0, FASE_CARICO, AZIONE_INSERIMENTO, 0, 2.0),
         Falda(0, AZIONE_INSERIMENTO, -3.0, -1.0),
-        Op(1, FASE_TIRANTE, AZIONE_INSERIMENTO, 0, 2.0),
-        Op(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 1, 2.0),
-        Op(1, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 4.0),
-        Op(2, FASE_TIRANTE, AZIONE_INSERIMENTO, 1, 4.0),
-        Op(2, FASE_TIRANTE, AZIONE_TESATURA, 1, 4.0),
-        Op(2, FASE_TIRANTE, AZIONE_INSERIMENTO, 1, 4.0),
-        Op(2, FASE_PUNTONE, AZIONE_INSERIMENTO, 0, 4.0),
-        Op(3, FASE_SISMA, AZIONE_INSERIMENTO, -1, 4.0),
-        Op(3, FASE_TIRANTE, AZIONE_RIMOZIONE, 0, 4.0),
-        Op(3, FASE_TIRANTE, AZIONE_RIMOZIONE, 1, 4.0),
+        OperazioneFase(1, FASE_TIRANTE, AZIONE_INSERIMENTO, 0, 2.0),
+        OperazioneFase(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 1, 2.0),
+        OperazioneFase(1, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 4.0),
+        OperazioneFase(2, FASE_TIRANTE, AZIONE_INSERIMENTO, 1, 4.0),
+        OperazioneFase(2, FASE_TIRANTE, AZIONE_TESATURA, 1, 4.0),
+        OperazioneFase(2, FASE_TIRANTE, AZIONE_INSERIMENTO, 1, 4.0),
+        OperazioneFase(2, FASE_PUNTONE, AZIONE_INSERIMENTO, 0, 4.0),
+        OperazioneFase(3, FASE_SISMA, AZIONE_INSERIMENTO, -1, 4.0),
+        OperazioneFase(3, FASE_TIRANTE, AZIONE_RIMOZIONE, 0, 4.0),
+        OperazioneFase(3, FASE_TIRANTE, AZIONE_RIMOZIONE, 1, 4.0),
         Falda(3, AZIONE_RIMOZIONE, 0, 0),
-        Op(3, FASE_CARICO, AZIONE_RIMOZIONE, 0, 4.0),
+        OperazioneFase(3, FASE_CARICO, AZIONE_RIMOZIONE, 0, 4.0),
         strati,
-        Op(4, FASE_VINCOLO, AZIONE_RIMOZIONE, 1, 6.0),
-        Op(4, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 6.0),
+        OperazioneFase(4, FASE_VINCOLO, AZIONE_RIMOZIONE, 1, 6.0),
+        OperazioneFase(4, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 6.0),
     };
     Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
   }
@@ -103,7 +93,7 @@ class Fasi : public ::testing::Test {
 };
 
 TEST_F(Fasi, StoredFormWithAndWithoutLayers) {
-  REC_FASE op = Op(3, FASE_FALDA_STRATI, AZIONE_INSERIMENTO, 7, 4.5);
+  REC_FASE op = OperazioneFase(3, FASE_FALDA_STRATI, AZIONE_INSERIMENTO, 7, 4.5);
   op.quotaFaldaValle = -5;
   op.quotaFaldaMonte = -2;
   op.tiro = 30000;
@@ -137,7 +127,7 @@ TEST_F(Fasi, StoredFormWithAndWithoutLayers) {
 }
 
 TEST_F(Fasi, LayerCountIsBoundedByTheReader) {
-  REC_FASE op = Op(0, FASE_FALDA_STRATI, AZIONE_INSERIMENTO);
+  REC_FASE op = OperazioneFase(0, FASE_FALDA_STRATI, AZIONE_INSERIMENTO);
   op.faldaStrati.Add(Strato(1, 1, 1, 1));
   const Bytes buona = Scrivi(op);
   const struct {
@@ -151,7 +141,7 @@ TEST_F(Fasi, LayerCountIsBoundedByTheReader) {
   for (const auto& c : casi) {
     Bytes b = buona;
     std::memcpy(b.data() + 56, &c.conta, 4);
-    REC_FASE letto = Op(9, FASE_SCAVO, AZIONE_INSERIMENTO);
+    REC_FASE letto = OperazioneFase(9, FASE_SCAVO, AZIONE_INSERIMENTO);
     ZuReader r(b.data(), b.size());
     EXPECT_FALSE(letto.Read(r)) << c.nome;
     EXPECT_EQ(letto.fase, 9) << c.nome;
@@ -160,7 +150,7 @@ TEST_F(Fasi, LayerCountIsBoundedByTheReader) {
 }
 
 TEST_F(Fasi, InitKeepsTheLayers) {
-  REC_FASE op = Op(2, FASE_TIRANTE, AZIONE_TESATURA, 1, 3);
+  REC_FASE op = OperazioneFase(2, FASE_TIRANTE, AZIONE_TESATURA, 1, 3);
   op.tiro = 5;
   op.faldaStrati.Add(Strato(1, 0, 0, 0));
   op.Init();
@@ -256,7 +246,7 @@ TEST_F(Fasi, LayerWaterInForce) {
   EXPECT_EQ(GetFaldaStrato(*strati, 1), FaldaStrato());
   EXPECT_EQ(GetFaldaStrato(*strati, -1), FaldaStrato());
 
-  REC_FASE dopo = Op(4, FASE_FALDA_STRATI, AZIONE_INSERIMENTO);
+  REC_FASE dopo = OperazioneFase(4, FASE_FALDA_STRATI, AZIONE_INSERIMENTO);
   dopo.faldaStrati.Add(Strato(0, 1, 0, 2));
   OperazioniFase.push_back(dopo);
   EXPECT_EQ(GetFaldaStrato(*GetFaldaStrati(4), 0), Strato(0, 1, 0, 2));
@@ -281,7 +271,8 @@ TEST_F(Fasi, ExcavationDepths) {
   EXPECT_EQ(GetUltimaFaseScavo(), 4);
   Lavoro.nFasi = 4;  // phase 4 is beyond the phases in use
   EXPECT_EQ(GetUltimaFaseScavo(), 1);
-  OperazioniFase = {Op(0, FASE_SISMA, AZIONE_INSERIMENTO), Op(1, FASE_CARICO, 0, 0)};
+  OperazioniFase = {OperazioneFase(0, FASE_SISMA, AZIONE_INSERIMENTO),
+                    OperazioneFase(1, FASE_CARICO, 0, 0)};
   EXPECT_EQ(GetUltimaFaseScavo(), 0);
   EXPECT_EQ(GetQuotaScavo(3), 0.0);
 }
@@ -316,9 +307,12 @@ TEST_F(Fasi, OperationsOfAPhaseAndSearches) {
 
 TEST_F(Fasi, RemovingAnElementRenumbersTheLaterOnes) {
   OperazioniFase = {
-      Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0), Op(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 2),
-      Op(1, FASE_TIRANTE, AZIONE_INSERIMENTO, 1), Op(1, FASE_TIRANTE, AZIONE_INSERIMENTO, 2),
-      Op(2, FASE_TIRANTE, AZIONE_TESATURA, 1),    Op(2, FASE_PUNTONE, AZIONE_INSERIMENTO, 1),
+      OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
+      OperazioneFase(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 2),
+      OperazioneFase(1, FASE_TIRANTE, AZIONE_INSERIMENTO, 1),
+      OperazioneFase(1, FASE_TIRANTE, AZIONE_INSERIMENTO, 2),
+      OperazioneFase(2, FASE_TIRANTE, AZIONE_TESATURA, 1),
+      OperazioneFase(2, FASE_PUNTONE, AZIONE_INSERIMENTO, 1),
   };
   const struct {
     const char* nome;
@@ -348,7 +342,7 @@ TEST_F(Fasi, RemovingAnElementRenumbersTheLaterOnes) {
       EXPECT_EQ(OperazioniFase[i].elemento, c.attese[i].second) << c.nome << " " << i;
     }
   }
-  OperazioniFase = {Op(0, FASE_PUNTONE, AZIONE_INSERIMENTO, 0)};
+  OperazioniFase = {OperazioneFase(0, FASE_PUNTONE, AZIONE_INSERIMENTO, 0)};
   RemoveFasiElemento(FASE_PUNTONE, 0);
   EXPECT_TRUE(OperazioniFase.empty());
   EXPECT_EQ(Lavoro.nOperazioniFase, 0);
@@ -363,37 +357,43 @@ TEST_F(Fasi, DescriptionsInBothLanguages) {
     REC_FASE op;
     const char* atteso;
   } casi[] = {
-      {Op(0, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 5.0), "Scavo fino alla profondità di 5.00 metri"},
+      {OperazioneFase(0, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 5.0),
+       "Scavo fino alla profondità di 5.00 metri"},
       {Falda(0, AZIONE_INSERIMENTO, -3.5, -1.25),
        "Quota falda valle -3.50 metri - Quota falda monte -1.25 metri [Hscavo=0.00]"},
-      {Op(1, FASE_CARICO, AZIONE_INSERIMENTO, 0, 2.0),
+      {OperazioneFase(1, FASE_CARICO, AZIONE_INSERIMENTO, 0, 2.0),
        "Inserimento condizione di carico nr 1 [Hscavo=2.00]"},
-      {Op(1, FASE_CARICO, AZIONE_RIMOZIONE, 2, 2.0),
+      {OperazioneFase(1, FASE_CARICO, AZIONE_RIMOZIONE, 2, 2.0),
        "Rimozione condizione di carico nr 3 [Hscavo=2.00]"},
-      {Op(1, FASE_SISMA, AZIONE_INSERIMENTO, -1, 2.0), "Inserimento sisma "},
-      {Op(1, FASE_SISMA, AZIONE_RIMOZIONE, -1, 2.0), "Rimozione sisma "},
-      {Op(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 1, 2.0),
+      {OperazioneFase(1, FASE_SISMA, AZIONE_INSERIMENTO, -1, 2.0), "Inserimento sisma "},
+      {OperazioneFase(1, FASE_SISMA, AZIONE_RIMOZIONE, -1, 2.0), "Rimozione sisma "},
+      {OperazioneFase(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 1, 2.0),
        "Inserimento vincolo 2 (X=-2.00) [Hscavo=2.00]"},
-      {Op(1, FASE_VINCOLO, AZIONE_RIMOZIONE, 0, 2.0),
+      {OperazioneFase(1, FASE_VINCOLO, AZIONE_RIMOZIONE, 0, 2.0),
        "Rimozione vincolo 1 (X=-0.50) [Hscavo=2.00]"},
-      {Op(2, FASE_TIRANTE, AZIONE_INSERIMENTO, 1, 3.0),
+      {OperazioneFase(2, FASE_TIRANTE, AZIONE_INSERIMENTO, 1, 3.0),
        "Inserimento tirante 2 (X=3.25) [Hscavo=3.00]"},
-      {Op(2, FASE_TIRANTE, AZIONE_RIMOZIONE, 0, 3.0),
+      {OperazioneFase(2, FASE_TIRANTE, AZIONE_RIMOZIONE, 0, 3.0),
        "Rimozione tirante 1 (X=1.50) [Hscavo=3.00]"},
-      {conTiro(Op(2, FASE_TIRANTE, AZIONE_TESATURA, 0, 3.0), 25000.4),
+      {conTiro(OperazioneFase(2, FASE_TIRANTE, AZIONE_TESATURA, 0, 3.0), 25000.4),
        "Tesatura tirante 1  N=25000 [Hscavo=3.00]"},
-      {Op(2, FASE_TIRANTE, AZIONE_CADUTE, 1, 3.0), "Cadute di tensione tirante 2  [Hscavo=3.00]"},
-      {Op(3, FASE_PUNTONE, AZIONE_INSERIMENTO, 0, 4.0), "Inserimento puntone 1 [Hscavo=4.00]"},
-      {Op(3, FASE_PUNTONE, AZIONE_RIMOZIONE, 0, 4.0), "Rimozione puntone 1 [Hscavo=4.00]"},
-      {Op(3, FASE_FALDA_STRATI, AZIONE_INSERIMENTO, -1, 4.0),
+      {OperazioneFase(2, FASE_TIRANTE, AZIONE_CADUTE, 1, 3.0),
+       "Cadute di tensione tirante 2  [Hscavo=3.00]"},
+      {OperazioneFase(3, FASE_PUNTONE, AZIONE_INSERIMENTO, 0, 4.0),
+       "Inserimento puntone 1 [Hscavo=4.00]"},
+      {OperazioneFase(3, FASE_PUNTONE, AZIONE_RIMOZIONE, 0, 4.0),
+       "Rimozione puntone 1 [Hscavo=4.00]"},
+      {OperazioneFase(3, FASE_FALDA_STRATI, AZIONE_INSERIMENTO, -1, 4.0),
        "Gestione falda strati [Hscavo=4.00]"},
       // Combinations that mean nothing give the suffix alone.
-      {Op(3, FASE_CARICO, AZIONE_TESATURA, 0, 4.0), " [Hscavo=4.00]"},
-      {Op(3, FASE_SISMA, AZIONE_CADUTE, -1, 4.0), " "},
-      {Op(3, 9, AZIONE_INSERIMENTO, -1, 4.0), " [Hscavo=4.00]"},
+      {OperazioneFase(3, FASE_CARICO, AZIONE_TESATURA, 0, 4.0), " [Hscavo=4.00]"},
+      {OperazioneFase(3, FASE_SISMA, AZIONE_CADUTE, -1, 4.0), " "},
+      {OperazioneFase(3, 9, AZIONE_INSERIMENTO, -1, 4.0), " [Hscavo=4.00]"},
       // Elements that no longer exist are described without their level.
-      {Op(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 5, 2.0), "Inserimento vincolo 6 [Hscavo=2.00]"},
-      {Op(2, FASE_TIRANTE, AZIONE_RIMOZIONE, -1, 3.0), "Rimozione tirante 0 [Hscavo=3.00]"},
+      {OperazioneFase(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 5, 2.0),
+       "Inserimento vincolo 6 [Hscavo=2.00]"},
+      {OperazioneFase(2, FASE_TIRANTE, AZIONE_RIMOZIONE, -1, 3.0),
+       "Rimozione tirante 0 [Hscavo=3.00]"},
   };
   for (std::int32_t lingua : {0, 1}) {
     Lingua = lingua;

@@ -5,14 +5,10 @@
 #include <cmath>
 
 #include "foundation/Zu_stream.h"
-#include "model/U_statusfile.h"
-#include "platform/ScriptedServices.h"
 #include "tests/model/ModelTestUtil.h"
-#include "tests/model/TempFolder.h"
+#include "tests/model/ProgettoTestUtil.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double kTol = 1e-12;
 const char* const kNonImportato = "Non è stato importato il profilato. Eseguire l'importazione dal menu DATI.";
@@ -43,20 +39,6 @@ cProfilato Profilo(double b, double h, double jx, double jy, int orientamento) {
   p.Orientamento = orientamento;
   return p;
 }
-
-// A job folder in a temporary folder, with messages answered by a script.
-struct Cartella {
-  TempFolder tmp;
-  StatusFile status;
-  ScriptedServices ui;
-  ScopedPlatformServices installed{ui};
-
-  Cartella() {
-    status.SetCartellaLavoro(tmp / "Job.zuq");
-    fs::create_directory(tmp.Path() / "Job");
-  }
-  fs::path File(const char* nome) const { return tmp.Path() / "Job" / nome; }
-};
 
 TEST(Profilato, AFreshProfileIsEmptyAndFromNoDatabase) {
   const cProfilato p;
@@ -123,7 +105,7 @@ TEST(Profilato, TheLargerMomentPicksTheAxisAndTheSwitchOnlyBreaksATie) {
 }
 
 TEST(Profilato, ImportsEachFileOfTheJobFolderAndSaysWhich) {
-  Cartella c;
+  CartellaPropria c;
   const char* files[] = {kFileProfiloCordolo, kFileProfiloPuntone, kFileProfiloSezione};
   for (const char* nome : files) WriteBytes(c.File(nome), FileProfilato(std::string("HEB 200 ") + nome, kHeb200, 7, 0));
   for (const char* nome : files) {
@@ -163,7 +145,7 @@ TEST(Profilato, AMissingOrDamagedFileIsNotImportedAndChangesNothing) {
       {"second moment not a number", &nan},
   };
   for (const Case& k : cases) {
-    Cartella c;
+    CartellaPropria c;
     if (k.bytes) WriteBytes(c.File(kFileProfiloPuntone), *k.bytes);
     cProfilato p;
     p.Nome = "prima";

@@ -5,10 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "model/U_statusfile.h"
-#include "platform/ScriptedServices.h"
 #include "tests/model/ModelTestUtil.h"
-#include "tests/model/TempFolder.h"
+#include "tests/model/ProgettoTestUtil.h"
 
 namespace {
 
@@ -42,21 +40,6 @@ cQuakeTaba Sito() {
     for (int v = 0; v < cQuakeTaba::kValoriStatoLimite; ++v) q.StatiLimite[s][v] = s * 10 + v + 0.25;
   return q;
 }
-
-// A job folder in a temporary folder, with messages answered by a script.
-struct Cartella {
-  TempFolder tmp;
-  StatusFile status;
-  ScriptedServices ui;
-  ScopedPlatformServices installed{ui};
-  fs::path file;
-
-  Cartella() {
-    status.SetCartellaLavoro(tmp / "Job.zuq");
-    fs::create_directory(tmp.Path() / "Job");
-    file = tmp.Path() / "Job" / kFileQuakeTab;
-  }
-};
 
 TEST(QuakeTaba, AFreshRecordHasTheDefaultWorksAndNoPosition) {
   const cQuakeTaba q;
@@ -144,9 +127,9 @@ TEST(QuakeTaba, ATextTooLongForItsFieldIsCutAndStillEnds) {
 }
 
 TEST(QuakeTaba, SavedFileImportsBackWithoutAMessage) {
-  Cartella c;
+  CartellaPropria c;
   ASSERT_EQ(SalvaParametriSito(c.status, Sito()), 1);
-  EXPECT_EQ(ReadBytes(c.file), Scrivi(Sito()));
+  EXPECT_EQ(ReadBytes(c.File(kFileQuakeTab)), Scrivi(Sito()));
   cQuakeTaba letto;
   ASSERT_EQ(ImportaParametriSito(c.status, letto), 1);
   EXPECT_EQ(Scrivi(letto), Scrivi(Sito()));
@@ -154,7 +137,7 @@ TEST(QuakeTaba, SavedFileImportsBackWithoutAMessage) {
 }
 
 TEST(QuakeTaba, AMissingFileIsSaidSoAndChangesNothing) {
-  Cartella c;
+  CartellaPropria c;
   cQuakeTaba q = Sito();
   EXPECT_EQ(ImportaParametriSito(c.status, q), 0);
   ASSERT_EQ(c.ui.Messages().size(), 1u);
@@ -191,8 +174,8 @@ TEST(QuakeTaba, ADamagedFileIsRefusedAndLeavesTheRecordAsItWas) {
       {"negative type of works", conInt(8, -1)},
   };
   for (const Case& k : cases) {
-    Cartella c;
-    WriteBytes(c.file, k.bytes);
+    CartellaPropria c;
+    WriteBytes(c.File(kFileQuakeTab), k.bytes);
     cQuakeTaba q;
     q.Comune = "Prima";
     EXPECT_EQ(ImportaParametriSito(c.status, q), 0) << k.name;
@@ -205,7 +188,7 @@ TEST(QuakeTaba, ADamagedFileIsRefusedAndLeavesTheRecordAsItWas) {
 }
 
 TEST(QuakeTaba, AFailedSaveIsReported) {
-  Cartella c;
+  CartellaPropria c;
   StatusFile altrove;
   altrove.SetCartellaLavoro(c.tmp / "manca.zuq");  // no such folder
   std::string error;
@@ -213,9 +196,9 @@ TEST(QuakeTaba, AFailedSaveIsReported) {
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(fs::exists(c.tmp.Path() / "manca"));
 
-  fs::create_directories(c.file / "dentro");  // a folder in the way of the file
+  fs::create_directories(c.File(kFileQuakeTab) / "dentro");  // a folder in the way of the file
   EXPECT_EQ(SalvaParametriSito(c.status, Sito()), 0);
-  EXPECT_TRUE(fs::is_directory(c.file / "dentro"));
+  EXPECT_TRUE(fs::is_directory(c.File(kFileQuakeTab) / "dentro"));
 }
 
 }  // namespace
