@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "foundation/Zu_stream.h"
+#include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Elementi.h"
 
@@ -13,18 +14,11 @@ Lista<cTrattoParatia> TrattiParatia;
 
 namespace {
 
-constexpr double kGradiInRadianti = 0.017453292519943295;
 // Bytes per step of the results part: two doubles and an int32, and two
 // more doubles with the extended results.
 constexpr std::size_t kBytesPasso = 8 + 8 + 4;
 constexpr std::size_t kBytesPassoEstesi = 8 + 8;
 constexpr std::size_t kBytesTestaRisultati = 4 + 8 + 8;
-
-// The whole part of a width read from a file, kept within int32.
-std::int32_t Interi(double v) {
-  if (!(v > INT32_MIN)) return v < 0 ? INT32_MIN : 0;
-  return v < INT32_MAX ? std::int32_t(v) : INT32_MAX;
-}
 
 auto CampiInput(const cFilePuntoni& p) {
   return std::tuple(p.Ordinata, p.Interasse, p.Larghezza, p.Lunghezza, p.Inclinazione,
@@ -76,7 +70,7 @@ void cFilePuntoni::FreeRisultati() {
 
 void cFilePuntoni::CalcolaNumeroPuntoni() {
   NumeroPuntoni = CalcolaNumeroElementi(Dimensioni.lunghezza, Franco, Interasse, Allineamento,
-                                        Interi(Larghezza));
+                                        ParteIntera(Larghezza));
 }
 
 cPoint2D cFilePuntoni::GetForza(std::int32_t passo) const {

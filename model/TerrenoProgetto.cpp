@@ -5,6 +5,7 @@
 
 #include "foundation/Zu_utility.h"
 #include "model/Combinazione.h"
+#include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
@@ -14,14 +15,13 @@
 
 namespace {
 
-constexpr double kGradiRadianti = 0.017453292519943295;
 // Depths and table levels are matched at the centimetre.
 constexpr double kScalaCentimetri = 100.0;
 
 double Riduci(double gradi, double fattore) {
   // A factor of 0 (only a damaged file holds one) would divide by zero.
   if (fattore <= 0) return gradi;
-  return std::atan(std::tan(gradi * kGradiRadianti) / fattore) / kGradiRadianti;
+  return std::atan(std::tan(gradi * kGradiInRadianti) / fattore) / kGradiInRadianti;
 }
 
 double Dividi(double v, double fattore) { return fattore > 0 ? v / fattore : v; }
@@ -57,7 +57,7 @@ double Interpola(const Lista<double>& v, int i, double c, double d0, double d1, 
 double DeltaProgetto(int superficie, bool monte, int passo) {
   if (superficie < 0 || superficie >= Superfici.Count()) return 0;
   const cSUPERFICIE& s = Superfici[superficie];
-  return GetTerrenoProgetto(monte ? s.TerrenoMonte : s.TerrenoValle, passo).delta * kGradiRadianti;
+  return GetTerrenoProgetto(monte ? s.TerrenoMonte : s.TerrenoValle, passo).delta * kGradiInRadianti;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "foundation/Zu_stream.h"
+#include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Elementi.h"
 #include "model/Materiali.h"
@@ -24,7 +25,6 @@ constexpr std::int32_t kVersioneLunghezzaLibera = 20190522;
 constexpr std::int32_t kVersioneSpostamentiTesta = 20220623;
 constexpr std::int32_t kVersioneMassimizzaTiro = 20230118;
 
-constexpr double kGradiInRadianti = std::numbers::pi / 180.0;
 // Below this required bond length a check-mode factor has no meaning.
 constexpr double kFondazioneMinima = 0.00001;
 constexpr double kFattoreSenzaTiro = 100.0;
@@ -70,12 +70,6 @@ auto CampiFila(const FILE_TIRANTI& f) {
   return std::tuple(f.tipo, f.quota, f.franco, f.interasse, f.allineamento, f.inclinazione,
                     f.nTiranti, f.riservatoFT, f.lunghezzaProgetto, f.fondazioneProgetto,
                     f.cordolo, f.tiroIniziale, f.lunghezza, f.fondazione);
-}
-
-// The whole part of a width read from a file, kept within int32.
-std::int32_t Interi(double v) {
-  if (!(v > INT32_MIN)) return v < 0 ? INT32_MIN : 0;
-  return v < INT32_MAX ? std::int32_t(v) : INT32_MAX;
 }
 
 double AreaCerchio(double diametro) { return std::numbers::pi * diametro * diametro / 4; }
@@ -218,7 +212,7 @@ void FILE_TIRANTI::CalcolaNumeroTiranti() {
   const cTipoTirante* t = GetTipo();
   if (!t) return;
   nTiranti = CalcolaNumeroElementi(Dimensioni.lunghezza, franco, interasse, allineamento,
-                                   Interi(t->diametroPerforazione));
+                                   ParteIntera(t->diametroPerforazione));
 }
 
 int FILE_TIRANTI::IsEqual(const FILE_TIRANTI& o, int conTipo) const {
