@@ -37,10 +37,6 @@ constexpr double kPesoAcqua = 1000.0;  // kg/m3
 constexpr int kRimuoviPerX = 0;
 constexpr int kRimuoviPerDistanza = 2;
 
-std::int32_t NumeroCondizioni() {
-  return std::min<std::int32_t>(Lavoro.nCondizioni, std::int32_t(Condizioni.size()));
-}
-
 Lista<CARICO>* ListaDi(int lista) {
   if (lista == LISTA_PARATIA) return &CarichiParatia;
   if (lista == LISTA_PROFILO) return &CarichiProfilo;

@@ -43,10 +43,6 @@ const EtichettaTipo* Etichetta(std::int32_t tipo) {
   return &kEtichetteTipo[std::size_t(tipo)];
 }
 
-bool IsNormativaNTC(std::int32_t normativa) {
-  return normativa == NORMATIVA_NTC2008 || normativa == NORMATIVA_NTC2018;
-}
-
 double KvCorrente() { return OpzioniSisma[1].GetKv(0); }
 
 // Seismic long label of the ultimate and damage-limitation types.
@@ -251,7 +247,7 @@ std::string cCOMBINAZIONE::GetTipoSigla() const {
 std::string cCOMBINAZIONE::GetSismaSigla() const {
   if (!sismica) return {};
   std::string s = "H";
-  if (!IsNormativaNTC(Lavoro.normativa)) return s;
+  if (!Lavoro.IsNTC()) return s;
   if (segnoVerticale == 1.0) s += " +V";
   if (segnoVerticale == -1.0) s += " -V";
   if (segnoVerticale != 0.0) s += " [" + FormatInUnit(KvCorrente(), UDIM, 2) + "]";

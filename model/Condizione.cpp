@@ -1,8 +1,15 @@
 #include "model/Condizione.h"
 
+#include <algorithm>
+
 #include "foundation/Zu_stream.h"
+#include "model/Dati.h"
 
 std::vector<CONDIZIONE> Condizioni;
+
+std::int32_t NumeroCondizioni() {
+  return std::min<std::int32_t>(Lavoro.nCondizioni, std::int32_t(Condizioni.size()));
+}
 
 namespace {
 

@@ -72,6 +72,9 @@ struct CONDIZIONE {
 // The condition array; its size is the number of allocated slots
 // (`CondizioniAllocate`), of which `nCondizioni` of `Lavoro` are in use.
 extern std::vector<CONDIZIONE> Condizioni;
+// The conditions in use that the array really holds: `nCondizioni` of
+// `Lavoro`, cut to the array's size.
+std::int32_t NumeroCondizioni();
 // Condition `indice`, or null when the array has no such slot (loads and
 // combinations name conditions by index: check before use).
 CONDIZIONE* GetCondizione(std::int32_t indice);

@@ -18,10 +18,6 @@ constexpr FrazioniTensioni kFrazioniNTC = {0.6, 0.8, 0.45, 1.0, 1.0, 1.0};
 constexpr FrazioniTensioni kFrazioniDM = {0.6, 0.7, 0.45, 1.0, 1.0, 1.0};
 constexpr FrazioniTensioni kFrazioniDMAggressivo = {0.5, 0.7, 0.4, 1.0, 1.0, 1.0};
 
-bool IsNormativaNTC() {
-  return Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018;
-}
-
 // The step's kind for the crack check: in a phase analysis a service step
 // takes the kind chosen among the analysis options.
 std::int32_t TipoVerifica(const PASSO_ANALISI& passo) {
@@ -47,7 +43,7 @@ LimitiTipo LimitiAmbiente(const OPZIONI_SLE& o) {
     case 0: return sensibili ? LimitiTipo{o.W2, o.W1, libero} : LimitiTipo{o.W3, o.W2, libero};
     case 1: return sensibili ? LimitiTipo{o.W1, nessuno, libero} : LimitiTipo{o.W2, o.W1, libero};
     case 2:
-      if (IsNormativaNTC())
+      if (Lavoro.IsNTC())
         return sensibili ? LimitiTipo{nessuno, nessuno, libero} : LimitiTipo{o.W1, o.W1, libero};
       return sensibili ? LimitiTipo{nessuno, libero, o.W1} : LimitiTipo{o.W1, libero, o.W2};
     default: return {libero, libero, libero};
@@ -145,7 +141,7 @@ void OPZIONI_SLE::SetDefaults() {
 }
 
 void OPZIONI_SLE::UpdateLimiti() {
-  const bool ntc = IsNormativaNTC();
+  const bool ntc = Lavoro.IsNTC() != 0;
   W1 = ntc ? 0.2 : 0.1;
   W2 = ntc ? 0.3 : 0.2;
   W3 = 0.4;

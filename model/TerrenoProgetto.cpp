@@ -26,10 +26,6 @@ double Riduci(double gradi, double fattore) {
 
 double Dividi(double v, double fattore) { return fattore > 0 ? v / fattore : v; }
 
-bool IsNormativaNTC() {
-  return Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018;
-}
-
 TERRENOBASE Caratteristico(const TERRENOBASE* s) {
   TERRENOBASE d;
   d.nome.clear();
@@ -67,7 +63,7 @@ TERRENOBASE GetTerrenoProgetto(int terreno, int passo) {
   TERRENOBASE d = Caratteristico(s);
   const PASSO_ANALISI* p = GetPasso(passo);
   if (!s || !p || p->Tipo == COMBINAZIONE_ESE) return d;
-  if (!IsNormativaNTC()) {
+  if (!Lavoro.IsNTC()) {
     if (OpzioniAnalisi.modoSicurezza == SICUREZZA_PARAMETRI && Lavoro.tipoProblema == PROBLEMA_PROGETTO) {
       d.c = Dividi(d.c, OpzioniAnalisi.fsC);
       d.phi = Riduci(d.phi, OpzioniAnalisi.fsPhi);

@@ -5,6 +5,7 @@
 
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_types.h"
+#include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
@@ -25,15 +26,6 @@ constexpr int kRegolaStessoTipoESegno = 2;
 
 // Combinations kept apart from the service ones when ordering.
 constexpr std::int32_t kChiaveServizio = 1000;
-
-bool IsNTC() {
-  return Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018;
-}
-
-// Conditions in use that the array really holds.
-std::int32_t NumeroCondizioni() {
-  return std::min<std::int32_t>(Lavoro.nCondizioni, std::int32_t(Condizioni.size()));
-}
 
 const CONDIZIONE& Cond(std::int32_t i) { return Condizioni[std::size_t(i)]; }
 
@@ -204,7 +196,7 @@ void SetCombinazioneSismica(cCOMBINAZIONE& c, const OPZIONI_GENERAZIONE& o) {
     double& coeff = c.coefficienti[std::size_t(t)];
     if (Lavoro.normativa == NORMATIVA_DM88_TA && o.metodo == GENERAZIONE_COMBINATORIA)
       coeff = o.coeffSismico;
-    else if (IsNTC())
+    else if (Lavoro.IsNTC())
       coeff = k->psi2;
     else
       coeff = 1.0;
@@ -302,7 +294,7 @@ void AppendGemelliVerticali() {
 void ImpostaTipi(const OPZIONI_GENERAZIONE& o) {
   const std::int32_t tipo = Lavoro.normativa == NORMATIVA_DM88_SL ? COMBINAZIONE_SLU : COMBINAZIONE_A1M1;
   for (cCOMBINAZIONE& c : Combinazioni) c.tipo = tipo;
-  if (!IsNTC() || !o.generaA2M2) return;
+  if (!Lavoro.IsNTC() || !o.generaA2M2) return;
   std::vector<std::size_t> tutte(Combinazioni.size());
   for (std::size_t i = 0; i < tutte.size(); ++i) tutte[i] = i;
   AppendCopie(tutte, COMBINAZIONE_A2M2);
@@ -358,9 +350,9 @@ void GeneraCombinazioniSLE(bool sisma) {
     c.tipo = COMBINAZIONE_SLEQ;
     c.sismica = 1;
     c.dominante = -1;
-    c.segnoVerticale = IsNTC() ? 1.0 : 0.0;
+    c.segnoVerticale = Lavoro.IsNTC() ? 1.0 : 0.0;
     Combinazioni.push_back(c);
-    if (!IsNTC()) continue;
+    if (!Lavoro.IsNTC()) continue;
     c.segnoVerticale = -1.0;
     Combinazioni.push_back(std::move(c));
   }
@@ -486,7 +478,7 @@ std::int32_t GeneraCombinazioniCalcolo(const OPZIONI_GENERAZIONE& opzioni) {
     for (cCOMBINAZIONE& c : Combinazioni) c.tipo = COMBINAZIONE_TAMM;
     return Lavoro.nCombinazioni;
   }
-  if (IsNTC()) AppendGemelliVerticali();
+  if (Lavoro.IsNTC()) AppendGemelliVerticali();
   ImpostaTipi(opzioni);
   AppendEccezionali();
   AggiornaConteggi();
@@ -545,7 +537,7 @@ int CombinazioniUguali(std::int32_t i, std::int32_t j, int segno, int regola) {
   if (regola != kRegolaQualsiasiTipo && a.tipo != b.tipo) return 0;
   if ((a.sismica != 0) != (b.sismica != 0) || a.NumeroCondizioni() != b.NumeroCondizioni()) return 0;
   const bool verticale = OpzioniSisma[1].GetKv(0) != 0.0;
-  if (IsNTC() && segno && a.sismica && b.sismica && verticale && regola != kRegolaStessoTipo &&
+  if (Lavoro.IsNTC() && segno && a.sismica && b.sismica && verticale && regola != kRegolaStessoTipo &&
       Segno(a.segnoVerticale) != Segno(b.segnoVerticale))
     return 0;
   return ConfrontaTermini(a, b) ? 1 : 0;
@@ -619,7 +611,7 @@ std::int32_t GetPassoSLE(std::int32_t corrente, int direzione, std::int32_t escl
 int IsCombinazioneVerifica(std::int32_t indice) {
   const std::int32_t t = TipoPasso(indice);
   if (t < 0) return 0;
-  if (IsNTC() && t == COMBINAZIONE_A1M1) return 0;
+  if (Lavoro.IsNTC() && t == COMBINAZIONE_A1M1) return 0;
   if (t == COMBINAZIONE_ECCEZ) return 0;
   if (Lavoro.normativa == NORMATIVA_NTC2008 && t != COMBINAZIONE_A2M2) return 0;
   if (Lavoro.normativa == NORMATIVA_NTC2018 && !IsPassoSismico(indice) &&
