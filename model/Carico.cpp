@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <numbers>
 
 #include "foundation/U_libgeom.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
+#include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
 #include "model/U_stratigrafia.h"
@@ -66,7 +66,7 @@ int LunghezzaFreccia(double valore, double riferimento) {
 
 void Freccia(ZU_Dxf* ctx, const cPoint2D& coda, int lunghezza, double gradi) {
   cPoint2D punti[5];
-  ArrowPoints(punti, coda, lunghezza, gradi * std::numbers::pi / 180.0);
+  ArrowPoints(punti, coda, lunghezza, Radianti(gradi));
   ctx->PolygonR(punti, 5, 1.0);
 }
 

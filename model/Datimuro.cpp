@@ -7,15 +7,13 @@
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/Conversioni.h"
 
 MURO Muro;
 OPZIONI_FERRI_MURO OpzioniFerriMuro;
 std::vector<FERRO_MURO> FerriMuro;
 
 namespace {
-
-double Radianti(double gradi) { return gradi * std::numbers::pi / 180.0; }
-double TanGradi(double gradi) { return std::tan(Radianti(gradi)); }
 
 // Vertex indexes of a vertical bar that bound its anchored part.
 constexpr int kVerticeAncoraggioBasso = 3;

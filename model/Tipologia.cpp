@@ -5,6 +5,7 @@
 
 #include "foundation/Zu_stream.h"
 #include "model/Armatura.h"
+#include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Elementi.h"
@@ -22,8 +23,6 @@ constexpr double kFyRiferimentoMPa = 235.0;
 constexpr double kLimiteClasse1 = 50.0;
 constexpr double kLimiteClasse2 = 70.0;
 constexpr double kLimiteClasse3 = 90.0;
-
-double TanGradi(double gradi) { return std::tan(gradi * std::numbers::pi / 180.0); }
 
 // Half width (m) of the stem wall at level y on its uphill (monte) or
 // downhill side, or a negative value when y lies outside the stem and its

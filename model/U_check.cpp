@@ -1,7 +1,6 @@
 #include "model/U_check.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
 #include "model/Carico.h"
+#include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
 #include "model/Tipologia.h"
@@ -74,7 +74,7 @@ Fila DiPuntoni(const cFilePuntoni& f) {
 Fila DiTiranti(const FILE_TIRANTI& f) {
   const cTipoTirante* tipo = f.GetTipo();
   const double foro = tipo ? tipo->diametroPerforazione : 0.0;
-  const double angolo = f.inclinazione * std::numbers::pi / 180.0;
+  const double angolo = Radianti(f.inclinazione);
   return {-f.quota, angolo, f.allineamento, f.interasse, f.nTiranti, foro};
 }
 

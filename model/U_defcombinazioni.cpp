@@ -537,8 +537,8 @@ int CombinazioniUguali(std::int32_t i, std::int32_t j, int segno, int regola) {
   if (regola != kRegolaQualsiasiTipo && a.tipo != b.tipo) return 0;
   if ((a.sismica != 0) != (b.sismica != 0) || a.NumeroCondizioni() != b.NumeroCondizioni()) return 0;
   const bool verticale = OpzioniSisma[1].GetKv(0) != 0.0;
-  if (Lavoro.IsNTC() && segno && a.sismica && b.sismica && verticale && regola != kRegolaStessoTipo &&
-      Segno(a.segnoVerticale) != Segno(b.segnoVerticale))
+  if (Lavoro.IsNTC() && segno && a.sismica && b.sismica && verticale &&
+      regola != kRegolaStessoTipo && Segno(a.segnoVerticale) != Segno(b.segnoVerticale))
     return 0;
   return ConfrontaTermini(a, b) ? 1 : 0;
 }

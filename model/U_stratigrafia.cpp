@@ -8,6 +8,7 @@
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_utility.h"
 #include "model/Carico.h"
+#include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Superficie.h"
 #include "model/U_gestionefasi.h"
@@ -67,8 +68,6 @@ std::vector<cPoint2D> ProfiloProlungato(int lato) {
     v[0] = v[0] - Avanzamento(v[0], v[1]) * kProlungamento;
   return v;
 }
-
-double Radianti(double gradi) { return gradi * std::numbers::pi / 180.0; }
 
 cSegmento TracciaMonte(const cSUPERFICIE& s, double y0) {
   const double dy = kLunghezzaTraccia * std::tan(Radianti(s.InclinazioneMonte));
