@@ -14,6 +14,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_defcombinazioni.h"
 #include "model/U_stratigrafia.h"
 
 cPoint2D EstremoCuneoAttivo;
@@ -36,21 +37,9 @@ constexpr double kTolleranzaApertura = 1e-12;
 
 bool Uguali(double a, double b) { return std::fabs(a - b) < kTolleranzaApertura; }
 
-bool AnalisiPerFasi() { return OpzioniAnalisi.tipoAnalisi == ANALISI_FASI; }
-
 const cCOMBINAZIONE* GetCombinazione(std::int32_t k) {
   if (k < 0 || std::size_t(k) >= Combinazioni.size()) return nullptr;
   return &Combinazioni[std::size_t(k)];
-}
-
-// Type of stored step k (phases) or of calculation combination k; -1 when absent.
-std::int32_t TipoPasso(std::int32_t k) {
-  if (AnalisiPerFasi()) {
-    const PASSO_ANALISI* p = GetPasso(k);
-    return p ? p->Tipo : -1;
-  }
-  const cCOMBINAZIONE* c = GetCombinazione(k);
-  return c ? c->tipo : -1;
 }
 
 // A service step of a phase analysis is checked as the kind the options name.
@@ -176,7 +165,7 @@ int GetMaterialiCombinazione(std::int32_t k, MATERIALI* m, int muro) {
     if (muro) MaterialiMuro(*m);
   }
   if (MetodoVerifica.metodo == 1) return VERIFICA_TENSIONI;
-  if (Lavoro.normativa == NORMATIVA_DM88_SL && AnalisiPerFasi()) return VERIFICA_ULTIMA;
+  if (Lavoro.normativa == NORMATIVA_DM88_SL && IsAnalisiFasi()) return VERIFICA_ULTIMA;
   switch (tipo) {
     case COMBINAZIONE_SLEQ:
     case COMBINAZIONE_SLEF:
@@ -203,7 +192,7 @@ int GetMaterialiCombinazione(std::int32_t k, MATERIALI* m, int muro) {
 
 int IsCombinazioneDaVerificare(std::int32_t k) {
   if (Lavoro.normativa == NORMATIVA_DM88_TA || Lavoro.normativa == NORMATIVA_DM88_SL) return 1;
-  const bool fasi = AnalisiPerFasi();
+  const bool fasi = IsAnalisiFasi();
   const cCOMBINAZIONE* c = GetCombinazione(k);
   if (!fasi && c && (c->tipo == COMBINAZIONE_HYD || c->tipo == COMBINAZIONE_UPL)) return 0;
   const std::int32_t t = TipoPasso(k);

@@ -91,3 +91,5 @@ bool OPZIONI_ANALISI::Read(ZuReader& r, std::int32_t versione) {
   *this = t;
   return true;
 }
+
+bool IsAnalisiFasi() { return OpzioniAnalisi.tipoAnalisi == ANALISI_FASI; }

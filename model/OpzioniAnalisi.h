@@ -117,3 +117,7 @@ struct OPZIONI_ANALISI {
 };
 
 extern OPZIONI_ANALISI OpzioniAnalisi;
+
+// True when the options ask for an analysis by phases rather than by
+// combinations.
+bool IsAnalisiFasi();

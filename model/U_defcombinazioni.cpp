@@ -407,26 +407,8 @@ void RemoveCondizione(std::int32_t c, ArrayCombinazioni& combinazioni) {
 
 std::int32_t NumeroPassi() { return std::int32_t(PassiAnalisi.size()); }
 
-const PASSO_ANALISI* Passo(std::int32_t i) {
-  if (i < 0 || i >= NumeroPassi()) return nullptr;
-  return &PassiAnalisi[std::size_t(i)];
-}
-
-bool IsAnalisiFasi() { return OpzioniAnalisi.tipoAnalisi == ANALISI_FASI; }
-
-// The type of step i: the stored step's in a phase analysis, else the
-// calculation combination's; -1 when it names nothing.
-std::int32_t TipoPasso(std::int32_t i) {
-  if (IsAnalisiFasi()) {
-    const PASSO_ANALISI* p = Passo(i);
-    return p ? p->Tipo : -1;
-  }
-  if (i < 0 || i >= std::int32_t(Combinazioni.size())) return -1;
-  return Combinazioni[std::size_t(i)].tipo;
-}
-
 bool IsPassoSismico(std::int32_t i) {
-  if (const PASSO_ANALISI* p = Passo(i)) return p->Sismico != 0;
+  if (const PASSO_ANALISI* p = GetPasso(i)) return p->Sismico != 0;
   if (IsAnalisiFasi() || i < 0 || i >= std::int32_t(Combinazioni.size())) return false;
   return Combinazioni[std::size_t(i)].sismica != 0;
 }
@@ -457,6 +439,15 @@ std::int32_t CercaPasso(std::int32_t corrente, int direzione, Pred valido) {
 }
 
 }  // namespace
+
+std::int32_t TipoPasso(std::int32_t i) {
+  if (IsAnalisiFasi()) {
+    const PASSO_ANALISI* p = GetPasso(i);
+    return p ? p->Tipo : -1;
+  }
+  if (i < 0 || i >= std::int32_t(Combinazioni.size())) return -1;
+  return Combinazioni[std::size_t(i)].tipo;
+}
 
 std::int32_t GeneraCombinazioniBase(OPZIONI_GENERAZIONE& opzioni) {
   CombinazioniEccezionali.clear();

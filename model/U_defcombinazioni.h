@@ -89,6 +89,9 @@ std::int32_t RemoveCombinazioniUguali(int segno, int soloSLE);
 // a combination led by c has no leader any more.
 void RemoveCondizioneCombinazioni(std::int32_t c);
 
+// The type of step i: the stored step's in a phase analysis, else the
+// calculation combination's; -1 when it names nothing.
+std::int32_t TipoPasso(std::int32_t i);
 // 1 when the project has service checks: stored service steps, the phase
 // analysis's service switch, or service combinations; 0 under allowable
 // stresses.
