@@ -21,10 +21,6 @@ namespace {
 // Node levels (hundredths of a metre) closer than this are the same level.
 constexpr double kTolleranzaQuota = 0.01;
 
-std::size_t NumeroPassi() {
-  return std::min(std::size_t(std::max(RisultatiAnalisi.NumeroPassi, 0)), PassiAnalisi.size());
-}
-
 void Aggiorna(int d, std::size_t s, double v, std::int32_t indice) {
   if (v > MaxPasso[d][s]) {
     MaxPasso[d][s] = v;
@@ -178,7 +174,7 @@ void FreeInviluppi() {
 
 void AllocInviluppi() {
   FreeInviluppi();
-  const std::size_t n = NumeroPassi();
+  const std::size_t n = NumeroPassiMemorizzati();
   for (int d = 0; d < NUMERO_DIAGRAMMI; ++d) {
     MaxPasso[d].assign(n, INVILUPPO_MAX_INIZIALE);
     MinPasso[d].assign(n, INVILUPPO_MIN_INIZIALE);
@@ -212,7 +208,7 @@ void CalcolaEstremiPassi() {
   AllocInviluppi();
   const bool progetto = Lavoro.tipoProblema == PROBLEMA_PROGETTO;
   VistaRisultati.QuotaNulloLavoro = -1.0;
-  for (std::size_t s = 0; s < NumeroPassi(); ++s) {
+  for (std::size_t s = 0; s < NumeroPassiMemorizzati(); ++s) {
     Sollecitazioni(s);
     if (progetto)
       PressioniProgetto(s);
@@ -225,7 +221,7 @@ void CalcolaEstremiPassi() {
 std::int32_t FindPassoMax(std::int32_t nodo) {
   std::int32_t passo = -1;
   double massimo = 0;
-  for (std::int32_t s = 0; s < std::int32_t(NumeroPassi()); ++s) {
+  for (std::int32_t s = 0; s < std::int32_t(NumeroPassiMemorizzati()); ++s) {
     const SPOSTAMENTI_NODO* u = GetRecord(RisSpostamenti, s, nodo);
     if (u && std::fabs(u->U) > massimo) {
       massimo = std::fabs(u->U);
@@ -244,7 +240,7 @@ std::int32_t FindNodo(std::int32_t da, double quota) {
 }
 
 void CalcolaInviluppoVerifiche() {
-  const std::size_t S = NumeroPassi();
+  const std::size_t S = NumeroPassiMemorizzati();
   EnsureInviluppoVerifiche(S);
   std::vector<VERIFICA_SEZIONE>& ultimo = RisVerifiche[S];
   std::vector<VERIFICA_SEZIONE>& esercizio = RisVerifiche[S + 1];

@@ -1,5 +1,6 @@
 #include "model/RisultatiPassi.h"
 
+#include <algorithm>
 #include <utility>
 
 std::vector<PASSO_ANALISI> PassiAnalisi;
@@ -19,6 +20,10 @@ std::vector<std::vector<VERIFICA_SEZIONE>> RisVerifiche;
 const PASSO_ANALISI* GetPasso(std::int32_t k) {
   if (k < 0 || std::size_t(k) >= PassiAnalisi.size()) return nullptr;
   return &PassiAnalisi[std::size_t(k)];
+}
+
+std::size_t NumeroPassiMemorizzati() {
+  return std::min(std::size_t(std::max(RisultatiAnalisi.NumeroPassi, 0)), PassiAnalisi.size());
 }
 
 namespace {

@@ -142,6 +142,9 @@ extern std::vector<std::vector<VERIFICA_SEZIONE>> RisVerifiche;
 
 // The step at index k, or null outside the stored steps.
 const PASSO_ANALISI* GetPasso(std::int32_t k);
+// The stored steps that have their step record: the results header's count,
+// cut to the steps held.
+std::size_t NumeroPassiMemorizzati();
 
 // Element i of the per-step array `a` for step k, or null when either index
 // falls outside what is stored.

@@ -17,6 +17,7 @@
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "section/Analisisezione.h"
 
@@ -199,12 +200,6 @@ bool VerificaNodo(const Sezione& z, Tratto& t, const SOLLECITAZIONI_NODO& n,
   return std::max(v.RapportoFlessione, v.RapportoTaglio) > 1.0;
 }
 
-// The stored steps that have their step record.
-int NumeroPassi() {
-  return static_cast<int>(std::min<std::size_t>(
-      std::size_t(std::max(RisultatiAnalisi.NumeroPassi, 0)), PassiAnalisi.size()));
-}
-
 bool ConEccezionali(int passi) {
   for (int i = 0; i < passi; ++i)
     if (EccezionaleTipo(PassiAnalisi[std::size_t(i)].Tipo)) return true;
@@ -242,7 +237,7 @@ bool VerificaArmature::CheckSLU(int step, int addErrors) {
                      MetodoVerifica.GetGammaC(-1);
   const double fyd = fyk / MetodoVerifica.GetGammaS(-1);
   const double fctd = 0.406 * std::pow(rbk, 2.0 / 3.0) / MetodoVerifica.GetGammaC(-1);
-  const int passi = NumeroPassi();
+  const int passi = static_cast<int>(NumeroPassiMemorizzati());
   std::vector<PuntoNM> ordinario(2 * kPuntiMezzoDominio), speciale(2 * kPuntiMezzoDominio);
   double cotTheta = OpzioniArmature.cotTeta;
   bool fallito = false;
