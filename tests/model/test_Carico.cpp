@@ -11,6 +11,18 @@
 
 namespace {
 
+// The arrowheads drawn for a force (fx, fy) on the wall 1 m below its top.
+std::vector<TCanvasCall> FrecceForzaSullaParatia(double fx, double fy) {
+  CARICO carico;
+  carico.suProfilo = 0;
+  carico.punto.y = -1.0;
+  carico.fx = fx;
+  carico.fy = fy;
+  Disegno d;
+  carico.DrawConcentrato(&d.ctx, 1, 0, 0);
+  return d.Di(TCanvasCall::Polygon);
+}
+
 // Keeps the globals a load reads and gives them back after each test.
 class Carico : public ::testing::Test {
  protected:
@@ -353,14 +365,7 @@ TEST_F(Carico, ConcentratedForcesAreCappedByTheWallHeight) {
       {"far above the reference", 1e9, 0, {175, 18}},
   };
   for (const auto& c : casi) {
-    CARICO carico;
-    carico.suProfilo = 0;
-    carico.punto.y = -1.0;
-    carico.fx = c.fx;
-    carico.fy = c.fy;
-    Disegno d;
-    carico.DrawConcentrato(&d.ctx, 1, 0, 0);
-    const auto frecce = d.Di(TCanvasCall::Polygon);
+    const auto frecce = FrecceForzaSullaParatia(c.fx, c.fy);
     ASSERT_EQ(frecce.size(), 1u) << c.nome;
     EXPECT_EQ(Ingombro(frecce[0].points), c.ingombro) << c.nome;
   }
@@ -379,14 +384,7 @@ TEST_F(Carico, ArrowsEndOnTheApplicationPoint) {
       {"force towards the ground", -1000, 0, {0, -100}},
   };
   for (const auto& c : casi) {
-    CARICO carico;
-    carico.suProfilo = 0;
-    carico.punto.y = -1.0;
-    carico.fx = c.fx;
-    carico.fy = c.fy;
-    Disegno d;
-    carico.DrawConcentrato(&d.ctx, 1, 0, 0);
-    const auto frecce = d.Di(TCanvasCall::Polygon);
+    const auto frecce = FrecceForzaSullaParatia(c.fx, c.fy);
     ASSERT_EQ(frecce.size(), 1u) << c.nome;
     EXPECT_EQ(frecce[0].points[1], c.punta) << c.nome;
   }
