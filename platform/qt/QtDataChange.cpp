@@ -14,7 +14,11 @@ QWidget* FormOf(QWidget* control) { return control->parentWidget() ? control->wi
 
 }  // namespace
 
-void SetDataChangeMainWindow(QWidget* window) { MainWindow() = window; }
+void SetDataChangeMainWindow(QWidget* window) {
+  MainWindow() = window;
+  InstallMainDataChangeDelivery(
+      [](int kinds, std::intptr_t tag) { return SendDataChange(DataChangeMainWindow(), kinds, tag); });
+}
 
 QWidget* DataChangeMainWindow() { return MainWindow(); }
 
