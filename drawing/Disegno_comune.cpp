@@ -1,6 +1,7 @@
 #include "drawing/Disegno_comune.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/Conversioni.h"
 #include "model/Dati.h"
@@ -102,6 +103,8 @@ std::optional<std::array<cPoligono, 2>> DividiPoligono(cPoligono poligono, cPoin
   if (a > b) std::swap(parti->at(0), parti->at(1));
   return parti;
 }
+
+bool StessaQuota(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
 double LarghezzaModello() {
   if (ProfiloValle.Count() == 0 || ProfiloMonte.Count() == 0) return 0.0;

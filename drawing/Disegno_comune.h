@@ -63,6 +63,9 @@ std::int32_t ElementiDisegnabili(std::int32_t n);
 // second of the pair). Nothing when the line does not cross the outline.
 std::optional<std::array<cPoligono, 2>> DividiPoligono(cPoligono poligono, cPoint2D p1, cPoint2D p2);
 
+// Two levels (m) the drawings take for one: water on both sides, mostly.
+bool StessaQuota(double a, double b);
+
 // The model width of marker sizes: from the first downhill point to the last
 // uphill point; 0 while a profile is empty.
 double LarghezzaModello();
