@@ -61,8 +61,11 @@ void Generica(ZU_Dxf* ctx, double lw) {
   for (int i = 0; i < TrattiParatia.Count(); ++i) {
     const cTrattoParatia& t = TrattiParatia[i];
     const double yb = i == TrattiParatia.Count() - 1 ? -lw * S() : std::max(y - t.AltezzaTratto * S(), -lw * S());
-    SetBrush(ctx, t.Colore, bsSolid, 0);
-    Rettangolo(ctx, 0, yb, L() * S(), y);
+    // Stretches that begin below the drawn wall are not drawn past it.
+    if (y > -lw * S()) {
+      SetBrush(ctx, t.Colore, bsSolid, 0);
+      Rettangolo(ctx, 0, yb, L() * S(), y);
+    }
     y -= t.AltezzaTratto * S();
   }
   SetBrushColor(ctx, kColoreStrutturaAcciaio);
