@@ -420,24 +420,35 @@ void Spinte(int k, double d) {
   PassiAnalisi[k].NumeroPuntiDiagramma = diagrammi[2].Count();
 }
 
-// A wedge from the wall at level `base` through a bend to the ground at
-// distance `larghezza` (negative downhill), closed along the ground.
-LPointR Cuneo(double base, double larghezza, double sopra, int lato) {
+// An uphill wedge from the wall at level `base` through a bend up to the
+// ground `larghezza` m from the wall, closed back along the ground.
+LPointR CuneoMonte(double base, double larghezza) {
   LPointR c;
   c.Add({0, base});
-  c.Add({0.3 * larghezza, base + 0.55 * (sopra - base)});
-  c.Add({larghezza, lato == 0 ? GetQuotaProfilo(larghezza, PROFILO_MONTE) : sopra});
-  c.Add({0, sopra});
+  c.Add({0.3 * larghezza, 0.45 * base});
+  c.Add({larghezza, GetQuotaProfilo(larghezza, PROFILO_MONTE)});
+  c.Add({0, 0});
+  return c;
+}
+
+// A downhill wedge from the excavation bottom `larghezza` m from the wall
+// down through a bend to the wall at level `base`, closed up the wall.
+LPointR CuneoValle(double base, double larghezza, double fondo) {
+  LPointR c;
+  c.Add({-larghezza, fondo});
+  c.Add({-0.3 * larghezza, fondo + 0.55 * (base - fondo)});
+  c.Add({0, base});
+  c.Add({0, fondo});
   return c;
 }
 
 void Cunei(PASSO_ANALISI& p, double d) {
   const double giu = kLunghezzaParete - d;
-  p.Diagrammi[0].contorno = Cuneo(-d, 0.6 * d, 0, 0);
-  p.Diagrammi[1].contorno = Cuneo(-d, 1.8 * d, 0, 0);
-  p.Diagrammi[2].contorno = Cuneo(-kLunghezzaParete, -0.5 * giu, -d, 1);
-  p.Diagrammi[3].contorno = Cuneo(-kLunghezzaParete, -2.0 * giu, -d, 1);
-  p.Diagrammi[4].contorno = Cuneo(-kLunghezzaParete, 0.6 * kLunghezzaParete, 0, 0);
+  p.Diagrammi[0].contorno = CuneoMonte(-d, 0.6 * d);
+  p.Diagrammi[1].contorno = CuneoMonte(-d, 1.8 * d);
+  p.Diagrammi[2].contorno = CuneoValle(-kLunghezzaParete, 0.5 * giu, -d);
+  p.Diagrammi[3].contorno = CuneoValle(-kLunghezzaParete, 2.0 * giu, -d);
+  p.Diagrammi[4].contorno = CuneoMonte(-kLunghezzaParete, 0.6 * kLunghezzaParete);
 }
 
 CERCHIO_CRITICO Cerchio(double d, double fs, double sisma) {
