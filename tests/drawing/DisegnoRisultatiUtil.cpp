@@ -1,7 +1,7 @@
 #include "tests/drawing/DisegnoRisultatiUtil.h"
 
-#include <QImage>
-#include <algorithm>
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -9,12 +9,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/qt/TQtCanvas.h"
+#include "drawing/Didascalie.h"
+#include "drawing/QorDisegnaRisultati.h"
+#include "model/Dati2.h"
 
 namespace {
 
 constexpr const char* kPython = "/usr/bin/python3";
-constexpr double kMargine = 0.05;
 
 // Prints the audit's error count, then per entity its layer and, for a
 // text, the text itself.
@@ -37,26 +38,11 @@ std::string Uscita(const std::string& comando) {
   return out;
 }
 
-void ImpostaFont(ZU_Dxf& ctx, std::array<TFont, 4>& font) {
-  for (std::size_t k = 0; k < font.size(); ++k) ctx.ViewFonts[k] = &font[k];
-}
-
 }  // namespace
 
-std::array<TFont, 4> FontVistaProva() {
-  std::array<TFont, 4> f;
-  const int altezze[] = {-30, -24, -22, -20};
-  for (std::size_t k = 0; k < f.size(); ++k) {
-    f[k].name = "Arial";
-    f[k].height = altezze[k];
-    f[k].color = clBlack;
-  }
-  return f;
-}
-
-TelaRegistrata::TelaRegistrata() : canvas({}, MetricheFisse), ctx(&canvas), font(FontVistaProva()) {
+TelaRegistrata::TelaRegistrata() : canvas({}, MetricheFisse), ctx(&canvas) {
   OutputMode = 0;
-  ImpostaFont(ctx, font);
+  font.Assegna(ctx);
 }
 
 std::vector<TCanvasCall> TelaRegistrata::Di(TCanvasCall::Kind kind) const {
@@ -68,8 +54,7 @@ std::vector<TCanvasCall> TelaRegistrata::Di(TCanvasCall::Kind kind) const {
 
 std::vector<std::string> TelaRegistrata::Testi() const {
   std::vector<std::string> out;
-  for (const TCanvasCall& c : canvas.Calls())
-    if (c.kind == TCanvasCall::Text) out.push_back(c.text);
+  for (const TCanvasCall& c : Di(TCanvasCall::Text)) out.push_back(c.text);
   return out;
 }
 
@@ -79,28 +64,28 @@ const TCanvasCall* TelaRegistrata::Testo(const std::string& parte) const {
   return nullptr;
 }
 
-bool SalvaImmagine(const std::string& nome, Estensione e, const Disegnatore& disegna, int width, int height) {
-  QImage immagine(width, height, QImage::Format_RGB32);
-  immagine.fill(Qt::white);
-  {
-    TQtCanvas canvas(immagine);
-    const int w = std::max(1, e.right - e.left);
-    const int h = std::max(1, e.top - e.bottom);
-    TMapping& m = canvas.Mapping();
-    m.SetMapMode(MM_ISOTROPIC);
-    m.SetWindowExt(int(w * (1 + 2 * kMargine)), int(h * (1 + 2 * kMargine)));
-    m.SetViewportExt(width, -height);
-    m.SetWindowOrg((e.left + e.right) / 2, (e.top + e.bottom) / 2);
-    m.SetViewportOrg(width / 2, height / 2);
-    const std::int32_t modo = OutputMode;
-    OutputMode = 0;
-    ZU_Dxf ctx(&canvas);
-    std::array<TFont, 4> font = FontVistaProva();
-    ImpostaFont(ctx, font);
-    disegna(ctx);
-    OutputMode = modo;
+std::vector<TCanvasCall> TelaRegistrata::Linee() const {
+  std::vector<TCanvasCall> out;
+  for (const TCanvasCall& c : Di(TCanvasCall::Polyline))
+    if (c.points.size() == 2) out.push_back(c);
+  return out;
+}
+
+void DisegnaRisultati(ZU_Dxf& ctx, QorDisegnaRisultati& d, int vista, int passo) {
+  switch (vista) {
+    case 3: d.DrawSollecitazioni(&ctx, 0, &passo); break;
+    case 4: d.DrawPressioni(&ctx, 0, &passo); break;
+    case 15: d.DrawPressioni(&ctx, 1, &passo); break;
+    case 5: d.SetStep(passo); d.DrawForze(&ctx); break;
+    case 6: d.DrawSpinte(&ctx, &passo); break;
+    case 8: d.DrawDeformata(&ctx, &passo); break;
+    default: break;
   }
-  return immagine.save(QString::fromStdString(nome + ".png"));
+  DrawDidascalie(&ctx, &DidascalieGrafica, vista, passo + 1, nullptr, -1);
+}
+
+viste_prova::Disegno Diagrammi(QorDisegnaRisultati& d, int vista, int passo) {
+  return [&d, vista, passo](ZU_Dxf& ctx) { DisegnaRisultati(ctx, d, vista, passo); };
 }
 
 bool HaveEzdxf() {
@@ -108,27 +93,15 @@ bool HaveEzdxf() {
   return std::system(comando.c_str()) == 0;
 }
 
-LetturaDxf EsportaDxf(const std::string& nome, const Disegnatore& disegna) {
+LetturaDxf ControllaDxf(const viste_prova::Disegno& disegno, const std::string& nome) {
   LetturaDxf lettura;
   const std::filesystem::path cartella(::testing::TempDir());
   const std::string percorso = (cartella / (nome + ".dxf")).string();
   std::filesystem::remove(percorso);
-  {
-    const std::int32_t modo = OutputMode;
-    OutputMode = 2;
-    TRecordingCanvas canvas({}, MetricheFisse);
-    ZU_Dxf ctx(&canvas);
-    std::array<TFont, 4> font = FontVistaProva();
-    ImpostaFont(ctx, font);
-    SetDxfLayers();
-    const bool aperto = ctx.OpenDxf(percorso);
-    if (aperto) disegna(ctx);
-    const bool chiuso = aperto && ctx.CloseDxf();
-    OutputMode = modo;
-    if (!chiuso) {
-      lettura.errori = -2;
-      return lettura;
-    }
+  SetDxfLayers();
+  if (!viste_prova::EsportaDxf(disegno, percorso)) {
+    lettura.errori = -2;
+    return lettura;
   }
   const std::string script = (cartella / "leggi_dxf_risultati.py").string();
   std::ofstream(script) << kLettore;

@@ -11,7 +11,10 @@
 #include "model/Impaginatore.h"
 #include "platform/DataChange.h"
 #include "platform/Services.h"
+#include "drawing/QorDisegnaRisultati.h"
+#include "model/Dati2.h"
 #include "tests/drawing/DisegnoRisultatiUtil.h"
+#include "tests/progetto/ProgettoParatia.h"
 
 namespace test_didascalie {
 
@@ -293,6 +296,39 @@ TEST(Didascalie, AutomaticTitlesAreAnchoredByAlignment) {
   EXPECT_EQ(lista[0].vista, 3);
   // The canvas keeps its own font.
   EXPECT_NE(tela.canvas.Font().name, "Tahoma");
+}
+
+TEST(DidascalieSuVista, RotatedCaptionsWithTokensArePickedWhereTheirInkIs) {
+  ParatiaProva progetto;
+  QorDisegnaRisultati disegno(2);
+  DIDASCALIA girata = Didascalia("Fase _FASE - scala _SCALA", 3, MARCA_UTENTE, 30);
+  girata.logFont.lfHeight = -40;
+  girata.colore = clRed;
+  girata.rettangolo.Init(200, -300, 200, -300);
+  girata.rettangolo.Angle = 30;
+  DidascalieGrafica.Add(girata);
+  DIDASCALIA verticale = Didascalia("Sezione verticale", 3, MARCA_UTENTE, -90);
+  verticale.logFont.lfHeight = -40;
+  verticale.colore = clBlue;
+  verticale.rettangolo.Init(-400, -200, -400, -200);
+  verticale.rettangolo.Angle = -90;
+  DidascalieGrafica.Add(verticale);
+  const viste_prova::Immagine foto = viste_prova::Fotografa(Diagrammi(disegno, 3, 2), "didascalie_vista3");
+  EXPECT_EQ(DidascalieGrafica[0].rettangolo.Angle, 30);
+  // Every inked pixel of each caption's colour lies in that caption.
+  int trovati[2] = {0, 0};
+  for (int y = 0; y < foto.image.height(); ++y) {
+    for (int x = 0; x < foto.image.width(); ++x) {
+      const QRgb c = foto.image.pixel(x, y);
+      const int k = c == qRgb(255, 0, 0) ? 0 : c == qRgb(0, 0, 255) ? 1 : -1;
+      if (k < 0) continue;
+      const TPoint p = foto.mapping.DPtoLP({x, y});
+      EXPECT_EQ(FindDidascalia(p.x, p.y, 3, &DidascalieGrafica, MARCA_UTENTE), k) << x << "," << y;
+      ++trovati[k];
+    }
+  }
+  EXPECT_GT(trovati[0], 50);
+  EXPECT_GT(trovati[1], 50);
 }
 
 }  // namespace test_didascalie

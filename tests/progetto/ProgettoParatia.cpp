@@ -370,7 +370,18 @@ void CostruisciOpzioni() {
 // ---- the results ----
 
 double Z(int i, int n) { return kLunghezzaParete * i / (n - 1); }
-double Fattore(int k) { return Scavo(k) / kAltezzaScavo * (k == kPassoSismico ? 1.1 : 1.0); }
+// The stored steps: the phases (the last repeated for more steps), or the
+// combinations, both with the excavation complete.
+struct PassiProva {
+  int numero = kFasi;
+  bool combinazioni = false;
+  int Fase(int k) const { return combinazioni ? kFasi - 1 : std::min(k, kFasi - 1); }
+  double Scavo(int k) const { return combinazioni ? kAltezzaScavo : kScavoFase[Fase(k)]; }
+  bool Sismico(int k) const { return combinazioni ? k == 1 : k == kPassoSismico; }
+};
+PassiProva Passi;
+
+double Fattore(int k) { return Passi.Scavo(k) / kAltezzaScavo * (Passi.Sismico(k) ? 1.1 : 1.0); }
 
 double Momento(double z, double f) { return f * f * kMomentoMassimo * std::sin(1.6 * kPi * z / kLunghezzaParete) * std::exp(-z / 12); }
 double Taglio(double z, double f) {
@@ -457,6 +468,7 @@ CERCHIO_CRITICO Cerchio(double d, double fs, double sisma) {
   c.FS = fs;
   c.Centro = cPoint2D(2, 3);
   c.Raggio = 16.5;
+  c.Motore8 = 1.0;  // spacing of the trial centres
   const double a0 = std::acos(-std::sqrt(c.Raggio * c.Raggio - (3 + d) * (3 + d)) / c.Raggio);
   const double a1 = std::acos(std::sqrt(c.Raggio * c.Raggio - 1.5 * 1.5) / c.Raggio);
   for (int i = 0; i <= 20; ++i) {
@@ -475,15 +487,36 @@ CERCHIO_CRITICO Cerchio(double d, double fs, double sisma) {
   return c;
 }
 
+// Water pressure triangles (kg/m2, depth m) down to the toe: uphill from
+// its table, downhill, pushing back, from the excavation or its own table.
 void Idraulica(int k, double d) {
   IDRAULICA_PASSO& w = RisIdraulica[k];
-  const double valle = k == 3 ? kFaldaValle : std::max(d, kFaldaMonte);
-  w.NumeroPuntiMonte = 2;
-  w.Monte[0] = {0, -kFaldaMonte};
-  w.Monte[1] = {1000 * (kLunghezzaParete - kFaldaMonte), -kLunghezzaParete};
-  w.NumeroPuntiValle = 2;
-  w.Valle[0] = {0, -valle};
-  w.Valle[1] = {1000 * (kLunghezzaParete - valle), -kLunghezzaParete};
+  const double valle = Passi.Fase(k) == 3 ? kFaldaValle : std::max(d, kFaldaMonte);
+  w.NumeroPuntiMonte = 3;
+  w.Monte[0] = {0, kFaldaMonte};
+  w.Monte[1] = {1000 * (kLunghezzaParete - kFaldaMonte), kLunghezzaParete};
+  w.Monte[2] = {0, kLunghezzaParete};
+  w.NumeroPuntiValle = 3;
+  w.Valle[0] = {0, valle};
+  w.Valle[1] = {-1000 * (kLunghezzaParete - valle), kLunghezzaParete};
+  w.Valle[2] = {0, kLunghezzaParete};
+}
+
+// The resultants the engine leaves besides the thrusts (per metre, depth m):
+// anchor pulls, wall loads, the constraint, the struts, the rotation centre.
+void Risultanti(PASSO_ANALISI& p, int k, double d, double f) {
+  double tiro = 0, momento = 0;
+  for (int i = 0; i < FileTiranti.Count(); ++i) {
+    if (k <= i) continue;
+    const double t = (28000.0 + 4000 * k) / FileTiranti[i].interasse;
+    tiro += t;
+    momento += t * FileTiranti[i].quota;
+  }
+  p.Motore64 = {tiro, tiro > 0 ? momento / tiro : 0.0, 2000.0 + (Passi.Fase(k) >= 2 ? 2000.0 : 0.0), 0.6,
+                800 * f, 0.4};
+  p.Motore272 = {Passi.Fase(k) == 3 ? -45000.0 / 4 : 0.0, 5.5};
+  const double centro = d + 0.7 * (kLunghezzaParete - d);
+  p.Motore160 = {centro, centro - d, 0};
 }
 
 void RisultatiTiranti(int passi) {
@@ -505,8 +538,8 @@ void RisultatiPuntoni(int passi) {
   for (cFilePuntoni& p : FilePuntoni) {
     p.AllocRisultati(passi);
     for (int k = 0; k < passi; ++k) {
-      p.Sforzo[std::size_t(k)] = k == 3 ? -45000.0 : 0.0;
-      p.Spostamento[std::size_t(k)] = k == 3 ? 0.3 : 0.0;
+      p.Sforzo[std::size_t(k)] = Passi.Fase(k) == 3 ? -45000.0 : 0.0;
+      p.Spostamento[std::size_t(k)] = Passi.Fase(k) == 3 ? 0.3 : 0.0;
       p.IndiciPasso[std::size_t(k)] = k;
     }
     p.PassoCritico = 3;
@@ -529,7 +562,8 @@ void CostruisciVerifiche(int passi, int n) {
   // Phase 2 and the seismic phase 3 (moments 1.21 times larger) go past the
   // resistance near the largest moment; phases 0 and 1 stay well within it.
   double massimo = 0;
-  for (const SOLLECITAZIONI_NODO& s : RisSollecitazioni[2]) massimo = std::max(massimo, std::fabs(s.M));
+  for (const SOLLECITAZIONI_NODO& s : RisSollecitazioni[std::size_t(std::min(2, passi - 1))])
+    massimo = std::max(massimo, std::fabs(s.M));
   const double mu = 0.9 * massimo * b;
   for (int k = 0; k < passi; ++k) {
     for (int i = 0; i < n; ++i) {
@@ -549,13 +583,16 @@ void CostruisciVerifiche(int passi, int n) {
     }
   }
   CalcolaInviluppoVerifiche();
-  for (int k : kPassiNonVerificati) AddError(1109, 1, 0, k + 1, -1, -1, -1);
+  for (int k : kPassiNonVerificati)
+    if (k < passi) AddError(1109, 1, 0, k + 1, -1, -1, -1);
 }
 
-void CostruisciRisultati(int n) {
-  const int passi = kFasi;
+void CostruisciRisultati(int n, const OpzioniProva& o) {
+  Passi = {o.combinazioni ? int(Combinazioni.size()) : std::max(o.passi, 1), o.combinazioni};
+  const int passi = Passi.numero;
+  if (o.combinazioni) OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;
   RisultatiAnalisi.Clear();
-  RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
+  RisultatiAnalisi.TipoAnalisi = o.combinazioni ? ANALISI_COMBINAZIONI : ANALISI_FASI;
   for (int i = 0; i < n; ++i) RisultatiAnalisi.QuoteNodi.push_back(100 * Z(i, n));
   for (int j = 0; j <= 24; ++j) {
     RisultatiAnalisi.QuotePressione.push_back(0.5 * j);
@@ -574,12 +611,13 @@ void CostruisciRisultati(int n) {
   RisIdraulica.assign(passi, IDRAULICA_PASSO());
   RisVincoli.assign(std::size_t(Vincoli.Count()), std::vector<REAZIONE_VINCOLO>(passi));
   for (int k = 0; k < passi; ++k) {
-    const double d = Scavo(k), f = Fattore(k);
+    const double d = Passi.Scavo(k), f = Fattore(k);
     PASSO_ANALISI& p = PassiAnalisi[k];
     p.AltezzaScavo = d;
-    p.Fase = k;
-    p.Tipo = 1;
-    p.Sismico = k == kPassoSismico;
+    p.Fase = Passi.Fase(k);
+    p.Tipo = o.combinazioni ? Combinazioni[std::size_t(k)].tipo : 1;
+    p.Sismico = Passi.Sismico(k);
+    p.QuotaRiferimento = d;
     p.Spinta = 0.5 * 0.33 * 1800 * d * d * f;
     p.QuotaSpinta = 2 * d / 3;
     p.IncrementoSismico = p.Sismico ? 0.1 * p.Spinta : 0.0;
@@ -589,8 +627,12 @@ void CostruisciRisultati(int n) {
     p.QuotaControspinta = kLunghezzaParete - 0.5;
     Nodi(k, n, d);
     p.NumeroNodi = n;
-    p.NumeroSpostamenti1 = n - 1;
     p.NumeroPressioni = std::int32_t(RisPressioni[k].size());
+    // The curve's second branch runs from the excavation down, node by spring.
+    p.NumeroSpostamenti1 = n - p.NumeroPressioni;
+    p.NumeroSpostamenti2 = p.NumeroPressioni - 1;
+    p.Motore204 = p.NumeroPressioni;
+    Risultanti(p, k, d, f);
     p.NumeroCarichi = p.NumeroCarichiDiagramma = 3;
     Spinte(k, d);
     Cunei(p, d);
@@ -600,7 +642,7 @@ void CostruisciRisultati(int n) {
   for (int t = 0; t < 2; ++t) {
     CerchiCritici[t].clear();
     for (int k = 0; k < passi; ++k)
-      CerchiCritici[t].push_back(Cerchio(Scavo(k), k == kPassoSismico ? 1.12 : 1.6 - 0.1 * k, t ? -1.0 : 1.0));
+      CerchiCritici[t].push_back(Cerchio(Passi.Scavo(k), Passi.Sismico(k) ? 1.12 : 1.6 - 0.1 * Passi.Fase(k), t ? -1.0 : 1.0));
   }
   Lavoro.risultatiStabilita = 1;
   RisultatiTiranti(passi);
@@ -630,7 +672,7 @@ void CostruisciParatiaProva(const OpzioniProva& o) {
   CostruisciCondizioni();
   CostruisciCarichi();
   CostruisciFasi();
-  if (o.risultati) CostruisciRisultati(o.nodi);
+  if (o.risultati) CostruisciRisultati(o.nodi, o);
 }
 
 void RipristinaParatiaProva() {

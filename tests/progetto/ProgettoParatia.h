@@ -34,6 +34,11 @@ struct OpzioniProva {
   int terreni = 3;        // soils, one per layer
   int fileTiranti = 2;
   int filePuntoni = 1;
+  // Stored steps of a phase analysis; those past the four phases repeat the last.
+  int passi = 4;
+  // The results stored by the two combinations (excavation complete)
+  // instead of by phases.
+  bool combinazioni = false;
 };
 
 // Fills the model (after emptying it) with the shared project.
