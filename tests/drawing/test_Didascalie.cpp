@@ -64,6 +64,14 @@ TEST(Didascalie, ExpansionStopsAt255CharactersOnACharacterBoundary) {
   EXPECT_EQ(EspandiTitolo(accentato, 1, 100), std::string(254, 'a') + "è");
   // A token whose value pushes the text past the limit is cut too.
   EXPECT_EQ(EspandiTitolo(std::string(250, 'a') + "_FASE", 1234567, 100).size(), 255u);
+  // A caption that long (read from a damaged file) draws cut.
+  TelaRegistrata tela;
+  Lista<DIDASCALIA> lista;
+  lista.Add(Didascalia(lungo, 3, MARCA_UTENTE));
+  DrawDidascalie(&tela.ctx, &lista, 3, 1, nullptr, -1);
+  ASSERT_EQ(tela.Testi().size(), 1u);
+  EXPECT_EQ(tela.Testi()[0].size(), 255u);
+  EXPECT_DOUBLE_EQ(lista[0].rettangolo.Width(), 2550);
 }
 
 class DidascalieDisegnate : public ::testing::Test {

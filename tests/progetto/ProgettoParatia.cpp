@@ -469,11 +469,13 @@ CERCHIO_CRITICO Cerchio(double d, double fs, double sisma) {
   c.Centro = cPoint2D(2, 3);
   c.Raggio = 16.5;
   c.Motore8 = 1.0;  // spacing of the trial centres
-  const double a0 = std::acos(-std::sqrt(c.Raggio * c.Raggio - (3 + d) * (3 + d)) / c.Raggio);
-  const double a1 = std::acos(std::sqrt(c.Raggio * c.Raggio - 1.5 * 1.5) / c.Raggio);
+  // The arc below the centre, from the excavation bottom to the uphill ground.
+  const double R = c.Raggio;
+  const double a0 = std::atan2(-d - c.Centro.y, -std::sqrt(R * R - (c.Centro.y + d) * (c.Centro.y + d)));
+  const double a1 = std::atan2(1.5 - c.Centro.y, std::sqrt(R * R - (c.Centro.y - 1.5) * (c.Centro.y - 1.5)));
   for (int i = 0; i <= 20; ++i) {
-    const double a = -(a0 + (2 * kPi - a1 - a0) * i / 20.0);
-    c.Punti.Add(c.Centro + cPoint2D(c.Raggio * std::cos(a), c.Raggio * std::sin(a)));
+    const double a = a0 + (a1 - a0) * i / 20.0;
+    c.Punti.Add(c.Centro + cPoint2D(R * std::cos(a), R * std::sin(a)));
   }
   for (int i = 0; i < 10; ++i) {
     STRISCIA s;
