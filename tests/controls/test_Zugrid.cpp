@@ -8,7 +8,7 @@
 
 #include "ControlsTest.h"
 
-namespace {
+namespace test_Zugrid {
 
 class ZugridTest : public ControlsTest {};
 
@@ -442,4 +442,4 @@ TEST_F(ZugridTest, MovingDownScrollsTheCurrentRowIntoView) {
   EXPECT_FALSE(o.grid->CellRect(1, 1).isValid()) << "scrolled out";
 }
 
-}  // namespace
+}  // namespace test_Zugrid

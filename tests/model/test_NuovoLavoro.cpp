@@ -22,7 +22,7 @@
 #include "foundation/Zu_dxf.h"
 #include "tests/model/ProgettoTestUtil.h"
 
-namespace {
+namespace test_NuovoLavoro {
 
 class NuovoLavoro : public ::testing::Test {
  protected:
@@ -32,8 +32,6 @@ class NuovoLavoro : public ::testing::Test {
     ASSERT_EQ(InitNuovoLavoro(), 1);
   }
 };
-
-}  // namespace
 
 TEST_F(NuovoLavoro, GivesTheProjectOfANewJob) {
   ASSERT_EQ(Terreni.Count(), 1);
@@ -109,3 +107,5 @@ TEST_F(NuovoLavoro, ASecondCallWithoutClearingAppends) {
   EXPECT_EQ(TipiTiranti.Count(), 2);
   EXPECT_EQ(Condizioni.size(), 1u);
 }
+
+}  // namespace test_NuovoLavoro

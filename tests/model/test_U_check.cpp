@@ -21,7 +21,7 @@
 #include "model/Vincolo.h"
 #include "platform/ScriptedServices.h"
 
-namespace {
+namespace test_U_check {
 
 REC_FASE Scavo(std::int32_t fase, double h) {
   return OperazioneFase(fase, FASE_SCAVO, AZIONE_INSERIMENTO, -1, h);
@@ -465,4 +465,4 @@ TEST_F(Controlli, RemovingGroundLoadsBeyondAShortenedProfile) {
   EXPECT_EQ(CarichiProfilo.Count(), 1);
 }
 
-}  // namespace
+}  // namespace test_U_check

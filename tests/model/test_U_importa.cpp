@@ -29,7 +29,7 @@
 #include "model/Vincolo.h"
 #include "platform/ScriptedServices.h"
 
-namespace {
+namespace test_U_importa {
 
 // Anchor rows of the fixture: rows 1 and 3 share their type data, row 2
 // drills a wider hole.
@@ -320,4 +320,4 @@ TEST_F(Importa, CutAndDamagedTextsNeverCrash) {
   }
 }
 
-}  // namespace
+}  // namespace test_U_importa

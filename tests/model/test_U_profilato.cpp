@@ -8,7 +8,7 @@
 #include "tests/model/ModelTestUtil.h"
 #include "tests/model/ProgettoTestUtil.h"
 
-namespace {
+namespace test_U_profilato {
 
 constexpr double kTol = 1e-12;
 const char* const kNonImportato = "Non è stato importato il profilato. Eseguire l'importazione dal menu DATI.";
@@ -158,4 +158,4 @@ TEST(Profilato, AMissingOrDamagedFileIsNotImportedAndChangesNothing) {
   }
 }
 
-}  // namespace
+}  // namespace test_U_profilato

@@ -8,7 +8,7 @@
 #include "tests/model/ModelTestUtil.h"
 #include "tests/model/ProgettoTestUtil.h"
 
-namespace {
+namespace test_U_quaketab {
 
 namespace fs = std::filesystem;
 
@@ -201,4 +201,4 @@ TEST(QuakeTaba, AFailedSaveIsReported) {
   EXPECT_TRUE(fs::is_directory(c.File(kFileQuakeTab) / "dentro"));
 }
 
-}  // namespace
+}  // namespace test_U_quaketab

@@ -7,7 +7,7 @@
 #include "foundation/Zu_stream.h"
 #include "tests/model/TempFolder.h"
 
-namespace {
+namespace test_U_statusfile {
 
 namespace fs = std::filesystem;
 
@@ -312,4 +312,4 @@ TEST(ProjectFile, AFailedWriteIsReportedAndLeavesWhatWasThere) {
   EXPECT_TRUE(fs::is_directory(inMezzo / "dentro"));
 }
 
-}  // namespace
+}  // namespace test_U_statusfile

@@ -38,7 +38,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace test_Zu_files {
 
 constexpr const char* kNonValido = "File dati non valido!!";
 constexpr const char* kLetturaRisultati = "Lettura risultati fallita.";
@@ -211,8 +211,6 @@ class FileDati : public ::testing::Test {
   CartellaProgetto cartella;
   void SetUp() override { CostruisciProgetto(); }
 };
-
-}  // namespace
 
 TEST_F(FileDati, SaveLoadSaveIsByteIdenticalAndGivesTheSameModel) {
   const Bytes salvati = ProjectBytes();
@@ -439,16 +437,12 @@ TEST_F(FileDati, WithoutAJobFolderNothingIsWritten) {
 
 // ---- repairs after reading ----
 
-namespace {
-
 // Writes the globals as the data file, loads it and returns the messages.
 std::vector<std::string> SalvaECarica(CartellaProgetto& c) {
   WriteBytes(c.Dati(), ProjectBytes());
   EXPECT_EQ(Carica(c), 1);
   return c.Testi();
 }
-
-}  // namespace
 
 TEST_F(FileDati, PhaseProfilesOfACheckAreRepairedWithTheirMessage) {
   ProfiliFase.back().Last().y -= 0.01;
@@ -572,8 +566,6 @@ TEST_F(FileDati, UnreadableResultsAreDroppedWithTheirMessage) {
 }
 
 // ---- files of older date-versions ----
-
-namespace {
 
 struct CasoVersione {
   const char* nome;
@@ -787,8 +779,6 @@ const CasoVersione kCasiVersione[] = {
      }},
 };
 
-}  // namespace
-
 TEST(FileDatiVersioni, OlderFilesLoadWithTheirConversions) {
   for (const CasoVersione& c : kCasiVersione) {
     for (bool vecchio : {true, false}) {
@@ -899,3 +889,5 @@ TEST(FileDatiVersioni, OlderReinforcementResultsOfConcreteWallsAreToldOnce) {
     }
   }
 }
+
+}  // namespace test_Zu_files

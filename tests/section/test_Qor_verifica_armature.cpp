@@ -11,7 +11,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
 
-namespace {
+namespace test_Qor_verifica_armature {
 
 using prova::kFcd;
 using prova::kFyd;
@@ -619,4 +619,4 @@ TEST_F(CheckFessurazione, SkippedNodesWriteNothing) {
   EXPECT_GT(Dati().areaEfficace, 0.0);
 }
 
-}  // namespace
+}  // namespace test_Qor_verifica_armature
