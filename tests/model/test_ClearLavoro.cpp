@@ -22,7 +22,8 @@
 #include "model/Terreno.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
-#include "tests/model/ProgettoTestUtil.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/ProgettoDiProva.h"
 
 namespace test_ClearLavoro {
 

@@ -6,7 +6,7 @@
 #include "model/Dati2.h"
 #include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
-#include "RisultatiTestUtil.h"
+#include "tests/fixture/RisultatiDiProva.h"
 
 namespace test_DiagrammiCarichi {
 

@@ -11,7 +11,7 @@
 #include "model/Tiranti.h"
 #include "model/Dati.h"
 #include "GlobaliTemporanei.h"
-#include "RisultatiTestUtil.h"
+#include "tests/fixture/RisultatiDiProva.h"
 
 namespace test_Estremi {
 

@@ -8,7 +8,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
-#include "RisultatiTestUtil.h"
+#include "tests/fixture/RisultatiDiProva.h"
 
 namespace test_Inviluppi {
 

@@ -20,7 +20,8 @@
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "foundation/Zu_dxf.h"
-#include "tests/model/ProgettoTestUtil.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/ProgettoDiProva.h"
 
 namespace test_NuovoLavoro {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GlobaliTemporanei.h"
-#include "ProgettoTestUtil.h"
+#include "tests/fixture/ProgettoDiProva.h"
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Carico.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelTestUtil.h"
-#include "ProgettoTestUtil.h"
+#include "tests/fixture/ProgettoDiProva.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
 #include "model/Tiranti.h"

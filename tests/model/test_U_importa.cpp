@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TempFolder.h"
+#include "tests/fixture/TempFolder.h"
 #include "model/Armatura.h"
 #include "model/Carico.h"
 #include "model/ClearLavoro.h"

@@ -6,7 +6,8 @@
 
 #include "foundation/Zu_stream.h"
 #include "tests/model/ModelTestUtil.h"
-#include "tests/model/ProgettoTestUtil.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/ProgettoDiProva.h"
 
 namespace test_U_profilato {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "foundation/Zu_stream.h"
-#include "tests/model/TempFolder.h"
+#include "tests/fixture/TempFolder.h"
 
 namespace test_U_statusfile {
 

@@ -32,9 +32,11 @@
 #include "model/U_gestionefasi.h"
 #include "model/U_quaketab.h"
 #include "model/Vincolo.h"
+#include "model/Zu_filesrisultati.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/ProgettoDiProva.h"
+#include "tests/fixture/RisultatiDiProva.h"
 #include "tests/model/ModelTestUtil.h"
-#include "tests/model/ProgettoTestUtil.h"
-#include "tests/model/RisultatiTestUtil.h"
 
 namespace fs = std::filesystem;
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "../model/RisultatiTestUtil.h"
 #include "ProgettoProva.h"
 #include "model/Combinazione.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
+#include "tests/fixture/RisultatiDiProva.h"
 
 namespace test_Qor_verifica_armature {
 
