@@ -6,7 +6,7 @@
 
 #include "tests/model/ModelTestUtil.h"
 
-namespace {
+namespace test_RisultatiPassi {
 
 DATI_FESSURAZIONE Dati() {
   DATI_FESSURAZIONE d;
@@ -105,4 +105,4 @@ TEST(RisultatoFessure, StoredWholeAtItsOffsets) {
   EXPECT_EQ(intatto.wk, 7.0);
 }
 
-}  // namespace
+}  // namespace test_RisultatiPassi

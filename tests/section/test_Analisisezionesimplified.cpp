@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace test_Analisisezionesimplified {
 
 constexpr double kN = 15.0;
 const double kDiametri[2] = {20.0, 20.0};
@@ -196,4 +196,4 @@ TEST(SezioneCircolare, ShearModesAndSmallRadius) {
   EXPECT_EQ(tau1, tau2);
 }
 
-}  // namespace
+}  // namespace test_Analisisezionesimplified

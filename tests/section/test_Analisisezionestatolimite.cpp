@@ -8,7 +8,7 @@
 
 #include "ProgettoProva.h"
 
-namespace {
+namespace test_Analisisezionestatolimite {
 
 using prova::kFcd;  // 141.1 kg/cm², Rbk 300
 using prova::kFyd;  // 3913.04 kg/cm²
@@ -297,4 +297,4 @@ TEST_F(DominioProgetto, ConfinementAndExceptionalEnlargeTheStrip) {
   EXPECT_GT(confinato[15].N, base[15].N);
 }
 
-}  // namespace
+}  // namespace test_Analisisezionestatolimite

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "../model/RisultatiTestUtil.h"
 #include "ProgettoProva.h"
 #include "model/Combinazione.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
+#include "tests/fixture/RisultatiDiProva.h"
 
-namespace {
+namespace test_Qor_verifica_armature {
 
 using prova::kFcd;
 using prova::kFyd;
@@ -619,4 +619,4 @@ TEST_F(CheckFessurazione, SkippedNodesWriteNothing) {
   EXPECT_GT(Dati().areaEfficace, 0.0);
 }
 
-}  // namespace
+}  // namespace test_Qor_verifica_armature
