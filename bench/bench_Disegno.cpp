@@ -13,7 +13,7 @@
 #include "model/Dati.h"
 #include "platform/qt/TQtCanvas.h"
 #include "tests/drawing/VisteProva.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace {
 

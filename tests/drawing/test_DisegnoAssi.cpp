@@ -6,7 +6,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
 #include "tests/drawing/VisteProva.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_disegno_assi {
 

@@ -9,8 +9,8 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/U_gestionefasi.h"
 #include "tests/drawing/VisteProva.h"
-#include "tests/model/ProgettoTestUtil.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoDiProva.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_disegno_vincoli {
 
