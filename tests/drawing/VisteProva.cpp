@@ -244,9 +244,9 @@ Estensione Misura(const Disegno& d, int fontVista, bool testi) {
 
 Immagine Disegna(const Disegno& d, int larghezza, int altezza, int fontVista) {
   if (fontVista <= 0) {
-    // Text about a seventieth of the drawing, as a window fits its fonts.
+    // Text about a fifty-fifth of the drawing, as a window fits its fonts.
     const Estensione forme = Misura(d, 24, false);
-    fontVista = std::max(forme.massimo.x - forme.minimo.x, forme.massimo.y - forme.minimo.y) / 70;
+    fontVista = std::max(forme.massimo.x - forme.minimo.x, forme.massimo.y - forme.minimo.y) / 55;
   }
   const Estensione e = Misura(d, fontVista, true);
   const int w = std::max(RoundToInt((e.massimo.x - e.minimo.x) * 1.15, 1.0), 1);

@@ -6,7 +6,7 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "platform/Trecording_canvas.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_coordinate {
 

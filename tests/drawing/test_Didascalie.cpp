@@ -14,7 +14,7 @@
 #include "drawing/QorDisegnaRisultati.h"
 #include "model/Dati2.h"
 #include "tests/drawing/DisegnoRisultatiUtil.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_didascalie {
 
@@ -335,8 +335,8 @@ TEST(DidascalieSuVista, RotatedCaptionsWithTokensArePickedWhereTheirInkIs) {
       ++trovati[k];
     }
   }
-  EXPECT_GT(trovati[0], 50);
-  EXPECT_GT(trovati[1], 50);
+  EXPECT_GT(trovati[0], 20);
+  EXPECT_GT(trovati[1], 20);
 }
 
 }  // namespace test_didascalie

@@ -13,7 +13,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/U_stratigrafia.h"
 #include "tests/drawing/DisegnoRisultatiUtil.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_disegna_cerchio_critico {
 

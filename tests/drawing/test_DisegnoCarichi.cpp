@@ -14,7 +14,7 @@
 #include "model/Tipologia.h"
 #include "model/U_stratigrafia.h"
 #include "tests/drawing/VisteProva.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_disegno_carichi {
 

@@ -12,7 +12,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Zu_files.h"
 #include "tests/drawing/VisteProva.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_disegno_cunei {
 

@@ -12,7 +12,7 @@
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "tests/drawing/VisteProva.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_disegno_legende {
 

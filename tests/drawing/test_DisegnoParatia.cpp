@@ -14,7 +14,7 @@
 #include "model/Tipologia.h"
 #include "platform/qt/TQtCanvas.h"
 #include "tests/drawing/VisteProva.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_disegno_paratia {
 

@@ -13,7 +13,7 @@
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "tests/drawing/VisteProva.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_disegno_pianta {
 

@@ -10,7 +10,7 @@
 #include "model/Dati.h"
 #include "model/Puntoni.h"
 #include "tests/drawing/VisteProva.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_disegno_puntoni {
 

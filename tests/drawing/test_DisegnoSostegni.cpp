@@ -17,7 +17,7 @@
 #include "model/U_gestionefasi.h"
 #include "model/Zu_files.h"
 #include "tests/drawing/VisteProva.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_disegno_sostegni {
 

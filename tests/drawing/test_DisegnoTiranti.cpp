@@ -11,7 +11,7 @@
 #include "model/Dati2.h"
 #include "model/Tiranti.h"
 #include "tests/drawing/VisteProva.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_disegno_tiranti {
 

@@ -10,8 +10,9 @@
 #include "model/Stabilita.h"
 #include "model/Tiranti.h"
 #include "model/Zu_files.h"
-#include "tests/model/ProgettoTestUtil.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/ProgettoDiProva.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_progetto_paratia {
 

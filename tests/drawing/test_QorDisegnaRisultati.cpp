@@ -20,7 +20,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "tests/drawing/DisegnoRisultatiUtil.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_qor_disegna_risultati {
 

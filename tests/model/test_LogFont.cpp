@@ -4,7 +4,7 @@
 
 #include "ModelTestUtil.h"
 
-namespace {
+namespace test_LogFont {
 
 TEST(LogFont, StoredFormAndRoundTrip) {
   LOGFONTA f;
@@ -92,4 +92,4 @@ TEST(LogFont, BackToAFontThroughTheDialogForm) {
   EXPECT_EQ(FontDaLogFont(girato, clBlack).escapement, -900);
 }
 
-}  // namespace
+}  // namespace test_LogFont

@@ -14,7 +14,7 @@
 #include "model/Tiranti.h"
 #include "model/U_stratigrafia.h"
 #include "section/AnalisiTiranti.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_analisi_tiranti {
 
