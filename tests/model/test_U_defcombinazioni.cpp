@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GlobaliTemporanei.h"
+#include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
@@ -14,7 +15,7 @@
 #include "model/Sisma.h"
 #include "platform/ScriptedServices.h"
 
-namespace {
+namespace test_U_defcombinazioni {
 
 CONDIZIONE Cond(std::int32_t tipo, std::int32_t gruppo = 0, double psi0 = 0.7, double psi1 = 0.5,
                 double psi2 = 0.3) {
@@ -207,6 +208,16 @@ TEST(GeneraCombinazioni, CombinatorioOltreIlLimiteSiFermaConMessaggio) {
     EXPECT_TRUE(CombinazioniBase.empty());
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_NE(ui.Messages()[0].text.find("al massimo 12 condizioni variabili"), std::string::npos);
+    {
+      Conserva<std::int32_t> lingua{Lingua};
+      Lingua = 1;
+      EXPECT_EQ(GeneraCombinazioniBase(o), 0);
+      ASSERT_EQ(ui.Messages().size(), 2u);
+      EXPECT_EQ(ui.Messages()[1].text,
+                "The combinatorial method allows at most 12 variable load cases per group.\n"
+                "No combination was generated: use the probabilistic method or group the load "
+                "cases.");
+    }
     // The probabilistic method has no such limit.
     o.metodo = GENERAZIONE_PROBABILISTICA;
     EXPECT_EQ(GeneraCombinazioniBase(o), std::int32_t(troppe.size()));
@@ -541,4 +552,4 @@ TEST(GetPassoStabilita, ScorreENessuno) {
   EXPECT_EQ(GetPassoStabilita(0, 1), -2);
 }
 
-}  // namespace
+}  // namespace test_U_defcombinazioni
