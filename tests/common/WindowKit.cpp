@@ -1,7 +1,5 @@
 #include "tests/common/WindowKit.h"
 
-#include <stdlib.h>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QAbstractButton>
@@ -143,16 +141,6 @@ void MainWindowStub::OnDataChange(int k, std::intptr_t) {
 }
 
 std::vector<std::uint8_t> ModelState() { return ProjectBytes(); }
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "qor_kit_XXXXXX").string();
-  if (::mkdtemp(pattern.data())) path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
 
 std::string Screenshot(QWidget& window, const std::string& name) {
   const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromStdString(name) + ".png";

@@ -2,7 +2,8 @@
 // The test kit for windows: drives real widgets headless (CTest runs Qt on
 // the offscreen platform), answers the dialogs the window opens from a
 // script, records the change messages the main window would get, compares
-// the model before and after, and keeps screenshots.
+// the model before and after, and keeps screenshots. Temporary folders come
+// with it (tests/fixture/TempFolder.h).
 //
 //   class UnitsDialog : public kit::WindowTest {};
 //   TEST_F(UnitsDialog, AcceptStoresTheChoice) {
@@ -21,13 +22,13 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/DataChange.h"
 #include "platform/ScriptedServices.h"
+#include "tests/fixture/TempFolder.h"  // temporary folders, for the kit's users
 
 class QDialog;
 class TRadioG;
@@ -102,21 +103,7 @@ class ModelWatch {
   std::vector<std::uint8_t> before_;
 };
 
-// ---- files and pictures ----------------------------------------------------------
-
-// A fresh folder, removed with its content at the end.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+// ---- pictures ---------------------------------------------------------------------
 
 // Writes the window as it is drawn to <name>.png beside the test program
 // (build/tests/<folder>/), for people to look at; returns the path.

@@ -268,7 +268,7 @@ TEST_F(FormTest, EnablingFollowsClicksChangesMadeElsewhereAndActivation) {
 }
 
 TEST_F(FormTest, EnglishCaptionsAndStableNames) {
-  kit::TempFolder folder;
+  TempFolder folder;
   std::ofstream(folder / "qor.chm") << "help";
   SetHelpFile(folder / "qor.chm");
   English(true);
