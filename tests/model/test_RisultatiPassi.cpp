@@ -6,7 +6,7 @@
 
 #include "tests/model/ModelTestUtil.h"
 
-namespace {
+namespace test_RisultatiPassi {
 
 DATI_FESSURAZIONE Dati() {
   DATI_FESSURAZIONE d;
@@ -139,4 +139,4 @@ TEST(Idraulica, NamedFieldsAtTheirOffsets) {
   EXPECT_EQ(letto.Valle[3].y, 13.0);
 }
 
-}  // namespace
+}  // namespace test_RisultatiPassi

@@ -22,7 +22,7 @@
 #include "model/Vincolo.h"
 #include "platform/ScriptedServices.h"
 
-namespace {
+namespace test_Zu_filesrisultati {
 
 // Deterministic filler, different for every call site and index.
 double Valore(int a, int b, int c = 0) { return a * 1000.0 + b * 10.0 + c + 0.25; }
@@ -476,10 +476,6 @@ TEST_F(FileRisultati, CountsBeyondTheModelLimitsAreRefusedBeforeAllocating) {
   EXPECT_FALSE(Leggi(scritti));
 }
 
-}  // namespace
-
-namespace {
-
 // A small design project whose results a file of date-version `v` holds in
 // that version's form: one step, one pressure point, two nodes, one capping
 // beam, one error, a 1 x 1 circle grid, reinforcement results with crack
@@ -551,8 +547,6 @@ Bytes FileVecchio(std::int32_t v) {
   WriteItem(w, REC_ERRORE{1107, 2, 0, {0, -1, -1, -1}});
   return w.Take();
 }
-
-}  // namespace
 
 TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
   struct Caso {
@@ -647,3 +641,5 @@ TEST_F(FileRisultati, TheBearingMessageIsOnlyForTheLimitStateEditions) {
     EXPECT_TRUE(ui_.Messages().empty());
   }
 }
+
+}  // namespace test_Zu_filesrisultati

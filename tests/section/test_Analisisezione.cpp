@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-namespace {
+namespace test_Analisisezione {
 
 constexpr double kEc = 300000.0;
 constexpr double kN = 15.0;
@@ -251,4 +251,4 @@ TEST(VerificaTubo, LimitsAndDegenerateTubes) {
   }
 }
 
-}  // namespace
+}  // namespace test_Analisisezione

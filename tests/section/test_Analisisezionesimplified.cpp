@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace test_Analisisezionesimplified {
 
 constexpr double kN = 15.0;
 const double kDiametri[2] = {20.0, 20.0};
@@ -172,4 +172,4 @@ TEST(SezioneCircolare, ShearModesAndSmallRadius) {
             TensioniSezioneCircolareFlessione(kPalo, 1e6, 10000.0, 0).tau);
 }
 
-}  // namespace
+}  // namespace test_Analisisezionesimplified

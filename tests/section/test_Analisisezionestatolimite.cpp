@@ -8,7 +8,7 @@
 
 #include "ProgettoProva.h"
 
-namespace {
+namespace test_Analisisezionestatolimite {
 
 using prova::kFcd;  // 141.1 kg/cm², Rbk 300
 using prova::kFyd;  // 3913.04 kg/cm²
@@ -294,4 +294,4 @@ TEST_F(DominioProgetto, ConfinementAndExceptionalEnlargeTheStrip) {
   EXPECT_GT(confinato.punti[15].N, base.punti[15].N);
 }
 
-}  // namespace
+}  // namespace test_Analisisezionestatolimite

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <vector>
 
-#include "../model/RisultatiTestUtil.h"
 #include "ProgettoProva.h"
 #include "model/Combinazione.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
 #include "platform/ScriptedServices.h"
+#include "tests/fixture/RisultatiDiProva.h"
 
-namespace {
+namespace test_Qor_verifica_armature {
 
 using prova::kFcd;
 using prova::kFyd;
@@ -987,8 +987,9 @@ TEST_F(Tensioni, DegenerateInputs) {
       for (const auto& passo : RisVerifiche)
         for (const VERIFICA_SEZIONE& v : passo) {
           const double* d = reinterpret_cast<const double*>(&v);
-          for (int i = 0; i < 29; ++i)
+          for (int i = 0; i < 29; ++i) {
             if (i != 18) EXPECT_FALSE(std::isnan(d[i])) << "field " << i;
+          }
         }
       for (const auto& passo : RisFessurazione)
         for (const RISULTATO_FESSURE& f : passo) EXPECT_FALSE(std::isnan(f.wk));
@@ -1003,4 +1004,4 @@ TEST_F(Tensioni, DegenerateInputs) {
   }
 }
 
-}  // namespace
+}  // namespace test_Qor_verifica_armature
