@@ -988,7 +988,8 @@ TEST_F(Tensioni, DegenerateInputs) {
         for (const VERIFICA_SEZIONE& v : passo) {
           const double* d = reinterpret_cast<const double*>(&v);
           for (int i = 0; i < 29; ++i) {
-            if (i != 18) EXPECT_FALSE(std::isnan(d[i])) << "field " << i;
+            if (i == 18) continue;  // the step index of an envelope row
+            EXPECT_FALSE(std::isnan(d[i])) << "field " << i;
           }
         }
       for (const auto& passo : RisFessurazione)
