@@ -7,9 +7,16 @@
 
 #include "ProgettoProva.h"
 #include "foundation/U_errori.h"
+#include "foundation/Zu_stream.h"
 #include "model/Cordoli.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/Tiranti.h"
+#include "model/Vincolo.h"
+#include "model/Zu_filesrisultati.h"
+#include "tests/fixture/FileRisultatiVecchio.h"
+#include "tests/fixture/RisultatiDiProva.h"
 
 namespace test_Qor_verifica_cordoli {
 
@@ -203,6 +210,40 @@ TEST_F(Cordolo, StemWallWithoutAnchorsChecksNothing) {
     EXPECT_EQ(RisCordoli[0].FSv != -7.0, c.controllato) << c.nome;
     EXPECT_EQ(ElencoErrori.Count(), c.controllato ? 1 : 0) << c.nome;
   }
+}
+
+// Files before 20150512 and before 20211213 get their capping beams checked
+// again once their errors are read: the beam's record and its 1107 are
+// written anew, the wall's errors stay. Before 20150512 the check runs
+// twice, with the same outcome.
+TEST_F(Cordolo, OlderFilesGetTheirBeamsCheckedAgain) {
+  const OPZIONI_ANALISI opzioni = OpzioniAnalisi;
+  SetControlloCordoli(CheckCordoli);
+  for (std::int32_t versione : {20150301, 20200101}) {
+    SCOPED_TRACE(versione);
+    RisultatiDiProva risultati;
+    Lavoro.risultati = Lavoro.risultatiArmature = 1;
+    Lavoro.nNodi = 2;
+    Lavoro.nCordoli = 1;
+    Lavoro.nErrori = 2;
+    OpzioniAnalisi.puntiMaglia = 1;
+    FileTiranti.Clear();
+    ARMATURA_CORDOLO letto = Beton(0, 40.0, 60.0);
+    letto.Mv = 1e6;
+    letto.FSv = -7.0;
+    CONTENUTO_VECCHIO contenuto;
+    contenuto.cordolo = &letto;
+    contenuto.errori = {{1111, 1, 0, {1, -1, -1, -1}}, {1107, 1, 0, {2, -1, -1, -1}}};
+    const std::vector<std::uint8_t> file = FileRisultatiVecchio(versione, contenuto);
+    ZuReader r(file.data(), file.size());
+    ASSERT_TRUE(ReadRisultatiFile(r, versione));
+    ASSERT_EQ(RisCordoli.size(), 1u);
+    EXPECT_NEAR(RisCordoli[0].FSv, 33206.19 / 1e6, 33206.19 / 1e6 * 5e-4);
+    EXPECT_EQ(Codici(), (std::vector<std::int32_t>{1111, 1107}));
+    EXPECT_EQ(ElencoErrori.Get(1).argomenti[0], 1);
+  }
+  SetControlloCordoli(nullptr);
+  OpzioniAnalisi = opzioni;
 }
 
 }  // namespace test_Qor_verifica_cordoli
