@@ -642,7 +642,7 @@ TENSIONI_SEZIONE TensioniSetto(SezioneSetto& s, int k, double M, double N, doubl
 // The section data of a steel wall at depth y: the wall type's, or for a
 // generic wall the stretch holding the depth.
 SEZIONE_ACCIAIO SezioneAcciaio(double y) {
-  if (Tipologia.tipo != PARATIA_GENERICA)
+  if (Tipologia.tipo != PARATIA_GENERICA || TrattiParatia.IsEmpty())
     return {Tipologia.area, Tipologia.moduloResistenza, Tipologia.fattoreTaglio};
   const std::int32_t i = std::clamp(GetTrattoAQuota(y), 0, TrattiParatia.Count() - 1);
   const cTrattoParatia& t = TrattiParatia[i];
