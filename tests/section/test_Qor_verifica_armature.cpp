@@ -943,6 +943,7 @@ TEST_F(Tensioni, DegenerateInputs) {
     void (*prepara)();
     bool falliscePali, fallisceStriscia;
     bool messaggio;
+    bool fessure = true;  // crack records allocated
   };
   const Caso casi[] = {
       {"zero limits", [] { Materiali.sigmaCls = Materiali.sigmaFerro = 0; }, true, true, false},
@@ -960,6 +961,7 @@ TEST_F(Tensioni, DegenerateInputs) {
        false, false, true},
       {"no bars", [] { ArmaturaParatia.nFerri[0] = ArmaturaParatia.nFerriInf[0] = 0; }, true, true,
        false},
+      {"no crack records", [] {}, false, false, false, false},
   };
   for (std::int32_t tipo : {std::int32_t(PARATIA_PALI), std::int32_t(PARATIA_SETTO)}) {
     for (const Caso& c : casi) {
@@ -981,7 +983,7 @@ TEST_F(Tensioni, DegenerateInputs) {
       for (int k = 0; k < 3; ++k)
         r.Sollecitazioni(r.AggiungiPasso(COMBINAZIONE_SLER),
                          {{1, 8000, 3000, 100}, {2, -8000, 3000, 100}, {3, 4000, 100, 0}});
-      RisultatiDiProva::Verifiche(true);
+      RisultatiDiProva::Verifiche(c.fessure);
       Lavoro.risultatiArmature = 1;
       RunVerifiche();
       for (const auto& passo : RisVerifiche)
