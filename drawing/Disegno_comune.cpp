@@ -14,13 +14,16 @@ namespace {
 
 constexpr std::int32_t kMaxFilePali = 9;
 constexpr std::int32_t kMaxElementiDisegno = 10000;
+// Coordinates stop short of the int32 limits: the primitives still add text
+// cells and ticks to them.
+constexpr std::int32_t kMaxCoordinata = 1 << 30;
 
 TPen Penna(const ZU_Dxf* ctx) { return ctx && ctx->Canvas ? ctx->Canvas->Pen() : TPen{}; }
 TBrush Pennello(const ZU_Dxf* ctx) { return ctx && ctx->Canvas ? ctx->Canvas->Brush() : TBrush{}; }
 
 }  // namespace
 
-std::int32_t Tronca(double v) { return ParteIntera(v); }
+std::int32_t Tronca(double v) { return std::clamp(ParteIntera(v), -kMaxCoordinata, kMaxCoordinata); }
 
 void SetPenColor(ZU_Dxf* ctx, TColor color) {
   const TPen p = Penna(ctx);

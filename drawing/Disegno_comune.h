@@ -14,7 +14,8 @@
 #include "foundation/Zu_dxf.h"
 
 // A coordinate passed straight to the canvas: truncated toward zero, kept
-// within int32 (a damaged size must not overflow the conversion).
+// within +-2^30 (a damaged size must not overflow the conversion, nor the
+// offsets the primitives add to it).
 std::int32_t Tronca(double v);
 
 // Pen and brush changes that keep the other attributes; never saved.

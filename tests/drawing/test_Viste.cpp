@@ -26,6 +26,7 @@
 #include "model/U_gestionefasi.h"
 #include "model/Zu_files.h"
 #include "tests/drawing/VisteProva.h"
+#include "tests/fixture/TempFolder.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace test_viste {
@@ -144,8 +145,8 @@ std::string Esegui(const std::string& comando) {
 
 TEST(Viste, DxfOfEveryViewPassesAnIndependentReader) {
   if (!HaEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";
-  const std::filesystem::path cartella = std::filesystem::path(::testing::TempDir()) / "viste_dxf";
-  std::filesystem::create_directories(cartella);
+  const TempFolder temporanea;
+  const std::filesystem::path& cartella = temporanea.Path();
   std::string file;
   // The layers each file's entities must reach; none may go elsewhere: the
   // model drawings never change the current layer, texts go to TESTO and
