@@ -4,18 +4,12 @@
 // within a 60 Hz frame, the envelope within 150 ms.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <filesystem>
-#include <functional>
 #include <string>
 
-#include "bench/BenchComune.h"
+#include "bench/BenchViste.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "drawing/QorDisegnaRisultati.h"
-#include "foundation/Zu_dxf.h"
 #include "model/RisultatiPassi.h"
-#include "platform/qt/TQtCanvas.h"
-#include "tests/drawing/VisteProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace {
@@ -31,19 +25,6 @@ void ProgettoGrande() {
   for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = 3;
   fatto = true;
 }
-
-// The window's mapping: 60 m across, 30 m down from 5 m above the top,
-// isotropic, y up.
-void Mappa(TCanvas& canvas, int w, int h) {
-  TMapping& m = canvas.Mapping();
-  m.SetMapMode(MM_ISOTROPIC);
-  m.SetWindowExt(6000, 3000);
-  m.SetViewportExt(w, -h);
-  m.SetWindowOrg(1000, -1000);
-  m.SetViewportOrg(w / 2, h / 2);
-}
-
-using Vista = std::function<void(ZU_Dxf&, int passo)>;
 
 void DisegnaVista(ZU_Dxf& ctx, int vista, int passo) {
   static QorDisegnaRisultati risultati(passo);
@@ -62,37 +43,13 @@ void DisegnaVista(ZU_Dxf& ctx, int vista, int passo) {
 }
 
 void Immagine(benchmark::State& state, int vista, int passo) {
-  ApplicazioneQt();
   ProgettoGrande();
-  QImage image(1920, 1080, QImage::Format_RGB32);
-  viste_prova::FontViste font(60);
-  for (auto _ : state) {
-    image.fill(Qt::white);
-    TQtCanvas canvas(image);
-    Mappa(canvas, image.width(), image.height());
-    ZU_Dxf ctx(&canvas);
-    font.Assegna(ctx);
-    DisegnaVista(ctx, vista, passo);
-  }
+  BenchImmagine(state, [=](ZU_Dxf& ctx) { DisegnaVista(ctx, vista, passo); }, TPoint{1000, -1000});
 }
 
 void Dxf(benchmark::State& state, int vista, int passo) {
   ProgettoGrande();
-  SetDxfLayers();
-  const std::string path = (std::filesystem::temp_directory_path() / "qor_bench_risultati.dxf").string();
-  NullCanvas canvas;
-  viste_prova::FontViste font(60);
-  for (auto _ : state) {
-    OutputMode = 2;
-    ZU_Dxf ctx(&canvas);
-    font.Assegna(ctx);
-    ctx.OpenDxf(path);
-    DisegnaVista(ctx, vista, passo);
-    if (!ctx.CloseDxf()) state.SkipWithError("cannot save the DXF file");
-    OutputMode = 0;
-  }
-  state.counters["bytes"] = double(std::filesystem::file_size(path));
-  std::filesystem::remove(path);
+  BenchDxf(state, [=](ZU_Dxf& ctx) { DisegnaVista(ctx, vista, passo); });
 }
 
 void Registra(int vista) {

@@ -17,15 +17,16 @@ namespace {
 
 constexpr const char* kPython = "/usr/bin/python3";
 
-// Prints the audit's error count, then per entity its layer and, for a
-// text, the text itself.
+// Per file its name and audit error count, then per entity its layer and,
+// for a text, the text itself.
 constexpr const char* kLettore = R"(import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-print("errors", len(doc.audit().errors))
-for e in doc.modelspace():
-    print("E", e.dxf.layer)
-    if e.dxftype() == "TEXT":
-        print("T", e.dxf.text)
+for path in sys.argv[1:]:
+    doc = ezdxf.readfile(path)
+    print("F", path.rsplit("/", 1)[-1][:-4], len(doc.audit().errors))
+    for e in doc.modelspace():
+        print("E", e.dxf.layer)
+        if e.dxftype() == "TEXT":
+            print("T", e.dxf.text)
 )";
 
 std::string Uscita(const std::string& comando) {
@@ -39,24 +40,6 @@ std::string Uscita(const std::string& comando) {
 }
 
 }  // namespace
-
-TelaRegistrata::TelaRegistrata() : canvas({}, MetricheFisse), ctx(&canvas) {
-  OutputMode = 0;
-  font.Assegna(ctx);
-}
-
-std::vector<TCanvasCall> TelaRegistrata::Di(TCanvasCall::Kind kind) const {
-  std::vector<TCanvasCall> out;
-  for (const TCanvasCall& c : canvas.Calls())
-    if (c.kind == kind) out.push_back(c);
-  return out;
-}
-
-std::vector<std::string> TelaRegistrata::Testi() const {
-  std::vector<std::string> out;
-  for (const TCanvasCall& c : Di(TCanvasCall::Text)) out.push_back(c.text);
-  return out;
-}
 
 const TCanvasCall* TelaRegistrata::Testo(const std::string& parte) const {
   for (const TCanvasCall& c : canvas.Calls())
@@ -93,24 +76,38 @@ bool HaveEzdxf() {
   return std::system(comando.c_str()) == 0;
 }
 
-LetturaDxf ControllaDxf(const viste_prova::Disegno& disegno, const std::string& nome) {
-  LetturaDxf lettura;
-  const std::filesystem::path cartella(::testing::TempDir());
-  const std::string percorso = (cartella / (nome + ".dxf")).string();
-  std::filesystem::remove(percorso);
+std::map<std::string, LetturaDxf> ControllaDxf(
+    const std::vector<std::pair<std::string, viste_prova::Disegno>>& disegni) {
+  std::map<std::string, LetturaDxf> letture;
+  const std::filesystem::path cartella = std::filesystem::path(::testing::TempDir()) / "risultati_dxf";
+  std::filesystem::create_directories(cartella);
   SetDxfLayers();
-  if (!viste_prova::EsportaDxf(disegno, percorso)) {
-    lettura.errori = -2;
-    return lettura;
+  std::string file;
+  for (const auto& [nome, disegno] : disegni) {
+    const std::string percorso = (cartella / (nome + ".dxf")).string();
+    std::filesystem::remove(percorso);
+    if (viste_prova::EsportaDxf(disegno, percorso))
+      file += " " + percorso;
+    else
+      letture[nome].errori = -2;
   }
-  const std::string script = (cartella / "leggi_dxf_risultati.py").string();
+  const std::string script = (cartella / "leggi.py").string();
   std::ofstream(script) << kLettore;
-  std::istringstream righe(Uscita(std::string(kPython) + " " + script + " " + percorso + " 2>&1"));
-  std::string riga;
-  while (std::getline(righe, riga)) {
-    if (riga.rfind("errors ", 0) == 0) lettura.errori = std::atoi(riga.c_str() + 7);
-    if (riga.rfind("E ", 0) == 0) lettura.layerEntita.push_back(riga.substr(2));
-    if (riga.rfind("T ", 0) == 0) lettura.testi.push_back(riga.substr(2));
+  std::istringstream righe(Uscita(std::string(kPython) + " " + script + file + " 2>&1"));
+  LetturaDxf* corrente = nullptr;
+  for (std::string riga; std::getline(righe, riga);) {
+    if (riga.rfind("F ", 0) == 0) {
+      std::istringstream campi(riga.substr(2));
+      std::string nome;
+      int errori = -1;
+      campi >> nome >> errori;
+      corrente = &letture[nome];
+      corrente->errori = errori;
+    } else if (corrente && riga.rfind("E ", 0) == 0) {
+      corrente->layerEntita.push_back(riga.substr(2));
+    } else if (corrente && riga.rfind("T ", 0) == 0) {
+      corrente->testi.push_back(riga.substr(2));
+    }
   }
-  return lettura;
+  return letture;
 }

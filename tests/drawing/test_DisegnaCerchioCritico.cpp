@@ -289,14 +289,18 @@ TEST_F(Cerchio, Screenshots) {
 TEST_F(Cerchio, EveryDrawingExportsADxfThatAnIndependentReaderAccepts) {
   if (!HaveEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";
   DisegnaCerchioCritico d(kPasso), tutti(-1);
-  for (auto* x : {&d, &tutti}) {
-    const std::string nome = "cerchio_" + std::to_string(x->Passo + 1);
-    const LetturaDxf l = ControllaDxf(Vista9(*x), nome);
+  const std::map<std::string, LetturaDxf> letture =
+      ControllaDxf({{"cerchio_passo", Vista9(d)}, {"cerchio_tutti", Vista9(tutti)}});
+  ASSERT_EQ(letture.size(), 2u);
+  for (const auto& [nome, l] : letture) {
     EXPECT_EQ(l.errori, 0) << nome;
     EXPECT_GT(l.layerEntita.size(), 20u) << nome;
   }
-  const LetturaDxf l = ControllaDxf(Vista9(d), "cerchio_testi");
-  EXPECT_NE(std::find(l.testi.begin(), l.testi.end(), "X= 2.00 Y= 3.00"), l.testi.end());
+  const std::vector<std::string>& testi = letture.at("cerchio_passo").testi;
+  EXPECT_NE(std::find(testi.begin(), testi.end(), "X= 2.00 Y= 3.00"), testi.end());
+  // The width chains go to the dimension layer.
+  const std::vector<std::string>& layer = letture.at("cerchio_passo").layerEntita;
+  EXPECT_NE(std::find(layer.begin(), layer.end(), "LINEE_QUOTA"), layer.end());
 }
 
 }  // namespace test_disegna_cerchio_critico

@@ -234,9 +234,10 @@ TEST_F(Dominio, PicturesAndDxf) {
     Fotografa(VistaDominio(altro), tipo == TipoProva::Setto ? "dominio_setto" : "dominio_t");
   }
   if (!HaveEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";
-  const LetturaDxf l = ControllaDxf(VistaDominio(d), "dominio");
-  EXPECT_EQ(l.errori, 0);
-  EXPECT_GT(l.testi.size(), 31u);
+  const std::map<std::string, LetturaDxf> letture = ControllaDxf({{"dominio", VistaDominio(d)}});
+  ASSERT_EQ(letture.count("dominio"), 1u);
+  EXPECT_EQ(letture.at("dominio").errori, 0);
+  EXPECT_GT(letture.at("dominio").testi.size(), 31u);
 }
 
 }  // namespace test_disegna_dominio

@@ -557,19 +557,22 @@ TEST_F(Risultati, Screenshots) {
 
 TEST_F(Risultati, EveryViewExportsADxfThatAnIndependentReaderAccepts) {
   if (!HaveEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";
-  for (int vista : {3, 4, 15, 5, 6, 8}) {
-    for (int passo : {kPasso, int(PASSO_INVILUPPO)}) {
-      const std::string nome = "risultati_" + std::to_string(vista) + "_" + std::to_string(passo + 1);
-      const LetturaDxf l = ControllaDxf(Diagrammi(disegno, vista, passo), nome);
-      EXPECT_EQ(l.errori, 0) << nome;
-      EXPECT_GT(l.layerEntita.size(), 10u) << nome;
-      // The result drawings keep to the context's current layer; texts go
-      // where the context puts them.
-      for (const std::string& layer : l.layerEntita) EXPECT_TRUE(layer == "PRINCIPALE" || layer == "TESTO") << nome;
-    }
+  std::vector<std::pair<std::string, Disegno>> disegni;
+  for (int vista : {3, 4, 15, 5, 6, 8})
+    for (int passo : {kPasso, int(PASSO_INVILUPPO)})
+      disegni.emplace_back("risultati_" + std::to_string(vista) + "_" + std::to_string(passo + 1),
+                           Diagrammi(disegno, vista, passo));
+  const std::map<std::string, LetturaDxf> letture = ControllaDxf(disegni);
+  ASSERT_EQ(letture.size(), disegni.size());
+  for (const auto& [nome, l] : letture) {
+    EXPECT_EQ(l.errori, 0) << nome;
+    EXPECT_GT(l.layerEntita.size(), 10u) << nome;
+    // The result drawings keep to the context's current layer; texts go
+    // where the context puts them.
+    for (const std::string& layer : l.layerEntita) EXPECT_TRUE(layer == "PRINCIPALE" || layer == "TESTO") << nome;
   }
-  const LetturaDxf l = ControllaDxf(Diagrammi(disegno, 3, kPasso), "risultati_testi");
-  EXPECT_NE(std::find(l.testi.begin(), l.testi.end(), FormatInUnit(MaxPasso[0][kPasso], MOMENTO, 0)), l.testi.end());
+  const std::vector<std::string>& testi = letture.at("risultati_3_3").testi;
+  EXPECT_NE(std::find(testi.begin(), testi.end(), FormatInUnit(MaxPasso[0][kPasso], MOMENTO, 0)), testi.end());
 }
 
 }  // namespace test_qor_disegna_risultati
