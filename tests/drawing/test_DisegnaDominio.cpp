@@ -110,7 +110,7 @@ TEST_F(Dominio, DesignPointsAreGreenUpToFullUtilisation) {
   d.Draw(&tela.ctx, nullptr, nullptr);
   const SOLLECITAZIONI_NODO& s = RisSollecitazioni[kPasso][20];
   const double f = Dimensioni.lunghezza / Tipologia.nPali;
-  const TCanvasCall& p = Progetto()[20];
+  const TCanvasCall p = Progetto().at(20);
   EXPECT_EQ((p.box.left + p.box.right) / 2, Tronca(s.N * f * d.Sx * d.K));
 }
 
