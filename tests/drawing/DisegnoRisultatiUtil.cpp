@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,8 +11,6 @@
 #include "model/Dati2.h"
 
 namespace {
-
-constexpr const char* kPython = "/usr/bin/python3";
 
 // Per file its name and audit error count, then per entity its layer and,
 // for a text, the text itself.
@@ -28,16 +23,6 @@ for path in sys.argv[1:]:
         if e.dxftype() == "TEXT":
             print("T", e.dxf.text)
 )";
-
-std::string Uscita(const std::string& comando) {
-  std::string out;
-  std::FILE* pipe = ::popen(comando.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 4096> buf;
-  while (std::fgets(buf.data(), int(buf.size()), pipe)) out += buf.data();
-  ::pclose(pipe);
-  return out;
-}
 
 }  // namespace
 
@@ -71,11 +56,6 @@ viste_prova::Disegno Diagrammi(QorDisegnaRisultati& d, int vista, int passo) {
   return [&d, vista, passo](ZU_Dxf& ctx) { DisegnaRisultati(ctx, d, vista, passo); };
 }
 
-bool HaveEzdxf() {
-  const std::string comando = std::string(kPython) + " -c 'import ezdxf' >/dev/null 2>&1";
-  return std::system(comando.c_str()) == 0;
-}
-
 std::map<std::string, LetturaDxf> ControllaDxf(
     const std::vector<std::pair<std::string, viste_prova::Disegno>>& disegni) {
   std::map<std::string, LetturaDxf> letture;
@@ -93,7 +73,7 @@ std::map<std::string, LetturaDxf> ControllaDxf(
   }
   const std::string script = (cartella / "leggi.py").string();
   std::ofstream(script) << kLettore;
-  std::istringstream righe(Uscita(std::string(kPython) + " " + script + file + " 2>&1"));
+  std::istringstream righe(viste_prova::Esegui(std::string(viste_prova::kPython) + " " + script + file + " 2>&1"));
   LetturaDxf* corrente = nullptr;
   for (std::string riga; std::getline(righe, riga);) {
     if (riga.rfind("F ", 0) == 0) {

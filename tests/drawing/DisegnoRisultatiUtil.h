@@ -42,7 +42,6 @@ struct LetturaDxf {
   std::vector<std::string> layerEntita;
   std::vector<std::string> testi;
 };
-bool HaveEzdxf();
 // Exports each drawing to <name>.dxf in the test's temporary folder and reads
 // them all back in one run of the reader; by name.
 std::map<std::string, LetturaDxf> ControllaDxf(

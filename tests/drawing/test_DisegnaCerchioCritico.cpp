@@ -287,7 +287,7 @@ TEST_F(Cerchio, Screenshots) {
 }
 
 TEST_F(Cerchio, EveryDrawingExportsADxfThatAnIndependentReaderAccepts) {
-  if (!HaveEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";
+  if (!viste_prova::HaEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";
   DisegnaCerchioCritico d(kPasso), tutti(-1);
   const std::map<std::string, LetturaDxf> letture =
       ControllaDxf({{"cerchio_passo", Vista9(d)}, {"cerchio_tutti", Vista9(tutti)}});

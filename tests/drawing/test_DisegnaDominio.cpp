@@ -233,7 +233,7 @@ TEST_F(Dominio, PicturesAndDxf) {
     altro.CalcDominio(0, nullptr);
     Fotografa(VistaDominio(altro), tipo == TipoProva::Setto ? "dominio_setto" : "dominio_t");
   }
-  if (!HaveEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";
+  if (!viste_prova::HaEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";
   const std::map<std::string, LetturaDxf> letture = ControllaDxf({{"dominio", VistaDominio(d)}});
   ASSERT_EQ(letture.count("dominio"), 1u);
   EXPECT_EQ(letture.at("dominio").errori, 0);

@@ -556,7 +556,7 @@ TEST_F(Risultati, Screenshots) {
 }
 
 TEST_F(Risultati, EveryViewExportsADxfThatAnIndependentReaderAccepts) {
-  if (!HaveEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";
+  if (!viste_prova::HaEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";
   std::vector<std::pair<std::string, Disegno>> disegni;
   for (int vista : {3, 4, 15, 5, 6, 8})
     for (int passo : {kPasso, int(PASSO_INVILUPPO)})
