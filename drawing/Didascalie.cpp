@@ -17,6 +17,8 @@ namespace {
 
 // A scale further than this from a whole number shows its tenths.
 constexpr double kScalaIntera = 0.1;
+// The step that draws the captions of every mark.
+constexpr int kOgniMarca = -1;
 
 DidascaliaDialog& Dialogo() {
   static DidascaliaDialog dialogo;
@@ -65,7 +67,7 @@ std::string TestoScala(double scala) {
 }
 
 bool DellaVista(const DIDASCALIA& d, int view, int step) {
-  return d.vista == view && (step == MARCA_OGNI_PASSO || d.marca == step);
+  return d.vista == view && (step == kOgniMarca || d.marca == step);
 }
 
 // The rectangle the text of a caption covers: escapement turns text the
