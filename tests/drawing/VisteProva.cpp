@@ -1,5 +1,6 @@
 #include "tests/drawing/VisteProva.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -278,7 +279,8 @@ Immagine Disegna(const Disegno& d, int larghezza, int altezza, int fontVista) {
 
 Immagine Fotografa(const Disegno& d, const std::string& nome, int larghezza, int altezza) {
   Immagine i = Disegna(d, larghezza, altezza, 0);
-  i.image.save(QString::fromStdString(nome + ".png"));
+  // Beside the test program, in the build tree, wherever it is run from.
+  i.image.save(QCoreApplication::applicationDirPath() + "/" + QString::fromStdString(nome) + ".png");
   return i;
 }
 

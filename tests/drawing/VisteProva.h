@@ -72,7 +72,7 @@ struct Immagine {
   TColor Colore(double x, double y) const;
 };
 Immagine Disegna(const Disegno& d, int larghezza = 1000, int altezza = 800, int fontVista = 24);
-// Disegna and saves the picture under the test's build folder.
+// Disegna and saves the picture as `nome`.png beside the test program.
 Immagine Fotografa(const Disegno& d, const std::string& nome, int larghezza = 1000, int altezza = 800);
 
 // The drawing exported to a DXF file at `path`; false when it cannot be written.
