@@ -13,7 +13,7 @@
 #include "model/Opzioni.h"
 #include "tests/common/WindowKit.h"
 
-namespace runner_test {
+namespace test_Zu_runner {
 
 // An item dialog on one psi triple.
 class PsiDialog : public TZUForm {
@@ -193,4 +193,4 @@ TEST_F(RunnerTest, TheSingleInstanceIsShownAgainAndEmptiesWhenClosedOrGone) {
   EXPECT_EQ(frmFaldaDati, nullptr);
 }
 
-}  // namespace runner_test
+}  // namespace test_Zu_runner

@@ -1,0 +1,153 @@
+#include "controls/Zu_disegno.h"
+
+#include <QCloseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "foundation/Zu_dxf.h"
+#include "platform/Twmf_canvas.h"
+#include "platform/qt/TQtCanvas.h"
+#include "platform/qt/TQtFont.h"
+
+namespace {
+
+// Sets OutputMode for one drawing and puts 0 back, whatever happens in it.
+class OutputModeFor {
+ public:
+  explicit OutputModeFor(int mode) { OutputMode = mode; }
+  ~OutputModeFor() { OutputMode = 0; }
+  OutputModeFor(const OutputModeFor&) = delete;
+  OutputModeFor& operator=(const OutputModeFor&) = delete;
+};
+
+QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// The pixels of a rectangle's outline, two wide, to paint again.
+QRegion Outline(const QRect& r) {
+  const QRect n = r.normalized();
+  QRegion region;
+  region += QRect(n.left() - 1, n.top() - 1, n.width() + 2, 3);
+  region += QRect(n.left() - 1, n.bottom() - 1, n.width() + 2, 3);
+  region += QRect(n.left() - 1, n.top() - 1, 3, n.height() + 2);
+  region += QRect(n.right() - 1, n.top() - 1, 3, n.height() + 2);
+  return region;
+}
+
+}  // namespace
+
+TZUDisegno::TZUDisegno(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+  // Every pixel comes from the frame: nothing to clear first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TZUDisegno::Ridisegna() {
+  frameStale_ = true;
+  update();
+}
+
+void TZUDisegno::SetSfondo(TColor color) {
+  sfondo_ = color;
+  Ridisegna();
+}
+
+void TZUDisegno::SetRubberBand(std::optional<QRect> band) {
+  QRegion dirty;
+  if (band_) dirty += Outline(*band_);
+  if (band) dirty += Outline(*band);
+  band_ = band;
+  update(dirty);
+}
+
+void TZUDisegno::Mappa(TMapping&, QSize) const {}
+
+void TZUDisegno::DisegnaOverlay(TCanvas&) {}
+
+TMapping TZUDisegno::MappingFor(QSize size) const {
+  TMapping mapping(logicalDpiX());
+  Mappa(mapping, size);
+  return mapping;
+}
+
+TPoint TZUDisegno::DaDispositivo(QPoint device) const {
+  return MappingFor(size()).DPtoLP({device.x(), device.y()});
+}
+
+QPoint TZUDisegno::ADispositivo(TPoint logical) const {
+  const TPoint p = MappingFor(size()).LPtoDP(logical);
+  return {p.x, p.y};
+}
+
+void TZUDisegno::DisegnaSu(TCanvas& canvas, QSize size, int outputMode) {
+  const OutputModeFor mode(outputMode);
+  canvas.Mapping() = MappingFor(size);
+  ZU_Dxf dc(&canvas);
+  Disegna(dc);
+}
+
+QImage TZUDisegno::Immagine(QSize size) {
+  const QSize s = size.isEmpty() ? this->size() : size;
+  QImage picture(s, QImage::Format_RGB32);
+  picture.fill(ToQColor(sfondo_));
+  TQtCanvas canvas(picture);
+  DisegnaSu(canvas, s, 3);
+  return picture;
+}
+
+std::string TZUDisegno::Metafile(QSize size) {
+  const QSize s = size.isEmpty() ? this->size() : size;
+  TDeviceCaps caps;
+  caps.widthPx = s.width();
+  caps.heightPx = s.height();
+  caps.dpiX = caps.dpiY = logicalDpiX();
+  TWmfCanvas canvas(caps, QtTextMetrics);
+  DisegnaSu(canvas, s, 3);
+  return canvas.Bytes();
+}
+
+bool TZUDisegno::SalvaDxf(const std::string& path, std::string* error) {
+  const OutputModeFor mode(2);
+  ZU_Dxf dc(nullptr);
+  if (!dc.OpenDxf(path, error)) return false;
+  Disegna(dc);
+  return dc.CloseDxf(error);
+}
+
+void TZUDisegno::DrawFrame() {
+  if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
+  frame_.fill(ToQColor(sfondo_));
+  {
+    TQtCanvas canvas(frame_);
+    canvas.Mapping() = MappingFor(size());
+    ZU_Dxf dc(&canvas);
+    Disegna(dc);
+  }
+  frameStale_ = false;
+  ++framesDrawn_;
+}
+
+void TZUDisegno::paintEvent(QPaintEvent* event) {
+  if (frameStale_ || frame_.size() != size()) DrawFrame();
+  {
+    QPainter painter(this);
+    for (const QRect& r : event->region()) painter.drawImage(r, frame_, r);
+    if (band_) {
+      painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+      painter.setPen(QPen(Qt::black, 0));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(band_->normalized().adjusted(0, 0, -1, -1));
+    }
+  }
+  TQtCanvas canvas(*this);
+  canvas.Mapping() = MappingFor(size());
+  DisegnaOverlay(canvas);
+}
+
+void TZUDisegno::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  frameStale_ = true;
+}
+
+void TZUDisegno::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) emit Closed();
+}
