@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <vector>
 
 #include "foundation/Zu_dxf.h"
 #include "platform/Twmf_canvas.h"
@@ -22,15 +23,13 @@ class OutputModeFor {
 
 QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-// The pixels of a rectangle's outline, two wide, to paint again.
-QRegion Outline(const QRect& r) {
-  const QRect n = r.normalized();
-  QRegion region;
-  region += QRect(n.left() - 1, n.top() - 1, n.width() + 2, 3);
-  region += QRect(n.left() - 1, n.bottom() - 1, n.width() + 2, 3);
-  region += QRect(n.left() - 1, n.top() - 1, 3, n.height() + 2);
-  region += QRect(n.right() - 1, n.top() - 1, 3, n.height() + 2);
-  return region;
+// The four one-pixel edges of a rubber band.
+std::vector<QRect> Edges(const QRect& band) {
+  const QRect b = band.normalized();
+  std::vector<QRect> edges{QRect(b.left(), b.top(), b.width(), 1), QRect(b.left(), b.bottom(), b.width(), 1)};
+  if (b.height() > 2)
+    edges.insert(edges.end(), {QRect(b.left(), b.top() + 1, 1, b.height() - 2), QRect(b.right(), b.top() + 1, 1, b.height() - 2)});
+  return edges;
 }
 
 }  // namespace
@@ -50,10 +49,13 @@ void TZUDisegno::SetSfondo(TColor color) {
   Ridisegna();
 }
 
+// One rectangle around both bands is painted again: a region of thin strips
+// would make the raster engine clip to a complex region, which costs more
+// than copying the whole box from the frame.
 void TZUDisegno::SetRubberBand(std::optional<QRect> band) {
-  QRegion dirty;
-  if (band_) dirty += Outline(*band_);
-  if (band) dirty += Outline(*band);
+  QRect dirty;
+  if (band_) dirty |= band_->normalized().adjusted(-1, -1, 1, 1);
+  if (band) dirty |= band->normalized().adjusted(-1, -1, 1, 1);
   band_ = band;
   update(dirty);
 }
@@ -128,13 +130,19 @@ void TZUDisegno::DrawFrame() {
 void TZUDisegno::paintEvent(QPaintEvent* event) {
   if (frameStale_ || frame_.size() != size()) DrawFrame();
   {
+    // Each rectangle of the region is painted whole, so clipping to the
+    // region (slow in the raster engine) is not needed: the frame beneath,
+    // then the band's edges within it, one pixel wide and inverted (filled
+    // spans invert quickly; a stroked outline does not).
     QPainter painter(this);
-    for (const QRect& r : event->region()) painter.drawImage(r, frame_, r);
-    if (band_) {
+    painter.setClipping(false);
+    const std::vector<QRect> edges = band_ ? Edges(*band_) : std::vector<QRect>();
+    for (const QRect& r : event->region()) {
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(r, frame_, r);
       painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-      painter.setPen(QPen(Qt::black, 0));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(band_->normalized().adjusted(0, 0, -1, -1));
+      for (const QRect& edge : edges)
+        if (const QRect part = edge & r; !part.isEmpty()) painter.fillRect(part, Qt::black);
     }
   }
   TQtCanvas canvas(*this);

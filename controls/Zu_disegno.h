@@ -43,9 +43,9 @@ class TZUDisegno : public QWidget {
   void SetSfondo(TColor color);
   TColor Sfondo() const { return sfondo_; }
 
-  // A rubber band in window pixels, drawn inverted over the frame; nullopt
-  // removes it. Only the pixels of the old and new outline are painted
-  // again, from the frame.
+  // A rubber band in window pixels, its outline drawn inverted over the
+  // frame; nullopt removes it. Only the box around the old and the new band
+  // is painted again, from the frame.
   void SetRubberBand(std::optional<QRect> band);
   std::optional<QRect> RubberBand() const { return band_; }
   // The feedback drawn by DisegnaOverlay changed over `area` (window pixels):
