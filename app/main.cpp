@@ -6,8 +6,10 @@
 
 #include "app/Main.h"
 #include "foundation/Zu_help.h"
+#include "model/Zu_filesrisultati.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/QtServices.h"
+#include "section/Qor_verifica_cordoli.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QtServices services;
   ScopedPlatformServices installed(services);
+  // Results of older files get their capping beams checked again on reading.
+  SetControlloCordoli(CheckCordoli);
   try {
     TfrmMain window;
     frmMain = &window;
