@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/BenchComune.h"
+#include "bench/BenchQt.h"
 #include "foundation/Zu_dxf.h"
 #include "platform/qt/TQtCanvas.h"
 #include "tests/drawing/VisteProva.h"
@@ -29,7 +30,7 @@ inline void MappaFinestra(TCanvas& canvas, int w, int h, TPoint centro) {
 
 // Each iteration repaints a 1920 x 1080 image.
 inline void BenchImmagine(benchmark::State& state, const DisegnoBench& disegna, TPoint centro) {
-  ApplicazioneQt();
+  EnsureQtApplication();
   QImage image(1920, 1080, QImage::Format_RGB32);
   viste_prova::FontViste font(60);
   for (auto _ : state) {
