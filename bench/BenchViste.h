@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "bench/BenchComune.h"
 #include "bench/BenchQt.h"
+#include "bench/NullCanvas.h"
 #include "foundation/Zu_dxf.h"
 #include "platform/qt/TQtCanvas.h"
 #include "tests/drawing/VisteProva.h"

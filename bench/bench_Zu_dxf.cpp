@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/BenchComune.h"
-#include "bench/BenchQt.h"
+#include "BenchQt.h"
+#include "NullCanvas.h"
 #include "foundation/Zu_dxf.h"
 #include "platform/qt/TQtCanvas.h"
 

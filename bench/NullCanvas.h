@@ -1,6 +1,6 @@
 #pragma once
-// What several drawing benchmarks share: a canvas that keeps the drawing
-// state and draws nothing (so that an export measures the file writing alone).
+// A canvas that keeps the drawing state and draws nothing: an export through
+// it measures the file writing alone.
 
 #include "platform/Tcanvas.h"
 
