@@ -66,13 +66,15 @@ QWidget* TfrmDidascalia::FrecceRotazione(QWidget* parent) {
   return box;
 }
 
+// The stepped angle goes in through the edit, as if typed, so that the edit
+// holds it as its last good value.
 void TfrmDidascalia::Ruota(int verso) {
   TZUEdit* edit = Edit("ZUEdit1");
   if (edit->HasTypedText() && !edit->GetValue()) return;
   int angolo = didascalia_->angolo + verso * kPassoRotazione;
   if (angolo > kGiro) angolo -= kGiro;
   if (angolo < -kGiro) angolo += kGiro;
-  didascalia_->angolo = angolo;
+  edit->SetValue(QString::number(angolo));
   edit->Aggiorna();
 }
 

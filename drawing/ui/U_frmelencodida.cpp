@@ -1,10 +1,13 @@
 #include "drawing/ui/U_frmelencodida.h"
 
 #include <QComboBox>
+#include <cmath>
 
 #include "controls/Zugrid.h"
 #include "drawing/Didascalie.h"
 #include "foundation/Zu_dxf.h"
+#include "foundation/Zu_formato.h"
+#include "foundation/Zu_utility.h"
 #include "model/LogFont.h"
 #include "platform/DataChange.h"
 #include "platform/Services.h"
@@ -26,7 +29,7 @@ FormSpec Spec(int helpContext, int english) {
           .caption = {"Elenco Didascalie", "Caption list"},
           .kind = kDataWindow,
           .help = helpContext,
-          .size = QSize(560, 280),
+          .size = QSize(640, 340),
           .flags = Qt::WindowStaysOnTopHint,
           .italianOnly = english == 0};
 }
@@ -44,12 +47,11 @@ TfrmElencoDida::TfrmElencoDida(QWidget* owner, Lista<DIDASCALIA>* list, const st
   if (showCaptions) attive = showCaptions;
   Build({
       {.name = "ZUGrid1", .kind = kGridRow},
-      {.name = "btAggiungi", .kind = kButtonRow, .label = {"Aggiungi", "Add"}, .handler = [this] { Aggiungi(); },
-       .column = 1},
+      {.name = "btAggiungi", .kind = kButtonRow, .label = {"Aggiungi", "Add"}, .handler = [this] { Aggiungi(); }},
       {.name = "btElimina", .kind = kButtonRow, .label = {"Elimina", "Delete"}, .handler = [this] { Elimina(); },
-       .enabled = [this] { return lista_->Count() > 0; }, .column = 1},
+       .enabled = [this] { return lista_->Count() > 0; }},
       {.name = "ZUCheck1", .kind = kCheckRow, .label = {"Attiva didascalie", "Active caption"}, .var = attive,
-       .tipomsg = MSG_GRAPH, .visible = [showCaptions] { return showCaptions != nullptr; }, .column = 1},
+       .tipomsg = MSG_GRAPH, .visible = [showCaptions] { return showCaptions != nullptr; }},
   });
   grid_ = Grid("ZUGrid1");
   const struct {
@@ -79,7 +81,7 @@ TfrmElencoDida::TfrmElencoDida(QWidget* owner, Lista<DIDASCALIA>* list, const st
   grid_->SetColMessage(kFont, 0, 1);  // the font button tells the main window itself
   grid_->SetFont("Arial", 9, 9, clBlack, clBlack);
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { CellLoaded(col, row, value); };
-  grid_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string&) { EndCellEdit(col, row); };
+  grid_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string& value) { EndCellEdit(col, row, value); };
   grid_->OnComboDropDown = [this](QObject*, int, int, QVariant& count) {
     count = nomi_ ? int(nomi_->size()) : 0;
   };
@@ -121,26 +123,26 @@ void TfrmElencoDida::CellLoaded(int col, int row, QVariant& value) const {
   }
 }
 
-// The anchor moves alone: the rectangle's other corner follows when the
-// caption is next drawn.
-void TfrmElencoDida::EndCellEdit(int col, int row) {
+// `value` is the committed value as data text (a combo's item index). The
+// anchor moves alone: the rectangle's other corner follows when the caption
+// is next drawn.
+void TfrmElencoDida::EndCellEdit(int col, int row, const std::string& value) {
   DIDASCALIA* d = Riga(row);
   if (!d) return;
-  std::int32_t intero = 0;
+  if (col == kTesto) {
+    d->testo = value;
+    return;
+  }
+  const std::optional<double> numero = ParseNumber(value);
+  if (!numero) return;
+  const std::int32_t intero = RoundToInt(std::trunc(*numero), 1.0);
   switch (col) {
-    case kVista: grid_->GetDataCol(col, &d->vista); break;
-    case kTesto: grid_->GetDataCol(col, &d->testo); break;
-    case kX:
-      grid_->GetDataCol(col, &intero);
-      d->rettangolo.Left = intero;
-      break;
-    case kY:
-      grid_->GetDataCol(col, &intero);
-      d->rettangolo.Top = intero;
-      break;
+    case kVista: d->vista = intero; break;
+    case kX: d->rettangolo.Left = intero; break;
+    case kY: d->rettangolo.Top = intero; break;
     case kAngolo:
-      grid_->GetDataCol(col, &d->angolo);
-      d->rettangolo.Angle = d->angolo;
+      d->angolo = intero;
+      d->rettangolo.Angle = intero;
       break;
     default: break;
   }

@@ -43,7 +43,7 @@ class TfrmElencoDida : public TZUForm {
   void Aggiungi();
   void Elimina();
   void CellLoaded(int col, int row, QVariant& value) const;
-  void EndCellEdit(int col, int row);
+  void EndCellEdit(int col, int row, const std::string& value);
   void ScegliFont(int row, QVariant& value);
   DIDASCALIA* Riga(int row) const;
   void Detach();

@@ -1,6 +1,10 @@
 #include "drawing/ui/U_frmelencodisegni.h"
 
+#include <cmath>
+
 #include "controls/Zugrid.h"
+#include "foundation/Zu_formato.h"
+#include "foundation/Zu_utility.h"
 #include "model/Impaginatore.h"
 
 TSingleWindow<TfrmElencoDisegni> frmElencoDisegni;
@@ -57,7 +61,7 @@ TfrmElencoDisegni::TfrmElencoDisegni(QWidget* owner, const std::vector<std::stri
   grid_->SetColEnabled(kNome, false);
   grid_->SetFont("Arial", 9, 9, clBlack, clBlack);
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { CellLoaded(col, row, value); };
-  grid_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string&) { EndCellEdit(col, row); };
+  grid_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string& value) { EndCellEdit(col, row, value); };
   RefreshList();
 }
 
@@ -92,23 +96,16 @@ void TfrmElencoDisegni::CellLoaded(int col, int row, QVariant& value) const {
 
 // A page edit counts the pages again, so a drawing sent past the last page
 // opens a new one (and is printed with it).
-void TfrmElencoDisegni::EndCellEdit(int col, int row) {
+void TfrmElencoDisegni::EndCellEdit(int col, int row, const std::string& value) {
   if (row < 1 || row > layout_->nDisegni()) return;
   DisegnoImpaginato& d = layout_->disegni[std::size_t(row - 1)];
-  double valore = 0;
-  std::int32_t pagina = 0;
+  const std::optional<double> valore = ParseNumber(value);
+  if (!valore) return;
   switch (col) {
-    case kX:
-      grid_->GetDataCol(col, &valore);
-      d.origine.x = valore * layout_->scala;
-      break;
-    case kY:
-      grid_->GetDataCol(col, &valore);
-      d.origine.y = -valore * layout_->scala - d.cornice.Top;
-      break;
+    case kX: d.origine.x = *valore * layout_->scala; break;
+    case kY: d.origine.y = -*valore * layout_->scala - d.cornice.Top; break;
     case kPagina:
-      grid_->GetDataCol(col, &pagina);
-      d.pagina = pagina - 1;
+      d.pagina = RoundToInt(std::trunc(*valore), 1.0) - 1;
       layout_->AggiornaPagine();
       break;
     default: return;

@@ -33,7 +33,7 @@ class TfrmElencoDisegni : public TZUForm {
  private:
   void Elimina();
   void CellLoaded(int col, int row, QVariant& value) const;
-  void EndCellEdit(int col, int row);
+  void EndCellEdit(int col, int row, const std::string& value);
   std::string Nome(int drawing) const;
 
   const std::vector<std::string>* nomi_;
