@@ -1,0 +1,57 @@
+#include "tests/report/RelazioneTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/model/TempFolder.h"
+#include "tests/report/RtfCheck.h"
+
+namespace relazione_prova {
+
+StiliDefault::StiliDefault() : salvati_(OpzioniFormato) {
+  OpzioniFormato = cOpzFormato();
+  OpzioniFormato.SetDefault(FontBaseStili());
+}
+
+StiliDefault::~StiliDefault() { OpzioniFormato = salvati_; }
+
+namespace {
+
+std::string Scrivi(const std::function<void(GeneratoreRelazione&)>& corpo, bool inglese) {
+  TempFolder tmp;
+  const std::string percorso = tmp / "relazione.rtf";
+  bool ok = false;
+  GeneratoreRelazione rel(ok, percorso, "QOR", inglese, false);
+  EXPECT_TRUE(ok);
+  if (corpo) corpo(rel);
+  rel.Scrivi("\\par}");
+  EXPECT_TRUE(rel.Chiudi());
+  return ReadText(percorso);
+}
+
+}  // namespace
+
+std::string Documento(const std::function<void(GeneratoreRelazione&)>& corpo, bool inglese) {
+  const std::string testo = Scrivi(corpo, inglese);
+  const rtf_check::Esito esito = Controlla(testo);
+  EXPECT_TRUE(esito.Ok()) << esito.Elenco();
+  return testo;
+}
+
+std::string Corpo(const std::function<void(GeneratoreRelazione&)>& corpo, bool inglese) {
+  const std::string testa = Scrivi(nullptr, inglese);
+  const std::string tutto = Documento(corpo, inglese);
+  constexpr std::string_view kFine = "\\par}";
+  const std::size_t inizio = testa.size() - kFine.size();
+  return tutto.substr(inizio, tutto.size() - inizio - kFine.size());
+}
+
+std::string Crlf(std::string_view parte) {
+  std::string s;
+  for (char c : parte) {
+    if (c == '\n') s += '\r';
+    s += c;
+  }
+  return s;
+}
+
+}  // namespace relazione_prova
