@@ -207,15 +207,18 @@ Esito Controlla(std::string_view rtf) {
   if (!rtf.starts_with("{\\rtf1")) esito.errori.push_back("the file does not start with {\\rtf1");
   const std::vector<Token> tokens = Tokenizza(rtf);
   Controllore c(esito);
+  bool fine = false;  // the outer group closed: the rest is not read
   static const std::set<std::string_view> kSimboli = {"\\", "{", "}", "*", "~", "-", "_", " "};
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
+  for (std::size_t k = 0; k < tokens.size() && !fine; ++k) {
     const Token& t = tokens[k];
     switch (t.tipo) {
       case TipoToken::Apri: c.Apri(); break;
       case TipoToken::Chiudi:
         c.Chiudi(t.posizione);
-        if (c.Profondita() == 0 && k + 1 < tokens.size())
+        if (c.Profondita() <= 0 && k + 1 < tokens.size()) {
           esito.errori.push_back("the document ends before the file" + Dove(t.posizione));
+          fine = true;
+        }
         break;
       case TipoToken::Parola: c.Parola(t, k + 1 < tokens.size() ? &tokens[k + 1] : nullptr); break;
       case TipoToken::Simbolo:
@@ -226,8 +229,8 @@ Esito Controlla(std::string_view rtf) {
       case TipoToken::Testo: c.Testo(t); break;
     }
   }
-  c.Fine(rtf.size());
-  if (!rtf.empty() && rtf.back() != '}') esito.errori.push_back("the file does not end with the closing brace");
+  if (!fine) c.Fine(rtf.size());
+  if (!fine && !rtf.empty() && rtf.back() != '}') esito.errori.push_back("the file does not end with the closing brace");
   return esito;
 }
 
