@@ -17,6 +17,7 @@
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
+#include "platform/Tsymbol.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/TQtFont.h"
 
@@ -668,7 +669,12 @@ QFont ZUGrid::FontOf(const cCarFont& font) const {
   return QtFontFor(f, f.height);
 }
 
-void ZUGrid::DrawCellContent(QPainter& p, int c, const QRect& rect, const QVariant& value, const QString& text) {
+QString ZUGrid::TextIn(const cCarFont& font, const QString& text) {
+  if (!IsSymbolFace(font.name)) return text;
+  return QString::fromStdString(SymbolText(text.toStdString()));
+}
+
+void ZUGrid::DrawCellContent(QPainter& p, int c, const QRect& rect, const QVariant& value, const QString& shown) {
   const TZUGridColumn& col = Column(c);
   p.fillRect(rect, ToQColor(col.cellBackground.value_or(col.background)));
   if (IsEmpty(value)) return;
@@ -678,6 +684,7 @@ void ZUGrid::DrawCellContent(QPainter& p, int c, const QRect& rect, const QVaria
   if (col.textColorOverride != clNone) color = col.textColorOverride;
   p.setFont(font);
   p.setPen(ToQColor(color));
+  const QString text = ownFont ? TextIn(col.textFont, shown) : shown;
   const int fontHeight = FontHeight(ownFont ? col.textFont.size : 8);
   const int baseline = rect.top() + (rect.height() + fontHeight) / 2 + QFontMetrics(font).ascent();
   const int width = QFontMetrics(font).horizontalAdvance(text);
@@ -711,7 +718,8 @@ void ZUGrid::DrawHeader(QPainter& p, int c, const QRect& rect) {
   const QFont font = ownFont ? FontOf(col.headerFont) : font_;
   p.setFont(font);
   p.setPen(ToQColor(ownFont ? col.headerFont.color : col.textColor));
-  const QString text = QString::fromStdString(col.header + UnitLabel(col.unit));
+  const QString header = QString::fromStdString(col.header + UnitLabel(col.unit));
+  const QString text = ownFont ? TextIn(col.headerFont, header) : header;
   const int width = QFontMetrics(font).horizontalAdvance(text);
   int x = rect.left() + 5;
   if (col.headerAlign == taCenter) x = rect.left() + (rect.width() - 2) / 2 - width / 2;
@@ -1070,6 +1078,14 @@ bool ZUGrid::NearButton(int c, int r, QPoint pos) const {
 }
 
 // ---- mouse and wheel ---------------------------------------------------------
+
+// The second press of a double click acts as a press, then the owner hears
+// of the double click (list windows open the row's item with it).
+void ZUGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!isEnabled() || event->button() != Qt::LeftButton) return;
+  mousePressEvent(event);
+  if (OnDblClick) OnDblClick(this);
+}
 
 void ZUGrid::mousePressEvent(QMouseEvent* event) {
   if (!isEnabled() || event->button() != Qt::LeftButton) return;

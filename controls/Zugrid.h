@@ -210,6 +210,9 @@ class ZUGrid : public QAbstractScrollArea {
   TComboCellLoadedEvent OnComboCellLoaded;
   TCellLoadedEvent OnButtonClick;
   TDrawCellEvent OnDrawCell;
+  // A double click with the left button anywhere on the grid, after the
+  // press it also is.
+  std::function<void(QObject* sender)> OnDblClick;
   // Asked before the current cell moves to (col, row); false keeps it.
   std::function<void(QObject* sender, int col, int row, bool& canSelect)> OnSelectCell;
 
@@ -218,6 +221,7 @@ class ZUGrid : public QAbstractScrollArea {
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -256,6 +260,9 @@ class ZUGrid : public QAbstractScrollArea {
   void DrawHeader(QPainter& p, int c, const QRect& rect);
   void DrawCellContent(QPainter& p, int c, const QRect& rect, const QVariant& value, const QString& text);
   QFont FontOf(const cCarFont& font) const;
+  // The characters a column's font shows for a text: the Symbol font's
+  // letters for its Latin bytes, as the canvas draws them.
+  static QString TextIn(const cCarFont& font, const QString& text);
 
   void MoveCellPos(Move move);
   void CellEnter(int c, int r);
