@@ -156,10 +156,11 @@ std::vector<std::string> Sequenza(const std::string& file) {
   std::vector<std::string> s;
   for (auto it = std::sregex_iterator(file.begin(), file.end(), kVoci); it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
-    if (m[1].matched) s.push_back("@" + m[1].str());
-    else if (m[2].matched) s.push_back("=" + m[2].str());
-    else if (m[3].matched) s.push_back("!" + m[3].str());
-    else s.push_back("INDICE");
+    static constexpr std::array<char, 3> kSegni = {'@', '=', '!'};
+    std::string voce = "INDICE";
+    for (std::size_t k = 0; k < kSegni.size(); ++k)
+      if (m[k + 1].matched) voce = std::string(1, kSegni[k]).append(m[k + 1].first, m[k + 1].second);
+    s.push_back(std::move(voce));
   }
   return s;
 }
