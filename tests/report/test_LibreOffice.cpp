@@ -163,6 +163,7 @@ TEST(LibreOffice, ReadsTheReportWholeWithItsFormulasPictureAndNames) {
   const rtf_check::Esito controllo = Controlla(file);
   ASSERT_TRUE(controllo.Ok()) << controllo.Elenco();
   ASSERT_EQ(controllo.immagini.size(), 1u);
+  EXPECT_EQ(controllo.righeTabella, 2 + static_cast<int>(kNomi.size()));
   EXPECT_EQ(controllo.immagini[0], jpeg);
   EXPECT_TRUE(ui.Messages().empty());
   formule = Conta(file, "{\\mmath{\\*\\moMath");
