@@ -10,7 +10,7 @@
 #include "model/Stabilita.h"
 #include "model/Tiranti.h"
 #include "model/Zu_files.h"
-#include "tests/model/ProgettoTestUtil.h"
+#include "tests/fixture/ProgettoDiProva.h"
 #include "tests/progetto/ProgettoParatia.h"
 
 namespace test_progetto_paratia {

@@ -35,7 +35,7 @@
 #include "model/U_gestionefasi.h"
 #include "model/U_stratigrafia.h"
 #include "model/Vincolo.h"
-#include "tests/model/ProgettoTestUtil.h"
+#include "tests/fixture/ProgettoDiProva.h"
 
 using namespace paratia_prova;
 

@@ -5,7 +5,7 @@
 #include "platform/Zu_cp1252.h"
 #include "report/Qorrel2.h"
 #include "report/TestoRtf.h"
-#include "tests/model/TempFolder.h"
+#include "tests/fixture/TempFolder.h"
 #include "tests/report/RelazioneTestUtil.h"
 #include "tests/report/RtfCheck.h"
 

@@ -22,7 +22,7 @@
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_quaketab.h"
-#include "tests/model/ProgettoTestUtil.h"
+#include "tests/fixture/ProgettoDiProva.h"
 
 using namespace progetto_relazione;
 

@@ -17,7 +17,7 @@
 #include "model/U_gestionefasi.h"
 #include "model/U_stratigrafia.h"
 #include "report/Qorrel2.h"
-#include "tests/model/ProgettoTestUtil.h"
+#include "tests/fixture/ProgettoDiProva.h"
 #include "tests/report/CapitoliTestUtil.h"
 #include "tests/report/ProgettoRelazione.h"
 

@@ -1,0 +1,194 @@
+// The report as the office's word processor reads it: a document with every
+// equation builder and theory recall, a table of awkward names, a picture
+// and the index is converted by LibreOffice, and its text and flat ODT are
+// checked. Skipped, with the packages to install, where LibreOffice is absent.
+
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
+#include "foundation/Zu_formato.h"
+#include "foundation/Zu_unita.h"
+#include "platform/ScriptedServices.h"
+#include "report/Gestionerelazione.h"
+#include "report/Gestionerelazione_equazioni.h"
+#include "report/Gestionerelazione_tabella.h"
+#include "report/TestoRtf.h"
+#include "report/U_richiamiteorici.h"
+#include "tests/fixture/TempFolder.h"
+#include "tests/report/RelazioneTestUtil.h"
+#include "tests/report/RtfCheck.h"
+
+namespace test_libreoffice {
+
+// An 800 x 400 colour JPEG that says 96 dpi, as the report's figures do.
+std::vector<std::uint8_t> Jpeg(int larghezza, int altezza) {
+  jpeg_compress_struct c{};
+  jpeg_error_mgr errori{};
+  c.err = jpeg_std_error(&errori);
+  jpeg_create_compress(&c);
+  unsigned char* dati = nullptr;
+  unsigned long dimensione = 0;
+  jpeg_mem_dest(&c, &dati, &dimensione);
+  c.image_width = static_cast<JDIMENSION>(larghezza);
+  c.image_height = static_cast<JDIMENSION>(altezza);
+  c.input_components = 3;
+  c.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, 90, TRUE);
+  c.density_unit = 1;
+  c.X_density = c.Y_density = 96;
+  jpeg_start_compress(&c, TRUE);
+  std::vector<unsigned char> riga(static_cast<std::size_t>(larghezza) * 3);
+  while (c.next_scanline < c.image_height) {
+    for (int x = 0; x < larghezza; ++x) {
+      riga[x * 3] = static_cast<unsigned char>(x * 255 / larghezza);
+      riga[x * 3 + 1] = static_cast<unsigned char>(c.next_scanline * 255 / c.image_height);
+      riga[x * 3 + 2] = 128;
+    }
+    JSAMPROW r = riga.data();
+    jpeg_write_scanlines(&c, &r, 1);
+  }
+  jpeg_finish_compress(&c);
+  std::vector<std::uint8_t> jpeg(dati, dati + dimensione);
+  std::free(dati);
+  jpeg_destroy_compress(&c);
+  return jpeg;
+}
+
+// Names as users and files give them: RTF's own characters, a table's cell
+// separator, controls, and letters Windows-1252 has or lacks.
+const std::vector<std::string> kNomi = {"Argilla {A} #2", "C:\\dati\\strato", "Sabbia\tlimosa",
+                                        "Riga 1\nRiga 2", "Forlì-Cesena à °C m² 5 €", "Reggio nell'Emilia",
+                                        "Škoda šš", "γ = 18 kN/m³"};
+
+constexpr int kFormuleBuilder = 14;
+
+void ScriviDocumento(GeneratoreRelazione& r, const std::vector<std::uint8_t>& jpeg) {
+  const cEquazione e;
+  r.WriteTitolo("Formule", 0, 1);
+  const std::string formule[kFormuleBuilder] = {
+      e.MakeFrazione("a", "b"),
+      e.MakeFrazioneNum(1.5, 2.0, 2, 0),
+      e.MakeApice("x", "2"),
+      e.MakeApiceNum("K", -1.0, 0),
+      e.MakePedice("c", "a"),
+      e.MakeApicePedice(e.MakeGreca("S"), "i=0", "n"),
+      e.MakeRadice("x"),
+      e.MakeIntegrale(e.MakePedice(e.MakeGreca("t"), "a") + "{\\mr dS}", "S", " "),
+      e.MakeIntegrale("f", "a", "b"),
+      e.MakeParentesi("[", "]", "y"),
+      e.MakeFunzione("cos", e.MakePedice(e.MakeGreca("a"), "i"), false, ""),
+      e.MakeFunzione("sin", "{\\mr x}", false, "2"),
+      e.MakeFunzione("tan", "{\\mr x}", true, ""),
+      e.MakeGreca("g") + e.MakeGreca("j") + e.MakeGreca("D"),
+  };
+  for (const std::string& f : formule) r.Scrivi(e.MakeFormula(f, 3));
+  // A builder's own wrapping, in its picture and its short form.
+  r.Scrivi("\\par " + e.MakeFrazione("p", "q", true) + "\\par " + e.MakeParentesi("(", ")", "{\\mr z}", true) + "\\par ");
+
+  r.WriteTitolo("Richiami", 0, 1);
+  const RichiamiTeorici t(&r, false);
+  t.StampaTeoriaTiranti(0);
+  t.StampaTeoriaPali();
+  t.StampaTeoriaFalda();
+  t.StampaTeoriaFellenius();
+  t.StampaTeoriaBishop();
+  const RichiamiTeorici en(&r, true);
+  en.StampaTeoriaTiranti(0);
+  en.StampaTeoriaPali();
+
+  r.WriteTitolo("Tabella", 1, 1);
+  TABLE tab;
+  tab.SetColonne(3, "CCC", "LRR");
+  tab.SetLarghezze({60, 40, 40});
+  tab.WriteTestata(r, "Nome#" + TestoRtf("γ") + "#Valore");
+  tab.WriteUnita(r, "#[kN/m³]#[-]");
+  for (const std::string& n : kNomi)
+    tab.WriteRiga(r, TestoRtf(n) + "#" + FormatF("%.2f", 2.5) + "#" + FormatInUnit(1.5, UDIM, 2));
+  tab.EndTabella(r);
+
+  r.WriteTitolo("Figura", 1, 1);
+  r.BeginParagrafo(2);
+  r.Scrivi(GeneratoreRelazione::MakeImmagine(jpeg, LARGHEZZA_RIGA_MM, 800, 400) + "\\par ");
+  r.Scrivi("Fig. 1 - Prova\\par ");
+  r.EndParagrafo();
+  r.WriteIndice();
+}
+
+bool HaSoffice() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
+
+// Converts `rtf` with LibreOffice into `formato` beside it; empty on failure.
+std::string Converti(const TempFolder& tmp, const std::string& rtf, const std::string& formato) {
+  const std::string comando = "timeout 180 soffice --headless -env:UserInstallation=file://" + (tmp / "profilo") +
+                              " --convert-to '" + formato + "' --outdir " + tmp.Path().string() + " " + rtf +
+                              " >/dev/null 2>&1";
+  if (std::system(comando.c_str()) != 0) return {};
+  const std::string estensione = formato.substr(0, formato.find(':'));
+  return ReadText(std::filesystem::path(rtf).replace_extension(estensione));
+}
+
+int Conta(const std::string& testo, std::string_view parte) {
+  int n = 0;
+  for (std::size_t at = testo.find(parte); at != std::string::npos; at = testo.find(parte, at + 1)) ++n;
+  return n;
+}
+
+TEST(LibreOffice, ReadsTheReportWholeWithItsFormulasPictureAndNames) {
+  if (!HaSoffice())
+    GTEST_SKIP() << "soffice not found: install libreoffice-writer-nogui libreoffice-math-nogui";
+  relazione_prova::StiliDefault stili;
+  ScriptedServices ui;
+  ScopedPlatformServices installati(ui);
+  const char separatore = DecimalSeparator();
+  SetDecimalSeparator(',');
+  TempFolder tmp;
+  const std::string rtf = tmp / "relazione.rtf";
+  const std::vector<std::uint8_t> jpeg = Jpeg(800, 400);
+  int formule = 0;
+  {
+    bool ok = false;
+    GeneratoreRelazione r(ok, rtf, "QOR", false, false);
+    ASSERT_TRUE(ok);
+    ScriviDocumento(r, jpeg);
+    r.Scrivi("\\par}");
+    ASSERT_TRUE(r.Chiudi());
+  }
+  SetDecimalSeparator(separatore);
+  const std::string file = ReadText(rtf);
+  const rtf_check::Esito controllo = Controlla(file);
+  ASSERT_TRUE(controllo.Ok()) << controllo.Elenco();
+  ASSERT_EQ(controllo.immagini.size(), 1u);
+  EXPECT_EQ(controllo.righeTabella, 2 + static_cast<int>(kNomi.size()));
+  EXPECT_EQ(controllo.immagini[0], jpeg);
+  EXPECT_TRUE(ui.Messages().empty());
+  formule = Conta(file, "{\\mmath{\\*\\moMath");
+
+  const std::string testo = Converti(tmp, rtf, "txt:Text (encoded):UTF8");
+  ASSERT_FALSE(testo.empty()) << "LibreOffice did not convert the report to text";
+  EXPECT_EQ(testo.find("\xEF\xBF\xBD"), std::string::npos) << "a replacement character in the text";
+  for (const char* atteso :
+       {"Formule", "Richiami", "Tabella", "Figura", "Indice", "Nome", "Valore", "[kN/m³]", "2.50", "1,50",
+        "Le paratie possono essere tirantate", "La capacità di resistenza dei tiranti",
+        "Calculation of the required length", "dove γ", "è il peso di volume saturo", "τ", "δ", "φ",
+        "ω = 1 - 0.075 [n trefoli - 1]", "β", "Fig. 1 - Prova"})
+    EXPECT_NE(testo.find(atteso), std::string::npos) << atteso;
+  for (const std::string& nome : kNomi) EXPECT_NE(testo.find(nome), std::string::npos) << nome;
+
+  const std::string fodt = Converti(tmp, rtf, "fodt");
+  ASSERT_FALSE(fodt.empty()) << "LibreOffice did not convert the report to flat ODT";
+  EXPECT_EQ(Conta(fodt, "<math xmlns=\"http://www.w3.org/1998/Math/MathML\""), formule)
+      << "one MathML object per formula (libreoffice-math-nogui installed?)";
+  EXPECT_EQ(Conta(fodt, "&lt;?&gt;"), 0) << "a formula with an empty slot";
+  const std::regex larghezza(R"re(<draw:frame[^>]*draw:name="Image[^>]*svg:width="([0-9.]+)(cm|in|mm)")re");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(fodt, m, larghezza)) << "no picture frame";
+  const double mm = std::stod(m[1].str()) * (m[2] == "cm" ? 10.0 : m[2] == "in" ? 25.4 : 1.0);
+  EXPECT_NEAR(mm, 170.0, 1.7);
+}
+
+}  // namespace test_libreoffice
