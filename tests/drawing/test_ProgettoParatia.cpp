@@ -10,6 +10,7 @@
 #include "model/Stabilita.h"
 #include "model/Tiranti.h"
 #include "model/Zu_files.h"
+#include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/ProgettoDiProva.h"
 #include "tests/progetto/ProgettoParatia.h"
 
