@@ -127,6 +127,15 @@ void CostruisciTiranti() {
   Cordoli[1].Materiale = CORDOLO_ACCIAIO;
 }
 
+// A rare combination, so that the project has service checks.
+void CostruisciCombinazioneRara() {
+  cCOMBINAZIONE c;
+  c.tipo = COMBINAZIONE_SLER;
+  c.AddCondizione(0, 1.0);
+  Combinazioni.push_back(c);
+  Lavoro.nCombinazioni = std::int32_t(Combinazioni.size());
+}
+
 void CostruisciSisma() {
   cQuakeTaba& s = ParametriSito;
   s.Comune = kComune;
@@ -176,6 +185,7 @@ void CostruisciProgettoRelazione(const OpzioniRelazione& o) {
   OpzioniAnalisi.tipoAnalisi = o.fasi ? ANALISI_FASI : ANALISI_COMBINAZIONI;
   CostruisciTerreni();
   CostruisciTiranti();
+  CostruisciCombinazioneRara();
   CostruisciSisma();
   if (o.risultati) CostruisciRisultati(o.fasi);
 }

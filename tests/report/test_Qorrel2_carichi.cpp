@@ -123,7 +123,7 @@ TEST(Combinazioni, TheOldCodesStartEveryTableWithTheEarthThrustAtOne) {
     const std::string testo = Testo([](RelazioneQOR& r) { r.StampaCombinazioni(); }, false);
     EXPECT_TRUE(Contiene(testo, "Combinazione n° 1 - \n"));
     const auto righe = TabelleCombinazioni(true);
-    ASSERT_EQ(righe.size(), 6u);
+    ASSERT_EQ(righe.size(), 8u);
     EXPECT_EQ(righe[0], (std::vector<std::string>{"Soil thrust", "1.00"}));
     EXPECT_EQ(righe[1], (std::vector<std::string>{"Permanenti", "1.30"}));
     EXPECT_EQ(righe[2], (std::vector<std::string>{progetto_relazione::kCondizione1, "1.50"}));
@@ -138,7 +138,7 @@ TEST(Combinazioni, TheNTCCodesStartWithTheUnfavourablePermanentFactorOfTheirSet)
     Condizioni[1].SetTipo(CONDIZIONE_A);
     for (bool inglese : {false, true}) {
       const auto righe = TabelleCombinazioni(inglese);
-      ASSERT_EQ(righe.size(), 6u);
+      ASSERT_EQ(righe.size(), 8u);
       const char* spinta = inglese ? "Soil thrust" : "Spinta terreno";
       EXPECT_EQ(righe[0], (std::vector<std::string>{spinta, "SFAV", "1.30", ""}));
       EXPECT_EQ(righe[1], (std::vector<std::string>{"Permanenti", "SFAV", "1.30", "1.30"}));
