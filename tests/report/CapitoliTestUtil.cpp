@@ -63,6 +63,22 @@ std::string Rtf(const std::function<void(RelazioneQOR&)>& scrivi, bool inglese) 
   return tutto.substr(inizio, tutto.size() - inizio - kFine.size());
 }
 
+std::string RelazioneCompleta(bool inglese) {
+  relazione_prova::StiliDefault stili;
+  TempFolder tmp;
+  const std::string percorso = tmp / "relazione.rtf";
+  bool ok = false;
+  {
+    RelazioneQOR rel(ok, percorso, "QOR", inglese, false);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(rel.GeneraRelazione(0));
+  }
+  const std::string testo = ReadText(percorso);
+  const rtf_check::Esito esito = Controlla(testo);
+  EXPECT_TRUE(esito.Ok()) << esito.Elenco();
+  return testo;
+}
+
 std::string Piano(std::string_view rtf) {
   const std::vector<rtf_check::Token> tokens = rtf_check::Tokenizza(rtf);
   std::string out;

@@ -30,6 +30,11 @@ std::string Piano(std::string_view rtf);
 // Rtf then Piano.
 std::string Testo(const std::function<void(RelazioneQOR&)>& scrivi, bool inglese);
 
+// The full report (GeneraRelazione mode 0) as the file holds it, written
+// with the default styles; asserts that it was written and that RtfCheck
+// finds nothing wrong.
+std::string RelazioneCompleta(bool inglese);
+
 // The plain text of each table body row: its cells as Piano gives them.
 std::vector<std::vector<std::string>> Righe(std::string_view rtf);
 
