@@ -45,37 +45,34 @@ void BM_StatoElastico(benchmark::State& state) {
 }
 BENCHMARK(BM_StatoElastico);
 
+// Rbk 300 and fyk 4500 with the default factors.
+const MATERIALI_DOMINIO kMateriali{0.85 * 0.83 * 300.0 / 1.5, 4500.0 / 1.15, 0.0};
+
 // Pile D 80 with 16 φ24: the closed domain of 2 x 16 points of the checks.
 void BM_DominioCircolare(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  std::vector<PuntoNM> punti(2 * count);
   for (auto _ : state) {
-    BuildDominioCircolare(0, 80.0, 16, 24.0, 0.0, count, punti.data(), FATTORI_DOMINIO{}, 300.0,
-                          4500.0, 4.0, nullptr);
-    benchmark::DoNotOptimize(punti.data());
+    const DOMINIO_NM d = BuildDominioCircolare({0, 80.0, 16, 24.0, 0.0, 4.0}, kMateriali, count);
+    benchmark::DoNotOptimize(d.punti.data());
   }
 }
 BENCHMARK(BM_DominioCircolare)->Arg(16)->Arg(100);
 
 // Pile D 80 with 12 φ24, the checks' 2 x 16 points.
 void BM_DominioPalo12(benchmark::State& state) {
-  std::vector<PuntoNM> punti(32);
   for (auto _ : state) {
-    BuildDominioCircolare(0, 80.0, 12, 24.0, 0.0, 16, punti.data(), FATTORI_DOMINIO{}, 300.0,
-                          4500.0, 4.0, nullptr);
-    benchmark::DoNotOptimize(punti.data());
+    const DOMINIO_NM d = BuildDominioCircolare({0, 80.0, 12, 24.0, 0.0, 4.0}, kMateriali, 16);
+    benchmark::DoNotOptimize(d.punti.data());
   }
 }
 BENCHMARK(BM_DominioPalo12);
 
 // Rectangle 100 x 60 with 5 φ20 on each face.
 void BM_DominioRettangolare(benchmark::State& state) {
-  std::vector<PuntoNM> punti(32);
   const double A = 5.0 * M_PI;
   for (auto _ : state) {
-    BuildDominioRettangolare(100.0, 60.0, A, A, 300.0, 4500.0, 16, punti.data(), FATTORI_DOMINIO{},
-                             5.0, nullptr);
-    benchmark::DoNotOptimize(punti.data());
+    const DOMINIO_NM d = BuildDominioRettangolare({100.0, 60.0, A, A, 5.0}, kMateriali, 16);
+    benchmark::DoNotOptimize(d.punti.data());
   }
 }
 BENCHMARK(BM_DominioRettangolare);

@@ -26,6 +26,49 @@ function(qor_library target)
   endif()
 endfunction()
 
+# Test code is compiled lighter than the libraries it tests: -O1 in Release,
+# -O0 under the sanitizers. It is most of the lines, and the speed of the
+# code under test is what matters.
+function(qor_test_code_flags target)
+  if(QOR_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  else()
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+  endif()
+endfunction()
+
+# qor_unity_batches(<out-var> <target> <sources>...)
+# Test files compiled a few at a time, each batch one translation unit that
+# includes them: they share the heavy headers (GoogleTest, Qt, the model), so
+# this roughly halves the build. Each test file keeps its helpers in a
+# namespace of its own, so that files can share a batch. The batch files name
+# the sources relative to the repository root, so that a compiler cache finds
+# them again from a clone in another folder.
+function(qor_unity_batches out target)
+  set(batch_size 8)
+  set(batches)
+  set(content "")
+  set(count 0)
+  set(index 0)
+  list(LENGTH ARGN total)
+  foreach(source IN LISTS ARGN)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+    string(APPEND content "#include \"${relative}\"\n")
+    math(EXPR count "${count} + 1")
+    math(EXPR total "${total} - 1")
+    if(count EQUAL batch_size OR total EQUAL 0)
+      set(batch ${CMAKE_CURRENT_BINARY_DIR}/${target}_batch_${index}.cpp)
+      # Rewritten only when it changes, so a configure run rebuilds nothing.
+      file(CONFIGURE OUTPUT ${batch} CONTENT "${content}")
+      list(APPEND batches ${batch})
+      set(content "")
+      set(count 0)
+      math(EXPR index "${index} + 1")
+    endif()
+  endforeach()
+  set(${out} ${batches} PARENT_SCOPE)
+endfunction()
+
 # qor_test(<name> [QT] [QAPP] DEPS <targets>...)
 # One GoogleTest executable from the .cpp files of the current test folder,
 # registered with CTest as one test. Qt runs headless under CTest. QAPP adds
@@ -38,7 +81,12 @@ function(qor_test name)
   if(NOT cpp_sources)
     return()
   endif()
-  add_executable(test_${name} ${sources})
+  qor_unity_batches(batches test_${name} ${cpp_sources})
+  # The test files stay listed (compiled through their batch only), so that
+  # AUTOMOC and IDEs still see them.
+  set_source_files_properties(${cpp_sources} PROPERTIES HEADER_FILE_ONLY ON)
+  add_executable(test_${name} ${batches} ${sources})
+  qor_test_code_flags(test_${name})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   if(ARG_QT)
     set_target_properties(test_${name} PROPERTIES AUTOMOC ON)

@@ -18,6 +18,8 @@
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "model/Conversioni.h"
+#include "model/ResistenzeProgetto.h"
 #include "model/Tipologia.h"
 #include "section/Analisisezione.h"
 
@@ -38,15 +40,6 @@ constexpr std::int32_t kErrorePali = 1109;
 constexpr std::int32_t kErroreParatia = 1111;
 constexpr std::int32_t kErrorePaliTutti = 1152;
 constexpr std::int32_t kErroreParatiaTutti = 1153;
-
-double AreaStaffe(int bracci, double phi) {
-  return bracci * std::numbers::pi / 4.0 * (phi / 10.0) * (phi / 10.0);
-}
-
-double Fyk() {
-  const TIPO_ACCIAIO* a = GetAcciaio(Materiali.acciaio);
-  return a ? a->fyk : 0.0;
-}
 
 bool EccezionaleTipo(std::int32_t tipo) { return tipo == TIPO_COMBINAZIONE_ECCEZIONALE; }
 
@@ -79,8 +72,8 @@ Sezione SezioneDelProgetto() {
   z.nuoveRegole = z.normativa >= NORMATIVA_NTC2008;
   switch (z.tipo) {
     case PARATIA_SETTO:
-      z.b = 100.0;
-      z.h = 100.0 * Tipologia.spessore;
+      z.b = kLarghezzaStriscia;
+      z.h = MInCm(Tipologia.spessore);
       break;
     case PARATIA_T:
       z.b = Tipologia.spessoreAnima;
@@ -105,12 +98,24 @@ bool Acciaio(std::int32_t tipo) {
 // What one stretch and one step add.
 struct Tratto {
   double phiStaffe = 0, passoStaffe = 0;
-  double VRd = 0, Vcd = 0, Vwd = 0;  // per stretch: old rules and steel
+  RESISTENZA_TAGLIO taglio;  // per stretch: old rules and steel
   double faccia2 = 0, faccia1 = 0;
   const PuntoNM* dominio = nullptr;
-  double fcd = 0, fyd = 0;  // of the step
-  double cotTheta = 1.0;    // running over the nodes
+  RESISTENZE_PROGETTO resistenze;  // of the step
+  double cotTheta = 1.0;           // running over the nodes
 };
+
+SEZIONE_TAGLIO SezioneTaglio(const Sezione& z, const Tratto& t) {
+  SEZIONE_TAGLIO s;
+  s.b = z.b;
+  s.h = z.h;
+  s.c = z.c;
+  s.larghezza = z.tipo == PARATIA_SETTO ? z.h : z.b;
+  s.bracci = z.bracci;
+  s.phi = t.phiStaffe;
+  s.passo = t.passoStaffe;
+  return s;
+}
 
 double Arrotonda0(double fs) { return fs == 0.0 ? kFsMinimo : fs; }
 
@@ -147,16 +152,19 @@ void Flessione(const Sezione& z, const Tratto& t, const SOLLECITAZIONI_NODO& n,
 
 // Shear: the resistance is the stretch's, or the node's with the new rules.
 void Taglio(const Sezione& z, Tratto& t, const SOLLECITAZIONI_NODO& n, VERIFICA_SEZIONE& v) {
-  double VRd = t.VRd;
+  double VRd = t.taglio.VRd;
   v.Vcd = v.Vwd = v.VRcd = v.VRsd = 0;
   if (ConCalcestruzzo(z.tipo) && z.nuoveRegole) {
-    const double larghezza = z.tipo == PARATIA_SETTO ? z.h : z.b;
-    VRd = VerificaArmature::ResistenzaTaglioNTC(n.N, t.passoStaffe, t.phiStaffe, z.bracci, z.b,
-                                                z.h, z.c, t.fyd, t.fcd, larghezza, &t.cotTheta,
-                                                &v.VRcd, &v.VRsd);
+    const RESISTENZA_TAGLIO r = VerificaArmature::ResistenzaTaglioNTC(
+        SezioneTaglio(z, t), n.N, t.resistenze, t.cotTheta,
+        OpzioniArmature.bielle == BIELLE_DA_CALCOLO);
+    VRd = r.VRd;
+    t.cotTheta = r.cotTheta;
+    v.VRcd = r.VRcd;
+    v.VRsd = r.VRsd;
   } else if (ConCalcestruzzo(z.tipo)) {
-    v.Vcd = t.Vcd;
-    v.Vwd = t.Vwd;
+    v.Vcd = t.taglio.Vcd;
+    v.Vwd = t.taglio.Vwd;
   }
   const double V = std::fabs(n.T * z.s);
   v.VRd = VRd;
@@ -211,16 +219,14 @@ int NumeroTratti(std::int32_t tipo) {
   return std::clamp(ArmaturaParatia.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
 }
 
-void PreparaTratto(const Sezione& z, int k, double fcd, double fyd, double fctd, Tratto* t) {
+void PreparaTratto(const Sezione& z, int k, const RESISTENZE_PROGETTO& ordinarie, Tratto* t) {
   t->phiStaffe = ArmaturaParatia.diametroStaffe[k];
   t->passoStaffe = ArmaturaParatia.passoStaffe[k];
   ArmaturaParatia.GetAreeFerri(k, t->faccia2, t->faccia1);
-  if (Acciaio(z.tipo)) {
-    t->VRd = VerificaArmature::ResistenzaTaglioAcciaio();
-  } else if (!z.nuoveRegole) {
-    t->VRd = VerificaArmature::ResistenzaTaglioDM96(z.bracci, t->phiStaffe, t->passoStaffe, z.b,
-                                                    z.h, z.c, fyd, fcd, fctd, 0, &t->Vcd, &t->Vwd);
-  }
+  if (Acciaio(z.tipo))
+    t->taglio.VRd = VerificaArmature::ResistenzaTaglioAcciaio();
+  else if (!z.nuoveRegole)
+    t->taglio = VerificaArmature::ResistenzaTaglioDM96(SezioneTaglio(z, *t), ordinarie, 0);
 }
 
 }  // namespace
@@ -231,14 +237,8 @@ VerificaArmature::VerificaArmature(int conCordoli) { RemoveParatiaErrors(conCord
 
 bool VerificaArmature::CheckSLU(int step, int addErrors) {
   Sezione z = SezioneDelProgetto();
-  const double rbk = Materiali.rbk;
-  const double fyk = Fyk();
-  const double fcd = MetodoVerifica.fattoreRck * MetodoVerifica.GetAlfaCC() * rbk /
-                     MetodoVerifica.GetGammaC(-1);
-  const double fyd = fyk / MetodoVerifica.GetGammaS(-1);
-  const double fctd = 0.406 * std::pow(rbk, 2.0 / 3.0) / MetodoVerifica.GetGammaC(-1);
+  const RESISTENZE_PROGETTO ordinarie = ResistenzeParatia(-1);
   const int passi = static_cast<int>(NumeroPassiMemorizzati());
-  std::vector<PuntoNM> ordinario(2 * kPuntiMezzoDominio), speciale(2 * kPuntiMezzoDominio);
   double cotTheta = OpzioniArmature.cotTeta;
   bool fallito = false;
   bool segnalato = false;  // one message, not one per node and step
@@ -246,17 +246,16 @@ bool VerificaArmature::CheckSLU(int step, int addErrors) {
   const int ultimo = step < 0 ? passi - 1 : std::min(step, passi - 1);
   for (int k = 0; k < NumeroTratti(z.tipo); ++k) {
     if (z.tipo == PARATIA_SETTO) z.bracci = ArmaturaParatia.bracci[k];
-    BuildDomini(k, ordinario.data(), speciale.data(), kPuntiMezzoDominio, ConEccezionali(passi));
+    const DOMINI_TRATTO domini = BuildDomini(k, kPuntiMezzoDominio, ConEccezionali(passi));
     Tratto t;
-    PreparaTratto(z, k, fcd, fyd, fctd, &t);
+    PreparaTratto(z, k, ordinarie, &t);
     for (int i = primo; i <= ultimo; ++i) {
       if (!IsCombinazioneDaVerificare(i)) continue;
       StepProgress(i, passi, Lingua == 1);
       const PASSO_ANALISI& p = PassiAnalisi[std::size_t(i)];
-      t.fcd = MetodoVerifica.fattoreRck * MetodoVerifica.GetAlfaCC() * rbk /
-              MetodoVerifica.GetGammaC(p.Tipo);
-      t.fyd = fyk / MetodoVerifica.GetGammaS(p.Tipo);
-      t.dominio = EccezionaleTipo(p.Tipo) ? speciale.data() : ordinario.data();
+      t.resistenze = ResistenzeParatia(p.Tipo);
+      const DOMINIO_NM& dominio = EccezionaleTipo(p.Tipo) ? domini.eccezionale : domini.ordinario;
+      t.dominio = dominio.punti.empty() ? nullptr : dominio.punti.data();
       t.cotTheta = cotTheta;
       const int inizio = Tipologia.muro ? std::max(p.PrimoNodoParatia, 0) : 0;
       for (int j = inizio; j < p.NumeroNodi; ++j) {
@@ -286,9 +285,9 @@ bool VerificaArmature::CheckSLU(int step, int addErrors) {
   return fallito;
 }
 
-bool VerificaArmature::BuildDomini(int tratto, PuntoNM* ordinario, PuntoNM* speciale, int count,
-                                   bool eccezionale) {
-  int (*builder)(int, PuntoNM*, int, std::int32_t) = nullptr;
+VerificaArmature::DOMINI_TRATTO VerificaArmature::BuildDomini(int tratto, int count,
+                                                              bool eccezionale) {
+  DOMINIO_NM (*builder)(int, int, std::int32_t) = nullptr;
   switch (Tipologia.tipo) {
     case PARATIA_PALI:
     case PARATIA_MICROPALI:
@@ -301,16 +300,14 @@ bool VerificaArmature::BuildDomini(int tratto, PuntoNM* ordinario, PuntoNM* spec
       builder = BuildDominioSezioneT;
       break;
     default:
-      return false;
+      return {};
   }
-  if (!builder(tratto, ordinario, count, -1)) return false;
-  if (!eccezionale) return true;
-  // The stretch's design strength is reported as the ordinary one.
-  const bool conTratto = tratto >= 0 && tratto < ARMATURA_PARATIA::kMaxTratti;
-  const double fcd = conTratto ? ArmaturaParatia.valoriVerifica[tratto] : 0.0;
-  const bool fatto = builder(tratto, speciale, count, TIPO_COMBINAZIONE_ECCEZIONALE) != 0;
-  if (conTratto) ArmaturaParatia.valoriVerifica[tratto] = fcd;
-  return fatto;
+  DOMINI_TRATTO d;
+  d.ordinario = builder(tratto, count, -1);
+  if (d.ordinario.punti.empty()) return d;
+  if (tratto >= 0) ArmaturaParatia.valoriVerifica[std::size_t(tratto)] = d.ordinario.fcd;
+  if (eccezionale) d.eccezionale = builder(tratto, count, TIPO_COMBINAZIONE_ECCEZIONALE);
+  return d;
 }
 
 double VerificaArmature::FattoreSicurezzaDominio(const PuntoNM* punti, int count, double a,
@@ -349,16 +346,16 @@ double VerificaArmature::FattoreSicurezzaDominio(const PuntoNM* punti, int count
   return 0.0;
 }
 
-double VerificaArmature::ResistenzaTaglioDM96(int bracci, double phi, double passo, double b,
-                                              double h, double c, double fywd, double fcd,
-                                              double fctd, int trazione, double* Vcd,
-                                              double* Vwd) {
-  *Vcd = *Vwd = 0;
-  const double d = h - c;
-  if (!(d > 0) || !(b > 0)) return 0.0;
-  *Vcd = trazione ? 0.0 : 0.6 * fctd * b * d;
-  if (passo > 0) *Vwd = AreaStaffe(bracci, phi) * fywd * kBraccioTaglio * d / passo;
-  return std::min(0.3 * fcd * b * d, *Vcd + *Vwd);
+RESISTENZA_TAGLIO VerificaArmature::ResistenzaTaglioDM96(const SEZIONE_TAGLIO& s,
+                                                        const RESISTENZE_PROGETTO& r,
+                                                        int trazione) {
+  RESISTENZA_TAGLIO v;
+  const double d = s.h - s.c;
+  if (!(d > 0) || !(s.b > 0)) return v;
+  v.Vcd = trazione ? 0.0 : 0.6 * r.fctd * s.b * d;
+  if (s.passo > 0) v.Vwd = AreaFerri(s.bracci, s.phi) * r.fyd * kBraccioTaglio * d / s.passo;
+  v.VRd = std::min(0.3 * r.fcd * s.b * d, v.Vcd + v.Vwd);
+  return v;
 }
 
 double CoeffAlfaC(double sigma, double f) {
@@ -370,38 +367,42 @@ double CoeffAlfaC(double sigma, double f) {
 
 double CalcolaCotTheta(double w, double passo, double phi, double alfaC, double fcd, double fyd,
                        int bracci, double extra) {
-  const double staffe = (extra + bracci * std::numbers::pi / 4.0 * phi * phi) * fyd;
+  const double staffe = (extra + Cm2InMm2(AreaFerri(bracci, phi))) * fyd;
   // Without stirrups the struts govern alone: the flattest strut allowed.
   if (!(staffe > 0)) return kCotThetaMassimo;
-  const double x = 10.0 * w * alfaC * 0.5 * fcd * 10.0 * passo / staffe - 1.0;
+  const double x = CmInMm(w) * alfaC * 0.5 * fcd * CmInMm(passo) / staffe - 1.0;
   if (x < 0) return 1.0;
   return std::clamp(std::sqrt(x), 1.0, kCotThetaMassimo);
 }
 
-double VerificaArmature::ResistenzaTaglioNTC(double N, double passo, double phi, int bracci,
-                                             double b, double h, double c, double fyd, double fcd,
-                                             double larghezza, double* cotTheta, double* VRcd,
-                                             double* VRsd) {
-  *VRcd = *VRsd = 0;
-  const double d = h - c;
-  if (!(d > 0) || !(b > 0)) return 0.0;
-  const double fcdMPa = fcd / 10.0;
-  const double sigmaCp = std::max(kNewtonPerKg * N / (10.0 * b * 10.0 * h), 0.0);
-  const double alfaC = CoeffAlfaC(std::min(sigmaCp, 0.2 * fcdMPa), fcdMPa);
-  if (OpzioniArmature.bielle == BIELLE_DA_CALCOLO)
-    *cotTheta = CalcolaCotTheta(larghezza, passo, phi, alfaC, fcdMPa, fyd / 10.0, bracci, 0.0);
-  const double ct = *cotTheta;
-  *VRcd = fcdMPa * 10.0 * b * kBraccioTaglio * 10.0 * d * alfaC * 0.5 * ct / (1.0 + ct * ct) /
-          kNewtonPerKg;
-  if (passo > 0) *VRsd = kBraccioTaglio * d * AreaStaffe(bracci, phi) / passo * fyd * ct;
-  return std::min(*VRcd, *VRsd);
+RESISTENZA_TAGLIO VerificaArmature::ResistenzaTaglioNTC(const SEZIONE_TAGLIO& s, double N,
+                                                       const RESISTENZE_PROGETTO& r,
+                                                       double cotTheta, bool calcolata) {
+  RESISTENZA_TAGLIO v;
+  v.cotTheta = cotTheta;
+  const double d = s.h - s.c;
+  if (!(d > 0) || !(s.b > 0)) return v;
+  const double fcd = MPaDelleRegole(r.fcd);
+  // N in newtons over the whole section in mm².
+  const double sigmaCp = std::max(kNewtonPerKg * N / (CmInMm(s.b) * CmInMm(s.h)), 0.0);
+  const double alfaC = CoeffAlfaC(std::min(sigmaCp, 0.2 * fcd), fcd);
+  if (calcolata)
+    v.cotTheta = CalcolaCotTheta(s.larghezza, s.passo, s.phi, alfaC, fcd, MPaDelleRegole(r.fyd),
+                                 s.bracci, 0.0);
+  const double ct = v.cotTheta;
+  v.VRcd = fcd * CmInMm(s.b) * kBraccioTaglio * CmInMm(d) * alfaC * 0.5 * ct / (1.0 + ct * ct) /
+           kNewtonPerKg;
+  if (s.passo > 0)
+    v.VRsd = kBraccioTaglio * d * AreaFerri(s.bracci, s.phi) / s.passo * r.fyd * ct;
+  v.VRd = std::min(v.VRcd, v.VRsd);
+  return v;
 }
 
 double VerificaArmature::ResistenzaTaglioAcciaio() {
   double Av = 0;
   if (Tipologia.tipo == PARATIA_MICROPALI) {
-    const double D = OpzioniArmature.diametroTubolare / 10.0;
-    const double t = OpzioniArmature.spessoreTubolare / 10.0;
+    const double D = MmInCm(OpzioniArmature.diametroTubolare);
+    const double t = MmInCm(OpzioniArmature.spessoreTubolare);
     const double A = std::numbers::pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
     Av = 2.0 * A / std::numbers::pi;
   } else if (Tipologia.tipo == PARATIA_ACCIAIO && Tipologia.fattoreTaglio > 0) {
@@ -410,7 +411,7 @@ double VerificaArmature::ResistenzaTaglioAcciaio() {
     Av = se * Tipologia.area / Tipologia.fattoreTaglio;
   }
   if (!(Av > 0) || !(MetodoVerifica.gammaM0 > 0)) return 0.0;
-  return Av * (Fyk() / MetodoVerifica.gammaM0) / std::sqrt(3.0);
+  return Av * (ResistenzeParatia(-1).fyk / MetodoVerifica.gammaM0) / std::sqrt(3.0);
 }
 
 // ---------------------------------------------------------------- cracking
@@ -418,22 +419,21 @@ double VerificaArmature::ResistenzaTaglioAcciaio() {
 namespace {
 
 MATERIALE_SEZIONE MaterialeFessurazione() {
+  const RESISTENZE_PROGETTO r = ResistenzeParatia(-1);
   MATERIALE_SEZIONE m;
-  const double rbk = Materiali.rbk;
   m.pesoSpecifico = Materiali.pesoCls;
   m.Ec = Materiali.ecls;
   m.Es = kModuloAcciaio;
-  m.Rck = rbk;
-  m.fcd = rbk * MetodoVerifica.fattoreRck * MetodoVerifica.GetAlfaCC() / MetodoVerifica.gammaC;
-  m.fck = MetodoVerifica.fattoreRck * rbk;
-  m.fctm = 0.58 * std::pow(rbk, 2.0 / 3.0);
-  m.fctk = 0.7 * m.fctm;
-  m.fctd = MetodoVerifica.gammaC > 0 ? m.fctk / MetodoVerifica.gammaC : 0.0;
-  m.sigmaAmmissibile = 60.0 + (rbk - 150.0) / 4.0;
+  m.Rck = r.Rck;
+  m.fcd = r.fcd;
+  m.fck = r.fck;
+  m.fctm = r.fctm;
+  m.fctk = r.fctk;
+  m.fctd = r.fctd;
+  m.sigmaAmmissibile = r.sigmaC;
   m.tipo = kMaterialeCalcestruzzo;
   m.legge = 0;
   m.n = Materiali.n;
-  m.fctm = ComputeFctm(m.Rck, m.fck, 0.0, Lavoro.normativa >= NORMATIVA_NTC2008);
   return m;
 }
 
@@ -444,7 +444,7 @@ void FilaFerri(int n, double phi, double x0, double span, double y,
     FERRO_SEZIONE f;
     f.posizione = cPoint2D(n > 1 ? x0 + i * span / (n - 1) : x0, y);
     f.diametro = phi;
-    f.area = std::numbers::pi / 4.0 * (phi / 10.0) * (phi / 10.0);
+    f.area = AreaFerri(1, phi);
     ferri->push_back(f);
   }
 }
@@ -461,11 +461,11 @@ std::unique_ptr<AnalisiSezione> SezioneFessurazione(int k, const MATERIALE_SEZIO
       s->AddFerriCerchio(nb1, d1, ArmaturaParatia.diametroStaffe[k], c);
       return s;
     case PARATIA_SETTO: {
-      const double h = 100.0 * Tipologia.spessore;
-      s = std::make_unique<AnalisiSezione>(100.0, h, &m);
-      const double y1 = c + d1 / 20.0;
-      FilaFerri(nb1, d1, y1, 100.0 - 2.0 * c - d1 / 10.0, y1, &ferri);
-      FilaFerri(nb2, d2, c + d2 / 20.0, 100.0 - 2.0 * c - d2 / 10.0, h - (c + d2 / 20.0), &ferri);
+      const double b = kLarghezzaStriscia, h = MInCm(Tipologia.spessore);
+      s = std::make_unique<AnalisiSezione>(b, h, &m);
+      const double y1 = c + MmInCm(d1) / 2.0, y2 = c + MmInCm(d2) / 2.0;
+      FilaFerri(nb1, d1, y1, b - 2.0 * c - MmInCm(d1), y1, &ferri);
+      FilaFerri(nb2, d2, y2, b - 2.0 * c - MmInCm(d2), h - y2, &ferri);
       break;
     }
     case PARATIA_T: {
@@ -474,8 +474,9 @@ std::unique_ptr<AnalisiSezione> SezioneFessurazione(int k, const MATERIALE_SEZIO
       const double l = (B - b0) / 2.0, r = (B + b0) / 2.0;
       const cPoint2D v[] = {{0, 0}, {B, 0}, {B, hf}, {r, hf}, {r, H}, {l, H}, {l, hf}, {0, hf}};
       s = std::make_unique<AnalisiSezione>(cPoligono(v, 8), &m);
-      FilaFerri(nb1, d1, c + d1 / 20.0, B - 2.0 * c - d1 / 10.0, c + d1 / 20.0, &ferri);
-      FilaFerri(nb2, d2, l + c + d2 / 20.0, b0 - 2.0 * c - d2 / 10.0, H - (c + d2 / 20.0), &ferri);
+      const double y1 = c + MmInCm(d1) / 2.0, y2 = c + MmInCm(d2) / 2.0;
+      FilaFerri(nb1, d1, y1, B - 2.0 * c - MmInCm(d1), y1, &ferri);
+      FilaFerri(nb2, d2, l + c + MmInCm(d2) / 2.0, b0 - 2.0 * c - MmInCm(d2), H - y2, &ferri);
       break;
     }
     default:

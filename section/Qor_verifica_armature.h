@@ -25,6 +25,24 @@ inline constexpr double kFsMassimo = 1000.0;
 inline constexpr double kFsMinimo = 0.001;
 inline constexpr int kPuntiMezzoDominio = 16;
 
+// A section and its stirrups as the shear rules take them.
+struct SEZIONE_TAGLIO {
+  double b = 0, h = 0;   // width and full height, cm
+  double c = 0;          // cover, cm: the effective depth is h - c
+  double larghezza = 0;  // the width the strut balance uses, cm
+  int bracci = 2;        // stirrup legs
+  double phi = 0;        // stirrup diameter, mm
+  double passo = 0;      // stirrup spacing, cm
+};
+
+// A shear resistance and its parts, kg.
+struct RESISTENZA_TAGLIO {
+  double VRd = 0;
+  double Vcd = 0, Vwd = 0;    // old rules: concrete and stirrups
+  double VRcd = 0, VRsd = 0;  // variable strut: struts and stirrups
+  double cotTheta = 0;        // variable strut: the inclination taken
+};
+
 // Stateless; building one clears the previous section-check errors (and the
 // capping beams' too with `conCordoli` nonzero).
 class VerificaArmature {
@@ -40,12 +58,15 @@ class VerificaArmature {
   // rebuilt. Returns true when some node failed.
   bool CheckSLU(int step, int addErrors);
 
-  // The ordinary domain of a stretch (2·count points) and, with
-  // `eccezionale`, the domain of the exceptional combinations, by wall type
-  // (0 and 1 piles, 2 strip, 4 T); other types build nothing (false). The
-  // stretch's stored design strength stays the ordinary one.
-  static bool BuildDomini(int tratto, PuntoNM* ordinario, PuntoNM* speciale, int count,
-                          bool eccezionale);
+  // The domains of one stretch: the ordinary one and, with `eccezionale`,
+  // that of the exceptional combinations, by wall type (0 and 1 piles, 2
+  // strip, 4 T); other types build nothing. The stretch's stored design
+  // strength (`valoriVerifica`) receives the ordinary fcd.
+  struct DOMINI_TRATTO {
+    DOMINIO_NM ordinario;
+    DOMINIO_NM eccezionale;
+  };
+  static DOMINI_TRATTO BuildDomini(int tratto, int count, bool eccezionale);
 
   // Safety factor of the action (N = b, M = a) against the closed domain:
   // the ray from the origin (modo 1: from (N, 0), moment at constant N)
@@ -57,18 +78,18 @@ class VerificaArmature {
                                         double* Mu, double* Nu, int modo);
 
   // Old rules (code editions 0 and 1): concrete part Vcd (none in tension)
-  // plus stirrups Vwd, at most 0.3 fcd b d. A stirrup spacing that is not
-  // positive adds no stirrups; no effective depth or width gives 0.
-  static double ResistenzaTaglioDM96(int bracci, double phi, double passo, double b, double h,
-                                     double c, double fywd, double fcd, double fctd, int trazione,
-                                     double* Vcd, double* Vwd);
-  // Variable strut (editions 2 and 3): min(VRcd, VRsd) with cot θ in/out,
-  // recomputed with the variable-strut option. `larghezza` is the width the
-  // strut balance uses. No stirrups (spacing, legs or diameter not positive)
-  // give VRsd 0.
-  static double ResistenzaTaglioNTC(double N, double passo, double phi, int bracci, double b,
-                                    double h, double c, double fyd, double fcd, double larghezza,
-                                    double* cotTheta, double* VRcd, double* VRsd);
+  // plus stirrups Vwd, at most 0.3 fcd b d, with fcd, fctd and the stirrups'
+  // fyd of `r`. A stirrup spacing that is not positive adds no stirrups; no
+  // effective depth or width gives 0.
+  static RESISTENZA_TAGLIO ResistenzaTaglioDM96(const SEZIONE_TAGLIO& s,
+                                                const RESISTENZE_PROGETTO& r, int trazione);
+  // Variable strut (editions 2 and 3): min(VRcd, VRsd) under the axial force
+  // N (kg, compression positive) at the inclination cotTheta, or, with
+  // `calcolata` (the variable-strut switch), the one the strut balance
+  // gives. No stirrups (spacing, legs or diameter not positive) give VRsd 0.
+  static RESISTENZA_TAGLIO ResistenzaTaglioNTC(const SEZIONE_TAGLIO& s, double N,
+                                               const RESISTENZE_PROGETTO& r, double cotTheta,
+                                               bool calcolata);
   // Shear resistance of a micropile tube or of a steel section from its
   // shear area; 0 for a generic wall, for other wall types and for a
   // section without shear factor.

@@ -6,7 +6,7 @@
 
 #include "app/Main.h"
 
-namespace {
+namespace test_Main {
 
 int argc = 1;
 char arg0[] = "test_app";
@@ -25,4 +25,4 @@ TEST(MainWindow, ShowsTitleAndQuitsWhenAsked) {
   EXPECT_STREQ(buf, "2.5");
 }
 
-}  // namespace
+}  // namespace test_Main

@@ -17,7 +17,7 @@
 #include "controls/Zugrid.h"
 #include "controls/Zulabel.h"
 
-namespace {
+namespace test_ControlsForm {
 
 class ControlsFormTest : public ControlsTest {};
 
@@ -122,4 +122,4 @@ TEST_F(ControlsFormTest, RendersEveryControlToPng) {
   EXPECT_TRUE(picture.save("controls_form.png"));
 }
 
-}  // namespace
+}  // namespace test_ControlsForm

@@ -4,7 +4,7 @@
 
 #include "ControlsTest.h"
 
-namespace {
+namespace test_Radiog {
 
 class RadiogTest : public ControlsTest {};
 
@@ -45,4 +45,4 @@ TEST_F(RadiogTest, SettingTheIndexFromCodeRunsTheClick) {
   EXPECT_TRUE(group.findChild<QRadioButton*>("item1")->isChecked());
 }
 
-}  // namespace
+}  // namespace test_Radiog

@@ -11,7 +11,7 @@
 #include "controls/Panelcolor.h"
 #include "controls/Zuedit.h"
 
-namespace {
+namespace test_Zu_editall {
 
 // A form with a bound edit at every place a dialog puts one, and a few
 // places beyond the walk's reach.
@@ -145,4 +145,4 @@ TEST_F(EditAll, NullFormDoesNothing) {
   AggiornaAll(nullptr);
 }
 
-}  // namespace
+}  // namespace test_Zu_editall

@@ -4,7 +4,7 @@
 
 #include "ControlsTest.h"
 
-namespace {
+namespace test_Zu_msg {
 
 TEST(ZuMsg, CharArrayCutAtACharacterBoundary) {
   struct Case {
@@ -40,4 +40,4 @@ TEST(ZuMsg, CharArrayWithoutItsZeroEndsAtItsCapacity) {
   EXPECT_EQ(ReadCharArray("ab\0cd", 5), "ab");
 }
 
-}  // namespace
+}  // namespace test_Zu_msg

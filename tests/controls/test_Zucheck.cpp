@@ -2,7 +2,7 @@
 
 #include "ControlsTest.h"
 
-namespace {
+namespace test_Zucheck {
 
 class ZucheckTest : public ControlsTest {};
 
@@ -79,4 +79,4 @@ TEST_F(ZucheckTest, UnboundClickRunsOnlyTheFormHandler) {
   EXPECT_TRUE(form.received.empty());
 }
 
-}  // namespace
+}  // namespace test_Zucheck

@@ -2,7 +2,7 @@
 
 #include "ControlsTest.h"
 
-namespace {
+namespace test_Zucombo {
 
 class ZucomboTest : public ControlsTest {};
 
@@ -37,4 +37,4 @@ TEST_F(ZucomboTest, OutOfRangeValueSelectsNothing) {
   EXPECT_EQ(value, 5);
 }
 
-}  // namespace
+}  // namespace test_Zucombo

@@ -7,7 +7,7 @@
 
 #include "ControlsTest.h"
 
-namespace {
+namespace test_Zuedit {
 
 class ZueditTest : public ControlsTest {};
 
@@ -399,4 +399,4 @@ TEST_F(ZueditTest, AnglesConvertBothWays) {
   EXPECT_NEAR(angle, 26.565051177, 1e-8);
 }
 
-}  // namespace
+}  // namespace test_Zuedit

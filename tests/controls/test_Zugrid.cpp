@@ -8,7 +8,7 @@
 
 #include "ControlsTest.h"
 
-namespace {
+namespace test_Zugrid {
 
 class ZugridTest : public ControlsTest {};
 
@@ -489,4 +489,4 @@ TEST_F(ZugridTest, SymbolFontColumnsShowGreek) {
   EXPECT_NE(simbolo, disegna("Times New Roman", "g*y", "f 16"));
 }
 
-}  // namespace
+}  // namespace test_Zugrid

@@ -2,7 +2,7 @@
 
 #include "ControlsTest.h"
 
-namespace {
+namespace test_Zulabel {
 
 class ZulabelTest : public ControlsTest {};
 
@@ -25,4 +25,4 @@ TEST_F(ZulabelTest, ShowsInDisplayUnitsOrCarriesTheUnit) {
   EXPECT_EQ(value.text(), "250") << "a label showing a value takes no unit";
 }
 
-}  // namespace
+}  // namespace test_Zulabel

@@ -7,7 +7,7 @@
 #include "DxfTestUtils.h"
 #include "GeomTestUtils.h"
 
-namespace {
+namespace test_U_cerchio {
 
 using P = cPoint2D;
 
@@ -54,4 +54,4 @@ TEST_F(DxfContext, CircleAndArcDrawInTheirSquare) {
   EXPECT_EQ(Calls()[1].points, (std::vector<TPoint>{{10, 0}, {0, 10}}));
 }
 
-}  // namespace
+}  // namespace test_U_cerchio

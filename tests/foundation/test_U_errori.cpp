@@ -7,7 +7,7 @@
 #include "foundation/U_messaggi.h"
 #include "foundation/Zu_lingua.h"
 
-namespace {
+namespace test_U_errori {
 
 REC_ERRORE E(std::int32_t codice, std::int32_t tipo, std::int32_t contesto, std::int32_t a1, std::int32_t a2 = -1,
              std::int32_t a3 = -1, std::int32_t a4 = -1) {
@@ -205,4 +205,4 @@ TEST_F(ErrorList, ListBinaryFormCarriesTheEntries) {
   EXPECT_EQ(std::vector(back.begin(), back.end()), std::vector(list.begin(), list.end()));
 }
 
-}  // namespace
+}  // namespace test_U_errori

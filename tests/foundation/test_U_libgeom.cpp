@@ -8,7 +8,7 @@
 
 #include "GeomTestUtils.h"
 
-namespace {
+namespace test_U_libgeom {
 
 using P = cPoint2D;
 
@@ -305,4 +305,4 @@ TEST(ArrowPoints, AlongAndTurned) {
   for (int k = 0; k < 5; ++k) EXPECT_TRUE(PointNear(out[k], down[k], 1e-12)) << k;
 }
 
-}  // namespace
+}  // namespace test_U_libgeom

@@ -8,7 +8,7 @@
 
 #include "platform/ScriptedServices.h"
 
-namespace {
+namespace test_U_liste {
 
 template <class T>
 std::vector<T> Items(const Lista<T>& l) {
@@ -285,8 +285,6 @@ TEST(Lista, OneBadItemFailsTheWholeRead) {
   EXPECT_TRUE(l.IsEmpty());
 }
 
-}  // namespace
-
 TEST(Lista, AddThatRunsOutOfMemoryTellsTheItemNumberAndKeepsTheList) {
   ScriptedServices ui;
   ScopedPlatformServices installed(ui);
@@ -307,3 +305,5 @@ TEST(Lista, AddThatRunsOutOfMemoryTellsTheItemNumberAndKeepsTheList) {
   EXPECT_EQ(ui.Messages()[0].text, "Errore allocazione  3");
   EXPECT_EQ(ui.Messages()[0].caption, "Velmo * QOR 16.0");
 }
+
+}  // namespace test_U_liste

@@ -7,7 +7,7 @@
 
 #include "foundation/Zu_lingua.h"
 
-namespace {
+namespace test_U_messaggi {
 
 // Each test starts from the empty table of a fresh run, in Italian.
 class Messaggi : public ::testing::Test {
@@ -122,4 +122,4 @@ TEST_F(Messaggi, FormatsFillTheirArgumentsInOrder) {
   EXPECT_EQ(Fill(Text(1104), {7}), "Impossible equilibrium for the combination 7");
 }
 
-}  // namespace
+}  // namespace test_U_messaggi

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-namespace {
+namespace test_U_poligono {
 
 constexpr double kTol = 1e-9;
 
@@ -506,4 +506,4 @@ TEST(cPoligono, DegenerateInputsGiveNoneValues) {
   EXPECT_FALSE(std::isnan(i.z));
 }
 
-}  // namespace
+}  // namespace test_U_poligono

@@ -6,7 +6,7 @@
 #include "DxfTestUtils.h"
 #include "foundation/U_poligono.h"
 
-namespace {
+namespace test_U_poligono_disegno {
 
 using P = cPoint2D;
 
@@ -144,4 +144,4 @@ TEST_F(DxfContext, HatchOfAConcaveOutlineSkipsTheNotch) {
   EXPECT_EQ(across, 1);  // y = 2.5 runs under the notch
 }
 
-}  // namespace
+}  // namespace test_U_poligono_disegno

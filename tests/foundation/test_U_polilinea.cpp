@@ -9,7 +9,7 @@
 #include "GeomTestUtils.h"
 #include "foundation/Zu_stream.h"
 
-namespace {
+namespace test_U_polilinea {
 
 using P = cPoint2D;
 
@@ -372,4 +372,4 @@ TEST_F(DxfContext, PolylineVerticesAreMarked) {
   EXPECT_EQ(Calls()[1].points, (std::vector<TPoint>{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}));
 }
 
-}  // namespace
+}  // namespace test_U_polilinea

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-namespace {
+namespace test_U_regione {
 
 constexpr double kTol = 1e-9;
 
@@ -180,4 +180,4 @@ TEST(ComputeMaxFerri, BarsOfACircularSection) {
   for (const Case& c : cases) EXPECT_EQ(ComputeMaxFerri(c.D, c.phi, c.phis, c.c, c.p), c.bars) << c.name;
 }
 
-}  // namespace
+}  // namespace test_U_regione

@@ -8,7 +8,7 @@
 #include "foundation/U_libgeom.h"
 #include "foundation/Zu_stream.h"
 
-namespace {
+namespace test_U_segmento {
 
 using P = cPoint2D;
 using S = cSegmento;
@@ -159,4 +159,4 @@ TEST(Segmento, ShortReadLeavesTheSegmentAlone) {
   EXPECT_TRUE(kept == S(P(7, 7), P(8, 8)));
 }
 
-}  // namespace
+}  // namespace test_U_segmento

@@ -7,7 +7,7 @@
 
 #include "DxfTestUtils.h"
 
-namespace {
+namespace test_Zu_dxf {
 
 using P = cPoint2D;
 
@@ -468,4 +468,4 @@ TEST_F(DxfContext, WithoutCanvasOnlyTheFileIsWritten) {
   EXPECT_NE(all.find("0\r\nTEXT"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace test_Zu_dxf

@@ -13,7 +13,7 @@
 #include "foundation/U_cerchio.h"
 #include "foundation/U_polilinea.h"
 
-namespace {
+namespace test_Zu_dxf_ezdxf {
 
 constexpr const char* kPython = "/usr/bin/python3";
 
@@ -113,4 +113,4 @@ TEST_F(DxfContext, IndependentReaderFindsWhatWasDrawn) {
   EXPECT_EQ(out, expected);
 }
 
-}  // namespace
+}  // namespace test_Zu_dxf_ezdxf

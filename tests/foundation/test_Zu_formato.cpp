@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace test_Zu_formato {
 
 // Every test states its separator; the setting is process-wide.
 class Formato : public ::testing::Test {
@@ -154,4 +154,4 @@ TEST_F(Formato, ParseInt32TakesOnlyAWholeInt32) {
   }
 }
 
-}  // namespace
+}  // namespace test_Zu_formato

@@ -8,7 +8,7 @@
 #include "foundation/Zu_lingua.h"
 #include "platform/ScriptedServices.h"
 
-namespace {
+namespace test_Zu_help {
 
 namespace fs = std::filesystem;
 
@@ -142,4 +142,4 @@ TEST(ZuHelp, SplitPath) {
   EXPECT_EQ(onlyName, "b");
 }
 
-}  // namespace
+}  // namespace test_Zu_help

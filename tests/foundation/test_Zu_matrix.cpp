@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace test_Zu_matrix {
 
 constexpr double kTol = 1e-12;
 using Rows = std::vector<std::vector<double>>;
@@ -270,4 +270,4 @@ TEST(Vettore, DotAndCopies) {
   EXPECT_EQ(Vettore(0).Count(), 0);
 }
 
-}  // namespace
+}  // namespace test_Zu_matrix

@@ -5,7 +5,7 @@
 #include "DxfTestUtils.h"
 #include "platform/ScriptedServices.h"
 
-namespace {
+namespace test_Zu_quota {
 
 using P = cPoint2D;
 
@@ -197,4 +197,4 @@ TEST_F(DxfContext, DimensionEdgeCases) {
   EXPECT_EQ(ctx.Canvas->Font().escapement, -1800);  // still turned by -900 x direction
 }
 
-}  // namespace
+}  // namespace test_Zu_quota

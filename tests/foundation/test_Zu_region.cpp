@@ -7,7 +7,7 @@
 #include "DxfTestUtils.h"
 #include "foundation/Zu_stream.h"
 
-namespace {
+namespace test_Zu_region {
 
 constexpr double kTol = 1e-9;
 
@@ -229,4 +229,4 @@ TEST_F(DxfContext, RectangleOutlines) {
   EXPECT_EQ(polylines, 2u);
 }
 
-}  // namespace
+}  // namespace test_Zu_region

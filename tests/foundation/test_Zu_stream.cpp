@@ -8,7 +8,7 @@
 #include "platform/Zu_cp1252.h"
 #include "foundation/Zu_file.h"
 
-namespace {
+namespace test_Zu_stream {
 
 TEST(Cp1252, DecodesTheTypographicRangeAndRoundTripsEveryByte) {
   EXPECT_EQ(Cp1252ToUtf8("\x80\x93\x94\xE0"), "€“”à");
@@ -131,4 +131,4 @@ TEST(ZuFile, SavesAtomicallyAndKeepsTheOldFileOnFailure) {
   std::remove(path.c_str());
 }
 
-}  // namespace
+}  // namespace test_Zu_stream

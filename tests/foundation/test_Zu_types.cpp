@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace test_Zu_types {
 
 constexpr double kTol = 1e-12;
 
@@ -205,4 +205,4 @@ TEST(PointItems, StoredInListsFieldByField) {
   EXPECT_EQ(points2[0], cPoint2D(-1, 0.5));
 }
 
-}  // namespace
+}  // namespace test_Zu_types

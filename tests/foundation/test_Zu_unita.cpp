@@ -8,7 +8,7 @@
 
 #include "foundation/Zu_formato.h"
 
-namespace {
+namespace test_Zu_unita {
 
 constexpr double kRelTol = 1e-12;
 
@@ -247,4 +247,4 @@ TEST_F(Unita, DamagedChoiceFallsBackInsteadOfReadingPastTheTables) {
   EXPECT_EQ(v, 45.0);
 }
 
-}  // namespace
+}  // namespace test_Zu_unita

@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-namespace {
+namespace test_Zu_utility {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -226,4 +226,4 @@ TEST(ZuUtility, SortsStayConsistentWithManyTiesAndNaN) {
   SortTPoints(t.data(), 0, 0);
 }
 
-}  // namespace
+}  // namespace test_Zu_utility

@@ -17,7 +17,7 @@
 #include "foundation/Zu_lingua.h"
 #include "platform/ScriptedServices.h"
 
-namespace {
+namespace test_Frm_errori {
 
 class ErrorsWindow : public ::testing::Test {
  protected:
@@ -217,4 +217,4 @@ TEST_F(ErrorsWindow, ErrorsCommandOpensOneWindowOnlyWithEntries) {
   EXPECT_EQ(kHelpMessaggiErrore, 1010);
 }
 
-}  // namespace
+}  // namespace test_Frm_errori

@@ -9,7 +9,7 @@
 #include "foundation/Zu_dxf.h"
 #include "platform/qt/TQtCanvas.h"
 
-namespace {
+namespace test_Zu_dxf_render {
 
 constexpr int kSize = 200;
 constexpr double kScala = 10;  // device units per model metre
@@ -98,4 +98,4 @@ TEST(DxfRender, PrimitivesLeaveTheirColoursWhereExpected) {
   EXPECT_GT(text.height(), 2 * text.width()) << "runs upward";
 }
 
-}  // namespace
+}  // namespace test_Zu_dxf_render

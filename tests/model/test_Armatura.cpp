@@ -6,7 +6,7 @@
 #include "ModelTestUtil.h"
 #include "model/Tipologia.h"
 
-namespace {
+namespace test_Armatura {
 
 TEST(OpzioniArmature, Defaults) {
   const OPZIONI_ARMATURE o;
@@ -336,4 +336,4 @@ TEST(ArmaturaParatia, ConfinementRatioOfTheSection) {
   EXPECT_EQ(a.GetRapportoConfinamento(3), 0.0) << "no such stretch";
 }
 
-}  // namespace
+}  // namespace test_Armatura

@@ -16,7 +16,7 @@
 #include "model/U_stratigrafia.h"
 #include "platform/ScriptedServices.h"
 
-namespace {
+namespace test_CarichiCondizioni {
 
 constexpr double kTol = 1e-9;
 
@@ -561,4 +561,4 @@ TEST_F(CarichiAcqua, PerStratoDellaFaseLasciaIntatteLeSuperfici) {
   EXPECT_EQ(Carichi(), (std::vector<std::vector<double>>{{0, -3, 100, 3100}}));
 }
 
-}  // namespace
+}  // namespace test_CarichiCondizioni

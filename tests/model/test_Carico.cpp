@@ -9,7 +9,7 @@
 #include "model/Dati.h"
 #include "model/Opzioni.h"
 
-namespace {
+namespace test_Carico {
 
 // The arrowheads drawn for a force (fx, fy) on the wall 1 m below its top.
 std::vector<TCanvasCall> FrecceForzaSullaParatia(double fx, double fy) {
@@ -485,4 +485,4 @@ TEST_F(Carico, WallLoadsAreWrittenAlongTheWall) {
   }
 }
 
-}  // namespace
+}  // namespace test_Carico

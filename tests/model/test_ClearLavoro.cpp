@@ -22,9 +22,10 @@
 #include "model/Terreno.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
-#include "tests/model/ProgettoTestUtil.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/ProgettoDiProva.h"
 
-namespace {
+namespace test_ClearLavoro {
 
 class Pulizia : public ::testing::Test {
  protected:
@@ -52,8 +53,6 @@ class Pulizia : public ::testing::Test {
     RisultatiPortanza.SetCount(2);
   }
 };
-
-}  // namespace
 
 TEST_F(Pulizia, ClearAnalisiWithoutResultsChangesNothing) {
   ClearAnalisi();
@@ -170,8 +169,6 @@ TEST_F(Pulizia, HasPassiSismiciLooksAtEveryStep) {
   PassiAnalisi.clear();
 }
 
-namespace {
-
 // Steps of 3 and 5 nodes in a model of 6: an ultimate step (type 1), or an
 // allowable-stress one (type 0), then a step of the given type.
 void DuePassi(std::int32_t tipoPrimo, std::int32_t tipoSecondo) {
@@ -229,4 +226,4 @@ TEST_F(Pulizia, AllocVerificheSezioneIgnoresASlotOutsideTheArray) {
   EXPECT_EQ(RisVerifiche[0].size(), 2u);
 }
 
-}  // namespace
+}  // namespace test_ClearLavoro

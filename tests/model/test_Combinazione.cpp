@@ -7,7 +7,7 @@
 #include "model/Dati.h"
 #include "model/Sisma.h"
 
-namespace {
+namespace test_Combinazione {
 
 // A project with the given conditions in use, restored afterwards.
 class CondizioniProva {
@@ -470,4 +470,4 @@ TEST(CorrelazionePali, FactorsByClass) {
   }
 }
 
-}  // namespace
+}  // namespace test_Combinazione

@@ -4,7 +4,7 @@
 
 #include "ModelTestUtil.h"
 
-namespace {
+namespace test_Condizione {
 
 TEST(Condizione, Defaults) {
   CONDIZIONE c;
@@ -157,4 +157,4 @@ TEST(Condizioni, IndicesOutsideTheArrayReachNothing) {
   EXPECT_EQ(GetCondizione(0), nullptr);
 }
 
-}  // namespace
+}  // namespace test_Condizione

@@ -7,7 +7,7 @@
 #include "model/Dati.h"
 #include "model/Tipologia.h"
 
-namespace {
+namespace test_Cordoli {
 
 class CordoliTest : public ::testing::Test {
  protected:
@@ -122,4 +122,4 @@ TEST_F(CordoliTest, BlockOfBeamsInUse) {
   }
 }
 
-}  // namespace
+}  // namespace test_Cordoli

@@ -15,7 +15,7 @@
 #include "model/Tipologia.h"
 #include "model/U_quaketab.h"
 
-namespace {
+namespace test_Dati {
 
 // A header whose every field holds its position in the stored form, from 1.
 REC_LAVORO TestataNumerata() {
@@ -248,4 +248,4 @@ TEST(DatiExit, EmptiesTheLists) {
   EXPECT_TRUE(CoeffPsi.IsEmpty());
 }
 
-}  // namespace
+}  // namespace test_Dati

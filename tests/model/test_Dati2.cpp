@@ -4,7 +4,7 @@
 
 #include "ModelTestUtil.h"
 
-namespace {
+namespace test_Dati2 {
 
 TEST(OpzioniDisegno, StoredFormAndDefaults) {
   OPZIONI_DISEGNO o;
@@ -241,4 +241,4 @@ TEST(Dati2, StartUpAndShutDown) {
   EXPECT_TRUE(Relazione.SezioniMN.IsEmpty());
 }
 
-}  // namespace
+}  // namespace test_Dati2

@@ -10,7 +10,7 @@
 #include "ModelTestUtil.h"
 #include "model/Armatura.h"
 
-namespace {
+namespace test_Datimuro {
 
 const double kTan5 = std::tan(5 * std::numbers::pi / 180);
 const double kTan10 = std::tan(10 * std::numbers::pi / 180);
@@ -360,4 +360,4 @@ TEST_F(FerriMuroGlobali, BarsBlockRoundTripAndRefusals) {
   EXPECT_TRUE(FerriMuro.empty());
 }
 
-}  // namespace
+}  // namespace test_Datimuro

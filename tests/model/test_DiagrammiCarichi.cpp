@@ -6,9 +6,9 @@
 #include "model/Dati2.h"
 #include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
-#include "RisultatiTestUtil.h"
+#include "tests/fixture/RisultatiDiProva.h"
 
-namespace {
+namespace test_DiagrammiCarichi {
 
 TEST(ScaleDiagrammi, StoredImageOf56Bytes) {
   SCALE_DIAGRAMMI s;
@@ -123,4 +123,4 @@ TEST(DeleteDidascalieRisultati, RemovesOnlyTheResultCaptions) {
   for (std::int32_t f : FlagDidascalieRisultati) EXPECT_EQ(f, 0);
 }
 
-}  // namespace
+}  // namespace test_DiagrammiCarichi

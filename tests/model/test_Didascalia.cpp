@@ -5,7 +5,7 @@
 #include "ModelTestUtil.h"
 #include "foundation/U_liste.h"
 
-namespace {
+namespace test_Didascalia {
 
 DIDASCALIA Titolo(const char* testo) {
   DIDASCALIA d;
@@ -77,4 +77,4 @@ TEST(Didascalia, ListsKeepOrderAndRefuseMissingItems) {
   EXPECT_EQ(letta.Count(), 0);
 }
 
-}  // namespace
+}  // namespace test_Didascalia

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace test_Elementi {
 
 TEST(CalcolaNumeroElementi, CountsAlongTheWall) {
   const struct {
@@ -31,4 +31,4 @@ TEST(CalcolaNumeroElementi, HugeCountsDoNotOverflow) {
   EXPECT_GT(n, 0);
 }
 
-}  // namespace
+}  // namespace test_Elementi

@@ -11,9 +11,9 @@
 #include "model/Tiranti.h"
 #include "model/Dati.h"
 #include "GlobaliTemporanei.h"
-#include "RisultatiTestUtil.h"
+#include "tests/fixture/RisultatiDiProva.h"
 
-namespace {
+namespace test_Estremi {
 
 constexpr double kEps = 1e-9;
 
@@ -383,10 +383,6 @@ TEST(UpdateNumeroTirantiPuntoni, RecountsEveryRow) {
   EXPECT_GE(FilePuntoni[0].NumeroPuntoni, 0);
 }
 
-}  // namespace
-
-namespace {
-
 // Uphill ground rising 1 in 10 from the wall head; downhill ground 3 m lower.
 TEST(CalcolaEstremiCunei, FurthestWedgeCornersSetOnTheGround) {
   RisultatiDiProva r;
@@ -412,4 +408,4 @@ TEST(CalcolaEstremiCunei, FurthestWedgeCornersSetOnTheGround) {
   EXPECT_NEAR(EstremoCuneoPassivo.y, -3, kEps);
 }
 
-}  // namespace
+}  // namespace test_Estremi

@@ -5,7 +5,7 @@
 #include "GlobaliTemporanei.h"
 #include "model/Dati2.h"
 
-namespace {
+namespace test_Impaginatore {
 
 // A layout with options away from the defaults, two placed drawings on two
 // pages and one page caption.
@@ -76,4 +76,4 @@ TEST(Impaginatore, StartUpRenewsTheGlobalLayoutAndShutDownFreesItsCaptions) {
   EXPECT_EQ(Impaginatore.scala, 50.0);
 }
 
-}  // namespace
+}  // namespace test_Impaginatore

@@ -8,9 +8,9 @@
 #include "model/OpzioniAnalisi.h"
 #include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
-#include "RisultatiTestUtil.h"
+#include "tests/fixture/RisultatiDiProva.h"
 
-namespace {
+namespace test_Inviluppi {
 
 constexpr double kEps = 1e-9;
 
@@ -212,4 +212,4 @@ TEST(VistaRisultati, StoredImageOf192Bytes) {
   EXPECT_EQ(intatta.CordoliAcciaio, 0);
 }
 
-}  // namespace
+}  // namespace test_Inviluppi

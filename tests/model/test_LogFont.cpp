@@ -4,7 +4,7 @@
 
 #include "ModelTestUtil.h"
 
-namespace {
+namespace test_LogFont {
 
 TEST(LogFont, StoredFormAndRoundTrip) {
   LOGFONTA f;
@@ -77,4 +77,4 @@ TEST(LogFont, FromAFontDialog) {
   }
 }
 
-}  // namespace
+}  // namespace test_LogFont

@@ -10,7 +10,7 @@
 #include "model/Dati.h"
 #include "model/Risultati.h"
 
-namespace {
+namespace test_Materiali {
 
 constexpr double kTolModulo = 0.5;  // kg/cm2, moduli of some 300000
 
@@ -269,4 +269,4 @@ TEST(ComputeFctm, Rules) {
     EXPECT_NEAR(ComputeFctm(c.Rck, c.fck, c.fcm, c.regola, c.FC), c.atteso, 0.001) << c.nome;
 }
 
-}  // namespace
+}  // namespace test_Materiali

@@ -20,9 +20,10 @@
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "foundation/Zu_dxf.h"
-#include "tests/model/ProgettoTestUtil.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/ProgettoDiProva.h"
 
-namespace {
+namespace test_NuovoLavoro {
 
 class NuovoLavoro : public ::testing::Test {
  protected:
@@ -32,8 +33,6 @@ class NuovoLavoro : public ::testing::Test {
     ASSERT_EQ(InitNuovoLavoro(), 1);
   }
 };
-
-}  // namespace
 
 TEST_F(NuovoLavoro, GivesTheProjectOfANewJob) {
   ASSERT_EQ(Terreni.Count(), 1);
@@ -109,3 +108,5 @@ TEST_F(NuovoLavoro, ASecondCallWithoutClearingAppends) {
   EXPECT_EQ(TipiTiranti.Count(), 2);
   EXPECT_EQ(Condizioni.size(), 1u);
 }
+
+}  // namespace test_NuovoLavoro

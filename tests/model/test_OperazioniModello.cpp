@@ -7,7 +7,7 @@
 #include "model/Dati.h"
 #include "GlobaliTemporanei.h"
 
-namespace {
+namespace test_OperazioniModello {
 
 TEST(AddCondizioni, FiveNamedConditionsAfterTheAllocatedOnes) {
   Conserva<std::vector<CONDIZIONE>> condizioni(Condizioni);
@@ -35,4 +35,4 @@ TEST(FreeCombinazioni, EmptiesTheArrayAndItsCount) {
   EXPECT_EQ(n, 0);
 }
 
-}  // namespace
+}  // namespace test_OperazioniModello

@@ -4,7 +4,7 @@
 
 #include "ModelTestUtil.h"
 
-namespace {
+namespace test_Opzioni {
 
 // Writes `rec`, checks the size, reads it back into a default record and
 // checks that it writes the same bytes again.
@@ -198,4 +198,4 @@ TEST(Prezzi, StoredFormAndRoundTrip) {
   VerificaGiroCompleto(p);
 }
 
-}  // namespace
+}  // namespace test_Opzioni

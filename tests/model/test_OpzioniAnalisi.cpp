@@ -4,7 +4,7 @@
 
 #include "ModelTestUtil.h"
 
-namespace {
+namespace test_OpzioniAnalisi {
 
 TEST(OpzioniAnalisi, Defaults) {
   const OPZIONI_ANALISI o;
@@ -112,4 +112,4 @@ TEST(OpzioniAnalisi, ShortReadLeavesTheRecordUnchanged) {
   EXPECT_EQ(o.fsStatico, 1.3);
 }
 
-}  // namespace
+}  // namespace test_OpzioniAnalisi

@@ -8,7 +8,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 
-namespace {
+namespace test_OpzioniSLE {
 
 TEST(VistaArmature, StoredFormAndDefaults) {
   VISTA_ARMATURE v;
@@ -172,10 +172,6 @@ TEST(OpzioniSLE, CrackWidthLimitOfAStep) {
   OpzioniAnalisi.limitiSLE = vecchioLimite;
 }
 
-}  // namespace
-
-namespace {
-
 TEST(DatiInit, ResetsTheCheckAndResultRecords) {
   VistaArmature.SetDiagrammaImpegno(0);
   OpzioniSLE[1].W1 = 9;
@@ -192,4 +188,4 @@ TEST(DatiInit, ResetsTheCheckAndResultRecords) {
   EXPECT_EQ(CoeffParziali[1].GammaR(), 1.1);
 }
 
-}  // namespace
+}  // namespace test_OpzioniSLE

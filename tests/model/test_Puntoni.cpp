@@ -5,7 +5,7 @@
 #include "ModelTestUtil.h"
 #include "model/Dati.h"
 
-namespace {
+namespace test_Puntoni {
 
 TEST(Puntoni, DefaultsOfANewRow) {
   const cFilePuntoni p;
@@ -227,4 +227,4 @@ TEST(Puntoni, StretchStoredFormAndDefault) {
   TrattiParatia = vecchi;
 }
 
-}  // namespace
+}  // namespace test_Puntoni

@@ -13,7 +13,7 @@
 #include "model/Tiranti.h"
 #include "GlobaliTemporanei.h"
 
-namespace {
+namespace test_Quantita {
 
 constexpr double kTol = 1e-3;
 
@@ -262,4 +262,4 @@ TEST_F(PrezzoTiranti, NoAnchorLengthHasNoPrice) {
   EXPECT_EQ(CalcolaQuantitaTiranti(q_), 0);
 }
 
-}  // namespace
+}  // namespace test_Quantita

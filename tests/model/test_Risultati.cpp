@@ -9,7 +9,7 @@
 #include "model/Tipologia.h"
 #include "platform/Trecording_canvas.h"
 
-namespace {
+namespace test_Risultati {
 
 // Fixed blocks of a step on file (no padding words), then per diagram 76
 // bytes plus 16 a point, then the 32 bytes of the late blocks.
@@ -448,4 +448,4 @@ TEST(RisultatiAnalisi, ClearLeavesNoResults) {
   EXPECT_TRUE(h.PassoNodoInviluppo.empty());
 }
 
-}  // namespace
+}  // namespace test_Risultati

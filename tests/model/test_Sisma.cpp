@@ -7,7 +7,7 @@
 #include "ModelTestUtil.h"
 #include "model/Dati.h"
 
-namespace {
+namespace test_Sisma {
 
 constexpr double kTol = 1e-9;
 
@@ -244,4 +244,4 @@ TEST(OpzioniSisma, VerticalCoefficientAndCriticalDisplacement) {
   EXPECT_EQ(s.GetUsDaBeta(), 0.0);
 }
 
-}  // namespace
+}  // namespace test_Sisma

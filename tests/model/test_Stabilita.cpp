@@ -6,7 +6,7 @@
 #include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
 
-namespace {
+namespace test_Stabilita {
 
 constexpr std::int32_t kVersioneAttuale = 20220623;
 
@@ -134,4 +134,4 @@ TEST(GetCerchiPasso, FiltersTheTrialCircles) {
   EXPECT_EQ(GrigliaCerchi[0][0].Punti.Count(), 2);
 }
 
-}  // namespace
+}  // namespace test_Stabilita

@@ -8,7 +8,7 @@
 #include "ModelTestUtil.h"
 #include "model/Terreno.h"
 
-namespace {
+namespace test_Superficie {
 
 // A rebuilt surface 4.5 m deep at the wall, rising 1 m over 10 m uphill and
 // flat downhill.
@@ -223,4 +223,4 @@ TEST_F(SuperficieTest, SoilIndexesAreCheckedWhereUsed) {
   EXPECT_EQ(s.Terreno(LATO_VALLE), nullptr);
 }
 
-}  // namespace
+}  // namespace test_Superficie

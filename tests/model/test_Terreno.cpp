@@ -4,7 +4,7 @@
 
 #include "ModelTestUtil.h"
 
-namespace {
+namespace test_Terreno {
 
 template <std::size_t N>
 void Numera(std::array<double, N>& a, double& k) {
@@ -251,4 +251,4 @@ TEST(Terreni, IndicesOutsideTheListReachNothing) {
   EXPECT_EQ(GetTerreno(0), nullptr);
 }
 
-}  // namespace
+}  // namespace test_Terreno

@@ -14,7 +14,7 @@
 #include "model/Superficie.h"
 #include "model/U_stratigrafia.h"
 
-namespace {
+namespace test_TerrenoProgetto {
 
 constexpr double kTol = 1e-9;
 constexpr double kRad = 0.017453292519943295;
@@ -311,4 +311,4 @@ TEST(InterpolaTabella, Casi) {
   EXPECT_EQ(InterpolaTabella(0.5, t.data(), 1), 10.0);
 }
 
-}  // namespace
+}  // namespace test_TerrenoProgetto

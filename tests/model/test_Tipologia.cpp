@@ -9,7 +9,7 @@
 #include "model/Datimuro.h"
 #include "model/Materiali.h"
 
-namespace {
+namespace test_Tipologia {
 
 TEST(Tipologia, Defaults) {
   const TIPOLOGIA_PARATIA t;
@@ -331,4 +331,4 @@ TEST(Tipologia, SectionPolygons) {
   }
 }
 
-}  // namespace
+}  // namespace test_Tipologia

@@ -12,7 +12,7 @@
 #include "model/Puntoni.h"
 #include "model/Vincolo.h"
 
-namespace {
+namespace test_Tiranti {
 
 // Keeps the globals the anchors read and gives them back after each test.
 class Tiranti : public ::testing::Test {
@@ -590,4 +590,4 @@ TEST(SupportiEcarichi, StartAndShutDownEmptyThem) {
   EXPECT_EQ(CorrelazioneTiranti.xiA3, 1.0);
 }
 
-}  // namespace
+}  // namespace test_Tiranti

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GlobaliTemporanei.h"
-#include "ProgettoTestUtil.h"
+#include "tests/fixture/ProgettoDiProva.h"
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Carico.h"
@@ -21,7 +21,7 @@
 #include "model/Vincolo.h"
 #include "platform/ScriptedServices.h"
 
-namespace {
+namespace test_U_check {
 
 REC_FASE Scavo(std::int32_t fase, double h) {
   return OperazioneFase(fase, FASE_SCAVO, AZIONE_INSERIMENTO, -1, h);
@@ -479,4 +479,4 @@ TEST_F(Controlli, RemovingGroundLoadsBeyondAShortenedProfile) {
   EXPECT_EQ(CarichiProfilo.Count(), 1);
 }
 
-}  // namespace
+}  // namespace test_U_check

@@ -15,7 +15,7 @@
 #include "model/Sisma.h"
 #include "platform/ScriptedServices.h"
 
-namespace {
+namespace test_U_defcombinazioni {
 
 CONDIZIONE Cond(std::int32_t tipo, std::int32_t gruppo = 0, double psi0 = 0.7, double psi1 = 0.5,
                 double psi2 = 0.3) {
@@ -552,4 +552,4 @@ TEST(GetPassoStabilita, ScorreENessuno) {
   EXPECT_EQ(GetPassoStabilita(0, 1), -2);
 }
 
-}  // namespace
+}  // namespace test_U_defcombinazioni

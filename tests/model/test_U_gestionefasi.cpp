@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "ModelTestUtil.h"
-#include "ProgettoTestUtil.h"
+#include "tests/fixture/ProgettoDiProva.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
 
-namespace {
+namespace test_U_gestionefasi {
 
 REC_FASE Falda(std::int32_t fase, std::int32_t azione, double valle, double monte) {
   REC_FASE op = OperazioneFase(fase, FASE_FALDA, azione);
@@ -406,4 +406,4 @@ TEST_F(Fasi, DescriptionsInBothLanguages) {
   EXPECT_EQ(GetDescrizioneFase(-1), "");
 }
 
-}  // namespace
+}  // namespace test_U_gestionefasi

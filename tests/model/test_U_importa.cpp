@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TempFolder.h"
+#include "tests/fixture/TempFolder.h"
 #include "model/Armatura.h"
 #include "model/Carico.h"
 #include "model/ClearLavoro.h"
@@ -29,7 +29,7 @@
 #include "model/Vincolo.h"
 #include "platform/ScriptedServices.h"
 
-namespace {
+namespace test_U_importa {
 
 // Anchor rows of the fixture: rows 1 and 3 share their type data, row 2
 // drills a wider hole.
@@ -320,4 +320,4 @@ TEST_F(Importa, CutAndDamagedTextsNeverCrash) {
   }
 }
 
-}  // namespace
+}  // namespace test_U_importa

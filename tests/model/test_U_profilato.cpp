@@ -6,9 +6,10 @@
 
 #include "foundation/Zu_stream.h"
 #include "tests/model/ModelTestUtil.h"
-#include "tests/model/ProgettoTestUtil.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/ProgettoDiProva.h"
 
-namespace {
+namespace test_U_profilato {
 
 constexpr double kTol = 1e-12;
 const char* const kNonImportato = "Non è stato importato il profilato. Eseguire l'importazione dal menu DATI.";
@@ -158,4 +159,4 @@ TEST(Profilato, AMissingOrDamagedFileIsNotImportedAndChangesNothing) {
   }
 }
 
-}  // namespace
+}  // namespace test_U_profilato

@@ -6,9 +6,10 @@
 #include <limits>
 
 #include "tests/model/ModelTestUtil.h"
-#include "tests/model/ProgettoTestUtil.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/ProgettoDiProva.h"
 
-namespace {
+namespace test_U_quaketab {
 
 namespace fs = std::filesystem;
 
@@ -201,4 +202,4 @@ TEST(QuakeTaba, AFailedSaveIsReported) {
   EXPECT_TRUE(fs::is_directory(c.File(kFileQuakeTab) / "dentro"));
 }
 
-}  // namespace
+}  // namespace test_U_quaketab

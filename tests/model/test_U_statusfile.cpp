@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "foundation/Zu_stream.h"
-#include "tests/model/TempFolder.h"
+#include "tests/fixture/TempFolder.h"
 
-namespace {
+namespace test_U_statusfile {
 
 namespace fs = std::filesystem;
 
@@ -312,4 +312,4 @@ TEST(ProjectFile, AFailedWriteIsReportedAndLeavesWhatWasThere) {
   EXPECT_TRUE(fs::is_directory(inMezzo / "dentro"));
 }
 
-}  // namespace
+}  // namespace test_U_statusfile

@@ -15,7 +15,7 @@
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
 
-namespace {
+namespace test_U_stratigrafia {
 
 constexpr double kTol = 1e-9;
 
@@ -494,4 +494,4 @@ TEST_F(ModelloTerreno, PickGroundLoad) {
   for (const auto& c : casi) EXPECT_EQ(PickCaricoProfilo(c.p, c.condizione), c.atteso) << c.nome;
 }
 
-}  // namespace
+}  // namespace test_U_stratigrafia

@@ -6,7 +6,7 @@
 #include "ModelTestUtil.h"
 #include "model/Dati.h"
 
-namespace {
+namespace test_Vincolo {
 
 TEST(Vincolo, StoredFormAndRoundTrip) {
   VINCOLO v;
@@ -157,4 +157,4 @@ TEST(Vincolo, ColoursAndNothingForAFreeConstraint) {
   EXPECT_TRUE(d.canvas.Calls().empty());
 }
 
-}  // namespace
+}  // namespace test_Vincolo

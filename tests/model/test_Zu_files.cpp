@@ -32,13 +32,15 @@
 #include "model/U_gestionefasi.h"
 #include "model/U_quaketab.h"
 #include "model/Vincolo.h"
+#include "model/Zu_filesrisultati.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/ProgettoDiProva.h"
+#include "tests/fixture/RisultatiDiProva.h"
 #include "tests/model/ModelTestUtil.h"
-#include "tests/model/ProgettoTestUtil.h"
-#include "tests/model/RisultatiTestUtil.h"
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace test_Zu_files {
 
 constexpr const char* kNonValido = "File dati non valido!!";
 constexpr const char* kLetturaRisultati = "Lettura risultati fallita.";
@@ -211,8 +213,6 @@ class FileDati : public ::testing::Test {
   CartellaProgetto cartella;
   void SetUp() override { CostruisciProgetto(); }
 };
-
-}  // namespace
 
 TEST_F(FileDati, SaveLoadSaveIsByteIdenticalAndGivesTheSameModel) {
   const Bytes salvati = ProjectBytes();
@@ -439,16 +439,12 @@ TEST_F(FileDati, WithoutAJobFolderNothingIsWritten) {
 
 // ---- repairs after reading ----
 
-namespace {
-
 // Writes the globals as the data file, loads it and returns the messages.
 std::vector<std::string> SalvaECarica(CartellaProgetto& c) {
   WriteBytes(c.Dati(), ProjectBytes());
   EXPECT_EQ(Carica(c), 1);
   return c.Testi();
 }
-
-}  // namespace
 
 TEST_F(FileDati, PhaseProfilesOfACheckAreRepairedWithTheirMessage) {
   ProfiliFase.back().Last().y -= 0.01;
@@ -572,8 +568,6 @@ TEST_F(FileDati, UnreadableResultsAreDroppedWithTheirMessage) {
 }
 
 // ---- files of older date-versions ----
-
-namespace {
 
 struct CasoVersione {
   const char* nome;
@@ -787,8 +781,6 @@ const CasoVersione kCasiVersione[] = {
      }},
 };
 
-}  // namespace
-
 TEST(FileDatiVersioni, OlderFilesLoadWithTheirConversions) {
   for (const CasoVersione& c : kCasiVersione) {
     for (bool vecchio : {true, false}) {
@@ -899,3 +891,5 @@ TEST(FileDatiVersioni, OlderReinforcementResultsOfConcreteWallsAreToldOnce) {
     }
   }
 }
+
+}  // namespace test_Zu_files

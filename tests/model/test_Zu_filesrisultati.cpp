@@ -22,16 +22,59 @@
 #include "model/Vincolo.h"
 #include "platform/ScriptedServices.h"
 
-namespace {
+namespace test_Zu_filesrisultati {
 
 // Deterministic filler, different for every call site and index.
 double Valore(int a, int b, int c = 0) { return a * 1000.0 + b * 10.0 + c + 0.25; }
 
-template <std::size_t N>
-RecordGrezzo<N> Grezzo(int seme) {
-  RecordGrezzo<N> g;
-  for (std::size_t i = 0; i < N; ++i) g.byte[i] = std::uint8_t((seme * 31 + int(i) * 7) & 0xFF);
-  return g;
+// The double stored as the eight bytes first, first + 1, ... first + 7.
+double Doppio(int primo) {
+  std::uint8_t b[8];
+  for (int i = 0; i < 8; ++i) b[i] = std::uint8_t(primo + i);
+  double v = 0;
+  ZuReader(b, 8).ReadDouble(v);
+  return v;
+}
+
+// Records with every named and reserved place filled.
+CORPO_RIGIDO CorpoRigido(int seme) {
+  CORPO_RIGIDO c;
+  c.SVecchia = Valore(seme, 0);
+  c.riservato1 = {Valore(seme, 1), Valore(seme, 2), Valore(seme, 3), Valore(seme, 4),
+                  Valore(seme, 5)};
+  c.RVecchia = Valore(seme, 6);
+  c.riservato7 = Valore(seme, 7);
+  c.YS = Valore(seme, 8);
+  c.riservato9 = {Valore(seme, 9), Valore(seme, 10)};
+  c.YR = Valore(seme, 11);
+  c.FSScorrimentoSpinte = Valore(seme, 17);
+  c.S = Valore(seme, 18);
+  c.riservato19 = {Valore(seme, 19), Valore(seme, 20)};
+  c.R = Valore(seme, 21);
+  return c;
+}
+
+ELEMENTO Elemento(int seme) {
+  ELEMENTO e;
+  e.A = Valore(seme, 1);
+  e.In = Valore(seme, 2);
+  e.nodoI = seme;
+  e.nodoJ = -1;
+  e.tipo = 6;
+  e.gamma = Valore(seme, 3);
+  e.riservato = {Valore(seme, 4), Valore(seme, 5)};
+  return e;
+}
+
+ARMATURA_CORDOLO Cordolo(int seme) {
+  ARMATURA_CORDOLO a;
+  a.dv = 16;
+  a.nv = seme;
+  a.Nbv = 4;
+  a.Tv = Valore(seme, 1);
+  a.s4 = Valore(seme, 2);
+  a.cotgv = Valore(seme, 3);
+  return a;
 }
 
 void SvuotaRisultati() {
@@ -133,7 +176,7 @@ void RiempiRisultati() {
       p.PassivaValle.Add(Valore(7, k, i));
     }
     PressioniPassi.push_back(p);
-    RisCorpoRigido.push_back(Grezzo<176>(k));
+    RisCorpoRigido.push_back(CorpoRigido(k));
     PASSO_ANALISI passo;
     passo.AltezzaScavo = Valore(10, k);
     passo.NumeroNodi = 3;
@@ -163,7 +206,7 @@ void RiempiRisultati() {
         passo.NumeroCarichi ? std::vector<MOLLA_PASSO>{{0, 20, 0.1, 0, 0, 0}, {0, 40, 0.2, 0, 0, 0}}
                             : std::vector<MOLLA_PASSO>{});
     IDRAULICA_PASSO idr;
-    idr.Valori[3] = Valore(15, k);
+    idr.FSSifonamento = Valore(15, k);
     idr.NumeroPuntiMonte = 2;
     idr.Valle[3] = cPoint2D(k, 1);
     RisIdraulica.push_back(idr);
@@ -172,9 +215,7 @@ void RiempiRisultati() {
     nodi.AddXY(2, 3);
     NodiPassi.push_back(nodi);
     Lista<ELEMENTO> elementi;
-    ELEMENTO e = Grezzo<80>(70 + k);
-    std::fill_n(e.byte.begin(), 4, std::uint8_t(0));
-    elementi.Add(e);
+    elementi.Add(Elemento(70 + k));
     ModelloPassi.push_back(elementi);
     RisVerifiche.push_back({Verifica(40 + k), Verifica(41), Verifica(42)});
     std::vector<DATI_FESSURAZIONE> det(3);
@@ -211,7 +252,7 @@ void RiempiRisultati() {
   ArmaturaParatia.nTratti = 1;
   ArmaturaParatia.nFerriMuro = 1;
   FerriMuro.assign(1, FERRO_MURO());
-  RisCordoli = {Grezzo<224>(100), Grezzo<224>(101)};
+  RisCordoli = {Cordolo(100), Cordolo(101)};
   ElencoErrori.Add({1107, 2, 0, {1, 2, 3, 4}});
   ElencoErrori.Add({1106, 1, 5, {-1, -1, -1, -1}});
 }
@@ -292,7 +333,7 @@ TEST_F(FileRisultati, ARoundTripGivesBackTheSameBytesAndValues) {
   EXPECT_DOUBLE_EQ(RisFessurazione[1][0].Y, Valore(16, 1));
   EXPECT_EQ(RisFessurazione[1][0].calcolato, 1);
   EXPECT_DOUBLE_EQ(RisFessurazione[1][0].wk, 3.0);
-  EXPECT_EQ(RisCordoli[1], Grezzo<224>(101));
+  EXPECT_EQ(RisCordoli[1], Cordolo(101));
   EXPECT_EQ(NumeroRisultatiVincoli, 2);
   ASSERT_EQ(ElencoErrori.Count(), 2);
   EXPECT_EQ(ElencoErrori[1].codice, 1106);
@@ -435,10 +476,6 @@ TEST_F(FileRisultati, CountsBeyondTheModelLimitsAreRefusedBeforeAllocating) {
   EXPECT_FALSE(Leggi(scritti));
 }
 
-}  // namespace
-
-namespace {
-
 // A small design project whose results a file of date-version `v` holds in
 // that version's form: one step, one pressure point, two nodes, one capping
 // beam, one error, a 1 x 1 circle grid, reinforcement results with crack
@@ -461,10 +498,8 @@ Bytes FileVecchio(std::int32_t v) {
     w.WriteInt32(1);
     w.WriteDouble(k);
   }
-  RecordGrezzo<176> corpo;
-  corpo.SetDouble(0, 11);
-  corpo.SetDouble(48, 22);
-  w.WriteBytes(corpo.byte.data(), v >= 20180404 ? 176 : 144);
+  // The older rigid-body record: its thrust first, its resistance seventh.
+  for (int i = 0; i < (v >= 20180404 ? 22 : 18); ++i) w.WriteDouble(i == 0 ? 11 : i == 6 ? 22 : 0);
   PASSO_ANALISI passo;
   passo.NumeroNodi = 2;
   ZuWriter p;
@@ -512,8 +547,6 @@ Bytes FileVecchio(std::int32_t v) {
   WriteItem(w, REC_ERRORE{1107, 2, 0, {0, -1, -1, -1}});
   return w.Take();
 }
-
-}  // namespace
 
 TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
   struct Caso {
@@ -566,8 +599,8 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
           ui_.Messages().back().text,
           "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.");
     }
-    EXPECT_EQ(RisCorpoRigido[0].Double(144), c.corpoRigidoCorto ? 11.0 : 0.0);
-    EXPECT_EQ(RisCorpoRigido[0].Double(168), c.corpoRigidoCorto ? 22.0 : 0.0);
+    EXPECT_EQ(RisCorpoRigido[0].S, c.corpoRigidoCorto ? 11.0 : 0.0);
+    EXPECT_EQ(RisCorpoRigido[0].R, c.corpoRigidoCorto ? 22.0 : 0.0);
     EXPECT_EQ(RisDettaglioFessurazione[0][1].interi, std::vector<std::int32_t>{5});
     const bool intere = c.versione >= 20200508;
     ASSERT_EQ(RisVerifiche.size(), 1u);
@@ -575,8 +608,12 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
     EXPECT_EQ(RisVerifiche[0][1].riservato26, 27.0);
     EXPECT_EQ(RisVerifiche[0][1].riservato28, intere ? 29.0 : 0.0);
     ASSERT_EQ(RisCordoli.size(), 1u);
-    EXPECT_EQ(RisCordoli[0].byte[207], 208);
-    EXPECT_EQ(RisCordoli[0].byte[223], intere ? 224 : 0);
+    // Bytes 1, 2, ... as written: the last shear factor ends at byte 208,
+    // the cot θ that older files lack at 224.
+    EXPECT_EQ(RisCordoli[0].dv, Doppio(1));
+    EXPECT_EQ(RisCordoli[0].nh, 0x18171615);
+    EXPECT_EQ(RisCordoli[0].FSTv, Doppio(201));
+    EXPECT_EQ(RisCordoli[0].cotgv, intere ? Doppio(217) : 0.0);
     EXPECT_EQ(ElencoErrori.Count(), 1);
     for (const auto& tabella : CerchiCritici) {
       ASSERT_EQ(tabella.size(), 1u);
@@ -604,3 +641,5 @@ TEST_F(FileRisultati, TheBearingMessageIsOnlyForTheLimitStateEditions) {
     EXPECT_TRUE(ui_.Messages().empty());
   }
 }
+
+}  // namespace test_Zu_filesrisultati

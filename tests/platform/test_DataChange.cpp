@@ -11,8 +11,7 @@
 #include <memory>
 #include <vector>
 
-
-namespace {
+namespace test_DataChange {
 
 static_assert(WM_DATACHANGE == 1425);
 
@@ -131,4 +130,4 @@ TEST(DataChange, ReceiverMayCloseTheSendersWindowDuringTheCall) {
   }
 }
 
-}  // namespace
+}  // namespace test_DataChange

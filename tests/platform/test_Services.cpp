@@ -21,7 +21,7 @@
 #include "platform/ScriptedServices.h"
 #include "platform/qt/QtServices.h"
 
-namespace {
+namespace test_Services {
 
 // A small dialog as the program's dialogs are: an edit, OK and Cancel.
 class NameDialog : public QDialog {
@@ -203,4 +203,4 @@ TEST(QtServices, ProgressBarSetsRangeAndSkipsWidgetsThatAreGone) {
   progress.SetLabel("x");
 }
 
-}  // namespace
+}  // namespace test_Services

@@ -11,7 +11,7 @@
 
 #include "platform/qt/TQtFont.h"
 
-namespace {
+namespace test_TQtCanvas {
 
 void EnsureGuiApp() {
   static int argc = 1;
@@ -341,4 +341,4 @@ TEST(QtCanvas, RendersASamplePicture) {
   image.save(QDir::temp().filePath("qor_test_canvas_sample.png"));
 }
 
-}  // namespace
+}  // namespace test_TQtCanvas

@@ -4,7 +4,7 @@
 
 #include "platform/Trecording_canvas.h"
 
-namespace {
+namespace test_Tcanvas {
 
 // Two device pixels per logical unit, y up,
 // the logical origin at device (0, 100).
@@ -132,4 +132,4 @@ TEST(Canvas, DeviceCapsAnswerTheDevice) {
   EXPECT_EQ(canvas.GetPixel(0, 0), CLR_INVALID);
 }
 
-}  // namespace
+}  // namespace test_Tcanvas

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace test_Tmapping {
 
 struct ExtentCase {
   const char* name;
@@ -137,4 +137,4 @@ TEST(Mapping, ModeChangesResetOrKeepExtents) {
   EXPECT_EQ(m.MapMode(), MM_TEXT);
 }
 
-}  // namespace
+}  // namespace test_Tmapping

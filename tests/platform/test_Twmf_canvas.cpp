@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-namespace {
+namespace test_Twmf_canvas {
 
 std::uint16_t Word(const std::string& b, std::size_t at) {
   return std::uint16_t(std::uint8_t(b[at]) | (std::uint8_t(b[at + 1]) << 8));
@@ -201,4 +201,4 @@ TEST(WmfCanvas, AnIndependentReaderAcceptsTheFile) {
   EXPECT_NE(out.find("<text", out.find("<text") + 1), std::string::npos) << "both texts";
 }
 
-}  // namespace
+}  // namespace test_Twmf_canvas

@@ -9,7 +9,7 @@
 
 #include "section/Analisisezione.h"
 
-namespace {
+namespace test_Analisisezionefessurazione {
 
 constexpr double kEc = 300000.0;
 constexpr double kEs = 2100000.0;
@@ -279,4 +279,4 @@ TEST(AperturaFessure, SpacingAboveOneMetreStillGivesAWidth) {
   EXPECT_NEAR(r1.wk, 5576.0 * 0.6 * 2000.0 / kEs, 1e-9);
 }
 
-}  // namespace
+}  // namespace test_Analisisezionefessurazione

@@ -5,17 +5,16 @@
 #include <cmath>
 #include <vector>
 
-#include "../model/RisultatiTestUtil.h"
 #include "ProgettoProva.h"
 #include "model/Combinazione.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
+#include "tests/fixture/RisultatiDiProva.h"
 
-namespace {
+namespace test_Qor_verifica_armature {
 
 using prova::kFcd;
 using prova::kFyd;
-const double kFctd = 0.406 * std::pow(300.0, 2.0 / 3.0) / 1.5;  // 12.1297 kg/cm²
 
 bool Finito(const VERIFICA_SEZIONE& v) {
   const double campi[] = {v.FsFlessione, v.Mu, v.Nu, v.VRd, v.FsTaglio, v.Vcd, v.Vwd,
@@ -55,21 +54,23 @@ TEST_F(TaglioCalcestruzzo, ResistancesByHand) {
       {"variable strut, balanced", true, 0, 2, 12, 10, 0, 44160.78, 45062.02, 44160.78, 1.17950},
       {"variable strut, compressed", true, 50000, 2, 8, 20, 0, 20800.08, 37802.09, 20800.08, 2.5},
   };
+  const RESISTENZE_PROGETTO r = ResistenzeParatia(-1);
   for (const Caso& c : casi) {
-    double cls = 0, staffe = 0, cot = 1.0, VRd = 0;
-    if (c.ntc)
-      VRd = VerificaArmature::ResistenzaTaglioNTC(c.N, c.passo, c.phi, c.bracci, 30, 50, 3, kFyd,
-                                                  kFcd, 30, &cot, &cls, &staffe);
-    else
-      VRd = VerificaArmature::ResistenzaTaglioDM96(c.bracci, c.phi, c.passo, 30, 50, 3, kFyd, kFcd,
-                                                   kFctd, c.trazione, &cls, &staffe);
-    EXPECT_NEAR(VRd, c.VRd, 0.01) << c.nome;
-    EXPECT_NEAR(cls, c.parteCls, 0.01) << c.nome;
-    EXPECT_NEAR(staffe, c.parteStaffe, 0.01) << c.nome;
+    const SEZIONE_TAGLIO s{30, 50, 3, 30, c.bracci, c.phi, c.passo};
+    const RESISTENZA_TAGLIO t = c.ntc ? VerificaArmature::ResistenzaTaglioNTC(s, c.N, r, 1.0, true)
+                                      : VerificaArmature::ResistenzaTaglioDM96(s, r, c.trazione);
+    EXPECT_NEAR(t.VRd, c.VRd, 0.01) << c.nome;
+    EXPECT_NEAR(c.ntc ? t.VRcd : t.Vcd, c.parteCls, 0.01) << c.nome;
+    EXPECT_NEAR(c.ntc ? t.VRsd : t.Vwd, c.parteStaffe, 0.01) << c.nome;
     if (c.ntc) {
-      EXPECT_NEAR(cot, c.cot, 1e-5) << c.nome;
+      EXPECT_NEAR(t.cotTheta, c.cot, 1e-5) << c.nome;
     }
   }
+  // Without the variable-strut switch the given inclination stays.
+  const SEZIONE_TAGLIO s{30, 50, 3, 30, 2, 8, 20};
+  const RESISTENZA_TAGLIO fisso = VerificaArmature::ResistenzaTaglioNTC(s, 0, r, 1.5, false);
+  EXPECT_EQ(fisso.cotTheta, 1.5);
+  EXPECT_NEAR(fisso.VRsd, 20800.08 / 2.5 * 1.5, 0.01);
 }
 
 // No stirrup spacing, no stirrups, no section: defined resistances, no NaN.
@@ -84,17 +85,17 @@ TEST_F(TaglioCalcestruzzo, DegenerateSectionsGiveNoResistance) {
                        {"no legs", 30, 50, 8, 20, 0},
                        {"zero width", 0, 50, 8, 20, 2},
                        {"depth inside the cover", 30, 2, 8, 20, 2}};
+  const RESISTENZE_PROGETTO r = ResistenzeParatia(-1);
   for (const Caso& c : casi) {
-    double cls = -1, staffe = -1, cot = 1.0;
-    const double ntc = VerificaArmature::ResistenzaTaglioNTC(0, c.passo, c.phi, c.bracci, c.b, c.h,
-                                                             3, kFyd, kFcd, c.b, &cot, &cls, &staffe);
-    EXPECT_TRUE(std::isfinite(ntc) && std::isfinite(cls) && std::isfinite(cot)) << c.nome;
-    EXPECT_EQ(staffe, 0.0) << c.nome;
-    EXPECT_EQ(ntc, std::min(cls, 0.0)) << c.nome;
-    const double dm = VerificaArmature::ResistenzaTaglioDM96(c.bracci, c.phi, c.passo, c.b, c.h, 3,
-                                                             kFyd, kFcd, kFctd, 0, &cls, &staffe);
-    EXPECT_TRUE(std::isfinite(dm)) << c.nome;
-    EXPECT_EQ(staffe, 0.0) << c.nome;
+    const SEZIONE_TAGLIO s{c.b, c.h, 3, c.b, c.bracci, c.phi, c.passo};
+    const RESISTENZA_TAGLIO ntc = VerificaArmature::ResistenzaTaglioNTC(s, 0, r, 1.0, true);
+    EXPECT_TRUE(std::isfinite(ntc.VRd) && std::isfinite(ntc.VRcd) && std::isfinite(ntc.cotTheta))
+        << c.nome;
+    EXPECT_EQ(ntc.VRsd, 0.0) << c.nome;
+    EXPECT_EQ(ntc.VRd, std::min(ntc.VRcd, 0.0)) << c.nome;
+    const RESISTENZA_TAGLIO dm = VerificaArmature::ResistenzaTaglioDM96(s, r, 0);
+    EXPECT_TRUE(std::isfinite(dm.VRd)) << c.nome;
+    EXPECT_EQ(dm.Vwd, 0.0) << c.nome;
   }
 }
 
@@ -619,4 +620,4 @@ TEST_F(CheckFessurazione, SkippedNodesWriteNothing) {
   EXPECT_GT(Dati().areaEfficace, 0.0);
 }
 
-}  // namespace
+}  // namespace test_Qor_verifica_armature
