@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/model/TempFolder.h"
+#include "tests/fixture/TempFolder.h"
 #include "tests/report/RtfCheck.h"
 
 namespace relazione_prova {

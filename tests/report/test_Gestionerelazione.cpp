@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/ScriptedServices.h"
-#include "tests/model/TempFolder.h"
+#include "tests/fixture/TempFolder.h"
 #include "tests/report/RelazioneTestUtil.h"
 #include "tests/report/RtfCheck.h"
 

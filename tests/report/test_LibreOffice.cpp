@@ -19,7 +19,7 @@
 #include "report/Gestionerelazione_tabella.h"
 #include "report/TestoRtf.h"
 #include "report/U_richiamiteorici.h"
-#include "tests/model/TempFolder.h"
+#include "tests/fixture/TempFolder.h"
 #include "tests/report/RelazioneTestUtil.h"
 #include "tests/report/RtfCheck.h"
 

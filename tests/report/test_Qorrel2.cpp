@@ -17,7 +17,7 @@
 #include "platform/ScriptedServices.h"
 #include "report/TestoRtf.h"
 #include "tests/model/GlobaliTemporanei.h"
-#include "tests/model/TempFolder.h"
+#include "tests/fixture/TempFolder.h"
 #include "tests/report/RelazioneTestUtil.h"
 #include "tests/report/RtfCheck.h"
 
