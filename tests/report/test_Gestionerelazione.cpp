@@ -83,7 +83,9 @@ TEST(GeneratoreRelazione, HeaderTitleFollowsLanguageBeforeExportAndAGivenTitleWi
     GeneratoreRelazione rel(ok, tmp / "r.rtf", "QOR", c.inglese, c.esportazione, c.titolo);
     rel.Scrivi("\\par}");
     ASSERT_TRUE(rel.Chiudi());
-    EXPECT_EQ(ReadText(tmp.Path() / "r.rtf"), TestaAttesa(c.atteso) + "\\par}") << c.atteso;
+    const std::string file = ReadText(tmp.Path() / "r.rtf");
+    EXPECT_EQ(file, TestaAttesa(c.atteso) + "\\par}") << c.atteso;
+    EXPECT_TRUE(Controlla(file).Ok()) << c.atteso;
   }
 }
 
