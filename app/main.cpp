@@ -1,7 +1,6 @@
 // Program entry: starts Qt, shows the main window and runs the event loop.
 
 #include <QApplication>
-#include <QMessageBox>
 #include <clocale>
 #include <exception>
 
@@ -27,10 +26,10 @@ int main(int argc, char** argv) {
     return rc;
   } catch (const std::exception& e) {
     frmMain = nullptr;
-    QMessageBox::critical(nullptr, QString::fromUtf8(kTitoloApplicazione), QString::fromUtf8(e.what()));
+    MsgBox(e.what(), MB_OK | MB_ICONERROR, kTitoloApplicazione);
   } catch (...) {
     frmMain = nullptr;
-    QMessageBox::critical(nullptr, QString::fromUtf8(kTitoloApplicazione), "Unexpected error.");
+    MsgBox("Unexpected error.", MB_OK | MB_ICONERROR, kTitoloApplicazione);
   }
   return 1;
 }
