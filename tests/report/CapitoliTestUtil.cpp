@@ -50,7 +50,49 @@ bool Nascosto(std::string_view parola) {
   return kNascosti.contains(parola);
 }
 
+// The headings of the data part as the report writes them: the soils'
+// Bustamante-Doix table comes with the soils.
+const std::vector<std::string> kTitoliIt = {
+    "Dati",
+    "Geometria paratia",
+    "Geometria cordoli",
+    "Geometria profilo terreno",
+    "Descrizione terreni",
+    "Caratteristiche del terreno secondo il metodo di Bustamante-Doix per il calcolo dei tiranti",
+    "Descrizione stratigrafia",
+    "Falda",
+    "Caratteristiche tiranti di ancoraggio",
+    "Descrizione tiranti di ancoraggio",
+    "Vincoli lungo l'altezza della paratia",
+    "Descrizione puntoni",
+    "Caratteristiche materiali utilizzati",
+    "Condizioni di carico",
+    "Combinazioni di carico",
+    "Impostazioni di progetto",
+    "Impostazioni di analisi",
+    "Impostazioni analisi sismica"};
+const std::vector<std::string> kTitoliEn = {"Data",
+                                            "Wall geometry",
+                                            "Curbs description",
+                                            "Soil profile geometry",
+                                            "Soil description",
+                                            "Bustamante-Doix soil description",
+                                            "Stratigraphic description",
+                                            "Water level",
+                                            "Anchors properties",
+                                            "Anchors description",
+                                            "Supports along the wall",
+                                            "Prop description",
+                                            "Material properties",
+                                            "Load conditions",
+                                            "Load combinations",
+                                            "Design settings",
+                                            "Analysis settings",
+                                            "Seismic analysis settings"};
+
 }  // namespace
+
+std::vector<std::string> TitoliParteDati(bool inglese) { return inglese ? kTitoliEn : kTitoliIt; }
 
 std::string Rtf(const std::function<void(RelazioneQOR&)>& scrivi, bool inglese) {
   relazione_prova::StiliDefault stili;

@@ -35,6 +35,10 @@ std::string Testo(const std::function<void(RelazioneQOR&)>& scrivi, bool inglese
 // finds nothing wrong.
 std::string RelazioneCompleta(bool inglese);
 
+// The headings of the data part of the full report (data topics,
+// combinations, settings) of the report tests' project, in written order.
+std::vector<std::string> TitoliParteDati(bool inglese);
+
 // The plain text of each table body row: its cells as Piano gives them.
 std::vector<std::vector<std::string>> Righe(std::string_view rtf);
 

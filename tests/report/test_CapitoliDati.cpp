@@ -19,56 +19,6 @@ namespace test_capitoli_dati {
 
 using namespace capitoli_prova;
 
-// The headings of the data part in their fixed order.
-const std::vector<const char*> kTitoliIt = {
-    "Dati",
-    "Geometria paratia",
-    "Geometria cordoli",
-    "Geometria profilo terreno",
-    "Descrizione terreni",
-    "Descrizione stratigrafia",
-    "Falda",
-    "Caratteristiche tiranti di ancoraggio",
-    "Caratteristiche del terreno secondo il metodo di Bustamante-Doix per il calcolo dei tiranti",
-    "Descrizione tiranti di ancoraggio",
-    "Vincoli lungo l'altezza della paratia",
-    "Descrizione puntoni",
-    "Caratteristiche materiali utilizzati",
-    "Condizioni di carico",
-    "Combinazioni di carico",
-    "Impostazioni di progetto",
-    "Impostazioni di analisi",
-    "Impostazioni analisi sismica"};
-const std::vector<const char*> kTitoliEn = {"Data",
-                                            "Wall geometry",
-                                            "Curbs description",
-                                            "Soil profile geometry",
-                                            "Soil description",
-                                            "Stratigraphic description",
-                                            "Water level",
-                                            "Anchors properties",
-                                            "Bustamante-Doix soil description",
-                                            "Anchors description",
-                                            "Supports along the wall",
-                                            "Prop description",
-                                            "Material properties",
-                                            "Load conditions",
-                                            "Load combinations",
-                                            "Design settings",
-                                            "Analysis settings",
-                                            "Seismic analysis settings"};
-
-// The soils' Bustamante-Doix table sits between the soils and the
-// stratigraphy, though its heading is the anchor topic's subsection in the
-// list above: reorder it to where it is written.
-std::vector<std::string> TitoliScritti(const std::vector<const char*>& titoli) {
-  std::vector<std::string> v(titoli.begin(), titoli.end());
-  const std::string bd = v[8];
-  v.erase(v.begin() + 8);
-  v.insert(v.begin() + 5, bd);
-  return v;
-}
-
 // The headings written, in order, by their bookmarks.
 std::vector<std::string> Titoli(const std::string& rtf) {
   std::vector<std::string> titoli;
@@ -106,7 +56,7 @@ TEST_P(ParteDati, EveryTopicInItsOrderWithTheNamesWhole) {
     const std::vector<std::string> indice = Titoli(rtf);
     ASSERT_FALSE(indice.empty());
     // The results part follows the data; the data part is the index's head.
-    const std::vector<std::string> attesi = TitoliScritti(inglese ? kTitoliEn : kTitoliIt);
+    const std::vector<std::string> attesi = TitoliParteDati(inglese);
     ASSERT_GE(indice.size(), attesi.size());
     EXPECT_EQ(std::vector<std::string>(indice.begin(), indice.begin() + std::ptrdiff_t(attesi.size())), attesi);
     const std::string testo = Piano(rtf);
