@@ -8,6 +8,7 @@
 #include "foundation/Zu_help.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/QtServices.h"
+#include "report/CapitoliDati.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QtServices services;
   ScopedPlatformServices installed(services);
+  InstallaCapitoliDati();
   try {
     TfrmMain window;
     frmMain = &window;
