@@ -23,43 +23,43 @@ namespace {
 constexpr std::array<const char*, 5> kTipiCondizione = {"Permanente", "Permanente non strutturale", "Variabile",
                                                        "Variabile da traffico", "Eccezionale"};
 
-void LegendaCondizioni(RelazioneQOR& r) {
-  const std::string l = UnitLabel(LUNG1);
-  const std::string f = UnitLabel(FORZA1);
-  const std::string q = UnitLabel(QAREA);
-  if (r.Inglese()) {
-    ApriLegenda(r, "{\\i Adopted simbols and signs}");
-    r.ScriviF("\\par Abscissa of the load points are in %s, with origin reference at the wall top", l);
-    r.ScriviF("\\par Ordinate of the load points are in %s, with origin reference at the wall top", l);
-    r.Scrivi("\\par Ig\\tab Indice di gruppo");
-    r.ScriviF("\\par F{\\sub x}\\tab Horizontal force in %s, positive from retained side to downstream side", f);
-    r.ScriviF("\\par F{\\sub y}\\tab Vertical force in %s, downwards positive", f);
-    r.ScriviF("\\par M \\tab Bending moment in %s, positive counter-clockwise", UnitLabel(MOMENTO));
-    r.ScriviF("\\par Q{\\sub i}, Q{\\sub f}\\tab Distributed soil load intensity in %s", q);
-    r.ScriviF("\\par V{\\sub i}, V{\\sub s}\\tab Distributed wall load intensity in %s, positive from retained side "
-              "to downstream",
-              q);
-    r.ScriviF("\\par R\\tab Resulting distributed load acting on the wall in %s", f);
-  } else {
-    ApriLegenda(r, "{\\i Simbologia e convenzioni adottate}");
-    r.ScriviF("\\par Le ascisse dei punti di applicazione del carico sono espresse in %s rispetto alla testa della "
-              "paratia",
-              l);
-    r.ScriviF("\\par Le ordinate dei punti di applicazione del carico sono espresse in %s rispetto alla testa della "
-              "paratia",
-              l);
-    r.Scrivi("\\par Ig\\tab Indice di gruppo");
-    r.ScriviF("\\par F{\\sub x}\\tab Forza orizzontale espressa in %s, positiva da monte verso valle", f);
-    r.ScriviF("\\par F{\\sub y}\\tab Forza verticale espressa in %s, positiva verso il basso", f);
-    r.ScriviF("\\par M\\tab Momento espresso in %s, positivo ribaltante", UnitLabel(MOMENTO));
-    r.ScriviF("\\par Q{\\sub i}, Q{\\sub f}\\tab Intensità dei carichi distribuiti sul profilo espresse in %s", q);
-    r.ScriviF("\\par V{\\sub i}, V{\\sub s}\\tab Intensità dei carichi distribuiti sulla paratia espresse in %s, "
-              "positivi da monte verso valle",
-              q);
-    r.ScriviF("\\par R\\tab Risultante carico distribuito sulla paratia espressa in %s", f);
-  }
-  r.Scrivi("}\\par ");
-}
+// "Ig" is Italian in both languages.
+constexpr RigaLegenda kLegendaCondizioniIt[] = {
+    {"\\par Le ascisse dei punti di applicazione del carico sono espresse in ", LUNG1,
+     " rispetto alla testa della paratia"},
+    {"\\par Le ordinate dei punti di applicazione del carico sono espresse in ", LUNG1,
+     " rispetto alla testa della paratia"},
+    {"\\par Ig\\tab Indice di gruppo"},
+    {"\\par F{\\sub x}\\tab Forza orizzontale espressa in ", FORZA1, ", positiva da monte verso valle"},
+    {"\\par F{\\sub y}\\tab Forza verticale espressa in ", FORZA1, ", positiva verso il basso"},
+    {"\\par M\\tab Momento espresso in ", MOMENTO, ", positivo ribaltante"},
+    {"\\par Q{\\sub i}, Q{\\sub f}\\tab Intensità dei carichi distribuiti sul profilo espresse in ", QAREA},
+    {"\\par V{\\sub i}, V{\\sub s}\\tab Intensità dei carichi distribuiti sulla paratia espresse in ", QAREA,
+     ", positivi da monte verso valle"},
+    {"\\par R\\tab Risultante carico distribuito sulla paratia espressa in ", FORZA1}};
+constexpr RigaLegenda kLegendaCondizioniEn[] = {
+    {"\\par Abscissa of the load points are in ", LUNG1, ", with origin reference at the wall top"},
+    {"\\par Ordinate of the load points are in ", LUNG1, ", with origin reference at the wall top"},
+    {"\\par Ig\\tab Indice di gruppo"},
+    {"\\par F{\\sub x}\\tab Horizontal force in ", FORZA1, ", positive from retained side to downstream side"},
+    {"\\par F{\\sub y}\\tab Vertical force in ", FORZA1, ", downwards positive"},
+    {"\\par M \\tab Bending moment in ", MOMENTO, ", positive counter-clockwise"},
+    {"\\par Q{\\sub i}, Q{\\sub f}\\tab Distributed soil load intensity in ", QAREA},
+    {"\\par V{\\sub i}, V{\\sub s}\\tab Distributed wall load intensity in ", QAREA,
+     ", positive from retained side to downstream"},
+    {"\\par R\\tab Resulting distributed load acting on the wall in ", FORZA1}};
+
+constexpr RigaLegenda kLegendaCombinazioniIt[] = {{" Nella tabella sono riportate le condizioni di carico di ogni combinazione"},
+                                                  {" con il relativo coefficiente di partecipazione."}};
+constexpr RigaLegenda kLegendaCombinazioniEn[] = {{"\\par In this table load conditions and load combination are reported"},
+                                                  {" with each relative partecipation factor."}};
+
+constexpr RigaLegenda kLegendaFasiIt[] = {{"\\par n°\\tab identificativo della fase nell'elenco definito"},
+                                          {"\\par Fase\\tab Descrizione dell'i-esima fase"},
+                                          {"\\par Tempo\\tab Tempo in cui avviene la fase di scavo"}};
+constexpr RigaLegenda kLegendaFasiEn[] = {{"\\par n°\\tab Stage number"},
+                                          {"\\par Stage\\tab i-th stage description"},
+                                          {"\\par Time\\tab Time of the stage"}};
 
 // The bold title of condition k: number, kind and name, and for variable
 // conditions their group and psi factors.
@@ -162,7 +162,8 @@ void RelazioneQOR::StampaCondizioniCarico() {
   const std::int32_t n = NumeroCondizioni();
   if (n <= 0) return;
   WriteTitolo(Inglese() ? "Load conditions" : "Condizioni di carico", 1, 1);
-  LegendaCondizioni(*this);
+  ScriviLegenda(*this, "{\\i Simbologia e convenzioni adottate}", "{\\i Adopted simbols and signs}",
+                kLegendaCondizioniIt, kLegendaCondizioniEn, "}\\par ");
   for (std::int32_t k = 0; k < n; ++k) {
     TitoloCondizione(*this, k, Condizioni[static_cast<std::size_t>(k)]);
     TabellaCarichi(*this, k);
@@ -172,11 +173,7 @@ void RelazioneQOR::StampaCondizioniCarico() {
 
 void RelazioneQOR::StampaCombinazioni() {
   WriteTitolo(Inglese() ? "Load combinations" : "Combinazioni di carico", 1, 1);
-  ApriLegenda(*this, "");
-  Scrivi(Inglese() ? "\\par In this table load conditions and load combination are reported"
-                   : " Nella tabella sono riportate le condizioni di carico di ogni combinazione");
-  Scrivi(Inglese() ? " with each relative partecipation factor." : " con il relativo coefficiente di partecipazione.");
-  Scrivi("}\\par");
+  ScriviLegenda(*this, "", "", kLegendaCombinazioniIt, kLegendaCombinazioniEn, "}\\par");
   const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(Lavoro.nCombinazioni, 0)), Combinazioni.size());
   for (std::size_t i = 0; i < n; ++i) {
     const auto indice = static_cast<std::int32_t>(i);
@@ -192,18 +189,8 @@ void RelazioneQOR::StampaCombinazioni() {
 
 void RelazioneQOR::StampaFasi() {
   WriteTitolo(Inglese() ? "Stages of construction" : "Fasi di scavo", 1, 1);
-  if (Inglese()) {
-    ApriLegenda(*this, "\\par {\\i Adopted symbols}");
-    Scrivi("\\par n°\\tab Stage number");
-    Scrivi("\\par Stage\\tab i-th stage description");
-    Scrivi("\\par Time\\tab Time of the stage");
-  } else {
-    ApriLegenda(*this, "\\par {\\i Simbologia adottata}");
-    Scrivi("\\par n°\\tab identificativo della fase nell'elenco definito");
-    Scrivi("\\par Fase\\tab Descrizione dell'i-esima fase");
-    Scrivi("\\par Tempo\\tab Tempo in cui avviene la fase di scavo");
-  }
-  Scrivi("}\\par");
+  ScriviLegenda(*this, "\\par {\\i Simbologia adottata}", "\\par {\\i Adopted symbols}", kLegendaFasiIt, kLegendaFasiEn,
+                "}\\par");
   TABLE tab(0);
   tab.SetColonne(3, "CCC", "RLR");
   tab.SetLarghezze({10, 80, 10});

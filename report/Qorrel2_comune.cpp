@@ -10,10 +10,18 @@ std::string_view Voce(std::span<const char* const> nomi, std::int32_t indice) {
 
 std::string_view NomeOppureTrattini(std::string_view nome) { return nome.empty() ? kNessunNome : nome; }
 
-void ApriLegenda(RelazioneQOR& r, std::string_view didascalia) {
-  r.Scrivi(didascalia);
+void ScriviLegenda(RelazioneQOR& r, std::string_view didascaliaIt, std::string_view didascaliaEn,
+                   std::span<const RigaLegenda> it, std::span<const RigaLegenda> en, std::string_view chiusura) {
+  r.Scrivi(r.Inglese() ? didascaliaEn : didascaliaIt);
   r.Scrivi("{");
   r.Scrivi(r.Prefisso(STILE_SIMBOLOGIA));
+  for (const RigaLegenda& riga : r.Inglese() ? en : it) {
+    r.Scrivi(riga.testo);
+    if (riga.unita == kSenzaUnita) continue;
+    r.Scrivi(UnitLabel(static_cast<TipoUnita>(riga.unita)));
+    r.Scrivi(riga.dopo);
+  }
+  r.Scrivi(chiusura);
 }
 
 void RigaTesto(RelazioneQOR& r, std::string_view etichetta, std::string_view testo) {

@@ -24,10 +24,23 @@ std::string_view Voce(std::span<const char* const> nomi, std::int32_t indice);
 // table, kNessunNome then.
 std::string_view NomeOppureTrattini(std::string_view nome);
 
-// The opening of a legend: its italic caption (as given, "{\i ...}" with any
-// leading "\par "), then "{" and the prefix of the style "Simbologia". The
-// legend's lines follow; the caller closes the group.
-void ApriLegenda(RelazioneQOR& r, std::string_view didascalia);
+// A legend line that names no unit.
+inline constexpr int kSenzaUnita = -1;
+
+// One line of a legend of symbols: `testo` (with its "\par "), then, for a
+// line that names a unit, the bracketed label of `unita` (a TipoUnita) in
+// the user's display unit and `dopo`.
+struct RigaLegenda {
+  const char* testo;
+  int unita = kSenzaUnita;
+  const char* dopo = "";
+};
+
+// A legend in the report's language: its italic caption (as given, with any
+// leading "\par "), "{" and the prefix of the style "Simbologia", the lines,
+// then `chiusura` (which closes the group, "}\par " and the like).
+void ScriviLegenda(RelazioneQOR& r, std::string_view didascaliaIt, std::string_view didascaliaEn,
+                   std::span<const RigaLegenda> it, std::span<const RigaLegenda> en, std::string_view chiusura);
 
 // `etichetta` (a line's "\par " and label), a tab and `testo`.
 void RigaTesto(RelazioneQOR& r, std::string_view etichetta, std::string_view testo);

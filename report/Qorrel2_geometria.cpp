@@ -159,36 +159,26 @@ void ApriGeometria(RelazioneQOR& r, const char* tipoIt, const char* tipoEn, Vari
   RigheComuni(r, variante);
 }
 
-void LegendaGenerica(RelazioneQOR& r) {
-  const std::array<std::string, 7> u = {UnitLabel(LUNG1), UnitLabel(AREA),   UnitLabel(INERZIA), UnitLabel(WRES),
-                                        UnitLabel(MOMENTO), UnitLabel(PRESS1), UnitLabel(PESO)};
-  if (r.Inglese()) {
-    ApriLegenda(r, "\\par\\par {\\i Adopted simbology}");
-    r.Scrivi("\\par Ht \\tab element number");
-    r.ScriviF("\\par H \\tab element height in %s", u[0]);
-    r.ScriviF("\\par A\\tab Area in %s", u[1]);
-    r.ScriviF("\\par I\\tab Inertia in %s", u[2]);
-    r.ScriviF("\\par Wr\\tab Resistance module in %s", u[3]);
-    r.ScriviF("\\par Mu\\tab Ultimate moment in %s", u[4]);
-    r.Scrivi("\\par Xi\\tab Shear factor");
-    r.ScriviF("\\par E\\tab Elastic module in %s", u[5]);
-    r.Scrivi("\\par ni\\tab Poisson coefficient");
-    r.ScriviF("\\par Weight\\tab Self-weight in %s", u[6]);
-  } else {
-    ApriLegenda(r, "\\par\\par {\\i Simbologia adottata}");
-    r.Scrivi("\\par Ht \\tab numero d'ordine tratto");
-    r.ScriviF("\\par H \\tab altezza del tratto espressa in %s", u[0]);
-    r.ScriviF("\\par A\\tab Area espressa in %s", u[1]);
-    r.ScriviF("\\par I\\tab Inerzia espressa in %s", u[2]);
-    r.ScriviF("\\par Wr\\tab Modulo di resistenza espresso in %s", u[3]);
-    r.ScriviF("\\par Mu\\tab Momento ultimo  espresso in %s", u[4]);
-    r.Scrivi("\\par Xi\\tab Fattore di taglio");
-    r.ScriviF("\\par E\\tab Modulo Elastico espresso in %s", u[5]);
-    r.Scrivi("\\par ni\\tab Coefficiente di Poisson");
-    r.ScriviF("\\par Peso\\tab Peso materiale espresso in %s", u[6]);
-  }
-  r.Scrivi("}\\par ");
-}
+constexpr RigaLegenda kLegendaGenericaIt[] = {{"\\par Ht \\tab numero d'ordine tratto"},
+                                              {"\\par H \\tab altezza del tratto espressa in ", LUNG1},
+                                              {"\\par A\\tab Area espressa in ", AREA},
+                                              {"\\par I\\tab Inerzia espressa in ", INERZIA},
+                                              {"\\par Wr\\tab Modulo di resistenza espresso in ", WRES},
+                                              {"\\par Mu\\tab Momento ultimo  espresso in ", MOMENTO},
+                                              {"\\par Xi\\tab Fattore di taglio"},
+                                              {"\\par E\\tab Modulo Elastico espresso in ", PRESS1},
+                                              {"\\par ni\\tab Coefficiente di Poisson"},
+                                              {"\\par Peso\\tab Peso materiale espresso in ", PESO}};
+constexpr RigaLegenda kLegendaGenericaEn[] = {{"\\par Ht \\tab element number"},
+                                              {"\\par H \\tab element height in ", LUNG1},
+                                              {"\\par A\\tab Area in ", AREA},
+                                              {"\\par I\\tab Inertia in ", INERZIA},
+                                              {"\\par Wr\\tab Resistance module in ", WRES},
+                                              {"\\par Mu\\tab Ultimate moment in ", MOMENTO},
+                                              {"\\par Xi\\tab Shear factor"},
+                                              {"\\par E\\tab Elastic module in ", PRESS1},
+                                              {"\\par ni\\tab Poisson coefficient"},
+                                              {"\\par Weight\\tab Self-weight in ", PESO}};
 
 void TabellaTratti(RelazioneQOR& r) {
   TABLE tab(0);
@@ -225,27 +215,19 @@ std::string_view NomeClasse(std::int32_t indice) {
   return c ? std::string_view(c->nome) : kNessunNome;
 }
 
-void LegendaCalcestruzzo(RelazioneQOR& r) {
-  if (r.Inglese()) {
-    ApriLegenda(r, "{\\i Adopted simbols}");
-    r.ScriviF("\\par γ{\\sub cls}\\tab Specific weight in %s", UnitLabel(PESO));
-    r.Scrivi("\\par Classe cls\\tab Strength Class");
-    r.ScriviF("\\par Rck\\tab Typical compressive strength in %s", UnitLabel(PRESS1));
-    r.ScriviF("\\par E\\tab Elastic module in %s", UnitLabel(PRESS1));
-    r.Scrivi("\\par Acciaio\\tab Reinforcing type");
-    r.Scrivi("\\par n\\tab Homogenisation coefficient steel-concrete");
-  } else {
-    ApriLegenda(r, "{\\i Simbologia adottata}");
-    r.ScriviF("\\par γ{\\sub cls}\\tab Peso specifico cls, espresso in %s", UnitLabel(PESO));
-    r.Scrivi("\\par Classe cls\\tab Classe di appartenenza del calcestruzzo");
-    r.ScriviF("\\par Rck\\tab Rigidezza cubica caratteristica, espressa in %s", UnitLabel(PRESS1));
-    r.ScriviF("\\par E\\tab Modulo elastico, espresso in %s", UnitLabel(PRESS1));
-    r.Scrivi("\\par Acciaio\\tab Tipo di acciaio");
-    r.Scrivi("\\par n\\tab Coeff. di omogeneizzazione acciaio-calcestruzzo");
-  }
-  r.Scrivi("}\\par ");
-  r.Scrivi("\\par ");
-}
+constexpr RigaLegenda kLegendaCalcestruzzoIt[] = {
+    {"\\par γ{\\sub cls}\\tab Peso specifico cls, espresso in ", PESO},
+    {"\\par Classe cls\\tab Classe di appartenenza del calcestruzzo"},
+    {"\\par Rck\\tab Rigidezza cubica caratteristica, espressa in ", PRESS1},
+    {"\\par E\\tab Modulo elastico, espresso in ", PRESS1},
+    {"\\par Acciaio\\tab Tipo di acciaio"},
+    {"\\par n\\tab Coeff. di omogeneizzazione acciaio-calcestruzzo"}};
+constexpr RigaLegenda kLegendaCalcestruzzoEn[] = {{"\\par γ{\\sub cls}\\tab Specific weight in ", PESO},
+                                                  {"\\par Classe cls\\tab Strength Class"},
+                                                  {"\\par Rck\\tab Typical compressive strength in ", PRESS1},
+                                                  {"\\par E\\tab Elastic module in ", PRESS1},
+                                                  {"\\par Acciaio\\tab Reinforcing type"},
+                                                  {"\\par n\\tab Homogenisation coefficient steel-concrete"}};
 
 std::string RigaCalcestruzzo(std::string_view descrizione, double peso, std::int32_t classe, double rck, double e,
                              std::int32_t acciaio, double n) {
@@ -272,18 +254,10 @@ void TabellaCalcestruzzo(RelazioneQOR& r) {
     r.ScriviF("\\par Coeff. di omogeneizzazione cls teso/compresso\\tab %.2f\\par ", m.nTesoCompresso);
 }
 
-void LegendaAcciaio(RelazioneQOR& r) {
-  ApriLegenda(r, "{\\i Simbologia adottata}");
-  if (r.Inglese()) {
-    r.ScriviF("\\par γ{\\sub acciaio}\\tab Specific weight in %s", UnitLabel(PESO));
-    r.ScriviF("\\par E\\tab Elastic module in %s", UnitLabel(PRESS1));
-  } else {
-    r.ScriviF("\\par γ{\\sub acciaio}\\tab Peso specifico, espresso in %s", UnitLabel(PESO));
-    r.ScriviF("\\par E\\tab Modulo elastico, espresso in %s", UnitLabel(PRESS1));
-  }
-  r.Scrivi("}\\par ");
-  r.Scrivi("\\par ");
-}
+constexpr RigaLegenda kLegendaAcciaioIt[] = {{"\\par γ{\\sub acciaio}\\tab Peso specifico, espresso in ", PESO},
+                                             {"\\par E\\tab Modulo elastico, espresso in ", PRESS1}};
+constexpr RigaLegenda kLegendaAcciaioEn[] = {{"\\par γ{\\sub acciaio}\\tab Specific weight in ", PESO},
+                                             {"\\par E\\tab Elastic module in ", PRESS1}};
 
 void TabellaAcciaio(RelazioneQOR& r) {
   TABLE tab(0);
@@ -451,7 +425,8 @@ void RelazioneQOR::StampaGeometriaGenerica() {
   RigheComuni(*this, VarianteComune::Generica);
   EndTab();
   Scrivi("\\par ");
-  LegendaGenerica(*this);
+  ScriviLegenda(*this, "\\par\\par {\\i Simbologia adottata}", "\\par\\par {\\i Adopted simbology}", kLegendaGenericaIt,
+                kLegendaGenericaEn, "}\\par ");
   Scrivi("\\par ");
   TabellaTratti(*this);
 }
@@ -481,10 +456,13 @@ void RelazioneQOR::StampaMuroInTesta() {
 void RelazioneQOR::StampaMateriali() {
   WriteTitolo(Inglese() ? "Material properties" : "Caratteristiche materiali utilizzati", 1, 1);
   if (IsParatiaCalcestruzzo(Tipologia.tipo)) {
-    LegendaCalcestruzzo(*this);
+    ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaCalcestruzzoIt,
+                  kLegendaCalcestruzzoEn, "}\\par \\par ");
     TabellaCalcestruzzo(*this);
   } else {
-    LegendaAcciaio(*this);
+    // The caption is Italian in both languages.
+    ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Simbologia adottata}", kLegendaAcciaioIt, kLegendaAcciaioEn,
+                  "}\\par \\par ");
     TabellaAcciaio(*this);
   }
   // Once a steel capping beam has been accepted its steel is listed too.

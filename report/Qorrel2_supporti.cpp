@@ -50,37 +50,27 @@ std::string_view Allineamento(const RelazioneQOR& r, std::int32_t allineamento) 
   return r.Inglese() ? "Offset" : "Sfalsati";
 }
 
-void LegendaCordoli(RelazioneQOR& r) {
-  const std::string l1 = UnitLabel(LUNG1);
-  const std::string l2 = UnitLabel(LUNG2);
-  if (r.Inglese()) {
-    ApriLegenda(r, "{\\i Adopted simbols}");
-    r.Scrivi("\\par n°\\tab curb identification number");
-    r.ScriviF("\\par Y\\tab curb ordinate in %s", l1);
-    r.Scrivi("\\par ");
-    r.Scrivi("\\par {\\ul Concrete curbs}");
-    r.ScriviF("\\par B\\tab Curb section base in %s", l2);
-    r.ScriviF("\\par H\\tab Curb section height in %s", l2);
-    r.Scrivi("\\par ");
-    r.Scrivi("\\par {\\ul Steel curbs}");
-    r.ScriviF("\\par A\\tab Section area in %s", UnitLabel(AREA));
-    r.ScriviF("\\par W\\tab Resistance module of the section in %s", UnitLabel(WRES));
-  } else {
-    ApriLegenda(r, "{\\i Simbologia adottata}");
-    r.Scrivi("\\par n°\\tab numero d'ordine del cordolo");
-    r.ScriviF("\\par Y\\tab posizione del cordolo sull'asse della paratia espresso in %s", l1);
-    r.Scrivi("\\par ");
-    r.Scrivi("\\par {\\ul Cordoli in calcestruzzo}");
-    r.ScriviF("\\par B\\tab Base della sezione del cordolo espresso in %s", l2);
-    r.ScriviF("\\par H\\tab Altezza della sezione del cordolo espresso in %s", l2);
-    r.Scrivi("\\par ");
-    r.Scrivi("\\par {\\ul Cordoli in acciaio}");
-    r.ScriviF("\\par A\\tab Area della sezione in acciaio del cordolo espresso in %s", UnitLabel(AREA));
-    r.ScriviF("\\par W\\tab Modulo di resistenza della sezione del cordolo espresso in %s", UnitLabel(WRES));
-  }
-  r.Scrivi("}\\par ");
-  r.Scrivi("\\par ");
-}
+constexpr RigaLegenda kLegendaCordoliIt[] = {
+    {"\\par n°\\tab numero d'ordine del cordolo"},
+    {"\\par Y\\tab posizione del cordolo sull'asse della paratia espresso in ", LUNG1},
+    {"\\par "},
+    {"\\par {\\ul Cordoli in calcestruzzo}"},
+    {"\\par B\\tab Base della sezione del cordolo espresso in ", LUNG2},
+    {"\\par H\\tab Altezza della sezione del cordolo espresso in ", LUNG2},
+    {"\\par "},
+    {"\\par {\\ul Cordoli in acciaio}"},
+    {"\\par A\\tab Area della sezione in acciaio del cordolo espresso in ", AREA},
+    {"\\par W\\tab Modulo di resistenza della sezione del cordolo espresso in ", WRES}};
+constexpr RigaLegenda kLegendaCordoliEn[] = {{"\\par n°\\tab curb identification number"},
+                                             {"\\par Y\\tab curb ordinate in ", LUNG1},
+                                             {"\\par "},
+                                             {"\\par {\\ul Concrete curbs}"},
+                                             {"\\par B\\tab Curb section base in ", LUNG2},
+                                             {"\\par H\\tab Curb section height in ", LUNG2},
+                                             {"\\par "},
+                                             {"\\par {\\ul Steel curbs}"},
+                                             {"\\par A\\tab Section area in ", AREA},
+                                             {"\\par W\\tab Resistance module of the section in ", WRES}};
 
 std::string RigaCordolo(const RelazioneQOR& r, int numero, const CORDOLO& c) {
   const std::string y = FormatInUnit(c.Quota, LUNG1, 2);
@@ -91,27 +81,20 @@ std::string RigaCordolo(const RelazioneQOR& r, int numero, const CORDOLO& c) {
                  FormatInUnit(c.Base, LUNG2, 2), FormatInUnit(c.Altezza, LUNG2, 2));
 }
 
-void LegendaVincoli(RelazioneQOR& r) {
-  if (r.Inglese()) {
-    ApriLegenda(r, "\\par {\\i Adopted simbols}");
-    r.Scrivi("\\par n°\\tab Number of supportss");
-    r.ScriviF("\\par Y\\tab Support ordinate with reference to wall head expressed in %s", UnitLabel(LUNG1));
-    r.Scrivi("\\par V{\\sub x} \\tab Horizontal support");
-    r.Scrivi("\\par K{\\sub x} \\tab Horizontal support rigidity expressed in [Kg/cm]");
-    r.Scrivi("\\par V{\\sub r} \\tab Rotation constraint");
-    r.Scrivi("\\par K{\\sub r} \\tab Rotation constraint rigidity expressed in [Kgm/°]");
-  } else {
-    ApriLegenda(r, "\\par {\\i Simbologia adottata}");
-    r.Scrivi("\\par n°\\tab numero d'ordine del vincolo");
-    r.ScriviF("\\par Y\\tab ordinata del vincolo rispetto alla testa della paratia espressa in %s", UnitLabel(LUNG1));
-    r.Scrivi("\\par V{\\sub x} \\tab Vincolo in direzione orizzontale");
-    r.Scrivi("\\par K{\\sub x} \\tab Rigidezza vincolo in direzione orizzontale espresso in [Kg/cm]");
-    r.Scrivi("\\par V{\\sub r} \\tab Vincolo alla rotazione");
-    r.Scrivi("\\par K{\\sub r} \\tab Rigidezza vincolo alla rotazione espresso in [Kgm/°]");
-  }
-  r.Scrivi("}\\par");
-  r.Scrivi("\\par ");
-}
+constexpr RigaLegenda kLegendaVincoliIt[] = {
+    {"\\par n°\\tab numero d'ordine del vincolo"},
+    {"\\par Y\\tab ordinata del vincolo rispetto alla testa della paratia espressa in ", LUNG1},
+    {"\\par V{\\sub x} \\tab Vincolo in direzione orizzontale"},
+    {"\\par K{\\sub x} \\tab Rigidezza vincolo in direzione orizzontale espresso in [Kg/cm]"},
+    {"\\par V{\\sub r} \\tab Vincolo alla rotazione"},
+    {"\\par K{\\sub r} \\tab Rigidezza vincolo alla rotazione espresso in [Kgm/°]"}};
+constexpr RigaLegenda kLegendaVincoliEn[] = {
+    {"\\par n°\\tab Number of supportss"},
+    {"\\par Y\\tab Support ordinate with reference to wall head expressed in ", LUNG1},
+    {"\\par V{\\sub x} \\tab Horizontal support"},
+    {"\\par K{\\sub x} \\tab Horizontal support rigidity expressed in [Kg/cm]"},
+    {"\\par V{\\sub r} \\tab Rotation constraint"},
+    {"\\par K{\\sub r} \\tab Rotation constraint rigidity expressed in [Kgm/°]"}};
 
 bool HasTirantiElencati() {
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i)
@@ -217,39 +200,30 @@ void RigaTensioneMalta(RelazioneQOR& r, const cTipoTirante& t) {
             FormatInUnit(record / kCm2PerM2, PRESS1, 2), UnitLabel(PRESS1));
 }
 
-void LegendaTiranti(RelazioneQOR& r) {
-  const std::string l = UnitLabel(LUNG1);
-  if (r.Inglese()) {
-    ApriLegenda(r, "{\\i Adopted symbols}");
-    r.Scrivi("\\par n°\\tab row number");
-    r.Scrivi("\\par Type\\tab Descrizione tipologia tirante");
-    r.ScriviF("\\par Y\\tab row ordinate in %s measured from the wall head", l);
-    r.ScriviF("\\par I\\tab on-center between tie-rod rows in %s", l);
-    r.ScriviF("\\par f\\tab franco laterale espressa in %s", l);
-    r.ScriviF("\\par alfa\\tab tie-rod row angle compared to the horizontal in %s", UnitLabel(ANGOLI));
-    r.Scrivi("\\par ALL\\tab tie-rod row alignment (CENTRED or OFFSET)");
-    r.Scrivi("\\par nr\\tab number of tie-rods in the row");
-    r.ScriviF("\\par Lt\\tab total length in %s", l);
-    r.ScriviF("\\par Lf\\tab effective foundation length in %s", l);
-    r.ScriviF("\\par T\\tab initial stretch in %s", UnitLabel(FORZA1));
-  } else {
-    ApriLegenda(r, "{\\i Simbologia adottata}");
-    r.Scrivi("\\par n°\\tab numero d'ordine della fila");
-    r.Scrivi("\\par Tipologia\\tab Descrizione tipologia tirante");
-    r.ScriviF("\\par Y\\tab ordinata della fila espressa in %s misurata dalla testa della paratia", l);
-    r.ScriviF("\\par I\\tab interasse tra le file di tiranti espressa in %s", l);
-    r.ScriviF("\\par f\\tab franco laterale espressa in %s", l);
-    r.ScriviF("\\par alfa\\tab inclinazione dei tiranti della fila rispetto all'orizzontale espressa in %s",
-              UnitLabel(ANGOLI));
-    r.Scrivi("\\par ALL\\tab allineamento dei tiranti della fila (CENTRATI o SFALSATI)");
-    r.Scrivi("\\par nr\\tab numero di tiranti della fila");
-    r.ScriviF("\\par Lt\\tab lunghezza totale del tirante espresso in %s", l);
-    r.ScriviF("\\par Lf\\tab lunghezza di fondazione del tirante espresso in %s", l);
-    r.ScriviF("\\par T\\tab tiro iniziale espresso in %s", UnitLabel(FORZA1));
-  }
-  r.Scrivi("}\\par ");
-  r.Scrivi("\\par ");
-}
+constexpr RigaLegenda kLegendaTirantiIt[] = {
+    {"\\par n°\\tab numero d'ordine della fila"},
+    {"\\par Tipologia\\tab Descrizione tipologia tirante"},
+    {"\\par Y\\tab ordinata della fila espressa in ", LUNG1, " misurata dalla testa della paratia"},
+    {"\\par I\\tab interasse tra le file di tiranti espressa in ", LUNG1},
+    {"\\par f\\tab franco laterale espressa in ", LUNG1},
+    {"\\par alfa\\tab inclinazione dei tiranti della fila rispetto all'orizzontale espressa in ", ANGOLI},
+    {"\\par ALL\\tab allineamento dei tiranti della fila (CENTRATI o SFALSATI)"},
+    {"\\par nr\\tab numero di tiranti della fila"},
+    {"\\par Lt\\tab lunghezza totale del tirante espresso in ", LUNG1},
+    {"\\par Lf\\tab lunghezza di fondazione del tirante espresso in ", LUNG1},
+    {"\\par T\\tab tiro iniziale espresso in ", FORZA1}};
+constexpr RigaLegenda kLegendaTirantiEn[] = {
+    {"\\par n°\\tab row number"},
+    {"\\par Type\\tab Descrizione tipologia tirante"},
+    {"\\par Y\\tab row ordinate in ", LUNG1, " measured from the wall head"},
+    {"\\par I\\tab on-center between tie-rod rows in ", LUNG1},
+    {"\\par f\\tab franco laterale espressa in ", LUNG1},
+    {"\\par alfa\\tab tie-rod row angle compared to the horizontal in ", ANGOLI},
+    {"\\par ALL\\tab tie-rod row alignment (CENTRED or OFFSET)"},
+    {"\\par nr\\tab number of tie-rods in the row"},
+    {"\\par Lt\\tab total length in ", LUNG1},
+    {"\\par Lf\\tab effective foundation length in ", LUNG1},
+    {"\\par T\\tab initial stretch in ", FORZA1}};
 
 // A row whose type does not resolve shows "--" for it and the cells of a
 // type neither in check mode nor active.
@@ -271,50 +245,40 @@ bool HasPuntoniElencati() {
   return false;
 }
 
-void LegendaPuntoni(RelazioneQOR& r) {
-  const std::string l = UnitLabel(LUNG1);
-  const std::string p = UnitLabel(PRESS1);
-  if (r.Inglese()) {
-    ApriLegenda(r, "{\\i Adopted symbols}");
-    r.Scrivi("\\par n°\\tab row number");
-    r.ScriviF("\\par Y\\tab row ordinate in %s measured from the wall head", l);
-    r.ScriviF("\\par Int\\tab row on-center in %s", l);
-    r.ScriviF("\\par Xa\\tab prop extremum abscissa in %s", l);
-    r.ScriviF("\\par Ya\\tab prop extremum ordinate in %s", l);
-    r.ScriviF("\\par L\\tab prop length in %s", l);
-    r.ScriviF("\\par alfa\\tab prop row angle compared to the horizontal in %s", UnitLabel(ANGOLI));
-    r.Scrivi("\\par ALL\\tab prop row alignment (CENTRED or OFFSET)");
-    r.Scrivi("\\par np\\tab number of props in the row");
-    r.ScriviF("\\par f\\tab Franco laterale in %s", l);
-    r.ScriviF("\\par A\\tab Area in %s", UnitLabel(AREA));
-    r.ScriviF("\\par I\\tab Inertia in %s", UnitLabel(INERZIA));
-    r.ScriviF("\\par Wr\\tab Resistence module in %s", UnitLabel(WRES));
-    r.Scrivi("\\par Vinc\\tab Support type");
-    r.ScriviF("\\par E\\tab Elastic module in %s", p);
-    r.ScriviF("\\par σ{\\sub d}\\tab Admissible tension in %s", p);
-  } else {
-    ApriLegenda(r, "{\\i Simbologia adottata}");
-    r.Scrivi("\\par n°\\tab numero d'ordine della fila");
-    r.ScriviF("\\par Y\\tab ordinata della fila espressa in %s misurata dalla testa della paratia", l);
-    r.ScriviF("\\par I\\tab interasse della fila espresso in %s", l);
-    r.ScriviF("\\par Xa\\tab ascissa appoggio espresso in %s", l);
-    r.ScriviF("\\par Ya\\tab ordinata appoggio espresso in %s", l);
-    r.ScriviF("\\par L\\tab lunghezza puntone espressa in %s", l);
-    r.ScriviF("\\par alfa\\tab inclinazione dei puntoni della fila rispetto all'orizzontale espressa in %s",
-              UnitLabel(ANGOLI));
-    r.Scrivi("\\par ALL\\tab allineamento dei puntoni della fila (CENTRATI o SFALSATI)");
-    r.Scrivi("\\par np\\tab numero di puntoni della fila");
-    r.ScriviF("\\par f\\tab Franco laterale espresso in %s", l);
-    r.ScriviF("\\par A\\tab Area espressa in %s", UnitLabel(AREA));
-    r.ScriviF("\\par I\\tab Inerzia espressa in %s", UnitLabel(INERZIA));
-    r.ScriviF("\\par Wr\\tab Modulo di resistenza espresso in %s", UnitLabel(WRES));
-    r.Scrivi("\\par Vinc\\tab Tipo vincolo appoggio");
-    r.ScriviF("\\par E\\tab Modulo Elastico espresso in %s", p);
-    r.ScriviF("\\par σ{\\sub d}\\tab Tensione ammissibile espressa in %s", p);
-  }
-  r.Scrivi("}\\par ");
-  r.Scrivi("\\par ");
-}
+constexpr RigaLegenda kLegendaPuntoniIt[] = {
+    {"\\par n°\\tab numero d'ordine della fila"},
+    {"\\par Y\\tab ordinata della fila espressa in ", LUNG1, " misurata dalla testa della paratia"},
+    {"\\par I\\tab interasse della fila espresso in ", LUNG1},
+    {"\\par Xa\\tab ascissa appoggio espresso in ", LUNG1},
+    {"\\par Ya\\tab ordinata appoggio espresso in ", LUNG1},
+    {"\\par L\\tab lunghezza puntone espressa in ", LUNG1},
+    {"\\par alfa\\tab inclinazione dei puntoni della fila rispetto all'orizzontale espressa in ", ANGOLI},
+    {"\\par ALL\\tab allineamento dei puntoni della fila (CENTRATI o SFALSATI)"},
+    {"\\par np\\tab numero di puntoni della fila"},
+    {"\\par f\\tab Franco laterale espresso in ", LUNG1},
+    {"\\par A\\tab Area espressa in ", AREA},
+    {"\\par I\\tab Inerzia espressa in ", INERZIA},
+    {"\\par Wr\\tab Modulo di resistenza espresso in ", WRES},
+    {"\\par Vinc\\tab Tipo vincolo appoggio"},
+    {"\\par E\\tab Modulo Elastico espresso in ", PRESS1},
+    {"\\par σ{\\sub d}\\tab Tensione ammissibile espressa in ", PRESS1}};
+constexpr RigaLegenda kLegendaPuntoniEn[] = {
+    {"\\par n°\\tab row number"},
+    {"\\par Y\\tab row ordinate in ", LUNG1, " measured from the wall head"},
+    {"\\par Int\\tab row on-center in ", LUNG1},
+    {"\\par Xa\\tab prop extremum abscissa in ", LUNG1},
+    {"\\par Ya\\tab prop extremum ordinate in ", LUNG1},
+    {"\\par L\\tab prop length in ", LUNG1},
+    {"\\par alfa\\tab prop row angle compared to the horizontal in ", ANGOLI},
+    {"\\par ALL\\tab prop row alignment (CENTRED or OFFSET)"},
+    {"\\par np\\tab number of props in the row"},
+    {"\\par f\\tab Franco laterale in ", LUNG1},
+    {"\\par A\\tab Area in ", AREA},
+    {"\\par I\\tab Inertia in ", INERZIA},
+    {"\\par Wr\\tab Resistence module in ", WRES},
+    {"\\par Vinc\\tab Support type"},
+    {"\\par E\\tab Elastic module in ", PRESS1},
+    {"\\par σ{\\sub d}\\tab Admissible tension in ", PRESS1}};
 
 void TabellaGeometriaPuntoni(RelazioneQOR& r) {
   TABLE tab(0);
@@ -363,7 +327,8 @@ void RelazioneQOR::StampaCordoli() {
   for (std::int32_t i = 0; i < n; ++i) disegnati += Cordoli[static_cast<std::size_t>(i)].Presente;
   if (disegnati == 0) return;
   WriteTitolo(Inglese() ? "Curbs description" : "Geometria cordoli", 1, 1);
-  LegendaCordoli(*this);
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaCordoliIt, kLegendaCordoliEn,
+                "}\\par \\par ");
   TABLE tab(0);
   tab.SetColonne(7, "CCCCCCC", "CRCRRRR");
   tab.SetLarghezze({10, 20, 20, 20, 20, 20, 20});
@@ -379,7 +344,8 @@ void RelazioneQOR::StampaVincoli() {
   for (std::int32_t i = 0; i < Vincoli.Count(); ++i) elencati = elencati || ElementoElencato(i, FASE_VINCOLO);
   if (!elencati) return;
   WriteTitolo(Inglese() ? "Supports along the wall" : "Vincoli lungo l'altezza della paratia", 1, 1);
-  LegendaVincoli(*this);
+  ScriviLegenda(*this, "\\par {\\i Simbologia adottata}", "\\par {\\i Adopted simbols}", kLegendaVincoliIt,
+                kLegendaVincoliEn, "}\\par\\par ");
   TABLE tab(0);
   tab.SetColonne(6, "CCCCCC", "CRCRRR");
   tab.SetLarghezze({10, 20, 20, 20, 20, 20});
@@ -458,7 +424,8 @@ void RelazioneQOR::StampaTipoTirante(int tipo) {
 void RelazioneQOR::StampaTiranti() {
   if (!HasTirantiElencati()) return;
   WriteTitolo(Inglese() ? "Anchors description" : "Descrizione tiranti di ancoraggio", 2, 1);
-  LegendaTiranti(*this);
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", kLegendaTirantiIt, kLegendaTirantiEn,
+                "}\\par \\par ");
   TABLE tab(0);
   tab.SetColonne(11, "CCCCCCCCCCC", "CLRRRRCCRRT");
   tab.SetLarghezze({10, 30, 15, 15, 15, 15, 15, 10, 15, 15, 15});
@@ -473,7 +440,8 @@ void RelazioneQOR::StampaTiranti() {
 void RelazioneQOR::StampaPuntoni() {
   if (!HasPuntoniElencati()) return;
   WriteTitolo(Inglese() ? "Prop description" : "Descrizione puntoni", 1, 1);
-  LegendaPuntoni(*this);
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", kLegendaPuntoniIt, kLegendaPuntoniEn,
+                "}\\par \\par ");
   TabellaGeometriaPuntoni(*this);
   TabellaSezionePuntoni(*this);
 }

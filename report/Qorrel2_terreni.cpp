@@ -51,27 +51,20 @@ void TabellaProfilo(RelazioneQOR& r, const cPolilinea& profilo, int primo) {
   tab.EndTabella(r);
 }
 
-void LegendaProfili(RelazioneQOR& r) {
-  const std::string m = UnitLabel(LUNG1);
-  if (r.Inglese()) {
-    ApriLegenda(r, "{\\i Adopted simbology and reference system}");
-    r.Scrivi("\\par (Reference system with origin in the wall head, positive X abscissa on the retained side, "
-             "positive upper Y ordinate)");
-    r.Scrivi("\\par\\par N number of the point");
-    r.ScriviF("\\par X point abscissa expressed in %s", m);
-    r.ScriviF("\\par Y point ordinate expressed in %s", m);
-    r.Scrivi("\\par A Angle of slope expressed in [°]");
-  } else {
-    ApriLegenda(r, "{\\i Simbologia adottata e sistema di riferimento}");
-    r.Scrivi("\\par (Sistema di riferimento con origine in testa alla paratia, ascissa X positiva verso monte, "
-             "ordinata Y positiva verso l'alto)");
-    r.Scrivi("\\par\\par N numero ordine del punto");
-    r.ScriviF("\\par X ascissa del punto espressa in %s", m);
-    r.ScriviF("\\par Y ordinata del punto espressa in %s", m);
-    r.Scrivi("\\par A inclinazione del tratto espressa in [°]");
-  }
-  r.Scrivi("}\\par ");
-}
+constexpr RigaLegenda kLegendaProfiliIt[] = {
+    {"\\par (Sistema di riferimento con origine in testa alla paratia, ascissa X positiva verso monte, ordinata Y "
+     "positiva verso l'alto)"},
+    {"\\par\\par N numero ordine del punto"},
+    {"\\par X ascissa del punto espressa in ", LUNG1},
+    {"\\par Y ordinata del punto espressa in ", LUNG1},
+    {"\\par A inclinazione del tratto espressa in [°]"}};
+constexpr RigaLegenda kLegendaProfiliEn[] = {
+    {"\\par (Reference system with origin in the wall head, positive X abscissa on the retained side, positive "
+     "upper Y ordinate)"},
+    {"\\par\\par N number of the point"},
+    {"\\par X point abscissa expressed in ", LUNG1},
+    {"\\par Y point ordinate expressed in ", LUNG1},
+    {"\\par A Angle of slope expressed in [°]"}};
 
 // The phase whose excavation profile heads sub-table k: the phase of stored
 // step k, or k itself without results or when step k is not stored.
@@ -80,40 +73,32 @@ std::int32_t FaseProfilo(std::int32_t k) {
   return passo ? passo->Fase : k;
 }
 
-void LegendaTerreni(RelazioneQOR& r) {
-  const std::string peso = UnitLabel(PESO);
-  const std::string press = UnitLabel(PRESS1);
-  if (r.Inglese()) {
-    ApriLegenda(r, "{\\i Adopted simbols}");
-    r.Scrivi("\\par n°\\tab layer number");
-    r.Scrivi("\\par Description\\tab Soil description");
-    r.ScriviF("\\par γ\\tab soil volume weight expressed in %s", peso);
-    r.ScriviF("\\par γ{\\sub s}\\tab soil saturated volume weight expressed in %s", peso);
-    r.Scrivi("\\par φ\\tab friction angle within the soil expressed in [°]");
-    r.Scrivi("\\par δ\\tab soil/wall friction angle expressed in [°]");
-    r.ScriviF("\\par c\\tab soil cohesion expressed in %s", press);
-    r.Scrivi("\\par {\\ul Anchors - Bustamante & Doix Parameters}");
-    r.Scrivi("\\par Cesp\\tab anchors lateral expansion coefficient (minimum and average)");
-    r.ScriviF("\\par τ{\\sub l}\\tab shear stress along the anchor in %s", press);
-  } else {
-    ApriLegenda(r, "{\\i Simbologia adottata}");
-    r.Scrivi("\\par n°\\tab numero d'ordine");
-    r.Scrivi("\\par Descrizione\\tab Descrizione del terreno");
-    r.ScriviF("\\par γ\\tab peso di volume del terreno espresso in %s", peso);
-    r.ScriviF("\\par γ{\\sub sat}\\tab peso di volume saturo del terreno espresso %s", peso);
-    r.Scrivi("\\par φ\\tab angolo d'attrito interno del terreno espresso in [°]");
-    r.Scrivi("\\par δ\\tab angolo d'attrito terreno/paratia espresso in [°]");
-    r.ScriviF("\\par c\\tab coesione del terreno espressa in %s", press);
-    r.ScriviF("\\par ca\\tab adesione terreno/paratia espressa in %s", press);
-    r.Scrivi("\\par {\\ul Parametri per il calcolo dei tiranti secondo il metodo di Bustamante-Doix}");
-    r.Scrivi("\\par Cesp\\tab coeff. di espansione laterale minimo e medio del tirante nello strato");
-    r.ScriviF("\\par τ{\\sub l}\\tab tensione tangenziale minima e media lungo il tirante espresso in %s", press);
-    r.Scrivi("\\par I parametri medi e minimi vengono usati per il calcolo di portanza di progetto dei pali e per "
-             "la resistenza di progetto a sfilamento dei tiranti");
-  }
-  r.Scrivi("}\\par ");
-  r.Scrivi("\\par ");
-}
+// The English legend has no adhesion line and no closing sentence.
+constexpr RigaLegenda kLegendaTerreniIt[] = {
+    {"\\par n°\\tab numero d'ordine"},
+    {"\\par Descrizione\\tab Descrizione del terreno"},
+    {"\\par γ\\tab peso di volume del terreno espresso in ", PESO},
+    {"\\par γ{\\sub sat}\\tab peso di volume saturo del terreno espresso ", PESO},
+    {"\\par φ\\tab angolo d'attrito interno del terreno espresso in [°]"},
+    {"\\par δ\\tab angolo d'attrito terreno/paratia espresso in [°]"},
+    {"\\par c\\tab coesione del terreno espressa in ", PRESS1},
+    {"\\par ca\\tab adesione terreno/paratia espressa in ", PRESS1},
+    {"\\par {\\ul Parametri per il calcolo dei tiranti secondo il metodo di Bustamante-Doix}"},
+    {"\\par Cesp\\tab coeff. di espansione laterale minimo e medio del tirante nello strato"},
+    {"\\par τ{\\sub l}\\tab tensione tangenziale minima e media lungo il tirante espresso in ", PRESS1},
+    {"\\par I parametri medi e minimi vengono usati per il calcolo di portanza di progetto dei pali e per la "
+     "resistenza di progetto a sfilamento dei tiranti"}};
+constexpr RigaLegenda kLegendaTerreniEn[] = {
+    {"\\par n°\\tab layer number"},
+    {"\\par Description\\tab Soil description"},
+    {"\\par γ\\tab soil volume weight expressed in ", PESO},
+    {"\\par γ{\\sub s}\\tab soil saturated volume weight expressed in ", PESO},
+    {"\\par φ\\tab friction angle within the soil expressed in [°]"},
+    {"\\par δ\\tab soil/wall friction angle expressed in [°]"},
+    {"\\par c\\tab soil cohesion expressed in ", PRESS1},
+    {"\\par {\\ul Anchors - Bustamante & Doix Parameters}"},
+    {"\\par Cesp\\tab anchors lateral expansion coefficient (minimum and average)"},
+    {"\\par τ{\\sub l}\\tab shear stress along the anchor in ", PRESS1}};
 
 // Three values of a soil stacked in one cell: characteristic, minimum, mean.
 std::string Impilati(double car, double min, double med, TipoUnita tipo, int decimali) {
@@ -167,32 +152,28 @@ void TabellaBustamanteDoix(RelazioneQOR& r) {
   tab.EndTabella(r);
 }
 
+// The last line, on the layers in water, only when some layer is in water.
+constexpr RigaLegenda kLegendaStratiIt[] = {
+    {"\\par n°\\tab numero d'ordine dello strato a partire dalla sommità della paratia"},
+    {"\\par sp\\tab spessore dello strato in corrispondenza dell'asse della paratia espresso in ", LUNG1},
+    {"\\par kw\\tab costante di Winkler orizzontale espressa in [Kg/cm{\\super 2}/cm]"},
+    {"\\par α\\tab inclinazione dello strato espressa in [°] (M: strato di monte, V: strato di valle)"},
+    {"\\par Terreno\\tab Terreno associato allo strato (M: strato di monte, V: strato di valle)"},
+    {"\\par σ{\\sub sup}, σ{\\sub inf}\\tab pressione superiore ed inferiore dello strato in falda, espressa in ",
+     PRESS2}};
+constexpr RigaLegenda kLegendaStratiEn[] = {
+    {"\\par n°\\tab layer number starting from the wall summit"},
+    {"\\par sp\\tab layer thickness in correspondence with the wall axis expressed in ", LUNG1},
+    {"\\par kw\\tab horizontal Winkler constant expressed in [Kg/cm{\\super 2}/cm]"},
+    {"\\par α\\tab layer angle expressed in [°])"},
+    {"\\par Terreno\\tab Soil associated with the layer"},
+    {"\\par σ{\\sub sup}, σ{\\sub inf}\\tab upper and lower pressure layer in water, expressed in ", PRESS2}};
+
 void LegendaStratigrafia(RelazioneQOR& r, bool falda) {
-  if (r.Inglese()) {
-    ApriLegenda(r, "{\\i Adopted simbols}");
-    r.Scrivi("\\par n°\\tab layer number starting from the wall summit");
-    r.ScriviF("\\par sp\\tab layer thickness in correspondence with the wall axis expressed in %s", UnitLabel(LUNG1));
-    r.Scrivi("\\par kw\\tab horizontal Winkler constant expressed in [Kg/cm{\\super 2}/cm]");
-    r.Scrivi("\\par α\\tab layer angle expressed in [°])");
-    r.Scrivi("\\par Terreno\\tab Soil associated with the layer");
-    if (falda)
-      r.ScriviF("\\par σ{\\sub sup}, σ{\\sub inf}\\tab upper and lower pressure layer in water, expressed in %s",
-                UnitLabel(PRESS2));
-  } else {
-    ApriLegenda(r, "{\\i Simbologia adottata}");
-    r.Scrivi("\\par n°\\tab numero d'ordine dello strato a partire dalla sommità della paratia");
-    r.ScriviF("\\par sp\\tab spessore dello strato in corrispondenza dell'asse della paratia espresso in %s",
-              UnitLabel(LUNG1));
-    r.Scrivi("\\par kw\\tab costante di Winkler orizzontale espressa in [Kg/cm{\\super 2}/cm]");
-    r.Scrivi("\\par α\\tab inclinazione dello strato espressa in [°] (M: strato di monte, V: strato di valle)");
-    r.Scrivi("\\par Terreno\\tab Terreno associato allo strato (M: strato di monte, V: strato di valle)");
-    if (falda)
-      r.ScriviF("\\par σ{\\sub sup}, σ{\\sub inf}\\tab pressione superiore ed inferiore dello strato in falda, "
-                "espressa in %s",
-                UnitLabel(PRESS2));
-  }
-  r.Scrivi("}\\par ");
-  r.Scrivi("\\par ");
+  const std::span<const RigaLegenda> it(kLegendaStratiIt);
+  const std::span<const RigaLegenda> en(kLegendaStratiEn);
+  ScriviLegenda(r, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", falda ? it : it.first(it.size() - 1),
+                falda ? en : en.first(en.size() - 1), "}\\par \\par ");
 }
 
 void TabellaStrati(RelazioneQOR& r) {
@@ -269,7 +250,8 @@ double PendenzaTratto(const cPolilinea& profilo, int j) {
 
 void RelazioneQOR::StampaProfiloTerreno() {
   WriteTitolo(Inglese() ? "Soil profile geometry" : "Geometria profilo terreno", 1, 1);
-  LegendaProfili(*this);
+  ScriviLegenda(*this, "{\\i Simbologia adottata e sistema di riferimento}",
+                "{\\i Adopted simbology and reference system}", kLegendaProfiliIt, kLegendaProfiliEn, "}\\par ");
   ScriviF("\\par {\\b %s}\\par ", Inglese() ? "Retained profile" : "Profilo di monte");
   // The first uphill point is the wall head: the rows start from the second.
   TabellaProfilo(*this, ProfiloMonte, 1);
@@ -291,7 +273,8 @@ void RelazioneQOR::StampaTerreni(int intestazione) {
     WriteTitolo(Inglese() ? "Soil description" : "Descrizione terreni", 1, 1);
   else
     Scrivi(Inglese() ? "{\\ul\\b Soil description}\\par " : "{\\ul\\b Descrizione terreni}\\par ");
-  LegendaTerreni(*this);
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaTerreniIt, kLegendaTerreniEn,
+                "}\\par \\par ");
   TABLE tab(0);
   tab.SetColonne(11, "CCCCCCCCCCC", "CLRRRRRRRRC");
   tab.SetLarghezze({10, 30, 15, 15, 15, 15, 15, 15, 15, 15, 10});

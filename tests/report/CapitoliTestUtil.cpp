@@ -13,18 +13,6 @@ namespace capitoli_prova {
 
 namespace {
 
-std::string Documento(const std::function<void(RelazioneQOR&)>& scrivi, bool inglese) {
-  TempFolder tmp;
-  const std::string percorso = tmp / "relazione.rtf";
-  bool ok = false;
-  RelazioneQOR rel(ok, percorso, "QOR", inglese, false);
-  EXPECT_TRUE(ok);
-  if (scrivi) scrivi(rel);
-  rel.Scrivi("\\par}");
-  EXPECT_TRUE(rel.Chiudi());
-  return ReadText(percorso);
-}
-
 void AppendUtf8(char32_t c, std::string& out) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -96,13 +84,7 @@ std::vector<std::string> TitoliParteDati(bool inglese) { return inglese ? kTitol
 
 std::string Rtf(const std::function<void(RelazioneQOR&)>& scrivi, bool inglese) {
   relazione_prova::StiliDefault stili;
-  const std::string testa = Documento(nullptr, inglese);
-  const std::string tutto = Documento(scrivi, inglese);
-  const rtf_check::Esito esito = Controlla(tutto);
-  EXPECT_TRUE(esito.Ok()) << esito.Elenco();
-  constexpr std::string_view kFine = "\\par}";
-  const std::size_t inizio = testa.size() - kFine.size();
-  return tutto.substr(inizio, tutto.size() - inizio - kFine.size());
+  return relazione_prova::CorpoRelazione(scrivi, inglese);
 }
 
 std::string RelazioneCompleta(bool inglese) {
