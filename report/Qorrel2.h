@@ -5,8 +5,9 @@
 // global records and changes nothing in them.
 //
 // The chapter operations forward to the installed chapter set
-// (CapitoliRelazione.h); the driver, the step sub-headings and the step
-// names are the object's own.
+// (CapitoliRelazione.h); the driver, the step sub-headings, the step names
+// and the data topics (Qorrel2_geometria, _terreni, _supporti, _carichi,
+// _impostazioni) are the object's own.
 
 #include <cstdint>
 #include <string>

@@ -201,8 +201,10 @@ void RelazioneQOR::StampaFasi() {
     tab.WriteRiga(*this, FormatF("%d#%s#%d", indice + 1, TestoRtf(GetDescrizioneFase(indice)), OperazioniFase[i].fase));
   }
   tab.EndTabella(*this);
-  if (Relazione.DisGeometria && Lavoro.risultati && !OperazioniFase.empty())
-    for (std::int32_t j = 0; j <= OperazioniFase.back().fase; ++j)
-      InserisciFigura(0, Inglese() ? "Geometry" : "Geometria", 1, j, 1, 1);
+  if (Relazione.DisGeometria && Lavoro.risultati && !OperazioniFase.empty()) {
+    // Phase numbers come from files: none past the phases the project has.
+    const std::int32_t ultima = std::min(OperazioniFase.back().fase, Lavoro.nFasi - 1);
+    for (std::int32_t j = 0; j <= ultima; ++j) InserisciFigura(0, Inglese() ? "Geometry" : "Geometria", 1, j, 1, 1);
+  }
   Scrivi("\\par ");
 }

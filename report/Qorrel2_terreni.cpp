@@ -260,7 +260,9 @@ void RelazioneQOR::StampaProfiloTerreno() {
     TabellaProfilo(*this, ProfiloValle, 0);
     return;
   }
-  for (std::int32_t k = 0; k < Lavoro.nFasi; ++k) {
+  // One sub-table per phase the project has, each phase with its profile.
+  const auto fasi = std::min<std::int32_t>(Lavoro.nFasi, static_cast<std::int32_t>(ProfiliFase.size()));
+  for (std::int32_t k = 0; k < fasi; ++k) {
     const std::int32_t fase = FaseProfilo(k);
     if (fase < 0 || static_cast<std::size_t>(fase) >= ProfiliFase.size() || !HasScavoFase(fase)) continue;
     ScriviF("\\par {\\b %s n° %d}\\par ", Inglese() ? "Downstream side - Stage" : "Profilo di valle - Fase", k + 1);

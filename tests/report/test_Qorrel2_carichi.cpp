@@ -193,8 +193,14 @@ TEST(Fasi, FiguresOfEveryPhaseOnlyWithResults) {
   EXPECT_TRUE(capitoli.figure.empty());
   Lavoro.risultati = 1;
   Rtf([](RelazioneQOR& r) { r.StampaFasi(); }, true);
-  EXPECT_EQ(capitoli.figure, (std::vector<std::string>{"vista 0 Geometry passo 0 didascalie 11 inviluppo 1",
-                                                       "vista 0 Geometry passo 1 didascalie 11 inviluppo 1"}));
+  const std::vector<std::string> attese = {"vista 0 Geometry passo 0 didascalie 11 inviluppo 1",
+                                           "vista 0 Geometry passo 1 didascalie 11 inviluppo 1"};
+  EXPECT_EQ(capitoli.figure, attese);
+  // A phase number from a damaged file asks for no figure past the phases.
+  OperazioniFase.back().fase = 2000000000;
+  capitoli.figure.clear();
+  Rtf([](RelazioneQOR& r) { r.StampaFasi(); }, true);
+  EXPECT_EQ(capitoli.figure, attese);
 }
 
 TEST(FasiCombinazioni, PhasesOfACheckCombinationsOtherwiseAndNeitherForADesignByPhases) {
