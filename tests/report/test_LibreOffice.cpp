@@ -4,11 +4,7 @@
 // checked. Skipped, with the packages to install, where LibreOffice is absent.
 
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <regex>
 
 #include "foundation/Zu_formato.h"
@@ -20,45 +16,15 @@
 #include "report/TestoRtf.h"
 #include "report/U_richiamiteorici.h"
 #include "tests/fixture/TempFolder.h"
+#include "tests/report/LibreOfficeTestUtil.h"
 #include "tests/report/RelazioneTestUtil.h"
 #include "tests/report/RtfCheck.h"
 
 namespace test_libreoffice {
 
-// An 800 x 400 colour JPEG that says 96 dpi, as the report's figures do.
-std::vector<std::uint8_t> Jpeg(int larghezza, int altezza) {
-  jpeg_compress_struct c{};
-  jpeg_error_mgr errori{};
-  c.err = jpeg_std_error(&errori);
-  jpeg_create_compress(&c);
-  unsigned char* dati = nullptr;
-  unsigned long dimensione = 0;
-  jpeg_mem_dest(&c, &dati, &dimensione);
-  c.image_width = static_cast<JDIMENSION>(larghezza);
-  c.image_height = static_cast<JDIMENSION>(altezza);
-  c.input_components = 3;
-  c.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&c);
-  jpeg_set_quality(&c, 90, TRUE);
-  c.density_unit = 1;
-  c.X_density = c.Y_density = 96;
-  jpeg_start_compress(&c, TRUE);
-  std::vector<unsigned char> riga(static_cast<std::size_t>(larghezza) * 3);
-  while (c.next_scanline < c.image_height) {
-    for (int x = 0; x < larghezza; ++x) {
-      riga[x * 3] = static_cast<unsigned char>(x * 255 / larghezza);
-      riga[x * 3 + 1] = static_cast<unsigned char>(c.next_scanline * 255 / c.image_height);
-      riga[x * 3 + 2] = 128;
-    }
-    JSAMPROW r = riga.data();
-    jpeg_write_scanlines(&c, &r, 1);
-  }
-  jpeg_finish_compress(&c);
-  std::vector<std::uint8_t> jpeg(dati, dati + dimensione);
-  std::free(dati);
-  jpeg_destroy_compress(&c);
-  return jpeg;
-}
+using libreoffice_prova::Conta;
+using libreoffice_prova::Converti;
+using libreoffice_prova::Jpeg;
 
 // Names as users and files give them: RTF's own characters, a table's cell
 // separator, controls, and letters Windows-1252 has or lacks.
@@ -120,27 +86,8 @@ void ScriviDocumento(GeneratoreRelazione& r, const std::vector<std::uint8_t>& jp
   r.WriteIndice();
 }
 
-bool HaSoffice() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
-
-// Converts `rtf` with LibreOffice into `formato` beside it; empty on failure.
-std::string Converti(const TempFolder& tmp, const std::string& rtf, const std::string& formato) {
-  const std::string comando = "timeout 180 soffice --headless -env:UserInstallation=file://" + (tmp / "profilo") +
-                              " --convert-to '" + formato + "' --outdir " + tmp.Path().string() + " " + rtf +
-                              " >/dev/null 2>&1";
-  if (std::system(comando.c_str()) != 0) return {};
-  const std::string estensione = formato.substr(0, formato.find(':'));
-  return ReadText(std::filesystem::path(rtf).replace_extension(estensione));
-}
-
-int Conta(const std::string& testo, std::string_view parte) {
-  int n = 0;
-  for (std::size_t at = testo.find(parte); at != std::string::npos; at = testo.find(parte, at + 1)) ++n;
-  return n;
-}
-
 TEST(LibreOffice, ReadsTheReportWholeWithItsFormulasPictureAndNames) {
-  if (!HaSoffice())
-    GTEST_SKIP() << "soffice not found: install libreoffice-writer-nogui libreoffice-math-nogui";
+  if (!libreoffice_prova::HaSoffice()) GTEST_SKIP() << libreoffice_prova::kMancaSoffice;
   relazione_prova::StiliDefault stili;
   ScriptedServices ui;
   ScopedPlatformServices installati(ui);
