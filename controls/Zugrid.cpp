@@ -745,6 +745,12 @@ void ZUGrid::CellEnter(int c, int r) {
 }
 
 void ZUGrid::CellExit(int c, int r) {
+  FinishEdit(c);
+  if (OnCellExit) OnCellExit(this, c, r);
+  editState_ = 0;
+}
+
+bool ZUGrid::FinishEdit(int c) {
   if (IsColumn(c) && Column(c).kind == ctEdit && editOpen_ && !edit_->text().isEmpty() && rangeOk_) {
     const std::optional<std::string> data = ConvertGridToData(c, edit_->text());
     committed_ = data ? DataValue(c, *data) : valueAtEntry_;
@@ -757,15 +763,11 @@ void ZUGrid::CellExit(int c, int r) {
       changed = VariantText(committed_) != VariantText(valueAtEntry_);
     HideEditors();
     if (changed) GridSendMessage(c);
-  } else if (!rangeOk_) {
-    const TZUGridColumn& col = Column(c);
-    MsgOk(kRangeMessage + FormatFixed(col.minimum / col.factor, 12, 2) + ".." +
-              FormatFixed(col.maximum / col.factor, 12, 2) + "]",
-          "");
-    rangeOk_ = true;
+    return true;
   }
-  if (OnCellExit) OnCellExit(this, c, r);
-  editState_ = 0;
+  if (rangeOk_) return true;
+  ShowRangeMessage(c);
+  return false;
 }
 
 void ZUGrid::MoveCellPos(Move move) {
@@ -972,12 +974,35 @@ void ZUGrid::ExitEdit() {
     return;
   }
   rangeOk_ = CheckRange(c, *data);
-  if (rangeOk_)
-    committed_ = DataValue(c, *data);
-  else
-    data = DataText(c, valueAtEntry_);
+  // A refused value hands the owner the value at entry, by its text and by
+  // GetDataCol alike: the committed value follows, or an owner reading
+  // GetDataCol would store whatever was committed last.
+  if (!rangeOk_) data = DataText(c, valueAtEntry_);
+  committed_ = DataValue(c, *data);
   if (OnEndCellEdit) OnEndCellEdit(this, c, r, *data);
   editState_ = 0;
+}
+
+void ZUGrid::ShowRangeMessage(int c) {
+  const TZUGridColumn& col = Column(c);
+  MsgOk(kRangeMessage + FormatFixed(col.minimum / col.factor, 12, 2) + ".." +
+            FormatFixed(col.maximum / col.factor, 12, 2) + "]",
+        "");
+  rangeOk_ = true;
+}
+
+bool ZUGrid::CommitEdit() {
+  if (!editOpen_) return true;
+  ExitEdit();
+  const bool accepted = FinishEdit(col_);
+  CancelEdit();
+  editState_ = 0;
+  return accepted;
+}
+
+void ZUGrid::CancelEdit() {
+  HideEditors();
+  viewport()->update();
 }
 
 // The edit lost the focus: its text is committed; when the focus left the

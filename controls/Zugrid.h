@@ -162,6 +162,12 @@ class ZUGrid : public QAbstractScrollArea {
   int DataRowCount() const { return dataRows_; }
   // Closes the editors, keeps the current cell inside the data, repaints.
   void RefreshData();
+  // Commits the text of an open in-place edit as leaving the cell would, then
+  // closes the editors. False when the value was refused as out of range
+  // (the range message shown, the cell keeping its value); true otherwise.
+  bool CommitEdit();
+  // Closes the editors, committing nothing.
+  void CancelEdit();
   void SetCurrentDataRow(int r);
   int CurrentDataRow() const { return row_; }
   int CurrentDataCol() const { return col_; }
@@ -267,6 +273,9 @@ class ZUGrid : public QAbstractScrollArea {
   void MoveCellPos(Move move);
   void CellEnter(int c, int r);
   void CellExit(int c, int r);
+  // The end of an in-place edit's commit: the change message when the value
+  // changed, or the range message when it was refused (false).
+  bool FinishEdit(int c);
   void RowChanged(int oldRow, int newRow);
   void SetRow(int r);
   bool SelectCell(int c, int r);
@@ -278,6 +287,7 @@ class ZUGrid : public QAbstractScrollArea {
   bool EditKeyDown(QKeyEvent* event);
   void EditAction(Move move);
   void ExitEdit();
+  void ShowRangeMessage(int c);
   void EditFocusLost();
   void HideEditors();
 

@@ -218,6 +218,9 @@ TEST_F(ZugridTest, RefusedValueKeepsTheOwnersDataAndWarnsAtCellExit) {
   o.EditCurrent("20000");
   ASSERT_EQ(o.edits.size(), 1u);
   EXPECT_EQ(o.Cell(1, 1).toDouble(), 1.5) << "the owner received the value at entry";
+  double committed = -1;
+  o.grid->GetDataCol(1, &committed);
+  EXPECT_EQ(committed, 1.5) << "GetDataCol too, not a value committed before";
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, "Valore fuori dai limiti ammessi [0.00..10000.00]");
 }
