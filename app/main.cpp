@@ -6,9 +6,11 @@
 
 #include "app/Main.h"
 #include "foundation/Zu_help.h"
+#include "model/Zu_filesrisultati.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/QtServices.h"
 #include "report/CapitoliDati.h"
+#include "section/Qor_verifica_cordoli.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   QtServices services;
   ScopedPlatformServices installed(services);
   InstallaCapitoliDati();
+  // Results of older files get their capping beams checked again on reading.
+  SetControlloCordoli(CheckCordoli);
   try {
     TfrmMain window;
     frmMain = &window;

@@ -14,6 +14,7 @@
 #include "section/Analisisezione.h"
 #include "section/Analisisezionestatolimite.h"
 #include "section/Qor_verifica_armature.h"
+#include "ParatieBench.h"
 
 namespace {
 
@@ -76,45 +77,6 @@ void BM_DominioRettangolare(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DominioRettangolare);
-
-// A pile wall, D 80 with 12 φ24 and stirrups φ10 every 20 cm, 10 piles on
-// 10 m, code edition NTC 2018.
-void ParatiaPali() {
-  Tipologia.SetDefaults();
-  Tipologia.tipo = PARATIA_PALI;
-  Tipologia.diametro = 80.0;
-  Tipologia.nPali = 10;
-  Dimensioni.lunghezza = 10.0;
-  Lavoro.normativa = NORMATIVA_NTC2018;
-  ArmaturaParatia = ARMATURA_PARATIA();
-  ArmaturaParatia.nTratti = 1;
-  ArmaturaParatia.nFerri[0] = 12;
-  ArmaturaParatia.diametro[0] = 24.0;
-  ArmaturaParatia.diametroStaffe[0] = 10.0;
-  ArmaturaParatia.passoStaffe[0] = 20.0;
-  ArmaturaParatia.tratti[0] = cPoint2D(0.0, 2000.0);
-}
-
-// Stored results of `passi` steps of `nodi` nodes each, with zeroed check
-// and crack records.
-void RisultatiSintetici(int passi, int nodi) {
-  RisultatiAnalisi.NumeroPassi = passi;
-  PassiAnalisi.assign(std::size_t(passi), PASSO_ANALISI());
-  RisSollecitazioni.assign(std::size_t(passi), {});
-  RisVerifiche.assign(std::size_t(passi), std::vector<VERIFICA_SEZIONE>(std::size_t(nodi)));
-  RisDettaglioFessurazione.assign(std::size_t(passi),
-                                  std::vector<DATI_FESSURAZIONE>(std::size_t(nodi)));
-  RisFessurazione.assign(std::size_t(passi), std::vector<RISULTATO_FESSURE>(std::size_t(nodi)));
-  for (int p = 0; p < passi; ++p) {
-    PassiAnalisi[std::size_t(p)].Tipo = 1;
-    PassiAnalisi[std::size_t(p)].NumeroNodi = nodi;
-    for (int n = 0; n < nodi; ++n) {
-      const double z = 0.05 * n;
-      RisSollecitazioni[std::size_t(p)].push_back(
-          {z, 40000.0 * std::sin(0.3 * z + p), 15000.0 * std::cos(0.3 * z + p), 2000.0 * z});
-    }
-  }
-}
 
 // One crack check of a cracked pile node: section, cracking state, width.
 void BM_CheckFessurazione(benchmark::State& state) {

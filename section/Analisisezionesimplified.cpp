@@ -320,12 +320,14 @@ TENSIONI_SEZIONE AnalisiSezioneSimplified::CheckTensioniRettangolo(double M, dou
   TENSIONI_SEZIONE t;
   const double braccio = b_ * 0.85 * (h_ - c_);
   t.tau = braccio > 0 ? V / braccio : (V == 0 ? 0.0 : std::numeric_limits<double>::infinity());
+  t.risolta = 1;
   if (std::fabs(M) < kSmallActionM && std::fabs(N) < kSmallActionN) {
     t.ok = std::fabs(t.tau) <= l.tau ? 1 : 0;
     return t;
   }
   ns_ = l.n;
-  if (!Risolvi(M, N)) return t;
+  t.risolta = Risolvi(M, N);
+  if (!t.risolta) return t;
   TensioniFerri();
   if (ferri_.size() >= 2) {
     t.sigmaSInf = -ferri_[0].sigma;
@@ -342,12 +344,14 @@ TENSIONI_SEZIONE AnalisiSezioneSimplified::CheckTensioniRettangolo(double M, dou
 TENSIONI_SEZIONE AnalisiSezioneSimplified::CheckTensioniPoligono(double M, double N,
                                                                  const LIMITI_TENSIONI& l) {
   TENSIONI_SEZIONE t;
+  t.risolta = 1;
   if (std::fabs(M) < kNoActionPolygon && std::fabs(N) < kNoActionPolygon) {
     t.ok = 1;
     return t;
   }
   ns_ = l.n;
-  if (!Risolvi(M, N)) return t;
+  t.risolta = Risolvi(M, N);
+  if (!t.risolta) return t;
   TensioniFerri();
   const FERRO_SEMPLIFICATO* basso = nullptr;
   const FERRO_SEMPLIFICATO* alto = nullptr;

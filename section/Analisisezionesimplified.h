@@ -31,9 +31,12 @@ struct LIMITI_TENSIONI {
 };
 
 // The stresses a check found: the concrete's largest, the bottom and top
-// bars' (tension positive), the shear; ok when every limit holds.
+// bars' (tension positive), the shear; ok when every limit holds. `risolta`
+// is 0 when no plane of stresses was found (a singular section, no steel
+// for the tension): the stresses then are zeros that prove nothing.
 struct TENSIONI_SEZIONE {
   int ok = 0;
+  int risolta = 0;
   double sigmaC = 0;
   double sigmaSInf = 0, sigmaSSup = 0;
   double tau = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "model/Conversioni.h"
 #include "model/ResistenzeProgetto.h"
 #include "model/Tipologia.h"
+#include "model/U_defcombinazioni.h"
 #include "section/Analisisezione.h"
 
 namespace {
@@ -219,6 +221,21 @@ int NumeroTratti(std::int32_t tipo) {
   return std::clamp(ArmaturaParatia.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
 }
 
+// The reinforcement stretch of the node at depth y (m), -1 when none holds
+// it. A steel wall is one stretch whatever the reinforcement record holds; a
+// generic wall needs stretches of its own.
+int TrattoArmatura(double y) {
+  switch (Tipologia.tipo) {
+    case PARATIA_GENERICA:
+      return TrattiParatia.IsEmpty() ? -1 : 0;
+    case PARATIA_MICROPALI:
+    case PARATIA_ACCIAIO:
+      return 0;
+    default:
+      return ArmaturaParatia.FindTratto(y);
+  }
+}
+
 void PreparaTratto(const Sezione& z, int k, const RESISTENZE_PROGETTO& ordinarie, Tratto* t) {
   t->phiStaffe = ArmaturaParatia.diametroStaffe[k];
   t->passoStaffe = ArmaturaParatia.passoStaffe[k];
@@ -233,6 +250,16 @@ void PreparaTratto(const Sezione& z, int k, const RESISTENZE_PROGETTO& ordinarie
 
 VerificaArmature::VerificaArmature(int conCordoli) { RemoveParatiaErrors(conCordoli); }
 
+int VerificaArmature::TrattoDelNodo(double y) {
+  const int tratto = TrattoArmatura(y);
+  // Once per run: the nodes of hundreds of steps would each ask.
+  if (tratto < 0 && !trattoSegnalato_) {
+    MsgOk("Attenzione: tratto armatura non individuato", kTitoloApplicazione);
+    trattoSegnalato_ = true;
+  }
+  return tratto;
+}
+
 // ---------------------------------------------------------------- bending and shear
 
 bool VerificaArmature::CheckSLU(int step, int addErrors) {
@@ -241,7 +268,6 @@ bool VerificaArmature::CheckSLU(int step, int addErrors) {
   const int passi = static_cast<int>(NumeroPassiMemorizzati());
   double cotTheta = OpzioniArmature.cotTeta;
   bool fallito = false;
-  bool segnalato = false;  // one message, not one per node and step
   const int primo = step < 0 ? 0 : step;
   const int ultimo = step < 0 ? passi - 1 : std::min(step, passi - 1);
   for (int k = 0; k < NumeroTratti(z.tipo); ++k) {
@@ -262,12 +288,8 @@ bool VerificaArmature::CheckSLU(int step, int addErrors) {
         const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
         VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j);
         if (!n || !v) break;
-        // A steel wall is one stretch whatever the reinforcement record holds.
-        const int tratto = Acciaio(z.tipo) ? 0 : ArmaturaParatia.FindTratto(n->Y);
-        if (tratto < 0 && !segnalato) {
-          MsgOk("Attenzione: tratto armatura non individuato", kTitoloApplicazione);
-          segnalato = true;
-        }
+        const int tratto = TrattoDelNodo(n->Y);
+        if (tratto < 0) *v = VERIFICA_SEZIONE();
         if (tratto != k) continue;
         fallito |= VerificaNodo(z, t, *n, *v);
       }
@@ -516,4 +538,383 @@ void VerificaArmature::CheckFessurazione(int step, int node, int tratto, double 
   *dati = s->AnalisiFessurazione(azioni, o.MetodoFessure, 1, TensioneFessurazione(m.fctm));
   *fessure = s->AperturaFessure(std::max(rec.SigmaF, rec.SigmaF2), rec.SigmaC, *dati, azioni,
                                 o.MetodoFessure, o.AderenzaMigliorata);
+}
+
+// ---------------------------------------------------------------- stresses
+
+namespace {
+
+constexpr std::int32_t kErroreFessurazione = 1150;
+constexpr double kAzionePaloNulla = 0.1;      // |M| and |N| below it: shear alone
+constexpr double kSforzoSoloFlessione = 1.0;  // |N| up to it: pure bending
+constexpr double kTauSuSigmaAcciaio = 0.57735;  // 1/√3
+
+
+// A stress over its limit. A zero limit allows only a zero stress; a ratio
+// that cannot be told (an infinite stress, a NaN) is a failure.
+double Rapporto(double tensione, double limite) {
+  if (!(limite > 0)) return tensione == 0 ? 0.0 : kFsMassimo;
+  const double r = tensione / limite;
+  return std::isfinite(r) ? r : kFsMassimo;
+}
+
+// What one node of a stress step found.
+struct ESITO_NODO {
+  bool tensioni = true;
+  bool fessure = true;
+};
+
+// The limits of a stress step: the concrete and steel limits of its
+// materials, the allowable shear stress τc1 and the modular ratio.
+LIMITI_TENSIONI LimitiPasso(const MATERIALI& m) {
+  return {m.sigmaCls, m.sigmaFerro, ResistenzeParatia(-1).tauC1, Materiali.n};
+}
+
+bool NuoveRegole() { return Lavoro.normativa >= NORMATIVA_NTC2008; }
+bool ConFessurazione() { return Lavoro.normativa >= NORMATIVA_DM88_SL; }
+
+// The crack check of a node whose stresses `v` holds: its crack records are
+// made afresh (a skipped node keeps no width of an earlier run), the node's
+// depth goes into the width record, and a width over the step's limit fails
+// (an equal one passes).
+bool Fessure(int passo, int nodo, int tratto, double M, double N, double y,
+             const VERIFICA_SEZIONE& v) {
+  if (!ConFessurazione()) return true;
+  DATI_FESSURAZIONE* dati = GetRecord(RisDettaglioFessurazione, passo, nodo);
+  RISULTATO_FESSURE* f = GetRecord(RisFessurazione, passo, nodo);
+  if (!dati || !f) return true;
+  *dati = DATI_FESSURAZIONE();
+  *f = RISULTATO_FESSURE();
+  VerificaArmature::CheckFessurazione(passo, nodo, tratto, M, N, v);
+  f->Y = y;
+  return !(f->wk > OpzioniSLE[0].GetLimiteApertura(PassiAnalisi[std::size_t(passo)]));
+}
+
+// The stirrups of the older editions: their stress and the shear ratio join
+// the node's utilisation.
+void Staffe(double sigmaStaffe, const LIMITI_TENSIONI& l, VERIFICA_SEZIONE& v) {
+  v.SigmaStaffe = sigmaStaffe;
+  v.RapportoStaffe = Rapporto(sigmaStaffe, l.sigmaS);
+  v.RapportoTau = Rapporto(std::fabs(v.Tau), l.tau);
+  v.Utilizzo = std::max({v.Utilizzo, v.RapportoStaffe, v.RapportoTau});
+}
+
+// The simplified section of the strip or of one T element, with the bar
+// positions of the T (face 2 at the web's foot, face 1 under the flange).
+struct SezioneSetto {
+  std::unique_ptr<AnalisiSezioneSimplified> sezione;
+  cSegmento asse;
+};
+
+SezioneSetto CostruisciSezioneSetto() {
+  SezioneSetto s;
+  if (Tipologia.tipo == PARATIA_T) {
+    GetGeometriaMuro(&s.asse);
+    s.sezione = std::make_unique<AnalisiSezioneSimplified>(NUMERO_PUNTI_PARATIA, PuntiParatia.data());
+    s.sezione->SetDimensioni(Tipologia.spessoreAnima, Tipologia.altezzaT);
+  } else {
+    s.sezione = std::make_unique<AnalisiSezioneSimplified>(kLarghezzaStriscia,
+                                                           MInCm(Tipologia.spessore));
+  }
+  return s;
+}
+
+// The stresses of a strip or T element under M (kg·cm, compression on top
+// for M > 0), N and V, with the stretch's bars.
+TENSIONI_SEZIONE TensioniSetto(SezioneSetto& s, int k, double M, double N, double V,
+                               const LIMITI_TENSIONI& l, double* A2, double* A1) {
+  ArmaturaParatia.GetAreeFerri(k, *A2, *A1);
+  const double c = OpzioniArmature.copriferro;
+  const double diametri[2] = {ArmaturaParatia.diametroInf[std::size_t(k)],
+                              ArmaturaParatia.diametro[std::size_t(k)]};
+  if (Tipologia.tipo != PARATIA_T) {
+    s.sezione->SetFerriRettangolo(*A2, *A1, c, diametri);
+    return s.sezione->CheckTensioniRettangolo(M, N, V, l);
+  }
+  const FERRO_SEMPLIFICATO ferri[2] = {{*A2, s.asse.start.x, s.asse.start.y, 0.0},
+                                       {*A1, s.asse.end.x, s.asse.end.y, 0.0}};
+  s.sezione->SetFerri(2, ferri, c, diametri);
+  TENSIONI_SEZIONE t = s.sezione->CheckTensioniPoligono(M, N, l);
+  t.tau = Quoziente(V, Tipologia.spessoreAnima * 0.85 * (Tipologia.altezzaT - c));
+  return t;
+}
+
+// The section data of a steel wall at depth y: the wall type's, or for a
+// generic wall the stretch holding the depth.
+SEZIONE_ACCIAIO SezioneAcciaio(double y) {
+  if (Tipologia.tipo != PARATIA_GENERICA || TrattiParatia.IsEmpty())
+    return {Tipologia.area, Tipologia.moduloResistenza, Tipologia.fattoreTaglio};
+  const std::int32_t i = std::clamp(GetTrattoAQuota(y), 0, TrattiParatia.Count() - 1);
+  const cTrattoParatia& t = TrattiParatia[i];
+  return {t.Area, t.ModuloResistenza, t.FattoreTaglio};
+}
+
+// Micropile and steel walls: one stretch over the whole wall, which the
+// reinforcement-results switch shows as not ready while they run. False when
+// there is nothing to check.
+bool PreparaParatiaAcciaio() {
+  Lavoro.risultatiArmature = 0;
+  if (RisSollecitazioni.empty()) return false;
+  // Only the stretches: the stem bars and the rest of the record stay.
+  ArmaturaParatia.nTratti = 1;
+  ArmaturaParatia.tratti[0] = cPoint2D(0.0, MInCm(Dimensioni.altezzaTotale));
+  return true;
+}
+
+bool SoloUltime() { return MetodoVerifica.metodo == 2 && !HasVerificheSLE(); }
+
+}  // namespace
+
+template <class Nodo>
+void VerificaArmature::CicloPassi(std::int32_t codice, int addErrors, bool dallaParatia,
+                                  Nodo verificaNodo) {
+  const int passi = static_cast<int>(NumeroPassiMemorizzati());
+  for (int i = 0; i < passi; ++i) {
+    StepProgress(i, passi, Lingua == 1);
+    if (!IsCombinazioneDaVerificare(i)) continue;
+    MATERIALI m;
+    const int tipo = GetMaterialiCombinazione(i, &m, 0);
+    ESITO_NODO passo;
+    if (tipo == VERIFICA_ULTIMA) {
+      CheckSLU(i, 1);
+    } else if (tipo == VERIFICA_TENSIONI) {
+      const PASSO_ANALISI& p = PassiAnalisi[std::size_t(i)];
+      const int inizio = dallaParatia && Tipologia.muro ? std::max(p.PrimoNodoParatia, 0) : 0;
+      for (int j = inizio; j < p.NumeroNodi; ++j) {
+        const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
+        VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j);
+        if (!n || !v) continue;
+        const int tratto = TrattoDelNodo(n->Y);
+        if (tratto < 0) {
+          *v = VERIFICA_SEZIONE();
+          continue;
+        }
+        const ESITO_NODO e = verificaNodo(i, j, tratto, *n, m, *v);
+        passo.tensioni &= e.tensioni;
+        passo.fessure &= e.fessure;
+      }
+    }
+    if (!addErrors) continue;
+    if (!passo.fessure) AddError(kErroreFessurazione, 1, 0, i + 1, -1, -1, -1);
+    if (!passo.tensioni) AddError(codice, 1, 0, i + 1, -1, -1, -1);
+  }
+}
+
+void VerificaArmature::CheckPali(int addErrors) {
+  const double s = Tipologia.GetInterasseEffettivo();
+  CicloPassi(kErrorePali, addErrors, true,
+             [&](int i, int j, int k, const SOLLECITAZIONI_NODO& n, const MATERIALI& m,
+                 VERIFICA_SEZIONE& v) {
+               const LIMITI_TENSIONI l = LimitiPasso(m);
+               const std::size_t kk = std::size_t(k);
+               SEZIONE_PALO palo;
+               palo.R = Tipologia.diametro / 2.0;
+               palo.c = OpzioniArmature.copriferro;
+               palo.diametroFerri = ArmaturaParatia.diametro[kk];
+               palo.diametroStaffe = ArmaturaParatia.diametroStaffe[kk];
+               palo.As = AreaFerri(ArmaturaParatia.nFerri[kk], palo.diametroFerri);
+               const double N = n.N * s;
+               const TENSIONI_NODO t = CheckTensioniPalo(palo, std::fabs(n.M * s), N,
+                                                         std::fabs(n.T * s), l);
+               v.SigmaC = t.sigmaC;
+               v.SigmaF = t.sigmaF;
+               v.Tau = t.tau;
+               ESITO_NODO e;
+               e.fessure = Fessure(i, j, k, n.M * s, N, n.Y, v);
+               v.RapportoC = Rapporto(v.SigmaC, l.sigmaC);
+               v.RapportoF = Rapporto(v.SigmaF, l.sigmaS);
+               v.Utilizzo = std::max(v.RapportoC, v.RapportoF);
+               if (!NuoveRegole())
+                 Staffe(TensioneStaffePalo(Tipologia.diametro, v.Tau,
+                                           ArmaturaParatia.passoStaffe[kk], palo.diametroStaffe),
+                        l, v);
+               e.tensioni = !(v.Utilizzo > 1.0);
+               return e;
+             });
+}
+
+void VerificaArmature::CheckSetto() {
+  const double s = Tipologia.GetInterasseEffettivo();
+  SezioneSetto sezione = CostruisciSezioneSetto();
+  CicloPassi(kErroreParatia, 1, false,
+             [&](int i, int j, int k, const SOLLECITAZIONI_NODO& n, const MATERIALI& m,
+                 VERIFICA_SEZIONE& v) {
+               const LIMITI_TENSIONI l = LimitiPasso(m);
+               const double N = n.N * s;
+               const TENSIONI_SEZIONE t =
+                   TensioniSetto(sezione, k, KgmInKgcm(-(n.M * s)), N, std::fabs(n.T * s), l,
+                                 &v.AreaFaccia2, &v.AreaFaccia1);
+               v.SigmaC = t.sigmaC;
+               v.SigmaF = t.sigmaSInf;
+               v.SigmaF2 = t.sigmaSSup;
+               v.Tau = t.tau;
+               ESITO_NODO e;
+               e.fessure = Fessure(i, j, k, n.M * s, N, n.Y, v);
+               v.RapportoC = Rapporto(v.SigmaC, l.sigmaC);
+               v.RapportoF = Rapporto(std::fabs(v.SigmaF2), l.sigmaS);
+               v.RapportoF2 = Rapporto(std::fabs(v.SigmaF), l.sigmaS);
+               // A section whose stresses could not be found has not been shown to hold.
+               v.Utilizzo = t.risolta ? std::max({v.RapportoC, v.RapportoF, v.RapportoF2})
+                                      : kFsMassimo;
+               if (!NuoveRegole()) {
+                 const std::size_t kk = std::size_t(k);
+                 Staffe(TensioneStaffeSetto(kLarghezzaStriscia, v.Tau,
+                                            ArmaturaParatia.passoStaffe[kk],
+                                            ArmaturaParatia.diametroStaffe[kk],
+                                            ArmaturaParatia.bracci[kk]),
+                        l, v);
+               }
+               e.tensioni = !(v.Utilizzo > 1.0);
+               return e;
+             });
+}
+
+void VerificaArmature::CheckMicropali() {
+  if (!PreparaParatiaAcciaio()) return;
+  if (SoloUltime()) {
+    CheckSLU(-1, 1);
+    Lavoro.risultatiArmature = 1;
+    return;
+  }
+  const double s = Tipologia.GetInterasseEffettivo();
+  const double D = MmInCm(OpzioniArmature.diametroTubolare);
+  const double t = MmInCm(OpzioniArmature.spessoreTubolare);
+  CicloPassi(kErrorePali, 1, true,
+             [&](int, int, int, const SOLLECITAZIONI_NODO& n, const MATERIALI& m,
+                 VERIFICA_SEZIONE& v) {
+               const double tauLim = kTauSuSigmaAcciaio * m.sigmaFerro;
+               // The newer editions check the tube's normal stresses against fyk.
+               const double sigmaLim = NuoveRegole() ? ResistenzeParatia(-1).fyk : m.sigmaFerro;
+               const TENSIONI_TUBO r = VerificaTuboAcciaio(D, t, std::fabs(n.M * s), n.N * s,
+                                                           std::fabs(n.T * s), Materiali.sigmaFerro);
+               v.SigmaF = r.sigma;
+               v.Tau = r.tau;
+               v.SigmaC = r.sigmaId;
+               v.Utilizzo = std::max({Rapporto(std::fabs(v.Tau), tauLim),
+                                      Rapporto(v.SigmaF, sigmaLim), Rapporto(v.SigmaC, sigmaLim)});
+               ESITO_NODO e;
+               e.tensioni = !(v.Utilizzo > 1.0);
+               return e;
+             });
+  Lavoro.risultatiArmature = 1;
+}
+
+void VerificaArmature::CheckAcciaio() {
+  if (!PreparaParatiaAcciaio()) return;
+  if (SoloUltime()) {
+    CheckSLU(-1, 1);
+    Lavoro.risultatiArmature = 1;
+    return;
+  }
+  const double s = Tipologia.GetInterasseEffettivo();
+  CicloPassi(kErroreParatia, 1, false,
+             [&](int, int, int, const SOLLECITAZIONI_NODO& n, const MATERIALI& m,
+                 VERIFICA_SEZIONE& v) {
+               const double sigmaLim = m.sigmaFerro;
+               const double tauLim = kTauSuSigmaAcciaio * sigmaLim;
+               const TENSIONI_NODO t =
+                   CheckTensioniAcciaio(SezioneAcciaio(n.Y), std::fabs(n.M * s), n.N * s,
+                                        std::fabs(n.T * s), sigmaLim, tauLim);
+               v.SigmaF = t.sigmaF;
+               v.SigmaF2 = t.sigmaF2;
+               v.SigmaC = t.sigmaC;
+               v.Tau = t.tau;
+               v.Utilizzo = std::max({Rapporto(std::fabs(v.Tau), tauLim),
+                                      Rapporto(std::fabs(v.SigmaF), sigmaLim),
+                                      Rapporto(std::fabs(v.SigmaF2), sigmaLim),
+                                      Rapporto(v.SigmaC, sigmaLim)});
+               ESITO_NODO e;
+               e.tensioni = !(v.Utilizzo > 1.0);
+               return e;
+             });
+  Lavoro.risultatiArmature = 1;
+}
+
+TENSIONI_NODO VerificaArmature::CheckTensioniPalo(const SEZIONE_PALO& s, double M, double N,
+                                                  double V, const LIMITI_TENSIONI& l) {
+  TENSIONI_NODO t;
+  if (std::fabs(M) < kAzionePaloNulla && std::fabs(N) < kAzionePaloNulla) {
+    t.tau = Quoziente(V, std::numbers::pi * s.R * s.R);
+    t.ok = t.tau <= l.tau ? 1 : 0;
+    return t;
+  }
+  SEZIONE_ANELLO anello;
+  anello.R = s.R;
+  anello.r = s.R - s.c - MmInCm(std::trunc(s.diametroStaffe)) - MmInCm(s.diametroFerri) / 2.0;
+  anello.As = s.As;
+  anello.n = std::trunc(l.n);
+  const int modoTaglio = M == 0 ? 1 : 0;
+  const TENSIONI_CIRCOLARI c =
+      std::fabs(N) > kSforzoSoloFlessione
+          ? TensioniSezioneCircolare(anello, KgmInKgcm(M), N, V, modoTaglio)
+          : TensioniSezioneCircolareFlessione(anello, KgmInKgcm(M), V, modoTaglio);
+  t.sigmaC = c.sigmaC;
+  t.sigmaF = std::max(std::fabs(c.sigmaSTrazione), std::fabs(c.sigmaSCompressione));
+  // A section in part in tension needs bars: without them the closed form
+  // still answers, with stresses that no section carries.
+  if (!(s.As > 0) && c.x > 0) t.sigmaF = std::numeric_limits<double>::infinity();
+  t.tau = c.tau;
+  t.ok = t.sigmaC <= l.sigmaC && t.sigmaF <= l.sigmaS && t.tau <= l.tau ? 1 : 0;
+  return t;
+}
+
+double VerificaArmature::TensioneStaffePalo(double D, double tau, double passo, double phi) {
+  return Quoziente(tau * (2.0 / 3.0) * D * passo, AreaFerri(2, phi));
+}
+
+double VerificaArmature::TensioneStaffeSetto(double b, double tau, double passo, double phi,
+                                             int bracci) {
+  return Quoziente(tau * b * passo, AreaFerri(bracci, phi));
+}
+
+TENSIONI_NODO VerificaArmature::CheckTensioniAcciaio(const SEZIONE_ACCIAIO& s, double M, double N,
+                                                     double V, double sigmaLim, double tauLim) {
+  TENSIONI_NODO t;
+  const double assiale = Quoziente(N, s.A);
+  const double flessione = Quoziente(KgmInKgcm(M), s.W);
+  t.sigmaF = assiale + flessione;
+  t.sigmaF2 = assiale - flessione;
+  t.tau = Quoziente(s.k * V, s.A);
+  // The larger of the two by size: a compressed edge may govern.
+  const double sigma = std::max(std::fabs(t.sigmaF), std::fabs(t.sigmaF2));
+  t.sigmaC = std::sqrt(sigma * sigma + 3.0 * t.tau * t.tau);
+  t.ok = std::fabs(t.sigmaF) <= sigmaLim && std::fabs(t.sigmaF2) <= sigmaLim &&
+                 t.sigmaC <= sigmaLim && std::fabs(t.tau) <= tauLim
+             ? 1
+             : 0;
+  return t;
+}
+
+double Quoziente(double a, double b) {
+  if (b > 0) return a / b;
+  if (a == 0) return 0.0;
+  const double infinito = std::numeric_limits<double>::infinity();
+  return a > 0 ? infinito : -infinito;
+}
+
+// ---------------------------------------------------------------- the driver
+
+void RunVerifiche() {
+  if (!Lavoro.risultatiArmature) return;
+  RemoveArmatureErrors();
+  VerificaArmature v(0);
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI:
+      v.CheckPali(1);
+      break;
+    case PARATIA_MICROPALI:
+      v.CheckMicropali();
+      break;
+    case PARATIA_SETTO:
+    case PARATIA_T:
+      v.CheckSetto();
+      break;
+    case PARATIA_ACCIAIO:
+    case PARATIA_GENERICA:
+      v.CheckAcciaio();
+      break;
+    default:
+      break;
+  }
+  if (NumeroPassiMemorizzati() > 1) CalcolaInviluppoVerifiche();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The structural checks of the wall's cross-section against the stored
-// stress resultants: the ultimate checks in bending (against the M-N domain of
-// each reinforcement stretch, or the stored resistance of a steel section)
-// and in shear (by the rule of the project's code edition), and the
-// serviceability crack check of one node.
+// stress resultants: the driver `RunVerifiche` and, per wall type, the
+// allowable-stress (or service-stress) checks of every node; the ultimate
+// checks in bending (against the M-N domain of each reinforcement stretch, or
+// the stored resistance of a steel section) and in shear (by the rule of the
+// project's code edition); and the serviceability crack check of one node.
 //
 // The checks read the project's global records (wall type, materials, check
 // method, reinforcement and its options) and the stored steps and stress
@@ -16,7 +17,9 @@
 
 #include <cstdint>
 
+#include "model/Materiali.h"
 #include "model/RisultatiPassi.h"
+#include "section/Analisisezionesimplified.h"
 #include "section/Analisisezionestatolimite.h"
 
 // Safety factors are capped here; a factor that comes out 0 (no resistance,
@@ -43,11 +46,54 @@ struct RESISTENZA_TAGLIO {
   double cotTheta = 0;        // variable strut: the inclination taken
 };
 
-// Stateless; building one clears the previous section-check errors (and the
-// capping beams' too with `conCordoli` nonzero).
+// The stresses a stress check found at a node, kg/cm²; ok when every limit
+// holds. A section that cannot carry a nonzero action (no area, no section
+// modulus, no stirrups) gets an infinite stress, never NaN.
+struct TENSIONI_NODO {
+  int ok = 0;
+  double sigmaC = 0;   // concrete; ideal (von Mises) stress of steel
+  double sigmaF = 0;   // the larger bar stress of a pile; N/A + M/W of steel
+  double sigmaF2 = 0;  // N/A - M/W of steel
+  double tau = 0;
+};
+
+// A pile for its allowable-stress check.
+struct SEZIONE_PALO {
+  double R = 0;               // cm
+  double c = 0;               // cover to the stirrups, cm
+  double diametroFerri = 0;   // mm
+  double diametroStaffe = 0;  // mm
+  double As = 0;              // all the bars, cm²
+};
+
+// A steel section: area (cm²), section modulus (cm³), shear factor.
+struct SEZIONE_ACCIAIO {
+  double A = 0, W = 0, k = 0;
+};
+
+// One run of the checks: building one clears the previous section-check
+// errors (and the capping beams' too with `conCordoli` nonzero). It keeps
+// only what a run shares: the stretch message is shown once per run.
 class VerificaArmature {
  public:
   explicit VerificaArmature(int conCordoli);
+
+  // The checks of one wall family over every stored step: kind-1 steps
+  // (allowable or service stresses) node by node here, kind-2 steps by
+  // CheckSLU. A failing step adds its error (step number from 1); the crack
+  // check of the pile and RC walls adds 1150. A node outside every stretch is
+  // skipped with its record cleared.
+  // Piles (type 0): 1109, errors only with addErrors nonzero.
+  void CheckPali(int addErrors);
+  // Diaphragm strips (type 2) and T elements (type 4): 1111.
+  void CheckSetto();
+  // Micropiles (type 1) and steel walls (types 3 and 5): the reinforcement
+  // becomes one stretch over the wall and the reinforcement-results switch is
+  // 0 while they run, 1 when they end; with no stored stress resultants they
+  // return at once, leaving it 0. By limit states without service steps one
+  // ultimate check covers all steps. 1109 and 1111.
+  void CheckMicropali();
+  void CheckAcciaio();
 
   // Ultimate checks of the stored steps: every step for step -1, else only
   // that step; steps that are not to be checked are skipped. Fills the
@@ -103,7 +149,42 @@ class VerificaArmature {
   // record, a section without concrete, or no crack records for the node.
   static void CheckFessurazione(int step, int node, int tratto, double M, double N,
                                 const VERIFICA_SEZIONE& rec);
+
+  // Allowable stresses of a circular pile under M (kg·m, by its size), N and
+  // V (kg): below |M| and |N| of 0.1 only the mean shear counts; else the
+  // bars smeared on their ring, n taken whole. sigmaF is the larger bar stress.
+  static TENSIONI_NODO CheckTensioniPalo(const SEZIONE_PALO& s, double M, double N, double V,
+                                         const LIMITI_TENSIONI& l);
+  // Stirrup stresses for the shear stress tau: a pile of diameter D (cm) with
+  // two legs, a section of width b (cm) with `bracci` legs; spacing in cm,
+  // diameter in mm.
+  static double TensioneStaffePalo(double D, double tau, double passo, double phi);
+  static double TensioneStaffeSetto(double b, double tau, double passo, double phi, int bracci);
+  // A steel section under M (kg·m), N and V (kg): N/A ± M/W, τ = k V / A and
+  // the ideal stress of the larger of the two by size. ok when both normal
+  // stresses and the ideal one are within sigmaLim and |τ| within tauLim.
+  static TENSIONI_NODO CheckTensioniAcciaio(const SEZIONE_ACCIAIO& s, double M, double N,
+                                            double V, double sigmaLim, double tauLim);
+
+ private:
+  // Stretch of the node at depth y, or -1 (shown once per run).
+  int TrattoDelNodo(double y);
+  template <class Nodo>
+  void CicloPassi(std::int32_t codice, int addErrors, bool dallaParatia, Nodo verificaNodo);
+
+  bool trattoSegnalato_ = false;
 };
+
+// Runs the checks of the wall type over every stored step, when the project
+// holds reinforcement results: first the previous section-check errors go
+// (the capping beams' stay), then the family's check, then the envelope rows
+// are rebuilt when there are several steps. Wall types past 5 check nothing.
+void RunVerifiche();
+
+// a / b for a stress from an action a on a section property b (area,
+// section modulus): a property that is not positive carries nothing, so the
+// stress is 0 for no action and infinite otherwise, never NaN.
+double Quoziente(double a, double b);
 
 // Coefficient of the axial stress in the strut resistance: sigma and f in the
 // same unit.

@@ -11,7 +11,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 
-namespace {
+namespace test_ResistenzeProgetto {
 
 class Resistenze : public ::testing::Test {
  protected:
@@ -95,4 +95,4 @@ TEST(AreaFerri, CountTimesTheBarArea) {
   EXPECT_EQ(AreaFerri(1, 24.0), std::numbers::pi / 4.0 * 2.4 * 2.4);
 }
 
-}  // namespace
+}  // namespace test_ResistenzeProgetto

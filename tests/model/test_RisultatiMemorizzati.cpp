@@ -4,7 +4,7 @@
 
 #include "tests/model/ModelTestUtil.h"
 
-namespace {
+namespace test_RisultatiMemorizzati {
 
 // Writes the record, checks its size and reads it back whole.
 template <class T>
@@ -106,4 +106,4 @@ TEST(ArmaturaCordolo, NamedFieldsAtTheirOffsets) {
   static_assert(offsetof(ARMATURA_CORDOLO, cotgv) == 216);
 }
 
-}  // namespace
+}  // namespace test_RisultatiMemorizzati

@@ -21,6 +21,7 @@
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
 #include "platform/ScriptedServices.h"
+#include "tests/fixture/FileRisultatiVecchio.h"
 
 namespace test_Zu_filesrisultati {
 
@@ -476,78 +477,6 @@ TEST_F(FileRisultati, CountsBeyondTheModelLimitsAreRefusedBeforeAllocating) {
   EXPECT_FALSE(Leggi(scritti));
 }
 
-// A small design project whose results a file of date-version `v` holds in
-// that version's form: one step, one pressure point, two nodes, one capping
-// beam, one error, a 1 x 1 circle grid, reinforcement results with crack
-// checks. The values the conversions move are set: the old bearing value
-// 7.5 and the rigid-body values 11 (offset 0) and 22 (offset 48).
-Bytes FileVecchio(std::int32_t v) {
-  ZuWriter w;
-  for (std::int32_t x : {1, 1, 0}) w.WriteInt32(x);
-  for (double x : {1.0, 2.0, 3.0, 4.0}) w.WriteDouble(x);  // two nodes, one point
-  if (v >= 20190527) {
-    w.WriteInt32(1);
-    w.WriteZeros(64);
-  } else {
-    w.WriteInt32(0);
-    w.WriteInt32(1);
-    w.WriteDouble(7.5);
-  }
-  w.WriteInt32(0);
-  for (int k = 0; k < 4; ++k) {
-    w.WriteInt32(1);
-    w.WriteDouble(k);
-  }
-  // The older rigid-body record: its thrust first, its resistance seventh.
-  for (int i = 0; i < (v >= 20180404 ? 22 : 18); ++i) w.WriteDouble(i == 0 ? 11 : i == 6 ? 22 : 0);
-  PASSO_ANALISI passo;
-  passo.NumeroNodi = 2;
-  ZuWriter p;
-  passo.Write(p);
-  // The step's later blocks are all at its end: the fifth diagram (76
-  // bytes when empty) and 8 + 8 + 16 bytes of engine values.
-  w.WriteBytes(p.Bytes().data(), p.Size() - 108);
-  if (v >= 20191014) w.WriteZeros(76);
-  if (v >= 20180322) w.WriteZeros(8);
-  if (v >= 20190307) w.WriteZeros(8);
-  if (v >= 20200709) w.WriteZeros(16);
-  auto cerchio = [&] {
-    w.WriteZeros((v >= 20200511 ? 40 : 32) + 16);
-    w.WriteInt32(2);
-    w.WriteZeros(32);
-    w.WriteInt32(1);
-    w.WriteZeros(v >= 20200612 ? 80 : 64);
-  };
-  for (int t = 0; t < (v >= 20200511 ? 2 : 1); ++t) cerchio();
-  if (v >= 20180309) {
-    w.WriteInt32(1);
-    for (int c = 0; c < 3; ++c) cerchio();
-  }
-  ARMATURA_PARATIA armatura;
-  armatura.nTratti = 1;
-  ZuWriter a;
-  armatura.Write(a);
-  w.WriteBytes(a.Bytes().data(), v >= 20180309 ? 248 : 224);
-  w.WriteZeros(6 * 16);
-  w.WriteZeros(2 * 32);
-  // Section checks: the doubles 1, 2, 3 ... in every 8 bytes, cut to the
-  // version's record size.
-  for (int n = 0; n < 2; ++n)
-    for (int k = 1; k <= (v >= 20200508 ? 29 : 27); ++k) w.WriteDouble(k);
-  w.WriteInt32(1);
-  for (int n = 0; n < 2; ++n) {
-    w.WriteZeros(128);
-    w.WriteInt32(1);
-    w.WriteInt32(5);
-    w.WriteZeros(32);
-  }
-  w.WriteZeros(2 * 40);
-  if (v >= 20190725) w.WriteInt32(1);
-  for (int k = 1; k <= (v >= 20200508 ? 224 : 208); ++k) w.WriteUInt8(std::uint8_t(k));
-  WriteItem(w, REC_ERRORE{1107, 2, 0, {0, -1, -1, -1}});
-  return w.Take();
-}
-
 TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
   struct Caso {
     std::int32_t versione;
@@ -585,7 +514,7 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
       ++controlli;
     });
     const std::size_t messaggi = ui_.Messages().size();
-    ASSERT_TRUE(Leggi(FileVecchio(c.versione), c.versione));
+    ASSERT_TRUE(Leggi(FileRisultatiVecchio(c.versione), c.versione));
     EXPECT_EQ(rimasti_, 0u);
     EXPECT_EQ(controlli, c.controlliCordoli);
     ASSERT_EQ(RisultatiPortanza.Count(), 1);
@@ -637,7 +566,7 @@ TEST_F(FileRisultati, TheBearingMessageIsOnlyForTheLimitStateEditions) {
     FileTiranti.Clear();
     FilePuntoni.clear();
     Vincoli.Clear();
-    ASSERT_TRUE(Leggi(FileVecchio(20190101), 20190101));
+    ASSERT_TRUE(Leggi(FileRisultatiVecchio(20190101), 20190101));
     EXPECT_TRUE(ui_.Messages().empty());
   }
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace test_Tsymbol {
 
 TEST(SymbolFont, LatinBytesShowGreekAndSigns) {
   const struct {
@@ -25,4 +25,4 @@ TEST(SymbolFont, FaceNameIgnoresCaseAndBlanks) {
   EXPECT_FALSE(IsSymbolFace("Arial"));
 }
 
-}  // namespace
+}  // namespace test_Tsymbol

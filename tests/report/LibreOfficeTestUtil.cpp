@@ -11,6 +11,26 @@ namespace libreoffice_prova {
 
 bool HaSoffice() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
 
+std::vector<std::string> Converti(const TempFolder& tmp, const std::vector<std::string>& rtf,
+                                  const std::string& formato) {
+  std::string comando = "timeout 300 soffice --headless -env:UserInstallation=file://" + (tmp / "profilo") +
+                        " --convert-to '" + formato + "' --outdir " + tmp.Path().string();
+  for (const std::string& f : rtf) comando += " " + f;
+  comando += " >/dev/null 2>&1";
+  if (std::system(comando.c_str()) != 0) return std::vector<std::string>(rtf.size());
+  const std::string estensione = formato.substr(0, formato.find(':'));
+  std::vector<std::string> convertiti;
+  for (const std::string& f : rtf) {
+    const std::filesystem::path uscita = tmp.Path() / std::filesystem::path(f).filename().replace_extension(estensione);
+    convertiti.push_back(std::filesystem::exists(uscita) ? ReadText(uscita) : std::string());
+  }
+  return convertiti;
+}
+
+std::string Converti(const TempFolder& tmp, const std::string& rtf, const std::string& formato) {
+  return Converti(tmp, std::vector<std::string>{rtf}, formato).front();
+}
+
 std::vector<std::uint8_t> Jpeg(int larghezza, int altezza) {
   jpeg_compress_struct c{};
   jpeg_error_mgr errori{};
@@ -25,7 +45,7 @@ std::vector<std::uint8_t> Jpeg(int larghezza, int altezza) {
   c.in_color_space = JCS_RGB;
   jpeg_set_defaults(&c);
   jpeg_set_quality(&c, 90, TRUE);
-  c.density_unit = 1;
+  c.density_unit = 1;  // dots per inch
   c.X_density = c.Y_density = 96;
   jpeg_start_compress(&c, TRUE);
   std::vector<unsigned char> riga(static_cast<std::size_t>(larghezza) * 3);
@@ -45,25 +65,10 @@ std::vector<std::uint8_t> Jpeg(int larghezza, int altezza) {
   return jpeg;
 }
 
-std::vector<std::string> Converti(const TempFolder& tmp, const std::vector<std::string>& rtf,
-                                  const std::string& formato) {
-  std::string comando = "timeout 300 soffice --headless -env:UserInstallation=file://" + (tmp / "profilo") +
-                        " --convert-to '" + formato + "' --outdir " + tmp.Path().string();
-  for (const std::string& f : rtf) comando += " " + f;
-  comando += " >/dev/null 2>&1";
-  if (std::system(comando.c_str()) != 0) return std::vector<std::string>(rtf.size());
-  const std::string estensione = formato.substr(0, formato.find(':'));
-  std::vector<std::string> convertiti;
-  for (const std::string& f : rtf) {
-    const std::filesystem::path uscita =
-        tmp.Path() / std::filesystem::path(f).filename().replace_extension(estensione);
-    convertiti.push_back(std::filesystem::exists(uscita) ? ReadText(uscita) : std::string());
-  }
-  return convertiti;
-}
-
-std::string Converti(const TempFolder& tmp, const std::string& rtf, const std::string& formato) {
-  return Converti(tmp, std::vector<std::string>{rtf}, formato).front();
+int Conta(const std::string& testo, const std::string& parte) {
+  int n = 0;
+  for (std::size_t at = testo.find(parte); at != std::string::npos; at = testo.find(parte, at + 1)) ++n;
+  return n;
 }
 
 }  // namespace libreoffice_prova

@@ -1,6 +1,7 @@
 #pragma once
-// LibreOffice as the tests' independent reader of report files: converting
-// RTF documents to text or flat ODT, and a JPEG like the report's figures.
+// LibreOffice as an independent reader of report files: conversion of an RTF
+// file to text or flat ODT, and a 96-dpi JPEG to put in a report (the
+// word processor sizes a picture by the density its JPEG gives).
 
 #include <cstdint>
 #include <string>
@@ -10,21 +11,25 @@ class TempFolder;
 
 namespace libreoffice_prova {
 
-// Whether soffice is on the PATH. The tests that need it skip without it,
-// naming the packages: libreoffice-writer-nogui libreoffice-math-nogui.
+// The message of a test skipped for want of LibreOffice.
+inline constexpr const char* kMancaSoffice =
+    "soffice not found: install libreoffice-writer-nogui libreoffice-math-nogui";
+
 bool HaSoffice();
 
-// A colour JPEG of the given size that says 96 dpi, as the report's figures
-// do (LibreOffice sizes a picture by its density).
-std::vector<std::uint8_t> Jpeg(int larghezza, int altezza);
-
-// Converts the RTF files with one LibreOffice run into `formato` ("fodt",
-// "txt:Text (encoded):UTF8") in `tmp`, and returns the converted files in
-// the same order; all empty when the run fails. One run for all files
-// because LibreOffice takes seconds to start.
+// Converts `rtf` with LibreOffice into `formato` ("fodt", "txt:Text
+// (encoded):UTF8") in the folder of `tmp`, with a profile of its own there
+// and a time limit; the converted file's content, empty on failure.
+std::string Converti(const TempFolder& tmp, const std::string& rtf, const std::string& formato);
+// The same for several files with one LibreOffice run (it takes seconds to
+// start), in their order; all empty when the run fails.
 std::vector<std::string> Converti(const TempFolder& tmp, const std::vector<std::string>& rtf,
                                   const std::string& formato);
-// The same for one file.
-std::string Converti(const TempFolder& tmp, const std::string& rtf, const std::string& formato);
+
+// A colour JPEG of that size at 96 dpi, quality 90.
+std::vector<std::uint8_t> Jpeg(int larghezza, int altezza);
+
+// How many times `parte` stands in `testo`, overlaps included.
+int Conta(const std::string& testo, const std::string& parte);
 
 }  // namespace libreoffice_prova

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <regex>
 
 #include "foundation/Zu_formato.h"
@@ -19,13 +16,15 @@
 #include "report/TestoRtf.h"
 #include "report/U_richiamiteorici.h"
 #include "tests/fixture/TempFolder.h"
-#include "tests/report/RelazioneTestUtil.h"
 #include "tests/report/LibreOfficeTestUtil.h"
+#include "tests/report/RelazioneTestUtil.h"
 #include "tests/report/RtfCheck.h"
 
 namespace test_libreoffice {
 
-using namespace libreoffice_prova;
+using libreoffice_prova::Conta;
+using libreoffice_prova::Converti;
+using libreoffice_prova::Jpeg;
 
 // Names as users and files give them: RTF's own characters, a table's cell
 // separator, controls, and letters Windows-1252 has or lacks.
@@ -87,15 +86,8 @@ void ScriviDocumento(GeneratoreRelazione& r, const std::vector<std::uint8_t>& jp
   r.WriteIndice();
 }
 
-int Conta(const std::string& testo, std::string_view parte) {
-  int n = 0;
-  for (std::size_t at = testo.find(parte); at != std::string::npos; at = testo.find(parte, at + 1)) ++n;
-  return n;
-}
-
 TEST(LibreOffice, ReadsTheReportWholeWithItsFormulasPictureAndNames) {
-  if (!HaSoffice())
-    GTEST_SKIP() << "soffice not found: install libreoffice-writer-nogui libreoffice-math-nogui";
+  if (!libreoffice_prova::HaSoffice()) GTEST_SKIP() << libreoffice_prova::kMancaSoffice;
   relazione_prova::StiliDefault stili;
   ScriptedServices ui;
   ScopedPlatformServices installati(ui);

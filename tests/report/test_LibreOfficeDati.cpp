@@ -21,7 +21,9 @@
 namespace test_libreoffice_dati {
 
 using namespace capitoli_prova;
-using namespace libreoffice_prova;
+using libreoffice_prova::Converti;
+using libreoffice_prova::HaSoffice;
+using libreoffice_prova::Jpeg;
 
 // The data chapters with a picture for every figure they ask for, captioned
 // and counted as the report's figures are.
@@ -124,7 +126,7 @@ std::vector<std::string> PediciDiV(const std::string& fodt) {
 }
 
 TEST(LibreOfficeDati, ReadsTheFullReportOfTheProjectWithItsFormulasAndFigures) {
-  if (!HaSoffice()) GTEST_SKIP() << "soffice not found: install libreoffice-writer-nogui libreoffice-math-nogui";
+  if (!HaSoffice()) GTEST_SKIP() << libreoffice_prova::kMancaSoffice;
   ScriptedServices ui;
   ScopedPlatformServices installati(ui);
   TempFolder tmp;
