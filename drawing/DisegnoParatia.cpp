@@ -56,9 +56,12 @@ double Generica(ZU_Dxf* dxf, double xM, double xV, double D) {
     const cTrattoParatia& t = TrattiParatia[i];
     const bool ultimo = i == TrattiParatia.Count() - 1;
     const double y2 = ultimo ? -D * S() : std::max(y - t.AltezzaTratto * S(), -D * S());
-    SetBrush(dxf, t.Colore, bsSolid, 0);
-    const double x = Rettangolo(dxf, xM, y, xV, y2);
-    if (i == 0) destra = x;
+    // Stretches that begin below the wall's bottom are not drawn past it.
+    if (y > -D * S()) {
+      SetBrush(dxf, t.Colore, bsSolid, 0);
+      const double x = Rettangolo(dxf, xM, y, xV, y2);
+      if (i == 0) destra = x;
+    }
     y -= t.AltezzaTratto * S();
   }
   return destra;

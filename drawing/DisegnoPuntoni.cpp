@@ -44,13 +44,12 @@ cPoligono Ruotato(cPoligono p, const cPoint2D& centro, double gradi) {
   return p;
 }
 
-// The plate: a band across the strut's head, cut at the wall face and at
-// level 0 (the part below it stays).
+// The plate: a band across the strut's head, cut at the wall face (the part
+// on the excavation side stays) and at level 0 (the part below stays).
 cPoligono Piastra(const cPoint2D& S, double h, double theta) {
-  cPoligono p = Ruotato(cPoligono(S.x - 20, S.y - 1.5 * h, S.x + kLunghezzaPiastra, S.y + 1.5 * h), S, theta);
-  if (auto parti = DividiPoligono(p, S - cPoint2D(0, kLineaTaglio), S + cPoint2D(0, kLineaTaglio))) p = parti->at(1);
-  if (auto parti = DividiPoligono(p, {-kLineaSuolo, 0}, {kLineaSuolo, 0})) p = parti->at(1);
-  return p;
+  const cPoligono p = Ruotato(cPoligono(S.x - 20, S.y - 1.5 * h, S.x + kLunghezzaPiastra, S.y + 1.5 * h), S, theta);
+  const cPoligono fuoriParete = ParteASinistra(p, S - cPoint2D(0, kLineaTaglio), S + cPoint2D(0, kLineaTaglio));
+  return ParteASinistra(fuoriParete, {kLineaSuolo, 0}, {-kLineaSuolo, 0});
 }
 
 void Appoggio(ZU_Dxf* dxf, const cFilePuntoni& p, const cPoint2D& S, const cPoint2D& A, double h, double theta,

@@ -32,8 +32,6 @@ constexpr TColor kColoreValoriProgetto = RGB(128, 0, 0);
 constexpr double kAreaMinimaStrato = 0.001;
 // Half size of the profile-editing markers never exceeds this (drawing units).
 constexpr double kMaxMarcatore = 15.0;
-// Water depths closer than this are the same level.
-constexpr double kStessaQuotaFalda = 1e-9;
 
 double S() { return ScalaDisegno; }
 double H() { return Dimensioni.altezzaFuoriTerra; }
@@ -338,7 +336,7 @@ void DrawFalda(ZU_Dxf* dxf, int step) {
   if (!f) return;
   const TColor penna = PenColor(dxf);
   SetPenColor(dxf, kColoreFalda);
-  if (std::fabs(f->monte - f->valle) < kStessaQuotaFalda) {
+  if (StessaQuota(f->monte, f->valle)) {
     if (ProfiloValle.Count() && ProfiloMonte.Count())
       dxf->LineR({ProfiloValle.Get(0).x, -f->monte}, {ProfiloMonte.Last().x, -f->monte}, S());
     SetPenColor(dxf, penna);

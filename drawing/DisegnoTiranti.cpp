@@ -66,12 +66,12 @@ cPoligono ContornoBulbo(const Ancora& a, double B, double d, double espansione) 
   return Poligono(punti);
 }
 
-// The bulb cut at the anchor's end; whole when the cut finds no crossing.
+// The bulb cut at the anchor's end (the part before it stays); whole when
+// the cut finds no crossing.
 cPoligono Bulbo(const Ancora& a, double B, double d, double espansione) {
-  const cPoligono contorno = ContornoBulbo(a, B, d, espansione);
   const cPoint2D fine = a.P1 + cPoint2D(B, 0);
-  const auto parti = DividiPoligono(contorno, fine - cPoint2D(0, kLineaTaglio), fine + cPoint2D(0, kLineaTaglio));
-  return parti ? parti->at(1) : contorno;
+  return ParteASinistra(ContornoBulbo(a, B, d, espansione), fine - cPoint2D(0, kLineaTaglio),
+                        fine + cPoint2D(0, kLineaTaglio));
 }
 
 void Disegna(ZU_Dxf* dxf, cPoligono p, const cPoint2D& centro, double gradi) {

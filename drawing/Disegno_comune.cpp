@@ -1,6 +1,7 @@
 #include "drawing/Disegno_comune.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/Conversioni.h"
 #include "model/Dati.h"
@@ -13,19 +14,16 @@ namespace {
 
 constexpr std::int32_t kMaxFilePali = 9;
 constexpr std::int32_t kMaxElementiDisegno = 10000;
+// Coordinates stop short of the int32 limits: the primitives still add text
+// cells and ticks to them.
+constexpr std::int32_t kMaxCoordinata = 1 << 30;
 
 TPen Penna(const ZU_Dxf* ctx) { return ctx && ctx->Canvas ? ctx->Canvas->Pen() : TPen{}; }
 TBrush Pennello(const ZU_Dxf* ctx) { return ctx && ctx->Canvas ? ctx->Canvas->Brush() : TBrush{}; }
 
-// Index of the vertex at p in the polygon (which holds it after a split).
-int IndiceVertice(const cPoligono& p, const cPoint2D& v) {
-  const double tolleranza = 1e-8;
-  return p.FindVertex(v, &tolleranza);
-}
-
 }  // namespace
 
-std::int32_t Tronca(double v) { return ParteIntera(v); }
+std::int32_t Tronca(double v) { return std::clamp(ParteIntera(v), -kMaxCoordinata, kMaxCoordinata); }
 
 void SetPenColor(ZU_Dxf* ctx, TColor color) {
   const TPen p = Penna(ctx);
@@ -92,16 +90,13 @@ std::int32_t NumeroFileDisegno() { return std::clamp(Tipologia.nFile, 1, kMaxFil
 
 std::int32_t ElementiDisegnabili(std::int32_t n) { return std::clamp(n, 0, kMaxElementiDisegno); }
 
-std::optional<std::array<cPoligono, 2>> DividiPoligono(cPoligono poligono, cPoint2D p1, cPoint2D p2) {
-  std::optional<std::array<cPoligono, 2>> parti = poligono.SplitByLine(p1, p2, 0);
-  if (!parti || parti->at(0).Count() == 0 || parti->at(1).Count() == 0) return std::nullopt;
-  // SplitByLine runs from the crossing met first along the line; the pair
-  // here starts from the crossing met first along the outline.
-  const int a = IndiceVertice(poligono, *parti->at(0).Get(0));
-  const int b = IndiceVertice(poligono, *parti->at(1).Get(0));
-  if (a > b) std::swap(parti->at(0), parti->at(1));
-  return parti;
+cPoligono ParteASinistra(const cPoligono& poligono, cPoint2D a, cPoint2D b) {
+  cPoligono destra;
+  const cPoligono sinistra = poligono.ClipByLine(a, b, &destra);
+  return sinistra.Count() > 2 && destra.Count() > 2 ? sinistra : poligono;
 }
+
+bool StessaQuota(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
 double LarghezzaModello() {
   if (ProfiloValle.Count() == 0 || ProfiloMonte.Count() == 0) return 0.0;

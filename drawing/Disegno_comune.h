@@ -6,7 +6,6 @@
 //
 // Drawing units are model metres times ScalaDisegno (one centimetre), y up.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -15,7 +14,8 @@
 #include "foundation/Zu_dxf.h"
 
 // A coordinate passed straight to the canvas: truncated toward zero, kept
-// within int32 (a damaged size must not overflow the conversion).
+// within +-2^30 (a damaged size must not overflow the conversion, nor the
+// offsets the primitives add to it).
 std::int32_t Tronca(double v);
 
 // Pen and brush changes that keep the other attributes; never saved.
@@ -58,10 +58,12 @@ std::int32_t NumeroFileDisegno();
 // draw the same band again, and a damaged count would stall the paint.
 std::int32_t ElementiDisegnabili(std::int32_t n);
 
-// Splits the outline along the line p1 p2 into the part from the crossing on
-// the earlier edge to the other crossing in vertex order, and the rest (the
-// second of the pair). Nothing when the line does not cross the outline.
-std::optional<std::array<cPoligono, 2>> DividiPoligono(cPoligono poligono, cPoint2D p1, cPoint2D p2);
+// The part of the outline on the left of the directed line a -> b, when the
+// line cuts it in two; the whole outline when it does not.
+cPoligono ParteASinistra(const cPoligono& poligono, cPoint2D a, cPoint2D b);
+
+// Two levels (m) the drawings take for one: water on both sides, mostly.
+bool StessaQuota(double a, double b);
 
 // The model width of marker sizes: from the first downhill point to the last
 // uphill point; 0 while a profile is empty.

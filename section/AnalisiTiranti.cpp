@@ -7,6 +7,7 @@
 #include "foundation/Zu_utility.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
+#include "model/ResistenzeProgetto.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Superficie.h"
@@ -137,22 +138,19 @@ double AnalisiTiranti::AngoloSuperficiRottura(const cTipoTirante* tipo) {
 
 void GetTensioneLimiteMalta(const cTipoTirante* tipo, double* tau, double* record) {
   if (!tipo) return;
-  const double rbk = tipo->rbkMalta;
+  const RESISTENZE_PROGETTO malta = CalcolaResistenze(tipo->rbkMalta, tipo->acciaio, -1);
   if (tipo->tensioneMalta == 0) {
-    const double tc0 = 4.0 + (rbk - 150.0) / 75.0;
-    const double tc1 = 14.0 + (rbk - 150.0) / 35.0;
-    if (tau) *tau = tc0;
-    if (record) *record = (tc0 + tc1) / 2.0 * 10000.0;
+    if (tau) *tau = malta.tauC0;
+    if (record) *record = (malta.tauC0 + malta.tauC1) / 2.0 * 10000.0;
     return;
   }
-  const double fck = rbk * MetodoVerifica.fattoreRck;
-  const int ntc = Lavoro.normativa >= NORMATIVA_NTC2008 ? 1 : 0;
-  const double fctk = 0.7 * ComputeFctm(rbk, fck, fck, ntc);
   const double eta = tipo->tipo == TIRANTE_PASSIVO_TONDINI && tipo->diametroTondini > 32.0
                          ? (132.0 - tipo->diametroTondini) / 100.0
                          : 1.0;
   const double f = Lavoro.normativa == NORMATIVA_NTC2018 ? 0.7 : 2.0 / 3.0;
-  const double fbd = 2.25 * f * eta * fctk / MetodoVerifica.gammaC;
+  // A material factor that is not positive leaves no bond to count on.
+  const double gammaC = MetodoVerifica.gammaC;
+  const double fbd = gammaC > 0 ? 2.25 * f * eta * malta.fctk / gammaC : 0.0;
   if (tau) *tau = fbd;
   if (record) *record = fbd * 10000.0;
 }

@@ -12,7 +12,7 @@
 #include "model/Zu_files.h"
 #include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/ProgettoDiProva.h"
-#include "tests/progetto/ProgettoParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_progetto_paratia {
 
