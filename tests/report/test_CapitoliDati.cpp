@@ -13,7 +13,7 @@
 #include "model/Vincolo.h"
 #include "report/Qorrel2.h"
 #include "tests/report/CapitoliTestUtil.h"
-#include "tests/report/ProgettoRelazione.h"
+#include "tests/fixture/ProgettoRelazione.h"
 
 namespace test_capitoli_dati {
 

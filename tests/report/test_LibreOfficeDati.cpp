@@ -14,7 +14,7 @@
 #include "tests/fixture/TempFolder.h"
 #include "tests/report/CapitoliTestUtil.h"
 #include "tests/report/LibreOfficeTestUtil.h"
-#include "tests/report/ProgettoRelazione.h"
+#include "tests/fixture/ProgettoRelazione.h"
 #include "tests/report/RelazioneTestUtil.h"
 #include "tests/report/RtfCheck.h"
 

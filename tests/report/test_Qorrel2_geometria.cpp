@@ -13,7 +13,7 @@
 #include "model/Tipologia.h"
 #include "report/Qorrel2.h"
 #include "tests/report/CapitoliTestUtil.h"
-#include "tests/report/ProgettoRelazione.h"
+#include "tests/fixture/ProgettoRelazione.h"
 
 namespace test_geometria {
 

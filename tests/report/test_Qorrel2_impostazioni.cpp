@@ -18,7 +18,7 @@
 #include "report/CapitoliDati.h"
 #include "report/Qorrel2.h"
 #include "tests/report/CapitoliTestUtil.h"
-#include "tests/report/ProgettoRelazione.h"
+#include "tests/fixture/ProgettoRelazione.h"
 
 namespace test_impostazioni {
 

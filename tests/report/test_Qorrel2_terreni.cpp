@@ -19,7 +19,7 @@
 #include "report/Qorrel2.h"
 #include "tests/fixture/ProgettoDiProva.h"
 #include "tests/report/CapitoliTestUtil.h"
-#include "tests/report/ProgettoRelazione.h"
+#include "tests/fixture/ProgettoRelazione.h"
 
 namespace test_terreni {
 
