@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/BenchComune.h"
+#include "BenchQt.h"
+#include "NullCanvas.h"
 #include "foundation/Zu_dxf.h"
 #include "model/Dati.h"
 #include "platform/qt/TQtCanvas.h"
@@ -36,7 +37,7 @@ void Mappa(TCanvas& canvas, int w, int h) {
 }
 
 void Immagine(benchmark::State& state, int vista) {
-  ApplicazioneQt();
+  EnsureQtApplication();
   ProgettoGrande();
   QImage image(1920, 1080, QImage::Format_RGB32);
   viste_prova::FontViste font(60);

@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/BenchComune.h"
+#include "BenchQt.h"
+#include "NullCanvas.h"
 #include "foundation/Zu_dxf.h"
 #include "platform/qt/TQtCanvas.h"
 
@@ -45,7 +46,7 @@ void BM_DxfExport(benchmark::State& state) {
 BENCHMARK(BM_DxfExport)->Unit(benchmark::kMillisecond);
 
 void BM_ImageDraw(benchmark::State& state) {
-  ApplicazioneQt();
+  EnsureQtApplication();
   QImage image(1920, 1080, QImage::Format_RGB32);
   for (auto _ : state) {
     image.fill(Qt::white);

@@ -45,7 +45,10 @@ std::vector<std::string> Celle() {
   std::vector<std::string> righe;
   for (int r = 0; r < 16; ++r) {
     std::string riga;
-    for (int c = 0; c < kColonne; ++c) riga += (c ? "#" : "") + TestoRtf(testi[(r + c) % testi.size()]);
+    for (int c = 0; c < kColonne; ++c) {
+      if (c) riga += '#';
+      riga += TestoRtf(testi[(r + c) % testi.size()]);
+    }
     righe.push_back(riga);
   }
   return righe;

@@ -1,10 +1,9 @@
 #include "tests/report/LibreOfficeTestUtil.h"
 
-#include <jpeglib.h>
-
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/Tjpeg.h"
 #include "tests/fixture/TempFolder.h"
 
 namespace libreoffice_prova {
@@ -32,36 +31,11 @@ std::string Converti(const TempFolder& tmp, const std::string& rtf, const std::s
 }
 
 std::vector<std::uint8_t> Jpeg(int larghezza, int altezza) {
-  jpeg_compress_struct c{};
-  jpeg_error_mgr errori{};
-  c.err = jpeg_std_error(&errori);
-  jpeg_create_compress(&c);
-  unsigned char* dati = nullptr;
-  unsigned long dimensione = 0;
-  jpeg_mem_dest(&c, &dati, &dimensione);
-  c.image_width = static_cast<JDIMENSION>(larghezza);
-  c.image_height = static_cast<JDIMENSION>(altezza);
-  c.input_components = 3;
-  c.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&c);
-  jpeg_set_quality(&c, 90, TRUE);
-  c.density_unit = 1;  // dots per inch
-  c.X_density = c.Y_density = 96;
-  jpeg_start_compress(&c, TRUE);
-  std::vector<unsigned char> riga(static_cast<std::size_t>(larghezza) * 3);
-  while (c.next_scanline < c.image_height) {
-    for (int x = 0; x < larghezza; ++x) {
-      riga[x * 3] = static_cast<unsigned char>(x * 255 / larghezza);
-      riga[x * 3 + 1] = static_cast<unsigned char>(c.next_scanline * 255 / c.image_height);
-      riga[x * 3 + 2] = 128;
-    }
-    JSAMPROW r = riga.data();
-    jpeg_write_scanlines(&c, &r, 1);
-  }
-  jpeg_finish_compress(&c);
-  std::vector<std::uint8_t> jpeg(dati, dati + dimensione);
-  std::free(dati);
-  jpeg_destroy_compress(&c);
+  TRgbImage immagine(larghezza, altezza, 0x80C0FF);
+  for (int y = 0; y < immagine.height; ++y)
+    for (int x = 0; x < immagine.width / 2; ++x) immagine.rgb[(std::size_t(y) * immagine.width + x) * 3] = 0;
+  std::vector<std::uint8_t> jpeg;
+  EncodeJpeg(immagine.View(), kJpegQuality, jpeg);
   return jpeg;
 }
 

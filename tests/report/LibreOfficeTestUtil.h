@@ -26,7 +26,8 @@ std::string Converti(const TempFolder& tmp, const std::string& rtf, const std::s
 std::vector<std::string> Converti(const TempFolder& tmp, const std::vector<std::string>& rtf,
                                   const std::string& formato);
 
-// A colour JPEG of that size at 96 dpi, quality 90.
+// A colour JPEG of that size as the report's figures are written: 96 dpi,
+// the program's quality.
 std::vector<std::uint8_t> Jpeg(int larghezza, int altezza);
 
 // How many times `parte` stands in `testo`, overlaps included.

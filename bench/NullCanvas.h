@@ -1,21 +1,8 @@
 #pragma once
-// What several benchmarks share: the one Qt application that pictures with
-// text need, and a canvas that keeps the drawing state and draws nothing
-// (so that an export measures the file writing alone).
-
-#include <QGuiApplication>
-#include <cstdlib>
+// A canvas that keeps the drawing state and draws nothing: an export through
+// it measures the file writing alone.
 
 #include "platform/Tcanvas.h"
-
-// Makes the application on first use; it lives until the program ends.
-inline void ApplicazioneQt() {
-  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "qor_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
 
 class NullCanvas : public TCanvas {
  public:
