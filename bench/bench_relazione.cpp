@@ -32,6 +32,7 @@
 #include "report/TestoRtf.h"
 #include "report/Qorrel2.h"
 #include "report/U_richiamiteorici.h"
+#include "tests/fixture/ProgettoDiProva.h"
 
 namespace {
 
@@ -104,16 +105,6 @@ constexpr int kCarichi = 50;
 constexpr int kFileTiranti = 20;
 constexpr int kFilePuntoni = 10;
 
-REC_FASE Operazione(int fase, std::int32_t tipo, std::int32_t elemento, double h) {
-  REC_FASE o;
-  o.tipo = tipo;
-  o.azione = AZIONE_INSERIMENTO;
-  o.fase = fase;
-  o.elemento = elemento;
-  o.hScavo = h;
-  return o;
-}
-
 // A check analysed by phases, with every phase stored as a step.
 void CostruisciProgettoGrande() {
   ClearLavoro();
@@ -154,9 +145,9 @@ void CostruisciProgettoGrande() {
   Lavoro.nPuntoni = kFilePuntoni;
   for (int f = 0; f < kFasi; ++f) {
     const double h = 0.5 + 6.0 * f / kFasi;
-    OperazioniFase.push_back(Operazione(f, FASE_SCAVO, -1, h));
-    if (f < kFileTiranti) OperazioniFase.push_back(Operazione(f, FASE_TIRANTE, f, h));
-    if (f < kFilePuntoni) OperazioniFase.push_back(Operazione(f, FASE_PUNTONE, f, h));
+    OperazioniFase.push_back(OperazioneFase(f, FASE_SCAVO, AZIONE_INSERIMENTO, -1, h));
+    if (f < kFileTiranti) OperazioniFase.push_back(OperazioneFase(f, FASE_TIRANTE, AZIONE_INSERIMENTO, f, h));
+    if (f < kFilePuntoni) OperazioniFase.push_back(OperazioneFase(f, FASE_PUNTONE, AZIONE_INSERIMENTO, f, h));
     cPolilinea p;
     for (int k = 0; k < 5; ++k) p.Add(cPoint2D(-10.0 + 2.0 * k, -h));
     p.Add(cPoint2D(0.0, -h));
