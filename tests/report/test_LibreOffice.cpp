@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
 #include "foundation/Zu_formato.h"
@@ -91,8 +92,13 @@ TEST(LibreOffice, ReadsTheReportWholeWithItsFormulasPictureAndNames) {
   relazione_prova::StiliDefault stili;
   ScriptedServices ui;
   ScopedPlatformServices installati(ui);
-  const char separatore = DecimalSeparator();
-  SetDecimalSeparator(',');
+  // Numbers for people with the comma, put back whatever happens.
+  struct Virgola {
+    char prima = DecimalSeparator();
+    Virgola() { SetDecimalSeparator(','); }
+    ~Virgola() { SetDecimalSeparator(prima); }
+  };
+  std::optional<Virgola> virgola(std::in_place);
   TempFolder tmp;
   const std::string rtf = tmp / "relazione.rtf";
   const std::vector<std::uint8_t> jpeg = Jpeg(800, 400);
@@ -105,7 +111,7 @@ TEST(LibreOffice, ReadsTheReportWholeWithItsFormulasPictureAndNames) {
     r.Scrivi("\\par}");
     ASSERT_TRUE(r.Chiudi());
   }
-  SetDecimalSeparator(separatore);
+  virgola.reset();
   const std::string file = ReadText(rtf);
   const rtf_check::Esito controllo = Controlla(file);
   ASSERT_TRUE(controllo.Ok()) << controllo.Elenco();
