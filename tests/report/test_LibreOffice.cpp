@@ -86,18 +86,30 @@ void ScriviDocumento(GeneratoreRelazione& r, const std::vector<std::uint8_t>& jp
   r.WriteIndice();
 }
 
+// The comma as decimal separator for its scope, the separator put back after.
+class Virgola {
+ public:
+  Virgola() { SetDecimalSeparator(','); }
+  ~Virgola() { SetDecimalSeparator(prima_); }
+  Virgola(const Virgola&) = delete;
+  Virgola& operator=(const Virgola&) = delete;
+
+ private:
+  char prima_ = DecimalSeparator();
+};
+
 TEST(LibreOffice, ReadsTheReportWholeWithItsFormulasPictureAndNames) {
   if (!libreoffice_prova::HaSoffice()) GTEST_SKIP() << libreoffice_prova::kMancaSoffice;
   relazione_prova::StiliDefault stili;
   ScriptedServices ui;
   ScopedPlatformServices installati(ui);
-  const char separatore = DecimalSeparator();
-  SetDecimalSeparator(',');
   TempFolder tmp;
   const std::string rtf = tmp / "relazione.rtf";
   const std::vector<std::uint8_t> jpeg = Jpeg(800, 400);
   int formule = 0;
   {
+    // Numbers for people with the comma while the report is written.
+    const Virgola virgola;
     bool ok = false;
     GeneratoreRelazione r(ok, rtf, "QOR", false, false);
     ASSERT_TRUE(ok);
@@ -105,7 +117,6 @@ TEST(LibreOffice, ReadsTheReportWholeWithItsFormulasPictureAndNames) {
     r.Scrivi("\\par}");
     ASSERT_TRUE(r.Chiudi());
   }
-  SetDecimalSeparator(separatore);
   const std::string file = ReadText(rtf);
   const rtf_check::Esito controllo = Controlla(file);
   ASSERT_TRUE(controllo.Ok()) << controllo.Elenco();
