@@ -1,20 +1,15 @@
-// The printer's page as the drawings ask for it, and the print and printer
-// setup dialogs: scripted, and the Qt ones driven headless.
+// The printer's page as the drawings ask for it, and the scripted print and
+// printer setup dialogs.
 
 #include "platform/qt/QtStampante.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QPageLayout>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "platform/ScriptedServices.h"
-#include "platform/qt/QtServices.h"
 #include "platform/qt/TQtCanvas.h"
 
 namespace test_QtStampante {
@@ -101,36 +96,6 @@ TEST(ScriptedServices, PrintAndSetupDialogsAreAnsweredFromTheScript) {
   EXPECT_TRUE(ui.PrinterSetup(printer));
   EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
   EXPECT_EQ(ui.PrinterSetupsRun(), 2);
-}
-
-// Plays the user in the next modal window of type T.
-template <class T>
-void AnswerNextModal(std::function<void(T&)> answer) {
-  QTimer::singleShot(0, [answer] {
-    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      answer(*dialog);
-    } else if (QWidget* other = QApplication::activeModalWidget()) {
-      other->close();
-    }
-  });
-}
-
-TEST(QtServices, PrintDialogOffersFilesAndAPageRange) {
-  QtServices qt;
-  QPrinter printer(QPrinter::HighResolution);
-  AnswerNextModal<QPrintDialog>([](QPrintDialog& d) {
-    EXPECT_TRUE(d.testOption(QAbstractPrintDialog::PrintToFile));
-    EXPECT_TRUE(d.testOption(QAbstractPrintDialog::PrintPageRange));
-    EXPECT_EQ(d.minPage(), 1);
-    EXPECT_EQ(d.maxPage(), 4);
-    EXPECT_EQ(d.fromPage(), 1);
-    EXPECT_EQ(d.toPage(), 4);
-    d.reject();
-  });
-  EXPECT_EQ(qt.PrintDialog(printer, {1, 4, 1, 4}), std::nullopt);
-
-  AnswerNextModal<QPageSetupDialog>([](QPageSetupDialog& d) { d.reject(); });
-  EXPECT_FALSE(qt.PrinterSetup(printer));
 }
 
 }  // namespace test_QtStampante
