@@ -4,6 +4,7 @@
 
 #include "drawing/Disegno_comune.h"
 #include "foundation/Zu_dxf.h"
+#include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
 #include "model/Impaginatore.h"
 #include "model/LogFont.h"
@@ -15,6 +16,8 @@ constexpr double kScalaDisegno = 100;
 // Ticks every half centimetre of paper, that is every 5 mm.
 constexpr int kMmPerTacca = 5;
 constexpr int kFrazioneTacca = 120;
+// The insert mode that refuses a view and step already laid out.
+constexpr std::int32_t kNonInserireSePresente = 2;
 
 TPoint PuntoOrigine(const cPoint2D& o, OrigineDisegno origine) {
   if (origine == OrigineDisegno::Arrotondata) return o.ToTPoint(1);
@@ -44,6 +47,19 @@ void MappaFoglio(TCanvas& canvas, const IMPAGINATORE& layout) {
 }
 
 }  // namespace
+
+bool ImpaginaVista(IMPAGINATORE& layout, int vista, int passo, const TZURect& estensione) {
+  if (layout.modoInserimento == kNonInserireSePresente && layout.FindVista(vista, passo) >= 0) {
+    MsgOk("Disegno già inserito", "");
+    return false;
+  }
+  DisegnoImpaginato d;
+  d.vista = vista;
+  d.passo = passo;
+  d.cornice = estensione;
+  layout.AddDisegno(d);
+  return true;
+}
 
 ModoUscitaTemporaneo::ModoUscitaTemporaneo(std::int32_t modo) : prima_(OutputMode) { OutputMode = modo; }
 ModoUscitaTemporaneo::~ModoUscitaTemporaneo() { OutputMode = prima_; }

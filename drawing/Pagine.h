@@ -14,6 +14,7 @@
 
 class IMPAGINATORE;
 class TCanvas;
+class TZURect;
 class ZU_Dxf;
 
 // The window that laid drawings out draws them again: the graphics window a
@@ -27,6 +28,13 @@ class TProprietarioDisegni {
   virtual ~TProprietarioDisegni() = default;
   virtual void DisegnaImpaginato(ZU_Dxf& ctx, int vista, int passo) = 0;
 };
+
+// The windows' "Impagina disegno" command: appends view `vista` at step
+// `passo` (-1 none) with the window's drawing extents (drawing units, Top >
+// Bottom), not yet placed. With the layout's insert mode 2 a view and step
+// already laid out is refused with the message "Disegno già inserito". True
+// when the drawing was added.
+bool ImpaginaVista(IMPAGINATORE& layout, int vista, int passo, const TZURect& estensione);
 
 // OutputMode set for a scope and the previous value put back after it.
 class ModoUscitaTemporaneo {

@@ -9,6 +9,7 @@
 
 #include "foundation/Zu_dxf.h"
 #include "model/Impaginatore.h"
+#include "platform/ScriptedServices.h"
 #include "platform/Trecording_canvas.h"
 
 namespace test_pagine {
@@ -77,6 +78,27 @@ DIDASCALIA Didascalia(const std::string& testo, int pagina, int visibile) {
   d.visibile = visibile;
   d.rettangolo.Init(200, -100, 200, -100);
   return d;
+}
+
+TEST(Pagine, AddingAViewAlreadyLaidOutIsRefusedOnlyInModeTwo) {
+  ScriptedServices ui;
+  ScopedPlatformServices scoped(ui);
+  for (int modo : {0, 1, 2}) {
+    IMPAGINATORE l;
+    l.modoInserimento = modo;
+    EXPECT_TRUE(ImpaginaVista(l, 3, 1, TZURect(-100, 200, 300, -50)));
+    const bool seconda = ImpaginaVista(l, 3, 1, TZURect(-100, 200, 300, -50));
+    EXPECT_EQ(seconda, modo != 2) << modo;
+    EXPECT_EQ(l.nDisegni(), modo == 2 ? 1 : 2) << modo;
+    EXPECT_TRUE(ImpaginaVista(l, 3, 2, TZURect(0, 1, 1, 0))) << "another step";
+    const DisegnoImpaginato& d = l.disegni[0];
+    EXPECT_EQ(d.pagina, -1);
+    EXPECT_EQ(d.aggiornabile, 1);
+    EXPECT_EQ(d.origine, cPoint2D(0, 0));
+    EXPECT_DOUBLE_EQ(d.cornice.Top, 200);
+  }
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].text, "Disegno già inserito");
 }
 
 TEST(Pagine, PageSideAtAScale) {
