@@ -165,22 +165,22 @@ TEST(Pagine, PrintsTheChosenPagesAPageWithoutDrawingsSharingTheNextSheet) {
   }
 }
 
-// One centimetre of paper shows `scala` page units: at 1200 dpi a unit is
-// 1200 / 2.54 / scala pixels, to a tenth of a millimetre across the page
-// whatever the rounding of the printable area.
+// One centimetre of paper shows `scala` page units, to a tenth of a
+// millimetre across the page whatever the rounding of the printable area,
+// up to the largest scale the options allow (a page of 1 900 000 units).
 TEST(Pagine, PrintedPagesHoldScalaUnitsPerCentimetre) {
-  for (double scala : {100.0, 50.0, 250.0}) {
+  for (double scala : {100.0, 50.0, 250.0, 10000.0}) {
     IMPAGINATORE l = Layout({0}, 1);
     l.scala = scala;
-    l.disegni[0].origine = cPoint2D(900, -1300);
+    l.disegni[0].origine = cPoint2D(9 * scala, -13 * scala);  // 9 cm across, 13 cm down
     Proprietario owner;
     Fogli fogli;
     StampaPagine(l, 0, 0, owner, fogli);
     ASSERT_EQ(owner.chiamate.size(), 1u);
-    const double pixelPerUnita = 1200 / 2.54 / scala;
-    const double decimoDiMm = 1200 / 254.0;
-    EXPECT_NEAR(owner.chiamate[0].origine.x, 900 * pixelPerUnita, decimoDiMm) << scala;
-    EXPECT_NEAR(owner.chiamate[0].origine.y, 1300 * pixelPerUnita, decimoDiMm) << scala;
+    const double pixelPerCm = 1200 / 2.54;
+    const double decimoDiMm = pixelPerCm / 100;
+    EXPECT_NEAR(owner.chiamate[0].origine.x, 9 * pixelPerCm, decimoDiMm) << scala;
+    EXPECT_NEAR(owner.chiamate[0].origine.y, 13 * pixelPerCm, decimoDiMm) << scala;
   }
 }
 
