@@ -137,7 +137,6 @@ TEST_F(Anteprima, DraggingMovesTheOriginByTheDragAndRendersThePageOnlyOnRelease)
   const cPoint2D prima = l.disegni[0].origine;
   const QPoint da = Centro(p, l, 0);
   const QPoint a = da + QPoint(60, 40);
-  const QRect vecchio = QRect(Pixel(p, l.disegni[0].Riquadro().Left, 0), Pixel(p, l.disegni[0].Riquadro().Right, 0));
   const int frame = p->Area()->FrameDrawn();
 
   anteprima_prova::Premi(p->Area(), da);
@@ -156,7 +155,6 @@ TEST_F(Anteprima, DraggingMovesTheOriginByTheDragAndRendersThePageOnlyOnRelease)
   EXPECT_EQ(durante.pixel(nuovoAngolo), qRgb(255, 0, 0));
   const QPoint vecchioAngolo(Pixel(p, prima.x + d.cornice.Left, prima.y + d.cornice.Bottom / 2));
   EXPECT_EQ(durante.pixel(vecchioAngolo), qRgb(0, 0, 255));
-  (void)vecchio;
 
   anteprima_prova::Rilascia(p->Area(), a);
   p->Area()->grab();
