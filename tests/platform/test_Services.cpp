@@ -179,6 +179,26 @@ TEST(QtServices, OpenDocumentStartsAProgram) {
   EXPECT_TRUE(QFile::exists(mark));
 }
 
+TEST(QtServices, StartProgramPassesItsArgumentWhole) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString tool = dir.filePath("tool.sh");
+  const QString mark = dir.filePath("arg");
+  QFile script(tool);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + mark + ".tmp' && mv '" + mark + ".tmp' '" + mark + "'\n").toUtf8());
+  script.close();
+  script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+
+  QtServices().StartProgram(tool.toStdString(), "/a b/cÔd/_S");
+  QElapsedTimer waited;
+  waited.start();
+  while (!QFile::exists(mark) && waited.elapsed() < 5000) QThread::msleep(20);
+  QFile got(mark);
+  ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(got.readAll()), QString::fromUtf8("1|/a b/cÔd/_S"));
+}
+
 TEST(QtServices, ProgressBarSetsRangeAndSkipsWidgetsThatAreGone) {
   QWidget status;
   auto* bar = new QProgressBar(&status);
