@@ -31,11 +31,16 @@ TfrmFileRecenti::TfrmFileRecenti(QWidget* owner, int* scelto, const std::vector<
   bottoni->addWidget(apri);
   bottoni->addWidget(esci);
   layout->addWidget(panel);
-  connect(apri, &QPushButton::clicked, this, [this] { Scegli(ListBox1->currentRow(), mrOk); });
+  connect(apri, &QPushButton::clicked, this, [this] { Scegli(Selezionato(), mrOk); });
   connect(esci, &QPushButton::clicked, this, &TfrmFileRecenti::reject);
-  connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Scegli(ListBox1->currentRow(), mrOk); });
-  ListBox1->setCurrentRow(-1);
+  connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Scegli(Selezionato(), mrOk); });
   resize(560, 300);
+}
+
+// The focus gives the list a current row; only a selected one is a choice.
+int TfrmFileRecenti::Selezionato() const {
+  const QList<QListWidgetItem*> scelti = ListBox1->selectedItems();
+  return scelti.isEmpty() ? -1 : ListBox1->row(scelti.front());
 }
 
 void TfrmFileRecenti::Scegli(int indice, int risultato) {

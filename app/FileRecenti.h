@@ -24,6 +24,7 @@ class TfrmFileRecenti : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  int Selezionato() const;
   void Scegli(int indice, int risultato);
 
   int* scelto_;

@@ -55,7 +55,7 @@ std::string Cartella(const char* variabile, const char* sotto) {
 
 bool Utf8Valido(std::string_view bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8);
-  (void)decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+  const QString decoded = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
   return !decoder.hasError();
 }
 

@@ -65,10 +65,11 @@ void FinestraTest::ScriviImpostazioni(const IMPOSTAZIONI& imp) {
 
 TfrmMain& FinestraTest::Avvia() {
   finestra = std::make_unique<TfrmMain>();
+  const int dialoghi = ui.DialogsRun();
   finestra->show();
   QApplication::setActiveWindow(finestra.get());
-  // The start sequence ends with the title of a new project.
-  Attendi([this] { return finestra->windowTitle().endsWith(QStringLiteral(" - []")) || !finestra->isVisible(); });
+  // The about box and the rest of the start sequence run in one go.
+  Attendi([&] { return ui.DialogsRun() > dialoghi; });
   return *finestra;
 }
 
@@ -89,7 +90,7 @@ std::string FinestraTest::SalvaProgetto(const std::string& nome) {
   const std::string path = lavori / nome;
   ui.QueueFileName(path);
   EXPECT_TRUE(SalvaConNome(*finestra, 1, 1));
-  return path;
+  return PathLavoro;
 }
 
 QAction* MenuDi(QMenuBar* barra, const QString& titolo) {

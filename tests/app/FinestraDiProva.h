@@ -38,13 +38,15 @@ class FinestraTest : public ::testing::Test {
   // Writes the settings file the next main window reads.
   void ScriviImpostazioni(const IMPOSTAZIONI& imp);
   // Builds the main window (reading the settings), shows it and lets the
-  // start sequence posted by its first paint run.
+  // start sequence posted by its first paint run (the about box, then the
+  // start dialog's choice).
   TfrmMain& Avvia();
   // Runs Qt's events until `fatto` holds (at most a second).
   static void Attendi(const std::function<bool()>& fatto);
   // The texts of the message boxes shown so far.
   std::vector<std::string> Testi() const;
-  // A project saved through "Salva con nome ..." at `nome` (in `lavori`).
+  // Saves the project through "Salva con nome ..." as `nome` (in `lavori`,
+  // the extension added); returns its path.
   std::string SalvaProgetto(const std::string& nome);
 
   ScriptedServices ui;
