@@ -137,7 +137,7 @@ void Avviaanalisi1Click() {
 void Verificaarmature1Click() {
   RunVerifiche();
   SendDataChange(DataChangeMainWindow(), MSG_GRAPH, 0);
-  MostraErrori(frmMain);
+  EseguiComando(Comando::VisualizzaErrori);
 }
 
 void InstallaComandiPrincipali() {

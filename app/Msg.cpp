@@ -41,8 +41,8 @@ TfrmMsg::TfrmMsg(QWidget* owner, int left, int top, const std::string& text)
   Label3->hide();
   layout->addWidget(Label1);
   Label1->setText(QStringLiteral("  ") + QString::fromStdString(text) + QStringLiteral("  "));
-  Label1->adjustSize();
-  setFixedWidth(Label1->width() + 8);
+  // The label is as wide as its text; the window 8 pixels more.
+  setFixedWidth(Label1->sizeHint().width() + 8);
   move(left, top);
 }
 
