@@ -12,15 +12,15 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Armatura.h"
+#include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
+#include "model/ResistenzeProgetto.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
-#include "model/Conversioni.h"
-#include "model/ResistenzeProgetto.h"
 #include "model/Tipologia.h"
 #include "model/U_defcombinazioni.h"
 #include "section/Analisisezione.h"
@@ -548,7 +548,6 @@ constexpr std::int32_t kErroreFessurazione = 1150;
 constexpr double kAzionePaloNulla = 0.1;      // |M| and |N| below it: shear alone
 constexpr double kSforzoSoloFlessione = 1.0;  // |N| up to it: pure bending
 constexpr double kTauSuSigmaAcciaio = 0.57735;  // 1/√3
-
 
 // A stress over its limit. A zero limit allows only a zero stress; a ratio
 // that cannot be told (an infinite stress, a NaN) is a failure.
