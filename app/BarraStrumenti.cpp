@@ -68,13 +68,16 @@ void Righello(QPainter& p) {
   for (int x = 5; x < 26; x += 3) p.drawLine(x, 10, x, x % 2 ? 14 : 16);
 }
 
+// A bound code book with a seal. The pictures use no fonts: loading one
+// would cost the start of the program more than all the pictures.
 void Norma(QPainter& p) {
   p.setPen(QPen(kInchiostro, 1));
   p.setBrush(QColor(160, 40, 40));
   p.drawRect(6, 3, 16, 22);
-  p.setPen(Qt::white);
-  p.setFont(QFont(QStringLiteral("DejaVu Sans"), 11, QFont::Bold));
-  p.drawText(QRect(6, 3, 16, 22), Qt::AlignCenter, QStringLiteral("§"));
+  p.setPen(QPen(Qt::white, 1));
+  for (int y : {7, 10}) p.drawLine(10, y, 18, y);
+  p.setBrush(QColor(230, 190, 60));
+  p.drawEllipse(QPoint(14, 18), 4, 4);
 }
 
 void Pali(QPainter& p) {
@@ -132,9 +135,8 @@ void Falda(QPainter& p) {
 }
 
 void Combinazioni(QPainter& p) {
-  p.setPen(QPen(QColor(20, 90, 160), 1));
-  p.setFont(QFont(QStringLiteral("DejaVu Serif"), 17, QFont::Bold));
-  p.drawText(QRect(0, 0, kLato, kLato), Qt::AlignCenter, QString(QChar(0x03A3)));
+  p.setPen(QPen(QColor(20, 90, 160), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawPolyline(QPolygon({{21, 6}, {7, 6}, {15, 14}, {7, 22}, {21, 22}}));
 }
 
 void Cordoli(QPainter& p) {

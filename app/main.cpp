@@ -2,6 +2,7 @@
 // main window's registry, shows the main window and runs the event loop.
 
 #include <QApplication>
+#include <QScreen>
 #include <clocale>
 #include <exception>
 
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
   InstallaComandiElenchi();
   try {
     TfrmMain window;
+    // Without a window manager (a bare X server) maximising does nothing:
+    // the window takes the screen itself first.
+    window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();
     return app.exec();
   } catch (const std::exception& e) {
