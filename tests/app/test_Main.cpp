@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -11,6 +12,7 @@
 #include "controls/Radiog.h"
 #include "dialogs/lists/Lingua.h"
 #include "foundation/U_errori.h"
+#include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "model/ClearLavoro.h"
 #include "model/Dati.h"
@@ -354,6 +356,48 @@ TEST_F(MainWindow, ToolButtonsFollowTheirRulesAndMissingHandlers) {
   SendDataChange(finestra.get(), MSG_GRAPH, 0);
   EXPECT_TRUE(bottone("btMat")->isEnabled());
   EXPECT_TRUE(bottone("btVincoli")->isEnabled());
+}
+
+TEST_F(MainWindow, ShiftClickRunsTheColourDialogOnTheBackgroundRecord) {
+  ScriviImpostazioni({});
+  TfrmMain& window = Avvia();
+  OPZIONI_SFONDO nuovo{RGB(1, 2, 3), RGB(4, 5, 6), 1, 4, 0};
+  int esito = mrCancel;
+  Agganci().dialogoColori = [&](OPZIONI_SFONDO& s) {
+    s = nuovo;
+    return esito;
+  };
+  auto shiftClic = [&] {
+    QWidget* v = window.Sfondo()->viewport();
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(20, 20), v->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(v, &e);
+  };
+  window.ToolBarMenu()->SetGradiente({clRed, clBlue, 0});
+  shiftClic();
+  EXPECT_EQ(Impostazioni.opzioniSfondo, OPZIONI_SFONDO()) << "cancelled: the record as it was";
+  EXPECT_EQ(window.ToolBarMenu()->Gradiente().inizio, clRed) << "and nothing else";
+  esito = mrOk;
+  shiftClic();
+  EXPECT_EQ(Impostazioni.opzioniSfondo, nuovo);
+  // Not applied to the tool bar: the window's own gradient there.
+  EXPECT_EQ(window.ToolBarMenu()->Gradiente().inizio, 0xB4FF96);
+  EXPECT_EQ(window.ToolBarMenu()->Gradiente().fine, clWhite);
+  EXPECT_EQ(window.ToolBarMenu()->Gradiente().direzione, 1);
+  nuovo.applicaBarraMenu = 1;
+  shiftClic();
+  EXPECT_EQ(window.ToolBarMenu()->Gradiente().inizio, RGB(1, 2, 3));
+}
+
+TEST_F(MainWindow, TheStatusBarCarriesTheProgressOfLongOperations) {
+  ScriviImpostazioni({});
+  TfrmMain& window = Avvia();
+  ShowProgress(40, 9);
+  EXPECT_TRUE(window.Meter->isVisible());
+  EXPECT_TRUE(window.LabelM->isVisible());
+  EXPECT_EQ(window.Meter->maximum(), 40);
+  EXPECT_EQ(window.Meter->value(), 9);
+  EXPECT_TRUE(window.Panel2->text().isEmpty());
 }
 
 TEST_F(MainWindow, TheCircularResultsItemIsNeverShown) {
