@@ -213,6 +213,20 @@ void ChiudiFinestreRisultati() { ChiudiDa(Finestra::RisultatiProgetto, true); }
 
 AGGANCI& Agganci() { return agganci; }
 
+namespace {
+
+bool GraficaAperta() { return agganci.graficaAperta && agganci.graficaAperta(); }
+
+}  // namespace
+
+void RidisegnaGrafica() {
+  if (GraficaAperta() && agganci.ridisegnaGrafica) agganci.ridisegnaGrafica();
+}
+
+void AzzeraGrafica(int vista) {
+  if (GraficaAperta() && agganci.azzeraGrafica) agganci.azzeraGrafica(vista);
+}
+
 int ComandoConCopia(const TKeptRecords& kept, const DialogFactory& make, const std::function<int()>& dopo) {
   const int result = RunModalDialog(make);
   if (result == mrCancel) {

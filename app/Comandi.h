@@ -216,6 +216,9 @@ struct AGGANCI {
   std::function<void()> refreshInputGrafico;
 };
 AGGANCI& Agganci();
+// The graphics window's redraw and reset, when it is open and has them.
+void RidisegnaGrafica();
+void AzzeraGrafica(int vista);
 
 // An option command with a copy: `kept` holds the copies of the records the
 // dialog may change. Cancelled: they are written back and nothing else

@@ -4,8 +4,10 @@
 
 #include "app/About.h"
 #include "app/Comandi.h"
+#include "app/Grafica.h"
 #include "app/Main.h"
 #include "app/Progetto.h"
+#include "app/Umisura.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
@@ -71,8 +73,6 @@ void Profilato(const char* coda) {
   if (HaCartella()) ShellStart(tool, ParametroStrumento(CartellaLavoro.GetCartellaLavoro(), coda));
 }
 
-bool GraficaAperta() { return Agganci().graficaAperta && Agganci().graficaAperta(); }
-
 void VisualizzaRisultati() {
   if (!Lavoro.risultati) return;
   for (Comando c : {Comando::RisultatiParatia, Comando::RisultatiTiranti, Comando::RisultatiPuntoni,
@@ -86,6 +86,17 @@ std::function<void()> SulMain(F f) {
   return [f] {
     if (frmMain) f(*frmMain);
   };
+}
+
+// The graphics window as far as it is built: shown by its command, closed
+// with the model windows, redrawn on MSG_GRAPH.
+void InstallaGrafica() {
+  InstallaComando(Comando::Grafica, [] { frmGrafica.Show([] { return new TfrmGrafica(frmMain); }); });
+  InstallaChiusura(Finestra::Grafica, [] {
+    if (frmGrafica) frmGrafica->close();
+  });
+  Agganci().graficaAperta = [] { return frmGrafica.Get() != nullptr; };
+  Agganci().ridisegnaGrafica = [] { frmGrafica->Ridisegna(); };
 }
 
 }  // namespace
@@ -112,7 +123,7 @@ void Azzeraanalisi1Click() {
   if (MsgBox(Testo("Azzerare analisi?", "Clear analysis?"), MB_YESNO, Testo("Attenzione", "Attention")) != IDYES)
     return;
   if (frmMain) frmMain->AzzeraAnalisi();
-  if (GraficaAperta()) Agganci().azzeraGrafica(0);
+  AzzeraGrafica(0);
   SendDataChange(DataChangeMainWindow(), MSG_GRAPH | MSG_DATACNG | MSG_AZZERAARM, 0);
 }
 
@@ -127,10 +138,8 @@ void Avviaanalisi1Click() {
   }
   VisualizzaRisultati();
   EseguiComando(Comando::VisualizzaErrori);
-  if (GraficaAperta()) {
-    Agganci().ridisegnaGrafica();
-    Agganci().azzeraGrafica(0);
-  }
+  RidisegnaGrafica();
+  AzzeraGrafica(0);
   LavoroModificato = 1;
 }
 
@@ -177,4 +186,7 @@ void InstallaComandiPrincipali() {
   InstallaComando(C::ManualePdf, [] { ApriDocumento("ManualeQOR.pdf"); });
   InstallaComando(C::EsempiValidazione, [] { ApriDocumento("EsempiValidazioneQOR.pdf"); });
   InstallaComando(C::Informazioni, [] { RunModalDialog([] { return new TfrmAbout(frmMain); }); });
+  // Edited in place: "Annulla" keeps what was clicked.
+  InstallaComando(C::UnitaMisura, [] { RunModalDialog([] { return new TfrmUmisura(frmMain); }); });
+  InstallaGrafica();
 }

@@ -255,12 +255,10 @@ void TfrmMain::EsciSenzaConferma() {
 }
 
 void TfrmMain::OnDataChange(int kinds, std::intptr_t) {
-  const AGGANCI& g = Agganci();
-  const bool grafica = g.graficaAperta && g.graficaAperta();
   if (kinds & MSG_DATACNG) LavoroModificato = 1;
   if (kinds & MSG_AZZERAANA) {
     AzzeraAnalisi();
-    if (grafica) g.azzeraGrafica(0);
+    AzzeraGrafica(0);
     OpzioniSisma[1].RisultatiGerarchia = 0;
   }
   if (kinds & MSG_AZZERAARM) {
@@ -268,12 +266,13 @@ void TfrmMain::OnDataChange(int kinds, std::intptr_t) {
     // the reinforcement.
     if (OpzioniAnalisi.taglioStabilita != TAGLIO_TAUC1) ClearStabilita();
     ClearArmature();
-    if (grafica) g.azzeraGrafica(1);
+    AzzeraGrafica(1);
     ChiudiFinestra(Finestra::RisFessurazione);
   }
   if (kinds & MSG_GRAPH) {
-    if (grafica) g.ridisegnaGrafica();
-    if (g.inputGraficoAperto && g.inputGraficoAperto()) g.refreshInputGrafico();
+    RidisegnaGrafica();
+    const AGGANCI& g = Agganci();
+    if (g.inputGraficoAperto && g.refreshInputGrafico && g.inputGraficoAperto()) g.refreshInputGrafico();
   }
   AggiornaMenu();
 }

@@ -22,6 +22,7 @@ void GraficaFinta::Installa() {
   g.azzeraGrafica = [this](int vista) { azzeramenti.push_back(vista); };
   g.inputGraficoAperto = [this] { return inputAperto; };
   g.refreshInputGrafico = [this] { ++refreshInput; };
+  InstallaComando(Comando::Grafica, [this] { aperta = true; });
 }
 
 void FinestraTest::SetUp() {

@@ -20,7 +20,8 @@
 
 namespace finestra {
 
-// The graphics and graphic input windows as the main window sees them.
+// The graphics and graphic input windows as the main window sees them; the
+// "Grafica" command opens the stand-in.
 struct GraficaFinta {
   bool aperta = false;
   bool inputAperto = false;

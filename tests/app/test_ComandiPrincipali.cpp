@@ -1,15 +1,20 @@
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <filesystem>
 
 #include "app/ComandiPrincipali.h"
+#include "app/Grafica.h"
 #include "app/Progetto.h"
+#include "app/Umisura.h"
 #include "controls/Radiog.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
+#include "foundation/Zu_unita.h"
 #include "model/Dati.h"
 #include "model/U_statusfile.h"
+#include "platform/qt/QtDataChange.h"
 #include "tests/app/FinestraDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/RisultatiDiProva.h"
@@ -145,6 +150,31 @@ TEST_F(Commands, ChecksOfTheReinforcementRedrawAndShowTheErrors) {
   Verificaarmature1Click();
   EXPECT_EQ(grafica.ridisegni, 1);
   EXPECT_EQ(errori, 1);
+}
+
+TEST_F(Commands, UnitsAreEditedInPlaceSoACancelKeepsTheClick) {
+  ui.QueueDialog([](QDialog& d) {
+    auto& form = static_cast<TfrmUmisura&>(d);
+    EXPECT_EQ(form.Pages()->currentIndex(), 0);
+    kit::ChooseItem(form.Radio("RgF1"), 2);
+    return kit::PressCancel(d);
+  });
+  EseguiComando(Comando::UnitaMisura);
+  EXPECT_EQ(UnitChoice.Forza1, 2);
+  EXPECT_EQ(LavoroModificato, 0);
+}
+
+TEST_F(Commands, TheGraphicsWindowOpensClosesWithTheModelWindowsAndRedraws) {
+  AzzeraRegistro();
+  InstallaComandiPrincipali();
+  EseguiComando(Comando::Grafica);
+  ASSERT_NE(frmGrafica.Get(), nullptr);
+  EXPECT_TRUE(Agganci().graficaAperta());
+  SendDataChange(finestra.get(), MSG_GRAPH, 0);
+  ChiudiFinestre(false);
+  EXPECT_NE(frmGrafica.Get(), nullptr);
+  ChiudiFinestre(true);
+  EXPECT_EQ(frmGrafica.Get(), nullptr);
 }
 
 }  // namespace test_ComandiPrincipali
