@@ -66,6 +66,9 @@ if xdotool search --onlyvisible --name '^Informazioni$' >/dev/null 2>&1; then
   echo "the about box did not close" >&2
   exit 1
 fi
+# The new project's graphics window is a window of its own: with no window
+# manager to place it, it is moved off the menus.
+if graphics=$(wait_window '^Profilo$'); then xdotool windowmove "$graphics" 500 250; fi
 sleep 0.3
 build/tools/smoke/qor_smoke shot build/smoke/qor.png
 rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
