@@ -12,6 +12,7 @@
 #include "foundation/Zu_help.h"
 #include "model/Zu_filesrisultati.h"
 #include "platform/qt/QtServices.h"
+#include "report/CapitoliDati.h"
 #include "section/Qor_verifica_cordoli.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QtServices services;
   ScopedPlatformServices installed(services);
+  InstallaCapitoliDati();
   // Results of older files get their capping beams checked again on reading.
   SetControlloCordoli(CheckCordoli);
   InstallaComandiPrincipali();
