@@ -8,12 +8,11 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/qt/QtColor.h"
 #include "platform/qt/QtStampante.h"
 #include "platform/qt/TQtFont.h"
 
 namespace {
-
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 // A printer answers from its page layout, as the preview reads it; a
 // printer set to greyscale stands for the original's monochrome printers.
