@@ -71,13 +71,8 @@ TEST_F(StiliNelleImpostazioni, TheFormatCommandEditsAStyleThatIsSavedAndReadBack
   finestra = std::make_unique<TfrmMain>();
   EXPECT_EQ(OpzioniFormato.Write(), Modificati().Write()) << "the file's styles, at start";
 
-  TFont scelto;
-  scelto.name = "Arial";
-  scelto.height = AltezzaDaPunti(11);
-  scelto.weight = FW_BOLD;
-  scelto.underline = true;
-  scelto.color = RGB(0, 128, 0);
-  ui.QueueFont(scelto);
+  ui.QueueFont(TFont{.name = "Arial", .height = AltezzaDaPunti(11), .weight = FW_BOLD, .underline = true,
+                     .color = RGB(0, 128, 0)});
   ui.QueueDialog([](QDialog& d) {
     auto* f = qobject_cast<TfrmFRel*>(&d);
     EXPECT_NE(f, nullptr) << "not the report-format dialog";
