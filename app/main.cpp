@@ -9,6 +9,7 @@
 #include "app/ComandiPrincipali.h"
 #include "app/Main.h"
 #include "dialogs/lists/ComandiElenchi.h"
+#include "drawing/ui/U_frmdidascalia.h"
 #include "foundation/Zu_help.h"
 #include "model/Zu_filesrisultati.h"
 #include "platform/qt/QtServices.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   SetControlloCordoli(CheckCordoli);
   InstallaComandiPrincipali();
   InstallaComandiElenchi();
+  InstallaDialogoDidascalia();
   InstallaComandiRelazione();
   try {
     TfrmMain window;
