@@ -385,6 +385,12 @@ void Impegno(QPainter& p) {
   }
 }
 
+void Filtro(QPainter& p) {
+  Penna(p, kInchiostro);
+  p.setBrush(QColor(250, 210, 90));
+  p.drawPolygon(QPolygon({{3, 4}, {21, 4}, {14, 12}, {14, 20}, {10, 22}, {10, 12}}));
+}
+
 void Copia(QPainter& p) {
   Penna(p, kInchiostro);
   p.setBrush(Qt::white);
@@ -414,7 +420,7 @@ constexpr Voce kVoci[] = {
     {"btDettagliProf", DettaglioFase}, {"btModFerro", Matita},     {"btTagliaF", Forbici},
     {"btDominio", Dominio},        {"btDelFerro", Elimina},        {"btInsFerroM", Inserisci},
     {"btElencoFerri", Elenco},     {"btMoveF", SpostaFerro},       {"btimpegno", Impegno},
-    {"Copiaimmagine1", Copia},
+    {"Copiaimmagine1", Copia},     {"Filtrocerchi1", Filtro},
 };
 
 }  // namespace
