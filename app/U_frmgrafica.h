@@ -328,7 +328,7 @@ class TfrmGrafica : public QMainWindow {
   TPoint Logico(QPoint device) const;
   void AggiornaLettura(TPoint p);
   void DisegnaFeedback(TCanvas& canvas);
-  void PremiDidascalia(TPoint p, bool doppio);
+  bool PremiDidascalia(TPoint p, bool doppio);
   void AreaTrascinamento();
   void FineTrascinamento();
   void RilascioZoomRect(TPoint p);

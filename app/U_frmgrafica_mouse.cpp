@@ -200,10 +200,9 @@ void TfrmGrafica::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
     return;
   }
   if (button != Qt::LeftButton) return;
-  if (OpzioniDisegno.didascalie) {
-    PremiDidascalia(p, doppio);
-    return;
-  }
+  // A press on no caption goes on to the view's own picks: the read-outs,
+  // the labels and the reinforcement rules work with captions shown too.
+  if (OpzioniDisegno.didascalie && PremiDidascalia(p, doppio)) return;
   const MOUSE_ARMATURE mouse = MouseArmatura();
   const PressioneGrafica pressione{p, int(button), int(shift), doppio};
   switch (vista.Vista) {
@@ -236,21 +235,23 @@ void TfrmGrafica::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
 }
 
 // A left press with the captions shown: the caption under the point is
-// selected; a double click edits it, a single press starts its drag.
-void TfrmGrafica::PremiDidascalia(TPoint p, bool doppio) {
+// selected; a double click edits it, a single press starts its drag. False
+// when no caption is under the point.
+bool TfrmGrafica::PremiDidascalia(TPoint p, bool doppio) {
   didascaliaSelezionata = FindDidascalia(p.x, p.y, vista.Vista, &DidascalieGrafica, MARCA_UTENTE);
-  if (doppio && didascaliaSelezionata != -1) {
+  if (didascaliaSelezionata == -1) return false;
+  if (doppio) {
     EditDidascalia(&DidascalieGrafica, &didascaliaSelezionata, kHelpDidascalia, -1, Lingua != 0 ? 1 : 0);
     Ridisegna();
-    return;
+    return true;
   }
   vista.ultimoMouse = p;
-  if (didascaliaSelezionata == -1) return;
   const DIDASCALIA& d = DidascalieGrafica[didascaliaSelezionata];
   trascinaDidascalia = 1;
   inizioTrascina_ = d.rettangolo;
   fontTrascina = CreateFontFromLog(FontDaLogFont(d.logFont, d.colore), d.colore);
   AreaTrascinamento();
+  return true;
 }
 
 void TfrmGrafica::FormMouseMove(QPoint device) {
