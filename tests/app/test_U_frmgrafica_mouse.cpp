@@ -209,8 +209,8 @@ class Didascalie : public Mouse {
     InstallDidascaliaDialog({});
     Mouse::TearDown();
   }
-  DIDASCALIA& Prima() {
-    ApriModello();
+  DIDASCALIA& Prima(bool risultati = false) {
+    Apri({.risultati = risultati});
     OpzioniDisegno.didascalie = 1;
     w->btDidaClick();
     EXPECT_EQ(DidascalieGrafica.Count(), 1);
@@ -338,11 +338,11 @@ TEST_F(Mouse, StepKeysAndCopyKeys) {
 
 TEST_F(Didascalie, WithCaptionsShownAPressBesideThemStillReadsValues) {
   registro.Installa({Compagna::VisValue});
-  DIDASCALIA& d = Prima();
+  Prima(true).vista = VISTA_SOLLECITAZIONI;
   w->btSoll->trigger();
-  d.vista = VISTA_SOLLECITAZIONI;
-  w->Ridisegna();
   Schermo();
+  // The view adds its own titles to the list: ours stays first.
+  const DIDASCALIA& d = DidascalieGrafica[0];
   Premi(Centro(d));
   EXPECT_EQ(w->trascinaDidascalia, 1) << "on the caption: its drag";
   Rilascia(Centro(d));
