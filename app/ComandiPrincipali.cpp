@@ -5,6 +5,7 @@
 #include "app/About.h"
 #include "app/Comandi.h"
 #include "app/U_frmgrafica.h"
+#include "app/U_frminputgrafico.h"
 #include "app/Main.h"
 #include "app/Progetto.h"
 #include "app/Umisura.h"
@@ -178,4 +179,5 @@ void InstallaComandiPrincipali() {
   // Edited in place: "Annulla" keeps what was clicked.
   InstallaComando(C::UnitaMisura, [] { RunModalDialog([] { return new TfrmUmisura(frmMain); }); });
   InstallaGrafica();
+  InstallaInputGrafico();
 }

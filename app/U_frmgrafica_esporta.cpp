@@ -4,96 +4,20 @@
 // picture is drawn afresh by DisegnaVista at the drawing area's size, with
 // OutputMode set for it and back to 0 whatever happens.
 
-#include <QImage>
-#include <algorithm>
-#include <cctype>
-#include <exception>
-#include <filesystem>
-
+#include "app/EsportaDisegno.h"
 #include "app/U_frmgrafica.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "drawing/QorDisegnaRisultati.h"
-#include "foundation/Zu_file.h"
-#include "foundation/Zu_help.h"
-#include "foundation/Zu_immagine.h"
-#include "foundation/Zu_lingua.h"
-#include "model/U_statusfile.h"
-#include "platform/Services.h"
-#include "platform/Tjpeg.h"
-#include "platform/qt/TQtImage.h"
-
-namespace {
-
-enum class Formato { Dxf, Wmf, Bmp, Jpeg };
-
-// By the file's extension in upper case; anything but DXF, WMF and BMP
-// (".jpg", ".jpeg", none at all) is a JPEG.
-Formato FormatoDi(const std::string& path) {
-  std::string ext = std::filesystem::path(path).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  if (ext == ".DXF") return Formato::Dxf;
-  if (ext == ".WMF") return Formato::Wmf;
-  if (ext == ".BMP") return Formato::Bmp;
-  return Formato::Jpeg;
-}
-
-std::string CartellaImmagini() {
-  if (CartellaLavoro.GetCartellaLavoro().empty()) return {};
-  return CartellaLavoro.GetPath(kCartellaImmagini);
-}
-
-}  // namespace
 
 // ---- export and copy -------------------------------------------------------------------------
 
-void TfrmGrafica::EsportaDisegno() {
-  FileDialogRequest r;
-  r.filter = "File DXF|*.dxf|File BMP|*.bmp|Windows Metafile|*.wmf|Immagine JPEG|*.jpg";
-  r.defaultExt = "dxf";
-  r.folder = CartellaImmagini();
-  r.fileName = "disegno";
-  const std::optional<std::string> path = Platform().SaveFileName(r);
-  if (!path) return;
-  std::string errore;
-  if (!SalvaDisegno(*path, &errore)) {
-    const bool inglese = Lingua != 0;
-    MsgBox((inglese ? "The drawing could not be written to " : "Impossibile scrivere il disegno in ") + *path +
-               "\n" + errore,
-           MB_OK | MB_ICONERROR, "");
-  }
-  Ridisegna();
-}
+void TfrmGrafica::EsportaDisegno() { EsportaVista(*superficie_); }
 
 bool TfrmGrafica::SalvaDisegno(const std::string& path, std::string* errore) {
-  try {
-    switch (FormatoDi(path)) {
-      case Formato::Dxf:
-        return superficie_->SalvaDxf(path, errore);
-      case Formato::Wmf: {
-        const std::string wmf = superficie_->Metafile();
-        return SaveFileAtomic(path, {reinterpret_cast<const std::uint8_t*>(wmf.data()), wmf.size()}, errore);
-      }
-      case Formato::Bmp:
-        return SaveBmp(path, TQtRgbView(superficie_->Immagine()).Pixels(), errore);
-      case Formato::Jpeg:
-        return SaveJpeg(path, TQtRgbView(superficie_->Immagine()).Pixels(), kJpegQuality, errore);
-    }
-  } catch (const std::exception& e) {
-    if (errore) *errore = e.what();
-  }
-  return false;
+  return SalvaVista(*superficie_, path, errore);
 }
 
-void TfrmGrafica::CopiaImmagine() {
-  bool copiata = false;
-  try {
-    const QImage immagine = superficie_->Immagine();
-    copiata = !immagine.isNull() && Platform().SetClipboardImage(TQtRgbView(immagine).Pixels());
-  } catch (const std::exception&) {
-    copiata = false;
-  }
-  if (!copiata) MsgOk("Copiatura negli Appunti fallita!", "");
-}
+void TfrmGrafica::CopiaImmagine() { CopiaVista(*superficie_); }
 
 // ---- the report's hooks -----------------------------------------------------------------------
 
@@ -137,10 +61,7 @@ void TfrmGrafica::PreparaDisegno() {
 }
 
 bool TfrmGrafica::VistaInJpeg(std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza) {
-  const QImage immagine = superficie_->Immagine();
-  larghezza = immagine.width();
-  altezza = immagine.height();
-  return EncodeJpeg(TQtRgbView(immagine).Pixels(), kJpegQuality, jpeg);
+  return VistaJpeg(*superficie_, jpeg, larghezza, altezza);
 }
 
 // ---- the page layout ----------------------------------------------------------------------------

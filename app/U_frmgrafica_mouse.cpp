@@ -18,6 +18,7 @@
 #include "drawing/Didascalie.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "drawing/DisegnaDominio.h"
+#include "drawing/DisegnoTerreno.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
@@ -207,7 +208,7 @@ void TfrmGrafica::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
   const PressioneGrafica pressione{p, int(button), int(shift), doppio};
   switch (vista.Vista) {
     case VISTA_PROFILO:
-      if (OpzioniDisegno.caratteristicheStrati && mouse.trovaEtichettaStrato) mouse.trovaEtichettaStrato(*this, p);
+      if (EtichetteTerreniVisibili() && mouse.trovaEtichettaStrato) mouse.trovaEtichettaStrato(*this, p);
       break;
     case VISTA_STABILITA:
       if (!cerchio || Passo < 0) break;

@@ -23,6 +23,14 @@ class OutputModeFor {
 
 QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
+TDeviceCaps MetafileCaps(QSize size, int dpi) {
+  TDeviceCaps caps;
+  caps.widthPx = size.width();
+  caps.heightPx = size.height();
+  caps.dpiX = caps.dpiY = dpi;
+  return caps;
+}
+
 // The four one-pixel edges of a rubber band.
 std::vector<QRect> Edges(const QRect& band) {
   const QRect b = band.normalized();
@@ -97,12 +105,17 @@ QImage TZUDisegno::Immagine(QSize size) {
 
 std::string TZUDisegno::Metafile(QSize size) {
   const QSize s = size.isEmpty() ? this->size() : size;
-  TDeviceCaps caps;
-  caps.widthPx = s.width();
-  caps.heightPx = s.height();
-  caps.dpiX = caps.dpiY = logicalDpiX();
-  TWmfCanvas canvas(caps, QtTextMetrics);
+  TWmfCanvas canvas(MetafileCaps(s, logicalDpiX()), QtTextMetrics);
   DisegnaSu(canvas, s, 3);
+  return canvas.Bytes();
+}
+
+std::string TZUDisegno::MetafileSenzaMappa(QSize size) {
+  const QSize s = size.isEmpty() ? this->size() : size;
+  TWmfCanvas canvas(MetafileCaps(s, logicalDpiX()), QtTextMetrics);
+  const OutputModeFor mode(0);
+  ZU_Dxf dc(&canvas);
+  Disegna(dc);
   return canvas.Bytes();
 }
 

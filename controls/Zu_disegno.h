@@ -67,6 +67,9 @@ class TZUDisegno : public QWidget {
   // The view as a placeable Windows metafile of `size` (the window's size
   // when empty).
   std::string Metafile(QSize size = {});
+  // The same drawn in screen mode (OutputMode 0) with no mapping: drawing
+  // units straight as metafile units, y down.
+  std::string MetafileSenzaMappa(QSize size = {});
   // The view as a DXF file at `path`, in logical units, drawn once over an
   // offscreen picture of the window's size (texts are measured on it). False,
   // with the reason, when the file cannot be written.

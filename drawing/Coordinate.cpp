@@ -10,7 +10,7 @@ namespace {
 constexpr double kScalaGriglia = 100.0;
 
 double Aggancia(std::int32_t v, double passo) {
-  if (!(passo > 0)) return v;
+  if (!(passo >= kPassoMinimoGriglia)) return v;
   const double maglia = passo * kScalaGriglia;
   const std::int32_t n = RoundToInt(v / maglia, 1.0);
   return RoundToInt(n * maglia, 1.0);

@@ -11,5 +11,5 @@
 
 // The model point of logical point p. With the grid snap on, each axis goes
 // to the nearest line of the grid (half-way points go up, also below 0); an
-// axis whose grid step is 0 is left unsnapped.
+// axis whose grid step is below kPassoMinimoGriglia is left unsnapped.
 cPoint2D ScreenToModel(TPoint p);

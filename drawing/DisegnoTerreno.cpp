@@ -199,6 +199,10 @@ void DrawTerreno(ZU_Dxf* dxf, int step, int usePhase, const double* xMin, const 
   if (!xMin && !xMax && OpzioniDisegno.quotaParatia) QuotaAltezzaScavo(dxf);
 }
 
+bool EtichetteTerreniNascoste = false;
+
+bool EtichetteTerreniVisibili() { return OpzioniDisegno.caratteristicheStrati && !EtichetteTerreniNascoste; }
+
 void DrawStrati(ZU_Dxf* dxf, int phase) {
   if (!dxf) return;
   const double x1 = XMinDefault(), x2 = XMaxDefault();
@@ -310,7 +314,7 @@ void DrawSuperfici(ZU_Dxf* dxf, double xMin, double xMax) {
 }
 
 void DrawEtichetteTerreni(ZU_Dxf* dxf, int step) {
-  if (!dxf || !OpzioniDisegno.caratteristicheStrati) return;
+  if (!dxf || !EtichetteTerreniVisibili()) return;
   UsaFontVista(dxf, 1);
   const TColor colore = dxf->Canvas ? dxf->Canvas->Font().color : clBlack;
   SetBkMode(dxf, TRANSPARENT);

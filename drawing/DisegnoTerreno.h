@@ -12,6 +12,13 @@
 
 class ZU_Dxf;
 
+// Set while a window hides the soil labels of every drawing (the phase
+// preview, while it is open); the project's own switch is left alone, so a
+// save meanwhile stores what the user chose. Never stored.
+extern bool EtichetteTerreniNascoste;
+// The soil labels are drawn: the project's switch is on and nothing hides them.
+bool EtichetteTerreniVisibili();
+
 // The ground of a view at `step`. With `usePhase`, results by phases and a
 // stored step, the downhill profile and the layers are those of the step's
 // phase and excavation, for this call only. xMin and xMax (m), when given,

@@ -17,14 +17,18 @@
 class ZuReader;
 class ZuWriter;
 
+// The smallest grid step (m) the grid and its snap take: a smaller step,
+// which the grid dialog refuses, gives neither grid nor snap on that axis.
+inline constexpr double kPassoMinimoGriglia = 0.01;
+
 // Grid and snap of the graphic input window; not stored with the project.
 struct GRIGLIA {
   std::int32_t riservatoG1 = 1;
   std::int32_t riservatoG2 = 1;
   std::int32_t disegnaGriglia = 1;
   std::int32_t snap = 1;  // picked points move to the nearest grid node
-  double passoX = 0.25;   // m, 0 to 10000
-  double passoY = 0.25;   // m, 0 to 10000
+  double passoX = 0.25;   // m, 0.01 to 10000
+  double passoY = 0.25;   // m, 0.01 to 10000
   std::int32_t tipoGriglia = 0;  // 0 lines, 1 points
   TColor coloreGriglia = clSilver;
 };

@@ -1,0 +1,694 @@
+// The graphic input window's view: extents and fit, fonts, the content of
+// each mode, the feedback over the frame, the mouse, wheel and keys with the
+// zoom and move commands, and the pictures it gives to the outside (export,
+// copy, page layout, report).
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/EsportaDisegno.h"
+#include "app/U_frminputgrafico.h"
+#include "drawing/Didascalie.h"
+#include "drawing/DisegnoAssi.h"
+#include "drawing/DisegnoCarichi.h"
+#include "drawing/DisegnoPuntoni.h"
+#include "drawing/DisegnoSostegni.h"
+#include "drawing/DisegnoTerreno.h"
+#include "drawing/Disegno_comune.h"
+#include "drawing/EstensioniViste.h"
+#include "drawing/ui/U_frmpreview.h"
+#include "foundation/Zu_dxf.h"
+#include "foundation/Zu_quota.h"
+#include "foundation/Zu_unita.h"
+#include "foundation/Zu_utility.h"
+#include "model/CarichiCondizioni.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Datimuro.h"
+#include "model/LogFont.h"
+#include "model/Opzioni.h"
+#include "model/Puntoni.h"
+#include "model/Superficie.h"
+#include "model/Tipologia.h"
+#include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
+#include "platform/Tcanvas.h"
+
+namespace {
+
+// Pixels of vertical movement that make one step of the dynamic zoom.
+constexpr int kPassoZoomDinamico = 20;
+// The margin of the view: this share of the wall's length on every side.
+constexpr double kMargine = 0.1;
+// The wall's colours.
+constexpr TColor kColoreParete = 0xA0A000;
+// A grid of points denser than this would stall the paint and show nothing
+// a user could tell apart: it is left out.
+constexpr std::int64_t kMassimoPuntiGriglia = 100000;
+
+double S() { return ScalaDisegno; }
+std::int32_t R(double v) { return RoundInt(v); }
+double H() { return Dimensioni.altezzaFuoriTerra; }
+
+double PrimoValle() { return ProfiloValle.Count() ? ProfiloValle.Get(0).x : 0.0; }
+double UltimoMonte() { return ProfiloMonte.Count() ? ProfiloMonte.Last().x : 0.0; }
+
+// The reach of the layer boundaries drawn: the profiles, and at least H
+// either side of the wall (m).
+double LimiteSinistro() { return std::min(-H(), PrimoValle()); }
+double LimiteDestro() { return std::max(H(), UltimoMonte()); }
+
+double MinimoOrdinataValle() {
+  double y = 0;
+  for (int i = 0; i < ProfiloValle.Count(); ++i) y = std::min(y, ProfiloValle.Get(i).y);
+  return y;
+}
+
+double MinimaAscissaValle() {
+  double x = 0;
+  for (int i = 0; i < ProfiloValle.Count(); ++i) x = std::min(x, ProfiloValle.Get(i).x);
+  return x;
+}
+
+double SpessoreStrati() {
+  double t = 0;
+  for (const cSUPERFICIE& s : Superfici) t += s.Spessore;
+  return t;
+}
+
+double MinimaAscissaFasi() {
+  double m = 0;
+  for (const cPolilinea& p : ProfiliFase)
+    for (int i = 0; i < p.Count(); ++i) m = std::min(m, p.Get(i).x);
+  return m;
+}
+
+// Where the struts' far supports lie furthest downhill, from the wall (m).
+double MinimaAscissaPuntoni() {
+  double m = 0;
+  for (const cFilePuntoni& f : FilePuntoni) m = std::min(m, f.PuntoAppoggio.x);
+  return m;
+}
+
+// The rotation cursor: a three-quarter circle with an arrow head.
+QCursor CursoreRotazione() {
+  QPixmap p(32, 32);
+  p.fill(Qt::transparent);
+  {
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [colore, larghezza] : {std::pair{Qt::white, 5.0}, std::pair{Qt::black, 2.0}}) {
+      g.setPen(QPen(colore, larghezza, Qt::SolidLine, Qt::RoundCap));
+      g.drawArc(QRectF(6, 6, 20, 20), 90 * 16, 270 * 16);
+      g.drawLine(QPointF(16, 6), QPointF(21, 2));
+      g.drawLine(QPointF(16, 6), QPointF(21, 10));
+    }
+  }
+  return QCursor(p, 16, 16);
+}
+
+}  // namespace
+
+// ---- the drawing area ---------------------------------------------------------------------------
+
+TSuperficieInput::TSuperficieInput(TfrmInputGrafico& finestra) : TZUDisegno(&finestra), finestra_(finestra) {
+  setObjectName(QStringLiteral("Superficie"));
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TSuperficieInput::Mappa(TMapping& mapping, QSize size) const {
+  ImpostaMappatura(mapping, finestra_.vista, size.width(), size.height());
+}
+
+void TSuperficieInput::Disegna(ZU_Dxf& dc) { finestra_.DisegnaInput(dc); }
+
+void TSuperficieInput::DisegnaOverlay(TCanvas& canvas) { finestra_.DisegnaOverlay(canvas); }
+
+void TSuperficieInput::mousePressEvent(QMouseEvent* e) {
+  finestra_.FormMouseDown(e->button(), false, e->position().toPoint());
+}
+
+void TSuperficieInput::mouseDoubleClickEvent(QMouseEvent* e) {
+  finestra_.FormMouseDown(e->button(), true, e->position().toPoint());
+}
+
+void TSuperficieInput::mouseMoveEvent(QMouseEvent* e) { finestra_.FormMouseMove(e->position().toPoint()); }
+
+void TSuperficieInput::mouseReleaseEvent(QMouseEvent* e) {
+  finestra_.FormMouseUp(e->button(), e->position().toPoint());
+}
+
+void TSuperficieInput::wheelEvent(QWheelEvent* e) {
+  rotella_ += e->angleDelta().y();
+  const int passi = rotella_ / 120;
+  rotella_ -= passi * 120;
+  if (passi != 0) finestra_.FormMouseWheel(passi);
+  e->accept();
+}
+
+// ---- extents, fit, fonts -------------------------------------------------------------------------
+
+Estensioni TfrmInputGrafico::CalcolaEstensione() const {
+  const double s = S();
+  Estensioni e;
+  e.ymax = R(s * GetMaxCarichiProfilo()) + 100;
+  e.xmax = std::max(R(s * UltimoMonte()), R(s * H())) + 100;
+  e.xmin = std::min(R(s * MinimaAscissaValle()), R(-s * H())) - 100;
+  e.ymin = std::min(R(s * MinimoOrdinataValle()), -R(s * (H() + Dimensioni.infissione)));
+  if (ModoInput == MODO_STRATI || ModoInput == MODO_FASI)
+    e.ymin = std::min(e.ymin, std::int32_t(std::trunc(-s * SpessoreStrati() - 50)));
+  if (ModoInput == MODO_FASI) e.xmin = std::min(e.xmin, R(s * MinimaAscissaFasi()));
+  e.ymin -= 100;
+  return e;
+}
+
+void TfrmInputGrafico::AdattaVista() {
+  const Estensioni e = CalcolaEstensione();
+  ImpostaEstensioni(vista, e, R(kMargine * Dimensioni.altezzaTotale * S()));
+  vista.modello = e;
+}
+
+void TfrmInputGrafico::AdattaFont(int forza) {
+  const Estensioni& e = vista.modello;
+  const std::int64_t lato = std::min(std::int64_t(e.xmax) - e.xmin, std::int64_t(e.ymax) - e.ymin);
+  int dimensione = R(double(lato / 50) * 0.5);
+  if (dimensione % 2 != 0) ++dimensione;
+  // A font of no height would read as a font never chosen.
+  dimensione = std::max(dimensione, 2);
+  fontDialogo_.height = AltezzaPunti(dimensione);
+  FONT_DISEGNO& riga = FontDisegno[FONT_DISEGNO_INPUT + std::size_t(ModoInput)];
+  for (std::size_t k : {std::size_t(2), std::size_t(0)})
+    if (riga.font[k].lfHeight == 0 || forza) riga.font[k] = LogFontDaDialogo(fontDialogo_);
+}
+
+void TfrmInputGrafico::CreaFont(int forza) {
+  AdattaFont(forza);
+  const FONT_DISEGNO& riga = FontDisegno[FONT_DISEGNO_INPUT + std::size_t(ModoInput)];
+  font1 = CreateFontFromLog(FontDaLogFont(riga.font[2], riga.colore[2]), riga.colore[2]);
+  font2 = CreateFontFromLog(FontDaLogFont(riga.font[0], riga.colore[0]), riga.colore[0]);
+}
+
+void TfrmInputGrafico::UsaFont(ZU_Dxf& dc) {
+  dc.ViewFonts = {};
+  dc.ViewFonts[2] = &font1;
+  dc.ViewFonts[0] = &font2;
+}
+
+// ---- the content ------------------------------------------------------------------------------------
+
+void TfrmInputGrafico::DisegnaInput(ZU_Dxf& dc) {
+  UsaFont(dc);
+  if (ModoInput == MODO_FASI) {
+    DisegnaFase(dc);
+    if (DisegnaFalda) DisegnaCarichiParatia(dc, true);
+  } else {
+    DrawStrati(&dc, -1);
+    DisegnaGriglia(dc);
+    DrawSuperfici(&dc, LimiteSinistro(), LimiteDestro());
+    DisegnaPuntoni(dc);
+    DisegnaParatia(dc);
+    for (const VINCOLO& v : Vincoli) v.Draw(&dc, -kSpessoreParete, ModoInput == MODO_VINCOLI ? 1 : 0, 1);
+    DisegnaCarichiParatia(dc, false);
+    DisegnaCarichiProfilo(dc);
+    if (ModoInput == MODO_STRATI && DisegnaFalda) DisegnaCarichiParatia(dc, true);
+  }
+  const std::int32_t numero = ModoInput == MODO_FASI ? Fase + 1 : Condizione + 1;
+  DrawDidascalie(&dc, &DidascalieInput, ModoInput, numero, &Impaginatore, -1);
+  if (Assi && ModoInput != MODO_FASI) DrawAssi(&dc);
+}
+
+void TfrmInputGrafico::DisegnaFase(ZU_Dxf& dc) {
+  if (Fase < 0 || std::size_t(Fase) >= ProfiliFase.size()) return;
+  {
+    // The drawings that read the downhill profile show the phase's excavation.
+    const Ripristina<cPolilinea> valle(ProfiloValle);
+    ProfiloValle = ProfiliFase[std::size_t(Fase)];
+    DrawStrati(&dc, Fase);
+    DisegnaGriglia(dc);
+    DrawSuperfici(&dc, LimiteSinistro(), LimiteDestro());
+    DisegnaParatia(dc);
+    DrawParatia(&dc, -1, -1, nullptr, Fase);
+    SetPen(&dc, clBlue, psDashDot, 1, 0);
+    SetBkMode(&dc, TRANSPARENT);
+    SetCanvasFont(dc.Canvas, 0, &font2);
+    for (std::size_t f = 0; f < ProfiliFase.size(); ++f) {
+      const cPolilinea& p = ProfiliFase[f];
+      if (p.Count() == 0) continue;
+      p.Draw(&dc, S());
+      if (HasScavoFase(std::int32_t(f))) dc.TextOutR(p.Get(0) * S(), std::to_string(f + 1));
+    }
+    SetPen(&dc, clBlack, psSolid, 0, 0);
+  }
+  if (Assi) DrawAssi(&dc);
+}
+
+void TfrmInputGrafico::DisegnaParatia(ZU_Dxf& dc) {
+  SetCanvasFont(dc.Canvas, 0, &font1);
+  const double s = S();
+  SetPen(&dc, clGreen, psSolid, 0, 0);
+  SetBrush(&dc, kColoreParete, bsSolid, 0);
+  dc.Rectangle(0, 0, -kSpessoreParete, -R(s * (H() + Dimensioni.infissione)));
+  if (Tipologia.muro) {
+    SetBrush(&dc, clGray, bsSolid, 0);
+    dc.Rectangle(0, 0, -kSpessoreParete, Tronca(-s * Muro.GetAltezzaTotale()));
+  }
+  SetBrush(&dc, clWhite, bsClear, 0);
+  DrawProfiloTerreno(&dc, Marcatori ? 1 : 0);
+  const double passo = OpzioniQuoteCarichi.snapCarichi;
+  // A step under a centimetre (a damaged file) would never end the ticks.
+  if (OpzioniQuoteCarichi.snapCarichiAttivo && passo >= 1) {
+    SetPen(&dc, clGray, psSolid, 0, 0);
+    const std::int32_t fondo = R(s * H());
+    const int tacca = kSpessoreParete / 4;
+    for (int k = 1; k * passo <= fondo; ++k) {
+      const std::int32_t y = Tronca(-k * passo);
+      dc.Line(-kSpessoreParete, y, -kSpessoreParete - tacca, y);
+    }
+  }
+  if (OpzioniDisegno.quotaParatia) {
+    SetPen(&dc, clBlack, psSolid, 0, 0);
+    const cPoint2D punti[2] = {{0.0, 0.0}, {0.0, -s * H()}};
+    const int x = Tronca(s * MinimaAscissaPuntoni() - 2 * OpzioniDisegno.distQuoteVerticali);
+    DrawQuota(&dc, punti, 2, 0, x, LUNG1, 2, &font1, {}, 1, s, 0, nullptr);
+  }
+  SetPen(&dc, clBlack, psSolid, 0, 0);
+}
+
+void TfrmInputGrafico::DisegnaGriglia(ZU_Dxf& dc) {
+  const double dx = Griglia.passoX, dy = Griglia.passoY;
+  if (!Griglia.disegnaGriglia || !(dx >= kPassoMinimoGriglia) || !(dy >= kPassoMinimoGriglia)) return;
+  const Estensioni& e = vista.modello;
+  const double s = S();
+  const double x0 = e.xmin / s, x1 = e.xmax / s, y0 = (e.ymin - 100) / s, y1 = (e.ymax + 100) / s;
+  const auto dentro = [&](double x, double y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
+  if (Griglia.tipoGriglia == 1) {
+    const std::int64_t ni = std::int64_t((x1 - x0) / dx) + 1, nj = std::int64_t((y1 - y0) / dy) + 1;
+    if (ni * nj > kMassimoPuntiGriglia) return;
+    const int lato = std::clamp(int(std::min(std::int64_t(e.xmax) - e.xmin, std::int64_t(e.ymax) - e.ymin) / 200), 2, 6) / 2;
+    SetPen(&dc, Griglia.coloreGriglia, psSolid, 0, 1);
+    SetBrush(&dc, Griglia.coloreGriglia, bsSolid, 1);
+    for (std::int64_t i = 0; i < ni; ++i)
+      for (std::int64_t j = 0; j < nj; ++j) {
+        const double x = x0 + double(i) * dx, y = y0 + double(j) * dy;
+        if (!dentro(x, y)) continue;
+        const TPoint c = cPoint2D(x, y).ToTPoint(s);
+        dc.Ellipse(c.x - lato, c.y - lato, c.x + lato, c.y + lato);
+      }
+    RestorePenBrush(&dc, 1, 1);
+    return;
+  }
+  SetPen(&dc, Griglia.coloreGriglia, psDot, 0, 1);
+  SetBrush(&dc, clWhite, bsSolid, 1);
+  const std::int32_t ni = R((e.xmax - e.xmin) / s / dx), nj = R((e.ymax - e.ymin) / s / dy);
+  for (std::int32_t i = 0; i <= ni; ++i)
+    for (double x : {i * dx, -i * dx}) {
+      if (i == 0 && x < 0) continue;
+      if (dentro(x, y0)) dc.LineR({x, y0}, {x, y1}, s);
+    }
+  for (std::int32_t j = 0; j <= nj; ++j)
+    for (double y : {j * dy, -j * dy}) {
+      if (j == 0 && y < 0) continue;
+      if (dentro(x0, y)) dc.LineR({x0, y}, {x1, y}, s);
+    }
+  RestorePenBrush(&dc, 1, 1);
+}
+
+void TfrmInputGrafico::DisegnaCarichiParatia(ZU_Dxf& dc, bool falda) {
+  const std::int32_t testo = OpzioniQuoteCarichi.quotaCarichiInput;
+  if (falda) {
+    for (CARICO& c : CarichiFalda) c.DrawDistribuito(&dc, testo, -2);
+    return;
+  }
+  double larghezza = 0;
+  bool distribuiti = false;
+  for (CARICO& c : CarichiParatia) {
+    if (c.condizione != Condizione) continue;
+    if (c.tipo == CARICO_DISTRIBUITO) {
+      larghezza = std::max(larghezza, c.DrawDistribuito(&dc, testo, 0));
+      distribuiti = true;
+    } else {
+      c.DrawConcentrato(&dc, 0, testo, ModoInput == MODO_CARICHI ? 0 : 2);
+    }
+  }
+  if (distribuiti && testo) {
+    Lista<int> condizioni;
+    condizioni.Add(Condizione);
+    DrawRisultanteCarichi(&dc, &condizioni, larghezza, 1, nullptr);
+  }
+}
+
+void TfrmInputGrafico::DisegnaCarichiProfilo(ZU_Dxf& dc) {
+  for (const CARICO& c : CarichiProfilo) {
+    if (c.condizione != Condizione) continue;
+    // The drawing puts a concentrated load on the ground: a copy, so that a
+    // paint never changes the model.
+    CARICO copia = c;
+    DrawCarico(&dc, &copia, 0, ModoInput == MODO_CARPROF ? 0 : 2);
+  }
+}
+
+void TfrmInputGrafico::DisegnaPuntoni(ZU_Dxf& dc) {
+  for (int i = 0; i < int(FilePuntoni.size()); ++i) DrawFilaPuntoni(&dc, -kSpessoreParete / S(), i, nullptr, 0);
+}
+
+void TfrmInputGrafico::DisegnaSuperficie(ZU_Dxf* dc, const cSUPERFICIE& s, bool evidenzia) {
+  if (ModoInput != MODO_STRATI) return;
+  if (!dc) {
+    const cSUPERFICIE copia = s;
+    Evidenzia([this, copia, evidenzia](ZU_Dxf& d) { DisegnaSuperficie(&d, copia, evidenzia); });
+    return;
+  }
+  const double xL = LimiteSinistro(), xR = LimiteDestro();
+  SetPen(dc, evidenzia ? clRed : clGray, psSolid, 0, 1);
+  for (int lato : {LATO_MONTE, LATO_VALLE}) {
+    if (lato == LATO_VALLE && s.SoloMonte == 1) continue;
+    cPoint2D a = s.GetPuntoIniziale(lato), b = s.GetPuntoFinale(lato);
+    if (a.x < xL) a = {xL, s.GetQuota(xL)};
+    if (b.x > xR) b = {xR, s.GetQuota(xR)};
+    dc->LineR(a, b, S());
+  }
+  RestorePenBrush(dc, 0, 1);
+}
+
+void TfrmInputGrafico::DisegnaSuperficie(int indice, bool evidenzia) {
+  if (indice < 0 || indice >= Superfici.Count()) return;
+  if (evidenzia)
+    DisegnaSuperficie(nullptr, Superfici[indice], true);
+  else
+    Evidenzia({});
+}
+
+void TfrmInputGrafico::DisegnaImpaginato(ZU_Dxf& ctx, int v, int passo) {
+  const std::int32_t modo = ModoInput, condizione = Condizione;
+  if (v >= 0 && v < NUMERO_MODI) ModoInput = v;
+  if (passo >= 0) Condizione = passo;
+  CreaFont(0);
+  DisegnaInput(ctx);
+  ModoInput = modo;
+  Condizione = condizione;
+  CreaFont(0);
+}
+
+// ---- feedback over the frame ----------------------------------------------------------------------
+
+void TfrmInputGrafico::Evidenzia(std::function<void(ZU_Dxf&)> disegno) {
+  evidenziato_ = std::move(disegno);
+  superficie_->update();
+}
+
+void TfrmInputGrafico::Trascinamento(std::function<void(ZU_Dxf&)> disegno) {
+  trascinamento_ = std::move(disegno);
+  superficie_->update();
+}
+
+void TfrmInputGrafico::AggiornaTrascinamento() { superficie_->update(); }
+
+void TfrmInputGrafico::DisegnaOverlay(TCanvas& canvas) {
+  if (!evidenziato_ && !trascinamento_) return;
+  ZU_Dxf dc(&canvas);
+  UsaFont(dc);
+  if (evidenziato_) evidenziato_(dc);
+  if (trascinamento_) trascinamento_(dc);
+  canvas.SetROP2(R2_COPYPEN);
+}
+
+void TfrmInputGrafico::ImpostaCursore(int cursore) {
+  switch (cursore) {
+    case 1:
+      superficie_->setCursor(Qt::ClosedHandCursor);
+      break;
+    case 2:
+      superficie_->setCursor(CursoreRotazione());
+      break;
+    default:
+      if (vista.modoPan)
+        superficie_->setCursor(Qt::OpenHandCursor);
+      else
+        superficie_->unsetCursor();
+      break;
+  }
+}
+
+// ---- zoom and move commands --------------------------------------------------------------------
+
+TPoint TfrmInputGrafico::Logico(QPoint device) const { return superficie_->DaDispositivo(device); }
+
+void TfrmInputGrafico::ComandoZoom(QAction* voce, void (TfrmInputGrafico::*comando)()) {
+  for (QAction* a : {Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt}) a->setChecked(a == voce);
+  btZoom->setIcon(voce->icon());
+  zoom_ = comando;
+}
+
+void TfrmInputGrafico::btZoomClick() { (this->*zoom_)(); }
+
+void TfrmInputGrafico::ZoompClick() {
+  ComandoZoom(Zoomp, &TfrmInputGrafico::ZoompClick);
+  ZoomPiu(vista);
+  Ridisegna();
+}
+
+void TfrmInputGrafico::ZoommClick() {
+  ComandoZoom(Zoomm, &TfrmInputGrafico::ZoommClick);
+  if (ZoomMeno(vista)) Ridisegna();
+}
+
+void TfrmInputGrafico::ZoomfClick() {
+  ComandoZoom(Zoomf, &TfrmInputGrafico::ZoomfClick);
+  FineModoPan();
+  vista.modoZoomDinamico = 0;
+  vista.modoZoom = 1;
+}
+
+void TfrmInputGrafico::ZoomD1Click() {
+  ComandoZoom(ZoomD1, &TfrmInputGrafico::ZoomD1Click);
+  FineModoPan();
+  vista.modoZoom = 0;
+  vista.modoZoomDinamico = 1;
+}
+
+void TfrmInputGrafico::ZoomtClick() {
+  ComandoZoom(Zoomt, &TfrmInputGrafico::ZoomtClick);
+  AdattaVista();
+  vista.panX = vista.panY = 0;
+  Ridisegna();
+}
+
+void TfrmInputGrafico::FineModoPan() {
+  vista.modoPan = 0;
+  btPan->setChecked(false);
+  ImpostaCursore(0);
+}
+
+void TfrmInputGrafico::ComandoSposta(QAction* voce, void (TfrmInputGrafico::*comando)(), int dx, int dy) {
+  btMuovi->setIcon(voce->icon());
+  muovi_ = comando;
+  Sposta(vista, dx, dy);
+  Ridisegna();
+}
+
+void TfrmInputGrafico::btMuoviClick() { (this->*muovi_)(); }
+void TfrmInputGrafico::LeftClick() { ComandoSposta(Left, &TfrmInputGrafico::LeftClick, -1, 0); }
+void TfrmInputGrafico::RightClick() { ComandoSposta(Right, &TfrmInputGrafico::RightClick, 1, 0); }
+void TfrmInputGrafico::UpClick() { ComandoSposta(Up, &TfrmInputGrafico::UpClick, 0, 1); }
+void TfrmInputGrafico::DownClick() { ComandoSposta(Down, &TfrmInputGrafico::DownClick, 0, -1); }
+
+void TfrmInputGrafico::btPanClick() {
+  vista.modoZoomDinamico = 0;
+  vista.modoPan = btPan->isChecked() ? 1 : 0;
+  ImpostaCursore(0);
+}
+
+void TfrmInputGrafico::FormMouseWheel(int passi) {
+  for (int i = 0; i < std::abs(passi); ++i) {
+    if (passi < 0)
+      ZoomPiu(vista);
+    else if (!ZoomMeno(vista))
+      break;
+  }
+  Ridisegna();
+}
+
+bool TfrmInputGrafico::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
+  const bool ctrl = mods & Qt::ControlModifier;
+  const bool tastierino = mods & Qt::KeypadModifier;
+  const bool passi = btprec->isVisible();
+  switch (key) {
+    case Qt::Key_PageUp:
+      if (!passi) return false;
+      btprecClick();
+      break;
+    case Qt::Key_PageDown:
+      if (!passi) return false;
+      btsuccClick();
+      break;
+    case Qt::Key_Home:
+      ZoomtClick();
+      break;
+    case Qt::Key_Left:
+      LeftClick();
+      break;
+    case Qt::Key_Up:
+      UpClick();
+      break;
+    case Qt::Key_Right:
+      RightClick();
+      break;
+    case Qt::Key_Down:
+      DownClick();
+      break;
+    case Qt::Key_Insert:
+    case Qt::Key_C:
+      if (!ctrl) return false;
+      CopiaImmagine();
+      break;
+    case Qt::Key_Plus:
+      if (!tastierino) return false;
+      ZoompClick();
+      break;
+    case Qt::Key_Minus:
+      if (!tastierino) return false;
+      ZoommClick();
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// ---- press, move, release ------------------------------------------------------------------------
+
+void TfrmInputGrafico::FormMouseDown(Qt::MouseButton button, bool, QPoint device) {
+  const TPoint p = Logico(device);
+  // The middle button pans until it is released, whatever the mode.
+  const bool centrale = button == Qt::MiddleButton;
+  if (centrale) vista.modoPan = 1;
+  if (vista.modoZoom && !centrale) {
+    const TMapping m = superficie_->Mappatura();
+    BeginZoomRect(&m, &vista, device.x(), device.y());
+    MostraBandaZoom();
+    return;
+  }
+  if (vista.modoPan || vista.modoZoomDinamico) {
+    vista.ultimoMouse = {device.x(), device.y()};
+    vista.trascinamento = vista.modoPan ? TRASCINA_PAN : TRASCINA_ZOOM;
+    return;
+  }
+  if (button == Qt::RightButton) {
+    AggiornaAbilitazioni();
+    PopupMenu1->popup(superficie_->mapToGlobal(device));
+    return;
+  }
+  MouseDownInput(*this, button, p.x, p.y);
+}
+
+void TfrmInputGrafico::FormMouseMove(QPoint device) {
+  const TPoint p = Logico(device);
+  Panel1->setText(QString::fromStdString("X = " + FormatInUnit(p.x / S(), LUNG1, 2) + ";  Y = " +
+                                         FormatInUnit(p.y / S(), LUNG1, 2)));
+  if (vista.zoomAttivo) {
+    vista.fineZoom = p;
+    MostraBandaZoom();
+    return;
+  }
+  if (vista.trascinamento == TRASCINA_PAN) {
+    const TPoint ultimo = Logico({vista.ultimoMouse.x, vista.ultimoMouse.y});
+    vista.panX += p.x - ultimo.x;
+    vista.panY += p.y - ultimo.y;
+    vista.ultimoMouse = {device.x(), device.y()};
+    Ridisegna();
+    return;
+  }
+  if (vista.trascinamento == TRASCINA_ZOOM) {
+    const int dy = device.y() - vista.ultimoMouse.y;
+    if (std::abs(dy) < kPassoZoomDinamico) return;
+    if (dy < 0)
+      ZoomPiu(vista);
+    else
+      ZoomMeno(vista);
+    vista.ultimoMouse.y = device.y();
+    Ridisegna();
+    return;
+  }
+  MouseMoveInput(*this, p.x, p.y);
+}
+
+void TfrmInputGrafico::FormMouseUp(Qt::MouseButton, QPoint device) {
+  if (vista.trascinamento != TRASCINA_NESSUNO) {
+    vista.trascinamento = TRASCINA_NESSUNO;
+    vista.modoPan = btPan->isChecked() ? 1 : 0;
+    Ridisegna();
+    return;
+  }
+  const TPoint p = Logico(device);
+  if (vista.zoomAttivo) {
+    RilascioZoomRect(p);
+    return;
+  }
+  if (!sel.trascina) return;
+  sel.trascina = 0;
+  MouseUpInput(*this, p.x, p.y);
+}
+
+void TfrmInputGrafico::RilascioZoomRect(TPoint p) {
+  vista.modoZoom = 0;
+  vista.zoomAttivo = 0;
+  vista.fineZoom = p;
+  superficie_->SetRubberBand(std::nullopt);
+  // A click, or a band of a pixel or two, keeps the zoom.
+  if (!ZoomRectValido(superficie_->Mappatura(), vista)) return;
+  EndZoomRect(&vista);
+  Ridisegna();
+}
+
+void TfrmInputGrafico::MostraBandaZoom() {
+  const QPoint a = superficie_->ADispositivo(vista.inizioZoom);
+  const QPoint b = superficie_->ADispositivo(vista.fineZoom);
+  superficie_->SetRubberBand(QRect(a, b).normalized());
+}
+
+// ---- pictures -----------------------------------------------------------------------------------------
+
+void TfrmInputGrafico::EsportaDisegno() { EsportaVista(*superficie_, true); }
+
+bool TfrmInputGrafico::SalvaDisegno(const std::string& path, std::string* errore) {
+  return SalvaVista(*superficie_, path, errore, true);
+}
+
+void TfrmInputGrafico::CopiaImmagine() { CopiaVista(*superficie_); }
+
+void TfrmInputGrafico::Impaginadisegno1Click() {
+  ImpaginaVista(impaginatore, ModoInput, Condizione, TZURect(vista.xMin, vista.yMax, vista.xMax, vista.yMin));
+}
+
+void TfrmInputGrafico::ToolButton2Click() {
+  if (impaginatore.nDisegni() == 0) Impaginadisegno1Click();
+  const std::int32_t numero = NumeroVista;
+  ApriAnteprima(this, this, nullptr, &impaginatore);
+  NumeroVista = numero;
+  Ridisegna();
+}
+
+void TfrmInputGrafico::LeggiVista(std::int32_t& numeroVista, std::int32_t& condizione) const {
+  numeroVista = NumeroVista;
+  condizione = Condizione;
+}
+
+void TfrmInputGrafico::ImpostaVista(std::int32_t numeroVista, std::int32_t condizione) {
+  NumeroVista = numeroVista;
+  if (condizione >= 0) Condizione = condizione;
+  if (vista.autoFit) AdattaVista();
+  CreaFont(0);
+  Ridisegna();
+}
+
+bool TfrmInputGrafico::VistaInJpeg(std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza) {
+  return VistaJpeg(*superficie_, jpeg, larghezza, altezza);
+}

@@ -1,0 +1,49 @@
+#include "app/U_undo.h"
+
+#include <utility>
+
+#include "model/Dati.h"
+
+void TUndo::FreeSlot(std::int32_t indice) {
+  Slot& s = slot_[std::size_t(indice)];
+  s.monte.Clear();
+  s.valle.Clear();
+  s.superfici.Clear();
+  s.chiave = -1;
+}
+
+void TUndo::Push(std::int32_t chiave) {
+  if (++top_ == kCapacita) {
+    // Full: the oldest state goes.
+    for (std::int32_t i = 1; i < kCapacita; ++i) slot_[std::size_t(i - 1)] = std::move(slot_[std::size_t(i)]);
+    top_ = kCapacita - 1;
+  }
+  FreeSlot(top_);
+  Slot& s = slot_[std::size_t(top_)];
+  s.chiave = chiave;
+  if (chiave == kProfili) {
+    s.monte = ProfiloMonte;
+    s.valle = ProfiloValle;
+  } else if (chiave == kSuperfici) {
+    s.superfici = Superfici;
+  }
+}
+
+bool TUndo::Pop(std::int32_t chiave) {
+  std::int32_t trovato = top_;
+  while (trovato >= 0 && slot_[std::size_t(trovato)].chiave != chiave) --trovato;
+  if (trovato < 0) return false;
+  Slot& s = slot_[std::size_t(trovato)];
+  if (chiave == kProfili) {
+    ProfiloMonte = s.monte;
+    ProfiloValle = s.valle;
+    // The height above ground may have changed since the push.
+    if (ProfiloValle.Count() > 0) ProfiloValle.Last() = cPoint2D(0.0, -Dimensioni.altezzaFuoriTerra);
+  } else if (chiave == kSuperfici && !s.superfici.IsEmpty()) {
+    Superfici = s.superfici;
+  }
+  for (std::int32_t i = trovato + 1; i <= top_; ++i) slot_[std::size_t(i - 1)] = std::move(slot_[std::size_t(i)]);
+  FreeSlot(top_);
+  --top_;
+  return true;
+}
