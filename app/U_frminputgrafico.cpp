@@ -174,7 +174,7 @@ QAction* TfrmInputGrafico::Comando(QToolBar* barra, const char* nome, void (Tfrm
   return a;
 }
 
-QLabel* TfrmInputGrafico::Pannello(QToolBar* barra, const char* nome, int larghezza) {
+QLabel* TfrmInputGrafico::Pannello(QToolBar* barra, const char* nome, int larghezza, QAction** azione) {
   auto* l = new QLabel(barra);
   l->setObjectName(QString::fromUtf8(nome));
   l->setFixedWidth(larghezza);
@@ -184,7 +184,8 @@ QLabel* TfrmInputGrafico::Pannello(QToolBar* barra, const char* nome, int larghe
   QPalette bianco = l->palette();
   bianco.setColor(QPalette::Window, Qt::white);
   l->setPalette(bianco);
-  barra->addWidget(l)->setObjectName(QString::fromUtf8(nome) + QStringLiteral("Azione"));
+  QAction* a = barra->addWidget(l);
+  if (azione) *azione = a;
   return l;
 }
 
@@ -258,7 +259,8 @@ QToolBar* TfrmInputGrafico::BarraInferiore() {
   b->addSeparator();
   Panel1 = Pannello(b, "Panel1", kLarghezzaLettura);
   btprec = Comando(b, "btprec", &T::btprecClick);
-  Panel2 = Pannello(b, "Panel2", kLarghezzaCondizione);
+  // A tool bar shows and hides its widgets through their actions.
+  Panel2 = Pannello(b, "Panel2", kLarghezzaCondizione, &panel2_);
   btsucc = Comando(b, "btsucc", &T::btsuccClick);
   btnomecond = Comando(b, "btnomecond", &T::btnomecondClick);
   return b;
@@ -483,7 +485,7 @@ void TfrmInputGrafico::AggiornaAbilitazioni() {
   const bool passi = ModoInput == MODO_CARICHI || ModoInput == MODO_CARPROF || ModoInput == MODO_FASI;
   btprec->setVisible(passi);
   btsucc->setVisible(passi);
-  Panel2->setVisible(passi);
+  panel2_->setVisible(passi);
   btnomecond->setVisible(ModoInput == MODO_CARICHI || ModoInput == MODO_CARPROF);
   btnomecond->setEnabled(bool(f.condizione));
   btquotacar->setEnabled(bool(f.quoteCarichi));

@@ -232,7 +232,7 @@ class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {
   QToolBar* BarraDestra();
   void CreaMenu();
   void TraduciTesti();
-  QLabel* Pannello(QToolBar* barra, const char* nome, int larghezza);
+  QLabel* Pannello(QToolBar* barra, const char* nome, int larghezza, QAction** azione = nullptr);
 
   // Modes.
   void CambiaModo(std::int32_t modo, const std::function<void()>& passi);
@@ -264,6 +264,7 @@ class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {
   TSuperficieInput* superficie_ = nullptr;
   QActionGroup* gruppoModi_ = nullptr;
   QActionGroup* gruppoOperazioni_ = nullptr;
+  QAction* panel2_ = nullptr;
   void (TfrmInputGrafico::*zoom_)() = &TfrmInputGrafico::ZoompClick;
   void (TfrmInputGrafico::*muovi_)() = &TfrmInputGrafico::LeftClick;
   TFont fontDialogo_;

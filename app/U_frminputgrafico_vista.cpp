@@ -323,6 +323,8 @@ void TfrmInputGrafico::DisegnaGriglia(ZU_Dxf& dc) {
 
 void TfrmInputGrafico::DisegnaCarichiParatia(ZU_Dxf& dc, bool falda) {
   const std::int32_t testo = OpzioniQuoteCarichi.quotaCarichiInput;
+  // The values are written on a clear background, whatever was drawn before.
+  SetBrush(&dc, clWhite, bsClear, 0);
   if (falda) {
     for (CARICO& c : CarichiFalda) c.DrawDistribuito(&dc, testo, -2);
     return;

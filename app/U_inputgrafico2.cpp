@@ -353,7 +353,7 @@ void InserisciPuntoProfilo(TfrmInputGrafico& w, TPoint p) {
   } else if (lato == PROFILO_VALLE && profilo.Count() > 0 && P.x < profilo.Get(0).x) {
     profilo.Insert(0, P);
     indice = 0;
-  } else if (!profilo.InsertOnSegment(P, &indice)) {
+  } else if (!profilo.InsertOnSegment(P, &indice, 0.0, true)) {
     return;  // on a vertex, or beside every segment: nothing was added
   }
   // A new vertex keeps the profile's rules as a moved one does.
@@ -448,7 +448,7 @@ void InserisciPuntoFase(TfrmInputGrafico& w, TPoint p) {
   } else if (profilo->Count() > 0 && P.x < profilo->Get(0).x) {
     profilo->Insert(0, P);
     indice = 0;
-  } else if (!profilo->InsertOnSegment(P, &indice)) {
+  } else if (!profilo->InsertOnSegment(P, &indice, 0.0, true)) {
     return;
   }
   // A phase profile is a downhill profile: it ends on the wall, below the

@@ -1,0 +1,558 @@
+// The editing engine of the graphic input window on the shared project,
+// driven at logical points (centimetres, y up). Every refused, cancelled or
+// empty edit must leave the stored project exactly as it was and tell the
+// main window nothing; every edit that stands tells it once (31).
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <cmath>
+
+#include "drawing/Coordinate.h"
+#include "model/CarichiCondizioni.h"
+#include "model/Condizione.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Opzioni.h"
+#include "model/Superficie.h"
+#include "model/U_gestionefasi.h"
+#include "model/U_stratigrafia.h"
+#include "model/Vincolo.h"
+#include "tests/app/InputDiProva.h"
+
+namespace {
+
+using input_prova::Byte;
+using input_prova::InputTest;
+
+constexpr double kTol = 1e-9;
+const char* const kFermoMonte = "Il punto a coordinate (0, 0) non può essere spostato";
+const char* const kFermoValle = "Il punto a coordinate (0, -hft) non può essere spostato.";
+
+class Motore : public InputTest {
+ protected:
+  void SetUp() override {
+    InputTest::SetUp();
+    Apri();
+  }
+  // The main window was told nothing and the project is as it was.
+  void Immutato(const std::vector<std::uint8_t>& prima) {
+    EXPECT_TRUE(main.kinds.empty());
+    EXPECT_TRUE(Byte() == prima);
+  }
+  void UnaVolta() { EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll}); }
+};
+
+// ---- snaps ---------------------------------------------------------------------------------------------
+
+TEST_F(Motore, GridSnapAndLoadSnap) {
+  struct Caso {
+    const char* nome;
+    std::int32_t snap;
+    double passo;
+    TPoint p;
+    cPoint2D atteso;
+  };
+  const Caso casi[] = {
+      {"on a quarter-metre grid", 1, 0.25, {113, 40}, {1.25, 0.50}},
+      {"half-way goes up, below 0 too", 1, 0.5, {-25, -75}, {0.0, -0.5}},
+      {"snap off", 0, 0.25, {113, 40}, {1.13, 0.40}},
+      {"a zero step snaps nothing", 1, 0.0, {113, 40}, {1.13, 0.40}},
+      {"a step under a centimetre snaps nothing", 1, 0.005, {113, 40}, {1.13, 0.40}},
+  };
+  for (const Caso& c : casi) {
+    Griglia.snap = c.snap;
+    Griglia.passoX = Griglia.passoY = c.passo;
+    const cPoint2D q = PuntoGriglia(c.p);
+    EXPECT_NEAR(q.x, c.atteso.x, kTol) << c.nome;
+    EXPECT_NEAR(q.y, c.atteso.y, kTol) << c.nome;
+  }
+
+  struct CasoCarico {
+    int modo;
+    std::int32_t attivo;
+    cPoint2D p;
+    cPoint2D atteso;
+  };
+  const CasoCarico carichi[] = {
+      {MODO_CARICHI, 1, {0.3, -1.23}, {0.3, -1.00}},   {MODO_CARICHI, 1, {0, -1.26}, {0, -1.50}},
+      {MODO_VINCOLI, 1, {0, -1.23}, {0, -1.00}},       {MODO_CARPROF, 1, {1.23, 0.7}, {1.0, 0.7}},
+      {MODO_CARICHI, 0, {0, -1.23}, {0, -1.23}},       {MODO_PROFILO, 1, {1.23, -1.23}, {1.23, -1.23}},
+  };
+  for (const CasoCarico& c : carichi) {
+    OpzioniQuoteCarichi.snapCarichiAttivo = c.attivo;
+    const cPoint2D q = SnapCarichi(c.modo, c.p);
+    EXPECT_NEAR(q.x, c.atteso.x, kTol) << c.modo << " " << c.p.y;
+    EXPECT_NEAR(q.y, c.atteso.y, kTol) << c.modo << " " << c.p.y;
+  }
+}
+
+// ---- mode 0: ground profiles ----------------------------------------------------------------------
+
+TEST_F(Motore, DraggingAProfileVertex) {
+  // An uphill vertex between the wall and 3 m.
+  ProfiloMonte = cPolilinea();
+  for (cPoint2D p : {cPoint2D(0, 0), cPoint2D(2, 0), cPoint2D(3, 0.5), cPoint2D(25, 1.5)}) ProfiloMonte.Append(p);
+  RebuildSuperfici(-1, 1, 1);
+  w->Superficie()->grab();
+  struct Caso {
+    const char* nome;
+    TPoint da, a;
+    int lato, indice;
+    cPoint2D atteso;
+    const char* messaggio;  // nullptr: none
+    bool sta;
+  };
+  const Caso casi[] = {
+      {"a click in place", {200, 0}, {200, 0}, PROFILO_MONTE, 1, {2, 0}, nullptr, false},
+      {"lands on the grid", {200, 0}, {113, 40}, PROFILO_MONTE, 1, {1.25, 0.5}, nullptr, true},
+      {"the wall's uphill vertex", {20, 5}, {300, 300}, PROFILO_MONTE, 0, {0, 0}, kFermoMonte, false},
+      {"the wall's downhill vertex", {-20, -700}, {-300, -300}, PROFILO_VALLE, 1, {0, -7}, kFermoValle, false},
+      {"downhill above the head", {-1500, -700}, {-1500, 100}, PROFILO_VALLE, 0, {-15, -7}, nullptr, false},
+      {"downhill past the wall", {-1500, -700}, {50, -700}, PROFILO_VALLE, 0, {-15, -7}, nullptr, false},
+      {"downhill, kept", {-1500, -700}, {-1390, -690}, PROFILO_VALLE, 0, {-14, -7}, nullptr, true},
+  };
+  Modo(MODO_PROFILO);
+  Strumento(OP_SPOSTA);
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const std::vector<std::uint8_t> prima = Byte();
+    const std::size_t messaggi = ui.Messages().size();
+    main.kinds.clear();
+    Trascina(c.da, c.a);
+    const cPolilinea& p = c.lato == PROFILO_MONTE ? ProfiloMonte : ProfiloValle;
+    EXPECT_NEAR(p.Get(c.indice).x, c.atteso.x, kTol);
+    EXPECT_NEAR(p.Get(c.indice).y, c.atteso.y, kTol);
+    ASSERT_EQ(ui.Messages().size(), messaggi + (c.messaggio ? 1 : 0));
+    if (c.messaggio) EXPECT_EQ(ui.Messages().back().text, c.messaggio);
+    if (!c.sta) {
+      Immutato(prima);
+      continue;
+    }
+    UnaVolta();
+    EXPECT_EQ(w->sel.indice, -1);
+    if (c.lato == PROFILO_VALLE) EXPECT_TRUE(ProfiliFase.back().Get(0) == ProfiloValle.Get(0));
+  }
+}
+
+TEST_F(Motore, WhileAVertexIsDraggedTheModelFollowsAndTheFrameWaits) {
+  Modo(MODO_PROFILO);
+  Strumento(OP_SPOSTA);
+  w->Superficie()->grab();
+  const int quadri = w->Superficie()->FrameDrawn();
+  Premi({500, 0});
+  Muovi({520, 30});
+  EXPECT_NEAR(ProfiloMonte.Get(1).x, 5.2, kTol);
+  EXPECT_NEAR(ProfiloMonte.Get(1).y, 0.3, kTol);
+  w->Superficie()->grab();
+  EXPECT_EQ(w->Superficie()->FrameDrawn(), quadri);
+  Rilascia({520, 30});
+  w->Superficie()->grab();
+  EXPECT_GT(w->Superficie()->FrameDrawn(), quadri);
+}
+
+TEST_F(Motore, InsertingProfileVertices) {
+  Modo(MODO_PROFILO);
+  Strumento(OP_INSERISCI);
+  const int monte = ProfiloMonte.Count();
+  Clic({800, 300});
+  EXPECT_EQ(ProfiloMonte.Count(), monte + 1);
+  EXPECT_TRUE(ProfiloMonte.Get(2) == cPoint2D(8, 3));
+  UnaVolta();
+
+  // Left of the first downhill vertex: the new first vertex, and the last
+  // phase's profile with it.
+  main.kinds.clear();
+  Clic({-1610, -700});
+  EXPECT_TRUE(ProfiloValle.Get(0) == cPoint2D(-16, -7));
+  EXPECT_TRUE(ProfiliFase.back().Get(0) == cPoint2D(-16, -7));
+  UnaVolta();
+}
+
+TEST_F(Motore, InsertsThatAddNoVertexChangeNothing) {
+  Modo(MODO_PROFILO);
+  Strumento(OP_INSERISCI);
+  struct Caso {
+    const char* nome;
+    std::int32_t snap;
+    TPoint p;
+  };
+  const Caso casi[] = {
+      {"within a centimetre of a vertex's abscissa", 0, {500, 80}},
+      {"on a vertex", 1, {1200, 150}},
+      {"downhill above the wall's head", 1, {-1600, 100}},
+  };
+  for (const Caso& c : casi) {
+    Griglia.snap = c.snap;
+    const std::vector<std::uint8_t> prima = Byte();
+    Clic(c.p);
+    Immutato(prima);
+  }
+}
+
+TEST_F(Motore, DeletingProfileVertices) {
+  Modo(MODO_PROFILO);
+  Strumento(OP_ELIMINA);
+  const std::vector<std::uint8_t> prima = Byte();
+  // Two downhill vertices: none goes; the wall's vertex is refused with its message.
+  Clic({-500, -700});
+  Clic({10, 0});
+  EXPECT_EQ(Testi(), std::vector<std::string>{"Il punto a coordinate (0, 0) non può essere eliminato"});
+  Immutato(prima);
+
+  // A load beyond the shorter profile: the user is asked; No keeps everything.
+  CARICO oltre;
+  oltre.tipo = CARICO_CONCENTRATO;
+  oltre.suProfilo = 1;
+  oltre.condizione = 0;
+  oltre.punto = {20, 1.5};
+  CarichiProfilo.Add(oltre);
+  const int carichi = CarichiProfilo.Count();
+  const std::vector<std::uint8_t> conCarico = Byte();
+  ui.QueueAnswer(IDNO);
+  Clic({2500, 150});
+  EXPECT_EQ(Testi().back(), "Cancellazione del carico sul tratto. Continuo?");
+  Immutato(conCarico);
+  ui.QueueAnswer(IDYES);
+  Clic({2500, 150});
+  EXPECT_EQ(ProfiloMonte.Count(), 3);
+  EXPECT_EQ(CarichiProfilo.Count(), carichi - 1);
+  UnaVolta();
+}
+
+TEST_F(Motore, ThePointDialogKeepsTheProfileRulesAndWhatFollowsTheProfile) {
+  Modo(MODO_PROFILO);
+  Strumento(OP_MODIFICA);
+  // Cancelled: nothing.
+  const std::vector<std::uint8_t> prima = Byte();
+  ui.QueueDialog([](QDialog&) { return mrCancel; });
+  Clic({500, 0});
+  Immutato(prima);
+
+  // The downhill vertex typed elsewhere: snapped, and the layers and the
+  // last phase follow at once.
+  ui.QueueDialog([](QDialog& d) {
+    kit::Show(d);
+    kit::Type(kit::Find(&d, "EdX"), "-12.13");
+    kit::Type(kit::Find(&d, "EdY"), "-6.9");
+    return kit::PressAccept(d);
+  });
+  Clic({-1500, -700});
+  EXPECT_TRUE(ProfiloValle.Get(0) == cPoint2D(-12.25, -7.0));
+  EXPECT_TRUE(ProfiliFase.back().Get(0) == ProfiloValle.Get(0));
+  // Rebuilt: the layers' labels wait for their new places.
+  EXPECT_EQ(Superfici[0].MarcatoreMonte.x, cSUPERFICIE::kNonPiazzato);
+  UnaVolta();
+}
+
+// ---- mode 5: phase profiles -------------------------------------------------------------------------
+
+TEST_F(Motore, PhaseProfileEdits) {
+  // Phase 1 ends where phase 0 does: its sister.
+  ProfiliFase[1] = ProfiliFase[0];
+  Modo(MODO_FASI);
+  ASSERT_EQ(w->Fase, 0);
+  Strumento(OP_SPOSTA);
+  Premi({-1500, -200});
+  Muovi({-1000, -300});
+  // Only the abscissa follows the mouse while it moves.
+  EXPECT_TRUE(ProfiliFase[0].Get(0) == cPoint2D(-10, -2));
+  Rilascia({-1000, -310});
+  EXPECT_TRUE(ProfiliFase[0].Get(0) == cPoint2D(-10, -3));
+  EXPECT_TRUE(ProfiliFase[1].Get(0) == cPoint2D(-10, -3));
+  UnaVolta();
+
+  Strumento(OP_INSERISCI);
+  main.kinds.clear();
+  Clic({-500, -210});
+  EXPECT_EQ(ProfiliFase[0].Count(), 3);
+  EXPECT_EQ(ProfiliFase[1].Count(), 3);
+  UnaVolta();
+
+  // On an existing vertex, or beyond the wall: nothing.
+  for (TPoint p : {TPoint{-500, -200}, TPoint{200, -100}}) {
+    const std::vector<std::uint8_t> prima = Byte();
+    main.kinds.clear();
+    Clic(p);
+    Immutato(prima);
+  }
+
+  Strumento(OP_ELIMINA);
+  Clic({-20, -200});
+  EXPECT_EQ(Testi().back(), "Il punto a coordinate (0, -hft) non può essere eliminato.");
+  EXPECT_EQ(ProfiliFase[0].Count(), 3);
+  Clic({-500, -200});
+  EXPECT_EQ(ProfiliFase[0].Count(), 2);
+  EXPECT_EQ(ProfiliFase[1].Count(), 2);
+  // Two vertices: none goes.
+  Clic({-1000, -300});
+  EXPECT_EQ(ProfiliFase[0].Count(), 2);
+}
+
+// ---- modes 1 to 3: loads and constraints --------------------------------------------------------------
+
+TEST_F(Motore, InsertingWallLoads) {
+  Modo(MODO_CARICHI);
+  Strumento(OP_INSERISCI);
+  for (int i = 0; i < 6; ++i) w->btsucc->trigger();
+  ASSERT_EQ(w->Condizione, 6);
+  Lavoro.nCondizioni = 3;
+  const int carichi = CarichiParatia.Count();
+
+  // Cancelled, or a concentrated load off the wall: nothing.
+  const std::vector<std::uint8_t> prima = Byte();
+  Annulla();
+  Clic({-30, -123});
+  EXPECT_NEAR(registro.caricoRicevuto.punto.y, -1.0, kTol);
+  registro.suCarico = [](CARICO& c) { c.punto.y = 1.0; };
+  Accetta();
+  Clic({-30, -123});
+  Immutato(prima);
+
+  registro.suCarico = {};
+  Accetta();
+  Clic({-30, -126});
+  ASSERT_EQ(CarichiParatia.Count(), carichi + 1);
+  EXPECT_NEAR(CarichiParatia.Last().punto.y, -1.5, kTol);
+  EXPECT_EQ(CarichiParatia.Last().condizione, 6);
+  EXPECT_EQ(Lavoro.nCondizioni, 7);
+  UnaVolta();
+
+  // Distributed loads go side by side, clear of those drawn.
+  registro.suCarico = [](CARICO& c) {
+    c.tipo = CARICO_DISTRIBUITO;
+    c.q1 = 1500;
+    c.q2 = -500;
+  };
+  Accetta();
+  Clic({-30, -200});
+  EXPECT_NEAR(CarichiParatia.Last().punto.x, 0.4, kTol);
+  const double rif = OpzioniQuoteCarichi.riferimentoDistribuitiParatia;
+  Accetta();
+  Clic({-30, -300});
+  EXPECT_NEAR(CarichiParatia.Last().punto.x, 0.4 + 1.2 * 2000 / rif, kTol);
+}
+
+TEST_F(Motore, AGroundLoadBeyondTheProfileIsRefusedBeforeItsDialog) {
+  Modo(MODO_CARPROF);
+  Strumento(OP_INSERISCI);
+  const std::vector<std::uint8_t> prima = Byte();
+  Clic({2600, 100});
+  EXPECT_EQ(Testi(), std::vector<std::string>{"Posizione carico errata: esterno al profilo!"});
+  EXPECT_EQ(registro.Conta("caricoProfilo"), 0);
+  Immutato(prima);
+
+  Accetta();
+  Clic({1380, 100});
+  ASSERT_EQ(CarichiProfilo.Last().condizione, 0);
+  EXPECT_NEAR(CarichiProfilo.Last().punto.x, 14.0, kTol);
+  EXPECT_NEAR(CarichiProfilo.Last().punto.y, 1.5, kTol);
+}
+
+TEST_F(Motore, DraggingADistributedWallLoadKeepsItsLength) {
+  Modo(MODO_CARICHI);
+  w->btsucc->trigger();
+  Strumento(OP_SPOSTA);
+  Trascina({5, -100}, {5, -163});
+  const CARICO& c = CarichiParatia[1];
+  EXPECT_NEAR(c.p1.y, -0.5, kTol);
+  EXPECT_NEAR(c.p2.y, -2.5, kTol);
+  EXPECT_EQ(OpzioniQuoteCarichi.quotaCarichiInput, 1);
+  UnaVolta();
+
+  // Dragged off the wall: back where it was.
+  main.kinds.clear();
+  const std::vector<std::uint8_t> prima = Byte();
+  Trascina({5, -100}, {5, 500});
+  Immutato(prima);
+}
+
+TEST_F(Motore, ModifyingLoadsAndConstraints) {
+  Modo(MODO_CARICHI);
+  Strumento(OP_MODIFICA);
+  // A concentrated load's dialog starts a distributed load from its defaults.
+  const std::vector<std::uint8_t> prima = Byte();
+  Accetta();
+  Clic({0, -50});
+  EXPECT_TRUE(registro.caricoRicevuto.p1 == cPoint2D(0, 0));
+  EXPECT_EQ(registro.caricoRicevuto.q1, 1000.0);
+  EXPECT_EQ(registro.caricoRicevuto.q2, 1000.0);
+  // Accepted unchanged: nothing, the other kind's fields included.
+  Immutato(prima);
+  registro.suCarico = [](CARICO& c) { c.fx = 3000; };
+  Accetta();
+  Clic({0, -50});
+  EXPECT_EQ(CarichiParatia[0].fx, 3000.0);
+  UnaVolta();
+
+  Modo(MODO_VINCOLI);
+  Strumento(OP_MODIFICA);
+  main.kinds.clear();
+  const std::vector<std::uint8_t> vincoli = Byte();
+  registro.suVincolo = [](VINCOLO& v) { v.quota = -20; };
+  Accetta();
+  Clic({0, -40});
+  Immutato(vincoli);
+}
+
+TEST_F(Motore, DeletingLoadsAndConstraints) {
+  Modo(MODO_CARICHI);
+  Strumento(OP_ELIMINA);
+  const int paratia = CarichiParatia.Count();
+  ui.QueueAnswer(IDNO);
+  Clic({0, -50});
+  EXPECT_EQ(ui.Messages().back().text, "Cancellare il carico selezionato ?");
+  EXPECT_EQ(ui.Messages().back().caption, "Attenzione");
+  EXPECT_EQ(CarichiParatia.Count(), paratia);
+  Clic({0, -50});
+  EXPECT_EQ(CarichiParatia.Count(), paratia - 1);
+
+  Modo(MODO_CARPROF);
+  Strumento(OP_ELIMINA);
+  const std::size_t domande = ui.Messages().size();
+  const int profilo = CarichiProfilo.Count();
+  Clic({500, 0});
+  EXPECT_EQ(CarichiProfilo.Count(), profilo - 1);
+  EXPECT_EQ(ui.Messages().size(), domande);
+
+  // The constraint is put in place by phase 0: the user is asked first.
+  Modo(MODO_VINCOLI);
+  Strumento(OP_ELIMINA);
+  ui.QueueAnswer(IDNO);
+  Clic({0, -40});
+  EXPECT_EQ(ui.Messages().back().caption, "Cancellazione vincolo");
+  EXPECT_EQ(Vincoli.Count(), 1);
+  Clic({0, -40});
+  EXPECT_EQ(Vincoli.Count(), 0);
+  EXPECT_EQ(FindFase(FASE_VINCOLO, -1), -1);
+}
+
+// ---- mode 4: layers ------------------------------------------------------------------------------------
+
+class Strati : public Motore {
+ protected:
+  void SetUp() override {
+    Motore::SetUp();
+    Modo(MODO_STRATI);
+    Strumento(OP_SPOSTA);
+  }
+};
+
+TEST_F(Strati, DraggingTheWallPointMovesTheLayerAndThoseBelow) {
+  Trascina({0, -900}, {0, -1000});
+  EXPECT_NEAR(Superfici[1].Spessore, 7.0, 1e-6);
+  EXPECT_EQ(Superfici[1].InclinazioneMonte, 0.0);
+  EXPECT_EQ(Superfici[2].Spessore, 10.0);
+  EXPECT_NEAR(Superfici[2].GetQuota(0.0), -20.0, 1e-6);
+  UnaVolta();
+}
+
+TEST_F(Strati, TurningAnEndTakesTheWholeProfileWidth) {
+  ProfiloMonte = cPolilinea();
+  ProfiloMonte.Append({0, 0});
+  ProfiloMonte.Append({10, 0});
+  ProfiloValle.Get(0).x = -10;
+  RebuildSuperfici(-1, 1, 1);
+  Trascina({1000, -900}, {1000, -800});
+  EXPECT_NEAR(Superfici[1].InclinazioneMonte, std::atan(1.0 / 20) * 180 / M_PI, 1e-9);
+  EXPECT_EQ(Superfici[1].InclinazioneValle, 0.0);
+}
+
+TEST_F(Strati, RefusedOrEmptyDragsChangeNothing) {
+  const std::vector<std::uint8_t> prima = Byte();
+  const std::int32_t slot = w->undo->Count();
+  // Nothing within a metre: only an undo slot.
+  Trascina({2000, -1400}, {2000, -1500});
+  EXPECT_EQ(w->undo->Count(), slot + 1);
+  // Above the ground's top at the profile's end.
+  Trascina({0, -300}, {0, 150});
+  // Taken and let go in place.
+  Trascina({0, -900}, {0, -900});
+  Immutato(prima);
+}
+
+TEST_F(Strati, DeletingSurfaces) {
+  Strumento(OP_ELIMINA);
+  REC_FASE acqua;
+  acqua.tipo = FASE_FALDA_STRATI;
+  acqua.fase = 1;
+  OperazioniFase.push_back(acqua);
+  ui.QueueAnswer(IDNO);
+  Clic({500, -1900});
+  EXPECT_EQ(ui.Messages().back().text, "Cancellare la superficie selezionata ?");
+  EXPECT_EQ(Superfici.Count(), 3);
+  EXPECT_TRUE(main.kinds.empty());
+  Clic({500, -1900});
+  EXPECT_EQ(Superfici.Count(), 2);
+  EXPECT_EQ(FindFase(FASE_FALDA_STRATI, -1), -1);
+  UnaVolta();
+
+  // The last surface stays.
+  Superfici.SetCount(1);
+  Clic({500, -300});
+  EXPECT_EQ(Superfici.Count(), 1);
+}
+
+TEST_F(Strati, AssigningSoils) {
+  Strumento(OP_ASSEGNA);
+  // Layer 1, uphill: only that side when the switch is off.
+  registro.suTerreno = [](std::int32_t& stesso, std::int32_t& numero) {
+    stesso = 0;
+    numero = 1;
+  };
+  Accetta();
+  Clic({500, -500});
+  EXPECT_EQ(registro.numeroRicevuto, 2);
+  EXPECT_EQ(Superfici[1].TerrenoMonte, 0);
+  EXPECT_EQ(Superfici[1].TerrenoValle, 2);
+  UnaVolta();
+
+  // The same soil again, a cancel, a click above the ground: nothing.
+  main.kinds.clear();
+  const std::vector<std::uint8_t> prima = Byte();
+  Accetta();
+  Clic({500, -500});
+  Annulla();
+  Clic({-500, -800});
+  const int dialoghi = registro.Conta("assegnaTerreno");
+  Clic({500, 100});
+  EXPECT_EQ(registro.Conta("assegnaTerreno"), dialoghi);
+  Immutato(prima);
+}
+
+// ---- Annulla ---------------------------------------------------------------------------------------------
+
+TEST_F(Motore, UndoOnlyTellsWhatItChanged) {
+  Modo(MODO_PROFILO);
+  const std::vector<std::uint8_t> prima = Byte();
+  w->Annulla1->trigger();
+  // A press that picked nothing left a slot equal to the model.
+  Strumento(OP_SPOSTA);
+  Clic({0, 500});
+  w->Annulla1->trigger();
+  Immutato(prima);
+
+  Strumento(OP_INSERISCI);
+  const cPolilinea valle = ProfiloValle;
+  Clic({-1610, -700});
+  ASSERT_EQ(ProfiloValle.Count(), valle.Count() + 1);
+  main.kinds.clear();
+  Superfici[1].FaldaMonte = 1;
+  w->Annulla1->trigger();
+  EXPECT_EQ(ProfiloValle.Count(), valle.Count());
+  EXPECT_TRUE(ProfiloValle.Get(0) == valle.Get(0));
+  // The layers follow the restored profile and keep their water.
+  EXPECT_EQ(Superfici[1].FaldaMonte, 1);
+  UnaVolta();
+}
+
+TEST_F(Motore, UndoAfterTheHeightChangedPutsTheWallVertexAtTheNewLevel) {
+  Modo(MODO_PROFILO);
+  Strumento(OP_INSERISCI);
+  Clic({800, 300});
+  Dimensioni.altezzaFuoriTerra = 6.0;
+  w->Annulla1->trigger();
+  EXPECT_TRUE(ProfiloValle.Last() == cPoint2D(0, -6.0));
+}
+
+}  // namespace
