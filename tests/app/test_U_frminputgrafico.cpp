@@ -33,7 +33,7 @@ namespace {
 using input_prova::Byte;
 using input_prova::InputTest;
 
-class Finestra : public InputTest {
+class FinestraInput : public InputTest {
  protected:
   void SetUp() override {
     InputTest::SetUp();
@@ -69,7 +69,7 @@ class Finestra : public InputTest {
 
 // ---- conditions and phases ---------------------------------------------------------------------------
 
-TEST_F(Finestra, OpeningWithOneConditionAppendsFive) {
+TEST_F(FinestraInput, OpeningWithOneConditionAppendsFive) {
   progetto = std::make_unique<ParatiaProva>();
   Condizioni.resize(1);
   CondizioniAllocate = 1;
@@ -83,7 +83,7 @@ TEST_F(Finestra, OpeningWithOneConditionAppendsFive) {
   for (QAction* a : {w->btIns, w->btSposta, w->btMod, w->btElimina, w->btAssegnaTerr}) EXPECT_FALSE(a->isChecked());
 }
 
-TEST_F(Finestra, SteppingThroughConditions) {
+TEST_F(FinestraInput, SteppingThroughConditions) {
   Apri();
   Modo(MODO_CARICHI);
   w->btprec->trigger();
@@ -98,7 +98,7 @@ TEST_F(Finestra, SteppingThroughConditions) {
   EXPECT_TRUE(main.kinds.empty());
 }
 
-TEST_F(Finestra, SteppingThroughPhasesWrapsAround) {
+TEST_F(FinestraInput, SteppingThroughPhasesWrapsAround) {
   Apri();
   Modo(MODO_FASI);
   ASSERT_EQ(w->Panel2->text(), QStringLiteral("Fase n° 1"));
@@ -111,7 +111,7 @@ TEST_F(Finestra, SteppingThroughPhasesWrapsAround) {
   EXPECT_EQ(registro.Conta("falda.segui 0"), 1);
 }
 
-TEST_F(Finestra, ModesThatNoLongerApplyGiveWayToTheProfiles) {
+TEST_F(FinestraInput, ModesThatNoLongerApplyGiveWayToTheProfiles) {
   Apri();
   for (std::int32_t modo : {MODO_VINCOLI, MODO_FASI}) {
     Lavoro.tipoProblema = PROBLEMA_VERIFICA;
@@ -126,7 +126,7 @@ TEST_F(Finestra, ModesThatNoLongerApplyGiveWayToTheProfiles) {
   }
 }
 
-TEST_F(Finestra, EnablingRules) {
+TEST_F(FinestraInput, EnablingRules) {
   Apri();
   // The project's water table gives the water: no water loads per layer.
   EXPECT_FALSE(w->btFalda->isEnabled());
@@ -169,7 +169,7 @@ TEST_F(Finestra, EnablingRules) {
   EXPECT_TRUE(w->btSposta->isEnabled());
 }
 
-TEST_F(Finestra, TheConditionDialogTellsOnlyWhatChanged) {
+TEST_F(FinestraInput, TheConditionDialogTellsOnlyWhatChanged) {
   Apri();
   Modo(MODO_CARICHI);
   const std::string caption = w->Panel2->text().toStdString();
@@ -199,7 +199,7 @@ TEST_F(Finestra, TheConditionDialogTellsOnlyWhatChanged) {
   EXPECT_EQ(Testi(), std::vector<std::string>{"Controllare le combinazioni presenti."});
 }
 
-TEST_F(Finestra, ListAndWaterButtons) {
+TEST_F(FinestraInput, ListAndWaterButtons) {
   Apri();
   Lavoro.falda = 0;
   const struct {
@@ -226,7 +226,7 @@ TEST_F(Finestra, ListAndWaterButtons) {
 
 // ---- extents, fonts, drawing ---------------------------------------------------------------------------
 
-TEST_F(Finestra, ExtentsOfTheModesByHand) {
+TEST_F(FinestraInput, ExtentsOfTheModesByHand) {
   Apri(OpzioniProva{.risultati = false});
   Dimensioni.altezzaFuoriTerra = 3;
   Dimensioni.infissione = 4;
@@ -253,7 +253,7 @@ TEST_F(Finestra, ExtentsOfTheModesByHand) {
   EXPECT_EQ(w->CalcolaEstensione().ymin, -1900 - 50 - 100);
 }
 
-TEST_F(Finestra, TheWallCarriesTheLoadSnapTicks) {
+TEST_F(FinestraInput, TheWallCarriesTheLoadSnapTicks) {
   Apri();
   auto tacche = [this] {
     int n = 0;
@@ -267,7 +267,7 @@ TEST_F(Finestra, TheWallCarriesTheLoadSnapTicks) {
   EXPECT_EQ(tacche(), 0);
 }
 
-TEST_F(Finestra, AGridOfNoStepIsNotDrawnAndThePhaseDrawingPutsTheGroundBack) {
+TEST_F(FinestraInput, AGridOfNoStepIsNotDrawnAndThePhaseDrawingPutsTheGroundBack) {
   Apri();
   Griglia.passoX = 0;
   const std::size_t senza = Registra().size();
@@ -281,7 +281,7 @@ TEST_F(Finestra, AGridOfNoStepIsNotDrawnAndThePhaseDrawingPutsTheGroundBack) {
 
 // ---- view commands -----------------------------------------------------------------------------------
 
-TEST_F(Finestra, WheelDynamicZoomMiddlePanAndHome) {
+TEST_F(FinestraInput, WheelDynamicZoomMiddlePanAndHome) {
   Apri();
   const std::int32_t e = w->vista.estensioneX;
   Rotella(-120);
@@ -311,7 +311,7 @@ TEST_F(Finestra, WheelDynamicZoomMiddlePanAndHome) {
   EXPECT_EQ(w->vista.estensioneX, e);
 }
 
-TEST_F(Finestra, TheFontDialogRefitsAndForces) {
+TEST_F(FinestraInput, TheFontDialogRefitsAndForces) {
   Apri();
   InstallaDialogoGrafica(DialogoGrafica::Font, [](RichiestaDialogo& r) {
     EXPECT_EQ(r.vista, std::int32_t(FONT_DISEGNO_INPUT) + MODO_STRATI);
@@ -330,7 +330,7 @@ TEST_F(Finestra, TheFontDialogRefitsAndForces) {
 
 // ---- pictures ---------------------------------------------------------------------------------------------
 
-TEST_F(Finestra, ExportCopyAndReportPictures) {
+TEST_F(FinestraInput, ExportCopyAndReportPictures) {
   Apri();
   TempFolder cartella;
   const std::string imp = cartella / "disegno.IMP";
@@ -363,7 +363,7 @@ TEST_F(Finestra, ExportCopyAndReportPictures) {
   EXPECT_EQ(Testi(), std::vector<std::string>{"Copiatura negli Appunti fallita!"});
 }
 
-TEST_F(Finestra, PageLayoutPreviewAndTheReportsView) {
+TEST_F(FinestraInput, PageLayoutPreviewAndTheReportsView) {
   Apri();
   Modo(MODO_CARICHI);
   w->btsucc->trigger();
@@ -391,7 +391,7 @@ TEST_F(Finestra, PageLayoutPreviewAndTheReportsView) {
   EXPECT_EQ(condizione, 0);
 }
 
-TEST_F(Finestra, Screenshots) {
+TEST_F(FinestraInput, Screenshots) {
   Apri(OpzioniProva{}, QSize(1100, 760));
   Lavoro.falda = 0;
   Superfici[1].FaldaMonte = Superfici[1].FaldaValle = 1;
