@@ -5,8 +5,9 @@
 // global records and changes nothing in them.
 //
 // The chapter operations forward to the installed chapter set
-// (CapitoliRelazione.h); the driver, the step sub-headings and the step
-// names are the object's own.
+// (CapitoliRelazione.h); the driver, the step sub-headings, the step names
+// and the data topics (Qorrel2_geometria, _terreni, _supporti, _carichi,
+// _impostazioni) are the object's own.
 
 #include <cstdint>
 #include <string>
@@ -95,6 +96,58 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaComputo() { Capitoli().StampaComputo(*this); }
   void StampaDichiarazioni() { Capitoli().StampaDichiarazioni(*this); }
   void StampaRelazioneSintesi() { Capitoli().StampaRelazioneSintesi(*this); }
+
+  // ---- The data topics and the blocks of the settings chapters. Each
+  // appends its text and reads the model without changing it. Where a topic
+  // takes `intestazione`, 1 writes its heading in the index (and lets it
+  // insert its figures) and 0 writes the title as an underlined bold line,
+  // as the summary report wants.
+
+  // The wall's geometry by wall type, with the stem wall and the figures
+  // (Qorrel2_geometria).
+  void StampaGeometria(int intestazione);
+  void StampaGeometriaPali();
+  void StampaGeometriaMicropali();
+  void StampaGeometriaDiaframma();
+  void StampaGeometriaAcciaioMetro();
+  void StampaGeometriaProfilato();
+  void StampaGeometriaElementoUtente();
+  void StampaGeometriaSezioneT();
+  void StampaGeometriaGenerica();
+  // Inside the caller's tab group.
+  void StampaMuroInTesta();
+  void StampaElementoAcciaio();
+  void StampaMateriali();
+
+  // Ground profiles, soils, stratigraphy, water table (Qorrel2_terreni).
+  void StampaProfiloTerreno();
+  void StampaTerreni(int intestazione);
+  void StampaStratigrafia(int intestazione);
+  void StampaFalda(int intestazione);
+
+  // Capping beams, constraints, anchors, struts (Qorrel2_supporti). An
+  // analysis by phases lists only the constraints, anchor rows and strut
+  // rows that some phase operation names; a topic with none is left out.
+  void StampaCordoli();
+  void StampaVincoli();
+  void StampaCaratteristicheTiranti();
+  // The block of anchor type `tipo` (index into TipiTiranti).
+  void StampaTipoTirante(int tipo);
+  void StampaTiranti();
+  void StampaPuntoni();
+
+  // Load conditions, combinations, excavation phases (Qorrel2_carichi).
+  void StampaCondizioniCarico();
+  void StampaCombinazioni();
+  void StampaFasi();
+
+  // Blocks of the design and analysis settings (Qorrel2_impostazioni).
+  void StampaCoefficientiPortanza();
+  void StampaProceduraMateriali();
+  // `muro` 0 the wall's service-check settings, 1 the stem wall's.
+  void StampaStatoLimiteEsercizio(int muro);
+  void StampaCopriferro();
+  void StampaImpostazioniPali();
 
   // The theory-recall writer, given the report and its language at the
   // start of every run.

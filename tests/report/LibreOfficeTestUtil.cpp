@@ -10,13 +10,24 @@ namespace libreoffice_prova {
 
 bool HaSoffice() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
 
-std::string Converti(const TempFolder& tmp, const std::string& rtf, const std::string& formato) {
-  const std::string comando = "timeout 180 soffice --headless -env:UserInstallation=file://" + (tmp / "profilo") +
-                              " --convert-to '" + formato + "' --outdir " + tmp.Path().string() + " " + rtf +
-                              " >/dev/null 2>&1";
-  if (std::system(comando.c_str()) != 0) return {};
+std::vector<std::string> Converti(const TempFolder& tmp, const std::vector<std::string>& rtf,
+                                  const std::string& formato) {
+  std::string comando = "timeout 300 soffice --headless -env:UserInstallation=file://" + (tmp / "profilo") +
+                        " --convert-to '" + formato + "' --outdir " + tmp.Path().string();
+  for (const std::string& f : rtf) comando += " " + f;
+  comando += " >/dev/null 2>&1";
+  if (std::system(comando.c_str()) != 0) return std::vector<std::string>(rtf.size());
   const std::string estensione = formato.substr(0, formato.find(':'));
-  return ReadText(std::filesystem::path(rtf).replace_extension(estensione));
+  std::vector<std::string> convertiti;
+  for (const std::string& f : rtf) {
+    const std::filesystem::path uscita = tmp.Path() / std::filesystem::path(f).filename().replace_extension(estensione);
+    convertiti.push_back(std::filesystem::exists(uscita) ? ReadText(uscita) : std::string());
+  }
+  return convertiti;
+}
+
+std::string Converti(const TempFolder& tmp, const std::string& rtf, const std::string& formato) {
+  return Converti(tmp, std::vector<std::string>{rtf}, formato).front();
 }
 
 std::vector<std::uint8_t> Jpeg(int larghezza, int altezza) {

@@ -21,6 +21,10 @@ bool HaSoffice();
 // (encoded):UTF8") in the folder of `tmp`, with a profile of its own there
 // and a time limit; the converted file's content, empty on failure.
 std::string Converti(const TempFolder& tmp, const std::string& rtf, const std::string& formato);
+// The same for several files with one LibreOffice run (it takes seconds to
+// start), in their order; all empty when the run fails.
+std::vector<std::string> Converti(const TempFolder& tmp, const std::vector<std::string>& rtf,
+                                  const std::string& formato);
 
 // A colour JPEG of that size as the report's figures are written: 96 dpi,
 // the program's quality.

@@ -9,6 +9,8 @@
 
 #include "report/Gestionerelazione.h"
 
+class RelazioneQOR;
+
 namespace relazione_prova {
 
 // The program's style set at its defaults for the test's scope; the set
@@ -30,6 +32,9 @@ class StiliDefault {
 std::string Documento(const std::function<void(GeneratoreRelazione&)>& corpo, bool inglese = false);
 // Only what `corpo` wrote, as the file holds it.
 std::string Corpo(const std::function<void(GeneratoreRelazione&)>& corpo, bool inglese = false);
+
+// Only what `corpo` wrote through a report object, as the file holds it.
+std::string CorpoRelazione(const std::function<void(RelazioneQOR&)>& corpo, bool inglese = false);
 
 // `parte` with each "\n" as the file holds it, CR LF.
 std::string Crlf(std::string_view parte);
