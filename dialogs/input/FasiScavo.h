@@ -30,6 +30,14 @@ const char* CheckOperazione(const REC_FASE& op, int indice, bool aggiunta);
 // Appends a copy of `op` when CheckOperazione lets it in; otherwise shows
 // the refusal. True when appended.
 bool AggiungiOperazione(const REC_FASE& op);
+// Why the operation on an element (a load condition, constraint, anchor row
+// or strut row) may not be accepted, in the interface language, or null
+// when it may: an insertion of an element already in place or a removal of
+// one that is not (neither checked while `modifica`, an existing operation
+// being edited), a tensioning or tension losses of an anchor row not in
+// place or of passive anchors. A passive anchor row's pull is set to 0
+// first, whatever the answer.
+const char* CheckOperazioneElemento(REC_FASE& op, bool modifica, bool inglese);
 // Why operation `indice` may not be deleted, or null when it may: an anchor
 // row's or constraint's insertion that later operations on the same element
 // rely on.
