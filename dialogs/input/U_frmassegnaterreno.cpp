@@ -71,7 +71,12 @@ TfrmAssegnaTerreno::TfrmAssegnaTerreno(QWidget* owner, std::int32_t* stesso, int
       {.name = "Label1", .kind = kLabelRow, .group = "GbTerreno"},
       {.name = "Label2", .kind = kLabelRow, .group = "GbTerreno"},
       {.name = "Shape1", .kind = kCustomRow, .group = "GbTerreno",
-       .make = [this](QWidget* parent) { return campione_ = new TCampioneTerreno(parent); }},
+       .make =
+           [this](QWidget* parent) {
+             campione_ = new TCampioneTerreno(parent);
+             campione_->setFixedSize(80, 24);
+             return campione_;
+           }},
       {.name = "ZUCheck2", .kind = kCheckRow,
        .label = {"Assegna uguale terreno a monte e a valle", "Equal soil retained/downstream"}, .var = stesso},
       {.name = "ZUCheck1", .kind = kCheckRow, .label = {"Strato di monte  in Falda", "Retained layer with water"},

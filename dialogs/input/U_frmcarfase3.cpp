@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "controls/Zugrid.h"
-#include "dialogs/input/ColonneGriglia.h"
+#include "dialogs/input/Impaginazione.h"
 #include "foundation/Zu_formato.h"
 #include "model/U_gestionefasi.h"
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "controls/Zugrid.h"
-#include "dialogs/input/ColonneGriglia.h"
+#include "dialogs/input/Impaginazione.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
@@ -14,7 +14,7 @@ namespace {
 
 ColonnaGriglia Valore(const char* intestazione, TipoUnita unita) {
   return {.intestazione = {intestazione, intestazione}, .unita = unita, .min = -1e20, .max = 1e20,
-          .modificabile = false, .larghezza = 80};
+          .modificabile = false, .larghezza = 76};
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ TfrmCarichiFalda::TfrmCarichiFalda(QWidget* owner)
     : TZUForm(owner, {.name = "frmCarichiFalda",
                       .caption = {"Carichi Falda", "Water loads"},
                       .kind = kDataWindow,
-                      .size = QSize(476, 151),
+                      .size = QSize(500, 160),
                       .flags = Qt::Tool | Qt::WindowStaysOnTopHint}) {
   Build({
       {.name = "ZUGrid1", .kind = kGridRow},
@@ -33,7 +33,7 @@ TfrmCarichiFalda::TfrmCarichiFalda(QWidget* owner)
   grid_->ReadOnly = true;
   DefinisciColonne(grid_, *this,
                    {{.intestazione = {"Tipo", "Type"}, .tipoDato = TSTRING, .allineamento = taLeftJustify,
-                     .modificabile = false, .larghezza = 100},
+                     .modificabile = false, .larghezza = 90},
                     Valore("Ys ", LUNG1), Valore("Yi ", LUNG1), Valore("Vs ", QAREA), Valore("Vi ", QAREA)});
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { CellLoaded(col, row, value); };
   move(0, 292);

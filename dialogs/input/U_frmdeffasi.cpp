@@ -11,7 +11,7 @@
 #include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/AgganciInput.h"
-#include "dialogs/input/ColonneGriglia.h"
+#include "dialogs/input/Impaginazione.h"
 #include "dialogs/input/FasiScavo.h"
 #include "dialogs/input/U_frmcarfase.h"
 #include "dialogs/input/U_frmcarfase2.h"

@@ -6,6 +6,7 @@
 #include "controls/Zu_runner.h"
 #include "controls/Zuedit.h"
 #include "dialogs/input/CampioneTerreno.h"
+#include "dialogs/input/Impaginazione.h"
 #include "dialogs/input/U_frmcoloreterreno.h"
 #include "foundation/Zu_help.h"
 #include "model/Terreno.h"
@@ -102,10 +103,12 @@ TfrmDefTerreno2::TfrmDefTerreno2(QWidget* owner, int indice, TERRENOBASE* terren
       {.name = "Shape1", .kind = kCustomRow, .group = "GbColore",
        .make = [this](QWidget* parent) {
          campione_ = new TCampioneTerreno(parent);
+         campione_->setFixedSize(80, 24);
          campione_->OnClick = [this] { Shape1Click(); };
          return campione_;
        }},
   });
+  AllargaEdit(this);
   Edit("ZUEdit1")->setMaxLength(int(TERRENOBASE::kNomeSize) - 1);
   for (const RigaParametri& r : kRighe)
     for (const char* nome : {r.minimo, r.medio}) Edit(nome)->installEventFilter(this);

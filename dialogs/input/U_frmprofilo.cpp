@@ -10,7 +10,7 @@
 #include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/AgganciInput.h"
-#include "dialogs/input/ColonneGriglia.h"
+#include "dialogs/input/Impaginazione.h"
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
@@ -85,9 +85,10 @@ int Lato(TfrmProfilo::Griglia g) { return g == TfrmProfilo::kMonte ? PROFILO_MON
 TfrmProfilo::TfrmProfilo(QWidget* owner, const int* fase) : TZUForm(owner, Spec()) {
   const bool conFase = fase != nullptr;
   fase_ = conFase ? *fase : -1;
-  const auto pulsante = [this](const char* nome, Texts testo, std::function<void()> azione) {
+  const auto pulsante = [this](const char* nome, Texts testo, std::function<void()> azione, int colonna) {
     return FormRow{.name = nome, .kind = kButtonRow, .label = std::move(testo), .handler = std::move(azione),
-                   .enabled = [this] { return fase_ < 0 || Attiva() != kFase || FaseModificabile(); }, .column = 1};
+                   .enabled = [this] { return fase_ < 0 || Attiva() != kFase || FaseModificabile(); },
+                   .column = colonna};
   };
   Build({
       {.name = "ZUGrid1", .kind = kGridRow, .page = "TsMonte"},
@@ -98,9 +99,9 @@ TfrmProfilo::TfrmProfilo(QWidget* owner, const int* fase) : TZUForm(owner, Spec(
       {.name = "Panel3", .kind = kLabelRow, .page = "TsFase", .column = 1},
       {.name = "piu", .kind = kButtonRow, .label = {">>", ">>"}, .handler = [this] { PassoFase(1); },
        .page = "TsFase", .column = 1},
-      pulsante("btAggiungi", {"Aggiungi", "Add"}, [this] { BtAggiungiClick(); }),
-      pulsante("btInserisci", {"Inserisci", "Insert"}, [this] { BtInserisciClick(); }),
-      pulsante("btElimina", {"Elimina", "Delete"}, [this] { BtEliminaClick(); }),
+      pulsante("btAggiungi", {"Aggiungi", "Add"}, [this] { BtAggiungiClick(); }, 0),
+      pulsante("btInserisci", {"Inserisci", "Insert"}, [this] { BtInserisciClick(); }, 1),
+      pulsante("btElimina", {"Elimina", "Delete"}, [this] { BtEliminaClick(); }, 2),
   });
   for (Griglia g : {kMonte, kValle, kFase}) {
     ZUGrid* grid = grids_[g] = Grid("ZUGrid" + std::to_string(g + 1));

@@ -10,7 +10,7 @@
 #include "controls/Zugrid.h"
 #include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/CampioneTerreno.h"
-#include "dialogs/input/ColonneGriglia.h"
+#include "dialogs/input/Impaginazione.h"
 #include "dialogs/input/U_frmcarichifalda.h"
 #include "dialogs/input/U_frmdefterreno2.h"
 #include "dialogs/input/U_frmdettaglistrato.h"
@@ -29,12 +29,12 @@ namespace {
 enum Colonna { kNumero = 1, kSpessore, kInclinazioneMonte, kInclinazioneValle, kTerrenoMonte, kTerrenoValle, kDettagli };
 
 ColonnaGriglia Inclinazione(const char* intestazione) {
-  return {.intestazione = {intestazione, intestazione}, .min = -80, .max = 80, .larghezza = 80};
+  return {.intestazione = {intestazione, intestazione}, .min = -80, .max = 80, .larghezza = 72};
 }
 
 ColonnaGriglia Terreno(Texts intestazione) {
   return {.intestazione = std::move(intestazione), .tipo = ctCombo, .tipoDato = TINT,
-          .allineamento = taLeftJustify, .larghezza = 130};
+          .allineamento = taLeftJustify, .larghezza = 125};
 }
 
 // Every layer surface again, with the label points unplaced and the layers'
@@ -63,7 +63,7 @@ TfrmStratigrafia::TfrmStratigrafia(QWidget* owner)
                       .caption = {"Stratigrafia", "Stratigraphy"},
                       .kind = kDataWindow,
                       .help = 220,
-                      .size = QSize(640, 320),
+                      .size = QSize(800, 330),
                       .flags = Qt::Tool | Qt::WindowStaysOnTopHint}) {
   const auto pulsante = [](const char* nome, Texts testo, std::function<void()> azione,
                            std::function<bool()> abilitato = {}) {
@@ -98,6 +98,7 @@ TfrmStratigrafia::TfrmStratigrafia(QWidget* owner)
       pulsante("Button1", {"Dettagli strato", "Layer details"}, [this] { Button1Click(); },
                [] { return !Superfici.IsEmpty(); }),
   });
+  ProporzioniColonne(this, {5, 1});
   grid_ = Grid("ZUGrid1");
   grid_->SetFont("Arial", 9, 8, clBlack, clBlack);
   DefinisciColonne(grid_, *this,
@@ -107,7 +108,7 @@ TfrmStratigrafia::TfrmStratigrafia(QWidget* owner)
                     Inclinazione("inc M [°]"), Inclinazione("inc V [°]"),
                     Terreno({"Terreno monte", "Retained profile"}), Terreno({"Terreno valle", "Downstream profile"}),
                     {.intestazione = {"Dettagli", "Details"}, .tipo = ctButton, .tipoDato = TSTRING,
-                     .larghezza = 70}});
+                     .larghezza = 60}});
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { ZUGrid1CellLoaded(col, row, value); };
   grid_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string& valore) {
     ZUGrid1EndCellEdit(col, row, valore);

@@ -19,17 +19,6 @@ void ModelloTest::SetUp() {
 
 void ModelloTest::TearDown() { RipristinaModello(); }
 
-void DialogTest::SetUp() {
-  kit::WindowTest::SetUp();
-  RipristinaModello();
-  InitNuovoLavoro();
-}
-
-void DialogTest::TearDown() {
-  kit::WindowTest::TearDown();
-  RipristinaModello();
-}
-
 REC_FASE Op(std::int32_t fase, std::int32_t tipo, std::int32_t azione, std::int32_t elemento, double h) {
   return OperazioneFase(fase, tipo, azione, elemento, h);
 }

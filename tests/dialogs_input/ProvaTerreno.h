@@ -1,8 +1,9 @@
 #pragma once
-// What the tests of the ground and phase dialogs share: a new project for
+// What the tests of the ground and phase rules share: a new project for
 // every test (put back to the model's start state at the end), with the
 // message service scripted, and small builders of phase operations, anchor
-// rows on capping beams and constraints.
+// rows on capping beams and constraints. The window tests take the new
+// project from finestre::DialogTest (FinestreInput.h).
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 
 #include "model/U_gestionefasi.h"
 #include "platform/ScriptedServices.h"
-#include "tests/common/WindowKit.h"
 
 namespace prova_terreno {
 
@@ -22,13 +22,6 @@ class ModelloTest : public ::testing::Test {
   void TearDown() override;
   ScriptedServices ui;
   ScopedPlatformServices servizi{ui};
-};
-
-// The window kit's fixture on a new project.
-class DialogTest : public kit::WindowTest {
- protected:
-  void SetUp() override;
-  void TearDown() override;
 };
 
 REC_FASE Op(std::int32_t fase, std::int32_t tipo, std::int32_t azione, std::int32_t elemento = -1, double h = 0);

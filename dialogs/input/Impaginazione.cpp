@@ -1,4 +1,9 @@
-#include "dialogs/input/ColonneGriglia.h"
+#include "dialogs/input/Impaginazione.h"
+
+#include <QBoxLayout>
+#include <QFontMetrics>
+
+#include "controls/Zuedit.h"
 
 void DefinisciColonne(ZUGrid* grid, const TZUForm& form, const std::vector<ColonnaGriglia>& colonne) {
   for (int i = 0; i < int(colonne.size()); ++i) {
@@ -11,4 +16,16 @@ void DefinisciColonne(ZUGrid* grid, const TZUForm& form, const std::vector<Colon
     if (!form.Text(c.hint).empty()) grid->SetColHint(col, form.Text(c.hint));
     if (c.larghezza > 0) grid->SetWidthCol(col, c.larghezza);
   }
+}
+
+void AllargaEdit(QWidget* form) {
+  for (TZUEdit* edit : form->findChildren<TZUEdit*>())
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-999999999.99")) + 12);
+}
+
+void ProporzioniColonne(QWidget* form, const std::vector<int>& fattori) {
+  auto* corpo = form->findChild<QWidget*>(QStringLiteral("body"));
+  auto* colonne = corpo ? qobject_cast<QBoxLayout*>(corpo->layout()) : nullptr;
+  for (int i = 0; colonne && i < int(fattori.size()) && i < colonne->count(); ++i)
+    colonne->setStretch(i, fattori[std::size_t(i)]);
 }
