@@ -112,7 +112,9 @@ TfrmProfilo::TfrmProfilo(QWidget* owner, const int* fase) : TZUForm(owner, Spec(
     grid->OnEndCellEdit = [this, g](QObject*, int col, int row, const std::string& valore) {
       EndCellEdit(g, col, row, valore);
     };
-    grid->OnRowChanged = [this, g](QObject*, int, int) { SolaLettura(g); };
+    // A row entered by a click, a key or a column move.
+    grid->OnRowChanged = [this, g](QObject*, int, int row) { SolaLettura(g, row); };
+    grid->OnCellEnter = [this, g](QObject*, int, int row) { SolaLettura(g, row); };
   }
   QTabWidget* tabs = Pages();
   tabs->setTabVisible(kMonte, !conFase);
@@ -151,7 +153,7 @@ bool TfrmProfilo::RigaModificabile(Griglia g, int row) const {
   return row != p->Count() && (g == kValle || FaseModificabile());
 }
 
-void TfrmProfilo::SolaLettura(Griglia g) { grids_[g]->ReadOnly = !RigaModificabile(g, grids_[g]->CurrentDataRow()); }
+void TfrmProfilo::SolaLettura(Griglia g, int row) { grids_[g]->ReadOnly = !RigaModificabile(g, row); }
 
 void TfrmProfilo::RefreshProfili(const int* fase) {
   for (Griglia g : {kMonte, kValle}) grids_[g]->SetDataRowCount(Profilo(g)->Count());
@@ -166,7 +168,7 @@ void TfrmProfilo::RefreshProfili(const int* fase) {
   }
   for (Griglia g : {kMonte, kValle, kFase}) {
     grids_[g]->RefreshData();
-    SolaLettura(g);
+    SolaLettura(g, grids_[g]->CurrentDataRow());
   }
 }
 

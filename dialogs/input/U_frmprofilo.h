@@ -45,7 +45,7 @@ class TfrmProfilo : public TZUForm {
   // After a vertex was added, inserted or deleted on the tab of grid `g`.
   void DopoModifica(Griglia g, bool aggiornaCarichi);
   void AggiornaFase();
-  void SolaLettura(Griglia g);
+  void SolaLettura(Griglia g, int row);
   bool RigaModificabile(Griglia g, int row) const;
   bool FaseModificabile() const;
   Griglia Attiva() const;
