@@ -37,9 +37,9 @@ void RimettiValori(cSUPERFICIE& s, const cSUPERFICIE& copia) {
            s.CoeffSpintaLaterale) = Valori(copia);
 }
 
-FormRow Pressione(const char* nome, double* var, std::function<bool()> abilitata) {
+FormRow Pressione(const char* nome, double* var, std::function<void()> uscita, std::function<bool()> abilitata) {
   return {.name = nome, .label = {"Pressione sommitale strato", "Top layer pressure"}, .var = var, .unit = QAREA,
-          .max = 999999999, .enabled = std::move(abilitata)};
+          .max = 999999999, .handler = std::move(uscita), .enabled = std::move(abilitata)};
 }
 
 FormRow PressioneFinale(const char* nome, double* var) {
@@ -68,16 +68,15 @@ TfrmDettagliStrato::TfrmDettagliStrato(QWidget* owner, int strato, cSUPERFICIE* 
        .unit = UDIM, .max = 50, .enabled = RegolaWinkler, .group = "GroupBox1"},
       {.name = "ZUCheck1", .kind = kCheckRow, .label = {"Strato di monte in falda", "Retained layer with water"},
        .var = &s.FaldaMonte, .handler = pressioni, .enabled = RegolaFalda},
-      Pressione("ZUEdit3", &s.PressioneMonte, [this] { return RegolaFalda() && superficie_->FaldaMonte; }),
+      Pressione("ZUEdit3", &s.PressioneMonte, pressioni, [this] { return RegolaFalda() && superficie_->FaldaMonte; }),
       PressioneFinale("ZUEdit5", &pressioneFinaleMonte_),
       {.name = "ZUCheck2", .kind = kCheckRow, .label = {"Strato di valle in falda", "Downstream layer with water"},
        .var = &s.FaldaValle, .handler = pressioni, .enabled = RegolaFalda},
-      Pressione("ZUEdit4", &s.PressioneValle, [this] { return RegolaFalda() && superficie_->FaldaValle; }),
+      Pressione("ZUEdit4", &s.PressioneValle, pressioni, [this] { return RegolaFalda() && superficie_->FaldaValle; }),
       PressioneFinale("ZUEdit6", &pressioneFinaleValle_),
       {.name = "ZUEdit7", .label = {"Coeff. di spinta contributo laterale calcolo carico limite verticale"},
        .var = &s.CoeffSpintaLaterale, .unit = UDIM, .max = 10},
   });
-  for (const char* nome : {"ZUEdit3", "ZUEdit4"}) Edit(nome)->OnExit = [pressioni](QObject*) { pressioni(); };
   for (const char* nome : {"ZUEdit5", "ZUEdit6"}) Edit(nome)->setReadOnly(true);
   CalcolaPressioni();
 }
