@@ -24,7 +24,7 @@ namespace test_fasiscavo {
 using prova_terreno::Op;
 using prova_terreno::Scavo;
 
-class Fasi : public prova_terreno::ModelloTest {
+class SequenzaFasi : public prova_terreno::ModelloTest {
  protected:
   static void Sequenza(std::vector<REC_FASE> ops) {
     OperazioniFase = std::move(ops);
@@ -49,7 +49,7 @@ const char* const kTiranteSotto =
 const char* const kVincoloSotto =
     "Impossibile inserire il vincolo perchè non è stato realizzato lo scavo fino alla quota del vincolo stesso";
 
-TEST_F(Fasi, AppendingChecksTheOperation) {
+TEST_F(SequenzaFasi, AppendingChecksTheOperation) {
   FILE_TIRANTI fila;
   FileTiranti.Add(fila);
   FileTiranti[0].quota = 3.5;
@@ -94,7 +94,7 @@ TEST_F(Fasi, AppendingChecksTheOperation) {
 }
 
 // An operation written back in its place is checked against the others.
-TEST_F(Fasi, ModifyingChecksAgainstTheOthers) {
+TEST_F(SequenzaFasi, ModifyingChecksAgainstTheOthers) {
   Sequenza({Scavo(0, 2), Op(0, FASE_SISMA, AZIONE_INSERIMENTO), Scavo(1, 4), Op(1, FASE_SISMA, AZIONE_RIMOZIONE)});
   EXPECT_EQ(CheckOperazione(OperazioniFase[1], 1, false), nullptr) << "a seismic insertion edited in place";
   OperazioniFase[3].fase = 2;
@@ -105,7 +105,7 @@ TEST_F(Fasi, ModifyingChecksAgainstTheOthers) {
   EXPECT_EQ(CheckOperazione(OperazioniFase[2], 2, false), nullptr);
 }
 
-TEST_F(Fasi, ExchangeSortMovesTheFirstOfAPhase) {
+TEST_F(SequenzaFasi, ExchangeSortMovesTheFirstOfAPhase) {
   Sequenza({Op(1, FASE_CARICO, AZIONE_INSERIMENTO, 0), Op(1, FASE_CARICO, AZIONE_INSERIMENTO, 1),
             Op(0, FASE_CARICO, AZIONE_INSERIMENTO, 2)});
   OrdinaFasi();
@@ -114,7 +114,7 @@ TEST_F(Fasi, ExchangeSortMovesTheFirstOfAPhase) {
   EXPECT_EQ(elementi, (std::vector<std::int32_t>{2, 1, 0}));
 }
 
-TEST_F(Fasi, RenumberingAndShifting) {
+TEST_F(SequenzaFasi, RenumberingAndShifting) {
   struct Caso {
     std::vector<std::int32_t> prima, dopo;
   };
@@ -130,7 +130,7 @@ TEST_F(Fasi, RenumberingAndShifting) {
   EXPECT_EQ(TempiSequenza(), (std::vector<std::int32_t>{0, 1, 2, 3}));
 }
 
-TEST_F(Fasi, LevelsFollowTheExcavationOfTheirPhase) {
+TEST_F(SequenzaFasi, LevelsFollowTheExcavationOfTheirPhase) {
   Sequenza({Scavo(0, 2), Op(0, FASE_SISMA, AZIONE_INSERIMENTO), Op(1, FASE_CARICO, AZIONE_INSERIMENTO, 0),
             Scavo(2, 5), Op(2, FASE_CARICO, AZIONE_RIMOZIONE, 0)});
   RicalcolaQuote();
@@ -142,7 +142,7 @@ TEST_F(Fasi, LevelsFollowTheExcavationOfTheirPhase) {
   EXPECT_EQ(Lavoro.nOperazioniFase, 4);
 }
 
-TEST_F(Fasi, DeletingAnInsertionOthersRelyOn) {
+TEST_F(SequenzaFasi, DeletingAnInsertionOthersRelyOn) {
   prova_terreno::TirantiSuCordoli({0.25, 3.0, 6.0}, true);
   VINCOLO v;
   Vincoli.Add(v);
@@ -165,7 +165,7 @@ TEST_F(Fasi, DeletingAnInsertionOthersRelyOn) {
                "successiva.\nCancellazione annullata");
 }
 
-TEST_F(Fasi, ConfirmationRules) {
+TEST_F(SequenzaFasi, ConfirmationRules) {
   prova_terreno::AltezzaFuoriTerra(9.0);
   struct Caso {
     const char* nome;
@@ -192,7 +192,7 @@ TEST_F(Fasi, ConfirmationRules) {
   }
 }
 
-TEST_F(Fasi, EmptySequenceConfirmedDropsTheProfiles) {
+TEST_F(SequenzaFasi, EmptySequenceConfirmedDropsTheProfiles) {
   ProfiliFase.assign(2, ProfiloValle);
   Lavoro.nFasi = 2;
   Sequenza({});
@@ -227,12 +227,12 @@ struct Generazione {
   std::vector<std::string> attesa;
 };
 
-class Generate : public Fasi, public ::testing::WithParamInterface<Generazione> {};
+class FasiGenerate : public SequenzaFasi, public ::testing::WithParamInterface<Generazione> {};
 
 // Three capping beams at 0, 3 and 6 m (the first 50 cm high), one anchor row
 // on each at 0.25, 3.0 and 6.0 m, H = 9 m, tension losses on; constraints
 // at 0, -3 and -6 m.
-TEST_P(Generate, SequenceConfirmsWithOneProfilePerPhase) {
+TEST_P(FasiGenerate, SequenceConfirmsWithOneProfilePerPhase) {
   const Generazione& g = GetParam();
   prova_terreno::AltezzaFuoriTerra(9.0);
   if (g.procedura == FASI_VINCOLI)
@@ -257,7 +257,7 @@ TEST_P(Generate, SequenceConfirmsWithOneProfilePerPhase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , Generate,
+    , FasiGenerate,
     ::testing::Values(
         Generazione{"TiroPrima", FASI_TIRO_PRIMA, true,
                     {"0 scavo 0.25", "0 ins A1", "0 tes A1", "1 scavo 3.00", "2 ins A2", "2 tes A2", "3 scavo 6.00",
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0 ins V1", "0 scavo 3.00", "1 ins V2", "1 scavo 6.00", "2 ins V3", "2 scavo 9.00"}}),
     [](const ::testing::TestParamInfo<Generazione>& info) { return std::string(info.param.nome); });
 
-TEST_F(Fasi, GenerationGoesOnPastARefusedOperation) {
+TEST_F(SequenzaFasi, GenerationGoesOnPastARefusedOperation) {
   prova_terreno::AltezzaFuoriTerra(9.0);
   prova_terreno::Vincoli({-10.0});
   REC_FASE lavoro;
@@ -286,7 +286,7 @@ TEST_F(Fasi, GenerationGoesOnPastARefusedOperation) {
 
 // Generated operations carry the working operation's other fields along,
 // and tensioning carries each row's initial pull.
-TEST_F(Fasi, GeneratedOperationsTakeTheWorkingOperation) {
+TEST_F(SequenzaFasi, GeneratedOperationsTakeTheWorkingOperation) {
   prova_terreno::AltezzaFuoriTerra(9.0);
   prova_terreno::TirantiSuCordoli({0.25, 3.0, 6.0}, true);
   FileTiranti[1].tiroIniziale = 25000;

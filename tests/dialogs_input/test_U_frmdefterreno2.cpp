@@ -24,7 +24,7 @@ const char* const kAttrito =
     "L'angolo di attrito terreno-paratia deve essere inferiore all'angolo di attrito del terreno (preferibilmente "
     "inferiore ai 2/3)";
 
-class Terreno : public finestre::DialogTest {
+class DialogoTerreno : public finestre::DialogTest {
  protected:
   // Runs the dialog on `t` (a copy kept by the caller, as the soils list
   // does), `gioca` playing the user.
@@ -37,7 +37,7 @@ class Terreno : public finestre::DialogTest {
   }
 };
 
-TEST_F(Terreno, PlausibilityChecksOnAccepting) {
+TEST_F(DialogoTerreno, PlausibilityChecksOnAccepting) {
   struct Caso {
     const char* nome;
     std::function<void(TERRENOBASE&)> valori;
@@ -72,7 +72,7 @@ TEST_F(Terreno, PlausibilityChecksOnAccepting) {
   }
 }
 
-TEST_F(Terreno, ShortcutsOfTheStrengthTable) {
+TEST_F(DialogoTerreno, ShortcutsOfTheStrengthTable) {
   TERRENOBASE t;
   t.delta = 25;
   t.c = 0.2;
@@ -93,7 +93,7 @@ TEST_F(Terreno, ShortcutsOfTheStrengthTable) {
   });
 }
 
-TEST_F(Terreno, CalculatorValuesReachTheAnchorSets) {
+TEST_F(DialogoTerreno, CalculatorValuesReachTheAnchorSets) {
   TERRENOBASE t;
   const int risultato = Esegui(t, [&](TfrmDefTerreno2& f) {
     ui.QueueDialog([&](QDialog& d) {
@@ -120,7 +120,7 @@ TEST_F(Terreno, CalculatorValuesReachTheAnchorSets) {
   EXPECT_EQ(t.tipoTerrenoBD, 0);
 }
 
-TEST_F(Terreno, FillPickedStaysWhicheverButtonClosesIt) {
+TEST_F(DialogoTerreno, FillPickedStaysWhicheverButtonClosesIt) {
   TERRENOBASE t;
   Esegui(t, [&](TfrmDefTerreno2& f) {
     ui.QueueColor(RGB(200, 100, 0));

@@ -23,7 +23,7 @@
 
 namespace test_frmfalda {
 
-class Falda : public finestre::DialogTest {
+class DialogoFalda : public finestre::DialogTest {
  protected:
   // Phases that lower the water table, with the water table on.
   static void FasiConFalda() {
@@ -42,7 +42,7 @@ class Falda : public finestre::DialogTest {
   }
 };
 
-TEST_F(Falda, SwitchingOffUsedWaterAsksFirst) {
+TEST_F(DialogoFalda, SwitchingOffUsedWaterAsksFirst) {
   FasiConFalda();
   ui.QueueAnswer(IDNO);
   EXPECT_EQ(SpegniFalda(), mrOk);
@@ -62,7 +62,7 @@ TEST_F(Falda, SwitchingOffUsedWaterAsksFirst) {
   EXPECT_EQ(main.kinds, (std::vector<int>{kDataChangeAll}));
 }
 
-TEST_F(Falda, EnablingFollowsTheSwitchAndTheProblem) {
+TEST_F(DialogoFalda, EnablingFollowsTheSwitchAndTheProblem) {
   Lavoro.falda = 1;
   Lavoro.tipoProblema = PROBLEMA_PROGETTO;
   ui.QueueDialog([](QDialog& d) {
@@ -87,7 +87,7 @@ TEST_F(Falda, EnablingFollowsTheSwitchAndTheProblem) {
 
 // A layer 2 m thick under one 3 m thick, in water uphill with no pressure
 // at its top.
-TEST_F(Falda, WaterLoadOfALayerInDisplayUnits) {
+TEST_F(DialogoFalda, WaterLoadOfALayerInDisplayUnits) {
   UnitChoice.Forza1 = 2;  // kN
   Superfici[1].Spessore = 2;
   Superfici[1].FaldaMonte = 1;
@@ -111,7 +111,7 @@ TEST_F(Falda, WaterLoadOfALayerInDisplayUnits) {
   kit::Screenshot(*f, "U_frmcarichifalda_kN");
 }
 
-TEST_F(Falda, PhaseShownInThePanel) {
+TEST_F(DialogoFalda, PhaseShownInThePanel) {
   auto* f = new TfrmCarichiFalda(&main);
   kit::Show(*f);
   auto* panel = f->Control<QLabel>("Panel1");
@@ -125,7 +125,7 @@ TEST_F(Falda, PhaseShownInThePanel) {
   EXPECT_EQ(f->Grid("ZUGrid1")->DataRowCount(), 0) << "no layered-water phase up to it";
 }
 
-TEST_F(Falda, SeismicSiteShownReadOnly) {
+TEST_F(DialogoFalda, SeismicSiteShownReadOnly) {
   struct Caso {
     const char* nome;
     std::function<void(cQuakeTaba&)> sito;
@@ -155,7 +155,7 @@ TEST_F(Falda, SeismicSiteShownReadOnly) {
   }
 }
 
-TEST_F(Falda, SeismicSiteWindowIsOne) {
+TEST_F(DialogoFalda, SeismicSiteWindowIsOne) {
   ApriLocalitaSisma(&main);
   TfrmLocalitaSisma* prima = frmLocalitaSisma;
   ApriLocalitaSisma(&main);

@@ -21,7 +21,7 @@ namespace test_frmprofilo {
 
 using G = TfrmProfilo::Griglia;
 
-class Profilo : public finestre::DialogTest {
+class FinestraProfilo : public finestre::DialogTest {
  protected:
   void TearDown() override {
     AgganciInput() = {};
@@ -67,7 +67,7 @@ bool Punti(const cPolilinea& p, std::initializer_list<cPoint2D> attesi) {
   return true;
 }
 
-TEST_F(Profilo, UphillAddAndInsert) {
+TEST_F(FinestraProfilo, UphillAddAndInsert) {
   TfrmProfilo* f = Apri();
   Premi(f, G::kMonte, "btAggiungi", 1);
   EXPECT_TRUE(Punti(ProfiloMonte, {{0, 0}, {10, 0}, {11, 0}}));
@@ -79,7 +79,7 @@ TEST_F(Profilo, UphillAddAndInsert) {
   EXPECT_EQ(main.kinds, (std::vector<int>{kDataChangeAll, kDataChangeAll})) << "once per change";
 }
 
-TEST_F(Profilo, DownhillAddLeavesRoomBeforeTheWall) {
+TEST_F(FinestraProfilo, DownhillAddLeavesRoomBeforeTheWall) {
   struct Caso {
     double x;            // of the vertex before the wall
     double nuovo;        // of the vertex added; NAN: none
@@ -99,7 +99,7 @@ TEST_F(Profilo, DownhillAddLeavesRoomBeforeTheWall) {
   }
 }
 
-TEST_F(Profilo, DeletingKeepsTwoVerticesAndTheWall) {
+TEST_F(FinestraProfilo, DeletingKeepsTwoVerticesAndTheWall) {
   Valle({{-10, -3}, {0, -3}});
   TfrmProfilo* f = Apri();
   for (int row : {1, 2}) Premi(f, G::kValle, "btElimina", row);
@@ -113,7 +113,7 @@ TEST_F(Profilo, DeletingKeepsTwoVerticesAndTheWall) {
   EXPECT_EQ(f->GrigliaDi(G::kValle)->CurrentDataRow(), 1);
 }
 
-TEST_F(Profilo, RefusedVertexIsToldAndLeavesTheProjectAsItWas) {
+TEST_F(FinestraProfilo, RefusedVertexIsToldAndLeavesTheProjectAsItWas) {
   Valle({{-10, -3}, {-5, -3}, {0, -3}});
   TfrmProfilo* f = Apri();
   const auto prima = ProjectBytes();
@@ -127,7 +127,7 @@ TEST_F(Profilo, RefusedVertexIsToldAndLeavesTheProjectAsItWas) {
   EXPECT_TRUE(main.kinds.empty());
 }
 
-TEST_F(Profilo, RefusalInEnglish) {
+TEST_F(FinestraProfilo, RefusalInEnglish) {
   English(true);
   Valle({{-10, -3}, {-5, -3}, {0, -3}});
   TfrmProfilo* f = Apri();
@@ -136,7 +136,7 @@ TEST_F(Profilo, RefusalInEnglish) {
   EXPECT_EQ(ui.Messages().back().text, "Point refused: it breaks the profile rules.");
 }
 
-TEST_F(Profilo, VerticalStepsUphill) {
+TEST_F(FinestraProfilo, VerticalStepsUphill) {
   Monte({{0, 0}, {4, 0}, {8, 1}, {12, 1}});
   TfrmProfilo* f = Apri();
   Scrivi(f, G::kMonte, 2, 3, "4");  // a step up at x = 4
@@ -149,20 +149,20 @@ TEST_F(Profilo, VerticalStepsUphill) {
   EXPECT_EQ(main.kinds, (std::vector<int>{kDataChangeAll, kDataChangeAll}));
 }
 
-TEST_F(Profilo, DownhillInclinationStartsAtTheVertex) {
+TEST_F(FinestraProfilo, DownhillInclinationStartsAtTheVertex) {
   Valle({{-10, -4}, {-2, -3}, {0, -3}});
   TfrmProfilo* f = Apri();
   EXPECT_EQ(Cella(f, G::kValle, 4, 1), "7.13  (12.50)");
   EXPECT_EQ(Cella(f, G::kValle, 4, 3), "--");
 }
 
-TEST_F(Profilo, UnchangedValueSendsNothing) {
+TEST_F(FinestraProfilo, UnchangedValueSendsNothing) {
   TfrmProfilo* f = Apri();
   Scrivi(f, G::kMonte, 2, 2, "10");
   EXPECT_TRUE(main.kinds.empty());
 }
 
-TEST_F(Profilo, NoToTheLoadQuestionChangesNothing) {
+TEST_F(FinestraProfilo, NoToTheLoadQuestionChangesNothing) {
   CARICO c;
   c.InitDefault(NUOVO_CARICO_PROFILO, 8.0, 0.0, 0);
   CarichiProfilo.Add(c);
@@ -182,17 +182,17 @@ TEST_F(Profilo, NoToTheLoadQuestionChangesNothing) {
 }
 
 // Phases excavating 1, 2 and 3 m (H): phase 2 is the last with a profile.
-class ProfiloFase : public Profilo {
+class FinestraProfiloFase : public FinestraProfilo {
  protected:
   void SetUp() override {
-    Profilo::SetUp();
+    FinestraProfilo::SetUp();
     OperazioniFase = {prova_terreno::Scavo(0, 1), prova_terreno::Scavo(1, 2), prova_terreno::Scavo(2, 3)};
     Lavoro.nOperazioniFase = 3;
     RicostruisciProfiliFase();
   }
 };
 
-TEST_F(ProfiloFase, EditableBeforeTheLastExcavation) {
+TEST_F(FinestraProfiloFase, EditableBeforeTheLastExcavation) {
   const int fase = 0;
   TfrmProfilo* f = Apri(&fase);
   EXPECT_FALSE(f->Pages()->isTabVisible(G::kMonte));
@@ -206,7 +206,7 @@ TEST_F(ProfiloFase, EditableBeforeTheLastExcavation) {
   EXPECT_EQ(ProfiliFase[0].Count(), 3);
 }
 
-TEST_F(ProfiloFase, LastExcavationPhaseIsReadOnly) {
+TEST_F(FinestraProfiloFase, LastExcavationPhaseIsReadOnly) {
   const int fase = 2;
   TfrmProfilo* f = Apri(&fase);
   const auto prima = ProjectBytes();
@@ -217,7 +217,7 @@ TEST_F(ProfiloFase, LastExcavationPhaseIsReadOnly) {
   EXPECT_TRUE(main.kinds.empty());
 }
 
-TEST_F(ProfiloFase, SteppingThroughTheInputWindowSendsNothing) {
+TEST_F(FinestraProfiloFase, SteppingThroughTheInputWindowSendsNothing) {
   const int fase = 0;
   TfrmProfilo* f = Apri(&fase);
   AgganciInput().passoFase = [f](int verso) {

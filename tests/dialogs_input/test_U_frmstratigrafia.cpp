@@ -3,6 +3,7 @@
 // changes drop the layered-water phases, the water rules, the caller's
 // copies on cancel, and the soil edited from the panel.
 
+#include <QPushButton>
 #include <QDialog>
 #include <QApplication>
 #include <QLabel>
@@ -31,7 +32,7 @@ void DoppioClic(QWidget* w) {
   QApplication::sendEvent(w, &e);
 }
 
-class Stratigrafia : public finestre::DialogTest {
+class FinestraStratigrafia : public finestre::DialogTest {
  protected:
   TfrmStratigrafia* Apri() {
     auto* f = new TfrmStratigrafia(&main);
@@ -56,7 +57,7 @@ class Stratigrafia : public finestre::DialogTest {
   }
 };
 
-TEST_F(Stratigrafia, NewLayersTakeTheSoilsInTurn) {
+TEST_F(FinestraStratigrafia, NewLayersTakeTheSoilsInTurn) {
   for (int soils : {2, 3}) {
     SCOPED_TRACE(soils);
     Terreni(soils);
@@ -71,7 +72,7 @@ TEST_F(Stratigrafia, NewLayersTakeTheSoilsInTurn) {
   }
 }
 
-TEST_F(Stratigrafia, ThicknessRangeAndUnchangedValue) {
+TEST_F(FinestraStratigrafia, ThicknessRangeAndUnchangedValue) {
   TfrmStratigrafia* f = Apri();
   const auto prima = ProjectBytes();
   Scrivi(f, 2, 1, "0.3");
@@ -85,7 +86,7 @@ TEST_F(Stratigrafia, ThicknessRangeAndUnchangedValue) {
   EXPECT_EQ(main.kinds, (std::vector<int>{kDataChangeAll}));
 }
 
-TEST_F(Stratigrafia, ListChangesDropTheLayeredWaterPhasesCellEditsDoNot) {
+TEST_F(FinestraStratigrafia, ListChangesDropTheLayeredWaterPhasesCellEditsDoNot) {
   TfrmStratigrafia* f = Apri();
   FaseFaldaStrati();
   Scrivi(f, 4, 2, "10");
@@ -104,7 +105,7 @@ TEST_F(Stratigrafia, ListChangesDropTheLayeredWaterPhasesCellEditsDoNot) {
   EXPECT_EQ(f->Grid("ZUGrid1")->DataRowCount(), Superfici.Count());
 }
 
-TEST_F(Stratigrafia, LastSurfaceCannotBeDeleted) {
+TEST_F(FinestraStratigrafia, LastSurfaceCannotBeDeleted) {
   Superfici.Delete(1);
   TfrmStratigrafia* f = Apri();
   EXPECT_FALSE(f->Button("btelimina")->isEnabled());
@@ -112,7 +113,7 @@ TEST_F(Stratigrafia, LastSurfaceCannotBeDeleted) {
   EXPECT_TRUE(f->Button("btelimina")->isEnabled());
 }
 
-TEST_F(Stratigrafia, WaterBoxesFollowTheWaterRule) {
+TEST_F(FinestraStratigrafia, WaterBoxesFollowTheWaterRule) {
   struct Caso {
     const char* nome;
     std::function<void()> prepara;
@@ -145,7 +146,7 @@ TEST_F(Stratigrafia, WaterBoxesFollowTheWaterRule) {
   }
 }
 
-TEST_F(Stratigrafia, DetailsCancelledPutTheSevenValuesBack) {
+TEST_F(FinestraStratigrafia, DetailsCancelledPutTheSevenValuesBack) {
   Lavoro.tipoProblema = PROBLEMA_VERIFICA;
   const auto prima = ProjectBytes();
   ui.QueueDialog([](QDialog& d) {
@@ -166,7 +167,7 @@ TEST_F(Stratigrafia, DetailsCancelledPutTheSevenValuesBack) {
   EXPECT_TRUE(main.kinds.empty());
 }
 
-TEST_F(Stratigrafia, AssignedSoilGoesToOneSideOrBoth) {
+TEST_F(FinestraStratigrafia, AssignedSoilGoesToOneSideOrBoth) {
   Terreni(3);
   for (bool stesso : {true, false}) {
     SCOPED_TRACE(stesso);
@@ -189,7 +190,7 @@ TEST_F(Stratigrafia, AssignedSoilGoesToOneSideOrBoth) {
   EXPECT_EQ(main.kinds, std::vector<int>(2, kDataChangeAll));
 }
 
-TEST_F(Stratigrafia, AssignmentCancelledLeavesTheLayer) {
+TEST_F(FinestraStratigrafia, AssignmentCancelledLeavesTheLayer) {
   Lavoro.tipoProblema = PROBLEMA_VERIFICA;
   const auto prima = ProjectBytes();
   ui.QueueDialog([](QDialog& d) {
@@ -204,7 +205,7 @@ TEST_F(Stratigrafia, AssignmentCancelledLeavesTheLayer) {
 
 // The panel edits the uphill soil of the current layer, and keeps a soil
 // whose name alone changed.
-TEST_F(Stratigrafia, PanelEditsTheUphillSoilRenameIncluded) {
+TEST_F(FinestraStratigrafia, PanelEditsTheUphillSoilRenameIncluded) {
   Terreni(2);
   Superfici[1].TerrenoValle = 1;
   TfrmStratigrafia* f = Apri();
