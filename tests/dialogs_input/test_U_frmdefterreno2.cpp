@@ -29,10 +29,7 @@ class DialogoTerreno : public finestre::DialogTest {
   // Runs the dialog on `t` (a copy kept by the caller, as the soils list
   // does), `gioca` playing the user.
   int Esegui(TERRENOBASE& t, std::function<int(TfrmDefTerreno2&)> gioca) {
-    ui.QueueDialog([&](QDialog& d) {
-      kit::Show(d);
-      return gioca(static_cast<TfrmDefTerreno2&>(d));
-    });
+    finestre::Prossima<TfrmDefTerreno2>(ui, std::move(gioca));
     return RunModalDialog([&] { return new TfrmDefTerreno2(&main, 0, &t); });
   }
 };
