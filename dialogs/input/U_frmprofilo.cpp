@@ -1,5 +1,6 @@
 #include "dialogs/input/U_frmprofilo.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -93,16 +94,14 @@ TfrmProfilo::TfrmProfilo(QWidget* owner, const int* fase) : TZUForm(owner, Spec(
   Build({
       {.name = "ZUGrid1", .kind = kGridRow, .page = "TsMonte"},
       {.name = "ZUGrid2", .kind = kGridRow, .page = "TsValle"},
+      {.name = "PannelloFase", .kind = kCustomRow, .page = "TsFase",
+       .make = [this](QWidget* parent) { return PannelloFase(parent); }},
       {.name = "ZUGrid3", .kind = kGridRow, .page = "TsFase"},
-      {.name = "meno", .kind = kButtonRow, .label = {"<<", "<<"}, .handler = [this] { PassoFase(-1); },
-       .page = "TsFase", .column = 1},
-      {.name = "Panel3", .kind = kLabelRow, .page = "TsFase", .column = 1},
-      {.name = "piu", .kind = kButtonRow, .label = {">>", ">>"}, .handler = [this] { PassoFase(1); },
-       .page = "TsFase", .column = 1},
       pulsante("btAggiungi", {"Aggiungi", "Add"}, [this] { BtAggiungiClick(); }, 0),
       pulsante("btInserisci", {"Inserisci", "Insert"}, [this] { BtInserisciClick(); }, 1),
       pulsante("btElimina", {"Elimina", "Delete"}, [this] { BtEliminaClick(); }, 2),
   });
+  AltezzaPropria(Control("PannelloFase"));
   for (Griglia g : {kMonte, kValle, kFase}) {
     ZUGrid* grid = grids_[g] = Grid("ZUGrid" + std::to_string(g + 1));
     DefinisciColonne(grid, *this, Colonne(g == kMonte));
@@ -124,6 +123,27 @@ TfrmProfilo::TfrmProfilo(QWidget* owner, const int* fase) : TZUForm(owner, Spec(
   connect(tabs, &QTabWidget::currentChanged, this, [this] { ApplyEnabling(); });
   move(0, 200);
   RefreshProfili(conFase ? &fase_ : nullptr);
+}
+
+// The phase's number between the two step buttons.
+QWidget* TfrmProfilo::PannelloFase(QWidget* parent) {
+  auto* pannello = new QWidget(parent);
+  auto* riga = new QHBoxLayout(pannello);
+  riga->setContentsMargins(0, 0, 0, 0);
+  const auto passo = [&](const char* nome, const char* testo, int verso) {
+    auto* b = new QPushButton(QString::fromLatin1(testo), pannello);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFocusPolicy(Qt::TabFocus);
+    connect(b, &QPushButton::clicked, this, [this, verso] { PassoFase(verso); });
+    return b;
+  };
+  auto* numero = new QLabel(pannello);
+  numero->setObjectName(QStringLiteral("Panel3"));
+  numero->setAlignment(Qt::AlignCenter);
+  riga->addWidget(passo("meno", "<<", -1));
+  riga->addWidget(numero, 1);
+  riga->addWidget(passo("piu", ">>", 1));
+  return pannello;
 }
 
 cPolilinea* TfrmProfilo::Profilo(Griglia g) const {

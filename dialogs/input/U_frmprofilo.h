@@ -42,6 +42,7 @@ class TfrmProfilo : public TZUForm {
   void BtInserisciClick();
   void BtEliminaClick();
   void PassoFase(int verso);
+  QWidget* PannelloFase(QWidget* parent);
   // After a vertex was added, inserted or deleted on the tab of grid `g`.
   void DopoModifica(Griglia g, bool aggiornaCarichi);
   void AggiornaFase();
