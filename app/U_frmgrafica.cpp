@@ -23,6 +23,7 @@
 #include "drawing/DisegnaDominio.h"
 #include "drawing/Didascalie.h"
 #include "drawing/EstensioniViste.h"
+#include "drawing/ui/U_frmelencodida.h"
 #include "drawing/QorDisegnaRisultati.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_help.h"
@@ -429,12 +430,12 @@ void TfrmGrafica::keyPressEvent(QKeyEvent* e) {
 void TfrmGrafica::closeEvent(QCloseEvent* e) {
   if (!chiuso_) {
     chiuso_ = true;
-    NomiViste.clear();
     LiberaDisegni();
     rettangoloEtichetta.reset();
     fontTrascina.reset();
     Impaginatore.Clear();
     ChiudiFinestreVista();
+    if (frmElencoDida) frmElencoDida->close();
     if (frmMain) frmMain->ToolBarMenu()->btGrafica->setChecked(false);
     emit Closed();
   }
@@ -530,10 +531,6 @@ void TfrmGrafica::AggiornaStatoComandi() {
                        v == 9 && Passo != -1 && Seismic(Passo) && cerchio);
   btChar->setEnabled(DialogoGraficaInstallato(DialogoGrafica::Font));
   btDida->setEnabled(DidascaliaDialogInstallato());
-  Didascalie1->setEnabled(false);
-  Impaginadisegno1->setEnabled(false);
-  ToolButton1->setEnabled(false);
-  btPreview->setEnabled(false);
   Filtrocerchi1->setEnabled(cerchio && CompagnaInstallata(Compagna::Filtro));
   Singolopalo1->setEnabled(risultati != nullptr);
 }
