@@ -1,8 +1,9 @@
 #include "app/IconeGrafica.h"
 
+#include "app/Pitture.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPolygon>
 #include <array>
 #include <cmath>
@@ -11,17 +12,20 @@ namespace {
 
 constexpr int kLato = 24;
 
-using Pittura = void (*)(QPainter&);
-
-const QColor kInchiostro(40, 40, 40);
-const QColor kCalcestruzzo(170, 170, 170);
-const QColor kTerra(150, 110, 60);
-const QColor kAcciaio(70, 90, 120);
 const QColor kRosso(200, 40, 40);
 const QColor kBlu(40, 90, 200);
 const QColor kVerde(40, 150, 60);
 
 void Penna(QPainter& p, const QColor& c, double w = 1.0) { p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }
+
+// A line from `da` to `a` with an arrow head at `a`, in the current pen.
+void Freccia(QPainter& p, QPointF da, QPointF a) {
+  p.drawLine(da, a);
+  const QPointF d = (a - da) / std::hypot(a.x() - da.x(), a.y() - da.y());
+  const QPointF n(-d.y(), d.x());
+  p.drawLine(a, a - 4 * d + 4 * n);
+  p.drawLine(a, a - 4 * d - 4 * n);
+}
 
 // The wall: a grey band at x.
 void Parete(QPainter& p, int x = 10) {
@@ -66,19 +70,13 @@ void Pressioni(QPainter& p) { Diagramma(p, QColor(120, 170, 250), {3, 9, 15}); }
 void Spinte(QPainter& p) {
   Diagramma(p, QColor(250, 210, 90), {4, 8, 12});
   Penna(p, kRosso, 2);
-  p.drawLine(20, 14, 13, 14);
-  p.drawLine(13, 14, 16, 11);
-  p.drawLine(13, 14, 16, 17);
+  Freccia(p, {20, 14}, {13, 14});
 }
 
 void Forze(QPainter& p) {
   Parete(p);
   Penna(p, kRosso, 2);
-  for (int y : {7, 16}) {
-    p.drawLine(22, y, 15, y);
-    p.drawLine(15, y, 18, y - 3);
-    p.drawLine(15, y, 18, y + 3);
-  }
+  for (int y : {7, 16}) Freccia(p, QPointF(22, y), QPointF(15, y));
 }
 
 void Cunei(QPainter& p) {
@@ -174,19 +172,15 @@ void ZoomDinamico(QPainter& p) {
   p.drawLine(22, 4, 20, 2);
 }
 
-// An arrow from the middle towards (dx, dy).
-void Freccia(QPainter& p, int dx, int dy) {
+// An arrow across the middle towards (dx, dy).
+void Direzione(QPainter& p, int dx, int dy) {
   Penna(p, kBlu, 2.5);
-  const QPoint c(12, 12), a(12 + 8 * dx, 12 + 8 * dy);
-  p.drawLine(c - QPoint(8 * dx, 8 * dy), a);
-  const QPoint n(dy, -dx);
-  p.drawLine(a, a - QPoint(5 * dx, 5 * dy) + 5 * n);
-  p.drawLine(a, a - QPoint(5 * dx, 5 * dy) - 5 * n);
+  Freccia(p, QPointF(12 - 8 * dx, 12 - 8 * dy), QPointF(12 + 8 * dx, 12 + 8 * dy));
 }
-void Sinistra(QPainter& p) { Freccia(p, -1, 0); }
-void Destra(QPainter& p) { Freccia(p, 1, 0); }
-void Giu(QPainter& p) { Freccia(p, 0, 1); }
-void Su(QPainter& p) { Freccia(p, 0, -1); }
+void Sinistra(QPainter& p) { Direzione(p, -1, 0); }
+void Destra(QPainter& p) { Direzione(p, 1, 0); }
+void Giu(QPainter& p) { Direzione(p, 0, 1); }
+void Su(QPainter& p) { Direzione(p, 0, -1); }
 
 void Mano(QPainter& p) {
   Penna(p, kInchiostro);
@@ -253,9 +247,7 @@ void Foglio(QPainter& p) {
 void Esporta(QPainter& p) {
   Foglio(p);
   Penna(p, kVerde, 2.5);
-  p.drawLine(8, 14, 22, 14);
-  p.drawLine(22, 14, 18, 10);
-  p.drawLine(22, 14, 18, 18);
+  Freccia(p, {8, 14}, {22, 14});
 }
 
 void Impaginatore(QPainter& p) {
@@ -282,8 +274,7 @@ void Aiuto(QPainter& p) {
   p.drawPoint(12, 20);
 }
 
-void Precedente(QPainter& p) { Freccia(p, -1, 0); }
-void Successivo(QPainter& p) { Freccia(p, 1, 0); }
+
 
 void Inviluppo(QPainter& p) {
   Penna(p, kInchiostro);
@@ -304,7 +295,7 @@ void Dettagli(QPainter& p) {
 }
 
 void SismaV(QPainter& p) {
-  Freccia(p, 0, -1);
+  Su(p);
   Penna(p, kRosso, 1.5);
   p.drawPolyline(QPolygon({{2, 20}, {6, 16}, {10, 22}, {14, 16}, {18, 22}, {22, 18}}));
 }
@@ -370,8 +361,8 @@ void Elenco(QPainter& p) {
 }
 
 void SpostaFerro(QPainter& p) {
-  Freccia(p, 1, 0);
-  Freccia(p, 0, 1);
+  Destra(p);
+  Giu(p);
 }
 
 void Impegno(QPainter& p) {
@@ -415,7 +406,7 @@ constexpr Voce kVoci[] = {
     {"btChar", Carattere},         {"btColor", Colore},            {"btDida", Didascalia},
     {"btQuote", Quote},            {"btOpz", Opzioni},             {"btDxf", Esporta},
     {"ToolButton1", Impaginatore}, {"btPreview", Anteprima},       {"btHelp", Aiuto},
-    {"btprec", Precedente},        {"btsucc", Successivo},         {"btinv", Inviluppo},
+    {"btprec", Sinistra},          {"btsucc", Destra},         {"btinv", Inviluppo},
     {"btdettagli", Dettagli},      {"btSismaV", SismaV},           {"btGriglia", Griglia},
     {"btDettagliProf", DettaglioFase}, {"btModFerro", Matita},     {"btTagliaF", Forbici},
     {"btDominio", Dominio},        {"btDelFerro", Elimina},        {"btInsFerroM", Inserisci},
@@ -427,13 +418,7 @@ constexpr Voce kVoci[] = {
 
 QIcon IconaGrafica(std::string_view nome) {
   for (const Voce& v : kVoci) {
-    if (v.nome != nome) continue;
-    QPixmap pixmap(kLato, kLato);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    v.pittura(p);
-    return QIcon(pixmap);
+    if (v.nome == nome) return Icona(v.pittura, kLato);
   }
   return {};
 }

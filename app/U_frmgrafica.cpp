@@ -23,6 +23,7 @@
 #include "drawing/DisegnaDominio.h"
 #include "drawing/Didascalie.h"
 #include "drawing/EstensioniViste.h"
+#include "drawing/ui/U_frmelencodida.h"
 #include "drawing/QorDisegnaRisultati.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_help.h"
@@ -411,8 +412,10 @@ void TfrmGrafica::FormActivate() {
   AggiornaStatoComandi();
 }
 
+// As an MDI child the main window's area tells its activation
+// (InstallaGrafica); every widget of an active window gets this event.
 bool TfrmGrafica::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) FormActivate();
+  if (e->type() == QEvent::WindowActivate && isWindow()) FormActivate();
   return QMainWindow::event(e);
 }
 
@@ -429,12 +432,12 @@ void TfrmGrafica::keyPressEvent(QKeyEvent* e) {
 void TfrmGrafica::closeEvent(QCloseEvent* e) {
   if (!chiuso_) {
     chiuso_ = true;
-    NomiViste.clear();
     LiberaDisegni();
     rettangoloEtichetta.reset();
     fontTrascina.reset();
     Impaginatore.Clear();
     ChiudiFinestreVista();
+    if (frmElencoDida) frmElencoDida->close();
     if (frmMain) frmMain->ToolBarMenu()->btGrafica->setChecked(false);
     emit Closed();
   }
@@ -530,10 +533,6 @@ void TfrmGrafica::AggiornaStatoComandi() {
                        v == 9 && Passo != -1 && Seismic(Passo) && cerchio);
   btChar->setEnabled(DialogoGraficaInstallato(DialogoGrafica::Font));
   btDida->setEnabled(DidascaliaDialogInstallato());
-  Didascalie1->setEnabled(false);
-  Impaginadisegno1->setEnabled(false);
-  ToolButton1->setEnabled(false);
-  btPreview->setEnabled(false);
   Filtrocerchi1->setEnabled(cerchio && CompagnaInstallata(Compagna::Filtro));
   Singolopalo1->setEnabled(risultati != nullptr);
 }

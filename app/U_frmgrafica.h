@@ -30,6 +30,7 @@
 #include "app/CompagneGrafica.h"
 #include "controls/Zu_disegno.h"
 #include "controls/Zu_single.h"
+#include "drawing/Pagine.h"
 #include "drawing/VistaGrafica.h"
 #include "foundation/Zu_region.h"
 #include "model/CarichiCondizioni.h"
@@ -68,10 +69,9 @@ enum : std::int32_t {
   NUMERO_VISTE = 17,
 };
 
-// The help context of the window, and of its caption dialog and list.
+// The help context of the window, and of its caption dialog.
 inline constexpr int kHelpGrafica = 748;
 inline constexpr int kHelpDidascalia = 770;
-inline constexpr int kHelpElencoDidascalie = 772;
 
 // The drawing area between the tool bars: the window's view through its
 // mapping, the zoom window and the drags over it, and the mouse, wheel and
@@ -97,7 +97,7 @@ class TSuperficieGrafica : public TZUDisegno {
   int rotella_ = 0;  // wheel delta not yet a whole step
 };
 
-class TfrmGrafica : public QMainWindow {
+class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   Q_OBJECT
  public:
   explicit TfrmGrafica(QWidget* owner);
@@ -152,6 +152,8 @@ class TfrmGrafica : public QMainWindow {
   void DisegnaVista(ZU_Dxf& dxf, const std::int32_t* vista = nullptr, const std::int32_t* passo = nullptr);
   // The element mesh of the step (all, or element `elemento` alone).
   void DisegnaMesh(ZU_Dxf& dxf, std::int32_t elemento = -1, bool evidenzia = false);
+  // The print preview's drawings: view `vista` at step `passo`.
+  void DisegnaImpaginato(ZU_Dxf& ctx, int vista, int passo) override;
   // The view changed: the frame is drawn again at the next paint.
   void Ridisegna();
   // A soil label's drag starts (the reinforcement-view rules pick it):
@@ -335,6 +337,7 @@ class TfrmGrafica : public QMainWindow {
   void MostraBandaZoom();
   void SpostaRettangolo(TZURect& r, TPoint p);
   void SpostaEtichetta(TPoint p);
+  bool SpostaFerroMuro(TPoint p);
   void ComandoZoom(QAction* voce);
   void ComandoSposta(QAction* voce, void (TfrmGrafica::*comando)(), int dx, int dy);
   void FineModoPan();

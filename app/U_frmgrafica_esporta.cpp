@@ -6,8 +6,14 @@
 
 #include "app/EsportaDisegno.h"
 #include "app/U_frmgrafica.h"
+#include "controls/Zu_runner.h"
+#include "drawing/ui/U_frmelencodida.h"
+#include "drawing/ui/U_frmopzimpaginatore.h"
+#include "drawing/ui/U_frmpreview.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "drawing/QorDisegnaRisultati.h"
+#include "model/Dati2.h"
+#include "model/Impaginatore.h"
 
 // ---- export and copy -------------------------------------------------------------------------
 
@@ -66,10 +72,27 @@ bool TfrmGrafica::VistaInJpeg(std::vector<std::uint8_t>& jpeg, int& larghezza, i
 
 // ---- the page layout ----------------------------------------------------------------------------
 
-void TfrmGrafica::Impaginadisegno1Click() {}
+void TfrmGrafica::DisegnaImpaginato(ZU_Dxf& ctx, int v, int passo) {
+  const std::int32_t vv = v, pp = passo;
+  DisegnaVista(ctx, &vv, &pp);
+}
 
-void TfrmGrafica::ToolButton1Click() {}
+void TfrmGrafica::Impaginadisegno1Click() {
+  const Estensioni& e = vista.modello;
+  ImpaginaVista(Impaginatore, vista.Vista, Passo, TZURect(e.xmin, e.ymax, e.xmax, e.ymin));
+}
 
-void TfrmGrafica::btPreviewClick() {}
+void TfrmGrafica::ToolButton1Click() {
+  RunModalDialog([this] { return new TfrmOpzImpaginatore(this, &Impaginatore, 0); });
+}
 
-void TfrmGrafica::Didascalie1Click() {}
+void TfrmGrafica::btPreviewClick() {
+  if (Impaginatore.nDisegni() == 0) Impaginadisegno1Click();
+  const std::int32_t salvata = vista.Vista;
+  ApriAnteprima(this, this, &NomiViste, &Impaginatore);
+  vista.Vista = salvata;
+}
+
+void TfrmGrafica::Didascalie1Click() {
+  MostraElencoDidascalie(this, &DidascalieGrafica, &NomiViste, &OpzioniDisegno.didascalie, Lingua != 0 ? 1 : 0);
+}

@@ -667,7 +667,8 @@ bool TfrmInputGrafico::SalvaDisegno(const std::string& path, std::string* errore
 void TfrmInputGrafico::CopiaImmagine() { CopiaVista(*superficie_); }
 
 void TfrmInputGrafico::Impaginadisegno1Click() {
-  ImpaginaVista(impaginatore, ModoInput, Condizione, TZURect(vista.xMin, vista.yMax, vista.xMax, vista.yMin));
+  const Estensioni& e = vista.modello;
+  ImpaginaVista(impaginatore, ModoInput, Condizione, TZURect(e.xmin, e.ymax, e.xmax, e.ymin));
 }
 
 void TfrmInputGrafico::ToolButton2Click() {

@@ -4,6 +4,7 @@
 // window's state kept around the figure.
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "drawing/QorDisegnaRisultati.h"
 #include "foundation/Zu_dxf.h"
+#include "model/Impaginatore.h"
 #include "model/U_statusfile.h"
 #include "tests/app/GraficaDiProva.h"
 #include "tests/fixture/LettoreDxf.h"
@@ -192,6 +194,57 @@ TEST_F(Esporta, AReportFigureTakesAnyViewAndPutsTheWindowBack) {
   ASSERT_TRUE(g.VistaInJpeg(jpeg, larghezza, altezza));
   EXPECT_EQ(QSize(larghezza, altezza), Area());
   EXPECT_GT(larghezza, 900 - 60);
+}
+
+class Impagina : public GraficaTest {
+ protected:
+  void TearDown() override {
+    GraficaTest::TearDown();
+    Impaginatore = IMPAGINATORE();
+  }
+};
+
+TEST_F(Impagina, TheViewGoesToTheLayoutWithItsExtentsOnceInModeTwo) {
+  TfrmGrafica& g = Apri();
+  g.btSoll->trigger();
+  g.btsuccClick();
+  g.Impaginadisegno1->trigger();
+  ASSERT_EQ(Impaginatore.nDisegni(), 1);
+  const DisegnoImpaginato& d = Impaginatore.disegni[0];
+  EXPECT_EQ(d.vista, VISTA_SOLLECITAZIONI);
+  EXPECT_EQ(d.passo, 1);
+  EXPECT_EQ(d.pagina, -1);
+  EXPECT_EQ(d.cornice.Left, g.vista.modello.xmin);
+  EXPECT_EQ(d.cornice.Top, g.vista.modello.ymax);
+  EXPECT_EQ(d.cornice.Bottom, g.vista.modello.ymin);
+  Impaginatore.modoInserimento = 2;
+  g.Impaginadisegno1->trigger();
+  EXPECT_EQ(Impaginatore.nDisegni(), 1);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].text, "Disegno già inserito");
+  // Closing the window empties the layout.
+  g.close();
+  EXPECT_EQ(Impaginatore.nDisegni(), 0);
+}
+
+TEST_F(Impagina, ThePreviewOfAnEmptyLayoutAddsTheViewAndDrawsItThroughTheWindow) {
+  TfrmGrafica& g = Apri();
+  g.btPress->trigger();
+  int disegnati = 0;
+  ui.QueueDialog([&](QDialog& d) {
+    kit::Show(d);
+    disegnati = Impaginatore.nDisegni();
+    return mrCancel;
+  });
+  g.btPreview->trigger();
+  EXPECT_EQ(ui.DialogsRun(), 1);
+  EXPECT_EQ(Impaginatore.nDisegni(), 1);
+  EXPECT_EQ(Impaginatore.disegni[0].vista, VISTA_PRESSIONI);
+  EXPECT_EQ(g.vista.Vista, VISTA_PRESSIONI);
+  EXPECT_EQ(disegnati, 1);
+  ui.QueueDialog([](QDialog&) { return mrCancel; });
+  g.ToolButton1->trigger();
+  EXPECT_EQ(ui.DialogsRun(), 2) << "the page-layout options";
 }
 
 }  // namespace test_U_frmgrafica_esporta

@@ -374,8 +374,8 @@ TEST_F(FinestraInput, PageLayoutPreviewAndTheReportsView) {
   ASSERT_EQ(w->impaginatore.nDisegni(), 1);
   EXPECT_EQ(w->impaginatore.disegni[0].vista, MODO_CARICHI);
   EXPECT_EQ(w->impaginatore.disegni[0].passo, 1);
-  EXPECT_EQ(w->impaginatore.disegni[0].cornice.Left, w->vista.xMin);
-  EXPECT_EQ(w->impaginatore.disegni[0].cornice.Top, w->vista.yMax);
+  EXPECT_EQ(w->impaginatore.disegni[0].cornice.Left, w->vista.modello.xmin);
+  EXPECT_EQ(w->impaginatore.disegni[0].cornice.Top, w->vista.modello.ymax);
   EXPECT_EQ(w->NumeroVista, 5);
   w->Impaginadisegno1->trigger();
   EXPECT_EQ(Testi(), std::vector<std::string>{"Disegno già inserito"});
