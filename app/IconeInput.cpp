@@ -1,22 +1,16 @@
 #include "app/IconeInput.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <QPolygon>
 
 #include "app/IconeGrafica.h"
+#include "app/Pitture.h"
 
 namespace {
 
 constexpr int kLato = 24;
 
-using Pittura = void (*)(QPainter&);
-
-const QColor kInchiostro(40, 40, 40);
-const QColor kCalcestruzzo(170, 170, 170);
-const QColor kTerra(150, 110, 60);
 const QColor kRosso(200, 40, 40);
-const QColor kBlu(40, 90, 200);
 const QColor kVerde(40, 150, 60);
 
 void Penna(QPainter& p, const QColor& c, double w = 1.0) { p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }
@@ -73,7 +67,7 @@ void ProfiloFasi(QPainter& p) {
   p.drawPolygon(QPolygon({{14, 4}, {23, 4}, {23, 23}, {14, 23}}));
   p.setBrush(kCalcestruzzo);
   p.drawRect(11, 2, 3, 21);
-  p.setPen(QPen(kBlu, 1.5, Qt::DashDotLine));
+  p.setPen(QPen(kAcqua, 1.5, Qt::DashDotLine));
   p.drawPolyline(QPolygon({{1, 8}, {6, 8}, {6, 13}, {11, 13}}));
 }
 
@@ -128,7 +122,7 @@ void Assi(QPainter& p) {
 }
 
 void Falda(QPainter& p) {
-  Penna(p, kBlu, 1.5);
+  Penna(p, kAcqua, 1.5);
   p.setBrush(QColor(150, 190, 250));
   p.drawPolygon(QPolygon({{6, 4}, {18, 4}, {12, 12}}));
   for (int y : {15, 19}) p.drawLine(3, y, 21, y);
@@ -142,9 +136,9 @@ void Condizione(QPainter& p) {
 }
 
 void Annulla(QPainter& p) {
-  Penna(p, kBlu, 2);
+  Penna(p, kAcqua, 2);
   p.drawArc(QRect(5, 5, 14, 14), 90 * 16, -240 * 16);
-  p.setBrush(kBlu);
+  p.setBrush(kAcqua);
   p.drawPolygon(QPolygon({{4, 5}, {12, 2}, {11, 9}}));
 }
 
@@ -177,15 +171,8 @@ constexpr Alias kAlias[] = {
 }  // namespace
 
 QIcon IconaInput(std::string_view nome) {
-  for (const Voce& v : kVoci) {
-    if (v.nome != nome) continue;
-    QPixmap pixmap(kLato, kLato);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    v.pittura(p);
-    return QIcon(pixmap);
-  }
+  for (const Voce& v : kVoci)
+    if (v.nome == nome) return Icona(v.pittura, kLato);
   for (const Alias& a : kAlias)
     if (a.nome == nome) return IconaGrafica(a.grafica);
   return IconaGrafica(nome);

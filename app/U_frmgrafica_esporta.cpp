@@ -12,6 +12,7 @@
 #include "drawing/ui/U_frmpreview.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "drawing/QorDisegnaRisultati.h"
+#include "foundation/Zu_lingua.h"
 #include "model/Dati2.h"
 #include "model/Impaginatore.h"
 

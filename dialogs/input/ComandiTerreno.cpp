@@ -1,8 +1,12 @@
 #include "dialogs/input/ComandiTerreno.h"
 
 #include "app/Comandi.h"
+#include "app/FinestreInput.h"
 #include "app/Main.h"
+#include "app/U_frmdettaglioprofilo.h"
+#include "app/U_frminputgrafico.h"
 #include "dialogs/input/AgganciInput.h"
+#include "dialogs/input/U_frmassegnaterreno.h"
 #include "dialogs/input/U_frmcarichifalda.h"
 #include "dialogs/input/U_frmdeffasi.h"
 #include "dialogs/input/U_frmfalda.h"
@@ -19,6 +23,40 @@ std::function<void()> Scarta(TSingleWindow<T>& finestra) {
   };
 }
 
+// What the graphic input window opens of the ground windows, and what they
+// reach of it.
+void CollegaInputGrafico() {
+  FINESTRE_INPUT& f = FinestreInput();
+  f.assegnaTerreno = [](QWidget* owner, std::int32_t* stesso, int strato, std::int32_t* numero) {
+    return new TfrmAssegnaTerreno(owner, stesso, strato, numero);
+  };
+  f.profilo = {.aperto = [] { return frmProfilo.Get() != nullptr; },
+               .apri = [](QWidget* owner, const int* fase) { ApriProfilo(owner, fase); },
+               .aggiorna = [](const int* fase) { frmProfilo->RefreshProfili(fase); }};
+  f.stratigrafia = {.aperto = [] { return frmStratigrafia.Get() != nullptr; },
+                    .apri = [](QWidget* owner, const int*) { ApriStratigrafia(owner); },
+                    .aggiorna = [](const int*) { frmStratigrafia->RefreshElenco(); }};
+  f.falda = {.aperta = [] { return frmCarichiFalda.Get() != nullptr; },
+             .mostra = [](QWidget* owner,
+                          int fase) { frmCarichiFalda.Show([owner] { return new TfrmCarichiFalda(owner); }).SetFase(fase); },
+             .seguiFase = [](int fase) { frmCarichiFalda->SetFase(fase); },
+             .chiudi = [] { ChiudiCarichiFalda(); },
+             .costruisci = [](int fase, double quota) { BuildCarichiFalda(fase, quota); }};
+  AGGANCI_INPUT& a = AgganciInput();
+  a.disegnaSuperficie = [](int superficie, bool evidenzia) {
+    if (frmInputGrafico) frmInputGrafico->DisegnaSuperficie(superficie, evidenzia);
+  };
+  a.passoFase = [](int verso) {
+    if (!frmInputGrafico) return;
+    if (verso > 0)
+      frmInputGrafico->btsuccClick();
+    else
+      frmInputGrafico->btprecClick();
+  };
+  a.anteprimaFase = [](QWidget* owner, int fase) { ApriDettaglioProfilo(owner, fase); };
+  a.chiudiAnteprimaFase = [] { ChiudiDettaglioProfilo(); };
+}
+
 }  // namespace
 
 void InstallaComandiTerreno() {
@@ -31,4 +69,5 @@ void InstallaComandiTerreno() {
   AgganciInput().refreshModello = [] {
     if (Agganci().refreshInputGrafico) Agganci().refreshInputGrafico();
   };
+  CollegaInputGrafico();
 }
