@@ -16,6 +16,7 @@
 #include "app/BarraStrumenti.h"
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
+#include "app/FinestraMdi.h"
 #include "app/IconeGrafica.h"
 #include "app/Main.h"
 #include "app/Msg.h"
@@ -129,8 +130,6 @@ constexpr const char* kNomiViste[2][NUMERO_VISTE] = {
 constexpr int kLarghezzaLettura = 185;
 constexpr int kLarghezzaContatore = 150;
 
-QMdiSubWindow* Cornice(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
-
 }  // namespace
 
 // ---- the drawing area -------------------------------------------------------------
@@ -183,10 +182,12 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QMainWindow(owner) {
   setAttribute(Qt::WA_DeleteOnClose);
   fontDialogo_ = FontDialogoGrafica();
   superficie_ = new TSuperficieGrafica(*this);
+  comandi_ = std::make_unique<TComandiVista>(vista, *superficie_, [this] { ImpostaEstensioni(); });
   setCentralWidget(superficie_);
   setFocusProxy(superficie_);
   CreaComandi();
   CreaMenu();
+  comandi_->SetAzioni({btZoom, btMuovi, btPan, Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt, Left, Right, Up, Down});
   vista = VistaGrafica();
   vista.autoFit = 1;
   superficie_->SetSfondo(vista.sfondo);
@@ -308,16 +309,7 @@ QToolBar* TfrmGrafica::BarraInferiore() {
   btPreview = Comando(b, "btPreview", "Preview", &T::btPreviewClick);
   btHelp = Comando(b, "btHelp", "Help", &T::btHelpClick);
   b->addSeparator();
-  PanelXY = new QLabel(b);
-  PanelXY->setObjectName(QStringLiteral("PanelXY"));
-  PanelXY->setFixedWidth(kLarghezzaLettura);
-  PanelXY->setAutoFillBackground(true);
-  PanelXY->setFrameShape(QFrame::Panel);
-  PanelXY->setFrameShadow(QFrame::Sunken);
-  QPalette bianco = PanelXY->palette();
-  bianco.setColor(QPalette::Window, Qt::white);
-  PanelXY->setPalette(bianco);
-  b->addWidget(PanelXY);
+  PanelXY = PannelloBarra(b, "PanelXY", kLarghezzaLettura);
   btprec = Comando(b, "btprec", "Scorri fase/combinazione", &T::btprecClick);
   PC = new QToolButton(b);
   PC->setObjectName(QStringLiteral("PC"));
@@ -400,12 +392,7 @@ void TfrmGrafica::FineComando() {
   if (frmMain) frmMain->AggiornaMenu();
 }
 
-void TfrmGrafica::Chiudi() {
-  if (QMdiSubWindow* cornice = Cornice(this))
-    cornice->close();
-  else
-    close();
-}
+void TfrmGrafica::Chiudi() { ChiudiMdi(this); }
 
 void TfrmGrafica::FormActivate() {
   if (frmMain) frmMain->ToolBarMenu()->Premi(Comando::Grafica);
@@ -540,27 +527,7 @@ void TfrmGrafica::AggiornaStatoComandi() {
 // ---- the command and the main window's hooks ----------------------------------------------
 
 void InstallaGrafica() {
-  InstallaComando(Comando::Grafica, [] {
-    if (TfrmGrafica* w = frmGrafica) {
-      QWidget* davanti = Cornice(w) ? static_cast<QWidget*>(Cornice(w)) : w;
-      davanti->show();
-      davanti->raise();
-      w->activateWindow();
-      return;
-    }
-    auto* w = new TfrmGrafica(nullptr);
-    frmGrafica.Set(w);
-    if (frmMain && frmMain->Sfondo()) {
-      QMdiSubWindow* cornice = frmMain->Sfondo()->addSubWindow(w);
-      cornice->setAttribute(Qt::WA_DeleteOnClose);
-      QObject::connect(frmMain->Sfondo(), &QMdiArea::subWindowActivated, w, [w, cornice](QMdiSubWindow* attiva) {
-        if (attiva == cornice) w->FormActivate();
-      });
-      cornice->showMaximized();
-    } else {
-      w->show();
-    }
-  });
+  InstallaComando(Comando::Grafica, [] { MostraInMdi(frmGrafica, [] { return new TfrmGrafica(nullptr); }); });
   InstallaChiusura(Finestra::Grafica, [] {
     if (frmGrafica) frmGrafica->Chiudi();
   });

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ComandiVista.h"
 #include "app/CompagneGrafica.h"
 #include "controls/Zu_disegno.h"
 #include "controls/Zu_single.h"
@@ -333,14 +334,9 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   bool PremiDidascalia(TPoint p, bool doppio);
   void AreaTrascinamento();
   void FineTrascinamento();
-  void RilascioZoomRect(TPoint p);
-  void MostraBandaZoom();
   void SpostaRettangolo(TZURect& r, TPoint p);
   void SpostaEtichetta(TPoint p);
   bool SpostaFerroMuro(TPoint p);
-  void ComandoZoom(QAction* voce);
-  void ComandoSposta(QAction* voce, void (TfrmGrafica::*comando)(), int dx, int dy);
-  void FineModoPan();
 
   TSuperficieGrafica* superficie_ = nullptr;
   QActionGroup* gruppoViste_ = nullptr;
@@ -348,8 +344,8 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   QToolBar* barraInferiore_ = nullptr;
   QToolBar* barraDestra_ = nullptr;
   // What the zoom and move buttons repeat.
-  void (TfrmGrafica::*zoom_)() = &TfrmGrafica::ZoompClick;
-  void (TfrmGrafica::*muovi_)() = &TfrmGrafica::LeftClick;
+  // The zoom, move and pan commands, the wheel and the view's drags.
+  std::unique_ptr<TComandiVista> comandi_;
   // The font the font dialog starts from and fills empty view fonts with.
   TFont fontDialogo_;
   // The area the drag outlines covered at the last paint (device pixels).

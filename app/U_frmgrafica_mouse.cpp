@@ -1,5 +1,6 @@
-// The graphics window's mouse, wheel and keys: zoom and move commands, pan
-// by drag, the zoom window, the dynamic zoom, the co-ordinate read-out,
+// The graphics window's mouse, wheel and keys: the zoom, move and pan
+// commands and drags (the graphic windows' shared TComandiVista), the
+// co-ordinate read-out,
 // captions (new, list, edit, drag), the soil-label drag, the picks that open
 // the value read-out, and the reinforcement-view rules they hand over to.
 // Handlers only change state: the frame is drawn again by Ridisegna, the
@@ -37,8 +38,6 @@
 
 namespace {
 
-// Pixels of vertical movement that make one step of the dynamic zoom.
-constexpr int kPassoZoomDinamico = 20;
 constexpr int kSoglia = 1000;  // soil labels from here on are the downhill ones
 
 bool ModoLimiti() { return MetodoVerifica.metodo == 2; }
@@ -49,114 +48,35 @@ TPoint TfrmGrafica::Logico(QPoint device) const { return superficie_->DaDisposit
 
 // ---- zoom and move commands -----------------------------------------------------------------
 
-void TfrmGrafica::ComandoZoom(QAction* voce) {
-  for (QAction* a : {Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt}) a->setChecked(a == voce);
-  btZoom->setIcon(voce->icon());
-}
-
-void TfrmGrafica::btZoomClick() { (this->*zoom_)(); }
-
-void TfrmGrafica::ZoompClick() {
-  ComandoZoom(Zoomp);
-  zoom_ = &TfrmGrafica::ZoompClick;
-  ZoomPiu(vista);
-  Ridisegna();
-}
-
-void TfrmGrafica::ZoommClick() {
-  ComandoZoom(Zoomm);
-  zoom_ = &TfrmGrafica::ZoommClick;
-  if (ZoomMeno(vista)) Ridisegna();
-}
-
-void TfrmGrafica::ZoomfClick() {
-  ComandoZoom(Zoomf);
-  zoom_ = &TfrmGrafica::ZoomfClick;
-  FineModoPan();
-  vista.modoZoomDinamico = 0;
-  vista.modoZoom = 1;
-}
-
-void TfrmGrafica::ZoomD1Click() {
-  ComandoZoom(ZoomD1);
-  zoom_ = &TfrmGrafica::ZoomD1Click;
-  FineModoPan();
-  vista.modoZoom = 0;
-  vista.modoZoomDinamico = 1;
-}
-
-void TfrmGrafica::ZoomtClick() {
-  ComandoZoom(Zoomt);
-  zoom_ = &TfrmGrafica::ZoomtClick;
-  ImpostaEstensioni();
-  vista.panX = vista.panY = 0;
-  Ridisegna();
-}
-
-void TfrmGrafica::FineModoPan() {
-  vista.modoPan = 0;
-  btPan->setChecked(false);
-  superficie_->unsetCursor();
-}
-
-void TfrmGrafica::ComandoSposta(QAction* voce, void (TfrmGrafica::*comando)(), int dx, int dy) {
-  btMuovi->setIcon(voce->icon());
-  muovi_ = comando;
-  Sposta(vista, dx, dy);
-  Ridisegna();
-}
-
-void TfrmGrafica::btMuoviClick() { (this->*muovi_)(); }
-void TfrmGrafica::LeftClick() { ComandoSposta(Left, &TfrmGrafica::LeftClick, -1, 0); }
-void TfrmGrafica::RightClick() { ComandoSposta(Right, &TfrmGrafica::RightClick, 1, 0); }
-void TfrmGrafica::UpClick() { ComandoSposta(Up, &TfrmGrafica::UpClick, 0, 1); }
-void TfrmGrafica::DownClick() { ComandoSposta(Down, &TfrmGrafica::DownClick, 0, -1); }
-
-void TfrmGrafica::btPanClick() {
-  vista.modoZoomDinamico = 0;
-  vista.modoPan = btPan->isChecked() ? 1 : 0;
-  if (vista.modoPan)
-    superficie_->setCursor(Qt::OpenHandCursor);
-  else
-    superficie_->unsetCursor();
-}
+void TfrmGrafica::btZoomClick() { comandi_->btZoomClick(); }
+void TfrmGrafica::ZoompClick() { comandi_->ZoompClick(); }
+void TfrmGrafica::ZoommClick() { comandi_->ZoommClick(); }
+void TfrmGrafica::ZoomfClick() { comandi_->ZoomfClick(); }
+void TfrmGrafica::ZoomD1Click() { comandi_->ZoomD1Click(); }
+void TfrmGrafica::ZoomtClick() { comandi_->ZoomtClick(); }
+void TfrmGrafica::btMuoviClick() { comandi_->btMuoviClick(); }
+void TfrmGrafica::LeftClick() { comandi_->LeftClick(); }
+void TfrmGrafica::RightClick() { comandi_->RightClick(); }
+void TfrmGrafica::UpClick() { comandi_->UpClick(); }
+void TfrmGrafica::DownClick() { comandi_->DownClick(); }
+void TfrmGrafica::btPanClick() { comandi_->btPanClick(); }
 
 // ---- wheel and keys ------------------------------------------------------------------------------
 
-void TfrmGrafica::FormMouseWheel(int passi) {
-  for (int i = 0; i < std::abs(passi); ++i) {
-    if (passi < 0)
-      ZoomPiu(vista);
-    else if (!ZoomMeno(vista))
-      break;
-  }
-  Ridisegna();
-}
+void TfrmGrafica::FormMouseWheel(int passi) { comandi_->Rotella(passi); }
 
 bool TfrmGrafica::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
   const bool ctrl = mods & Qt::ControlModifier;
-  const bool tastierino = mods & Qt::KeypadModifier;
+  if (comandi_->Tasto(key, mods)) {
+    FineComando();
+    return true;
+  }
   switch (key) {
     case Qt::Key_PageUp:
       btprecClick();
       break;
     case Qt::Key_PageDown:
       btsuccClick();
-      break;
-    case Qt::Key_Home:
-      ZoomtClick();
-      break;
-    case Qt::Key_Left:
-      LeftClick();
-      break;
-    case Qt::Key_Up:
-      UpClick();
-      break;
-    case Qt::Key_Right:
-      RightClick();
-      break;
-    case Qt::Key_Down:
-      DownClick();
       break;
     case Qt::Key_Insert:
     case Qt::Key_C:
@@ -166,14 +86,6 @@ bool TfrmGrafica::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
     case Qt::Key_Delete:
       if (vista.Vista != VISTA_ARMATURE_MURO) return false;
       btDelFerroClick();
-      break;
-    case Qt::Key_Plus:
-      if (!tastierino) return false;
-      ZoompClick();
-      break;
-    case Qt::Key_Minus:
-      if (!tastierino) return false;
-      ZoommClick();
       break;
     default:
       return false;
@@ -185,22 +97,8 @@ bool TfrmGrafica::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
 // ---- press, move, release ---------------------------------------------------------------------
 
 void TfrmGrafica::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool doppio, QPoint device) {
+  if (comandi_->Premi(button, device) || button != Qt::LeftButton) return;
   const TPoint p = Logico(device);
-  // The middle button pans until it is released, whatever the mode.
-  const bool centrale = button == Qt::MiddleButton;
-  if (centrale) vista.modoPan = 1;
-  if (vista.modoZoom && !centrale) {
-    const TMapping m = superficie_->Mappatura();
-    BeginZoomRect(&m, &vista, device.x(), device.y());
-    MostraBandaZoom();
-    return;
-  }
-  if (vista.modoPan || vista.modoZoomDinamico) {
-    vista.ultimoMouse = {device.x(), device.y()};
-    vista.trascinamento = vista.modoPan ? TRASCINA_PAN : TRASCINA_ZOOM;
-    return;
-  }
-  if (button != Qt::LeftButton) return;
   // A press on no caption goes on to the view's own picks: the read-outs,
   // the labels and the reinforcement rules work with captions shown too.
   if (OpzioniDisegno.didascalie && PremiDidascalia(p, doppio)) return;
@@ -258,30 +156,7 @@ bool TfrmGrafica::PremiDidascalia(TPoint p, bool doppio) {
 void TfrmGrafica::FormMouseMove(QPoint device) {
   const TPoint p = Logico(device);
   AggiornaLettura(p);
-  if (vista.zoomAttivo) {
-    vista.fineZoom = p;
-    MostraBandaZoom();
-    return;
-  }
-  if (vista.trascinamento == TRASCINA_PAN) {
-    const TPoint ultimo = Logico({vista.ultimoMouse.x, vista.ultimoMouse.y});
-    vista.panX += p.x - ultimo.x;
-    vista.panY += p.y - ultimo.y;
-    vista.ultimoMouse = {device.x(), device.y()};
-    Ridisegna();
-    return;
-  }
-  if (vista.trascinamento == TRASCINA_ZOOM) {
-    const int dy = device.y() - vista.ultimoMouse.y;
-    if (std::abs(dy) < kPassoZoomDinamico) return;
-    if (dy < 0)
-      ZoomPiu(vista);
-    else
-      ZoomMeno(vista);
-    vista.ultimoMouse.y = device.y();
-    Ridisegna();
-    return;
-  }
+  if (comandi_->Muovi(device)) return;
   if (trascinaDidascalia && didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count()) {
     SpostaRettangolo(DidascalieGrafica[didascaliaSelezionata].rettangolo, p);
     return;
@@ -306,22 +181,8 @@ void TfrmGrafica::FormMouseMove(QPoint device) {
 }
 
 void TfrmGrafica::FormMouseUp(Qt::MouseButton, QPoint device) {
-  if (vista.trascinamento == TRASCINA_PAN) {
-    vista.trascinamento = TRASCINA_NESSUNO;
-    vista.modoPan = btPan->isChecked() ? 1 : 0;
-    Ridisegna();
-    return;
-  }
+  if (comandi_->Rilascia(device)) return;
   const TPoint p = Logico(device);
-  if (vista.trascinamento == TRASCINA_ZOOM) {
-    vista.trascinamento = TRASCINA_NESSUNO;
-    Ridisegna();
-    return;
-  }
-  if (vista.zoomAttivo) {
-    RilascioZoomRect(p);
-    return;
-  }
   if (trascinaDidascalia) {
     if (didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count()) {
       DIDASCALIA& d = DidascalieGrafica[didascaliaSelezionata];
@@ -368,25 +229,6 @@ bool TfrmGrafica::SpostaFerroMuro(TPoint p) {
   ferroSelezionato = -1;
   Ridisegna();
   return true;
-}
-
-void TfrmGrafica::RilascioZoomRect(TPoint p) {
-  vista.modoZoom = 0;
-  vista.zoomAttivo = 0;
-  superficie_->unsetCursor();
-  vista.fineZoom = p;
-  superficie_->SetRubberBand(std::nullopt);
-  // A click, or a band of a pixel or two, keeps the zoom.
-  if (!ZoomRectValido(superficie_->Mappatura(), vista)) return;
-  EndZoomRect(&vista);
-  Ridisegna();
-}
-
-// The zoom window as a rubber band in the area's pixels.
-void TfrmGrafica::MostraBandaZoom() {
-  const QPoint a = superficie_->ADispositivo(vista.inizioZoom);
-  const QPoint b = superficie_->ADispositivo(vista.fineZoom);
-  superficie_->SetRubberBand(QRect(a, b).normalized());
 }
 
 // Moves `r` by the pointer's movement since the last point, which becomes

@@ -4,8 +4,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -13,6 +11,7 @@
 #include "app/BarraStrumenti.h"
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
+#include "app/FinestraMdi.h"
 #include "app/FinestreInput.h"
 #include "app/IconeInput.h"
 #include "app/Main.h"
@@ -106,8 +105,6 @@ constexpr int kLarghezzaLettura = 185;
 constexpr int kLarghezzaCondizione = 230;
 constexpr int kLarghezzaTitolo = 190;
 
-QMdiSubWindow* Cornice(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
-
 bool Verifica() { return Lavoro.tipoProblema == PROBLEMA_VERIFICA; }
 bool HaFasi() { return !OperazioniFase.empty(); }
 std::int32_t NumeroProfiliFase() { return std::int32_t(ProfiliFase.size()); }
@@ -123,12 +120,14 @@ TfrmInputGrafico::TfrmInputGrafico(QWidget* owner) : QMainWindow(owner) {
   setContextMenuPolicy(Qt::NoContextMenu);
   fontDialogo_ = FontDialogoGrafica();
   superficie_ = new TSuperficieInput(*this);
+  comandi_ = std::make_unique<TComandiVista>(vista, *superficie_, [this] { AdattaVista(); });
   setCentralWidget(superficie_);
   setFocusProxy(superficie_);
   addToolBar(Qt::TopToolBarArea, BarraModi());
   addToolBar(Qt::BottomToolBarArea, BarraInferiore());
   addToolBar(Qt::RightToolBarArea, BarraDestra());
   CreaMenu();
+  comandi_->SetAzioni({btZoom, btMuovi, btPan, Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt, Left, Right, Up, Down});
   sel = SELEZIONE_INPUT();
   vista = VistaGrafica();
   vista.autoFit = 1;
@@ -174,19 +173,13 @@ QAction* TfrmInputGrafico::Comando(QToolBar* barra, const char* nome, void (Tfrm
   return a;
 }
 
-QLabel* TfrmInputGrafico::Pannello(QToolBar* barra, const char* nome, int larghezza, QAction** azione) {
-  auto* l = new QLabel(barra);
-  l->setObjectName(QString::fromUtf8(nome));
-  l->setFixedWidth(larghezza);
-  l->setAutoFillBackground(true);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  QPalette bianco = l->palette();
-  bianco.setColor(QPalette::Window, Qt::white);
-  l->setPalette(bianco);
-  QAction* a = barra->addWidget(l);
-  if (azione) *azione = a;
-  return l;
+QAction* TfrmInputGrafico::ComandoVista(const char* nome, void (TComandiVista::*comando)(), bool checkable) {
+  QAction* a = Comando(nullptr, nome, nullptr, checkable);
+  connect(a, &QAction::triggered, this, [this, comando] {
+    (comandi_.get()->*comando)();
+    FineComando();
+  });
+  return a;
 }
 
 QToolBar* TfrmInputGrafico::BarraModi() {
@@ -204,7 +197,7 @@ QToolBar* TfrmInputGrafico::BarraModi() {
   for (QAction* a : {btProfilo, btCarichi, btCarProf, btVincoli, btStrati, btProfFasi}) gruppoModi_->addAction(a);
   btProfilo->setChecked(true);
   b->addSeparator();
-  PnFase = Pannello(b, "PnFase", kLarghezzaTitolo);
+  PnFase = PannelloBarra(b, "PnFase", kLarghezzaTitolo);
   PnFase->setAlignment(Qt::AlignCenter);
   b->addSeparator();
   btFalda = Comando(b, "btFalda", &T::btFaldaClick);
@@ -217,31 +210,38 @@ QToolBar* TfrmInputGrafico::BarraInferiore() {
   b->setMovable(false);
   using T = TfrmInputGrafico;
   // The zoom and move buttons repeat the last command of their menus.
-  Zoomp = Comando(nullptr, "Zoomp", &T::ZoompClick, true);
-  Zoomm = Comando(nullptr, "Zoomm", &T::ZoommClick, true);
-  Zoomf = Comando(nullptr, "Zoomf", &T::ZoomfClick, true);
-  ZoomD1 = Comando(nullptr, "ZoomD1", &T::ZoomD1Click, true);
-  Zoomt = Comando(nullptr, "Zoomt", &T::ZoomtClick, true);
+  using V = TComandiVista;
+  Zoomp = ComandoVista("Zoomp", &V::ZoompClick, true);
+  Zoomm = ComandoVista("Zoomm", &V::ZoommClick, true);
+  Zoomf = ComandoVista("Zoomf", &V::ZoomfClick, true);
+  ZoomD1 = ComandoVista("ZoomD1", &V::ZoomD1Click, true);
+  Zoomt = ComandoVista("Zoomt", &V::ZoomtClick, true);
   Zoomp->setChecked(true);
   auto* menuZoom = new QMenu(this);
   menuZoom->setObjectName(QStringLiteral("MenuZoom"));
   menuZoom->addActions({Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt});
-  btZoom = Comando(b, "btZoom", &T::btZoomClick);
+  btZoom = ComandoVista("btZoom", &V::btZoomClick);
   btZoom->setIcon(IconaInput("Zoomp"));
   btZoom->setMenu(menuZoom);
-  Left = Comando(nullptr, "Left", &T::LeftClick);
-  Right = Comando(nullptr, "Right", &T::RightClick);
-  Down = Comando(nullptr, "Down", &T::DownClick);
-  Up = Comando(nullptr, "Up", &T::UpClick);
+  Left = ComandoVista("Left", &V::LeftClick);
+  Right = ComandoVista("Right", &V::RightClick);
+  Down = ComandoVista("Down", &V::DownClick);
+  Up = ComandoVista("Up", &V::UpClick);
   auto* menuMuovi = new QMenu(this);
   menuMuovi->setObjectName(QStringLiteral("MenuMuovi"));
   menuMuovi->addActions({Left, Right, Down, Up});
-  btMuovi = Comando(b, "btMuovi", &T::btMuoviClick);
+  btMuovi = ComandoVista("btMuovi", &V::btMuoviClick);
   btMuovi->setIcon(IconaInput("Left"));
   btMuovi->setMenu(menuMuovi);
+  btPan = ComandoVista("btPan", &V::btPanClick, true);
+  for (QAction* a : {btZoom, btMuovi, btPan}) b->addAction(a);
   for (QAction* a : {btZoom, btMuovi})
     if (auto* t = qobject_cast<QToolButton*>(b->widgetForAction(a))) t->setPopupMode(QToolButton::MenuButtonPopup);
-  btPan = Comando(b, "btPan", &T::btPanClick, true);
+  for (QAction* a : {btZoom, btMuovi, btPan})
+    if (QWidget* w = b->widgetForAction(a)) {
+      w->setObjectName(a->objectName());
+      w->setFocusPolicy(Qt::NoFocus);
+    }
   b->addSeparator();
   btchar = Comando(b, "btchar", &T::btcharClick);
   btcolor = Comando(b, "btcolor", &T::btcolorClick);
@@ -257,10 +257,10 @@ QToolBar* TfrmInputGrafico::BarraInferiore() {
   ToolButton2 = Comando(b, "ToolButton2", &T::ToolButton2Click);
   btHelp = Comando(b, "btHelp", &T::btHelpClick);
   b->addSeparator();
-  Panel1 = Pannello(b, "Panel1", kLarghezzaLettura);
+  Panel1 = PannelloBarra(b, "Panel1", kLarghezzaLettura);
   btprec = Comando(b, "btprec", &T::btprecClick);
   // A tool bar shows and hides its widgets through their actions.
-  Panel2 = Pannello(b, "Panel2", kLarghezzaCondizione, &panel2_);
+  Panel2 = PannelloBarra(b, "Panel2", kLarghezzaCondizione, &panel2_);
   btsucc = Comando(b, "btsucc", &T::btsuccClick);
   btnomecond = Comando(b, "btnomecond", &T::btnomecondClick);
   return b;
@@ -330,20 +330,16 @@ void TfrmInputGrafico::FineComando() {
 
 // ---- life -----------------------------------------------------------------------------------
 
-void TfrmInputGrafico::Chiudi() {
-  if (QMdiSubWindow* cornice = Cornice(this))
-    cornice->close();
-  else
-    close();
-}
+void TfrmInputGrafico::Chiudi() { ChiudiMdi(this); }
 
 void TfrmInputGrafico::FormActivate() {
   if (frmMain) frmMain->ToolBarMenu()->Premi(Comando::InputGrafico);
   AggiornaAbilitazioni();
 }
 
+// Every widget of an active window gets this event: the window's own only.
 bool TfrmInputGrafico::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) FormActivate();
+  if (e->type() == QEvent::WindowActivate && isWindow()) FormActivate();
   return QMainWindow::event(e);
 }
 
@@ -703,27 +699,8 @@ void TfrmInputGrafico::Zoomottimale1Click() {
 // ---- the command and the main window's hooks ----------------------------------------------
 
 void InstallaInputGrafico() {
-  InstallaComando(Comando::InputGrafico, [] {
-    if (TfrmInputGrafico* w = frmInputGrafico) {
-      QWidget* davanti = Cornice(w) ? static_cast<QWidget*>(Cornice(w)) : w;
-      davanti->show();
-      davanti->raise();
-      w->activateWindow();
-      return;
-    }
-    auto* w = new TfrmInputGrafico(nullptr);
-    frmInputGrafico.Set(w);
-    if (frmMain && frmMain->Sfondo()) {
-      QMdiSubWindow* cornice = frmMain->Sfondo()->addSubWindow(w);
-      cornice->setAttribute(Qt::WA_DeleteOnClose);
-      QObject::connect(frmMain->Sfondo(), &QMdiArea::subWindowActivated, w, [w, cornice](QMdiSubWindow* attiva) {
-        if (attiva == cornice) w->FormActivate();
-      });
-      cornice->showMaximized();
-    } else {
-      w->show();
-    }
-  });
+  InstallaComando(Comando::InputGrafico,
+                  [] { MostraInMdi(frmInputGrafico, [] { return new TfrmInputGrafico(nullptr); }); });
   InstallaChiusura(Finestra::InputGrafico, [] {
     if (frmInputGrafico) frmInputGrafico->Chiudi();
   });

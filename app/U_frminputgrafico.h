@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ComandiVista.h"
 #include "app/U_inputgrafico2.h"
 #include "app/U_undo.h"
 #include "controls/Zu_disegno.h"
@@ -170,25 +171,14 @@ class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {
   // The condition caption of Panel2: "cond. n° 2 - Neve (V)".
   void ScriviCondizione();
 
-  // ---- view commands ----
+  // ---- mouse, wheel and keys (the zoom and move commands are the
+  // shared view commands of app/ComandiVista.h) ----
   void FormMouseDown(Qt::MouseButton button, bool doppio, QPoint device);
   void FormMouseMove(QPoint device);
   void FormMouseUp(Qt::MouseButton button, QPoint device);
   // One step per 120 of delta; negative (towards the user) zooms in.
   void FormMouseWheel(int passi);
   bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
-  void btZoomClick();
-  void ZoompClick();
-  void ZoommClick();
-  void ZoomfClick();
-  void ZoomD1Click();
-  void ZoomtClick();
-  void btMuoviClick();
-  void LeftClick();
-  void RightClick();
-  void UpClick();
-  void DownClick();
-  void btPanClick();
 
   // ---- export, copy, layout, report ----
   void EsportaDisegno();
@@ -232,7 +222,6 @@ class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {
   QToolBar* BarraDestra();
   void CreaMenu();
   void TraduciTesti();
-  QLabel* Pannello(QToolBar* barra, const char* nome, int larghezza, QAction** azione = nullptr);
 
   // Modes.
   void CambiaModo(std::int32_t modo, const std::function<void()>& passi);
@@ -255,18 +244,13 @@ class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {
 
   // View commands.
   TPoint Logico(QPoint device) const;
-  void ComandoZoom(QAction* voce, void (TfrmInputGrafico::*comando)());
-  void ComandoSposta(QAction* voce, void (TfrmInputGrafico::*comando)(), int dx, int dy);
-  void FineModoPan();
-  void MostraBandaZoom();
-  void RilascioZoomRect(TPoint p);
+  QAction* ComandoVista(const char* nome, void (TComandiVista::*comando)(), bool checkable = false);
 
   TSuperficieInput* superficie_ = nullptr;
   QActionGroup* gruppoModi_ = nullptr;
   QActionGroup* gruppoOperazioni_ = nullptr;
   QAction* panel2_ = nullptr;
-  void (TfrmInputGrafico::*zoom_)() = &TfrmInputGrafico::ZoompClick;
-  void (TfrmInputGrafico::*muovi_)() = &TfrmInputGrafico::LeftClick;
+  std::unique_ptr<TComandiVista> comandi_;
   TFont fontDialogo_;
   std::function<void(ZU_Dxf&)> evidenziato_;
   std::function<void(ZU_Dxf&)> trascinamento_;

@@ -43,8 +43,6 @@
 
 namespace {
 
-// Pixels of vertical movement that make one step of the dynamic zoom.
-constexpr int kPassoZoomDinamico = 20;
 // The margin of the view: this share of the wall's length on every side.
 constexpr double kMargine = 0.1;
 // The wall's colours.
@@ -431,163 +429,49 @@ void TfrmInputGrafico::ImpostaCursore(int cursore) {
       superficie_->setCursor(CursoreRotazione());
       break;
     default:
-      if (vista.modoPan)
-        superficie_->setCursor(Qt::OpenHandCursor);
-      else
-        superficie_->unsetCursor();
+      comandi_->CursoreVista();
       break;
   }
 }
 
-// ---- zoom and move commands --------------------------------------------------------------------
+// ---- mouse, wheel, keys ----------------------------------------------------------------------------
 
 TPoint TfrmInputGrafico::Logico(QPoint device) const { return superficie_->DaDispositivo(device); }
 
-void TfrmInputGrafico::ComandoZoom(QAction* voce, void (TfrmInputGrafico::*comando)()) {
-  for (QAction* a : {Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt}) a->setChecked(a == voce);
-  btZoom->setIcon(voce->icon());
-  zoom_ = comando;
-}
-
-void TfrmInputGrafico::btZoomClick() { (this->*zoom_)(); }
-
-void TfrmInputGrafico::ZoompClick() {
-  ComandoZoom(Zoomp, &TfrmInputGrafico::ZoompClick);
-  ZoomPiu(vista);
-  Ridisegna();
-}
-
-void TfrmInputGrafico::ZoommClick() {
-  ComandoZoom(Zoomm, &TfrmInputGrafico::ZoommClick);
-  if (ZoomMeno(vista)) Ridisegna();
-}
-
-void TfrmInputGrafico::ZoomfClick() {
-  ComandoZoom(Zoomf, &TfrmInputGrafico::ZoomfClick);
-  FineModoPan();
-  vista.modoZoomDinamico = 0;
-  vista.modoZoom = 1;
-}
-
-void TfrmInputGrafico::ZoomD1Click() {
-  ComandoZoom(ZoomD1, &TfrmInputGrafico::ZoomD1Click);
-  FineModoPan();
-  vista.modoZoom = 0;
-  vista.modoZoomDinamico = 1;
-}
-
-void TfrmInputGrafico::ZoomtClick() {
-  ComandoZoom(Zoomt, &TfrmInputGrafico::ZoomtClick);
-  AdattaVista();
-  vista.panX = vista.panY = 0;
-  Ridisegna();
-}
-
-void TfrmInputGrafico::FineModoPan() {
-  vista.modoPan = 0;
-  btPan->setChecked(false);
-  ImpostaCursore(0);
-}
-
-void TfrmInputGrafico::ComandoSposta(QAction* voce, void (TfrmInputGrafico::*comando)(), int dx, int dy) {
-  btMuovi->setIcon(voce->icon());
-  muovi_ = comando;
-  Sposta(vista, dx, dy);
-  Ridisegna();
-}
-
-void TfrmInputGrafico::btMuoviClick() { (this->*muovi_)(); }
-void TfrmInputGrafico::LeftClick() { ComandoSposta(Left, &TfrmInputGrafico::LeftClick, -1, 0); }
-void TfrmInputGrafico::RightClick() { ComandoSposta(Right, &TfrmInputGrafico::RightClick, 1, 0); }
-void TfrmInputGrafico::UpClick() { ComandoSposta(Up, &TfrmInputGrafico::UpClick, 0, 1); }
-void TfrmInputGrafico::DownClick() { ComandoSposta(Down, &TfrmInputGrafico::DownClick, 0, -1); }
-
-void TfrmInputGrafico::btPanClick() {
-  vista.modoZoomDinamico = 0;
-  vista.modoPan = btPan->isChecked() ? 1 : 0;
-  ImpostaCursore(0);
-}
-
-void TfrmInputGrafico::FormMouseWheel(int passi) {
-  for (int i = 0; i < std::abs(passi); ++i) {
-    if (passi < 0)
-      ZoomPiu(vista);
-    else if (!ZoomMeno(vista))
-      break;
-  }
-  Ridisegna();
-}
+void TfrmInputGrafico::FormMouseWheel(int passi) { comandi_->Rotella(passi); }
 
 bool TfrmInputGrafico::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
-  const bool ctrl = mods & Qt::ControlModifier;
-  const bool tastierino = mods & Qt::KeypadModifier;
+  if (comandi_->Tasto(key, mods)) return true;
   const bool passi = btprec->isVisible();
   switch (key) {
     case Qt::Key_PageUp:
       if (!passi) return false;
       btprecClick();
-      break;
+      return true;
     case Qt::Key_PageDown:
       if (!passi) return false;
       btsuccClick();
-      break;
-    case Qt::Key_Home:
-      ZoomtClick();
-      break;
-    case Qt::Key_Left:
-      LeftClick();
-      break;
-    case Qt::Key_Up:
-      UpClick();
-      break;
-    case Qt::Key_Right:
-      RightClick();
-      break;
-    case Qt::Key_Down:
-      DownClick();
-      break;
+      return true;
     case Qt::Key_Insert:
     case Qt::Key_C:
-      if (!ctrl) return false;
+      if (!(mods & Qt::ControlModifier)) return false;
       CopiaImmagine();
-      break;
-    case Qt::Key_Plus:
-      if (!tastierino) return false;
-      ZoompClick();
-      break;
-    case Qt::Key_Minus:
-      if (!tastierino) return false;
-      ZoommClick();
-      break;
+      return true;
     default:
       return false;
   }
-  return true;
 }
 
 // ---- press, move, release ------------------------------------------------------------------------
 
 void TfrmInputGrafico::FormMouseDown(Qt::MouseButton button, bool, QPoint device) {
-  const TPoint p = Logico(device);
-  // The middle button pans until it is released, whatever the mode.
-  const bool centrale = button == Qt::MiddleButton;
-  if (centrale) vista.modoPan = 1;
-  if (vista.modoZoom && !centrale) {
-    const TMapping m = superficie_->Mappatura();
-    BeginZoomRect(&m, &vista, device.x(), device.y());
-    MostraBandaZoom();
-    return;
-  }
-  if (vista.modoPan || vista.modoZoomDinamico) {
-    vista.ultimoMouse = {device.x(), device.y()};
-    vista.trascinamento = vista.modoPan ? TRASCINA_PAN : TRASCINA_ZOOM;
-    return;
-  }
+  if (comandi_->Premi(button, device)) return;
   if (button == Qt::RightButton) {
     AggiornaAbilitazioni();
     PopupMenu1->popup(superficie_->mapToGlobal(device));
     return;
   }
+  const TPoint p = Logico(device);
   MouseDownInput(*this, button, p.x, p.y);
 }
 
@@ -595,65 +479,14 @@ void TfrmInputGrafico::FormMouseMove(QPoint device) {
   const TPoint p = Logico(device);
   Panel1->setText(QString::fromStdString("X = " + FormatInUnit(p.x / S(), LUNG1, 2) + ";  Y = " +
                                          FormatInUnit(p.y / S(), LUNG1, 2)));
-  if (vista.zoomAttivo) {
-    vista.fineZoom = p;
-    MostraBandaZoom();
-    return;
-  }
-  if (vista.trascinamento == TRASCINA_PAN) {
-    const TPoint ultimo = Logico({vista.ultimoMouse.x, vista.ultimoMouse.y});
-    vista.panX += p.x - ultimo.x;
-    vista.panY += p.y - ultimo.y;
-    vista.ultimoMouse = {device.x(), device.y()};
-    Ridisegna();
-    return;
-  }
-  if (vista.trascinamento == TRASCINA_ZOOM) {
-    const int dy = device.y() - vista.ultimoMouse.y;
-    if (std::abs(dy) < kPassoZoomDinamico) return;
-    if (dy < 0)
-      ZoomPiu(vista);
-    else
-      ZoomMeno(vista);
-    vista.ultimoMouse.y = device.y();
-    Ridisegna();
-    return;
-  }
-  MouseMoveInput(*this, p.x, p.y);
+  if (!comandi_->Muovi(device)) MouseMoveInput(*this, p.x, p.y);
 }
 
 void TfrmInputGrafico::FormMouseUp(Qt::MouseButton, QPoint device) {
-  if (vista.trascinamento != TRASCINA_NESSUNO) {
-    vista.trascinamento = TRASCINA_NESSUNO;
-    vista.modoPan = btPan->isChecked() ? 1 : 0;
-    Ridisegna();
-    return;
-  }
-  const TPoint p = Logico(device);
-  if (vista.zoomAttivo) {
-    RilascioZoomRect(p);
-    return;
-  }
-  if (!sel.trascina) return;
+  if (comandi_->Rilascia(device) || !sel.trascina) return;
   sel.trascina = 0;
+  const TPoint p = Logico(device);
   MouseUpInput(*this, p.x, p.y);
-}
-
-void TfrmInputGrafico::RilascioZoomRect(TPoint p) {
-  vista.modoZoom = 0;
-  vista.zoomAttivo = 0;
-  vista.fineZoom = p;
-  superficie_->SetRubberBand(std::nullopt);
-  // A click, or a band of a pixel or two, keeps the zoom.
-  if (!ZoomRectValido(superficie_->Mappatura(), vista)) return;
-  EndZoomRect(&vista);
-  Ridisegna();
-}
-
-void TfrmInputGrafico::MostraBandaZoom() {
-  const QPoint a = superficie_->ADispositivo(vista.inizioZoom);
-  const QPoint b = superficie_->ADispositivo(vista.fineZoom);
-  superficie_->SetRubberBand(QRect(a, b).normalized());
 }
 
 // ---- pictures -----------------------------------------------------------------------------------------

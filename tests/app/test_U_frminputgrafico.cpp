@@ -290,7 +290,7 @@ TEST_F(FinestraInput, WheelDynamicZoomMiddlePanAndHome) {
   Rotella(120);
   EXPECT_GT(w->vista.estensioneX, e);
 
-  w->ZoomD1Click();
+  w->ZoomD1->trigger();
   const std::int32_t prima = w->vista.estensioneX;
   Mouse(QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton, Qt::LeftButton);
   Mouse(QEvent::MouseMove, {300, 281}, Qt::NoButton, Qt::LeftButton);
@@ -299,7 +299,7 @@ TEST_F(FinestraInput, WheelDynamicZoomMiddlePanAndHome) {
   EXPECT_EQ(w->vista.estensioneX, std::int32_t(prima / 1.1));
   Mouse(QEvent::MouseButtonRelease, {300, 280}, Qt::LeftButton, Qt::NoButton);
 
-  w->ZoomtClick();
+  w->Zoomt->trigger();
   Mouse(QEvent::MouseButtonPress, {300, 300}, Qt::MiddleButton, Qt::MiddleButton);
   Mouse(QEvent::MouseMove, {340, 300}, Qt::NoButton, Qt::MiddleButton);
   EXPECT_GT(w->vista.panX, 0);
