@@ -19,7 +19,11 @@ std::string TestoFerri(double n, double diametro) {
 }
 
 std::string TestoStaffe(double diametro, double passo) {
-  return "f" + FormatInUnit(diametro, LUNG3, 0) + "/" + FormatInUnit(passo, LUNG2, 0);
+  std::string testo = "f";
+  testo += FormatInUnit(diametro, LUNG3, 0);
+  testo += '/';
+  testo += FormatInUnit(passo, LUNG2, 0);
+  return testo;
 }
 
 void Disco(ZU_Dxf* ctx, cPoint2D c, double r) {

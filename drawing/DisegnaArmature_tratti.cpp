@@ -131,8 +131,13 @@ void DisegnaArmature::DrawTratti(ZU_Dxf* dxf) {
     LayerArmatura(kLayerFerri);
     dxf->Line(T(x), T(y1), T(x), T(y2));
     std::string testo = TestoFerri(ArmaturaParatia.nFerri[t], ArmaturaParatia.diametro[t]);
-    if (tipologia != PARATIA_PALI) testo += "+" + TestoFerri(ArmaturaParatia.nFerriInf[t], ArmaturaParatia.diametroInf[t]);
-    testo += "(T=" + FormatInUnit(lunga, LUNG2, 0) + ")";
+    if (tipologia != PARATIA_PALI) {
+      testo += '+';
+      testo += TestoFerri(ArmaturaParatia.nFerriInf[t], ArmaturaParatia.diametroInf[t]);
+    }
+    testo += "(T=";
+    testo += FormatInUnit(lunga, LUNG2, 0);
+    testo += ')';
     LayerArmatura(kLayerTesto);
     dxf->TextOut(T(x), T((y1 + y2) / 2), testo);
   }
@@ -149,7 +154,9 @@ void DisegnaArmature::DrawImpegno(ZU_Dxf* dxf) {
   area.Draw(dxf, 1, 0);
   const double W = area.Right - area.Left;
   SetBrush(dxf, clRed, bsSolid, 0);
-  if (N > kNodiConContorno) SetPen(dxf, PenColor(dxf), psClear, PenWidth(dxf), 1);
+  // Kept here, not in the one saved slot, which each bar's drawing reuses.
+  const TPen penna{PenColor(dxf), PenStyle(dxf), PenWidth(dxf)};
+  if (N > kNodiConContorno) SetPen(dxf, penna.color, psClear, penna.width, 0);
 
   const int tipo = TipoVerifica(0, nullptr), riga = RigaVerifiche();
   const double limite = env ? APERTURA_ILLIMITATA : OpzioniSLE[0].GetLimiteApertura(*p);
@@ -186,5 +193,6 @@ void DisegnaArmature::DrawImpegno(ZU_Dxf* dxf) {
     const double lungo = oltre ? W : std::fabs(valore) * W;
     cPoligono(area.Left, -z + sopra, area.Left + lungo, -z - sotto).Draw(dxf, 1, cPoint2D());
   }
-  RestorePenBrush(dxf, 1, N > kNodiConContorno ? 1 : 0);
+  RestorePenBrush(dxf, 1, 0);
+  SetPen(dxf, penna.color, penna.style, penna.width, 0);
 }
