@@ -370,6 +370,7 @@ void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
   if (!env && !p) return;
   const TZURect& area = rettangoliMuro[0];
   const double W = area.Right - area.Left;
+  LayerArmatura(kLayerSezione);
   SetBrush(dxf, TColor(VistaArmature.ColoreSfondoImpegno), bsSolid, 1);
   SetPen(dxf, clBlack, psSolid, 0, 1);
   area.Draw(dxf, 1, 0);

@@ -79,6 +79,7 @@ double DisegnaArmature::DrawDiagramma(ZU_Dxf* dxf, double* x, int r, double h) {
   const double YT = -altezzaMuro * S();
   rettangoliSollecitazioni[std::size_t(r)].Init(XL, YT, XR, -R(B));
   DrawAsseDiagramma(dxf, X);
+  LayerArmatura(kLayerSezione);
   SetPen(dxf, clBlack, psSolid, 0, 1);
   SetBrush(dxf, TColor(VistaArmature.ColoreSfondoDiagrammi), bsSolid, 1);
   cPoligono(XL, YT, XR, -R(B)).Draw(dxf, 1, cPoint2D());
@@ -116,6 +117,7 @@ double DisegnaArmature::DrawDiagramma(ZU_Dxf* dxf, double* x, int r, double h) {
 void DisegnaArmature::DrawAsseDiagramma(ZU_Dxf* dxf, double X) {
   const TPen prima = dxf->Canvas ? dxf->Canvas->Pen() : TPen{};
   SetPen(dxf, clBlack, psSolid, 0, 0);
+  LayerArmatura(kLayerLineeQuota);
   const double Y0 = Tipologia.muro ? -Muro.altezza * S() : 0.0;
   dxf->Line(T(X), T(Y0), T(X), T(-lunghezza * S()));
   SetPen(dxf, prima.color, prima.style, prima.width, 0);
@@ -135,10 +137,13 @@ void DisegnaArmature::DrawValoriInviluppo(ZU_Dxf* dxf, int r) {
   LayerArmatura(kLayerTesto);
   for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) {
     const double d = PassiAnalisi[k].AltezzaScavo;
+    LayerArmatura(kLayerTesto);
     dxf->TextOut(XLt, zero.cy / 2 - R(100 * d), FormatInUnit(d, LUNG1, 2));
+    LayerArmatura(kLayerLineeQuota);
     dxf->Line(T(area.Left), -R(100 * d), T(area.Left) + m, -R(100 * d));
     dxf->Line(T(area.Right), -R(100 * d), T(area.Right) - m, -R(100 * d));
   }
+  LayerArmatura(kLayerTesto);
   dxf->TextOut(XLt, zero.cy / 2 - R(100 * HD), FormatInUnit(HD, LUNG1, 2));
   UsaFontVista(dxf, 4, -900);
   SetTextAlign(dxf, TA_LEFT);
@@ -181,7 +186,9 @@ void DisegnaArmature::DrawValoriPasso(ZU_Dxf* dxf, int s, int r, double X) {
     dxf->TextOut(T(xv - t1 / 2.0), T(t1 / 2.0 - altezzaMuro * S()), v);
     const int yn = -R(100 * nodo->Y);
     const double bordo = massimo ? area.Right : area.Left;
+    LayerArmatura(kLayerLineeQuota);
     dxf->Line(T(X), yn, T(bordo), yn);
+    LayerArmatura(kLayerTesto);
     const std::string livello = FormatInUnit(nodo->Y, LUNG1, 2);
     SetTextAlign(dxf, TA_CENTER);
     if (massimo)

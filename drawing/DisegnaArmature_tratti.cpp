@@ -93,6 +93,7 @@ void DisegnaArmature::DrawTratti(ZU_Dxf* dxf) {
     const cPoint2D punti[2] = {{double(xQuotaTratti), -Da(i)}, {double(xQuotaTratti), -A(i)}};
     DrawQuota(dxf, punti, 2, 0, xQuotaTratti, LUNG2, 0, FontVista(dxf, 3), cPoint2D(), 1, 1.0, 0, nullptr);
   }
+  LayerArmatura(kLayerLineeQuota);  // the handles sit on the dimension line
   for (int i = 0; i + 1 < n; ++i) {
     const double to = A(i);
     TZURect& maniglia = rettangoli[std::size_t(HIT_TAGLIO_1 + i)];
@@ -150,6 +151,7 @@ void DisegnaArmature::DrawImpegno(ZU_Dxf* dxf) {
   if (!env && !p) return;
   const int N = env ? Lavoro.nNodi : p->NumeroNodi;
   const TZURect& area = rettangoli[HIT_DIAGRAMMA];
+  LayerArmatura(kLayerSezione);
   SetBrush(dxf, TColor(VistaArmature.ColoreSfondoImpegno), bsSolid, 1);
   area.Draw(dxf, 1, 0);
   const double W = area.Right - area.Left;

@@ -6,7 +6,14 @@
 
 #include <QDir>
 #include <QPrinter>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "model/Armatura.h"
@@ -16,6 +23,7 @@
 #include "platform/qt/TQtCanvas.h"
 #include "tests/drawing/ArmatureProva.h"
 #include "tests/fixture/ProgettoParatia.h"
+#include "tests/fixture/TempFolder.h"
 
 namespace test_immagini_armature {
 
@@ -63,6 +71,155 @@ TEST(ImmaginiArmature, CappingBeams) {
   const FontSimboli font;
   DisegnaCordoli cordoli;
   Fotografa(Vista12(cordoli, font), "cordoli", 1000, 700);
+}
+
+// ---- the micropile's tube ----
+
+// The section alone at (250, 400) logical, ten pixels a unit, y up.
+void SezioneMicropalo(TCanvas& canvas, const FontArmature& font) {
+  TMapping& m = canvas.Mapping();
+  m.SetMapMode(MM_ANISOTROPIC);
+  m.SetWindowExt(1, 1);
+  m.SetViewportExt(10, -10);
+  m.SetViewportOrg(0, 8000);
+  ZU_Dxf ctx(&canvas);
+  SezioneParatia s(0, 0, &font);
+  s.posX = 250;
+  s.posY = 400;
+  s.Draw(&ctx, 0);
+}
+
+// Drawn on a picture, the tube is anded in and copying comes back: a blue
+// line over a yellow ground stays blue.
+TEST(ImmaginiArmature, MicropileLeavesThePictureCopying) {
+  ParatiaProva progetto(TipoProva::Micropali);
+  const FontSimboli font;
+  const FontArmature fonti = font.Armatura();
+  QImage image(5000, 8000, QImage::Format_RGB32);
+  image.fill(QColor(255, 255, 0));
+  TQtCanvas canvas(image);
+  SezioneMicropalo(canvas, fonti);
+  // The tube's ring, 8.88 units from the centre: black, anded into silver.
+  EXPECT_EQ(canvas.GetPixel(250 + 9, 400), clBlack);
+  canvas.SetPen({clBlue, psSolid, 0});
+  canvas.MoveTo(0, 100);
+  canvas.LineTo(400, 100);
+  EXPECT_EQ(canvas.GetPixel(200, 100), clBlue);
+}
+
+// Printers have no raster operations: the tube is copied, and it is there.
+TEST(ImmaginiArmature, MicropileTubeIsPrintedToPdf) {
+  if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+  ParatiaProva progetto(TipoProva::Micropali);
+  const FontSimboli font;
+  const FontArmature fonti = font.Armatura();
+  const TempFolder temporanea;
+  const std::string pdf = temporanea / "micropalo.pdf";
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    TQtCanvas canvas(printer);
+    SezioneMicropalo(canvas, fonti);
+  }
+  const std::string png = temporanea / "pagina";
+  ASSERT_EQ(std::system(("pdftoppm -r 100 -aa no -aaVector no -png -singlefile '" + pdf + "' '" + png + "'").c_str()), 0);
+  const QImage pagina(QString::fromStdString(png + ".png"));
+  ASSERT_FALSE(pagina.isNull());
+  // The borehole is the silver disc; the tube a dark ring inside it.
+  QRect foro;
+  for (int y = 0; y < pagina.height(); ++y)
+    for (int x = 0; x < pagina.width(); ++x)
+      if (pagina.pixel(x, y) == qRgb(192, 192, 192)) foro |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(foro.isEmpty());
+  EXPECT_NEAR(foro.width(), 50 * 10 / 12.0, 3) << "25 cm at scale 2, ten device pixels a unit, 1200 to 100 dpi";
+  int scuri = 0;
+  for (int y = foro.top(); y <= foro.bottom(); ++y)
+    for (int x = foro.left(); x <= foro.right(); ++x) scuri += qGray(pagina.pixel(x, y)) < 80;
+  // The ring of radius 8.88 units, 2 units wide: about 2 pi 7.4 1.7 pixels.
+  EXPECT_GT(scuri, 40);
+  EXPECT_EQ(pagina.pixel(foro.center()), qRgb(192, 192, 192)) << "silver inside the tube";
+}
+
+// ---- DXF read back by an independent reader ----
+
+constexpr const char* kPython = "/usr/bin/python3";
+// Per file: the audit's error count and the layers its entities are on.
+constexpr const char* kLettore = R"(import sys, ezdxf
+for path in sys.argv[1:]:
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    layers = sorted(set(e.dxf.layer for e in doc.modelspace()))
+    print(path.rsplit("/", 1)[-1], len(auditor.errors), " ".join(layers))
+)";
+
+bool HaEzdxf() { return std::system((std::string(kPython) + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0; }
+
+std::string Esegui(const std::string& comando) {
+  std::string out;
+  std::FILE* pipe = ::popen(comando.c_str(), "r");
+  if (!pipe) return out;
+  std::array<char, 4096> buf;
+  while (std::fgets(buf.data(), int(buf.size()), pipe)) out += buf.data();
+  ::pclose(pipe);
+  return out;
+}
+
+// Every entity of the three views lies on a layer of the reinforcement
+// drawings, and each view reaches the layers of what it shows.
+TEST(ImmaginiArmature, DxfOfTheThreeViewsPassesAnIndependentReader) {
+  if (!HaEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";
+  ScriptedServices ui;
+  const ScopedPlatformServices servizi(ui);
+  const TempFolder temporanea;
+  std::string file;
+  std::map<std::string, std::set<std::string>> attesi;
+  auto esporta = [&](const std::string& nome, const Disegno& d, std::set<std::string> layer) {
+    const std::string path = (temporanea.Path() / (nome + ".dxf")).string();
+    ASSERT_TRUE(EsportaDxf(d, path)) << nome;
+    file += " " + path;
+    attesi[nome + ".dxf"] = std::move(layer);
+  };
+  const FontSimboli font;
+  for (const auto& [nome, tipo] : {std::pair{"vista10_pali_muro", TipoProva::PaliConMuro},
+                                   {"vista10_setto", TipoProva::Setto}, {"vista10_t", TipoProva::SezioneT}}) {
+    ParatiaProva progetto(tipo);
+    AggiungiFerriMuro();
+    DisegnaArmature vista(0);
+    vista.CutFerri(0, -700);
+    esporta(nome, Vista10(vista, font), {"SEZIONE", "FERRI", "STAFFE", "LINEE_QUOTA", "TESTO"});
+  }
+  {
+    ParatiaProva progetto(TipoProva::PaliConMuro);
+    AggiungiFerriMuro();
+    LayoutDistintaFerri();
+    DisegnaArmature vista(1);
+    esporta("vista11", Vista11(vista, font), {"SEZIONE", "FERRI", "TESTO"});
+  }
+  {
+    ParatiaProva progetto;
+    AggiungiArmatureCordoli();
+    DisegnaCordoli cordoli;
+    esporta("vista12", Vista12(cordoli, font), {"SEZIONE", "FERRI", "STAFFE", "LINEE_QUOTA", "TESTO"});
+  }
+  const std::string script = (temporanea.Path() / "leggi.py").string();
+  std::ofstream(script) << kLettore;
+  std::istringstream righe(Esegui(std::string(kPython) + " " + script + file + " 2>&1"));
+  const std::set<std::string> ammessi = {"SEZIONE", "FERRI", "STAFFE", "LINEE_QUOTA", "TESTO"};
+  std::set<std::string> letti;
+  for (std::string riga; std::getline(righe, riga);) {
+    std::istringstream campi(riga);
+    std::string nome;
+    int errori = -1;
+    campi >> nome >> errori;
+    std::set<std::string> layer;
+    for (std::string l; campi >> l;) layer.insert(l);
+    letti.insert(nome);
+    EXPECT_EQ(errori, 0) << riga;
+    EXPECT_EQ(layer, attesi[nome]) << riga;
+    EXPECT_TRUE(std::includes(ammessi.begin(), ammessi.end(), layer.begin(), layer.end())) << riga;
+  }
+  EXPECT_EQ(letti.size(), attesi.size());
 }
 
 }  // namespace test_immagini_armature
