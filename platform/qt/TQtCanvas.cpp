@@ -104,7 +104,8 @@ double CounterClockwiseSpan(double a, double b) {
 
 }  // namespace
 
-TQtCanvas::TQtCanvas(QPaintDevice& device) : TCanvas(CapsOf(device)), image_(dynamic_cast<QImage*>(&device)) {
+TQtCanvas::TQtCanvas(QPaintDevice& device)
+    : TCanvas(CapsOf(device)), image_(dynamic_cast<QImage*>(&device)), printer_(dynamic_cast<QPrinter*>(&device) != nullptr) {
   painter_.begin(&device);
   painter_.setRenderHint(QPainter::Antialiasing, false);
 }
@@ -114,7 +115,7 @@ TQtCanvas::~TQtCanvas() { painter_.end(); }
 bool TQtCanvas::InsideFrame() const { return DevicePenStyle() == psInsideFrame && DevicePenWidth() > 1; }
 
 void TQtCanvas::PrepareShape(bool filled) {
-  painter_.setCompositionMode(image_ ? CompositionFor(Rop2()) : QPainter::CompositionMode_SourceOver);
+  painter_.setCompositionMode(printer_ ? QPainter::CompositionMode_SourceOver : CompositionFor(Rop2()));
   painter_.setBackgroundMode(BkMode() == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
   painter_.setBackground(ToQColor(BkColor()));
   const TPenStyle style = DevicePenStyle();

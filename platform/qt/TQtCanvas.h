@@ -3,7 +3,7 @@
 // picture being exported) or a printer. Drawing is aliased so that raster
 // operations are exact: drawing twice with R2_XORPEN or R2_NOT restores the
 // pixels, R2_MASKPEN ands the pen into them. Raster operations work on images
-// only; a printer (a PDF too) draws with R2_COPYPEN.
+// and windows; a printer (a PDF too) has none and draws with R2_COPYPEN.
 
 #include <QPainter>
 
@@ -34,5 +34,6 @@ class TQtCanvas : public TCanvas {
   bool InsideFrame() const;
 
   QImage* image_;
+  bool printer_;
   QPainter painter_;
 };
