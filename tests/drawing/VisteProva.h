@@ -77,4 +77,10 @@ Immagine Fotografa(const Disegno& d, const std::string& nome, int larghezza = 10
 // The drawing exported to a DXF file at `path`; false when it cannot be written.
 bool EsportaDxf(const Disegno& d, const std::string& path);
 
+// The independent DXF reader: ezdxf under this interpreter.
+inline constexpr const char* kPython = "/usr/bin/python3";
+bool HaEzdxf();
+// What a shell command writes to its standard output.
+std::string Esegui(const std::string& comando);
+
 }  // namespace viste_prova
