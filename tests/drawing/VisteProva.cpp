@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "drawing/DisegnoAssi.h"
 #include "drawing/DisegnoCarichi.h"
@@ -192,7 +193,8 @@ Disegno Input(int modo, int fase) {
   return [=](ZU_Dxf& ctx) { DisegnaInput(ctx, modo, fase); };
 }
 
-Registrazione::Registrazione(int modo, int fontVista) : font(fontVista), modo_(OutputMode) {
+Registrazione::Registrazione(int modo, int fontVista, TTextMeasurer misura)
+    : canvas({}, std::move(misura)), font(fontVista), modo_(OutputMode) {
   OutputMode = modo;
   font.Assegna(ctx);
 }

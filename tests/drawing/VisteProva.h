@@ -51,7 +51,8 @@ struct Registrazione {
   ZU_Dxf ctx{&canvas};
   FontViste font;
 
-  explicit Registrazione(int modo = 0, int fontVista = 24);
+  // `misura` answers the canvas's text extents.
+  explicit Registrazione(int modo = 0, int fontVista = 24, TTextMeasurer misura = ApproximateTextMetrics);
   ~Registrazione();
   std::vector<TCanvasCall> Di(TCanvasCall::Kind kind) const;
   // The texts written, in order.
