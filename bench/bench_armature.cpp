@@ -8,13 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <filesystem>
-#include <string>
 
-#include <unistd.h>
-
-#include "BenchQt.h"
-#include "ParatieBench.h"
+#include "bench/BenchViste.h"
+#include "bench/ParatieBench.h"
 #include "drawing/DisegnaArmature.h"
 #include "model/Combinazione.h"
 #include "model/Estremi.h"
@@ -22,8 +18,6 @@
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
-#include "platform/qt/TQtCanvas.h"
-#include "tests/drawing/VisteProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace {
@@ -65,16 +59,11 @@ struct Fonti {
   }
 };
 
-// View 10 fitted into a 1920 x 1080 picture, y up.
+// View 10 in a 1920 x 1080 picture as the graphics window maps it.
 void Disegna(DisegnaArmature& d, Fonti& f, QImage& image) {
   image.fill(Qt::white);
   TQtCanvas canvas(image);
-  TMapping& m = canvas.Mapping();
-  m.SetMapMode(MM_ISOTROPIC);
-  m.SetWindowExt(4000, 2400);
-  m.SetViewportExt(1920, -1080);
-  m.SetWindowOrg(1500, -1000);
-  m.SetViewportOrg(960, 540);
+  MappaFinestra(canvas, image.width(), image.height(), {1500, -1000});
   ZU_Dxf ctx(&canvas);
   f.Assegna(ctx, d);
   d.Draw(&ctx);
@@ -151,18 +140,10 @@ void BM_ArmaturaDxf(benchmark::State& state) {
   d.passo = -1;
   d.inviluppo = 1;
   Fonti f;
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("qor_bench_armature_" + std::to_string(::getpid()) + ".dxf")).string();
-  for (auto _ : state) {
-    const bool scritto = viste_prova::EsportaDxf(
-        [&](ZU_Dxf& ctx) {
-          f.Assegna(ctx, d);
-          d.Draw(&ctx);
-        },
-        path);
-    benchmark::DoNotOptimize(scritto);
-  }
-  std::filesystem::remove(path);
+  BenchDxf(state, [&](ZU_Dxf& ctx) {
+    f.Assegna(ctx, d);
+    d.Draw(&ctx);
+  });
   RipristinaParatiaProva();
 }
 BENCHMARK(BM_ArmaturaDxf)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -6,14 +6,9 @@
 
 #include <QDir>
 #include <QPrinter>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "model/Armatura.h"
@@ -22,6 +17,7 @@
 #include "platform/ScriptedServices.h"
 #include "platform/qt/TQtCanvas.h"
 #include "tests/drawing/ArmatureProva.h"
+#include "tests/drawing/DisegnoRisultatiUtil.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
 
@@ -75,13 +71,13 @@ TEST(ImmaginiArmature, CappingBeams) {
 
 // ---- the micropile's tube ----
 
-// The section alone at (250, 400) logical, ten pixels a unit, y up.
-void SezioneMicropalo(TCanvas& canvas, const FontArmature& font) {
+// The section alone at (250, 400) logical, `pixel` device pixels a unit, y up.
+void SezioneMicropalo(TCanvas& canvas, const FontArmature& font, int pixel) {
   TMapping& m = canvas.Mapping();
   m.SetMapMode(MM_ANISOTROPIC);
   m.SetWindowExt(1, 1);
-  m.SetViewportExt(10, -10);
-  m.SetViewportOrg(0, 8000);
+  m.SetViewportExt(pixel, -pixel);
+  m.SetViewportOrg(0, 800 * pixel);
   ZU_Dxf ctx(&canvas);
   SezioneParatia s(0, 0, &font);
   s.posX = 250;
@@ -95,10 +91,10 @@ TEST(ImmaginiArmature, MicropileLeavesThePictureCopying) {
   ParatiaProva progetto(TipoProva::Micropali);
   const FontSimboli font;
   const FontArmature fonti = font.Armatura();
-  QImage image(5000, 8000, QImage::Format_RGB32);
+  QImage image(1000, 1600, QImage::Format_RGB32);
   image.fill(QColor(255, 255, 0));
   TQtCanvas canvas(image);
-  SezioneMicropalo(canvas, fonti);
+  SezioneMicropalo(canvas, fonti, 2);
   // The tube's ring, 8.88 units from the centre: black, anded into silver.
   EXPECT_EQ(canvas.GetPixel(250 + 9, 400), clBlack);
   canvas.SetPen({clBlue, psSolid, 0});
@@ -120,7 +116,7 @@ TEST(ImmaginiArmature, MicropileTubeIsPrintedToPdf) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf));
     TQtCanvas canvas(printer);
-    SezioneMicropalo(canvas, fonti);
+    SezioneMicropalo(canvas, fonti, 10);
   }
   const std::string png = temporanea / "pagina";
   ASSERT_EQ(std::system(("pdftoppm -r 100 -aa no -aaVector no -png -singlefile '" + pdf + "' '" + png + "'").c_str()), 0);
@@ -143,14 +139,15 @@ TEST(ImmaginiArmature, MicropileTubeIsPrintedToPdf) {
 
 // ---- DXF read back by an independent reader ----
 
-// Per file: the audit's error count and the layers its entities are on.
-constexpr const char* kLettore = R"(import sys, ezdxf
-for path in sys.argv[1:]:
-    doc = ezdxf.readfile(path)
-    auditor = doc.audit()
-    layers = sorted(set(e.dxf.layer for e in doc.modelspace()))
-    print(path.rsplit("/", 1)[-1], len(auditor.errors), " ".join(layers))
-)";
+// The layers a view's entities are on, as ezdxf reads the file back; its
+// audit must find nothing.
+std::set<std::string> LayerDxf(const std::string& nome, const Disegno& d) {
+  const std::map<std::string, LetturaDxf> letture = ControllaDxf({{nome, d}});
+  const auto l = letture.find(nome);
+  if (l == letture.end()) return {"(not read)"};
+  EXPECT_EQ(l->second.errori, 0) << nome;
+  return {l->second.layerEntita.begin(), l->second.layerEntita.end()};
+}
 
 // Every entity of the three views lies on a layer of the reinforcement
 // drawings, and each view reaches the layers of what it shows.
@@ -158,55 +155,27 @@ TEST(ImmaginiArmature, DxfOfTheThreeViewsPassesAnIndependentReader) {
   if (!HaEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";
   ScriptedServices ui;
   const ScopedPlatformServices servizi(ui);
-  const TempFolder temporanea;
-  std::string file;
-  std::map<std::string, std::set<std::string>> attesi;
-  auto esporta = [&](const std::string& nome, const Disegno& d, std::set<std::string> layer) {
-    const std::string path = (temporanea.Path() / (nome + ".dxf")).string();
-    ASSERT_TRUE(EsportaDxf(d, path)) << nome;
-    file += " " + path;
-    attesi[nome + ".dxf"] = std::move(layer);
-  };
   const FontSimboli font;
+  const std::set<std::string> tutti = {"SEZIONE", "FERRI", "STAFFE", "LINEE_QUOTA", "TESTO"};
   for (const auto& [nome, tipo] : {std::pair{"vista10_pali_muro", TipoProva::PaliConMuro},
                                    {"vista10_setto", TipoProva::Setto}, {"vista10_t", TipoProva::SezioneT}}) {
     ParatiaProva progetto(tipo);
     AggiungiFerriMuro();
     DisegnaArmature vista(0);
     vista.CutFerri(0, -700);
-    esporta(nome, Vista10(vista, font), {"SEZIONE", "FERRI", "STAFFE", "LINEE_QUOTA", "TESTO"});
+    EXPECT_EQ(LayerDxf(nome, Vista10(vista, font)), tutti) << nome;
   }
   {
     ParatiaProva progetto(TipoProva::PaliConMuro);
     AggiungiFerriMuro();
     LayoutDistintaFerri();
     DisegnaArmature vista(1);
-    esporta("vista11", Vista11(vista, font), {"SEZIONE", "FERRI", "TESTO"});
+    EXPECT_EQ(LayerDxf("vista11", Vista11(vista, font)), (std::set<std::string>{"SEZIONE", "FERRI", "TESTO"}));
   }
-  {
-    ParatiaProva progetto;
-    AggiungiArmatureCordoli();
-    DisegnaCordoli cordoli;
-    esporta("vista12", Vista12(cordoli, font), {"SEZIONE", "FERRI", "STAFFE", "LINEE_QUOTA", "TESTO"});
-  }
-  const std::string script = (temporanea.Path() / "leggi.py").string();
-  std::ofstream(script) << kLettore;
-  std::istringstream righe(Esegui(std::string(kPython) + " " + script + file + " 2>&1"));
-  const std::set<std::string> ammessi = {"SEZIONE", "FERRI", "STAFFE", "LINEE_QUOTA", "TESTO"};
-  std::set<std::string> letti;
-  for (std::string riga; std::getline(righe, riga);) {
-    std::istringstream campi(riga);
-    std::string nome;
-    int errori = -1;
-    campi >> nome >> errori;
-    std::set<std::string> layer;
-    for (std::string l; campi >> l;) layer.insert(l);
-    letti.insert(nome);
-    EXPECT_EQ(errori, 0) << riga;
-    EXPECT_EQ(layer, attesi[nome]) << riga;
-    EXPECT_TRUE(std::includes(ammessi.begin(), ammessi.end(), layer.begin(), layer.end())) << riga;
-  }
-  EXPECT_EQ(letti.size(), attesi.size());
+  ParatiaProva progetto;
+  AggiungiArmatureCordoli();
+  DisegnaCordoli cordoli;
+  EXPECT_EQ(LayerDxf("vista12", Vista12(cordoli, font)), tutti);
 }
 
 }  // namespace test_immagini_armature
