@@ -8,6 +8,7 @@
 
 #include "app/ComandiPrincipali.h"
 #include "app/Main.h"
+#include "dialogs/input/ComandiTerreno.h"
 #include "dialogs/lists/ComandiElenchi.h"
 #include "drawing/ui/U_frmdidascalia.h"
 #include "foundation/Zu_help.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   SetControlloCordoli(CheckCordoli);
   InstallaComandiPrincipali();
   InstallaComandiElenchi();
+  InstallaComandiTerreno();
   InstallaDialogoDidascalia();
   InstallaComandiRelazione();
   try {
