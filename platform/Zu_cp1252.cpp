@@ -70,3 +70,8 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) out += char(EncodeCodePoint(NextCodePoint(utf8, i)));
   return out;
 }
+
+bool IsCp1252Printable(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
+  return c == U'?' || EncodeCodePoint(c) != '?';
+}

@@ -14,3 +14,7 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Encodes UTF-8 to Windows-1252. A character Windows-1252 cannot hold, and any
 // malformed UTF-8 sequence, becomes '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
+
+// Whether a typed character can be stored in a Windows-1252 text: printable,
+// and one of the 251 characters the code page holds.
+bool IsCp1252Printable(char32_t c);
