@@ -230,6 +230,14 @@ QWidget* TZUForm::MakeEdit(FormRow& row, QWidget* parent, QLabel* label) {
     edit->setValidator(new Cp1252Validator(edit));
     if (row.maxChars > 0) edit->setMaxLength(row.maxChars);
   }
+  // Wide enough for the largest values the tables allow (nine digits and
+  // two decimals) or a short text, however the layout is squeezed.
+  const QString sample = numeric ? QStringLiteral("-999999999.99") : QStringLiteral("Direttore dei Lavori ab");
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(sample) + 12);
+  if (row.readOnly) {
+    edit->setReadOnly(true);
+    edit->SetEnabled(true);
+  }
   std::visit(Overloaded{[&](auto* var) { edit->SetVar(var, row.pmin, row.pmax, toMain); },
                         [&](CharField f) { edit->SetVar(f.data, f.capacity, row.pmin, row.pmax, toMain); },
                         [&](bool*) { qWarning() << __FILE__ << __LINE__ << "an edit cannot show a bool:" << Qs(row.name); },

@@ -41,13 +41,12 @@ TfrmBetam2018::TfrmBetam2018(QWidget* owner) : TZUForm(owner, Spec()) {
       {.name = "RgMetodo", .kind = kRadioRow, .label = {" Bm "}, .var = &Sisma().MetodoBetam,
        .items = {{"Da diagramma di Fig. 7.11.3 (NTC 2008/2018)", "Da C.7.11.6.3 (Circolare n°7  - 21/01/2019)"}}},
       {.name = "EdSpostamento", .label = {"Spostamento permanente che l'opera può tollerare"}, .var = &Sisma().Us,
-       .decimals = 3, .max = 1e9, .group = "GbDiagramma"},
+       .decimals = 3, .max = 1e9, .readOnly = true, .group = "GbDiagramma"},
       {.name = "EdBm", .label = {"Coeff. correttivo Bm         "}, .var = &Sisma().Beta, .unit = UDIM,
-       .decimals = 3, .enabled = DaDiagramma, .group = "GbDiagramma"},
+       .decimals = 3, .readOnly = true, .group = "GbDiagramma"},
       {.name = "BtC", .kind = kButtonRow, .label = {"C"}, .handler = [this] { CalcolaBm(); }, .enabled = DaDiagramma,
        .group = "GbDiagramma"},
   });
-  for (const char* name : {"EdSpostamento", "EdBm"}) Edit(name)->setReadOnly(true);
   Radio("RgMetodo")->findChild<QAbstractButton*>(QStringLiteral("item1"))->setEnabled(circolare);
   Button("btAccetta")->setText(QStringLiteral("Accetta"));
   Button("btAnnulla")->setText(QStringLiteral("Annulla"));

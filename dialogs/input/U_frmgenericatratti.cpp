@@ -84,10 +84,10 @@ void TfrmGenericaTratti::PreparaGriglia() {
   grid->SetVarCol(kModulo, TDOUBLE, WRES, 2, -1e20, 1e20);
   grid->SetVarCol(kColore, TSTRING, UDIM, 0, 0, 0);
   grid->SetColHeader(kNumero, "N°", taCenter);
-  grid->SetColHeader(kAltezza, "Ht " + UnitLabel(LUNG1), taCenter);
-  grid->SetColHeader(kArea, "A " + UnitLabel(AREA), taCenter);
-  grid->SetColHeader(kInerzia, "J " + UnitLabel(INERZIA), taCenter);
-  grid->SetColHeader(kModulo, "W " + UnitLabel(WRES), taCenter);
+  grid->SetColHeader(kAltezza, "Ht ", taCenter);
+  grid->SetColHeader(kArea, "A ", taCenter);
+  grid->SetColHeader(kInerzia, "J ", taCenter);
+  grid->SetColHeader(kModulo, "W ", taCenter);
   grid->SetColHeader(kColore, English() ? "colour" : "colore", taCenter);
   grid->SetColTextAlign(kNumero, taCenter);
   for (int c = kAltezza; c <= kColore; ++c) grid->SetColTextAlign(c, taRightJustify);
@@ -95,9 +95,10 @@ void TfrmGenericaTratti::PreparaGriglia() {
   grid->SetTxtFont(cCarFont("Arial", 8, clBlack, 0), -1);
   grid->SetWidthCol0(12);
   grid->SetWidthCol(kNumero, 30);
-  for (int c = kAltezza; c <= kModulo; ++c) grid->SetWidthCol(c, 90);
+  for (int c = kAltezza; c <= kModulo; ++c) grid->SetWidthCol(c, 85);
   grid->SetWidthCol(kColore, 50);
-  grid->setMinimumSize(420, 150);
+  // Every column in sight, with room for the vertical scroll bar.
+  grid->setMinimumSize(12 + 30 + 4 * 85 + 50 + 24, 150);
   grid->OnCellLoaded = [this](QObject*, int c, int r, QVariant& value) { CaricaCella(c, r, value); };
   grid->OnRowChanged = [this](QObject*, int, int row) { MostraLettura(row - 1); };
   grid->OnDblClick = [this](QObject*) { Modifica(); };

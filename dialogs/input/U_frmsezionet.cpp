@@ -37,10 +37,9 @@ TfrmSezioneT::TfrmSezioneT(QWidget* owner) : TfrmGeometria(owner, Spec()) {
        .unit = UDIM, .decimals = 0, .min = 1, .max = 999, .tipomsg = kMsgGeometria, .handler = lunghezza},
       altezza,
       {.name = "EdLunghezzaParatia", .label = {"Lunghezza paratia", "Length"}, .var = &Dimensioni.lunghezza,
-       .max = 1e9, .column = 1},
+       .max = 1e9, .readOnly = true, .column = 1},
       infissione,
   });
-  Edit("EdLunghezzaParatia")->setReadOnly(true);
   // The flange width's edit shows each committed width: the length follows.
   Edit("EdLarghezzaAla")->OnChange = [this](QObject*) { CalcolaLunghezza(true); };
   CalcolaLunghezza(false);
