@@ -3,12 +3,12 @@
 // what is measured), and drawn on a full-HD image.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "BenchQt.h"
 #include "foundation/Zu_dxf.h"
 #include "platform/qt/TQtCanvas.h"
 
@@ -63,11 +63,7 @@ void BM_DxfExport(benchmark::State& state) {
 BENCHMARK(BM_DxfExport)->Unit(benchmark::kMillisecond);
 
 void BM_ImageDraw(benchmark::State& state) {
-  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "qor_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
+  EnsureQtApplication();
   QImage image(1920, 1080, QImage::Format_RGB32);
   for (auto _ : state) {
     image.fill(Qt::white);

@@ -74,7 +74,7 @@ struct TZUForm::Placed {
 };
 
 TZUForm::TZUForm(QWidget* owner, FormSpec form, int index)
-    : QDialog(owner), form_(std::move(form)), english_(Lingua != 0), body_(new QWidget(this)) {
+    : QDialog(owner), form_(std::move(form)), english_(Lingua != 0 && !form_.italianOnly), body_(new QWidget(this)) {
   setObjectName(Qs(form_.name));
   QString caption = Qs(Text(form_.caption));
   if (form_.kind == kItemDialog && index >= 0) caption += QString::number(index + 1);

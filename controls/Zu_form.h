@@ -192,6 +192,7 @@ struct FormSpec {
   std::vector<GroupSpec> groups;
   QSize size;               // initial size; empty: the layout's own
   Qt::WindowFlags flags{};  // added to the kind's own (stay on top ...)
+  bool italianOnly = false; // Italian texts whatever the interface language
 };
 
 class TZUForm : public QDialog, public DataChangeReceiver {

@@ -134,6 +134,10 @@ class TKeptRecords {
 // ---- runners ------------------------------------------------------------------
 
 using DialogFactory = std::function<QDialog*()>;
+// Makes an item dialog on the element given (T is deduced from the list or
+// the element finder, never from this).
+template <class T>
+using ItemDialogFactory = std::type_identity_t<std::function<QDialog*(T*)>>;
 
 // Makes the dialog, runs it modally through the platform services, deletes
 // it and returns its modal result (mrOk, mrCancel ...). A null dialog gives
@@ -155,25 +159,25 @@ int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const 
 // anew); `make` builds the dialog on the copy. Accepted and different from
 // the element, the copy is written into it, `refresh` runs and 31 is sent.
 template <class T>
-int ModifyItem(const std::function<T*()>& element, const std::function<QDialog*(T*)>& make,
+int ModifyItem(const std::type_identity_t<std::function<T*()>>& element, const ItemDialogFactory<T>& make,
                const std::function<void()>& refresh = {});
 // An item dialog adding an element: `fresh` holds the new element's
 // defaults; accepted, `store` keeps the copy (false: it could not, nothing
 // else happens), `refresh` runs and 31 is sent.
 template <class T>
-int AddItem(T fresh, const std::function<QDialog*(T*)>& make, const std::function<bool(const T&)>& store,
+int AddItem(T fresh, const ItemDialogFactory<T>& make, const std::type_identity_t<std::function<bool(const T&)>>& store,
             const std::function<void()>& refresh = {});
 
 // The same on a Lista: element `index` (from 0); an addition goes to `index`
 // (the count appends).
 template <class T>
-int ModifyItem(Lista<T>& list, int index, const std::function<QDialog*(T*)>& make,
+int ModifyItem(Lista<T>& list, int index, const ItemDialogFactory<T>& make,
                const std::function<void()>& refresh = {}) {
   return ModifyItem<T>([&list, index]() -> T* { return index >= 0 && index < list.Count() ? &list[index] : nullptr; },
                        make, refresh);
 }
 template <class T>
-int AddItem(Lista<T>& list, int index, T fresh, const std::function<QDialog*(T*)>& make,
+int AddItem(Lista<T>& list, int index, T fresh, const ItemDialogFactory<T>& make,
             const std::function<void()>& refresh = {}) {
   return AddItem<T>(std::move(fresh), make,
                     [&list, index](const T& item) {
@@ -186,7 +190,7 @@ int AddItem(Lista<T>& list, int index, T fresh, const std::function<QDialog*(T*)
 void SendAllChanged();
 
 template <class T>
-int ModifyItem(const std::function<T*()>& element, const std::function<QDialog*(T*)>& make,
+int ModifyItem(const std::type_identity_t<std::function<T*()>>& element, const ItemDialogFactory<T>& make,
                const std::function<void()>& refresh) {
   const T* original = element();
   if (!original) return mrCancel;
@@ -202,7 +206,7 @@ int ModifyItem(const std::function<T*()>& element, const std::function<QDialog*(
 }
 
 template <class T>
-int AddItem(T fresh, const std::function<QDialog*(T*)>& make, const std::function<bool(const T&)>& store,
+int AddItem(T fresh, const ItemDialogFactory<T>& make, const std::type_identity_t<std::function<bool(const T&)>>& store,
             const std::function<void()>& refresh) {
   const int result = RunModalDialog([&] { return make(&fresh); });
   if (result == mrCancel || !store(fresh)) return result;

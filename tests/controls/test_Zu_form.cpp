@@ -24,7 +24,7 @@
 #include "platform/qt/QtDataChange.h"
 #include "tests/common/WindowKit.h"
 
-namespace form_test {
+namespace test_Zu_form {
 
 // Values with no model field of their type.
 struct Locals {
@@ -325,4 +325,4 @@ TEST_F(FormTest, ADataWindowClosedByTheChangeMessageItsEditSentIsDeletedSafely) 
   EXPECT_TRUE(form.isNull());
 }
 
-}  // namespace form_test
+}  // namespace test_Zu_form

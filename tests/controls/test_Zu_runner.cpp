@@ -13,7 +13,7 @@
 #include "model/Opzioni.h"
 #include "tests/common/WindowKit.h"
 
-namespace runner_test {
+namespace test_Zu_runner {
 
 // An item dialog on one psi triple.
 class PsiDialog : public TZUForm {
@@ -127,8 +127,8 @@ TEST_F(RunnerTest, AnItemDialogEditsACopyThatSurvivesTheListGrowing) {
     return kit::PressAccept(d);
   });
   int refreshed = 0;
-  const int result = ModifyItem<cPoint3D>(
-      CoeffPsi, 1, [&](cPoint3D* psi) -> QDialog* { return new PsiDialog(&main, 1, psi); }, [&] { ++refreshed; });
+  const int result =
+      ModifyItem(CoeffPsi, 1, [&](cPoint3D* psi) { return new PsiDialog(&main, 1, psi); }, [&] { ++refreshed; });
   EXPECT_EQ(result, mrOk);
   EXPECT_EQ(CoeffPsi[1].x, 0.9);
   EXPECT_EQ(CoeffPsi[1].y, 0.2);
@@ -140,10 +140,10 @@ TEST_F(RunnerTest, ItemDialogsSendNothingWhenCancelledOrUnchanged) {
   Answer("EdPsi0", "0.1", false);
   Answer(nullptr, nullptr, true);
   Answer("EdPsi1", "0.4", false);
-  const auto make = [&](cPoint3D* psi) -> QDialog* { return new PsiDialog(&main, 0, psi); };
-  EXPECT_EQ(ModifyItem<cPoint3D>(CoeffPsi, 0, make), mrCancel);
-  EXPECT_EQ(ModifyItem<cPoint3D>(CoeffPsi, 0, make), mrOk);
-  EXPECT_EQ(AddItem<cPoint3D>(CoeffPsi, 2, {1, 1, 1}, make), mrCancel);
+  const auto make = [&](cPoint3D* psi) { return new PsiDialog(&main, 0, psi); };
+  EXPECT_EQ(ModifyItem(CoeffPsi, 0, make), mrCancel);
+  EXPECT_EQ(ModifyItem(CoeffPsi, 0, make), mrOk);
+  EXPECT_EQ(AddItem(CoeffPsi, 2, {1, 1, 1}, make), mrCancel);
   EXPECT_EQ(CoeffPsi.Count(), 2);
   EXPECT_EQ(CoeffPsi[0].x, 0.7);
   EXPECT_TRUE(main.kinds.empty());
@@ -152,9 +152,9 @@ TEST_F(RunnerTest, ItemDialogsSendNothingWhenCancelledOrUnchanged) {
 TEST_F(RunnerTest, AddingStoresTheNewElementWhereAskedAndSends) {
   Answer("EdPsi0", "0.25", true);
   Answer(nullptr, nullptr, true);
-  const auto make = [&](cPoint3D* psi) -> QDialog* { return new PsiDialog(&main, 0, psi); };
-  EXPECT_EQ(AddItem<cPoint3D>(CoeffPsi, 2, {0, 0.1, 0}, make), mrOk);  // appended
-  EXPECT_EQ(AddItem<cPoint3D>(CoeffPsi, 0, {0.5, 0.5, 0.5}, make), mrOk);  // inserted first
+  const auto make = [&](cPoint3D* psi) { return new PsiDialog(&main, 0, psi); };
+  EXPECT_EQ(AddItem(CoeffPsi, 2, {0, 0.1, 0}, make), mrOk);  // appended
+  EXPECT_EQ(AddItem(CoeffPsi, 0, {0.5, 0.5, 0.5}, make), mrOk);  // inserted first
   ASSERT_EQ(CoeffPsi.Count(), 4);
   EXPECT_EQ(CoeffPsi[0].x, 0.5);
   EXPECT_EQ(CoeffPsi[3].x, 0.25);
@@ -193,4 +193,4 @@ TEST_F(RunnerTest, TheSingleInstanceIsShownAgainAndEmptiesWhenClosedOrGone) {
   EXPECT_EQ(frmFaldaDati, nullptr);
 }
 
-}  // namespace runner_test
+}  // namespace test_Zu_runner

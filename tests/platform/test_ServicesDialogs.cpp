@@ -19,7 +19,7 @@
 #include "platform/qt/QtServices.h"
 #include "platform/qt/TQtImage.h"
 
-namespace services_dialogs_test {
+namespace test_ServicesDialogs {
 
 // Plays the user in the next modal window of type T; when none comes up, the
 // waiting event loop is ended so the test fails instead of hanging.
@@ -211,4 +211,4 @@ TEST(TQtImage, PixelsOfAQImageAndBackKeepColoursAndResolution) {
   EXPECT_TRUE(QImageOf(TRgbPixels{}).isNull());
 }
 
-}  // namespace services_dialogs_test
+}  // namespace test_ServicesDialogs
