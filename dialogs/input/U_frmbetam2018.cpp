@@ -1,7 +1,6 @@
 #include "dialogs/input/U_frmbetam2018.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 
 #include "controls/Radiog.h"
 #include "controls/Zu_runner.h"
@@ -24,7 +23,8 @@ bool DaDiagramma() { return Sisma().MetodoBetam == 0; }
 FormSpec Spec() {
   return {.name = "frmBetam2018",
           .caption = {"Definizione coeff. Bm"},
-          .groups = {{"GbDiagramma", {" Da diagramma di Fig. 7.11.3 "}}}};
+          .groups = {{"GbDiagramma", {" Da diagramma di Fig. 7.11.3 "}}},
+          .italianOnly = true};
 }
 
 }  // namespace
@@ -48,8 +48,6 @@ TfrmBetam2018::TfrmBetam2018(QWidget* owner) : TZUForm(owner, Spec()) {
        .group = "GbDiagramma"},
   });
   Radio("RgMetodo")->findChild<QAbstractButton*>(QStringLiteral("item1"))->setEnabled(circolare);
-  Button("btAccetta")->setText(QStringLiteral("Accetta"));
-  Button("btAnnulla")->setText(QStringLiteral("Annulla"));
 }
 
 void TfrmBetam2018::CalcolaBm() {

@@ -15,7 +15,8 @@ FormRow Prezzo(const char* name, const char* label, double* var) {
 
 }  // namespace
 
-TfrmPrezzi::TfrmPrezzi(QWidget* owner) : TZUForm(owner, {.name = "frmPrezzi", .caption = {"Elenco Prezzi"}}) {
+TfrmPrezzi::TfrmPrezzi(QWidget* owner)
+    : TZUForm(owner, {.name = "frmPrezzi", .caption = {"Elenco Prezzi"}, .italianOnly = true}) {
   PREZZI& p = Prezzi;
   FormRow scavo = Prezzo("EdScavo", "Prezzo scavo (€/mc)", &p.prezzoScavo);
   scavo.enabled = [] { return Tipologia.tipo == PARATIA_SETTO; };
@@ -37,7 +38,7 @@ TfrmPrezzi::TfrmPrezzi(QWidget* owner) : TZUForm(owner, {.name = "frmPrezzi", .c
 }
 
 TfrmPrezziTiranti::TfrmPrezziTiranti(QWidget* owner)
-    : TZUForm(owner, {.name = "frmPrezziTiranti", .caption = {"Prezzi Tiranti"}}) {
+    : TZUForm(owner, {.name = "frmPrezziTiranti", .caption = {"Prezzi Tiranti"}, .italianOnly = true}) {
   PREZZI& p = Prezzi;
   FormRow metro = Prezzo("EdTiranteMetro", "", &p.prezzoTiranteMetro);
   metro.enabled = [] { return Prezzi.usaPrezzoTiranteMetro != 0; };
@@ -49,8 +50,6 @@ TfrmPrezziTiranti::TfrmPrezziTiranti(QWidget* owner)
        .var = &p.usaPrezzoTiranteMetro, .tipomsg = MSG_DATACNG},
       metro,
   });
-  Button("btAccetta")->setText(QStringLiteral("Accetta"));
-  Button("btAnnulla")->setText(QStringLiteral("Annulla"));
 }
 
 int ApriPrezzi(QWidget* mainWindow) {
