@@ -17,6 +17,7 @@
 // A modal dialog gives `esegui` (its command) instead of `apri`, and says
 // whether that command keeps a copy (`copia`: cancel restores the model).
 
+#include <QDialog>
 #include <QString>
 #include <functional>
 #include <string>
@@ -60,6 +61,16 @@ struct Finestra {
 // modal dialog's run ends with what `gioca` returns (its result, 0 while
 // it stays open). Gives `gioca`'s result, or the command's for a dialog.
 int Gioca(const Finestra& f, QWidget* main, ScriptedServices& ui, const std::function<int(TZUForm&)>& gioca);
+
+// Queues the user of the next modal dialog, a `Form`: shown, then `gioca`,
+// whose result ends the run.
+template <class Form>
+void Prossima(ScriptedServices& ui, std::function<int(Form&)> gioca) {
+  ui.QueueDialog([gioca = std::move(gioca)](QDialog& d) {
+    kit::Show(d);
+    return gioca(static_cast<Form&>(d));
+  });
+}
 
 // Accepting: the accept button of a modal dialog, closing a data window.
 // Gives mrOk when the window went, 0 when it stays.

@@ -1,12 +1,10 @@
-// The start dialog and the general-data window: unit summaries, the units
-// dialog run from the start dialog, the choices and the texts typed before
-// them, the texts' limits.
+// The start dialog: unit summaries, the units dialog run from it, the
+// choices and the texts typed before them.
 
 #include <QDialog>
 #include <QPushButton>
 
 #include "controls/Zuedit.h"
-#include "dialogs/input/U_frmdatigen.h"
 #include "dialogs/input/U_frmnuovo.h"
 #include "model/Dati.h"
 #include "tests/dialogs_input/FinestreInput.h"
@@ -22,10 +20,7 @@ class StartDialog : public finestre::DialogTest {
   }
   // Runs the start dialog with `gioca` as the user.
   int Run(const std::function<int(TfrmNuovo&)>& gioca, const std::int32_t* annulla = nullptr) {
-    ui.QueueDialog([&](QDialog& d) {
-      kit::Show(d);
-      return gioca(static_cast<TfrmNuovo&>(d));
-    });
+    finestre::Prossima<TfrmNuovo>(ui, gioca);
     return EseguiNuovo(&main, "/lavori/ultimo.zuq", annulla);
   }
   static QString Testo(TfrmNuovo& d, const char* name) { return d.Edit(name)->text(); }
@@ -110,32 +105,6 @@ TEST_F(StartDialog, CancelCanBeBarredAndTheOptionalButtonsFollowWhatIsInstalled)
     return kit::PressCancel(d);
   });
   EXPECT_EQ(optionsRun, 1);
-}
-
-class GeneralData : public finestre::DialogTest {};
-
-TEST_F(GeneralData, TextsTakeThirtyOneCharactersTheFileCanHold) {
-  auto* form = new TfrmDatiGen(&main);
-  kit::Show(*form);
-  kit::Type(form->Edit("EdProgetto"), QString(40, QLatin1Char('x')));
-  EXPECT_EQ(DatiGenerali.progetto, std::string(31, 'x'));
-  EXPECT_TRUE(main.kinds.empty()) << "written as typed, announced when left";
-  kit::Leave(form->Edit("EdProgetto"));
-  EXPECT_EQ(main.kinds, std::vector<int>{MSG_DATACNG}) << "marks the project modified, discards nothing";
-  kit::Type(form->Edit("EdDitta"), QString::fromUtf8("Città € Ω"));
-  EXPECT_EQ(DatiGenerali.ditta, "Città € ") << "Ω is not in Windows-1252";
-  form->close();
-}
-
-TEST_F(GeneralData, OpeningTwiceShowsOneWindow) {
-  ApriDatiGenerali(&main);
-  TfrmDatiGen* first = frmDatiGen;
-  ApriDatiGenerali(&main);
-  EXPECT_EQ(frmDatiGen.Get(), first);
-  EXPECT_EQ(main.findChildren<TfrmDatiGen*>().size(), 1);
-  first->close();
-  DeliverDeletes();
-  EXPECT_EQ(frmDatiGen.Get(), nullptr);
 }
 
 }  // namespace test_U_frmnuovo
