@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <cmath>
 
 #include "controls/Zucombo.h"
@@ -116,6 +117,8 @@ TEST_F(Materials, ASteelWallChoosesItsGradeButHasNoConcrete) {
     EXPECT_FALSE(d.Edit("EdRckMuro")->isEnabled()) << "no stem wall";
     EXPECT_TRUE(d.Combo("CoAcciaio")->isEnabled());
     EXPECT_TRUE(d.Button("BtAcciaio")->isEnabled());
+    d.Pages()->setCurrentIndex(1);
+    kit::Screenshot(d, "U_frmmateriali_cordoli_it");
     return kit::PressCancel(d);
   });
 }

@@ -142,6 +142,8 @@ TEST_F(PileWall, TheStemWallTakesOverTheHeadAndBoundsItsPlinth) {
   for (const char* edit : {"EdAltezzaMuro", "EdSpessoreTesta", "EdInclinazioneEsterna", "EdInclinazioneInterna",
                            "EdLarghezzaFondazione", "EdAltezzaFondazione"})
     EXPECT_TRUE(form->Edit(edit)->isEnabled()) << edit;
+  form->Pages()->setCurrentIndex(1);
+  kit::Screenshot(*form, "U_frmpalimicropali_muro_it");
   const double larghezza = 2 * Muro.GetSemiLarghezzaMax();
   Enter("EdLarghezzaFondazione", QString::number(larghezza - 0.05, 'f', 2));
   EXPECT_TRUE(finestre::MessaggioIntervallo(ui));
