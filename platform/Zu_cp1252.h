@@ -15,6 +15,15 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // malformed UTF-8 sequence, becomes '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// The code point of the UTF-8 sequence at s[i] (i < s.size()), advancing i
+// past it; U+FFFD for a malformed or overlong sequence.
+char32_t NextUtf8CodePoint(std::string_view s, std::size_t& i);
+
+// The Windows-1252 byte of code point c, or -1 when Windows-1252 has none.
+// The C1 controls U+0081, U+008D, U+008F, U+0090 and U+009D give the
+// undefined bytes of the same value.
+int Cp1252Byte(char32_t c);
+
 // Whether a typed character can be stored in a Windows-1252 text: printable,
 // and one of the 251 characters the code page holds.
 bool IsCp1252Printable(char32_t c);
