@@ -78,8 +78,8 @@ class FrecceFile : public QWidget {
 void SetFinestraCordolo(FinestraCordolo make) { Cordolo() = std::move(make); }
 bool HasFinestraCordolo() { return static_cast<bool>(Cordolo()); }
 
-TfrmGeometria::TfrmGeometria(QWidget* owner, FormSpec spec)
-    : TZUForm(owner, std::move(spec)), altezzaPrecedente_(Dimensioni.altezzaFuoriTerra) {}
+TfrmGeometria::TfrmGeometria(QWidget* owner, FormSpec form)
+    : TZUForm(owner, std::move(form)), altezzaPrecedente_(Dimensioni.altezzaFuoriTerra) {}
 
 void TfrmGeometria::MostraValore(TRadioG* group, std::int32_t value) {
   if (!group) return;

@@ -54,7 +54,7 @@ class TfrmGeometria : public TZUForm {
   static void MostraValore(TRadioG* group, std::int32_t value);
 
  protected:
-  TfrmGeometria(QWidget* owner, FormSpec spec);
+  TfrmGeometria(QWidget* owner, FormSpec form);
 
   // The three rows of the wall's main lengths, to be placed by the caller.
   // The height's messages come to this window (the relay).
