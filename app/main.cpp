@@ -10,10 +10,12 @@
 #include "app/Main.h"
 #include "dialogs/input/ComandiMuro.h"
 #include "dialogs/lists/ComandiElenchi.h"
+#include "drawing/ui/U_frmdidascalia.h"
 #include "foundation/Zu_help.h"
 #include "model/Zu_filesrisultati.h"
 #include "platform/qt/QtServices.h"
 #include "report/CapitoliDati.h"
+#include "report/ui/ComandiRelazione.h"
 #include "section/Qor_verifica_cordoli.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
   InstallaComandiPrincipali();
   InstallaComandiElenchi();
   InstallaDialoghiMuro();
+  InstallaDialogoDidascalia();
+  InstallaComandiRelazione();
   try {
     TfrmMain window;
     // Without a window manager (a bare X server) maximising does nothing:
