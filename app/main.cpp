@@ -9,6 +9,7 @@
 #include "app/ComandiPrincipali.h"
 #include "app/Main.h"
 #include "dialogs/input/ComandiMuro.h"
+#include "dialogs/input/ComandiTerreno.h"
 #include "dialogs/lists/ComandiElenchi.h"
 #include "drawing/ui/U_frmdidascalia.h"
 #include "foundation/Zu_help.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   InstallaComandiPrincipali();
   InstallaComandiElenchi();
   InstallaDialoghiMuro();
+  InstallaComandiTerreno();
   InstallaDialogoDidascalia();
   InstallaComandiRelazione();
   try {
