@@ -6,7 +6,8 @@
 // nothing; text confirmed with Enter is committed before the checks. Each
 // window's picture is kept as <unit>_it.png and <unit>_en.png.
 //
-// A window of this folder gets one row in Tabella() (FinestreInput.h).
+// A window of this folder gets one row in its file's table: the wall's
+// windows here (FinestreMuro), the ground's in FinestreTerreno.cpp.
 
 #include <QDialog>
 
@@ -40,7 +41,10 @@ using finestre::Finestra;
 
 constexpr int kGeometria = 15;
 
-std::vector<Finestra> Tabella() {
+}  // namespace test_FinestreInput
+
+std::vector<finestre::Finestra> finestre::FinestreMuro() {
+  using namespace test_FinestreInput;
   return {
       {.unit = "U_frmnuovo",
        .esegui = [](QWidget* main) { return EseguiNuovo(main, "/lavori/Paratia via Roma.zuq", nullptr); },
@@ -96,6 +100,14 @@ std::vector<Finestra> Tabella() {
        .campo = "EdMalta", .valido = "70", .fuori = "99999999", .memorizzato = [] { return Prezzi.prezzoMalta == 70; },
        .messaggi = {MSG_DATACNG}},
   };
+}
+
+namespace test_FinestreInput {
+
+std::vector<Finestra> Tabella() {
+  std::vector<Finestra> tutte = finestre::FinestreMuro();
+  for (Finestra& f : finestre::FinestreTerreno()) tutte.push_back(std::move(f));
+  return tutte;
 }
 
 struct Caso {
