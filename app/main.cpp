@@ -8,6 +8,7 @@
 
 #include "app/ComandiPrincipali.h"
 #include "app/Main.h"
+#include "dialogs/input/ComandiMuro.h"
 #include "dialogs/input/ComandiTerreno.h"
 #include "dialogs/lists/ComandiElenchi.h"
 #include "drawing/ui/U_frmdidascalia.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   SetControlloCordoli(CheckCordoli);
   InstallaComandiPrincipali();
   InstallaComandiElenchi();
+  InstallaDialoghiMuro();
   InstallaComandiTerreno();
   InstallaDialogoDidascalia();
   InstallaComandiRelazione();

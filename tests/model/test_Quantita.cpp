@@ -30,6 +30,7 @@ class Quantita : public ::testing::Test {
     Dimensioni.lunghezza = 10;
     ArmaturaParatia = ARMATURA_PARATIA();
     Cordoli.clear();
+    TrattiParatia.Clear();
     FileTiranti.Clear();
     TipiTiranti.Clear();
     Superfici.Clear();
