@@ -158,6 +158,8 @@ class LPointR {
   // that passes maxCount; on failure the list is left empty and false returned.
   bool Read(ZuReader& r, std::int32_t maxCount = kListaMaxItems);
 
+  friend bool operator==(const LPointR&, const LPointR&) = default;
+
  private:
   std::vector<cPoint2D> pts_;
 };

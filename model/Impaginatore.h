@@ -24,6 +24,8 @@ struct DisegnoImpaginato {
   // 1 for drawings added by the windows' commands: only these are found
   // again when the same view and step is added.
   std::int32_t aggiornabile = 1;
+
+  friend bool operator==(const DisegnoImpaginato&, const DisegnoImpaginato&) = default;
 };
 
 class IMPAGINATORE {
@@ -46,6 +48,8 @@ class IMPAGINATORE {
   // Removes every drawing and every page caption; no pages remain. The
   // options are kept.
   void Clear();
+
+  friend bool operator==(const IMPAGINATORE&, const IMPAGINATORE&) = default;
 };
 
 // The layout of the results graphics window, for the whole run.

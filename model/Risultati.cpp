@@ -8,7 +8,6 @@
 #include "model/Sisma.h"
 #include "model/Tipologia.h"
 
-RISULTATI_ANALISI RisultatiAnalisi;
 
 namespace {
 

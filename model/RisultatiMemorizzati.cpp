@@ -1,11 +1,5 @@
 #include "model/RisultatiMemorizzati.h"
 
-Lista<cRisPortanza> RisultatiPortanza;
-std::vector<CORPO_RIGIDO> RisCorpoRigido;
-std::vector<RISULTATI_TIRANTE> RisTiranti;
-std::vector<LPointR> NodiPassi;
-std::vector<Lista<ELEMENTO>> ModelloPassi;
-std::vector<VERIFICA_CORDOLO> RisCordoli;
 
 void WriteItem(ZuWriter& w, const cRisPortanza& p) {
   for (const cPoint2D* q : {&p.laterale, &p.punta, &p.motore, &p.progetto}) WriteItem(w, *q);

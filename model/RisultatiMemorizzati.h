@@ -81,12 +81,13 @@ using CORPO_RIGIDO = RecordGrezzo<176>;      // rigid-body checks of a step
 using ELEMENTO = RecordGrezzo<80>;           // bytes 0-3: the step's node list, stored as 0
 using VERIFICA_CORDOLO = RecordGrezzo<224>;  // checks of one capping beam
 
-extern Lista<cRisPortanza> RisultatiPortanza;
-extern std::vector<CORPO_RIGIDO> RisCorpoRigido;
+// Parts of the stored results `Archivio` (ArchivioRisultati.h).
+extern Lista<cRisPortanza>& RisultatiPortanza;
+extern std::vector<CORPO_RIGIDO>& RisCorpoRigido;
 // One per anchor row, in the rows' order.
-extern std::vector<RISULTATI_TIRANTE> RisTiranti;
+extern std::vector<RISULTATI_TIRANTE>& RisTiranti;
 // Per step of a check analysis: the element model and its node points (cm).
-extern std::vector<LPointR> NodiPassi;
-extern std::vector<Lista<ELEMENTO>> ModelloPassi;
+extern std::vector<LPointR>& NodiPassi;
+extern std::vector<Lista<ELEMENTO>>& ModelloPassi;
 // One per capping beam.
-extern std::vector<VERIFICA_CORDOLO> RisCordoli;
+extern std::vector<VERIFICA_CORDOLO>& RisCordoli;

@@ -27,6 +27,7 @@
 #include "model/DiagrammiCarichi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
+#include "model/NuovoLavoro.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
@@ -657,10 +658,9 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   const std::string file = TrovaFileDati(path, bareFile);
   std::vector<std::uint8_t> bytes;
   if (!ProjectOpen(file, bytes)) return 0;
-  ClearModello(1);
-  ClearErrors();
-  ClearAnalisi();
-  ClearTiranti();
+  // What the file does not hold (an older file lacks whole blocks and
+  // fields) takes the new-project values, whatever project was open before.
+  NuovoProgetto();
   ZuReader r(bytes.data(), bytes.size());
   if (!LeggiModello(r)) {
     ClearLavoro();

@@ -6,7 +6,6 @@
 #include "model/Combinazione.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
-#include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
 #include "tests/fixture/RisultatiDiProva.h"
 
@@ -16,11 +15,8 @@ constexpr double kEps = 1e-9;
 
 class Estremi : public ::testing::Test {
  protected:
-  Estremi() : vista_(VistaRisultati), dimensioni_(Dimensioni) {}
   ~Estremi() override { FreeInviluppi(); }
   RisultatiDiProva r_;
-  Conserva<VISTA_RISULTATI> vista_;
-  Conserva<DIMENSIONI_PARATIA> dimensioni_;
 };
 
 TEST_F(Estremi, AllocStartsEveryExtreme) {
@@ -135,9 +131,6 @@ TEST_F(Estremi, FindPassoMaxAndFindNodo) {
 
 TEST(CalcolaInviluppoVerifiche, AllocatesTheEnvelopeAndKeepsTheLargestUtilisation) {
   RisultatiDiProva r;
-  Conserva<OPZIONI_ANALISI> opzioni(OpzioniAnalisi);
-  Conserva<std::vector<cCOMBINAZIONE>> combinazioni(Combinazioni);
-  Conserva<METODO_VERIFICA> metodo(MetodoVerifica);
   OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;
   MetodoVerifica.metodo = 2;
   Lavoro.normativa = NORMATIVA_NTC2018;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "GlobaliTemporanei.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
@@ -42,18 +41,6 @@ class Modello {
     PassiAnalisi.clear();
     Lavoro.nCombinazioni = Lavoro.nCombinazioniBase = 0;
   }
-
- private:
-  Conserva<REC_LAVORO> lavoro_{Lavoro};
-  Conserva<std::vector<CONDIZIONE>> condizioni_{Condizioni};
-  Conserva<std::vector<cCOMBINAZIONE>> calcolo_{Combinazioni};
-  Conserva<std::vector<cCOMBINAZIONE>> base_{CombinazioniBase};
-  Conserva<std::vector<cCOMBINAZIONE>> eccezionali_{CombinazioniEccezionali};
-  Conserva<std::array<COEFF_PARZIALI, 2>> coeff_{CoeffParziali};
-  Conserva<std::array<OPZIONI_SISMA, 2>> sisma_{OpzioniSisma};
-  Conserva<std::vector<PASSO_ANALISI>> passi_{PassiAnalisi};
-  Conserva<OPZIONI_ANALISI> analisi_{OpzioniAnalisi};
-  Conserva<METODO_VERIFICA> metodo_{MetodoVerifica};
 };
 
 // "type [s+|s-|s0] cond:coeff ..." with the leader as "*cond" when set.

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
 #include "foundation/U_errori.h"
 #include "model/Armatura.h"
@@ -257,12 +256,6 @@ class FileRisultati : public ::testing::Test {
   std::size_t rimasti_ = 0;
   ScriptedServices ui_;
   ScopedPlatformServices installato_{ui_};
-  Conserva<REC_LAVORO> lavoro_{Lavoro};
-  Conserva<TIPOLOGIA_PARATIA> tipologia_{Tipologia};
-  Conserva<OPZIONI_ANALISI> opzioni_{OpzioniAnalisi};
-  Conserva<Lista<FILE_TIRANTI>> tiranti_{FileTiranti};
-  Conserva<std::vector<cFilePuntoni>> puntoni_{FilePuntoni};
-  Conserva<Lista<VINCOLO>> vincoli_{Vincoli};
 };
 
 TEST_F(FileRisultati, ARoundTripGivesBackTheSameBytesAndValues) {
