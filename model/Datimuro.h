@@ -121,8 +121,8 @@ constexpr std::size_t StoredSize(std::type_identity<FERRO_MURO>) { return FERRO_
 
 extern MURO Muro;
 extern OPZIONI_FERRI_MURO OpzioniFerriMuro;
-// The stem bars; `nFerriMuro` of `ArmaturaParatia` counts them. Part of the
-// stored results `Archivio` (ArchivioRisultati.h).
+// The stem bars; `nFerriMuro` of `ArmaturaParatia` counts them. A member of
+// the stored results `Archivio` (ArchivioRisultati.h).
 extern std::vector<FERRO_MURO>& FerriMuro;
 
 // Start-up of the stem: `Muro` and `OpzioniFerriMuro` to their defaults.

@@ -50,7 +50,7 @@ struct RISULTATI_ANALISI {
   friend bool operator==(const RISULTATI_ANALISI&, const RISULTATI_ANALISI&) = default;
 };
 
-// Parts of the stored results `Archivio` (ArchivioRisultati.h).
+// Members of the stored results `Archivio` (ArchivioRisultati.h).
 extern RISULTATI_ANALISI& RisultatiAnalisi;
 
 // One diagram of a step: five engine values, two engine points and the

@@ -81,7 +81,7 @@ using CORPO_RIGIDO = RecordGrezzo<176>;      // rigid-body checks of a step
 using ELEMENTO = RecordGrezzo<80>;           // bytes 0-3: the step's node list, stored as 0
 using VERIFICA_CORDOLO = RecordGrezzo<224>;  // checks of one capping beam
 
-// Parts of the stored results `Archivio` (ArchivioRisultati.h).
+// Members of the stored results `Archivio` (ArchivioRisultati.h).
 extern Lista<cRisPortanza>& RisultatiPortanza;
 extern std::vector<CORPO_RIGIDO>& RisCorpoRigido;
 // One per anchor row, in the rows' order.

@@ -134,7 +134,7 @@ constexpr std::size_t StoredSize(std::type_identity<RISULTATO_FESSURE>) {
   return kDimensioneRisultatoFessure;
 }
 
-// Parts of the stored results `Archivio` (ArchivioRisultati.h).
+// Members of the stored results `Archivio` (ArchivioRisultati.h).
 extern std::vector<PASSO_ANALISI>& PassiAnalisi;
 extern std::vector<std::vector<SOLLECITAZIONI_NODO>>& RisSollecitazioni;
 extern std::vector<std::vector<SPOSTAMENTI_NODO>>& RisSpostamenti;

@@ -65,7 +65,7 @@ struct CERCHIO_CRITICO {
 };
 
 // Two tables of one critical circle per step; table 0 is the one the report
-// prints. This and the grid are parts of `Archivio` (ArchivioRisultati.h).
+// prints. This and the grid are members of `Archivio` (ArchivioRisultati.h).
 extern std::array<std::vector<CERCHIO_CRITICO>, 2>& CerchiCritici;
 // Per step the 3 m m trial circles (m the stability grid size); empty when
 // the results carry no grid.
