@@ -255,6 +255,8 @@ class Lettore {
   bool Idraulica();
   bool Verifiche();
   bool VerificheSezione();
+  bool Inviluppi(std::vector<VERIFICA_SEZIONE>& slu, std::vector<VERIFICA_SEZIONE>& sle,
+                 std::size_t size);
   bool Fessurazione();
   bool Reazioni();
   bool Modello();
@@ -444,10 +446,27 @@ bool Lettore::VerificheSezione() {
   const std::size_t size = versione_ >= kVersioneVerifiche ? kVerificaSezione : kVerificaSezioneVecchia;
   const std::size_t s = Passi();
   v_->sezioni.resize(s > 1 ? s + 2 : s);
-  for (std::size_t i = 0; i < v_->sezioni.size(); ++i) {
-    const std::int32_t n = i < s ? a_->passi[i].NumeroNodi : Lavoro.nNodi;
-    if (!LeggiRecord(r_, n, v_->sezioni[i], size)) return false;
+  for (std::size_t i = 0; i < s; ++i)
+    if (!LeggiRecord(r_, a_->passi[i].NumeroNodi, v_->sezioni[i], size)) return false;
+  return s <= 1 || Inviluppi(v_->sezioni[s], v_->sezioni[s + 1], size);
+}
+
+// The two envelopes are stored node by node: a node's limit-state record,
+// then its service record.
+bool Lettore::Inviluppi(std::vector<VERIFICA_SEZIONE>& slu, std::vector<VERIFICA_SEZIONE>& sle,
+                        std::size_t size) {
+  const std::int32_t n = Lavoro.nNodi;
+  if (!Entrano(r_, 2 * std::int64_t(n), size)) {
+    r_.Fail();
+    return false;
   }
+  slu.assign(std::size_t(n), VERIFICA_SEZIONE());
+  sle.assign(std::size_t(n), VERIFICA_SEZIONE());
+  for (std::size_t i = 0; i < std::size_t(n); ++i)
+    if (!LeggiCorto(r_, slu[i], size) || !LeggiCorto(r_, sle[i], size)) {
+      r_.Fail();
+      return false;
+    }
   return true;
 }
 
@@ -669,9 +688,16 @@ void Scrittore::Nodi(std::size_t s) {
 
 void Scrittore::Verifiche() {
   const std::size_t passi = Passi();
-  const std::size_t slot = passi > 1 ? passi + 2 : passi;
-  for (std::size_t i = 0; i < slot; ++i)
-    ScriviRecord(w_, Oppure(v_.sezioni, i), i < passi ? Passo(i).NumeroNodi : Lavoro.nNodi);
+  for (std::size_t i = 0; i < passi; ++i) ScriviRecord(w_, Oppure(v_.sezioni, i), Passo(i).NumeroNodi);
+  if (passi > 1) {
+    // Node by node: the limit-state envelope's record, then the service one's.
+    const std::vector<VERIFICA_SEZIONE>& slu = Oppure(v_.sezioni, passi);
+    const std::vector<VERIFICA_SEZIONE>& sle = Oppure(v_.sezioni, passi + 1);
+    for (std::size_t i = 0; i < std::size_t(NonNegativo(Lavoro.nNodi)); ++i) {
+      Scrivi(w_, Oppure(slu, i));
+      Scrivi(w_, Oppure(sle, i));
+    }
+  }
   Fessurazione();
 }
 
