@@ -67,8 +67,8 @@ void PressioniProgetto(std::size_t s) {
 
 // The records of step s, at most `n` of them.
 template <class T>
-std::size_t Quanti(const std::vector<std::vector<T>>& a, std::size_t s, std::int32_t n) {
-  return s < a.size() ? std::min(a[s].size(), std::size_t(std::max(n, 0))) : 0;
+std::size_t Quanti(const std::vector<std::vector<T>>& a, std::size_t s, std::int64_t n) {
+  return s < a.size() ? std::size_t(std::clamp<std::int64_t>(n, 0, std::int64_t(a[s].size()))) : 0;
 }
 
 // Pressure records of a check step: their extremes and where the net
@@ -107,8 +107,9 @@ void PassoVerifica(std::size_t s) {
     p.ProfonditaMinimo = RisPressioni[s][std::size_t(minimo)].Quota * 0.01 - p.AltezzaScavo;
   else
     minimo = NESSUN_NODO;
+  // Summed in 64 bits: a damaged file may hold any two counts.
   const std::size_t spostamenti =
-      Quanti(RisSpostamenti, s, p.NumeroSpostamenti1 + p.NumeroSpostamenti2 + 1);
+      Quanti(RisSpostamenti, s, std::int64_t(p.NumeroSpostamenti1) + p.NumeroSpostamenti2 + 1);
   for (std::size_t i = 0; i < spostamenti; ++i)
     Aggiorna(DIAGRAMMA_SPOSTAMENTI, s, RisSpostamenti[s][i].U, std::int32_t(i));
   RegolaSegno(DIAGRAMMA_SPOSTAMENTI, s);

@@ -368,7 +368,10 @@ bool ProfiliFaseCorretti() {
   if (ProfiliFase.empty()) return false;
   for (const cPolilinea& p : ProfiliFase)
     if (p.Count() == 0 || p.Last().y > 0.0) return false;
-  return Centimetri(ProfiliFase.back().Last().y) == -Centimetri(Dimensioni.altezzaFuoriTerra);
+  // In 64 bits: a huge stored height saturates at INT32_MIN, whose negation
+  // does not fit an int32.
+  return std::int64_t(Centimetri(ProfiliFase.back().Last().y)) ==
+         -std::int64_t(Centimetri(Dimensioni.altezzaFuoriTerra));
 }
 
 bool IsVerificaConFasi() {

@@ -460,6 +460,14 @@ TEST_F(FileDati, PhaseProfilesOfACheckAreRepairedWithTheirMessage) {
   EXPECT_FALSE(Contiene(testi, kLetturaRisultati));
 }
 
+// A height far below the int32 range of centimetres saturates: the profile
+// check compares without overflow and finds the profiles wrong.
+TEST_F(FileDati, AHeightPastTheInt32RangeIsCheckedWithoutOverflow) {
+  Dimensioni.altezzaFuoriTerra = -1e300;
+  const auto testi = SalvaECarica(cartella);
+  EXPECT_TRUE(Contiene(testi, "I profili delle FASI di scavo non sono definiti correttamente"));
+}
+
 TEST_F(FileDati, TheSamePhaseProfilesOfADesignGiveNoMessage) {
   ProfiliFase.back().Last().y -= 0.01;
   Lavoro.tipoProblema = PROBLEMA_PROGETTO;
