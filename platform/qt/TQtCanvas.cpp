@@ -102,9 +102,19 @@ TQtCanvas::TQtCanvas(QPaintDevice& device) : TCanvas(CapsOf(device)), image_(dyn
 
 TQtCanvas::~TQtCanvas() { painter_.end(); }
 
+// The background shows only in the gaps of a dashed pen and between the
+// lines of a hatched brush. Qt's opaque mode is set only then: it also draws
+// an ellipse in an even-sized box a pixel short at the right and bottom.
+void TQtCanvas::SetBackgroundMode(bool filled) {
+  const bool dashed = DevicePenStyle() != psSolid && DevicePenStyle() != psClear;
+  const bool hatched = filled && Brush().style != bsSolid && Brush().style != bsClear;
+  painter_.setBackgroundMode(BkMode() == OPAQUE && (dashed || hatched) ? Qt::OpaqueMode
+                                                                       : Qt::TransparentMode);
+}
+
 void TQtCanvas::PrepareShape(bool filled) {
   painter_.setCompositionMode(CompositionFor(Rop2()));
-  painter_.setBackgroundMode(BkMode() == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+  SetBackgroundMode(filled);
   painter_.setBackground(ToQColor(BkColor()));
   const TPenStyle style = DevicePenStyle();
   if (style == psClear) {
@@ -148,8 +158,10 @@ void TQtCanvas::DrawEllipse(const TRect& box) {
 void TQtCanvas::DrawArc(const TRect& box, TPoint start, TPoint end) {
   PrepareShape(false);
   const QRectF r = ShapeRect(box);
-  const double cx = r.center().x();
-  const double cy = r.center().y();
+  // Through the pixels' centres, so that the extremes light the same pixels
+  // as the outline of an ellipse in the same box.
+  const double cx = r.center().x() + 0.5;
+  const double cy = r.center().y() + 0.5;
   const double rx = r.width() / 2;
   const double ry = r.height() / 2;
   auto parametric = [&](double ray) { return std::atan2(rx * std::sin(ray), ry * std::cos(ray)); };

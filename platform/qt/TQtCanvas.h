@@ -29,6 +29,7 @@ class TQtCanvas : public TCanvas {
 
  private:
   void PrepareShape(bool filled);
+  void SetBackgroundMode(bool filled);
 
   QImage* image_;
   QPainter painter_;
