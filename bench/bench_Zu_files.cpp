@@ -4,9 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "foundation/Zu_file.h"
 #include "model/ClearLavoro.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
@@ -92,6 +95,45 @@ void BM_ProjectSave(benchmark::State& state) {
   ClearLavoro();
 }
 BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond);
+
+// What a load cannot go below: the file's bytes read into memory and
+// copied once, as the reader copies each field out of them.
+void BM_ReadAndCopy(benchmark::State& state) {
+  ScriptedServices ui;
+  ScopedPlatformServices installed{ui};
+  Cartella cartella;
+  CostruisciGrande();
+  AggiungiRisultati();
+  ProjectSave();
+  const std::string file = (cartella.path / "Job" / "dati.dat").string();
+  std::vector<std::uint8_t> copia;
+  for (auto _ : state) {
+    std::vector<std::uint8_t> bytes;
+    LoadFile(file, bytes);
+    copia.resize(bytes.size());
+    std::memcpy(copia.data(), bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(copia.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(copia.size()));
+  ClearLavoro();
+}
+BENCHMARK(BM_ReadAndCopy)->Unit(benchmark::kMillisecond);
+
+// The bytes of a save, without the file: what the writer itself costs.
+void BM_ProjectBytes(benchmark::State& state) {
+  CostruisciGrande();
+  AggiungiRisultati();
+  std::size_t dimensione = 0;
+  for (auto _ : state) {
+    const std::vector<std::uint8_t> bytes = ProjectBytes();
+    dimensione = bytes.size();
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dimensione));
+  ClearLavoro();
+}
+BENCHMARK(BM_ProjectBytes)->Unit(benchmark::kMillisecond);
 
 void BM_ProjectLoad(benchmark::State& state) {
   ScriptedServices ui;

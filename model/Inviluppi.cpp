@@ -42,14 +42,44 @@ void RegolaSegno(int d, std::size_t s) {
     NodoMinPasso[d][s] = NESSUN_NODO;
 }
 
+// The extremes of one diagram of one step, kept in locals while the nodes
+// are scanned (the global arrays would be reloaded for every node).
+struct Estremi {
+  double max, min;
+  std::int32_t nodoMax, nodoMin;
+
+  Estremi(int d, std::size_t s)
+      : max(MaxPasso[d][s]), min(MinPasso[d][s]), nodoMax(NodoMaxPasso[d][s]), nodoMin(NodoMinPasso[d][s]) {}
+  void Aggiorna(double v, std::int32_t indice) {
+    if (v > max) {
+      max = v;
+      nodoMax = indice;
+    }
+    if (v < min) {
+      min = v;
+      nodoMin = indice;
+    }
+  }
+  void Salva(int d, std::size_t s) const {
+    MaxPasso[d][s] = max;
+    MinPasso[d][s] = min;
+    NodoMaxPasso[d][s] = nodoMax;
+    NodoMinPasso[d][s] = nodoMin;
+  }
+};
+
 void Sollecitazioni(std::size_t s) {
   if (s < RisSollecitazioni.size()) {
+    Estremi m(DIAGRAMMA_MOMENTO, s), t(DIAGRAMMA_TAGLIO, s), n(DIAGRAMMA_SFORZO_NORMALE, s);
     const std::vector<SOLLECITAZIONI_NODO>& v = RisSollecitazioni[s];
     for (std::size_t i = 0; i < v.size(); ++i) {
-      Aggiorna(DIAGRAMMA_MOMENTO, s, v[i].M, std::int32_t(i));
-      Aggiorna(DIAGRAMMA_TAGLIO, s, v[i].T, std::int32_t(i));
-      Aggiorna(DIAGRAMMA_SFORZO_NORMALE, s, v[i].N, std::int32_t(i));
+      m.Aggiorna(v[i].M, std::int32_t(i));
+      t.Aggiorna(v[i].T, std::int32_t(i));
+      n.Aggiorna(v[i].N, std::int32_t(i));
     }
+    m.Salva(DIAGRAMMA_MOMENTO, s);
+    t.Salva(DIAGRAMMA_TAGLIO, s);
+    n.Salva(DIAGRAMMA_SFORZO_NORMALE, s);
   }
   for (int d = DIAGRAMMA_MOMENTO; d <= DIAGRAMMA_SFORZO_NORMALE; ++d) RegolaSegno(d, s);
 }

@@ -81,6 +81,11 @@ constexpr std::int32_t kVersioneCopieFs = 20210708;
 constexpr std::int32_t kVersioneSismaA2M2 = 20220324;
 constexpr std::int32_t kVersioneFessurazione = 20200720;
 
+// The size of the project file last read or written: the writer reserves
+// it, as a large buffer grown by doubling costs most of a save in copies and
+// page faults.
+std::size_t dimensioneAttesa = 0;
+
 // Smallest stored sizes of the items whose count the header holds.
 constexpr std::size_t kMinOperazioneFase = REC_FASE::kStoredSize + 4;
 constexpr std::size_t kMinPolilinea = 4;
@@ -661,6 +666,7 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   const std::string file = TrovaFileDati(path, bareFile);
   std::vector<std::uint8_t> bytes;
   if (!ProjectOpen(file, bytes)) return 0;
+  dimensioneAttesa = bytes.size();
   // What the file does not hold (an older file lacks whole blocks and
   // fields) takes the new-project values, whatever project was open before.
   NuovoProgetto();
@@ -683,12 +689,14 @@ std::vector<std::uint8_t> ProjectBytes() {
   SincronizzaConteggi();
   TestataDati = TESTATA_DATI();
   ZuWriter w;
+  w.Reserve(dimensioneAttesa + dimensioneAttesa / 8);
   TestataDati.Write(w);
   ScriviGenerali(w);
   ScriviGeometria(w);
   ScriviDisegno(w);
   ScriviSostegni(w);
   if (Lavoro.risultati) WriteRisultatiFile(w);
+  dimensioneAttesa = w.Size();
   return w.Take();
 }
 

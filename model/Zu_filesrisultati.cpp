@@ -417,14 +417,18 @@ bool Lettore::Nodi() {
 bool Lettore::NodiPasso(std::size_t s) {
   const PASSO_ANALISI& p = a_->passi[s];
   auto leggiSollecitazione = [&](SOLLECITAZIONI_NODO& n) {
-    for (double* v : {&n.Y, &n.M, &n.T, &n.N}) r_.ReadDouble(*v);
-    return true;
+    double v[4];
+    const bool ok = r_.ReadDoubles(v, 4);
+    n = {v[0], v[1], v[2], v[3]};
+    return ok;
   };
   if (!LeggiVettore(r_, p.NumeroNodi, 32, a_->sollecitazioni[s], leggiSollecitazione)) return false;
   if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return true;
   auto leggiSpostamento = [&](SPOSTAMENTI_NODO& n) {
-    for (double* v : {&n.U, &n.V, &n.Rotazione}) r_.ReadDouble(*v);
-    return true;
+    double v[3];
+    const bool ok = r_.ReadDoubles(v, 3);
+    n = {v[0], v[1], v[2]};
+    return ok;
   };
   return LeggiRecord(r_, p.NumeroPressioni, a_->pressioni[s]) &&
          LeggiVettore(r_, Lavoro.nNodi, 24, a_->spostamenti[s], leggiSpostamento) &&
