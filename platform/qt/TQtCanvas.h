@@ -4,7 +4,13 @@
 // operations are exact: drawing twice with R2_XORPEN or R2_NOT restores the
 // pixels. Raster operations work on images only; a printer draws with R2_COPYPEN.
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/Tcanvas.h"
 
@@ -28,9 +34,29 @@ class TQtCanvas : public TCanvas {
   TColor ReadPixel(TPoint p) override;
 
  private:
+  // The Qt font of the canvas's font and the last text drawn or measured
+  // with it: drawings set one font for many texts, and a text may be
+  // measured and drawn in turn. Each is built once.
+  struct Carattere {
+    TFont font;
+    int height = 0;
+    QFont qfont;
+    QFontMetrics metrics{QFont()};
+  };
+  struct TestoMisurato {
+    std::string text;
+    QString qtext;
+    std::optional<int> larghezza;  // device pixels, once measured
+  };
+
   void PrepareShape(bool filled);
   void SetBackgroundMode(bool filled);
+  const Carattere& CarattereCorrente();
+  TestoMisurato& Testo(std::string_view text);
+  TTextMetrics Metriche(std::string_view text);
 
   QImage* image_;
   QPainter painter_;
+  std::optional<Carattere> carattere_;
+  std::optional<TestoMisurato> testo_;
 };
