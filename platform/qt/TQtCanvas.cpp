@@ -113,6 +113,7 @@ void TQtCanvas::SetBackgroundMode(bool filled) {
 }
 
 void TQtCanvas::PrepareShape(bool filled) {
+  coloreTesto_.reset();
   painter_.setCompositionMode(CompositionFor(Rop2()));
   SetBackgroundMode(filled);
   painter_.setBackground(ToQColor(BkColor()));
@@ -214,9 +215,12 @@ void TQtCanvas::DrawText(TPoint reference, std::string_view text) {
   const TTextMetrics m = larghezza ? Metriche(text) : TTextMetrics{0, c.metrics.ascent(), c.metrics.descent()};
   const QString& qtext = Testo(text).qtext;
   const auto [dx, dy] = TextStartOffset(m);
-  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter_.setBackgroundMode(Qt::TransparentMode);
-  painter_.setPen(ToQColor(Font().color));
+  if (coloreTesto_ != Font().color) {
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.setPen(ToQColor(Font().color));
+    coloreTesto_ = Font().color;
+  }
   // Turned about the reference point; upright text needs no transform.
   const bool turned = Font().escapement != 0;
   if (turned) {

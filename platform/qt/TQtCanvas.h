@@ -59,4 +59,6 @@ class TQtCanvas : public TCanvas {
   QPainter painter_;
   std::optional<Carattere> carattere_;
   std::optional<TestoMisurato> testo_;
+  // The painter is set for texts of this colour until a shape is drawn.
+  std::optional<TColor> coloreTesto_;
 };
