@@ -1,8 +1,8 @@
 #pragma once
 // A scratch folder of this fuzzing process under the temporary folder: made
-// on first use, removed with what it holds when the process exits, so runs
-// leave nothing behind (an input that crashes the process leaves it, beside
-// the crash file libFuzzer writes).
+// on first use, removed with what it holds when the run ends, so runs leave
+// nothing behind. A crash or a kill, which end the process without its exit
+// handlers, leave it.
 
 #include <unistd.h>
 
