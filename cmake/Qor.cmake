@@ -85,7 +85,7 @@ function(qor_test name)
   # The test files stay listed (compiled through their batch only), so that
   # AUTOMOC and IDEs still see them.
   set_source_files_properties(${cpp_sources} PROPERTIES HEADER_FILE_ONLY ON)
-  add_executable(test_${name} ${batches} ${sources} ${PROJECT_SOURCE_DIR}/tests/common/OrdineCasuale.cpp)
+  add_executable(test_${name} ${batches} ${sources} ${PROJECT_SOURCE_DIR}/tests/common/Ascoltatori.cpp)
   qor_test_code_flags(test_${name})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   if(ARG_QT)

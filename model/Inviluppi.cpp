@@ -9,6 +9,7 @@
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/RisultatiPassi.h"
+#include "platform/Zu_invariante.h"
 
 VISTA_RISULTATI VistaRisultati;
 std::array<std::vector<double>, NUMERO_DIAGRAMMI> MaxPasso;
@@ -220,7 +221,9 @@ void AllocInviluppi() {
 
 void CalcolaInviluppi(int diagrammi) {
   VISTA_RISULTATI& v = VistaRisultati;
-  const int k = std::clamp(diagrammi, 0, NUMERO_DIAGRAMMI);
+  if (!QOR_INVARIANTE(diagrammi >= 0 && diagrammi <= NUMERO_DIAGRAMMI))
+    diagrammi = std::clamp(diagrammi, 0, NUMERO_DIAGRAMMI);
+  const int k = diagrammi;
   for (int d = 0; d < k; ++d) {
     for (std::size_t s = 0; s < MaxPasso[d].size(); ++s) {
       if (MaxPasso[d][s] > v.MaxGlobale[d]) {
