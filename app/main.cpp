@@ -3,14 +3,21 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/Main.h"
+#include "app/Schermo.h"
 #include "foundation/Zu_help.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/QtServices.h"
 
 int main(int argc, char** argv) {
+  if (const auto messaggio = SenzaSchermo(argc, argv, [](const char* nome) { return std::getenv(nome); })) {
+    std::fputs(messaggio->c_str(), stderr);
+    return 1;
+  }
   QApplication app(argc, argv);
   // Qt sets the numeric locale from the environment; files and our own
   // formatting rely on "." as the decimal point in the C library.
