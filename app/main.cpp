@@ -1,7 +1,6 @@
 // Program entry: starts Qt, shows the main window and runs the event loop.
 
 #include <QApplication>
-#include <QMessageBox>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +9,11 @@
 #include "app/Main.h"
 #include "app/Schermo.h"
 #include "foundation/Zu_help.h"
+#include "model/Zu_filesrisultati.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/QtServices.h"
+#include "report/CapitoliDati.h"
+#include "section/Qor_verifica_cordoli.h"
 
 int main(int argc, char** argv) {
   if (const auto messaggio = SenzaSchermo(argc, argv, [](const char* nome) { return std::getenv(nome); })) {
@@ -24,6 +26,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QtServices services;
   ScopedPlatformServices installed(services);
+  InstallaCapitoliDati();
+  // Results of older files get their capping beams checked again on reading.
+  SetControlloCordoli(CheckCordoli);
   try {
     TfrmMain window;
     frmMain = &window;
@@ -34,10 +39,10 @@ int main(int argc, char** argv) {
     return rc;
   } catch (const std::exception& e) {
     frmMain = nullptr;
-    QMessageBox::critical(nullptr, QString::fromUtf8(kTitoloApplicazione), QString::fromUtf8(e.what()));
+    MsgBox(e.what(), MB_OK | MB_ICONERROR, kTitoloApplicazione);
   } catch (...) {
     frmMain = nullptr;
-    QMessageBox::critical(nullptr, QString::fromUtf8(kTitoloApplicazione), "Unexpected error.");
+    MsgBox("Unexpected error.", MB_OK | MB_ICONERROR, kTitoloApplicazione);
   }
   return 1;
 }

@@ -14,6 +14,7 @@
 #include "section/Analisisezione.h"
 #include "section/Analisisezionestatolimite.h"
 #include "section/Qor_verifica_armature.h"
+#include "ParatieBench.h"
 
 namespace {
 
@@ -45,79 +46,37 @@ void BM_StatoElastico(benchmark::State& state) {
 }
 BENCHMARK(BM_StatoElastico);
 
+// Rbk 300 and fyk 4500 with the default factors.
+const MATERIALI_DOMINIO kMateriali{0.85 * 0.83 * 300.0 / 1.5, 4500.0 / 1.15, 0.0};
+
 // Pile D 80 with 16 φ24: the closed domain of 2 x 16 points of the checks.
 void BM_DominioCircolare(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  std::vector<PuntoNM> punti(2 * count);
   for (auto _ : state) {
-    BuildDominioCircolare(0, 80.0, 16, 24.0, 0.0, count, punti.data(), FATTORI_DOMINIO{}, 300.0,
-                          4500.0, 4.0, nullptr);
-    benchmark::DoNotOptimize(punti.data());
+    const DOMINIO_NM d = BuildDominioCircolare({0, 80.0, 16, 24.0, 0.0, 4.0}, kMateriali, count);
+    benchmark::DoNotOptimize(d.punti.data());
   }
 }
 BENCHMARK(BM_DominioCircolare)->Arg(16)->Arg(100);
 
 // Pile D 80 with 12 φ24, the checks' 2 x 16 points.
 void BM_DominioPalo12(benchmark::State& state) {
-  std::vector<PuntoNM> punti(32);
   for (auto _ : state) {
-    BuildDominioCircolare(0, 80.0, 12, 24.0, 0.0, 16, punti.data(), FATTORI_DOMINIO{}, 300.0,
-                          4500.0, 4.0, nullptr);
-    benchmark::DoNotOptimize(punti.data());
+    const DOMINIO_NM d = BuildDominioCircolare({0, 80.0, 12, 24.0, 0.0, 4.0}, kMateriali, 16);
+    benchmark::DoNotOptimize(d.punti.data());
   }
 }
 BENCHMARK(BM_DominioPalo12);
 
 // Rectangle 100 x 60 with 5 φ20 on each face.
 void BM_DominioRettangolare(benchmark::State& state) {
-  std::vector<PuntoNM> punti(32);
   const double A = 5.0 * M_PI;
   for (auto _ : state) {
-    BuildDominioRettangolare(100.0, 60.0, A, A, 300.0, 4500.0, 16, punti.data(), FATTORI_DOMINIO{},
-                             5.0, nullptr);
-    benchmark::DoNotOptimize(punti.data());
+    const DOMINIO_NM d = BuildDominioRettangolare({100.0, 60.0, A, A, 5.0}, kMateriali, 16);
+    benchmark::DoNotOptimize(d.punti.data());
   }
 }
 BENCHMARK(BM_DominioRettangolare);
-
-// A pile wall, D 80 with 12 φ24 and stirrups φ10 every 20 cm, 10 piles on
-// 10 m, code edition NTC 2018.
-void ParatiaPali() {
-  Tipologia.SetDefaults();
-  Tipologia.tipo = PARATIA_PALI;
-  Tipologia.diametro = 80.0;
-  Tipologia.nPali = 10;
-  Dimensioni.lunghezza = 10.0;
-  Lavoro.normativa = NORMATIVA_NTC2018;
-  ArmaturaParatia = ARMATURA_PARATIA();
-  ArmaturaParatia.nTratti = 1;
-  ArmaturaParatia.nFerri[0] = 12;
-  ArmaturaParatia.diametro[0] = 24.0;
-  ArmaturaParatia.diametroStaffe[0] = 10.0;
-  ArmaturaParatia.passoStaffe[0] = 20.0;
-  ArmaturaParatia.tratti[0] = cPoint2D(0.0, 2000.0);
-}
-
-// Stored results of `passi` steps of `nodi` nodes each, with zeroed check
-// and crack records.
-void RisultatiSintetici(int passi, int nodi) {
-  RisultatiAnalisi.NumeroPassi = passi;
-  PassiAnalisi.assign(std::size_t(passi), PASSO_ANALISI());
-  RisSollecitazioni.assign(std::size_t(passi), {});
-  RisVerifiche.assign(std::size_t(passi), std::vector<VERIFICA_SEZIONE>(std::size_t(nodi)));
-  RisDettaglioFessurazione.assign(std::size_t(passi),
-                                  std::vector<DATI_FESSURAZIONE>(std::size_t(nodi)));
-  RisFessurazione.assign(std::size_t(passi), std::vector<RISULTATO_FESSURE>(std::size_t(nodi)));
-  for (int p = 0; p < passi; ++p) {
-    PassiAnalisi[std::size_t(p)].Tipo = 1;
-    PassiAnalisi[std::size_t(p)].NumeroNodi = nodi;
-    for (int n = 0; n < nodi; ++n) {
-      const double z = 0.05 * n;
-      RisSollecitazioni[std::size_t(p)].push_back(
-          {z, 40000.0 * std::sin(0.3 * z + p), 15000.0 * std::cos(0.3 * z + p), 2000.0 * z});
-    }
-  }
-}
 
 // One crack check of a cracked pile node: section, cracking state, width.
 void BM_CheckFessurazione(benchmark::State& state) {

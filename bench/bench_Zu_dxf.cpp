@@ -3,12 +3,12 @@
 // what is measured), and drawn on a full-HD image.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "BenchQt.h"
+#include "NullCanvas.h"
 #include "foundation/Zu_dxf.h"
 #include "platform/qt/TQtCanvas.h"
 
@@ -16,23 +16,6 @@ namespace {
 
 constexpr int kLines = 10000;
 constexpr int kTexts = 1000;
-
-// A canvas that keeps the drawing state and draws nothing.
-class NullCanvas : public TCanvas {
- public:
-  NullCanvas() : TCanvas(TDeviceCaps{}) {}
-
- protected:
-  void DrawPolyline(std::span<const TPoint>) override {}
-  void DrawPolygon(std::span<const TPoint>) override {}
-  void DrawEllipse(const TRect&) override {}
-  void DrawArc(const TRect&, TPoint, TPoint) override {}
-  void DrawRectangle(const TRect&) override {}
-  void DrawText(TPoint, std::string_view) override {}
-  TTextMetrics MeasureText(std::string_view text) override {
-    return ApproximateTextMetrics(Font(), DeviceFontHeight(), text);
-  }
-};
 
 void DrawScene(ZU_Dxf& ctx) {
   for (int i = 0; i < kLines; ++i) {
@@ -63,11 +46,7 @@ void BM_DxfExport(benchmark::State& state) {
 BENCHMARK(BM_DxfExport)->Unit(benchmark::kMillisecond);
 
 void BM_ImageDraw(benchmark::State& state) {
-  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "qor_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
+  EnsureQtApplication();
   QImage image(1920, 1080, QImage::Format_RGB32);
   for (auto _ : state) {
     image.fill(Qt::white);

@@ -175,7 +175,12 @@ void TZUEdit::Aggiorna() {
   Update();
 }
 
-void TZUEdit::GetValue() { SetValue(text()); }
+bool TZUEdit::GetValue() { return SetValue(text()); }
+
+void TZUEdit::Revert() {
+  typed_ = false;
+  Aggiorna();
+}
 
 void TZUEdit::Update() {
   if (!Bound()) return;
@@ -339,8 +344,8 @@ void TZUEdit::DoExit() {
 
 // ---- commit ----------------------------------------------------------------
 
-void TZUEdit::SetValue(const QString& qtext) {
-  if (!Bound()) return;
+bool TZUEdit::SetValue(const QString& qtext) {
+  if (!Bound()) return true;
   const std::string typed = qtext.toStdString();
   if (pmin_) minimum_ = *pmin_;
   if (pmax_) maximum_ = *pmax_;
@@ -369,6 +374,7 @@ void TZUEdit::SetValue(const QString& qtext) {
     Update();
   }
   if (changed) Announce(this, Tag);
+  return !refused;
 }
 
 // The held value goes back into the variable and onto the screen, so the

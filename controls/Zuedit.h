@@ -76,11 +76,17 @@ class TZUEdit : public QLineEdit, public TZUBound {
   // value stays. Nothing when unbound.
   void Aggiorna();
   // Commits the current text (forms call it for every edit on confirm).
-  void GetValue();
+  // False when the value was refused as out of range.
+  bool GetValue();
   // The commit of `text`: converts, checks the limits (a refused value shows
-  // the range message and brings the held value back), writes the variable
-  // and announces a change.
-  void SetValue(const QString& text);
+  // the range message, brings the held value back and gives false), writes
+  // the variable and announces a change.
+  bool SetValue(const QString& text);
+  // Whether the user typed into the edit since it last committed.
+  bool HasTypedText() const { return typed_; }
+  // Forgets what was typed and shows the variable again, committing nothing
+  // (a form being cancelled).
+  void Revert();
   // Shows the shown value again (nothing when unbound).
   void Update();
 

@@ -17,6 +17,7 @@
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
+#include "platform/Tsymbol.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/TQtFont.h"
 
@@ -668,7 +669,12 @@ QFont ZUGrid::FontOf(const cCarFont& font) const {
   return QtFontFor(f, f.height);
 }
 
-void ZUGrid::DrawCellContent(QPainter& p, int c, const QRect& rect, const QVariant& value, const QString& text) {
+QString ZUGrid::TextIn(const cCarFont& font, const QString& text) {
+  if (!IsSymbolFace(font.name)) return text;
+  return QString::fromStdString(SymbolText(text.toStdString()));
+}
+
+void ZUGrid::DrawCellContent(QPainter& p, int c, const QRect& rect, const QVariant& value, const QString& shown) {
   const TZUGridColumn& col = Column(c);
   p.fillRect(rect, ToQColor(col.cellBackground.value_or(col.background)));
   if (IsEmpty(value)) return;
@@ -678,6 +684,7 @@ void ZUGrid::DrawCellContent(QPainter& p, int c, const QRect& rect, const QVaria
   if (col.textColorOverride != clNone) color = col.textColorOverride;
   p.setFont(font);
   p.setPen(ToQColor(color));
+  const QString text = ownFont ? TextIn(col.textFont, shown) : shown;
   const int fontHeight = FontHeight(ownFont ? col.textFont.size : 8);
   const int baseline = rect.top() + (rect.height() + fontHeight) / 2 + QFontMetrics(font).ascent();
   const int width = QFontMetrics(font).horizontalAdvance(text);
@@ -711,7 +718,8 @@ void ZUGrid::DrawHeader(QPainter& p, int c, const QRect& rect) {
   const QFont font = ownFont ? FontOf(col.headerFont) : font_;
   p.setFont(font);
   p.setPen(ToQColor(ownFont ? col.headerFont.color : col.textColor));
-  const QString text = QString::fromStdString(col.header + UnitLabel(col.unit));
+  const QString header = QString::fromStdString(col.header + UnitLabel(col.unit));
+  const QString text = ownFont ? TextIn(col.headerFont, header) : header;
   const int width = QFontMetrics(font).horizontalAdvance(text);
   int x = rect.left() + 5;
   if (col.headerAlign == taCenter) x = rect.left() + (rect.width() - 2) / 2 - width / 2;
@@ -737,6 +745,12 @@ void ZUGrid::CellEnter(int c, int r) {
 }
 
 void ZUGrid::CellExit(int c, int r) {
+  FinishEdit(c);
+  if (OnCellExit) OnCellExit(this, c, r);
+  editState_ = 0;
+}
+
+bool ZUGrid::FinishEdit(int c) {
   if (IsColumn(c) && Column(c).kind == ctEdit && editOpen_ && !edit_->text().isEmpty() && rangeOk_) {
     const std::optional<std::string> data = ConvertGridToData(c, edit_->text());
     committed_ = data ? DataValue(c, *data) : valueAtEntry_;
@@ -749,15 +763,11 @@ void ZUGrid::CellExit(int c, int r) {
       changed = VariantText(committed_) != VariantText(valueAtEntry_);
     HideEditors();
     if (changed) GridSendMessage(c);
-  } else if (!rangeOk_) {
-    const TZUGridColumn& col = Column(c);
-    MsgOk(kRangeMessage + FormatFixed(col.minimum / col.factor, 12, 2) + ".." +
-              FormatFixed(col.maximum / col.factor, 12, 2) + "]",
-          "");
-    rangeOk_ = true;
+    return true;
   }
-  if (OnCellExit) OnCellExit(this, c, r);
-  editState_ = 0;
+  if (rangeOk_) return true;
+  ShowRangeMessage(c);
+  return false;
 }
 
 void ZUGrid::MoveCellPos(Move move) {
@@ -964,12 +974,35 @@ void ZUGrid::ExitEdit() {
     return;
   }
   rangeOk_ = CheckRange(c, *data);
-  if (rangeOk_)
-    committed_ = DataValue(c, *data);
-  else
-    data = DataText(c, valueAtEntry_);
+  // A refused value hands the owner the value at entry, by its text and by
+  // GetDataCol alike: the committed value follows, or an owner reading
+  // GetDataCol would store whatever was committed last.
+  if (!rangeOk_) data = DataText(c, valueAtEntry_);
+  committed_ = DataValue(c, *data);
   if (OnEndCellEdit) OnEndCellEdit(this, c, r, *data);
   editState_ = 0;
+}
+
+void ZUGrid::ShowRangeMessage(int c) {
+  const TZUGridColumn& col = Column(c);
+  MsgOk(kRangeMessage + FormatFixed(col.minimum / col.factor, 12, 2) + ".." +
+            FormatFixed(col.maximum / col.factor, 12, 2) + "]",
+        "");
+  rangeOk_ = true;
+}
+
+bool ZUGrid::CommitEdit() {
+  if (!editOpen_) return true;
+  ExitEdit();
+  const bool accepted = FinishEdit(col_);
+  CancelEdit();
+  editState_ = 0;
+  return accepted;
+}
+
+void ZUGrid::CancelEdit() {
+  HideEditors();
+  viewport()->update();
 }
 
 // The edit lost the focus: its text is committed; when the focus left the
@@ -1070,6 +1103,14 @@ bool ZUGrid::NearButton(int c, int r, QPoint pos) const {
 }
 
 // ---- mouse and wheel ---------------------------------------------------------
+
+// The second press of a double click acts as a press, then the owner hears
+// of the double click (list windows open the row's item with it).
+void ZUGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!isEnabled() || event->button() != Qt::LeftButton) return;
+  mousePressEvent(event);
+  if (OnDblClick) OnDblClick(this);
+}
 
 void ZUGrid::mousePressEvent(QMouseEvent* event) {
   if (!isEnabled() || event->button() != Qt::LeftButton) return;

@@ -162,6 +162,12 @@ class ZUGrid : public QAbstractScrollArea {
   int DataRowCount() const { return dataRows_; }
   // Closes the editors, keeps the current cell inside the data, repaints.
   void RefreshData();
+  // Commits the text of an open in-place edit as leaving the cell would, then
+  // closes the editors. False when the value was refused as out of range
+  // (the range message shown, the cell keeping its value); true otherwise.
+  bool CommitEdit();
+  // Closes the editors, committing nothing.
+  void CancelEdit();
   void SetCurrentDataRow(int r);
   int CurrentDataRow() const { return row_; }
   int CurrentDataCol() const { return col_; }
@@ -210,6 +216,9 @@ class ZUGrid : public QAbstractScrollArea {
   TComboCellLoadedEvent OnComboCellLoaded;
   TCellLoadedEvent OnButtonClick;
   TDrawCellEvent OnDrawCell;
+  // A double click with the left button anywhere on the grid, after the
+  // press it also is.
+  std::function<void(QObject* sender)> OnDblClick;
   // Asked before the current cell moves to (col, row); false keeps it.
   std::function<void(QObject* sender, int col, int row, bool& canSelect)> OnSelectCell;
 
@@ -218,6 +227,7 @@ class ZUGrid : public QAbstractScrollArea {
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -256,10 +266,16 @@ class ZUGrid : public QAbstractScrollArea {
   void DrawHeader(QPainter& p, int c, const QRect& rect);
   void DrawCellContent(QPainter& p, int c, const QRect& rect, const QVariant& value, const QString& text);
   QFont FontOf(const cCarFont& font) const;
+  // The characters a column's font shows for a text: the Symbol font's
+  // letters for its Latin bytes, as the canvas draws them.
+  static QString TextIn(const cCarFont& font, const QString& text);
 
   void MoveCellPos(Move move);
   void CellEnter(int c, int r);
   void CellExit(int c, int r);
+  // The end of an in-place edit's commit: the change message when the value
+  // changed, or the range message when it was refused (false).
+  bool FinishEdit(int c);
   void RowChanged(int oldRow, int newRow);
   void SetRow(int r);
   bool SelectCell(int c, int r);
@@ -271,6 +287,7 @@ class ZUGrid : public QAbstractScrollArea {
   bool EditKeyDown(QKeyEvent* event);
   void EditAction(Move move);
   void ExitEdit();
+  void ShowRangeMessage(int c);
   void EditFocusLost();
   void HideEditors();
 

@@ -67,7 +67,8 @@ void RemoveParatiaErrors(std::int32_t withCappingBeams);
 void RemoveMuroErrors();
 // Before a reinforcement check: the wall's codes (not the capping beams') and the stem wall's.
 void RemoveArmatureErrors();
-// The capping-beam error of beam `beam` (0-based), or of every beam with -1.
+// The capping-beam error of beam number `beam` (from 1, as the entries store
+// it), or of every beam with -1.
 void RemoveCordoloError(std::int32_t beam);
 
 // The entries as the project data file stores them: consecutive records, the

@@ -1,11 +1,12 @@
 #include "model/Armatura.h"
 
 #include <algorithm>
-#include <numbers>
 #include <type_traits>
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
+#include "model/Conversioni.h"
+#include "model/ResistenzeProgetto.h"
 #include "model/Tipologia.h"
 
 OPZIONI_ARMATURE OpzioniArmature;
@@ -18,9 +19,6 @@ constexpr std::int32_t kVersioneSagomati = 20150210;
 constexpr std::int32_t kVersioneMicropali = 20180310;
 constexpr std::int32_t kVersioneSoloSTR = 20190530;
 constexpr std::int32_t kVersioneCotTetaMuro = 20200508;
-
-// Area (cm2) of n bars of diameter d (mm).
-double AreaFerri(std::int32_t n, double d) { return n * std::numbers::pi * Sqr(d * 0.1) / 4; }
 
 template <class T, std::size_t N>
 void WriteTutti(ZuWriter& w, const std::array<T, N>& a) {
@@ -194,12 +192,12 @@ void ARMATURA_PARATIA::MoveTratti(int destinazione, int sorgente) {
 double ARMATURA_PARATIA::GetRapportoConfinamento(int i) const {
   if (i < 0 || i >= kMaxTratti) return 0;
   const double c = OpzioniArmature.copriferro;
-  const double ds = diametroStaffe[i] * 0.1;
+  const double ds = MmInCm(diametroStaffe[i]);
   const double s = passoStaffe[i];
   const cPoligono nucleo = Tipologia.GetPoligonoSezione().Offset(c - ds);
   const double Ac = nucleo.Area();
   const double p = nucleo.Offset(ds / 2).Perimeter();
-  const double Ast = std::numbers::pi * ds * ds / 4;
+  const double Ast = AreaFerri(1, diametroStaffe[i]);
   return s * Ac > 0 ? p * Ast / (s * Ac) : 0;
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
 #include "model/Conversioni.h"
+#include "model/ResistenzeProgetto.h"
 
 MURO Muro;
 OPZIONI_FERRI_MURO OpzioniFerriMuro;
@@ -228,7 +228,7 @@ double GetAreaFerriMuro(double y) {
     const FERRO_MURO& f = FerriMuro[i];
     if (!IsVerticale(f.sagoma)) continue;
     if (f.vertici[kVerticeAncoraggioBasso].y <= y && f.vertici[kVerticeAncoraggioAlto].y >= y)
-      area += f.nTondini * (std::numbers::pi / 4) * Sqr(f.diametro * 0.1);
+      area += AreaFerri(f.nTondini, f.diametro);
   }
   return area;
 }

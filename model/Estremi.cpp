@@ -11,6 +11,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
+#include "model/ResistenzeProgetto.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
@@ -138,7 +139,7 @@ double AreaDiagramma(const cPoint2D* punti, std::int32_t n, std::int32_t massimo
 
 void GetLimitiEsercizio(std::int32_t tipo, double Rck, double fyk, double& sigmaC,
                         double& sigmaS, int muro) {
-  const double fck = Rck * MetodoVerifica.fattoreRck;
+  const double fck = Fck(Rck);
   const OPZIONI_SLE& o = OpzioniSLE[muro ? 1 : 0];
   switch (tipo) {
     case COMBINAZIONE_SLER:

@@ -116,7 +116,7 @@
   X(DidascalieInput, MODELLO, {})                           \
   X(Relazione, PROGETTO, {})                                \
   X(VistaRisultati, PROGETTO, {})                           \
-  X(FlagDidascalieRisultati, PROGETTO, {})                  \
+  X(FlagDidascalieRisultati, MODELLO, {})                   \
   X(ScalaDisegno, PROGETTO, 100.0)                          \
   X(DimensioneSimboli, PROGETTO, 20.0)                      \
   X(ColoreSfondoTesti, PROGETTO, ColoreRGB(255, 255, 255))  \

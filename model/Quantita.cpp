@@ -7,11 +7,13 @@
 #include "foundation/U_libgeom.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/Conversioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
+#include "model/ResistenzeProgetto.h"
 #include "model/Tipologia.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
@@ -27,7 +29,7 @@ constexpr std::int32_t kSagomaEsclusa1 = 5;
 constexpr std::int32_t kSagomaEsclusa2 = 9;
 
 // Area (m2) of a bar of diameter d mm.
-double AreaBarra(double d) { return kPiQuarti * Sqr(d * 0.1) / 10000; }
+double AreaBarra(double d) { return Cm2InM2(AreaFerri(1, d)); }
 
 // Area (m2) of a tube of outer diameter De and thickness s (mm).
 double AreaTubo(double De, double s) {
@@ -133,8 +135,7 @@ double AcciaioMuro() {
   for (std::size_t i = 0; i < n; ++i) {
     const FERRO_MURO& f = FerriMuro[i];
     if (f.sagoma == kSagomaEsclusa1 || f.sagoma == kSagomaEsclusa2) continue;
-    s += f.nTondini * f.GetLunghezza() * 0.01 * kPiQuarti * Sqr(f.diametro * 0.001) *
-         kPesoAcciaio;
+    s += f.nTondini * CmInM(f.GetLunghezza()) * AreaBarra(f.diametro) * kPesoAcciaio;
   }
   return s * Dimensioni.lunghezza;
 }

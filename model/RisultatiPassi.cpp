@@ -79,3 +79,33 @@ bool ReadItem(ZuReader& r, RISULTATO_FESSURE& f) {
   f = n;
   return true;
 }
+
+namespace {
+
+// The checks of a hydraulic record in stored order.
+template <class I, class D = std::conditional_t<std::is_const_v<I>, const double*, double*>>
+std::array<D, 10> DoppiIdraulica(I& d) {
+  return {&d.FiltrazioneSifonamento, &d.PerditaCarico,          &d.GammaImmerso,
+          &d.FSSifonamento,          &d.FiltrazioneSollevamento, &d.PressioneIdrodinamica,
+          &d.PressioneTotale,        &d.FSSollevamento,          &d.riservato8,
+          &d.GradienteCritico};
+}
+
+}  // namespace
+
+void WriteItem(ZuWriter& w, const IDRAULICA_PASSO& d) {
+  for (const double* v : DoppiIdraulica(d)) w.WriteDouble(*v);
+  w.WriteInt32(d.NumeroPuntiMonte);
+  w.WriteInt32(d.NumeroPuntiValle);
+  for (const cPoint2D& p : d.Monte) WriteItem(w, p);
+  for (const cPoint2D& p : d.Valle) WriteItem(w, p);
+}
+
+bool ReadItem(ZuReader& r, IDRAULICA_PASSO& d) {
+  for (double* v : DoppiIdraulica(d)) r.ReadDouble(*v);
+  r.ReadInt32(d.NumeroPuntiMonte);
+  r.ReadInt32(d.NumeroPuntiValle);
+  for (cPoint2D& p : d.Monte) ReadItem(r, p);
+  for (cPoint2D& p : d.Valle) ReadItem(r, p);
+  return r.Ok();
+}

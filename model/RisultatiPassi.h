@@ -64,10 +64,21 @@ struct PRESSIONI_PASSO {
   friend bool operator==(const PRESSIONI_PASSO&, const PRESSIONI_PASSO&) = default;
 };
 
-// The 200-byte hydraulic record of a step; the model reads only its two
-// water-pressure diagrams (points: pressure, level in m).
+// The 200-byte hydraulic record of a step: the piping and bottom-heave
+// checks of the excavation and the two water-pressure diagrams (points:
+// pressure, level in m). Lengths in m, unit weights in kg/m³, pressures in
+// kg/m².
 struct IDRAULICA_PASSO {
-  std::array<double, 10> Valori{};
+  double FiltrazioneSifonamento = 0;   // 0: seepage length for piping
+  double PerditaCarico = 0;            // 8: head loss
+  double GammaImmerso = 0;             // 16: mean buoyant unit weight
+  double FSSifonamento = 0;            // 24: safety factor against piping, ic/ie
+  double FiltrazioneSollevamento = 0;  // 32: seepage length for bottom heave
+  double PressioneIdrodinamica = 0;    // 40: at the toe
+  double PressioneTotale = 0;          // 48: at the toe
+  double FSSollevamento = 0;           // 56: safety factor against bottom heave
+  double riservato8 = 0;               // 64
+  double GradienteCritico = 0;         // 72: ic
   std::int32_t NumeroPuntiMonte = 0;  // 0 to 3
   std::int32_t NumeroPuntiValle = 0;  // 0 to 4
   std::array<cPoint2D, 3> Monte{};
@@ -75,6 +86,9 @@ struct IDRAULICA_PASSO {
 
   friend bool operator==(const IDRAULICA_PASSO&, const IDRAULICA_PASSO&) = default;
 };
+void WriteItem(ZuWriter& w, const IDRAULICA_PASSO& d);
+bool ReadItem(ZuReader& r, IDRAULICA_PASSO& d);
+constexpr std::size_t StoredSize(std::type_identity<IDRAULICA_PASSO>) { return 200; }
 
 // Reaction of one constraint in one step.
 struct REAZIONE_VINCOLO {

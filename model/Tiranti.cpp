@@ -10,6 +10,7 @@
 #include "model/Dati.h"
 #include "model/Elementi.h"
 #include "model/Materiali.h"
+#include "model/ResistenzeProgetto.h"
 
 COEFF_TIRANTI CoeffTiranti;
 CORRELAZIONE_TIRANTI CorrelazioneTiranti;
@@ -143,11 +144,11 @@ void cTipoTirante::CalcolaArea() {
       area = nTrefoli * areaTrefolo;
       break;
     case TIRANTE_PASSIVO_TONDINI:
-      area = nTondini * AreaCerchio(diametroTondini) * 0.01;
+      area = AreaFerri(nTondini, diametroTondini);
       break;
     case TIRANTE_PASSIVO_TUBOLARE:
-      area = (AreaCerchio(diametroTubolare) - AreaCerchio(diametroTubolare - 2 * spessoreTubolare)) *
-             0.01;
+      area = Mm2InCm2(AreaCerchio(diametroTubolare) -
+                      AreaCerchio(diametroTubolare - 2 * spessoreTubolare));
       break;
     default:
       break;
@@ -155,11 +156,10 @@ void cTipoTirante::CalcolaArea() {
 }
 
 double cTipoTirante::GetResistenzaAcciaio() const {
-  const TIPO_ACCIAIO* a = GetAcciaio(acciaio);
-  if (!a) return 0;
+  const RESISTENZE_PROGETTO r = ResistenzeAcciaio(acciaio, -1);
   if (Lavoro.normativa == NORMATIVA_DM88_TA || Lavoro.normativa == NORMATIVA_DM88_SL)
-    return a->tensioneAmmissibile;
-  return a->fyk / MetodoVerifica.gammaS;
+    return r.sigmaS;
+  return r.fyd;
 }
 
 void cTipoTirante::Write(ZuWriter& w) const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
 #include "foundation/Zu_types.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
@@ -262,9 +263,13 @@ bool ListeGenerabili(const OPZIONI_GENERAZIONE& o, const std::vector<ListaCondiz
   if (o.metodo != GENERAZIONE_COMBINATORIA) return true;
   for (const ListaCondizioni& l : liste) {
     if (std::int32_t(Variabili(l).size()) <= MAX_VARIABILI_COMBINATORIO) continue;
-    MsgOk("Il metodo combinatorio ammette al massimo " + std::to_string(MAX_VARIABILI_COMBINATORIO) +
-              " condizioni variabili per gruppo.\nNessuna combinazione è stata generata: "
-              "usare il metodo probabilistico o raggruppare le condizioni.",
+    const std::string massimo = std::to_string(MAX_VARIABILI_COMBINATORIO);
+    MsgOk(Lingua == 1 ? "The combinatorial method allows at most " + massimo +
+                            " variable load cases per group.\nNo combination was generated: "
+                            "use the probabilistic method or group the load cases."
+                      : "Il metodo combinatorio ammette al massimo " + massimo +
+                            " condizioni variabili per gruppo.\nNessuna combinazione è stata "
+                            "generata: usare il metodo probabilistico o raggruppare le condizioni.",
           "");
     return false;
   }

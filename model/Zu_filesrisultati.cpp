@@ -44,15 +44,13 @@ constexpr std::int32_t kVersioneControlloCordoli2 = 20211213;
 
 constexpr std::size_t kVerificaSezione = 232;
 constexpr std::size_t kVerificaSezioneVecchia = 216;
-constexpr std::size_t kCordoloVecchio = 208;
 constexpr std::size_t kArmaturaVecchia = 224;
-constexpr std::size_t kCorpoRigidoCorto = 144;
 
 // Every step stores at least its pressure block (int32 and four empty
 // lists) and its shortest rigid-body record, so a step count beyond the
 // bytes left over that size cannot be genuine; the hard cap keeps a large
 // damaged file from asking for millions of step records.
-constexpr std::size_t kMinimoPasso = 4 + 4 * 4 + kCorpoRigidoCorto;
+constexpr std::size_t kMinimoPasso = 4 + 4 * 4 + CORPO_RIGIDO::kStoredSizeVecchio;
 constexpr std::int32_t kMaxPassi = 100000;
 // The stability grid size is 1 to 100.
 constexpr std::int32_t kMaxMaglia = 100;
@@ -80,23 +78,6 @@ bool Leggi(ZuReader& r, MOLLA_PASSO& m) {
   return r.ReadDouble(m.ReazioneValle);
 }
 constexpr std::size_t Dimensione(const MOLLA_PASSO*) { return 48; }
-
-void Scrivi(ZuWriter& w, const IDRAULICA_PASSO& d) {
-  for (double v : d.Valori) w.WriteDouble(v);
-  w.WriteInt32(d.NumeroPuntiMonte);
-  w.WriteInt32(d.NumeroPuntiValle);
-  for (const cPoint2D& p : d.Monte) WriteItem(w, p);
-  for (const cPoint2D& p : d.Valle) WriteItem(w, p);
-}
-bool Leggi(ZuReader& r, IDRAULICA_PASSO& d) {
-  for (double& v : d.Valori) r.ReadDouble(v);
-  r.ReadInt32(d.NumeroPuntiMonte);
-  r.ReadInt32(d.NumeroPuntiValle);
-  for (cPoint2D& p : d.Monte) ReadItem(r, p);
-  for (cPoint2D& p : d.Valle) ReadItem(r, p);
-  return r.Ok();
-}
-constexpr std::size_t Dimensione(const IDRAULICA_PASSO*) { return 200; }
 
 void Scrivi(ZuWriter& w, const REAZIONE_VINCOLO& v) {
   for (double x : {v.R, v.M, v.U}) w.WriteDouble(x);
@@ -315,11 +296,11 @@ bool Lettore::Pressioni() {
 
 bool Lettore::CorpoRigido() {
   if (versione_ >= kVersioneCorpoRigido) return LeggiRecord(r_, NumeroPassi(), a_->corpoRigido);
-  if (!LeggiRecord(r_, NumeroPassi(), a_->corpoRigido, kCorpoRigidoCorto)) return false;
-  // The shorter record gains copies of its first and seventh values.
+  if (!LeggiRecord(r_, NumeroPassi(), a_->corpoRigido, CORPO_RIGIDO::kStoredSizeVecchio))
+    return false;
   for (CORPO_RIGIDO& c : a_->corpoRigido) {
-    c.SetDouble(kCorpoRigidoCorto, c.Double(0));
-    c.SetDouble(kCorpoRigidoCorto + 24, c.Double(48));
+    c.S = c.SVecchia;
+    c.R = c.RVecchia;
   }
   return true;
 }
@@ -504,8 +485,6 @@ bool Lettore::Modello() {
   a_->modelloPassi.resize(s);
   for (std::size_t i = 0; i < s; ++i) {
     if (!a_->nodiPassi[i].Read(r_) || !a_->modelloPassi[i].Read(r_)) return false;
-    // An element's link to its step's points is its position here.
-    for (ELEMENTO& e : a_->modelloPassi[i]) std::fill_n(e.byte.begin(), 4, std::uint8_t(0));
   }
   return true;
 }
@@ -517,7 +496,8 @@ bool Lettore::Cordoli() {
     r_.Fail();
     return false;
   }
-  const std::size_t size = versione_ >= kVersioneVerifiche ? VERIFICA_CORDOLO::kStoredSize : kCordoloVecchio;
+  const std::size_t size = versione_ >= kVersioneVerifiche ? ARMATURA_CORDOLO::kStoredSize
+                                                           : ARMATURA_CORDOLO::kStoredSizeVecchio;
   return LeggiRecord(r_, Lavoro.nCordoli, v_->cordoli, size);
 }
 
@@ -718,12 +698,7 @@ void Scrittore::Fessurazione() {
 
 void Scrittore::Modello(std::size_t s) {
   Oppure(a_.nodiPassi, s).Write(w_);
-  const Lista<ELEMENTO>& elementi = Oppure(a_.modelloPassi, s);
-  w_.WriteInt32(elementi.Count());
-  for (const ELEMENTO& e : elementi) {
-    w_.WriteZeros(4);
-    w_.WriteBytes(e.byte.data() + 4, e.byte.size() - 4);
-  }
+  Oppure(a_.modelloPassi, s).Write(w_);
 }
 
 void Scrittore::Cordoli() {

@@ -20,3 +20,59 @@ int ScriptedServices::RunModal(QDialog& dialog) {
   dialogs_.pop_front();
   return ModalResultOf(answer(dialog));
 }
+
+namespace {
+
+// The next queued answer, or nullopt (cancelled) when none is left.
+template <class T>
+std::optional<T> Next(std::deque<std::optional<T>>& queue) {
+  if (queue.empty()) return std::nullopt;
+  std::optional<T> answer = std::move(queue.front());
+  queue.pop_front();
+  return answer;
+}
+
+}  // namespace
+
+std::optional<std::string> ScriptedServices::FileName(bool save, const FileDialogRequest& request) {
+  fileRequests_.push_back({save, request});
+  const std::optional<std::string> typed = Next(files_);
+  if (!typed) return std::nullopt;
+  return WithDefaultExtension(*typed, request.defaultExt);
+}
+
+std::optional<TColor> ScriptedServices::ChooseColor(TColor initial) {
+  colorRequests_.push_back(initial);
+  return Next(colors_);
+}
+
+std::optional<TFont> ScriptedServices::ChooseFont(const TFont& initial) {
+  fontRequests_.push_back(initial);
+  return Next(fonts_);
+}
+
+bool ScriptedServices::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  inputRequests_.push_back({caption, prompt, value});
+  const std::optional<std::string> typed = Next(inputs_);
+  if (!typed) return false;
+  value = *typed;
+  return true;
+}
+
+bool ScriptedServices::SetClipboardText(const std::string& text) {
+  if (clipboardFails_) return false;
+  clipboard_ = {text, std::nullopt, std::nullopt};
+  return true;
+}
+
+bool ScriptedServices::SetClipboardImage(const TRgbPixels& image) {
+  if (clipboardFails_ || image.Empty()) return false;
+  clipboard_ = {std::nullopt, TRgbImage(image), std::nullopt};
+  return true;
+}
+
+bool ScriptedServices::SetClipboardMetafile(const std::string& wmf) {
+  if (clipboardFails_ || wmf.empty()) return false;
+  clipboard_ = {std::nullopt, std::nullopt, wmf};
+  return true;
+}

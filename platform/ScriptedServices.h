@@ -1,10 +1,12 @@
 #pragma once
-// Platform services for tests: message boxes and dialogs are answered from a
-// script written by the test, and every request is recorded so the test can
-// check what the user would have seen. Nothing blocks and no window opens.
+// Platform services for tests: message boxes, dialogs, file, colour and font
+// dialogs and input boxes are answered from a script written by the test, the
+// clipboard is a record, and every request is kept so the test can check what
+// the user would have seen. Nothing blocks and no window opens.
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +32,39 @@ class ScriptedServices : public PlatformServices {
   // cancelled and counted in UnansweredDialogs().
   void QueueDialog(DialogAnswer answer) { dialogs_.push_back(std::move(answer)); }
 
+  // The answers to the coming file, colour and font dialogs and input boxes,
+  // each kind in its own order; nullopt cancels. One without a queued answer
+  // is cancelled. A file name answered gets the request's default extension,
+  // as the dialog would add it.
+  void QueueFileName(std::optional<std::string> typed) { files_.push_back(std::move(typed)); }
+  void QueueColor(std::optional<TColor> color) { colors_.push_back(color); }
+  void QueueFont(std::optional<TFont> font) { fonts_.push_back(std::move(font)); }
+  void QueueInput(std::optional<std::string> typed) { inputs_.push_back(std::move(typed)); }
+  // Makes every later clipboard call fail (true) or succeed again.
+  void FailClipboard(bool fail) { clipboardFails_ = fail; }
+
+  struct FileRequest {
+    bool save = false;
+    FileDialogRequest request;
+  };
+  struct InputRequest {
+    std::string caption;
+    std::string prompt;
+    std::string value;
+  };
+  // What the clipboard holds: the last call's kind only.
+  struct Clipboard {
+    std::optional<std::string> text;
+    std::optional<TRgbImage> image;
+    std::optional<std::string> metafile;
+  };
+
   const std::vector<Message>& Messages() const { return messages_; }
+  const std::vector<FileRequest>& FileRequests() const { return fileRequests_; }
+  const std::vector<TColor>& ColorRequests() const { return colorRequests_; }
+  const std::vector<TFont>& FontRequests() const { return fontRequests_; }
+  const std::vector<InputRequest>& InputRequests() const { return inputRequests_; }
+  const Clipboard& ClipboardContent() const { return clipboard_; }
   const std::vector<std::string>& Opened() const { return opened_; }
   const std::vector<std::pair<std::string, int>>& HelpShown() const { return help_; }
   int DialogsRun() const { return dialogsRun_; }
@@ -40,8 +74,28 @@ class ScriptedServices : public PlatformServices {
   int RunModal(QDialog& dialog) override;
   void OpenDocument(const std::string& target) override { opened_.push_back(target); }
   void ShowHelp(const std::string& file, int context) override { help_.emplace_back(file, context); }
+  std::optional<std::string> OpenFileName(const FileDialogRequest& request) override { return FileName(false, request); }
+  std::optional<std::string> SaveFileName(const FileDialogRequest& request) override { return FileName(true, request); }
+  std::optional<TColor> ChooseColor(TColor initial) override;
+  std::optional<TFont> ChooseFont(const TFont& initial) override;
+  bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+  bool SetClipboardText(const std::string& text) override;
+  bool SetClipboardImage(const TRgbPixels& image) override;
+  bool SetClipboardMetafile(const std::string& wmf) override;
 
  private:
+  std::optional<std::string> FileName(bool save, const FileDialogRequest& request);
+
+  std::deque<std::optional<std::string>> files_;
+  std::deque<std::optional<TColor>> colors_;
+  std::deque<std::optional<TFont>> fonts_;
+  std::deque<std::optional<std::string>> inputs_;
+  std::vector<FileRequest> fileRequests_;
+  std::vector<TColor> colorRequests_;
+  std::vector<TFont> fontRequests_;
+  std::vector<InputRequest> inputRequests_;
+  Clipboard clipboard_;
+  bool clipboardFails_ = false;
   std::deque<int> answers_;
   std::deque<DialogAnswer> dialogs_;
   std::vector<Message> messages_;

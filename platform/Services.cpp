@@ -25,3 +25,45 @@ PlatformServices* InstallPlatformServices(PlatformServices* services) {
   installed = services;
   return previous;
 }
+
+std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) {
+  std::string value = defaultText;
+  return Platform().InputQuery(caption, prompt, value) ? value : defaultText;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> ParseFileFilter(const std::string& filter) {
+  std::vector<std::string> parts;
+  std::string::size_type start = 0;
+  while (start < filter.size()) {
+    const auto bar = filter.find('|', start);
+    parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  std::vector<std::pair<std::string, std::vector<std::string>>> pairs;
+  for (std::size_t i = 0; i < parts.size(); i += 2) {
+    std::vector<std::string> patterns;
+    const std::string joined = i + 1 < parts.size() ? parts[i + 1] : "*";
+    std::string::size_type from = 0;
+    while (from <= joined.size()) {
+      const auto semi = joined.find(';', from);
+      const std::string pattern = joined.substr(from, semi == std::string::npos ? std::string::npos : semi - from);
+      if (!pattern.empty()) patterns.push_back(pattern);
+      if (semi == std::string::npos) break;
+      from = semi + 1;
+    }
+    pairs.emplace_back(parts[i], std::move(patterns));
+  }
+  return pairs;
+}
+
+std::string WithDefaultExtension(const std::string& path, const std::string& defaultExt) {
+  const auto skip = defaultExt.find_first_not_of("*.");
+  if (skip == std::string::npos) return path;
+  const auto slash = path.rfind('/');
+  const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const auto dot = path.rfind('.');
+  // A leading dot makes a hidden name, not an extension.
+  if (dot != std::string::npos && dot > nameStart) return path;
+  return path + "." + defaultExt.substr(skip);
+}

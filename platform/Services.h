@@ -1,13 +1,20 @@
 #pragma once
 // What the program asks of the desktop: message boxes, modal runs of dialogs,
-// the shell, the help viewer and the status bar's progress bar.
+// the file, colour and font dialogs, the input box, the clipboard, the shell,
+// the help viewer and the status bar's progress bar.
 //
 // Nothing here includes Qt, so the core can reach the user through it and be
 // tested headless. The program installs the Qt implementation at start
 // (platform/qt/QtServices.h); tests install ScriptedServices, which answers
 // from a script and never opens a window.
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Tgdi.h"
+#include "platform/Timage.h"
 
 class QDialog;  // passed through only: dialogs are Qt windows, run by the Qt side
 
@@ -47,6 +54,30 @@ int DefaultAnswer(int flags);
 // without a result of its own (Esc, the close box, reject(): 0) was cancelled.
 constexpr int ModalResultOf(int code) { return code == 0 ? mrCancel : code; }
 
+// What a file dialog shows and proposes.
+struct FileDialogRequest {
+  std::string title;  // empty: the desktop's own ("Open", "Save As")
+  // Pairs of description and patterns, each part ended by '|':
+  // "Dati QOR|*.zuq|Tutti i files|*.*"; patterns of one pair are split by ';'.
+  std::string filter;
+  int filterIndex = 1;  // the pair shown first, from 1
+  // Added to a chosen name that has none ("zuq", ".zuq" or "*.zuq" alike).
+  // Empty: the name is taken as typed, which is what the program's switch
+  // "Disattiva estensione file" asks for.
+  std::string defaultExt;
+  std::string folder;    // where the dialog starts; empty: the current folder
+  std::string fileName;  // the name proposed
+};
+
+// The (description, patterns) pairs of a FileDialogRequest filter; an odd last
+// part is a description whose patterns are "*".
+std::vector<std::pair<std::string, std::vector<std::string>>> ParseFileFilter(const std::string& filter);
+
+// `path` with `defaultExt` appended when its name has no extension of its own
+// (a dot after the last '/', not in first place). An empty or "*" extension
+// appends nothing.
+std::string WithDefaultExtension(const std::string& path, const std::string& defaultExt);
+
 class PlatformServices {
  public:
   virtual ~PlatformServices() = default;
@@ -65,7 +96,34 @@ class PlatformServices {
 
   // Shows an existing help file at a context number. Failures are not reported.
   virtual void ShowHelp(const std::string& file, int context) = 0;
+
+  // The file dialogs. They return the chosen path, the default extension
+  // added, or nothing when the user cancelled. The open dialog accepts only
+  // an existing file; the save dialog asks before replacing one.
+  virtual std::optional<std::string> OpenFileName(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> SaveFileName(const FileDialogRequest& request) = 0;
+
+  // The colour dialog, starting on `initial`: the colour chosen, or nothing.
+  virtual std::optional<TColor> ChooseColor(TColor initial) = 0;
+  // The font dialog, starting on `initial` (its colour included): the font
+  // chosen with its colour, or nothing. The height is a screen pixel height,
+  // negative (the character height), as a font dialog gives it; model code
+  // stores the answer with LogFontDaDialogo.
+  virtual std::optional<TFont> ChooseFont(const TFont& initial) = 0;
+
+  // The input box: `caption`, a `prompt` and an edit holding `value`. True
+  // with the text typed in `value` when confirmed; false, `value` untouched,
+  // when cancelled.
+  virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
+
+  // The clipboard, each call replacing what it held. False when it could not
+  // be set (nothing to put there, or the desktop refused it).
+  virtual bool SetClipboardText(const std::string& text) = 0;
+  virtual bool SetClipboardImage(const TRgbPixels& image) = 0;
+  // A placeable Windows metafile (TWmfCanvas::Bytes).
+  virtual bool SetClipboardMetafile(const std::string& wmf) = 0;
 };
+
 
 // The services installed for the process. Before any is installed, a quiet
 // scripted set answers (every box with its default button, every dialog with
@@ -75,6 +133,10 @@ PlatformServices& Platform();
 // Installs `services` for the whole process (null: back to the quiet set) and
 // returns what was installed before. The caller keeps ownership.
 PlatformServices* InstallPlatformServices(PlatformServices* services);
+
+// The input box of the installed services that gives its default back when
+// cancelled.
+std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText);
 
 // Installs services for a scope and puts the previous ones back at its end.
 class ScopedPlatformServices {
@@ -90,6 +152,8 @@ class ScopedPlatformServices {
 };
 
 // The progress bar of the main window's status area with the label beside it.
+// It is installed like the services, through SetProgress (foundation/Zu_help.h):
+// QtProgressBar on the main window, ScriptedProgressBar in tests.
 class ProgressBar {
  public:
   virtual ~ProgressBar() = default;

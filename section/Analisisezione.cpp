@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "foundation/U_libgeom.h"
+#include "model/Conversioni.h"
+#include "model/ResistenzeProgetto.h"
 
 namespace {
 
@@ -21,11 +23,6 @@ constexpr double kAxisStrainSpread = 1e-7;
 constexpr double kAxisPointStrain = 1e-10;
 constexpr double kAxisDistinct = 0.01;
 constexpr double kFarAxis = 1e7;
-
-double AreaFerro(double diametroMm) {
-  const double d = diametroMm / 10.0;
-  return std::numbers::pi / 4.0 * d * d;
-}
 
 // The closed-form integrals of a polygon needed by linear stresses.
 struct Integrali {
@@ -96,7 +93,7 @@ int AnalisiSezione::AddFerriCerchio(int n, double phi, double phiStaffa, double 
   ferri_.clear();
   if (n <= 0 || poligoni_.empty() || poligoni_[0].Count() == 0) return 0;
   const double r = poligoni_[0].Get(0)->Length();
-  const double R = r - copriferro - (phi / 10.0) / 2.0 - phiStaffa / 10.0;
+  const double R = r - copriferro - MmInCm(phi) / 2.0 - MmInCm(phiStaffa);
   const double passo = 2.0 * std::numbers::pi / n;
   std::vector<FERRO_SEZIONE> ferri(n);
   for (int i = 0; i < n; ++i) {
@@ -116,7 +113,7 @@ void AnalisiSezione::SetFerri(int n, const FERRO_SEZIONE* ferri) {
 
 void AnalisiSezione::PiazzaFerri(cFerriSezione s, bool trasla) {
   for (FERRO_SEZIONE& f : s.ferri) {
-    f.area = AreaFerro(f.diametro);
+    f.area = AreaFerri(1, f.diametro);
     if (trasla) f.posizione -= origine_;
   }
   s.materiale = 0;
@@ -317,7 +314,7 @@ RISULTATO_ELASTICO AnalisiSezione::StatoElastico(cPoint3D azioni) {
   RISULTATO_ELASTICO r;
   assemblaRigidezza_ = 1;
   piano_ = cPoint3D(0, 0, 0);
-  const cPoint3D F(100.0 * azioni.x, 100.0 * azioni.y, azioni.z);
+  const cPoint3D F(KgmInKgcm(azioni.x), KgmInKgcm(azioni.y), azioni.z);
   int iterazioni = 0;
   if (!RisolviPiano(F, &iterazioni)) return r;
   r.valido = 1;
@@ -447,23 +444,21 @@ void AnalisiSezione::EstremiTensioni(RISULTATO_ELASTICO& r) {
 
 // ---------------------------------------------------------------- steel tube
 
-int VerificaTuboAcciaio(double D, double t, double M, double N, double V, double f, double* sigma,
-                        double* tau, double* sigmaId) {
+TENSIONI_TUBO VerificaTuboAcciaio(double D, double t, double M, double N, double V, double f) {
   const double d = D - 2.0 * t;
   const double A = std::numbers::pi / 4.0 * (D * D - d * d);
   const double I = 0.04908738521234052 * (D * D * D * D - d * d * d * d);
   const double inf = std::numeric_limits<double>::infinity();
   const bool haSezione = D > 0 && t > 0 && A > 0 && I > 0;
-  const double flessione = haSezione ? 100.0 * M / I * D / 2.0 : inf;
+  const double flessione = haSezione ? KgmInKgcm(M) / I * D / 2.0 : inf;
   const double assiale = haSezione ? N / A : inf;
-  const double s = haSezione ? std::max(std::fabs(assiale - flessione), std::fabs(assiale + flessione))
-                             : inf;
+  TENSIONI_TUBO r;
+  r.sigma = haSezione ? std::max(std::fabs(assiale - flessione), std::fabs(assiale + flessione))
+                      : inf;
   const double anima = (D - t) / 2.0 * std::numbers::pi * t;
-  const double ta = haSezione ? V / anima : inf;
-  const double id = std::sqrt(s * s + 3.0 * ta * ta);
-  if (sigma) *sigma = s;
-  if (tau) *tau = ta;
-  if (sigmaId) *sigmaId = id;
+  r.tau = haSezione ? V / anima : inf;
+  r.sigmaId = std::sqrt(r.sigma * r.sigma + 3.0 * r.tau * r.tau);
   // The shear's sign is only its direction: a negative V must not pass unchecked.
-  return s <= f && std::fabs(ta) <= 0.577 * f && id <= f ? 1 : 0;
+  r.ok = r.sigma <= f && std::fabs(r.tau) <= 0.577 * f && r.sigmaId <= f ? 1 : 0;
+  return r;
 }

@@ -155,9 +155,14 @@ class AnalisiSezione {
   std::vector<int> trazioniSalvate_;
 };
 
+// The stresses of a steel tube: normal σ, shear τ and ideal σid (kg/cm²);
+// ok when σ <= f, |τ| <= 0.577·f and σid <= f.
+struct TENSIONI_TUBO {
+  int ok = 0;
+  double sigma = 0, tau = 0, sigmaId = 0;
+};
+
 // Elastic check of a thin steel tube (micropile) under M (kg·m), N and V (kg).
 // D outer diameter and t wall thickness in cm, f the limit stress (kg/cm²).
-// Returns 1 when σ <= f, τ <= 0.577·f and σid <= f. A tube without area
-// (t <= 0 or D <= 0) gives infinite stresses and fails.
-int VerificaTuboAcciaio(double D, double t, double M, double N, double V, double f, double* sigma,
-                        double* tau, double* sigmaId);
+// A tube without area (t <= 0 or D <= 0) gives infinite stresses and fails.
+TENSIONI_TUBO VerificaTuboAcciaio(double D, double t, double M, double N, double V, double f);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/U_libgeom.h"
+#include "model/Conversioni.h"
 #include "section/Analisisezione.h"
 
 namespace {
@@ -45,7 +46,7 @@ void AperturaFessureMetodo0(const Formule& f, double s, double v, int aderenza,
   const double beta1 = aderenza == 0 ? 0.5 : 1.0;
   const double k2 = aderenza == 0 ? 0.8 : 0.4;
   const double k3 = v >= 0 ? 0.125 : 0.25;
-  r.sr = f.rho > 0 ? 2.0 * (f.c + s / 10.0) + k2 * k3 * f.phim / f.rho : kNotComputed;
+  r.sr = f.rho > 0 ? 2.0 * (f.c + MmInCm(s)) + k2 * k3 * f.phim / f.rho : kNotComputed;
   if (f.sigmaS != 0) {
     const double q = f.sigmaSr / f.sigmaS;
     r.epsSm = f.sigmaS / f.Es * (1.0 - beta1 * 0.5 * q * q);
@@ -206,9 +207,9 @@ void AnalisiSezione::AreaEfficace(DATI_FESSURAZIONE& d, int regola, const cPoint
     ultima = FerriTesi(corrente);
     if (ultima.area < kMinBarsBeyondLine) break;
     const cPoint2D G = ultima.momento / ultima.area;
-    phim = 10.0 * (ultima.diametri / ultima.numero);
+    phim = CmInMm(ultima.diametri / ultima.numero);
     const double hs = distanzaDallAsse(G);
-    const double hn = regola == 0 ? h - (phim * 7.5 * 0.1 + (h - hs)) : hs - 1.5 * (h - hs);
+    const double hn = regola == 0 ? h - (MmInCm(7.5 * phim) + (h - hs)) : hs - 1.5 * (h - hs);
     cPoint2D nuova[2];
     retta(hn, nuova);
     const double area = AreaOltreRetta(nuova);
@@ -243,11 +244,11 @@ void AnalisiSezione::AreaEfficace(DATI_FESSURAZIONE& d, int regola, const cPoint
         distanze += vicino;
         ++conVicino;
       }
-      coperture += DistanzaBordo(poligoni_[poligono], f.posizione) - f.diametro / 20.0;
+      coperture += DistanzaBordo(poligoni_[poligono], f.posizione) - MmInCm(f.diametro) / 2.0;
       ++numero;
     }
   if (numero == 0) return;
-  d.copriferro = 10.0 * coperture / numero;
+  d.copriferro = CmInMm(coperture) / numero;
   d.spaziatura = conVicino > 0 ? distanze / conVicino : 0.0;
   d.areaEfficace = AreaOltreRetta(finale);
   d.retta[0] = finale[0] + origine_;
@@ -276,7 +277,7 @@ RISULTATO_FESSURE AnalisiSezione::AperturaFessure(double sigmaS, double v,
   f.fctm = m->fctm;
   r.calcolato = 1;
   if (metodo == 0) {
-    const double s = std::min(14.0 * d.diametroMedio, 10.0 * d.spaziatura);
+    const double s = std::min(14.0 * d.diametroMedio, CmInMm(d.spaziatura));
     AperturaFessureMetodo0(f, s, v, aderenza, r);
   } else if (metodo == 1 || metodo == 2) {
     AperturaFessureMetodo12(f, metodo, v, aderenza, r);

@@ -315,39 +315,43 @@ double AnalisiSezioneSimplified::TensioneMassimaCalcestruzzo() const {
   return lavoro_.empty() ? 0.0 : massimo;
 }
 
-int AnalisiSezioneSimplified::CheckTensioniRettangolo(double M, double N, double V,
-                                                      double sigmaCLim, double, double sigmaSLim,
-                                                      double tauLim, double n, double* sigmaC,
-                                                      double* riservatoOut, double* sigmaSInf,
-                                                      double* sigmaSSup, double* tau) {
+TENSIONI_SEZIONE AnalisiSezioneSimplified::CheckTensioniRettangolo(double M, double N, double V,
+                                                                   const LIMITI_TENSIONI& l) {
+  TENSIONI_SEZIONE t;
   const double braccio = b_ * 0.85 * (h_ - c_);
-  *tau = braccio > 0 ? V / braccio : (V == 0 ? 0.0 : std::numeric_limits<double>::infinity());
-  *sigmaC = *riservatoOut = *sigmaSInf = *sigmaSSup = 0.0;
-  if (std::fabs(M) < kSmallActionM && std::fabs(N) < kSmallActionN)
-    return std::fabs(*tau) <= tauLim ? 1 : 0;
-  ns_ = n;
-  if (!Risolvi(M, N)) return 0;
+  t.tau = braccio > 0 ? V / braccio : (V == 0 ? 0.0 : std::numeric_limits<double>::infinity());
+  t.risolta = 1;
+  if (std::fabs(M) < kSmallActionM && std::fabs(N) < kSmallActionN) {
+    t.ok = std::fabs(t.tau) <= l.tau ? 1 : 0;
+    return t;
+  }
+  ns_ = l.n;
+  t.risolta = Risolvi(M, N);
+  if (!t.risolta) return t;
   TensioniFerri();
   if (ferri_.size() >= 2) {
-    *sigmaSInf = -ferri_[0].sigma;
-    *sigmaSSup = -ferri_[1].sigma;
+    t.sigmaSInf = -ferri_[0].sigma;
+    t.sigmaSSup = -ferri_[1].sigma;
   }
-  *sigmaC = TensioneMassimaCalcestruzzo();
-  return *sigmaC <= sigmaCLim && std::fabs(*sigmaSInf) <= sigmaSLim &&
-                 std::fabs(*sigmaSSup) <= sigmaSLim && std::fabs(*tau) <= tauLim
+  t.sigmaC = TensioneMassimaCalcestruzzo();
+  t.ok = t.sigmaC <= l.sigmaC && std::fabs(t.sigmaSInf) <= l.sigmaS &&
+                 std::fabs(t.sigmaSSup) <= l.sigmaS && std::fabs(t.tau) <= l.tau
              ? 1
              : 0;
+  return t;
 }
 
-int AnalisiSezioneSimplified::CheckTensioniPoligono(double M, double N, double, double sigmaCLim,
-                                                    double, double sigmaSLim, double, double n,
-                                                    double* sigmaC, double* riservatoOut,
-                                                    double* sigmaSInf, double* sigmaSSup,
-                                                    double* tau) {
-  *sigmaC = *riservatoOut = *sigmaSInf = *sigmaSSup = *tau = 0.0;
-  if (std::fabs(M) < kNoActionPolygon && std::fabs(N) < kNoActionPolygon) return 1;
-  ns_ = n;
-  if (!Risolvi(M, N)) return 0;
+TENSIONI_SEZIONE AnalisiSezioneSimplified::CheckTensioniPoligono(double M, double N,
+                                                                 const LIMITI_TENSIONI& l) {
+  TENSIONI_SEZIONE t;
+  t.risolta = 1;
+  if (std::fabs(M) < kNoActionPolygon && std::fabs(N) < kNoActionPolygon) {
+    t.ok = 1;
+    return t;
+  }
+  ns_ = l.n;
+  t.risolta = Risolvi(M, N);
+  if (!t.risolta) return t;
   TensioniFerri();
   const FERRO_SEMPLIFICATO* basso = nullptr;
   const FERRO_SEMPLIFICATO* alto = nullptr;
@@ -356,40 +360,39 @@ int AnalisiSezioneSimplified::CheckTensioniPoligono(double M, double N, double, 
     if (!basso || f.y < basso->y) basso = &f;
     if (!alto || f.y > alto->y) alto = &f;
   }
-  if (basso) *sigmaSInf = -basso->sigma;
-  if (alto) *sigmaSSup = -alto->sigma;
-  *sigmaC = TensioneMassimaCalcestruzzo();
-  return *sigmaC <= sigmaCLim && std::fabs(*sigmaSInf) <= sigmaSLim &&
-                 std::fabs(*sigmaSSup) <= sigmaSLim
+  if (basso) t.sigmaSInf = -basso->sigma;
+  if (alto) t.sigmaSSup = -alto->sigma;
+  t.sigmaC = TensioneMassimaCalcestruzzo();
+  t.ok = t.sigmaC <= l.sigmaC && std::fabs(t.sigmaSInf) <= l.sigmaS &&
+                 std::fabs(t.sigmaSSup) <= l.sigmaS
              ? 1
              : 0;
+  return t;
 }
 
 // ---------------------------------------------------------------- circular sections
 
-void TensioniSezioneCircolareFlessione(double R, double r, double As, double n, double M, double,
-                                       double V, int modoTaglio, double* sigmaC,
-                                       double* sigmaSTrazione, double* sigmaSCompressione,
-                                       double* x, double* tau) {
-  const double t = n * As;
+TENSIONI_CIRCOLARI TensioniSezioneCircolareFlessione(const SEZIONE_ANELLO& s, double M, double V,
+                                                     int modoTaglio) {
+  TENSIONI_CIRCOLARI o;
+  const double R = s.R;
+  const double t = s.n * s.As;
   const double phi =
       Bisezione([&](double p) { return MomentoStatico(p, R, t); }, 0.0, std::numbers::pi);
-  *x = R * (1.0 - std::cos(phi));
-  const double I = Inerzia(phi, R, r, t);
-  *sigmaC = I > 0 ? M / I * *x : 0.0;
-  TensioniFerriAnello(R, r, n, *sigmaC, *x, sigmaSTrazione, sigmaSCompressione);
-  *tau = modoTaglio == 0 ? TaglioFlessione(R, t, phi, *x, I, V) : TaglioMedio(V, R);
+  o.x = R * (1.0 - std::cos(phi));
+  const double I = Inerzia(phi, R, s.r, t);
+  o.sigmaC = I > 0 ? M / I * o.x : 0.0;
+  TensioniFerriAnello(R, s.r, s.n, o.sigmaC, o.x, &o.sigmaSTrazione, &o.sigmaSCompressione);
+  o.tau = modoTaglio == 0 ? TaglioFlessione(R, t, phi, o.x, I, V) : TaglioMedio(V, R);
+  return o;
 }
 
-void TensioniSezioneCircolare(double R, double r, double As, double n, double M, double N,
-                              double V, int modoTaglio, double* sigmaC, double* sigmaSTrazione,
-                              double* sigmaSCompressione, double* x, double* tau) {
-  if (N == 0) {
-    TensioniSezioneCircolareFlessione(R, r, As, n, M, N, V, modoTaglio, sigmaC, sigmaSTrazione,
-                                      sigmaSCompressione, x, tau);
-    return;
-  }
-  const double t = n * As;
+TENSIONI_CIRCOLARI TensioniSezioneCircolare(const SEZIONE_ANELLO& s, double M, double N, double V,
+                                            int modoTaglio) {
+  if (N == 0) return TensioniSezioneCircolareFlessione(s, M, V, modoTaglio);
+  TENSIONI_CIRCOLARI o;
+  const double R = s.R, r = s.r, n = s.n;
+  const double t = n * s.As;
   const double u = M / N;
   auto F = [&](double p) {
     return Inerzia(p, R, r, t) - (u - R * std::cos(p)) * MomentoStatico(p, R, t);
@@ -398,25 +401,26 @@ void TensioniSezioneCircolare(double R, double r, double As, double n, double M,
   if (F0 * Fpi < 0) {
     const double phi = Bisezione([&](double p) { return F0 < 0 ? F(p) : -F(p); }, 0.0,
                                  std::numbers::pi);
-    *x = R * (1.0 - std::cos(phi));
+    o.x = R * (1.0 - std::cos(phi));
     const double S = MomentoStatico(phi, R, t);
-    *sigmaC = S != 0 ? N / S * *x : 0.0;
-    TensioniFerriAnello(R, r, n, *sigmaC, *x, sigmaSTrazione, sigmaSCompressione);
-    if (modoTaglio == 0) *tau = TaglioFessurata(R, r, t, phi, *x, V);
+    o.sigmaC = S != 0 ? N / S * o.x : 0.0;
+    TensioniFerriAnello(R, r, n, o.sigmaC, o.x, &o.sigmaSTrazione, &o.sigmaSCompressione);
+    if (modoTaglio == 0) o.tau = TaglioFessurata(R, r, t, phi, o.x, V);
   } else {
     const bool compressa = N > 0;
     const double Aid = compressa ? std::numbers::pi * R * R + t : t;
     const double Iid = compressa ? std::numbers::pi * R * R * R * R / 4.0 + t * r * r / 2.0
                                  : t * r * r / 2.0;
     const bool valida = Aid > 0 && Iid > 0;
-    *sigmaC = compressa && valida ? N / Aid + N * u / Iid * R : 0.0;
-    *sigmaSTrazione = valida ? n * (N / Aid + N * u * r / Iid) : 0.0;
-    *sigmaSCompressione = valida ? n * (N / Aid - N * u * r / Iid) : 0.0;
-    *x = 0.0;
+    o.sigmaC = compressa && valida ? N / Aid + N * u / Iid * R : 0.0;
+    o.sigmaSTrazione = valida ? n * (N / Aid + N * u * r / Iid) : 0.0;
+    o.sigmaSCompressione = valida ? n * (N / Aid - N * u * r / Iid) : 0.0;
+    o.x = 0.0;
     if (modoTaglio == 0)
-      *tau = valida ? (2.0 / 3.0 * R * R * R + t * r / std::numbers::pi) * V / (2.0 * Iid * R)
-                    : TaglioMedio(V, R);
+      o.tau = valida ? (2.0 / 3.0 * R * R * R + t * r / std::numbers::pi) * V / (2.0 * Iid * R)
+                     : TaglioMedio(V, R);
   }
-  if (modoTaglio == 1) *tau = V / (std::numbers::pi * R * R + t);
-  if (modoTaglio == 2) *tau = t > 0 ? 2.0 * V / t : TaglioMedio(V, R);
+  if (modoTaglio == 1) o.tau = V / (std::numbers::pi * R * R + t);
+  if (modoTaglio == 2) o.tau = t > 0 ? 2.0 * V / t : TaglioMedio(V, R);
+  return o;
 }

@@ -22,6 +22,26 @@ struct FERRO_SEMPLIFICATO {
   double sigma = 0;  // compression positive
 };
 
+// The allowable stresses of a stress check and the modular ratio.
+struct LIMITI_TENSIONI {
+  double sigmaC = 0;  // concrete
+  double sigmaS = 0;  // bars
+  double tau = 0;     // shear
+  double n = 15;
+};
+
+// The stresses a check found: the concrete's largest, the bottom and top
+// bars' (tension positive), the shear; ok when every limit holds. `risolta`
+// is 0 when no plane of stresses was found (a singular section, no steel
+// for the tension): the stresses then are zeros that prove nothing.
+struct TENSIONI_SEZIONE {
+  int ok = 0;
+  int risolta = 0;
+  double sigmaC = 0;
+  double sigmaSInf = 0, sigmaSSup = 0;
+  double tau = 0;
+};
+
 class AnalisiSezioneSimplified {
  public:
   // Outline of n vertices (counter-clockwise, y up); zero vertices when
@@ -49,20 +69,12 @@ class AnalisiSezioneSimplified {
   // Largest stress of the concrete over the reacting outline.
   double TensioneMassimaCalcestruzzo() const;
 
-  // Stress checks; 1 when every limit holds. The spare argument and output
-  // are kept for the callers' signature (the output is always 0).
-  // Rectangle: τ = V / (0.85 b (h - c)); outputs σc, spare, σs of bar 0
-  // (bottom) and bar 1 (top) with tension positive, τ.
-  int CheckTensioniRettangolo(double M, double N, double V, double sigmaCLim, double riservato,
-                              double sigmaSLim, double tauLim, double n, double* sigmaC,
-                              double* riservatoOut, double* sigmaSInf, double* sigmaSSup,
-                              double* tau);
+  // Stress checks against the limits (σc, σs, τ) with modular ratio n.
+  // Rectangle: τ = V / (0.85 b (h - c)); σs of bar 0 (bottom) and bar 1 (top).
+  TENSIONI_SEZIONE CheckTensioniRettangolo(double M, double N, double V, const LIMITI_TENSIONI& l);
   // Any outline, no shear (τ = 0); the bars checked are the lowest and the
   // highest bar of nonzero area.
-  int CheckTensioniPoligono(double M, double N, double V, double sigmaCLim, double riservato,
-                            double sigmaSLim, double tauLim, double n, double* sigmaC,
-                            double* riservatoOut, double* sigmaSInf, double* sigmaSSup,
-                            double* tau);
+  TENSIONI_SEZIONE CheckTensioniPoligono(double M, double N, const LIMITI_TENSIONI& l);
 
   double GetB() const { return b_; }
   double GetH() const { return h_; }
@@ -95,17 +107,26 @@ class AnalisiSezioneSimplified {
   double diametri_[2] = {0, 0};
 };
 
-// Circle of radius R (cm) with the bars, As in all, smeared on a ring of
-// radius r; n the modular ratio; M in kg·cm, N and V in kg. Shear mode 0 is
-// the elastic distribution, 1 the mean over the section, 2 over the bars.
-// Outputs: σc at the compressed edge, the tension of the farthest bars and
-// the compression of the nearest ones, the neutral-axis depth x, τ.
-void TensioniSezioneCircolareFlessione(double R, double r, double As, double n, double M,
-                                       double N, double V, int modoTaglio, double* sigmaC,
-                                       double* sigmaSTrazione, double* sigmaSCompressione,
-                                       double* x, double* tau);
+// A circle of radius R (cm) with its bars, As (cm²) in all, smeared on a
+// ring of radius r; n the modular ratio.
+struct SEZIONE_ANELLO {
+  double R = 0, r = 0, As = 0, n = 0;
+};
+
+// σc at the compressed edge, the tension of the farthest bars and the
+// compression of the nearest ones, the neutral-axis depth x (cm), τ.
+struct TENSIONI_CIRCOLARI {
+  double sigmaC = 0;
+  double sigmaSTrazione = 0, sigmaSCompressione = 0;
+  double x = 0;
+  double tau = 0;
+};
+
+// Pure bending: M in kg·cm, V in kg. Shear mode 0 is the elastic
+// distribution, 1 the mean over the section, 2 over the bars.
+TENSIONI_CIRCOLARI TensioniSezioneCircolareFlessione(const SEZIONE_ANELLO& s, double M, double V,
+                                                     int modoTaglio);
 // General case with N (eccentricity M / N). Without a neutral axis inside the
 // section both bar outputs are compressions and x = 0. N = 0 is pure bending.
-void TensioniSezioneCircolare(double R, double r, double As, double n, double M, double N,
-                              double V, int modoTaglio, double* sigmaC, double* sigmaSTrazione,
-                              double* sigmaSCompressione, double* x, double* tau);
+TENSIONI_CIRCOLARI TensioniSezioneCircolare(const SEZIONE_ANELLO& s, double M, double N, double V,
+                                            int modoTaglio);

@@ -7,6 +7,8 @@
 
 #include "model/Armatura.h"
 #include "model/Tipologia.h"
+#include "model/Conversioni.h"
+#include "model/Materiali.h"
 #include "section/Analisisezionebase.h"
 
 namespace {
@@ -53,8 +55,6 @@ struct MomentiCerchio {
   }
 };
 
-double Fcd(const FATTORI_DOMINIO& f, double Rbk) { return f.alfaCC * (f.fckSuRck * Rbk) / f.gammaC; }
-
 void Chiudi(PuntoNM* punti, int count, const std::vector<PuntoNM>& seconda) {
   for (int i = 0; i < count; ++i) {
     const PuntoNM& p = seconda[count - 1 - i];
@@ -64,21 +64,11 @@ void Chiudi(PuntoNM* punti, int count, const std::vector<PuntoNM>& seconda) {
 
 }  // namespace
 
-FATTORI_DOMINIO FattoriDominio(const METODO_VERIFICA& metodo, std::int32_t tipo, double rho) {
-  FATTORI_DOMINIO f;
-  f.alfaCC = metodo.GetAlfaCC();
-  f.fckSuRck = metodo.fattoreRck;
-  f.gammaC = metodo.GetGammaC(tipo);
-  f.gammaS = metodo.GetGammaS(tipo);
-  f.rapportoConfinamento = rho;
-  return f;
-}
-
 // ---------------------------------------------------------------- base
 
-AnalisiSezioneStatoLimite::AnalisiSezioneStatoLimite(double Es, double A1, double A2, double fcd,
-                                                     double fyd, double c)
-    : Es_(Es), A1_(A1), A2_(A2), fcd_(fcd), fyd_(fyd), c_(c) {}
+AnalisiSezioneStatoLimite::AnalisiSezioneStatoLimite(double A1, double A2,
+                                                     const MATERIALI_DOMINIO& m, double c)
+    : Es_(kModuloAcciaio), A1_(A1), A2_(A2), fcd_(m.fcd), fyd_(m.fyd), c_(c) {}
 
 double AnalisiSezioneStatoLimite::GetMomentoResistente(double) { return 0.0; }
 
@@ -86,7 +76,7 @@ void AnalisiSezioneStatoLimite::ApplicaConfinamento(double rho) {
   if (rho == 0 || fcd_ <= 0) return;
   K_ = 1.0 + rho * fyd_ / fcd_;
   epsC0_ = 0.002 * K_;
-  epsCu_ = 0.004 + 0.9 * rho * (fyd_ / 10.0) / 300.0;
+  epsCu_ = 0.004 + 0.9 * rho * MPaDelleRegole(fyd_) / 300.0;
   fcd_ *= K_;
 }
 
@@ -151,7 +141,7 @@ double AnalisiSezioneStatoLimite::Ricerca(double N, double d, const Risposta& ri
     if (ramo < 0) ramo = R > 0 ? 0 : 1;
     if (std::fabs(R) < kEquilibrium) {
       x_ = epsC / (epsC - epsS) * d;
-      Mu_ = M * 0.01;
+      Mu_ = KgcmInKgm(M);
       return Mu_;
     }
     if (precedente && (R > 0) != (RPrec > 0)) {
@@ -190,15 +180,13 @@ void AnalisiSezioneStatoLimite::GetDominio(PuntoNM* punti, int count, int conTra
 
 // ---------------------------------------------------------------- rectangle
 
-AnalisiSezioneRettangolare::AnalisiSezioneRettangolare(double b, double h, double Es, double A1,
-                                                       double A2, double* fcd, double fyd,
-                                                       double c, double rho)
-    : AnalisiSezioneStatoLimite(Es, A1, A2, fcd ? *fcd : 0.0, fyd, c), b_(b), h_(h) {
-  Ac_ = b * h;
-  As_ = A1 + A2;
-  yG_ = h / 2.0;
-  ApplicaConfinamento(rho);
-  if (fcd) *fcd = fcd_;
+AnalisiSezioneRettangolare::AnalisiSezioneRettangolare(const SEZIONE_RETTANGOLARE& s,
+                                                       const MATERIALI_DOMINIO& m)
+    : AnalisiSezioneStatoLimite(s.A1, s.A2, m, s.c), b_(s.b), h_(s.h) {
+  Ac_ = s.b * s.h;
+  As_ = s.A1 + s.A2;
+  yG_ = s.h / 2.0;
+  ApplicaConfinamento(m.rapportoConfinamento);
 }
 
 double AnalisiSezioneRettangolare::GetMomentoResistente(double N) {
@@ -213,74 +201,61 @@ double AnalisiSezioneRettangolare::GetMomentoResistente(double N) {
 void AnalisiSezioneRettangolare::GetDominio(PuntoNM* punti, int count, int conTrazione) {
   AnalisiSezioneStatoLimite::GetDominio(punti, count, conTrazione);
   if (!punti || count < 2) return;
-  const double braccio = (A1_ - A2_) * fyd_ * (h_ / 2.0 - c_) / 100.0;
+  const double braccio = KgcmInKgm((A1_ - A2_) * fyd_ * (h_ / 2.0 - c_));
   punti[0] = PuntoNM{-(A1_ + A2_) * fyd_, braccio};
   punti[count - 1].M = -braccio;
 }
 
 // ---------------------------------------------------------------- circle
 
-AnalisiSezioneCircolare::AnalisiSezioneCircolare(double D, double Es, int numeroFerri,
-                                                 double diametroFerro, double a1, double a2,
-                                                 double* fcd, double fyd, double c, int modo,
-                                                 double rho)
-    : AnalisiSezioneStatoLimite(Es, modo == kTubo ? 0.0 : a1, modo == kTubo ? 0.0 : a2,
-                                fcd ? *fcd : 0.0, fyd, c),
-      modo_(modo),
-      D_(D),
-      numeroFerri_(std::max(numeroFerri, 0)),
-      diametroFerro_(diametroFerro) {
-  const double R = D / 2.0;
-  Ac_ = std::numbers::pi * D * D / 4.0;
+AnalisiSezioneCircolare::AnalisiSezioneCircolare(const SEZIONE_CIRCOLARE& s,
+                                                 const MATERIALI_DOMINIO& m)
+    : AnalisiSezioneStatoLimite(0.0, 0.0, m, s.c),
+      modo_(s.tubo ? kTubo : kPalo),
+      D_(s.D),
+      numeroFerri_(std::max(s.numeroFerri, 0)),
+      diametroFerro_(s.diametro) {
+  const double R = s.D / 2.0;
+  Ac_ = std::numbers::pi * s.D * s.D / 4.0;
   yG_ = R;
   double raggio = 0;
   int elementi = 0;
   if (modo_ == kTubo) {
-    diametroTubo_ = a1;
-    spessoreTubo_ = a2;
+    diametroTubo_ = s.diametro;
+    spessoreTubo_ = s.spessore;
     elementi = kTubeElements;
-    raggio = (diametroTubo_ - spessoreTubo_) / 20.0;
-    areaFerro_ = std::numbers::pi * (diametroTubo_ - spessoreTubo_) * spessoreTubo_ / 100.0 /
-                 kTubeElements;
+    raggio = MmInCm(diametroTubo_ - spessoreTubo_) / 2.0;
+    areaFerro_ =
+        Mm2InCm2(std::numbers::pi * (diametroTubo_ - spessoreTubo_) * spessoreTubo_) / kTubeElements;
   } else {
     elementi = numeroFerri_;
-    raggio = R - c - std::trunc(diametroFerro) / 20.0;
-    areaFerro_ = std::numbers::pi / 4.0 * (diametroFerro / 10.0) * (diametroFerro / 10.0);
+    raggio = R - c_ - MmInCm(std::trunc(diametroFerro_)) / 2.0;
+    areaFerro_ = AreaFerri(1, diametroFerro_);
   }
   for (int k = 0; k < elementi; ++k)
     livelliFerri_.push_back(raggio * std::sin(2.0 * std::numbers::pi * k / elementi));
-  As_ = elementi * areaFerro_ + A1_ + A2_;
-  if (modo_ != kTubo) ApplicaConfinamento(rho);
-  if (fcd) *fcd = fcd_;
+  As_ = elementi * areaFerro_;
+  if (modo_ != kTubo) ApplicaConfinamento(m.rapportoConfinamento);
 }
 
 double AnalisiSezioneCircolare::GetMomentoResistente(double N) {
   const double R = D_ / 2.0;
-  const double d = D_ - c_ - (modo_ == kTubo ? spessoreTubo_ : diametroFerro_) / 20.0;
+  const double d = D_ - c_ - MmInCm(modo_ == kTubo ? spessoreTubo_ : diametroFerro_) / 2.0;
   return Ricerca(N, d, [&](double epsC, double epsS, double* F, double* M) {
     ParabolaRettangolo(R, -R, epsC, (epsC - epsS) / d, MomentiCerchio{R}, F, M);
     for (double u : livelliFerri_) Acciaio(areaFerro_, R + u, D_, epsC, epsS, d, F, M);
-    Acciaio(A1_, c_, D_, epsC, epsS, d, F, M);
-    Acciaio(A2_, D_ - c_, D_, epsC, epsS, d, F, M);
   });
 }
 
 // ---------------------------------------------------------------- T section
 
-AnalisiSezioneTSLU::AnalisiSezioneTSLU(double B, double H, double b0, double hf, double Es,
-                                       double A1, double A2, double* fcd, double fyd, double c,
-                                       double rho)
-    : AnalisiSezioneStatoLimite(Es, A1, A2, fcd ? *fcd : 0.0, fyd, c),
-      B_(B),
-      H_(H),
-      b0_(b0),
-      hf_(hf) {
-  const double ala = B * hf, anima = b0 * (H - hf);
+AnalisiSezioneTSLU::AnalisiSezioneTSLU(const SEZIONE_T& s, const MATERIALI_DOMINIO& m)
+    : AnalisiSezioneStatoLimite(s.A1, s.A2, m, s.c), B_(s.B), H_(s.H), b0_(s.b0), hf_(s.hf) {
+  const double ala = s.B * s.hf, anima = s.b0 * (s.H - s.hf);
   Ac_ = ala + anima;
-  As_ = A1 + A2;
-  yG_ = Ac_ > 0 ? (ala * (H - hf / 2.0) + anima * (H - hf) / 2.0) / Ac_ : H / 2.0;
-  ApplicaConfinamento(rho);
-  if (fcd) *fcd = fcd_;
+  As_ = s.A1 + s.A2;
+  yG_ = Ac_ > 0 ? (ala * (s.H - s.hf / 2.0) + anima * (s.H - s.hf) / 2.0) / Ac_ : s.H / 2.0;
+  ApplicaConfinamento(m.rapportoConfinamento);
 }
 
 void AnalisiSezioneTSLU::Ribalta() {
@@ -314,130 +289,108 @@ double AnalisiSezioneTSLU::GetMomentoResistente(double N) {
 
 // ---------------------------------------------------------------- builders
 
-int BuildDominioRettangolare(double b, double h, double A1, double A2, double Rbk, double fyk,
-                             int count, PuntoNM* punti, const FATTORI_DOMINIO& f, double c,
-                             double* fcdFinale) {
-  if (!punti || count < 2) return 0;
-  const double fyd = fyk / f.gammaS;
-  double fcd = Fcd(f, Rbk);
-  AnalisiSezioneRettangolare prima(b, h, kModuloAcciaio, A1, A2, &fcd, fyd, c,
-                                   f.rapportoConfinamento);
-  prima.GetDominio(punti, count, 1);
-  double fcdSeconda = Fcd(f, Rbk);
-  AnalisiSezioneRettangolare seconda(b, h, kModuloAcciaio, A2, A1, &fcdSeconda, fyd, c,
-                                     f.rapportoConfinamento);
+DOMINIO_NM BuildDominioRettangolare(const SEZIONE_RETTANGOLARE& s, const MATERIALI_DOMINIO& m,
+                                    int count) {
+  DOMINIO_NM d;
+  if (count < 2) return d;
+  d.punti.resize(2 * std::size_t(count));
+  AnalisiSezioneRettangolare prima(s, m);
+  prima.GetDominio(d.punti.data(), count, 1);
+  SEZIONE_RETTANGOLARE rovescia = s;
+  std::swap(rovescia.A1, rovescia.A2);
+  AnalisiSezioneRettangolare seconda(rovescia, m);
   std::vector<PuntoNM> meta(count);
   seconda.GetDominio(meta.data(), count, 1);
-  Chiudi(punti, count, meta);
-  if (fcdFinale) *fcdFinale = fcd;
-  return 1;
+  Chiudi(d.punti.data(), count, meta);
+  d.fcd = prima.GetFcd();
+  return d;
 }
 
-int BuildDominioCircolare(int tubo, double D, int numeroFerri, double diametro, double spessore,
-                          int count, PuntoNM* punti, const FATTORI_DOMINIO& f, double Rbk,
-                          double fyk, double c, double* fcdFinale) {
-  if (!punti || count < 2) return 0;
-  const double fyd = fyk / f.gammaS;
-  const int modo = tubo ? AnalisiSezioneCircolare::kTubo : AnalisiSezioneCircolare::kPalo;
-  double fcd = Fcd(f, Rbk);
-  // The pile's two extra layers are empty here, so both halves are one section.
-  AnalisiSezioneCircolare sezione(D, kModuloAcciaio, numeroFerri, diametro, tubo ? diametro : 0.0,
-                                  tubo ? spessore : 0.0, &fcd, fyd, c, modo,
-                                  f.rapportoConfinamento);
-  sezione.GetDominio(punti, count, 1);
-  Chiudi(punti, count, std::vector<PuntoNM>(punti, punti + count));
-  if (fcdFinale) *fcdFinale = fcd;
-  return 1;
+DOMINIO_NM BuildDominioCircolare(const SEZIONE_CIRCOLARE& s, const MATERIALI_DOMINIO& m, int count) {
+  DOMINIO_NM d;
+  if (count < 2) return d;
+  d.punti.resize(2 * std::size_t(count));
+  // Symmetric: both halves are one section.
+  AnalisiSezioneCircolare sezione(s, m);
+  sezione.GetDominio(d.punti.data(), count, 1);
+  Chiudi(d.punti.data(), count, std::vector<PuntoNM>(d.punti.begin(), d.punti.begin() + count));
+  d.fcd = sezione.GetFcd();
+  return d;
 }
 
-int BuildDominioT(double B, double H, double b0, double hf, double A1, double A2, int count,
-                  PuntoNM* punti, int flipFirst, const FATTORI_DOMINIO& f, double Rbk, double fyk,
-                  double c, double* fcdFinale) {
-  if (!punti || count < 2) return 0;
-  const double fyd = fyk / f.gammaS;
-  double fcd = Fcd(f, Rbk);
-  AnalisiSezioneTSLU sezione(B, H, b0, hf, kModuloAcciaio, A1, A2, &fcd, fyd, c,
-                             f.rapportoConfinamento);
+DOMINIO_NM BuildDominioT(const SEZIONE_T& s, const MATERIALI_DOMINIO& m, int count, int flipFirst) {
+  DOMINIO_NM d;
+  if (count < 2) return d;
+  d.punti.resize(2 * std::size_t(count));
+  AnalisiSezioneTSLU sezione(s, m);
   if (flipFirst) sezione.Ribalta();
-  sezione.GetDominio(punti, count, 0);
+  sezione.GetDominio(d.punti.data(), count, 0);
   sezione.Ribalta();
   std::vector<PuntoNM> meta(count);
   sezione.GetDominio(meta.data(), count, 0);
-  Chiudi(punti, count, meta);
-  if (fcdFinale) *fcdFinale = fcd;
-  return 1;
+  Chiudi(d.punti.data(), count, meta);
+  d.fcd = sezione.GetFcd();
+  return d;
 }
 
 // ---------------------------------------------------------------- from the project
 
 namespace {
 
-// What the three project builders share: the stretch, the design factors and
-// the wall steel.
-struct DatiProgetto {
-  int tratto = 0;  // slot whose bars are used
-  FATTORI_DOMINIO fattori;
-  double fyk = 0;
-};
+bool TrattoValido(int tratto) { return tratto >= -1 && tratto < ARMATURA_PARATIA::kMaxTratti; }
 
-bool PreparaDati(int tratto, PuntoNM* punti, int count, std::int32_t tipo, bool tipoParatia,
-                 DatiProgetto* dati) {
-  if (!punti || count < 2 || !tipoParatia) return false;
-  if (tratto < -1 || tratto >= ARMATURA_PARATIA::kMaxTratti) return false;
-  dati->tratto = std::max(tratto, 0);
-  const double rho = tratto >= 0 && Materiali.diagramma == DIAGRAMMA_KENT_PARK
-                         ? ArmaturaParatia.GetRapportoConfinamento(tratto)
-                         : 0.0;
-  dati->fattori = FattoriDominio(MetodoVerifica, tipo, rho);
-  const TIPO_ACCIAIO* acciaio = GetAcciaio(Materiali.acciaio);
-  dati->fyk = acciaio ? acciaio->fyk : 0.0;
-  return true;
-}
-
-int Conserva(int tratto, double fcd) {
-  if (tratto >= 0) ArmaturaParatia.valoriVerifica[tratto] = fcd;
-  return 1;
+// Face areas of the stretch whose bars serve: the first for no stretch.
+void AreeTratto(int tratto, double* faccia2, double* faccia1) {
+  ArmaturaParatia.GetAreeFerri(std::max(tratto, 0), *faccia2, *faccia1);
 }
 
 }  // namespace
 
-int BuildDominioPalo(int tratto, PuntoNM* punti, int count, std::int32_t tipo) {
-  DatiProgetto p;
+MATERIALI_DOMINIO MaterialiDominioParatia(int tratto, std::int32_t tipo) {
+  const RESISTENZE_PROGETTO r = ResistenzeParatia(tipo);
+  MATERIALI_DOMINIO m{r.fcd, r.fyd, 0.0};
+  if (tratto >= 0 && Materiali.diagramma == DIAGRAMMA_KENT_PARK)
+    m.rapportoConfinamento = ArmaturaParatia.GetRapportoConfinamento(tratto);
+  return m;
+}
+
+DOMINIO_NM BuildDominioPalo(int tratto, int count, std::int32_t tipo) {
   const bool pali = Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI;
-  if (!PreparaDati(tratto, punti, count, tipo, pali, &p)) return 0;
-  const double D = Tipologia.diametro;
-  double fcd = 0;
+  if (!pali || !TrattoValido(tratto)) return {};
+  SEZIONE_CIRCOLARE s;
+  s.D = Tipologia.diametro;
   if (Tipologia.tipo == PARATIA_MICROPALI) {
-    const double tubo = OpzioniArmature.diametroTubolare;
-    BuildDominioCircolare(1, D, 0, tubo, OpzioniArmature.spessoreTubolare, count, punti, p.fattori,
-                          Materiali.rbk, p.fyk, (D - tubo / 10.0) / 2.0, &fcd);
+    s.tubo = 1;
+    s.diametro = OpzioniArmature.diametroTubolare;
+    s.spessore = OpzioniArmature.spessoreTubolare;
+    s.c = (s.D - MmInCm(s.diametro)) / 2.0;
   } else {
-    const double c = OpzioniArmature.copriferro + OpzioniArmature.diametroStaffe / 10.0;
-    BuildDominioCircolare(0, D, ArmaturaParatia.nFerri[p.tratto], ArmaturaParatia.diametro[p.tratto],
-                          0.0, count, punti, p.fattori, Materiali.rbk, p.fyk, c, &fcd);
+    const int k = std::max(tratto, 0);
+    s.numeroFerri = ArmaturaParatia.nFerri[k];
+    s.diametro = ArmaturaParatia.diametro[k];
+    s.c = OpzioniArmature.copriferro + MmInCm(OpzioniArmature.diametroStaffe);
   }
-  return Conserva(tratto, fcd);
+  return BuildDominioCircolare(s, MaterialiDominioParatia(tratto, tipo), count);
 }
 
-int BuildDominioSetto(int tratto, PuntoNM* punti, int count, std::int32_t tipo) {
-  DatiProgetto p;
-  if (!PreparaDati(tratto, punti, count, tipo, Tipologia.tipo == PARATIA_SETTO, &p)) return 0;
-  double faccia2 = 0, faccia1 = 0;
-  ArmaturaParatia.GetAreeFerri(p.tratto, faccia2, faccia1);
-  double fcd = 0;
-  BuildDominioRettangolare(100.0, 100.0 * Tipologia.spessore, faccia2, faccia1, Materiali.rbk, p.fyk,
-                           count, punti, p.fattori, OpzioniArmature.copriferro, &fcd);
-  return Conserva(tratto, fcd);
+DOMINIO_NM BuildDominioSetto(int tratto, int count, std::int32_t tipo) {
+  if (Tipologia.tipo != PARATIA_SETTO || !TrattoValido(tratto)) return {};
+  SEZIONE_RETTANGOLARE s;
+  s.b = kLarghezzaStriscia;
+  s.h = MInCm(Tipologia.spessore);
+  s.c = OpzioniArmature.copriferro;
+  AreeTratto(tratto, &s.A1, &s.A2);
+  return BuildDominioRettangolare(s, MaterialiDominioParatia(tratto, tipo), count);
 }
 
-int BuildDominioSezioneT(int tratto, PuntoNM* punti, int count, std::int32_t tipo) {
-  DatiProgetto p;
-  if (!PreparaDati(tratto, punti, count, tipo, Tipologia.tipo == PARATIA_T, &p)) return 0;
-  double faccia2 = 0, faccia1 = 0;
-  ArmaturaParatia.GetAreeFerri(p.tratto, faccia2, faccia1);
-  double fcd = 0;
-  BuildDominioT(Tipologia.larghezzaAla, Tipologia.altezzaT, Tipologia.spessoreAnima,
-                Tipologia.spessoreAla, faccia2, faccia1, count, punti, 0, p.fattori, Materiali.rbk,
-                p.fyk, OpzioniArmature.copriferro, &fcd);
-  return Conserva(tratto, fcd);
+DOMINIO_NM BuildDominioSezioneT(int tratto, int count, std::int32_t tipo) {
+  if (Tipologia.tipo != PARATIA_T || !TrattoValido(tratto)) return {};
+  SEZIONE_T s;
+  s.B = Tipologia.larghezzaAla;
+  s.H = Tipologia.altezzaT;
+  s.b0 = Tipologia.spessoreAnima;
+  s.hf = Tipologia.spessoreAla;
+  s.c = OpzioniArmature.copriferro;
+  AreeTratto(tratto, &s.A1, &s.A2);
+  return BuildDominioT(s, MaterialiDominioParatia(tratto, tipo), count, 0);
 }

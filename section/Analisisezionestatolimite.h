@@ -13,7 +13,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/Materiali.h"
+#include "model/ResistenzeProgetto.h"
+
+// The width of diaphragm the checks take as one section: one metre, cm.
+inline constexpr double kLarghezzaStriscia = 100.0;
 
 // One point of an interaction domain.
 struct PuntoNM {
@@ -21,21 +24,51 @@ struct PuntoNM {
   double M = 0;  // kg·m
 };
 
-// Design factors of the combination checked and the stirrups' confinement.
-// The caller takes them from the check method (1.0 for exceptional
-// combinations) and from the reinforcement stretch.
-struct FATTORI_DOMINIO {
-  double alfaCC = 0.85;
-  double fckSuRck = 0.83;
-  double gammaC = 1.5;
-  double gammaS = 1.15;
+// The design strengths a section is built with, and the stirrups'
+// confinement. Take fcd and fyd from the project's design values
+// (`RESISTENZE_PROGETTO`) of the combination checked.
+struct MATERIALI_DOMINIO {
+  double fcd = 0;  // unconfined
+  double fyd = 0;
   double rapportoConfinamento = 0;  // volumetric stirrup ratio; 0 unconfined
 };
 
-// The factors of the check method for a combination of type `tipo` (-1 for
-// none; the exceptional type gets 1.0 unless the stored steps are excavation
-// phases) with the stirrups' confinement ratio rho.
-FATTORI_DOMINIO FattoriDominio(const METODO_VERIFICA& metodo, std::int32_t tipo, double rho);
+// A rectangle b x h with the layer A1 at c from the bottom face and A2 at c
+// from the top face.
+struct SEZIONE_RETTANGOLARE {
+  double b = 0, h = 0;
+  double A1 = 0, A2 = 0;
+  double c = 0;
+};
+
+// A pile: numeroFerri bars of `diametro` mm on a ring, c (cm) the cover plus
+// the stirrup. A micropile (tubo 1): a tube of `diametro` x `spessore` mm in
+// a grout circle of diameter D, c from the circle's edge to the tube.
+struct SEZIONE_CIRCOLARE {
+  int tubo = 0;
+  double D = 0;
+  int numeroFerri = 0;
+  double diametro = 0;
+  double spessore = 0;
+  double c = 0;
+};
+
+// A T: flange B x hf over a web b0, height H; A1 near the bottom face (the
+// web's end), A2 near the top face (the flange), both at c from their face.
+struct SEZIONE_T {
+  double B = 0, H = 0, b0 = 0, hf = 0;
+  double A1 = 0, A2 = 0;
+  double c = 0;
+};
+
+// What a domain builder computed: the closed outline of 2·count points (the
+// half with the section as built, then the mirrored half in reverse order
+// with its moments negated) and the design strength used, confinement
+// included. No points when nothing was built.
+struct DOMINIO_NM {
+  std::vector<PuntoNM> punti;
+  double fcd = 0;
+};
 
 class AnalisiSezioneStatoLimite {
  public:
@@ -56,7 +89,7 @@ class AnalisiSezioneStatoLimite {
   static constexpr int kMaxPassiPivot = 10000;
 
  protected:
-  AnalisiSezioneStatoLimite(double Es, double A1, double A2, double fcd, double fyd, double c);
+  AnalisiSezioneStatoLimite(double A1, double A2, const MATERIALI_DOMINIO& m, double c);
   // K = 1 + ρ·fyd/fcd scales fcd and the strains of the concrete law.
   void ApplicaConfinamento(double rho);
   double TensioneAcciaio(double eps) const;
@@ -83,9 +116,7 @@ class AnalisiSezioneStatoLimite {
 
 class AnalisiSezioneRettangolare : public AnalisiSezioneStatoLimite {
  public:
-  // fcd is read and receives the confined value.
-  AnalisiSezioneRettangolare(double b, double h, double Es, double A1, double A2, double* fcd,
-                             double fyd, double c, double rho);
+  AnalisiSezioneRettangolare(const SEZIONE_RETTANGOLARE& s, const MATERIALI_DOMINIO& m);
   double GetMomentoResistente(double N) override;
   // The base domain with the exact moments of an asymmetric section at the
   // two axial limits.
@@ -98,12 +129,8 @@ class AnalisiSezioneRettangolare : public AnalisiSezioneStatoLimite {
 class AnalisiSezioneCircolare : public AnalisiSezioneStatoLimite {
  public:
   enum Modo { kPalo = 0, kTubo = 1 };
-  // Pile: numeroFerri bars of diametroFerro (mm) on a ring; a1, a2 extra
-  // layers. Tube: a1 the tube's outer diameter and a2 its thickness (mm),
-  // smeared over 60 elements; D is then the grout circle. c is the cover to
-  // the bars' ring (cm, stirrup included).
-  AnalisiSezioneCircolare(double D, double Es, int numeroFerri, double diametroFerro, double a1,
-                          double a2, double* fcd, double fyd, double c, int modo, double rho);
+  // A micropile's tube takes no confinement.
+  AnalisiSezioneCircolare(const SEZIONE_CIRCOLARE& s, const MATERIALI_DOMINIO& m);
   double GetMomentoResistente(double N) override;
 
  private:
@@ -118,8 +145,7 @@ class AnalisiSezioneCircolare : public AnalisiSezioneStatoLimite {
 
 class AnalisiSezioneTSLU : public AnalisiSezioneStatoLimite {
  public:
-  AnalisiSezioneTSLU(double B, double H, double b0, double hf, double Es, double A1, double A2,
-                     double* fcd, double fyd, double c, double rho);
+  AnalisiSezioneTSLU(const SEZIONE_T& s, const MATERIALI_DOMINIO& m);
   double GetMomentoResistente(double N) override;
   // Turns the section upside down: the web goes to the compressed edge and
   // the two steel layers change places.
@@ -130,40 +156,31 @@ class AnalisiSezioneTSLU : public AnalisiSezioneStatoLimite {
   int ribaltata_ = 0;
 };
 
-// Closed domains of 2·count points (count >= 2): the half with the section as
-// built, then the mirrored half in reverse order with its moments negated.
-// fcdFinale (may be null) receives the design strength used, confinement
-// included. Return 1, or 0 when count < 2 or punti is null.
-int BuildDominioRettangolare(double b, double h, double A1, double A2, double Rbk, double fyk,
-                             int count, PuntoNM* punti, const FATTORI_DOMINIO& f, double c,
-                             double* fcdFinale);
-// Pile (tubo 0: numeroFerri bars of diametro mm, c the cover plus stirrup)
-// or micropile (tubo 1: a tube of diametro and spessore mm in a borehole D,
-// c from the borehole's edge to the tube).
-int BuildDominioCircolare(int tubo, double D, int numeroFerri, double diametro, double spessore,
-                          int count, PuntoNM* punti, const FATTORI_DOMINIO& f, double Rbk,
-                          double fyk, double c, double* fcdFinale);
-// T section, flange B x hf over a web b0, height H; the halves have no pure
-// tension point. flipFirst turns the section before the first half.
-int BuildDominioT(double B, double H, double b0, double hf, double A1, double A2, int count,
-                  PuntoNM* punti, int flipFirst, const FATTORI_DOMINIO& f, double Rbk, double fyk,
-                  double c, double* fcdFinale);
+// Closed domains of 2·count points; nothing for count < 2. The rectangle's
+// and the circle's halves start from pure tension, the T's from N = 0;
+// flipFirst turns the T before the first half.
+DOMINIO_NM BuildDominioRettangolare(const SEZIONE_RETTANGOLARE& s, const MATERIALI_DOMINIO& m,
+                                    int count);
+DOMINIO_NM BuildDominioCircolare(const SEZIONE_CIRCOLARE& s, const MATERIALI_DOMINIO& m, int count);
+DOMINIO_NM BuildDominioT(const SEZIONE_T& s, const MATERIALI_DOMINIO& m, int count, int flipFirst);
 
-// The domain of the wall's own section, read from the project: wall type,
-// materials (wall concrete, wall steel grade, the confined-concrete law),
-// check method, reinforcement and its options. `tipo` is the combination type
-// (-1 ordinary, 8 exceptional). `tratto` is a reinforcement stretch; with -1
-// the first stretch's bars are used, without confinement, and nothing is
-// stored. With a stretch, its design-strength field (`valoriVerifica`)
-// receives the fcd used. Each returns 1, or 0 (nothing written) for another
-// wall type, a stretch outside the record's slots, count < 2 or no points.
+// The wall's own section, read from the project: wall type, reinforcement
+// and its options, the wall's design values for combination type `tipo`
+// (-1 ordinary, 8 exceptional) and, with the confined-concrete law, the
+// stirrups of the stretch. `tratto` is a reinforcement stretch; with -1 the
+// first stretch's bars serve, without confinement. Nothing is built (no
+// points) for another wall type, a stretch outside the record's slots or
+// count < 2; nothing is stored: the caller keeps the fcd where it wants it.
 //
 // Piles (type 0) take the stretch's face-1 bars on a ring, the cover plus the
 // stirrup-diameter option; micropiles (type 1) the tube of the options in the
 // borehole.
-int BuildDominioPalo(int tratto, PuntoNM* punti, int count, std::int32_t tipo);
+DOMINIO_NM BuildDominioPalo(int tratto, int count, std::int32_t tipo);
 // A 100 cm strip of the diaphragm (type 2): face 2 at the bottom, face 1 at
 // the top.
-int BuildDominioSetto(int tratto, PuntoNM* punti, int count, std::int32_t tipo);
+DOMINIO_NM BuildDominioSetto(int tratto, int count, std::int32_t tipo);
 // One T element (type 4), the flange at the compressed edge first.
-int BuildDominioSezioneT(int tratto, PuntoNM* punti, int count, std::int32_t tipo);
+DOMINIO_NM BuildDominioSezioneT(int tratto, int count, std::int32_t tipo);
+// The design strengths and confinement the project builders use for stretch
+// `tratto` (-1: none) in a combination of type `tipo`.
+MATERIALI_DOMINIO MaterialiDominioParatia(int tratto, std::int32_t tipo);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -11,14 +12,17 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Armatura.h"
+#include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
+#include "model/ResistenzeProgetto.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
+#include "model/U_defcombinazioni.h"
 #include "section/Analisisezione.h"
 
 namespace {
@@ -38,15 +42,6 @@ constexpr std::int32_t kErrorePali = 1109;
 constexpr std::int32_t kErroreParatia = 1111;
 constexpr std::int32_t kErrorePaliTutti = 1152;
 constexpr std::int32_t kErroreParatiaTutti = 1153;
-
-double AreaStaffe(int bracci, double phi) {
-  return bracci * std::numbers::pi / 4.0 * (phi / 10.0) * (phi / 10.0);
-}
-
-double Fyk() {
-  const TIPO_ACCIAIO* a = GetAcciaio(Materiali.acciaio);
-  return a ? a->fyk : 0.0;
-}
 
 bool EccezionaleTipo(std::int32_t tipo) { return tipo == TIPO_COMBINAZIONE_ECCEZIONALE; }
 
@@ -79,8 +74,8 @@ Sezione SezioneDelProgetto() {
   z.nuoveRegole = z.normativa >= NORMATIVA_NTC2008;
   switch (z.tipo) {
     case PARATIA_SETTO:
-      z.b = 100.0;
-      z.h = 100.0 * Tipologia.spessore;
+      z.b = kLarghezzaStriscia;
+      z.h = MInCm(Tipologia.spessore);
       break;
     case PARATIA_T:
       z.b = Tipologia.spessoreAnima;
@@ -105,12 +100,24 @@ bool Acciaio(std::int32_t tipo) {
 // What one stretch and one step add.
 struct Tratto {
   double phiStaffe = 0, passoStaffe = 0;
-  double VRd = 0, Vcd = 0, Vwd = 0;  // per stretch: old rules and steel
+  RESISTENZA_TAGLIO taglio;  // per stretch: old rules and steel
   double faccia2 = 0, faccia1 = 0;
   const PuntoNM* dominio = nullptr;
-  double fcd = 0, fyd = 0;  // of the step
-  double cotTheta = 1.0;    // running over the nodes
+  RESISTENZE_PROGETTO resistenze;  // of the step
+  double cotTheta = 1.0;           // running over the nodes
 };
+
+SEZIONE_TAGLIO SezioneTaglio(const Sezione& z, const Tratto& t) {
+  SEZIONE_TAGLIO s;
+  s.b = z.b;
+  s.h = z.h;
+  s.c = z.c;
+  s.larghezza = z.tipo == PARATIA_SETTO ? z.h : z.b;
+  s.bracci = z.bracci;
+  s.phi = t.phiStaffe;
+  s.passo = t.passoStaffe;
+  return s;
+}
 
 double Arrotonda0(double fs) { return fs == 0.0 ? kFsMinimo : fs; }
 
@@ -147,16 +154,19 @@ void Flessione(const Sezione& z, const Tratto& t, const SOLLECITAZIONI_NODO& n,
 
 // Shear: the resistance is the stretch's, or the node's with the new rules.
 void Taglio(const Sezione& z, Tratto& t, const SOLLECITAZIONI_NODO& n, VERIFICA_SEZIONE& v) {
-  double VRd = t.VRd;
+  double VRd = t.taglio.VRd;
   v.Vcd = v.Vwd = v.VRcd = v.VRsd = 0;
   if (ConCalcestruzzo(z.tipo) && z.nuoveRegole) {
-    const double larghezza = z.tipo == PARATIA_SETTO ? z.h : z.b;
-    VRd = VerificaArmature::ResistenzaTaglioNTC(n.N, t.passoStaffe, t.phiStaffe, z.bracci, z.b,
-                                                z.h, z.c, t.fyd, t.fcd, larghezza, &t.cotTheta,
-                                                &v.VRcd, &v.VRsd);
+    const RESISTENZA_TAGLIO r = VerificaArmature::ResistenzaTaglioNTC(
+        SezioneTaglio(z, t), n.N, t.resistenze, t.cotTheta,
+        OpzioniArmature.bielle == BIELLE_DA_CALCOLO);
+    VRd = r.VRd;
+    t.cotTheta = r.cotTheta;
+    v.VRcd = r.VRcd;
+    v.VRsd = r.VRsd;
   } else if (ConCalcestruzzo(z.tipo)) {
-    v.Vcd = t.Vcd;
-    v.Vwd = t.Vwd;
+    v.Vcd = t.taglio.Vcd;
+    v.Vwd = t.taglio.Vwd;
   }
   const double V = std::fabs(n.T * z.s);
   v.VRd = VRd;
@@ -211,64 +221,75 @@ int NumeroTratti(std::int32_t tipo) {
   return std::clamp(ArmaturaParatia.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
 }
 
-void PreparaTratto(const Sezione& z, int k, double fcd, double fyd, double fctd, Tratto* t) {
+// The reinforcement stretch of the node at depth y (m), -1 when none holds
+// it. A steel wall is one stretch whatever the reinforcement record holds; a
+// generic wall needs stretches of its own.
+int TrattoArmatura(double y) {
+  switch (Tipologia.tipo) {
+    case PARATIA_GENERICA:
+      return TrattiParatia.IsEmpty() ? -1 : 0;
+    case PARATIA_MICROPALI:
+    case PARATIA_ACCIAIO:
+      return 0;
+    default:
+      return ArmaturaParatia.FindTratto(y);
+  }
+}
+
+void PreparaTratto(const Sezione& z, int k, const RESISTENZE_PROGETTO& ordinarie, Tratto* t) {
   t->phiStaffe = ArmaturaParatia.diametroStaffe[k];
   t->passoStaffe = ArmaturaParatia.passoStaffe[k];
   ArmaturaParatia.GetAreeFerri(k, t->faccia2, t->faccia1);
-  if (Acciaio(z.tipo)) {
-    t->VRd = VerificaArmature::ResistenzaTaglioAcciaio();
-  } else if (!z.nuoveRegole) {
-    t->VRd = VerificaArmature::ResistenzaTaglioDM96(z.bracci, t->phiStaffe, t->passoStaffe, z.b,
-                                                    z.h, z.c, fyd, fcd, fctd, 0, &t->Vcd, &t->Vwd);
-  }
+  if (Acciaio(z.tipo))
+    t->taglio.VRd = VerificaArmature::ResistenzaTaglioAcciaio();
+  else if (!z.nuoveRegole)
+    t->taglio = VerificaArmature::ResistenzaTaglioDM96(SezioneTaglio(z, *t), ordinarie, 0);
 }
 
 }  // namespace
 
 VerificaArmature::VerificaArmature(int conCordoli) { RemoveParatiaErrors(conCordoli); }
 
+int VerificaArmature::TrattoDelNodo(double y) {
+  const int tratto = TrattoArmatura(y);
+  // Once per run: the nodes of hundreds of steps would each ask.
+  if (tratto < 0 && !trattoSegnalato_) {
+    MsgOk("Attenzione: tratto armatura non individuato", kTitoloApplicazione);
+    trattoSegnalato_ = true;
+  }
+  return tratto;
+}
+
 // ---------------------------------------------------------------- bending and shear
 
 bool VerificaArmature::CheckSLU(int step, int addErrors) {
   Sezione z = SezioneDelProgetto();
-  const double rbk = Materiali.rbk;
-  const double fyk = Fyk();
-  const double fcd = MetodoVerifica.fattoreRck * MetodoVerifica.GetAlfaCC() * rbk /
-                     MetodoVerifica.GetGammaC(-1);
-  const double fyd = fyk / MetodoVerifica.GetGammaS(-1);
-  const double fctd = 0.406 * std::pow(rbk, 2.0 / 3.0) / MetodoVerifica.GetGammaC(-1);
+  const RESISTENZE_PROGETTO ordinarie = ResistenzeParatia(-1);
   const int passi = static_cast<int>(NumeroPassiMemorizzati());
-  std::vector<PuntoNM> ordinario(2 * kPuntiMezzoDominio), speciale(2 * kPuntiMezzoDominio);
   double cotTheta = OpzioniArmature.cotTeta;
   bool fallito = false;
-  bool segnalato = false;  // one message, not one per node and step
   const int primo = step < 0 ? 0 : step;
   const int ultimo = step < 0 ? passi - 1 : std::min(step, passi - 1);
   for (int k = 0; k < NumeroTratti(z.tipo); ++k) {
     if (z.tipo == PARATIA_SETTO) z.bracci = ArmaturaParatia.bracci[k];
-    BuildDomini(k, ordinario.data(), speciale.data(), kPuntiMezzoDominio, ConEccezionali(passi));
+    const DOMINI_TRATTO domini = BuildDomini(k, kPuntiMezzoDominio, ConEccezionali(passi));
     Tratto t;
-    PreparaTratto(z, k, fcd, fyd, fctd, &t);
+    PreparaTratto(z, k, ordinarie, &t);
     for (int i = primo; i <= ultimo; ++i) {
       if (!IsCombinazioneDaVerificare(i)) continue;
       StepProgress(i, passi, Lingua == 1);
       const PASSO_ANALISI& p = PassiAnalisi[std::size_t(i)];
-      t.fcd = MetodoVerifica.fattoreRck * MetodoVerifica.GetAlfaCC() * rbk /
-              MetodoVerifica.GetGammaC(p.Tipo);
-      t.fyd = fyk / MetodoVerifica.GetGammaS(p.Tipo);
-      t.dominio = EccezionaleTipo(p.Tipo) ? speciale.data() : ordinario.data();
+      t.resistenze = ResistenzeParatia(p.Tipo);
+      const DOMINIO_NM& dominio = EccezionaleTipo(p.Tipo) ? domini.eccezionale : domini.ordinario;
+      t.dominio = dominio.punti.empty() ? nullptr : dominio.punti.data();
       t.cotTheta = cotTheta;
       const int inizio = Tipologia.muro ? std::max(p.PrimoNodoParatia, 0) : 0;
       for (int j = inizio; j < p.NumeroNodi; ++j) {
         const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
         VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j);
         if (!n || !v) break;
-        // A steel wall is one stretch whatever the reinforcement record holds.
-        const int tratto = Acciaio(z.tipo) ? 0 : ArmaturaParatia.FindTratto(n->Y);
-        if (tratto < 0 && !segnalato) {
-          MsgOk("Attenzione: tratto armatura non individuato", kTitoloApplicazione);
-          segnalato = true;
-        }
+        const int tratto = TrattoDelNodo(n->Y);
+        if (tratto < 0) *v = VERIFICA_SEZIONE();
         if (tratto != k) continue;
         fallito |= VerificaNodo(z, t, *n, *v);
       }
@@ -286,9 +307,9 @@ bool VerificaArmature::CheckSLU(int step, int addErrors) {
   return fallito;
 }
 
-bool VerificaArmature::BuildDomini(int tratto, PuntoNM* ordinario, PuntoNM* speciale, int count,
-                                   bool eccezionale) {
-  int (*builder)(int, PuntoNM*, int, std::int32_t) = nullptr;
+VerificaArmature::DOMINI_TRATTO VerificaArmature::BuildDomini(int tratto, int count,
+                                                              bool eccezionale) {
+  DOMINIO_NM (*builder)(int, int, std::int32_t) = nullptr;
   switch (Tipologia.tipo) {
     case PARATIA_PALI:
     case PARATIA_MICROPALI:
@@ -301,16 +322,14 @@ bool VerificaArmature::BuildDomini(int tratto, PuntoNM* ordinario, PuntoNM* spec
       builder = BuildDominioSezioneT;
       break;
     default:
-      return false;
+      return {};
   }
-  if (!builder(tratto, ordinario, count, -1)) return false;
-  if (!eccezionale) return true;
-  // The stretch's design strength is reported as the ordinary one.
-  const bool conTratto = tratto >= 0 && tratto < ARMATURA_PARATIA::kMaxTratti;
-  const double fcd = conTratto ? ArmaturaParatia.valoriVerifica[tratto] : 0.0;
-  const bool fatto = builder(tratto, speciale, count, TIPO_COMBINAZIONE_ECCEZIONALE) != 0;
-  if (conTratto) ArmaturaParatia.valoriVerifica[tratto] = fcd;
-  return fatto;
+  DOMINI_TRATTO d;
+  d.ordinario = builder(tratto, count, -1);
+  if (d.ordinario.punti.empty()) return d;
+  if (tratto >= 0) ArmaturaParatia.valoriVerifica[std::size_t(tratto)] = d.ordinario.fcd;
+  if (eccezionale) d.eccezionale = builder(tratto, count, TIPO_COMBINAZIONE_ECCEZIONALE);
+  return d;
 }
 
 double VerificaArmature::FattoreSicurezzaDominio(const PuntoNM* punti, int count, double a,
@@ -349,16 +368,16 @@ double VerificaArmature::FattoreSicurezzaDominio(const PuntoNM* punti, int count
   return 0.0;
 }
 
-double VerificaArmature::ResistenzaTaglioDM96(int bracci, double phi, double passo, double b,
-                                              double h, double c, double fywd, double fcd,
-                                              double fctd, int trazione, double* Vcd,
-                                              double* Vwd) {
-  *Vcd = *Vwd = 0;
-  const double d = h - c;
-  if (!(d > 0) || !(b > 0)) return 0.0;
-  *Vcd = trazione ? 0.0 : 0.6 * fctd * b * d;
-  if (passo > 0) *Vwd = AreaStaffe(bracci, phi) * fywd * kBraccioTaglio * d / passo;
-  return std::min(0.3 * fcd * b * d, *Vcd + *Vwd);
+RESISTENZA_TAGLIO VerificaArmature::ResistenzaTaglioDM96(const SEZIONE_TAGLIO& s,
+                                                        const RESISTENZE_PROGETTO& r,
+                                                        int trazione) {
+  RESISTENZA_TAGLIO v;
+  const double d = s.h - s.c;
+  if (!(d > 0) || !(s.b > 0)) return v;
+  v.Vcd = trazione ? 0.0 : 0.6 * r.fctd * s.b * d;
+  if (s.passo > 0) v.Vwd = AreaFerri(s.bracci, s.phi) * r.fyd * kBraccioTaglio * d / s.passo;
+  v.VRd = std::min(0.3 * r.fcd * s.b * d, v.Vcd + v.Vwd);
+  return v;
 }
 
 double CoeffAlfaC(double sigma, double f) {
@@ -370,38 +389,42 @@ double CoeffAlfaC(double sigma, double f) {
 
 double CalcolaCotTheta(double w, double passo, double phi, double alfaC, double fcd, double fyd,
                        int bracci, double extra) {
-  const double staffe = (extra + bracci * std::numbers::pi / 4.0 * phi * phi) * fyd;
+  const double staffe = (extra + Cm2InMm2(AreaFerri(bracci, phi))) * fyd;
   // Without stirrups the struts govern alone: the flattest strut allowed.
   if (!(staffe > 0)) return kCotThetaMassimo;
-  const double x = 10.0 * w * alfaC * 0.5 * fcd * 10.0 * passo / staffe - 1.0;
+  const double x = CmInMm(w) * alfaC * 0.5 * fcd * CmInMm(passo) / staffe - 1.0;
   if (x < 0) return 1.0;
   return std::clamp(std::sqrt(x), 1.0, kCotThetaMassimo);
 }
 
-double VerificaArmature::ResistenzaTaglioNTC(double N, double passo, double phi, int bracci,
-                                             double b, double h, double c, double fyd, double fcd,
-                                             double larghezza, double* cotTheta, double* VRcd,
-                                             double* VRsd) {
-  *VRcd = *VRsd = 0;
-  const double d = h - c;
-  if (!(d > 0) || !(b > 0)) return 0.0;
-  const double fcdMPa = fcd / 10.0;
-  const double sigmaCp = std::max(kNewtonPerKg * N / (10.0 * b * 10.0 * h), 0.0);
-  const double alfaC = CoeffAlfaC(std::min(sigmaCp, 0.2 * fcdMPa), fcdMPa);
-  if (OpzioniArmature.bielle == BIELLE_DA_CALCOLO)
-    *cotTheta = CalcolaCotTheta(larghezza, passo, phi, alfaC, fcdMPa, fyd / 10.0, bracci, 0.0);
-  const double ct = *cotTheta;
-  *VRcd = fcdMPa * 10.0 * b * kBraccioTaglio * 10.0 * d * alfaC * 0.5 * ct / (1.0 + ct * ct) /
-          kNewtonPerKg;
-  if (passo > 0) *VRsd = kBraccioTaglio * d * AreaStaffe(bracci, phi) / passo * fyd * ct;
-  return std::min(*VRcd, *VRsd);
+RESISTENZA_TAGLIO VerificaArmature::ResistenzaTaglioNTC(const SEZIONE_TAGLIO& s, double N,
+                                                       const RESISTENZE_PROGETTO& r,
+                                                       double cotTheta, bool calcolata) {
+  RESISTENZA_TAGLIO v;
+  v.cotTheta = cotTheta;
+  const double d = s.h - s.c;
+  if (!(d > 0) || !(s.b > 0)) return v;
+  const double fcd = MPaDelleRegole(r.fcd);
+  // N in newtons over the whole section in mm².
+  const double sigmaCp = std::max(kNewtonPerKg * N / (CmInMm(s.b) * CmInMm(s.h)), 0.0);
+  const double alfaC = CoeffAlfaC(std::min(sigmaCp, 0.2 * fcd), fcd);
+  if (calcolata)
+    v.cotTheta = CalcolaCotTheta(s.larghezza, s.passo, s.phi, alfaC, fcd, MPaDelleRegole(r.fyd),
+                                 s.bracci, 0.0);
+  const double ct = v.cotTheta;
+  v.VRcd = fcd * CmInMm(s.b) * kBraccioTaglio * CmInMm(d) * alfaC * 0.5 * ct / (1.0 + ct * ct) /
+           kNewtonPerKg;
+  if (s.passo > 0)
+    v.VRsd = kBraccioTaglio * d * AreaFerri(s.bracci, s.phi) / s.passo * r.fyd * ct;
+  v.VRd = std::min(v.VRcd, v.VRsd);
+  return v;
 }
 
 double VerificaArmature::ResistenzaTaglioAcciaio() {
   double Av = 0;
   if (Tipologia.tipo == PARATIA_MICROPALI) {
-    const double D = OpzioniArmature.diametroTubolare / 10.0;
-    const double t = OpzioniArmature.spessoreTubolare / 10.0;
+    const double D = MmInCm(OpzioniArmature.diametroTubolare);
+    const double t = MmInCm(OpzioniArmature.spessoreTubolare);
     const double A = std::numbers::pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
     Av = 2.0 * A / std::numbers::pi;
   } else if (Tipologia.tipo == PARATIA_ACCIAIO && Tipologia.fattoreTaglio > 0) {
@@ -410,7 +433,7 @@ double VerificaArmature::ResistenzaTaglioAcciaio() {
     Av = se * Tipologia.area / Tipologia.fattoreTaglio;
   }
   if (!(Av > 0) || !(MetodoVerifica.gammaM0 > 0)) return 0.0;
-  return Av * (Fyk() / MetodoVerifica.gammaM0) / std::sqrt(3.0);
+  return Av * (ResistenzeParatia(-1).fyk / MetodoVerifica.gammaM0) / std::sqrt(3.0);
 }
 
 // ---------------------------------------------------------------- cracking
@@ -418,22 +441,21 @@ double VerificaArmature::ResistenzaTaglioAcciaio() {
 namespace {
 
 MATERIALE_SEZIONE MaterialeFessurazione() {
+  const RESISTENZE_PROGETTO r = ResistenzeParatia(-1);
   MATERIALE_SEZIONE m;
-  const double rbk = Materiali.rbk;
   m.pesoSpecifico = Materiali.pesoCls;
   m.Ec = Materiali.ecls;
   m.Es = kModuloAcciaio;
-  m.Rck = rbk;
-  m.fcd = rbk * MetodoVerifica.fattoreRck * MetodoVerifica.GetAlfaCC() / MetodoVerifica.gammaC;
-  m.fck = MetodoVerifica.fattoreRck * rbk;
-  m.fctm = 0.58 * std::pow(rbk, 2.0 / 3.0);
-  m.fctk = 0.7 * m.fctm;
-  m.fctd = MetodoVerifica.gammaC > 0 ? m.fctk / MetodoVerifica.gammaC : 0.0;
-  m.sigmaAmmissibile = 60.0 + (rbk - 150.0) / 4.0;
+  m.Rck = r.Rck;
+  m.fcd = r.fcd;
+  m.fck = r.fck;
+  m.fctm = r.fctm;
+  m.fctk = r.fctk;
+  m.fctd = r.fctd;
+  m.sigmaAmmissibile = r.sigmaC;
   m.tipo = kMaterialeCalcestruzzo;
   m.legge = 0;
   m.n = Materiali.n;
-  m.fctm = ComputeFctm(m.Rck, m.fck, 0.0, Lavoro.normativa >= NORMATIVA_NTC2008);
   return m;
 }
 
@@ -444,7 +466,7 @@ void FilaFerri(int n, double phi, double x0, double span, double y,
     FERRO_SEZIONE f;
     f.posizione = cPoint2D(n > 1 ? x0 + i * span / (n - 1) : x0, y);
     f.diametro = phi;
-    f.area = std::numbers::pi / 4.0 * (phi / 10.0) * (phi / 10.0);
+    f.area = AreaFerri(1, phi);
     ferri->push_back(f);
   }
 }
@@ -461,11 +483,11 @@ std::unique_ptr<AnalisiSezione> SezioneFessurazione(int k, const MATERIALE_SEZIO
       s->AddFerriCerchio(nb1, d1, ArmaturaParatia.diametroStaffe[k], c);
       return s;
     case PARATIA_SETTO: {
-      const double h = 100.0 * Tipologia.spessore;
-      s = std::make_unique<AnalisiSezione>(100.0, h, &m);
-      const double y1 = c + d1 / 20.0;
-      FilaFerri(nb1, d1, y1, 100.0 - 2.0 * c - d1 / 10.0, y1, &ferri);
-      FilaFerri(nb2, d2, c + d2 / 20.0, 100.0 - 2.0 * c - d2 / 10.0, h - (c + d2 / 20.0), &ferri);
+      const double b = kLarghezzaStriscia, h = MInCm(Tipologia.spessore);
+      s = std::make_unique<AnalisiSezione>(b, h, &m);
+      const double y1 = c + MmInCm(d1) / 2.0, y2 = c + MmInCm(d2) / 2.0;
+      FilaFerri(nb1, d1, y1, b - 2.0 * c - MmInCm(d1), y1, &ferri);
+      FilaFerri(nb2, d2, y2, b - 2.0 * c - MmInCm(d2), h - y2, &ferri);
       break;
     }
     case PARATIA_T: {
@@ -474,8 +496,9 @@ std::unique_ptr<AnalisiSezione> SezioneFessurazione(int k, const MATERIALE_SEZIO
       const double l = (B - b0) / 2.0, r = (B + b0) / 2.0;
       const cPoint2D v[] = {{0, 0}, {B, 0}, {B, hf}, {r, hf}, {r, H}, {l, H}, {l, hf}, {0, hf}};
       s = std::make_unique<AnalisiSezione>(cPoligono(v, 8), &m);
-      FilaFerri(nb1, d1, c + d1 / 20.0, B - 2.0 * c - d1 / 10.0, c + d1 / 20.0, &ferri);
-      FilaFerri(nb2, d2, l + c + d2 / 20.0, b0 - 2.0 * c - d2 / 10.0, H - (c + d2 / 20.0), &ferri);
+      const double y1 = c + MmInCm(d1) / 2.0, y2 = c + MmInCm(d2) / 2.0;
+      FilaFerri(nb1, d1, y1, B - 2.0 * c - MmInCm(d1), y1, &ferri);
+      FilaFerri(nb2, d2, l + c + MmInCm(d2) / 2.0, b0 - 2.0 * c - MmInCm(d2), H - y2, &ferri);
       break;
     }
     default:
@@ -515,4 +538,382 @@ void VerificaArmature::CheckFessurazione(int step, int node, int tratto, double 
   *dati = s->AnalisiFessurazione(azioni, o.MetodoFessure, 1, TensioneFessurazione(m.fctm));
   *fessure = s->AperturaFessure(std::max(rec.SigmaF, rec.SigmaF2), rec.SigmaC, *dati, azioni,
                                 o.MetodoFessure, o.AderenzaMigliorata);
+}
+
+// ---------------------------------------------------------------- stresses
+
+namespace {
+
+constexpr std::int32_t kErroreFessurazione = 1150;
+constexpr double kAzionePaloNulla = 0.1;      // |M| and |N| below it: shear alone
+constexpr double kSforzoSoloFlessione = 1.0;  // |N| up to it: pure bending
+constexpr double kTauSuSigmaAcciaio = 0.57735;  // 1/√3
+
+// A stress over its limit. A zero limit allows only a zero stress; a ratio
+// that cannot be told (an infinite stress, a NaN) is a failure.
+double Rapporto(double tensione, double limite) {
+  if (!(limite > 0)) return tensione == 0 ? 0.0 : kFsMassimo;
+  const double r = tensione / limite;
+  return std::isfinite(r) ? r : kFsMassimo;
+}
+
+// What one node of a stress step found.
+struct ESITO_NODO {
+  bool tensioni = true;
+  bool fessure = true;
+};
+
+// The limits of a stress step: the concrete and steel limits of its
+// materials, the allowable shear stress τc1 and the modular ratio.
+LIMITI_TENSIONI LimitiPasso(const MATERIALI& m) {
+  return {m.sigmaCls, m.sigmaFerro, ResistenzeParatia(-1).tauC1, Materiali.n};
+}
+
+bool NuoveRegole() { return Lavoro.normativa >= NORMATIVA_NTC2008; }
+bool ConFessurazione() { return Lavoro.normativa >= NORMATIVA_DM88_SL; }
+
+// The crack check of a node whose stresses `v` holds: its crack records are
+// made afresh (a skipped node keeps no width of an earlier run), the node's
+// depth goes into the width record, and a width over the step's limit fails
+// (an equal one passes).
+bool Fessure(int passo, int nodo, int tratto, double M, double N, double y,
+             const VERIFICA_SEZIONE& v) {
+  if (!ConFessurazione()) return true;
+  DATI_FESSURAZIONE* dati = GetRecord(RisDettaglioFessurazione, passo, nodo);
+  RISULTATO_FESSURE* f = GetRecord(RisFessurazione, passo, nodo);
+  if (!dati || !f) return true;
+  *dati = DATI_FESSURAZIONE();
+  *f = RISULTATO_FESSURE();
+  VerificaArmature::CheckFessurazione(passo, nodo, tratto, M, N, v);
+  f->Y = y;
+  return !(f->wk > OpzioniSLE[0].GetLimiteApertura(PassiAnalisi[std::size_t(passo)]));
+}
+
+// The stirrups of the older editions: their stress and the shear ratio join
+// the node's utilisation.
+void Staffe(double sigmaStaffe, const LIMITI_TENSIONI& l, VERIFICA_SEZIONE& v) {
+  v.SigmaStaffe = sigmaStaffe;
+  v.RapportoStaffe = Rapporto(sigmaStaffe, l.sigmaS);
+  v.RapportoTau = Rapporto(std::fabs(v.Tau), l.tau);
+  v.Utilizzo = std::max({v.Utilizzo, v.RapportoStaffe, v.RapportoTau});
+}
+
+// The simplified section of the strip or of one T element, with the bar
+// positions of the T (face 2 at the web's foot, face 1 under the flange).
+struct SezioneSetto {
+  std::unique_ptr<AnalisiSezioneSimplified> sezione;
+  cSegmento asse;
+};
+
+SezioneSetto CostruisciSezioneSetto() {
+  SezioneSetto s;
+  if (Tipologia.tipo == PARATIA_T) {
+    GetGeometriaMuro(&s.asse);
+    s.sezione = std::make_unique<AnalisiSezioneSimplified>(NUMERO_PUNTI_PARATIA, PuntiParatia.data());
+    s.sezione->SetDimensioni(Tipologia.spessoreAnima, Tipologia.altezzaT);
+  } else {
+    s.sezione = std::make_unique<AnalisiSezioneSimplified>(kLarghezzaStriscia,
+                                                           MInCm(Tipologia.spessore));
+  }
+  return s;
+}
+
+// The stresses of a strip or T element under M (kg·cm, compression on top
+// for M > 0), N and V, with the stretch's bars.
+TENSIONI_SEZIONE TensioniSetto(SezioneSetto& s, int k, double M, double N, double V,
+                               const LIMITI_TENSIONI& l, double* A2, double* A1) {
+  ArmaturaParatia.GetAreeFerri(k, *A2, *A1);
+  const double c = OpzioniArmature.copriferro;
+  const double diametri[2] = {ArmaturaParatia.diametroInf[std::size_t(k)],
+                              ArmaturaParatia.diametro[std::size_t(k)]};
+  if (Tipologia.tipo != PARATIA_T) {
+    s.sezione->SetFerriRettangolo(*A2, *A1, c, diametri);
+    return s.sezione->CheckTensioniRettangolo(M, N, V, l);
+  }
+  const FERRO_SEMPLIFICATO ferri[2] = {{*A2, s.asse.start.x, s.asse.start.y, 0.0},
+                                       {*A1, s.asse.end.x, s.asse.end.y, 0.0}};
+  s.sezione->SetFerri(2, ferri, c, diametri);
+  TENSIONI_SEZIONE t = s.sezione->CheckTensioniPoligono(M, N, l);
+  t.tau = Quoziente(V, Tipologia.spessoreAnima * 0.85 * (Tipologia.altezzaT - c));
+  return t;
+}
+
+// The section data of a steel wall at depth y: the wall type's, or for a
+// generic wall the stretch holding the depth.
+SEZIONE_ACCIAIO SezioneAcciaio(double y) {
+  if (Tipologia.tipo != PARATIA_GENERICA || TrattiParatia.IsEmpty())
+    return {Tipologia.area, Tipologia.moduloResistenza, Tipologia.fattoreTaglio};
+  const std::int32_t i = std::clamp(GetTrattoAQuota(y), 0, TrattiParatia.Count() - 1);
+  const cTrattoParatia& t = TrattiParatia[i];
+  return {t.Area, t.ModuloResistenza, t.FattoreTaglio};
+}
+
+// Micropile and steel walls: one stretch over the whole wall, which the
+// reinforcement-results switch shows as not ready while they run. False when
+// there is nothing to check.
+bool PreparaParatiaAcciaio() {
+  Lavoro.risultatiArmature = 0;
+  if (RisSollecitazioni.empty()) return false;
+  // Only the stretches: the stem bars and the rest of the record stay.
+  ArmaturaParatia.nTratti = 1;
+  ArmaturaParatia.tratti[0] = cPoint2D(0.0, MInCm(Dimensioni.altezzaTotale));
+  return true;
+}
+
+bool SoloUltime() { return MetodoVerifica.metodo == 2 && !HasVerificheSLE(); }
+
+}  // namespace
+
+template <class Nodo>
+void VerificaArmature::CicloPassi(std::int32_t codice, int addErrors, bool dallaParatia,
+                                  Nodo verificaNodo) {
+  const int passi = static_cast<int>(NumeroPassiMemorizzati());
+  for (int i = 0; i < passi; ++i) {
+    StepProgress(i, passi, Lingua == 1);
+    if (!IsCombinazioneDaVerificare(i)) continue;
+    MATERIALI m;
+    const int tipo = GetMaterialiCombinazione(i, &m, 0);
+    ESITO_NODO passo;
+    if (tipo == VERIFICA_ULTIMA) {
+      CheckSLU(i, 1);
+    } else if (tipo == VERIFICA_TENSIONI) {
+      const PASSO_ANALISI& p = PassiAnalisi[std::size_t(i)];
+      const int inizio = dallaParatia && Tipologia.muro ? std::max(p.PrimoNodoParatia, 0) : 0;
+      for (int j = inizio; j < p.NumeroNodi; ++j) {
+        const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
+        VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j);
+        if (!n || !v) continue;
+        const int tratto = TrattoDelNodo(n->Y);
+        if (tratto < 0) {
+          *v = VERIFICA_SEZIONE();
+          continue;
+        }
+        const ESITO_NODO e = verificaNodo(i, j, tratto, *n, m, *v);
+        passo.tensioni &= e.tensioni;
+        passo.fessure &= e.fessure;
+      }
+    }
+    if (!addErrors) continue;
+    if (!passo.fessure) AddError(kErroreFessurazione, 1, 0, i + 1, -1, -1, -1);
+    if (!passo.tensioni) AddError(codice, 1, 0, i + 1, -1, -1, -1);
+  }
+}
+
+void VerificaArmature::CheckPali(int addErrors) {
+  const double s = Tipologia.GetInterasseEffettivo();
+  CicloPassi(kErrorePali, addErrors, true,
+             [&](int i, int j, int k, const SOLLECITAZIONI_NODO& n, const MATERIALI& m,
+                 VERIFICA_SEZIONE& v) {
+               const LIMITI_TENSIONI l = LimitiPasso(m);
+               const std::size_t kk = std::size_t(k);
+               SEZIONE_PALO palo;
+               palo.R = Tipologia.diametro / 2.0;
+               palo.c = OpzioniArmature.copriferro;
+               palo.diametroFerri = ArmaturaParatia.diametro[kk];
+               palo.diametroStaffe = ArmaturaParatia.diametroStaffe[kk];
+               palo.As = AreaFerri(ArmaturaParatia.nFerri[kk], palo.diametroFerri);
+               const double N = n.N * s;
+               const TENSIONI_NODO t = CheckTensioniPalo(palo, std::fabs(n.M * s), N,
+                                                         std::fabs(n.T * s), l);
+               v.SigmaC = t.sigmaC;
+               v.SigmaF = t.sigmaF;
+               v.Tau = t.tau;
+               ESITO_NODO e;
+               e.fessure = Fessure(i, j, k, n.M * s, N, n.Y, v);
+               v.RapportoC = Rapporto(v.SigmaC, l.sigmaC);
+               v.RapportoF = Rapporto(v.SigmaF, l.sigmaS);
+               v.Utilizzo = std::max(v.RapportoC, v.RapportoF);
+               if (!NuoveRegole())
+                 Staffe(TensioneStaffePalo(Tipologia.diametro, v.Tau,
+                                           ArmaturaParatia.passoStaffe[kk], palo.diametroStaffe),
+                        l, v);
+               e.tensioni = !(v.Utilizzo > 1.0);
+               return e;
+             });
+}
+
+void VerificaArmature::CheckSetto() {
+  const double s = Tipologia.GetInterasseEffettivo();
+  SezioneSetto sezione = CostruisciSezioneSetto();
+  CicloPassi(kErroreParatia, 1, false,
+             [&](int i, int j, int k, const SOLLECITAZIONI_NODO& n, const MATERIALI& m,
+                 VERIFICA_SEZIONE& v) {
+               const LIMITI_TENSIONI l = LimitiPasso(m);
+               const double N = n.N * s;
+               const TENSIONI_SEZIONE t =
+                   TensioniSetto(sezione, k, KgmInKgcm(-(n.M * s)), N, std::fabs(n.T * s), l,
+                                 &v.AreaFaccia2, &v.AreaFaccia1);
+               v.SigmaC = t.sigmaC;
+               v.SigmaF = t.sigmaSInf;
+               v.SigmaF2 = t.sigmaSSup;
+               v.Tau = t.tau;
+               ESITO_NODO e;
+               e.fessure = Fessure(i, j, k, n.M * s, N, n.Y, v);
+               v.RapportoC = Rapporto(v.SigmaC, l.sigmaC);
+               v.RapportoF = Rapporto(std::fabs(v.SigmaF2), l.sigmaS);
+               v.RapportoF2 = Rapporto(std::fabs(v.SigmaF), l.sigmaS);
+               // A section whose stresses could not be found has not been shown to hold.
+               v.Utilizzo = t.risolta ? std::max({v.RapportoC, v.RapportoF, v.RapportoF2})
+                                      : kFsMassimo;
+               if (!NuoveRegole()) {
+                 const std::size_t kk = std::size_t(k);
+                 Staffe(TensioneStaffeSetto(kLarghezzaStriscia, v.Tau,
+                                            ArmaturaParatia.passoStaffe[kk],
+                                            ArmaturaParatia.diametroStaffe[kk],
+                                            ArmaturaParatia.bracci[kk]),
+                        l, v);
+               }
+               e.tensioni = !(v.Utilizzo > 1.0);
+               return e;
+             });
+}
+
+void VerificaArmature::CheckMicropali() {
+  if (!PreparaParatiaAcciaio()) return;
+  if (SoloUltime()) {
+    CheckSLU(-1, 1);
+    Lavoro.risultatiArmature = 1;
+    return;
+  }
+  const double s = Tipologia.GetInterasseEffettivo();
+  const double D = MmInCm(OpzioniArmature.diametroTubolare);
+  const double t = MmInCm(OpzioniArmature.spessoreTubolare);
+  CicloPassi(kErrorePali, 1, true,
+             [&](int, int, int, const SOLLECITAZIONI_NODO& n, const MATERIALI& m,
+                 VERIFICA_SEZIONE& v) {
+               const double tauLim = kTauSuSigmaAcciaio * m.sigmaFerro;
+               // The newer editions check the tube's normal stresses against fyk.
+               const double sigmaLim = NuoveRegole() ? ResistenzeParatia(-1).fyk : m.sigmaFerro;
+               const TENSIONI_TUBO r = VerificaTuboAcciaio(D, t, std::fabs(n.M * s), n.N * s,
+                                                           std::fabs(n.T * s), Materiali.sigmaFerro);
+               v.SigmaF = r.sigma;
+               v.Tau = r.tau;
+               v.SigmaC = r.sigmaId;
+               v.Utilizzo = std::max({Rapporto(std::fabs(v.Tau), tauLim),
+                                      Rapporto(v.SigmaF, sigmaLim), Rapporto(v.SigmaC, sigmaLim)});
+               ESITO_NODO e;
+               e.tensioni = !(v.Utilizzo > 1.0);
+               return e;
+             });
+  Lavoro.risultatiArmature = 1;
+}
+
+void VerificaArmature::CheckAcciaio() {
+  if (!PreparaParatiaAcciaio()) return;
+  if (SoloUltime()) {
+    CheckSLU(-1, 1);
+    Lavoro.risultatiArmature = 1;
+    return;
+  }
+  const double s = Tipologia.GetInterasseEffettivo();
+  CicloPassi(kErroreParatia, 1, false,
+             [&](int, int, int, const SOLLECITAZIONI_NODO& n, const MATERIALI& m,
+                 VERIFICA_SEZIONE& v) {
+               const double sigmaLim = m.sigmaFerro;
+               const double tauLim = kTauSuSigmaAcciaio * sigmaLim;
+               const TENSIONI_NODO t =
+                   CheckTensioniAcciaio(SezioneAcciaio(n.Y), std::fabs(n.M * s), n.N * s,
+                                        std::fabs(n.T * s), sigmaLim, tauLim);
+               v.SigmaF = t.sigmaF;
+               v.SigmaF2 = t.sigmaF2;
+               v.SigmaC = t.sigmaC;
+               v.Tau = t.tau;
+               v.Utilizzo = std::max({Rapporto(std::fabs(v.Tau), tauLim),
+                                      Rapporto(std::fabs(v.SigmaF), sigmaLim),
+                                      Rapporto(std::fabs(v.SigmaF2), sigmaLim),
+                                      Rapporto(v.SigmaC, sigmaLim)});
+               ESITO_NODO e;
+               e.tensioni = !(v.Utilizzo > 1.0);
+               return e;
+             });
+  Lavoro.risultatiArmature = 1;
+}
+
+TENSIONI_NODO VerificaArmature::CheckTensioniPalo(const SEZIONE_PALO& s, double M, double N,
+                                                  double V, const LIMITI_TENSIONI& l) {
+  TENSIONI_NODO t;
+  if (std::fabs(M) < kAzionePaloNulla && std::fabs(N) < kAzionePaloNulla) {
+    t.tau = Quoziente(V, std::numbers::pi * s.R * s.R);
+    t.ok = t.tau <= l.tau ? 1 : 0;
+    return t;
+  }
+  SEZIONE_ANELLO anello;
+  anello.R = s.R;
+  anello.r = s.R - s.c - MmInCm(std::trunc(s.diametroStaffe)) - MmInCm(s.diametroFerri) / 2.0;
+  anello.As = s.As;
+  anello.n = std::trunc(l.n);
+  const int modoTaglio = M == 0 ? 1 : 0;
+  const TENSIONI_CIRCOLARI c =
+      std::fabs(N) > kSforzoSoloFlessione
+          ? TensioniSezioneCircolare(anello, KgmInKgcm(M), N, V, modoTaglio)
+          : TensioniSezioneCircolareFlessione(anello, KgmInKgcm(M), V, modoTaglio);
+  t.sigmaC = c.sigmaC;
+  t.sigmaF = std::max(std::fabs(c.sigmaSTrazione), std::fabs(c.sigmaSCompressione));
+  // A section in part in tension needs bars: without them the closed form
+  // still answers, with stresses that no section carries.
+  if (!(s.As > 0) && c.x > 0) t.sigmaF = std::numeric_limits<double>::infinity();
+  t.tau = c.tau;
+  t.ok = t.sigmaC <= l.sigmaC && t.sigmaF <= l.sigmaS && t.tau <= l.tau ? 1 : 0;
+  return t;
+}
+
+double VerificaArmature::TensioneStaffePalo(double D, double tau, double passo, double phi) {
+  return Quoziente(tau * (2.0 / 3.0) * D * passo, AreaFerri(2, phi));
+}
+
+double VerificaArmature::TensioneStaffeSetto(double b, double tau, double passo, double phi,
+                                             int bracci) {
+  return Quoziente(tau * b * passo, AreaFerri(bracci, phi));
+}
+
+TENSIONI_NODO VerificaArmature::CheckTensioniAcciaio(const SEZIONE_ACCIAIO& s, double M, double N,
+                                                     double V, double sigmaLim, double tauLim) {
+  TENSIONI_NODO t;
+  const double assiale = Quoziente(N, s.A);
+  const double flessione = Quoziente(KgmInKgcm(M), s.W);
+  t.sigmaF = assiale + flessione;
+  t.sigmaF2 = assiale - flessione;
+  t.tau = Quoziente(s.k * V, s.A);
+  // The larger of the two by size: a compressed edge may govern.
+  const double sigma = std::max(std::fabs(t.sigmaF), std::fabs(t.sigmaF2));
+  t.sigmaC = std::sqrt(sigma * sigma + 3.0 * t.tau * t.tau);
+  t.ok = std::fabs(t.sigmaF) <= sigmaLim && std::fabs(t.sigmaF2) <= sigmaLim &&
+                 t.sigmaC <= sigmaLim && std::fabs(t.tau) <= tauLim
+             ? 1
+             : 0;
+  return t;
+}
+
+double Quoziente(double a, double b) {
+  if (b > 0) return a / b;
+  if (a == 0) return 0.0;
+  const double infinito = std::numeric_limits<double>::infinity();
+  return a > 0 ? infinito : -infinito;
+}
+
+// ---------------------------------------------------------------- the driver
+
+void RunVerifiche() {
+  if (!Lavoro.risultatiArmature) return;
+  RemoveArmatureErrors();
+  VerificaArmature v(0);
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI:
+      v.CheckPali(1);
+      break;
+    case PARATIA_MICROPALI:
+      v.CheckMicropali();
+      break;
+    case PARATIA_SETTO:
+    case PARATIA_T:
+      v.CheckSetto();
+      break;
+    case PARATIA_ACCIAIO:
+    case PARATIA_GENERICA:
+      v.CheckAcciaio();
+      break;
+    default:
+      break;
+  }
+  if (NumeroPassiMemorizzati() > 1) CalcolaInviluppoVerifiche();
 }

@@ -1,40 +1,45 @@
 #include "foundation/ui/Frm_errori.h"
 
-#include <QCloseEvent>
-#include <QKeySequence>
+#include <QLayout>
 #include <QPushButton>
-#include <QShortcut>
-#include <QVBoxLayout>
 
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
 
-TfrmErrori* frmErrori = nullptr;
+TSingleWindow<TfrmErrori> frmErrori;
 
 namespace {
 
 constexpr int kRowHeight = 18;
 constexpr int kTextWidth = 540;
 constexpr int kButtonHeight = 25;
-constexpr QSize kClientSize(574, 184);
-constexpr QPoint kPosition(0, 296);
 
 // Stays on top; a close box and no minimise or maximise boxes.
-constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+FormSpec Spec() {
+  return {.name = "frmErrori",
+          .caption = {"Errori"},
+          .kind = kDataWindow,
+          .help = kHelpFinestraErrori,
+          .helpButton = false,
+          .size = QSize(574, 184),
+          .flags = Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint};
+}
 
 }  // namespace
 
 TfrmErrori::TfrmErrori(QWidget* owner, int helpNumber, int showHelp)
-    : QWidget(owner, kFlags), Button1(new QPushButton("Help", this)), ZUGrid1(new ZUGrid(this)),
-      helpNumber_(helpNumber) {
-  setObjectName("frmErrori");
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle("Errori");
-  resize(kClientSize);
-  move(kPosition);
-
-  ZUGrid1->setObjectName("ZUGrid1");
+    : TZUForm(owner, Spec()), helpNumber_(helpNumber) {
+  Build({
+      {.name = "ZUGrid1", .kind = kGridRow},
+      {.name = "Button1", .kind = kButtonRow, .label = {"Help"}, .handler = [this] { Button1Click(); },
+       .visible = [showHelp] { return showHelp != 0; }, .hint = {"Aiuto relativo al messaggio di errore selezionato"}},
+  });
+  move(0, 296);
+  layout()->setContentsMargins(0, 0, 0, 0);
+  Button1 = Button("Button1");
+  Button1->setFixedHeight(kButtonHeight);
+  ZUGrid1 = Grid("ZUGrid1");
   ZUGrid1->ReadOnly = true;
   ZUGrid1->SetDefaultRowHeight(kRowHeight);
   ZUGrid1->SetVarCol(1, TSTRING, UDIM, 2, 0.0, 100.0);
@@ -48,23 +53,7 @@ TfrmErrori::TfrmErrori(QWidget* owner, int helpNumber, int showHelp)
   };
   ZUGrid1->SetDataRowCount(ElencoErrori.Count());
 
-  Button1->setObjectName("Button1");
-  Button1->setToolTip("Aiuto relativo al messaggio di errore selezionato");
-  Button1->setFixedHeight(kButtonHeight);
-  Button1->setVisible(showHelp != 0);
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(ZUGrid1, 1);
-  layout->addWidget(Button1);
-
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  help->setObjectName("helpShortcut");
-  connect(help, &QShortcut::activated, this, [] { HelpContext(kHelpFinestraErrori); });
-
-  frmErrori = this;
+  frmErrori.Set(this);
   SetErrorsRemovedHandler([this](std::int32_t count) { ListChanged(count); });
 }
 
@@ -75,13 +64,8 @@ void TfrmErrori::UpdateRowCount() {
   ZUGrid1->RefreshData();
 }
 
-void TfrmErrori::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  if (event->isAccepted()) FormClose();
-}
-
-// Deletion follows later (WA_DeleteOnClose): a removal that closed the
-// window is still running its handler.
+// Deletion follows later: a removal that closed the window is still running
+// its handler.
 void TfrmErrori::FormClose() { Detach(); }
 
 void TfrmErrori::Button1Click() { HelpContext(helpNumber_); }
@@ -103,15 +87,12 @@ void TfrmErrori::ListChanged(std::int32_t count) {
     close();
 }
 
+// Only the window that holds the list's handler lets go of it.
 void TfrmErrori::Detach() {
-  if (frmErrori != this) return;
-  frmErrori = nullptr;
-  SetErrorsRemovedHandler({});
+  if (frmErrori.Get() == this || frmErrori.Get() == nullptr) SetErrorsRemovedHandler({});
 }
 
 void MostraErrori(QWidget* mainWindow) {
   if (ElencoErrori.IsEmpty()) return;
-  if (!frmErrori) new TfrmErrori(mainWindow, kHelpMessaggiErrore, 1);
-  frmErrori->show();
-  frmErrori->raise();
+  frmErrori.Show([mainWindow] { return new TfrmErrori(mainWindow, kHelpMessaggiErrore, 1); });
 }

@@ -5,15 +5,17 @@
 // removals from the list (fewer rows, or it closes when the list empties)
 // but not additions: the errors command opens it again for those.
 //
-// The captions are Italian in either interface language.
+// Built on the form framework as the list windows are: a table of two rows,
+// the grid and the button, and the grid's events. The captions are Italian in
+// either interface language.
 
 #include <QVariant>
-#include <QWidget>
 #include <cstdint>
 
+#include "controls/Zu_form.h"
+#include "controls/Zu_single.h"
 #include "controls/Zugrid.h"
 
-class QCloseEvent;
 class QPushButton;
 
 // Help context of the window itself (F1).
@@ -21,12 +23,13 @@ inline constexpr int kHelpFinestraErrori = 950;
 // Help context of the messages, which the main window's errors command gives.
 inline constexpr int kHelpMessaggiErrore = 1010;
 
-class TfrmErrori : public QWidget {
+class TfrmErrori : public TZUForm {
   Q_OBJECT
  public:
-  // A top-level window of `owner`; it frees itself when closed. Its Help
-  // button opens the help at `helpNumber` and is shown only with `showHelp`
-  // nonzero. The grid has a data row per entry of the list.
+  // A top-level window of `owner`, which becomes the instance in frmErrori
+  // and is deleted once closed. Its Help button opens the help at
+  // `helpNumber` and is shown only with `showHelp` nonzero. The grid has a
+  // data row per entry of the list.
   TfrmErrori(QWidget* owner, int helpNumber, int showHelp);
   ~TfrmErrori() override;
 
@@ -37,10 +40,9 @@ class TfrmErrori : public QWidget {
   ZUGrid* ZUGrid1;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void FormClose() override;
 
  private:
-  void FormClose();
   void Button1Click();
   void ZUGrid1CellLoaded(QObject* sender, int dataCol, int dataRow, QVariant& value);
   void ListChanged(std::int32_t count);
@@ -50,8 +52,8 @@ class TfrmErrori : public QWidget {
   cCarFont textFont_{"Arial", 9, clBlack, 0};
 };
 
-// The open errors window; null when none is open.
-extern TfrmErrori* frmErrori;
+// The open errors window; empty when none is open.
+extern TSingleWindow<TfrmErrori> frmErrori;
 
 // The main window's errors command: with entries in the list, opens the
 // window (made once, help kHelpMessaggiErrore) and brings it up; with an

@@ -2,6 +2,9 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -12,9 +15,32 @@ QPointer<QWidget>& MainWindow() {
 
 QWidget* FormOf(QWidget* control) { return control->parentWidget() ? control->window() : nullptr; }
 
+struct Listener {
+  QPointer<QObject> owner;
+  std::function<void(int)> handler;
+};
+
+std::vector<Listener>& Listeners() {
+  static std::vector<Listener> listeners;
+  return listeners;
+}
+
+// A copy is walked: a listener may close windows, or add one, while it runs.
+void TellListeners(int kinds) {
+  std::vector<Listener>& all = Listeners();
+  std::erase_if(all, [](const Listener& l) { return l.owner.isNull(); });
+  const std::vector<Listener> now = all;
+  for (const Listener& l : now)
+    if (l.owner) l.handler(kinds);
+}
+
 }  // namespace
 
-void SetDataChangeMainWindow(QWidget* window) { MainWindow() = window; }
+void SetDataChangeMainWindow(QWidget* window) {
+  MainWindow() = window;
+  InstallMainDataChangeDelivery(
+      [](int kinds, std::intptr_t tag) { return SendDataChange(DataChangeMainWindow(), kinds, tag); });
+}
 
 QWidget* DataChangeMainWindow() { return MainWindow(); }
 
@@ -22,7 +48,12 @@ bool SendDataChange(QWidget* target, int kinds, std::intptr_t tag) {
   auto* receiver = dynamic_cast<DataChangeReceiver*>(target);
   if (!receiver) return false;
   receiver->OnDataChange(kinds, tag);
+  if (target == MainWindow()) TellListeners(kinds);
   return true;
+}
+
+void OnDataChangeApplied(QObject* owner, std::function<void(int kinds)> handler) {
+  Listeners().push_back({owner, std::move(handler)});
 }
 
 void AnnounceDataChange(QWidget* control, bool toMain, std::uint8_t tipomsg, std::intptr_t tag) {

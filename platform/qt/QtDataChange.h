@@ -3,13 +3,16 @@
 // the handler of the window that implements DataChangeReceiver.
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/DataChange.h"
 
+class QObject;
 class QWidget;
 
-// The window that messages "to the main window" reach; the program sets it
-// once. It is forgotten by itself when that window is destroyed.
+// The window that messages "to the main window" reach, also those sent by
+// SendDataChangeToMain; the program sets it once. It is forgotten by itself
+// when that window is destroyed.
 void SetDataChangeMainWindow(QWidget* window);
 QWidget* DataChangeMainWindow();
 
@@ -23,3 +26,8 @@ bool SendDataChange(QWidget* target, int kinds, std::intptr_t tag);
 // top-level window that holds the control. Nothing is sent when no kind is
 // left, or when the control sits on no window.
 void AnnounceDataChange(QWidget* control, bool toMain, std::uint8_t tipomsg, std::intptr_t tag);
+
+// Runs `handler` with the kinds of every change message the main window has
+// handled, right after its handler returns, for as long as `owner` lives.
+// Windows use it to follow changes made elsewhere (their enabling rules).
+void OnDataChangeApplied(QObject* owner, std::function<void(int kinds)> handler);

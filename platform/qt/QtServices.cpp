@@ -1,14 +1,22 @@
 #include "platform/qt/QtServices.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
 #include <QUrl>
+
+#include "platform/qt/QtFontDialog.h"
+#include "platform/qt/TQtImage.h"
 
 namespace {
 
@@ -37,6 +45,40 @@ QMessageBox::StandardButton DefaultButtonOf(int flags) {
   return DefaultAnswer(flags) == IDYES ? QMessageBox::Yes : QMessageBox::Ok;
 }
 
+// The window a dialog belongs to: the modal one on top, else the active one.
+QWidget* DialogParent() {
+  QWidget* parent = QApplication::activeModalWidget();
+  return parent ? parent : QApplication::activeWindow();
+}
+
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool save) {
+  QFileDialog dialog(DialogParent(), Qs(request.title), Qs(request.folder));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QStringList filters = QtNameFilters(request.filter);
+  dialog.setNameFilters(filters);
+  if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) dialog.selectNameFilter(filters[request.filterIndex - 1]);
+  const std::string suffix = WithDefaultExtension("x", request.defaultExt);
+  if (suffix != "x") dialog.setDefaultSuffix(Qs(suffix.substr(2)));
+  if (!request.fileName.empty()) dialog.selectFile(Qs(request.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return WithDefaultExtension(dialog.selectedFiles().front().toStdString(), request.defaultExt);
+}
+
+QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// Puts `data` on the clipboard and checks that it holds `format` afterwards.
+bool SetClipboard(QMimeData* data, const QString& format) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) {
+    delete data;
+    return false;
+  }
+  clipboard->setMimeData(data);
+  const QMimeData* held = clipboard->mimeData();
+  return held && held->hasFormat(format);
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, int flags,
@@ -58,9 +100,7 @@ int AnswerOf(int standardButton) {
 }
 
 int QtServices::MessageBox(const std::string& text, int flags, const std::string& caption) {
-  QWidget* parent = QApplication::activeModalWidget();
-  if (!parent) parent = QApplication::activeWindow();
-  const auto box = BuildMessageBox(text, flags, caption, parent);
+  const auto box = BuildMessageBox(text, flags, caption, DialogParent());
   return AnswerOf(box->exec());
 }
 
@@ -80,6 +120,60 @@ void QtServices::OpenDocument(const std::string& target) {
 
 void QtServices::ShowHelp(const std::string& file, int /*context*/) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(Qs(file)).absoluteFilePath()));
+}
+
+QStringList QtNameFilters(const std::string& filter) {
+  QStringList filters;
+  for (const auto& [description, patterns] : ParseFileFilter(filter)) {
+    QStringList qpatterns;
+    for (const std::string& p : patterns) qpatterns << Qs(p);
+    filters << QStringLiteral("%1 (%2)").arg(Qs(description), qpatterns.join(QLatin1Char(' ')));
+  }
+  return filters;
+}
+
+std::optional<std::string> QtServices::OpenFileName(const FileDialogRequest& request) { return RunFileDialog(request, false); }
+
+std::optional<std::string> QtServices::SaveFileName(const FileDialogRequest& request) { return RunFileDialog(request, true); }
+
+std::optional<TColor> QtServices::ChooseColor(TColor initial) {
+  const QColor chosen = QColorDialog::getColor(ToQColor(initial), DialogParent());
+  if (!chosen.isValid()) return std::nullopt;
+  return RGB(chosen.red(), chosen.green(), chosen.blue());
+}
+
+std::optional<TFont> QtServices::ChooseFont(const TFont& initial) {
+  TQtFontDialog dialog(initial, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Chosen();
+}
+
+bool QtServices::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  bool ok = false;
+  const QString typed = QInputDialog::getText(DialogParent(), Qs(caption), Qs(prompt), QLineEdit::Normal, Qs(value), &ok);
+  if (ok) value = typed.toStdString();
+  return ok;
+}
+
+bool QtServices::SetClipboardText(const std::string& text) {
+  auto* data = new QMimeData;
+  data->setText(Qs(text));
+  return SetClipboard(data, QStringLiteral("text/plain"));
+}
+
+bool QtServices::SetClipboardImage(const TRgbPixels& image) {
+  const QImage picture = QImageOf(image);
+  if (picture.isNull()) return false;
+  auto* data = new QMimeData;
+  data->setImageData(picture);
+  return SetClipboard(data, QStringLiteral("application/x-qt-image"));
+}
+
+bool QtServices::SetClipboardMetafile(const std::string& wmf) {
+  if (wmf.empty()) return false;
+  auto* data = new QMimeData;
+  data->setData(QString::fromLatin1(kMetafileMime), QByteArray(wmf.data(), qsizetype(wmf.size())));
+  return SetClipboard(data, QString::fromLatin1(kMetafileMime));
 }
 
 QtProgressBar::QtProgressBar(QProgressBar* bar, QLabel* label) : bar_(bar), label_(label) {}

@@ -2,6 +2,7 @@
 // The platform services on Qt: what the program installs in main().
 
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,22 @@ class QtServices : public PlatformServices {
   // The desktop's viewers cannot be told a context number: the file opens
   // at its start.
   void ShowHelp(const std::string& file, int context) override;
+  std::optional<std::string> OpenFileName(const FileDialogRequest& request) override;
+  std::optional<std::string> SaveFileName(const FileDialogRequest& request) override;
+  std::optional<TColor> ChooseColor(TColor initial) override;
+  std::optional<TFont> ChooseFont(const TFont& initial) override;
+  bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+  // Each checks that the clipboard then holds what was given.
+  bool SetClipboardText(const std::string& text) override;
+  bool SetClipboardImage(const TRgbPixels& image) override;
+  bool SetClipboardMetafile(const std::string& wmf) override;
 };
+
+// The MIME type a metafile is put on the clipboard as.
+inline constexpr const char* kMetafileMime = "image/x-wmf";
+
+// A FileDialogRequest filter as Qt's name filters: "Dati QOR (*.zuq)" ...
+QStringList QtNameFilters(const std::string& filter);
 
 // The box MessageBox shows, not yet shown: plain text, the buttons and icon of
 // `flags`, the first button the default one.

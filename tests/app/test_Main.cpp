@@ -8,18 +8,13 @@
 
 namespace test_Main {
 
-int argc = 1;
-char arg0[] = "test_app";
-char* argv[] = {arg0, nullptr};
-
 TEST(MainWindow, ShowsTitleAndQuitsWhenAsked) {
-  QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   TfrmMain window;
   window.show();
   EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0");
-  QTimer::singleShot(0, &app, &QCoreApplication::quit);
-  EXPECT_EQ(app.exec(), 0);
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  EXPECT_EQ(QApplication::exec(), 0);
   char buf[16];
   std::snprintf(buf, sizeof buf, "%.1f", 2.5);
   EXPECT_STREQ(buf, "2.5");

@@ -218,6 +218,9 @@ TEST_F(ZugridTest, RefusedValueKeepsTheOwnersDataAndWarnsAtCellExit) {
   o.EditCurrent("20000");
   ASSERT_EQ(o.edits.size(), 1u);
   EXPECT_EQ(o.Cell(1, 1).toDouble(), 1.5) << "the owner received the value at entry";
+  double committed = -1;
+  o.grid->GetDataCol(1, &committed);
+  EXPECT_EQ(committed, 1.5) << "GetDataCol too, not a value committed before";
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, "Valore fuori dai limiti ammessi [0.00..10000.00]");
 }
@@ -440,6 +443,53 @@ TEST_F(ZugridTest, MovingDownScrollsTheCurrentRowIntoView) {
   ASSERT_TRUE(rect.isValid());
   EXPECT_LE(rect.bottom(), o.grid->viewport()->height());
   EXPECT_FALSE(o.grid->CellRect(1, 1).isValid()) << "scrolled out";
+}
+
+TEST_F(ZugridTest, DoubleClickSelectsTheRowThenTellsTheOwner) {
+  Owner o(3);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.grid->ReadOnly = true;
+  o.Fill(1, 1.0);
+  int doppi = 0;
+  o.grid->OnDblClick = [&](QObject* sender) {
+    EXPECT_EQ(sender, o.grid);
+    EXPECT_EQ(o.grid->CurrentDataRow(), 3) << "the row under the pointer is current first";
+    ++doppi;
+  };
+  Activate(o.form);
+  const QRect rect = o.grid->CellRect(1, 3);
+  const QPointF centro(rect.center());
+  o.Click(1, 3);
+  QMouseEvent doppio(QEvent::MouseButtonDblClick, centro, o.grid->viewport()->mapToGlobal(centro),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(o.grid->viewport(), &doppio);
+  EXPECT_EQ(doppi, 1);
+  o.grid->setEnabled(false);
+  QApplication::sendEvent(o.grid->viewport(), &doppio);
+  EXPECT_EQ(doppi, 1) << "a disabled grid does not answer";
+}
+
+// A column in the Symbol font shows Greek letters for its Latin ones, as the
+// canvas does: drawn in Symbol, "f 16" and "g" look as "φ 16" and "γ" drawn in
+// the serif face that stands in for it. Leaves grid_symbol.png to look at.
+TEST_F(ZugridTest, SymbolFontColumnsShowGreek) {
+  auto disegna = [](const char* faccia, const char* testata, const char* cella) {
+    Owner o(1);
+    o.grid->SetVarCol(1, testata, ctEdit, UDIM, true, 0, clBlack, clWhite);
+    o.grid->SetColTipoDato(1, TSTRING, 0);
+    o.grid->SetHeaderFont(cCarFont(faccia, 10, clMaroon, fsBold), 1);
+    o.grid->SetTxtFont(cCarFont(faccia, 10, clBlack, 0), 1);
+    o.grid->SetWidthCol(1, 120);
+    o.Fill(1, QString::fromUtf8(cella));
+    o.form.resize(200, 80);
+    Activate(o.form);
+    return o.grid->viewport()->grab().toImage();
+  };
+  const QImage simbolo = disegna("Symbol", "g*y", "f 16");
+  const QImage greco = disegna("Times New Roman", "γ*ψ", "φ 16");
+  EXPECT_TRUE(simbolo.save("grid_symbol.png"));
+  EXPECT_EQ(simbolo, greco);
+  EXPECT_NE(simbolo, disegna("Times New Roman", "g*y", "f 16"));
 }
 
 }  // namespace test_Zugrid

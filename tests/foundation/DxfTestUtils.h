@@ -1,6 +1,7 @@
 #pragma once
 // A drawing context over a recording canvas, exporting to a DXF file in the
-// test's temporary folder: shared by the tests of everything drawn through it.
+// test's temporary folder (named by process, as runs from several build trees
+// share it): shared by the tests of everything drawn through it.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_file.h"
@@ -24,7 +27,8 @@ class DxfContext : public ::testing::Test {
     OutputMode = 0;
     SetDxfLayers();
     path = (std::filesystem::path(::testing::TempDir()) /
-            (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dxf"))
+            (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+             std::to_string(::getpid()) + ".dxf"))
                .string();
     std::filesystem::remove(path);
   }

@@ -16,6 +16,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "platform/ScriptedServices.h"
+#include "tests/common/WindowKit.h"
 
 namespace test_Frm_errori {
 
@@ -34,6 +35,8 @@ class ErrorsWindow : public ::testing::Test {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ClearErrors();
     SetHelpFile("");
+    Lingua = 0;
+    SetErrorMessages();
   }
 
   // The text and colour a grid row is drawn with.
@@ -111,7 +114,8 @@ TEST_F(ErrorsWindow, EachRowShowsItsEntryInItsColour) {
   EXPECT_EQ(Row(1).first.toStdString(), "Section curb n° 3 is not sufficient");
 }
 
-// The picture is kept as errori.png in the test's build folder.
+// The pictures are kept as errori_it.png and errori_en.png in the test's
+// build folder.
 TEST_F(ErrorsWindow, RedRowsAreDrawnRed) {
   AddError(1107, 1, 0, 3, -1, -1, -1);
   AddError(1113, 3, 0, -1, -1, -1, -1);
@@ -119,7 +123,7 @@ TEST_F(ErrorsWindow, RedRowsAreDrawnRed) {
   auto* w = new TfrmErrori(&mainWindow, 1010, 1);
   w->show();
   const QImage shot = w->grab().toImage();
-  shot.save("errori.png");
+  kit::Screenshot(*w, "errori_it");
   auto redIn = [&](int dataRow) {
     QRect cell = w->ZUGrid1->CellRect(1, dataRow);
     cell.translate(w->ZUGrid1->viewport()->mapTo(w, QPoint(0, 0)));
@@ -134,6 +138,10 @@ TEST_F(ErrorsWindow, RedRowsAreDrawnRed) {
   EXPECT_EQ(redIn(1), 0);
   EXPECT_GT(redIn(2), 20);
   EXPECT_EQ(redIn(3), 0) << "the colour does not leak to the next row";
+  Lingua = 1;
+  SetErrorMessages();
+  w->UpdateRowCount();
+  kit::Screenshot(*w, "errori_en");
 }
 
 TEST_F(ErrorsWindow, RemovalsRefreshTheRowsAndCloseTheWindowWhenNoneIsLeft) {

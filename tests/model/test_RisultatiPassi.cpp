@@ -105,4 +105,38 @@ TEST(RisultatoFessure, StoredWholeAtItsOffsets) {
   EXPECT_EQ(intatto.wk, 7.0);
 }
 
+// The hydraulic record: ten checks, two counts, three and four points.
+TEST(Idraulica, NamedFieldsAtTheirOffsets) {
+  IDRAULICA_PASSO d;
+  d.FiltrazioneSifonamento = 1;
+  d.PerditaCarico = 2;
+  d.GammaImmerso = 3;
+  d.FSSifonamento = 4;
+  d.FiltrazioneSollevamento = 5;
+  d.PressioneIdrodinamica = 6;
+  d.PressioneTotale = 7;
+  d.FSSollevamento = 8;
+  d.GradienteCritico = 9;
+  d.NumeroPuntiMonte = 3;
+  d.NumeroPuntiValle = 4;
+  d.Monte[0] = cPoint2D(10, 11);
+  d.Valle[3] = cPoint2D(12, 13);
+  ZuWriter w;
+  WriteItem(w, d);
+  ASSERT_EQ(w.Size(), StoredSize(std::type_identity<IDRAULICA_PASSO>{}));
+  const std::vector<std::uint8_t>& b = w.Bytes();
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(DoubleA(b, std::size_t(8 * i)), i + 1.0) << i;
+  EXPECT_EQ(DoubleA(b, 72), 9.0);
+  EXPECT_EQ(Int32A(b, 80), 3);
+  EXPECT_EQ(Int32A(b, 84), 4);
+  EXPECT_EQ(DoubleA(b, 88), 10.0);
+  EXPECT_EQ(DoubleA(b, 184), 12.0);
+  EXPECT_EQ(DoubleA(b, 192), 13.0);
+  ZuReader r(b);
+  IDRAULICA_PASSO letto;
+  ASSERT_TRUE(ReadItem(r, letto));
+  EXPECT_EQ(letto.GradienteCritico, 9.0);
+  EXPECT_EQ(letto.Valle[3].y, 13.0);
+}
+
 }  // namespace test_RisultatiPassi

@@ -146,6 +146,10 @@ TEST_F(Controlli, PhaseSequences) {
       {"tensioningBeforeInsertion", CheckFasiTiranti,
        {Scavo(0, 4), OperazioneFase(0, FASE_TIRANTE, AZIONE_TESATURA, 0)}, 0, 0,
        "Applicata tesatura sul tirante non ancora inserito. Tirante nr.1"},
+      {"anchorRemovedInALaterPhase", CheckFasiTiranti,
+       {Scavo(0, 4), OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
+        OperazioneFase(1, FASE_TIRANTE, AZIONE_RIMOZIONE, 0)},
+       0, 1, ""},
       {"anchorRemovedInItsInsertionPhase", CheckFasiTiranti,
        {Scavo(0, 4), OperazioneFase(1, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
         OperazioneFase(1, FASE_TIRANTE, AZIONE_RIMOZIONE, 0)},
@@ -212,6 +216,14 @@ TEST_F(Controlli, StrutRows) {
   };
   cFilePuntoni contata = orizzontale;
   contata.NumeroPuntoni = 5;
+  // Rows of 25 cm struts keep 0.25 m apart; levels exact in binary, so that
+  // the gap equals the clearance exactly.
+  auto larga = [](double ordinata) {
+    cFilePuntoni f = Puntoni(ordinata, {-2, ordinata});
+    f.Larghezza = 25.0;
+    f.NumeroPuntoni = 5;
+    return f;
+  };
   const struct {
     const char* nome;
     cFilePuntoni esistente;
@@ -220,6 +232,8 @@ TEST_F(Controlli, StrutRows) {
   } casi[] = {
       {"sameArrangementFiveCmApart", orizzontale, Puntoni(-1.05, {-2, -1.05}), sovrapposizione},
       {"parallelFarApart", orizzontale, Puntoni(-2.0, {-2, -2.0}), ""},
+      {"gapEqualToTheClearanceIsClear", larga(-1.0), larga(-1.25), ""},
+      {"gapJustUnderTheClearance", larga(-1.0), larga(-1.2421875), sovrapposizione},
       {"staggeredOnTopInPlan", contata, sfalsata(-1.05, 0.1), posizione},
       {"staggeredClearInPlan", contata, sfalsata(-1.05, 1.0), ""},
       {"slopingAcrossAnother", orizzontale, Puntoni(-0.5, {-2, -1.5}), sovrapposizione},

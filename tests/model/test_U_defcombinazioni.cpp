@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "GlobaliTemporanei.h"
+#include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
@@ -194,6 +196,16 @@ TEST(GeneraCombinazioni, CombinatorioOltreIlLimiteSiFermaConMessaggio) {
     EXPECT_TRUE(CombinazioniBase.empty());
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_NE(ui.Messages()[0].text.find("al massimo 12 condizioni variabili"), std::string::npos);
+    {
+      Conserva<std::int32_t> lingua{Lingua};
+      Lingua = 1;
+      EXPECT_EQ(GeneraCombinazioniBase(o), 0);
+      ASSERT_EQ(ui.Messages().size(), 2u);
+      EXPECT_EQ(ui.Messages()[1].text,
+                "The combinatorial method allows at most 12 variable load cases per group.\n"
+                "No combination was generated: use the probabilistic method or group the load "
+                "cases.");
+    }
     // The probabilistic method has no such limit.
     o.metodo = GENERAZIONE_PROBABILISTICA;
     EXPECT_EQ(GeneraCombinazioniBase(o), std::int32_t(troppe.size()));

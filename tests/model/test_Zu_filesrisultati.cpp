@@ -21,17 +21,61 @@
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
 #include "platform/ScriptedServices.h"
+#include "tests/fixture/FileRisultatiVecchio.h"
 
 namespace test_Zu_filesrisultati {
 
 // Deterministic filler, different for every call site and index.
 double Valore(int a, int b, int c = 0) { return a * 1000.0 + b * 10.0 + c + 0.25; }
 
-template <std::size_t N>
-RecordGrezzo<N> Grezzo(int seme) {
-  RecordGrezzo<N> g;
-  for (std::size_t i = 0; i < N; ++i) g.byte[i] = std::uint8_t((seme * 31 + int(i) * 7) & 0xFF);
-  return g;
+// The double stored as the eight bytes first, first + 1, ... first + 7.
+double Doppio(int primo) {
+  std::uint8_t b[8];
+  for (int i = 0; i < 8; ++i) b[i] = std::uint8_t(primo + i);
+  double v = 0;
+  ZuReader(b, 8).ReadDouble(v);
+  return v;
+}
+
+// Records with every named and reserved place filled.
+CORPO_RIGIDO CorpoRigido(int seme) {
+  CORPO_RIGIDO c;
+  c.SVecchia = Valore(seme, 0);
+  c.riservato1 = {Valore(seme, 1), Valore(seme, 2), Valore(seme, 3), Valore(seme, 4),
+                  Valore(seme, 5)};
+  c.RVecchia = Valore(seme, 6);
+  c.riservato7 = Valore(seme, 7);
+  c.YS = Valore(seme, 8);
+  c.riservato9 = {Valore(seme, 9), Valore(seme, 10)};
+  c.YR = Valore(seme, 11);
+  c.FSScorrimentoSpinte = Valore(seme, 17);
+  c.S = Valore(seme, 18);
+  c.riservato19 = {Valore(seme, 19), Valore(seme, 20)};
+  c.R = Valore(seme, 21);
+  return c;
+}
+
+ELEMENTO Elemento(int seme) {
+  ELEMENTO e;
+  e.A = Valore(seme, 1);
+  e.In = Valore(seme, 2);
+  e.nodoI = seme;
+  e.nodoJ = -1;
+  e.tipo = 6;
+  e.gamma = Valore(seme, 3);
+  e.riservato = {Valore(seme, 4), Valore(seme, 5)};
+  return e;
+}
+
+ARMATURA_CORDOLO Cordolo(int seme) {
+  ARMATURA_CORDOLO a;
+  a.dv = 16;
+  a.nv = seme;
+  a.Nbv = 4;
+  a.Tv = Valore(seme, 1);
+  a.s4 = Valore(seme, 2);
+  a.cotgv = Valore(seme, 3);
+  return a;
 }
 
 void SvuotaRisultati() {
@@ -112,7 +156,7 @@ void RiempiRisultati() {
       p.PassivaValle.Add(Valore(7, k, i));
     }
     PressioniPassi.push_back(p);
-    RisCorpoRigido.push_back(Grezzo<176>(k));
+    RisCorpoRigido.push_back(CorpoRigido(k));
     PASSO_ANALISI passo;
     passo.AltezzaScavo = Valore(10, k);
     passo.NumeroNodi = 3;
@@ -142,7 +186,7 @@ void RiempiRisultati() {
         passo.NumeroCarichi ? std::vector<MOLLA_PASSO>{{0, 20, 0.1, 0, 0, 0}, {0, 40, 0.2, 0, 0, 0}}
                             : std::vector<MOLLA_PASSO>{});
     IDRAULICA_PASSO idr;
-    idr.Valori[3] = Valore(15, k);
+    idr.FSSifonamento = Valore(15, k);
     idr.NumeroPuntiMonte = 2;
     idr.Valle[3] = cPoint2D(k, 1);
     RisIdraulica.push_back(idr);
@@ -151,9 +195,7 @@ void RiempiRisultati() {
     nodi.AddXY(2, 3);
     NodiPassi.push_back(nodi);
     Lista<ELEMENTO> elementi;
-    ELEMENTO e = Grezzo<80>(70 + k);
-    std::fill_n(e.byte.begin(), 4, std::uint8_t(0));
-    elementi.Add(e);
+    elementi.Add(Elemento(70 + k));
     ModelloPassi.push_back(elementi);
     RisVerifiche.push_back({Verifica(40 + k), Verifica(41), Verifica(42)});
     std::vector<DATI_FESSURAZIONE> det(3);
@@ -190,7 +232,7 @@ void RiempiRisultati() {
   ArmaturaParatia.nTratti = 1;
   ArmaturaParatia.nFerriMuro = 1;
   FerriMuro.assign(1, FERRO_MURO());
-  RisCordoli = {Grezzo<224>(100), Grezzo<224>(101)};
+  RisCordoli = {Cordolo(100), Cordolo(101)};
   ElencoErrori.Add({1107, 2, 0, {1, 2, 3, 4}});
   ElencoErrori.Add({1106, 1, 5, {-1, -1, -1, -1}});
 }
@@ -265,7 +307,7 @@ TEST_F(FileRisultati, ARoundTripGivesBackTheSameBytesAndValues) {
   EXPECT_DOUBLE_EQ(RisFessurazione[1][0].Y, Valore(16, 1));
   EXPECT_EQ(RisFessurazione[1][0].calcolato, 1);
   EXPECT_DOUBLE_EQ(RisFessurazione[1][0].wk, 3.0);
-  EXPECT_EQ(RisCordoli[1], Grezzo<224>(101));
+  EXPECT_EQ(RisCordoli[1], Cordolo(101));
   EXPECT_EQ(NumeroRisultatiVincoli, 2);
   ASSERT_EQ(ElencoErrori.Count(), 2);
   EXPECT_EQ(ElencoErrori[1].codice, 1106);
@@ -472,80 +514,6 @@ TEST_F(FileRisultati, CountsBeyondTheModelLimitsAreRefusedBeforeAllocating) {
   EXPECT_FALSE(Leggi(scritti));
 }
 
-// A small design project whose results a file of date-version `v` holds in
-// that version's form: one step, one pressure point, two nodes, one capping
-// beam, one error, a 1 x 1 circle grid, reinforcement results with crack
-// checks. The values the conversions move are set: the old bearing value
-// 7.5 and the rigid-body values 11 (offset 0) and 22 (offset 48).
-Bytes FileVecchio(std::int32_t v) {
-  ZuWriter w;
-  for (std::int32_t x : {1, 1, 0}) w.WriteInt32(x);
-  for (double x : {1.0, 2.0, 3.0, 4.0}) w.WriteDouble(x);  // two nodes, one point
-  if (v >= 20190527) {
-    w.WriteInt32(1);
-    w.WriteZeros(64);
-  } else {
-    w.WriteInt32(0);
-    w.WriteInt32(1);
-    w.WriteDouble(7.5);
-  }
-  w.WriteInt32(0);
-  for (int k = 0; k < 4; ++k) {
-    w.WriteInt32(1);
-    w.WriteDouble(k);
-  }
-  RecordGrezzo<176> corpo;
-  corpo.SetDouble(0, 11);
-  corpo.SetDouble(48, 22);
-  w.WriteBytes(corpo.byte.data(), v >= 20180404 ? 176 : 144);
-  PASSO_ANALISI passo;
-  passo.NumeroNodi = 2;
-  ZuWriter p;
-  passo.Write(p);
-  // The step's later blocks are all at its end: the fifth diagram (76
-  // bytes when empty) and 8 + 8 + 16 bytes of engine values.
-  w.WriteBytes(p.Bytes().data(), p.Size() - 108);
-  if (v >= 20191014) w.WriteZeros(76);
-  if (v >= 20180322) w.WriteZeros(8);
-  if (v >= 20190307) w.WriteZeros(8);
-  if (v >= 20200709) w.WriteZeros(16);
-  auto cerchio = [&] {
-    w.WriteZeros((v >= 20200511 ? 40 : 32) + 16);
-    w.WriteInt32(2);
-    w.WriteZeros(32);
-    w.WriteInt32(1);
-    w.WriteZeros(v >= 20200612 ? 80 : 64);
-  };
-  for (int t = 0; t < (v >= 20200511 ? 2 : 1); ++t) cerchio();
-  if (v >= 20180309) {
-    w.WriteInt32(1);
-    for (int c = 0; c < 3; ++c) cerchio();
-  }
-  ARMATURA_PARATIA armatura;
-  armatura.nTratti = 1;
-  ZuWriter a;
-  armatura.Write(a);
-  w.WriteBytes(a.Bytes().data(), v >= 20180309 ? 248 : 224);
-  w.WriteZeros(6 * 16);
-  w.WriteZeros(2 * 32);
-  // Section checks: the doubles 1, 2, 3 ... in every 8 bytes, cut to the
-  // version's record size.
-  for (int n = 0; n < 2; ++n)
-    for (int k = 1; k <= (v >= 20200508 ? 29 : 27); ++k) w.WriteDouble(k);
-  w.WriteInt32(1);
-  for (int n = 0; n < 2; ++n) {
-    w.WriteZeros(128);
-    w.WriteInt32(1);
-    w.WriteInt32(5);
-    w.WriteZeros(32);
-  }
-  w.WriteZeros(2 * 40);
-  if (v >= 20190725) w.WriteInt32(1);
-  for (int k = 1; k <= (v >= 20200508 ? 224 : 208); ++k) w.WriteUInt8(std::uint8_t(k));
-  WriteItem(w, REC_ERRORE{1107, 2, 0, {0, -1, -1, -1}});
-  return w.Take();
-}
-
 TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
   struct Caso {
     std::int32_t versione;
@@ -583,7 +551,7 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
       ++controlli;
     });
     const std::size_t messaggi = ui_.Messages().size();
-    ASSERT_TRUE(Leggi(FileVecchio(c.versione), c.versione));
+    ASSERT_TRUE(Leggi(FileRisultatiVecchio(c.versione), c.versione));
     EXPECT_EQ(rimasti_, 0u);
     EXPECT_EQ(controlli, c.controlliCordoli);
     ASSERT_EQ(RisultatiPortanza.Count(), 1);
@@ -597,8 +565,8 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
           ui_.Messages().back().text,
           "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.");
     }
-    EXPECT_EQ(RisCorpoRigido[0].Double(144), c.corpoRigidoCorto ? 11.0 : 0.0);
-    EXPECT_EQ(RisCorpoRigido[0].Double(168), c.corpoRigidoCorto ? 22.0 : 0.0);
+    EXPECT_EQ(RisCorpoRigido[0].S, c.corpoRigidoCorto ? 11.0 : 0.0);
+    EXPECT_EQ(RisCorpoRigido[0].R, c.corpoRigidoCorto ? 22.0 : 0.0);
     EXPECT_EQ(RisDettaglioFessurazione[0][1].interi, std::vector<std::int32_t>{5});
     const bool intere = c.versione >= 20200508;
     ASSERT_EQ(RisVerifiche.size(), 1u);
@@ -606,8 +574,12 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
     EXPECT_EQ(RisVerifiche[0][1].riservato26, 27.0);
     EXPECT_EQ(RisVerifiche[0][1].riservato28, intere ? 29.0 : 0.0);
     ASSERT_EQ(RisCordoli.size(), 1u);
-    EXPECT_EQ(RisCordoli[0].byte[207], 208);
-    EXPECT_EQ(RisCordoli[0].byte[223], intere ? 224 : 0);
+    // Bytes 1, 2, ... as written: the last shear factor ends at byte 208,
+    // the cot θ that older files lack at 224.
+    EXPECT_EQ(RisCordoli[0].dv, Doppio(1));
+    EXPECT_EQ(RisCordoli[0].nh, 0x18171615);
+    EXPECT_EQ(RisCordoli[0].FSTv, Doppio(201));
+    EXPECT_EQ(RisCordoli[0].cotgv, intere ? Doppio(217) : 0.0);
     EXPECT_EQ(ElencoErrori.Count(), 1);
     for (const auto& tabella : CerchiCritici) {
       ASSERT_EQ(tabella.size(), 1u);
@@ -631,7 +603,7 @@ TEST_F(FileRisultati, TheBearingMessageIsOnlyForTheLimitStateEditions) {
     FileTiranti.Clear();
     FilePuntoni.clear();
     Vincoli.Clear();
-    ASSERT_TRUE(Leggi(FileVecchio(20190101), 20190101));
+    ASSERT_TRUE(Leggi(FileRisultatiVecchio(20190101), 20190101));
     EXPECT_TRUE(ui_.Messages().empty());
   }
 }

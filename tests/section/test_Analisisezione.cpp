@@ -220,33 +220,34 @@ TEST(AnalisiSezioneStato, BarsOutsideTheConcreteContributeNothing) {
 // V 500 kg: σ = 35.368 + 10000·5/289.812 = 207.893, τ = 500/(4.5π) = 35.368,
 // σid = 216.731 kg/cm².
 TEST(VerificaTubo, HandCheckedStresses) {
-  double sigma = 0, tau = 0, id = 0;
-  EXPECT_EQ(VerificaTuboAcciaio(10, 1, 100, 1000, 500, 2400, &sigma, &tau, &id), 1);
-  EXPECT_NEAR(sigma, 207.89345, 1e-4);
-  EXPECT_NEAR(tau, 35.367765, 1e-5);
-  EXPECT_NEAR(id, 216.73099, 1e-4);
-  EXPECT_EQ(VerificaTuboAcciaio(10, 1, 100, 1000, 500, 200, &sigma, &tau, &id), 0);
+  const TENSIONI_TUBO t = VerificaTuboAcciaio(10, 1, 100, 1000, 500, 2400);
+  EXPECT_EQ(t.ok, 1);
+  EXPECT_NEAR(t.sigma, 207.89345, 1e-4);
+  EXPECT_NEAR(t.tau, 35.367765, 1e-5);
+  EXPECT_NEAR(t.sigmaId, 216.73099, 1e-4);
+  EXPECT_EQ(VerificaTuboAcciaio(10, 1, 100, 1000, 500, 200).ok, 0);
 }
 
 TEST(VerificaTubo, LimitsAndDegenerateTubes) {
-  double sigma = 0, tau = 0, id = 0;
-  VerificaTuboAcciaio(10, 1, 0, -3000, 0, 2400, &sigma, &tau, &id);
-  EXPECT_NEAR(sigma, 3000 / 28.274333882308138, 1e-9);
-  EXPECT_EQ(id, sigma);
-  const double f = sigma;
-  EXPECT_EQ(VerificaTuboAcciaio(10, 1, 0, -3000, 0, f, &sigma, &tau, &id), 1);  // equality passes
+  const TENSIONI_TUBO assiale = VerificaTuboAcciaio(10, 1, 0, -3000, 0, 2400);
+  EXPECT_NEAR(assiale.sigma, 3000 / 28.274333882308138, 1e-9);
+  EXPECT_EQ(assiale.sigmaId, assiale.sigma);
+  const double f = assiale.sigma;
+  EXPECT_EQ(VerificaTuboAcciaio(10, 1, 0, -3000, 0, f).ok, 1);  // equality passes
 
   const double anima = 4.5 * std::numbers::pi;
   const double fLim = 1000.0;
-  EXPECT_EQ(VerificaTuboAcciaio(10, 1, 0, 0, 0.577 * fLim * anima, fLim, &sigma, &tau, &id), 1);
-  EXPECT_EQ(VerificaTuboAcciaio(10, 1, 0, 0, 0.5772 * fLim * anima, fLim, &sigma, &tau, &id), 0);
-  EXPECT_LE(id, fLim);
+  EXPECT_EQ(VerificaTuboAcciaio(10, 1, 0, 0, 0.577 * fLim * anima, fLim).ok, 1);
+  const TENSIONI_TUBO oltre = VerificaTuboAcciaio(10, 1, 0, 0, 0.5772 * fLim * anima, fLim);
+  EXPECT_EQ(oltre.ok, 0);
+  EXPECT_LE(oltre.sigmaId, fLim);
   // A shear of the other sign fails the same way.
-  EXPECT_EQ(VerificaTuboAcciaio(10, 1, 0, 0, -0.5772 * fLim * anima, fLim, &sigma, &tau, &id), 0);
+  EXPECT_EQ(VerificaTuboAcciaio(10, 1, 0, 0, -0.5772 * fLim * anima, fLim).ok, 0);
 
   for (double t : {0.0, -1.0}) {
-    EXPECT_EQ(VerificaTuboAcciaio(10, t, 10, 10, 10, 2400, &sigma, &tau, &id), 0) << t;
-    EXPECT_FALSE(std::isnan(sigma)) << t;
+    const TENSIONI_TUBO vuoto = VerificaTuboAcciaio(10, t, 10, 10, 10, 2400);
+    EXPECT_EQ(vuoto.ok, 0) << t;
+    EXPECT_FALSE(std::isnan(vuoto.sigma)) << t;
   }
 }
 

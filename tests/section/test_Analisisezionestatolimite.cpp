@@ -12,18 +12,17 @@ namespace test_Analisisezionestatolimite {
 
 using prova::kFcd;  // 141.1 kg/cm², Rbk 300
 using prova::kFyd;  // 3913.04 kg/cm²
-constexpr double kEs = 2100000.0;
+const MATERIALI_DOMINIO kMateriali{kFcd, kFyd, 0.0};
 
 // 30 x 50, 20 cm² at 5 cm from the bottom, N = 0. The steel yields below
 // -0.01, so the concrete is at εcu: parabola-rectangle block 0.809524·b·x·fcd
 // at 0.415966·x from the top. x = 20·fyd / (0.809524·30·fcd) = 22.8385 cm,
 // Mu = 20·fyd·(45 - 0.415966·x) = 27782.58 kg·m.
 TEST(SezioneStatoLimite, RectangleInPureBendingByHand) {
-  double fcd = kFcd;
-  AnalisiSezioneRettangolare s(30.0, 50.0, kEs, 20.0, 0.0, &fcd, kFyd, 5.0, 0.0);
+  AnalisiSezioneRettangolare s({30.0, 50.0, 20.0, 0.0, 5.0}, kMateriali);
   EXPECT_NEAR(s.GetMomentoResistente(0.0), 27782.58, 27782.58 * 5e-4);
   EXPECT_NEAR(s.GetAsseNeutro(), 22.8385, 0.01);
-  EXPECT_EQ(fcd, kFcd);
+  EXPECT_EQ(s.GetFcd(), kFcd);
 }
 
 // Independent fibre integration (20000 strips) of a pile D 60, 12 φ20 on a
@@ -33,9 +32,7 @@ TEST(SezioneStatoLimite, CircleAgreesWithFibreIntegration) {
     double N, M;
   };
   const Caso casi[] = {{0.0, 30797.59}, {100000.0, 41858.86}, {300000.0, 37252.75}};
-  double fcd = kFcd;
-  AnalisiSezioneCircolare s(60.0, kEs, 12, 20.0, 0.0, 0.0, &fcd, kFyd, 5.0,
-                            AnalisiSezioneCircolare::kPalo, 0.0);
+  AnalisiSezioneCircolare s({0, 60.0, 12, 20.0, 0.0, 5.0}, kMateriali);
   for (const Caso& c : casi) EXPECT_NEAR(s.GetMomentoResistente(c.N), c.M, c.M * 5e-4) << c.N;
 }
 
@@ -43,14 +40,24 @@ TEST(SezioneStatoLimite, CircleAgreesWithFibreIntegration) {
 // block depth 20·fyd/(fcd·100) = 5.5465 cm stays in the flange, so
 // Mu = 20·fyd·(75 - 5.5465/2) = 56525.2 kg·m.
 TEST(SezioneStatoLimite, TSectionBlockInTheFlange) {
-  double fcd = kFcd;
-  AnalisiSezioneTSLU s(100.0, 80.0, 30.0, 20.0, kEs, 20.0, 0.0, &fcd, kFyd, 5.0, 0.0);
+  AnalisiSezioneTSLU s({100.0, 80.0, 30.0, 20.0, 20.0, 0.0, 5.0}, kMateriali);
   EXPECT_NEAR(s.GetMomentoResistente(0.0), 56525.2, 56525.2 * 5e-4);
 }
 
+// With the neutral axis below the section (x >= H) the block depth is
+// H (x - 0.8 H) / (x - 0.75 H), not 0.8 x. Same T with 10 cm² at 5 cm from
+// the bottom, concrete at εcu: at x = 100 the block is 72 cm deep (3560 cm²,
+// 502316 kg) and the bars, at εs = 0.0035·(1 - 75/100) = 0.000875, carry
+// 18375 kg: N = 520691 kg. About yG = 51.0526: the flange 282200 kg at
+// 70 cm, the web 220116 kg at 34 cm, the bars at 5 cm give 7471.73 kg·m.
+TEST(SezioneStatoLimite, TSectionBlockDepthBelowTheSection) {
+  AnalisiSezioneTSLU s({100.0, 80.0, 30.0, 20.0, 10.0, 0.0, 5.0}, kMateriali);
+  EXPECT_NEAR(s.GetMomentoResistente(520691.0), 7471.73, 7471.73 * 1e-3);
+  EXPECT_NEAR(s.GetAsseNeutro(), 100.0, 0.01);
+}
+
 TEST(SezioneStatoLimite, ForcesOutsideTheSectionGiveNoMoment) {
-  double fcd = kFcd;
-  AnalisiSezioneRettangolare s(30.0, 50.0, kEs, 10.0, 10.0, &fcd, kFyd, 5.0, 0.0);
+  AnalisiSezioneRettangolare s({30.0, 50.0, 10.0, 10.0, 5.0}, kMateriali);
   struct Caso {
     const char* nome;
     double N;
@@ -63,24 +70,20 @@ TEST(SezioneStatoLimite, ForcesOutsideTheSectionGiveNoMoment) {
     EXPECT_EQ(s.GetAsseNeutro(), 0.0) << c.nome;
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2)) << c.nome;
   }
-  double zero = kFcd;
-  AnalisiSezioneRettangolare vuota(0.0, 0.0, kEs, 0.0, 0.0, &zero, kFyd, 5.0, 0.0);
+  AnalisiSezioneRettangolare vuota({0.0, 0.0, 0.0, 0.0, 5.0}, kMateriali);
   EXPECT_EQ(vuota.GetMomentoResistente(1000.0), 0.0);
 }
 
 // ---------------------------------------------------------------- domains
 
-std::vector<PuntoNM> Rettangolo(double A1, double A2, const FATTORI_DOMINIO& f, int count = 16) {
-  std::vector<PuntoNM> p(2 * count);
-  EXPECT_EQ(BuildDominioRettangolare(30.0, 50.0, A1, A2, 300.0, 4500.0, count, p.data(), f, 5.0,
-                                     nullptr),
-            1);
-  return p;
+std::vector<PuntoNM> Rettangolo(double A1, double A2, const MATERIALI_DOMINIO& m = kMateriali,
+                                int count = 16) {
+  return BuildDominioRettangolare({30.0, 50.0, A1, A2, 5.0}, m, count).punti;
 }
 
 TEST(DominioNM, SymmetricRectangleIsSymmetricInM) {
   const int count = 16;
-  const std::vector<PuntoNM> p = Rettangolo(10.0, 10.0, FATTORI_DOMINIO{}, count);
+  const std::vector<PuntoNM> p = Rettangolo(10.0, 10.0);
   ASSERT_EQ(p.size(), 32u);
   const double Nmax = 1500.0 * kFcd / 1.25 + 20.0 * kFyd;
   const double passo = Nmax / (count - 1);
@@ -98,7 +101,7 @@ TEST(DominioNM, SymmetricRectangleIsSymmetricInM) {
 
 TEST(DominioNM, AsymmetricRectangleHasMomentsAtTheAxialLimits) {
   const int count = 16;
-  const std::vector<PuntoNM> p = Rettangolo(20.0, 5.0, FATTORI_DOMINIO{}, count);
+  const std::vector<PuntoNM> p = Rettangolo(20.0, 5.0);
   const double braccio = 15.0 * kFyd * 20.0 / 100.0;  // (A1 - A2) fyd (h/2 - c)
   EXPECT_NEAR(p[0].M, braccio, 1e-6);
   EXPECT_NEAR(p[count - 1].M, -braccio, 1e-6);
@@ -109,47 +112,28 @@ TEST(DominioNM, AsymmetricRectangleHasMomentsAtTheAxialLimits) {
 
 TEST(DominioNM, ExceptionalFactorsAndConfinementEnlargeTheDomain) {
   const int count = 16;
-  const std::vector<PuntoNM> base = Rettangolo(10.0, 10.0, FATTORI_DOMINIO{}, count);
-  FATTORI_DOMINIO eccezionale;
-  eccezionale.gammaC = eccezionale.gammaS = 1.0;
-  const std::vector<PuntoNM> ecc = Rettangolo(10.0, 10.0, eccezionale, count);
+  const std::vector<PuntoNM> base = Rettangolo(10.0, 10.0);
+  const MATERIALI_DOMINIO eccezionale{kFcd * 1.5, kFyd * 1.15, 0.0};
+  const std::vector<PuntoNM> ecc = Rettangolo(10.0, 10.0, eccezionale);
   EXPECT_GT(ecc[count - 1].N, base[count - 1].N);
   EXPECT_GT(ecc[1].M, base[1].M);
 
-  FATTORI_DOMINIO confinato;
-  confinato.rapportoConfinamento = 0.01;
-  double fcd = 0;
-  std::vector<PuntoNM> p(2 * count);
-  BuildDominioRettangolare(30.0, 50.0, 10.0, 10.0, 300.0, 4500.0, count, p.data(), confinato, 5.0,
-                           &fcd);
+  const DOMINIO_NM d =
+      BuildDominioRettangolare({30.0, 50.0, 10.0, 10.0, 5.0}, {kFcd, kFyd, 0.01}, count);
+  const std::vector<PuntoNM>& p = d.punti;
   const double K = 1.0 + 0.01 * kFyd / kFcd;
-  EXPECT_NEAR(fcd, K * kFcd, 1e-9);
+  EXPECT_NEAR(d.fcd, K * kFcd, 1e-9);
   EXPECT_NEAR(p[count - 1].N - 20.0 * kFyd, K * (base[count - 1].N - 20.0 * kFyd), 1e-6);
-}
-
-TEST(DominioNM, FactorsComeFromTheCheckMethod) {
-  const METODO_VERIFICA metodo;
-  const FATTORI_DOMINIO ordinario = FattoriDominio(metodo, -1, 0.0);
-  EXPECT_EQ(ordinario.gammaC, 1.5);
-  EXPECT_EQ(ordinario.gammaS, 1.15);
-  EXPECT_EQ(ordinario.fckSuRck, 0.83);
-  const FATTORI_DOMINIO eccezionale =
-      FattoriDominio(metodo, TIPO_COMBINAZIONE_ECCEZIONALE, 0.02);
-  EXPECT_EQ(eccezionale.gammaC, 1.0);
-  EXPECT_EQ(eccezionale.gammaS, 1.0);
-  EXPECT_EQ(eccezionale.alfaCC, 0.85);
-  EXPECT_EQ(eccezionale.rapportoConfinamento, 0.02);
 }
 
 TEST(DominioNM, CircleAndTubeDomainsAreClosedAndFinite) {
   const int count = 16;
-  std::vector<PuntoNM> palo(2 * count), tubo(2 * count);
-  ASSERT_EQ(BuildDominioCircolare(0, 60.0, 12, 20.0, 0.0, count, palo.data(), FATTORI_DOMINIO{},
-                                  300.0, 4500.0, 5.0, nullptr),
-            1);
-  ASSERT_EQ(BuildDominioCircolare(1, 20.0, 0, 88.8, 8.8, count, tubo.data(), FATTORI_DOMINIO{},
-                                  300.0, 3550.0, (20.0 - 8.88) / 2.0, nullptr),
-            1);
+  const std::vector<PuntoNM> palo =
+      BuildDominioCircolare({0, 60.0, 12, 20.0, 0.0, 5.0}, kMateriali, count).punti;
+  const std::vector<PuntoNM> tubo = BuildDominioCircolare(
+      {1, 20.0, 0, 88.8, 8.8, (20.0 - 8.88) / 2.0}, {kFcd, 3550.0 / 1.15, 0.0}, count).punti;
+  ASSERT_EQ(palo.size(), 32u);
+  ASSERT_EQ(tubo.size(), 32u);
   EXPECT_NEAR(palo[1].M, 30797.59, 30797.59 * 5e-4);
   for (const auto* d : {&palo, &tubo})
     for (int i = 0; i < count; ++i) {
@@ -163,10 +147,9 @@ TEST(DominioNM, CircleAndTubeDomainsAreClosedAndFinite) {
 
 TEST(DominioNM, TDomainStartsAtZeroAxialForce) {
   const int count = 16;
-  std::vector<PuntoNM> p(2 * count);
-  ASSERT_EQ(BuildDominioT(100.0, 80.0, 30.0, 20.0, 20.0, 0.0, count, p.data(), 0,
-                          FATTORI_DOMINIO{}, 300.0, 4500.0, 5.0, nullptr),
-            1);
+  const std::vector<PuntoNM> p =
+      BuildDominioT({100.0, 80.0, 30.0, 20.0, 20.0, 0.0, 5.0}, kMateriali, count, 0).punti;
+  ASSERT_EQ(p.size(), 32u);
   EXPECT_EQ(p[0].N, 0.0);
   EXPECT_NEAR(p[0].M, 56525.2, 56525.2 * 5e-4);
   EXPECT_EQ(p[2 * count - 1].N, 0.0);
@@ -176,13 +159,9 @@ TEST(DominioNM, TDomainStartsAtZeroAxialForce) {
 }
 
 TEST(DominioNM, RefusesTooFewPoints) {
-  PuntoNM p[2] = {{7.0, 7.0}, {7.0, 7.0}};
-  EXPECT_EQ(BuildDominioRettangolare(30, 50, 10, 10, 300, 4500, 1, p, FATTORI_DOMINIO{}, 5, nullptr),
-            0);
-  EXPECT_EQ(p[0].N, 7.0);
-  EXPECT_EQ(BuildDominioT(100, 80, 30, 20, 10, 10, 16, nullptr, 0, FATTORI_DOMINIO{}, 300, 4500, 5,
-                          nullptr),
-            0);
+  EXPECT_TRUE(BuildDominioRettangolare({30, 50, 10, 10, 5}, kMateriali, 1).punti.empty());
+  EXPECT_TRUE(BuildDominioCircolare({0, 60, 12, 20, 0, 5}, kMateriali, 0).punti.empty());
+  EXPECT_TRUE(BuildDominioT({100, 80, 30, 20, 10, 10, 5}, kMateriali, -3, 0).punti.empty());
 }
 
 // ---------------------------------------------------------------- from the project
@@ -201,8 +180,9 @@ TEST_F(DominioProgetto, StripByHand) {
   Setto(0.5);
   UnTratto(0, 20.0, 5, 20.0);
   const int count = 16;
-  std::vector<PuntoNM> p(2 * count);
-  ASSERT_EQ(BuildDominioSetto(0, p.data(), count, -1), 1);
+  const DOMINIO_NM d = BuildDominioSetto(0, count, -1);
+  const std::vector<PuntoNM>& p = d.punti;
+  ASSERT_EQ(p.size(), 32u);
   EXPECT_NEAR(p[0].N, -61465.94, 0.01);
   EXPECT_NEAR(p[0].M, 12907.85, 0.01);
   EXPECT_NEAR(p[count - 1].N, 625865.94, 0.01);
@@ -210,7 +190,7 @@ TEST_F(DominioProgetto, StripByHand) {
   EXPECT_EQ(p[1].N, 0.0);
   EXPECT_LT(p[1].M, 26935.5);
   EXPECT_GT(p[1].M, 26935.5 * 0.99);
-  EXPECT_NEAR(ArmaturaParatia.valoriVerifica[0], kFcd, 1e-9);
+  EXPECT_NEAR(d.fcd, kFcd, 1e-9);
 }
 
 // Pile D 80, 12 φ24, the ring kept from the edge by the cover, the stirrup
@@ -220,8 +200,8 @@ TEST_F(DominioProgetto, PileByHand) {
   OpzioniArmature.copriferro = 3.0;  // ring at 40 - (3 + 1) - 1.2 = 34.8 cm
   UnTratto(12, 24.0, 0, 0.0);
   const int count = 16;
-  std::vector<PuntoNM> p(2 * count);
-  ASSERT_EQ(BuildDominioPalo(0, p.data(), count, -1), 1);
+  const std::vector<PuntoNM> p = BuildDominioPalo(0, count, -1).punti;
+  ASSERT_EQ(p.size(), 32u);
   // As = 12·π·2.4²/4 = 54.287 cm².
   EXPECT_NEAR(p[0].N, -212426.30, 0.01);
   EXPECT_NEAR(p[count - 1].N, 779823.07, 0.01);
@@ -230,12 +210,33 @@ TEST_F(DominioProgetto, PileByHand) {
   EXPECT_NEAR(p[2 * count - 2].M, -p[1].M, 1e-9);
 }
 
+// The Kent-Park law confines a pile too. D 60, stirrups φ10 every 10 cm,
+// cover 4: the core inside the stirrups has radius 27, its perimeter at the
+// stirrups' axis 2π·26.5, so ρ = 2π·26.5·0.7854/(10·π·27²) = 0.00571 (the
+// model's 64-gon a hair less). fcd grows by K = 1 + ρ fyd/fcd and so does
+// the concrete part of the compression end Ac fcd/1.25.
+TEST_F(DominioProgetto, ConfinedPile) {
+  Pali(60.0, 10);
+  UnTratto(12, 20.0, 0, 0.0, 2, 10.0, 10.0);
+  const DOMINIO_NM base = BuildDominioPalo(0, 16, -1);
+  Materiali.diagramma = DIAGRAMMA_KENT_PARK;
+  const double rho = ArmaturaParatia.GetRapportoConfinamento(0);
+  EXPECT_NEAR(rho, 0.00571, 0.00571 * 0.01);
+  const DOMINIO_NM d = BuildDominioPalo(0, 16, -1);
+  const double K = 1.0 + rho * kFyd / kFcd;
+  EXPECT_NEAR(d.fcd, K * kFcd, 1e-9);
+  const double Ac = M_PI * 900.0, As = 12.0 * M_PI;
+  EXPECT_NEAR(d.punti[15].N, Ac * K * kFcd / 1.25 + As * kFyd, 1e-6);
+  EXPECT_GT(d.punti[1].M, base.punti[1].M);
+  EXPECT_NEAR(BuildDominioPalo(-1, 16, -1).fcd, kFcd, 1e-9) << "no stretch: no confinement";
+}
+
 // The micropile tube in its borehole and one T element.
 TEST_F(DominioProgetto, TubeAndTElement) {
   Tipologia.tipo = PARATIA_MICROPALI;
   Tipologia.diametro = 20.0;
-  std::vector<PuntoNM> p(32);
-  ASSERT_EQ(BuildDominioPalo(0, p.data(), 16, -1), 1);
+  std::vector<PuntoNM> p = BuildDominioPalo(0, 16, -1).punti;
+  ASSERT_EQ(p.size(), 32u);
   EXPECT_NEAR(p[0].N, -86544.05, 0.01);  // π·80·8.8/100 cm² at fyd
 
   Tipologia.tipo = PARATIA_T;
@@ -245,17 +246,18 @@ TEST_F(DominioProgetto, TubeAndTElement) {
   Tipologia.spessoreAla = 20.0;
   OpzioniArmature.copriferro = 5.0;
   UnTratto(0, 20.0, 4, 20.0);
-  ASSERT_EQ(BuildDominioSezioneT(0, p.data(), 16, -1), 1);
+  p = BuildDominioSezioneT(0, 16, -1).punti;
+  ASSERT_EQ(p.size(), 32u);
   // Block depth 4·π·fyd/(fcd·100) = 3.485 cm in the flange:
   // Mu = 49172.75·(75 - 3.485/2) = 36022.74 kg·m.
   EXPECT_EQ(p[0].N, 0.0);
   EXPECT_NEAR(p[0].M, 36022.74, 36022.74 * 5e-4);
 }
 
-TEST_F(DominioProgetto, RefusedWithoutWritingOrStoring) {
+TEST_F(DominioProgetto, RefusedWithoutStoring) {
   struct Caso {
     const char* nome;
-    int (*builder)(int, PuntoNM*, int, std::int32_t);
+    DOMINIO_NM (*builder)(int, int, std::int32_t);
     int tratto;
     int count;
   };
@@ -266,19 +268,15 @@ TEST_F(DominioProgetto, RefusedWithoutWritingOrStoring) {
       {"pile builder on a diaphragm", BuildDominioPalo, 0, 16},
       {"T builder on a diaphragm", BuildDominioSezioneT, 0, 16},
       {"stretch past the slots", BuildDominioSetto, 3, 16},
+      {"stretch before the first", BuildDominioSetto, -2, 16},
       {"too few points", BuildDominioSetto, 0, 1},
   };
-  for (const Caso& c : casi) {
-    PuntoNM p[32] = {};
-    p[0] = PuntoNM{7.0, 7.0};
-    EXPECT_EQ(c.builder(c.tratto, p, c.count, -1), 0) << c.nome;
-    EXPECT_EQ(p[0].N, 7.0) << c.nome;
-  }
-  // Without a stretch the first stretch's bars serve and nothing is stored.
-  PuntoNM p[32] = {};
-  EXPECT_EQ(BuildDominioSetto(-1, p, 16, -1), 1);
-  EXPECT_NEAR(p[0].N, -10.0 * M_PI * kFyd, 1e-6);
-  EXPECT_EQ(ArmaturaParatia.valoriVerifica[0], -7.0);
+  for (const Caso& c : casi) EXPECT_TRUE(c.builder(c.tratto, c.count, -1).punti.empty()) << c.nome;
+  // Without a stretch the first stretch's bars serve.
+  const DOMINIO_NM d = BuildDominioSetto(-1, 16, -1);
+  ASSERT_EQ(d.punti.size(), 32u);
+  EXPECT_NEAR(d.punti[0].N, -10.0 * M_PI * kFyd, 1e-6);
+  EXPECT_EQ(ArmaturaParatia.valoriVerifica[0], -7.0) << "the builders store nothing";
 }
 
 // The Kent-Park law confines the concrete by the stirrups: a larger
@@ -286,15 +284,14 @@ TEST_F(DominioProgetto, RefusedWithoutWritingOrStoring) {
 TEST_F(DominioProgetto, ConfinementAndExceptionalEnlargeTheStrip) {
   Setto(0.5);
   UnTratto(5, 20.0, 5, 20.0, 2, 12.0, 10.0);
-  std::vector<PuntoNM> base(32), speciale(32), confinato(32);
-  ASSERT_EQ(BuildDominioSetto(0, base.data(), 16, -1), 1);
-  ASSERT_EQ(BuildDominioSetto(0, speciale.data(), 16, TIPO_COMBINAZIONE_ECCEZIONALE), 1);
-  EXPECT_NEAR(speciale[0].N, -10.0 * M_PI * 4500.0, 1e-6);
-  EXPECT_NEAR(ArmaturaParatia.valoriVerifica[0], kFcd * 1.5, 1e-9);
+  const DOMINIO_NM base = BuildDominioSetto(0, 16, -1);
+  const DOMINIO_NM speciale = BuildDominioSetto(0, 16, TIPO_COMBINAZIONE_ECCEZIONALE);
+  EXPECT_NEAR(speciale.punti[0].N, -10.0 * M_PI * 4500.0, 1e-6);
+  EXPECT_NEAR(speciale.fcd, kFcd * 1.5, 1e-9);
   Materiali.diagramma = DIAGRAMMA_KENT_PARK;
-  ASSERT_EQ(BuildDominioSetto(0, confinato.data(), 16, -1), 1);
-  EXPECT_GT(ArmaturaParatia.valoriVerifica[0], kFcd);
-  EXPECT_GT(confinato[15].N, base[15].N);
+  const DOMINIO_NM confinato = BuildDominioSetto(0, 16, -1);
+  EXPECT_GT(confinato.fcd, kFcd);
+  EXPECT_GT(confinato.punti[15].N, base.punti[15].N);
 }
 
 }  // namespace test_Analisisezionestatolimite

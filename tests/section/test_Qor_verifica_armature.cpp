@@ -9,13 +9,13 @@
 #include "model/Combinazione.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
+#include "platform/ScriptedServices.h"
 #include "tests/fixture/RisultatiDiProva.h"
 
 namespace test_Qor_verifica_armature {
 
 using prova::kFcd;
 using prova::kFyd;
-const double kFctd = 0.406 * std::pow(300.0, 2.0 / 3.0) / 1.5;  // 12.1297 kg/cm²
 
 bool Finito(const VERIFICA_SEZIONE& v) {
   const double campi[] = {v.FsFlessione, v.Mu, v.Nu, v.VRd, v.FsTaglio, v.Vcd, v.Vwd,
@@ -55,21 +55,23 @@ TEST_F(TaglioCalcestruzzo, ResistancesByHand) {
       {"variable strut, balanced", true, 0, 2, 12, 10, 0, 44160.78, 45062.02, 44160.78, 1.17950},
       {"variable strut, compressed", true, 50000, 2, 8, 20, 0, 20800.08, 37802.09, 20800.08, 2.5},
   };
+  const RESISTENZE_PROGETTO r = ResistenzeParatia(-1);
   for (const Caso& c : casi) {
-    double cls = 0, staffe = 0, cot = 1.0, VRd = 0;
-    if (c.ntc)
-      VRd = VerificaArmature::ResistenzaTaglioNTC(c.N, c.passo, c.phi, c.bracci, 30, 50, 3, kFyd,
-                                                  kFcd, 30, &cot, &cls, &staffe);
-    else
-      VRd = VerificaArmature::ResistenzaTaglioDM96(c.bracci, c.phi, c.passo, 30, 50, 3, kFyd, kFcd,
-                                                   kFctd, c.trazione, &cls, &staffe);
-    EXPECT_NEAR(VRd, c.VRd, 0.01) << c.nome;
-    EXPECT_NEAR(cls, c.parteCls, 0.01) << c.nome;
-    EXPECT_NEAR(staffe, c.parteStaffe, 0.01) << c.nome;
+    const SEZIONE_TAGLIO s{30, 50, 3, 30, c.bracci, c.phi, c.passo};
+    const RESISTENZA_TAGLIO t = c.ntc ? VerificaArmature::ResistenzaTaglioNTC(s, c.N, r, 1.0, true)
+                                      : VerificaArmature::ResistenzaTaglioDM96(s, r, c.trazione);
+    EXPECT_NEAR(t.VRd, c.VRd, 0.01) << c.nome;
+    EXPECT_NEAR(c.ntc ? t.VRcd : t.Vcd, c.parteCls, 0.01) << c.nome;
+    EXPECT_NEAR(c.ntc ? t.VRsd : t.Vwd, c.parteStaffe, 0.01) << c.nome;
     if (c.ntc) {
-      EXPECT_NEAR(cot, c.cot, 1e-5) << c.nome;
+      EXPECT_NEAR(t.cotTheta, c.cot, 1e-5) << c.nome;
     }
   }
+  // Without the variable-strut switch the given inclination stays.
+  const SEZIONE_TAGLIO s{30, 50, 3, 30, 2, 8, 20};
+  const RESISTENZA_TAGLIO fisso = VerificaArmature::ResistenzaTaglioNTC(s, 0, r, 1.5, false);
+  EXPECT_EQ(fisso.cotTheta, 1.5);
+  EXPECT_NEAR(fisso.VRsd, 20800.08 / 2.5 * 1.5, 0.01);
 }
 
 // No stirrup spacing, no stirrups, no section: defined resistances, no NaN.
@@ -84,17 +86,17 @@ TEST_F(TaglioCalcestruzzo, DegenerateSectionsGiveNoResistance) {
                        {"no legs", 30, 50, 8, 20, 0},
                        {"zero width", 0, 50, 8, 20, 2},
                        {"depth inside the cover", 30, 2, 8, 20, 2}};
+  const RESISTENZE_PROGETTO r = ResistenzeParatia(-1);
   for (const Caso& c : casi) {
-    double cls = -1, staffe = -1, cot = 1.0;
-    const double ntc = VerificaArmature::ResistenzaTaglioNTC(0, c.passo, c.phi, c.bracci, c.b, c.h,
-                                                             3, kFyd, kFcd, c.b, &cot, &cls, &staffe);
-    EXPECT_TRUE(std::isfinite(ntc) && std::isfinite(cls) && std::isfinite(cot)) << c.nome;
-    EXPECT_EQ(staffe, 0.0) << c.nome;
-    EXPECT_EQ(ntc, std::min(cls, 0.0)) << c.nome;
-    const double dm = VerificaArmature::ResistenzaTaglioDM96(c.bracci, c.phi, c.passo, c.b, c.h, 3,
-                                                             kFyd, kFcd, kFctd, 0, &cls, &staffe);
-    EXPECT_TRUE(std::isfinite(dm)) << c.nome;
-    EXPECT_EQ(staffe, 0.0) << c.nome;
+    const SEZIONE_TAGLIO s{c.b, c.h, 3, c.b, c.bracci, c.phi, c.passo};
+    const RESISTENZA_TAGLIO ntc = VerificaArmature::ResistenzaTaglioNTC(s, 0, r, 1.0, true);
+    EXPECT_TRUE(std::isfinite(ntc.VRd) && std::isfinite(ntc.VRcd) && std::isfinite(ntc.cotTheta))
+        << c.nome;
+    EXPECT_EQ(ntc.VRsd, 0.0) << c.nome;
+    EXPECT_EQ(ntc.VRd, std::min(ntc.VRcd, 0.0)) << c.nome;
+    const RESISTENZA_TAGLIO dm = VerificaArmature::ResistenzaTaglioDM96(s, r, 0);
+    EXPECT_TRUE(std::isfinite(dm.VRd)) << c.nome;
+    EXPECT_EQ(dm.Vwd, 0.0) << c.nome;
   }
 }
 
@@ -617,6 +619,392 @@ TEST_F(CheckFessurazione, SkippedNodesWriteNothing) {
   EXPECT_TRUE(std::isfinite(Fessure().wk));
   EXPECT_GT(Fessure().wk, 0.0);
   EXPECT_GT(Dati().areaEfficace, 0.0);
+}
+
+// ---------------------------------------------------------------- stress checks over the steps
+
+// Allowable stresses (code edition 0, check method 1): σc 97.5, σs 2600,
+// τc1 14 + 150/35 = 18.2857 with Rbk 300, n 15. Steps are checked whole by
+// RunVerifiche, with the stretch message counted.
+class Tensioni : public CheckSLU {
+ protected:
+  void SetUp() override {
+    CheckSLU::SetUp();
+    Lavoro.normativa = NORMATIVA_DM88_TA;
+    Lavoro.risultatiArmature = 1;
+    MetodoVerifica.metodo = 1;
+    Materiali.sigmaCls = 97.5;
+    Materiali.sigmaFerro = 2600.0;
+    Materiali.n = 15.0;
+  }
+  void Esegui(bool fessure = false) {
+    RisultatiDiProva::Verifiche(fessure);
+    RunVerifiche();
+  }
+  // Runs again over the records as they are.
+  static void Riesegui() { RunVerifiche(); }
+  std::vector<std::int32_t> Codici() const {
+    std::vector<std::int32_t> c;
+    for (int i = 0; i < ElencoErrori.Count(); ++i) c.push_back(ElencoErrori.Get(i).codice);
+    return c;
+  }
+
+  ScriptedServices ui_;
+  ScopedPlatformServices servizi_{ui_};
+};
+
+// D 60 with 12 φ20 on the ring at 30 - 4 - 1 - 1 = 24 cm, stirrups φ10 every
+// 20 cm, one pile per metre. 10 t·m bends the ring section to x = 19.1363,
+// σc = 64.2231 and bars at 1755.08 in tension, 661.30 in compression (the
+// closed form of the simplified circle, checked there by strip
+// integration). Below 0.1 of M and N only the mean shear counts:
+// τ = 10000/(π 30²) = 3.53678, stirrups 3.53678·(2/3)·60·20/(2·0.7854) =
+// 1801.27.
+TEST_F(Tensioni, PileNodesByHand) {
+  Pali(60.0, 10);
+  UnTratto(12, 20.0, 0, 0.0);
+  Passo({{1, 10000, 0, 0}, {2, 0.05, 10000, 0.05}});
+  Esegui();
+  const VERIFICA_SEZIONE& flesso = Ver(0, 0);
+  EXPECT_NEAR(flesso.SigmaC, 64.2231, 0.07);
+  EXPECT_NEAR(flesso.SigmaF, 1755.08, 1.8);
+  EXPECT_EQ(flesso.Tau, 0.0);
+  EXPECT_NEAR(flesso.RapportoC, flesso.SigmaC / 97.5, 1e-12);
+  EXPECT_NEAR(flesso.RapportoF, flesso.SigmaF / 2600.0, 1e-12);
+  EXPECT_EQ(flesso.Utilizzo, flesso.RapportoF);
+  const VERIFICA_SEZIONE& taglio = Ver(0, 1);
+  EXPECT_EQ(taglio.SigmaC, 0.0);
+  EXPECT_EQ(taglio.SigmaF, 0.0);
+  EXPECT_NEAR(taglio.Tau, 3.53678, 1e-5);
+  EXPECT_NEAR(taglio.SigmaStaffe, 1801.27, 0.01);
+  EXPECT_NEAR(taglio.RapportoStaffe, 1801.27 / 2600.0, 1e-5);
+  EXPECT_NEAR(taglio.RapportoTau, 3.53678 / 18.2857, 1e-5);
+  EXPECT_NEAR(taglio.Utilizzo, taglio.RapportoStaffe, 1e-12);
+  EXPECT_TRUE(Codici().empty());
+
+  // Twice the moment: the bars pass 2600 and the step fails.
+  ris_.Sollecitazioni(0, {{1, 20000, 0, 0}});
+  Esegui();
+  EXPECT_GT(Ver(0, 0).Utilizzo, 1.0);
+  EXPECT_EQ(Codici(), std::vector<std::int32_t>{1109});
+  EXPECT_EQ(ElencoErrori.Get(0).argomenti[0], 1);
+}
+
+// The 50 cm strip, 5 φ20 on each face 4 cm from it, under -15 t·m (face 2,
+// the bottom, in tension): x from 50x² + 2·15·15.708 x - 15·15.708·50 = 0 is
+// 11.3446 cm, I = 344356.6 cm⁴; σc = 1.5e6·x/I = 49.4164, bottom bars
+// 15·1.5e6·34.6554/I = 2264.36, top bars -479.89. τ = 5000/(100·0.85·46) =
+// 1.27877; the old editions' stirrups 1.27877·100·20/(2·0.7854) = 1628.18.
+// Edition 2 leaves the stirrup fields as they were.
+TEST_F(Tensioni, DiaphragmStripByHandInOldAndNewEditions) {
+  for (std::int32_t edizione : {std::int32_t(NORMATIVA_DM88_TA), std::int32_t(NORMATIVA_NTC2018)}) {
+    SCOPED_TRACE(edizione);
+    RisultatiDiProva r;
+    Lavoro.normativa = edizione;
+    Lavoro.risultatiArmature = 1;
+    Setto(0.5);
+    UnTratto(5, 20.0, 5, 20.0);
+    r.Sollecitazioni(r.AggiungiPasso(COMBINAZIONE_SLU_STR), {{1, -15000, 5000, 0}});
+    RisultatiDiProva::Verifiche(false);
+    RisVerifiche[0][0].SigmaStaffe = RisVerifiche[0][0].RapportoStaffe = -7.0;
+    RunVerifiche();
+    const VERIFICA_SEZIONE& v = Ver(0, 0);
+    EXPECT_NEAR(v.SigmaC, 49.4164, 0.05);
+    EXPECT_NEAR(v.SigmaF, 2264.36, 2.3);
+    EXPECT_NEAR(v.SigmaF2, -479.89, 0.5);
+    EXPECT_NEAR(v.Tau, 1.27877, 1e-5);
+    EXPECT_NEAR(v.AreaFaccia2, 5 * M_PI, 1e-9);
+    EXPECT_NEAR(v.RapportoF, 479.89 / 2600.0, 1e-3);
+    EXPECT_NEAR(v.RapportoF2, 2264.36 / 2600.0, 1e-3);
+    if (edizione == NORMATIVA_DM88_TA) {
+      EXPECT_NEAR(v.SigmaStaffe, 1628.18, 0.01);
+      EXPECT_NEAR(v.Utilizzo, v.RapportoF2, 1e-12);
+    } else {
+      EXPECT_EQ(v.SigmaStaffe, -7.0);
+      EXPECT_EQ(v.RapportoStaffe, -7.0);
+    }
+    EXPECT_TRUE(Codici().empty());
+  }
+}
+
+// One T element 100 wide: the shear on its web, 10200/(30·0.85·(80 - 5)).
+TEST_F(Tensioni, TElementShearOnTheWeb) {
+  Tipologia.tipo = PARATIA_T;
+  Tipologia.larghezzaAla = 100.0;
+  Tipologia.altezzaT = 80.0;
+  Tipologia.spessoreAnima = 30.0;
+  Tipologia.spessoreAla = 20.0;
+  OpzioniArmature.copriferro = 5.0;
+  UnTratto(5, 16.0, 3, 16.0);
+  Passo({{1, 0, 10200, 0}, {2, -5000, 0, 0}});
+  Esegui();
+  EXPECT_NEAR(Ver(0, 0).Tau, 5.33333, 1e-5);
+  EXPECT_GT(Ver(0, 1).SigmaC, 0.0);
+  EXPECT_GT(Ver(0, 1).SigmaF, 0.0) << "the web's bars in tension";
+}
+
+// Tube 88.8 x 8.8 mm: A = 22.1168 cm², I = 179.0754 cm⁴. Under 1 t·m, 5 t and
+// 2 t: σ = 5000/A + 100000/I·4.44 = 2705.47, τ = 2000/(4.0·π·0.88) =
+// 180.858, σid = 2723.55. Edition 2 measures σ against fyk 4500 and keeps
+// τlim = 0.57735·2600; edition 0 against 2600, where the tube fails.
+TEST_F(Tensioni, MicropileByHand) {
+  for (std::int32_t edizione : {std::int32_t(NORMATIVA_NTC2018), std::int32_t(NORMATIVA_DM88_TA)}) {
+    SCOPED_TRACE(edizione);
+    RisultatiDiProva r;
+    ClearErrors();
+    Lavoro.normativa = edizione;
+    Lavoro.risultatiArmature = 1;
+    Tipologia.tipo = PARATIA_MICROPALI;
+    Tipologia.diametro = 20.0;
+    Tipologia.nPali = 10;
+    r.Sollecitazioni(r.AggiungiPasso(COMBINAZIONE_SLU_STR), {{1, 1000, 2000, 5000}});
+    Esegui();
+    const VERIFICA_SEZIONE& v = Ver(0, 0);
+    EXPECT_NEAR(v.SigmaF, 2705.47, 0.01);
+    EXPECT_NEAR(v.Tau, 180.858, 1e-3);
+    EXPECT_NEAR(v.SigmaC, 2723.55, 0.01);
+    if (edizione == NORMATIVA_NTC2018) {
+      EXPECT_NEAR(v.Utilizzo, 2723.55 / 4500.0, 1e-5);
+      EXPECT_TRUE(Codici().empty());
+    } else {
+      EXPECT_NEAR(v.Utilizzo, 2723.55 / 2600.0, 1e-5);
+      EXPECT_EQ(Codici(), std::vector<std::int32_t>{1109});
+    }
+    EXPECT_EQ(Lavoro.risultatiArmature, 1);
+  }
+}
+
+// A = 100 cm², W = 1000 cm³, k 1.2 per metre. 10 t·m, 5 t shear, 20 t:
+// 200 ± 1000, τ = 60, σid = √(1200² + 3·60²) = 1204.49. A compressed wall,
+// 1.1 t·m with -120 t: -1090 and -1310, τ 6: σid takes the larger by size,
+// √(1310² + 108) = 1310.04.
+TEST_F(Tensioni, SteelWallByHand) {
+  Tipologia.tipo = PARATIA_ACCIAIO;
+  Tipologia.area = 100.0;
+  Tipologia.moduloResistenza = 1000.0;
+  Tipologia.fattoreTaglio = 1.2;
+  Passo({{1, 10000, 5000, 20000}, {2, 1100, 500, -120000}});
+  Esegui();
+  const VERIFICA_SEZIONE& v = Ver(0, 0);
+  EXPECT_NEAR(v.SigmaF, 1200.0, 1e-9);
+  EXPECT_NEAR(v.SigmaF2, -800.0, 1e-9);
+  EXPECT_NEAR(v.Tau, 60.0, 1e-9);
+  EXPECT_NEAR(v.SigmaC, 1204.4916, 1e-4);
+  EXPECT_NEAR(v.Utilizzo, 1204.4916 / 2600.0, 1e-6);
+  EXPECT_NEAR(Ver(0, 1).SigmaC, 1310.0412, 1e-4);
+  EXPECT_NEAR(Ver(0, 1).Utilizzo, 1310.0412 / 2600.0, 1e-6);
+  EXPECT_TRUE(Codici().empty());
+}
+
+// A generic wall: the first 1.5 m of A 100, W 1000; below, A 200, W 4000.
+TEST_F(Tensioni, GenericWallTakesTheStretchAtEachDepth) {
+  Tipologia.tipo = PARATIA_GENERICA;
+  TrattiParatia.Clear();
+  cTrattoParatia t;
+  t.AltezzaTratto = 1.5;
+  t.Area = 100.0;
+  t.ModuloResistenza = 1000.0;
+  TrattiParatia.Add(t);
+  t.Area = 200.0;
+  t.ModuloResistenza = 4000.0;
+  TrattiParatia.Add(t);
+  Passo({{1, 10000, 0, 0}, {2, 10000, 0, 20000}});
+  Esegui();
+  EXPECT_NEAR(Ver(0, 0).SigmaF, 1000.0, 1e-9);
+  EXPECT_NEAR(Ver(0, 1).SigmaF, 350.0, 1e-9);
+  EXPECT_NEAR(Ver(0, 1).SigmaF2, -150.0, 1e-9);
+  EXPECT_TRUE(ui_.Messages().empty());
+}
+
+// Phases with code edition 2018 by limit states: an ultimate step goes to
+// the bending and shear check and keeps its stress fields; a service step
+// the other way round; an A2-M2 step with structural checks for STR only is
+// not checked at all.
+TEST_F(Tensioni, StepKindsTakeTheirOwnCheck) {
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  MetodoVerifica.metodo = 2;
+  OpzioniArmature.soloSTR = 1;
+  Setto(0.5);
+  UnTratto(5, 20.0, 5, 20.0);
+  for (std::int32_t tipo : {std::int32_t(COMBINAZIONE_SLU_STR), std::int32_t(COMBINAZIONE_SLER),
+                            std::int32_t(COMBINAZIONE_A2M2)})
+    Passo({{1, -15000, 5000, 0}}, tipo);
+  RisultatiDiProva::Verifiche(false);
+  for (auto& passo : RisVerifiche)
+    for (VERIFICA_SEZIONE& v : passo) v.SigmaC = v.FsFlessione = -7.0;
+  RunVerifiche();
+  EXPECT_GT(Ver(0, 0).FsFlessione, 1.0);
+  EXPECT_EQ(Ver(0, 0).SigmaC, -7.0);
+  EXPECT_NEAR(Ver(1, 0).SigmaC, 49.4164, 0.05);
+  EXPECT_EQ(Ver(1, 0).FsFlessione, -7.0);
+  EXPECT_EQ(Ver(2, 0).SigmaC, -7.0);
+  EXPECT_EQ(Ver(2, 0).FsFlessione, -7.0);
+}
+
+// A crack width equal to the step's limit passes; a hair over it fails with
+// 1150, after the stress code of that step. The width record gets the
+// node's depth.
+TEST_F(Tensioni, CrackWidthAtTheLimitPasses) {
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  MetodoVerifica.metodo = 2;
+  Pali(60.0, 10);
+  UnTratto(12, 20.0, 0, 0.0);
+  Passo({{1.25, 12000, 0, 0}}, COMBINAZIONE_SLER);
+  Esegui(true);
+  const double wk = RisFessurazione[0][0].wk;
+  ASSERT_GT(wk, 0.0);
+  EXPECT_EQ(RisFessurazione[0][0].Y, 1.25);
+  OpzioniSLE[0].LimiteRara = 1;
+  OpzioniSLE[0].W1 = wk;
+  Riesegui();
+  EXPECT_EQ(RisFessurazione[0][0].wk, wk);
+  EXPECT_TRUE(Codici().empty());
+  OpzioniSLE[0].W1 = std::nextafter(wk, 0.0);
+  Riesegui();
+  EXPECT_EQ(Codici(), std::vector<std::int32_t>{1150});
+  EXPECT_EQ(ElencoErrori.Get(0).argomenti[0], 1);
+}
+
+// Errors name the step from 1, and the next run replaces them; with several
+// steps the service envelope takes the worst.
+TEST_F(Tensioni, ErrorsOfARunAndTheEnvelope) {
+  Pali(60.0, 10);
+  UnTratto(12, 20.0, 0, 0.0);
+  ris_.Nodi({100});
+  Passo({{1, 5000, 0, 0}});
+  Passo({{1, 20000, 0, 0}});
+  Passo({{1, 10000, 0, 0}});
+  ElencoErrori.Add({1107, 1, 0, {1, -1, -1, -1}});
+  Esegui();
+  Riesegui();
+  EXPECT_EQ(Codici(), (std::vector<std::int32_t>{1107, 1109})) << "the capping beams' error stays";
+  EXPECT_EQ(ElencoErrori.Get(1).argomenti[0], 2);
+  const VERIFICA_SEZIONE& inviluppo = Ver(4, 0);
+  EXPECT_EQ(inviluppo.Passo, 1);
+  EXPECT_EQ(inviluppo.Utilizzo, Ver(1, 0).Utilizzo);
+}
+
+// Micropile and steel walls make their reinforcement one stretch over the
+// wall (the stem bars stay) and show the results ready only when they end;
+// without stored resultants they leave it at 0 and later runs do nothing.
+// By limit states without service steps one ultimate check covers all.
+TEST_F(Tensioni, SteelWallsOwnTheirReinforcementSwitch) {
+  Tipologia.tipo = PARATIA_MICROPALI;
+  Tipologia.diametro = 20.0;
+  Tipologia.nPali = 10;
+  ArmaturaParatia.nTratti = 3;
+  ArmaturaParatia.nFerriMuro = 4;
+  Passo({{1, 1000, 2000, 5000}});
+  Esegui();
+  EXPECT_EQ(Lavoro.risultatiArmature, 1);
+  EXPECT_EQ(ArmaturaParatia.nTratti, 1);
+  EXPECT_EQ(ArmaturaParatia.tratti[0], cPoint2D(0.0, 700.0));
+  EXPECT_EQ(ArmaturaParatia.nFerriMuro, 4);
+
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  MetodoVerifica.metodo = 2;
+  Tipologia.momentoUltimo = 100.0;
+  OpzioniArmature.verificaMicropali = MICROPALI_SOLO_TUBOLARE;
+  Riesegui();
+  EXPECT_EQ(Codici(), std::vector<std::int32_t>{1152}) << "one check for all steps";
+
+  RisultatiDiProva vuoto;
+  Lavoro.risultatiArmature = 1;
+  Riesegui();
+  EXPECT_EQ(Lavoro.risultatiArmature, 0);
+  ClearErrors();
+  vuoto.Sollecitazioni(vuoto.AggiungiPasso(), {{1, 1e6, 0, 0}});
+  Esegui();
+  EXPECT_EQ(Ver(0, 0).FsFlessione, 0.0) << "nothing runs until results arrive";
+  EXPECT_TRUE(Codici().empty());
+}
+
+// A wall type past the known ones runs no check; the envelope is rebuilt.
+TEST_F(Tensioni, UnknownWallTypeChecksNothing) {
+  Tipologia.tipo = 6;
+  ris_.Nodi({100});
+  Passo({{1, 1e6, 0, 0}});
+  Passo({{1, 1e6, 0, 0}});
+  RisultatiDiProva::Verifiche(false);
+  RisVerifiche[0][0].Utilizzo = 0.25;
+  RisVerifiche[1][0].Utilizzo = 0.5;
+  RunVerifiche();
+  EXPECT_EQ(Ver(0, 0).Utilizzo, 0.25);
+  EXPECT_EQ(Ver(3, 0).Utilizzo, 0.5);
+  EXPECT_EQ(Ver(3, 0).Passo, 1);
+  EXPECT_TRUE(Codici().empty());
+}
+
+// Degenerate data: no stored field is NaN, nothing crashes, the stretch
+// message comes at most once, and what cannot resist fails.
+TEST_F(Tensioni, DegenerateInputs) {
+  struct Caso {
+    const char* nome;
+    void (*prepara)();
+    bool falliscePali, fallisceStriscia;
+    bool messaggio;
+    bool fessure = true;  // crack records allocated
+  };
+  const Caso casi[] = {
+      {"zero limits", [] { Materiali.sigmaCls = Materiali.sigmaFerro = 0; }, true, true, false},
+      {"no elements", [] { Tipologia.nPali = 0; }, false, false, false},
+      // A pile's stirrups always have two legs.
+      {"no stirrup legs", [] { ArmaturaParatia.bracci[0] = 0; }, false, true, false},
+      {"no stirrup diameter", [] { ArmaturaParatia.diametroStaffe[0] = 0; }, true, true, false},
+      {"no stretches", [] { ArmaturaParatia.nTratti = 0; }, false, false, true},
+      {"a node below the stretches",
+       [] {
+         ArmaturaParatia.nTratti = 2;
+         ArmaturaParatia.tratti[0] = cPoint2D(0.0, 150.0);
+         ArmaturaParatia.tratti[1] = cPoint2D(150.0, 250.0);
+       },
+       false, false, true},
+      {"no bars", [] { ArmaturaParatia.nFerri[0] = ArmaturaParatia.nFerriInf[0] = 0; }, true, true,
+       false},
+      {"no crack records", [] {}, false, false, false, false},
+  };
+  for (std::int32_t tipo : {std::int32_t(PARATIA_PALI), std::int32_t(PARATIA_SETTO)}) {
+    for (const Caso& c : casi) {
+      SCOPED_TRACE(std::string(c.nome) + (tipo == PARATIA_PALI ? ", piles" : ", strip"));
+      ScriptedServices ui;
+      ScopedPlatformServices servizi(ui);
+      ClearErrors();
+      Lavoro.normativa = NORMATIVA_DM88_SL;
+      MetodoVerifica.metodo = 1;
+      Materiali.sigmaCls = 97.5;
+      Materiali.sigmaFerro = 2600.0;
+      if (tipo == PARATIA_PALI)
+        Pali(60.0, 10);
+      else
+        Setto(0.5);
+      UnTratto(12, 20.0, 5, 20.0, 2, 10.0, 20.0);
+      c.prepara();
+      RisultatiDiProva r;
+      for (int k = 0; k < 3; ++k)
+        r.Sollecitazioni(r.AggiungiPasso(COMBINAZIONE_SLER),
+                         {{1, 8000, 3000, 100}, {2, -8000, 3000, 100}, {3, 4000, 100, 0}});
+      RisultatiDiProva::Verifiche(c.fessure);
+      Lavoro.risultatiArmature = 1;
+      RunVerifiche();
+      for (const auto& passo : RisVerifiche)
+        for (const VERIFICA_SEZIONE& v : passo) {
+          const double* d = reinterpret_cast<const double*>(&v);
+          for (int i = 0; i < 29; ++i) {
+            if (i == 18) continue;  // the step index of an envelope row
+            EXPECT_FALSE(std::isnan(d[i])) << "field " << i;
+          }
+        }
+      for (const auto& passo : RisFessurazione)
+        for (const RISULTATO_FESSURE& f : passo) EXPECT_FALSE(std::isnan(f.wk));
+      EXPECT_EQ(ui.Messages().size(), c.messaggio ? 1u : 0u);
+      if (tipo == PARATIA_PALI ? c.falliscePali : c.fallisceStriscia) {
+        EXPECT_GT(ElencoErrori.Count(), 0);
+      }
+      if (c.messaggio) {
+        EXPECT_EQ(Ver(0, 2).Utilizzo, 0.0) << "a node outside every stretch is cleared";
+      }
+    }
+  }
 }
 
 }  // namespace test_Qor_verifica_armature

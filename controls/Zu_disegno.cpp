@@ -1,0 +1,161 @@
+#include "controls/Zu_disegno.h"
+
+#include <QCloseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <vector>
+
+#include "foundation/Zu_dxf.h"
+#include "platform/Twmf_canvas.h"
+#include "platform/qt/TQtCanvas.h"
+#include "platform/qt/TQtFont.h"
+
+namespace {
+
+// Sets OutputMode for one drawing and puts 0 back, whatever happens in it.
+class OutputModeFor {
+ public:
+  explicit OutputModeFor(int mode) { OutputMode = mode; }
+  ~OutputModeFor() { OutputMode = 0; }
+  OutputModeFor(const OutputModeFor&) = delete;
+  OutputModeFor& operator=(const OutputModeFor&) = delete;
+};
+
+QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// The four one-pixel edges of a rubber band.
+std::vector<QRect> Edges(const QRect& band) {
+  const QRect b = band.normalized();
+  std::vector<QRect> edges{QRect(b.left(), b.top(), b.width(), 1), QRect(b.left(), b.bottom(), b.width(), 1)};
+  if (b.height() > 2)
+    edges.insert(edges.end(), {QRect(b.left(), b.top() + 1, 1, b.height() - 2), QRect(b.right(), b.top() + 1, 1, b.height() - 2)});
+  return edges;
+}
+
+}  // namespace
+
+TZUDisegno::TZUDisegno(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+  // Every pixel comes from the frame: nothing to clear first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TZUDisegno::Ridisegna() {
+  frameStale_ = true;
+  update();
+}
+
+void TZUDisegno::SetSfondo(TColor color) {
+  sfondo_ = color;
+  Ridisegna();
+}
+
+// One rectangle around both bands is painted again: a region of thin strips
+// would make the raster engine clip to a complex region, which costs more
+// than copying the whole box from the frame.
+void TZUDisegno::SetRubberBand(std::optional<QRect> band) {
+  QRect dirty;
+  if (band_) dirty |= band_->normalized().adjusted(-1, -1, 1, 1);
+  if (band) dirty |= band->normalized().adjusted(-1, -1, 1, 1);
+  band_ = band;
+  update(dirty);
+}
+
+void TZUDisegno::Mappa(TMapping&, QSize) const {}
+
+void TZUDisegno::DisegnaOverlay(TCanvas&) {}
+
+TMapping TZUDisegno::MappingFor(QSize size) const {
+  TMapping mapping(logicalDpiX());
+  Mappa(mapping, size);
+  return mapping;
+}
+
+TPoint TZUDisegno::DaDispositivo(QPoint device) const {
+  return MappingFor(size()).DPtoLP({device.x(), device.y()});
+}
+
+QPoint TZUDisegno::ADispositivo(TPoint logical) const {
+  const TPoint p = MappingFor(size()).LPtoDP(logical);
+  return {p.x, p.y};
+}
+
+void TZUDisegno::DisegnaSu(TCanvas& canvas, QSize size, int outputMode) {
+  const OutputModeFor mode(outputMode);
+  canvas.Mapping() = MappingFor(size);
+  ZU_Dxf dc(&canvas);
+  Disegna(dc);
+}
+
+QImage TZUDisegno::Immagine(QSize size) {
+  const QSize s = size.isEmpty() ? this->size() : size;
+  QImage picture(s, QImage::Format_RGB32);
+  picture.fill(ToQColor(sfondo_));
+  TQtCanvas canvas(picture);
+  DisegnaSu(canvas, s, 3);
+  return picture;
+}
+
+std::string TZUDisegno::Metafile(QSize size) {
+  const QSize s = size.isEmpty() ? this->size() : size;
+  TDeviceCaps caps;
+  caps.widthPx = s.width();
+  caps.heightPx = s.height();
+  caps.dpiX = caps.dpiY = logicalDpiX();
+  TWmfCanvas canvas(caps, QtTextMetrics);
+  DisegnaSu(canvas, s, 3);
+  return canvas.Bytes();
+}
+
+bool TZUDisegno::SalvaDxf(const std::string& path, std::string* error) {
+  const OutputModeFor mode(2);
+  ZU_Dxf dc(nullptr);
+  if (!dc.OpenDxf(path, error)) return false;
+  Disegna(dc);
+  return dc.CloseDxf(error);
+}
+
+void TZUDisegno::DrawFrame() {
+  if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
+  frame_.fill(ToQColor(sfondo_));
+  {
+    TQtCanvas canvas(frame_);
+    canvas.Mapping() = MappingFor(size());
+    ZU_Dxf dc(&canvas);
+    Disegna(dc);
+  }
+  frameStale_ = false;
+  ++framesDrawn_;
+}
+
+void TZUDisegno::paintEvent(QPaintEvent* event) {
+  if (frameStale_ || frame_.size() != size()) DrawFrame();
+  {
+    // Each rectangle of the region is painted whole, so clipping to the
+    // region (slow in the raster engine) is not needed: the frame beneath,
+    // then the band's edges within it, one pixel wide and inverted (filled
+    // spans invert quickly; a stroked outline does not).
+    QPainter painter(this);
+    painter.setClipping(false);
+    const std::vector<QRect> edges = band_ ? Edges(*band_) : std::vector<QRect>();
+    for (const QRect& r : event->region()) {
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(r, frame_, r);
+      painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+      for (const QRect& edge : edges)
+        if (const QRect part = edge & r; !part.isEmpty()) painter.fillRect(part, Qt::black);
+    }
+  }
+  TQtCanvas canvas(*this);
+  canvas.Mapping() = MappingFor(size());
+  DisegnaOverlay(canvas);
+}
+
+void TZUDisegno::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  frameStale_ = true;
+}
+
+void TZUDisegno::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) emit Closed();
+}

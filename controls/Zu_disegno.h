@@ -1,0 +1,104 @@
+#pragma once
+// The base of every drawing window (the graphics window, the graphic input
+// window, the interaction-domain window, the print preview). A derived window
+// gives two things: how its view maps onto a device of a given size (Mappa)
+// and the drawing of the view through a drawing context (Disegna). The base
+// keeps the view drawn once in a cached frame, and its paint event only
+// copies that frame and draws the feedback over it: rubber bands, drag
+// outlines and inverted marks are state that the mouse handlers set, never
+// drawing done outside a paint event. The frame is drawn again only when the
+// view changes (Ridisegna) or the window's size does.
+//
+// The same Disegna serves every other target: a picture (Immagine), a
+// metafile (Metafile), a DXF file (SalvaDxf) and any canvas such as a
+// printer's (DisegnaSu), each with OutputMode set for the drawing and put
+// back to 0 after it.
+//
+//   class TfrmVista : public TZUDisegno {
+//    protected:
+//     void Mappa(TMapping& m, QSize size) const override { ... isotropic, y up ... }
+//     void Disegna(ZU_Dxf& dc) override { ProfiloMonte.Draw(&dc, ScalaDisegno); }
+//     void mouseMoveEvent(QMouseEvent* e) override { SetRubberBand(QRect(start_, e->pos())); }
+//   };
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "platform/Tcanvas.h"
+#include "platform/Tmapping.h"
+
+class ZU_Dxf;
+
+class TZUDisegno : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TZUDisegno(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+  // The view changed: the frame is drawn again at the next paint.
+  void Ridisegna();
+  // The colour the frame is cleared with before drawing (0x00BBGGRR).
+  void SetSfondo(TColor color);
+  TColor Sfondo() const { return sfondo_; }
+
+  // A rubber band in window pixels, its outline drawn inverted over the
+  // frame; nullopt removes it. Only the box around the old and the new band
+  // is painted again, from the frame.
+  void SetRubberBand(std::optional<QRect> band);
+  std::optional<QRect> RubberBand() const { return band_; }
+  // The feedback drawn by DisegnaOverlay changed over `area` (window pixels):
+  // repainted from the frame, which is not drawn again.
+  void AggiornaOverlay(const QRegion& area) { update(area); }
+
+  // A window pixel in the view's logical units, and back, by the mapping of
+  // the window's present size.
+  TPoint DaDispositivo(QPoint device) const;
+  QPoint ADispositivo(TPoint logical) const;
+
+  // The view drawn on `canvas`, a device `size` pixels wide and high, with
+  // OutputMode `outputMode` during the drawing (1 printer, 3 picture ...).
+  void DisegnaSu(TCanvas& canvas, QSize size, int outputMode);
+  // The view as a picture of `size` (the window's size when empty).
+  QImage Immagine(QSize size = {});
+  // The view as a placeable Windows metafile of `size` (the window's size
+  // when empty).
+  std::string Metafile(QSize size = {});
+  // The view as a DXF file at `path`, in logical units. False, with the
+  // reason, when the file cannot be written.
+  bool SalvaDxf(const std::string& path, std::string* error = nullptr);
+
+  // How many times the frame has been drawn (tests and benchmarks).
+  int FrameDrawn() const { return framesDrawn_; }
+
+ signals:
+  // The window closed (TSingleWindow empties on it).
+  void Closed();
+
+ protected:
+  // The mapping of a device `size` pixels wide and high. The default keeps
+  // MM_TEXT: logical units are pixels.
+  virtual void Mappa(TMapping& mapping, QSize size) const;
+  // Draws the view in logical units. It runs for the screen's frame and for
+  // every other target alike; what differs reads OutputMode.
+  virtual void Disegna(ZU_Dxf& dc) = 0;
+  // Draws the feedback over the frame at every paint, on the window with the
+  // screen's mapping (raster operations work here). The rubber band is drawn
+  // by the base before it. Nothing by default.
+  virtual void DisegnaOverlay(TCanvas& canvas);
+
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void DrawFrame();
+  TMapping MappingFor(QSize size) const;
+
+  QImage frame_;
+  bool frameStale_ = true;
+  int framesDrawn_ = 0;
+  TColor sfondo_ = clWhite;
+  std::optional<QRect> band_;
+};

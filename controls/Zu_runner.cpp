@@ -1,0 +1,43 @@
+#include "controls/Zu_runner.h"
+
+#include <QDialog>
+
+#include "platform/DataChange.h"
+#include "platform/qt/QtDataChange.h"
+
+void TKeptRecords::Restore() const {
+  for (const auto& k : kept_) k->Restore();
+}
+
+bool TKeptRecords::Changed() const {
+  for (const auto& k : kept_)
+    if (k->Changed()) return true;
+  return false;
+}
+
+int RunModalDialog(const DialogFactory& make) {
+  std::unique_ptr<QDialog> dialog(make());
+  if (!dialog) return mrCancel;
+  const int result = Platform().RunModal(*dialog);
+  dialog.reset();
+  return result;
+}
+
+void SendAllChanged() { SendDataChange(DataChangeMainWindow(), kDataChangeAll, 0); }
+
+bool SendIfChanged(const TKeptRecords& kept) {
+  if (!kept.Changed()) return false;
+  SendAllChanged();
+  return true;
+}
+
+int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const std::function<void()>& followUp) {
+  const int result = RunModalDialog(make);
+  if (result == mrCancel) {
+    kept.Restore();
+    return result;
+  }
+  if (followUp) followUp();
+  SendIfChanged(kept);
+  return result;
+}

@@ -1,0 +1,216 @@
+#pragma once
+// How commands and list windows run the modal dialogs, so that every one of
+// them undoes a cancelled edit and reports a change the same way:
+//
+//  - a command dialog: the records it may change are copied by value first;
+//    the dialog runs and is destroyed; on cancel the copies are written back
+//    and nothing else happens; otherwise the command's follow-up runs and,
+//    when any record's stored form differs from its copy's, the change
+//    message with all five kinds (31) goes to the main window, once;
+//  - an item dialog: it edits a working copy of the element, never the
+//    element in its list, so a list that grows or shrinks while it is open
+//    leaves no control pointing into freed storage; accepted, the copy
+//    replaces the element (or is added) and 31 is sent when something
+//    differs (always, for an addition).
+//
+// The dialogs are made by a factory the runner calls after copying, owned by
+// the runner and deleted before it returns (before any restore, so what an
+// edit's destructor writes is undone too).
+//
+//   TKeptRecords kept;
+//   kept.Keep(Lavoro).Keep(DimensioniParatia);
+//   if (RunCommandDialog(kept, [&] { return new TfrmTipologia(frmMain); }) == mrOk) ...
+//
+//   ModifyItem(Cordoli, row - 1, [&](CORDOLO* c) { return new TfrmDefCordolo(this, row - 1, c); },
+//              [&] { Grid->RefreshData(); });
+
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "foundation/U_liste.h"
+#include "foundation/Zu_stream.h"
+#include "platform/Services.h"
+
+class QDialog;
+
+// ---- stored forms -----------------------------------------------------------
+
+namespace stored_form {
+
+template <class T>
+concept HasWrite = requires(const T& t, ZuWriter& w) { t.Write(w); };
+template <class T>
+concept HasWriteItem = requires(const T& t, ZuWriter& w) { WriteItem(w, t); };
+template <class T>
+concept Sequence = requires(const T& t) {
+  std::begin(t);
+  std::end(t);
+};
+
+template <class T>
+void Append(ZuWriter& w, const T& value) {
+  if constexpr (HasWrite<T>) {
+    value.Write(w);
+  } else if constexpr (HasWriteItem<T>) {
+    WriteItem(w, value);
+  } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    w.WriteBytes(&value, sizeof value);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    w.WriteInt32(std::int32_t(value.size()));
+    w.WriteBytes(value.data(), value.size());
+  } else if constexpr (Sequence<T>) {
+    w.WriteInt32(std::int32_t(std::distance(std::begin(value), std::end(value))));
+    for (const auto& item : value) Append(w, item);
+  } else {
+    static_assert(Sequence<T>, "no stored form: give TKeptRecords::Keep a writer");
+  }
+}
+
+}  // namespace stored_form
+
+// The record as its binary writer lays out its fields (Write or WriteItem);
+// numbers, texts and sequences of such as their bytes. Two records compare
+// by their fields alone this way, never by padding.
+template <class T>
+std::vector<std::uint8_t> StoredForm(const T& record) {
+  ZuWriter w;
+  stored_form::Append(w, record);
+  return w.Take();
+}
+
+// ---- kept copies ------------------------------------------------------------
+
+// By-value copies of model records, to write back on cancel and to compare
+// with afterwards.
+class TKeptRecords {
+ public:
+  // Copies `record` now. The record must outlive this object.
+  template <class T>
+  TKeptRecords& Keep(T& record) {
+    kept_.push_back(std::make_unique<Kept<T>>(record, [](ZuWriter& w, const T& r) { stored_form::Append(w, r); }));
+    return *this;
+  }
+  // The same for a record without a binary form of its own: `write` lays
+  // out the fields that matter.
+  template <class T>
+  TKeptRecords& Keep(T& record, std::function<void(ZuWriter&, const T&)> write) {
+    kept_.push_back(std::make_unique<Kept<T>>(record, std::move(write)));
+    return *this;
+  }
+
+  // Writes every copy back.
+  void Restore() const;
+  // Whether any record's stored form differs from its copy's.
+  bool Changed() const;
+
+ private:
+  struct Base {
+    virtual ~Base() = default;
+    virtual void Restore() = 0;
+    virtual bool Changed() const = 0;
+  };
+  template <class T>
+  struct Kept : Base {
+    Kept(T& r, std::function<void(ZuWriter&, const T&)> w) : record(r), copy(r), write(std::move(w)) {}
+    void Restore() override { record = copy; }
+    bool Changed() const override { return Form(record) != Form(copy); }
+    std::vector<std::uint8_t> Form(const T& r) const {
+      ZuWriter w;
+      write(w, r);
+      return w.Take();
+    }
+    T& record;
+    T copy;
+    std::function<void(ZuWriter&, const T&)> write;
+  };
+  std::vector<std::unique_ptr<Base>> kept_;
+};
+
+// ---- runners ------------------------------------------------------------------
+
+using DialogFactory = std::function<QDialog*()>;
+// Makes an item dialog on the element given (T is deduced from the list or
+// the element finder, never from this).
+template <class T>
+using ItemDialogFactory = std::type_identity_t<std::function<QDialog*(T*)>>;
+
+// Makes the dialog, runs it modally through the platform services, deletes
+// it and returns its modal result (mrOk, mrCancel ...). A null dialog gives
+// mrCancel.
+int RunModalDialog(const DialogFactory& make);
+
+// Sends the change message with all five kinds to the main window when
+// `kept` changed; true when it was sent. For the commands that would send it
+// unconditionally, which would throw stored results away for nothing.
+bool SendIfChanged(const TKeptRecords& kept);
+
+// A command dialog over the records already kept: on mrCancel they are
+// written back; otherwise `followUp` runs (when given) and SendIfChanged.
+// Returns the modal result.
+int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const std::function<void()>& followUp = {});
+
+// An item dialog on a working copy of an element. `element` finds the
+// element after the run (so a list that changed meanwhile is looked up
+// anew); `make` builds the dialog on the copy. Accepted and different from
+// the element, the copy is written into it, `refresh` runs and 31 is sent.
+template <class T>
+int ModifyItem(const std::type_identity_t<std::function<T*()>>& element, const ItemDialogFactory<T>& make,
+               const std::function<void()>& refresh = {});
+// An item dialog adding an element: `fresh` holds the new element's
+// defaults; accepted, `store` keeps the copy (false: it could not, nothing
+// else happens), `refresh` runs and 31 is sent.
+template <class T>
+int AddItem(T fresh, const ItemDialogFactory<T>& make, const std::type_identity_t<std::function<bool(const T&)>>& store,
+            const std::function<void()>& refresh = {});
+
+// The same on a Lista: element `index` (from 0); an addition goes to `index`
+// (the count appends).
+template <class T>
+int ModifyItem(Lista<T>& list, int index, const ItemDialogFactory<T>& make,
+               const std::function<void()>& refresh = {}) {
+  return ModifyItem<T>([&list, index]() -> T* { return index >= 0 && index < list.Count() ? &list[index] : nullptr; },
+                       make, refresh);
+}
+template <class T>
+int AddItem(Lista<T>& list, int index, T fresh, const ItemDialogFactory<T>& make,
+            const std::function<void()>& refresh = {}) {
+  return AddItem<T>(std::move(fresh), make,
+                    [&list, index](const T& item) {
+                      return (index >= list.Count() ? list.Add(item) : list.Insert(index, item)) != 0;
+                    },
+                    refresh);
+}
+
+// Sends 31 to the main window.
+void SendAllChanged();
+
+template <class T>
+int ModifyItem(const std::type_identity_t<std::function<T*()>>& element, const ItemDialogFactory<T>& make,
+               const std::function<void()>& refresh) {
+  const T* original = element();
+  if (!original) return mrCancel;
+  T work = *original;
+  const int result = RunModalDialog([&] { return make(&work); });
+  if (result == mrCancel) return result;
+  T* now = element();
+  if (!now || StoredForm(*now) == StoredForm(work)) return result;
+  *now = work;
+  if (refresh) refresh();
+  SendAllChanged();
+  return result;
+}
+
+template <class T>
+int AddItem(T fresh, const ItemDialogFactory<T>& make, const std::type_identity_t<std::function<bool(const T&)>>& store,
+            const std::function<void()>& refresh) {
+  const int result = RunModalDialog([&] { return make(&fresh); });
+  if (result == mrCancel || !store(fresh)) return result;
+  if (refresh) refresh();
+  SendAllChanged();
+  return result;
+}

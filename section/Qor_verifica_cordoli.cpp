@@ -1,0 +1,183 @@
+#include "section/Qor_verifica_cordoli.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/U_errori.h"
+#include "model/Armatura.h"
+#include "model/Conversioni.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Estremi.h"
+#include "model/Inviluppi.h"
+#include "model/Materiali.h"
+#include "model/ResistenzeProgetto.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "section/Analisisezionesimplified.h"
+
+namespace {
+
+constexpr std::int32_t kErroreCordolo = 1107;
+constexpr double kTauSuSigma = 0.577;
+constexpr double kBraccioTaglio = 0.9;
+constexpr double kBraccioTensioni = 0.85;
+constexpr double kFsMassimoCordolo = 1000.0;
+
+ARMATURA_CORDOLO* Record(int beam) {
+  if (beam < 0 || std::size_t(beam) >= RisCordoli.size()) return nullptr;
+  return &RisCordoli[std::size_t(beam)];
+}
+
+// One plane of a concrete beam: the section as it bends there, its actions
+// and its stirrup legs.
+struct Piano {
+  double b = 0, h = 0;  // width and depth, cm
+  double M = 0, V = 0;
+  int bracci = 0;
+};
+
+Piano PianoDi(const CORDOLO& c, const ARMATURA_CORDOLO& a, int piano) {
+  if (piano == PIANO_ORIZZONTALE) return {c.Altezza, c.Base, a.Mh, a.Th, a.Nbh};
+  return {c.Base, c.Altezza, a.Mv, a.Tv, a.Nbv};
+}
+
+// The steel beam: bending and shear of the horizontal plane against the
+// grade's allowable stress, or fyk / γM0 by limit states.
+bool CheckCordoloAcciaio(const CORDOLO& c, ARMATURA_CORDOLO& a) {
+  const RESISTENZE_PROGETTO r = ResistenzeAcciaio(Materiali.acciaioCordoli, -1);
+  const double f = MetodoVerifica.metodo == 2 ? Quoziente(r.fyk, MetodoVerifica.gammaM0) : r.sigmaS;
+  const double sigma = Quoziente(KgmInKgcm(a.Mh), c.ModuloResistenza);
+  const double tau = Quoziente(a.Th, c.Area);
+  const double sigmaId = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+  a.s1 = sigmaId;
+  a.s2 = sigma;
+  a.s3 = tau;
+  return std::fabs(sigma) <= f && sigmaId <= f && std::fabs(tau) <= kTauSuSigma * f;
+}
+
+// A concrete beam by allowable stresses, plane by plane, then its stirrups.
+// A plane passes below the wall's allowable concrete stress and the
+// reinforcement grade's (strictly), when its stresses could be found.
+bool CheckCordoloTensioni(const CORDOLO& c, ARMATURA_CORDOLO& a) {
+  const RESISTENZE_PROGETTO r = ResistenzeCordoli(-1);
+  const LIMITI_TENSIONI l{r.sigmaC, r.sigmaS, r.tauC1, Materiali.nMuro};
+  const double cover = OpzioniArmature.copriferro;
+  a.s1 = a.s2 = a.s3 = 0;
+  bool ok = true;
+  for (int piano : {PIANO_ORIZZONTALE, PIANO_VERTICALE}) {
+    const Piano p = PianoDi(c, a, piano);
+    const double d = piano == PIANO_ORIZZONTALE ? a.dv : a.dh;
+    const double A = AreaFerri(piano == PIANO_ORIZZONTALE ? a.nv : a.nh, d);
+    const double diametri[2] = {d, d};
+    AnalisiSezioneSimplified s(p.b, p.h);
+    s.SetFerriRettangolo(A, A, cover, diametri);
+    const TENSIONI_SEZIONE t = s.CheckTensioniRettangolo(KgmInKgcm(p.M), 0.0, std::fabs(p.V), l);
+    const double sigmaS = std::max(std::fabs(t.sigmaSInf), std::fabs(t.sigmaSSup));
+    a.s1 = std::max(a.s1, t.sigmaC);
+    a.s2 = std::max(a.s2, sigmaS);
+    a.s3 = std::max(a.s3, std::fabs(t.tau));
+    ok &= t.risolta && t.sigmaC < Materiali.sigmaCls && sigmaS < r.sigmaS;
+  }
+  const double braccio = c.Base * kBraccioTensioni * c.Altezza;
+  const double tauH = Quoziente(std::fabs(a.Th), braccio);
+  const double tauV = Quoziente(std::fabs(a.Tv), braccio);
+  a.s4 = std::max(VerificaArmature::TensioneStaffeSetto(c.Altezza, tauH, a.sst, a.dst, a.Nbh),
+                  VerificaArmature::TensioneStaffeSetto(c.Base, tauV, a.sst, a.dst, a.Nbv));
+  return ok && a.s4 < r.sigmaS;
+}
+
+// The older rules' shear resistance of a plane: the strut cap VR0, the
+// concrete VR1 and the stirrups VR2.
+double TaglioDM96(const Piano& p, const ARMATURA_CORDOLO& a, const RESISTENZE_PROGETTO& r,
+                  double* VR0, double* VR1, double* VR2) {
+  const double d = p.h - OpzioniArmature.copriferro;
+  *VR0 = 0.3 * p.b * d * r.fcd;
+  *VR1 = 0.6 * r.fctd * p.b * (p.h - OpzioniArmature.copriferroMuro);
+  *VR2 = a.sst > 0 ? AreaFerri(p.bracci, a.dst) * r.fyd * kBraccioTaglio * d / a.sst : 0.0;
+  return std::min(*VR0, *VR1 + *VR2);
+}
+
+// A concrete beam at the ultimate limit state: bending on the plane's domain
+// at N = 0 and shear by the edition's rule, each factor above the required
+// one. A shear acting either way is checked by its size.
+bool CheckCordoloSLU(int beam, const CORDOLO& c, ARMATURA_CORDOLO& a, int addErrors) {
+  const RESISTENZE_PROGETTO r = ResistenzeCordoli(-1);
+  const double richiesto = MetodoVerifica.coeffSezione;
+  bool ok = true;
+  for (int piano : {PIANO_ORIZZONTALE, PIANO_VERTICALE}) {
+    const Piano p = PianoDi(c, a, piano);
+    const bool h = piano == PIANO_ORIZZONTALE;
+    const DOMINIO_NM dominio = DominioCordolo(beam, piano, kPuntiMezzoDominio);
+    double Mu = 0, Nu = 0;
+    const double fs = VerificaArmature::FattoreSicurezzaDominio(
+        dominio.punti.empty() ? nullptr : dominio.punti.data(), int(dominio.punti.size()), p.M,
+        0.0, &Mu, &Nu, 0);
+    double VR0 = 0, VR1 = 0, VR2 = 0, VRd = 0;
+    if (Lavoro.normativa < NORMATIVA_NTC2008) {
+      VRd = TaglioDM96(p, a, r, &VR0, &VR1, &VR2);
+    } else {
+      const SEZIONE_TAGLIO s{p.b, p.h, OpzioniArmature.copriferroMuro, p.h, p.bracci, a.dst, a.sst};
+      const RESISTENZA_TAGLIO t = ResistenzaTaglioCordoloNTC(s, r, OpzioniArmature.cotTetaMuro);
+      VRd = t.VRd;
+      VR1 = t.VRcd;
+      VR2 = t.VRsd;
+      (h ? a.cotgh : a.cotgv) = t.cotTheta;
+    }
+    const double V = std::fabs(p.V);
+    const double fst = V > 0 ? VRd / V : kFsMassimoCordolo;
+    (h ? a.Muh : a.Muv) = Mu;
+    (h ? a.FSh : a.FSv) = fs;
+    (h ? a.VR0h : a.VR0v) = VR0;
+    (h ? a.VR1h : a.VR1v) = VR1;
+    (h ? a.VR2h : a.VR2v) = VR2;
+    (h ? a.FSTh : a.FSTv) = fst;
+    ok &= fs > richiesto && fst > richiesto;
+  }
+  if (!addErrors && NumeroPassiMemorizzati() > 1) CalcolaInviluppoVerifiche();
+  return ok;
+}
+
+}  // namespace
+
+RESISTENZA_TAGLIO ResistenzaTaglioCordoloNTC(const SEZIONE_TAGLIO& s, const RESISTENZE_PROGETTO& r,
+                                             double cotTheta) {
+  return VerificaArmature::ResistenzaTaglioNTC(s, 0.0, r, cotTheta,
+                                               OpzioniArmature.bielleMuro == BIELLE_DA_CALCOLO);
+}
+
+DOMINIO_NM DominioCordolo(int beam, int piano, int count) {
+  const CORDOLO* c = GetCordolo(beam);
+  const ARMATURA_CORDOLO* a = Record(beam);
+  if (!c || !a) return {};
+  const RESISTENZE_PROGETTO r = ResistenzeCordoli(-1);
+  const Piano p = PianoDi(*c, *a, piano);
+  SEZIONE_RETTANGOLARE s;
+  s.b = p.b;
+  s.h = p.h;
+  s.A1 = s.A2 = piano == PIANO_ORIZZONTALE ? AreaFerri(a->nv, a->dv) : AreaFerri(a->nh + 2, a->dh);
+  s.c = OpzioniArmature.copriferro;
+  return BuildDominioRettangolare(s, {r.fcd, r.fyd, 0.0}, count);
+}
+
+int CheckCordolo(int beam, int addErrors) {
+  const CORDOLO* c = GetCordolo(beam);
+  ARMATURA_CORDOLO* a = Record(beam);
+  if (!c || !a) return 0;
+  if (addErrors) RemoveCordoloError(beam + 1);
+  bool ok = false;
+  if (c->Materiale == CORDOLO_ACCIAIO)
+    ok = CheckCordoloAcciaio(*c, *a);
+  else if (MetodoVerifica.metodo == 1)
+    ok = CheckCordoloTensioni(*c, *a);
+  else
+    ok = CheckCordoloSLU(beam, *c, *a, addErrors);
+  if (!ok && addErrors) AddErrorOnce(kErroreCordolo, 1, 0, beam + 1, -1, -1, -1);
+  return ok ? 1 : 0;
+}
+
+void CheckCordoli(int addErrors) {
+  if (FindTiranteCordolo(-1) == -1) return;
+  RemoveCordoloError(-1);
+  for (int b = 0; b < Lavoro.nCordoli; ++b) CheckCordolo(b, addErrors);
+}

@@ -1,0 +1,169 @@
+#include "tests/common/WindowKit.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "controls/Radiog.h"
+#include "controls/Zucombo.h"
+#include "controls/Zugrid.h"
+#include "foundation/Zu_formato.h"
+#include "foundation/Zu_lingua.h"
+#include "foundation/Zu_unita.h"
+#include "model/Zu_files.h"
+#include "platform/qt/QtDataChange.h"
+
+namespace kit {
+
+QWidget* FindWidget(const QWidget* root, const QString& name) {
+  return root ? root->findChild<QWidget*>(name) : nullptr;
+}
+
+void Show(QWidget& window) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  QApplication::processEvents();
+}
+
+void Key(int key, QWidget* target, Qt::KeyboardModifiers mods) {
+  QWidget* to = target ? target : QApplication::focusWidget();
+  if (!to) {
+    ADD_FAILURE() << "no widget to press a key on";
+    return;
+  }
+  const QString text = key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
+                       : key == Qt::Key_Escape                       ? QString(QChar(27))
+                                                                     : QString();
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(to, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(to, &release);
+}
+
+namespace {
+
+void TypeChars(QWidget* to, const QString& text) {
+  for (QChar c : text) {
+    const int key = c.toUpper().unicode() < 0x80 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(to, &release);
+  }
+}
+
+}  // namespace
+
+void Type(QWidget* control, const QString& text) {
+  if (!control) return;
+  control->setFocus(Qt::MouseFocusReason);
+  if (auto* line = qobject_cast<QLineEdit*>(control)) line->selectAll();
+  TypeChars(control, text);
+}
+
+void Leave(QWidget* control) {
+  if (control) control->clearFocus();
+}
+
+void Click(QWidget* widget) {
+  if (!widget) return;
+  if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->click();
+    return;
+  }
+  const QPointF at(widget->rect().center());
+  const QPointF global(widget->mapToGlobal(at.toPoint()));
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+void ChooseItem(TRadioG* group, int index) {
+  if (auto* item = group ? group->findChild<QRadioButton*>(QStringLiteral("item%1").arg(index)) : nullptr)
+    item->click();
+  else
+    ADD_FAILURE() << "no item " << index;
+}
+
+void PickItem(TZUCombo* combo, int index) {
+  if (!combo) return;
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+}
+
+void TypeCell(ZUGrid* grid, int col, int row, const QString& text) {
+  if (!grid) return;
+  grid->setFocus(Qt::MouseFocusReason);
+  grid->SetCurrentDataRow(row);
+  while (grid->CurrentDataCol() < col) Key(Qt::Key_Right, grid);
+  while (grid->CurrentDataCol() > col) Key(Qt::Key_Left, grid);
+  TypeChars(grid, text.left(1));
+  if (QWidget* editor = QApplication::focusWidget(); editor && text.size() > 1) TypeChars(editor, text.mid(1));
+}
+
+namespace {
+
+int Press(QDialog& dialog, const char* name) {
+  auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+  if (!button) {
+    ADD_FAILURE() << "no button " << name;
+    return 0;
+  }
+  button->click();
+  return dialog.isVisible() ? 0 : dialog.result();
+}
+
+}  // namespace
+
+int PressAccept(QDialog& dialog) { return Press(dialog, "btAccetta"); }
+int PressCancel(QDialog& dialog) { return Press(dialog, "btAnnulla"); }
+
+MainWindowStub::MainWindowStub() {
+  setObjectName(QStringLiteral("frmMain"));
+  SetDataChangeMainWindow(this);
+}
+
+MainWindowStub::~MainWindowStub() {
+  if (DataChangeMainWindow() == this) SetDataChangeMainWindow(nullptr);
+}
+
+void MainWindowStub::OnDataChange(int k, std::intptr_t) {
+  kinds.push_back(k);
+  if (onChange) onChange(k);
+}
+
+std::vector<std::uint8_t> ModelState() { return ProjectBytes(); }
+
+std::string Screenshot(QWidget& window, const std::string& name) {
+  const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromStdString(name) + ".png";
+  if (!window.grab().save(path)) ADD_FAILURE() << "cannot write " << path.toStdString();
+  return path.toStdString();
+}
+
+void WindowTest::SetUp() {
+  Lingua = 0;
+  SetDecimalSeparator('.');
+  SetDefaultUnits(UnitChoice);
+}
+
+// Windows owned by `main` go with it, after this.
+void WindowTest::TearDown() {
+  DeliverDeletes();
+  Lingua = 0;
+  SetDecimalSeparator('.');
+  SetDefaultUnits(UnitChoice);
+}
+
+void WindowTest::English(bool english) { Lingua = english ? 1 : 0; }
+
+void WindowTest::DeliverDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace kit

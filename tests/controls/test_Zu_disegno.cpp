@@ -1,0 +1,94 @@
+// The drawing-window base: a cached frame, feedback over it, and the one
+// drawing routine sent to pictures, metafiles and DXF files.
+
+#include "controls/Zu_disegno.h"
+
+#include <QImage>
+#include <fstream>
+#include <iterator>
+
+#include "foundation/Zu_dxf.h"
+#include "tests/common/WindowKit.h"
+
+namespace test_Zu_disegno {
+
+// A black block from (20, 10) to (60, 40) in pixels; remembers the output
+// modes it was drawn with, and can draw an inverted cross as feedback.
+class BlockView : public TZUDisegno {
+ public:
+  std::vector<int> modes;
+  std::optional<TPoint> cross;
+
+ protected:
+  void Disegna(ZU_Dxf& dc) override {
+    modes.push_back(OutputMode);
+    SetPen(&dc, clBlack, psSolid, 0, 0);
+    SetBrush(&dc, clBlack, bsSolid, 0);
+    dc.Rectangle(20, 10, 60, 40);
+  }
+  void DisegnaOverlay(TCanvas& canvas) override {
+    if (!cross) return;
+    canvas.SetROP2(R2_NOT);
+    canvas.MoveTo(cross->x - 5, cross->y);
+    canvas.LineTo(cross->x + 6, cross->y);
+  }
+};
+
+class DrawingBase : public kit::WindowTest {
+ protected:
+  BlockView* Open() {
+    auto* view = new BlockView;
+    view->setParent(&main, Qt::Window);
+    view->resize(100, 60);
+    kit::Show(*view);
+    return view;
+  }
+};
+
+TEST_F(DrawingBase, FeedbackIsDrawnOverTheFrameWhichIsDrawnOnlyWhenTheViewChanges) {
+  BlockView* view = Open();
+  const QImage plain = view->grab().toImage();
+  EXPECT_EQ(plain.pixel(30, 20), qRgb(0, 0, 0));
+  EXPECT_EQ(plain.pixel(80, 50), qRgb(255, 255, 255));
+  const int drawn = view->FrameDrawn();
+
+  view->cross = TPoint{80, 50};
+  view->AggiornaOverlay(QRect(70, 45, 20, 10));
+  QImage shot = view->grab().toImage();
+  EXPECT_EQ(shot.pixel(80, 50), qRgb(0, 0, 0)) << "white inverted";
+  view->cross = TPoint{30, 20};
+  view->AggiornaOverlay(view->rect());
+  shot = view->grab().toImage();
+  EXPECT_EQ(shot.pixel(30, 20), qRgb(255, 255, 255)) << "black inverted";
+  EXPECT_EQ(shot.pixel(80, 50), qRgb(255, 255, 255)) << "the old mark is gone with the frame beneath";
+  EXPECT_EQ(view->FrameDrawn(), drawn);
+
+  view->resize(120, 60);
+  view->grab();
+  EXPECT_EQ(view->FrameDrawn(), drawn + 1) << "a new size is drawn again";
+  view->SetSfondo(clYellow);
+  EXPECT_EQ(view->grab().toImage().pixel(110, 50), qRgb(255, 255, 0));
+  EXPECT_EQ(OutputMode, 0);
+  EXPECT_EQ(view->modes, std::vector<int>(view->modes.size(), 0)) << "the screen is output mode 0";
+}
+
+TEST_F(DrawingBase, TheSameDrawingGoesToPicturesMetafilesAndDxfWithTheirOutputMode) {
+  BlockView* view = Open();
+  view->modes.clear();
+  const QImage picture = view->Immagine(QSize(80, 50));
+  EXPECT_EQ(picture.size(), QSize(80, 50));
+  EXPECT_EQ(picture.pixel(30, 20), qRgb(0, 0, 0));
+  const std::string wmf = view->Metafile();
+  EXPECT_EQ(wmf.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4)) << "a placeable metafile";
+  TempFolder folder;
+  std::string error;
+  ASSERT_TRUE(view->SalvaDxf(folder / "vista.dxf", &error)) << error;
+  std::ifstream dxf(folder / "vista.dxf");
+  const std::string text((std::istreambuf_iterator<char>(dxf)), {});
+  EXPECT_NE(text.find("EOF"), std::string::npos);
+  EXPECT_FALSE(view->SalvaDxf(folder / "manca/vista.dxf", &error));
+  EXPECT_EQ(view->modes, (std::vector<int>{3, 3, 2})) << "nothing drawn for a file not opened";
+  EXPECT_EQ(OutputMode, 0) << "put back";
+}
+
+}  // namespace test_Zu_disegno
