@@ -83,6 +83,21 @@ struct Cartella {
   }
 };
 
+// The large project saved in a job folder of its own, messages answered by
+// a script; emptied afterwards.
+struct ProgettoSalvato {
+  ScriptedServices ui;
+  ScopedPlatformServices installed{ui};
+  Cartella cartella;
+
+  ProgettoSalvato() {
+    CostruisciGrande();
+    AggiungiRisultati();
+    ProjectSave();
+  }
+  ~ProgettoSalvato() { ClearLavoro(); }
+};
+
 void BM_ProjectSave(benchmark::State& state) {
   ScriptedServices ui;
   ScopedPlatformServices installed{ui};
@@ -99,13 +114,8 @@ BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond);
 // What a load cannot go below: the file's bytes read into memory and
 // copied once, as the reader copies each field out of them.
 void BM_ReadAndCopy(benchmark::State& state) {
-  ScriptedServices ui;
-  ScopedPlatformServices installed{ui};
-  Cartella cartella;
-  CostruisciGrande();
-  AggiungiRisultati();
-  ProjectSave();
-  const std::string file = (cartella.path / "Job" / "dati.dat").string();
+  ProgettoSalvato progetto;
+  const std::string file = (progetto.cartella.path / "Job" / "dati.dat").string();
   std::vector<std::uint8_t> copia;
   for (auto _ : state) {
     std::vector<std::uint8_t> bytes;
@@ -116,7 +126,6 @@ void BM_ReadAndCopy(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(copia.size()));
-  ClearLavoro();
 }
 BENCHMARK(BM_ReadAndCopy)->Unit(benchmark::kMillisecond);
 
@@ -136,14 +145,9 @@ void BM_ProjectBytes(benchmark::State& state) {
 BENCHMARK(BM_ProjectBytes)->Unit(benchmark::kMillisecond);
 
 void BM_ProjectLoad(benchmark::State& state) {
-  ScriptedServices ui;
-  ScopedPlatformServices installed{ui};
-  Cartella cartella;
-  CostruisciGrande();
-  AggiungiRisultati();
-  ProjectSave();
+  ProgettoSalvato progetto;
   const std::size_t dimensione = ProjectBytes().size();
-  const std::string zuq = (cartella.path / "Job.zuq").string();
+  const std::string zuq = (progetto.cartella.path / "Job.zuq").string();
   int caricati = 0;
   for (auto _ : state) {
     int bare = 0;
@@ -152,9 +156,8 @@ void BM_ProjectLoad(benchmark::State& state) {
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dimensione));
   state.counters["MB"] = double(dimensione) / 1e6;
   if (Lavoro.risultati != 1) state.SkipWithError("the results were dropped");
-  if (!ui.Messages().empty() || caricati != std::int64_t(state.iterations()))
+  if (!progetto.ui.Messages().empty() || caricati != std::int64_t(state.iterations()))
     state.SkipWithError("the load failed or showed a message");
-  ClearLavoro();
 }
 BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond);
 
