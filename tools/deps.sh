@@ -9,7 +9,7 @@ set -euo pipefail
 # Benchmark, and the fonts whose metrics match the Windows fonts.
 build=(g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins
        libjpeg62-turbo-dev zlib1g-dev libgtest-dev libbenchmark-dev
-       fonts-liberation2 fonts-dejavu-core)
+       fonts-liberation2 fonts-dejavu-core libxcb1-dev)
 # The tests read our output back with independent readers: WMF (libwmf and
 # the fonts it draws text with), DXF (ezdxf), RTF (LibreOffice, to PDF),
 # PDF (poppler), JPEG (djpeg); windows run under a virtual X server.

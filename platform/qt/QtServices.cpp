@@ -11,12 +11,16 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QUrl>
 
 #include "platform/qt/QtFontDialog.h"
 #include "platform/qt/TQtImage.h"
+#include "platform/qt/QtColor.h"
 
 namespace {
 
@@ -64,8 +68,6 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return WithDefaultExtension(dialog.selectedFiles().front().toStdString(), request.defaultExt);
 }
-
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 // Puts `data` on the clipboard and checks that it holds `format` afterwards.
 bool SetClipboard(QMimeData* data, const QString& format) {
@@ -118,6 +120,11 @@ void QtServices::OpenDocument(const std::string& target) {
   }
 }
 
+void QtServices::StartProgram(const std::string& program, const std::string& argument) {
+  const QFileInfo info(Qs(program));
+  QProcess::startDetached(info.absoluteFilePath(), {Qs(argument)}, info.absolutePath());
+}
+
 void QtServices::ShowHelp(const std::string& file, int /*context*/) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(Qs(file)).absoluteFilePath()));
 }
@@ -139,7 +146,7 @@ std::optional<std::string> QtServices::SaveFileName(const FileDialogRequest& req
 std::optional<TColor> QtServices::ChooseColor(TColor initial) {
   const QColor chosen = QColorDialog::getColor(ToQColor(initial), DialogParent());
   if (!chosen.isValid()) return std::nullopt;
-  return RGB(chosen.red(), chosen.green(), chosen.blue());
+  return FromQColor(chosen);
 }
 
 std::optional<TFont> QtServices::ChooseFont(const TFont& initial) {
@@ -153,6 +160,21 @@ bool QtServices::InputQuery(const std::string& caption, const std::string& promp
   const QString typed = QInputDialog::getText(DialogParent(), Qs(caption), Qs(prompt), QLineEdit::Normal, Qs(value), &ok);
   if (ok) value = typed.toStdString();
   return ok;
+}
+
+std::optional<PrintChoice> QtServices::PrintDialog(QPrinter& printer, const PrintRequest& request) {
+  QPrintDialog dialog(&printer, DialogParent());
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
+  dialog.setMinMax(request.minPage, request.maxPage);
+  dialog.setFromTo(request.fromPage, request.toPage);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (dialog.printRange() != QAbstractPrintDialog::PageRange) return PrintChoice{};
+  return PrintChoice{.range = true, .fromPage = printer.fromPage(), .toPage = printer.toPage()};
+}
+
+bool QtServices::PrinterSetup(QPrinter& printer) {
+  QPageSetupDialog dialog(&printer, DialogParent());
+  return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtServices::SetClipboardText(const std::string& text) {

@@ -20,6 +20,7 @@ class QtServices : public PlatformServices {
   // A program file that can be executed is started; anything else that
   // exists goes to the desktop's opener, as does a URL such as "mailto:".
   void OpenDocument(const std::string& target) override;
+  void StartProgram(const std::string& program, const std::string& argument) override;
   // The desktop's viewers cannot be told a context number: the file opens
   // at its start.
   void ShowHelp(const std::string& file, int context) override;
@@ -28,6 +29,8 @@ class QtServices : public PlatformServices {
   std::optional<TColor> ChooseColor(TColor initial) override;
   std::optional<TFont> ChooseFont(const TFont& initial) override;
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+  std::optional<PrintChoice> PrintDialog(QPrinter& printer, const PrintRequest& request) override;
+  bool PrinterSetup(QPrinter& printer) override;
   // Each checks that the clipboard then holds what was given.
   bool SetClipboardText(const std::string& text) override;
   bool SetClipboardImage(const TRgbPixels& image) override;
