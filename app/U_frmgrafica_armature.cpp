@@ -37,21 +37,27 @@ TFont Simbolo(double altezza) {
   return f;
 }
 
+// The size of symbol font k (1 to 4): the bar symbols of the wall's view,
+// then the stem's total and partial labels.
+double AltezzaSimbolo(int k) {
+  const double altezze[4] = {VistaArmature.AltezzaCaratteri, VistaArmature.AltezzaCaratteri2,
+                             OpzioniFerriMuro.altezzaQuoteTotali, OpzioniFerriMuro.altezzaQuoteParziali};
+  return altezze[k - 1];
+}
+
 }  // namespace
 
 // ---- the shared symbol fonts -------------------------------------------------------------
 
 void TfrmGrafica::CreaFontSimboli(bool soloMancanti) {
-  const double altezze[4] = {VistaArmature.AltezzaCaratteri, VistaArmature.AltezzaCaratteri2,
-                             OpzioniFerriMuro.altezzaQuoteTotali, OpzioniFerriMuro.altezzaQuoteParziali};
-  for (std::size_t k = 0; k < fontSimboli_.size(); ++k)
-    if (!soloMancanti || !fontSimboli_[k]) fontSimboli_[k] = Simbolo(altezze[k]);
+  for (int k = 1; k <= int(fontSimboli_.size()); ++k)
+    if (!soloMancanti || !fontSimboli_[std::size_t(k - 1)]) RifaiFontSimbolo(k, 1.0);
 }
 
+// A reduced size is rounded half up; the full one truncated, as the font takes it.
 void TfrmGrafica::RifaiFontSimbolo(int k, double fattore) {
-  const double altezze[4] = {VistaArmature.AltezzaCaratteri, VistaArmature.AltezzaCaratteri2,
-                             OpzioniFerriMuro.altezzaQuoteTotali, OpzioniFerriMuro.altezzaQuoteParziali};
-  fontSimboli_[std::size_t(k - 1)] = Simbolo(fattore == 1.0 ? altezze[k - 1] : RoundToInt(altezze[k - 1] * fattore, 1));
+  const double a = AltezzaSimbolo(k);
+  fontSimboli_[std::size_t(k - 1)] = Simbolo(fattore == 1.0 ? a : RoundToInt(a * fattore, 1));
 }
 
 const TFont* TfrmGrafica::FontSimbolo(int k) const {
