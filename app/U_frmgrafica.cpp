@@ -505,7 +505,7 @@ Compagna CompagnaGriglia(std::int32_t v) {
   }
 }
 
-bool Seismic(std::int32_t passo) {
+bool Sismico(std::int32_t passo) {
   const PASSO_ANALISI* p = GetPasso(passo);
   return p && p->Sismico != 0;
 }
@@ -550,7 +550,7 @@ void TfrmGrafica::AggiornaStatoComandi() {
   btdettagli->setEnabled(passi && CompagnaInstallata(Compagna::DettagliComb));
   btinv->setEnabled(passi && v != 5);
   btSismaV->setEnabled(r && OpzioniSisma[1].VerticaleSoloStabilita != 0 && OpzioniSisma[1].RapportoVH != 0 &&
-                       v == 9 && Passo != -1 && Seismic(Passo) && cerchio);
+                       v == 9 && Passo != -1 && Sismico(Passo) && cerchio);
   btChar->setEnabled(DialogoGraficaInstallato(DialogoGrafica::Font));
   btDida->setEnabled(DidascaliaDialogInstallato());
   Filtrocerchi1->setEnabled(cerchio && CompagnaInstallata(Compagna::Filtro));

@@ -319,7 +319,6 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void DisegnaArmatureVista(ZU_Dxf& dxf);
   void DisegnaCordoliVista(ZU_Dxf& dxf);
   void DisegnaCarichiPasso(ZU_Dxf& dxf, const CarichiFattori* paratia, int modo, double x0);
-  void CambiaVista(std::int32_t nuova);
   void DopoVista(bool adatta, bool chiudi);
   void PremiVista();
   QorDisegnaRisultati& Risultati();
