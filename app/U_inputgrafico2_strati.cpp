@@ -43,6 +43,18 @@ bool Pendenza(const cPoint2D& A, const cPoint2D& B, double& angolo) {
   return true;
 }
 
+// Turns the picked side: the far end of its rubber line moves by dy and the
+// side's slope follows the line.
+void Ruota(SELEZIONE_INPUT& sel, cSUPERFICIE& s, double dy) {
+  if (sel.parte == PARTE_MONTE) {
+    sel.B.y += dy;
+    Pendenza(sel.A, sel.B, s.InclinazioneMonte);
+  } else if (sel.parte == PARTE_VALLE) {
+    sel.A.y += dy;
+    Pendenza(sel.A, sel.B, s.InclinazioneValle);
+  }
+}
+
 // What the user sets by a drag: the thickness and the two slopes.
 bool StessaForma(const cSUPERFICIE& a, const cSUPERFICIE& b) {
   return Vicini(a.Spessore, b.Spessore) && Vicini(a.InclinazioneMonte, b.InclinazioneMonte) &&
@@ -98,23 +110,13 @@ void PremiSuperficie(TfrmInputGrafico& w, const cPoint2D& m) {
 void TrascinaSuperficie(TfrmInputGrafico& w, const cPoint2D& d) {
   cSUPERFICIE* s = Superficie(w.sel.indice);
   if (!s) return;
-  switch (w.sel.parte) {
-    case PARTE_PARETE:
-      for (cSegmento* t : {&s->SegmentoMonte, &s->SegmentoValle}) {
-        t->start.y += d.y;
-        t->end.y += d.y;
-      }
-      break;
-    case PARTE_MONTE:
-      w.sel.B.y += d.y;
-      Pendenza(w.sel.A, w.sel.B, s->InclinazioneMonte);
-      break;
-    case PARTE_VALLE:
-      w.sel.A.y += d.y;
-      Pendenza(w.sel.A, w.sel.B, s->InclinazioneValle);
-      break;
-    default:
-      break;
+  if (w.sel.parte != PARTE_PARETE) {
+    Ruota(w.sel, *s, d.y);
+    return;
+  }
+  for (cSegmento* t : {&s->SegmentoMonte, &s->SegmentoValle}) {
+    t->start.y += d.y;
+    t->end.y += d.y;
   }
 }
 
@@ -123,23 +125,13 @@ void MouseUpSuperficie(TfrmInputGrafico& w, const cPoint2D& passo) {
   w.ImpostaCursore(0);
   if (!s) return;
   bool valida = true;
-  switch (w.sel.parte) {
-    case PARTE_PARETE:
-      s->SegmentoMonte.start += passo;
-      s->CalcolaSpessore(0.0);
-      // A surface may not rise above the ground's top at the profile's end.
-      valida = !(s->GetQuota(XR()) > 0.0);
-      break;
-    case PARTE_MONTE:
-      w.sel.B.y += passo.y;
-      Pendenza(w.sel.A, w.sel.B, s->InclinazioneMonte);
-      break;
-    case PARTE_VALLE:
-      w.sel.A.y += passo.y;
-      Pendenza(w.sel.A, w.sel.B, s->InclinazioneValle);
-      break;
-    default:
-      break;
+  if (w.sel.parte == PARTE_PARETE) {
+    s->SegmentoMonte.start += passo;
+    s->CalcolaSpessore(0.0);
+    // A surface may not rise above the ground's top at the profile's end.
+    valida = !(s->GetQuota(XR()) > 0.0);
+  } else {
+    Ruota(w.sel, *s, passo.y);
   }
   if (!valida || StessaForma(*s, w.sel.superficieSalvata)) {
     // Refused, or left where it was: the surfaces as the press found them.
