@@ -82,7 +82,14 @@ struct FERRO_MURO {
   std::int32_t nVertici = 0;  // 0 to 12
   std::int32_t riservatoF1 = -1;
   std::int32_t bloccato = 0;  // nonzero: the vertices may not be edited
-  std::array<std::int32_t, 6> riservatoF2{};
+  // The segment (from vertex |latoQuota|) that carries the bar's label, and
+  // by its sign the side the label stands on.
+  std::int32_t latoQuota = 0;
+  std::int32_t riservatoF2 = 0;
+  // The bar's bounding box (cm), kept by the schedule layout.
+  double larghezzaIngombro = 0;
+  double altezzaIngombro = 0;
+  // Where the bar's detached drawing in the schedule is moved to (cm).
   cPoint2D origine;
 
   int IsModificabile() const;

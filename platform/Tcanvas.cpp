@@ -105,9 +105,10 @@ int TCanvas::DevicePenWidth() const {
   return std::max(1, mapping_.LengthToDeviceX(pen_.width));
 }
 
-// Styled pens wider than one logical unit draw solid on the original platform.
+// Styled pens wider than one logical unit draw solid on the original
+// platform; an inside-frame pen stays so, since its width is what it is for.
 TPenStyle TCanvas::DevicePenStyle() const {
-  if (pen_.style == psClear || pen_.width <= 1) return pen_.style;
+  if (pen_.style == psClear || pen_.style == psInsideFrame || pen_.width <= 1) return pen_.style;
   return psSolid;
 }
 

@@ -126,9 +126,12 @@ void TWmfCanvas::Replace(std::uint16_t function, const std::vector<std::uint16_t
 }
 
 void TWmfCanvas::SyncBackground() {
-  if (background_.rop2 != Rop2()) {
-    background_.rop2 = Rop2();
-    Record(META_SETROP2, {std::uint16_t(Rop2())});
+  // The mask pen only serves black pens on screen pictures, where it draws
+  // the pixels copying draws: a metafile copies.
+  const int rop2 = Rop2() == R2_MASKPEN ? R2_COPYPEN : Rop2();
+  if (background_.rop2 != rop2) {
+    background_.rop2 = rop2;
+    Record(META_SETROP2, {std::uint16_t(rop2)});
   }
   if (background_.mode != BkMode()) {
     background_.mode = BkMode();

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins
           libjpeg62-turbo-dev zlib1g-dev libgtest-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core libwmf-bin python3-ezdxf
+          fonts-liberation2 fonts-dejavu-core libwmf-bin python3-ezdxf poppler-utils
           libreoffice-writer-nogui libreoffice-math-nogui
           libxcb1-dev xvfb xauth xdotool)
 missing=()

@@ -35,6 +35,7 @@ QPainter::CompositionMode CompositionFor(int rop2) {
     case R2_XORPEN: return QPainter::RasterOp_SourceXorDestination;
     case R2_NOTXORPEN: return QPainter::RasterOp_NotSourceXorDestination;
     case R2_NOT: return QPainter::RasterOp_NotDestination;
+    case R2_MASKPEN: return QPainter::RasterOp_SourceAndDestination;
     default: return QPainter::CompositionMode_SourceOver;
   }
 }
@@ -73,6 +74,14 @@ QPolygon ToQPolygon(std::span<const TPoint> points) {
 // The box of a shape: right and bottom lie outside it.
 QRect ShapeRect(const TRect& box) { return QRect(box.left, box.top, box.right - box.left - 1, box.bottom - box.top - 1); }
 
+// The box whose outline, stroked centred by a pen `width` pixels wide, stays
+// on the pixels of `box`: the inside-frame pen's shape.
+QRectF InsideFrameRect(const TRect& box, int width) {
+  const double half = width / 2.0;
+  return QRectF(box.left + half, box.top + half, std::max(box.right - box.left - width, 0),
+                std::max(box.bottom - box.top - width, 0));
+}
+
 // Angle of a ray from the centre as the screen shows it (y up).
 double RayAngle(double cx, double cy, TPoint p) { return std::atan2(cy - p.y, p.x - cx); }
 
@@ -86,17 +95,20 @@ double CounterClockwiseSpan(double a, double b) {
 
 }  // namespace
 
-TQtCanvas::TQtCanvas(QPaintDevice& device) : TCanvas(CapsOf(device)), image_(dynamic_cast<QImage*>(&device)) {
+TQtCanvas::TQtCanvas(QPaintDevice& device)
+    : TCanvas(CapsOf(device)), image_(dynamic_cast<QImage*>(&device)), printer_(dynamic_cast<QPrinter*>(&device) != nullptr) {
   painter_.begin(&device);
   painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 TQtCanvas::~TQtCanvas() { painter_.end(); }
 
+bool TQtCanvas::InsideFrame() const { return DevicePenStyle() == psInsideFrame && DevicePenWidth() > 1; }
+
 bool TQtCanvas::Attivo() const { return painter_.isActive(); }
 
 void TQtCanvas::PrepareShape(bool filled) {
-  painter_.setCompositionMode(CompositionFor(Rop2()));
+  painter_.setCompositionMode(printer_ ? QPainter::CompositionMode_SourceOver : CompositionFor(Rop2()));
   painter_.setBackgroundMode(BkMode() == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
   painter_.setBackground(ToQColor(BkColor()));
   const TPenStyle style = DevicePenStyle();
@@ -107,7 +119,7 @@ void TQtCanvas::PrepareShape(bool filled) {
     // Width 0 is Qt's one-pixel line, which like the original leaves out the last pixel.
     QPen pen(ToQColor(Pen().color), width == 1 ? 0 : width, Qt::SolidLine, width == 1 ? Qt::FlatCap : Qt::RoundCap,
              Qt::RoundJoin);
-    if (style != psSolid) {
+    if (style != psSolid && style != psInsideFrame) {
       QList<qreal> dashes = DashPixels(style);
       for (qreal& d : dashes) d /= width;
       pen.setDashPattern(dashes);
@@ -133,7 +145,10 @@ void TQtCanvas::DrawPolygon(std::span<const TPoint> points) {
 
 void TQtCanvas::DrawEllipse(const TRect& box) {
   PrepareShape(true);
-  painter_.drawEllipse(ShapeRect(box));
+  if (InsideFrame())
+    painter_.drawEllipse(InsideFrameRect(box, DevicePenWidth()));
+  else
+    painter_.drawEllipse(ShapeRect(box));
 }
 
 // Drawn as a polyline of the ellipse's parametric points, so the end rays
@@ -160,7 +175,10 @@ void TQtCanvas::DrawArc(const TRect& box, TPoint start, TPoint end) {
 
 void TQtCanvas::DrawRectangle(const TRect& box) {
   PrepareShape(true);
-  painter_.drawRect(ShapeRect(box));
+  if (InsideFrame())
+    painter_.drawRect(InsideFrameRect(box, DevicePenWidth()));
+  else
+    painter_.drawRect(ShapeRect(box));
 }
 
 void TQtCanvas::DrawText(TPoint reference, std::string_view text) {

@@ -2,7 +2,8 @@
 // The canvas on a Qt paint device: an image (a window's backing image, a
 // picture being exported) or a printer. Drawing is aliased so that raster
 // operations are exact: drawing twice with R2_XORPEN or R2_NOT restores the
-// pixels. Raster operations work on images only; a printer draws with R2_COPYPEN.
+// pixels, R2_MASKPEN ands the pen into them. Raster operations work on images
+// and windows; a printer (a PDF too) has none and draws with R2_COPYPEN.
 
 #include <QPainter>
 
@@ -33,7 +34,10 @@ class TQtCanvas : public TCanvas {
 
  private:
   void PrepareShape(bool filled);
+  // A wide inside-frame pen: rectangles and ellipses are stroked inside their box.
+  bool InsideFrame() const;
 
   QImage* image_;
+  bool printer_;
   QPainter painter_;
 };

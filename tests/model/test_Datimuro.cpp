@@ -128,7 +128,10 @@ TEST(FerroMuro, StoredFormAndRoundTrip) {
   f.vertici[11] = cPoint2D(-7, -8);
   f.nTondini = 12;
   f.bloccato = 1;
-  f.riservatoF2[5] = 4;
+  f.latoQuota = -3;
+  f.riservatoF2 = 5;
+  f.larghezzaIngombro = 120.5;
+  f.altezzaIngombro = 4;
   f.origine = cPoint2D(9, 10);
   ZuWriter w;
   WriteItem(w, f);
@@ -143,7 +146,10 @@ TEST(FerroMuro, StoredFormAndRoundTrip) {
   EXPECT_EQ(Int32A(b, 212), 3);
   EXPECT_EQ(Int32A(b, 216), -1);
   EXPECT_EQ(Int32A(b, 220), 1);
-  EXPECT_EQ(Int32A(b, 244), 4);
+  EXPECT_EQ(Int32A(b, 224), -3);
+  EXPECT_EQ(Int32A(b, 228), 5);
+  EXPECT_EQ(DoubleA(b, 232), 120.5);
+  EXPECT_EQ(DoubleA(b, 240), 4.0);
   EXPECT_EQ(DoubleA(b, 256), 10.0);
 
   ZuReader r(b.data(), b.size());

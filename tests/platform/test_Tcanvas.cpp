@@ -119,6 +119,23 @@ TEST(Canvas, CallsKeepTheStateTheyWereMadeWith) {
   EXPECT_EQ(calls[1].reference, (TPoint{1, 2}));
 }
 
+// Wide styled pens draw solid; an inside-frame pen keeps its style, since
+// the width is what it frames.
+TEST(Canvas, DevicePenStyleKeepsInsideFrameWide) {
+  const struct {
+    TPenStyle style;
+    int width;
+    TPenStyle device;
+  } cases[] = {{psDash, 1, psDash},          {psDash, 3, psSolid},
+               {psClear, 3, psClear},        {psInsideFrame, 1, psInsideFrame},
+               {psInsideFrame, 5, psInsideFrame}};
+  for (const auto& c : cases) {
+    TRecordingCanvas canvas;
+    canvas.SetPen({clBlack, c.style, c.width});
+    EXPECT_EQ(canvas.DevicePenStyle(), c.device) << int(c.style) << " width " << c.width;
+  }
+}
+
 TEST(Canvas, DeviceCapsAnswerTheDevice) {
   TDeviceCaps caps;
   caps.widthMm = 210;

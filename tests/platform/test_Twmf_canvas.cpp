@@ -159,6 +159,23 @@ TEST(WmfCanvas, ObjectsReuseTheSlotTheyFree) {
   EXPECT_EQ(Word(file, kPlaceableBytes + 10), 2);
 }
 
+// The inside-frame pen is written with its own style (6, wide); the mask
+// pen is written as copying, which draws the same black pixels.
+TEST(WmfCanvas, InsideFramePenAndMaskPenAreWrittenForPlayers) {
+  TWmfCanvas canvas(TDeviceCaps{}, ApproximateTextMetrics);
+  canvas.SetPen({clBlack, psInsideFrame, 4});
+  canvas.SetROP2(R2_MASKPEN);
+  canvas.Rectangle(0, 0, 40, 40);
+  const std::string file = canvas.Bytes();
+  std::vector<std::uint16_t> styles, rops;
+  for (const WmfRecord& r : Records(file)) {
+    if (r.function == 0x02FA) styles.push_back(Word(file, r.params));
+    if (r.function == 0x0104) rops.push_back(Word(file, r.params));
+  }
+  EXPECT_EQ(styles, (std::vector<std::uint16_t>{6}));
+  EXPECT_EQ(rops, (std::vector<std::uint16_t>{R2_COPYPEN}));
+}
+
 TEST(WmfCanvas, EmptyPictureIsStillAValidFile) {
   TWmfCanvas canvas(TDeviceCaps{}, ApproximateTextMetrics);
   const std::string file = canvas.Bytes();
