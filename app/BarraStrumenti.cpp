@@ -1,5 +1,7 @@
 #include "app/BarraStrumenti.h"
 
+#include "app/Pitture.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,14 +14,6 @@
 namespace {
 
 constexpr int kLato = 28;
-
-using Pittura = void (*)(QPainter&);
-
-const QColor kInchiostro(40, 40, 40);
-const QColor kCalcestruzzo(170, 170, 170);
-const QColor kTerra(150, 110, 60);
-const QColor kAcqua(40, 110, 220);
-const QColor kAcciaio(70, 90, 120);
 
 void Foglio(QPainter& p) {
   p.setPen(QPen(kInchiostro, 1));
@@ -222,15 +216,6 @@ void Relazione(QPainter& p) {
   for (int y = 11; y < 24; y += 3) p.drawLine(9, y, 20, y);
 }
 
-QIcon Icona(Pittura pittura) {
-  QPixmap pixmap(kLato, kLato);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  pittura(p);
-  return QIcon(pixmap);
-}
-
 struct Bottone {
   const char* nome;
   const char* it;
@@ -320,7 +305,7 @@ TBarraStrumenti::TBarraStrumenti(QWidget* parent, const std::function<void(Coman
     }
     QAction* a = addAction(QString::fromUtf8(b.it));
     a->setObjectName(QString::fromLatin1(b.nome));
-    if (b.pittura) a->setIcon(Icona(b.pittura));
+    if (b.pittura) a->setIcon(Icona(b.pittura, kLato));
     connect(a, &QAction::triggered, this, [esegui, c] { esegui(c); });
     auto* bottone = qobject_cast<QToolButton*>(widgetForAction(a));
     bottone->setObjectName(QString::fromLatin1(b.nome));

@@ -4,7 +4,7 @@
 
 #include "app/About.h"
 #include "app/Comandi.h"
-#include "app/Grafica.h"
+#include "app/U_frmgrafica.h"
 #include "app/Main.h"
 #include "app/Progetto.h"
 #include "app/Umisura.h"
@@ -86,17 +86,6 @@ std::function<void()> SulMain(F f) {
   return [f] {
     if (frmMain) f(*frmMain);
   };
-}
-
-// The graphics window as far as it is built: shown by its command, closed
-// with the model windows, redrawn on MSG_GRAPH.
-void InstallaGrafica() {
-  InstallaComando(Comando::Grafica, [] { frmGrafica.Show([] { return new TfrmGrafica(frmMain); }); });
-  InstallaChiusura(Finestra::Grafica, [] {
-    if (frmGrafica) frmGrafica->close();
-  });
-  Agganci().graficaAperta = [] { return frmGrafica.Get() != nullptr; };
-  Agganci().ridisegnaGrafica = [] { frmGrafica->Ridisegna(); };
 }
 
 }  // namespace

@@ -108,7 +108,11 @@ std::string TZUDisegno::Metafile(QSize size) {
 
 bool TZUDisegno::SalvaDxf(const std::string& path, std::string* error) {
   const OutputModeFor mode(2);
-  ZU_Dxf dc(nullptr);
+  QImage offscreen(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  offscreen.fill(ToQColor(sfondo_));
+  TQtCanvas canvas(offscreen);
+  canvas.Mapping() = MappingFor(offscreen.size());
+  ZU_Dxf dc(&canvas);
   if (!dc.OpenDxf(path, error)) return false;
   Disegna(dc);
   return dc.CloseDxf(error);

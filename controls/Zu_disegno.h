@@ -52,6 +52,8 @@ class TZUDisegno : public QWidget {
   // repainted from the frame, which is not drawn again.
   void AggiornaOverlay(const QRegion& area) { update(area); }
 
+  // The mapping of the window's present size.
+  TMapping Mappatura() const { return MappingFor(size()); }
   // A window pixel in the view's logical units, and back, by the mapping of
   // the window's present size.
   TPoint DaDispositivo(QPoint device) const;
@@ -65,8 +67,9 @@ class TZUDisegno : public QWidget {
   // The view as a placeable Windows metafile of `size` (the window's size
   // when empty).
   std::string Metafile(QSize size = {});
-  // The view as a DXF file at `path`, in logical units. False, with the
-  // reason, when the file cannot be written.
+  // The view as a DXF file at `path`, in logical units, drawn once over an
+  // offscreen picture of the window's size (texts are measured on it). False,
+  // with the reason, when the file cannot be written.
   bool SalvaDxf(const std::string& path, std::string* error = nullptr);
 
   // How many times the frame has been drawn (tests and benchmarks).

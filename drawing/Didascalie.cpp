@@ -124,12 +124,18 @@ int FindDidascalia(int x, int y, int view, const Lista<DIDASCALIA>* list, int st
 
 void InstallDidascaliaDialog(DidascaliaDialog dialog) { Dialogo() = std::move(dialog); }
 
+bool DidascaliaDialogInstallato() { return bool(Dialogo()); }
+
 int ShowDidascaliaDialog(DIDASCALIA* caption, int helpContext, int* onlyThisStep, int english) {
   if (!caption || !Dialogo()) return mrCancel;
   return Dialogo()(caption, helpContext, onlyThisStep, english);
 }
 
 void InstallAggiornaElencoDidascalie(std::function<void()> refresh) { AggiornaElenco() = std::move(refresh); }
+
+void AggiornaElencoDidascalie() {
+  if (AggiornaElenco()) AggiornaElenco()();
+}
 
 int EditDidascalia(Lista<DIDASCALIA>* list, int* index, int helpContext, int step, int english) {
   const std::int32_t i = index ? *index : -1;
@@ -144,7 +150,7 @@ int EditDidascalia(Lista<DIDASCALIA>* list, int* index, int helpContext, int ste
   if (step >= 0) d.marca = soloPasso ? step : MARCA_OGNI_PASSO;
   if (d.testo.empty()) list->Delete(i);
   if (esito != mrOk) return 0;
-  if (AggiornaElenco()) AggiornaElenco()();
+  AggiornaElencoDidascalie();
   SendDataChangeToMain(MSG_DATACNG, 0);
   return 1;
 }

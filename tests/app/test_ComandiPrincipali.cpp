@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/ComandiPrincipali.h"
-#include "app/Grafica.h"
+#include "app/U_frmgrafica.h"
 #include "app/Progetto.h"
 #include "app/Umisura.h"
 #include "controls/Radiog.h"

@@ -3,28 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "drawing/Didascalie.h"
 #include "drawing/QorDisegnaRisultati.h"
 #include "model/Dati2.h"
-
-namespace {
-
-// Per file its name and audit error count, then per entity its layer and,
-// for a text, the text itself.
-constexpr const char* kLettore = R"(import sys, ezdxf
-for path in sys.argv[1:]:
-    doc = ezdxf.readfile(path)
-    print("F", path.rsplit("/", 1)[-1][:-4], len(doc.audit().errors))
-    for e in doc.modelspace():
-        print("E", e.dxf.layer)
-        if e.dxftype() == "TEXT":
-            print("T", e.dxf.text)
-)";
-
-}  // namespace
 
 const TCanvasCall* TelaRegistrata::Testo(const std::string& parte) const {
   for (const TCanvasCall& c : canvas.Calls())
@@ -58,36 +40,20 @@ viste_prova::Disegno Diagrammi(QorDisegnaRisultati& d, int vista, int passo) {
 
 std::map<std::string, LetturaDxf> ControllaDxf(
     const std::vector<std::pair<std::string, viste_prova::Disegno>>& disegni) {
-  std::map<std::string, LetturaDxf> letture;
+  std::map<std::string, LetturaDxf> scritti;
   const std::filesystem::path cartella = std::filesystem::path(::testing::TempDir()) / "risultati_dxf";
   std::filesystem::create_directories(cartella);
   SetDxfLayers();
-  std::string file;
+  std::vector<std::string> file;
   for (const auto& [nome, disegno] : disegni) {
     const std::string percorso = (cartella / (nome + ".dxf")).string();
     std::filesystem::remove(percorso);
     if (viste_prova::EsportaDxf(disegno, percorso))
-      file += " " + percorso;
+      file.push_back(percorso);
     else
-      letture[nome].errori = -2;
+      scritti[nome].errori = -2;
   }
-  const std::string script = (cartella / "leggi.py").string();
-  std::ofstream(script) << kLettore;
-  std::istringstream righe(viste_prova::Esegui(std::string(viste_prova::kPython) + " " + script + file + " 2>&1"));
-  LetturaDxf* corrente = nullptr;
-  for (std::string riga; std::getline(righe, riga);) {
-    if (riga.rfind("F ", 0) == 0) {
-      std::istringstream campi(riga.substr(2));
-      std::string nome;
-      int errori = -1;
-      campi >> nome >> errori;
-      corrente = &letture[nome];
-      corrente->errori = errori;
-    } else if (corrente && riga.rfind("E ", 0) == 0) {
-      corrente->layerEntita.push_back(riga.substr(2));
-    } else if (corrente && riga.rfind("T ", 0) == 0) {
-      corrente->testi.push_back(riga.substr(2));
-    }
-  }
+  std::map<std::string, LetturaDxf> letture = lettore_dxf::LeggiDxf(file, cartella.string());
+  letture.merge(scritti);
   return letture;
 }

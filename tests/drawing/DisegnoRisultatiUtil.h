@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/drawing/VisteProva.h"
+#include "tests/fixture/LettoreDxf.h"
 
 class QorDisegnaRisultati;
 
@@ -34,14 +35,7 @@ struct TelaRegistrata : viste_prova::Registrazione {
 void DisegnaRisultati(ZU_Dxf& ctx, QorDisegnaRisultati& d, int vista, int passo);
 viste_prova::Disegno Diagrammi(QorDisegnaRisultati& d, int vista, int passo);
 
-// One exported file as the reader found it: its audit's error count (-1 when
-// the reader did not read it, -2 when the file was not written), the layer
-// of every entity and every text.
-struct LetturaDxf {
-  int errori = -1;
-  std::vector<std::string> layerEntita;
-  std::vector<std::string> testi;
-};
+using lettore_dxf::LetturaDxf;
 // Exports each drawing to <name>.dxf in the test's temporary folder and reads
 // them all back in one run of the reader; by name.
 std::map<std::string, LetturaDxf> ControllaDxf(

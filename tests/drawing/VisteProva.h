@@ -15,6 +15,7 @@
 
 #include "foundation/Zu_dxf.h"
 #include "platform/Trecording_canvas.h"
+#include "tests/fixture/LettoreDxf.h"
 
 namespace viste_prova {
 
@@ -78,10 +79,9 @@ Immagine Fotografa(const Disegno& d, const std::string& nome, int larghezza = 10
 // The drawing exported to a DXF file at `path`; false when it cannot be written.
 bool EsportaDxf(const Disegno& d, const std::string& path);
 
-// The independent DXF reader: ezdxf under this interpreter.
-inline constexpr const char* kPython = "/usr/bin/python3";
-bool HaEzdxf();
-// What a shell command writes to its standard output.
-std::string Esegui(const std::string& comando);
+// The independent DXF reader.
+using lettore_dxf::Esegui;
+using lettore_dxf::HaEzdxf;
+using lettore_dxf::kPython;
 
 }  // namespace viste_prova

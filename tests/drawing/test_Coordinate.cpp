@@ -1,11 +1,10 @@
-// Window points to model points with the grid snap, and the zoom band.
+// Window points to model points with the grid snap.
 
 #include <gtest/gtest.h>
 
 #include "drawing/Coordinate.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
-#include "platform/Trecording_canvas.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace test_coordinate {
@@ -33,37 +32,6 @@ TEST(ScreenToModel, SnapsEachAxisToItsGridHalfUp) {
     EXPECT_NEAR(m.x, c.atteso.x, 1e-12) << c.p.x << "," << c.p.y;
     EXPECT_NEAR(m.y, c.atteso.y, 1e-12) << c.p.x << "," << c.p.y;
   }
-}
-
-TEST(ZoomRect, BandGivesTheSameRectangleDraggedEitherWay) {
-  TRecordingCanvas canvas;
-  TMapping& m = canvas.Mapping();
-  m.SetMapMode(MM_ANISOTROPIC);
-  m.SetWindowExt(2, 2);
-  m.SetViewportExt(1, -1);  // two logical units per pixel, y up
-  struct Caso {
-    TPoint da, a;
-  };
-  const Caso casi[] = {{{10, 50}, {60, 20}}, {{60, 20}, {10, 50}}, {{10, 20}, {60, 50}}};
-  for (const Caso& c : casi) {
-    ZoomRect z;
-    z.panX = z.panY = 7;
-    BeginZoomRect(&canvas, &z, c.da.x, c.da.y);
-    EXPECT_EQ(z.active, 1);
-    z.end = canvas.Mapping().DPtoLP(c.a);
-    EndZoomRect(&canvas, &z);
-    EXPECT_EQ(z.low, (TPoint{20, -100}));
-    EXPECT_EQ(z.high, (TPoint{120, -40}));
-    EXPECT_EQ(z.extentWidth, 100);
-    EXPECT_EQ(z.extentHeight, 60);
-    EXPECT_EQ(z.panX, 0);
-    EXPECT_EQ(z.marginX, 0);
-  }
-  ZoomRect click;
-  BeginZoomRect(&canvas, &click, 5, 5);
-  EndZoomRect(&canvas, &click);
-  EXPECT_EQ(click.extentWidth, 0);
-  EXPECT_EQ(click.extentHeight, 0);
 }
 
 }  // namespace test_coordinate

@@ -1,0 +1,137 @@
+#pragma once
+// What the graphics window reaches of the windows that other folders build:
+// the companions it opens, hands the step to and closes (value read-out and
+// grids, step and phase details, section checks, slices, lists, the circle
+// filter, the bar editor, the domain window), the modal dialogs of its
+// option, dimension and reinforcement buttons, and the mouse rules of the
+// reinforcement views. Each folder installs its entries from its install
+// function, as the main window's commands are installed (app/Comandi.h).
+// An entry left empty stands for a window that does not exist yet: the
+// button that would open it is disabled, and the window never calls it.
+//
+//   // results/, in its install function:
+//   InstallaCompagna(Compagna::GrigliaValori, {
+//       .aperta = [] { return frmGrigliaValori.Get() != nullptr; },
+//       .apri = [](const ContestoCompagna& c) { frmGrigliaValori.Show([&] { return new TfrmGrigliaValori(frmMain, c.singoloPalo, c.passo, c.vista); }); },
+//       .segui = [](const ContestoCompagna& c) { frmGrigliaValori->SetPasso(c.passo, c.singoloPalo); },
+//       .chiudi = [] { frmGrigliaValori->close(); }});
+
+#include <QPoint>
+#include <cstdint>
+#include <functional>
+
+#include "platform/Ttypes.h"
+
+class DisegnaArmature;
+class TCanvas;
+class TfrmGrafica;
+struct CERCHIO_CRITICO;
+
+// The companion windows of the graphics window.
+enum class Compagna : std::int32_t {
+  DettaglioProfilo,   // TfrmDettaglioProfilo: the phase of the step, beside its button
+  DettagliComb,       // TfrmDettagliComb: the step's details
+  VisValue,           // TfrmVisValue: values under the pointer
+  VisVerifiche,       // TfrmVisVerifiche: section checks under the pointer
+  Impegno,            // TfrmImpegno: the diagram of the reinforcement views
+  GrigliaValori,      // TfrmGrigliaValori: the step's values along the wall
+  ElencoFerri,        // TfrmElencoFerri: the stem bars
+  RisVerSez,          // TfrmRisVerSez: the wall's section checks
+  RisVerSezMuro,      // TfrmRisVerSezMuro: the stem's section checks
+  RisStrisce,         // TfrmRisStrisce: the slices of a critical circle
+  RisultatiVerifica,  // TfrmRisultatiVerifica: follows the step
+  RisultatiProgetto,  // TfrmRisultatiProgetto: follows the step
+  ElencoElementi,     // TfrmElencoElementi: the elements of the mesh
+  Filtro,             // TfrmFiltro: the filter of the stability circles
+  VerticiFerro,       // TfrmVerticiFerro: the bar editor
+  GraficaDominio,     // TfrmGraficaDominio: the interaction domain
+  Numero
+};
+
+// What a companion is opened with or handed; each reads its own fields.
+struct ContestoCompagna {
+  std::int32_t vista = 0;
+  std::int32_t passo = 0;  // -1 the envelope
+  std::int32_t inviluppo = 0;
+  std::int32_t singoloPalo = 0;  // the value grids' pile mode
+  TPoint punto;                  // the pointer's logical point (value read-out)
+  QPoint posizione;              // where on the screen to open (phase details)
+  const CERCHIO_CRITICO* cerchio = nullptr;  // the circle whose slices are listed
+  DisegnaArmature* armature = nullptr;       // the drawing the section checks show
+  std::int32_t ferro = -1;                   // the stem bar to edit
+};
+
+struct FINESTRA_COMPAGNA {
+  std::function<bool()> aperta;
+  // Makes the window when missing, shows it and brings it forward.
+  std::function<void(const ContestoCompagna&)> apri;
+  // Hands the step (the point, the circle) to the open window.
+  std::function<void(const ContestoCompagna&)> segui;
+  std::function<void()> chiudi;
+};
+
+void InstallaCompagna(Compagna compagna, FINESTRA_COMPAGNA finestra);
+// Whether the window exists in the program: it can be opened.
+bool CompagnaInstallata(Compagna compagna);
+bool CompagnaAperta(Compagna compagna);
+// False when the window does not exist.
+bool ApriCompagna(Compagna compagna, const ContestoCompagna& contesto);
+// Only while the window is open.
+void SeguiCompagna(Compagna compagna, const ContestoCompagna& contesto);
+void ChiudiCompagna(Compagna compagna);
+
+// The modal dialogs of the graphics window's buttons.
+enum class DialogoGrafica : std::int32_t {
+  ColoriDiagrammi,    // TfrmColorDia: views 3, 4, 8
+  OpzioniVista,       // TfrmOpzVis: views 6, 7
+  QuoteArmature,      // TfrmQuotaArm: view 10
+  QuoteCarichi,       // TfrmQuotaCarProf on the load-dimension switch: view 0
+  OpzioniQuote,       // TfrmOpzQuote: views 1, 2
+  ScalaDiagrammi,     // TfrmScalaDia: views 3, 4, 8
+  CaratteriArmature,  // TfrmCharArmature: view 11
+  Font,               // TfrmFont on the view's row of the font table
+  InfoFerri,          // TfrmInfoFerri: the pile reinforcement
+  InfoSetto,          // TfrmInfoSetto: the panel reinforcement
+  ArmatureCordoli,    // TfrmArmCordoli: view 12
+  NuovaSagoma,        // "Nuova sagoma": a new stem bar
+  Numero
+};
+
+// What a dialog is run on, and what it answers besides its modal result.
+struct RichiestaDialogo {
+  std::int32_t vista = 0;
+  std::int32_t reset = 0;  // the font dialog's choice to reset the view's fonts
+};
+
+// `esegui` runs the dialog modally and gives its modal result.
+void InstallaDialogoGrafica(DialogoGrafica dialogo, std::function<int(RichiestaDialogo&)> esegui);
+bool DialogoGraficaInstallato(DialogoGrafica dialogo);
+// mrCancel when the dialog does not exist.
+int EseguiDialogoGrafica(DialogoGrafica dialogo, RichiestaDialogo& richiesta);
+
+// A press as the reinforcement-view rules get it: logical point, button
+// (Qt::MouseButton), modifiers (Qt::KeyboardModifiers) and the double flag.
+struct PressioneGrafica {
+  TPoint punto;
+  int pulsante = 0;
+  int modificatori = 0;
+  bool doppio = false;
+};
+
+// The mouse rules of views 0 (soil labels), 10 and 11, which work on the
+// window's pick state; points are logical.
+struct MOUSE_ARMATURE {
+  std::function<void(TfrmGrafica&, TPoint)> trovaEtichettaStrato;
+  std::function<void(TfrmGrafica&, const PressioneGrafica&)> downArmatura;
+  std::function<void(TfrmGrafica&, const PressioneGrafica&)> downArmaturaMuro;
+  std::function<void(TfrmGrafica&, TPoint)> moveArmatura;
+  std::function<void(TfrmGrafica&, TPoint)> moveArmaturaMuro;
+  // The release of their drags; true when one was under way.
+  std::function<bool(TfrmGrafica&, TPoint)> rilascio;
+  // Their outlines over the frame, in the inverting mode.
+  std::function<void(TfrmGrafica&, TCanvas&)> overlay;
+};
+MOUSE_ARMATURE& MouseArmatura();
+
+// Forgets every entry (tests start clean).
+void AzzeraCompagne();

@@ -1,0 +1,571 @@
+#include "app/U_frmgrafica.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "app/BarraStrumenti.h"
+#include "app/Comandi.h"
+#include "app/CompagneGrafica.h"
+#include "app/IconeGrafica.h"
+#include "app/Main.h"
+#include "app/Msg.h"
+#include "drawing/DisegnaCerchioCritico.h"
+#include "drawing/DisegnaDominio.h"
+#include "drawing/Didascalie.h"
+#include "drawing/EstensioniViste.h"
+#include "drawing/ui/U_frmelencodida.h"
+#include "drawing/QorDisegnaRisultati.h"
+#include "foundation/Zu_dxf.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Impaginatore.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/RisultatiPassi.h"
+#include "model/Sisma.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "model/Materiali.h"
+#include "platform/qt/TQtCanvas.h"
+
+TSingleWindow<TfrmGrafica> frmGrafica;
+
+namespace {
+
+QString Qs(const char* s) { return QString::fromUtf8(s); }
+
+// The hints and captions that change in English; the others keep their
+// Italian text.
+struct Testo {
+  const char* nome;
+  const char* it;
+  const char* en;
+};
+
+constexpr Testo kTesti[] = {
+    {"btProfilo", "Profilo", "Profile"},
+    {"btSezione", "Sezione", "Section"},
+    {"btPianta", "Prospetto / pianta", "Plan"},
+    {"btSoll", "Sollecitazioni", "Stress state"},
+    {"btPress", "Pressioni totali", "Pressure"},
+    {"btForze", "Forze", "Strength"},
+    {"btSpinte", "Diagrammi spinte", "Thrust"},
+    {"btCunei", "Cunei", "Soil failure"},
+    {"btDeformata", "Deformata", "Displacement"},
+    {"btStab", "Cerchio critico", "Slope stability"},
+    {"btArmPalo", "Armature", "Pile steel"},
+    {"btArmMuro", "Armature muro", "Wall steel"},
+    {"btArmCordoli", "Armature cordoli", "Curb steel"},
+    {"btSupTira", "Superficie tiranti", nullptr},
+    {"btZoom", "Zoom", nullptr},
+    {"btMuovi", "Sposta", "Move"},
+    {"btPan", "Pan", "Move"},
+    {"btChar", "Caratteri", "Font"},
+    {"btColor", "Colore", "Colour"},
+    {"btDida", "Didascalia", "Caption"},
+    {"btQuote", "Quotature", "Dimensions"},
+    {"btOpz", "Opzioni visualizzazione", "Options"},
+    {"btDxf", "Esporta", "Export dxf"},
+    {"ToolButton1", "Opzioni impaginatore", "Preview options"},
+    {"btPreview", "Preview", nullptr},
+    {"btHelp", "Help", nullptr},
+    {"btprec", "Scorri fase/combinazione", nullptr},
+    {"btsucc", "Scorri fase/combinazione", nullptr},
+    {"btinv", "Inviluppo", "Envelope"},
+    {"btdettagli", "Dettagli fase/combinazione", "Combination details"},
+    {"btSismaV", "Sisma verticale", nullptr},
+    {"btGriglia", "Griglia valori", "Values"},
+    {"btDettagliProf", "Dettagli fase", "Detail"},
+    {"btModFerro", "Modifica armature", "Edit steel"},
+    {"btTagliaF", "Taglia armatura", "Cut steel"},
+    {"btDominio", "Dominio", "Domain sections diagram"},
+    {"btDelFerro", "Elimina ferro", "Delete steel"},
+    {"btInsFerroM", "Inserisci ferro", "Insert steel"},
+    {"btElencoFerri", "Elenco ferri", "Steel lists"},
+    {"btMoveF", "Sposta ferro", "Move steel"},
+    {"btimpegno", "Opzioni impegno", "Material stress diagrams"},
+    {"Copiaimmagine1", "Copia immagine ", "Copy image"},
+    {"Didascalie1", "Didascalie", "Caption lists"},
+    {"Impaginadisegno1", "Impagina disegno", "Paging drawing"},
+    {"Zoomottimale1", "Zoom ottimale", "Zoom best"},
+    {"Singolopalo1", "Singolo palo", "Single pile"},
+    {"Filtrocerchi1", "Visualizza cerchi", "View surfaces"},
+    {"Zoomp", "Zoom +", nullptr},
+    {"Zoomm", "Zoom -", nullptr},
+    {"Zoomf", "Zoom finestra", nullptr},
+    {"ZoomD1", "Zoom dinamico", nullptr},
+    {"Zoomt", "Zoom tutto", nullptr},
+    {"Left", "Sinistra", nullptr},
+    {"Right", "Destra", nullptr},
+    {"Down", "Giù", nullptr},
+    {"Up", "Su", nullptr},
+};
+
+const Testo* TestoDi(const char* nome) {
+  for (const Testo& t : kTesti)
+    if (std::string_view(t.nome) == nome) return &t;
+  return nullptr;
+}
+
+constexpr const char* kNomiViste[2][NUMERO_VISTE] = {
+    {"Profilo", "Sezione", "Pianta", "Sollecitazioni", "Pressioni", "Forze", "Spinte", "Cunei", "Deformata",
+     "Stabilità", "Armature", "Armature muro", "Cordoli", "Diagres", "Mesh", "Molle", "Disattiva"},
+    {"Profile", "Section", "Plan", "Stress", "Pressure", "Strength", "Thrust", "Soil failure", "Displacement",
+     "Slope stability", "Steel", "Steel  wall", "Curbs", "Diagres", "Mesh", "Springs", "Deactivate"},
+};
+
+// The width of the read-out and of the step counter, pixels.
+constexpr int kLarghezzaLettura = 185;
+constexpr int kLarghezzaContatore = 150;
+
+QMdiSubWindow* Cornice(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
+
+}  // namespace
+
+// ---- the drawing area -------------------------------------------------------------
+
+TSuperficieGrafica::TSuperficieGrafica(TfrmGrafica& grafica) : TZUDisegno(&grafica), grafica_(grafica) {
+  setObjectName(QStringLiteral("Superficie"));
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TSuperficieGrafica::Mappa(TMapping& mapping, QSize size) const {
+  ImpostaMappatura(mapping, grafica_.vista, size.width(), size.height());
+}
+
+void TSuperficieGrafica::Disegna(ZU_Dxf& dc) { grafica_.DisegnaVista(dc); }
+
+void TSuperficieGrafica::DisegnaOverlay(TCanvas& canvas) { grafica_.DisegnaFeedback(canvas); }
+
+void TSuperficieGrafica::mousePressEvent(QMouseEvent* e) {
+  grafica_.FormMouseDown(e->button(), e->modifiers(), false, e->position().toPoint());
+}
+
+void TSuperficieGrafica::mouseDoubleClickEvent(QMouseEvent* e) {
+  grafica_.FormMouseDown(e->button(), e->modifiers(), true, e->position().toPoint());
+}
+
+void TSuperficieGrafica::mouseMoveEvent(QMouseEvent* e) { grafica_.FormMouseMove(e->position().toPoint()); }
+
+void TSuperficieGrafica::mouseReleaseEvent(QMouseEvent* e) {
+  grafica_.FormMouseUp(e->button(), e->position().toPoint());
+}
+
+void TSuperficieGrafica::wheelEvent(QWheelEvent* e) {
+  rotella_ += e->angleDelta().y();
+  const int passi = rotella_ / 120;
+  rotella_ -= passi * 120;
+  if (passi != 0) grafica_.FormMouseWheel(passi);
+  e->accept();
+}
+
+void TSuperficieGrafica::contextMenuEvent(QContextMenuEvent* e) {
+  grafica_.AggiornaStatoComandi();
+  grafica_.PopupMenu1->popup(e->globalPos());
+}
+
+// ---- the window ---------------------------------------------------------------------
+
+TfrmGrafica::TfrmGrafica(QWidget* owner) : QMainWindow(owner) {
+  setObjectName(QStringLiteral("frmGrafica"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  fontDialogo_ = FontDialogoGrafica();
+  superficie_ = new TSuperficieGrafica(*this);
+  setCentralWidget(superficie_);
+  setFocusProxy(superficie_);
+  CreaComandi();
+  CreaMenu();
+  vista = VistaGrafica();
+  vista.autoFit = 1;
+  superficie_->SetSfondo(vista.sfondo);
+  PC->setText(QString());
+  vista.Vista = VISTA_PROFILO;
+  AggiornaTitolo();
+  ImpostaEstensioni();
+  CreaFontVista(0);
+  Passo = 0;
+  Inviluppo = 0;
+  Azzera(0);
+  const bool inglese = Lingua != 0;
+  for (const char* nome : kNomiViste[inglese ? 1 : 0]) NomiViste.emplace_back(nome);
+  if (inglese) TestiInglesi();
+  AggiornaStatoComandi();
+  resize(900, 640);
+}
+
+TfrmGrafica::~TfrmGrafica() = default;
+
+QAction* TfrmGrafica::Comando(QToolBar* barra, const char* nome, const char* hint, void (TfrmGrafica::*slot)(),
+                               bool checkable) {
+  auto* a = new QAction(IconaGrafica(nome), Qs(hint), this);
+  a->setObjectName(Qs(nome));
+  a->setToolTip(Qs(hint));
+  a->setCheckable(checkable);
+  connect(a, &QAction::triggered, this, [this, slot] {
+    (this->*slot)();
+    FineComando();
+  });
+  if (barra) {
+    barra->addAction(a);
+    if (QWidget* b = barra->widgetForAction(a)) {
+      b->setObjectName(Qs(nome));
+      b->setFocusPolicy(Qt::NoFocus);
+    }
+  }
+  return a;
+}
+
+void TfrmGrafica::CreaComandi() {
+  barraViste_ = BarraViste();
+  barraInferiore_ = BarraInferiore();
+  barraDestra_ = BarraDestra();
+  addToolBar(Qt::TopToolBarArea, barraViste_);
+  addToolBar(Qt::BottomToolBarArea, barraInferiore_);
+  addToolBar(Qt::RightToolBarArea, barraDestra_);
+}
+
+QToolBar* TfrmGrafica::BarraViste() {
+  auto* b = new QToolBar(this);
+  b->setObjectName(QStringLiteral("ToolBar1"));
+  b->setMovable(false);
+  using T = TfrmGrafica;
+  btProfilo = Comando(b, "btProfilo", "Profilo", &T::btProfiloClick, true);
+  btSezione = Comando(b, "btSezione", "Sezione", &T::btSezioneClick, true);
+  btPianta = Comando(b, "btPianta", "Prospetto / pianta", &T::btPiantaClick, true);
+  b->addSeparator();
+  btSoll = Comando(b, "btSoll", "Sollecitazioni", &T::btSollClick, true);
+  btPress = Comando(b, "btPress", "Pressioni totali", &T::btPressClick, true);
+  btForze = Comando(b, "btForze", "Forze", &T::btForzeClick, true);
+  btSpinte = Comando(b, "btSpinte", "Diagrammi spinte", &T::btSpinteClick, true);
+  btCunei = Comando(b, "btCunei", "Cunei", &T::btCuneiClick, true);
+  btDeformata = Comando(b, "btDeformata", "Deformata", &T::btDeformataClick, true);
+  btStab = Comando(b, "btStab", "Cerchio critico", &T::btStabClick, true);
+  b->addSeparator();
+  btArmPalo = Comando(b, "btArmPalo", "Armature", &T::btArmPaloClick, true);
+  btArmMuro = Comando(b, "btArmMuro", "Armature muro", &T::btArmMuroClick, true);
+  btArmCordoli = Comando(b, "btArmCordoli", "Armature cordoli", &T::btArmCordoliClick, true);
+  btSupTira = Comando(b, "btSupTira", "Superficie tiranti", &T::btSupTiraClick, true);
+  gruppoViste_ = new QActionGroup(this);
+  for (QAction* a : {btProfilo, btSezione, btPianta, btSoll, btPress, btForze, btSpinte, btCunei, btDeformata, btStab,
+                     btArmPalo, btArmMuro, btArmCordoli, btSupTira})
+    gruppoViste_->addAction(a);
+  btProfilo->setChecked(true);
+  return b;
+}
+
+QToolBar* TfrmGrafica::BarraInferiore() {
+  auto* b = new QToolBar(this);
+  b->setObjectName(QStringLiteral("ToolBar2"));
+  b->setMovable(false);
+  using T = TfrmGrafica;
+  // The zoom and move buttons repeat the last command of their menus.
+  Zoomp = Comando(nullptr, "Zoomp", "Zoom +", &T::ZoompClick, true);
+  Zoomm = Comando(nullptr, "Zoomm", "Zoom -", &T::ZoommClick, true);
+  Zoomf = Comando(nullptr, "Zoomf", "Zoom finestra", &T::ZoomfClick, true);
+  ZoomD1 = Comando(nullptr, "ZoomD1", "Zoom dinamico", &T::ZoomD1Click, true);
+  Zoomt = Comando(nullptr, "Zoomt", "Zoom tutto", &T::ZoomtClick, true);
+  Zoomp->setChecked(true);
+  auto* menuZoom = new QMenu(this);
+  menuZoom->setObjectName(QStringLiteral("MenuZoom"));
+  menuZoom->addActions({Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt});
+  btZoom = Comando(b, "btZoom", "Zoom", &T::btZoomClick);
+  btZoom->setIcon(IconaGrafica("Zoomp"));
+  btZoom->setMenu(menuZoom);
+  Left = Comando(nullptr, "Left", "Sinistra", &T::LeftClick);
+  Right = Comando(nullptr, "Right", "Destra", &T::RightClick);
+  Down = Comando(nullptr, "Down", "Giù", &T::DownClick);
+  Up = Comando(nullptr, "Up", "Su", &T::UpClick);
+  auto* menuMuovi = new QMenu(this);
+  menuMuovi->setObjectName(QStringLiteral("MenuMuovi"));
+  menuMuovi->addActions({Left, Right, Down, Up});
+  btMuovi = Comando(b, "btMuovi", "Sposta", &T::btMuoviClick);
+  btMuovi->setIcon(IconaGrafica("Left"));
+  btMuovi->setMenu(menuMuovi);
+  for (QAction* a : {btZoom, btMuovi})
+    if (auto* t = qobject_cast<QToolButton*>(b->widgetForAction(a))) t->setPopupMode(QToolButton::MenuButtonPopup);
+  btPan = Comando(b, "btPan", "Pan", &T::btPanClick, true);
+  b->addSeparator();
+  btChar = Comando(b, "btChar", "Caratteri", &T::btCharClick);
+  btColor = Comando(b, "btColor", "Colore", &T::btColorClick);
+  btDida = Comando(b, "btDida", "Didascalia", &T::btDidaClick);
+  btQuote = Comando(b, "btQuote", "Quotature", &T::btQuoteClick);
+  btOpz = Comando(b, "btOpz", "Opzioni visualizzazione", &T::btOpzClick);
+  b->addSeparator();
+  btDxf = Comando(b, "btDxf", "Esporta", &T::EsportaDisegno);
+  ToolButton1 = Comando(b, "ToolButton1", "Opzioni impaginatore", &T::ToolButton1Click);
+  btPreview = Comando(b, "btPreview", "Preview", &T::btPreviewClick);
+  btHelp = Comando(b, "btHelp", "Help", &T::btHelpClick);
+  b->addSeparator();
+  PanelXY = new QLabel(b);
+  PanelXY->setObjectName(QStringLiteral("PanelXY"));
+  PanelXY->setFixedWidth(kLarghezzaLettura);
+  PanelXY->setAutoFillBackground(true);
+  PanelXY->setFrameShape(QFrame::Panel);
+  PanelXY->setFrameShadow(QFrame::Sunken);
+  QPalette bianco = PanelXY->palette();
+  bianco.setColor(QPalette::Window, Qt::white);
+  PanelXY->setPalette(bianco);
+  b->addWidget(PanelXY);
+  btprec = Comando(b, "btprec", "Scorri fase/combinazione", &T::btprecClick);
+  PC = new QToolButton(b);
+  PC->setObjectName(QStringLiteral("PC"));
+  PC->setFixedWidth(kLarghezzaContatore);
+  PC->setCursor(Qt::PointingHandCursor);
+  PC->setFocusPolicy(Qt::NoFocus);
+  PC->setAutoRaise(false);
+  connect(PC, &QToolButton::clicked, this, [this] {
+    PCClick();
+    FineComando();
+  });
+  b->addWidget(PC);
+  btsucc = Comando(b, "btsucc", "Scorri fase/combinazione", &T::btsuccClick);
+  btinv = Comando(b, "btinv", "Inviluppo", &T::btinvClick, true);
+  btdettagli = Comando(b, "btdettagli", "Dettagli fase/combinazione", &T::btdettagliClick, true);
+  btSismaV = Comando(b, "btSismaV", "Sisma verticale", &T::btSismaVClick);
+  return b;
+}
+
+QToolBar* TfrmGrafica::BarraDestra() {
+  auto* b = new QToolBar(this);
+  b->setObjectName(QStringLiteral("ToolBar3"));
+  b->setMovable(false);
+  b->setOrientation(Qt::Vertical);
+  using T = TfrmGrafica;
+  btGriglia = Comando(b, "btGriglia", "Griglia valori", &T::btGriglia1Click);
+  btDettagliProf = Comando(b, "btDettagliProf", "Dettagli fase", &T::btDettagliProf1Click);
+  b->addSeparator();
+  btModFerro = Comando(b, "btModFerro", "Modifica armature", &T::btModFerroClick);
+  btTagliaF = Comando(b, "btTagliaF", "Taglia armatura", &T::btTagliaFClick, true);
+  btDominio = Comando(b, "btDominio", "Dominio", &T::btDominioClick, true);
+  btDelFerro = Comando(b, "btDelFerro", "Elimina ferro", &T::btDelFerroClick);
+  btInsFerroM = Comando(b, "btInsFerroM", "Inserisci ferro", &T::btInsFerroMClick);
+  btElencoFerri = Comando(b, "btElencoFerri", "Elenco ferri", &T::btElencoFerriClick);
+  btMoveF = Comando(b, "btMoveF", "Sposta ferro", &T::btMoveFClick, true);
+  btimpegno = Comando(b, "btimpegno", "Opzioni impegno", &T::btimpegnoClick);
+  return b;
+}
+
+void TfrmGrafica::CreaMenu() {
+  using T = TfrmGrafica;
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  Copiaimmagine1 = Comando(nullptr, "Copiaimmagine1", "Copia immagine ", &T::CopiaImmagine);
+  // Shown in the menu; the window's key handler does the copy.
+  Copiaimmagine1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  Copiaimmagine1->setShortcutContext(Qt::WidgetShortcut);
+  Didascalie1 = Comando(nullptr, "Didascalie1", "Didascalie", &T::Didascalie1Click);
+  Impaginadisegno1 = Comando(nullptr, "Impaginadisegno1", "Impagina disegno", &T::Impaginadisegno1Click);
+  Zoomottimale1 = Comando(nullptr, "Zoomottimale1", "Zoom ottimale", &T::Zoomottimale1Click, true);
+  Singolopalo1 = Comando(nullptr, "Singolopalo1", "Singolo palo", &T::Singolopalo1Click, true);
+  Filtrocerchi1 = Comando(nullptr, "Filtrocerchi1", "Visualizza cerchi", &T::Filtrocerchi1Click);
+  PopupMenu1->addActions({Copiaimmagine1, Didascalie1, Impaginadisegno1});
+  PopupMenu1->addSeparator();
+  PopupMenu1->addAction(Zoomottimale1);
+  PopupMenu1->addSeparator();
+  PopupMenu1->addActions({Singolopalo1, Filtrocerchi1});
+  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+}
+
+void TfrmGrafica::TestiInglesi() {
+  for (QAction* a : findChildren<QAction*>()) {
+    const Testo* t = TestoDi(a->objectName().toUtf8().constData());
+    if (!t || !t->en) continue;
+    a->setToolTip(Qs(t->en));
+    a->setText(Qs(t->en));
+  }
+}
+
+void TfrmGrafica::PopupMenu1Popup() {
+  const bool pali = Tipologia.tipo == 0 || Tipologia.tipo == 1;
+  Singolopalo1->setVisible(vista.Vista == VISTA_SOLLECITAZIONI && pali);
+  Singolopalo1->setChecked(risultati && risultati->SingoloPalo != 0);
+  Zoomottimale1->setChecked(vista.autoFit != 0);
+  Filtrocerchi1->setVisible(vista.Vista == VISTA_STABILITA);
+}
+
+void TfrmGrafica::FineComando() {
+  AggiornaStatoComandi();
+  if (frmMain) frmMain->AggiornaMenu();
+}
+
+void TfrmGrafica::Chiudi() {
+  if (QMdiSubWindow* cornice = Cornice(this))
+    cornice->close();
+  else
+    close();
+}
+
+void TfrmGrafica::FormActivate() {
+  if (frmMain) frmMain->ToolBarMenu()->Premi(Comando::Grafica);
+  AggiornaStatoComandi();
+}
+
+bool TfrmGrafica::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) FormActivate();
+  return QMainWindow::event(e);
+}
+
+void TfrmGrafica::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  vista.panX = vista.panY = 0;
+  Ridisegna();
+}
+
+void TfrmGrafica::keyPressEvent(QKeyEvent* e) {
+  if (!FormKeyDown(e->key(), e->modifiers())) QMainWindow::keyPressEvent(e);
+}
+
+void TfrmGrafica::closeEvent(QCloseEvent* e) {
+  if (!chiuso_) {
+    chiuso_ = true;
+    LiberaDisegni();
+    rettangoloEtichetta.reset();
+    fontTrascina.reset();
+    Impaginatore.Clear();
+    ChiudiFinestreVista();
+    if (frmElencoDida) frmElencoDida->close();
+    if (frmMain) frmMain->ToolBarMenu()->btGrafica->setChecked(false);
+    emit Closed();
+  }
+  QMainWindow::closeEvent(e);
+}
+
+void TfrmGrafica::Ridisegna() { superficie_->Ridisegna(); }
+
+// ---- enabling ---------------------------------------------------------------------------
+
+namespace {
+
+bool In(std::int32_t v, std::initializer_list<std::int32_t> viste) {
+  for (std::int32_t x : viste)
+    if (x == v) return true;
+  return false;
+}
+
+// The dialog of btOpz and btQuote in each view; Numero for none.
+DialogoGrafica DialogoOpzioni(std::int32_t v) {
+  if (In(v, {3, 4, 8})) return DialogoGrafica::ColoriDiagrammi;
+  if (In(v, {6, 7})) return DialogoGrafica::OpzioniVista;
+  if (v == 10) return DialogoGrafica::QuoteArmature;
+  return DialogoGrafica::Numero;
+}
+
+DialogoGrafica DialogoQuote(std::int32_t v) {
+  if (v == 0) return DialogoGrafica::QuoteCarichi;
+  if (In(v, {1, 2})) return DialogoGrafica::OpzioniQuote;
+  if (In(v, {3, 4, 8})) return DialogoGrafica::ScalaDiagrammi;
+  if (v == 11) return DialogoGrafica::CaratteriArmature;
+  return DialogoGrafica::Numero;
+}
+
+bool Installato(DialogoGrafica d) { return d != DialogoGrafica::Numero && DialogoGraficaInstallato(d); }
+
+// The window btGriglia opens in each view.
+Compagna CompagnaGriglia(std::int32_t v) {
+  switch (v) {
+    case 9:
+      return Compagna::RisStrisce;
+    case 10:
+      return Compagna::RisVerSez;
+    case 11:
+      return Compagna::RisVerSezMuro;
+    case 14:
+      return Compagna::ElencoElementi;
+    default:
+      return Compagna::GrigliaValori;
+  }
+}
+
+bool Seismic(std::int32_t passo) {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  return p && p->Sismico != 0;
+}
+
+}  // namespace
+
+bool TfrmGrafica::RisultatiPresenti() const { return Lavoro.risultati != 0; }
+
+std::int32_t TfrmGrafica::NumeroPassi() const { return std::int32_t(NumeroPassiMemorizzati()); }
+
+void TfrmGrafica::AggiornaStatoComandi() {
+  const std::int32_t v = vista.Vista;
+  const bool r = RisultatiPresenti();
+  const std::int32_t n = NumeroPassi();
+  const std::int32_t tipo = Tipologia.tipo;
+  const bool armabile = tipo != 3 && tipo != 5;
+  for (QAction* a : {btSoll, btPress, btForze, btSpinte, btCunei, btStab}) a->setEnabled(r);
+  btDeformata->setEnabled(r && Lavoro.tipoProblema == PROBLEMA_VERIFICA);
+  btArmPalo->setEnabled(false);
+  btArmMuro->setEnabled(false);
+  btArmCordoli->setEnabled(false);
+  btSupTira->setEnabled(r && FileTiranti.Count() > 0);
+  btGriglia->setEnabled(r && In(v, {3, 4, 6, 8, 9, 10, 11, 14, 15}) && CompagnaInstallata(CompagnaGriglia(v)));
+  btDettagliProf->setEnabled(r && In(v, {3, 4, 5, 6, 7, 8, 9, 15}) &&
+                             CompagnaInstallata(v == 9 ? Compagna::Filtro : Compagna::DettaglioProfilo));
+  btModFerro->setEnabled(false);
+  btTagliaF->setEnabled(false);
+  btDominio->setEnabled(false);
+  for (QAction* a : {btDelFerro, btInsFerroM, btMoveF, btElencoFerri}) a->setEnabled(false);
+  btimpegno->setEnabled(false);
+  (void)armabile;
+  btOpz->setEnabled(In(v, {3, 4, 6, 7, 8, 10, 11}) && Installato(DialogoOpzioni(v)));
+  btQuote->setEnabled(!In(v, {5, 6, 7, 9, 12}) && Installato(DialogoQuote(v)));
+  const bool passi = r && n > 1 && (v == 0 || v >= 3);
+  for (QAction* a : {btprec, btsucc}) a->setEnabled(passi);
+  PC->setEnabled(passi);
+  btdettagli->setEnabled(passi && CompagnaInstallata(Compagna::DettagliComb));
+  btinv->setEnabled(passi && v != 5);
+  btSismaV->setEnabled(r && OpzioniSisma[1].VerticaleSoloStabilita != 0 && OpzioniSisma[1].RapportoVH != 0 &&
+                       v == 9 && Passo != -1 && Seismic(Passo) && cerchio);
+  btChar->setEnabled(DialogoGraficaInstallato(DialogoGrafica::Font));
+  btDida->setEnabled(DidascaliaDialogInstallato());
+  Filtrocerchi1->setEnabled(cerchio && CompagnaInstallata(Compagna::Filtro));
+  Singolopalo1->setEnabled(risultati != nullptr);
+}
+
+// ---- the command and the main window's hooks ----------------------------------------------
+
+void InstallaGrafica() {
+  InstallaComando(Comando::Grafica, [] {
+    if (TfrmGrafica* w = frmGrafica) {
+      QWidget* davanti = Cornice(w) ? static_cast<QWidget*>(Cornice(w)) : w;
+      davanti->show();
+      davanti->raise();
+      w->activateWindow();
+      return;
+    }
+    auto* w = new TfrmGrafica(nullptr);
+    frmGrafica.Set(w);
+    if (frmMain && frmMain->Sfondo()) {
+      QMdiSubWindow* cornice = frmMain->Sfondo()->addSubWindow(w);
+      cornice->setAttribute(Qt::WA_DeleteOnClose);
+      QObject::connect(frmMain->Sfondo(), &QMdiArea::subWindowActivated, w, [w, cornice](QMdiSubWindow* attiva) {
+        if (attiva == cornice) w->FormActivate();
+      });
+      cornice->showMaximized();
+    } else {
+      w->show();
+    }
+  });
+  InstallaChiusura(Finestra::Grafica, [] {
+    if (frmGrafica) frmGrafica->Chiudi();
+  });
+  Agganci().graficaAperta = [] { return frmGrafica.Get() != nullptr; };
+  Agganci().ridisegnaGrafica = [] {
+    frmGrafica->Ridisegna();
+    frmGrafica->AggiornaStatoComandi();
+  };
+  Agganci().azzeraGrafica = [](int tipo) { frmGrafica->Azzera(tipo); };
+}

@@ -1,0 +1,366 @@
+#pragma once
+// The graphics window of the model and of its stored results: an MDI child
+// of the main window that shows one of 17 views at one analysis step (a
+// phase or a combination, or the envelope of all steps), with a tool bar of
+// views on top, the zoom, move, caption, option, export and step commands
+// below, and the results' step-bound and reinforcement commands on the
+// right. One instance, frmGrafica.
+//
+// The window owns the current view and step of the whole interface
+// (`Vista`, `Passo`, `Inviluppo`): the result windows step through it, and
+// it hands every new step to its drawing objects and to the step-bound
+// windows (app/CompagneGrafica.h). Every picture of it, on the screen, in a
+// DXF, metafile, bitmap or JPEG file, on the clipboard or in the report,
+// is drawn by DisegnaVista through one drawing context; the screen keeps it
+// in the drawing area's cached frame, redrawn only when the view, step,
+// zoom, pan, size or model change, with the zoom window and the drags drawn
+// over it.
+//
+// The drawing area is the part between the tool bars: the mapping centres
+// the view in it, and exported pictures have its size.
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CompagneGrafica.h"
+#include "controls/Zu_disegno.h"
+#include "controls/Zu_single.h"
+#include "drawing/Pagine.h"
+#include "drawing/VistaGrafica.h"
+#include "foundation/Zu_region.h"
+#include "model/CarichiCondizioni.h"
+
+class DisegnaCerchioCritico;
+class DisegnaDominio;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class QorDisegnaRisultati;
+class TfrmGrafica;
+class ZU_Dxf;
+
+// The views, by number.
+enum : std::int32_t {
+  VISTA_PROFILO = 0,
+  VISTA_SEZIONE = 1,
+  VISTA_PIANTA = 2,
+  VISTA_SOLLECITAZIONI = 3,
+  VISTA_PRESSIONI = 4,
+  VISTA_FORZE = 5,
+  VISTA_SPINTE = 6,
+  VISTA_CUNEI = 7,
+  VISTA_DEFORMATA = 8,
+  VISTA_STABILITA = 9,
+  VISTA_ARMATURE = 10,
+  VISTA_ARMATURE_MURO = 11,
+  VISTA_CORDOLI = 12,
+  VISTA_DIAGRES = 13,
+  VISTA_MESH = 14,
+  VISTA_MOLLE = 15,
+  VISTA_TIRANTI = 16,
+  NUMERO_VISTE = 17,
+};
+
+// The help context of the window, and of its caption dialog.
+inline constexpr int kHelpGrafica = 748;
+inline constexpr int kHelpDidascalia = 770;
+
+// The drawing area between the tool bars: the window's view through its
+// mapping, the zoom window and the drags over it, and the mouse, wheel and
+// keys handed to the window.
+class TSuperficieGrafica : public TZUDisegno {
+  Q_OBJECT
+ public:
+  explicit TSuperficieGrafica(TfrmGrafica& grafica);
+
+ protected:
+  void Mappa(TMapping& mapping, QSize size) const override;
+  void Disegna(ZU_Dxf& dc) override;
+  void DisegnaOverlay(TCanvas& canvas) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  TfrmGrafica& grafica_;
+  int rotella_ = 0;  // wheel delta not yet a whole step
+};
+
+class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
+  Q_OBJECT
+ public:
+  explicit TfrmGrafica(QWidget* owner);
+  ~TfrmGrafica() override;
+
+  // Closes the window (its MDI frame with it).
+  void Chiudi();
+  // The window became the active one: the main window's graphics button
+  // shows pressed, and the commands are enabled again.
+  void FormActivate();
+
+  // ---- state (names as the rest of the program reads them) ----
+  VistaGrafica vista;  // the view record: vista.Vista is the current view
+  std::int32_t Passo = 0;       // 0 .. steps - 1, or -1 the envelope
+  std::int32_t Inviluppo = 0;   // 0 off, 1 envelope (SLU in views 10, 11), 2 SLE
+  std::int32_t letturaAttiva = 0;  // a press opened the value read-out
+  // Pick state of the mouse, shared with the reinforcement-view rules.
+  std::int32_t didascaliaSelezionata = -1;
+  std::int32_t trascinaDidascalia = 0;
+  std::int32_t etichettaStrato = -1;  // surface index, + 1000 downhill
+  std::int32_t trascinaSollecitazioni = 0;
+  std::int32_t trascinaImpegno = 0;
+  std::int32_t modoTaglio = 0;
+  std::int32_t trascinaEtichetta = 0;
+  std::int32_t modoSpostaFerro = 0;
+  std::int32_t taglioTrascinato = -1;
+  std::int32_t sezioneTrascinata = -1;
+  std::int32_t cordoloPreso = -1;
+  std::int32_t ferroSelezionato = -1;
+  std::int32_t modoDominio = 0;
+  std::int32_t vistaArmature = VISTA_ARMATURE;
+  // The soil label being dragged, while it is.
+  std::unique_ptr<TZURect> rettangoloEtichetta;
+  // The font of the caption being dragged, while it is.
+  std::optional<TFont> fontTrascina;
+  // The view names in the interface language.
+  std::vector<std::string> NomiViste;
+  // The loads active at the step and the diagrams of the distributed ground
+  // loads of each side.
+  CarichiFattori selezioneParatia;
+  CarichiFattori selezioneProfilo;
+  std::array<LPointR, 2> diagrammaCarichi;
+  // The drawing objects of the views, made on first use.
+  std::unique_ptr<QorDisegnaRisultati> risultati;
+  std::unique_ptr<DisegnaCerchioCritico> cerchio;
+  std::unique_ptr<DisegnaDominio> dominio;
+
+  // ---- drawing ----
+  // Draws the view into `dxf`; `vista` and `passo`, when given, replace
+  // Vista and Passo for this drawing only (a step of -1 also sets the
+  // envelope, any other clears it).
+  void DisegnaVista(ZU_Dxf& dxf, const std::int32_t* vista = nullptr, const std::int32_t* passo = nullptr);
+  // The element mesh of the step (all, or element `elemento` alone).
+  void DisegnaMesh(ZU_Dxf& dxf, std::int32_t elemento = -1, bool evidenzia = false);
+  // The print preview's drawings: view `vista` at step `passo`.
+  void DisegnaImpaginato(ZU_Dxf& ctx, int vista, int passo) override;
+  // The view changed: the frame is drawn again at the next paint.
+  void Ridisegna();
+  // A soil label's drag starts (the reinforcement-view rules pick it):
+  // surface `indice` (+ 1000 for its downhill label), its rectangle, and
+  // the logical point of the press.
+  void IniziaTrascinaEtichetta(std::int32_t indice, const TZURect& rettangolo, TPoint p);
+  TSuperficieGrafica* Superficie() const { return superficie_; }
+
+  // ---- mapping, extents, fonts, caption ----
+  void CalcolaEstensioni();
+  void ImpostaEstensioni();
+  void ImpostaFont(int reset);
+  void CreaFontVista(int reset);
+  void AggiornaTitolo();
+  // Enables the commands by view, step and project.
+  void AggiornaStatoComandi();
+
+  // ---- views ----
+  void btProfiloClick();
+  void btSezioneClick();
+  void btPiantaClick();
+  void btSollClick();
+  void btPressClick();
+  void btForzeClick();
+  void btSpinteClick();
+  void btCuneiClick();
+  void btDeformataClick();
+  void btStabClick();
+  void btSupTiraClick();
+  void btArmPaloClick();
+  void btArmMuroClick();
+  void btArmCordoliClick();
+  void btOpzClick();
+  void btQuoteClick();
+  void btCharClick();
+  void btColorClick();
+  void btHelpClick();
+  void btimpegnoClick();
+  void btElencoFerriClick();
+  void Singolopalo1Click();
+  void Zoomottimale1Click();
+  void btSismaVClick();
+  void ChiudiFinestreVista();
+  void LiberaDisegni();
+  void CaricaCarichiPasso(std::int32_t passo);
+
+  // ---- steps ----
+  void btprecClick();
+  void btsuccClick();
+  void btinvClick();
+  void PCClick();
+  void CambiaPasso();
+  void SincronizzaPasso();
+  // 0 after the analysis results changed or went, 1 after the reinforcement went.
+  void Azzera(int tipo);
+  void btdettagliClick();
+  void btGriglia1Click();
+  void btDettagliProf1Click();
+  // "Fase 2 / 4 * A1-M1", or for combinations "Comb. " (`punto`) or "Comb ".
+  std::string TestoPasso(std::int32_t passo, bool punto) const;
+
+  // ---- mouse, keys, zoom, pan, captions ----
+  void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool doppio, QPoint device);
+  void FormMouseMove(QPoint device);
+  void FormMouseUp(Qt::MouseButton button, QPoint device);
+  // One step per 120 of delta; negative (towards the user) zooms in.
+  void FormMouseWheel(int passi);
+  // True when the key was one of the window's.
+  bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
+  void btZoomClick();
+  void ZoompClick();
+  void ZoommClick();
+  void ZoomfClick();
+  void ZoomD1Click();
+  void ZoomtClick();
+  void btMuoviClick();
+  void LeftClick();
+  void RightClick();
+  void UpClick();
+  void DownClick();
+  void btPanClick();
+  void btDidaClick();
+  void Filtrocerchi1Click();
+  void btDominioClick();
+  void btModFerroClick();
+  void btTagliaFClick();
+  void btMoveFClick();
+  void btDelFerroClick();
+  void btInsFerroMClick();
+  void Didascalie1Click();
+  void MostraValore();
+  // The stability circles of Passo that pass the filter (0 safety factor
+  // between the bounds, 1 with wall resistance, 2 without) are drawn.
+  void FiltraCerchi(int modo, double fsMin, double fsMax);
+
+  // ---- export, copy, report ----
+  // The export dialog in the job's "_immagini" folder; the file's extension
+  // chooses DXF, WMF, BMP or JPEG.
+  void EsportaDisegno();
+  // Writes the view to `path` in the format of its extension; false, with
+  // the reason, when it could not be written.
+  bool SalvaDisegno(const std::string& path, std::string* errore = nullptr);
+  void CopiaImmagine();
+  void Impaginadisegno1Click();
+  void ToolButton1Click();
+  void btPreviewClick();
+  void LeggiVista(std::int32_t& vista, std::int32_t& passo, std::int32_t& inviluppo) const;
+  void ImpostaVista(std::int32_t vista, std::int32_t passo, std::int32_t inviluppo);
+  void PreparaDisegno();
+  // The view as a JPEG of the drawing area's size; false for an empty area.
+  bool VistaInJpeg(std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza);
+
+  // ---- the commands, for the enabling rules and tests ----
+  QAction *btProfilo, *btSezione, *btPianta, *btSoll, *btPress, *btForze, *btSpinte, *btCunei, *btDeformata,
+      *btStab, *btArmPalo, *btArmMuro, *btArmCordoli, *btSupTira;
+  QAction *btZoom, *btMuovi, *btPan, *btChar, *btColor, *btDida, *btQuote, *btOpz, *btDxf, *ToolButton1,
+      *btPreview, *btHelp, *btprec, *btsucc, *btinv, *btdettagli, *btSismaV;
+  QAction *btGriglia, *btDettagliProf, *btModFerro, *btTagliaF, *btDominio, *btDelFerro, *btInsFerroM,
+      *btElencoFerri, *btMoveF, *btimpegno;
+  QAction *Zoomp, *Zoomm, *Zoomf, *ZoomD1, *Zoomt, *Left, *Right, *Up, *Down;
+  QAction *Copiaimmagine1, *Didascalie1, *Impaginadisegno1, *Zoomottimale1, *Singolopalo1, *Filtrocerchi1;
+  QToolButton* PC = nullptr;  // the step counter
+  QLabel* PanelXY = nullptr;  // the pointer's co-ordinates
+  QMenu* PopupMenu1 = nullptr;
+
+ signals:
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  friend class TSuperficieGrafica;
+
+  // Building.
+  void CreaComandi();
+  QToolBar* BarraViste();
+  QToolBar* BarraInferiore();
+  QToolBar* BarraDestra();
+  void CreaMenu();
+  void PopupMenu1Popup();
+  void TestiInglesi();
+  QAction* Comando(QToolBar* barra, const char* nome, const char* hint, void (TfrmGrafica::*slot)(),
+                   bool checkable = false);
+
+  // The views.
+  void DisegnaRisultati(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaProfilo(ZU_Dxf& dxf);
+  void DisegnaStabilita(ZU_Dxf& dxf);
+  void DisegnaCarichiPasso(ZU_Dxf& dxf, const CarichiFattori* paratia, int modo, double x0);
+  void CambiaVista(std::int32_t nuova);
+  void DopoVista(bool adatta, bool chiudi);
+  void PremiVista();
+  QorDisegnaRisultati& Risultati();
+  void EsciInviluppo();
+  void MostraContatore(bool punto);
+  void CreaCerchio();
+  void DettagliProfIcona(bool filtro);
+  std::string SuffissoPasso() const;
+  bool RisultatiPresenti() const;
+  std::int32_t NumeroPassi() const;
+  // `passo` kept within the stored steps: -1 only with the envelope on, 0
+  // when nothing is stored.
+  std::int32_t PassoValido(std::int32_t passo) const;
+  void ScorriPasso(int verso);
+  ContestoCompagna Contesto() const;
+  bool ArmatureCalcolate();
+  void FineComando();
+
+  // The mouse.
+  TPoint Logico(QPoint device) const;
+  void AggiornaLettura(TPoint p);
+  void DisegnaFeedback(TCanvas& canvas);
+  bool PremiDidascalia(TPoint p, bool doppio);
+  void AreaTrascinamento();
+  void FineTrascinamento();
+  void RilascioZoomRect(TPoint p);
+  void MostraBandaZoom();
+  void SpostaRettangolo(TZURect& r, TPoint p);
+  void SpostaEtichetta(TPoint p);
+  void ComandoZoom(QAction* voce);
+  void ComandoSposta(QAction* voce, void (TfrmGrafica::*comando)(), int dx, int dy);
+  void FineModoPan();
+
+  TSuperficieGrafica* superficie_ = nullptr;
+  QActionGroup* gruppoViste_ = nullptr;
+  QToolBar* barraViste_ = nullptr;
+  QToolBar* barraInferiore_ = nullptr;
+  QToolBar* barraDestra_ = nullptr;
+  // What the zoom and move buttons repeat.
+  void (TfrmGrafica::*zoom_)() = &TfrmGrafica::ZoompClick;
+  void (TfrmGrafica::*muovi_)() = &TfrmGrafica::LeftClick;
+  // The font the font dialog starts from and fills empty view fonts with.
+  TFont fontDialogo_;
+  // The area the drag outlines covered at the last paint (device pixels).
+  QRect areaTrascinamento_;
+  // Where the dragged caption or label started.
+  TZURect inizioTrascina_;
+  bool chiuso_ = false;
+};
+
+extern TSingleWindow<TfrmGrafica> frmGrafica;
+
+// Installs the "Grafica" command (the window as an MDI child of the main
+// window, maximised), its close hook and the main window's redraw and
+// reset hooks.
+void InstallaGrafica();

@@ -1,0 +1,533 @@
+// The graphics window's mouse, wheel and keys: zoom and move commands, pan
+// by drag, the zoom window, the dynamic zoom, the co-ordinate read-out,
+// captions (new, list, edit, drag), the soil-label drag, the picks that open
+// the value read-out, and the reinforcement-view rules they hand over to.
+// Handlers only change state: the frame is drawn again by Ridisegna, the
+// outlines over it at the next paint (DisegnaFeedback).
+
+#include <QAction>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+#include <cstdlib>
+
+#include "app/Comandi.h"
+#include "app/CompagneGrafica.h"
+#include "app/Msg.h"
+#include "app/U_frmgrafica.h"
+#include "drawing/Didascalie.h"
+#include "drawing/DisegnaCerchioCritico.h"
+#include "drawing/DisegnaDominio.h"
+#include "foundation/Zu_dxf.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
+#include "foundation/Zu_unita.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Datimuro.h"
+#include "model/Estremi.h"
+#include "model/LogFont.h"
+#include "model/Materiali.h"
+#include "model/Stabilita.h"
+#include "model/Superficie.h"
+#include "model/Tipologia.h"
+#include "platform/DataChange.h"
+#include "platform/Tcanvas.h"
+
+namespace {
+
+// Pixels of vertical movement that make one step of the dynamic zoom.
+constexpr int kPassoZoomDinamico = 20;
+constexpr int kSoglia = 1000;  // soil labels from here on are the downhill ones
+
+bool ModoLimiti() { return MetodoVerifica.metodo == 2; }
+
+}  // namespace
+
+TPoint TfrmGrafica::Logico(QPoint device) const { return superficie_->DaDispositivo(device); }
+
+// ---- zoom and move commands -----------------------------------------------------------------
+
+void TfrmGrafica::ComandoZoom(QAction* voce) {
+  for (QAction* a : {Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt}) a->setChecked(a == voce);
+  btZoom->setIcon(voce->icon());
+}
+
+void TfrmGrafica::btZoomClick() { (this->*zoom_)(); }
+
+void TfrmGrafica::ZoompClick() {
+  ComandoZoom(Zoomp);
+  zoom_ = &TfrmGrafica::ZoompClick;
+  ZoomPiu(vista);
+  Ridisegna();
+}
+
+void TfrmGrafica::ZoommClick() {
+  ComandoZoom(Zoomm);
+  zoom_ = &TfrmGrafica::ZoommClick;
+  if (ZoomMeno(vista)) Ridisegna();
+}
+
+void TfrmGrafica::ZoomfClick() {
+  ComandoZoom(Zoomf);
+  zoom_ = &TfrmGrafica::ZoomfClick;
+  FineModoPan();
+  vista.modoZoomDinamico = 0;
+  vista.modoZoom = 1;
+}
+
+void TfrmGrafica::ZoomD1Click() {
+  ComandoZoom(ZoomD1);
+  zoom_ = &TfrmGrafica::ZoomD1Click;
+  FineModoPan();
+  vista.modoZoom = 0;
+  vista.modoZoomDinamico = 1;
+}
+
+void TfrmGrafica::ZoomtClick() {
+  ComandoZoom(Zoomt);
+  zoom_ = &TfrmGrafica::ZoomtClick;
+  ImpostaEstensioni();
+  vista.panX = vista.panY = 0;
+  Ridisegna();
+}
+
+void TfrmGrafica::FineModoPan() {
+  vista.modoPan = 0;
+  btPan->setChecked(false);
+  superficie_->unsetCursor();
+}
+
+void TfrmGrafica::ComandoSposta(QAction* voce, void (TfrmGrafica::*comando)(), int dx, int dy) {
+  btMuovi->setIcon(voce->icon());
+  muovi_ = comando;
+  Sposta(vista, dx, dy);
+  Ridisegna();
+}
+
+void TfrmGrafica::btMuoviClick() { (this->*muovi_)(); }
+void TfrmGrafica::LeftClick() { ComandoSposta(Left, &TfrmGrafica::LeftClick, -1, 0); }
+void TfrmGrafica::RightClick() { ComandoSposta(Right, &TfrmGrafica::RightClick, 1, 0); }
+void TfrmGrafica::UpClick() { ComandoSposta(Up, &TfrmGrafica::UpClick, 0, 1); }
+void TfrmGrafica::DownClick() { ComandoSposta(Down, &TfrmGrafica::DownClick, 0, -1); }
+
+void TfrmGrafica::btPanClick() {
+  vista.modoZoomDinamico = 0;
+  vista.modoPan = btPan->isChecked() ? 1 : 0;
+  if (vista.modoPan)
+    superficie_->setCursor(Qt::OpenHandCursor);
+  else
+    superficie_->unsetCursor();
+}
+
+// ---- wheel and keys ------------------------------------------------------------------------------
+
+void TfrmGrafica::FormMouseWheel(int passi) {
+  for (int i = 0; i < std::abs(passi); ++i) {
+    if (passi < 0)
+      ZoomPiu(vista);
+    else if (!ZoomMeno(vista))
+      break;
+  }
+  Ridisegna();
+}
+
+bool TfrmGrafica::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
+  const bool ctrl = mods & Qt::ControlModifier;
+  const bool tastierino = mods & Qt::KeypadModifier;
+  switch (key) {
+    case Qt::Key_PageUp:
+      btprecClick();
+      break;
+    case Qt::Key_PageDown:
+      btsuccClick();
+      break;
+    case Qt::Key_Home:
+      ZoomtClick();
+      break;
+    case Qt::Key_Left:
+      LeftClick();
+      break;
+    case Qt::Key_Up:
+      UpClick();
+      break;
+    case Qt::Key_Right:
+      RightClick();
+      break;
+    case Qt::Key_Down:
+      DownClick();
+      break;
+    case Qt::Key_Insert:
+    case Qt::Key_C:
+      if (!ctrl) return false;
+      CopiaImmagine();
+      break;
+    case Qt::Key_Delete:
+      if (vista.Vista != VISTA_ARMATURE_MURO) return false;
+      btDelFerroClick();
+      break;
+    case Qt::Key_Plus:
+      if (!tastierino) return false;
+      ZoompClick();
+      break;
+    case Qt::Key_Minus:
+      if (!tastierino) return false;
+      ZoommClick();
+      break;
+    default:
+      return false;
+  }
+  FineComando();
+  return true;
+}
+
+// ---- press, move, release ---------------------------------------------------------------------
+
+void TfrmGrafica::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool doppio, QPoint device) {
+  const TPoint p = Logico(device);
+  // The middle button pans until it is released, whatever the mode.
+  const bool centrale = button == Qt::MiddleButton;
+  if (centrale) vista.modoPan = 1;
+  if (vista.modoZoom && !centrale) {
+    const TMapping m = superficie_->Mappatura();
+    BeginZoomRect(&m, &vista, device.x(), device.y());
+    MostraBandaZoom();
+    return;
+  }
+  if (vista.modoPan || vista.modoZoomDinamico) {
+    vista.ultimoMouse = {device.x(), device.y()};
+    vista.trascinamento = vista.modoPan ? TRASCINA_PAN : TRASCINA_ZOOM;
+    return;
+  }
+  if (button != Qt::LeftButton) return;
+  // A press on no caption goes on to the view's own picks: the read-outs,
+  // the labels and the reinforcement rules work with captions shown too.
+  if (OpzioniDisegno.didascalie && PremiDidascalia(p, doppio)) return;
+  const MOUSE_ARMATURE mouse = MouseArmatura();
+  const PressioneGrafica pressione{p, int(button), int(shift), doppio};
+  switch (vista.Vista) {
+    case VISTA_PROFILO:
+      if (OpzioniDisegno.caratteristicheStrati && mouse.trovaEtichettaStrato) mouse.trovaEtichettaStrato(*this, p);
+      break;
+    case VISTA_STABILITA:
+      if (!cerchio || Passo < 0) break;
+      cerchio->FindStriscia(cPoint2D(p.x, p.y) / ScalaDisegno);
+      if (cerchio->StrisciaSelezionata == -1) break;
+      letturaAttiva = 1;
+      MostraValore();
+      break;
+    case VISTA_SOLLECITAZIONI:
+    case VISTA_PRESSIONI:
+    case VISTA_SPINTE:
+    case VISTA_DEFORMATA:
+      letturaAttiva = 1;
+      MostraValore();
+      break;
+    case VISTA_ARMATURE:
+      if (mouse.downArmatura) mouse.downArmatura(*this, pressione);
+      break;
+    case VISTA_ARMATURE_MURO:
+      if (mouse.downArmaturaMuro) mouse.downArmaturaMuro(*this, pressione);
+      break;
+    default:
+      break;
+  }
+}
+
+// A left press with the captions shown: the caption under the point is
+// selected; a double click edits it, a single press starts its drag. False
+// when no caption is under the point.
+bool TfrmGrafica::PremiDidascalia(TPoint p, bool doppio) {
+  didascaliaSelezionata = FindDidascalia(p.x, p.y, vista.Vista, &DidascalieGrafica, MARCA_UTENTE);
+  if (didascaliaSelezionata == -1) return false;
+  if (doppio) {
+    EditDidascalia(&DidascalieGrafica, &didascaliaSelezionata, kHelpDidascalia, -1, Lingua != 0 ? 1 : 0);
+    Ridisegna();
+    return true;
+  }
+  vista.ultimoMouse = p;
+  const DIDASCALIA& d = DidascalieGrafica[didascaliaSelezionata];
+  trascinaDidascalia = 1;
+  inizioTrascina_ = d.rettangolo;
+  fontTrascina = CreateFontFromLog(FontDaLogFont(d.logFont, d.colore), d.colore);
+  AreaTrascinamento();
+  return true;
+}
+
+void TfrmGrafica::FormMouseMove(QPoint device) {
+  const TPoint p = Logico(device);
+  AggiornaLettura(p);
+  if (vista.zoomAttivo) {
+    vista.fineZoom = p;
+    MostraBandaZoom();
+    return;
+  }
+  if (vista.trascinamento == TRASCINA_PAN) {
+    const TPoint ultimo = Logico({vista.ultimoMouse.x, vista.ultimoMouse.y});
+    vista.panX += p.x - ultimo.x;
+    vista.panY += p.y - ultimo.y;
+    vista.ultimoMouse = {device.x(), device.y()};
+    Ridisegna();
+    return;
+  }
+  if (vista.trascinamento == TRASCINA_ZOOM) {
+    const int dy = device.y() - vista.ultimoMouse.y;
+    if (std::abs(dy) < kPassoZoomDinamico) return;
+    if (dy < 0)
+      ZoomPiu(vista);
+    else
+      ZoomMeno(vista);
+    vista.ultimoMouse.y = device.y();
+    Ridisegna();
+    return;
+  }
+  if (trascinaDidascalia && didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count()) {
+    SpostaRettangolo(DidascalieGrafica[didascaliaSelezionata].rettangolo, p);
+    return;
+  }
+  if (trascinaEtichetta && rettangoloEtichetta) {
+    SpostaEtichetta(p);
+    return;
+  }
+  const MOUSE_ARMATURE mouse = MouseArmatura();
+  if (letturaAttiva) {
+    if (vista.Vista == VISTA_STABILITA && cerchio) {
+      cerchio->FindStriscia(cPoint2D(p.x, p.y) / ScalaDisegno);
+      if (cerchio->StrisciaSelezionata == -1) return;
+    }
+    ContestoCompagna c = Contesto();
+    c.punto = p;
+    SeguiCompagna(Compagna::VisValue, c);
+    return;
+  }
+  if (vista.Vista == VISTA_ARMATURE_MURO && mouse.moveArmaturaMuro) mouse.moveArmaturaMuro(*this, p);
+  if (vista.Vista == VISTA_ARMATURE && mouse.moveArmatura) mouse.moveArmatura(*this, p);
+}
+
+void TfrmGrafica::FormMouseUp(Qt::MouseButton, QPoint device) {
+  if (vista.trascinamento == TRASCINA_PAN) {
+    vista.trascinamento = TRASCINA_NESSUNO;
+    vista.modoPan = btPan->isChecked() ? 1 : 0;
+    Ridisegna();
+    return;
+  }
+  const TPoint p = Logico(device);
+  if (vista.trascinamento == TRASCINA_ZOOM) {
+    vista.trascinamento = TRASCINA_NESSUNO;
+    Ridisegna();
+    return;
+  }
+  if (vista.zoomAttivo) {
+    RilascioZoomRect(p);
+    return;
+  }
+  if (trascinaDidascalia) {
+    if (didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count()) {
+      DIDASCALIA& d = DidascalieGrafica[didascaliaSelezionata];
+      SpostaRettangolo(d.rettangolo, p);
+      if (d.rettangolo.TopLeft() != inizioTrascina_.TopLeft()) SendDataChangeToMain(MSG_DATACNG, 0);
+    }
+    fontTrascina.reset();
+    didascaliaSelezionata = -1;
+    trascinaDidascalia = 0;
+    FineTrascinamento();
+    return;
+  }
+  if (trascinaEtichetta) {
+    if (rettangoloEtichetta && rettangoloEtichetta->TopLeft() != inizioTrascina_.TopLeft())
+      SendDataChangeToMain(MSG_DATACNG, 0);
+    etichettaStrato = -1;
+    trascinaEtichetta = 0;
+    rettangoloEtichetta.reset();
+    FineTrascinamento();
+    return;
+  }
+  if (modoTaglio) {
+    modoTaglio = 0;
+    return;
+  }
+  const MOUSE_ARMATURE mouse = MouseArmatura();
+  if (mouse.rilascio && mouse.rilascio(*this, p)) return;
+}
+
+void TfrmGrafica::RilascioZoomRect(TPoint p) {
+  vista.modoZoom = 0;
+  vista.zoomAttivo = 0;
+  superficie_->unsetCursor();
+  vista.fineZoom = p;
+  superficie_->SetRubberBand(std::nullopt);
+  // A click, or a band of a pixel or two, keeps the zoom.
+  if (!ZoomRectValido(superficie_->Mappatura(), vista)) return;
+  EndZoomRect(&vista);
+  Ridisegna();
+}
+
+// The zoom window as a rubber band in the area's pixels.
+void TfrmGrafica::MostraBandaZoom() {
+  const QPoint a = superficie_->ADispositivo(vista.inizioZoom);
+  const QPoint b = superficie_->ADispositivo(vista.fineZoom);
+  superficie_->SetRubberBand(QRect(a, b).normalized());
+}
+
+// Moves `r` by the pointer's movement since the last point, which becomes
+// the pointer; the outline is drawn again over the frame.
+void TfrmGrafica::SpostaRettangolo(TZURect& r, TPoint p) {
+  r.Offset(p.x - vista.ultimoMouse.x, p.y - vista.ultimoMouse.y);
+  vista.ultimoMouse = p;
+  AreaTrascinamento();
+}
+
+void TfrmGrafica::IniziaTrascinaEtichetta(std::int32_t indice, const TZURect& rettangolo, TPoint p) {
+  etichettaStrato = indice;
+  trascinaEtichetta = 1;
+  rettangoloEtichetta = std::make_unique<TZURect>(rettangolo);
+  inizioTrascina_ = rettangolo;
+  vista.ultimoMouse = p;
+  AreaTrascinamento();
+}
+
+// The soil label's rectangle and its point move with the pointer (its
+// downhill point from kSoglia on, else its uphill one).
+void TfrmGrafica::SpostaEtichetta(TPoint p) {
+  const cPoint2D d = cPoint2D(p.x - vista.ultimoMouse.x, p.y - vista.ultimoMouse.y) / ScalaDisegno;
+  const std::int32_t i = etichettaStrato % kSoglia;
+  if (etichettaStrato >= 0 && i < Superfici.Count()) {
+    cSUPERFICIE& s = Superfici[i];
+    cPoint2D& punto = etichettaStrato >= kSoglia ? s.MarcatoreValle : s.MarcatoreMonte;
+    punto = punto + d;
+  }
+  SpostaRettangolo(*rettangoloEtichetta, p);
+}
+
+void TfrmGrafica::FineTrascinamento() {
+  AreaTrascinamento();
+  Ridisegna();
+}
+
+// Asks for a paint of the outlines' old and new places.
+void TfrmGrafica::AreaTrascinamento() {
+  QRect area = areaTrascinamento_;
+  areaTrascinamento_ = QRect();
+  auto aggiungi = [&](const TZURect& r) {
+    cPoint2D angoli[4];
+    r.GetCorners(angoli);
+    for (const cPoint2D& c : angoli) {
+      const QPoint q = superficie_->ADispositivo(c.ToTPoint(1));
+      areaTrascinamento_ |= QRect(q, QSize(1, 1));
+    }
+  };
+  if (trascinaDidascalia && didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count())
+    aggiungi(DidascalieGrafica[didascaliaSelezionata].rettangolo);
+  if (trascinaEtichetta && rettangoloEtichetta) aggiungi(*rettangoloEtichetta);
+  areaTrascinamento_.adjust(-2, -2, 2, 2);
+  superficie_->AggiornaOverlay(QRegion(area | areaTrascinamento_));
+}
+
+// The outlines of what is being dragged, inverted over the frame.
+void TfrmGrafica::DisegnaFeedback(TCanvas& canvas) {
+  const bool didascalia =
+      trascinaDidascalia && didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count();
+  if (didascalia || (trascinaEtichetta && rettangoloEtichetta)) {
+    canvas.SetROP2(R2_NOT);
+    canvas.SetBrush({clWhite, bsClear});
+    canvas.SetPen({clBlack, psSolid, 0});
+    if (didascalia) {
+      if (fontTrascina) canvas.SetFont(*fontTrascina);
+      DidascalieGrafica[didascaliaSelezionata].rettangolo.DrawOnCanvas(&canvas, 1);
+    }
+    if (trascinaEtichetta && rettangoloEtichetta) rettangoloEtichetta->DrawOnCanvas(&canvas, 1);
+    canvas.SetROP2(R2_COPYPEN);
+  }
+  if (MouseArmatura().overlay) MouseArmatura().overlay(*this, canvas);
+}
+
+// "X = 1,25;  Y = -3,40" in the first length unit.
+void TfrmGrafica::AggiornaLettura(TPoint p) {
+  const std::string testo = "X = " + FormatInUnit(p.x / 100.0, LUNG1, 2) + ";  Y = " + FormatInUnit(p.y / 100.0, LUNG1, 2);
+  PanelXY->setText(QString::fromStdString(testo));
+}
+
+// ---- captions ---------------------------------------------------------------------------------------
+
+void TfrmGrafica::btDidaClick() {
+  DIDASCALIA d;
+  d.visibile = 1;
+  d.testo = (Lingua != 0 ? "Drawing " : "Disegno ") + std::to_string(DidascalieGrafica.Count() + 1);
+  d.vista = vista.Vista;
+  d.logFont = LogFontDaDialogo(fontDialogo_);
+  d.colore = clBlack;
+  d.angolo = 0;
+  if (ShowDidascaliaDialog(&d, kHelpDidascalia, nullptr, Lingua != 0 ? 1 : 0) != mrOk || d.testo.empty()) return;
+  d.rettangolo.Angle = d.angolo;
+  DidascalieGrafica.Add(d);
+  Ridisegna();
+  AggiornaElencoDidascalie();
+  // The captions are kept with the project.
+  SendDataChangeToMain(MSG_DATACNG, 0);
+}
+
+void TfrmGrafica::Filtrocerchi1Click() {
+  if (cerchio) ApriCompagna(Compagna::Filtro, Contesto());
+}
+
+// ---- read-outs and the stability circles ---------------------------------------------------------
+
+void TfrmGrafica::MostraValore() { ApriCompagna(Compagna::VisValue, Contesto()); }
+
+void TfrmGrafica::FiltraCerchi(int modo, double fsMin, double fsMax) {
+  if (!cerchio) return;
+  const Lista<CERCHIO_CRITICO> cerchi = GetCerchiPasso(Passo, modo, fsMin, fsMax);
+  cerchio->SetStep(Passo, &cerchi, 1);
+  Ridisegna();
+}
+
+// ---- the right tool bar -----------------------------------------------------------------------------
+
+void TfrmGrafica::btDominioClick() {
+  if (!btDominio->isChecked()) {
+    modoDominio = 0;
+    dominio.reset();
+    if (frmMsg) frmMsg->close();
+    ChiudiCompagna(Compagna::GraficaDominio);
+    return;
+  }
+  modoTaglio = 0;
+  btTagliaF->setChecked(false);
+  const bool armabile = Tipologia.tipo != 3 && Tipologia.tipo != 5;
+  const bool ultimo = Passo == -1 || GetMaterialiCombinazione(Passo, nullptr, 0) == VERIFICA_ULTIMA;
+  if (!ModoLimiti() || !armabile || !ultimo) {
+    btDominio->setChecked(false);
+    return;
+  }
+  if (!frmMsg) {
+    QWidget* bottone = barraDestra_->widgetForAction(btDominio);
+    const QPoint a = bottone ? bottone->mapToGlobal(QPoint(bottone->width(), 0)) : mapToGlobal(QPoint(0, 0));
+    frmMsg.Show([&] {
+      return new TfrmMsg(this, a.x(), a.y(), "Cliccare all'interno della sezione longitudinale per visualizzare il diagramma MN.");
+    });
+  }
+  dominio = std::make_unique<DisegnaDominio>(Passo);
+  modoDominio = 1;
+}
+
+void TfrmGrafica::btTagliaFClick() {
+  modoTaglio = btTagliaF->isChecked() ? 1 : 0;
+  modoDominio = 0;
+}
+
+void TfrmGrafica::btMoveFClick() { modoSpostaFerro = btMoveF->isChecked() ? 1 : 0; }
+
+void TfrmGrafica::btDelFerroClick() {
+  if (vista.Vista != VISTA_ARMATURE_MURO || ferroSelezionato < 0 || std::size_t(ferroSelezionato) >= FerriMuro.size())
+    return;
+  if (FerriMuro[std::size_t(ferroSelezionato)].sagoma == 6) return;
+  if (MsgBox("Cancellare la sagoma selezionata?", MB_YESNO, kTitoloApplicazione) != IDYES) return;
+  FerriMuro.erase(FerriMuro.begin() + ferroSelezionato);
+  ferroSelezionato = -1;
+  SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
+}
+
+void TfrmGrafica::btInsFerroMClick() {
+  RichiestaDialogo r{vista.Vista};
+  if (EseguiDialogoGrafica(DialogoGrafica::NuovaSagoma, r) != mrCancel) Ridisegna();
+}

@@ -1,0 +1,262 @@
+// The graphics window's steps: previous and next, the envelope, the step
+// picker, the hand-over of a new step to the drawings and to the step-bound
+// windows, the reset after the results change, and the windows opened from
+// the step buttons.
+
+#include <QAction>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+#include "app/Comandi.h"
+#include "app/CompagneGrafica.h"
+#include "app/U_frmgrafica.h"
+#include "drawing/DisegnaCerchioCritico.h"
+#include "drawing/DisegnaDominio.h"
+#include "drawing/QorDisegnaRisultati.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
+#include "model/Dati.h"
+#include "model/RisultatiPassi.h"
+#include "model/U_defcombinazioni.h"
+#include "platform/Services.h"
+
+namespace {
+
+bool PerFasi() { return RisultatiAnalisi.TipoAnalisi == ANALISI_FASI; }
+
+bool VisteSenzaPassi(std::int32_t v) { return v == VISTA_SEZIONE || v == VISTA_PIANTA; }
+
+bool VisteArmature(std::int32_t v) { return v == VISTA_ARMATURE || v == VISTA_ARMATURE_MURO; }
+
+// An integer as the platform's conversion reads it: optional blanks before,
+// an optional sign, decimal digits, nothing after; nothing when it is not one.
+std::optional<long long> Intero(const std::string& testo) {
+  std::size_t i = 0;
+  while (i < testo.size() && testo[i] == ' ') ++i;
+  bool negativo = false;
+  if (i < testo.size() && (testo[i] == '-' || testo[i] == '+')) negativo = testo[i++] == '-';
+  if (i == testo.size()) return std::nullopt;
+  long long v = 0;
+  for (; i < testo.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(testo[i]))) return std::nullopt;
+    v = v * 10 + (testo[i] - '0');
+    if (v > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  }
+  return negativo ? -v : v;
+}
+
+}  // namespace
+
+std::int32_t TfrmGrafica::PassoValido(std::int32_t passo) const {
+  const std::int32_t n = NumeroPassi();
+  if (passo == -1 && Inviluppo) return -1;
+  if (n == 0 || passo < 0) return 0;
+  return std::min(passo, n - 1);
+}
+
+ContestoCompagna TfrmGrafica::Contesto() const {
+  ContestoCompagna c;
+  c.vista = vista.Vista;
+  c.passo = Passo;
+  c.inviluppo = Inviluppo;
+  c.singoloPalo = vista.Vista == VISTA_SOLLECITAZIONI && risultati ? risultati->SingoloPalo : 0;
+  return c;
+}
+
+std::string TfrmGrafica::TestoPasso(std::int32_t passo, bool punto) const {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (!p) return {};
+  const std::string prefisso = PerFasi() ? "Fase " : (punto ? "Comb. " : "Comb ");
+  return prefisso + std::to_string(passo + 1) + " / " + std::to_string(NumeroPassi()) + " * " + p->GetTipoSigla();
+}
+
+void TfrmGrafica::MostraContatore(bool punto) {
+  std::string testo;
+  if (Inviluppo) {
+    testo = "Inviluppo";
+    if (VisteArmature(vista.Vista)) testo += Inviluppo == 2 ? " SLE" : " SLU";
+  } else {
+    testo = TestoPasso(Passo, punto);
+  }
+  PC->setText(QString::fromStdString(testo));
+}
+
+void TfrmGrafica::btprecClick() { ScorriPasso(-1); }
+
+void TfrmGrafica::btsuccClick() { ScorriPasso(1); }
+
+void TfrmGrafica::ScorriPasso(int verso) {
+  const std::int32_t v = vista.Vista;
+  if (VisteSenzaPassi(v)) return;
+  const std::int32_t n = NumeroPassi();
+  if (v == VISTA_STABILITA && Lavoro.normativa >= NORMATIVA_NTC2008) {
+    const std::int32_t p = GetPassoStabilita(Passo, verso);
+    if (p >= 0) Passo = p;
+  } else if (n > 0) {
+    if (verso < 0)
+      Passo = Passo <= 0 ? n - 1 : Passo - 1;
+    else
+      Passo = (Passo + 1) % n;
+  }
+  EsciInviluppo();
+  Passo = PassoValido(Passo);
+  CambiaPasso();
+}
+
+void TfrmGrafica::btinvClick() {
+  const std::int32_t v = vista.Vista;
+  if (VisteSenzaPassi(v)) {
+    btinv->setChecked(Inviluppo != 0);
+    return;
+  }
+  Inviluppo = VisteArmature(v) ? (Inviluppo + 1) % 3 : (Inviluppo ? 0 : 1);
+  btinv->setChecked(Inviluppo != 0);
+  Passo = Inviluppo ? -1 : 0;
+  MostraContatore(true);
+  ChiudiCompagna(Compagna::DettagliComb);
+  btdettagli->setChecked(false);
+  ChiudiCompagna(Compagna::GrigliaValori);
+  const ContestoCompagna c = Contesto();
+  SeguiCompagna(Compagna::Impegno, c);
+  SeguiCompagna(Compagna::RisVerSez, c);
+  SeguiCompagna(Compagna::RisVerSezMuro, c);
+  // They show single steps only.
+  ChiudiFinestra(Finestra::RisultatiVerifica);
+  ChiudiFinestra(Finestra::RisultatiProgetto);
+  ChiudiCompagna(Compagna::RisStrisce);
+  SincronizzaPasso();
+  AggiornaTitolo();
+  if (vista.autoFit) ImpostaEstensioni();
+  Ridisegna();
+  ChiudiCompagna(Compagna::VisValue);
+}
+
+void TfrmGrafica::PCClick() {
+  const bool inglese = Lingua != 0;
+  const char* titolo = PerFasi() ? (inglese ? "Selected phase" : "Seleziona fase")
+                                 : (inglese ? "Selected combination" : "Seleziona combinazione");
+  const std::string risposta = InputBox(titolo, inglese ? "Index" : "Indice", std::to_string(Passo + 1));
+  const std::optional<long long> k = Intero(risposta);
+  if (!k) {
+    MsgBox("'" + risposta + "' is not a valid integer value.", MB_OK | MB_ICONERROR, "");
+    return;
+  }
+  const std::int32_t n = NumeroPassi();
+  Passo = std::int32_t(std::clamp<long long>(*k - 1, 0, std::max(n - 1, 0)));
+  EsciInviluppo();
+  CambiaPasso();
+}
+
+void TfrmGrafica::CambiaPasso() {
+  MostraContatore(true);
+  ContestoCompagna c = Contesto();
+  SeguiCompagna(Compagna::RisultatiVerifica, c);
+  SeguiCompagna(Compagna::RisultatiProgetto, c);
+  ChiudiCompagna(Compagna::VisVerifiche);
+  ChiudiCompagna(Compagna::VisValue);
+  SincronizzaPasso();
+  c = Contesto();
+  c.inviluppo = 0;
+  SeguiCompagna(Compagna::RisVerSez, c);
+  SeguiCompagna(Compagna::RisVerSezMuro, c);
+  SeguiCompagna(Compagna::DettaglioProfilo, c);
+  if (vista.Vista == VISTA_STABILITA) {
+    c.cerchio = GetCerchioCritico(0, Passo);
+    SeguiCompagna(Compagna::RisStrisce, c);
+  }
+  AggiornaTitolo();
+  if (vista.autoFit) ImpostaEstensioni();
+  Ridisegna();
+}
+
+void TfrmGrafica::SincronizzaPasso() {
+  Passo = PassoValido(Passo);
+  if (Passo >= 0) CaricaCarichiPasso(Passo);
+  if (cerchio) cerchio->SetStep(Passo, nullptr, 0);
+  if (risultati) risultati->SetStep(Passo);
+  if (dominio) dominio->SetStep(Passo);
+  const ContestoCompagna c = Contesto();
+  SeguiCompagna(Compagna::Impegno, c);
+  SeguiCompagna(Compagna::DettagliComb, c);
+  ContestoCompagna griglia = c;
+  griglia.singoloPalo = 0;
+  SeguiCompagna(Compagna::GrigliaValori, griglia);
+}
+
+void TfrmGrafica::Azzera(int tipo) {
+  ChiudiCompagna(Compagna::RisVerSezMuro);
+  ChiudiCompagna(Compagna::RisVerSez);
+  if (tipo == 1) {
+    dominio.reset();
+    if (vista.Vista >= VISTA_ARMATURE && vista.Vista <= VISTA_CORDOLI) btProfiloClick();
+    ChiudiCompagna(Compagna::ElencoFerri);
+    ChiudiCompagna(Compagna::VerticiFerro);
+    if (!RisultatiPresenti()) ChiudiCompagna(Compagna::GrigliaValori);
+  } else if (RisultatiPresenti()) {
+    Passo = 0;
+    EsciInviluppo();
+    MostraContatore(false);
+    SincronizzaPasso();
+  } else {
+    LiberaDisegni();
+    Passo = 0;
+    EsciInviluppo();
+    PC->setText(QString());
+    if (vista.Vista > VISTA_PIANTA) btProfiloClick();
+  }
+  Ridisegna();
+  AggiornaStatoComandi();
+}
+
+void TfrmGrafica::btdettagliClick() {
+  if (VisteSenzaPassi(vista.Vista) || Inviluppo) {
+    btdettagli->setChecked(CompagnaAperta(Compagna::DettagliComb));
+    return;
+  }
+  if (CompagnaAperta(Compagna::DettagliComb)) {
+    ChiudiCompagna(Compagna::DettagliComb);
+    btdettagli->setChecked(false);
+    return;
+  }
+  btdettagli->setChecked(ApriCompagna(Compagna::DettagliComb, Contesto()));
+}
+
+void TfrmGrafica::btGriglia1Click() {
+  ContestoCompagna c = Contesto();
+  switch (vista.Vista) {
+    case VISTA_ARMATURE:
+      ApriCompagna(Compagna::RisVerSez, c);
+      break;
+    case VISTA_ARMATURE_MURO:
+      ApriCompagna(Compagna::RisVerSezMuro, c);
+      break;
+    case VISTA_STABILITA:
+      if (Passo < 0) break;
+      c.cerchio = GetCerchioCritico(cerchio ? cerchio->IndiceSismaV : 0, Passo);
+      ApriCompagna(Compagna::RisStrisce, c);
+      break;
+    case VISTA_MESH:
+      ApriCompagna(Compagna::ElencoElementi, c);
+      break;
+    default:
+      if (Passo != -1) ApriCompagna(Compagna::GrigliaValori, c);
+      break;
+  }
+}
+
+void TfrmGrafica::btDettagliProf1Click() {
+  if (vista.Vista == VISTA_STABILITA) {
+    ApriCompagna(Compagna::Filtro, Contesto());
+    return;
+  }
+  if (CompagnaAperta(Compagna::DettaglioProfilo)) {
+    ChiudiCompagna(Compagna::DettaglioProfilo);
+    return;
+  }
+  ContestoCompagna c = Contesto();
+  if (QWidget* b = barraDestra_->widgetForAction(btDettagliProf)) c.posizione = b->mapToGlobal(QPoint(0, 0));
+  ApriCompagna(Compagna::DettaglioProfilo, c);
+}

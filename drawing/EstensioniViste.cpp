@@ -1,0 +1,218 @@
+#include "drawing/EstensioniViste.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "drawing/DisegnoAssi.h"
+#include "drawing/QorDisegnaRisultati.h"
+#include "foundation/Zu_utility.h"
+#include "model/CarichiCondizioni.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Datimuro.h"
+#include "model/Estremi.h"
+#include "model/LogFont.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/OpzioniSLE.h"
+#include "model/Superficie.h"
+#include "model/Tipologia.h"
+#include "model/U_gestionefasi.h"
+
+namespace {
+
+constexpr double kMargine = 0.15;
+// A place of the reinforcement views that was never set (the stored -1e20).
+constexpr double kNonPiazzato = -1e19;
+constexpr int kDimensioneMinima = 8;
+constexpr int kDimensioneMassima = 28;
+constexpr int kPuntiDialogo = 10;
+constexpr std::uint8_t ANSI_CHARSET = 0;
+
+std::int32_t T(double x) {
+  if (!(x == x)) return 0;
+  return std::int32_t(std::clamp(x, double(std::numeric_limits<std::int32_t>::min()),
+                                 double(std::numeric_limits<std::int32_t>::max())));
+}
+std::int32_t R(double x) { return RoundInt(x); }
+double S() { return ScalaDisegno; }
+double L() { return Dimensioni.altezzaTotale; }
+
+// The four dimension-line distances and their switch.
+double Qh() { return OpzioniDisegno.distQuoteOrizzontali; }
+double Qv() { return OpzioniDisegno.distQuoteVerticali; }
+double Qhs() { return OpzioniDisegno.distQuoteOrizzSuccessive; }
+double Qvs() { return OpzioniDisegno.distQuoteVertSuccessive; }
+bool Quote() { return OpzioniDisegno.attivaQuotature != 0; }
+
+// The depth the views of the wall reach: the wall's length once it is
+// known (a check, or results), else the height above ground and 2 m.
+std::int32_t E() {
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA || Lavoro.risultati) return R(100 * L());
+  return R(100 * (Dimensioni.altezzaFuoriTerra + 2));
+}
+
+double PrimoValle() { return ProfiloValle.Count() ? ProfiloValle.Get(0).x : 0.0; }
+double UltimoValle() { return ProfiloValle.Count() ? ProfiloValle.Last().x : 0.0; }
+double UltimoMonte() { return ProfiloMonte.Count() ? ProfiloMonte.Last().x : 0.0; }
+std::int32_t Gmax() { return R(GetMaxCarichiProfilo() * S()); }
+
+Estensioni Profilo() {
+  std::int32_t strati = 0;
+  for (const cSUPERFICIE& s : Superfici) strati += R(s.Spessore * S());
+  return {T(R(PrimoValle() * S()) - Qv()), R(UltimoMonte() * S()) + 150, std::min(-E(), -strati) - 50, Gmax() + 50};
+}
+
+Estensioni Sezione() {
+  std::int32_t ymax = T(Qh());
+  if (Tipologia.tipo == 3 || Tipologia.tipo == 5)
+    ymax = 0;
+  else if (Tipologia.muro || Tipologia.tipo == 4)
+    ymax = T(Qh() + Qhs());
+  return {T(-Qv() - Qvs()), T(Qv() + Qvs()), -E(), ymax};
+}
+
+Estensioni Pianta() {
+  const std::int32_t e = E();
+  const double wp = std::max(R(100 * Tipologia.interasseFile * (Tipologia.nFile - 1) + Tipologia.diametro),
+                             R(Tipologia.baseCordolo));
+  const double fondo = -e - e / 5 - wp - Qh();
+  return {Quote() ? T(-Qv()) : 0, R(100 * Dimensioni.lunghezza), Quote() ? T(fondo - 3 * Qhs()) : T(fondo), T(Qh())};
+}
+
+Estensioni Sollecitazioni(const QorDisegnaRisultati& r) {
+  std::int32_t xmax = 0;
+  if (r.Sollecitazione >= DIAGRAMMA_MOMENTO && r.Sollecitazione <= DIAGRAMMA_SFORZO_NORMALE)
+    xmax = T(r.Rettangoli[std::size_t(r.Sollecitazione)].Width());
+  else
+    xmax = std::max(T(1.3 * L() * S()), T(r.Rettangoli[DIAGRAMMA_SFORZO_NORMALE].Right));
+  return {0, xmax, -E(), 100};
+}
+
+Estensioni Spinte() {
+  double m = 0;
+  for (const cPolilinea& p : ProfiliFase)
+    if (p.Count()) m = std::min(m, p.Get(0).x);
+  const std::int32_t xmin = std::min(std::min(R(PrimoValle() * S()), 0) - 50, R(m * S()));
+  return {xmin, std::max(R(UltimoMonte() * S()), 0) + 100, T(-L() * S() - 100), Gmax() + 50};
+}
+
+Estensioni Cunei() {
+  return {std::min(R(PrimoValle() * S()), R(EstremoCuneoPassivo.x * S())) - 50,
+          std::max(R(UltimoMonte() * S()), R(EstremoCuneoAttivo.x * S())) + 50, T(-L() * S() - 100), Gmax() + 50};
+}
+
+Estensioni Stabilita() {
+  double a = UltimoValle();
+  double b = UltimoMonte();
+  if (Lavoro.risultatiStabilita) {
+    double cMin = 0, cMax = 0;
+    GetCerchiExtent(&cMin, &cMax);
+    a = std::min(a, cMin);
+    b = std::max(b, cMax);
+  }
+  double y = 0;
+  if (Superfici.Count()) y = std::min(Superfici.Last().GetQuota(a), Superfici.Last().GetQuota(b));
+  const double n = OpzioniAnalisi.puntiMaglia;
+  return {std::min(R(a * S()), R(PrimoValle() * S())) - 50, std::max(R(b * S()), R(UltimoMonte() * S())) + 50,
+          T(std::min(T(y * S()), -E()) - Qh() - Qhs()),
+          R((Dimensioni.altezzaFuoriTerra + Dimensioni.infissione) * 0.1 * n * 100)};
+}
+
+Estensioni Armature(const DisegniVista& d) {
+  const double x = VistaArmature.QuotaSezioneMuro;
+  const double v = x < kNonPiazzato ? -50.0 : x;
+  const double k = Tipologia.muro ? 1 : 0;
+  const std::int32_t xmax = d.larghezzaArmature ? T(*d.larghezzaArmature + 100) : 900;
+  return {T(v - Qv() - k * Muro.larghezzaFondazione * 100), xmax, -E(), 0};
+}
+
+Estensioni ArmatureMuro(const DisegniVista& d) {
+  const double wf = Muro.larghezzaFondazione;
+  const double u = OpzioniFerriMuro.posizione.x;
+  const std::int32_t xmin = u < kNonPiazzato ? T(-Qv() - wf * S() * 0.5 - 100) : T(u - 50);
+  std::int32_t xmax = T(wf * 100 * 0.5 + Qv() + 200);
+  std::int32_t ymin = T(-Muro.GetAltezzaTotale() * S());
+  if (d.estensioneFerriMuro) {
+    xmax = T(d.estensioneFerriMuro->x + 50);
+    ymin = T(ymin + d.estensioneFerriMuro->y - 50);
+  }
+  return {xmin, xmax, ymin, 50};
+}
+
+Estensioni Cordoli(const cPoint2D& dimensioni) {
+  const std::int32_t bordo = -R(std::min(dimensioni.x * 0.25, 100.0));
+  return {bordo, R(dimensioni.x), bordo, R(dimensioni.y)};
+}
+
+}  // namespace
+
+Estensioni CalcolaEstensioni(int vista, const DisegniVista& d, const Estensioni& prima) {
+  const std::int32_t e = E();
+  switch (vista) {
+    case 0:
+    case 16:
+      return Profilo();
+    case 1:
+      return Sezione();
+    case 2:
+      return Pianta();
+    case 3:
+      return d.risultati ? Sollecitazioni(*d.risultati) : prima;
+    case 4:
+    case 8:
+    case 15:
+      return {d.inviluppo ? 0 : -e / 2, e / 2, -e - 80, 80};
+    case 5:
+    case 14:
+      return {-e / 2, e / 2, -e, 100};
+    case 6:
+      return Spinte();
+    case 7:
+      return Cunei();
+    case 9:
+      return Stabilita();
+    case 10:
+      return Armature(d);
+    case 11:
+      return ArmatureMuro(d);
+    case 12:
+      return d.dimensioniCordoli ? Cordoli(*d.dimensioniCordoli) : prima;
+    default:
+      return prima;
+  }
+}
+
+std::int32_t MargineViste() { return R(kMargine * L() * S()); }
+
+int DimensioneFontVista(int vista, const Estensioni& e) {
+  const std::int64_t b = std::min(std::int64_t(e.xmax) - e.xmin, std::int64_t(e.ymax) - e.ymin);
+  const std::int64_t c = vista == 12 ? 100 : 50;
+  int dimensione = R(double(b / c) * 0.5);
+  if (dimensione % 2) ++dimensione;
+  return std::clamp(dimensione, kDimensioneMinima, kDimensioneMassima);
+}
+
+TFont FontDialogoGrafica() {
+  TFont f;
+  f.name = "Times New Roman";
+  f.height = AltezzaPunti(kPuntiDialogo);
+  f.charSet = ANSI_CHARSET;
+  return f;
+}
+
+int AltezzaPunti(int punti) { return -R(punti * 96.0 / 72.0); }
+
+void RiempiFontVista(FONT_DISEGNO& riga, TFont& dialogo, int vista, int dimensione, int reset) {
+  auto vuoto = [&](int k) { return riga.font[std::size_t(k)].lfHeight == 0; };
+  auto riempi = [&](int k) {
+    if (vuoto(k) || reset) riga.font[std::size_t(k)] = LogFontDaDialogo(dialogo);
+  };
+  constexpr int A = 0, B = 1, C = 2, D = 3;
+  if (vuoto(C) || vuoto(A) || reset) dialogo.height = AltezzaPunti(dimensione);
+  riempi(C);
+  riempi(A);
+  if (vista == 9) dialogo.height = AltezzaPunti(kPuntiDialogo);
+  riempi(D);
+  riempi(B);
+}

@@ -1,0 +1,159 @@
+#include "tests/app/GraficaDiProva.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QKeyEvent>
+
+#include "model/Dati2.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+
+namespace grafica_prova {
+
+void Registro::Installa(std::initializer_list<Compagna> compagne) {
+  for (Compagna c : compagne) {
+    const std::size_t i = std::size_t(c);
+    InstallaCompagna(c, {
+                            .aperta = [this, i] { return aperte[i]; },
+                            .apri =
+                                [this, c, i](const ContestoCompagna& x) {
+                                  aperte[i] = true;
+                                  chiamate.push_back({c, "apri", x});
+                                },
+                            .segui = [this, c](const ContestoCompagna& x) { chiamate.push_back({c, "segui", x}); },
+                            .chiudi =
+                                [this, c, i] {
+                                  aperte[i] = false;
+                                  chiamate.push_back({c, "chiudi", {}});
+                                },
+                        });
+  }
+}
+
+void Registro::InstallaDialoghi(std::initializer_list<DialogoGrafica> elenco) {
+  for (DialogoGrafica d : elenco)
+    InstallaDialogoGrafica(d, [this, d](RichiestaDialogo& r) {
+      dialoghi.push_back(d);
+      r.reset = reset;
+      return risultato;
+    });
+}
+
+int Registro::Conta(Compagna c, const std::string& azione) const {
+  int n = 0;
+  for (const Chiamata& x : chiamate) n += x.compagna == c && x.azione == azione;
+  return n;
+}
+
+const Chiamata* Registro::Ultima(Compagna c, const std::string& azione) const {
+  for (auto it = chiamate.rbegin(); it != chiamate.rend(); ++it)
+    if (it->compagna == c && it->azione == azione) return &*it;
+  return nullptr;
+}
+
+void CostruisciMesh() {
+  const std::size_t passi = PassiAnalisi.size();
+  NodiPassi.assign(passi, LPointR());
+  ModelloPassi.assign(passi, Lista<ELEMENTO>());
+  for (std::size_t k = 0; k < passi; ++k) {
+    const double scavo = PassiAnalisi[k].AltezzaScavo * 100;
+    LPointR& nodi = NodiPassi[k];
+    for (int i = 0; i <= 24; ++i) nodi.Add(cPoint2D(0, 50.0 * i));
+    const std::int32_t testa = nodi.Count() - 1;
+    nodi.Add(cPoint2D(-600, 450));  // the anchor's far end, uphill
+    Lista<ELEMENTO>& elementi = ModelloPassi[k];
+    for (std::int32_t i = 0; i < testa; ++i) {
+      ELEMENTO e;
+      e.nodoI = i;
+      e.nodoJ = i + 1;
+      e.tipo = 50.0 * i < scavo ? 0 : 1;
+      e.A = 5000;
+      elementi.Add(e);
+      if (e.tipo == 1) {
+        ELEMENTO m;
+        m.nodoI = i + 1;
+        m.nodoJ = -1;
+        m.tipo = 6;
+        m.E = 1.0;
+        m.kv = i % 3 ? 1.0 : 0.0;
+        elementi.Add(m);
+      }
+    }
+    ELEMENTO tirante;
+    tirante.nodoI = 3;
+    tirante.nodoJ = testa + 1;
+    tirante.tipo = 2;
+    tirante.A = 7;
+    elementi.Add(tirante);
+  }
+}
+
+void GraficaTest::SetUp() {
+  kit::WindowTest::SetUp();
+  AzzeraCompagne();
+}
+
+void GraficaTest::TearDown() {
+  delete w;
+  w = nullptr;
+  DeliverDeletes();
+  AzzeraCompagne();
+  DidascalieGrafica.Clear();
+  progetto.reset();
+  kit::WindowTest::TearDown();
+}
+
+TfrmGrafica& GraficaTest::Apri(const OpzioniProva& opzioni, QSize dimensione) {
+  // The old project goes first: its end empties the model.
+  progetto.reset();
+  progetto = std::make_unique<ParatiaProva>(opzioni);
+  w = new TfrmGrafica(nullptr);
+  w->resize(dimensione);
+  kit::Show(*w);
+  return *w;
+}
+
+QImage GraficaTest::Schermo() const { return w->Superficie()->grab().toImage(); }
+
+namespace {
+
+void Mouse(QWidget* dove, QEvent::Type tipo, QPoint p, Qt::MouseButton b, Qt::MouseButtons premuti) {
+  QMouseEvent e(tipo, QPointF(p), QPointF(dove->mapToGlobal(p)), b, premuti, Qt::NoModifier);
+  QApplication::sendEvent(dove, &e);
+}
+
+}  // namespace
+
+void GraficaTest::Premi(QPoint p, Qt::MouseButton b) { Mouse(w->Superficie(), QEvent::MouseButtonPress, p, b, b); }
+
+void GraficaTest::Muovi(QPoint p, Qt::MouseButtons b) {
+  Mouse(w->Superficie(), QEvent::MouseMove, p, Qt::NoButton, b);
+}
+
+void GraficaTest::Rilascia(QPoint p, Qt::MouseButton b) {
+  Mouse(w->Superficie(), QEvent::MouseButtonRelease, p, b, Qt::NoButton);
+}
+
+// As the platform delivers it: press, release, double click, release.
+void GraficaTest::DoppioClic(QPoint p) {
+  Premi(p);
+  Rilascia(p);
+  Mouse(w->Superficie(), QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+  Rilascia(p);
+}
+
+void GraficaTest::Tasto(int key, Qt::KeyboardModifiers mods) {
+  QKeyEvent premuto(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(w->Superficie(), &premuto);
+  QKeyEvent lasciato(QEvent::KeyRelease, key, mods);
+  QApplication::sendEvent(w->Superficie(), &lasciato);
+}
+
+bool GraficaTest::Attivo(const char* nome) const {
+  const QAction* a = w->findChild<QAction*>(QString::fromLatin1(nome));
+  if (!a) ADD_FAILURE() << "no command " << nome;
+  return a && a->isEnabled();
+}
+
+}  // namespace grafica_prova

@@ -1,0 +1,42 @@
+// Pictures of the graphics window on the shared project, one per view worth
+// looking at, and the zoom window caught mid-drag.
+
+#include <QAction>
+
+#include "drawing/QorDisegnaRisultati.h"
+#include "tests/app/GraficaDiProva.h"
+
+namespace test_U_frmgrafica_immagini {
+
+using namespace grafica_prova;
+
+class Immagini : public GraficaTest {};
+
+TEST_F(Immagini, OneViewEach) {
+  TfrmGrafica& g = Apri({}, QSize(1200, 800));
+  CostruisciMesh();
+  kit::Screenshot(g, "grafica_profilo");
+  g.btSezione->trigger();
+  kit::Screenshot(g, "grafica_sezione");
+  g.btPianta->trigger();
+  kit::Screenshot(g, "grafica_pianta");
+  g.btSoll->trigger();
+  kit::Screenshot(g, "grafica_sollecitazioni");
+  g.btStab->trigger();
+  kit::Screenshot(g, "grafica_cerchio");
+  g.btDeformata->trigger();
+  g.btDeformata->trigger();
+  ASSERT_EQ(g.vista.Vista, VISTA_MESH);
+  kit::Screenshot(g, "grafica_mesh");
+}
+
+TEST_F(Immagini, ZoomWindowMidDrag) {
+  TfrmGrafica& g = Apri({}, QSize(1200, 800));
+  g.Zoomf->trigger();
+  Premi({300, 250});
+  Muovi({700, 520});
+  kit::Screenshot(g, "grafica_zoomrect");
+  Rilascia({700, 520});
+}
+
+}  // namespace test_U_frmgrafica_immagini
