@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/About.h"
+#include "app/Accessori.h"
 #include "app/Comandi.h"
 #include "app/U_frmgrafica.h"
 #include "app/Main.h"
@@ -178,4 +179,5 @@ void InstallaComandiPrincipali() {
   // Edited in place: "Annulla" keeps what was clicked.
   InstallaComando(C::UnitaMisura, [] { RunModalDialog([] { return new TfrmUmisura(frmMain); }); });
   InstallaGrafica();
+  InstallaAccessori();
 }
