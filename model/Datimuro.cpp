@@ -11,7 +11,6 @@
 
 MURO Muro;
 OPZIONI_FERRI_MURO OpzioniFerriMuro;
-std::vector<FERRO_MURO> FerriMuro;
 
 namespace {
 

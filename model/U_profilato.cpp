@@ -68,7 +68,8 @@ ProfiloPuntone DatiPuntone(const cProfilato& p) {
 
 ProfiloSezione DatiSezione(const cProfilato& p) {
   const auto& v = p.Valori;
-  const bool x = p.AsseX();
+  const double jx = v[cProfilato::kJx], jy = v[cProfilato::kJy];
+  const bool x = p.Orientamento == 0 ? jx > jy : jx < jy;
   return {x ? v[cProfilato::kJx] : v[cProfilato::kJy], x ? v[cProfilato::kWx] : v[cProfilato::kWy],
           (x ? v[cProfilato::kB] : v[cProfilato::kH]) * kMmCm, (x ? v[cProfilato::kH] : v[cProfilato::kB]) * kMmCm,
           v[cProfilato::kArea]};

@@ -6,7 +6,6 @@
 #include <numbers>
 #include <vector>
 
-#include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
 #include "model/Armatura.h"
 
@@ -24,8 +23,6 @@ void AttesiVertici(const cPoligono& p, const std::vector<cPoint2D>& attesi, cons
 }
 
 TEST(Muro, DefaultsAndStartUp) {
-  Conserva<MURO> muro(Muro);
-  Conserva<OPZIONI_FERRI_MURO> opzioni(OpzioniFerriMuro);
   Muro.altezza = 7;
   OpzioniFerriMuro.quotaFerri = 0;
   DatimuroInit();
@@ -218,12 +215,7 @@ TEST(FerroMuro, SmallQueries) {
   EXPECT_EQ(secondo, 4);
 }
 
-class FerriMuroGlobali : public ::testing::Test {
- protected:
-  Conserva<MURO> muro_{Muro};
-  Conserva<std::vector<FERRO_MURO>> ferri_{FerriMuro};
-  Conserva<ARMATURA_PARATIA> armatura_{ArmaturaParatia};
-};
+using FerriMuroGlobali = ::testing::Test;
 
 TEST_F(FerriMuroGlobali, SegmentDragData) {
   Muro = MURO();

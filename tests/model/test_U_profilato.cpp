@@ -66,19 +66,21 @@ TEST(Profilato, ReadsTheRecordAtItsOffsets) {
 TEST(Profilato, TheLargerMomentPicksTheAxisAndTheSwitchOnlyBreaksATie) {
   // b = 100 mm, h = 200 mm; Wx = Jx / 10, Wy = Jy / 10. A strut takes the
   // smaller second moment when the switch is set, its modulus by the axis.
+  // The wall's section bends about the weak axis when the switch is set.
   struct Case {
     const char* name;
     double jx, jy;
     int orientamento;
     bool asseX;
     double inerziaPuntone;
+    bool sezioneX;
   } cases[] = {
-      {"strong x, switch off", 2000, 150, 0, true, 2000},
-      {"strong x, switch on", 2000, 150, 1, true, 150},
-      {"strong y, switch off", 150, 2000, 0, false, 2000},
-      {"strong y, switch on", 150, 2000, 1, false, 150},
-      {"equal moments, switch off", 800, 800, 0, false, 800},
-      {"equal moments, switch on", 800, 800, 1, true, 800},
+      {"strong x, switch off", 2000, 150, 0, true, 2000, true},
+      {"strong x, switch on", 2000, 150, 1, true, 150, false},
+      {"strong y, switch off", 150, 2000, 0, false, 2000, false},
+      {"strong y, switch on", 150, 2000, 1, false, 150, true},
+      {"equal moments, switch off", 800, 800, 0, false, 800, false},
+      {"equal moments, switch on", 800, 800, 1, true, 800, false},
   };
   for (const Case& c : cases) {
     const cProfilato p = Profilo(100, 200, c.jx, c.jy, c.orientamento);
@@ -97,10 +99,11 @@ TEST(Profilato, TheLargerMomentPicksTheAxisAndTheSwitchOnlyBreaksATie) {
     EXPECT_EQ(puntone.area, 50) << c.name;
 
     const ProfiloSezione sezione = DatiSezione(p);
-    EXPECT_EQ(sezione.inerzia, j) << c.name;
-    EXPECT_NEAR(sezione.modulo, w, kTol) << c.name;
-    EXPECT_NEAR(sezione.larghezza, c.asseX ? 10 : 20, kTol) << c.name;
-    EXPECT_NEAR(sezione.altezza, c.asseX ? 20 : 10, kTol) << c.name;
+    const double js = c.sezioneX ? c.jx : c.jy;
+    EXPECT_EQ(sezione.inerzia, js) << c.name;
+    EXPECT_NEAR(sezione.modulo, js / 10, kTol) << c.name;
+    EXPECT_NEAR(sezione.larghezza, c.sezioneX ? 10 : 20, kTol) << c.name;
+    EXPECT_NEAR(sezione.altezza, c.sezioneX ? 20 : 10, kTol) << c.name;
     EXPECT_EQ(sezione.area, 50) << c.name;
   }
 }

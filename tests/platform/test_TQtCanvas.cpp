@@ -244,6 +244,37 @@ TEST(QtCanvas, ArcRunsCounterClockwiseOnTheDevice) {
   }
 }
 
+// An ellipse, filled or not, and a whole-turn arc of the same box light the
+// box's pixels up to right - 1 and bottom - 1 on every side, as the
+// original's do; even and odd sizes alike.
+TEST(QtCanvas, EllipsesAndArcsReachTheLastPixelOfTheirBox) {
+  for (const int size : {10, 11, 40, 41}) {
+    SCOPED_TRACE(size);
+    const QRect expected(5, 5, size, size);
+    const struct {
+      const char* name;
+      TBrush brush;
+      bool arc;
+    } cases[] = {{"filled ellipse", {clRed, bsSolid}, false},
+                 {"hollow ellipse", {clRed, bsClear}, false},
+                 {"arc", {clRed, bsClear}, true}};
+    for (const auto& c : cases) {
+      QImage image = WhiteImage(60, 60);
+      {
+        TQtCanvas canvas(image);
+        canvas.SetPen({clBlack, psSolid, 0});
+        canvas.SetBrush(c.brush);
+        const int e = 5 + size;
+        if (c.arc)
+          canvas.Arc(5, 5, e, e, e, 5 + size / 2, e, 5 + size / 2);
+        else
+          canvas.Ellipse(5, 5, e, e);
+      }
+      EXPECT_EQ(InkBox(image), expected) << c.name;
+    }
+  }
+}
+
 QImage TextImage(const std::function<void(TCanvas&)>& draw) {
   QImage image = WhiteImage(160, 160);
   TQtCanvas canvas(image);

@@ -48,6 +48,23 @@ TEST(Canvas, LineToAndTextOutMoveTheCurrentPosition) {
   EXPECT_EQ(canvas.PenPos(), (TPoint{10 + canvas.TextWidth("abcd"), 20}));
 }
 
+// After TextOut the position lies past the text as drawn, however late it
+// is asked for: a later font or mapping does not change the width it moved by.
+TEST(Canvas, ThePositionAfterATextKeepsTheWidthItWasDrawnWith) {
+  TRecordingCanvas canvas;
+  const int larga = canvas.TextWidth("abcd");
+  canvas.TextOut(10, 20, "abcd");
+  TFont grande = canvas.Font();
+  grande.height *= 3;
+  canvas.SetFont(grande);
+  canvas.Mapping().SetMapMode(MM_ANISOTROPIC);
+  canvas.Mapping().SetViewportExt(3, 3);
+  EXPECT_EQ(canvas.PenPos(), (TPoint{10 + larga, 20}));
+  canvas.TextOut(0, 0, "ab");
+  canvas.MoveTo(5, 6);
+  EXPECT_EQ(canvas.PenPos(), (TPoint{5, 6})) << "a move forgets the text";
+}
+
 struct PenCase {
   const char* name;
   TPen pen;
