@@ -412,8 +412,10 @@ void TfrmGrafica::FormActivate() {
   AggiornaStatoComandi();
 }
 
+// As an MDI child the main window's area tells its activation
+// (InstallaGrafica); every widget of an active window gets this event.
 bool TfrmGrafica::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) FormActivate();
+  if (e->type() == QEvent::WindowActivate && isWindow()) FormActivate();
   return QMainWindow::event(e);
 }
 

@@ -337,6 +337,7 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void MostraBandaZoom();
   void SpostaRettangolo(TZURect& r, TPoint p);
   void SpostaEtichetta(TPoint p);
+  bool SpostaFerroMuro(TPoint p);
   void ComandoZoom(QAction* voce);
   void ComandoSposta(QAction* voce, void (TfrmGrafica::*comando)(), int dx, int dy);
   void FineModoPan();

@@ -346,8 +346,27 @@ void TfrmGrafica::FormMouseUp(Qt::MouseButton, QPoint device) {
     modoTaglio = 0;
     return;
   }
+  // The diagram drags of the reinforcement views come first, then the move
+  // of a stem bar, then their boundary and section drags.
   const MOUSE_ARMATURE mouse = MouseArmatura();
-  if (mouse.rilascio && mouse.rilascio(*this, p)) return;
+  if (!trascinaSollecitazioni && !trascinaImpegno && SpostaFerroMuro(p)) return;
+  if (mouse.rilascio) mouse.rilascio(*this, p);
+}
+
+// The selected stem bar moves by the pointer's movement since the last
+// point: across while its vertices may be edited, else up or down.
+bool TfrmGrafica::SpostaFerroMuro(TPoint p) {
+  if (vista.Vista != VISTA_ARMATURE_MURO || !modoSpostaFerro || ferroSelezionato < 0 ||
+      std::size_t(ferroSelezionato) >= FerriMuro.size())
+    return false;
+  FERRO_MURO& f = FerriMuro[std::size_t(ferroSelezionato)];
+  if (f.IsModificabile())
+    f.origine.x += p.x - vista.ultimoMouse.x;
+  else
+    f.origine.y += p.y - vista.ultimoMouse.y;
+  ferroSelezionato = -1;
+  Ridisegna();
+  return true;
 }
 
 void TfrmGrafica::RilascioZoomRect(TPoint p) {

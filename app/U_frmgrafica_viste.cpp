@@ -519,7 +519,6 @@ void TfrmGrafica::Singolopalo1Click() {
   if (vista.Vista != VISTA_SOLLECITAZIONI || !risultati) return;
   risultati->SingoloPalo = risultati->SingoloPalo ? 0 : 1;
   SeguiCompagna(Compagna::GrigliaValori, Contesto());
-  if (vista.autoFit) ImpostaEstensioni();
   Ridisegna();
 }
 

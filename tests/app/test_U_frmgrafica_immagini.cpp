@@ -4,6 +4,7 @@
 #include <QAction>
 
 #include "drawing/QorDisegnaRisultati.h"
+#include "model/Dati.h"
 #include "tests/app/GraficaDiProva.h"
 
 namespace test_U_frmgrafica_immagini {
@@ -22,7 +23,10 @@ TEST_F(Immagini, OneViewEach) {
   kit::Screenshot(g, "grafica_pianta");
   g.btSoll->trigger();
   kit::Screenshot(g, "grafica_sollecitazioni");
+  // Every step is checked for stability under the older code editions.
+  Lavoro.normativa = NORMATIVA_DM88_SL;
   g.btStab->trigger();
+  g.btsuccClick();
   kit::Screenshot(g, "grafica_cerchio");
   g.btDeformata->trigger();
   g.btDeformata->trigger();

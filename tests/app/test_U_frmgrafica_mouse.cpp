@@ -10,6 +10,7 @@
 #include "drawing/Didascalie.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Datimuro.h"
 #include "model/Superficie.h"
 #include "tests/app/GraficaDiProva.h"
 
@@ -316,6 +317,24 @@ TEST_F(Mouse, ASoilLabelDragMovesItsPointOnTheSurface) {
   EXPECT_EQ(g.etichettaStrato, -1);
   EXPECT_EQ(g.rettangoloEtichetta, nullptr);
   EXPECT_EQ(main.kinds, (std::vector<int>{MSG_DATACNG}));
+}
+
+TEST_F(Mouse, AReleaseMovesTheSelectedStemBarAcrossOrUpByItsLock) {
+  TfrmGrafica& g = Apri({.tipo = TipoProva::PaliConMuro});
+  g.ImpostaVista(VISTA_ARMATURE_MURO, 0, 0);
+  FerriMuro.assign(2, FERRO_MURO());
+  FerriMuro[1].bloccato = 1;
+  g.modoSpostaFerro = 1;
+  for (std::int32_t ferro : {0, 1}) {
+    g.ferroSelezionato = ferro;
+    g.vista.ultimoMouse = Logico({300, 300});
+    Rilascia({340, 280});
+    const TPoint d{Logico({340, 280}).x - Logico({300, 300}).x, Logico({340, 280}).y - Logico({300, 300}).y};
+    const cPoint2D atteso = ferro == 0 ? cPoint2D(d.x, 0) : cPoint2D(0, d.y);
+    EXPECT_EQ(FerriMuro[std::size_t(ferro)].origine, atteso) << ferro;
+    EXPECT_EQ(g.ferroSelezionato, -1);
+  }
+  FerriMuro.clear();
 }
 
 TEST_F(Mouse, StepKeysAndCopyKeys) {
