@@ -11,6 +11,7 @@
 #include "app/QuoteFerriMuro.h"
 #include "app/Temi.h"
 #include "app/U_frmgrafica.h"
+#include "app/VerticiFerro.h"
 #include "controls/Zu_runner.h"
 #include "model/Dati2.h"
 
@@ -47,6 +48,15 @@ void InstallaDialoghiGrafica() {
                           });
                         },
                     .chiudi = [] { frmFiltro->close(); }});
+  InstallaCompagna(Compagna::VerticiFerro,
+                   {.aperta = [] { return frmVerticiFerro.Get() != nullptr; },
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          if (frmVerticiFerro)
+                            frmVerticiFerro->SetSagoma(c.ferro);
+                          frmVerticiFerro.Show([&c] { return new TfrmVerticiFerro(frmGrafica, c.ferro); });
+                        },
+                    .chiudi = [] { frmVerticiFerro->close(); }});
 }
 
 }  // namespace
