@@ -19,7 +19,10 @@
 #include "app/IconeGrafica.h"
 #include "app/Main.h"
 #include "app/Msg.h"
+#include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaCerchioCritico.h"
+#include "drawing/DisegnaCordoli.h"
+#include "drawing/ui/Frm_impegno.h"
 #include "drawing/DisegnaDominio.h"
 #include "drawing/Didascalie.h"
 #include "drawing/EstensioniViste.h"
@@ -34,9 +37,10 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
+#include "model/Cordoli.h"
+#include "model/Materiali.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
-#include "model/Materiali.h"
 #include "platform/qt/TQtCanvas.h"
 
 TSingleWindow<TfrmGrafica> frmGrafica;
@@ -435,6 +439,7 @@ void TfrmGrafica::closeEvent(QCloseEvent* e) {
     LiberaDisegni();
     rettangoloEtichetta.reset();
     fontTrascina.reset();
+    fontSimboli_ = {};
     Impaginatore.Clear();
     ChiudiFinestreVista();
     if (frmElencoDida) frmElencoDida->close();
@@ -474,6 +479,16 @@ DialogoGrafica DialogoQuote(std::int32_t v) {
 
 bool Installato(DialogoGrafica d) { return d != DialogoGrafica::Numero && DialogoGraficaInstallato(d); }
 
+// Whether btModFerro has something to open in view v.
+bool ModificaFerroPossibile(std::int32_t v) {
+  const std::int32_t tipo = Tipologia.tipo;
+  if (v == VISTA_CORDOLI) return DialogoGraficaInstallato(DialogoGrafica::ArmatureCordoli);
+  if (v == VISTA_ARM_MURO) return CompagnaInstallata(Compagna::VerticiFerro);
+  if (v != VISTA_ARM_PARATIA) return false;
+  if (tipo == 0) return DialogoGraficaInstallato(DialogoGrafica::InfoFerri);
+  return (tipo == 2 || tipo == 4) && DialogoGraficaInstallato(DialogoGrafica::InfoSetto);
+}
+
 // The window btGriglia opens in each view.
 Compagna CompagnaGriglia(std::int32_t v) {
   switch (v) {
@@ -509,19 +524,24 @@ void TfrmGrafica::AggiornaStatoComandi() {
   const bool armabile = tipo != 3 && tipo != 5;
   for (QAction* a : {btSoll, btPress, btForze, btSpinte, btCunei, btStab}) a->setEnabled(r);
   btDeformata->setEnabled(r && Lavoro.tipoProblema == PROBLEMA_VERIFICA);
-  btArmPalo->setEnabled(false);
-  btArmMuro->setEnabled(false);
-  btArmCordoli->setEnabled(false);
+  btArmPalo->setEnabled(r);
+  btArmMuro->setEnabled(r && Tipologia.muro && (tipo == 0 || tipo == 1));
+  btArmCordoli->setEnabled(r && (Tipologia.HasCordolo() || Cordoli.size() > 1));
   btSupTira->setEnabled(r && FileTiranti.Count() > 0);
   btGriglia->setEnabled(r && In(v, {3, 4, 6, 8, 9, 10, 11, 14, 15}) && CompagnaInstallata(CompagnaGriglia(v)));
   btDettagliProf->setEnabled(r && In(v, {3, 4, 5, 6, 7, 8, 9, 15}) &&
                              CompagnaInstallata(v == 9 ? Compagna::Filtro : Compagna::DettaglioProfilo));
-  btModFerro->setEnabled(false);
-  btTagliaF->setEnabled(false);
-  btDominio->setEnabled(false);
-  for (QAction* a : {btDelFerro, btInsFerroM, btMoveF, btElencoFerri}) a->setEnabled(false);
-  btimpegno->setEnabled(false);
-  (void)armabile;
+  const MOUSE_ARMATURE& mouse = MouseArmatura();
+  btModFerro->setEnabled(ModificaFerroPossibile(v));
+  btTagliaF->setEnabled(v == VISTA_ARM_PARATIA && armabile && mouse.downArmatura);
+  btDominio->setEnabled((v == VISTA_ARM_PARATIA || v == VISTA_ARM_MURO) && armabile && MetodoVerifica.metodo == 2 &&
+                        CompagnaInstallata(Compagna::GraficaDominio));
+  const bool muro = v == VISTA_ARM_MURO;
+  btDelFerro->setEnabled(muro && mouse.downArmaturaMuro);
+  btMoveF->setEnabled(muro && mouse.downArmaturaMuro);
+  btInsFerroM->setEnabled(muro && DialogoGraficaInstallato(DialogoGrafica::NuovaSagoma));
+  btElencoFerri->setEnabled(muro && CompagnaInstallata(Compagna::ElencoFerri));
+  btimpegno->setEnabled((v == VISTA_ARM_PARATIA || muro) && CompagnaInstallata(Compagna::Impegno));
   btOpz->setEnabled(In(v, {3, 4, 6, 7, 8, 10, 11}) && Installato(DialogoOpzioni(v)));
   btQuote->setEnabled(!In(v, {5, 6, 7, 9, 12}) && Installato(DialogoQuote(v)));
   const bool passi = r && n > 1 && (v == 0 || v >= 3);
@@ -570,4 +590,15 @@ void InstallaGrafica() {
     frmGrafica->AggiornaStatoComandi();
   };
   Agganci().azzeraGrafica = [](int tipo) { frmGrafica->Azzera(tipo); };
+  InstallaCompagna(Compagna::Impegno,
+                   {.aperta = [] { return frmImpegno.Get() != nullptr; },
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmImpegno.Show([&] {
+                            return new TfrmImpegno(frmGrafica, c.passo, [] { RidisegnaGrafica(); },
+                                                   c.vista == VISTA_ARM_PARATIA);
+                          });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmImpegno->SetStep(c.passo); },
+                    .chiudi = [] { frmImpegno->close(); }});
 }

@@ -35,7 +35,9 @@
 #include "foundation/Zu_region.h"
 #include "model/CarichiCondizioni.h"
 
+class DisegnaArmature;
 class DisegnaCerchioCritico;
+class DisegnaCordoli;
 class DisegnaDominio;
 class QAction;
 class QActionGroup;
@@ -59,8 +61,8 @@ enum : std::int32_t {
   VISTA_CUNEI = 7,
   VISTA_DEFORMATA = 8,
   VISTA_STABILITA = 9,
-  VISTA_ARMATURE = 10,
-  VISTA_ARMATURE_MURO = 11,
+  VISTA_ARM_PARATIA = 10,
+  VISTA_ARM_MURO = 11,
   VISTA_CORDOLI = 12,
   VISTA_DIAGRES = 13,
   VISTA_MESH = 14,
@@ -128,7 +130,7 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   std::int32_t cordoloPreso = -1;
   std::int32_t ferroSelezionato = -1;
   std::int32_t modoDominio = 0;
-  std::int32_t vistaArmature = VISTA_ARMATURE;
+  std::int32_t vistaArmature = VISTA_ARM_PARATIA;
   // The soil label being dragged, while it is.
   std::unique_ptr<TZURect> rettangoloEtichetta;
   // The font of the caption being dragged, while it is.
@@ -144,6 +146,9 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   std::unique_ptr<QorDisegnaRisultati> risultati;
   std::unique_ptr<DisegnaCerchioCritico> cerchio;
   std::unique_ptr<DisegnaDominio> dominio;
+  // The wall's or the stem's reinforcement (views 10, 11), the capping beams (12).
+  std::unique_ptr<DisegnaArmature> armature;
+  std::unique_ptr<DisegnaCordoli> cordoli;
 
   // ---- drawing ----
   // Draws the view into `dxf`; `vista` and `passo`, when given, replace
@@ -186,6 +191,11 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void btArmPaloClick();
   void btArmMuroClick();
   void btArmCordoliClick();
+  // A new reinforcement drawing in views 10 and 11, the section-check
+  // windows closed.
+  void RicreaArmature();
+  // Shared symbol font k (1 to 4) of the reinforcement views; null until made.
+  const TFont* FontSimbolo(int k) const;
   void btOpzClick();
   void btQuoteClick();
   void btCharClick();
@@ -306,6 +316,8 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void DisegnaRisultati(ZU_Dxf& dxf, const std::int32_t* passo);
   void DisegnaProfilo(ZU_Dxf& dxf);
   void DisegnaStabilita(ZU_Dxf& dxf);
+  void DisegnaArmatureVista(ZU_Dxf& dxf);
+  void DisegnaCordoliVista(ZU_Dxf& dxf);
   void DisegnaCarichiPasso(ZU_Dxf& dxf, const CarichiFattori* paratia, int modo, double x0);
   void CambiaVista(std::int32_t nuova);
   void DopoVista(bool adatta, bool chiudi);
@@ -324,6 +336,14 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void ScorriPasso(int verso);
   ContestoCompagna Contesto() const;
   bool ArmatureCalcolate();
+  void PreparaArmature(bool muro);
+  void OpzioniArmature();
+  void CaratteriArmature();
+  void ModificaFerroMuro();
+  // The symbol fonts: all four (or only those not yet made) from the view
+  // settings; font k again at `fattore` times its size.
+  void CreaFontSimboli(bool soloMancanti);
+  void RifaiFontSimbolo(int k, double fattore);
   void FineComando();
 
   // The mouse.
@@ -338,6 +358,11 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void SpostaRettangolo(TZURect& r, TPoint p);
   void SpostaEtichetta(TPoint p);
   bool SpostaFerroMuro(TPoint p);
+  bool PremiCordolo(TPoint p);
+  bool MuoviCordolo(TPoint p);
+  bool RilasciaCordolo(TPoint p);
+  void DisegnaCordoloPreso(TCanvas& canvas);
+  TZURect RiquadroCordolo() const;
   void ComandoZoom(QAction* voce);
   void ComandoSposta(QAction* voce, void (TfrmGrafica::*comando)(), int dx, int dy);
   void FineModoPan();
@@ -356,6 +381,8 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   QRect areaTrascinamento_;
   // Where the dragged caption or label started.
   TZURect inizioTrascina_;
+  // Symbol fonts 1 to 4 of the reinforcement views, made on first need.
+  std::array<std::optional<TFont>, 4> fontSimboli_;
   bool chiuso_ = false;
 };
 

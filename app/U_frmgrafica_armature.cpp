@@ -1,11 +1,92 @@
-// The graphics window's reinforcement views (10 and 11) and capping-beam
-// view (12), and the reinforcement commands of its right tool bar.
+// The graphics window's reinforcement views (10 the wall, 11 the stem wall)
+// and capping-beam view (12): their commands, their drawings and fonts, the
+// drag of a capping-beam section, and the reinforcement commands of the
+// right tool bar.
 
 #include <QAction>
 
+#include "app/Comandi.h"
+#include "app/CompagneGrafica.h"
 #include "app/U_frmgrafica.h"
+#include "drawing/DisegnaArmature.h"
+#include "drawing/DisegnaCordoli.h"
+#include "drawing/DisegnaDominio.h"
+#include "drawing/Disegno_comune.h"
+#include "foundation/Zu_dxf.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_utility.h"
+#include "model/Armatura.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/OpzioniSLE.h"
+#include "model/Tipologia.h"
+#include "platform/DataChange.h"
+#include "platform/Tcanvas.h"
+
+namespace {
+
+// "Impegno totale": the diagram the reinforcement views start from.
+constexpr std::int32_t kImpegnoTotale = 1;
+
+TFont Simbolo(double altezza) {
+  TFont f;
+  f.name = "Symbol";
+  f.height = int(altezza);
+  f.color = clBlack;
+  return f;
+}
+
+// The size of symbol font k (1 to 4): the bar symbols of the wall's view,
+// then the stem's total and partial labels.
+double AltezzaSimbolo(int k) {
+  const double altezze[4] = {VistaArmature.AltezzaCaratteri, VistaArmature.AltezzaCaratteri2,
+                             OpzioniFerriMuro.altezzaQuoteTotali, OpzioniFerriMuro.altezzaQuoteParziali};
+  return altezze[k - 1];
+}
+
+}  // namespace
+
+// ---- the shared symbol fonts -------------------------------------------------------------
+
+void TfrmGrafica::CreaFontSimboli(bool soloMancanti) {
+  for (int k = 1; k <= int(fontSimboli_.size()); ++k)
+    if (!soloMancanti || !fontSimboli_[std::size_t(k - 1)]) RifaiFontSimbolo(k, 1.0);
+}
+
+// A reduced size is rounded half up; the full one truncated, as the font takes it.
+void TfrmGrafica::RifaiFontSimbolo(int k, double fattore) {
+  const double a = AltezzaSimbolo(k);
+  fontSimboli_[std::size_t(k - 1)] = Simbolo(fattore == 1.0 ? a : RoundToInt(a * fattore, 1));
+}
+
+const TFont* TfrmGrafica::FontSimbolo(int k) const {
+  const std::optional<TFont>& f = fontSimboli_[std::size_t(k - 1)];
+  return f ? &*f : nullptr;
+}
+
+// ---- drawing --------------------------------------------------------------------------------
+
+void TfrmGrafica::DisegnaArmatureVista(ZU_Dxf& dxf) {
+  const bool muro = vista.Vista == VISTA_ARM_MURO;
+  if (!armature || (armature->muro != 0) != muro) return;
+  armature->font = {FontSimbolo(1), FontSimbolo(3), FontSimbolo(4)};
+  SetCanvasFont(dxf.Canvas, 0, FontSimbolo(muro ? 3 : 1));
+  SetBrush(&dxf, BrushColor(&dxf), bsClear, 0);
+  if (muro)
+    armature->DrawMuro(&dxf);
+  else
+    armature->Draw(&dxf);
+}
+
+void TfrmGrafica::DisegnaCordoliVista(ZU_Dxf& dxf) {
+  if (!cordoli) return;
+  cordoli->fontSimbolo = FontSimbolo(1);
+  SetCanvasFont(dxf.Canvas, 0, FontSimbolo(1));
+  cordoli->Draw(&dxf);
+}
+
+// ---- view commands -------------------------------------------------------------------------
 
 // Without the reinforcement results the view falls back to the profile.
 bool TfrmGrafica::ArmatureCalcolate() {
@@ -16,10 +97,185 @@ bool TfrmGrafica::ArmatureCalcolate() {
   return false;
 }
 
-void TfrmGrafica::btArmPaloClick() { ArmatureCalcolate(); }
+// The reinforcement drawing of the wall (muro false) or of the stem,
+// laid out again when it is of that form, else made anew.
+void TfrmGrafica::PreparaArmature(bool muro) {
+  if (armature && (armature->muro != 0) == muro) {
+    if (muro)
+      armature->SetupMuro();
+    else
+      armature->SetupParatia();
+  } else {
+    armature = std::make_unique<DisegnaArmature>(muro ? 1 : 0);
+  }
+  vistaArmature = muro ? VISTA_ARM_MURO : VISTA_ARM_PARATIA;
+  armature->passo = Passo;
+  armature->inviluppo = Inviluppo;
+}
 
-void TfrmGrafica::btArmMuroClick() { ArmatureCalcolate(); }
+void TfrmGrafica::btArmPaloClick() {
+  if (!ArmatureCalcolate()) return;
+  ChiudiCompagna(Compagna::VisValue);
+  if (vista.Vista == VISTA_ARM_PARATIA) return;
+  modoTaglio = modoDominio = 0;
+  btTagliaF->setChecked(false);
+  btDominio->setChecked(false);
+  VistaArmature.SetDiagrammaImpegno(kImpegnoTotale);
+  vista.Vista = VISTA_ARM_PARATIA;
+  PreparaArmature(false);
+  RifaiFontSimbolo(1, 1.0);
+  DopoVista(true, true);
+}
 
-void TfrmGrafica::btArmCordoliClick() { ArmatureCalcolate(); }
+void TfrmGrafica::btArmMuroClick() {
+  if (!ArmatureCalcolate()) return;
+  ChiudiCompagna(Compagna::VisValue);
+  if (vista.Vista == VISTA_ARM_MURO) return;
+  modoTaglio = modoDominio = modoSpostaFerro = trascinaImpegno = 0;
+  btTagliaF->setChecked(false);
+  btDominio->setChecked(false);
+  btMoveF->setChecked(false);
+  VistaArmature.SetDiagrammaImpegno(kImpegnoTotale);
+  vista.Vista = VISTA_ARM_MURO;
+  PreparaArmature(true);
+  ferroSelezionato = -1;
+  RifaiFontSimbolo(3, 1.0);
+  DopoVista(vista.autoFit != 0, true);
+}
 
-void TfrmGrafica::btModFerroClick() {}
+void TfrmGrafica::btArmCordoliClick() {
+  if (!ArmatureCalcolate()) return;
+  if (vista.Vista == VISTA_CORDOLI) return;
+  modoDominio = 0;
+  vista.Vista = VISTA_CORDOLI;
+  if (!cordoli) cordoli = std::make_unique<DisegnaCordoli>();
+  setWindowTitle(QStringLiteral("Armature cordoli"));
+  // The beams' labels at half the bars' size.
+  RifaiFontSimbolo(1, 0.5);
+  DopoVista(true, true);
+}
+
+void TfrmGrafica::RicreaArmature() {
+  ChiudiCompagna(Compagna::RisVerSezMuro);
+  ChiudiCompagna(Compagna::RisVerSez);
+  if (vista.Vista != VISTA_ARM_PARATIA && vista.Vista != VISTA_ARM_MURO) return;
+  armature = std::make_unique<DisegnaArmature>(vista.Vista == VISTA_ARM_MURO ? 1 : 0);
+  armature->passo = Passo;
+  armature->inviluppo = Inviluppo;
+  Ridisegna();
+}
+
+// ---- option commands of the reinforcement views --------------------------------------------
+
+void TfrmGrafica::OpzioniArmature() {
+  RichiestaDialogo r{vista.Vista};
+  const VISTA_ARMATURE copia = VistaArmature;
+  if (EseguiDialogoGrafica(DialogoGrafica::QuoteArmature, r) == mrCancel) {
+    VistaArmature = copia;
+    return;
+  }
+  if (armature) armature->SetQuotaSezioni();
+  RifaiFontSimbolo(1, 1.0);
+}
+
+void TfrmGrafica::CaratteriArmature() {
+  RichiestaDialogo r{vista.Vista};
+  const OPZIONI_FERRI_MURO prima = OpzioniFerriMuro;
+  if (EseguiDialogoGrafica(DialogoGrafica::CaratteriArmature, r) == mrCancel) return;
+  RifaiFontSimbolo(3, 1.0);
+  RifaiFontSimbolo(4, 1.0);
+  if (OpzioniFerriMuro.distanzaDistinta != prima.distanzaDistinta ||
+      OpzioniFerriMuro.distanzaFerri != prima.distanzaFerri) {
+    LayoutDistintaFerri();
+    ImpostaEstensioni();
+  }
+}
+
+// ---- the right tool bar --------------------------------------------------------------------
+
+void TfrmGrafica::btModFerroClick() {
+  RichiestaDialogo r{vista.Vista};
+  if (vista.Vista == VISTA_CORDOLI) {
+    if (EseguiDialogoGrafica(DialogoGrafica::ArmatureCordoli, r) == mrOk) Ridisegna();
+    return;
+  }
+  ChiudiCompagna(Compagna::GraficaDominio);
+  btDominio->setChecked(false);
+  if (vista.Vista == VISTA_ARM_MURO) {
+    ModificaFerroMuro();
+    return;
+  }
+  const int tipo = Tipologia.tipo;
+  if (vista.Vista != VISTA_ARM_PARATIA || (tipo != 0 && tipo != 2 && tipo != 4)) return;
+  const ARMATURA_PARATIA copia = ArmaturaParatia;
+  const DialogoGrafica d = tipo == 0 ? DialogoGrafica::InfoFerri : DialogoGrafica::InfoSetto;
+  if (EseguiDialogoGrafica(d, r) == mrCancel) {
+    ArmaturaParatia = copia;
+    return;
+  }
+  SendDataChangeToMain(MSG_DATACNG, 0);
+  const ARMATURA_PARATIA& a = ArmaturaParatia;
+  const bool stessiTratti = a.nTratti == copia.nTratti && a.quote[0] == copia.quote[0] && a.quote[1] == copia.quote[1];
+  if (armature) {
+    if (stessiTratti)
+      armature->RunVerifiche();
+    else
+      armature->UpdateArmatura(0);
+  }
+  dominio.reset();
+  EseguiComando(Comando::VisualizzaErrori);
+  Ridisegna();
+}
+
+// The bar editor on the selected stem bar, or closed when it is open.
+void TfrmGrafica::ModificaFerroMuro() {
+  if (ferroSelezionato < 0 || std::size_t(ferroSelezionato) >= FerriMuro.size()) return;
+  if (FerriMuro[std::size_t(ferroSelezionato)].bloccato == 1) return;
+  if (CompagnaAperta(Compagna::VerticiFerro)) {
+    ChiudiCompagna(Compagna::VerticiFerro);
+    return;
+  }
+  ContestoCompagna c = Contesto();
+  c.ferro = ferroSelezionato;
+  ApriCompagna(Compagna::VerticiFerro, c);
+}
+
+// ---- the capping-beam drag -----------------------------------------------------------------
+
+bool TfrmGrafica::PremiCordolo(TPoint p) {
+  if (vista.Vista != VISTA_CORDOLI || !cordoli) return false;
+  cordoloPreso = cordoli->FindCordolo(p.x, p.y);
+  vista.ultimoMouse = p;
+  AreaTrascinamento();
+  return cordoloPreso != -1;
+}
+
+bool TfrmGrafica::MuoviCordolo(TPoint p) {
+  if (cordoloPreso < 0 || !cordoli || std::size_t(cordoloPreso) >= cordoli->origini.size()) return false;
+  cordoli->origini[std::size_t(cordoloPreso)] += cPoint2D(p.x - vista.ultimoMouse.x, p.y - vista.ultimoMouse.y);
+  vista.ultimoMouse = p;
+  AreaTrascinamento();
+  return true;
+}
+
+bool TfrmGrafica::RilasciaCordolo(TPoint p) {
+  if (!MuoviCordolo(p)) return false;
+  cordoloPreso = -1;
+  FineTrascinamento();
+  return true;
+}
+
+void TfrmGrafica::DisegnaCordoloPreso(TCanvas& canvas) {
+  if (cordoloPreso < 0 || !cordoli || std::size_t(cordoloPreso) >= cordoli->origini.size()) return;
+  canvas.SetROP2(R2_NOT);
+  ZU_Dxf dxf(&canvas);
+  cordoli->DrawCordolo(&dxf, cordoloPreso, 1);
+  canvas.SetROP2(R2_COPYPEN);
+}
+
+TZURect TfrmGrafica::RiquadroCordolo() const {
+  if (cordoloPreso < 0 || !cordoli || std::size_t(cordoloPreso) >= cordoli->origini.size()) return {};
+  const cPoint2D o = cordoli->origini[std::size_t(cordoloPreso)];
+  const CORDOLO& c = Cordoli[std::size_t(cordoloPreso)];
+  return TZURect(o.x, o.y + c.Altezza, o.x + c.Base, o.y);
+}

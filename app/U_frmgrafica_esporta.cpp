@@ -15,7 +15,9 @@
 #include "drawing/ui/U_frmelencodida.h"
 #include "drawing/ui/U_frmopzimpaginatore.h"
 #include "drawing/ui/U_frmpreview.h"
+#include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaCerchioCritico.h"
+#include "drawing/DisegnaCordoli.h"
 #include "drawing/QorDisegnaRisultati.h"
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
@@ -136,6 +138,13 @@ void TfrmGrafica::PreparaDisegno() {
         cerchio->SetStep(Passo, nullptr, 0);
       else
         CreaCerchio();
+      break;
+    case VISTA_ARM_PARATIA:
+    case VISTA_ARM_MURO:
+      PreparaArmature(vista.Vista == VISTA_ARM_MURO);
+      break;
+    case VISTA_CORDOLI:
+      if (!cordoli) cordoli = std::make_unique<DisegnaCordoli>();
       break;
     default:
       break;

@@ -163,7 +163,7 @@ bool TfrmGrafica::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
       CopiaImmagine();
       break;
     case Qt::Key_Delete:
-      if (vista.Vista != VISTA_ARMATURE_MURO) return false;
+      if (vista.Vista != VISTA_ARM_MURO) return false;
       btDelFerroClick();
       break;
     case Qt::Key_Plus:
@@ -223,11 +223,14 @@ void TfrmGrafica::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
       letturaAttiva = 1;
       MostraValore();
       break;
-    case VISTA_ARMATURE:
+    case VISTA_ARM_PARATIA:
       if (mouse.downArmatura) mouse.downArmatura(*this, pressione);
       break;
-    case VISTA_ARMATURE_MURO:
+    case VISTA_ARM_MURO:
       if (mouse.downArmaturaMuro) mouse.downArmaturaMuro(*this, pressione);
+      break;
+    case VISTA_CORDOLI:
+      PremiCordolo(p);
       break;
     default:
       break;
@@ -300,8 +303,15 @@ void TfrmGrafica::FormMouseMove(QPoint device) {
     SeguiCompagna(Compagna::VisValue, c);
     return;
   }
-  if (vista.Vista == VISTA_ARMATURE_MURO && mouse.moveArmaturaMuro) mouse.moveArmaturaMuro(*this, p);
-  if (vista.Vista == VISTA_ARMATURE && mouse.moveArmatura) mouse.moveArmatura(*this, p);
+  if (vista.Vista == VISTA_ARM_MURO) {
+    if (mouse.moveArmaturaMuro) mouse.moveArmaturaMuro(*this, p);
+    return;
+  }
+  if (vista.Vista == VISTA_ARM_PARATIA) {
+    if (mouse.moveArmatura) mouse.moveArmatura(*this, p);
+    return;
+  }
+  MuoviCordolo(p);
 }
 
 void TfrmGrafica::FormMouseUp(Qt::MouseButton, QPoint device) {
@@ -350,13 +360,14 @@ void TfrmGrafica::FormMouseUp(Qt::MouseButton, QPoint device) {
   // of a stem bar, then their boundary and section drags.
   const MOUSE_ARMATURE mouse = MouseArmatura();
   if (!trascinaSollecitazioni && !trascinaImpegno && SpostaFerroMuro(p)) return;
-  if (mouse.rilascio) mouse.rilascio(*this, p);
+  if (mouse.rilascio && mouse.rilascio(*this, p)) return;
+  RilasciaCordolo(p);
 }
 
 // The selected stem bar moves by the pointer's movement since the last
 // point: across while its vertices may be edited, else up or down.
 bool TfrmGrafica::SpostaFerroMuro(TPoint p) {
-  if (vista.Vista != VISTA_ARMATURE_MURO || !modoSpostaFerro || ferroSelezionato < 0 ||
+  if (vista.Vista != VISTA_ARM_MURO || !modoSpostaFerro || ferroSelezionato < 0 ||
       std::size_t(ferroSelezionato) >= FerriMuro.size())
     return false;
   FERRO_MURO& f = FerriMuro[std::size_t(ferroSelezionato)];
@@ -438,6 +449,7 @@ void TfrmGrafica::AreaTrascinamento() {
   if (trascinaDidascalia && didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count())
     aggiungi(DidascalieGrafica[didascaliaSelezionata].rettangolo);
   if (trascinaEtichetta && rettangoloEtichetta) aggiungi(*rettangoloEtichetta);
+  if (cordoloPreso >= 0) aggiungi(RiquadroCordolo());
   areaTrascinamento_.adjust(-2, -2, 2, 2);
   superficie_->AggiornaOverlay(QRegion(area | areaTrascinamento_));
 }
@@ -457,6 +469,7 @@ void TfrmGrafica::DisegnaFeedback(TCanvas& canvas) {
     if (trascinaEtichetta && rettangoloEtichetta) rettangoloEtichetta->DrawOnCanvas(&canvas, 1);
     canvas.SetROP2(R2_COPYPEN);
   }
+  DisegnaCordoloPreso(canvas);
   if (MouseArmatura().overlay) MouseArmatura().overlay(*this, canvas);
 }
 
@@ -537,7 +550,7 @@ void TfrmGrafica::btTagliaFClick() {
 void TfrmGrafica::btMoveFClick() { modoSpostaFerro = btMoveF->isChecked() ? 1 : 0; }
 
 void TfrmGrafica::btDelFerroClick() {
-  if (vista.Vista != VISTA_ARMATURE_MURO || ferroSelezionato < 0 || std::size_t(ferroSelezionato) >= FerriMuro.size())
+  if (vista.Vista != VISTA_ARM_MURO || ferroSelezionato < 0 || std::size_t(ferroSelezionato) >= FerriMuro.size())
     return;
   if (FerriMuro[std::size_t(ferroSelezionato)].sagoma == 6) return;
   if (MsgBox("Cancellare la sagoma selezionata?", MB_YESNO, kTitoloApplicazione) != IDYES) return;

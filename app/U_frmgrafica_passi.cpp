@@ -13,6 +13,7 @@
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
 #include "app/U_frmgrafica.h"
+#include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "drawing/DisegnaDominio.h"
 #include "drawing/QorDisegnaRisultati.h"
@@ -29,7 +30,7 @@ bool PerFasi() { return RisultatiAnalisi.TipoAnalisi == ANALISI_FASI; }
 
 bool VisteSenzaPassi(std::int32_t v) { return v == VISTA_SEZIONE || v == VISTA_PIANTA; }
 
-bool VisteArmature(std::int32_t v) { return v == VISTA_ARMATURE || v == VISTA_ARMATURE_MURO; }
+bool VisteArmature(std::int32_t v) { return v == VISTA_ARM_PARATIA || v == VISTA_ARM_MURO; }
 
 // An integer as the platform's conversion reads it: optional blanks before,
 // an optional sign, decimal digits, nothing after; nothing when it is not one.
@@ -178,6 +179,10 @@ void TfrmGrafica::SincronizzaPasso() {
   if (cerchio) cerchio->SetStep(Passo, nullptr, 0);
   if (risultati) risultati->SetStep(Passo);
   if (dominio) dominio->SetStep(Passo);
+  if (armature && VisteArmature(vista.Vista)) {
+    armature->passo = Passo;
+    armature->inviluppo = Inviluppo;
+  }
   const ContestoCompagna c = Contesto();
   SeguiCompagna(Compagna::Impegno, c);
   SeguiCompagna(Compagna::DettagliComb, c);
@@ -187,11 +192,11 @@ void TfrmGrafica::SincronizzaPasso() {
 }
 
 void TfrmGrafica::Azzera(int tipo) {
-  ChiudiCompagna(Compagna::RisVerSezMuro);
-  ChiudiCompagna(Compagna::RisVerSez);
+  RicreaArmature();
   if (tipo == 1) {
+    armature.reset();
     dominio.reset();
-    if (vista.Vista >= VISTA_ARMATURE && vista.Vista <= VISTA_CORDOLI) btProfiloClick();
+    if (vista.Vista >= VISTA_ARM_PARATIA && vista.Vista <= VISTA_CORDOLI) btProfiloClick();
     ChiudiCompagna(Compagna::ElencoFerri);
     ChiudiCompagna(Compagna::VerticiFerro);
     if (!RisultatiPresenti()) ChiudiCompagna(Compagna::GrigliaValori);
@@ -227,10 +232,10 @@ void TfrmGrafica::btdettagliClick() {
 void TfrmGrafica::btGriglia1Click() {
   ContestoCompagna c = Contesto();
   switch (vista.Vista) {
-    case VISTA_ARMATURE:
+    case VISTA_ARM_PARATIA:
       ApriCompagna(Compagna::RisVerSez, c);
       break;
-    case VISTA_ARMATURE_MURO:
+    case VISTA_ARM_MURO:
       ApriCompagna(Compagna::RisVerSezMuro, c);
       break;
     case VISTA_STABILITA:

@@ -10,7 +10,9 @@
 #include "app/Msg.h"
 #include "app/U_frmgrafica.h"
 #include "drawing/Didascalie.h"
+#include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaCerchioCritico.h"
+#include "drawing/DisegnaCordoli.h"
 #include "drawing/DisegnaDominio.h"
 #include "drawing/DisegnoCarichi.h"
 #include "drawing/DisegnoCunei.h"
@@ -110,6 +112,13 @@ void TfrmGrafica::DisegnaVista(ZU_Dxf& dxf, const std::int32_t* v, const std::in
       UsaFontVista(&dxf, 1);
       DisegnaStabilita(dxf);
       DisegnaCarichiPasso(dxf, nullptr, 1, 0);
+      break;
+    case VISTA_ARM_PARATIA:
+    case VISTA_ARM_MURO:
+      DisegnaArmatureVista(dxf);
+      break;
+    case VISTA_CORDOLI:
+      DisegnaCordoliVista(dxf);
       break;
     case VISTA_MESH:
       DisegnaMesh(dxf);
@@ -237,6 +246,9 @@ void TfrmGrafica::CalcolaEstensioni() {
   DisegniVista d;
   d.risultati = risultati.get();
   d.inviluppo = Inviluppo;
+  if (armature && !armature->muro) d.larghezzaArmature = armature->GetWidth();
+  if (armature && armature->muro) d.estensioneFerriMuro = armature->GetFerriMuroExtent();
+  if (cordoli) d.dimensioniCordoli = cPoint2D(cordoli->larghezza, cordoli->altezza);
   vista.modello = ::CalcolaEstensioni(vista.Vista, d, vista.modello);
 }
 
@@ -248,6 +260,7 @@ void TfrmGrafica::ImpostaEstensioni() {
 void TfrmGrafica::ImpostaFont(int reset) {
   const int dimensione = DimensioneFontVista(vista.Vista, vista.modello);
   RiempiFontVista(FontDisegno[std::size_t(vista.Vista)], fontDialogo_, vista.Vista, dimensione, reset);
+  CreaFontSimboli(true);
 }
 
 void TfrmGrafica::CreaFontVista(int reset) {
@@ -274,7 +287,7 @@ void TfrmGrafica::AggiornaTitolo() {
     titolo = "Visualizzazione pianta/prospetto";
   else if (v == VISTA_CORDOLI)
     return;
-  else if (v >= VISTA_SOLLECITAZIONI && v <= VISTA_ARMATURE_MURO)
+  else if (v >= VISTA_SOLLECITAZIONI && v <= VISTA_ARM_MURO)
     titolo = kTitoli[v - VISTA_SOLLECITAZIONI] + SuffissoPasso();
   else
     titolo = NomiViste.size() > std::size_t(v) ? NomiViste[std::size_t(v)] : std::string();
@@ -471,6 +484,9 @@ void TfrmGrafica::btOpzClick() {
     case VISTA_CUNEI:
       EseguiDialogoGrafica(DialogoGrafica::OpzioniVista, r);
       break;
+    case VISTA_ARM_PARATIA:
+      OpzioniArmature();
+      break;
     default:
       return;
   }
@@ -491,6 +507,9 @@ void TfrmGrafica::btQuoteClick() {
     case VISTA_PRESSIONI:
     case VISTA_DEFORMATA:
       EseguiDialogoGrafica(DialogoGrafica::ScalaDiagrammi, r);
+      break;
+    case VISTA_ARM_MURO:
+      CaratteriArmature();
       break;
     default:
       return;
@@ -549,6 +568,8 @@ void TfrmGrafica::ChiudiFinestreVista() {
 }
 
 void TfrmGrafica::LiberaDisegni() {
+  armature.reset();
+  cordoli.reset();
   risultati.reset();
   cerchio.reset();
   dominio.reset();

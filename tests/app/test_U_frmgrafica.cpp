@@ -3,6 +3,7 @@
 // stand-ins for its companion windows.
 
 #include <QAction>
+#include <algorithm>
 #include <QToolButton>
 
 #include "app/Comandi.h"
@@ -170,6 +171,28 @@ TEST_F(Grafica, AViewCommandClosesTheViewBoundWindowsButTheAnchorViewKeepsThem) 
   g.btSoll->trigger();
   for (Compagna c : {Compagna::DettagliComb, Compagna::GrigliaValori, Compagna::RisStrisce})
     EXPECT_FALSE(registro.Aperta(c)) << int(c);
+}
+
+TEST_F(Grafica, TheStabilityViewWithoutACircleSaysWhy) {
+  TfrmGrafica& g = Apri();
+  auto testi = [&] {
+    TRecordingCanvas tela;
+    ZU_Dxf dxf(&tela);
+    g.DisegnaVista(dxf);
+    std::vector<std::string> t;
+    for (const TCanvasCall& c : tela.Calls())
+      if (c.kind == TCanvasCall::Text) t.push_back(c.text);
+    return t;
+  };
+  auto contiene = [](const std::vector<std::string>& t, const std::string& s) {
+    return std::find(t.begin(), t.end(), s) != t.end();
+  };
+  // No step of the phases is checked under NTC 2018.
+  g.btStab->trigger();
+  ASSERT_EQ(g.cerchio, nullptr);
+  EXPECT_TRUE(contiene(testi(), "Verifica di stabilità non effettuata (non ci sono combinazione di tipo A2M2)."));
+  Lavoro.risultatiStabilita = 0;
+  EXPECT_TRUE(contiene(testi(), "Verifica di stabilità non presente)."));
 }
 
 TEST_F(Grafica, TheMeshOfCombinationResultsIsAlwaysTheFirst) {

@@ -4,7 +4,9 @@
 #include <QAction>
 
 #include "drawing/QorDisegnaRisultati.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/RisultatiMemorizzati.h"
 #include "tests/app/GraficaDiProva.h"
 
 namespace test_U_frmgrafica_immagini {
@@ -32,6 +34,29 @@ TEST_F(Immagini, OneViewEach) {
   g.btDeformata->trigger();
   ASSERT_EQ(g.vista.Vista, VISTA_MESH);
   kit::Screenshot(g, "grafica_mesh");
+}
+
+TEST_F(Immagini, ReinforcementViews) {
+  TfrmGrafica& g = Apri({.tipo = TipoProva::PaliConMuro}, QSize(1200, 800));
+  g.btArmPalo->trigger();
+  kit::Screenshot(g, "grafica_armature");
+  delete w;
+  w = nullptr;
+  // The capping beams with their bars: 4 f20 on the vertical sides, 3 f16
+  // between the corners of the horizontal ones, stirrups f10/20, 4 legs.
+  TfrmGrafica& c = Apri({}, QSize(1200, 800));
+  ARMATURA_CORDOLO a;
+  a.dv = 20;
+  a.nv = 4;
+  a.dh = 16;
+  a.nh = 3;
+  a.dst = 10;
+  a.sst = 20;
+  a.Nbv = 4;
+  a.Nbh = 2;
+  RisCordoli.assign(Cordoli.size(), a);
+  c.btArmCordoli->trigger();
+  kit::Screenshot(c, "grafica_cordoli");
 }
 
 TEST_F(Immagini, ZoomWindowMidDrag) {

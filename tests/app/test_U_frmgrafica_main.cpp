@@ -75,7 +75,7 @@ TEST_F(Inglese, HintsMenusAndViewNamesInEnglish) {
   EXPECT_EQ(g.Copiaimmagine1->text().toStdString(), "Copy image");
   EXPECT_EQ(g.Filtrocerchi1->text().toStdString(), "View surfaces");
   ASSERT_EQ(g.NomiViste.size(), std::size_t(NUMERO_VISTE));
-  EXPECT_EQ(g.NomiViste[VISTA_ARMATURE_MURO], "Steel  wall");
+  EXPECT_EQ(g.NomiViste[VISTA_ARM_MURO], "Steel  wall");
   EXPECT_EQ(g.NomiViste[VISTA_STABILITA], "Slope stability");
   EXPECT_EQ(g.windowTitle().toStdString(), "Visualizzazione profilo") << "captions have no English form";
   g.PCClick();

@@ -321,7 +321,7 @@ TEST_F(Mouse, ASoilLabelDragMovesItsPointOnTheSurface) {
 
 TEST_F(Mouse, AReleaseMovesTheSelectedStemBarAcrossOrUpByItsLock) {
   TfrmGrafica& g = Apri({.tipo = TipoProva::PaliConMuro});
-  g.ImpostaVista(VISTA_ARMATURE_MURO, 0, 0);
+  g.ImpostaVista(VISTA_ARM_MURO, 0, 0);
   FerriMuro.assign(2, FERRO_MURO());
   FerriMuro[1].bloccato = 1;
   g.modoSpostaFerro = 1;
