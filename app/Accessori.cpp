@@ -8,6 +8,7 @@
 #include "app/FiltroCerchi.h"
 #include "app/FontVista.h"
 #include "app/Main.h"
+#include "app/MouseArmature.h"
 #include "app/QuoteFerriMuro.h"
 #include "app/Temi.h"
 #include "app/U_frmgrafica.h"
@@ -35,7 +36,7 @@ void InstallaDialoghiGrafica() {
     return RunModalDialog([&r] { return new TfrmFont(frmGrafica, &r.reset, 1, &FontDisegno[std::size_t(r.vista)]); });
   });
   InstallaDialogoGrafica(DialogoGrafica::CaratteriArmature, [](RichiestaDialogo&) {
-    return EseguiQuoteFerriMuro(frmGrafica);
+    return RunModalDialog([] { return new TfrmCharArmature(frmGrafica); });
   });
   InstallaCompagna(Compagna::Filtro,
                    {.aperta = [] { return frmFiltro.Get() != nullptr; },
@@ -64,4 +65,5 @@ void InstallaDialoghiGrafica() {
 void InstallaAccessori() {
   InstallaMenu();
   InstallaDialoghiGrafica();
+  InstallaMouseArmatura();
 }

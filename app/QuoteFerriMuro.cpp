@@ -1,9 +1,6 @@
 #include "app/QuoteFerriMuro.h"
 
-#include "controls/Zu_runner.h"
-#include "drawing/DisegnaArmature.h"
 #include "model/Datimuro.h"
-#include "platform/Services.h"
 
 namespace {
 
@@ -27,14 +24,4 @@ TfrmCharArmature::TfrmCharArmature(QWidget* owner) : TZUForm(owner, Spec()) {
       Valore("ZUEdit4", "Distanza tra i ferri", &o.distanzaFerri, LUNG2),
   });
   setFixedSize(sizeHint());
-}
-
-int EseguiQuoteFerriMuro(QWidget* owner) {
-  const double distinta = OpzioniFerriMuro.distanzaDistinta;
-  const double ferri = OpzioniFerriMuro.distanzaFerri;
-  const int esito = RunModalDialog([owner] { return new TfrmCharArmature(owner); });
-  // Exact: any distance committed anew is a change.
-  if (esito == mrOk && (OpzioniFerriMuro.distanzaDistinta != distinta || OpzioniFerriMuro.distanzaFerri != ferri))
-    LayoutDistintaFerri();
-  return esito;
 }

@@ -16,7 +16,3 @@ class TfrmCharArmature : public TZUForm {
  public:
   explicit TfrmCharArmature(QWidget* owner);
 };
-
-// Runs the dialog modally; after "Accetta" the bar schedule is laid out
-// again (LayoutDistintaFerri) when either distance changed. Its modal result.
-int EseguiQuoteFerriMuro(QWidget* owner);

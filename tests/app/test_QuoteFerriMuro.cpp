@@ -9,6 +9,7 @@
 #include "app/Accessori.h"
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
+#include "app/U_frmgrafica.h"
 #include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
 #include "drawing/DisegnaArmature.h"
@@ -16,6 +17,7 @@
 #include "model/Armatura.h"
 #include "model/Datimuro.h"
 #include "platform/Trecording_canvas.h"
+#include "tests/app/GraficaDiProva.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_QuoteFerriMuro {
@@ -80,9 +82,21 @@ TEST_F(QuoteFerriMuro, QuotaFerriOffDropsTheBarsTotalLength) {
   EXPECT_EQ(OpzioniFerriMuro.quotaFerri, 0) << "Annulla undoes nothing";
 }
 
-TEST_F(QuoteFerriMuro, TheScheduleIsLaidOutAgainOnlyWhenADistanceChanged) {
+// The graphics window's dimensions button in the stem view.
+class QuoteDaGrafica : public grafica_prova::GraficaTest {};
+
+TEST_F(QuoteDaGrafica, TheScheduleIsLaidOutAgainOnlyWhenADistanceChanged) {
+  TfrmGrafica& g = Apri({.tipo = TipoProva::PaliConMuro});
   InstallaAccessori();
-  ASSERT_TRUE(DialogoGraficaInstallato(DialogoGrafica::CaratteriArmature));
+  FERRO_MURO f;
+  f.sagoma = 0;
+  f.nTondini = 5;
+  f.nVertici = 2;
+  f.vertici[1] = {0, -100};
+  FerriMuro = {f};
+  ArmaturaParatia.nFerriMuro = 1;
+  g.btArmMuro->trigger();
+  ASSERT_TRUE(g.btQuote->isEnabled());
   struct Caso {
     const char* nome;
     const char* edit;
@@ -104,13 +118,12 @@ TEST_F(QuoteFerriMuro, TheScheduleIsLaidOutAgainOnlyWhenADistanceChanged) {
       kit::Type(f.Edit(c.edit), c.valore);
       return c.accetta ? kit::PressAccept(d) : kit::PressCancel(d);
     });
-    RichiestaDialogo r{11};
-    EXPECT_EQ(EseguiDialogoGrafica(DialogoGrafica::CaratteriArmature, r), c.accetta ? mrOk : mrCancel) << c.nome;
+    g.btQuote->trigger();
     EXPECT_EQ(FerriMuro[0].origine != cPoint2D(-1, -1), c.disposta) << c.nome;
   }
   EXPECT_EQ(OpzioniFerriMuro.distanzaDistinta, 160);
   EXPECT_EQ(OpzioniFerriMuro.altezzaQuoteParziali, 12);
-  AzzeraRegistro();
+  EXPECT_EQ(ui.DialogsRun(), 4);
 }
 
 }  // namespace test_QuoteFerriMuro
