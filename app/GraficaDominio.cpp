@@ -130,6 +130,22 @@ QAction* TfrmGraficaDominio::Comando(QToolBar* barra, const char* nome, const ch
   return a;
 }
 
+// A button that repeats the checked item of its drop-down menu, the first
+// checked at the start, whose picture it shows.
+QAction* TfrmGraficaDominio::ATendina(QToolBar* barra, const char* nome, const char* hint,
+                                      void (TfrmGraficaDominio::*slot)(), std::initializer_list<QAction*> voci) {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("Menu") + Qs(nome + 2));
+  menu->addActions(voci);
+  QAction* primo = *voci.begin();
+  primo->setChecked(true);
+  QAction* a = Comando(barra, nome, hint, slot);
+  a->setIcon(primo->icon());
+  a->setMenu(menu);
+  if (auto* t = qobject_cast<QToolButton*>(barra->widgetForAction(a))) t->setPopupMode(QToolButton::MenuButtonPopup);
+  return a;
+}
+
 QToolBar* TfrmGraficaDominio::Barra() {
   auto* b = new QToolBar(this);
   b->setObjectName(QStringLiteral("ToolBar1"));
@@ -141,26 +157,12 @@ QToolBar* TfrmGraficaDominio::Barra() {
   Zoomf = Comando(nullptr, "Zoomf", "Zoom finestra", &T::ZoomfClick, true);
   ZoomD1 = Comando(nullptr, "ZoomD1", "Zoom dinamico", &T::ZoomD1Click, true);
   Zoomt = Comando(nullptr, "Zoomt", "Zoom tutto", &T::ZoomtClick, true);
-  Zoomp->setChecked(true);
-  auto* menuZoom = new QMenu(this);
-  menuZoom->setObjectName(QStringLiteral("MenuZoom"));
-  menuZoom->addActions({Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt});
-  btZoom = Comando(b, "btZoom", "Zoom", &T::btZoomClick);
-  btZoom->setIcon(Zoomp->icon());
-  btZoom->setMenu(menuZoom);
+  btZoom = ATendina(b, "btZoom", "Zoom", &T::btZoomClick, {Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt});
   Left = Comando(nullptr, "Left", "Sinistra", &T::LeftClick, true);
   Right = Comando(nullptr, "Right", "Destra", &T::RightClick, true);
   Up = Comando(nullptr, "Up", "Su", &T::UpClick, true);
   Down = Comando(nullptr, "Down", "Giù", &T::DownClick, true);
-  Left->setChecked(true);
-  auto* menuMuovi = new QMenu(this);
-  menuMuovi->setObjectName(QStringLiteral("MenuMuovi"));
-  menuMuovi->addActions({Left, Right, Up, Down});
-  btMuovi = Comando(b, "btMuovi", "Sposta", &T::btMuoviClick);
-  btMuovi->setIcon(Left->icon());
-  btMuovi->setMenu(menuMuovi);
-  for (QAction* a : {btZoom, btMuovi})
-    if (auto* t = qobject_cast<QToolButton*>(b->widgetForAction(a))) t->setPopupMode(QToolButton::MenuButtonPopup);
+  btMuovi = ATendina(b, "btMuovi", "Sposta", &T::btMuoviClick, {Left, Right, Up, Down});
   btPan = Comando(b, "btPan", "Pan", &T::btPanClick, true);
   b->addSeparator();
   btChar = Comando(b, "btChar", "Caratteri", &T::btCharClick);

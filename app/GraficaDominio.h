@@ -14,6 +14,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "controls/Zu_single.h"
@@ -95,6 +96,8 @@ class TfrmGraficaDominio : public QWidget {
   QToolBar* Barra();
   QAction* Comando(QToolBar* barra, const char* nome, const char* hint, void (TfrmGraficaDominio::*slot)(),
                    bool checkable = false);
+  QAction* ATendina(QToolBar* barra, const char* nome, const char* hint, void (TfrmGraficaDominio::*slot)(),
+                    std::initializer_list<QAction*> voci);
   void Disegna(ZU_Dxf& dc);
   void Ridimensionata();
   void ComandoZoom(QAction* voce, void (TfrmGraficaDominio::*comando)());
