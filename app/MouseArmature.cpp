@@ -170,7 +170,7 @@ void DominioTratto(TfrmGrafica& g, TPoint p) {
   }
   ChiudiSuggerimento();
   g.dominio->CalcDominio(tratto, nullptr);
-  MostraDominio(tratto);
+  MostraDominio(&g, tratto);
 }
 
 void IniziaTrascinamento(TfrmGrafica& g, int codice, TPoint p) {
@@ -289,7 +289,7 @@ void MouseDownArmaturaMuro(TfrmGrafica& g, const PressioneGrafica& pressione) {
     if (sezione < 0 || !g.dominio) return;
     ChiudiSuggerimento();
     g.dominio->CalcDominio(0, &sezione);
-    MostraDominio(std::nullopt);
+    MostraDominio(&g, std::nullopt);
     return;
   }
   if (DiagrammaImpegno() && a.rettangoliMuro[0].Contains(p.x, p.y)) {
@@ -442,16 +442,19 @@ void DisegnaOverlayArmatura(TfrmGrafica& g, TCanvas& canvas) {
 
 // ---- the domain window and the installation ---------------------------------------------------
 
-void MostraDominio(std::optional<int> tratto) {
+void MostraDominio(TfrmGrafica* g, std::optional<int> tratto) {
   if (TfrmGraficaDominio* d = frmGraficaDominio) {
     d->SetDominio(tratto);
     d->show();
     d->raise();
     return;
   }
-  frmGraficaDominio.Show([&] {
-    return new TfrmGraficaDominio(nullptr, tratto, [] { return frmGrafica ? frmGrafica->dominio.get() : nullptr; });
+  const QPointer<TfrmGrafica> grafica(g);
+  TfrmGraficaDominio& d = frmGraficaDominio.Show([&] {
+    return new TfrmGraficaDominio(nullptr, tratto, [grafica] { return grafica ? grafica->dominio.get() : nullptr; });
   });
+  // Its domain goes with the graphics window.
+  if (g) QObject::connect(g, &TfrmGrafica::Closed, &d, &QWidget::close);
 }
 
 void InstallaMouseArmatura() {
@@ -482,7 +485,7 @@ void InstallaMouseArmatura() {
   InstallaCompagna(Compagna::GraficaDominio,
                    {.aperta = [] { return frmGraficaDominio.Get() != nullptr; },
                     .apri = [](const ContestoCompagna& c) {
-                      MostraDominio(c.vista == VISTA_ARM_MURO ? std::nullopt : std::optional<int>(0));
+                      MostraDominio(frmGrafica, c.vista == VISTA_ARM_MURO ? std::nullopt : std::optional<int>(0));
                     },
                     .chiudi = [] { frmGraficaDominio->close(); }});
 }

@@ -50,6 +50,7 @@ int TrovaFerroMuro(TPoint p);
 // always outlined.
 void EvidenziaSagoma(TfrmGrafica& g, int indice, bool evidenziata);
 
-// Points the domain window at the graphics window's domain of reinforcement
-// stretch `tratto` (none: a stem section), opening it when closed.
-void MostraDominio(std::optional<int> tratto);
+// Points the domain window at the domain drawing of graphics window `g`,
+// computed for reinforcement stretch `tratto` (none: a stem section),
+// opening it when closed; it closes with `g`.
+void MostraDominio(TfrmGrafica* g, std::optional<int> tratto);

@@ -262,6 +262,9 @@ TEST_F(MouseArmature, TheDomainOfTheStretchOrStemSectionUnderAClick) {
   Premi(D(TPoint{0, -100}));
   EXPECT_EQ(frmGraficaDominio->windowTitle(), "Diagramma M-N muro");
   EXPECT_GE(g.dominio->Nodo, 0);
+  emit g.Closed();
+  DeliverDeletes();
+  EXPECT_EQ(frmGraficaDominio.Get(), nullptr) << "the domain goes with the graphics window";
 }
 
 TEST_F(MouseArmature, TheCheckReadOutFollowsThePointer) {
