@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/About.h"
+#include "app/Accessori.h"
 #include "app/Comandi.h"
 #include "app/U_frmgrafica.h"
 #include "app/U_frminputgrafico.h"
@@ -180,4 +181,5 @@ void InstallaComandiPrincipali() {
   InstallaComando(C::UnitaMisura, [] { RunModalDialog([] { return new TfrmUmisura(frmMain); }); });
   InstallaGrafica();
   InstallaInputGrafico();
+  InstallaAccessori();
 }

@@ -5,10 +5,16 @@
 #include <vector>
 
 #include "model/Armatura.h"
+#include "model/Combinazione.h"
 #include "model/Dati.h"
+#include "model/Estremi.h"
+#include "model/Inviluppi.h"
+#include "model/Materiali.h"
+#include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 // A pile wall, D 80 with 12 φ24 and stirrups φ10 every 20 cm, 10 piles on
 // 10 m, code edition NTC 2018.
@@ -52,4 +58,26 @@ inline void RisultatiSintetici(int passi, int nodi) {
           {z, 40000.0 * std::sin(0.3 * z + p), 15000.0 * std::cos(0.3 * z + p), 2000.0 * z});
     }
   }
+}
+
+// The nodes of the reinforcement benchmarks' wall.
+inline constexpr int kNodiBench = 400;
+
+// The shared project's pile wall, 20 m long, with `passi` combinations of
+// 400 nodes 5 cm apart: the first half ultimate, the rest rare service
+// combinations with crack records.
+inline void ParatiaQuattrocentoNodi(int passi) {
+  CostruisciParatiaProva({.risultati = false});
+  ParatiaPali();
+  Tipologia.nFile = 1;
+  Dimensioni.altezzaTotale = 20.0;
+  Dimensioni.altezzaFuoriTerra = 8.0;
+  Dimensioni.infissione = 12.0;
+  MetodoVerifica.SetDefaults();
+  OpzioniAnalisi.tipoAnalisi = ANALISI_FASI;
+  RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
+  RisultatiSintetici(passi, kNodiBench);
+  for (int p = passi / 2; p < passi; ++p) PassiAnalisi[std::size_t(p)].Tipo = COMBINAZIONE_SLER;
+  Lavoro.risultati = Lavoro.risultatiArmature = 1;
+  CalcolaEstremiPassi();
 }

@@ -12,36 +12,9 @@
 #include "bench/BenchViste.h"
 #include "bench/ParatieBench.h"
 #include "drawing/DisegnaArmature.h"
-#include "model/Combinazione.h"
-#include "model/Estremi.h"
-#include "model/Inviluppi.h"
-#include "model/Materiali.h"
-#include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
-#include "tests/fixture/ProgettoParatia.h"
 
 namespace {
-
-constexpr int kNodi = 400;
-
-// The shared project's pile wall, 20 m long, with `passi` combinations of
-// 400 nodes 5 cm apart: the first half ultimate, the rest rare service
-// combinations with crack records.
-void Progetto(int passi) {
-  CostruisciParatiaProva({.risultati = false});
-  ParatiaPali();
-  Tipologia.nFile = 1;
-  Dimensioni.altezzaTotale = 20.0;
-  Dimensioni.altezzaFuoriTerra = 8.0;
-  Dimensioni.infissione = 12.0;
-  MetodoVerifica.SetDefaults();
-  OpzioniAnalisi.tipoAnalisi = ANALISI_FASI;
-  RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
-  RisultatiSintetici(passi, kNodi);
-  for (int p = passi / 2; p < passi; ++p) PassiAnalisi[std::size_t(p)].Tipo = COMBINAZIONE_SLER;
-  Lavoro.risultati = Lavoro.risultatiArmature = 1;
-  CalcolaEstremiPassi();
-}
 
 // The fonts of the graphics window.
 struct Fonti {
@@ -72,7 +45,7 @@ void Disegna(DisegnaArmature& d, Fonti& f, QImage& image) {
 // A cut at mid-depth of a one-stretch wall, then the picture.
 void BM_ArmaturaTaglioEDisegno(benchmark::State& state) {
   EnsureQtApplication();
-  Progetto(int(state.range(0)));
+  ParatiaQuattrocentoNodi(int(state.range(0)));
   const ARMATURA_PARATIA intera = ArmaturaParatia;
   DisegnaArmature d(0);
   Fonti f;
@@ -89,7 +62,7 @@ BENCHMARK(BM_ArmaturaTaglioEDisegno)->Arg(20)->Arg(50)->Unit(benchmark::kMillise
 
 // The stretches and sections rebuilt, without the checks.
 void BM_ArmaturaRicostruzione(benchmark::State& state) {
-  Progetto(int(state.range(0)));
+  ParatiaQuattrocentoNodi(int(state.range(0)));
   ArmaturaParatia.nTratti = 2;
   ArmaturaParatia.quote[0] = 1000;
   DisegnaArmature d(0);
@@ -103,7 +76,7 @@ void BM_ArmaturaRicostruzione(benchmark::State& state) {
 BENCHMARK(BM_ArmaturaRicostruzione)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 void BM_ArmaturaVerifiche(benchmark::State& state) {
-  Progetto(int(state.range(0)));
+  ParatiaQuattrocentoNodi(int(state.range(0)));
   ArmaturaParatia.nTratti = 2;
   ArmaturaParatia.quote[0] = 1000;
   DisegnaArmature d(0);
@@ -112,14 +85,14 @@ void BM_ArmaturaVerifiche(benchmark::State& state) {
     d.RunVerifiche();
     benchmark::DoNotOptimize(RisVerifiche.back().data());
   }
-  state.SetItemsProcessed(state.iterations() * kNodi * state.range(0));
+  state.SetItemsProcessed(state.iterations() * kNodiBench * state.range(0));
   RipristinaParatiaProva();
 }
 BENCHMARK(BM_ArmaturaVerifiche)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_ArmaturaDisegno(benchmark::State& state) {
   EnsureQtApplication();
-  Progetto(int(state.range(0)));
+  ParatiaQuattrocentoNodi(int(state.range(0)));
   DisegnaArmature d(0);
   d.CutFerri(0, -1000);
   Fonti f;
@@ -134,7 +107,7 @@ BENCHMARK(BM_ArmaturaDisegno)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // View 10, envelope of every combination, to a DXF file.
 void BM_ArmaturaDxf(benchmark::State& state) {
-  Progetto(int(state.range(0)));
+  ParatiaQuattrocentoNodi(int(state.range(0)));
   DisegnaArmature d(0);
   d.CutFerri(0, -1000);
   d.passo = -1;

@@ -449,3 +449,16 @@ void TZUForm::CloseForGood() {
   FormClose();
   emit Closed();
 }
+
+void AltezzaPropria(QWidget* controllo) {
+  QWidget* contenitore = controllo ? controllo->parentWidget() : nullptr;
+  if (!contenitore) return;
+  for (QGridLayout* griglia : contenitore->findChildren<QGridLayout*>()) {
+    const int indice = griglia->indexOf(controllo);
+    if (indice < 0) continue;
+    int riga = 0, colonna = 0, righe = 0, colonne = 0;
+    griglia->getItemPosition(indice, &riga, &colonna, &righe, &colonne);
+    griglia->setRowStretch(riga, 0);
+    controllo->setSizePolicy(controllo->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+  }
+}

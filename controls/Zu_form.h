@@ -296,3 +296,7 @@ class TZUForm : public QDialog, public DataChangeReceiver {
   std::vector<Placed> placed_;
   std::vector<ClosingCheck> checks_;
 };
+
+// A custom row that keeps its own height: the framework lets custom rows
+// share the spare height with the grids.
+void AltezzaPropria(QWidget* controllo);

@@ -136,6 +136,33 @@ std::string FormatExponent(double value, int precision, int exponentDigits) {
   return ExponentText(d, precision, std::clamp(exponentDigits, 0, 4));
 }
 
+std::string FormatGeneral(double value, int precision) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  precision = std::clamp(precision, 1, 17);
+  Decimal d = ToDecimal(value);
+  RoundDigits(d, precision);
+  if (d.digits.empty()) return "0";
+  const int count = int(d.digits.size());
+  std::string out = Sign(d);
+  // Below 1E-5 the first significant digit lies past the fifth decimal.
+  if (d.pointPos > precision || d.pointPos < -4) {
+    out += d.digits[0];
+    if (count > 1) out += DecimalSeparator() + d.digits.substr(1);
+    return out + "E" + std::to_string(d.pointPos - 1);
+  }
+  if (d.pointPos <= 0) {
+    out += '0';
+    out += DecimalSeparator();
+    out += std::string(std::size_t(-d.pointPos), '0') + d.digits;
+    return out;
+  }
+  for (int i = 0; i < std::max(count, d.pointPos); ++i) {
+    if (i == d.pointPos) out += DecimalSeparator();
+    out += DigitAt(d, i);
+  }
+  return out;
+}
+
 std::optional<double> ParseNumber(std::string_view text) {
   std::size_t pos = 0;
   std::string number;

@@ -33,6 +33,13 @@ std::string FormatFixed(double value, int precision, int decimals);
 // sign and at least `exponentDigits` (0..4, clamped) digits.
 std::string FormatExponent(double value, int precision, int exponentDigits);
 
+// The general format: the value rounded to `precision` significant digits
+// (1..17, clamped), trailing zeros and a bare separator dropped. Fixed
+// notation while the value has at most `precision` integer digits and is at
+// least 1E-5 in magnitude; otherwise "d.dddE20" / "d.dddE-10", the exponent
+// signed only when negative. Zero is "0"; non-finite values as FormatFixed.
+std::string FormatGeneral(double value, int precision);
+
 // Reads a complete number: optional blanks, sign, digits with at most one
 // decimal separator ('.' and ',' are both accepted whatever the setting),
 // optional exponent ("e" or "E", optional sign, digits), optional blanks.

@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QFontMetrics>
-#include <QGridLayout>
 
 #include "controls/Zuedit.h"
 
@@ -29,17 +28,4 @@ void ProporzioniColonne(QWidget* form, const std::vector<int>& fattori) {
   auto* colonne = corpo ? qobject_cast<QBoxLayout*>(corpo->layout()) : nullptr;
   for (int i = 0; colonne && i < int(fattori.size()) && i < colonne->count(); ++i)
     colonne->setStretch(i, fattori[std::size_t(i)]);
-}
-
-void AltezzaPropria(QWidget* controllo) {
-  QWidget* contenitore = controllo ? controllo->parentWidget() : nullptr;
-  if (!contenitore) return;
-  for (QGridLayout* griglia : contenitore->findChildren<QGridLayout*>()) {
-    const int indice = griglia->indexOf(controllo);
-    if (indice < 0) continue;
-    int riga = 0, colonna = 0, righe = 0, colonne = 0;
-    griglia->getItemPosition(indice, &riga, &colonna, &righe, &colonne);
-    griglia->setRowStretch(riga, 0);
-    controllo->setSizePolicy(controllo->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-  }
 }

@@ -34,6 +34,3 @@ void AllargaEdit(QWidget* form);
 // The share of the width each column of the form's body takes (the
 // framework gives them equal shares), by their order.
 void ProporzioniColonne(QWidget* form, const std::vector<int>& fattori);
-// A custom row that keeps its own height: the framework lets custom rows
-// share the spare height with the grids.
-void AltezzaPropria(QWidget* controllo);

@@ -21,6 +21,7 @@
 #include "model/Sisma.h"
 #include "model/Stabilita.h"
 #include "model/Tipologia.h"
+#include "model/U_statusfile.h"
 #include "platform/qt/QtDataChange.h"
 #include "model/RisultatiPassi.h"
 #include "tests/app/FinestraDiProva.h"

@@ -71,6 +71,31 @@ TEST_F(Formato, ExponentHasSignedPaddedExponent) {
     EXPECT_EQ(FormatExponent(c.value, c.precision, c.exponentDigits), c.text) << c.name;
 }
 
+TEST_F(Formato, GeneralDropsTrailingZerosAndSwitchesToExponentAtItsLimits) {
+  struct Case { const char* name; double value; int precision; const char* text; };
+  const Case cases[] = {
+      {"whole number has no separator", 9.80665e3, 12, "9806.65"},
+      {"twelve significant digits", 1.0 / 3.0, 12, "0.333333333333"},
+      {"rounds half away from zero", 2.0 / 3.0, 12, "0.666666666667"},
+      {"product noise rounded off", 0.1 * 3, 12, "0.3"},
+      {"integer", 100000.0, 12, "100000"},
+      {"twelve integer digits stay fixed", 123456789012.0, 12, "123456789012"},
+      {"thirteen integer digits go to exponent", 1234567890123.0, 12, "1.23456789012E12"},
+      {"rounding up to thirteen digits goes to exponent", 999999999999.9, 12, "1E12"},
+      {"1E-5 stays fixed", 1e-5, 12, "0.00001"},
+      {"below 1E-5 goes to exponent", 9.80665e-6, 12, "9.80665E-6"},
+      {"negative", -0.0254, 12, "-0.0254"},
+      {"zero", 0.0, 12, "0"},
+      {"negative zero", -0.0, 12, "0"},
+      {"huge", 1e20, 12, "1E20"},
+      {"infinity", std::numeric_limits<double>::infinity(), 12, "INF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatGeneral(c.value, c.precision), c.text) << c.name;
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FormatGeneral(0.10197, 12), "0,10197");
+  EXPECT_EQ(FormatGeneral(1.5e-7, 12), "1,5E-7");
+}
+
 TEST_F(Formato, CommaSeparatorInEveryForm) {
   SetDecimalSeparator(',');
   EXPECT_EQ(FormatFixed(-9.806, 15, 2), "-9,81");

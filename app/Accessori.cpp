@@ -1,0 +1,69 @@
+#include "app/Accessori.h"
+
+#include "app/ColoriDiagrammi.h"
+#include "app/ColoriSfondo.h"
+#include "app/Comandi.h"
+#include "app/CompagneGrafica.h"
+#include "app/Conversione.h"
+#include "app/FiltroCerchi.h"
+#include "app/FontVista.h"
+#include "app/Main.h"
+#include "app/MouseArmature.h"
+#include "app/QuoteFerriMuro.h"
+#include "app/Temi.h"
+#include "app/U_frmgrafica.h"
+#include "app/VerticiFerro.h"
+#include "controls/Zu_runner.h"
+#include "model/Dati2.h"
+
+namespace {
+
+void InstallaMenu() {
+  InstallaComando(Comando::ConversioniUnita, [] { RunModalDialog([] { return new TfrmConversione(frmMain); }); });
+  InstallaComando(Comando::Temi, [] { RunModalDialog([] { return new TfrmChangeTheme(frmMain); }); });
+  Agganci().dialogoColori = [](OPZIONI_SFONDO& o) {
+    return RunModalDialog([&o] { return new TfrmColorForm(frmMain, &o); });
+  };
+}
+
+void InstallaDialoghiGrafica() {
+  InstallaDialogoGrafica(DialogoGrafica::ColoriDiagrammi, [](RichiestaDialogo&) {
+    return RunModalDialog([] { return new TfrmColorDia(frmGrafica); });
+  });
+  InstallaDialogoGrafica(DialogoGrafica::Font, [](RichiestaDialogo& r) {
+    if (r.vista < 0 || std::size_t(r.vista) >= FontDisegno.size()) return mrCancel;
+    r.reset = 0;
+    return RunModalDialog([&r] { return new TfrmFont(frmGrafica, &r.reset, 1, &FontDisegno[std::size_t(r.vista)]); });
+  });
+  InstallaDialogoGrafica(DialogoGrafica::CaratteriArmature, [](RichiestaDialogo&) {
+    return RunModalDialog([] { return new TfrmCharArmature(frmGrafica); });
+  });
+  InstallaCompagna(Compagna::Filtro,
+                   {.aperta = [] { return frmFiltro.Get() != nullptr; },
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmFiltro.Show([&c] {
+                            return new TfrmFiltro(frmGrafica, c.passo, [](int modo, double fsMin, double fsMax) {
+                              if (frmGrafica) frmGrafica->FiltraCerchi(modo, fsMin, fsMax);
+                            });
+                          });
+                        },
+                    .chiudi = [] { frmFiltro->close(); }});
+  InstallaCompagna(Compagna::VerticiFerro,
+                   {.aperta = [] { return frmVerticiFerro.Get() != nullptr; },
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          if (frmVerticiFerro)
+                            frmVerticiFerro->SetSagoma(c.ferro);
+                          frmVerticiFerro.Show([&c] { return new TfrmVerticiFerro(frmGrafica, c.ferro); });
+                        },
+                    .chiudi = [] { frmVerticiFerro->close(); }});
+}
+
+}  // namespace
+
+void InstallaAccessori() {
+  InstallaMenu();
+  InstallaDialoghiGrafica();
+  InstallaMouseArmatura();
+}

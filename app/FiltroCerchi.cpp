@@ -1,0 +1,65 @@
+#include "app/FiltroCerchi.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "foundation/Zu_unita.h"
+#include "model/Dati.h"
+#include "model/Stabilita.h"
+
+TSingleWindow<TfrmFiltro> frmFiltro;
+
+namespace {
+
+// Where the scan of the safety factors starts: no circle reads above it.
+constexpr double kFsIniziale = 100000;
+
+FormSpec Spec() {
+  return {.name = "frmFiltro",
+          .caption = {"Filtro sulle superfici analizzate"},
+          .kind = kDataWindow,
+          .groups = {{"GroupBox1", {""}}},
+          .flags = Qt::Tool | Qt::WindowStaysOnTopHint,
+          .italianOnly = true};
+}
+
+}  // namespace
+
+TfrmFiltro::TfrmFiltro(QWidget* owner, std::int32_t passo, Applica applica)
+    : TZUForm(owner, Spec()), applica_(std::move(applica)) {
+  Build({
+      {.name = "Label1", .kind = kLabelRow, .label = {"---"}, .group = "GroupBox1"},
+      {.name = "Label2", .kind = kLabelRow, .label = {"---"}, .group = "GroupBox1", .column = 1},
+      {.name = "RadioGroup1", .kind = kRadioRow, .label = {""}, .var = &modo,
+       .items = {{"Superfici con coefficiente di sicurezza compreso tra ", "Solo superfici con resistenza paratia ",
+                  "Solo superfici senza resistenza paratia "}}},
+      {.name = "ZUEdit1", .label = {"da"}, .var = &fsMin, .unit = UDIM, .decimals = 3, .min = -100, .max = 100},
+      {.name = "ZUEdit2", .label = {"a"}, .var = &fsMax, .unit = UDIM, .decimals = 3, .min = 0, .max = 100},
+      {.name = "BtApplica", .kind = kButtonRow, .label = {"&Applica filtro"}, .handler = [this] { BtApplicaClick(); },
+       .column = 1},
+      {.name = "BtEsci", .kind = kButtonRow, .label = {"&Esci"}, .handler = [this] { close(); }, .column = 1},
+  });
+  Button("BtApplica")->setDefault(true);
+  MostraIntervallo(passo);
+  setFixedSize(sizeHint());
+}
+
+// Scanned once: the labels are not refreshed later.
+void TfrmFiltro::MostraIntervallo(std::int32_t passo) {
+  if (!Lavoro.risultatiStabilita) return;
+  double minimo = kFsIniziale;
+  double massimo = 0;
+  if (passo >= 0 && std::size_t(passo) < GrigliaCerchi.size())
+    for (const CERCHIO_CRITICO& c : GrigliaCerchi[std::size_t(passo)]) {
+      minimo = std::min(minimo, c.FS);
+      massimo = std::max(massimo, c.FS);
+    }
+  Control<QLabel>("Label1")->setText(QString::fromStdString("Fsmin = " + FormatInUnit(minimo, UDIM, 3)));
+  Control<QLabel>("Label2")->setText(QString::fromStdString("Fsmax = " + FormatInUnit(massimo, UDIM, 3)));
+}
+
+void TfrmFiltro::BtApplicaClick() {
+  if (!CommitAll()) return;
+  if (applica_) applica_(modo, fsMin, fsMax);
+}

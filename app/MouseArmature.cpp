@@ -1,0 +1,491 @@
+#include "app/MouseArmature.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GraficaDominio.h"
+#include "app/Msg.h"
+#include "app/U_frmgrafica.h"
+#include "drawing/DisegnaArmature.h"
+#include "drawing/DisegnaDominio.h"
+#include "foundation/Zu_dxf.h"
+#include "foundation/Zu_help.h"
+#include "model/Armatura.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Datimuro.h"
+#include "model/Estremi.h"
+#include "model/Materiali.h"
+#include "model/OpzioniSLE.h"
+#include "model/Superficie.h"
+#include "model/Tipologia.h"
+#include "platform/DataChange.h"
+#include "platform/Tcanvas.h"
+#include "platform/qt/TQtCanvas.h"
+#include "results/U_frmvisverifiche.h"
+
+namespace {
+
+constexpr int kSogliaValle = 1000;  // a soil label from here on is the downhill one
+constexpr std::int32_t kSagomaRipartitori = 4;  // the distribution bars: no label, no pick
+constexpr std::int32_t kSagomaFissa = 6;        // never edited
+constexpr int kMargineFerro = 10;               // the pick box's growth, drawing units
+constexpr int kMetodoTensioniAmmissibili = 1;
+// Pixels around an outline repainted with it (its pen and rounding).
+constexpr int kBordo = 3;
+const char* const kFuoriPalo = "Selezionare un punto lungo il palo";
+
+// What the rules keep beyond the window's pick state: the bars outlined for
+// the list of stem bars, and where an elevation drag started.
+struct STATO_MOUSE {
+  QPointer<TfrmGrafica> finestra;
+  std::set<int> evidenziate;
+  int xPressione = 0;
+  double xParatia = 0;
+};
+
+STATO_MOUSE& Stato(TfrmGrafica& g) {
+  static STATO_MOUSE stato;
+  if (stato.finestra != &g) stato = STATO_MOUSE{&g};
+  return stato;
+}
+
+bool Vista10(const TfrmGrafica& g) { return g.vista.Vista == VISTA_ARM_PARATIA && g.armature && !g.armature->muro; }
+bool Vista11(const TfrmGrafica& g) { return g.vista.Vista == VISTA_ARM_MURO && g.armature && g.armature->muro; }
+bool DiagrammaImpegno() { return VistaArmature.MostraImpegno != 0; }
+
+bool FerroValido(int i) { return i >= 0 && std::size_t(i) < FerriMuro.size(); }
+
+// ---- repaints of the outlines -----------------------------------------------------------
+
+QRect Dispositivo(TfrmGrafica& g, const TZURect& r) {
+  cPoint2D angoli[4];
+  r.GetCorners(angoli);
+  QRect area;
+  for (const cPoint2D& c : angoli) area |= QRect(g.Superficie()->ADispositivo(c.ToTPoint(1)), QSize(1, 1));
+  return area.adjusted(-kBordo, -kBordo, kBordo, kBordo);
+}
+
+// The box of a bar as drawn, its pen included.
+TZURect Riquadro(const FERRO_MURO& f) {
+  const int n = std::clamp(f.nVertici, 0, FERRO_MURO::kMaxVertici);
+  if (n == 0) return {};
+  cPoint2D a = f.vertici[0], b = a;
+  for (int i = 1; i < n; ++i) {
+    a = cPoint2D(std::min(a.x, f.vertici[std::size_t(i)].x), std::min(a.y, f.vertici[std::size_t(i)].y));
+    b = cPoint2D(std::max(b.x, f.vertici[std::size_t(i)].x), std::max(b.y, f.vertici[std::size_t(i)].y));
+  }
+  const double pen = f.diametro * 0.1;
+  TZURect r;
+  r.Init(a.x + f.origine.x - pen, a.y + f.origine.y - pen, b.x + f.origine.x + pen, b.y + f.origine.y + pen);
+  return r;
+}
+
+void AggiornaFerro(TfrmGrafica& g, int i) {
+  if (FerroValido(i)) g.Superficie()->AggiornaOverlay(QRegion(Dispositivo(g, Riquadro(FerriMuro[std::size_t(i)]))));
+}
+
+// Moves `rettangoli` by (dx, dy), repainting their old and new places.
+void Sposta(TfrmGrafica& g, std::vector<TZURect*> rettangoli, double dx, double dy) {
+  QRegion area;
+  for (TZURect* r : rettangoli) {
+    area |= Dispositivo(g, *r);
+    r->Offset(dx, dy);
+    area |= Dispositivo(g, *r);
+  }
+  g.Superficie()->AggiornaOverlay(area);
+}
+
+std::vector<TZURect*> Elevazioni(DisegnaArmature& a) {
+  std::vector<TZURect*> r;
+  for (std::size_t i = HIT_PARATIA; i < a.rettangoli.size(); ++i) r.push_back(&a.rettangoli[i]);
+  return r;
+}
+
+std::vector<TZURect*> AreaImpegno(DisegnaArmature& a, bool muro) {
+  if (muro) return {&a.rettangoliMuro[0], &a.rettangoliMuro[1]};
+  if (a.rettangoli.size() <= HIT_TRASCINA_DIAGRAMMA) return {};
+  return {&a.rettangoli[HIT_DIAGRAMMA], &a.rettangoli[HIT_TRASCINA_DIAGRAMMA]};
+}
+
+// ---- companions ------------------------------------------------------------------------------
+
+ContestoCompagna Contesto(TfrmGrafica& g, TPoint p) {
+  ContestoCompagna c;
+  c.vista = g.vista.Vista;
+  c.passo = g.Passo;
+  c.inviluppo = g.Inviluppo;
+  c.punto = p;
+  c.armature = g.armature.get();
+  return c;
+}
+
+// The read-out of the checks at the level of the point, opened when closed.
+void MostraVerifiche(TfrmGrafica& g, TPoint p) {
+  const ContestoCompagna c = Contesto(g, p);
+  if (CompagnaAperta(Compagna::VisVerifiche))
+    SeguiCompagna(Compagna::VisVerifiche, c);
+  else
+    ApriCompagna(Compagna::VisVerifiche, c);
+}
+
+void ChiudiSuggerimento() {
+  if (frmMsg) frmMsg->close();
+}
+
+// ---- view 10 ----------------------------------------------------------------------------
+
+// A stretch cut or a boundary moved: the designed reinforcement changed.
+bool TrattiCambiati(const ARMATURA_PARATIA& prima) {
+  const ARMATURA_PARATIA& a = ArmaturaParatia;
+  return a.nTratti != prima.nTratti || a.quote != prima.quote;
+}
+
+void Taglia(TfrmGrafica& g, TPoint p) {
+  const ARMATURA_PARATIA prima = ArmaturaParatia;
+  g.armature->CutFerri(p.x, p.y);
+  g.modoTaglio = 0;
+  g.btTagliaF->setChecked(false);
+  if (TrattiCambiati(prima)) SendDataChangeToMain(MSG_DATACNG, 0);
+  g.ImpostaEstensioni();
+  g.Ridisegna();
+}
+
+// The domain of the stretch at the point's level. Above the stem's base
+// (a pile wall carrying a stem), and below the toe where no stretch is,
+// there is no stretch to show.
+void DominioTratto(TfrmGrafica& g, TPoint p) {
+  const bool sulMuro = Tipologia.muro && p.y > -Muro.GetAltezzaTotale() * ScalaDisegno;
+  const int tratto = sulMuro ? -1 : ArmaturaParatia.FindTratto(-p.y * 0.01);
+  if (tratto < 0 || !g.dominio) {
+    MsgOk(kFuoriPalo, "");
+    return;
+  }
+  ChiudiSuggerimento();
+  g.dominio->CalcDominio(tratto, nullptr);
+  MostraDominio(&g, tratto);
+}
+
+void IniziaTrascinamento(TfrmGrafica& g, int codice, TPoint p) {
+  STATO_MOUSE& s = Stato(g);
+  if (codice == HIT_TRASCINA_DIAGRAMMA && DiagrammaImpegno()) {
+    g.trascinaImpegno = 1;
+  } else if (codice == HIT_PARATIA) {
+    g.trascinaSollecitazioni = 1;
+    s.xPressione = p.x;
+    s.xParatia = NonPiazzata(XParatia()) ? 0.0 : XParatia();
+  } else if (codice == HIT_TAGLIO_1 || codice == HIT_TAGLIO_2) {
+    g.taglioTrascinato = codice;
+  } else if (codice >= 10 && codice % 10 == 0) {
+    g.sezioneTrascinata = codice / 10 - 1;
+  } else {
+    return;
+  }
+  g.vista.ultimoMouse = p;
+}
+
+// ---- overlay -------------------------------------------------------------------------------
+
+void Contorno(TCanvas& canvas, const TZURect& r) { r.DrawOnCanvas(&canvas, 1); }
+
+void DisegnaFerro(TCanvas& canvas, const FERRO_MURO& f) {
+  const int n = std::clamp(f.nVertici, 0, FERRO_MURO::kMaxVertici);
+  std::vector<TPoint> punti;
+  for (int i = 0; i < n; ++i) punti.push_back((f.vertici[std::size_t(i)] + f.origine).ToTPoint(1));
+  canvas.SetPen({clRed, psSolid, std::max(0, int(std::lround(f.diametro * 0.1)))});
+  canvas.Polyline(punti);
+}
+
+}  // namespace
+
+// ---- soil labels -------------------------------------------------------------------------------
+
+void TrovaEtichettaStrato(TfrmGrafica& g, TPoint p) {
+  QImage immagine(1, 1, QImage::Format_RGB32);
+  TQtCanvas canvas(immagine);
+  canvas.Mapping() = g.Superficie()->Mappatura();
+  canvas.SetFont(g.vista.font[0]);
+  const TSize m = canvas.TextExtent(std::string(26, 'm'));
+  for (int i = 0; i < Superfici.Count(); ++i) {
+    const cSUPERFICIE& s = Superfici[i];
+    for (const bool valle : {false, true}) {
+      const cPoint2D a = valle ? s.MarcatoreValle : s.MarcatoreMonte;
+      const double lato = valle ? -1.0 : 1.0;
+      TZURect r;
+      r.Init(a.x, a.y, a.x + lato * m.cx, a.y - 4.0 * m.cy);
+      if (!r.Contains(p.x, p.y)) continue;
+      g.IniziaTrascinaEtichetta(i + (valle ? kSogliaValle : 0), r, p);
+      return;
+    }
+  }
+}
+
+// ---- view 10: the wall -----------------------------------------------------------------------
+
+void MouseDownArmatura(TfrmGrafica& g, const PressioneGrafica& pressione) {
+  if (!Vista10(g)) return;
+  DisegnaArmature& a = *g.armature;
+  const TPoint p = pressione.punto;
+  if (DiagrammaImpegno() && !a.rettangoli.empty() && a.rettangoli[HIT_DIAGRAMMA].Contains(p.x, p.y)) {
+    const int tipo = Tipologia.tipo;
+    if (pressione.doppio && (tipo == PARATIA_PALI || tipo == PARATIA_SETTO) &&
+        MetodoVerifica.metodo == kMetodoTensioniAmmissibili)
+      ApriCompagna(Compagna::Impegno, Contesto(g, p));
+    else if (g.Passo == -1 || IsCombinazioneDaVerificare(g.Passo))
+      MostraVerifiche(g, p);
+    return;
+  }
+  if (pressione.doppio) return;
+  if (g.modoTaglio) {
+    Taglia(g, p);
+    return;
+  }
+  if (g.modoDominio) {
+    DominioTratto(g, p);
+    return;
+  }
+  IniziaTrascinamento(g, a.HitTest(p.x, p.y, 0), p);
+}
+
+void MouseMoveArmatura(TfrmGrafica& g, TPoint p) {
+  if (!Vista10(g)) return;
+  DisegnaArmature& a = *g.armature;
+  if (DiagrammaImpegno() && !a.rettangoli.empty() && a.rettangoli[HIT_DIAGRAMMA].Contains(p.x, p.y) &&
+      CompagnaAperta(Compagna::VisVerifiche))
+    SeguiCompagna(Compagna::VisVerifiche, Contesto(g, p));
+  TPoint& ultimo = g.vista.ultimoMouse;
+  if (g.trascinaSollecitazioni) {
+    Sposta(g, Elevazioni(a), p.x - ultimo.x, 0);
+    ultimo.x = p.x;
+  } else if (g.trascinaImpegno) {
+    Sposta(g, AreaImpegno(a, false), p.x - ultimo.x, 0);
+    ultimo.x = p.x;
+  } else if (g.taglioTrascinato == HIT_TAGLIO_1 || g.taglioTrascinato == HIT_TAGLIO_2) {
+    const int c = g.taglioTrascinato;
+    ArmaturaParatia.quote[std::size_t(c - HIT_TAGLIO_1)] = -p.y;
+    Sposta(g, {&a.rettangoli[std::size_t(c)]}, 0, p.y - ultimo.y);
+    ultimo.y = p.y;
+  } else if (g.sezioneTrascinata >= 0) {
+    a.MoveSezione(g.sezioneTrascinata, p.x, p.y);
+    g.Superficie()->AggiornaOverlay(QRegion(g.Superficie()->rect()));
+  }
+}
+
+// ---- view 11: the stem ---------------------------------------------------------------------------
+
+void MouseDownArmaturaMuro(TfrmGrafica& g, const PressioneGrafica& pressione) {
+  if (!Vista11(g)) return;
+  DisegnaArmature& a = *g.armature;
+  const TPoint p = pressione.punto;
+  if (g.modoDominio) {
+    const std::int32_t sezione = GetSezioneAQuota(-p.y, g.Passo);
+    if (sezione < 0 || !g.dominio) return;
+    ChiudiSuggerimento();
+    g.dominio->CalcDominio(0, &sezione);
+    MostraDominio(&g, std::nullopt);
+    return;
+  }
+  if (DiagrammaImpegno() && a.rettangoliMuro[0].Contains(p.x, p.y)) {
+    MostraVerifiche(g, p);
+    return;
+  }
+  if (DiagrammaImpegno() && a.HitTest(p.x, p.y, 1) == 1) {
+    g.trascinaImpegno = 1;
+    g.vista.ultimoMouse = p;
+    return;
+  }
+  if (pressione.doppio) {
+    const int i = g.ferroSelezionato;
+    if (!FerroValido(i) || FerriMuro[std::size_t(i)].sagoma == kSagomaFissa) return;
+    ContestoCompagna c = Contesto(g, p);
+    c.ferro = i;
+    ApriCompagna(Compagna::VerticiFerro, c);
+    return;
+  }
+  AggiornaFerro(g, g.ferroSelezionato);
+  g.ferroSelezionato = TrovaFerroMuro(p);
+  if (g.ferroSelezionato < 0) return;
+  AggiornaFerro(g, g.ferroSelezionato);
+  g.vista.ultimoMouse = p;
+}
+
+void MouseMoveArmaturaMuro(TfrmGrafica& g, TPoint p) {
+  if (!Vista11(g)) return;
+  DisegnaArmature& a = *g.armature;
+  if (DiagrammaImpegno() && a.rettangoliMuro[0].Contains(p.x, p.y)) {
+    if (CompagnaAperta(Compagna::VisVerifiche)) SeguiCompagna(Compagna::VisVerifiche, Contesto(g, p));
+    return;
+  }
+  TPoint& ultimo = g.vista.ultimoMouse;
+  if (g.trascinaImpegno) {
+    Sposta(g, AreaImpegno(a, true), p.x - ultimo.x, 0);
+    ultimo.x = p.x;
+    return;
+  }
+  const int i = g.ferroSelezionato;
+  if (!g.modoSpostaFerro || !FerroValido(i)) return;
+  FERRO_MURO& f = FerriMuro[std::size_t(i)];
+  AggiornaFerro(g, i);
+  // A free bar moves across only, a locked one up and down only.
+  if (f.IsModificabile())
+    f.origine.x += p.x - ultimo.x;
+  else
+    f.origine.y += p.y - ultimo.y;
+  AggiornaFerro(g, i);
+  ultimo = p;
+}
+
+int TrovaFerroMuro(TPoint p) {
+  for (std::size_t i = 0; i < FerriMuro.size(); ++i) {
+    const FERRO_MURO& f = FerriMuro[i];
+    const int n = std::clamp(f.nVertici, 0, FERRO_MURO::kMaxVertici);
+    if (f.sagoma == kSagomaRipartitori || n == 0) continue;
+    cPoint2D a = f.vertici[0], b = a;
+    for (int k = 1; k < n; ++k) {
+      a = cPoint2D(std::min(a.x, f.vertici[std::size_t(k)].x), std::min(a.y, f.vertici[std::size_t(k)].y));
+      b = cPoint2D(std::max(b.x, f.vertici[std::size_t(k)].x), std::max(b.y, f.vertici[std::size_t(k)].y));
+    }
+    a = a + f.origine - cPoint2D(kMargineFerro, kMargineFerro);
+    b = b + f.origine + cPoint2D(kMargineFerro, kMargineFerro);
+    if (p.x >= a.x && p.x <= b.x && p.y >= a.y && p.y <= b.y) return int(i);
+  }
+  return -1;
+}
+
+void EvidenziaSagoma(TfrmGrafica& g, int indice, bool evidenziata) {
+  std::set<int>& e = Stato(g).evidenziate;
+  if (evidenziata)
+    e.insert(indice);
+  else
+    e.erase(indice);
+  AggiornaFerro(g, indice);
+}
+
+// ---- releases ------------------------------------------------------------------------------------
+
+bool RilascioArmatura(TfrmGrafica& g, TPoint p) {
+  const bool muro = Vista11(g);
+  if (!Vista10(g) && !muro) return false;
+  DisegnaArmature& a = *g.armature;
+  const TPoint ultimo = g.vista.ultimoMouse;
+  if (g.trascinaImpegno) {
+    g.trascinaImpegno = 0;
+    const std::vector<TZURect*> area = AreaImpegno(a, muro);
+    if (area.empty()) return true;
+    for (TZURect* r : area) r->Offset(p.x - ultimo.x, 0);
+    (muro ? OpzioniFerriMuro.posizione.x : XDiagrammi()) = area[0]->Left;
+    g.ImpostaEstensioni();
+    g.Ridisegna();
+    return true;
+  }
+  if (muro) return false;
+  if (g.trascinaSollecitazioni) {
+    // The elevation keeps its own abscissa: moved by the drag, wherever
+    // the pointer took the area.
+    g.trascinaSollecitazioni = 0;
+    const STATO_MOUSE& s = Stato(g);
+    XParatia() = s.xParatia + (p.x - s.xPressione);
+    g.Ridisegna();
+    return true;
+  }
+  if (g.taglioTrascinato == HIT_TAGLIO_1 || g.taglioTrascinato == HIT_TAGLIO_2) {
+    const int taglio = g.taglioTrascinato - HIT_TAGLIO_1;
+    g.taglioTrascinato = -1;
+    a.DropTaglio(taglio);
+    a.LoadTratti();
+    SendDataChangeToMain(MSG_DATACNG, 0);
+    g.Ridisegna();
+    return true;
+  }
+  if (g.sezioneTrascinata >= 0) {
+    g.sezioneTrascinata = -1;
+    g.Ridisegna();
+    return true;
+  }
+  return false;
+}
+
+// ---- outlines --------------------------------------------------------------------------------------
+
+void DisegnaOverlayArmatura(TfrmGrafica& g, TCanvas& canvas) {
+  const bool muro = Vista11(g);
+  if (!Vista10(g) && !muro) return;
+  DisegnaArmature& a = *g.armature;
+  const int rop = canvas.SetROP2(R2_NOT);
+  canvas.SetBrush({clWhite, bsClear});
+  canvas.SetPen({clBlack, psSolid, 0});
+  if (g.trascinaImpegno)
+    for (TZURect* r : AreaImpegno(a, muro)) Contorno(canvas, *r);
+  if (!muro && g.trascinaSollecitazioni)
+    for (TZURect* r : Elevazioni(a)) Contorno(canvas, *r);
+  if (!muro && (g.taglioTrascinato == HIT_TAGLIO_1 || g.taglioTrascinato == HIT_TAGLIO_2))
+    Contorno(canvas, a.rettangoli[std::size_t(g.taglioTrascinato)]);
+  if (!muro && g.sezioneTrascinata >= 0) {
+    ZU_Dxf dxf(&canvas);
+    a.DrawSezione(&dxf, g.sezioneTrascinata);
+  }
+  if (muro) {
+    std::set<int> ferri = Stato(g).evidenziate;
+    if (g.ferroSelezionato >= 0) ferri.insert(g.ferroSelezionato);
+    for (int i : ferri)
+      if (FerroValido(i)) DisegnaFerro(canvas, FerriMuro[std::size_t(i)]);
+  }
+  canvas.SetROP2(rop);
+}
+
+// ---- the domain window and the installation ---------------------------------------------------
+
+void MostraDominio(TfrmGrafica* g, std::optional<int> tratto) {
+  if (TfrmGraficaDominio* d = frmGraficaDominio) {
+    d->SetDominio(tratto);
+    d->show();
+    d->raise();
+    return;
+  }
+  const QPointer<TfrmGrafica> grafica(g);
+  TfrmGraficaDominio& d = frmGraficaDominio.Show([&] {
+    return new TfrmGraficaDominio(nullptr, tratto, [grafica] { return grafica ? grafica->dominio.get() : nullptr; });
+  });
+  // Its domain goes with the graphics window.
+  if (g) QObject::connect(g, &TfrmGrafica::Closed, &d, &QWidget::close);
+}
+
+void InstallaMouseArmatura() {
+  MOUSE_ARMATURE& m = MouseArmatura();
+  m.trovaEtichettaStrato = TrovaEtichettaStrato;
+  m.downArmatura = MouseDownArmatura;
+  m.downArmaturaMuro = MouseDownArmaturaMuro;
+  m.moveArmatura = MouseMoveArmatura;
+  m.moveArmaturaMuro = MouseMoveArmaturaMuro;
+  m.rilascio = RilascioArmatura;
+  m.overlay = DisegnaOverlayArmatura;
+  InstallaCompagna(Compagna::VisVerifiche,
+                   {.aperta = [] { return frmVisVerifiche.Get() != nullptr; },
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmVisVerifiche.Show([] { return new TfrmVisVerifiche(frmGrafica); });
+                          SeguiCompagna(Compagna::VisVerifiche, c);
+                        },
+                    .segui =
+                        [](const ContestoCompagna& c) {
+                          if (!c.armature) return;
+                          if (c.vista == VISTA_ARM_MURO)
+                            c.armature->ShowVerificheMuro(*frmVisVerifiche, c.punto.y);
+                          else
+                            c.armature->ShowVerifiche(*frmVisVerifiche, c.punto.y);
+                        },
+                    .chiudi = [] { frmVisVerifiche->close(); }});
+  InstallaCompagna(Compagna::GraficaDominio,
+                   {.aperta = [] { return frmGraficaDominio.Get() != nullptr; },
+                    .apri = [](const ContestoCompagna& c) {
+                      MostraDominio(frmGrafica, c.vista == VISTA_ARM_MURO ? std::nullopt : std::optional<int>(0));
+                    },
+                    .chiudi = [] { frmGraficaDominio->close(); }});
+}

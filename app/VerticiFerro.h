@@ -1,0 +1,137 @@
+#pragma once
+// "Modifica Ferro": the editor of one bar of the stem wall. It edits a
+// working copy of the bar, vertex by vertex, by coordinates or by segment
+// length (the shape's movement rules, FERRO_MURO::GeneraVertici, carry the
+// other vertices along and a result outside the stem is refused), its
+// diameter and its number of bars, with a preview of the bar. The model's
+// bar changes only through "Applica", which finds the bar again by its
+// shape, so a bar list sorted or shortened meanwhile is never written at the
+// wrong place. No pointer into the bar list is kept.
+//
+// Opened from the stem reinforcement view (a double click on a selected
+// bar, or the bar-edit button); an open editor loads the next bar asked for
+// (SetSagoma). One instance, frmVerticiFerro; it frees itself when closed.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "controls/Zu_form.h"
+#include "controls/Zu_single.h"
+#include "model/Datimuro.h"
+
+class DisegnaArmature;
+class QLabel;
+class TZUDisegno;
+
+inline constexpr int kHelpVerticiFerro = 753;
+
+// What moving vertex q of a bar may do (FERRO_MURO::GeneraVertici): the
+// free axis (0 x, 1 y), the box the vertex stays in, the weights A and B
+// by which every vertex follows, and the direction of the move.
+struct VINCOLO_VERTICE {
+  int asse = 1;
+  cPoint2D minimo;
+  cPoint2D massimo;
+  FERRO_MURO::Vertici A{};
+  FERRO_MURO::Vertici B{};
+  cPoint2D direzione;
+};
+
+class TfrmVerticiFerro : public TZUForm {
+  Q_OBJECT
+ public:
+  enum ModoModifica : std::int32_t { MODO_COORDINATE = 0, MODO_LUNGHEZZE = 1 };
+  enum Colonna : int { COL_NUMERO = 1, COL_X = 2, COL_Y = 3, COL_L = 4 };
+
+  // The editor on stem bar `indice`, in length mode.
+  TfrmVerticiFerro(QWidget* owner, int indice);
+  ~TfrmVerticiFerro() override;
+
+  // Loads stem bar `indice`; the edit mode stays.
+  void SetSagoma(int indice);
+
+  // ---- the grid's and controls' handlers (rows from 1) ----
+  void ZUGrid1EndCellEdit(int colonna, int riga, double valore);
+  void ZUGrid1RowChanged(int riga);
+  void RadioG1Click();
+  void RadioG2Click();
+  // Up: 2 mm more, at most 32; down: 2 mm less, at least 6.
+  void UpDown9ChangingEx(bool su);
+  // Writes the working copy into the bar it came from.
+  void Button2Click();
+
+  // ---- the preview's commands ----
+  void Zoom1Click();
+  void Zoom2Click();
+  void Up1Click();
+  void Down1Click();
+  void Left1Click();
+  void Right1Click();
+  void Ripristina1Click();
+  // "X = ..  -  Y = .." of a logical point of the preview.
+  void PanelFerroMouseMove(TPoint p);
+
+  // ---- state, read by the preview and the tests ----
+  const FERRO_MURO& Copia() const { return copia_; }
+  std::int32_t modo = MODO_LUNGHEZZE;
+  int Medio() const { return medio_; }
+  // The vertex the next length edit moves and the one it keeps.
+  int Mosso() const { return mosso_; }
+  int Ancora() const { return ancora_; }
+  const VINCOLO_VERTICE& Vincolo() const { return vincolo_; }
+  TZUDisegno* Anteprima() const { return anteprima_; }
+  // The preview's extents and pan (drawing units).
+  struct VISTA_FERRO {
+    std::int32_t xMax = 0, xMin = 0, yMax = 0, yMin = 0;
+    std::int32_t estensioneX = 0, estensioneY = 0;
+    std::int32_t panX = 0, panY = 0;
+  } vista;
+  // The preview's marker: the vertex circled in coordinate mode, or the
+  // segment and the moved vertex in length mode, with the "1" and "2" of
+  // the vertex choice.
+  struct MARCATORE {
+    enum Tipo { NESSUNO, VERTICE, TRATTO } tipo = NESSUNO;
+    int vertice = -1;
+    int tratto = -1;
+    bool etichette = false;
+  } marcatore;
+
+ private:
+  friend class TAnteprimaFerro;
+
+  void Carica(int indice);
+  void ColoraColonne();
+  void AggiornaLunghezza();
+  void AggiornaGriglia();
+  void CalcolaEstensione();
+  void GeneraVertici(int q);
+  void ScegliVertice(int r);
+  void AbilitaVertice(int riga);
+  cPoint2D PosizioneLunghezza(int q, int a, double L) const;
+  bool EditLunghezza(int r, double L, cPoint2D& candidato, cPoint2D& vecchio);
+  void Sposta(cPoint2D candidato, cPoint2D vecchio);
+  bool Bloccato() const { return copia_.bloccato != 0; }
+  int SceltaVertice() const;
+  // The model's bar the working copy came from, found again; null when gone.
+  FERRO_MURO* Originale();
+  void Disegna(class ZU_Dxf& dc);
+  void DisegnaMarcatore(class TCanvas& canvas);
+
+  FERRO_MURO copia_;
+  // The bar as it was loaded (or last applied), and where it was.
+  FERRO_MURO originale_;
+  int indice_ = -1;
+  int medio_ = 0;
+  int mosso_ = -1;
+  int ancora_ = -1;
+  VINCOLO_VERTICE vincolo_;
+  TZUDisegno* anteprima_ = nullptr;
+  QLabel* lettura_ = nullptr;
+  std::unique_ptr<DisegnaArmature> disegno_;
+  std::array<TFont, 3> simboli_{};
+};
+
+extern TSingleWindow<TfrmVerticiFerro> frmVerticiFerro;

@@ -1,0 +1,35 @@
+#pragma once
+// The colour box: a drop-down list of the standard colours, the extended
+// ones and a custom entry that opens the colour dialog (platform services),
+// each item with its swatch. Bound to a colour (0x00BBGGRR) it shows it,
+// adding it as a custom item when it is none of the list's, and writes every
+// choice back at once.
+
+#include <QComboBox>
+
+#include "controls/Zu_msg.h"
+#include "platform/Tgdi.h"
+
+class TColorBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit TColorBox(QWidget* parent = nullptr);
+
+  // Binds and shows `*var`.
+  void SetVar(TColor* var);
+  // The colour of the item shown.
+  TColor Selected() const;
+  // What the user choosing item `index` does: a colour is written; the
+  // custom entry asks the colour dialog, and a cancelled dialog leaves the
+  // colour as it was.
+  void Choose(int index);
+
+  // After every choice that wrote the colour.
+  TNotifyEvent OnChange;
+
+ private:
+  void Show(TColor color);
+  int Custom(TColor color);
+
+  TColor* var_ = nullptr;
+};

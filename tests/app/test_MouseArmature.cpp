@@ -1,0 +1,327 @@
+// The reinforcement views' mouse, driven by scripted mouse events on the
+// real graphics window over the shared pile wall with a stem (12 m of piles
+// below a 2.5 m stem on a plinth 0.8 m high): bars selected, edited and
+// moved, the wall's parts dragged, stretches cut and merged, the domain and
+// the check read-out picked, and the soil labels of the profile.
+
+#include "app/MouseArmature.h"
+
+#include <QAction>
+#include <QApplication>
+#include <algorithm>
+
+#include "app/Accessori.h"
+#include "app/GraficaDominio.h"
+#include "app/VerticiFerro.h"
+#include "drawing/DisegnaArmature.h"
+#include "drawing/DisegnaDominio.h"
+#include "model/Armatura.h"
+#include "model/Dati2.h"
+#include "model/Datimuro.h"
+#include "model/Estremi.h"
+#include "model/Materiali.h"
+#include "model/OpzioniSLE.h"
+#include "model/Superficie.h"
+#include "results/U_frmvisverifiche.h"
+#include "tests/app/GraficaDiProva.h"
+
+namespace test_MouseArmature {
+
+using namespace grafica_prova;
+
+// Two stem bars: a free one up the uphill face into the plinth, and a
+// locked plinth bar.
+std::vector<FERRO_MURO> FerriDiProva() {
+  FERRO_MURO libero;
+  libero.sagoma = 2;
+  libero.nTondini = 5;
+  libero.nVertici = 3;
+  libero.vertici[0] = {17, -3};
+  libero.vertici[1] = {17, -320};
+  libero.vertici[2] = {60, -320};
+  FERRO_MURO bloccato = libero;
+  bloccato.sagoma = 7;
+  bloccato.bloccato = 1;
+  bloccato.nVertici = 2;
+  bloccato.vertici[0] = {-70, -326};
+  bloccato.vertici[1] = {70, -326};
+  return {libero, bloccato};
+}
+
+class MouseArmature : public GraficaTest {
+ protected:
+  void TearDown() override {
+    for (QWidget* f : {static_cast<QWidget*>(frmVerticiFerro.Get()), static_cast<QWidget*>(frmGraficaDominio.Get()),
+                       static_cast<QWidget*>(frmVisVerifiche.Get())})
+      if (f) f->close();
+    GraficaTest::TearDown();
+  }
+  // The window on the wall with a stem, the rules installed, view `vista`
+  // drawn at 1200 x 800.
+  TfrmGrafica& Vista(std::int32_t vista) {
+    TfrmGrafica& g = Apri({.tipo = TipoProva::PaliConMuro}, QSize(1200, 800));
+    InstallaAccessori();
+    FerriMuro = FerriDiProva();
+    ArmaturaParatia.nFerriMuro = 2;
+    MetodoVerifica.metodo = 2;
+    if (vista == VISTA_ARM_PARATIA) g.btArmPalo->trigger();
+    if (vista == VISTA_ARM_MURO) g.btArmMuro->trigger();
+    Dipingi();
+    return g;
+  }
+  void Dipingi() {
+    w->Superficie()->repaint();
+    QApplication::processEvents();
+  }
+  QPoint D(TPoint p) const { return w->Superficie()->ADispositivo(p); }
+  QPoint D(cPoint2D p) const { return D(p.ToTPoint(1)); }
+  TPoint L(QPoint d) const { return w->Superficie()->DaDispositivo(d); }
+  static cPoint2D Centro(const TZURect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+  // A drag with the left button from `da` to `a`, in steps.
+  void Trascina(QPoint da, QPoint a) {
+    Premi(da);
+    for (int k = 1; k <= 4; ++k) Muovi(da + (a - da) * k / 4);
+    Rilascia(a);
+  }
+  std::vector<std::string> Messaggi() const {
+    std::vector<std::string> t;
+    for (const auto& m : ui.Messages()) t.push_back(m.text);
+    return t;
+  }
+};
+
+TEST_F(MouseArmature, AClickSelectsABarAndTheDoubleClickEditsIt) {
+  TfrmGrafica& g = Vista(VISTA_ARM_MURO);
+  const int disegni = g.Superficie()->FrameDrawn();
+  const QPoint ferro = D(cPoint2D(17, -150));
+  Premi(ferro);
+  Rilascia(ferro);
+  EXPECT_EQ(g.ferroSelezionato, 0);
+  EXPECT_EQ(g.Superficie()->FrameDrawn(), disegni) << "the outline is drawn over the frame";
+  EXPECT_EQ(frmVerticiFerro.Get(), nullptr);
+  DoppioClic(ferro);
+  ASSERT_NE(frmVerticiFerro.Get(), nullptr);
+  EXPECT_EQ(frmVerticiFerro->Copia().vertici, FerriMuro[0].vertici);
+  frmVerticiFerro->close();
+  DeliverDeletes();
+  // On empty space the first press clears the selection: nothing opens.
+  DoppioClic(D(cPoint2D(400, -700)));
+  EXPECT_EQ(g.ferroSelezionato, -1);
+  EXPECT_EQ(frmVerticiFerro.Get(), nullptr);
+  // The pick box is the bar's grown by 10: the edge counts, past it not.
+  EXPECT_EQ(TrovaFerroMuro({70, -150}), 0);
+  EXPECT_EQ(TrovaFerroMuro({71, -150}), -1);
+  EXPECT_EQ(TrovaFerroMuro({-80, -336}), 1);
+  FerriMuro[0].sagoma = 4;
+  EXPECT_EQ(TrovaFerroMuro({17, -150}), -1) << "distribution bars are not picked";
+}
+
+TEST_F(MouseArmature, AMovedBarFollowsAcrossOrUpByItsLock) {
+  TfrmGrafica& g = Vista(VISTA_ARM_MURO);
+  g.btMoveF->trigger();
+  ASSERT_EQ(g.modoSpostaFerro, 1);
+  struct Caso {
+    int ferro;
+    cPoint2D punto;
+  };
+  for (const Caso& c : {Caso{0, {17, -150}}, Caso{1, {0, -326}}}) {
+    const cPoint2D prima = FerriMuro[std::size_t(c.ferro)].origine;
+    const QPoint da = D(c.punto);
+    const QPoint a = da + QPoint(60, -40);
+    const int disegni = g.Superficie()->FrameDrawn();
+    Premi(da);
+    ASSERT_EQ(g.ferroSelezionato, c.ferro);
+    for (int k = 1; k <= 4; ++k) Muovi(da + (a - da) * k / 4);
+    EXPECT_EQ(g.Superficie()->FrameDrawn(), disegni) << "no frame drawn while it moves";
+    Rilascia(a);
+    const TPoint d{L(a).x - L(da).x, L(a).y - L(da).y};
+    const cPoint2D atteso = c.ferro == 0 ? cPoint2D(d.x, 0) : cPoint2D(0, d.y);
+    EXPECT_EQ(FerriMuro[std::size_t(c.ferro)].origine - prima, atteso) << c.ferro;
+    EXPECT_EQ(g.ferroSelezionato, -1);
+  }
+  EXPECT_TRUE(main.kinds.empty()) << "a bar's place marks nothing";
+}
+
+TEST_F(MouseArmature, ASectionDrawingStaysInItsStretch) {
+  TfrmGrafica& g = Vista(VISTA_ARM_PARATIA);
+  SezioneParatia& s = *g.armature->sezioni[0];
+  const TZURect box = s.rettangoliParti[PARTE_BOX];
+  const QPoint da = D(cPoint2D(box.Left + 5, box.Bottom + 5));
+  Premi(da);
+  ASSERT_EQ(g.sezioneTrascinata, 0);
+  const QPoint dentro = D(TPoint{s.posX + 20, -600});
+  Muovi(dentro);
+  EXPECT_EQ(s.posY, L(dentro).y);
+  const QPoint sopra = D(TPoint{s.posX + 40, 100});
+  Muovi(sopra);
+  EXPECT_EQ(s.posX, L(sopra).x) << "it follows the pointer across";
+  EXPECT_EQ(s.posY, L(dentro).y) << "and stays at its last level inside the stretch";
+  Rilascia(sopra);
+  EXPECT_EQ(g.sezioneTrascinata, -1);
+  EXPECT_TRUE(main.kinds.empty());
+}
+
+TEST_F(MouseArmature, CutsAreRefusedOrMarkTheProjectAndADropMergesStretches) {
+  TfrmGrafica& g = Vista(VISTA_ARM_PARATIA);
+  ASSERT_EQ(ArmaturaParatia.nTratti, 1);
+  const int x = g.armature->rettangoli[HIT_PARATIA].Left + 5;
+  struct Caso {
+    const char* nome;
+    int y;
+    std::int32_t tratti;
+    const char* messaggio;
+  };
+  const Caso casi[] = {
+      {"inside the stem", -200, 1, "Posizione Taglio ferri all'interno del muro!"},
+      {"below the toe", -1300, 1, "Posizione Taglio ferri errata"},
+      {"at 8 m", -800, 2, nullptr},
+      {"at 5 m", -500, 3, nullptr},
+      {"a third cut", -1000, 3, "Taglio ferri impossibile. Massimo 2 tagli"},
+  };
+  std::size_t segnalati = 0;
+  for (const Caso& c : casi) {
+    g.btTagliaF->trigger();
+    ASSERT_EQ(g.modoTaglio, 1) << c.nome;
+    const std::size_t messaggi = ui.Messages().size();
+    Premi(D(TPoint{x, c.y}));
+    Rilascia(D(TPoint{x, c.y}));
+    EXPECT_EQ(ArmaturaParatia.nTratti, c.tratti) << c.nome;
+    EXPECT_EQ(g.modoTaglio, 0) << c.nome;
+    EXPECT_FALSE(g.btTagliaF->isChecked()) << c.nome;
+    if (c.messaggio) {
+      ASSERT_EQ(ui.Messages().size(), messaggi + 1) << c.nome;
+      EXPECT_EQ(ui.Messages().back().text, c.messaggio);
+    } else {
+      ++segnalati;
+    }
+    EXPECT_EQ(main.kinds.size(), segnalati) << c.nome << ": only a cut made marks the project";
+    Dipingi();
+  }
+  // The upper boundary's handle dragged above the top: stretches merge.
+  const int disegni = g.Superficie()->FrameDrawn();
+  const QPoint maniglia = D(Centro(g.armature->rettangoli[HIT_TAGLIO_1]));
+  Premi(maniglia);
+  ASSERT_EQ(g.taglioTrascinato, HIT_TAGLIO_1);
+  Muovi(D(TPoint{x, -450}));
+  EXPECT_EQ(ArmaturaParatia.quote[0], -L(D(TPoint{x, -450})).y) << "the boundary follows the pointer";
+  Muovi(D(TPoint{x, 50}));
+  EXPECT_EQ(g.Superficie()->FrameDrawn(), disegni);
+  Rilascia(D(TPoint{x, 50}));
+  EXPECT_EQ(ArmaturaParatia.nTratti, 2);
+  EXPECT_EQ(g.taglioTrascinato, -1);
+  EXPECT_EQ(main.kinds, (std::vector<int>{MSG_DATACNG, MSG_DATACNG, MSG_DATACNG}))
+      << "the drop marks the project modified";
+}
+
+TEST_F(MouseArmature, TheElevationAndTheCheckDiagramKeepTheirOwnPlaces) {
+  TfrmGrafica& g = Vista(VISTA_ARM_PARATIA);
+  DisegnaArmature& a = *g.armature;
+  const double xParatia = NonPiazzata(XParatia()) ? 0 : XParatia();
+  const QPoint da = D(TPoint{int(a.rettangoli[HIT_PARATIA].Left) + 3, -900});
+  Trascina(da, da + QPoint(80, 30));
+  EXPECT_EQ(XParatia(), xParatia + (L(da + QPoint(80, 30)).x - L(da).x)) << "moved by the drag, not to its centre";
+  Dipingi();
+  const double xDiagrammi = a.rettangoli[HIT_DIAGRAMMA].Left;
+  const QPoint testa = D(Centro(a.rettangoli[HIT_TRASCINA_DIAGRAMMA]));
+  Trascina(testa, testa + QPoint(50, 0));
+  const double dx = L(testa + QPoint(50, 0)).x - L(testa).x;
+  EXPECT_EQ(XDiagrammi(), xDiagrammi + dx);
+  EXPECT_EQ(a.rettangoli[HIT_DIAGRAMMA].Left, xDiagrammi + dx);
+  EXPECT_TRUE(main.kinds.empty()) << "places mark nothing";
+}
+
+TEST_F(MouseArmature, TheDomainOfTheStretchOrStemSectionUnderAClick) {
+  TfrmGrafica& g = Vista(VISTA_ARM_PARATIA);
+  g.btinv->trigger();  // the ultimate envelope
+  g.btDominio->trigger();
+  ASSERT_EQ(g.modoDominio, 1);
+  ASSERT_NE(g.dominio, nullptr);
+  const int x = g.armature->rettangoli[HIT_PARATIA].Left + 5;
+  Premi(D(TPoint{x, -200}));
+  EXPECT_EQ(Messaggi(), std::vector<std::string>{"Selezionare un punto lungo il palo"}) << "the stem is no pile";
+  EXPECT_EQ(frmGraficaDominio.Get(), nullptr);
+  Premi(D(TPoint{x, -800}));
+  ASSERT_NE(frmGraficaDominio.Get(), nullptr);
+  EXPECT_EQ(frmGraficaDominio->windowTitle(), "Diagramma M-N");
+  EXPECT_EQ(g.dominio->Punti.size(), std::size_t(DisegnaDominio::kNumeroPunti));
+  // Two stretches: the clicked one's number; below the toe there is none.
+  ArmaturaParatia.nTratti = 1;
+  g.armature->CutFerri(0, -800);
+  Premi(D(TPoint{x, -1000}));
+  EXPECT_EQ(frmGraficaDominio->windowTitle(), "Diagramma M-N * Armatura tratto 2");
+  EXPECT_EQ(g.dominio->Tratto, 1);
+  Premi(D(TPoint{x, -1250}));
+  const std::vector<std::string> m = Messaggi();
+  EXPECT_EQ(std::count(m.begin(), m.end(), "Selezionare un punto lungo il palo"), 2);
+  EXPECT_EQ(g.dominio->Tratto, 1) << "no domain of a stretch that is not there";
+
+  g.btArmMuro->trigger();
+  g.btDominio->setChecked(false);
+  g.btDominio->trigger();
+  Dipingi();
+  Premi(D(TPoint{0, -100}));
+  EXPECT_EQ(frmGraficaDominio->windowTitle(), "Diagramma M-N muro");
+  EXPECT_GE(g.dominio->Nodo, 0);
+  emit g.Closed();
+  DeliverDeletes();
+  EXPECT_EQ(frmGraficaDominio.Get(), nullptr) << "the domain goes with the graphics window";
+}
+
+TEST_F(MouseArmature, TheCheckReadOutFollowsThePointer) {
+  TfrmGrafica& g = Vista(VISTA_ARM_PARATIA);
+  ASSERT_TRUE(VistaArmature.MostraImpegno);
+  std::int32_t daVerificare = -1, senza = -1;
+  for (std::int32_t k = 0; k < std::int32_t(NumeroPassiMemorizzati()); ++k)
+    (IsCombinazioneDaVerificare(k) ? daVerificare : senza) = k;
+  ASSERT_GE(daVerificare, 0);
+  g.ImpostaVista(VISTA_ARM_PARATIA, daVerificare, 0);
+  Dipingi();
+  const TZURect area = g.armature->rettangoli[HIT_DIAGRAMMA];
+  const int x = int(Centro(area).x);
+  Premi(D(TPoint{x, -600}));
+  ASSERT_NE(frmVisVerifiche.Get(), nullptr);
+  const std::string prima = frmVisVerifiche->windowTitle().toStdString();
+  const std::string riga = frmVisVerifiche->etichette[0]->text().toStdString();
+  EXPECT_FALSE(riga.empty());
+  Rilascia(D(TPoint{x, -600}));
+  Muovi(D(TPoint{x, -1100}), Qt::NoButton);
+  EXPECT_NE(frmVisVerifiche->etichette[0]->text().toStdString(), riga) << "another level";
+  frmVisVerifiche->close();
+  DeliverDeletes();
+  if (senza < 0) return;
+  g.ImpostaVista(VISTA_ARM_PARATIA, senza, 0);
+  Dipingi();
+  Premi(D(TPoint{x, -600}));
+  EXPECT_EQ(frmVisVerifiche.Get(), nullptr) << "a step without checks opens no read-out";
+}
+
+TEST_F(MouseArmature, SoilLabelsByTheirBoxesInListOrder) {
+  TfrmGrafica& g = Vista(VISTA_PROFILO);
+  OpzioniDisegno.caratteristicheStrati = 1;
+  ASSERT_GE(Superfici.Count(), 2);
+  // Surface 0's downhill box runs left of (0, -400), surface 1's uphill box
+  // right of (-50, -400): they overlap between -50 and 0.
+  Superfici[0].MarcatoreMonte = {300, -100};
+  Superfici[0].MarcatoreValle = {0, -400};
+  Superfici[1].MarcatoreMonte = {-50, -400};
+  Superfici[1].MarcatoreValle = {-300, -900};
+  struct Caso {
+    const char* nome;
+    TPoint punto;
+    std::int32_t etichetta;
+  };
+  const Caso casi[] = {
+      {"uphill box, right of its point", {320, -120}, 0},
+      {"downhill box, left of its point", {-320, -920}, 1001},
+      {"in both: the first surface's downhill before the second's uphill", {-25, -420}, 1000},
+      {"the second's uphill alone", {25, -420}, 1},
+      {"above every box", {0, 500}, -1},
+  };
+  for (const Caso& c : casi) {
+    Premi(D(c.punto));
+    EXPECT_EQ(g.etichettaStrato, c.etichetta) << c.nome;
+    Rilascia(D(c.punto));
+  }
+}
+
+}  // namespace test_MouseArmature
