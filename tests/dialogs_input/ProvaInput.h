@@ -1,0 +1,32 @@
+#pragma once
+// What the tests of the load and support dialogs share: the window kit's
+// fixture on a new project, put back to the model's start state at the end,
+// and a few drivers of dialogs run by the windows under test.
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "controls/Zu_form.h"
+#include "tests/common/WindowKit.h"
+
+namespace prova_input {
+
+class DialogoTest : public kit::WindowTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Plays the next modal dialog the window opens: shown, `gioca` acting on
+  // it, its result what `gioca` returns.
+  void Gioca(std::function<int(TZUForm&)> gioca);
+  // The texts of the message boxes shown so far.
+  std::vector<std::string> Messaggi() const;
+};
+
+// Types into an edit of the form and leaves it, committing.
+void Scrivi(TZUForm& form, const char* edit, const QString& text);
+// The text an edit shows.
+QString Testo(TZUForm& form, const char* edit);
+
+}  // namespace prova_input
