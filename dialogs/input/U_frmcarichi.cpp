@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 
 #include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int kLarghezzaTipo = 110;
 constexpr int kLarghezzaValore = 80;
 constexpr int kLarghezzaMarcatore = 12;
+constexpr int kAltezzaGruppi = 22;
+constexpr int kLarghezzaFreccia = 40;
 const TColor kColoreDistribuiti = RGB(255, 255, 200);
 const TColor kColoreConcentrati = RGB(200, 230, 255);
 
@@ -52,6 +55,7 @@ TfrmCarichi::TfrmCarichi(QWidget* owner, FormSpec spec, int lista, const int* co
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setMinimumWidth(220);
   panel->setAlignment(Qt::AlignCenter);
+  for (const char* freccia : {"Button2", "Button3"}) Button(freccia)->setFixedWidth(kLarghezzaFreccia);
 
   grid_ = Grid("ZUGrid1");
   grid_->ReadOnly = true;
@@ -78,6 +82,7 @@ TfrmCarichi::TfrmCarichi(QWidget* owner, FormSpec spec, int lista, const int* co
 // The two coloured panels naming the column groups, as wide as their columns.
 QWidget* TfrmCarichi::Intestazioni(QWidget* parent) const {
   auto* box = new QWidget(parent);
+  box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* row = new QHBoxLayout(box);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
@@ -88,7 +93,7 @@ QWidget* TfrmCarichi::Intestazioni(QWidget* parent) const {
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    label->setFixedWidth(larghezza);
+    label->setFixedSize(larghezza, kAltezzaGruppi);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, QColor(GetRValue(colore), GetGValue(colore), GetBValue(colore)));
     label->setPalette(palette);
