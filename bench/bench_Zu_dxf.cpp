@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "BenchQt.h"
+#include "NullCanvas.h"
 #include "foundation/Zu_dxf.h"
 #include "platform/qt/TQtCanvas.h"
 
@@ -16,23 +16,6 @@ namespace {
 
 constexpr int kLines = 10000;
 constexpr int kTexts = 1000;
-
-// A canvas that keeps the drawing state and draws nothing.
-class NullCanvas : public TCanvas {
- public:
-  NullCanvas() : TCanvas(TDeviceCaps{}) {}
-
- protected:
-  void DrawPolyline(std::span<const TPoint>) override {}
-  void DrawPolygon(std::span<const TPoint>) override {}
-  void DrawEllipse(const TRect&) override {}
-  void DrawArc(const TRect&, TPoint, TPoint) override {}
-  void DrawRectangle(const TRect&) override {}
-  void DrawText(TPoint, std::string_view) override {}
-  TTextMetrics MeasureText(std::string_view text) override {
-    return ApproximateTextMetrics(Font(), DeviceFontHeight(), text);
-  }
-};
 
 void DrawScene(ZU_Dxf& ctx) {
   for (int i = 0; i < kLines; ++i) {

@@ -1,6 +1,7 @@
 // Drawing of polygons through the drawing context: filled, outlined, and
 // patterns and hatches clipped to the outline by its inside chords, so that
 // concave outlines come out right.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace {
 constexpr double kDegree = 0.017453292519943295;
 // Half length of the line a hatch is measured across, model units.
 constexpr double kHatchReach = 1000.0;
+// Offsets and positions along a hatch line closer than this are the same,
+// as the crossings of a chord are (model units).
+constexpr double kHatchTolerance = 1e-5;
 
 // The inside chords of the line p1 p2, between its first and last crossing,
 // each moved by offset.
@@ -32,6 +36,81 @@ void PatternPass(ZU_Dxf* ctx, const cPoligono& pg, double s, int n, cPoint2D ori
     if (i >= 1) DrawChords(ctx, pg, p, p + dir, s, offset);
     p += move;
     if (forward ? p[axis] > limit : p[axis] < limit) return;
+  }
+}
+
+
+// Where the outline meets hatch line `line`, at position t = u . p along it:
+// a crossing (an edge owns the line at its lower end only, so a vertex the
+// outline passes through is crossed once and one it touches twice or not at
+// all), a vertex lying on the line, or an edge lying along it up to t2.
+struct HatchEvent {
+  enum Kind { Crossing, Vertex, Edge };
+  int line;
+  Kind kind;
+  double t;
+  double t2 = 0;
+};
+
+// Line i of the hatch lies at offset c0 - i step across the direction u.
+std::vector<HatchEvent> HatchEvents(const std::vector<cPoint2D>& v, cPoint2D u, double c0, double step, int lines) {
+  const cPoint2D n(-u.y, u.x);
+  std::vector<HatchEvent> events;
+  const std::size_t count = v.size();
+  for (std::size_t j = 0; j < count; ++j) {
+    const cPoint2D& p = v[j];
+    const cPoint2D& q = v[(j + 1) % count];
+    const double cp = n.Dot(p), cq = n.Dot(q);
+    const int first = std::max(0, int(std::ceil((c0 - std::max(cp, cq) - kHatchTolerance) / step)));
+    const int last = std::min(lines - 1, int(std::floor((c0 - std::min(cp, cq) + kHatchTolerance) / step)));
+    for (int i = first; i <= last; ++i) {
+      const double c = c0 - i * step;
+      if (std::fabs(cq - cp) < kHatchTolerance) {
+        events.push_back({i, HatchEvent::Edge, std::min(u.Dot(p), u.Dot(q)), std::max(u.Dot(p), u.Dot(q))});
+        continue;
+      }
+      if (std::fabs(c - cp) < kHatchTolerance) events.push_back({i, HatchEvent::Vertex, u.Dot(p)});
+      if (cp < cq ? (c >= cp && c < cq) : (c >= cq && c < cp))
+        events.push_back({i, HatchEvent::Crossing, u.Dot(p + (q - p) * ((c - cp) / (cq - cp)))});
+    }
+  }
+  std::stable_sort(events.begin(), events.end(), [](const HatchEvent& a, const HatchEvent& b) { return a.line < b.line; });
+  return events;
+}
+
+// Inside (or on the outline) at t along a line, from the line's events.
+bool InsideAt(const HatchEvent* from, const HatchEvent* to, double t) {
+  int beyond = 0;
+  for (const HatchEvent* e = from; e != to; ++e) {
+    if (e->kind == HatchEvent::Edge && t >= e->t && t <= e->t2) return true;
+    if (e->kind == HatchEvent::Crossing && e->t > t) ++beyond;
+  }
+  return beyond % 2 == 1;
+}
+
+// The chords of every hatch line, found in one pass over the edges, drawn
+// line by line from the end a line through p + d meets first towards p - d,
+// split wherever the outline meets the line, as its inside chords are.
+void DrawHatchLines(ZU_Dxf* ctx, const std::vector<cPoint2D>& v, double s, cPoint2D p, cPoint2D u, double step,
+                    int lines) {
+  const std::vector<HatchEvent> events = HatchEvents(v, u, cPoint2D(-u.y, u.x).Dot(p), step, lines);
+  for (std::size_t a = 0; a < events.size();) {
+    std::size_t b = a;
+    while (b < events.size() && events[b].line == events[a].line) ++b;
+    std::vector<double> points;
+    for (std::size_t k = a; k < b; ++k) {
+      points.push_back(events[k].t);
+      if (events[k].kind == HatchEvent::Edge) points.push_back(events[k].t2);
+    }
+    std::sort(points.begin(), points.end(), std::greater<>());
+    points.erase(std::unique(points.begin(), points.end(), [](double x, double y) { return std::fabs(x - y) < kHatchTolerance; }),
+                points.end());
+    const cPoint2D base = p + cPoint2D(u.y, -u.x) * (events[a].line * step);
+    const cPoint2D origin = base - u * u.Dot(base);
+    for (std::size_t k = 0; k + 1 < points.size(); ++k)
+      if (InsideAt(&events[a], events.data() + b, (points[k] + points[k + 1]) / 2))
+        ctx->LineR(origin + u * points[k], origin + u * points[k + 1], s);
+    a = b;
   }
 }
 
@@ -95,11 +174,6 @@ void cPoligono::DrawHatch(ZU_Dxf* ctx, double s, double a, const double* spacing
   else if (spacing && *spacing != 0.0)
     lines = RoundToInt(width / *spacing, 1.0);
   if (lines <= 0) return;
-  const double phi = (a + b - 90) * kDegree;
-  const cPoint2D move = cPoint2D(std::cos(phi), std::sin(phi)) * (width / lines);
-  cPoint2D p = vertices_[std::size_t(m)];
-  for (int i = 0; i < lines; ++i) {
-    DrawChords(ctx, *this, p + d, p - d, s, cPoint2D());
-    p += move;
-  }
+  const cPoint2D u(std::cos(theta), std::sin(theta));
+  DrawHatchLines(ctx, vertices_, s, vertices_[std::size_t(m)], u, width / lines, lines);
 }

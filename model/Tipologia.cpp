@@ -1,5 +1,6 @@
 #include "model/Tipologia.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -103,7 +104,8 @@ double TIPOLOGIA_PARATIA::GetFacciaMonte(const double* y) const {
   switch (tipo) {
     case PARATIA_PALI:
     case PARATIA_MICROPALI:
-      return ((nFile - 1) * interasseFile * ScalaDisegno + diametro) * 0.5;
+      // A wall has 1 to 9 rows; a damaged count must not put the face kilometres away.
+      return ((std::clamp(nFile, 1, 9) - 1) * interasseFile * ScalaDisegno + diametro) * 0.5;
     case PARATIA_SETTO:
       return spessore * ScalaDisegno * 0.5;
     case PARATIA_ACCIAIO:

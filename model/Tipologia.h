@@ -103,10 +103,11 @@ struct TIPOLOGIA_PARATIA {
   // A T section and a wall under a stem never have a capping beam.
   int HasCordolo() const;
   // Abscissa (drawing units, `ScalaDisegno` per metre) of the uphill face
-  // (positive) and of the downhill face (negative). For a pile or micropile
-  // wall under a stem, a level y (m, 0 at the stem top, negative down) inside
-  // the stem gives the stem's face there, inside its plinth half the plinth
-  // width; elsewhere, and without a level, the wall's own face.
+  // (positive) and of the downhill face (negative), pile rows counted 1 to 9.
+  // For a pile or micropile wall under a stem, a level y (m, 0 at the stem
+  // top, negative down) inside the stem gives the stem's face there, inside
+  // its plinth half the plinth width; elsewhere, and without a level, the
+  // wall's own face.
   double GetFacciaMonte(const double* y = nullptr) const;
   double GetFacciaValle(const double* y = nullptr) const;
   // Sets `nPali` from the rows, their alignment, the spacing, the whole

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "DxfTestUtils.h"
@@ -125,6 +126,66 @@ TEST_F(DxfContext, HatchCounts) {
     ASSERT_EQ(call.points.size(), 2u);
     const int dx = call.points[1].x - call.points[0].x, dy = call.points[1].y - call.points[0].y;
     EXPECT_LE(std::abs(std::abs(dx) - std::abs(dy)), 1);  // at 45 degrees
+  }
+}
+
+// The hatch line by line: each line through its point, met by the outline
+// (IntersectLine) and cut into its inside chords (InsideChords).
+void HatchLineByLine(ZU_Dxf& c, const cPoligono& pg, double s, double gradi, const int* count, const double* spacing) {
+  const double theta = gradi * 0.017453292519943295;
+  const P d(1000 * std::cos(theta), 1000 * std::sin(theta));
+  double nearest = 0, farthest = 0;
+  const int m = pg.NearestVertexToLine(d, d * -1.0, &nearest);
+  pg.FarthestVertexFromLine(d, d * -1.0, &farthest);
+  const double width = std::fabs(nearest) + std::fabs(farthest);
+  const int lines = count ? *count : RoundToInt(width / *spacing, 1.0);
+  P p = *pg.Get(m);
+  const P move = P(std::sin(theta), -std::cos(theta)) * (width / lines);
+  for (int i = 0; i < lines; ++i, p += move) {
+    P first, last;
+    if (pg.IntersectLine(p + d, p - d, &first, &last) < 2) continue;
+    for (const cSegmento& chord : pg.InsideChords(first, last, 1)) c.LineR(chord.start, chord.end, s);
+  }
+}
+
+TEST_F(DxfContext, HatchDrawsEachLinesInsideChordsInOrder) {
+  struct Caso {
+    const char* nome;
+    std::vector<P> vertici;
+    double gradi;
+    int count;
+    double spacing;
+  };
+  std::vector<P> banda;  // a thin band under a zig-zag ground profile
+  for (int k = 0; k <= 20; ++k) banda.push_back({k * 1.3, (k % 3) * 0.4 - 2.0});
+  for (int k = 20; k >= 0; --k) banda.push_back({k * 1.3, (k % 3) * 0.4});
+  const Caso casi[] = {
+      {"U across its notch", {{0, 0}, {10, 0}, {10, 10}, {7, 10}, {7, 3}, {3, 3}, {3, 10}, {0, 10}}, 0, 4, 0},
+      {"U at 30 degrees", {{0, 0}, {10, 0}, {10, 10}, {7, 10}, {7, 3}, {3, 3}, {3, 10}, {0, 10}}, 30, 0, 0.7},
+      {"square at 45: corners touched", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 45, 0, 2.5},
+      {"rectangle with edges on lines", {{0, 0}, {8, 0}, {8, 4}, {0, 4}}, 0, 4, 0},
+      {"M: lines through its valley", {{0, 0}, {10, 0}, {10, 8}, {5, 4}, {0, 8}}, 0, 8, 0},
+      {"band under a ground profile", banda, 45, 0, 0.05},
+      {"triangle", {{1, 1}, {9, 2}, {4, 7}}, 100, 0, 0.3},
+  };
+  for (const Caso& caso : casi) {
+    const cPoligono pg = Polygon(caso.vertici);
+    const int* count = caso.count ? &caso.count : nullptr;
+    ZU_Dxf& c = Make();
+    pg.DrawHatch(&c, 100, caso.gradi, &caso.spacing, count, 0);
+    std::vector<std::vector<TPoint>> hatch;
+    for (const TCanvasCall& k : Calls()) hatch.push_back(k.points);
+    Make();
+    HatchLineByLine(*ctx, pg, 100, caso.gradi, count, &caso.spacing);
+    std::vector<std::vector<TPoint>> attese;
+    for (const TCanvasCall& k : Calls()) attese.push_back(k.points);
+    EXPECT_FALSE(attese.empty()) << caso.nome;
+    ASSERT_EQ(hatch.size(), attese.size()) << caso.nome;
+    for (std::size_t i = 0; i < hatch.size(); ++i)
+      for (std::size_t j = 0; j < 2; ++j) {
+        EXPECT_NEAR(hatch[i][j].x, attese[i][j].x, 1) << caso.nome << " " << i;
+        EXPECT_NEAR(hatch[i][j].y, attese[i][j].y, 1) << caso.nome << " " << i;
+      }
   }
 }
 

@@ -1,0 +1,357 @@
+#include "drawing/DisegnoTerreno.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "drawing/Disegno_comune.h"
+#include "foundation/Zu_formato.h"
+#include "foundation/Zu_quota.h"
+#include "foundation/Zu_unita.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/RisultatiPassi.h"
+#include "model/Superficie.h"
+#include "model/Terreno.h"
+#include "model/TerrenoProgetto.h"
+#include "model/Tipologia.h"
+#include "model/U_gestionefasi.h"
+#include "model/U_stratigrafia.h"
+
+namespace {
+
+constexpr TColor kColoreProfilo = RGB(128, 64, 0);
+constexpr TColor kColoreFascia = RGB(0, 128, 0);
+constexpr TColor kColoreFalda = RGB(0, 0, 255);
+constexpr TColor kColoreValoriProgetto = RGB(128, 0, 0);
+// Layers thinner than this (m2) are slivers left by the clipping.
+constexpr double kAreaMinimaStrato = 0.001;
+// Half size of the profile-editing markers never exceeds this (drawing units).
+constexpr double kMaxMarcatore = 15.0;
+
+double S() { return ScalaDisegno; }
+double H() { return Dimensioni.altezzaFuoriTerra; }
+
+bool Piazzato(const cPoint2D& p) { return p.x > -1e10; }
+
+double XMinDefault() { return ProfiloValle.Count() ? std::min(-H(), ProfiloValle.Get(0).x) : -H(); }
+double XMaxDefault() { return ProfiloMonte.Count() ? std::max(H(), ProfiloMonte.Last().x) : H(); }
+
+// Rebuilds the layers for an excavation of depth h (m, positive), label
+// points and water of the layers kept: the caller puts the layers back after.
+void RicostruisciStrati(double h) { RebuildSuperfici(h, 0, 0); }
+
+cPoligono Regione(int lato, double xMin, double xMax) {
+  return lato == 0 ? GetPoligonoScavo(0.0, xMax) : GetPoligonoScavo(xMin, 0.0);
+}
+
+void RiempiLato(ZU_Dxf* dxf, int lato, int fase, double xMin, double xMax) {
+  cPoligono regione = Regione(lato, xMin, xMax);
+  for (int k = 0; k < Superfici.Count(); ++k) {
+    const cSUPERFICIE& s = Superfici[k];
+    if (lato == 1 && s.SoloMonte == 1) continue;
+    cPoligono resto;
+    const cPoligono strato =
+        regione.ClipByLine(s.GetPuntoIniziale(lato), s.GetPuntoFinale(lato), &resto);
+    if (strato.Count() <= 2 || strato.Area() < kAreaMinimaStrato) continue;
+    const TERRENOBASE* t = s.Terreno(lato);
+    if (t) {
+      SetBrush(dxf, t->colore, StileRiempimento(t->stile), 0);
+      strato.Draw(dxf, S(), {});
+    }
+    if (IsStratoInFalda(lato, k, fase) && OpzioniDisegno.evidenziaStratiFalda) {
+      SetBrush(dxf, kColoreFalda, bsHorizontal, 0);
+      strato.Draw(dxf, S(), {});
+    }
+    if (resto.Count()) regione = resto;
+  }
+}
+
+// The points of a profile moved down by d, in order or reversed.
+std::vector<cPoint2D> Spostati(const cPolilinea& p, double d, bool inverso) {
+  std::vector<cPoint2D> v;
+  for (int i = 0; i < p.Count(); ++i) v.push_back(p.Get(inverso ? p.Count() - 1 - i : i) - cPoint2D(0, d));
+  return v;
+}
+
+// The band under a profile: its points moved down by 2t, then the profile
+// itself back along it; uphill from the wall outwards, downhill inwards.
+cPoligono Fascia(const cPolilinea& p, double t, bool monte) {
+  std::vector<cPoint2D> punti = Spostati(p, 2 * t, !monte);
+  const std::vector<cPoint2D> sopra = Spostati(p, 0.0, monte);
+  punti.insert(punti.end(), sopra.begin(), sopra.end());
+  return cPoligono(punti.data(), int(punti.size()));
+}
+
+void Tratteggia(ZU_Dxf* dxf, const cPoligono& fascia, double t) {
+  SetPen(dxf, kColoreFascia, psSolid, 2, 0);
+  if (fascia.Count() > 2) fascia.DrawHatch(dxf, S(), 45.0, &t, nullptr, 0.0);
+}
+
+// The marker of the vertex at the wall: blue.
+void MarcatoreParete(ZU_Dxf* dxf, const cPoint2D& p, double h) {
+  SetBrush(dxf, RGB(0, 0, 255), bsSolid, 0);
+  cPolilinea(&p, 1).DrawVertices(dxf, S(), h, 0);
+}
+
+void DisegnaProfilo(ZU_Dxf* dxf, const cPolilinea& p, bool marcatori, bool pareteAllInizio, double h) {
+  if (!p.Count()) return;
+  p.Draw(dxf, S());
+  if (!marcatori) return;
+  p.DrawVertices(dxf, S(), h, 0);
+  MarcatoreParete(dxf, pareteAllInizio ? p.Get(0) : p.Last(), h);
+  SetBrush(dxf, RGB(255, 0, 0), bsSolid, 0);
+}
+
+// The height of the excavation beside the strut rows' supports.
+void QuotaAltezzaScavo(ZU_Dxf* dxf) {
+  double m = 0.0;
+  for (const cFilePuntoni& p : FilePuntoni) m = std::min(m, p.PuntoAppoggio.x);
+  const int x = Tronca(m * S() + Tipologia.GetFacciaValle() - OpzioniDisegno.distQuoteVerticali);
+  const cPoint2D punti[2] = {{0.0, 0.0}, {0.0, -H() * 100.0}};
+  SetBkMode(dxf, TRANSPARENT);
+  DrawQuota(dxf, punti, 2, 0, x, LUNG2, 0, FontVista(dxf, 3), {}, 1, 1.0, 0, nullptr);
+}
+
+struct Etichetta {
+  std::string nome;
+  std::string riga2;
+  std::string riga3;
+};
+
+Etichetta TestiTerreno(const TERRENOBASE& t) {
+  return {t.nome,
+          "__S g=__S" + FormatInUnit(t.gamma, PESO, 0) + " " + UnitSymbol(PESO) + " c=" +
+              FormatInUnit(t.c, PRESS1, 2) + " " + UnitSymbol(PRESS1),
+          "__S f=__S" + FormatFixed(t.phi, 15, 1) + " ° __S d=__S" + FormatFixed(t.delta, 15, 0) + " °"};
+}
+
+void ScriviEtichetta(ZU_Dxf* dxf, const Etichetta& e, const cPoint2D& p, int lato, int h) {
+  const int w = lato == 0 ? TextExtent(dxf, "M").cx
+                          : -std::max({TextExtent(dxf, e.nome).cx, TextExtent(dxf, e.riga2).cx,
+                                      TextExtent(dxf, e.riga3).cx});
+  const int x = Tronca(p.x + w);
+  dxf->TextOut(x, Tronca(p.y - h), e.nome);
+  DrawRichText(dxf, x, Tronca(p.y - 2 * h), e.riga2, 0);
+  DrawRichText(dxf, x, Tronca(p.y - 3 * h), e.riga3, 0);
+}
+
+// The soil shown for a label: characteristic, or with the design values of
+// the step (the font then turns maroon for the rest of the call).
+std::optional<TERRENOBASE> TerrenoEtichetta(ZU_Dxf* dxf, std::int32_t indice, int step) {
+  const TERRENOBASE* t = GetTerreno(indice);
+  if (!t) return std::nullopt;
+  if (step < 0 || OpzioniDisegno.valoriCarichi != 1 || !GetPasso(step)) return *t;
+  TERRENOBASE progetto = GetTerrenoProgetto(indice, step);
+  progetto.nome = t->nome;
+  if (dxf->Canvas) {
+    TFont f = dxf->Canvas->Font();
+    f.color = kColoreValoriProgetto;
+    dxf->Canvas->SetFont(f);
+  }
+  return progetto;
+}
+
+struct LivelliFalda {
+  double monte;
+  double valle;
+};
+
+std::optional<LivelliFalda> FaldaDelPasso(int step) {
+  LivelliFalda f{Falda.profonditaMonte, Falda.profonditaValle};
+  if (OpzioniAnalisi.tipoAnalisi == ANALISI_FASI && step != -1) {
+    const std::optional<std::int32_t> fase = FaseDelPasso(step);
+    if (!fase || !IsElementoAttivo(FASE_FALDA, -1, *fase)) return std::nullopt;
+    GetQuoteFalda(*fase, &f.monte, &f.valle);
+  }
+  return f;
+}
+
+}  // namespace
+
+void DrawTerreno(ZU_Dxf* dxf, int step, int usePhase, const double* xMin, const double* xMax) {
+  if (!dxf) return;
+  double x1 = xMin ? *xMin : XMinDefault();
+  const double x2 = xMax ? *xMax : XMaxDefault();
+  SetPenStyle(dxf, psSolid);
+  const std::optional<std::int32_t> fase = FaseDelPasso(step);
+  const bool modoFase = usePhase && step != -1 && AnalisiPerFasi() && fase;
+  {
+    Ripristina<cPolilinea> valle(ProfiloValle);
+    Ripristina<Lista<cSUPERFICIE>> strati(Superfici);
+    if (modoFase) {
+      if (const cPolilinea* p = ProfiloFase(*fase)) ProfiloValle = *p;
+      RicostruisciStrati(GetPasso(step)->AltezzaScavo);
+      if (!xMin) x1 = XMinDefault();
+    }
+    DrawRiempimentoStrati(dxf, modoFase ? *fase : -1, x1, x2);
+    SetPenStyle(dxf, psSolid);
+    DrawProfiloTerreno(dxf, -1);
+    DrawColonnaStrati(dxf);
+    DrawSuperfici(dxf, x1, x2);
+    DrawEtichetteTerreni(dxf, step);
+  }
+  if (Lavoro.falda) DrawFalda(dxf, step);
+  if (!xMin && !xMax && OpzioniDisegno.quotaParatia) QuotaAltezzaScavo(dxf);
+}
+
+void DrawStrati(ZU_Dxf* dxf, int phase) {
+  if (!dxf) return;
+  const double x1 = XMinDefault(), x2 = XMaxDefault();
+  {
+    Ripristina<Lista<cSUPERFICIE>> strati(Superfici);
+    if (phase != -1) RicostruisciStrati(GetHScavoFase(phase));
+    DrawRiempimentoStrati(dxf, phase, x1, x2);
+  }
+  SetPen(dxf, RGB(128, 128, 128), psSolid, PenWidth(dxf), 0);
+  {
+    Ripristina<std::int32_t> etichette(OpzioniDisegno.caratteristicheStrati);
+    OpzioniDisegno.caratteristicheStrati = 0;
+    DrawColonnaStrati(dxf);
+  }
+  SetPenColor(dxf, clBlack);
+}
+
+void DrawRiempimentoStrati(ZU_Dxf* dxf, int phase, double xMin, double xMax) {
+  if (!dxf) return;
+  SetPenStyle(dxf, psSolid);
+  for (int lato : {0, 1}) RiempiLato(dxf, lato, phase, xMin, xMax);
+}
+
+int IsStratoInFalda(int side, int layer, int phase) {
+  if (layer < 0 || layer >= Superfici.Count() || (side != 0 && side != 1)) return 0;
+  if (phase == -1) return side == 0 ? Superfici[layer].FaldaMonte : Superfici[layer].FaldaValle;
+  if (!IsElementoAttivo(FASE_FALDA_STRATI, -1, phase)) return 0;
+  const Lista<FaldaStrato>* lista = GetFaldaStrati(phase);
+  if (!lista) return 0;
+  const FaldaStrato f = GetFaldaStrato(*lista, layer);
+  return side == 0 ? f.FaldaMonte : f.FaldaValle;
+}
+
+void DrawProfiloTerreno(ZU_Dxf* dxf, int mode) {
+  if (!dxf) return;
+  if (mode == -1) {
+    DrawFasciaTerreno(dxf);
+    return;
+  }
+  const double h = std::min(LarghezzaModello() * 0.0025 * S(), kMaxMarcatore);
+  SetPen(dxf, kColoreProfilo, psSolid, 0, 1);
+  SetBrush(dxf, RGB(255, 0, 0), bsSolid, 1);
+  DisegnaProfilo(dxf, ProfiloMonte, mode == 1, true, h);
+  DisegnaProfilo(dxf, ProfiloValle, mode == 1, false, h);
+  RestorePenBrush(dxf, 1, 1);
+}
+
+void DrawFasciaTerreno(ZU_Dxf* dxf) {
+  if (!dxf) return;
+  const double t = LarghezzaModello() * 0.000025 * S();
+  Tratteggia(dxf, Fascia(ProfiloMonte, t, true), t);
+  SetPen(dxf, kColoreProfilo, psSolid, 0, 0);
+  if (ProfiloMonte.Count()) ProfiloMonte.Draw(dxf, S());
+  Tratteggia(dxf, Fascia(ProfiloValle, t, false), t);
+  if (ProfiloValle.Count()) ProfiloValle.Draw(dxf, S());
+  RestorePenBrush(dxf, 0, 1);
+}
+
+void DrawProfiloFase(ZU_Dxf* dxf, int phaseProfile, int edit) {
+  const cPolilinea* p = ProfiloFase(phaseProfile);
+  if (!dxf || !p || !p->Count()) return;
+  const double h = LarghezzaModello() * 0.0025 * S();
+  const TColor pennello = BrushColor(dxf), penna = PenColor(dxf);
+  SetPenColor(dxf, kColoreProfilo);
+  p->Draw(dxf, S());
+  if (edit == 1) {
+    SetBrushColor(dxf, RGB(255, 0, 0));
+    p->DrawVertices(dxf, S(), h, 0);
+    SetBrushColor(dxf, RGB(0, 0, 255));
+    const cPoint2D u = p->Last() * S();
+    dxf->Rectangle(Tronca(u.x - h), Tronca(u.y - h), Tronca(u.x + h), Tronca(u.y + h));
+  }
+  SetBrushColor(dxf, pennello);
+  SetPenColor(dxf, penna);
+}
+
+void DrawColonnaStrati(ZU_Dxf* dxf) {
+  if (!dxf) return;
+  double y = 0.0;
+  for (const cSUPERFICIE& s : Superfici) {
+    const TERRENOBASE* t = s.Terreno(0);
+    SetPen(dxf, t ? t->colore : clBlack, psSolid, 0, 0);
+    dxf->LineR({0.0, y}, {0.0, y - s.Spessore}, S());
+    y -= s.Spessore;
+  }
+  SetPenColor(dxf, clBlack);
+}
+
+void DrawSuperfici(ZU_Dxf* dxf, double xMin, double xMax) {
+  if (!dxf) return;
+  double y = GetQuotaProfilo(xMax);
+  for (int k = 0; k < Superfici.Count(); ++k) {
+    cSUPERFICIE& s = Superfici[k];
+    for (int lato : {0, 1}) {
+      if (lato == 1 && s.SoloMonte == 1) continue;
+      cPoint2D a = s.GetPuntoIniziale(lato), b = s.GetPuntoFinale(lato);
+      if (a.x < xMin) a = cPoint2D(xMin, s.GetQuota(xMin));
+      if (b.x > xMax) b = cPoint2D(xMax, s.GetQuota(xMax));
+      dxf->LineR(a, b, S());
+      if (lato == 0) {
+        if (!Piazzato(s.MarcatoreMonte)) s.MarcatoreMonte = cPoint2D(b.x, y) * S();
+        y = b.y;
+      } else {
+        if (!Piazzato(s.MarcatoreValle)) s.MarcatoreValle = cPoint2D(a.x, y) * S();
+        y = a.y;
+      }
+    }
+  }
+}
+
+void DrawEtichetteTerreni(ZU_Dxf* dxf, int step) {
+  if (!dxf || !OpzioniDisegno.caratteristicheStrati) return;
+  UsaFontVista(dxf, 1);
+  const TColor colore = dxf->Canvas ? dxf->Canvas->Font().color : clBlack;
+  SetBkMode(dxf, TRANSPARENT);
+  const int h = TextExtent(dxf, "M").cy;
+  for (const cSUPERFICIE& s : Superfici) {
+    for (int lato : {0, 1}) {
+      if (lato == 1 && (s.SoloMonte == 1 || s.TerrenoValle == s.TerrenoMonte)) continue;
+      const std::optional<TERRENOBASE> t = TerrenoEtichetta(dxf, lato == 0 ? s.TerrenoMonte : s.TerrenoValle, step);
+      if (!t) continue;
+      ScriviEtichetta(dxf, TestiTerreno(*t), lato == 0 ? s.MarcatoreMonte : s.MarcatoreValle, lato, h);
+    }
+  }
+  if (dxf->Canvas) {
+    TFont f = dxf->Canvas->Font();
+    f.color = colore;
+    dxf->Canvas->SetFont(f);
+  }
+}
+
+void DrawFalda(ZU_Dxf* dxf, int step) {
+  if (!dxf) return;
+  const std::optional<LivelliFalda> f = FaldaDelPasso(step);
+  if (!f) return;
+  const TColor penna = PenColor(dxf);
+  SetPenColor(dxf, kColoreFalda);
+  if (StessaQuota(f->monte, f->valle)) {
+    if (ProfiloValle.Count() && ProfiloMonte.Count())
+      dxf->LineR({ProfiloValle.Get(0).x, -f->monte}, {ProfiloMonte.Last().x, -f->monte}, S());
+    SetPenColor(dxf, penna);
+    return;
+  }
+  const int yM = -RoundToInt(f->monte * S(), 1.0);
+  const int yV = -RoundToInt(f->valle * S(), 1.0);
+  dxf->LineR({0.0, -f->monte}, {6.0, -f->monte}, S());
+  for (int i = 0; i < 8; ++i) dxf->Line(260 + 5 * i, yM - 5 * i, 340 - 5 * i, yM - 5 * i);
+  dxf->LineR({-5.0, -f->valle}, {0.0, -f->valle}, S());
+  for (int i = 0; i < 8; ++i) dxf->Line(-290 + 5 * i, yV - 5 * i, -210 - 5 * i, yV - 5 * i);
+  UsaFontVista(dxf, 3);
+  SetBkMode(dxf, TRANSPARENT);
+  const cPoint2D punti[3] = {{0, 0}, {0, yM}, {0, yV}};
+  DrawQuota(dxf, punti, 3, 0, Tronca(-500 - OpzioniDisegno.distQuoteVertSuccessive), LUNG2, 0, FontVista(dxf, 3),
+            {}, 1, 1.0, 0, nullptr);
+  SetPenColor(dxf, penna);
+}
