@@ -46,8 +46,7 @@ bool cProfilato::Read(ZuReader& r) {
 
 bool cProfilato::AsseX() const {
   const double jx = Valori[kJx], jy = Valori[kJy];
-  // The tool writes both moments from one table: a tie is an exact one.
-  return jx > jy || (jx == jy && Orientamento != 0);
+  return Orientamento == 0 ? jx > jy : jx < jy;
 }
 
 ProfiloCordolo DatiCordolo(const cProfilato& p) {

@@ -4,6 +4,8 @@
 
 #include "controls/Zuedit.h"
 #include "model/NuovoLavoro.h"
+#include "model/U_statusfile.h"
+#include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/ProgettoDiProva.h"
 
 namespace prova_input {
@@ -30,6 +32,20 @@ std::vector<std::string> DialogoTest::Messaggi() const {
   std::vector<std::string> testi;
   for (const ScriptedServices::Message& m : ui.Messages()) testi.push_back(m.text);
   return testi;
+}
+
+CartellaTemporanea::CartellaTemporanea() {
+  CartellaLavoro.SetCartellaLavoro(tmp_ / "Job.zuq");
+  std::filesystem::create_directory(tmp_.Path() / "Job");
+}
+
+CartellaTemporanea::~CartellaTemporanea() { CartellaLavoro.SetCartellaLavoro(""); }
+
+// Moduli are the second moments over 10 (the sections are 20 cm deep).
+void CartellaTemporanea::Profilo(const char* nome, double b, double h, double jx, double jy, double area,
+                                 std::int32_t orientamento) {
+  const std::array<double, 13> valori = {b, h, 0, 0, 0, area, 0, jx, jy, jx / 10, jy / 10, 0, 0};
+  WriteBytes(tmp_.Path() / "Job" / nome, FileProfilato("HEA 200", valori, 1, orientamento));
 }
 
 void Scrivi(TZUForm& form, const char* edit, const QString& text) {

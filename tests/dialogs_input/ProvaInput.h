@@ -4,6 +4,7 @@
 // and a few drivers of dialogs run by the windows under test.
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,21 @@ class DialogoTest : public kit::WindowTest {
   void Gioca(std::function<int(TZUForm&)> gioca);
   // The texts of the message boxes shown so far.
   std::vector<std::string> Messaggi() const;
+};
+
+// A temporary job folder set as the program's (`CartellaLavoro`) for its
+// lifetime, for the profile imports.
+class CartellaTemporanea {
+ public:
+  CartellaTemporanea();
+  ~CartellaTemporanea();
+  CartellaTemporanea(const CartellaTemporanea&) = delete;
+  CartellaTemporanea& operator=(const CartellaTemporanea&) = delete;
+  // Writes a profile file `nome` of the job folder (FileProfilato).
+  void Profilo(const char* nome, double b, double h, double jx, double jy, double area, std::int32_t orientamento);
+
+ private:
+  TempFolder tmp_;
 };
 
 // Types into an edit of the form and leaves it, committing.

@@ -18,16 +18,6 @@ const char* const kNonImportato = "Non è stato importato il profilato. Eseguire
 // (cm2), weight, Jx, Jy (cm4), Wx, Wy (cm3), ix, iy.
 constexpr std::array<double, 13> kHeb200 = {200, 200, 9, 15, 18, 78.1, 61.3, 5696, 2003, 569.6, 200.3, 8.54, 5.07};
 
-Bytes FileProfilato(const std::string& nome, const std::array<double, 13>& valori, std::int32_t indice,
-                    std::int32_t orientamento) {
-  ZuWriter w;
-  w.WriteText(nome, 64);
-  for (double v : valori) w.WriteDouble(v);
-  w.WriteInt32(indice);
-  w.WriteInt32(orientamento);
-  return w.Take();
-}
-
 cProfilato Profilo(double b, double h, double jx, double jy, int orientamento) {
   cProfilato p;
   p.Valori[cProfilato::kB] = b;
@@ -63,9 +53,10 @@ TEST(Profilato, ReadsTheRecordAtItsOffsets) {
   EXPECT_EQ(p.Orientamento, 1);
 }
 
-TEST(Profilato, TheLargerMomentPicksTheAxisAndTheSwitchOnlyBreaksATie) {
-  // b = 100 mm, h = 200 mm; Wx = Jx / 10, Wy = Jy / 10. A strut takes the
-  // smaller second moment when the switch is set, its modulus by the axis.
+TEST(Profilato, TheLargerMomentPicksTheAxisUnlessTheProfileIsTurned) {
+  // b = 100 mm, h = 200 mm; Wx = Jx / 10, Wy = Jy / 10. The switch turns the
+  // profile: the smaller moment's axis. A strut takes the smaller second
+  // moment when the switch is set, its modulus by the axis.
   struct Case {
     const char* name;
     double jx, jy;
@@ -74,11 +65,11 @@ TEST(Profilato, TheLargerMomentPicksTheAxisAndTheSwitchOnlyBreaksATie) {
     double inerziaPuntone;
   } cases[] = {
       {"strong x, switch off", 2000, 150, 0, true, 2000},
-      {"strong x, switch on", 2000, 150, 1, true, 150},
+      {"strong x, switch on", 2000, 150, 1, false, 150},
       {"strong y, switch off", 150, 2000, 0, false, 2000},
-      {"strong y, switch on", 150, 2000, 1, false, 150},
+      {"strong y, switch on", 150, 2000, 1, true, 150},
       {"equal moments, switch off", 800, 800, 0, false, 800},
-      {"equal moments, switch on", 800, 800, 1, true, 800},
+      {"equal moments, switch on", 800, 800, 1, false, 800},
   };
   for (const Case& c : cases) {
     const cProfilato p = Profilo(100, 200, c.jx, c.jy, c.orientamento);
