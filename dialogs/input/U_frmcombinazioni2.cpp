@@ -40,7 +40,7 @@ FormSpec Spec() {
           .help = kHelp,
           .groups = {{"GbBase", {"Combinazioni di base definite/generate (0)"}},
                      {"GbTermini", {""}}},
-          .size = QSize(760, 620),
+          .size = QSize(800, 560),
           .italianOnly = true};
 }
 
@@ -89,7 +89,11 @@ TfrmCombinazioni2::TfrmCombinazioni2(QWidget* owner) : TZUForm(owner, Spec()) {
   disconnect(chiudi, &QPushButton::clicked, this, nullptr);
   connect(chiudi, &QPushButton::clicked, this, [this] { Chiudi(mrCancel); });
 
+  for (const char* name : {"btGenera", "btDelAll", "btNuova", "btElimina"}) Button(name)->setFixedWidth(110);
+  for (const char* name : {"btAddCond", "btDelCond"}) Button(name)->setFixedWidth(40);
+
   condizioni_ = Control<QListWidget>("ListBox1");
+  condizioni_->setMinimumWidth(200);
   for (int i = 0; i < NumeroCondizioni(); ++i)
     condizioni_->addItem(QString::fromStdString(Condizioni[std::size_t(i)].GetLabel(1, 1)));
   if (condizioni_->count() > 0) condizioni_->setCurrentRow(0);
@@ -105,6 +109,7 @@ TfrmCombinazioni2::TfrmCombinazioni2(QWidget* owner) : TZUForm(owner, Spec()) {
   grid1_->SetColHint(2, "Combinazione statica/sismica");
   grid1_->SetColTextAlign(2, taRightJustify);
   grid1_->SetWidthCol(2, 80);
+  grid1_->setMinimumWidth(320);
   grid1_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& v) { Base1CellLoaded(col, row, v); };
   grid1_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string& v) {
     Base1EndCellEdit(col, row, v);
@@ -128,6 +133,7 @@ TfrmCombinazioni2::TfrmCombinazioni2(QWidget* owner) : TZUForm(owner, Spec()) {
   grid2_->SetVarCol(3, "C.P.", ctEdit, UDIM, true, 0, clBlack, clWhite);
   grid2_->SetColTextAlign(3, taRightJustify);
   grid2_->SetWidthCol(3, 60);
+  grid2_->setMinimumWidth(345);
   grid2_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& v) { Termini2CellLoaded(col, row, v); };
   grid2_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string& v) {
     Termini2EndCellEdit(col, row, v);
