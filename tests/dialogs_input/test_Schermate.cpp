@@ -6,6 +6,7 @@
 
 #include "dialogs/input/U_frmcarichiparatia.h"
 #include "dialogs/input/U_frmcarichiprof.h"
+#include "dialogs/input/U_frmarmcordoli.h"
 #include "dialogs/input/U_frmcoeffpsi.h"
 #include "dialogs/input/U_frmcombinazioni2.h"
 #include "dialogs/input/U_frmdefpuntone.h"
@@ -16,9 +17,12 @@
 #include "dialogs/input/U_frmcondizione.h"
 #include "dialogs/input/U_frmdefcarico.h"
 #include "dialogs/input/U_frmdefcaricoprof.h"
+#include "dialogs/input/U_frmdefcordolo.h"
 #include "model/Carico.h"
 #include "model/Condizione.h"
 #include "model/Combinazione.h"
+#include "model/Cordoli.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/Dati.h"
 #include "model/NuovoLavoro.h"
 #include "model/OperazioniModello.h"
@@ -56,6 +60,22 @@ cFilePuntoni puntoneProva;
 FILE_TIRANTI tiranteProva;
 std::int32_t tiroProva = 0, caduteProva = 1;
 
+// Two capping beams with their reinforcement and design actions.
+void Armature() {
+  Lavoro.risultatiArmature = 1;
+  InitCordoli(2);
+  Cordoli[1].Quota = 2;
+  RisCordoli.assign(2, ARMATURA_CORDOLO());
+  for (ARMATURA_CORDOLO& a : RisCordoli) {
+    a.dv = a.dh = 20;
+    a.nv = a.nh = 3;
+    a.dst = 8;
+    a.Nbh = a.Nbv = 2;
+    a.sst = 20;
+    a.Mh = a.Mv = a.Th = a.Tv = 5000;
+  }
+}
+
 std::vector<Finestra> Tabella() {
   return {
       {"U_frmcarichiparatia", [](QWidget* m) { return new TfrmCarichiParatia(m, nullptr); }},
@@ -79,6 +99,8 @@ std::vector<Finestra> Tabella() {
          d->Pages()->setCurrentIndex(1);
          return d;
        }},
+      {"U_frmdefcordolo", [](QWidget* m) { return new TfrmDefCordolo(m, &Cordoli[0], 0, 0); }},
+      {"U_frmarmcordoli", [](QWidget* m) { return new TfrmArmCordoli(m); }, Armature},
       {"U_frmtipotiro", [](QWidget* m) { return new TfrmTipoTiro(m, &tiroProva, &caduteProva); }},
   };
 }

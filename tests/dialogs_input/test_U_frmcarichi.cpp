@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/U_frmcarichiparatia.h"
 #include "dialogs/input/U_frmcarichiprof.h"

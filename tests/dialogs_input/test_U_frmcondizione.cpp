@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QRadioButton>
 
+#include "controls/Zuedit.h"
 #include "controls/Radiog.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/U_frmcoeffpsi.h"

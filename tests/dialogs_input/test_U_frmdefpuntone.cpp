@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "controls/Zuedit.h"
 #include "controls/Radiog.h"
 #include "dialogs/input/U_frmdefpuntone.h"
 #include "model/Puntoni.h"

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <numbers>
 
+#include "controls/Zuedit.h"
 #include "controls/Radiog.h"
 #include "controls/Zucheck.h"
 #include "controls/Zucombo.h"

@@ -1,6 +1,7 @@
 // The constraint dialog: rigid or elastic restraints and the position on
 // the exposed wall.
 
+#include "controls/Zuedit.h"
 #include "controls/Radiog.h"
 #include "controls/Zucheck.h"
 #include "dialogs/input/U_frmdefvincolo.h"
