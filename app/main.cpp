@@ -9,6 +9,7 @@
 #include "model/Zu_filesrisultati.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/QtServices.h"
+#include "report/CapitoliDati.h"
 #include "section/Qor_verifica_cordoli.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QtServices services;
   ScopedPlatformServices installed(services);
+  InstallaCapitoliDati();
   // Results of older files get their capping beams checked again on reading.
   SetControlloCordoli(CheckCordoli);
   try {

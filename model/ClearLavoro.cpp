@@ -9,6 +9,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/DiagrammiCarichi.h"
 #include "model/Datimuro.h"
 #include "model/Impaginatore.h"
 #include "model/Inviluppi.h"
@@ -69,6 +70,8 @@ int ClearModello(int) {
   FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
   ClearFasi();
   DidascalieGrafica.Clear();
+  // The result titles went with the captions: the next drawings add them again.
+  FlagDidascalieRisultati.fill(0);
   DidascalieInput.Clear();
   Impaginatore.Clear();
   return 0;

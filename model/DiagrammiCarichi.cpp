@@ -8,7 +8,7 @@
 #include "model/RisultatiPassi.h"
 
 SCALE_DIAGRAMMI ScaleDiagrammi;
-std::array<std::int32_t, 6> FlagDidascalieRisultati{};
+std::array<std::int32_t, NUMERO_TITOLI_RISULTATI> FlagDidascalieRisultati{};
 
 namespace {
 

@@ -49,8 +49,20 @@ int GetValoreQuota(std::int32_t passo, double quota, double& valore1, double& va
 // no load record for it.
 std::int32_t CalcolaDiagrammaCarichi(std::int32_t passo);
 
-// Flags with which the result drawings remember they placed their captions.
-extern std::array<std::int32_t, 6> FlagDidascalieRisultati;
+// The automatic titles of the result drawings, one flag each.
+enum TitoloRisultati : int {
+  TITOLO_MOMENTO = 0,
+  TITOLO_TAGLIO = 1,
+  TITOLO_SFORZO_NORMALE = 2,
+  TITOLO_PRESSIONI = 3,
+  TITOLO_REAZIONI_MOLLE = 4,
+  TITOLO_DEFORMATA = 5,
+  TITOLO_FORZE = 6,
+  NUMERO_TITOLI_RISULTATI = 7,
+};
+// Flags with which the result drawings remember they placed their titles
+// (by TitoloRisultati). Not stored: a project read places them again.
+extern std::array<std::int32_t, NUMERO_TITOLI_RISULTATI> FlagDidascalieRisultati;
 // Removes the captions of result drawings from the graphics window's list and
 // clears the flags, so that the drawings place them again.
 void DeleteDidascalieRisultati();

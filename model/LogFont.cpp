@@ -46,3 +46,17 @@ LOGFONTA LogFontDaDialogo(const TFont& font) {
   f.lfFaceName = font.name;
   return f;
 }
+
+TFont FontDaLogFont(const LOGFONTA& f, TColor colore) {
+  TFont font;
+  font.name = f.lfFaceName;
+  font.height = f.lfHeight;
+  font.escapement = f.lfEscapement;
+  font.weight = f.lfWeight;
+  font.italic = f.lfItalic != 0;
+  font.underline = f.lfUnderline != 0;
+  font.strikeOut = f.lfStrikeOut != 0;
+  font.charSet = f.lfCharSet;
+  font.color = colore;
+  return font;
+}

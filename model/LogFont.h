@@ -43,3 +43,7 @@ struct LOGFONTA {
 // escapement, output precision 7, default clipping and quality, pitch and
 // family 2.
 LOGFONTA LogFontDaDialogo(const TFont& font);
+
+// The font a stored record describes, in `colore`: height, escapement,
+// weight, italic, underline, strike-out, character set and face.
+TFont FontDaLogFont(const LOGFONTA& f, TColor colore);

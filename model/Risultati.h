@@ -63,6 +63,13 @@ struct DIAGRAMMA_PASSO {
 
 inline constexpr int NUMERO_DIAGRAMMI_PASSO = 5;
 
+// A resultant force on the wall, per metre of wall, with the depth of its
+// point of application (m below the top).
+struct RisultanteParete {
+  double valore = 0;
+  double quota = 0;
+};
+
 // One analysis step. Offsets in the comments are those of the stored record,
 // whose order the file follows (the two padding words are not stored).
 struct PASSO_ANALISI {
@@ -126,6 +133,21 @@ struct PASSO_ANALISI {
   // PrimoNodoParatia + 1); else the wall's, below the stem when the wall type
   // has one.
   void GetIntervalloNodi(int muro, std::int32_t& primo, std::int32_t& ultimo) const;
+
+  // Engine values the result drawings read, by what they hold: the
+  // resultants after the three of the record's head, in the same form.
+  RisultanteParete TiroTiranti() const { return {Motore64[0], Motore64[1]}; }
+  RisultanteParete CarichiEsterni() const { return {Motore64[2], Motore64[3]}; }
+  RisultanteParete ReazioniVincoli() const { return {Motore64[4], Motore64[5]}; }
+  RisultanteParete ReazioniPuntoni() const { return {Motore272[0], Motore272[1]}; }
+  // The rotation centre of the pressure diagram: m below the top, and m
+  // below the excavation (as ProfonditaNullo is to QuotaNullo).
+  double QuotaCentroRotazione() const { return Motore160[0]; }
+  double ProfonditaCentroRotazione() const { return Motore160[1]; }
+  // The springs along the second branch of the displacement curve: its
+  // node j (from NumeroSpostamenti1 on) bears spring j - NumeroSpostamenti1
+  // + NumeroPressioni - NumeroMolleRamo2().
+  std::int32_t NumeroMolleRamo2() const { return Motore204; }
   // The thrust split into its static part and seismic increment, each with
   // its depth of application below the top (m). The static depth is 0 when
   // the static part is 0.001 or less in size.

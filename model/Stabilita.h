@@ -44,13 +44,15 @@ struct CERCHIO_CRITICO {
   static constexpr std::int32_t kMaxStrisce = 1 << 16;
 
   double SismaVerticale = 0;  // stored from 20200511
-  double Motore8 = 0;
+  double Motore8 = 0;  // spacing of the grid of trial centres, m
   double ResistenzaParatia = 0;  // 0 when the surface does not cross the wall
   double FS = 0;
   double Raggio = 0;  // m
   cPoint2D Centro;
   LPointR Punti;
   Lista<STRISCIA> Strisce;
+
+  double PassoGriglia() const { return Motore8; }
 
   // The current form: every field, slices as ten doubles.
   void Write(ZuWriter& w) const;

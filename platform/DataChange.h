@@ -6,6 +6,7 @@
 // receiver of a widget is platform/qt/QtDataChange.h.
 
 #include <cstdint>
+#include <functional>
 
 inline constexpr unsigned WM_USER = 0x0400;
 // The message's number, for whoever has to name it (logs, foreign senders).
@@ -41,3 +42,13 @@ class DataChangeReceiver {
  protected:
   ~DataChangeReceiver() = default;
 };
+
+// How code below the windows (drawings, model) tells the main window of a
+// change: through a delivery the window layer installs (the Qt side does it
+// when the main window is set). A delivery answers whether a handler ran.
+using DataChangeDelivery = std::function<bool(int kinds, std::intptr_t tag)>;
+// An empty delivery removes the installed one.
+void InstallMainDataChangeDelivery(DataChangeDelivery delivery);
+// The change message to the main window, synchronously; false when no
+// delivery is installed or no handler received it.
+bool SendDataChangeToMain(int kinds, std::intptr_t tag);

@@ -16,13 +16,6 @@ char32_t DecodeByte(unsigned char b) {
   return (b >= 0x80 && b <= 0x9F) ? kHigh[b - 0x80] : char32_t(b);
 }
 
-int EncodeCodePoint(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
-  for (int i = 0; i < 32; ++i)
-    if (kHigh[i] == c) return 0x80 + i;
-  return '?';
-}
-
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += char(c);
@@ -36,9 +29,9 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// Reads one UTF-8 sequence at s[i]; advances i past it. Returns U+FFFD for a
-// malformed or overlong sequence (which then encodes as '?').
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+}  // namespace
+
+char32_t NextUtf8CodePoint(std::string_view s, std::size_t& i) {
   const unsigned char lead = static_cast<unsigned char>(s[i++]);
   if (lead < 0x80) return lead;
   int extra = 0;
@@ -55,7 +48,12 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
   return c < min ? 0xFFFD : c;
 }
 
-}  // namespace
+int Cp1252Byte(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
+  for (int i = 0; i < 32; ++i)
+    if (kHigh[i] == c) return 0x80 + i;
+  return -1;
+}
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
@@ -67,6 +65,9 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) out += char(EncodeCodePoint(NextCodePoint(utf8, i)));
+  for (std::size_t i = 0; i < utf8.size();) {
+    const int b = Cp1252Byte(NextUtf8CodePoint(utf8, i));
+    out += b < 0 ? '?' : char(b);
+  }
   return out;
 }

@@ -14,3 +14,12 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Encodes UTF-8 to Windows-1252. A character Windows-1252 cannot hold, and any
 // malformed UTF-8 sequence, becomes '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
+
+// The code point of the UTF-8 sequence at s[i] (i < s.size()), advancing i
+// past it; U+FFFD for a malformed or overlong sequence.
+char32_t NextUtf8CodePoint(std::string_view s, std::size_t& i);
+
+// The Windows-1252 byte of code point c, or -1 when Windows-1252 has none.
+// The C1 controls U+0081, U+008D, U+008F, U+0090 and U+009D give the
+// undefined bytes of the same value.
+int Cp1252Byte(char32_t c);

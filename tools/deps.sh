@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins
           libjpeg62-turbo-dev zlib1g-dev libgtest-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core libwmf-bin python3-ezdxf)
+          fonts-liberation2 fonts-dejavu-core libwmf-bin python3-ezdxf
+          libreoffice-writer-nogui libreoffice-math-nogui)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

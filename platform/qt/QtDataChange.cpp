@@ -36,7 +36,11 @@ void TellListeners(int kinds) {
 
 }  // namespace
 
-void SetDataChangeMainWindow(QWidget* window) { MainWindow() = window; }
+void SetDataChangeMainWindow(QWidget* window) {
+  MainWindow() = window;
+  InstallMainDataChangeDelivery(
+      [](int kinds, std::intptr_t tag) { return SendDataChange(DataChangeMainWindow(), kinds, tag); });
+}
 
 QWidget* DataChangeMainWindow() { return MainWindow(); }
 

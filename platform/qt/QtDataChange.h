@@ -10,8 +10,9 @@
 class QObject;
 class QWidget;
 
-// The window that messages "to the main window" reach; the program sets it
-// once. It is forgotten by itself when that window is destroyed.
+// The window that messages "to the main window" reach, also those sent by
+// SendDataChangeToMain; the program sets it once. It is forgotten by itself
+// when that window is destroyed.
 void SetDataChangeMainWindow(QWidget* window);
 QWidget* DataChangeMainWindow();
 

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "drawing/DisegnoAssi.h"
 #include "drawing/DisegnoCarichi.h"
@@ -189,7 +193,8 @@ Disegno Input(int modo, int fase) {
   return [=](ZU_Dxf& ctx) { DisegnaInput(ctx, modo, fase); };
 }
 
-Registrazione::Registrazione(int modo, int fontVista) : font(fontVista), modo_(OutputMode) {
+Registrazione::Registrazione(int modo, int fontVista, TTextMeasurer misura)
+    : canvas({}, std::move(misura)), font(fontVista), modo_(OutputMode) {
   OutputMode = modo;
   font.Assegna(ctx);
 }
@@ -277,6 +282,18 @@ Immagine Fotografa(const Disegno& d, const std::string& nome, int larghezza, int
   // Beside the test program, in the build tree, wherever it is run from.
   i.image.save(QCoreApplication::applicationDirPath() + "/" + QString::fromStdString(nome) + ".png");
   return i;
+}
+
+bool HaEzdxf() { return std::system((std::string(kPython) + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0; }
+
+std::string Esegui(const std::string& comando) {
+  std::string out;
+  std::FILE* pipe = ::popen(comando.c_str(), "r");
+  if (!pipe) return out;
+  std::array<char, 4096> buf;
+  while (std::fgets(buf.data(), int(buf.size()), pipe)) out += buf.data();
+  ::pclose(pipe);
+  return out;
 }
 
 bool EsportaDxf(const Disegno& d, const std::string& path) {

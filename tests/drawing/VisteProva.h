@@ -51,7 +51,8 @@ struct Registrazione {
   ZU_Dxf ctx{&canvas};
   FontViste font;
 
-  explicit Registrazione(int modo = 0, int fontVista = 24);
+  // `misura` answers the canvas's text extents.
+  explicit Registrazione(int modo = 0, int fontVista = 24, TTextMeasurer misura = ApproximateTextMetrics);
   ~Registrazione();
   std::vector<TCanvasCall> Di(TCanvasCall::Kind kind) const;
   // The texts written, in order.
@@ -76,5 +77,11 @@ Immagine Fotografa(const Disegno& d, const std::string& nome, int larghezza = 10
 
 // The drawing exported to a DXF file at `path`; false when it cannot be written.
 bool EsportaDxf(const Disegno& d, const std::string& path);
+
+// The independent DXF reader: ezdxf under this interpreter.
+inline constexpr const char* kPython = "/usr/bin/python3";
+bool HaEzdxf();
+// What a shell command writes to its standard output.
+std::string Esegui(const std::string& comando);
 
 }  // namespace viste_prova

@@ -121,7 +121,6 @@ TEST(Viste, NoViewChangesTheModel) {
 
 // ---- DXF read back by an independent reader ----
 
-constexpr const char* kPython = "/usr/bin/python3";
 // Per file: the audit's error count and the layers its entities are on.
 constexpr const char* kLettore = R"(import sys, ezdxf
 for path in sys.argv[1:]:
@@ -130,18 +129,6 @@ for path in sys.argv[1:]:
     layers = sorted(set(e.dxf.layer for e in doc.modelspace()))
     print(path.rsplit("/", 1)[-1], len(auditor.errors), " ".join(layers))
 )";
-
-bool HaEzdxf() { return std::system((std::string(kPython) + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0; }
-
-std::string Esegui(const std::string& comando) {
-  std::string out;
-  std::FILE* pipe = ::popen(comando.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 4096> buf;
-  while (std::fgets(buf.data(), int(buf.size()), pipe)) out += buf.data();
-  ::pclose(pipe);
-  return out;
-}
 
 TEST(Viste, DxfOfEveryViewPassesAnIndependentReader) {
   if (!HaEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";

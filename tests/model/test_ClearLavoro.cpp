@@ -10,6 +10,7 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
+#include "model/DiagrammiCarichi.h"
 #include "model/Impaginatore.h"
 #include "model/Materiali.h"
 #include "model/OpzioniSLE.h"
@@ -122,7 +123,10 @@ TEST_F(Pulizia, ClearStabilitaRemovesOnlyItsErrors) {
 TEST_F(Pulizia, ClearModelloKeepsSoilsRowsAndBeams) {
   Impaginatore.disegni.resize(2);
   Impaginatore.nPagine = 1;
+  FlagDidascalieRisultati.fill(1);
   ClearModello(1);
+  // The result titles are placed again on the next drawings.
+  for (std::int32_t f : FlagDidascalieRisultati) EXPECT_EQ(f, 0);
   EXPECT_EQ(Impaginatore.nDisegni(), 0);
   EXPECT_EQ(ProfiloMonte.Count(), 0);
   EXPECT_EQ(ProfiloValle.Count(), 0);

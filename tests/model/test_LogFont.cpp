@@ -77,4 +77,19 @@ TEST(LogFont, FromAFontDialog) {
   }
 }
 
+TEST(LogFont, BackToAFontThroughTheDialogForm) {
+  TFont t;
+  t.name = "Tahoma";
+  t.height = 30;
+  t.weight = 700;
+  t.underline = true;
+  t.charSet = 0;
+  const TFont f = FontDaLogFont(LogFontDaDialogo(t), 0x444488);
+  t.color = 0x444488;
+  EXPECT_EQ(f, t);
+  LOGFONTA girato;
+  girato.lfEscapement = -900;
+  EXPECT_EQ(FontDaLogFont(girato, clBlack).escapement, -900);
+}
+
 }  // namespace test_LogFont

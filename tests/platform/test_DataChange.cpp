@@ -71,10 +71,14 @@ TEST(DataChange, GoesToTheControlsFormOrToTheMainWindow) {
   control->Commit(3, true, 0);
   control->Commit(4, false, MSG_AZZERAMODELLO);
 
+  // Code that knows no window reaches the same main window.
+  EXPECT_TRUE(SendDataChangeToMain(MSG_DATACNG, 0));
+
   EXPECT_EQ(form.received, (std::vector<Received>{{1, 7}}));
-  EXPECT_EQ(main.received, (std::vector<Received>{{15, 7}}));
+  EXPECT_EQ(main.received, (std::vector<Received>{{15, 7}, {MSG_DATACNG, 0}}));
   EXPECT_EQ(control->variable, 4);
   SetDataChangeMainWindow(nullptr);
+  EXPECT_FALSE(SendDataChangeToMain(MSG_DATACNG, 0));
 }
 
 TEST(DataChange, NothingIsSentWithoutAReceiver) {

@@ -1,0 +1,72 @@
+// The result views of a large project (400 nodes, 50 stored steps) drawn as
+// the graphics window draws them, for one step and for the envelope of all
+// steps: onto a full-HD image and exported to a DXF file. One step must stay
+// within a 60 Hz frame, the envelope within 150 ms.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/BenchViste.h"
+#include "drawing/DisegnaCerchioCritico.h"
+#include "drawing/QorDisegnaRisultati.h"
+#include "model/RisultatiPassi.h"
+#include "tests/fixture/ProgettoParatia.h"
+
+namespace {
+
+constexpr int kPassi = 50;
+constexpr int kPasso = 30;  // a step with the excavation complete
+
+void ProgettoGrande() {
+  static bool fatto = false;
+  if (fatto) return;
+  CostruisciParatiaProva({.nodi = 400, .passi = kPassi});
+  // Every step checked for stability, so that view 9 draws its circle.
+  for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = 3;
+  fatto = true;
+}
+
+void DisegnaVista(ZU_Dxf& ctx, int vista, int passo) {
+  static QorDisegnaRisultati risultati(passo);
+  switch (vista) {
+    case 3: risultati.DrawSollecitazioni(&ctx, 0, &passo); break;
+    case 4: risultati.DrawPressioni(&ctx, 0, &passo); break;
+    case 6: risultati.DrawSpinte(&ctx, &passo); break;
+    case 8: risultati.DrawDeformata(&ctx, &passo); break;
+    case 9: {
+      DisegnaCerchioCritico cerchio(passo);
+      cerchio.Draw(&ctx);
+      break;
+    }
+    default: break;
+  }
+}
+
+void Immagine(benchmark::State& state, int vista, int passo) {
+  ProgettoGrande();
+  BenchImmagine(state, [=](ZU_Dxf& ctx) { DisegnaVista(ctx, vista, passo); }, TPoint{1000, -1000});
+}
+
+void Dxf(benchmark::State& state, int vista, int passo) {
+  ProgettoGrande();
+  BenchDxf(state, [=](ZU_Dxf& ctx) { DisegnaVista(ctx, vista, passo); });
+}
+
+void Registra(int vista) {
+  const std::string v = "BM_Vista" + std::to_string(vista);
+  for (int passo : {kPasso, -1}) {
+    const std::string quale = passo < 0 ? "Inviluppo" : "Passo";
+    benchmark::RegisterBenchmark((v + quale + "Immagine").c_str(),
+                                 [=](benchmark::State& s) { Immagine(s, vista, passo); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((v + quale + "Dxf").c_str(), [=](benchmark::State& s) { Dxf(s, vista, passo); })
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+[[maybe_unused]] const bool registrati = [] {
+  for (int vista : {3, 4, 6, 8, 9}) Registra(vista);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,199 @@
+// Writing long calculation reports to a file: 20 000 body rows of a
+// 10-column table whose cells are user texts escaped for RTF (braces,
+// backslashes, "#", accents, Greek), plus every theory recall in both
+// languages, reported in megabytes per second; and the data and settings
+// chapters of a large project, 200 phases, 30 soils and layers, 50 loads in
+// 20 conditions, 20 anchor rows and 10 struts, with figures off.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/Carico.h"
+#include "model/ClearLavoro.h"
+#include "model/Condizione.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/NuovoLavoro.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Superficie.h"
+#include "model/Terreno.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/U_stratigrafia.h"
+#include "report/CapitoliDati.h"
+#include "report/Gestionerelazione.h"
+#include "report/Gestionerelazione_tabella.h"
+#include "report/TestoRtf.h"
+#include "report/Qorrel2.h"
+#include "report/U_richiamiteorici.h"
+#include "tests/fixture/ProgettoDiProva.h"
+
+namespace {
+
+constexpr int kRighe = 20000;
+constexpr int kColonne = 10;
+
+std::vector<std::string> Celle() {
+  const std::vector<std::string> testi = {"Argilla {A} #2", "C:\\dati\\strato", "Forlì-Cesena", "γ = 18 kN/m³",
+                                          "Sabbia limosa", "12.50", "-3.275", "SLU - STR (A1-M1-R1)",
+                                          "Reggio nell'Emilia", "φ' = 28°"};
+  std::vector<std::string> righe;
+  for (int r = 0; r < 16; ++r) {
+    std::string riga;
+    for (int c = 0; c < kColonne; ++c) {
+      if (c) riga += '#';
+      riga += TestoRtf(testi[(r + c) % testi.size()]);
+    }
+    righe.push_back(riga);
+  }
+  return righe;
+}
+
+void ScriviRichiami(GeneratoreRelazione& r) {
+  for (bool inglese : {false, true}) {
+    const RichiamiTeorici t(&r, inglese);
+    t.StampaTeoriaTiranti(0);
+    t.StampaTeoriaPali();
+    t.StampaTeoriaFalda();
+    t.StampaTeoriaFellenius();
+    t.StampaTeoriaBishop();
+  }
+}
+
+void BM_RelazioneTabellaGrande(benchmark::State& state) {
+  OpzioniFormato.SetDefault(FontBaseStili());
+  std::string cartella = (std::filesystem::temp_directory_path() / "qor_bench_XXXXXX").string();
+  if (!::mkdtemp(cartella.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string percorso = cartella + "/relazione.rtf";
+  const std::vector<std::string> righe = Celle();
+  std::int64_t byte = 0;
+  for (auto _ : state) {
+    bool ok = false;
+    GeneratoreRelazione r(ok, percorso, "QOR", false, false);
+    ScriviRichiami(r);
+    TABLE t;
+    t.SetColonne(kColonne, std::string(kColonne, 'C'), std::string(kColonne, 'L'));
+    t.WriteTestata(r, "A#B#C#D#E#F#G#H#I#J");
+    for (int i = 0; i < kRighe; ++i)
+      // One new escape per row, so the benchmark does not only copy.
+      t.WriteRiga(r, righe[i % righe.size()] + TestoRtf(i % 2 ? "{" : "#"));
+    t.EndTabella(r);
+    r.WriteIndice();
+    r.Scrivi("\\par}");
+    if (!r.Chiudi()) state.SkipWithError("write failed");
+    byte += static_cast<std::int64_t>(std::filesystem::file_size(percorso));
+  }
+  state.SetBytesProcessed(byte);
+  state.counters["MB"] = benchmark::Counter(static_cast<double>(byte) / state.iterations() / 1e6);
+  std::filesystem::remove_all(cartella);
+}
+BENCHMARK(BM_RelazioneTabellaGrande)->Unit(benchmark::kMillisecond);
+
+constexpr int kFasi = 200;
+constexpr int kTerreni = 30;
+constexpr int kCondizioni = 20;
+constexpr int kCarichi = 50;
+constexpr int kFileTiranti = 20;
+constexpr int kFilePuntoni = 10;
+
+// A check analysed by phases, with every phase stored as a step.
+void CostruisciProgettoGrande() {
+  ClearLavoro();
+  InitNuovoLavoro();
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  Lavoro.falda = 1;
+  OpzioniAnalisi.tipoAnalisi = ANALISI_FASI;
+  for (int k = 1; k < kTerreni; ++k) {
+    TERRENOBASE t;
+    t.nome = "Terreno {" + std::to_string(k) + "} #" + std::to_string(k);
+    Terreni.Add(t);
+  }
+  while (Superfici.Count() < kTerreni) Superfici.Add(cSUPERFICIE());
+  for (int k = 0; k < kTerreni; ++k) {
+    Superfici[k].Spessore = 1.0;
+    Superfici[k].TerrenoMonte = Superfici[k].TerrenoValle = k;
+  }
+  RebuildSuperfici(-Dimensioni.altezzaFuoriTerra, 1, 1);
+  Condizioni.assign(kCondizioni, CONDIZIONE());
+  for (int k = 0; k < kCondizioni; ++k) Condizioni[std::size_t(k)].nome = "Condizione è " + std::to_string(k + 1);
+  CondizioniAllocate = Lavoro.nCondizioni = kCondizioni;
+  for (int k = 0; k < kCarichi; ++k) {
+    CARICO c;
+    c.InitDefault(k % 3 == 0 ? NUOVO_CARICO_PROFILO : k % 3 == 1 ? NUOVO_CONCENTRATO_PARATIA : NUOVO_DISTRIBUITO_PARATIA,
+                  k % 3 == 0 ? 1.0 + k * 0.1 : 0.0, -0.05 * k, k % kCondizioni);
+    (k % 3 == 0 ? CarichiProfilo : CarichiParatia).Add(c);
+  }
+  for (int k = 0; k < kFileTiranti; ++k) {
+    FILE_TIRANTI f;
+    f.quota = 0.5 + 0.3 * k;
+    FileTiranti.Add(f);
+  }
+  for (int k = 0; k < kFilePuntoni; ++k) {
+    cFilePuntoni p;
+    p.Ordinata = -0.4 - 0.2 * k;
+    FilePuntoni.push_back(p);
+  }
+  Lavoro.nPuntoni = kFilePuntoni;
+  for (int f = 0; f < kFasi; ++f) {
+    const double h = 0.5 + 6.0 * f / kFasi;
+    OperazioniFase.push_back(OperazioneFase(f, FASE_SCAVO, AZIONE_INSERIMENTO, -1, h));
+    if (f < kFileTiranti) OperazioniFase.push_back(OperazioneFase(f, FASE_TIRANTE, AZIONE_INSERIMENTO, f, h));
+    if (f < kFilePuntoni) OperazioniFase.push_back(OperazioneFase(f, FASE_PUNTONE, AZIONE_INSERIMENTO, f, h));
+    cPolilinea p;
+    for (int k = 0; k < 5; ++k) p.Add(cPoint2D(-10.0 + 2.0 * k, -h));
+    p.Add(cPoint2D(0.0, -h));
+    ProfiliFase.push_back(p);
+  }
+  Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+  Lavoro.nFasi = kFasi;
+  RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
+  RisultatiAnalisi.NumeroPassi = kFasi;
+  PassiAnalisi.assign(kFasi, PASSO_ANALISI());
+  for (int f = 0; f < kFasi; ++f) {
+    PassiAnalisi[std::size_t(f)].Fase = f;
+    PassiAnalisi[std::size_t(f)].Tipo = 2;
+    Relazione.Combinazioni.Add(1);
+  }
+  PassiAnalisi.back().Sismico = 1;
+  Lavoro.risultati = 1;
+  Relazione.DescrizioneMetodi = 0;
+  Relazione.StampaDisegni = Relazione.DisGeometria = Relazione.DisStratigrafia = Relazione.DisCondizioni = 0;
+}
+
+// The full report with its method chapters off: the identification (none
+// installed), the "Dati" chapter with the settings, the index.
+void BM_RelazioneParteDati(benchmark::State& state) {
+  OpzioniFormato.SetDefault(FontBaseStili());
+  CostruisciProgettoGrande();
+  InstallaCapitoliDati();
+  std::string cartella = (std::filesystem::temp_directory_path() / "qor_bench_XXXXXX").string();
+  if (!::mkdtemp(cartella.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string percorso = cartella + "/relazione.rtf";
+  std::int64_t byte = 0;
+  for (auto _ : state) {
+    bool ok = false;
+    RelazioneQOR r(ok, percorso, "QOR", false, false);
+    if (!r.GeneraRelazione(0)) state.SkipWithError("write failed");
+    byte += static_cast<std::int64_t>(std::filesystem::file_size(percorso));
+  }
+  state.SetBytesProcessed(byte);
+  state.counters["MB"] = benchmark::Counter(static_cast<double>(byte) / state.iterations() / 1e6);
+  InstallaCapitoliRelazione(nullptr);
+  ClearLavoro();
+  std::filesystem::remove_all(cartella);
+}
+BENCHMARK(BM_RelazioneParteDati)->Unit(benchmark::kMillisecond);
+
+}  // namespace

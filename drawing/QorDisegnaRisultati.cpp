@@ -1,0 +1,298 @@
+#include "drawing/QorDisegnaRisultati.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "drawing/Didascalie.h"
+#include "drawing/Disegno_comune.h"
+#include "drawing/QorDisegnaRisultati_comune.h"
+#include "foundation/Zu_dxf.h"
+#include "foundation/Zu_lingua.h"
+#include "foundation/Zu_unita.h"
+#include "foundation/Zu_utility.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/DiagrammiCarichi.h"
+#include "model/RisultatiPassi.h"
+
+namespace {
+
+constexpr std::array<TColor, 16> kColoriPassi = {
+    0xFF0000, 0x00FF00, 0x0000FF, 0xFF00FF, 0xFFFF00, 0xCCFF00, 0xAA00FF, 0x777777,
+    0xFF00DD, 0x00FF00, 0xBB00FF, 0xFF00FF, 0xFF00AA, 0xCCFFDD, 0xAACCFF, 0x777777,
+};
+
+// A full range below this gives no scale: the diagram lies on its axis.
+constexpr double kAmpiezzaMinima = 0.0001;
+// Stress resultants side by side each get a third of the wall's length.
+constexpr double kFrazioneAffiancate = 0.333;
+
+// The font of the automatic titles.
+TFont FontTitoli() {
+  TFont f;
+  f.name = "Tahoma";
+  f.height = 30;
+  f.color = 0x444488;
+  return f;
+}
+
+struct TestoTitolo {
+  const char* italiano;
+  const char* inglese;
+};
+constexpr std::array<TestoTitolo, NUMERO_TITOLI_RISULTATI> kTitoli = {{
+    {"Momento", "Bending moment"},
+    {"Taglio", "Shear force"},
+    {"Sforzo normale", "Axial force"},
+    {"Diagrammma delle pressioni", "Pressures"},
+    {"Reazioni molle", "Pressures"},
+    {"Deformata", "Displacement"},
+    {"Forze agenti sulla paratia", "Strengths"},
+}};
+
+double& ScalaManuale(int k) {
+  SCALE_DIAGRAMMI& s = ScaleDiagrammi;
+  switch (k) {
+    case DIAGRAMMA_MOMENTO: return s.ScalaMomento;
+    case DIAGRAMMA_TAGLIO: return s.ScalaTaglio;
+    case DIAGRAMMA_SFORZO_NORMALE: return s.ScalaSforzoNormale;
+    case DIAGRAMMA_PRESSIONI: return s.ScalaPressioni;
+    default: return s.ScalaSpostamenti;
+  }
+}
+
+std::int32_t Automatica(int k) {
+  if (k <= DIAGRAMMA_SFORZO_NORMALE) return ScaleDiagrammi.ScalaAutomaticaSollecitazioni;
+  if (k == DIAGRAMMA_PRESSIONI) return ScaleDiagrammi.ScalaAutomaticaPressioni;
+  return ScaleDiagrammi.ScalaAutomaticaSpostamenti;
+}
+
+// The automatic scale of kind k, or the manual one when its value is usable
+// (else the old scale stays).
+void ImpostaScala(double& scala, int k, double automatica) {
+  double& manuale = ScalaManuale(k);
+  if (Automatica(k)) {
+    scala = automatica;
+    manuale = scala != 0 ? 100 / scala : 1.0;
+  } else if (manuale > 0) {
+    scala = 100 / manuale;
+  }
+}
+
+// The step's value of a per-step extreme table, when stored and set.
+std::optional<QorDisegnaRisultati::EstremoPasso> Estremo(
+    const std::array<std::vector<double>, NUMERO_DIAGRAMMI>& valori,
+    const std::array<std::vector<std::int32_t>, NUMERO_DIAGRAMMI>& nodi, int k, std::int32_t i, double vuoto) {
+  if (k < 0 || k >= NUMERO_DIAGRAMMI || i < 0 || std::size_t(i) >= valori[k].size()) return std::nullopt;
+  const double v = valori[k][std::size_t(i)];
+  if (v == vuoto) return std::nullopt;
+  const std::int32_t nodo = std::size_t(i) < nodi[k].size() ? nodi[k][std::size_t(i)] : NESSUN_NODO;
+  return QorDisegnaRisultati::EstremoPasso{v, nodo};
+}
+
+void LineaGrigiaPunteggiata(ZU_Dxf* ctx, int x, int y1, int y2) {
+  SetPen(ctx, clGray, psDot, 0, 1);
+  ctx->Line(x, y1, x, y2);
+  RestorePenBrush(ctx, 1, 1);
+  SetPenStyle(ctx, psSolid);
+}
+
+}  // namespace
+
+QorDisegnaRisultati::QorDisegnaRisultati(std::int32_t passo) : Passo(passo) {}
+
+TColor QorDisegnaRisultati::ColorePasso(std::int32_t i) { return kColoriPassi[std::size_t(i & 15)]; }
+
+std::vector<std::int32_t> QorDisegnaRisultati::PassiDisegnati() const {
+  std::vector<std::int32_t> passi;
+  if (Inviluppo()) {
+    for (std::size_t i = 0; i < NumeroPassiMemorizzati(); ++i) passi.push_back(std::int32_t(i));
+  } else if (GetPasso(Passo)) {
+    passi.push_back(Passo);
+  }
+  return passi;
+}
+
+double QorDisegnaRisultati::MassimoGlobale(int k) {
+  const double v = VistaRisultati.MaxGlobale[std::size_t(k)];
+  return v == INVILUPPO_MAX_INIZIALE ? 0.0 : v;
+}
+
+double QorDisegnaRisultati::MinimoGlobale(int k) {
+  const double v = VistaRisultati.MinGlobale[std::size_t(k)];
+  return v == INVILUPPO_MIN_INIZIALE ? 0.0 : v;
+}
+
+double QorDisegnaRisultati::Ampiezza(int k) {
+  return 1.2 * std::max(std::fabs(MassimoGlobale(k)), std::fabs(MinimoGlobale(k)));
+}
+
+std::optional<QorDisegnaRisultati::EstremoPasso> QorDisegnaRisultati::MassimoPasso(int k, std::int32_t i) {
+  return Estremo(MaxPasso, NodoMaxPasso, k, i, INVILUPPO_MAX_INIZIALE);
+}
+
+std::optional<QorDisegnaRisultati::EstremoPasso> QorDisegnaRisultati::MinimoPasso(int k, std::int32_t i) {
+  return Estremo(MinPasso, NodoMinPasso, k, i, INVILUPPO_MIN_INIZIALE);
+}
+
+double QorDisegnaRisultati::ProfonditaPasso(std::int32_t i) {
+  const PASSO_ANALISI* p = GetPasso(i);
+  const std::int32_t n = p ? p->NumeroNodi : 0;
+  const SOLLECITAZIONI_NODO* ultimo = GetRecord(RisSollecitazioni, i, n - 1);
+  return ultimo ? ultimo->Y : AltezzaTotaleParete();
+}
+
+void QorDisegnaRisultati::AggiungiTitoloVista(ZU_Dxf* ctx, int titolo, int vista, double x) {
+  std::int32_t& aggiunto = FlagDidascalieRisultati[std::size_t(titolo)];
+  if (aggiunto) return;
+  const TestoTitolo& t = kTitoli[std::size_t(titolo)];
+  AggiungiTitolo(ctx, Lingua ? t.inglese : t.italiano, FontTitoli(), vista, 1, cPoint2D(x, kQuotaTitoli), 0, 0,
+                 MARCA_TITOLO_RISULTATI, &DidascalieGrafica);
+  aggiunto = 1;
+}
+
+void QorDisegnaRisultati::CalcolaScale() {
+  const double f = Sollecitazione == TUTTE_SOLLECITAZIONI ? kFrazioneAffiancate : 1.0;
+  const double L = LunghezzaParete();
+  for (int k = DIAGRAMMA_MOMENTO; k <= DIAGRAMMA_SFORZO_NORMALE; ++k) {
+    const double ampiezza = std::fabs(MassimoGlobale(k) - MinimoGlobale(k));
+    ImpostaScala(Scala[std::size_t(k)], k, ampiezza > kAmpiezzaMinima ? 100 * L * f / ampiezza : 0);
+  }
+  for (int k : {int(DIAGRAMMA_PRESSIONI), int(DIAGRAMMA_SPOSTAMENTI)}) {
+    if (k == DIAGRAMMA_SPOSTAMENTI && Lavoro.tipoProblema != PROBLEMA_VERIFICA) continue;
+    const double a = Ampiezza(k);
+    ImpostaScala(Scala[std::size_t(k)], k, a > kAmpiezzaMinima ? 100 * L / (2 * a) : 0);
+  }
+}
+
+void QorDisegnaRisultati::DrawCornice(ZU_Dxf* ctx, int k, int x1, int x2, int profondita) {
+  TZURect& r = Rettangoli[std::size_t(k)];
+  r.Init(x1, 0, x2, -profondita);
+  SetBrush(ctx, TColor(VistaRisultati.ColoriDiagrammi[std::size_t(k)]), bsSolid, 0);
+  r.Draw(ctx, 1.0, 0);
+}
+
+void QorDisegnaRisultati::DrawAsse(ZU_Dxf* ctx, double x) {
+  if (!ctx) return;
+  const double H = Dimensioni.altezzaFuoriTerra;
+  SetPen(ctx, clBlack, psSolid, 2, 1);
+  ctx->Line(Tronca(x), 0, Tronca(x), Tronca(-100 * LunghezzaParete()));
+  ctx->Line(Tronca(x), Tronca(-100 * H), Tronca(x - std::max(25.0, 5 * H)), Tronca(-100 * H));
+  SetPen(ctx, clBlack, PenStyle(ctx), 0, 0);
+}
+
+void QorDisegnaRisultati::DrawUnita(ZU_Dxf* ctx, int k) {
+  if (!ctx) return;
+  UsaFontVista(ctx, 2);
+  SetTextAlign(ctx, TA_CENTER);
+  SetBkMode(ctx, TRANSPARENT);
+  const std::string testo = UnitLabel(UnitaDiagramma(k));
+  const TZURect& r = Rettangoli[std::size_t(k)];
+  const int h = TextExtent(ctx, testo).cy;
+  ctx->TextOut(Tronca((r.Left + r.Right) / 2), Tronca(r.Bottom - 2 * h), testo);
+}
+
+void QorDisegnaRisultati::DrawEstremiInviluppo(ZU_Dxf* ctx, int k) {
+  if (!ctx) return;
+  UsaFontVista(ctx, 4);
+  SetTextAlign(ctx, TA_RIGHT);
+  SetBkMode(ctx, TRANSPARENT);
+  const TZURect& r = Rettangoli[std::size_t(k)];
+  const double s = Scala[std::size_t(k)];
+  for (double v : {MinimoGlobale(k), MassimoGlobale(k)}) {
+    const std::string testo = FormatInUnit(v, UnitaDiagramma(k), 2);
+    const int h = TextExtent(ctx, testo).cy;
+    ctx->TextOut(RoundInt(v * s) - h / 2, Tronca(r.Top - h), testo);
+  }
+  for (double v : {MinimoGlobale(k), MassimoGlobale(k)})
+    LineaGrigiaPunteggiata(ctx, RoundInt(v * s), Tronca(r.Bottom), Tronca(r.Top));
+}
+
+void QorDisegnaRisultati::DrawEstremiPasso(ZU_Dxf* ctx, int k) {
+  if (!ctx) return;
+  UsaFontVista(ctx, 4, -900);
+  SetTextAlign(ctx, TA_RIGHT);
+  SetBkMode(ctx, TRANSPARENT);
+  const TZURect& r = Rettangoli[std::size_t(k)];
+  const double s = Scala[std::size_t(k)];
+  const std::optional<EstremoPasso> estremi[] = {MinimoPasso(k, Passo), MassimoPasso(k, Passo)};
+  for (const std::optional<EstremoPasso>& e : estremi) {
+    if (!e) continue;
+    const std::string testo = FormatInUnit(e->valore, UnitaDiagramma(k), DecimaliEstremi(k));
+    const int h = TextExtent(ctx, testo).cy;
+    ctx->TextOut(RoundInt(e->valore * s) - h / 2, Tronca(r.Bottom - h), testo);
+  }
+  for (const std::optional<EstremoPasso>& e : estremi)
+    if (e) LineaGrigiaPunteggiata(ctx, RoundInt(e->valore * s), Tronca(r.Top), Tronca(r.Bottom));
+}
+
+void QorDisegnaRisultati::DrawScalaValori(ZU_Dxf* ctx, int k, double ampiezza, int n) {
+  if (!ctx || n <= 0) return;
+  UsaFontVista(ctx, 4, -900);
+  const TColor penna = PenColor(ctx);
+  SetPenColor(ctx, clGray);
+  SetBrush(ctx, BrushColor(ctx), bsClear, 0);
+  SetTextAlign(ctx, TA_LEFT);
+  const double passo = ampiezza / n;
+  const int y0 = Tronca(Rettangoli[std::size_t(k)].Bottom);
+  const int h = TextExtent(ctx, "0").cy;
+  const int decimali = k == DIAGRAMMA_PRESSIONI ? 0 : 3;
+  for (int i = 1; i <= n; ++i) {
+    for (int segno : {1, -1}) {
+      const double v = segno * i * passo;
+      const int x = RoundInt(v * Scala[std::size_t(k)]);
+      ctx->Line(x, y0, x, 0);
+      ctx->TextOutValue(x - h / 2, h, v, decimali, UnitaDiagramma(k));
+    }
+  }
+  SetPenColor(ctx, penna);
+}
+
+void QorDisegnaRisultati::DrawScalaQuote(ZU_Dxf* ctx, int k) {
+  if (!ctx) return;
+  const TColor penna = PenColor(ctx);
+  SetPenColor(ctx, clGray);
+  UsaFontVista(ctx, 4);
+  SetTextAlign(ctx, TA_RIGHT);
+  const TSize e = TextExtent(ctx, "0");
+  const TZURect& r = Rettangoli[std::size_t(k)];
+  const std::int32_t ultimo = RoundInt(AltezzaTotaleParete() - 0.5);
+  for (std::int32_t i = 1; i <= ultimo; ++i) {
+    ctx->Line(Tronca(r.Left), -100 * i, Tronca(r.Right), -100 * i);
+    ctx->TextOutValue(Tronca(r.Left - e.cx), -100 * i + e.cy / 2, i, 1, LUNG1);
+  }
+  SetPenColor(ctx, penna);
+}
+
+void QorDisegnaRisultati::DrawLegendaPassi(ZU_Dxf* ctx, int x0) {
+  if (!ctx) return;
+  UsaFontVista(ctx, 1);
+  const std::string campione = " Fase 1 - h=99.00 " + UnitSymbol(LUNG1) + " ";
+  const TSize e = TextExtent(ctx, campione);
+  const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
+  const TColor penna = PenColor(ctx);
+  const TBrushStyle stile = BrushStyle(ctx);
+  SetBrush(ctx, BrushColor(ctx), bsClear, 0);
+  SetPenStyle(ctx, psSolid);
+  ctx->Rectangle(x0, 0, Tronca(x0 + 2.2 * e.cx), -(n + 1) * e.cy);
+  SetTextAlign(ctx, TA_LEFT);
+  for (std::int32_t i = 0; i < n; ++i) {
+    const int y = -(i + 1) * e.cy;
+    SetPenColor(ctx, ColorePasso(i));
+    ctx->Line(Tronca(x0 + 0.1 * e.cx), y, Tronca(x0 + 0.5 * e.cx), y);
+    ctx->TextOut(Tronca(x0 + 0.6 * e.cx), e.cy / 2 + y, NomePassoLegenda(i));
+  }
+  SetPenColor(ctx, penna);
+  SetBrush(ctx, BrushColor(ctx), stile, 0);
+}
+
+void QorDisegnaRisultati::DrawLivello(ZU_Dxf* ctx, int k, double quota, int x0) {
+  if (!ctx) return;
+  UsaFontVista(ctx, 4);
+  const TZURect& r = Rettangoli[std::size_t(k)];
+  const int y = RoundInt(-100 * quota);
+  ctx->Line(x0, y, Tronca(r.Right), y);
+  const std::string testo = TestoLunghezza(quota);
+  ctx->TextOut(Tronca(TextExtent(ctx, testo).cx + r.Right), y, testo);
+}

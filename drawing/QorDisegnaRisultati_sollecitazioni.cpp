@@ -1,0 +1,209 @@
+// The bending-moment, shear and axial-force diagrams along the wall, side by
+// side or one at a time, per metre of wall or per element.
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/Disegno_comune.h"
+#include "drawing/QorDisegnaRisultati.h"
+#include "drawing/QorDisegnaRisultati_comune.h"
+#include "foundation/Zu_dxf.h"
+#include "foundation/Zu_utility.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/DiagrammiCarichi.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+
+namespace {
+
+// Value of kind k (0 moment, 1 shear, 2 axial force) of node j in step i;
+// 0 (the axis) without a record.
+double Valore(std::int32_t i, int k, std::int32_t j) {
+  const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, j);
+  if (!s) return 0.0;
+  return k == DIAGRAMMA_MOMENTO ? s->M : k == DIAGRAMMA_TAGLIO ? s->T : s->N;
+}
+
+// The nodes of step i as the step counts them, never past the stored ones.
+std::int32_t NumeroNodi(std::int32_t i) {
+  const PASSO_ANALISI* p = GetPasso(i);
+  if (!p || std::size_t(i) >= RisSollecitazioni.size()) return 0;
+  return std::clamp(p->NumeroNodi, 0, std::int32_t(RisSollecitazioni[std::size_t(i)].size()));
+}
+
+double Profondita(std::int32_t i, std::int32_t j) {
+  const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, j);
+  return s ? s->Y : 0.0;
+}
+
+double InterassePalo() { return Tipologia.GetInterasseEffettivo(); }
+
+}  // namespace
+
+void QorDisegnaRisultati::GetAscisseNodo(std::int32_t passo, int k, int x0, std::int32_t j, int* x1, int* x2,
+                                         double scala) const {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  // Per element only below the stem wall: the stem's results stay per metre.
+  const auto fattore = [&](std::int32_t nodo) {
+    const bool sotto = !Tipologia.muro || (p && nodo > p->PrimoNodoParatia);
+    return SingoloPalo && sotto ? InterassePalo() : 1.0;
+  };
+  *x1 = x0 + RoundInt(Valore(passo, k, j) * fattore(j) * scala);
+  *x2 = x0 + RoundInt(Valore(passo, k, j + 1) * fattore(j + 1) * scala);
+}
+
+void QorDisegnaRisultati::DrawQuoteInviluppo(ZU_Dxf* ctx, int k, int x0) {
+  const TZURect& r = Rettangoli[std::size_t(k)];
+  const int n = RoundInt(AltezzaTotaleParete());
+  UsaFontVista(ctx, 3);
+  SetBrush(ctx, BrushColor(ctx), bsClear, 0);
+  const TSize e = TextExtent(ctx, "0");
+  SetTextAlign(ctx, TA_RIGHT);
+  const int q = Tronca(r.Left - e.cx);
+  const auto livello = [&](double z) {
+    const int y = -RoundInt(100 * z);
+    ctx->TextOut(q, e.cy / 2 + y, FormatInUnit(z, LUNG1, 2));
+    ctx->Line(Tronca(r.Left), y, Tronca(r.Left) + n, y);
+    ctx->Line(Tronca(r.Right), y, Tronca(r.Right) - n, y);
+  };
+  for (std::int32_t i : PassiDisegnati()) livello(GetPasso(i)->AltezzaScavo);
+  livello(AltezzaTotaleParete());
+  UsaFontVista(ctx, 3, -900);
+  SetTextAlign(ctx, TA_LEFT);
+  const bool singolo = Sollecitazione != TUTTE_SOLLECITAZIONI;
+  const auto estremo = [&](double v, int x, double bordo) {
+    ctx->TextOut(x, e.cx, FormatInUnit(v, UnitaDiagramma(k), 0));
+    if (!singolo) return;
+    const int m = Tronca((x0 + bordo) / 2);
+    ctx->TextOut(m - e.cy / 2, e.cx, FormatInUnit(v / 2, UnitaDiagramma(k), 0));
+    ctx->Line(m, 0, m, -n);
+    ctx->Line(m, Tronca(r.Bottom), m, Tronca(r.Bottom) + n);
+  };
+  if (VistaRisultati.MinGlobale[std::size_t(k)] != INVILUPPO_MIN_INIZIALE) estremo(MinimoGlobale(k), q, r.Left);
+  if (VistaRisultati.MaxGlobale[std::size_t(k)] != INVILUPPO_MAX_INIZIALE)
+    estremo(MassimoGlobale(k), Tronca(r.Right - e.cy / 2), r.Right);
+}
+
+void QorDisegnaRisultati::DrawQuotePasso(ZU_Dxf* ctx, std::int32_t passo, int k, int x0) {
+  const TZURect& r = Rettangoli[std::size_t(k)];
+  const double b = SingoloPalo ? InterassePalo() : 1.0;
+  const double s = Scala[std::size_t(k)];
+  const TColor penna = PenColor(ctx);
+  const int larghezza = PenWidth(ctx);
+  SetPen(ctx, clGray, PenStyle(ctx), 0, 0);
+  SetBrush(ctx, BrushColor(ctx), bsClear, 0);
+  UsaFontVista(ctx, 4);
+  const TSize e = TextExtent(ctx, "0");
+  SetTextAlign(ctx, TA_RIGHT);
+  const int q = Tronca(r.Left - e.cx);
+  const double H = Dimensioni.altezzaFuoriTerra;
+  for (double z : {0.0, H, AltezzaTotaleParete()}) ctx->TextOut(q, -RoundInt(100 * z), FormatInUnit(z, LUNG1, 2));
+  // The extreme's value at its abscissa per metre, a line at its depth
+  // towards the frame's side, and the depth beyond that side.
+  const auto estremo = [&](const EstremoPasso& v, bool destra) {
+    if (v.nodo < 0 || !GetRecord(RisSollecitazioni, passo, v.nodo)) return;
+    const double z = Profondita(passo, v.nodo);
+    const int y = -RoundInt(100 * z);
+    UsaFontVista(ctx, 4, -900);
+    SetTextAlign(ctx, TA_LEFT);
+    const std::string valore = FormatInUnit(v.valore * b, UnitaDiagramma(k), 0);
+    const TSize ev = TextExtent(ctx, valore);
+    ctx->TextOut(x0 + RoundInt(v.valore * s) - ev.cy / 2, ev.cy, valore);
+    ctx->Line(x0, y, Tronca(destra ? r.Right : r.Left), y);
+    UsaFontVista(ctx, 4);
+    SetTextAlign(ctx, destra ? TA_LEFT : TA_RIGHT);
+    const std::string quota = FormatInUnit(z, LUNG1, 2);
+    const TSize eq = TextExtent(ctx, quota);
+    ctx->TextOut(Tronca(destra ? r.Right + eq.cx : r.Left - eq.cx), eq.cy / 2 + y, quota);
+  };
+  if (const std::optional<EstremoPasso> massimo = MassimoPasso(k, passo)) estremo(*massimo, true);
+  if (const std::optional<EstremoPasso> minimo = MinimoPasso(k, passo)) estremo(*minimo, false);
+  if (Sollecitazione != TUTTE_SOLLECITAZIONI) DrawValoriSollecitazione(ctx, k, x0);
+  SetPen(ctx, penna, PenStyle(ctx), larghezza, 0);
+}
+
+// The metre lines and the value grid of a diagram shown alone.
+void QorDisegnaRisultati::DrawValoriSollecitazione(ZU_Dxf* ctx, int k, int x0) {
+  const TZURect& r = Rettangoli[std::size_t(k)];
+  const double s = Scala[std::size_t(k)];
+  for (std::int32_t i = 1; i < RoundInt(AltezzaTotaleParete()); ++i)
+    ctx->Line(Tronca(r.Left), -100 * i, Tronca(r.Right), -100 * i);
+  const double massimo = MassimoGlobale(k), minimo = MinimoGlobale(k);
+  const double g = 0.2 * std::max(std::fabs(massimo), std::fabs(minimo));
+  if (!(g > 0)) return;
+  UsaFontVista(ctx, 2, -900);
+  SetTextAlign(ctx, TA_LEFT);
+  const TSize e = TextExtent(ctx, "0");
+  const int y = Tronca(r.Bottom - 2 * e.cy);
+  for (int i = 1; i <= 4 && massimo > 0 && i * g <= massimo; ++i) {
+    const int x = x0 + RoundInt(s * g * i);
+    ctx->Line(x, Tronca(r.Bottom), x, Tronca(r.Top));
+    if (std::abs(Tronca(r.Right) - (x + e.cx / 2)) > e.cx) ctx->TextOut(x - e.cx / 2, y, FormatInUnit(i * g, UnitaDiagramma(k), 2));
+  }
+  for (int i = 1; i <= 4 && minimo < 0 && i * g <= std::fabs(minimo); ++i) {
+    const int x = x0 - RoundInt(s * g * i);
+    ctx->Line(x, Tronca(r.Bottom), x, Tronca(r.Top));
+    if (std::abs((x - e.cx / 2) - Tronca(r.Left)) > e.cy) ctx->TextOut(x - e.cx / 2, y, FormatInUnit(-i * g, UnitaDiagramma(k), 0));
+  }
+}
+
+int QorDisegnaRisultati::DrawSollecitazione(ZU_Dxf* ctx, int* x0, int k, double scala) {
+  const int sinistra = RoundInt(std::fabs(std::min(0.0, MinimoGlobale(k))) * scala);
+  const int destra = *x0 + RoundInt(std::fabs(MassimoGlobale(k)) * scala);
+  const double d = 100 * (Inviluppo() ? AltezzaTotaleParete() : ProfonditaPasso(Passo));
+  DrawCornice(ctx, k, *x0 - sinistra, destra, RoundInt(d));
+  DrawAsse(ctx, *x0);
+  DrawUnita(ctx, k);
+  SetPenWidth(ctx, 0);
+  const TColor linea = TColor(VistaRisultati.ColoriLineeDiagrammi[std::size_t(k)]);
+  for (std::int32_t i : PassiDisegnati()) {
+    const TColor prima = PenColor(ctx);
+    SetPenColor(ctx, Inviluppo() ? ColorePasso(i) : linea);
+    for (std::int32_t j = 0; j + 1 < NumeroNodi(i); ++j) {
+      int x1 = 0, x2 = 0;
+      GetAscisseNodo(i, k, *x0, j, &x1, &x2, scala);
+      const int y1 = -RoundInt(100 * Profondita(i, j));
+      ctx->Line(x1, y1, x2, -RoundInt(100 * Profondita(i, j + 1)));
+      if (!Inviluppo() && VistaRisultati.LineeDiagrammi) ctx->Line(x1, y1, *x0, y1);
+    }
+    SetPenColor(ctx, prima);
+  }
+  if (OpzioniDisegno.quotaDiagrammi) {
+    if (Inviluppo())
+      DrawQuoteInviluppo(ctx, k, *x0);
+    else
+      DrawQuotePasso(ctx, Passo, k, *x0);
+  }
+  *x0 = destra + RoundInt(100 * LunghezzaParete() / 6);
+  return destra;
+}
+
+void QorDisegnaRisultati::DrawSollecitazioni(ZU_Dxf* ctx, double x, const std::int32_t* passo) {
+  if (!ctx) return;
+  const bool titoli = !FlagDidascalieRisultati[TITOLO_MOMENTO];
+  PassoDisegnato guardia(*this, passo);
+  CalcolaScale();
+  const int primo = Sollecitazione == TUTTE_SOLLECITAZIONI ? int(DIAGRAMMA_MOMENTO) : Sollecitazione;
+  if (primo < DIAGRAMMA_MOMENTO || primo > DIAGRAMMA_SFORZO_NORMALE) return;
+  const double m = MinimoGlobale(primo);
+  const int a = m < 0 ? RoundInt(-m * Scala[std::size_t(primo)]) : 0;
+  int x0 = Tronca(a + x);
+  int destra = x0;
+  const auto mostra = [&](int k) { return Sollecitazione == TUTTE_SOLLECITAZIONI || Sollecitazione == k; };
+  const auto titolo = [&](int k) {
+    const TZURect& r = Rettangoli[std::size_t(k)];
+    AggiungiTitoloVista(ctx, k, 3, Tronca((r.Left + r.Right) / 2));
+  };
+  for (int k = DIAGRAMMA_MOMENTO; k <= DIAGRAMMA_SFORZO_NORMALE; ++k) {
+    if (!mostra(k)) continue;
+    destra = DrawSollecitazione(ctx, &x0, k, Scala[std::size_t(k)]);
+    // Room for the negative side of the next diagram.
+    if (k < DIAGRAMMA_SFORZO_NORMALE)
+      x0 += RoundInt(std::fabs(std::min(0.0, MinimoGlobale(k + 1))) * Scala[std::size_t(k + 1)]);
+    titolo(k);
+  }
+  if (titoli)
+    for (int k = TITOLO_MOMENTO; k <= TITOLO_SFORZO_NORMALE; ++k) FlagDidascalieRisultati[std::size_t(k)] = 1;
+  if (Inviluppo()) DrawLegendaPassi(ctx, RoundInt(100 * LunghezzaParete() / 6) + destra);
+}

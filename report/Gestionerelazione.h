@@ -1,0 +1,115 @@
+#pragma once
+// The writer of one calculation report in RTF.
+//
+// Everything is written straight into the file, in document order, with no
+// document model in memory. Chapters hand the writer RTF fragments in UTF-8
+// (control words, groups, the Greek letters themselves); the writer encodes
+// them for the file (TestoRtf.h) and owns the only path to it: there is no
+// file stream to write around it. Text from the user or from a file must go
+// through TestoRtf before it becomes part of a fragment.
+//
+// Write errors are latched and reported by Chiudi, so a truncated report is
+// never taken for a good one.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/FormatoF.h"
+#include "report/Gestionerelazione_stili.h"
+
+// Lengths on the report page are millimetres; RTF wants twips.
+inline constexpr double TWIPS_PER_MM = 56.7;
+// The usable width of a report line, in millimetres.
+inline constexpr int LARGHEZZA_RIGA_MM = 170;
+
+// Millimetres to twips, rounded half up.
+std::int32_t TwipsDaMm(int mm);
+
+class GeneratoreRelazione {
+ public:
+  // Without a file: writes nothing. For callers that only need the report
+  // object's queries.
+  GeneratoreRelazione();
+  // Opens `percorso` and writes the document head with the styles of
+  // OpzioniFormato. `sigla` is the product tag of the page header; `titolo`,
+  // when not empty, replaces the page header's title ("Relazione di calcolo",
+  // "Calculation report", "Esportazione dati" for the data export). When the
+  // file cannot be opened the user is told "File già aperto", ok is false
+  // and the object stays without a file.
+  GeneratoreRelazione(bool& ok, const std::string& percorso, std::string_view sigla, bool inglese,
+                      bool esportazione, std::string_view titolo = {});
+  // A file the owner left open is closed without a word.
+  ~GeneratoreRelazione();
+  GeneratoreRelazione(const GeneratoreRelazione&) = delete;
+  GeneratoreRelazione& operator=(const GeneratoreRelazione&) = delete;
+
+  bool HaFile() const { return fp_ != nullptr; }
+  bool Inglese() const { return inglese_; }
+  // The RTF prefix of style `stile` (0 to 19) as built when the file was
+  // opened: font, colour, alignment (styles 0 to 16), size and attributes.
+  // Chapters open "{" + prefix to apply styles 0, 15 and 19.
+  const std::string& Prefisso(int stile) const;
+
+  // Appends an RTF fragment (UTF-8) at the end of the file.
+  void Scrivi(std::string_view frammento);
+  // Appends a fragment made from a printf-style format (FormatoF.h).
+  template <class... Args>
+  void ScriviF(FormatoF<std::type_identity_t<Args>...> formato, const Args&... args) {
+    Scrivi(FormatF<Args...>(formato, args...));
+  }
+  // Closes the file: true when every byte written reached it. The owner
+  // writes the document's closing "\par}" first. False without a file.
+  bool Chiudi();
+
+  // A heading with a bookmark, remembered for the index. `livello` is -1
+  // (style "Stile NO") or 0 to 12 (style "Titolo 01" to "Titolo 13"); a
+  // level outside is taken as the nearest. A level-0 heading with
+  // `nuovaPagina` not 0 starts a new page.
+  void WriteTitolo(std::string_view titolo, int livello, int nuovaPagina);
+  // The index page: a TOC field over the levels used and one hyperlinked
+  // line per heading, in the order written. Once, after the last chapter.
+  void WriteIndice();
+  // Opens a kept paragraph group: 0 justified, 1 left, 2 centre, 3 right;
+  // another value writes nothing.
+  void BeginParagrafo(int allineamento);
+  void EndParagrafo();
+  // Opens a group of tab stops of one kind (0 left, 1 centre, 2 right; any
+  // other kind gives plain stops) at the positions in millimetres. A -1
+  // ends the positions early, as the first is always taken.
+  void BeginTab(int tipo, std::initializer_list<int> posizioni);
+  // The same with one kind letter per stop ("L", "C", "R"; another letter
+  // gives a plain stop). Positions without a letter are left out; an empty
+  // letter string writes nothing.
+  void BeginTabMiste(std::string_view lettere, std::initializer_list<int> posizioni);
+  // Closes the group of either tab operation.
+  void EndTab();
+  void WriteGrassetto(std::string_view testo);
+
+  // The picture group of a JPEG `larghezzaMm` wide on the page, the picture
+  // being `larghezzaPx` x `altezzaPx` pixels; nothing is written. Empty when
+  // the stream or either size is empty. The JPEG should say 96 dpi: readers
+  // size the picture by its own density.
+  static std::string MakeImmagine(std::span<const std::uint8_t> jpeg, int larghezzaMm, int larghezzaPx,
+                                  int altezzaPx);
+
+ private:
+  void BuildStili();
+  void WriteHeader(std::string_view sigla, bool esportazione, std::string_view titolo);
+  void WriteFontTable();
+  void WriteColorTable();
+  void Svuota();
+
+  std::FILE* fp_ = nullptr;
+  bool inglese_ = false;
+  bool fallito_ = false;
+  std::vector<std::string> titoli_;
+  std::vector<int> livelli_;
+  std::array<std::string, NUMERO_STILI> prefissi_;
+  std::string uscita_;  // encoded bytes not yet handed to the file
+};

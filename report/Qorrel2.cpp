@@ -1,0 +1,180 @@
+#include "report/Qorrel2.h"
+
+#include "foundation/Zu_help.h"
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Materiali.h"
+#include "model/Opzioni.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
+
+namespace {
+
+// Step type code of the seismic steps counted apart (flag B).
+constexpr std::int32_t kTipoSismaB = 9;
+constexpr std::int32_t kMetodoStatiLimite = 2;
+constexpr std::int32_t kProblemaVerifica = 1;
+
+bool PassoSelezionato(int passo) {
+  const Lista<int>& c = Relazione.Combinazioni;
+  return passo >= 0 && passo < c.Count() && c[passo] != 0;
+}
+
+}  // namespace
+
+bool RelazioneQOR::GeneraRelazione(int modo) {
+  if (!HaFile()) return false;
+  teoria = RichiamiTeorici(this, Inglese());
+  nFigure = 0;
+  if (modo == 1)
+    StampaRelazioneSintesi();
+  else
+    StampaRelazioneCompleta();
+  Scrivi("\\par}");
+  if (Chiudi()) return true;
+  MsgOk(Inglese() ? "The report could not be written." : "Errore di scrittura della relazione.", "");
+  return false;
+}
+
+void RelazioneQOR::StampaRelazioneCompleta() {
+  StampaIntestazione();
+  if (Relazione.DescrizioneMetodi) StampaTeoria();
+  if (Relazione.DatiProblema) StampaCapitoloDati();
+  const std::int32_t selezionati = Relazione.Combinazioni.Sum();
+  if (!Lavoro.risultati || selezionati == 0) {
+    if (selezionati == 0)
+      ScriviF("\\page {\\b %s}\\par ",
+              Inglese() ? "There are no load combinations to print" : "Non ci sono combinazioni da stampare");
+    if (Relazione.Dichiarazioni && !Inglese()) StampaDichiarazioni();
+    WriteIndice();
+    return;
+  }
+  passoSezioni = Relazione.SezioneOgni ? Relazione.PassoSezioni : 1;
+  // A section step of 0 has always ended the report here, without index.
+  if (passoSezioni == 0) return;
+  StampaRisultati();
+  WriteIndice();
+}
+
+void RelazioneQOR::StampaTeoria() {
+  StampaRichiamiTeorici();
+  if (Lavoro.tipoProblema == kProblemaVerifica) StampaElementiFiniti();
+  StampaTeoriaStabilita();
+  if (Lavoro.falda) StampaTeoriaIdraulica();
+  WriteTitolo(Inglese() ? "Pile analysis" : "Analisi dei pali", 1, 1);
+  teoria.StampaTeoriaPali();
+}
+
+void RelazioneQOR::StampaCapitoloDati() {
+  WriteTitolo(Inglese() ? "Data" : "Dati", 0, 1);
+  StampaDati();
+  StampaFasiCombinazioni();
+  StampaImpostazioniProgetto();
+  StampaImpostazioniAnalisi(1);
+  if (Lavoro.risultati) {
+    int sismaA = 0;
+    int sismaB = 0;
+    FlagSismiciPassi(sismaA, sismaB);
+    StampaImpostazioniSisma(1, sismaA, sismaB);
+  }
+}
+
+void RelazioneQOR::StampaRisultati() {
+  if (Relazione.DatiModello) StampaModello();
+  WriteTitolo(Inglese() ? "Result" : "Risultati", 0, 1);
+  StampaAnalisiParatia();
+  if (Relazione.RisultatiSpinte) StampaSpinte();
+  if (Relazione.Pressioni) StampaPressioni();
+  if (Relazione.RisultatiSintesi) {
+    StampaForze(0);
+    StampaRisultanti();
+    StampaPuntiCaratteristici();
+  }
+  StampaVerificheGeotecniche();
+  if (Relazione.Sollecitazioni) {
+    if (Relazione.ValoriMaxMin) StampaSollecitazioniEstreme(0);
+    if (Relazione.ValoriNodali) StampaSollecitazioni();
+  }
+  if (Lavoro.tipoProblema == kProblemaVerifica && Relazione.Spostamenti) {
+    if (Relazione.ValoriMaxMin) StampaSpostamentiEstremi(0);
+    if (Relazione.ValoriNodali) StampaSpostamenti();
+    StampaVerificaSpostamenti();
+  }
+  const bool critica = Relazione.CombinazioneCritica != 0;
+  if (Relazione.CorpoRigido) critica ? StampaCorpoRigidoCritico() : StampaCorpoRigido();
+  if (Relazione.StabilitaGlobale) {
+    StampaStabilitaGlobale();
+    critica ? StampaSuperficieCritica() : StampaSuperfici();
+  }
+  StampaVerificheIdrauliche(critica);
+  if (Relazione.VerificheTiranti && FileTiranti.Count() > 0)
+    critica ? StampaTirantiCritici(0) : StampaRisultatiTiranti();
+  if (Relazione.VerifichePuntoni && Lavoro.nPuntoni > 0) critica ? StampaPuntoniCritici(0) : StampaRisultatiPuntoni();
+  if (Relazione.ReazioniVincolari && Vincoli.Count() > 0)
+    critica ? StampaReazioniVincoliCritiche() : StampaReazioniVincoli(0);
+  if (Relazione.VerificheStrutturali) StampaVerificheStrutturali();
+  if (Relazione.ComputoMateriali) StampaComputo();
+  if (Relazione.Dichiarazioni && !Inglese()) StampaDichiarazioni();
+}
+
+void RelazioneQOR::StampaVerificheIdrauliche(bool critica) {
+  if (!Relazione.VerificheIdrauliche || !Lavoro.falda || Lavoro.tipoProblema != kProblemaVerifica ||
+      !OpzioniIdrauliche.verificheIdrauliche)
+    return;
+  WriteTitolo(Inglese() ? "Hydraulic verification" : "Verifiche idrauliche", 1, 1);
+  if (critica) {
+    StampaSifonamentoCritico();
+    StampaSollevamentoCritico();
+  } else {
+    StampaSifonamento();
+    StampaSollevamento();
+  }
+}
+
+void RelazioneQOR::StampaTitoloCombinazione(int passo, int /*nomeBreve*/) {
+  const int passi = static_cast<int>(NumeroPassiMemorizzati());
+  if (passi <= 1 || passo >= passi || !PassoSelezionato(passo)) return;
+  const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
+  // Without phases a phase step is numbered as a combination would be.
+  const int numero = fasi && Lavoro.nFasi > 0 ? passo % Lavoro.nFasi + 1 : passo + 1;
+  const char* etichetta = fasi ? (Inglese() ? "Phase" : "Fase") : (Inglese() ? "Combination" : "Combinazione");
+  if (MetodoVerifica.metodo != kMetodoStatiLimite) {
+    ScriviF("\\par {\\b %s n° %d}\\par ", etichetta, numero);
+    return;
+  }
+  const std::string nome =
+      Lavoro.normativa < NORMATIVA_NTC2008 ? "--" : GetPasso(passo)->GetTipoDescrizioneBreve();
+  ScriviF("\\par {\\b %s n° %d - %s}\\par ", etichetta, numero, nome);
+}
+
+std::string RelazioneQOR::GetNomeCombinazione(int indice, int lungo, int daPassi) const {
+  if (Lavoro.normativa == NORMATIVA_DM88_TA) return {};
+  if (daPassi == 1) {
+    const PASSO_ANALISI* p = GetPasso(indice);
+    if (!p) return {};
+    return lungo == 1 ? p->GetTipoDescrizione(0) : p->GetTipoDescrizioneBreve();
+  }
+  if (indice < 0 || indice >= static_cast<int>(Combinazioni.size())) return {};
+  return Combinazioni[indice].GetTipoDescrizione();
+}
+
+void FlagSismiciPassi(int& sismaA, int& sismaB) {
+  sismaA = 0;
+  sismaB = 0;
+  if (!Lavoro.risultati) return;
+  for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) {
+    const PASSO_ANALISI* p = GetPasso(static_cast<std::int32_t>(k));
+    if (!p->Sismico) continue;
+    (p->Tipo == kTipoSismaB ? sismaB : sismaA) = 1;
+  }
+}
+
+int ElementoInFasi(std::int32_t elemento, std::int32_t tipo) {
+  for (const REC_FASE& f : OperazioniFase)
+    if (f.tipo == tipo && f.elemento == elemento) return 1;
+  return 0;
+}

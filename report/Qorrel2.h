@@ -1,0 +1,176 @@
+#pragma once
+// The project's calculation report: one object for one report file, whose
+// driver writes the whole document in its fixed chapter order and closes
+// the file. The report reads the model and its stored results from the
+// global records and changes nothing in them.
+//
+// The chapter operations forward to the installed chapter set
+// (CapitoliRelazione.h); the driver, the step sub-headings, the step names
+// and the data topics (Qorrel2_geometria, _terreni, _supporti, _carichi,
+// _impostazioni) are the object's own.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "report/CapitoliRelazione.h"
+#include "report/Gestionerelazione.h"
+#include "report/U_richiamiteorici.h"
+
+class RelazioneQOR : public GeneratoreRelazione {
+ public:
+  // Without a file, for the finders of the results summary.
+  RelazioneQOR() = default;
+  // Opens the report file and writes its head (GeneratoreRelazione); ok is
+  // false when the file could not be opened.
+  RelazioneQOR(bool& ok, const std::string& percorso, std::string_view sigla, bool inglese, bool esportazione)
+      : GeneratoreRelazione(ok, percorso, sigla, inglese, esportazione) {}
+
+  // Writes the whole report, mode 0 the full report, 1 the summary, then the
+  // document's closing brace, and closes the file. True when the report was
+  // written whole; a failed write is reported to the user ("Errore di
+  // scrittura della relazione."). False at once without a file.
+  bool GeneraRelazione(int modo);
+
+  // The bold sub-heading of stored step `passo`, written by the chapters
+  // that loop over the selected steps: nothing unless more than one step is
+  // stored and this one is selected in cRelazione::Combinazioni. A phase
+  // analysis numbers it within its set of phases. `nomeBreve` is kept for
+  // the callers; the name is always the short one.
+  void StampaTitoloCombinazione(int passo, int nomeBreve);
+  // The display name of stored step `indice` (`daPassi` 1; `lungo` 1 the
+  // long form with the design approach) or of calculation combination
+  // `indice` (`daPassi` 0). Empty under code edition 0 or for an index that
+  // names nothing.
+  std::string GetNomeCombinazione(int indice, int lungo, int daPassi) const;
+
+  // The chapters (CapitoliRelazione.h).
+  void StampaIntestazione() { Capitoli().StampaIntestazione(*this); }
+  void StampaRichiamiTeorici() { Capitoli().StampaRichiamiTeorici(*this); }
+  void StampaElementiFiniti() { Capitoli().StampaElementiFiniti(*this); }
+  void StampaTeoriaStabilita() { Capitoli().StampaTeoriaStabilita(*this); }
+  void StampaTeoriaIdraulica() { Capitoli().StampaTeoriaIdraulica(*this); }
+  void InserisciFigura(int vista, std::string_view titolo, int didascaliaCombinazione, int passo,
+                       int didascaliaFase, int inviluppo) {
+    Capitoli().InserisciFigura(*this, vista, titolo, didascaliaCombinazione, passo, didascaliaFase, inviluppo);
+  }
+  void InserisciFiguraInput(int modo, std::string_view titolo, int condizione) {
+    Capitoli().InserisciFiguraInput(*this, modo, titolo, condizione);
+  }
+  void StampaDati() { Capitoli().StampaDati(*this); }
+  void StampaFasiCombinazioni() { Capitoli().StampaFasiCombinazioni(*this); }
+  void StampaImpostazioniProgetto() { Capitoli().StampaImpostazioniProgetto(*this); }
+  void StampaImpostazioniAnalisi(int intestazione) { Capitoli().StampaImpostazioniAnalisi(*this, intestazione); }
+  void StampaImpostazioniSisma(int intestazione, int sismaA, int sismaB) {
+    Capitoli().StampaImpostazioniSisma(*this, intestazione, sismaA, sismaB);
+  }
+  void StampaModello() { Capitoli().StampaModello(*this); }
+  void StampaAnalisiParatia() { Capitoli().StampaAnalisiParatia(*this); }
+  void StampaSpinte() { Capitoli().StampaSpinte(*this); }
+  void StampaPressioni() { Capitoli().StampaPressioni(*this); }
+  void StampaForze(int sintesi) { Capitoli().StampaForze(*this, sintesi); }
+  void StampaRisultanti() { Capitoli().StampaRisultanti(*this); }
+  void StampaPuntiCaratteristici() { Capitoli().StampaPuntiCaratteristici(*this); }
+  void StampaVerificheGeotecniche() { Capitoli().StampaVerificheGeotecniche(*this); }
+  void StampaSollecitazioniEstreme(int sintesi) { Capitoli().StampaSollecitazioniEstreme(*this, sintesi); }
+  void StampaSollecitazioni() { Capitoli().StampaSollecitazioni(*this); }
+  void StampaSpostamentiEstremi(int sintesi) { Capitoli().StampaSpostamentiEstremi(*this, sintesi); }
+  void StampaSpostamenti() { Capitoli().StampaSpostamenti(*this); }
+  void StampaVerificaSpostamenti() { Capitoli().StampaVerificaSpostamenti(*this); }
+  void StampaCorpoRigidoCritico() { Capitoli().StampaCorpoRigidoCritico(*this); }
+  void StampaCorpoRigido() { Capitoli().StampaCorpoRigido(*this); }
+  void StampaStabilitaGlobale() { Capitoli().StampaStabilitaGlobale(*this); }
+  void StampaSuperficieCritica() { Capitoli().StampaSuperficieCritica(*this); }
+  void StampaSuperfici() { Capitoli().StampaSuperfici(*this); }
+  void StampaSifonamentoCritico() { Capitoli().StampaSifonamentoCritico(*this); }
+  void StampaSifonamento() { Capitoli().StampaSifonamento(*this); }
+  void StampaSollevamentoCritico() { Capitoli().StampaSollevamentoCritico(*this); }
+  void StampaSollevamento() { Capitoli().StampaSollevamento(*this); }
+  void StampaTirantiCritici(int sintesi) { Capitoli().StampaTirantiCritici(*this, sintesi); }
+  void StampaRisultatiTiranti() { Capitoli().StampaRisultatiTiranti(*this); }
+  void StampaPuntoniCritici(int sintesi) { Capitoli().StampaPuntoniCritici(*this, sintesi); }
+  void StampaRisultatiPuntoni() { Capitoli().StampaRisultatiPuntoni(*this); }
+  void StampaReazioniVincoliCritiche() { Capitoli().StampaReazioniVincoliCritiche(*this); }
+  void StampaReazioniVincoli(int sintesi) { Capitoli().StampaReazioniVincoli(*this, sintesi); }
+  void StampaVerificheStrutturali() { Capitoli().StampaVerificheStrutturali(*this); }
+  void StampaComputo() { Capitoli().StampaComputo(*this); }
+  void StampaDichiarazioni() { Capitoli().StampaDichiarazioni(*this); }
+  void StampaRelazioneSintesi() { Capitoli().StampaRelazioneSintesi(*this); }
+
+  // ---- The data topics and the blocks of the settings chapters. Each
+  // appends its text and reads the model without changing it. Where a topic
+  // takes `intestazione`, 1 writes its heading in the index (and lets it
+  // insert its figures) and 0 writes the title as an underlined bold line,
+  // as the summary report wants.
+
+  // The wall's geometry by wall type, with the stem wall and the figures
+  // (Qorrel2_geometria).
+  void StampaGeometria(int intestazione);
+  void StampaGeometriaPali();
+  void StampaGeometriaMicropali();
+  void StampaGeometriaDiaframma();
+  void StampaGeometriaAcciaioMetro();
+  void StampaGeometriaProfilato();
+  void StampaGeometriaElementoUtente();
+  void StampaGeometriaSezioneT();
+  void StampaGeometriaGenerica();
+  // Inside the caller's tab group.
+  void StampaMuroInTesta();
+  void StampaElementoAcciaio();
+  void StampaMateriali();
+
+  // Ground profiles, soils, stratigraphy, water table (Qorrel2_terreni).
+  void StampaProfiloTerreno();
+  void StampaTerreni(int intestazione);
+  void StampaStratigrafia(int intestazione);
+  void StampaFalda(int intestazione);
+
+  // Capping beams, constraints, anchors, struts (Qorrel2_supporti). An
+  // analysis by phases lists only the constraints, anchor rows and strut
+  // rows that some phase operation names; a topic with none is left out.
+  void StampaCordoli();
+  void StampaVincoli();
+  void StampaCaratteristicheTiranti();
+  // The block of anchor type `tipo` (index into TipiTiranti).
+  void StampaTipoTirante(int tipo);
+  void StampaTiranti();
+  void StampaPuntoni();
+
+  // Load conditions, combinations, excavation phases (Qorrel2_carichi).
+  void StampaCondizioniCarico();
+  void StampaCombinazioni();
+  void StampaFasi();
+
+  // Blocks of the design and analysis settings (Qorrel2_impostazioni).
+  void StampaCoefficientiPortanza();
+  void StampaProceduraMateriali();
+  // `muro` 0 the wall's service-check settings, 1 the stem wall's.
+  void StampaStatoLimiteEsercizio(int muro);
+  void StampaCopriferro();
+  void StampaImpostazioniPali();
+
+  // The theory-recall writer, given the report and its language at the
+  // start of every run.
+  RichiamiTeorici teoria;
+  // Section step of the per-section result tables: cRelazione::PassoSezioni
+  // with cRelazione::SezioneOgni on, else 1; set before the results part.
+  int passoSezioni = 1;
+  // Figures written so far; the next caption is numbered nFigure + 1.
+  int nFigure = 0;
+
+ private:
+  void StampaRelazioneCompleta();
+  void StampaTeoria();
+  void StampaCapitoloDati();
+  void StampaRisultati();
+  void StampaVerificheIdrauliche(bool critica);
+};
+
+// The seismic flags of the stored steps: `sismaA` 1 when some step is seismic
+// with a type other than 9, `sismaB` 1 when some seismic step has type 9.
+// Both 0 without results.
+void FlagSismiciPassi(int& sismaA, int& sismaB);
+
+// 1 when some operation of the phase sequence has kind `tipo`
+// (TipoOperazioneFase) and acts on element `elemento`, else 0.
+int ElementoInFasi(std::int32_t elemento, std::int32_t tipo);

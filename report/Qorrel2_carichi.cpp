@@ -1,0 +1,210 @@
+// The load topics of the report's data chapter: the load conditions with
+// their loads, the calculation combinations and the excavation phases.
+// RelazioneQOR members (Qorrel2.h).
+
+#include <algorithm>
+#include <array>
+
+#include "model/Carico.h"
+#include "model/Combinazione.h"
+#include "model/Condizione.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/RisultatiPassi.h"
+#include "model/U_gestionefasi.h"
+#include "report/Gestionerelazione_tabella.h"
+#include "report/Qorrel2.h"
+#include "report/Qorrel2_comune.h"
+#include "report/TestoRtf.h"
+
+namespace {
+
+// The kinds of load condition, Italian in both languages.
+constexpr std::array<const char*, 5> kTipiCondizione = {"Permanente", "Permanente non strutturale", "Variabile",
+                                                       "Variabile da traffico", "Eccezionale"};
+
+// "Ig" is Italian in both languages.
+constexpr RigaLegenda kLegendaCondizioniIt[] = {
+    {"\\par Le ascisse dei punti di applicazione del carico sono espresse in ", LUNG1,
+     " rispetto alla testa della paratia"},
+    {"\\par Le ordinate dei punti di applicazione del carico sono espresse in ", LUNG1,
+     " rispetto alla testa della paratia"},
+    {"\\par Ig\\tab Indice di gruppo"},
+    {"\\par F{\\sub x}\\tab Forza orizzontale espressa in ", FORZA1, ", positiva da monte verso valle"},
+    {"\\par F{\\sub y}\\tab Forza verticale espressa in ", FORZA1, ", positiva verso il basso"},
+    {"\\par M\\tab Momento espresso in ", MOMENTO, ", positivo ribaltante"},
+    {"\\par Q{\\sub i}, Q{\\sub f}\\tab Intensità dei carichi distribuiti sul profilo espresse in ", QAREA},
+    {"\\par V{\\sub i}, V{\\sub s}\\tab Intensità dei carichi distribuiti sulla paratia espresse in ", QAREA,
+     ", positivi da monte verso valle"},
+    {"\\par R\\tab Risultante carico distribuito sulla paratia espressa in ", FORZA1}};
+constexpr RigaLegenda kLegendaCondizioniEn[] = {
+    {"\\par Abscissa of the load points are in ", LUNG1, ", with origin reference at the wall top"},
+    {"\\par Ordinate of the load points are in ", LUNG1, ", with origin reference at the wall top"},
+    {"\\par Ig\\tab Indice di gruppo"},
+    {"\\par F{\\sub x}\\tab Horizontal force in ", FORZA1, ", positive from retained side to downstream side"},
+    {"\\par F{\\sub y}\\tab Vertical force in ", FORZA1, ", downwards positive"},
+    {"\\par M \\tab Bending moment in ", MOMENTO, ", positive counter-clockwise"},
+    {"\\par Q{\\sub i}, Q{\\sub f}\\tab Distributed soil load intensity in ", QAREA},
+    {"\\par V{\\sub i}, V{\\sub s}\\tab Distributed wall load intensity in ", QAREA,
+     ", positive from retained side to downstream"},
+    {"\\par R\\tab Resulting distributed load acting on the wall in ", FORZA1}};
+
+constexpr RigaLegenda kLegendaCombinazioniIt[] = {{" Nella tabella sono riportate le condizioni di carico di ogni combinazione"},
+                                                  {" con il relativo coefficiente di partecipazione."}};
+constexpr RigaLegenda kLegendaCombinazioniEn[] = {{"\\par In this table load conditions and load combination are reported"},
+                                                  {" with each relative partecipation factor."}};
+
+constexpr RigaLegenda kLegendaFasiIt[] = {{"\\par n°\\tab identificativo della fase nell'elenco definito"},
+                                          {"\\par Fase\\tab Descrizione dell'i-esima fase"},
+                                          {"\\par Tempo\\tab Tempo in cui avviene la fase di scavo"}};
+constexpr RigaLegenda kLegendaFasiEn[] = {{"\\par n°\\tab Stage number"},
+                                          {"\\par Stage\\tab i-th stage description"},
+                                          {"\\par Time\\tab Time of the stage"}};
+
+// The bold title of condition k: number, kind and name, and for variable
+// conditions their group and psi factors.
+void TitoloCondizione(RelazioneQOR& r, std::int32_t k, const CONDIZIONE& c) {
+  const std::string t1 = FormatF("%s n° %d - %s - %s", r.Inglese() ? "Condition" : "Condizione", k + 1,
+                                 Voce(kTipiCondizione, c.tipo), TestoRtf(c.nome));
+  std::string t2;
+  if (c.IsVariabile())
+    t2 = FormatF("(Ig=%d) [Ψ{\\sub 0}=%.2f - Ψ{\\sub 1}=%.2f - Ψ{\\sub 2}=%.2f]", c.gruppo, c.psi0, c.psi1, c.psi2);
+  r.ScriviF("\\par {\\b %s %s}\\par \\par ", t1, t2);
+}
+
+std::string RigaCaricoProfilo(const RelazioneQOR& r, const CARICO& c) {
+  const bool en = r.Inglese();
+  if (c.IsConcentrato())
+    return FormatF("%s#X = %s#F{\\sub x} = %s#F{\\sub y} = %s# # ",
+                   en ? "Concentrated soil load" : "Carico concentrato sul profilo",
+                   FormatInUnit(c.punto.x, LUNG1, 2), FormatInUnit(c.fx, FORZA1, 0), FormatInUnit(c.fy, FORZA1, 0));
+  return FormatF("%s#X{\\sub i} = %s#X{\\sub f} = %s#Q{\\sub i} = %s#Q{\\sub f} = %s# ",
+                 en ? "Distributed soil load" : "Carico distribuito sul profilo", FormatInUnit(c.p1.x, LUNG1, 2),
+                 FormatInUnit(c.p2.x, LUNG1, 2), FormatInUnit(c.q1, QAREA, 0), FormatInUnit(c.q2, QAREA, 0));
+}
+
+// Wall levels are ordinates: the rows show depths below the wall head.
+std::string RigaCaricoParatia(const RelazioneQOR& r, const CARICO& c) {
+  const bool en = r.Inglese();
+  if (c.IsConcentrato())
+    return FormatF("%s#Y=%s#F{\\sub x}=%s#F{\\sub y}=%s#M=%s# ",
+                   en ? "Concentrated wall load" : "Carico concentrato sulla paratia",
+                   FormatInUnit(-c.punto.y, LUNG1, 2), FormatInUnit(c.fx, FORZA1, 0), FormatInUnit(c.fy, FORZA1, 0),
+                   FormatInUnit(c.momento, MOMENTO, 0));
+  const double risultante = (c.p1.y - c.p2.y) * (c.q1 + c.q2) * 0.5;
+  return FormatF("%s#Ys=%s#Y{\\sub i}=%s#V{\\sub s}=%s#V{\\sub i}=%s#R=%s",
+                 en ? "Distributed wall load" : "Carico distribuito sulla paratia", FormatInUnit(-c.p1.y, LUNG1, 2),
+                 FormatInUnit(-c.p2.y, LUNG1, 2), FormatInUnit(c.q1, QAREA, 0), FormatInUnit(c.q2, QAREA, 0),
+                 FormatInUnit(risultante, FORZA1, 0));
+}
+
+void TabellaCarichi(RelazioneQOR& r, std::int32_t k) {
+  TABLE tab(0);
+  // No header: every cell carries its own label.
+  tab.SetColonne(6, "CCCCCC", "LRRRRR");
+  tab.SetLarghezze({60, 20, 20, 20, 20, 20});
+  for (const CARICO& c : CarichiProfilo)
+    if (c.condizione == k) tab.WriteRiga(r, RigaCaricoProfilo(r, c));
+  for (const CARICO& c : CarichiParatia)
+    if (c.condizione == k) tab.WriteRiga(r, RigaCaricoParatia(r, c));
+  tab.EndTabella(r);
+}
+
+// The name after a combination's number: none under the 1988/1996 codes.
+// With results the stored step of the same index names it; a combination
+// with no such step keeps its own description.
+std::string NomeCombinazione(const RelazioneQOR& r, std::int32_t i) {
+  if (Lavoro.normativa <= NORMATIVA_DM88_SL) return {};
+  const int daPassi = Lavoro.risultati && GetPasso(i) ? 1 : 0;
+  return FormatF(" %s", r.GetNomeCombinazione(i, 1, daPassi));
+}
+
+std::string NomeTermine(const cCOMBINAZIONE& c, std::int32_t j) {
+  const CONDIZIONE* cond = c.CondizioneTermine(j);
+  return cond ? TestoRtf(cond->nome) : std::string(kNessunNome);
+}
+
+void TabellaCoefficienti(RelazioneQOR& r, const cCOMBINAZIONE& c) {
+  TABLE tab(0);
+  tab.SetColonne(2, "CC", "LR");
+  tab.SetLarghezze({80, 20});
+  tab.WriteTestata(r, "Condizione#Coeff. part.");
+  tab.WriteRiga(r, FormatF("%s#%.2f", r.Inglese() ? "Soil thrust" : "Spinta terreno", 1.0));
+  for (std::int32_t j = 0; j < c.NumeroCondizioni(); ++j)
+    tab.WriteRiga(r, FormatF("%s#%.2f", NomeTermine(c, j), c.coefficienti[static_cast<std::size_t>(j)]));
+  tab.EndTabella(r);
+}
+
+void TabellaFattori(RelazioneQOR& r, const cCOMBINAZIONE& c) {
+  COEFF_AZIONI coeff;
+  coeff.fill(1.0);
+  c.GetCoeffAzioni(coeff);
+  TABLE tab(0);
+  tab.SetColonne(4, "CCCC", "LCRR");
+  tab.SetLarghezze({80, 20, 20, 20});
+  tab.WriteTestata(r, "Condizione#Fav/Sfav#γ#Ψ");
+  // The earth thrust acts as an unfavourable permanent action.
+  tab.WriteRiga(r, FormatF("%s#SFAV#%.2f# ", r.Inglese() ? "Soil thrust" : "Spinta terreno", coeff[2]));
+  for (std::int32_t j = 0; j < c.NumeroCondizioni(); ++j) {
+    const TERMINE_COMBINAZIONE& t = c.termini[static_cast<std::size_t>(j)];
+    const CONDIZIONE* cond = c.CondizioneTermine(j);
+    const std::string gamma =
+        cond ? FormatF("%.2f", cond->GetCoeffParziale(t.favorevole, coeff)) : std::string(kNessunNome);
+    tab.WriteRiga(r, FormatF("%s#%s#%s#%.2f", NomeTermine(c, j), t.favorevole ? "FAV" : "SFAV", gamma,
+                             c.coefficienti[static_cast<std::size_t>(j)]));
+  }
+  tab.EndTabella(r);
+}
+
+}  // namespace
+
+void RelazioneQOR::StampaCondizioniCarico() {
+  const std::int32_t n = NumeroCondizioni();
+  if (n <= 0) return;
+  WriteTitolo(Inglese() ? "Load conditions" : "Condizioni di carico", 1, 1);
+  ScriviLegenda(*this, "{\\i Simbologia e convenzioni adottate}", "{\\i Adopted simbols and signs}",
+                kLegendaCondizioniIt, kLegendaCondizioniEn, "}\\par ");
+  for (std::int32_t k = 0; k < n; ++k) {
+    TitoloCondizione(*this, k, Condizioni[static_cast<std::size_t>(k)]);
+    TabellaCarichi(*this, k);
+    if (Relazione.DisCondizioni) InserisciFiguraInput(1, Inglese() ? "Load" : "Carichi", k);
+  }
+}
+
+void RelazioneQOR::StampaCombinazioni() {
+  WriteTitolo(Inglese() ? "Load combinations" : "Combinazioni di carico", 1, 1);
+  ScriviLegenda(*this, "", "", kLegendaCombinazioniIt, kLegendaCombinazioniEn, "}\\par");
+  const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(Lavoro.nCombinazioni, 0)), Combinazioni.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto indice = static_cast<std::int32_t>(i);
+    ScriviF("\\par {\\ul %s n° %d - %s}\\par ", Inglese() ? "Combination" : "Combinazione", indice + 1,
+            NomeCombinazione(*this, indice));
+    Scrivi("\\par ");
+    if (Lavoro.normativa <= NORMATIVA_DM88_SL)
+      TabellaCoefficienti(*this, Combinazioni[i]);
+    else
+      TabellaFattori(*this, Combinazioni[i]);
+  }
+}
+
+void RelazioneQOR::StampaFasi() {
+  WriteTitolo(Inglese() ? "Stages of construction" : "Fasi di scavo", 1, 1);
+  ScriviLegenda(*this, "\\par {\\i Simbologia adottata}", "\\par {\\i Adopted symbols}", kLegendaFasiIt, kLegendaFasiEn,
+                "}\\par");
+  TABLE tab(0);
+  tab.SetColonne(3, "CCC", "RLR");
+  tab.SetLarghezze({10, 80, 10});
+  tab.WriteTestata(*this, Inglese() ? "n°#Stage#Time" : "n°#Fase#Tempo");
+  // One row per operation, not per phase; the descriptions are Italian.
+  for (std::size_t i = 0; i < OperazioniFase.size(); ++i) {
+    const auto indice = static_cast<std::int32_t>(i);
+    tab.WriteRiga(*this, FormatF("%d#%s#%d", indice + 1, TestoRtf(GetDescrizioneFase(indice)), OperazioniFase[i].fase));
+  }
+  tab.EndTabella(*this);
+  if (Relazione.DisGeometria && Lavoro.risultati && !OperazioniFase.empty()) {
+    // Phase numbers come from files: none past the phases the project has.
+    const std::int32_t ultima = std::min(OperazioniFase.back().fase, Lavoro.nFasi - 1);
+    for (std::int32_t j = 0; j <= ultima; ++j) InserisciFigura(0, Inglese() ? "Geometry" : "Geometria", 1, j, 1, 1);
+  }
+  Scrivi("\\par ");
+}

@@ -1,0 +1,473 @@
+// The wall topics of the report's data chapter: its geometry by wall type,
+// with the stem wall and the steel element, and its materials. RelazioneQOR
+// members (Qorrel2.h).
+
+#include <array>
+
+#include "model/Armatura.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Datimuro.h"
+#include "model/Inviluppi.h"
+#include "model/Materiali.h"
+#include "model/Puntoni.h"
+#include "model/Tipologia.h"
+#include "report/Gestionerelazione_tabella.h"
+#include "report/Qorrel2.h"
+#include "report/Qorrel2_comune.h"
+#include "report/TestoRtf.h"
+
+namespace {
+
+// The figures of steel that the steel tables print: kg/m3 and kg/cm2.
+constexpr double kPesoAcciaio = 7850.0;
+constexpr double kModuloAcciaio = 2100000.0;
+
+constexpr std::array<const char*, 11> kFamiglieIt = {
+    "IPE",
+    "HEA",
+    "HEB",
+    "HEM",
+    "Travi Angolari a lati uguali spigoli tondi",
+    "Travi Angolari a lati disuguali spigoli tondi",
+    "UPN",
+    "Tubi in Acciaio a sezione circolare",
+    "Tubi (scatolati) in Acciaio a sezione quadrata",
+    "Tubi (scatolati) in Acciaio a sezione rettangolare",
+    "INP"};
+constexpr std::array<const char*, 11> kFamiglieEn = {"IPE",
+                                                     "HEA",
+                                                     "HEB",
+                                                     "HEM",
+                                                     "Angle with equal side length",
+                                                     "Angle with not equal side length",
+                                                     "UPN",
+                                                     "Circular steel tubes",
+                                                     "Square steel tubes",
+                                                     "Rectangular steel tubes",
+                                                     "INP"};
+
+// Elements per metre of wall: "--" for a wall of no length in plan.
+std::string ElementiPerMetro(std::int32_t n) {
+  if (Dimensioni.lunghezza <= 0) return std::string(kNessunNome);
+  return FormatF("%.2f", n / Dimensioni.lunghezza);
+}
+
+// Where the lines of one wall type differ from the pile wall's.
+enum class VarianteComune { Pali, Altre, AcciaioMetro, Generica };
+
+// The lengths every wall type states, then an empty paragraph. A design
+// problem has no embedment depth or total height yet.
+void RigheComuni(RelazioneQOR& r, VarianteComune variante) {
+  const bool en = r.Inglese();
+  const char* fuoriTerra = en ? "\\par Height above land"
+                              : (variante == VarianteComune::Generica ? "\\par \\par Altezza fuori terra"
+                                                                      : "\\par Altezza fuori terra");
+  RigaValore(r, fuoriTerra, Dimensioni.altezzaFuoriTerra, LUNG1);
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA) {
+    RigaValore(r, en ? "\\par Penetration depth" : "\\par Profondità di infissione", Dimensioni.infissione, LUNG1);
+    const char* totaleEn =
+        variante == VarianteComune::Pali ? "\\par Total sheet-pile wall height" : "\\par Total wall height";
+    RigaValore(r, en ? totaleEn : "\\par Altezza totale della paratia", Dimensioni.altezzaTotale, LUNG1);
+  }
+  const char* lunghezzaEn =
+      variante == VarianteComune::AcciaioMetro ? "\\par Total wall length " : "\\par Wall length";
+  RigaValore(r, en ? lunghezzaEn : "\\par Lunghezza paratia", Dimensioni.lunghezza, LUNG1);
+  r.Scrivi(en ? "\\par" : "\\par ");
+}
+
+// The labels of a wall of rows of piles or micropiles.
+struct EtichetteFile {
+  const char* tipoConMuro;
+  const char* tipo;
+  const char* file;
+  const char* interasseFile;
+  const char* interasse;
+  const char* diametro;
+  const char* ordinataTesta;
+  const char* totale;
+  const char* perMetro;
+};
+
+constexpr EtichetteFile kPaliIt = {"\\par Tipo paratia: {\\b Paratia di pali con muro in testa}",
+                                   "\\par Tipo paratia: {\\b Paratia di pali}",
+                                   "\\par Numero di file di pali",
+                                   "\\par Interasse fra le file di pali",
+                                   "\\par Interasse fra i pali della fila",
+                                   "\\par Diametro dei pali",
+                                   "\\par Ordinata testa pali",
+                                   "\\par Numero totale di pali",
+                                   "\\par Numero di pali per metro lineare"};
+constexpr EtichetteFile kPaliEn = {"\\par Type: {\\b Concrete sheet piling with retaining wall at the top}",
+                                   "\\par Retaining type: {\\b Sheet piling}",
+                                   "\\par Number of pile rows",
+                                   "\\par On-center between rows",
+                                   "\\par On-center between piles in rows",
+                                   "\\par Pile diameter",
+                                   "\\par Ordinate at the top of the piles",
+                                   "\\par Total number of piles",
+                                   "\\par Number of piles per linear meter"};
+constexpr EtichetteFile kMicropaliIt = {"\\par Tipo paratia: {\\b Paratia di micropali con muro in testa}",
+                                        "\\par Tipo paratia: {\\b Paratia di micropali}",
+                                        "\\par Numero di file di micropali",
+                                        "\\par Interasse fra le file di micropali",
+                                        "\\par Interasse fra i micropali della fila",
+                                        "\\par Diametro dei micropali",
+                                        "\\par Ordinata testa micropali",
+                                        "\\par Numero totale di micropali",
+                                        "\\par Numero di micropali per metro lineare"};
+constexpr EtichetteFile kMicropaliEn = {"\\par Type: {\\b Sheet micro-piling with retaining wall at the top}",
+                                        "\\par Type: {\\b micro-pile wall}",
+                                        "\\par Number of micropile rows",
+                                        "\\par On-center between rows",
+                                        "\\par On-center between micropiles in rows",
+                                        "\\par Micro-pile diameter",
+                                        "\\par Ordinate at the top of micropiles",
+                                        "\\par Total number of micropiles",
+                                        "\\par Number of micropiles per linear meter"};
+
+// Rows of piles or micropiles: the stem wall, when there is one, inside the
+// same tab group; micropiles add their tube before it.
+void GeometriaFile(RelazioneQOR& r, const EtichetteFile& e, VarianteComune variante, bool tubolare) {
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  r.Scrivi(t.muro ? e.tipoConMuro : e.tipo);
+  r.BeginTab(2, {90, 110});
+  RigheComuni(r, variante);
+  r.ScriviF("%s\\tab %d", e.file, t.nFile);
+  if (t.nFile > 1) RigaValore(r, e.interasseFile, t.interasseFile, LUNG1);
+  RigaValore(r, e.interasse, t.interasse, LUNG1);
+  RigaValore(r, e.diametro, t.diametro, LUNG2);
+  if (t.muro) RigaValore(r, e.ordinataTesta, Muro.altezza, LUNG1);
+  r.ScriviF("%s\\tab %d", e.totale, t.nPali);
+  RigaTesto(r, e.perMetro, ElementiPerMetro(t.nPali));
+  if (tubolare) {
+    const bool en = r.Inglese();
+    RigaValore(r, en ? "\\par External tubular diameter" : "\\par Diametro esterno del tubolare",
+               OpzioniArmature.diametroTubolare, LUNG3);
+    RigaValore(r, en ? "\\par Tubular thickness" : "\\par Spessore del tubolare", OpzioniArmature.spessoreTubolare,
+               LUNG3);
+  }
+  if (t.muro) r.StampaMuroInTesta();
+  r.EndTab();
+}
+
+// The type line and the tab group of the walls after the pile wall's model.
+void ApriGeometria(RelazioneQOR& r, const char* tipoIt, const char* tipoEn, VarianteComune variante) {
+  r.Scrivi(r.Inglese() ? tipoEn : tipoIt);
+  r.BeginTab(2, {90, 110});
+  RigheComuni(r, variante);
+}
+
+constexpr RigaLegenda kLegendaGenericaIt[] = {{"\\par Ht \\tab numero d'ordine tratto"},
+                                              {"\\par H \\tab altezza del tratto espressa in ", LUNG1},
+                                              {"\\par A\\tab Area espressa in ", AREA},
+                                              {"\\par I\\tab Inerzia espressa in ", INERZIA},
+                                              {"\\par Wr\\tab Modulo di resistenza espresso in ", WRES},
+                                              {"\\par Mu\\tab Momento ultimo  espresso in ", MOMENTO},
+                                              {"\\par Xi\\tab Fattore di taglio"},
+                                              {"\\par E\\tab Modulo Elastico espresso in ", PRESS1},
+                                              {"\\par ni\\tab Coefficiente di Poisson"},
+                                              {"\\par Peso\\tab Peso materiale espresso in ", PESO}};
+constexpr RigaLegenda kLegendaGenericaEn[] = {{"\\par Ht \\tab element number"},
+                                              {"\\par H \\tab element height in ", LUNG1},
+                                              {"\\par A\\tab Area in ", AREA},
+                                              {"\\par I\\tab Inertia in ", INERZIA},
+                                              {"\\par Wr\\tab Resistance module in ", WRES},
+                                              {"\\par Mu\\tab Ultimate moment in ", MOMENTO},
+                                              {"\\par Xi\\tab Shear factor"},
+                                              {"\\par E\\tab Elastic module in ", PRESS1},
+                                              {"\\par ni\\tab Poisson coefficient"},
+                                              {"\\par Weight\\tab Self-weight in ", PESO}};
+
+void TabellaTratti(RelazioneQOR& r) {
+  TABLE tab(0);
+  tab.SetColonne(10, "CCCCCCCCCC", "CRRRRRRRRR");
+  tab.SetLarghezze({10, 10, 15, 15, 15, 15, 15, 15, 15, 15});
+  tab.WriteTestata(r, r.Inglese() ? "N#Ht#A#I#Wr#Mu#Xi#E#ν#Weight" : "N#Ht#A#I#Wr#Mu#Xi#E#ν#Peso");
+  tab.WriteUnita(r, FormatF(" #%s#%s#%s#%s#%s# #%s# #%s", UnitLabel(LUNG1), UnitLabel(AREA), UnitLabel(INERZIA),
+                            UnitLabel(WRES), UnitLabel(MOMENTO), UnitLabel(PRESS1), UnitLabel(PESO)));
+  for (std::int32_t i = 0; i < TrattiParatia.Count(); ++i) {
+    const cTrattoParatia& s = TrattiParatia[i];
+    tab.WriteRiga(r, FormatF("%d#%s#%s#%s#%s#%s#%.2f#%s#%.2f#%s", i + 1, FormatInUnit(s.AltezzaTratto, LUNG1, 2),
+                             FormatInUnit(s.Area, AREA, 2), FormatInUnit(s.Inerzia, INERZIA, 2),
+                             FormatInUnit(s.ModuloResistenza, WRES, 2), FormatInUnit(s.MomentoUltimo, MOMENTO, 0),
+                             s.FattoreTaglio, FormatInUnit(s.ModuloElastico, PRESS1, 0), s.Poisson,
+                             FormatInUnit(s.Peso, PESO, 2)));
+  }
+  tab.EndTabella(r);
+}
+
+// The first capping beam, when the wall has one and it is of `materiale`.
+bool PrimoCordoloDi(std::int32_t materiale) {
+  if (!Tipologia.cordolo || Lavoro.nCordoli <= 0) return false;
+  const CORDOLO* c = GetCordolo(0);
+  return c && c->Materiale == materiale;
+}
+
+std::string NomeAcciaio(std::int32_t indice) {
+  const TIPO_ACCIAIO* a = GetAcciaio(indice);
+  return a ? TestoRtf(a->nome) : std::string(kNessunNome);
+}
+
+std::string_view NomeClasse(std::int32_t indice) {
+  const CLASSE_CLS* c = GetClasseCls(indice);
+  return c ? std::string_view(c->nome) : kNessunNome;
+}
+
+constexpr RigaLegenda kLegendaCalcestruzzoIt[] = {
+    {"\\par γ{\\sub cls}\\tab Peso specifico cls, espresso in ", PESO},
+    {"\\par Classe cls\\tab Classe di appartenenza del calcestruzzo"},
+    {"\\par Rck\\tab Rigidezza cubica caratteristica, espressa in ", PRESS1},
+    {"\\par E\\tab Modulo elastico, espresso in ", PRESS1},
+    {"\\par Acciaio\\tab Tipo di acciaio"},
+    {"\\par n\\tab Coeff. di omogeneizzazione acciaio-calcestruzzo"}};
+constexpr RigaLegenda kLegendaCalcestruzzoEn[] = {{"\\par γ{\\sub cls}\\tab Specific weight in ", PESO},
+                                                  {"\\par Classe cls\\tab Strength Class"},
+                                                  {"\\par Rck\\tab Typical compressive strength in ", PRESS1},
+                                                  {"\\par E\\tab Elastic module in ", PRESS1},
+                                                  {"\\par Acciaio\\tab Reinforcing type"},
+                                                  {"\\par n\\tab Homogenisation coefficient steel-concrete"}};
+
+std::string RigaCalcestruzzo(std::string_view descrizione, double peso, std::int32_t classe, double rck, double e,
+                             std::int32_t acciaio, double n) {
+  return FormatF("%s#%s#%s#%s#%s#%s#%.2f", descrizione, FormatInUnit(peso, PESO, 0), NomeClasse(classe),
+                 FormatInUnit(rck, PRESS1, 0), FormatInUnit(e, PRESS1, 0), NomeAcciaio(acciaio), n);
+}
+
+void TabellaCalcestruzzo(RelazioneQOR& r) {
+  const MATERIALI& m = Materiali;
+  TABLE tab(0);
+  tab.SetColonne(7, "CCCCCCC", "LRRRRRR");
+  tab.SetLarghezze({40, 20, 20, 20, 20, 20, 20});
+  tab.WriteTestata(r, r.Inglese() ? "Description#γ{\\sub cls}#Classe cls#Rck#E#Acciaio#n"
+                                  : "Descrizione#γ{\\sub cls}#Classe cls#Rck#E#Acciaio#n");
+  tab.WriteUnita(r, FormatF(" #%s# #%s#%s# # ", UnitLabel(PESO), UnitLabel(PRESS1), UnitLabel(PRESS1)));
+  tab.WriteRiga(r, RigaCalcestruzzo("Paratia", m.pesoCls, m.classeCls, m.rbk, m.ecls, m.acciaio, m.n));
+  if (PrimoCordoloDi(CORDOLO_CA) || Tipologia.muro)
+    tab.WriteRiga(r, RigaCalcestruzzo("Cordolo/Muro", m.pesoClsMuro, m.classeClsMuro, m.rbkMuro, m.eclsMuro,
+                                      m.acciaioMuro, m.nMuro));
+  tab.EndTabella(r);
+  if (r.Inglese())
+    r.ScriviF("\\par Homogenisation coefficient concrete stretched/compressed\\tab %.2f\\par ", m.nTesoCompresso);
+  else
+    r.ScriviF("\\par Coeff. di omogeneizzazione cls teso/compresso\\tab %.2f\\par ", m.nTesoCompresso);
+}
+
+constexpr RigaLegenda kLegendaAcciaioIt[] = {{"\\par γ{\\sub acciaio}\\tab Peso specifico, espresso in ", PESO},
+                                             {"\\par E\\tab Modulo elastico, espresso in ", PRESS1}};
+constexpr RigaLegenda kLegendaAcciaioEn[] = {{"\\par γ{\\sub acciaio}\\tab Specific weight in ", PESO},
+                                             {"\\par E\\tab Elastic module in ", PRESS1}};
+
+void TabellaAcciaio(RelazioneQOR& r) {
+  TABLE tab(0);
+  tab.SetColonne(3, "CCC", "LRR");
+  tab.SetLarghezze({40, 20, 20});
+  tab.WriteTestata(r, r.Inglese() ? "Description#γ{\\sub acciaio}#E" : "Descrizione#γ{\\sub acciaio}#E");
+  tab.WriteUnita(r, FormatF(" #%s#%s", UnitLabel(PESO), UnitLabel(PRESS1)));
+  const std::string peso = FormatInUnit(kPesoAcciaio, PESO, 0);
+  const std::string modulo = FormatInUnit(kModuloAcciaio, PRESS1, 0);
+  tab.WriteRiga(r, FormatF("Paratia#%s#%s", peso, modulo));
+  if (PrimoCordoloDi(CORDOLO_ACCIAIO)) tab.WriteRiga(r, FormatF("Cordolo#%s#%s", peso, modulo));
+  tab.EndTabella(r);
+}
+
+bool IsParatiaCalcestruzzo(std::int32_t tipo) {
+  return tipo == PARATIA_PALI || tipo == PARATIA_MICROPALI || tipo == PARATIA_SETTO || tipo == PARATIA_T;
+}
+
+}  // namespace
+
+void RelazioneQOR::StampaGeometria(int intestazione) {
+  if (intestazione == 1)
+    WriteTitolo(Inglese() ? "Wall geometry" : "Geometria paratia", 1, 1);
+  else
+    Scrivi(Inglese() ? "{\\ul\\b Wall geometry}\\par " : "{\\ul\\b Geometria paratia}\\par ");
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI:
+      StampaGeometriaPali();
+      break;
+    case PARATIA_MICROPALI:
+      StampaGeometriaMicropali();
+      break;
+    case PARATIA_SETTO:
+      StampaGeometriaDiaframma();
+      break;
+    case PARATIA_ACCIAIO:
+      if (Tipologia.parametriResistenza == RESISTENZA_A_METRO) StampaGeometriaAcciaioMetro();
+      if (Tipologia.parametriResistenza == RESISTENZA_SAGOMARIO) StampaGeometriaProfilato();
+      if (Tipologia.parametriResistenza == RESISTENZA_UTENTE) StampaGeometriaElementoUtente();
+      break;
+    case PARATIA_T:
+      StampaGeometriaSezioneT();
+      break;
+    case PARATIA_GENERICA:
+      StampaGeometriaGenerica();
+      break;
+    default:
+      break;
+  }
+  if (intestazione == 1 && Relazione.DisGeometria) {
+    InserisciFigura(1, Inglese() ? "Geometry" : "Sezione", 0, -1, 0, 0);
+    InserisciFigura(2, Inglese() ? "Geometry" : "Pianta/Prospetto", 0, -1, 0, 0);
+  }
+}
+
+void RelazioneQOR::StampaGeometriaPali() {
+  GeometriaFile(*this, Inglese() ? kPaliEn : kPaliIt, VarianteComune::Pali, false);
+}
+
+void RelazioneQOR::StampaGeometriaMicropali() {
+  GeometriaFile(*this, Inglese() ? kMicropaliEn : kMicropaliIt, VarianteComune::Altre, true);
+}
+
+void RelazioneQOR::StampaGeometriaDiaframma() {
+  const bool en = Inglese();
+  ApriGeometria(*this, "\\par Tipo paratia: {\\b Paratia in setto di cls armato}",
+                "\\par Type: {\\b Concrete diaphragm}", VarianteComune::Altre);
+  RigaValore(*this, en ? "\\par Sheet wall thickness" : "\\par Spessore della paratia", Tipologia.spessore, LUNG1);
+  if (Tipologia.settoContinuo)
+    RigaValore(*this, en ? "\\par Element length" : "\\par Larghezza elemento", Tipologia.lunghezzaElemento, LUNG1);
+  EndTab();
+}
+
+void RelazioneQOR::StampaGeometriaAcciaioMetro() {
+  const bool en = Inglese();
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  ApriGeometria(*this, "\\par Tipo paratia: {\\b Paratia in acciaio con parametri definiti a metro di paratia}",
+                "\\par Type: {\\b Steel wall (with defined parameters for one meter)}", VarianteComune::AcciaioMetro);
+  RigaValore(*this, en ? "\\par Area per linear meter of width" : "\\par Area per metro lineare di larghezza", t.area,
+             AREA);
+  RigaValore(*this, en ? "\\par Inertia per linear meter of width" : "\\par Inerzia per metro lineare di larghezza",
+             t.inerzia, INERZIA);
+  RigaValore(*this,
+             en ? "\\par Resistance module per linear meter of width"
+                : "\\par Modulo di resistenza per metro lineare di larghezza",
+             t.moduloResistenza, WRES);
+  RigaValore(*this,
+             en ? "\\par Ultimate moment of the section per linear meter of width"
+                : "\\par Momento ultimo della sezione per metro lineare di larghezza",
+             t.momentoUltimo, MOMENTO);
+  RigaTesto(*this, en ? "\\par Shear factor" : "\\par Fattore di taglio", FormatF("%.2f", t.fattoreTaglio));
+  EndTab();
+}
+
+void RelazioneQOR::StampaGeometriaProfilato() {
+  ApriGeometria(*this,
+                "\\par Tipo paratia: {\\b Paratia in acciaio con parametri definiti per singolo elemento da "
+                "sagomario}",
+                "\\par Type: {\\b Steel wall with parameters defined for the single element}", VarianteComune::Altre);
+  // A family outside the catalogue leaves the name empty.
+  const auto& famiglie = Inglese() ? kFamiglieEn : kFamiglieIt;
+  const std::int32_t f = Tipologia.indiceProfilato;
+  const char* nome = f >= 0 && static_cast<std::size_t>(f) < famiglie.size() ? famiglie[static_cast<std::size_t>(f)] : "";
+  if (Inglese())
+    ScriviF("\\par Type of the element: {\\b %s}", nome);
+  else
+    ScriviF("\\par Tipo profilato del sagomario: {\\b %s}", nome);
+  StampaElementoAcciaio();
+  EndTab();
+}
+
+void RelazioneQOR::StampaGeometriaElementoUtente() {
+  ApriGeometria(*this,
+                "\\par Tipo paratia: {\\b Paratia in acciaio con parametri definiti per singolo elemento "
+                "dall'Utente}",
+                "\\par Type: {\\b Steel wall with parameters in terms of single user defined element}",
+                VarianteComune::Altre);
+  Scrivi(Inglese() ? "\\par Type: {\\b User defined}" : "\\par Tipo profilato: {\\b Definito dall'Utente}");
+  StampaElementoAcciaio();
+  EndTab();
+}
+
+void RelazioneQOR::StampaElementoAcciaio() {
+  const bool en = Inglese();
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  RigaValore(*this, en ? "\\par Base of the element" : "\\par Base del sagomario", t.diametro, LUNG2);
+  RigaValore(*this, en ? "\\par Height of the element" : "\\par Altezza del sagomario", t.altezzaElemento, LUNG2);
+  RigaValore(*this, en ? "\\par Area of the element" : "\\par Area del profilato", t.area, AREA);
+  RigaValore(*this, en ? "\\par Inertia of the element" : "\\par Inerzia del profilato", t.inerzia, INERZIA);
+  RigaValore(*this, en ? "\\par Resistance module of the element" : "\\par Modulo di resistenza del profilato",
+             t.moduloResistenza, WRES);
+  RigaValore(*this, en ? "\\par Ultimate moment of the element" : "\\par Momento ultimo della sezione del profilato",
+             t.momentoUltimo, MOMENTO);
+  RigaTesto(*this, en ? "\\par Shear factor" : "\\par Fattore di taglio", FormatF("%.2f", t.fattoreTaglio));
+  RigaTesto(*this, en ? "\\par Number of rows of elements" : "\\par Numero di file di profilati",
+            FormatF("%d", t.nFile));
+  if (t.nFile > 1)
+    RigaValore(*this, en ? "\\par On-center between rows" : "\\par Interasse fra le file di profilati",
+               t.interasseFile, LUNG1);
+  RigaValore(*this, en ? "\\par On-center between elements in rows" : "\\par Interasse fra i profilati della fila",
+             t.interasse, LUNG1);
+  RigaTesto(*this, en ? "\\par Total number of elements" : "\\par Numero totale di profilati",
+            FormatF("%d", t.nPali));
+  RigaTesto(*this, en ? "\\par Number of elements per linear meter" : "\\par Numero di profilati per metro lineare",
+            ElementiPerMetro(t.nPali));
+}
+
+void RelazioneQOR::StampaGeometriaSezioneT() {
+  const bool en = Inglese();
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  ApriGeometria(*this, "\\par Tipo paratia: {\\b Paratia con sezione a T}", "\\par Type: {\\b T-section wall}",
+                VarianteComune::Altre);
+  RigaValore(*this, en ? "\\par Wing width" : "\\par Larghezza ala", t.larghezzaAla, LUNG2);
+  RigaValore(*this, en ? "\\par Total height" : "\\par Altezza totale", t.altezzaT, LUNG2);
+  RigaValore(*this, en ? "\\par Wing thickness" : "\\par Spessore ala", t.spessoreAla, LUNG2);
+  RigaValore(*this, en ? "\\par Core thickness" : "\\par Spessore anima", t.spessoreAnima, LUNG2);
+  RigaTesto(*this, en ? "\\par Number of elements" : "\\par Numero elementi", FormatF("%d", t.nElementi));
+  EndTab();
+}
+
+void RelazioneQOR::StampaGeometriaGenerica() {
+  BeginTab(0, {65, 80});
+  Scrivi(Inglese() ? "\\par Type: {\\b Generic user-defined wall}"
+                   : "\\par Tipo paratia: \\tab{\\b Paratia generica a tratti}");
+  RigheComuni(*this, VarianteComune::Generica);
+  EndTab();
+  Scrivi("\\par ");
+  ScriviLegenda(*this, "\\par\\par {\\i Simbologia adottata}", "\\par\\par {\\i Adopted simbology}", kLegendaGenericaIt,
+                kLegendaGenericaEn, "}\\par ");
+  Scrivi("\\par ");
+  TabellaTratti(*this);
+}
+
+void RelazioneQOR::StampaMuroInTesta() {
+  const bool en = Inglese();
+  // The base thickness follows from the others: work it out on a copy, the
+  // report changes nothing in the model.
+  MURO muro = Muro;
+  const double spessoreBase = muro.CalcolaSpessoreBase();
+  Scrivi(en ? "\\par" : "\\par ");
+  Scrivi(en ? "\\par {\\i Sheet-pile geometry}" : "\\par {\\i Geometria muro}");
+  RigaValore(*this, en ? "\\par Height of the parament" : "\\par Altezza paramento", muro.altezza, LUNG1);
+  RigaValore(*this, en ? "\\par Thickness at the top" : "\\par Spessore testa paramento", muro.spessoreTesta, LUNG1);
+  ScriviF("%s\\tab %s\\tab [°]", en ? "\\par External slope" : "\\par Inclinazione esterna",
+          FormatInUnit(muro.inclinazioneEsterna, UDIM, 3));
+  ScriviF("%s\\tab %s\\tab [°]", en ? "\\par Internal slope" : "\\par Inclinazione interna",
+          FormatInUnit(muro.inclinazioneInterna, UDIM, 3));
+  RigaValore(*this, en ? "\\par Thickness at the bottom" : "\\par Spessore base paramento", spessoreBase, LUNG1);
+  RigaValore(*this, en ? "\\par Foundation width" : "\\par Larghezza fondazione", muro.larghezzaFondazione, LUNG1);
+  RigaValore(*this, en ? "\\par Foundation height" : "\\par Altezza fondazione", muro.altezzaFondazione, LUNG1);
+  RigaValore(*this, en ? "\\par Total height of the wall" : "\\par Altezza totale muro", muro.GetAltezzaTotale(),
+             LUNG1);
+  Scrivi(en ? "\\par" : "\\par ");
+}
+
+void RelazioneQOR::StampaMateriali() {
+  WriteTitolo(Inglese() ? "Material properties" : "Caratteristiche materiali utilizzati", 1, 1);
+  if (IsParatiaCalcestruzzo(Tipologia.tipo)) {
+    ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaCalcestruzzoIt,
+                  kLegendaCalcestruzzoEn, "}\\par \\par ");
+    TabellaCalcestruzzo(*this);
+  } else {
+    // The caption is Italian in both languages.
+    ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Simbologia adottata}", kLegendaAcciaioIt, kLegendaAcciaioEn,
+                  "}\\par \\par ");
+    TabellaAcciaio(*this);
+  }
+  // Once a steel capping beam has been accepted its steel is listed too.
+  if (VistaRisultati.CordoliAcciaio) {
+    Scrivi("\\par ");
+    TabellaAcciaio(*this);
+  }
+}

@@ -1,0 +1,794 @@
+// The settings chapters of the report: the design settings (code, partial
+// factors, anchor and pile factors, material procedure, service checks,
+// cover), the analysis settings with the pile-bearing options and the
+// seismic settings. The chapters are CapitoliDati's (CapitoliDati.h), their
+// blocks RelazioneQOR members (Qorrel2.h).
+
+#include <array>
+#include <string>
+
+#include "model/Armatura.h"
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/Materiali.h"
+#include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/OpzioniSLE.h"
+#include "model/Sisma.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "model/U_defcombinazioni.h"
+#include "model/U_quaketab.h"
+#include "report/CapitoliDati.h"
+#include "report/Gestionerelazione_equazioni.h"
+#include "report/Gestionerelazione_tabella.h"
+#include "report/Qorrel2.h"
+#include "report/Qorrel2_comune.h"
+#include "report/TestoRtf.h"
+
+namespace {
+
+// Step types whose seismic coefficients fill the two columns of the seismic
+// list: an ultimate (A1-M1) and a service (quasi-permanent) one.
+constexpr std::int32_t kTipoSLU = COMBINAZIONE_A1M1;
+constexpr std::int32_t kTipoSLE = COMBINAZIONE_SLEQ;
+// The alpha x beta below which the codes take 0.2 instead.
+constexpr double kMinimoAlfaBeta = 0.2;
+// Latitude and longitude both above this mark a site that was located.
+constexpr double kCoordinataMinima = 1.0;
+
+bool IsDM88() { return Lavoro.normativa <= NORMATIVA_DM88_SL; }
+
+// ---- design settings ----
+
+struct RigaAzioneTesto {
+  const char* carichiIt;
+  const char* carichiEn;
+  const char* effettoIt;
+  const char* effettoEn;
+  const char* simbolo;
+};
+
+// In the order of the action rows of COEFF_PARZIALI.
+constexpr std::array<RigaAzioneTesto, NUMERO_RIGHE_AZIONI> kRigheAzioni = {{
+    {"Permanenti", "Permanent", "Favorevole", "Favourable", "γ{\\sub Gfav}"},
+    {"Permanenti", "Permanent", "Sfavorevole", "Unfavourable", "γ{\\sub Gsfav}"},
+    {"Permanenti ns", "", "Favorevole", "", "γ{\\sub Gfav}"},
+    {"Permanenti ns", "", "Sfavorevole", "", "γ{\\sub Gsfav}"},
+    {"Variabili", "Variable", "Favorevole", "Favourable", "γ{\\sub Qfav}"},
+    {"Variabili", "Variable", "Sfavorevole", "Unfavourable", "γ{\\sub Qsfav}"},
+    {"Variabili da traffico", "", "Favorevole", "", "γ{\\sub Qfav}"},
+    {"Variabili da traffico", "", "Sfavorevole", "", "γ{\\sub Qsfav}"},
+}};
+
+void TabellaAzioni(RelazioneQOR& r) {
+  const bool en = r.Inglese();
+  TABLE tab(0);
+  tab.SetColonne(5, "CCCCC", "LLCRR");
+  tab.SetLarghezze({25, 25, 20, 30, 30});
+  tab.WriteTestata(r, en ? "###Static#Seismic" : "###Statici#Sismici");
+  tab.SetColonne(7, "CCCCCCC", "LLCRRRR");
+  tab.SetLarghezze({25, 25, 20, 15, 15, 15, 15});
+  tab.WriteTestata(r, en ? "Loads#Effect##A1#A2#A1#A2" : "Carichi#Effetto##A1#A2#A1#A2");
+  const COEFF_PARZIALI& statici = CoeffParziali[0];
+  const COEFF_PARZIALI& sismici = CoeffParziali[1];
+  for (int k = 0; k < NUMERO_RIGHE_AZIONI; ++k) {
+    const RigaAzioneTesto& t = kRigheAzioni[static_cast<std::size_t>(k)];
+    // The English table has only the permanent and the variable rows.
+    if (en && *t.carichiEn == '\0') continue;
+    tab.WriteRiga(r, FormatF("%s#%s#%s#%.2f#%.2f#%.2f#%.2f", en ? t.carichiEn : t.carichiIt,
+                             en ? t.effettoEn : t.effettoIt, t.simbolo, statici.A1(k), statici.A2(k), sismici.A1(k),
+                             sismici.A2(k)));
+  }
+  tab.EndTabella(r);
+}
+
+struct RigaTerrenoTesto {
+  int riga;  // RigaTerreno
+  const char* it;
+  const char* en;
+  const char* simbolo;
+};
+
+// The printed order puts the compressive strength before the unit weight.
+constexpr std::array<RigaTerrenoTesto, NUMERO_RIGHE_TERRENO> kRigheTerreno = {{
+    {TERRENO_TAN_PHI, "Tangente dell'angolo di attrito", "Tangent of the friction angle", "γ{\\sub tanφ'}"},
+    {TERRENO_COESIONE, "Coesione efficace", "Effective cohesion", "γ{\\sub c'}"},
+    {TERRENO_CU, "Resistenza non drenata", "Undrained resistance", "γ{\\sub cu}"},
+    {TERRENO_QU, "Resistenza a compressione uniassiale", "Uniaxial compressive strength", "γ{\\sub qu}"},
+    {TERRENO_PESO, "Peso dell'unità di volume", "Unit volume weight", "γ{\\sub γ}"},
+}};
+
+void TabellaTerreno(RelazioneQOR& r) {
+  const bool en = r.Inglese();
+  TABLE tab(0);
+  tab.SetColonne(4, "CCCC", "LCRR");
+  tab.SetLarghezze({40, 20, 30, 30});
+  tab.WriteTestata(r, en ? "##Static#Seismic" : "##Statici#Sismici");
+  tab.SetColonne(6, "CCCCCC", "LCRRRR");
+  tab.SetLarghezze({40, 20, 15, 15, 15, 15});
+  tab.WriteTestata(r, en ? "Parameters##M1#M2#M1#M2" : "Parametri##M1#M2#M1#M2");
+  const COEFF_PARZIALI& statici = CoeffParziali[0];
+  const COEFF_PARZIALI& sismici = CoeffParziali[1];
+  for (const RigaTerrenoTesto& t : kRigheTerreno)
+    tab.WriteRiga(r, FormatF("%s#%s#%.2f#%.2f#%.2f#%.2f", en ? t.en : t.it, t.simbolo, statici.M1(t.riga),
+                             statici.M2(t.riga), sismici.M1(t.riga), sismici.M2(t.riga)));
+  tab.EndTabella(r);
+}
+
+constexpr std::array<const char*, 5> kVerticaliTiranti = {"1", "2", "3", "4", "5"};
+
+void BloccoTiranti(RelazioneQOR& r) {
+  const bool en = r.Inglese();
+  r.Scrivi(en ? "\\par {\\b \\ul ANCHORS}" : "\\par {\\b \\ul TIRANTI DI ANCORAGGIO}");
+  r.BeginTab(1, {60, 90, 120, 150});
+  r.Scrivi(en ? "\\par Partial coefficients γ{\\sub R} anchors"
+              : "\\par Coefficienti parziali γ{\\sub R} per le verifiche dei tiranti");
+  r.WriteGrassetto(en ? "\\par Resistance\\tab \\tab R3" : "\\par Resistenza\\tab \\tab R3");
+  r.ScriviF("%s\\tab γ{\\sub st}\\tab %s", en ? "\\par Side" : "\\par Laterale",
+            FormatInUnit(CoeffTiranti.gammaRa, UDIM, 2));
+  r.Scrivi("\\par ");
+  r.Scrivi("\\par ");
+  r.Scrivi(en ? "\\par Coefficients ξ calculation anchors resistance."
+              : "\\par Coefficienti di riduzione ξ per la determinazione della resistenza caratteristica dei "
+                "tiranti.");
+  const CORRELAZIONE_TIRANTI& c = CorrelazioneTiranti;
+  r.ScriviF("%s\\tab %s\\tab ξ{\\sub 3}=%s\\tab ξ{\\sub 4}=%s",
+            en ? "\\par Investigated verticals number" : "\\par Numero di verticali indagate",
+            Voce(kVerticaliTiranti, c.classe), FormatInUnit(c.xiA3, UDIM, 2), FormatInUnit(c.xiA4, UDIM, 2));
+  r.EndTab();
+}
+
+// The service-check blocks: the wall's, then the stem wall's when it has one.
+void BlocchiSLE(RelazioneQOR& r) {
+  if (!HasVerificheSLE()) return;
+  r.StampaStatoLimiteEsercizio(0);
+  if (Tipologia.muro) r.StampaStatoLimiteEsercizio(1);
+}
+
+void ImpostazioniDM88(RelazioneQOR& r) {
+  const bool en = r.Inglese();
+  r.Scrivi(en ? "\\par {\\ul Thrusts and verification using} : " : "\\par {\\ul Spinte e verifiche secondo} : ");
+  r.Scrivi("\\par \\tab - D.M. 11/03/1988");
+  r.Scrivi("\\par \\tab - D.M. 16/01/1996");
+  r.Scrivi(en ? "\\par\\par {\\ul Material design procedure}" : "\\par\\par {\\ul Verifica materiali}");
+  if (Lavoro.normativa == NORMATIVA_DM88_TA) {
+    r.Scrivi(en ? "\\par Admissible stress" : "\\par Tensioni ammissibili");
+  } else {
+    r.StampaProceduraMateriali();
+    BlocchiSLE(r);
+  }
+  r.StampaCopriferro();
+}
+
+void ImpostazioniNTC(RelazioneQOR& r) {
+  const bool en = r.Inglese();
+  const bool ntc2008 = Lavoro.normativa == NORMATIVA_NTC2008;
+  if (en)
+    r.ScriviF("\\par {\\ul Thrusts and verification using}: {\\b %s}\\par ",
+              ntc2008 ? "Technical rules for buildings 2008 (14/01/2008)"
+                      : "Technical rules for buildings 2018 (17/01/2018)");
+  else
+    r.ScriviF("\\par {\\ul Spinte e verifiche secondo}: {\\b %s}\\par ",
+              ntc2008 ? "Norme Tecniche sulle Costruzioni 2008 (14/01/2008)"
+                      : "Norme Tecniche sulle Costruzioni 2018 (17/01/2018)");
+  r.Scrivi(en ? "\\par {\\b Partial coefficients for the actions and their effects:}\\par \\par "
+              : "\\par {\\b Coefficienti parziali per le azioni o per l'effetto delle azioni:}\\par \\par ");
+  TabellaAzioni(r);
+  r.Scrivi(en ? "\\par {\\b Partial coefficients for geotechnical parameters:}\\par "
+              : "\\par {\\b Coefficienti parziali per i parametri geotecnici del terreno:}\\par ");
+  r.Scrivi("\\par ");
+  TabellaTerreno(r);
+  if (FileTiranti.Count() > 0) BloccoTiranti(r);
+  r.StampaCoefficientiPortanza();
+  r.StampaProceduraMateriali();
+  BlocchiSLE(r);
+  r.StampaCopriferro();
+  r.Scrivi("\\par ");
+  r.Scrivi("\\par ");
+}
+
+// Walls of piles, micropiles and diaphragms carry the pile-bearing settings.
+bool IsParatiaPortante() {
+  return Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI || Tipologia.tipo == PARATIA_SETTO;
+}
+
+// The bearing factors of row r (0 base, 1 shaft) for set s and pile kind k
+// (0 driven, 1 bored).
+double FattorePortanza(std::size_t riga, std::size_t set, std::size_t tipoPalo) {
+  return CoeffPortanza.coeff[riga][3 * set + tipoPalo];
+}
+
+std::string RigaPortanza(const char* etichetta, std::size_t riga) {
+  return FormatF("%s#%.2f#%.2f#%.2f#%.2f#%.2f#%.2f", etichetta, FattorePortanza(riga, 0, 0),
+                 FattorePortanza(riga, 1, 0), FattorePortanza(riga, 2, 0), FattorePortanza(riga, 0, 1),
+                 FattorePortanza(riga, 1, 1), FattorePortanza(riga, 2, 1));
+}
+
+// ---- material procedure: the shear formulas ----
+
+struct Formule {
+  cEquazione e;
+  std::string P(std::string_view base, std::string_view pedice) const { return e.MakePedice(base, pedice); }
+  std::string F(std::string_view num, std::string_view den) const { return e.MakeFrazione(num, den); }
+  std::string G(std::string_view lettera) const { return e.MakeGreca(lettera); }
+  std::string Fn(std::string_view nome, std::string_view argomento, std::string_view esponente = {}) const {
+    return e.MakeFunzione(nome, argomento, false, esponente);
+  }
+  std::string Tonde(std::string_view corpo) const { return e.MakeParentesi("(", ")", corpo); }
+
+  // V_cd = 0.6 f_ctd b_w d
+  std::string E1() const { return P("V", "cd") + "{\\mr =0.6}" + P("f", "ctd") + P("b", "w") + "{\\mr d}"; }
+  // V_wd = A_sw/s f_ywd 0.9d (sen a + cos a)
+  std::string E2() const {
+    return P("V", "wd") + "{\\mr =}" + F(P("A", "sw"), "s") + P("f", "ywd") + "{\\mr 0.9d}" +
+           Tonde(Fn("sen", G("a")) + "{\\mr +}" + Fn("cos", G("a")));
+  }
+  // V_Rsd = 0.9d A_sw/s f_yk (ctg a + ctg q) sen a
+  std::string E3() const {
+    return P("V", "Rsd") + "{\\mr =0.9d}" + F(P("A", "sw"), "s") + P("f", "yk") +
+           Tonde(Fn("ctg", G("a")) + "{\\mr +}" + Fn("ctg", G("q"))) + Fn("sen", G("a"));
+  }
+  // V_Rcd = 0.9d b_w a_c n f_cd (ctg a + ctg q)/(1 + ctg^2 q)
+  std::string E4() const {
+    return P("V", "Rcd") + "{\\mr =0.9d}" + P("b", "w") + P(G("a"), "c") + G("n") + P("f", "cd") +
+           F(Fn("ctg", G("a")) + "{\\mr +}" + Fn("ctg", G("q")), "{\\mr 1+}" + Fn("ctg", G("q"), "2"));
+  }
+  // V_c,Rd = A_v/sqrt(3) f_yk/g_M0
+  std::string E5() const {
+    return P("V", "c,Rd") + "{\\mr =}" + F(P("A", "v"), e.MakeRadice("3")) + F(P("f", "yk"), P(G("g"), "M0"));
+  }
+};
+
+// Each formula on a paragraph of its own.
+void ScriviFormula(RelazioneQOR& r, const std::string& formula) { r.Scrivi(cEquazione().MakeFormula(formula, 3)); }
+
+void FormuleCemento(RelazioneQOR& r) {
+  const Formule f;
+  if (Lavoro.normativa == NORMATIVA_DM88_SL) {
+    ScriviFormula(r, f.E1());
+    ScriviFormula(r, f.E2());
+  } else {
+    ScriviFormula(r, f.E3());
+    ScriviFormula(r, f.E4());
+  }
+}
+
+void ProceduraMaterialiInglese(RelazioneQOR& r) {
+  r.Scrivi("\\par {\\ul Material design procedure} : Ultimate Limit State\\par ");
+  if (Tipologia.tipo == PARATIA_ACCIAIO || Tipologia.tipo == PARATIA_GENERICA) return;
+  const METODO_VERIFICA& m = MetodoVerifica;
+  r.BeginTab(0, {100});
+  r.ScriviF("\\par γ{\\sub c} concrete safety coefficient \\tab %.2f", m.gammaC);
+  r.ScriviF("\\par Reinforcement safety coefficient\\tab %.2f", m.gammaS);
+  r.ScriviF("\\par Cubic to cylindrical resistance reduction factor \\tab %.2f", m.fattoreRck);
+  r.ScriviF("\\par Long period loads reduction factor \\tab %.2f", m.alfaCC);
+  r.ScriviF("\\par Section safety coefficient\\tab %.2f", m.coeffSezione);
+  r.EndTab();
+  r.BeginTab(0, {40});
+  const bool dm88 = Lavoro.normativa == NORMATIVA_DM88_SL;
+  r.Scrivi(dm88 ? "\\par {\\ul Shear verification - Normal method}\\par "
+                : "\\par {\\ul Shear verification - Method of the variable inclination}\\par ");
+  FormuleCemento(r);
+  r.Scrivi(dm88 ? "\\par con:" : "\\par with:");
+  r.Scrivi("\\par d \\tab effective section height [mm]");
+  r.Scrivi("\\par b{\\sub w} \\tab section minimum width [mm]");
+  r.Scrivi("\\par A{\\sub sw} \\tab transversal reinforcement area [mmq]");
+  r.Scrivi("\\par s\\tab on-center between two consecutive transversal reinforcements [mm]");
+  if (!dm88) {
+    r.Scrivi("\\par α{\\sub c} \\tab coefficient, function of fcd and σ{\\sub cp}");
+    r.Scrivi("\\par σ{\\sub cp} \\tab average compressive stress [N/mmq]");
+    r.Scrivi("\\par ν=0.5");
+  }
+  r.Scrivi("\\par");
+  r.EndTab();
+}
+
+void ProceduraMaterialiItaliano(RelazioneQOR& r) {
+  const METODO_VERIFICA& m = MetodoVerifica;
+  const std::int32_t tipo = Tipologia.tipo;
+  r.Scrivi("\\par {\\ul Verifica materiali}: Stato Limite\\par ");
+  if (!IsDM88() && OpzioniArmature.soloSTR)
+    r.Scrivi("\\par Progetto e verifica delle armature per le sole combinazioni STR (A1-M1-R1)\\par ");
+  if (tipo == PARATIA_GENERICA) return;
+  r.BeginTab(0, {100});
+  r.Scrivi("\\par \\par {\\b \\i Impostazioni verifiche SLU}\\par ");
+  if (tipo == PARATIA_ACCIAIO) {
+    r.ScriviF("\\par Coefficiente di sicurezza acciaio (sezioni in acciaio)\\tab %.2f", m.gammaM0);
+  } else {
+    r.Scrivi("\\par {\\ul \\i Coefficienti parziali per resistenze di calcolo dei materiali}");
+    r.ScriviF("\\par Coefficiente di sicurezza calcestruzzo\\tab %.2f", m.gammaC);
+    r.ScriviF("\\par Coefficiente di sicurezza acciaio\\tab %.2f", m.gammaS);
+    r.ScriviF("\\par Fattore riduzione da resistenza cubica a cilindrica\\tab %.2f", m.fattoreRck);
+    r.ScriviF("\\par Fattore di riduzione per carichi di lungo periodo\\tab %.2f", m.alfaCC);
+  }
+  r.ScriviF("\\par Coefficiente di sicurezza per la sezione\\tab %.2f ", m.coeffSezione);
+  r.EndTab();
+  r.BeginTab(0, {40});
+  r.Scrivi("\\par {\\ul Verifica Taglio}");
+  if (tipo == PARATIA_MICROPALI || tipo == PARATIA_ACCIAIO) {
+    r.Scrivi("\\par Sezione in acciaio\\par ");
+    ScriviFormula(r, Formule().E5());
+    r.Scrivi("\\par con:");
+    r.Scrivi(tipo == PARATIA_MICROPALI ? "\\par A{\\sub v} Area lorda sezione profilo\\par "
+                                       : "\\par A{\\sub v} Area lorda sezione profilo diviso il fattore di taglio\\par ");
+  }
+  if (tipo != PARATIA_MICROPALI || Tipologia.muro) {
+    r.Scrivi("\\par Sezione in c.a.\\par ");
+    FormuleCemento(r);
+    r.Scrivi("\\par con:");
+    r.Scrivi("\\par d \\tab altezza utile sezione [mm]");
+    r.Scrivi("\\par b{\\sub w} \\tab larghezza minima sezione [mm]");
+    r.Scrivi("\\par A{\\sub sw} \\tab area armatura trasversale [mmq]");
+    r.Scrivi("\\par s\\tab interasse tra due armature trasversali consecutive [mm]");
+    if (!IsDM88()) {
+      r.Scrivi("\\par α{\\sub c} \\tab coefficiente maggiorativo, funzione di f{\\sub cd} e σ{\\sub cp}");
+      r.Scrivi("\\par σ{\\sub cp} \\tab tensione media di compressione [N/mmq]");
+      r.Scrivi("\\par ν=0.5");
+    }
+    r.Scrivi("\\par");
+  }
+  r.EndTab();
+}
+
+// ---- service checks ----
+
+constexpr std::array<const char*, 3> kAmbienteDM88It = {"Poco aggressive", "Moder. aggressive", "Molto aggressive"};
+constexpr std::array<const char*, 3> kAmbienteDM88En = {"Few aggressive", "Moder. aggressive", "Very aggressive"};
+constexpr std::array<const char*, 3> kAmbienteNTCIt = {"Ordinarie", "Aggressive", "Molto aggressive"};
+constexpr std::array<const char*, 3> kAmbienteNTCEn = {"Ordinary", "Aggressive", "Very aggressive"};
+constexpr std::array<const char*, 2> kSensibilitaIt = {"Sensibile", "Poco sensibile"};
+constexpr std::array<const char*, 2> kSensibilitaEn = {"Sensitive", "Few sensitive"};
+constexpr std::array<const char*, 3> kMetodoFessure = {"Circ.Min. 252 (15/10/96) o NTC 2008 - I° Formulazione",
+                                                      "Eurocodice 2 (Ed. 2004) o NTC 2008 - II° Formulazione",
+                                                      "NTC 2018 - C4.1.2.2.4.5"};
+constexpr std::array<const char*, 2> kMomentoFessurazione = {"Formazione", "Apertura"};
+constexpr std::array<const char*, 2> kTrazionePer = {"Flessione", "Trazione"};
+
+std::string_view Ambiente(const RelazioneQOR& r, std::int32_t classe) {
+  if (IsDM88()) return Voce(r.Inglese() ? kAmbienteDM88En : kAmbienteDM88It, classe);
+  return Voce(r.Inglese() ? kAmbienteNTCEn : kAmbienteNTCIt, classe);
+}
+
+void FessurazioneSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
+  const bool en = r.Inglese();
+  if (o.AderenzaMigliorata) r.Scrivi("\\par Armatura ad aderenza migliorata");
+  if (en) {
+    r.Scrivi("\\par {\\ul \\i Verifica fessurazione}");
+    r.ScriviF("\\par Reinforcement\\tab %s\\par ", Voce(kSensibilitaEn, o.Sensibilita));
+    r.ScriviF("\\par Crack opening limit\\tab w{\\sub 1} = %.2f", o.W1);
+  } else {
+    r.Scrivi("\\par ");
+    r.Scrivi("\\par {\\ul \\i Verifica a fessurazione}");
+    r.ScriviF("\\par Sensibilità delle armature\\tab %s ", Voce(kSensibilitaIt, o.Sensibilita));
+    r.ScriviF("\\par Valori limite delle aperture delle fessure\\tab w{\\sub 1} = %.2f", o.W1);
+  }
+  r.ScriviF("\\par \\tab w{\\sub 2} = %.2f", o.W2);
+  r.ScriviF("\\par \\tab w{\\sub 3} = %.2f", o.W3);
+  RigaTesto(r, en ? "\\par Cracking method" : "\\par Metodo di calcolo aperture delle fessure",
+            Voce(kMetodoFessure, o.MetodoFessure));
+  RigaTesto(r, "\\par Calcolo momento fessurazione", Voce(kMomentoFessurazione, o.MomentoFessurazione));
+  RigaTesto(r, "\\par Resistenza a trazione per", Voce(kTrazionePer, o.TrazionePer));
+}
+
+void TensioniSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
+  if (r.Inglese()) {
+    r.Scrivi("\\par {\\ul \\i Verifica delle tensioni}");
+    r.ScriviF("\\par Concrete compressive stress limit and Reinforcement tensile stress limit\\tab rare comb.\\tab "
+              "σ{\\sub c} < %.2f f{\\sub ck}  -  σ{\\sub f} < %.2f f{\\sub yk}",
+              o.SigmaCRara, o.SigmaSRara);
+    r.ScriviF("\\par \\tab almost permanent comb.\\tab σ{\\sub c} < %.2f f{\\sub ck}  -  σ{\\sub f} < %.2f f{\\sub yk}",
+              o.SigmaCQuasiPermanente, o.SigmaSQuasiPermanente);
+    r.ScriviF("\\par \\tab frequently comb.\\tab σ{\\sub c} < %.2f f{\\sub ck}  -  σ{\\sub f} < %.2f f{\\sub yk}",
+              o.SigmaCFrequente, o.SigmaSFrequente);
+    return;
+  }
+  r.Scrivi("\\par ");
+  r.Scrivi("\\par {\\ul \\i Verifica delle tensioni}");
+  r.ScriviF("\\par Combinazione di carico\\tab Rara\\tab σ{\\sub c} < %.2f f{\\sub ck}  -  σ{\\sub f} < %.2f "
+            "f{\\sub yk}",
+            o.SigmaCRara, o.SigmaSRara);
+  r.ScriviF("\\par \\tab Quasi permanente\\tab σ{\\sub c} < %.2f f{\\sub ck}  -  σ{\\sub f} < %.2f f{\\sub yk}",
+            o.SigmaCQuasiPermanente, o.SigmaSQuasiPermanente);
+  r.ScriviF("\\par \\tab Frequente\\tab σ{\\sub c} < %.2f f{\\sub ck}  -  σ{\\sub f} < %.2f f{\\sub yk}",
+            o.SigmaCFrequente, o.SigmaSFrequente);
+}
+
+// ---- analysis settings ----
+
+constexpr std::array<const char*, 6> kInfluenzaDeltaEn = {
+    " Both in the calculation of Ka and Kp thrust coefficients and in the active and passive thrust angle",
+    " Only in the calculation of thrusts (the thrusts are considered horizontal)",
+    " Only in the calculation of active thrust Ka (the thrust is considered horizontal)",
+    " Both in the calculation of Ka and in the active thrust angle",
+    " Only in the calculation of passiva thrust Kp (the thrust is considered horizontal)",
+    " Both in the calculation of Kp and in the passive thrust angle"};
+constexpr std::array<const char*, 6> kInfluenzaDeltaIt = {
+    " Sia nel calcolo dei coefficienti di spinta Ka e Kp che nelle inclinazioni della spinta attiva e passiva",
+    " Solo nel calcolo dei coefficienti di spinta (le spinte sono considerate orizzontali)",
+    " Solo nel calcolo del coefficiente di spinta attiva Ka (la spinta è considerata orizzontale)",
+    " Nel calcolo del coefficiente di spinta attiva Ka e nell'inclinazione della spinta attiva (non viene "
+    "considerato per la spinta passiva)",
+    " Solo nel calcolo del coefficiente di spinta passiva Kp (la spinta è considerata orizzontale)",
+    " Nel calcolo del coefficiente di spinta passiva Kp e nell'inclinazione della spinta passiva (non viene "
+    "considerato per la spinta attiva)"};
+
+// The safety factor of a design under the 1988/1996 codes.
+void FattoreSicurezza(RelazioneQOR& r) {
+  const OPZIONI_ANALISI& o = OpzioniAnalisi;
+  const bool en = r.Inglese();
+  r.Scrivi(en ? "\\par {\\ul Safety factor}" : "\\par {\\ul Fattore di sicurezza}");
+  switch (o.modoSicurezza) {
+    case SICUREZZA_INFISSIONE:
+      if (en)
+        r.ScriviF("\\par Increase of necessary penetration depth with a safety coefficient equal to %.2f",
+                  o.fattoreInfissione);
+      else
+        r.ScriviF("\\par Incremento della profondità di infissione necessaria con il coefficiente di sicurezza pari "
+                  "a %.2f",
+                  o.fattoreInfissione);
+      break;
+    case SICUREZZA_KP:
+      if (en)
+        r.ScriviF("\\par Reduction of Kp by a safety factor equal to %.2f", o.fsKp);
+      else
+        r.ScriviF("\\par Riduzione di Kp tramite il coefficiente di sicurezza pari a %.2f", o.fsKp);
+      break;
+    case SICUREZZA_PARAMETRI:
+      if (en)
+        r.ScriviF("\\par Reduction of the soil characteristics by the coefficients %.2f (for tanφ) and %.2f (for "
+                  "cohesion)",
+                  o.fsPhi, o.fsC);
+      else
+        r.ScriviF("\\par Riduzione caratteristiche terreno tramite i coefficienti %.2f (per la tanφ) e %.2f (per la "
+                  "coesione)",
+                  o.fsPhi, o.fsC);
+      break;
+    default:
+      break;
+  }
+  r.Scrivi("\\par ");
+}
+
+void AnalisiVerificaInglese(RelazioneQOR& r) {
+  const OPZIONI_ANALISI& o = OpzioniAnalisi;
+  r.Scrivi(IsAnalisiFasi() ? "\\par {\\b Analysis with stages of construction.}\\par "
+                           : "\\par {\\b Analysis with load combinations.}\\par ");
+  r.Scrivi("\\par {\\ul Soil break}");
+  if (o.rottura & ROTTURA_PRESSIONE_PASSIVA) r.Scrivi(" Passive pressure");
+  if (o.rottura & ROTTURA_SPOSTAMENTO_LIMITE)
+    r.ScriviF(" Limit displacement (limit spring displacement equal to %.2f)", o.spostamentoLimite);
+  if (!IsAnalisiFasi() || IsDM88()) return;
+  r.Scrivi("\\par \\par {\\ul Analysis settings with stages of construction}");
+  if (o.analisiSLE == 1) r.Scrivi("\\par Analysis in services conditions");
+  if (o.analisiA1M1 == 1) r.Scrivi("\\par Analysis with coefficients A1-M1");
+  if (o.analisiA2M2 == 1) r.Scrivi("\\par Analysis with coefficients A2-M2");
+}
+
+void AnalisiVerificaItaliano(RelazioneQOR& r) {
+  const OPZIONI_ANALISI& o = OpzioniAnalisi;
+  r.Scrivi(IsAnalisiFasi() ? "\\par {\\b Analisi per Fasi di Scavo.}\\par "
+                           : "\\par {\\b Analisi per Combinazioni di Carico.}\\par ");
+  r.Scrivi("\\par {\\ul Rottura del terreno:}\\par ");
+  if (o.rottura & ROTTURA_PRESSIONE_PASSIVA) r.Scrivi("Pressione passiva\\par ");
+  if (o.rottura & ROTTURA_SPOSTAMENTO_LIMITE)
+    r.ScriviF("Spostamento limite (spostamento limite molle pari a %.2f)\\par ", o.spostamentoLimite);
+  if (Lavoro.normativa == NORMATIVA_NTC2018 && o.riduzioneValle)
+    r.Scrivi("\\par \\par Applicata diminuzione quota valle secondo NTC2018 - par 6.5.2.2\\par ");
+  if (!IsAnalisiFasi() || IsDM88()) return;
+  r.Scrivi("\\par {\\ul Impostazioni analisi per fasi di scavo:} ");
+  if (o.analisiSLE == 1) r.Scrivi("\\par\\tab Analisi per condizioni di esercizio");
+  if (o.analisiA1M1 == 1) r.Scrivi("\\par\\tab Analisi per coefficienti tipo A1-M1");
+  if (o.analisiA2M2 == 1) r.Scrivi("\\par\\tab Analisi per coefficienti tipo A2-M2");
+}
+
+void StabilitaItaliano(RelazioneQOR& r) {
+  const OPZIONI_ANALISI& o = OpzioniAnalisi;
+  r.Scrivi("\\par \\par {\\ul Stabilità globale:}\\par ");
+  r.BeginTab(0, {50});
+  r.Scrivi(o.metodoStabilita == STABILITA_BISHOP ? "Metodo:\\tab Metodo di Bishop\\par "
+                                                 : "Metodo:\\tab Metodo di Fellenius\\par ");
+  const bool definita = o.passoMaglia != MAGLIA_AUTOMATICA;
+  r.ScriviF("Maglia dei centri\\tab Passo maglia {\\b %s}\\par ", definita ? "Definita" : "Automatica");
+  if (definita) r.ScriviF("\\tab Distanza tra i centri\\tab %s\\par ", FormatInUnit(o.passo, LUNG1, 2));
+  // The resistance the stability check takes, as the user chose it.
+  r.ScriviF("Resistenza a taglio paratia\\tab {\\b %s}\\par ",
+            o.taglioStabilita == TAGLIO_VRD ? "V{\\sub Rd}" : "τ{\\sub c1}");
+  r.EndTab();
+}
+
+// ---- pile-bearing options ----
+
+constexpr std::array<const char*, 6> kMetodiPunta = {"Terzaghi",    "Meyerhof", "Hansen",
+                                                    "Vesic",       "Berezantzev", "Berezantzev ridotto"};
+constexpr std::array<const char*, 2> kTecnologia = {"Trivellato", "Infisso"};
+constexpr std::array<const char*, 4> kContributo = {"", "Laterale", "Punta", "Laterale + Punta"};
+constexpr std::int32_t kNessunMetodo = -1;
+
+// ---- seismic settings ----
+
+constexpr std::array<const char*, 5> kSottosuolo = {"A", "B", "C", "D", "E"};
+// SottosuoloAlfa holds 2, 3 or 4: the curves of subsoils C and D, or alpha
+// given by hand.
+constexpr std::array<const char*, 3> kSottosuoloAlfa = {"C", "D", "Definito manualmente"};
+constexpr std::int32_t kPrimoSottosuoloAlfa = SOTTOSUOLO_C;
+constexpr std::array<const char*, 3> kTipoOperaNTC2018En = {"Costruzioni temporanee e provvisorie",
+                                                           "Costruzioni con livelli di prestazioni ordinari",
+                                                           "Costruzioni con livelli di prestazioni elevati"};
+
+void SitoSismico(RelazioneQOR& r) {
+  const cQuakeTaba& s = ParametriSito;
+  const bool en = r.Inglese();
+  if (en) {
+    r.Scrivi("\\par \\par {\\b Identificazione del sito }");
+  } else {
+    r.BeginTab(0, {50});
+    r.Scrivi("{\\b Identificazione del sito }");
+  }
+  r.ScriviF("\\par Latitudine\\tab %.6f", s.Latitudine);
+  r.ScriviF("\\par Longitudine\\tab %.6f", s.Longitudine);
+  r.ScriviF("\\par Comune\\tab %s", TestoRtf(s.Comune));
+  r.ScriviF("\\par Provincia\\tab %s", TestoRtf(s.Provincia));
+  r.ScriviF("\\par Regione\\tab %s", TestoRtf(s.Regione));
+  r.Scrivi("\\par ");
+  r.Scrivi("\\par Punti di interpolazione del reticolo\\tab ");
+  for (std::size_t k = 0; k < s.PuntiReticolo.size(); ++k) {
+    if (s.PuntiReticolo[k] == -1) continue;
+    r.ScriviF("%d ", s.PuntiReticolo[k]);
+    if (k + 1 < s.PuntiReticolo.size()) r.Scrivi("- ");
+  }
+  r.Scrivi("\\par ");
+  r.Scrivi("\\par \\par {\\b Tipo di opera }");
+  r.Scrivi("\\par Tipo di costruzione \\tab ");
+  if (en && Lavoro.normativa == NORMATIVA_NTC2018)
+    r.Scrivi(Voce(kTipoOperaNTC2018En, s.TipoOpera));
+  else
+    r.Scrivi(NomeOppureTrattini(TestoTipoOpera(s.TipoOpera)));
+  r.ScriviF("\\par Vita nominale\\tab %d anni", s.VitaNominale);
+  r.Scrivi("\\par Classe d'uso \\tab ");
+  r.Scrivi(NomeOppureTrattini(TestoClasseUso(s.ClasseUso)));
+  r.ScriviF("\\par Vita di riferimento\\tab %d anni", s.VitaRiferimento);
+  if (!en) r.EndTab();
+}
+
+// "{prefix value < 0.2}" in the style of failed checks below 0.2, else
+// "{ value > 0.2}" (0.2 itself passes).
+std::string GruppoAlfaBeta(const RelazioneQOR& r, double prodotto) {
+  const bool basso = prodotto < kMinimoAlfaBeta;
+  return FormatF("{%s %.3f %s 0.2}", basso ? r.Prefisso(STILE_VERIFICHE_NON_SODDISFATTE) : std::string(" "),
+                 prodotto, basso ? "<" : ">");
+}
+
+void ElencoSismico(RelazioneQOR& r) {
+  const OPZIONI_SISMA& o = OpzioniSisma[1];
+  const bool en = r.Inglese();
+  r.BeginTab(2, {120, 150});
+  r.WriteGrassetto(en ? "\\par Combinations/Phases\\tab SLU\\tab SLE" : "\\par Combinazioni/Fase\\tab SLU\\tab SLE");
+  if (en) {
+    r.ScriviF("\\par Peak Ground Acceleration [m/s^2]\\tab %.3f\\tab %.3f", o.AgSLUms, o.AgSLEms);
+    r.ScriviF("\\par Maximum amplification factor and horizontal spectrum F{\\sub 0}\\tab %.3f\\tab %.3f", o.F0SLU,
+              o.F0SLE);
+    r.ScriviF("\\par Constant velocity starting point Tc*\\tab %.3f\\tab %.3f", o.TcSLU, o.TcSLE);
+    r.ScriviF("\\par Topographical amplification coefficient (St)\\tab %.3f\\tab %.3f", o.St, o.St);
+    r.ScriviF("\\par Subsoil type\\tab %s", Voce(kSottosuolo, o.Sottosuolo));
+    r.ScriviF("\\par Amplification coefficient for subsoil type (Ss)\\tab %.3f\\tab %.3f", o.SsSLU, o.SsSLE);
+    r.ScriviF("\\par Reduction coefficient for subsoil type (α)\\tab %.3f\\tab %.3f", o.Alfa, o.Alfa);
+  } else {
+    r.ScriviF("\\par Accelerazione al suolo [m/s^2]\\tab %.3f\\tab %.3f", o.AgSLUms, o.AgSLEms);
+    r.ScriviF("\\par Massimo fattore amplificazione spettro orizzontale F{\\sub 0}\\tab %.3f\\tab %.3f", o.F0SLU,
+              o.F0SLE);
+    r.Scrivi("\\par Valore di riferimento per la determinazione del periodo di inizio del tratto a velocità "
+             "costante");
+    r.ScriviF("\\par dello spettro in accelerazione  Tc* [sec]\\tab %.3f\\tab %.3f", o.TcSLU, o.TcSLE);
+    r.ScriviF("\\par Coefficiente di amplificazione topografica (St)\\tab %.3f\\tab %.3f", o.St, o.St);
+    r.ScriviF("\\par Tipo di sottosuolo\\tab %s", Voce(kSottosuolo, o.Sottosuolo));
+    r.ScriviF("\\par Coefficiente di amplificazione per tipo di sottosuolo (Ss)\\tab %.3f\\tab %.3f", o.SsSLU,
+              o.SsSLE);
+    r.ScriviF("\\par Coefficiente di riduzione per tipo di sottosuolo (α)\\tab %.3f\\tab %.3f", o.Alfa, o.Alfa);
+  }
+  if (o.Sottosuolo == SOTTOSUOLO_E && Lavoro.normativa == NORMATIVA_NTC2018 && o.SottosuoloAlfa != SOTTOSUOLO_NESSUNO)
+    r.ScriviF("\\par Per la determinazione del coeff. α è stato considerato un sottosuolo di tipo %s",
+              Voce(kSottosuoloAlfa, o.SottosuoloAlfa - kPrimoSottosuoloAlfa));
+  // Us is kept in metres: shown, like its unit label, in the user's length unit.
+  const std::string us = FormatInUnit(o.Us, LUNG1, 3);
+  const double beta = o.GetBeta();
+  if (en) {
+    r.ScriviF("\\par Maximum displacement without resistance reduction Us %s\\tab %s\\tab %s", UnitLabel(LUNG1), us,
+              us);
+    r.ScriviF("\\par Reduction coefficient for maximum shift (β)\\tab %.3f\\tab %.3f", beta, beta);
+    r.ScriviF("\\par α β\\tab %s", GruppoAlfaBeta(r, o.Alfa * beta));
+    r.Scrivi("\\par ");
+    r.ScriviF("\\par Seismic intensity coefficient (percent)\\tab %.3f\\tab %.3f", o.GetKh(kTipoSLU), o.GetKh(kTipoSLE));
+    r.ScriviF("\\par Vertical/horizontal seismic intensity ratio (kv) \\tab %.2f", o.RapportoVH);
+    r.Scrivi("\\par ");
+    r.ScriviF("\\par Reduction coefficient for Overall stability(β{\\sub s})\\tab %.3f\\tab %.3f", o.BetaStabSLU,
+              o.BetaStabSLE);
+    r.ScriviF("\\par Seismic intensity coefficient for Overall stability[%%]\\tab %.3f\\tab %.3f",
+              o.GetKhStabilita(kTipoSLU), o.GetKhStabilita(kTipoSLE));
+  } else {
+    r.ScriviF("\\par Spostamento massimo senza riduzione di resistenza Us %s\\tab %s\\tab %s", UnitLabel(LUNG1), us,
+              us);
+    r.ScriviF("\\par Coefficiente di riduzione per spostamento massimo (β)\\tab %.3f\\tab %.3f", beta, beta);
+    r.ScriviF("\\par Prodotto α β\\tab %s\\tab %s", GruppoAlfaBeta(r, o.Alfa * beta), GruppoAlfaBeta(r, o.Alfa * beta));
+    r.Scrivi("\\par ");
+    r.ScriviF("\\par Coefficiente di intensità sismica [%%]\\tab %.3f\\tab %.3f", o.GetKh(kTipoSLU),
+              o.GetKh(kTipoSLE));
+    r.ScriviF("\\par Rapporto intensità sismica verticale/orizzontale (kv)\\tab %.2f", o.RapportoVH);
+    r.Scrivi("\\par ");
+    r.ScriviF("\\par Coefficiente di riduzione (β{\\sub s})\\tab %.3f\\tab %.3f", o.BetaStabSLU, o.BetaStabSLE);
+    r.ScriviF("\\par Coefficiente di intensità sismica nella verifica di stabilità [%%]\\tab %.3f\\tab %.3f",
+              o.GetKhStabilita(kTipoSLU), o.GetKhStabilita(kTipoSLE));
+  }
+  if (o.VerticaleSoloStabilita) r.Scrivi("\\par Il sisma verticale è considerato solo nella verifica di sbatilità.");
+  r.EndTab();
+}
+
+void OpzioniSismiche(RelazioneQOR& r) {
+  const OPZIONI_SISMA& o = OpzioniSisma[1];
+  const bool en = r.Inglese();
+  r.ScriviF("\\par Inerzia massa strutturale {\\b %s}", OpzioniAnalisi.inerziaMassa ? "Considerata" : "Non considerata");
+  if (en)
+    r.Scrivi(o.Influenza ? "\\par Seismic influence in active and passive thrust"
+                         : "\\par Seismic influence in retained side active thrust");
+  else
+    r.Scrivi(o.Influenza ? "\\par Influenza sisma nelle spinte attiva e passiva"
+                         : "\\par Influenza sisma nella spinta attiva da monte");
+  if (!IsDM88()) {
+    if (en)
+      r.Scrivi(o.FormaIncremento ? "\\par Seismic increase diagram form : Triangular with upper vertex."
+                                 : "\\par Seismic increase diagram form : Rectangular");
+    else
+      r.Scrivi(o.FormaIncremento ? "\\par Forma diagramma incremento sismico: Triangolare con vertice in alto."
+                                 : "\\par Forma diagramma incremento sismico: Rettangolare");
+  }
+  r.Scrivi("\\par ");
+}
+
+}  // namespace
+
+void CapitoliDati::StampaImpostazioniProgetto(RelazioneQOR& r) {
+  r.WriteTitolo(r.Inglese() ? "Design settings" : "Impostazioni di progetto", 1, 1);
+  if (IsDM88())
+    ImpostazioniDM88(r);
+  else
+    ImpostazioniNTC(r);
+}
+
+void CapitoliDati::StampaImpostazioniAnalisi(RelazioneQOR& r, int intestazione) {
+  const bool en = r.Inglese();
+  if (intestazione == 1)
+    r.WriteTitolo(en ? "Analysis settings" : "Impostazioni di analisi", 1, 1);
+  else
+    r.Scrivi(en ? "\\par {\\ul\\b Analysis settings}" : "\\par {\\ul\\b Impostazioni di analisi}");
+  if (Lavoro.tipoProblema == PROBLEMA_PROGETTO && IsDM88()) FattoreSicurezza(r);
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA) {
+    if (en)
+      AnalisiVerificaInglese(r);
+    else
+      AnalisiVerificaItaliano(r);
+  }
+  const std::int32_t influenza = OpzioniAnalisi.influenzaDelta;
+  if (en) {
+    r.ScriviF("\\par \\par {\\ul Influence δ (soil-wall friction angle)}%s", Voce(kInfluenzaDeltaEn, influenza));
+    r.Scrivi(OpzioniAnalisi.metodoStabilita == STABILITA_BISHOP ? "\\par \\par {\\ul Global stability} Bishop method"
+                                                                : "\\par \\par {\\ul Global stability} Fellenius method");
+    r.Scrivi("\\par\\par ");
+    return;
+  }
+  r.ScriviF("\\par {\\ul Influenza δ (angolo di attrito terreno-paratia):} %s", Voce(kInfluenzaDeltaIt, influenza));
+  StabilitaItaliano(r);
+  r.StampaImpostazioniPali();
+}
+
+void CapitoliDati::StampaImpostazioniSisma(RelazioneQOR& r, int intestazione, int sismaA, int sismaB) {
+  const bool en = r.Inglese();
+  if (intestazione == 1)
+    r.WriteTitolo(en ? "Seismic analysis settings" : "Impostazioni analisi sismica", 1, 1);
+  else
+    r.Scrivi(en ? "\\par {\\ul\\b Seismic analysis settings}" : "\\par {\\ul\\b Impostazioni analisi sismica}\\par \\par ");
+  if (!sismaA && !sismaB) {
+    r.Scrivi(en ? "\\par\\par There are no seismic combinations/phases." : "\\par\\par Non sono state analizzate "
+                                                                            "Combinazioni/Fasi sismiche.");
+    r.Scrivi(en ? "\\par\\par" : "\\par\\par ");
+    return;
+  }
+  const OPZIONI_SISMA& o = OpzioniSisma[1];
+  if (IsDM88()) {
+    if (en) {
+      r.ScriviF("\\par Seismic intensity coefficient (percent) %.2f", o.IntensitaDM);
+      r.Scrivi("\\par Form of the diagram of triangular seismic increase with lower vertex on the part above ground.");
+    } else {
+      r.ScriviF("\\par Coefficiente di intensità sismica (percento) %.2f", o.IntensitaDM);
+      r.Scrivi("\\par Forma del diagramma di incremento sismico triangolare con vertice in basso sulla parte fuori "
+               "terra");
+    }
+  } else {
+    if (ParametriSito.Latitudine > kCoordinataMinima && ParametriSito.Longitudine > kCoordinataMinima) SitoSismico(r);
+    ElencoSismico(r);
+  }
+  OpzioniSismiche(r);
+}
+
+void RelazioneQOR::StampaCoefficientiPortanza() {
+  if (IsDM88() || !IsParatiaPortante()) return;
+  // Italian in both languages.
+  Scrivi("{\\b Portanza assiale. Coeff. parziali γ{\\sub R} da applicare alle resistenze caratteristiche}\\par \\par ");
+  TABLE tab(0);
+  tab.SetColonne(4, "CCCC", "CCCC");
+  tab.SetLarghezze({40, 12, 36, 36});
+  tab.WriteTestata(*this, "Resistenza# #Pali infissi#Pali trivellati");
+  tab.SetColonne(8, "CCCCCCCC", "LLRRRRRR");
+  tab.SetLarghezze({40, 12, 12, 12, 12, 12, 12, 12});
+  tab.WriteTestata(*this, " # #R1#R2#R3#R1#R2#R3");
+  tab.WriteRiga(*this, RigaPortanza("Punta#γ{\\sub b}", 0));
+  tab.WriteRiga(*this, RigaPortanza("Laterale compressione#γ{\\sub s}", 1));
+  tab.EndTabella(*this);
+  Scrivi("Coefficienti di riduzione ζ per la determinazione della resistenza caratteristica dei pali\\par ");
+  ScriviF("Numero di verticali indagate\\tab %s\\par ",
+          NomeOppureTrattini(GetEtichettaClasseCorrelazione(CorrelazionePali.classe)));
+  ScriviF("ζ{\\sub 3}=%.2f\\tab ζ{\\sub 4}=%.2f\\par \\par ", CorrelazionePali.xi3, CorrelazionePali.xi4);
+}
+
+void RelazioneQOR::StampaProceduraMateriali() {
+  if (Inglese())
+    ProceduraMaterialiInglese(*this);
+  else
+    ProceduraMaterialiItaliano(*this);
+}
+
+void RelazioneQOR::StampaStatoLimiteEsercizio(int muro) {
+  const OPZIONI_SLE& o = OpzioniSLE[muro ? 1 : 0];
+  const bool en = Inglese();
+  Scrivi(en ? "\\par \\par {\\b \\i Service limit state}\\par " : "\\par \\par {\\b \\i Impostazioni verifiche SLE}\\par ");
+  if (en)
+    BeginTab(0, {60});
+  else
+    BeginTab(0, {60, 90});
+  RigaTesto(*this, en ? "\\par Environment condition" : "\\par Condizioni ambientali", Ambiente(*this, o.Ambiente));
+  if (Tipologia.IsCementoArmato()) {
+    FessurazioneSLE(*this, o);
+    TensioniSLE(*this, o);
+  }
+  EndTab();
+}
+
+void RelazioneQOR::StampaCopriferro() {
+  // Italian in both languages.
+  Scrivi("\\par \\par {\\b \\i Impostazioni copriferro}\\par ");
+  BeginTab(0, {60});
+  const char* etichetta = nullptr;
+  if (Tipologia.tipo == PARATIA_PALI) etichetta = "\\par Copriferro (ricoprimento staffa)";
+  if (Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T)
+    etichetta = "\\par Copriferro (baricentro armature longitudinali)";
+  if (etichetta)
+    ScriviF("%s\\tab %s%s", etichetta, FormatInUnit(OpzioniArmature.copriferro, LUNG2, 2), UnitLabel(LUNG2));
+  EndTab();
+  Scrivi("\\par ");
+}
+
+void RelazioneQOR::StampaImpostazioniPali() {
+  if (IsDM88() || !IsParatiaPortante()) return;
+  // Italian in both languages.
+  const OPZIONI_PORTANZA& o = OpzioniPortanza;
+  const bool bustamante = o.metodo == PORTANZA_BUSTAMANTE_DOIX;
+  BeginTab(0, {15});
+  Scrivi("\\par {\\ul Opzioni calcolo portanza}\\par ");
+  Scrivi("{\\i Portanza verticale}\\par ");
+  if (o.metodo != kNessunMetodo && !bustamante) {
+    Scrivi("\\par Metodo di calcolo della portanza alla punta\\tab ");
+    ScriviF("%s\\par ", Voce(kMetodiPunta, o.metodo));
+  }
+  Scrivi("Metodo di calcolo della portanza alla laterale\\tab ");
+  if (bustamante) {
+    Scrivi("Bustamante-Doix\\par ");
+    ScriviF("Metodo di calcolo della portanza alla punta\\tab %.2f %% della portanza laterale\\par ", o.aliquotaPunta);
+  } else {
+    Scrivi("Integrazione delle tensioni tangenziali (ks σ{\\sub v} tan(δ)+ca)\\par ");
+    ScriviF("\\par Correzione angolo di attrito in funzione del tipo di palo (infisso/trivellato)\\tab %s\\par ",
+            o.correzioneAttrito ? "Attiva" : "Non attiva");
+  }
+  ScriviF("\\par Tecnologia costruttiva: %s", Voce(kTecnologia, o.modalitaEsecutiva));
+  ScriviF("\\par Contributo portanza palo: %s", NomeOppureTrattini(Voce(kContributo, o.tipoPortanza)));
+  EndTab();
+}

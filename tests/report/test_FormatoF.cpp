@@ -1,0 +1,33 @@
+#include "report/FormatoF.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace test_formatof {
+
+using formato_f::FormatoValido;
+using formato_f::Tipo;
+
+// What the compiler refuses: the check runs on the format and the kinds.
+constexpr Tipo I = Tipo::Intero, R = Tipo::Reale, T = Tipo::Testo;
+static_assert(FormatoValido("%d %s %.2f %%", std::array{I, T, R}));
+static_assert(!FormatoValido("%d", std::array{T}));
+static_assert(!FormatoValido("%s %s", std::array{T}));
+static_assert(!FormatoValido("%s", std::array{T, T}));
+static_assert(!FormatoValido("%f", std::array{R}));
+static_assert(!FormatoValido("%5d", std::array{I}));
+static_assert(!FormatoValido("%.f", std::array{R}));
+static_assert(!FormatoValido("%.18f", std::array{R}));
+static_assert(!FormatoValido("100%", std::array<Tipo, 0>{}));
+
+TEST(FormatF, FormatsLikePrintfWithAPointWhateverTheLocale) {
+  EXPECT_EQ(FormatF("Fase n° %d - %s", 3, "SLU"), "Fase n° 3 - SLU");
+  EXPECT_EQ(FormatF("%.2f|%.0f|%.3f", 1.005, 2.5, -0.0004), "1.00|2|-0.000");
+  EXPECT_EQ(FormatF("%.6f", 1.0 / 3.0), "0.333333");
+  EXPECT_EQ(FormatF("%d %d", std::int64_t{-9000000000}, std::size_t{42}), "-9000000000 42");
+  EXPECT_EQ(FormatF("100%% of %s", std::string("{\\b x}")), "100% of {\\b x}");
+  EXPECT_EQ(FormatF("%.1f", 1e300).size(), 303u);
+}
+
+}  // namespace test_formatof

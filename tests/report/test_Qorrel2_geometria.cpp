@@ -1,0 +1,271 @@
+// The wall topics: geometry by wall type, stem wall, steel element,
+// generic stretches, materials.
+
+#include <gtest/gtest.h>
+
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Datimuro.h"
+#include "model/Inviluppi.h"
+#include "model/Materiali.h"
+#include "model/Puntoni.h"
+#include "model/Tipologia.h"
+#include "report/Qorrel2.h"
+#include "tests/report/CapitoliTestUtil.h"
+#include "tests/fixture/ProgettoRelazione.h"
+
+namespace test_geometria {
+
+using namespace capitoli_prova;
+
+std::string Geometria(bool inglese, int intestazione = 1) {
+  return Testo([intestazione](RelazioneQOR& r) { r.StampaGeometria(intestazione); }, inglese);
+}
+
+struct CasoTipo {
+  const char* parete;  // nome in PareteRelazioneTutte
+  const char* it;
+  const char* en;
+};
+
+class GeometriaPerTipo : public ::testing::TestWithParam<CasoTipo> {};
+
+const PareteRelazione& Parete(std::string_view nome) {
+  for (const PareteRelazione& p : PareteRelazioneTutte())
+    if (nome == p.nome) return p;
+  throw std::invalid_argument("no such wall");
+}
+
+TEST_P(GeometriaPerTipo, TheTypeLineAndTheLengthsOfACheck) {
+  const CasoTipo& c = GetParam();
+  ProgettoRelazione progetto({.parete = Parete(c.parete)});
+  const std::string it = Geometria(false);
+  EXPECT_TRUE(Contiene(it, std::string("\n") + c.it));
+  EXPECT_TRUE(Contiene(it, "Altezza fuori terra\t3.00\t[m]"));
+  EXPECT_TRUE(Contiene(it, "Profondità di infissione\t4.00\t[m]"));
+  EXPECT_TRUE(Contiene(it, "Altezza totale della paratia\t7.00\t[m]"));
+  EXPECT_TRUE(Contiene(it, "Lunghezza paratia\t10.00\t[m]"));
+  const std::string en = Geometria(true);
+  EXPECT_TRUE(Contiene(en, std::string("\n") + c.en));
+  EXPECT_TRUE(Contiene(en, "Height above land\t3.00\t[m]"));
+  EXPECT_TRUE(Contiene(en, "Penetration depth\t4.00\t[m]"));
+  const bool pali = Tipologia.tipo == PARATIA_PALI;
+  EXPECT_TRUE(Contiene(en, pali ? "Total sheet-pile wall height\t7.00\t[m]" : "Total wall height\t7.00\t[m]"));
+  const bool metro = Tipologia.tipo == PARATIA_ACCIAIO && Tipologia.parametriResistenza == RESISTENZA_A_METRO;
+  EXPECT_TRUE(Contiene(en, metro ? "Total wall length \t10.00\t[m]" : "Wall length\t10.00\t[m]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, GeometriaPerTipo,
+    ::testing::Values(
+        CasoTipo{"Pali", "Tipo paratia: Paratia di pali", "Retaining type: Sheet piling"},
+        CasoTipo{"PaliConMuro", "Tipo paratia: Paratia di pali con muro in testa",
+                 "Type: Concrete sheet piling with retaining wall at the top"},
+        CasoTipo{"Micropali", "Tipo paratia: Paratia di micropali", "Type: micro-pile wall"},
+        CasoTipo{"MicropaliConMuro", "Tipo paratia: Paratia di micropali con muro in testa",
+                 "Type: Sheet micro-piling with retaining wall at the top"},
+        CasoTipo{"Setto", "Tipo paratia: Paratia in setto di cls armato", "Type: Concrete diaphragm"},
+        CasoTipo{"AcciaioMetro", "Tipo paratia: Paratia in acciaio con parametri definiti a metro di paratia",
+                 "Type: Steel wall (with defined parameters for one meter)"},
+        CasoTipo{"AcciaioSagomario",
+                 "Tipo paratia: Paratia in acciaio con parametri definiti per singolo elemento da sagomario",
+                 "Type: Steel wall with parameters defined for the single element"},
+        CasoTipo{"AcciaioUtente",
+                 "Tipo paratia: Paratia in acciaio con parametri definiti per singolo elemento dall'Utente",
+                 "Type: Steel wall with parameters in terms of single user defined element"},
+        CasoTipo{"SezioneT", "Tipo paratia: Paratia con sezione a T", "Type: T-section wall"},
+        CasoTipo{"Generica", "Tipo paratia: \tParatia generica a tratti", "Type: Generic user-defined wall"}),
+    [](const auto& info) { return std::string(info.param.parete); });
+
+TEST(Geometria, ADesignProblemHasNeitherEmbedmentNorTotalHeightForEveryWall) {
+  for (const PareteRelazione& p : PareteRelazioneTutte()) {
+    ProgettoRelazione progetto({.parete = p});
+    Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+    for (bool inglese : {false, true}) {
+      const std::string testo = Geometria(inglese);
+      EXPECT_TRUE(NonContiene(testo, inglese ? "Penetration depth" : "Profondità di infissione")) << p.nome;
+      EXPECT_TRUE(NonContiene(testo, inglese ? "wall height" : "Altezza totale della paratia")) << p.nome;
+      EXPECT_TRUE(Contiene(testo, inglese ? "Height above land" : "Altezza fuori terra")) << p.nome;
+    }
+  }
+}
+
+TEST(Geometria, PilesInOneRowHaveNoRowSpacingAndTheirCountPerMetre) {
+  ProgettoRelazione progetto({.parete = Parete("Pali")});
+  Tipologia.nFile = 1;
+  Tipologia.nPali = 25;
+  const std::string it = Geometria(false);
+  EXPECT_TRUE(NonContiene(it, "Interasse fra le file"));
+  EXPECT_TRUE(Contiene(it, "Numero di file di pali\t1"));
+  EXPECT_TRUE(Contiene(it, "Interasse fra i pali della fila\t1.00\t[m]"));
+  EXPECT_TRUE(Contiene(it, "Diametro dei pali\t80.00\t[cm]"));
+  EXPECT_TRUE(Contiene(it, "Numero totale di pali\t25"));
+  EXPECT_TRUE(Contiene(it, "Numero di pali per metro lineare\t2.50"));
+  Tipologia.nFile = 2;
+  EXPECT_TRUE(Contiene(Geometria(true), "On-center between rows\t"));
+}
+
+TEST(Geometria, AWallOfNoLengthHasNoCountPerMetre) {
+  for (const char* nome : {"Pali", "Micropali", "AcciaioSagomario"}) {
+    ProgettoRelazione progetto({.parete = Parete(nome)});
+    Dimensioni.lunghezza = 0;
+    EXPECT_TRUE(Contiene(Geometria(false), "per metro lineare\t--")) << nome;
+    Dimensioni.lunghezza = -5;
+    EXPECT_TRUE(Contiene(Geometria(true), "per linear meter\t--")) << nome;
+  }
+}
+
+TEST(Geometria, TheStemWallSitsInThePilesTabGroupAfterTheirHeadOrdinate) {
+  ProgettoRelazione progetto({.parete = Parete("PaliConMuro")});
+  const std::string rtf = Rtf([](RelazioneQOR& r) { r.StampaGeometria(1); }, false);
+  const std::string it = Piano(rtf);
+  EXPECT_TRUE(Contiene(it, "Ordinata testa pali\t2.50\t[m]"));
+  EXPECT_TRUE(Contiene(it, "\n\nGeometria muro\nAltezza paramento\t2.50\t[m]\nSpessore testa paramento\t0.40\t[m]\n"
+                           "Inclinazione esterna\t5.000\t[°]\nInclinazione interna\t0.000\t[°]\nSpessore base "
+                           "paramento\t0.62\t[m]"));
+  EXPECT_TRUE(Contiene(it, "Altezza totale muro\t3.30\t[m]"));
+  // One tab group: no group closes between the piles and the stem.
+  const std::size_t pali = rtf.find("Ordinata testa pali");
+  const std::size_t muro = rtf.find("Altezza totale muro");
+  EXPECT_EQ(rtf.substr(pali, muro - pali).find("\\par }\\par "), std::string::npos);
+  // The report works the base thickness out without changing the model.
+  EXPECT_DOUBLE_EQ(Muro.spessoreBase, MURO().spessoreBase);
+  EXPECT_TRUE(Contiene(Geometria(true), "Sheet-pile geometry\nHeight of the parament\t2.50\t[m]"));
+}
+
+TEST(Geometria, MicropilesAddTheirTube) {
+  ProgettoRelazione progetto({.parete = Parete("Micropali")});
+  const std::string it = Geometria(false);
+  EXPECT_TRUE(Contiene(it, "Interasse fra le file di micropali\t0.30\t[m]"));
+  EXPECT_TRUE(Contiene(it, "Diametro esterno del tubolare\t"));
+  EXPECT_TRUE(Contiene(Geometria(true), "Tubular thickness\t"));
+}
+
+TEST(Geometria, ASteelWallOfAnUnknownKindHasOnlyItsHeadingAndFigures) {
+  ProgettoRelazione progetto({.parete = Parete("AcciaioMetro")});
+  Tipologia.parametriResistenza = 7;
+  CapitoliRegistrati capitoli;
+  EXPECT_EQ(Geometria(false), "\nGeometria paratia\n\n");
+  EXPECT_EQ(capitoli.figure.size(), 2u);
+}
+
+TEST(Geometria, TheCatalogueFamilyByIndexAndAnUnknownOneLeftEmpty) {
+  ProgettoRelazione progetto({.parete = Parete("AcciaioSagomario")});
+  Tipologia.indiceProfilato = 4;
+  EXPECT_TRUE(Contiene(Geometria(false), "Tipo profilato del sagomario: Travi Angolari a lati uguali spigoli tondi"));
+  EXPECT_TRUE(Contiene(Geometria(true), "Type of the element: Angle with equal side length"));
+  Tipologia.indiceProfilato = 11;
+  EXPECT_TRUE(Contiene(Geometria(false), "Tipo profilato del sagomario: \n"));
+}
+
+TEST(Geometria, TheTSectionGivesAllFourDimensionsInTheSecondLengthUnit) {
+  ProgettoRelazione progetto({.parete = Parete("SezioneT")});
+  const std::string it = Geometria(false);
+  for (const char* riga : {"Larghezza ala\t100.00\t[cm]", "Altezza totale\t100.00\t[cm]", "Spessore ala\t30.00\t[cm]",
+                           "Spessore anima\t30.00\t[cm]", "Numero elementi\t10"})
+    EXPECT_TRUE(Contiene(it, riga));
+}
+
+TEST(Geometria, AGenericWallWithoutStretchesHasTheHeaderAndUnitsRowsOnly) {
+  ProgettoRelazione progetto({.parete = Parete("Generica")});
+  const std::string con = Rtf([](RelazioneQOR& r) { r.StampaGeometria(1); }, false);
+  const auto righe = Righe(con);
+  ASSERT_EQ(righe.size(), 2u + 2u);
+  EXPECT_EQ(righe[0], (std::vector<std::string>{"N", "Ht", "A", "I", "Wr", "Mu", "Xi", "E", "ν", "Peso"}));
+  EXPECT_EQ(righe[2], (std::vector<std::string>{"1", "1.00", "265.00", "24790.00", "3780.00", "10000", "1.20",
+                                                 "2100000", "0.20", "7850.00"}));
+  EXPECT_TRUE(Contiene(Piano(con), "\n\nAltezza fuori terra\t3.00\t[m]"));
+  TrattiParatia.Clear();
+  EXPECT_EQ(Righe(Rtf([](RelazioneQOR& r) { r.StampaGeometria(1); }, true)).size(), 2u);
+}
+
+TEST(Geometria, FiguresOnlyWithTheHeadingFormAndTheirSwitch) {
+  ProgettoRelazione progetto;
+  {
+    CapitoliRegistrati capitoli;
+    Geometria(false);
+    EXPECT_EQ(capitoli.figure, (std::vector<std::string>{"vista 1 Sezione passo -1 didascalie 00 inviluppo 0",
+                                                         "vista 2 Pianta/Prospetto passo -1 didascalie 00 inviluppo 0"}));
+    capitoli.figure.clear();
+    Geometria(true);
+    EXPECT_EQ(capitoli.figure, (std::vector<std::string>{"vista 1 Geometry passo -1 didascalie 00 inviluppo 0",
+                                                         "vista 2 Geometry passo -1 didascalie 00 inviluppo 0"}));
+    capitoli.figure.clear();
+    Geometria(false, 0);
+    Relazione.DisGeometria = 0;
+    Geometria(false);
+    EXPECT_TRUE(capitoli.figure.empty());
+  }
+}
+
+// The bodies of the material tables, as rows of cells.
+std::vector<std::vector<std::string>> TabelleMateriali(bool inglese) {
+  std::vector<std::vector<std::string>> corpo;
+  for (const auto& r : Righe(Rtf([](RelazioneQOR& r) { r.StampaMateriali(); }, inglese)))
+    if (!r.empty() && r[0] != "Descrizione" && r[0] != "Description" && !r[0].empty()) corpo.push_back(r);
+  return corpo;
+}
+
+TEST(MaterialiRelazione, APileWallWithoutCappingBeamOrStemHasOneRow) {
+  ProgettoRelazione progetto;
+  Tipologia.cordolo = 0;
+  for (bool inglese : {false, true}) {
+    const auto righe = TabelleMateriali(inglese);
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0][0], "Paratia");
+    EXPECT_EQ(righe[0][5], "B450C");
+  }
+  EXPECT_TRUE(Contiene(Testo([](RelazioneQOR& r) { r.StampaMateriali(); }, false),
+                       "Coeff. di omogeneizzazione cls teso/compresso\t"));
+}
+
+TEST(MaterialiRelazione, TheCappingBeamRowNeedsAConcreteFirstBeamOrAStem) {
+  struct Caso {
+    const char* nome;
+    std::int32_t cordolo, nCordoli, materiale, muro;
+    std::size_t righe;
+  };
+  for (const Caso& c : {Caso{"CordoloCls", 1, 2, CORDOLO_CA, 0, 2}, Caso{"CordoloAcciaio", 1, 2, CORDOLO_ACCIAIO, 0, 1},
+                        Caso{"SwitchSenzaCordoli", 1, 0, CORDOLO_CA, 0, 1}, Caso{"Muro", 0, 0, CORDOLO_CA, 1, 2}}) {
+    ProgettoRelazione progetto;
+    Tipologia.cordolo = c.cordolo;
+    Lavoro.nCordoli = c.nCordoli;
+    if (c.nCordoli == 0) FreeCordoli();
+    else Cordoli[0].Materiale = c.materiale;
+    Tipologia.muro = c.muro;
+    const auto righe = TabelleMateriali(false);
+    ASSERT_EQ(righe.size(), c.righe) << c.nome;
+    if (c.righe == 2) EXPECT_EQ(righe[1][0], "Cordolo/Muro") << c.nome;
+  }
+}
+
+TEST(MaterialiRelazione, ClassesAndGradesOutsideTheirTablesReadDashes) {
+  ProgettoRelazione progetto;
+  Materiali.classeCls = 17;
+  Materiali.acciaio = -1;
+  const auto righe = TabelleMateriali(false);
+  ASSERT_FALSE(righe.empty());
+  EXPECT_EQ(righe[0][2], "--");
+  EXPECT_EQ(righe[0][5], "--");
+}
+
+TEST(MaterialiRelazione, SteelWallsListTheSteelAndASteelCappingBeamAddsASecondTable) {
+  ProgettoRelazione progetto({.parete = Parete("AcciaioMetro")});
+  auto righe = TabelleMateriali(true);
+  ASSERT_EQ(righe.size(), 1u);
+  EXPECT_EQ(righe[0], (std::vector<std::string>{"Paratia", "7850", "2100000"}));
+  Tipologia.cordolo = 1;
+  Cordoli[0].Materiale = CORDOLO_ACCIAIO;
+  VistaRisultati.CordoliAcciaio = 1;
+  righe = TabelleMateriali(false);
+  ASSERT_EQ(righe.size(), 4u);
+  EXPECT_EQ(righe[1][0], "Cordolo");
+  EXPECT_EQ(righe[2], righe[0]);
+  EXPECT_EQ(righe[3], righe[1]);
+  // The steel legend's caption is Italian in both languages.
+  EXPECT_TRUE(Contiene(Testo([](RelazioneQOR& r) { r.StampaMateriali(); }, true),
+                       "Simbologia adottata\nγacciaio\tSpecific weight in "));
+}
+
+}  // namespace test_geometria
