@@ -4,10 +4,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/Zu_form.h"
 #include "controls/Zuedit.h"
 #include "foundation/Zu_help.h"
 
@@ -107,6 +109,14 @@ TCampioneColore::TCampioneColore(QWidget* parent, std::function<void()> onPress)
 
 void TCampioneColore::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && onPress_) onPress_();
+}
+
+void MostraTipoCarico(TZUForm& form, bool concentrato) {
+  form.Pages()->setTabVisible(0, concentrato);
+  form.Pages()->setTabVisible(1, !concentrato);
+  form.Pages()->setCurrentIndex(concentrato ? 0 : 1);
+  form.setWindowTitle(QString::fromStdString(form.Text(
+      concentrato ? Texts{"Carico concentrato", "Concentrated load"} : Texts{"Carico distribuito", "Distributed load"})));
 }
 
 void AvvisoDoppio(const std::string& italiano, const std::string& english, bool inglese) {

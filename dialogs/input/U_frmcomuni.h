@@ -12,6 +12,7 @@
 
 class QToolButton;
 class TZUEdit;
+class TZUForm;
 
 // Up and down arrows ("UpDown" of the layouts): two tool buttons named
 // "btSu" and "btGiu". They follow the enabling of the edit they step, and
@@ -57,6 +58,11 @@ class TCampioneColore : public TPanelColor {
  private:
   std::function<void()> onPress_;
 };
+
+// The load dialogs: only the tab of the load's kind is shown (the first
+// tab the concentrated load's, the second the distributed one's), and the
+// caption names the kind.
+void MostraTipoCarico(TZUForm& form, bool concentrato);
 
 // A check message: `italiano` in a box with an OK button and, when
 // `inglese` is true (the window's language), `english` in a second box.

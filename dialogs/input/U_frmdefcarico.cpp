@@ -1,7 +1,5 @@
 #include "dialogs/input/U_frmdefcarico.h"
 
-#include <QTabWidget>
-
 #include "controls/Zuedit.h"
 #include "dialogs/input/U_frmcomuni.h"
 #include "foundation/Zu_utility.h"
@@ -58,15 +56,7 @@ TfrmDefCarico::TfrmDefCarico(QWidget* owner, CARICO* carico, bool rifiutaFuoriPa
   });
 }
 
-// Only the tab of the load's kind is shown, and the caption names the kind.
-void TfrmDefCarico::RadioG1Click() {
-  const bool concentrato = carico_->IsConcentrato() != 0;
-  Pages()->setTabVisible(0, concentrato);
-  Pages()->setTabVisible(1, !concentrato);
-  Pages()->setCurrentIndex(concentrato ? 0 : 1);
-  setWindowTitle(QString::fromStdString(Text(concentrato ? Texts{"Carico concentrato", "Concentrated load"}
-                                                         : Texts{"Carico distribuito", "Distributed load"})));
-}
+void TfrmDefCarico::RadioG1Click() { MostraTipoCarico(*this, carico_->IsConcentrato() != 0); }
 
 void TfrmDefCarico::SpeedButton1Click() {
   carico_->p1.y = 0;

@@ -1,8 +1,7 @@
 #include "dialogs/input/U_frmdefcaricoprof.h"
 
-#include <QTabWidget>
-
 #include "controls/Zuedit.h"
+#include "dialogs/input/U_frmcomuni.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
 #include "model/Carico.h"
@@ -64,14 +63,7 @@ TfrmDefCaricoProf::TfrmDefCaricoProf(QWidget* owner, CARICO* carico)
   });
 }
 
-void TfrmDefCaricoProf::RgTipoClick() {
-  const bool concentrato = carico_->IsConcentrato() != 0;
-  Pages()->setTabVisible(0, concentrato);
-  Pages()->setTabVisible(1, !concentrato);
-  Pages()->setCurrentIndex(concentrato ? 0 : 1);
-  setWindowTitle(QString::fromStdString(Text(concentrato ? Texts{"Carico concentrato", "Concentrated load"}
-                                                         : Texts{"Carico distribuito", "Distributed load"})));
-}
+void TfrmDefCaricoProf::RgTipoClick() { MostraTipoCarico(*this, carico_->IsConcentrato() != 0); }
 
 void TfrmDefCaricoProf::Ascisse(double xi, double xf) {
   carico_->p1.x = xi;

@@ -3,7 +3,10 @@
 #include <QDialog>
 
 #include "controls/Zuedit.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
 #include "model/NuovoLavoro.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/U_statusfile.h"
 #include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/ProgettoDiProva.h"
@@ -46,6 +49,21 @@ void CartellaTemporanea::Profilo(const char* nome, double b, double h, double jx
                                  std::int32_t orientamento) {
   const std::array<double, 13> valori = {b, h, 0, 0, 0, area, 0, jx, jy, jx / 10, jy / 10, 0, 0};
   WriteBytes(tmp_.Path() / "Job" / nome, FileProfilato("HEA 200", valori, 1, orientamento));
+}
+
+void CordoliArmati(int n, double azione) {
+  Lavoro.risultatiArmature = 1;
+  InitCordoli(n);
+  for (int i = 1; i < n; ++i) Cordoli[std::size_t(i)].Quota = 2.0 * i;
+  RisCordoli.assign(std::size_t(n), ARMATURA_CORDOLO());
+  for (ARMATURA_CORDOLO& a : RisCordoli) {
+    a.dv = a.dh = 20;
+    a.nv = a.nh = 3;
+    a.dst = 8;
+    a.Nbh = a.Nbv = 2;
+    a.sst = 20;
+    a.Mh = a.Mv = a.Th = a.Tv = azione;
+  }
 }
 
 void Scrivi(TZUForm& form, const char* edit, const QString& text) {

@@ -40,6 +40,11 @@ class CartellaTemporanea {
   TempFolder tmp_;
 };
 
+// n capping beams of concrete, at 0, 2, 4 ... m, with reinforcement results:
+// 3 + 3 bars of 20 mm, stirrups of 8 mm with 2 + 2 legs every 20 cm, and
+// design actions `azione` (kg m and kg) in both planes.
+void CordoliArmati(int n, double azione);
+
 // Types into an edit of the form and leaves it, committing.
 void Scrivi(TZUForm& form, const char* edit, const QString& text);
 // The text an edit shows.

@@ -60,22 +60,6 @@ cFilePuntoni puntoneProva;
 FILE_TIRANTI tiranteProva;
 std::int32_t tiroProva = 0, caduteProva = 1;
 
-// Two capping beams with their reinforcement and design actions.
-void Armature() {
-  Lavoro.risultatiArmature = 1;
-  InitCordoli(2);
-  Cordoli[1].Quota = 2;
-  RisCordoli.assign(2, ARMATURA_CORDOLO());
-  for (ARMATURA_CORDOLO& a : RisCordoli) {
-    a.dv = a.dh = 20;
-    a.nv = a.nh = 3;
-    a.dst = 8;
-    a.Nbh = a.Nbv = 2;
-    a.sst = 20;
-    a.Mh = a.Mv = a.Th = a.Tv = 5000;
-  }
-}
-
 std::vector<Finestra> Tabella() {
   return {
       {"U_frmcarichiparatia", [](QWidget* m) { return new TfrmCarichiParatia(m, nullptr); }},
@@ -100,7 +84,7 @@ std::vector<Finestra> Tabella() {
          return d;
        }},
       {"U_frmdefcordolo", [](QWidget* m) { return new TfrmDefCordolo(m, &Cordoli[0], 0, 0); }},
-      {"U_frmarmcordoli", [](QWidget* m) { return new TfrmArmCordoli(m); }, Armature},
+      {"U_frmarmcordoli", [](QWidget* m) { return new TfrmArmCordoli(m); }, [] { prova_input::CordoliArmati(2, 5000); }},
       {"U_frmtipotiro", [](QWidget* m) { return new TfrmTipoTiro(m, &tiroProva, &caduteProva); }},
   };
 }

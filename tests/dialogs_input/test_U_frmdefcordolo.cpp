@@ -149,21 +149,8 @@ class ArmatureTest : public prova_input::DialogoTest {
   // of steel; a wall error besides.
   void SetUp() override {
     prova_input::DialogoTest::SetUp();
-    Lavoro.risultatiArmature = 1;
-    InitCordoli(3);
-    Cordoli[1].Quota = 2;
-    Cordoli[2].Quota = 4;
+    prova_input::CordoliArmati(3, 1000);
     Cordoli[2].Materiale = CORDOLO_ACCIAIO;
-    RisCordoli.assign(3, ARMATURA_CORDOLO());
-    for (ARMATURA_CORDOLO& a : RisCordoli) {
-      a.dv = a.dh = 20;
-      a.nv = a.nh = 3;
-      a.dst = 8;
-      a.Nbh = a.Nbv = 2;
-      a.sst = 20;
-      a.Mh = a.Mv = 1000;
-      a.Th = a.Tv = 1000;
-    }
     RisCordoli[1].Mh = 5e6;
     AddError(kErroreParatia, 1, 0, 3, -1, -1, -1);
   }
