@@ -1,13 +1,16 @@
-// Program entry: starts Qt, shows the main window and runs the event loop.
+// Program entry: starts Qt, installs the commands of every folder into the
+// main window's registry, shows the main window and runs the event loop.
 
 #include <QApplication>
+#include <QScreen>
 #include <clocale>
 #include <exception>
 
+#include "app/ComandiPrincipali.h"
 #include "app/Main.h"
+#include "dialogs/lists/ComandiElenchi.h"
 #include "foundation/Zu_help.h"
 #include "model/Zu_filesrisultati.h"
-#include "platform/qt/QtDataChange.h"
 #include "platform/qt/QtServices.h"
 #include "report/CapitoliDati.h"
 #include "section/Qor_verifica_cordoli.h"
@@ -22,19 +25,18 @@ int main(int argc, char** argv) {
   InstallaCapitoliDati();
   // Results of older files get their capping beams checked again on reading.
   SetControlloCordoli(CheckCordoli);
+  InstallaComandiPrincipali();
+  InstallaComandiElenchi();
   try {
     TfrmMain window;
-    frmMain = &window;
-    SetDataChangeMainWindow(&window);
-    window.show();
-    const int rc = app.exec();
-    frmMain = nullptr;
-    return rc;
+    // Without a window manager (a bare X server) maximising does nothing:
+    // the window takes the screen itself first.
+    window.setGeometry(window.screen()->availableGeometry());
+    window.showMaximized();
+    return app.exec();
   } catch (const std::exception& e) {
-    frmMain = nullptr;
     MsgBox(e.what(), MB_OK | MB_ICONERROR, kTitoloApplicazione);
   } catch (...) {
-    frmMain = nullptr;
     MsgBox("Unexpected error.", MB_OK | MB_ICONERROR, kTitoloApplicazione);
   }
   return 1;

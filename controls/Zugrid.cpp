@@ -20,6 +20,7 @@
 #include "platform/Tsymbol.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/TQtFont.h"
+#include "platform/qt/QtColor.h"
 
 namespace {
 
@@ -33,8 +34,6 @@ constexpr double kChangeScale = 1000;
 // click must fall (pixels, both ways).
 constexpr int kCheckReach = 6;
 constexpr int kButtonReach = 7;
-
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 // Point size to the platform's negative font height at 96 dots per inch.
 int FontHeight(int points) { return -((points * 96 + 36) / 72); }

@@ -69,6 +69,10 @@ void ShellOpen(const std::string& file) { Platform().OpenDocument(file); }
 
 void ShellMail(const std::string& address) { Platform().OpenDocument("mailto:" + address); }
 
+void ShellStart(const std::string& program, const std::string& parameter) {
+  Platform().StartProgram(program, parameter);
+}
+
 std::vector<std::string> SplitString(const std::string& text, const std::string& separator, int append) {
   std::vector<std::string> pieces;
   std::string_view rest = text;

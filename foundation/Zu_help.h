@@ -45,6 +45,8 @@ void StepProgress(int position, int max, int english);
 void ShellOpen(const std::string& file);
 // Starts writing a mail to `address`.
 void ShellMail(const std::string& address);
+// Starts `program` with `parameter` as its one argument; failures are ignored.
+void ShellStart(const std::string& program, const std::string& parameter);
 
 // The pieces of `text` between occurrences of `separator`, in order with
 // `append` nonzero, in reverse order with `append` 0. Empty pieces are kept

@@ -66,6 +66,8 @@ class ScriptedServices : public PlatformServices {
   const std::vector<InputRequest>& InputRequests() const { return inputRequests_; }
   const Clipboard& ClipboardContent() const { return clipboard_; }
   const std::vector<std::string>& Opened() const { return opened_; }
+  // The programs started, each with its argument.
+  const std::vector<std::pair<std::string, std::string>>& Started() const { return started_; }
   const std::vector<std::pair<std::string, int>>& HelpShown() const { return help_; }
   int DialogsRun() const { return dialogsRun_; }
   int UnansweredDialogs() const { return unanswered_; }
@@ -73,6 +75,9 @@ class ScriptedServices : public PlatformServices {
   int MessageBox(const std::string& text, int flags, const std::string& caption) override;
   int RunModal(QDialog& dialog) override;
   void OpenDocument(const std::string& target) override { opened_.push_back(target); }
+  void StartProgram(const std::string& program, const std::string& argument) override {
+    started_.emplace_back(program, argument);
+  }
   void ShowHelp(const std::string& file, int context) override { help_.emplace_back(file, context); }
   std::optional<std::string> OpenFileName(const FileDialogRequest& request) override { return FileName(false, request); }
   std::optional<std::string> SaveFileName(const FileDialogRequest& request) override { return FileName(true, request); }
@@ -100,6 +105,7 @@ class ScriptedServices : public PlatformServices {
   std::deque<DialogAnswer> dialogs_;
   std::vector<Message> messages_;
   std::vector<std::string> opened_;
+  std::vector<std::pair<std::string, std::string>> started_;
   std::vector<std::pair<std::string, int>> help_;
   int dialogsRun_ = 0;
   int unanswered_ = 0;

@@ -93,6 +93,9 @@ class PlatformServices {
   // Opens a document with its program, a "mailto:" address with the mail
   // program, or starts a program. Failures are not reported.
   virtual void OpenDocument(const std::string& target) = 0;
+  // Starts a program with one argument, passed whole (blanks included).
+  // Failures are not reported.
+  virtual void StartProgram(const std::string& program, const std::string& argument) = 0;
 
   // Shows an existing help file at a context number. Failures are not reported.
   virtual void ShowHelp(const std::string& file, int context) = 0;

@@ -17,6 +17,7 @@
 
 #include "platform/qt/QtFontDialog.h"
 #include "platform/qt/TQtImage.h"
+#include "platform/qt/QtColor.h"
 
 namespace {
 
@@ -64,8 +65,6 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return WithDefaultExtension(dialog.selectedFiles().front().toStdString(), request.defaultExt);
 }
-
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 // Puts `data` on the clipboard and checks that it holds `format` afterwards.
 bool SetClipboard(QMimeData* data, const QString& format) {
@@ -118,6 +117,11 @@ void QtServices::OpenDocument(const std::string& target) {
   }
 }
 
+void QtServices::StartProgram(const std::string& program, const std::string& argument) {
+  const QFileInfo info(Qs(program));
+  QProcess::startDetached(info.absoluteFilePath(), {Qs(argument)}, info.absolutePath());
+}
+
 void QtServices::ShowHelp(const std::string& file, int /*context*/) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(Qs(file)).absoluteFilePath()));
 }
@@ -139,7 +143,7 @@ std::optional<std::string> QtServices::SaveFileName(const FileDialogRequest& req
 std::optional<TColor> QtServices::ChooseColor(TColor initial) {
   const QColor chosen = QColorDialog::getColor(ToQColor(initial), DialogParent());
   if (!chosen.isValid()) return std::nullopt;
-  return RGB(chosen.red(), chosen.green(), chosen.blue());
+  return FromQColor(chosen);
 }
 
 std::optional<TFont> QtServices::ChooseFont(const TFont& initial) {

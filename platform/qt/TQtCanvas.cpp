@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "platform/qt/TQtFont.h"
+#include "platform/qt/QtColor.h"
 
 namespace {
-
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 // A printer set to greyscale stands for the original's monochrome printers.
 bool IsMonochrome(QPaintDevice& device) {

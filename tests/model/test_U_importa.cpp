@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/TempFolder.h"
 #include "model/Armatura.h"
 #include "model/Carico.h"
@@ -30,96 +31,6 @@
 #include "platform/ScriptedServices.h"
 
 namespace test_U_importa {
-
-// Anchor rows of the fixture: rows 1 and 3 share their type data, row 2
-// drills a wider hole.
-const char* const kRigaTirante[3] = {
-    "1.5 2.0 0 15 12 3 0 14 9 1 30 0.2\n0.93 4 10000 24 1 88.9 8.8 15 10 32 0.3 1.1\n",
-    "3.0 2.0 1 20 16 3 0 16 10 1 30 0.2\n0.93 4 12000 24 1 88.9 8.8 16 11 32 0.3 1.1\n",
-    "4.5 2.5 0 15 12 2 0 12 8 1 30 0.2\n0.93 4 9000 24 1 88.9 8.8 14 9 32 0.3 1.1\n",
-};
-
-// A converted project touching every section, as the converter lays it out.
-std::string TestoProva() {
-  std::ostringstream t;
-  t << "MM_CONVERT_QOR10\n"
-    << "1  0  3\n"
-    << "4.0  6.0  10.0  12.0  20.0\n"
-    // soils
-    << "2\n"
-    << "Argilla&limosa 1900 2000 28 18 0.1 26 16 0.05 27 17 0.07 0.5 1 2 3 0.6 1 2 3 0.7 1 2 3\n"
-    << "10 20 30\n"
-    << "Sabbia 1800 2100 32 20 0 30 18 0 31 19 0 0.4 1 2 3 0.4 1 2 3 0.4 1 2 3\n"
-    << "40 50 60\n"
-    // surfaces
-    << "1\n"
-    << "5.0  10  99  2.0  0.5  1  7  9  9  9  9  -1  -1  0  9  9\n"
-    // wall type, stem wall, stretches
-    << "0\n"
-    << "60  2.5  1.2 0  1  0  1  0.8  2.5  0  0  0  0  0 1  0\n"
-    << "50  60  0  0  0  0  0 0  0 0  0 0  0  3  0  0 -1\n"
-    << "2.5  0.4  0.4  0  0  0.5  1.0  0.3  0.3\n"
-    << "1\n"
-    << "100 200 300 400 1.2 2 2100000 0.2 7850\n"
-    << "1 2 3\n";
-  for (int i = 0; i < 13; ++i) t << "Acciaio&molto&lungo" << i << " " << 1000 + i << " 4400 5400\n";
-  t << "300 2500 97.5 6 18 2600 0 5 4 15 350000 0 0 0 7\n"
-    << "1\n"
-    << "1.5 2.5 1\n"
-    // profiles
-    << "2\n0  0  20  0  \n"
-    << "3\n-20  -4  -8  -4  0  -4  \n"
-    // constraints
-    << "2\n"
-    << "-1.0 1 0 0 0 500 0\n"
-    << "-2.0 1 1 0 0 0 100\n"
-    // struts
-    << "1\n0.3\n"
-    << "-0.5 3.0 20 4.0 0\n"
-    << "-4.0 -0.5 1 30 150 30 2100000 2600 4\n"
-    << "0 1 0 0 0 0 0\n"
-    << "0 0 0 0 0 0 0\n"
-    // anchors and capping beams
-    << "1\n3\n"
-    << "300 9 1\n"
-    << "0 0 1\n"
-    << "1.3 0.25 2.5 0 30\n"
-    << "1 0.5 1 0 50 30\n";
-  for (const char* riga : kRigaTirante) t << riga;
-  t << "2\n"
-    << "1.0 0 60 80 0 0 1\n"
-    << "2.0 1 0 0 120 900 1\n"
-    // ground loads, wall loads
-    << "1\n1 0 2 6 1000 2000 0 0 0 0\n"
-    << "1\n-1.5 100 2000 0 1\n"
-    << "1\n-1 -3 0 -2 500 800 0\n"
-    // phases
-    << "2\n2\n"
-    << "0 0 0 5 0 0 -1 0 1\n"
-    << "5 0 1 5 0 0 0 0 1\n"
-    << "2\n-20  -2  0  -2  \n"
-    << "2\n-20  -4  0  -4  \n"
-    // psi, conditions, combinations
-    << "0.7 0.5 0.3\n"
-    << "3\n0 Permanenti\n1 Traffico&pesante\n3 Altro\n"
-    << "1\n2 1 0 0 0 1\n0 1.3\n1 1.5\n"
-    << "1\n1 6 1 0 1 -1\n1 1.0\n"
-    // options
-    << "1 0 0\n1.3 1.1 5 1 2 3\n0 12 0.5 1 1.2 1 1.25 1.25\n1 1 1 1 1 0 2\n"
-    << "5 0.0001 3000 1 0.02 10 1 0.5 1\n"
-    << "1 1 0.85 0.83 1.5 1.15\n"
-    << "1 0.6 0.8 0.45 1.0 1.0 1.0 7 0\n"
-    << "1 2.0, 1.0\n"
-    << "0 0 16 8 88.9 8.8 0 0 0 0 4 40\n"
-    << "0 2 0.2 0.2 2 2 1 2 4 8 14 10 3 40\n"
-    << "1 0 7 15 1.2 1.25 1 2 1 1 1.5 2.5\n"
-    << "0.3 0 0 0.5 0.02 0.5 2.4 0.3 0 0 5 1.3\n"
-    << "1 1.3 1 1.5 1.3 1.5 0 0\n1 1.25 1 1.25 1 1.4 1 1 1 1 1.1\n"
-    << "1 1 1 1 1 1 0 0\n1 1.25 1 1.25 1 1.4 1 1 1 1 1.2\n"
-    << "1.3\n"
-    << "2 1.7 1.6\n";
-  return t.str();
-}
 
 class Importa : public ::testing::Test {
  protected:
@@ -152,7 +63,7 @@ class Importa : public ::testing::Test {
 };
 
 TEST_F(Importa, ReadsEverySectionIntoTheModel) {
-  ASSERT_EQ(Importa_(TestoProva()), 1);
+  ASSERT_EQ(Importa_(TestoImportazione()), 1);
   EXPECT_TRUE(ui_.Messages().empty());
   EXPECT_EQ(Lavoro.tipoProblema, 1);
   EXPECT_EQ(Lavoro.normativa, 3);
@@ -240,10 +151,10 @@ TEST_F(Importa, EqualAnchorTypesBecomeOne) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    std::string testo = TestoProva();
+    std::string testo = TestoImportazione();
     std::string righe;
-    for (int r : c.righe) righe += kRigaTirante[r];
-    const std::string originali = std::string(kRigaTirante[0]) + kRigaTirante[1] + kRigaTirante[2];
+    for (int r : c.righe) righe += kRigheTirantiImportazione[r];
+    const std::string originali = std::string(kRigheTirantiImportazione[0]) + kRigheTirantiImportazione[1] + kRigheTirantiImportazione[2];
     testo.replace(testo.find(originali), originali.size(), righe);
     ASSERT_EQ(Importa_(testo), 1);
     EXPECT_EQ(TipiTiranti.Count(), c.tipi);
@@ -253,7 +164,7 @@ TEST_F(Importa, EqualAnchorTypesBecomeOne) {
 }
 
 TEST_F(Importa, WithoutAnchorsTheNewProjectTypeAndBeamStay) {
-  std::string testo = TestoProva();
+  std::string testo = TestoImportazione();
   const std::size_t inizio = testo.find("1\n3\n300 9 1");
   const std::size_t fine = testo.find("1\n1 0 2 6 1000");
   testo.replace(inizio, fine - inizio, "0\n");
@@ -265,7 +176,7 @@ TEST_F(Importa, WithoutAnchorsTheNewProjectTypeAndBeamStay) {
 }
 
 TEST_F(Importa, NamesAreCutToTheirFields) {
-  std::string testo = TestoProva();
+  std::string testo = TestoImportazione();
   const std::string lungo(200, 'x');
   testo.replace(testo.find("Sabbia"), 6, lungo);
   ASSERT_EQ(Importa_(testo), 1);
@@ -289,7 +200,7 @@ TEST_F(Importa, BadFilesAreRefusedAndLeaveANewProject) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    std::string testo = TestoProva();
+    std::string testo = TestoImportazione();
     testo.replace(testo.find(c.cerca), std::string(c.cerca).size(), c.sostituisci);
     EXPECT_EQ(Importa_(testo), 0);
     ControllaRifiutato();
@@ -306,7 +217,7 @@ TEST_F(Importa, AMissingFileChangesNothing) {
 // Cut and damaged texts: the reading goes on over lines that do not match,
 // and never reaches past the text or a field.
 TEST_F(Importa, CutAndDamagedTextsNeverCrash) {
-  const std::string testo = TestoProva();
+  const std::string testo = TestoImportazione();
   for (std::size_t taglio = 0; taglio < testo.size(); taglio += 1 + testo.size() / 120) {
     SCOPED_TRACE(taglio);
     const int esito = Importa_(testo.substr(0, taglio));

@@ -161,22 +161,40 @@ TEST(QtServices, RunModalGivesTheDialogsResultAndCancelForEscape) {
   EXPECT_EQ(qt.RunModal(escaped), mrCancel);
 }
 
-TEST(QtServices, OpenDocumentStartsAProgram) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
+// A shell script in `dir` whose run leaves the file `mark` (written whole,
+// by a rename) holding what `body` prints; and the wait for that file.
+QString Script(const QTemporaryDir& dir, const QString& mark, const QString& body) {
   const QString tool = dir.filePath("tool.sh");
-  const QString mark = dir.filePath("ran");
   QFile script(tool);
-  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-  script.write(("#!/bin/sh\ntouch '" + mark + "'\n").toUtf8());
+  EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(("#!/bin/sh\n" + body + " > '" + mark + ".tmp' && mv '" + mark + ".tmp' '" + mark + "'\n").toUtf8());
   script.close();
   script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+  return tool;
+}
 
-  QtServices().OpenDocument(tool.toStdString());
+QByteArray WaitFor(const QString& mark) {
   QElapsedTimer waited;
   waited.start();
   while (!QFile::exists(mark) && waited.elapsed() < 5000) QThread::msleep(20);
-  EXPECT_TRUE(QFile::exists(mark));
+  QFile got(mark);
+  return got.open(QIODevice::ReadOnly) ? got.readAll() : QByteArray("(not run)");
+}
+
+TEST(QtServices, OpenDocumentStartsAProgram) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString mark = dir.filePath("ran");
+  QtServices().OpenDocument(Script(dir, mark, "echo ran").toStdString());
+  EXPECT_EQ(WaitFor(mark), "ran\n");
+}
+
+TEST(QtServices, StartProgramPassesItsArgumentWhole) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString mark = dir.filePath("arg");
+  QtServices().StartProgram(Script(dir, mark, "printf '%s|%s' \"$#\" \"$1\"").toStdString(), "/a b/cÔd/_S");
+  EXPECT_EQ(QString::fromUtf8(WaitFor(mark)), QString::fromUtf8("1|/a b/cÔd/_S"));
 }
 
 TEST(QtServices, ProgressBarSetsRangeAndSkipsWidgetsThatAreGone) {

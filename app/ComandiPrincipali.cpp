@@ -1,0 +1,192 @@
+#include "app/ComandiPrincipali.h"
+
+#include <filesystem>
+
+#include "app/About.h"
+#include "app/Comandi.h"
+#include "app/Grafica.h"
+#include "app/Main.h"
+#include "app/Progetto.h"
+#include "app/Umisura.h"
+#include "foundation/U_errori.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
+#include "foundation/ui/Frm_errori.h"
+#include "model/Dati.h"
+#include "model/U_statusfile.h"
+#include "platform/qt/QtDataChange.h"
+#include "section/Qor_verifica_armature.h"
+
+namespace {
+
+const char* Testo(const char* it, const char* en) { return Lingua == 0 ? it : en; }
+
+bool Esiste(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+// A document of the program's own folder, opened by the desktop; one that
+// is missing is told.
+void ApriDocumento(const char* nome) {
+  const std::string path = GetExeFolder(0) + "/" + nome;
+  if (!Esiste(path)) {
+    MsgOk(std::string("File <") + nome +
+              Testo("> non presente nella cartella del programma.", "> is not in the program's folder."),
+          "");
+    return;
+  }
+  ShellOpen(path);
+}
+
+void StrumentoMancante(const std::string& path) {
+  std::string nome;
+  std::string ext;
+  SplitPath(path, nullptr, nullptr, &nome, &ext);
+  MsgOk("Applicativo <" + nome + ext + "> non presente nella cartella Velmo.", "");
+}
+
+// The sibling tools write into the job folder: a project never saved has none.
+bool HaCartella() {
+  if (!CartellaLavoro.GetCartellaLavoro().empty()) return true;
+  MsgOk(Testo("Salvare il lavoro prima di avviare l'applicativo.", "Save the project before starting the tool."), "");
+  return false;
+}
+
+void ParametriSismici() {
+  const std::string tool = GetSeismicToolPath();
+  if (!Esiste(tool)) {
+    StrumentoMancante(tool);
+    return;
+  }
+  if (!HaCartella()) return;
+  MsgOk("Il file creato va poi importato nella finestra <Opzioni Sisma>.", "");
+  ShellStart(tool, ParametroStrumento(CartellaLavoro.GetCartellaLavoro(), ""));
+}
+
+void Profilato(const char* coda) {
+  const std::string tool = GetProfileToolPath();
+  if (!Esiste(tool)) {
+    StrumentoMancante(tool);
+    return;
+  }
+  if (HaCartella()) ShellStart(tool, ParametroStrumento(CartellaLavoro.GetCartellaLavoro(), coda));
+}
+
+void VisualizzaRisultati() {
+  if (!Lavoro.risultati) return;
+  for (Comando c : {Comando::RisultatiParatia, Comando::RisultatiTiranti, Comando::RisultatiPuntoni,
+                    Comando::RisultatiVincoli, Comando::RisultatiIdraulici})
+    EseguiComando(c);
+}
+
+// The project commands run on the main window, when there is one.
+template <class F>
+std::function<void()> SulMain(F f) {
+  return [f] {
+    if (frmMain) f(*frmMain);
+  };
+}
+
+// The graphics window as far as it is built: shown by its command, closed
+// with the model windows, redrawn on MSG_GRAPH.
+void InstallaGrafica() {
+  InstallaComando(Comando::Grafica, [] { frmGrafica.Show([] { return new TfrmGrafica(frmMain); }); });
+  InstallaChiusura(Finestra::Grafica, [] {
+    if (frmGrafica) frmGrafica->close();
+  });
+  Agganci().graficaAperta = [] { return frmGrafica.Get() != nullptr; };
+  Agganci().ridisegnaGrafica = [] { frmGrafica->Ridisegna(); };
+}
+
+}  // namespace
+
+std::string ParametroStrumento(const std::string& cartella, const std::string& coda) {
+  std::string parametro;
+  for (char c : cartella + "/") parametro += c == ' ' ? std::string("Ô") : std::string(1, c);
+  return parametro + coda;
+}
+
+void Lingue1Click() {
+  ChiudiFinestre(true);
+  const std::int32_t prima = Lingua;
+  const int esito = Agganci().dialogoLingua ? Agganci().dialogoLingua(Lingua) : mrCancel;
+  // The dialog writes the language at every click: a cancel takes it back.
+  if (esito == mrCancel) Lingua = prima;
+  if (Lingua == prima || !frmMain) return;
+  frmMain->ScegliMenu();
+  frmMain->ImpostaSuggerimenti();
+}
+
+void Azzeraanalisi1Click() {
+  if (!Lavoro.risultati) return;
+  if (MsgBox(Testo("Azzerare analisi?", "Clear analysis?"), MB_YESNO, Testo("Attenzione", "Attention")) != IDYES)
+    return;
+  if (frmMain) frmMain->AzzeraAnalisi();
+  AzzeraGrafica(0);
+  SendDataChange(DataChangeMainWindow(), MSG_GRAPH | MSG_DATACNG | MSG_AZZERAARM, 0);
+}
+
+void Avviaanalisi1Click() {
+  if (!Lavoro.risultati) {
+    MsgOk(Testo("L'analisi della paratia è eseguita dal programma di calcolo, esterno a questo programma: "
+                "i suoi risultati arrivano con il file del lavoro.",
+                "The wall is analysed by the analysis engine, outside this program: its results come with the "
+                "project file."),
+          "");
+    return;
+  }
+  VisualizzaRisultati();
+  EseguiComando(Comando::VisualizzaErrori);
+  RidisegnaGrafica();
+  AzzeraGrafica(0);
+  LavoroModificato = 1;
+}
+
+void Verificaarmature1Click() {
+  RunVerifiche();
+  SendDataChange(DataChangeMainWindow(), MSG_GRAPH, 0);
+  EseguiComando(Comando::VisualizzaErrori);
+}
+
+void InstallaComandiPrincipali() {
+  using C = Comando;
+  InstallaComando(C::Nuovo, SulMain(Nuovo1Click));
+  InstallaComando(C::Apri, SulMain(Apri1Click));
+  InstallaComando(C::FileRecenti, SulMain(Filerecenti1Click));
+  InstallaComando(C::Salva, SulMain(Salva1Click));
+  InstallaComando(C::SalvaConNome, SulMain([](TfrmMain& m) { SalvaConNome(m, 1, 1); }));
+  InstallaComando(C::ImportaFileTxt, SulMain(Importafiletxt1Click));
+  InstallaComando(C::Esci, SulMain([](TfrmMain& m) { m.close(); }));
+  InstallaComando(C::ProfilatoParatia, [] { Profilato("_S"); });
+  InstallaComando(C::ProfilatoCordoli, [] { Profilato("_C"); });
+  InstallaComando(C::ProfilatoPuntoni, [] { Profilato("_P"); });
+  InstallaComando(C::AvviaAnalisi, Avviaanalisi1Click);
+  InstallaComando(C::ImportaParametriSismici, ParametriSismici);
+  InstallaComando(C::AzzeraAnalisi, Azzeraanalisi1Click);
+  InstallaComando(C::ProgettoArmature, [] {
+    MsgOk(Testo("Il progetto delle armature è eseguito dal programma di calcolo, esterno a questo programma.",
+                "The reinforcement is designed by the analysis engine, outside this program."),
+          "");
+  });
+  InstallaComando(C::VerificaArmature, Verificaarmature1Click);
+  InstallaComando(C::VisualizzaRisultati, VisualizzaRisultati);
+  InstallaComando(C::VisualizzaErrori, [] { MostraErrori(frmMain); });
+  InstallaComando(C::ChiudiTutto, ChiudiFinestreRisultati);
+  InstallaChiusura(Finestra::Errori, [] {
+    if (frmErrori) frmErrori->close();
+  });
+  InstallaComando(C::ConvertiFileQor10, [] {
+    const std::string tool = GetExeFolder(0) + "/ConvertQOR10.exe";
+    Esiste(tool) ? ShellOpen(tool) : StrumentoMancante(tool);
+  });
+  InstallaComando(C::Lingua, Lingue1Click);
+  InstallaComando(C::Indice, [] { HelpContext(1); });
+  InstallaComando(C::CaratteristicheTerreni, [] { HelpContext(1001); });
+  InstallaComando(C::ManualePdf, [] { ApriDocumento("ManualeQOR.pdf"); });
+  InstallaComando(C::EsempiValidazione, [] { ApriDocumento("EsempiValidazioneQOR.pdf"); });
+  InstallaComando(C::Informazioni, [] { RunModalDialog([] { return new TfrmAbout(frmMain); }); });
+  // Edited in place: "Annulla" keeps what was clicked.
+  InstallaComando(C::UnitaMisura, [] { RunModalDialog([] { return new TfrmUmisura(frmMain); }); });
+  InstallaGrafica();
+}

@@ -1,0 +1,156 @@
+#include "app/Impostazioni.h"
+
+#include <QStringDecoder>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "foundation/Zu_file.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
+#include "foundation/Zu_stream.h"
+#include "platform/Zu_cp1252.h"
+
+IMPOSTAZIONI Impostazioni;
+std::optional<std::vector<std::string>> ListaRecenti;
+
+namespace {
+
+// A field is taken only when it is there whole.
+bool Leggi(ZuReader& r, std::int32_t& campo) {
+  std::int32_t v = 0;
+  if (!r.ReadInt32(v)) return false;
+  campo = v;
+  return true;
+}
+
+bool LeggiSfondo(ZuReader& r, OPZIONI_SFONDO& s) {
+  return Leggi(r, s.coloreIniziale) && Leggi(r, s.coloreFinale) && Leggi(r, s.direzione) &&
+         Leggi(r, s.numeroOnde) && Leggi(r, s.applicaBarraMenu);
+}
+
+EsitoLettura LeggiStili(ZuReader& r, STILI_RELAZIONE& stili) {
+  std::int32_t n = 0;
+  if (!r.ReadInt32(n)) return EsitoLettura::Corta;
+  if (n < 0 || n > STILI_RELAZIONE::kMaxStili) return EsitoLettura::StiliNonValidi;
+  std::vector<std::vector<std::uint8_t>> letti;
+  for (std::int32_t i = 0; i < n; ++i) {
+    std::vector<std::uint8_t> stile(STILI_RELAZIONE::kStileSize);
+    if (!r.ReadBytes(stile.data(), stile.size())) break;
+    letti.push_back(std::move(stile));
+  }
+  const bool tutti = std::int32_t(letti.size()) == n;
+  // The styles of a block cut short are those it holds whole.
+  stili.stili = std::move(letti);
+  if (!tutti || !Leggi(r, stili.formatoColonne)) return EsitoLettura::Corta;
+  return EsitoLettura::Completa;
+}
+
+std::string Cartella(const char* variabile, const char* sotto) {
+  const char* v = std::getenv(variabile);
+  // The XDG rule: a relative path is ignored.
+  if (!v || v[0] != '/') return {};
+  return std::string(v) + sotto;
+}
+
+bool Utf8Valido(std::string_view bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  const QString decoded = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+  return !decoder.hasError();
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+}  // namespace
+
+std::vector<std::uint8_t> STILI_RELAZIONE::Blocco() const {
+  ZuWriter w;
+  w.WriteInt32(std::int32_t(stili.size()));
+  for (const auto& stile : stili) w.WriteBytes(stile.data(), stile.size());
+  w.WriteInt32(formatoColonne);
+  return w.Take();
+}
+
+EsitoLettura LeggiImpostazioniDa(std::span<const std::uint8_t> bytes, IMPOSTAZIONI& imp) {
+  ZuReader r(bytes);
+  if (!Leggi(r, imp.lingua) || !LeggiSfondo(r, imp.opzioniSfondo) || !Leggi(r, imp.coloreFinestra) ||
+      !Leggi(r, imp.disattivaEstensione))
+    return EsitoLettura::Corta;
+  return LeggiStili(r, imp.stiliRelazione);
+}
+
+std::vector<std::uint8_t> ScriviImpostazioniIn(const IMPOSTAZIONI& imp) {
+  ZuWriter w;
+  const OPZIONI_SFONDO& s = imp.opzioniSfondo;
+  for (std::int32_t v : {imp.lingua, s.coloreIniziale, s.coloreFinale, s.direzione, s.numeroOnde, s.applicaBarraMenu,
+                         imp.coloreFinestra, imp.disattivaEstensione})
+    w.WriteInt32(v);
+  const std::vector<std::uint8_t> blocco = imp.stiliRelazione.Blocco();
+  w.WriteBytes(blocco.data(), blocco.size());
+  return w.Take();
+}
+
+std::vector<std::string> LeggiRecentiDa(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  const std::string testo = Utf8Valido(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
+  std::vector<std::string> righe;
+  std::size_t inizio = 0;
+  while (inizio < testo.size()) {
+    std::size_t fine = testo.find('\n', inizio);
+    if (fine == std::string::npos) fine = testo.size();
+    std::string riga = testo.substr(inizio, fine - inizio);
+    if (riga.ends_with('\r')) riga.pop_back();
+    righe.push_back(std::move(riga));
+    inizio = fine + 1;
+  }
+  return righe;
+}
+
+std::string ScriviRecentiIn(const std::vector<std::string>& recenti) {
+  std::string testo;
+  for (const std::string& path : recenti) testo += path + "\n";
+  return testo;
+}
+
+std::string CartellaImpostazioni() {
+  std::string base = Cartella("XDG_CONFIG_HOME", "");
+  if (base.empty()) base = Cartella("HOME", "/.config");
+  return (base.empty() ? std::string(".") : base) + "/qor16";
+}
+
+std::string PathImpostazioni() { return CartellaImpostazioni() + "/" + kFileImpostazioni; }
+std::string PathRecenti() { return CartellaImpostazioni() + "/" + kFileRecenti; }
+
+void LeggiImpostazioni() {
+  std::vector<std::uint8_t> bytes;
+  if (LoadFile(PathImpostazioni(), bytes)) {
+    Impostazioni.lingua = Lingua;
+    const EsitoLettura esito = LeggiImpostazioniDa(bytes, Impostazioni);
+    Lingua = Impostazioni.lingua;
+    if (esito == EsitoLettura::StiliNonValidi)
+      MsgOk(Lingua == 0 ? "Il file delle impostazioni contiene un numero di stili della relazione non valido: "
+                          "restano gli stili predefiniti."
+                        : "The settings file holds an invalid number of report styles: the default styles are kept.",
+            "");
+  }
+  std::vector<std::uint8_t> recenti;
+  if (LoadFile(PathRecenti(), recenti))
+    ListaRecenti = LeggiRecentiDa(std::string_view(reinterpret_cast<const char*>(recenti.data()), recenti.size()));
+}
+
+bool SalvaImpostazioni(std::string* errore) {
+  std::error_code ec;
+  std::filesystem::create_directories(CartellaImpostazioni(), ec);
+  Impostazioni.lingua = Lingua;
+  bool ok = SaveFileAtomic(PathImpostazioni(), ScriviImpostazioniIn(Impostazioni), errore);
+  if (ListaRecenti) ok = SaveFileAtomic(PathRecenti(), Bytes(ScriviRecentiIn(*ListaRecenti)), errore) && ok;
+  return ok;
+}
+
+void AggiungiRecente(const std::string& path) {
+  if (!ListaRecenti) ListaRecenti.emplace();
+  std::vector<std::string>& lista = *ListaRecenti;
+  if (auto it = std::find(lista.begin(), lista.end(), path); it != lista.end()) lista.erase(it);
+  lista.insert(lista.begin(), path);
+  if (lista.size() > kMaxRecenti) lista.resize(kMaxRecenti);
+}

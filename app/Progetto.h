@@ -1,0 +1,58 @@
+#pragma once
+// The project commands of the main window: new, open, save, save as, the
+// recent projects and the questions before closing. A project is a job
+// folder (data file and working sub-folders) with the project file
+// "<job>.zuq" beside it (model/U_statusfile.h, model/Zu_files.h).
+//
+// Nothing here loses work silently: a question answered "Yes" whose save
+// does not happen (cancelled or failed) stops what was to follow; a failed
+// open or save-as leaves the path and the job folder as they were (or, when
+// the loader had already cleared the model, a new project without a path).
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Services.h"
+
+class TfrmMain;
+
+// The current project file; empty for a project never saved.
+extern std::string PathLavoro;
+// 1: the main window closes without its questions.
+extern std::int32_t UscitaSenzaConferma;
+
+// The open and save dialogs of projects: with the switch "Disattiva
+// estensione file" off, ".zuq" is added to a name typed without one.
+FileDialogRequest DialogoProgetto();
+
+// "Nuovo": after a question, writes a project that has a path, then starts
+// a new one. Nothing happens when that write fails.
+void Nuovo1Click(TfrmMain& main);
+// "Apri": the save question for modified work, the open dialog, the open.
+void Apri1Click(TfrmMain& main);
+// "Salva": writes the project, or asks a name for one without a path. True
+// when the project was written.
+bool Salva1Click(TfrmMain& main);
+// Writes the project under a new name: the save dialog (when `chiedi`),
+// the new job folder (emptied after a question when it exists), the old
+// job's files copied in (when `copia`), the project file and the data file.
+// True when all of it was written; otherwise path, job folder and title are
+// as before.
+bool SalvaConNome(TfrmMain& main, int copia, int chiedi);
+// Opens the project at `path`: windows closed, project file and data file
+// read; a bare data file is saved at once as a new "_16" job. Then title,
+// panels, recent list, and the graphics, result and errors windows. False
+// when it could not be opened.
+bool ApriProgetto(TfrmMain& main, const std::string& path);
+// Puts the current path first in the recent list and writes the settings.
+void AggiornaRecenti();
+// "File recenti >>": the recent-projects window, then the open (after the
+// save question for modified work).
+void Filerecenti1Click(TfrmMain& main);
+// "Importa file txt QOR 10": the old text format read into the whole
+// model, then saved as a new project "<name>_2.zuq" after the save dialog.
+// When that save does not happen the project stays without a path or job
+// folder, modified.
+void Importafiletxt1Click(TfrmMain& main);
+// The questions before the main window closes; false keeps it open.
+bool FormCloseQuery(TfrmMain& main);

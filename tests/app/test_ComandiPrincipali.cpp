@@ -1,0 +1,180 @@
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "app/ComandiPrincipali.h"
+#include "app/Grafica.h"
+#include "app/Progetto.h"
+#include "app/Umisura.h"
+#include "controls/Radiog.h"
+#include "foundation/U_errori.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
+#include "foundation/Zu_unita.h"
+#include "model/Dati.h"
+#include "model/U_statusfile.h"
+#include "platform/qt/QtDataChange.h"
+#include "tests/app/FinestraDiProva.h"
+#include "tests/common/WindowKit.h"
+#include "tests/fixture/RisultatiDiProva.h"
+
+namespace test_ComandiPrincipali {
+
+namespace fs = std::filesystem;
+using finestra::FinestraTest;
+
+class Commands : public FinestraTest {
+ protected:
+  void SetUp() override {
+    FinestraTest::SetUp();
+    ScriviImpostazioni({});
+    finestra = std::make_unique<TfrmMain>();
+  }
+};
+
+// A sibling tool present beside the program for the test's length.
+class Strumento {
+ public:
+  explicit Strumento(std::string path) : path_(std::move(path)) {
+    fs::create_directories(fs::path(path_).parent_path());
+    WriteText(path_, "#!/bin/sh\n");
+  }
+  ~Strumento() { fs::remove_all(fs::path(path_).parent_path()); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+TEST(ToolParameter, TheJobFolderWithEachBlankAsTheToolExpects) {
+  EXPECT_EQ(ParametroStrumento("/home/ing/Paratia via Roma", "_S"), "/home/ing/ParatiaÔviaÔRoma/_S");
+  EXPECT_EQ(ParametroStrumento("/a", ""), "/a/");
+}
+
+TEST_F(Commands, SiblingToolsStartWithTheJobOrSayWhatIsMissing) {
+  EseguiComando(Comando::ImportaParametriSismici);
+  EseguiComando(Comando::ProfilatoCordoli);
+  ASSERT_EQ(Testi().size(), 2u);
+  EXPECT_EQ(Testi()[0], "Applicativo <QuakeTab.exe> non presente nella cartella Velmo.");
+  EXPECT_EQ(Testi()[1], "Applicativo <SteelLib.exe> non presente nella cartella Velmo.");
+  EXPECT_TRUE(ui.Started().empty());
+
+  const Strumento sisma(GetSeismicToolPath());
+  const Strumento profili(GetProfileToolPath());
+  // A project never saved has no job folder for the tools to write into.
+  EseguiComando(Comando::ProfilatoParatia);
+  EXPECT_EQ(Testi().back(), "Salvare il lavoro prima di avviare l'applicativo.");
+  CartellaLavoro.SetCartellaLavoro("/lavori/muro 1.zuq");
+  EseguiComando(Comando::ImportaParametriSismici);
+  EseguiComando(Comando::ProfilatoPuntoni);
+  EXPECT_EQ(Testi().back(), "Il file creato va poi importato nella finestra <Opzioni Sisma>.");
+  using Avvio = std::pair<std::string, std::string>;
+  EXPECT_EQ(ui.Started(), (std::vector<Avvio>{{sisma.Path(), "/lavori/muroÔ1/"}, {profili.Path(), "/lavori/muroÔ1/_P"}}));
+}
+
+TEST_F(Commands, MissingDocumentsAreTold) {
+  EseguiComando(Comando::ManualePdf);
+  EseguiComando(Comando::ConvertiFileQor10);
+  EXPECT_EQ(Testi(), (std::vector<std::string>{"File <ManualeQOR.pdf> non presente nella cartella del programma.",
+                                               "Applicativo <ConvertQOR10.exe> non presente nella cartella Velmo."}));
+  EXPECT_TRUE(ui.Opened().empty());
+}
+
+TEST_F(Commands, LanguageSwitchesTheMenuAndHintsAndACancelTakesTheClickBack) {
+  auto inglese = [](int fine) {
+    return [fine](QDialog& d) {
+      kit::ChooseItem(kit::Find<TRadioG>(&d, "RadioGroup1"), 1);
+      if (fine == mrOk) d.findChild<QPushButton*>("btOK")->click();
+      else d.reject();
+      return d.result() == 0 ? mrCancel : d.result();
+    };
+  };
+  ui.QueueDialog(inglese(mrCancel));
+  Lingue1Click();
+  EXPECT_EQ(Lingua, 0);
+  EXPECT_TRUE(finestra->MainMenu1()->isVisibleTo(finestra.get()));
+  ui.QueueDialog(inglese(mrOk));
+  Lingue1Click();
+  EXPECT_EQ(Lingua, 1);
+  EXPECT_TRUE(finestra->MainMenuE()->isVisibleTo(finestra.get()));
+  EXPECT_FALSE(finestra->MainMenu1()->isVisibleTo(finestra.get()));
+}
+
+TEST_F(Commands, ClearAnalysisAsksThenDropsResultsAndReinforcement) {
+  RisultatiDiProva risultati;
+  risultati.AggiungiPasso();
+  Lavoro.risultati = 1;
+  Lavoro.risultatiArmature = 1;
+  grafica.aperta = true;
+  ui.QueueAnswer(IDNO);
+  Azzeraanalisi1Click();
+  EXPECT_EQ(ui.Messages().back().text, "Azzerare analisi?");
+  EXPECT_EQ(ui.Messages().back().caption, "Attenzione");
+  EXPECT_EQ(Lavoro.risultati, 1);
+  ui.QueueAnswer(IDYES);
+  Azzeraanalisi1Click();
+  EXPECT_EQ(Lavoro.risultati, 0);
+  EXPECT_EQ(Lavoro.risultatiArmature, 0);
+  EXPECT_EQ(grafica.azzeramenti, (std::vector<int>{0, 1}));
+  EXPECT_EQ(grafica.ridisegni, 1);
+  EXPECT_EQ(LavoroModificato, 1);
+}
+
+TEST_F(Commands, StartAnalysisShowsStoredResultsOrSaysTheEngineIsOutside) {
+  std::vector<std::string> eseguiti;
+  for (auto [c, nome] : {std::pair{Comando::RisultatiParatia, "paratia"}, std::pair{Comando::RisultatiTiranti, "tiranti"},
+                         std::pair{Comando::VisualizzaErrori, "errori"}})
+    InstallaComando(c, [&eseguiti, nome = nome] { eseguiti.push_back(nome); });
+  EseguiComando(Comando::AvviaAnalisi);
+  EXPECT_TRUE(eseguiti.empty());
+  EXPECT_NE(Testi().back().find("esterno a questo programma"), std::string::npos);
+  EseguiComando(Comando::ProgettoArmature);
+  EXPECT_NE(Testi().back().find("esterno a questo programma"), std::string::npos);
+
+  RisultatiDiProva risultati;
+  Lavoro.risultati = 1;
+  grafica.aperta = true;
+  LavoroModificato = 0;
+  EseguiComando(Comando::AvviaAnalisi);
+  EXPECT_EQ(eseguiti, (std::vector<std::string>{"paratia", "tiranti", "errori"}));
+  EXPECT_EQ(grafica.ridisegni, 1);
+  EXPECT_EQ(grafica.azzeramenti, std::vector<int>{0});
+  EXPECT_EQ(LavoroModificato, 1);
+}
+
+TEST_F(Commands, ChecksOfTheReinforcementRedrawAndShowTheErrors) {
+  grafica.aperta = true;
+  int errori = 0;
+  InstallaComando(Comando::VisualizzaErrori, [&] { ++errori; });
+  Verificaarmature1Click();
+  EXPECT_EQ(grafica.ridisegni, 1);
+  EXPECT_EQ(errori, 1);
+}
+
+TEST_F(Commands, UnitsAreEditedInPlaceSoACancelKeepsTheClick) {
+  ui.QueueDialog([](QDialog& d) {
+    auto& form = static_cast<TfrmUmisura&>(d);
+    EXPECT_EQ(form.Pages()->currentIndex(), 0);
+    kit::ChooseItem(form.Radio("RgF1"), 2);
+    return kit::PressCancel(d);
+  });
+  EseguiComando(Comando::UnitaMisura);
+  EXPECT_EQ(UnitChoice.Forza1, 2);
+  EXPECT_EQ(LavoroModificato, 0);
+}
+
+TEST_F(Commands, TheGraphicsWindowOpensClosesWithTheModelWindowsAndRedraws) {
+  AzzeraRegistro();
+  InstallaComandiPrincipali();
+  EseguiComando(Comando::Grafica);
+  ASSERT_NE(frmGrafica.Get(), nullptr);
+  EXPECT_TRUE(Agganci().graficaAperta());
+  SendDataChange(finestra.get(), MSG_GRAPH, 0);
+  ChiudiFinestre(false);
+  EXPECT_NE(frmGrafica.Get(), nullptr);
+  ChiudiFinestre(true);
+  EXPECT_EQ(frmGrafica.Get(), nullptr);
+}
+
+}  // namespace test_ComandiPrincipali

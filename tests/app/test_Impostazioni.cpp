@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+
+#include "app/Impostazioni.h"
+#include "foundation/Zu_lingua.h"
+#include "foundation/Zu_stream.h"
+#include "platform/ScriptedServices.h"
+#include "tests/fixture/TempFolder.h"
+
+namespace test_Impostazioni {
+
+// Every field away from its default, and three styles of recognisable bytes.
+IMPOSTAZIONI Piene() {
+  IMPOSTAZIONI imp;
+  imp.lingua = 1;
+  imp.opzioniSfondo = {0x102030, 0x405060, 1, 7, 1};
+  imp.coloreFinestra = 0x00C0FFEE;
+  imp.disattivaEstensione = 1;
+  for (int s = 0; s < 3; ++s) {
+    std::vector<std::uint8_t> stile(STILI_RELAZIONE::kStileSize);
+    for (std::size_t i = 0; i < stile.size(); ++i) stile[i] = std::uint8_t(s * 31 + i);
+    imp.stiliRelazione.stili.push_back(stile);
+  }
+  imp.stiliRelazione.formatoColonne = 0;
+  return imp;
+}
+
+// Where each field ends in the file of Piene().
+constexpr std::size_t kFineLingua = 4, kFineSfondo = 24, kFineColore = 28, kFineDisattiva = 32, kFineConteggio = 36;
+
+TEST(Settings, AFileCutAnywhereKeepsTheWholeFieldsItHoldsAndNothingOfACutOne) {
+  const IMPOSTAZIONI piene = Piene();
+  const std::vector<std::uint8_t> file = ScriviImpostazioniIn(piene);
+  ASSERT_EQ(file.size(), kFineConteggio + 3 * STILI_RELAZIONE::kStileSize + 4);
+  for (std::size_t n = 0; n <= file.size(); ++n) {
+    SCOPED_TRACE(n);
+    IMPOSTAZIONI letta;
+    const EsitoLettura esito = LeggiImpostazioniDa(std::span(file.data(), n), letta);
+    EXPECT_EQ(esito, n == file.size() ? EsitoLettura::Completa : EsitoLettura::Corta);
+    const IMPOSTAZIONI prima;
+    EXPECT_EQ(letta.lingua, n >= kFineLingua ? piene.lingua : prima.lingua);
+    // The five fields of the gradient, one by one.
+    const std::int32_t attesi[] = {piene.opzioniSfondo.coloreIniziale, piene.opzioniSfondo.coloreFinale,
+                                   piene.opzioniSfondo.direzione, piene.opzioniSfondo.numeroOnde,
+                                   piene.opzioniSfondo.applicaBarraMenu};
+    const std::int32_t iniziali[] = {prima.opzioniSfondo.coloreIniziale, prima.opzioniSfondo.coloreFinale,
+                                     prima.opzioniSfondo.direzione, prima.opzioniSfondo.numeroOnde,
+                                     prima.opzioniSfondo.applicaBarraMenu};
+    const std::int32_t letti[] = {letta.opzioniSfondo.coloreIniziale, letta.opzioniSfondo.coloreFinale,
+                                  letta.opzioniSfondo.direzione, letta.opzioniSfondo.numeroOnde,
+                                  letta.opzioniSfondo.applicaBarraMenu};
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(letti[k], n >= kFineLingua + 4 * (k + 1) ? attesi[k] : iniziali[k]);
+    EXPECT_EQ(letta.coloreFinestra, n >= kFineColore ? piene.coloreFinestra : prima.coloreFinestra);
+    EXPECT_EQ(letta.disattivaEstensione, n >= kFineDisattiva ? piene.disattivaEstensione : prima.disattivaEstensione);
+    const std::size_t interi = n < kFineConteggio ? 0 : std::min<std::size_t>(3, (n - kFineConteggio) / STILI_RELAZIONE::kStileSize);
+    ASSERT_EQ(letta.stiliRelazione.stili.size(), interi);
+    for (std::size_t s = 0; s < interi; ++s) EXPECT_EQ(letta.stiliRelazione.stili[s], piene.stiliRelazione.stili[s]);
+    EXPECT_EQ(letta.stiliRelazione.formatoColonne, n == file.size() ? 0 : 1);
+  }
+  static_assert(kFineSfondo == kFineLingua + 20);
+}
+
+TEST(Settings, WrittenBackReadsBackEqualAlsoAfterACut) {
+  const std::vector<std::uint8_t> file = ScriviImpostazioniIn(Piene());
+  for (std::size_t n : {file.size(), std::size_t(kFineConteggio + 1500), std::size_t(10), std::size_t(0)}) {
+    IMPOSTAZIONI letta;
+    LeggiImpostazioniDa(std::span(file.data(), n), letta);
+    IMPOSTAZIONI riletta;
+    EXPECT_EQ(LeggiImpostazioniDa(ScriviImpostazioniIn(letta), riletta), EsitoLettura::Completa);
+    EXPECT_EQ(riletta, letta) << n;
+  }
+}
+
+TEST(Settings, AStyleCountOutOfRangeKeepsTheStylesAndWhatCameBefore) {
+  for (std::int32_t conteggio : {21, -1, INT32_MIN, INT32_MAX}) {
+    SCOPED_TRACE(conteggio);
+    std::vector<std::uint8_t> file = ScriviImpostazioniIn(Piene());
+    std::memcpy(file.data() + kFineDisattiva, &conteggio, 4);
+    IMPOSTAZIONI letta;
+    letta.stiliRelazione.formatoColonne = 5;
+    EXPECT_EQ(LeggiImpostazioniDa(file, letta), EsitoLettura::StiliNonValidi);
+    EXPECT_TRUE(letta.stiliRelazione.stili.empty());
+    EXPECT_EQ(letta.stiliRelazione.formatoColonne, 5);
+    EXPECT_EQ(letta.lingua, 1);
+    EXPECT_EQ(letta.disattivaEstensione, 1);
+  }
+}
+
+TEST(Settings, TheKeptStyleBlockIsWhatTheFileHeldAfterItsLeadingFields) {
+  const IMPOSTAZIONI piene = Piene();
+  const std::vector<std::uint8_t> file = ScriviImpostazioniIn(piene);
+  const std::vector<std::uint8_t> blocco = piene.stiliRelazione.Blocco();
+  EXPECT_TRUE(std::equal(blocco.begin(), blocco.end(), file.begin() + kFineDisattiva, file.end()));
+  EXPECT_EQ(STILI_RELAZIONE().Blocco(), (std::vector<std::uint8_t>{0, 0, 0, 0, 1, 0, 0, 0}));
+}
+
+// ---- the recent list ---------------------------------------------------------
+
+TEST(RecentList, ReadsUtf8OrWindows1252LineByLine) {
+  struct Caso {
+    const char* nome;
+    std::string file;
+    std::vector<std::string> righe;
+  } casi[] = {
+      {"utf8", "/home/a/Città.zuq\n/b c/d.zuq\n", {"/home/a/Città.zuq", "/b c/d.zuq"}},
+      {"cp1252", "/home/a/Citt\xE0.zuq\r\n/x\x80.zuq", {"/home/a/Città.zuq", "/x€.zuq"}},
+      {"bom", "\xEF\xBB\xBF/a.zuq\n", {"/a.zuq"}},
+      {"vuoto", "", {}},
+      {"rigaVuota", "/a.zuq\n\n/b.zuq\n", {"/a.zuq", "", "/b.zuq"}},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(LeggiRecentiDa(c.file), c.righe) << c.nome;
+  EXPECT_EQ(LeggiRecentiDa(ScriviRecentiIn({"/é/a.zuq", "/b.zuq"})), (std::vector<std::string>{"/é/a.zuq", "/b.zuq"}));
+}
+
+class RecentUpdate : public ::testing::Test {
+ protected:
+  void TearDown() override { ListaRecenti.reset(); }
+};
+
+TEST_F(RecentUpdate, PutsThePathFirstComparingExactlyAndKeepsSixteen) {
+  ListaRecenti.reset();
+  AggiungiRecente("/a/Uno.zuq");
+  AggiungiRecente("/a/uno.zuq");
+  EXPECT_EQ(*ListaRecenti, (std::vector<std::string>{"/a/uno.zuq", "/a/Uno.zuq"})) << "two files on Linux";
+  AggiungiRecente("/a/Uno.zuq");
+  EXPECT_EQ(*ListaRecenti, (std::vector<std::string>{"/a/Uno.zuq", "/a/uno.zuq"}));
+  // A list read longer than sixteen is cut at the next update.
+  ListaRecenti.emplace();
+  for (int i = 0; i < 20; ++i) ListaRecenti->push_back("/p" + std::to_string(i) + ".zuq");
+  AggiungiRecente("/nuovo.zuq");
+  ASSERT_EQ(ListaRecenti->size(), kMaxRecenti);
+  EXPECT_EQ(ListaRecenti->front(), "/nuovo.zuq");
+  EXPECT_EQ(ListaRecenti->back(), "/p14.zuq");
+}
+
+// ---- the files ---------------------------------------------------------------
+
+class SettingsFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    Impostazioni = {};
+    ListaRecenti.reset();
+    Lingua = 0;
+  }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    Impostazioni = {};
+    ListaRecenti.reset();
+    Lingua = 0;
+  }
+  TempFolder config;
+  ScriptedServices ui;
+  ScopedPlatformServices scoped{ui};
+};
+
+TEST_F(SettingsFiles, LiveInTheUsersConfigurationFolderAndRoundTrip) {
+  EXPECT_EQ(PathImpostazioni(), config / "qor16/qorE16.ini");
+  EXPECT_EQ(PathRecenti(), config / "qor16/qor16.rfi");
+  Impostazioni = Piene();
+  Lingua = 1;
+  ListaRecenti = std::vector<std::string>{"/x/y z.zuq", "/w.zuq"};
+  ASSERT_TRUE(SalvaImpostazioni());
+  const IMPOSTAZIONI salvate = Impostazioni;
+  Impostazioni = {};
+  Lingua = 0;
+  ListaRecenti.reset();
+  LeggiImpostazioni();
+  EXPECT_EQ(Impostazioni, salvate);
+  EXPECT_EQ(Lingua, 1);
+  EXPECT_EQ(*ListaRecenti, (std::vector<std::string>{"/x/y z.zuq", "/w.zuq"}));
+  EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(SettingsFiles, AnOutOfRangeStyleCountIsToldOnceInTheFilesLanguage) {
+  std::vector<std::uint8_t> file = ScriviImpostazioniIn(Piene());
+  const std::int32_t conteggio = 21;
+  std::memcpy(file.data() + kFineDisattiva, &conteggio, 4);
+  std::filesystem::create_directories(CartellaImpostazioni());
+  WriteBytes(PathImpostazioni(), file);
+  LeggiImpostazioni();
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].text.rfind("The settings file", 0), 0u);
+  EXPECT_FALSE(ListaRecenti.has_value()) << "no recent-list file";
+}
+
+TEST_F(SettingsFiles, AnUnwritableFolderIsReported) {
+  WriteText(config.Path() / "qor16", "a file where the folder should be");
+  std::string errore;
+  EXPECT_FALSE(SalvaImpostazioni(&errore));
+  EXPECT_FALSE(errore.empty());
+}
+
+}  // namespace test_Impostazioni

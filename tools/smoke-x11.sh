@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Starts the real program (build/app/qor) on a virtual X display at 1920x1080,
+# with a settings file in a temporary configuration folder, closes the about
+# box of the start, takes a picture of the screen (build/smoke/qor.png) and
+# reports the time until the main window was mapped (the fastest of three
+# starts) and the memory in use. Fails above 300 ms or 150 MB. Needs xvfb-run, xauth and xdotool, and a
+# build (tools/build.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "${1:-}" != "--display" ]; then
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --display
+fi
+
+mkdir -p build/smoke
+config=$(mktemp -d)
+pid=
+finish() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$config"
+}
+trap finish EXIT
+
+# The settings file: Italian; three horizontal bands, also on the tool bar;
+# the desktop's window colour; the default extension; no report styles.
+le32() { local v=$(( $1 & 0xFFFFFFFF )); printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)))"; }
+mkdir -p "$config/qor16"
+{ le32 0; le32 0xB4FF96; le32 0xFFFFFF; le32 0; le32 3; le32 1; le32 0xFF00000F; le32 0; le32 0; le32 1; } > "$config/qor16/qorE16.ini"
+
+# Waits up to 10 s for a visible window named $1; prints its id.
+wait_window() {
+  for _ in $(seq 1 2000); do
+    if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.005
+  done
+  echo "no window named '$1'" >&2
+  return 1
+}
+
+export XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$config/run"
+mkdir -m 700 "$config/run"
+# The fastest of three starts: the machine may be busy with other work.
+mapped_ms=
+for run in 1 2 3; do
+  read -r pid ms < <(build/tools/smoke/qor_smoke start build/app/qor)
+  [ "$ms" -ge 0 ] || exit 1
+  echo "start $run: main window mapped after $ms ms"
+  if [ -z "$mapped_ms" ] || [ "$ms" -lt "$mapped_ms" ]; then mapped_ms=$ms; fi
+  [ "$run" -eq 3 ] && break
+  kill "$pid"
+  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+done
+main=$(wait_window '^Velmo \* QOR 16\.0')
+
+# The about box comes after the first paint; its button closes it.
+about=$(wait_window '^Informazioni$')
+xdotool windowfocus --sync "$about" key --clearmodifiers Escape 2>/dev/null || xdotool key --window "$about" Escape
+for _ in $(seq 1 400); do
+  xdotool search --onlyvisible --name '^Informazioni$' >/dev/null 2>&1 || break
+  sleep 0.01
+done
+if xdotool search --onlyvisible --name '^Informazioni$' >/dev/null 2>&1; then
+  echo "the about box did not close" >&2
+  exit 1
+fi
+# The new project's graphics window is a window of its own: with no window
+# manager to place it, it is moved off the menus.
+if graphics=$(wait_window '^Profilo$'); then xdotool windowmove "$graphics" 500 250; fi
+sleep 0.3
+build/tools/smoke/qor_smoke shot build/smoke/qor.png
+rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+rss_mb=$(( rss_kb / 1024 ))
+title=$(xdotool getwindowname "$main")
+
+echo "window: $title"
+echo "mapped after ${mapped_ms} ms at best (limit 300); VmRSS ${rss_mb} MB (limit 150); picture build/smoke/qor.png"
+[ "$mapped_ms" -le 300 ] || { echo "too slow to map the main window" >&2; exit 1; }
+[ "$rss_mb" -le 150 ] || { echo "too much memory" >&2; exit 1; }
