@@ -2,6 +2,7 @@
 // their options dialog, and what closing asks.
 
 #include <QListWidget>
+#include <QPushButton>
 
 #include "controls/Zugrid.h"
 #include "dialogs/input/U_frmcombinazioni2.h"

@@ -1,6 +1,7 @@
 // The load-condition dialog and the psi table it takes factors from.
 
 #include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "controls/Zuedit.h"

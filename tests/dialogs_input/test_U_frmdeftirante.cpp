@@ -1,6 +1,7 @@
 // The anchor-row, anchor-type and tensioning dialogs.
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>

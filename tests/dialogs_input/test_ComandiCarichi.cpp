@@ -1,0 +1,57 @@
+// The commands the load and support dialogs install into the main window's
+// registry.
+
+#include "app/Comandi.h"
+#include "dialogs/input/ComandiCarichi.h"
+#include "dialogs/input/U_frmcarichiparatia.h"
+#include "dialogs/input/U_frmcarichiprof.h"
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "tests/dialogs_input/ProvaInput.h"
+
+namespace test_ComandiCarichi {
+
+class ComandiTest : public prova_input::DialogoTest {
+ protected:
+  void SetUp() override {
+    prova_input::DialogoTest::SetUp();
+    AzzeraRegistro();
+    InstallaComandiCarichi();
+  }
+  void TearDown() override {
+    ChiudiFinestre(false);
+    AzzeraRegistro();
+    prova_input::DialogoTest::TearDown();
+  }
+};
+
+TEST_F(ComandiTest, TheLoadWindowsOpenOnceAndGoWithTheModel) {
+  EXPECT_TRUE(EseguiComando(Comando::CarichiParatia));
+  EXPECT_TRUE(EseguiComando(Comando::CarichiProfilo));
+  TfrmCarichiParatia* paratia = frmCarichiParatia;
+  ASSERT_NE(paratia, nullptr);
+  ASSERT_NE(frmCarichiProf.Get(), nullptr);
+  EXPECT_EQ(paratia->Condizione(), 0);
+  EXPECT_TRUE(EseguiComando(Comando::CarichiParatia));
+  EXPECT_EQ(frmCarichiParatia.Get(), paratia);
+  ChiudiFinestre(false);
+  EXPECT_EQ(frmCarichiParatia.Get(), nullptr);
+  EXPECT_EQ(frmCarichiProf.Get(), nullptr);
+  DeliverDeletes();
+}
+
+TEST_F(ComandiTest, TheCombinationsListFollowsTheEditorWhenThereAreCalculationCombinations) {
+  int elenco = 0;
+  InstallaComando(Comando::ElencoCombinazioni, [&] { ++elenco; });
+  Gioca([](TZUForm& e) { return kit::PressCancel(e); });
+  EXPECT_TRUE(EseguiComando(Comando::DefinizioneCombinazioni));
+  EXPECT_EQ(ui.DialogsRun(), 1);
+  EXPECT_EQ(elenco, 0);
+  Combinazioni.resize(1);
+  Lavoro.nCombinazioni = 1;
+  Gioca([](TZUForm& e) { return kit::PressCancel(e); });
+  EXPECT_TRUE(EseguiComando(Comando::DefinizioneCombinazioni));
+  EXPECT_EQ(elenco, 1);
+}
+
+}  // namespace test_ComandiCarichi
