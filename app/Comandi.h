@@ -12,8 +12,9 @@
 // folders without including them:
 //  - the close hooks of the windows that ChiudiFinestre and
 //    ChiudiFinestreRisultati close, in the order of Finestra;
-//  - the dialogs the main window itself runs (start, language, colour) and
-//    the graphics and graphic input windows' refresh hooks (Agganci).
+//  - the dialogs the main window itself runs (start, language, colour), the
+//    graphics and graphic input windows' refresh hooks and the report
+//    styles' side of the settings file (Agganci).
 //
 //   // dialogs/lists, in its install function:
 //   InstallaComando(Comando::Terreno, [] { frmElencoTerreni.Show([] { return new TfrmElencoTerreni(frmMain); }); });
@@ -30,6 +31,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,12 @@ struct AGGANCI {
   // The graphic input window: whether it is open, and its reload of the model.
   std::function<bool()> inputGraficoAperto;
   std::function<void()> refreshInputGrafico;
+  // The report styles: they take the settings file's kept style block
+  // (STILI_RELAZIONE::Blocco) once the settings are read, and give theirs
+  // back, in the same form, before the settings are written. None: the
+  // block stays as read.
+  std::function<void(std::span<const std::uint8_t> blocco)> stiliLetti;
+  std::function<std::vector<std::uint8_t>()> stiliDaSalvare;
 };
 AGGANCI& Agganci();
 // The graphics window's redraw and reset, when it is open and has them.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/Comandi.h"
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
@@ -60,6 +61,17 @@ bool Utf8Valido(std::string_view bytes) {
 }
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// The block the report styles give back replaces the kept one only when it
+// reads whole, so a faulty hook never empties the file's styles.
+void RiprendiStili() {
+  const auto& daSalvare = Agganci().stiliDaSalvare;
+  if (!daSalvare) return;
+  const std::vector<std::uint8_t> blocco = daSalvare();
+  ZuReader r(blocco);
+  STILI_RELAZIONE stili;
+  if (LeggiStili(r, stili) == EsitoLettura::Completa) Impostazioni.stiliRelazione = std::move(stili);
+}
 
 }  // namespace
 
@@ -133,6 +145,7 @@ void LeggiImpostazioni() {
                         : "The settings file holds an invalid number of report styles: the default styles are kept.",
             "");
   }
+  if (const auto& letti = Agganci().stiliLetti) letti(Impostazioni.stiliRelazione.Blocco());
   std::vector<std::uint8_t> recenti;
   if (LoadFile(PathRecenti(), recenti))
     ListaRecenti = LeggiRecentiDa(std::string_view(reinterpret_cast<const char*>(recenti.data()), recenti.size()));
@@ -142,6 +155,7 @@ bool SalvaImpostazioni(std::string* errore) {
   std::error_code ec;
   std::filesystem::create_directories(CartellaImpostazioni(), ec);
   Impostazioni.lingua = Lingua;
+  RiprendiStili();
   bool ok = SaveFileAtomic(PathImpostazioni(), ScriviImpostazioniIn(Impostazioni), errore);
   if (ListaRecenti) ok = SaveFileAtomic(PathRecenti(), Bytes(ScriviRecentiIn(*ListaRecenti)), errore) && ok;
   return ok;

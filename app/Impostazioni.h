@@ -30,8 +30,9 @@ inline constexpr const char* kFileRecenti = "qor16.rfi";
 // The recent list after every update keeps at most this many entries.
 inline constexpr std::size_t kMaxRecenti = 16;
 
-// The report-style block, kept as read until the report styles take it: the
-// styles' stored bytes and the column-format choice.
+// The report-style block as the settings file holds it: the styles' stored
+// bytes and the column-format choice. The report styles take it at start
+// and give it back before every write (Agganci, app/Comandi.h).
 struct STILI_RELAZIONE {
   static constexpr std::size_t kStileSize = 1096;
   static constexpr std::int32_t kMaxStili = 20;
@@ -80,11 +81,13 @@ extern IMPOSTAZIONI Impostazioni;
 extern std::optional<std::vector<std::string>> ListaRecenti;
 
 // Reads the settings file and the recent list when they exist; the language
-// goes to Lingua. An out-of-range style count is told to the user once.
+// goes to Lingua, the style block (as read, or as it was without a file) to
+// the report styles. An out-of-range style count is told to the user once.
 void LeggiImpostazioni();
-// Writes both files atomically (the folder is made when missing); a recent
-// list that does not exist is not written. False, with the reason in
-// `errore`, when a file could not be written.
+// Takes the report styles back into the style block, then writes both files
+// atomically (the folder is made when missing); a recent list that does not
+// exist is not written. False, with the reason in `errore`, when a file
+// could not be written.
 bool SalvaImpostazioni(std::string* errore = nullptr);
 // Puts `path` first in the recent list (made when missing), dropping the
 // first equal entry (paths compare exactly: Linux paths are case-sensitive)

@@ -13,6 +13,7 @@
 #include "model/Zu_filesrisultati.h"
 #include "platform/qt/QtServices.h"
 #include "report/CapitoliDati.h"
+#include "report/ui/ComandiRelazione.h"
 #include "section/Qor_verifica_cordoli.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   SetControlloCordoli(CheckCordoli);
   InstallaComandiPrincipali();
   InstallaComandiElenchi();
+  InstallaComandiRelazione();
   try {
     TfrmMain window;
     // Without a window manager (a bare X server) maximising does nothing:

@@ -4,6 +4,13 @@
 // pages. It keeps no pictures: a laid-out drawing is drawn again from its
 // view and step whenever a page is shown or printed. Not stored with the
 // project.
+//
+// Page units: a page is W x H units, x from 0 at the left edge of the
+// printable area to W at its right edge, y from 0 at its top edge down to -H.
+// One unit is one drawing unit (a centimetre of model), so one centimetre of
+// paper holds `scala` units. A drawing placed with origin (ox, oy) shows its
+// point (X, Y) at page point (ox + X, oy + Y); its frame on the page runs
+// from (ox + Left, oy + Top) to (ox + Right, oy + Bottom).
 
 #include <cstdint>
 #include <vector>
@@ -13,8 +20,7 @@
 #include "foundation/Zu_types.h"
 #include "model/Didascalia.h"
 
-// One drawing on the page layout. Page units: one unit is one centimetre of
-// model at 100 drawing units per metre; y grows upward, 0 at the page's top.
+// One drawing on the page layout.
 struct DisegnoImpaginato {
   std::int32_t vista = 0;   // view of the results window, or edit mode of the input window
   std::int32_t passo = -1;  // step of the view, -1 none
@@ -24,7 +30,16 @@ struct DisegnoImpaginato {
   // 1 for drawings added by the windows' commands: only these are found
   // again when the same view and step is added.
   std::int32_t aggiornabile = 1;
+
+  double Larghezza() const { return cornice.Right - cornice.Left; }
+  double Altezza() const { return cornice.Top - cornice.Bottom; }
+  // The frame where the drawing lies on its page.
+  TZURect Riquadro() const;
 };
+
+// Where the first drawing of an empty layout starts: this far below the
+// page's top edge, in page units.
+inline constexpr double kMargineSuperiore = 10;
 
 class IMPAGINATORE {
  public:
@@ -46,6 +61,39 @@ class IMPAGINATORE {
   // Removes every drawing and every page caption; no pages remain. The
   // options are kept.
   void Clear();
+  // Removes every drawing; the page count and the page captions stay.
+  void ClearDisegni();
+  void AddDisegno(const DisegnoImpaginato& disegno);
+  // Removes drawing i, the later ones moving down by one; the page count
+  // stays. An index outside the drawings removes nothing.
+  void RemoveDisegno(int i);
+  // nPagine := the highest page of any drawing + 1 (0 when none is placed).
+  void AggiornaPagine();
+
+  // The first drawing of that view and step added by a window's command;
+  // -1 when there is none.
+  int FindVista(int view, int step) const;
+  // The first drawing on `page`, in the order they were added, whose frame
+  // holds the page point (x, y), edges included; -1 when none does.
+  int HitTest(int x, int y, int page) const;
+
+  // Centres every drawing of the page across the page width W.
+  void CentraH(int W, int page);
+  // Spreads the drawings of the page down a page of height H: the block
+  // they form centred, the gaps between them equal, highest first; their
+  // abscissae kept. A page without drawings is left as it is.
+  void CentraV(int H, int page);
+  // Places every drawing not yet placed, in the order they were added,
+  // below the last drawing of the last page, starting a new page when the
+  // next one's bottom edge would fall below -H; a drawing taller than a page
+  // starts a page of its own and runs over its bottom. nPagine becomes the
+  // last page + 1, so a layout without drawings has one page.
+  void Impagina(int W, int H);
+
+ private:
+  // Where the next drawing's top edge goes on page `pagina`: the spacing
+  // below its lowest frame, and never above the first drawing's start.
+  double Fondo(int pagina) const;
 };
 
 // The layout of the results graphics window, for the whole run.

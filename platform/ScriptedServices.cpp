@@ -59,6 +59,22 @@ bool ScriptedServices::InputQuery(const std::string& caption, const std::string&
   return true;
 }
 
+std::optional<PrintChoice> ScriptedServices::PrintDialog(QPrinter& printer, const PrintRequest& request) {
+  printRequests_.push_back(request);
+  if (prints_.empty()) return std::nullopt;
+  const PrintAnswer answer = std::move(prints_.front());
+  prints_.pop_front();
+  return answer(printer);
+}
+
+bool ScriptedServices::PrinterSetup(QPrinter& printer) {
+  ++setupsRun_;
+  if (setups_.empty()) return false;
+  const SetupAnswer answer = std::move(setups_.front());
+  setups_.pop_front();
+  return answer(printer);
+}
+
 bool ScriptedServices::SetClipboardText(const std::string& text) {
   if (clipboardFails_) return false;
   clipboard_ = {text, std::nullopt, std::nullopt};

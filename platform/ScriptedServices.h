@@ -24,6 +24,11 @@ class ScriptedServices : public PlatformServices {
   // Plays the user in a dialog: sets its controls, chooses a button (or calls
   // done()) and returns the dialog's result code.
   using DialogAnswer = std::function<int(QDialog&)>;
+  // Plays the user in the print dialog: may set the printer (a file to print
+  // to, the paper) and gives the pages chosen, or nullopt to cancel.
+  using PrintAnswer = std::function<std::optional<PrintChoice>(QPrinter&)>;
+  // Plays the user in the printer setup: may set the printer; true confirms.
+  using SetupAnswer = std::function<bool(QPrinter&)>;
 
   // The answers to the coming message boxes, in order. A box without a
   // queued answer gets its default button (DefaultAnswer).
@@ -40,6 +45,10 @@ class ScriptedServices : public PlatformServices {
   void QueueColor(std::optional<TColor> color) { colors_.push_back(color); }
   void QueueFont(std::optional<TFont> font) { fonts_.push_back(std::move(font)); }
   void QueueInput(std::optional<std::string> typed) { inputs_.push_back(std::move(typed)); }
+  // The answers to the coming print dialogs and printer setups, each in its
+  // own order; one without a queued answer is cancelled.
+  void QueuePrint(PrintAnswer answer) { prints_.push_back(std::move(answer)); }
+  void QueuePrinterSetup(SetupAnswer answer) { setups_.push_back(std::move(answer)); }
   // Makes every later clipboard call fail (true) or succeed again.
   void FailClipboard(bool fail) { clipboardFails_ = fail; }
 
@@ -64,6 +73,8 @@ class ScriptedServices : public PlatformServices {
   const std::vector<TColor>& ColorRequests() const { return colorRequests_; }
   const std::vector<TFont>& FontRequests() const { return fontRequests_; }
   const std::vector<InputRequest>& InputRequests() const { return inputRequests_; }
+  const std::vector<PrintRequest>& PrintRequests() const { return printRequests_; }
+  int PrinterSetupsRun() const { return setupsRun_; }
   const Clipboard& ClipboardContent() const { return clipboard_; }
   const std::vector<std::string>& Opened() const { return opened_; }
   // The programs started, each with its argument.
@@ -84,6 +95,8 @@ class ScriptedServices : public PlatformServices {
   std::optional<TColor> ChooseColor(TColor initial) override;
   std::optional<TFont> ChooseFont(const TFont& initial) override;
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+  std::optional<PrintChoice> PrintDialog(QPrinter& printer, const PrintRequest& request) override;
+  bool PrinterSetup(QPrinter& printer) override;
   bool SetClipboardText(const std::string& text) override;
   bool SetClipboardImage(const TRgbPixels& image) override;
   bool SetClipboardMetafile(const std::string& wmf) override;
@@ -99,6 +112,10 @@ class ScriptedServices : public PlatformServices {
   std::vector<TColor> colorRequests_;
   std::vector<TFont> fontRequests_;
   std::vector<InputRequest> inputRequests_;
+  std::deque<PrintAnswer> prints_;
+  std::deque<SetupAnswer> setups_;
+  std::vector<PrintRequest> printRequests_;
+  int setupsRun_ = 0;
   Clipboard clipboard_;
   bool clipboardFails_ = false;
   std::deque<int> answers_;

@@ -16,7 +16,9 @@
 #include "platform/Tgdi.h"
 #include "platform/Timage.h"
 
-class QDialog;  // passed through only: dialogs are Qt windows, run by the Qt side
+// Passed through only: dialogs and printers are Qt objects, handled by the Qt side.
+class QDialog;
+class QPrinter;
 
 // Message-box flags (Windows values): the buttons in the low four bits, the
 // icon in the next four. Other button sets are not used by the program and
@@ -53,6 +55,24 @@ int DefaultAnswer(int flags);
 // The modal result of a dialog that finished with `code`: a dialog closed
 // without a result of its own (Esc, the close box, reject(): 0) was cancelled.
 constexpr int ModalResultOf(int code) { return code == 0 ? mrCancel : code; }
+
+// What the print dialog allows and proposes: pages are numbered from 1; the
+// dialog offers printing to a file and a range of pages.
+struct PrintRequest {
+  int minPage = 1;
+  int maxPage = 1;
+  int fromPage = 1;
+  int toPage = 1;
+};
+
+// What the user chose in the print dialog: every page, or the pages from
+// `fromPage` to `toPage` (from 1) when `range` is set. Where the job goes
+// (a printer, or a file) is set on the printer itself.
+struct PrintChoice {
+  bool range = false;
+  int fromPage = 1;
+  int toPage = 1;
+};
 
 // What a file dialog shows and proposes.
 struct FileDialogRequest {
@@ -113,6 +133,14 @@ class PlatformServices {
   // negative (the character height), as a font dialog gives it; model code
   // stores the answer with LogFontDaDialogo.
   virtual std::optional<TFont> ChooseFont(const TFont& initial) = 0;
+
+  // The print dialog on `printer`, which takes the printer, the file to
+  // print to and the driver settings chosen: the pages chosen, or nothing
+  // when the user cancelled.
+  virtual std::optional<PrintChoice> PrintDialog(QPrinter& printer, const PrintRequest& request) = 0;
+  // The printer setup (paper, orientation, margins) on `printer`: true when
+  // the user confirmed, the printer then set as chosen.
+  virtual bool PrinterSetup(QPrinter& printer) = 0;
 
   // The input box: `caption`, a `prompt` and an edit holding `value`. True
   // with the text typed in `value` when confirmed; false, `value` untouched,

@@ -50,6 +50,14 @@ bool FORMATO_STILE::Read(ZuReader& r) {
   return true;
 }
 
+void FORMATO_STILE::Write(ZuWriter& w) const {
+  w.WriteInt32(allineamento);
+  w.WriteInt32(static_cast<std::int32_t>(coloreTesto));
+  w.WriteInt32(static_cast<std::int32_t>(coloreSfondo));
+  font.Write(w);
+  w.WriteZeros(kPrefissoSize);
+}
+
 std::int32_t AltezzaDaPunti(int punti) { return -RoundToInt(punti, kDpi / kPuntiPerPollice); }
 
 int PuntiDaAltezza(std::int32_t altezza) {
@@ -99,4 +107,12 @@ bool cOpzFormato::Read(std::span<const std::uint8_t> blocco) {
   stili = std::move(letti);
   formatoColonne = colonne;
   return true;
+}
+
+std::vector<std::uint8_t> cOpzFormato::Write() const {
+  ZuWriter w;
+  w.WriteInt32(NUMERO_STILI);
+  for (const FORMATO_STILE& s : stili) s.Write(w);
+  w.WriteInt32(formatoColonne);
+  return w.Take();
 }

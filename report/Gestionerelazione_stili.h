@@ -9,11 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "model/LogFont.h"
 #include "platform/Tgdi.h"
 
 class ZuReader;
+class ZuWriter;
 
 // Style indices: a heading of level L (0 to 12) uses style L.
 inline constexpr int STILE_TITOLO_01 = 0;
@@ -36,7 +38,8 @@ inline constexpr std::int32_t ALLINEA_DESTRA = 3;
 
 // One style; 1096 bytes in the settings file: int32 alignment, uint32 text
 // colour, uint32 background colour (0x00BBGGRR), the 60-byte font, then 1024
-// bytes of an RTF prefix that the writer always rebuilds (not kept here).
+// bytes of an RTF prefix that the writer always rebuilds (not kept here, and
+// written as zeros).
 struct FORMATO_STILE {
   static constexpr std::size_t kStoredSize = 1096;
   static constexpr std::size_t kPrefissoSize = 1024;
@@ -50,6 +53,7 @@ struct FORMATO_STILE {
   bool Impostato() const { return font.lfHeight != 0; }
   // False on a short read; the style is then left unchanged.
   bool Read(ZuReader& r);
+  void Write(ZuWriter& w) const;
 };
 
 // Font sizes of the styles are converted at a fixed 96 dpi, so a style gives
@@ -79,6 +83,8 @@ class cOpzFormato {
   // that many 1096-byte styles, int32 column format. A count other than 20,
   // or a block too short for it, changes nothing and gives false.
   bool Read(std::span<const std::uint8_t> blocco);
+  // The block Read takes, for the settings file: always 20 styles.
+  std::vector<std::uint8_t> Write() const;
   // The style used for style index `indice`: the same index.
   static int GetStile(int indice) { return indice; }
 };

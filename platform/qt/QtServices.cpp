@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QUrl>
@@ -157,6 +160,21 @@ bool QtServices::InputQuery(const std::string& caption, const std::string& promp
   const QString typed = QInputDialog::getText(DialogParent(), Qs(caption), Qs(prompt), QLineEdit::Normal, Qs(value), &ok);
   if (ok) value = typed.toStdString();
   return ok;
+}
+
+std::optional<PrintChoice> QtServices::PrintDialog(QPrinter& printer, const PrintRequest& request) {
+  QPrintDialog dialog(&printer, DialogParent());
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
+  dialog.setMinMax(request.minPage, request.maxPage);
+  dialog.setFromTo(request.fromPage, request.toPage);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (dialog.printRange() != QAbstractPrintDialog::PageRange) return PrintChoice{};
+  return PrintChoice{.range = true, .fromPage = printer.fromPage(), .toPage = printer.toPage()};
+}
+
+bool QtServices::PrinterSetup(QPrinter& printer) {
+  QPageSetupDialog dialog(&printer, DialogParent());
+  return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtServices::SetClipboardText(const std::string& text) {

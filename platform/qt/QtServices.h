@@ -29,6 +29,8 @@ class QtServices : public PlatformServices {
   std::optional<TColor> ChooseColor(TColor initial) override;
   std::optional<TFont> ChooseFont(const TFont& initial) override;
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+  std::optional<PrintChoice> PrintDialog(QPrinter& printer, const PrintRequest& request) override;
+  bool PrinterSetup(QPrinter& printer) override;
   // Each checks that the clipboard then holds what was given.
   bool SetClipboardText(const std::string& text) override;
   bool SetClipboardImage(const TRgbPixels& image) override;

@@ -8,18 +8,16 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/qt/TQtFont.h"
 #include "platform/qt/QtColor.h"
+#include "platform/qt/QtStampante.h"
+#include "platform/qt/TQtFont.h"
 
 namespace {
 
-// A printer set to greyscale stands for the original's monochrome printers.
-bool IsMonochrome(QPaintDevice& device) {
-  auto* printer = dynamic_cast<QPrinter*>(&device);
-  return printer && printer->colorMode() == QPrinter::GrayScale;
-}
-
+// A printer answers from its page layout, as the preview reads it; a
+// printer set to greyscale stands for the original's monochrome printers.
 TDeviceCaps CapsOf(QPaintDevice& device) {
+  if (auto* printer = dynamic_cast<QPrinter*>(&device)) return PrinterCaps(*printer);
   TDeviceCaps caps;
   caps.widthPx = device.width();
   caps.heightPx = device.height();
@@ -27,14 +25,8 @@ TDeviceCaps CapsOf(QPaintDevice& device) {
   caps.heightMm = device.heightMM();
   caps.dpiX = device.logicalDpiX();
   caps.dpiY = device.logicalDpiY();
-  caps.numColors = IsMonochrome(device) ? 2 : -1;
   caps.physicalWidth = caps.widthPx;
   caps.physicalHeight = caps.heightPx;
-  if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
-    const QRectF paper = printer->paperRect(QPrinter::DevicePixel);
-    caps.physicalWidth = int(std::lround(paper.width()));
-    caps.physicalHeight = int(std::lround(paper.height()));
-  }
   return caps;
 }
 
@@ -100,6 +92,8 @@ TQtCanvas::TQtCanvas(QPaintDevice& device) : TCanvas(CapsOf(device)), image_(dyn
 }
 
 TQtCanvas::~TQtCanvas() { painter_.end(); }
+
+bool TQtCanvas::Attivo() const { return painter_.isActive(); }
 
 void TQtCanvas::PrepareShape(bool filled) {
   painter_.setCompositionMode(CompositionFor(Rop2()));

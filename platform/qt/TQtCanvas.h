@@ -17,6 +17,10 @@ class TQtCanvas : public TCanvas {
   explicit TQtCanvas(QPaintDevice& device);
   ~TQtCanvas() override;
 
+  // False when painting could not begin on the device (a printer whose file
+  // cannot be written): then nothing drawn reaches it.
+  bool Attivo() const;
+
  protected:
   void DrawPolyline(std::span<const TPoint> points) override;
   void DrawPolygon(std::span<const TPoint> points) override;

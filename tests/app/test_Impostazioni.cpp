@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/Comandi.h"
 #include "app/Impostazioni.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_stream.h"
@@ -148,6 +149,7 @@ class SettingsFiles : public ::testing::Test {
   }
   void TearDown() override {
     unsetenv("XDG_CONFIG_HOME");
+    AzzeraRegistro();
     Impostazioni = {};
     ListaRecenti.reset();
     Lingua = 0;
@@ -185,6 +187,35 @@ TEST_F(SettingsFiles, AnOutOfRangeStyleCountIsToldOnceInTheFilesLanguage) {
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_EQ(ui.Messages()[0].text.rfind("The settings file", 0), 0u);
   EXPECT_FALSE(ListaRecenti.has_value()) << "no recent-list file";
+}
+
+TEST_F(SettingsFiles, TheReportStylesTakeTheBlockAfterReadingAndGiveItBackWholeBeforeWriting) {
+  Impostazioni = Piene();
+  ASSERT_TRUE(SalvaImpostazioni());
+  std::vector<std::uint8_t> preso;
+  Agganci().stiliLetti = [&](std::span<const std::uint8_t> b) { preso.assign(b.begin(), b.end()); };
+  Impostazioni = {};
+  LeggiImpostazioni();
+  EXPECT_EQ(preso, Piene().stiliRelazione.Blocco());
+
+  STILI_RELAZIONE uno;
+  uno.stili.emplace_back(STILI_RELAZIONE::kStileSize, std::uint8_t(7));
+  std::vector<std::uint8_t> tagliato = uno.Blocco();
+  tagliato.pop_back();
+  struct Caso {
+    const char* nome;
+    std::vector<std::uint8_t> dato;
+    std::vector<std::uint8_t> salvato;
+  };
+  for (const Caso& c : {Caso{"whole", uno.Blocco(), uno.Blocco()},
+                        Caso{"cut: the block read is kept", tagliato, Piene().stiliRelazione.Blocco()}}) {
+    Agganci().stiliDaSalvare = [&] { return c.dato; };
+    ASSERT_TRUE(SalvaImpostazioni());
+    IMPOSTAZIONI riletta;
+    EXPECT_EQ(LeggiImpostazioniDa(ReadBytes(PathImpostazioni()), riletta), EsitoLettura::Completa) << c.nome;
+    EXPECT_EQ(riletta.stiliRelazione.Blocco(), c.salvato) << c.nome;
+    Impostazioni.stiliRelazione = Piene().stiliRelazione;
+  }
 }
 
 TEST_F(SettingsFiles, AnUnwritableFolderIsReported) {

@@ -1,5 +1,5 @@
-// The file, colour and font dialogs, the input box and the clipboard: their
-// scripted twins, and the Qt ones driven headless.
+// The file, colour, font, print and printer setup dialogs, the input box and
+// the clipboard: their scripted twins, and the Qt ones driven headless.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -192,6 +195,24 @@ TEST(QtServices, FontDialogStartsOnTheFontAndColourAndGivesThemBack) {
   EXPECT_EQ(chosen->height, -13);
   AnswerNextModal<TQtFontDialog>([](TQtFontDialog& d) { d.reject(); });
   EXPECT_EQ(qt.ChooseFont(seed), std::nullopt);
+}
+
+TEST(QtServices, PrintDialogOffersFilesAndAPageRange) {
+  QtServices qt;
+  QPrinter printer(QPrinter::HighResolution);
+  AnswerNextModal<QPrintDialog>([](QPrintDialog& d) {
+    EXPECT_TRUE(d.testOption(QAbstractPrintDialog::PrintToFile));
+    EXPECT_TRUE(d.testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_EQ(d.minPage(), 1);
+    EXPECT_EQ(d.maxPage(), 4);
+    EXPECT_EQ(d.fromPage(), 1);
+    EXPECT_EQ(d.toPage(), 4);
+    d.reject();
+  });
+  EXPECT_EQ(qt.PrintDialog(printer, {1, 4, 1, 4}), std::nullopt);
+
+  AnswerNextModal<QPageSetupDialog>([](QPageSetupDialog& d) { d.reject(); });
+  EXPECT_FALSE(qt.PrinterSetup(printer));
 }
 
 TEST(TQtImage, PixelsOfAQImageAndBackKeepColoursAndResolution) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "report/Gestionerelazione.h"
@@ -51,6 +52,7 @@ std::vector<std::uint8_t> Blocco(std::int32_t n, std::size_t stili) {
     metti(s + 4, 0x00112233);             // text colour
     metti(s + 8, 0x00445566);             // background
     metti(s + 12, -16);                   // height: 12 points
+    metti(s + 16, int(k));                // width: tells the styles apart
     metti(s + 28, 700);                   // weight
     b[s + 32] = 1;                        // italic
     b[s + 35] = 0;                        // character set
@@ -97,6 +99,23 @@ TEST(cOpzFormato, IgnoresABlockOfAnotherCountOrTooShort) {
     EXPECT_EQ(f.formatoColonne, prima.formatoColonne) << c.nome;
     for (int i = 0; i < NUMERO_STILI; ++i) EXPECT_EQ(f.stili[i].font, prima.stili[i].font) << c.nome;
   }
+}
+
+TEST(cOpzFormato, WritesTheBlockItReadsFieldByFieldWithAZeroPrefix) {
+  std::vector<std::uint8_t> blocco = Blocco(20, 20);
+  cOpzFormato f;
+  ASSERT_TRUE(f.Read(blocco));
+  f.formatoColonne = 7;  // not 0, so that the last field is seen
+  std::memcpy(&blocco[blocco.size() - 4], &f.formatoColonne, 4);
+  const std::vector<std::uint8_t> scritto = f.Write();
+  ASSERT_EQ(scritto.size(), 4 + 20 * FORMATO_STILE::kStoredSize + 4);
+  // The prefix is rebuilt for every report: its stored bytes are not kept.
+  for (std::size_t k = 0; k < 20; ++k)
+    std::fill_n(blocco.begin() + 4 + k * FORMATO_STILE::kStoredSize + 72, FORMATO_STILE::kPrefissoSize, 0);
+  EXPECT_EQ(scritto, blocco);
+  cOpzFormato riletto;
+  ASSERT_TRUE(riletto.Read(scritto));
+  EXPECT_EQ(riletto.Write(), scritto);
 }
 
 TEST(cOpzFormato, ReadStylesShapeEveryReportOfTheRunButTheColumnFormatChangesNothing) {

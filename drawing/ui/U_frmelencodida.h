@@ -1,0 +1,62 @@
+#pragma once
+// The caption list window: one grid row per caption of the graphics window
+// (its view, text, anchor, angle and font), buttons to add and delete
+// captions, and the switch that shows captions on the graphics views.
+// Modeless, on top, one at a time (frmElencoDida). While it is open, caption
+// edits made elsewhere (EditDidascalia) refresh it.
+//
+// Every edit here changes the project: it tells the main window with
+// MSG_GRAPH (the graphics window repaints) and MSG_DATACNG.
+
+#include <QVariant>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "controls/Zu_form.h"
+#include "controls/Zu_single.h"
+#include "foundation/U_liste.h"
+#include "model/Didascalia.h"
+
+class ZUGrid;
+
+// Help context of the window when the graphics window opens it.
+inline constexpr int kHelpElencoDidascalie = 772;
+
+class TfrmElencoDida : public TZUForm {
+  Q_OBJECT
+ public:
+  // `viewNames` name the views (the grid's first column picks one); null
+  // `showCaptions` hides the switch. The list and the names must outlive
+  // the window.
+  TfrmElencoDida(QWidget* owner, Lista<DIDASCALIA>* list, const std::vector<std::string>* viewNames,
+                 std::int32_t* showCaptions, int helpContext, int english);
+  ~TfrmElencoDida() override;
+
+  // Rows := captions, "Elimina" enabled while there is one, grid reloaded.
+  void RefreshList();
+
+ protected:
+  void FormClose() override;
+
+ private:
+  void Aggiungi();
+  void Elimina();
+  void CellLoaded(int col, int row, QVariant& value) const;
+  void EndCellEdit(int col, int row, const std::string& value);
+  void ScegliFont(int row, QVariant& value);
+  DIDASCALIA* Riga(int row) const;
+  void Detach();
+
+  Lista<DIDASCALIA>* lista_;
+  const std::vector<std::string>* nomi_;
+  ZUGrid* grid_ = nullptr;
+};
+
+extern TSingleWindow<TfrmElencoDida> frmElencoDida;
+
+// The graphics window's "Didascalie" item: opens the list (made once, help
+// kHelpElencoDidascalie) and brings it up.
+TfrmElencoDida& MostraElencoDidascalie(QWidget* owner, Lista<DIDASCALIA>* list,
+                                       const std::vector<std::string>* viewNames, std::int32_t* showCaptions,
+                                       int english);

@@ -1,0 +1,125 @@
+#include "drawing/ui/U_frmelencodisegni.h"
+
+#include <cmath>
+
+#include "controls/Zugrid.h"
+#include "foundation/Zu_formato.h"
+#include "foundation/Zu_utility.h"
+#include "model/Impaginatore.h"
+
+TSingleWindow<TfrmElencoDisegni> frmElencoDisegni;
+
+namespace {
+
+enum Colonna { kNumero = 1, kNome, kX, kY, kPagina };
+
+constexpr double kPosizioneMassima = 100000;
+
+FormSpec Spec(int helpContext, int english) {
+  return {.name = "frmElencoDisegni",
+          .caption = {"Elenco disegni", "Drawing list"},
+          .kind = kDataWindow,
+          .help = helpContext,
+          .size = QSize(440, 260),
+          .flags = Qt::WindowStaysOnTopHint,
+          .italianOnly = english == 0};
+}
+
+}  // namespace
+
+TfrmElencoDisegni::TfrmElencoDisegni(QWidget* owner, const std::vector<std::string>* viewNames,
+                                     IMPAGINATORE* layout, int helpContext, int english,
+                                     std::function<void(bool eliminato)> aggiorna)
+    : TZUForm(owner, Spec(helpContext, english)), nomi_(viewNames), layout_(layout), aggiorna_(std::move(aggiorna)) {
+  Build({
+      {.name = "ZUGrid1", .kind = kGridRow},
+      {.name = "Button1", .kind = kButtonRow, .label = {"Elimina", "Delete"}, .handler = [this] { Elimina(); },
+       .enabled = [this] { return layout_->nDisegni() > 0; }},
+  });
+  grid_ = Grid("ZUGrid1");
+  const struct {
+    Texts intestazione;
+    int tipo, unita, decimali;
+    double massimo;
+    int larghezza, allineamento;
+  } colonne[] = {
+      {{"N°"}, TINT, UDIM, 0, 100, 40, taCenter},
+      {{"Disegno", "Drawing"}, TCHARP, UDIM, 0, 100, 120, taLeftJustify},
+      {{"X "}, TDOUBLE, LUNG2, 1, kPosizioneMassima, 80, taRightJustify},
+      {{"Y "}, TDOUBLE, LUNG2, 1, kPosizioneMassima, 80, taRightJustify},
+      {{"nr.pag."}, TINT, UDIM, 0, 1, 50, taCenter},
+  };
+  grid_->SetWidthCol0(20);
+  for (int c = kNumero; c <= kPagina; ++c) {
+    const auto& col = colonne[c - 1];
+    grid_->SetVarCol(c, col.tipo, col.unita, col.decimali, c == kPagina ? 1 : 0, col.massimo);
+    grid_->SetColHeader(c, Text(col.intestazione), taCenter);
+    grid_->SetColTextAlign(c, col.allineamento);
+    grid_->SetWidthCol(c, col.larghezza);
+  }
+  grid_->SetColEnabled(kNumero, false);
+  grid_->SetColEnabled(kNome, false);
+  grid_->SetFont("Arial", 9, 9, clBlack, clBlack);
+  grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { CellLoaded(col, row, value); };
+  grid_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string& value) { EndCellEdit(col, row, value); };
+  RefreshList();
+}
+
+// A drawing may go to the page after the last one.
+void TfrmElencoDisegni::RefreshList() {
+  grid_->SetColMinMax(kPagina, 1, layout_->nPagine + 1);
+  grid_->SetDataRowCount(layout_->nDisegni());
+  grid_->RefreshData();
+  ApplyEnabling();
+}
+
+std::string TfrmElencoDisegni::Nome(int drawing) const {
+  const DisegnoImpaginato& d = layout_->disegni[std::size_t(drawing)];
+  if (!nomi_) return "Disegno " + std::to_string(d.vista + 1);
+  std::string nome = d.vista >= 0 && d.vista < int(nomi_->size()) ? (*nomi_)[std::size_t(d.vista)] : std::string();
+  if (d.passo != -1) nome += " (comb " + std::to_string(d.passo + 1) + ")";
+  return nome;
+}
+
+void TfrmElencoDisegni::CellLoaded(int col, int row, QVariant& value) const {
+  if (row < 1 || row > layout_->nDisegni()) return;
+  const DisegnoImpaginato& d = layout_->disegni[std::size_t(row - 1)];
+  switch (col) {
+    case kNumero: value = row; break;
+    case kNome: value = QString::fromStdString(Nome(row - 1)); break;
+    case kX: value = d.origine.x / layout_->scala; break;
+    case kY: value = -(d.origine.y + d.cornice.Top) / layout_->scala; break;
+    case kPagina: value = d.pagina + 1; break;
+    default: break;
+  }
+}
+
+// A page edit counts the pages again, so a drawing sent past the last page
+// opens a new one (and is printed with it).
+void TfrmElencoDisegni::EndCellEdit(int col, int row, const std::string& value) {
+  if (row < 1 || row > layout_->nDisegni()) return;
+  DisegnoImpaginato& d = layout_->disegni[std::size_t(row - 1)];
+  const std::optional<double> valore = ParseNumber(value);
+  if (!valore) return;
+  switch (col) {
+    case kX: d.origine.x = *valore * layout_->scala; break;
+    case kY: d.origine.y = -*valore * layout_->scala - d.cornice.Top; break;
+    case kPagina:
+      d.pagina = RoundToInt(std::trunc(*valore), 1.0) - 1;
+      layout_->AggiornaPagine();
+      break;
+    default: return;
+  }
+  if (aggiorna_) aggiorna_(false);
+  // The grid is still closing its editor: its rows stay, its cells repaint.
+  grid_->SetColMinMax(kPagina, 1, layout_->nPagine + 1);
+  grid_->viewport()->update();
+}
+
+void TfrmElencoDisegni::Elimina() {
+  const int row = grid_->CurrentDataRow();
+  if (row < 1 || row > layout_->nDisegni()) return;
+  layout_->RemoveDisegno(row - 1);
+  if (aggiorna_) aggiorna_(true);
+  RefreshList();
+}

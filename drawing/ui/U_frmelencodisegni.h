@@ -1,0 +1,45 @@
+#pragma once
+// The list of the drawings of a page layout, opened from the print preview:
+// one grid row per drawing with its name, where its origin and top edge lie
+// on the paper (cm) and its page, all but the name editable, and a button
+// that deletes the current row's drawing. Modeless, on top, one at a time
+// (frmElencoDisegni); the preview closes it when it closes.
+
+#include <QVariant>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/Zu_form.h"
+#include "controls/Zu_single.h"
+
+class IMPAGINATORE;
+class ZUGrid;
+
+class TfrmElencoDisegni : public TZUForm {
+  Q_OBJECT
+ public:
+  // `viewNames` null: drawings are named by their view number (the graphic
+  // input window's layout). `aggiorna` runs after every change the list
+  // makes to the layout (the preview repaints), told whether a drawing was
+  // deleted (indexes into the layout then name other drawings). The names
+  // and the layout must outlive the window.
+  TfrmElencoDisegni(QWidget* owner, const std::vector<std::string>* viewNames, IMPAGINATORE* layout,
+                    int helpContext, int english, std::function<void(bool eliminato)> aggiorna);
+
+  // Rows := drawings, "Elimina" enabled while there is one, grid reloaded.
+  void RefreshList();
+
+ private:
+  void Elimina();
+  void CellLoaded(int col, int row, QVariant& value) const;
+  void EndCellEdit(int col, int row, const std::string& value);
+  std::string Nome(int drawing) const;
+
+  const std::vector<std::string>* nomi_;
+  IMPAGINATORE* layout_;
+  std::function<void(bool eliminato)> aggiorna_;
+  ZUGrid* grid_ = nullptr;
+};
+
+extern TSingleWindow<TfrmElencoDisegni> frmElencoDisegni;

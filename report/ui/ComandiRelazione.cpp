@@ -1,0 +1,19 @@
+#include "report/ui/ComandiRelazione.h"
+
+#include "app/Comandi.h"
+#include "app/Main.h"
+#include "report/Gestionerelazione_stili.h"
+#include "report/ui/U_frel.h"
+
+void InstallaComandiRelazione() {
+  InstallaComando(Comando::Formato, [] { TfrmFRel::Esegui(frmMain); });
+  AGGANCI& a = Agganci();
+  // The styles at start are the file's or the defaults, whatever the set
+  // held before (a second main window of a test run starts clean too).
+  a.stiliLetti = [](std::span<const std::uint8_t> blocco) {
+    cOpzFormato letti;
+    if (!letti.Read(blocco)) letti.SetDefault(FontBaseStili());
+    OpzioniFormato = letti;
+  };
+  a.stiliDaSalvare = [] { return OpzioniFormato.Write(); };
+}
