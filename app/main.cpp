@@ -8,7 +8,9 @@
 
 #include "app/ComandiPrincipali.h"
 #include "app/Main.h"
+#include "dialogs/input/ComandiTerreno.h"
 #include "dialogs/lists/ComandiElenchi.h"
+#include "drawing/ui/U_frmdidascalia.h"
 #include "foundation/Zu_help.h"
 #include "model/Zu_filesrisultati.h"
 #include "platform/qt/QtServices.h"
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
   SetControlloCordoli(CheckCordoli);
   InstallaComandiPrincipali();
   InstallaComandiElenchi();
+  InstallaComandiTerreno();
+  InstallaDialogoDidascalia();
   InstallaComandiRelazione();
   try {
     TfrmMain window;

@@ -1,5 +1,6 @@
 #include "model/U_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -51,6 +52,14 @@ bool PiuProfondo(double profondita, double scavo) {
 
 bool Attivo(std::int32_t tipo, std::int32_t elemento, std::int32_t fase) {
   return IsElementoAttivo(tipo, elemento, fase) != 0;
+}
+
+// The row has been tensioned by phase `fase`. Losses may come phases after
+// the tensioning, as the generated sequences place them.
+bool Tesato(std::int32_t elemento, std::int32_t fase) {
+  return std::any_of(OperazioniFase.begin(), OperazioniFase.end(), [&](const REC_FASE& op) {
+    return op.tipo == FASE_TIRANTE && op.azione == AZIONE_TESATURA && op.elemento == elemento && op.fase <= fase;
+  });
 }
 
 // A row of struts or anchors as the overlap test sees it.
@@ -208,7 +217,7 @@ int CheckFasiTiranti() {
           return Rifiuta(
               "Applicate cadute di tensione su tirante non ancora inserito. Tirante nr.",
               "Relaxing not inserted anchor. Anchor nr.", n);
-        if (FindOperazioneTirante(AZIONE_TESATURA, op.elemento, op.fase) < 0)
+        if (!Tesato(op.elemento, op.fase))
           return Rifiuta("Applicate cadute di tensione su tirante non ancora tesato. Tirante nr.",
                          "Relaxing not stretched anchor. Anchor nr.", n);
         break;

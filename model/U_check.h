@@ -25,8 +25,8 @@ int CheckFasiVincoli();
 // Load conditions removed while not in place.
 int CheckFasiCarichi();
 // Anchor rows inserted deeper than the excavation of their phase, or
-// tensioned, relaxed or removed while not in place, or relaxed in a phase
-// that does not tension them.
+// tensioned, relaxed or removed while not in place, or relaxed before they
+// have been tensioned (in that phase or an earlier one).
 int CheckFasiTiranti();
 // Strut row `fila` (null: row `indice` of the list) against the other rows
 // (all of them for indice -1): refused with a message when they overlap,

@@ -1,0 +1,312 @@
+#include "dialogs/input/U_frmdeffasi.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "controls/Radiog.h"
+#include "controls/Zu_runner.h"
+#include "controls/Zugrid.h"
+#include "dialogs/input/AgganciInput.h"
+#include "dialogs/input/Impaginazione.h"
+#include "dialogs/input/FasiScavo.h"
+#include "dialogs/input/U_frmcarfase.h"
+#include "dialogs/input/U_frmcarfase2.h"
+#include "dialogs/input/U_frmcarfase3.h"
+#include "dialogs/input/U_frmcarichifalda.h"
+#include "foundation/Zu_help.h"
+#include "model/Carico.h"
+#include "model/Dati.h"
+#include "model/Estremi.h"
+#include "model/Puntoni.h"
+#include "model/Superficie.h"
+#include "model/Tiranti.h"
+#include "model/U_stratigrafia.h"
+#include "model/Vincolo.h"
+
+std::int32_t AzioneFasi = 0;
+
+namespace {
+
+const ItemTexts kOggetti = {{"Scavo", "Falda", "Carico", "Sisma", "Vincolo", "Tirante", "Puntone", "Falda Strati"},
+                            {"Excavation", "Water", "Load", "Earthquake", "Constraint", "Anchor", "Prop",
+                             "Water at layers"}};
+
+FormSpec Spec() {
+  return {.name = "frmDefFasi",
+          .caption = {"Definizione fasi", "Definition excavation stages"},
+          .help = 401,
+          .groups = {{"GroupBox1", {" Definizione operazioni ", "Definition operations"}}}};
+}
+
+bool SenzaAzioneScelta(int oggetto) {
+  return oggetto == FASE_SCAVO || oggetto == FASE_FALDA || oggetto == FASE_FALDA_STRATI;
+}
+
+bool HaSostegni() { return !Vincoli.IsEmpty() || !FileTiranti.IsEmpty(); }
+
+int Domanda(const char* testo) { return MsgBox(testo, MB_YESNO | MB_ICONQUESTION, ""); }
+
+}  // namespace
+
+TfrmDefFasi::TfrmDefFasi(QWidget* owner) : TZUForm(owner, Spec()) {
+  const auto pulsante = [](const char* nome, Texts testo, std::function<void()> azione) {
+    return FormRow{.name = nome, .kind = kButtonRow, .label = std::move(testo), .handler = std::move(azione),
+                   .group = "GroupBox1", .column = 2};
+  };
+  Build({
+      {.name = "Label1", .kind = kLabelRow, .label = {"Oggetti", "Objects"}, .group = "GroupBox1"},
+      {.name = "lbOggetti", .kind = kCustomRow, .group = "GroupBox1",
+       .make = [this](QWidget* parent) {
+         lbOggetti_ = new QListWidget(parent);
+         for (const std::string& o : English() ? kOggetti.en : kOggetti.it)
+           lbOggetti_->addItem(QString::fromStdString(o));
+         return lbOggetti_;
+       }},
+      {.name = "RadioG1", .kind = kRadioRow, .label = {"Azione", "Action"}, .var = &AzioneFasi,
+       .items = {{"Inserimento", "Rimozione", "Tesatura", "Cadute di tensione"},
+                 {"Add", "Delete", "Stretching/stressing", "Relaxation"}},
+       .columns = 2, .group = "GroupBox1", .column = 1},
+      {.name = "btaggiungifase", .kind = kButtonRow, .label = {"Aggiungi", "Add"},
+       .handler = [this] { BtaggiungifaseClick(); }, .enabled = [this] { return aggiungiAbilitato_; },
+       .group = "GroupBox1", .column = 2},
+      pulsante("btcancellafase", {"Cancella", "Delete"}, [this] { BtcancellafaseClick(); }),
+      pulsante("btModificafase", {"Modifica", "Edit"}, [this] { BtModificafaseClick(); }),
+      pulsante("Button4", {"Trasla tempi", "Shift time"}, [this] { Button4Click(); }),
+      {.name = "ZUGrid1", .kind = kGridRow},
+      {.name = "LabelFasi", .kind = kLabelRow},
+  });
+  CreaMenu();
+  grid_ = Grid("ZUGrid1");
+  grid_->SetFont("Arial", 9, 9, clBlack, clBlack);
+  DefinisciColonne(grid_, *this,
+                   {{.intestazione = {"N°", "N°"}, .tipoDato = TINT, .decimali = 0, .allineamento = taCenter,
+                     .modificabile = false, .larghezza = 40},
+                    {.intestazione = {"OPERAZIONE", "OPERATION"}, .tipoDato = TSTRING, .allineamento = taLeftJustify,
+                     .modificabile = false, .larghezza = 420},
+                    {.intestazione = {"T", "T"}, .tipoDato = TSTRING, .allineamento = taCenter,
+                     .modificabile = false, .larghezza = 40},
+                    {.intestazione = {" ", " "}, .tipo = ctButton, .tipoDato = TSTRING,
+                     .hint = {"Visualizza grafica fase", "View grafic"}, .larghezza = 30}});
+  grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { ZUGrid1CellLoaded(col, row, value); };
+  grid_->OnButtonClick = [this](QObject*, int, int row, QVariant&) { ZUGrid1ButtonClick(row); };
+  grid_->SetDataRowCount(int(OperazioniFase.size()));
+  grid_->setMinimumSize(560, 220);
+  lbOggetti_->setCurrentRow(FASE_SCAVO);
+  connect(lbOggetti_, &QListWidget::currentRowChanged, this, [this] { AggiornaAzioni(); });
+  AggiornaAzioni();
+  modificato_ = false;
+  AggiornaNumeroFasi();
+}
+
+void TfrmDefFasi::CreaMenu() {
+  menu_ = new QMenuBar(this);
+  menu_->setObjectName(QStringLiteral("MainMenu1"));
+  QMenu* fasi = menu_->addMenu(QString::fromStdString(Text({"Gestione Fasi di Scavo", "Set excavation stages"})));
+  QAction* genera = fasi->addAction(QString::fromStdString(Text({"Generazione automatica", "Automatic generation"})));
+  genera->setObjectName(QStringLiteral("Generazioneautomatica1"));
+  genera->setEnabled(English() || HaSostegni());
+  connect(genera, &QAction::triggered, this, [this] { Generazioneautomatica1Click(); });
+  QAction* elimina = fasi->addAction(QString::fromStdString(Text({"Elimina tutte le fasi", "Delete all stages"})));
+  elimina->setObjectName(QStringLiteral("CancellaFasi1"));
+  connect(elimina, &QAction::triggered, this, [this] { CancellaFasi1Click(); });
+  static_cast<QVBoxLayout*>(layout())->setMenuBar(menu_);
+}
+
+int TfrmDefFasi::Oggetto() const { return lbOggetti_->currentRow(); }
+
+int TfrmDefFasi::OperazioneCorrente() const {
+  const int row = grid_->CurrentDataRow();
+  return OperazioniFase.empty() || row < 1 || row > int(OperazioniFase.size()) ? -1 : row - 1;
+}
+
+void TfrmDefFasi::AggiornaAzioni() {
+  const int o = Oggetto();
+  TRadioG* azione = Radio("RadioG1");
+  if (SenzaAzioneScelta(o) || (o != FASE_TIRANTE && AzioneFasi > AZIONE_RIMOZIONE))
+    azione->SetItemIndex(AZIONE_INSERIMENTO);
+  const bool tesature = o == FASE_TIRANTE && !FileTiranti.IsEmpty() && HasTirantiAttivi();
+  const bool abilitati[] = {!(o == FASE_FALDA_STRATI && (Lavoro.falda || HasSuperficiSegnate())),
+                            !SenzaAzioneScelta(o), tesature, tesature};
+  for (int i = 0; i < 4; ++i)
+    if (auto* voce = azione->findChild<QRadioButton*>(QStringLiteral("item%1").arg(i))) voce->setEnabled(abilitati[i]);
+  aggiungiAbilitato_ = !((o == FASE_FALDA && !Lavoro.falda) || (o == FASE_FALDA_STRATI && Lavoro.falda) ||
+                         (o == FASE_TIRANTE && FileTiranti.IsEmpty()) || (o == FASE_PUNTONE && FilePuntoni.empty()) ||
+                         (o == FASE_VINCOLO && Vincoli.IsEmpty()) || (o == FASE_CARICO && Lavoro.nCondizioni <= 0));
+  ApplyEnabling();
+}
+
+// The operation dialog of the working operation's kind. Whatever its
+// result, a non-excavation takes the depth of its phase and the seismic
+// choice becomes the operation's sign.
+bool TfrmDefFasi::EditOperazione(bool modifica) {
+  std::int32_t sisma = 0;
+  if (modifica) {
+    const double segno = lavoro_.segnoSismaVerticale;
+    sisma = std::abs(segno - 1.0) < 1e-9 ? 0 : std::abs(segno + 1.0) < 1e-9 ? 1 : -1;
+  }
+  const int risultato = RunModalDialog([&]() -> QDialog* {
+    switch (lavoro_.tipo) {
+      case FASE_SCAVO:
+      case FASE_FALDA:
+      case FASE_SISMA: return new TfrmCarFase(this, &sisma, &lavoro_);
+      case FASE_FALDA_STRATI: return new TfrmCarFase3(this, &lavoro_);
+      default: return new TfrmCarFase2(this, modifica ? 1 : 0, &lavoro_);
+    }
+  });
+  if (!OperazioniFase.empty() && lavoro_.tipo != FASE_SCAVO) lavoro_.hScavo = GetQuotaScavo(lavoro_.fase);
+  lavoro_.segnoSismaVerticale = sisma == 0 ? 1.0 : -1.0;
+  return risultato == mrOk;
+}
+
+void TfrmDefFasi::BtaggiungifaseClick() {
+  const int o = Oggetto();
+  if (o < 0) return;
+  lavoro_.Init();
+  lavoro_.faldaStrati.SetCount(Superfici.Count());
+  lavoro_.azione = AzioneFasi;
+  lavoro_.tipo = o;
+  if (o == FASE_SCAVO) lavoro_.hScavo = Dimensioni.altezzaFuoriTerra;
+  lavoro_.fase = OperazioniFase.empty() ? 0 : OperazioniFase.back().fase + 1;
+  if (!EditOperazione(false)) return;
+  if (AggiungiOperazione(lavoro_)) modificato_ = true;
+  OrdinaFasi();
+  RicalcolaQuote();
+  RefreshGriglia();
+}
+
+void TfrmDefFasi::BtModificafaseClick() {
+  const int i = OperazioneCorrente();
+  if (i < 0) return;
+  const REC_FASE copia = OperazioniFase[std::size_t(i)];
+  lavoro_ = copia;
+  if (EditOperazione(true)) {
+    OperazioniFase[std::size_t(i)] = lavoro_;
+    if (const char* rifiuto = CheckOperazione(lavoro_, i, false)) {
+      MsgOk(rifiuto, "");
+      OperazioniFase[std::size_t(i)] = copia;
+    } else if (StoredForm(lavoro_) != StoredForm(copia)) {
+      modificato_ = true;
+    }
+    OrdinaFasi();
+    RicalcolaQuote();
+    RefreshGriglia();
+  }
+  SeAgganciato(AgganciInput().chiudiAnteprimaFase);
+}
+
+void TfrmDefFasi::BtcancellafaseClick() {
+  const int i = OperazioneCorrente();
+  if (i < 0) return;
+  if (const char* rifiuto = CheckCancellazione(i)) {
+    MsgOk(rifiuto, "");
+    return;
+  }
+  modificato_ = true;
+  CancellaOperazione(i);
+  SeAgganciato(AgganciInput().chiudiAnteprimaFase);
+  RefreshGriglia();
+}
+
+void TfrmDefFasi::Button4Click() {
+  if (OperazioniFase.empty()) return;
+  if (Domanda("Verranno traslati i tempi di tutte le operazioni a partire da quella selezionata.\nVuoi continuare ?") !=
+      IDYES)
+    return;
+  modificato_ = true;
+  TraslaTempi(std::max(OperazioneCorrente(), 0));
+  RefreshGriglia();
+}
+
+void TfrmDefFasi::CancellaFasi1Click() {
+  if (Domanda("Vuoi cancellare tutte le fasi inserite ?") != IDYES) return;
+  modificato_ = true;
+  EliminaOperazioni();
+  EliminaProfiliFase();
+  RefreshGriglia();
+}
+
+void TfrmDefFasi::Generazioneautomatica1Click() {
+  if (!HaSostegni()) return;
+  modificato_ = true;
+  EliminaOperazioni();
+  EliminaProfiliFase();
+  RefreshGriglia();
+  int procedura = FASI_VINCOLI;
+  std::int32_t cadute = 1;
+  if (!FileTiranti.IsEmpty() && !HasTirantiAttivi()) {
+    procedura = FASI_PASSIVI;
+  } else if (!FileTiranti.IsEmpty()) {
+    // Without the options dialog the generation takes what it would show.
+    std::int32_t tiro = FASI_TIRO_PRIMA;
+    SeAgganciato(AgganciInput().opzioniTiro, this, &tiro, &cadute);
+    procedura = tiro >= FASI_TIRO_PRIMA && tiro <= FASI_TIRO_FINE ? tiro : -1;
+  }
+  GeneraFasi(procedura, cadute != 0, lavoro_);
+  RefreshGriglia();
+}
+
+void TfrmDefFasi::ZUGrid1ButtonClick(int row) {
+  if (row < 1 || row > int(OperazioniFase.size())) return;
+  SeAgganciato(AgganciInput().anteprimaFase, this, OperazioniFase[std::size_t(row - 1)].fase);
+}
+
+void TfrmDefFasi::ZUGrid1CellLoaded(int col, int row, QVariant& value) const {
+  if (row < 1 || row > int(OperazioniFase.size())) return;
+  switch (col) {
+    case 1: value = row; break;
+    case 2: value = QString::fromStdString(GetDescrizioneFase(row - 1)); break;
+    case 3: value = QString::number(OperazioniFase[std::size_t(row - 1)].fase); break;
+    case 4: value = QStringLiteral(" "); break;
+    default: break;
+  }
+}
+
+void TfrmDefFasi::RefreshGriglia() {
+  grid_->SetDataRowCount(int(OperazioniFase.size()));
+  grid_->RefreshData();
+  AggiornaNumeroFasi();
+}
+
+void TfrmDefFasi::AggiornaNumeroFasi() {
+  const std::string testo = OperazioniFase.empty() ? " "
+                                                   : Text({"Numero fasi = ", "Number excavation stages = "}) +
+                                                         std::to_string(NumeroFasiSequenza());
+  Control<QLabel>("LabelFasi")->setText(QString::fromStdString(testo));
+}
+
+bool TfrmDefFasi::CloseQuery() {
+  const EsitoConferma esito = ConfermaFasi(modificato_);
+  if (esito == EsitoConferma::Rifiutata) return false;
+  if (esito == EsitoConferma::ProfiliRicostruiti) SendAllChanged();
+  return true;
+}
+
+void TfrmDefFasi::FormClose() {
+  SeAgganciato(AgganciInput().refreshElencoFasi);
+  SeAgganciato(AgganciInput().chiudiAnteprimaFase);
+}
+
+int ComandoFasi(QWidget* owner) {
+  const std::vector<REC_FASE> operazioni = OperazioniFase;
+  const std::vector<cPolilinea> profili = ProfiliFase;
+  const std::int32_t nFasi = Lavoro.nFasi;
+  const int risultato = RunModalDialog([owner] { return new TfrmDefFasi(owner); });
+  if (risultato == mrCancel) {
+    OperazioniFase = operazioni;
+    Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+    ProfiliFase = profili;
+    Lavoro.nFasi = nFasi;
+    return risultato;
+  }
+  SeAgganciato(AgganciInput().refreshModello);
+  if (StoredForm(OperazioniFase) != StoredForm(operazioni)) {
+    ChiudiCarichiFalda();
+    CarichiFalda.Clear();
+    SendAllChanged();
+  }
+  return risultato;
+}

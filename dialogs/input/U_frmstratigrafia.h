@@ -1,0 +1,53 @@
+#pragma once
+// "Stratigrafia": the layer surfaces in a grid (thickness, inclinations,
+// soils uphill and downhill, the layer's details), with add, insert and
+// delete, and a panel with the soils of the current layer, whose double
+// click edits the uphill soil. Every change rebuilds the surfaces, drops
+// the water loads and announces itself (31); the layers' own water is kept.
+
+#include <QVariant>
+#include <string>
+
+#include "controls/Zu_form.h"
+#include "controls/Zu_single.h"
+
+class QLabel;
+class TCampioneTerreno;
+class ZUGrid;
+
+class TfrmStratigrafia : public TZUForm {
+  Q_OBJECT
+ public:
+  explicit TfrmStratigrafia(QWidget* owner);
+
+  // Reloads the grid and the panel from the model (the graphic input window
+  // calls it after its own edits of the layers).
+  void RefreshElenco();
+
+ protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+ private:
+  void ZUGrid1CellLoaded(int col, int row, QVariant& value) const;
+  void ZUGrid1EndCellEdit(int col, int row, const std::string& valore);
+  void ZUGrid1RowChanged(int vecchia, int nuova);
+  void BtaggiungiClick();
+  void BtinserisciClick();
+  void BteliminaClick();
+  void Button1Click();
+  void Panel1DblClick();
+  // After a surface was added, inserted or deleted.
+  void DopoModificaElenco();
+  void MostraTerreni(int strato);
+  int StratoCorrente() const;
+
+  ZUGrid* grid_ = nullptr;
+  QWidget* panel_ = nullptr;
+  QLabel* terreni_[2] = {};
+  TCampioneTerreno* campioni_[2] = {};
+};
+
+extern TSingleWindow<TfrmStratigrafia> frmStratigrafia;
+
+// The main window's "Stratigrafia": the window, made when there is none.
+void ApriStratigrafia(QWidget* owner);

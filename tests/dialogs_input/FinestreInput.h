@@ -1,0 +1,85 @@
+#pragma once
+// What the tests of the input windows share: a new project for every test,
+// and one row of the table of windows (test_FinestreInput.cpp) with the
+// driver that opens a window the way the program does (a data window made
+// and shown, a modal dialog run by its command or caller with the user
+// played from the script) and closes it the way the test asks.
+//
+// A row of the table:
+//
+//   {.unit = "U_frmsetto",
+//    .prepara = [] { Tipologia.tipo = PARATIA_SETTO; },
+//    .apri = [](QWidget* main) { return new TfrmSetto(main); },
+//    .campo = "EdSpessore", .valido = "0.6", .fuori = "0.01",
+//    .memorizzato = [] { return Tipologia.spessore == 0.6; },
+//    .messaggi = {15}},
+//
+// A modal dialog gives `esegui` (its command) instead of `apri`, and says
+// whether that command keeps a copy (`copia`: cancel restores the model).
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/Zu_form.h"
+#include "tests/common/WindowKit.h"
+
+namespace finestre {
+
+// The kit's fixture on a new project, put back to the model's start state
+// at the end.
+class DialogTest : public kit::WindowTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+struct Finestra {
+  std::string unit;  // the window's unit: the screenshots are <unit>_it.png, <unit>_en.png
+  std::function<void()> prepara;  // the model the window opens on, after the new project
+  // A data window: makes it (owned by `main`).
+  std::function<TZUForm*(QWidget* main)> apri;
+  // A modal dialog: runs its command or caller, which makes the dialog.
+  std::function<int(QWidget* main)> esegui;
+  std::string pagina;  // the tab (object name) holding the field; empty: none
+  std::string campo;   // an edit to type into; empty: the window has none
+  QString valido;      // stored by accepting ...
+  QString fuori;       // refused with the range message; empty: no range
+  std::function<bool()> memorizzato;  // ... as this says
+  std::vector<int> messaggi;          // the change messages of typing `valido` and accepting
+  bool copia = false;                 // cancelling restores (the command keeps a copy)
+  // Makes the closing check fail on the model, which accepting then shows
+  // with `messaggioChiusura`; empty: the window has no closing check.
+  std::function<void()> rompi;
+  std::string messaggioChiusura;
+};
+
+// The window as the user sees it: made or run, `gioca` acting on it. A data
+// window is shown and closed without a commit when `gioca` left it open; a
+// modal dialog's run ends with what `gioca` returns (its result, 0 while
+// it stays open). Gives `gioca`'s result, or the command's for a dialog.
+int Gioca(const Finestra& f, QWidget* main, ScriptedServices& ui, const std::function<int(TZUForm&)>& gioca);
+
+// Queues the user of the next modal dialog, a `Form`: shown, then `gioca`,
+// whose result ends the run.
+template <class Form>
+void Prossima(ScriptedServices& ui, std::function<int(Form&)> gioca) {
+  ui.QueueDialog([gioca = std::move(gioca)](QDialog& d) {
+    kit::Show(d);
+    return gioca(static_cast<Form&>(d));
+  });
+}
+
+// Accepting: the accept button of a modal dialog, closing a data window.
+// Gives mrOk when the window went, 0 when it stays.
+int Accetta(TZUForm& form);
+// Cancelling a modal dialog; a data window is closed without committing.
+int Annulla(TZUForm& form);
+// Types into a field, on its tab.
+void Scrivi(TZUForm& form, const Finestra& f, const QString& text);
+// Whether the last message shown is the edits' range message.
+bool MessaggioIntervallo(const ScriptedServices& ui);
+
+}  // namespace finestre
