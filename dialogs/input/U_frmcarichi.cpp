@@ -73,6 +73,8 @@ TfrmCarichi::TfrmCarichi(QWidget* owner, FormSpec spec, int lista, const int* co
     grid_->SetColTextAlign(col, taRightJustify);
     grid_->SetWidthCol(col, kLarghezzaValore);
   }
+  // Every column in view, with room for the vertical scroll bar.
+  grid_->setMinimumWidth(kLarghezzaMarcatore + kLarghezzaTipo + kLarghezzaValore * int(colonne_.size()) + 24);
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { CellLoaded(col, row, value); };
   grid_->OnDblClick = [this](QObject*) { BtmodificaClick(); };
   MostraEtichetta();
@@ -87,7 +89,8 @@ QWidget* TfrmCarichi::Intestazioni(QWidget* parent) const {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   int distribuiti = 0, concentrati = 0;
-  for (const Colonna& c : colonne_) (c.distribuito ? distribuiti : concentrati) += kLarghezzaValore;
+  // Each column is drawn one pixel wider, with its grid line.
+  for (const Colonna& c : colonne_) (c.distribuito ? distribuiti : concentrati) += kLarghezzaValore + 1;
   auto gruppo = [&](const char* name, Texts testo, int larghezza, TColor colore) {
     auto* label = new QLabel(QString::fromStdString(Text(testo)), box);
     label->setObjectName(QString::fromLatin1(name));

@@ -56,6 +56,11 @@ struct Finestra {
   std::string messaggioChiusura;
 };
 
+// The tables of the input windows, one for each group of windows, in the
+// group's own test file; test_TabellaFinestre.cpp runs every row.
+std::vector<Finestra> TabellaTerreno();
+std::vector<Finestra> TabellaCarichi();
+
 // The window as the user sees it: made or run, `gioca` acting on it. A data
 // window is shown and closed without a commit when `gioca` left it open; a
 // modal dialog's run ends with what `gioca` returns (its result, 0 while

@@ -1,35 +1,15 @@
 #include "tests/dialogs_input/ProvaInput.h"
 
-#include <QDialog>
-
 #include "controls/Zuedit.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
-#include "model/NuovoLavoro.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/U_statusfile.h"
 #include "tests/fixture/CartelleDiProva.h"
-#include "tests/fixture/ProgettoDiProva.h"
 
 namespace prova_input {
 
-void DialogoTest::SetUp() {
-  kit::WindowTest::SetUp();
-  RipristinaModello();
-  InitNuovoLavoro();
-}
-
-void DialogoTest::TearDown() {
-  kit::WindowTest::TearDown();
-  RipristinaModello();
-}
-
-void DialogoTest::Gioca(std::function<int(TZUForm&)> gioca) {
-  ui.QueueDialog([gioca = std::move(gioca)](QDialog& dialog) {
-    kit::Show(dialog);
-    return gioca(static_cast<TZUForm&>(dialog));
-  });
-}
+void DialogoTest::Gioca(std::function<int(TZUForm&)> gioca) { finestre::Prossima<TZUForm>(ui, std::move(gioca)); }
 
 std::vector<std::string> DialogoTest::Messaggi() const {
   std::vector<std::string> testi;

@@ -1,7 +1,8 @@
 #pragma once
-// What the tests of the load and support dialogs share: the window kit's
-// fixture on a new project, put back to the model's start state at the end,
-// and a few drivers of dialogs run by the windows under test.
+// What the tests of the load and support dialogs share: the input windows'
+// fixture on a new project (FinestreInput.h) with a driver of the dialogs
+// the windows under test run, a job folder for the profile imports and a
+// few model builders.
 
 #include <QString>
 #include <cstdint>
@@ -9,15 +10,12 @@
 #include <string>
 
 #include "controls/Zu_form.h"
-#include "tests/common/WindowKit.h"
+#include "tests/dialogs_input/FinestreInput.h"
 
 namespace prova_input {
 
-class DialogoTest : public kit::WindowTest {
+class DialogoTest : public finestre::DialogTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
   // Plays the next modal dialog the window opens: shown, `gioca` acting on
   // it, its result what `gioca` returns.
   void Gioca(std::function<int(TZUForm&)> gioca);

@@ -2,6 +2,8 @@
 // registry.
 
 #include "app/Comandi.h"
+#include "controls/Radiog.h"
+#include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/ComandiCarichi.h"
 #include "dialogs/input/U_frmcarichiparatia.h"
 #include "dialogs/input/U_frmcarichiprof.h"
@@ -11,7 +13,7 @@
 
 namespace test_ComandiCarichi {
 
-class ComandiTest : public prova_input::DialogoTest {
+class ComandiCarichi : public prova_input::DialogoTest {
  protected:
   void SetUp() override {
     prova_input::DialogoTest::SetUp();
@@ -25,7 +27,7 @@ class ComandiTest : public prova_input::DialogoTest {
   }
 };
 
-TEST_F(ComandiTest, TheLoadWindowsOpenOnceAndGoWithTheModel) {
+TEST_F(ComandiCarichi, TheLoadWindowsOpenOnceAndGoWithTheModel) {
   EXPECT_TRUE(EseguiComando(Comando::CarichiParatia));
   EXPECT_TRUE(EseguiComando(Comando::CarichiProfilo));
   TfrmCarichiParatia* paratia = frmCarichiParatia;
@@ -40,7 +42,7 @@ TEST_F(ComandiTest, TheLoadWindowsOpenOnceAndGoWithTheModel) {
   DeliverDeletes();
 }
 
-TEST_F(ComandiTest, TheCombinationsListFollowsTheEditorWhenThereAreCalculationCombinations) {
+TEST_F(ComandiCarichi, TheCombinationsListFollowsTheEditorWhenThereAreCalculationCombinations) {
   int elenco = 0;
   InstallaComando(Comando::ElencoCombinazioni, [&] { ++elenco; });
   Gioca([](TZUForm& e) { return kit::PressCancel(e); });
@@ -52,6 +54,19 @@ TEST_F(ComandiTest, TheCombinationsListFollowsTheEditorWhenThereAreCalculationCo
   Gioca([](TZUForm& e) { return kit::PressCancel(e); });
   EXPECT_TRUE(EseguiComando(Comando::DefinizioneCombinazioni));
   EXPECT_EQ(elenco, 1);
+}
+
+TEST_F(ComandiCarichi, ThePhaseGenerationAsksTheTensioningOptionsHere) {
+  std::int32_t tiro = 1, cadute = 0;
+  Gioca([](TZUForm& d) {
+    EXPECT_EQ(d.Radio("RadioG1")->ItemIndex(), 1);
+    kit::ChooseItem(d.Radio("RadioG1"), 2);
+    return kit::PressAccept(d);
+  });
+  ASSERT_TRUE(AgganciInput().opzioniTiro);
+  EXPECT_EQ(AgganciInput().opzioniTiro(&main, &tiro, &cadute), mrOk);
+  EXPECT_EQ(tiro, 2);
+  AgganciInput().opzioniTiro = {};
 }
 
 }  // namespace test_ComandiCarichi

@@ -1,11 +1,5 @@
-// The ground and phase windows, in both languages, through the paths every
-// input window shares (FinestreInput.h): opening sends nothing; valid text
-// accepted lands with the window's change messages; out-of-range text is
-// refused with the range message and the model left as it was; a failed
-// closing check keeps the window; where the command keeps a copy,
-// cancelling restores the model and sends nothing; text confirmed with
-// Enter is committed before the checks. Each window's picture is kept as
-// <unit>_it.png and <unit>_en.png.
+// The table of the ground and phase windows (FinestreInput.h): one row a
+// window, for the paths every input window shares (test_TabellaFinestre.cpp).
 
 #include <QDialog>
 
@@ -35,14 +29,15 @@
 
 namespace test_FinestreTerreno {
 
-using finestre::Finestra;
-
 // The working operation the phase operation dialogs edit, as the phases
 // dialog keeps one.
 REC_FASE operazione;
 std::int32_t sisma = 0;
 
-std::vector<Finestra> Tabella() {
+}  // namespace test_FinestreTerreno
+
+std::vector<finestre::Finestra> finestre::TabellaTerreno() {
+  using namespace test_FinestreTerreno;
   return {
       {.unit = "U_frmprofilo", .apri = [](QWidget* main) { return new TfrmProfilo(main, nullptr); }},
       {.unit = "U_frmstratigrafia", .apri = [](QWidget* main) { return new TfrmStratigrafia(main); }},
@@ -116,124 +111,3 @@ std::vector<Finestra> Tabella() {
        .campo = "ZUEdit4", .valido = "3", .fuori = "101", .memorizzato = [] { return operazione.fase == 3; }},
   };
 }
-
-struct Caso {
-  Finestra f;
-  bool inglese;
-};
-
-void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.f.unit << (caso.inglese ? " en" : " it"); }
-
-std::vector<Caso> Casi(bool (*serve)(const Finestra&)) {
-  std::vector<Caso> casi;
-  for (bool inglese : {false, true})
-    for (const Finestra& f : Tabella())
-      if (serve(f)) casi.push_back({f, inglese});
-  return casi;
-}
-
-bool Tutte(const Finestra&) { return true; }
-bool ConCampo(const Finestra& f) { return !f.campo.empty(); }
-bool ConIntervallo(const Finestra& f) { return !f.fuori.isEmpty(); }
-bool ConControllo(const Finestra& f) { return static_cast<bool>(f.rompi); }
-bool Modale(const Finestra& f) { return ConCampo(f) && f.esegui; }
-bool ConCopia(const Finestra& f) { return ConCampo(f) && f.copia; }
-
-std::string Nome(const ::testing::TestParamInfo<Caso>& info) {
-  return info.param.f.unit + (info.param.inglese ? "_en" : "_it");
-}
-
-class Finestre : public finestre::DialogTest, public ::testing::WithParamInterface<Caso> {
- protected:
-  void SetUp() override {
-    finestre::DialogTest::SetUp();
-    English(GetParam().inglese);
-    if (F().prepara) F().prepara();
-  }
-  const Finestra& F() const { return GetParam().f; }
-  int Gioca(const std::function<int(TZUForm&)>& gioca) { return finestre::Gioca(F(), &main, ui, gioca); }
-};
-
-class AperturaTerreno : public Finestre {};
-class TestoValidoTerreno : public Finestre {};
-class InvioTerreno : public Finestre {};
-class FuoriIntervalloTerreno : public Finestre {};
-class ControlloChiusuraTerreno : public Finestre {};
-class AnnulloTerreno : public Finestre {};
-
-TEST_P(AperturaTerreno, SendsNothing) {
-  Gioca([&](TZUForm& form) {
-    kit::Screenshot(form, F().unit + (GetParam().inglese ? "_en" : "_it"));
-    EXPECT_TRUE(main.kinds.empty());
-    return finestre::Annulla(form);
-  });
-  if (F().copia) {
-    EXPECT_TRUE(main.kinds.empty());
-  }
-}
-
-TEST_P(TestoValidoTerreno, AcceptedLandsWithItsMessages) {
-  Gioca([&](TZUForm& form) {
-    finestre::Scrivi(form, F(), F().valido);
-    EXPECT_EQ(finestre::Accetta(form), mrOk);
-    return mrOk;
-  });
-  EXPECT_TRUE(F().memorizzato());
-  EXPECT_EQ(main.kinds, F().messaggi);
-}
-
-TEST_P(InvioTerreno, CommitsTheTextBeforeTheChecks) {
-  Gioca([&](TZUForm& form) {
-    finestre::Scrivi(form, F(), F().valido);
-    kit::Key(Qt::Key_Return, form.Edit(F().campo));
-    EXPECT_FALSE(form.isVisible());
-    return form.result();
-  });
-  EXPECT_TRUE(F().memorizzato());
-}
-
-TEST_P(FuoriIntervalloTerreno, IsRefusedAndTheWindowStays) {
-  kit::ModelWatch model;
-  Gioca([&](TZUForm& form) {
-    finestre::Scrivi(form, F(), F().fuori);
-    EXPECT_EQ(finestre::Accetta(form), 0);
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(finestre::MessaggioIntervallo(ui));
-    EXPECT_TRUE(model.Unchanged());
-    return finestre::Annulla(form);
-  });
-  EXPECT_TRUE(main.kinds.empty());
-}
-
-TEST_P(ControlloChiusuraTerreno, FailingShowsItsMessageAndKeepsTheWindow) {
-  F().rompi();
-  Gioca([&](TZUForm& form) {
-    EXPECT_EQ(finestre::Accetta(form), 0);
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(ui.Messages().empty());
-    if (!ui.Messages().empty()) {
-      EXPECT_EQ(ui.Messages().back().text, F().messaggioChiusura);
-    }
-    return finestre::Annulla(form);
-  });
-}
-
-TEST_P(AnnulloTerreno, AfterTypingRestoresTheModelAndSendsNothing) {
-  kit::ModelWatch model;
-  Gioca([&](TZUForm& form) {
-    finestre::Scrivi(form, F(), F().valido);
-    kit::Leave(form.Edit(F().campo));
-    return finestre::Annulla(form);
-  });
-  EXPECT_TRUE(model.Unchanged());
-  EXPECT_TRUE(main.kinds.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Tutte, AperturaTerreno, ::testing::ValuesIn(Casi(Tutte)), Nome);
-INSTANTIATE_TEST_SUITE_P(Tutte, TestoValidoTerreno, ::testing::ValuesIn(Casi(ConCampo)), Nome);
-INSTANTIATE_TEST_SUITE_P(Tutte, InvioTerreno, ::testing::ValuesIn(Casi(Modale)), Nome);
-INSTANTIATE_TEST_SUITE_P(Tutte, FuoriIntervalloTerreno, ::testing::ValuesIn(Casi(ConIntervallo)), Nome);
-INSTANTIATE_TEST_SUITE_P(Tutte, ControlloChiusuraTerreno, ::testing::ValuesIn(Casi(ConControllo)), Nome);
-INSTANTIATE_TEST_SUITE_P(Tutte, AnnulloTerreno, ::testing::ValuesIn(Casi(ConCopia)), Nome);
-
-}  // namespace test_FinestreTerreno

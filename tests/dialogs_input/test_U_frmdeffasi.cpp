@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "controls/Radiog.h"
+#include "controls/Zu_runner.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/AgganciInput.h"
