@@ -56,10 +56,12 @@ struct Finestra {
   std::string messaggioChiusura;
 };
 
-// The tables of the input windows, one for each group of windows, in the
-// group's own test file; test_TabellaFinestre.cpp runs every row.
-std::vector<Finestra> TabellaTerreno();
-std::vector<Finestra> TabellaCarichi();
+// The rows of the table, by the file that gives them: the ground's windows
+// (test_FinestreTerreno.cpp), the loads' and supports' (FinestreCarichi.cpp).
+// A new file of windows adds its function here and to the table in
+// test_TabellaFinestre.cpp.
+std::vector<Finestra> FinestreTerreno();
+std::vector<Finestra> FinestreCarichi();
 
 // The window as the user sees it: made or run, `gioca` acting on it. A data
 // window is shown and closed without a commit when `gioca` left it open; a

@@ -36,7 +36,7 @@ std::int32_t sisma = 0;
 
 }  // namespace test_FinestreTerreno
 
-std::vector<finestre::Finestra> finestre::TabellaTerreno() {
+std::vector<finestre::Finestra> finestre::FinestreTerreno() {
   using namespace test_FinestreTerreno;
   return {
       {.unit = "U_frmprofilo", .apri = [](QWidget* main) { return new TfrmProfilo(main, nullptr); }},

@@ -26,8 +26,8 @@ void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.f.unit << (caso.i
 
 // Every table's rows that `serve` keeps, in each language.
 std::vector<Caso> Casi(bool (*serve)(const Finestra&)) {
-  std::vector<Finestra> tutte = finestre::TabellaTerreno();
-  for (Finestra& f : finestre::TabellaCarichi()) tutte.push_back(std::move(f));
+  std::vector<Finestra> tutte = finestre::FinestreTerreno();
+  for (Finestra& f : finestre::FinestreCarichi()) tutte.push_back(std::move(f));
   std::vector<Caso> casi;
   for (bool inglese : {false, true})
     for (const Finestra& f : tutte)

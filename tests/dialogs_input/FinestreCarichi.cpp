@@ -32,7 +32,7 @@
 #include "tests/dialogs_input/FinestreInput.h"
 #include "tests/dialogs_input/ProvaInput.h"
 
-namespace test_FinestreCarichi {
+namespace finestre_carichi {
 
 cPoint3D psi;
 std::int32_t tiro = 0;
@@ -62,10 +62,10 @@ int Modifica(std::vector<T>& v, int i, Make make) {
   return ModifyItem<T>([&v, i]() -> T* { return i < int(v.size()) ? &v[std::size_t(i)] : nullptr; }, make);
 }
 
-}  // namespace test_FinestreCarichi
+}  // namespace finestre_carichi
 
-std::vector<finestre::Finestra> finestre::TabellaCarichi() {
-  using namespace test_FinestreCarichi;
+std::vector<finestre::Finestra> finestre::FinestreCarichi() {
+  using namespace finestre_carichi;
   return {
       {.unit = "U_frmcarichiparatia", .prepara = ConCombinazioni,
        .apri = [](QWidget* main) { return new TfrmCarichiParatia(main, nullptr); }},
