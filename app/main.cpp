@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QScreen>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/ComandiPrincipali.h"
 #include "app/Main.h"
+#include "app/Schermo.h"
+#include "dialogs/input/ComandiMuro.h"
 #include "dialogs/input/ComandiTerreno.h"
 #include "dialogs/lists/ComandiElenchi.h"
 #include "drawing/ui/U_frmdidascalia.h"
@@ -19,6 +23,10 @@
 #include "section/Qor_verifica_cordoli.h"
 
 int main(int argc, char** argv) {
+  if (const auto messaggio = SenzaSchermo(argc, argv, [](const char* nome) { return std::getenv(nome); })) {
+    std::fputs(messaggio->c_str(), stderr);
+    return 1;
+  }
   QApplication app(argc, argv);
   // Qt sets the numeric locale from the environment; files and our own
   // formatting rely on "." as the decimal point in the C library.
@@ -30,6 +38,7 @@ int main(int argc, char** argv) {
   SetControlloCordoli(CheckCordoli);
   InstallaComandiPrincipali();
   InstallaComandiElenchi();
+  InstallaDialoghiMuro();
   InstallaComandiTerreno();
   InstallaDialogoDidascalia();
   InstallaComandiRelazione();

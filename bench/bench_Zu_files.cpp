@@ -4,9 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "foundation/Zu_file.h"
 #include "model/ClearLavoro.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
@@ -80,6 +83,21 @@ struct Cartella {
   }
 };
 
+// The large project saved in a job folder of its own, messages answered by
+// a script; emptied afterwards.
+struct ProgettoSalvato {
+  ScriptedServices ui;
+  ScopedPlatformServices installed{ui};
+  Cartella cartella;
+
+  ProgettoSalvato() {
+    CostruisciGrande();
+    AggiungiRisultati();
+    ProjectSave();
+  }
+  ~ProgettoSalvato() { ClearLavoro(); }
+};
+
 void BM_ProjectSave(benchmark::State& state) {
   ScriptedServices ui;
   ScopedPlatformServices installed{ui};
@@ -93,15 +111,43 @@ void BM_ProjectSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond);
 
-void BM_ProjectLoad(benchmark::State& state) {
-  ScriptedServices ui;
-  ScopedPlatformServices installed{ui};
-  Cartella cartella;
+// What a load cannot go below: the file's bytes read into memory and
+// copied once, as the reader copies each field out of them.
+void BM_ReadAndCopy(benchmark::State& state) {
+  ProgettoSalvato progetto;
+  const std::string file = (progetto.cartella.path / "Job" / "dati.dat").string();
+  std::vector<std::uint8_t> copia;
+  for (auto _ : state) {
+    std::vector<std::uint8_t> bytes;
+    LoadFile(file, bytes);
+    copia.resize(bytes.size());
+    std::memcpy(copia.data(), bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(copia.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(copia.size()));
+}
+BENCHMARK(BM_ReadAndCopy)->Unit(benchmark::kMillisecond);
+
+// The bytes of a save, without the file: what the writer itself costs.
+void BM_ProjectBytes(benchmark::State& state) {
   CostruisciGrande();
   AggiungiRisultati();
-  ProjectSave();
+  std::size_t dimensione = 0;
+  for (auto _ : state) {
+    const std::vector<std::uint8_t> bytes = ProjectBytes();
+    dimensione = bytes.size();
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dimensione));
+  ClearLavoro();
+}
+BENCHMARK(BM_ProjectBytes)->Unit(benchmark::kMillisecond);
+
+void BM_ProjectLoad(benchmark::State& state) {
+  ProgettoSalvato progetto;
   const std::size_t dimensione = ProjectBytes().size();
-  const std::string zuq = (cartella.path / "Job.zuq").string();
+  const std::string zuq = (progetto.cartella.path / "Job.zuq").string();
   int caricati = 0;
   for (auto _ : state) {
     int bare = 0;
@@ -110,9 +156,8 @@ void BM_ProjectLoad(benchmark::State& state) {
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dimensione));
   state.counters["MB"] = double(dimensione) / 1e6;
   if (Lavoro.risultati != 1) state.SkipWithError("the results were dropped");
-  if (!ui.Messages().empty() || caricati != std::int64_t(state.iterations()))
+  if (!progetto.ui.Messages().empty() || caricati != std::int64_t(state.iterations()))
     state.SkipWithError("the load failed or showed a message");
-  ClearLavoro();
 }
 BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond);
 

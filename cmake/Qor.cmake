@@ -85,7 +85,7 @@ function(qor_test name)
   # The test files stay listed (compiled through their batch only), so that
   # AUTOMOC and IDEs still see them.
   set_source_files_properties(${cpp_sources} PROPERTIES HEADER_FILE_ONLY ON)
-  add_executable(test_${name} ${batches} ${sources})
+  add_executable(test_${name} ${batches} ${sources} ${PROJECT_SOURCE_DIR}/tests/common/Ascoltatori.cpp)
   qor_test_code_flags(test_${name})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   if(ARG_QT)
@@ -95,9 +95,15 @@ function(qor_test name)
     target_sources(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/QtTestApp.cpp)
     target_compile_definitions(test_${name} PRIVATE QOR_TEST_NAME="test_${name}")
   endif()
-  add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
+  # Shuffled: a test that depends on another's leftovers fails. The seed is
+  # printed, to repeat an order with --gtest_random_seed.
+  add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1 --gtest_shuffle)
+  # Scratch files go to the test's own build folder, so that test runs of
+  # two clones on one machine never share a file in /tmp.
+  set(scratch ${CMAKE_CURRENT_BINARY_DIR}/tmp)
+  file(MAKE_DIRECTORY ${scratch})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TMPDIR=${scratch};TEST_TMPDIR=${scratch}"
     # A hung test must fail the run, not hold CI for the default 25 minutes.
     TIMEOUT 600
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

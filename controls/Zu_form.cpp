@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <QtDebug>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "platform/Services.h"
+#include "platform/Zu_cp1252.h"
 #include "platform/qt/QtDataChange.h"
 
 namespace {
@@ -49,6 +51,17 @@ QPushButton* FormButton(QWidget* parent, const char* name, const QString& text) 
   button->setAutoDefault(false);
   return button;
 }
+
+// Refuses any text holding a character the project file could not store.
+class Cp1252Validator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    for (char32_t c : input.toUcs4())
+      if (!IsCp1252Printable(c)) return Invalid;
+    return Acceptable;
+  }
+};
 
 }  // namespace
 
@@ -213,6 +226,18 @@ QWidget* TZUForm::MakeEdit(FormRow& row, QWidget* parent, QLabel* label) {
   const bool numeric = std::holds_alternative<double*>(row.var) || std::holds_alternative<std::int32_t*>(row.var) ||
                        std::holds_alternative<float*>(row.var);
   if (numeric && row.unit != UDIM) edit->VLabelAss = label;
+  if (!numeric) {
+    edit->setValidator(new Cp1252Validator(edit));
+    if (row.maxChars > 0) edit->setMaxLength(row.maxChars);
+  }
+  // Wide enough for the largest values the tables allow (nine digits and
+  // two decimals) or a short text, however the layout is squeezed.
+  const QString sample = numeric ? QStringLiteral("-999999999.99") : QStringLiteral("Direttore dei Lavori ab");
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(sample) + 12);
+  if (row.readOnly) {
+    edit->setReadOnly(true);
+    edit->SetEnabled(true);
+  }
   std::visit(Overloaded{[&](auto* var) { edit->SetVar(var, row.pmin, row.pmax, toMain); },
                         [&](CharField f) { edit->SetVar(f.data, f.capacity, row.pmin, row.pmax, toMain); },
                         [&](bool*) { qWarning() << __FILE__ << __LINE__ << "an edit cannot show a bool:" << Qs(row.name); },

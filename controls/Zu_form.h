@@ -132,6 +132,11 @@ struct FormRow {
   // When given, read at every commit instead of min and max.
   double* pmin = nullptr;
   double* pmax = nullptr;
+  // Text edits: at most this many characters (0: no limit of the row's).
+  // Every text edit takes only the characters Windows-1252 holds, since
+  // that is how the project file stores them.
+  int maxChars = 0;
+  bool readOnly = false;  // edits: shown, never typed (a computed value)
   std::uint8_t tipomsg = 0;  // tpm bits sent when a commit changed the variable
   bool toMain = true;        // false: the change message goes to this window
   ItemTexts items;           // combo boxes and radio groups

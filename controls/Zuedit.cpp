@@ -199,7 +199,7 @@ void TZUEdit::ChangeNotazione() { SetExp(notation_ == _DECIMALE ? _ESPONENZIALE 
 
 void TZUEdit::SetEnabled(bool enabled) {
   QPalette p = palette();
-  p.setColor(QPalette::Base, enabled ? QColor(Qt::white) : QColor(230, 240, 240));
+  p.setColor(QPalette::Base, enabled && !isReadOnly() ? QColor(Qt::white) : QColor(230, 240, 240));
   setPalette(p);
   setEnabled(enabled);
 }

@@ -93,7 +93,7 @@ class TZUEdit : public QLineEdit, public TZUBound {
   // Double and float edits only: the notation, then redisplay.
   void SetExp(int notation);
   void ChangeNotazione();
-  // White when enabled, RGB(230, 240, 240) when disabled.
+  // White when enabled, RGB(230, 240, 240) when disabled or read-only.
   void SetEnabled(bool enabled);
   // Writes the unit label of VUnita into VLabelAss (a caption still holding
   // "Label" is replaced, any other gets a space and the unit appended).

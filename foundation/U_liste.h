@@ -249,6 +249,8 @@ class Lista {
     return static_cast<std::int32_t>(s);
   }
 
+  friend bool operator==(const Lista&, const Lista&) = default;
+
  private:
   std::vector<T> items_;
 };

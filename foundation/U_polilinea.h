@@ -123,6 +123,8 @@ class cPolilinea {
   // the polyline is then left as it was.
   int Read(ZuReader& r);
 
+  friend bool operator==(const cPolilinea&, const cPolilinea&) = default;
+
  private:
   std::vector<cPoint2D> points_;
   bool highlight_ = false;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <utility>
 
 #include "foundation/Zu_utility.h"
+#include "platform/Zu_invariante.h"
 
 namespace {
 
@@ -43,9 +43,8 @@ cPoligono* cRegione::Get(int i) {
 }
 
 const cPoligono* cRegione::Get(int i) const {
-  if (i >= 0 && i < Count()) return &polygons_[static_cast<std::size_t>(i)];
-  std::fprintf(stderr, "%s:%d: Errore regione (%d of %d)\n", __FILE__, __LINE__, i, Count());
-  return nullptr;
+  if (!QOR_INVARIANTE(i >= 0 && i < Count())) return nullptr;
+  return &polygons_[static_cast<std::size_t>(i)];
 }
 
 void cRegione::Clear() {

@@ -1,10 +1,10 @@
 #include "foundation/U_segmento.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "foundation/U_libgeom.h"
 #include "foundation/Zu_stream.h"
+#include "platform/Zu_invariante.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void cSegmento::Extend(double a, double b) {
 cPoint2D& cSegmento::End(int i) {
   if (i == 1) return end;
   // A wrong index is a programming error: say so and carry on with the start.
-  if (i != 0) std::fprintf(stderr, "%s:%d: Errore indici segmento (%d)\n", __FILE__, __LINE__, i);
+  QOR_INVARIANTE(i == 0);
   return start;
 }
 

@@ -34,9 +34,19 @@ bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
     SetError(error, "cannot open", path);
     return false;
   }
-  std::uint8_t chunk[65536];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  // Read straight into a buffer of the file's size; a file that grows
+  // meanwhile is read on in chunks.
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0) bytes.reserve(std::size_t(st.st_size));
+  std::size_t size = 0;
+  std::size_t n = 0;
+  do {
+    if (bytes.capacity() == size) bytes.reserve(size + 65536);
+    bytes.resize(bytes.capacity());
+    n = std::fread(bytes.data() + size, 1, bytes.size() - size, f);
+    size += n;
+  } while (n > 0);
+  bytes.resize(size);
   const bool ok = !std::ferror(f);
   if (!ok) SetError(error, "cannot read", path);
   std::fclose(f);

@@ -106,4 +106,6 @@ class TZURect {
   double Right = 0;
   double Bottom = 0;
   std::int32_t Angle = 0;
+
+  friend bool operator==(const TZURect&, const TZURect&) = default;
 };

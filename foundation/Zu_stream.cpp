@@ -13,16 +13,6 @@ ZuReader::ZuReader(const void* data, std::size_t size)
 
 ZuReader::ZuReader(std::span<const std::uint8_t> bytes) : ZuReader(bytes.data(), bytes.size()) {}
 
-const std::uint8_t* ZuReader::Take(std::size_t n) {
-  if (!ok_ || n > size_ - pos_) {
-    ok_ = false;
-    return nullptr;
-  }
-  const std::uint8_t* p = data_ + pos_;
-  pos_ += n;
-  return p;
-}
-
 bool ZuReader::ReadBytes(void* out, std::size_t n) {
   const std::uint8_t* p = Take(n);
   if (!p) {
@@ -33,11 +23,6 @@ bool ZuReader::ReadBytes(void* out, std::size_t n) {
   return true;
 }
 
-bool ZuReader::ReadInt32(std::int32_t& v) { return ReadBytes(&v, sizeof v); }
-bool ZuReader::ReadUInt8(std::uint8_t& v) { return ReadBytes(&v, sizeof v); }
-bool ZuReader::ReadInt16(std::int16_t& v) { return ReadBytes(&v, sizeof v); }
-bool ZuReader::ReadDouble(double& v) { return ReadBytes(&v, sizeof v); }
-bool ZuReader::ReadFloat(float& v) { return ReadBytes(&v, sizeof v); }
 bool ZuReader::Skip(std::size_t n) { return Take(n) != nullptr; }
 
 bool ZuReader::ReadText(std::string& utf8, std::size_t fieldSize) {
@@ -50,24 +35,6 @@ bool ZuReader::ReadText(std::string& utf8, std::size_t fieldSize) {
   const std::size_t len = nul ? std::size_t(static_cast<const std::uint8_t*>(nul) - p) : fieldSize;
   utf8 = Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(p), len));
   return true;
-}
-
-std::int32_t ZuReader::Int32() {
-  std::int32_t v;
-  ReadInt32(v);
-  return v;
-}
-
-double ZuReader::Double() {
-  double v;
-  ReadDouble(v);
-  return v;
-}
-
-float ZuReader::Float() {
-  float v;
-  ReadFloat(v);
-  return v;
 }
 
 bool ZuReader::ReadCount(std::int32_t& count, std::size_t itemSize, std::int32_t maxCount) {
@@ -86,11 +53,6 @@ void ZuWriter::WriteBytes(const void* data, std::size_t n) {
   bytes_.insert(bytes_.end(), p, p + n);
 }
 
-void ZuWriter::WriteInt32(std::int32_t v) { WriteBytes(&v, sizeof v); }
-void ZuWriter::WriteUInt8(std::uint8_t v) { WriteBytes(&v, sizeof v); }
-void ZuWriter::WriteInt16(std::int16_t v) { WriteBytes(&v, sizeof v); }
-void ZuWriter::WriteDouble(double v) { WriteBytes(&v, sizeof v); }
-void ZuWriter::WriteFloat(float v) { WriteBytes(&v, sizeof v); }
 void ZuWriter::WriteZeros(std::size_t n) { bytes_.insert(bytes_.end(), n, 0); }
 
 void ZuWriter::WriteText(std::string_view utf8, std::size_t fieldSize) {

@@ -10,8 +10,10 @@
 // reader fail for good (sticky), so a record reader can read all its fields and
 // check `Ok()` once at the end. Nothing past the buffer is ever touched.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,11 +30,23 @@ class ZuReader {
   // Marks the data as unusable (a count out of range, a bad tag): later reads fail.
   void Fail() { ok_ = false; }
 
-  bool ReadInt32(std::int32_t& v);
-  bool ReadUInt8(std::uint8_t& v);
-  bool ReadInt16(std::int16_t& v);
-  bool ReadDouble(double& v);
-  bool ReadFloat(float& v);
+  // The fixed-size fields are read inline: a load spends most of its time
+  // here, one field at a time.
+  bool ReadInt32(std::int32_t& v) { return ReadField(v); }
+  bool ReadUInt8(std::uint8_t& v) { return ReadField(v); }
+  bool ReadInt16(std::int16_t& v) { return ReadField(v); }
+  bool ReadDouble(double& v) { return ReadField(v); }
+  bool ReadFloat(float& v) { return ReadField(v); }
+  // n doubles stored one after the other, with one bound check.
+  bool ReadDoubles(double* out, std::size_t n) {
+    const std::uint8_t* p = n <= SIZE_MAX / 8 ? Take(8 * n) : Take(SIZE_MAX);
+    if (!p) {
+      std::fill_n(out, n, 0.0);
+      return false;
+    }
+    std::memcpy(out, p, 8 * n);
+    return true;
+  }
   bool ReadBytes(void* out, std::size_t n);
   bool Skip(std::size_t n);
   // A fixed field of `fieldSize` bytes of NUL-padded Windows-1252 text, decoded
@@ -40,9 +54,21 @@ class ZuReader {
   bool ReadText(std::string& utf8, std::size_t fieldSize);
 
   // Value-returning forms: 0 (or empty) once the reader has failed.
-  std::int32_t Int32();
-  double Double();
-  float Float();
+  std::int32_t Int32() {
+    std::int32_t v;
+    ReadInt32(v);
+    return v;
+  }
+  double Double() {
+    double v;
+    ReadDouble(v);
+    return v;
+  }
+  float Float() {
+    float v;
+    ReadFloat(v);
+    return v;
+  }
 
   // Reads an int32 count of items stored `itemSize` bytes each and accepts it
   // only when 0 <= count <= maxCount and the items fit in the bytes left;
@@ -50,7 +76,25 @@ class ZuReader {
   bool ReadCount(std::int32_t& count, std::size_t itemSize, std::int32_t maxCount = INT32_MAX);
 
  private:
-  const std::uint8_t* Take(std::size_t n);
+  const std::uint8_t* Take(std::size_t n) {
+    if (!ok_ || n > size_ - pos_) {
+      ok_ = false;
+      return nullptr;
+    }
+    const std::uint8_t* p = data_ + pos_;
+    pos_ += n;
+    return p;
+  }
+  template <class T>
+  bool ReadField(T& v) {
+    const std::uint8_t* p = Take(sizeof v);
+    if (!p) {
+      v = T{};
+      return false;
+    }
+    std::memcpy(&v, p, sizeof v);
+    return true;
+  }
 
   const std::uint8_t* data_;
   std::size_t size_;
@@ -62,11 +106,11 @@ class ZuReader {
 // cannot fail; the file is written whole, atomically, by SaveFileAtomic.
 class ZuWriter {
  public:
-  void WriteInt32(std::int32_t v);
-  void WriteUInt8(std::uint8_t v);
-  void WriteInt16(std::int16_t v);
-  void WriteDouble(double v);
-  void WriteFloat(float v);
+  void WriteInt32(std::int32_t v) { WriteField(v); }
+  void WriteUInt8(std::uint8_t v) { WriteField(v); }
+  void WriteInt16(std::int16_t v) { WriteField(v); }
+  void WriteDouble(double v) { WriteField(v); }
+  void WriteFloat(float v) { WriteField(v); }
   void WriteBytes(const void* data, std::size_t n);
   // n zero bytes: the padding of a stored record.
   void WriteZeros(std::size_t n);
@@ -79,6 +123,16 @@ class ZuWriter {
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
   std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
+  // Room for n more bytes, so that a large file is not copied as it grows.
+  void Reserve(std::size_t n) { bytes_.reserve(bytes_.size() + n); }
+
  private:
+  template <class T>
+  void WriteField(T v) {
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + sizeof v);
+    std::memcpy(bytes_.data() + at, &v, sizeof v);
+  }
+
   std::vector<std::uint8_t> bytes_;
 };

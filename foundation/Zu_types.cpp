@@ -25,16 +25,6 @@ cPoint2D* NewPointArray(std::int32_t n, const cPoint2D* source, double factor) {
   return block;
 }
 
-void WriteItem(ZuWriter& w, const cPoint2D& p) {
-  w.WriteDouble(p.x);
-  w.WriteDouble(p.y);
-}
-
-bool ReadItem(ZuReader& r, cPoint2D& p) {
-  r.ReadDouble(p.x);
-  return r.ReadDouble(p.y);
-}
-
 void WriteItem(ZuWriter& w, const cPoint3D& p) {
   w.WriteDouble(p.x);
   w.WriteDouble(p.y);

@@ -73,8 +73,17 @@ void SwapPoints(cPoint2D& a, cPoint2D& b);
 // a copy of its first n points each multiplied by `factor`. Null for n <= 0.
 cPoint2D* NewPointArray(std::int32_t n, const cPoint2D* source = nullptr, double factor = 1.0);
 
-void WriteItem(ZuWriter& w, const cPoint2D& p);
-bool ReadItem(ZuReader& r, cPoint2D& p);
+// Inline: profiles and diagrams are read and written point by point.
+inline void WriteItem(ZuWriter& w, const cPoint2D& p) {
+  w.WriteDouble(p.x);
+  w.WriteDouble(p.y);
+}
+inline bool ReadItem(ZuReader& r, cPoint2D& p) {
+  double xy[2];
+  const bool ok = r.ReadDoubles(xy, 2);
+  p = cPoint2D(xy[0], xy[1]);
+  return ok;
+}
 constexpr std::size_t StoredSize(std::type_identity<cPoint2D>) { return 16; }
 
 // A triple of doubles: a point in space, or three numbers that travel together
@@ -157,6 +166,8 @@ class LPointR {
   // Reads the binary form, refusing a count whose points are not all there or
   // that passes maxCount; on failure the list is left empty and false returned.
   bool Read(ZuReader& r, std::int32_t maxCount = kListaMaxItems);
+
+  friend bool operator==(const LPointR&, const LPointR&) = default;
 
  private:
   std::vector<cPoint2D> pts_;

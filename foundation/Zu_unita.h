@@ -53,6 +53,8 @@ struct UNITCHOICE {
   std::int32_t Press1 = 0;
   std::int32_t Press2 = 1;
   std::int32_t Angoli = 0;
+
+  friend bool operator==(const UNITCHOICE&, const UNITCHOICE&) = default;
 };
 
 // The display units of the whole program; starts with the defaults.

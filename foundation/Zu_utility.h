@@ -114,6 +114,13 @@ double RoundReal(double x);
 // floor(x + 0.5), saturating like RoundToInt.
 std::int32_t RoundInt(double x);
 
+// a + b kept within int32: sums past the range saturate at INT32_MIN or
+// INT32_MAX. For counts and indices read from files, which may hold any value.
+inline std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+  const std::int64_t s = std::int64_t(a) + b;
+  return s > INT32_MAX ? INT32_MAX : s < INT32_MIN ? INT32_MIN : std::int32_t(s);
+}
+
 // Steps i back cyclically over 0..n-1 (from 0 to n - 1) and returns it; -1 when n is 0.
 std::int32_t PrevIndex(std::int32_t& i, std::int32_t n);
 // Steps i forward cyclically ((i + 1) mod n; -1 steps to 0) and returns it; -1 when n is 0.

@@ -89,6 +89,8 @@ struct OPZIONI_ARMATURE {
   // 20200508 `bielleMuro` becomes 0, `cotTetaMuro` takes `cotTeta` and
   // `riservatoR3` is kept. On a short read the record is left unchanged.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const OPZIONI_ARMATURE&, const OPZIONI_ARMATURE&) = default;
 };
 
 // The wall reinforcement in `nTratti` stretches, ordered from the top down.
@@ -141,6 +143,8 @@ struct ARMATURA_PARATIA {
   // Refuses (false, record unchanged) a short read, a stretch count outside
   // 0..3 and a negative stem-bar count.
   bool Read(ZuReader& r);
+
+  friend bool operator==(const ARMATURA_PARATIA&, const ARMATURA_PARATIA&) = default;
 
  private:
   // `nTratti` kept within the slots, for loops over the stretches.

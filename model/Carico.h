@@ -111,6 +111,8 @@ struct CARICO {
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const CARICO&, const CARICO&) = default;
 };
 
 void WriteItem(ZuWriter& w, const CARICO& c);

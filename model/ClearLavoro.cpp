@@ -2,30 +2,7 @@
 
 #include "foundation/U_errori.h"
 #include "foundation/Zu_dxf.h"
-#include "model/Armatura.h"
-#include "model/Carico.h"
-#include "model/Combinazione.h"
-#include "model/Condizione.h"
-#include "model/Cordoli.h"
-#include "model/Dati.h"
-#include "model/Dati2.h"
-#include "model/DiagrammiCarichi.h"
-#include "model/Datimuro.h"
-#include "model/Impaginatore.h"
-#include "model/Inviluppi.h"
-#include "model/OperazioniModello.h"
-#include "model/OpzioniSLE.h"
-#include "model/Puntoni.h"
-#include "model/Risultati.h"
-#include "model/RisultatiMemorizzati.h"
-#include "model/RisultatiPassi.h"
-#include "model/Stabilita.h"
-#include "model/Superficie.h"
-#include "model/Terreno.h"
-#include "model/U_defcombinazioni.h"
-#include "model/Tiranti.h"
-#include "model/U_gestionefasi.h"
-#include "model/Vincolo.h"
+#include "model/GlobaliModello.h"
 
 namespace {
 
@@ -51,28 +28,17 @@ int ClearLavoro(int flag) {
 }
 
 int ClearModello(int) {
-  ProfiloMonte.Clear();
-  ProfiloValle.Clear();
-  ProfiliFase.clear();
+#define QOR_SVUOTA(nome, ambito, iniziale) \
+  if ((ambito) == MODELLO) ::nome = iniziale;
+  QOR_GLOBALI_MODELLO(QOR_SVUOTA)
+#undef QOR_SVUOTA
   Lavoro.nFasi = 0;
-  TrattiParatia.Clear();
-  Superfici.Clear();
-  CoeffPsi.Clear();
-  CarichiParatia.Clear();
-  CarichiProfilo.Clear();
-  CarichiFalda.Clear();
-  // The slot count stays: the next new project or file read sets it.
-  Condizioni.clear();
+  // The slot count of the conditions stays: the next new project or file
+  // read sets it.
   Lavoro.nCondizioni = 0;
-  Vincoli.Clear();
-  TipiTiranti.Clear();
-  FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
-  FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
-  ClearFasi();
-  DidascalieGrafica.Clear();
-  // The result titles went with the captions: the next drawings add them again.
-  FlagDidascalieRisultati.fill(0);
-  DidascalieInput.Clear();
+  Lavoro.nCombinazioni = 0;
+  Lavoro.nCombinazioniBase = 0;
+  Lavoro.nOperazioniFase = 0;
   Impaginatore.Clear();
   return 0;
 }
@@ -87,7 +53,7 @@ void ClearTiranti() {
   FileTiranti.Clear();
 }
 
-void FreeRisultatiTiranti() { RisTiranti.clear(); }
+void FreeRisultatiTiranti() { Archivio.analisi.tiranti.clear(); }
 
 void ClearPuntoni() {
   if (FilePuntoni.empty()) return;
@@ -110,41 +76,23 @@ void ClearAnalisi() {
 
 void ClearRisultatiAnalisi() {
   if (!HasRisultati()) return;
-  RisIdraulica.clear();
-  RisVincoli.clear();
+  Archivio.analisi = ArchivioAnalisi();
   NumeroRisultatiVincoli = 0;
-  DiagrammiPressione.clear();
-  FreeRisultatiTiranti();
   FreeRisultatiPuntoni();
-  RisSollecitazioni.clear();
-  RisSpostamenti.clear();
-  RisPressioni.clear();
-  RisCarichi.clear();
   DiagrammiCarichi.clear();
-  PassiAnalisi.clear();
-  PressioniPassi.clear();
-  RisCorpoRigido.clear();
   ClearStabilita();
-  NodiPassi.clear();
-  ModelloPassi.clear();
-  RisultatiAnalisi.Clear();
-  RisultatiPortanza.Clear();
 }
 
 void ClearArmature() {
-  RisCordoli.clear();
-  RisVerifiche.clear();
-  FerriMuro.clear();
+  Archivio.verifiche = ArchivioVerifiche();
+  Archivio.ferriMuro.clear();
   ArmaturaParatia.nFerriMuro = 0;
   Lavoro.risultatiArmature = 0;
   VistaArmature.SetDefaults();
-  RisFessurazione.clear();
-  RisDettaglioFessurazione.clear();
 }
 
 void ClearStabilita() {
-  for (auto& tabella : CerchiCritici) tabella.clear();
-  GrigliaCerchi.clear();
+  Archivio.analisi.stabilita = ArchivioStabilita();
   Lavoro.risultatiStabilita = 0;
   RemoveErrors(kCodiceErroreStabilita);
 }

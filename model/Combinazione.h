@@ -99,6 +99,8 @@ class cCOMBINAZIONE {
   // Reads into a fresh record; the term count is refused when its terms are
   // not all there. On failure this record is left unchanged.
   bool Read(ZuReader& r);
+
+  friend bool operator==(const cCOMBINAZIONE&, const cCOMBINAZIONE&) = default;
 };
 
 // The calculation combinations (`nCombinazioni` of `Lavoro`) and the base
@@ -161,6 +163,8 @@ struct COEFF_PARZIALI {
   void Write(ZuWriter& w) const;
   // On a short read the set is left unchanged and false is returned.
   bool Read(ZuReader& r);
+
+  friend bool operator==(const COEFF_PARZIALI&, const COEFF_PARZIALI&) = default;
 };
 
 // [0] static combinations, [1] seismic ones.
@@ -184,6 +188,8 @@ struct CORRELAZIONE_PALI {
 
   // xi3 and xi4 of the class, spares to 0; a class outside 0..6 keeps the factors.
   void UpdateFattori();
+
+  friend bool operator==(const CORRELAZIONE_PALI&, const CORRELAZIONE_PALI&) = default;
 };
 
 inline constexpr std::int32_t NUMERO_CLASSI_CORRELAZIONE = 7;

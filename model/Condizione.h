@@ -67,6 +67,8 @@ struct CONDIZIONE {
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const CONDIZIONE&, const CONDIZIONE&) = default;
 };
 
 // The condition array; its size is the number of allocated slots

@@ -32,6 +32,8 @@ struct CORDOLO {
   // The raw 32-bit image, spare words as zeros.
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const CORDOLO&, const CORDOLO&) = default;
 };
 
 // The table: empty (no table) or exactly NUMERO_CORDOLI beams.

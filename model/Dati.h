@@ -65,6 +65,8 @@ struct REC_LAVORO {
   // switch follows `risultati`, since those files had none of their own.
   // On a short read the header is left unchanged and false is returned.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const REC_LAVORO&, const REC_LAVORO&) = default;
 };
 
 // The project's descriptive texts (UTF-8), printed in the report heading.
@@ -85,6 +87,8 @@ struct DATI_GENERALI {
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const DATI_GENERALI&, const DATI_GENERALI&) = default;
 };
 
 // The wall's main lengths, in metres.
@@ -99,6 +103,8 @@ struct DIMENSIONI_PARATIA {
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const DIMENSIONI_PARATIA&, const DIMENSIONI_PARATIA&) = default;
 };
 
 extern DATI_GENERALI DatiGenerali;

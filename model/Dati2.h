@@ -27,6 +27,8 @@ struct GRIGLIA {
   double passoY = 0.25;   // m, 0 to 10000
   std::int32_t tipoGriglia = 0;  // 0 lines, 1 points
   TColor coloreGriglia = clSilver;
+
+  friend bool operator==(const GRIGLIA&, const GRIGLIA&) = default;
 };
 
 inline constexpr std::array<const char*, 2> kEtichetteTipoGriglia = {"Linee", "Punti"};
@@ -78,6 +80,8 @@ struct OPZIONI_DISEGNO {
   // colours keep their values. On a short read the record is left unchanged
   // and false is returned.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const OPZIONI_DISEGNO&, const OPZIONI_DISEGNO&) = default;
 };
 
 // The fonts of one view: text and dimensions of the drawing, then text and
@@ -87,6 +91,8 @@ struct FONT_DISEGNO {
 
   std::array<LOGFONTA, 4> font;
   std::array<TColor, 4> colore{};
+
+  friend bool operator==(const FONT_DISEGNO&, const FONT_DISEGNO&) = default;
 };
 
 // Entry v for view v of the graphics window (13 for the M-N domain window),
@@ -191,6 +197,8 @@ class cRelazione {
   // (int32 values at fixed byte offsets). A block shorter than
   // kDimensioneVecchieOpzioni changes nothing and gives false.
   bool SetOpzioni(std::span<const std::uint8_t> vecchio);
+
+  friend bool operator==(const cRelazione&, const cRelazione&) = default;
 };
 
 extern GRIGLIA Griglia;

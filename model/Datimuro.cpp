@@ -11,7 +11,6 @@
 
 MURO Muro;
 OPZIONI_FERRI_MURO OpzioniFerriMuro;
-std::vector<FERRO_MURO> FerriMuro;
 
 namespace {
 
@@ -195,8 +194,10 @@ void WriteItem(ZuWriter& w, const FERRO_MURO& f) {
   w.WriteZeros(4);
   w.WriteDouble(f.diametro);
   for (const cPoint2D& p : f.vertici) WriteItem(w, p);
-  for (std::int32_t v : {f.nTondini, f.nVertici, f.riservatoF1, f.bloccato}) w.WriteInt32(v);
-  for (std::int32_t v : f.riservatoF2) w.WriteInt32(v);
+  for (std::int32_t v : {f.nTondini, f.nVertici, f.riservatoF1, f.bloccato, f.latoQuota, f.riservatoF2})
+    w.WriteInt32(v);
+  w.WriteDouble(f.larghezzaIngombro);
+  w.WriteDouble(f.altezzaIngombro);
   WriteItem(w, f.origine);
 }
 
@@ -206,9 +207,10 @@ bool ReadItem(ZuReader& r, FERRO_MURO& f) {
   r.Skip(4);
   r.ReadDouble(t.diametro);
   for (cPoint2D& p : t.vertici) ReadItem(r, p);
-  for (std::int32_t* v : {&t.nTondini, &t.nVertici, &t.riservatoF1, &t.bloccato})
+  for (std::int32_t* v : {&t.nTondini, &t.nVertici, &t.riservatoF1, &t.bloccato, &t.latoQuota, &t.riservatoF2})
     r.ReadInt32(*v);
-  for (std::int32_t& v : t.riservatoF2) r.ReadInt32(v);
+  r.ReadDouble(t.larghezzaIngombro);
+  r.ReadDouble(t.altezzaIngombro);
   ReadItem(r, t.origine);
   if (r.Ok() && (t.nVertici < 0 || t.nVertici > FERRO_MURO::kMaxVertici)) r.Fail();
   if (!r.Ok()) return false;

@@ -51,6 +51,8 @@ struct MURO {
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const MURO&, const MURO&) = default;
 };
 
 // Settings of the bar schedule; not stored with the project.
@@ -65,6 +67,8 @@ struct OPZIONI_FERRI_MURO {
   double distanzaFerri = 50;      // cm between bars
   std::int32_t quotaFerri = 1;
   std::array<std::int32_t, 2> riservatoF{1, 1};
+
+  friend bool operator==(const OPZIONI_FERRI_MURO&, const OPZIONI_FERRI_MURO&) = default;
 };
 
 // One bar, or a group of equal bars, of the stem: a polyline of at most 12
@@ -82,7 +86,14 @@ struct FERRO_MURO {
   std::int32_t nVertici = 0;  // 0 to 12
   std::int32_t riservatoF1 = -1;
   std::int32_t bloccato = 0;  // nonzero: the vertices may not be edited
-  std::array<std::int32_t, 6> riservatoF2{};
+  // The segment (from vertex |latoQuota|) that carries the bar's label, and
+  // by its sign the side the label stands on.
+  std::int32_t latoQuota = 0;
+  std::int32_t riservatoF2 = 0;
+  // The bar's bounding box (cm), kept by the schedule layout.
+  double larghezzaIngombro = 0;
+  double altezzaIngombro = 0;
+  // Where the bar's detached drawing in the schedule is moved to (cm).
   cPoint2D origine;
 
   int IsModificabile() const;
@@ -102,6 +113,8 @@ struct FERRO_MURO {
   void GeneraVertici(int k, double d, int& verticale, cPoint2D& A, cPoint2D& B, Vertici& W,
                      Vertici& V, cPoint2D& direzione) const;
 
+  friend bool operator==(const FERRO_MURO&, const FERRO_MURO&) = default;
+
  private:
   // `nVertici` kept within the table.
   int VerticiInUso() const;
@@ -115,8 +128,9 @@ constexpr std::size_t StoredSize(std::type_identity<FERRO_MURO>) { return FERRO_
 
 extern MURO Muro;
 extern OPZIONI_FERRI_MURO OpzioniFerriMuro;
-// The stem bars; `nFerriMuro` of `ArmaturaParatia` counts them.
-extern std::vector<FERRO_MURO> FerriMuro;
+// The stem bars; `nFerriMuro` of `ArmaturaParatia` counts them. A member of
+// the stored results `Archivio` (ArchivioRisultati.h).
+extern std::vector<FERRO_MURO>& FerriMuro;
 
 // Start-up of the stem: `Muro` and `OpzioniFerriMuro` to their defaults.
 void DatimuroInit();

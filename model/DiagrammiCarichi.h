@@ -28,6 +28,8 @@ struct SCALE_DIAGRAMMI {
   void Write(ZuWriter& w) const;
   // On a short read the record is left unchanged and false is returned.
   bool Read(ZuReader& r);
+
+  friend bool operator==(const SCALE_DIAGRAMMI&, const SCALE_DIAGRAMMI&) = default;
 };
 
 extern SCALE_DIAGRAMMI ScaleDiagrammi;

@@ -37,6 +37,8 @@ struct DIDASCALIA {
   void Write(ZuWriter& w) const;
   // On a short read the caption is left unchanged and false is returned.
   bool Read(ZuReader& r);
+
+  friend bool operator==(const DIDASCALIA&, const DIDASCALIA&) = default;
 };
 
 // Item form of the caption lists.

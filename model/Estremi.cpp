@@ -259,7 +259,7 @@ std::int32_t GetSezioneAQuota(double y, std::int32_t k) {
   const PASSO_ANALISI* p = GetPasso(k);
   if (!p || k >= std::int32_t(RisSollecitazioni.size())) return 0;
   const std::vector<SOLLECITAZIONI_NODO>& s = RisSollecitazioni[std::size_t(k)];
-  const std::int32_t limite = p->PrimoNodoParatia + 1;
+  const std::int32_t limite = SaturatingAdd(p->PrimoNodoParatia, 1);
   for (std::int32_t i = 0; i < limite && std::size_t(i) + 1 < s.size(); ++i)
     if (100 * s[std::size_t(i)].Y <= y && y < 100 * s[std::size_t(i) + 1].Y) return i;
   return limite;

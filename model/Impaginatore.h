@@ -35,6 +35,8 @@ struct DisegnoImpaginato {
   double Altezza() const { return cornice.Top - cornice.Bottom; }
   // The frame where the drawing lies on its page.
   TZURect Riquadro() const;
+
+  friend bool operator==(const DisegnoImpaginato&, const DisegnoImpaginato&) = default;
 };
 
 // Where the first drawing of an empty layout starts: this far below the
@@ -89,6 +91,8 @@ class IMPAGINATORE {
   // starts a page of its own and runs over its bottom. nPagine becomes the
   // last page + 1, so a layout without drawings has one page.
   void Impagina(int W, int H);
+
+  friend bool operator==(const IMPAGINATORE&, const IMPAGINATORE&) = default;
 
  private:
   // Where the next drawing's top edge goes on page `pagina`: the spacing

@@ -9,6 +9,7 @@
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/RisultatiPassi.h"
+#include "platform/Zu_invariante.h"
 
 VISTA_RISULTATI VistaRisultati;
 std::array<std::vector<double>, NUMERO_DIAGRAMMI> MaxPasso;
@@ -42,14 +43,44 @@ void RegolaSegno(int d, std::size_t s) {
     NodoMinPasso[d][s] = NESSUN_NODO;
 }
 
+// The extremes of one diagram of one step, kept in locals while the nodes
+// are scanned (the global arrays would be reloaded for every node).
+struct Estremi {
+  double max, min;
+  std::int32_t nodoMax, nodoMin;
+
+  Estremi(int d, std::size_t s)
+      : max(MaxPasso[d][s]), min(MinPasso[d][s]), nodoMax(NodoMaxPasso[d][s]), nodoMin(NodoMinPasso[d][s]) {}
+  void Aggiorna(double v, std::int32_t indice) {
+    if (v > max) {
+      max = v;
+      nodoMax = indice;
+    }
+    if (v < min) {
+      min = v;
+      nodoMin = indice;
+    }
+  }
+  void Salva(int d, std::size_t s) const {
+    MaxPasso[d][s] = max;
+    MinPasso[d][s] = min;
+    NodoMaxPasso[d][s] = nodoMax;
+    NodoMinPasso[d][s] = nodoMin;
+  }
+};
+
 void Sollecitazioni(std::size_t s) {
   if (s < RisSollecitazioni.size()) {
+    Estremi m(DIAGRAMMA_MOMENTO, s), t(DIAGRAMMA_TAGLIO, s), n(DIAGRAMMA_SFORZO_NORMALE, s);
     const std::vector<SOLLECITAZIONI_NODO>& v = RisSollecitazioni[s];
     for (std::size_t i = 0; i < v.size(); ++i) {
-      Aggiorna(DIAGRAMMA_MOMENTO, s, v[i].M, std::int32_t(i));
-      Aggiorna(DIAGRAMMA_TAGLIO, s, v[i].T, std::int32_t(i));
-      Aggiorna(DIAGRAMMA_SFORZO_NORMALE, s, v[i].N, std::int32_t(i));
+      m.Aggiorna(v[i].M, std::int32_t(i));
+      t.Aggiorna(v[i].T, std::int32_t(i));
+      n.Aggiorna(v[i].N, std::int32_t(i));
     }
+    m.Salva(DIAGRAMMA_MOMENTO, s);
+    t.Salva(DIAGRAMMA_TAGLIO, s);
+    n.Salva(DIAGRAMMA_SFORZO_NORMALE, s);
   }
   for (int d = DIAGRAMMA_MOMENTO; d <= DIAGRAMMA_SFORZO_NORMALE; ++d) RegolaSegno(d, s);
 }
@@ -67,8 +98,8 @@ void PressioniProgetto(std::size_t s) {
 
 // The records of step s, at most `n` of them.
 template <class T>
-std::size_t Quanti(const std::vector<std::vector<T>>& a, std::size_t s, std::int32_t n) {
-  return s < a.size() ? std::min(a[s].size(), std::size_t(std::max(n, 0))) : 0;
+std::size_t Quanti(const std::vector<std::vector<T>>& a, std::size_t s, std::int64_t n) {
+  return s < a.size() ? std::size_t(std::clamp<std::int64_t>(n, 0, std::int64_t(a[s].size()))) : 0;
 }
 
 // Pressure records of a check step: their extremes and where the net
@@ -107,8 +138,9 @@ void PassoVerifica(std::size_t s) {
     p.ProfonditaMinimo = RisPressioni[s][std::size_t(minimo)].Quota * 0.01 - p.AltezzaScavo;
   else
     minimo = NESSUN_NODO;
+  // Summed in 64 bits: a damaged file may hold any two counts.
   const std::size_t spostamenti =
-      Quanti(RisSpostamenti, s, p.NumeroSpostamenti1 + p.NumeroSpostamenti2 + 1);
+      Quanti(RisSpostamenti, s, std::int64_t(p.NumeroSpostamenti1) + p.NumeroSpostamenti2 + 1);
   for (std::size_t i = 0; i < spostamenti; ++i)
     Aggiorna(DIAGRAMMA_SPOSTAMENTI, s, RisSpostamenti[s][i].U, std::int32_t(i));
   RegolaSegno(DIAGRAMMA_SPOSTAMENTI, s);
@@ -189,7 +221,9 @@ void AllocInviluppi() {
 
 void CalcolaInviluppi(int diagrammi) {
   VISTA_RISULTATI& v = VistaRisultati;
-  const int k = std::clamp(diagrammi, 0, NUMERO_DIAGRAMMI);
+  if (!QOR_INVARIANTE(diagrammi >= 0 && diagrammi <= NUMERO_DIAGRAMMI))
+    diagrammi = std::clamp(diagrammi, 0, NUMERO_DIAGRAMMI);
+  const int k = diagrammi;
   for (int d = 0; d < k; ++d) {
     for (std::size_t s = 0; s < MaxPasso[d].size(); ++s) {
       if (MaxPasso[d][s] > v.MaxGlobale[d]) {

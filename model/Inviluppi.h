@@ -48,6 +48,8 @@ struct VISTA_RISULTATI {
   void Write(ZuWriter& w) const;
   // On a short read the record is left unchanged and false is returned.
   bool Read(ZuReader& r);
+
+  friend bool operator==(const VISTA_RISULTATI&, const VISTA_RISULTATI&) = default;
 };
 
 extern VISTA_RISULTATI VistaRisultati;

@@ -32,6 +32,8 @@ struct TIPO_ACCIAIO {
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const TIPO_ACCIAIO&, const TIPO_ACCIAIO&) = default;
 };
 
 inline constexpr std::int32_t NUMERO_ACCIAI = 17;
@@ -122,6 +124,8 @@ struct MATERIALI {
   // Reads the form of date-version `versione`; before 20180308 `diagramma`
   // becomes 0. On a short read the record is left unchanged.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const MATERIALI&, const MATERIALI&) = default;
 };
 
 // Combination and step type code of the exceptional combination.
@@ -153,6 +157,8 @@ struct METODO_VERIFICA {
   void Write(ZuWriter& w) const;
   // Before 20180310 only the first 48 bytes are read; `gammaM0` keeps its value.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const METODO_VERIFICA&, const METODO_VERIFICA&) = default;
 };
 
 extern METODO_VERIFICA MetodoVerifica;

@@ -9,6 +9,7 @@
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
+#include "model/ClearLavoro.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -19,6 +20,7 @@
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
 #include "model/Sisma.h"
+#include "model/StatoModello.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
@@ -159,4 +161,10 @@ int InitNuovoLavoro() {
   OpzioniDisegno.soloElementiAttivi = 1;
   FontDisegno = TABELLA_FONT_DISEGNO();
   return 1;
+}
+
+int NuovoProgetto() {
+  ClearLavoro();
+  AzzeraProgetto();
+  return InitNuovoLavoro();
 }

@@ -11,3 +11,11 @@
 // anything is computed from it, so nothing carries over from the project
 // open before.
 int InitNuovoLavoro();
+
+// A new project that owes nothing to the one before: ClearLavoro, every
+// global of the project back to its start value (AzzeraProgetto; what is
+// kept across projects stays), then InitNuovoLavoro. The new-project
+// command, the data-file reader and the old text import start from here, so
+// whatever a file does not hold takes the same value after any project.
+// Returns 1.
+int NuovoProgetto();

@@ -27,6 +27,8 @@ struct FALDA {
   void Write(ZuWriter& w) const;
   // Before 20150107 `riservatoF2` keeps its value.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const FALDA&, const FALDA&) = default;
 };
 
 // Options of the numerical analysis.
@@ -49,6 +51,8 @@ struct OPZIONI_AVANZATE {
   void SetDefaultAnalisiNumerica();
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const OPZIONI_AVANZATE&, const OPZIONI_AVANZATE&) = default;
 };
 
 // Hydraulic checks of the excavation bottom.
@@ -64,6 +68,8 @@ struct OPZIONI_IDRAULICHE {
   void SetDefaults() { *this = OPZIONI_IDRAULICHE(); }
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const OPZIONI_IDRAULICHE&, const OPZIONI_IDRAULICHE&) = default;
 };
 
 // Bearing-capacity methods (`OPZIONI_PORTANZA::metodo`).
@@ -100,6 +106,8 @@ struct OPZIONI_PORTANZA {
   // The int32 block from 20190527, the double from 20210305; what a file
   // lacks keeps its value.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const OPZIONI_PORTANZA&, const OPZIONI_PORTANZA&) = default;
 };
 
 // Partial factors of the characteristic pile resistances, 5 rows of 9. Rows
@@ -114,6 +122,8 @@ struct COEFF_PORTANZA {
 
   // The factors of the 2008/2018 technical code.
   void SetDefaults();
+
+  friend bool operator==(const COEFF_PORTANZA&, const COEFF_PORTANZA&) = default;
 };
 
 // Load display and load snap of the graphic windows.
@@ -134,6 +144,8 @@ struct OPZIONI_QUOTE_CARICHI {
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const OPZIONI_QUOTE_CARICHI&, const OPZIONI_QUOTE_CARICHI&) = default;
 };
 
 // Unit prices of the quantities and costs, 0 to 9999999.
@@ -154,6 +166,8 @@ struct PREZZI {
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const PREZZI&, const PREZZI&) = default;
 };
 
 extern FALDA Falda;

@@ -114,6 +114,8 @@ struct OPZIONI_ANALISI {
   // `riservatoA4` kept); `sismaA2M2` is 1 for every file before 20180423.
   // On a short read the record is left unchanged and false is returned.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const OPZIONI_ANALISI&, const OPZIONI_ANALISI&) = default;
 };
 
 extern OPZIONI_ANALISI OpzioniAnalisi;

@@ -47,6 +47,8 @@ struct VISTA_ARMATURE {
   void Write(ZuWriter& w) const;
   // On a short read the record is left unchanged and false is returned.
   bool Read(ZuReader& r);
+
+  friend bool operator==(const VISTA_ARMATURE&, const VISTA_ARMATURE&) = default;
 };
 
 // Choices of the serviceability options, by their stored values.
@@ -105,6 +107,8 @@ struct OPZIONI_SLE {
   // form, which keeps `MomentoFessurazione`). On a short read, or another
   // size, the record is left unchanged and false is returned.
   bool Read(ZuReader& r, std::size_t dimensione = kStoredSize);
+
+  friend bool operator==(const OPZIONI_SLE&, const OPZIONI_SLE&) = default;
 };
 
 extern VISTA_ARMATURE VistaArmature;

@@ -74,6 +74,8 @@ class cFilePuntoni {
   // Allocates for `nPassi` steps, then reads; fails without allocating when
   // the bytes left cannot hold them. On failure the row keeps its results.
   bool ReadRisultati(ZuReader& r, std::int32_t nPassi);
+
+  friend bool operator==(const cFilePuntoni&, const cFilePuntoni&) = default;
 };
 
 // One stretch of a wall of generic section.
@@ -93,6 +95,8 @@ struct cTrattoParatia {
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const cTrattoParatia&, const cTrattoParatia&) = default;
 };
 
 void WriteItem(ZuWriter& w, const cTrattoParatia& t);

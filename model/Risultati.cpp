@@ -4,11 +4,11 @@
 
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_stream.h"
+#include "foundation/Zu_utility.h"
 #include "model/Dati.h"
 #include "model/Sisma.h"
 #include "model/Tipologia.h"
 
-RISULTATI_ANALISI RisultatiAnalisi;
 
 namespace {
 
@@ -245,15 +245,16 @@ int PASSO_ANALISI::IsEsercizio() const {
 
 void PASSO_ANALISI::GetIntervalloNodi(int muro, std::int32_t& primo,
                                       std::int32_t& ultimo) const {
+  // The stored counts may hold any int32 in a damaged file.
   if (muro) {
     primo = 1;
-    ultimo = PrimoNodoParatia + 1;
+    ultimo = SaturatingAdd(PrimoNodoParatia, 1);
   } else if (Tipologia.muro) {
-    primo = PrimoNodoParatia + 1;
-    ultimo = NumeroNodi - 1;
+    primo = SaturatingAdd(PrimoNodoParatia, 1);
+    ultimo = SaturatingAdd(NumeroNodi, -1);
   } else {
     primo = 0;
-    ultimo = NumeroNodi - 1;
+    ultimo = SaturatingAdd(NumeroNodi, -1);
   }
 }
 

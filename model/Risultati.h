@@ -46,9 +46,12 @@ struct RISULTATI_ANALISI {
   // (false, this header unchanged) when a count is negative, when the arrays
   // cannot all be in the bytes left, or on a short read.
   bool Read(ZuReader& r, std::int32_t nodi);
+
+  friend bool operator==(const RISULTATI_ANALISI&, const RISULTATI_ANALISI&) = default;
 };
 
-extern RISULTATI_ANALISI RisultatiAnalisi;
+// Members of the stored results `Archivio` (ArchivioRisultati.h).
+extern RISULTATI_ANALISI& RisultatiAnalisi;
 
 // One diagram of a step: five engine values, two engine points and the
 // outline of the diagram (diagram 1 the active wedge, 3 the passive wedge).
@@ -59,6 +62,8 @@ struct DIAGRAMMA_PASSO {
 
   void Write(ZuWriter& w) const;
   void Read(ZuReader& r);
+
+  friend bool operator==(const DIAGRAMMA_PASSO&, const DIAGRAMMA_PASSO&) = default;
 };
 
 inline constexpr int NUMERO_DIAGRAMMI_PASSO = 5;
@@ -164,4 +169,6 @@ struct PASSO_ANALISI {
   // of this step; absent blocks keep their values. Refused (false, this step
   // unchanged) on a short read or a point count whose points are missing.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const PASSO_ANALISI&, const PASSO_ANALISI&) = default;
 };

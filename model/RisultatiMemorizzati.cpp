@@ -1,12 +1,5 @@
 #include "model/RisultatiMemorizzati.h"
 
-Lista<cRisPortanza> RisultatiPortanza;
-std::vector<CORPO_RIGIDO> RisCorpoRigido;
-std::vector<RISULTATI_TIRANTE> RisTiranti;
-std::vector<LPointR> NodiPassi;
-std::vector<Lista<ELEMENTO>> ModelloPassi;
-std::vector<ARMATURA_CORDOLO> RisCordoli;
-
 namespace {
 
 // The 22 doubles of a rigid-body record in stored order.

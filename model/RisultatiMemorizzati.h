@@ -136,12 +136,13 @@ constexpr std::size_t StoredSize(std::type_identity<ARMATURA_CORDOLO>) {
   return ARMATURA_CORDOLO::kStoredSize;
 }
 
-extern Lista<cRisPortanza> RisultatiPortanza;
-extern std::vector<CORPO_RIGIDO> RisCorpoRigido;
+// Members of the stored results `Archivio` (ArchivioRisultati.h).
+extern Lista<cRisPortanza>& RisultatiPortanza;
+extern std::vector<CORPO_RIGIDO>& RisCorpoRigido;
 // One per anchor row, in the rows' order.
-extern std::vector<RISULTATI_TIRANTE> RisTiranti;
+extern std::vector<RISULTATI_TIRANTE>& RisTiranti;
 // Per step of a check analysis: the element model and its node points (cm).
-extern std::vector<LPointR> NodiPassi;
-extern std::vector<Lista<ELEMENTO>> ModelloPassi;
+extern std::vector<LPointR>& NodiPassi;
+extern std::vector<Lista<ELEMENTO>>& ModelloPassi;
 // One per capping beam.
-extern std::vector<ARMATURA_CORDOLO> RisCordoli;
+extern std::vector<ARMATURA_CORDOLO>& RisCordoli;

@@ -27,6 +27,8 @@ struct SOLLECITAZIONI_NODO {
   double M = 0;
   double T = 0;
   double N = 0;
+
+  friend bool operator==(const SOLLECITAZIONI_NODO&, const SOLLECITAZIONI_NODO&) = default;
 };
 
 // Displacements of one node of a step (check problems).
@@ -34,6 +36,8 @@ struct SPOSTAMENTI_NODO {
   double U = 0;  // cm, horizontal
   double V = 0;  // cm, vertical
   double Rotazione = 0;
+
+  friend bool operator==(const SPOSTAMENTI_NODO&, const SPOSTAMENTI_NODO&) = default;
 };
 
 // One pressure (soil spring) or load record of a step (check problems).
@@ -44,6 +48,8 @@ struct MOLLA_PASSO {
   std::int32_t Plasticizzata = 0;
   double ReazioneMonte = 0;
   double ReazioneValle = 0;
+
+  friend bool operator==(const MOLLA_PASSO&, const MOLLA_PASSO&) = default;
 };
 
 // The limit earth pressures of a step, one value per pressure point (kg/m2).
@@ -54,6 +60,8 @@ struct PRESSIONI_PASSO {
   Lista<double> AttivaValle;
   Lista<double> PassivaMonte;
   Lista<double> PassivaValle;
+
+  friend bool operator==(const PRESSIONI_PASSO&, const PRESSIONI_PASSO&) = default;
 };
 
 // The 200-byte hydraulic record of a step: the piping and bottom-heave
@@ -75,6 +83,8 @@ struct IDRAULICA_PASSO {
   std::int32_t NumeroPuntiValle = 0;  // 0 to 4
   std::array<cPoint2D, 3> Monte{};
   std::array<cPoint2D, 4> Valle{};
+
+  friend bool operator==(const IDRAULICA_PASSO&, const IDRAULICA_PASSO&) = default;
 };
 void WriteItem(ZuWriter& w, const IDRAULICA_PASSO& d);
 bool ReadItem(ZuReader& r, IDRAULICA_PASSO& d);
@@ -87,6 +97,8 @@ struct REAZIONE_VINCOLO {
   double U = 0;  // displacement at the constraint, cm
   std::int32_t Attivo = 0;
   std::int32_t Riservato = 0;
+
+  friend bool operator==(const REAZIONE_VINCOLO&, const REAZIONE_VINCOLO&) = default;
 };
 
 // Cracking data of one section in one step, found by the crack check: 168
@@ -106,6 +118,8 @@ struct DATI_FESSURAZIONE {
   double areaFerri = 0;         // As: tension bars of the last bar search, cm²
   std::vector<std::int32_t> interi;  // carried through files; the checks leave it empty
   cPoint2D retta[2];            // line bounding the effective area, section's frame
+
+  friend bool operator==(const DATI_FESSURAZIONE&, const DATI_FESSURAZIONE&) = default;
 };
 
 // Crack width of one section in one step (40 bytes). Spacing and strain are
@@ -117,6 +131,8 @@ struct RISULTATO_FESSURE {
   double sr = 0;                // crack spacing, mm
   double epsSm = 0;             // mean strain of the tension bars
   double wk = 0;                // crack width, mm
+
+  friend bool operator==(const RISULTATO_FESSURE&, const RISULTATO_FESSURE&) = default;
 };
 
 // Stored forms: the cracking data as 128 bytes of doubles, the int32 count k
@@ -132,27 +148,28 @@ constexpr std::size_t StoredSize(std::type_identity<RISULTATO_FESSURE>) {
   return kDimensioneRisultatoFessure;
 }
 
-extern std::vector<PASSO_ANALISI> PassiAnalisi;
-extern std::vector<std::vector<SOLLECITAZIONI_NODO>> RisSollecitazioni;
-extern std::vector<std::vector<SPOSTAMENTI_NODO>> RisSpostamenti;
-extern std::vector<std::vector<MOLLA_PASSO>> RisPressioni;
-extern std::vector<std::vector<MOLLA_PASSO>> RisCarichi;
-extern std::vector<PRESSIONI_PASSO> PressioniPassi;
+// Members of the stored results `Archivio` (ArchivioRisultati.h).
+extern std::vector<PASSO_ANALISI>& PassiAnalisi;
+extern std::vector<std::vector<SOLLECITAZIONI_NODO>>& RisSollecitazioni;
+extern std::vector<std::vector<SPOSTAMENTI_NODO>>& RisSpostamenti;
+extern std::vector<std::vector<MOLLA_PASSO>>& RisPressioni;
+extern std::vector<std::vector<MOLLA_PASSO>>& RisCarichi;
+extern std::vector<PRESSIONI_PASSO>& PressioniPassi;
 // Per step three diagrams (pressure point counts m, m and m + 3); the third
 // is the step's pressure diagram (value, level).
-extern std::vector<std::array<LPointR, 3>> DiagrammiPressione;
+extern std::vector<std::array<LPointR, 3>>& DiagrammiPressione;
 // Per step the load diagram built by CalcolaDiagrammaCarichi (value, level cm).
 extern std::vector<LPointR> DiagrammiCarichi;
-extern std::vector<IDRAULICA_PASSO> RisIdraulica;
+extern std::vector<IDRAULICA_PASSO>& RisIdraulica;
 // Per constraint, one reaction per step.
-extern std::vector<std::vector<REAZIONE_VINCOLO>> RisVincoli;
+extern std::vector<std::vector<REAZIONE_VINCOLO>>& RisVincoli;
 // Crack checks: per step one record per node of the step; empty when no
 // crack check was asked for (allocated with the section checks).
-extern std::vector<std::vector<DATI_FESSURAZIONE>> RisDettaglioFessurazione;
-extern std::vector<std::vector<RISULTATO_FESSURE>> RisFessurazione;
+extern std::vector<std::vector<DATI_FESSURAZIONE>>& RisDettaglioFessurazione;
+extern std::vector<std::vector<RISULTATO_FESSURE>>& RisFessurazione;
 // Per slot one record per node: the steps, then (with more than one step)
 // the limit-state envelope and the service envelope over the model's nodes.
-extern std::vector<std::vector<VERIFICA_SEZIONE>> RisVerifiche;
+extern std::vector<std::vector<VERIFICA_SEZIONE>>& RisVerifiche;
 
 // The step at index k, or null outside the stored steps.
 const PASSO_ANALISI* GetPasso(std::int32_t k);

@@ -88,6 +88,8 @@ struct OPZIONI_SISMA {
   void Write(ZuWriter& w) const;
   // Before 20190522 only the first 208 bytes; the later fields keep their values.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const OPZIONI_SISMA&, const OPZIONI_SISMA&) = default;
 };
 
 // [0] the built-in defaults, [1] the project's set that everything reads.

@@ -2,8 +2,6 @@
 
 #include "foundation/Zu_stream.h"
 
-std::array<std::vector<CERCHIO_CRITICO>, 2> CerchiCritici;
-std::vector<std::vector<CERCHIO_CRITICO>> GrigliaCerchi;
 
 namespace {
 

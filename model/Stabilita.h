@@ -30,6 +30,8 @@ struct STRISCIA {
   double Carichi = 0;
   double Motore64 = 0;
   double Motore72 = 0;
+
+  friend bool operator==(const STRISCIA&, const STRISCIA&) = default;
 };
 
 void WriteItem(ZuWriter& w, const STRISCIA& s);
@@ -60,13 +62,16 @@ struct CERCHIO_CRITICO {
   // it in; false (this circle unchanged, reader failed) on a short read or a
   // count out of bounds.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const CERCHIO_CRITICO&, const CERCHIO_CRITICO&) = default;
 };
 
-// Two tables of one critical circle per step; table 0 is the one the report prints.
-extern std::array<std::vector<CERCHIO_CRITICO>, 2> CerchiCritici;
+// Two tables of one critical circle per step; table 0 is the one the report
+// prints. This and the grid are members of `Archivio` (ArchivioRisultati.h).
+extern std::array<std::vector<CERCHIO_CRITICO>, 2>& CerchiCritici;
 // Per step the 3 m m trial circles (m the stability grid size); empty when
 // the results carry no grid.
-extern std::vector<std::vector<CERCHIO_CRITICO>> GrigliaCerchi;
+extern std::vector<std::vector<CERCHIO_CRITICO>>& GrigliaCerchi;
 
 // Choices of the trial-circle filter.
 enum FiltroCerchi : int {

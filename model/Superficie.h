@@ -79,6 +79,8 @@ class cSUPERFICIE {
   // when the stored index names no soil of `Terreni`.
   TERRENOBASE* Terreno(int lato) const;
 
+  friend bool operator==(const cSUPERFICIE&, const cSUPERFICIE&) = default;
+
  private:
   const cSegmento& Segmento(int lato) const;
 };

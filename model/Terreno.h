@@ -77,6 +77,8 @@ struct TERRENOBASE {
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const TERRENOBASE&, const TERRENOBASE&) = default;
 };
 
 // 1 when the two soils hold equal values (exactly) in every compared field:

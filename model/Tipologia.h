@@ -135,6 +135,8 @@ struct TIPOLOGIA_PARATIA {
   // Reads the form of date-version `versione` (240 bytes before 20190307,
   // `riservatoT4` then kept). On a short read the record is left unchanged.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const TIPOLOGIA_PARATIA&, const TIPOLOGIA_PARATIA&) = default;
 };
 
 extern TIPOLOGIA_PARATIA Tipologia;

@@ -28,6 +28,8 @@ struct COEFF_TIRANTI {
   void SetDefaults() { *this = COEFF_TIRANTI(); }
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const COEFF_TIRANTI&, const COEFF_TIRANTI&) = default;
 };
 
 // The correlation factors of anchors by the number of investigated verticals.
@@ -43,6 +45,8 @@ struct CORRELAZIONE_TIRANTI {
   void UpdateFattori();
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const CORRELAZIONE_TIRANTI&, const CORRELAZIONE_TIRANTI&) = default;
 };
 
 enum TipoTirante : std::int32_t {
@@ -122,6 +126,8 @@ class cTipoTirante {
   // not in the file: `lunghezzaLibera` and `massimizzaTiro` become 0, the
   // others keep their values. On a short read the type is left unchanged.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const cTipoTirante&, const cTipoTirante&) = default;
 };
 
 // A row of anchors.
@@ -160,6 +166,8 @@ struct FILE_TIRANTI {
   // Reads the 92-byte form. Files before 20180330 without stored results
   // carried a meaningless bond length on passive anchors: it becomes 0.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const FILE_TIRANTI&, const FILE_TIRANTI&) = default;
 };
 
 // The stored results of one anchor row, per analysis step.
@@ -210,6 +218,8 @@ struct RISULTATI_TIRANTE {
   // displacements are not in the file. A failed read leaves the record as
   // it was.
   bool Read(ZuReader& r, std::int32_t versione);
+
+  friend bool operator==(const RISULTATI_TIRANTE&, const RISULTATI_TIRANTE&) = default;
 };
 
 extern COEFF_TIRANTI CoeffTiranti;

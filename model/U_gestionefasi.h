@@ -85,6 +85,8 @@ struct REC_FASE {
   // The entry count is bounded by the bytes left. On a failed read the
   // operation is left unchanged.
   bool Read(ZuReader& r);
+
+  friend bool operator==(const REC_FASE&, const REC_FASE&) = default;
 };
 
 // The sequence; the units that change it keep `nOperazioniFase` of

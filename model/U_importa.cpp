@@ -598,15 +598,11 @@ bool Importazione::Sezioni() {
   return true;
 }
 
-// The whole project is emptied, not the model alone: the new-project
+// The whole project starts anew, not the model alone: the new-project
 // defaults append their soil, surfaces and anchor type to what is there, so
 // soils or strut rows of the project open before would otherwise survive the
 // import, and a refused file would leave a doubled soil behind.
-void Azzera() {
-  ClearLavoro(1);
-  ClearErrors();
-  InitNuovoLavoro();
-}
+void Azzera() { NuovoProgetto(); }
 
 void Rifiuta() {
   MsgBox(kMessaggioNonValido, MB_OK | MB_ICONINFORMATION, "");

@@ -60,7 +60,10 @@ struct ProfiloPuntone {
 ProfiloPuntone DatiPuntone(const cProfilato& p);
 
 // What the wall's steel section takes: second moment (cm4), section modulus
-// (cm3), element width and height (cm), area (cm2).
+// (cm3), element width and height (cm), area (cm2). The wall bends about the
+// axis of the larger second moment when Orientamento is 0, of the smaller
+// one otherwise; with equal moments about the y axis. Modulus, width and
+// height follow that axis (the x axis: Wx, b as width, h as height).
 struct ProfiloSezione {
   double inerzia = 0, modulo = 0, larghezza = 0, altezza = 0, area = 0;
 };

@@ -64,6 +64,8 @@ class cQuakeTaba {
   void WriteImmagine(ZuWriter& w) const;
   bool ReadImmagine(ZuReader& r);
 
+  friend bool operator==(const cQuakeTaba&, const cQuakeTaba&) = default;
+
  private:
   bool Valido() const;
 };

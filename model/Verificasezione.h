@@ -41,6 +41,8 @@ struct VERIFICA_SEZIONE {
   double riservato26 = 0;
   double CotTheta = 0;
   double riservato28 = 0;
+
+  friend bool operator==(const VERIFICA_SEZIONE&, const VERIFICA_SEZIONE&) = default;
 };
 
 inline constexpr std::size_t kDimensioneVerificaSezione = 232;

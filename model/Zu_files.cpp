@@ -27,6 +27,7 @@
 #include "model/DiagrammiCarichi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
+#include "model/NuovoLavoro.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
@@ -79,6 +80,11 @@ constexpr std::int32_t kVersioneMomentoFessurazione = 20201005;
 constexpr std::int32_t kVersioneCopieFs = 20210708;
 constexpr std::int32_t kVersioneSismaA2M2 = 20220324;
 constexpr std::int32_t kVersioneFessurazione = 20200720;
+
+// The size of the project file last read or written: the writer reserves
+// it, as a large buffer grown by doubling costs most of a save in copies and
+// page faults.
+std::size_t dimensioneAttesa = 0;
 
 // Smallest stored sizes of the items whose count the header holds.
 constexpr std::size_t kMinOperazioneFase = REC_FASE::kStoredSize + 4;
@@ -367,7 +373,10 @@ bool ProfiliFaseCorretti() {
   if (ProfiliFase.empty()) return false;
   for (const cPolilinea& p : ProfiliFase)
     if (p.Count() == 0 || p.Last().y > 0.0) return false;
-  return Centimetri(ProfiliFase.back().Last().y) == -Centimetri(Dimensioni.altezzaFuoriTerra);
+  // In 64 bits: a huge stored height saturates at INT32_MIN, whose negation
+  // does not fit an int32.
+  return std::int64_t(Centimetri(ProfiliFase.back().Last().y)) ==
+         -std::int64_t(Centimetri(Dimensioni.altezzaFuoriTerra));
 }
 
 bool IsVerificaConFasi() {
@@ -657,10 +666,10 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   const std::string file = TrovaFileDati(path, bareFile);
   std::vector<std::uint8_t> bytes;
   if (!ProjectOpen(file, bytes)) return 0;
-  ClearModello(1);
-  ClearErrors();
-  ClearAnalisi();
-  ClearTiranti();
+  dimensioneAttesa = bytes.size();
+  // What the file does not hold (an older file lacks whole blocks and
+  // fields) takes the new-project values, whatever project was open before.
+  NuovoProgetto();
   ZuReader r(bytes.data(), bytes.size());
   if (!LeggiModello(r)) {
     ClearLavoro();
@@ -680,12 +689,14 @@ std::vector<std::uint8_t> ProjectBytes() {
   SincronizzaConteggi();
   TestataDati = TESTATA_DATI();
   ZuWriter w;
+  w.Reserve(dimensioneAttesa + dimensioneAttesa / 8);
   TestataDati.Write(w);
   ScriviGenerali(w);
   ScriviGeometria(w);
   ScriviDisegno(w);
   ScriviSostegni(w);
   if (Lavoro.risultati) WriteRisultatiFile(w);
+  dimensioneAttesa = w.Size();
   return w.Take();
 }
 

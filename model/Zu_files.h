@@ -30,6 +30,8 @@ struct TESTATA_DATI {
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);
+
+  friend bool operator==(const TESTATA_DATI&, const TESTATA_DATI&) = default;
 };
 
 // The header of the last file read or written: its date-version governs the

@@ -8,6 +8,7 @@
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_stream.h"
+#include "model/ArchivioRisultati.h"
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -196,31 +197,10 @@ std::int32_t NonNegativo(std::int32_t n) { return std::max(n, 0); }
 
 // Everything the reader fills before it is made the model's.
 struct Letti {
-  RISULTATI_ANALISI analisi;
-  Lista<cRisPortanza> portanza;
+  ArchivioRisultati archivio;
   bool portanzaVecchia = false;
-  std::vector<PRESSIONI_PASSO> pressioni;
-  std::vector<CORPO_RIGIDO> corpoRigido;
-  std::vector<PASSO_ANALISI> passi;
-  std::array<std::vector<CERCHIO_CRITICO>, 2> cerchi;
-  std::vector<std::vector<CERCHIO_CRITICO>> griglia;
   ARMATURA_PARATIA armatura;
-  std::vector<FERRO_MURO> ferri;
-  std::vector<std::array<LPointR, 3>> diagrammi;
-  std::vector<RISULTATI_TIRANTE> tiranti;
   std::vector<cFilePuntoni> puntoni;
-  std::vector<std::vector<SOLLECITAZIONI_NODO>> sollecitazioni;
-  std::vector<std::vector<MOLLA_PASSO>> pressioniNodi;
-  std::vector<std::vector<SPOSTAMENTI_NODO>> spostamenti;
-  std::vector<std::vector<MOLLA_PASSO>> carichi;
-  std::vector<IDRAULICA_PASSO> idraulica;
-  std::vector<std::vector<VERIFICA_SEZIONE>> verifiche;
-  std::vector<std::vector<DATI_FESSURAZIONE>> dettaglio;
-  std::vector<std::vector<RISULTATO_FESSURE>> fessurazione;
-  std::vector<std::vector<REAZIONE_VINCOLO>> vincoli;
-  std::vector<LPointR> nodi;
-  std::vector<Lista<ELEMENTO>> modello;
-  std::vector<ARMATURA_CORDOLO> cordoli;
   std::vector<REC_ERRORE> errori;
 };
 
@@ -235,8 +215,9 @@ class Lettore {
   bool LeggiTutto(Letti& l);
 
  private:
-  std::size_t Passi() const { return std::size_t(l_->analisi.NumeroPassi); }
-  std::int32_t Punti() const { return l_->analisi.NumeroPuntiPressione; }
+  std::int32_t NumeroPassi() const { return a_->intestazione.NumeroPassi; }
+  std::size_t Passi() const { return std::size_t(NumeroPassi()); }
+  std::int32_t Punti() const { return a_->intestazione.NumeroPuntiPressione; }
 
   bool Intestazione();
   bool Portanza();
@@ -255,6 +236,8 @@ class Lettore {
   bool Idraulica();
   bool Verifiche();
   bool VerificheSezione();
+  bool Inviluppi(std::vector<VERIFICA_SEZIONE>& slu, std::vector<VERIFICA_SEZIONE>& sle,
+                 std::size_t size);
   bool Fessurazione();
   bool Reazioni();
   bool Modello();
@@ -264,40 +247,44 @@ class Lettore {
   ZuReader& r_;
   std::int32_t versione_;
   Letti* l_ = nullptr;
+  ArchivioAnalisi* a_ = nullptr;
+  ArchivioVerifiche* v_ = nullptr;
 };
 
 bool Lettore::LeggiTutto(Letti& l) {
   l_ = &l;
+  a_ = &l.archivio.analisi;
+  v_ = &l.archivio.verifiche;
   return Intestazione() && Portanza() && Pressioni() && CorpoRigido() && Steps() && Cerchi() &&
          Griglia() && Armatura() && Diagrammi() && Tiranti() && Puntoni() && Nodi() &&
          Idraulica() && Verifiche() && Reazioni() && Modello() && Cordoli() && Errori();
 }
 
 bool Lettore::Intestazione() {
-  if (!l_->analisi.Read(r_, Lavoro.nNodi)) return false;
-  const std::int32_t s = l_->analisi.NumeroPassi;
+  if (!a_->intestazione.Read(r_, Lavoro.nNodi)) return false;
+  const std::int32_t s = NumeroPassi();
   if (s > kMaxPassi || !Entrano(r_, s, kMinimoPasso)) r_.Fail();
   return r_.Ok();
 }
 
 bool Lettore::Portanza() {
-  if (versione_ >= kVersionePortanza) return l_->portanza.Read(r_);
+  if (versione_ >= kVersionePortanza) return a_->portanza.Read(r_);
   // Older files kept one value per step, the tip and design capacity alike.
   r_.Skip(4);
   Lista<double> valori;
   if (!valori.Read(r_)) return false;
-  l_->portanza.SetCount(valori.Count());
+  a_->portanza.SetCount(valori.Count());
   for (std::int32_t i = 0; i < valori.Count(); ++i) {
     const double v = valori[i];
-    l_->portanza[i].punta = cPoint2D(v, v);
-    l_->portanza[i].progetto = cPoint2D(v, v);
+    a_->portanza[i].punta = cPoint2D(v, v);
+    a_->portanza[i].progetto = cPoint2D(v, v);
   }
   l_->portanzaVecchia = true;
   return true;
 }
 
 bool Lettore::Pressioni() {
-  return LeggiVettore(r_, l_->analisi.NumeroPassi, kMinimoPasso, l_->pressioni,
+  return LeggiVettore(r_, NumeroPassi(), kMinimoPasso, a_->pressioniPassi,
                       [&](PRESSIONI_PASSO& p) {
                         r_.ReadInt32(p.PrimoPuntoValle);
                         for (Lista<double>* d : {&p.AttivaMonte, &p.AttivaValle, &p.PassivaMonte,
@@ -308,10 +295,10 @@ bool Lettore::Pressioni() {
 }
 
 bool Lettore::CorpoRigido() {
-  if (versione_ >= kVersioneCorpoRigido) return LeggiRecord(r_, l_->analisi.NumeroPassi, l_->corpoRigido);
-  if (!LeggiRecord(r_, l_->analisi.NumeroPassi, l_->corpoRigido, CORPO_RIGIDO::kStoredSizeVecchio))
+  if (versione_ >= kVersioneCorpoRigido) return LeggiRecord(r_, NumeroPassi(), a_->corpoRigido);
+  if (!LeggiRecord(r_, NumeroPassi(), a_->corpoRigido, CORPO_RIGIDO::kStoredSizeVecchio))
     return false;
-  for (CORPO_RIGIDO& c : l_->corpoRigido) {
+  for (CORPO_RIGIDO& c : a_->corpoRigido) {
     c.S = c.SVecchia;
     c.R = c.RVecchia;
   }
@@ -319,17 +306,17 @@ bool Lettore::CorpoRigido() {
 }
 
 bool Lettore::Steps() {
-  return LeggiVettore(r_, l_->analisi.NumeroPassi, 1, l_->passi,
+  return LeggiVettore(r_, NumeroPassi(), 1, a_->passi,
                       [&](PASSO_ANALISI& p) { return p.Read(r_, versione_); });
 }
 
 bool Lettore::Cerchi() {
   const auto leggi = [&](CERCHIO_CRITICO& c) { return Cerchio(c); };
-  if (!LeggiVettore(r_, l_->analisi.NumeroPassi, kMinimoCerchio, l_->cerchi[0], leggi)) return false;
+  if (!LeggiVettore(r_, NumeroPassi(), kMinimoCerchio, a_->stabilita.cerchiCritici[0], leggi)) return false;
   if (versione_ >= kVersioneDueTabelle)
-    return LeggiVettore(r_, l_->analisi.NumeroPassi, kMinimoCerchio, l_->cerchi[1], leggi);
+    return LeggiVettore(r_, NumeroPassi(), kMinimoCerchio, a_->stabilita.cerchiCritici[1], leggi);
   // Older files held one table: the second is its copy.
-  l_->cerchi[1] = l_->cerchi[0];
+  a_->stabilita.cerchiCritici[1] = a_->stabilita.cerchiCritici[0];
   return true;
 }
 
@@ -342,7 +329,7 @@ bool Lettore::Griglia() {
   }
   const std::int64_t perPasso = 3 * std::int64_t(g) * g;
   const std::size_t minimo = std::size_t(perPasso) * kMinimoCerchio;
-  return LeggiVettore(r_, l_->analisi.NumeroPassi, std::max<std::size_t>(minimo, 1), l_->griglia,
+  return LeggiVettore(r_, NumeroPassi(), std::max<std::size_t>(minimo, 1), a_->stabilita.griglia,
                       [&](std::vector<CERCHIO_CRITICO>& cerchi) {
                         return LeggiVettore(r_, perPasso, kMinimoCerchio, cerchi,
                                             [&](CERCHIO_CRITICO& c) { return Cerchio(c); });
@@ -362,14 +349,14 @@ bool Lettore::Armatura() {
       return false;
     }
   }
-  return LeggiVettore(r_, l_->armatura.nFerriMuro, FERRO_MURO::kStoredSize, l_->ferri,
+  return LeggiVettore(r_, l_->armatura.nFerriMuro, FERRO_MURO::kStoredSize, l_->archivio.ferriMuro,
                       [&](FERRO_MURO& f) { return ReadItem(r_, f); });
 }
 
 bool Lettore::Diagrammi() {
   const std::int64_t m = Punti();
   const std::size_t perPasso = std::size_t(3 * m + 3) * 16;
-  return LeggiVettore(r_, l_->analisi.NumeroPassi, perPasso, l_->diagrammi,
+  return LeggiVettore(r_, NumeroPassi(), perPasso, a_->diagrammiPressione,
                       [&](std::array<LPointR, 3>& d) {
                         for (std::size_t k = 0; k < 3; ++k) {
                           d[k] = LPointR(std::int32_t(m + (k == 2 ? 3 : 0)));
@@ -381,7 +368,7 @@ bool Lettore::Diagrammi() {
 
 bool Lettore::Tiranti() {
   std::int32_t fila = 0;
-  return LeggiVettore(r_, FileTiranti.Count(), 4 + 7 * 8 + 8 * 4, l_->tiranti,
+  return LeggiVettore(r_, FileTiranti.Count(), 4 + 7 * 8 + 8 * 4, a_->tiranti,
                       [&](RISULTATI_TIRANTE& t) {
                         t.fila = fila++;
                         return t.Read(r_, versione_);
@@ -391,17 +378,17 @@ bool Lettore::Tiranti() {
 bool Lettore::Puntoni() {
   l_->puntoni = FilePuntoni;
   for (cFilePuntoni& p : l_->puntoni)
-    if (!p.ReadRisultati(r_, l_->analisi.NumeroPassi)) return false;
+    if (!p.ReadRisultati(r_, NumeroPassi())) return false;
   return true;
 }
 
 bool Lettore::Nodi() {
   const std::size_t s = Passi();
-  l_->sollecitazioni.resize(s);
+  a_->sollecitazioni.resize(s);
   if (Lavoro.tipoProblema == PROBLEMA_VERIFICA) {
-    l_->pressioniNodi.resize(s);
-    l_->spostamenti.resize(s);
-    l_->carichi.resize(s);
+    a_->pressioni.resize(s);
+    a_->spostamenti.resize(s);
+    a_->carichi.resize(s);
   }
   for (std::size_t i = 0; i < s; ++i)
     if (!NodiPasso(i)) return false;
@@ -409,24 +396,28 @@ bool Lettore::Nodi() {
 }
 
 bool Lettore::NodiPasso(std::size_t s) {
-  const PASSO_ANALISI& p = l_->passi[s];
+  const PASSO_ANALISI& p = a_->passi[s];
   auto leggiSollecitazione = [&](SOLLECITAZIONI_NODO& n) {
-    for (double* v : {&n.Y, &n.M, &n.T, &n.N}) r_.ReadDouble(*v);
-    return true;
+    double v[4];
+    const bool ok = r_.ReadDoubles(v, 4);
+    n = {v[0], v[1], v[2], v[3]};
+    return ok;
   };
-  if (!LeggiVettore(r_, p.NumeroNodi, 32, l_->sollecitazioni[s], leggiSollecitazione)) return false;
+  if (!LeggiVettore(r_, p.NumeroNodi, 32, a_->sollecitazioni[s], leggiSollecitazione)) return false;
   if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return true;
   auto leggiSpostamento = [&](SPOSTAMENTI_NODO& n) {
-    for (double* v : {&n.U, &n.V, &n.Rotazione}) r_.ReadDouble(*v);
-    return true;
+    double v[3];
+    const bool ok = r_.ReadDoubles(v, 3);
+    n = {v[0], v[1], v[2]};
+    return ok;
   };
-  return LeggiRecord(r_, p.NumeroPressioni, l_->pressioniNodi[s]) &&
-         LeggiVettore(r_, Lavoro.nNodi, 24, l_->spostamenti[s], leggiSpostamento) &&
-         (p.NumeroCarichi <= 0 || LeggiRecord(r_, p.NumeroCarichi, l_->carichi[s]));
+  return LeggiRecord(r_, p.NumeroPressioni, a_->pressioni[s]) &&
+         LeggiVettore(r_, Lavoro.nNodi, 24, a_->spostamenti[s], leggiSpostamento) &&
+         (p.NumeroCarichi <= 0 || LeggiRecord(r_, p.NumeroCarichi, a_->carichi[s]));
 }
 
 bool Lettore::Idraulica() {
-  return !Lavoro.falda || LeggiRecord(r_, l_->analisi.NumeroPassi, l_->idraulica);
+  return !Lavoro.falda || LeggiRecord(r_, NumeroPassi(), a_->idraulica);
 }
 
 bool Lettore::Verifiche() {
@@ -439,44 +430,61 @@ bool Lettore::Verifiche() {
 bool Lettore::VerificheSezione() {
   const std::size_t size = versione_ >= kVersioneVerifiche ? kVerificaSezione : kVerificaSezioneVecchia;
   const std::size_t s = Passi();
-  l_->verifiche.resize(s > 1 ? s + 2 : s);
-  for (std::size_t i = 0; i < l_->verifiche.size(); ++i) {
-    const std::int32_t n = i < s ? l_->passi[i].NumeroNodi : Lavoro.nNodi;
-    if (!LeggiRecord(r_, n, l_->verifiche[i], size)) return false;
+  v_->sezioni.resize(s > 1 ? s + 2 : s);
+  for (std::size_t i = 0; i < s; ++i)
+    if (!LeggiRecord(r_, a_->passi[i].NumeroNodi, v_->sezioni[i], size)) return false;
+  return s <= 1 || Inviluppi(v_->sezioni[s], v_->sezioni[s + 1], size);
+}
+
+// The two envelopes are stored node by node: a node's limit-state record,
+// then its service record.
+bool Lettore::Inviluppi(std::vector<VERIFICA_SEZIONE>& slu, std::vector<VERIFICA_SEZIONE>& sle,
+                        std::size_t size) {
+  const std::int32_t n = Lavoro.nNodi;
+  if (!Entrano(r_, 2 * std::int64_t(n), size)) {
+    r_.Fail();
+    return false;
   }
+  slu.assign(std::size_t(n), VERIFICA_SEZIONE());
+  sle.assign(std::size_t(n), VERIFICA_SEZIONE());
+  for (std::size_t i = 0; i < std::size_t(n); ++i)
+    if (!LeggiCorto(r_, slu[i], size) || !LeggiCorto(r_, sle[i], size)) {
+      r_.Fail();
+      return false;
+    }
   return true;
 }
 
 bool Lettore::Fessurazione() {
   if (r_.Int32() != 1) return r_.Ok();
   const std::size_t s = Passi();
-  l_->dettaglio.resize(s);
-  l_->fessurazione.resize(s);
+  v_->dettaglioFessurazione.resize(s);
+  v_->fessurazione.resize(s);
   auto leggiDettaglio = [&](DATI_FESSURAZIONE& d) { return ReadItem(r_, d); };
   for (std::size_t i = 0; i < s; ++i)
-    if (!LeggiVettore(r_, l_->passi[i].NumeroNodi, kDimensioneMinimaDatiFessurazione, l_->dettaglio[i],
+    if (!LeggiVettore(r_, a_->passi[i].NumeroNodi, kDimensioneMinimaDatiFessurazione, v_->dettaglioFessurazione[i],
                       leggiDettaglio))
       return false;
   for (std::size_t i = 0; i < s; ++i)
-    if (!LeggiRecord(r_, l_->passi[i].NumeroNodi, l_->fessurazione[i])) return false;
+    if (!LeggiRecord(r_, a_->passi[i].NumeroNodi, v_->fessurazione[i])) return false;
   return true;
 }
 
 bool Lettore::Reazioni() {
   const std::size_t perVincolo = std::max<std::size_t>(Passi() * 32, 1);
-  return LeggiVettore(r_, Vincoli.Count(), perVincolo, l_->vincoli,
+  return LeggiVettore(r_, Vincoli.Count(), perVincolo, a_->vincoli,
                       [&](std::vector<REAZIONE_VINCOLO>& v) {
-                        return LeggiRecord(r_, l_->analisi.NumeroPassi, v);
+                        return LeggiRecord(r_, NumeroPassi(), v);
                       });
 }
 
 bool Lettore::Modello() {
   if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return true;
   const std::size_t s = Passi();
-  l_->nodi.resize(s);
-  l_->modello.resize(s);
+  a_->nodiPassi.resize(s);
+  a_->modelloPassi.resize(s);
   for (std::size_t i = 0; i < s; ++i) {
-    if (!l_->nodi[i].Read(r_) || !l_->modello[i].Read(r_)) return false;
+    if (!a_->nodiPassi[i].Read(r_) || !a_->modelloPassi[i].Read(r_)) return false;
   }
   return true;
 }
@@ -490,7 +498,7 @@ bool Lettore::Cordoli() {
   }
   const std::size_t size = versione_ >= kVersioneVerifiche ? ARMATURA_CORDOLO::kStoredSize
                                                            : ARMATURA_CORDOLO::kStoredSizeVecchio;
-  return LeggiRecord(r_, Lavoro.nCordoli, l_->cordoli, size);
+  return LeggiRecord(r_, Lavoro.nCordoli, v_->cordoli, size);
 }
 
 bool Lettore::Errori() {
@@ -517,37 +525,14 @@ void AdottaPuntoni(const std::vector<cFilePuntoni>& letti) {
   }
 }
 
-// The reinforcement checks of what was read, kept only when asked for.
-void AdottaArmature(Letti& l) {
-  RisVerifiche.swap(l.verifiche);
-  RisCordoli.swap(l.cordoli);
-  RisDettaglioFessurazione.swap(l.dettaglio);
-  RisFessurazione.swap(l.fessurazione);
-}
-
+// What was read becomes the model's results; the reinforcement checks only
+// when asked for (otherwise the current ones stay).
 void Adotta(Letti& l, bool armature) {
-  RisultatiAnalisi = std::move(l.analisi);
-  RisultatiPortanza = std::move(l.portanza);
-  PressioniPassi.swap(l.pressioni);
-  RisCorpoRigido.swap(l.corpoRigido);
-  PassiAnalisi.swap(l.passi);
-  CerchiCritici.swap(l.cerchi);
-  GrigliaCerchi.swap(l.griglia);
+  if (!armature) std::swap(l.archivio.verifiche, Archivio.verifiche);
+  Archivio = std::move(l.archivio);
   ArmaturaParatia = l.armatura;
-  FerriMuro.swap(l.ferri);
-  DiagrammiPressione.swap(l.diagrammi);
-  RisTiranti.swap(l.tiranti);
   AdottaPuntoni(l.puntoni);
-  RisSollecitazioni.swap(l.sollecitazioni);
-  RisPressioni.swap(l.pressioniNodi);
-  RisSpostamenti.swap(l.spostamenti);
-  RisCarichi.swap(l.carichi);
-  RisIdraulica.swap(l.idraulica);
-  RisVincoli.swap(l.vincoli);
   NumeroRisultatiVincoli = std::int32_t(RisVincoli.size());
-  NodiPassi.swap(l.nodi);
-  ModelloPassi.swap(l.modello);
-  if (armature) AdottaArmature(l);
   ElencoErrori.Clear();
   for (const REC_ERRORE& e : l.errori) ElencoErrori.Add(e);
 }
@@ -583,73 +568,143 @@ void ScriviRecord(ZuWriter& w, const std::vector<T>& v, std::int32_t n) {
   ScriviN(v, n, [&](const T& x) { Scrivi(w, x); });
 }
 
-void ScriviPressioni(ZuWriter& w, std::size_t s) {
-  const PRESSIONI_PASSO& p = Oppure(PressioniPassi, s);
-  w.WriteInt32(p.PrimoPuntoValle);
+// Writes the stored results `a` in block order. Every count comes from the
+// headers: an array shorter than its count is completed with zeroed records.
+class Scrittore {
+ public:
+  Scrittore(ZuWriter& w, const ArchivioRisultati& a)
+      : w_(w), a_(a.analisi), v_(a.verifiche), ferri_(a.ferriMuro) {}
+
+  void ScriviTutto();
+
+ private:
+  std::size_t Passi() const { return std::size_t(NonNegativo(a_.intestazione.NumeroPassi)); }
+  const PASSO_ANALISI& Passo(std::size_t s) const { return Oppure(a_.passi, s); }
+
+  void Pressioni(std::size_t s);
+  void Cerchi(const std::vector<CERCHIO_CRITICO>& cerchi, std::int64_t n);
+  void Griglia();
+  void Armatura();
+  void Diagrammi(std::size_t s);
+  void Nodi(std::size_t s);
+  void Verifiche();
+  void Fessurazione();
+  void Modello(std::size_t s);
+  void Cordoli();
+
+  ZuWriter& w_;
+  const ArchivioAnalisi& a_;
+  const ArchivioVerifiche& v_;
+  const std::vector<FERRO_MURO>& ferri_;
+};
+
+void Scrittore::ScriviTutto() {
+  a_.intestazione.Write(w_, Lavoro.nNodi);
+  const std::size_t passi = Passi();
+  a_.portanza.Write(w_);
+  for (std::size_t s = 0; s < passi; ++s) Pressioni(s);
+  ScriviRecord(w_, a_.corpoRigido, std::int32_t(passi));
+  for (std::size_t s = 0; s < passi; ++s) Passo(s).Write(w_);
+  for (const std::vector<CERCHIO_CRITICO>& tabella : a_.stabilita.cerchiCritici)
+    Cerchi(tabella, std::int64_t(passi));
+  Griglia();
+  Armatura();
+  for (std::size_t s = 0; s < passi; ++s) Diagrammi(s);
+  ScriviN(a_.tiranti, FileTiranti.Count(), [&](const RISULTATI_TIRANTE& t) { t.Write(w_); });
+  for (const cFilePuntoni& p : FilePuntoni) p.WriteRisultati(w_, std::int32_t(passi));
+  for (std::size_t s = 0; s < passi; ++s) Nodi(s);
+  if (Lavoro.falda) ScriviRecord(w_, a_.idraulica, std::int32_t(passi));
+  if (Lavoro.risultatiArmature) Verifiche();
+  for (std::size_t v = 0; v < std::size_t(Vincoli.Count()); ++v)
+    ScriviRecord(w_, Oppure(a_.vincoli, v), std::int32_t(passi));
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA)
+    for (std::size_t s = 0; s < passi; ++s) Modello(s);
+  if (CordoliMemorizzati()) Cordoli();
+  if (Lavoro.nErrori != 0) WriteErrori(w_);
+}
+
+void Scrittore::Pressioni(std::size_t s) {
+  const PRESSIONI_PASSO& p = Oppure(a_.pressioniPassi, s);
+  w_.WriteInt32(p.PrimoPuntoValle);
   for (const Lista<double>* d : {&p.AttivaMonte, &p.AttivaValle, &p.PassivaMonte, &p.PassivaValle})
-    d->Write(w);
+    d->Write(w_);
 }
 
-void ScriviCerchi(ZuWriter& w, const std::vector<CERCHIO_CRITICO>& cerchi, std::int64_t n) {
-  for (std::int64_t i = 0; i < n; ++i) Oppure(cerchi, std::size_t(i)).Write(w);
+void Scrittore::Cerchi(const std::vector<CERCHIO_CRITICO>& cerchi, std::int64_t n) {
+  for (std::int64_t i = 0; i < n; ++i) Oppure(cerchi, std::size_t(i)).Write(w_);
 }
 
-void ScriviGriglia(ZuWriter& w, std::size_t passi) {
-  const bool presente = !GrigliaCerchi.empty();
-  w.WriteInt32(presente ? 1 : 0);
+void Scrittore::Griglia() {
+  const bool presente = !a_.stabilita.griglia.empty();
+  w_.WriteInt32(presente ? 1 : 0);
   const std::int64_t g = OpzioniAnalisi.puntiMaglia;
-  for (std::size_t s = 0; presente && s < passi; ++s) ScriviCerchi(w, Oppure(GrigliaCerchi, s), 3 * g * g);
+  for (std::size_t s = 0; presente && s < Passi(); ++s)
+    Cerchi(Oppure(a_.stabilita.griglia, s), 3 * g * g);
 }
 
-void ScriviDiagrammi(ZuWriter& w, std::size_t s, std::int32_t m) {
+void Scrittore::Armatura() {
+  ArmaturaParatia.Write(w_);
+  ScriviN(ferri_, ArmaturaParatia.nFerriMuro, [&](const FERRO_MURO& f) { WriteItem(w_, f); });
+}
+
+void Scrittore::Diagrammi(std::size_t s) {
   static const std::array<LPointR, 3> vuoti{};
-  const std::array<LPointR, 3>& d = s < DiagrammiPressione.size() ? DiagrammiPressione[s] : vuoti;
+  const std::array<LPointR, 3>& d = s < a_.diagrammiPressione.size() ? a_.diagrammiPressione[s] : vuoti;
+  const std::int32_t m = a_.intestazione.NumeroPuntiPressione;
   for (std::size_t k = 0; k < 3; ++k) {
     const std::int32_t n = m + (k == 2 ? 3 : 0);
-    for (std::int32_t i = 0; i < n; ++i) WriteItem(w, i < d[k].Count() ? d[k][i] : cPoint2D());
+    for (std::int32_t i = 0; i < n; ++i) WriteItem(w_, i < d[k].Count() ? d[k][i] : cPoint2D());
   }
 }
 
-void ScriviNodi(ZuWriter& w, std::size_t s) {
-  const PASSO_ANALISI& p = Oppure(PassiAnalisi, s);
-  ScriviN(Oppure(RisSollecitazioni, s), p.NumeroNodi, [&](const SOLLECITAZIONI_NODO& n) {
-    for (double v : {n.Y, n.M, n.T, n.N}) w.WriteDouble(v);
+void Scrittore::Nodi(std::size_t s) {
+  const PASSO_ANALISI& p = Passo(s);
+  ScriviN(Oppure(a_.sollecitazioni, s), p.NumeroNodi, [&](const SOLLECITAZIONI_NODO& n) {
+    for (double v : {n.Y, n.M, n.T, n.N}) w_.WriteDouble(v);
   });
   if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return;
-  ScriviRecord(w, Oppure(RisPressioni, s), p.NumeroPressioni);
-  ScriviN(Oppure(RisSpostamenti, s), Lavoro.nNodi, [&](const SPOSTAMENTI_NODO& n) {
-    for (double v : {n.U, n.V, n.Rotazione}) w.WriteDouble(v);
+  ScriviRecord(w_, Oppure(a_.pressioni, s), p.NumeroPressioni);
+  ScriviN(Oppure(a_.spostamenti, s), Lavoro.nNodi, [&](const SPOSTAMENTI_NODO& n) {
+    for (double v : {n.U, n.V, n.Rotazione}) w_.WriteDouble(v);
   });
-  if (p.NumeroCarichi > 0) ScriviRecord(w, Oppure(RisCarichi, s), p.NumeroCarichi);
+  if (p.NumeroCarichi > 0) ScriviRecord(w_, Oppure(a_.carichi, s), p.NumeroCarichi);
 }
 
-void ScriviFessurazione(ZuWriter& w, std::size_t passi) {
-  const bool presenti = !RisDettaglioFessurazione.empty();
-  w.WriteInt32(presenti ? 1 : 0);
+void Scrittore::Verifiche() {
+  const std::size_t passi = Passi();
+  for (std::size_t i = 0; i < passi; ++i) ScriviRecord(w_, Oppure(v_.sezioni, i), Passo(i).NumeroNodi);
+  if (passi > 1) {
+    // Node by node: the limit-state envelope's record, then the service one's.
+    const std::vector<VERIFICA_SEZIONE>& slu = Oppure(v_.sezioni, passi);
+    const std::vector<VERIFICA_SEZIONE>& sle = Oppure(v_.sezioni, passi + 1);
+    for (std::size_t i = 0; i < std::size_t(NonNegativo(Lavoro.nNodi)); ++i) {
+      Scrivi(w_, Oppure(slu, i));
+      Scrivi(w_, Oppure(sle, i));
+    }
+  }
+  Fessurazione();
+}
+
+void Scrittore::Fessurazione() {
+  const bool presenti = !v_.dettaglioFessurazione.empty();
+  w_.WriteInt32(presenti ? 1 : 0);
   if (!presenti) return;
-  for (std::size_t s = 0; s < passi; ++s)
-    ScriviN(Oppure(RisDettaglioFessurazione, s), Oppure(PassiAnalisi, s).NumeroNodi,
-            [&](const DATI_FESSURAZIONE& d) { WriteItem(w, d); });
-  for (std::size_t s = 0; s < passi; ++s)
-    ScriviRecord(w, Oppure(RisFessurazione, s), Oppure(PassiAnalisi, s).NumeroNodi);
+  for (std::size_t s = 0; s < Passi(); ++s)
+    ScriviN(Oppure(v_.dettaglioFessurazione, s), Passo(s).NumeroNodi,
+            [&](const DATI_FESSURAZIONE& d) { WriteItem(w_, d); });
+  for (std::size_t s = 0; s < Passi(); ++s)
+    ScriviRecord(w_, Oppure(v_.fessurazione, s), Passo(s).NumeroNodi);
 }
 
-void ScriviVerifiche(ZuWriter& w, std::size_t passi) {
-  const std::size_t slot = passi > 1 ? passi + 2 : passi;
-  for (std::size_t i = 0; i < slot; ++i)
-    ScriviRecord(w, Oppure(RisVerifiche, i), i < passi ? Oppure(PassiAnalisi, i).NumeroNodi : Lavoro.nNodi);
-  ScriviFessurazione(w, passi);
+void Scrittore::Modello(std::size_t s) {
+  Oppure(a_.nodiPassi, s).Write(w_);
+  Oppure(a_.modelloPassi, s).Write(w_);
 }
 
-void ScriviModello(ZuWriter& w, std::size_t s) {
-  Oppure(NodiPassi, s).Write(w);
-  Oppure(ModelloPassi, s).Write(w);
-}
-
-void ScriviCordoli(ZuWriter& w) {
-  const bool presenti = !RisCordoli.empty();
-  w.WriteInt32(presenti ? 1 : 0);
-  if (presenti) ScriviRecord(w, RisCordoli, Lavoro.nCordoli);
+void Scrittore::Cordoli() {
+  const bool presenti = !v_.cordoli.empty();
+  w_.WriteInt32(presenti ? 1 : 0);
+  if (presenti) ScriviRecord(w_, v_.cordoli, Lavoro.nCordoli);
 }
 
 }  // namespace
@@ -674,27 +729,4 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   return true;
 }
 
-void WriteRisultatiFile(ZuWriter& w) {
-  RisultatiAnalisi.Write(w, Lavoro.nNodi);
-  const std::size_t passi = std::size_t(NonNegativo(RisultatiAnalisi.NumeroPassi));
-  RisultatiPortanza.Write(w);
-  for (std::size_t s = 0; s < passi; ++s) ScriviPressioni(w, s);
-  ScriviRecord(w, RisCorpoRigido, std::int32_t(passi));
-  for (std::size_t s = 0; s < passi; ++s) Oppure(PassiAnalisi, s).Write(w);
-  for (const std::vector<CERCHIO_CRITICO>& tabella : CerchiCritici) ScriviCerchi(w, tabella, std::int64_t(passi));
-  ScriviGriglia(w, passi);
-  ArmaturaParatia.Write(w);
-  ScriviN(FerriMuro, ArmaturaParatia.nFerriMuro, [&](const FERRO_MURO& f) { WriteItem(w, f); });
-  for (std::size_t s = 0; s < passi; ++s) ScriviDiagrammi(w, s, RisultatiAnalisi.NumeroPuntiPressione);
-  ScriviN(RisTiranti, FileTiranti.Count(), [&](const RISULTATI_TIRANTE& t) { t.Write(w); });
-  for (const cFilePuntoni& p : FilePuntoni) p.WriteRisultati(w, std::int32_t(passi));
-  for (std::size_t s = 0; s < passi; ++s) ScriviNodi(w, s);
-  if (Lavoro.falda) ScriviRecord(w, RisIdraulica, std::int32_t(passi));
-  if (Lavoro.risultatiArmature) ScriviVerifiche(w, passi);
-  for (std::size_t v = 0; v < std::size_t(Vincoli.Count()); ++v)
-    ScriviRecord(w, Oppure(RisVincoli, v), std::int32_t(passi));
-  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA)
-    for (std::size_t s = 0; s < passi; ++s) ScriviModello(w, s);
-  if (CordoliMemorizzati()) ScriviCordoli(w);
-  if (Lavoro.nErrori != 0) WriteErrori(w);
-}
+void WriteRisultatiFile(ZuWriter& w) { Scrittore(w, Archivio).ScriviTutto(); }

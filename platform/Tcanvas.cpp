@@ -40,6 +40,7 @@ int TCanvas::SetROP2(int rop) {
 }
 
 void TCanvas::LineTo(int x, int y) {
+  SettlePenAfterText();
   const TPoint line[2] = {mapping_.LPtoDP(penPos_), mapping_.LPtoDP({x, y})};
   DrawPolyline(line);
   penPos_ = {x, y};
@@ -75,7 +76,14 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) { DrawRectangle(DeviceBo
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
   DrawText(mapping_.LPtoDP({x, y}), text);
-  penPos_ = {x + TextWidth(text), y};
+  penPos_ = {x, y};
+  textAtPen_.assign(text);
+}
+
+void TCanvas::SettlePenAfterText() {
+  if (textAtPen_.empty()) return;
+  penPos_.x += TextWidth(textAtPen_);
+  textAtPen_.clear();
 }
 
 TSize TCanvas::TextExtent(std::string_view text) {
@@ -105,9 +113,10 @@ int TCanvas::DevicePenWidth() const {
   return std::max(1, mapping_.LengthToDeviceX(pen_.width));
 }
 
-// Styled pens wider than one logical unit draw solid on the original platform.
+// Styled pens wider than one logical unit draw solid on the original
+// platform; an inside-frame pen stays so, since its width is what it is for.
 TPenStyle TCanvas::DevicePenStyle() const {
-  if (pen_.style == psClear || pen_.width <= 1) return pen_.style;
+  if (pen_.style == psClear || pen_.style == psInsideFrame || pen_.width <= 1) return pen_.style;
   return psSolid;
 }
 

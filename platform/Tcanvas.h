@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/Tgdi.h"
@@ -60,7 +61,10 @@ class TCanvas {
   // SetBkMode and SetBkColor after it override that until the next change.
   void SetBrush(const TBrush& brush);
   const TFont& Font() const { return font_; }
-  void SetFont(const TFont& font) { font_ = font; }
+  void SetFont(const TFont& font) {
+    SettlePenAfterText();
+    font_ = font;
+  }
   unsigned TextAlign() const { return textAlign_; }
   void SetTextAlign(unsigned align) { textAlign_ = align; }
   int BkMode() const { return bkMode_; }
@@ -71,12 +75,21 @@ class TCanvas {
   // Returns the previous operation.
   int SetROP2(int rop);
 
-  TMapping& Mapping() { return mapping_; }
+  TMapping& Mapping() {
+    SettlePenAfterText();
+    return mapping_;
+  }
   const TMapping& Mapping() const { return mapping_; }
 
   // The current position, logical.
-  TPoint PenPos() const { return penPos_; }
-  void MoveTo(int x, int y) { penPos_ = {x, y}; }
+  TPoint PenPos() {
+    SettlePenAfterText();
+    return penPos_;
+  }
+  void MoveTo(int x, int y) {
+    penPos_ = {x, y};
+    textAtPen_.clear();
+  }
   // A line from the current position, which then moves to (x, y).
   void LineTo(int x, int y);
   // Open polyline; one point draws that point. The current position stays.
@@ -133,6 +146,10 @@ class TCanvas {
 
  private:
   TRect DeviceBox(int x1, int y1, int x2, int y2) const;
+  // The position after TextOut lies past the text. Most texts never have
+  // their position asked for, so the text is measured only when it is, or
+  // before the font or the mapping it was drawn with changes.
+  void SettlePenAfterText();
 
   TDeviceCaps caps_;
   TMapping mapping_;
@@ -144,4 +161,5 @@ class TCanvas {
   TColor bkColor_ = clWhite;
   int rop2_ = R2_COPYPEN;
   TPoint penPos_;
+  std::string textAtPen_;  // the last TextOut's text while not yet measured
 };

@@ -45,7 +45,9 @@ struct TSize {
 
 // Pen styles; the ordinals are those of the platform's pen styles. A dashed
 // or dotted style wider than one logical unit draws solid, as there.
-enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+// psInsideFrame is solid, but a wide pen strokes rectangles and ellipses
+// inside their box instead of centred on its edge.
+enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
 // Brush styles; from bsHorizontal on, ordinal - 2 is the platform's hatch index.
 enum TBrushStyle : std::uint8_t {
@@ -108,8 +110,10 @@ constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 
 // Raster operations of pens and brushes (text is always copied).
+// R2_MASKPEN is pen AND destination.
 constexpr int R2_NOT = 6;
 constexpr int R2_XORPEN = 7;
+constexpr int R2_MASKPEN = 9;
 constexpr int R2_NOTXORPEN = 10;
 constexpr int R2_COPYPEN = 13;
 

@@ -126,9 +126,12 @@ void TWmfCanvas::Replace(std::uint16_t function, const std::vector<std::uint16_t
 }
 
 void TWmfCanvas::SyncBackground() {
-  if (background_.rop2 != Rop2()) {
-    background_.rop2 = Rop2();
-    Record(META_SETROP2, {std::uint16_t(Rop2())});
+  // The mask pen only serves black pens on screen pictures, where it draws
+  // the pixels copying draws: a metafile copies.
+  const int rop2 = Rop2() == R2_MASKPEN ? R2_COPYPEN : Rop2();
+  if (background_.rop2 != rop2) {
+    background_.rop2 = rop2;
+    Record(META_SETROP2, {std::uint16_t(rop2)});
   }
   if (background_.mode != BkMode()) {
     background_.mode = BkMode();
@@ -199,8 +202,9 @@ void TWmfCanvas::SyncShapeState(bool filled) {
   if (filled) SyncBrush();
 }
 
-void TWmfCanvas::Extend(double x, double y) {
-  const TRect p{int(std::floor(x)), int(std::floor(y)), int(std::ceil(x)) + 1, int(std::ceil(y)) + 1};
+void TWmfCanvas::Extend(double x, double y, double grow) {
+  const TRect p{int(std::floor(x - grow)), int(std::floor(y - grow)), int(std::ceil(x + grow)) + 1,
+                int(std::ceil(y + grow)) + 1};
   if (!bounds_) {
     bounds_ = p;
     return;
@@ -212,8 +216,16 @@ void TWmfCanvas::Extend(double x, double y) {
 }
 
 void TWmfCanvas::ExtendBox(const TRect& box) {
-  Extend(box.left, box.top);
-  Extend(box.right, box.bottom);
+  Extend(box.left, box.top, HalfPen());
+  Extend(box.right, box.bottom, HalfPen());
+}
+
+// A stroke wider than a pixel spreads half its width each side of the path;
+// a one-pixel pen stays within the pixel the box already counts.
+double TWmfCanvas::HalfPen() const {
+  if (DevicePenStyle() == psClear) return 0;
+  const int width = DevicePenWidth();
+  return width > 1 ? width / 2.0 : 0;
 }
 
 // A metafile polyline or polygon needs two points; a single point is left out.
@@ -221,14 +233,14 @@ void TWmfCanvas::DrawPolyline(std::span<const TPoint> points) {
   if (points.size() < 2) return;
   SyncShapeState(false);
   Record(META_POLYLINE, PointList(points));
-  for (const TPoint& p : points) Extend(p.x, p.y);
+  for (const TPoint& p : points) Extend(p.x, p.y, HalfPen());
 }
 
 void TWmfCanvas::DrawPolygon(std::span<const TPoint> points) {
   if (points.size() < 2) return;
   SyncShapeState(true);
   Record(META_POLYGON, PointList(points));
-  for (const TPoint& p : points) Extend(p.x, p.y);
+  for (const TPoint& p : points) Extend(p.x, p.y, HalfPen());
 }
 
 void TWmfCanvas::DrawEllipse(const TRect& box) {
@@ -263,7 +275,7 @@ void TWmfCanvas::DrawText(TPoint reference, std::string_view text) {
   params.push_back(Coord(reference.y));
   params.push_back(Coord(reference.x));
   Record(META_TEXTOUT, params);
-  for (const auto& [x, y] : TextCellCorners(reference, MeasureText(text))) Extend(x, y);
+  for (const auto& [x, y] : TextCellCorners(reference, MeasureText(text))) Extend(x, y, 0);
 }
 
 TTextMetrics TWmfCanvas::MeasureText(std::string_view text) { return measure_(Font(), DeviceFontHeight(), text); }

@@ -4,7 +4,7 @@
 // one record per call and per change of pen, brush, font or text state.
 // Records carry device coordinates of the reference device (the screen) as
 // 16-bit values; the window origin and extent are the bounding box of what
-// was drawn, with the anisotropic map mode. Text is written in Windows-1252,
+// was drawn, strokes' widths included, with the anisotropic map mode. Text is written in Windows-1252,
 // so a font such as "Symbol" shows its own glyphs for the same bytes.
 
 #include <cstdint>
@@ -62,8 +62,11 @@ class TWmfCanvas : public TCanvas {
   // Creates the object record, selects it and deletes the one it replaces.
   void Replace(std::uint16_t function, const std::vector<std::uint16_t>& params, int& slot);
   int FreeSlot();
-  void Extend(double x, double y);
+  // Grows the bounding box by the pixel at (x, y), widened by `grow` each way.
+  void Extend(double x, double y, double grow);
+  // The box's corners, widened by the selected pen.
   void ExtendBox(const TRect& box);
+  double HalfPen() const;
 
   TTextMeasurer measure_;
   std::string records_;

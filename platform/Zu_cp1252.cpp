@@ -71,3 +71,8 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   }
   return out;
 }
+
+bool IsCp1252Printable(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
+  return Cp1252Byte(c) >= 0;
+}

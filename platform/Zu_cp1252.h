@@ -23,3 +23,7 @@ char32_t NextUtf8CodePoint(std::string_view s, std::size_t& i);
 // The C1 controls U+0081, U+008D, U+008F, U+0090 and U+009D give the
 // undefined bytes of the same value.
 int Cp1252Byte(char32_t c);
+
+// Whether a typed character can be stored in a Windows-1252 text: printable,
+// and one of the 251 characters the code page holds.
+bool IsCp1252Printable(char32_t c);

@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, skipping those already present.
+# Installs the Debian 12 packages the build and the tests need, skipping those
+# already present. Every package is named here: apt installs without the
+# packages merely recommended, so nothing needed may be left to them.
+# Run as root or as a user who may use sudo (build/ stays the user's).
 set -euo pipefail
-packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins
-          libjpeg62-turbo-dev zlib1g-dev libgtest-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core libwmf-bin python3-ezdxf
-          libreoffice-writer-nogui libreoffice-math-nogui
-          libxcb1-dev xvfb xauth xdotool)
+
+# The build: compiler and tools, Qt 6, JPEG and zlib, GoogleTest, Google
+# Benchmark, and the fonts whose metrics match the Windows fonts.
+build=(g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins
+       libjpeg62-turbo-dev zlib1g-dev libgtest-dev libbenchmark-dev
+       fonts-liberation2 fonts-dejavu-core libxcb1-dev)
+# The tests read our output back with independent readers: WMF (libwmf and
+# the fonts it draws text with), DXF (ezdxf), RTF (LibreOffice, to PDF),
+# PDF (poppler), JPEG (djpeg); windows run under a virtual X server.
+tests=(libwmf-bin fonts-urw-base35 python3-ezdxf
+       libreoffice-writer-nogui libreoffice-math-nogui poppler-utils
+       xvfb xauth xdotool libjpeg-turbo-progs)
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${build[@]}" "${tests[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "deps.sh: every package is installed."
+  exit 0
 fi
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+echo "deps.sh: installing ${#missing[@]} packages and what they depend on: ${missing[*]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y --no-install-recommends "${missing[@]}"
+echo "deps.sh: done."

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program (build/app/qor) on a virtual X display at 1920x1080,
 # with a settings file in a temporary configuration folder, closes the about
-# box of the start, takes a picture of the screen (build/smoke/qor.png) and
+# box and the start dialog, takes a picture of the screen (build/smoke/qor.png) and
 # reports the time until the main window was mapped (the fastest of three
 # starts) and the memory in use. Fails above 300 ms or 150 MB. Needs xvfb-run, xauth and xdotool, and a
 # build (tools/build.sh).
@@ -55,17 +55,23 @@ for run in 1 2 3; do
 done
 main=$(wait_window '^Velmo \* QOR 16\.0')
 
-# The about box comes after the first paint; its button closes it.
-about=$(wait_window '^Informazioni$')
-xdotool windowfocus --sync "$about" key --clearmodifiers Escape 2>/dev/null || xdotool key --window "$about" Escape
-for _ in $(seq 1 400); do
-  xdotool search --onlyvisible --name '^Informazioni$' >/dev/null 2>&1 || break
-  sleep 0.01
-done
-if xdotool search --onlyvisible --name '^Informazioni$' >/dev/null 2>&1; then
-  echo "the about box did not close" >&2
-  exit 1
-fi
+# Presses key $2 in the window named $1 and waits up to 4 s for it to go.
+close_window() {
+  local id
+  id=$(wait_window "$1")
+  xdotool windowfocus --sync "$id" key --clearmodifiers "$2" 2>/dev/null || xdotool key --window "$id" "$2"
+  for _ in $(seq 1 400); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.01
+  done
+  echo "the window '$1' did not close" >&2
+  return 1
+}
+
+# The about box comes after the first paint; its button closes it. Then the
+# start dialog: Enter keeps the new project ("Crea Nuovo Lavoro").
+close_window '^Informazioni$' Escape
+close_window '^Nuovo Lavoro$' Return
 # The new project's graphics window is a window of its own: with no window
 # manager to place it, it is moved off the menus.
 if graphics=$(wait_window '^Profilo$'); then xdotool windowmove "$graphics" 500 250; fi

@@ -35,6 +35,7 @@ QPainter::CompositionMode CompositionFor(int rop2) {
     case R2_XORPEN: return QPainter::RasterOp_SourceXorDestination;
     case R2_NOTXORPEN: return QPainter::RasterOp_NotSourceXorDestination;
     case R2_NOT: return QPainter::RasterOp_NotDestination;
+    case R2_MASKPEN: return QPainter::RasterOp_SourceAndDestination;
     default: return QPainter::CompositionMode_SourceOver;
   }
 }
@@ -73,6 +74,14 @@ QPolygon ToQPolygon(std::span<const TPoint> points) {
 // The box of a shape: right and bottom lie outside it.
 QRect ShapeRect(const TRect& box) { return QRect(box.left, box.top, box.right - box.left - 1, box.bottom - box.top - 1); }
 
+// The box whose outline, stroked centred by a pen `width` pixels wide, stays
+// on the pixels of `box`: the inside-frame pen's shape.
+QRectF InsideFrameRect(const TRect& box, int width) {
+  const double half = width / 2.0;
+  return QRectF(box.left + half, box.top + half, std::max(box.right - box.left - width, 0),
+                std::max(box.bottom - box.top - width, 0));
+}
+
 // Angle of a ray from the centre as the screen shows it (y up).
 double RayAngle(double cx, double cy, TPoint p) { return std::atan2(cy - p.y, p.x - cx); }
 
@@ -86,18 +95,33 @@ double CounterClockwiseSpan(double a, double b) {
 
 }  // namespace
 
-TQtCanvas::TQtCanvas(QPaintDevice& device) : TCanvas(CapsOf(device)), image_(dynamic_cast<QImage*>(&device)) {
+TQtCanvas::TQtCanvas(QPaintDevice& device)
+    : TCanvas(CapsOf(device)), image_(dynamic_cast<QImage*>(&device)), printer_(dynamic_cast<QPrinter*>(&device) != nullptr) {
   painter_.begin(&device);
   painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 TQtCanvas::~TQtCanvas() { painter_.end(); }
 
+bool TQtCanvas::InsideFrame() const { return DevicePenStyle() == psInsideFrame && DevicePenWidth() > 1; }
+
+// The background shows only in the gaps of a dashed pen and between the
+// lines of a hatched brush. Qt's opaque mode is set only then: it also draws
+// an ellipse in an even-sized box a pixel short at the right and bottom.
+void TQtCanvas::SetBackgroundMode(bool filled) {
+  const TPenStyle style = DevicePenStyle();
+  const bool dashed = style != psSolid && style != psClear && style != psInsideFrame;
+  const bool hatched = filled && Brush().style != bsSolid && Brush().style != bsClear;
+  painter_.setBackgroundMode(BkMode() == OPAQUE && (dashed || hatched) ? Qt::OpaqueMode
+                                                                       : Qt::TransparentMode);
+}
+
 bool TQtCanvas::Attivo() const { return painter_.isActive(); }
 
 void TQtCanvas::PrepareShape(bool filled) {
-  painter_.setCompositionMode(CompositionFor(Rop2()));
-  painter_.setBackgroundMode(BkMode() == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+  coloreTesto_.reset();
+  painter_.setCompositionMode(printer_ ? QPainter::CompositionMode_SourceOver : CompositionFor(Rop2()));
+  SetBackgroundMode(filled);
   painter_.setBackground(ToQColor(BkColor()));
   const TPenStyle style = DevicePenStyle();
   if (style == psClear) {
@@ -107,7 +131,7 @@ void TQtCanvas::PrepareShape(bool filled) {
     // Width 0 is Qt's one-pixel line, which like the original leaves out the last pixel.
     QPen pen(ToQColor(Pen().color), width == 1 ? 0 : width, Qt::SolidLine, width == 1 ? Qt::FlatCap : Qt::RoundCap,
              Qt::RoundJoin);
-    if (style != psSolid) {
+    if (style != psSolid && style != psInsideFrame) {
       QList<qreal> dashes = DashPixels(style);
       for (qreal& d : dashes) d /= width;
       pen.setDashPattern(dashes);
@@ -133,7 +157,10 @@ void TQtCanvas::DrawPolygon(std::span<const TPoint> points) {
 
 void TQtCanvas::DrawEllipse(const TRect& box) {
   PrepareShape(true);
-  painter_.drawEllipse(ShapeRect(box));
+  if (InsideFrame())
+    painter_.drawEllipse(InsideFrameRect(box, DevicePenWidth()));
+  else
+    painter_.drawEllipse(ShapeRect(box));
 }
 
 // Drawn as a polyline of the ellipse's parametric points, so the end rays
@@ -141,8 +168,10 @@ void TQtCanvas::DrawEllipse(const TRect& box) {
 void TQtCanvas::DrawArc(const TRect& box, TPoint start, TPoint end) {
   PrepareShape(false);
   const QRectF r = ShapeRect(box);
-  const double cx = r.center().x();
-  const double cy = r.center().y();
+  // Through the pixels' centres, so that the extremes light the same pixels
+  // as the outline of an ellipse in the same box.
+  const double cx = r.center().x() + 0.5;
+  const double cy = r.center().y() + 0.5;
   const double rx = r.width() / 2;
   const double ry = r.height() / 2;
   auto parametric = [&](double ray) { return std::atan2(rx * std::sin(ray), ry * std::cos(ray)); };
@@ -160,25 +189,66 @@ void TQtCanvas::DrawArc(const TRect& box, TPoint start, TPoint end) {
 
 void TQtCanvas::DrawRectangle(const TRect& box) {
   PrepareShape(true);
-  painter_.drawRect(ShapeRect(box));
+  if (InsideFrame())
+    painter_.drawRect(InsideFrameRect(box, DevicePenWidth()));
+  else
+    painter_.drawRect(ShapeRect(box));
+}
+
+const TQtCanvas::Carattere& TQtCanvas::CarattereCorrente() {
+  const int height = DeviceFontHeight();
+  if (!carattere_ || !(carattere_->font == Font()) || carattere_->height != height) {
+    const QFont qfont = QtFontFor(Font(), height);
+    carattere_ = Carattere{Font(), height, qfont, QFontMetrics(qfont)};
+    testo_.reset();
+    painter_.setFont(qfont);
+  }
+  return *carattere_;
+}
+
+TQtCanvas::TestoMisurato& TQtCanvas::Testo(std::string_view text) {
+  const Carattere& c = CarattereCorrente();
+  if (!testo_ || testo_->text != text) testo_ = TestoMisurato{std::string(text), QtTextFor(c.font, text), {}};
+  return *testo_;
+}
+
+TTextMetrics TQtCanvas::Metriche(std::string_view text) {
+  const Carattere& c = CarattereCorrente();
+  TestoMisurato& t = Testo(text);
+  if (!t.larghezza) t.larghezza = c.metrics.horizontalAdvance(t.qtext);
+  return {*t.larghezza, c.metrics.ascent(), c.metrics.descent()};
 }
 
 void TQtCanvas::DrawText(TPoint reference, std::string_view text) {
-  const TTextMetrics m = MeasureText(text);
+  // The width is measured only where the text needs it: to be aligned right
+  // or centred, or for its opaque background.
+  const bool larghezza = (TextAlign() & TA_HORZ_MASK) != TA_LEFT || BkMode() == OPAQUE;
+  const Carattere& c = CarattereCorrente();
+  const TTextMetrics m = larghezza ? Metriche(text) : TTextMetrics{0, c.metrics.ascent(), c.metrics.descent()};
+  const QString& qtext = Testo(text).qtext;
   const auto [dx, dy] = TextStartOffset(m);
-  painter_.save();
-  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter_.setBackgroundMode(Qt::TransparentMode);
-  painter_.translate(reference.x, reference.y);
-  painter_.rotate(-Font().escapement / 10.0);  // Qt turns clockwise on the screen
-  if (BkMode() == OPAQUE) painter_.fillRect(QRectF(dx, dy - m.ascent, m.width, m.ascent + m.descent), ToQColor(BkColor()));
-  painter_.setFont(QtFontFor(Font(), DeviceFontHeight()));
-  painter_.setPen(ToQColor(Font().color));
-  painter_.drawText(QPointF(dx, dy), QtTextFor(Font(), text));
-  painter_.restore();
+  if (coloreTesto_ != Font().color) {
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.setPen(ToQColor(Font().color));
+    coloreTesto_ = Font().color;
+  }
+  // Turned about the reference point; upright text needs no transform.
+  const bool turned = Font().escapement != 0;
+  if (turned) {
+    painter_.save();
+    painter_.translate(reference.x, reference.y);
+    painter_.rotate(-Font().escapement / 10.0);  // Qt turns clockwise on the screen
+  }
+  const QPointF origin = turned ? QPointF(dx, dy) : QPointF(reference.x + dx, reference.y + dy);
+  if (BkMode() == OPAQUE)
+    painter_.fillRect(QRectF(origin.x(), origin.y() - m.ascent, m.width, m.ascent + m.descent),
+                      ToQColor(BkColor()));
+  painter_.drawText(origin, qtext);
+  if (turned) painter_.restore();
 }
 
-TTextMetrics TQtCanvas::MeasureText(std::string_view text) { return QtTextMetrics(Font(), DeviceFontHeight(), text); }
+TTextMetrics TQtCanvas::MeasureText(std::string_view text) { return Metriche(text); }
 
 TColor TQtCanvas::ReadPixel(TPoint p) {
   if (!image_ || !image_->valid(p.x, p.y)) return CLR_INVALID;

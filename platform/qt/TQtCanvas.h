@@ -2,9 +2,16 @@
 // The canvas on a Qt paint device: an image (a window's backing image, a
 // picture being exported) or a printer. Drawing is aliased so that raster
 // operations are exact: drawing twice with R2_XORPEN or R2_NOT restores the
-// pixels. Raster operations work on images only; a printer draws with R2_COPYPEN.
+// pixels, R2_MASKPEN ands the pen into them. Raster operations work on images
+// and windows; a printer (a PDF too) has none and draws with R2_COPYPEN.
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/Tcanvas.h"
 
@@ -32,8 +39,34 @@ class TQtCanvas : public TCanvas {
   TColor ReadPixel(TPoint p) override;
 
  private:
+  // The Qt font of the canvas's font and the last text drawn or measured
+  // with it: drawings set one font for many texts, and a text may be
+  // measured and drawn in turn. Each is built once.
+  struct Carattere {
+    TFont font;
+    int height = 0;
+    QFont qfont;
+    QFontMetrics metrics{QFont()};
+  };
+  struct TestoMisurato {
+    std::string text;
+    QString qtext;
+    std::optional<int> larghezza;  // device pixels, once measured
+  };
+
   void PrepareShape(bool filled);
+  // A wide inside-frame pen: rectangles and ellipses are stroked inside their box.
+  bool InsideFrame() const;
+  void SetBackgroundMode(bool filled);
+  const Carattere& CarattereCorrente();
+  TestoMisurato& Testo(std::string_view text);
+  TTextMetrics Metriche(std::string_view text);
 
   QImage* image_;
+  bool printer_;
   QPainter painter_;
+  std::optional<Carattere> carattere_;
+  std::optional<TestoMisurato> testo_;
+  // The painter is set for texts of this colour until a shape is drawn.
+  std::optional<TColor> coloreTesto_;
 };

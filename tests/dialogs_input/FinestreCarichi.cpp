@@ -1,5 +1,5 @@
 // The table of the load and support windows (FinestreInput.h): one row a
-// window, for the paths every input window shares (test_TabellaFinestre.cpp).
+// window, for the paths every input window shares (test_FinestreInput.cpp).
 
 #include <QDialog>
 

@@ -56,10 +56,11 @@ struct Finestra {
   std::string messaggioChiusura;
 };
 
-// The rows of the table, by the file that gives them: the ground's windows
-// (test_FinestreTerreno.cpp), the loads' and supports' (FinestreCarichi.cpp).
-// A new file of windows adds its function here and to the table in
-// test_TabellaFinestre.cpp.
+// The rows of the table, by the file that gives them: the wall's windows
+// (test_FinestreInput.cpp), the ground's (FinestreTerreno.cpp), the loads'
+// and supports' (FinestreCarichi.cpp). A new file of windows adds its
+// function here and to the table in test_FinestreInput.cpp.
+std::vector<Finestra> FinestreMuro();
 std::vector<Finestra> FinestreTerreno();
 std::vector<Finestra> FinestreCarichi();
 

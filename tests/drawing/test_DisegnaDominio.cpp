@@ -4,6 +4,7 @@
 // pictures and DXF.
 
 #include "drawing/DisegnaDominio.h"
+#include "drawing/Disegno_comune.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "tests/common/InvariantiAttesi.h"
+
 namespace test_U_regione {
 
 constexpr double kTol = 1e-9;
@@ -95,13 +97,16 @@ TEST(cRegione, MomentMatrixAboutTheCentroid) {
   EXPECT_NEAR(g.y, yG, kTol);
 }
 
+// A caller's wrong index is reported as a broken invariant and recovered.
 TEST(cRegione, GetOutsideTheRangeGivesNull) {
+  InvariantiAttesi attesi;
   cRegione r;
   EXPECT_EQ(r.Get(0), nullptr);
   r.Add(cPoligono(0, 0, 1, 1));
   EXPECT_NE(r.Get(0), nullptr);
   EXPECT_EQ(r.Get(1), nullptr);
   EXPECT_EQ(r.Get(-1), nullptr);
+  EXPECT_EQ(attesi.Conteggio(), 3);
   r.Clear();
   EXPECT_EQ(r.Count(), 0);
   cPoint2D g(7, 7);

@@ -7,6 +7,7 @@
 #include "GeomTestUtils.h"
 #include "foundation/U_libgeom.h"
 #include "foundation/Zu_stream.h"
+#include "tests/common/InvariantiAttesi.h"
 
 namespace test_U_segmento {
 
@@ -60,7 +61,9 @@ TEST(Segmento, EndByIndex) {
   EXPECT_TRUE(PointNear(s.End(1), P(3, 4)));
   s.End(0) = P(9, 9);
   EXPECT_TRUE(PointNear(s.start, P(9, 9)));
+  InvariantiAttesi attesi;
   EXPECT_TRUE(PointNear(s.End(2), P(9, 9)));  // a wrong index gives the start
+  EXPECT_EQ(attesi.Conteggio(), 1) << "and is reported";
 }
 
 TEST(Segmento, LineIntersectionMarksParallelLines) {

@@ -3,8 +3,6 @@
 // inputs without the converter's mark are given it, so the sections are
 // reached.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -15,11 +13,10 @@
 #include "model/NuovoLavoro.h"
 #include "model/U_importa.h"
 #include "platform/ScriptedServices.h"
+#include "tests/fuzz/CartellaFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string file =
-      (std::filesystem::temp_directory_path() / ("fuzz_importa_" + std::to_string(::getpid()) + ".txt"))
-          .string();
+  static const std::string file = (CartellaFuzz() / "importa.txt").string();
   std::string testo(reinterpret_cast<const char*>(data), size);
   if (testo.rfind("MM_CONVERT_QOR10", 0) != 0) testo = "MM_CONVERT_QOR10\n" + testo;
   std::ofstream(file, std::ios::binary | std::ios::trunc) << testo;

@@ -3,8 +3,6 @@
 // chosen by their first byte, so the model blocks of every release are
 // reached rather than stopping at the magic test.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +14,7 @@
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "platform/ScriptedServices.h"
+#include "tests/fuzz/CartellaFuzz.h"
 
 namespace {
 
@@ -36,9 +35,11 @@ std::string ConTestata(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path cartella =
-      std::filesystem::temp_directory_path() / ("fuzz_dati_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(cartella);
+  static const std::filesystem::path cartella = [] {
+    const std::filesystem::path c = CartellaFuzz() / "Job";
+    std::filesystem::create_directories(c);
+    return c;
+  }();
   std::ofstream(cartella / "dati.dat", std::ios::binary | std::ios::trunc) << ConTestata(data, size);
   ScriptedServices ui;
   ScopedPlatformServices installato(ui);

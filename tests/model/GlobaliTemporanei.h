@@ -1,6 +1,8 @@
 #pragma once
 // Keeps a copy of a model global for the life of the object and puts it back
-// afterwards, so that a test may change the global freely.
+// afterwards: for a change that must end inside a test. A change for the
+// whole test needs nothing: the fixture library puts the whole model back
+// after each test.
 
 template <class T>
 class Conserva {

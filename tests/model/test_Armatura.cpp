@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
 #include "model/Tipologia.h"
 
@@ -264,7 +263,6 @@ TEST(ArmaturaParatia, FindTrattoInWholeMillimetres) {
 }
 
 TEST(ArmaturaParatia, MoveTrattiShiftsBarsNotLevels) {
-  Conserva<TIPOLOGIA_PARATIA> tipologia(Tipologia);
   const struct {
     const char* nome;
     std::int32_t tipo;
@@ -306,8 +304,6 @@ TEST(ArmaturaParatia, BarAreas) {
 }
 
 TEST(ArmaturaParatia, ConfinementRatioOfTheSection) {
-  Conserva<TIPOLOGIA_PARATIA> tipologia(Tipologia);
-  Conserva<OPZIONI_ARMATURE> opzioni(OpzioniArmature);
   OpzioniArmature.copriferro = 3;
   ARMATURA_PARATIA a;
   a.diametroStaffe[0] = 10;

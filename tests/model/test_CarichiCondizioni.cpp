@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "GlobaliTemporanei.h"
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
@@ -87,26 +86,6 @@ class Modello {
     Lavoro.nCombinazioni = Lavoro.nCombinazioniBase = Lavoro.nOperazioniFase = 0;
     Lavoro.risultati = 0;
   }
-
- private:
-  Conserva<REC_LAVORO> lavoro_{Lavoro};
-  Conserva<DIMENSIONI_PARATIA> dimensioni_{Dimensioni};
-  Conserva<std::vector<CONDIZIONE>> condizioni_{Condizioni};
-  Conserva<Lista<CARICO>> paratia_{CarichiParatia};
-  Conserva<Lista<CARICO>> profilo_{CarichiProfilo};
-  Conserva<Lista<CARICO>> falda_{CarichiFalda};
-  Conserva<std::vector<cCOMBINAZIONE>> calcolo_{Combinazioni};
-  Conserva<std::vector<cCOMBINAZIONE>> base_{CombinazioniBase};
-  Conserva<std::vector<REC_FASE>> fasi_{OperazioniFase};
-  Conserva<std::vector<cPolilinea>> profiliFase_{ProfiliFase};
-  Conserva<std::vector<PASSO_ANALISI>> passi_{PassiAnalisi};
-  Conserva<RISULTATI_ANALISI> risultati_{RisultatiAnalisi};
-  Conserva<std::array<COEFF_PARZIALI, 2>> coeff_{CoeffParziali};
-  Conserva<OPZIONI_ANALISI> analisi_{OpzioniAnalisi};
-  Conserva<OPZIONI_QUOTE_CARICHI> quote_{OpzioniQuoteCarichi};
-  Conserva<Lista<cSUPERFICIE>> superfici_{Superfici};
-  Conserva<cPolilinea> monte_{ProfiloMonte};
-  Conserva<cPolilinea> valle_{ProfiloValle};
 };
 
 std::vector<std::pair<int, int>> Coppie(const CarichiFattori& l) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
 #include "model/Dati.h"
 #include "model/Tipologia.h"
@@ -12,8 +11,6 @@ namespace test_Cordoli {
 class CordoliTest : public ::testing::Test {
  protected:
   void TearDown() override { FreeCordoli(); }
-  Conserva<REC_LAVORO> lavoro_{Lavoro};
-  Conserva<TIPOLOGIA_PARATIA> tipologia_{Tipologia};
 };
 
 TEST_F(CordoliTest, StoredFormAndRoundTrip) {

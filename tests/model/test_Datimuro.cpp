@@ -6,7 +6,6 @@
 #include <numbers>
 #include <vector>
 
-#include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
 #include "model/Armatura.h"
 
@@ -24,8 +23,6 @@ void AttesiVertici(const cPoligono& p, const std::vector<cPoint2D>& attesi, cons
 }
 
 TEST(Muro, DefaultsAndStartUp) {
-  Conserva<MURO> muro(Muro);
-  Conserva<OPZIONI_FERRI_MURO> opzioni(OpzioniFerriMuro);
   Muro.altezza = 7;
   OpzioniFerriMuro.quotaFerri = 0;
   DatimuroInit();
@@ -128,7 +125,10 @@ TEST(FerroMuro, StoredFormAndRoundTrip) {
   f.vertici[11] = cPoint2D(-7, -8);
   f.nTondini = 12;
   f.bloccato = 1;
-  f.riservatoF2[5] = 4;
+  f.latoQuota = -3;
+  f.riservatoF2 = 5;
+  f.larghezzaIngombro = 120.5;
+  f.altezzaIngombro = 4;
   f.origine = cPoint2D(9, 10);
   ZuWriter w;
   WriteItem(w, f);
@@ -143,7 +143,10 @@ TEST(FerroMuro, StoredFormAndRoundTrip) {
   EXPECT_EQ(Int32A(b, 212), 3);
   EXPECT_EQ(Int32A(b, 216), -1);
   EXPECT_EQ(Int32A(b, 220), 1);
-  EXPECT_EQ(Int32A(b, 244), 4);
+  EXPECT_EQ(Int32A(b, 224), -3);
+  EXPECT_EQ(Int32A(b, 228), 5);
+  EXPECT_EQ(DoubleA(b, 232), 120.5);
+  EXPECT_EQ(DoubleA(b, 240), 4.0);
   EXPECT_EQ(DoubleA(b, 256), 10.0);
 
   ZuReader r(b.data(), b.size());
@@ -212,12 +215,7 @@ TEST(FerroMuro, SmallQueries) {
   EXPECT_EQ(secondo, 4);
 }
 
-class FerriMuroGlobali : public ::testing::Test {
- protected:
-  Conserva<MURO> muro_{Muro};
-  Conserva<std::vector<FERRO_MURO>> ferri_{FerriMuro};
-  Conserva<ARMATURA_PARATIA> armatura_{ArmaturaParatia};
-};
+using FerriMuroGlobali = ::testing::Test;
 
 TEST_F(FerriMuroGlobali, SegmentDragData) {
   Muro = MURO();

@@ -4,7 +4,6 @@
 
 #include "foundation/Zu_stream.h"
 #include "model/Dati2.h"
-#include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
 #include "tests/fixture/RisultatiDiProva.h"
 
@@ -107,7 +106,6 @@ TEST_F(Diagramma, LoadDiagramNeverReadsPastTheRecords) {
 }
 
 TEST(DeleteDidascalieRisultati, RemovesOnlyTheResultCaptions) {
-  Conserva<Lista<DIDASCALIA>> didascalie(DidascalieGrafica);
   DidascalieGrafica.Clear();
   for (std::int32_t marca : {MARCA_TITOLO_RISULTATI, MARCA_UTENTE, MARCA_TITOLO_RISULTATI, 3}) {
     DIDASCALIA d;

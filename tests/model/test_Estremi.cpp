@@ -10,7 +10,6 @@
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/Dati.h"
-#include "GlobaliTemporanei.h"
 #include "tests/fixture/RisultatiDiProva.h"
 
 namespace test_Estremi {
@@ -89,7 +88,6 @@ TEST(GetSezioneAQuota, FindsTheSectionAboveTheStemJunction) {
 }
 
 TEST(GetTrattoAQuota, CumulativeEndsOfTheStretches) {
-  Conserva<Lista<cTrattoParatia>> tratti(TrattiParatia);
   TrattiParatia.Clear();
   cTrattoParatia t;
   t.AltezzaTratto = 4;
@@ -109,7 +107,7 @@ TEST(GetTrattoAQuota, CumulativeEndsOfTheStretches) {
 // A diaphragm (one metre per element) checked in rare steps with limit 0.3.
 class Fessure : public ::testing::Test {
  protected:
-  Fessure() : tipologia_(Tipologia), sle_(OpzioniSLE) {
+  Fessure() {
     Tipologia.tipo = PARATIA_SETTO;
     Tipologia.muro = 0;
     OpzioniSLE[0].LimiteRara = 1;
@@ -123,8 +121,6 @@ class Fessure : public ::testing::Test {
     return k;
   }
   RisultatiDiProva r_;
-  Conserva<TIPOLOGIA_PARATIA> tipologia_;
-  Conserva<std::array<OPZIONI_SLE, 2>> sle_;
 };
 
 TEST_F(Fessure, EqualOpeningsGoToTheLargerDemand) {
@@ -180,8 +176,6 @@ TEST(GetRisultanteDiagramma, NetWaterThrustAndItsLevel) {
 }
 
 TEST(FindTiranteCordolo, AnswersPerCappingBeam) {
-  Conserva<TIPOLOGIA_PARATIA> tipologia(Tipologia);
-  Conserva<Lista<FILE_TIRANTI>> file(FileTiranti);
   FileTiranti.Clear();
   Tipologia.muro = 1;
   EXPECT_EQ(FindTiranteCordolo(0), -1);
@@ -194,8 +188,6 @@ TEST(FindTiranteCordolo, AnswersPerCappingBeam) {
 }
 
 TEST(HasTiranti, ByTheKindAndTheLengthsOfTheTypes) {
-  Conserva<Lista<FILE_TIRANTI>> file(FileTiranti);
-  Conserva<Lista<cTipoTirante>> tipi(TipiTiranti);
   FileTiranti.Clear();
   TipiTiranti.Clear();
   EXPECT_EQ(HasTirantiAttivi(), 0);
@@ -218,10 +210,7 @@ TEST(HasTiranti, ByTheKindAndTheLengthsOfTheTypes) {
 
 class Materiale : public ::testing::Test {
  protected:
-  Materiale()
-      : materiali_(Materiali), metodo_(MetodoVerifica), sle_(OpzioniSLE),
-        opzioni_(OpzioniAnalisi), combinazioni_(Combinazioni), acciai_(TabellaAcciai),
-        armature_(OpzioniArmature) {
+  Materiale() {
     Lavoro.normativa = NORMATIVA_NTC2018;
     MetodoVerifica.metodo = 2;
     MetodoVerifica.fattoreRck = 0.83;
@@ -243,13 +232,6 @@ class Materiale : public ::testing::Test {
     Combinazioni.push_back(c);
   }
   RisultatiDiProva r_;
-  Conserva<MATERIALI> materiali_;
-  Conserva<METODO_VERIFICA> metodo_;
-  Conserva<std::array<OPZIONI_SLE, 2>> sle_;
-  Conserva<OPZIONI_ANALISI> opzioni_;
-  Conserva<std::vector<cCOMBINAZIONE>> combinazioni_;
-  Conserva<TABELLA_ACCIAI> acciai_;
-  Conserva<OPZIONI_ARMATURE> armature_;
 };
 
 TEST_F(Materiale, HydraulicStepIsNotCheckedButFillsTheCopy) {
@@ -311,9 +293,6 @@ TEST_F(Materiale, StepsToCheck) {
 }
 
 TEST(GetGeometriaMuro, OutlineAndAxisOfTheTSection) {
-  Conserva<TIPOLOGIA_PARATIA> tipologia(Tipologia);
-  Conserva<OPZIONI_ARMATURE> armature(OpzioniArmature);
-  Conserva<std::array<cPoint2D, NUMERO_PUNTI_PARATIA>> punti(PuntiParatia);
   Tipologia.larghezzaAla = 100;
   Tipologia.spessoreAla = 20;
   Tipologia.spessoreAnima = 30;
@@ -330,7 +309,6 @@ TEST(GetGeometriaMuro, OutlineAndAxisOfTheTSection) {
 
 TEST(CalcolaEstremiPressioni, PassiveExtremesAndTheDesignCut) {
   RisultatiDiProva r;
-  Conserva<DIMENSIONI_PARATIA> dimensioni(Dimensioni);
   Dimensioni.altezzaTotale = 7;
   RisultatiAnalisi.NumeroPuntiPressione = 3;
   RisultatiAnalisi.QuotePressione = {0, 5, 10};
@@ -360,10 +338,6 @@ TEST(CalcolaEstremiPressioni, PassiveExtremesAndTheDesignCut) {
 }
 
 TEST(UpdateNumeroTirantiPuntoni, RecountsEveryRow) {
-  Conserva<Lista<FILE_TIRANTI>> file(FileTiranti);
-  Conserva<Lista<cTipoTirante>> tipi(TipiTiranti);
-  Conserva<std::vector<cFilePuntoni>> puntoni(FilePuntoni);
-  Conserva<DIMENSIONI_PARATIA> dimensioni(Dimensioni);
   Dimensioni.lunghezza = 10;
   FileTiranti.Clear();
   TipiTiranti.Clear();
@@ -386,8 +360,6 @@ TEST(UpdateNumeroTirantiPuntoni, RecountsEveryRow) {
 // Uphill ground rising 1 in 10 from the wall head; downhill ground 3 m lower.
 TEST(CalcolaEstremiCunei, FurthestWedgeCornersSetOnTheGround) {
   RisultatiDiProva r;
-  Conserva<cPolilinea> monte(ProfiloMonte);
-  Conserva<cPolilinea> valle(ProfiloValle);
   const cPoint2D m[] = {{0, 0}, {50, 5}};
   const cPoint2D v[] = {{-50, -3}, {0, -3}};
   ProfiloMonte = cPolilinea(m, 2);

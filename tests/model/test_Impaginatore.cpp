@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "GlobaliTemporanei.h"
 #include "model/Dati2.h"
 
 namespace test_Impaginatore {
@@ -62,10 +61,6 @@ TEST(Impaginatore, ClearRemovesDrawingsCaptionsAndPagesButKeepsTheOptions) {
 }
 
 TEST(Impaginatore, StartUpRenewsTheGlobalLayoutAndShutDownFreesItsCaptions) {
-  Conserva<IMPAGINATORE> layout(Impaginatore);
-  Conserva<Lista<DIDASCALIA>> grafica(DidascalieGrafica);
-  Conserva<Lista<DIDASCALIA>> input(DidascalieInput);
-  Conserva<cRelazione> relazione(Relazione);
   Impaginatore = LayoutUsato();
   Dati2Init();
   ExpectNuovo(Impaginatore);

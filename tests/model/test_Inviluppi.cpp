@@ -6,7 +6,6 @@
 #include "model/Combinazione.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
-#include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
 #include "tests/fixture/RisultatiDiProva.h"
 
@@ -16,11 +15,8 @@ constexpr double kEps = 1e-9;
 
 class Estremi : public ::testing::Test {
  protected:
-  Estremi() : vista_(VistaRisultati), dimensioni_(Dimensioni) {}
   ~Estremi() override { FreeInviluppi(); }
   RisultatiDiProva r_;
-  Conserva<VISTA_RISULTATI> vista_;
-  Conserva<DIMENSIONI_PARATIA> dimensioni_;
 };
 
 TEST_F(Estremi, AllocStartsEveryExtreme) {
@@ -118,6 +114,29 @@ TEST_F(Estremi, CheckStepWithoutSignChangeAndAnInnerMinimum) {
   EXPECT_NEAR(p.ProfonditaMinimo, 0.0, kEps);
 }
 
+// A damaged file may hold any two displacement counts: their sum neither
+// overflows nor reaches past the stored records, and the counts stay as read.
+TEST_F(Estremi, DisplacementCountsAtTheInt32LimitsStayInTheStoredRecords) {
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  for (const std::int32_t conto : {INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(conto);
+    RisultatiDiProva r;
+    const std::int32_t k = r.AggiungiPasso();
+    r.Spostamenti(k, {0.3, -0.7, 0.1});
+    r.Passo(k).NumeroSpostamenti1 = conto;
+    r.Passo(k).NumeroSpostamenti2 = conto;
+    CalcolaEstremiPassi();
+    if (conto > 0) {
+      EXPECT_EQ(MaxPasso[DIAGRAMMA_SPOSTAMENTI][0], 0.3);
+      EXPECT_EQ(MinPasso[DIAGRAMMA_SPOSTAMENTI][0], -0.7);
+    } else {
+      EXPECT_EQ(NodoMaxPasso[DIAGRAMMA_SPOSTAMENTI][0], -1) << "no displacement counted";
+    }
+    EXPECT_EQ(r.Passo(k).NumeroSpostamenti1, conto);
+    EXPECT_EQ(r.Passo(k).NumeroSpostamenti2, conto);
+  }
+}
+
 TEST_F(Estremi, FindPassoMaxAndFindNodo) {
   for (int i = 0; i < 3; ++i) r_.AggiungiPasso();
   r_.Spostamenti(0, {0, 0.1});
@@ -135,9 +154,6 @@ TEST_F(Estremi, FindPassoMaxAndFindNodo) {
 
 TEST(CalcolaInviluppoVerifiche, AllocatesTheEnvelopeAndKeepsTheLargestUtilisation) {
   RisultatiDiProva r;
-  Conserva<OPZIONI_ANALISI> opzioni(OpzioniAnalisi);
-  Conserva<std::vector<cCOMBINAZIONE>> combinazioni(Combinazioni);
-  Conserva<METODO_VERIFICA> metodo(MetodoVerifica);
   OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;
   MetodoVerifica.metodo = 2;
   Lavoro.normativa = NORMATIVA_NTC2018;

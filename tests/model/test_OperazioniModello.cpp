@@ -5,13 +5,10 @@
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
-#include "GlobaliTemporanei.h"
 
 namespace test_OperazioniModello {
 
 TEST(AddCondizioni, FiveNamedConditionsAfterTheAllocatedOnes) {
-  Conserva<std::vector<CONDIZIONE>> condizioni(Condizioni);
-  Conserva<std::int32_t> allocate(CondizioniAllocate);
   Condizioni.assign(1, CONDIZIONE());
   Condizioni[0].nome = "Permanenti";
   CondizioniAllocate = 1;

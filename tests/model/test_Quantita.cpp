@@ -11,7 +11,6 @@
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
-#include "GlobaliTemporanei.h"
 
 namespace test_Quantita {
 
@@ -21,15 +20,13 @@ constexpr double kTol = 1e-3;
 // and no reinforcement, every global put back afterwards.
 class Quantita : public ::testing::Test {
  protected:
-  Quantita()
-      : tipologia_(Tipologia), dimensioni_(Dimensioni), armatura_(ArmaturaParatia),
-        opzioni_(OpzioniArmature), cordoli_(Cordoli), tratti_(TrattiParatia),
-        file_(FileTiranti), tipi_(TipiTiranti), prezzi_(Prezzi), superfici_(Superfici) {
+  Quantita() {
     Tipologia.muro = 0;
     Dimensioni.altezzaTotale = 10;
     Dimensioni.lunghezza = 10;
     ArmaturaParatia = ARMATURA_PARATIA();
     Cordoli.clear();
+    TrattiParatia.Clear();
     FileTiranti.Clear();
     TipiTiranti.Clear();
     Superfici.Clear();
@@ -47,16 +44,6 @@ class Quantita : public ::testing::Test {
     ArmaturaParatia.diametro[std::size_t(i)] = d;
   }
   QUANTITA_PARATIA q_;
-  Conserva<TIPOLOGIA_PARATIA> tipologia_;
-  Conserva<DIMENSIONI_PARATIA> dimensioni_;
-  Conserva<ARMATURA_PARATIA> armatura_;
-  Conserva<OPZIONI_ARMATURE> opzioni_;
-  Conserva<std::vector<CORDOLO>> cordoli_;
-  Conserva<Lista<cTrattoParatia>> tratti_;
-  Conserva<Lista<FILE_TIRANTI>> file_;
-  Conserva<Lista<cTipoTirante>> tipi_;
-  Conserva<PREZZI> prezzi_;
-  Conserva<Lista<cSUPERFICIE>> superfici_;
 };
 
 TEST_F(Quantita, PileConcreteAndDrillingWithAndWithoutTheHeadBeam) {
@@ -218,7 +205,6 @@ TEST_F(PrezzoTiranti, BondAlongTheLayersWithoutLayersIsTheStraightBond) {
 // 2 crosses it at x = 8. The part before the crossing lies above that surface
 // (expansion 2), the part after above the deepest one (expansion 3).
 TEST_F(PrezzoTiranti, BondAlongTheLayersTakesEachLayersExpansion) {
-  Conserva<Lista<TERRENOBASE>> terreni(Terreni);
   Terreni.Clear();
   for (double alfa : {1.0, 2.0, 3.0}) {
     TERRENOBASE t;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Zu_stream.h"
-#include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
 
 namespace test_Stabilita {
@@ -106,7 +105,6 @@ TEST(CerchioCritico, DamagedCountsAreRefusedWithoutChange) {
 }
 
 TEST(GetCerchiPasso, FiltersTheTrialCircles) {
-  Conserva<std::vector<std::vector<CERCHIO_CRITICO>>> griglia(GrigliaCerchi);
   GrigliaCerchi = {{Cerchio(1.1, 0), Cerchio(1.5, 20), Cerchio(2.0, 0)}};
   const struct {
     const char* nome;

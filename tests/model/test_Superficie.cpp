@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
 #include "model/Terreno.h"
 
@@ -26,8 +25,6 @@ class SuperficieTest : public ::testing::Test {
     Terreni.Clear();
     Superfici.Clear();
   }
-  Conserva<Lista<TERRENOBASE>> terreni_{Terreni};
-  Conserva<Lista<cSUPERFICIE>> superfici_{Superfici};
 };
 
 TEST_F(SuperficieTest, NewSurfacesTakeTheSoilsInTurn) {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "GlobaliTemporanei.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
@@ -54,19 +53,6 @@ class Modello {
     PressioniPassi.clear();
     RisultatiAnalisi.Clear();
   }
-
- private:
-  Conserva<REC_LAVORO> lavoro_{Lavoro};
-  Conserva<DIMENSIONI_PARATIA> dimensioni_{Dimensioni};
-  Conserva<Lista<TERRENOBASE>> terreni_{Terreni};
-  Conserva<std::vector<PASSO_ANALISI>> passi_{PassiAnalisi};
-  Conserva<std::vector<PRESSIONI_PASSO>> pressioni_{PressioniPassi};
-  Conserva<RISULTATI_ANALISI> risultati_{RisultatiAnalisi};
-  Conserva<std::array<COEFF_PARZIALI, 2>> coeff_{CoeffParziali};
-  Conserva<OPZIONI_ANALISI> analisi_{OpzioniAnalisi};
-  Conserva<Lista<cSUPERFICIE>> superfici_{Superfici};
-  Conserva<cPolilinea> monte_{ProfiloMonte};
-  Conserva<cPolilinea> valle_{ProfiloValle};
 };
 
 struct CasoTerreno {

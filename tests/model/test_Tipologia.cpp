@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
 #include "model/Armatura.h"
 #include "model/Dati.h"
@@ -122,16 +121,7 @@ TEST(Tipologia, TypePredicates) {
   }
 }
 
-class TipologiaGlobali : public ::testing::Test {
- protected:
-  Conserva<DIMENSIONI_PARATIA> dimensioni_{Dimensioni};
-  Conserva<MURO> muro_{Muro};
-  Conserva<double> scala_{ScalaDisegno};
-  Conserva<OPZIONI_ARMATURE> opzioni_{OpzioniArmature};
-  Conserva<MATERIALI> materiali_{Materiali};
-  Conserva<TABELLA_ACCIAI> acciai_{TabellaAcciai};
-  Conserva<METODO_VERIFICA> metodo_{MetodoVerifica};
-};
+using TipologiaGlobali = ::testing::Test;
 
 TEST_F(TipologiaGlobali, FacesOfEveryType) {
   ScalaDisegno = 100;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "GlobaliTemporanei.h"
 #include "tests/fixture/ProgettoDiProva.h"
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_lingua.h"
@@ -99,18 +98,6 @@ class Controlli : public ::testing::Test {
 
   ScriptedServices ui_;
   ScopedPlatformServices servizi_{ui_};
-  Conserva<std::int32_t> lingua_{Lingua};
-  Conserva<DIMENSIONI_PARATIA> dimensioni_{Dimensioni};
-  Conserva<REC_LAVORO> lavoro_{Lavoro};
-  Conserva<std::vector<REC_FASE>> operazioni_{OperazioniFase};
-  Conserva<Lista<VINCOLO>> vincoli_{Vincoli};
-  Conserva<Lista<cTipoTirante>> tipi_{TipiTiranti};
-  Conserva<Lista<FILE_TIRANTI>> tiranti_{FileTiranti};
-  Conserva<std::vector<cFilePuntoni>> puntoni_{FilePuntoni};
-  Conserva<TIPOLOGIA_PARATIA> tipologia_{Tipologia};
-  Conserva<cPolilinea> monte_{ProfiloMonte};
-  Conserva<cPolilinea> valle_{ProfiloValle};
-  Conserva<Lista<CARICO>> carichi_{CarichiProfilo};
 };
 
 using std::vector;

@@ -43,18 +43,6 @@ class Modello {
     PassiAnalisi.clear();
     Lavoro.nCombinazioni = Lavoro.nCombinazioniBase = 0;
   }
-
- private:
-  Conserva<REC_LAVORO> lavoro_{Lavoro};
-  Conserva<std::vector<CONDIZIONE>> condizioni_{Condizioni};
-  Conserva<std::vector<cCOMBINAZIONE>> calcolo_{Combinazioni};
-  Conserva<std::vector<cCOMBINAZIONE>> base_{CombinazioniBase};
-  Conserva<std::vector<cCOMBINAZIONE>> eccezionali_{CombinazioniEccezionali};
-  Conserva<std::array<COEFF_PARZIALI, 2>> coeff_{CoeffParziali};
-  Conserva<std::array<OPZIONI_SISMA, 2>> sisma_{OpzioniSisma};
-  Conserva<std::vector<PASSO_ANALISI>> passi_{PassiAnalisi};
-  Conserva<OPZIONI_ANALISI> analisi_{OpzioniAnalisi};
-  Conserva<METODO_VERIFICA> metodo_{MetodoVerifica};
 };
 
 // "type [s+|s-|s0] cond:coeff ..." with the leader as "*cond" when set.

@@ -55,8 +55,9 @@ TEST(Profilato, ReadsTheRecordAtItsOffsets) {
 
 TEST(Profilato, TheLargerMomentPicksTheAxisUnlessTheProfileIsTurned) {
   // b = 100 mm, h = 200 mm; Wx = Jx / 10, Wy = Jy / 10. The switch turns the
-  // profile: the smaller moment's axis. A strut takes the smaller second
-  // moment when the switch is set, its modulus by the axis.
+  // profile: the smaller moment's axis, for a capping beam, a strut's
+  // modulus and the wall's section alike. A strut takes the smaller second
+  // moment when the switch is set.
   struct Case {
     const char* name;
     double jx, jy;

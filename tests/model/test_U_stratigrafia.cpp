@@ -7,7 +7,6 @@
 #include <numbers>
 #include <vector>
 
-#include "GlobaliTemporanei.h"
 #include "foundation/U_polilinea.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
@@ -55,15 +54,6 @@ class ModelloTerreno : public ::testing::Test {
     RebuildSuperfici(-1, 1, 1);
   }
 
-  Conserva<DIMENSIONI_PARATIA> dimensioni_{Dimensioni};
-  Conserva<cPolilinea> monte_{ProfiloMonte};
-  Conserva<cPolilinea> valle_{ProfiloValle};
-  Conserva<Lista<cSUPERFICIE>> superfici_{Superfici};
-  Conserva<std::vector<cPolilinea>> fasi_{ProfiliFase};
-  Conserva<Lista<VINCOLO>> vincoli_{Vincoli};
-  Conserva<Lista<CARICO>> paratia_{CarichiParatia};
-  Conserva<Lista<CARICO>> profilo_{CarichiProfilo};
-  Conserva<double> scala_{ScalaDisegno};
 };
 
 CARICO Concentrato(double x, double y, int condizione) {

@@ -20,11 +20,13 @@
 #include "model/DiagrammiCarichi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
+#include "model/NuovoLavoro.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
 #include "model/Sisma.h"
+#include "model/StatoModello.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
@@ -458,6 +460,14 @@ TEST_F(FileDati, PhaseProfilesOfACheckAreRepairedWithTheirMessage) {
   EXPECT_FALSE(Contiene(testi, kLetturaRisultati));
 }
 
+// A height far below the int32 range of centimetres saturates: the profile
+// check compares without overflow and finds the profiles wrong.
+TEST_F(FileDati, AHeightPastTheInt32RangeIsCheckedWithoutOverflow) {
+  Dimensioni.altezzaFuoriTerra = -1e300;
+  const auto testi = SalvaECarica(cartella);
+  EXPECT_TRUE(Contiene(testi, "I profili delle FASI di scavo non sono definiti correttamente"));
+}
+
 TEST_F(FileDati, TheSamePhaseProfilesOfADesignGiveNoMessage) {
   ProfiliFase.back().Last().y -= 0.01;
   Lavoro.tipoProblema = PROBLEMA_PROGETTO;
@@ -572,7 +582,9 @@ TEST_F(FileDati, UnreadableResultsAreDroppedWithTheirMessage) {
 struct CasoVersione {
   const char* nome;
   std::int32_t soglia;
-  // Sets what the file will hold, then what the model holds before loading.
+  // Sets what the file will hold, then another value in the model before
+  // loading: what an older file lacks takes the new-project value, never
+  // the value the model held before.
   std::function<void()> prepara;
   std::function<void()> primaDellaLettura;
   // `vecchio`: the file is one day older than the threshold.
@@ -588,7 +600,7 @@ const CasoVersione kCasiVersione[] = {
     {"grout stress", 20140205, [] { TipiTiranti[1].tensioneMalta = 1; }, Nulla,
      [](bool v) { EXPECT_EQ(TipiTiranti[1].tensioneMalta, v ? 0 : 1); }},
     {"water table 24 bytes", 20150107, [] { Falda.riservatoF2 = 7; },
-     [] { Falda.riservatoF2 = 9; }, [](bool v) { EXPECT_EQ(Falda.riservatoF2, v ? 9 : 7); }},
+     [] { Falda.riservatoF2 = 9; }, [](bool v) { EXPECT_EQ(Falda.riservatoF2, v ? FALDA().riservatoF2 : 7); }},
     {"results of old files dropped", 20150109, [] { Lavoro.risultati = 1; }, Nulla,
      [](bool v) {
        EXPECT_EQ(Lavoro.risultati, 0);
@@ -596,13 +608,13 @@ const CasoVersione kCasiVersione[] = {
      }},
     {"thrust colours", 20150119, [] { OpzioniDisegno.coloreSpintaAttiva = 0x123456; },
      [] { OpzioniDisegno.coloreSpintaAttiva = 0x654321; },
-     [](bool v) { EXPECT_EQ(OpzioniDisegno.coloreSpintaAttiva, v ? 0x654321u : 0x123456u); }},
+     [](bool v) { EXPECT_EQ(OpzioniDisegno.coloreSpintaAttiva, v ? OPZIONI_DISEGNO().coloreSpintaAttiva : 0x123456u); }},
     {"13 steel grades", 20150209, [] { TabellaAcciai[15].fyk = 4321; },
      [] { TabellaAcciai[15].fyk = 1111; },
-     [](bool v) { EXPECT_EQ(TabellaAcciai[15].fyk, v ? 1111 : 4321); }},
+     [](bool v) { EXPECT_EQ(TabellaAcciai[15].fyk, v ? TabellaAcciaiDefault()[15].fyk : 4321); }},
     {"shaped bar diameter", 20150210, [] { OpzioniArmature.diametroSagomati = 22; },
      [] { OpzioniArmature.diametroSagomati = 11; },
-     [](bool v) { EXPECT_EQ(OpzioniArmature.diametroSagomati, v ? 11 : 22); }},
+     [](bool v) { EXPECT_EQ(OpzioniArmature.diametroSagomati, v ? OPZIONI_ARMATURE().diametroSagomati : 22); }},
     {"old report settings", 20171211, Nulla, [] { Relazione.SezioniMN.Clear(); },
      [](bool v) { EXPECT_EQ(Relazione.SezioniMN.Count(), v ? 0 : 1); }},
     {"old header and stability betas", 20180302,
@@ -637,7 +649,7 @@ const CasoVersione kCasiVersione[] = {
      },
      [] { MetodoVerifica.gammaM0 = 1.07; },
      [](bool v) {
-       EXPECT_EQ(MetodoVerifica.gammaM0, v ? 1.07 : 1.2);
+       EXPECT_EQ(MetodoVerifica.gammaM0, v ? METODO_VERIFICA().gammaM0 : 1.2);
        EXPECT_EQ(OpzioniArmature.dominio, v ? 0 : 1);
      }},
     {"bond of passive anchors, rigid-body chapter", 20180330,
@@ -654,7 +666,7 @@ const CasoVersione kCasiVersione[] = {
      [](bool v) { EXPECT_EQ(OpzioniAnalisi.sismaA2M2, v ? 1 : 0); }},
     {"wall type 240 bytes", 20190307, [] { Tipologia.riservatoT4 = {5, 6}; },
      [] { Tipologia.riservatoT4 = {1, 1}; },
-     [](bool v) { EXPECT_EQ(Tipologia.riservatoT4[1], v ? 1 : 6); }},
+     [](bool v) { EXPECT_EQ(Tipologia.riservatoT4[1], v ? TIPOLOGIA_PARATIA().riservatoT4[1] : 6); }},
     {"water table drops results, HYD factors", 20190323,
      [] {
        Lavoro.falda = 1;
@@ -682,7 +694,7 @@ const CasoVersione kCasiVersione[] = {
      }},
     {"bearing integers", 20190527, [] { OpzioniPortanza.metodo = 4; },
      [] { OpzioniPortanza.metodo = 2; },
-     [](bool v) { EXPECT_EQ(OpzioniPortanza.metodo, v ? 2 : 4); }},
+     [](bool v) { EXPECT_EQ(OpzioniPortanza.metodo, v ? OPZIONI_PORTANZA().metodo : 4); }},
     {"STR-only checks", 20190530, [] { OpzioniArmature.soloSTR = 1; }, Nulla,
      [](bool v) { EXPECT_EQ(OpzioniArmature.soloSTR, v ? 0 : 1); }},
     {"stem strut angle", 20200508,
@@ -800,6 +812,27 @@ TEST(FileDatiVersioni, OlderFilesLoadWithTheirConversions) {
       gCartellaCaso = nullptr;
     }
   }
+}
+
+// What the oldest file lacks is the same after any project: loaded after a
+// new project and after a project that set every such value otherwise, it
+// gives the same model and saves the same bytes.
+TEST(FileDatiVersioni, AnOldFileLoadsTheSameAfterAnyProject) {
+  CartellaProgetto cartella;
+  CostruisciProgetto();
+  Lavoro.falda = 0;
+  WriteBytes(cartella.Dati(), FileVersione(20140101));
+
+  NuovoProgetto();
+  ASSERT_EQ(Carica(cartella), 1);
+  const Bytes dopoNuovo = ProjectBytes();
+  const StatoModello statoDopoNuovo = StatoModello::Cattura();
+
+  CostruisciProgetto();
+  for (const CasoVersione& c : kCasiVersione) c.primaDellaLettura();
+  ASSERT_EQ(Carica(cartella), 1);
+  EXPECT_TRUE(ProjectBytes() == dopoNuovo) << "the saved bytes differ";
+  EXPECT_EQ(StatoModello::Cattura().Differenze(statoDopoNuovo), std::vector<std::string>{});
 }
 
 TEST(FileDatiVersioni, TheTestWriterAtThisReleaseWritesWhatTheProgramWrites) {

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "GlobaliTemporanei.h"
 #include "ModelTestUtil.h"
 #include "foundation/U_errori.h"
+#include "model/ArchivioRisultati.h"
 #include "model/Armatura.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
@@ -79,31 +79,10 @@ ARMATURA_CORDOLO Cordolo(int seme) {
 }
 
 void SvuotaRisultati() {
-  RisultatiAnalisi.Clear();
-  RisultatiPortanza.Clear();
-  PressioniPassi.clear();
-  RisCorpoRigido.clear();
-  PassiAnalisi.clear();
-  CerchiCritici = {};
-  GrigliaCerchi.clear();
-  DiagrammiPressione.clear();
+  Archivio = ArchivioRisultati();
   DiagrammiCarichi.clear();
-  RisTiranti.clear();
   for (cFilePuntoni& p : FilePuntoni) p.FreeRisultati();
-  RisSollecitazioni.clear();
-  RisPressioni.clear();
-  RisSpostamenti.clear();
-  RisCarichi.clear();
-  RisIdraulica.clear();
-  RisVerifiche.clear();
-  RisVincoli.clear();
-  NodiPassi.clear();
-  ModelloPassi.clear();
-  RisCordoli.clear();
-  RisDettaglioFessurazione.clear();
-  RisFessurazione.clear();
   ArmaturaParatia = ARMATURA_PARATIA();
-  FerriMuro.clear();
   ElencoErrori.Clear();
   NumeroRisultatiVincoli = 0;
 }
@@ -299,12 +278,6 @@ class FileRisultati : public ::testing::Test {
   std::size_t rimasti_ = 0;
   ScriptedServices ui_;
   ScopedPlatformServices installato_{ui_};
-  Conserva<REC_LAVORO> lavoro_{Lavoro};
-  Conserva<TIPOLOGIA_PARATIA> tipologia_{Tipologia};
-  Conserva<OPZIONI_ANALISI> opzioni_{OpzioniAnalisi};
-  Conserva<Lista<FILE_TIRANTI>> tiranti_{FileTiranti};
-  Conserva<std::vector<cFilePuntoni>> puntoni_{FilePuntoni};
-  Conserva<Lista<VINCOLO>> vincoli_{Vincoli};
 };
 
 TEST_F(FileRisultati, ARoundTripGivesBackTheSameBytesAndValues) {
@@ -340,6 +313,70 @@ TEST_F(FileRisultati, ARoundTripGivesBackTheSameBytesAndValues) {
   EXPECT_EQ(ElencoErrori[1].codice, 1106);
   EXPECT_EQ(Lavoro.risultati, 1);
   EXPECT_EQ(Lavoro.risultatiArmature, 1);
+}
+
+// A 232-byte section check as the file lays it out: 18 doubles, the int32
+// step and a spare int32, 10 doubles; here the first double and the step
+// carry the values, the rest is zero.
+void RecordVerifica(ZuWriter& w, double sigmaF, std::int32_t passo) {
+  w.WriteDouble(sigmaF);
+  w.WriteZeros(17 * 8);
+  w.WriteInt32(passo);
+  w.WriteZeros(4 + 10 * 8);
+}
+
+VERIFICA_SEZIONE Verifica(double sigmaF, std::int32_t passo) {
+  VERIFICA_SEZIONE v;
+  v.SigmaF = sigmaF;
+  v.Passo = passo;
+  return v;
+}
+
+// The envelopes follow the steps' checks node by node: the limit-state
+// record of a node, then its service record. The block is written here from
+// that layout, after the blocks before it; reading it must give each
+// envelope its own records, and writing must give the same bytes.
+TEST_F(FileRisultati, EnvelopeChecksAreStoredNodeByNode) {
+  // Nothing after the reinforcement block: a design project, no water
+  // table, constraints, capping-beam checks nor errors.
+  Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+  Lavoro.falda = 0;
+  Vincoli.Clear();
+  RisVincoli.clear();
+  Tipologia.muro = 1;
+  FileTiranti.Clear();
+  RisTiranti.clear();
+  Lavoro.nErrori = 0;
+  ElencoErrori.Clear();
+  RisDettaglioFessurazione.clear();
+  RisFessurazione.clear();
+  Deriva();
+  Lavoro.risultatiArmature = 0;
+  const Bytes prima = Scrivi();
+
+  ZuWriter blocco;
+  for (std::int32_t s = 0; s < 3; ++s)
+    for (std::int32_t i = 0; i < 3; ++i) RecordVerifica(blocco, 100 + 10 * s + i, s);
+  for (std::int32_t i = 0; i < 4; ++i) {
+    RecordVerifica(blocco, 200 + i, 0);  // limit state
+    RecordVerifica(blocco, 300 + i, 1);  // service
+  }
+  blocco.WriteInt32(0);  // no crack checks
+  Bytes file = prima;
+  file.insert(file.end(), blocco.Bytes().begin(), blocco.Bytes().end());
+
+  Lavoro.risultatiArmature = 1;
+  ASSERT_TRUE(Leggi(file));
+  EXPECT_EQ(rimasti_, 0u);
+  ASSERT_EQ(RisVerifiche.size(), 5u);
+  for (std::int32_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(RisVerifiche[3][std::size_t(i)].SigmaF, 200 + i);
+    EXPECT_EQ(RisVerifiche[4][std::size_t(i)].SigmaF, 300 + i);
+    EXPECT_EQ(RisVerifiche[4][std::size_t(i)].Passo, 1);
+  }
+  EXPECT_EQ(RisVerifiche[2][1].SigmaF, 121);
+  EXPECT_TRUE(Scrivi() == file) << "the writer lays the block out otherwise";
 }
 
 // Which optional blocks a project holds decides the file's length; each

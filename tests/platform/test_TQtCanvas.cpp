@@ -118,6 +118,67 @@ TEST(QtCanvas, CopyDrawsPenAndBrushColours) {
   EXPECT_EQ(canvas.GetPixel(40, 0), CLR_INVALID);
 }
 
+// The mask pen ands its colour into the picture: blue over yellow is black,
+// over white blue; a printer has no raster operations and copies.
+TEST(QtCanvas, MaskPenAndsOnPicturesAndCopiesOnPrinters) {
+  QImage image = WhiteImage(40, 20);
+  TQtCanvas canvas(image);
+  canvas.SetPen({clYellow, psClear, 0});
+  canvas.SetBrush({clYellow, bsSolid});
+  canvas.Rectangle(0, 0, 20, 20);
+  canvas.SetROP2(R2_MASKPEN);
+  canvas.SetPen({clBlue, psSolid, 0});
+  canvas.MoveTo(0, 10);
+  canvas.LineTo(40, 10);
+  EXPECT_EQ(canvas.GetPixel(10, 10), clBlack);
+  EXPECT_EQ(canvas.GetPixel(30, 10), clBlue);
+  canvas.SetPen({clRed, psSolid, 0});
+  canvas.MoveTo(0, 5);
+  canvas.LineTo(40, 5);
+  EXPECT_EQ(canvas.GetPixel(10, 5), clRed) << "red and yellow is red";
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QDir::temp().filePath("qor_test_canvas_mask.pdf"));
+  TQtCanvas paper(printer);
+  paper.SetROP2(R2_MASKPEN);
+  paper.SetPen({clBlack, psSolid, 0});
+  paper.MoveTo(0, 0);
+  paper.LineTo(100, 100);  // no composition mode the printer lacks: nothing to complain of
+}
+
+// A wide inside-frame pen keeps rectangles and ellipses within their box,
+// while a solid one of the same width spills over its edges.
+TEST(QtCanvas, InsideFramePenStrokesWithinTheBox) {
+  const QRect box(10, 10, 30, 20);  // logical (10, 10) - (40, 30), right and bottom outside
+  for (bool ellipse : {false, true}) {
+    for (TPenStyle style : {psInsideFrame, psSolid}) {
+      QImage image = WhiteImage(50, 40);
+      {
+        TQtCanvas canvas(image);
+        canvas.SetPen({clBlack, style, 6});
+        canvas.SetBrush({clWhite, bsClear});
+        if (ellipse)
+          canvas.Ellipse(10, 10, 40, 30);
+        else
+          canvas.Rectangle(10, 10, 40, 30);
+      }
+      const QRect ink = InkBox(image);
+      if (style == psInsideFrame) {
+        EXPECT_TRUE(box.contains(ink)) << ellipse << " ink " << ink.x() << "," << ink.y() << " " << ink.width()
+                                       << "x" << ink.height();
+        if (!ellipse) {
+          EXPECT_EQ(ink, box) << "the outermost pixels are the box's own";
+          EXPECT_EQ(image.pixel(15, 20), qRgb(0, 0, 0)) << "six pixels deep";
+          EXPECT_EQ(image.pixel(16, 20), qRgb(255, 255, 255));
+        }
+      } else {
+        EXPECT_FALSE(box.contains(ink)) << ellipse;
+      }
+    }
+  }
+}
+
 TEST(QtCanvas, HatchLeavesGapsTransparentOrInTheBackgroundColour) {
   const QRect inside(12, 12, 36, 36);
   QImage image = WhiteImage(60, 60);
@@ -180,6 +241,37 @@ TEST(QtCanvas, ArcRunsCounterClockwiseOnTheDevice) {
     EXPECT_GT(CountColor(image, QRect(52, 0, 49, 48), black), 50) << c.name;
     EXPECT_EQ(CountColor(image, QRect(0, 0, 48, 101), black), 0) << c.name;
     EXPECT_EQ(CountColor(image, QRect(0, 53, 101, 48), black), 0) << c.name;
+  }
+}
+
+// An ellipse, filled or not, and a whole-turn arc of the same box light the
+// box's pixels up to right - 1 and bottom - 1 on every side, as the
+// original's do; even and odd sizes alike.
+TEST(QtCanvas, EllipsesAndArcsReachTheLastPixelOfTheirBox) {
+  for (const int size : {10, 11, 40, 41}) {
+    SCOPED_TRACE(size);
+    const QRect expected(5, 5, size, size);
+    const struct {
+      const char* name;
+      TBrush brush;
+      bool arc;
+    } cases[] = {{"filled ellipse", {clRed, bsSolid}, false},
+                 {"hollow ellipse", {clRed, bsClear}, false},
+                 {"arc", {clRed, bsClear}, true}};
+    for (const auto& c : cases) {
+      QImage image = WhiteImage(60, 60);
+      {
+        TQtCanvas canvas(image);
+        canvas.SetPen({clBlack, psSolid, 0});
+        canvas.SetBrush(c.brush);
+        const int e = 5 + size;
+        if (c.arc)
+          canvas.Arc(5, 5, e, e, e, 5 + size / 2, e, 5 + size / 2);
+        else
+          canvas.Ellipse(5, 5, e, e);
+      }
+      EXPECT_EQ(InkBox(image), expected) << c.name;
+    }
   }
 }
 

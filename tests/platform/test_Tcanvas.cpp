@@ -48,6 +48,23 @@ TEST(Canvas, LineToAndTextOutMoveTheCurrentPosition) {
   EXPECT_EQ(canvas.PenPos(), (TPoint{10 + canvas.TextWidth("abcd"), 20}));
 }
 
+// After TextOut the position lies past the text as drawn, however late it
+// is asked for: a later font or mapping does not change the width it moved by.
+TEST(Canvas, ThePositionAfterATextKeepsTheWidthItWasDrawnWith) {
+  TRecordingCanvas canvas;
+  const int larga = canvas.TextWidth("abcd");
+  canvas.TextOut(10, 20, "abcd");
+  TFont grande = canvas.Font();
+  grande.height *= 3;
+  canvas.SetFont(grande);
+  canvas.Mapping().SetMapMode(MM_ANISOTROPIC);
+  canvas.Mapping().SetViewportExt(3, 3);
+  EXPECT_EQ(canvas.PenPos(), (TPoint{10 + larga, 20}));
+  canvas.TextOut(0, 0, "ab");
+  canvas.MoveTo(5, 6);
+  EXPECT_EQ(canvas.PenPos(), (TPoint{5, 6})) << "a move forgets the text";
+}
+
 struct PenCase {
   const char* name;
   TPen pen;
@@ -117,6 +134,23 @@ TEST(Canvas, CallsKeepTheStateTheyWereMadeWith) {
   EXPECT_EQ(calls[1].textAlign, TA_CENTER | TA_BOTTOM);
   EXPECT_EQ(calls[1].text, "é");
   EXPECT_EQ(calls[1].reference, (TPoint{1, 2}));
+}
+
+// Wide styled pens draw solid; an inside-frame pen keeps its style, since
+// the width is what it frames.
+TEST(Canvas, DevicePenStyleKeepsInsideFrameWide) {
+  const struct {
+    TPenStyle style;
+    int width;
+    TPenStyle device;
+  } cases[] = {{psDash, 1, psDash},          {psDash, 3, psSolid},
+               {psClear, 3, psClear},        {psInsideFrame, 1, psInsideFrame},
+               {psInsideFrame, 5, psInsideFrame}};
+  for (const auto& c : cases) {
+    TRecordingCanvas canvas;
+    canvas.SetPen({clBlack, c.style, c.width});
+    EXPECT_EQ(canvas.DevicePenStyle(), c.device) << int(c.style) << " width " << c.width;
+  }
 }
 
 TEST(Canvas, DeviceCapsAnswerTheDevice) {

@@ -82,15 +82,48 @@ TEST(WmfCanvas, PlaceableHeaderHasKeyBoxInchAndChecksum) {
   ASSERT_GT(file.size(), kPlaceableBytes + kHeaderBytes);
   EXPECT_EQ(Dword(file, 0), 0x9AC6CDD7u);
   EXPECT_EQ(Word(file, 4), 0);
-  // Everything drawn lies in device x 10..210, y 10..210 (text inside too).
-  EXPECT_EQ(Short(file, 6), 10);
-  EXPECT_EQ(Short(file, 8), 10);
-  EXPECT_EQ(Short(file, 10), 211);
-  EXPECT_EQ(Short(file, 12), 211);
+  // Everything drawn lies in device x 10..210, y 10..210 (text inside too),
+  // and the first pen, 2 device pixels wide, spreads one pixel beyond.
+  EXPECT_EQ(Short(file, 6), 9);
+  EXPECT_EQ(Short(file, 8), 9);
+  EXPECT_EQ(Short(file, 10), 212);
+  EXPECT_EQ(Short(file, 12), 212);
   EXPECT_EQ(Word(file, 14), 96);
   std::uint16_t checksum = 0;
   for (std::size_t i = 0; i < 20; i += 2) checksum ^= Word(file, i);
   EXPECT_EQ(Word(file, 20), checksum);
+}
+
+// The bounding box holds the whole stroke: half the device pen width on
+// each side of the path, for every pen but the null one.
+TEST(WmfCanvas, BoundingBoxHoldsTheWidthOfThePen) {
+  struct Caso {
+    const char* nome;
+    TPen pen;
+    void (*disegna)(TCanvas&);
+    TRect box;  // left, top, right, bottom of the placeable header
+  };
+  const auto linea = [](TCanvas& c) {
+    c.MoveTo(10, 20);
+    c.LineTo(110, 20);
+  };
+  const auto rettangolo = [](TCanvas& c) { c.Rectangle(0, 0, 50, 50); };
+  const auto ellisse = [](TCanvas& c) { c.Ellipse(0, 0, 50, 50); };
+  const Caso casi[] = {
+      {"lone 8-pixel line", {clBlack, psSolid, 8}, linea, {6, 16, 115, 25}},
+      {"one-pixel line", {clBlack, psSolid, 1}, linea, {10, 20, 111, 21}},
+      {"8-pixel rectangle", {clBlack, psSolid, 8}, rettangolo, {-4, -4, 55, 55}},
+      {"7-pixel ellipse", {clBlack, psSolid, 7}, ellisse, {-4, -4, 55, 55}},
+      {"null pen", {clBlack, psClear, 8}, rettangolo, {0, 0, 51, 51}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    TWmfCanvas canvas(TDeviceCaps(), ApproximateTextMetrics);
+    canvas.SetPen(c.pen);
+    c.disegna(canvas);
+    const std::string file = canvas.Bytes();
+    EXPECT_EQ((TRect{Short(file, 6), Short(file, 8), Short(file, 10), Short(file, 12)}), c.box);
+  }
 }
 
 TEST(WmfCanvas, StandardHeaderCountsWordsObjectsAndLargestRecord) {
@@ -116,8 +149,8 @@ TEST(WmfCanvas, RecordsCarryDeviceCoordinatesAndWindows1252Text) {
   for (const WmfRecord& r : Records(file)) byFunction[r.function].push_back(r);
 
   const WmfRecord& org = byFunction.at(0x020B).at(0);
-  EXPECT_EQ(Short(file, org.params), 10) << "window origin y first";
-  EXPECT_EQ(Short(file, org.params + 2), 10);
+  EXPECT_EQ(Short(file, org.params), 9) << "window origin y first, the box's corner";
+  EXPECT_EQ(Short(file, org.params + 2), 9);
   const WmfRecord& polyline = byFunction.at(0x0325).at(0);
   EXPECT_EQ(Word(file, polyline.params), 2);
   EXPECT_EQ(Short(file, polyline.params + 2), 10);
@@ -157,6 +190,23 @@ TEST(WmfCanvas, ObjectsReuseTheSlotTheyFree) {
     if (r.function == 0x012D) selected.push_back(Word(file, r.params));
   EXPECT_EQ(selected, (std::vector<std::uint16_t>{0, 1, 0, 1}));
   EXPECT_EQ(Word(file, kPlaceableBytes + 10), 2);
+}
+
+// The inside-frame pen is written with its own style (6, wide); the mask
+// pen is written as copying, which draws the same black pixels.
+TEST(WmfCanvas, InsideFramePenAndMaskPenAreWrittenForPlayers) {
+  TWmfCanvas canvas(TDeviceCaps{}, ApproximateTextMetrics);
+  canvas.SetPen({clBlack, psInsideFrame, 4});
+  canvas.SetROP2(R2_MASKPEN);
+  canvas.Rectangle(0, 0, 40, 40);
+  const std::string file = canvas.Bytes();
+  std::vector<std::uint16_t> styles, rops;
+  for (const WmfRecord& r : Records(file)) {
+    if (r.function == 0x02FA) styles.push_back(Word(file, r.params));
+    if (r.function == 0x0104) rops.push_back(Word(file, r.params));
+  }
+  EXPECT_EQ(styles, (std::vector<std::uint16_t>{6}));
+  EXPECT_EQ(rops, (std::vector<std::uint16_t>{R2_COPYPEN}));
 }
 
 TEST(WmfCanvas, EmptyPictureIsStillAValidFile) {

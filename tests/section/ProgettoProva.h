@@ -1,7 +1,6 @@
 #pragma once
-// A small project for the checks that read the model's globals: the records
-// are saved before each test and given back after it, so tests never leak
-// their walls into one another.
+// A small project for the checks that read the model's globals (the fixture
+// library puts the whole model back after each test).
 //
 // Baseline: Rbk 300 and the wall steel at fyk 4500 kg/cm² (fcd 141.1,
 // fyd 3913.04 with the default factors), code edition NTC 2018, cover 4 cm,
@@ -25,18 +24,7 @@ inline constexpr double kFyd = 4500.0 / 1.15;
 class ProgettoProva : public ::testing::Test {
  protected:
   void SetUp() override {
-    tipologia_ = Tipologia;
-    armatura_ = ArmaturaParatia;
-    opzioni_ = OpzioniArmature;
-    materiali_ = Materiali;
-    metodo_ = MetodoVerifica;
-    lavoro_ = Lavoro;
-    dimensioni_ = Dimensioni;
-    acciai_ = TabellaAcciai;
-    sle_ = OpzioniSLE;
-    tipoAnalisi_ = RisultatiAnalisi.TipoAnalisi;
     ClearErrors();
-
     Tipologia.SetDefaults();
     ArmaturaParatia = ARMATURA_PARATIA();
     OpzioniArmature.SetDefaults();
@@ -51,20 +39,6 @@ class ProgettoProva : public ::testing::Test {
     TabellaAcciai[Materiali.acciaio].fyk = 4500.0;
     OpzioniSLE[0].SetDefaults();
     RisultatiAnalisi.TipoAnalisi = ANALISI_COMBINAZIONI;
-  }
-
-  void TearDown() override {
-    Tipologia = tipologia_;
-    ArmaturaParatia = armatura_;
-    OpzioniArmature = opzioni_;
-    Materiali = materiali_;
-    MetodoVerifica = metodo_;
-    Lavoro = lavoro_;
-    Dimensioni = dimensioni_;
-    TabellaAcciai = acciai_;
-    OpzioniSLE = sle_;
-    RisultatiAnalisi.TipoAnalisi = tipoAnalisi_;
-    ClearErrors();
   }
 
   // One stretch over the whole wall: face 1 (nSup φ dSup), face 2 (nInf φ
@@ -94,17 +68,6 @@ class ProgettoProva : public ::testing::Test {
     Tipologia.nPali = nPali;
   }
 
- private:
-  TIPOLOGIA_PARATIA tipologia_;
-  ARMATURA_PARATIA armatura_;
-  OPZIONI_ARMATURE opzioni_;
-  MATERIALI materiali_;
-  METODO_VERIFICA metodo_;
-  REC_LAVORO lavoro_;
-  DIMENSIONI_PARATIA dimensioni_;
-  TABELLA_ACCIAI acciai_;
-  std::array<OPZIONI_SLE, 2> sle_;
-  std::int32_t tipoAnalisi_ = 0;
 };
 
 }  // namespace prova

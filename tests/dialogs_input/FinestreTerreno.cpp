@@ -1,5 +1,5 @@
-// The table of the ground and phase windows (FinestreInput.h): one row a
-// window, for the paths every input window shares (test_TabellaFinestre.cpp).
+// The ground and phase windows' rows of the table of input windows
+// (test_FinestreInput.cpp runs them, in both languages).
 
 #include <QDialog>
 
@@ -29,15 +29,14 @@
 
 namespace test_FinestreTerreno {
 
+using finestre::Finestra;
+
 // The working operation the phase operation dialogs edit, as the phases
 // dialog keeps one.
 REC_FASE operazione;
 std::int32_t sisma = 0;
 
-}  // namespace test_FinestreTerreno
-
-std::vector<finestre::Finestra> finestre::FinestreTerreno() {
-  using namespace test_FinestreTerreno;
+std::vector<Finestra> Tabella() {
   return {
       {.unit = "U_frmprofilo", .apri = [](QWidget* main) { return new TfrmProfilo(main, nullptr); }},
       {.unit = "U_frmstratigrafia", .apri = [](QWidget* main) { return new TfrmStratigrafia(main); }},
@@ -111,3 +110,7 @@ std::vector<finestre::Finestra> finestre::FinestreTerreno() {
        .campo = "ZUEdit4", .valido = "3", .fuori = "101", .memorizzato = [] { return operazione.fase == 3; }},
   };
 }
+
+}  // namespace test_FinestreTerreno
+
+std::vector<finestre::Finestra> finestre::FinestreTerreno() { return test_FinestreTerreno::Tabella(); }

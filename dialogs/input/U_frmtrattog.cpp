@@ -1,0 +1,93 @@
+#include "dialogs/input/U_frmtrattog.h"
+
+#include <QMouseEvent>
+
+#include "controls/Panelcolor.h"
+#include "foundation/Zu_utility.h"
+#include "model/Dati.h"
+#include "model/Puntoni.h"
+#include "platform/Services.h"
+
+namespace {
+
+constexpr int kHelp = 211;
+constexpr double kMax = 999999999;
+// Heights compared to the millimetre.
+constexpr double kMillimetri = 1000.0;
+
+// The stretch's colour: a press opens the colour dialog.
+class Campione : public TPanelColor {
+ public:
+  Campione(QWidget* parent, std::function<void()> onPress) : TPanelColor(parent), onPress_(std::move(onPress)) {
+    setMinimumSize(60, 24);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && onPress_) onPress_();
+  }
+
+ private:
+  std::function<void()> onPress_;
+};
+
+FormSpec Spec() {
+  return {.name = "frmTrattoG",
+          .caption = {"Tratto nr. ", "Element nr. "},
+          .kind = kItemDialog,
+          .help = kHelp,
+          .groups = {{"GbColore", {"Colore"}, "", 1}}};
+}
+
+}  // namespace
+
+double ProfonditaRiferimento() {
+  return Lavoro.tipoProblema == PROBLEMA_VERIFICA ? Dimensioni.altezzaTotale : Dimensioni.altezzaFuoriTerra;
+}
+
+TfrmTrattoG::TfrmTrattoG(QWidget* owner, int index, cTrattoParatia* tratto)
+    : TZUForm(owner, Spec(), index), index_(index), tratto_(tratto) {
+  cTrattoParatia& t = *tratto;
+  Build(
+      {
+          {.name = "EdAltezza", .label = {"Altezza tratto", "Element height"}, .var = &t.AltezzaTratto, .min = 0.1,
+           .max = 1000},
+          {.name = "EdArea", .label = {"Area", "Area"}, .var = &t.Area, .unit = AREA, .min = 1, .max = kMax},
+          {.name = "EdInerzia", .label = {"Inerzia", "Inertia"}, .var = &t.Inerzia, .unit = INERZIA, .min = 1,
+           .max = kMax},
+          {.name = "EdModulo", .label = {"Mudulo resistenza", "Resistance module"}, .var = &t.ModuloResistenza,
+           .unit = WRES, .min = 1, .max = kMax},
+          {.name = "EdMomento", .label = {"Momento ultimo", "Ultimate moment"}, .var = &t.MomentoUltimo,
+           .unit = MOMENTO, .min = 1, .max = kMax},
+          {.name = "EdTaglio", .label = {"Fattore di taglio", "Shear factor"}, .var = &t.FattoreTaglio, .unit = UDIM,
+           .min = 1, .max = 100},
+          {.name = "EdElastico", .label = {"Mudulo elastico", "Elastic module"}, .var = &t.ModuloElastico,
+           .unit = PRESS1, .min = 1, .max = kMax},
+          {.name = "EdPoisson", .label = {"Coefficiente di Poisson", "Poisson coefficient"}, .var = &t.Poisson,
+           .unit = UDIM, .min = 0, .max = 1},
+          {.name = "EdPeso", .label = {"Peso", "Weight"}, .var = &t.Peso, .unit = PESO, .min = 1, .max = kMax},
+          {.name = "PnColore", .kind = kCustomRow, .group = "GbColore",
+           .make = [this](QWidget* parent) { return new Campione(parent, [this] { ScegliColore(); }); }},
+      },
+      {{.holds = [this] { return AltezzaAmmessa(); },
+        .message = {"Altezza totale tratti maggiore dell'altezza paratia!\nModificare il dato inserito."}}});
+  Control<TPanelColor>("PnColore")->SetColor(t.Colore);
+}
+
+// The other stretches of the list and this one, whether it is new or one of
+// them, reach no deeper than the reference depth; reaching it is allowed.
+bool TfrmTrattoG::AltezzaAmmessa() const {
+  double somma = tratto_->AltezzaTratto;
+  for (int i = 0; i < TrattiParatia.Count(); ++i)
+    if (i != index_) somma += TrattiParatia[i].AltezzaTratto;
+  return RoundToInt(somma, kMillimetri) <= RoundToInt(ProfonditaRiferimento(), kMillimetri);
+}
+
+void TfrmTrattoG::ScegliColore() {
+  if (const std::optional<TColor> colore = Platform().ChooseColor(tratto_->Colore)) {
+    tratto_->Colore = *colore;
+    Control<TPanelColor>("PnColore")->SetColor(*colore);
+  }
+}

@@ -1,0 +1,214 @@
+#include "dialogs/input/U_geometria.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "controls/Radiog.h"
+#include "controls/Zu_runner.h"
+#include "controls/Zuedit.h"
+#include "foundation/Zu_help.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Tipologia.h"
+#include "model/U_check.h"
+#include "model/U_stratigrafia.h"
+#include "platform/qt/QtDataChange.h"
+
+namespace {
+
+constexpr std::int32_t kMinFile = 1;
+constexpr std::int32_t kMaxFile = 9;
+
+FinestraCordolo& Cordolo() {
+  static FinestraCordolo make;
+  return make;
+}
+
+// Whether the beam's change reaches the analysis: its material, or the
+// section that material is computed with.
+bool SezioneCambiata(const CORDOLO& prima, const CORDOLO& dopo) {
+  if (prima.Materiale != dopo.Materiale) return true;
+  if (dopo.Materiale == CORDOLO_CA) return prima.Base != dopo.Base || prima.Altezza != dopo.Altezza;
+  return prima.Area != dopo.Area || prima.ModuloResistenza != dopo.ModuloResistenza;
+}
+
+// The arrows follow the enabling of the edit they step.
+class FrecceFile : public QWidget {
+ public:
+  FrecceFile(QWidget* parent, TZUEdit* edit) : QWidget(parent), edit_(edit) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    su_ = Freccia("UdFileSu", Qt::UpArrow);
+    giu_ = Freccia("UdFileGiu", Qt::DownArrow);
+    layout->addWidget(su_);
+    layout->addWidget(giu_);
+    edit->installEventFilter(this);
+    setEnabled(edit->isEnabled());
+  }
+  QToolButton* su_;
+  QToolButton* giu_;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == edit_ && event->type() == QEvent::EnabledChange) setEnabled(edit_->isEnabled());
+    return false;
+  }
+
+ private:
+  // Arrows never take the focus, so the edit keeps what the user typed.
+  QToolButton* Freccia(const char* name, Qt::ArrowType arrow) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(18, 11);
+    return button;
+  }
+  TZUEdit* edit_;
+};
+
+}  // namespace
+
+void SetFinestraCordolo(FinestraCordolo make) { Cordolo() = std::move(make); }
+bool HasFinestraCordolo() { return static_cast<bool>(Cordolo()); }
+
+TfrmGeometria::TfrmGeometria(QWidget* owner, FormSpec form)
+    : TZUForm(owner, std::move(form)), altezzaPrecedente_(Dimensioni.altezzaFuoriTerra) {}
+
+void TfrmGeometria::MostraValore(TRadioG* group, std::int32_t value) {
+  if (!group) return;
+  const std::uint8_t flags = group->tipomsg;
+  TNotifyEvent click = std::move(group->OnClick);
+  group->tipomsg = 0;
+  group->OnClick = {};
+  group->SetItemIndex(value - group->InitItem());
+  group->tipomsg = flags;
+  group->OnClick = std::move(click);
+}
+
+FormRow TfrmGeometria::RigaAltezza(Texts label) {
+  return {.name = "EdAltezza", .label = std::move(label), .var = &Dimensioni.altezzaFuoriTerra, .min = 0.1,
+          .max = 100, .tipomsg = kMsgGeometria, .toMain = false};
+}
+
+FormRow TfrmGeometria::RigaLunghezza(std::function<void()> onExit) {
+  return {.name = "EdLunghezza", .label = {"Lunghezza", "Length"}, .var = &Dimensioni.lunghezza, .min = 0.1,
+          .max = 1000, .tipomsg = kMsgGeometria, .handler = std::move(onExit)};
+}
+
+FormRow TfrmGeometria::RigaInfissione(Texts hint) {
+  return {.name = "EdInfissione", .label = {"Profondità di infissione", "Embedded height"},
+          .var = &Dimensioni.infissione, .tipomsg = kMsgGeometria, .enabled = InfissioneAttiva,
+          .hint = std::move(hint)};
+}
+
+bool TfrmGeometria::InfissioneAttiva() {
+  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return false;
+  Dimensioni.altezzaTotale = Dimensioni.altezzaFuoriTerra + Dimensioni.infissione;
+  return true;
+}
+
+void TfrmGeometria::DefinisciCordolo() {
+  CORDOLO* beam = GetCordolo(0);
+  if (!beam || !HasFinestraCordolo()) return;
+  CORDOLO work = *beam;
+  if (RunModalDialog([&] { return Cordolo()(this, 0, &work); }) == mrCancel) return;
+  beam = GetCordolo(0);
+  if (!beam) return;
+  const CORDOLO prima = *beam;
+  *beam = work;
+  if (SezioneCambiata(prima, work))
+    SendAllChanged();
+  else if (StoredForm(prima) != StoredForm(work))
+    SendDataChange(DataChangeMainWindow(), MSG_DATACNG, 0);
+}
+
+void TfrmGeometria::AggiungiFrecceFile() {
+  TZUEdit* edit = Edit("EdFile");
+  if (!edit) return;
+  // The form lays each container out as a row of grids, one per column.
+  QLayout* columns = edit->parentWidget()->layout();
+  QGridLayout* grid = nullptr;
+  for (int i = 0; columns && i < columns->count() && !grid; ++i) {
+    auto* column = qobject_cast<QGridLayout*>(columns->itemAt(i)->layout());
+    if (column && column->indexOf(edit) >= 0) grid = column;
+  }
+  if (!grid) return;
+  auto* box = new QWidget(edit->parentWidget());
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(1);
+  delete grid->replaceWidget(edit, box);
+  row->addWidget(edit, 1);
+  auto* arrows = new FrecceFile(box, edit);
+  row->addWidget(arrows);
+  connect(arrows->su_, &QToolButton::clicked, this, [this] { PassoFile(1); });
+  connect(arrows->giu_, &QToolButton::clicked, this, [this] { PassoFile(-1); });
+}
+
+void TfrmGeometria::PassoFile(int delta) {
+  TZUEdit* edit = Edit("EdFile");
+  if (edit && edit->HasTypedText() && !edit->GetValue()) return;
+  const std::int32_t prima = Tipologia.nFile;
+  Tipologia.nFile = std::clamp(prima + delta, kMinFile, kMaxFile);
+  if (edit) edit->Aggiorna();
+  Ricalcola();
+  if (Tipologia.nFile != prima) SendAllChanged();
+  ApplyEnabling();
+}
+
+void TfrmGeometria::Ridisegna(const char* name) {
+  if (TZUEdit* edit = Edit(name)) edit->Aggiorna();
+}
+
+void TfrmGeometria::ControllaInterasse(RegolaInterasse regola, double altezzaPrima) {
+  Ricalcola();
+  if (!pronta_ || CheckInterassePali()) return;
+  MsgOk("Errore interasse", "");
+  const std::vector<std::uint8_t> prima = StoredForm(Tipologia);
+  TIPOLOGIA_PARATIA& t = Tipologia;
+  switch (regola) {
+    case kRegolaLarghezza:
+      t.diametro = t.interasse * 100;
+      Ridisegna("EdDiametro");
+      break;
+    case kRegolaInterasse:
+      t.interasse = t.diametro / 100;
+      Ridisegna("EdInterasse");
+      break;
+    case kRegolaInterasseFile:
+      t.interasseFile = t.diametro / 100;
+      Ridisegna("EdInterasseFile");
+      break;
+    case kRegolaAllineamento:
+      t.allineamento = FILE_SFALSATE;
+      MostraValore(Radio("RgAllineamento"), t.allineamento);
+      break;
+    case kRegolaAltezza:
+      t.altezzaElemento = altezzaPrima;
+      Ridisegna("EdAltezzaElemento");
+      break;
+  }
+  Ricalcola();
+  // A correction is a change of the section like the one it answers, and
+  // must not pass unannounced when the edit itself changed nothing.
+  if (StoredForm(Tipologia) != prima) SendDataChange(DataChangeMainWindow(), kMsgGeometria, 0);
+}
+
+// The height edit's messages come here. Equal heights mean the message
+// carried no height change: exact, since the value is the one just stored.
+void TfrmGeometria::OnDataChange(int kinds, std::intptr_t) {
+  const double ora = Dimensioni.altezzaFuoriTerra;
+  if (ora == altezzaPrecedente_) return;
+  SetPuntoValleParatia(altezzaPrecedente_ - ora);
+  altezzaPrecedente_ = ora;
+  SendDataChange(DataChangeMainWindow(), kinds, 0);
+}
+
+void TfrmGeometria::FormActivate() { altezzaPrecedente_ = Dimensioni.altezzaFuoriTerra; }

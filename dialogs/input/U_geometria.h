@@ -1,0 +1,104 @@
+#pragma once
+// What the five geometry windows of the wall share (piles and micropiles,
+// diaphragm, T section, steel, generic by stretches): they are data windows
+// that edit the live model, and
+//
+//  - relay a change of the height above ground: their height edit sends its
+//    change message to the window, which moves the downhill profile by the
+//    change, rebuilds the layer surfaces and passes the kinds on to the main
+//    window; a height changed elsewhere (seen on activation) moves nothing;
+//  - in a check project keep the wall length equal to the height above
+//    ground plus the embedment, and enable the embedment only there;
+//  - open the capping-beam dialog on the first beam ("Definisci >>");
+//  - the pile and steel windows check the spacing of their elements on
+//    leaving an edit and correct the value by a fixed rule when it fails,
+//    and step the number of rows with up and down arrows.
+//
+// Controls bound to the same model field carry the same object name in
+// every window ("EdDiametro" is the pile diameter and the steel element's
+// width alike), so the shared rules find them.
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+
+#include "controls/Zu_form.h"
+
+struct CORDOLO;
+class TRadioG;
+
+// The usual change kinds of a control that changes the wall's geometry or
+// section: redraw, modified, stored analysis and reinforcement gone.
+inline constexpr std::uint8_t kMsgGeometria = MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA | MSG_AZZERAARM;
+
+// The capping-beam item dialog on beam `index` (from 0), made by the window
+// that owns it. Until one is installed "Definisci >>" stays disabled.
+using FinestraCordolo = std::function<QDialog*(QWidget* owner, int index, CORDOLO* beam)>;
+void SetFinestraCordolo(FinestraCordolo make);
+bool HasFinestraCordolo();
+
+// The correction a failed spacing check applies, by the edit that was left.
+enum RegolaInterasse : int {
+  kRegolaLarghezza,     // the diameter (element width) := the spacing in a row
+  kRegolaInterasse,     // the spacing in a row := the diameter
+  kRegolaInterasseFile, // the row spacing := the diameter
+  kRegolaAllineamento,  // the rows become staggered
+  kRegolaAltezza,       // the steel element's height goes back to its value before the edit
+};
+
+class TfrmGeometria : public TZUForm {
+  Q_OBJECT
+ public:
+  // Redisplays a radio group's bound value without announcing it or running
+  // its handler (a value the code put back after a click).
+  static void MostraValore(TRadioG* group, std::int32_t value);
+
+ protected:
+  TfrmGeometria(QWidget* owner, FormSpec form);
+
+  // The three rows of the wall's main lengths, to be placed by the caller.
+  // The height's messages come to this window (the relay).
+  static FormRow RigaAltezza(Texts label);
+  static FormRow RigaLunghezza(std::function<void()> onExit);
+  static FormRow RigaInfissione(Texts hint = {});
+  // Enabling of the embedment: a check project only, where the wall length
+  // is also kept at the height above ground plus the embedment (this runs
+  // wherever the enabling rules run, which is what keeps it so).
+  static bool InfissioneAttiva();
+
+  // "Definisci >>": the capping-beam dialog on a copy of the first beam.
+  // Accepted, the copy is stored; a change of the material, or of the
+  // section that material uses, sends all kinds to the main window, any
+  // other change only marks the project modified.
+  void DefinisciCordolo();
+
+  // Puts up and down arrows beside the rows edit "EdFile": 1 to 9 rows.
+  void AggiungiFrecceFile();
+  // One arrow step: a typed number is committed first; the rows move within
+  // 1..9, the window recomputes, and all kinds go to the main window when
+  // the number moved.
+  void PassoFile(int delta);
+
+  // The spacing check after an edit was left or a switch clicked: on failure
+  // "Errore interasse" and `regola`'s correction, redisplayed, and sent as a
+  // geometry change when it changed the model. `altezzaPrima` is the steel
+  // element height to go back to (kRegolaAltezza).
+  void ControllaInterasse(RegolaInterasse regola, double altezzaPrima = 0);
+
+  // What the window recomputes and redisplays after its edits (counts of
+  // anchors, struts and piles, labels).
+  virtual void Ricalcola() {}
+  // The derived window's constructor is done. Until then the spacing check
+  // only recomputes: the click handlers that hold it run once while the
+  // window is built, and opening a window must not correct the model.
+  void Pronta() { pronta_ = true; }
+
+  void OnDataChange(int kinds, std::intptr_t tag) override;
+  void FormActivate() override;
+
+ private:
+  void Ridisegna(const char* name);
+
+  double altezzaPrecedente_;
+  bool pronta_ = false;
+};

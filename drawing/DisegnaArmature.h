@@ -1,0 +1,236 @@
+#pragma once
+// The reinforcement view of the graphics window: view 10, the wall, and
+// view 11, the stem wall on top of it. For the wall it lays out side by side
+// the elevation with the designed bars, one cross-section per reinforcement
+// stretch (SezioneParatia), the stretch dimension lines and bar labels, the
+// utilisation diagram and the stress-resultant diagrams; it answers the
+// mouse's hit tests, cuts the bars into stretches and moves the stretch
+// boundaries (running the section checks again after each change), and fills
+// the section-check read-out. For the stem wall it draws the stem with its
+// bars in place, the bar schedule and the stem's utilisation diagram.
+//
+// The graphics window owns one object while view 10 or 11 is shown, sets
+// `passo` and `inviluppo` and the fonts, draws it through a ZU_Dxf (screen,
+// printer, picture, DXF) and forwards the mouse. The same object serves the
+// report's pictures. The places of the view's parts are kept with the
+// project (VISTA_ARMATURE, and OPZIONI_FERRI_MURO for the stem's diagram).
+//
+// Coordinates: drawing units of one centimetre (model metres times
+// ScalaDisegno), y = 0 at the top of the structure (the stem's top when there
+// is one), y up: a depth d (cm) below the top is drawn at y = -d.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawing/DisegnaArmature_comune.h"
+#include "drawing/SezioneParatia.h"
+#include "foundation/Zu_region.h"
+
+class cPolilinea;
+struct FERRO_MURO;
+struct MATERIALI;
+struct VERIFICA_SEZIONE;
+
+// The floating read-out of the section checks, as the drawing fills it.
+class LetturaVerifiche {
+ public:
+  // Line `tag` (0 to 11): red for state 1, blue for 2, black otherwise.
+  virtual void SetValore(int tag, const std::string& testo, int stato) = 0;
+  virtual void SetTitolo(const std::string& titolo) = 0;
+
+ protected:
+  ~LetturaVerifiche() = default;
+};
+
+// Answers of DisegnaArmature::HitTest on the wall view, below the section
+// codes (part + 10 stretch + 10).
+enum ParteVistaArmature : int {
+  HIT_NESSUNA = -1,
+  HIT_DIAGRAMMA = 0,          // the utilisation-diagram area
+  HIT_TRASCINA_DIAGRAMMA = 1, // its drag box underneath
+  HIT_TAGLIO_1 = 2,           // the handle of the first stretch boundary
+  HIT_TAGLIO_2 = 3,
+  HIT_PARATIA = 4,            // an elevation
+};
+
+class DisegnaArmature {
+ public:
+  // muro nonzero: the stem view (SetupMuro), else the wall view (SetupParatia).
+  explicit DisegnaArmature(int muro);
+  ~DisegnaArmature();
+  DisegnaArmature(const DisegnaArmature&) = delete;
+  DisegnaArmature& operator=(const DisegnaArmature&) = delete;
+
+  // ---- layout and drawing of the wall view ----
+  // Lays the wall view out again from the model: sections, diagram area
+  // (placed right of the sections once, then kept), scales, element width.
+  void SetupParatia();
+  void SetupMuro();
+  // Drawing units per kg·m of moment, kg of shear and of axial force: from
+  // the user's factors, or with the automatic scale a third of the wall per
+  // range of values over all steps (0 for a range of 0.0001 or less, the
+  // factor then reads 1).
+  void CalcolaScaleDiagrammi();
+  void CalcolaLarghezzaSezione();
+  // Width of the wall view, for the window's extents.
+  double GetWidth() const;
+  // Stem, elevation, sections, stretch labels, utilisation diagram, stress
+  // resultants. The canvas's pen, brush, font and modes are given back.
+  void Draw(ZU_Dxf* dxf);
+  void DrawSezioni(ZU_Dxf* dxf);
+  // The box of section `index` alone (the drag outline).
+  void DrawSezione(ZU_Dxf* dxf, int index);
+  void MoveSezione(int index, int x, int y);
+  // What lies at (x, y): with `muro` 1 in the stem's diagram drag box, else
+  // 0; otherwise a ParteVistaArmature (the first rectangle in index order; a
+  // boundary handle only while that boundary exists), or the last section
+  // part found (part + 10 stretch + 10), or -1. It paints nothing.
+  int HitTest(int x, int y, int muro);
+  // After the dimensioning options change: nothing to do.
+  void UpdateQuote() {}
+  // The sections take the view's section scale.
+  void SetQuotaSezioni();
+
+  // ---- checks and read-out ----
+  void RunVerifiche();
+  // Fills lines 0 to 9 of the read-out with the check of the wall at the
+  // level of ordinate y (and the caption); lines 0 to 11 for the stem.
+  void ShowVerifiche(LetturaVerifiche& lettura, int y);
+  void ShowVerificheMuro(LetturaVerifiche& lettura, int y);
+  // The check record at ordinate y: the node of the step (or of the
+  // envelope) nearest to it, the upper node when half-way, with its level
+  // (m) and M, N, T per metre; *step (when given) the step an envelope value
+  // came from, -1 for a single step. Null when there is no such record.
+  const VERIFICA_SEZIONE* TrovaVerificaAQuota(int y, double& quota, double& M, double& N, double& T,
+                                              int* step = nullptr) const;
+  void ImpostaTitoloVerifiche(LetturaVerifiche& lettura) const;
+
+  // ---- stretch editing ----
+  // Cuts the bars at depth -y (cm), refused with a message: a third cut,
+  // a cut inside the stem, or outside the wall. Then rebuilds and checks.
+  void CutFerri(int x, int y);
+  // 0: rebuild the stretches and sections and run the checks; 1: stretch 0's
+  // reinforcement into stretches 1 and 2, nothing else.
+  void UpdateArmatura(int flag);
+  void RicostruisciSezioni();
+  // Stretch limits from the cuts: from the stem height (or 0) down to the
+  // wall's foot.
+  void CalcolaTratti();
+  // Sections take their stretch's limits and middle level, the diagram area
+  // moves right of them, and the checks run.
+  void LoadTratti();
+  // After cut `index` (0 or 1) was dragged: the stretches that vanished (a
+  // boundary dragged above the top, below the foot or across the other), as
+  // the moves of per-stretch data that close the gap, in order. Updates the
+  // stretch count and the cuts.
+  struct Spostamento {
+    int destinazione, sorgente, tratti;  // tratti: the stretch count after it
+  };
+  std::vector<Spostamento> ControllaTagli(int index);
+  // Applies ControllaTagli and rebuilds the sections where they were. The
+  // window then calls LoadTratti.
+  void DropTaglio(int index);
+
+  // ---- stem view (view 11) and the stem drawn in the wall view ----
+  // The stem with its bars in place, the detached bars of the schedule and,
+  // when shown, the stem's utilisation diagram.
+  void DrawMuro(ZU_Dxf* dxf);
+  // The stem outline and then its bars; with `vista` (the wall view) moved to
+  // the elevation's abscissa, bars grey, no distribution-bar label.
+  void DrawMuroContorno(ZU_Dxf* dxf, bool vista);
+  void DrawFerriMuro(ZU_Dxf* dxf, bool vista);
+  // One detached bar of the schedule: stem bar `index`, or `ferro` when given
+  // (the bar editor's working copy). Red when highlighted.
+  void DrawFerroMuro(ZU_Dxf* dxf, int index, int highlight, const FERRO_MURO* ferro = nullptr);
+  // (largest x, smallest y) of the bars' schedule offsets, from (0, 0).
+  cPoint2D GetFerriMuroExtent() const;
+  void DrawImpegnoMuro(ZU_Dxf* dxf);
+
+  // ---- parts, public for the window and the report ----
+  std::vector<TZURect> rettangoli;  // [0] diagram, [1] its drag box, [2..3] handles, [4 + r] elevation of row r
+  std::array<TZURect, 2> rettangoliMuro{};
+  int sezioneSelezionata = -1;
+  int tipologia = 0;
+  double lunghezza = 0;  // wall length L, m
+  int passo = 0;         // -1 while the window shows an envelope
+  int inviluppo = 0;     // 0 one step, 1 ultimate envelope, 2 service envelope
+  int muro = 0;
+  int xSezioni = 0;
+  double xFineSezioni = 0;
+  double larghezzaSezione = 20;
+  double altezzaMuro = 0;  // stem height, m; 0 without a stem
+  std::array<double, 3> lunghezzePiega{};
+  int xQuotaTratti = 0;
+  std::array<std::unique_ptr<SezioneParatia>, 3> sezioni;
+  std::array<TZURect, 3> rettangoliSollecitazioni{};
+  std::array<double, 3> scaleDiagrammi{};
+  double interasse = 1.0;
+  // The host's fonts for the labels.
+  FontArmature font;
+
+ private:
+  // 5.133: elevations by wall type.
+  void DrawPali(ZU_Dxf* dxf);
+  void DrawMicropalo(ZU_Dxf* dxf);
+  void DrawSetto(ZU_Dxf* dxf);
+  void DrawSezioneT(ZU_Dxf* dxf);
+  void DrawAcciaio(ZU_Dxf* dxf);
+  void DrawQuotaParatia(ZU_Dxf* dxf, double k);
+  void DrawStaffe(ZU_Dxf* dxf, int tratto, double da, double a, bool arrotonda);
+  void DrawAncoraggioFerri(ZU_Dxf* dxf, double a, int verso);
+  // 5.134: stretch labels and utilisation diagram.
+  void DrawTratti(ZU_Dxf* dxf);
+  void DrawImpegno(ZU_Dxf* dxf);
+  // 5.146: stress-resultant diagrams.
+  void DrawSollecitazioni(ZU_Dxf* dxf, double x);
+  double DrawDiagramma(ZU_Dxf* dxf, double* x, int r, double h);
+  void DrawValoriPasso(ZU_Dxf* dxf, int step, int r, double X);
+  void DrawValoriInviluppo(ZU_Dxf* dxf, int r);
+  void DrawAsseDiagramma(ZU_Dxf* dxf, double X);
+  int ValoreDiagramma(int step, int r, int node, double h) const;
+  // 5.147
+  void DrawGanci(ZU_Dxf* dxf, const cPolilinea& d, const cPolilinea& e, double D, int spaziatura, int modo);
+  void DrawQuoteFerroMuro(ZU_Dxf* dxf, const cPoint2D* p, const FERRO_MURO& ferro);
+  void DrawPartePlinto(ZU_Dxf* dxf, double xa, double xb, cPoint2D V, double s, double D, int t, int modo);
+
+  void CreaSezione(int i, int xBase);
+  // The step and envelope shown: an envelope over one stored step shows that
+  // step, whose envelope rows the checks never fill.
+  int PassoMostrato() const;
+  int InviluppoMostrato() const;
+  // The kind of check shown (1 stresses, 2 ultimate) and the row of the
+  // check records; the kind of a step with the `parte` selector (0 wall, 1
+  // stem) and its limits into `materiali` when given.
+  int TipoVerifica(int parte, MATERIALI* materiali) const;
+  int RigaVerifiche() const;
+};
+
+// Service stress limits of the envelope into `materiali`: the smallest of
+// the three service factors of the wall's (0) or the stem's (1) options
+// times fck and fyk.
+void ImpostaLimitiSLE(MATERIALI& materiali, int parte);
+
+// The value a utilisation diagram draws for a check record: choice 1 to 8
+// of VISTA_ARMATURE::DiagrammaImpegno under check kind `tipo`; 0 otherwise.
+double ValoreImpegno(const VERIFICA_SEZIONE& v, int scelta, int tipo);
+// A crack width over its limit; a limit of 0 ("no crack allowed") gives 0
+// for no crack and more than 1 for any crack.
+double RapportoApertura(double apertura, double limite);
+// ValoreImpegno of record `node` of check row `riga` (choices 1 to 8).
+double ValoreImpegnoMuro(int node, int riga, int tipo);
+
+// Stem bars: true when one is a tie counted per square metre (shape 5 or 9).
+bool HasGanci();
+// Gives the canvas `font` turned along P-Q so that the text reads upright;
+// `fisso` is the bar's lock flag, `lato` its label side. 1 when the text was
+// turned by half a turn against P-Q.
+int RuotaFontQuota(ZU_Dxf* dxf, cPoint2D P, cPoint2D Q, int fisso, int lato, const TFont* font);
+// Sorts the stem bars after the leading locked ones by shape and places the
+// detached drawings: free bars in a row right of the stem, locked ones in a
+// column below it. Bar indices change. Returns 1.
+int LayoutDistintaFerri();
+// Node levels (m) within the stem, of the first step with the most nodes.
+std::vector<double> GetNodiMuro();

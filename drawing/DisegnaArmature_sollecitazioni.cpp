@@ -1,0 +1,200 @@
+// The diagrams of bending moment, shear and axial force beside the
+// reinforcement elevation: one hatched polygon per step (every step for the
+// envelope, else the shown step) on a coloured background, with the
+// excavation levels and the extreme values on request.
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/DisegnaArmature.h"
+#include "drawing/Disegno_comune.h"
+#include "foundation/Zu_utility.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Datimuro.h"
+#include "model/Inviluppi.h"
+#include "model/OpzioniSLE.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+
+namespace {
+
+double S() { return ScalaDisegno; }
+int R(double v) { return RoundToInt(v, 1); }
+int T(double v) { return Tronca(v); }
+
+TipoUnita UnitaDiagramma(int r) { return r == DIAGRAMMA_MOMENTO ? MOMENTO : FORZA1; }
+
+double MaxGlobale(int r) { return VistaRisultati.MaxGlobale[std::size_t(r)]; }
+double MinGlobale(int r) { return VistaRisultati.MinGlobale[std::size_t(r)]; }
+bool Trovato(std::int32_t nodo) { return nodo != NESSUN_NODO; }
+
+// The extreme of diagram r in step s: its value and node, -1 when none.
+std::int32_t NodoEstremo(bool massimo, int r, int s, double& valore) {
+  const auto& valori = massimo ? MaxPasso[std::size_t(r)] : MinPasso[std::size_t(r)];
+  const auto& nodi = massimo ? NodoMaxPasso[std::size_t(r)] : NodoMinPasso[std::size_t(r)];
+  if (s < 0 || std::size_t(s) >= valori.size() || std::size_t(s) >= nodi.size()) return NESSUN_NODO;
+  valore = valori[std::size_t(s)];
+  return nodi[std::size_t(s)];
+}
+
+double ValoreNodo(const SOLLECITAZIONI_NODO& n, int r) {
+  switch (r) {
+    case DIAGRAMMA_MOMENTO: return n.M;
+    case DIAGRAMMA_TAGLIO: return n.T;
+    default: return n.N;
+  }
+}
+
+}  // namespace
+
+int DisegnaArmature::ValoreDiagramma(int step, int r, int node, double h) const {
+  const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, step, node);
+  if (!n || r < 0 || r > 2) return 0;
+  return R(ValoreNodo(*n, r) * h);
+}
+
+void DisegnaArmature::DrawSollecitazioni(ZU_Dxf* dxf, double x) {
+  CalcolaScaleDiagrammi();
+  const double h0 = scaleDiagrammi[0] / 2, h1 = scaleDiagrammi[1] / 2, h2 = scaleDiagrammi[2] / 2;
+  double X = x + std::fabs(MinGlobale(0)) * h0;
+  DrawDiagramma(dxf, &X, DIAGRAMMA_MOMENTO, h0);
+  X += R(std::fabs(MinGlobale(1)) * h1);
+  DrawDiagramma(dxf, &X, DIAGRAMMA_TAGLIO, h1);
+  X += R(std::fabs(std::min(0.0, MinGlobale(2))) * h2);
+  DrawDiagramma(dxf, &X, DIAGRAMMA_SFORZO_NORMALE, h2);
+}
+
+double DisegnaArmature::DrawDiagramma(ZU_Dxf* dxf, double* x, int r, double h) {
+  const double X = *x;
+  const TColor colore = PenColor(dxf);
+  const int XL = T(X - R(std::fabs(std::min(0.0, MinGlobale(r))) * h));
+  const int XR = T(X + R(std::fabs(MaxGlobale(r)) * h));
+  double B = (Dimensioni.altezzaFuoriTerra + Dimensioni.infissione) * 100;
+  if (passo != -1) {
+    const PASSO_ANALISI* p = GetPasso(passo);
+    const auto* ultimo = p ? GetRecord(RisSollecitazioni, passo, p->NumeroNodi - 1) : nullptr;
+    B = ultimo ? 100 * ultimo->Y : 0.0;
+  }
+  const double YT = -altezzaMuro * S();
+  rettangoliSollecitazioni[std::size_t(r)].Init(XL, YT, XR, -R(B));
+  DrawAsseDiagramma(dxf, X);
+  LayerArmatura(kLayerSezione);
+  SetPen(dxf, clBlack, psSolid, 0, 1);
+  SetBrush(dxf, TColor(VistaArmature.ColoreSfondoDiagrammi), bsSolid, 1);
+  cPoligono(XL, YT, XR, -R(B)).Draw(dxf, 1, cPoint2D());
+  const int primoPasso = passo == -1 ? 0 : passo;
+  const int ultimoPasso = passo == -1 ? int(NumeroPassiMemorizzati()) - 1 : passo;
+  for (int i = primoPasso; i <= ultimoPasso; ++i) {
+    const PASSO_ANALISI* p = GetPasso(i);
+    if (!p) continue;
+    std::int32_t primo = 0, ultimo = 0;
+    p->GetIntervalloNodi(0, primo, ultimo);
+    cPoligono poligono;
+    for (int j = std::max(primo, 0); j <= ultimo; ++j) {
+      const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
+      if (n) poligono.Add(cPoint2D(ValoreDiagramma(i, r, j, h), R(-100 * n->Y)));
+    }
+    poligono.Add(cPoint2D(0, -R(B)));
+    poligono.Add(cPoint2D(0, YT));
+    SetPen(dxf, TColor(VistaArmature.ColoreDiagrammi), psSolid, 1, 0);
+    SetBrush(dxf, TColor(VistaArmature.ColoreDiagrammi), bsHorizontal, 0);
+    poligono.Draw(dxf, 1, cPoint2D(X, 0));
+    SetPenColor(dxf, colore);
+  }
+  RestorePenBrush(dxf, 1, 1);
+  if (OpzioniDisegno.quotaDiagrammi) {
+    if (passo == -1)
+      DrawValoriInviluppo(dxf, r);
+    else
+      DrawValoriPasso(dxf, passo, r, X);
+  }
+  *x = XR + R(lunghezza * 100 / 10);
+  SetPenColor(dxf, clBlack);
+  return XR;
+}
+
+void DisegnaArmature::DrawAsseDiagramma(ZU_Dxf* dxf, double X) {
+  const TPen prima = dxf->Canvas ? dxf->Canvas->Pen() : TPen{};
+  SetPen(dxf, clBlack, psSolid, 0, 0);
+  LayerArmatura(kLayerLineeQuota);
+  const double Y0 = Tipologia.muro ? -Muro.altezza * S() : 0.0;
+  dxf->Line(T(X), T(Y0), T(X), T(-lunghezza * S()));
+  SetPen(dxf, prima.color, prima.style, prima.width, 0);
+  const double H = Dimensioni.altezzaFuoriTerra;
+  dxf->Line(T(X), T(-H * S()), T(X - 5 * H), T(-H * S()));
+}
+
+void DisegnaArmature::DrawValoriInviluppo(ZU_Dxf* dxf, int r) {
+  UsaFontVista(dxf, 4);
+  SetBrush(dxf, clWhite, bsClear, 0);
+  SetTextAlign(dxf, TA_RIGHT);
+  const TSize zero = TextExtent(dxf, "0");
+  const TZURect& area = rettangoliSollecitazioni[std::size_t(r)];
+  const int XLt = T(area.Left - zero.cx);
+  const double H = Dimensioni.altezzaFuoriTerra, HD = H + Dimensioni.infissione;
+  const int m = R(HD);
+  LayerArmatura(kLayerTesto);
+  for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) {
+    const double d = PassiAnalisi[k].AltezzaScavo;
+    LayerArmatura(kLayerTesto);
+    dxf->TextOut(XLt, zero.cy / 2 - R(100 * d), FormatInUnit(d, LUNG1, 2));
+    LayerArmatura(kLayerLineeQuota);
+    dxf->Line(T(area.Left), -R(100 * d), T(area.Left) + m, -R(100 * d));
+    dxf->Line(T(area.Right), -R(100 * d), T(area.Right) - m, -R(100 * d));
+  }
+  LayerArmatura(kLayerTesto);
+  dxf->TextOut(XLt, zero.cy / 2 - R(100 * HD), FormatInUnit(HD, LUNG1, 2));
+  UsaFontVista(dxf, 4, -900);
+  SetTextAlign(dxf, TA_LEFT);
+  const int y = T(zero.cx - altezzaMuro * S());
+  if (Trovato(VistaRisultati.NodoMinGlobale[std::size_t(r)]))
+    dxf->TextOut(XLt, y, FormatInUnit(MinGlobale(r) * interasse, UnitaDiagramma(r), 0));
+  if (Trovato(VistaRisultati.NodoMaxGlobale[std::size_t(r)]))
+    dxf->TextOut(T(area.Right - zero.cx), y, FormatInUnit(MaxGlobale(r) * interasse, UnitaDiagramma(r), 0));
+}
+
+void DisegnaArmature::DrawValoriPasso(ZU_Dxf* dxf, int s, int r, double X) {
+  const PASSO_ANALISI* p = GetPasso(s);
+  if (!p) return;
+  UsaFontVista(dxf, 4);
+  const TPen prima = dxf->Canvas ? dxf->Canvas->Pen() : TPen{};
+  SetPen(dxf, clGray, prima.style, 0, 0);
+  SetBrush(dxf, clWhite, bsClear, 0);
+  SetTextAlign(dxf, TA_RIGHT);
+  const TSize zero = TextExtent(dxf, "0");
+  const TZURect& area = rettangoliSollecitazioni[std::size_t(r)];
+  const int XLt = T(area.Left - zero.cx);
+  const double H = Dimensioni.altezzaFuoriTerra, HD = H + Dimensioni.infissione;
+  LayerArmatura(kLayerTesto);
+  dxf->TextOut(XLt, T(zero.cy / 2.0 - altezzaMuro * S()), FormatInUnit(altezzaMuro, LUNG1, 2));
+  dxf->TextOut(XLt, T(zero.cy / 2.0 - R(100 * H)), FormatInUnit(H, LUNG1, 2));
+  dxf->TextOut(XLt, T(zero.cy / 2.0 - R(100 * HD)), FormatInUnit(HD, LUNG1, 2));
+  UsaFontVista(dxf, 4, -900);
+  std::int32_t primo = 0, ultimo = 0;
+  p->GetIntervalloNodi(0, primo, ultimo);
+  for (bool massimo : {true, false}) {
+    double valore = 0;
+    const std::int32_t n = NodoEstremo(massimo, r, s, valore);
+    const SOLLECITAZIONI_NODO* nodo = GetRecord(RisSollecitazioni, s, n);
+    // An extreme in the stem is the stem's own business.
+    if (!Trovato(n) || !nodo || (Tipologia.muro && n <= primo)) continue;
+    SetTextAlign(dxf, TA_LEFT);
+    const std::string v = FormatInUnit(valore * interasse, UnitaDiagramma(r), 0);
+    const int t1 = TextExtent(dxf, v).cy;
+    const int xv = T(R(valore * scaleDiagrammi[std::size_t(r)] / 2) + X);
+    dxf->TextOut(T(xv - t1 / 2.0), T(t1 / 2.0 - altezzaMuro * S()), v);
+    const int yn = -R(100 * nodo->Y);
+    const double bordo = massimo ? area.Right : area.Left;
+    LayerArmatura(kLayerLineeQuota);
+    dxf->Line(T(X), yn, T(bordo), yn);
+    LayerArmatura(kLayerTesto);
+    const std::string livello = FormatInUnit(nodo->Y, LUNG1, 2);
+    SetTextAlign(dxf, TA_CENTER);
+    if (massimo)
+      dxf->TextOut(T(bordo), yn, livello);
+    else
+      dxf->TextOut(T(bordo - TextExtent(dxf, livello).cy), yn, livello);
+  }
+  SetPen(dxf, prima.color, prima.style, prima.width, 0);
+}

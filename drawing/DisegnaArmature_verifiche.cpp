@@ -1,0 +1,271 @@
+// The section-check read-out of the reinforcement view: the check at the
+// level under the mouse, by wall type, check kind and code edition, each
+// failing value in red.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "drawing/DisegnaArmature.h"
+#include "foundation/Zu_lingua.h"
+#include "foundation/Zu_unita.h"
+#include "foundation/Zu_utility.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/Estremi.h"
+#include "model/Materiali.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/OpzioniSLE.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+
+namespace {
+
+constexpr int kRosso = 1;
+
+// The node of `n` levels (cm, by index) nearest to depth d (cm): node 0
+// above the top, the last below the last, else the upper node of the pair
+// that holds d unless the lower one is strictly nearer.
+int NodoAQuota(double d, int n, const std::function<double(int)>& livello) {
+  if (n <= 0) return -1;
+  if (d < 0) return 0;
+  if (d >= RoundToInt(livello(n - 1), 1)) return n - 1;
+  int k = n - 1;
+  for (int j = 0; j + 1 < n; ++j) {
+    if (livello(j) <= d && d < livello(j + 1)) {
+      k = j;
+      break;
+    }
+  }
+  if (k + 1 < n && std::fabs(livello(k + 1) - d) < std::fabs(livello(k) - d)) ++k;
+  return k;
+}
+
+// A line of the read-out: label, value in its unit and the unit.
+std::string Valore(const char* etichetta, double v, TipoUnita unita, int decimali) {
+  std::string riga = etichetta;
+  riga += FormatInUnit(v, unita, decimali);
+  riga += ' ';
+  riga += UnitSymbol(unita);
+  return riga;
+}
+// A safety factor: no unit.
+std::string Fattore(const char* etichetta, double v) {
+  std::string riga = etichetta;
+  riga += FormatInUnit(v, UDIM, 2);
+  return riga;
+}
+
+struct Righe {
+  LetturaVerifiche& l;
+  void Scrivi(int tag, const std::string& testo, bool rosso = false) { l.SetValore(tag, testo, rosso ? kRosso : 0); }
+  void Sigma(int tag, const char* etichetta, double v, double limite) {
+    Scrivi(tag, Valore(etichetta, v, PRESS1, 2), v > limite);
+  }
+  void Sigma(int tag, const char* etichetta, double v) { Scrivi(tag, Valore(etichetta, v, PRESS1, 2)); }
+  void Fs(int tag, const char* etichetta, double v, double richiesto) { Scrivi(tag, Fattore(etichetta, v), v < richiesto); }
+  void Forza(int tag, const char* etichetta, double v, int decimali) { Scrivi(tag, Valore(etichetta, v, FORZA1, decimali)); }
+  void Resistenza(int tag, const VERIFICA_SEZIONE& v) {
+    Forza(tag, "Nu = ", v.Nu, 0);
+    Scrivi(tag + 1, Valore("Mu = ", v.Mu, MOMENTO, 0));
+  }
+};
+
+bool NormeVecchie() { return Lavoro.normativa < NORMATIVA_NTC2008; }
+
+}  // namespace
+
+void ImpostaLimitiSLE(MATERIALI& m, int parte) {
+  const double fck = (parte ? Materiali.rbkMuro : Materiali.rbk) * MetodoVerifica.fattoreRck;
+  const TIPO_ACCIAIO* acciaio = GetAcciaio(parte ? Materiali.acciaioMuro : Materiali.acciaio);
+  const double fyk = acciaio ? acciaio->fyk : 0.0;
+  const OPZIONI_SLE& o = OpzioniSLE[parte ? 1 : 0];
+  m.sigmaCls = std::min({o.SigmaCRara, o.SigmaCQuasiPermanente, o.SigmaCFrequente}) * fck;
+  m.sigmaFerro = std::min({o.SigmaSRara, o.SigmaSQuasiPermanente, o.SigmaSFrequente}) * fyk;
+}
+
+int DisegnaArmature::PassoMostrato() const {
+  return inviluppo > 0 && NumeroPassiMemorizzati() <= 1 ? 0 : passo;
+}
+
+int DisegnaArmature::InviluppoMostrato() const { return NumeroPassiMemorizzati() > 1 ? inviluppo : 0; }
+
+int DisegnaArmature::RigaVerifiche() const {
+  const int env = InviluppoMostrato();
+  return env ? int(NumeroPassiMemorizzati()) + env - 1 : PassoMostrato();
+}
+
+int DisegnaArmature::TipoVerifica(int parte, MATERIALI* m) const {
+  const int env = InviluppoMostrato();
+  if (!env) return GetMaterialiCombinazione(PassoMostrato(), m, parte);
+  if (m) {
+    *m = Materiali;
+    if (Lavoro.normativa > NORMATIVA_DM88_TA) ImpostaLimitiSLE(*m, parte);
+  }
+  return env == 1 ? VERIFICA_ULTIMA : VERIFICA_TENSIONI;
+}
+
+const VERIFICA_SEZIONE* DisegnaArmature::TrovaVerificaAQuota(int y, double& quota, double& M, double& N, double& T,
+                                                             int* step) const {
+  const int riga = RigaVerifiche();
+  const double d = -y;
+  int s = PassoMostrato(), nodo = 0;
+  if (!InviluppoMostrato()) {
+    const PASSO_ANALISI* p = GetPasso(s);
+    const int n = p ? std::min<int>(p->NumeroNodi, int(s < int(RisSollecitazioni.size()) ? RisSollecitazioni[std::size_t(s)].size() : 0)) : 0;
+    const int k = NodoAQuota(d, n, [&](int j) { return RisSollecitazioni[std::size_t(s)][std::size_t(j)].Y * 100; });
+    if (k < 0) return nullptr;
+    quota = RisSollecitazioni[std::size_t(s)][std::size_t(k)].Y;
+    nodo = k;
+    if (step) *step = -1;
+  } else {
+    const std::vector<double>& livelli = RisultatiAnalisi.QuoteNodi;
+    const int k = NodoAQuota(d, int(livelli.size()), [&](int j) { return livelli[std::size_t(j)]; });
+    const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, riga, k);
+    if (k < 0 || !v) return nullptr;
+    quota = livelli[std::size_t(k)] * 0.01;
+    s = v->Passo;
+    const auto& mappa = RisultatiAnalisi.PassoNodoInviluppo;
+    nodo = std::size_t(k) < mappa.size() ? mappa[std::size_t(k)] : -1;
+    if (step) *step = s;
+    M = N = T = 0;
+    if (const SOLLECITAZIONI_NODO* r = GetRecord(RisSollecitazioni, s, nodo)) {
+      M = r->M;
+      N = r->N;
+      T = r->T;
+    }
+    return v;
+  }
+  const SOLLECITAZIONI_NODO& r = RisSollecitazioni[std::size_t(s)][std::size_t(nodo)];
+  M = r.M;
+  N = r.N;
+  T = r.T;
+  return GetRecord(RisVerifiche, riga, nodo);
+}
+
+void DisegnaArmature::ImpostaTitoloVerifiche(LetturaVerifiche& lettura) const {
+  if (NumeroPassiMemorizzati() < 2) return;
+  const bool en = Lingua != 0;
+  if (inviluppo > 0) {
+    lettura.SetTitolo(en ? "Envelope" : "Inviluppo");
+    return;
+  }
+  const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
+  const char* nome = fasi ? (en ? "Phase nr. " : "Fase nr. ") : (en ? "Combination nr. " : "Combinazione nr. ");
+  std::string titolo = nome;
+  titolo += std::to_string(passo + 1);
+  lettura.SetTitolo(titolo);
+}
+
+namespace {
+
+// Tags 0 to 3: level and stress resultants; false when there is no record.
+const VERIFICA_SEZIONE* Intestazione(const DisegnaArmature& d, LetturaVerifiche& l, int y) {
+  double quota = 0, M = 0, N = 0, T = 0;
+  const VERIFICA_SEZIONE* v = d.TrovaVerificaAQuota(y, quota, M, N, T);
+  d.ImpostaTitoloVerifiche(l);
+  if (!v) return nullptr;
+  l.SetValore(0, Valore("Y = ", quota * 100, LUNG2, 2), 0);
+  l.SetValore(1, Valore("M = ", M * d.interasse, MOMENTO, 0), 0);
+  l.SetValore(2, Valore("N = ", N * d.interasse, FORZA1, 0), 0);
+  l.SetValore(3, Valore("T = ", T * d.interasse, FORZA1, 0), 0);
+  return v;
+}
+
+}  // namespace
+
+void DisegnaArmature::ShowVerifiche(LetturaVerifiche& lettura, int y) {
+  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y);
+  if (!record) return;
+  Righe r{lettura};
+  if (Tipologia.muro && y > -Muro.altezza * ScalaDisegno) {
+    for (int tag = 4; tag <= 9; ++tag) r.Scrivi(tag, "");
+    return;
+  }
+  MATERIALI m;
+  const int tipo = TipoVerifica(0, &m);
+  const double Fs = MetodoVerifica.coeffSezione, sc = m.sigmaCls, sf = m.sigmaFerro, tau = m.tauC1;
+  const VERIFICA_SEZIONE& v = *record;
+  const bool ca = tipologia == PARATIA_PALI || tipologia == PARATIA_SETTO || tipologia == PARATIA_T;
+  if (tipo == VERIFICA_ULTIMA) {
+    r.Resistenza(4, v);
+    r.Fs(6, "Cs = ", v.FsFlessione, Fs);
+    if (ca && NormeVecchie()) {
+      r.Forza(7, "Tr = ", v.VRd, 2);
+      r.Fs(8, "CsT= ", v.FsTaglio, Fs);
+    } else if (ca) {
+      r.Forza(7, "VRcd = ", v.VRcd, 2);
+      r.Forza(8, "VRsd= ", v.VRsd, 2);
+      r.Fs(9, "CsT= ", v.FsTaglio, Fs);
+    } else if (tipologia == PARATIA_MICROPALI || tipologia == PARATIA_ACCIAIO) {
+      r.Forza(7, "Tr = ", v.VRd, 2);
+      r.Fs(8, "CsT = ", v.FsTaglio, Fs);
+    }
+    return;
+  }
+  if (tipo != VERIFICA_TENSIONI) return;
+  switch (tipologia) {
+    case PARATIA_PALI:
+      r.Sigma(4, "sc = ", v.SigmaC, sc);
+      r.Sigma(5, "sf = ", v.SigmaF, sf);
+      if (NormeVecchie()) {
+        r.Sigma(6, "tc = ", v.Tau, tau);
+        r.Sigma(7, "sst = ", v.SigmaStaffe, sf);
+      }
+      break;
+    case PARATIA_SETTO:
+    case PARATIA_T:
+      r.Sigma(4, "sc = ", v.SigmaC, sc);
+      r.Sigma(5, "sfs = ", v.SigmaF2, sf);
+      r.Sigma(6, "sfi = ", v.SigmaF, sf);
+      if (NormeVecchie()) {
+        r.Sigma(7, "tc = ", v.Tau, tau);
+        r.Sigma(8, "sst = ", v.SigmaStaffe, sf);
+      }
+      break;
+    case PARATIA_MICROPALI:
+      r.Sigma(4, "sf = ", v.SigmaF);
+      r.Sigma(5, "sid = ", v.SigmaC, sf);
+      r.Sigma(6, "tf = ", v.Tau);
+      break;
+    default:
+      r.Sigma(4, "sf = ", v.SigmaF);
+      r.Sigma(5, "s'f = ", v.SigmaF2);
+      r.Sigma(6, "sid = ", v.SigmaC);
+      r.Sigma(7, "tf = ", v.Tau);
+      break;
+  }
+}
+
+void DisegnaArmature::ShowVerificheMuro(LetturaVerifiche& lettura, int y) {
+  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y);
+  if (!record) return;
+  const VERIFICA_SEZIONE& v = *record;
+  Righe r{lettura};
+  r.Scrivi(4, Valore("afi = ", v.AreaFaccia2, AREA, 2));
+  r.Scrivi(5, Valore("afs = ", v.AreaFaccia1, AREA, 2));
+  MATERIALI m;
+  const int tipo = TipoVerifica(1, &m);
+  if (tipo == VERIFICA_TENSIONI) {
+    r.Sigma(6, "sc = ", v.SigmaC, m.sigmaCls);
+    r.Sigma(7, "sfi = ", v.SigmaF, m.sigmaFerro);
+    r.Sigma(8, "sfs = ", v.SigmaF2, m.sigmaFerro);
+    r.Sigma(9, "tc = ", v.Tau, m.tauC1);
+    return;
+  }
+  if (tipo != VERIFICA_ULTIMA) return;
+  r.Resistenza(6, v);
+  r.Fs(8, "Cs = ", v.FsFlessione, MetodoVerifica.coeffSezione);
+  if (NormeVecchie()) {
+    r.Forza(9, "Vcd = ", v.Vcd, 2);
+    r.Forza(10, "Vwd= ", v.Vwd, 2);
+  } else if (v.riservato15 == 0) {
+    r.Forza(9, "VRcd = ", v.VRcd, 2);
+    r.Forza(10, "VRsd= ", v.VRsd, 2);
+  } else {
+    r.Forza(9, "VRd = ", v.riservato15, 2);
+    r.Scrivi(10, "");
+  }
+  // The stem's shear factor is held to 1 whatever the required factor.
+  r.Fs(11, "CsT = ", v.FsTaglio, 1.0);
+}

@@ -1,0 +1,275 @@
+// The section-check read-out of the reinforcement view: the node found at
+// a level, the caption, and the lines by wall type, check kind and code
+// edition with their failing values in red.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "drawing/DisegnaArmature.h"
+#include "foundation/Zu_lingua.h"
+#include "model/Dati.h"
+#include "model/Materiali.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/RisultatiPassi.h"
+#include "model/Risultati.h"
+#include "model/Tipologia.h"
+#include "tests/fixture/ProgettoParatia.h"
+
+namespace test_lettura_verifiche {
+
+struct Lettura : LetturaVerifiche {
+  std::map<int, std::pair<std::string, int>> righe;
+  std::string titolo;
+  int titoli = 0;
+  void SetValore(int tag, const std::string& testo, int stato) override { righe[tag] = {testo, stato}; }
+  void SetTitolo(const std::string& t) override {
+    titolo = t;
+    ++titoli;
+  }
+  // The label of a line, up to and with its "=".
+  std::string Etichetta(int tag) const {
+    const auto r = righe.find(tag);
+    if (r == righe.end()) return "-";
+    return r->second.first.substr(0, r->second.first.find('=') + 1);
+  }
+};
+
+// Fixed values in every check record of step 0 and of the envelope rows.
+void Records() {
+  for (auto& riga : RisVerifiche)
+    for (VERIFICA_SEZIONE& v : riga) {
+      v.SigmaC = 100;
+      v.SigmaF = 2000;
+      v.SigmaF2 = 1500;
+      v.SigmaStaffe = 1800;
+      v.Tau = 5;
+      v.Nu = 12345;
+      v.Mu = 6789;
+      v.FsFlessione = 0.9;
+      v.VRd = 1000;
+      v.FsTaglio = 2.0;
+      v.VRcd = 3000;
+      v.VRsd = 2000;
+      v.Vcd = 700;
+      v.Vwd = 300;
+      v.AreaFaccia1 = 12.5;
+      v.AreaFaccia2 = 45.2;
+    }
+}
+
+// Ultimate checks: step type 1 (SLU STR) by limit states; stresses: the
+// allowable-stress method, with limits that 100 and 2000 pass over.
+void Ultima(int normativa) {
+  Lavoro.normativa = normativa;
+  MetodoVerifica.metodo = 2;
+}
+void Tensioni(int normativa) {
+  Lavoro.normativa = normativa;
+  MetodoVerifica.metodo = 1;
+  Materiali.sigmaCls = 80;
+  Materiali.sigmaFerro = 1800;
+  Materiali.tauC1 = 6;
+}
+
+TEST(LetturaVerifiche, NodeAtTheLevel) {
+  ParatiaProva progetto;  // nodes every 25 cm down to 12 m
+  DisegnaArmature d(0);
+  const struct {
+    int y;
+    double quota;
+  } casi[] = {{10, 0}, {0, 0}, {-12, 0}, {-13, 0.25}, {-1200, 12}, {-5000, 12}, {-1199, 12}, {-1187, 11.75}};
+  for (const auto& c : casi) {
+    double quota = -1, M, N, T;
+    int passo = 9;
+    ASSERT_NE(d.TrovaVerificaAQuota(c.y, quota, M, N, T, &passo), nullptr) << c.y;
+    EXPECT_DOUBLE_EQ(quota, c.quota) << c.y;
+    EXPECT_EQ(passo, -1);
+  }
+  // Half-way between two nodes: the upper one; the lower only when strictly nearer.
+  RisSollecitazioni[0][1].Y = 0.26;
+  double quota, M, N, T;
+  d.TrovaVerificaAQuota(-13, quota, M, N, T);
+  EXPECT_DOUBLE_EQ(quota, 0) << "13 is half-way between 0 and 26";
+}
+
+TEST(LetturaVerifiche, EnvelopeNodeTakesTheStepItCameFrom) {
+  ParatiaProva progetto;
+  DisegnaArmature d(0);
+  d.passo = -1;
+  d.inviluppo = 1;
+  const std::size_t riga = NumeroPassiMemorizzati();  // the ultimate envelope
+  RisVerifiche[riga][8].Passo = 2;
+  RisultatiAnalisi.PassoNodoInviluppo[8] = 8;
+  double quota, M, N, T;
+  int passo = -5;
+  const VERIFICA_SEZIONE* v = d.TrovaVerificaAQuota(-200, quota, M, N, T, &passo);
+  ASSERT_EQ(v, &RisVerifiche[riga][8]);
+  EXPECT_EQ(passo, 2);
+  EXPECT_DOUBLE_EQ(quota, 2.0);
+  EXPECT_EQ(M, RisSollecitazioni[2][8].M);
+}
+
+TEST(LetturaVerifiche, CaptionNamesTheStepOrTheEnvelope) {
+  ParatiaProva progetto;
+  DisegnaArmature d(0);
+  const struct {
+    int lingua, tipoAnalisi, passo, inviluppo, passi;
+    const char* titolo;
+  } casi[] = {{0, ANALISI_FASI, 2, 0, 4, "Fase nr. 3"},          {0, ANALISI_COMBINAZIONI, 0, 0, 4, "Combinazione nr. 1"},
+              {0, ANALISI_FASI, -1, 1, 4, "Inviluppo"},           {1, ANALISI_FASI, 1, 0, 4, "Phase nr. 2"},
+              {1, ANALISI_COMBINAZIONI, 3, 0, 4, "Combination nr. 4"}, {1, ANALISI_FASI, -1, 2, 4, "Envelope"},
+              {0, ANALISI_FASI, -1, 1, 1, nullptr}};
+  for (const auto& c : casi) {
+    Lingua = c.lingua;
+    RisultatiAnalisi.TipoAnalisi = c.tipoAnalisi;
+    RisultatiAnalisi.NumeroPassi = c.passi;
+    d.passo = c.passo;
+    d.inviluppo = c.inviluppo;
+    Lettura l;
+    d.ShowVerifiche(l, -300);
+    EXPECT_EQ(l.titoli, c.titolo ? 1 : 0);
+    if (c.titolo) {
+      EXPECT_EQ(l.titolo, c.titolo);
+    }
+  }
+  Lingua = 0;
+}
+
+TEST(LetturaVerifiche, LevelAndStressResultants) {
+  ParatiaProva progetto(TipoProva::Setto);
+  RisSollecitazioni[0][1] = {0.25, 1234.4, -250.6, 5000};
+  DisegnaArmature d(0);
+  Lettura l;
+  d.ShowVerifiche(l, -25);
+  EXPECT_EQ(l.righe[0], std::make_pair(std::string("Y = 25.00 cm"), 0));
+  EXPECT_EQ(l.righe[1].first, "M = 1234 kgm");
+  EXPECT_EQ(l.righe[2].first, "N = 5000 kg");
+  EXPECT_EQ(l.righe[3].first, "T = -251 kg");
+}
+
+TEST(LetturaVerifiche, LinesByWallTypeCheckKindAndEdition) {
+  struct Caso {
+    const char* nome;
+    TipoProva tipo;
+    void (*tipoVerifica)(int);
+    int normativa;
+    const char* etichette[6];  // tags 4 to 9; "-" for a line left as it was
+    int rossi;                 // bits of the red tags, 1 << (tag - 4)
+  };
+  const Caso casi[] = {
+      {"piles, ultimate, NTC", TipoProva::Pali, Ultima, NORMATIVA_NTC2018,
+       {"Nu =", "Mu =", "Cs =", "VRcd =", "VRsd=", "CsT="}, 1 << 2},
+      {"piles, ultimate, old rules", TipoProva::Pali, Ultima, NORMATIVA_DM88_SL,
+       {"Nu =", "Mu =", "Cs =", "Tr =", "CsT=", "-"}, 1 << 2},
+      {"piles, stresses, old rules", TipoProva::Pali, Tensioni, NORMATIVA_DM88_TA,
+       {"sc =", "sf =", "tc =", "sst =", "-", "-"}, 1 << 0 | 1 << 1},
+      {"piles, stresses, NTC", TipoProva::Pali, Tensioni, NORMATIVA_NTC2018,
+       {"sc =", "sf =", "-", "-", "-", "-"}, 1 << 0 | 1 << 1},
+      {"diaphragm, stresses, old rules", TipoProva::Setto, Tensioni, NORMATIVA_DM88_TA,
+       {"sc =", "sfs =", "sfi =", "tc =", "sst =", "-"}, 1 << 0 | 1 << 2},
+      {"T, stresses, NTC", TipoProva::SezioneT, Tensioni, NORMATIVA_NTC2008,
+       {"sc =", "sfs =", "sfi =", "-", "-", "-"}, 1 << 0 | 1 << 2},
+      {"T, ultimate, NTC", TipoProva::SezioneT, Ultima, NORMATIVA_NTC2008,
+       {"Nu =", "Mu =", "Cs =", "VRcd =", "VRsd=", "CsT="}, 1 << 2},
+      {"micropiles, ultimate", TipoProva::Micropali, Ultima, NORMATIVA_NTC2018,
+       {"Nu =", "Mu =", "Cs =", "Tr =", "CsT =", "-"}, 1 << 2},
+      {"micropiles, stresses", TipoProva::Micropali, Tensioni, NORMATIVA_NTC2018,
+       {"sf =", "sid =", "tf =", "-", "-", "-"}, 0},
+      {"steel, ultimate", TipoProva::Acciaio, Ultima, NORMATIVA_NTC2018,
+       {"Nu =", "Mu =", "Cs =", "Tr =", "CsT =", "-"}, 1 << 2},
+      {"generic, ultimate", TipoProva::Generica, Ultima, NORMATIVA_NTC2018, {"Nu =", "Mu =", "Cs =", "-", "-", "-"},
+       1 << 2},
+      {"steel, stresses", TipoProva::Acciaio, Tensioni, NORMATIVA_NTC2018, {"sf =", "s'f =", "sid =", "tf =", "-", "-"},
+       0},
+  };
+  for (const Caso& c : casi) {
+    ParatiaProva progetto(c.tipo);
+    c.tipoVerifica(c.normativa);
+    Records();
+    DisegnaArmature d(0);
+    Lettura l;
+    d.ShowVerifiche(l, -600);
+    for (int tag = 4; tag <= 9; ++tag) {
+      EXPECT_EQ(l.Etichetta(tag), c.etichette[tag - 4]) << c.nome << " tag " << tag;
+      if (l.righe.count(tag)) {
+        EXPECT_EQ(l.righe[tag].second, (c.rossi >> (tag - 4)) & 1) << c.nome << " tag " << tag;
+      }
+    }
+    EXPECT_FALSE(l.righe.count(10) || l.righe.count(11)) << c.nome;
+  }
+}
+
+TEST(LetturaVerifiche, SafetyFactorEqualToTheRequiredIsNotAFailure) {
+  ParatiaProva progetto;
+  Ultima(NORMATIVA_NTC2018);
+  Records();
+  MetodoVerifica.coeffSezione = 1.2;
+  RisVerifiche[0][24].FsFlessione = 1.2;
+  DisegnaArmature d(0);
+  Lettura l;
+  d.ShowVerifiche(l, -600);
+  EXPECT_EQ(l.righe[6], std::make_pair(std::string("Cs = 1.20"), 0));
+}
+
+TEST(LetturaVerifiche, StemZoneShowsOnlyTheStressResultants) {
+  ParatiaProva progetto(TipoProva::PaliConMuro);
+  Ultima(NORMATIVA_NTC2018);
+  Records();
+  DisegnaArmature d(0);
+  Lettura l;
+  d.ShowVerifiche(l, -600);
+  EXPECT_EQ(l.Etichetta(4), "Nu =");
+  d.ShowVerifiche(l, -200);
+  for (int tag = 0; tag <= 3; ++tag) EXPECT_NE(l.righe[tag].first, "") << tag;
+  for (int tag = 4; tag <= 9; ++tag) EXPECT_EQ(l.righe[tag].first, "") << tag;
+}
+
+TEST(LetturaVerifiche, StemLines) {
+  struct Caso {
+    const char* nome;
+    void (*tipoVerifica)(int);
+    int normativa;
+    double VRd;
+    const char* etichette[8];  // tags 4 to 11
+  };
+  const Caso casi[] = {
+      {"ultimate, NTC", Ultima, NORMATIVA_NTC2018, 0, {"afi =", "afs =", "Nu =", "Mu =", "Cs =", "VRcd =", "VRsd=", "CsT ="}},
+      {"ultimate, NTC, one shear resistance", Ultima, NORMATIVA_NTC2018, 500,
+       {"afi =", "afs =", "Nu =", "Mu =", "Cs =", "VRd =", "", "CsT ="}},
+      {"ultimate, old rules", Ultima, NORMATIVA_DM88_SL, 0, {"afi =", "afs =", "Nu =", "Mu =", "Cs =", "Vcd =", "Vwd=", "CsT ="}},
+      {"stresses", Tensioni, NORMATIVA_DM88_TA, 0, {"afi =", "afs =", "sc =", "sfi =", "sfs =", "tc =", "-", "-"}},
+  };
+  for (const Caso& c : casi) {
+    ParatiaProva progetto(TipoProva::PaliConMuro);
+    c.tipoVerifica(c.normativa);
+    Records();
+    for (auto& riga : RisVerifiche)
+      for (VERIFICA_SEZIONE& v : riga) v.riservato15 = c.VRd;
+    DisegnaArmature d(1);
+    Lettura l;
+    d.ShowVerificheMuro(l, -100);
+    for (int tag = 4; tag <= 11; ++tag) EXPECT_EQ(l.Etichetta(tag), c.etichette[tag - 4]) << c.nome << " tag " << tag;
+    EXPECT_EQ(l.righe[4].first, "afi = 45.20 cmq") << c.nome;
+  }
+}
+
+// The stem's shear factor fails only below 1, whatever the required factor.
+TEST(LetturaVerifiche, StemShearFactorAgainstOne) {
+  ParatiaProva progetto(TipoProva::PaliConMuro);
+  Ultima(NORMATIVA_NTC2018);
+  Records();
+  MetodoVerifica.coeffSezione = 1.5;
+  DisegnaArmature d(1);
+  for (const auto& [fs, stato] : {std::pair{1.2, 0}, {0.8, 1}}) {
+    for (auto& riga : RisVerifiche)
+      for (VERIFICA_SEZIONE& v : riga) v.FsTaglio = fs;
+    Lettura l;
+    d.ShowVerificheMuro(l, -100);
+    EXPECT_EQ(l.righe[11].second, stato) << fs;
+    EXPECT_EQ(l.righe[8].second, 1) << "0.9 below the required 1.5";
+  }
+}
+
+}  // namespace test_lettura_verifiche
