@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "controls/Zuedit.h"
 #include "controls/Radiog.h"
+#include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/U_frmcoeffpsi.h"
 #include "dialogs/input/U_frmcondizione.h"

@@ -1,14 +1,15 @@
 // The strut-row dialog: the bearing point by coordinates or by inclination
 // and length, the ground under it, the count and the profile import.
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
 
-#include "controls/Zuedit.h"
 #include "controls/Radiog.h"
+#include "controls/Zuedit.h"
 #include "dialogs/input/U_frmdefpuntone.h"
 #include "model/Puntoni.h"
 #include "model/U_profilato.h"

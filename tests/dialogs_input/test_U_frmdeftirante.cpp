@@ -7,10 +7,10 @@
 #include <QToolButton>
 #include <numbers>
 
-#include "controls/Zuedit.h"
 #include "controls/Radiog.h"
 #include "controls/Zucheck.h"
 #include "controls/Zucombo.h"
+#include "controls/Zuedit.h"
 #include "dialogs/input/U_frmdeftirante.h"
 #include "dialogs/input/U_frmtipotirante.h"
 #include "dialogs/input/U_frmtipotiro.h"

@@ -1,9 +1,9 @@
 // The constraint dialog: rigid or elastic restraints and the position on
 // the exposed wall.
 
-#include "controls/Zuedit.h"
 #include "controls/Radiog.h"
 #include "controls/Zucheck.h"
+#include "controls/Zuedit.h"
 #include "dialogs/input/U_frmdefvincolo.h"
 #include "model/Dati.h"
 #include "model/Vincolo.h"
