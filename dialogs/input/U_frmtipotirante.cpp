@@ -9,6 +9,7 @@
 #include "controls/Zucombo.h"
 #include "controls/Zuedit.h"
 #include "dialogs/input/U_frmcomuni.h"
+#include "dialogs/input/U_frmdefacciaio.h"
 #include "foundation/Zu_help.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
@@ -225,7 +226,12 @@ void TfrmTipoTirante::RiempiAcciai(bool conFtk) {
   combo->SetVar(&tipo_->acciaio, 1);
 }
 
-void TfrmTipoTirante::Button2Click() {}
+// The table's grades are the project's: a grade edited here is announced.
+void TfrmTipoTirante::Button2Click() {
+  if (!ModificaAcciaio(this, tipo_->acciaio)) return;
+  RiempiAcciai(false);
+  SendAllChanged();
+}
 
 bool TfrmTipoTirante::CloseQuery() {
   const cTipoTirante& t = *tipo_;

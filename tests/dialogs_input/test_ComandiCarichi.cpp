@@ -1,14 +1,21 @@
 // The commands the load and support dialogs install into the main window's
 // registry.
 
+#include <QPushButton>
+
 #include "app/Comandi.h"
 #include "controls/Radiog.h"
+#include "controls/Zuedit.h"
 #include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/ComandiCarichi.h"
 #include "dialogs/input/U_frmcarichiparatia.h"
 #include "dialogs/input/U_frmcarichiprof.h"
+#include "dialogs/input/U_frmpalimicropali.h"
+#include "dialogs/input/U_geometria.h"
 #include "model/Combinazione.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Tipologia.h"
 #include "tests/dialogs_input/ProvaInput.h"
 
 namespace test_ComandiCarichi {
@@ -20,9 +27,12 @@ class ComandiCarichi : public prova_input::DialogoTest {
     AzzeraRegistro();
     InstallaComandiCarichi();
   }
+  // The hooks the install filled go too, so no other test sees them.
   void TearDown() override {
     ChiudiFinestre(false);
     AzzeraRegistro();
+    SetFinestraCordolo({});
+    AgganciInput().opzioniTiro = {};
     prova_input::DialogoTest::TearDown();
   }
 };
@@ -66,7 +76,22 @@ TEST_F(ComandiCarichi, ThePhaseGenerationAsksTheTensioningOptionsHere) {
   ASSERT_TRUE(AgganciInput().opzioniTiro);
   EXPECT_EQ(AgganciInput().opzioniTiro(&main, &tiro, &cadute), mrOk);
   EXPECT_EQ(tiro, 2);
-  AgganciInput().opzioniTiro = {};
+}
+
+TEST_F(ComandiCarichi, TheWallsDefineButtonOpensTheTopBeam) {
+  ASSERT_TRUE(HasFinestraCordolo());
+  auto* pali = new TfrmPaliMicropali(&main);
+  kit::Show(*pali);
+  Gioca([](TZUForm& d) {
+    EXPECT_EQ(d.windowTitle(), "Cordolo n° 1");
+    EXPECT_FALSE(d.Edit("ZUEdit1")->isEnabled());
+    kit::Type(d.Edit("ZUEdit3"), "60");
+    return kit::PressAccept(d);
+  });
+  kit::Click(pali->Button("BtCordolo"));
+  EXPECT_EQ(Cordoli[0].Altezza, 60.0);
+  EXPECT_EQ(Tipologia.altezzaCordolo, 60.0);
+  pali->Discard();
 }
 
 }  // namespace test_ComandiCarichi

@@ -16,6 +16,7 @@
 #include "dialogs/input/U_frmtipotiro.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Materiali.h"
 #include "model/Tiranti.h"
 #include "tests/dialogs_input/ProvaInput.h"
 
@@ -227,6 +228,27 @@ TEST_F(TipoTiranteTest, TheSteelListShowsTheGradesStresses) {
   TfrmTipoTirante& d = Dialogo();
   EXPECT_EQ(d.Combo("ZUCombo2")->count(), 17);
   EXPECT_EQ(d.Combo("ZUCombo2")->itemText(5), "FeB44K  2600  4400  5500");
+}
+
+// The limit-state grades take fyk as their design stress.
+TEST_F(TipoTiranteTest, AnEditedSteelGradeIsTheProjectsAndIsAnnounced) {
+  constexpr int kS355 = 15;
+  Tipo().acciaio = kS355;
+  TfrmTipoTirante& d = Dialogo();
+  Gioca([](TZUForm& a) { return kit::PressCancel(a); });
+  kit::Click(d.Button("Button2"));
+  EXPECT_TRUE(main.kinds.empty());
+  Gioca([](TZUForm& a) {
+    kit::Type(a.Edit("EdFyk"), "3600");
+    return kit::PressAccept(a);
+  });
+  kit::Click(d.Button("Button2"));
+  EXPECT_EQ(TabellaAcciai[kS355].fyk, 3600.0);
+  EXPECT_EQ(TabellaAcciai[kS355].tensioneAmmissibile, 3600.0);
+  EXPECT_EQ(d.Combo("ZUCombo2")->currentIndex(), kS355);
+  EXPECT_EQ(d.Combo("ZUCombo2")->itemText(kS355), "S 355  3600  3600");
+  EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll});
+  EXPECT_EQ(Tipo().acciaio, kS355);
 }
 
 TEST_F(TipoTiranteTest, ACheckTypeIsAnchoredAtTheFailureAngle) {
