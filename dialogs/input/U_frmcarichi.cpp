@@ -28,9 +28,9 @@ const TColor kColoreConcentrati = RGB(200, 230, 255);
 
 }  // namespace
 
-TfrmCarichi::TfrmCarichi(QWidget* owner, FormSpec spec, int lista, const int* condizione,
+TfrmCarichi::TfrmCarichi(QWidget* owner, FormSpec form, int lista, const int* condizione,
                          std::vector<Colonna> colonne, bool etichettaInRefresh)
-    : TZUForm(owner, std::move(spec)),
+    : TZUForm(owner, std::move(form)),
       lista_(lista),
       condizione_(condizione ? *condizione : 0),
       colonne_(std::move(colonne)),

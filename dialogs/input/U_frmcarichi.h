@@ -38,7 +38,7 @@ class TfrmCarichi : public TZUForm {
   // `lista`: ListaCarichi of GetCarichiCondizione. `condizione`: the
   // condition shown first (null: 0); later changes of it are not followed.
   // `etichettaInRefresh`: RefreshCarichi also resets the condition's label.
-  TfrmCarichi(QWidget* owner, FormSpec spec, int lista, const int* condizione, std::vector<Colonna> colonne,
+  TfrmCarichi(QWidget* owner, FormSpec form, int lista, const int* condizione, std::vector<Colonna> colonne,
               bool etichettaInRefresh);
 
   // The list the window edits.
