@@ -8,6 +8,18 @@
 
 std::vector<CORDOLO> Cordoli;
 
+namespace {
+
+// Half a beam's height, cm, in metres.
+constexpr double kMezzoCmInM = 0.005;
+
+}  // namespace
+
+double QuotaFilaSuCordolo(const CORDOLO& cordolo, std::int32_t numero) {
+  if (numero == 1 && cordolo.Materiale == CORDOLO_CA) return cordolo.Quota + kMezzoCmInM * cordolo.Altezza;
+  return cordolo.Quota;
+}
+
 void CORDOLO::Write(ZuWriter& w) const {
   w.WriteDouble(Quota);
   w.WriteInt32(Materiale);

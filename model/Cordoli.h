@@ -49,6 +49,11 @@ void FreeCordoli();
 // from anchor rows and files: check before use).
 CORDOLO* GetCordolo(std::int32_t indice);
 
+// The level (m below the wall head) of an anchor row fixed to beam number
+// `numero` (from 1): a first beam of concrete holds its rows at half its
+// height; any other beam at its own level.
+double QuotaFilaSuCordolo(const CORDOLO& cordolo, std::int32_t numero);
+
 // The beams in use as stored: the first `nCordoli` of `Lavoro` (at most the
 // table's).
 void WriteCordoli(ZuWriter& w);

@@ -46,8 +46,7 @@ bool cProfilato::Read(ZuReader& r) {
 
 bool cProfilato::AsseX() const {
   const double jx = Valori[kJx], jy = Valori[kJy];
-  // The tool writes both moments from one table: a tie is an exact one.
-  return jx > jy || (jx == jy && Orientamento != 0);
+  return Orientamento == 0 ? jx > jy : jx < jy;
 }
 
 ProfiloCordolo DatiCordolo(const cProfilato& p) {
@@ -68,8 +67,7 @@ ProfiloPuntone DatiPuntone(const cProfilato& p) {
 
 ProfiloSezione DatiSezione(const cProfilato& p) {
   const auto& v = p.Valori;
-  const double jx = v[cProfilato::kJx], jy = v[cProfilato::kJy];
-  const bool x = p.Orientamento == 0 ? jx > jy : jx < jy;
+  const bool x = p.AsseX();
   return {x ? v[cProfilato::kJx] : v[cProfilato::kJy], x ? v[cProfilato::kWx] : v[cProfilato::kWy],
           (x ? v[cProfilato::kB] : v[cProfilato::kH]) * kMmCm, (x ? v[cProfilato::kH] : v[cProfilato::kB]) * kMmCm,
           v[cProfilato::kArea]};

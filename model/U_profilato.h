@@ -33,18 +33,19 @@ class cProfilato {
   std::string Nome;  // UTF-8
   std::array<double, kNumeroValori> Valori{};
   std::int32_t IndiceDatabase = -1;  // -1: not from the tool's database
-  std::int32_t Orientamento = 0;     // set by the profile tool; see AsseX and DatiPuntone
+  std::int32_t Orientamento = 0;     // set by the profile tool when the profile is turned; see AsseX
 
   // Reads a whole record into a fresh one and takes it only when it is
   // complete with finite values; otherwise nothing changes.
   bool Read(ZuReader& r);
   // True when the section takes its x values (Jx, Wx): when Jx is the larger
-  // second moment, or the two are equal and Orientamento is set.
+  // second moment, or, with Orientamento set (the profile turned), the
+  // smaller one. Equal moments take the y values.
   bool AsseX() const;
 };
 
 // What a capping beam takes: section modulus (cm3), base and height (cm),
-// area (cm2).
+// area (cm2); about the x axis (AsseX) the base is the profile's height.
 struct ProfiloCordolo {
   double modulo = 0, base = 0, altezza = 0, area = 0;
 };
@@ -52,7 +53,7 @@ ProfiloCordolo DatiCordolo(const cProfilato& p);
 
 // What a strut row takes: area (cm2), second moment (cm4), section modulus
 // (cm3). The second moment is the larger one, or the smaller when
-// Orientamento is set; the modulus follows AsseX whatever Orientamento says.
+// Orientamento is set; the modulus follows AsseX.
 struct ProfiloPuntone {
   double area = 0, inerzia = 0, modulo = 0;
 };

@@ -1,15 +1,14 @@
 #include "dialogs/input/U_frmassegnaterreno.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 #include <algorithm>
 
 #include "controls/Zu_runner.h"
 #include "controls/Zuedit.h"
 #include "dialogs/input/CampioneTerreno.h"
 #include "dialogs/input/U_frmcarichifalda.h"
+#include "dialogs/input/U_frmcomuni.h"
 #include "foundation/Zu_formato.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
@@ -21,14 +20,6 @@ namespace {
 
 bool RegolaFalda() {
   return !Lavoro.falda && Lavoro.tipoProblema == PROBLEMA_VERIFICA && FindFase(FASE_FALDA_STRATI, -1) < 0;
-}
-
-QToolButton* Freccia(QWidget* parent, const char* nome, Qt::ArrowType verso) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setArrowType(verso);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
 }
 
 std::string ConUnita(double valore, TipoUnita unita, int decimali) {
@@ -54,20 +45,6 @@ TfrmAssegnaTerreno::TfrmAssegnaTerreno(QWidget* owner, std::int32_t* stesso, int
       {.name = "ZUEdit1", .label = {"Terreno n°", "Terreno n°"}, .var = numero_, .unit = UDIM, .decimals = 0,
        .min = 1, .pmax = &numeroMassimo_, .handler = [this] { MostraTerreno(); },
        .hint = {"Assegna terreno", "Assegna terreno"}},
-      {.name = "UpDown2", .kind = kCustomRow,
-       .make = [this](QWidget* parent) {
-         auto* frecce = new QWidget(parent);
-         auto* riga = new QHBoxLayout(frecce);
-         riga->setContentsMargins(0, 0, 0, 0);
-         QToolButton* su = Freccia(frecce, "btSu", Qt::UpArrow);
-         QToolButton* giu = Freccia(frecce, "btGiu", Qt::DownArrow);
-         connect(su, &QToolButton::clicked, this, [this] { Passo(1); });
-         connect(giu, &QToolButton::clicked, this, [this] { Passo(-1); });
-         riga->addWidget(su);
-         riga->addWidget(giu);
-         riga->addStretch(1);
-         return frecce;
-       }},
       {.name = "Label1", .kind = kLabelRow, .group = "GbTerreno"},
       {.name = "Label2", .kind = kLabelRow, .group = "GbTerreno"},
       {.name = "Shape1", .kind = kCustomRow, .group = "GbTerreno",
@@ -88,6 +65,7 @@ TfrmAssegnaTerreno::TfrmAssegnaTerreno(QWidget* owner, std::int32_t* stesso, int
       {.name = "ZUEdit3", .label = {"Pressione sommitale strato", "Top layer pressure"}, .var = &s.PressioneValle,
        .unit = PRESS2, .max = 999999999, .enabled = [&s] { return RegolaFalda() && s.FaldaValle; }},
   });
+  AggiungiFrecce(Edit("ZUEdit1"), "UpDown2", [this](int verso) { Passo(verso); });
   // Esc goes through reject(), which confirms; "Annulla" alone cancels.
   Button("btAccetta")->setFocusPolicy(Qt::StrongFocus);
   Button("btAccetta")->setFocus();

@@ -1,8 +1,6 @@
 #include "dialogs/input/U_frmtrattog.h"
 
-#include <QMouseEvent>
-
-#include "controls/Panelcolor.h"
+#include "dialogs/input/U_frmcomuni.h"
 #include "foundation/Zu_utility.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
@@ -14,24 +12,6 @@ constexpr int kHelp = 211;
 constexpr double kMax = 999999999;
 // Heights compared to the millimetre.
 constexpr double kMillimetri = 1000.0;
-
-// The stretch's colour: a press opens the colour dialog.
-class Campione : public TPanelColor {
- public:
-  Campione(QWidget* parent, std::function<void()> onPress) : TPanelColor(parent), onPress_(std::move(onPress)) {
-    setMinimumSize(60, 24);
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Sunken);
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && onPress_) onPress_();
-  }
-
- private:
-  std::function<void()> onPress_;
-};
 
 FormSpec Spec() {
   return {.name = "frmTrattoG",
@@ -69,7 +49,7 @@ TfrmTrattoG::TfrmTrattoG(QWidget* owner, int index, cTrattoParatia* tratto)
            .unit = UDIM, .min = 0, .max = 1},
           {.name = "EdPeso", .label = {"Peso", "Weight"}, .var = &t.Peso, .unit = PESO, .min = 1, .max = kMax},
           {.name = "PnColore", .kind = kCustomRow, .group = "GbColore",
-           .make = [this](QWidget* parent) { return new Campione(parent, [this] { ScegliColore(); }); }},
+           .make = [this](QWidget* parent) { return new TCampioneColore(parent, [this] { ScegliColore(); }); }},
       },
       {{.holds = [this] { return AltezzaAmmessa(); },
         .message = {"Altezza totale tratti maggiore dell'altezza paratia!\nModificare il dato inserito."}}});

@@ -1,16 +1,12 @@
 #include "dialogs/input/U_geometria.h"
 
-#include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
 #include "controls/Radiog.h"
 #include "controls/Zu_runner.h"
 #include "controls/Zuedit.h"
+#include "dialogs/input/U_frmcomuni.h"
 #include "foundation/Zu_help.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -36,42 +32,6 @@ bool SezioneCambiata(const CORDOLO& prima, const CORDOLO& dopo) {
   if (dopo.Materiale == CORDOLO_CA) return prima.Base != dopo.Base || prima.Altezza != dopo.Altezza;
   return prima.Area != dopo.Area || prima.ModuloResistenza != dopo.ModuloResistenza;
 }
-
-// The arrows follow the enabling of the edit they step.
-class FrecceFile : public QWidget {
- public:
-  FrecceFile(QWidget* parent, TZUEdit* edit) : QWidget(parent), edit_(edit) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    su_ = Freccia("UdFileSu", Qt::UpArrow);
-    giu_ = Freccia("UdFileGiu", Qt::DownArrow);
-    layout->addWidget(su_);
-    layout->addWidget(giu_);
-    edit->installEventFilter(this);
-    setEnabled(edit->isEnabled());
-  }
-  QToolButton* su_;
-  QToolButton* giu_;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == edit_ && event->type() == QEvent::EnabledChange) setEnabled(edit_->isEnabled());
-    return false;
-  }
-
- private:
-  // Arrows never take the focus, so the edit keeps what the user typed.
-  QToolButton* Freccia(const char* name, Qt::ArrowType arrow) {
-    auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setArrowType(arrow);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(18, 11);
-    return button;
-  }
-  TZUEdit* edit_;
-};
 
 }  // namespace
 
@@ -130,26 +90,7 @@ void TfrmGeometria::DefinisciCordolo() {
 }
 
 void TfrmGeometria::AggiungiFrecceFile() {
-  TZUEdit* edit = Edit("EdFile");
-  if (!edit) return;
-  // The form lays each container out as a row of grids, one per column.
-  QLayout* columns = edit->parentWidget()->layout();
-  QGridLayout* grid = nullptr;
-  for (int i = 0; columns && i < columns->count() && !grid; ++i) {
-    auto* column = qobject_cast<QGridLayout*>(columns->itemAt(i)->layout());
-    if (column && column->indexOf(edit) >= 0) grid = column;
-  }
-  if (!grid) return;
-  auto* box = new QWidget(edit->parentWidget());
-  auto* row = new QHBoxLayout(box);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(1);
-  delete grid->replaceWidget(edit, box);
-  row->addWidget(edit, 1);
-  auto* arrows = new FrecceFile(box, edit);
-  row->addWidget(arrows);
-  connect(arrows->su_, &QToolButton::clicked, this, [this] { PassoFile(1); });
-  connect(arrows->giu_, &QToolButton::clicked, this, [this] { PassoFile(-1); });
+  AggiungiFrecce(Edit("EdFile"), "UdFile", [this](int verso) { PassoFile(verso); });
 }
 
 void TfrmGeometria::PassoFile(int delta) {

@@ -57,10 +57,12 @@ struct Finestra {
 };
 
 // The rows of the table, by the file that gives them: the wall's windows
-// (test_FinestreInput.cpp), the ground's (FinestreTerreno.cpp). A new file
-// of windows adds its function here and to the table in test_FinestreInput.cpp.
+// (test_FinestreInput.cpp), the ground's (FinestreTerreno.cpp), the loads'
+// and supports' (FinestreCarichi.cpp). A new file of windows adds its
+// function here and to the table in test_FinestreInput.cpp.
 std::vector<Finestra> FinestreMuro();
 std::vector<Finestra> FinestreTerreno();
+std::vector<Finestra> FinestreCarichi();
 
 // The window as the user sees it: made or run, `gioca` acting on it. A data
 // window is shown and closed without a commit when `gioca` left it open; a

@@ -7,9 +7,11 @@
 // window's picture is kept as <unit>_it.png and <unit>_en.png.
 //
 // A window of this folder gets one row in its file's table: the wall's
-// windows here (FinestreMuro), the ground's in FinestreTerreno.cpp.
+// windows here (FinestreMuro), the ground's in FinestreTerreno.cpp, the
+// loads' and supports' in FinestreCarichi.cpp.
 
 #include <QDialog>
+#include <algorithm>
 
 #include "controls/Zu_runner.h"
 #include "controls/Zuedit.h"
@@ -107,6 +109,7 @@ namespace test_FinestreInput {
 std::vector<Finestra> Tabella() {
   std::vector<Finestra> tutte = finestre::FinestreMuro();
   for (Finestra& f : finestre::FinestreTerreno()) tutte.push_back(std::move(f));
+  for (Finestra& f : finestre::FinestreCarichi()) tutte.push_back(std::move(f));
   return tutte;
 }
 
@@ -204,10 +207,10 @@ TEST_P(ControlloChiusura, FailingShowsItsMessageAndKeepsTheWindow) {
   Gioca([&](TZUForm& form) {
     EXPECT_EQ(finestre::Accetta(form), 0);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(ui.Messages().empty());
-    if (!ui.Messages().empty()) {
-      EXPECT_EQ(ui.Messages().back().text, F().messaggioChiusura);
-    }
+    // The Italian text; an English interface may show its own after it.
+    std::vector<std::string> testi;
+    for (const ScriptedServices::Message& m : ui.Messages()) testi.push_back(m.text);
+    EXPECT_NE(std::find(testi.begin(), testi.end(), F().messaggioChiusura), testi.end());
     return finestre::Annulla(form);
   });
 }

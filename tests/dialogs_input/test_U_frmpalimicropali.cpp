@@ -113,8 +113,9 @@ TEST_F(PileWall, ClosingWithAFailingSpacingKeepsTheWindowOpen) {
 
 TEST_F(PileWall, ArrowsStepTheRowsWithinOneToNineAndSendOnlyAMove) {
   Open();
-  auto* su = kit::Find<QToolButton>(form, "UdFileSu");
-  auto* giu = kit::Find<QToolButton>(form, "UdFileGiu");
+  QWidget* frecce = kit::Find(form, "UdFile");
+  auto* su = kit::Find<QToolButton>(frecce, "btSu");
+  auto* giu = kit::Find<QToolButton>(frecce, "btGiu");
   kit::Click(giu);
   EXPECT_EQ(Tipologia.nFile, 1);
   EXPECT_TRUE(main.kinds.empty()) << "unmoved: the results stay";

@@ -18,16 +18,6 @@ const char* const kNonImportato = "Non è stato importato il profilato. Eseguire
 // (cm2), weight, Jx, Jy (cm4), Wx, Wy (cm3), ix, iy.
 constexpr std::array<double, 13> kHeb200 = {200, 200, 9, 15, 18, 78.1, 61.3, 5696, 2003, 569.6, 200.3, 8.54, 5.07};
 
-Bytes FileProfilato(const std::string& nome, const std::array<double, 13>& valori, std::int32_t indice,
-                    std::int32_t orientamento) {
-  ZuWriter w;
-  w.WriteText(nome, 64);
-  for (double v : valori) w.WriteDouble(v);
-  w.WriteInt32(indice);
-  w.WriteInt32(orientamento);
-  return w.Take();
-}
-
 cProfilato Profilo(double b, double h, double jx, double jy, int orientamento) {
   cProfilato p;
   p.Valori[cProfilato::kB] = b;
@@ -63,24 +53,24 @@ TEST(Profilato, ReadsTheRecordAtItsOffsets) {
   EXPECT_EQ(p.Orientamento, 1);
 }
 
-TEST(Profilato, TheLargerMomentPicksTheAxisAndTheSwitchOnlyBreaksATie) {
-  // b = 100 mm, h = 200 mm; Wx = Jx / 10, Wy = Jy / 10. A strut takes the
-  // smaller second moment when the switch is set, its modulus by the axis.
-  // The wall's section bends about the weak axis when the switch is set.
+TEST(Profilato, TheLargerMomentPicksTheAxisUnlessTheProfileIsTurned) {
+  // b = 100 mm, h = 200 mm; Wx = Jx / 10, Wy = Jy / 10. The switch turns the
+  // profile: the smaller moment's axis, for a capping beam, a strut's
+  // modulus and the wall's section alike. A strut takes the smaller second
+  // moment when the switch is set.
   struct Case {
     const char* name;
     double jx, jy;
     int orientamento;
     bool asseX;
     double inerziaPuntone;
-    bool sezioneX;
   } cases[] = {
-      {"strong x, switch off", 2000, 150, 0, true, 2000, true},
-      {"strong x, switch on", 2000, 150, 1, true, 150, false},
-      {"strong y, switch off", 150, 2000, 0, false, 2000, false},
-      {"strong y, switch on", 150, 2000, 1, false, 150, true},
-      {"equal moments, switch off", 800, 800, 0, false, 800, false},
-      {"equal moments, switch on", 800, 800, 1, true, 800, false},
+      {"strong x, switch off", 2000, 150, 0, true, 2000},
+      {"strong x, switch on", 2000, 150, 1, false, 150},
+      {"strong y, switch off", 150, 2000, 0, false, 2000},
+      {"strong y, switch on", 150, 2000, 1, true, 150},
+      {"equal moments, switch off", 800, 800, 0, false, 800},
+      {"equal moments, switch on", 800, 800, 1, false, 800},
   };
   for (const Case& c : cases) {
     const cProfilato p = Profilo(100, 200, c.jx, c.jy, c.orientamento);
@@ -99,11 +89,10 @@ TEST(Profilato, TheLargerMomentPicksTheAxisAndTheSwitchOnlyBreaksATie) {
     EXPECT_EQ(puntone.area, 50) << c.name;
 
     const ProfiloSezione sezione = DatiSezione(p);
-    const double js = c.sezioneX ? c.jx : c.jy;
-    EXPECT_EQ(sezione.inerzia, js) << c.name;
-    EXPECT_NEAR(sezione.modulo, js / 10, kTol) << c.name;
-    EXPECT_NEAR(sezione.larghezza, c.sezioneX ? 10 : 20, kTol) << c.name;
-    EXPECT_NEAR(sezione.altezza, c.sezioneX ? 20 : 10, kTol) << c.name;
+    EXPECT_EQ(sezione.inerzia, j) << c.name;
+    EXPECT_NEAR(sezione.modulo, w, kTol) << c.name;
+    EXPECT_NEAR(sezione.larghezza, c.asseX ? 10 : 20, kTol) << c.name;
+    EXPECT_NEAR(sezione.altezza, c.asseX ? 20 : 10, kTol) << c.name;
     EXPECT_EQ(sezione.area, 50) << c.name;
   }
 }

@@ -1,0 +1,208 @@
+#include "dialogs/input/U_frmcarichi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+#include "controls/Zu_runner.h"
+#include "controls/Zugrid.h"
+#include "dialogs/input/U_frmcomuni.h"
+#include "dialogs/input/U_frmcondizione.h"
+#include "model/CarichiCondizioni.h"
+#include "model/Carico.h"
+#include "model/Condizione.h"
+#include "model/Dati.h"
+#include "model/OperazioniModello.h"
+#include "platform/qt/QtDataChange.h"
+
+namespace {
+
+constexpr int kLarghezzaTipo = 110;
+constexpr int kLarghezzaValore = 80;
+constexpr int kLarghezzaMarcatore = 12;
+constexpr int kAltezzaGruppi = 22;
+constexpr int kLarghezzaFreccia = 40;
+const TColor kColoreDistribuiti = RGB(255, 255, 200);
+const TColor kColoreConcentrati = RGB(200, 230, 255);
+
+}  // namespace
+
+TfrmCarichi::TfrmCarichi(QWidget* owner, FormSpec form, int lista, const int* condizione,
+                         std::vector<Colonna> colonne, bool etichettaInRefresh)
+    : TZUForm(owner, std::move(form)),
+      lista_(lista),
+      condizione_(condizione ? *condizione : 0),
+      colonne_(std::move(colonne)),
+      etichettaInRefresh_(etichettaInRefresh) {
+  auto pulsante = [](const char* name, Texts label, std::function<void()> handler, const char* group, int column) {
+    return FormRow{.name = name, .kind = kButtonRow, .label = std::move(label), .handler = std::move(handler),
+                   .group = group, .column = column};
+  };
+  Build({
+      pulsante("Button2", {"<<"}, [this] { Button2Click(); }, "GbCondizione", 0),
+      {.name = "Panel1", .kind = kLabelRow, .group = "GbCondizione", .column = 1},
+      pulsante("Button3", {">>"}, [this] { Button3Click(); }, "GbCondizione", 2),
+      pulsante("Button4", {"Dettagli >>", "Details >>"}, [this] { Button4Click(); }, "GbCondizione", 3),
+      {.name = "PanelGruppi", .kind = kCustomRow, .make = [this](QWidget* parent) { return Intestazioni(parent); }},
+      {.name = "ZUGrid1", .kind = kGridRow},
+      pulsante("btaggiungi", {"Aggiungi", "Add"}, [this] { BtaggiungiClick(); }, "", 1),
+      pulsante("btmodifica", {"Modifica", "Edit"}, [this] { BtmodificaClick(); }, "", 1),
+      {.name = "btelimina", .kind = kButtonRow, .label = {"Elimina", "Delete"},
+       .handler = [this] { BteliminaClick(); }, .enabled = [this] { return indici_.Count() > 0; }, .column = 1},
+  });
+  auto* panel = Control<QLabel>("Panel1");
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setMinimumWidth(220);
+  panel->setAlignment(Qt::AlignCenter);
+  for (const char* freccia : {"Button2", "Button3"}) Button(freccia)->setFixedWidth(kLarghezzaFreccia);
+
+  grid_ = Grid("ZUGrid1");
+  grid_->ReadOnly = true;
+  grid_->SetFont("Arial", 9, 9, clBlack, clBlack);
+  grid_->SetWidthCol0(kLarghezzaMarcatore);
+  grid_->SetVarCol(1, TSTRING, UDIM, 0, 0.0, 0.0);
+  grid_->SetColHeader(1, Text({"Tipo", "Type"}), taCenter);
+  grid_->SetColTextAlign(1, taLeftJustify);
+  grid_->SetWidthCol(1, kLarghezzaTipo);
+  for (int i = 0; i < int(colonne_.size()); ++i) {
+    const int col = i + 2;
+    grid_->SetVarCol(col, TSTRING, UDIM, 0, 0.0, 0.0);
+    grid_->SetColHeader(col, colonne_[std::size_t(i)].intestazione + UnitLabel(colonne_[std::size_t(i)].unita),
+                        taCenter);
+    grid_->SetColTextAlign(col, taRightJustify);
+    grid_->SetWidthCol(col, kLarghezzaValore);
+  }
+  // Every column in view, with room for the vertical scroll bar.
+  grid_->setMinimumWidth(kLarghezzaMarcatore + kLarghezzaTipo + kLarghezzaValore * int(colonne_.size()) + 24);
+  grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { CellLoaded(col, row, value); };
+  grid_->OnDblClick = [this](QObject*) { BtmodificaClick(); };
+  MostraEtichetta();
+  RefreshCarichi();
+}
+
+// The two coloured panels naming the column groups, as wide as their columns.
+QWidget* TfrmCarichi::Intestazioni(QWidget* parent) const {
+  auto* box = new QWidget(parent);
+  box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  int distribuiti = 0, concentrati = 0;
+  // Each column is drawn one pixel wider, with its grid line.
+  for (const Colonna& c : colonne_) (c.distribuito ? distribuiti : concentrati) += kLarghezzaValore + 1;
+  auto gruppo = [&](const char* name, Texts testo, int larghezza, TColor colore) {
+    auto* label = new QLabel(QString::fromStdString(Text(testo)), box);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    label->setFixedSize(larghezza, kAltezzaGruppi);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(GetRValue(colore), GetGValue(colore), GetBValue(colore)));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    row->addWidget(label);
+  };
+  row->addSpacing(kLarghezzaMarcatore + kLarghezzaTipo + 2);
+  gruppo("PanelDistribuiti", {"Carichi distribuiti", "Distributed loads"}, distribuiti, kColoreDistribuiti);
+  gruppo("PanelConcentrati", {"Carichi concentrati", "Concentrated loads"}, concentrati, kColoreConcentrati);
+  row->addStretch(1);
+  return box;
+}
+
+void TfrmCarichi::MostraEtichetta() {
+  const CONDIZIONE* c = GetCondizione(condizione_);
+  Control<QLabel>("Panel1")->setText(c ? QString::fromStdString(c->GetLabel(1, 0)) : QString());
+}
+
+void TfrmCarichi::RefreshCarichi() {
+  GetCarichiCondizione(indici_, condizione_, lista_);
+  grid_->SetDataRowCount(indici_.Count());
+  grid_->RefreshData();
+  if (etichettaInRefresh_) MostraEtichetta();
+  ApplyEnabling();
+}
+
+void TfrmCarichi::CellLoaded(int col, int row, QVariant& value) const {
+  if (row < 1 || row > indici_.Count()) return;
+  const int indice = indici_[row - 1];
+  if (indice < 0 || indice >= Carichi().Count()) return;
+  const CARICO& carico = Carichi()[indice];
+  if (col == 1) {
+    value = QString::fromStdString(carico.GetTipoLabel(1));
+    return;
+  }
+  if (col < 2 || col - 2 >= int(colonne_.size())) return;
+  const Colonna& c = colonne_[std::size_t(col - 2)];
+  if (c.distribuito == (carico.IsConcentrato() == 0))
+    value = QString::fromStdString(FormatInUnit(c.valore(carico), c.unita, 2));
+}
+
+void TfrmCarichi::Button2Click() {
+  if (condizione_ <= 0) return;
+  --condizione_;
+  MostraEtichetta();
+  RefreshCarichi();
+}
+
+// Stepping makes conditions ready to use; it does not put them in use.
+void TfrmCarichi::Button3Click() {
+  ++condizione_;
+  if (condizione_ >= CondizioniAllocate) AddCondizioni();
+  MostraEtichetta();
+  RefreshCarichi();
+}
+
+void TfrmCarichi::Button4Click() {
+  CONDIZIONE* originale = GetCondizione(condizione_);
+  if (!originale) return;
+  CONDIZIONE copia = *originale;
+  const int indice = condizione_;
+  if (RunModalDialog([&] { return new TfrmCondizione(this, indice, &copia); }) == mrCancel) return;
+  CONDIZIONE* condizione = GetCondizione(indice);
+  if (!condizione) return;
+  // The name is kept, but a name alone does not change what the analysis sees.
+  const bool cambiata = !copia.IsEqual(*condizione);
+  *condizione = copia;
+  if (!cambiata) return;
+  SendAllChanged();
+  MostraEtichetta();
+  if (Lavoro.nCombinazioni != 0)
+    AvvisoDoppio("Controllare le combinazioni presenti.", "Check combinations defined.", English());
+}
+
+bool TfrmCarichi::Memorizza(const CARICO& accettato) {
+  CARICO carico = accettato;
+  if (!Prepara(carico) || Carichi().Add(carico) == 0) return false;
+  // A load in a condition past those in use puts the conditions up to it in use.
+  if (Lavoro.nCondizioni < condizione_ + 1) Lavoro.nCondizioni = condizione_ + 1;
+  return true;
+}
+
+void TfrmCarichi::BtaggiungiClick() {
+  AddItem<CARICO>(
+      NuovoCarico(), [this](CARICO* c) { return Dialogo(c); },
+      [this](const CARICO& c) { return Memorizza(c); }, [this] { RefreshCarichi(); });
+}
+
+void TfrmCarichi::BtmodificaClick() {
+  const int row = grid_->CurrentDataRow();
+  if (indici_.Count() == 0 || row < 1 || row > indici_.Count()) return;
+  const int indice = indici_[row - 1];
+  if (indice < 0 || indice >= Carichi().Count()) return;
+  CARICO carico = Carichi()[indice];
+  if (RunModalDialog([&] { return Dialogo(&carico); }) == mrCancel) return;
+  if (indice >= Carichi().Count() || !Prepara(carico)) return;
+  if (StoredForm(carico) == StoredForm(Carichi()[indice])) return;
+  Carichi()[indice] = carico;
+  grid_->RefreshData();
+  SendAllChanged();
+}
+
+void TfrmCarichi::BteliminaClick() {
+  const int row = grid_->CurrentDataRow();
+  if (row < 1 || row > indici_.Count()) return;
+  Carichi().Delete(indici_[row - 1]);
+  RefreshCarichi();
+  SendAllChanged();
+}

@@ -1,0 +1,337 @@
+#include "dialogs/input/U_frmcombinazioni2.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+#include "controls/Zu_runner.h"
+#include "controls/Zugrid.h"
+#include "foundation/Zu_formato.h"
+#include "foundation/Zu_help.h"
+#include "model/CarichiCondizioni.h"
+#include "model/Condizione.h"
+#include "model/Dati.h"
+#include "model/OperazioniModello.h"
+#include "platform/qt/QtDataChange.h"
+
+namespace {
+
+constexpr int kHelp = 311;
+// Operations on the combinations: modified, stored analysis gone.
+constexpr int kMsgStruttura = MSG_DATACNG | MSG_AZZERAANA;
+// A combination added by hand names no leading condition.
+constexpr std::int32_t kNessunaDominante = -2;
+const TColor kGrigio = RGB(240, 240, 240);
+
+DialogoOpzioniGenerazione& Dialogo() {
+  static DialogoOpzioniGenerazione dialogo;
+  return dialogo;
+}
+
+int OpzioniGenerazione(QWidget* owner, OPZIONI_GENERAZIONE& opzioni, int pagina) {
+  return Dialogo() ? Dialogo()(owner, opzioni, pagina) : mrOk;
+}
+
+FormSpec Spec() {
+  return {.name = "frmCombinazioni2",
+          .caption = {"Combinazioni di carico"},
+          .help = kHelp,
+          .groups = {{"GbBase", {"Combinazioni di base definite/generate (0)"}},
+                     {"GbTermini", {""}}},
+          .size = QSize(800, 560),
+          .italianOnly = true};
+}
+
+void ImpostaGriglia(ZUGrid* grid) {
+  grid->SetFont("Arial", 9, 9, clBlack, clBlack);
+  grid->SetWidthCol0(20);
+}
+
+std::string Numero(int n) { return std::to_string(n); }
+
+}  // namespace
+
+void SetDialogoOpzioniGenerazione(DialogoOpzioniGenerazione dialogo) { Dialogo() = std::move(dialogo); }
+
+TfrmCombinazioni2::TfrmCombinazioni2(QWidget* owner) : TZUForm(owner, Spec()) {
+  auto haBase = [] { return Lavoro.nCombinazioniBase > 0; };
+  auto pulsante = [](const char* name, const char* label, std::function<void()> handler, const char* group,
+                     int column, std::function<bool()> enabled = {}, const char* hint = "") {
+    return FormRow{.name = name, .kind = kButtonRow, .label = {label}, .handler = std::move(handler),
+                   .enabled = std::move(enabled), .hint = {hint}, .group = group, .column = column};
+  };
+  Build({
+      {.name = "ZUGrid1", .kind = kGridRow, .group = "GbBase"},
+      pulsante("btGenera", "Genera", [this] { BtGeneraClick(); }, "GbBase", 1),
+      pulsante("btDelAll", "Elimina tutte", [this] { BtDelAllClick(); }, "GbBase", 1),
+      pulsante("btNuova", "Aggiungi", [this] { BtNuovaClick(); }, "GbBase", 1),
+      pulsante("btElimina", "Elimina", [this] { BtEliminaClick(); }, "GbBase", 1),
+      {.name = "Label1", .kind = kLabelRow, .label = {"Condizioni definite"}, .group = "GbTermini"},
+      {.name = "ListBox1", .kind = kCustomRow, .hint = {"Il doppio asterisco indica condizioni vuote"},
+       .group = "GbTermini", .make = [](QWidget* parent) { return new QListWidget(parent); }},
+      pulsante("btAddCond", ">>", [this] { BtAddCondClick(); }, "GbTermini", 1, haBase, "Aggiungi"),
+      pulsante("btDelCond", "<<", [this] { BtDelCondClick(); }, "GbTermini", 1, haBase, "Rimuovi"),
+      {.name = "Label2", .kind = kLabelRow, .group = "GbTermini", .column = 2},
+      {.name = "ZUGrid2", .kind = kGridRow, .group = "GbTermini", .column = 2},
+  });
+  // No border icons: it closes through its two buttons only.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  QPushButton* genera = Button("btAccetta");
+  genera->setText(QStringLiteral("Genera combinazioni di calcolo"));
+  disconnect(genera, &QPushButton::clicked, this, nullptr);
+  connect(genera, &QPushButton::clicked, this, [this] {
+    if (CommitAll() && GeneraCalcolo()) Chiudi(mrOk);
+  });
+  QPushButton* chiudi = Button("btAnnulla");
+  chiudi->setText(QStringLiteral("Chiudi"));
+  disconnect(chiudi, &QPushButton::clicked, this, nullptr);
+  connect(chiudi, &QPushButton::clicked, this, [this] { Chiudi(mrCancel); });
+
+  for (const char* name : {"btGenera", "btDelAll", "btNuova", "btElimina"}) Button(name)->setFixedWidth(110);
+  for (const char* name : {"btAddCond", "btDelCond"}) Button(name)->setFixedWidth(40);
+
+  condizioni_ = Control<QListWidget>("ListBox1");
+  condizioni_->setMinimumWidth(200);
+  for (int i = 0; i < NumeroCondizioni(); ++i)
+    condizioni_->addItem(QString::fromStdString(Condizioni[std::size_t(i)].GetLabel(1, 1)));
+  if (condizioni_->count() > 0) condizioni_->setCurrentRow(0);
+
+  grid1_ = Grid("ZUGrid1");
+  ImpostaGriglia(grid1_);
+  grid1_->SetVarCol(1, TSTRING, UDIM, 0, 0.0, 0.0);
+  grid1_->SetVarCol(1, "Combinazione", ctEdit, UDIM, false, 0, clBlack, clWhite);
+  grid1_->SetColTextAlign(1, taLeftJustify);
+  grid1_->SetWidthCol(1, 200);
+  grid1_->SetVarCol(2, TINT, UDIM, 0, 0.0, 1.0);
+  grid1_->SetVarCol(2, "Sismica", ctCheck, UDIM, true, 0, clBlack, clWhite);
+  grid1_->SetColHint(2, "Combinazione statica/sismica");
+  grid1_->SetColTextAlign(2, taRightJustify);
+  grid1_->SetWidthCol(2, 80);
+  grid1_->setMinimumWidth(320);
+  grid1_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& v) { Base1CellLoaded(col, row, v); };
+  grid1_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string& v) {
+    Base1EndCellEdit(col, row, v);
+  };
+  grid1_->OnRowChanged = [this](QObject*, int, int row) {
+    corrente_ = row - 1;
+    Aggiorna();
+  };
+
+  grid2_ = Grid("ZUGrid2");
+  ImpostaGriglia(grid2_);
+  grid2_->SetVarCol(1, TINT, UDIM, 0, 0.0, 0.0);
+  grid2_->SetVarCol(1, "n°", ctEdit, UDIM, false, 0, clBlack, clWhite);
+  grid2_->SetColTextAlign(1, taCenter);
+  grid2_->SetWidthCol(1, 40);
+  grid2_->SetVarCol(2, TSTRING, UDIM, 0, 0.0, 0.0);
+  grid2_->SetVarCol(2, "Condizione", ctEdit, UDIM, false, 0, clBlack, clWhite);
+  grid2_->SetColTextAlign(2, taLeftJustify);
+  grid2_->SetWidthCol(2, 200);
+  grid2_->SetVarCol(3, TDOUBLE, UDIM, 2, 0.0, 100.0);
+  grid2_->SetVarCol(3, "C.P.", ctEdit, UDIM, true, 0, clBlack, clWhite);
+  grid2_->SetColTextAlign(3, taRightJustify);
+  grid2_->SetWidthCol(3, 60);
+  grid2_->setMinimumWidth(345);
+  grid2_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& v) { Termini2CellLoaded(col, row, v); };
+  grid2_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string& v) {
+    Termini2EndCellEdit(col, row, v);
+  };
+  // The first row is the earth pressure's, whose coefficient is always 1.
+  grid2_->OnCellEnter = [this](QObject*, int, int row) { grid2_->SetColEnabled(3, row >= 2); };
+
+  Seleziona(Lavoro.nCombinazioniBase > 0 ? 0 : -1);
+}
+
+cCOMBINAZIONE* TfrmCombinazioni2::Combinazione() const {
+  if (corrente_ < 0 || corrente_ >= Lavoro.nCombinazioniBase || corrente_ >= int(CombinazioniBase.size()))
+    return nullptr;
+  return &CombinazioniBase[std::size_t(corrente_)];
+}
+
+// Labels, row counts and enabling after every operation.
+void TfrmCombinazioni2::Aggiorna() {
+  const int n = Lavoro.nCombinazioniBase;
+  if (corrente_ >= n) corrente_ = n - 1;
+  findChild<QGroupBox*>(QStringLiteral("GbBase"))
+      ->setTitle(QString::fromStdString("Combinazioni di base definite/generate (" + Numero(n) + ")"));
+  Control<QLabel>("Label2")->setText(
+      QString::fromStdString("Condizioni della combinazione " + Numero(corrente_ + 1) + "/" + Numero(n)));
+  grid1_->SetDataRowCount(n);
+  grid1_->RefreshData();
+  const cCOMBINAZIONE* c = Combinazione();
+  grid2_->SetDataRowCount(c ? c->NumeroCondizioni() + 1 : 0);
+  grid2_->RefreshData();
+  grid2_->SetColEnabled(3, grid2_->CurrentDataRow() >= 2);
+  Button("btAccetta")->setEnabled(n > 0);
+  ApplyEnabling();
+}
+
+void TfrmCombinazioni2::Seleziona(int corrente) {
+  corrente_ = corrente;
+  if (corrente_ >= 0) grid1_->SetCurrentDataRow(corrente_ + 1);
+  Aggiorna();
+}
+
+void TfrmCombinazioni2::Modificato(int kinds) {
+  modificato_ = true;
+  SendDataChange(DataChangeMainWindow(), kinds, 0);
+}
+
+void TfrmCombinazioni2::Base1CellLoaded(int col, int row, QVariant& value) const {
+  const int n = Lavoro.nCombinazioniBase;
+  if (row < 1 || row > n || row > int(CombinazioniBase.size())) return;
+  if (col == 1)
+    value = QString::fromStdString("Combinazione " + Numero(row) + " / " + Numero(n));
+  else
+    value = CombinazioniBase[std::size_t(row - 1)].sismica != 0 ? 1 : 0;
+}
+
+// A combination made seismic gets the upward vertical sign; a static one none.
+void TfrmCombinazioni2::Base1EndCellEdit(int col, int row, const std::string& value) {
+  if (col != 2 || row < 1 || row > Lavoro.nCombinazioniBase || row > int(CombinazioniBase.size())) return;
+  cCOMBINAZIONE& c = CombinazioniBase[std::size_t(row - 1)];
+  c.sismica = value == "1" ? 1 : 0;
+  c.segnoVerticale = c.sismica ? 1.0 : 0.0;
+  Modificato(kMsgStruttura);
+}
+
+void TfrmCombinazioni2::Termini2CellLoaded(int col, int row, QVariant& value) const {
+  const cCOMBINAZIONE* c = Combinazione();
+  if (!c || row < 1 || row > c->NumeroCondizioni() + 1) return;
+  static const TColor grigio = kGrigio;
+  if (row == 1) {
+    const QVariant valori[] = {1, QStringLiteral("Spinta terreno"), 1.0};
+    grid2_->SetDataCol(col, valori[std::clamp(col, 1, 3) - 1], value, &grigio);
+    return;
+  }
+  const int termine = row - 2;
+  if (col == 1) {
+    grid2_->SetDataCol(col, row, value, nullptr);
+  } else if (col == 2) {
+    const CONDIZIONE* condizione = c->CondizioneTermine(termine);
+    std::string testo = condizione ? condizione->nome + condizione->GetTipoLabel(0) : std::string();
+    if (condizione && c->termini[std::size_t(termine)].condizione == c->dominante) testo += " [D]";
+    grid2_->SetDataCol(col, QString::fromStdString(testo), value, nullptr);
+  } else {
+    grid2_->SetDataCol(col, c->coefficienti[std::size_t(termine)], value, nullptr);
+  }
+}
+
+void TfrmCombinazioni2::Termini2EndCellEdit(int col, int row, const std::string& value) {
+  cCOMBINAZIONE* c = Combinazione();
+  if (!c || col != 3 || row < 2 || row > c->NumeroCondizioni() + 1) return;
+  const std::optional<double> v = ParseNumber(value);
+  if (!v) return;
+  c->coefficienti[std::size_t(row - 2)] = *v;
+  Modificato(kDataChangeAll);
+}
+
+void TfrmCombinazioni2::BtNuovaClick() {
+  cCOMBINAZIONE nuova;
+  nuova.dominante = kNessunaDominante;
+  CombinazioniBase.resize(std::size_t(Lavoro.nCombinazioniBase));
+  CombinazioniBase.push_back(nuova);
+  ++Lavoro.nCombinazioniBase;
+  FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
+  Modificato(kMsgStruttura);
+  Seleziona(Lavoro.nCombinazioniBase - 1);
+}
+
+void TfrmCombinazioni2::BtEliminaClick() {
+  if (Lavoro.nCombinazioniBase <= 0) return;
+  const int corrente = DeleteCombinazione(corrente_, Lavoro.nCombinazioniBase, CombinazioniBase);
+  FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
+  Modificato(kMsgStruttura);
+  Seleziona(Lavoro.nCombinazioniBase > 0 ? corrente : -1);
+}
+
+void TfrmCombinazioni2::BtDelAllClick() {
+  FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
+  FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
+  Modificato(kMsgStruttura);
+  Seleziona(-1);
+}
+
+void TfrmCombinazioni2::BtAddCondClick() {
+  cCOMBINAZIONE* c = Combinazione();
+  const int i = condizioni_->currentRow();
+  if (!c || i < 0) return;
+  for (const TERMINE_COMBINAZIONE& t : c->termini)
+    if (t.condizione == i) return;
+  c->AddCondizione(i, 1.0);
+  condizioni_->setCurrentRow(std::min(i + 1, condizioni_->count() - 1));
+  Modificato(kMsgStruttura);
+  Aggiorna();
+}
+
+// The earth pressure's row cannot be removed.
+void TfrmCombinazioni2::BtDelCondClick() {
+  cCOMBINAZIONE* c = Combinazione();
+  const int row = grid2_->CurrentDataRow();
+  if (!c || row < 2 || row > c->NumeroCondizioni() + 1) return;
+  c->DeleteCondizione(row - 2);
+  Modificato(kMsgStruttura);
+  Aggiorna();
+}
+
+void TfrmCombinazioni2::BtGeneraClick() {
+  if (Lavoro.normativa != NORMATIVA_DM88_TA) opzioni_.metodo = GENERAZIONE_PROBABILISTICA;
+  if (OpzioniGenerazione(this, opzioni_, 0) == mrCancel) return;
+  BtDelAllClick();
+  const std::int32_t n = GeneraCombinazioniBase(opzioni_);
+  MsgOk("Generate " + Numero(n) + " combinazioni di base", "");
+  Modificato(kMsgStruttura);
+  Seleziona(n > 0 ? 0 : -1);
+}
+
+bool TfrmCombinazioni2::GeneraCalcolo() {
+  if (Lavoro.nCombinazioniBase <= 0) return false;
+  if (Lavoro.normativa != NORMATIVA_DM88_TA) {
+    opzioni_.generaA1M1 = 1;
+    opzioni_.generaA2M2 = 1;
+    if (OpzioniGenerazione(this, opzioni_, 1) == mrCancel) return false;
+    opzioni_.metodo = GENERAZIONE_PROBABILISTICA;
+  }
+  const std::int32_t n = GeneraCombinazioniCalcolo(opzioni_);
+  const std::size_t coppie = FindCombinazioniUguali(1, 0).size();
+  std::string testo = "Generate " + Numero(n) + " combinazioni di calcolo.";
+  if (coppie > 0) testo += "\nSono presenti " + Numero(int(coppie)) + " combinazioni uguali.";
+  MsgOk(testo, "");
+  modificato_ = false;
+  SendDataChange(DataChangeMainWindow(), kMsgStruttura, 0);
+  return true;
+}
+
+// An open coefficient cell is committed first: closing is not cancelling here.
+void TfrmCombinazioni2::Chiudi(int risultato) {
+  if (CommitAll() && ChiusuraConsentita()) done(risultato);
+}
+
+void TfrmCombinazioni2::reject() { Chiudi(mrCancel); }
+
+bool TfrmCombinazioni2::ChiusuraConsentita() {
+  if (Lavoro.nCombinazioniBase <= 0 || !modificato_) return true;
+  if (Lavoro.nCombinazioni > 0) {
+    const char* domanda =
+        "Sono state modificate le combinazioni di base. Le combinazioni di calcolo saranno cancellate.\n"
+        "Vuoi rigenerarle?";
+    if (MsgBox(domanda, MB_YESNO | MB_ICONQUESTION, "") == IDNO) {
+      FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
+      return true;
+    }
+    // Regeneration given up in its options dialog leaves stale combinations:
+    // the editor stays open.
+    return GeneraCalcolo();
+  }
+  return MsgBox("Non sono state generate le combinazioni di calcolo. Uscire ?", MB_YESNO | MB_ICONQUESTION, "") ==
+         IDYES;
+}
+
+int ComandoCombinazioni(QWidget* owner, const std::function<void()>& elencoCalcolo) {
+  DeleteCondizioniVuote();
+  const int risultato = RunModalDialog([owner] { return new TfrmCombinazioni2(owner); });
+  if (Lavoro.nCombinazioni > 0 && elencoCalcolo) elencoCalcolo();
+  return risultato;
+}

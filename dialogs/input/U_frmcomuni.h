@@ -1,0 +1,69 @@
+#pragma once
+// Small pieces the load and support dialogs share: up and down arrows beside
+// a bound edit, labels that answer a click or a double click, a colour
+// swatch that opens the colour dialog, and the check messages shown in
+// Italian and then, in an English interface, once more in English.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "controls/Panelcolor.h"
+
+class QToolButton;
+class TZUEdit;
+class TZUForm;
+
+// Up and down arrows ("UpDown" of the layouts): two tool buttons named
+// "btSu" and "btGiu". They follow the enabling of the edit they step, and
+// commit what was typed into it before they step.
+class TFrecce : public QWidget {
+  Q_OBJECT
+ public:
+  // `passo` gets +1 for the up arrow, -1 for the down arrow.
+  TFrecce(QWidget* parent, TZUEdit* edit, std::function<void(int)> passo);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QToolButton* Freccia(const char* name, Qt::ArrowType arrow, int verso);
+
+  TZUEdit* edit_;
+  std::function<void(int)> passo_;
+};
+
+// Puts arrows named `name` right of `edit`, in the cell of the form's layout
+// the edit holds. Null when the edit sits in no grid of its parent.
+TFrecce* AggiungiFrecce(TZUEdit* edit, const char* name, std::function<void(int)> passo);
+
+// One arrow step of a value kept within [giu, su]: up adds `passo`, down
+// takes it away.
+double PassoFreccia(double valore, int verso, double passo, double su, double giu);
+
+// Runs `azione` on a left click on `widget` (a label), shown with a hand cursor.
+void AlClic(QWidget* widget, std::function<void()> azione);
+// Runs `azione` on a left double click on `widget`.
+void AlDoppioClic(QWidget* widget, std::function<void()> azione);
+
+// A framed colour swatch; a left press runs `onPress` (the colour dialog).
+class TCampioneColore : public TPanelColor {
+  Q_OBJECT
+ public:
+  TCampioneColore(QWidget* parent, std::function<void()> onPress);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  std::function<void()> onPress_;
+};
+
+// The load dialogs: only the tab of the load's kind is shown (the first
+// tab the concentrated load's, the second the distributed one's), and the
+// caption names the kind.
+void MostraTipoCarico(TZUForm& form, bool concentrato);
+
+// A check message: `italiano` in a box with an OK button and, when
+// `inglese` is true (the window's language), `english` in a second box.
+void AvvisoDoppio(const std::string& italiano, const std::string& english, bool inglese);

@@ -1,0 +1,118 @@
+#include "dialogs/input/U_frmdefcaricoprof.h"
+
+#include "controls/Zuedit.h"
+#include "dialogs/input/U_frmcomuni.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_utility.h"
+#include "model/Carico.h"
+#include "model/Dati.h"
+
+namespace {
+
+constexpr int kHelp = 301;
+constexpr double kAscissa = 100;
+constexpr double kMassimo = 99999999;
+// Abscissas are compared to the millimetre.
+constexpr double kMillimetri = 1000;
+// The far end of a downhill load stops this short of the wall.
+constexpr double kFineValle = -0.01;
+
+FormSpec Spec() {
+  return {.name = "frmDefCaricoProf",
+          .caption = {"Carico profilo"},
+          .kind = kItemDialog,
+          .help = kHelp,
+          .pages = {{"TsConcentrato", {"Definisci"}}, {"TsDistribuito", {"Definisci"}}},
+          .groups = {{"GbEstendi", {"Estendi carico", "Extend load"}, "TsDistribuito"}}};
+}
+
+std::int32_t Mm(double x) { return RoundToInt(x, kMillimetri); }
+
+// The first segment (i, i + 1) of `profilo` with x(i) <= c <= x(i + 1); -1 when none.
+int SegmentoSotto(const cPolilinea& profilo, double c) {
+  for (int i = 0; i + 1 < profilo.Count(); ++i)
+    if (profilo.Get(i).x <= c && c <= profilo.Get(i + 1).x) return i;
+  return -1;
+}
+
+}  // namespace
+
+TfrmDefCaricoProf::TfrmDefCaricoProf(QWidget* owner, CARICO* carico)
+    : TZUForm(owner, Spec()), carico_(carico), xiIniziale_(carico->p1.x), xfIniziale_(carico->p2.x) {
+  CARICO& c = *carico;
+  auto edit = [](const char* name, Texts label, double* var, TipoUnita unit, double min, double max,
+                 const char* page) {
+    return FormRow{.name = name, .label = std::move(label), .var = var, .unit = unit, .min = min, .max = max,
+                   .page = page};
+  };
+  Build({
+      {.name = "rgTipo", .kind = kRadioRow, .label = {"Tipo ", "Type"}, .var = &c.tipo,
+       .items = {{"Concentrato", "Distribuito"}}, .columns = 2, .handler = [this] { RgTipoClick(); }},
+      edit("ZUEdit1", {"Ascissa", "X"}, &c.punto.x, LUNG1, -kAscissa, kAscissa, "TsConcentrato"),
+      edit("ZUEdit2", {"Componente verticale", "Vertical component"}, &c.fy, FORZA1, 0, kMassimo, "TsConcentrato"),
+      edit("ZUEdit3", {"Componente orizzontale", "Horizzontal component"}, &c.fx, FORZA1, -kMassimo, kMassimo,
+           "TsConcentrato"),
+      edit("ZUEdit4", {"Ascissa iniziale", "X first"}, &c.p1.x, LUNG1, -kAscissa, kAscissa, "TsDistribuito"),
+      edit("ZUEdit5", {"Ascissa finale", "X last"}, &c.p2.x, LUNG1, -kAscissa, kAscissa, "TsDistribuito"),
+      edit("ZUEdit6", {"Valore iniziale", "First value"}, &c.q1, QAREA, 0, kMassimo, "TsDistribuito"),
+      edit("ZUEdit7", {"Valore finale", "Last value"}, &c.q2, QAREA, 0, kMassimo, "TsDistribuito"),
+      {.name = "sbestendi", .kind = kButtonRow, .label = {"|\u25C4 \u25BA|"}, .handler = [this] { SbestendiClick(); },
+       .hint = {"Estendi carico profilo"}, .group = "GbEstendi"},
+      {.name = "sbtratto", .kind = kButtonRow, .label = {"\u25C4 \u25BA"}, .handler = [this] { SbtrattoClick(); },
+       .hint = {"Estendi carico tratto"}, .group = "GbEstendi", .column = 1},
+  });
+}
+
+void TfrmDefCaricoProf::RgTipoClick() { MostraTipoCarico(*this, carico_->IsConcentrato() != 0); }
+
+void TfrmDefCaricoProf::Ascisse(double xi, double xf) {
+  carico_->p1.x = xi;
+  carico_->p2.x = xf;
+  Edit("ZUEdit4")->Revert();
+  Edit("ZUEdit5")->Revert();
+}
+
+void TfrmDefCaricoProf::SbestendiClick() {
+  const CARICO& c = *carico_;
+  if (c.p1.x < 0 && c.p2.x <= 0) {
+    if (ProfiloValle.Count() > 0) Ascisse(ProfiloValle.Get(0).x, 0);
+  } else if (ProfiloMonte.Count() > 0) {
+    Ascisse(0, ProfiloMonte.Last().x);
+  }
+}
+
+// A midpoint beyond the ends of the profile on its side lies under no
+// segment: the load is left as it is.
+void TfrmDefCaricoProf::SbtrattoClick() {
+  const CARICO& c = *carico_;
+  const double centro = (c.p1.x + c.p2.x) * 0.5;
+  const bool valle = c.p1.x < 0 && c.p2.x < 0;
+  const cPolilinea& profilo = valle ? ProfiloValle : ProfiloMonte;
+  if (profilo.Count() == 2) {
+    SbestendiClick();
+    return;
+  }
+  if (valle && profilo.Count() > 0 && centro >= profilo.Last().x) {
+    Ascisse(profilo.Last().x, kFineValle);
+    return;
+  }
+  const int i = SegmentoSotto(profilo, centro);
+  if (i >= 0) Ascisse(profilo.Get(i).x, profilo.Get(i + 1).x);
+}
+
+bool TfrmDefCaricoProf::CloseQuery() {
+  const CARICO& c = *carico_;
+  if (c.IsConcentrato()) return true;
+  const std::int32_t xi = Mm(c.p1.x), xf = Mm(c.p2.x);
+  const char* messaggio = nullptr;
+  if ((xi < 0 && xf > 0) || (xi > 0 && xf < 0))
+    messaggio = "Ascisse non corrette!";
+  else if (xi == xf)
+    messaggio = "Ascisse coincidenti!";
+  else if (xi > xf)
+    messaggio = "Ascissa finale inferiore all'ascissa iniziale!";
+  if (!messaggio) return true;
+  MsgOk(messaggio, "");
+  Ascisse(xiIniziale_, xfIniziale_);
+  return false;
+}

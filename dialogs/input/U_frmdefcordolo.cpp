@@ -1,0 +1,112 @@
+#include "dialogs/input/U_frmdefcordolo.h"
+
+#include <cstdio>
+
+#include "controls/Zuedit.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_utility.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Inviluppi.h"
+#include "model/Tiranti.h"
+#include "model/Tipologia.h"
+#include "model/U_profilato.h"
+#include "model/U_statusfile.h"
+
+namespace {
+
+constexpr int kHelp = 225;
+constexpr double kMassimo = 999999;
+// Positions are compared to the millimetre.
+constexpr double kMillimetri = 1000;
+
+FormSpec Spec() {
+  return {.name = "frmDefCordolo", .caption = {"Cordolo n° ", "Curb n° "}, .kind = kItemDialog, .help = kHelp};
+}
+
+std::int32_t Mm(double v) { return RoundToInt(v, kMillimetri); }
+
+}  // namespace
+
+TfrmDefCordolo::TfrmDefCordolo(QWidget* owner, CORDOLO* cordolo, int index, int nuovo)
+    : TZUForm(owner, Spec(), index),
+      cordolo_(cordolo),
+      index_(index),
+      nuovo_(nuovo),
+      massimo_(Dimensioni.altezzaFuoriTerra) {
+  CORDOLO& c = *cordolo;
+  auto acciaio = [&c] { return c.Materiale == CORDOLO_ACCIAIO; };
+  Build({
+      // The top beam keeps its position.
+      {.name = "ZUEdit1", .label = {"Posizione cordolo", "Position"}, .var = &c.Quota, .pmin = &minimo_,
+       .pmax = &massimo_, .enabled = [index] { return index != 0; }},
+      {.name = "RadioG1", .kind = kRadioRow, .label = {"Materiale", "Material"}, .var = &c.Materiale,
+       .items = {{"Calcestruzzo", "Acciaio"}, {"Concrete", "Steel"}}, .columns = 2},
+      {.name = "ZUEdit2", .label = {"Base", "Length"}, .var = &c.Base, .unit = LUNG2, .min = 5, .max = 1000},
+      {.name = "ZUEdit3", .label = {"Altezza", "Height"}, .var = &c.Altezza, .unit = LUNG2, .min = 5, .max = 1000},
+      {.name = "ZUEdit4", .label = {"Area", "Area"}, .var = &c.Area, .unit = AREA, .min = 10, .max = kMassimo,
+       .enabled = acciaio},
+      {.name = "ZUEdit5", .label = {"Modulo di resistenza", "Resistance module"}, .var = &c.ModuloResistenza,
+       .unit = WRES, .min = 10, .max = kMassimo, .enabled = acciaio},
+      {.name = "Button4", .kind = kButtonRow, .label = {"Importa da sagomario >>", "Import from archive >>"},
+       .handler = [this] { Button4Click(); }, .enabled = acciaio},
+      {.name = "Label6", .kind = kLabelRow,
+       .label = {"[Per cordolo in acciaio le dimensioni sono usate solo per il disegno]",
+                 "Geometry steel corb used only graphic"}},
+  });
+}
+
+void TfrmDefCordolo::Button4Click() {
+  cProfilato profilo;
+  if (!ImportaProfilato(CartellaLavoro, kFileProfiloCordolo, profilo)) return;
+  const ProfiloCordolo dati = DatiCordolo(profilo);
+  cordolo_->ModuloResistenza = dati.modulo;
+  cordolo_->Base = dati.base;
+  cordolo_->Altezza = dati.altezza;
+  cordolo_->Area = dati.area;
+  for (const char* edit : {"ZUEdit2", "ZUEdit3", "ZUEdit4", "ZUEdit5"}) Edit(edit)->Revert();
+}
+
+// Another beam at exactly this position; a new beam is compared with every one.
+bool TfrmDefCordolo::Sovrapposto() const {
+  for (int i = 0; i < Lavoro.nCordoli; ++i) {
+    const CORDOLO* altro = GetCordolo(i);
+    if (!altro || (!nuovo_ && i == index_) || Mm(altro->Quota) != Mm(cordolo_->Quota)) continue;
+    char testo[96];
+    std::snprintf(testo, sizeof testo, "Posizione cordolo errata. Sovrapposizione con il cordolo nr. %d", i + 1);
+    MsgOk(testo, "");
+    return true;
+  }
+  return false;
+}
+
+// Positions may not decrease along the array. A new beam goes before the
+// beam now at its index.
+bool TfrmDefCordolo::FuoriOrdine() const {
+  for (int i = 0; i < Lavoro.nCordoli; ++i) {
+    const CORDOLO* altro = GetCordolo(i);
+    if (!altro || (!nuovo_ && i == index_)) continue;
+    const bool prima = i < index_;
+    if ((prima && Mm(altro->Quota) > Mm(cordolo_->Quota)) || (!prima && Mm(altro->Quota) < Mm(cordolo_->Quota))) {
+      MsgOk("Posizione cordolo errata. Le ordinate devono essere crescenti", "");
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TfrmDefCordolo::CloseQuery() {
+  if (Sovrapposto() || FuoriOrdine()) return false;
+  const CORDOLO& c = *cordolo_;
+  // A new beam has no rows yet: the rows numbered as it are the beam's it
+  // pushes down, renumbered when it is inserted.
+  if (!nuovo_)
+    for (FILE_TIRANTI& fila : FileTiranti)
+      if (fila.cordolo == index_ + 1) fila.quota = QuotaFilaSuCordolo(c, index_ + 1);
+  if (index_ == 0) {
+    Tipologia.baseCordolo = c.Base;
+    Tipologia.altezzaCordolo = c.Altezza;
+  }
+  if (c.Materiale == CORDOLO_ACCIAIO) VistaRisultati.CordoliAcciaio = 1;
+  return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// One capping beam: its position along the wall, its material and section,
+// typed or imported from the job's "_Cprofilato.bin". An item dialog on the
+// record it is given (the caller's copy). Closing keeps the beams in order
+// without overlaps, puts the anchor rows fixed to an existing beam at the
+// beam's new level, and keeps the wall type's top-beam section equal to the
+// first beam's. Positions in metres below the wall head.
+
+#include "controls/Zu_form.h"
+
+struct CORDOLO;
+
+class TfrmDefCordolo : public TZUForm {
+  Q_OBJECT
+ public:
+  // `index`: the beam's place, from 0 (the count to append); `nuovo` 1 when
+  // the beam is added or inserted there, 0 when it is the array's own beam.
+  TfrmDefCordolo(QWidget* owner, CORDOLO* cordolo, int index, int nuovo);
+
+ protected:
+  bool CloseQuery() override;
+
+ private:
+  // "Importa da sagomario >>".
+  void Button4Click();
+  bool Sovrapposto() const;
+  bool FuoriOrdine() const;
+
+  CORDOLO* cordolo_;
+  int index_;
+  int nuovo_;
+  // The position's limits, read at every commit: 0 and the height above ground.
+  double minimo_ = 0;
+  double massimo_;
+};

@@ -1,0 +1,156 @@
+#include "dialogs/input/U_frmdeftirante.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "controls/Zu_runner.h"
+#include "controls/Zucombo.h"
+#include "controls/Zuedit.h"
+#include "dialogs/input/U_frmcomuni.h"
+#include "dialogs/input/U_frmtipotirante.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_utility.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Tiranti.h"
+#include "model/U_check.h"
+
+namespace {
+
+constexpr int kHelp = 227;
+// Lengths are compared to the millimetre.
+constexpr double kMillimetri = 1000;
+constexpr const char* kCordoloNonDefinito = "Numero cordolo della fila non definito";
+
+FormSpec Spec() {
+  return {.name = "frmDefTirante",
+          .caption = {"Fila di tiranti nr. ", "Row anchor nr. "},
+          .kind = kItemDialog,
+          .help = kHelp,
+          .groups = {{"GbPosizione", {" Posizione ", "Position"}}, {"GbTipologia", {" Tipologia ", "Type"}}}};
+}
+
+std::int32_t Mm(double v) { return RoundToInt(v, kMillimetri); }
+
+bool Attivo(const cTipoTirante* t) { return t && t->tipo == TIRANTE_ATTIVO_TREFOLI; }
+bool InVerifica(const cTipoTirante* t) { return t && t->calcolo == TIRANTE_VERIFICA; }
+
+ItemTexts NomiTipi() {
+  ItemTexts nomi;
+  for (const cTipoTirante& t : TipiTiranti) nomi.it.push_back(t.nome);
+  return nomi;
+}
+
+}  // namespace
+
+TfrmDefTirante::TfrmDefTirante(QWidget* owner, FILE_TIRANTI* fila, int index, int nuova)
+    : TZUForm(owner, Spec(), index), fila_(fila), index_(index), nuova_(nuova), nonAttaccata_(fila->cordolo == 0) {
+  FILE_TIRANTI& f = *fila;
+  auto lunghezza = [&f](const char* name, Texts label, double* var) {
+    return FormRow{.name = name, .label = std::move(label), .var = var, .min = 1, .max = 1000,
+                   .enabled = [&f] { return InVerifica(f.GetTipo()); }};
+  };
+  const std::string cordoli = std::to_string(Lavoro.nCordoli);
+  Build({
+      {.name = "ZUEdit1", .label = {"Indice cordolo", "Curb index"}, .var = &f.cordolo, .unit = UDIM,
+       .decimals = 0, .handler = [this] { DerivaQuota(); }, .enabled = [this] { return !nonAttaccata_; },
+       .hint = {"Cordoli definiti: " + cordoli, "Curbs defined: " + cordoli}, .group = "GbPosizione"},
+      {.name = "ZUEdit5", .label = {"Ordinata", "Y measured from the wall head"}, .var = &f.quota,
+       .enabled = [] { return false; }, .group = "GbPosizione"},
+      {.name = "ZUEdit2", .label = {"Interasse tiranti lungo la fila", "On-center between tie-rod rows"},
+       .var = &f.interasse, .min = 0.5, .handler = [this] { ContaTiranti(); }},
+      {.name = "ZUEdit4", .label = {"Franco", "From the edge"}, .var = &f.franco, .min = 0.5,
+       .handler = [this] { ContaTiranti(); }},
+      {.name = "ZUEdit3",
+       .label = {"Angolo inclinazione rispetto orizz. [°]", "Tie-rod row angle compared to the horizontal"},
+       .var = &f.inclinazione, .unit = UDIM, .min = -20, .max = 80},
+      {.name = "ZUEdit7", .label = {"Tiro iniziale tirante", "Initial stretch"}, .var = &f.tiroIniziale,
+       .unit = FORZA1, .max = 999999,
+       .enabled = [&f] { return Attivo(f.GetTipo()) && Lavoro.tipoProblema == PROBLEMA_VERIFICA; }},
+      lunghezza("ZUEdit12", {"Lunghezza totale", "Total length "}, &f.lunghezza),
+      lunghezza("ZUEdit13", {"Lunghezza fondazione", "Effective foundation length"}, &f.fondazione),
+      {.name = "RadioG1", .kind = kRadioRow, .label = {"Allineamento", "Alignment"}, .var = &f.allineamento,
+       .items = {{"CENTRATI", "SFALSATI"}, {"Centred", "Offset"}}, .columns = 2,
+       .handler = [this] { ContaTiranti(); }},
+      {.name = "ZUCombo1", .kind = kComboRow, .label = {"Descrizione", "Description"}, .var = &f.tipo,
+       .items = NomiTipi(), .group = "GbTipologia"},
+      {.name = "Button4", .kind = kButtonRow, .label = {"M"}, .handler = [this] { Button4Click(); },
+       .group = "GbTipologia", .column = 1},
+      {.name = "Panel2", .kind = kLabelRow},
+  });
+  Button("Button4")->setFixedWidth(30);
+  AggiungiFrecce(Edit("ZUEdit1"), "UpDown1", [this](int verso) { PassoCordolo(verso); });
+}
+
+void TfrmDefTirante::DerivaQuota() {
+  const std::int32_t k = fila_->cordolo;
+  if (k < 1 || k > Lavoro.nCordoli) return;
+  if (const CORDOLO* c = GetCordolo(k - 1)) fila_->quota = QuotaFilaSuCordolo(*c, k);
+  Edit("ZUEdit5")->Revert();
+}
+
+void TfrmDefTirante::PassoCordolo(int verso) {
+  fila_->cordolo = std::int32_t(PassoFreccia(fila_->cordolo, verso, 1, Lavoro.nCordoli, 1));
+  Edit("ZUEdit1")->Revert();
+  DerivaQuota();
+}
+
+void TfrmDefTirante::ContaTiranti() {
+  fila_->CalcolaNumeroTiranti();
+  Control<QLabel>("Panel2")->setText(
+      QString::fromStdString(Text({"N° tiranti ", "N° anchors "}) + std::to_string(fila_->nTiranti)));
+}
+
+void TfrmDefTirante::RiempiTipi() {
+  TZUCombo* combo = Combo("ZUCombo1");
+  combo->clear();
+  for (const std::string& nome : NomiTipi().it) combo->addItem(QString::fromStdString(nome));
+  combo->SetVar(&fila_->tipo, 1);
+  ApplyEnabling();
+}
+
+// The type is edited in the list itself: a change reaches every row of the
+// type, so it is announced here, whatever becomes of this row.
+void TfrmDefTirante::Button4Click() {
+  cTipoTirante* tipo = fila_->GetTipo();
+  if (!tipo) return;
+  const cTipoTirante copia = *tipo;
+  if (RunModalDialog([&] { return new TfrmTipoTirante(this, tipo); }) == mrCancel) {
+    *tipo = copia;
+    return;
+  }
+  RiempiTipi();
+  if (StoredForm(*tipo) != StoredForm(copia)) SendAllChanged();
+}
+
+bool TfrmDefTirante::CloseQuery() {
+  FILE_TIRANTI& f = *fila_;
+  const cTipoTirante* tipo = f.GetTipo();
+  if (Attivo(tipo) && InVerifica(tipo)) {
+    if (Mm(f.lunghezza) <= Mm(f.fondazione)) {
+      MsgOk("Attenzione! La lunghezza totale deve essere maggiore di quella di fondazione.", "");
+      return false;
+    }
+    if (Mm(f.fondazione) == 0) {
+      MsgOk("Attenzione! Lunghezza di fondazione nulla!", "");
+      return false;
+    }
+  }
+  if (f.cordolo > Lavoro.nCordoli || (f.cordolo == 0 && !nonAttaccata_)) {
+    MsgOk(kCordoloNonDefinito, "");
+    return false;
+  }
+  f.CalcolaNumeroTiranti();
+  if (nonAttaccata_)
+    f.cordolo = 0;
+  else
+    DerivaQuota();
+  if (tipo && !Attivo(tipo)) f.tiroIniziale = 0;
+  int numero = 0;
+  if (FileTiranti.Count() > 0 &&
+      CheckDistanzaTiranti(&numero, &f, nuova_ ? -1 : index_) == kTirantiInConflitto) {
+    MsgOk("Intersezione con la fila n° " + std::to_string(numero), "");
+    return false;
+  }
+  return true;
+}

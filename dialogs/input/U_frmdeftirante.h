@@ -1,0 +1,40 @@
+#pragma once
+// One row of anchors: the capping beam it is fixed to (and so its level),
+// spacing and clearance along the wall, alignment, inclination, anchor type,
+// initial pull and lengths. An item dialog on the record it is given (the
+// caller's copy); closing checks the lengths, the beam and the clearance to
+// the other rows. Levels in metres below the wall head.
+//
+// A row fixed to no beam (beam number 0 when the dialog opens) stays so: its
+// beam number is shown read-only and its level is its own.
+
+#include <cstdint>
+
+#include "controls/Zu_form.h"
+
+struct FILE_TIRANTI;
+
+class TfrmDefTirante : public TZUForm {
+  Q_OBJECT
+ public:
+  // `index`: the row's place in the list, from 0 (the count for a new row);
+  // `nuova` 1 when the row is not (yet) the list's element at that index.
+  TfrmDefTirante(QWidget* owner, FILE_TIRANTI* fila, int index, int nuova);
+
+ protected:
+  bool CloseQuery() override;
+
+ private:
+  // The level from the row's beam; a number naming no beam leaves it.
+  void DerivaQuota();
+  void PassoCordolo(int verso);
+  void ContaTiranti();
+  // "M": the row's anchor type edited in place.
+  void Button4Click();
+  void RiempiTipi();
+
+  FILE_TIRANTI* fila_;
+  int index_;
+  int nuova_;
+  bool nonAttaccata_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// One anchor type: name, colour, tendon (strands, bars or tube), design or
+// check, drilling diameter, grout and steel, and the anchor-soil
+// interaction. An item dialog on the record it is given; the grout and steel
+// controls announce their changes at once (15), the others only through the
+// caller. A type in check mode is anchored at the failure angle: the
+// anchorage surface is then shown as such, read-only.
+
+#include "controls/Zu_form.h"
+
+class cTipoTirante;
+
+class TfrmTipoTirante : public TZUForm {
+  Q_OBJECT
+ public:
+  TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo);
+
+ protected:
+  bool CloseQuery() override;
+
+ private:
+  // The steel area of the tendon, recomputed and shown.
+  void Area();
+  void RadioG5Click();
+  void ZUComboclstiraChange();
+  // A click on "Nome": a name from the kind and the drilling diameter.
+  void Label3Click();
+  void Shape2MouseDown();
+  // "M": the selected steel grade edited in the project's table.
+  void Button2Click();
+  void RiempiAcciai(bool conFtk);
+
+  cTipoTirante* tipo_;
+};
