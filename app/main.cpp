@@ -11,6 +11,7 @@
 #include "app/ComandiPrincipali.h"
 #include "app/Main.h"
 #include "app/Schermo.h"
+#include "dialogs/input/ComandiCarichi.h"
 #include "dialogs/input/ComandiMuro.h"
 #include "dialogs/input/ComandiTerreno.h"
 #include "dialogs/lists/ComandiElenchi.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   InstallaComandiElenchi();
   InstallaDialoghiMuro();
   InstallaComandiTerreno();
+  InstallaComandiCarichi();
   InstallaDialogoDidascalia();
   InstallaComandiRelazione();
   try {

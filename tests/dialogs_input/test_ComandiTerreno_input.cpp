@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDialog>
 
+#include "app/Comandi.h"
 #include "app/FinestreInput.h"
 #include "app/U_frmdettaglioprofilo.h"
 #include "app/U_frminputgrafico.h"
