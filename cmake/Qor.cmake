@@ -3,6 +3,10 @@
 # Sources are globbed per folder so that adding a unit (a .h/.cpp pair) needs no
 # edit of the build files; CONFIGURE_DEPENDS re-globs when files come and go.
 
+# Libraries compiled file by file: their files still define file-local
+# helpers of the same name, which cannot share a batch.
+set(QOR_FILE_BY_FILE qor_app qor_dialogs_input qor_results qor_drawing qor_drawing_ui)
+
 # qor_library(<target> [QT] [DEPS <targets>...])
 # One static library from the .cpp files of the current folder. Includes are
 # written from the repository root ("foundation/Zu_utility.h").
@@ -18,7 +22,13 @@ function(qor_library target)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(${target} STATIC ${sources})
+  if(target IN_LIST QOR_FILE_BY_FILE)
+    add_library(${target} STATIC ${sources})
+  else()
+    qor_unity_batches(batches ${target} ${cpp_sources})
+    set_source_files_properties(${cpp_sources} PROPERTIES HEADER_FILE_ONLY ON)
+    add_library(${target} STATIC ${batches} ${sources})
+  endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   if(ARG_QT)

@@ -7,6 +7,7 @@
 
 #include "foundation/Zu_dxf.h"
 #include "platform/Twmf_canvas.h"
+#include "platform/qt/QtColor.h"
 #include "platform/qt/TQtCanvas.h"
 #include "platform/qt/TQtFont.h"
 
@@ -20,8 +21,6 @@ class OutputModeFor {
   OutputModeFor(const OutputModeFor&) = delete;
   OutputModeFor& operator=(const OutputModeFor&) = delete;
 };
-
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 TDeviceCaps MetafileCaps(QSize size, int dpi) {
   TDeviceCaps caps;

@@ -15,6 +15,7 @@
 #include <QtDebug>
 #include <string>
 
+#include "controls/Overloaded.h"
 #include "controls/Radiog.h"
 #include "controls/Zucheck.h"
 #include "controls/Zucombo.h"
@@ -35,11 +36,6 @@ QStringList ToQStringList(const std::vector<std::string>& items) {
   for (const std::string& item : items) list << Qs(item);
   return list;
 }
-
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
 
 // Buttons are reached by Tab but never take the focus from a click, so an
 // edit still holds its typed text when Accept commits it (and a refusal keeps

@@ -27,6 +27,10 @@ using TKeyPressEvent = std::function<void(QObject* sender, QChar& key)>;
 // A form's handler of a key press (Qt::Key); setting `key` to 0 consumes it.
 using TKeyEvent = std::function<void(QObject* sender, int& key, Qt::KeyboardModifiers shift)>;
 
+// The start of the message refusing a typed number outside a control's
+// limits; the edit and the grid append "minimum..maximum]".
+inline constexpr char kRangeMessage[] = "Valore fuori dai limiti ammessi [";
+
 // The announcing half of a bound control: a set of tpm bits and a target.
 class TZUBound {
  public:

@@ -7,17 +7,11 @@
 #include <cmath>
 #include <optional>
 
+#include "controls/Overloaded.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
 
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-
-constexpr char kRangeMessage[] = "Valore fuori dai limiti ammessi [";
 
 // The character a key event types, as the original platform delivered it:
 // Backspace and Ctrl+letter as their control codes (so Ctrl+V is a character

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kDefaultColWidth = 64;
 constexpr int kLineWidth = 1;
-constexpr char kRangeMessage[] = "Valore fuori dai limiti ammessi [";
 // Doubles typed into a cell count as unchanged when they agree to this many
 // parts of a unit, rounded up.
 constexpr double kChangeScale = 1000;

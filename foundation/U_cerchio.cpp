@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
-constexpr double kFullTurn = 6.283185307179586;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kFullTurnRadians = 6.283185307179586;
 
 cPoint2D OnCircle(const cPoint2D& centre, double radius, double angle) {
   return centre + cPoint2D(std::cos(angle), std::sin(angle)) * radius;
@@ -19,13 +19,13 @@ cPoint2D OnCircle(const cPoint2D& centre, double radius, double angle) {
 cCerchio::cCerchio(cPoint2D c, double r) : centre(c), radius(r) {}
 
 cCerchio::cCerchio(cPoint2D c, double r, double a1, double a2, int radians) : centre(c), radius(r) {
-  const double factor = radians ? 1.0 : kDegree;
+  const double factor = radians ? 1.0 : kRadiansPerDegree;
   a1 *= factor;
   a2 *= factor;
   if (a1 > a2) std::swap(a1, a2);
   start = OnCircle(centre, radius, a1);
   end = OnCircle(centre, radius, a2);
-  arc = a2 - a1 < kFullTurn ? 1 : 0;
+  arc = a2 - a1 < kFullTurnRadians ? 1 : 0;
 }
 
 void cCerchio::Draw(ZU_Dxf* ctx, double s) const {

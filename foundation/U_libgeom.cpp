@@ -24,8 +24,6 @@ cPoint2D FrameAxis(const cPoint2D& p0, const cPoint2D& p1) {
   return d / len;
 }
 
-double Distance(const cPoint2D& a, const cPoint2D& b) { return (b - a).Length(); }
-
 // The first segment's rule: q within the segment's length of an end, and its
 // along coordinate between 0 and the length compared at a thousandth.
 bool WithinFirst(const cPoint2D& p1, const cPoint2D& p2, const cPoint2D& q) {

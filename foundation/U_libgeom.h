@@ -28,6 +28,9 @@ cPoint2D ToLocalFrame(const cPoint2D& p0, const cPoint2D& p1, const cPoint2D& p)
 // Global point of the local point (along, across): the inverse of ToLocalFrame.
 cPoint2D ToGlobalFrame(const cPoint2D& p0, const cPoint2D& p1, const cPoint2D& local);
 
+// Distance between two points.
+inline double Distance(const cPoint2D& a, const cPoint2D& b) { return (b - a).Length(); }
+
 // Across coordinate of p for the line p1 -> p2 (positive on the left); 0 within
 // kSideTolerance of the line.
 double SignedDistance(const cPoint2D& p1, const cPoint2D& p2, const cPoint2D& p);

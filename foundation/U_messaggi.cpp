@@ -130,7 +130,7 @@ constexpr const char* kEnglish[] = {
 };
 
 template <std::size_t N>
-void Fill(const char* const (&texts)[N]) {
+void FillMessages(const char* const (&texts)[N]) {
   static_assert(N <= std::tuple_size_v<decltype(MessaggiErrore)>);
   for (std::size_t i = 0; i < N; ++i) MessaggiErrore[i] = texts[i];
 }
@@ -142,7 +142,7 @@ void SetErrorMessages() {
     SetErrorMessagesEnglish();
     return;
   }
-  Fill(kItaliano);
+  FillMessages(kItaliano);
 }
 
-void SetErrorMessagesEnglish() { Fill(kEnglish); }
+void SetErrorMessagesEnglish() { FillMessages(kEnglish); }

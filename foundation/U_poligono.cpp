@@ -17,10 +17,8 @@ constexpr double kNoVertexYet = 1e10;
 // almost collinear vertices count as no turn.
 constexpr double kTurnScale = 1e7;
 // Degrees of a whole ellipse; angles within this of it make a full outline.
-constexpr double kFullTurn = 360.0;
+constexpr double kFullTurnDegrees = 360.0;
 constexpr double kAngleTolerance = 1e-9;
-
-double Distance(const cPoint2D& a, const cPoint2D& b) { return (a - b).Length(); }
 
 }  // namespace
 
@@ -40,8 +38,8 @@ cPoligono::cPoligono(double x1, double y1, double x2, double y2) {
 
 cPoligono::cPoligono(cPoint2D p1, cPoint2D p2, int n, double a0, double a1,
                      int closeThroughCentre) {
-  const bool arc = std::fabs((a1 - a0) - kFullTurn) > kAngleTolerance;
-  const int segments = arc ? RoundToInt(n * (a1 - a0) / kFullTurn, 1) : n;
+  const bool arc = std::fabs((a1 - a0) - kFullTurnDegrees) > kAngleTolerance;
+  const int segments = arc ? RoundToInt(n * (a1 - a0) / kFullTurnDegrees, 1) : n;
   // No whole segment: there is no step to take.
   if (segments < 1) return;
   const double start = a0 * std::numbers::pi / 180.0;

@@ -16,8 +16,6 @@ constexpr double kCollinearTolerance = 1e-6;
 constexpr double kLineReach = 100.0;  // times the extent: a line surely spans the polygon
 constexpr int kFilletPoints = 9;
 
-double Distance(const cPoint2D& a, const cPoint2D& b) { return (a - b).Length(); }
-
 // The vertices without any that coincides with the one before it (the last
 // compared with the first): an edge of no length has no direction to move.
 std::vector<cPoint2D> DistinctVertices(const cPoligono& p) {

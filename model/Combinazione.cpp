@@ -38,7 +38,7 @@ constexpr std::array<EtichettaTipo, 10> kEtichetteTipo = {{
     {"ESE", "ESE"},
 }};
 
-const EtichettaTipo* Etichetta(std::int32_t tipo) {
+const EtichettaTipo* EtichettaCombinazione(std::int32_t tipo) {
   if (tipo < 0 || tipo >= std::int32_t(kEtichetteTipo.size())) return nullptr;
   return &kEtichetteTipo[std::size_t(tipo)];
 }
@@ -240,7 +240,7 @@ void cCOMBINAZIONE::GetCoeffAzioni(COEFF_AZIONI& coeff) const {
 }
 
 std::string cCOMBINAZIONE::GetTipoSigla() const {
-  const EtichettaTipo* e = Etichetta(tipo);
+  const EtichettaTipo* e = EtichettaCombinazione(tipo);
   return e ? e->sigla : "";
 }
 
@@ -258,7 +258,7 @@ std::string cCOMBINAZIONE::GetTipoDescrizione() const {
   if (sismica && (tipo == COMBINAZIONE_A1M1 || tipo == COMBINAZIONE_A2M2 ||
                   tipo == COMBINAZIONE_SLEQ))
     return DescrizioneSismica(tipo, segnoVerticale);
-  const EtichettaTipo* e = Etichetta(tipo);
+  const EtichettaTipo* e = EtichettaCombinazione(tipo);
   return e ? e->descrizione : "";
 }
 

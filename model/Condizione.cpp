@@ -13,12 +13,12 @@ std::int32_t NumeroCondizioni() {
 
 namespace {
 
-struct EtichettaTipo {
+struct EtichettaCondizione {
   const char* estesa;
   const char* breve;
 };
 
-constexpr std::array<EtichettaTipo, 5> kEtichette = {{
+constexpr std::array<EtichettaCondizione, 5> kEtichetteCondizione = {{
     {"Permanente", " (P)"},
     {"Permanente NS", " (Pns)"},
     {"Variabile", " (V)"},
@@ -53,7 +53,7 @@ double CONDIZIONE::GetCoeffParziale(int favorevole, const COEFF_AZIONI& coeff) c
 
 std::string CONDIZIONE::GetTipoLabel(int esteso) const {
   if (tipo < CONDIZIONE_P || tipo > CONDIZIONE_A) return {};
-  const EtichettaTipo& e = kEtichette[std::size_t(tipo)];
+  const EtichettaCondizione& e = kEtichetteCondizione[std::size_t(tipo)];
   return esteso ? e.estesa : e.breve;
 }
 

@@ -20,7 +20,7 @@ std::array<std::vector<std::int32_t>, NUMERO_DIAGRAMMI> NodoMinPasso;
 namespace {
 
 // Node levels (hundredths of a metre) closer than this are the same level.
-constexpr double kTolleranzaQuota = 0.01;
+constexpr double kTolleranzaQuotaInviluppo = 0.01;
 
 void Aggiorna(int d, std::size_t s, double v, std::int32_t indice) {
   if (v > MaxPasso[d][s]) {
@@ -269,7 +269,7 @@ std::int32_t FindNodo(std::int32_t da, double quota) {
   const std::vector<double>& quote = RisultatiAnalisi.QuoteNodi;
   const std::int32_t n = std::min(Lavoro.nNodi, std::int32_t(quote.size()));
   for (std::int32_t i = std::max(da, 0); i < n; ++i)
-    if (std::fabs(quote[std::size_t(i)] - quota) < kTolleranzaQuota) return i;
+    if (std::fabs(quote[std::size_t(i)] - quota) < kTolleranzaQuotaInviluppo) return i;
   return Lavoro.nNodi;
 }
 

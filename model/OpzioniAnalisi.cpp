@@ -11,7 +11,7 @@ constexpr std::int32_t kVersioneRiduzioneValle = 20180302;
 constexpr std::int32_t kVersioneTaglioStabilita = 20200511;
 // Files before this one applied the seismic A2-M2 factors to the increment
 // only, whatever they store.
-constexpr std::int32_t kVersioneSismaA2M2 = 20180423;
+constexpr std::int32_t kVersioneSismaA2M2Opzioni = 20180423;
 
 }  // namespace
 
@@ -82,7 +82,7 @@ bool OPZIONI_ANALISI::Read(ZuReader& r, std::int32_t versione) {
     r.ReadInt32(t.riduzioneValle);
     r.ReadInt32(t.sismaA2M2);
   }
-  if (versione < kVersioneSismaA2M2) t.sismaA2M2 = A2M2_SOLO_INCREMENTO;
+  if (versione < kVersioneSismaA2M2Opzioni) t.sismaA2M2 = A2M2_SOLO_INCREMENTO;
   if (versione >= kVersioneTaglioStabilita) {
     r.ReadInt32(t.taglioStabilita);
     r.ReadInt32(t.riservatoA4);

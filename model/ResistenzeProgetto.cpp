@@ -11,7 +11,7 @@ namespace {
 
 // 0.7 · 0.58: the characteristic tensile strength per Rck^(2/3) of the older rule.
 constexpr double kFctkVecchio = 0.406;
-constexpr double kDueTerzi = 2.0 / 3.0;
+constexpr double kDueTerziResistenze = 2.0 / 3.0;
 
 double Fattorizzata(double valore, double fattore) { return fattore > 0 ? valore / fattore : 0.0; }
 
@@ -37,7 +37,7 @@ RESISTENZE_PROGETTO CalcolaResistenze(double Rck, std::int32_t acciaio, std::int
   r.fcd = Fattorizzata(MetodoVerifica.GetAlfaCC() * r.fck, gammaC);
   r.fctm = ComputeFctm(Rck, r.fck, 0.0, Lavoro.normativa >= NORMATIVA_NTC2008);
   r.fctk = 0.7 * r.fctm;
-  r.fctd = Fattorizzata(kFctkVecchio * std::pow(Rck, kDueTerzi), gammaC);
+  r.fctd = Fattorizzata(kFctkVecchio * std::pow(Rck, kDueTerziResistenze), gammaC);
   r.sigmaC = 60.0 + (Rck - 150.0) / 4.0;
   r.tauC0 = 4.0 + (Rck - 150.0) / 75.0;
   r.tauC1 = 14.0 + (Rck - 150.0) / 35.0;

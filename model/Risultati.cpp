@@ -27,7 +27,7 @@ struct EtichettaPasso {
   const char* breveSismica;
 };
 
-constexpr std::array<EtichettaPasso, 10> kEtichette = {{
+constexpr std::array<EtichettaPasso, 10> kEtichettePasso = {{
     {"TAMM", "TAMM", "TAMM"},
     {"A1-M1", "SLU - STR", "SLU - STR"},
     {"A1-M1", "SLU - STR", "SLV - STR"},
@@ -41,8 +41,8 @@ constexpr std::array<EtichettaPasso, 10> kEtichette = {{
 }};
 
 const EtichettaPasso* Etichetta(std::int32_t tipo) {
-  if (tipo < 0 || tipo >= std::int32_t(kEtichette.size())) return nullptr;
-  return &kEtichette[std::size_t(tipo)];
+  if (tipo < 0 || tipo >= std::int32_t(kEtichettePasso.size())) return nullptr;
+  return &kEtichettePasso[std::size_t(tipo)];
 }
 
 // "SLU - STR (A1-M1-R" + approach + ")", with "SLV" for a seismic step.

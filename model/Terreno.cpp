@@ -40,12 +40,12 @@ const char* NomeDa(const std::array<Nome, N>& tabella, std::int32_t indice, int 
 }
 
 template <std::size_t N>
-void WriteDoubles(ZuWriter& w, const std::array<double, N>& a) {
+void WriteDoubleArray(ZuWriter& w, const std::array<double, N>& a) {
   for (double v : a) w.WriteDouble(v);
 }
 
 template <std::size_t N>
-void ReadDoubles(ZuReader& r, std::array<double, N>& a) {
+void ReadDoubleArray(ZuReader& r, std::array<double, N>& a) {
   for (double& v : a) r.ReadDouble(v);
 }
 
@@ -63,62 +63,62 @@ auto DoubliIniziali(T& t) {
 void TERRENOBASE::Write(ZuWriter& w) const {
   w.WriteText(nome, kNomeSize);
   for (const double* v : DoubliIniziali(*this)) w.WriteDouble(*v);
-  WriteDoubles(w, riservatoA);
+  WriteDoubleArray(w, riservatoA);
   w.WriteDouble(riservatoB);
   w.WriteDouble(riservatoC);
-  WriteDoubles(w, riservatoD);
-  WriteDoubles(w, bdCar);
-  WriteDoubles(w, bdMin);
-  WriteDoubles(w, bdMed);
-  WriteDoubles(w, riservatoE);
+  WriteDoubleArray(w, riservatoD);
+  WriteDoubleArray(w, bdCar);
+  WriteDoubleArray(w, bdMin);
+  WriteDoubleArray(w, bdMed);
+  WriteDoubleArray(w, riservatoE);
   w.WriteDouble(riservatoF);
-  WriteDoubles(w, riservatoG);
+  WriteDoubleArray(w, riservatoG);
   w.WriteInt32(riservatoH);
   w.WriteZeros(4);
-  WriteDoubles(w, riservatoI);
-  WriteDoubles(w, riservatoL);
+  WriteDoubleArray(w, riservatoI);
+  WriteDoubleArray(w, riservatoL);
   w.WriteInt32(colore);
   w.WriteUInt8(stile);
   w.WriteZeros(3);
-  WriteDoubles(w, fs);
-  WriteDoubles(w, riservatoM);
-  WriteDoubles(w, plim);
-  WriteDoubles(w, riservatoN);
+  WriteDoubleArray(w, fs);
+  WriteDoubleArray(w, riservatoM);
+  WriteDoubleArray(w, plim);
+  WriteDoubleArray(w, riservatoN);
   for (std::int32_t v : riservatoO) w.WriteInt32(v);
   w.WriteInt32(tipoTerrenoBD);
   w.WriteInt32(tipoIniezione);
-  WriteDoubles(w, riservatoP);
+  WriteDoubleArray(w, riservatoP);
 }
 
 bool TERRENOBASE::Read(ZuReader& r) {
   TERRENOBASE t;
   r.ReadText(t.nome, kNomeSize);
   for (double* v : DoubliIniziali(t)) r.ReadDouble(*v);
-  ReadDoubles(r, t.riservatoA);
+  ReadDoubleArray(r, t.riservatoA);
   r.ReadDouble(t.riservatoB);
   r.ReadDouble(t.riservatoC);
-  ReadDoubles(r, t.riservatoD);
-  ReadDoubles(r, t.bdCar);
-  ReadDoubles(r, t.bdMin);
-  ReadDoubles(r, t.bdMed);
-  ReadDoubles(r, t.riservatoE);
+  ReadDoubleArray(r, t.riservatoD);
+  ReadDoubleArray(r, t.bdCar);
+  ReadDoubleArray(r, t.bdMin);
+  ReadDoubleArray(r, t.bdMed);
+  ReadDoubleArray(r, t.riservatoE);
   r.ReadDouble(t.riservatoF);
-  ReadDoubles(r, t.riservatoG);
+  ReadDoubleArray(r, t.riservatoG);
   r.ReadInt32(t.riservatoH);
   r.Skip(4);
-  ReadDoubles(r, t.riservatoI);
-  ReadDoubles(r, t.riservatoL);
+  ReadDoubleArray(r, t.riservatoI);
+  ReadDoubleArray(r, t.riservatoL);
   r.ReadInt32(t.colore);
   r.ReadUInt8(t.stile);
   r.Skip(3);
-  ReadDoubles(r, t.fs);
-  ReadDoubles(r, t.riservatoM);
-  ReadDoubles(r, t.plim);
-  ReadDoubles(r, t.riservatoN);
+  ReadDoubleArray(r, t.fs);
+  ReadDoubleArray(r, t.riservatoM);
+  ReadDoubleArray(r, t.plim);
+  ReadDoubleArray(r, t.riservatoN);
   for (std::int32_t& v : t.riservatoO) r.ReadInt32(v);
   r.ReadInt32(t.tipoTerrenoBD);
   r.ReadInt32(t.tipoIniezione);
-  ReadDoubles(r, t.riservatoP);
+  ReadDoubleArray(r, t.riservatoP);
   if (!r.Ok()) return false;
   *this = std::move(t);
   return true;

@@ -28,7 +28,7 @@ constexpr double kCentimetri = 100.0;
 constexpr double kCmInMm = 10.0;
 constexpr double kMInCm = 100.0;
 // Half a row's width in cm, in metres: the clearance two rows need.
-constexpr double kMezzoCmInM = 0.005;
+constexpr double kMezzoCm = 0.005;
 // Angles closer than this are the same slope, radians.
 constexpr double kStessoAngolo = 1e-9;
 // Abscissas of profile vertices closer than this are the same.
@@ -105,7 +105,7 @@ bool AssiIncrociati(const Fila& a, const Fila& b) {
 
 // Row `f` (the one being checked) against row `g`.
 Conflitto Confronta(const Fila& f, const Fila& g) {
-  const double c = (g.larghezza + f.larghezza) * kMezzoCmInM;
+  const double c = (g.larghezza + f.larghezza) * kMezzoCm;
   const double dy = std::fabs(g.livello - f.livello);
   if (!(dy <= c || std::fabs(g.angolo - f.angolo) > kStessoAngolo)) return NESSUNO;
   const bool stessoInterasse =

@@ -116,7 +116,7 @@ class Scansione {
 
 // A name of the converter: at most `max` bytes of its token kept, "&" for
 // the spaces it could not write.
-std::string Nome(const std::string& token, std::size_t max) {
+std::string NomeConvertito(const std::string& token, std::size_t max) {
   std::string s = token.substr(0, max);
   std::replace(s.begin(), s.end(), '&', ' ');
   return Cp1252ToUtf8(s);
@@ -139,7 +139,7 @@ class Riga {
   Riga& S(std::string& v, std::size_t max) {
     std::string token;
     ok_ = ok_ && s_.Parola(token);
-    if (ok_) v = Nome(token, max);
+    if (ok_) v = NomeConvertito(token, max);
     return *this;
   }
   Riga& C(char c) {
@@ -604,7 +604,7 @@ bool Importazione::Sezioni() {
 // import, and a refused file would leave a doubled soil behind.
 void Azzera() { NuovoProgetto(); }
 
-void Rifiuta() {
+void RifiutaFile() {
   MsgBox(kMessaggioNonValido, MB_OK | MB_ICONINFORMATION, "");
   Azzera();
 }
@@ -632,7 +632,7 @@ int ImportaFileTxt(const std::string& path) {
   const std::string_view testo(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   Importazione importazione(testo);
   if (!importazione.Marca() || !importazione.Sezioni()) {
-    Rifiuta();
+    RifiutaFile();
     return 0;
   }
   Completa();

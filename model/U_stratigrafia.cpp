@@ -30,8 +30,8 @@ constexpr double kDerivaQuota = 1e-9;
 // The ground body reaches at least this many times H below the wall head.
 constexpr double kProfonditaCorpo = 4.0;
 // Levels and abscissas compared by GetSuperficieAQuota.
-constexpr double kScalaAscisse = 1e4;
-constexpr double kScalaQuote = 1e6;
+constexpr double kScalaAscisseStrati = 1e4;
+constexpr double kScalaQuoteStrati = 1e6;
 
 double AltezzaScavo() { return Dimensioni.altezzaFuoriTerra; }
 
@@ -317,13 +317,13 @@ int GetStratoAQuota(double y) {
 }
 
 int GetSuperficieAQuota(double x, double y) {
-  const std::int32_t xr = RoundToInt(x, kScalaAscisse);
-  const std::int32_t yr = RoundToInt(y, kScalaQuote);
+  const std::int32_t xr = RoundToInt(x, kScalaAscisseStrati);
+  const std::int32_t yr = RoundToInt(y, kScalaQuoteStrati);
   for (int k = 0; k < Superfici.Count(); ++k) {
     const cSUPERFICIE& s = Superfici[k];
-    if (RoundToInt(s.SegmentoMonte.end.x, kScalaAscisse) < xr) continue;
-    if (xr >= RoundToInt(s.SegmentoValle.start.x, kScalaAscisse) &&
-        RoundToInt(s.GetQuota(x), kScalaQuote) < yr)
+    if (RoundToInt(s.SegmentoMonte.end.x, kScalaAscisseStrati) < xr) continue;
+    if (xr >= RoundToInt(s.SegmentoValle.start.x, kScalaAscisseStrati) &&
+        RoundToInt(s.GetQuota(x), kScalaQuoteStrati) < yr)
       return k;
   }
   return Superfici.Count() - 1;

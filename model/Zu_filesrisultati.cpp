@@ -34,7 +34,7 @@ namespace {
 
 // Date-versions at which the stored results changed form.
 constexpr std::int32_t kVersioneGriglia = 20180309;  // circle grid; reinforcement of 248 bytes
-constexpr std::int32_t kVersioneCorpoRigido = 20180404;
+constexpr std::int32_t kVersioneCorpoRigidoRisultati = 20180404;
 constexpr std::int32_t kVersionePortanza = 20190527;
 constexpr std::int32_t kVersioneFlagCordoli = 20190725;
 constexpr std::int32_t kVersioneVerifiche = 20200508;  // section and capping-beam checks at full size
@@ -70,7 +70,7 @@ void Scrivi(ZuWriter& w, const MOLLA_PASSO& m) {
   w.WriteDouble(m.ReazioneMonte);
   w.WriteDouble(m.ReazioneValle);
 }
-bool Leggi(ZuReader& r, MOLLA_PASSO& m) {
+bool LeggiElemento(ZuReader& r, MOLLA_PASSO& m) {
   for (double* v : {&m.Motore0, &m.Quota, &m.Pressione}) r.ReadDouble(*v);
   r.ReadInt32(m.Plasticizzata);
   r.Skip(4);
@@ -84,7 +84,7 @@ void Scrivi(ZuWriter& w, const REAZIONE_VINCOLO& v) {
   w.WriteInt32(v.Attivo);
   w.WriteInt32(v.Riservato);
 }
-bool Leggi(ZuReader& r, REAZIONE_VINCOLO& v) {
+bool LeggiElemento(ZuReader& r, REAZIONE_VINCOLO& v) {
   for (double* x : {&v.R, &v.M, &v.U}) r.ReadDouble(*x);
   r.ReadInt32(v.Attivo);
   return r.ReadInt32(v.Riservato);
@@ -114,7 +114,7 @@ void Scrivi(ZuWriter& w, const VERIFICA_SEZIONE& v) {
     w.WriteDouble(*d[i]);
   }
 }
-bool Leggi(ZuReader& r, VERIFICA_SEZIONE& v) {
+bool LeggiElemento(ZuReader& r, VERIFICA_SEZIONE& v) {
   const auto d = DoppiVerifica(v);
   for (std::size_t i = 0; i < d.size(); ++i) {
     if (i == kDoppiPrimaDelPasso) {
@@ -137,7 +137,7 @@ void Scrivi(ZuWriter& w, const T& x) {
   WriteItem(w, x);
 }
 template <RecordProprio T>
-bool Leggi(ZuReader& r, T& x) {
+bool LeggiElemento(ZuReader& r, T& x) {
   return ReadItem(r, x);
 }
 template <RecordProprio T>
@@ -178,7 +178,7 @@ bool LeggiCorto(ZuReader& r, T& x, std::size_t letti) {
   std::vector<std::uint8_t> immagine(DimensioneDi<T>, 0);
   if (!r.ReadBytes(immagine.data(), std::min(letti, immagine.size()))) return false;
   ZuReader breve(immagine.data(), immagine.size());
-  return Leggi(breve, x);
+  return LeggiElemento(breve, x);
 }
 
 template <class T>
@@ -295,7 +295,7 @@ bool Lettore::Pressioni() {
 }
 
 bool Lettore::CorpoRigido() {
-  if (versione_ >= kVersioneCorpoRigido) return LeggiRecord(r_, NumeroPassi(), a_->corpoRigido);
+  if (versione_ >= kVersioneCorpoRigidoRisultati) return LeggiRecord(r_, NumeroPassi(), a_->corpoRigido);
   if (!LeggiRecord(r_, NumeroPassi(), a_->corpoRigido, CORPO_RIGIDO::kStoredSizeVecchio))
     return false;
   for (CORPO_RIGIDO& c : a_->corpoRigido) {

@@ -8,7 +8,7 @@
 namespace {
 
 // One character of the Basic Multilingual Plane (no surrogates here) as UTF-8.
-void AppendUtf8(std::string& out, char16_t c) {
+void AppendBmpUtf8(std::string& out, char16_t c) {
   if (c < 0x80) {
     out += char(c);
   } else if (c < 0x800) {
@@ -22,7 +22,7 @@ void AppendUtf8(std::string& out, char16_t c) {
 }
 
 // Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-std::size_t Utf8Length(unsigned char lead) {
+std::size_t Utf8SequenceLength(unsigned char lead) {
   if (lead >= 0xF0) return 4;
   if (lead >= 0xE0) return 3;
   if (lead >= 0xC0) return 2;
@@ -73,7 +73,7 @@ bool IsSymbolFace(std::string_view face) {
 std::string SymbolText(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+    const std::size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
     const std::string_view carattere = utf8.substr(i, n);
     i += n;
     const std::string byte = Utf8ToCp1252(carattere);
@@ -81,7 +81,7 @@ std::string SymbolText(std::string_view utf8) {
     const bool codificato = byte.size() == 1 && (byte[0] != '?' || carattere == "?");
     const char16_t mapped = codificato ? SymbolChar(static_cast<unsigned char>(byte[0])) : 0;
     if (mapped)
-      AppendUtf8(out, mapped);
+      AppendBmpUtf8(out, mapped);
     else
       out += carattere;
   }

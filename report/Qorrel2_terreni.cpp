@@ -106,7 +106,7 @@ std::string Impilati(double car, double min, double med, TipoUnita tipo, int dec
                  FormatInUnit(med, tipo, decimali));
 }
 
-std::string RigaTerreno(std::int32_t i, const TERRENOBASE& t) {
+std::string RigaTabellaTerreno(std::int32_t i, const TERRENOBASE& t) {
   return FormatF("%d#%s#%s#%s#%.2f\\par %.2f\\par %.2f#%.2f\\par %.2f\\par %.2f#%s#%s#%.2f#%s#CAR\\par MIN\\par MED",
                  i + 1, TestoRtf(t.nome), FormatInUnit(t.gamma, PESO, 1), FormatInUnit(t.gammaSat, PESO, 1), t.phi,
                  t.phiMin, t.phiMed, t.delta, t.deltaMin, t.deltaMed, Impilati(t.c, t.cMin, t.cMed, PRESS1, 3),
@@ -287,7 +287,7 @@ void RelazioneQOR::StampaTerreni(int intestazione) {
   tab.WriteUnita(*this, FormatF(" # #%s#%s#[°]#[°]#%s#%s# #%s# ", peso, peso, press, press, press));
   // Only the soils in use, each with its own number: unused ones leave gaps.
   for (std::int32_t i = 0; i < Terreni.Count(); ++i)
-    if (IsTerrenoUsato(i)) tab.WriteRiga(*this, RigaTerreno(i, Terreni[i]));
+    if (IsTerrenoUsato(i)) tab.WriteRiga(*this, RigaTabellaTerreno(i, Terreni[i]));
   tab.EndTabella(*this);
   if (FileTiranti.Count() > 0 && IsBustamanteDoix() && HasTerreniBD()) TabellaBustamanteDoix(*this);
 }

@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr double kMinPivot = 1e-10;
+constexpr double kSimplifiedMinPivot = 1e-10;
 constexpr double kMinStiffness = 0.00001;
 constexpr double kDiverged = 1e10;
 constexpr double kPlaneOverflow = 1e8;
-constexpr double kMinEdge = 0.00001;
+constexpr double kSimplifiedMinEdge = 0.00001;
 constexpr int kMaxStalledSteps = 10;
-constexpr double kMinBarArea = 0.0001;
+constexpr double kSimplifiedMinBarArea = 0.0001;
 constexpr double kRootTolerance = 0.01;
 // Bisections halve [0, π] or a sub-range; after this many halvings the
 // interval is far below a double's resolution, so a root that the tolerance
@@ -42,7 +42,7 @@ double Bisezione(const F& f, double a, double b) {
 void InvertiMatrice3(double K[3][3]) {
   for (int r = 0; r < 3; ++r) {
     const double pivot = K[r][r];
-    if (std::fabs(pivot) < kMinPivot) continue;
+    if (std::fabs(pivot) < kSimplifiedMinPivot) continue;
     K[r][r] = 1.0;
     for (int c = 0; c < 3; ++c) K[r][c] /= pivot;
     for (int s = 0; s < 3; ++s) {
@@ -244,7 +244,7 @@ bool AnalisiSezioneSimplified::AggiornaParteReagente() {
     }
     reagenti_[m] = reagenti_[a];
     const double lato = (lavoro_[b] - lavoro_[a]).Length();
-    valori_[m] = lato > kMinEdge ? sa + (sb - sa) * (lavoro_[m] - lavoro_[a]).Length() / lato : sa;
+    valori_[m] = lato > kSimplifiedMinEdge ? sa + (sb - sa) * (lavoro_[m] - lavoro_[a]).Length() / lato : sa;
   }
   return true;
 }
@@ -299,7 +299,7 @@ int AnalisiSezioneSimplified::Risolvi(double M, double N) {
 void AnalisiSezioneSimplified::TensioniFerri(double* massimo, double* minimo) {
   double mx = -1e20, mn = 1e20;
   for (FERRO_SEMPLIFICATO& f : ferri_) {
-    f.sigma = f.area > kMinBarArea
+    f.sigma = f.area > kSimplifiedMinBarArea
                   ? ns_ * (e0_ + kx_ * (f.x - baricentro_.x) + ky_ * (f.y - baricentro_.y))
                   : 0.0;
     mx = std::max(mx, f.sigma);

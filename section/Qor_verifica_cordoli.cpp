@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::int32_t kErroreCordolo = 1107;
 constexpr double kTauSuSigma = 0.577;
-constexpr double kBraccioTaglio = 0.9;
+constexpr double kBraccioTaglioCordolo = 0.9;
 constexpr double kBraccioTensioni = 0.85;
 constexpr double kFsMassimoCordolo = 1000.0;
 
@@ -94,7 +94,7 @@ double TaglioDM96(const Piano& p, const ARMATURA_CORDOLO& a, const RESISTENZE_PR
   const double d = p.h - OpzioniArmature.copriferro;
   *VR0 = 0.3 * p.b * d * r.fcd;
   *VR1 = 0.6 * r.fctd * p.b * (p.h - OpzioniArmature.copriferroMuro);
-  *VR2 = a.sst > 0 ? AreaFerri(p.bracci, a.dst) * r.fyd * kBraccioTaglio * d / a.sst : 0.0;
+  *VR2 = a.sst > 0 ? AreaFerri(p.bracci, a.dst) * r.fyd * kBraccioTaglioCordolo * d / a.sst : 0.0;
   return std::min(*VR0, *VR1 + *VR2);
 }
 
