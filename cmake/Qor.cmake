@@ -3,9 +3,12 @@
 # Sources are globbed per folder so that adding a unit (a .h/.cpp pair) needs no
 # edit of the build files; CONFIGURE_DEPENDS re-globs when files come and go.
 
-# Libraries compiled file by file: their files still define file-local
-# helpers of the same name, which cannot share a batch.
-set(QOR_FILE_BY_FILE qor_app qor_dialogs_input qor_results qor_drawing qor_drawing_ui)
+# Libraries compiled file by file: their files still define many file-local
+# helpers of the same name, which cannot share a batch. In every other
+# library a file-local name (anonymous namespace, static) is unique within
+# the library's folder: files share a batch, and the batches shift as files
+# come and go.
+set(QOR_FILE_BY_FILE qor_app qor_dialogs_input qor_drawing qor_drawing_ui)
 
 # qor_library(<target> [QT] [DEPS <targets>...])
 # One static library from the .cpp files of the current folder. Includes are
@@ -48,10 +51,10 @@ function(qor_test_code_flags target)
 endfunction()
 
 # qor_unity_batches(<out-var> <target> <sources>...)
-# Test files compiled a few at a time, each batch one translation unit that
-# includes them: they share the heavy headers (GoogleTest, Qt, the model), so
-# this roughly halves the build. Each test file keeps its helpers in a
-# namespace of its own, so that files can share a batch. The batch files name
+# Library and test files compiled a few at a time, each batch one translation
+# unit that includes them: they share the heavy headers (GoogleTest, Qt, the
+# model), so this roughly halves the build. Each test file keeps its helpers
+# in a namespace of its own, so that files can share a batch. The batch files name
 # the sources relative to the repository root, so that a compiler cache finds
 # them again from a clone in another folder.
 function(qor_unity_batches out target)
