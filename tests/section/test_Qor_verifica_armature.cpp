@@ -865,6 +865,64 @@ TEST_F(Tensioni, CrackWidthAtTheLimitPasses) {
   EXPECT_EQ(ElencoErrori.Get(0).argomenti[0], 1);
 }
 
+// A run reuses each stretch's crack section from node to node: every node's
+// crack records equal, to the bit, those of the node checked on its own with
+// a section of its own. The nodes alternate stretches and go from cracked in
+// bending to tension, to a compressed node that does not crack, and back.
+TEST_F(Tensioni, CrackRecordsOfARunEqualEachNodeCheckedAlone) {
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  MetodoVerifica.metodo = 2;
+  const std::vector<SOLLECITAZIONI_NODO> nodi = {
+      {1.0, 30000, 0, 0},    {3.0, -25000, 0, 10000}, {1.2, 4000, 0, -30000},
+      {3.5, 100, 0, 200000}, {1.4, 30000, 0, 5000},   {4.0, -15000, 0, -8000}};
+  Passo(nodi, COMBINAZIONE_SLER);
+  for (const bool setto : {false, true}) {
+    SCOPED_TRACE(setto ? "strip" : "piles");
+    if (setto) {
+      Setto(0.5);
+      UnTratto(5, 20.0, 5, 16.0);
+    } else {
+      Pali(60.0, 10);
+      UnTratto(12, 20.0, 0, 0.0);
+    }
+    ArmaturaParatia.nTratti = 2;
+    ArmaturaParatia.tratti[0] = cPoint2D(0.0, 150.0);
+    ArmaturaParatia.tratti[1] = cPoint2D(150.0, 2000.0);
+    ArmaturaParatia.nFerri[1] = ArmaturaParatia.nFerriInf[1] = 8;
+    ArmaturaParatia.diametro[1] = ArmaturaParatia.diametroInf[1] = 24.0;
+    ArmaturaParatia.diametroStaffe[1] = 10.0;
+    ArmaturaParatia.passoStaffe[1] = 20.0;
+    Esegui(true);
+    const std::vector<DATI_FESSURAZIONE> dati = RisDettaglioFessurazione[0];
+    const std::vector<RISULTATO_FESSURE> fessure = RisFessurazione[0];
+    ASSERT_GT(fessure[0].wk, 0.0);
+    ASSERT_GT(fessure[1].wk, 0.0);
+    const double s = Tipologia.GetInterasseEffettivo();
+    for (std::size_t j = 0; j < nodi.size(); ++j) {
+      SCOPED_TRACE(j);
+      RisDettaglioFessurazione[0][j] = DATI_FESSURAZIONE();
+      RisFessurazione[0][j] = RISULTATO_FESSURE();
+      VerificaArmature::CheckFessurazione(0, int(j), nodi[j].Y < 1.5 ? 0 : 1, nodi[j].M * s,
+                                          nodi[j].N * s, Ver(0, int(j)));
+      const DATI_FESSURAZIONE& d = RisDettaglioFessurazione[0][j];
+      const RISULTATO_FESSURE& f = RisFessurazione[0][j];
+      const double soli[] = {d.azioniFessurazione.y, d.azioniFessurazione.z, d.sigmaSr, d.sigmaCt,
+                             d.areaEfficace, d.diametroMedio, d.spaziatura, d.copriferro,
+                             d.areaFerriEfficace, d.areaFerri, d.retta[0].x, d.retta[0].y,
+                             d.retta[1].x, d.retta[1].y, f.sr, f.epsSm, f.wk};
+      const DATI_FESSURAZIONE& dc = dati[j];
+      const RISULTATO_FESSURE& fc = fessure[j];
+      const double insieme[] = {dc.azioniFessurazione.y, dc.azioniFessurazione.z, dc.sigmaSr,
+                                dc.sigmaCt, dc.areaEfficace, dc.diametroMedio, dc.spaziatura,
+                                dc.copriferro, dc.areaFerriEfficace, dc.areaFerri, dc.retta[0].x,
+                                dc.retta[0].y, dc.retta[1].x, dc.retta[1].y, fc.sr, fc.epsSm,
+                                fc.wk};
+      for (std::size_t c = 0; c < std::size(soli); ++c) EXPECT_EQ(insieme[c], soli[c]) << c;
+      EXPECT_EQ(fc.calcolato, f.calcolato);
+    }
+  }
+}
+
 // Errors name the step from 1, and the next run replaces them; with several
 // steps the service envelope takes the worst.
 TEST_F(Tensioni, ErrorsOfARunAndTheEnvelope) {
