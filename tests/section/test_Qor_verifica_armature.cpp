@@ -25,6 +25,14 @@ bool Finito(const VERIFICA_SEZIONE& v) {
   return true;
 }
 
+// The computed fields of a node's crack records, in order.
+std::vector<double> CampiFessurazione(const DATI_FESSURAZIONE& d, const RISULTATO_FESSURE& f) {
+  return {d.azioniFessurazione.y, d.azioniFessurazione.z, d.sigmaSr, d.sigmaCt, d.areaEfficace,
+          d.diametroMedio, d.spaziatura, d.copriferro, d.areaFerriEfficace, d.areaFerri,
+          d.retta[0].x, d.retta[0].y, d.retta[1].x, d.retta[1].y, double(f.calcolato), f.sr,
+          f.epsSm, f.wk};
+}
+
 // ---------------------------------------------------------------- shear rules
 
 using TaglioCalcestruzzo = prova::ProgettoProva;
@@ -211,6 +219,18 @@ class CheckSLU : public prova::ProgettoProva {
     return v.CheckSLU(step, errori);
   }
   static const VERIFICA_SEZIONE& Ver(int passo, int nodo) { return RisVerifiche[passo][nodo]; }
+  // The bars split at 1.5 m deep: below, n φd on each face and stirrups 2 φ10
+  // every 20 cm.
+  static void SecondoTratto(int n, double d) {
+    ArmaturaParatia.nTratti = 2;
+    ArmaturaParatia.tratti[0] = cPoint2D(0.0, 150.0);
+    ArmaturaParatia.tratti[1] = cPoint2D(150.0, 2000.0);
+    ArmaturaParatia.nFerri[1] = ArmaturaParatia.nFerriInf[1] = n;
+    ArmaturaParatia.diametro[1] = ArmaturaParatia.diametroInf[1] = d;
+    ArmaturaParatia.bracci[1] = 2;
+    ArmaturaParatia.diametroStaffe[1] = 10.0;
+    ArmaturaParatia.passoStaffe[1] = 20.0;
+  }
 
   RisultatiDiProva ris_;
 
@@ -462,14 +482,7 @@ TEST_F(CheckSLU, NodesWithoutRecordsAreSkipped) {
 TEST_F(CheckSLU, EachNodeTakesItsStretchByDepth) {
   Setto(0.5);
   UnTratto(5, 20.0, 5, 20.0);
-  ArmaturaParatia.nTratti = 2;
-  ArmaturaParatia.tratti[0] = cPoint2D(0.0, 150.0);
-  ArmaturaParatia.tratti[1] = cPoint2D(150.0, 2000.0);
-  ArmaturaParatia.nFerri[1] = ArmaturaParatia.nFerriInf[1] = 8;
-  ArmaturaParatia.diametro[1] = ArmaturaParatia.diametroInf[1] = 20.0;
-  ArmaturaParatia.bracci[1] = 2;
-  ArmaturaParatia.diametroStaffe[1] = 10.0;
-  ArmaturaParatia.passoStaffe[1] = 20.0;
+  SecondoTratto(8, 20.0);
   Passo({{1, -5000, 0, 0}, {3, -5000, 0, 0}});
   EXPECT_FALSE(Esegui(0, 1));
   EXPECT_NEAR(Ver(0, 0).AreaFaccia1, 5 * M_PI, 1e-9);
@@ -885,13 +898,7 @@ TEST_F(Tensioni, CrackRecordsOfARunEqualEachNodeCheckedAlone) {
       Pali(60.0, 10);
       UnTratto(12, 20.0, 0, 0.0);
     }
-    ArmaturaParatia.nTratti = 2;
-    ArmaturaParatia.tratti[0] = cPoint2D(0.0, 150.0);
-    ArmaturaParatia.tratti[1] = cPoint2D(150.0, 2000.0);
-    ArmaturaParatia.nFerri[1] = ArmaturaParatia.nFerriInf[1] = 8;
-    ArmaturaParatia.diametro[1] = ArmaturaParatia.diametroInf[1] = 24.0;
-    ArmaturaParatia.diametroStaffe[1] = 10.0;
-    ArmaturaParatia.passoStaffe[1] = 20.0;
+    SecondoTratto(8, 24.0);
     Esegui(true);
     const std::vector<DATI_FESSURAZIONE> dati = RisDettaglioFessurazione[0];
     const std::vector<RISULTATO_FESSURE> fessure = RisFessurazione[0];
@@ -904,21 +911,8 @@ TEST_F(Tensioni, CrackRecordsOfARunEqualEachNodeCheckedAlone) {
       RisFessurazione[0][j] = RISULTATO_FESSURE();
       VerificaArmature::CheckFessurazione(0, int(j), nodi[j].Y < 1.5 ? 0 : 1, nodi[j].M * s,
                                           nodi[j].N * s, Ver(0, int(j)));
-      const DATI_FESSURAZIONE& d = RisDettaglioFessurazione[0][j];
-      const RISULTATO_FESSURE& f = RisFessurazione[0][j];
-      const double soli[] = {d.azioniFessurazione.y, d.azioniFessurazione.z, d.sigmaSr, d.sigmaCt,
-                             d.areaEfficace, d.diametroMedio, d.spaziatura, d.copriferro,
-                             d.areaFerriEfficace, d.areaFerri, d.retta[0].x, d.retta[0].y,
-                             d.retta[1].x, d.retta[1].y, f.sr, f.epsSm, f.wk};
-      const DATI_FESSURAZIONE& dc = dati[j];
-      const RISULTATO_FESSURE& fc = fessure[j];
-      const double insieme[] = {dc.azioniFessurazione.y, dc.azioniFessurazione.z, dc.sigmaSr,
-                                dc.sigmaCt, dc.areaEfficace, dc.diametroMedio, dc.spaziatura,
-                                dc.copriferro, dc.areaFerriEfficace, dc.areaFerri, dc.retta[0].x,
-                                dc.retta[0].y, dc.retta[1].x, dc.retta[1].y, fc.sr, fc.epsSm,
-                                fc.wk};
-      for (std::size_t c = 0; c < std::size(soli); ++c) EXPECT_EQ(insieme[c], soli[c]) << c;
-      EXPECT_EQ(fc.calcolato, f.calcolato);
+      EXPECT_EQ(CampiFessurazione(dati[j], fessure[j]),
+                CampiFessurazione(RisDettaglioFessurazione[0][j], RisFessurazione[0][j]));
     }
   }
 }
