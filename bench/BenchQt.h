@@ -1,6 +1,8 @@
 #pragma once
 // One Qt application for the whole benchmark program, made by the first
 // benchmark that needs Qt, headless unless a platform is asked for.
+// It and the windows the benchmarks keep are never destroyed: at exit Qt's
+// own globals go first, and a widget closed after them crashes the program.
 
 #include <QApplication>
 #include <cstdlib>
@@ -11,5 +13,5 @@ inline void EnsureQtApplication() {
   static int argc = 1;
   static char name[] = "qor_bench";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
+  new QApplication(argc, argv);
 }

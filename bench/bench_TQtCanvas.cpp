@@ -3,12 +3,12 @@
 // metrics, alignment, the current position) per text.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <array>
 #include <string>
 
+#include "bench/BenchQt.h"
 #include "platform/qt/TQtCanvas.h"
 #include "platform/qt/TQtFont.h"
 
@@ -20,14 +20,6 @@ const std::array<std::string, 8> kTesti = {"Quota -1,50 m", "M = 123,4 kNm", "T 
                                            "N = 0,00 kN", "Sezione A-A"};
 constexpr int kPerImmagine = 400;
 
-void ApplicazioneQt() {
-  static int argc = 1;
-  static char nome[] = "qor_bench";
-  static char* argv[] = {nome, nullptr};
-  static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-  (void)app;
-}
-
 TFont Carattere() {
   TFont f;
   f.name = "Arial";
@@ -36,7 +28,7 @@ TFont Carattere() {
 }
 
 void BM_TestiCanvas(benchmark::State& state) {
-  ApplicazioneQt();
+  EnsureQtApplication();
   QImage image(800, 600, QImage::Format_RGB32);
   image.fill(Qt::white);
   TQtCanvas canvas(image);
@@ -50,7 +42,7 @@ void BM_TestiCanvas(benchmark::State& state) {
 BENCHMARK(BM_TestiCanvas);
 
 void BM_TestiQPainter(benchmark::State& state) {
-  ApplicazioneQt();
+  EnsureQtApplication();
   QImage image(800, 600, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);

@@ -21,7 +21,7 @@ class LinesView : public TZUDisegno {
 // A shown view with its frame drawn.
 LinesView& View() {
   EnsureQtApplication();
-  static LinesView view;
+  static LinesView& view = *new LinesView;  // kept to the end: see BenchQt.h
   if (!view.isVisible()) {
     view.resize(1920, 1080);
     view.show();

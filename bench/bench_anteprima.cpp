@@ -120,7 +120,7 @@ struct Anteprima {
 };
 
 Anteprima& Finestra() {
-  static Anteprima a;
+  static Anteprima& a = *new Anteprima;  // kept to the end: see BenchQt.h
   return a;
 }
 

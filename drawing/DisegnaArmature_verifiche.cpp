@@ -16,6 +16,7 @@
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
+#include "model/ResistenzeProgetto.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 
@@ -76,9 +77,9 @@ bool NormeVecchie() { return Lavoro.normativa < NORMATIVA_NTC2008; }
 }  // namespace
 
 void ImpostaLimitiSLE(MATERIALI& m, int parte) {
-  const double fck = (parte ? Materiali.rbkMuro : Materiali.rbk) * MetodoVerifica.fattoreRck;
-  const TIPO_ACCIAIO* acciaio = GetAcciaio(parte ? Materiali.acciaioMuro : Materiali.acciaio);
-  const double fyk = acciaio ? acciaio->fyk : 0.0;
+  const RESISTENZE_PROGETTO r = parte ? ResistenzeCordoli(-1) : ResistenzeParatia(-1);
+  const double fck = r.fck;
+  const double fyk = r.fyk;
   const OPZIONI_SLE& o = OpzioniSLE[parte ? 1 : 0];
   m.sigmaCls = std::min({o.SigmaCRara, o.SigmaCQuasiPermanente, o.SigmaCFrequente}) * fck;
   m.sigmaFerro = std::min({o.SigmaSRara, o.SigmaSQuasiPermanente, o.SigmaSFrequente}) * fyk;

@@ -72,9 +72,7 @@ close_window() {
 # start dialog: Enter keeps the new project ("Crea Nuovo Lavoro").
 close_window '^Informazioni$' Escape
 close_window '^Nuovo Lavoro$' Return
-# The new project's graphics window is a window of its own: with no window
-# manager to place it, it is moved off the menus.
-if graphics=$(wait_window '^Profilo$'); then xdotool windowmove "$graphics" 500 250; fi
+# The new project's graphics window opens inside the main window.
 sleep 0.3
 build/tools/smoke/qor_smoke shot build/smoke/qor.png
 rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")

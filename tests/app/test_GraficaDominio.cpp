@@ -121,30 +121,32 @@ TEST_F(GraficaDominio, ZoomAndMoveCommands) {
   struct Caso {
     const char* nome;
     std::array<std::int32_t, 4> prima;
-    void (TfrmGraficaDominio::*comando)();
+    // A function, not a member pointer: GCC 12 under the sanitizers wrote
+    // over this test's frame when calling through a table of member pointers.
+    void (*comando)(TfrmGraficaDominio&);
     std::array<std::int32_t, 4> dopo;
   };
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   const Caso casi[] = {
-      {"zoom in truncates", {1380, 1379, 5, 5}, &TfrmGraficaDominio::ZoompClick, {1254, 1253, 5, 5}},
-      {"zoom in stops at 6", {6, 7, 0, 0}, &TfrmGraficaDominio::ZoompClick, {6, 6, 0, 0}},
-      {"zoom out takes the ceiling", {1380, 1379, 0, 0}, &TfrmGraficaDominio::ZoommClick, {1519, 1517, 0, 0}},
-      {"zoom out leaves the floor", {6, 6, 0, 0}, &TfrmGraficaDominio::ZoommClick, {7, 7, 0, 0}},
-      {"zoom out past the int32 range does nothing", {1380, 2000000000, 0, 0}, &TfrmGraficaDominio::ZoommClick,
+      {"zoom in truncates", {1380, 1379, 5, 5}, [](TfrmGraficaDominio& d) { d.ZoompClick(); }, {1254, 1253, 5, 5}},
+      {"zoom in stops at 6", {6, 7, 0, 0}, [](TfrmGraficaDominio& d) { d.ZoompClick(); }, {6, 6, 0, 0}},
+      {"zoom out takes the ceiling", {1380, 1379, 0, 0}, [](TfrmGraficaDominio& d) { d.ZoommClick(); }, {1519, 1517, 0, 0}},
+      {"zoom out leaves the floor", {6, 6, 0, 0}, [](TfrmGraficaDominio& d) { d.ZoommClick(); }, {7, 7, 0, 0}},
+      {"zoom out past the int32 range does nothing", {1380, 2000000000, 0, 0}, [](TfrmGraficaDominio& d) { d.ZoommClick(); },
        {1380, 2000000000, 0, 0}},
-      {"zoom out at the largest extent", {kMax, 10, 0, 0}, &TfrmGraficaDominio::ZoommClick, {kMax, 10, 0, 0}},
-      {"left by a twentieth of x", {1380, 1379, 0, 0}, &TfrmGraficaDominio::LeftClick, {1380, 1379, -69, 0}},
-      {"right", {1380, 1379, 0, 0}, &TfrmGraficaDominio::RightClick, {1380, 1379, 69, 0}},
-      {"up uses the x extent too", {1380, 20, 0, 0}, &TfrmGraficaDominio::UpClick, {1380, 20, 0, 69}},
-      {"down", {1380, 20, 0, 0}, &TfrmGraficaDominio::DownClick, {1380, 20, 0, -69}},
-      {"zoom all refits and centres", {10, 10, 7, 7}, &TfrmGraficaDominio::ZoomtClick, {1380, 1379, 0, 0}},
+      {"zoom out at the largest extent", {kMax, 10, 0, 0}, [](TfrmGraficaDominio& d) { d.ZoommClick(); }, {kMax, 10, 0, 0}},
+      {"left by a twentieth of x", {1380, 1379, 0, 0}, [](TfrmGraficaDominio& d) { d.LeftClick(); }, {1380, 1379, -69, 0}},
+      {"right", {1380, 1379, 0, 0}, [](TfrmGraficaDominio& d) { d.RightClick(); }, {1380, 1379, 69, 0}},
+      {"up uses the x extent too", {1380, 20, 0, 0}, [](TfrmGraficaDominio& d) { d.UpClick(); }, {1380, 20, 0, 69}},
+      {"down", {1380, 20, 0, 0}, [](TfrmGraficaDominio& d) { d.DownClick(); }, {1380, 20, 0, -69}},
+      {"zoom all refits and centres", {10, 10, 7, 7}, [](TfrmGraficaDominio& d) { d.ZoomtClick(); }, {1380, 1379, 0, 0}},
   };
   for (const Caso& c : casi) {
     w->vista.estensioneX = c.prima[0];
     w->vista.estensioneY = c.prima[1];
     w->vista.panX = c.prima[2];
     w->vista.panY = c.prima[3];
-    (w->*c.comando)();
+    c.comando(*w);
     EXPECT_EQ(Stato(w->vista), c.dopo) << c.nome;
   }
   // The button repeats the last command of its menu, whose picture it shows.

@@ -32,7 +32,11 @@ class DxfContext : public ::testing::Test {
                .string();
     std::filesystem::remove(path);
   }
-  void TearDown() override { OutputMode = 0; }
+  void TearDown() override {
+    OutputMode = 0;
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
 
   // A context over a fresh recording canvas; numColors 2 is a monochrome printer.
   ZU_Dxf& Make(int mode = 0, int numColors = -1) {
