@@ -24,6 +24,13 @@ cPoint2D FrameAxis(const cPoint2D& p0, const cPoint2D& p1) {
   return d / len;
 }
 
+// SignedDistance for the line through p0 with unit vector u, so that a loop
+// over many points takes the line's frame once.
+double SideOfLine(const cPoint2D& u, const cPoint2D& p0, const cPoint2D& p) {
+  const double across = u.Cross(p - p0);
+  return std::fabs(across) < kSideTolerance ? 0.0 : across;
+}
+
 // The first segment's rule: q within the segment's length of an end, and its
 // along coordinate between 0 and the length compared at a thousandth.
 bool WithinFirst(const cPoint2D& p1, const cPoint2D& p2, const cPoint2D& q) {
@@ -79,8 +86,7 @@ cPoint2D ToGlobalFrame(const cPoint2D& p0, const cPoint2D& p1, const cPoint2D& l
 }
 
 double SignedDistance(const cPoint2D& p1, const cPoint2D& p2, const cPoint2D& p) {
-  const double across = ToLocalFrame(p1, p2, p).y;
-  return std::fabs(across) < kSideTolerance ? 0.0 : across;
+  return SideOfLine(FrameAxis(p1, p2), p1, p);
 }
 
 bool PointOnSegment(const cPoint2D& p1, const cPoint2D& p2, const cPoint2D& p) {
@@ -136,7 +142,7 @@ double PolygonArea(const cPoint2D* pts, int n, cPoint2D* centroid) {
   double sum = 0.0, sx = 0.0, sy = 0.0;
   for (int i = 0; i < n; ++i) {
     const cPoint2D& p = pts[i];
-    const cPoint2D& q = pts[(i + 1) % n];
+    const cPoint2D& q = pts[NextVertex(i, n)];
     const double a = p.x * q.y - q.x * p.y;
     sum += a;
     sx += a * (p.x + q.x);
@@ -150,13 +156,13 @@ double PolygonArea(const cPoint2D* pts, int n, cPoint2D* centroid) {
   return area;
 }
 
-double PolygonIntegrals(const cPoint2D* pts, int n, double& ix, double& iy, double& ixx, double& iyy,
-                        double& ixy, double& ixxx, double& iyyy, double& ixyy, double& ixxy) {
+double PolygonMoments(const cPoint2D* pts, int n, double& ix, double& iy, double& ixx, double& iyy,
+                      double& ixy) {
   double sum = 0.0;
-  ix = iy = ixx = iyy = ixy = ixxx = iyyy = ixyy = ixxy = 0.0;
+  ix = iy = ixx = iyy = ixy = 0.0;
   for (int i = 0; i < n; ++i) {
     const double x0 = pts[i].x, y0 = pts[i].y;
-    const double x1 = pts[(i + 1) % n].x, y1 = pts[(i + 1) % n].y;
+    const double x1 = pts[NextVertex(i, n)].x, y1 = pts[NextVertex(i, n)].y;
     const double a = x0 * y1 - x1 * y0;
     sum += a;
     ix += a * (x0 + x1);
@@ -164,30 +170,47 @@ double PolygonIntegrals(const cPoint2D* pts, int n, double& ix, double& iy, doub
     ixx += a * (x0 * x0 + x0 * x1 + x1 * x1);
     iyy += a * (y0 * y0 + y0 * y1 + y1 * y1);
     ixy += a * ((x0 + x1) * (y0 + y1) + x0 * y0 + x1 * y1);
-    ixxx += a * (x0 + x1) * (x0 * x0 + x1 * x1);
-    iyyy += a * (y0 + y1) * (y0 * y0 + y1 * y1);
-    ixyy += a * (y0 * y0 * (3 * x0 + x1) + y1 * y1 * (3 * x1 + x0) + 2 * y0 * y1 * (x0 + x1));
-    ixxy += a * (x0 * x0 * (3 * y0 + y1) + x1 * x1 * (3 * y1 + y0) + 2 * x0 * x1 * (y0 + y1));
   }
   ix /= 6.0;
   iy /= 6.0;
   ixx /= 12.0;
   iyy /= 12.0;
   ixy /= 24.0;
+  return sum / 2.0;
+}
+
+double PolygonIntegrals(const cPoint2D* pts, int n, double& ix, double& iy, double& ixx, double& iyy,
+                        double& ixy, double& ixxx, double& iyyy, double& ixyy, double& ixxy) {
+  const double area = PolygonMoments(pts, n, ix, iy, ixx, iyy, ixy);
+  ixxx = iyyy = ixyy = ixxy = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double x0 = pts[i].x, y0 = pts[i].y;
+    const double x1 = pts[NextVertex(i, n)].x, y1 = pts[NextVertex(i, n)].y;
+    const double a = x0 * y1 - x1 * y0;
+    ixxx += a * (x0 + x1) * (x0 * x0 + x1 * x1);
+    iyyy += a * (y0 + y1) * (y0 * y0 + y1 * y1);
+    ixyy += a * (y0 * y0 * (3 * x0 + x1) + y1 * y1 * (3 * x1 + x0) + 2 * y0 * y1 * (x0 + x1));
+    ixxy += a * (x0 * x0 * (3 * y0 + y1) + x1 * x1 * (3 * y1 + y0) + 2 * x0 * x1 * (y0 + y1));
+  }
   ixxx /= 20.0;
   iyyy /= 20.0;
   ixyy /= 60.0;
   ixxy /= 60.0;
-  return sum / 2.0;
+  return area;
 }
 
 int ClipPolygon(int n, const cPoint2D* pts, const cPoint2D& a, const cPoint2D& b, cPoint2D* out) {
+  if (n <= 0) return 0;
   int written = 0;
+  // Each vertex's side is taken once and handed on to the next edge.
+  const cPoint2D u = FrameAxis(a, b);
+  const double sFirst = SideOfLine(u, a, pts[0]);
+  double sNext = sFirst;
   for (int i = 0; i < n; ++i) {
     const cPoint2D& p = pts[i];
-    const cPoint2D& next = pts[(i + 1) % n];
-    const double s = SignedDistance(a, b, p);
-    const double sNext = SignedDistance(a, b, next);
+    const cPoint2D& next = pts[NextVertex(i, n)];
+    const double s = sNext;
+    sNext = i + 1 < n ? SideOfLine(u, a, next) : sFirst;
     if (s >= 0.0) out[written++] = p;
     if (s * sNext < 0.0) {
       cPoint2D q;
@@ -232,13 +255,15 @@ int NearestEdge(const cPoint2D* pts, int n, const cPoint2D& p, double* distance)
   double bestAcross = kNoDistance;
   for (int i = 0; i < n; ++i) {
     const cPoint2D& p0 = pts[i];
-    const cPoint2D& p1 = pts[(i + 1) % n];
-    const double len = Distance(p0, p1);
+    const cPoint2D edge = pts[NextVertex(i, n)] - p0;
+    const double len = edge.Length();
     if (!(len > 0.0)) continue;
-    const cPoint2D local = ToLocalFrame(p0, p1, p);
-    if (local.x < 0.0 || local.x > len) continue;
-    if (std::fabs(local.y) < bestAcross) {
-      bestAcross = std::fabs(local.y);
+    // ToLocalFrame with the edge's length taken once.
+    const cPoint2D u = edge / len, d = p - p0;
+    const double along = u.Dot(d), across = u.Cross(d);
+    if (along < 0.0 || along > len) continue;
+    if (std::fabs(across) < bestAcross) {
+      bestAcross = std::fabs(across);
       best = i;
     }
   }

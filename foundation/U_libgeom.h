@@ -14,6 +14,11 @@
 
 #include "foundation/Zu_types.h"
 
+// Index of the point after i on a closed outline of n points, without the
+// division of (i + 1) % n: the loops over edges of the section checks run it
+// millions of times.
+inline int NextVertex(int i, int n) { return i + 1 < n ? i + 1 : 0; }
+
 // Meeting point reported for parallel lines, compared exactly by callers.
 inline constexpr double kParallelMeet = 1e20;
 // Side-of-line tolerance: a point closer than this to a line lies on it.
@@ -57,8 +62,11 @@ void BoundingBox(int n, const cPoint2D* pts, cPoint2D* min = nullptr, cPoint2D* 
                  double* width = nullptr, double* height = nullptr);
 // Signed area (shoelace); the centroid is (0, 0) when the area is exactly 0.
 double PolygonArea(const cPoint2D* pts, int n, cPoint2D* centroid = nullptr);
-// Signed area as result; the integrals over the polygon of x, y, x^2, y^2, x y,
-// x^3, y^3, x y^2 and x^2 y, each with the sign of the orientation.
+// Signed area as result; the integrals over the polygon of x, y, x^2, y^2 and
+// x y, each with the sign of the orientation.
+double PolygonMoments(const cPoint2D* pts, int n, double& ix, double& iy, double& ixx, double& iyy,
+                      double& ixy);
+// PolygonMoments and the integrals of x^3, y^3, x y^2 and x^2 y.
 double PolygonIntegrals(const cPoint2D* pts, int n, double& ix, double& iy, double& ixx, double& iyy,
                         double& ixy, double& ixxx, double& iyyy, double& ixyy, double& ixxy);
 // Part of the polygon on the left of a -> b and on the line itself, in the

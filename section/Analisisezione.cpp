@@ -31,14 +31,48 @@ struct Integrali {
 
 Integrali IntegraPoligono(const std::vector<cPoint2D>& v) {
   Integrali r;
-  double x3, y3, xy2, x2y;
-  r.A = PolygonIntegrals(v.data(), static_cast<int>(v.size()), r.x, r.y, r.xx, r.yy, r.xy, x3, y3,
-                         xy2, x2y);
+  r.A = PolygonMoments(v.data(), static_cast<int>(v.size()), r.x, r.y, r.xx, r.yy, r.xy);
   return r;
 }
 
-std::vector<cPoint2D> Vertici(const cPoligono& p) {
-  return std::vector<cPoint2D>(p.Vertices(), p.Vertices() + p.Count());
+// One cut of a stress band at strain `livello`: `uscita` receives the
+// vertices of v on the kept side (ε >= livello when `sopra`, else ε <=
+// livello) and the crossings of the edges. Returns the largest vertex strain.
+// Each vertex's strain is taken once and handed on to the next edge.
+template <class Deformazione>
+double TagliaLivello(const cPoint2D* v, int n, double livello, bool sopra,
+                     const Deformazione& deformazione, std::vector<cPoint2D>& uscita) {
+  uscita.clear();
+  double massimo = -std::numeric_limits<double>::infinity();
+  if (n <= 0) return massimo;
+  const double ePrimo = deformazione(v[0]);
+  double ej = ePrimo;
+  for (int i = 0; i < n; ++i) {
+    const cPoint2D& pi = v[i];
+    const cPoint2D& pj = v[NextVertex(i, n)];
+    const double ei = ej;
+    ej = i + 1 < n ? deformazione(pj) : ePrimo;
+    massimo = std::max(massimo, ei);
+    if (sopra ? ei >= livello : ei <= livello) uscita.push_back(pi);
+    if ((ej - livello) * (ei - livello) >= 0) continue;
+    const double lato = (pj - pi).Length();
+    if (lato < kMinEdge) continue;
+    const double t = (livello - ei) / (ej - ei);
+    if (t * lato >= kMinCut) uscita.push_back(pi + (pj - pi) * t);
+  }
+  return massimo;
+}
+
+// The two ends of the points ordered by x (by y when not perX): the first of
+// the smallest and the last of the largest, where a stable sort leaves them.
+std::pair<cPoint2D, cPoint2D> EstremiOrdinati(const std::vector<cPoint2D>& punti, bool perX) {
+  auto chiave = [perX](const cPoint2D& p) { return perX ? p.x : p.y; };
+  std::size_t primo = 0, ultimo = 0;
+  for (std::size_t i = 1; i < punti.size(); ++i) {
+    if (chiave(punti[i]) < chiave(punti[primo])) primo = i;
+    if (!(chiave(punti[i]) < chiave(punti[ultimo]))) ultimo = i;
+  }
+  return {punti[primo], punti[ultimo]};
 }
 
 }  // namespace
@@ -173,55 +207,34 @@ double AnalisiSezione::Deformazione(cPoint2D p) const {
   return std::fabs(e) < kStrainZero ? 0.0 : e;
 }
 
-std::vector<cPoint2D> AnalisiSezione::TagliaFascia(const std::vector<cPoint2D>& v, double lo,
-                                                   double hi, double* epsMax) const {
-  std::vector<cPoint2D> lavoro(v);
-  std::vector<cPoint2D> uscita;
-  double massimo = -std::numeric_limits<double>::infinity();
-  auto vicino = [&](double e) {
+const std::vector<cPoint2D>& AnalisiSezione::TagliaFascia(const cPoint2D* v, int n, double lo,
+                                                          double hi, double* epsMax) const {
+  auto deformazione = [&](const cPoint2D& p) {
+    const double e = Deformazione(p);
     if (std::fabs(e - lo) < kStrainZero) return lo;
     if (std::fabs(e - hi) < kStrainZero) return hi;
     return e;
   };
-  for (int passata = 0; passata < 2; ++passata) {
-    const double livello = passata == 0 ? lo : hi;
-    const std::size_t n = lavoro.size();
-    uscita.clear();
-    uscita.reserve(2 * n);
-    for (std::size_t i = 0; i < n; ++i) {
-      const cPoint2D& pi = lavoro[i];
-      const cPoint2D& pj = lavoro[(i + 1) % n];
-      const double ei = vicino(Deformazione(pi));
-      const double ej = vicino(Deformazione(pj));
-      if (passata == 0) massimo = std::max(massimo, ei);
-      if (passata == 0 ? ei >= lo : ei <= hi) uscita.push_back(pi);
-      if ((ej - livello) * (ei - livello) >= 0) continue;
-      const double lato = (pj - pi).Length();
-      if (lato < kMinEdge) continue;
-      const double t = (livello - ei) / (ej - ei);
-      if (t * lato >= kMinCut) uscita.push_back(pi + (pj - pi) * t);
-    }
-    if (passata == 0) {
-      if (epsMax) *epsMax = massimo;
-      if (massimo < hi) break;
-      lavoro = uscita;
-    }
-  }
-  return uscita;
+  std::vector<cPoint2D>& primo = spazio_.primoTaglio;
+  const double massimo = TagliaLivello(v, n, lo, true, deformazione, primo);
+  if (epsMax) *epsMax = massimo;
+  if (massimo < hi) return primo;
+  TagliaLivello(primo.data(), static_cast<int>(primo.size()), hi, false, deformazione,
+                spazio_.fascia);
+  return spazio_.fascia;
 }
 
 cPoint3D AnalisiSezione::ComputeSollecitazioni() {
   cPoint3D S(0, 0, 0);
   const double a = piano_.x, b = piano_.y, c = piano_.z;
   for (const auto& p : poligoni_) {
-    const std::vector<cPoint2D> vertici = Vertici(p);
     const double Ec = p.legge.moduloCompressione;
     for (int lato = 0; lato < 2; ++lato) {
       if (lato == 1 && p.materiale.trazione != 1) continue;
       const double E = lato == 0 ? Ec : p.materiale.fattoreTrazione * Ec;
-      const std::vector<cPoint2D> parte =
-          lato == 0 ? TagliaFascia(vertici, 0.0, kStrainInfinity, nullptr)
-                    : TagliaFascia(vertici, -kStrainInfinity, 0.0, nullptr);
+      const std::vector<cPoint2D>& parte =
+          lato == 0 ? TagliaFascia(p.Vertices(), p.Count(), 0.0, kStrainInfinity, nullptr)
+                    : TagliaFascia(p.Vertices(), p.Count(), -kStrainInfinity, 0.0, nullptr);
       if (parte.size() <= 2) continue;
       const Integrali I = IntegraPoligono(parte);
       S.z += E * (a * I.x + b * I.y + c * I.A);
@@ -361,11 +374,14 @@ bool AnalisiSezione::AsseNeutro(cPoint2D asse[2]) const {
   const int n = p.Count();
   double epsMax = -1e20, epsMin = 1e20;
   cPoint2D piuCompresso;
-  std::vector<cPoint2D> punti;
+  std::vector<cPoint2D>& punti = spazio_.punti;
+  punti.clear();
+  double ej = Deformazione(*p.Get(0));
   for (int i = 0; i < n; ++i) {
     const cPoint2D pi = *p.Get(i);
-    const cPoint2D pj = *p.Get((i + 1) % n);
-    const double ei = Deformazione(pi), ej = Deformazione(pj);
+    const cPoint2D pj = *p.Get(NextVertex(i, n));
+    const double ei = ej;
+    ej = Deformazione(pj);
     if (ei > epsMax) {
       epsMax = ei;
       piuCompresso = pi;
@@ -390,12 +406,10 @@ bool AnalisiSezione::AsseNeutro(cPoint2D asse[2]) const {
   });
   if (secondo == punti.end()) return false;
   const bool perX = std::fabs(secondo->x - punti.front().x) > 0.001;
-  std::stable_sort(punti.begin(), punti.end(), [perX](const cPoint2D& u, const cPoint2D& w) {
-    return perX ? u.x < w.x : u.y < w.y;
-  });
-  const double d = SignedDistance(punti.front(), punti.back(), piuCompresso);
-  asse[0] = (d <= 0 ? punti.back() : punti.front()) + origine_;
-  asse[1] = (d <= 0 ? punti.front() : punti.back()) + origine_;
+  const auto [primo, ultimo] = EstremiOrdinati(punti, perX);
+  const double d = SignedDistance(primo, ultimo, piuCompresso);
+  asse[0] = (d <= 0 ? ultimo : primo) + origine_;
+  asse[1] = (d <= 0 ? primo : ultimo) + origine_;
   return true;
 }
 

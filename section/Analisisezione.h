@@ -72,10 +72,11 @@ class AnalisiSezione {
   // ---- integration of the current plane
   // Strain at a centroidal point; |ε| < 1e-12 is returned as 0.
   double Deformazione(cPoint2D p) const;
-  // The part of polygon v where lo <= ε <= hi; epsMax receives the largest
-  // vertex strain met by the first cut.
-  std::vector<cPoint2D> TagliaFascia(const std::vector<cPoint2D>& v, double lo, double hi,
-                                     double* epsMax) const;
+  // The part of polygon v (n vertices) where lo <= ε <= hi; epsMax receives
+  // the largest vertex strain met by the first cut. The result lives in the
+  // section's work space: it holds until the next cut.
+  const std::vector<cPoint2D>& TagliaFascia(const cPoint2D* v, int n, double lo, double hi,
+                                            double* epsMax) const;
   // (Sx, Sy, N) = (∫σx dA, ∫σy dA, ∫σ dA) of the concrete, kg·cm and kg.
   virtual cPoint3D ComputeSollecitazioni();
   // The same for one bar set; stores every integrated bar's stress. A set that
@@ -145,6 +146,14 @@ class AnalisiSezione {
   double AreaOltreRetta(const cPoint2D retta[2]) const;
   double DistanzaFerroVicino(const cFerriSezione& s, int i) const;
 
+  // Work space of the integration and of the axis, kept so that the Newton
+  // loop allocates nothing once it has grown. It carries nothing from one
+  // call to the next.
+  struct SpazioLavoro {
+    std::vector<cPoint2D> primoTaglio, fascia;  // TagliaFascia's two cuts
+    std::vector<cPoint2D> punti;                // AsseNeutro's crossings
+  };
+
   cPoint3D piano_;
   int rigidezzaMancante_ = 1;
   int assemblaRigidezza_ = 0;
@@ -153,6 +162,7 @@ class AnalisiSezione {
   std::vector<cPoligonoSezione> poligoni_;
   std::vector<cFerriSezione> ferri_;
   std::vector<int> trazioniSalvate_;
+  mutable SpazioLavoro spazio_;
 };
 
 // The stresses of a steel tube: normal σ, shear τ and ideal σid (kg/cm²);

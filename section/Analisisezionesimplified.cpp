@@ -54,15 +54,22 @@ void InvertiMatrice3(double K[3][3]) {
   }
 }
 
+// The half-angle φ of the reacting segment with its sine and cosine, taken
+// once: the bisections evaluate several formulas at each angle.
+struct Angolo {
+  double phi, s, c;
+  explicit Angolo(double p) : phi(p), s(std::sin(p)), c(std::cos(p)) {}
+};
+
 // First moment about the neutral axis of the reacting segment (half-angle φ)
 // and of the homogenised ring t = n·As.
-double MomentoStatico(double phi, double R, double t) {
-  const double s = std::sin(phi), c = std::cos(phi);
+double MomentoStatico(const Angolo& a, double R, double t) {
+  const double phi = a.phi, s = a.s, c = a.c;
   return (s - s * s * s / 3.0 - phi * c) * R * R * R - c * R * t;
 }
 
-double Inerzia(double phi, double R, double r, double t) {
-  const double s = std::sin(phi), c = std::cos(phi);
+double Inerzia(const Angolo& a, double R, double r, double t) {
+  const double phi = a.phi, s = a.s, c = a.c;
   return ((phi - s * c) * 1.25 - phi * s * s + c * s * s * s / 6.0) * R * R * R * R +
          t * (r * r / 2.0 + R * R * c * c);
 }
@@ -378,9 +385,9 @@ TENSIONI_CIRCOLARI TensioniSezioneCircolareFlessione(const SEZIONE_ANELLO& s, do
   const double R = s.R;
   const double t = s.n * s.As;
   const double phi =
-      Bisezione([&](double p) { return MomentoStatico(p, R, t); }, 0.0, std::numbers::pi);
+      Bisezione([&](double p) { return MomentoStatico(Angolo(p), R, t); }, 0.0, std::numbers::pi);
   o.x = R * (1.0 - std::cos(phi));
-  const double I = Inerzia(phi, R, s.r, t);
+  const double I = Inerzia(Angolo(phi), R, s.r, t);
   o.sigmaC = I > 0 ? M / I * o.x : 0.0;
   TensioniFerriAnello(R, s.r, s.n, o.sigmaC, o.x, &o.sigmaSTrazione, &o.sigmaSCompressione);
   o.tau = modoTaglio == 0 ? TaglioFlessione(R, t, phi, o.x, I, V) : TaglioMedio(V, R);
@@ -395,14 +402,15 @@ TENSIONI_CIRCOLARI TensioniSezioneCircolare(const SEZIONE_ANELLO& s, double M, d
   const double t = n * s.As;
   const double u = M / N;
   auto F = [&](double p) {
-    return Inerzia(p, R, r, t) - (u - R * std::cos(p)) * MomentoStatico(p, R, t);
+    const Angolo a(p);
+    return Inerzia(a, R, r, t) - (u - R * a.c) * MomentoStatico(a, R, t);
   };
   const double F0 = F(0.0), Fpi = F(std::numbers::pi);
   if (F0 * Fpi < 0) {
     const double phi = Bisezione([&](double p) { return F0 < 0 ? F(p) : -F(p); }, 0.0,
                                  std::numbers::pi);
     o.x = R * (1.0 - std::cos(phi));
-    const double S = MomentoStatico(phi, R, t);
+    const double S = MomentoStatico(Angolo(phi), R, t);
     o.sigmaC = S != 0 ? N / S * o.x : 0.0;
     TensioniFerriAnello(R, r, n, o.sigmaC, o.x, &o.sigmaSTrazione, &o.sigmaSCompressione);
     if (modoTaglio == 0) o.tau = TaglioFessurata(R, r, t, phi, o.x, V);

@@ -520,24 +520,58 @@ double TensioneFessurazione(double fctm) {
   return st;
 }
 
-}  // namespace
+// The crack-check sections of one family check, one per reinforcement
+// stretch, each built when a node first needs it and then reused: bars,
+// materials and crack options stay put while the nodes are checked, and
+// building a section costs more than analysing it. An analysis carries
+// nothing from one node to the next.
+class SezioniFessurazione {
+ public:
+  // The section of stretch k (0 .. kMaxTratti - 1); null when the wall type
+  // has none or its outline has no area.
+  AnalisiSezione* Sezione(int k) {
+    const std::size_t i = std::size_t(k);
+    if (!costruita_[i]) {
+      costruita_[i] = true;
+      sezioni_[i] = SezioneFessurazione(k, materiale_);
+      if (sezioni_[i] && !(std::fabs(sezioni_[i]->GetPoligono(0).Area()) > 0)) sezioni_[i].reset();
+      if (sezioni_[i]) sezioni_[i]->SetFattoreTrazione(1.0);
+    }
+    return sezioni_[i].get();
+  }
+  // The stress at which their concrete cracks, kg/cm².
+  double Tensione() const { return tensione_; }
 
-void VerificaArmature::CheckFessurazione(int step, int node, int tratto, double M, double N,
-                                         const VERIFICA_SEZIONE& rec) {
+ private:
+  MATERIALE_SEZIONE materiale_ = MaterialeFessurazione();
+  double tensione_ = TensioneFessurazione(materiale_.fctm);
+  ARMATURA_PARATIA::PerTratto<std::unique_ptr<AnalisiSezione>> sezioni_;
+  ARMATURA_PARATIA::PerTratto<bool> costruita_{};
+};
+
+// CheckFessurazione with the sections of `sezioni`.
+void FessurazioneNodo(SezioniFessurazione& sezioni, int step, int node, int tratto, double M,
+                      double N, const VERIFICA_SEZIONE& rec) {
   DATI_FESSURAZIONE* dati = GetRecord(RisDettaglioFessurazione, step, node);
   RISULTATO_FESSURE* fessure = GetRecord(RisFessurazione, step, node);
   if (!dati || !fessure) return;
   if (tratto < 0 || tratto >= ARMATURA_PARATIA::kMaxTratti) return;
   const cPoint3D azioni(0.0, M, N);
   if (azioni.Length() < kAzioniFessurazioneMinime) return;
-  const MATERIALE_SEZIONE m = MaterialeFessurazione();
-  const std::unique_ptr<AnalisiSezione> s = SezioneFessurazione(tratto, m);
-  if (!s || !(std::fabs(s->GetPoligono(0).Area()) > 0)) return;
-  s->SetFattoreTrazione(1.0);
+  AnalisiSezione* s = sezioni.Sezione(tratto);
+  if (!s) return;
   const OPZIONI_SLE& o = OpzioniSLE[0];
-  *dati = s->AnalisiFessurazione(azioni, o.MetodoFessure, 1, TensioneFessurazione(m.fctm));
+  *dati = s->AnalisiFessurazione(azioni, o.MetodoFessure, 1, sezioni.Tensione());
   *fessure = s->AperturaFessure(std::max(rec.SigmaF, rec.SigmaF2), rec.SigmaC, *dati, azioni,
                                 o.MetodoFessure, o.AderenzaMigliorata);
+}
+
+}  // namespace
+
+void VerificaArmature::CheckFessurazione(int step, int node, int tratto, double M, double N,
+                                         const VERIFICA_SEZIONE& rec) {
+  SezioniFessurazione sezioni;
+  FessurazioneNodo(sezioni, step, node, tratto, M, N, rec);
 }
 
 // ---------------------------------------------------------------- stresses
@@ -576,15 +610,15 @@ bool ConFessurazione() { return Lavoro.normativa >= NORMATIVA_DM88_SL; }
 // made afresh (a skipped node keeps no width of an earlier run), the node's
 // depth goes into the width record, and a width over the step's limit fails
 // (an equal one passes).
-bool Fessure(int passo, int nodo, int tratto, double M, double N, double y,
-             const VERIFICA_SEZIONE& v) {
+bool Fessure(SezioniFessurazione& sezioni, int passo, int nodo, int tratto, double M, double N,
+             double y, const VERIFICA_SEZIONE& v) {
   if (!ConFessurazione()) return true;
   DATI_FESSURAZIONE* dati = GetRecord(RisDettaglioFessurazione, passo, nodo);
   RISULTATO_FESSURE* f = GetRecord(RisFessurazione, passo, nodo);
   if (!dati || !f) return true;
   *dati = DATI_FESSURAZIONE();
   *f = RISULTATO_FESSURE();
-  VerificaArmature::CheckFessurazione(passo, nodo, tratto, M, N, v);
+  FessurazioneNodo(sezioni, passo, nodo, tratto, M, N, v);
   f->Y = y;
   return !(f->wk > OpzioniSLE[0].GetLimiteApertura(PassiAnalisi[std::size_t(passo)]));
 }
@@ -701,6 +735,7 @@ void VerificaArmature::CicloPassi(std::int32_t codice, int addErrors, bool dalla
 
 void VerificaArmature::CheckPali(int addErrors) {
   const double s = Tipologia.GetInterasseEffettivo();
+  SezioniFessurazione sezioni;
   CicloPassi(kErrorePali, addErrors, true,
              [&](int i, int j, int k, const SOLLECITAZIONI_NODO& n, const MATERIALI& m,
                  VERIFICA_SEZIONE& v) {
@@ -719,7 +754,7 @@ void VerificaArmature::CheckPali(int addErrors) {
                v.SigmaF = t.sigmaF;
                v.Tau = t.tau;
                ESITO_NODO e;
-               e.fessure = Fessure(i, j, k, n.M * s, N, n.Y, v);
+               e.fessure = Fessure(sezioni, i, j, k, n.M * s, N, n.Y, v);
                v.RapportoC = Rapporto(v.SigmaC, l.sigmaC);
                v.RapportoF = Rapporto(v.SigmaF, l.sigmaS);
                v.Utilizzo = std::max(v.RapportoC, v.RapportoF);
@@ -735,6 +770,7 @@ void VerificaArmature::CheckPali(int addErrors) {
 void VerificaArmature::CheckSetto() {
   const double s = Tipologia.GetInterasseEffettivo();
   SezioneSetto sezione = CostruisciSezioneSetto();
+  SezioniFessurazione sezioni;
   CicloPassi(kErroreParatia, 1, false,
              [&](int i, int j, int k, const SOLLECITAZIONI_NODO& n, const MATERIALI& m,
                  VERIFICA_SEZIONE& v) {
@@ -748,7 +784,7 @@ void VerificaArmature::CheckSetto() {
                v.SigmaF2 = t.sigmaSSup;
                v.Tau = t.tau;
                ESITO_NODO e;
-               e.fessure = Fessure(i, j, k, n.M * s, N, n.Y, v);
+               e.fessure = Fessure(sezioni, i, j, k, n.M * s, N, n.Y, v);
                v.RapportoC = Rapporto(v.SigmaC, l.sigmaC);
                v.RapportoF = Rapporto(std::fabs(v.SigmaF2), l.sigmaS);
                v.RapportoF2 = Rapporto(std::fabs(v.SigmaF), l.sigmaS);

@@ -25,6 +25,14 @@ bool Finito(const VERIFICA_SEZIONE& v) {
   return true;
 }
 
+// The computed fields of a node's crack records, in order.
+std::vector<double> CampiFessurazione(const DATI_FESSURAZIONE& d, const RISULTATO_FESSURE& f) {
+  return {d.azioniFessurazione.y, d.azioniFessurazione.z, d.sigmaSr, d.sigmaCt, d.areaEfficace,
+          d.diametroMedio, d.spaziatura, d.copriferro, d.areaFerriEfficace, d.areaFerri,
+          d.retta[0].x, d.retta[0].y, d.retta[1].x, d.retta[1].y, double(f.calcolato), f.sr,
+          f.epsSm, f.wk};
+}
+
 // ---------------------------------------------------------------- shear rules
 
 using TaglioCalcestruzzo = prova::ProgettoProva;
@@ -211,6 +219,18 @@ class CheckSLU : public prova::ProgettoProva {
     return v.CheckSLU(step, errori);
   }
   static const VERIFICA_SEZIONE& Ver(int passo, int nodo) { return RisVerifiche[passo][nodo]; }
+  // The bars split at 1.5 m deep: below, n φd on each face and stirrups 2 φ10
+  // every 20 cm.
+  static void SecondoTratto(int n, double d) {
+    ArmaturaParatia.nTratti = 2;
+    ArmaturaParatia.tratti[0] = cPoint2D(0.0, 150.0);
+    ArmaturaParatia.tratti[1] = cPoint2D(150.0, 2000.0);
+    ArmaturaParatia.nFerri[1] = ArmaturaParatia.nFerriInf[1] = n;
+    ArmaturaParatia.diametro[1] = ArmaturaParatia.diametroInf[1] = d;
+    ArmaturaParatia.bracci[1] = 2;
+    ArmaturaParatia.diametroStaffe[1] = 10.0;
+    ArmaturaParatia.passoStaffe[1] = 20.0;
+  }
 
   RisultatiDiProva ris_;
 
@@ -462,14 +482,7 @@ TEST_F(CheckSLU, NodesWithoutRecordsAreSkipped) {
 TEST_F(CheckSLU, EachNodeTakesItsStretchByDepth) {
   Setto(0.5);
   UnTratto(5, 20.0, 5, 20.0);
-  ArmaturaParatia.nTratti = 2;
-  ArmaturaParatia.tratti[0] = cPoint2D(0.0, 150.0);
-  ArmaturaParatia.tratti[1] = cPoint2D(150.0, 2000.0);
-  ArmaturaParatia.nFerri[1] = ArmaturaParatia.nFerriInf[1] = 8;
-  ArmaturaParatia.diametro[1] = ArmaturaParatia.diametroInf[1] = 20.0;
-  ArmaturaParatia.bracci[1] = 2;
-  ArmaturaParatia.diametroStaffe[1] = 10.0;
-  ArmaturaParatia.passoStaffe[1] = 20.0;
+  SecondoTratto(8, 20.0);
   Passo({{1, -5000, 0, 0}, {3, -5000, 0, 0}});
   EXPECT_FALSE(Esegui(0, 1));
   EXPECT_NEAR(Ver(0, 0).AreaFaccia1, 5 * M_PI, 1e-9);
@@ -863,6 +876,45 @@ TEST_F(Tensioni, CrackWidthAtTheLimitPasses) {
   Riesegui();
   EXPECT_EQ(Codici(), std::vector<std::int32_t>{1150});
   EXPECT_EQ(ElencoErrori.Get(0).argomenti[0], 1);
+}
+
+// A run reuses each stretch's crack section from node to node: every node's
+// crack records equal, to the bit, those of the node checked on its own with
+// a section of its own. The nodes alternate stretches and go from cracked in
+// bending to tension, to a compressed node that does not crack, and back.
+TEST_F(Tensioni, CrackRecordsOfARunEqualEachNodeCheckedAlone) {
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  MetodoVerifica.metodo = 2;
+  const std::vector<SOLLECITAZIONI_NODO> nodi = {
+      {1.0, 30000, 0, 0},    {3.0, -25000, 0, 10000}, {1.2, 4000, 0, -30000},
+      {3.5, 100, 0, 200000}, {1.4, 30000, 0, 5000},   {4.0, -15000, 0, -8000}};
+  Passo(nodi, COMBINAZIONE_SLER);
+  for (const bool setto : {false, true}) {
+    SCOPED_TRACE(setto ? "strip" : "piles");
+    if (setto) {
+      Setto(0.5);
+      UnTratto(5, 20.0, 5, 16.0);
+    } else {
+      Pali(60.0, 10);
+      UnTratto(12, 20.0, 0, 0.0);
+    }
+    SecondoTratto(8, 24.0);
+    Esegui(true);
+    const std::vector<DATI_FESSURAZIONE> dati = RisDettaglioFessurazione[0];
+    const std::vector<RISULTATO_FESSURE> fessure = RisFessurazione[0];
+    ASSERT_GT(fessure[0].wk, 0.0);
+    ASSERT_GT(fessure[1].wk, 0.0);
+    const double s = Tipologia.GetInterasseEffettivo();
+    for (std::size_t j = 0; j < nodi.size(); ++j) {
+      SCOPED_TRACE(j);
+      RisDettaglioFessurazione[0][j] = DATI_FESSURAZIONE();
+      RisFessurazione[0][j] = RISULTATO_FESSURE();
+      VerificaArmature::CheckFessurazione(0, int(j), nodi[j].Y < 1.5 ? 0 : 1, nodi[j].M * s,
+                                          nodi[j].N * s, Ver(0, int(j)));
+      EXPECT_EQ(CampiFessurazione(dati[j], fessure[j]),
+                CampiFessurazione(RisDettaglioFessurazione[0][j], RisFessurazione[0][j]));
+    }
+  }
 }
 
 // Errors name the step from 1, and the next run replaces them; with several
