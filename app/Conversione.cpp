@@ -213,10 +213,10 @@ const std::vector<Scheda>& Schede() {
 }
 
 FormSpec Spec() {
-  FormSpec spec{.name = "frmConversione", .caption = {"Conversione unità di misura"}, .kind = kDataWindow,
+  FormSpec form{.name = "frmConversione", .caption = {"Conversione unità di misura"}, .kind = kDataWindow,
                 .italianOnly = true};
-  for (const Scheda& s : Schede()) spec.pages.push_back({s.pagina, {s.titolo}});
-  return spec;
+  for (const Scheda& s : Schede()) form.pages.push_back({s.pagina, {s.titolo}});
+  return form;
 }
 
 // The read-only result text: centred in a single border.
