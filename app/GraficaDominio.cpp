@@ -71,10 +71,7 @@ class TSuperficieDominio : public TZUDisegno {
   void mouseMoveEvent(QMouseEvent* e) override { f_.FormMouseMove(e->position().toPoint()); }
   void mouseReleaseEvent(QMouseEvent* e) override { f_.FormMouseUp(e->position().toPoint()); }
   void wheelEvent(QWheelEvent* e) override {
-    rotella_ += e->angleDelta().y();
-    const int passi = rotella_ / 120;
-    rotella_ %= 120;
-    if (passi) f_.FormMouseWheel(passi);
+    if (const int passi = PassiRotella(*e)) f_.FormMouseWheel(passi);
   }
   void resizeEvent(QResizeEvent* e) override {
     TZUDisegno::resizeEvent(e);
@@ -83,7 +80,6 @@ class TSuperficieDominio : public TZUDisegno {
 
  private:
   TfrmGraficaDominio& f_;
-  int rotella_ = 0;
 };
 
 TfrmGraficaDominio::TfrmGraficaDominio(QWidget* owner, std::optional<int> tratto, Sorgente dominio)

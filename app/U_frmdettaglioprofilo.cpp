@@ -142,9 +142,7 @@ void TfrmDettaglioProfilo::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TfrmDettaglioProfilo::wheelEvent(QWheelEvent* e) {
-  rotella_ += e->angleDelta().y();
-  const int passi = rotella_ / 120;
-  rotella_ -= passi * 120;
+  const int passi = PassiRotella(*e);
   for (int i = 0; i < std::abs(passi); ++i) {
     if (passi < 0)
       ZoomPiu(vista);

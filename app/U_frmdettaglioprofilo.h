@@ -55,7 +55,6 @@ class TfrmDettaglioProfilo : public TZUDisegno {
   QPoint premuto_;      // the left press, screen pixels
   QPoint ultimo_;       // the middle drag's last point, window pixels
   bool pan_ = false;
-  int rotella_ = 0;
   bool chiuso_ = false;
 };
 

@@ -167,10 +167,7 @@ void TSuperficieGrafica::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TSuperficieGrafica::wheelEvent(QWheelEvent* e) {
-  rotella_ += e->angleDelta().y();
-  const int passi = rotella_ / 120;
-  rotella_ -= passi * 120;
-  if (passi != 0) grafica_.FormMouseWheel(passi);
+  if (const int passi = PassiRotella(*e)) grafica_.FormMouseWheel(passi);
   e->accept();
 }
 

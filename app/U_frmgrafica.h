@@ -97,7 +97,6 @@ class TSuperficieGrafica : public TZUDisegno {
 
  private:
   TfrmGrafica& grafica_;
-  int rotella_ = 0;  // wheel delta not yet a whole step
 };
 
 class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {

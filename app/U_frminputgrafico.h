@@ -66,7 +66,6 @@ class TSuperficieInput : public TZUDisegno {
 
  private:
   TfrmInputGrafico& finestra_;
-  int rotella_ = 0;  // wheel delta not yet a whole step
 };
 
 class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {

@@ -145,10 +145,7 @@ void TSuperficieInput::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TSuperficieInput::wheelEvent(QWheelEvent* e) {
-  rotella_ += e->angleDelta().y();
-  const int passi = rotella_ / 120;
-  rotella_ -= passi * 120;
-  if (passi != 0) finestra_.FormMouseWheel(passi);
+  if (const int passi = PassiRotella(*e)) finestra_.FormMouseWheel(passi);
   e->accept();
 }
 

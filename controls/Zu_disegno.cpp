@@ -175,3 +175,10 @@ void TZUDisegno::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (event->isAccepted()) emit Closed();
 }
+
+int TZUDisegno::PassiRotella(const QWheelEvent& event) {
+  rotella_ += event.angleDelta().y();
+  const int passi = rotella_ / 120;
+  rotella_ -= passi * 120;
+  return passi;
+}

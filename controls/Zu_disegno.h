@@ -22,6 +22,7 @@
 //   };
 
 #include <QImage>
+#include <QWheelEvent>
 #include <QRegion>
 #include <QWidget>
 #include <optional>
@@ -98,6 +99,11 @@ class TZUDisegno : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
+  // The whole wheel steps (120 units of angleDelta().y() each) that `event`
+  // completes; what is not yet a step is kept for the next event, as
+  // high-resolution wheels send less per notch.
+  int PassiRotella(const QWheelEvent& event);
+
  private:
   void DrawFrame();
   TMapping MappingFor(QSize size) const;
@@ -107,4 +113,5 @@ class TZUDisegno : public QWidget {
   int framesDrawn_ = 0;
   TColor sfondo_ = clWhite;
   std::optional<QRect> band_;
+  int rotella_ = 0;
 };
