@@ -19,7 +19,7 @@
 #include "foundation/Zu_help.h"
 #include "model/Zu_filesrisultati.h"
 #include "platform/qt/QtServices.h"
-#include "report/CapitoliDati.h"
+#include "report/CapitoliProgramma.h"
 #include "report/ui/ComandiRelazione.h"
 #include "section/Qor_verifica_cordoli.h"
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QtServices services;
   ScopedPlatformServices installed(services);
-  InstallaCapitoliDati();
+  InstallaCapitoliProgramma();
   // Results of older files get their capping beams checked again on reading.
   SetControlloCordoli(CheckCordoli);
   InstallaComandiPrincipali();

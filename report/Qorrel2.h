@@ -149,6 +149,16 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaCopriferro();
   void StampaImpostazioniPali();
 
+  // ---- Identification, theory and figures (Qorrel_teoria).
+
+  // ---- Result chapters (Qorrel2_cornice, _spinte, _supporti_ris,
+  // _geotecnica, _sollecitazioni, _sintesi, _modello, _computo).
+
+  // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
+  // _tabelle_verifiche, _mn, _cordoli).
+
+  // ---- Seismic filing export (Esportazionesismica, Csvsismica).
+
   // The theory-recall writer, given the report and its language at the
   // start of every run.
   RichiamiTeorici teoria;

@@ -1,0 +1,36 @@
+#include "report/CapitoliProgramma.h"
+
+#include "report/Qorrel2.h"
+
+// Until their writers exist these chapters write nothing, as the base set.
+void CapitoliProgramma::StampaModello(RelazioneQOR&) {}
+void CapitoliProgramma::StampaAnalisiParatia(RelazioneQOR&) {}
+void CapitoliProgramma::StampaSpinte(RelazioneQOR&) {}
+void CapitoliProgramma::StampaPressioni(RelazioneQOR&) {}
+void CapitoliProgramma::StampaForze(RelazioneQOR&, int) {}
+void CapitoliProgramma::StampaRisultanti(RelazioneQOR&) {}
+void CapitoliProgramma::StampaPuntiCaratteristici(RelazioneQOR&) {}
+void CapitoliProgramma::StampaVerificheGeotecniche(RelazioneQOR&) {}
+void CapitoliProgramma::StampaSollecitazioniEstreme(RelazioneQOR&, int) {}
+void CapitoliProgramma::StampaSollecitazioni(RelazioneQOR&) {}
+void CapitoliProgramma::StampaSpostamentiEstremi(RelazioneQOR&, int) {}
+void CapitoliProgramma::StampaSpostamenti(RelazioneQOR&) {}
+void CapitoliProgramma::StampaVerificaSpostamenti(RelazioneQOR&) {}
+void CapitoliProgramma::StampaCorpoRigidoCritico(RelazioneQOR&) {}
+void CapitoliProgramma::StampaCorpoRigido(RelazioneQOR&) {}
+void CapitoliProgramma::StampaStabilitaGlobale(RelazioneQOR&) {}
+void CapitoliProgramma::StampaSuperficieCritica(RelazioneQOR&) {}
+void CapitoliProgramma::StampaSuperfici(RelazioneQOR&) {}
+void CapitoliProgramma::StampaSifonamentoCritico(RelazioneQOR&) {}
+void CapitoliProgramma::StampaSifonamento(RelazioneQOR&) {}
+void CapitoliProgramma::StampaSollevamentoCritico(RelazioneQOR&) {}
+void CapitoliProgramma::StampaSollevamento(RelazioneQOR&) {}
+void CapitoliProgramma::StampaTirantiCritici(RelazioneQOR&, int) {}
+void CapitoliProgramma::StampaRisultatiTiranti(RelazioneQOR&) {}
+void CapitoliProgramma::StampaPuntoniCritici(RelazioneQOR&, int) {}
+void CapitoliProgramma::StampaRisultatiPuntoni(RelazioneQOR&) {}
+void CapitoliProgramma::StampaReazioniVincoliCritiche(RelazioneQOR&) {}
+void CapitoliProgramma::StampaReazioniVincoli(RelazioneQOR&, int) {}
+void CapitoliProgramma::StampaComputo(RelazioneQOR&) {}
+void CapitoliProgramma::StampaDichiarazioni(RelazioneQOR&) {}
+void CapitoliProgramma::StampaRelazioneSintesi(RelazioneQOR&) {}
