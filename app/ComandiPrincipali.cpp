@@ -16,6 +16,7 @@
 #include "foundation/ui/Frm_errori.h"
 #include "model/Dati.h"
 #include "model/U_statusfile.h"
+#include "model/Zu_files.h"
 #include "platform/qt/QtDataChange.h"
 #include "section/Qor_verifica_armature.h"
 
@@ -137,8 +138,11 @@ void Avviaanalisi1Click() {
 }
 
 void Verificaarmature1Click() {
+  // The checks and their errors are stored with the results: rewritten, the
+  // project must not be closed without the save question.
+  const std::vector<std::uint8_t> prima = ProjectBytes();
   RunVerifiche();
-  SendDataChange(DataChangeMainWindow(), MSG_GRAPH, 0);
+  SendDataChange(DataChangeMainWindow(), ProjectBytes() == prima ? MSG_GRAPH : MSG_GRAPH | MSG_DATACNG, 0);
   EseguiComando(Comando::VisualizzaErrori);
 }
 

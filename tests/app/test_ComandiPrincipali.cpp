@@ -17,6 +17,7 @@
 #include "platform/qt/QtDataChange.h"
 #include "tests/app/FinestraDiProva.h"
 #include "tests/common/WindowKit.h"
+#include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/RisultatiDiProva.h"
 
 namespace test_ComandiPrincipali {
@@ -155,6 +156,21 @@ TEST_F(Commands, ChecksOfTheReinforcementRedrawAndShowTheErrors) {
   Verificaarmature1Click();
   EXPECT_EQ(grafica.ridisegni, 1);
   EXPECT_EQ(errori, 1);
+}
+
+// Regression: the stored checks were rewritten and the project left
+// unmarked, so opening another one dropped them without a question.
+TEST_F(Commands, ChecksThatChangeTheStoredOnesMarkTheProjectModified) {
+  ParatiaProva progetto;  // synthetic stored checks, which the real ones replace
+  const struct {
+    const char* nome;
+    int modificato;
+  } casi[] = {{"checksRewritten", 1}, {"sameChecksAgain", 0}};
+  for (const auto& c : casi) {
+    LavoroModificato = 0;
+    Verificaarmature1Click();
+    EXPECT_EQ(LavoroModificato, c.modificato) << c.nome;
+  }
 }
 
 TEST_F(Commands, UnitsAreEditedInPlaceSoACancelKeepsTheClick) {
