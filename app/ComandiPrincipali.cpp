@@ -9,6 +9,7 @@
 #include "app/U_frminputgrafico.h"
 #include "app/Main.h"
 #include "app/Progetto.h"
+#include "app/TraduzioneQt.h"
 #include "app/Umisura.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
@@ -105,7 +106,9 @@ void Lingue1Click() {
   const int esito = Agganci().dialogoLingua ? Agganci().dialogoLingua(Lingua) : mrCancel;
   // The dialog writes the language at every click: a cancel takes it back.
   if (esito == mrCancel) Lingua = prima;
-  if (Lingua == prima || !frmMain) return;
+  if (Lingua == prima) return;
+  SeguiLinguaQt();
+  if (!frmMain) return;
   frmMain->ScegliMenu();
   frmMain->ImpostaSuggerimenti();
 }

@@ -1,4 +1,7 @@
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
@@ -80,6 +83,36 @@ TEST_F(Commands, MissingDocumentsAreTold) {
   EXPECT_EQ(Testi(), (std::vector<std::string>{"File <ManualeQOR.pdf> non presente nella cartella del programma.",
                                                "Applicativo <ConvertQOR10.exe> non presente nella cartella Velmo."}));
   EXPECT_TRUE(ui.Opened().empty());
+}
+
+// The Yes button and the file dialog's "Look in:" as Qt writes them now.
+std::pair<QString, QString> TestiQt(const std::string& foto) {
+  QMessageBox domanda(QMessageBox::Question, QStringLiteral("Attenzione"), QStringLiteral("Azzerare analisi?"),
+                      QMessageBox::Yes | QMessageBox::No);
+  QFileDialog file(nullptr, QStringLiteral("Apri"));
+  file.setOption(QFileDialog::DontUseNativeDialog);
+  kit::Screenshot(domanda, "qt_question_" + foto);
+  kit::Screenshot(file, "qt_file_dialog_" + foto);
+  const QLabel* cerca = file.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+  return {domanda.button(QMessageBox::Yes)->text(), cerca ? cerca->text() : QString()};
+}
+
+// Regression: Qt's buttons and dialogs were English under Italian questions.
+TEST_F(Commands, QtsOwnTextsFollowTheInterfaceLanguage) {
+  ASSERT_EQ(Lingua, 0);
+  const auto [si, cerca] = TestiQt("it");
+  EXPECT_EQ(si, QStringLiteral("&Sì"));
+  EXPECT_EQ(cerca, QStringLiteral("Cerca in:"));
+  ui.QueueDialog([](QDialog& d) {
+    kit::ChooseItem(kit::Find<TRadioG>(&d, "RadioGroup1"), 1);
+    d.findChild<QPushButton*>("btOK")->click();
+    return d.result();
+  });
+  Lingue1Click();
+  ASSERT_EQ(Lingua, 1);
+  const auto [yes, lookIn] = TestiQt("en");
+  EXPECT_EQ(yes, QStringLiteral("&Yes"));
+  EXPECT_EQ(lookIn, QStringLiteral("Look in:"));
 }
 
 TEST_F(Commands, LanguageSwitchesTheMenuAndHintsAndACancelTakesTheClickBack) {
