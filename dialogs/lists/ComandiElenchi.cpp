@@ -4,6 +4,8 @@
 #include "app/Main.h"
 #include "dialogs/lists/Lingua.h"
 // ---- the list windows
+#include "dialogs/input/AgganciInput.h"
+#include "dialogs/lists/U_frmelencofasi.h"
 #include "dialogs/lists/U_frmelencotiranti.h"
 
 namespace {
@@ -13,12 +15,16 @@ template <class T>
 void Comando1(Comando comando, Finestra finestra, TSingleWindow<T>& istanza) {
   InstallaComando(comando, [&istanza] { istanza.Show([] { return new T(frmMain); }); });
   InstallaChiusura(finestra, [&istanza] {
-    if (istanza) istanza->close();
+    if (istanza) istanza->Discard();
   });
 }
 
 void InstallaElenchi() {
   Comando1(Comando::Tiranti, Finestra::ElencoTiranti, frmElencoTiranti);
+  Comando1(Comando::ElencoFasi, Finestra::ElencoFasi, frmElencoFasi);
+  AgganciInput().refreshElencoFasi = [] {
+    if (frmElencoFasi) frmElencoFasi->RefreshElenco();
+  };
   Agganci().aggiornaElenchi = [] { TfrmElenco::AggiornaAperti(); };
 }
 

@@ -15,7 +15,6 @@ TSingleWindow<TfrmElencoTiranti> frmElencoTiranti;
 
 namespace {
 
-enum Colonna { kCordolo = 1, kQuota, kInterasse, kInclinazione, kTipologia, kAllineamento, kNumero, kColore };
 
 // Only strand anchors are designed with a bond length.
 FILE_TIRANTI SenzaFondazioneSeNonTrefoli(FILE_TIRANTI f) {

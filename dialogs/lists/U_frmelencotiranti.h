@@ -30,6 +30,7 @@ class TfrmElencoTiranti : public TfrmElenco {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  enum Colonna { kCordolo = 1, kQuota, kInterasse, kInclinazione, kTipologia, kAllineamento, kNumero, kColore };
   void ZUGrid1CellLoaded(int col, int row, QVariant& value) const;
 };
 
