@@ -11,11 +11,11 @@ void CapitoliProgramma::StampaForze(RelazioneQOR&, int) {}
 void CapitoliProgramma::StampaRisultanti(RelazioneQOR&) {}
 void CapitoliProgramma::StampaPuntiCaratteristici(RelazioneQOR&) {}
 void CapitoliProgramma::StampaVerificheGeotecniche(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSollecitazioniEstreme(RelazioneQOR&, int) {}
-void CapitoliProgramma::StampaSollecitazioni(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSpostamentiEstremi(RelazioneQOR&, int) {}
-void CapitoliProgramma::StampaSpostamenti(RelazioneQOR&) {}
-void CapitoliProgramma::StampaVerificaSpostamenti(RelazioneQOR&) {}
+void CapitoliProgramma::StampaSollecitazioniEstreme(RelazioneQOR& r, int sintesi) { r.ScriviSollecitazioniEstreme(sintesi); }
+void CapitoliProgramma::StampaSollecitazioni(RelazioneQOR& r) { r.ScriviSollecitazioni(); }
+void CapitoliProgramma::StampaSpostamentiEstremi(RelazioneQOR& r, int sintesi) { r.ScriviSpostamentiEstremi(sintesi); }
+void CapitoliProgramma::StampaSpostamenti(RelazioneQOR& r) { r.ScriviSpostamenti(); }
+void CapitoliProgramma::StampaVerificaSpostamenti(RelazioneQOR& r) { r.ScriviVerificaSpostamenti(); }
 void CapitoliProgramma::StampaCorpoRigidoCritico(RelazioneQOR&) {}
 void CapitoliProgramma::StampaCorpoRigido(RelazioneQOR&) {}
 void CapitoliProgramma::StampaStabilitaGlobale(RelazioneQOR&) {}

@@ -153,6 +153,21 @@ class RelazioneQOR : public GeneratoreRelazione {
 
   // ---- Result chapters (Qorrel2_cornice, _spinte, _supporti_ris,
   // _geotecnica, _sollecitazioni, _sintesi, _modello, _computo).
+  // The bodies of the result chapters that the program's chapter set
+  // (CapitoliProgramma) forwards the Stampa* operations above to; each
+  // follows the common frame of Qorrel2_cornice.h. `sintesi` 1 gives the
+  // summary report's form (a bold title instead of an index heading).
+
+  // Stress resultants and displacements (Qorrel2_sollecitazioni): extremes
+  // per selected step with the envelope figure, values every passoSezioni
+  // sections, and under the NTC editions the displacement check against
+  // the seismic options' Us. The displacement extremes write nothing
+  // outside a check project.
+  void ScriviSollecitazioniEstreme(int sintesi);
+  void ScriviSollecitazioni();
+  void ScriviSpostamentiEstremi(int sintesi);
+  void ScriviSpostamenti();
+  void ScriviVerificaSpostamenti();
 
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).

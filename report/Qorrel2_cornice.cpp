@@ -87,3 +87,18 @@ void ScriviRiga(TABLE& t, GeneratoreRelazione& r, const RigaTabella& riga) {
   if (!QOR_INVARIANTE(riga.Celle() == t.NumeroColonne())) return;
   t.WriteRiga(r, riga.Testo());
 }
+
+void TitoloCapitolo(RelazioneQOR& r, std::string_view it, std::string_view en) {
+  r.WriteTitolo(r.Inglese() ? en : it, 1, 1);
+}
+
+void TitoloSintesi(RelazioneQOR& r, std::string_view it, std::string_view en) {
+  r.ScriviF("\\par {\\b %s}\\par ", r.Inglese() ? en : it);
+}
+
+void TitoloCapitolo(RelazioneQOR& r, int sintesi, std::string_view it, std::string_view en) {
+  if (sintesi != 0)
+    TitoloSintesi(r, it, en);
+  else
+    TitoloCapitolo(r, it, en);
+}

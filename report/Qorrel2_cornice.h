@@ -176,5 +176,5 @@ void ScriviRiga(TABLE& t, GeneratoreRelazione& r, const RigaTabella& riga);
 void TitoloCapitolo(RelazioneQOR& r, std::string_view it, std::string_view en);
 // The summary report's plain bold title instead: "\par {\b title}\par ".
 void TitoloSintesi(RelazioneQOR& r, std::string_view it, std::string_view en);
-// `sintesi` 1 gives TitoloSintesi, else TitoloCapitolo.
+// `sintesi` 0 gives TitoloCapitolo, any other value TitoloSintesi.
 void TitoloCapitolo(RelazioneQOR& r, int sintesi, std::string_view it, std::string_view en);

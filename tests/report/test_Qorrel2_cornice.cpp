@@ -17,6 +17,7 @@
 #include "tests/common/InvariantiAttesi.h"
 #include "tests/fixture/RisultatiDiProva.h"
 #include "tests/report/CapitoliTestUtil.h"
+#include "tests/report/RisultatiTestUtil.h"
 
 namespace test_cornice {
 
@@ -109,12 +110,16 @@ TEST(PerOgniNodo, TheFirstNodeAlwaysThenEveryNthTheLastOnlyOnTheStride) {
 }
 
 TEST(CellaVerifica, FailsStrictlyBelowTheRequirementAndWritesTheFailingStyleOnlyThen) {
-  RelazioneQOR senzaFile;
-  const std::string rosso = senzaFile.Prefisso(STILE_VERIFICHE_NON_SODDISFATTE);
-  EXPECT_EQ(CellaVerifica(senzaFile, 1.0, FattoreInsufficiente(1.0)), "{  1.000}");
-  EXPECT_EQ(CellaVerifica(senzaFile, 0.9995, FattoreInsufficiente(0.9995)), "{" + rosso + " 1.000}");
-  EXPECT_EQ(CellaVerifica(senzaFile, 2.0, FattoreInsufficiente(2.0, 2.0)), "{  2.000}");
-  EXPECT_EQ(CellaVerifica(senzaFile, "--", true), "{" + rosso + " --}");
+  const std::string rosso = risultati_prova::PrefissoNonSoddisfatte();
+  std::vector<std::string> celle;
+  Rtf(
+      [&](RelazioneQOR& r) {
+        celle = {CellaVerifica(r, 1.0, FattoreInsufficiente(1.0)),
+                 CellaVerifica(r, 0.9995, FattoreInsufficiente(0.9995)),
+                 CellaVerifica(r, 2.0, FattoreInsufficiente(2.0, 2.0)), CellaVerifica(r, "--", true)};
+      },
+      false);
+  EXPECT_EQ(celle, (std::vector<std::string>{"{  1.000}", "{" + rosso + " 1.000}", "{  2.000}", "{" + rosso + " --}"}));
   EXPECT_FALSE(OltreLimite(150.0, 150.0));
   EXPECT_TRUE(OltreLimite(150.01, 150.0));
 }
