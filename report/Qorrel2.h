@@ -169,6 +169,16 @@ class RelazioneQOR : public GeneratoreRelazione {
   void ScriviSpostamenti();
   void ScriviVerificaSpostamenti();
 
+  // The soil's action (Qorrel2_spinte): the analysis description, earth
+  // pressures per section down to the wall toe, horizontal pressures (load
+  // diagram and springs of a check, the design diagram of a design), and
+  // the pile bearing checks of pile, micropile and diaphragm walls (nothing
+  // without bearing results).
+  void ScriviAnalisiParatia();
+  void ScriviSpinte();
+  void ScriviPressioni();
+  void ScriviVerificheGeotecniche();
+
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).
 

@@ -102,3 +102,9 @@ void TitoloCapitolo(RelazioneQOR& r, int sintesi, std::string_view it, std::stri
   else
     TitoloCapitolo(r, it, en);
 }
+
+std::vector<RigaLegenda> RigheLegenda(std::span<const RigaLegenda> righe, bool togli, std::size_t indice) {
+  std::vector<RigaLegenda> v(righe.begin(), righe.end());
+  if (togli && indice < v.size()) v.erase(v.begin() + std::ptrdiff_t(indice));
+  return v;
+}

@@ -20,10 +20,13 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "foundation/Zu_unita.h"
 #include "report/FormatoF.h"
+#include "report/Qorrel2_comune.h"
 
 class GeneratoreRelazione;
 class RelazioneQOR;
@@ -169,6 +172,12 @@ void ApriTabella(TABLE& t, GeneratoreRelazione& r, std::string_view corpo, std::
 // Writes a body row. A row whose cell count differs from the table's is a
 // fault of the chapter: it is reported as a broken invariant and left out.
 void ScriviRiga(TABLE& t, GeneratoreRelazione& r, const RigaTabella& riga);
+
+// ---- Legends
+
+// The lines of a legend with line `indice` left out when `togli`: for the
+// lines a chapter writes only under a condition.
+std::vector<RigaLegenda> RigheLegenda(std::span<const RigaLegenda> righe, bool togli, std::size_t indice);
 
 // ---- Chapter headings
 
