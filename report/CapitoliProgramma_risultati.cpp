@@ -7,9 +7,9 @@ void CapitoliProgramma::StampaModello(RelazioneQOR&) {}
 void CapitoliProgramma::StampaAnalisiParatia(RelazioneQOR& r) { r.ScriviAnalisiParatia(); }
 void CapitoliProgramma::StampaSpinte(RelazioneQOR& r) { r.ScriviSpinte(); }
 void CapitoliProgramma::StampaPressioni(RelazioneQOR& r) { r.ScriviPressioni(); }
-void CapitoliProgramma::StampaForze(RelazioneQOR&, int) {}
-void CapitoliProgramma::StampaRisultanti(RelazioneQOR&) {}
-void CapitoliProgramma::StampaPuntiCaratteristici(RelazioneQOR&) {}
+void CapitoliProgramma::StampaForze(RelazioneQOR& r, int sintesi) { r.ScriviForze(sintesi); }
+void CapitoliProgramma::StampaRisultanti(RelazioneQOR& r) { r.ScriviRisultanti(); }
+void CapitoliProgramma::StampaPuntiCaratteristici(RelazioneQOR& r) { r.ScriviPuntiCaratteristici(); }
 void CapitoliProgramma::StampaVerificheGeotecniche(RelazioneQOR& r) { r.ScriviVerificheGeotecniche(); }
 void CapitoliProgramma::StampaSollecitazioniEstreme(RelazioneQOR& r, int sintesi) { r.ScriviSollecitazioniEstreme(sintesi); }
 void CapitoliProgramma::StampaSollecitazioni(RelazioneQOR& r) { r.ScriviSollecitazioni(); }

@@ -178,6 +178,14 @@ class RelazioneQOR : public GeneratoreRelazione {
   void ScriviSpinte();
   void ScriviPressioni();
   void ScriviVerificheGeotecniche();
+  // Forces per step (static thrust, seismic increment with "Influenza
+  // SISMA" 0, net water thrust with a water table, passive resistance,
+  // counter-thrust), the resultants of loads, anchors, constraints and
+  // struts, and the characteristic points of every step (springs' state
+  // only in a check).
+  void ScriviForze(int sintesi);
+  void ScriviRisultanti();
+  void ScriviPuntiCaratteristici();
 
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).

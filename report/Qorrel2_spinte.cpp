@@ -4,16 +4,21 @@
 // RelazioneQOR members (Qorrel2.h).
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/Dati.h"
+#include "model/Combinazione.h"
 #include "model/Dati2.h"
+#include "model/Estremi.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
+#include "model/Sisma.h"
 #include "model/TerrenoProgetto.h"
 #include "model/Tipologia.h"
+#include "model/U_gestionefasi.h"
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_comune.h"
@@ -75,6 +80,59 @@ constexpr RigaLegenda kLegendaPortanzaEn[] = {
     {"\\par Pp\\tab Bearing design resistance, in ", FORZA1},
     {"\\par N\\tab axial force in ", FORZA1},
     {"\\par FS\\tab Safety factor (Pd/N)"}};
+
+constexpr RigaLegenda kLegendaForzeIt[] = {
+    {"\\par n°\\tab Indice della Combinazione/Fase"},
+    {"\\par Tipo\\tab Tipo della Combinazione/Fase"},
+    {"\\par Pa\\tab Spinta attiva, espressa in ", FORZA1},
+    {"\\par Is\\tab Incremento sismico della spinta, espressa in ", FORZA1},
+    {"\\par Pw\\tab Spinta della falda, espressa in ", FORZA1},
+    {"\\par Pp\\tab Resistenza passiva, espressa in ", FORZA1},
+    {"\\par Pc\\tab Controspinta, espressa in ", FORZA1}};
+constexpr RigaLegenda kLegendaForzeEn[] = {
+    {"\\par n°\\tab Combination/Phase index"},
+    {"\\par Type\\tab Combination/Phase type"},
+    {"\\par Pa\\tab Active thrust, in ", FORZA1},
+    {"\\par Is\\tab Seismic thrust increment, in ", FORZA1},
+    {"\\par Pw\\tab Water thrust, in ", FORZA1},
+    {"\\par Pp\\tab Passive resistance, in ", FORZA1},
+    {"\\par Pc\\tab Counterthrust, in ", FORZA1}};
+constexpr std::size_t kRigaIncrementoSismico = 3;
+
+constexpr RigaLegenda kLegendaRisultantiIt[] = {
+    {"\\par n°\\tab Indice della Combinazione/Fase"},
+    {"\\par Tipo\\tab Tipo della Combinazione/Fase"},
+    {"\\par Rc\\tab Risultante carichi esterni applicati, espressa in ", FORZA1},
+    {"\\par Rt\\tab Risultante delle reazioni dei tiranti (componente orizzontale), espressa in ", FORZA1},
+    {"\\par Rv\\tab Risultante delle reazioni dei vincoli, espressa in ", FORZA1},
+    {"\\par Rp\\tab Risultante delle reazioni dei puntoni, espressa in ", FORZA1}};
+constexpr RigaLegenda kLegendaRisultantiEn[] = {
+    {"\\par n°\\tab Index of the combination/phase"},
+    {"\\par Type\\tab Type of the combination/phase"},
+    {"\\par Rc\\tab Resultant of the applied external loads, in ", FORZA1},
+    {"\\par Rt\\tab Resultant of the anchors' reactions (horizontal components), in ", FORZA1},
+    {"\\par Rv\\tab Resultant of the constraints' reactions, in ", FORZA1},
+    {"\\par Rp\\tab Resultant of the props' reactions, in ", FORZA1}};
+
+constexpr RigaLegenda kLegendaPuntiIt[] = {
+    {"\\par n°\\tab Indice della Combinazione/Fase"},
+    {"\\par Tipo\\tab Tipo della Combinazione/Fase"},
+    {"\\par P{\\sub NUL}\\tab Punto di nullo del diagramma, espresso in ", LUNG1},
+    {"\\par P{\\sub INV}\\tab Punto di inversione del diagramma, espresso in ", LUNG1},
+    {"\\par C{\\sub ROT}\\tab Punto Centro di rotazione, espresso in ", LUNG1},
+    {"\\par MP\\tab Percentuale molle plasticizzate, espressa in [%]"},
+    {"\\par R/R{\\sub MAX}\\tab Rapporto tra lo sforzo reale nelle molle e lo sforzo che le molle sarebbero in grado "
+     "di esplicare, espresso in [%]"}};
+constexpr RigaLegenda kLegendaPuntiEn[] = {
+    {"\\par n°\\tab Combination/Phase index"},
+    {"\\par Type\\tab Combination/Phase type"},
+    {"\\par P{\\sub NUL}\\tab Null point on the diagram, in ", LUNG1},
+    {"\\par P{\\sub INV}\\tab Inversion point on the diagram, in ", LUNG1},
+    {"\\par C{\\sub ROT}\\tab Rotation center, in ", LUNG1},
+    {"\\par MP\\tab Yielded spring, in [%]"},
+    {"\\par R/R{\\sub MAX}\\tab Ratio between the actual force and the maximum force on the spring, in [%]"}};
+// Below this spring capacity (kg per metre) the ratio is shown as 100 %.
+constexpr double kReazioneMolleMinima = 0.1;
 
 constexpr std::string_view kFineLegendaSpinte = "}\\par \\par ";
 
@@ -145,6 +203,46 @@ double SforzoAlPiede(int passo) {
   const PASSO_ANALISI* p = GetPasso(passo);
   const SOLLECITAZIONI_NODO* s = p ? GetRecord(RisSollecitazioni, passo, p->NumeroNodi - 1) : nullptr;
   return s ? s->N : 0.0;
+}
+
+// Whether step `passo` carries the seismic action: by its combination, or
+// by the seismic operations of its phase.
+bool PassoSismico(int passo, const PASSO_ANALISI& p) {
+  if (RisultatiAnalisi.TipoAnalisi == ANALISI_COMBINAZIONI) {
+    // A step past the combinations (a damaged file) keeps its own flag.
+    if (std::size_t(passo) >= Combinazioni.size()) return p.Sismico != 0;
+    return Combinazioni[std::size_t(passo)].sismica != 0;
+  }
+  return IsElementoAttivo(FASE_SISMA, -1, p.Fase) != 0;
+}
+
+RigaTabella RigaForze(const RelazioneQOR& r, int passo, bool conIncremento) {
+  const PASSO_ANALISI& p = *GetPasso(passo);
+  double statica = 0, incremento = 0, quotaStatica = 0, quotaIncremento = 0;
+  p.SplitSpintaSismica(statica, incremento, quotaStatica, quotaIncremento);
+  RigaTabella riga;
+  riga.Intero(NumeroPassoTabella(passo));
+  riga.Testo(Lavoro.normativa >= NORMATIVA_NTC2008 ? r.GetNomeCombinazione(passo, 0, 1) : "--");
+  riga.Misura(p.Spinta - p.IncrementoSismico, FORZA1, 0).Misura(quotaStatica, LUNG1, 2);
+  if (conIncremento) {
+    if (PassoSismico(passo, p))
+      riga.Misura(incremento, FORZA1, 0).Misura(quotaIncremento, LUNG1, 2);
+    else
+      riga.Testo("--").Testo("--");
+  }
+  if (Lavoro.falda) {
+    const cPoint2D acqua = GetRisultanteDiagramma(passo);
+    riga.Misura(acqua.x, FORZA1, 0).Misura(acqua.y, LUNG1, 2);
+  } else {
+    riga.Testo("--").Testo("--");
+  }
+  riga.Misura(p.ResistenzaPassiva, FORZA1, 0).Misura(p.QuotaResistenzaPassiva, LUNG1, 2);
+  riga.Misura(p.Controspinta, FORZA1, 0).Misura(p.QuotaControspinta, LUNG1, 2);
+  return riga;
+}
+
+void CelleRisultante(RigaTabella& riga, const RisultanteParete& ris) {
+  riga.Misura(ris.valore, FORZA1, 0).Misura(ris.quota, LUNG1, 2);
 }
 
 void DescrizioneMolle(RelazioneQOR& r) {
@@ -364,6 +462,103 @@ void RelazioneQOR::ScriviVerificheGeotecniche() {
                    .Misura(pd, FORZA1, 0)
                    .Misura(n, FORZA1, 0)
                    .Verifica(*this, fs, FattoreInsufficiente(fs)));
+  });
+  t.EndTabella(*this);
+}
+
+void RelazioneQOR::ScriviForze(int sintesi) {
+  TitoloCapitolo(*this, sintesi, "Forze agenti sulla paratia", "Forces acting on the sheet-pile wall");
+  if (Inglese())
+    ScriviF("All the forces are positive to the drained side. They are referred to one meter of the wall. Y ordinates "
+            "have the origin at the top of the sheet-pile, and are expressed in %s\\par ",
+            UnitLabel(LUNG1));
+  else
+    ScriviF("Tutte le forze si intendono positive se dirette da monte verso valle. Esse sono riferite ad un metro di "
+            "larghezza della paratia. Le Y hanno come origine la testa della paratia, e sono espresse in %s\\par ",
+            UnitLabel(LUNG1));
+  // The seismic increment has columns of its own only when it acts on the active thrust alone.
+  const bool conIncremento = OpzioniSisma[1].Influenza == 0;
+  ScriviLegenda(*this, "\\par {\\i Simbologia adottata}", "\\par {\\i Adopted symbols}",
+                RigheLegenda(kLegendaForzeIt, !conIncremento, kRigaIncrementoSismico),
+                RigheLegenda(kLegendaForzeEn, !conIncremento, kRigaIncrementoSismico), kFineLegendaSpinte);
+  const std::string_view tipo = Inglese() ? "n°#Type#" : "n°#Tipo#";
+  TABLE t;
+  RigaTabella unita;
+  unita.Vuota().Vuota();
+  for (int k = 0; k < (conIncremento ? 5 : 4); ++k) unita.Unita(FORZA1).Unita(LUNG1);
+  if (conIncremento)
+    ApriTabella(t, *this, "RLRRRRRRRRRR", {8, 27, 15, 12, 15, 12, 15, 12, 15, 12, 15, 12},
+                std::string(tipo) +
+                    "Pa#Y{\\sub Pa}#Is#Y{\\sub Is}#Pw#Y{\\sub Pw}#Pp#Y{\\sub Pp}#Pc#Y{\\sub Pc}",
+                unita);
+  else
+    ApriTabella(t, *this, "RLRRRRRRRR", {8, 27, 15, 12, 15, 12, 15, 12, 15, 12},
+                std::string(tipo) + "Pa#Y{\\sub Pa}#Pw#Y{\\sub Pw}#Pp#Y{\\sub Pp}#Pc#Y{\\sub Pc}", unita);
+  PerOgniPasso(FiltroPassi::Lasco, [&](int passo) { ScriviRiga(t, *this, RigaForze(*this, passo, conIncremento)); });
+  t.EndTabella(*this);
+}
+
+void RelazioneQOR::ScriviRisultanti() {
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", kLegendaRisultantiIt,
+                kLegendaRisultantiEn, kFineLegendaSpinte);
+  // A design has no constraint or strut reactions of its own.
+  const bool verifica = Lavoro.tipoProblema == PROBLEMA_VERIFICA;
+  const std::string testata = std::string(Inglese() ? "n°#Type#" : "n°#Tipo#") + "Rc#Y{\\sub Rc}#Rt#Y{\\sub Rt}" +
+                              (verifica ? "#Rv#Y{\\sub Rv}#Rp#Y{\\sub Rp}" : "");
+  RigaTabella unita;
+  unita.Vuota().Vuota();
+  for (int k = 0; k < (verifica ? 4 : 2); ++k) unita.Unita(FORZA1).Unita(LUNG1);
+  TABLE t;
+  if (verifica)
+    ApriTabella(t, *this, "CLRRRRRRRR", {10, 30, 15, 15, 15, 15, 15, 15, 15, 15}, testata, unita);
+  else
+    ApriTabella(t, *this, "CLRRRR", {10, 30, 15, 15, 15, 15}, testata, unita);
+  PerOgniPasso(FiltroPassi::Lasco, [&](int passo) {
+    const PASSO_ANALISI& p = *GetPasso(passo);
+    RigaTabella riga;
+    riga.Intero(NumeroPassoTabella(passo)).Testo(GetNomeCombinazione(passo, 0, 1));
+    CelleRisultante(riga, p.CarichiEsterni());
+    CelleRisultante(riga, p.TiroTiranti());
+    if (verifica) {
+      CelleRisultante(riga, p.ReazioniVincoli());
+      CelleRisultante(riga, p.ReazioniPuntoni());
+    }
+    ScriviRiga(t, *this, riga);
+  });
+  t.EndTabella(*this);
+}
+
+void RelazioneQOR::ScriviPuntiCaratteristici() {
+  const bool verifica = Lavoro.tipoProblema == PROBLEMA_VERIFICA;
+  std::vector<RigaLegenda> it = RigheLegenda(kLegendaPuntiIt, Lavoro.normativa < NORMATIVA_NTC2008, 1);
+  std::vector<RigaLegenda> en = RigheLegenda(kLegendaPuntiEn, Lavoro.normativa < NORMATIVA_NTC2008, 1);
+  // The spring lines belong to the finite-element model of a check.
+  if (!verifica) {
+    it.resize(it.size() - 2);
+    en.resize(en.size() - 2);
+  }
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", it, en, kFineLegendaSpinte);
+  TABLE t;
+  ApriTabella(t, *this, "RLRRRRR", {10, 30, 15, 15, 15, 15, 15},
+              Inglese() ? "n°#Type#P{\\sub NUL}#P{\\sub INV}#C{\\sub ROT}#MP#R/R{\\sub MAX}"
+                        : "n°#Tipo#P{\\sub NUL}#P{\\sub INV}#C{\\sub ROT}#MP#R/R{\\sub MAX}",
+              RigaTabella().Vuota().Vuota().Unita(LUNG1).Unita(LUNG1).Unita(LUNG1).Testo("[%]").Testo("[%]"));
+  PerOgniPasso(FiltroPassi::Nessuno, [&](int passo) {
+    const PASSO_ANALISI& p = *GetPasso(passo);
+    const double h = p.AltezzaScavo;
+    RigaTabella riga;
+    riga.Intero(NumeroPassoTabella(passo)).Testo(GetNomeCombinazione(passo, 0, 1));
+    riga.Misura(h + p.ProfonditaPuntoNullo(), LUNG1, 2)
+        .Misura(h + p.ProfonditaInversione(), LUNG1, 2)
+        .Misura(h + p.ProfonditaCentroRotazione(), LUNG1, 2);
+    if (verifica) {
+      const double massima = p.ReazioneMolleMassima();
+      const double rapporto = std::abs(massima) > kReazioneMolleMinima ? p.ReazioneMolle() / massima * 100.0 : 100.0;
+      riga.Misura(p.PercentualeMolleSnervate(), UDIM, 2).Misura(rapporto, UDIM, 2);
+    } else {
+      riga.Vuota().Vuota();
+    }
+    ScriviRiga(t, *this, riga);
   });
   t.EndTabella(*this);
 }

@@ -14,6 +14,9 @@
 #include "model/Tipologia.h"
 #include "report/FormatoF.h"
 #include "report/Qorrel2.h"
+#include "model/Combinazione.h"
+#include "model/Sisma.h"
+#include "tests/fixture/PassoMotore.h"
 #include "tests/fixture/ProgettoRelazione.h"
 #include "tests/fixture/RisultatiDiProva.h"
 #include "tests/report/CapitoliTestUtil.h"
@@ -246,3 +249,118 @@ TEST(AnalisiParatia, ADesignStatesTheEquilibriumMethodAndItsEmbedmentFactor) {
 }
 
 }  // namespace test_spinte
+
+namespace test_forze {
+
+using namespace capitoli_prova;
+using risultati_prova::Corpo;
+using risultati_prova::Scritto;
+using Celle = std::vector<std::string>;
+
+// Two combination steps under NTC 2018: step 0 static, step 1 seismic by its
+// combination; step 2 lies past the combinations and keeps its own flag.
+struct TrePassi {
+  RisultatiDiProva ris;
+  TrePassi() {
+    Lavoro.normativa = NORMATIVA_NTC2018;
+    Lavoro.falda = 0;
+    RisultatiAnalisi.TipoAnalisi = ANALISI_COMBINAZIONI;
+    OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;
+    OpzioniSisma[1].FormaIncremento = 0;
+    Combinazioni.assign(2, cCOMBINAZIONE());
+    Combinazioni[1].sismica = 1;
+    for (int k = 0; k < 3; ++k) {
+      PASSO_ANALISI& p = ris.Passo(ris.AggiungiPasso(1, k == 2 ? 1 : 0));
+      p.AltezzaScavo = 6.0;
+      p.Spinta = 5000;
+      p.QuotaSpinta = 4.0;
+      p.IncrementoSismico = k == 0 ? 0.0 : 1000.0;
+      p.ResistenzaPassiva = 8000;
+      p.QuotaResistenzaPassiva = 7.5;
+      p.Controspinta = 300;
+      p.QuotaControspinta = 9.0;
+    }
+    Relazione.Combinazioni.Clear();
+    for (int k = 0; k < 3; ++k) Relazione.Combinazioni.Add(1);
+  }
+};
+
+TEST(Forze, TheSeismicIncrementHasItsColumnsOnlyOnTheActiveThrustAndOnlyOnSeismicSteps) {
+  TrePassi dati;
+  OpzioniSisma[1].Influenza = 0;
+  const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviForze(0); }, false);
+  const auto righe = Corpo(rtf);
+  ASSERT_EQ(righe.size(), 3u);
+  EXPECT_EQ(righe[0], (Celle{"1", "SLU - STR", "5000", "4.00", "--", "--", "--", "--", "8000", "7.50", "300", "9.00"}));
+  // (5000 x 4 - 1000 x 3) / 4000
+  EXPECT_EQ(righe[1], (Celle{"2", "SLU - STR", "4000", "4.25", "1000", "3.00", "--", "--", "8000", "7.50", "300", "9.00"}));
+  EXPECT_EQ(righe[2][4], "1000");
+  EXPECT_TRUE(Contiene(Piano(rtf), "Is\tIncremento sismico della spinta, espressa in [kg]"));
+
+  OpzioniSisma[1].Influenza = 1;
+  const std::string senza = Scritto([](RelazioneQOR& r) { r.ScriviForze(1); }, true);
+  const auto righe10 = Corpo(senza);
+  ASSERT_EQ(righe10.size(), 3u);
+  EXPECT_EQ(righe10[1], (Celle{"2", "SLU - STR", "4000", "4.25", "--", "--", "8000", "7.50", "300", "9.00"}));
+  EXPECT_TRUE(NonContiene(Piano(senza), "Seismic thrust increment"));
+  EXPECT_TRUE(Contiene(senza, "\\par {\\b Forces acting on the sheet-pile wall}\\par "));
+}
+
+TEST(Forze, TypeDashesUnderDm88AndAStaticPartOfNoSizeHasNoDepth) {
+  TrePassi dati;
+  Lavoro.normativa = NORMATIVA_DM88_SL;
+  dati.ris.Passo(1).IncrementoSismico = 4999.9995;
+  const auto righe = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviForze(0); }, false));
+  ASSERT_EQ(righe.size(), 3u);
+  EXPECT_EQ(righe[0][1], "--");
+  EXPECT_EQ(righe[1][2], "0");
+  EXPECT_EQ(righe[1][3], "0.00");
+}
+
+TEST(Risultanti, ACheckAddsTheConstraintAndStrutResultantsToLoadsAndAnchors) {
+  TrePassi dati;
+  PASSO_ANALISI& p = dati.ris.Passo(0);
+  const double valori[] = {-1200, 2.5, 300, 1.0, 700, 3.5};
+  for (std::size_t k = 0; k < 6; ++k) ImpostaMotore(p, 64 + 8 * k, valori[k]);
+  ImpostaMotore(p, 720, 450);
+  ImpostaMotore(p, 728, 4.5);
+  Relazione.Combinazioni[1] = Relazione.Combinazioni[2] = 0;
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviRisultanti(); }, false);
+  EXPECT_EQ(Corpo(rtf),
+            (std::vector<Celle>{{"1", "SLU - STR", "300", "1.00", "-1200", "2.50", "700", "3.50", "450", "4.50"}}));
+  EXPECT_TRUE(Contiene(Piano(rtf), "Rp\tRisultante delle reazioni dei puntoni, espressa in [kg]"));
+  Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+  EXPECT_EQ(Corpo(Scritto([](RelazioneQOR& r) { r.ScriviRisultanti(); }, false)),
+            (std::vector<Celle>{{"1", "SLU - STR", "300", "1.00", "-1200", "2.50"}}));
+}
+
+TEST(PuntiCaratteristici, EveryStepFromTheExcavationWithTheSpringRatioCappedWhereThereIsNoCapacity) {
+  TrePassi dati;
+  Relazione.Combinazioni.Clear();
+  for (int k = 0; k < 3; ++k) Relazione.Combinazioni.Add(0);
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  const double massime[] = {2000, 0.1, -0.2};
+  for (int k = 0; k < 3; ++k) {
+    PASSO_ANALISI& p = dati.ris.Passo(k);
+    ImpostaMotore(p, 120, 1.0);
+    p.ProfonditaNullo = 2.0;
+    p.ProfonditaMinimo = 1.5;
+    ImpostaMotore(p, 216, 12.5);
+    ImpostaMotore(p, 296, massime[k]);
+    ImpostaMotore(p, 304, 500);
+  }
+  const auto righe = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviPuntiCaratteristici(); }, false));
+  ASSERT_EQ(righe.size(), 3u);
+  EXPECT_EQ(righe[0], (Celle{"1", "SLU - STR", "7.00", "7.50", "8.00", "12.50", "25.00"}));
+  EXPECT_EQ(righe[1][6], "100.00");
+  EXPECT_EQ(righe[2][6], "-250000.00");
+  Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+  Lavoro.normativa = NORMATIVA_DM88_TA;
+  const std::string progetto = Scritto([](RelazioneQOR& r) { r.ScriviPuntiCaratteristici(); }, false);
+  EXPECT_EQ(Corpo(progetto)[0], (Celle{"1", "", "7.00", "7.50", "8.00", "", ""}));
+  EXPECT_TRUE(NonContiene(Piano(progetto), "Tipo della Combinazione"));
+  EXPECT_TRUE(NonContiene(Piano(progetto), "molle plasticizzate"));
+}
+
+}  // namespace test_forze
