@@ -153,6 +153,39 @@ class RelazioneQOR : public GeneratoreRelazione {
 
   // ---- Result chapters (Qorrel2_cornice, _spinte, _supporti_ris,
   // _geotecnica, _sollecitazioni, _sintesi, _modello, _computo).
+  // The bodies of the result chapters that the program's chapter set
+  // (CapitoliProgramma) forwards the Stampa* operations above to; each
+  // follows the common frame of Qorrel2_cornice.h. `sintesi` 1 gives the
+  // summary report's form (a bold title instead of an index heading).
+
+  // Stress resultants and displacements (Qorrel2_sollecitazioni): extremes
+  // per selected step with the envelope figure, values every passoSezioni
+  // sections, and under the NTC editions the displacement check against
+  // the seismic options' Us. The displacement extremes write nothing
+  // outside a check project.
+  void ScriviSollecitazioniEstreme(int sintesi);
+  void ScriviSollecitazioni();
+  void ScriviSpostamentiEstremi(int sintesi);
+  void ScriviSpostamenti();
+  void ScriviVerificaSpostamenti();
+
+  // The soil's action (Qorrel2_spinte): the analysis description, earth
+  // pressures per section down to the wall toe, horizontal pressures (load
+  // diagram and springs of a check, the design diagram of a design), and
+  // the pile bearing checks of pile, micropile and diaphragm walls (nothing
+  // without bearing results).
+  void ScriviAnalisiParatia();
+  void ScriviSpinte();
+  void ScriviPressioni();
+  void ScriviVerificheGeotecniche();
+  // Forces per step (static thrust, seismic increment with "Influenza
+  // SISMA" 0, net water thrust with a water table, passive resistance,
+  // counter-thrust), the resultants of loads, anchors, constraints and
+  // struts, and the characteristic points of every step (springs' state
+  // only in a check).
+  void ScriviForze(int sintesi);
+  void ScriviRisultanti();
+  void ScriviPuntiCaratteristici();
 
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).
