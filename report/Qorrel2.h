@@ -149,7 +149,42 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaCopriferro();
   void StampaImpostazioniPali();
 
-  // ---- Identification, theory and figures (Qorrel_teoria).
+  // ---- Identification, theory and figures (Qorrel_teoria, Qorrel2_figure).
+
+  // The identification block (cRelazione::Intestazione) and the reference
+  // codes of the code edition (cRelazione::Normative), in each language.
+  // The Italian one always ends with "\par ". Project texts are escaped.
+  void StampaIntestazioneItaliana();
+  void StampaIntestazioneInglese();
+  // The theory chapters, in each language: analysis method, embedment
+  // depth, thrusts, water, earthquake and anchors; the finite-element model
+  // (with the excavation stages when more than one step is stored); global
+  // stability.
+  void StampaRichiamiTeoriciItaliani();
+  void StampaRichiamiTeoriciInglese();
+  void StampaElementiFinitiItaliani();
+  void StampaElementiFinitiInglese();
+  void StampaAnalisiFasi();
+  void StampaTeoriaStabilitaItaliana();
+  void StampaTeoriaStabilitaInglese();
+  // Piping and base heave, both languages; written only where hydraulic
+  // results can exist (a check with the hydraulic checks on).
+  void StampaTeoriaSifonamento();
+
+  // A figure of the results graphics window on view `vista` at step `passo`
+  // (-1 or the step count: the envelope, of kind `inviluppo`), captioned
+  // "Fig. n - titolo  suffix": the phase suffix with `didascaliaFase`, else
+  // the step or envelope one with `didascaliaCombinazione`, else none.
+  // Nothing without drawings (cRelazione::StampaDisegni), with the window
+  // closed, or when the window drew nothing; then no number is used. The
+  // window ends on the view, step and envelope kind it had.
+  void InserisciFiguraGrafica(int vista, std::string_view titolo, int didascaliaCombinazione, int passo,
+                              int didascaliaFase, int inviluppo);
+  // The same from the graphic input window in display mode `modo` on load
+  // condition `condizione` (from 0), with the condition's suffix.
+  void InserisciFiguraCondizione(int modo, std::string_view titolo, int condizione);
+  // The caption suffix of InserisciFiguraGrafica, in the report's language.
+  std::string SuffissoFigura(int didascaliaCombinazione, int passo, int didascaliaFase) const;
 
   // ---- Result chapters (Qorrel2_cornice, _spinte, _supporti_ris,
   // _geotecnica, _sollecitazioni, _sintesi, _modello, _computo).
