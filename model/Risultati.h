@@ -149,6 +149,17 @@ struct PASSO_ANALISI {
   // below the excavation (as ProfonditaNullo is to QuotaNullo).
   double QuotaCentroRotazione() const { return Motore160[0]; }
   double ProfonditaCentroRotazione() const { return Motore160[1]; }
+  // What the wall-results windows read, by meaning: the depth of the null
+  // point of the pressure diagram (m below the top, as the engine gives it),
+  // the percentage of yielded springs, the two values A and B whose ratio
+  // B / A x 100 is shown beside it, the lowering of the downhill ground
+  // under the 2018 code (m), and the water thrust with its depth, which the
+  // engine fills when the project has no water table.
+  double ProfonditaPuntoNullo() const { return Motore120; }
+  double PercentualeMollePlasticizzate() const { return Motore216[0]; }
+  std::array<double, 2> RiferimentoPlasticizzazione() const { return Motore296; }
+  double AbbassamentoValle() const { return Motore744; }
+  RisultanteParete SpintaFalda() const { return {Motore760[0], Motore760[1]}; }
   // The springs along the second branch of the displacement curve: its
   // node j (from NumeroSpostamenti1 on) bears spring j - NumeroSpostamenti1
   // + NumeroPressioni - NumeroMolleRamo2().
