@@ -100,8 +100,8 @@ void TRisultatiParatia::AggiornaForze() {
   if (Lavoro.falda) {
     const cPoint2D w = GetRisultanteDiagramma(Passo);
     Scrivi(f, "Falda", {w.x, w.y}, 1);
-  } else if (verifica_ && p->SpintaFalda().valore != 0) {
-    Scrivi(f, "Falda", p->SpintaFalda(), 1);
+  } else if (verifica_ && p->SpintaAcqua().valore != 0) {
+    Scrivi(f, "Falda", p->SpintaAcqua(), 1);
   }
   Scrivi(f, "Passiva", {p->ResistenzaPassiva, p->QuotaResistenzaPassiva}, 3);
   Scrivi(f, "Controspinta", {p->Controspinta, p->QuotaControspinta}, 3);

@@ -31,9 +31,6 @@ std::vector<TestiRiga> RigheProfondita() {
           {"Rotazione", "Centro di rotazione " + u, "Rotation center " + u}};
 }
 
-// The depth from the wall's head at which equilibrium is reached.
-double ProfonditaEquilibrio(const PASSO_ANALISI& p) { return p.Motore160[0]; }
-
 // The type and seismic flag of the step's combination; the step's own when
 // the combination with its index does not exist.
 std::int32_t TipoPasso(std::int32_t k, const PASSO_ANALISI& p) {
@@ -73,13 +70,13 @@ void TfrmRisultatiProgetto::Aggiorna() {
     stabilita->Valore("Stabilita", kNonApplicabile);
     return;
   }
-  const double necessaria = ProfonditaEquilibrio(*p) - Dimensioni.altezzaFuoriTerra;
+  const double necessaria = p->QuotaEquilibrio() - Dimensioni.altezzaFuoriTerra;
   const bool aumentata = Lavoro.normativa <= NORMATIVA_DM88_SL && OpzioniAnalisi.modoSicurezza == 0;
   d.Valore("Necessaria", Numero(necessaria, LUNG1, 3));
   d.Valore("Infissione",
            Numero(aumentata ? necessaria * OpzioniAnalisi.fattoreInfissione : Dimensioni.infissione, LUNG1, 3));
   d.Valore("Nullo", Numero(p->ProfonditaPuntoNullo(), LUNG1, 3));
-  d.Valore("Inversione", Numero(p->ProfonditaMinimo, LUNG1, 3));
-  d.Valore("Rotazione", Numero(p->ProfonditaNullo, LUNG1, 3));
+  d.Valore("Inversione", Numero(p->ProfonditaInversione(), LUNG1, 3));
+  d.Valore("Rotazione", Numero(p->ProfonditaCentroRotazione(), LUNG1, 3));
   AggiornaStabilita(Lavoro.normativa < NORMATIVA_NTC2008 || TipoPasso(Passo, *p) == COMBINAZIONE_A2M2);
 }

@@ -114,12 +114,12 @@ void TfrmRisultatiVerifica::Aggiorna() {
     return;
   }
   d.Valore("Nullo", Numero(p->ProfonditaPuntoNullo(), LUNG1, 3));
-  d.Valore("Inversione", Numero(p->ProfonditaMinimo, LUNG1, 3));
-  d.Valore("Rotazione", Numero(p->ProfonditaNullo, LUNG1, 3));
-  const auto [a, b] = p->RiferimentoPlasticizzazione();
+  d.Valore("Inversione", Numero(p->ProfonditaInversione(), LUNG1, 3));
+  d.Valore("Rotazione", Numero(p->ProfonditaCentroRotazione(), LUNG1, 3));
+  const double a = p->ReazioneMolleMassima(), b = p->ReazioneMolle();
   const double rapporto = std::fabs(a) > 0.1 ? b / a * 100 : 100;
   d.Valore("Plasticizzate",
-           Numero(p->PercentualeMollePlasticizzate(), UDIM, 2) + "(" + Numero(rapporto, UDIM, 2) + ")");
+           Numero(p->PercentualeMolleSnervate(), UDIM, 2) + "(" + Numero(rapporto, UDIM, 2) + ")");
   if (diminuzione) d.Valore("Abbassamento", Numero(p->AbbassamentoValle(), LUNG1, 2));
   AggiornaStabilita(IsCombinazioneVerifica(Passo) != 0);
 }

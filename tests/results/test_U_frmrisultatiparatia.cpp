@@ -16,6 +16,7 @@
 #include "model/U_gestionefasi.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
+#include "tests/fixture/PassoMotore.h"
 #include "tests/results/ProvaRisultati.h"
 
 namespace test_frmrisultatiparatia {
@@ -119,7 +120,7 @@ TEST_F(RisultatiParatia, DesignEmbedmentByEditionAndMethod) {
     OpzioniAnalisi.modoSicurezza = c.metodo;
     Dimensioni.altezzaFuoriTerra = 3.0;
     Dimensioni.infissione = 5.0;
-    PassiAnalisi[0].Motore160[0] = 9.0;
+    ImpostaMotore(PassiAnalisi[0], 160, 9.0);
     TfrmRisultatiProgetto* f = Progetto();
     EXPECT_EQ(ValoreDi(f, "Necessaria"), "6.000") << c.normativa << " " << c.metodo;
     EXPECT_EQ(ValoreDi(f, "Infissione"), c.atteso) << c.normativa << " " << c.metodo;
@@ -132,8 +133,8 @@ TEST_F(RisultatiParatia, DesignAnchorsPositiveWaterAndStability) {
   Costruisci({.progetto = {.combinazioni = true}, .normativa = 3, .progettoParatia = true, .falda = false});
   ASSERT_GE(Combinazioni.size(), 2u);
   PASSO_ANALISI& p = PassiAnalisi[0];
-  p.Motore64[0] = -12000;  // the anchors' resultant and depth, stored with the opposite sign
-  p.Motore64[1] = -3.5;
+  ImpostaMotore(p, 64, -12000);  // the anchors' resultant and depth, stored with the opposite sign
+  ImpostaMotore(p, 72, -3.5);
   Combinazioni[0].tipo = COMBINAZIONE_A1M1;
   Combinazioni[1].tipo = COMBINAZIONE_A2M2;
   CerchiCritici[0][1].FS = 1.234;
@@ -164,8 +165,9 @@ TEST_F(RisultatiParatia, DesignStepBeyondTheCombinationsUsesItsOwnType) {
 TEST_F(RisultatiParatia, CheckTitlesPercentageAndMissingLists) {
   Costruisci({.progetto = {.passi = 8}, .falda = false, .sostegni = false});
   PASSO_ANALISI& p = PassiAnalisi[5];
-  p.Motore216[0] = 12.5;
-  p.Motore296 = {0.05, 7.0};
+  ImpostaMotore(p, 216, 12.5);
+  ImpostaMotore(p, 296, 0.05);
+  ImpostaMotore(p, 304, 7.0);
   // The extremes' lists shorter than the steps.
   MaxPasso[DIAGRAMMA_SPOSTAMENTI].resize(2);
   NodoMaxPasso[DIAGRAMMA_SPOSTAMENTI].resize(2);
@@ -176,7 +178,8 @@ TEST_F(RisultatiParatia, CheckTitlesPercentageAndMissingLists) {
   EXPECT_EQ(ValoreDi(f, "Spostamento"), "---");
   EXPECT_EQ(SecondoDi(f, "Spostamento"), "---");
   for (const char* r : {"Tiranti", "Puntoni", "Falda"}) EXPECT_EQ(ValoreDi(f, r), "---") << r;
-  p.Motore296 = {2.0, 1.0};
+  ImpostaMotore(p, 296, 2.0);
+  ImpostaMotore(p, 304, 1.0);
   f->SetPasso(&sesto);
   EXPECT_EQ(ValoreDi(f, "Plasticizzate"), "12.50(50.00)");
 }
@@ -195,7 +198,7 @@ TEST_F(RisultatiParatia, CheckLoweringRowOnlyUnder2018WithTheSwitch) {
   for (int acceso = 0; acceso < 2; ++acceso) {
     Costruisci();
     OpzioniAnalisi.riduzioneValle = acceso;
-    PassiAnalisi[0].Motore744 = 0.35;
+    ImpostaMotore(PassiAnalisi[0], 744, 0.35);
     TfrmRisultatiVerifica* f = Verifica();
     EXPECT_EQ(ValoreDi(f, "Abbassamento"), acceso ? "0.35" : "");
     EXPECT_EQ(TestoDi(f, "lblAbbassamento").empty(), !acceso);
