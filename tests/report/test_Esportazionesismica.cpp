@@ -30,6 +30,7 @@
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
 #include "tests/report/CapitoliTestUtil.h"
+#include "tests/report/LibreOfficeTestUtil.h"
 #include "tests/report/RelazioneTestUtil.h"
 #include "tests/report/RtfCheck.h"
 
@@ -331,6 +332,30 @@ TEST(AnalisiStrutturale, UsInMillimetresAndADesignProjectFilesNoDisplacement) {
   t = Sezione(&RelazioneQOR::StampaAnalisiStrutturale);
   EXPECT_TRUE(Contiene(t, "Spostamento massimo di calcolo in condizioni statiche [mm]\tN.D.\n"));
   EXPECT_TRUE(Contiene(t, "Spostamento massimo di calcolo in condizioni sismiche [mm]\tN.D."));
+}
+
+}  // namespace test_esportazionesismica
+
+namespace test_esportazionesismica {
+
+// LibreOffice reads the filed document: every section heading, the
+// accented letters and degree signs, "N.D.", no replacement character.
+TEST(LibreOffice, TheFixturesDocumentConvertsWithItsHeadingsAndLetters) {
+  if (!libreoffice_prova::HaSoffice()) GTEST_SKIP() << libreoffice_prova::kMancaSoffice;
+  ParatiaProva progetto;
+  SismaDiProva();
+  ParametriSito.Latitudine = 44.2;
+  ParametriSito.Longitudine = 12.05;
+  ParametriSito.Comune = "Forlì";
+  TempFolder cartella;
+  const Esportazione e = Esporta(cartella);
+  const std::string testo = libreoffice_prova::Converti(cartella, cartella / kFileEsportazioneSismica, "txt:Text (encoded):UTF8");
+  ASSERT_FALSE(testo.empty());
+  for (const char* parte : {"ATTENZIONE!", "Opera progettuale", "Localizzazione", "Identificazione progetto",
+                            "Effetti di sito", "Sistema strutturale", "Livelli di sicurezza", "Scenario azioni",
+                            "Analisi strutturale", "N.D.", "Forlì", "perché", "non è presente", "[°]", "Capacità"})
+    EXPECT_TRUE(Contiene(testo, parte)) << parte;
+  EXPECT_TRUE(NonContiene(testo, "\xEF\xBF\xBD"));
 }
 
 }  // namespace test_esportazionesismica
