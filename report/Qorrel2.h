@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/CapitoliRelazione.h"
 #include "report/Gestionerelazione.h"
@@ -226,6 +227,28 @@ class RelazioneQOR : public GeneratoreRelazione {
   // _tabelle_verifiche, _mn, _cordoli).
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).
+  // The whole seismic-filing document (always Italian), its closing "\par}"
+  // and the tables it names, written into the folder of the report file
+  // name (cRelazione::NomeFile, which the export command sets to the
+  // document's full path); closes the file. True when the document and
+  // every table it names were written whole; the tables that were not are
+  // in `tabelleNonScritte`. A report object made with the export switch.
+  bool EsportaDatiSismici();
+  // Its sections, each in its own tab group; "N.D." where the filing system
+  // asks for what the model does not hold.
+  void StampaLocalizzazione();
+  void StampaIdentificazioneProgetto();
+  void StampaEffettiSito();
+  void StampaSistemaStrutturale();
+  void StampaTipologiaCostruttiva();
+  void StampaProgettazioneSismica();
+  void StampaOrganizzazioneStrutturale();
+  void StampaLivelliSicurezza();
+  void StampaScenarioAzioni();
+  void StampaAnalisiStrutturale();
+  // The file names of the tables the document named but could not write.
+  std::vector<std::string> tabelleNonScritte;
+
 
   // The theory-recall writer, given the report and its language at the
   // start of every run.
