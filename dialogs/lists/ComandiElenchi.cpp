@@ -5,6 +5,7 @@
 #include "dialogs/lists/Lingua.h"
 // ---- the list windows
 #include "dialogs/input/AgganciInput.h"
+#include "dialogs/lists/U_frmelencocombinazioni.h"
 #include "dialogs/lists/U_frmelencofasi.h"
 #include "dialogs/lists/U_frmelencotiranti.h"
 
@@ -21,6 +22,8 @@ void Comando1(Comando comando, Finestra finestra, TSingleWindow<T>& istanza) {
 
 void InstallaElenchi() {
   Comando1(Comando::Tiranti, Finestra::ElencoTiranti, frmElencoTiranti);
+  InstallaComando(Comando::ElencoCombinazioni,
+                  [] { RunModalDialog([] { return new TfrmElencoCombinazioni(frmMain); }); });
   Comando1(Comando::ElencoFasi, Finestra::ElencoFasi, frmElencoFasi);
   AgganciInput().refreshElencoFasi = [] {
     if (frmElencoFasi) frmElencoFasi->RefreshElenco();
