@@ -5,7 +5,10 @@
 #include "dialogs/lists/Lingua.h"
 // ---- the list windows
 #include "dialogs/input/AgganciInput.h"
+#include "dialogs/lists/U_frmelencocombinazioni.h"
 #include "dialogs/lists/U_frmelencofasi.h"
+#include "dialogs/lists/U_frmelencoterreni.h"
+#include "dialogs/lists/U_frmelencotipitiranti.h"
 #include "dialogs/lists/U_frmelencotiranti.h"
 
 namespace {
@@ -21,6 +24,10 @@ void Comando1(Comando comando, Finestra finestra, TSingleWindow<T>& istanza) {
 
 void InstallaElenchi() {
   Comando1(Comando::Tiranti, Finestra::ElencoTiranti, frmElencoTiranti);
+  Comando1(Comando::Terreno, Finestra::ElencoTerreni, frmElencoTerreni);
+  Comando1(Comando::TipologiaTiranti, Finestra::ElencoTipiTiranti, frmElencoTipiTiranti);
+  InstallaComando(Comando::ElencoCombinazioni,
+                  [] { RunModalDialog([] { return new TfrmElencoCombinazioni(frmMain); }); });
   Comando1(Comando::ElencoFasi, Finestra::ElencoFasi, frmElencoFasi);
   AgganciInput().refreshElencoFasi = [] {
     if (frmElencoFasi) frmElencoFasi->RefreshElenco();
