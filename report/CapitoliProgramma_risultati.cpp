@@ -25,12 +25,12 @@ void CapitoliProgramma::StampaSifonamentoCritico(RelazioneQOR&) {}
 void CapitoliProgramma::StampaSifonamento(RelazioneQOR&) {}
 void CapitoliProgramma::StampaSollevamentoCritico(RelazioneQOR&) {}
 void CapitoliProgramma::StampaSollevamento(RelazioneQOR&) {}
-void CapitoliProgramma::StampaTirantiCritici(RelazioneQOR&, int) {}
-void CapitoliProgramma::StampaRisultatiTiranti(RelazioneQOR&) {}
-void CapitoliProgramma::StampaPuntoniCritici(RelazioneQOR&, int) {}
-void CapitoliProgramma::StampaRisultatiPuntoni(RelazioneQOR&) {}
-void CapitoliProgramma::StampaReazioniVincoliCritiche(RelazioneQOR&) {}
-void CapitoliProgramma::StampaReazioniVincoli(RelazioneQOR&, int) {}
+void CapitoliProgramma::StampaTirantiCritici(RelazioneQOR& r, int sintesi) { r.ScriviTirantiCritici(sintesi); }
+void CapitoliProgramma::StampaRisultatiTiranti(RelazioneQOR& r) { r.ScriviRisultatiTiranti(); }
+void CapitoliProgramma::StampaPuntoniCritici(RelazioneQOR& r, int sintesi) { r.ScriviPuntoniCritici(sintesi); }
+void CapitoliProgramma::StampaRisultatiPuntoni(RelazioneQOR& r) { r.ScriviRisultatiPuntoni(); }
+void CapitoliProgramma::StampaReazioniVincoliCritiche(RelazioneQOR& r) { r.ScriviReazioniVincoliCritiche(); }
+void CapitoliProgramma::StampaReazioniVincoli(RelazioneQOR& r, int sintesi) { r.ScriviReazioniVincoli(sintesi); }
 void CapitoliProgramma::StampaComputo(RelazioneQOR&) {}
 void CapitoliProgramma::StampaDichiarazioni(RelazioneQOR&) {}
 void CapitoliProgramma::StampaRelazioneSintesi(RelazioneQOR&) {}

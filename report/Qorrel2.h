@@ -187,6 +187,35 @@ class RelazioneQOR : public GeneratoreRelazione {
   void ScriviRisultanti();
   void ScriviPuntiCaratteristici();
 
+  // The supports (Qorrel2_supporti_ris). Constraint reactions per selected
+  // step or their extremes over the selection; anchor results per step
+  // (then the hierarchy-of-resistances check of active anchors) or at each
+  // row's critical step; strut results likewise. Only the constraints,
+  // anchor and strut rows the phases name in an analysis by phases; a
+  // chapter with none writes nothing. A stress over a zero area reads "--".
+  void StampaLegendaVincoli();
+  void ScriviReazioniVincoli(int sintesi);
+  void ScriviReazioniVincoliCritiche();
+  // The selected steps where constraint `vincolo` is active with the
+  // smallest and largest reaction and stored moment; 0 for each when none.
+  void TrovaReazioniEstreme(int vincolo, int& minRx, int& maxRx, int& minM, int& maxM) const;
+  void StampaLegendaTiranti();
+  void ScriviRisultatiTiranti();
+  void ScriviTirantiCritici(int sintesi);
+  // The selected step where anchor row `fila` in place and pulling has its
+  // smallest factor min(R1, R2, R3)/N, the factor to *fs; step 0 and 1000
+  // when no step qualifies.
+  int TrovaTiranteCritico(int fila, double* fs) const;
+  // Heading and legend of the hierarchy check (NTC editions, some strand
+  // anchor type); 1 when written, 0 when the check does not apply.
+  int StampaGerarchiaResistenze();
+  void ScriviTabelleGerarchia();
+  void StampaLegendaPuntoni();
+  void ScriviRisultatiPuntoni();
+  void ScriviPuntoniCritici(int sintesi);
+  // As TrovaTiranteCritico for strut row `fila`, factor Ncr/N (1000 at N 0).
+  int TrovaPuntoneCritico(int fila, double* fs) const;
+
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).
 
