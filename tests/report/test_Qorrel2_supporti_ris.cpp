@@ -176,7 +176,7 @@ TEST(RisultatiTiranti, StressOverTheAreaAndTheSmallestResistanceOverTheForceWith
   EXPECT_EQ(righe[2][10], "0.500");
   EXPECT_EQ(righe[3][10], "0.600");
   const std::string testo = Piano(rtf);
-  EXPECT_TRUE(Contiene(testo, "Fase n° 1 - SLU - STR  non sono presenti tiranti\n\n"));
+  EXPECT_TRUE(Contiene(testo, "Fase n° 1 - SLU - STR non sono presenti tiranti\n\n"));
   EXPECT_TRUE(Contiene(testo, "n° 3 file di tiranti presenti nella fase"));
   EXPECT_TRUE(HaCelleNonSoddisfatte(rtf));
 }
