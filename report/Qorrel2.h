@@ -216,6 +216,33 @@ class RelazioneQOR : public GeneratoreRelazione {
   // As TrovaTiranteCritico for strut row `fila`, factor Ncr/N (1000 at N 0).
   int TrovaPuntoneCritico(int fila, double* fs) const;
 
+  // Geotechnical checks (Qorrel2_geotecnica). Piping and base heave per
+  // selected step (piping only where the downhill water reaches the
+  // excavation) or at the step of the smallest factor over every step;
+  // the required factor above the table or a type column, by code edition.
+  void StampaLegendaSifonamento();
+  void StampaLegendaSollevamento();
+  void ScriviSifonamento();
+  void ScriviSollevamento();
+  void ScriviSifonamentoCritico();
+  void ScriviSollevamentoCritico();
+  // The step with the smallest stored factor, every step scanned; 0 when none.
+  int TrovaSifonamentoCritico() const;
+  int TrovaSollevamentoCritico() const;
+  // Global stability: the critical circle of each selected step the code
+  // checks, then the slices of the least safe one or of each; a step
+  // without a stored circle, slip line or slices writes nothing. Nothing
+  // without stability results.
+  void ScriviStabilitaGlobale();
+  void StampaLegendaStrisce();
+  void ScriviSuperficieCritica();
+  void ScriviSuperfici();
+  // Rigid-body checks per selected step or at the least safe steps against
+  // overturning and sliding; Italian in both languages.
+  void StampaLegendaCorpoRigido();
+  void ScriviCorpoRigido();
+  void ScriviCorpoRigidoCritico();
+
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).
 
