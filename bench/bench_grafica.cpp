@@ -1,8 +1,9 @@
 // The graphics window at a full-HD drawing area, on view 0 of the drawing
 // tests' wall project with its stored results: a full redraw (the frame
 // drawn again and painted), a move of the zoom window's rubber band (its
-// outline painted from the cached frame), the JPEG and DXF exports, and one
-// report figure.
+// outline painted from the cached frame), a switch between two views (the
+// command, the new extents and fonts, the frame drawn and painted), the
+// JPEG and DXF exports, and one report figure.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -62,6 +63,21 @@ void BM_GraficaBandaZoom(benchmark::State& state) {
   if (s.FrameDrawn() != disegni) state.SkipWithError("the frame was drawn again");
 }
 BENCHMARK(BM_GraficaBandaZoom)->Unit(benchmark::kMillisecond);
+
+void BM_GraficaCambioVista(benchmark::State& state) {
+  TfrmGrafica& g = Finestra();
+  bool sezione = false;
+  for (auto _ : state) {
+    sezione = !sezione;
+    if (sezione)
+      g.btSezioneClick();
+    else
+      g.btProfiloClick();
+    g.Superficie()->repaint();
+  }
+  g.btProfiloClick();
+}
+BENCHMARK(BM_GraficaCambioVista)->Unit(benchmark::kMillisecond);
 
 void Esporta(benchmark::State& state, const char* nome) {
   TfrmGrafica& g = Finestra();

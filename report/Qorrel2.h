@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/CapitoliRelazione.h"
 #include "report/Gestionerelazione.h"
@@ -188,11 +189,66 @@ class RelazioneQOR : public GeneratoreRelazione {
 
   // ---- Result chapters (Qorrel2_cornice, _spinte, _supporti_ris,
   // _geotecnica, _sollecitazioni, _sintesi, _modello, _computo).
+  // The bodies of the result chapters that the program's chapter set
+  // (CapitoliProgramma) forwards the Stampa* operations above to; each
+  // follows the common frame of Qorrel2_cornice.h. `sintesi` 1 gives the
+  // summary report's form (a bold title instead of an index heading).
+
+  // Stress resultants and displacements (Qorrel2_sollecitazioni): extremes
+  // per selected step with the envelope figure, values every passoSezioni
+  // sections, and under the NTC editions the displacement check against
+  // the seismic options' Us. The displacement extremes write nothing
+  // outside a check project.
+  void ScriviSollecitazioniEstreme(int sintesi);
+  void ScriviSollecitazioni();
+  void ScriviSpostamentiEstremi(int sintesi);
+  void ScriviSpostamenti();
+  void ScriviVerificaSpostamenti();
+
+  // The soil's action (Qorrel2_spinte): the analysis description, earth
+  // pressures per section down to the wall toe, horizontal pressures (load
+  // diagram and springs of a check, the design diagram of a design), and
+  // the pile bearing checks of pile, micropile and diaphragm walls (nothing
+  // without bearing results).
+  void ScriviAnalisiParatia();
+  void ScriviSpinte();
+  void ScriviPressioni();
+  void ScriviVerificheGeotecniche();
+  // Forces per step (static thrust, seismic increment with "Influenza
+  // SISMA" 0, net water thrust with a water table, passive resistance,
+  // counter-thrust), the resultants of loads, anchors, constraints and
+  // struts, and the characteristic points of every step (springs' state
+  // only in a check).
+  void ScriviForze(int sintesi);
+  void ScriviRisultanti();
+  void ScriviPuntiCaratteristici();
 
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).
+  // The whole seismic-filing document (always Italian), its closing "\par}"
+  // and the tables it names, written into the folder of the report file
+  // name (cRelazione::NomeFile, which the export command sets to the
+  // document's full path); closes the file. True when the document and
+  // every table it names were written whole; the tables that were not are
+  // in `tabelleNonScritte`. A report object made with the export switch.
+  bool EsportaDatiSismici();
+  // Its sections, each in its own tab group; "N.D." where the filing system
+  // asks for what the model does not hold.
+  void StampaLocalizzazione();
+  void StampaIdentificazioneProgetto();
+  void StampaEffettiSito();
+  void StampaSistemaStrutturale();
+  void StampaTipologiaCostruttiva();
+  void StampaProgettazioneSismica();
+  void StampaOrganizzazioneStrutturale();
+  void StampaLivelliSicurezza();
+  void StampaScenarioAzioni();
+  void StampaAnalisiStrutturale();
+  // The file names of the tables the document named but could not write.
+  std::vector<std::string> tabelleNonScritte;
+
 
   // The theory-recall writer, given the report and its language at the
   // start of every run.
