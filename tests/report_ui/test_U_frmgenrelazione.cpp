@@ -20,6 +20,7 @@
 #include "model/Tiranti.h"
 #include "model/StatoModello.h"
 #include "model/Vincolo.h"
+#include "report/Gestionerelazione_stili.h"
 #include "tests/report_ui/ReportUiProva.h"
 
 namespace test_U_frmgenrelazione {
@@ -213,6 +214,19 @@ TEST_F(GenRelazione, EnablingFollowsResultsSupportsWaterAndEdition) {
     EXPECT_FALSE(f.Check("ZUCheck11")->isVisible());
     kit::PressCancel(f);
   }
+}
+
+TEST_F(GenRelazione, StylesNeverSetTakeTheDefaults) {
+  OpzioniFormato = cOpzFormato();
+  kit::PressCancel(Apri());
+  cOpzFormato predefiniti;
+  predefiniti.SetDefault(FontBaseStili());
+  EXPECT_EQ(OpzioniFormato.Write(), predefiniti.Write());
+  // Styles already set are the user's: left alone.
+  OpzioniFormato.stili[STILE_CORPO_TESTO].font.lfFaceName = "Courier New";
+  const std::vector<std::uint8_t> scelti = OpzioniFormato.Write();
+  kit::PressCancel(Apri());
+  EXPECT_EQ(OpzioniFormato.Write(), scelti);
 }
 
 TEST_F(GenRelazione, ClearingStructuralChecksDisablesTheirSpecificsAtOnce) {
