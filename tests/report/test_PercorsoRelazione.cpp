@@ -16,7 +16,7 @@ TEST(PercorsoRelazione, KeepsOnlyTheBareName) {
   };
   const Caso casi[] = {{"relparatia", "relparatia"}, {"C:\\temp\\nuova.doc", "nuova"}, {"../x", "x"},
                        {"..", "."},                  {"a/b\\c:d.e.rtf", "d.e"},        {".doc", ""},
-                       {"", ""},                     {"..", "."},                      {"Forlì 2.rtf", "Forlì 2"}};
+                       {"", ""},                     {"C:", ""},                       {"Forlì 2.rtf", "Forlì 2"}};
   for (const Caso& c : casi) EXPECT_EQ(NomeRelazione(c.digitato), c.nome) << c.digitato;
 }
 
