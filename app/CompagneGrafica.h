@@ -57,6 +57,9 @@ struct ContestoCompagna {
   TPoint punto;                  // the pointer's logical point (value read-out)
   QPoint posizione;              // where on the screen to open (phase details)
   const CERCHIO_CRITICO* cerchio = nullptr;  // the circle whose slices are listed
+  // The set of that circle (0 or 1, by the vertical seismic sign the
+  // stability drawing shows), so the slices window can read it by index.
+  std::int32_t insiemeCerchio = 0;
   DisegnaArmature* armature = nullptr;       // the drawing the section checks show
   std::int32_t ferro = -1;                   // the stem bar to edit
 };

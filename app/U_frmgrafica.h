@@ -213,6 +213,8 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void PCClick();
   void CambiaPasso();
   void SincronizzaPasso();
+  // Hands the slices window the step's circle of the set the drawing shows.
+  void ConsegnaCerchio(ContestoCompagna c);
   // 0 after the analysis results changed or went, 1 after the reinforcement went.
   void Azzera(int tipo);
   void btdettagliClick();

@@ -7,8 +7,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
-#include <cctype>
-#include <limits>
 
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
@@ -18,6 +16,7 @@
 #include "drawing/DisegnaCerchioCritico.h"
 #include "drawing/DisegnaDominio.h"
 #include "drawing/QorDisegnaRisultati.h"
+#include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
@@ -32,23 +31,6 @@ bool PerFasi() { return RisultatiAnalisi.TipoAnalisi == ANALISI_FASI; }
 bool VisteSenzaPassi(std::int32_t v) { return v == VISTA_SEZIONE || v == VISTA_PIANTA; }
 
 bool VisteArmature(std::int32_t v) { return v == VISTA_ARM_PARATIA || v == VISTA_ARM_MURO; }
-
-// An integer as the platform's conversion reads it: optional blanks before,
-// an optional sign, decimal digits, nothing after; nothing when it is not one.
-std::optional<long long> Intero(const std::string& testo) {
-  std::size_t i = 0;
-  while (i < testo.size() && testo[i] == ' ') ++i;
-  bool negativo = false;
-  if (i < testo.size() && (testo[i] == '-' || testo[i] == '+')) negativo = testo[i++] == '-';
-  if (i == testo.size()) return std::nullopt;
-  long long v = 0;
-  for (; i < testo.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(testo[i]))) return std::nullopt;
-    v = v * 10 + (testo[i] - '0');
-    if (v > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-  }
-  return negativo ? -v : v;
-}
 
 }  // namespace
 
@@ -165,10 +147,7 @@ void TfrmGrafica::CambiaPasso() {
   SeguiCompagna(Compagna::RisVerSez, c);
   SeguiCompagna(Compagna::RisVerSezMuro, c);
   SeguiCompagna(Compagna::DettaglioProfilo, c);
-  if (vista.Vista == VISTA_STABILITA) {
-    c.cerchio = GetCerchioCritico(0, Passo);
-    SeguiCompagna(Compagna::RisStrisce, c);
-  }
+  if (vista.Vista == VISTA_STABILITA) ConsegnaCerchio(c);
   AggiornaTitolo();
   if (vista.autoFit) ImpostaEstensioni();
   Ridisegna();
@@ -187,9 +166,14 @@ void TfrmGrafica::SincronizzaPasso() {
   const ContestoCompagna c = Contesto();
   SeguiCompagna(Compagna::Impegno, c);
   SeguiCompagna(Compagna::DettagliComb, c);
-  ContestoCompagna griglia = c;
-  griglia.singoloPalo = 0;
-  SeguiCompagna(Compagna::GrigliaValori, griglia);
+  // The grid keeps showing single elements while the drawing does.
+  SeguiCompagna(Compagna::GrigliaValori, c);
+}
+
+void TfrmGrafica::ConsegnaCerchio(ContestoCompagna c) {
+  c.insiemeCerchio = cerchio ? cerchio->IndiceSismaV : 0;
+  c.cerchio = GetCerchioCritico(c.insiemeCerchio, Passo);
+  SeguiCompagna(Compagna::RisStrisce, c);
 }
 
 void TfrmGrafica::Azzera(int tipo) {
@@ -207,6 +191,12 @@ void TfrmGrafica::Azzera(int tipo) {
     MostraContatore(false);
     SincronizzaPasso();
   } else {
+    // The step's companions read the results on every repaint: whatever
+    // the view, they must not outlive them.
+    ChiudiCompagna(Compagna::DettagliComb);
+    ChiudiCompagna(Compagna::GrigliaValori);
+    ChiudiCompagna(Compagna::RisStrisce);
+    btdettagli->setChecked(false);
     LiberaDisegni();
     Passo = 0;
     EsciInviluppo();
@@ -237,7 +227,8 @@ void TfrmGrafica::btGriglia1Click() {
   ContestoCompagna c = Contesto();
   if (griglia == Compagna::RisStrisce) {
     if (Passo < 0) return;
-    c.cerchio = GetCerchioCritico(cerchio ? cerchio->IndiceSismaV : 0, Passo);
+    c.insiemeCerchio = cerchio ? cerchio->IndiceSismaV : 0;
+    c.cerchio = GetCerchioCritico(c.insiemeCerchio, Passo);
   }
   if (griglia == Compagna::GrigliaValori && Passo == -1) return;
   if (griglia != Compagna::Numero) ApriCompagna(griglia, c);

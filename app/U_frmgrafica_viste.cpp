@@ -501,6 +501,7 @@ void TfrmGrafica::Zoomottimale1Click() {
 void TfrmGrafica::btSismaVClick() {
   if (vista.Vista != VISTA_STABILITA || !cerchio) return;
   cerchio->ToggleSismaV();
+  if (Passo >= 0) ConsegnaCerchio(Contesto());
   Ridisegna();
 }
 

@@ -4,18 +4,18 @@
 
 // Until their writers exist these chapters write nothing, as the base set.
 void CapitoliProgramma::StampaModello(RelazioneQOR&) {}
-void CapitoliProgramma::StampaAnalisiParatia(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSpinte(RelazioneQOR&) {}
-void CapitoliProgramma::StampaPressioni(RelazioneQOR&) {}
-void CapitoliProgramma::StampaForze(RelazioneQOR&, int) {}
-void CapitoliProgramma::StampaRisultanti(RelazioneQOR&) {}
-void CapitoliProgramma::StampaPuntiCaratteristici(RelazioneQOR&) {}
-void CapitoliProgramma::StampaVerificheGeotecniche(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSollecitazioniEstreme(RelazioneQOR&, int) {}
-void CapitoliProgramma::StampaSollecitazioni(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSpostamentiEstremi(RelazioneQOR&, int) {}
-void CapitoliProgramma::StampaSpostamenti(RelazioneQOR&) {}
-void CapitoliProgramma::StampaVerificaSpostamenti(RelazioneQOR&) {}
+void CapitoliProgramma::StampaAnalisiParatia(RelazioneQOR& r) { r.ScriviAnalisiParatia(); }
+void CapitoliProgramma::StampaSpinte(RelazioneQOR& r) { r.ScriviSpinte(); }
+void CapitoliProgramma::StampaPressioni(RelazioneQOR& r) { r.ScriviPressioni(); }
+void CapitoliProgramma::StampaForze(RelazioneQOR& r, int sintesi) { r.ScriviForze(sintesi); }
+void CapitoliProgramma::StampaRisultanti(RelazioneQOR& r) { r.ScriviRisultanti(); }
+void CapitoliProgramma::StampaPuntiCaratteristici(RelazioneQOR& r) { r.ScriviPuntiCaratteristici(); }
+void CapitoliProgramma::StampaVerificheGeotecniche(RelazioneQOR& r) { r.ScriviVerificheGeotecniche(); }
+void CapitoliProgramma::StampaSollecitazioniEstreme(RelazioneQOR& r, int sintesi) { r.ScriviSollecitazioniEstreme(sintesi); }
+void CapitoliProgramma::StampaSollecitazioni(RelazioneQOR& r) { r.ScriviSollecitazioni(); }
+void CapitoliProgramma::StampaSpostamentiEstremi(RelazioneQOR& r, int sintesi) { r.ScriviSpostamentiEstremi(sintesi); }
+void CapitoliProgramma::StampaSpostamenti(RelazioneQOR& r) { r.ScriviSpostamenti(); }
+void CapitoliProgramma::StampaVerificaSpostamenti(RelazioneQOR& r) { r.ScriviVerificaSpostamenti(); }
 void CapitoliProgramma::StampaCorpoRigidoCritico(RelazioneQOR&) {}
 void CapitoliProgramma::StampaCorpoRigido(RelazioneQOR&) {}
 void CapitoliProgramma::StampaStabilitaGlobale(RelazioneQOR&) {}

@@ -1,0 +1,70 @@
+#include "app/FinestreRisultati.h"
+
+#include "app/Comandi.h"
+#include "app/CompagneGrafica.h"
+#include "app/Main.h"
+#include "app/U_frmgrafica.h"
+#include "model/Dati.h"
+#include "results/AgganciRisultati.h"
+#include "results/U_frmrisultatiprogetto.h"
+#include "results/U_frmrisultativerifica.h"
+
+namespace {
+
+// The graphics window as the result windows' step host.
+class GraficaPasso : public PassoGrafica {
+ public:
+  bool Aperta() const override { return frmGrafica.Get() != nullptr; }
+  std::int32_t Passo() const override { return frmGrafica ? frmGrafica->Passo : 0; }
+  void Precedente() override {
+    if (frmGrafica) frmGrafica->btprecClick();
+  }
+  void Successivo() override {
+    if (frmGrafica) frmGrafica->btsuccClick();
+  }
+  void Scegli() override {
+    if (frmGrafica) frmGrafica->PCClick();
+  }
+};
+
+template <class T>
+std::function<void()> Chiudi(TSingleWindow<T>& w) {
+  return [&w] {
+    if (w) w->close();
+  };
+}
+
+template <class T>
+std::function<bool()> Aperta(TSingleWindow<T>& w) {
+  return [&w] { return w.Get() != nullptr; };
+}
+
+void RisultatiParatia() {
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA)
+    frmRisultatiVerifica.Show([] { return new TfrmRisultatiVerifica(frmMain, PassoAperto()); });
+  else
+    frmRisultatiProgetto.Show([] { return new TfrmRisultatiProgetto(frmMain, PassoAperto()); });
+}
+
+void InstallaParatia() {
+  InstallaComando(Comando::RisultatiParatia, RisultatiParatia);
+  InstallaChiusura(Finestra::RisultatiProgetto, Chiudi(frmRisultatiProgetto));
+  InstallaChiusura(Finestra::RisultatiVerifica, Chiudi(frmRisultatiVerifica));
+  // Opened from the main window only: the graphics window just pushes its step.
+  InstallaCompagna(Compagna::RisultatiProgetto,
+                   {.aperta = Aperta(frmRisultatiProgetto),
+                    .segui = [](const ContestoCompagna& c) { frmRisultatiProgetto->SetPasso(&c.passo); },
+                    .chiudi = Chiudi(frmRisultatiProgetto)});
+  InstallaCompagna(Compagna::RisultatiVerifica,
+                   {.aperta = Aperta(frmRisultatiVerifica),
+                    .segui = [](const ContestoCompagna& c) { frmRisultatiVerifica->SetPasso(&c.passo); },
+                    .chiudi = Chiudi(frmRisultatiVerifica)});
+}
+
+}  // namespace
+
+void InstallaFinestreRisultati() {
+  static GraficaPasso grafica;
+  InstallaPassoGrafica(&grafica);
+  InstallaParatia();
+}
