@@ -1,10 +1,10 @@
 #include "dialogs/lists/ComandiElenchi.h"
 
 #include "app/Comandi.h"
+#include "app/FinestreInput.h"
 #include "app/Main.h"
 #include "dialogs/lists/Lingua.h"
 // ---- the list windows
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/lists/U_frmelencocombinazioni.h"
 #include "dialogs/lists/U_frmelencofasi.h"
 #include "dialogs/lists/U_frmelencoterreni.h"
@@ -29,9 +29,9 @@ void InstallaElenchi() {
   InstallaComando(Comando::ElencoCombinazioni,
                   [] { RunModalDialog([] { return new TfrmElencoCombinazioni(frmMain); }); });
   Comando1(Comando::ElencoFasi, Finestra::ElencoFasi, frmElencoFasi);
-  AgganciInput().refreshElencoFasi = [] {
-    if (frmElencoFasi) frmElencoFasi->RefreshElenco();
-  };
+  FinestreInput().fasi = {.aperto = [] { return frmElencoFasi.Get() != nullptr; },
+                          .apri = [](QWidget*, const int*) { EseguiComando(Comando::ElencoFasi); },
+                          .aggiorna = [](const int*) { frmElencoFasi->RefreshElenco(); }};
   Agganci().aggiornaElenchi = [] { TfrmElenco::AggiornaAperti(); };
 }
 
