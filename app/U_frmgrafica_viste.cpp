@@ -22,6 +22,7 @@
 #include "drawing/DisegnoTerreno.h"
 #include "drawing/Disegno_comune.h"
 #include "drawing/EstensioniViste.h"
+#include "drawing/IngombroTesti.h"
 #include "drawing/QorDisegnaRisultati.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_help.h"
@@ -35,6 +36,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/U_defcombinazioni.h"
 #include "platform/Services.h"
+#include "platform/qt/TQtFont.h"
 
 namespace {
 
@@ -254,7 +256,12 @@ void TfrmGrafica::CalcolaEstensioni() {
 
 void TfrmGrafica::ImpostaEstensioni() {
   CalcolaEstensioni();
-  ::ImpostaEstensioni(vista, vista.modello, MargineViste());
+  // The labels are measured with the fonts the view will have, which are
+  // sized from the model extents; the fit takes both.
+  CreaFontVista(0);
+  const Estensioni testi =
+      EstendiAiTesti(vista.modello, [this](ZU_Dxf& dxf) { DisegnaVista(dxf); }, QtTextMetrics);
+  ::ImpostaEstensioni(vista, testi, MargineViste());
 }
 
 void TfrmGrafica::ImpostaFont(int reset) {
