@@ -312,6 +312,30 @@ TEST_F(Grafica, NoTextOfAViewIsCutAtTheEdgeOfTheDrawingArea) {
   }
 }
 
+// The pairs of texts of the window's view whose cells overlap by more than a
+// pixel each way.
+std::vector<std::string> TestiSovrapposti(TfrmGrafica& g) {
+  TelaCelle tela;
+  const QSize area = g.Superficie()->size();
+  ImpostaMappatura(tela.Mapping(), g.vista, area.width(), area.height());
+  ZU_Dxf dxf(&tela);
+  g.DisegnaVista(dxf);
+  std::vector<std::string> coppie;
+  for (std::size_t i = 0; i < tela.celle.size(); ++i)
+    for (std::size_t j = i + 1; j < tela.celle.size(); ++j) {
+      const QRectF comune = tela.celle[i].second.intersected(tela.celle[j].second);
+      if (comune.width() > 1 && comune.height() > 1)
+        coppie.push_back(tela.celle[i].first + " / " + tela.celle[j].first);
+    }
+  return coppie;
+}
+
+TEST_F(Grafica, TheDimensionTextsOfThePlanDoNotOverlap) {
+  TfrmGrafica& g = Apri({}, QSize(1200, 800));
+  g.btPianta->trigger();
+  EXPECT_EQ(TestiSovrapposti(g), std::vector<std::string>{});
+}
+
 TEST_F(Grafica, WithAutoFitOffAViewKeepsTheZoomAndSwitchingItOnFitsAtOnce) {
   TfrmGrafica& g = Apri();
   g.ZoompClick();
