@@ -336,6 +336,34 @@ TEST_F(Grafica, TheDimensionTextsOfThePlanDoNotOverlap) {
   EXPECT_EQ(TestiSovrapposti(g), std::vector<std::string>{});
 }
 
+TEST_F(Grafica, TheDiagramLabelsStandApartAboveTheCurvesAndEachLevelIsWrittenOnce) {
+  TfrmGrafica& g = Apri({.passi = 3}, QSize(1200, 800));
+  g.btSoll->trigger();
+  EXPECT_EQ(TestiSovrapposti(g), std::vector<std::string>{});
+  TelaCelle tela;
+  const QSize area = g.Superficie()->size();
+  ImpostaMappatura(tela.Mapping(), g.vista, area.width(), area.height());
+  ZU_Dxf dxf(&tela);
+  g.DisegnaVista(dxf);
+  // The shear's largest lies at the head and the axial force's at the toe:
+  // the levels on the left of each frame give their depths.
+  int testa = 0, piede = 0;
+  for (const auto& [testo, cella] : tela.celle) testa += testo == "0.00", piede += testo == "12.00";
+  EXPECT_EQ(testa, 3);
+  EXPECT_EQ(piede, 3);
+  // The turned values of the extremes stand above the frames' top.
+  const int cima = g.Superficie()->ADispositivo({0, 0}).y();
+  int valori = 0;
+  for (const TCanvasCall& c : tela.Calls())
+    if (c.kind == TCanvasCall::Text && c.font.escapement == -900) {
+      const auto it = std::find_if(tela.celle.begin(), tela.celle.end(), [&](const auto& t) { return t.first == c.text; });
+      ASSERT_NE(it, tela.celle.end());
+      EXPECT_LE(it->second.bottom(), cima) << c.text;
+      ++valori;
+    }
+  EXPECT_EQ(valori, 5) << "moment and shear both ways, the axial force's largest";
+}
+
 TEST_F(Grafica, WithAutoFitOffAViewKeepsTheZoomAndSwitchingItOnFitsAtOnce) {
   TfrmGrafica& g = Apri();
   g.ZoompClick();
