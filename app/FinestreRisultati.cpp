@@ -6,6 +6,7 @@
 #include "app/U_frmgrafica.h"
 #include "model/Dati.h"
 #include "results/AgganciRisultati.h"
+#include "results/U_frmgrigliavalori.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 
@@ -61,10 +62,24 @@ void InstallaParatia() {
                     .chiudi = Chiudi(frmRisultatiVerifica)});
 }
 
+void InstallaGriglie() {
+  InstallaCompagna(Compagna::GrigliaValori,
+                   {.aperta = Aperta(frmGrigliaValori),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmGrigliaValori.Show([&] {
+                            return new TfrmGrigliaValori(frmGrafica, c.singoloPalo, c.passo, c.vista);
+                          });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmGrigliaValori->SetPasso(c.passo, c.singoloPalo); },
+                    .chiudi = Chiudi(frmGrigliaValori)});
+}
+
 }  // namespace
 
 void InstallaFinestreRisultati() {
   static GraficaPasso grafica;
   InstallaPassoGrafica(&grafica);
   InstallaParatia();
+  InstallaGriglie();
 }

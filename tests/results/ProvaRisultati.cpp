@@ -10,6 +10,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
+#include "results/U_frmgrigliavalori.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 
@@ -25,6 +26,7 @@ void Chiudi(TSingleWindow<T>& w) {
 void ChiudiTutteRisultati() {
   Chiudi(frmRisultatiProgetto);
   Chiudi(frmRisultatiVerifica);
+  Chiudi(frmGrigliaValori);
 }
 
 }  // namespace
