@@ -2,10 +2,13 @@
 
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
+#include "app/FinestreInput.h"
 #include "app/Main.h"
 #include "app/U_frmgrafica.h"
 #include "model/Dati.h"
 #include "results/AgganciRisultati.h"
+#include "results/U_frmdettaglicomb.h"
+#include "results/U_frmdettaglispinta.h"
 #include "results/U_frmgrigliavalori.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
@@ -75,6 +78,35 @@ void InstallaGriglie() {
                     .chiudi = Chiudi(frmGrigliaValori)});
 }
 
+void InstallaDettagli() {
+  InstallaComando(Comando::Dettagli, [] { frmDettagliSpinta.Show([] { return new TfrmDettagliSpinta(frmMain); }); });
+  InstallaChiusura(Finestra::DettagliSpinta, Chiudi(frmDettagliSpinta));
+  InstallaCompagna(Compagna::DettagliComb,
+                   {.aperta = Aperta(frmDettagliComb),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmDettagliComb.Show([&] { return new TfrmDettagliComb(frmGrafica, &c.passo); });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmDettagliComb->SetPasso(c.passo); },
+                    .chiudi = Chiudi(frmDettagliComb)});
+  // The water-loads window of the ground dialogs, looked up when used: its
+  // folder installs it on its own.
+  CARICHI_FALDA_RISULTATI& falda = CarichiFaldaRisultati();
+  falda.aperta = [] {
+    const FALDA_INPUT& f = FinestreInput().falda;
+    return f.aperta && f.aperta();
+  };
+  falda.mostra = [](int fase) {
+    if (const FALDA_INPUT& f = FinestreInput().falda; f.mostra) f.mostra(nullptr, fase);
+  };
+  falda.chiudi = [] {
+    if (const FALDA_INPUT& f = FinestreInput().falda; f.chiudi) f.chiudi();
+  };
+  falda.costruisci = [](int fase, double quota) {
+    if (const FALDA_INPUT& f = FinestreInput().falda; f.costruisci) f.costruisci(fase, quota);
+  };
+}
+
 }  // namespace
 
 void InstallaFinestreRisultati() {
@@ -82,4 +114,5 @@ void InstallaFinestreRisultati() {
   InstallaPassoGrafica(&grafica);
   InstallaParatia();
   InstallaGriglie();
+  InstallaDettagli();
 }

@@ -10,6 +10,8 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
+#include "results/U_frmdettaglicomb.h"
+#include "results/U_frmdettaglispinta.h"
 #include "results/U_frmgrigliavalori.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
@@ -27,6 +29,8 @@ void ChiudiTutteRisultati() {
   Chiudi(frmRisultatiProgetto);
   Chiudi(frmRisultatiVerifica);
   Chiudi(frmGrigliaValori);
+  Chiudi(frmDettagliComb);
+  Chiudi(frmDettagliSpinta);
 }
 
 }  // namespace
