@@ -61,6 +61,10 @@ TfrmOpzSisma::TfrmOpzSisma(QWidget* owner)
   Build(std::move(rows));
   // The details window is the seismic site's, not this dialog's.
   Button("BtDettagli")->setVisible(!English());
+  // The code's own words for Tc* are a sentence: wrapped, not one line.
+  QLabel* tc = Control<QLabel>("lblEdTcSLU");
+  tc->setWordWrap(true);
+  tc->setMinimumWidth(tc->fontMetrics().horizontalAdvance(QStringLiteral("Massimo fattore amplificazione spettro orizz. F0")));
   Testi();
 }
 
