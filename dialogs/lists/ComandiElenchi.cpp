@@ -3,6 +3,7 @@
 #include "app/Comandi.h"
 #include "app/FinestreInput.h"
 #include "app/Main.h"
+#include "dialogs/lists/ComandiOpzioni.h"
 #include "dialogs/lists/Lingua.h"
 // ---- the list windows
 #include "dialogs/lists/U_frmelencocombinazioni.h"
@@ -42,4 +43,5 @@ void InstallaComandiElenchi() {
     return RunModalDialog([&lingua] { return new TfrmLingua(nullptr, &lingua); });
   };
   InstallaElenchi();
+  InstallaComandiOpzioni();
 }
