@@ -18,6 +18,13 @@
 #include "report/Gestionerelazione.h"
 #include "report/U_richiamiteorici.h"
 
+struct FLESSIONE_CRITICA;
+struct NodoPasso;
+struct TAGLIO_CRITICO;
+struct TAGLIO_CRITICO_MURO;
+struct TENSIONE_IDEALE_MASSIMA;
+struct TENSIONI_MASSIME;
+
 class RelazioneQOR : public GeneratoreRelazione {
  public:
   // Without a file, for the finders of the results summary.
@@ -281,6 +288,35 @@ class RelazioneQOR : public GeneratoreRelazione {
 
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).
+  // The finders of the critical checks (Qorrel2_trova.h holds their
+  // records and rules). `passo` is a stored step, or -1 for every selected
+  // step; `muro` 1 the stem wall's sections, 0 the wall's. They write
+  // nothing.
+  // The section range [primo, ultimo) of step `passo`; the toe never in it.
+  void GetSezioniCombinazione(int muro, int passo, int* primo, int* ultimo) const;
+  // 1 when some section was taken.
+  int TrovaFlessioneCritica(int muro, int passo, FLESSIONE_CRITICA* r) const;
+  void TrovaTaglioCritico(int passo, TAGLIO_CRITICO* r) const;
+  void TrovaTaglioCriticoMuro(int passo, TAGLIO_CRITICO_MURO* r) const;
+  // 1 when some step passed the filter.
+  int TrovaTensioniMassime(int muro, int passo, TENSIONI_MASSIME* r) const;
+  int TrovaTensioneIdealeMassima(int passo, TENSIONE_IDEALE_MASSIMA* r) const;
+  // The same among the sections at ordinate `y` (to the centimetre) of the
+  // selected steps.
+  void TrovaFlessioneAQuota(double y, FLESSIONE_CRITICA* r) const;
+  void TrovaTaglioAQuota(double y, TAGLIO_CRITICO* r) const;
+  void TrovaTaglioMuroAQuota(double y, TAGLIO_CRITICO_MURO* r) const;
+  void TrovaTensioniAQuota(double y, TENSIONI_MASSIME* r, int muro) const;
+  void TrovaTensioneIdealeAQuota(double y, TENSIONE_IDEALE_MASSIMA* r) const;
+  // The project's critical bending, shear and stresses; the counts say how
+  // often a value was improved (0: none of that kind).
+  void TrovaVerificheCritiche(FLESSIONE_CRITICA* flessione, TAGLIO_CRITICO* taglio, TENSIONI_MASSIME* tensioni,
+                              int* nSLU, int* nSLE) const;
+  // The (section, step) of the smallest crack-width factor, as the model's
+  // queries give it with the report's selection.
+  NodoPasso TrovaFessurazioneCritica(int muro, int passo) const;
+  NodoPasso TrovaFessurazioneCriticaAQuota(int muro, double y, int passo) const;
+
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).
   // The whole seismic-filing document (always Italian), its closing "\par}"
