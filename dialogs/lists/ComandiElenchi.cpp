@@ -5,11 +5,16 @@
 #include "dialogs/lists/Lingua.h"
 // ---- the list windows
 #include "dialogs/input/AgganciInput.h"
+#include "app/FinestreInput.h"
 #include "dialogs/lists/U_frmelencocombinazioni.h"
+#include "dialogs/lists/U_frmelencocondizioni.h"
+#include "dialogs/lists/U_frmelencocordoli.h"
 #include "dialogs/lists/U_frmelencofasi.h"
+#include "dialogs/lists/U_frmelencopuntoni.h"
 #include "dialogs/lists/U_frmelencoterreni.h"
 #include "dialogs/lists/U_frmelencotipitiranti.h"
 #include "dialogs/lists/U_frmelencotiranti.h"
+#include "dialogs/lists/U_frmelencovincoli.h"
 
 namespace {
 
@@ -24,6 +29,15 @@ void Comando1(Comando comando, Finestra finestra, TSingleWindow<T>& istanza) {
 
 void InstallaElenchi() {
   Comando1(Comando::Tiranti, Finestra::ElencoTiranti, frmElencoTiranti);
+  Comando1(Comando::Cordoli, Finestra::ElencoCordoli, frmElencoCordoli);
+  Comando1(Comando::Puntoni, Finestra::ElencoPuntoni, frmElencoPuntoni);
+  Comando1(Comando::Vincoli, Finestra::ElencoVincoli, frmElencoVincoli);
+  Comando1(Comando::ElencoCondizioni, Finestra::ElencoCondizioni, frmElencoCondizioni);
+  FinestreInput().vincoli = {.aperto = [] { return frmElencoVincoli.Get() != nullptr; },
+                             .apri = [](QWidget* owner, const int*) {
+                               frmElencoVincoli.Show([owner] { return new TfrmElencoVincoli(owner); });
+                             },
+                             .aggiorna = [](const int*) { frmElencoVincoli->RefreshElenco(); }};
   Comando1(Comando::Terreno, Finestra::ElencoTerreni, frmElencoTerreni);
   Comando1(Comando::TipologiaTiranti, Finestra::ElencoTipiTiranti, frmElencoTipiTiranti);
   InstallaComando(Comando::ElencoCombinazioni,
