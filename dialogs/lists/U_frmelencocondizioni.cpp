@@ -39,9 +39,9 @@ TfrmElencoCondizioni::TfrmElencoCondizioni(QWidget* owner)
                    {{.intestazione = {"N° ", "N° "}, .tipoDato = TINT, .allineamento = taCenter,
                      .modificabile = false, .larghezza = 35},
                     {.intestazione = {"Nome", "Name"}, .tipoDato = TSTRING, .allineamento = taLeftJustify,
-                     .modificabile = false, .larghezza = 200},
+                     .modificabile = false, .larghezza = 160},
                     {.intestazione = {"Tipo", "Type"}, .tipoDato = TSTRING, .allineamento = taLeftJustify,
-                     .modificabile = false, .larghezza = 260},
+                     .modificabile = false, .larghezza = 230},
                     {.intestazione = {"Nr. carichi", "Nr. loads"}, .tipoDato = TINT, .allineamento = taCenter,
                      .modificabile = false, .larghezza = 70}});
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { ZUGrid1CellLoaded(col, row, value); };
