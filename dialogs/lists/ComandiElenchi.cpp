@@ -5,11 +5,14 @@
 #include "dialogs/lists/Lingua.h"
 // ---- the list windows
 #include "dialogs/input/AgganciInput.h"
+#include "app/CompagneGrafica.h"
 #include "app/FinestreInput.h"
+#include "app/U_frmgrafica.h"
 #include "dialogs/lists/U_frmelencocombinazioni.h"
 #include "dialogs/lists/U_frmelencocondizioni.h"
 #include "dialogs/lists/U_frmelencocordoli.h"
 #include "dialogs/lists/U_frmelencofasi.h"
+#include "dialogs/lists/U_frmelencoferri.h"
 #include "dialogs/lists/U_frmelencopuntoni.h"
 #include "dialogs/lists/U_frmelencoterreni.h"
 #include "dialogs/lists/U_frmelencotipitiranti.h"
@@ -46,6 +49,12 @@ void InstallaElenchi() {
   AgganciInput().refreshElencoFasi = [] {
     if (frmElencoFasi) frmElencoFasi->RefreshElenco();
   };
+  InstallaCompagna(Compagna::ElencoFerri,
+                   {.aperta = [] { return frmElencoFerri.Get() != nullptr; },
+                    .apri = [](const ContestoCompagna&) {
+                      frmElencoFerri.Show([] { return new TfrmElencoFerri(frmGrafica); });
+                    },
+                    .chiudi = [] { frmElencoFerri->Discard(); }});
   Agganci().aggiornaElenchi = [] { TfrmElenco::AggiornaAperti(); };
 }
 

@@ -1,5 +1,6 @@
 #include "tests/dialogs/lists/ProvaElenchi.h"
 
+#include "app/CompagneGrafica.h"
 #include "controls/Zugrid.h"
 #include "dialogs/lists/ComandiElenchi.h"
 #include "model/Armatura.h"
@@ -96,13 +97,17 @@ void ElencoTest::SetUp() {
   kit::WindowTest::SetUp();
   CostruisciProgettoElenchi();
   AzzeraRegistro();
+  AzzeraCompagne();
   InstallaComandiElenchi();
 }
 
 void ElencoTest::TearDown() {
   for (int f = 0; f < int(Finestra::Numero); ++f) ChiudiFinestra(Finestra(f));
+  for (int c = 0; c < int(Compagna::Numero); ++c)
+    if (CompagnaAperta(Compagna(c))) ChiudiCompagna(Compagna(c));
   DeliverDeletes();
   AzzeraRegistro();
+  AzzeraCompagne();
   kit::WindowTest::TearDown();
 }
 
