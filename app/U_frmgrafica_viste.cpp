@@ -122,6 +122,7 @@ void TfrmGrafica::DisegnaVista(ZU_Dxf& dxf, const std::int32_t* v, const std::in
       break;
     case VISTA_MESH:
       DisegnaMesh(dxf);
+      if (elementoEvidenziato >= 0) DisegnaMesh(dxf, elementoEvidenziato, true);
       break;
     case VISTA_TIRANTI:
       DrawTerreno(&dxf, -1, 1, nullptr, nullptr);

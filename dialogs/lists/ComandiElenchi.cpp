@@ -11,6 +11,7 @@
 #include "dialogs/lists/U_frmelencocombinazioni.h"
 #include "dialogs/lists/U_frmelencocondizioni.h"
 #include "dialogs/lists/U_frmelencocordoli.h"
+#include "dialogs/lists/U_frmelencoelementi.h"
 #include "dialogs/lists/U_frmelencofasi.h"
 #include "dialogs/lists/U_frmelencoferri.h"
 #include "dialogs/lists/U_frmelencopuntoni.h"
@@ -55,7 +56,18 @@ void InstallaElenchi() {
                       frmElencoFerri.Show([] { return new TfrmElencoFerri(frmGrafica); });
                     },
                     .chiudi = [] { frmElencoFerri->Discard(); }});
-  Agganci().aggiornaElenchi = [] { TfrmElenco::AggiornaAperti(); };
+  const auto apriElementi = [] { frmElencoElementi.Show([] { return new TfrmElencoElementi(frmMain); }); };
+  InstallaComando(Comando::MeshParatia, apriElementi);
+  InstallaChiusura(Finestra::ElencoElementi, [] {
+    if (frmElencoElementi) frmElencoElementi->Discard();
+  });
+  InstallaCompagna(Compagna::ElencoElementi, {.aperta = [] { return frmElencoElementi.Get() != nullptr; },
+                                              .apri = [apriElementi](const ContestoCompagna&) { apriElementi(); },
+                                              .chiudi = [] { frmElencoElementi->Discard(); }});
+  Agganci().aggiornaElenchi = [] {
+    TfrmElenco::AggiornaAperti();
+    if (frmElencoElementi) frmElencoElementi->Aggiorna();
+  };
 }
 
 }  // namespace

@@ -75,10 +75,11 @@ void Mesh() {
   for (std::size_t k = 0; k < passi; ++k) {
     for (int n = 0; n < 8; ++n) NodiPassi[k][n] = cPoint2D(0, -100.0 * n);
     Lista<ELEMENTO>& m = ModelloPassi[k];
-    const int muro = k == 1 ? 3 : 6;
-    for (int n = 0; n < muro; ++n) m.Add(Elemento(n < 2 ? 0 : 1, n, n + 1, 8000));
-    m.Add(Elemento(1, 7, -1, 8000));
+    const bool ridotto = k == 1;
+    for (int n = 0; n < (ridotto ? 3 : 6); ++n) m.Add(Elemento(n < 2 ? 0 : 1, n, n + 1, 8000));
+    if (!ridotto) m.Add(Elemento(1, 7, -1, 8000));
     m.Add(Elemento(4, 3, -1, 100.0 + double(k)));
+    if (ridotto) continue;
     m.Add(Elemento(6, 4, -1, 0));
     m.Add(Elemento(6, 5, -1, 50));
   }
