@@ -1,13 +1,13 @@
 #include "dialogs/lists/ComandiElenchi.h"
 
 #include "app/Comandi.h"
-#include "app/Main.h"
-#include "dialogs/lists/Lingua.h"
-// ---- the list windows
-#include "dialogs/input/AgganciInput.h"
 #include "app/CompagneGrafica.h"
 #include "app/FinestreInput.h"
+#include "app/Main.h"
 #include "app/U_frmgrafica.h"
+#include "dialogs/lists/ComandiOpzioni.h"
+#include "dialogs/lists/Lingua.h"
+// ---- the list windows
 #include "dialogs/lists/U_frmelencocombinazioni.h"
 #include "dialogs/lists/U_frmelencocondizioni.h"
 #include "dialogs/lists/U_frmelencocordoli.h"
@@ -47,9 +47,9 @@ void InstallaElenchi() {
   InstallaComando(Comando::ElencoCombinazioni,
                   [] { RunModalDialog([] { return new TfrmElencoCombinazioni(frmMain); }); });
   Comando1(Comando::ElencoFasi, Finestra::ElencoFasi, frmElencoFasi);
-  AgganciInput().refreshElencoFasi = [] {
-    if (frmElencoFasi) frmElencoFasi->RefreshElenco();
-  };
+  FinestreInput().fasi = {.aperto = [] { return frmElencoFasi.Get() != nullptr; },
+                          .apri = [](QWidget*, const int*) { EseguiComando(Comando::ElencoFasi); },
+                          .aggiorna = [](const int*) { frmElencoFasi->RefreshElenco(); }};
   InstallaCompagna(Compagna::ElencoFerri,
                    {.aperta = [] { return frmElencoFerri.Get() != nullptr; },
                     .apri = [](const ContestoCompagna&) {
@@ -77,4 +77,5 @@ void InstallaComandiElenchi() {
     return RunModalDialog([&lingua] { return new TfrmLingua(nullptr, &lingua); });
   };
   InstallaElenchi();
+  InstallaComandiOpzioni();
 }

@@ -1,6 +1,7 @@
 #include "tests/dialogs/lists/ProvaElenchi.h"
 
 #include "app/CompagneGrafica.h"
+#include "app/FinestreInput.h"
 #include "controls/Zugrid.h"
 #include "dialogs/lists/ComandiElenchi.h"
 #include "model/Armatura.h"
@@ -109,6 +110,7 @@ void ElencoTest::TearDown() {
   DeliverDeletes();
   AzzeraRegistro();
   AzzeraCompagne();
+  AzzeraFinestreInput();
   kit::WindowTest::TearDown();
 }
 

@@ -3,7 +3,7 @@
 
 #include "app/CompagneGrafica.h"
 #include "app/FinestreInput.h"
-#include "dialogs/input/AgganciInput.h"
+#include "app/FinestreInput.h"
 #include "dialogs/lists/U_frmelencocondizioni.h"
 #include "dialogs/lists/U_frmelencocordoli.h"
 #include "dialogs/lists/U_frmelencoelementi.h"
@@ -47,7 +47,7 @@ TEST_F(ComandiElenchi, EveryCommandOpensOneWindowAndClosingTheModelWindowsCloses
   EXPECT_TRUE(CompagnaInstallata(Compagna::ElencoFerri));
   EXPECT_TRUE(CompagnaInstallata(Compagna::ElencoElementi));
   EXPECT_TRUE(FinestreInput().vincoli.Esiste());
-  EXPECT_TRUE(AgganciInput().refreshElencoFasi);
+  EXPECT_TRUE(FinestreInput().fasi.Esiste());
   ChiudiFinestre(false);
   ChiudiFinestreRisultati();
   DeliverDeletes();
