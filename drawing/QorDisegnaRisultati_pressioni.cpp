@@ -166,9 +166,9 @@ void QorDisegnaRisultati::DrawLivelliPressioni(ZU_Dxf* ctx, int molle) {
   const double h = p->AltezzaScavo;
   SetTextAlign(ctx, TA_LEFT | TA_BOTTOM);
   DrawLivello(ctx, k, h, 0);
-  DrawLivello(ctx, k, h + p->ProfonditaNullo, 0);
+  DrawLivello(ctx, k, h + p->ProfonditaPuntoNullo(), 0);
   if (!Verifica()) {
-    DrawLivello(ctx, k, h + p->ProfonditaMinimo, 0);
+    DrawLivello(ctx, k, h + p->ProfonditaInversione(), 0);
   } else if (molle == 0) {
     const std::optional<EstremoPasso> minimo = MinimoPasso(k, Passo);
     const MOLLA_PASSO* m = minimo ? GetRecord(RisPressioni, Passo, minimo->nodo) : nullptr;

@@ -205,7 +205,7 @@ void QorDisegnaRisultati::DrawSpinte(ZU_Dxf* ctx, const std::int32_t* passo) {
   const PASSO_ANALISI* p = Inviluppo() ? nullptr : GetPasso(Passo);
   if (p) {
     const double h = p->AltezzaScavo;
-    for (double quota : {h, h + p->ProfonditaNullo, h + p->ProfonditaCentroRotazione()})
+    for (double quota : {h, h + p->ProfonditaPuntoNullo(), h + p->ProfonditaCentroRotazione()})
       DrawLivelloSpinte(ctx, quota, xr / S());
   }
   DrawLivelloSpinte(ctx, AltezzaTotaleParete(), xr / S());

@@ -82,62 +82,6 @@ bool CountFits(ZuReader& r, std::int64_t count, std::size_t itemSize) {
   return count >= 0 && std::uint64_t(count) * itemSize <= r.Left();
 }
 
-void WriteFixedBlocks(ZuWriter& w, const PASSO_ANALISI& p) {
-  w.WriteDouble(p.AltezzaScavo);
-  w.WriteInt32(p.Fase);
-  for (double v : {p.Spinta, p.QuotaSpinta, p.ResistenzaPassiva, p.QuotaResistenzaPassiva,
-                   p.Controspinta, p.QuotaControspinta})
-    w.WriteDouble(v);
-  WriteDoubles(w, p.Motore64);
-  for (double v : {p.QuotaRiferimento, p.Motore120, p.QuotaNullo, p.ProfonditaNullo, p.Motore144,
-                   p.ProfonditaMinimo})
-    w.WriteDouble(v);
-  WriteDoubles(w, p.Motore160);
-  for (std::int32_t v : {p.NumeroPuntiDiagramma, p.NumeroNodi, p.NumeroSpostamenti1,
-                         p.NumeroSpostamenti2, p.NumeroPressioni, p.Motore204, p.NumeroCarichi,
-                         p.NumeroCarichiDiagramma})
-    w.WriteInt32(v);
-  WriteDoubles(w, p.Motore216);
-  w.WriteDouble(p.IncrementoSismico);
-  w.WriteDouble(p.Motore264);
-  WriteDoubles(w, p.Motore272);
-  w.WriteInt32(p.NumeroPuntiCarichi);
-  WriteDoubles(w, p.Motore296);
-  w.WriteInt32(p.Tipo);
-  w.WriteInt32(p.Sismico);
-  WriteDoubles(w, p.Motore720);
-  w.WriteInt32(p.PrimoNodoParatia);
-  w.WriteInt32(p.Motore740);
-}
-
-void ReadFixedBlocks(ZuReader& r, PASSO_ANALISI& p) {
-  r.ReadDouble(p.AltezzaScavo);
-  r.ReadInt32(p.Fase);
-  for (double* v : {&p.Spinta, &p.QuotaSpinta, &p.ResistenzaPassiva, &p.QuotaResistenzaPassiva,
-                    &p.Controspinta, &p.QuotaControspinta})
-    r.ReadDouble(*v);
-  ReadDoubles(r, p.Motore64);
-  for (double* v : {&p.QuotaRiferimento, &p.Motore120, &p.QuotaNullo, &p.ProfonditaNullo,
-                    &p.Motore144, &p.ProfonditaMinimo})
-    r.ReadDouble(*v);
-  ReadDoubles(r, p.Motore160);
-  for (std::int32_t* v : {&p.NumeroPuntiDiagramma, &p.NumeroNodi, &p.NumeroSpostamenti1,
-                          &p.NumeroSpostamenti2, &p.NumeroPressioni, &p.Motore204,
-                          &p.NumeroCarichi, &p.NumeroCarichiDiagramma})
-    r.ReadInt32(*v);
-  ReadDoubles(r, p.Motore216);
-  r.ReadDouble(p.IncrementoSismico);
-  r.ReadDouble(p.Motore264);
-  ReadDoubles(r, p.Motore272);
-  r.ReadInt32(p.NumeroPuntiCarichi);
-  ReadDoubles(r, p.Motore296);
-  r.ReadInt32(p.Tipo);
-  r.ReadInt32(p.Sismico);
-  ReadDoubles(r, p.Motore720);
-  r.ReadInt32(p.PrimoNodoParatia);
-  r.ReadInt32(p.Motore740);
-}
-
 }  // namespace
 
 void RISULTATI_ANALISI::Write(ZuWriter& w, std::int32_t nodi) const {
@@ -279,8 +223,64 @@ void PASSO_ANALISI::DrawPolilinea(ZU_Dxf& dc, int k, double scala) const {
   dc.PolygonR(&contorno.Get(0), contorno.Count(), scala);
 }
 
+void PASSO_ANALISI::WriteFixedBlocks(ZuWriter& w) const {
+  w.WriteDouble(AltezzaScavo);
+  w.WriteInt32(Fase);
+  for (double v : {Spinta, QuotaSpinta, ResistenzaPassiva, QuotaResistenzaPassiva,
+                   Controspinta, QuotaControspinta})
+    w.WriteDouble(v);
+  WriteDoubles(w, Motore64);
+  for (double v : {QuotaRiferimento, Motore120, QuotaNullo, ProfonditaNullo, Motore144,
+                   ProfonditaMinimo})
+    w.WriteDouble(v);
+  WriteDoubles(w, Motore160);
+  for (std::int32_t v : {NumeroPuntiDiagramma, NumeroNodi, NumeroSpostamenti1,
+                         NumeroSpostamenti2, NumeroPressioni, Motore204, NumeroCarichi,
+                         NumeroCarichiDiagramma})
+    w.WriteInt32(v);
+  WriteDoubles(w, Motore216);
+  w.WriteDouble(IncrementoSismico);
+  w.WriteDouble(Motore264);
+  WriteDoubles(w, Motore272);
+  w.WriteInt32(NumeroPuntiCarichi);
+  WriteDoubles(w, Motore296);
+  w.WriteInt32(Tipo);
+  w.WriteInt32(Sismico);
+  WriteDoubles(w, Motore720);
+  w.WriteInt32(PrimoNodoParatia);
+  w.WriteInt32(Motore740);
+}
+
+void PASSO_ANALISI::ReadFixedBlocks(ZuReader& r) {
+  r.ReadDouble(AltezzaScavo);
+  r.ReadInt32(Fase);
+  for (double* v : {&Spinta, &QuotaSpinta, &ResistenzaPassiva, &QuotaResistenzaPassiva,
+                    &Controspinta, &QuotaControspinta})
+    r.ReadDouble(*v);
+  ReadDoubles(r, Motore64);
+  for (double* v : {&QuotaRiferimento, &Motore120, &QuotaNullo, &ProfonditaNullo,
+                    &Motore144, &ProfonditaMinimo})
+    r.ReadDouble(*v);
+  ReadDoubles(r, Motore160);
+  for (std::int32_t* v : {&NumeroPuntiDiagramma, &NumeroNodi, &NumeroSpostamenti1,
+                          &NumeroSpostamenti2, &NumeroPressioni, &Motore204,
+                          &NumeroCarichi, &NumeroCarichiDiagramma})
+    r.ReadInt32(*v);
+  ReadDoubles(r, Motore216);
+  r.ReadDouble(IncrementoSismico);
+  r.ReadDouble(Motore264);
+  ReadDoubles(r, Motore272);
+  r.ReadInt32(NumeroPuntiCarichi);
+  ReadDoubles(r, Motore296);
+  r.ReadInt32(Tipo);
+  r.ReadInt32(Sismico);
+  ReadDoubles(r, Motore720);
+  r.ReadInt32(PrimoNodoParatia);
+  r.ReadInt32(Motore740);
+}
+
 void PASSO_ANALISI::Write(ZuWriter& w) const {
-  WriteFixedBlocks(w, *this);
+  WriteFixedBlocks(w);
   for (const DIAGRAMMA_PASSO& d : Diagrammi) d.Write(w);
   w.WriteDouble(Motore744);
   w.WriteDouble(Motore752);
@@ -289,7 +289,7 @@ void PASSO_ANALISI::Write(ZuWriter& w) const {
 
 bool PASSO_ANALISI::Read(ZuReader& r, std::int32_t versione) {
   PASSO_ANALISI p = *this;
-  ReadFixedBlocks(r, p);
+  p.ReadFixedBlocks(r);
   const int diagrammi = versione >= kVersioneQuintoDiagramma ? NUMERO_DIAGRAMMI_PASSO : 4;
   for (int k = 0; k < diagrammi; ++k) p.Diagrammi[std::size_t(k)].Read(r);
   if (versione >= kVersioneMotore744) r.ReadDouble(p.Motore744);

@@ -3,8 +3,8 @@
 // analysis step (a load combination or an excavation phase) with what the
 // analysis engine computed for it, its labels and its classification.
 //
-// The engine is not part of this program: the values it alone interprets are
-// kept and stored under names that give their place in the record.
+// The engine is not part of this program: what it alone writes is kept as
+// it stored it and read by meaning through the step's accessors.
 
 #include <array>
 #include <cstdint>
@@ -77,6 +77,9 @@ struct RisultanteParete {
 
 // One analysis step. Offsets in the comments are those of the stored record,
 // whose order the file follows (the two padding words are not stored).
+// The values only the engine writes are kept raw, in stored order, and read
+// through the accessors below by what they hold; the raw fields are the
+// reader's and the writer's alone.
 struct PASSO_ANALISI {
   double AltezzaScavo = 0;  // m, 0
   std::int32_t Fase = 0;    // 8: the excavation phase of the step
@@ -86,39 +89,74 @@ struct PASSO_ANALISI {
   double QuotaResistenzaPassiva = 0;
   double Controspinta = 0;
   double QuotaControspinta = 0;
-  std::array<double, 6> Motore64{};  // three engine pairs
-  double QuotaRiferimento = 0;       // m, 112
-  double Motore120 = 0;
-  double QuotaNullo = 0;       // 128
-  double ProfonditaNullo = 0;  // 136
-  double Motore144 = 0;
+  double QuotaRiferimento = 0;  // m, 112
+  // Rewritten after reading by the result extremes for a check project: the
+  // level (m below the top) where the net pressure first changes sign, that
+  // level below AltezzaScavo, and the level of the least pressure below
+  // AltezzaScavo. For a design project they are the engine's.
+  double QuotaNullo = 0;        // 128
+  double ProfonditaNullo = 0;   // 136
   double ProfonditaMinimo = 0;  // 152
-  std::array<double, 3> Motore160{};
   std::int32_t NumeroPuntiDiagramma = 0;  // 184
   std::int32_t NumeroNodi = 0;
   // Their sum plus 1 is the number of displacement records of the step.
   std::int32_t NumeroSpostamenti1 = 0;
   std::int32_t NumeroSpostamenti2 = 0;
-  std::int32_t NumeroPressioni = 0;
-  std::int32_t Motore204 = 0;
+  std::int32_t NumeroPressioni = 0;  // 200: also the step's spring count
   std::int32_t NumeroCarichi = 0;
   std::int32_t NumeroCarichiDiagramma = 0;  // 212
-  std::array<double, 5> Motore216{};
   double IncrementoSismico = 0;  // 256: the seismic part of Spinta
-  double Motore264 = 0;
-  std::array<double, 2> Motore272{};
   std::int32_t NumeroPuntiCarichi = 0;  // 288
-  std::array<double, 2> Motore296{};
   std::array<DIAGRAMMA_PASSO, NUMERO_DIAGRAMMI_PASSO> Diagrammi;
   std::int32_t Tipo = 0;  // 712: type code as the combinations'
   std::int32_t Sismico = 0;
-  std::array<double, 2> Motore720{};
   // With a stem wall, node PrimoNodoParatia + 1 is where the stem meets the wall.
   std::int32_t PrimoNodoParatia = 0;  // 736
-  std::int32_t Motore740 = 0;
-  double Motore744 = 0;
-  double Motore752 = 0;
-  std::array<double, 2> Motore760{};
+
+  // ---- what the engine computed, by meaning ----
+  // Resultants are per metre of wall (kg) with the depth of their point of
+  // application (m below the top of the wall); a positive resultant pushes
+  // the wall downhill unless said otherwise.
+
+  // The anchors' pulls (64/72). Stored with the opposite sign: a positive
+  // value pulls the wall uphill.
+  RisultanteParete TiroTiranti() const { return {Motore64[0], Motore64[1]}; }
+  // The loads on the wall (80/88).
+  RisultanteParete CarichiEsterni() const { return {Motore64[2], Motore64[3]}; }
+  // The constraints' reactions (96/104).
+  RisultanteParete ReazioniVincoli() const { return {Motore64[4], Motore64[5]}; }
+  // The struts' reactions (720/728).
+  RisultanteParete ReazioniPuntoni() const { return {Motore720[0], Motore720[1]}; }
+  // The water thrust (760/768), which the program uses when the project has
+  // no water table; 0 in files before 2020-07-09.
+  RisultanteParete SpintaAcqua() const { return {Motore760[0], Motore760[1]}; }
+
+  // Points of the net pressure diagram, m below the excavation bottom
+  // (AltezzaScavo): the null point (120), the rotation centre (136, the
+  // stored double of ProfonditaNullo) and the inversion point (152, that of
+  // ProfonditaMinimo).
+  double ProfonditaPuntoNullo() const { return Motore120; }
+  double ProfonditaCentroRotazione() const { return ProfonditaNullo; }
+  double ProfonditaInversione() const { return ProfonditaMinimo; }
+  // The rotation centre in m below the top of the wall.
+  double QuotaCentroRotazione() const { return AltezzaScavo + ProfonditaCentroRotazione(); }
+  // Depth from the top of the wall at which equilibrium is reached (160), m:
+  // the embedment strictly necessary plus the height above ground.
+  double QuotaEquilibrio() const { return Motore160[0]; }
+
+  // Percentage of the springs that yielded (216), 0 to 100.
+  double PercentualeMolleSnervate() const { return Motore216[0]; }
+  // The largest force the springs can give and the force they give (296 and
+  // 304, kg per metre); the program shows 100 x the second over the first.
+  double ReazioneMolleMassima() const { return Motore296[0]; }
+  double ReazioneMolle() const { return Motore296[1]; }
+  // The springs along the second branch of the displacement curve (204): its
+  // node j (from NumeroSpostamenti1 on) bears spring j - NumeroSpostamenti1
+  // + NumeroPressioni - NumeroMolleRamo2().
+  std::int32_t NumeroMolleRamo2() const { return Motore204; }
+  // Lowering of the downhill ground level applied under the 2018 code (744),
+  // m; 0 in files before 2018-03-22.
+  double AbbassamentoValle() const { return Motore744; }
 
   // "TAMM", "A1-M1", ...; empty for other codes; " S" appended when seismic.
   std::string GetTipoSigla() const;
@@ -139,20 +177,6 @@ struct PASSO_ANALISI {
   // has one.
   void GetIntervalloNodi(int muro, std::int32_t& primo, std::int32_t& ultimo) const;
 
-  // Engine values the result drawings read, by what they hold: the
-  // resultants after the three of the record's head, in the same form.
-  RisultanteParete TiroTiranti() const { return {Motore64[0], Motore64[1]}; }
-  RisultanteParete CarichiEsterni() const { return {Motore64[2], Motore64[3]}; }
-  RisultanteParete ReazioniVincoli() const { return {Motore64[4], Motore64[5]}; }
-  RisultanteParete ReazioniPuntoni() const { return {Motore272[0], Motore272[1]}; }
-  // The rotation centre of the pressure diagram: m below the top, and m
-  // below the excavation (as ProfonditaNullo is to QuotaNullo).
-  double QuotaCentroRotazione() const { return Motore160[0]; }
-  double ProfonditaCentroRotazione() const { return Motore160[1]; }
-  // The springs along the second branch of the displacement curve: its
-  // node j (from NumeroSpostamenti1 on) bears spring j - NumeroSpostamenti1
-  // + NumeroPressioni - NumeroMolleRamo2().
-  std::int32_t NumeroMolleRamo2() const { return Motore204; }
   // The thrust split into its static part and seismic increment, each with
   // its depth of application below the top (m). The static depth is 0 when
   // the static part is 0.001 or less in size.
@@ -171,4 +195,23 @@ struct PASSO_ANALISI {
   bool Read(ZuReader& r, std::int32_t versione);
 
   friend bool operator==(const PASSO_ANALISI&, const PASSO_ANALISI&) = default;
+
+ private:
+  void WriteFixedBlocks(ZuWriter& w) const;
+  void ReadFixedBlocks(ZuReader& r);
+
+  std::array<double, 6> Motore64{};
+  double Motore120 = 0;
+  double Motore144 = 0;
+  std::array<double, 3> Motore160{};
+  std::int32_t Motore204 = 0;
+  std::array<double, 5> Motore216{};
+  double Motore264 = 0;
+  std::array<double, 2> Motore272{};
+  std::array<double, 2> Motore296{};
+  std::array<double, 2> Motore720{};
+  std::int32_t Motore740 = 0;
+  double Motore744 = 0;
+  double Motore752 = 0;
+  std::array<double, 2> Motore760{};
 };

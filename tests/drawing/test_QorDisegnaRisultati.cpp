@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "drawing/Didascalie.h"
+#include "drawing/QorDisegnaRisultati_comune.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
@@ -20,6 +21,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "tests/drawing/DisegnoRisultatiUtil.h"
+#include "tests/fixture/PassoMotore.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace test_qor_disegna_risultati {
@@ -248,7 +250,7 @@ TEST_F(Risultati, YieldedSpringsJoinTheirNodesToTheAxis) {
   for (const auto& c : casi) {
     tela.canvas.Clear();
     PASSO_ANALISI& p = PassiAnalisi[kPasso];
-    p.Motore204 = p.NumeroPressioni + c.spostamento;
+    ImpostaMotoreInt32(p, 204, p.NumeroPressioni + c.spostamento);
     disegno.DrawDeformata(&tela.ctx);
     std::vector<int> livelli;
     for (const TCanvasCall& l : tela.Linee())
@@ -332,8 +334,7 @@ class Forze : public Risultati {
     Risultati::SetUp();
     PASSO_ANALISI& p = PassiAnalisi[0];
     p.Spinta = p.Controspinta = p.ResistenzaPassiva = 0;
-    p.Motore64.fill(0);
-    p.Motore272.fill(0);
+    for (std::size_t offset : {64, 80, 96, 720}) ImpostaMotore(p, offset, 0);
     Lavoro.falda = 0;
     disegno.SetStep(0);
   }
@@ -351,25 +352,25 @@ TEST_F(Forze, ThresholdsAndDirections) {
   PASSO_ANALISI& p = PassiAnalisi[0];
   const struct {
     const char* nome;
-    double* valore;
+    std::size_t offset;  // of the force in the stored step
     double v;
     const char* sigla;
     int verso;  // 0: not drawn
   } casi[] = {
-      {"thrustAtItsThreshold", &p.Spinta, 0.1, "A", 0},
-      {"thrustPast", &p.Spinta, 0.11, "A", 1},
-      {"passiveFromDownhill", &p.ResistenzaPassiva, 500, "P", -1},
-      {"counterThrust", &p.Controspinta, 500, "C", 1},
-      {"loadsPositiveFromUphill", &p.Motore64[2], 500, "E", 1},
-      {"loadsNegativeFromDownhill", &p.Motore64[2], -500, "E", -1},
-      {"anchorPullPositiveFromDownhill", &p.Motore64[0], 500, "T", -1},
-      {"anchorPullNegativeFromUphill", &p.Motore64[0], -500, "T", 1},
-      {"constraintAtItsThreshold", &p.Motore64[4], 0.01, "V", 0},
-      {"constraintPast", &p.Motore64[4], 0.011, "V", 1},
+      {"thrustAtItsThreshold", 16, 0.1, "A", 0},
+      {"thrustPast", 16, 0.11, "A", 1},
+      {"passiveFromDownhill", 32, 500, "P", -1},
+      {"counterThrust", 48, 500, "C", 1},
+      {"loadsPositiveFromUphill", 80, 500, "E", 1},
+      {"loadsNegativeFromDownhill", 80, -500, "E", -1},
+      {"anchorPullPositiveFromDownhill", 64, 500, "T", -1},
+      {"anchorPullNegativeFromUphill", 64, -500, "T", 1},
+      {"constraintAtItsThreshold", 96, 0.01, "V", 0},
+      {"constraintPast", 96, 0.011, "V", 1},
   };
   for (const auto& c : casi) {
     tela.canvas.Clear();
-    *c.valore = c.v;
+    ImpostaMotore(p, c.offset, c.v);
     disegno.DrawForze(&tela.ctx);
     const std::optional<TCanvasCall> asta = Asta(c.sigla);
     EXPECT_EQ(asta.has_value(), c.verso != 0) << c.nome;
@@ -381,26 +382,72 @@ TEST_F(Forze, ThresholdsAndDirections) {
                 c.verso < 0 ? TA_RIGHT : TA_LEFT)
           << c.nome;
     }
-    *c.valore = 0;
+    ImpostaMotore(p, c.offset, 0);
   }
 }
 
 TEST_F(Forze, SmallForcesStillShowAndStrutsOrWaterAloneGiveNoScale) {
   PASSO_ANALISI& p = PassiAnalisi[0];
   p.Spinta = 10000;
-  p.Motore64[2] = 1;  // a load 0.024 units long at the active thrust's scale
+  ImpostaMotore(p, 80, 1);  // a load 0.024 units long at the active thrust's scale
   disegno.DrawForze(&tela.ctx);
   ASSERT_TRUE(Asta("E"));
   EXPECT_EQ(Asta("E")->points[1].x - Asta("E")->points[0].x, 20);
   EXPECT_EQ(tela.Testo("A= ")->text, "A= 10000 (y=" + FormatInUnit(-p.QuotaSpinta, LUNG1, 2) + ") [fase 1]");
   // Struts alone: the field, the title's place and the axis, nothing more.
-  p.Spinta = p.Motore64[2] = 0;
-  p.Motore272[0] = 5000;
+  p.Spinta = 0;
+  ImpostaMotore(p, 80, 0);
+  ImpostaMotore(p, 720, 5000);
   tela.canvas.Clear();
   disegno.DrawForze(&tela.ctx);
   EXPECT_TRUE(tela.Testi().empty());
   EXPECT_EQ(tela.Di(TCanvasCall::Rectangle).size(), 1u);
   EXPECT_TRUE(tela.Di(TCanvasCall::Ellipse).empty());
+}
+
+// A step whose every stored double holds its own offset plus 0.25: each
+// arrow and level must show the value of its own field.
+TEST_F(Risultati, EachArrowAndLevelComesFromItsOwnStoredField) {
+  PASSO_ANALISI& p = PassiAnalisi[kPasso];
+  const auto valore = [](std::size_t offset) { return double(offset) + 0.25; };
+  for (std::size_t o = 16; o < 184; o += 8) ImpostaMotore(p, o, valore(o));
+  for (std::size_t o = 216; o < 288; o += 8) ImpostaMotore(p, o, valore(o));
+  for (std::size_t o : {296, 304, 720, 728, 744, 752, 760, 768}) ImpostaMotore(p, o, valore(o));
+  const double h = p.AltezzaScavo;
+  const std::string fase = ") [fase " + std::to_string(kPasso + 1) + "]";
+
+  disegno.DrawForze(&tela.ctx);
+  const struct {
+    const char* sigla;
+    std::size_t forza;
+  } forze[] = {{"A", 16}, {"P", 32}, {"C", 48}, {"T", 64}, {"E", 80}, {"V", 96}, {"Pt", 720}};
+  for (const auto& f : forze) {
+    const std::string etichetta = std::string(f.sigla) + "= " + FormatInUnit(valore(f.forza), FORZA1, 0) +
+                                  " (y=" + FormatInUnit(-valore(f.forza + 8), LUNG1, 2) + fase;
+    EXPECT_NE(tela.Testo(etichetta), nullptr) << etichetta;
+  }
+  const std::vector<TCanvasCall> centri = tela.Di(TCanvasCall::Ellipse);
+  ASSERT_EQ(centri.size(), 1u);
+  const int centro = (centri[0].box.top + centri[0].box.bottom) / 2;
+  EXPECT_EQ(centro, std::lround(-100 * (h + valore(136))));
+
+  const struct {
+    const char* nome;
+    int problema;
+    std::vector<std::size_t> livelli;  // below the excavation bottom
+  } viste[] = {
+      {"thrusts", PROBLEMA_VERIFICA, {120, 136}},
+      {"designPressures", PROBLEMA_PROGETTO, {120, 136, 152}},
+  };
+  for (const auto& v : viste) {
+    tela.canvas.Clear();
+    Lavoro.tipoProblema = v.problema;
+    if (v.problema == PROBLEMA_VERIFICA) disegno.DrawSpinte(&tela.ctx);
+    else disegno.DrawPressioni(&tela.ctx);
+    EXPECT_NE(tela.Testo(TestoLunghezza(h)), nullptr) << v.nome;
+    for (std::size_t o : v.livelli)
+      EXPECT_NE(tela.Testo(TestoLunghezza(h + valore(o))), nullptr) << v.nome << " " << o;
+  }
 }
 
 TEST_F(Risultati, ForceEnvelopeLabelsEveryStepAndTheLegendOnce) {
@@ -491,7 +538,7 @@ TEST(RisultatiDegeneri, EveryViewDrawsOrSkipsCleanly) {
            p.NumeroSpostamenti1 = INT_MAX;
            p.NumeroSpostamenti2 = INT_MAX;
            p.NumeroPressioni = INT_MAX;
-           p.Motore204 = INT_MIN;
+           ImpostaMotoreInt32(p, 204, INT_MIN);
            p.NumeroPuntiCarichi = INT_MAX;
            p.NumeroPuntiDiagramma = INT_MAX;
            p.PrimoNodoParatia = INT_MAX;

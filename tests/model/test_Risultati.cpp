@@ -8,6 +8,7 @@
 #include "model/Sisma.h"
 #include "model/Tipologia.h"
 #include "platform/Trecording_canvas.h"
+#include "tests/fixture/PassoMotore.h"
 
 namespace test_Risultati {
 
@@ -23,28 +24,26 @@ PASSO_ANALISI PassoCompleto() {
   p.Fase = 3;
   p.Spinta = 120;
   p.QuotaControspinta = -4.5;
-  p.Motore64[5] = 64.5;
+  ImpostaMotore(p, 104, 64.5);
   p.QuotaRiferimento = -2.25;
   p.QuotaNullo = -7;
   p.ProfonditaNullo = 0.5;
   p.ProfonditaMinimo = 1.5;
-  p.Motore160[2] = 176.5;
+  ImpostaMotore(p, 176, 176.5);
   p.NumeroPuntiDiagramma = 11;
   p.NumeroNodi = 41;
   p.NumeroCarichiDiagramma = 9;
-  p.Motore216[0] = 216.5;
+  ImpostaMotore(p, 216, 216.5);
   p.IncrementoSismico = 30;
-  p.Motore264 = 264.5;
+  ImpostaMotore(p, 264, 264.5);
   p.NumeroPuntiCarichi = 13;
-  p.Motore296[1] = 304.5;
+  ImpostaMotore(p, 304, 304.5);
   p.Tipo = 3;
   p.Sismico = 1;
-  p.Motore720[1] = 728.5;
+  ImpostaMotore(p, 728, 728.5);
   p.PrimoNodoParatia = 5;
-  p.Motore740 = 740;
-  p.Motore744 = 744.5;
-  p.Motore752 = 752.5;
-  p.Motore760 = {760.5, 768.5};
+  ImpostaMotoreInt32(p, 740, 740);
+  for (std::size_t offset : {744, 752, 760, 768}) ImpostaMotore(p, offset, double(offset) + 0.5);
   p.Diagrammi[1].valori[4] = 1.25;
   p.Diagrammi[1].punti[1] = cPoint2D(2, -3);
   p.Diagrammi[1].contorno.AddXY(0, 0);
@@ -98,18 +97,59 @@ TEST(PassoAnalisi, StoredFormFollowsTheRecordOffsetsWithoutPadding) {
   EXPECT_EQ(Scrivi(letto), b);
 }
 
+// Every stored double of a step holds its own record offset plus 0.25, so a
+// value read from the wrong place names the place it came from.
+PASSO_ANALISI PassoDistinto() {
+  PASSO_ANALISI p;
+  std::vector<std::size_t> doppi;
+  for (std::size_t o = 16; o < 184; o += 8) doppi.push_back(o);
+  for (std::size_t o = 216; o < 288; o += 8) doppi.push_back(o);
+  for (std::size_t o : {0, 296, 304, 720, 728, 744, 752, 760, 768}) doppi.push_back(o);
+  for (std::size_t o : doppi) ImpostaMotore(p, o, double(o) + 0.25);
+  return p;
+}
+
+TEST(PassoAnalisi, EachEngineValueComesFromItsOwnStoredDouble) {
+  const PASSO_ANALISI p = PassoDistinto();
+  const struct {
+    const char* nome;
+    double valore;
+    std::size_t offset;
+  } casi[] = {
+      {"anchorPull", p.TiroTiranti().valore, 64},
+      {"anchorPullDepth", p.TiroTiranti().quota, 72},
+      {"wallLoads", p.CarichiEsterni().valore, 80},
+      {"wallLoadsDepth", p.CarichiEsterni().quota, 88},
+      {"constraints", p.ReazioniVincoli().valore, 96},
+      {"constraintsDepth", p.ReazioniVincoli().quota, 104},
+      {"nullPoint", p.ProfonditaPuntoNullo(), 120},
+      {"rotationCentre", p.ProfonditaCentroRotazione(), 136},
+      {"inversionPoint", p.ProfonditaInversione(), 152},
+      {"equilibriumDepth", p.QuotaEquilibrio(), 160},
+      {"yieldedSprings", p.PercentualeMolleSnervate(), 216},
+      {"largestSpringForce", p.ReazioneMolleMassima(), 296},
+      {"springForce", p.ReazioneMolle(), 304},
+      {"struts", p.ReazioniPuntoni().valore, 720},
+      {"strutsDepth", p.ReazioniPuntoni().quota, 728},
+      {"downhillLowering", p.AbbassamentoValle(), 744},
+      {"water", p.SpintaAcqua().valore, 760},
+      {"waterDepth", p.SpintaAcqua().quota, 768},
+  };
+  for (const auto& c : casi) EXPECT_EQ(c.valore, double(c.offset) + 0.25) << c.nome;
+  // The rotation centre below the top: the excavation (0) plus its depth below it.
+  EXPECT_EQ(p.QuotaCentroRotazione(), 0.25 + 136.25);
+}
+
 // Older files: a step without the blocks its date-version did not have.
 Bytes FormaVecchia(const PASSO_ANALISI& p, int diagrammi, bool b744, bool b752, bool b760) {
   ZuWriter w;
   const Bytes tutto = Scrivi(p);
   w.WriteBytes(tutto.data(), kFissi);
   for (int k = 0; k < diagrammi; ++k) p.Diagrammi[std::size_t(k)].Write(w);
-  if (b744) w.WriteDouble(p.Motore744);
-  if (b752) w.WriteDouble(p.Motore752);
-  if (b760) {
-    w.WriteDouble(p.Motore760[0]);
-    w.WriteDouble(p.Motore760[1]);
-  }
+  const std::pair<bool, std::vector<std::size_t>> tarde[] = {{b744, {744}}, {b752, {752}}, {b760, {760, 768}}};
+  for (const auto& [scritto, offsets] : tarde)
+    for (std::size_t offset : offsets)
+      if (scritto) w.WriteDouble(MotoreA(p, offset));
   return w.Take();
 }
 
@@ -135,9 +175,9 @@ TEST(PassoAnalisi, OlderVersionsLeaveTheirMissingBlocksAlone) {
     ASSERT_TRUE(letto.Read(r, c.versione)) << c.nome;
     EXPECT_EQ(r.Left(), 0u) << c.nome;
     EXPECT_EQ(letto.Diagrammi[4].contorno.Count(), c.diagrammi == 5 ? 1 : 0) << c.nome;
-    EXPECT_EQ(letto.Motore744, c.b744 ? 744.5 : 0.0) << c.nome;
-    EXPECT_EQ(letto.Motore752, c.b752 ? 752.5 : 0.0) << c.nome;
-    EXPECT_EQ(letto.Motore760[1], c.b760 ? 768.5 : 0.0) << c.nome;
+    EXPECT_EQ(letto.AbbassamentoValle(), c.b744 ? 744.5 : 0.0) << c.nome;
+    EXPECT_EQ(MotoreA(letto, 752), c.b752 ? 752.5 : 0.0) << c.nome;
+    EXPECT_EQ(letto.SpintaAcqua().quota, c.b760 ? 768.5 : 0.0) << c.nome;
     EXPECT_EQ(letto.Diagrammi[1].contorno.Count(), 2) << c.nome;
   }
 }
