@@ -6,10 +6,14 @@
 #include "app/Main.h"
 #include "app/U_frmgrafica.h"
 #include "model/Dati.h"
+#include "model/Opzioni.h"
 #include "results/AgganciRisultati.h"
 #include "results/U_frmdettaglicomb.h"
 #include "results/U_frmdettaglispinta.h"
 #include "results/U_frmgrigliavalori.h"
+#include "results/U_frmresidr.h"
+#include "results/U_frmrisportanza.h"
+#include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 
@@ -107,6 +111,26 @@ void InstallaDettagli() {
   };
 }
 
+void InstallaStabilitaPortanzaIdraulica() {
+  InstallaCompagna(Compagna::RisStrisce,
+                   {.aperta = Aperta(frmRisStrisce),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmRisStrisce.Show(
+                              [&] { return new TfrmRisStrisce(frmGrafica, c.insiemeCerchio, c.passo); });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmRisStrisce->SetCerchio(c.insiemeCerchio, c.passo); },
+                    .chiudi = Chiudi(frmRisStrisce)});
+  InstallaComando(Comando::RisultatiPortanza,
+                  [] { frmRisPortanza.Show([] { return new TfrmRisPortanza(frmMain); }); });
+  InstallaChiusura(Finestra::RisPortanza, Chiudi(frmRisPortanza));
+  InstallaComando(Comando::RisultatiIdraulici, [] {
+    if (Lavoro.tipoProblema != PROBLEMA_VERIFICA || !Lavoro.falda || !OpzioniIdrauliche.verificheIdrauliche) return;
+    frmResIdr.Show([] { return new TfrmResIdr(frmMain); });
+  });
+  InstallaChiusura(Finestra::ResIdr, Chiudi(frmResIdr));
+}
+
 }  // namespace
 
 void InstallaFinestreRisultati() {
@@ -115,4 +139,5 @@ void InstallaFinestreRisultati() {
   InstallaParatia();
   InstallaGriglie();
   InstallaDettagli();
+  InstallaStabilitaPortanzaIdraulica();
 }

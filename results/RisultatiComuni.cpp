@@ -29,7 +29,16 @@ std::string Testo(const double* valore, TipoUnita unita, int decimali) {
   return valore ? Numero(*valore, unita, decimali) : kNonApplicabile;
 }
 
+std::string DidascaliaQuota() {
+  std::string s("Y");
+  s.append(UnitLabel(LUNG1));
+  s.append("= ");
+  return s;
+}
+
 std::string ConUnita(const std::string& testo, TipoUnita unita) { return testo + UnitLabel(unita); }
+
+const cPoint2D* Elemento(const LPointR& v, std::int32_t i) { return i >= 0 && i < v.Count() ? &v[i] : nullptr; }
 
 std::int32_t NumeroPassi() { return std::int32_t(NumeroPassiMemorizzati()); }
 

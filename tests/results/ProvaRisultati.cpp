@@ -13,6 +13,9 @@
 #include "results/U_frmdettaglicomb.h"
 #include "results/U_frmdettaglispinta.h"
 #include "results/U_frmgrigliavalori.h"
+#include "results/U_frmresidr.h"
+#include "results/U_frmrisportanza.h"
+#include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 
@@ -31,6 +34,9 @@ void ChiudiTutteRisultati() {
   Chiudi(frmGrigliaValori);
   Chiudi(frmDettagliComb);
   Chiudi(frmDettagliSpinta);
+  Chiudi(frmRisStrisce);
+  Chiudi(frmRisPortanza);
+  Chiudi(frmResIdr);
 }
 
 }  // namespace
