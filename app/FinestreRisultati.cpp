@@ -7,11 +7,13 @@
 #include "app/U_frmgrafica.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
+#include "model/Tiranti.h"
 #include "results/AgganciRisultati.h"
 #include "results/U_frmdettaglicomb.h"
 #include "results/U_frmdettaglispinta.h"
 #include "results/U_frmgrigliavalori.h"
 #include "results/U_frmresidr.h"
+#include "results/U_frmrisultatitiranti.h"
 #include "results/U_frmrisportanza.h"
 #include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
@@ -131,6 +133,13 @@ void InstallaStabilitaPortanzaIdraulica() {
   InstallaChiusura(Finestra::ResIdr, Chiudi(frmResIdr));
 }
 
+void InstallaTiranti() {
+  InstallaComando(Comando::RisultatiTiranti, [] {
+    if (FileTiranti.Count() > 0) frmRisultatiTiranti.Show([] { return new TfrmRisultatiTiranti(frmMain); });
+  });
+  InstallaChiusura(Finestra::RisultatiTiranti, Chiudi(frmRisultatiTiranti));
+}
+
 }  // namespace
 
 void InstallaFinestreRisultati() {
@@ -140,4 +149,5 @@ void InstallaFinestreRisultati() {
   InstallaGriglie();
   InstallaDettagli();
   InstallaStabilitaPortanzaIdraulica();
+  InstallaTiranti();
 }

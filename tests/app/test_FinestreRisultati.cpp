@@ -9,6 +9,7 @@
 #include "model/Dati.h"
 #include "model/Opzioni.h"
 #include "model/Stabilita.h"
+#include "model/Tiranti.h"
 #include "results/AgganciRisultati.h"
 #include "results/U_frmdettaglicomb.h"
 #include "results/U_frmdettaglispinta.h"
@@ -16,6 +17,7 @@
 #include "results/U_frmrisportanza.h"
 #include "results/U_frmgrigliavalori.h"
 #include "results/U_frmrisstrisce.h"
+#include "results/U_frmrisultatitiranti.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 #include "tests/app/GraficaDiProva.h"
@@ -142,6 +144,19 @@ TEST_F(FinestreRisultati, MainWindowCommandsCheckTheirOwnConditions) {
   EXPECT_EQ(frmResIdr.Get(), nullptr);
   EXPECT_EQ(frmRisPortanza.Get(), nullptr);
   EXPECT_EQ(frmDettagliSpinta.Get(), nullptr);
+}
+
+TEST_F(FinestreRisultati, AnchorResultsNeedAnchorRows) {
+  ApriGrafica();
+  FileTiranti.Clear();
+  EseguiComando(Comando::RisultatiTiranti);
+  EXPECT_EQ(frmRisultatiTiranti.Get(), nullptr);
+  ApriGrafica();
+  EseguiComando(Comando::RisultatiTiranti);
+  ASSERT_NE(frmRisultatiTiranti.Get(), nullptr);
+  ChiudiFinestreRisultati();
+  DeliverDeletes();
+  EXPECT_EQ(frmRisultatiTiranti.Get(), nullptr);
 }
 
 }  // namespace test_finestrerisultati

@@ -13,7 +13,9 @@
 #include "results/U_frmdettaglicomb.h"
 #include "results/U_frmdettaglispinta.h"
 #include "results/U_frmgrigliavalori.h"
+#include "results/U_frmdettristiranti.h"
 #include "results/U_frmresidr.h"
+#include "results/U_frmrisultatitiranti.h"
 #include "results/U_frmrisportanza.h"
 #include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
@@ -37,6 +39,8 @@ void ChiudiTutteRisultati() {
   Chiudi(frmRisStrisce);
   Chiudi(frmRisPortanza);
   Chiudi(frmResIdr);
+  Chiudi(frmDettRisTiranti);
+  Chiudi(frmRisultatiTiranti);
 }
 
 }  // namespace
