@@ -7,13 +7,17 @@
 #include "app/U_frmgrafica.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
+#include "model/Puntoni.h"
 #include "model/Tiranti.h"
+#include "model/Vincolo.h"
 #include "results/AgganciRisultati.h"
 #include "results/U_frmdettaglicomb.h"
 #include "results/U_frmdettaglispinta.h"
 #include "results/U_frmgrigliavalori.h"
 #include "results/U_frmresidr.h"
+#include "results/U_frmrisultatipuntoni.h"
 #include "results/U_frmrisultatitiranti.h"
+#include "results/U_frmrisultativincoli.h"
 #include "results/U_frmrisportanza.h"
 #include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
@@ -140,6 +144,19 @@ void InstallaTiranti() {
   InstallaChiusura(Finestra::RisultatiTiranti, Chiudi(frmRisultatiTiranti));
 }
 
+void InstallaPuntoniVincoli() {
+  InstallaComando(Comando::RisultatiPuntoni, [] {
+    if (!FilePuntoni.empty()) frmRisultatiPuntoni.Show([] { return new TfrmRisultatiPuntoni(frmMain); });
+  });
+  InstallaChiusura(Finestra::RisultatiPuntoni, Chiudi(frmRisultatiPuntoni));
+  // Constraint reactions are stored for check problems only.
+  InstallaComando(Comando::RisultatiVincoli, [] {
+    if (Lavoro.tipoProblema == PROBLEMA_VERIFICA && Vincoli.Count() > 0)
+      frmRisultatiVincoli.Show([] { return new TfrmRisultatiVincoli(frmMain); });
+  });
+  InstallaChiusura(Finestra::RisultatiVincoli, Chiudi(frmRisultatiVincoli));
+}
+
 }  // namespace
 
 void InstallaFinestreRisultati() {
@@ -150,4 +167,5 @@ void InstallaFinestreRisultati() {
   InstallaDettagli();
   InstallaStabilitaPortanzaIdraulica();
   InstallaTiranti();
+  InstallaPuntoniVincoli();
 }

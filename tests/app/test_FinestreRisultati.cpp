@@ -17,7 +17,9 @@
 #include "results/U_frmrisportanza.h"
 #include "results/U_frmgrigliavalori.h"
 #include "results/U_frmrisstrisce.h"
+#include "results/U_frmrisultatipuntoni.h"
 #include "results/U_frmrisultatitiranti.h"
+#include "results/U_frmrisultativincoli.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 #include "tests/app/GraficaDiProva.h"
@@ -157,6 +159,22 @@ TEST_F(FinestreRisultati, AnchorResultsNeedAnchorRows) {
   ChiudiFinestreRisultati();
   DeliverDeletes();
   EXPECT_EQ(frmRisultatiTiranti.Get(), nullptr);
+}
+
+TEST_F(FinestreRisultati, ConstraintReactionsOnlyForCheckProblems) {
+  ApriGrafica();
+  Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+  EseguiComando(Comando::RisultatiVincoli);
+  EXPECT_EQ(frmRisultatiVincoli.Get(), nullptr) << "a design problem stores no constraint reactions";
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  EseguiComando(Comando::RisultatiVincoli);
+  EseguiComando(Comando::RisultatiPuntoni);
+  EXPECT_NE(frmRisultatiVincoli.Get(), nullptr);
+  EXPECT_NE(frmRisultatiPuntoni.Get(), nullptr);
+  ChiudiFinestreRisultati();
+  DeliverDeletes();
+  EXPECT_EQ(frmRisultatiVincoli.Get(), nullptr);
+  EXPECT_EQ(frmRisultatiPuntoni.Get(), nullptr);
 }
 
 }  // namespace test_finestrerisultati

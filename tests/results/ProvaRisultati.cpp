@@ -15,7 +15,9 @@
 #include "results/U_frmgrigliavalori.h"
 #include "results/U_frmdettristiranti.h"
 #include "results/U_frmresidr.h"
+#include "results/U_frmrisultatipuntoni.h"
 #include "results/U_frmrisultatitiranti.h"
+#include "results/U_frmrisultativincoli.h"
 #include "results/U_frmrisportanza.h"
 #include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
@@ -41,6 +43,8 @@ void ChiudiTutteRisultati() {
   Chiudi(frmResIdr);
   Chiudi(frmDettRisTiranti);
   Chiudi(frmRisultatiTiranti);
+  Chiudi(frmRisultatiPuntoni);
+  Chiudi(frmRisultatiVincoli);
 }
 
 }  // namespace
