@@ -68,6 +68,20 @@ TEST_F(FinestreRisultati, WallResultsFollowTheGraphicsWindow) {
   EXPECT_EQ(frmRisultatiVerifica.Get(), nullptr) << "the envelope closes the wall results";
 }
 
+TEST_F(FinestreRisultati, SectionAndPlanViewsLeaveTheStepAlone) {
+  TfrmGrafica& g = ApriGrafica();
+  EseguiComando(Comando::RisultatiParatia);
+  TfrmRisultatiVerifica* f = frmRisultatiVerifica;
+  ASSERT_NE(f, nullptr);
+  for (void (TfrmGrafica::*vista)() : {&TfrmGrafica::btSezioneClick, &TfrmGrafica::btPiantaClick}) {
+    (g.*vista)();
+    f->piuClick();
+    f->menoClick();
+    EXPECT_EQ(g.Passo, 0);
+    EXPECT_EQ(f->Passo, 0);
+  }
+}
+
 TEST_F(FinestreRisultati, DesignProjectOpensTheDesignWindowAndCloseAllClosesIt) {
   ApriGrafica();
   Lavoro.tipoProblema = PROBLEMA_PROGETTO;
