@@ -11,6 +11,7 @@
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
 #include "app/U_frmgrafica.h"
+#include "app/VisteGrafica.h"
 #include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "drawing/DisegnaDominio.h"
@@ -219,32 +220,22 @@ void TfrmGrafica::btdettagliClick() {
   btdettagli->setChecked(ApriCompagna(Compagna::DettagliComb, Contesto()));
 }
 
+// The view's grid companion; the slices need the step's critical circle,
+// the value grid a step (not the envelope).
 void TfrmGrafica::btGriglia1Click() {
+  const Compagna griglia = RigaVistaGrafica(vista.Vista).griglia;
   ContestoCompagna c = Contesto();
-  switch (vista.Vista) {
-    case VISTA_ARM_PARATIA:
-      ApriCompagna(Compagna::RisVerSez, c);
-      break;
-    case VISTA_ARM_MURO:
-      ApriCompagna(Compagna::RisVerSezMuro, c);
-      break;
-    case VISTA_STABILITA:
-      if (Passo < 0) break;
-      c.insiemeCerchio = cerchio ? cerchio->IndiceSismaV : 0;
-      c.cerchio = GetCerchioCritico(c.insiemeCerchio, Passo);
-      ApriCompagna(Compagna::RisStrisce, c);
-      break;
-    case VISTA_MESH:
-      ApriCompagna(Compagna::ElencoElementi, c);
-      break;
-    default:
-      if (Passo != -1) ApriCompagna(Compagna::GrigliaValori, c);
-      break;
+  if (griglia == Compagna::RisStrisce) {
+    if (Passo < 0) return;
+    c.insiemeCerchio = cerchio ? cerchio->IndiceSismaV : 0;
+    c.cerchio = GetCerchioCritico(c.insiemeCerchio, Passo);
   }
+  if (griglia == Compagna::GrigliaValori && Passo == -1) return;
+  if (griglia != Compagna::Numero) ApriCompagna(griglia, c);
 }
 
 void TfrmGrafica::btDettagliProf1Click() {
-  if (vista.Vista == VISTA_STABILITA) {
+  if (RigaVistaGrafica(vista.Vista).dettagli == Compagna::Filtro) {
     ApriCompagna(Compagna::Filtro, Contesto());
     return;
   }
