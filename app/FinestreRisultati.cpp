@@ -2,10 +2,14 @@
 
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
+#include "app/FinestreInput.h"
 #include "app/Main.h"
 #include "app/U_frmgrafica.h"
 #include "model/Dati.h"
 #include "results/AgganciRisultati.h"
+#include "results/U_frmdettaglicomb.h"
+#include "results/U_frmdettaglispinta.h"
+#include "results/U_frmgrigliavalori.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 
@@ -61,10 +65,54 @@ void InstallaParatia() {
                     .chiudi = Chiudi(frmRisultatiVerifica)});
 }
 
+void InstallaGriglie() {
+  InstallaCompagna(Compagna::GrigliaValori,
+                   {.aperta = Aperta(frmGrigliaValori),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmGrigliaValori.Show([&] {
+                            return new TfrmGrigliaValori(frmGrafica, c.singoloPalo, c.passo, c.vista);
+                          });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmGrigliaValori->SetPasso(c.passo, c.singoloPalo); },
+                    .chiudi = Chiudi(frmGrigliaValori)});
+}
+
+void InstallaDettagli() {
+  InstallaComando(Comando::Dettagli, [] { frmDettagliSpinta.Show([] { return new TfrmDettagliSpinta(frmMain); }); });
+  InstallaChiusura(Finestra::DettagliSpinta, Chiudi(frmDettagliSpinta));
+  InstallaCompagna(Compagna::DettagliComb,
+                   {.aperta = Aperta(frmDettagliComb),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmDettagliComb.Show([&] { return new TfrmDettagliComb(frmGrafica, &c.passo); });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmDettagliComb->SetPasso(c.passo); },
+                    .chiudi = Chiudi(frmDettagliComb)});
+  // The water-loads window of the ground dialogs, looked up when used: its
+  // folder installs it on its own.
+  CARICHI_FALDA_RISULTATI& falda = CarichiFaldaRisultati();
+  falda.aperta = [] {
+    const FALDA_INPUT& f = FinestreInput().falda;
+    return f.aperta && f.aperta();
+  };
+  falda.mostra = [](int fase) {
+    if (const FALDA_INPUT& f = FinestreInput().falda; f.mostra) f.mostra(nullptr, fase);
+  };
+  falda.chiudi = [] {
+    if (const FALDA_INPUT& f = FinestreInput().falda; f.chiudi) f.chiudi();
+  };
+  falda.costruisci = [](int fase, double quota) {
+    if (const FALDA_INPUT& f = FinestreInput().falda; f.costruisci) f.costruisci(fase, quota);
+  };
+}
+
 }  // namespace
 
 void InstallaFinestreRisultati() {
   static GraficaPasso grafica;
   InstallaPassoGrafica(&grafica);
   InstallaParatia();
+  InstallaGriglie();
+  InstallaDettagli();
 }

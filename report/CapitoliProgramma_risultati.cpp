@@ -16,21 +16,21 @@ void CapitoliProgramma::StampaSollecitazioni(RelazioneQOR& r) { r.ScriviSollecit
 void CapitoliProgramma::StampaSpostamentiEstremi(RelazioneQOR& r, int sintesi) { r.ScriviSpostamentiEstremi(sintesi); }
 void CapitoliProgramma::StampaSpostamenti(RelazioneQOR& r) { r.ScriviSpostamenti(); }
 void CapitoliProgramma::StampaVerificaSpostamenti(RelazioneQOR& r) { r.ScriviVerificaSpostamenti(); }
-void CapitoliProgramma::StampaCorpoRigidoCritico(RelazioneQOR&) {}
-void CapitoliProgramma::StampaCorpoRigido(RelazioneQOR&) {}
-void CapitoliProgramma::StampaStabilitaGlobale(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSuperficieCritica(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSuperfici(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSifonamentoCritico(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSifonamento(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSollevamentoCritico(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSollevamento(RelazioneQOR&) {}
-void CapitoliProgramma::StampaTirantiCritici(RelazioneQOR&, int) {}
-void CapitoliProgramma::StampaRisultatiTiranti(RelazioneQOR&) {}
-void CapitoliProgramma::StampaPuntoniCritici(RelazioneQOR&, int) {}
-void CapitoliProgramma::StampaRisultatiPuntoni(RelazioneQOR&) {}
-void CapitoliProgramma::StampaReazioniVincoliCritiche(RelazioneQOR&) {}
-void CapitoliProgramma::StampaReazioniVincoli(RelazioneQOR&, int) {}
+void CapitoliProgramma::StampaCorpoRigidoCritico(RelazioneQOR& r) { r.ScriviCorpoRigidoCritico(); }
+void CapitoliProgramma::StampaCorpoRigido(RelazioneQOR& r) { r.ScriviCorpoRigido(); }
+void CapitoliProgramma::StampaStabilitaGlobale(RelazioneQOR& r) { r.ScriviStabilitaGlobale(); }
+void CapitoliProgramma::StampaSuperficieCritica(RelazioneQOR& r) { r.ScriviSuperficieCritica(); }
+void CapitoliProgramma::StampaSuperfici(RelazioneQOR& r) { r.ScriviSuperfici(); }
+void CapitoliProgramma::StampaSifonamentoCritico(RelazioneQOR& r) { r.ScriviSifonamentoCritico(); }
+void CapitoliProgramma::StampaSifonamento(RelazioneQOR& r) { r.ScriviSifonamento(); }
+void CapitoliProgramma::StampaSollevamentoCritico(RelazioneQOR& r) { r.ScriviSollevamentoCritico(); }
+void CapitoliProgramma::StampaSollevamento(RelazioneQOR& r) { r.ScriviSollevamento(); }
+void CapitoliProgramma::StampaTirantiCritici(RelazioneQOR& r, int sintesi) { r.ScriviTirantiCritici(sintesi); }
+void CapitoliProgramma::StampaRisultatiTiranti(RelazioneQOR& r) { r.ScriviRisultatiTiranti(); }
+void CapitoliProgramma::StampaPuntoniCritici(RelazioneQOR& r, int sintesi) { r.ScriviPuntoniCritici(sintesi); }
+void CapitoliProgramma::StampaRisultatiPuntoni(RelazioneQOR& r) { r.ScriviRisultatiPuntoni(); }
+void CapitoliProgramma::StampaReazioniVincoliCritiche(RelazioneQOR& r) { r.ScriviReazioniVincoliCritiche(); }
+void CapitoliProgramma::StampaReazioniVincoli(RelazioneQOR& r, int sintesi) { r.ScriviReazioniVincoli(sintesi); }
 void CapitoliProgramma::StampaComputo(RelazioneQOR&) {}
 void CapitoliProgramma::StampaDichiarazioni(RelazioneQOR&) {}
 void CapitoliProgramma::StampaRelazioneSintesi(RelazioneQOR&) {}

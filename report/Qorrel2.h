@@ -223,6 +223,62 @@ class RelazioneQOR : public GeneratoreRelazione {
   void ScriviRisultanti();
   void ScriviPuntiCaratteristici();
 
+  // The supports (Qorrel2_supporti_ris). Constraint reactions per selected
+  // step or their extremes over the selection; anchor results per step
+  // (then the hierarchy-of-resistances check of active anchors) or at each
+  // row's critical step; strut results likewise. Only the constraints,
+  // anchor and strut rows the phases name in an analysis by phases; a
+  // chapter with none writes nothing. A stress over a zero area reads "--".
+  void StampaLegendaVincoli();
+  void ScriviReazioniVincoli(int sintesi);
+  void ScriviReazioniVincoliCritiche();
+  // The selected steps where constraint `vincolo` is active with the
+  // smallest and largest reaction and stored moment; 0 for each when none.
+  void TrovaReazioniEstreme(int vincolo, int& minRx, int& maxRx, int& minM, int& maxM) const;
+  void StampaLegendaTiranti();
+  void ScriviRisultatiTiranti();
+  void ScriviTirantiCritici(int sintesi);
+  // The selected step where anchor row `fila` in place and pulling has its
+  // smallest factor min(R1, R2, R3)/N, the factor to *fs; step 0 and 1000
+  // when no step qualifies.
+  int TrovaTiranteCritico(int fila, double* fs) const;
+  // Heading and legend of the hierarchy check (NTC editions, some strand
+  // anchor type); 1 when written, 0 when the check does not apply.
+  int StampaGerarchiaResistenze();
+  void ScriviTabelleGerarchia();
+  void StampaLegendaPuntoni();
+  void ScriviRisultatiPuntoni();
+  void ScriviPuntoniCritici(int sintesi);
+  // As TrovaTiranteCritico for strut row `fila`, factor Ncr/N (1000 at N 0).
+  int TrovaPuntoneCritico(int fila, double* fs) const;
+
+  // Geotechnical checks (Qorrel2_geotecnica). Piping and base heave per
+  // selected step (piping only where the downhill water reaches the
+  // excavation) or at the step of the smallest factor over every step;
+  // the required factor above the table or a type column, by code edition.
+  void StampaLegendaSifonamento();
+  void StampaLegendaSollevamento();
+  void ScriviSifonamento();
+  void ScriviSollevamento();
+  void ScriviSifonamentoCritico();
+  void ScriviSollevamentoCritico();
+  // The step with the smallest stored factor, every step scanned; 0 when none.
+  int TrovaSifonamentoCritico() const;
+  int TrovaSollevamentoCritico() const;
+  // Global stability: the critical circle of each selected step the code
+  // checks, then the slices of the least safe one or of each; a step
+  // without a stored circle, slip line or slices writes nothing. Nothing
+  // without stability results.
+  void ScriviStabilitaGlobale();
+  void StampaLegendaStrisce();
+  void ScriviSuperficieCritica();
+  void ScriviSuperfici();
+  // Rigid-body checks per selected step or at the least safe steps against
+  // overturning and sliding; Italian in both languages.
+  void StampaLegendaCorpoRigido();
+  void ScriviCorpoRigido();
+  void ScriviCorpoRigidoCritico();
+
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).
 

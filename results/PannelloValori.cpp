@@ -28,6 +28,7 @@ PannelloValori::PannelloValori(QWidget* parent, const QString& nome, TColor sfon
   if (!titolo.empty()) {
     QLabel* t = NuovaEtichetta(this, "lblTitolo" + nome.toStdString(), Qt::AlignLeft);
     ImpostaTesto(t, titolo);
+    t->setWordWrap(true);
     QFont f = t->font();
     f.setBold(true);
     t->setFont(f);

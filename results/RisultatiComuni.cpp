@@ -1,6 +1,7 @@
 #include "results/RisultatiComuni.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <algorithm>
 
@@ -44,13 +45,23 @@ void DefinisciColonne(ZUGrid& grid, const std::vector<ColonnaRisultato>& colonne
     if (!col.suggerimento.empty()) grid.SetColHint(c, col.suggerimento);
     grid.SetColTextAlign(c, col.allineamento);
     grid.SetColEnabled(c, false);
+    if (col.larghezza > 0) grid.SetWidthCol(c, col.larghezza);
     ++c;
   }
   grid.ReadOnly = true;
   StileGriglia(grid);
 }
 
+void BarraInFondo(QWidget* finestra, QWidget* barra) {
+  QLayout* l = finestra->layout();
+  if (!l || !barra) return;
+  l->removeWidget(barra);
+  l->addWidget(barra);
+}
+
 QVariant Cella(const std::string& testo) { return QString::fromStdString(testo); }
+
+QVariant Cella(const double* valore, TipoUnita unita, int decimali) { return Cella(Testo(valore, unita, decimali)); }
 
 void ImpostaTesto(QLabel* etichetta, const std::string& testo) {
   if (etichetta) etichetta->setText(QString::fromStdString(testo));

@@ -84,10 +84,17 @@ struct ColonnaRisultato {
   TipoUnita unita;
   int decimali;
   int allineamento;
+  int larghezza = 0;  // pixels; 0 keeps the grid's
 };
 void DefinisciColonne(ZUGrid& grid, const std::vector<ColonnaRisultato>& colonne);
+// Moves the bottom bar `barra` of a window with tabs below them (the form
+// lays its rows out above its pages).
+void BarraInFondo(QWidget* finestra, QWidget* barra);
 // A text cell of a grid: the UTF-8 text as the grid wants it.
 QVariant Cella(const std::string& testo);
+// A value cell: the number in the display unit (columns of values are text
+// columns, so that a value that cannot be read shows kNonApplicabile).
+QVariant Cella(const double* valore, TipoUnita unita, int decimali);
 
 // ---- labels -----------------------------------------------------------------------
 

@@ -2,13 +2,10 @@
 
 #include "app/Comandi.h"
 #include "app/Main.h"
-#include "controls/Zu_runner.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/U_frmcarichiparatia.h"
 #include "dialogs/input/U_frmcarichiprof.h"
 #include "dialogs/input/U_frmcombinazioni2.h"
 #include "dialogs/input/U_frmdefcordolo.h"
-#include "dialogs/input/U_frmtipotiro.h"
 #include "dialogs/input/U_geometria.h"
 
 void InstallaComandiCarichi() {
@@ -20,9 +17,6 @@ void InstallaComandiCarichi() {
   SetFinestraCordolo([](QWidget* owner, int index, CORDOLO* cordolo) {
     return new TfrmDefCordolo(owner, cordolo, index, 0);
   });
-  AgganciInput().opzioniTiro = [](QWidget* owner, std::int32_t* tiro, std::int32_t* cadute) {
-    return RunModalDialog([&] { return new TfrmTipoTiro(owner, tiro, cadute); });
-  };
   // The windows show the model as it was: they go when it is replaced.
   InstallaChiusura(Finestra::CarichiParatia, [] {
     if (frmCarichiParatia) frmCarichiParatia->Discard();

@@ -1,11 +1,15 @@
 #include "dialogs/lists/ComandiElenchi.h"
 
 #include "app/Comandi.h"
+#include "app/FinestreInput.h"
 #include "app/Main.h"
+#include "dialogs/lists/ComandiOpzioni.h"
 #include "dialogs/lists/Lingua.h"
 // ---- the list windows
-#include "dialogs/input/AgganciInput.h"
+#include "dialogs/lists/U_frmelencocombinazioni.h"
 #include "dialogs/lists/U_frmelencofasi.h"
+#include "dialogs/lists/U_frmelencoterreni.h"
+#include "dialogs/lists/U_frmelencotipitiranti.h"
 #include "dialogs/lists/U_frmelencotiranti.h"
 
 namespace {
@@ -21,10 +25,14 @@ void Comando1(Comando comando, Finestra finestra, TSingleWindow<T>& istanza) {
 
 void InstallaElenchi() {
   Comando1(Comando::Tiranti, Finestra::ElencoTiranti, frmElencoTiranti);
+  Comando1(Comando::Terreno, Finestra::ElencoTerreni, frmElencoTerreni);
+  Comando1(Comando::TipologiaTiranti, Finestra::ElencoTipiTiranti, frmElencoTipiTiranti);
+  InstallaComando(Comando::ElencoCombinazioni,
+                  [] { RunModalDialog([] { return new TfrmElencoCombinazioni(frmMain); }); });
   Comando1(Comando::ElencoFasi, Finestra::ElencoFasi, frmElencoFasi);
-  AgganciInput().refreshElencoFasi = [] {
-    if (frmElencoFasi) frmElencoFasi->RefreshElenco();
-  };
+  FinestreInput().fasi = {.aperto = [] { return frmElencoFasi.Get() != nullptr; },
+                          .apri = [](QWidget*, const int*) { EseguiComando(Comando::ElencoFasi); },
+                          .aggiorna = [](const int*) { frmElencoFasi->RefreshElenco(); }};
   Agganci().aggiornaElenchi = [] { TfrmElenco::AggiornaAperti(); };
 }
 
@@ -35,4 +43,5 @@ void InstallaComandiElenchi() {
     return RunModalDialog([&lingua] { return new TfrmLingua(nullptr, &lingua); });
   };
   InstallaElenchi();
+  InstallaComandiOpzioni();
 }

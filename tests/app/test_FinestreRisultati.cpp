@@ -5,8 +5,11 @@
 
 #include "app/Comandi.h"
 #include "app/FinestreRisultati.h"
+#include "model/ClearLavoro.h"
 #include "model/Dati.h"
 #include "results/AgganciRisultati.h"
+#include "results/U_frmdettaglicomb.h"
+#include "results/U_frmgrigliavalori.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 #include "tests/app/GraficaDiProva.h"
@@ -64,6 +67,41 @@ TEST_F(FinestreRisultati, DesignProjectOpensTheDesignWindowAndCloseAllClosesIt) 
   ChiudiFinestreRisultati();  // "Chiudi tutto", discarded results, another project
   DeliverDeletes();
   EXPECT_EQ(frmRisultatiProgetto.Get(), nullptr);
+}
+
+TEST_F(FinestreRisultati, StepChangeReachesTheGridAndDetailsKeepingThePerElementMode) {
+  TfrmGrafica& g = ApriGrafica();
+  g.btSollClick();
+  g.btdettagliClick();
+  g.btGriglia1Click();
+  ASSERT_NE(frmDettagliComb.Get(), nullptr);
+  ASSERT_NE(frmGrigliaValori.Get(), nullptr);
+  EXPECT_EQ(frmGrigliaValori->Vista, 3);
+  g.Singolopalo1Click();
+  EXPECT_EQ(frmGrigliaValori->PerElemento, 1);
+  g.btsuccClick();
+  EXPECT_EQ(frmGrigliaValori->Passo, 1);
+  EXPECT_EQ(frmDettagliComb->Passo, 1);
+  EXPECT_EQ(frmGrigliaValori->PerElemento, 1) << "the drawing still shows single elements";
+  frmGrigliaValori->piuClick();
+  EXPECT_EQ(g.Passo, 2);
+  EXPECT_EQ(frmGrigliaValori->Passo, 2);
+}
+
+// "Azzera analisi" with the step details opened in the profile view: the
+// window must not stay over the freed records.
+TEST_F(FinestreRisultati, DiscardedResultsCloseTheCompanionsInAnyView) {
+  TfrmGrafica& g = ApriGrafica();
+  g.btProfiloClick();
+  g.btdettagliClick();
+  ASSERT_NE(frmDettagliComb.Get(), nullptr);
+  ClearAnalisi();
+  Lavoro.risultati = 0;
+  ChiudiFinestreRisultati();
+  g.Azzera(0);
+  DeliverDeletes();
+  EXPECT_EQ(frmDettagliComb.Get(), nullptr);
+  EXPECT_FALSE(g.btdettagli->isChecked());
 }
 
 }  // namespace test_finestrerisultati

@@ -10,6 +10,9 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
+#include "results/U_frmdettaglicomb.h"
+#include "results/U_frmdettaglispinta.h"
+#include "results/U_frmgrigliavalori.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 
@@ -25,6 +28,9 @@ void Chiudi(TSingleWindow<T>& w) {
 void ChiudiTutteRisultati() {
   Chiudi(frmRisultatiProgetto);
   Chiudi(frmRisultatiVerifica);
+  Chiudi(frmGrigliaValori);
+  Chiudi(frmDettagliComb);
+  Chiudi(frmDettagliSpinta);
 }
 
 }  // namespace

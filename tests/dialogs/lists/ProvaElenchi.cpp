@@ -1,5 +1,6 @@
 #include "tests/dialogs/lists/ProvaElenchi.h"
 
+#include "app/FinestreInput.h"
 #include "controls/Zugrid.h"
 #include "dialogs/lists/ComandiElenchi.h"
 #include "model/Armatura.h"
@@ -103,6 +104,7 @@ void ElencoTest::TearDown() {
   for (int f = 0; f < int(Finestra::Numero); ++f) ChiudiFinestra(Finestra(f));
   DeliverDeletes();
   AzzeraRegistro();
+  AzzeraFinestreInput();
   kit::WindowTest::TearDown();
 }
 

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
+#include "app/FinestreInput.h"
 #include "app/U_frmdettaglioprofilo.h"
 #include "controls/Zugrid.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/lists/U_frmelencofasi.h"
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
@@ -74,8 +74,8 @@ TEST_F(ElencoFasi, EnglishTextsAndTheRefreshAfterThePhaseDialog) {
   kit::Screenshot(f, "U_frmelencofasi_en");
   OperazioniFase.pop_back();
   Interruttori(1, 1, 1);
-  ASSERT_TRUE(AgganciInput().refreshElencoFasi);
-  AgganciInput().refreshElencoFasi();
+  ASSERT_TRUE(FinestreInput().fasi.Esiste());
+  AggiornaElenco(FinestreInput().fasi);
   EXPECT_EQ(Conta(f), "Number excavation stages 12");
   EXPECT_EQ(f.Griglia()->DataRowCount(), int(OperazioniFase.size()));
 }
