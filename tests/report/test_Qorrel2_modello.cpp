@@ -4,6 +4,7 @@
 
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Materiali.h"
 #include "model/RisultatiMemorizzati.h"
 #include "report/Qorrel2.h"
 #include "tests/fixture/RisultatiDiProva.h"
