@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/Zu_types.h"
+#include "model/Quantita.h"
 #include "report/CapitoliRelazione.h"
 #include "report/Gestionerelazione.h"
 #include "report/U_richiamiteorici.h"
@@ -285,6 +287,40 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaLegendaCorpoRigido();
   void ScriviCorpoRigido();
   void ScriviCorpoRigidoCritico();
+
+  // The summary report's body (Qorrel2_sintesi): identification, short data
+  // chapters, seismic settings, then with results the forces, resultants,
+  // extremes, stability, critical anchors and struts, constraint reactions,
+  // the hydraulic statement (hydrodynamic water of a check with the checks
+  // on) and the structural checks; the Italian declarations last.
+  void ScriviRelazioneSintesi();
+  void StampaSintesiIdraulica();
+  // Nothing without stored results and section checks.
+  void StampaSintesiVerifiche();
+  // The extreme horizontal (U) and vertical (V) node displacements over
+  // every stored step: (value cm, node level cm, step index). Starts from
+  // (-1e10, -1e10, 0) for the maxima and (1e10, 1e10, 0) for the minima,
+  // which a design project (no displacements) gets back; the first step
+  // wins a tie. Needs no file.
+  void TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const;
+
+  // The stored finite-element model of a check (heading only for a design)
+  // and the designer's declarations under the NTC editions, both Italian
+  // (Qorrel2_modello).
+  void ScriviModello();
+  void ScriviDichiarazioni();
+
+  // Quantities and costs (Qorrel2_computo). The blocks return their cost;
+  // a cost per metre over a length of zero reads "--".
+  void ScriviComputo();
+  // Per metre of stem wall.
+  double StampaQuantitaMuro();
+  void StampaAcciaioDiametri(const QUANTITA_PARATIA& q);
+  // 0 and nothing written for a stem wall without anchor rows.
+  double StampaComputoCordoli();
+  // Fills the grout and anchor steel of `q`; the price of one metre of
+  // anchor (whole euro) to `prezzoMetro`.
+  double StampaComputoTiranti(QUANTITA_PARATIA& q, std::int32_t& prezzoMetro);
 
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).
