@@ -3,8 +3,6 @@
 #include "app/Comandi.h"
 #include "app/FinestreInput.h"
 #include "app/Main.h"
-#include "controls/Zu_runner.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/U_frmcarichiparatia.h"
 #include "dialogs/input/U_frmcarichiprof.h"
 #include "dialogs/input/U_frmcombinazioni2.h"
@@ -13,7 +11,6 @@
 #include "dialogs/input/U_frmdefcaricoprof.h"
 #include "dialogs/input/U_frmdefcordolo.h"
 #include "dialogs/input/U_frmdefvincolo.h"
-#include "dialogs/input/U_frmtipotiro.h"
 #include "dialogs/input/U_geometria.h"
 
 namespace {
@@ -49,9 +46,6 @@ void InstallaComandiCarichi() {
   SetFinestraCordolo([](QWidget* owner, int index, CORDOLO* cordolo) {
     return new TfrmDefCordolo(owner, cordolo, index, 0);
   });
-  AgganciInput().opzioniTiro = [](QWidget* owner, std::int32_t* tiro, std::int32_t* cadute) {
-    return RunModalDialog([&] { return new TfrmTipoTiro(owner, tiro, cadute); });
-  };
   // The windows show the model as it was: they go when it is replaced.
   InstallaChiusura(Finestra::CarichiParatia, [] {
     if (frmCarichiParatia) frmCarichiParatia->Discard();
