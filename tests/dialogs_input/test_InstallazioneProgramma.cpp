@@ -93,6 +93,7 @@ void Programma::Prova() {
       {"carichiProfilo", f.carichiProfilo.Esiste()},
       {"stratigrafia", f.stratigrafia.Esiste()},
       {"falda", bool(f.falda.mostra)},
+      {"fasi", f.fasi.Esiste()},
   };
   for (const auto& v : voci)
     if (!v.presente) Errore(std::string("empty entry: ") + v.nome);
