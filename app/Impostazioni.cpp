@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
@@ -54,13 +56,37 @@ std::string Cartella(const char* variabile, const char* sotto) {
   return std::string(v) + sotto;
 }
 
+// Stateless: a character cut at the end is an error, not a state kept for
+// more input, so a Windows-1252 list ending in an accented letter is not
+// taken for UTF-8.
 bool Utf8Valido(std::string_view bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8);
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
   const QString decoded = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
   return !decoder.hasError();
 }
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// The largest files a legal installation holds. Settings: eight int32
+// fields, then the style count, at most kMaxStili styles and the column
+// format. Recent list: a byte-order mark, then at most kMaxRecenti paths of
+// at most PATH_MAX bytes (Linux's limit, which a Windows-1252 path of an
+// older installation is well within), each with a CR LF.
+constexpr std::size_t kMaxFileImpostazioni =
+    8 * 4 + 4 + STILI_RELAZIONE::kMaxStili * STILI_RELAZIONE::kStileSize + 4;
+constexpr std::size_t kMaxFileRecenti = 3 + kMaxRecenti * (PATH_MAX + 2);
+
+// Reads a settings file when it is there and within `massimo`; a larger one
+// is refused unread and told, and the program goes on with what it has.
+bool LeggiFile(const std::string& path, std::size_t massimo, std::vector<std::uint8_t>& bytes,
+               const char* italiano, const char* inglese) {
+  std::error_code ec;
+  const std::uintmax_t dimensione = std::filesystem::file_size(path, ec);
+  if (ec) return false;
+  if (dimensione <= massimo && LoadFile(path, bytes, nullptr, massimo)) return true;
+  if (dimensione > massimo || errno == EFBIG) MsgOk(Lingua == 0 ? italiano : inglese, "");
+  return false;
+}
 
 // The block the report styles give back replaces the kept one only when it
 // reads whole, so a faulty hook never empties the file's styles.
@@ -85,7 +111,11 @@ std::vector<std::uint8_t> STILI_RELAZIONE::Blocco() const {
 
 EsitoLettura LeggiImpostazioniDa(std::span<const std::uint8_t> bytes, IMPOSTAZIONI& imp) {
   ZuReader r(bytes);
-  if (!Leggi(r, imp.lingua) || !LeggiSfondo(r, imp.opzioniSfondo) || !Leggi(r, imp.coloreFinestra) ||
+  // Only the two interfaces there are: another value keeps the language.
+  std::int32_t lingua = imp.lingua;
+  if (!Leggi(r, lingua)) return EsitoLettura::Corta;
+  if (lingua == 0 || lingua == 1) imp.lingua = lingua;
+  if (!LeggiSfondo(r, imp.opzioniSfondo) || !Leggi(r, imp.coloreFinestra) ||
       !Leggi(r, imp.disattivaEstensione))
     return EsitoLettura::Corta;
   return LeggiStili(r, imp.stiliRelazione);
@@ -135,7 +165,9 @@ std::string PathRecenti() { return CartellaImpostazioni() + "/" + kFileRecenti; 
 
 void LeggiImpostazioni() {
   std::vector<std::uint8_t> bytes;
-  if (LoadFile(PathImpostazioni(), bytes)) {
+  if (LeggiFile(PathImpostazioni(), kMaxFileImpostazioni, bytes,
+                "Il file delle impostazioni è troppo grande per essere valido: restano le impostazioni correnti.",
+                "The settings file is too large to be valid: the current settings are kept.")) {
     Impostazioni.lingua = Lingua;
     const EsitoLettura esito = LeggiImpostazioniDa(bytes, Impostazioni);
     Lingua = Impostazioni.lingua;
@@ -147,7 +179,9 @@ void LeggiImpostazioni() {
   }
   if (const auto& letti = Agganci().stiliLetti) letti(Impostazioni.stiliRelazione.Blocco());
   std::vector<std::uint8_t> recenti;
-  if (LoadFile(PathRecenti(), recenti))
+  if (LeggiFile(PathRecenti(), kMaxFileRecenti, recenti,
+                "L'elenco dei file recenti è troppo grande per essere valido: non è stato letto.",
+                "The recent-file list is too large to be valid: it was not read."))
     ListaRecenti = LeggiRecentiDa(std::string_view(reinterpret_cast<const char*>(recenti.data()), recenti.size()));
 }
 

@@ -6,3 +6,7 @@ template <class... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+// Deduces the lambdas' types from the braces; compilers without deduction for
+// aggregates (clang before 17) need it said.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;

@@ -27,30 +27,43 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error) {
+bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error, std::size_t maxSize) {
   bytes.clear();
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
     SetError(error, "cannot open", path);
     return false;
   }
-  // Read straight into a buffer of the file's size; a file that grows
-  // meanwhile is read on in chunks.
+  // Room for the file's size and one byte more, so reading a file that has
+  // not grown ends without regrowing the buffer (which would copy it whole);
+  // a file that grows meanwhile is read on in chunks, up to the bound.
   struct stat st {};
-  if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0) bytes.reserve(std::size_t(st.st_size));
+  const bool sized = ::fstat(::fileno(f), &st) == 0 && st.st_size >= 0;
+  bool tooLarge = sized && std::uintmax_t(st.st_size) > maxSize;
+  if (sized && !tooLarge) bytes.reserve(std::size_t(st.st_size) + 1);
   std::size_t size = 0;
   std::size_t n = 0;
-  do {
+  while (!tooLarge) {
     if (bytes.capacity() == size) bytes.reserve(size + 65536);
     bytes.resize(bytes.capacity());
     n = std::fread(bytes.data() + size, 1, bytes.size() - size, f);
     size += n;
-  } while (n > 0);
+    tooLarge = size > maxSize;
+    if (n == 0) break;
+  }
   bytes.resize(size);
-  const bool ok = !std::ferror(f);
-  if (!ok) SetError(error, "cannot read", path);
+  const bool ok = !tooLarge && !std::ferror(f);
+  if (tooLarge) {
+    errno = EFBIG;
+    SetError(error, "cannot read", path);
+  } else if (!ok) {
+    SetError(error, "cannot read", path);
+  }
   std::fclose(f);
-  if (!ok) bytes.clear();
+  if (!ok) {
+    bytes.clear();
+    bytes.shrink_to_fit();
+  }
   return ok;
 }
 

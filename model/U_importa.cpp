@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,11 @@ constexpr std::size_t kNomeCondizioneMax = 64;
 constexpr std::int32_t kMaxElementi = 10000;
 constexpr std::int32_t kMaxPunti = 100000;
 constexpr std::int32_t kMaxTermini = 1000;
+// A project at those caps but the points' (ten thousand phases with profiles
+// of a hundred points, ten thousand combinations of a hundred terms, every
+// other list full) writes about 110 MB at 20 bytes a number; a larger text
+// is refused unread.
+constexpr std::uintmax_t kMaxFileTesto = std::uintmax_t(256) << 20;
 
 // The text as the formatted scanning of the old release saw it: white space
 // separates fields, a conversion that fails stops its line and leaves the
@@ -90,6 +96,18 @@ class Scansione {
     p_ = std::size_t(fine - t_.data());
     if (errore != std::errc()) return false;
     v = x;
+    return true;
+  }
+
+  // `parola` as the next token: the check reads no further than its length
+  // and one character, however long the token in the text.
+  bool Segue(std::string_view parola) {
+    Spazi();
+    const std::string_view resto = t_.substr(p_);
+    if (!resto.starts_with(parola) ||
+        (resto.size() > parola.size() && !std::isspace(static_cast<unsigned char>(resto[parola.size()]))))
+      return false;
+    p_ += parola.size();
     return true;
   }
 
@@ -169,10 +187,7 @@ class Importazione {
  public:
   explicit Importazione(std::string_view testo) : s_(testo) {}
 
-  bool Marca() {
-    std::string token;
-    return s_.Parola(token) && token == kMarca;
-  }
+  bool Marca() { return s_.Segue(kMarca); }
   // Sections 2 to 34; false when a count does not fit.
   bool Sezioni();
 
@@ -626,8 +641,13 @@ void Completa() {
 }  // namespace
 
 int ImportaFileTxt(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) > kMaxFileTesto && !ec) {
+    MsgBox(kMessaggioNonValido, MB_OK | MB_ICONINFORMATION, "");
+    return 0;
+  }
   std::vector<std::uint8_t> bytes;
-  if (!LoadFile(path, bytes)) return 0;
+  if (!LoadFile(path, bytes, nullptr, kMaxFileTesto)) return 0;
   Azzera();
   const std::string_view testo(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   Importazione importazione(testo);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <span>
 #include <string_view>
 
@@ -52,6 +53,11 @@ constexpr const char* kNomeFileDati = "dati.dat";
 constexpr std::size_t kDimensioneMinima = 216;
 // Magics are compared as texts over the first bytes of the header.
 constexpr std::size_t kMagicConfronto = 18;
+// The results take a few hundred bytes per analysis node and step: a hundred
+// steps over a thousand nodes, far beyond a wall's analysis, stay under
+// 100 MB, and the model is smaller still. A file from 512 MiB on is refused
+// before it is read.
+constexpr std::uintmax_t kMaxFileDati = std::uintmax_t(512) << 20;
 constexpr const char* kMagicVecchio = "MM VELMO QOR 10.0";
 constexpr const char* kMagicAccettati[] = {"MM VELMO QOR 12.0", "MM VELMO QOR 14.0",
                                            "MM VELMO QOR 16.0"};
@@ -641,22 +647,50 @@ bool TESTATA_DATI::Read(ZuReader& r) {
   return true;
 }
 
+namespace {
+
+// The header's first bytes, read alone: a file that is no data file is
+// refused without reading the rest.
+std::vector<std::uint8_t> Testa(const std::string& path) {
+  std::vector<std::uint8_t> testa(kMagicConfronto);
+  std::ifstream f(path, std::ios::binary);
+  f.read(reinterpret_cast<char*>(testa.data()), std::streamsize(testa.size()));
+  testa.resize(std::size_t(f.gcount()));
+  return testa;
+}
+
+}  // namespace
+
 int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     Avvisa(kMsgInesistente);
     return 0;
   }
-  std::vector<std::uint8_t> letti;
-  if (!LoadFile(path, letti)) {
+  const std::uintmax_t dimensione = std::filesystem::file_size(path, ec);
+  if (ec) {
     Avvisa(kMsgApertura);
     return 0;
   }
-  if (letti.size() <= kDimensioneMinima) {
+  if (dimensione <= kDimensioneMinima) {
     Avvisa(kMsgNonValido);
     return 0;
   }
-  if (!MagicAccettato(letti)) return 0;
+  if (!MagicAccettato(Testa(path))) return 0;
+  if (dimensione > kMaxFileDati) {
+    Avvisa(kMsgNonValido);
+    return 0;
+  }
+  std::vector<std::uint8_t> letti;
+  if (!LoadFile(path, letti, nullptr, kMaxFileDati)) {
+    Avvisa(kMsgApertura);
+    return 0;
+  }
+  // The file may have changed since its header was checked.
+  if (letti.size() <= kDimensioneMinima || !MagicAccettato(letti)) {
+    if (letti.size() <= kDimensioneMinima) Avvisa(kMsgNonValido);
+    return 0;
+  }
   bytes.swap(letti);
   return 1;
 }

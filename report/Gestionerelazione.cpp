@@ -1,6 +1,8 @@
 #include "report/Gestionerelazione.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
@@ -22,6 +24,12 @@ constexpr std::array<const char*, NUMERO_STILI> kNomiStili = {
 // Stylesheet entries are numbered from 2: font 1 and colour 1 are fixed.
 int NumeroStile(int stile) { return stile + 2; }
 int StileSuccessivo(int stile) { return std::min(stile + 3, 20); }
+
+// The font size in half points, doubled in 64 bits: a height read from the
+// settings file may be any int32, whose points overflow an int when doubled.
+int MezziPunti(std::int32_t altezza) {
+  return int(std::min<std::int64_t>(2 * std::int64_t(PuntiDaAltezza(altezza)), INT_MAX));
+}
 
 const char* ParolaAllineamento(int allineamento) {
   static constexpr std::array<const char*, 4> kParole = {"\\qj", "\\ql", "\\qc", "\\qr"};
@@ -124,7 +132,7 @@ void GeneratoreRelazione::BuildStili() {
     const FORMATO_STILE& s = OpzioniFormato.stili[i];
     std::string p = FormatF("\\f%d\\cf%d", NumeroStile(i), NumeroStile(i));
     if (i < STILE_UNITA_TABELLA) p += ParolaAllineamento(s.allineamento);
-    p += FormatF("\\fs%d", 2 * PuntiDaAltezza(s.font.lfHeight));
+    p += FormatF("\\fs%d", MezziPunti(s.font.lfHeight));
     if (s.font.lfWeight >= 600) p += "\\b";
     if (s.font.lfItalic) p += "\\i";
     if (s.font.lfUnderline) p += "\\ul";

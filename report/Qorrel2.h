@@ -12,12 +12,20 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/Zu_types.h"
 #include "model/Quantita.h"
 #include "report/CapitoliRelazione.h"
 #include "report/Gestionerelazione.h"
 #include "report/U_richiamiteorici.h"
+
+struct FLESSIONE_CRITICA;
+struct NodoPasso;
+struct TAGLIO_CRITICO;
+struct TAGLIO_CRITICO_MURO;
+struct TENSIONE_IDEALE_MASSIMA;
+struct TENSIONI_MASSIME;
 
 class RelazioneQOR : public GeneratoreRelazione {
  public:
@@ -151,7 +159,42 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaCopriferro();
   void StampaImpostazioniPali();
 
-  // ---- Identification, theory and figures (Qorrel_teoria).
+  // ---- Identification, theory and figures (Qorrel_teoria, Qorrel2_figure).
+
+  // The identification block (cRelazione::Intestazione) and the reference
+  // codes of the code edition (cRelazione::Normative), in each language.
+  // The Italian one always ends with "\par ". Project texts are escaped.
+  void StampaIntestazioneItaliana();
+  void StampaIntestazioneInglese();
+  // The theory chapters, in each language: analysis method, embedment
+  // depth, thrusts, water, earthquake and anchors; the finite-element model
+  // (with the excavation stages when more than one step is stored); global
+  // stability.
+  void StampaRichiamiTeoriciItaliani();
+  void StampaRichiamiTeoriciInglese();
+  void StampaElementiFinitiItaliani();
+  void StampaElementiFinitiInglese();
+  void StampaAnalisiFasi();
+  void StampaTeoriaStabilitaItaliana();
+  void StampaTeoriaStabilitaInglese();
+  // Piping and base heave, both languages; written only where hydraulic
+  // results can exist (a check with the hydraulic checks on).
+  void StampaTeoriaSifonamento();
+
+  // A figure of the results graphics window on view `vista` at step `passo`
+  // (-1 or the step count: the envelope, of kind `inviluppo`), captioned
+  // "Fig. n - titolo  suffix": the phase suffix with `didascaliaFase`, else
+  // the step or envelope one with `didascaliaCombinazione`, else none.
+  // Nothing without drawings (cRelazione::StampaDisegni), with the window
+  // closed, or when the window drew nothing; then no number is used. The
+  // window ends on the view, step and envelope kind it had.
+  void InserisciFiguraGrafica(int vista, std::string_view titolo, int didascaliaCombinazione, int passo,
+                              int didascaliaFase, int inviluppo);
+  // The same from the graphic input window in display mode `modo` on load
+  // condition `condizione` (from 0), with the condition's suffix.
+  void InserisciFiguraCondizione(int modo, std::string_view titolo, int condizione);
+  // The caption suffix of InserisciFiguraGrafica, in the report's language.
+  std::string SuffissoFigura(int didascaliaCombinazione, int passo, int didascaliaFase) const;
 
   // ---- Result chapters (Qorrel2_cornice, _spinte, _supporti_ris,
   // _geotecnica, _sollecitazioni, _sintesi, _modello, _computo).
@@ -282,8 +325,59 @@ class RelazioneQOR : public GeneratoreRelazione {
 
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).
+  // The finders of the critical checks (Qorrel2_trova.h holds their
+  // records and rules). `passo` is a stored step, or -1 for every selected
+  // step; `muro` 1 the stem wall's sections, 0 the wall's. They write
+  // nothing.
+  // The section range [primo, ultimo) of step `passo`; the toe never in it.
+  void GetSezioniCombinazione(int muro, int passo, int* primo, int* ultimo) const;
+  // 1 when some section was taken.
+  int TrovaFlessioneCritica(int muro, int passo, FLESSIONE_CRITICA* r) const;
+  void TrovaTaglioCritico(int passo, TAGLIO_CRITICO* r) const;
+  void TrovaTaglioCriticoMuro(int passo, TAGLIO_CRITICO_MURO* r) const;
+  // 1 when some step passed the filter.
+  int TrovaTensioniMassime(int muro, int passo, TENSIONI_MASSIME* r) const;
+  int TrovaTensioneIdealeMassima(int passo, TENSIONE_IDEALE_MASSIMA* r) const;
+  // The same among the sections at ordinate `y` (to the centimetre) of the
+  // selected steps.
+  void TrovaFlessioneAQuota(double y, FLESSIONE_CRITICA* r) const;
+  void TrovaTaglioAQuota(double y, TAGLIO_CRITICO* r) const;
+  void TrovaTaglioMuroAQuota(double y, TAGLIO_CRITICO_MURO* r) const;
+  void TrovaTensioniAQuota(double y, TENSIONI_MASSIME* r, int muro) const;
+  void TrovaTensioneIdealeAQuota(double y, TENSIONE_IDEALE_MASSIMA* r) const;
+  // The project's critical bending, shear and stresses; the counts say how
+  // often a value was improved (0: none of that kind).
+  void TrovaVerificheCritiche(FLESSIONE_CRITICA* flessione, TAGLIO_CRITICO* taglio, TENSIONI_MASSIME* tensioni,
+                              int* nSLU, int* nSLE) const;
+  // The (section, step) of the smallest crack-width factor, as the model's
+  // queries give it with the report's selection.
+  NodoPasso TrovaFessurazioneCritica(int muro, int passo) const;
+  NodoPasso TrovaFessurazioneCriticaAQuota(int muro, double y, int passo) const;
+
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).
+  // The whole seismic-filing document (always Italian), its closing "\par}"
+  // and the tables it names, written into the folder of the report file
+  // name (cRelazione::NomeFile, which the export command sets to the
+  // document's full path); closes the file. True when the document and
+  // every table it names were written whole; the tables that were not are
+  // in `tabelleNonScritte`. A report object made with the export switch.
+  bool EsportaDatiSismici();
+  // Its sections, each in its own tab group; "N.D." where the filing system
+  // asks for what the model does not hold.
+  void StampaLocalizzazione();
+  void StampaIdentificazioneProgetto();
+  void StampaEffettiSito();
+  void StampaSistemaStrutturale();
+  void StampaTipologiaCostruttiva();
+  void StampaProgettazioneSismica();
+  void StampaOrganizzazioneStrutturale();
+  void StampaLivelliSicurezza();
+  void StampaScenarioAzioni();
+  void StampaAnalisiStrutturale();
+  // The file names of the tables the document named but could not write.
+  std::vector<std::string> tabelleNonScritte;
+
 
   // The theory-recall writer, given the report and its language at the
   // start of every run.

@@ -14,6 +14,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"

@@ -9,6 +9,8 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_stream.h"
 #include "platform/ScriptedServices.h"
+#include "platform/Zu_cp1252.h"
+#include "tests/common/LetturaEnorme.h"
 #include "tests/fixture/TempFolder.h"
 
 namespace test_Impostazioni {
@@ -116,6 +118,14 @@ TEST(RecentList, ReadsUtf8OrWindows1252LineByLine) {
   EXPECT_EQ(LeggiRecentiDa(ScriviRecentiIn({"/é/a.zuq", "/b.zuq"})), (std::vector<std::string>{"/é/a.zuq", "/b.zuq"}));
 }
 
+TEST(RecentList, AnOlderListEndingInAnAccentedLetterIsWindows1252) {
+  // Without a final line break the last byte is a character cut short to
+  // UTF-8, not a character to come.
+  for (const char* fine : {"\xF2", "\xC3", "\xE0\x80"})
+    EXPECT_EQ(LeggiRecentiDa(std::string("/a.zuq\n/home/Per") + fine).back(),
+              "/home/Per" + Cp1252ToUtf8(fine));
+}
+
 class RecentUpdate : public ::testing::Test {
  protected:
   void TearDown() override { ListaRecenti.reset(); }
@@ -215,6 +225,47 @@ TEST_F(SettingsFiles, TheReportStylesTakeTheBlockAfterReadingAndGiveItBackWholeB
     EXPECT_EQ(LeggiImpostazioniDa(ReadBytes(PathImpostazioni()), riletta), EsitoLettura::Completa) << c.nome;
     EXPECT_EQ(riletta.stiliRelazione.Blocco(), c.salvato) << c.nome;
     Impostazioni.stiliRelazione = Piene().stiliRelazione;
+  }
+}
+
+TEST_F(SettingsFiles, OnlyTheTwoInterfaceLanguagesAreTaken) {
+  std::filesystem::create_directories(CartellaImpostazioni());
+  for (const std::int32_t corrente : {0, 1})
+    for (const std::int32_t salvata : {0, 1, 2, -1, INT32_MIN}) {
+      IMPOSTAZIONI imp = Piene();
+      imp.lingua = salvata;
+      WriteBytes(PathImpostazioni(), ScriviImpostazioniIn(imp));
+      Lingua = corrente;
+      LeggiImpostazioni();
+      EXPECT_EQ(Lingua, salvata == 0 || salvata == 1 ? salvata : corrente) << salvata;
+      EXPECT_EQ(Impostazioni.coloreFinestra, Piene().coloreFinestra) << "the rest is read";
+    }
+}
+
+// Gigabyte files, made sparse: refused from their size at once, told, and
+// what the program holds stays.
+TEST_F(SettingsFiles, HugeFilesAreRefusedUnreadWithAMessage) {
+  std::filesystem::create_directories(CartellaImpostazioni());
+  struct Caso {
+    std::string file;
+    const char* messaggio;
+  } casi[] = {{PathImpostazioni(), "The settings file is too large"},
+              {PathRecenti(), "The recent-file list is too large"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.file);
+    Lingua = 1;
+    Impostazioni = Piene();
+    FileSparso(c.file, kUnGiB, "\x01");
+    const std::size_t prima = ui.Messages().size();
+    const CostoLettura costo = Misura([] { LeggiImpostazioni(); });
+    ASSERT_EQ(ui.Messages().size(), prima + 1);
+    EXPECT_EQ(ui.Messages().back().text.rfind(c.messaggio, 0), 0u) << ui.Messages().back().text;
+    EXPECT_EQ(Impostazioni, Piene());
+    EXPECT_EQ(Lingua, 1);
+    EXPECT_FALSE(ListaRecenti.has_value());
+    EXPECT_LT(costo.secondi, 1.0);
+    EXPECT_LT(costo.megabyte, 100.0);
+    std::filesystem::remove(c.file);
   }
 }
 

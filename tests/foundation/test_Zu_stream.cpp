@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
 #include "platform/Zu_cp1252.h"
 #include "foundation/Zu_file.h"
+#include "tests/common/LetturaEnorme.h"
 
 namespace test_Zu_stream {
 
@@ -128,6 +130,39 @@ TEST(ZuFile, SavesAtomicallyAndKeepsTheOldFileOnFailure) {
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(LoadFile(dir + "/no/such/file", back, &error));
   EXPECT_TRUE(back.empty());
+  std::remove(path.c_str());
+}
+
+TEST(ZuFile, AFileOverTheBoundIsRefusedUnread) {
+  const std::string dir = ::testing::TempDir();
+  const std::string path = dir + "/zu_file_bound.bin";
+  struct Caso {
+    std::uintmax_t dimensione, limite;
+    bool letto;
+  } casi[] = {{0, 0, true}, {100, 100, true}, {101, 100, false}, {kUnGiB, 1 << 20, false}};
+  for (const Caso& c : casi) {
+    FileSparso(path, c.dimensione);
+    std::vector<std::uint8_t> bytes{1};
+    std::string error;
+    bool ok = false;
+    const CostoLettura costo = Misura([&] { ok = LoadFile(path, bytes, &error, c.limite); });
+    EXPECT_EQ(ok, c.letto) << c.dimensione;
+    EXPECT_EQ(bytes.size(), c.letto ? c.dimensione : 0) << c.dimensione;
+    EXPECT_EQ(error.find(std::strerror(EFBIG)) != std::string::npos, !c.letto) << error;
+    EXPECT_LT(costo.secondi, 1.0);
+    EXPECT_LT(costo.megabyte, 10.0);
+  }
+  std::remove(path.c_str());
+}
+
+TEST(ZuFile, AFileIsReadIntoOneBufferOfItsSize) {
+  // Finding the end must not regrow the buffer, which would copy it whole.
+  const std::string path = ::testing::TempDir() + "/zu_file_64.bin";
+  FileSparso(path, 64 << 20);
+  std::vector<std::uint8_t> bytes;
+  const CostoLettura costo = Misura([&] { ASSERT_TRUE(LoadFile(path, bytes)); });
+  EXPECT_EQ(bytes.size(), std::size_t(64) << 20);
+  EXPECT_LT(costo.megabyte, 64 * 1.25);
   std::remove(path.c_str());
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/common/LetturaEnorme.h"
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/TempFolder.h"
 #include "model/Armatura.h"
@@ -212,6 +213,32 @@ TEST_F(Importa, AMissingFileChangesNothing) {
   EXPECT_EQ(ImportaFileTxt(cartella_ / "assente.txt"), 0);
   EXPECT_EQ(Lavoro.tipoProblema, 1);
   EXPECT_TRUE(ui_.Messages().empty());
+}
+
+TEST_F(Importa, AHugeTextIsRefusedUnreadAndChangesNothing) {
+  // The mark followed by a gigabyte of zeros (one word, were the mark read
+  // as a word), made sparse.
+  Lavoro.tipoProblema = 1;
+  FileSparso(cartella_ / "vecchio.txt", kUnGiB, "MM_CONVERT_QOR10");
+  int esito = -1;
+  const CostoLettura costo = Misura([&] { esito = ImportaFileTxt(cartella_ / "vecchio.txt"); });
+  EXPECT_EQ(esito, 0);
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_EQ(ui_.Messages()[0].text, "Il file selezionato non è un file dati di QOR");
+  EXPECT_EQ(Lavoro.tipoProblema, 1);
+  EXPECT_LT(costo.secondi, 1.0);
+  EXPECT_LT(costo.megabyte, 100.0);
+}
+
+TEST_F(Importa, TheMarkIsAWholeWordHoweverLongTheWordAfterIt) {
+  const std::string testo = TestoImportazione();
+  const std::string resto = testo.substr(std::string("MM_CONVERT_QOR10").size());
+  for (const std::string& marca : {std::string("MM_CONVERT_QOR10X"), std::string("MM_CONVERT_QOR1"),
+                                   std::string("MM_CONVERT_QOR10") + std::string(1 << 20, 'x')}) {
+    EXPECT_EQ(Importa_(marca + resto), 0) << marca.substr(0, 20);
+    ControllaRifiutato();
+  }
+  EXPECT_EQ(Importa_("  \n" + testo), 1) << "white space before the mark";
 }
 
 // Cut and damaged texts: the reading goes on over lines that do not match,

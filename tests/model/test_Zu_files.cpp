@@ -35,6 +35,7 @@
 #include "model/U_quaketab.h"
 #include "model/Vincolo.h"
 #include "model/Zu_filesrisultati.h"
+#include "tests/common/LetturaEnorme.h"
 #include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/ProgettoDiProva.h"
 #include "tests/fixture/RisultatiDiProva.h"
@@ -297,6 +298,30 @@ TEST_F(FileDati, TheTestsBeforeReadingRefuseWithTheirMessagesAndKeepTheModel) {
     EXPECT_EQ(cp.Testi()[0], c.messaggio);
     EXPECT_EQ(Terreni.Count(), 2);
     EXPECT_EQ(OperazioniFase.size(), 5u);
+  }
+}
+
+// A gigabyte file, made sparse: refused from its size or its header, at once
+// and without reading it into memory.
+TEST_F(FileDati, AHugeFileIsRefusedUnreadWithItsMessage) {
+  const struct Caso {
+    const char* nome;
+    std::string inizio;
+    const char* messaggio;
+  } casi[] = {{"zeros", "", "Il file selezionato non è un file dati di QOR"},
+              {"a good magic", std::string("MM VELMO QOR 16.0\0", 18), kNonValido}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CartellaProgetto cp;
+    CostruisciProgetto();
+    FileSparso(cp.Dati(), kUnGiB, c.inizio);
+    int esito = -1;
+    const CostoLettura costo = Misura([&] { esito = Carica(cp); });
+    EXPECT_EQ(esito, 0);
+    EXPECT_EQ(cp.Testi(), std::vector<std::string>{c.messaggio});
+    EXPECT_EQ(Terreni.Count(), 2);
+    EXPECT_LT(costo.secondi, 1.0);
+    EXPECT_LT(costo.megabyte, 100.0);
   }
 }
 

@@ -108,6 +108,23 @@ TEST(GeneratoreRelazione, StylePrefixCarriesAlignmentSizeAndAttributesButTableSt
   EXPECT_EQ(prefissi[2], "\\f20\\cf20\\fs12");
 }
 
+TEST(GeneratoreRelazione, AHugeFontHeightFromTheSettingsSaturatesTheSize) {
+  relazione_prova::StiliDefault stili;
+  // Heights whose points, doubled, pass the int range (either sign), and an
+  // ordinary one.
+  struct Caso {
+    std::int32_t altezza;
+    const char* atteso;
+  } casi[] = {{1431655765, "\\fs2147483647"}, {INT32_MAX, "\\fs2147483647"}, {INT32_MIN, "\\fs2147483647"},
+              {-INT32_MAX, "\\fs2147483647"}, {-16, "\\fs24"}};
+  for (const Caso& c : casi) {
+    OpzioniFormato.stili[3].font.lfHeight = c.altezza;
+    std::string prefisso;
+    Documento([&](GeneratoreRelazione& r) { prefisso = r.Prefisso(3); });
+    EXPECT_NE(prefisso.find(std::string(c.atteso) + "\\"), std::string::npos) << c.altezza << ": " << prefisso;
+  }
+}
+
 TEST(GeneratoreRelazione, HeadingsCarryNumberedBookmarksAndTheirLevelsStyle) {
   relazione_prova::StiliDefault stili;
   const std::string corpo = Corpo([](GeneratoreRelazione& r) {

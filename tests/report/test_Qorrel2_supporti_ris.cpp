@@ -14,6 +14,7 @@
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
+#include "foundation/Zu_unita.h"
 #include "report/FormatoF.h"
 #include "report/Qorrel2.h"
 #include "tests/fixture/RisultatiDiProva.h"
