@@ -1,7 +1,7 @@
 #include "dialogs/lists/U_frmopzanafasi.h"
 
 #include "app/Comandi.h"
-#include "dialogs/input/AgganciInput.h"
+#include "app/FinestreInput.h"
 #include "model/OpzioniAnalisi.h"
 
 namespace {
@@ -61,6 +61,6 @@ int ComandoOpzioniFasi(QWidget* mainWindow) {
     return o.limitiSLE != prima.limitiSLE ? kDataChangeArmature : 0;
   });
   // After the command, so a cancelled dialog's list shows the options kept.
-  SeAgganciato(AgganciInput().refreshElencoFasi);
+  AggiornaElenco(FinestreInput().fasi);
   return result;
 }

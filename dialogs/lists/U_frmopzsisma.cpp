@@ -194,7 +194,7 @@ void TfrmOpzSisma::Testi() {
   Control<QLabel>("LbKhStab")->setText(khStab + coppia(S().GetKhStabilita(kTipoSLU), S().GetKhStabilita(kTipoSLE)));
   // A fraction of g, as the caption's row of the stored percent reads it.
   Control<QLabel>("LbAg")->setText(QStringLiteral("Accelerazione al suolo  ag [% di g]") +
-                                   coppia(S().AgSLUms / 9.81, S().AgSLEms / 9.81));
+                                   coppia(AgPercento(S().AgSLUms) / 100, AgPercento(S().AgSLEms) / 100));
 }
 
 void TfrmOpzSisma::Ricarica(const char* edit) { Edit(edit)->Aggiorna(); }

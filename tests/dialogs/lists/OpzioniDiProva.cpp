@@ -6,7 +6,6 @@
 #include "app/CompagneGrafica.h"
 #include "app/FinestreInput.h"
 #include "controls/Zuedit.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/U_frmcombinazioni2.h"
 #include "dialogs/input/U_frmnuovo.h"
 #include "dialogs/lists/ComandiElenchi.h"
@@ -21,7 +20,6 @@ void Dimentica() {
   AzzeraRegistro();
   AzzeraCompagne();
   AzzeraFinestreInput();
-  AgganciInput() = {};
   SetDialogoOpzioniLettura({});
   SetDialogoOpzioniGenerazione({});
 }
