@@ -152,7 +152,10 @@ void TfrmGrafica::DisegnaTiranti(ZU_Dxf& dxf, const std::int32_t*) {
   DrawTiranti(&dxf);
 }
 
-void TfrmGrafica::DisegnaMeshVista(ZU_Dxf& dxf, const std::int32_t*) { DisegnaMesh(dxf); }
+void TfrmGrafica::DisegnaMeshVista(ZU_Dxf& dxf, const std::int32_t*) {
+  DisegnaMesh(dxf);
+  if (elementoEvidenziato >= 0) DisegnaMesh(dxf, elementoEvidenziato, true);
+}
 
 void TfrmGrafica::DisegnaCarichiPasso(ZU_Dxf& dxf, const CarichiFattori* paratia, int modo, double x0) {
   for (int lato = 0; lato < 2; ++lato)

@@ -14,6 +14,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
@@ -94,7 +95,8 @@ bool TitoloPassoVincoli(RelazioneQOR& r, int passo) {
   }
   const int attivi = VincoliAttivi(passo);
   if (en) {
-    r.ScriviF("{\\b Stage n° %d - %s - }\\par", numero, nome);
+    // A blank ends the control word: the next line begins with a letter.
+    r.ScriviF("{\\b Stage n° %d - %s - }\\par ", numero, nome);
     if (attivi == 0) r.Scrivi("Are no supports.\\par \\par ");
     else r.ScriviF("The number of active supports in this stage is %d\\par ", attivi);
   } else {

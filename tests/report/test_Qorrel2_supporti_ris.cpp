@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/Zu_unita.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
@@ -12,6 +14,8 @@
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
+#include "foundation/Zu_unita.h"
+#include "report/FormatoF.h"
 #include "report/Qorrel2.h"
 #include "tests/fixture/RisultatiDiProva.h"
 #include "tests/report/CapitoliTestUtil.h"
