@@ -7,10 +7,10 @@
 #include <QTabWidget>
 
 #include "app/Comandi.h"
+#include "app/FinestreInput.h"
 #include "controls/Radiog.h"
 #include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
-#include "app/FinestreInput.h"
 #include "dialogs/input/U_frmnuovo.h"
 #include "dialogs/lists/U_frmopzgenerazione.h"
 #include "model/Dati.h"
@@ -53,6 +53,7 @@ TEST_F(OpzioniAnalisiTest, PhaseOptionsNeedBothFactorSets) {
 TEST_F(OpzioniAnalisiTest, PhasesListIsRebuiltAfterTheCommandOnTheOptionsKept) {
   std::vector<std::int32_t> visti;
   FinestreInput().fasi = {.aperto = [] { return true; },
+                          .apri = [](QWidget*, const int*) {},
                           .aggiorna = [&](const int*) { visti.push_back(OpzioniAnalisi.analisiSLE); }};
   Esegui(Comando::OpzioniFasi, [&](TZUForm& f) {
     kit::Click(f.Check("CbSLE"));
