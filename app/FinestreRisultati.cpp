@@ -6,10 +6,20 @@
 #include "app/Main.h"
 #include "app/U_frmgrafica.h"
 #include "model/Dati.h"
+#include "model/Opzioni.h"
+#include "model/Puntoni.h"
+#include "model/Tiranti.h"
+#include "model/Vincolo.h"
 #include "results/AgganciRisultati.h"
 #include "results/U_frmdettaglicomb.h"
 #include "results/U_frmdettaglispinta.h"
 #include "results/U_frmgrigliavalori.h"
+#include "results/U_frmresidr.h"
+#include "results/U_frmrisultatipuntoni.h"
+#include "results/U_frmrisultatitiranti.h"
+#include "results/U_frmrisultativincoli.h"
+#include "results/U_frmrisportanza.h"
+#include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 
@@ -107,6 +117,46 @@ void InstallaDettagli() {
   };
 }
 
+void InstallaStabilitaPortanzaIdraulica() {
+  InstallaCompagna(Compagna::RisStrisce,
+                   {.aperta = Aperta(frmRisStrisce),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmRisStrisce.Show(
+                              [&] { return new TfrmRisStrisce(frmGrafica, c.insiemeCerchio, c.passo); });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmRisStrisce->SetCerchio(c.insiemeCerchio, c.passo); },
+                    .chiudi = Chiudi(frmRisStrisce)});
+  InstallaComando(Comando::RisultatiPortanza,
+                  [] { frmRisPortanza.Show([] { return new TfrmRisPortanza(frmMain); }); });
+  InstallaChiusura(Finestra::RisPortanza, Chiudi(frmRisPortanza));
+  InstallaComando(Comando::RisultatiIdraulici, [] {
+    if (Lavoro.tipoProblema != PROBLEMA_VERIFICA || !Lavoro.falda || !OpzioniIdrauliche.verificheIdrauliche) return;
+    frmResIdr.Show([] { return new TfrmResIdr(frmMain); });
+  });
+  InstallaChiusura(Finestra::ResIdr, Chiudi(frmResIdr));
+}
+
+void InstallaTiranti() {
+  InstallaComando(Comando::RisultatiTiranti, [] {
+    if (FileTiranti.Count() > 0) frmRisultatiTiranti.Show([] { return new TfrmRisultatiTiranti(frmMain); });
+  });
+  InstallaChiusura(Finestra::RisultatiTiranti, Chiudi(frmRisultatiTiranti));
+}
+
+void InstallaPuntoniVincoli() {
+  InstallaComando(Comando::RisultatiPuntoni, [] {
+    if (!FilePuntoni.empty()) frmRisultatiPuntoni.Show([] { return new TfrmRisultatiPuntoni(frmMain); });
+  });
+  InstallaChiusura(Finestra::RisultatiPuntoni, Chiudi(frmRisultatiPuntoni));
+  // Constraint reactions are stored for check problems only.
+  InstallaComando(Comando::RisultatiVincoli, [] {
+    if (Lavoro.tipoProblema == PROBLEMA_VERIFICA && Vincoli.Count() > 0)
+      frmRisultatiVincoli.Show([] { return new TfrmRisultatiVincoli(frmMain); });
+  });
+  InstallaChiusura(Finestra::RisultatiVincoli, Chiudi(frmRisultatiVincoli));
+}
+
 }  // namespace
 
 void InstallaFinestreRisultati() {
@@ -115,4 +165,7 @@ void InstallaFinestreRisultati() {
   InstallaParatia();
   InstallaGriglie();
   InstallaDettagli();
+  InstallaStabilitaPortanzaIdraulica();
+  InstallaTiranti();
+  InstallaPuntoniVincoli();
 }

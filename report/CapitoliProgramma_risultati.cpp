@@ -2,8 +2,8 @@
 
 #include "report/Qorrel2.h"
 
-// Until their writers exist these chapters write nothing, as the base set.
-void CapitoliProgramma::StampaModello(RelazioneQOR&) {}
+// Each result chapter forwards to its writer on the report object.
+void CapitoliProgramma::StampaModello(RelazioneQOR& r) { r.ScriviModello(); }
 void CapitoliProgramma::StampaAnalisiParatia(RelazioneQOR& r) { r.ScriviAnalisiParatia(); }
 void CapitoliProgramma::StampaSpinte(RelazioneQOR& r) { r.ScriviSpinte(); }
 void CapitoliProgramma::StampaPressioni(RelazioneQOR& r) { r.ScriviPressioni(); }
@@ -31,6 +31,6 @@ void CapitoliProgramma::StampaPuntoniCritici(RelazioneQOR& r, int sintesi) { r.S
 void CapitoliProgramma::StampaRisultatiPuntoni(RelazioneQOR& r) { r.ScriviRisultatiPuntoni(); }
 void CapitoliProgramma::StampaReazioniVincoliCritiche(RelazioneQOR& r) { r.ScriviReazioniVincoliCritiche(); }
 void CapitoliProgramma::StampaReazioniVincoli(RelazioneQOR& r, int sintesi) { r.ScriviReazioniVincoli(sintesi); }
-void CapitoliProgramma::StampaComputo(RelazioneQOR&) {}
-void CapitoliProgramma::StampaDichiarazioni(RelazioneQOR&) {}
-void CapitoliProgramma::StampaRelazioneSintesi(RelazioneQOR&) {}
+void CapitoliProgramma::StampaComputo(RelazioneQOR& r) { r.ScriviComputo(); }
+void CapitoliProgramma::StampaDichiarazioni(RelazioneQOR& r) { r.ScriviDichiarazioni(); }
+void CapitoliProgramma::StampaRelazioneSintesi(RelazioneQOR& r) { r.ScriviRelazioneSintesi(); }

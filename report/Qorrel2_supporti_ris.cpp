@@ -95,7 +95,8 @@ bool TitoloPassoVincoli(RelazioneQOR& r, int passo) {
   }
   const int attivi = VincoliAttivi(passo);
   if (en) {
-    r.ScriviF("{\\b Stage n° %d - %s - }\\par", numero, nome);
+    // A blank ends the control word: the next line begins with a letter.
+    r.ScriviF("{\\b Stage n° %d - %s - }\\par ", numero, nome);
     if (attivi == 0) r.Scrivi("Are no supports.\\par \\par ");
     else r.ScriviF("The number of active supports in this stage is %d\\par ", attivi);
   } else {

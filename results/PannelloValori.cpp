@@ -42,7 +42,7 @@ void PannelloValori::Riga(const std::string& nome, const std::string& didascalia
   ImpostaTesto(d, didascalia);
   griglia_->addWidget(d, righe_, 0);
   QLabel* v = NuovaEtichetta(this, "val" + nome, Qt::AlignRight);
-  v->setMinimumWidth(70);
+  v->setMinimumWidth(90);
   // A single value takes the room of the second pair too.
   griglia_->addWidget(v, righe_, 1, 1, doppia ? 1 : 3);
   if (doppia) {

@@ -10,6 +10,7 @@
 #include "foundation/Zu_help.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "model/U_gestionefasi.h"
 #include "platform/Services.h"
 
 namespace {
@@ -29,11 +30,26 @@ std::string Testo(const double* valore, TipoUnita unita, int decimali) {
   return valore ? Numero(*valore, unita, decimali) : kNonApplicabile;
 }
 
+std::string DidascaliaQuota() {
+  std::string s("Y");
+  s.append(UnitLabel(LUNG1));
+  s.append("= ");
+  return s;
+}
+
 std::string ConUnita(const std::string& testo, TipoUnita unita) { return testo + UnitLabel(unita); }
+
+const cPoint2D* Elemento(const LPointR& v, std::int32_t i) { return i >= 0 && i < v.Count() ? &v[i] : nullptr; }
 
 std::int32_t NumeroPassi() { return std::int32_t(NumeroPassiMemorizzati()); }
 
 bool PassiPerFasi() { return RisultatiAnalisi.TipoAnalisi == ANALISI_FASI; }
+
+bool InOpera(std::int32_t tipo, std::int32_t elemento, std::int32_t passo) {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (!p) return false;
+  return !PassiPerFasi() || IsElementoAttivo(tipo, elemento, p->Fase) != 0;
+}
 
 void StileGriglia(ZUGrid& grid) { grid.SetFont("Arial", 9, 8, kMarrone, clBlack); }
 

@@ -76,7 +76,11 @@ QWidget* TabellaEdit(QWidget* parent, const std::vector<std::string>& teste, con
     grid->addWidget(head, 0, int(c) + primaColonna);
   }
   for (std::size_t r = 0; r < celle.size(); ++r) {
-    if (r < righe.size()) grid->addWidget(new QLabel(Qs(righe[r]), box), int(r) + primaRiga, 0);
+    if (r < righe.size()) {
+      auto* caption = new QLabel(Qs(righe[r]), box);
+      if (!celle[r].empty()) caption->setObjectName(Qs("lbl" + celle[r][0].name));
+      grid->addWidget(caption, int(r) + primaRiga, 0);
+    }
     for (std::size_t c = 0; c < celle[r].size(); ++c) {
       const CellaTabella& cella = celle[r][c];
       auto* edit = new TZUEdit(box);

@@ -50,6 +50,10 @@ TfrmOpzArm::TfrmOpzArm(QWidget* owner) : TZUForm(owner, Spec()) {
   rows.push_back({.name = "RgDominio", .kind = kRadioRow, .label = {" Costruzione DOMINIO "}, .var = &A().dominio,
                   .items = {{"Rapporto   Sforzo Normale/Momento costante", "Sforzo Normale costante"}}, .columns = 2});
   Build(std::move(rows));
+  // Build ran the check type's click once; until the user clicks it the
+  // modulus stays editable.
+  moduloAttivo_ = true;
+  ApplyEnabling();
   // Set after the English texts: these two stay Italian and name the unit.
   const QString unita = QString::fromStdString(" " + UnitLabel(LUNG3));
   Control<QLabel>("lblEdDiametroFerriMuro")

@@ -24,7 +24,7 @@ class TfrmOpzArm : public TZUForm {
   void Intero(std::vector<FormRow>& rows, const char* name, Texts label, std::int32_t* var, int min, int max,
               int minFrecce, int maxFrecce, std::function<bool()> enabled);
 
-  bool moduloAttivo_ = true;  // the section-modulus group, until the check type is clicked
+  bool moduloAttivo_ = true;  // the section-modulus group: editable until the check type is clicked
 };
 
 // "Opzioni armature": the dialog over a copy of the reinforcement options;

@@ -44,9 +44,8 @@ FormSpec Spec() {
 
 QString Numero(double v) { return QString::fromStdString(FormatInUnit(v, UDIM, 3)); }
 
-FormRow Etichetta(const char* name, Texts testo, const char* group, int column = 0) {
-  return {.name = name, .kind = kLabelRow, .label = std::move(testo), .enabled = Ntc, .group = group,
-          .column = column};
+FormRow Etichetta(const char* name, const char* group) {
+  return {.name = name, .kind = kLabelRow, .enabled = Ntc, .group = group};
 }
 
 }  // namespace
@@ -58,13 +57,11 @@ TfrmOpzSisma::TfrmOpzSisma(QWidget* owner)
   S().AgSLEms = AgMs(S().AgSLE);
   std::vector<FormRow> rows = Righe();
   for (FormRow& row : RigheNtc()) rows.push_back(std::move(row));
+  for (FormRow& row : RigheCoefficienti()) rows.push_back(std::move(row));
   Build(std::move(rows));
   // The details window is the seismic site's, not this dialog's.
   Button("BtDettagli")->setVisible(!English());
-  // The code's own words for Tc* are a sentence: wrapped, not one line.
-  QLabel* tc = Control<QLabel>("lblEdTcSLU");
-  tc->setWordWrap(true);
-  tc->setMinimumWidth(tc->fontMetrics().horizontalAdvance(QStringLiteral("Massimo fattore amplificazione spettro orizz. F0")));
+  CollegaSpettro();
   Testi();
 }
 
@@ -82,48 +79,8 @@ std::vector<FormRow> TfrmOpzSisma::Righe() {
   };
 }
 
-std::vector<FormRow> TfrmOpzSisma::RigheNtc() {
-  auto edit = [](const char* name, Texts label, double* var, int column, std::function<void()> uscita,
-                 double min = 0, double max = 100) {
-    return FormRow{.name = name, .label = std::move(label), .var = var, .unit = UDIM, .decimals = 3, .min = min,
-                   .max = max, .handler = std::move(uscita), .enabled = Ntc, .group = "GbNtc", .column = column};
-  };
+std::vector<FormRow> TfrmOpzSisma::RigheCoefficienti() {
   const auto testi = [this] { Testi(); };
-  std::vector<FormRow> rows = {
-      Etichetta("LbSLU", {"SLU"}, "GbNtc"),
-      edit("EdAgSLU", {"Accelerazione al suolo  ag [m/s^2]", "Peak Ground Acceleration ag [m/s^2]"}, &S().AgSLUms, 0,
-           [this] { UscitaStato(true); }),
-      Etichetta("LbAgSLU", {}, "GbNtc"),
-      edit("EdF0SLU", {"Massimo fattore amplificazione spettro orizz. F0",
-                       "Maximum amplification factor horizontal spectrum F0"},
-           &S().F0SLU, 0, [this] { UscitaStato(true); }),
-      edit("EdTcSLU", {"Valore di riferimento per la determinazione del periodo di inizio del tratto a velocità "
-                       "costante dello spettro in accelerazione  Tc* [sec]",
-                       "Constant velocity starting point Tc*"},
-           &S().TcSLU, 0, {}),
-      edit("EdSsSLU", {"Tipo di sottosuolo - Coefficiente stratigrafico Ss",
-                       "Subsoil type - Amplification coefficient Ss"},
-           &S().SsSLU, 0, testi, 1.0),
-      edit("EdBetaSSLU", {"Coefficiente di riduzione      βs  (βs)"}, &S().BetaStabSLU, 0, [this] { UscitaStato(true); }),
-      Etichetta("LbKhSLU", {}, "GbNtc"),
-      Etichetta("LbKhStabSLU", {}, "GbNtc"),
-      Etichetta("LbSLE", {"SLE"}, "GbNtc", 1),
-      edit("EdAgSLE", {}, &S().AgSLEms, 1, [this] { UscitaStato(false); }),
-      Etichetta("LbAgSLE", {}, "GbNtc", 1),
-      edit("EdF0SLE", {}, &S().F0SLE, 1, [this] { UscitaStato(false); }),
-      edit("EdTcSLE", {}, &S().TcSLE, 1, {}),
-      edit("EdSsSLE", {}, &S().SsSLE, 1, testi, 1.0),
-      edit("EdBetaSSLE", {}, &S().BetaStabSLE, 1, [this] { UscitaStato(false); }),
-      Etichetta("LbKhSLE", {}, "GbNtc", 1),
-      Etichetta("LbKhStabSLE", {}, "GbNtc", 1),
-  };
-  for (const char* name : {"EdBetaSSLU", "EdBetaSSLE"}) {
-    for (FormRow& row : rows)
-      if (row.name == name) {
-        row.enabled = Ntc2018;
-        row.hint = {"Coeff. riduzione azione sismica per stabilità globale"};
-      }
-  }
   std::vector<FormRow> coefficienti = {
       {.name = "CbSottosuolo", .kind = kComboRow, .label = {"Tipo di sottosuolo", "Subsoil type"},
        .var = &S().Sottosuolo, .items = {{"Tipo A", "Tipo B", "Tipo C", "Tipo D", "Tipo E"}},
@@ -166,25 +123,78 @@ std::vector<FormRow> TfrmOpzSisma::RigheNtc() {
   for (FormRow& row : coefficienti) {
     row.group = "GbCoefficienti";
     if (!row.enabled) row.enabled = Ntc;
-    rows.push_back(std::move(row));
   }
-  return rows;
+  return coefficienti;
+}
+
+std::vector<FormRow> TfrmOpzSisma::RigheNtc() {
+  const auto riga = [this](Texts testo, const char* slu, double* varSLU, const char* sle, double* varSLE,
+                           double min = 0) {
+    return std::pair{Text(testo), std::vector<CellaTabella>{{slu, varSLU, min, 100, 3}, {sle, varSLE, min, 100, 3}}};
+  };
+  const std::vector<std::pair<std::string, std::vector<CellaTabella>>> spettro = {
+      riga({"Accelerazione al suolo  ag [m/s^2]", "Peak Ground Acceleration ag [m/s^2]"}, "EdAgSLU", &S().AgSLUms,
+           "EdAgSLE", &S().AgSLEms),
+      riga({"Massimo fattore amplificazione spettro orizz. F0", "Maximum amplification factor horizontal spectrum F0"},
+           "EdF0SLU", &S().F0SLU, "EdF0SLE", &S().F0SLE),
+      riga({"Valore di riferimento per la determinazione del periodo di inizio del tratto a velocità costante dello "
+            "spettro in accelerazione  Tc* [sec]",
+            "Constant velocity starting point Tc*"},
+           "EdTcSLU", &S().TcSLU, "EdTcSLE", &S().TcSLE),
+      riga({"Tipo di sottosuolo - Coefficiente stratigrafico Ss", "Subsoil type - Amplification coefficient Ss"},
+           "EdSsSLU", &S().SsSLU, "EdSsSLE", &S().SsSLE, 1.0),
+      riga({"Coefficiente di riduzione      βs  (βs)"}, "EdBetaSSLU", &S().BetaStabSLU, "EdBetaSSLE",
+           &S().BetaStabSLE),
+  };
+  std::vector<std::string> righe;
+  std::vector<std::vector<CellaTabella>> celle;
+  for (const auto& [testo, coppia] : spettro) {
+    righe.push_back(testo);
+    celle.push_back(coppia);
+  }
+  return {
+      {.name = "TabSpettro", .kind = kCustomRow, .enabled = Ntc, .group = "GbNtc",
+       .make = [righe, celle](QWidget* p) { return TabellaEdit(p, {"SLU", "SLE"}, righe, celle); }},
+      Etichetta("LbAg", "GbNtc"),
+      Etichetta("LbKh", "GbNtc"),
+      Etichetta("LbKhStab", "GbNtc"),
+  };
+}
+
+// The spectral table's edits are the table's own: their exits and hints are
+// set here, once the window is built.
+void TfrmOpzSisma::CollegaSpettro() {
+  for (const char* slu : {"EdAgSLU", "EdF0SLU", "EdBetaSSLU"})
+    Edit(slu)->OnExit = [this](QObject*) { UscitaStato(true); };
+  for (const char* sle : {"EdAgSLE", "EdF0SLE", "EdBetaSSLE"})
+    Edit(sle)->OnExit = [this](QObject*) { UscitaStato(false); };
+  for (const char* ss : {"EdSsSLU", "EdSsSLE"}) Edit(ss)->OnExit = [this](QObject*) { Testi(); };
+  for (const char* betaS : {"EdBetaSSLU", "EdBetaSSLE"}) {
+    Edit(betaS)->SetEnabled(Ntc2018());
+    Edit(betaS)->setToolTip(QStringLiteral("Coeff. riduzione azione sismica per stabilità globale"));
+  }
+  // F0 moves Ss as soon as its variable holds a new value, not only on leaving.
+  connect(Edit("EdF0SLU"), &QLineEdit::textChanged, this, [this] { F0Cambiato(true); });
+  connect(Edit("EdF0SLE"), &QLineEdit::textChanged, this, [this] { F0Cambiato(false); });
+  // The code's own words for Tc* are a sentence: wrapped, not one line.
+  QLabel* tc = Control<QLabel>("lblEdTcSLU");
+  tc->setWordWrap(true);
+  tc->setMinimumWidth(tc->fontMetrics().horizontalAdvance(QStringLiteral("Massimo fattore amplificazione spettro orizz. F0")));
 }
 
 void TfrmOpzSisma::Testi() {
-  auto testo = [this](const char* name, const QString& t) { Control<QLabel>(name)->setText(t); };
-  const QString kh = QString::fromStdString(
-      English() ? "Horizontal seismic intensity coefficient Kh [%] = " : "Coeff. intensità sismica orizzontale Kh [%]  ");
-  const QString khStab = QString::fromStdString(
-      English() ? "Horizontal seismic intensity coefficient Kh [%] = "
-                : "Coeff. intensità sismica orizzontale stabilità globale Kh [%]  ");
-  testo("LbKhSLU", kh + Numero(S().GetKh(kTipoSLU)));
-  testo("LbKhSLE", Numero(S().GetKh(kTipoSLE)));
-  testo("LbKhStabSLU", khStab + Numero(S().GetKhStabilita(kTipoSLU)));
-  testo("LbKhStabSLE", Numero(S().GetKhStabilita(kTipoSLE)));
+  const auto coppia = [](double slu, double sle) {
+    return QStringLiteral("   SLU  ") + Numero(slu) + QStringLiteral("   SLE  ") + Numero(sle);
+  };
+  const QString kh = QString::fromStdString(Text({"Coeff. intensità sismica orizzontale Kh [%]",
+                                                  "Horizontal seismic intensity coefficient Kh [%] = "}));
+  const QString khStab = QString::fromStdString(Text({"Coeff. intensità sismica orizzontale stabilità globale Kh [%]",
+                                                      "Horizontal seismic intensity coefficient Kh [%] = "}));
+  Control<QLabel>("LbKh")->setText(kh + coppia(S().GetKh(kTipoSLU), S().GetKh(kTipoSLE)));
+  Control<QLabel>("LbKhStab")->setText(khStab + coppia(S().GetKhStabilita(kTipoSLU), S().GetKhStabilita(kTipoSLE)));
   // A fraction of g, as the caption's row of the stored percent reads it.
-  testo("LbAgSLU", QStringLiteral("Accelerazione al suolo  ag [% di g]  ") + Numero(S().AgSLUms / 9.81));
-  testo("LbAgSLE", Numero(S().AgSLEms / 9.81));
+  Control<QLabel>("LbAg")->setText(QStringLiteral("Accelerazione al suolo  ag [% di g]") +
+                                   coppia(S().AgSLUms / 9.81, S().AgSLEms / 9.81));
 }
 
 void TfrmOpzSisma::Ricarica(const char* edit) { Edit(edit)->Aggiorna(); }
@@ -200,6 +210,16 @@ void TfrmOpzSisma::UscitaStato(bool slu) {
     f0SLE_ = S().F0SLE;
   }
   Testi();
+}
+
+void TfrmOpzSisma::F0Cambiato(bool slu) {
+  double& ricordato = slu ? f0SLU_ : f0SLE_;
+  const double f0 = slu ? S().F0SLU : S().F0SLE;
+  if (f0 == ricordato) return;
+  S().CalcolaSs(slu ? 1 : 0);
+  Ricarica(slu ? "EdSsSLU" : "EdSsSLE");
+  Testi();
+  ricordato = f0;
 }
 
 void TfrmOpzSisma::SottosuoloClick() {

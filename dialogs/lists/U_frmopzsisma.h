@@ -22,10 +22,15 @@ class TfrmOpzSisma : public TZUForm {
  private:
   std::vector<FormRow> Righe();
   std::vector<FormRow> RigheNtc();
+  std::vector<FormRow> RigheCoefficienti();
+  void CollegaSpettro();
   // Kh of both limit states, plain and for the global stability, and ag in g.
   void Testi();
   // Leaving ag, alpha, beta or beta_s of a limit state.
   void UscitaStato(bool slu);
+  // A change of the F0 edit's text: Ss follows when the F0 held differs
+  // from the one Ss was last computed with.
+  void F0Cambiato(bool slu);
   void SottosuoloClick();
   void TopografiaClick();
   void Button1Click();  // alpha

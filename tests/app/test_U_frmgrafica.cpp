@@ -364,6 +364,12 @@ TEST_F(Grafica, TheDiagramLabelsStandApartAboveTheCurvesAndEachLevelIsWrittenOnc
   EXPECT_EQ(valori, 5) << "moment and shear both ways, the axial force's largest";
 }
 
+TEST_F(Grafica, TheReinforcementViewsTextsDoNotOverlap) {
+  TfrmGrafica& g = Apri({}, QSize(1200, 800));
+  g.btArmPalo->trigger();
+  EXPECT_EQ(TestiSovrapposti(g), std::vector<std::string>{});
+}
+
 TEST_F(Grafica, WithAutoFitOffAViewKeepsTheZoomAndSwitchingItOnFitsAtOnce) {
   TfrmGrafica& g = Apri();
   g.ZoompClick();

@@ -8,6 +8,7 @@
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiMemorizzati.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/Zu_unita.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Materiali.h"
@@ -14,6 +15,7 @@
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
 #include "foundation/Zu_unita.h"
+#include "report/FormatoF.h"
 #include "report/Qorrel2.h"
 #include "tests/fixture/RisultatiDiProva.h"
 #include "tests/report/CapitoliTestUtil.h"

@@ -216,6 +216,16 @@ TEST_F(GenRelazione, EnablingFollowsResultsSupportsWaterAndEdition) {
   }
 }
 
+// There is nothing to accept: Enter writes the full report, never closes the
+// dialog with nothing written.
+TEST_F(GenRelazione, EnterWritesTheFullReport) {
+  TfrmGenRelazione& f = Apri();
+  kit::Type(f.Edit("ZUEdit1"), "invio");
+  kit::Key(Qt::Key_Return);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(File(), std::vector<std::string>{"Job/_relazione/invio.rtf"});
+}
+
 TEST_F(GenRelazione, StylesNeverSetTakeTheDefaults) {
   OpzioniFormato = cOpzFormato();
   kit::PressCancel(Apri());

@@ -5,6 +5,7 @@
 // drawings dialog. None of them sends a change message.
 
 #include <QCloseEvent>
+#include <fstream>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -12,6 +13,7 @@
 #include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
+#include "foundation/Zu_help.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/Materiali.h"
@@ -19,6 +21,7 @@
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
 #include "report/ui/U_frmdisegnirelazione.h"
+#include "report/ui/U_frmgenrelazione.h"
 #include "report/ui/U_frmopzcomb.h"
 #include "report/ui/U_frmopzrelverifiche.h"
 #include "tests/report_ui/ReportUiProva.h"
@@ -322,6 +325,33 @@ TEST_F(Opzioni, TheDrawingsDialogIsItalianAndEditsTheFigureSwitches) {
   EXPECT_EQ(kit::PressCancel(f), mrCancel);
   EXPECT_EQ(Relazione.DisSpinte, 1) << "cancel keeps the changes";
   EXPECT_TRUE(main.kinds.empty());
+}
+
+}  // namespace test_U_frmopzioni
+
+namespace test_U_frmopzioni {
+
+TEST_F(Opzioni, HelpOpensAtEachDialogsContext) {
+  std::ofstream(tmp / "qor.chm") << "help";
+  SetHelpFile(tmp / "qor.chm");
+  struct Caso {
+    const char* nome;
+    std::function<TZUForm*()> apri;
+    int contesto;
+  };
+  const Caso casi[] = {{"report", [this] { return static_cast<TZUForm*>(&Apri<TfrmGenRelazione>()); }, 802},
+                       {"steps", [this] { return static_cast<TZUForm*>(&Apri<TfrmOpzComb>()); }, 803},
+                       {"checks", [this] { return static_cast<TZUForm*>(&Apri<TfrmOpzRelVerifiche>()); }, 803}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    TZUForm* f = c.apri();
+    kit::Click(f->Button("btHelp"));
+    ASSERT_FALSE(servizi.HelpShown().empty());
+    EXPECT_EQ(servizi.HelpShown().back().second, c.contesto);
+    kit::PressCancel(*f);
+  }
+  EXPECT_EQ(Apri<TfrmDisegniRelazione>().findChild<QPushButton*>("btHelp"), nullptr);
+  SetHelpFile("");
 }
 
 }  // namespace test_U_frmopzioni

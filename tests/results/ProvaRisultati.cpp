@@ -13,6 +13,13 @@
 #include "results/U_frmdettaglicomb.h"
 #include "results/U_frmdettaglispinta.h"
 #include "results/U_frmgrigliavalori.h"
+#include "results/U_frmdettristiranti.h"
+#include "results/U_frmresidr.h"
+#include "results/U_frmrisultatipuntoni.h"
+#include "results/U_frmrisultatitiranti.h"
+#include "results/U_frmrisultativincoli.h"
+#include "results/U_frmrisportanza.h"
+#include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 
@@ -31,6 +38,13 @@ void ChiudiTutteRisultati() {
   Chiudi(frmGrigliaValori);
   Chiudi(frmDettagliComb);
   Chiudi(frmDettagliSpinta);
+  Chiudi(frmRisStrisce);
+  Chiudi(frmRisPortanza);
+  Chiudi(frmResIdr);
+  Chiudi(frmDettRisTiranti);
+  Chiudi(frmRisultatiTiranti);
+  Chiudi(frmRisultatiPuntoni);
+  Chiudi(frmRisultatiVincoli);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST_F(Normativa, EachEditionShowsItsPagesAndFields) {
     const std::size_t prima = ui.Messages().size();
     Esegui([&](TZUForm& f) {
       SCOPED_TRACE(c.normativa);
+      kit::Screenshot(f, "U_frmnormativa_codice" + std::to_string(c.normativa) + "_it");
       EXPECT_EQ(Visibili(f), c.pagine);
       if (c.pagine.size() == 1) {
         EXPECT_EQ(f.Pages()->currentWidget()->objectName(), "TsAltro");

@@ -101,7 +101,20 @@ TEST_F(OpzioniSisma, SubsoilSetsSsOfBothLimitStatesAndThePeriods) {
     EXPECT_NEAR(CcSLU(S()), 1.56221, 1e-5);
     EXPECT_NEAR(TcSLU(S()), 0.46866, 1e-5);
     // 25 x 1.34, alpha and beta 1.
-    EXPECT_TRUE(Testo(f, "LbKhSLU").endsWith("33.500")) << Testo(f, "LbKhSLU").toStdString();
+    EXPECT_TRUE(Testo(f, "LbKh").contains("SLU  33.500")) << Testo(f, "LbKh").toStdString();
+    return kit::PressCancel(f);
+  });
+}
+
+TEST_F(OpzioniSisma, F0MovesSsOfItsLimitState) {
+  Spettro();
+  S().Sottosuolo = SOTTOSUOLO_C;
+  Sisma([&](TZUForm& f) {
+    opzioni::Scrivi(f, "EdF0SLU", "2");
+    EXPECT_NEAR(S().SsSLU, 1.4, kTol) << "1.7 - 0.6 x 0.5";
+    opzioni::Scrivi(f, "EdF0SLE", "2");
+    EXPECT_NEAR(S().SsSLE, 1.5, kTol) << "1.7 - 0.6 x 0.2, at most 1.5";
+    EXPECT_EQ(f.Edit("EdSsSLU")->text(), "1.400");
     return kit::PressCancel(f);
   });
 }
@@ -171,13 +184,14 @@ TEST_F(OpzioniSisma, OldCodesKeepOnlyTheIntensityAndShowItAsEveryKh) {
   Lavoro.normativa = NORMATIVA_DM88_SL;
   S().IntensitaDM = 9;
   Sisma([&](TZUForm& f) {
+    kit::Screenshot(f, "U_frmopzsisma_dm96_it");
     EXPECT_FALSE(f.Edit("EdAgSLU")->isEnabled());
     EXPECT_FALSE(f.Combo("CbSottosuolo")->isEnabled());
     EXPECT_FALSE(f.Button("Button5")->isEnabled());
     EXPECT_TRUE(f.Edit("EdIntensita")->isEnabled());
     EXPECT_TRUE(f.Radio("RgInfluenza")->isEnabled());
-    for (const char* kh : {"LbKhSLU", "LbKhSLE", "LbKhStabSLU", "LbKhStabSLE"})
-      EXPECT_TRUE(Testo(f, kh).endsWith("9.000")) << kh;
+    for (const char* kh : {"LbKh", "LbKhStab"})
+      EXPECT_TRUE(Testo(f, kh).endsWith("SLU  9.000   SLE  9.000")) << kh;
     return kit::PressCancel(f);
   });
 }
@@ -191,7 +205,21 @@ TEST_F(OpzioniSisma, AcceptanceChecks) {
     std::function<void(TZUForm&)> gioca;
     bool chiude;
     const char* messaggio;  // the start of the last message
+    int risposta = IDYES;
+    std::function<bool()> poi;  // what the model holds afterwards
   } casi[] = {
+      {"a check's beta off the code's, recomputed",
+       [] {
+         Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+         S().Beta = 0.5;
+       },
+       {}, true, "Il valore del coefficiente di riduzione sismica beta", IDYES, [] { return S().Beta == 1.0; }},
+      {"a check's beta off the code's, kept",
+       [] {
+         Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+         S().Beta = 0.5;
+       },
+       {}, true, "Il valore del coefficiente di riduzione sismica beta", IDNO, [] { return S().Beta == 0.5; }},
       {"SLE above SLU", [] { S().AgSLE = 5; }, {}, false, "Il coefficiente di intensità sismica SLE"},
       {"St off its topography, recomputed",
        [] {}, [](TZUForm& f) {
@@ -224,6 +252,7 @@ TEST_F(OpzioniSisma, AcceptanceChecks) {
     const std::size_t prima = ui.Messages().size();
     Sisma([&](TZUForm& f) {
       if (c.gioca) c.gioca(f);
+      if (c.poi) ui.QueueAnswer(c.risposta);
       const int chiuso = kit::PressAccept(f);
       EXPECT_EQ(chiuso == mrOk, c.chiude) << c.nome;
       if (c.messaggio) {
@@ -234,6 +263,9 @@ TEST_F(OpzioniSisma, AcceptanceChecks) {
       }
       return chiuso ? chiuso : kit::PressCancel(f);
     });
+    if (c.poi) {
+      EXPECT_TRUE(c.poi()) << c.nome;
+    }
     if (std::string(c.nome).rfind("St off", 0) == 0) {
       EXPECT_EQ(S().St, 1.0) << "cancelled after Yes put 1.2 back";
     }
@@ -343,8 +375,8 @@ TEST_F(ImportSito, ValidSiteFillsBothLimitStatesAndTheTexts) {
     EXPECT_EQ(f.Edit("EdAgSLU")->text(), "1.962");
     EXPECT_EQ(f.Edit("EdTcSLU")->text(), "0.300");
     // Subsoil A: Ss 1, alpha and beta 1: Kh is ag in percent.
-    EXPECT_TRUE(Testo(f, "LbKhSLU").endsWith("20.000")) << Testo(f, "LbKhSLU").toStdString();
-    EXPECT_TRUE(Testo(f, "LbAgSLU").endsWith("0.200")) << Testo(f, "LbAgSLU").toStdString();
+    EXPECT_TRUE(Testo(f, "LbKh").contains("SLU  20.000")) << Testo(f, "LbKh").toStdString();
+    EXPECT_TRUE(Testo(f, "LbAg").endsWith("SLU  0.200   SLE  0.100")) << Testo(f, "LbAg").toStdString();
     return kit::PressAccept(f);
   });
   EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll});
