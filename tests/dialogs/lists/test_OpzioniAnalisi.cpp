@@ -51,7 +51,8 @@ TEST_F(OpzioniAnalisiTest, PhaseOptionsNeedBothFactorSets) {
 // shows the options that stay.
 TEST_F(OpzioniAnalisiTest, PhasesListIsRebuiltAfterTheCommandOnTheOptionsKept) {
   std::vector<std::int32_t> visti;
-  FinestreInput().fasi = {.aperto = [] { return true; }, .apri = [](QWidget*, const int*) {},
+  FinestreInput().fasi = {.aperto = [] { return true; },
+                          .apri = [](QWidget*, const int*) {},
                           .aggiorna = [&](const int*) { visti.push_back(OpzioniAnalisi.analisiSLE); }};
   Esegui(Comando::OpzioniFasi, [&](TZUForm& f) {
     kit::Click(f.Check("CbSLE"));
