@@ -216,6 +216,9 @@ struct AGGANCI {
   // The graphic input window: whether it is open, and its reload of the model.
   std::function<bool()> inputGraficoAperto;
   std::function<void()> refreshInputGrafico;
+  // The open list windows redisplay the model (row counts, enabling,
+  // cells), run after every command and change message.
+  std::function<void()> aggiornaElenchi;
   // The report styles: they take the settings file's kept style block
   // (STILI_RELAZIONE::Blocco) once the settings are read, and give theirs
   // back, in the same form, before the settings are written. None: the

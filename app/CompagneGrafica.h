@@ -57,6 +57,9 @@ struct ContestoCompagna {
   TPoint punto;                  // the pointer's logical point (value read-out)
   QPoint posizione;              // where on the screen to open (phase details)
   const CERCHIO_CRITICO* cerchio = nullptr;  // the circle whose slices are listed
+  // The set of that circle (0 or 1, by the vertical seismic sign the
+  // stability drawing shows), so the slices window can read it by index.
+  std::int32_t insiemeCerchio = 0;
   DisegnaArmature* armature = nullptr;       // the drawing the section checks show
   std::int32_t ferro = -1;                   // the stem bar to edit
 };
@@ -80,19 +83,20 @@ bool ApriCompagna(Compagna compagna, const ContestoCompagna& contesto);
 void SeguiCompagna(Compagna compagna, const ContestoCompagna& contesto);
 void ChiudiCompagna(Compagna compagna);
 
-// The modal dialogs of the graphics window's buttons.
+// The modal dialogs of the graphics window's buttons (which view opens
+// which: app/VisteGrafica.h).
 enum class DialogoGrafica : std::int32_t {
-  ColoriDiagrammi,    // TfrmColorDia: views 3, 4, 8
-  OpzioniVista,       // TfrmOpzVis: views 6, 7
-  QuoteArmature,      // TfrmQuotaArm: view 10
-  QuoteCarichi,       // TfrmQuotaCarProf on the load-dimension switch: view 0
-  OpzioniQuote,       // TfrmOpzQuote: views 1, 2
-  ScalaDiagrammi,     // TfrmScalaDia: views 3, 4, 8
-  CaratteriArmature,  // TfrmCharArmature: view 11
+  ColoriDiagrammi,    // TfrmColorDia: the result diagrams' colours
+  OpzioniVista,       // TfrmOpzVis: the thrust and wedge views' options
+  QuoteArmature,      // TfrmQuotaArm: the wall reinforcement's dimensions
+  QuoteCarichi,       // TfrmQuotaCarProf on the load-dimension switch: the profile
+  OpzioniQuote,       // TfrmOpzQuote: the section's and plan's dimensions
+  ScalaDiagrammi,     // TfrmScalaDia: the result diagrams' scales
+  CaratteriArmature,  // TfrmCharArmature: the stem reinforcement's texts
   Font,               // TfrmFont on the view's row of the font table
   InfoFerri,          // TfrmInfoFerri: the pile reinforcement
   InfoSetto,          // TfrmInfoSetto: the panel reinforcement
-  ArmatureCordoli,    // TfrmArmCordoli: view 12
+  ArmatureCordoli,    // TfrmArmCordoli: the capping beams' reinforcement
   NuovaSagoma,        // "Nuova sagoma": a new stem bar
   Numero
 };
@@ -118,7 +122,8 @@ struct PressioneGrafica {
   bool doppio = false;
 };
 
-// The mouse rules of views 0 (soil labels), 10 and 11, which work on the
+// The mouse rules of the profile (soil labels) and the reinforcement views,
+// which work on the
 // window's pick state; points are logical.
 struct MOUSE_ARMATURE {
   std::function<void(TfrmGrafica&, TPoint)> trovaEtichettaStrato;

@@ -1,12 +1,13 @@
 #pragma once
-// What the graphic input window reaches of the windows that other folders
-// build: the item dialogs its tools open on one record (a load condition, a
-// wall or ground load, a constraint, the soil of a layer), the load-dimension
-// dialog, the list window of each mode, and the water-loads window with the
-// rebuild of its list. Each folder fills its entries from its install
-// function, as the main window's commands are installed (app/Comandi.h). An
-// entry left empty stands for a window that does not exist yet: the tool
-// that would open it is disabled, and the window never calls it.
+// What the graphic input window and the input dialogs reach of the windows
+// that higher folders build: the item dialogs the window's tools open on
+// one record (a load condition, a wall or ground load, a constraint, the
+// soil of a layer), the load-dimension dialog, the list window of each mode
+// and of the phases, and the water-loads window with the rebuild of its
+// list. Each folder fills its entries from its install function, as the
+// main window's commands are installed (app/Comandi.h). An entry left empty
+// stands for a window that does not exist yet: the tool that would open it
+// is disabled, and the window never calls it.
 //
 //   // dialogs/input, in its install function:
 //   FinestreInput().carico = [](QWidget* o, CARICO* c) { return new TfrmDefCarico(o, c, false); };
@@ -78,6 +79,9 @@ struct FINESTRE_INPUT {
   ELENCO_INPUT vincoli;          // TfrmElencoVincoli: mode 3
   ELENCO_INPUT stratigrafia;     // TfrmStratigrafia: mode 4
   FALDA_INPUT falda;             // TfrmCarichiFalda and BuildCarichiFalda
+  // The phases' list window (dialogs/lists), rebuilt when the phases dialog
+  // closes; the phases dialog reaches it here too.
+  ELENCO_INPUT fasi;
 };
 
 FINESTRE_INPUT& FinestreInput();

@@ -291,6 +291,7 @@ void TfrmMain::AggiornaMenu() {
   for (const VoceAttiva& v : voci_)
     v.azione->setEnabled((v.sottomenu || ComandoInstallato(v.comando)) && Abilitata(v.regola, stato));
   barra_->PanelNorm->setEnabled(ComandoInstallato(Comando::Normativa));
+  if (Agganci().aggiornaElenchi) Agganci().aggiornaElenchi();
 }
 
 void TfrmMain::Esegui(Comando comando) {

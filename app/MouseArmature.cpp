@@ -57,8 +57,8 @@ STATO_MOUSE& Stato(TfrmGrafica& g) {
   return stato;
 }
 
-bool Vista10(const TfrmGrafica& g) { return g.vista.Vista == VISTA_ARM_PARATIA && g.armature && !g.armature->muro; }
-bool Vista11(const TfrmGrafica& g) { return g.vista.Vista == VISTA_ARM_MURO && g.armature && g.armature->muro; }
+bool VistaParatia(const TfrmGrafica& g) { return g.vista.Vista == VISTA_ARM_PARATIA && g.armature && !g.armature->muro; }
+bool VistaMuro(const TfrmGrafica& g) { return g.vista.Vista == VISTA_ARM_MURO && g.armature && g.armature->muro; }
 bool DiagrammaImpegno() { return VistaArmature.MostraImpegno != 0; }
 
 bool FerroValido(int i) { return i >= 0 && std::size_t(i) < FerriMuro.size(); }
@@ -140,7 +140,7 @@ void ChiudiSuggerimento() {
   if (frmMsg) frmMsg->close();
 }
 
-// ---- view 10 ----------------------------------------------------------------------------
+// ---- the wall's reinforcement view ----------------------------------------------------------------------------
 
 // A stretch cut or a boundary moved: the designed reinforcement changed.
 bool TrattiCambiati(const ARMATURA_PARATIA& prima) {
@@ -227,10 +227,10 @@ void TrovaEtichettaStrato(TfrmGrafica& g, TPoint p) {
   }
 }
 
-// ---- view 10: the wall -----------------------------------------------------------------------
+// ---- the wall's reinforcement view: the wall -----------------------------------------------------------------------
 
 void MouseDownArmatura(TfrmGrafica& g, const PressioneGrafica& pressione) {
-  if (!Vista10(g)) return;
+  if (!VistaParatia(g)) return;
   DisegnaArmature& a = *g.armature;
   const TPoint p = pressione.punto;
   if (DiagrammaImpegno() && !a.rettangoli.empty() && a.rettangoli[HIT_DIAGRAMMA].Contains(p.x, p.y)) {
@@ -255,7 +255,7 @@ void MouseDownArmatura(TfrmGrafica& g, const PressioneGrafica& pressione) {
 }
 
 void MouseMoveArmatura(TfrmGrafica& g, TPoint p) {
-  if (!Vista10(g)) return;
+  if (!VistaParatia(g)) return;
   DisegnaArmature& a = *g.armature;
   if (DiagrammaImpegno() && !a.rettangoli.empty() && a.rettangoli[HIT_DIAGRAMMA].Contains(p.x, p.y) &&
       CompagnaAperta(Compagna::VisVerifiche))
@@ -278,10 +278,10 @@ void MouseMoveArmatura(TfrmGrafica& g, TPoint p) {
   }
 }
 
-// ---- view 11: the stem ---------------------------------------------------------------------------
+// ---- the stem's reinforcement view ---------------------------------------------------------------------------
 
 void MouseDownArmaturaMuro(TfrmGrafica& g, const PressioneGrafica& pressione) {
-  if (!Vista11(g)) return;
+  if (!VistaMuro(g)) return;
   DisegnaArmature& a = *g.armature;
   const TPoint p = pressione.punto;
   if (g.modoDominio) {
@@ -317,7 +317,7 @@ void MouseDownArmaturaMuro(TfrmGrafica& g, const PressioneGrafica& pressione) {
 }
 
 void MouseMoveArmaturaMuro(TfrmGrafica& g, TPoint p) {
-  if (!Vista11(g)) return;
+  if (!VistaMuro(g)) return;
   DisegnaArmature& a = *g.armature;
   if (DiagrammaImpegno() && a.rettangoliMuro[0].Contains(p.x, p.y)) {
     if (CompagnaAperta(Compagna::VisVerifiche)) SeguiCompagna(Compagna::VisVerifiche, Contesto(g, p));
@@ -371,8 +371,8 @@ void EvidenziaSagoma(TfrmGrafica& g, int indice, bool evidenziata) {
 // ---- releases ------------------------------------------------------------------------------------
 
 bool RilascioArmatura(TfrmGrafica& g, TPoint p) {
-  const bool muro = Vista11(g);
-  if (!Vista10(g) && !muro) return false;
+  const bool muro = VistaMuro(g);
+  if (!VistaParatia(g) && !muro) return false;
   DisegnaArmature& a = *g.armature;
   const TPoint ultimo = g.vista.ultimoMouse;
   if (g.trascinaImpegno) {
@@ -415,8 +415,8 @@ bool RilascioArmatura(TfrmGrafica& g, TPoint p) {
 // ---- outlines --------------------------------------------------------------------------------------
 
 void DisegnaOverlayArmatura(TfrmGrafica& g, TCanvas& canvas) {
-  const bool muro = Vista11(g);
-  if (!Vista10(g) && !muro) return;
+  const bool muro = VistaMuro(g);
+  if (!VistaParatia(g) && !muro) return;
   DisegnaArmature& a = *g.armature;
   const int rop = canvas.SetROP2(R2_NOT);
   canvas.SetBrush({clWhite, bsClear});

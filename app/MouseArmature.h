@@ -3,14 +3,14 @@
 // soil-label pick of its profile view, which the window hands what is left
 // of a press, move or release (app/CompagneGrafica.h, MOUSE_ARMATURE):
 //
-//  - view 10, the wall: the section-check read-out at a level, bar cuts,
-//    drags of the elevation, the check diagram, the stretch boundaries and
+//  - the wall's reinforcement view: the section-check read-out at a level,
+//    bar cuts, drags of the elevation, the check diagram, the stretch boundaries and
 //    the section drawings, and the pick of the stretch whose M-N domain is
 //    shown;
-//  - view 11, the stem: a bar selected, moved, opened in the bar editor,
-//    the stem checks at a level, the stem's check diagram dragged, the pick
+//  - the stem's reinforcement view: a bar selected, moved, opened in the
+//    bar editor, the stem checks at a level, the stem's check diagram dragged, the pick
 //    of the stem section whose domain is shown;
-//  - view 0: the soil label under a press picked for its drag.
+//  - the profile: the soil label under a press picked for its drag.
 //
 // Handlers only change state (the drawing's rectangles, the model's
 // positions and reinforcement) and ask for a repaint: every outline of a

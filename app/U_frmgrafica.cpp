@@ -20,6 +20,7 @@
 #include "app/IconeGrafica.h"
 #include "app/Main.h"
 #include "app/Msg.h"
+#include "app/VisteGrafica.h"
 #include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "drawing/DisegnaCordoli.h"
@@ -50,8 +51,9 @@ namespace {
 
 QString Qs(const char* s) { return QString::fromUtf8(s); }
 
-// The hints and captions that change in English; the others keep their
-// Italian text.
+// The hints and captions of the commands that are not views' buttons (those
+// are in the view table) in Italian and English; a null English text keeps
+// the Italian.
 struct Testo {
   const char* nome;
   const char* it;
@@ -59,20 +61,6 @@ struct Testo {
 };
 
 constexpr Testo kTesti[] = {
-    {"btProfilo", "Profilo", "Profile"},
-    {"btSezione", "Sezione", "Section"},
-    {"btPianta", "Prospetto / pianta", "Plan"},
-    {"btSoll", "Sollecitazioni", "Stress state"},
-    {"btPress", "Pressioni totali", "Pressure"},
-    {"btForze", "Forze", "Strength"},
-    {"btSpinte", "Diagrammi spinte", "Thrust"},
-    {"btCunei", "Cunei", "Soil failure"},
-    {"btDeformata", "Deformata", "Displacement"},
-    {"btStab", "Cerchio critico", "Slope stability"},
-    {"btArmPalo", "Armature", "Pile steel"},
-    {"btArmMuro", "Armature muro", "Wall steel"},
-    {"btArmCordoli", "Armature cordoli", "Curb steel"},
-    {"btSupTira", "Superficie tiranti", nullptr},
     {"btZoom", "Zoom", nullptr},
     {"btMuovi", "Sposta", "Move"},
     {"btPan", "Pan", "Move"},
@@ -122,13 +110,6 @@ const Testo* TestoDi(const char* nome) {
     if (std::string_view(t.nome) == nome) return &t;
   return nullptr;
 }
-
-constexpr const char* kNomiViste[2][NUMERO_VISTE] = {
-    {"Profilo", "Sezione", "Pianta", "Sollecitazioni", "Pressioni", "Forze", "Spinte", "Cunei", "Deformata",
-     "Stabilità", "Armature", "Armature muro", "Cordoli", "Diagres", "Mesh", "Molle", "Disattiva"},
-    {"Profile", "Section", "Plan", "Stress", "Pressure", "Strength", "Thrust", "Soil failure", "Displacement",
-     "Slope stability", "Steel", "Steel  wall", "Curbs", "Diagres", "Mesh", "Springs", "Deactivate"},
-};
 
 // The width of the read-out and of the step counter, pixels.
 constexpr int kLarghezzaLettura = 185;
@@ -201,7 +182,7 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QMainWindow(owner) {
   Inviluppo = 0;
   Azzera(0);
   const bool inglese = Lingua != 0;
-  for (const char* nome : kNomiViste[inglese ? 1 : 0]) NomiViste.emplace_back(nome);
+  for (const RigaVista& riga : VisteGrafica()) NomiViste.emplace_back(riga.nome[inglese ? 1 : 0]);
   if (inglese) TestiInglesi();
   AggiornaStatoComandi();
   resize(900, 640);
@@ -242,27 +223,14 @@ QToolBar* TfrmGrafica::BarraViste() {
   auto* b = new QToolBar(this);
   b->setObjectName(QStringLiteral("ToolBar1"));
   b->setMovable(false);
-  using T = TfrmGrafica;
-  btProfilo = Comando(b, "btProfilo", "Profilo", &T::btProfiloClick, true);
-  btSezione = Comando(b, "btSezione", "Sezione", &T::btSezioneClick, true);
-  btPianta = Comando(b, "btPianta", "Prospetto / pianta", &T::btPiantaClick, true);
-  b->addSeparator();
-  btSoll = Comando(b, "btSoll", "Sollecitazioni", &T::btSollClick, true);
-  btPress = Comando(b, "btPress", "Pressioni totali", &T::btPressClick, true);
-  btForze = Comando(b, "btForze", "Forze", &T::btForzeClick, true);
-  btSpinte = Comando(b, "btSpinte", "Diagrammi spinte", &T::btSpinteClick, true);
-  btCunei = Comando(b, "btCunei", "Cunei", &T::btCuneiClick, true);
-  btDeformata = Comando(b, "btDeformata", "Deformata", &T::btDeformataClick, true);
-  btStab = Comando(b, "btStab", "Cerchio critico", &T::btStabClick, true);
-  b->addSeparator();
-  btArmPalo = Comando(b, "btArmPalo", "Armature", &T::btArmPaloClick, true);
-  btArmMuro = Comando(b, "btArmMuro", "Armature muro", &T::btArmMuroClick, true);
-  btArmCordoli = Comando(b, "btArmCordoli", "Armature cordoli", &T::btArmCordoliClick, true);
-  btSupTira = Comando(b, "btSupTira", "Superficie tiranti", &T::btSupTiraClick, true);
   gruppoViste_ = new QActionGroup(this);
-  for (QAction* a : {btProfilo, btSezione, btPianta, btSoll, btPress, btForze, btSpinte, btCunei, btDeformata, btStab,
-                     btArmPalo, btArmMuro, btArmCordoli, btSupTira})
+  for (const RigaVista& riga : VisteGrafica()) {
+    if (!riga.comando) continue;
+    if (riga.separatore) b->addSeparator();
+    QAction* a = Comando(b, riga.nomeBottone, riga.hint[0], riga.comando, true);
+    this->*riga.bottone = a;
     gruppoViste_->addAction(a);
+  }
   btProfilo->setChecked(true);
   return b;
 }
@@ -372,12 +340,15 @@ void TfrmGrafica::CreaMenu() {
 }
 
 void TfrmGrafica::TestiInglesi() {
-  for (QAction* a : findChildren<QAction*>()) {
-    const Testo* t = TestoDi(a->objectName().toUtf8().constData());
-    if (!t || !t->en) continue;
-    a->setToolTip(Qs(t->en));
-    a->setText(Qs(t->en));
-  }
+  auto inglese = [](QAction* a, const char* testo) {
+    if (!testo) return;
+    a->setToolTip(Qs(testo));
+    a->setText(Qs(testo));
+  };
+  for (QAction* a : findChildren<QAction*>())
+    if (const Testo* t = TestoDi(a->objectName().toUtf8().constData())) inglese(a, t->en);
+  for (const RigaVista& riga : VisteGrafica())
+    if (riga.comando) inglese(this->*riga.bottone, riga.hint[1]);
 }
 
 void TfrmGrafica::PopupMenu1Popup() {
@@ -439,29 +410,8 @@ void TfrmGrafica::Ridisegna() { superficie_->Ridisegna(); }
 
 namespace {
 
-bool In(std::int32_t v, std::initializer_list<std::int32_t> viste) {
-  for (std::int32_t x : viste)
-    if (x == v) return true;
-  return false;
-}
-
-// The dialog of btOpz and btQuote in each view; Numero for none.
-DialogoGrafica DialogoOpzioni(std::int32_t v) {
-  if (In(v, {3, 4, 8})) return DialogoGrafica::ColoriDiagrammi;
-  if (In(v, {6, 7})) return DialogoGrafica::OpzioniVista;
-  if (v == 10) return DialogoGrafica::QuoteArmature;
-  return DialogoGrafica::Numero;
-}
-
-DialogoGrafica DialogoQuote(std::int32_t v) {
-  if (v == 0) return DialogoGrafica::QuoteCarichi;
-  if (In(v, {1, 2})) return DialogoGrafica::OpzioniQuote;
-  if (In(v, {3, 4, 8})) return DialogoGrafica::ScalaDiagrammi;
-  if (v == 11) return DialogoGrafica::CaratteriArmature;
-  return DialogoGrafica::Numero;
-}
-
 bool Installato(DialogoGrafica d) { return d != DialogoGrafica::Numero && DialogoGraficaInstallato(d); }
+bool Installata(Compagna c) { return c != Compagna::Numero && CompagnaInstallata(c); }
 
 // Whether btModFerro has something to open in view v.
 bool ModificaFerroPossibile(std::int32_t v) {
@@ -471,22 +421,6 @@ bool ModificaFerroPossibile(std::int32_t v) {
   if (v != VISTA_ARM_PARATIA) return false;
   if (tipo == 0) return DialogoGraficaInstallato(DialogoGrafica::InfoFerri);
   return (tipo == 2 || tipo == 4) && DialogoGraficaInstallato(DialogoGrafica::InfoSetto);
-}
-
-// The window btGriglia opens in each view.
-Compagna CompagnaGriglia(std::int32_t v) {
-  switch (v) {
-    case 9:
-      return Compagna::RisStrisce;
-    case 10:
-      return Compagna::RisVerSez;
-    case 11:
-      return Compagna::RisVerSezMuro;
-    case 14:
-      return Compagna::ElencoElementi;
-    default:
-      return Compagna::GrigliaValori;
-  }
 }
 
 bool Sismico(std::int32_t passo) {
@@ -502,6 +436,7 @@ std::int32_t TfrmGrafica::NumeroPassi() const { return std::int32_t(NumeroPassiM
 
 void TfrmGrafica::AggiornaStatoComandi() {
   const std::int32_t v = vista.Vista;
+  const RigaVista& riga = RigaVistaGrafica(v);
   const bool r = RisultatiPresenti();
   const std::int32_t n = NumeroPassi();
   const std::int32_t tipo = Tipologia.tipo;
@@ -512,9 +447,8 @@ void TfrmGrafica::AggiornaStatoComandi() {
   btArmMuro->setEnabled(r && Tipologia.muro && (tipo == 0 || tipo == 1));
   btArmCordoli->setEnabled(r && (Tipologia.HasCordolo() || Cordoli.size() > 1));
   btSupTira->setEnabled(r && FileTiranti.Count() > 0);
-  btGriglia->setEnabled(r && In(v, {3, 4, 6, 8, 9, 10, 11, 14, 15}) && CompagnaInstallata(CompagnaGriglia(v)));
-  btDettagliProf->setEnabled(r && In(v, {3, 4, 5, 6, 7, 8, 9, 15}) &&
-                             CompagnaInstallata(v == 9 ? Compagna::Filtro : Compagna::DettaglioProfilo));
+  btGriglia->setEnabled(r && Installata(riga.griglia));
+  btDettagliProf->setEnabled(r && Installata(riga.dettagli));
   const MOUSE_ARMATURE& mouse = MouseArmatura();
   btModFerro->setEnabled(ModificaFerroPossibile(v));
   btTagliaF->setEnabled(v == VISTA_ARM_PARATIA && armabile && mouse.downArmatura);
@@ -526,15 +460,15 @@ void TfrmGrafica::AggiornaStatoComandi() {
   btInsFerroM->setEnabled(muro && DialogoGraficaInstallato(DialogoGrafica::NuovaSagoma));
   btElencoFerri->setEnabled(muro && CompagnaInstallata(Compagna::ElencoFerri));
   btimpegno->setEnabled((v == VISTA_ARM_PARATIA || muro) && CompagnaInstallata(Compagna::Impegno));
-  btOpz->setEnabled(In(v, {3, 4, 6, 7, 8, 10, 11}) && Installato(DialogoOpzioni(v)));
-  btQuote->setEnabled(!In(v, {5, 6, 7, 9, 12}) && Installato(DialogoQuote(v)));
-  const bool passi = r && n > 1 && (v == 0 || v >= 3);
+  btOpz->setEnabled(Installato(riga.opzioni));
+  btQuote->setEnabled(Installato(riga.quote));
+  const bool passi = r && n > 1 && riga.passo;
   for (QAction* a : {btprec, btsucc}) a->setEnabled(passi);
   PC->setEnabled(passi);
   btdettagli->setEnabled(passi && CompagnaInstallata(Compagna::DettagliComb));
-  btinv->setEnabled(passi && v != 5);
+  btinv->setEnabled(passi && riga.inviluppo);
   btSismaV->setEnabled(r && OpzioniSisma[1].VerticaleSoloStabilita != 0 && OpzioniSisma[1].RapportoVH != 0 &&
-                       v == 9 && Passo != -1 && Sismico(Passo) && cerchio);
+                       v == VISTA_STABILITA && Passo != -1 && Sismico(Passo) && cerchio);
   btChar->setEnabled(DialogoGraficaInstallato(DialogoGrafica::Font));
   btDida->setEnabled(DidascaliaDialogInstallato());
   Filtrocerchi1->setEnabled(cerchio && CompagnaInstallata(Compagna::Filtro));

@@ -1,7 +1,8 @@
 #pragma once
 // The graphics window of the model and of its stored results: an MDI child
-// of the main window that shows one of 17 views at one analysis step (a
-// phase or a combination, or the envelope of all steps), with a tool bar of
+// of the main window that shows one of its views (app/VisteGrafica.h) at
+// one analysis step (a phase or a combination, or the envelope of all
+// steps), with a tool bar of
 // views on top, the zoom, move, caption, option, export and step commands
 // below, and the results' step-bound and reinforcement commands on the
 // right. One instance, frmGrafica.
@@ -50,28 +51,6 @@ class QorDisegnaRisultati;
 class TfrmGrafica;
 class ZU_Dxf;
 
-// The views, by number.
-enum : std::int32_t {
-  VISTA_PROFILO = 0,
-  VISTA_SEZIONE = 1,
-  VISTA_PIANTA = 2,
-  VISTA_SOLLECITAZIONI = 3,
-  VISTA_PRESSIONI = 4,
-  VISTA_FORZE = 5,
-  VISTA_SPINTE = 6,
-  VISTA_CUNEI = 7,
-  VISTA_DEFORMATA = 8,
-  VISTA_STABILITA = 9,
-  VISTA_ARM_PARATIA = 10,
-  VISTA_ARM_MURO = 11,
-  VISTA_CORDOLI = 12,
-  VISTA_DIAGRES = 13,
-  VISTA_MESH = 14,
-  VISTA_MOLLE = 15,
-  VISTA_TIRANTI = 16,
-  NUMERO_VISTE = 17,
-};
-
 // The help context of the window, and of its caption dialog.
 inline constexpr int kHelpGrafica = 748;
 inline constexpr int kHelpDidascalia = 770;
@@ -114,7 +93,7 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   // ---- state (names as the rest of the program reads them) ----
   VistaGrafica vista;  // the view record: vista.Vista is the current view
   std::int32_t Passo = 0;       // 0 .. steps - 1, or -1 the envelope
-  std::int32_t Inviluppo = 0;   // 0 off, 1 envelope (SLU in views 10, 11), 2 SLE
+  std::int32_t Inviluppo = 0;   // 0 off, 1 envelope (SLU in the reinforcement views), 2 SLE
   std::int32_t letturaAttiva = 0;  // a press opened the value read-out
   // Pick state of the mouse, shared with the reinforcement-view rules.
   std::int32_t didascaliaSelezionata = -1;
@@ -146,7 +125,7 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   std::unique_ptr<QorDisegnaRisultati> risultati;
   std::unique_ptr<DisegnaCerchioCritico> cerchio;
   std::unique_ptr<DisegnaDominio> dominio;
-  // The wall's or the stem's reinforcement (views 10, 11), the capping beams (12).
+  // The wall's or the stem's reinforcement, the capping beams.
   std::unique_ptr<DisegnaArmature> armature;
   std::unique_ptr<DisegnaCordoli> cordoli;
 
@@ -157,8 +136,28 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void DisegnaVista(ZU_Dxf& dxf, const std::int32_t* vista = nullptr, const std::int32_t* passo = nullptr);
   // The element mesh of the step (all, or element `elemento` alone).
   void DisegnaMesh(ZU_Dxf& dxf, std::int32_t elemento = -1, bool evidenzia = false);
+  // The mesh element drawn highlighted over the mesh view (the elements
+  // list's current row); -1 none.
+  std::int32_t elementoEvidenziato = -1;
   // The print preview's drawings: view `vista` at step `passo`.
   void DisegnaImpaginato(ZU_Dxf& ctx, int vista, int passo) override;
+  // The views' drawings, as the view table names them: `passo` is the step
+  // a drawing of another step asked for, null for the screen's own.
+  void DisegnaProfilo(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaSezione(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaPianta(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaSollecitazioni(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaPressioni(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaMolle(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaForze(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaSpinte(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaCunei(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaDeformata(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaStabilita(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaArmatureVista(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaCordoliVista(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaMeshVista(ZU_Dxf& dxf, const std::int32_t* passo);
+  void DisegnaTiranti(ZU_Dxf& dxf, const std::int32_t* passo);
   // The view changed: the frame is drawn again at the next paint.
   void Ridisegna();
   // A soil label's drag starts (the reinforcement-view rules pick it):
@@ -191,7 +190,7 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void btArmPaloClick();
   void btArmMuroClick();
   void btArmCordoliClick();
-  // A new reinforcement drawing in views 10 and 11, the section-check
+  // A new reinforcement drawing in the reinforcement views, the section-check
   // windows closed.
   void RicreaArmature();
   // Shared symbol font k (1 to 4) of the reinforcement views; null until made.
@@ -217,6 +216,8 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void PCClick();
   void CambiaPasso();
   void SincronizzaPasso();
+  // Hands the slices window the step's circle of the set the drawing shows.
+  void ConsegnaCerchio(ContestoCompagna c);
   // 0 after the analysis results changed or went, 1 after the reinforcement went.
   void Azzera(int tipo);
   void btdettagliClick();
@@ -313,11 +314,8 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
                    bool checkable = false);
 
   // The views.
-  void DisegnaRisultati(ZU_Dxf& dxf, const std::int32_t* passo);
-  void DisegnaProfilo(ZU_Dxf& dxf);
-  void DisegnaStabilita(ZU_Dxf& dxf);
-  void DisegnaArmatureVista(ZU_Dxf& dxf);
-  void DisegnaCordoliVista(ZU_Dxf& dxf);
+  // The step the result diagrams draw: the envelope while it is on.
+  const std::int32_t* PassoDiagrammi(const std::int32_t* passo) const;
   void DisegnaCarichiPasso(ZU_Dxf& dxf, const CarichiFattori* paratia, int modo, double x0);
   void DopoVista(bool adatta, bool chiudi);
   void PremiVista();

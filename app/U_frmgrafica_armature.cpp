@@ -67,7 +67,7 @@ const TFont* TfrmGrafica::FontSimbolo(int k) const {
 
 // ---- drawing --------------------------------------------------------------------------------
 
-void TfrmGrafica::DisegnaArmatureVista(ZU_Dxf& dxf) {
+void TfrmGrafica::DisegnaArmatureVista(ZU_Dxf& dxf, const std::int32_t*) {
   const bool muro = vista.Vista == VISTA_ARM_MURO;
   if (!armature || (armature->muro != 0) != muro) return;
   armature->font = {FontSimbolo(1), FontSimbolo(3), FontSimbolo(4)};
@@ -79,7 +79,7 @@ void TfrmGrafica::DisegnaArmatureVista(ZU_Dxf& dxf) {
     armature->Draw(&dxf);
 }
 
-void TfrmGrafica::DisegnaCordoliVista(ZU_Dxf& dxf) {
+void TfrmGrafica::DisegnaCordoliVista(ZU_Dxf& dxf, const std::int32_t*) {
   if (!cordoli) return;
   cordoli->fontSimbolo = FontSimbolo(1);
   SetCanvasFont(dxf.Canvas, 0, FontSimbolo(1));

@@ -7,16 +7,16 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
-#include <cctype>
-#include <limits>
 
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
 #include "app/U_frmgrafica.h"
+#include "app/VisteGrafica.h"
 #include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "drawing/DisegnaDominio.h"
 #include "drawing/QorDisegnaRisultati.h"
+#include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
@@ -31,23 +31,6 @@ bool PerFasi() { return RisultatiAnalisi.TipoAnalisi == ANALISI_FASI; }
 bool VisteSenzaPassi(std::int32_t v) { return v == VISTA_SEZIONE || v == VISTA_PIANTA; }
 
 bool VisteArmature(std::int32_t v) { return v == VISTA_ARM_PARATIA || v == VISTA_ARM_MURO; }
-
-// An integer as the platform's conversion reads it: optional blanks before,
-// an optional sign, decimal digits, nothing after; nothing when it is not one.
-std::optional<long long> Intero(const std::string& testo) {
-  std::size_t i = 0;
-  while (i < testo.size() && testo[i] == ' ') ++i;
-  bool negativo = false;
-  if (i < testo.size() && (testo[i] == '-' || testo[i] == '+')) negativo = testo[i++] == '-';
-  if (i == testo.size()) return std::nullopt;
-  long long v = 0;
-  for (; i < testo.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(testo[i]))) return std::nullopt;
-    v = v * 10 + (testo[i] - '0');
-    if (v > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-  }
-  return negativo ? -v : v;
-}
 
 }  // namespace
 
@@ -164,10 +147,7 @@ void TfrmGrafica::CambiaPasso() {
   SeguiCompagna(Compagna::RisVerSez, c);
   SeguiCompagna(Compagna::RisVerSezMuro, c);
   SeguiCompagna(Compagna::DettaglioProfilo, c);
-  if (vista.Vista == VISTA_STABILITA) {
-    c.cerchio = GetCerchioCritico(0, Passo);
-    SeguiCompagna(Compagna::RisStrisce, c);
-  }
+  if (vista.Vista == VISTA_STABILITA) ConsegnaCerchio(c);
   AggiornaTitolo();
   if (vista.autoFit) ImpostaEstensioni();
   Ridisegna();
@@ -186,9 +166,14 @@ void TfrmGrafica::SincronizzaPasso() {
   const ContestoCompagna c = Contesto();
   SeguiCompagna(Compagna::Impegno, c);
   SeguiCompagna(Compagna::DettagliComb, c);
-  ContestoCompagna griglia = c;
-  griglia.singoloPalo = 0;
-  SeguiCompagna(Compagna::GrigliaValori, griglia);
+  // The grid keeps showing single elements while the drawing does.
+  SeguiCompagna(Compagna::GrigliaValori, c);
+}
+
+void TfrmGrafica::ConsegnaCerchio(ContestoCompagna c) {
+  c.insiemeCerchio = cerchio ? cerchio->IndiceSismaV : 0;
+  c.cerchio = GetCerchioCritico(c.insiemeCerchio, Passo);
+  SeguiCompagna(Compagna::RisStrisce, c);
 }
 
 void TfrmGrafica::Azzera(int tipo) {
@@ -206,6 +191,12 @@ void TfrmGrafica::Azzera(int tipo) {
     MostraContatore(false);
     SincronizzaPasso();
   } else {
+    // The step's companions read the results on every repaint: whatever
+    // the view, they must not outlive them.
+    ChiudiCompagna(Compagna::DettagliComb);
+    ChiudiCompagna(Compagna::GrigliaValori);
+    ChiudiCompagna(Compagna::RisStrisce);
+    btdettagli->setChecked(false);
     LiberaDisegni();
     Passo = 0;
     EsciInviluppo();
@@ -229,31 +220,22 @@ void TfrmGrafica::btdettagliClick() {
   btdettagli->setChecked(ApriCompagna(Compagna::DettagliComb, Contesto()));
 }
 
+// The view's grid companion; the slices need the step's critical circle,
+// the value grid a step (not the envelope).
 void TfrmGrafica::btGriglia1Click() {
+  const Compagna griglia = RigaVistaGrafica(vista.Vista).griglia;
   ContestoCompagna c = Contesto();
-  switch (vista.Vista) {
-    case VISTA_ARM_PARATIA:
-      ApriCompagna(Compagna::RisVerSez, c);
-      break;
-    case VISTA_ARM_MURO:
-      ApriCompagna(Compagna::RisVerSezMuro, c);
-      break;
-    case VISTA_STABILITA:
-      if (Passo < 0) break;
-      c.cerchio = GetCerchioCritico(cerchio ? cerchio->IndiceSismaV : 0, Passo);
-      ApriCompagna(Compagna::RisStrisce, c);
-      break;
-    case VISTA_MESH:
-      ApriCompagna(Compagna::ElencoElementi, c);
-      break;
-    default:
-      if (Passo != -1) ApriCompagna(Compagna::GrigliaValori, c);
-      break;
+  if (griglia == Compagna::RisStrisce) {
+    if (Passo < 0) return;
+    c.insiemeCerchio = cerchio ? cerchio->IndiceSismaV : 0;
+    c.cerchio = GetCerchioCritico(c.insiemeCerchio, Passo);
   }
+  if (griglia == Compagna::GrigliaValori && Passo == -1) return;
+  if (griglia != Compagna::Numero) ApriCompagna(griglia, c);
 }
 
 void TfrmGrafica::btDettagliProf1Click() {
-  if (vista.Vista == VISTA_STABILITA) {
+  if (RigaVistaGrafica(vista.Vista).dettagli == Compagna::Filtro) {
     ApriCompagna(Compagna::Filtro, Contesto());
     return;
   }

@@ -9,6 +9,7 @@
 #include "app/IconeGrafica.h"
 #include "app/Msg.h"
 #include "app/U_frmgrafica.h"
+#include "app/VisteGrafica.h"
 #include "drawing/Didascalie.h"
 #include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaCerchioCritico.h"
@@ -83,88 +84,19 @@ void TfrmGrafica::DisegnaVista(ZU_Dxf& dxf, const std::int32_t* v, const std::in
   }
   const std::int32_t* passo = p ? &Passo : nullptr;
   for (std::size_t k = 0; k < dxf.ViewFonts.size(); ++k) dxf.ViewFonts[k] = &vista.font[k];
-  switch (vista.Vista) {
-    case VISTA_PROFILO:
-      DisegnaProfilo(dxf);
-      break;
-    case VISTA_SEZIONE:
-      DrawParatia(&dxf, VISTA_SEZIONE, -1, nullptr, -1);
-      if (OpzioniDisegno.attivaQuotature) DrawLegendaFile(&dxf);
-      break;
-    case VISTA_PIANTA:
-      DrawPianta(&dxf);
-      break;
-    case VISTA_SOLLECITAZIONI:
-    case VISTA_PRESSIONI:
-    case VISTA_SPINTE:
-    case VISTA_DEFORMATA:
-    case VISTA_MOLLE:
-      UsaFontVista(&dxf, 1);
-      DisegnaRisultati(dxf, passo);
-      break;
-    case VISTA_FORZE:
-      Risultati().DrawForze(&dxf);
-      break;
-    case VISTA_CUNEI:
-      UsaFontVista(&dxf, 1);
-      DrawCunei(&dxf, Passo);
-      DisegnaCarichiPasso(dxf, &selezioneParatia, 1, 0);
-      break;
-    case VISTA_STABILITA:
-      UsaFontVista(&dxf, 1);
-      DisegnaStabilita(dxf);
-      DisegnaCarichiPasso(dxf, nullptr, 1, 0);
-      break;
-    case VISTA_ARM_PARATIA:
-    case VISTA_ARM_MURO:
-      DisegnaArmatureVista(dxf);
-      break;
-    case VISTA_CORDOLI:
-      DisegnaCordoliVista(dxf);
-      break;
-    case VISTA_MESH:
-      DisegnaMesh(dxf);
-      break;
-    case VISTA_TIRANTI:
-      DrawTerreno(&dxf, -1, 1, nullptr, nullptr);
-      DrawParatia(&dxf, VISTA_TIRANTI, -1, nullptr, -1);
-      DrawTiranti(&dxf);
-      break;
-    default:
-      break;
-  }
+  if (const auto disegna = RigaVistaGrafica(vista.Vista).disegna) (this->*disegna)(dxf, passo);
   if (OpzioniDisegno.didascalie)
     DrawDidascalie(&dxf, &DidascalieGrafica, vista.Vista, Passo + 1, &Impaginatore, -1);
 }
 
-// The result diagrams; the envelope form while the envelope is on, else the
-// step given (none for the screen, which shows the drawing's own step).
-void TfrmGrafica::DisegnaRisultati(ZU_Dxf& dxf, const std::int32_t* passo) {
-  QorDisegnaRisultati& r = Risultati();
-  const std::int32_t inviluppo = PASSO_INVILUPPO;
-  const std::int32_t* p = Inviluppo ? &inviluppo : passo;
-  switch (vista.Vista) {
-    case VISTA_SOLLECITAZIONI:
-      r.DrawSollecitazioni(&dxf, 0, p);
-      break;
-    case VISTA_PRESSIONI:
-      r.DrawPressioni(&dxf, 0, p);
-      break;
-    case VISTA_MOLLE:
-      r.DrawPressioni(&dxf, 1, p);
-      break;
-    case VISTA_SPINTE:
-      r.DrawSpinte(&dxf, p);
-      break;
-    case VISTA_DEFORMATA:
-      r.DrawDeformata(&dxf, p);
-      break;
-    default:
-      break;
-  }
+// The envelope form while the envelope is on, else the step given (none for
+// the screen, which shows the drawing's own step).
+const std::int32_t* TfrmGrafica::PassoDiagrammi(const std::int32_t* passo) const {
+  static constexpr std::int32_t kInviluppo = PASSO_INVILUPPO;
+  return Inviluppo ? &kInviluppo : passo;
 }
 
-void TfrmGrafica::DisegnaProfilo(ZU_Dxf& dxf) {
+void TfrmGrafica::DisegnaProfilo(ZU_Dxf& dxf, const std::int32_t*) {
   const bool r = RisultatiPresenti();
   DrawTerreno(&dxf, r ? Passo : -1, 1, nullptr, nullptr);
   double destra = 0;
@@ -174,22 +106,74 @@ void TfrmGrafica::DisegnaProfilo(ZU_Dxf& dxf) {
   DrawCarichi(&dxf, &diagrammaCarichi[1], 1, &selezioneParatia, &selezioneProfilo, 0, -1, destra);
 }
 
-// Both load diagrams of the step, with the wall loads when given.
+void TfrmGrafica::DisegnaSezione(ZU_Dxf& dxf, const std::int32_t*) {
+  DrawParatia(&dxf, VISTA_SEZIONE, -1, nullptr, -1);
+  if (OpzioniDisegno.attivaQuotature) DrawLegendaFile(&dxf);
+}
+
+void TfrmGrafica::DisegnaPianta(ZU_Dxf& dxf, const std::int32_t*) { DrawPianta(&dxf); }
+
+void TfrmGrafica::DisegnaSollecitazioni(ZU_Dxf& dxf, const std::int32_t* passo) {
+  UsaFontVista(&dxf, 1);
+  Risultati().DrawSollecitazioni(&dxf, 0, PassoDiagrammi(passo));
+}
+
+void TfrmGrafica::DisegnaPressioni(ZU_Dxf& dxf, const std::int32_t* passo) {
+  UsaFontVista(&dxf, 1);
+  Risultati().DrawPressioni(&dxf, 0, PassoDiagrammi(passo));
+}
+
+void TfrmGrafica::DisegnaMolle(ZU_Dxf& dxf, const std::int32_t* passo) {
+  UsaFontVista(&dxf, 1);
+  Risultati().DrawPressioni(&dxf, 1, PassoDiagrammi(passo));
+}
+
+void TfrmGrafica::DisegnaForze(ZU_Dxf& dxf, const std::int32_t*) { Risultati().DrawForze(&dxf); }
+
+void TfrmGrafica::DisegnaSpinte(ZU_Dxf& dxf, const std::int32_t* passo) {
+  UsaFontVista(&dxf, 1);
+  Risultati().DrawSpinte(&dxf, PassoDiagrammi(passo));
+}
+
+void TfrmGrafica::DisegnaDeformata(ZU_Dxf& dxf, const std::int32_t* passo) {
+  UsaFontVista(&dxf, 1);
+  Risultati().DrawDeformata(&dxf, PassoDiagrammi(passo));
+}
+
+void TfrmGrafica::DisegnaCunei(ZU_Dxf& dxf, const std::int32_t*) {
+  UsaFontVista(&dxf, 1);
+  DrawCunei(&dxf, Passo);
+  DisegnaCarichiPasso(dxf, &selezioneParatia, 1, 0);
+}
+
+void TfrmGrafica::DisegnaTiranti(ZU_Dxf& dxf, const std::int32_t*) {
+  DrawTerreno(&dxf, -1, 1, nullptr, nullptr);
+  DrawParatia(&dxf, VISTA_TIRANTI, -1, nullptr, -1);
+  DrawTiranti(&dxf);
+}
+
+void TfrmGrafica::DisegnaMeshVista(ZU_Dxf& dxf, const std::int32_t*) {
+  DisegnaMesh(dxf);
+  if (elementoEvidenziato >= 0) DisegnaMesh(dxf, elementoEvidenziato, true);
+}
+
 void TfrmGrafica::DisegnaCarichiPasso(ZU_Dxf& dxf, const CarichiFattori* paratia, int modo, double x0) {
   for (int lato = 0; lato < 2; ++lato)
     DrawCarichi(&dxf, &diagrammaCarichi[std::size_t(lato)], lato, paratia, &selezioneProfilo, modo, -1, x0);
 }
 
-void TfrmGrafica::DisegnaStabilita(ZU_Dxf& dxf) {
+void TfrmGrafica::DisegnaStabilita(ZU_Dxf& dxf, const std::int32_t*) {
+  UsaFontVista(&dxf, 1);
   if (cerchio && Lavoro.risultatiStabilita) {
     cerchio->Draw(&dxf);
-    return;
+  } else {
+    DrawTerreno(&dxf, -1, 1, nullptr, nullptr);
+    DrawParatia(&dxf, VISTA_STABILITA, -1, nullptr, -1);
+    SetBkMode(&dxf, TRANSPARENT);
+    UsaFontVista(&dxf, 1);
+    dxf.TextOut(0, 0, Lavoro.risultatiStabilita ? kStabilitaNonEffettuata : kStabilitaNonPresente);
   }
-  DrawTerreno(&dxf, -1, 1, nullptr, nullptr);
-  DrawParatia(&dxf, VISTA_STABILITA, -1, nullptr, -1);
-  SetBkMode(&dxf, TRANSPARENT);
-  UsaFontVista(&dxf, 1);
-  dxf.TextOut(0, 0, Lavoro.risultatiStabilita ? kStabilitaNonEffettuata : kStabilitaNonPresente);
+  DisegnaCarichiPasso(dxf, nullptr, 1, 0);
 }
 
 void TfrmGrafica::DisegnaMesh(ZU_Dxf& dxf, std::int32_t elemento, bool evidenzia) {
@@ -251,7 +235,7 @@ void TfrmGrafica::CalcolaEstensioni() {
   if (armature && !armature->muro) d.larghezzaArmature = armature->GetWidth();
   if (armature && armature->muro) d.estensioneFerriMuro = armature->GetFerriMuroExtent();
   if (cordoli) d.dimensioniCordoli = cPoint2D(cordoli->larghezza, cordoli->altezza);
-  vista.modello = ::CalcolaEstensioni(vista.Vista, d, vista.modello);
+  vista.modello = RigaVistaGrafica(vista.Vista).estensioni(d, vista.modello);
 }
 
 void TfrmGrafica::ImpostaEstensioni() {
@@ -278,26 +262,21 @@ void TfrmGrafica::CreaFontVista(int reset) {
 }
 
 void TfrmGrafica::AggiornaTitolo() {
-  // Each followed by the step's words.
-  static const char* const kTitoli[] = {
-      "Visualizzazione sollecitazioni ", "Visualizzazione pressioni terreno ", "Forze sulla paratia ",
-      "Visualizzazione diagrammi spinte ", "Visualizzazione cunei ",          "Visualizzazione deformata ",
-      "Visualizzazione cerchio critico ",  "Visualizzazione armature ",       "Visualizzazione armature muro ",
-  };
-  const std::int32_t v = vista.Vista;
+  const RigaVista& riga = RigaVistaGrafica(vista.Vista);
   std::string titolo;
-  if (v == VISTA_PROFILO)
-    titolo = "Visualizzazione profilo";
-  else if (v == VISTA_SEZIONE)
-    titolo = "Visualizzazione sezione";
-  else if (v == VISTA_PIANTA)
-    titolo = "Visualizzazione pianta/prospetto";
-  else if (v == VISTA_CORDOLI)
-    return;
-  else if (v >= VISTA_SOLLECITAZIONI && v <= VISTA_ARM_MURO)
-    titolo = kTitoli[v - VISTA_SOLLECITAZIONI] + SuffissoPasso();
-  else
-    titolo = NomiViste.size() > std::size_t(v) ? NomiViste[std::size_t(v)] : std::string();
+  switch (riga.modoTitolo) {
+    case TitoloVista::Fisso:
+      titolo = riga.titolo;
+      break;
+    case TitoloVista::ConPasso:
+      titolo = riga.titolo + SuffissoPasso();
+      break;
+    case TitoloVista::Nome:
+      titolo = NomiViste[std::size_t(riga.id)];
+      break;
+    case TitoloVista::Invariato:
+      return;
+  }
   setWindowTitle(QString::fromStdString(titolo));
 }
 
@@ -332,10 +311,7 @@ void TfrmGrafica::CreaCerchio() { cerchio = std::make_unique<DisegnaCerchioCriti
 
 // The button of the view shows pressed.
 void TfrmGrafica::PremiVista() {
-  QAction* const bottoni[NUMERO_VISTE] = {btProfilo, btSezione, btPianta,     btSoll,    btPress,     btForze,
-                                          btSpinte,  btCunei,   btDeformata,  btStab,    btArmPalo,   btArmMuro,
-                                          btArmCordoli, nullptr, btDeformata, btPress,   btSupTira};
-  if (QAction* a = bottoni[vista.Vista]) a->setChecked(true);
+  if (const auto bottone = RigaVistaGrafica(vista.Vista).bottone) (this->*bottone)->setChecked(true);
 }
 
 void TfrmGrafica::EsciInviluppo() {
@@ -480,47 +456,24 @@ void TfrmGrafica::btSupTiraClick() {
 // ---- the other commands of the window ------------------------------------------------------
 
 void TfrmGrafica::btOpzClick() {
+  const DialogoGrafica dialogo = RigaVistaGrafica(vista.Vista).opzioni;
+  if (dialogo == DialogoGrafica::Numero) return;
   RichiestaDialogo r{vista.Vista};
-  switch (vista.Vista) {
-    case VISTA_SOLLECITAZIONI:
-    case VISTA_PRESSIONI:
-    case VISTA_DEFORMATA:
-      EseguiDialogoGrafica(DialogoGrafica::ColoriDiagrammi, r);
-      break;
-    case VISTA_SPINTE:
-    case VISTA_CUNEI:
-      EseguiDialogoGrafica(DialogoGrafica::OpzioniVista, r);
-      break;
-    case VISTA_ARM_PARATIA:
-      OpzioniArmature();
-      break;
-    default:
-      return;
-  }
+  if (dialogo == DialogoGrafica::QuoteArmature)
+    OpzioniArmature();
+  else
+    EseguiDialogoGrafica(dialogo, r);
   Ridisegna();
 }
 
 void TfrmGrafica::btQuoteClick() {
+  const DialogoGrafica dialogo = RigaVistaGrafica(vista.Vista).quote;
+  if (dialogo == DialogoGrafica::Numero) return;
   RichiestaDialogo r{vista.Vista};
-  switch (vista.Vista) {
-    case VISTA_PROFILO:
-      EseguiDialogoGrafica(DialogoGrafica::QuoteCarichi, r);
-      break;
-    case VISTA_SEZIONE:
-    case VISTA_PIANTA:
-      EseguiDialogoGrafica(DialogoGrafica::OpzioniQuote, r);
-      break;
-    case VISTA_SOLLECITAZIONI:
-    case VISTA_PRESSIONI:
-    case VISTA_DEFORMATA:
-      EseguiDialogoGrafica(DialogoGrafica::ScalaDiagrammi, r);
-      break;
-    case VISTA_ARM_MURO:
-      CaratteriArmature();
-      break;
-    default:
-      return;
-  }
+  if (dialogo == DialogoGrafica::CaratteriArmature)
+    CaratteriArmature();
+  else
+    EseguiDialogoGrafica(dialogo, r);
   Ridisegna();
 }
 
@@ -558,6 +511,7 @@ void TfrmGrafica::Zoomottimale1Click() {
 void TfrmGrafica::btSismaVClick() {
   if (vista.Vista != VISTA_STABILITA || !cerchio) return;
   cerchio->ToggleSismaV();
+  if (Passo >= 0) ConsegnaCerchio(Contesto());
   Ridisegna();
 }
 

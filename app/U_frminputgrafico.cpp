@@ -696,6 +696,24 @@ void TfrmInputGrafico::Zoomottimale1Click() {
   }
 }
 
+// ---- what the input dialogs ask of the window ------------------------------------------------
+
+void RicaricaInputGrafico() {
+  if (frmInputGrafico) frmInputGrafico->RefreshModello();
+}
+
+void EvidenziaSuperficieInput(int indice, bool evidenzia) {
+  if (frmInputGrafico) frmInputGrafico->DisegnaSuperficie(indice, evidenzia);
+}
+
+void PassoInputGrafico(int verso) {
+  if (!frmInputGrafico) return;
+  if (verso > 0)
+    frmInputGrafico->btsuccClick();
+  else
+    frmInputGrafico->btprecClick();
+}
+
 // ---- the command and the main window's hooks ----------------------------------------------
 
 void InstallaInputGrafico() {

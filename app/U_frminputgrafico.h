@@ -258,6 +258,14 @@ class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {
 
 extern TSingleWindow<TfrmInputGrafico> frmInputGrafico;
 
+// What the input dialogs ask of the window, each only while it is open: the
+// model reloaded (RefreshModello), layer surface `indice` drawn in its
+// colour or highlighted, the next (+1) or previous (-1) step; in the
+// phase-profile mode a step shows the new phase in the ground-profile window.
+void RicaricaInputGrafico();
+void EvidenziaSuperficieInput(int indice, bool evidenzia);
+void PassoInputGrafico(int verso);
+
 // Installs the "Input Grafico" command (the window as an MDI child of the
 // main window, maximised), its close hook, the main window's refresh hook
 // and the phase preview of the graphics window.

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "app/ComandiPrincipali.h"
+#include "app/FinestreRisultati.h"
 #include "app/Main.h"
 #include "app/Schermo.h"
 #include "dialogs/input/ComandiCarichi.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   InstallaComandiCarichi();
   InstallaDialogoDidascalia();
   InstallaComandiRelazione();
+  InstallaFinestreRisultati();
   try {
     TfrmMain window;
     // Without a window manager (a bare X server) maximising does nothing:

@@ -26,7 +26,11 @@
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_stratigrafia.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/Sisma.h"
+#include "model/Stabilita.h"
 #include "report/CapitoliDati.h"
+#include "report/Esportazionesismica.h"
 #include "report/Gestionerelazione.h"
 #include "report/Gestionerelazione_tabella.h"
 #include "report/TestoRtf.h"
@@ -195,5 +199,59 @@ void BM_RelazioneParteDati(benchmark::State& state) {
   std::filesystem::remove_all(cartella);
 }
 BENCHMARK(BM_RelazioneParteDati)->Unit(benchmark::kMillisecond);
+
+// The seismic-filing export of the large project with stored results of
+// 400 nodes per step and the per-step records the nine finders read: the
+// document and its five tables, written whole each round.
+void RisultatiEsportazione() {
+  constexpr int kNodi = 400;
+  RisultatiAnalisi.QuoteNodi.assign(kNodi, 0.0);
+  Lavoro.nNodi = kNodi;
+  Lavoro.risultatiArmature = 1;
+  RisSollecitazioni.assign(kFasi, std::vector<SOLLECITAZIONI_NODO>(kNodi, SOLLECITAZIONI_NODO{0, 1000, 500, 2000}));
+  RisVerifiche.assign(kFasi + 2, std::vector<VERIFICA_SEZIONE>(kNodi));
+  RisultatiPortanza.Clear();
+  RisCorpoRigido.assign(kFasi, CORPO_RIGIDO());
+  RisIdraulica.assign(kFasi, IDRAULICA_PASSO());
+  CerchiCritici[0].assign(kFasi, CERCHIO_CRITICO());
+  RisTiranti.assign(kFileTiranti, RISULTATI_TIRANTE());
+  for (int k = 0; k < kFasi; ++k) {
+    RisultatiPortanza.Add(cRisPortanza{.progetto = {1e6, 2e6}});
+    for (RISULTATI_TIRANTE& r : RisTiranti) {
+      r.tiro.Add(20000.0 + k);
+      for (Lista<double>& l : r.resistenze) l.Add(60000.0);
+      r.liste[2].Add(1.0);
+    }
+  }
+  for (cFilePuntoni& p : FilePuntoni) {
+    p.Sforzo.assign(kFasi, -15000.0);
+    p.IndiciPasso.assign(kFasi, -1);
+    p.CaricoCritico = -90000.0;
+  }
+  OpzioniSisma[1].AgSLUms = 1.962;
+  OpzioniSisma[1].AgSLEms = 0.981;
+}
+
+void BM_EsportazioneSismica(benchmark::State& state) {
+  OpzioniFormato.SetDefault(FontBaseStili());
+  CostruisciProgettoGrande();
+  RisultatiEsportazione();
+  std::string cartella = (std::filesystem::temp_directory_path() / "qor_bench_XXXXXX").string();
+  if (!::mkdtemp(cartella.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string percorso = cartella + "/" + kFileEsportazioneSismica;
+  Relazione.NomeFile = percorso;
+  for (auto _ : state) {
+    bool ok = false;
+    RelazioneQOR r(ok, percorso, "QOR", false, true);
+    if (!r.EsportaDatiSismici()) state.SkipWithError("export incomplete");
+  }
+  state.counters["KB"] = benchmark::Counter(static_cast<double>(std::filesystem::file_size(percorso)) / 1e3);
+  ClearLavoro();
+  std::filesystem::remove_all(cartella);
+}
+BENCHMARK(BM_EsportazioneSismica)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -57,29 +57,6 @@ double UltimoValle() { return ProfiloValle.Count() ? ProfiloValle.Last().x : 0.0
 double UltimoMonte() { return ProfiloMonte.Count() ? ProfiloMonte.Last().x : 0.0; }
 std::int32_t Gmax() { return R(GetMaxCarichiProfilo() * S()); }
 
-Estensioni Profilo() {
-  std::int32_t strati = 0;
-  for (const cSUPERFICIE& s : Superfici) strati += R(s.Spessore * S());
-  return {T(R(PrimoValle() * S()) - Qv()), R(UltimoMonte() * S()) + 150, std::min(-E(), -strati) - 50, Gmax() + 50};
-}
-
-Estensioni Sezione() {
-  std::int32_t ymax = T(Qh());
-  if (Tipologia.tipo == 3 || Tipologia.tipo == 5)
-    ymax = 0;
-  else if (Tipologia.muro || Tipologia.tipo == 4)
-    ymax = T(Qh() + Qhs());
-  return {T(-Qv() - Qvs()), T(Qv() + Qvs()), -E(), ymax};
-}
-
-Estensioni Pianta() {
-  const std::int32_t e = E();
-  const double wp = std::max(R(100 * Tipologia.interasseFile * (Tipologia.nFile - 1) + Tipologia.diametro),
-                             R(Tipologia.baseCordolo));
-  const double fondo = -e - e / 5 - wp - Qh();
-  return {Quote() ? T(-Qv()) : 0, R(100 * Dimensioni.lunghezza), Quote() ? T(fondo - 3 * Qhs()) : T(fondo), T(Qh())};
-}
-
 Estensioni Sollecitazioni(const QorDisegnaRisultati& r) {
   std::int32_t xmax = 0;
   if (r.Sollecitazione >= DIAGRAMMA_MOMENTO && r.Sollecitazione <= DIAGRAMMA_SFORZO_NORMALE)
@@ -89,7 +66,37 @@ Estensioni Sollecitazioni(const QorDisegnaRisultati& r) {
   return {0, xmax, -E(), 100};
 }
 
-Estensioni Spinte() {
+Estensioni Cordoli(const cPoint2D& dimensioni) {
+  const std::int32_t bordo = -R(std::min(dimensioni.x * 0.25, 100.0));
+  return {bordo, R(dimensioni.x), bordo, R(dimensioni.y)};
+}
+
+}  // namespace
+
+Estensioni EstensioniProfilo(const DisegniVista&, const Estensioni&) {
+  std::int32_t strati = 0;
+  for (const cSUPERFICIE& s : Superfici) strati += R(s.Spessore * S());
+  return {T(R(PrimoValle() * S()) - Qv()), R(UltimoMonte() * S()) + 150, std::min(-E(), -strati) - 50, Gmax() + 50};
+}
+
+Estensioni EstensioniSezione(const DisegniVista&, const Estensioni&) {
+  std::int32_t ymax = T(Qh());
+  if (Tipologia.tipo == 3 || Tipologia.tipo == 5)
+    ymax = 0;
+  else if (Tipologia.muro || Tipologia.tipo == 4)
+    ymax = T(Qh() + Qhs());
+  return {T(-Qv() - Qvs()), T(Qv() + Qvs()), -E(), ymax};
+}
+
+Estensioni EstensioniPianta(const DisegniVista&, const Estensioni&) {
+  const std::int32_t e = E();
+  const double wp = std::max(R(100 * Tipologia.interasseFile * (Tipologia.nFile - 1) + Tipologia.diametro),
+                             R(Tipologia.baseCordolo));
+  const double fondo = -e - e / 5 - wp - Qh();
+  return {Quote() ? T(-Qv()) : 0, R(100 * Dimensioni.lunghezza), Quote() ? T(fondo - 3 * Qhs()) : T(fondo), T(Qh())};
+}
+
+Estensioni EstensioniSpinte(const DisegniVista&, const Estensioni&) {
   double m = 0;
   for (const cPolilinea& p : ProfiliFase)
     if (p.Count()) m = std::min(m, p.Get(0).x);
@@ -97,12 +104,12 @@ Estensioni Spinte() {
   return {xmin, std::max(R(UltimoMonte() * S()), 0) + 100, T(-L() * S() - 100), Gmax() + 50};
 }
 
-Estensioni Cunei() {
+Estensioni EstensioniCunei(const DisegniVista&, const Estensioni&) {
   return {std::min(R(PrimoValle() * S()), R(EstremoCuneoPassivo.x * S())) - 50,
           std::max(R(UltimoMonte() * S()), R(EstremoCuneoAttivo.x * S())) + 50, T(-L() * S() - 100), Gmax() + 50};
 }
 
-Estensioni Stabilita() {
+Estensioni EstensioniStabilita(const DisegniVista&, const Estensioni&) {
   double a = UltimoValle();
   double b = UltimoMonte();
   if (Lavoro.risultatiStabilita) {
@@ -119,7 +126,7 @@ Estensioni Stabilita() {
           R((Dimensioni.altezzaFuoriTerra + Dimensioni.infissione) * 0.1 * n * 100)};
 }
 
-Estensioni Armature(const DisegniVista& d) {
+Estensioni EstensioniArmature(const DisegniVista& d, const Estensioni&) {
   const double x = VistaArmature.QuotaSezioneMuro;
   const double v = x < kNonPiazzato ? -50.0 : x;
   const double k = Tipologia.muro ? 1 : 0;
@@ -127,7 +134,7 @@ Estensioni Armature(const DisegniVista& d) {
   return {T(v - Qv() - k * Muro.larghezzaFondazione * 100), xmax, -E(), 0};
 }
 
-Estensioni ArmatureMuro(const DisegniVista& d) {
+Estensioni EstensioniArmatureMuro(const DisegniVista& d, const Estensioni&) {
   const double wf = Muro.larghezzaFondazione;
   const double u = OpzioniFerriMuro.posizione.x;
   const std::int32_t xmin = u < kNonPiazzato ? T(-Qv() - wf * S() * 0.5 - 100) : T(u - 50);
@@ -140,54 +147,31 @@ Estensioni ArmatureMuro(const DisegniVista& d) {
   return {xmin, xmax, ymin, 50};
 }
 
-Estensioni Cordoli(const cPoint2D& dimensioni) {
-  const std::int32_t bordo = -R(std::min(dimensioni.x * 0.25, 100.0));
-  return {bordo, R(dimensioni.x), bordo, R(dimensioni.y)};
+Estensioni EstensioniSollecitazioni(const DisegniVista& d, const Estensioni& prima) {
+  return d.risultati ? Sollecitazioni(*d.risultati) : prima;
 }
 
-}  // namespace
-
-Estensioni CalcolaEstensioni(int vista, const DisegniVista& d, const Estensioni& prima) {
+Estensioni EstensioniDiagrammi(const DisegniVista& d, const Estensioni&) {
   const std::int32_t e = E();
-  switch (vista) {
-    case 0:
-    case 16:
-      return Profilo();
-    case 1:
-      return Sezione();
-    case 2:
-      return Pianta();
-    case 3:
-      return d.risultati ? Sollecitazioni(*d.risultati) : prima;
-    case 4:
-    case 8:
-    case 15:
-      return {d.inviluppo ? 0 : -e / 2, e / 2, -e - 80, 80};
-    case 5:
-    case 14:
-      return {-e / 2, e / 2, -e, 100};
-    case 6:
-      return Spinte();
-    case 7:
-      return Cunei();
-    case 9:
-      return Stabilita();
-    case 10:
-      return Armature(d);
-    case 11:
-      return ArmatureMuro(d);
-    case 12:
-      return d.dimensioniCordoli ? Cordoli(*d.dimensioniCordoli) : prima;
-    default:
-      return prima;
-  }
+  return {d.inviluppo ? 0 : -e / 2, e / 2, -e - 80, 80};
 }
+
+Estensioni EstensioniParatia(const DisegniVista&, const Estensioni&) {
+  const std::int32_t e = E();
+  return {-e / 2, e / 2, -e, 100};
+}
+
+Estensioni EstensioniCordoli(const DisegniVista& d, const Estensioni& prima) {
+  return d.dimensioniCordoli ? Cordoli(*d.dimensioniCordoli) : prima;
+}
+
+Estensioni EstensioniInvariate(const DisegniVista&, const Estensioni& prima) { return prima; }
 
 std::int32_t MargineViste() { return R(kMargine * L() * S()); }
 
 int DimensioneFontVista(int vista, const Estensioni& e) {
   const std::int64_t b = std::min(std::int64_t(e.xmax) - e.xmin, std::int64_t(e.ymax) - e.ymin);
-  const std::int64_t c = vista == 12 ? 100 : 50;
+  const std::int64_t c = vista == VISTA_CORDOLI ? 100 : 50;
   int dimensione = R(double(b / c) * 0.5);
   if (dimensione % 2) ++dimensione;
   return std::clamp(dimensione, kDimensioneMinima, kDimensioneMassima);
@@ -212,7 +196,7 @@ void RiempiFontVista(FONT_DISEGNO& riga, TFont& dialogo, int vista, int dimensio
   if (vuoto(C) || vuoto(A) || reset) dialogo.height = AltezzaPunti(dimensione);
   riempi(C);
   riempi(A);
-  if (vista == 9) dialogo.height = AltezzaPunti(kPuntiDialogo);
+  if (vista == VISTA_STABILITA) dialogo.height = AltezzaPunti(kPuntiDialogo);
   riempi(D);
   riempi(B);
 }

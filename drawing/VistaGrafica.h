@@ -23,6 +23,30 @@ inline constexpr std::int32_t kEstensioneMinima = 6;
 // keeps the zoom.
 inline constexpr int kLatoMinimoZoom = 3;
 
+// The graphics window's views. Captions, the page layout and the drawing
+// fonts store these numbers, so they never change; everything else keyed by
+// a view reads the window's view table (app/VisteGrafica.h).
+enum IdVista : std::int32_t {
+  VISTA_PROFILO = 0,
+  VISTA_SEZIONE = 1,
+  VISTA_PIANTA = 2,
+  VISTA_SOLLECITAZIONI = 3,
+  VISTA_PRESSIONI = 4,
+  VISTA_FORZE = 5,
+  VISTA_SPINTE = 6,
+  VISTA_CUNEI = 7,
+  VISTA_DEFORMATA = 8,
+  VISTA_STABILITA = 9,
+  VISTA_ARM_PARATIA = 10,
+  VISTA_ARM_MURO = 11,
+  VISTA_CORDOLI = 12,
+  VISTA_DIAGRES = 13,
+  VISTA_MESH = 14,
+  VISTA_MOLLE = 15,
+  VISTA_TIRANTI = 16,
+  NUMERO_VISTE = 17,
+};
+
 // The model extents of a view, drawing units.
 struct Estensioni {
   std::int32_t xmin = 0;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale>
 #include <stdexcept>
 #include <system_error>
@@ -201,4 +202,19 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
   const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
   if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+std::optional<long long> Intero(std::string_view testo) {
+  std::size_t i = 0;
+  while (i < testo.size() && testo[i] == ' ') ++i;
+  bool negativo = false;
+  if (i < testo.size() && (testo[i] == '-' || testo[i] == '+')) negativo = testo[i++] == '-';
+  if (i == testo.size()) return std::nullopt;
+  long long v = 0;
+  for (; i < testo.size(); ++i) {
+    if (!IsDigit(testo[i])) return std::nullopt;
+    v = v * 10 + (testo[i] - '0');
+    if (v > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  }
+  return negativo ? -v : v;
 }

@@ -51,3 +51,9 @@ std::optional<double> ParseNumber(std::string_view text);
 // nothing else (no blanks, no separator, no exponent). Empty text, a lone
 // sign and values beyond the int32 range give nothing.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
+
+// An integer typed by the user, as the platform's integer conversion reads
+// it: optional blanks before, an optional sign, decimal digits and nothing
+// after. Nothing when it is not one or when its size passes the int32 range,
+// so that "abc" gives the caller its conversion message to show.
+std::optional<long long> Intero(std::string_view testo);

@@ -194,7 +194,7 @@ void WriteItem(ZuWriter& w, const FERRO_MURO& f) {
   w.WriteZeros(4);
   w.WriteDouble(f.diametro);
   for (const cPoint2D& p : f.vertici) WriteItem(w, p);
-  for (std::int32_t v : {f.nTondini, f.nVertici, f.riservatoF1, f.bloccato, f.latoQuota, f.riservatoF2})
+  for (std::int32_t v : {f.nTondini, f.nVertici, f.destinazione, f.bloccato, f.latoQuota, f.riservatoF2})
     w.WriteInt32(v);
   w.WriteDouble(f.larghezzaIngombro);
   w.WriteDouble(f.altezzaIngombro);
@@ -207,7 +207,7 @@ bool ReadItem(ZuReader& r, FERRO_MURO& f) {
   r.Skip(4);
   r.ReadDouble(t.diametro);
   for (cPoint2D& p : t.vertici) ReadItem(r, p);
-  for (std::int32_t* v : {&t.nTondini, &t.nVertici, &t.riservatoF1, &t.bloccato, &t.latoQuota, &t.riservatoF2})
+  for (std::int32_t* v : {&t.nTondini, &t.nVertici, &t.destinazione, &t.bloccato, &t.latoQuota, &t.riservatoF2})
     r.ReadInt32(*v);
   r.ReadDouble(t.larghezzaIngombro);
   r.ReadDouble(t.altezzaIngombro);

@@ -84,7 +84,7 @@ struct FERRO_MURO {
   Vertici vertici{};
   std::int32_t nTondini = 0;  // 1 to 100
   std::int32_t nVertici = 0;  // 0 to 12
-  std::int32_t riservatoF1 = -1;
+  std::int32_t destinazione = -1;  // 0 the stem, 1 the plinth; -1 for a new bar
   std::int32_t bloccato = 0;  // nonzero: the vertices may not be edited
   // The segment (from vertex |latoQuota|) that carries the bar's label, and
   // by its sign the side the label stands on.

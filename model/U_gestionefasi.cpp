@@ -169,6 +169,12 @@ void RemoveFasiElemento(std::int32_t tipo, std::int32_t elemento) {
   Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
 }
 
+void InsertFasiElemento(std::int32_t tipo, std::int32_t elemento) {
+  if (elemento < 0) return;
+  for (REC_FASE& op : OperazioniFase)
+    if (op.tipo == tipo && op.elemento >= elemento) ++op.elemento;
+}
+
 std::int32_t FindFase(std::int32_t tipo, std::int32_t elemento) {
   const auto it = std::find_if(OperazioniFase.begin(), OperazioniFase.end(),
                                [&](const REC_FASE& op) { return DiElemento(op, tipo, elemento); });

@@ -99,6 +99,10 @@ extern std::vector<cPolilinea> ProfiliFase;
 // for -1); with an element given, the higher elements of that kind move down
 // by one, as the element list itself does.
 void RemoveFasiElemento(std::int32_t tipo, std::int32_t elemento);
+// The other way: an element inserted at `elemento` moves the operations'
+// elements of that kind at or above it up by one, so each keeps naming the
+// same item. A negative element changes nothing.
+void InsertFasiElemento(std::int32_t tipo, std::int32_t elemento);
 // Index of the first operation of the kind (and element, unless -1); -1 none.
 std::int32_t FindFase(std::int32_t tipo, std::int32_t elemento);
 // 1 when the element (any, for -1) of the kind is in place at phase `fase`:

@@ -2,14 +2,32 @@
 
 #include "report/Qorrel2.h"
 
-// Until their writers exist these chapters write nothing, as the base set.
-void CapitoliProgramma::StampaIntestazione(RelazioneQOR&) {}
-void CapitoliProgramma::StampaRichiamiTeorici(RelazioneQOR&) {}
-void CapitoliProgramma::StampaElementiFiniti(RelazioneQOR&) {}
-void CapitoliProgramma::StampaTeoriaStabilita(RelazioneQOR&) {}
-void CapitoliProgramma::StampaTeoriaIdraulica(RelazioneQOR&) {}
-void CapitoliProgramma::InserisciFigura(RelazioneQOR&, int, std::string_view, int, int, int, int) {}
-void CapitoliProgramma::InserisciFiguraInput(RelazioneQOR&, int, std::string_view, int) {}
+void CapitoliProgramma::StampaIntestazione(RelazioneQOR& r) {
+  r.Inglese() ? r.StampaIntestazioneInglese() : r.StampaIntestazioneItaliana();
+}
+
+void CapitoliProgramma::StampaRichiamiTeorici(RelazioneQOR& r) {
+  r.Inglese() ? r.StampaRichiamiTeoriciInglese() : r.StampaRichiamiTeoriciItaliani();
+}
+
+void CapitoliProgramma::StampaElementiFiniti(RelazioneQOR& r) {
+  r.Inglese() ? r.StampaElementiFinitiInglese() : r.StampaElementiFinitiItaliani();
+}
+
+void CapitoliProgramma::StampaTeoriaStabilita(RelazioneQOR& r) {
+  r.Inglese() ? r.StampaTeoriaStabilitaInglese() : r.StampaTeoriaStabilitaItaliana();
+}
+
+void CapitoliProgramma::StampaTeoriaIdraulica(RelazioneQOR& r) { r.StampaTeoriaSifonamento(); }
+
+void CapitoliProgramma::InserisciFigura(RelazioneQOR& r, int vista, std::string_view titolo,
+                                        int didascaliaCombinazione, int passo, int didascaliaFase, int inviluppo) {
+  r.InserisciFiguraGrafica(vista, titolo, didascaliaCombinazione, passo, didascaliaFase, inviluppo);
+}
+
+void CapitoliProgramma::InserisciFiguraInput(RelazioneQOR& r, int modo, std::string_view titolo, int condizione) {
+  r.InserisciFiguraCondizione(modo, titolo, condizione);
+}
 
 void InstallaCapitoliProgramma() {
   static CapitoliProgramma capitoli;

@@ -32,7 +32,12 @@ std::string Formatta(std::string_view formato, std::span<const Argomento> argome
     const Conversione c = LeggiConversione(formato, i + 1);
     const Argomento& a = argomenti[k++];
     switch (c.tipo) {
-      case Tipo::Intero: out += std::to_string(a.intero); break;
+      case Tipo::Intero: {
+        const std::string n = std::to_string(a.intero);
+        if (static_cast<int>(n.size()) < c.larghezza) out.append(std::size_t(c.larghezza) - n.size(), ' ');
+        out += n;
+        break;
+      }
       case Tipo::Reale: AppendReale(out, a.reale, c.decimali); break;
       case Tipo::Testo: out += a.testo; break;
     }

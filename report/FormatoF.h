@@ -45,13 +45,15 @@ struct Conversione {
   Tipo tipo = Tipo::Testo;
   int decimali = 0;
   std::size_t lunghezza = 0;  // characters after the '%'
+  int larghezza = 0;          // %2d, %3d: the least number of characters
 };
 
 // Reads the conversion after a '%' at f[i]; lunghezza 0 when it is not one
-// of %d, %s, %.Nf.
+// of %d, %2d, %3d, %s, %.Nf.
 constexpr Conversione LeggiConversione(std::string_view f, std::size_t i) {
   if (i >= f.size()) return {};
   if (f[i] == 'd') return {Tipo::Intero, 0, 1};
+  if ((f[i] == '2' || f[i] == '3') && i + 1 < f.size() && f[i + 1] == 'd') return {Tipo::Intero, 0, 2, f[i] - '0'};
   if (f[i] == 's') return {Tipo::Testo, 0, 1};
   if (f[i] != '.') return {};
   std::size_t j = i + 1;

@@ -11,6 +11,7 @@
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
+#include "report/Qorrel2_cornice.h"
 
 namespace {
 
@@ -139,8 +140,7 @@ void RelazioneQOR::StampaTitoloCombinazione(int passo, int /*nomeBreve*/) {
   const int passi = static_cast<int>(NumeroPassiMemorizzati());
   if (passi <= 1 || passo >= passi || !PassoSelezionato(passo)) return;
   const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
-  // Without phases a phase step is numbered as a combination would be.
-  const int numero = fasi && Lavoro.nFasi > 0 ? passo % Lavoro.nFasi + 1 : passo + 1;
+  const int numero = NumeroPassoTitolo(passo);
   const char* etichetta = fasi ? (Inglese() ? "Phase" : "Fase") : (Inglese() ? "Combination" : "Combinazione");
   if (MetodoVerifica.metodo != kMetodoStatiLimite) {
     ScriviF("\\par {\\b %s n° %d}\\par ", etichetta, numero);

@@ -12,10 +12,20 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "foundation/Zu_types.h"
+#include "model/Quantita.h"
 #include "report/CapitoliRelazione.h"
 #include "report/Gestionerelazione.h"
 #include "report/U_richiamiteorici.h"
+
+struct FLESSIONE_CRITICA;
+struct NodoPasso;
+struct TAGLIO_CRITICO;
+struct TAGLIO_CRITICO_MURO;
+struct TENSIONE_IDEALE_MASSIMA;
+struct TENSIONI_MASSIME;
 
 class RelazioneQOR : public GeneratoreRelazione {
  public:
@@ -149,15 +159,224 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaCopriferro();
   void StampaImpostazioniPali();
 
-  // ---- Identification, theory and figures (Qorrel_teoria).
+  // ---- Identification, theory and figures (Qorrel_teoria, Qorrel2_figure).
+
+  // The identification block (cRelazione::Intestazione) and the reference
+  // codes of the code edition (cRelazione::Normative), in each language.
+  // The Italian one always ends with "\par ". Project texts are escaped.
+  void StampaIntestazioneItaliana();
+  void StampaIntestazioneInglese();
+  // The theory chapters, in each language: analysis method, embedment
+  // depth, thrusts, water, earthquake and anchors; the finite-element model
+  // (with the excavation stages when more than one step is stored); global
+  // stability.
+  void StampaRichiamiTeoriciItaliani();
+  void StampaRichiamiTeoriciInglese();
+  void StampaElementiFinitiItaliani();
+  void StampaElementiFinitiInglese();
+  void StampaAnalisiFasi();
+  void StampaTeoriaStabilitaItaliana();
+  void StampaTeoriaStabilitaInglese();
+  // Piping and base heave, both languages; written only where hydraulic
+  // results can exist (a check with the hydraulic checks on).
+  void StampaTeoriaSifonamento();
+
+  // A figure of the results graphics window on view `vista` at step `passo`
+  // (-1 or the step count: the envelope, of kind `inviluppo`), captioned
+  // "Fig. n - titolo  suffix": the phase suffix with `didascaliaFase`, else
+  // the step or envelope one with `didascaliaCombinazione`, else none.
+  // Nothing without drawings (cRelazione::StampaDisegni), with the window
+  // closed, or when the window drew nothing; then no number is used. The
+  // window ends on the view, step and envelope kind it had.
+  void InserisciFiguraGrafica(int vista, std::string_view titolo, int didascaliaCombinazione, int passo,
+                              int didascaliaFase, int inviluppo);
+  // The same from the graphic input window in display mode `modo` on load
+  // condition `condizione` (from 0), with the condition's suffix.
+  void InserisciFiguraCondizione(int modo, std::string_view titolo, int condizione);
+  // The caption suffix of InserisciFiguraGrafica, in the report's language.
+  std::string SuffissoFigura(int didascaliaCombinazione, int passo, int didascaliaFase) const;
 
   // ---- Result chapters (Qorrel2_cornice, _spinte, _supporti_ris,
   // _geotecnica, _sollecitazioni, _sintesi, _modello, _computo).
+  // The bodies of the result chapters that the program's chapter set
+  // (CapitoliProgramma) forwards the Stampa* operations above to; each
+  // follows the common frame of Qorrel2_cornice.h. `sintesi` 1 gives the
+  // summary report's form (a bold title instead of an index heading).
+
+  // Stress resultants and displacements (Qorrel2_sollecitazioni): extremes
+  // per selected step with the envelope figure, values every passoSezioni
+  // sections, and under the NTC editions the displacement check against
+  // the seismic options' Us. The displacement extremes write nothing
+  // outside a check project.
+  void ScriviSollecitazioniEstreme(int sintesi);
+  void ScriviSollecitazioni();
+  void ScriviSpostamentiEstremi(int sintesi);
+  void ScriviSpostamenti();
+  void ScriviVerificaSpostamenti();
+
+  // The soil's action (Qorrel2_spinte): the analysis description, earth
+  // pressures per section down to the wall toe, horizontal pressures (load
+  // diagram and springs of a check, the design diagram of a design), and
+  // the pile bearing checks of pile, micropile and diaphragm walls (nothing
+  // without bearing results).
+  void ScriviAnalisiParatia();
+  void ScriviSpinte();
+  void ScriviPressioni();
+  void ScriviVerificheGeotecniche();
+  // Forces per step (static thrust, seismic increment with "Influenza
+  // SISMA" 0, net water thrust with a water table, passive resistance,
+  // counter-thrust), the resultants of loads, anchors, constraints and
+  // struts, and the characteristic points of every step (springs' state
+  // only in a check).
+  void ScriviForze(int sintesi);
+  void ScriviRisultanti();
+  void ScriviPuntiCaratteristici();
+
+  // The supports (Qorrel2_supporti_ris). Constraint reactions per selected
+  // step or their extremes over the selection; anchor results per step
+  // (then the hierarchy-of-resistances check of active anchors) or at each
+  // row's critical step; strut results likewise. Only the constraints,
+  // anchor and strut rows the phases name in an analysis by phases; a
+  // chapter with none writes nothing. A stress over a zero area reads "--".
+  void StampaLegendaVincoli();
+  void ScriviReazioniVincoli(int sintesi);
+  void ScriviReazioniVincoliCritiche();
+  // The selected steps where constraint `vincolo` is active with the
+  // smallest and largest reaction and stored moment; 0 for each when none.
+  void TrovaReazioniEstreme(int vincolo, int& minRx, int& maxRx, int& minM, int& maxM) const;
+  void StampaLegendaTiranti();
+  void ScriviRisultatiTiranti();
+  void ScriviTirantiCritici(int sintesi);
+  // The selected step where anchor row `fila` in place and pulling has its
+  // smallest factor min(R1, R2, R3)/N, the factor to *fs; step 0 and 1000
+  // when no step qualifies.
+  int TrovaTiranteCritico(int fila, double* fs) const;
+  // Heading and legend of the hierarchy check (NTC editions, some strand
+  // anchor type); 1 when written, 0 when the check does not apply.
+  int StampaGerarchiaResistenze();
+  void ScriviTabelleGerarchia();
+  void StampaLegendaPuntoni();
+  void ScriviRisultatiPuntoni();
+  void ScriviPuntoniCritici(int sintesi);
+  // As TrovaTiranteCritico for strut row `fila`, factor Ncr/N (1000 at N 0).
+  int TrovaPuntoneCritico(int fila, double* fs) const;
+
+  // Geotechnical checks (Qorrel2_geotecnica). Piping and base heave per
+  // selected step (piping only where the downhill water reaches the
+  // excavation) or at the step of the smallest factor over every step;
+  // the required factor above the table or a type column, by code edition.
+  void StampaLegendaSifonamento();
+  void StampaLegendaSollevamento();
+  void ScriviSifonamento();
+  void ScriviSollevamento();
+  void ScriviSifonamentoCritico();
+  void ScriviSollevamentoCritico();
+  // The step with the smallest stored factor, every step scanned; 0 when none.
+  int TrovaSifonamentoCritico() const;
+  int TrovaSollevamentoCritico() const;
+  // Global stability: the critical circle of each selected step the code
+  // checks, then the slices of the least safe one or of each; a step
+  // without a stored circle, slip line or slices writes nothing. Nothing
+  // without stability results.
+  void ScriviStabilitaGlobale();
+  void StampaLegendaStrisce();
+  void ScriviSuperficieCritica();
+  void ScriviSuperfici();
+  // Rigid-body checks per selected step or at the least safe steps against
+  // overturning and sliding; Italian in both languages.
+  void StampaLegendaCorpoRigido();
+  void ScriviCorpoRigido();
+  void ScriviCorpoRigidoCritico();
+
+  // The summary report's body (Qorrel2_sintesi): identification, short data
+  // chapters, seismic settings, then with results the forces, resultants,
+  // extremes, stability, critical anchors and struts, constraint reactions,
+  // the hydraulic statement (hydrodynamic water of a check with the checks
+  // on) and the structural checks; the Italian declarations last.
+  void ScriviRelazioneSintesi();
+  void StampaSintesiIdraulica();
+  // Nothing without stored results and section checks.
+  void StampaSintesiVerifiche();
+  // The extreme horizontal (U) and vertical (V) node displacements over
+  // every stored step: (value cm, node level cm, step index). Starts from
+  // (-1e10, -1e10, 0) for the maxima and (1e10, 1e10, 0) for the minima,
+  // which a design project (no displacements) gets back; the first step
+  // wins a tie. Needs no file.
+  void TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const;
+
+  // The stored finite-element model of a check (heading only for a design)
+  // and the designer's declarations under the NTC editions, both Italian
+  // (Qorrel2_modello).
+  void ScriviModello();
+  void ScriviDichiarazioni();
+
+  // Quantities and costs (Qorrel2_computo). The blocks return their cost;
+  // a cost per metre over a length of zero reads "--".
+  void ScriviComputo();
+  // Per metre of stem wall.
+  double StampaQuantitaMuro();
+  void StampaAcciaioDiametri(const QUANTITA_PARATIA& q);
+  // 0 and nothing written for a stem wall without anchor rows.
+  double StampaComputoCordoli();
+  // Fills the grout and anchor steel of `q`; the price of one metre of
+  // anchor (whole euro) to `prezzoMetro`.
+  double StampaComputoTiranti(QUANTITA_PARATIA& q, std::int32_t& prezzoMetro);
 
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).
+  // The finders of the critical checks (Qorrel2_trova.h holds their
+  // records and rules). `passo` is a stored step, or -1 for every selected
+  // step; `muro` 1 the stem wall's sections, 0 the wall's. They write
+  // nothing.
+  // The section range [primo, ultimo) of step `passo`; the toe never in it.
+  void GetSezioniCombinazione(int muro, int passo, int* primo, int* ultimo) const;
+  // 1 when some section was taken.
+  int TrovaFlessioneCritica(int muro, int passo, FLESSIONE_CRITICA* r) const;
+  void TrovaTaglioCritico(int passo, TAGLIO_CRITICO* r) const;
+  void TrovaTaglioCriticoMuro(int passo, TAGLIO_CRITICO_MURO* r) const;
+  // 1 when some step passed the filter.
+  int TrovaTensioniMassime(int muro, int passo, TENSIONI_MASSIME* r) const;
+  int TrovaTensioneIdealeMassima(int passo, TENSIONE_IDEALE_MASSIMA* r) const;
+  // The same among the sections at ordinate `y` (to the centimetre) of the
+  // selected steps.
+  void TrovaFlessioneAQuota(double y, FLESSIONE_CRITICA* r) const;
+  void TrovaTaglioAQuota(double y, TAGLIO_CRITICO* r) const;
+  void TrovaTaglioMuroAQuota(double y, TAGLIO_CRITICO_MURO* r) const;
+  void TrovaTensioniAQuota(double y, TENSIONI_MASSIME* r, int muro) const;
+  void TrovaTensioneIdealeAQuota(double y, TENSIONE_IDEALE_MASSIMA* r) const;
+  // The project's critical bending, shear and stresses; the counts say how
+  // often a value was improved (0: none of that kind).
+  void TrovaVerificheCritiche(FLESSIONE_CRITICA* flessione, TAGLIO_CRITICO* taglio, TENSIONI_MASSIME* tensioni,
+                              int* nSLU, int* nSLE) const;
+  // The (section, step) of the smallest crack-width factor, as the model's
+  // queries give it with the report's selection.
+  NodoPasso TrovaFessurazioneCritica(int muro, int passo) const;
+  NodoPasso TrovaFessurazioneCriticaAQuota(int muro, double y, int passo) const;
+
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).
+  // The whole seismic-filing document (always Italian), its closing "\par}"
+  // and the tables it names, written into the folder of the report file
+  // name (cRelazione::NomeFile, which the export command sets to the
+  // document's full path); closes the file. True when the document and
+  // every table it names were written whole; the tables that were not are
+  // in `tabelleNonScritte`. A report object made with the export switch.
+  bool EsportaDatiSismici();
+  // Its sections, each in its own tab group; "N.D." where the filing system
+  // asks for what the model does not hold.
+  void StampaLocalizzazione();
+  void StampaIdentificazioneProgetto();
+  void StampaEffettiSito();
+  void StampaSistemaStrutturale();
+  void StampaTipologiaCostruttiva();
+  void StampaProgettazioneSismica();
+  void StampaOrganizzazioneStrutturale();
+  void StampaLivelliSicurezza();
+  void StampaScenarioAzioni();
+  void StampaAnalisiStrutturale();
+  // The file names of the tables the document named but could not write.
+  std::vector<std::string> tabelleNonScritte;
+
 
   // The theory-recall writer, given the report and its language at the
   // start of every run.

@@ -157,8 +157,9 @@ void Taglio(const Sezione& z, Tratto& t, const SOLLECITAZIONI_NODO& n, VERIFICA_
   double VRd = t.taglio.VRd;
   v.Vcd = v.Vwd = v.VRcd = v.VRsd = 0;
   if (ConCalcestruzzo(z.tipo) && z.nuoveRegole) {
+    // The section is one element's: its axial force too, as in bending.
     const RESISTENZA_TAGLIO r = VerificaArmature::ResistenzaTaglioNTC(
-        SezioneTaglio(z, t), n.N, t.resistenze, t.cotTheta,
+        SezioneTaglio(z, t), n.N * z.s, t.resistenze, t.cotTheta,
         OpzioniArmature.bielle == BIELLE_DA_CALCOLO);
     VRd = r.VRd;
     t.cotTheta = r.cotTheta;

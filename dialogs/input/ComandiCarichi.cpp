@@ -1,15 +1,41 @@
 #include "dialogs/input/ComandiCarichi.h"
 
 #include "app/Comandi.h"
+#include "app/FinestreInput.h"
 #include "app/Main.h"
-#include "controls/Zu_runner.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/U_frmcarichiparatia.h"
 #include "dialogs/input/U_frmcarichiprof.h"
 #include "dialogs/input/U_frmcombinazioni2.h"
+#include "dialogs/input/U_frmcondizione.h"
+#include "dialogs/input/U_frmdefcarico.h"
+#include "dialogs/input/U_frmdefcaricoprof.h"
 #include "dialogs/input/U_frmdefcordolo.h"
-#include "dialogs/input/U_frmtipotiro.h"
+#include "dialogs/input/U_frmdefvincolo.h"
 #include "dialogs/input/U_geometria.h"
+
+namespace {
+
+// What the graphic input window opens of the load and constraint windows:
+// its tools stay disabled without them.
+void CollegaInputGrafico() {
+  FINESTRE_INPUT& f = FinestreInput();
+  f.condizione = [](QWidget* owner, int indice, CONDIZIONE* condizione) {
+    return new TfrmCondizione(owner, indice, condizione);
+  };
+  // The window refuses a load off the wall by its own rule.
+  f.carico = [](QWidget* owner, CARICO* carico) { return new TfrmDefCarico(owner, carico, false); };
+  f.caricoProfilo = [](QWidget* owner, CARICO* carico) { return new TfrmDefCaricoProf(owner, carico); };
+  f.vincolo = [](QWidget* owner, VINCOLO* vincolo) { return new TfrmDefVincolo(owner, vincolo); };
+  // The list windows keep the condition they show; a reload rereads it.
+  f.carichiParatia = {.aperto = [] { return frmCarichiParatia.Get() != nullptr; },
+                      .apri = [](QWidget* owner, const int* condizione) { ApriCarichiParatia(owner, condizione); },
+                      .aggiorna = [](const int*) { frmCarichiParatia->RefreshCarichi(); }};
+  f.carichiProfilo = {.aperto = [] { return frmCarichiProf.Get() != nullptr; },
+                      .apri = [](QWidget* owner, const int* condizione) { ApriCarichiProf(owner, condizione); },
+                      .aggiorna = [](const int*) { frmCarichiProf->RefreshCarichi(); }};
+}
+
+}  // namespace
 
 void InstallaComandiCarichi() {
   InstallaComando(Comando::CarichiParatia, [] { ApriCarichiParatia(frmMain); });
@@ -20,9 +46,6 @@ void InstallaComandiCarichi() {
   SetFinestraCordolo([](QWidget* owner, int index, CORDOLO* cordolo) {
     return new TfrmDefCordolo(owner, cordolo, index, 0);
   });
-  AgganciInput().opzioniTiro = [](QWidget* owner, std::int32_t* tiro, std::int32_t* cadute) {
-    return RunModalDialog([&] { return new TfrmTipoTiro(owner, tiro, cadute); });
-  };
   // The windows show the model as it was: they go when it is replaced.
   InstallaChiusura(Finestra::CarichiParatia, [] {
     if (frmCarichiParatia) frmCarichiParatia->Discard();
@@ -30,4 +53,5 @@ void InstallaComandiCarichi() {
   InstallaChiusura(Finestra::CarichiProf, [] {
     if (frmCarichiProf) frmCarichiProf->Discard();
   });
+  CollegaInputGrafico();
 }

@@ -3,9 +3,6 @@
 #include "app/Comandi.h"
 #include "app/FinestreInput.h"
 #include "app/Main.h"
-#include "app/U_frmdettaglioprofilo.h"
-#include "app/U_frminputgrafico.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/U_frmassegnaterreno.h"
 #include "dialogs/input/U_frmcarichifalda.h"
 #include "dialogs/input/U_frmdeffasi.h"
@@ -23,8 +20,7 @@ std::function<void()> Scarta(TSingleWindow<T>& finestra) {
   };
 }
 
-// What the graphic input window opens of the ground windows, and what they
-// reach of it.
+// What the graphic input window opens of the ground windows.
 void CollegaInputGrafico() {
   FINESTRE_INPUT& f = FinestreInput();
   f.assegnaTerreno = [](QWidget* owner, std::int32_t* stesso, int strato, std::int32_t* numero) {
@@ -42,19 +38,6 @@ void CollegaInputGrafico() {
              .seguiFase = [](int fase) { frmCarichiFalda->SetFase(fase); },
              .chiudi = [] { ChiudiCarichiFalda(); },
              .costruisci = [](int fase, double quota) { BuildCarichiFalda(fase, quota); }};
-  AGGANCI_INPUT& a = AgganciInput();
-  a.disegnaSuperficie = [](int superficie, bool evidenzia) {
-    if (frmInputGrafico) frmInputGrafico->DisegnaSuperficie(superficie, evidenzia);
-  };
-  a.passoFase = [](int verso) {
-    if (!frmInputGrafico) return;
-    if (verso > 0)
-      frmInputGrafico->btsuccClick();
-    else
-      frmInputGrafico->btprecClick();
-  };
-  a.anteprimaFase = [](QWidget* owner, int fase) { ApriDettaglioProfilo(owner, fase); };
-  a.chiudiAnteprimaFase = [] { ChiudiDettaglioProfilo(); };
 }
 
 }  // namespace
@@ -66,8 +49,5 @@ void InstallaComandiTerreno() {
   InstallaComando(Comando::DefinizioneFasi, [] { ComandoFasi(frmMain); });
   InstallaChiusura(Finestra::Profilo, Scarta(frmProfilo));
   InstallaChiusura(Finestra::Stratigrafia, Scarta(frmStratigrafia));
-  AgganciInput().refreshModello = [] {
-    if (Agganci().refreshInputGrafico) Agganci().refreshInputGrafico();
-  };
   CollegaInputGrafico();
 }

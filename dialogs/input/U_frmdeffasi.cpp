@@ -7,16 +7,19 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/FinestreInput.h"
+#include "app/U_frmdettaglioprofilo.h"
+#include "app/U_frminputgrafico.h"
 #include "controls/Radiog.h"
 #include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/Impaginazione.h"
 #include "dialogs/input/FasiScavo.h"
 #include "dialogs/input/U_frmcarfase.h"
 #include "dialogs/input/U_frmcarfase2.h"
 #include "dialogs/input/U_frmcarfase3.h"
 #include "dialogs/input/U_frmcarichifalda.h"
+#include "dialogs/input/U_frmtipotiro.h"
 #include "foundation/Zu_help.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
@@ -195,7 +198,7 @@ void TfrmDefFasi::BtModificafaseClick() {
     RicalcolaQuote();
     RefreshGriglia();
   }
-  SeAgganciato(AgganciInput().chiudiAnteprimaFase);
+  ChiudiDettaglioProfilo();
 }
 
 void TfrmDefFasi::BtcancellafaseClick() {
@@ -207,7 +210,7 @@ void TfrmDefFasi::BtcancellafaseClick() {
   }
   modificato_ = true;
   CancellaOperazione(i);
-  SeAgganciato(AgganciInput().chiudiAnteprimaFase);
+  ChiudiDettaglioProfilo();
   RefreshGriglia();
 }
 
@@ -240,9 +243,8 @@ void TfrmDefFasi::Generazioneautomatica1Click() {
   if (!FileTiranti.IsEmpty() && !HasTirantiAttivi()) {
     procedura = FASI_PASSIVI;
   } else if (!FileTiranti.IsEmpty()) {
-    // Without the options dialog the generation takes what it would show.
     std::int32_t tiro = FASI_TIRO_PRIMA;
-    SeAgganciato(AgganciInput().opzioniTiro, this, &tiro, &cadute);
+    RunModalDialog([&] { return new TfrmTipoTiro(this, &tiro, &cadute); });
     procedura = tiro >= FASI_TIRO_PRIMA && tiro <= FASI_TIRO_FINE ? tiro : -1;
   }
   GeneraFasi(procedura, cadute != 0, lavoro_);
@@ -251,7 +253,7 @@ void TfrmDefFasi::Generazioneautomatica1Click() {
 
 void TfrmDefFasi::ZUGrid1ButtonClick(int row) {
   if (row < 1 || row > int(OperazioniFase.size())) return;
-  SeAgganciato(AgganciInput().anteprimaFase, this, OperazioniFase[std::size_t(row - 1)].fase);
+  ApriDettaglioProfilo(this, OperazioniFase[std::size_t(row - 1)].fase);
 }
 
 void TfrmDefFasi::ZUGrid1CellLoaded(int col, int row, QVariant& value) const {
@@ -286,8 +288,8 @@ bool TfrmDefFasi::CloseQuery() {
 }
 
 void TfrmDefFasi::FormClose() {
-  SeAgganciato(AgganciInput().refreshElencoFasi);
-  SeAgganciato(AgganciInput().chiudiAnteprimaFase);
+  AggiornaElenco(FinestreInput().fasi);
+  ChiudiDettaglioProfilo();
 }
 
 int ComandoFasi(QWidget* owner) {
@@ -302,7 +304,7 @@ int ComandoFasi(QWidget* owner) {
     Lavoro.nFasi = nFasi;
     return risultato;
   }
-  SeAgganciato(AgganciInput().refreshModello);
+  RicaricaInputGrafico();
   if (StoredForm(OperazioniFase) != StoredForm(operazioni)) {
     ChiudiCarichiFalda();
     CarichiFalda.Clear();

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <optional>
 
+#include "app/U_frminputgrafico.h"
 #include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/Impaginazione.h"
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_formato.h"
@@ -254,7 +254,7 @@ void TfrmProfilo::EndCellEdit(Griglia g, int col, int row, const std::string& va
     SendAllChanged();
   }
   grids_[g]->RefreshData();
-  SeAgganciato(AgganciInput().refreshModello);
+  RicaricaInputGrafico();
 }
 
 void TfrmProfilo::DopoModifica(Griglia g, bool aggiornaCarichi) {
@@ -267,7 +267,7 @@ void TfrmProfilo::DopoModifica(Griglia g, bool aggiornaCarichi) {
     RebuildSuperfici(-1, 1, 1);
   }
   SendAllChanged();
-  SeAgganciato(AgganciInput().refreshModello);
+  RicaricaInputGrafico();
 }
 
 void TfrmProfilo::BtAggiungiClick() {
@@ -325,7 +325,7 @@ void TfrmProfilo::BtEliminaClick() {
 // The graphic input window steps, and in its phase-profile mode shows the
 // new phase here through RefreshProfili.
 void TfrmProfilo::PassoFase(int verso) {
-  SeAgganciato(AgganciInput().passoFase, verso);
+  PassoInputGrafico(verso);
   AggiornaFase();
 }
 

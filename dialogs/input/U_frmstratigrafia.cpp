@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <optional>
 
+#include "app/U_frminputgrafico.h"
 #include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/CampioneTerreno.h"
 #include "dialogs/input/Impaginazione.h"
 #include "dialogs/input/U_frmcarichifalda.h"
@@ -186,8 +186,8 @@ void TfrmStratigrafia::ZUGrid1EndCellEdit(int col, int row, const std::string& v
 
 void TfrmStratigrafia::ZUGrid1RowChanged(int vecchia, int nuova) {
   MostraTerreni(nuova - 1);
-  if (vecchia >= 1 && vecchia <= Superfici.Count()) SeAgganciato(AgganciInput().disegnaSuperficie, vecchia - 1, false);
-  if (nuova >= 1 && nuova <= Superfici.Count()) SeAgganciato(AgganciInput().disegnaSuperficie, nuova - 1, true);
+  if (vecchia >= 1 && vecchia <= Superfici.Count()) EvidenziaSuperficieInput(vecchia - 1, false);
+  if (nuova >= 1 && nuova <= Superfici.Count()) EvidenziaSuperficieInput(nuova - 1, true);
 }
 
 void TfrmStratigrafia::DopoModificaElenco() {

@@ -6,7 +6,6 @@
 #include "app/Comandi.h"
 #include "controls/Radiog.h"
 #include "controls/Zuedit.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/ComandiCarichi.h"
 #include "dialogs/input/U_frmcarichiparatia.h"
 #include "dialogs/input/U_frmcarichiprof.h"
@@ -32,7 +31,6 @@ class ComandiCarichi : public prova_input::DialogoTest {
     ChiudiFinestre(false);
     AzzeraRegistro();
     SetFinestraCordolo({});
-    AgganciInput().opzioniTiro = {};
     prova_input::DialogoTest::TearDown();
   }
 };
@@ -64,18 +62,6 @@ TEST_F(ComandiCarichi, TheCombinationsListFollowsTheEditorWhenThereAreCalculatio
   Gioca([](TZUForm& e) { return kit::PressCancel(e); });
   EXPECT_TRUE(EseguiComando(Comando::DefinizioneCombinazioni));
   EXPECT_EQ(elenco, 1);
-}
-
-TEST_F(ComandiCarichi, ThePhaseGenerationAsksTheTensioningOptionsHere) {
-  std::int32_t tiro = 1, cadute = 0;
-  Gioca([](TZUForm& d) {
-    EXPECT_EQ(d.Radio("RadioG1")->ItemIndex(), 1);
-    kit::ChooseItem(d.Radio("RadioG1"), 2);
-    return kit::PressAccept(d);
-  });
-  ASSERT_TRUE(AgganciInput().opzioniTiro);
-  EXPECT_EQ(AgganciInput().opzioniTiro(&main, &tiro, &cadute), mrOk);
-  EXPECT_EQ(tiro, 2);
 }
 
 TEST_F(ComandiCarichi, TheWallsDefineButtonOpensTheTopBeam) {

@@ -5,7 +5,9 @@
 #include <QDialog>
 
 #include "app/Comandi.h"
-#include "dialogs/input/AgganciInput.h"
+#include "app/CompagneGrafica.h"
+#include "app/FinestreInput.h"
+#include "app/U_frminputgrafico.h"
 #include "dialogs/input/ComandiTerreno.h"
 #include "dialogs/input/U_frmprofilo.h"
 #include "dialogs/input/U_frmstratigrafia.h"
@@ -21,7 +23,8 @@ class ComandiTerreno : public finestre::DialogTest {
   }
   void TearDown() override {
     AzzeraRegistro();
-    AgganciInput() = {};
+    AzzeraFinestreInput();
+    AzzeraCompagne();
     finestre::DialogTest::TearDown();
   }
 };
@@ -49,12 +52,20 @@ TEST_F(ComandiTerreno, DialogCommandsRunTheirDialogs) {
   }
 }
 
-TEST_F(ComandiTerreno, InputWindowReloadGoesThroughTheMainWindowsHook) {
-  int ricarichi = 0;
-  Agganci().refreshInputGrafico = [&] { ++ricarichi; };
+TEST_F(ComandiTerreno, AcceptedPhasesReloadTheInputWindowOnlyWhileItIsOpen) {
+  // Closed: nothing to reload (the program's own install once reached a
+  // closed window here).
+  InstallaInputGrafico();
   ui.QueueDialog([](QDialog& d) { return kit::PressAccept(d); });
-  EseguiComando(Comando::DefinizioneFasi);
-  EXPECT_EQ(ricarichi, 1);
+  EXPECT_TRUE(EseguiComando(Comando::DefinizioneFasi));
+  // Open on phase profiles the project does not have: the reload leaves them.
+  auto* input = new TfrmInputGrafico(&main);
+  frmInputGrafico.Set(input);
+  input->ModoInput = MODO_FASI;
+  ui.QueueDialog([](QDialog& d) { return kit::PressAccept(d); });
+  EXPECT_TRUE(EseguiComando(Comando::DefinizioneFasi));
+  EXPECT_EQ(input->ModoInput, MODO_PROFILO);
+  delete input;
 }
 
 }  // namespace test_comanditerreno

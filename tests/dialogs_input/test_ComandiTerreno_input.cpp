@@ -9,7 +9,6 @@
 #include "app/FinestreInput.h"
 #include "app/U_frmdettaglioprofilo.h"
 #include "app/U_frminputgrafico.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/ComandiTerreno.h"
 #include "dialogs/input/U_frmassegnaterreno.h"
 #include "dialogs/input/U_frmcarichifalda.h"
@@ -34,7 +33,6 @@ class InputETerreno : public finestre::DialogTest {
     DeliverDeletes();
     AzzeraRegistro();
     AzzeraFinestreInput();
-    AgganciInput() = {};
     finestre::DialogTest::TearDown();
   }
   TfrmInputGrafico* input = nullptr;
@@ -55,9 +53,9 @@ TEST_F(InputETerreno, EachSideReachesTheOther) {
   EXPECT_TRUE(f.profilo.aperto());
   AggiornaElenco(f.profilo);
 
-  AgganciInput().anteprimaFase(&main, 0);
+  ApriDettaglioProfilo(&main, 0);
   EXPECT_TRUE(frmDettaglioProfilo.Get());
-  AgganciInput().chiudiAnteprimaFase();
+  ChiudiDettaglioProfilo();
   DeliverDeletes();
   EXPECT_FALSE(frmDettaglioProfilo.Get());
 }
@@ -79,7 +77,7 @@ TEST_F(InputETerreno, ASoilAssignedThroughTheLayerDialog) {
   EXPECT_TRUE(main.kinds.empty());
   EXPECT_TRUE(ProjectBytes() == prima);
   // The stratigraphy window's highlight reaches the window.
-  AgganciInput().disegnaSuperficie(0, true);
+  EvidenziaSuperficieInput(0, true);
   EXPECT_FALSE(input->grab().isNull());
 }
 

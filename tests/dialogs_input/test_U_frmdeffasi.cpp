@@ -10,16 +10,19 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "app/FinestreInput.h"
+#include "app/U_frmdettaglioprofilo.h"
 #include "controls/Radiog.h"
 #include "controls/Zu_runner.h"
+#include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/FasiScavo.h"
 #include "dialogs/input/U_frmcarfase.h"
 #include "dialogs/input/U_frmcarfase2.h"
 #include "dialogs/input/U_frmcarfase3.h"
 #include "dialogs/input/U_frmdeffasi.h"
+#include "dialogs/input/U_frmtipotiro.h"
 #include "model/Dati.h"
 #include "model/Superficie.h"
 #include "model/Tiranti.h"
@@ -43,7 +46,9 @@ class DefinizioneFasi : public finestre::DialogTest {
     AzioneFasi = 0;
   }
   void TearDown() override {
-    AgganciInput() = {};
+    ChiudiDettaglioProfilo();
+    DeliverDeletes();
+    AzzeraFinestreInput();
     finestre::DialogTest::TearDown();
   }
   static void Sequenza(std::vector<REC_FASE> ops) {
@@ -337,21 +342,20 @@ TEST_F(DefinizioneFasi, CancelAfterGenerationOrDeletionPutsTheProjectBack) {
 TEST_F(DefinizioneFasi, GeneratedSequenceConfirmed) {
   prova_terreno::AltezzaFuoriTerra(9.0);
   prova_terreno::TirantiSuCordoli({0.25, 3.0, 6.0}, true);
-  std::int32_t chiesta = -1;
-  AgganciInput().opzioniTiro = [&](QWidget*, std::int32_t* tiro, std::int32_t* cadute) {
-    chiesta = *cadute;
-    *tiro = FASI_TIRO_DOPO;
-    *cadute = 0;
-    return mrOk;
-  };
   const int risultato = Esegui([&](TfrmDefFasi& f) {
+    finestre::Prossima<TfrmTipoTiro>(ui, [](TfrmTipoTiro& d) {
+      EXPECT_EQ(d.Radio("RadioG1")->ItemIndex(), FASI_TIRO_PRIMA);
+      EXPECT_TRUE(d.Check("ZUCheck1")->isChecked()) << "the tension losses start on";
+      kit::ChooseItem(d.Radio("RadioG1"), FASI_TIRO_DOPO);
+      kit::Click(d.Check("ZUCheck1"));
+      return kit::PressAccept(d);
+    });
     Menu(f, "Generazioneautomatica1");
     EXPECT_EQ(f.Grid("ZUGrid1")->DataRowCount(), 9);
     kit::Screenshot(f, "U_frmdeffasi_generata_it");
     return kit::PressAccept(f);
   });
   EXPECT_EQ(risultato, mrOk);
-  EXPECT_EQ(chiesta, 1) << "the tension losses start on";
   EXPECT_EQ(Lavoro.nFasi, 6);
   for (int j = 0; j < Lavoro.nFasi; ++j) EXPECT_EQ(ProfiliFase[std::size_t(j)].Last().y, -GetQuotaScavo(j));
   EXPECT_EQ(main.kinds, (std::vector<int>{kDataChangeAll, kDataChangeAll}));
@@ -369,22 +373,22 @@ TEST_F(DefinizioneFasi, ConfirmationRefusedKeepsTheDialog) {
                             "Impossibile accettare le impostazioni."}));
 }
 
-TEST_F(DefinizioneFasi, PreviewAndPhaseListThroughTheirHooks) {
+TEST_F(DefinizioneFasi, ThePhasePreviewOpensOnTheRowsPhaseAndGoesWithThePhaseListRebuilt) {
   Sequenza({Scavo(0, 1), Scavo(1, 3)});
-  std::vector<int> anteprime;
-  int elenchi = 0, chiusure = 0;
-  AgganciInput().anteprimaFase = [&](QWidget*, int fase) { anteprime.push_back(fase); };
-  AgganciInput().chiudiAnteprimaFase = [&] { ++chiusure; };
-  AgganciInput().refreshElencoFasi = [&] { ++elenchi; };
+  int elenchi = 0;
+  FinestreInput().fasi = {.aperto = [] { return true; }, .apri = [](QWidget*, const int*) {},
+                          .aggiorna = [&](const int*) { ++elenchi; }};
   Esegui([&](TfrmDefFasi& f) {
     ZUGrid* g = f.Grid("ZUGrid1");
     QVariant valore;
     g->OnButtonClick(g, 4, 2, valore);
+    EXPECT_TRUE(frmDettaglioProfilo.Get());
+    EXPECT_EQ(frmDettaglioProfilo ? frmDettaglioProfilo->Fase() : -1, 1);
     return kit::PressCancel(f);
   });
-  EXPECT_EQ(anteprime, std::vector<int>{1});
+  DeliverDeletes();
+  EXPECT_FALSE(frmDettaglioProfilo.Get());
   EXPECT_EQ(elenchi, 1);
-  EXPECT_EQ(chiusure, 1);
 }
 
 }  // namespace test_frmdeffasi

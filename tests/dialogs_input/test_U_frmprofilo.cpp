@@ -7,13 +7,14 @@
 #include <QTabWidget>
 
 #include "controls/Zugrid.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/input/FasiScavo.h"
 #include "dialogs/input/U_frmprofilo.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
 #include "model/U_gestionefasi.h"
 #include "model/Zu_files.h"
+#include "app/FinestreInput.h"
+#include "app/U_frminputgrafico.h"
 #include "tests/dialogs_input/FinestreInput.h"
 #include "tests/dialogs_input/ProvaTerreno.h"
 
@@ -24,7 +25,8 @@ using G = TfrmProfilo::Griglia;
 class FinestraProfilo : public finestre::DialogTest {
  protected:
   void TearDown() override {
-    AgganciInput() = {};
+    delete frmInputGrafico.Get();
+    AzzeraFinestreInput();
     finestre::DialogTest::TearDown();
   }
   TfrmProfilo* Apri(const int* fase = nullptr) {
@@ -220,10 +222,12 @@ TEST_F(FinestraProfiloFase, LastExcavationPhaseIsReadOnly) {
 TEST_F(FinestraProfiloFase, SteppingThroughTheInputWindowSendsNothing) {
   const int fase = 0;
   TfrmProfilo* f = Apri(&fase);
-  AgganciInput().passoFase = [f](int verso) {
-    const int nuova = f->Fase() + verso;
-    f->RefreshProfili(&nuova);
-  };
+  // The graphic input window on its phase profiles shows each new phase here.
+  FinestreInput().profilo = {.aperto = [] { return true; },
+                             .apri = [](QWidget*, const int*) {},
+                             .aggiorna = [f](const int* p) { f->RefreshProfili(p); }};
+  frmInputGrafico.Set(new TfrmInputGrafico(&main));
+  frmInputGrafico->ModoInput = MODO_FASI;
   kit::Click(f->Button("piu"));
   kit::Click(f->Button("piu"));
   EXPECT_EQ(f->Fase(), 2);

@@ -40,7 +40,7 @@ TEST(Muro, DefaultsAndStartUp) {
   EXPECT_EQ(f.sagoma, 7);
   EXPECT_EQ(f.diametro, 16);
   EXPECT_EQ(f.nVertici, 0);
-  EXPECT_EQ(f.riservatoF1, -1);
+  EXPECT_EQ(f.destinazione, -1);
   EXPECT_EQ(f.vertici[11], cPoint2D());
 }
 
@@ -127,6 +127,7 @@ TEST(FerroMuro, StoredFormAndRoundTrip) {
   f.bloccato = 1;
   f.latoQuota = -3;
   f.riservatoF2 = 5;
+  f.destinazione = 1;
   f.larghezzaIngombro = 120.5;
   f.altezzaIngombro = 4;
   f.origine = cPoint2D(9, 10);
@@ -141,7 +142,7 @@ TEST(FerroMuro, StoredFormAndRoundTrip) {
   EXPECT_EQ(DoubleA(b, 16 + 11 * 16), -7.0);
   EXPECT_EQ(Int32A(b, 208), 12);
   EXPECT_EQ(Int32A(b, 212), 3);
-  EXPECT_EQ(Int32A(b, 216), -1);
+  EXPECT_EQ(Int32A(b, 216), 1) << "the destination";
   EXPECT_EQ(Int32A(b, 220), 1);
   EXPECT_EQ(Int32A(b, 224), -3);
   EXPECT_EQ(Int32A(b, 228), 5);

@@ -17,6 +17,9 @@ static_assert(!FormatoValido("%s %s", std::array{T}));
 static_assert(!FormatoValido("%s", std::array{T, T}));
 static_assert(!FormatoValido("%f", std::array{R}));
 static_assert(!FormatoValido("%5d", std::array{I}));
+static_assert(FormatoValido("%2d|%3d", std::array{I, I}));
+static_assert(!FormatoValido("%2s", std::array{T}));
+static_assert(!FormatoValido("%3d", std::array{R}));
 static_assert(!FormatoValido("%.f", std::array{R}));
 static_assert(!FormatoValido("%.18f", std::array{R}));
 static_assert(!FormatoValido("100%", std::array<Tipo, 0>{}));
@@ -28,6 +31,12 @@ TEST(FormatF, FormatsLikePrintfWithAPointWhateverTheLocale) {
   EXPECT_EQ(FormatF("%d %d", std::int64_t{-9000000000}, std::size_t{42}), "-9000000000 42");
   EXPECT_EQ(FormatF("100%% of %s", std::string("{\\b x}")), "100% of {\\b x}");
   EXPECT_EQ(FormatF("%.1f", 1e300).size(), 303u);
+}
+
+TEST(FormatF, WidthsPadIntegersOnTheLeftAndNeverCutThem) {
+  EXPECT_EQ(FormatF("[%2d][%3d]", 7, 42), "[ 7][ 42]");
+  EXPECT_EQ(FormatF("[%2d][%3d]", -5, -12), "[-5][-12]");
+  EXPECT_EQ(FormatF("[%2d][%3d]", 123, 12345), "[123][12345]");
 }
 
 }  // namespace test_formatof

@@ -328,6 +328,31 @@ TEST_F(CheckSLU, ExceptionalStepUsesUnfactoredMaterials) {
   EXPECT_NEAR(ArmaturaParatia.valoriVerifica[0], kFcd, 1e-9) << "the ordinary fcd is reported";
 }
 
+// Piles of D = 80 cm: the shear section is the square of side 1.7071·40 =
+// 68.284 cm, d = 64.284 cm; fcd 14.11 MPa, stirrups 2 φ10 every 20 cm leave
+// cot θ at 2.5. The stored N = 50 t per metre is 50·s t on one pile, whose
+// 682.84² mm² give σcp = 9.8·N/466270 MPa and αc = 1 + σcp/14.11:
+// s = 0.8: N 40 t, σcp 0.84071, αc 1.059583, VRcd =
+// 14.11·682.84·0.9·642.84·αc·0.5·2.5/7.25 / 9.8 = 103913.56 kg;
+// s = 1.2: N 60 t, σcp 1.26107, αc 1.089374, VRcd 106835.21 kg.
+// (With N per metre both would read 105374.38.)
+TEST_F(CheckSLU, PileShearTakesTheAxialForceOfOnePile) {
+  const struct {
+    double interasse, VRcd;
+  } casi[] = {{0.8, 103913.56}, {1.2, 106835.21}};
+  for (const auto& c : casi) {
+    RisultatiDiProva caso;
+    Pali(80.0, 10);
+    Dimensioni.lunghezza = 10 * c.interasse;
+    OpzioniArmature.bielle = BIELLE_DA_CALCOLO;
+    UnTratto(8, 20.0, 8, 20.0);
+    Passo({{1, 10000, 20000, 50000}});
+    Esegui(0, 0);
+    EXPECT_NEAR(Ver(0, 0).VRcd, c.VRcd, 0.01) << c.interasse;
+    EXPECT_NEAR(Ver(0, 0).CotTheta, 2.5, 1e-12) << c.interasse;
+  }
+}
+
 // Old rules: the stretch's resistance, Vcd = 0.6·fctd·100·46 = 33477.89 and
 // Vwd = 1.5708·fyd·0.9·46/20 = 12723.45, the strut parts left at zero.
 TEST_F(CheckSLU, OldRulesFillTheirOwnParts) {

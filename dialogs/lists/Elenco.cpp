@@ -1,0 +1,84 @@
+#include "dialogs/lists/Elenco.h"
+
+#include <algorithm>
+#include <set>
+
+#include "controls/Zugrid.h"
+#include "dialogs/input/Impaginazione.h"
+#include "foundation/Zu_help.h"
+#include "model/U_gestionefasi.h"
+
+namespace {
+
+std::set<TfrmElenco*>& Aperti() {
+  static std::set<TfrmElenco*> aperti;
+  return aperti;
+}
+
+}  // namespace
+
+TfrmElenco::TfrmElenco(QWidget* owner, FormSpec spec, std::vector<FormRow> righe)
+    : TZUForm(owner, [&spec] {
+        spec.kind = kDataWindow;
+        return std::move(spec);
+      }()) {
+  if (std::none_of(righe.begin(), righe.end(), [](const FormRow& r) { return r.kind == kGridRow; }))
+    righe.insert(righe.begin(), FormRow{.name = "ZUGrid1", .kind = kGridRow});
+  Build(std::move(righe));
+  ProporzioniColonne(this, {6, 1});
+  grid_ = Grid("ZUGrid1");
+  FontElenco();
+  Aperti().insert(this);
+  connect(this, &TZUForm::Closed, this, [this] { Aperti().erase(this); });
+}
+
+TfrmElenco::~TfrmElenco() { Aperti().erase(this); }
+
+FormRow TfrmElenco::Pulsante(const char* nome, Texts testo, std::function<void()> azione,
+                             std::function<bool()> abilitato) {
+  return FormRow{.name = nome, .kind = kButtonRow, .label = std::move(testo), .handler = std::move(azione),
+                 .enabled = std::move(abilitato), .column = 1};
+}
+
+void TfrmElenco::FontElenco() {
+  grid_->SetFont("Arial", 8, 8, clBlack, clBlack);
+}
+
+int TfrmElenco::Selezionato(int conta) const {
+  const int r = grid_ ? grid_->CurrentDataRow() : 0;
+  return r >= 1 && r <= conta ? r - 1 : -1;
+}
+
+void TfrmElenco::Aggiorna() {
+  grid_->SetDataRowCount(Righe());
+  grid_->RefreshData();
+  ApplyEnabling();
+}
+
+void TfrmElenco::AggiornaAperti() {
+  // A refresh may close nothing, but copy anyway: a window's handler is free
+  // to run a command that opens another list.
+  const std::set<TfrmElenco*> aperti = Aperti();
+  for (TfrmElenco* f : aperti)
+    if (Aperti().count(f)) f->Aggiorna();
+}
+
+bool ConfermaEliminazione(std::int32_t tipo, int i, const std::string& oggetto, const std::string& titolo) {
+  if (FindFase(tipo, i) < 0) return true;
+  return MsgBox("Si sta tentando di cancellare " + oggetto +
+                    " nelle fasi di scavo.Verranno cancellate le relative fasi.\nVuoi continuare ?",
+                MB_YESNO | MB_ICONQUESTION, titolo) == IDYES;
+}
+
+std::string Troncato(std::string nome, std::size_t caratteri) {
+  std::size_t contati = 0;
+  for (std::size_t i = 0; i < nome.size(); ++i) {
+    // Continuation bytes belong to the character before.
+    if ((static_cast<unsigned char>(nome[i]) & 0xC0) == 0x80) continue;
+    if (contati++ == caratteri) {
+      nome.resize(i);
+      break;
+    }
+  }
+  return nome;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The base of the list windows of the model's collections: a modeless data
+// window with one virtual grid (it keeps no cells; the window fills each one
+// from the model when the grid asks) and a panel of buttons beside it. The
+// window is made by its command through its one TSingleWindow instance and
+// deleted when closed.
+//
+// The model can change under an open list (the graphic input window, the
+// phase dialog, a command that empties the conditions): every handler takes
+// its item through Selezionato(), which checks the current row against the
+// live count, and the main window, after every command and change message,
+// has every open list redisplay itself (Aggiorna: row count, enabling,
+// cells; never a sort or a message), through the AGGANCI hook that
+// InstallaComandiElenchi fills.
+
+#include <QVariant>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/Zu_form.h"
+
+class ZUGrid;
+
+class TfrmElenco : public TZUForm {
+  Q_OBJECT
+ public:
+  // `righe`: the window's own rows; a grid row named "ZUGrid1" is added
+  // first when none of them is a grid. Buttons made by Pulsante() stand in
+  // the panel on the right.
+  TfrmElenco(QWidget* owner, FormSpec spec, std::vector<FormRow> righe);
+  ~TfrmElenco() override;
+
+  ZUGrid* Griglia() const { return grid_; }
+  // Redisplays the model as it is now: row count, enabling, cells.
+  virtual void Aggiorna();
+  // Every open list window redisplays itself.
+  static void AggiornaAperti();
+
+  // A button of the panel: its handler runs, then the enabling rules.
+  static FormRow Pulsante(const char* nome, Texts testo, std::function<void()> azione,
+                          std::function<bool()> abilitato = {});
+
+ protected:
+  // The item of the current row among `conta` items, or -1 when the row
+  // names none (no items, or fewer than when the row was chosen).
+  int Selezionato(int conta) const;
+  // The number of data rows the model gives now.
+  virtual int Righe() const = 0;
+  // Arial 8, headers bold, as every list of the family.
+  void FontElenco();
+
+  ZUGrid* grid_ = nullptr;
+};
+
+// Asks before an item that phase operations use goes with them: "no" keeps
+// it. `oggetto` names it in the question ("un tirante utilizzato"),
+// `titolo` is the caption. Asks nothing when no operation of kind `tipo`
+// names element i.
+bool ConfermaEliminazione(std::int32_t tipo, int i, const std::string& oggetto, const std::string& titolo);
+
+// `nome` cut to its first `caratteri` characters (UTF-8), as a name field of
+// the project file holds them.
+std::string Troncato(std::string nome, std::size_t caratteri);

@@ -1,0 +1,118 @@
+#include "model/IndiciElenchi.h"
+
+#include <algorithm>
+
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Puntoni.h"
+#include "model/Superficie.h"
+#include "model/Terreno.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
+
+namespace {
+
+template <class T>
+bool Inserisci(Lista<T>& lista, int p, const T& item) {
+  if (p < 0 || p > lista.Count()) return false;
+  return lista.Insert(p, item) != 0;
+}
+
+// Lista::Delete takes an index past the end as the last item: never here.
+template <class T>
+bool Dentro(const Lista<T>& lista, int i) {
+  return i >= 0 && i < lista.Count();
+}
+
+int CordoliInUso() { return std::clamp(Lavoro.nCordoli, 0, std::int32_t(Cordoli.size())); }
+
+}  // namespace
+
+bool InserisciFilaTiranti(int p, const FILE_TIRANTI& fila) {
+  if (!Inserisci(FileTiranti, p, fila)) return false;
+  InsertFasiElemento(FASE_TIRANTE, p);
+  return true;
+}
+
+bool EliminaFilaTiranti(int i) {
+  if (!Dentro(FileTiranti, i)) return false;
+  RemoveFasiElemento(FASE_TIRANTE, i);
+  FileTiranti.Delete(i);
+  return true;
+}
+
+bool InserisciCordolo(int p, const CORDOLO& cordolo) {
+  const int n = CordoliInUso();
+  if (p < 0 || p > n || (p == 0 && n > 0) || n >= NUMERO_CORDOLI) return false;
+  if (Cordoli.size() < std::size_t(NUMERO_CORDOLI)) Cordoli.resize(NUMERO_CORDOLI);
+  std::copy_backward(Cordoli.begin() + p, Cordoli.begin() + n, Cordoli.begin() + n + 1);
+  Cordoli[std::size_t(p)] = cordolo;
+  Lavoro.nCordoli = n + 1;
+  for (FILE_TIRANTI& f : FileTiranti)
+    if (f.cordolo >= p + 1) ++f.cordolo;
+  return true;
+}
+
+bool CordoloUsato(std::int32_t numero) {
+  return std::any_of(FileTiranti.begin(), FileTiranti.end(), [numero](const FILE_TIRANTI& f) { return f.cordolo == numero; });
+}
+
+bool EliminaCordolo(int i) {
+  const int n = CordoliInUso();
+  if (i < 1 || i >= n) return false;
+  std::copy(Cordoli.begin() + i + 1, Cordoli.begin() + n, Cordoli.begin() + i);
+  Cordoli[std::size_t(n - 1)] = CORDOLO();
+  Lavoro.nCordoli = n - 1;
+  for (FILE_TIRANTI& f : FileTiranti)
+    if (f.cordolo > i + 1) --f.cordolo;
+  return true;
+}
+
+bool InserisciFilaPuntoni(int p, const cFilePuntoni& fila) {
+  if (p < 0 || std::size_t(p) > FilePuntoni.size()) return false;
+  FilePuntoni.insert(FilePuntoni.begin() + p, fila);
+  Lavoro.nPuntoni = std::int32_t(FilePuntoni.size());
+  InsertFasiElemento(FASE_PUNTONE, p);
+  return true;
+}
+
+bool EliminaFilaPuntoni(int i) {
+  if (i < 0 || std::size_t(i) >= FilePuntoni.size()) return false;
+  RemoveFasiElemento(FASE_PUNTONE, i);
+  FilePuntoni.erase(FilePuntoni.begin() + i);
+  if (FilePuntoni.empty()) std::vector<cFilePuntoni>().swap(FilePuntoni);
+  Lavoro.nPuntoni = std::int32_t(FilePuntoni.size());
+  return true;
+}
+
+bool InserisciVincolo(int p, const VINCOLO& vincolo) {
+  if (!Inserisci(Vincoli, p, vincolo)) return false;
+  InsertFasiElemento(FASE_VINCOLO, p);
+  return true;
+}
+
+bool EliminaVincolo(int i) {
+  if (!Dentro(Vincoli, i)) return false;
+  RemoveFasiElemento(FASE_VINCOLO, i);
+  Vincoli.Delete(i);
+  return true;
+}
+
+bool EliminaTerreno(int i) {
+  if (!Dentro(Terreni, i)) return false;
+  Terreni.Delete(i);
+  for (cSUPERFICIE& s : Superfici) {
+    if (s.TerrenoMonte > i) --s.TerrenoMonte;
+    if (s.TerrenoValle > i) --s.TerrenoValle;
+  }
+  return true;
+}
+
+bool EliminaTipoTirante(int i) {
+  if (!Dentro(TipiTiranti, i)) return false;
+  TipiTiranti.Delete(i);
+  for (FILE_TIRANTI& f : FileTiranti)
+    if (f.tipo > i) --f.tipo;
+  return true;
+}

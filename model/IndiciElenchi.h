@@ -1,0 +1,48 @@
+#pragma once
+// Insertions and deletions in the collections that other model items name by
+// index: anchor rows (named by phase operations), capping beams (named by
+// anchor rows, by a 1-based number), strut rows and constraints (phase
+// operations), soils (stratigraphy surfaces) and anchor types (anchor rows).
+// Each operation moves the references with the items, so every reference
+// keeps naming the same item; a reference to a deleted item is the caller's
+// to refuse or remove first (phase operations on a deleted element go with
+// it, through RemoveFasiElemento).
+//
+// Indexes are 0-based. An index outside the collection, or a collection
+// that is full, changes nothing and gives false.
+
+#include <cstdint>
+
+class cFilePuntoni;
+struct CORDOLO;
+struct FILE_TIRANTI;
+struct VINCOLO;
+
+// Anchor row `fila` before row p (p = count appends).
+bool InserisciFilaTiranti(int p, const FILE_TIRANTI& fila);
+// Row i with its phase operations.
+bool EliminaFilaTiranti(int i);
+
+// Beam `cordolo` at place p of the table (p = count appends; the first beam
+// of an empty table is the top one); the top beam never gets one before it,
+// and the table holds NUMERO_CORDOLI.
+bool InserisciCordolo(int p, const CORDOLO& cordolo);
+// Some anchor row bears on beam number `numero` (from 1).
+bool CordoloUsato(std::int32_t numero);
+// Beam i (not the top one, i > 0).
+bool EliminaCordolo(int i);
+
+// Strut row `fila` before row p, counted in `nPuntoni`.
+bool InserisciFilaPuntoni(int p, const cFilePuntoni& fila);
+// Row i with its phase operations.
+bool EliminaFilaPuntoni(int i);
+
+// Constraint `vincolo` before constraint p.
+bool InserisciVincolo(int p, const VINCOLO& vincolo);
+// Constraint i with its phase operations.
+bool EliminaVincolo(int i);
+
+// Soil i; the surfaces' soil indexes above it move down.
+bool EliminaTerreno(int i);
+// Anchor type i; the rows' type indexes above it move down.
+bool EliminaTipoTirante(int i);

@@ -1,0 +1,224 @@
+#include "report/Csvsismica.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <span>
+
+#include "foundation/Zu_file.h"
+#include "foundation/Zu_utility.h"
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "model/Materiali.h"
+#include "model/Opzioni.h"
+#include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Sisma.h"
+#include "model/Superficie.h"
+#include "model/Terreno.h"
+#include "model/Tipologia.h"
+#include "report/FormatoF.h"
+
+namespace {
+
+constexpr double kRadPerGrado = 0.017453292519943295;
+// kg/m3 to kN/m3; kg/cm2 to kPa; kg/cm2 to MPa.
+constexpr double kKnM3 = 0.00980665;
+constexpr double kKpa = 98.0665;
+constexpr double kMpa = 0.0980665;
+// The filing system's modulus of reinforcing and structural steel, MPa.
+constexpr double kModuloAcciaio = 205939.65;
+constexpr const char* kFineRiga = "\r\n";
+
+// a / b, or 0 when b is 0: the tables hold no "inf" or "nan".
+double DividiOZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
+
+// One table being built: lines joined with CR LF, saved whole at the end.
+class TabellaCsv {
+ public:
+  void Riga(const std::string& riga) { testo_ += riga + kFineRiga; }
+  // A table goes nowhere without a folder: never to the root.
+  bool Salva(const std::string& cartella, const char* nome) const {
+    if (cartella.empty()) return false;
+    const std::span<const std::uint8_t> byte(reinterpret_cast<const std::uint8_t*>(testo_.data()), testo_.size());
+    return SaveFileAtomic(cartella + "/" + nome, byte);
+  }
+
+ private:
+  std::string testo_;
+};
+
+double PendenzaMedia(const cPolilinea& profilo, double* lunghezza) {
+  double totale = 0.0;
+  double somma = 0.0;
+  for (int k = 1; k < profilo.Count(); ++k) {
+    const double dx = profilo.Get(k).x - profilo.Get(k - 1).x;
+    const double dy = profilo.Get(k).y - profilo.Get(k - 1).y;
+    const double l = std::sqrt(dx * dx + dy * dy);
+    const double angolo = RoundToInt(dx, 100) == 0 ? 90.0 : std::atan(dy / dx) / kRadPerGrado;
+    totale += l;
+    somma += l * angolo;
+  }
+  if (lunghezza) *lunghezza = totale;
+  return DividiOZero(somma, totale);
+}
+
+// The soil of a layer on the retained side; null when its index is stale.
+const TERRENOBASE* TerrenoStrato(const cSUPERFICIE& s) { return s.Terreno(LATO_MONTE); }
+
+std::string RigaTerrenoCsv(int i, double z, const TERRENOBASE& t, double beta, double theta) {
+  const double phi = t.phi * kRadPerGrado;
+  const double delta = t.delta * kRadPerGrado;
+  const double psi = std::numbers::pi / 2;
+  const double cu = t.phi == 0.0 ? t.c * kKpa : 0.0;
+  const double c = t.phi != 0.0 ? t.c * kKpa : 0.0;
+  return FormatF("%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", i + 1, z, t.gamma * kKnM3,
+                 t.gammaSat * kKnM3, cu, c, t.phi, t.delta, 1.0 - std::sin(phi),
+                 CoeffSpintaAttiva(psi, phi, delta, beta, 0.0), CoeffSpintaAttiva(psi, phi, delta, beta, theta),
+                 CoeffSpintaPassiva(psi, phi, delta, beta, 0.0), CoeffSpintaPassiva(psi, phi, delta, beta, theta));
+}
+
+double Finito(double x) { return std::isfinite(x) ? x : 0.0; }
+
+// Row of a concrete: `id` 1 the capping beam and stem, 2 the wall.
+std::string RigaCalcestruzzo(int id, int classe, double rbk, double e) {
+  const double gamma = DividiOZero(MetodoVerifica.gammaC, MetodoVerifica.alfaCC);
+  return FormatF("%d;%d;%d;%.2f;%.2f;%.2f;%.2f", id, classe != 0 ? 1 : 2, classe, rbk * kMpa, e * kMpa, gamma,
+                 gamma);
+}
+
+std::string RigaBarre(int id, int grado) {
+  const TIPO_ACCIAIO* a = GetAcciaio(grado);
+  const int classe = GetCodiceAcciaio(grado);
+  return FormatF("%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", id, classe != 0 ? 1 : 2, classe,
+                 a ? a->fyk * kMpa : 0.0, a ? a->ftk * kMpa : 0.0, 1.0, 0.0, kModuloAcciaio,
+                 MetodoVerifica.gammaS);
+}
+
+}  // namespace
+
+double PendenzaMediaMonte(double* lunghezza) { return PendenzaMedia(ProfiloMonte, lunghezza); }
+double PendenzaMediaValle(double* lunghezza) { return PendenzaMedia(ProfiloValle, lunghezza); }
+
+double CoeffSpintaAttiva(double psi, double phi, double delta, double beta, double theta) {
+  const double num = Sqr(std::sin(psi + phi - theta));
+  const double base = std::cos(theta) * Sqr(std::sin(psi)) * std::sin(psi - theta - delta);
+  if (beta > phi - theta) return Finito(DividiOZero(num, base));
+  const double radicando = DividiOZero(std::sin(phi + delta) * std::sin(phi - beta - theta),
+                                  std::sin(psi - theta - delta) * std::sin(psi + beta));
+  return Finito(DividiOZero(num, base * Sqr(1.0 + std::sqrt(std::max(radicando, 0.0)))));
+}
+
+double CoeffSpintaPassiva(double psi, double phi, double /*delta*/, double beta, double theta) {
+  const double num = Sqr(std::sin(psi + phi - theta));
+  const double base = std::cos(theta) * Sqr(std::sin(psi)) * std::sin(psi + theta);
+  // A ground falling steeply enough makes the radicand negative: taken as 0.
+  const double radicando =
+      DividiOZero(std::sin(phi) * std::sin(phi + beta - theta), std::sin(psi + beta) * std::sin(psi + theta));
+  return Finito(DividiOZero(num, base * Sqr(1.0 - std::sqrt(std::max(radicando, 0.0)))));
+}
+
+void CalcolaResistenzePalo(double* qb, double* qs) {
+  double d = Tipologia.diametro;
+  double ab = std::numbers::pi * d * d * 0.25;
+  if (Tipologia.tipo == PARATIA_SETTO) {
+    ab = Tipologia.spessore * 100 * 100;
+    d = std::sqrt(4 * ab / std::numbers::pi);
+  }
+  const double as = std::numbers::pi * d * Dimensioni.infissione * 100;
+  double punta = 0.0;
+  double laterale = 0.0;
+  const std::size_t passi = std::min<std::size_t>(PassiAnalisi.size(), std::size_t(RisultatiPortanza.Count()));
+  for (std::size_t k = 0; k < passi; ++k) {
+    if (PassiAnalisi[k].IsEsercizio()) continue;
+    const cRisPortanza& p = RisultatiPortanza[std::int32_t(k)];
+    punta = std::max(punta, std::max(p.punta.x, p.punta.y));
+    laterale = std::max(laterale, std::max(p.laterale.x, p.laterale.y));
+  }
+  // Resistances in kg over areas in cm2: kg/cm2 to kPa.
+  *qb = DividiOZero(punta, ab) * kKpa;
+  *qs = DividiOZero(laterale, as) * kKpa;
+}
+
+double CalcolaKwMedio() {
+  const double lunghezza = Dimensioni.altezzaTotale;
+  double restante = lunghezza;
+  double profondita = 0.0;
+  double somma = 0.0;
+  for (std::int32_t i = 0; i < Superfici.Count(); ++i) {
+    const cSUPERFICIE& s = Superfici[i];
+    profondita += s.Spessore;
+    const double t = std::min(s.Spessore, std::max(restante, 0.0));
+    restante -= t;
+    somma += t * s.KwMonte;
+    if (profondita > lunghezza) break;
+  }
+  return DividiOZero(somma, lunghezza);
+}
+
+int GetClasseCalcestruzzo(int muro) {
+  const std::int32_t indice = muro ? Materiali.classeClsMuro : Materiali.classeCls;
+  return indice >= 3 ? indice - 2 : 0;
+}
+
+int GetCodiceAcciaio(int grado) { return grado == 11 ? 1 : grado == 12 ? 2 : 0; }
+
+bool WriteProfiloGeoCsv(const std::string& cartella) {
+  TabellaCsv t;
+  t.Riga("LIVELLO;Z;TP;TS;NS;CUB;CUS;QB;QSC;QST;QTR;CSI_MID;CSI_MIN;KW");
+  t.Riga(";[m];;;;[kPa];[kPa];[kPa];[kPa];[kPa];[kPa];;;[daN/cm3]");
+  double qb = 0.0;
+  double qs = 0.0;
+  CalcolaResistenzePalo(&qb, &qs);
+  t.Riga(FormatF("%d;%.2f;%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", 1, -Dimensioni.altezzaTotale,
+                 OpzioniPortanza.modalitaEsecutiva != 0 ? 1 : 2, 2, CorrelazionePali.classe + 1, 0.0, 0.0, qb, qs,
+                 qs, 0.0, CorrelazionePali.xi3, CorrelazionePali.xi4, CalcolaKwMedio()));
+  return t.Salva(cartella, kCsvProfiloGeo);
+}
+
+bool WriteTerreniCsv(const std::string& cartella) {
+  TabellaCsv t;
+  t.Riga("ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE");
+  t.Riga(";[m];[kN/m3];[kN/m3];[kPa];[kPa];[gradi];[gradi];;;;;");
+  const double beta = PendenzaMediaMonte() * kRadPerGrado;
+  const double kh = OpzioniSisma[1].GetKh(2) * 0.01;
+  const double kv = kh * OpzioniSisma[1].RapportoVH;
+  const double theta = std::atan(DividiOZero(kh, 1.0 + kv));
+  double z = 0.0;
+  for (std::int32_t i = 0; i < Superfici.Count(); ++i) {
+    z += Superfici[i].Spessore;
+    const TERRENOBASE* terreno = TerrenoStrato(Superfici[i]);
+    if (terreno) t.Riga(RigaTerrenoCsv(i, z, *terreno, beta, theta));
+  }
+  return t.Salva(cartella, kCsvTerreni);
+}
+
+bool WriteCalcestruzzoCsv(const std::string& cartella) {
+  TabellaCsv t;
+  t.Riga("ID;TIPO;CLASSE;RC;ECM;GAM_CC;GAM_CT");
+  t.Riga(";;;[MPa];[MPa];;");
+  t.Riga(RigaCalcestruzzo(1, GetClasseCalcestruzzo(1), Materiali.rbkMuro, Materiali.eclsMuro));
+  t.Riga(RigaCalcestruzzo(2, GetClasseCalcestruzzo(0), Materiali.rbk, Materiali.ecls));
+  return t.Salva(cartella, kCsvCalcestruzzo);
+}
+
+bool WriteBarreCsv(const std::string& cartella) {
+  TabellaCsv t;
+  t.Riga("ID;TIPO;CLASSE;FY;FT;FT/FY;AGT;ES;GAM_S");
+  t.Riga(FormatF(";;;[MPa];[MPa];;[%%];[MPa];"));
+  t.Riga(RigaBarre(1, Materiali.acciaioMuro));
+  t.Riga(RigaBarre(2, Materiali.acciaio));
+  return t.Salva(cartella, kCsvBarre);
+}
+
+bool WriteAcciaioCsv(const std::string& cartella) {
+  TabellaCsv t;
+  t.Riga("ID;TIPO;CLASSE;GRUPPO;FY;FT;ES;GAM_M0");
+  t.Riga(";;;;[MPa];[MPa];[MPa];");
+  const TIPO_ACCIAIO* a = GetAcciaio(Materiali.acciaio);
+  t.Riga(FormatF("%d;%d;%d;%d;%.2f;%.2f;%.2f;%.2f", 2, 2, 0, 0, a ? a->fyk * kMpa : 0.0, a ? a->ftk * kMpa : 0.0,
+                 kModuloAcciaio, MetodoVerifica.gammaM0));
+  return t.Salva(cartella, kCsvAcciaio);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The five tables of the seismic-filing export and the soil and pile values
+// they hold. The regional filing system takes the tables as uploaded: ';'
+// between fields, CR LF after every line, '.' as decimal point, ASCII, a
+// line of column names and a line of units before the rows. Each writer
+// builds its file whole and saves it atomically into the given folder, so
+// a table is either written whole or not at all (an older one stays).
+//
+// Every value is finite: a degenerate model (a zero length, diameter or
+// embedment, a ground profile that falls too steeply for the passive
+// formula) gives 0.00 where the formula would divide by zero or take the
+// root of a negative number.
+//
+// Reads the model and its stored results; changes nothing.
+
+#include <string>
+
+// The file names the document tells the user to upload.
+inline constexpr const char* kCsvProfiloGeo = "F1_GEO_PRO.csv";
+inline constexpr const char* kCsvTerreni = "F2_GEO_TER.csv";
+inline constexpr const char* kCsvCalcestruzzo = "F2_MAT_CLS.csv";
+inline constexpr const char* kCsvBarre = "F2_MAT_BAR.csv";
+inline constexpr const char* kCsvAcciaio = "F2_MAT_ACC.csv";
+
+// Each writes its table into `cartella` and returns true when the file was
+// written whole.
+bool WriteProfiloGeoCsv(const std::string& cartella);
+bool WriteTerreniCsv(const std::string& cartella);
+bool WriteCalcestruzzoCsv(const std::string& cartella);
+bool WriteBarreCsv(const std::string& cartella);
+bool WriteAcciaioCsv(const std::string& cartella);
+
+// The mean slope, in degrees, of the uphill / downhill ground profile: each
+// segment's angle weighted by its length, a vertical segment counting +90
+// whichever its direction, a falling one negative. The profile's total
+// length (m) goes to `lunghezza` when given. 0 for a profile of no length.
+double PendenzaMediaMonte(double* lunghezza = nullptr);
+double PendenzaMediaValle(double* lunghezza = nullptr);
+
+// Earth-pressure coefficients of EN 1998-5 Annex E, angles in radians: ψ the
+// back face's inclination to the horizontal (π/2 for a vertical wall), φ the
+// friction angle, δ the wall friction (not used by the passive formula), β
+// the ground's slope, θ the seismic angle atan(kh / (1 + kv)).
+double CoeffSpintaAttiva(double psi, double phi, double delta, double beta, double theta);
+double CoeffSpintaPassiva(double psi, double phi, double delta, double beta, double theta);
+
+// The largest unit base and lateral resistances of the piles over the
+// stored steps that are not service steps, in kPa; 0 without results.
+void CalcolaResistenzePalo(double* qb, double* qs);
+
+// The uphill subgrade modulus averaged over the wall's length, layers below
+// the toe left out; as stored (kg/cm2 per cm, daN/cm3).
+double CalcolaKwMedio();
+
+// The filing system's class code of a concrete: its class index less 2 from
+// index 3 on, else 0. `muro` 1 the capping-beam and stem concrete, 0 the
+// wall's.
+int GetClasseCalcestruzzo(int muro);
+
+// The filing system's code of a reinforcing steel grade: 1 "B450C", 2
+// "B450A", 0 any other.
+int GetCodiceAcciaio(int grado);

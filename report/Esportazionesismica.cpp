@@ -1,0 +1,675 @@
+// The seismic-filing document: the driver, the site sections, the
+// structural system and the structural analysis. RelazioneQOR members
+// (Qorrel2.h); the safety levels are in Esportazionesismica_sicurezza.cpp.
+
+#include "report/Esportazionesismica.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_utility.h"
+#include "model/Armatura.h"
+#include "model/Carico.h"
+#include "model/CarichiCondizioni.h"
+#include "model/Combinazione.h"
+#include "model/Condizione.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Inviluppi.h"
+#include "model/Materiali.h"
+#include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Sisma.h"
+#include "model/Superficie.h"
+#include "model/Tiranti.h"
+#include "model/Tipologia.h"
+#include "model/U_gestionefasi.h"
+#include "model/U_quaketab.h"
+#include "model/Vincolo.h"
+#include "report/Csvsismica.h"
+#include "report/Gestionerelazione_tabella.h"
+#include "report/Qorrel2.h"
+#include "report/TestoRtf.h"
+
+namespace {
+
+constexpr double kG = 9.81;
+// kg/m and kg/m2 to kN/m and kN/m2.
+constexpr double kKn = 0.00980665;
+constexpr const char* kND = "N.D.";
+// Start of the four extremes of the structural analysis.
+constexpr double kNessunEstremo = -1000000.0;
+
+constexpr std::array<const char*, 3> kTipiOpera = {"Opera provvisoria", "Opera ordinaria",
+                                                   "Opera di importanza strategica"};
+constexpr std::array<const char*, 4> kClassiUso = {"I", "II", "III", "IV"};
+constexpr std::array<const char*, 4> kDefinizioniClasseUso = {
+    "Presenza occasionale di persone", "Normali affollamenti e industrie non pericolose",
+    "Affollamenti significativi e industrie pericolose", "Opere strategiche ed industrie molto pericolose"};
+
+// The label of `indice`, or "N.D." outside the table.
+template <std::size_t N>
+const char* Voce(const std::array<const char*, N>& voci, std::int32_t indice) {
+  return indice >= 0 && std::size_t(indice) < N ? voci[std::size_t(indice)] : kND;
+}
+
+bool HaTiranti() { return FileTiranti.Count() > 0; }
+bool HaPuntoni() { return Lavoro.nPuntoni > 0 && !FilePuntoni.empty(); }
+bool HaVincoli() { return Vincoli.Count() > 0; }
+
+// The first capping beam in use; null when the wall has none.
+const CORDOLO* PrimoCordolo() { return Lavoro.nCordoli > 0 ? GetCordolo(0) : nullptr; }
+
+// Whether the work is of a kind the filing system does not describe.
+bool OperaNonContemplata() {
+  const bool conMuro =
+      (Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI) && Tipologia.muro != 0;
+  return Tipologia.tipo == PARATIA_GENERICA || conMuro || (HaTiranti() && HaPuntoni()) || HaVincoli();
+}
+
+bool IsStatico() {
+  const OPZIONI_SISMA& s = OpzioniSisma[1];
+  return RoundToInt(s.AgSLUms, 100) == 0 || RoundToInt(s.AgSLEms, 100) == 0;
+}
+
+const char* TestoInclinazione(std::int32_t topografia) {
+  switch (topografia) {
+    case 0: return "\\tab Inclinazione media minore o uguale di 15°";
+    case 2: return "\\tab Inclinazione media maggiore di 15° e minore o uguale a 30°";
+    case 3: return "\\tab Inclinazione media maggiore di 30°";
+    default: return "\\tab N.D.";
+  }
+}
+
+const char* TestoCategoriaTopografica(std::int32_t topografia) {
+  switch (topografia) {
+    case 0: return "\\tab Superficie pianeggiante, pendii e rilievi isolati con inclinazione media i<=15°";
+    case 2: return "\\tab Rilievi con larghezza in cresta molto minore che alla base e inclinazione media 15°<=i<=30°";
+    case 3: return "\\tab Rilievi con larghezza in cresta molto minore che alla base e inclinazione media i>30°";
+    default: return "\\tab N.D.";
+  }
+}
+
+// The uphill and downhill water depths of the project (m below the top).
+double FaldaMonte() { return Falda.profonditaMonte; }
+double FaldaValle() { return Falda.profonditaValle; }
+
+bool FaldaAttiva() { return Lavoro.falda != 0; }
+
+// The wall's element for the "Altra forma" lines: the first element of the
+// first stored step's model; null when no model is stored (only a check
+// analysis keeps one).
+const ELEMENTO* PrimoElemento() {
+  if (ModelloPassi.empty() || ModelloPassi[0].Count() == 0) return nullptr;
+  return &ModelloPassi[0][0];
+}
+
+// "<testo>\tab %.2f" with the value, or "<testo>\tab N.D." without one.
+void RigaValore(RelazioneQOR& r, const std::string& testo, std::optional<double> valore) {
+  if (valore) r.Scrivi(testo + FormatF("\\tab %.2f", *valore));
+  else r.Scrivi(testo + "\\tab N.D.");
+}
+
+std::optional<double> Se(bool presente, double valore) {
+  return presente ? std::optional<double>(valore) : std::nullopt;
+}
+
+void StampaFormaSezione(RelazioneQOR& r) {
+  r.Scrivi("\\par\\tab\\tab Selezionare la forma della sezione:");
+  if (Tipologia.tipo == PARATIA_PALI) {
+    r.Scrivi("\\tab Circolare");
+    r.ScriviF("\\par\\tab\\tab Diametro dei pali [cm]\\tab %.2f", Tipologia.diametro);
+    return;
+  }
+  if (Tipologia.tipo == PARATIA_MICROPALI) {
+    r.Scrivi("\\tab Anulare");
+    r.ScriviF("\\par\\tab\\tab Diametro esterno dei pali [cm]\\tab %.2f", OpzioniArmature.diametroTubolare * 0.1);
+    r.ScriviF("\\par\\tab\\tab Spessore della sezione [cm]\\tab %.2f", OpzioniArmature.spessoreTubolare * 0.1);
+    return;
+  }
+  r.Scrivi("\\tab Altra forma");
+  const ELEMENTO* e = PrimoElemento();
+  RigaValore(r, "\\par\\tab\\tab Area del palo [dm2]", Se(e, e ? e->A / 100 : 0.0));
+  RigaValore(r, "\\par\\tab\\tab Area di taglio della sezione del palo in direzione trasversale [dm2]",
+             Se(e, e ? e->A / 100 : 0.0));
+  // Only the diaphragm's strip has a defined modulus here.
+  RigaValore(r, "\\par\\tab\\tab Modulo di resistenza della sezione nella direzione trasversale [dm3]",
+             Se(e && Tipologia.tipo == PARATIA_SETTO, ModuloResistenzaTrasversale()));
+  RigaValore(r, "\\par\\tab\\tab Momento d'inerzia principale del palo in direzione trasversale [dm4]",
+             Se(e, e ? e->In * 0.0001 : 0.0));
+}
+
+void StampaMaterialeParete(RelazioneQOR& r) {
+  r.ScriviF("\\par\\tab\\tab Fattore di efficienza della resistenza dei pali in gruppo\\tab %.2f", 1.0);
+  r.Scrivi("\\par\\tab\\tab Selezionare la tipologia di materiale strutturale:");
+  if (!Tipologia.IsCementoArmato()) {
+    r.Scrivi("\\tab Acciaio");
+    return;
+  }
+  r.Scrivi("\\tab Calcestruzzo armato");
+  r.ScriviF("\\par\\tab\\tab Identificatore del materiale strutturale riportato nella tabella dei calcestruzzi\\tab %d",
+            1);
+  r.ScriviF("\\par\\tab\\tab Identificatore del materiale strutturale riportato nella tabella degli acciai "
+            "d'armatura\\tab %d",
+            GetCodiceAcciaio(Materiali.acciaio));
+}
+
+void StampaCordoloSismica(RelazioneQOR& r) {
+  // Without a capping beam in use the four lines say so instead of filing
+  // the defaults of a beam the wall does not have.
+  const CORDOLO* c = PrimoCordolo();
+  RigaValore(r, "\\par\\tab\\tab Altezza della trave di coronamento [cm]", Se(c, c ? c->Altezza : 0.0));
+  RigaValore(r, "\\par\\tab\\tab Larghezza della trave di coronamento [cm]", Se(c, c ? c->Base : 0.0));
+  const std::string cls =
+      "\\par\\tab\\tab Identificatore del materiale strutturale riportato nella tabella dei calcestruzzi\\tab ";
+  const std::string barre =
+      "\\par\\tab\\tab Identificatore del materiale strutturale riportato nella tabella degli acciai d'armatura\\tab ";
+  r.Scrivi(c ? cls + "2" : cls + kND);
+  r.Scrivi(c ? barre + FormatF("%d", GetCodiceAcciaio(Materiali.acciaioMuro)) : barre + kND);
+}
+
+void StampaTiranti(RelazioneQOR& r) {
+  r.ScriviF("\\par\\tab\\tab Numero di file di tiranti\\tab %d\\par ", FileTiranti.Count());
+  TABLE t;
+  t.SetColonne(4, "CCCC", "RRRR");
+  t.SetLarghezze({15, 15, 15, 15});
+  t.WriteTestata(r, "Y#I#Ll#Alfa");
+  t.WriteUnita(r, "[m]#[m]#[m]#[°]");
+  for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
+    const FILE_TIRANTI& f = FileTiranti[i];
+    t.WriteRiga(r, FormatF("%.2f#%.2f#%.2f#%.2f", f.quota, f.interasse, f.lunghezza - f.fondazione,
+                           f.inclinazione));
+  }
+  t.EndTabella(r);
+  r.Scrivi("\\par\\tab\\tab\\tab Y, Quota relativa del punto di ancoraggio dei tiranti sul paramento [m]");
+  r.Scrivi("\\par\\tab\\tab\\tab I, Interasse dei tiranti [m]");
+  r.Scrivi("\\par\\tab\\tab\\tab Ll, Lunghezza del tratto libero [m]");
+  r.Scrivi("\\par\\tab\\tab\\tab Alfa, Inclinazione del tratto libero rispetto all'orizzontale [°]");
+}
+
+void StampaPuntoniSismica(RelazioneQOR& r) {
+  r.ScriviF("\\par\\tab\\tab Numero di file di puntoni\\tab %d\\par ", std::int32_t(FilePuntoni.size()));
+  TABLE t;
+  t.SetColonne(2, "CC", "RR");
+  t.SetLarghezze({15, 15});
+  t.WriteTestata(r, "Y#I");
+  t.WriteUnita(r, "[m]#[m]");
+  for (const cFilePuntoni& f : FilePuntoni) t.WriteRiga(r, FormatF("%.2f#%.2f", f.Ordinata, f.Interasse));
+  t.EndTabella(r);
+  r.Scrivi("\\par\\tab\\tab\\tab Y, Quota relativa del punto di contrasto sul paramento [m]");
+  r.Scrivi("\\par\\tab\\tab\\tab I, Interasse dei contrasti [m]");
+}
+
+void StampaConfigurazione(RelazioneQOR& r) {
+  r.Scrivi("\\par\\tab {\\ul Configurazione strutturale}");
+  r.ScriviF("\\par\\tab\\tab Altezza del paramento [cm]\\tab %.0f", Dimensioni.altezzaFuoriTerra * 100);
+  if (Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI) {
+    r.ScriviF("\\par\\tab\\tab Numero di file di pali\\tab %d", Tipologia.nFile);
+    r.ScriviF("\\par\\tab\\tab Interasse delle file di pali [cm]\\tab %.2f", Tipologia.interasseFile * 100);
+    r.ScriviF("\\par\\tab\\tab Interasse dei pali per fila [cm]\\tab %.2f", Tipologia.interasse * 100);
+  } else {
+    r.Scrivi("\\par\\tab\\tab Numero di file di pali\\tab 1");
+    r.Scrivi("\\par\\tab\\tab Interasse delle file di pali [cm]\\tab 0.0");
+    r.Scrivi("\\par\\tab\\tab Interasse dei pali per fila [cm]\\tab 100");
+  }
+  r.ScriviF("\\par\\tab\\tab Lunghezza dei pali in gruppo [m]\\tab %.2f",
+            Dimensioni.altezzaFuoriTerra + Dimensioni.infissione);
+  StampaFormaSezione(r);
+  StampaMaterialeParete(r);
+  StampaCordoloSismica(r);
+  if (HaTiranti()) StampaTiranti(r);
+  if (HaPuntoni()) StampaPuntoniSismica(r);
+}
+
+// One "SI - upload" answer with its table written, or "NO".
+void RispostaTabella(RelazioneQOR& r, bool si, const char* nome, bool (*scrivi)(const std::string&),
+                     const std::string& cartella) {
+  if (!si) {
+    r.Scrivi("\\tab NO");
+    return;
+  }
+  r.Scrivi(std::string("SI - {\\i Caricare il file {\\b ") + nome + "}}");
+  if (!scrivi(cartella)) r.tabelleNonScritte.emplace_back(nome);
+}
+
+void StampaMaterialiSismica(RelazioneQOR& r, const std::string& cartella) {
+  const CORDOLO* c = PrimoCordolo();
+  const bool calcestruzzo = Tipologia.IsCementoArmato() || (c && c->Materiale == CORDOLO_CA);
+  const bool acciaio = Tipologia.tipo == PARATIA_MICROPALI || Tipologia.tipo == PARATIA_ACCIAIO;
+  r.Scrivi("\\par ");
+  r.Scrivi("\\par\\tab {\\ul Materiali}");
+  r.Scrivi("\\par\\tab\\tab Calcestruzzo strutturale impiegato nella progettazione? ");
+  RispostaTabella(r, calcestruzzo, kCsvCalcestruzzo, WriteCalcestruzzoCsv, cartella);
+  r.Scrivi("\\par\\tab\\tab Qualità degli acciai per armatura metallica da C.A. impiegata nella progettazione? ");
+  RispostaTabella(r, calcestruzzo, kCsvBarre, WriteBarreCsv, cartella);
+  r.Scrivi("\\par\\tab\\tab Acciaio da carpenteria metallica impiegato nella progettazione? ");
+  RispostaTabella(r, acciaio, kCsvAcciaio, WriteAcciaioCsv, cartella);
+}
+
+}  // namespace
+
+double GetStTopografico() {
+  switch (OpzioniSisma[1].Topografia) {
+    case 1:
+    case 2: return 1.2;
+    case 3: return 1.4;
+    default: return 1.0;
+  }
+}
+
+std::string CartellaDi(const std::string& percorso) {
+  const std::size_t barra = percorso.find_last_of('/');
+  return barra == std::string::npos ? std::string() : percorso.substr(0, barra);
+}
+
+double ModuloResistenzaTrasversale() {
+  if (Tipologia.tipo != PARATIA_SETTO) return 0.0;
+  return 100.0 * (10.0 * Tipologia.spessore) / 6.0;
+}
+
+double CalcolaAzioneUniforme(int tipo, int monte, double psi[3]) {
+  double lunghezza = 0.0;
+  PendenzaMediaMonte(&lunghezza);
+  psi[0] = psi[1] = psi[2] = 0.0;
+  int contate = 0;
+  double somma = 0.0;
+  for (std::int32_t k = 0; k < NumeroCondizioni(); ++k) {
+    const CONDIZIONE* c = GetCondizione(k);
+    if (!c || c->tipo != tipo) continue;
+    psi[0] += c->psi0;
+    psi[1] += c->psi1;
+    psi[2] += c->psi2;
+    ++contate;
+    Lista<int> carichi;
+    GetCarichiCondizione(carichi, k, 1);
+    for (std::int32_t j = 0; j < carichi.Count(); ++j) {
+      const CARICO& q = CarichiProfilo[carichi[j]];
+      const double x = q.IsConcentrato() ? q.punto.x : (q.p1.x + q.p2.x) / 2;
+      if (monte ? x < 0 : x > 0) continue;
+      if (lunghezza == 0.0) continue;
+      if (q.IsConcentrato()) {
+        somma += q.fy / lunghezza;
+      } else {
+        const double media = (q.q1 + q.q2) / 2;
+        somma += cPoint2D{media, media}.Dot(q.p2 - q.p1) / lunghezza;
+      }
+    }
+  }
+  if (contate != 0)
+    for (int i = 0; i < 3; ++i) psi[i] /= contate;
+  return somma;
+}
+
+bool RelazioneQOR::EsportaDatiSismici() {
+  tabelleNonScritte.clear();
+  WriteTitolo("ATTENZIONE!", 0, 1);
+  Scrivi("I dati richiesti dal sistema possono non fare riferimento alla tipologia di struttura che si sta "
+         "trasmettendo.");
+  Scrivi("\\par Alcuni parametri possono non essere presenti all'interno del software, perché non sono di "
+         "interesse.");
+  Scrivi("\\par Tutto ciò che non è presente all'interno del software viene riportato nella relazione come non "
+         "N.D. (non definibile).");
+  if (!Lavoro.risultati) Scrivi("\\par\\par {\\b ANALISI NON PRESENTE! I DATI ESPORTATI SONO INCOMPLETI}\\par \\par");
+  if (!Lavoro.risultatiArmature)
+    Scrivi("\\par\\par {\\b ARMATURE NON PRESENTI! I DATI ESPORTATI SONO INCOMPLETI}\\par \\par");
+  if (OperaNonContemplata()) {
+    Scrivi("\\par ");
+    Scrivi("\\par Tipologia di opera non contemplata dal sistema. Non è possibile definire tutti i dati.");
+  }
+  Scrivi("\\par \\par ");
+  WriteTitolo("Opera progettuale", 1, 1);
+  StampaLocalizzazione();
+  StampaIdentificazioneProgetto();
+  StampaEffettiSito();
+  StampaSistemaStrutturale();
+  StampaAnalisiStrutturale();
+  Scrivi("\\par}");
+  if (!Chiudi()) {
+    MsgOk("Errore di scrittura della relazione.", "");
+    return false;
+  }
+  return tabelleNonScritte.empty();
+}
+
+void RelazioneQOR::StampaLocalizzazione() {
+  // A site without a position would be filed at 0, 0.
+  if (ParametriSito.IsPosizioneNulla()) return;
+  BeginTab(0, {2, 50, -1});
+  WriteTitolo("Localizzazione", 2, 1);
+  Scrivi("Comune\\tab " + TestoRtf(ParametriSito.Comune));
+  Scrivi("\\par {\\b Localizzazione geografica}");
+  ScriviF("\\par\\tab Latitudine\\tab %.6f", ParametriSito.Latitudine);
+  ScriviF("\\par\\tab Longitudine\\tab %.6f", ParametriSito.Longitudine);
+  EndTab();
+}
+
+void RelazioneQOR::StampaIdentificazioneProgetto() {
+  const cQuakeTaba& s = ParametriSito;
+  BeginTab(0, {80, -1});
+  WriteTitolo("Identificazione progetto", 2, 1);
+  Scrivi("Categoria opera\\tab Opere geotecniche");
+  Scrivi("\\par Tipo di costruzione");
+  ScriviF("\\tab %s", Voce(kTipiOpera, s.TipoOpera));
+  ScriviF("\\par Vita nominale [anni]\\tab %d", s.VitaNominale);
+  Scrivi("\\par Classe uso");
+  ScriviF("\\tab %s", Voce(kClassiUso, s.ClasseUso));
+  Scrivi("\\par Definizione della classe d'uso dell'opera nel suo contesto");
+  ScriviF("\\tab %s", Voce(kDefinizioniClasseUso, s.ClasseUso));
+  // CU is a ratio of two whole lives: divided as reals, and not defined for
+  // a nominal life of none.
+  if (s.VitaNominale > 0) ScriviF("\\par CU\\tab %.2f", double(s.VitaRiferimento) / s.VitaNominale);
+  else Scrivi("\\par CU\\tab N.D.");
+  ScriviF("\\par Vita di riferimento [anni]\\tab %d", s.VitaRiferimento);
+  Scrivi("\\par Metodo di calcolo impiegato nella progettazione dell'opera:");
+  Scrivi(Lavoro.normativa >= NORMATIVA_DM88_SL ? "\\tab Metodo agli stati limite"
+                                               : "\\tab Metodo alle tensioni ammissibili");
+  EndTab();
+}
+
+void RelazioneQOR::StampaEffettiSito() {
+  const OPZIONI_SISMA& o = OpzioniSisma[1];
+  WriteTitolo("Effetti di sito", 2, 1);
+  BeginTab(0, {2, 4, 6, 70, -1});
+  Scrivi("{\\b Caratterizzazione sismica}");
+  Scrivi("\\par\\tab E' stata effettuata l'analisi della Risposta Sismica Locale?\\tab N.D.");
+  if (IsStatico()) {
+    Scrivi("\\par\\tab\\tab Il calcolo è stato eseguito in condizioni statiche");
+  } else {
+    Scrivi("\\par\\tab {\\ul Geomorfologia}");
+    Scrivi("\\par\\tab\\tab {\\i Caratterizzazione topografica dell'opera}");
+    Scrivi("\\par\\tab\\tab\\tab Inclinazione media in gradi del pendio [°]");
+    Scrivi(TestoInclinazione(o.Topografia));
+    Scrivi("\\par\\tab\\tab\\tab La configurazione superficiale può considerarsi semplice ai sensi del §3.2.2 e "
+           "del §7.11.3.3 delle NTC?");
+    if (RoundToInt(o.St, 1000) == RoundToInt(GetStTopografico(), 1000)) {
+      Scrivi("\\tab SI");
+      Scrivi("\\par\\tab\\tab\\tab Categoria topografica");
+      Scrivi(TestoCategoriaTopografica(o.Topografia));
+    } else {
+      Scrivi("\\tab NO");
+    }
+    Scrivi("\\par\\tab\\tab {\\i Caratterizzazione stratigrafica dell'opera}");
+    Scrivi("\\par\\tab\\tab\\tab Categoria stratigrafica");
+    constexpr std::array<const char*, 5> kCategorie = {"\\tab categoria A", "\\tab categoria B",
+                                                       "\\tab categoria C", "\\tab categoria D",
+                                                       "\\tab categoria E"};
+    if (o.Sottosuolo >= 0 && o.Sottosuolo < 5) Scrivi(kCategorie[std::size_t(o.Sottosuolo)]);
+    ScriviF("\\par\\tab\\tab\\tab Profondità fondazione [m]\\tab %.2f",
+            Dimensioni.altezzaFuoriTerra + Dimensioni.infissione);
+    if (o.Sottosuolo == SOTTOSUOLO_A) Scrivi("\\par\\tab\\tab\\tab Spessore strato alterato [m]\\tab N.D.");
+    Scrivi("\\par\\tab {\\ul Pericolosità sismica}");
+    ScriviF("\\par\\tab\\tab Amplificazione topografica orizzontale\\tab %.2f", o.St);
+    Scrivi("\\par\\tab\\tab Inserire le caratteristiche spettrali\\par ");
+    TABLE t;
+    t.SetColonne(6, "CCCCCC", "CRRRRR");
+    t.SetLarghezze({30, 15, 15, 15, 15, 15});
+    t.WriteTestata(*this, "Tipo di spettro#PVR#TR#AG#F0#SS");
+    t.WriteUnita(*this, " # #[anni]#[g]# # ");
+    const std::int32_t vr = ParametriSito.VitaRiferimento;
+    if (o.AgSLUms > 0)
+      t.WriteRiga(*this, FormatF("SLV#0.10#%d#%.2f#%.2f#%.2f", std::int32_t(vr * 9.5), o.AgSLUms / kG, o.F0SLU,
+                                 o.SsSLU));
+    if (o.AgSLEms > 0)
+      t.WriteRiga(*this, FormatF("SLD#0.63#%d#%.2f#%.2f#%.2f", vr, o.AgSLEms / kG, o.F0SLE, o.SsSLE));
+    t.EndTabella(*this);
+  }
+  Scrivi("\\par ");
+  Scrivi("\\par {\\b Caratterizzazione geotecnica}");
+  Scrivi("\\par\\tab Sono presenti fondazioni superficiali");
+  Scrivi("\\tab NO");
+  Scrivi("\\par\\tab Sono presenti fondazioni profonde su pali o palificate di contenimento? ");
+  Scrivi("\\tab SI - {\\i Caricare il file {\\b F1_GEO_PRO.csv}}");
+  if (!WriteProfiloGeoCsv(CartellaDi(Relazione.NomeFile))) tabelleNonScritte.emplace_back(kCsvProfiloGeo);
+  EndTab();
+}
+
+void RelazioneQOR::StampaSistemaStrutturale() {
+  WriteTitolo("Sistema strutturale", 2, 1);
+  Scrivi(" {\\b Tipo struttura}");
+  StampaTipologiaCostruttiva();
+  StampaProgettazioneSismica();
+  StampaOrganizzazioneStrutturale();
+  Scrivi("\\par ");
+  Scrivi("\\par {\\b Livelli di sicurezza}");
+  StampaLivelliSicurezza();
+  Scrivi("\\par ");
+  Scrivi("\\par {\\b Scenario azioni}");
+  StampaScenarioAzioni();
+}
+
+void RelazioneQOR::StampaTipologiaCostruttiva() {
+  BeginTab(0, {2, 4, 100, -1});
+  Scrivi("\\par\\tab {\\ul Tipologia costruttiva}");
+  Scrivi("\\par\\tab\\tab Selezionare il tipo di opera geotecnica\\tab Opera di sostegno");
+  Scrivi("\\par\\tab\\tab Selezionare la tipologia specifica dell'opera\\tab Paratia");
+  Scrivi("\\par\\tab\\tab Selezionare la connotazione strutturale dell'opera");
+  if (!HaTiranti() && !HaPuntoni()) {
+    Scrivi("\\tab Paratia semplice");
+  } else if (HaTiranti() && !HaPuntoni()) {
+    Scrivi("\\tab Paratia a tiranti");
+    Scrivi("\\par\\tab\\tab Indicare la tipologia di tirante progettato");
+    int attivi = 0;
+    int passivi = 0;
+    for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
+      const cTipoTirante* tipo = GetTipoTirante(FileTiranti[i].tipo);
+      if (tipo && tipo->tipo > 0) ++passivi;
+      else ++attivi;
+    }
+    Scrivi(attivi && passivi ? "\\tab Attivi e Passivi" : attivi ? "\\tab Attivi" : "\\tab Passivi");
+  } else if (HaPuntoni() && !HaTiranti()) {
+    Scrivi("\\tab Paratia a contrasti");
+    Scrivi("\\par\\tab\\tab Indicare la tipologia di contrasto progettato\\tab N.D.");
+  }
+  EndTab();
+}
+
+void RelazioneQOR::StampaProgettazioneSismica() {
+  BeginTab(0, {2, 4, 130, -1});
+  Scrivi("\\par\\tab {\\ul Progettazione sismica geotecnica}");
+  Scrivi("\\par\\tab\\tab Il terrapieno può essere considerato come un mezzo monofase, caratterizzato da livelli di "
+         "permeabilità inferiori a 5.0E-4 m/s?");
+  Scrivi("\\tab NO");
+  EndTab();
+}
+
+void RelazioneQOR::StampaOrganizzazioneStrutturale() {
+  const std::string cartella = CartellaDi(Relazione.NomeFile);
+  const double h = Dimensioni.altezzaFuoriTerra;
+  BeginTab(0, {2, 4, 6, 130, -1});
+  Scrivi("\\par\\tab {\\ul Organizzazione strutturale}");
+  Scrivi("\\par\\tab\\tab {\\i Configurazione fronte attivo}");
+  Scrivi("\\par\\tab\\tab\\tab L'opera di sostegno è utilizzata a difesa di argini, aree golenali o litorali "
+         "esposti al moto ondoso?");
+  const bool argine = FaldaAttiva() && FaldaValle() < h;
+  if (argine) {
+    Scrivi("\\tab SI");
+    ScriviF("\\par\\tab\\tab\\tab Altezza del tirante idraulico a valle dell'opera [m]\\tab %.2f", h - FaldaValle());
+  } else {
+    Scrivi("\\tab NO");
+    Scrivi("\\par\\tab\\tab\\tab Altezza del tirante idraulico a valle dell'opera [m]\\tab N.D.");
+  }
+  ScriviF("\\par\\tab\\tab\\tab Numero strati di terreno incontrati lungo la verticale del fronte attivo\\tab %d",
+          Superfici.Count());
+  Scrivi("\\par\\tab\\tab\\tab Inserire i dati relativi alla caratterizzazione stratigrafica del terreno spingente - "
+         "{\\i Caricare il file {\\b F2_GEO_TER.csv}}");
+  if (!WriteTerreniCsv(cartella)) tabelleNonScritte.emplace_back(kCsvTerreni);
+  ScriviF("\\par\\tab\\tab\\tab Inclinazione del profilo del terreno a monte dell'opera [°]\\tab %.2f",
+          PendenzaMediaMonte());
+  if (FaldaAttiva())
+    ScriviF("\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a monte dell'opera [m]\\tab %.2f",
+            FaldaMonte());
+  else
+    Scrivi("\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a monte dell'opera [m]\\tab N.D.");
+  ScriviF("\\par\\tab\\tab\\tab Quota relativa del livello del terreno posto a valle dell'opera [m]\\tab %.2f", h);
+  if (!argine) {
+    if (FaldaAttiva())
+      ScriviF("\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a valle dell'opera [m]\\tab %.2f",
+              FaldaValle());
+    else
+      Scrivi("\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a valle dell'opera [m]\\tab N.D.");
+  }
+  ScriviF("\\par\\tab\\tab\\tab Inclinazione del profilo del terreno a valle dell'opera [°]\\tab %.2f",
+          PendenzaMediaValle());
+  Scrivi("\\par ");
+  StampaConfigurazione(*this);
+  StampaMaterialiSismica(*this, cartella);
+  EndTab();
+}
+
+namespace {
+
+// "<testo>\tab %.2f" with the uniform action of one kind and side in kN/m2.
+void RigaAzione(RelazioneQOR& r, const char* testo, double azione) {
+  r.Scrivi(std::string(testo) + FormatF("\\tab %.2f", azione * kKn));
+}
+
+// The questions of one kind of variable action on one side: "SI" with the
+// value and the mean psi factors, or "NO".
+void StampaVariabili(RelazioneQOR& r, int tipo, int monte, const char* domanda, const char* valore,
+                     bool traffico) {
+  double psi[3];
+  const double azione = CalcolaAzioneUniforme(tipo, monte, psi);
+  r.Scrivi(domanda);
+  if (!(azione > 0)) {
+    r.Scrivi("\\tab NO");
+    return;
+  }
+  r.Scrivi("\\tab SI");
+  if (traffico) r.Scrivi("\\par\\tab\\tab\\tab Indicare il tipo di azione variabile prodotta da traffico\\tab N.D.");
+  RigaAzione(r, valore, azione);
+  r.ScriviF("\\par\\tab\\tab\\tab Coefficiente di combinazione per il valore caratteristico dell'azione "
+            "variabile\\tab %.2f",
+            psi[0]);
+  r.ScriviF("\\par\\tab\\tab\\tab Coefficiente di combinazione per il valore frequente dell'azione variabile\\tab %.2f",
+            psi[1]);
+  r.ScriviF("\\par\\tab\\tab\\tab Coefficiente di combinazione per il valore quasi permanente dell'azione "
+            "variabile\\tab %.2f",
+            psi[2]);
+}
+
+void StampaLatoAzioni(RelazioneQOR& r, int monte) {
+  double psi[3];
+  r.Scrivi(monte ? "\\par\\tab {\\ul Azioni a monte}" : "\\par\\tab {\\ul Azioni a valle}");
+  r.Scrivi("\\par\\tab\\tab {\\i Azioni permanenti}");
+  RigaAzione(r,
+             monte ? "\\par\\tab\\tab\\tab Azione uniformemente distribuita dovuta ai carichi permanenti strutturali "
+                     "agenti a monte dell'opera [kN/m2]"
+                   : "\\par\\tab\\tab\\tab Azione uniformemente distribuita dovuta ai carichi permanenti strutturali "
+                     "agenti a valle dell'opera [kN/m2]",
+             CalcolaAzioneUniforme(CONDIZIONE_P, monte, psi));
+  RigaAzione(r,
+             monte ? "\\par\\tab\\tab\\tab Azione uniformemente distribuita dovuta ai carichi permanenti non "
+                     "strutturali agenti a monte dell'opera [kN/m2]"
+                   : "\\par\\tab\\tab\\tab Azione uniformemente distribuita dovuta ai carichi permanenti non "
+                     "strutturali agenti a valle dell'opera [kN/m2]",
+             CalcolaAzioneUniforme(CONDIZIONE_PNS, monte, psi));
+  r.Scrivi("\\par\\tab\\tab {\\i Azioni variabili}");
+  StampaVariabili(r, CONDIZIONE_VTF, monte,
+                  "\\par\\tab\\tab\\tab Sono presenti azioni dovute al transito di carichi mobili?",
+                  monte ? "\\par\\tab\\tab\\tab Azione uniformemente distribuita dovuta all'influenza dei carichi "
+                          "variabili [kN/m2]"
+                        : "\\par\\tab\\tab\\tab Azione uniformemente distribuita dovuta all'influenza dei carichi "
+                          "mobili [kN/m2]",
+                  true);
+  StampaVariabili(r, CONDIZIONE_V, monte,
+                  "\\par\\tab\\tab\\tab Sono presenti azioni variabili dovute all'influenza di edifici o altre opere "
+                  "permanenti?",
+                  monte ? "\\par\\tab\\tab\\tab Azione uniformemente distribuita dovuta all'influenza dei carichi "
+                          "variabili [kN/m2]"
+                        : "\\par\\tab\\tab\\tab Azione uniformemente distribuita dovuta all'influenza dei carichi "
+                          "variabili in altre opere [kN/m2]",
+                  false);
+}
+
+// The largest thrust (kg/m) and displacement (cm) of the static and of the
+// seismic steps; each pair 0 when no step of its kind exists.
+struct EstremiAnalisi {
+  double spintaStatica = kNessunEstremo;
+  double spostamentoStatico = kNessunEstremo;
+  double spintaSismica = kNessunEstremo;
+  double spostamentoSismico = kNessunEstremo;
+};
+
+bool IsPassoSismico(std::int32_t i) {
+  if (IsAnalisiFasi()) {
+    const PASSO_ANALISI* p = GetPasso(i);
+    return p && IsElementoAttivo(FASE_SISMA, -1, p->Fase);
+  }
+  return std::size_t(i) < Combinazioni.size() && Combinazioni[std::size_t(i)].sismica != 0;
+}
+
+EstremiAnalisi TrovaEstremiAnalisi() {
+  EstremiAnalisi e;
+  const auto memorizzati = std::int32_t(NumeroPassiMemorizzati());
+  const std::int32_t n =
+      IsAnalisiFasi() ? memorizzati : std::min({memorizzati, Lavoro.nCombinazioni, std::int32_t(Combinazioni.size())});
+  const std::vector<double>& spostamenti = MaxPasso[DIAGRAMMA_SPOSTAMENTI];
+  for (std::int32_t i = 0; i < n; ++i) {
+    const double spinta = PassiAnalisi[std::size_t(i)].Spinta;
+    const double u = std::size_t(i) < spostamenti.size() ? spostamenti[std::size_t(i)] : kNessunEstremo;
+    double& s = IsPassoSismico(i) ? e.spintaSismica : e.spintaStatica;
+    double& d = IsPassoSismico(i) ? e.spostamentoSismico : e.spostamentoStatico;
+    s = std::max(s, spinta);
+    d = std::max(d, u);
+  }
+  if (e.spintaStatica == kNessunEstremo) e.spintaStatica = e.spostamentoStatico = 0.0;
+  if (e.spintaSismica == kNessunEstremo) e.spintaSismica = e.spostamentoSismico = 0.0;
+  return e;
+}
+
+}  // namespace
+
+void RelazioneQOR::StampaScenarioAzioni() {
+  BeginTabMiste("LLLR", {2, 4, 6, 170});
+  StampaLatoAzioni(*this, 1);
+  StampaLatoAzioni(*this, 0);
+  EndTab();
+}
+
+void RelazioneQOR::StampaAnalisiStrutturale() {
+  if (!Lavoro.risultati) return;
+  const EstremiAnalisi e = TrovaEstremiAnalisi();
+  const OPZIONI_SISMA& o = OpzioniSisma[1];
+  // A design analysis stores no displacements: the engine's start values
+  // would go on file.
+  const bool spostamenti = Lavoro.tipoProblema == PROBLEMA_VERIFICA;
+  WriteTitolo("Analisi strutturale", 2, 1);
+  BeginTabMiste("LLLR", {2, 4, 6, 170});
+  Scrivi("\\par Selezionare il tipo di analisi strutturale eseguita:\\tab Analisi pseudo-statica");
+  Scrivi("\\par\\tab {\\b Azione sismica}");
+  ScriviF("\\par\\tab\\tab Coefficiente sismico orizzontale, rapporto tra l'accelerazione equivalente orizzontale e "
+          "la PGAmax del sito\\tab %.2f",
+          o.GetKh(2) * 0.01);
+  ScriviF("\\par\\tab\\tab Coefficiente riduttivo (alfa) sulla deformabilità del terreno interagente con "
+          "l'opera\\tab %.2f",
+          o.Alfa);
+  ScriviF("\\par\\tab\\tab Coefficiente riduttivo (beta) sulla capacità di spostamento dell'opera senza caduta di "
+          "resistenza\\tab %.2f",
+          o.Beta);
+  // Us is kept in metres.
+  ScriviF("\\par\\tab\\tab Valore dello spostamento limite dell'opera in corrispondenza del picco di resistenza del "
+          "terreno o dei sistemi di vincolo [mm]\\tab %.2f",
+          o.Us * 1000);
+  Scrivi("\\par\\tab {\\b Effetti destabilizzanti}");
+  const char* spinta = "\\par\\tab\\tab\\tab Spinta orizzontale totale massima del fronte di contenimento, "
+                       "comprensiva degli effetti idraulici, se presenti [kN/m]";
+  Scrivi("\\par\\tab\\tab {\\ul Effetti statici}");
+  RigaValore(*this, spinta, e.spintaStatica * kKn);
+  RigaValore(*this, "\\par\\tab\\tab\\tab Spostamento massimo di calcolo in condizioni statiche [mm]",
+             Se(spostamenti, e.spostamentoStatico * 10));
+  Scrivi("\\par\\tab\\tab {\\ul Effetti sismici}");
+  RigaValore(*this, spinta, e.spintaSismica * kKn);
+  RigaValore(*this, "\\par\\tab\\tab\\tab Spostamento massimo di calcolo in condizioni sismiche [mm]",
+             Se(spostamenti, e.spostamentoSismico * 10));
+  EndTab();
+}

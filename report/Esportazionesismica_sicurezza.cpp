@@ -1,0 +1,334 @@
+#include "report/Esportazionesismica_sicurezza.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/Zu_utility.h"
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Stabilita.h"
+#include "model/Tiranti.h"
+#include "model/Tipologia.h"
+#include "model/U_defcombinazioni.h"
+#include "model/U_gestionefasi.h"
+#include "report/FormatoF.h"
+#include "report/Qorrel2.h"
+
+namespace {
+
+// The steps the finders read (see the header).
+std::int32_t PassiSicurezza() {
+  const auto memorizzati = std::int32_t(NumeroPassiMemorizzati());
+  if (IsAnalisiFasi()) return memorizzati;
+  return std::min({memorizzati, Lavoro.nCombinazioni, std::int32_t(Combinazioni.size())});
+}
+
+bool IsPassoEsercizio(std::int32_t tipo) {
+  return tipo == COMBINAZIONE_SLEQ || tipo == COMBINAZIONE_SLEF || tipo == COMBINAZIONE_SLER;
+}
+
+// The smallest candidate of the steps; `candidato` gives none by returning
+// nothing.
+double MinimoPassi(const std::function<std::optional<double>(std::int32_t)>& candidato) {
+  double fs = kFSNessunCandidato;
+  for (std::int32_t i = 0; i < PassiSicurezza(); ++i)
+    if (const std::optional<double> c = candidato(i)) fs = std::min(fs, *c);
+  return fs;
+}
+
+template <class T>
+const T* Elemento(const std::vector<T>& v, std::int32_t i) {
+  return i >= 0 && std::size_t(i) < v.size() ? &v[std::size_t(i)] : nullptr;
+}
+
+template <class T>
+const T* Elemento(const Lista<T>& v, std::int32_t i) {
+  return i >= 0 && i < v.Count() ? &v[i] : nullptr;
+}
+
+bool IdraulicaPresente() { return !RisIdraulica.empty(); }
+
+// The downhill water depth in force at step i (m below the top).
+double FaldaValleSicurezza(std::int32_t i) {
+  if (!IsAnalisiFasi()) return Falda.profonditaValle;
+  double valle = 0.0;
+  const PASSO_ANALISI* p = GetPasso(i);
+  GetQuoteFalda(p ? p->Fase : 0, nullptr, &valle);
+  return valle;
+}
+
+// Under phases, whether anchor row r takes part in step i.
+bool TiranteInOpera(const RISULTATI_TIRANTE& r, std::int32_t i) {
+  if (!IsAnalisiFasi()) return true;
+  const double* presente = Elemento(r.liste[2], i);
+  return presente && std::trunc(*presente) != 0.0;
+}
+
+double MinimoTiranti(const std::function<std::optional<double>(const RISULTATI_TIRANTE&, std::int32_t)>& fs) {
+  return MinimoPassi([&](std::int32_t i) -> std::optional<double> {
+    std::optional<double> minimo;
+    for (const RISULTATI_TIRANTE& r : RisTiranti)
+      if (TiranteInOpera(r, i))
+        if (const std::optional<double> c = fs(r, i)) minimo = std::min(minimo.value_or(*c), *c);
+    return minimo;
+  });
+}
+
+}  // namespace
+
+std::optional<double> FSStabilitaGlobale() {
+  if (CerchiCritici[0].empty()) return std::nullopt;
+  return MinimoPassi([](std::int32_t i) -> std::optional<double> {
+    const CERCHIO_CRITICO* c = Elemento(CerchiCritici[0], i);
+    if (TipoPasso(i) != COMBINAZIONE_A2M2 || !c) return std::nullopt;
+    return c->FS;
+  });
+}
+
+std::optional<double> FSRotazioneRigida() {
+  if (RisCorpoRigido.empty()) return std::nullopt;
+  return MinimoPassi([](std::int32_t i) -> std::optional<double> {
+    const CORPO_RIGIDO* c = Elemento(RisCorpoRigido, i);
+    if (!c) return std::nullopt;
+    return c->FSRibaltamento;
+  });
+}
+
+std::optional<double> FSCaricoLimiteVerticale() {
+  if (RisultatiPortanza.Count() == 0) return std::nullopt;
+  const double larghezza = Tipologia.GetInterasseEffettivo();
+  return MinimoPassi([larghezza](std::int32_t i) -> std::optional<double> {
+    const cRisPortanza* p = Elemento(RisultatiPortanza, i);
+    const std::vector<SOLLECITAZIONI_NODO>* s = Elemento(RisSollecitazioni, i);
+    if (IsPassoEsercizio(TipoPasso(i)) || !p || !s || s->empty()) return std::nullopt;
+    const double resistenza = std::min(p->progetto.x, p->progetto.y);
+    // The engine leaves a negative design value where it computed none.
+    if (resistenza < 0.0) return std::nullopt;
+    const double d = s->back().N * larghezza;
+    if (RoundToInt(d, 100) == 0) return 100.0;
+    return resistenza / d;
+  });
+}
+
+std::optional<double> FSSifonamento() {
+  if (!IdraulicaPresente()) return std::nullopt;
+  return MinimoPassi([](std::int32_t i) -> std::optional<double> {
+    const IDRAULICA_PASSO* d = Elemento(RisIdraulica, i);
+    const PASSO_ANALISI* p = GetPasso(i);
+    if (!d || !p || FaldaValleSicurezza(i) > p->AltezzaScavo) return std::nullopt;
+    return d->FSSifonamento;
+  });
+}
+
+std::optional<double> FSSollevamentoFondo() {
+  if (!IdraulicaPresente()) return std::nullopt;
+  return MinimoPassi([](std::int32_t i) -> std::optional<double> {
+    const IDRAULICA_PASSO* d = Elemento(RisIdraulica, i);
+    if (!d) return std::nullopt;
+    return d->FSSollevamento;
+  });
+}
+
+std::optional<double> FSSfilamentoTiranti() {
+  if (RisTiranti.empty()) return std::nullopt;
+  return MinimoTiranti([](const RISULTATI_TIRANTE& r, std::int32_t i) -> std::optional<double> {
+    const double* tiro = Elemento(r.tiro, i);
+    const double* r1 = Elemento(r.resistenze[0], i);
+    if (!tiro || !r1 || *tiro <= 0.0) return std::nullopt;
+    return *r1 / *tiro;
+  });
+}
+
+std::optional<double> FSCollassoTiranti() {
+  if (RisTiranti.empty()) return std::nullopt;
+  return MinimoTiranti([](const RISULTATI_TIRANTE& r, std::int32_t i) -> std::optional<double> {
+    const double* tiro = Elemento(r.tiro, i);
+    if (!tiro) return std::nullopt;
+    if (RoundToInt(*tiro, 100) == 0) return 100.0;
+    std::optional<double> resistenza;
+    for (const Lista<double>& l : r.resistenze)
+      if (const double* v = Elemento(l, i)) resistenza = std::min(resistenza.value_or(*v), *v);
+    if (!resistenza) return std::nullopt;
+    return *resistenza / *tiro;
+  });
+}
+
+std::optional<double> FSCollassoPuntoni() {
+  const bool presenti = std::any_of(FilePuntoni.begin(), FilePuntoni.end(),
+                                    [](const cFilePuntoni& f) { return !f.Sforzo.empty(); });
+  if (!presenti) return std::nullopt;
+  return MinimoPassi([](std::int32_t i) -> std::optional<double> {
+    std::optional<double> minimo;
+    for (const cFilePuntoni& f : FilePuntoni) {
+      const double* sforzo = Elemento(f.Sforzo, i);
+      const std::int32_t* presente = Elemento(f.IndiciPasso, i);
+      if (!sforzo || (IsAnalisiFasi() && (!presente || *presente == 0))) continue;
+      const double fs = RoundToInt(*sforzo, 100) == 0 ? 100.0 : -f.CaricoCritico / std::abs(*sforzo);
+      minimo = std::min(minimo.value_or(fs), fs);
+    }
+    return minimo;
+  });
+}
+
+std::optional<double> FSCollassoParatia() {
+  const std::size_t n = NumeroPassiMemorizzati();
+  if (!Lavoro.risultatiArmature || RisVerifiche.size() < n + 2 || n == 0) return std::nullopt;
+  const std::vector<VERIFICA_SEZIONE>& ultimo = RisVerifiche[n];
+  const std::vector<VERIFICA_SEZIONE>& esercizio = RisVerifiche[n + 1];
+  std::int32_t livelli = Lavoro.nNodi;
+  const std::int32_t b = PassiAnalisi[n - 1].PrimoNodoParatia;
+  if (b > 0) livelli -= b + 1;
+  double r = -1000000.0;
+  bool letto = false;
+  for (std::int32_t k = 0; k < livelli; ++k) {
+    if (const VERIFICA_SEZIONE* u = Elemento(ultimo, k)) {
+      r = std::max({r, u->RapportoFlessione, u->RapportoTaglio});
+      letto = true;
+    }
+    if (const VERIFICA_SEZIONE* e = Elemento(esercizio, k)) r = std::max(r, e->Utilizzo);
+  }
+  if (!letto) return std::nullopt;
+  if (RoundToInt(r, 100) == 0) return 100.0;
+  return 1.0 / r;
+}
+
+namespace {
+
+void StampaCoefficientiBlocco(RelazioneQOR& r, bool strutturale) {
+  const COEFF_PARZIALI& c = CoeffParziali[0];
+  const auto a = [&](int riga) { return strutturale ? c.A1(riga) : c.A2(riga); };
+  const auto m = [&](int riga) { return strutturale ? c.M1(riga) : c.M2(riga); };
+  r.Scrivi(strutturale ? "\\par\\tab\\tab {\\i Verifiche agli SLU finalizzate al dimensionamento strutturale}"
+                       : "\\par\\tab\\tab {\\i Verifiche agli SLU finalizzate al dimensionamento delle opere "
+                         "geotecniche}");
+  constexpr const char* kAzioni[] = {
+      "\\par\\tab\\tab\\tab Coefficiente parziale dell'azione permanente strutturale o non strutturale "
+      "assimilabile",
+      "\\par\\tab\\tab\\tab Coefficiente parziale dell'azione permanente non strutturale",
+      "\\par\\tab\\tab\\tab Coefficiente parziale dell'azione variabile da traffico",
+      "\\par\\tab\\tab\\tab Coefficiente parziale dell'azione variabile antropica"};
+  // Unfavourable rows 1, 3, 7, 5; favourable 0, 2, 6, 4.
+  constexpr int kSfavorevoli[] = {1, 3, 7, 5};
+  constexpr int kFavorevoli[] = {0, 2, 6, 4};
+  r.Scrivi("\\par\\tab\\tab\\tab {\\i Definizione dei coefficienti parziali delle azioni sfavorevoli per la "
+           "sicurezza}");
+  for (int i = 0; i < 4; ++i) r.Scrivi(kAzioni[i] + FormatF("\\tab %.2f", a(kSfavorevoli[i])));
+  r.Scrivi("\\par\\tab\\tab\\tab {\\i Definizione dei coefficienti parziali delle azioni favorevoli per la "
+           "sicurezza}");
+  for (int i = 0; i < 4; ++i) r.Scrivi(kAzioni[i] + FormatF("\\tab %.2f", a(kFavorevoli[i])));
+  r.Scrivi("\\par\\tab\\tab\\tab {\\i Definizione dei coefficienti parziali dei parametri geomeccanici}");
+  r.ScriviF("\\par\\tab\\tab\\tab Coefficiente parziale della tangente dell'angolo d'attrito interno\\tab %.2f", m(0));
+  r.ScriviF("\\par\\tab\\tab\\tab Coefficiente parziale della coesione interna o efficace\\tab %.2f", m(1));
+  r.ScriviF("\\par\\tab\\tab\\tab Coefficiente parziale della coesione non drenata\\tab %.2f", m(2));
+  r.ScriviF("\\par\\tab\\tab\\tab Coefficiente parziale del peso dell'unità di volume di terreno\\tab %.2f", m(3));
+  for (const char* pali : {"infissi", "trivellati", "ad elica continua"}) {
+    r.Scrivi(std::string("\\par\\tab\\tab\\tab {\\i Coefficienti relativi ai pali ") + pali +
+             " per le fondazione profonde}");
+    r.Scrivi("\\par\\tab\\tab\\tab Coefficiente parziale per carico limite alla punta\\tab --");
+    r.Scrivi("\\par\\tab\\tab\\tab Coefficiente parziale per resistenza laterale in compressione\\tab --");
+    r.Scrivi("\\par\\tab\\tab\\tab Coefficiente parziale per resistenza laterale in trazione\\tab --");
+    r.Scrivi("\\par\\tab\\tab\\tab Coefficiente parziale per resistenza totale in caso di prove di carico di "
+             "progetto\\tab --");
+    r.Scrivi("\\par\\tab\\tab\\tab Coefficiente parziale per resistenza trasversale\\tab --");
+  }
+  r.Scrivi("\\par ");
+  r.Scrivi("\\par\\tab\\tab\\tab Coefficiente parziale di resistenza del terreno a valle dell'opera\\tab --");
+  if (strutturale)
+    r.Scrivi("\\par\\tab\\tab\\tab Coefficiente parziale di resistenza del terreno per rilevati e fronti di "
+             "scavo\\tab --");
+  else
+    r.ScriviF("\\par\\tab\\tab\\tab Coefficiente parziale di resistenza del terreno per rilevati e fronti di "
+              "scavo\\tab %.2f",
+              c.GammaR());
+}
+
+bool HaCombinazioneTipo(std::int32_t tipo) {
+  return std::any_of(Combinazioni.begin(), Combinazioni.end(),
+                     [tipo](const cCOMBINAZIONE& c) { return c.tipo == tipo; });
+}
+
+void StampaStatiEsercizio(RelazioneQOR& r) {
+  r.Scrivi("\\par ");
+  r.Scrivi("\\par\\tab\\tab Selezionare gli Stati Limite di Esercizio considerati:");
+  r.Scrivi("\\par\\tab\\tab\\tab  Stati limite di esercizio rari?");
+  r.Scrivi(HaCombinazioneTipo(COMBINAZIONE_SLER) ? "\\tab SI" : "\\tab NO");
+  r.Scrivi("\\par\\tab\\tab\\tab  Stati limite di esercizio frequenti?");
+  r.Scrivi(HaCombinazioneTipo(COMBINAZIONE_SLEF) ? "\\tab SI" : "\\tab NO");
+  r.Scrivi("\\par\\tab\\tab\\tab  Stati limite di esercizio quasi permanenti?");
+  r.Scrivi(HaCombinazioneTipo(COMBINAZIONE_SLEQ) ? "\\tab SI" : "\\tab NO");
+}
+
+// The capacity lines; the smallest factor printed, nothing when none was.
+std::optional<double> StampaFattoriSicurezza(RelazioneQOR& r) {
+  std::optional<double> minimo;
+  const auto riga = [&](const char* testo, std::optional<double> fs) {
+    r.Scrivi(testo);
+    if (!fs) {
+      r.Scrivi("\\tab N.D.");
+      return;
+    }
+    r.ScriviF("\\tab %.2f", *fs);
+    minimo = std::min(minimo.value_or(*fs), *fs);
+  };
+  const bool idraulica = Lavoro.falda && Falda.tipoFalda != 0 && OpzioniIdrauliche.verificheIdrauliche;
+  r.Scrivi("\\par\\tab\\tab\\tab {\\i Fattori di sicurezza:}");
+  riga("\\par\\tab\\tab\\tab Fattore di sicurezza alla stabilità globale del complesso opera-terreno",
+       FSStabilitaGlobale());
+  riga("\\par\\tab\\tab\\tab Fattore di sicurezza alla rotazione rigida", FSRotazioneRigida());
+  riga("\\par\\tab\\tab\\tab Fattore di sicurezza al carico limite verticale della parete", FSCaricoLimiteVerticale());
+  riga("\\par\\tab\\tab\\tab Fattore di sicurezza allo sfilamento degli ancoraggi tesi",
+       FileTiranti.Count() > 0 ? FSSfilamentoTiranti() : std::nullopt);
+  riga("\\par\\tab\\tab\\tab Fattore di sicurezza al sollevamento del fondo scavo",
+       idraulica ? FSSollevamentoFondo() : std::nullopt);
+  riga("\\par\\tab\\tab\\tab Fattore di sicurezza al sifonamento", idraulica ? FSSifonamento() : std::nullopt);
+  riga("\\par\\tab\\tab\\tab Fattore di sicurezza al collasso del sistema di pali o diaframmi", FSCollassoParatia());
+  if (FileTiranti.Count() > 0)
+    riga("\\par\\tab\\tab\\tab Fattore di sicurezza al collasso degli ancoraggi tesi", FSCollassoTiranti());
+  if (Lavoro.nPuntoni > 0 && !FilePuntoni.empty())
+    riga("\\par\\tab\\tab\\tab Fattore di sicurezza al collasso delle strutture di contrasto", FSCollassoPuntoni());
+  return minimo;
+}
+
+}  // namespace
+
+void RelazioneQOR::StampaLivelliSicurezza() {
+  const OPZIONI_SISMA& o = OpzioniSisma[1];
+  BeginTab(0, {2, 4, 6, 120, -1});
+  Scrivi("\\par\\tab {\\ul Livelli di sicurezza}");
+  Scrivi("\\par\\tab\\tab Ad esclusione della verifica di stabilità globale del complesso opera-terreno, per la quale "
+         "è previsto l'impiego dell'Approccio 1 - Combinazione 2, la progettazione è stata effettuata seguendo i "
+         "criteri dell'Approccio 2?\\tab NO");
+  Scrivi("\\par ");
+  StampaCoefficientiBlocco(*this, true);
+  StampaCoefficientiBlocco(*this, false);
+  StampaStatiEsercizio(*this);
+  const double domanda = o.AgSLUms * o.SsSLU * o.St / 9.81;
+  ScriviF("\\par\\tab\\tab Domanda sismica in termini di PGA/g per le nuove costruzioni\\tab %.3f", domanda);
+  Scrivi("\\par ");
+  Scrivi("\\par\\tab\\tab {\\i Capacità progetto}");
+  if (Lavoro.risultati) {
+    const std::optional<double> m = StampaFattoriSicurezza(*this);
+    Scrivi("\\par\\tab\\tab\\tab Prestazionalità sismica:");
+    const char* capacita = "\\par\\tab\\tab\\tab Capacità sismica in termini di PGA/g";
+    const char* livello = "\\par\\tab\\tab\\tab Livello di capacità sismica esibita (rapporto tra Capacità e Domanda "
+                          "in termini di PGA)";
+    if (m) {
+      ScriviF("%s\\tab %.3f", capacita, *m * domanda);
+      ScriviF("%s\\tab %.2f", livello, *m);
+    } else {
+      Scrivi(std::string(capacita) + "\\tab N.D.");
+      Scrivi(std::string(livello) + "\\tab N.D.");
+    }
+  }
+  EndTab();
+}

@@ -1,0 +1,189 @@
+#pragma once
+// What every result chapter of the report shares, so that each chapter
+// states only its own texts and columns:
+//
+//  - which stored steps a chapter writes (FiltroPassi, PerOgniPasso) and
+//    which nodes of a per-section table (PerOgniNodo, the section stride);
+//  - the number a step carries in tables and sub-headings (NumeroPasso);
+//  - the checked-value cells, failing in style 19 (CellaVerifica);
+//  - the critical step of a chapter's critical form (PassoCritico);
+//  - table rows built of typed cells (RigaTabella) and the table opening
+//    (ApriTabella), so no row can carry a cell too many or too few.
+//
+// Dimensional values go through FormatInUnit (the user's units and decimal
+// separator); printf numbers (angles, ratios, safety factors) through
+// FormatF with ".". Legends go through ScriviLegenda (Qorrel2_comune.h).
+//
+// Not for the data chapters: their tables list model items, not steps.
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "foundation/Zu_unita.h"
+#include "report/FormatoF.h"
+#include "report/Qorrel2_comune.h"
+
+class GeneratoreRelazione;
+class RelazioneQOR;
+class TABLE;
+
+// ---- Steps
+
+// Which stored steps a chapter writes, in index order:
+//  Stretto  only the steps selected in cRelazione::Combinazioni;
+//  Lasco    every step when fewer than two are stored, else the selected;
+//  Nessuno  every stored step.
+// A selection list shorter than the steps leaves the rest unselected.
+enum class FiltroPassi { Stretto, Lasco, Nessuno };
+
+// The stored steps that have their step record (NumeroPassiMemorizzati).
+int NumeroPassiRelazione();
+bool PassoInRelazione(int passo, FiltroPassi filtro);
+
+// Calls f(passo) for each stored step that passes `filtro`, in index order.
+template <class F>
+void PerOgniPasso(FiltroPassi filtro, F&& f) {
+  const int n = NumeroPassiRelazione();
+  for (int passo = 0; passo < n; ++passo)
+    if (PassoInRelazione(passo, filtro)) f(passo);
+}
+
+// The printed number of stored step `passo`: its number within the set of
+// phases ((passo mod nFasi) + 1) when `fasi` is true and the project has
+// phases, else passo + 1. A project without phases never divides by zero.
+int NumeroPasso(int passo, bool fasi);
+// The number in a table's index column: phases when the analysis options
+// ask for an analysis by phases (IsAnalisiFasi).
+int NumeroPassoTabella(int passo);
+// The number in a step's sub-heading: phases when the stored results are
+// phases (RISULTATI_ANALISI::TipoAnalisi). A changed analysis kind clears
+// the results, so both agree whenever results exist.
+int NumeroPassoTitolo(int passo);
+
+// ---- Nodes
+
+// Calls f(nodo) for nodo = primo, primo + passo, primo + 2 passo, ... while
+// below `fine`: the first node is always written, the last only when it
+// falls on the stride. Printed numbers are nodo + 1. A stride below 1 is
+// taken as 1 (every node).
+template <class F>
+void PerOgniNodo(int primo, int fine, int passo, F&& f) {
+  if (passo < 1) passo = 1;
+  for (int nodo = primo; nodo < fine; nodo += passo) f(nodo);
+}
+
+// ---- Checked values
+
+// A safety factor fails when strictly below its requirement (equal passes).
+inline bool FattoreInsufficiente(double fs, double richiesto = 1.0) { return fs < richiesto; }
+// A stress or crack width fails when strictly above its limit.
+inline bool OltreLimite(double valore, double limite) { return valore > limite; }
+
+// A checked value as the group "{" prefix " " value "}": the prefix of
+// style 19 ("Verifiche non soddisfatte") when `fallisce`, a single blank
+// otherwise. The number with three decimals and ".".
+std::string CellaVerifica(const GeneratoreRelazione& r, double valore, bool fallisce);
+// The same around a text already formatted (a FormatInUnit value, "--").
+std::string CellaVerifica(const GeneratoreRelazione& r, std::string_view testo, bool fallisce);
+
+// What a cell shows for a value that cannot be computed (a zero area, a
+// zero length): never "inf" or "nan".
+inline constexpr std::string_view kNonCalcolabile = "--";
+
+// ---- Critical step
+
+// Running starts of the critical searches: safety factors scan from 1e10
+// down, extreme values from -1e20 up or 1e20 down.
+inline constexpr double kSentinellaFattore = 1e10;
+inline constexpr double kSentinellaEstremo = 1e20;
+
+enum class Estremo { Minimo, Massimo };
+
+struct PassoCriticoTrovato {
+  int passo = 0;       // step 0 when no step beats the sentinel
+  double valore = 0;   // the extreme, or the sentinel
+  bool trovato = false;
+};
+
+// Scans the steps that pass `filtro` in index order with a running extreme
+// that starts at `sentinella`; a step replaces it only when strictly better
+// (below for Minimo, above for Massimo), so the first step wins a tie.
+// valore(passo) returns std::optional<double>: nullopt for a step that has
+// nothing to compare (a missing record), which is skipped.
+template <class F>
+PassoCriticoTrovato PassoCritico(FiltroPassi filtro, Estremo estremo, double sentinella, F&& valore) {
+  PassoCriticoTrovato c{0, sentinella, false};
+  PerOgniPasso(filtro, [&](int passo) {
+    const std::optional<double> v = valore(passo);
+    if (!v) return;
+    const bool meglio = estremo == Estremo::Minimo ? *v < c.valore : *v > c.valore;
+    if (meglio) c = {passo, *v, true};
+  });
+  return c;
+}
+
+// ---- Table rows
+
+// One row of a result table (header, units or body) built cell by cell; the
+// text joins the cells with '#', the separator TABLE splits at. A cell that
+// would be empty is one blank, as TABLE wants. Texts from the user must be
+// escaped (TestoRtf) before they become a cell, so no '#' splits them.
+class RigaTabella {
+ public:
+  RigaTabella() = default;
+
+  // "%d"
+  RigaTabella& Intero(std::int64_t n);
+  // An RTF fragment as it is (a step type, "{\f1 s}{\sub am}", "--").
+  RigaTabella& Testo(std::string_view testo);
+  // One blank.
+  RigaTabella& Vuota();
+  // FormatInUnit(valore, tipo, decimali): the user's unit and separator.
+  RigaTabella& Misura(double valore, TipoUnita tipo, int decimali);
+  // The bracketed display unit of `tipo` (units rows).
+  RigaTabella& Unita(TipoUnita tipo);
+  // A printf number ("%.2f" for angles, "%.3f" for ratios), with ".".
+  RigaTabella& Reale(FormatoF<double> formato, double valore);
+  // A checked value (CellaVerifica).
+  RigaTabella& Verifica(const GeneratoreRelazione& r, double valore, bool fallisce);
+  RigaTabella& Verifica(const GeneratoreRelazione& r, std::string_view testo, bool fallisce);
+
+  int Celle() const { return celle_; }
+  const std::string& Testo() const { return testo_; }
+
+ private:
+  RigaTabella& Aggiungi(std::string_view cella);
+
+  std::string testo_;
+  int celle_ = 0;
+};
+
+// Opens a result table on `t`: one column per letter of `corpo` (the body
+// alignments; the header and units rows are centred), the widths in mm
+// (all columns share 170 mm when empty), the header (cells joined by '#',
+// RTF allowed) and the units row.
+void ApriTabella(TABLE& t, GeneratoreRelazione& r, std::string_view corpo, std::initializer_list<int> larghezze,
+                 std::string_view testata, const RigaTabella& unita);
+// Writes a body row. A row whose cell count differs from the table's is a
+// fault of the chapter: it is reported as a broken invariant and left out.
+void ScriviRiga(TABLE& t, GeneratoreRelazione& r, const RigaTabella& riga);
+
+// ---- Legends
+
+// The lines of a legend with line `indice` left out when `togli`: for the
+// lines a chapter writes only under a condition.
+std::vector<RigaLegenda> RigheLegenda(std::span<const RigaLegenda> righe, bool togli, std::size_t indice);
+
+// ---- Chapter headings
+
+// A chapter heading of the index (level 1).
+void TitoloCapitolo(RelazioneQOR& r, std::string_view it, std::string_view en);
+// The summary report's plain bold title instead: "\par {\b title}\par ".
+void TitoloSintesi(RelazioneQOR& r, std::string_view it, std::string_view en);
+// `sintesi` 0 gives TitoloCapitolo, any other value TitoloSintesi.
+void TitoloCapitolo(RelazioneQOR& r, int sintesi, std::string_view it, std::string_view en);

@@ -1,0 +1,82 @@
+#include "results/U_frmrisultatiprogetto.h"
+
+#include <QLabel>
+
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "results/PannelloValori.h"
+#include "results/RisultatiComuni.h"
+
+TSingleWindow<TfrmRisultatiProgetto> frmRisultatiProgetto;
+
+namespace {
+
+FormSpec SpecProgetto() {
+  return {.name = "frmRisultatiProgetto",
+          .caption = {"Risultati Analisi", "Results"},
+          .kind = kDataWindow,
+          .size = QSize(383, 359),
+          .flags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint};
+}
+
+std::vector<TestiRiga> RigheProfondita() {
+  const std::string u = UnitLabel(LUNG1);
+  return {{"Necessaria", "Profondità di infissione necessaria " + u, "Necessary penetration depth " + u},
+          {"Infissione", "Profondità di infissione " + u, "Total penetration depth " + u},
+          {"Nullo", "Punto di nullo " + u, "Null point on the diagram " + u},
+          {"Inversione", "Punto di inversione " + u, "Inversion point on the diagram " + u},
+          {"Rotazione", "Centro di rotazione " + u, "Rotation center " + u}};
+}
+
+// The type and seismic flag of the step's combination; the step's own when
+// the combination with its index does not exist.
+std::int32_t TipoPasso(std::int32_t k, const PASSO_ANALISI& p) {
+  const cCOMBINAZIONE* c = Elemento(Combinazioni, k);
+  return c ? c->tipo : p.Tipo;
+}
+bool SismicoPasso(std::int32_t k, const PASSO_ANALISI& p) {
+  const cCOMBINAZIONE* c = Elemento(Combinazioni, k);
+  return c ? c->sismica != 0 : p.Sismico != 0;
+}
+
+}  // namespace
+
+TfrmRisultatiProgetto::TfrmRisultatiProgetto(QWidget* owner, const std::int32_t* passo)
+    : TRisultatiParatia(owner, SpecProgetto(), false, kVerdePallido, kCianoChiaro, RigheProfondita(), {}, 601) {
+  SetPasso(passo);
+  frmRisultatiProgetto.Set(this);
+}
+
+void TfrmRisultatiProgetto::AggiornaTitolo() {
+  const PASSO_ANALISI* p = GetPasso(Passo);
+  std::string t = (English() ? "Combination " : "Combinazione ") + std::to_string(Passo + 1);
+  if (p) {
+    t += SiglaTipo(*p);
+    t += SismicoPasso(Passo, *p) ? (English() ? " - SEISMIC" : " - SISMICA") : " ";
+  }
+  ImpostaTesto(Panel5, t);
+}
+
+void TfrmRisultatiProgetto::Aggiorna() {
+  AggiornaTitolo();
+  AggiornaForze();
+  const PASSO_ANALISI* p = GetPasso(Passo);
+  PannelloValori& d = *profondita;
+  if (!p) {
+    for (const char* r : {"Necessaria", "Infissione", "Nullo", "Inversione", "Rotazione"}) d.Valore(r, kNonApplicabile);
+    stabilita->Valore("Stabilita", kNonApplicabile);
+    return;
+  }
+  const double necessaria = p->QuotaEquilibrio() - Dimensioni.altezzaFuoriTerra;
+  const bool aumentata = Lavoro.normativa <= NORMATIVA_DM88_SL && OpzioniAnalisi.modoSicurezza == 0;
+  d.Valore("Necessaria", Numero(necessaria, LUNG1, 3));
+  d.Valore("Infissione",
+           Numero(aumentata ? necessaria * OpzioniAnalisi.fattoreInfissione : Dimensioni.infissione, LUNG1, 3));
+  d.Valore("Nullo", Numero(p->ProfonditaPuntoNullo(), LUNG1, 3));
+  d.Valore("Inversione", Numero(p->ProfonditaInversione(), LUNG1, 3));
+  d.Valore("Rotazione", Numero(p->ProfonditaCentroRotazione(), LUNG1, 3));
+  AggiornaStabilita(Lavoro.normativa < NORMATIVA_NTC2008 || TipoPasso(Passo, *p) == COMBINAZIONE_A2M2);
+}

@@ -1,0 +1,125 @@
+#include "results/U_frmrisultativerifica.h"
+
+#include <QLabel>
+#include <cmath>
+
+#include "foundation/Zu_formato.h"
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "model/Inviluppi.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/U_defcombinazioni.h"
+#include "model/U_gestionefasi.h"
+#include "results/PannelloValori.h"
+#include "results/RisultatiComuni.h"
+
+TSingleWindow<TfrmRisultatiVerifica> frmRisultatiVerifica;
+
+namespace {
+
+FormSpec SpecVerifica() {
+  return {.name = "frmRisultatiVerifica",
+          .caption = {"Risultati Analisi", "Results"},
+          .kind = kDataWindow,
+          .size = QSize(403, 406),
+          .flags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint};
+}
+
+std::vector<TestiRiga> RigheSeconde() {
+  const std::string u = UnitLabel(LUNG1);
+  return {{"Spostamento", "Spostamento massimo " + UnitLabel(LUNG2), "Displacement maximum " + UnitLabel(LUNG2)},
+          {"Infissione", "Profondità di infissione " + u, "Penetration depth " + u},
+          {"Nullo", "Punto di nullo " + u, "Null point on the diagram " + u},
+          {"Inversione", "Punto di inversione " + u, "Inversion point on the diagram " + u},
+          {"Rotazione", "Centro di rotazione " + u, "Rotation center " + u},
+          {"Plasticizzate", "Percentuale molle plasticizzate", "Yielded spring"},
+          {"Abbassamento", "", ""}};
+}
+
+std::int32_t FasiDelleOperazioni() {
+  if (!OperazioniFase.empty()) return OperazioniFase.back().fase + 1;
+  return 0;
+}
+
+bool DiDiminuzioneValle() { return Lavoro.normativa == NORMATIVA_NTC2018 && OpzioniAnalisi.riduzioneValle != 0; }
+
+}  // namespace
+
+TfrmRisultatiVerifica::TfrmRisultatiVerifica(QWidget* owner, const std::int32_t* passo)
+    : TRisultatiParatia(owner, SpecVerifica(), true, kCianoChiaro, kVerdePallido, RigheSeconde(), "Spostamento",
+                        602) {
+  // Without phase operations there is no last phase to count from: the
+  // steps are numbered as stored.
+  NumeroFasi = FasiDelleOperazioni();
+  if (NumeroFasi <= 0) NumeroFasi = std::max(NumeroPassi(), 1);
+  ImpostaTesto(profondita->Etichetta("lbl2", "Spostamento"), DidascaliaQuota());
+  SetPasso(passo);
+  frmRisultatiVerifica.Set(this);
+}
+
+void TfrmRisultatiVerifica::AggiornaTitolo() {
+  const PASSO_ANALISI* p = GetPasso(Passo);
+  const bool en = English();
+  std::string t;
+  if (PassiPerFasi()) {
+    t = (en ? "Phase " : "Fase ") + std::to_string(Passo % NumeroFasi + 1);
+    if (p) {
+      t += " - h=" + FormatGeneral(p->AltezzaScavo, 15) + " m " + SiglaTipo(*p);
+      t += IsElementoAttivo(FASE_SISMA, -1, p->Fase) ? (en ? "  -SeISMIC" : "  -SISMICA") : " ";
+    }
+  } else {
+    t = (en ? "Combination " : "Combinazione ") + std::to_string(Passo + 1);
+    if (p) {
+      const cCOMBINAZIONE* c = Elemento(Combinazioni, Passo);
+      const bool sismica = c ? c->sismica != 0 : p->Sismico != 0;
+      t += SiglaTipo(*p) + (sismica ? (en ? "  -SEISMIC" : "  -SISMICA") : " ");
+    }
+  }
+  ImpostaTesto(Panel5, t);
+}
+
+void TfrmRisultatiVerifica::AggiornaSpostamento() {
+  const std::vector<double>& massimi = MaxPasso[DIAGRAMMA_SPOSTAMENTI];
+  const std::vector<std::int32_t>& nodi = NodoMaxPasso[DIAGRAMMA_SPOSTAMENTI];
+  const double* u = Elemento(massimi, Passo);
+  profondita->Valore("Spostamento", Testo(u, LUNG2, 3));
+  const std::int32_t* nodo = Elemento(nodi, Passo);
+  if (!nodo) {
+    profondita->Secondo("Spostamento", kNonApplicabile);
+    return;
+  }
+  const double* quota = Elemento(RisultatiAnalisi.QuoteNodi, *nodo);
+  if (*nodo == NESSUN_NODO || !quota) {
+    profondita->Secondo("Spostamento", *nodo == NESSUN_NODO ? Numero(0, LUNG1, 3) : kNonApplicabile);
+    return;
+  }
+  profondita->Secondo("Spostamento", Numero(*quota * 0.01, LUNG1, 3));
+}
+
+void TfrmRisultatiVerifica::Aggiorna() {
+  AggiornaTitolo();
+  AggiornaForze();
+  AggiornaSpostamento();
+  PannelloValori& d = *profondita;
+  const PASSO_ANALISI* p = GetPasso(Passo);
+  d.Valore("Infissione", Numero(Dimensioni.infissione, LUNG1, 3));
+  const bool diminuzione = DiDiminuzioneValle();
+  d.Didascalia("Abbassamento", diminuzione ? "Diminuzione quota valle (NTC2018 - par 6.5.2.2) " + UnitLabel(LUNG1) : "");
+  d.Valore("Abbassamento", "");
+  if (!p) {
+    for (const char* r : {"Nullo", "Inversione", "Rotazione", "Plasticizzate"}) d.Valore(r, kNonApplicabile);
+    stabilita->Valore("Stabilita", kNonApplicabile);
+    return;
+  }
+  d.Valore("Nullo", Numero(p->ProfonditaPuntoNullo(), LUNG1, 3));
+  d.Valore("Inversione", Numero(p->ProfonditaInversione(), LUNG1, 3));
+  d.Valore("Rotazione", Numero(p->ProfonditaCentroRotazione(), LUNG1, 3));
+  const double a = p->ReazioneMolleMassima(), b = p->ReazioneMolle();
+  const double rapporto = std::fabs(a) > 0.1 ? b / a * 100 : 100;
+  d.Valore("Plasticizzate",
+           Numero(p->PercentualeMolleSnervate(), UDIM, 2) + "(" + Numero(rapporto, UDIM, 2) + ")");
+  if (diminuzione) d.Valore("Abbassamento", Numero(p->AbbassamentoValle(), LUNG1, 2));
+  AggiornaStabilita(IsCombinazioneVerifica(Passo) != 0);
+}

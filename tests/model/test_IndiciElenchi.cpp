@@ -1,0 +1,231 @@
+#include "model/IndiciElenchi.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Puntoni.h"
+#include "model/Superficie.h"
+#include "model/Terreno.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
+
+namespace test_IndiciElenchi {
+
+// The items of each collection carry their identity in a level: 1, 2, 3 for
+// the three items there, 99 for the one a test adds.
+constexpr double kNuovo = 99;
+
+struct Collezione {
+  const char* nome;
+  std::int32_t tipoFase;
+  std::function<int()> conta;
+  std::function<double(int)> identita;
+  std::function<bool(int, double)> inserisci;
+  std::function<bool(int)> elimina;
+};
+
+void Riempi() {
+  FileTiranti.Clear();
+  FilePuntoni.clear();
+  Vincoli.Clear();
+  for (int k = 1; k <= 3; ++k) {
+    FILE_TIRANTI t;
+    t.quota = k;
+    FileTiranti.Add(t);
+    cFilePuntoni p;
+    p.Ordinata = k;
+    FilePuntoni.push_back(p);
+    VINCOLO v;
+    v.quota = k;
+    Vincoli.Add(v);
+  }
+  Lavoro.nPuntoni = 3;
+  OperazioniFase.clear();
+  for (std::int32_t tipo : {FASE_CARICO, FASE_VINCOLO, FASE_TIRANTE, FASE_PUNTONE})
+    for (std::int32_t e = 0; e < 3; ++e) {
+      REC_FASE op;
+      op.tipo = tipo;
+      op.elemento = e;
+      op.fase = e;
+      OperazioniFase.push_back(op);
+    }
+  Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+}
+
+const std::vector<Collezione>& Collezioni() {
+  static const std::vector<Collezione> c = {
+      {"anchorRows", FASE_TIRANTE, [] { return FileTiranti.Count(); }, [](int i) { return FileTiranti[i].quota; },
+       [](int p, double q) {
+         FILE_TIRANTI t;
+         t.quota = q;
+         return InserisciFilaTiranti(p, t);
+       },
+       EliminaFilaTiranti},
+      {"strutRows", FASE_PUNTONE, [] { return int(FilePuntoni.size()); },
+       [](int i) { return FilePuntoni[std::size_t(i)].Ordinata; },
+       [](int p, double q) {
+         cFilePuntoni f;
+         f.Ordinata = q;
+         return InserisciFilaPuntoni(p, f);
+       },
+       EliminaFilaPuntoni},
+      {"constraints", FASE_VINCOLO, [] { return Vincoli.Count(); }, [](int i) { return Vincoli[i].quota; },
+       [](int p, double q) {
+         VINCOLO v;
+         v.quota = q;
+         return InserisciVincolo(p, v);
+       },
+       EliminaVincolo},
+  };
+  return c;
+}
+
+// What each phase operation names: the identity of its item for the kind
+// of the collection, the raw element for the other kinds.
+std::vector<double> Nominati(const Collezione& c) {
+  std::vector<double> out;
+  for (const REC_FASE& op : OperazioniFase)
+    out.push_back(op.tipo == c.tipoFase ? c.identita(op.elemento) : 1000.0 * op.tipo + op.elemento);
+  return out;
+}
+
+TEST(IndiciElenchi, InsertingAtTheFirstAMiddleAndTheEndKeepsEveryPhaseReference) {
+  for (const Collezione& c : Collezioni())
+    for (int p : {0, 1, 3}) {
+      Riempi();
+      const std::vector<double> prima = Nominati(c);
+      ASSERT_TRUE(c.inserisci(p, kNuovo)) << c.nome << " at " << p;
+      EXPECT_EQ(c.conta(), 4) << c.nome;
+      EXPECT_EQ(c.identita(p), kNuovo) << c.nome << " at " << p;
+      EXPECT_EQ(Nominati(c), prima) << c.nome << " at " << p;
+    }
+}
+
+TEST(IndiciElenchi, DeletingAtTheFirstAMiddleAndTheLastDropsItsOperationsAndKeepsTheOthers) {
+  for (const Collezione& c : Collezioni())
+    for (int i : {0, 1, 2}) {
+      Riempi();
+      const double andato = c.identita(i);
+      std::vector<double> attesi;
+      for (double n : Nominati(c))
+        if (n != andato) attesi.push_back(n);
+      ASSERT_TRUE(c.elimina(i)) << c.nome << " " << i;
+      EXPECT_EQ(c.conta(), 2) << c.nome;
+      EXPECT_EQ(Nominati(c), attesi) << c.nome << " " << i;
+      EXPECT_EQ(Lavoro.nOperazioniFase, std::int32_t(OperazioniFase.size())) << c.nome;
+    }
+}
+
+TEST(IndiciElenchi, IndexesOutsideTheCollectionChangeNothing) {
+  for (const Collezione& c : Collezioni()) {
+    Riempi();
+    const std::vector<double> prima = Nominati(c);
+    EXPECT_FALSE(c.inserisci(-1, kNuovo)) << c.nome;
+    EXPECT_FALSE(c.inserisci(4, kNuovo)) << c.nome;
+    EXPECT_FALSE(c.elimina(-1)) << c.nome;
+    EXPECT_FALSE(c.elimina(3)) << c.nome << ": the list's own delete would take the last";
+    EXPECT_EQ(c.conta(), 3) << c.nome;
+    EXPECT_EQ(Nominati(c), prima) << c.nome;
+  }
+}
+
+// Three beams at levels 0, 2, 4 and a row on each, numbered from 1.
+void TreCordoli() {
+  InitCordoli(3);
+  for (int k = 0; k < 3; ++k) Cordoli[std::size_t(k)].Quota = 2.0 * k;
+  FileTiranti.Clear();
+  for (int k = 1; k <= 3; ++k) {
+    FILE_TIRANTI t;
+    t.cordolo = k;
+    FileTiranti.Add(t);
+  }
+}
+
+std::vector<double> QuoteDeiCordoliDelleFile() {
+  std::vector<double> out;
+  for (const FILE_TIRANTI& f : FileTiranti) out.push_back(Cordoli[std::size_t(f.cordolo - 1)].Quota);
+  return out;
+}
+
+TEST(IndiciElenchi, CappingBeamsMoveTheRowsBeamNumbersWithThem) {
+  for (int p : {1, 2, 3}) {
+    TreCordoli();
+    CORDOLO nuovo;
+    nuovo.Quota = kNuovo;
+    ASSERT_TRUE(InserisciCordolo(p, nuovo)) << p;
+    EXPECT_EQ(Lavoro.nCordoli, 4);
+    EXPECT_EQ(Cordoli[std::size_t(p)].Quota, kNuovo);
+    EXPECT_EQ(QuoteDeiCordoliDelleFile(), (std::vector<double>{0, 2, 4})) << "insert at " << p;
+  }
+  for (int i : {1, 2}) {
+    TreCordoli();
+    FileTiranti.Delete(i);  // the beam's own row goes first: it is in use otherwise
+    EXPECT_FALSE(CordoloUsato(i + 1));
+    ASSERT_TRUE(EliminaCordolo(i)) << i;
+    EXPECT_EQ(Lavoro.nCordoli, 2);
+    std::vector<double> attese = {0, 2, 4};
+    attese.erase(attese.begin() + i);
+    EXPECT_EQ(QuoteDeiCordoliDelleFile(), attese) << "delete " << i;
+  }
+}
+
+TEST(IndiciElenchi, TheTopBeamAndAFullTableRefuse) {
+  TreCordoli();
+  EXPECT_TRUE(CordoloUsato(1));
+  EXPECT_FALSE(InserisciCordolo(0, CORDOLO())) << "nothing goes before the top beam";
+  EXPECT_FALSE(EliminaCordolo(0));
+  EXPECT_FALSE(EliminaCordolo(3));
+  InitCordoli(NUMERO_CORDOLI);
+  const std::vector<CORDOLO> pieno = Cordoli;
+  EXPECT_FALSE(InserisciCordolo(NUMERO_CORDOLI, CORDOLO())) << "a 33rd beam";
+  EXPECT_FALSE(InserisciCordolo(5, CORDOLO()));
+  EXPECT_EQ(Lavoro.nCordoli, NUMERO_CORDOLI);
+  EXPECT_EQ(Cordoli, pieno);
+}
+
+TEST(IndiciElenchi, SoilsAndAnchorTypesKeepTheirUsersPointingAtTheSameItem) {
+  for (int i : {0, 1, 2}) {
+    Terreni.Clear();
+    TipiTiranti.Clear();
+    Superfici.Clear();
+    FileTiranti.Clear();
+    for (int k = 0; k < 3; ++k) {
+      TERRENOBASE t;
+      t.nome = "T" + std::to_string(k);
+      Terreni.Add(t);
+      cTipoTirante tipo;
+      tipo.nome = "A" + std::to_string(k);
+      TipiTiranti.Add(tipo);
+    }
+    for (int k = 0; k < 3; ++k) {
+      if (k == i) continue;
+      cSUPERFICIE s;
+      s.TerrenoMonte = k;
+      s.TerrenoValle = k;
+      Superfici.Add(s);
+      FILE_TIRANTI f;
+      f.tipo = k;
+      FileTiranti.Add(f);
+    }
+    ASSERT_TRUE(EliminaTerreno(i));
+    ASSERT_TRUE(EliminaTipoTirante(i));
+    int n = 0;
+    for (int k = 0; k < 3; ++k) {
+      if (k == i) continue;
+      EXPECT_EQ(Terreni[Superfici[n].TerrenoMonte].nome, "T" + std::to_string(k)) << "delete " << i;
+      EXPECT_EQ(Terreni[Superfici[n].TerrenoValle].nome, "T" + std::to_string(k)) << "delete " << i;
+      EXPECT_EQ(TipiTiranti[FileTiranti[n].tipo].nome, "A" + std::to_string(k)) << "delete " << i;
+      ++n;
+    }
+  }
+  EXPECT_FALSE(EliminaTerreno(2));
+  EXPECT_FALSE(EliminaTipoTirante(-1));
+}
+
+}  // namespace test_IndiciElenchi

@@ -1,0 +1,51 @@
+#include "tests/report/RisultatiTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ScriptedServices.h"
+#include "report/Qorrel2.h"
+#include "tests/report/CapitoliTestUtil.h"
+
+namespace risultati_prova {
+
+std::string Scritto(const std::function<void(RelazioneQOR&)>& scrivi, bool inglese) {
+  ScriptedServices ui;
+  std::string rtf = capitoli_prova::Rtf(scrivi, inglese);
+  for (const ScriptedServices::Message& m : ui.Messages()) ADD_FAILURE() << "message box: " << m.text;
+  return rtf;
+}
+
+std::string PrefissoNonSoddisfatte() {
+  std::string prefisso;
+  capitoli_prova::Rtf([&](RelazioneQOR& r) { prefisso = r.Prefisso(STILE_VERIFICHE_NON_SODDISFATTE); }, false);
+  EXPECT_FALSE(prefisso.empty());
+  return prefisso;
+}
+
+bool HaCelleNonSoddisfatte(const std::string& rtf) {
+  return rtf.find("{" + PrefissoNonSoddisfatte() + " ") != std::string::npos;
+}
+
+std::vector<std::vector<std::string>> Corpo(std::string_view rtf) {
+  std::vector<std::vector<std::string>> corpo;
+  for (std::size_t da = rtf.find("\\trowd"); da != std::string_view::npos;) {
+    const std::size_t a = rtf.find("\\trowd", da + 1);
+    const std::string_view riga = rtf.substr(da, a == std::string_view::npos ? rtf.size() - da : a - da);
+    // Header and units rows repeat on every page; body rows do not.
+    if (riga.find("\\trhdr") == std::string_view::npos)
+      for (auto& r : capitoli_prova::Righe(riga)) corpo.push_back(std::move(r));
+    da = a;
+  }
+  return corpo;
+}
+
+CapitoliProgrammaRegistrati::CapitoliProgrammaRegistrati() : prima_(InstallaCapitoliRelazione(this)) {}
+
+CapitoliProgrammaRegistrati::~CapitoliProgrammaRegistrati() { InstallaCapitoliRelazione(prima_); }
+
+void CapitoliProgrammaRegistrati::InserisciFigura(RelazioneQOR&, int vista, std::string_view titolo, int, int passo,
+                                                  int, int) {
+  figure.push_back("vista " + std::to_string(vista) + " " + std::string(titolo) + " passo " + std::to_string(passo));
+}
+
+}  // namespace risultati_prova

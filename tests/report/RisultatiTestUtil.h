@@ -1,0 +1,50 @@
+#pragma once
+// What the result chapters' tests share: a chapter written into a checked
+// document with no message box allowed (a row that TABLE refuses would show
+// one), and the program's chapter set installed with its figure calls
+// recorded.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/CapitoliProgramma.h"
+
+class RelazioneQOR;
+
+namespace risultati_prova {
+
+// capitoli_prova::Rtf, failing the test when the writing showed any
+// message box.
+std::string Scritto(const std::function<void(RelazioneQOR&)>& scrivi, bool inglese);
+
+// The RTF prefix of the failing style (19) with the default styles, as a
+// report file opened now gets it; "{" + it + " " opens a failing cell.
+std::string PrefissoNonSoddisfatte();
+// Whether `rtf` holds a failing cell.
+bool HaCelleNonSoddisfatte(const std::string& rtf);
+
+// The body rows of every table in `rtf` (header and units rows left out),
+// their cells as capitoli_prova::Righe gives them.
+std::vector<std::vector<std::string>> Corpo(std::string_view rtf);
+
+// The program's chapters installed for the object's life, with the figure
+// calls recorded ("vista <v> <titolo> passo <p>") instead of drawn.
+class CapitoliProgrammaRegistrati : public CapitoliProgramma {
+ public:
+  CapitoliProgrammaRegistrati();
+  ~CapitoliProgrammaRegistrati() override;
+  CapitoliProgrammaRegistrati(const CapitoliProgrammaRegistrati&) = delete;
+  CapitoliProgrammaRegistrati& operator=(const CapitoliProgrammaRegistrati&) = delete;
+
+  void InserisciFigura(RelazioneQOR&, int vista, std::string_view titolo, int didascaliaCombinazione, int passo,
+                       int didascaliaFase, int inviluppo) override;
+
+  std::vector<std::string> figure;
+
+ private:
+  CapitoliRelazione* prima_;
+};
+
+}  // namespace risultati_prova

@@ -1,0 +1,270 @@
+// The tables of the seismic-filing export and the soil and pile values they
+// hold: hand-worked coefficients, the tables byte for byte, and degenerate
+// models that must never put "nan" or "inf" on file.
+
+#include "report/Csvsismica.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "model/Materiali.h"
+#include "model/Opzioni.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Sisma.h"
+#include "model/Superficie.h"
+#include "model/Terreno.h"
+#include "model/Tipologia.h"
+#include "report/FormatoF.h"
+#include "tests/fixture/ProgettoParatia.h"
+#include "tests/fixture/TempFolder.h"
+
+namespace test_csvsismica {
+
+constexpr double kRad = std::numbers::pi / 180;
+constexpr double kVerticale = std::numbers::pi / 2;
+
+struct CasoCoefficienti {
+  const char* nome;
+  double phi, delta, beta, theta;  // degrees; theta as atan of kh
+  double ka, kp;
+};
+
+class Coefficienti : public ::testing::TestWithParam<CasoCoefficienti> {};
+
+TEST_P(Coefficienti, MatchTheHandWorkedValues) {
+  const CasoCoefficienti& c = GetParam();
+  const double theta = std::atan(c.theta);
+  EXPECT_NEAR(CoeffSpintaAttiva(kVerticale, c.phi * kRad, c.delta * kRad, c.beta * kRad, theta), c.ka, 0.0001)
+      << c.nome;
+  EXPECT_NEAR(CoeffSpintaPassiva(kVerticale, c.phi * kRad, c.delta * kRad, c.beta * kRad, theta), c.kp, 0.0001)
+      << c.nome;
+}
+
+// KA by Coulomb for a vertical wall; KP without wall friction; the seismic
+// pair at kh 0.10, kv 0; β 20° by the full formula and β 35° (above φ − θ)
+// by the short one, sin²(120°) / sin(70°) = 0.798.
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Coefficienti,
+    ::testing::Values(CasoCoefficienti{"Statico", 30, 20, 0, 0, 0.2973, 3.0000},
+                      CasoCoefficienti{"Sismico", 30, 20, 0, 0.10, 0.3659, 2.8213},
+                      CasoCoefficienti{"PendioFormulaCompleta", 30, 20, 20, 0, 0.4142, 5.7372},
+                      CasoCoefficienti{"PendioFormulaBreve", 30, 20, 35, 0, 0.7981, 11.4239}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Coefficienti, AGroundFallingTooSteeplyForThePassiveRootGivesAFiniteValue) {
+  for (double beta : {-20.0, -60.0, -89.0}) {
+    const double kp = CoeffSpintaPassiva(kVerticale, 10 * kRad, 0, beta * kRad, 0);
+    const double ka = CoeffSpintaAttiva(kVerticale, 10 * kRad, 0, beta * kRad, 0);
+    EXPECT_TRUE(std::isfinite(kp)) << beta;
+    EXPECT_TRUE(std::isfinite(ka)) << beta;
+  }
+}
+
+TEST(PendenzaMedia, LevelGroundIsZeroAndAVerticalStepCountsNinetyWeightedByItsHeight) {
+  ParatiaProva progetto;
+  ProfiloMonte.Clear();
+  ProfiloMonte.Add({0, 0});
+  ProfiloMonte.Add({10, 0});
+  double l = 0;
+  EXPECT_DOUBLE_EQ(PendenzaMediaMonte(&l), 0.0);
+  EXPECT_DOUBLE_EQ(l, 10.0);
+  // 10 m level, then a 2 m step down (vertical: +90 whichever its direction).
+  ProfiloMonte.Add({10, -2});
+  EXPECT_NEAR(PendenzaMediaMonte(&l), 90.0 * 2 / 12, 1e-12);
+  EXPECT_DOUBLE_EQ(l, 12.0);
+  ProfiloValle.Clear();
+  ProfiloValle.Add({0, 0});
+  EXPECT_EQ(PendenzaMediaValle(&l), 0.0);  // one point: no length, no slope
+  EXPECT_EQ(l, 0.0);
+}
+
+TEST(KwMedio, TakesTheLayersDownToTheWallLengthOnly) {
+  ParatiaProva progetto;
+  Dimensioni.altezzaTotale = 10;
+  Superfici.Clear();
+  for (auto [spessore, kw] : {std::pair{4.0, 2.0}, {4.0, 3.0}, {5.0, 10.0}, {3.0, 1000.0}}) {
+    cSUPERFICIE s;
+    s.Spessore = spessore;
+    s.KwMonte = kw;
+    Superfici.Add(s);
+  }
+  // 4 × 2 + 4 × 3 + 2 × 10 over 10 m; the fourth layer is never reached.
+  EXPECT_NEAR(CalcolaKwMedio(), 4.0, 1e-12);
+  Dimensioni.altezzaTotale = 0;
+  EXPECT_EQ(CalcolaKwMedio(), 0.0);
+}
+
+TEST(ResistenzePalo, TheLargestOfTheStepsOtherThanServiceOverTheAreasInKpa) {
+  ParatiaProva progetto;
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.diametro = 100;  // Ab 7853.98 cm2
+  Dimensioni.infissione = 5;  // As = π 100 × 500 cm2
+  RisultatiPortanza.Clear();
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) RisultatiPortanza.Add(cRisPortanza{});
+  RisultatiPortanza[0].punta = {1000, 2000};
+  RisultatiPortanza[0].laterale = {50000, 30000};
+  PassiAnalisi[1].Tipo = COMBINAZIONE_SLER;  // a service step is left out
+  RisultatiPortanza[1].punta = {1e9, 1e9};
+  double qb = 0, qs = 0;
+  CalcolaResistenzePalo(&qb, &qs);
+  EXPECT_NEAR(qb, 2000 / (std::numbers::pi * 2500) * 98.0665, 1e-9);
+  EXPECT_NEAR(qs, 50000 / (std::numbers::pi * 100 * 500) * 98.0665, 1e-9);
+  Tipologia.diametro = 0;
+  Dimensioni.infissione = 0;
+  CalcolaResistenzePalo(&qb, &qs);
+  EXPECT_EQ(qb, 0.0);
+  EXPECT_EQ(qs, 0.0);
+}
+
+// ---- the tables ----
+
+std::string Leggi(const TempFolder& cartella, const char* nome) { return ReadText(cartella.Path() / nome); }
+
+TEST(Tabelle, MaterialsByteForByteWithTheHandWorkedUnits) {
+  ParatiaProva progetto;
+  TempFolder cartella;
+  Materiali.rbkMuro = 254.925;  // RC 25.00 MPa
+  Materiali.eclsMuro = 300000;
+  Materiali.classeClsMuro = 2;  // below 3: class 0, type 2
+  Materiali.rbk = 305.91;
+  Materiali.ecls = 320000;
+  Materiali.classeCls = 5;
+  Materiali.acciaio = 11;  // B450C, fy 4588.65 kg/cm2
+  Materiali.acciaioMuro = 3;
+  MetodoVerifica.gammaC = 1.5;
+  MetodoVerifica.alfaCC = 0.85;
+  MetodoVerifica.gammaS = 1.15;
+  MetodoVerifica.gammaM0 = 1.05;
+  ASSERT_TRUE(WriteCalcestruzzoCsv(cartella.Path().string()));
+  EXPECT_EQ(Leggi(cartella, kCsvCalcestruzzo),
+            "ID;TIPO;CLASSE;RC;ECM;GAM_CC;GAM_CT\r\n"
+            ";;;[MPa];[MPa];;\r\n"
+            "1;2;0;25.00;29419.95;1.76;1.76\r\n"
+            "2;1;3;30.00;31381.28;1.76;1.76\r\n");
+  ASSERT_TRUE(WriteBarreCsv(cartella.Path().string()));
+  const TIPO_ACCIAIO* a3 = GetAcciaio(3);
+  ASSERT_NE(a3, nullptr);
+  EXPECT_EQ(Leggi(cartella, kCsvBarre),
+            std::string("ID;TIPO;CLASSE;FY;FT;FT/FY;AGT;ES;GAM_S\r\n"
+                        ";;;[MPa];[MPa];;[%];[MPa];\r\n") +
+                FormatF("1;2;0;%.2f;%.2f;1.00;0.00;205939.65;1.15\r\n", a3->fyk * 0.0980665, a3->ftk * 0.0980665) +
+                "2;1;1;449.99;539.99;1.00;0.00;205939.65;1.15\r\n");
+  ASSERT_TRUE(WriteAcciaioCsv(cartella.Path().string()));
+  EXPECT_EQ(Leggi(cartella, kCsvAcciaio),
+            "ID;TIPO;CLASSE;GRUPPO;FY;FT;ES;GAM_M0\r\n"
+            ";;;;[MPa];[MPa];[MPa];\r\n"
+            "2;2;0;0;449.99;539.99;205939.65;1.05\r\n");
+}
+
+TEST(Tabelle, SoilsCarryCohesionByFrictionAndTheCoefficientsOfTheUphillSlope) {
+  ParatiaProva progetto;
+  TempFolder cartella;
+  ProfiloMonte.Clear();
+  ProfiloMonte.Add({0, 0});
+  ProfiloMonte.Add({20, 0});
+  OpzioniSisma[1].AgSLU = 0;  // kh 0: KAE = KA, KPE = KP
+  OpzioniSisma[1].IntensitaDM = 0;
+  Terreni.Clear();
+  TERRENOBASE argilla;
+  argilla.gamma = 1900;
+  argilla.gammaSat = 2000;
+  argilla.phi = 0;
+  argilla.c = 0.5;
+  TERRENOBASE sabbia;
+  sabbia.phi = 30;
+  sabbia.delta = 20;
+  sabbia.c = 0.1;
+  Terreni.Add(argilla);
+  Terreni.Add(sabbia);
+  Superfici.Clear();
+  for (int t : {0, 1}) {
+    cSUPERFICIE s;
+    s.Spessore = 2.5;
+    s.TerrenoMonte = s.TerrenoValle = t;
+    Superfici.Add(s);
+  }
+  ASSERT_TRUE(WriteTerreniCsv(cartella.Path().string()));
+  EXPECT_EQ(Leggi(cartella, kCsvTerreni),
+            "ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE\r\n"
+            ";[m];[kN/m3];[kN/m3];[kPa];[kPa];[gradi];[gradi];;;;;\r\n"
+            "1;2.50;18.63;19.61;49.03;0.00;0.00;0.00;1.00;1.00;1.00;1.00;1.00\r\n"
+            "2;5.00;17.65;19.61;0.00;9.81;30.00;20.00;0.50;0.30;0.30;3.00;3.00\r\n");
+}
+
+TEST(Tabelle, TheGeotechnicalProfileOfTheFixture) {
+  ParatiaProva progetto;
+  TempFolder cartella;
+  OpzioniPortanza.modalitaEsecutiva = 1;
+  CorrelazionePali.classe = 2;
+  CorrelazionePali.xi3 = 1.6;
+  CorrelazionePali.xi4 = 1.48;
+  ASSERT_TRUE(WriteProfiloGeoCsv(cartella.Path().string()));
+  const std::string csv = Leggi(cartella, kCsvProfiloGeo);
+  const std::string intestazione =
+      "LIVELLO;Z;TP;TS;NS;CUB;CUS;QB;QSC;QST;QTR;CSI_MID;CSI_MIN;KW\r\n"
+      ";[m];;;;[kPa];[kPa];[kPa];[kPa];[kPa];[kPa];;;[daN/cm3]\r\n";
+  ASSERT_EQ(csv.substr(0, intestazione.size()), intestazione);
+  const std::string riga = csv.substr(intestazione.size());
+  // Level 1 at the toe, driven piles, class 3; QTR 0 and the two factors.
+  EXPECT_EQ(riga.substr(0, 25), "1;-12.00;1;2;3;0.00;0.00;");
+  EXPECT_NE(riga.find(";0.00;1.60;1.48;"), std::string::npos) << riga;
+}
+
+TEST(Tabelle, ADegenerateModelWritesNoNonFiniteNumber) {
+  ParatiaProva progetto;
+  TempFolder cartella;
+  Dimensioni.altezzaTotale = Dimensioni.infissione = 0;
+  Tipologia.diametro = 0;
+  ProfiloMonte.Clear();
+  ProfiloMonte.Add({0, 0});
+  ProfiloMonte.Add({0.001, -20});  // nearly vertical, then steeply falling
+  for (std::int32_t i = 0; i < Terreni.Count(); ++i) Terreni[i].phi = 10;
+  const std::string c = cartella.Path().string();
+  ASSERT_TRUE(WriteProfiloGeoCsv(c) && WriteTerreniCsv(c) && WriteCalcestruzzoCsv(c) && WriteBarreCsv(c) &&
+              WriteAcciaioCsv(c));
+  for (const char* nome : {kCsvProfiloGeo, kCsvTerreni, kCsvCalcestruzzo, kCsvBarre, kCsvAcciaio}) {
+    const std::string csv = Leggi(cartella, nome);
+    EXPECT_EQ(csv.find("nan"), std::string::npos) << nome;
+    EXPECT_EQ(csv.find("inf"), std::string::npos) << nome;
+  }
+}
+
+TEST(Tabelle, AFolderThatCannotTakeTheFileReportsIt) {
+  ParatiaProva progetto;
+  TempFolder cartella;
+  std::filesystem::create_directory(cartella.Path() / kCsvAcciaio);  // a folder in the file's place
+  EXPECT_FALSE(WriteAcciaioCsv(cartella.Path().string()));
+  EXPECT_FALSE(WriteAcciaioCsv(""));  // no folder: never the root
+  EXPECT_TRUE(WriteBarreCsv(cartella.Path().string()));
+}
+
+// The independent reader: Python's csv module reads each table back and
+// recomputes the earth-pressure coefficients from PHI and DELTA.
+TEST(Tabelle, PythonsCsvReaderAcceptsEveryTableAndAgreesOnTheCoefficients) {
+  if (std::system("/usr/bin/python3 -c 'import csv, math' > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no Python 3 at /usr/bin/python3";
+  ParatiaProva progetto;
+  TempFolder cartella;
+  OpzioniSisma[1].Alfa = OpzioniSisma[1].Beta = 1.0;
+  OpzioniSisma[1].AgSLU = 10;
+  OpzioniSisma[1].St = OpzioniSisma[1].SsSLU = 1.0;
+  OpzioniSisma[1].RapportoVH = 0.5;
+  const std::string c = cartella.Path().string();
+  ASSERT_TRUE(WriteProfiloGeoCsv(c) && WriteTerreniCsv(c) && WriteCalcestruzzoCsv(c) && WriteBarreCsv(c) &&
+              WriteAcciaioCsv(c));
+  const double kh = OpzioniSisma[1].GetKh(2) * 0.01;
+  const double theta = std::atan(kh / (1 + kh * 0.5));
+  const double beta = PendenzaMediaMonte() * kRad;
+  const std::string comando = FormatF("/usr/bin/python3 %s/seismic_csv_check.py %s %.12f %.12f",
+                                      std::string(QOR_TEST_REPORT_DIR), c, beta, theta);
+  EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
+}
+
+}  // namespace test_csvsismica

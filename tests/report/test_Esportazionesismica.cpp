@@ -1,0 +1,361 @@
+// The seismic-filing document: its sections in the filing system's words,
+// the safety factors and the faults a filed document must never carry
+// (a made-up factor, "nan", a site at 0, 0, a beam the wall does not have).
+
+#include "report/Esportazionesismica.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/Combinazione.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Sisma.h"
+#include "model/Stabilita.h"
+#include "model/Tiranti.h"
+#include "model/Tipologia.h"
+#include "model/U_quaketab.h"
+#include "model/Vincolo.h"
+#include "report/Csvsismica.h"
+#include "report/Esportazionesismica_sicurezza.h"
+#include "report/Qorrel2.h"
+#include "tests/fixture/ProgettoParatia.h"
+#include "tests/fixture/TempFolder.h"
+#include "tests/report/CapitoliTestUtil.h"
+#include "tests/report/LibreOfficeTestUtil.h"
+#include "tests/report/RelazioneTestUtil.h"
+#include "tests/report/RtfCheck.h"
+
+namespace test_esportazionesismica {
+
+using namespace capitoli_prova;
+
+// The project's seismic set of a site with an ultimate and a damage state.
+void SismaDiProva() {
+  OPZIONI_SISMA& s = OpzioniSisma[1];
+  s.AgSLUms = 1.962;  // 0.20 g
+  s.AgSLEms = 0.981;  // 0.10 g
+  s.F0SLU = 2.5;
+  s.F0SLE = 2.4;
+  s.SsSLU = 1.2;
+  s.SsSLE = 1.3;
+  s.St = 1.0;
+  s.Topografia = 0;
+  s.Sottosuolo = SOTTOSUOLO_B;
+}
+
+// The whole export into `cartella`, as the command runs it: the report file
+// name holds the document's path during the export.
+struct Esportazione {
+  bool scritta = false;
+  std::string rtf;
+  std::string testo;
+  std::vector<std::string> nonScritte;
+};
+
+Esportazione Esporta(const TempFolder& cartella) {
+  relazione_prova::StiliDefault stili;
+  const std::string percorso = cartella / kFileEsportazioneSismica;
+  const std::string nome = Relazione.NomeFile;
+  Relazione.NomeFile = percorso;
+  Esportazione e;
+  {
+    bool ok = false;
+    RelazioneQOR r(ok, percorso, "QOR", false, true);
+    EXPECT_TRUE(ok);
+    e.scritta = r.EsportaDatiSismici();
+    e.nonScritte = r.tabelleNonScritte;
+  }
+  Relazione.NomeFile = nome;
+  e.rtf = ReadText(percorso);
+  const rtf_check::Esito esito = rtf_check::Controlla(e.rtf);
+  EXPECT_TRUE(esito.Ok()) << esito.Elenco();
+  e.testo = Piano(e.rtf);
+  return e;
+}
+
+// One section's text, written with the report file name in a temporary
+// folder (the sections that write a table write it there).
+std::string Sezione(void (RelazioneQOR::*sezione)()) {
+  TempFolder cartella;
+  const std::string nome = Relazione.NomeFile;
+  Relazione.NomeFile = cartella / kFileEsportazioneSismica;
+  const std::string testo = Testo([sezione](RelazioneQOR& r) { (r.*sezione)(); }, false);
+  Relazione.NomeFile = nome;
+  return testo;
+}
+
+TEST(Identificazione, LabelsByTypeAndClassAndTheRatioOfLivesAsReals) {
+  ParatiaProva progetto;
+  ParametriSito.TipoOpera = 2;
+  ParametriSito.ClasseUso = 0;
+  ParametriSito.VitaNominale = 50;
+  ParametriSito.VitaRiferimento = 35;
+  std::string t = Sezione(&RelazioneQOR::StampaIdentificazioneProgetto);
+  EXPECT_TRUE(Contiene(t, "Identificazione progetto\n"));
+  EXPECT_TRUE(Contiene(t, "Categoria opera\tOpere geotecniche\nTipo di costruzione\tOpera di importanza strategica\n"
+                          "Vita nominale [anni]\t50\nClasse uso\tI\n"
+                          "Definizione della classe d'uso dell'opera nel suo contesto\tPresenza occasionale di "
+                          "persone\nCU\t0.70\nVita di riferimento [anni]\t35\n"
+                          "Metodo di calcolo impiegato nella progettazione dell'opera:\tMetodo agli stati limite"));
+  ParametriSito.TipoOpera = 7;
+  ParametriSito.ClasseUso = -1;
+  ParametriSito.VitaNominale = 0;
+  Lavoro.normativa = NORMATIVA_DM88_TA;
+  t = Sezione(&RelazioneQOR::StampaIdentificazioneProgetto);
+  EXPECT_TRUE(Contiene(t, "Tipo di costruzione\tN.D.\n"));
+  EXPECT_TRUE(Contiene(t, "Classe uso\tN.D.\n"));
+  EXPECT_TRUE(Contiene(t, "contesto\tN.D.\n"));
+  EXPECT_TRUE(Contiene(t, "CU\tN.D.\n"));
+  EXPECT_TRUE(Contiene(t, "Metodo alle tensioni ammissibili"));
+}
+
+TEST(Localizzazione, OnlyForASiteWithAPositionAndTheMunicipalityEscaped) {
+  ParatiaProva progetto;
+  ParametriSito.Latitudine = ParametriSito.Longitudine = 0.0;
+  EXPECT_TRUE(Sezione(&RelazioneQOR::StampaLocalizzazione).empty());
+  ParametriSito.Latitudine = 45.4642035;
+  ParametriSito.Longitudine = 9.189982;
+  ParametriSito.Comune = "Forlì {centro}";
+  const std::string t = Sezione(&RelazioneQOR::StampaLocalizzazione);
+  EXPECT_TRUE(Contiene(t, "Localizzazione\n\nComune\tForlì {centro}\nLocalizzazione geografica\n"
+                          "\tLatitudine\t45.464204\n\tLongitudine\t9.189982\n"));
+}
+
+struct CasoTopografia {
+  const char* nome;
+  std::int32_t categoria;
+  double st;
+  const char* atteso;
+};
+
+class Topografia : public ::testing::TestWithParam<CasoTopografia> {};
+
+TEST_P(Topografia, TheSimpleConfigurationQuestionComparesStWithTheCategorysOwn) {
+  const CasoTopografia& c = GetParam();
+  ParatiaProva progetto;
+  SismaDiProva();
+  OpzioniSisma[1].Topografia = c.categoria;
+  OpzioniSisma[1].St = c.st;
+  EXPECT_TRUE(Contiene(Sezione(&RelazioneQOR::StampaEffettiSito), c.atteso)) << c.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Topografia,
+    ::testing::Values(
+        CasoTopografia{"T1", 0, 1.0,
+                       "Inclinazione media minore o uguale di 15°\n\t\t\tLa configurazione superficiale può "
+                       "considerarsi semplice ai sensi del §3.2.2 e del §7.11.3.3 delle NTC?\tSI\n\t\t\tCategoria "
+                       "topografica\tSuperficie pianeggiante, pendii e rilievi isolati con inclinazione media i<=15°"},
+        CasoTopografia{"T2ConSt12", 1, 1.2, "[°]\tN.D.\n\t\t\tLa configurazione superficiale può considerarsi "
+                                            "semplice ai sensi del §3.2.2 e del §7.11.3.3 delle NTC?\tSI\n\t\t\t"
+                                            "Categoria topografica\tN.D.\n"},
+        CasoTopografia{"T3ConSt10", 2, 1.0, "delle NTC?\tNO\n\t\tCaratterizzazione stratigrafica"},
+        CasoTopografia{"T4", 3, 1.4, "i>30°\n"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(EffettiSito, TheSpectraRowsByReferenceLifeAndTheStaticCollapse) {
+  ParatiaProva progetto;
+  SismaDiProva();
+  for (auto [vr, slv] : {std::pair{50, "SLV|0.10|475|0.20|2.50|1.20|"}, {35, "SLV|0.10|332|0.20|2.50|1.20|"}}) {
+    ParametriSito.VitaRiferimento = vr;
+    const std::string t = Sezione(&RelazioneQOR::StampaEffettiSito);
+    EXPECT_TRUE(Contiene(t, slv));
+    EXPECT_TRUE(Contiene(t, FormatF("SLD|0.63|%d|0.10|2.40|1.30|", vr)));
+    EXPECT_TRUE(Contiene(t, "Categoria stratigrafica\tcategoria B\n\t\t\tProfondità fondazione [m]\t12.00\n"));
+  }
+  OpzioniSisma[1].AgSLEms = 0.004;  // rounds to 0.00
+  const std::string t = Sezione(&RelazioneQOR::StampaEffettiSito);
+  EXPECT_TRUE(Contiene(t, "Locale?\tN.D.\n\t\tIl calcolo è stato eseguito in condizioni statiche\n\n"
+                          "Caratterizzazione geotecnica\n\tSono presenti fondazioni superficiali\tNO\n"));
+  EXPECT_TRUE(NonContiene(t, "Geomorfologia"));
+  EXPECT_TRUE(Contiene(t, "Caricare il file F1_GEO_PRO.csv"));
+}
+
+TEST(Documento, TheFixtureIsFiledWholeWithEveryTableAndNoNonFiniteValue) {
+  for (TipoProva tipo : {TipoProva::Pali, TipoProva::Micropali, TipoProva::Setto, TipoProva::Acciaio,
+                         TipoProva::SezioneT, TipoProva::Generica, TipoProva::PaliConMuro}) {
+    ParatiaProva progetto(tipo);
+    SismaDiProva();
+    TempFolder cartella;
+    const Esportazione e = Esporta(cartella);
+    EXPECT_TRUE(e.scritta);
+    EXPECT_TRUE(Contiene(e.testo, "ATTENZIONE!"));
+    EXPECT_TRUE(Contiene(e.testo, "Analisi strutturale"));
+    EXPECT_TRUE(NonContiene(e.testo, "nan"));
+    EXPECT_TRUE(NonContiene(e.testo, "inf\t"));
+    EXPECT_TRUE(NonContiene(e.testo, "ANALISI NON PRESENTE"));
+    EXPECT_TRUE(std::filesystem::exists(cartella / kCsvProfiloGeo));
+    EXPECT_TRUE(std::filesystem::exists(cartella / kCsvTerreni));
+    EXPECT_EQ(e.rtf.substr(e.rtf.size() - 5), "\\par}");
+  }
+}
+
+TEST(Documento, WithoutResultsBothWarningsAndNoAnalysisOrCapacity) {
+  ParatiaProva progetto(OpzioniProva{.risultati = false});
+  TempFolder cartella;
+  const Esportazione e = Esporta(cartella);
+  EXPECT_TRUE(Contiene(e.testo, "ANALISI NON PRESENTE! I DATI ESPORTATI SONO INCOMPLETI"));
+  EXPECT_TRUE(Contiene(e.testo, "ARMATURE NON PRESENTI! I DATI ESPORTATI SONO INCOMPLETI"));
+  EXPECT_TRUE(NonContiene(e.testo, "Analisi strutturale"));
+  EXPECT_TRUE(NonContiene(e.testo, "Fattori di sicurezza"));
+  EXPECT_TRUE(Contiene(e.testo, "Capacità progetto"));
+}
+
+TEST(Documento, AWorkTheSystemDoesNotDescribeIsSaidOnceWhateverTheReasons) {
+  ParatiaProva progetto(TipoProva::PaliConMuro);  // a stem wall, anchors, struts and a constraint
+  TempFolder cartella;
+  const Esportazione e = Esporta(cartella);
+  EXPECT_EQ(Conta(e.testo, "Tipologia di opera non contemplata dal sistema. Non è possibile definire tutti i dati."),
+            1);
+}
+
+TEST(Documento, AnUnwritableTableIsReportedAndTheRestStillWritten) {
+  ParatiaProva progetto;
+  TempFolder cartella;
+  std::filesystem::create_directory(cartella.Path() / kCsvTerreni);
+  const Esportazione e = Esporta(cartella);
+  EXPECT_FALSE(e.scritta);
+  EXPECT_EQ(e.nonScritte, std::vector<std::string>{kCsvTerreni});
+  EXPECT_TRUE(std::filesystem::exists(cartella / kCsvProfiloGeo));
+  EXPECT_TRUE(Contiene(e.testo, "Analisi strutturale"));
+}
+
+TEST(Organizzazione, WithoutACappingBeamInUseTheBeamLinesSayNotDefined) {
+  ParatiaProva progetto;
+  Lavoro.nCordoli = 0;
+  const std::string t = Sezione(&RelazioneQOR::StampaOrganizzazioneStrutturale);
+  EXPECT_TRUE(Contiene(t, "Altezza della trave di coronamento [cm]\tN.D.\n\t\tLarghezza della trave di coronamento "
+                          "[cm]\tN.D.\n"));
+  EXPECT_EQ(Conta(t, "riportato nella tabella dei calcestruzzi\tN.D."), 1);
+}
+
+TEST(Organizzazione, AnchorsTableAndTheMaterialsAnswersByWallType) {
+  ParatiaProva progetto(TipoProva::Acciaio);
+  Lavoro.nCordoli = 1;
+  Cordoli[0].Materiale = CORDOLO_ACCIAIO;
+  const std::string t = Sezione(&RelazioneQOR::StampaOrganizzazioneStrutturale);
+  EXPECT_TRUE(Contiene(t, "Calcestruzzo strutturale impiegato nella progettazione? \tNO"));
+  EXPECT_TRUE(Contiene(t, "da C.A. impiegata nella progettazione? \tNO"));
+  EXPECT_TRUE(Contiene(t, "Acciaio da carpenteria metallica impiegato nella progettazione? SI - Caricare il file "
+                          "F2_MAT_ACC.csv"));
+  EXPECT_TRUE(Contiene(t, FormatF("Numero di file di tiranti\t%d\n", FileTiranti.Count())));
+  EXPECT_TRUE(Contiene(t, "Alfa, Inclinazione del tratto libero rispetto all'orizzontale [°]"));
+}
+
+// ---- safety levels ----
+
+TEST(Sicurezza, FindersLeaveOutMissingRecordsAndSayNotDefined) {
+  ParatiaProva progetto;
+  CerchiCritici[0].clear();
+  RisCorpoRigido.clear();
+  RisultatiPortanza.Clear();
+  EXPECT_FALSE(FSStabilitaGlobale());
+  EXPECT_FALSE(FSRotazioneRigida());
+  EXPECT_FALSE(FSCaricoLimiteVerticale());
+  const std::string t = Sezione(&RelazioneQOR::StampaLivelliSicurezza);
+  EXPECT_TRUE(Contiene(t, "complesso opera-terreno\tN.D.\n"));
+  EXPECT_TRUE(Contiene(t, "rotazione rigida\tN.D.\n"));
+  EXPECT_TRUE(Contiene(t, "verticale della parete\tN.D.\n"));
+}
+
+TEST(Sicurezza, AnAnchorForceOfZeroGivesOneHundredToCollapseAndNothingToPullOut) {
+  ParatiaProva progetto;
+  for (RISULTATI_TIRANTE& r : RisTiranti)
+    for (std::int32_t k = 0; k < r.tiro.Count(); ++k) {
+      r.tiro[k] = 0;
+      r.liste[2][k] = 1;
+    }
+  EXPECT_EQ(FSCollassoTiranti(), 100.0);
+  EXPECT_EQ(FSSfilamentoTiranti(), kFSNessunCandidato);
+}
+
+TEST(Sicurezza, ABearingRecordWithoutADesignValueGivesNoCandidate) {
+  ParatiaProva progetto(OpzioniProva{.combinazioni = true});
+  RisultatiPortanza.Clear();
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) RisultatiPortanza.Add(cRisPortanza{.progetto = {-1, -1}});
+  EXPECT_EQ(FSCaricoLimiteVerticale(), kFSNessunCandidato);
+}
+
+TEST(Sicurezza, APhaseAnalysisWithMoreStepsThanCombinationsReadsEveryStepByItsOwnType) {
+  ParatiaProva progetto(OpzioniProva{.passi = 6});
+  ASSERT_GT(PassiAnalisi.size(), Combinazioni.size());
+  for (CERCHIO_CRITICO& c : CerchiCritici[0]) c.FS = 5;
+  PassiAnalisi[5].Tipo = COMBINAZIONE_A2M2;
+  CerchiCritici[0][5].FS = 1.7;
+  EXPECT_DOUBLE_EQ(*FSStabilitaGlobale(), 1.7);
+  OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;  // only the combinations' steps now
+  EXPECT_NE(*FSStabilitaGlobale(), 1.7);
+}
+
+TEST(Sicurezza, TheCapacityIsTheDemandTimesTheSmallestFactorPrinted) {
+  ParatiaProva progetto;
+  SismaDiProva();
+  const std::string t = Sezione(&RelazioneQOR::StampaLivelliSicurezza);
+  const double domanda = 1.962 * 1.2 * 1.0 / 9.81;
+  EXPECT_TRUE(Contiene(t, FormatF("Domanda sismica in termini di PGA/g per le nuove costruzioni\t%.3f\n", domanda)));
+  const std::size_t p = t.find("(rapporto tra Capacità e Domanda in termini di PGA)\t");
+  ASSERT_NE(p, std::string::npos);
+  const double m = std::stod(t.substr(t.find('\t', p) + 1));
+  const std::size_t c = t.find("Capacità sismica in termini di PGA/g\t");
+  ASSERT_NE(c, std::string::npos);
+  EXPECT_NEAR(std::stod(t.substr(t.find('\t', c) + 1)), m * domanda, 0.0051 * domanda + 0.0005);
+}
+
+TEST(Sicurezza, WithoutAnchorsOrStrutsPullOutIsNotDefinedAndTheirCollapseLinesGo) {
+  ParatiaProva progetto(OpzioniProva{.fileTiranti = 0, .filePuntoni = 0});
+  Lavoro.nPuntoni = 0;
+  FilePuntoni.clear();
+  const std::string t = Sezione(&RelazioneQOR::StampaLivelliSicurezza);
+  EXPECT_TRUE(Contiene(t, "sfilamento degli ancoraggi tesi\tN.D.\n"));
+  EXPECT_TRUE(NonContiene(t, "collasso degli ancoraggi tesi"));
+  EXPECT_TRUE(NonContiene(t, "collasso delle strutture di contrasto"));
+}
+
+// ---- structural analysis ----
+
+TEST(AnalisiStrutturale, UsInMillimetresAndADesignProjectFilesNoDisplacement) {
+  ParatiaProva progetto;
+  OpzioniSisma[1].Us = 0.05;
+  std::string t = Sezione(&RelazioneQOR::StampaAnalisiStrutturale);
+  EXPECT_TRUE(Contiene(t, "sistemi di vincolo [mm]\t50.00\n"));
+  EXPECT_TRUE(NonContiene(t, "condizioni statiche [mm]\tN.D."));
+  Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+  t = Sezione(&RelazioneQOR::StampaAnalisiStrutturale);
+  EXPECT_TRUE(Contiene(t, "Spostamento massimo di calcolo in condizioni statiche [mm]\tN.D.\n"));
+  EXPECT_TRUE(Contiene(t, "Spostamento massimo di calcolo in condizioni sismiche [mm]\tN.D."));
+}
+
+}  // namespace test_esportazionesismica
+
+namespace test_esportazionesismica {
+
+// LibreOffice reads the filed document: every section heading, the
+// accented letters and degree signs, "N.D.", no replacement character.
+TEST(LibreOffice, TheFixturesDocumentConvertsWithItsHeadingsAndLetters) {
+  if (!libreoffice_prova::HaSoffice()) GTEST_SKIP() << libreoffice_prova::kMancaSoffice;
+  ParatiaProva progetto;
+  SismaDiProva();
+  ParametriSito.Latitudine = 44.2;
+  ParametriSito.Longitudine = 12.05;
+  ParametriSito.Comune = "Forlì";
+  TempFolder cartella;
+  const Esportazione e = Esporta(cartella);
+  const std::string testo = libreoffice_prova::Converti(cartella, cartella / kFileEsportazioneSismica, "txt:Text (encoded):UTF8");
+  ASSERT_FALSE(testo.empty());
+  for (const char* parte : {"ATTENZIONE!", "Opera progettuale", "Localizzazione", "Identificazione progetto",
+                            "Effetti di sito", "Sistema strutturale", "Livelli di sicurezza", "Scenario azioni",
+                            "Analisi strutturale", "N.D.", "Forlì", "perché", "non è presente", "[°]", "Capacità"})
+    EXPECT_TRUE(Contiene(testo, parte)) << parte;
+  EXPECT_TRUE(NonContiene(testo, "\xEF\xBF\xBD"));
+}
+
+}  // namespace test_esportazionesismica
