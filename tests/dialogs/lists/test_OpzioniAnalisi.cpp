@@ -7,10 +7,11 @@
 #include <QTabWidget>
 
 #include "app/Comandi.h"
+#include "app/FinestreInput.h"
 #include "controls/Radiog.h"
 #include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
-#include "dialogs/input/AgganciInput.h"
+#include "dialogs/input/U_frmnuovo.h"
 #include "dialogs/lists/U_frmopzgenerazione.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
@@ -51,7 +52,9 @@ TEST_F(OpzioniAnalisiTest, PhaseOptionsNeedBothFactorSets) {
 // shows the options that stay.
 TEST_F(OpzioniAnalisiTest, PhasesListIsRebuiltAfterTheCommandOnTheOptionsKept) {
   std::vector<std::int32_t> visti;
-  AgganciInput().refreshElencoFasi = [&] { visti.push_back(OpzioniAnalisi.analisiSLE); };
+  FinestreInput().fasi = {.aperto = [] { return true; },
+                          .apri = [](QWidget*, const int*) {},
+                          .aggiorna = [&](const int*) { visti.push_back(OpzioniAnalisi.analisiSLE); }};
   Esegui(Comando::OpzioniFasi, [&](TZUForm& f) {
     kit::Click(f.Check("CbSLE"));
     return kit::PressCancel(f);
@@ -209,6 +212,20 @@ TEST_F(OpzioniAnalisiTest, ProgramAndReadingSwitchesAreNoPartOfTheProject) {
     return kit::PressAccept(f);
   });
   EXPECT_TRUE(main.kinds.empty());
+}
+
+TEST_F(OpzioniAnalisiTest, TheStartDialogOpensTheReadingSwitches) {
+  std::string aperto;
+  Gioca([] { return EseguiNuovo(nullptr, "", nullptr); },
+        [&](TZUForm& avvio) {
+          ui.QueueDialog([&](QDialog& d) {
+            aperto = d.objectName().toStdString();
+            return kit::PressAccept(static_cast<TZUForm&>(d));
+          });
+          kit::Click(avvio.Button("BtOpzioni"));
+          return kit::PressCancel(avvio);
+        });
+  EXPECT_EQ(aperto, "frmOpzLettura");
 }
 
 }  // namespace test_OpzioniAnalisi
