@@ -20,7 +20,6 @@
 // The drawing area is the part between the tool bars: the mapping centres
 // the view in it, and exported pictures have its size.
 
-#include <QMainWindow>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -30,6 +29,7 @@
 
 #include "app/ComandiVista.h"
 #include "app/CompagneGrafica.h"
+#include "app/FinestraMdi.h"
 #include "controls/Zu_disegno.h"
 #include "controls/Zu_single.h"
 #include "drawing/Pagine.h"
@@ -55,43 +55,14 @@ class ZU_Dxf;
 inline constexpr int kHelpGrafica = 748;
 inline constexpr int kHelpDidascalia = 770;
 
-// The drawing area between the tool bars: the window's view through its
-// mapping, the zoom window and the drags over it, and the mouse, wheel and
-// keys handed to the window.
-class TSuperficieGrafica : public TZUDisegno {
-  Q_OBJECT
- public:
-  explicit TSuperficieGrafica(TfrmGrafica& grafica);
-
- protected:
-  void Mappa(TMapping& mapping, QSize size) const override;
-  void Disegna(ZU_Dxf& dc) override;
-  void DisegnaOverlay(TCanvas& canvas) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-
- private:
-  TfrmGrafica& grafica_;
-};
-
-class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
+class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   Q_OBJECT
  public:
   explicit TfrmGrafica(QWidget* owner);
   ~TfrmGrafica() override;
 
-  // Closes the window (its MDI frame with it).
-  void Chiudi();
-  // The window became the active one: the main window's graphics button
-  // shows pressed, and the commands are enabled again.
-  void FormActivate();
-
   // ---- state (names as the rest of the program reads them) ----
-  VistaGrafica vista;  // the view record: vista.Vista is the current view
+  // vista.Vista (TFinestraMdi::vista) is the current view.
   std::int32_t Passo = 0;       // 0 .. steps - 1, or -1 the envelope
   std::int32_t Inviluppo = 0;   // 0 off, 1 envelope (SLU in the reinforcement views), 2 SLE
   std::int32_t letturaAttiva = 0;  // a press opened the value read-out
@@ -155,13 +126,10 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void DisegnaCordoliVista(ZU_Dxf& dxf, const std::int32_t* passo);
   void DisegnaMeshVista(ZU_Dxf& dxf, const std::int32_t* passo);
   void DisegnaTiranti(ZU_Dxf& dxf, const std::int32_t* passo);
-  // The view changed: the frame is drawn again at the next paint.
-  void Ridisegna();
   // A soil label's drag starts (the reinforcement-view rules pick it):
   // surface `indice` (+ 1000 for its downhill label), its rectangle, and
   // the logical point of the press.
   void IniziaTrascinaEtichetta(std::int32_t indice, const TZURect& rettangolo, TPoint p);
-  TSuperficieGrafica* Superficie() const { return superficie_; }
 
   // ---- mapping, extents, fonts, caption ----
   void CalcolaEstensioni();
@@ -227,22 +195,8 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool doppio, QPoint device);
   void FormMouseMove(QPoint device);
   void FormMouseUp(Qt::MouseButton button, QPoint device);
-  // One step per 120 of delta; negative (towards the user) zooms in.
-  void FormMouseWheel(int passi);
   // True when the key was one of the window's.
-  bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
-  void btZoomClick();
-  void ZoompClick();
-  void ZoommClick();
-  void ZoomfClick();
-  void ZoomD1Click();
-  void ZoomtClick();
-  void btMuoviClick();
-  void LeftClick();
-  void RightClick();
-  void UpClick();
-  void DownClick();
-  void btPanClick();
+  bool FormKeyDown(int key, Qt::KeyboardModifiers mods) override;
   void btDidaClick();
   void Filtrocerchi1Click();
   void btDominioClick();
@@ -287,18 +241,21 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   QLabel* PanelXY = nullptr;  // the pointer's co-ordinates
   QMenu* PopupMenu1 = nullptr;
 
- signals:
-  void Closed();
+  // The drawing area's view and its pointer tool (the zoom window, pan,
+  // dynamic zoom, captions, labels, read-out and the views' drags).
+  void Disegna(ZU_Dxf& dc) override { DisegnaVista(dc); }
+  void Premi(Qt::MouseButton b, Qt::KeyboardModifiers m, bool doppio, QPoint p) override {
+    FormMouseDown(b, m, doppio, p);
+  }
+  void Muovi(QPoint p) override { FormMouseMove(p); }
+  void Rilascia(Qt::MouseButton b, QPoint p) override { FormMouseUp(b, p); }
+  void Overlay(TCanvas& canvas) override { DisegnaFeedback(canvas); }
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  bool event(QEvent* event) override;
+  void AggiornaComandi() override { AggiornaStatoComandi(); }
+  void Chiusura() override;
 
  private:
-  friend class TSuperficieGrafica;
-
   // Building.
   void CreaComandi();
   QToolBar* BarraViste();
@@ -338,8 +295,6 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   // settings; font k again at `fattore` times its size.
   void CreaFontSimboli(bool soloMancanti);
   void RifaiFontSimbolo(int k, double fattore);
-  void FineComando();
-
   // The mouse.
   TPoint Logico(QPoint device) const;
   void AggiornaLettura(TPoint p);
@@ -356,14 +311,10 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void DisegnaCordoloPreso(TCanvas& canvas);
   TZURect RiquadroCordolo() const;
 
-  TSuperficieGrafica* superficie_ = nullptr;
   QActionGroup* gruppoViste_ = nullptr;
   QToolBar* barraViste_ = nullptr;
   QToolBar* barraInferiore_ = nullptr;
   QToolBar* barraDestra_ = nullptr;
-  // What the zoom and move buttons repeat.
-  // The zoom, move and pan commands, the wheel and the view's drags.
-  std::unique_ptr<TComandiVista> comandi_;
   // The font the font dialog starts from and fills empty view fonts with.
   TFont fontDialogo_;
   // The area the drag outlines covered at the last paint (device pixels).
@@ -372,7 +323,6 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   TZURect inizioTrascina_;
   // Symbol fonts 1 to 4 of the reinforcement views, made on first need.
   std::array<std::optional<TFont>, 4> fontSimboli_;
-  bool chiuso_ = false;
 };
 
 extern TSingleWindow<TfrmGrafica> frmGrafica;

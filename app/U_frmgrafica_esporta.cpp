@@ -20,13 +20,13 @@
 
 // ---- export and copy -------------------------------------------------------------------------
 
-void TfrmGrafica::EsportaDisegno() { EsportaVista(*superficie_); }
+void TfrmGrafica::EsportaDisegno() { EsportaVista(*Superficie()); }
 
 bool TfrmGrafica::SalvaDisegno(const std::string& path, std::string* errore) {
-  return SalvaVista(*superficie_, path, errore);
+  return SalvaVista(*Superficie(), path, errore);
 }
 
-void TfrmGrafica::CopiaImmagine() { CopiaVista(*superficie_); }
+void TfrmGrafica::CopiaImmagine() { CopiaVista(*Superficie()); }
 
 // ---- the report's hooks -----------------------------------------------------------------------
 
@@ -77,7 +77,7 @@ void TfrmGrafica::PreparaDisegno() {
 }
 
 bool TfrmGrafica::VistaInJpeg(std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza) {
-  return VistaJpeg(*superficie_, jpeg, larghezza, altezza);
+  return VistaJpeg(*Superficie(), jpeg, larghezza, altezza);
 }
 
 // ---- the page layout ----------------------------------------------------------------------------

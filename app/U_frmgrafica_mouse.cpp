@@ -44,30 +44,13 @@ bool ModoLimiti() { return MetodoVerifica.metodo == 2; }
 
 }  // namespace
 
-TPoint TfrmGrafica::Logico(QPoint device) const { return superficie_->DaDispositivo(device); }
+TPoint TfrmGrafica::Logico(QPoint device) const { return Superficie()->DaDispositivo(device); }
 
-// ---- zoom and move commands -----------------------------------------------------------------
-
-void TfrmGrafica::btZoomClick() { comandi_->btZoomClick(); }
-void TfrmGrafica::ZoompClick() { comandi_->ZoompClick(); }
-void TfrmGrafica::ZoommClick() { comandi_->ZoommClick(); }
-void TfrmGrafica::ZoomfClick() { comandi_->ZoomfClick(); }
-void TfrmGrafica::ZoomD1Click() { comandi_->ZoomD1Click(); }
-void TfrmGrafica::ZoomtClick() { comandi_->ZoomtClick(); }
-void TfrmGrafica::btMuoviClick() { comandi_->btMuoviClick(); }
-void TfrmGrafica::LeftClick() { comandi_->LeftClick(); }
-void TfrmGrafica::RightClick() { comandi_->RightClick(); }
-void TfrmGrafica::UpClick() { comandi_->UpClick(); }
-void TfrmGrafica::DownClick() { comandi_->DownClick(); }
-void TfrmGrafica::btPanClick() { comandi_->btPanClick(); }
-
-// ---- wheel and keys ------------------------------------------------------------------------------
-
-void TfrmGrafica::FormMouseWheel(int passi) { comandi_->Rotella(passi); }
+// ---- keys ------------------------------------------------------------------------------------------
 
 bool TfrmGrafica::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
   const bool ctrl = mods & Qt::ControlModifier;
-  if (comandi_->Tasto(key, mods)) {
+  if (Comandi().Tasto(key, mods)) {
     FineComando();
     return true;
   }
@@ -97,7 +80,7 @@ bool TfrmGrafica::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
 // ---- press, move, release ---------------------------------------------------------------------
 
 void TfrmGrafica::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool doppio, QPoint device) {
-  if (comandi_->Premi(button, device) || button != Qt::LeftButton) return;
+  if (Comandi().Premi(button, device) || button != Qt::LeftButton) return;
   const TPoint p = Logico(device);
   // A press on no caption goes on to the view's own picks: the read-outs,
   // the labels and the reinforcement rules work with captions shown too.
@@ -159,7 +142,7 @@ bool TfrmGrafica::PremiDidascalia(TPoint p, bool doppio) {
 void TfrmGrafica::FormMouseMove(QPoint device) {
   const TPoint p = Logico(device);
   AggiornaLettura(p);
-  if (comandi_->Muovi(device)) return;
+  if (Comandi().Muovi(device)) return;
   if (trascinaDidascalia && didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count()) {
     SpostaRettangolo(DidascalieGrafica[didascaliaSelezionata].rettangolo, p);
     return;
@@ -191,7 +174,7 @@ void TfrmGrafica::FormMouseMove(QPoint device) {
 }
 
 void TfrmGrafica::FormMouseUp(Qt::MouseButton, QPoint device) {
-  if (comandi_->Rilascia(device)) return;
+  if (Comandi().Rilascia(device)) return;
   const TPoint p = Logico(device);
   if (trascinaDidascalia) {
     if (didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count()) {
@@ -285,7 +268,7 @@ void TfrmGrafica::AreaTrascinamento() {
     cPoint2D angoli[4];
     r.GetCorners(angoli);
     for (const cPoint2D& c : angoli) {
-      const QPoint q = superficie_->ADispositivo(c.ToTPoint(1));
+      const QPoint q = Superficie()->ADispositivo(c.ToTPoint(1));
       areaTrascinamento_ |= QRect(q, QSize(1, 1));
     }
   };
@@ -294,7 +277,7 @@ void TfrmGrafica::AreaTrascinamento() {
   if (trascinaEtichetta && rettangoloEtichetta) aggiungi(*rettangoloEtichetta);
   if (cordoloPreso >= 0) aggiungi(RiquadroCordolo());
   areaTrascinamento_.adjust(-2, -2, 2, 2);
-  superficie_->AggiornaOverlay(QRegion(area | areaTrascinamento_));
+  Superficie()->AggiornaOverlay(QRegion(area | areaTrascinamento_));
 }
 
 // The outlines of what is being dragged, inverted over the frame.

@@ -479,7 +479,7 @@ void TfrmGrafica::btColorClick() {
   const std::optional<TColor> colore = Platform().ChooseColor(vista.sfondo);
   if (!colore) return;
   vista.sfondo = *colore;
-  superficie_->SetSfondo(*colore);
+  Superficie()->SetSfondo(*colore);
 }
 
 void TfrmGrafica::btHelpClick() { HelpContext(kHelpGrafica); }

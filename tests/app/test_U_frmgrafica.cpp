@@ -265,7 +265,7 @@ TEST_F(Grafica, TheViewIsFittedWithItsMarginAndFontsOfItsSize) {
 
 TEST_F(Grafica, WithAutoFitOffAViewKeepsTheZoomAndSwitchingItOnFitsAtOnce) {
   TfrmGrafica& g = Apri();
-  g.ZoompClick();
+  g.Zoomp->trigger();
   const std::int32_t ingrandita = g.vista.estensioneX;
   g.Zoomottimale1->trigger();
   ASSERT_EQ(g.vista.autoFit, 0);

@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QWheelEvent>
 
 #include "drawing/Didascalie.h"
@@ -32,6 +34,22 @@ class Mouse : public GraficaTest {
   QPoint Pixel(TPoint logico) const { return w->Superficie()->ADispositivo(logico); }
   TPoint Logico(QPoint pixel) const { return w->Superficie()->DaDispositivo(pixel); }
 };
+
+TEST_F(Mouse, TheRightClickOpensTheViewsMenuOverTheDrawing) {
+  TfrmGrafica& g = Apri();
+  struct Caso {
+    void (TfrmGrafica::*vista)();
+    bool cerchi;
+  };
+  for (const Caso& c : {Caso{&TfrmGrafica::btProfiloClick, false}, Caso{&TfrmGrafica::btStabClick, true}}) {
+    (g.*c.vista)();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(100, 100), g.Superficie()->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(g.Superficie(), &e);
+    ASSERT_TRUE(g.PopupMenu1->isVisible());
+    EXPECT_EQ(g.Filtrocerchi1->isVisible(), c.cerchi);
+    g.PopupMenu1->hide();
+  }
+}
 
 TEST_F(Mouse, TenKeypadZoomsInThenTenOutDoNotComeBackExactly) {
   ApriModello();
