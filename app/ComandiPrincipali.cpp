@@ -111,7 +111,9 @@ void Lingue1Click() {
 
 void Azzeraanalisi1Click() {
   if (!Lavoro.risultati) return;
-  if (MsgBox(Testo("Azzerare analisi?", "Clear analysis?"), MB_YESNO, Testo("Attenzione", "Attention")) != IDYES)
+  // Ctrl+Z runs this, so Enter must not discard what only the engine can recreate.
+  if (MsgBox(Testo("Azzerare analisi?", "Clear analysis?"), MB_YESNO | MB_DEFBUTTON2,
+             Testo("Attenzione", "Attention")) != IDYES)
     return;
   if (frmMain) frmMain->AzzeraAnalisi();
   AzzeraGrafica(0);

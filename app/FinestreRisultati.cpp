@@ -2,10 +2,24 @@
 
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
+#include "app/FinestreInput.h"
 #include "app/Main.h"
 #include "app/U_frmgrafica.h"
 #include "model/Dati.h"
+#include "model/Opzioni.h"
+#include "model/Puntoni.h"
+#include "model/Tiranti.h"
+#include "model/Vincolo.h"
 #include "results/AgganciRisultati.h"
+#include "results/U_frmdettaglicomb.h"
+#include "results/U_frmdettaglispinta.h"
+#include "results/U_frmgrigliavalori.h"
+#include "results/U_frmresidr.h"
+#include "results/U_frmrisultatipuntoni.h"
+#include "results/U_frmrisultatitiranti.h"
+#include "results/U_frmrisultativincoli.h"
+#include "results/U_frmrisportanza.h"
+#include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 
@@ -61,10 +75,97 @@ void InstallaParatia() {
                     .chiudi = Chiudi(frmRisultatiVerifica)});
 }
 
+void InstallaGriglie() {
+  InstallaCompagna(Compagna::GrigliaValori,
+                   {.aperta = Aperta(frmGrigliaValori),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmGrigliaValori.Show([&] {
+                            return new TfrmGrigliaValori(frmGrafica, c.singoloPalo, c.passo, c.vista);
+                          });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmGrigliaValori->SetPasso(c.passo, c.singoloPalo); },
+                    .chiudi = Chiudi(frmGrigliaValori)});
+}
+
+void InstallaDettagli() {
+  InstallaComando(Comando::Dettagli, [] { frmDettagliSpinta.Show([] { return new TfrmDettagliSpinta(frmMain); }); });
+  InstallaChiusura(Finestra::DettagliSpinta, Chiudi(frmDettagliSpinta));
+  InstallaCompagna(Compagna::DettagliComb,
+                   {.aperta = Aperta(frmDettagliComb),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmDettagliComb.Show([&] { return new TfrmDettagliComb(frmGrafica, &c.passo); });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmDettagliComb->SetPasso(c.passo); },
+                    .chiudi = Chiudi(frmDettagliComb)});
+  // The water-loads window of the ground dialogs, looked up when used: its
+  // folder installs it on its own.
+  CARICHI_FALDA_RISULTATI& falda = CarichiFaldaRisultati();
+  falda.aperta = [] {
+    const FALDA_INPUT& f = FinestreInput().falda;
+    return f.aperta && f.aperta();
+  };
+  falda.mostra = [](int fase) {
+    if (const FALDA_INPUT& f = FinestreInput().falda; f.mostra) f.mostra(nullptr, fase);
+  };
+  falda.chiudi = [] {
+    if (const FALDA_INPUT& f = FinestreInput().falda; f.chiudi) f.chiudi();
+  };
+  falda.costruisci = [](int fase, double quota) {
+    if (const FALDA_INPUT& f = FinestreInput().falda; f.costruisci) f.costruisci(fase, quota);
+  };
+}
+
+void InstallaStabilitaPortanzaIdraulica() {
+  InstallaCompagna(Compagna::RisStrisce,
+                   {.aperta = Aperta(frmRisStrisce),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmRisStrisce.Show(
+                              [&] { return new TfrmRisStrisce(frmGrafica, c.insiemeCerchio, c.passo); });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmRisStrisce->SetCerchio(c.insiemeCerchio, c.passo); },
+                    .chiudi = Chiudi(frmRisStrisce)});
+  InstallaComando(Comando::RisultatiPortanza,
+                  [] { frmRisPortanza.Show([] { return new TfrmRisPortanza(frmMain); }); });
+  InstallaChiusura(Finestra::RisPortanza, Chiudi(frmRisPortanza));
+  InstallaComando(Comando::RisultatiIdraulici, [] {
+    if (Lavoro.tipoProblema != PROBLEMA_VERIFICA || !Lavoro.falda || !OpzioniIdrauliche.verificheIdrauliche) return;
+    frmResIdr.Show([] { return new TfrmResIdr(frmMain); });
+  });
+  InstallaChiusura(Finestra::ResIdr, Chiudi(frmResIdr));
+}
+
+void InstallaTiranti() {
+  InstallaComando(Comando::RisultatiTiranti, [] {
+    if (FileTiranti.Count() > 0) frmRisultatiTiranti.Show([] { return new TfrmRisultatiTiranti(frmMain); });
+  });
+  InstallaChiusura(Finestra::RisultatiTiranti, Chiudi(frmRisultatiTiranti));
+}
+
+void InstallaPuntoniVincoli() {
+  InstallaComando(Comando::RisultatiPuntoni, [] {
+    if (!FilePuntoni.empty()) frmRisultatiPuntoni.Show([] { return new TfrmRisultatiPuntoni(frmMain); });
+  });
+  InstallaChiusura(Finestra::RisultatiPuntoni, Chiudi(frmRisultatiPuntoni));
+  // Constraint reactions are stored for check problems only.
+  InstallaComando(Comando::RisultatiVincoli, [] {
+    if (Lavoro.tipoProblema == PROBLEMA_VERIFICA && Vincoli.Count() > 0)
+      frmRisultatiVincoli.Show([] { return new TfrmRisultatiVincoli(frmMain); });
+  });
+  InstallaChiusura(Finestra::RisultatiVincoli, Chiudi(frmRisultatiVincoli));
+}
+
 }  // namespace
 
 void InstallaFinestreRisultati() {
   static GraficaPasso grafica;
   InstallaPassoGrafica(&grafica);
   InstallaParatia();
+  InstallaGriglie();
+  InstallaDettagli();
+  InstallaStabilitaPortanzaIdraulica();
+  InstallaTiranti();
+  InstallaPuntoniVincoli();
 }

@@ -107,6 +107,9 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   void DisegnaVista(ZU_Dxf& dxf, const std::int32_t* vista = nullptr, const std::int32_t* passo = nullptr);
   // The element mesh of the step (all, or element `elemento` alone).
   void DisegnaMesh(ZU_Dxf& dxf, std::int32_t elemento = -1, bool evidenzia = false);
+  // The mesh element drawn highlighted over the mesh view (the elements
+  // list's current row); -1 none.
+  std::int32_t elementoEvidenziato = -1;
   // The print preview's drawings: view `vista` at step `passo`.
   void DisegnaImpaginato(ZU_Dxf& ctx, int vista, int passo) override;
   // The views' drawings, as the view table names them: `passo` is the step

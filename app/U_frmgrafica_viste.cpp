@@ -23,6 +23,7 @@
 #include "drawing/DisegnoTerreno.h"
 #include "drawing/Disegno_comune.h"
 #include "drawing/EstensioniViste.h"
+#include "drawing/IngombroTesti.h"
 #include "drawing/QorDisegnaRisultati.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_help.h"
@@ -36,6 +37,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/U_defcombinazioni.h"
 #include "platform/Services.h"
+#include "platform/qt/TQtFont.h"
 
 namespace {
 
@@ -150,7 +152,10 @@ void TfrmGrafica::DisegnaTiranti(ZU_Dxf& dxf, const std::int32_t*) {
   DrawTiranti(&dxf);
 }
 
-void TfrmGrafica::DisegnaMeshVista(ZU_Dxf& dxf, const std::int32_t*) { DisegnaMesh(dxf); }
+void TfrmGrafica::DisegnaMeshVista(ZU_Dxf& dxf, const std::int32_t*) {
+  DisegnaMesh(dxf);
+  if (elementoEvidenziato >= 0) DisegnaMesh(dxf, elementoEvidenziato, true);
+}
 
 void TfrmGrafica::DisegnaCarichiPasso(ZU_Dxf& dxf, const CarichiFattori* paratia, int modo, double x0) {
   for (int lato = 0; lato < 2; ++lato)
@@ -235,7 +240,12 @@ void TfrmGrafica::CalcolaEstensioni() {
 
 void TfrmGrafica::ImpostaEstensioni() {
   CalcolaEstensioni();
-  ::ImpostaEstensioni(vista, vista.modello, MargineViste());
+  // The labels are measured with the fonts the view will have, which are
+  // sized from the model extents; the fit takes both.
+  CreaFontVista(0);
+  const Estensioni testi =
+      EstendiAiTesti(vista.modello, [this](ZU_Dxf& dxf) { DisegnaVista(dxf); }, QtTextMetrics);
+  ::ImpostaEstensioni(vista, testi, MargineViste());
 }
 
 void TfrmGrafica::ImpostaFont(int reset) {

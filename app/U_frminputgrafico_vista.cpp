@@ -123,8 +123,8 @@ Estensioni TfrmInputGrafico::CalcolaEstensione() const {
   e.xmax = std::max(R(s * UltimoMonte()), R(s * H())) + 100;
   e.xmin = std::min(R(s * MinimaAscissaValle()), R(-s * H())) - 100;
   e.ymin = std::min(R(s * MinimoOrdinataValle()), -R(s * (H() + Dimensioni.infissione)));
-  if (ModoInput == MODO_STRATI || ModoInput == MODO_FASI)
-    e.ymin = std::min(e.ymin, std::int32_t(std::trunc(-s * SpessoreStrati() - 50)));
+  // Every mode draws the layers, the lowest one whole.
+  e.ymin = std::min(e.ymin, std::int32_t(std::trunc(-s * SpessoreStrati() - 50)));
   if (ModoInput == MODO_FASI) e.xmin = std::min(e.xmin, R(s * MinimaAscissaFasi()));
   e.ymin -= 100;
   return e;

@@ -2,8 +2,8 @@
 // tests' wall project with its stored results: a full redraw (the frame
 // drawn again and painted), a move of the zoom window's rubber band (its
 // outline painted from the cached frame), a switch between two views (the
-// command, the new extents and fonts, the frame drawn and painted), and the
-// JPEG and DXF exports.
+// command, the new extents and fonts, the frame drawn and painted), the
+// JPEG and DXF exports, and one report figure.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +12,9 @@
 #include "BenchQt.h"
 #include "app/U_frmgrafica.h"
 #include "foundation/Zu_dxf.h"
+#include "report/CapitoliProgramma.h"
+#include "report/Qorrel2.h"
+#include "report/ui/SorgentiFigure.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace {
@@ -90,5 +93,44 @@ BENCHMARK(BM_GraficaJpeg)->Unit(benchmark::kMillisecond);
 
 void BM_GraficaDxf(benchmark::State& state) { Esporta(state, "bench_grafica.dxf"); }
 BENCHMARK(BM_GraficaDxf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- a report figure ----------------------------------------------------------------------------
+
+namespace {
+
+// One figure of the stress-resultant view into a report, from a window
+// whose drawing area is 1280 x 800 and which stands on view 0: the switch to
+// view 3, the drawing, the JPEG, its hexadecimal text and the way back.
+void BM_GraficaFiguraRelazione(benchmark::State& state) {
+  Finestra();  // the project
+  static TfrmGrafica* finestra = nullptr;
+  if (!finestra) {
+    finestra = new TfrmGrafica(nullptr);
+    finestra->resize(1280 + 60, 800 + 90);
+    finestra->show();
+    QApplication::processEvents();
+    finestra->resize(finestra->size() + QSize(1280, 800) - finestra->Superficie()->size());
+    QApplication::processEvents();
+  }
+  InstallaCapitoliProgramma();
+  InstallaSorgentiFigure();
+  frmGrafica.Set(finestra);
+  const std::string path = (std::filesystem::temp_directory_path() / "bench_figura.rtf").string();
+  bool ok = false;
+  RelazioneQOR relazione(ok, path, "QOR", false, false);
+  if (!ok) state.SkipWithError("no report file");
+  const int prima = relazione.nFigure;
+  for (auto _ : state) relazione.InserisciFigura(3, "Sollecitazioni", 1, -1, 0, 1);
+  const int figure = relazione.nFigure - prima;
+  relazione.Chiudi();
+  const auto dimensione = std::filesystem::file_size(path);
+  std::filesystem::remove(path);
+  frmGrafica.Set(nullptr);
+  if (figure != int(state.iterations())) state.SkipWithError("a figure was not written");
+  state.counters["byte_per_figura"] = double(dimensione) / double(std::max(figure, 1));
+}
+BENCHMARK(BM_GraficaFiguraRelazione)->Unit(benchmark::kMillisecond);
 
 }  // namespace

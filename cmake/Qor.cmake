@@ -8,7 +8,7 @@
 # library a file-local name (anonymous namespace, static) is unique within
 # the library's folder: files share a batch, and the batches shift as files
 # come and go.
-set(QOR_FILE_BY_FILE qor_app qor_dialogs_input qor_drawing qor_drawing_ui)
+set(QOR_FILE_BY_FILE qor_app qor_dialogs_input qor_dialogs_lists qor_drawing qor_drawing_ui)
 
 # qor_library(<target> [QT] [DEPS <targets>...])
 # One static library from the .cpp files of the current folder. Includes are

@@ -25,6 +25,10 @@ int RunModalDialog(const DialogFactory& make) {
 
 void SendAllChanged() { SendDataChange(DataChangeMainWindow(), kDataChangeAll, 0); }
 
+void SendChanged(int kinds) {
+  if (kinds) SendDataChange(DataChangeMainWindow(), kinds, 0);
+}
+
 bool SendIfChanged(const TKeptRecords& kept) {
   if (!kept.Changed()) return false;
   SendAllChanged();

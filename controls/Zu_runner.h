@@ -188,6 +188,35 @@ int AddItem(Lista<T>& list, int index, T fresh, const ItemDialogFactory<T>& make
 
 // Sends 31 to the main window.
 void SendAllChanged();
+// Sends `kinds` to the main window (0 sends nothing).
+void SendChanged(int kinds);
+
+// The same runners for the lists whose changes do not all throw the results
+// away: `kinds` gives the change flags for the element before and after an
+// edit that changed it (0 sends nothing), or the flags of an addition.
+template <class T>
+int ModifyItem(Lista<T>& list, int index, const ItemDialogFactory<T>& make,
+               const std::type_identity_t<std::function<int(const T& before, const T& after)>>& kinds,
+               const std::function<void()>& refresh) {
+  if (index < 0 || index >= list.Count()) return mrCancel;
+  T work = list[index];
+  const int result = RunModalDialog([&] { return make(&work); });
+  if (result == mrCancel || index >= list.Count() || StoredForm(list[index]) == StoredForm(work)) return result;
+  const int flags = kinds(list[index], work);
+  list[index] = work;
+  if (refresh) refresh();
+  SendChanged(flags);
+  return result;
+}
+template <class T>
+int AddItem(Lista<T>& list, T fresh, const ItemDialogFactory<T>& make, int kinds,
+            const std::function<void()>& refresh) {
+  const int result = RunModalDialog([&] { return make(&fresh); });
+  if (result == mrCancel || !list.Add(fresh)) return result;
+  if (refresh) refresh();
+  SendChanged(kinds);
+  return result;
+}
 
 template <class T>
 int ModifyItem(const std::type_identity_t<std::function<T*()>>& element, const ItemDialogFactory<T>& make,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "drawing/DisegnaArmature.h"
 #include "drawing/Disegno_comune.h"
@@ -173,17 +174,34 @@ void DisegnaArmature::DrawValoriPasso(ZU_Dxf* dxf, int s, int r, double X) {
   UsaFontVista(dxf, 4, -900);
   std::int32_t primo = 0, ultimo = 0;
   p->GetIntervalloNodi(0, primo, ultimo);
-  for (bool massimo : {true, false}) {
-    double valore = 0;
+  // An extreme in the stem is the stem's own business.
+  const auto estremo = [&](bool massimo, double& valore) -> const SOLLECITAZIONI_NODO* {
     const std::int32_t n = NodoEstremo(massimo, r, s, valore);
     const SOLLECITAZIONI_NODO* nodo = GetRecord(RisSollecitazioni, s, n);
-    // An extreme in the stem is the stem's own business.
-    if (!Trovato(n) || !nodo || (Tipologia.muro && n <= primo)) continue;
+    return !Trovato(n) || !nodo || (Tipologia.muro && n <= primo) ? nullptr : nodo;
+  };
+  // The values stand turned at the top of the frame, each cell left of its
+  // reference point: the smallest left of its abscissa but inside the frame,
+  // the largest right of its own and clear of the smallest.
+  const int alto = TextExtent(dxf, "0").cy;
+  const int scosta = std::max(alto / 4, 1);
+  const auto ascissa = [&](double valore) { return T(R(valore * scaleDiagrammi[std::size_t(r)] / 2) + X); };
+  std::optional<int> riferimentoMinimo;
+  if (double valore = 0; estremo(false, valore))
+    riferimentoMinimo = std::max(ascissa(valore) - scosta, T(area.Left) + scosta + alto);
+  for (bool massimo : {true, false}) {
+    double valore = 0;
+    const SOLLECITAZIONI_NODO* nodo = estremo(massimo, valore);
+    if (!nodo) continue;
     SetTextAlign(dxf, TA_LEFT);
     const std::string v = FormatInUnit(valore * interasse, UnitaDiagramma(r), 0);
     const int t1 = TextExtent(dxf, v).cy;
-    const int xv = T(R(valore * scaleDiagrammi[std::size_t(r)] / 2) + X);
-    dxf->TextOut(T(xv - t1 / 2.0), T(t1 / 2.0 - altezzaMuro * S()), v);
+    int xr = riferimentoMinimo.value_or(0);
+    if (massimo) {
+      xr = ascissa(valore) + scosta + alto;
+      if (riferimentoMinimo) xr = std::max(xr, *riferimentoMinimo + scosta + alto);
+    }
+    dxf->TextOut(xr, T(t1 / 2.0 - altezzaMuro * S()), v);
     const int yn = -R(100 * nodo->Y);
     const double bordo = massimo ? area.Right : area.Left;
     LayerArmatura(kLayerLineeQuota);

@@ -105,22 +105,36 @@ std::vector<int> SchemaFile() {
   return schema;
 }
 
+// The distance from dimension chain `prima` to the next one beyond it: the
+// options' distance, or more when the texts `prima` turns across itself
+// would reach the next chain's texts.
+double Scarto(ZU_Dxf* ctx, const std::vector<cPoint2D>& prima, int orientamento, double distanza) {
+  const int sporgenza =
+      QuotaTurnedReach(ctx, prima.data(), int(prima.size()), orientamento, LUNG2, 0, FontVista(ctx, 3));
+  if (sporgenza == 0) return distanza;
+  UsaFontVista(ctx, 3);
+  const int h = TextExtent(ctx, "0").cy;
+  // The next chain's texts stand a tenth of their height off it; a quarter
+  // more keeps them apart.
+  return std::max(distanza, double(sporgenza + h + h / 10 + h / 4));
+}
+
 void QuotePali(ZU_Dxf* ctx, std::vector<cPoint2D> c1, const std::vector<cPoint2D>& c2, std::vector<cPoint2D> c3,
                const std::vector<cPoint2D>& c4, double yTop, double wc) {
   const int yq = Tronca(RoundToInt(yTop - wc, 1.0) - O().distQuoteOrizzontali);
   Catena(ctx, c1, 1, yq);
-  const int yq2 = Tronca(yq - O().distQuoteOrizzSuccessive);
+  const int yq2 = Tronca(yq - Scarto(ctx, c1, 1, O().distQuoteOrizzSuccessive));
   Catena(ctx, c2, 1, yq2);
-  const int yq3 = Tronca(yq2 - O().distQuoteOrizzSuccessive);
+  const int yq3 = Tronca(yq2 - Scarto(ctx, c2, 1, O().distQuoteOrizzSuccessive));
   c1.resize(2);
   c1[0].x = 0;
   c1[1].x = 100 * L();
   Catena(ctx, c1, 1, yq3);
   const int xq = Tronca(-O().distQuoteVerticali);
   Catena(ctx, c3, 0, xq);
-  const int xq2 = Tronca(xq - O().distQuoteVertSuccessive);
+  const int xq2 = Tronca(xq - Scarto(ctx, c3, 0, O().distQuoteVertSuccessive));
   Catena(ctx, c4, 0, xq2);
-  const int xq3 = Tronca(xq2 - O().distQuoteVertSuccessive);
+  const int xq3 = Tronca(xq2 - Scarto(ctx, c4, 0, O().distQuoteVertSuccessive));
   c3.resize(2);
   c3[0].y = RoundToInt(yTop - wc, 1.0);
   c3[1].y = yTop;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "drawing/Disegno_comune.h"
 #include "drawing/QorDisegnaRisultati.h"
@@ -98,9 +100,16 @@ void QorDisegnaRisultati::DrawQuotePasso(ZU_Dxf* ctx, std::int32_t passo, int k,
   SetTextAlign(ctx, TA_RIGHT);
   const int q = Tronca(r.Left - e.cx);
   const double H = Dimensioni.altezzaFuoriTerra;
-  for (double z : {0.0, H, AltezzaTotaleParete()}) ctx->TextOut(q, -RoundInt(100 * z), FormatInUnit(z, LUNG1, 2));
-  // The extreme's value at its abscissa per metre, a line at its depth
-  // towards the frame's side, and the depth beyond that side.
+  std::vector<std::string> livelli;
+  for (double z : {0.0, H, AltezzaTotaleParete()}) {
+    livelli.push_back(FormatInUnit(z, LUNG1, 2));
+    ctx->TextOut(q, -RoundInt(100 * z), livelli.back());
+  }
+  // The extreme's value above the frame at its abscissa per metre, turned,
+  // the largest right of it and the smallest left, so that neither meets
+  // the curve, the depth labels or the other; a line at its depth towards
+  // the frame's side, and the depth beyond that side unless the levels on
+  // the left already give it.
   const auto estremo = [&](const EstremoPasso& v, bool destra) {
     if (v.nodo < 0 || !GetRecord(RisSollecitazioni, passo, v.nodo)) return;
     const double z = Profondita(passo, v.nodo);
@@ -109,11 +118,16 @@ void QorDisegnaRisultati::DrawQuotePasso(ZU_Dxf* ctx, std::int32_t passo, int k,
     SetTextAlign(ctx, TA_LEFT);
     const std::string valore = FormatInUnit(v.valore * b, UnitaDiagramma(k), 0);
     const TSize ev = TextExtent(ctx, valore);
-    ctx->TextOut(x0 + RoundInt(v.valore * s) - ev.cy / 2, ev.cy, valore);
+    // Turned a quarter clockwise, the text's cell lies left of its
+    // reference point and below it.
+    const int scosta = std::max(ev.cy / 4, 1);
+    const int x = x0 + RoundInt(v.valore * s);
+    ctx->TextOut(destra ? x + scosta + ev.cy : x - scosta, scosta + ev.cx, valore);
     ctx->Line(x0, y, Tronca(destra ? r.Right : r.Left), y);
     UsaFontVista(ctx, 4);
-    SetTextAlign(ctx, destra ? TA_LEFT : TA_RIGHT);
     const std::string quota = FormatInUnit(z, LUNG1, 2);
+    if (std::find(livelli.begin(), livelli.end(), quota) != livelli.end()) return;
+    SetTextAlign(ctx, destra ? TA_LEFT : TA_RIGHT);
     const TSize eq = TextExtent(ctx, quota);
     ctx->TextOut(Tronca(destra ? r.Right + eq.cx : r.Left - eq.cx), eq.cy / 2 + y, quota);
   };

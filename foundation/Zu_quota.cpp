@@ -1,7 +1,9 @@
 #include "foundation/Zu_quota.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "foundation/Zu_formato.h"
@@ -193,40 +195,80 @@ void LengthText(const QuotaLine& q, const std::string& text, double length, cons
 
 }  // namespace
 
+namespace {
+
+// The length texts of a dimension line: each interval longer than
+// kNoLength, as DrawQuota writes it, with its length.
+struct LengthLabel {
+  int interval;
+  double length;
+  std::string text;
+};
+
+std::vector<LengthLabel> LengthLabels(std::vector<cPoint2D> V, int axis, TipoUnita type, int decimals, double scale,
+                                      int flag) {
+  int shown = decimals;
+  const double factor = GetUnitFactor(type, decimals, &shown);
+  SortPoints(V.data(), int(V.size()), axis);
+  double k = type != 0 ? 1.0 : 0.01;
+  if (flag) k = type == 1 ? 0.1 : 1.0;
+  std::vector<LengthLabel> labels;
+  for (std::size_t i = 0; i + 1 < V.size(); ++i) {
+    const double length = V[i + 1][axis] - V[i][axis];
+    if (length >= kNoLength)
+      labels.push_back({int(i), length, FormatFixed(k * length / factor / scale, kDigits, shown)});
+  }
+  return labels;
+}
+
+}  // namespace
+
 int DrawQuota(ZU_Dxf* ctx, const cPoint2D* points, int n, int orientation, int level, TipoUnita type,
               int decimals, const TFont* font, cPoint2D offset, int direction, double scale, int flag,
               const cPoint2D* values) {
   // With no points there is not even a last tick to draw.
   if (!ctx || !ctx->Canvas || n <= 0) return 0;
-  std::vector<cPoint2D> P(points, points + n), V(values ? values : points, (values ? values : points) + n);
+  std::vector<cPoint2D> P(points, points + n);
   for (cPoint2D& p : P) p += offset;
   if (std::abs(direction) != 1) MsgOk("Errore : Quota linea", "");
-  int shown = decimals;
-  const double factor = GetUnitFactor(type, decimals, &shown);
   TCanvas& canvas = *ctx->Canvas;
   canvas.SetTextAlign(kAlignLine);
   const bool horizontal = orientation == 1;
   const int axis = horizontal ? 0 : 1;
+  const std::vector<LengthLabel> labels =
+      LengthLabels(values ? std::vector<cPoint2D>(values, values + n) : P, axis, type, decimals, scale, flag);
   SortPoints(P.data(), n, axis);
-  SortPoints(V.data(), n, axis);
   for (cPoint2D& p : P) p[1 - axis] = level;
-  for (cPoint2D& p : V) p[1 - axis] = level;
   const QuotaLine q{ctx, horizontal, direction, font, horizontal ? 0 : -kQuarterTurn * direction};
   SetCanvasFont(&canvas, q.lineEscapement, font);
   CurrentLayer = kLayerLineeQuota;
-  double k = type != 0 ? 1.0 : 0.01;
-  if (flag) k = type == 1 ? 0.1 : 1.0;
-  int count = 0;
+  std::size_t next = 0;
   for (int i = 0; i + 1 < n; ++i) {
     Tick(q, P[i]);
     ctx->LineR(P[i], P[i + 1], 1.0);
-    const std::vector<cPoint2D>& from = values ? V : P;
-    const double length = (from[i + 1].x - from[i].x) + (from[i + 1].y - from[i].y);
-    if (length < kNoLength) continue;
-    LengthText(q, FormatFixed(k * length / factor / scale, kDigits, shown), length, P[i], P[i + 1]);
-    ++count;
+    if (next < labels.size() && labels[next].interval == i) {
+      LengthText(q, labels[next].text, labels[next].length, P[i], P[i + 1]);
+      ++next;
+    }
   }
   Tick(q, P[n - 1]);
   CurrentLayer = kLayerPrincipale;
-  return count;
+  return int(labels.size());
+}
+
+int QuotaTurnedReach(ZU_Dxf* ctx, const cPoint2D* points, int n, int orientation, TipoUnita type, int decimals,
+                     const TFont* font, double scale, int flag) {
+  if (!ctx || !ctx->Canvas || n <= 1) return 0;
+  TCanvas& canvas = *ctx->Canvas;
+  const TFont before = canvas.Font();
+  const bool horizontal = orientation == 1;
+  SetCanvasFont(&canvas, horizontal ? 0 : -kQuarterTurn, font);
+  int reach = 0;
+  for (const LengthLabel& l : LengthLabels({points, points + n}, horizontal ? 0 : 1, type, decimals, scale, flag)) {
+    const TSize size = canvas.TextExtent(l.text);
+    // A turned text runs across the line from a tenth of its height off it.
+    if (size.cx > l.length) reach = std::max(reach, size.cx - size.cy / 10);
+  }
+  canvas.SetFont(before);
+  return reach;
 }

@@ -41,3 +41,10 @@ void DrawRichTextR(ZU_Dxf* ctx, const cPoint2D& p, const std::string& text, int 
 int DrawQuota(ZU_Dxf* ctx, const cPoint2D* points, int n, int orientation, int level, TipoUnita type,
               int decimals, const TFont* font, cPoint2D offset, int direction, double scale, int flag,
               const cPoint2D* values);
+
+// How far past a dimension line its turned length texts reach (DrawQuota
+// with the same points, unit, decimals, font, scale and flag), logical
+// units; 0 when every text fits along its interval. A dimension line drawn
+// next to it on that side keeps at least this far away.
+int QuotaTurnedReach(ZU_Dxf* ctx, const cPoint2D* points, int n, int orientation, TipoUnita type, int decimals,
+                     const TFont* font, double scale = 1.0, int flag = 0);

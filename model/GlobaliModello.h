@@ -154,6 +154,7 @@
   X(OpzLetturaRisultati, CONSERVATO, {})                    \
   X(OpzLetturaGrafica, CONSERVATO, {})                      \
   X(OpzLetturaArmature, CONSERVATO, {})                     \
+  X(OpzioniProgramma, CONSERVATO, {})                       \
   X(OutputMode, CONSERVATO, {})                             \
   X(CurrentLayer, CONSERVATO, {})                           \
   X(ColorDevice, CONSERVATO, {})

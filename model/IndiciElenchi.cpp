@@ -44,7 +44,7 @@ bool EliminaFilaTiranti(int i) {
 
 bool InserisciCordolo(int p, const CORDOLO& cordolo) {
   const int n = CordoliInUso();
-  if (p < 1 || p > n || n >= NUMERO_CORDOLI) return false;
+  if (p < 0 || p > n || (p == 0 && n > 0) || n >= NUMERO_CORDOLI) return false;
   if (Cordoli.size() < std::size_t(NUMERO_CORDOLI)) Cordoli.resize(NUMERO_CORDOLI);
   std::copy_backward(Cordoli.begin() + p, Cordoli.begin() + n, Cordoli.begin() + n + 1);
   Cordoli[std::size_t(p)] = cordolo;

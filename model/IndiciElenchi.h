@@ -23,8 +23,9 @@ bool InserisciFilaTiranti(int p, const FILE_TIRANTI& fila);
 // Row i with its phase operations.
 bool EliminaFilaTiranti(int i);
 
-// Beam `cordolo` at place p of the table (p = count appends); the top beam
-// (place 0) never gets one before it, and the table holds NUMERO_CORDOLI.
+// Beam `cordolo` at place p of the table (p = count appends; the first beam
+// of an empty table is the top one); the top beam never gets one before it,
+// and the table holds NUMERO_CORDOLI.
 bool InserisciCordolo(int p, const CORDOLO& cordolo);
 // Some anchor row bears on beam number `numero` (from 1).
 bool CordoloUsato(std::int32_t numero);

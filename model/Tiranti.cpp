@@ -362,3 +362,7 @@ FILE_TIRANTI* GetFilaTiranti(std::int32_t indice) {
   if (indice < 0 || indice >= FileTiranti.Count()) return nullptr;
   return &FileTiranti[indice];
 }
+
+const double* RISULTATI_TIRANTE::FondazionePasso(std::int32_t passo) const { return ValorePasso(liste[3], passo); }
+
+const double* RISULTATI_TIRANTE::TotalePasso(std::int32_t passo) const { return ValorePasso(liste[4], passo); }

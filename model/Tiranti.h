@@ -186,6 +186,12 @@ struct RISULTATI_TIRANTE {
   // the row takes no part in the step; [3], [4] carried.
   std::array<Lista<double>, 5> liste;
 
+  // The bond and total lengths the analysis used at step `passo` (m), the
+  // fourth and fifth per-step lists; null where the list holds no value for
+  // that step.
+  const double* FondazionePasso(std::int32_t passo) const;
+  const double* TotalePasso(std::int32_t passo) const;
+
   const FILE_TIRANTI* GetFila() const;
   // The row's type; null when the row or its type does not resolve.
   cTipoTirante* GetTipo() const;

@@ -22,7 +22,7 @@ constexpr const char* kImportato = "Importato profilato ";
 bool LeggiFileProfilato(const std::string& path, cProfilato& p) {
   std::error_code ec;
   std::vector<std::uint8_t> bytes;
-  if (std::filesystem::file_size(path, ec) != cProfilato::kStoredSize || ec || !LoadFile(path, bytes) ||
+  if (std::filesystem::file_size(path, ec) != cProfilato::kStoredSize || ec || !LoadFile(path, bytes, nullptr, cProfilato::kStoredSize) ||
       bytes.size() != cProfilato::kStoredSize)
     return false;
   ZuReader r(bytes.data(), bytes.size());

@@ -72,7 +72,7 @@ std::string PathQuakeTab(const StatusFile& status) { return status.GetPath("") +
 bool LeggiFileSito(const std::string& path, cQuakeTaba& sito) {
   std::error_code ec;
   std::vector<std::uint8_t> bytes;
-  if (std::filesystem::file_size(path, ec) != cQuakeTaba::kStoredSize || ec || !LoadFile(path, bytes) ||
+  if (std::filesystem::file_size(path, ec) != cQuakeTaba::kStoredSize || ec || !LoadFile(path, bytes, nullptr, cQuakeTaba::kStoredSize) ||
       bytes.size() != cQuakeTaba::kStoredSize)
     return false;
   ZuReader r(bytes.data(), bytes.size());

@@ -197,7 +197,7 @@ int PointerFileRead(StatusFile& status, const std::string& path) {
   std::error_code ec;
   const std::uintmax_t size = fs::file_size(path, ec);
   std::vector<std::uint8_t> bytes;
-  if (ec || size > kMaxFileProgetto || !LoadFile(path, bytes)) return 0;
+  if (ec || size > kMaxFileProgetto || !LoadFile(path, bytes, nullptr, kMaxFileProgetto)) return 0;
   ZuReader r(bytes.data(), bytes.size());
   std::int32_t n = 0;
   // The stored path is checked, not used: the job folder follows the file's own path.

@@ -29,6 +29,7 @@
 std::int32_t OpzLetturaRisultati = 1;
 std::int32_t OpzLetturaGrafica = 1;
 std::int32_t OpzLetturaArmature = 1;
+OPZIONI_PROGRAMMA OpzioniProgramma;
 
 namespace {
 

@@ -17,6 +17,19 @@ extern std::int32_t OpzLetturaRisultati;
 extern std::int32_t OpzLetturaGrafica;
 extern std::int32_t OpzLetturaArmature;
 
+// The program's run-only switches of the options dialog, never stored: show
+// the analysis log, save the data when an analysis starts, draw the active
+// and the passive thrust wedges.
+struct OPZIONI_PROGRAMMA {
+  std::int32_t memoAnalisi = 0;
+  std::int32_t salvataggioAutomatico = 1;
+  std::int32_t cuneiAttivi = 0;
+  std::int32_t cuneiPassivi = 0;
+
+  friend bool operator==(const OPZIONI_PROGRAMMA&, const OPZIONI_PROGRAMMA&) = default;
+};
+extern OPZIONI_PROGRAMMA OpzioniProgramma;
+
 // What the user is told when the stored results cannot be read.
 inline constexpr const char* kMsgLetturaRisultati = "Lettura risultati fallita.";
 

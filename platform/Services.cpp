@@ -15,7 +15,12 @@ PlatformServices& Quiet() {
 
 int DefaultAnswer(int flags) {
   const int buttons = flags & MB_TYPEMASK;
-  return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
+  const bool domanda = buttons == MB_YESNO || buttons == MB_YESNOCANCEL;
+  if ((flags & MB_DEFMASK) == MB_DEFBUTTON2) {
+    if (domanda) return IDNO;
+    if (buttons == MB_OKCANCEL) return IDCANCEL;
+  }
+  return domanda ? IDYES : IDOK;
 }
 
 PlatformServices& Platform() { return installed ? *installed : Quiet(); }

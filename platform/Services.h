@@ -37,6 +37,9 @@ inline constexpr int MB_ICONWARNING = MB_ICONEXCLAMATION;
 inline constexpr int MB_ICONASTERISK = 0x40;
 inline constexpr int MB_ICONINFORMATION = MB_ICONASTERISK;
 inline constexpr int MB_ICONMASK = 0xF0;
+// The second button is the default one (Enter): No in a Yes/No question.
+inline constexpr int MB_DEFBUTTON2 = 0x100;
+inline constexpr int MB_DEFMASK = 0xF00;
 
 // The button pressed in a message box (Windows values).
 inline constexpr int IDOK = 1;
@@ -49,7 +52,8 @@ inline constexpr int IDNO = 7;
 inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
-// The button that Enter chooses in a box with these flags: the first one.
+// The button that Enter chooses in a box with these flags: the first one,
+// or the second with MB_DEFBUTTON2.
 int DefaultAnswer(int flags);
 
 // The modal result of a dialog that finished with `code`: a dialog closed

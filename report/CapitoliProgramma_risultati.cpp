@@ -2,8 +2,8 @@
 
 #include "report/Qorrel2.h"
 
-// Until their writers exist these chapters write nothing, as the base set.
-void CapitoliProgramma::StampaModello(RelazioneQOR&) {}
+// Each result chapter forwards to its writer on the report object.
+void CapitoliProgramma::StampaModello(RelazioneQOR& r) { r.ScriviModello(); }
 void CapitoliProgramma::StampaAnalisiParatia(RelazioneQOR& r) { r.ScriviAnalisiParatia(); }
 void CapitoliProgramma::StampaSpinte(RelazioneQOR& r) { r.ScriviSpinte(); }
 void CapitoliProgramma::StampaPressioni(RelazioneQOR& r) { r.ScriviPressioni(); }
@@ -16,21 +16,21 @@ void CapitoliProgramma::StampaSollecitazioni(RelazioneQOR& r) { r.ScriviSollecit
 void CapitoliProgramma::StampaSpostamentiEstremi(RelazioneQOR& r, int sintesi) { r.ScriviSpostamentiEstremi(sintesi); }
 void CapitoliProgramma::StampaSpostamenti(RelazioneQOR& r) { r.ScriviSpostamenti(); }
 void CapitoliProgramma::StampaVerificaSpostamenti(RelazioneQOR& r) { r.ScriviVerificaSpostamenti(); }
-void CapitoliProgramma::StampaCorpoRigidoCritico(RelazioneQOR&) {}
-void CapitoliProgramma::StampaCorpoRigido(RelazioneQOR&) {}
-void CapitoliProgramma::StampaStabilitaGlobale(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSuperficieCritica(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSuperfici(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSifonamentoCritico(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSifonamento(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSollevamentoCritico(RelazioneQOR&) {}
-void CapitoliProgramma::StampaSollevamento(RelazioneQOR&) {}
-void CapitoliProgramma::StampaTirantiCritici(RelazioneQOR&, int) {}
-void CapitoliProgramma::StampaRisultatiTiranti(RelazioneQOR&) {}
-void CapitoliProgramma::StampaPuntoniCritici(RelazioneQOR&, int) {}
-void CapitoliProgramma::StampaRisultatiPuntoni(RelazioneQOR&) {}
-void CapitoliProgramma::StampaReazioniVincoliCritiche(RelazioneQOR&) {}
-void CapitoliProgramma::StampaReazioniVincoli(RelazioneQOR&, int) {}
-void CapitoliProgramma::StampaComputo(RelazioneQOR&) {}
-void CapitoliProgramma::StampaDichiarazioni(RelazioneQOR&) {}
-void CapitoliProgramma::StampaRelazioneSintesi(RelazioneQOR&) {}
+void CapitoliProgramma::StampaCorpoRigidoCritico(RelazioneQOR& r) { r.ScriviCorpoRigidoCritico(); }
+void CapitoliProgramma::StampaCorpoRigido(RelazioneQOR& r) { r.ScriviCorpoRigido(); }
+void CapitoliProgramma::StampaStabilitaGlobale(RelazioneQOR& r) { r.ScriviStabilitaGlobale(); }
+void CapitoliProgramma::StampaSuperficieCritica(RelazioneQOR& r) { r.ScriviSuperficieCritica(); }
+void CapitoliProgramma::StampaSuperfici(RelazioneQOR& r) { r.ScriviSuperfici(); }
+void CapitoliProgramma::StampaSifonamentoCritico(RelazioneQOR& r) { r.ScriviSifonamentoCritico(); }
+void CapitoliProgramma::StampaSifonamento(RelazioneQOR& r) { r.ScriviSifonamento(); }
+void CapitoliProgramma::StampaSollevamentoCritico(RelazioneQOR& r) { r.ScriviSollevamentoCritico(); }
+void CapitoliProgramma::StampaSollevamento(RelazioneQOR& r) { r.ScriviSollevamento(); }
+void CapitoliProgramma::StampaTirantiCritici(RelazioneQOR& r, int sintesi) { r.ScriviTirantiCritici(sintesi); }
+void CapitoliProgramma::StampaRisultatiTiranti(RelazioneQOR& r) { r.ScriviRisultatiTiranti(); }
+void CapitoliProgramma::StampaPuntoniCritici(RelazioneQOR& r, int sintesi) { r.ScriviPuntoniCritici(sintesi); }
+void CapitoliProgramma::StampaRisultatiPuntoni(RelazioneQOR& r) { r.ScriviRisultatiPuntoni(); }
+void CapitoliProgramma::StampaReazioniVincoliCritiche(RelazioneQOR& r) { r.ScriviReazioniVincoliCritiche(); }
+void CapitoliProgramma::StampaReazioniVincoli(RelazioneQOR& r, int sintesi) { r.ScriviReazioniVincoli(sintesi); }
+void CapitoliProgramma::StampaComputo(RelazioneQOR& r) { r.ScriviComputo(); }
+void CapitoliProgramma::StampaDichiarazioni(RelazioneQOR& r) { r.ScriviDichiarazioni(); }
+void CapitoliProgramma::StampaRelazioneSintesi(RelazioneQOR& r) { r.ScriviRelazioneSintesi(); }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
 #include "model/Carico.h"
@@ -333,8 +334,11 @@ bool RelazioneQOR::EsportaDatiSismici() {
   StampaSistemaStrutturale();
   StampaAnalisiStrutturale();
   Scrivi("\\par}");
-  const bool scritto = Chiudi();
-  return scritto && tabelleNonScritte.empty();
+  if (!Chiudi()) {
+    MsgOk("Errore di scrittura della relazione.", "");
+    return false;
+  }
+  return tabelleNonScritte.empty();
 }
 
 void RelazioneQOR::StampaLocalizzazione() {

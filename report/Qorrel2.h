@@ -14,9 +14,18 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/Zu_types.h"
+#include "model/Quantita.h"
 #include "report/CapitoliRelazione.h"
 #include "report/Gestionerelazione.h"
 #include "report/U_richiamiteorici.h"
+
+struct FLESSIONE_CRITICA;
+struct NodoPasso;
+struct TAGLIO_CRITICO;
+struct TAGLIO_CRITICO_MURO;
+struct TENSIONE_IDEALE_MASSIMA;
+struct TENSIONI_MASSIME;
 
 class RelazioneQOR : public GeneratoreRelazione {
  public:
@@ -223,8 +232,127 @@ class RelazioneQOR : public GeneratoreRelazione {
   void ScriviRisultanti();
   void ScriviPuntiCaratteristici();
 
+  // The supports (Qorrel2_supporti_ris). Constraint reactions per selected
+  // step or their extremes over the selection; anchor results per step
+  // (then the hierarchy-of-resistances check of active anchors) or at each
+  // row's critical step; strut results likewise. Only the constraints,
+  // anchor and strut rows the phases name in an analysis by phases; a
+  // chapter with none writes nothing. A stress over a zero area reads "--".
+  void StampaLegendaVincoli();
+  void ScriviReazioniVincoli(int sintesi);
+  void ScriviReazioniVincoliCritiche();
+  // The selected steps where constraint `vincolo` is active with the
+  // smallest and largest reaction and stored moment; 0 for each when none.
+  void TrovaReazioniEstreme(int vincolo, int& minRx, int& maxRx, int& minM, int& maxM) const;
+  void StampaLegendaTiranti();
+  void ScriviRisultatiTiranti();
+  void ScriviTirantiCritici(int sintesi);
+  // The selected step where anchor row `fila` in place and pulling has its
+  // smallest factor min(R1, R2, R3)/N, the factor to *fs; step 0 and 1000
+  // when no step qualifies.
+  int TrovaTiranteCritico(int fila, double* fs) const;
+  // Heading and legend of the hierarchy check (NTC editions, some strand
+  // anchor type); 1 when written, 0 when the check does not apply.
+  int StampaGerarchiaResistenze();
+  void ScriviTabelleGerarchia();
+  void StampaLegendaPuntoni();
+  void ScriviRisultatiPuntoni();
+  void ScriviPuntoniCritici(int sintesi);
+  // As TrovaTiranteCritico for strut row `fila`, factor Ncr/N (1000 at N 0).
+  int TrovaPuntoneCritico(int fila, double* fs) const;
+
+  // Geotechnical checks (Qorrel2_geotecnica). Piping and base heave per
+  // selected step (piping only where the downhill water reaches the
+  // excavation) or at the step of the smallest factor over every step;
+  // the required factor above the table or a type column, by code edition.
+  void StampaLegendaSifonamento();
+  void StampaLegendaSollevamento();
+  void ScriviSifonamento();
+  void ScriviSollevamento();
+  void ScriviSifonamentoCritico();
+  void ScriviSollevamentoCritico();
+  // The step with the smallest stored factor, every step scanned; 0 when none.
+  int TrovaSifonamentoCritico() const;
+  int TrovaSollevamentoCritico() const;
+  // Global stability: the critical circle of each selected step the code
+  // checks, then the slices of the least safe one or of each; a step
+  // without a stored circle, slip line or slices writes nothing. Nothing
+  // without stability results.
+  void ScriviStabilitaGlobale();
+  void StampaLegendaStrisce();
+  void ScriviSuperficieCritica();
+  void ScriviSuperfici();
+  // Rigid-body checks per selected step or at the least safe steps against
+  // overturning and sliding; Italian in both languages.
+  void StampaLegendaCorpoRigido();
+  void ScriviCorpoRigido();
+  void ScriviCorpoRigidoCritico();
+
+  // The summary report's body (Qorrel2_sintesi): identification, short data
+  // chapters, seismic settings, then with results the forces, resultants,
+  // extremes, stability, critical anchors and struts, constraint reactions,
+  // the hydraulic statement (hydrodynamic water of a check with the checks
+  // on) and the structural checks; the Italian declarations last.
+  void ScriviRelazioneSintesi();
+  void StampaSintesiIdraulica();
+  // Nothing without stored results and section checks.
+  void StampaSintesiVerifiche();
+  // The extreme horizontal (U) and vertical (V) node displacements over
+  // every stored step: (value cm, node level cm, step index). Starts from
+  // (-1e10, -1e10, 0) for the maxima and (1e10, 1e10, 0) for the minima,
+  // which a design project (no displacements) gets back; the first step
+  // wins a tie. Needs no file.
+  void TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const;
+
+  // The stored finite-element model of a check (heading only for a design)
+  // and the designer's declarations under the NTC editions, both Italian
+  // (Qorrel2_modello).
+  void ScriviModello();
+  void ScriviDichiarazioni();
+
+  // Quantities and costs (Qorrel2_computo). The blocks return their cost;
+  // a cost per metre over a length of zero reads "--".
+  void ScriviComputo();
+  // Per metre of stem wall.
+  double StampaQuantitaMuro();
+  void StampaAcciaioDiametri(const QUANTITA_PARATIA& q);
+  // 0 and nothing written for a stem wall without anchor rows.
+  double StampaComputoCordoli();
+  // Fills the grout and anchor steel of `q`; the price of one metre of
+  // anchor (whole euro) to `prezzoMetro`.
+  double StampaComputoTiranti(QUANTITA_PARATIA& q, std::int32_t& prezzoMetro);
+
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).
+  // The finders of the critical checks (Qorrel2_trova.h holds their
+  // records and rules). `passo` is a stored step, or -1 for every selected
+  // step; `muro` 1 the stem wall's sections, 0 the wall's. They write
+  // nothing.
+  // The section range [primo, ultimo) of step `passo`; the toe never in it.
+  void GetSezioniCombinazione(int muro, int passo, int* primo, int* ultimo) const;
+  // 1 when some section was taken.
+  int TrovaFlessioneCritica(int muro, int passo, FLESSIONE_CRITICA* r) const;
+  void TrovaTaglioCritico(int passo, TAGLIO_CRITICO* r) const;
+  void TrovaTaglioCriticoMuro(int passo, TAGLIO_CRITICO_MURO* r) const;
+  // 1 when some step passed the filter.
+  int TrovaTensioniMassime(int muro, int passo, TENSIONI_MASSIME* r) const;
+  int TrovaTensioneIdealeMassima(int passo, TENSIONE_IDEALE_MASSIMA* r) const;
+  // The same among the sections at ordinate `y` (to the centimetre) of the
+  // selected steps.
+  void TrovaFlessioneAQuota(double y, FLESSIONE_CRITICA* r) const;
+  void TrovaTaglioAQuota(double y, TAGLIO_CRITICO* r) const;
+  void TrovaTaglioMuroAQuota(double y, TAGLIO_CRITICO_MURO* r) const;
+  void TrovaTensioniAQuota(double y, TENSIONI_MASSIME* r, int muro) const;
+  void TrovaTensioneIdealeAQuota(double y, TENSIONE_IDEALE_MASSIMA* r) const;
+  // The project's critical bending, shear and stresses; the counts say how
+  // often a value was improved (0: none of that kind).
+  void TrovaVerificheCritiche(FLESSIONE_CRITICA* flessione, TAGLIO_CRITICO* taglio, TENSIONI_MASSIME* tensioni,
+                              int* nSLU, int* nSLE) const;
+  // The (section, step) of the smallest crack-width factor, as the model's
+  // queries give it with the report's selection.
+  NodoPasso TrovaFessurazioneCritica(int muro, int passo) const;
+  NodoPasso TrovaFessurazioneCriticaAQuota(int muro, double y, int passo) const;
+
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).
   // The whole seismic-filing document (always Italian), its closing "\par}"

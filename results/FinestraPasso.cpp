@@ -1,6 +1,7 @@
 #include "results/FinestraPasso.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
@@ -79,7 +80,8 @@ void TFinestraPasso::Scorri(int verso) {
     return;
   }
   verso < 0 ? PrevIndex(Passo, NumeroPassi()) : NextIndex(Passo, NumeroPassi());
-  MostraPasso(-1);
+  // No stored step: the index stays at the first.
+  MostraPasso(std::max(Passo, 0));
   if (g) verso < 0 ? g->Precedente() : g->Successivo();
 }
 

@@ -28,6 +28,7 @@ PannelloValori::PannelloValori(QWidget* parent, const QString& nome, TColor sfon
   if (!titolo.empty()) {
     QLabel* t = NuovaEtichetta(this, "lblTitolo" + nome.toStdString(), Qt::AlignLeft);
     ImpostaTesto(t, titolo);
+    t->setWordWrap(true);
     QFont f = t->font();
     f.setBold(true);
     t->setFont(f);
@@ -41,7 +42,7 @@ void PannelloValori::Riga(const std::string& nome, const std::string& didascalia
   ImpostaTesto(d, didascalia);
   griglia_->addWidget(d, righe_, 0);
   QLabel* v = NuovaEtichetta(this, "val" + nome, Qt::AlignRight);
-  v->setMinimumWidth(70);
+  v->setMinimumWidth(90);
   // A single value takes the room of the second pair too.
   griglia_->addWidget(v, righe_, 1, 1, doppia ? 1 : 3);
   if (doppia) {

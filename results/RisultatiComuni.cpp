@@ -1,6 +1,7 @@
 #include "results/RisultatiComuni.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <algorithm>
 
@@ -9,6 +10,7 @@
 #include "foundation/Zu_help.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "model/U_gestionefasi.h"
 #include "platform/Services.h"
 
 namespace {
@@ -28,11 +30,26 @@ std::string Testo(const double* valore, TipoUnita unita, int decimali) {
   return valore ? Numero(*valore, unita, decimali) : kNonApplicabile;
 }
 
+std::string DidascaliaQuota() {
+  std::string s("Y");
+  s.append(UnitLabel(LUNG1));
+  s.append("= ");
+  return s;
+}
+
 std::string ConUnita(const std::string& testo, TipoUnita unita) { return testo + UnitLabel(unita); }
+
+const cPoint2D* Elemento(const LPointR& v, std::int32_t i) { return i >= 0 && i < v.Count() ? &v[i] : nullptr; }
 
 std::int32_t NumeroPassi() { return std::int32_t(NumeroPassiMemorizzati()); }
 
 bool PassiPerFasi() { return RisultatiAnalisi.TipoAnalisi == ANALISI_FASI; }
+
+bool InOpera(std::int32_t tipo, std::int32_t elemento, std::int32_t passo) {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (!p) return false;
+  return !PassiPerFasi() || IsElementoAttivo(tipo, elemento, p->Fase) != 0;
+}
 
 void StileGriglia(ZUGrid& grid) { grid.SetFont("Arial", 9, 8, kMarrone, clBlack); }
 
@@ -44,13 +61,23 @@ void DefinisciColonne(ZUGrid& grid, const std::vector<ColonnaRisultato>& colonne
     if (!col.suggerimento.empty()) grid.SetColHint(c, col.suggerimento);
     grid.SetColTextAlign(c, col.allineamento);
     grid.SetColEnabled(c, false);
+    if (col.larghezza > 0) grid.SetWidthCol(c, col.larghezza);
     ++c;
   }
   grid.ReadOnly = true;
   StileGriglia(grid);
 }
 
+void BarraInFondo(QWidget* finestra, QWidget* barra) {
+  QLayout* l = finestra->layout();
+  if (!l || !barra) return;
+  l->removeWidget(barra);
+  l->addWidget(barra);
+}
+
 QVariant Cella(const std::string& testo) { return QString::fromStdString(testo); }
+
+QVariant Cella(const double* valore, TipoUnita unita, int decimali) { return Cella(Testo(valore, unita, decimali)); }
 
 void ImpostaTesto(QLabel* etichetta, const std::string& testo) {
   if (etichetta) etichetta->setText(QString::fromStdString(testo));

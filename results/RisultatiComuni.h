@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "foundation/U_liste.h"
+#include "foundation/Zu_types.h"
 #include "foundation/Zu_unita.h"
 #include "platform/Tgdi.h"
 
@@ -54,6 +55,9 @@ std::string Testo(const double* valore, TipoUnita unita, int decimali);
 // A caption followed by the unit label ("Spinta sulla paratia [T/m]").
 std::string ConUnita(const std::string& testo, TipoUnita unita);
 
+// The caption of a depth beside a value: "Y" + the length unit label + "= ".
+std::string DidascaliaQuota();
+
 // ---- guarded reads -----------------------------------------------------------------
 
 // Element i of a stored list, or null outside it.
@@ -65,10 +69,18 @@ template <class T>
 const T* Elemento(const Lista<T>& v, std::int32_t i) {
   return i >= 0 && i < v.Count() ? &v[i] : nullptr;
 }
+// Point i of a stored point list, or null outside it.
+const cPoint2D* Elemento(const LPointR& v, std::int32_t i);
 // The stored step count (the header's, cut to the steps held).
 std::int32_t NumeroPassi();
 // Whether the stored steps are excavation phases (else combinations).
 bool PassiPerFasi();
+
+// Whether element `elemento` of kind `tipo` (the phase operations' kinds:
+// 4 constraint, 5 anchor row, 6 strut row) is in place at step `passo`:
+// always with results per combination; per phase, when the step's phase has
+// it in place. False for a step that is not stored.
+bool InOpera(std::int32_t tipo, std::int32_t elemento, std::int32_t passo);
 
 // ---- grids ---------------------------------------------------------------------------
 
@@ -84,10 +96,17 @@ struct ColonnaRisultato {
   TipoUnita unita;
   int decimali;
   int allineamento;
+  int larghezza = 0;  // pixels; 0 keeps the grid's
 };
 void DefinisciColonne(ZUGrid& grid, const std::vector<ColonnaRisultato>& colonne);
+// Moves the bottom bar `barra` of a window with tabs below them (the form
+// lays its rows out above its pages).
+void BarraInFondo(QWidget* finestra, QWidget* barra);
 // A text cell of a grid: the UTF-8 text as the grid wants it.
 QVariant Cella(const std::string& testo);
+// A value cell: the number in the display unit (columns of values are text
+// columns, so that a value that cannot be read shows kNonApplicabile).
+QVariant Cella(const double* valore, TipoUnita unita, int decimali);
 
 // ---- labels -----------------------------------------------------------------------
 

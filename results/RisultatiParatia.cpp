@@ -62,7 +62,7 @@ TRisultatiParatia::TRisultatiParatia(QWidget* owner, FormSpec form, bool verific
                 Panel5->setFont(f);
                 v->addWidget(Panel5);
                 forze = new PannelloValori(corpo, QStringLiteral("PannelloForze"), coloreForze);
-                const std::string y = "Y" + UnitLabel(LUNG1) + "= ";
+                const std::string y = DidascaliaQuota();
                 for (const TestiRiga& r : RigheForze()) {
                   if (!verifica && r.nome == "Puntoni") continue;
                   forze->Riga(r.nome, ConUnita(T(r), FORZA1), true);

@@ -54,7 +54,7 @@ TfrmRisultatiVerifica::TfrmRisultatiVerifica(QWidget* owner, const std::int32_t*
   // steps are numbered as stored.
   NumeroFasi = FasiDelleOperazioni();
   if (NumeroFasi <= 0) NumeroFasi = std::max(NumeroPassi(), 1);
-  ImpostaTesto(profondita->Etichetta("lbl2", "Spostamento"), "Y" + UnitLabel(LUNG1) + "= ");
+  ImpostaTesto(profondita->Etichetta("lbl2", "Spostamento"), DidascaliaQuota());
   SetPasso(passo);
   frmRisultatiVerifica.Set(this);
 }

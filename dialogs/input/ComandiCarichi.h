@@ -5,7 +5,9 @@
 // combination editor, after which the list of the calculation combinations
 // opens when there are any; the capping-beam dialog of the wall's geometry
 // windows ("Definisci >>") and the tensioning options of the phase
-// generation as the input dialogs' hooks. The item dialogs of anchors, struts,
+// generation as the input dialogs' hooks; and what the graphic input window
+// opens of them (app/FinestreInput.h): the condition, load and constraint
+// dialogs and the two load list windows. The item dialogs of anchors, struts,
 // constraints, capping beams and conditions are opened by their list
 // windows; the capping-beam reinforcement by the graphics window
 // (ModificaArmatureCordoli).

@@ -69,9 +69,14 @@ FormRow TfrmGeometria::RigaInfissione(Texts hint) {
 }
 
 bool TfrmGeometria::InfissioneAttiva() {
-  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return false;
+  RicalcolaAltezzaTotale();
+  return Lavoro.tipoProblema == PROBLEMA_VERIFICA;
+}
+
+// A design project keeps its total too: the scales, the loads' range, the
+// seismic coefficient and the report read it.
+void TfrmGeometria::RicalcolaAltezzaTotale() {
   Dimensioni.altezzaTotale = Dimensioni.altezzaFuoriTerra + Dimensioni.infissione;
-  return true;
 }
 
 void TfrmGeometria::DefinisciCordolo() {
@@ -149,6 +154,7 @@ void TfrmGeometria::OnDataChange(int kinds, std::intptr_t) {
   if (ora == altezzaPrecedente_) return;
   SetPuntoValleParatia(altezzaPrecedente_ - ora);
   altezzaPrecedente_ = ora;
+  RicalcolaAltezzaTotale();
   SendDataChange(DataChangeMainWindow(), kinds, 0);
 }
 

@@ -7,8 +7,8 @@
 //    change message to the window, which moves the downhill profile by the
 //    change, rebuilds the layer surfaces and passes the kinds on to the main
 //    window; a height changed elsewhere (seen on activation) moves nothing;
-//  - in a check project keep the wall length equal to the height above
-//    ground plus the embedment, and enable the embedment only there;
+//  - keep the wall's total height equal to the height above ground plus
+//    the embedment, and enable the embedment only in a check project;
 //  - open the capping-beam dialog on the first beam ("Definisci >>");
 //  - the pile and steel windows check the spacing of their elements on
 //    leaving an edit and correct the value by a fixed rule when it fails,
@@ -61,10 +61,12 @@ class TfrmGeometria : public TZUForm {
   static FormRow RigaAltezza(Texts label);
   static FormRow RigaLunghezza(std::function<void()> onExit);
   static FormRow RigaInfissione(Texts hint = {});
-  // Enabling of the embedment: a check project only, where the wall length
-  // is also kept at the height above ground plus the embedment (this runs
-  // wherever the enabling rules run, which is what keeps it so).
+  // Enabling of the embedment: a check project only. The total height is
+  // also kept at the height above ground plus the embedment here (this runs
+  // wherever the enabling rules run, which is what keeps it so) and by the
+  // height's relay, in both kinds of project.
   static bool InfissioneAttiva();
+  static void RicalcolaAltezzaTotale();
 
   // "Definisci >>": the capping-beam dialog on a copy of the first beam.
   // Accepted, the copy is stored; a change of the material, or of the

@@ -69,3 +69,16 @@ bool ConfermaEliminazione(std::int32_t tipo, int i, const std::string& oggetto, 
                     " nelle fasi di scavo.Verranno cancellate le relative fasi.\nVuoi continuare ?",
                 MB_YESNO | MB_ICONQUESTION, titolo) == IDYES;
 }
+
+std::string Troncato(std::string nome, std::size_t caratteri) {
+  std::size_t contati = 0;
+  for (std::size_t i = 0; i < nome.size(); ++i) {
+    // Continuation bytes belong to the character before.
+    if ((static_cast<unsigned char>(nome[i]) & 0xC0) == 0x80) continue;
+    if (contati++ == caratteri) {
+      nome.resize(i);
+      break;
+    }
+  }
+  return nome;
+}

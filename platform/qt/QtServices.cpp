@@ -46,7 +46,12 @@ QMessageBox::Icon IconOf(int flags) {
 }
 
 QMessageBox::StandardButton DefaultButtonOf(int flags) {
-  return DefaultAnswer(flags) == IDYES ? QMessageBox::Yes : QMessageBox::Ok;
+  switch (DefaultAnswer(flags)) {
+    case IDYES: return QMessageBox::Yes;
+    case IDNO: return QMessageBox::No;
+    case IDCANCEL: return QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+  }
 }
 
 // The window a dialog belongs to: the modal one on top, else the active one.

@@ -4,12 +4,14 @@
 #include "app/Main.h"
 #include "report/Gestionerelazione_stili.h"
 #include "report/ui/SorgentiFigure.h"
+#include "report/ui/U_esportasismica.h"
 #include "report/ui/U_frel.h"
 #include "report/ui/U_frmgenrelazione.h"
 
 void InstallaComandiRelazione() {
   InstallaComando(Comando::Formato, [] { TfrmFRel::Esegui(frmMain); });
   InstallaComando(Comando::GeneraRelazione, [] { TfrmGenRelazione::Esegui(frmMain); });
+  InstallaComando(Comando::EsportaDatiSismici, EsportaDatiSismiciComando);
   InstallaSorgentiFigure();
   AGGANCI& a = Agganci();
   // The styles at start are the file's or the defaults, whatever the set

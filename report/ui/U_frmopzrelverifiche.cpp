@@ -72,6 +72,7 @@ TfrmOpzRelVerifiche::TfrmOpzRelVerifiche(QWidget* owner) : TZUForm(owner, SpecOp
   });
   grid_ = Grid("ZUGrid1");
   grid_->SetWidthCol0(20);
+  grid_->setMinimumHeight(150);
   grid_->SetVarCol(kColonnaNumero, TINT, UDIM, 2, 0.0, 100.0);
   grid_->SetVarCol(kColonnaNumero, "n°", ctEdit, UDIM, false, 0, clBlack, clWhite);
   grid_->SetWidthCol(kColonnaNumero, 30);

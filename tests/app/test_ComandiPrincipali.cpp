@@ -107,6 +107,11 @@ TEST_F(Commands, ClearAnalysisAsksThenDropsResultsAndReinforcement) {
   Lavoro.risultati = 1;
   Lavoro.risultatiArmature = 1;
   grafica.aperta = true;
+  // Regression: Ctrl+Z then Enter, the undo reflex, discarded the results.
+  Azzeraanalisi1Click();
+  EXPECT_EQ(ui.Messages().back().flags & MB_DEFMASK, MB_DEFBUTTON2);
+  EXPECT_EQ(ui.Messages().back().answer, IDNO);
+  EXPECT_EQ(Lavoro.risultati, 1);
   ui.QueueAnswer(IDNO);
   Azzeraanalisi1Click();
   EXPECT_EQ(ui.Messages().back().text, "Azzerare analisi?");

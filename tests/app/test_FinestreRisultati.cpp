@@ -5,8 +5,21 @@
 
 #include "app/Comandi.h"
 #include "app/FinestreRisultati.h"
+#include "model/ClearLavoro.h"
 #include "model/Dati.h"
+#include "model/Opzioni.h"
+#include "model/Stabilita.h"
+#include "model/Tiranti.h"
 #include "results/AgganciRisultati.h"
+#include "results/U_frmdettaglicomb.h"
+#include "results/U_frmdettaglispinta.h"
+#include "results/U_frmresidr.h"
+#include "results/U_frmrisportanza.h"
+#include "results/U_frmgrigliavalori.h"
+#include "results/U_frmrisstrisce.h"
+#include "results/U_frmrisultatipuntoni.h"
+#include "results/U_frmrisultatitiranti.h"
+#include "results/U_frmrisultativincoli.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 #include "tests/app/GraficaDiProva.h"
@@ -55,6 +68,20 @@ TEST_F(FinestreRisultati, WallResultsFollowTheGraphicsWindow) {
   EXPECT_EQ(frmRisultatiVerifica.Get(), nullptr) << "the envelope closes the wall results";
 }
 
+TEST_F(FinestreRisultati, SectionAndPlanViewsLeaveTheStepAlone) {
+  TfrmGrafica& g = ApriGrafica();
+  EseguiComando(Comando::RisultatiParatia);
+  TfrmRisultatiVerifica* f = frmRisultatiVerifica;
+  ASSERT_NE(f, nullptr);
+  for (void (TfrmGrafica::*vista)() : {&TfrmGrafica::btSezioneClick, &TfrmGrafica::btPiantaClick}) {
+    (g.*vista)();
+    f->piuClick();
+    f->menoClick();
+    EXPECT_EQ(g.Passo, 0);
+    EXPECT_EQ(f->Passo, 0);
+  }
+}
+
 TEST_F(FinestreRisultati, DesignProjectOpensTheDesignWindowAndCloseAllClosesIt) {
   ApriGrafica();
   Lavoro.tipoProblema = PROBLEMA_PROGETTO;
@@ -64,6 +91,104 @@ TEST_F(FinestreRisultati, DesignProjectOpensTheDesignWindowAndCloseAllClosesIt) 
   ChiudiFinestreRisultati();  // "Chiudi tutto", discarded results, another project
   DeliverDeletes();
   EXPECT_EQ(frmRisultatiProgetto.Get(), nullptr);
+}
+
+TEST_F(FinestreRisultati, StepChangeReachesTheGridAndDetailsKeepingThePerElementMode) {
+  TfrmGrafica& g = ApriGrafica();
+  g.btSollClick();
+  g.btdettagliClick();
+  g.btGriglia1Click();
+  ASSERT_NE(frmDettagliComb.Get(), nullptr);
+  ASSERT_NE(frmGrigliaValori.Get(), nullptr);
+  EXPECT_EQ(frmGrigliaValori->Vista, 3);
+  g.Singolopalo1Click();
+  EXPECT_EQ(frmGrigliaValori->PerElemento, 1);
+  g.btsuccClick();
+  EXPECT_EQ(frmGrigliaValori->Passo, 1);
+  EXPECT_EQ(frmDettagliComb->Passo, 1);
+  EXPECT_EQ(frmGrigliaValori->PerElemento, 1) << "the drawing still shows single elements";
+  frmGrigliaValori->piuClick();
+  EXPECT_EQ(g.Passo, 2);
+  EXPECT_EQ(frmGrigliaValori->Passo, 2);
+}
+
+// "Azzera analisi" with the step details opened in the profile view: the
+// window must not stay over the freed records.
+TEST_F(FinestreRisultati, DiscardedResultsCloseTheCompanionsInAnyView) {
+  TfrmGrafica& g = ApriGrafica();
+  g.btProfiloClick();
+  g.btdettagliClick();
+  ASSERT_NE(frmDettagliComb.Get(), nullptr);
+  ClearAnalisi();
+  Lavoro.risultati = 0;
+  ChiudiFinestreRisultati();
+  g.Azzera(0);
+  DeliverDeletes();
+  EXPECT_EQ(frmDettagliComb.Get(), nullptr);
+  EXPECT_FALSE(g.btdettagli->isChecked());
+}
+
+TEST_F(FinestreRisultati, SlicesFollowTheDrawnCircleSet) {
+  TfrmGrafica& g = ApriGrafica();
+  Lavoro.normativa = NORMATIVA_DM88_SL;  // every step stepped through in the stability view
+  g.btStabClick();
+  g.btGriglia1Click();
+  ASSERT_NE(frmRisStrisce.Get(), nullptr);
+  EXPECT_EQ(frmRisStrisce->Insieme, 0);
+  g.btSismaVClick();
+  EXPECT_EQ(frmRisStrisce->Insieme, 1) << "the vertical-seismic switch hands the other set's circle";
+  g.btsuccClick();
+  EXPECT_EQ(frmRisStrisce->Passo, 1);
+  EXPECT_EQ(frmRisStrisce->Insieme, 1) << "a step change keeps the drawn set";
+  EXPECT_EQ(frmRisStrisce->Cerchio(), &CerchiCritici[1][1]);
+}
+
+TEST_F(FinestreRisultati, MainWindowCommandsCheckTheirOwnConditions) {
+  ApriGrafica();
+  OpzioniIdrauliche.verificheIdrauliche = 0;
+  EseguiComando(Comando::RisultatiIdraulici);
+  EXPECT_EQ(frmResIdr.Get(), nullptr) << "hydraulic checks off";
+  OpzioniIdrauliche.verificheIdrauliche = 1;
+  EseguiComando(Comando::RisultatiIdraulici);
+  EXPECT_NE(frmResIdr.Get(), nullptr);
+  EseguiComando(Comando::RisultatiPortanza);
+  EseguiComando(Comando::Dettagli);
+  EXPECT_NE(frmRisPortanza.Get(), nullptr);
+  EXPECT_NE(frmDettagliSpinta.Get(), nullptr);
+  ChiudiFinestreRisultati();
+  DeliverDeletes();
+  EXPECT_EQ(frmResIdr.Get(), nullptr);
+  EXPECT_EQ(frmRisPortanza.Get(), nullptr);
+  EXPECT_EQ(frmDettagliSpinta.Get(), nullptr);
+}
+
+TEST_F(FinestreRisultati, AnchorResultsNeedAnchorRows) {
+  ApriGrafica();
+  FileTiranti.Clear();
+  EseguiComando(Comando::RisultatiTiranti);
+  EXPECT_EQ(frmRisultatiTiranti.Get(), nullptr);
+  ApriGrafica();
+  EseguiComando(Comando::RisultatiTiranti);
+  ASSERT_NE(frmRisultatiTiranti.Get(), nullptr);
+  ChiudiFinestreRisultati();
+  DeliverDeletes();
+  EXPECT_EQ(frmRisultatiTiranti.Get(), nullptr);
+}
+
+TEST_F(FinestreRisultati, ConstraintReactionsOnlyForCheckProblems) {
+  ApriGrafica();
+  Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+  EseguiComando(Comando::RisultatiVincoli);
+  EXPECT_EQ(frmRisultatiVincoli.Get(), nullptr) << "a design problem stores no constraint reactions";
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  EseguiComando(Comando::RisultatiVincoli);
+  EseguiComando(Comando::RisultatiPuntoni);
+  EXPECT_NE(frmRisultatiVincoli.Get(), nullptr);
+  EXPECT_NE(frmRisultatiPuntoni.Get(), nullptr);
+  ChiudiFinestreRisultati();
+  DeliverDeletes();
+  EXPECT_EQ(frmRisultatiVincoli.Get(), nullptr);
+  EXPECT_EQ(frmRisultatiPuntoni.Get(), nullptr);
 }
 
 }  // namespace test_finestrerisultati

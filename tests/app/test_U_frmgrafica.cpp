@@ -9,6 +9,7 @@
 #include "app/Comandi.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "drawing/QorDisegnaRisultati.h"
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_dxf.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -16,6 +17,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "platform/Trecording_canvas.h"
+#include "platform/qt/TQtFont.h"
 #include "tests/app/GraficaDiProva.h"
 
 namespace test_U_frmgrafica {
@@ -242,18 +244,54 @@ TEST_F(Grafica, AnElementNamingANodeThatDoesNotExistIsLeftOut) {
 
 // ---- extents and fonts -----------------------------------------------------------------------
 
+// Records the view as the window maps it, with the cell of every text as
+// the screen's fonts measure it, in the drawing area's pixels.
+class TelaCelle : public TRecordingCanvas {
+ public:
+  TelaCelle() : TRecordingCanvas({}, QtTextMetrics) {}
+  std::vector<std::pair<std::string, QRectF>> celle;
+
+ protected:
+  void DrawText(TPoint riferimento, std::string_view testo) override {
+    TRecordingCanvas::DrawText(riferimento, testo);
+    const auto c = TextCellCorners(riferimento, MeasureText(testo));
+    double x0 = c[0][0], x1 = x0, y0 = c[0][1], y1 = y0;
+    for (const auto& [x, y] : c) {
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    celle.emplace_back(std::string(testo), QRectF(QPointF(x0, y0), QPointF(x1, y1)));
+  }
+};
+
+// The texts of the window's view that reach past its drawing area.
+std::vector<std::string> TestiTagliati(TfrmGrafica& g) {
+  TelaCelle tela;
+  const QSize area = g.Superficie()->size();
+  ImpostaMappatura(tela.Mapping(), g.vista, area.width(), area.height());
+  ZU_Dxf dxf(&tela);
+  g.DisegnaVista(dxf);
+  std::vector<std::string> fuori;
+  for (const auto& [testo, cella] : tela.celle)
+    if (cella.left() < 0 || cella.top() < 0 || cella.right() > area.width() || cella.bottom() > area.height())
+      fuori.push_back(testo);
+  return fuori;
+}
+
 TEST_F(Grafica, TheViewIsFittedWithItsMarginAndFontsOfItsSize) {
   TfrmGrafica& g = Apri({.risultati = false}, QSize(1000, 700));
-  // View 0 without results: -1600 .. 2650 by -1950 .. 200, margin 180.
+  // View 0 without results: -1600 .. 2650 by -1950 .. 200, margin 180;
+  // the soil labels beside the layers widen the fit.
   EXPECT_EQ(g.vista.modello, (Estensioni{-1600, 2650, -1950, 200}));
-  EXPECT_EQ(g.vista.estensioneX, 4250 + 180);
-  EXPECT_EQ(g.vista.estensioneY, 2150 + 180);
-  // The middle of the extents at the middle of the drawing area.
+  EXPECT_GT(g.vista.estensioneX, 4250 + 180);
+  EXPECT_GE(g.vista.estensioneY, 2150 + 180);
+  EXPECT_EQ(TestiTagliati(g), std::vector<std::string>{});
+  // The middle of the fitted extents at the middle of the drawing area.
   const QSize area = g.Superficie()->size();
-  const QPoint centro = g.Superficie()->ADispositivo({(2650 - 1600) / 2, (200 - 1950) / 2});
+  const QPoint centro = g.Superficie()->ADispositivo({(g.vista.xMin + g.vista.xMax) / 2, (g.vista.yMin + g.vista.yMax) / 2});
   EXPECT_NEAR(centro.x(), area.width() / 2, 1);
   EXPECT_NEAR(centro.y(), area.height() / 2, 1);
-  // 2150 / 50 x 0.5 = 21.5: 22 points, 29 pixels, in every font of the row.
+  // The fonts come from the model extents: 2150 / 50 x 0.5 = 21.5: 22
+  // points, 29 pixels, in every font of the row.
   for (int k = 0; k < 4; ++k) EXPECT_EQ(FontDisegno[0].font[std::size_t(k)].lfHeight, -29) << k;
   EXPECT_EQ(g.vista.font[0].height, -29);
   EXPECT_EQ(g.vista.font[0].name, "Times New Roman");
@@ -261,6 +299,75 @@ TEST_F(Grafica, TheViewIsFittedWithItsMarginAndFontsOfItsSize) {
   g.btSezione->trigger();
   EXPECT_EQ(FontDisegno[1].font[0].lfHeight, -11);
   EXPECT_EQ(g.vista.margineX, 180) << "the same margin in every view";
+}
+
+TEST_F(Grafica, NoTextOfAViewIsCutAtTheEdgeOfTheDrawingArea) {
+  TfrmGrafica& g = Apri({.passi = 3}, QSize(1000, 700));
+  const std::pair<const char*, QAction*> viste[] = {
+      {"profile", g.btProfilo}, {"section", g.btSezione}, {"plan", g.btPianta}, {"diagrams", g.btSoll},
+      {"pressures", g.btPress}, {"forces", g.btForze},    {"thrusts", g.btSpinte}, {"wedges", g.btCunei}};
+  for (const auto& [nome, bottone] : viste) {
+    bottone->trigger();
+    EXPECT_EQ(TestiTagliati(g), std::vector<std::string>{}) << nome;
+  }
+}
+
+// The pairs of texts of the window's view whose cells overlap by more than a
+// pixel each way.
+std::vector<std::string> TestiSovrapposti(TfrmGrafica& g) {
+  TelaCelle tela;
+  const QSize area = g.Superficie()->size();
+  ImpostaMappatura(tela.Mapping(), g.vista, area.width(), area.height());
+  ZU_Dxf dxf(&tela);
+  g.DisegnaVista(dxf);
+  std::vector<std::string> coppie;
+  for (std::size_t i = 0; i < tela.celle.size(); ++i)
+    for (std::size_t j = i + 1; j < tela.celle.size(); ++j) {
+      const QRectF comune = tela.celle[i].second.intersected(tela.celle[j].second);
+      if (comune.width() > 1 && comune.height() > 1)
+        coppie.push_back(tela.celle[i].first + " / " + tela.celle[j].first);
+    }
+  return coppie;
+}
+
+TEST_F(Grafica, TheDimensionTextsOfThePlanDoNotOverlap) {
+  TfrmGrafica& g = Apri({}, QSize(1200, 800));
+  g.btPianta->trigger();
+  EXPECT_EQ(TestiSovrapposti(g), std::vector<std::string>{});
+}
+
+TEST_F(Grafica, TheDiagramLabelsStandApartAboveTheCurvesAndEachLevelIsWrittenOnce) {
+  TfrmGrafica& g = Apri({.passi = 3}, QSize(1200, 800));
+  g.btSoll->trigger();
+  EXPECT_EQ(TestiSovrapposti(g), std::vector<std::string>{});
+  TelaCelle tela;
+  const QSize area = g.Superficie()->size();
+  ImpostaMappatura(tela.Mapping(), g.vista, area.width(), area.height());
+  ZU_Dxf dxf(&tela);
+  g.DisegnaVista(dxf);
+  // The shear's largest lies at the head and the axial force's at the toe:
+  // the levels on the left of each frame give their depths.
+  int testa = 0, piede = 0;
+  for (const auto& [testo, cella] : tela.celle) testa += testo == "0.00", piede += testo == "12.00";
+  EXPECT_EQ(testa, 3);
+  EXPECT_EQ(piede, 3);
+  // The turned values of the extremes stand above the frames' top.
+  const int cima = g.Superficie()->ADispositivo({0, 0}).y();
+  int valori = 0;
+  for (const TCanvasCall& c : tela.Calls())
+    if (c.kind == TCanvasCall::Text && c.font.escapement == -900) {
+      const auto it = std::find_if(tela.celle.begin(), tela.celle.end(), [&](const auto& t) { return t.first == c.text; });
+      ASSERT_NE(it, tela.celle.end());
+      EXPECT_LE(it->second.bottom(), cima) << c.text;
+      ++valori;
+    }
+  EXPECT_EQ(valori, 5) << "moment and shear both ways, the axial force's largest";
+}
+
+TEST_F(Grafica, TheReinforcementViewsTextsDoNotOverlap) {
+  TfrmGrafica& g = Apri({}, QSize(1200, 800));
+  g.btArmPalo->trigger();
+  EXPECT_EQ(TestiSovrapposti(g), std::vector<std::string>{});
 }
 
 TEST_F(Grafica, WithAutoFitOffAViewKeepsTheZoomAndSwitchingItOnFitsAtOnce) {
@@ -273,7 +380,10 @@ TEST_F(Grafica, WithAutoFitOffAViewKeepsTheZoomAndSwitchingItOnFitsAtOnce) {
   EXPECT_EQ(g.vista.estensioneX, ingrandita);
   g.Zoomottimale1->trigger();
   EXPECT_EQ(g.vista.autoFit, 1);
-  EXPECT_EQ(g.vista.estensioneX, 2100 + 180) << "the plan fitted: -100 .. 2000 and the margin";
+  const std::int32_t adattata = g.vista.estensioneX;
+  EXPECT_GE(adattata, 2100 + 180) << "the plan fitted: -100 .. 2000, its dimension texts and the margin";
+  g.ImpostaEstensioni();
+  EXPECT_EQ(g.vista.estensioneX, adattata);
 }
 
 // ---- steps -------------------------------------------------------------------------------------

@@ -22,8 +22,14 @@ using namespace grafica_prova;
 
 class Mouse : public GraficaTest {
  protected:
-  // Extents without results: 4250 + 180 by 2150 + 180.
-  TfrmGrafica& ApriModello() { return Apri({.risultati = false}); }
+  // Extents without results: 4250 + 180 by 2150 + 180; the soil labels,
+  // which would widen the fit, hidden.
+  TfrmGrafica& ApriModello() {
+    TfrmGrafica& g = Apri({.risultati = false});
+    OpzioniDisegno.caratteristicheStrati = 0;
+    g.ImpostaEstensioni();
+    return g;
+  }
   TSize Estensioni() const { return {w->vista.estensioneX, w->vista.estensioneY}; }
   void Rotella(int delta) {
     const QPointF p(400, 300);
@@ -317,7 +323,7 @@ TEST_F(Mouse, WithCaptionsOffAPressInTheStressViewReadsValuesEvenOverACaption) {
 }
 
 TEST_F(Mouse, ASoilLabelDragMovesItsPointOnTheSurface) {
-  TfrmGrafica& g = ApriModello();
+  TfrmGrafica& g = Apri({.risultati = false});
   ASSERT_EQ(OpzioniDisegno.caratteristicheStrati, 1);
   // The picker of the reinforcement-view rules: the downhill label of surface 1.
   MouseArmatura().trovaEtichettaStrato = [](TfrmGrafica& f, TPoint p) {

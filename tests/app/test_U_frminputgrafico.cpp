@@ -241,16 +241,19 @@ TEST_F(FinestraInput, ExtentsOfTheModesByHand) {
   // Fonts never chosen take the size of the extents.
   FontDisegno[FONT_DISEGNO_INPUT] = FONT_DISEGNO();
   w->RefreshModello();
-  EXPECT_EQ(w->CalcolaEstensione(), (Estensioni{-1100, 1100, -800, 100}));
+  // The layers reach 19 m below the head, past the wall's 7 m.
+  EXPECT_EQ(w->CalcolaEstensione(), (Estensioni{-1100, 1100, -1900 - 50 - 100, 100}));
   // Margin: a tenth of the wall's length each way, once.
   EXPECT_EQ(w->vista.estensioneX, 2200 + 70);
-  EXPECT_EQ(w->vista.estensioneY, 900 + 70);
-  // The font: half of 900 / 50, made even.
-  EXPECT_EQ(FontDisegno[FONT_DISEGNO_INPUT].font[2].lfHeight, AltezzaPunti(10));
-  EXPECT_EQ(FontDisegno[FONT_DISEGNO_INPUT].font[0].lfHeight, AltezzaPunti(10));
-  // The layers reach 19 m below the head.
-  Modo(MODO_STRATI);
-  EXPECT_EQ(w->CalcolaEstensione().ymin, -1900 - 50 - 100);
+  EXPECT_EQ(w->vista.estensioneY, 2150 + 70);
+  // The font: half of 2150 / 50 (integer), made even.
+  EXPECT_EQ(FontDisegno[FONT_DISEGNO_INPUT].font[2].lfHeight, AltezzaPunti(22));
+  EXPECT_EQ(FontDisegno[FONT_DISEGNO_INPUT].font[0].lfHeight, AltezzaPunti(22));
+  // Every mode draws the layers, so every mode holds the lowest whole.
+  for (int modo : {MODO_PROFILO, MODO_CARICHI, MODO_CARPROF, MODO_VINCOLI, MODO_STRATI, MODO_FASI}) {
+    Modo(modo);
+    EXPECT_EQ(w->CalcolaEstensione().ymin, -1900 - 50 - 100) << modo;
+  }
 }
 
 TEST_F(FinestraInput, TheWallCarriesTheLoadSnapTicks) {

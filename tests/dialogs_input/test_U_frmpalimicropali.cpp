@@ -201,6 +201,21 @@ TEST_F(PileWall, ACheckProjectEnablesTheEmbedmentAndKeepsTheWallLength) {
   EXPECT_DOUBLE_EQ(Dimensioni.altezzaTotale, 3 + 5.5);
 }
 
+// Regression: a design project kept the total of its old height, so the
+// wall-load dialog refused loads on the raised wall.
+TEST_F(PileWall, TheTotalHeightFollowsTheHeightInBothKindsOfProject) {
+  for (std::int32_t tipo : {PROBLEMA_PROGETTO, PROBLEMA_VERIFICA}) {
+    Lavoro.tipoProblema = tipo;
+    Dimensioni.altezzaFuoriTerra = 3;
+    Dimensioni.infissione = 4;
+    Dimensioni.altezzaTotale = 7;
+    Open();
+    Enter("EdAltezza", "5");
+    EXPECT_DOUBLE_EQ(Dimensioni.altezzaTotale, 5 + 4) << tipo;
+    form->Discard();
+  }
+}
+
 TEST_F(PileWall, TheCappingBeamDialogWorksOnACopyAndSendsByWhatChanged) {
   struct Case {
     const char* name;

@@ -155,4 +155,15 @@ TEST(ZuFile, AFileOverTheBoundIsRefusedUnread) {
   std::remove(path.c_str());
 }
 
+TEST(ZuFile, AFileIsReadIntoOneBufferOfItsSize) {
+  // Finding the end must not regrow the buffer, which would copy it whole.
+  const std::string path = ::testing::TempDir() + "/zu_file_64.bin";
+  FileSparso(path, 64 << 20);
+  std::vector<std::uint8_t> bytes;
+  const CostoLettura costo = Misura([&] { ASSERT_TRUE(LoadFile(path, bytes)); });
+  EXPECT_EQ(bytes.size(), std::size_t(64) << 20);
+  EXPECT_LT(costo.megabyte, 64 * 1.25);
+  std::remove(path.c_str());
+}
+
 }  // namespace test_Zu_stream

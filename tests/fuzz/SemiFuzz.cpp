@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/Impostazioni.h"
+#include "model/U_quaketab.h"
+#include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "report/Gestionerelazione_stili.h"
 #include "tests/fixture/CartelleDiProva.h"
@@ -58,6 +60,22 @@ int main(int argc, char** argv) {
   for (std::uint8_t k = 0; k < 3; ++k)
     Scrivi(radice / "U_profilato", "heb200-" + std::to_string(k),
            Concatena({k}, FileProfilato("HEB 200", heb200, 42, k % 2)));
+
+  // The site and pointer files as the program saves them, read back as bytes.
+  StatusFile status;
+  status.SetCartellaLavoro((radice / "cartella").string());
+  std::filesystem::create_directories(radice / "cartella");
+  cQuakeTaba sito;
+  sito.Latitudine = 45.4;
+  sito.Longitudine = 9.2;
+  SalvaParametriSito(status, sito);
+  PointerFileWrite(status, (radice / "cartella.zuq").string());
+  for (const auto& [bersaglio, file] : {std::pair{"U_quaketab", radice / "cartella" / kFileQuakeTab},
+                                        std::pair{"U_statusfile", radice / "cartella.zuq"}}) {
+    std::filesystem::create_directories(radice / bersaglio);
+    std::filesystem::rename(file, radice / bersaglio / "scritto");
+  }
+  std::filesystem::remove_all(radice / "cartella");
 
   CostruisciProgetto();
   Scrivi(radice / "Zu_files", "progetto", ProjectBytes());

@@ -51,6 +51,9 @@ TEST(ScriptedServices, AnswersMessageBoxesFromTheScriptThenWithTheDefaultButton)
       {"ok-cancel defaults to ok", MB_OKCANCEL | MB_ICONEXCLAMATION, IDOK},
       {"yes-no defaults to yes", MB_YESNO, IDYES},
       {"yes-no-cancel defaults to yes", MB_YESNOCANCEL | MB_ICONQUESTION, IDYES},
+      {"yes-no with the second default is no", MB_YESNO | MB_DEFBUTTON2, IDNO},
+      {"yes-no-cancel with the second default is no", MB_YESNOCANCEL | MB_DEFBUTTON2, IDNO},
+      {"ok-cancel with the second default is cancel", MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
   };
   for (const Case& c : cases) EXPECT_EQ(ui.MessageBox(c.name, c.flags, "cap"), c.answer) << c.name;
   ASSERT_EQ(ui.Messages().size(), std::size(cases));
@@ -114,6 +117,8 @@ TEST(QtServices, BuildsTheMessageBoxOfTheFlags) {
       {"yes-no-cancel stop", MB_YESNOCANCEL | MB_ICONSTOP, B::Yes | B::No | B::Cancel, B::Critical, B::Yes},
       {"information", MB_ICONINFORMATION, B::Ok, B::Information, B::Ok},
       {"unused button set shows ok", 0x02, B::Ok, B::NoIcon, B::Ok},
+      {"yes-no, no by default", MB_YESNO | MB_DEFBUTTON2, B::Yes | B::No, B::NoIcon, B::No},
+      {"ok-cancel, cancel by default", MB_OKCANCEL | MB_DEFBUTTON2, B::Ok | B::Cancel, B::NoIcon, B::Cancel},
   };
   for (const Case& c : cases) {
     const auto box = BuildMessageBox("<b>a.dat</b>", c.flags, "Titolo");

@@ -6,6 +6,7 @@
 #include "foundation/Zu_formato.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Sisma.h"
 #include "report/Qorrel2.h"

@@ -316,3 +316,30 @@ TEST_F(Teoria, HydraulicTheoryOnlyWhereHydraulicResultsCanExist) {
 }
 
 }  // namespace test_qorrel_teoria
+
+namespace test_qorrel_teoria {
+
+// The driver writes the finite-element chapter for a check only, and the
+// program's chapters add the stage chapter only with more than one step.
+TEST_F(Teoria, TheFullReportsTheoryFollowsProblemAndSteps) {
+  struct Caso {
+    const char* nome;
+    int problema;
+    int passi;
+    int elementi, fasi;
+  };
+  const Caso casi[] = {{"design", 0, 3, 0, 0}, {"check, one step", 1, 1, 1, 0}, {"check, three steps", 1, 3, 1, 1}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Lavoro.tipoProblema = c.problema;
+    Passi(c.passi);
+    Relazione.DatiProblema = 0;
+    const std::string rtf = capitoli_prova::RelazioneCompleta(false);
+    EXPECT_EQ(Conta(rtf, "}Analisi ad elementi finiti{"), c.elementi);
+    EXPECT_EQ(Conta(rtf, "}Analisi per fasi di scavo{"), c.fasi);
+    EXPECT_EQ(Conta(rtf, "}Verifica alla stabilit"), 1);
+    EXPECT_EQ(Conta(rtf, "}Richiami teorici{"), 1);
+  }
+}
+
+}  // namespace test_qorrel_teoria

@@ -12,6 +12,7 @@
 
 #include "report/Gestionerelazione_stili.h"
 #include "report/ui/U_frel.h"
+#include "report/ui/U_frmgenrelazione.h"
 #include "tests/app/FinestraDiProva.h"
 #include "tests/common/WindowKit.h"
 
@@ -131,6 +132,27 @@ TEST_F(StiliNelleImpostazioni, AFileWithoutTwentyStylesGivesTheDefaultsWhichAreS
     EXPECT_EQ(salvato, predefiniti.Write());
     EXPECT_EQ(salvato.size(), 4 + NUMERO_STILI * FORMATO_STILE::kStoredSize + 4);
   }
+}
+
+}  // namespace test_ComandiRelazione
+
+namespace test_ComandiRelazione {
+
+// "Genera relazione" runs the report dialog.
+TEST_F(StiliNelleImpostazioni, TheReportCommandRunsTheReportDialog) {
+  finestra = std::make_unique<TfrmMain>();
+  ui.QueueDialog([](QDialog& d) {
+    EXPECT_NE(qobject_cast<TfrmGenRelazione*>(&d), nullptr) << "not the report dialog";
+    return kit::PressCancel(d);
+  });
+  finestra->AggiornaMenu();
+  QAction* genera = finestra::Voce(finestra->MainMenu1(), "Relazione", "Genera relazione");
+  ASSERT_NE(genera, nullptr);
+  const int dialoghi = ui.DialogsRun();
+  const int senzaRisposta = ui.UnansweredDialogs();
+  genera->trigger();
+  EXPECT_EQ(ui.DialogsRun(), dialoghi + 1);
+  EXPECT_EQ(ui.UnansweredDialogs(), senzaRisposta);
 }
 
 }  // namespace test_ComandiRelazione

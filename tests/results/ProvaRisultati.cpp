@@ -10,6 +10,16 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
+#include "results/U_frmdettaglicomb.h"
+#include "results/U_frmdettaglispinta.h"
+#include "results/U_frmgrigliavalori.h"
+#include "results/U_frmdettristiranti.h"
+#include "results/U_frmresidr.h"
+#include "results/U_frmrisultatipuntoni.h"
+#include "results/U_frmrisultatitiranti.h"
+#include "results/U_frmrisultativincoli.h"
+#include "results/U_frmrisportanza.h"
+#include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 
@@ -25,6 +35,16 @@ void Chiudi(TSingleWindow<T>& w) {
 void ChiudiTutteRisultati() {
   Chiudi(frmRisultatiProgetto);
   Chiudi(frmRisultatiVerifica);
+  Chiudi(frmGrigliaValori);
+  Chiudi(frmDettagliComb);
+  Chiudi(frmDettagliSpinta);
+  Chiudi(frmRisStrisce);
+  Chiudi(frmRisPortanza);
+  Chiudi(frmResIdr);
+  Chiudi(frmDettRisTiranti);
+  Chiudi(frmRisultatiTiranti);
+  Chiudi(frmRisultatiPuntoni);
+  Chiudi(frmRisultatiVincoli);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/dialogs/lists/ProvaElenchi.h"
 
+#include "app/CompagneGrafica.h"
 #include "app/FinestreInput.h"
 #include "controls/Zugrid.h"
 #include "dialogs/lists/ComandiElenchi.h"
@@ -75,10 +76,11 @@ void Mesh() {
   for (std::size_t k = 0; k < passi; ++k) {
     for (int n = 0; n < 8; ++n) NodiPassi[k][n] = cPoint2D(0, -100.0 * n);
     Lista<ELEMENTO>& m = ModelloPassi[k];
-    const int muro = k == 1 ? 3 : 6;
-    for (int n = 0; n < muro; ++n) m.Add(Elemento(n < 2 ? 0 : 1, n, n + 1, 8000));
-    m.Add(Elemento(1, 7, -1, 8000));
+    const bool ridotto = k == 1;
+    for (int n = 0; n < (ridotto ? 3 : 6); ++n) m.Add(Elemento(n < 2 ? 0 : 1, n, n + 1, 8000));
+    if (!ridotto) m.Add(Elemento(1, 7, -1, 8000));
     m.Add(Elemento(4, 3, -1, 100.0 + double(k)));
+    if (ridotto) continue;
     m.Add(Elemento(6, 4, -1, 0));
     m.Add(Elemento(6, 5, -1, 50));
   }
@@ -97,13 +99,17 @@ void ElencoTest::SetUp() {
   kit::WindowTest::SetUp();
   CostruisciProgettoElenchi();
   AzzeraRegistro();
+  AzzeraCompagne();
   InstallaComandiElenchi();
 }
 
 void ElencoTest::TearDown() {
   for (int f = 0; f < int(Finestra::Numero); ++f) ChiudiFinestra(Finestra(f));
+  for (int c = 0; c < int(Compagna::Numero); ++c)
+    if (CompagnaAperta(Compagna(c))) ChiudiCompagna(Compagna(c));
   DeliverDeletes();
   AzzeraRegistro();
+  AzzeraCompagne();
   AzzeraFinestreInput();
   kit::WindowTest::TearDown();
 }

@@ -25,7 +25,7 @@ namespace prova_elenchi {
 // bars (shapes 0, 2, 4, 6, 9, 5; destinations 0, 1, -1 ...), and for each
 // stored step a mesh of 8 nodes: wall elements of kind 0 and 1, a one-node
 // element, springs of kinds 4 and 6 and a spring of area 0. Step 1 has
-// fewer wall elements than step 0.
+// only three wall elements and one spring.
 void CostruisciProgettoElenchi();
 
 class ElencoTest : public kit::WindowTest {

@@ -1,0 +1,94 @@
+#include "dialogs/lists/U_frmelencocondizioni.h"
+
+#include "controls/Zu_runner.h"
+#include "controls/Zugrid.h"
+#include "dialogs/input/Impaginazione.h"
+#include "dialogs/input/U_frmcondizione.h"
+#include "foundation/Zu_help.h"
+#include "model/CarichiCondizioni.h"
+#include "model/Combinazione.h"
+#include "model/Condizione.h"
+#include "model/Dati.h"
+#include "model/OperazioniModello.h"
+#include "model/U_gestionefasi.h"
+#include "platform/DataChange.h"
+
+TSingleWindow<TfrmElencoCondizioni> frmElencoCondizioni;
+
+namespace {
+
+std::string TestoTipoCondizione(const CONDIZIONE& c) {
+  std::string testo = c.GetTipoLabel(1);
+  if (c.IsVariabile())
+    testo += "  -  " + FormatInUnit(c.psi0, UDIM, 2) + "  " + FormatInUnit(c.psi1, UDIM, 2) + "  " +
+             FormatInUnit(c.psi2, UDIM, 2);
+  return testo;
+}
+
+}  // namespace
+
+TfrmElencoCondizioni::TfrmElencoCondizioni(QWidget* owner)
+    : TfrmElenco(owner,
+                 {.name = "frmElencoCondizioni", .caption = {"Elenco Condizioni", "Load cases list"}, .help = 315,
+                  .size = QSize(680, 300)},
+                 {
+                     Pulsante("Button3", {"Modifica", "Edit"}, [this] { Button3Click(); }),
+                     Pulsante("Button1", {"Elimina", "Delete"}, [this] { Button1Click(); }),
+                 }) {
+  DefinisciColonne(grid_, *this,
+                   {{.intestazione = {"N° ", "N° "}, .tipoDato = TINT, .allineamento = taCenter,
+                     .modificabile = false, .larghezza = 35},
+                    {.intestazione = {"Nome", "Name"}, .tipoDato = TSTRING, .allineamento = taLeftJustify,
+                     .modificabile = false, .larghezza = 160},
+                    {.intestazione = {"Tipo", "Type"}, .tipoDato = TSTRING, .allineamento = taLeftJustify,
+                     .modificabile = false, .larghezza = 230},
+                    {.intestazione = {"Nr. carichi", "Nr. loads"}, .tipoDato = TINT, .allineamento = taCenter,
+                     .modificabile = false, .larghezza = 70}});
+  grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { ZUGrid1CellLoaded(col, row, value); };
+  grid_->OnDblClick = [this](QObject*) { Button3Click(); };
+  Aggiorna();
+}
+
+int TfrmElencoCondizioni::Righe() const { return NumeroCondizioni(); }
+
+void TfrmElencoCondizioni::ZUGrid1CellLoaded(int col, int row, QVariant& value) const {
+  if (row < 1 || row > NumeroCondizioni()) return;
+  const CONDIZIONE& c = Condizioni[std::size_t(row - 1)];
+  switch (col) {
+    case kNumero: value = row; break;
+    case kNome: value = QString::fromStdString(c.GetLabel(0, 1)); break;
+    case kTipo: value = QString::fromStdString(TestoTipoCondizione(c)); break;
+    case kCarichi: value = CountCarichiCondizione(row - 1); break;
+    default: break;
+  }
+}
+
+// A new name alone marks the project modified; what the analysis reads
+// throws the results away and asks for a look at the combinations.
+void TfrmElencoCondizioni::Button3Click() {
+  const int i = Selezionato(NumeroCondizioni());
+  if (i < 0) return;
+  CONDIZIONE copia = Condizioni[std::size_t(i)];
+  if (RunModalDialog([&] { return new TfrmCondizione(this, i, &copia); }) == mrCancel) return;
+  if (i >= NumeroCondizioni() || copia == Condizioni[std::size_t(i)]) return;
+  const bool analisi = !copia.IsEqual(Condizioni[std::size_t(i)]);
+  Condizioni[std::size_t(i)] = copia;
+  Aggiorna();
+  if (!analisi) return SendChanged(MSG_DATACNG);
+  SendAllChanged();
+  if (Lavoro.nCombinazioni > 0) MsgOk("Controllare le combinazioni presenti.", "");
+}
+
+// DeleteCondizione removes the condition's loads, phase operations and
+// combination terms and moves the later conditions' references down, once.
+void TfrmElencoCondizioni::Button1Click() {
+  const int i = Selezionato(NumeroCondizioni());
+  if (i < 0 ||
+      !ConfermaEliminazione(FASE_CARICO, i, "una condizione di carico utilizzata", "Cancellazione condizione"))
+    return;
+  DeleteCondizione(i, 0);
+  FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
+  FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
+  Aggiorna();
+  SendAllChanged();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// "Elenco Condizioni": the load conditions (name with its group, kind with
+// the psi factors of variable kinds, number of loads), edited through the
+// condition dialog and deleted. A deleted condition takes its loads, its
+// phase operations (asked first) and every combination with it; the later
+// conditions move down, and so do their references.
+
+#include "controls/Zu_single.h"
+#include "dialogs/lists/Elenco.h"
+
+class TfrmElencoCondizioni : public TfrmElenco {
+  Q_OBJECT
+ public:
+  explicit TfrmElencoCondizioni(QWidget* owner);
+
+  void Button3Click();  // "Modifica"
+  void Button1Click();  // "Elimina"
+
+ protected:
+  int Righe() const override;
+
+ private:
+  enum Colonna { kNumero = 1, kNome, kTipo, kCarichi };
+  void ZUGrid1CellLoaded(int col, int row, QVariant& value) const;
+};
+
+extern TSingleWindow<TfrmElencoCondizioni> frmElencoCondizioni;

@@ -1,0 +1,109 @@
+#include "dialogs/lists/U_frmelencocordoli.h"
+
+#include <algorithm>
+
+#include "controls/Zu_runner.h"
+#include "controls/Zugrid.h"
+#include "dialogs/input/Impaginazione.h"
+#include "dialogs/input/U_frmdefcordolo.h"
+#include "foundation/Zu_help.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/IndiciElenchi.h"
+
+TSingleWindow<TfrmElencoCordoli> frmElencoCordoli;
+
+namespace {
+
+int CordoliElencati() { return std::clamp(Lavoro.nCordoli, 0, std::int32_t(Cordoli.size())); }
+
+ColonnaGriglia Sezione(const char* t, TipoUnita u) {
+  return {.intestazione = {t, t}, .tipoDato = TSTRING, .unita = u, .modificabile = false, .larghezza = 75};
+}
+
+QString SeMateriale(const CORDOLO& c, std::int32_t materiale, double valore, TipoUnita u) {
+  return QString::fromStdString(c.Materiale == materiale ? FormatInUnit(valore, u, 2) : "--");
+}
+
+}  // namespace
+
+TfrmElencoCordoli::TfrmElencoCordoli(QWidget* owner)
+    : TfrmElenco(owner, {.name = "frmElencoCordoli", .caption = {"Cordoli", "Curbs"}, .help = 224,
+                         .size = QSize(680, 300)},
+                 {
+                     Pulsante("btAggiungi", {"Aggiungi", "Add"}, [this] { btAggiungiClick(); }),
+                     Pulsante("btInserisci", {"Inserisci", "Insert"}, [this] { btInserisciClick(); }),
+                     Pulsante("btElimina", {"Elimina", "Delete"}, [this] { btEliminaClick(); }),
+                     Pulsante("btModifica", {"Modifica", "Edit"}, [this] { btModificaClick(); }),
+                 }) {
+  DefinisciColonne(grid_, *this,
+                   {{.intestazione = {"N", "N"}, .tipoDato = TINT, .allineamento = taCenter, .modificabile = false,
+                     .larghezza = 35},
+                    {.intestazione = {"Y ", "Y "}, .unita = LUNG1, .modificabile = false, .larghezza = 70},
+                    {.intestazione = {"Tipo", "Type"}, .tipoDato = TSTRING, .modificabile = false, .larghezza = 55},
+                    Sezione("B ", LUNG2), Sezione("H ", LUNG2), Sezione("A ", AREA), Sezione("W ", WRES)});
+  grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { ZUGrid1CellLoaded(col, row, value); };
+  grid_->OnDblClick = [this](QObject*) { btModificaClick(); };
+  RefreshElenco();
+}
+
+int TfrmElencoCordoli::Righe() const { return CordoliElencati(); }
+
+void TfrmElencoCordoli::ZUGrid1CellLoaded(int col, int row, QVariant& value) const {
+  if (row < 1 || row > CordoliElencati()) return;
+  const CORDOLO& c = Cordoli[std::size_t(row - 1)];
+  switch (col) {
+    case kNumero: value = row; break;
+    case kQuota: value = c.Quota; break;
+    case kTipo: value = QString(c.Materiale == CORDOLO_CA ? "CLS" : "Altro"); break;
+    case kBase: value = SeMateriale(c, CORDOLO_CA, c.Base, LUNG2); break;
+    case kAltezza: value = SeMateriale(c, CORDOLO_CA, c.Altezza, LUNG2); break;
+    case kArea: value = SeMateriale(c, CORDOLO_ACCIAIO, c.Area, AREA); break;
+    case kModulo: value = SeMateriale(c, CORDOLO_ACCIAIO, c.ModuloResistenza, WRES); break;
+    default: break;
+  }
+}
+
+// The table has room for 32 beams: a 33rd is refused before the dialog.
+void TfrmElencoCordoli::NuovoCordolo(int p) {
+  if (CordoliElencati() >= NUMERO_CORDOLI) {
+    MsgOk("Numero massimo di cordoli raggiunto (32).", "");
+    return;
+  }
+  AddItem<CORDOLO>(
+      CORDOLO(), [this, p](CORDOLO* c) { return new TfrmDefCordolo(this, c, p, 1); },
+      [p](const CORDOLO& c) { return InserisciCordolo(p, c); }, [this] { RefreshElenco(); });
+}
+
+void TfrmElencoCordoli::btAggiungiClick() { NuovoCordolo(CordoliElencati()); }
+
+void TfrmElencoCordoli::btInserisciClick() {
+  const int p = Selezionato(CordoliElencati());
+  // Nothing goes before the top beam.
+  if (p < 1) return;
+  NuovoCordolo(p);
+}
+
+void TfrmElencoCordoli::btModificaClick() {
+  const int i = Selezionato(CordoliElencati());
+  if (i < 0) return;
+  ModifyItem<CORDOLO>([i]() { return i < CordoliElencati() ? &Cordoli[std::size_t(i)] : nullptr; },
+                      [this, i](CORDOLO* c) { return new TfrmDefCordolo(this, c, i, 0); },
+                      [this] { RefreshElenco(); });
+}
+
+void TfrmElencoCordoli::btEliminaClick() {
+  const int i = Selezionato(CordoliElencati());
+  if (i < 0) return;
+  if (i == 0) {
+    MsgOk("Impossibile eliminare il cordolo di testa", "");
+    return;
+  }
+  if (CordoloUsato(i + 1)) {
+    MsgOk("Impossibile eliminare il cordolo. Eliminare prima i tiranti afferenti a questo cordolo.", "");
+    return;
+  }
+  EliminaCordolo(i);
+  RefreshElenco();
+  SendAllChanged();
+}

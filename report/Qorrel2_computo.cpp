@@ -1,0 +1,308 @@
+// The quantities and costs of the wall: piles or micropiles, diaphragm or T
+// panels, steel or generic sections, with the stem wall, the capping beams
+// and the anchors, priced with the project's price list. Italian but for
+// the stem-wall, per-diameter and capping-beam blocks. RelazioneQOR members
+// (Qorrel2.h).
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "foundation/U_poligono.h"
+#include "foundation/Zu_utility.h"
+#include "model/Armatura.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/Estremi.h"
+#include "model/Opzioni.h"
+#include "model/Quantita.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/Tiranti.h"
+#include "model/Tipologia.h"
+#include "report/Qorrel2.h"
+#include "report/Qorrel2_cornice.h"
+
+namespace {
+
+constexpr double kPesoAcciaioComputo = 7850.0;  // kg/m³
+// Bars of these shapes are not reinforcement of the stem (hooks, spacers, labels).
+constexpr std::int32_t kSagomeEscluse[] = {4, 5, 9};
+// π/4 in the weight of the stem bars, as it has always been written.
+constexpr double kPiQuarti = 0.785398163397448279;
+// The stirrup weight constant of the capping beams: π × 7850 / 1e6.
+constexpr double kCostanteStaffe = 0.024661502330679874;
+// Steel of a section: cm² × m gives kg through 7850 / 10000.
+constexpr double kPesoSezioneAcciaio = 0.785;
+constexpr double kSogliaDiametroKg = 0.001;
+
+std::string Soldi(double x) { return FormatInUnit(x, UDIM, 2); }
+
+// "--" for a value that divides by a length of zero.
+std::string SoldiPer(double x, double divisore) {
+  return divisore == 0.0 ? std::string(kNonCalcolabile) : Soldi(x / divisore);
+}
+
+void RigaQuantita(RelazioneQOR& r, std::string_view etichetta, double valore, TipoUnita tipo) {
+  r.ScriviF("%s\\tab %s\\tab %s", etichetta, UnitLabel(tipo), FormatInUnit(valore, tipo, 2));
+}
+
+void RigaSoldi(RelazioneQOR& r, std::string_view etichetta, double valore) {
+  r.ScriviF("%s\\tab %s", etichetta, Soldi(valore));
+}
+
+double LunghezzaEfficace() {
+  double le = Dimensioni.altezzaTotale;
+  if (Tipologia.muro) le -= Muro.altezza + Muro.altezzaFondazione;
+  return le;
+}
+
+bool SagomaArmatura(std::int32_t sagoma) {
+  return std::find(std::begin(kSagomeEscluse), std::end(kSagomeEscluse), sagoma) == std::end(kSagomeEscluse);
+}
+
+double AcciaioMuro() {
+  const std::size_t n = std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
+  double s = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const FERRO_MURO& f = FerriMuro[k];
+    if (!SagomaArmatura(f.sagoma)) continue;
+    const double d = 0.001 * f.diametro;
+    s += f.nTondini * (f.GetLunghezza() * 0.01) * d * d * kPiQuarti * kPesoAcciaioComputo;
+  }
+  return s;
+}
+
+bool HaFileTiranti() { return FileTiranti.Count() > 0; }
+
+struct Costi {
+  double muro = 0;      // per metre of stem wall
+  double cordoli = 0;
+  double tiranti = 0;
+  std::int32_t prezzoTirante = 0;
+};
+
+void CostiSupporti(RelazioneQOR& r, QUANTITA_PARATIA& q, Costi& c) {
+  c.cordoli = r.StampaComputoCordoli();
+  if (HaFileTiranti()) c.tiranti = r.StampaComputoTiranti(q, c.prezzoTirante);
+}
+
+void PrezziComuni(RelazioneQOR& r, const Costi& c) {
+  RigaSoldi(r, "\\par Prezzo calcestruzzo\\tab (Euro/m{\\super 3})", Prezzi.prezzoCls);
+  RigaSoldi(r, "\\par Prezzo acciaio per c.a.\\tab (Euro/Kg)", Prezzi.prezzoTondini);
+  RigaSoldi(r, "\\par Prezzo acciaio profilato\\tab (Euro/Kg)", Prezzi.prezzoProfilato);
+  if (HaFileTiranti()) RigaSoldi(r, "\\par Prezzo tiranti\\tab (Euro/ml)", c.prezzoTirante);
+}
+
+void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
+  const bool micropali = Tipologia.tipo == PARATIA_MICROPALI;
+  const int n = Tipologia.nPali;
+  const double le = LunghezzaEfficace();
+  const double pianta = Dimensioni.lunghezza;
+  r.ScriviF("\\par Numero di %s\\tab %d", micropali ? "micropali" : "pali", n);
+  r.ScriviF("\\par\\par {\\b \\ul Quantità per il singolo %s}", micropali ? "micropalo" : "palo");
+  RigaQuantita(r, "\\par\\par Perforazione", le, LUNG1);
+  RigaQuantita(r, "\\par Diametro perforazione", Tipologia.diametro * 0.01, LUNG1);
+  RigaQuantita(r, "\\par Volume calcestruzzo", q.VolumeElemento, VOLUME);
+  if (micropali) {
+    r.ScriviF("\\par Peso del tubolare (D=%s %s; s=%s %s)\\tab %s\\tab %s",
+              FormatInUnit(OpzioniArmature.diametroTubolare, LUNG3, 2), UnitSymbol(LUNG3),
+              FormatInUnit(OpzioniArmature.spessoreTubolare, LUNG3, 2), UnitSymbol(LUNG3), UnitSymbol(QLINEARE),
+              le == 0.0 ? std::string(kNonCalcolabile) : FormatInUnit(q.AcciaioElemento / le, QLINEARE, 2));
+  } else {
+    RigaQuantita(r, "\\par Quantità acciaio", q.AcciaioElemento, FORZA1);
+    r.StampaAcciaioDiametri(q);
+  }
+  r.Scrivi("\\par\\par {\\b \\ul Computo delle quantità per tutta la paratia}");
+  r.ScriviF("\\par\\par Perforazione\\tab (m)\\tab %.2f", n * le);
+  r.ScriviF("\\par Volume calcestruzzo\\tab (m{\\super 3})\\tab %.2f", n * q.VolumeElemento);
+  r.ScriviF("\\par Quantità acciaio\\tab (Kg)\\tab %.2f", n * q.AcciaioElemento);
+  Costi c;
+  if (Tipologia.muro) c.muro = r.StampaQuantitaMuro();
+  CostiSupporti(r, q, c);
+  r.Scrivi("\\par\\par {\\b \\ul Analisi dei prezzi}");
+  RigaSoldi(r, "\\par\\par Prezzo perforazione\\tab (Euro/ml)", Prezzi.prezzoPerforazione);
+  PrezziComuni(r, c);
+  const double perforazione = n * Prezzi.prezzoPerforazione * le;
+  const double cls = n * Prezzi.prezzoCls * q.VolumeElemento;
+  const double acciaio = n * (micropali ? Prezzi.prezzoProfilato : Prezzi.prezzoTondini) * q.AcciaioElemento;
+  const double w = perforazione + cls + acciaio;
+  r.Scrivi("\\par\\par {\\b \\ul Computo metrico}");
+  RigaSoldi(r, "\\par\\par Costo perforazione\\tab Euro", perforazione);
+  RigaSoldi(r, "\\par Costo calcestruzzo (paratia)\\tab Euro", cls);
+  RigaSoldi(r, "\\par Costo acciaio (paratia)\\tab Euro", acciaio);
+  RigaSoldi(r, "\\par\\par Costo totale pali della paratia\\tab Euro", w);
+  if (Tipologia.muro) RigaSoldi(r, "\\par\\par Costo totale muro in testa\\tab Euro", c.muro * pianta);
+  RigaSoldi(r, "\\par Costo cordoli\\tab Euro", c.cordoli);
+  if (HaFileTiranti()) RigaSoldi(r, "\\par\\par Costo totale tiranti\\tab Euro", c.tiranti);
+  RigaSoldi(r, "\\par\\par Costo totale dell'opera\\tab Euro", c.tiranti + w + c.cordoli + c.muro * pianta);
+  r.ScriviF("\\par\\par Costo per metro lineare\\tab Euro\\tab %s",
+            pianta == 0.0 ? std::string(kNonCalcolabile) : Soldi((w + c.tiranti + c.cordoli) / pianta + c.muro));
+}
+
+void ComputoSetto(RelazioneQOR& r, QUANTITA_PARATIA& q) {
+  const double pianta = Dimensioni.lunghezza;
+  r.Scrivi("\\par\\par {\\b \\ul Quantità per metro lineare di larghezza}");
+  r.ScriviF("\\par Profondità di scavo\\tab (m)\\tab %.2f", Dimensioni.altezzaTotale);
+  if (Tipologia.tipo == PARATIA_SETTO) r.ScriviF("\\par Larghezza dello scavo\\tab (m)\\tab %.2f", Tipologia.spessore);
+  r.ScriviF("\\par Volume dello scavo\\tab (m)\\tab %.2f", q.VolumeElemento);
+  r.ScriviF("\\par Volume calcestruzzo\\tab (m{\\super 3})\\tab %.2f", q.VolumeElemento);
+  r.ScriviF("\\par Quantità acciaio\\tab (Kg)\\tab %.2f", q.AcciaioElemento);
+  r.StampaAcciaioDiametri(q);
+  r.Scrivi("\\par\\par {\\b \\ul Computo delle quantità per tutta la paratia}");
+  r.ScriviF("\\par\\par Scavo\\tab (m)\\tab %.2f", pianta * q.VolumeElemento);
+  r.ScriviF("\\par Volume calcestruzzo\\tab (m{\\super 3})\\tab %.2f", pianta * q.VolumeElemento);
+  r.ScriviF("\\par Quantità acciaio\\tab (Kg)\\tab %.2f", pianta * q.AcciaioElemento);
+  Costi c;
+  CostiSupporti(r, q, c);
+  r.Scrivi("\\par\\par {\\b \\ul Analisi dei prezzi}");
+  RigaSoldi(r, "\\par\\par Prezzo scavo\\tab (Euro/ml)", Prezzi.prezzoScavo);
+  PrezziComuni(r, c);
+  const double scavo = Prezzi.prezzoScavo * pianta * q.VolumeElemento;
+  const double cls = Prezzi.prezzoCls * pianta * q.VolumeElemento;
+  const double acciaio = Prezzi.prezzoTondini * pianta * q.AcciaioElemento;
+  const double w = scavo + cls + acciaio;
+  r.Scrivi("\\par\\par {\\b \\ul Computo metrico}");
+  RigaSoldi(r, "\\par\\par Costo scavo\\tab Euro", scavo);
+  RigaSoldi(r, "\\par Costo calcestruzzo (paratia)\\tab Euro", cls);
+  RigaSoldi(r, "\\par Costo acciaio (paratia)\\tab Euro", acciaio);
+  RigaSoldi(r, "\\par\\par Costo totale paratia\\tab Euro", w);
+  RigaSoldi(r, "\\par Costo cordoli\\tab Euro", c.cordoli);
+  if (HaFileTiranti()) RigaSoldi(r, "\\par\\par Costo totale tiranti\\tab Euro", c.tiranti);
+  RigaSoldi(r, "\\par\\par Costo totale dell'opera\\tab Euro", c.tiranti + w + c.cordoli);
+  r.ScriviF("\\par\\par Costo per metro lineare\\tab Euro\\tab %s", SoldiPer(w + c.tiranti + c.cordoli, pianta));
+}
+
+void ComputoAcciaio(RelazioneQOR& r, QUANTITA_PARATIA& q) {
+  const double pianta = Dimensioni.lunghezza;
+  const bool profilato = Tipologia.tipo == PARATIA_ACCIAIO;
+  r.Scrivi("\\par\\par {\\b \\ul Quantità per metro lineare di larghezza}");
+  if (profilato) r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", Tipologia.area);
+  r.ScriviF("\\par Profondità\\tab ml\\tab %.2f", Dimensioni.altezzaTotale);
+  r.ScriviF("\\par Peso\\tab Kg\\tab %.2f",
+            profilato ? Dimensioni.altezzaTotale * Tipologia.area * kPesoSezioneAcciaio : q.AcciaioElemento);
+  Costi c;
+  CostiSupporti(r, q, c);
+  r.Scrivi("\\par\\par {\\b \\ul Analisi dei prezzi}");
+  RigaSoldi(r, "\\par Prezzo acciaio\\tab (Euro/Kg)", Prezzi.prezzoProfilato);
+  if (HaFileTiranti()) RigaSoldi(r, "\\par Prezzo tiranti\\tab (Euro/ml)", c.prezzoTirante);
+  const double w = Prezzi.prezzoProfilato * pianta * q.AcciaioElemento;
+  r.Scrivi("\\par\\par {\\b \\ul Computo metrico}");
+  RigaSoldi(r, "\\par\\par Costo totale paratia\\tab Euro", w);
+  RigaSoldi(r, "\\par Costo cordoli\\tab Euro", c.cordoli);
+  if (HaFileTiranti()) RigaSoldi(r, "\\par\\par Costo totale tiranti\\tab Euro", c.tiranti);
+  RigaSoldi(r, "\\par\\par Costo totale dell'opera\\tab Euro", c.tiranti + w + c.cordoli);
+  r.ScriviF("\\par\\par Costo per metro lineare\\tab Euro\\tab %s", SoldiPer(w + c.tiranti + c.cordoli, pianta));
+}
+
+}  // namespace
+
+void RelazioneQOR::ScriviComputo() {
+  WriteTitolo("Computo delle quantità e dei costi", 1, 1);
+  QUANTITA_PARATIA q;
+  CalcolaQuantitaParatia(q);
+  BeginTab(2, {100, 140, 160});
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI:
+    case PARATIA_MICROPALI: ComputoPali(*this, q); break;
+    case PARATIA_SETTO:
+    case PARATIA_T: ComputoSetto(*this, q); break;
+    default: ComputoAcciaio(*this, q); break;
+  }
+  EndTab();
+  Scrivi("\\par");
+}
+
+double RelazioneQOR::StampaQuantitaMuro() {
+  const bool en = Inglese();
+  const double volume = Muro.GetPoligono(0).Area();
+  const double acciaio = AcciaioMuro();
+  const double costo = volume * Prezzi.prezzoCls + acciaio * Prezzi.prezzoTondini;
+  Scrivi(en ? "\\par\\par {\\b \\ul Wall linear meter quantities}" : "\\par\\par {\\b \\ul Quantità per metro lineare di muro}");
+  ScriviF(en ? FormatoF<std::string, std::string>("\\par Concrete volume\\tab %s \\tab %s")
+             : FormatoF<std::string, std::string>("\\par Volume calcestruzzo\\tab %s \\tab %s"),
+          UnitLabel(VOLUME), FormatInUnit(volume, VOLUME, 2));
+  RigaSoldi(*this, en ? "\\par Concrete cost\\tab (Euro/m{\\super 3})" : "\\par Prezzo calcestruzzo\\tab (Euro/m{\\super 3})",
+            Prezzi.prezzoCls);
+  ScriviF(en ? FormatoF<std::string, std::string>("\\par Steel \\tab %s \\tab %s")
+             : FormatoF<std::string, std::string>("\\par Acciaio armature \\tab %s \\tab %s"),
+          UnitLabel(FORZA1), FormatInUnit(acciaio, FORZA1, 2));
+  RigaSoldi(*this, en ? "\\par Steel cost\\tab (Euro/Kg)" : "\\par Prezzo acciaio per c.a.\\tab (Euro/Kg)",
+            Prezzi.prezzoTondini);
+  RigaSoldi(*this, en ? "\\par\\par Linear meter cost\\tab Euro" : "\\par\\par Costo per metro lineare\\tab Euro", costo);
+  return costo;
+}
+
+void RelazioneQOR::StampaAcciaioDiametri(const QUANTITA_PARATIA& q) {
+  if (Inglese()) {
+    Scrivi("\\par\\par {\\i Steel per diameter}");
+    WriteGrassetto("\\par Diameter(mm)\\tab  Quantities(Kg)\\par ");
+  } else {
+    Scrivi("\\par\\par {\\i Quantità acciaio per diametro}");
+    WriteGrassetto("\\par Diametro(mm)\\tab  Quantità (Kg)\\par ");
+  }
+  const std::size_t slot = std::min(q.AcciaioPerDiametro.size(), SLOT_DIAMETRI);
+  for (std::size_t k = 0; k < slot; ++k)
+    if (std::abs(q.AcciaioPerDiametro[k]) > kSogliaDiametroKg)
+      ScriviF("\\par %d\\tab %.2f", 6 + 2 * int(k), q.AcciaioPerDiametro[k]);
+  Scrivi("\\par ");
+}
+
+double RelazioneQOR::StampaComputoCordoli() {
+  if (FindTiranteCordolo(-1) == -1) return 0.0;
+  const bool en = Inglese();
+  ScriviF("\\par\\par {\\b %s}", en ? "Curbs computation" : "Computo dei cordoli");
+  const double pianta = Dimensioni.lunghezza;
+  double volume = 0, tondini = 0, profilato = 0;
+  const std::size_t n = std::min(Cordoli.size(), std::size_t(std::max(Lavoro.nCordoli, 0)));
+  for (std::size_t k = 0; k < n; ++k) {
+    const CORDOLO& c = Cordoli[k];
+    if (!c.Presente) continue;
+    if (c.Materiale != CORDOLO_CA) {
+      profilato += c.Area / 10000.0 * pianta * kPesoAcciaioComputo;
+      continue;
+    }
+    volume += c.Base * c.Altezza / 10000.0 * pianta;
+    // A beam without its reinforcement record is measured by its concrete alone.
+    if (k >= RisCordoli.size()) continue;
+    const ARMATURA_CORDOLO& a = RisCordoli[k];
+    const double area = std::pow(0.1 * a.dv, 2) * (a.nv * std::numbers::pi) * 0.25 +
+                        std::pow(0.1 * a.dh, 2) * (a.nh * std::numbers::pi) * 0.25;
+    tondini += 2.0 * area * 100 / 1000000 * kPesoAcciaioComputo * pianta;
+    // A spacing of zero would put infinitely many stirrups: none are counted.
+    if (a.sst > 0)
+      tondini += std::pow(0.1 * a.dst, 2) * kCostanteStaffe * 0.25 * (a.Nbh * c.Base + a.Nbv * c.Altezza) * pianta *
+                 100 / a.sst;
+  }
+  if (volume > 0) ScriviF("\\par %s\\tab mc\\tab %.2f\n", en ? "Concrete volume" : "Volume calcestruzzo", volume);
+  if (tondini > 0) ScriviF("\\par %s\\tab Kg\\tab %.2f\n", en ? "Reinforcement bars" : "Acciaio tondini", tondini);
+  if (profilato > 0) ScriviF("\\par %s\\tab Kg\\tab %.2f\n", en ? "Steel" : "Acciaio profilato", profilato);
+  return volume * Prezzi.prezzoCls + tondini * Prezzi.prezzoTondini + profilato * Prezzi.prezzoProfilato;
+}
+
+double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, std::int32_t& prezzoMetro) {
+  prezzoMetro = CalcolaQuantitaTiranti(q);
+  const bool attivi = HasTirantiAttivi() != 0;
+  Scrivi("\\par\\par {\\b Computo dei tiranti}");
+  ScriviF("\\par Numero totale tiranti\\tab \\tab %3d", q.NumeroTiranti);
+  ScriviF("\\par Lunghezza complessiva di perforazione\\tab (m)\\tab %.2f", q.LunghezzaTiranti);
+  ScriviF("\\par Quantità malta tiranti\\tab (m{\\super 3})\\tab %.2f", q.VolumeMalta);
+  if (attivi)
+    ScriviF("\\par Guaine\\tab (m)\\tab %.2f", q.LunghezzaTiranti);
+  else
+    ScriviF("\\par Quantità acciaio tiranti\\tab (Kg)\\tab %.2f", q.AcciaioMetro);
+  Scrivi("\\par\\par {\\i Prezzo tiranti}");
+  if (Prezzi.usaPrezzoTiranteMetro) {
+    RigaSoldi(*this, "\\par Prezzo per metro lineare\\tab (Euro/ml)", Prezzi.prezzoTiranteMetro);
+  } else {
+    RigaSoldi(*this, "\\par Prezzo perforazione\\tab (Euro/ml)", Prezzi.prezzoPerforazioneTiranti);
+    RigaSoldi(*this, "\\par Prezzo malta \\tab (Euro/mc)", Prezzi.prezzoMalta);
+    RigaSoldi(*this, attivi ? "\\par Prezzo guaina+trefoli \\tab (Euro/ml)" : "\\par Prezzo acciaio \\tab (Euro/Kg)",
+              Prezzi.prezzoGuainaTrefoli);
+    RigaSoldi(*this, "\\par\\par Prezzo tirante per metro lineare \\tab (Euro)", prezzoMetro);
+  }
+  const double costo = prezzoMetro * q.LunghezzaTiranti;
+  RigaSoldi(*this, "\\par Costo complessivo tiranti \\tab (Euro)", RoundInt(costo));
+  Scrivi("\\par\\par");
+  return costo;
+}

@@ -1,0 +1,603 @@
+// The geotechnical result chapters: the hydraulic checks (piping, base
+// heave), the global stability (critical circles and their slices) and the
+// rigid-body checks. RelazioneQOR members (Qorrel2.h).
+
+#include "report/Qorrel2_geotecnica.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Estremi.h"
+#include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Stabilita.h"
+#include "model/U_defcombinazioni.h"
+#include "model/U_gestionefasi.h"
+#include "report/Gestionerelazione_tabella.h"
+#include "report/Qorrel2.h"
+#include "report/Qorrel2_comune.h"
+#include "report/Qorrel2_cornice.h"
+
+namespace {
+
+constexpr std::string_view kFineLegendaGeo = "}\\par \\par ";
+constexpr int kVistaStabilita = 9;
+constexpr double kGradiPerRadiante = 180.0 / std::numbers::pi;
+constexpr double kRadiantiPerGrado = std::numbers::pi / 180.0;
+// Pore pressures and cohesions are held per m² and per cm².
+constexpr double kCm2PerM2Geo = 10000.0;
+// Water depths of a step without water.
+constexpr double kSenzaFalda = 1000.0;
+
+// ---- Hydraulic checks
+
+constexpr RigaLegenda kLegendaSifonamentoIt[] = {
+    {"\\par n°\\tab Indice della combinazione"},
+    {"\\par Tipo\\tab Tipo di Combinazione/Fase"},
+    {"\\par ΔH\\tab Perdita di carico espressa in ", LUNG1},
+    {"\\par L\\tab Lunghezza di filtrazione espressa in ", LUNG1},
+    {"\\par γm\\tab Peso di galleggiamento medio espresso in ", PESO},
+    {"\\par i{\\sub C}\\tab Gradiente idraulico critico"},
+    {"\\par i{\\sub E}\\tab Gradiente idraulico di efflusso"},
+    {"\\par FS\\tab Coefficiente di sicurezza a sifonamento"},
+    {"\\par La verifica non viene effettuata se la falda non affiora al piano campagna."}};
+constexpr RigaLegenda kLegendaSifonamentoEn[] = {
+    {"\\par n°\\tab Combination index"},
+    {"\\par Type\\tab Combination/Phase type"},
+    {"\\par ΔH\\tab Loss in hydraulic load in ", LUNG1},
+    {"\\par L\\tab Flow length in ", LUNG1},
+    {"\\par γm\\tab Average weight in ", PESO},
+    {"\\par i{\\sub C}\\tab Critical hydraulic gradient"},
+    {"\\par i{\\sub E}\\tab Flux hydraulic gradient"},
+    {"\\par FS\\tab Quick condition safety coefficient"},
+    {"\\par La verifica non viene effettuata se la falda non affiora al piano campagna."}};
+
+constexpr RigaLegenda kLegendaSollevamentoIt[] = {
+    {"\\par Ic\\tab Indice della combinazione"},
+    {"\\par Tipo\\tab Tipo della Combinazione/Fase"},
+    {"\\par ΔH\\tab Perdita di carico espressa in ", LUNG1},
+    {"\\par L\\tab Lunghezza di filtrazione espressa in ", LUNG1},
+    {"\\par i{\\sub E}\\tab Gradiente idraulico di efflusso"},
+    {"\\par I\\tab Profondità di infissione espressa in ", LUNG1},
+    {"\\par σt\\tab Pressione totale al piede della paratia espressa in ", PRESS2},
+    {"\\par u{\\sub W}\\tab Pressione idrica al piede della paratia espressa in ", PRESS2},
+    {"\\par FS\\tab Coefficiente di sicurezza a sollevamento fondo scavo"}};
+constexpr RigaLegenda kLegendaSollevamentoEn[] = {
+    {"\\par Ic\\tab Combination index"},
+    {"\\par Type\\tab Combination/Phase type"},
+    {"\\par ΔH\\tab Loss of hydraulic load in ", LUNG1},
+    {"\\par L\\tab  Flow length in ", LUNG1},
+    {"\\par i{\\sub E}\\tab Hydraulic flux gradient "},
+    {"\\par I\\tab Penetration depth in ", LUNG1},
+    {"\\par σt\\tab Total pressure at the bottom in ", PRESS2},
+    {"\\par u{\\sub W}\\tab Hydraulic pressure at the bottom in ", PRESS2},
+    {"\\par FS\\tab Heave safety coefficient"}};
+
+const IDRAULICA_PASSO* Idraulica(int passo) {
+  return passo >= 0 && std::size_t(passo) < RisIdraulica.size() ? &RisIdraulica[std::size_t(passo)] : nullptr;
+}
+
+// The downhill water depth in force at a step (m below the head).
+double FaldaValle(int passo) {
+  if (RisultatiAnalisi.TipoAnalisi == ANALISI_COMBINAZIONI) return Falda.profonditaValle;
+  double monte = kSenzaFalda, valle = kSenzaFalda;
+  GetQuoteFalda(GetPasso(passo)->Fase, &monte, &valle);
+  return valle;
+}
+
+// Piping is written only where the downhill water reaches the excavation.
+bool FaldaAffiora(int passo) { return FaldaValle(passo) <= GetPasso(passo)->AltezzaScavo; }
+
+double Gradiente(double perdita, double lunghezza) { return lunghezza == 0.0 ? 0.0 : perdita / lunghezza; }
+
+// Which layout a check takes: the required factor above the table, or the
+// step type column with the factor against 1.
+bool SifonamentoConRichiesto() { return Lavoro.normativa != NORMATIVA_NTC2008; }
+bool SollevamentoConRichiesto() { return Lavoro.normativa < NORMATIVA_NTC2008; }
+
+void ApriSifonamento(RelazioneQOR& r, TABLE& t, bool tipo) {
+  RigaTabella unita;
+  unita.Vuota();
+  if (tipo) unita.Vuota();
+  unita.Unita(LUNG1).Unita(LUNG1).Unita(PESO).Vuota().Vuota().Vuota();
+  if (tipo)
+    ApriTabella(t, r, "RLRRRRRR", {10, 30, 15, 15, 15, 15, 15, 15},
+                r.Inglese() ? "n°#Type#ΔH#L#γm#i{\\sub C}#i{\\sub E}#FS" : "n°#Tipo#ΔH#L#γm#i{\\sub C}#i{\\sub E}#FS",
+                unita);
+  else
+    ApriTabella(t, r, "RRRRRRR", {10, 15, 15, 15, 15, 15, 15}, "n°#ΔH#L#γm#i{\\sub C}#i{\\sub E}#FS", unita);
+}
+
+void RigaSifonamento(RelazioneQOR& r, TABLE& t, int passo, bool tipo, double richiesto) {
+  const IDRAULICA_PASSO* d = Idraulica(passo);
+  if (!d) return;
+  RigaTabella riga;
+  riga.Intero(NumeroPassoTabella(passo));
+  if (tipo) riga.Testo(r.GetNomeCombinazione(passo, 0, 1));
+  riga.Misura(d->PerditaCarico, LUNG1, 2)
+      .Misura(d->FiltrazioneSifonamento, LUNG1, 2)
+      .Misura(d->GammaImmerso, PESO, 2)
+      .Reale("%.2f", d->GammaImmerso / 1000.0)
+      .Reale("%.2f", Gradiente(d->PerditaCarico, d->FiltrazioneSifonamento))
+      .Verifica(r, d->FSSifonamento, FattoreInsufficiente(d->FSSifonamento, richiesto));
+  ScriviRiga(t, r, riga);
+}
+
+void ApriSollevamento(RelazioneQOR& r, TABLE& t, bool tipo) {
+  RigaTabella unita;
+  unita.Vuota();
+  if (tipo) unita.Vuota();
+  unita.Unita(LUNG1).Unita(LUNG1).Vuota().Unita(LUNG1).Unita(PRESS2).Unita(PRESS2).Vuota();
+  if (tipo)
+    ApriTabella(t, r, "RLRRRRRRR", {10, 30, 15, 15, 15, 15, 15, 15, 15},
+                r.Inglese() ? "n°#Type#ΔH#L#i{\\sub E}#I#σt#u{\\sub W}#FS" : "n°#Tipo#ΔH#L#i{\\sub E}#I#σt#u{\\sub W}#FS",
+                unita);
+  else
+    ApriTabella(t, r, "RRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15}, "n°#ΔH#L#i{\\sub E}#I#σt#u{\\sub W}#FS", unita);
+}
+
+void RigaSollevamento(RelazioneQOR& r, TABLE& t, int passo, bool tipo, double richiesto) {
+  const IDRAULICA_PASSO* d = Idraulica(passo);
+  if (!d) return;
+  RigaTabella riga;
+  riga.Intero(NumeroPassoTabella(passo));
+  if (tipo) riga.Testo(r.GetNomeCombinazione(passo, 0, 1));
+  riga.Misura(d->PerditaCarico, LUNG1, 2)
+      .Misura(d->FiltrazioneSollevamento, LUNG1, 2)
+      .Reale("%.2f", Gradiente(d->PerditaCarico, d->FiltrazioneSollevamento))
+      .Misura(Dimensioni.altezzaTotale - GetPasso(passo)->AltezzaScavo, LUNG1, 2)
+      .Misura(d->PressioneTotale, PRESS2, 0)
+      .Misura(d->PressioneIdrodinamica, PRESS2, 0)
+      .Verifica(r, d->FSSollevamento, FattoreInsufficiente(d->FSSollevamento, richiesto));
+  ScriviRiga(t, r, riga);
+}
+
+std::optional<double> FSIdraulico(int passo, double IDRAULICA_PASSO::*campo) {
+  const IDRAULICA_PASSO* d = Idraulica(passo);
+  if (!d) return std::nullopt;
+  return d->*campo;
+}
+
+// ---- Global stability
+
+constexpr RigaLegenda kLegendaStabilitaIt[] = {
+    {"\\par n°\\tab Indice della combinazione/fase"},
+    {"\\par Tipo\\tab Tipo della combinazione/fase"},
+    {"\\par (X{\\sub C}; Y{\\sub C})\\tab Coordinate centro cerchio superficie di scorrimento, espresse in ", LUNG1},
+    {"\\par R\\tab Raggio cerchio superficie di scorrimento, espresso in ", LUNG1},
+    {"\\par (X{\\sub V}; Y{\\sub V})\\tab Coordinate intersezione del cerchio con il pendio a valle, espresse in ",
+     LUNG1},
+    {"\\par (X{\\sub M}; Y{\\sub M})\\tab Coordinate intersezione del cerchio con il pendio a monte, espresse in ",
+     LUNG1},
+    {"\\par FS\\tab Coefficiente di sicurezza"},
+    {"\\par R\\tab Coefficiente di sicurezza richiesto"}};
+constexpr RigaLegenda kLegendaStabilitaEn[] = {
+    {"\\par n°\\tab Combination/Phase index"},
+    {"\\par Type\\tab Combination/Phase type"},
+    {"\\par (X{\\sub C}; Y{\\sub C})\\tab Coordinates of the slip surface's center, in ", LUNG1},
+    {"\\par R\\tab Slip surface's radius, in ", LUNG1},
+    {"\\par (X{\\sub V}; Y{\\sub V})\\tab Coordinates of the intersection slip surface - land plane (downstream "
+     "side), in ",
+     LUNG1},
+    {"\\par (X{\\sub M}; Y{\\sub M})\\tab Coordinates of the intersection slip surface - land plane (retained "
+     "side), in ",
+     LUNG1},
+    {"\\par FS\\tab Safety coefficient"},
+    {"\\par R\\tab Safety coefficient request"}};
+
+constexpr RigaLegenda kLegendaStrisceIt[] = {
+    {"\\par Le ascisse X sono considerate positive verso monte"},
+    {"\\par Le ordinate Y sono considerate positive verso l'alto"},
+    {"\\par Origine in testa alla paratia (spigolo contro terra)"},
+    {"\\par Le strisce sono numerate da monte verso valle"},
+    {"\\par N°\\tab numero d'ordine della striscia"},
+    {"\\par W\\tab peso della striscia espresso in ", FORZA1},
+    {"\\par α\\tab angolo fra la base della striscia e l'orizzontale espresso in gradi (positivo antiorario)"},
+    {"\\par φ\\tab angolo d'attrito del terreno lungo la base della striscia"},
+    {"\\par {\\i c}\\tab coesione del terreno lungo la base della striscia espressa in ", PRESS1},
+    {"\\par {\\i b}\\tab larghezza della striscia espressa in ", LUNG1},
+    {"\\par {\\i L}\\tab sviluppo della base della striscia espressa in ", LUNG1, " (L=b/cosα)"},
+    {"\\par {\\i u}\\tab pressione neutra lungo la base della striscia espressa in ", PRESS1},
+    {"\\par Ctn, Ctt\\tab contributo alla striscia normale e tangenziale del tirante espresse in ", FORZA1}};
+constexpr RigaLegenda kLegendaStrisceEn[] = {
+    {"\\par X abscissas are positive on the retained side"},
+    {"\\par Y ordinates are positive upwards"},
+    {"\\par Origin at the top of the sheet-piling (vertex on the retained side)"},
+    {"\\par Slices are numbered from the retained side to the downstream side"},
+    {"\\par N°\\tab Slice ID number"},
+    {"\\par W\\tab Weight of the slice in ", FORZA1},
+    {"\\par α\\tab Angle between the slice base and the horizontal in degrees (positive counter-clockwise)"},
+    {"\\par φ\\tab soil friction angle along the slice's base"},
+    {"\\par {\\i c}\\tab soil cohesion along the slice's base in ", PRESS1},
+    {"\\par {\\i b}\\tab slice's width in ", LUNG1},
+    {"\\par {\\i L}\\tab length of the slice's base in ", LUNG1, " (L=b/cosα)"},
+    {"\\par {\\i u}\\tab neutral pressure along the slice's base in ", PRESS1},
+    {"\\par Ctn, Ctt\\tab Anchor's effect (normal and tangential) on the slice in ", FORZA1}};
+
+// The critical circle of a step with its slip line and slices, or null
+// when the results lack any of them (or the line is too short for the slices).
+const CERCHIO_CRITICO* Cerchio(int passo) {
+  const std::vector<CERCHIO_CRITICO>& cerchi = CerchiCritici[0];
+  if (passo < 0 || std::size_t(passo) >= cerchi.size()) return nullptr;
+  const CERCHIO_CRITICO& c = cerchi[std::size_t(passo)];
+  if (c.Strisce.Count() == 0 || c.Punti.Count() < c.Strisce.Count() + 1) return nullptr;
+  return &c;
+}
+
+bool PassoInStabilita(int passo) { return IsCombinazioneVerifica(passo) != 0 && Cerchio(passo) != nullptr; }
+
+// Whether the slice table is the critical form's or the every-step form's.
+enum class FormaStrisce { Critica, Tutte };
+
+void TabellaStrisce(RelazioneQOR& r, const CERCHIO_CRITICO& c, FormaStrisce forma) {
+  const bool critica = forma == FormaStrisce::Critica;
+  TABLE t;
+  ApriTabella(t, r, critica ? "CRRRRRRR" : "RRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 30},
+              critica ? "N°#Wi#α#L#φ#c#u#(Ctn; Ctt)" : "n°#W#α#L#φ#c#u#(Ctn; Ctt)",
+              RigaTabella().Vuota().Unita(FORZA1).Testo("[°]").Unita(LUNG1).Testo("[°]").Unita(PRESS1).Unita(PRESS1)
+                  .Unita(FORZA1));
+  for (int i = 0; i < c.Strisce.Count(); ++i) {
+    const STRISCIA& s = c.Strisce[i];
+    const double b = c.Punti[i + 1].x - c.Punti[i].x;
+    const double cosAlfa = std::cos(s.AngoloBase);
+    const double alfa = s.AngoloBase * kGradiPerRadiante;
+    RigaTabella riga;
+    riga.Intero(i + 1).Misura(critica ? s.Verticale + s.Carichi : s.Verticale, FORZA1, 2);
+    if (critica)
+      riga.Reale("%.2f", alfa);
+    else
+      riga.Misura(alfa, UDIM, 2);
+    riga.Testo(cosAlfa == 0.0 ? std::string(kNonCalcolabile) : FormatInUnit(b / cosAlfa, LUNG1, 2))
+        .Reale("%.2f", s.Phi)
+        .Misura(s.Coesione, PRESS1, 3)
+        .Misura(s.PressioneNeutra / kCm2PerM2Geo, PRESS1, 3);
+    const std::string ctn = FormatInUnit(s.TiranteNormale, FORZA1, 0);
+    const std::string ctt = FormatInUnit(s.TiranteTangenziale, FORZA1, 0);
+    riga.Testo(critica ? FormatF("(%s; %s)", ctn, ctt) : FormatF("%s; %s", ctn, ctt));
+    ScriviRiga(t, r, riga);
+  }
+  t.EndTabella(r);
+}
+
+void RigaSomma(RelazioneQOR& r, FormatoF<std::string, std::string> formato, double valore) {
+  r.ScriviF(formato, FormatInUnit(valore, FORZA1, 2), UnitLabel(FORZA1));
+}
+
+void SommeStrisce(RelazioneQOR& r, const CERCHIO_CRITICO& c, FormaStrisce forma) {
+  double w = 0, wSin = 0, wTan = 0, tanTan = 0, wCosTan = 0, coesione = 0;
+  for (int i = 0; i < c.Strisce.Count(); ++i) {
+    const STRISCIA& s = c.Strisce[i];
+    const double peso = forma == FormaStrisce::Critica ? s.Verticale + s.Carichi : s.Verticale;
+    const double tanPhi = std::tan(s.Phi * kRadiantiPerGrado);
+    const double cosAlfa = std::cos(s.AngoloBase);
+    w += peso;
+    wSin += peso * std::sin(s.AngoloBase);
+    wTan += s.Verticale * tanPhi;
+    tanTan += std::tan(s.AngoloBase) * tanPhi;
+    wCosTan += s.Verticale * cosAlfa * tanPhi;
+    if (cosAlfa != 0.0) coesione += s.Coesione * kCm2PerM2Geo * (c.Punti[i + 1].x - c.Punti[i].x) / cosAlfa;
+  }
+  RigaSomma(r, "\\par ΣW{\\sub i} = %s %s", w);
+  RigaSomma(r, "\\par ΣW{\\sub i}sinα{\\sub i} = %s %s", wSin);
+  if (OpzioniAnalisi.metodoStabilita == STABILITA_BISHOP) {
+    RigaSomma(r, "\\par ΣW{\\sub i}tanφ{\\sub i} = %s %s", wTan);
+    r.ScriviF("\\par Σtanα{\\sub i}tanφ{\\sub i} = %.2f\\par", tanTan);
+  } else {
+    RigaSomma(r, "\\par ΣW{\\sub i}cosα{\\sub i}tanφ{\\sub i} = %s %s", wCosTan);
+    RigaSomma(r, "\\par Σc{\\sub i}b{\\sub i}/cosα{\\sub i} = %s %s\\par", coesione);
+  }
+}
+
+void FiguraStabilita(RelazioneQOR& r, int passo) {
+  if (Relazione.DisStabilita)
+    r.InserisciFigura(kVistaStabilita, r.Inglese() ? "Global stability" : "Stabilità globale", 1, passo, 0, 1);
+}
+
+void BloccoStrisce(RelazioneQOR& r, int passo, const CERCHIO_CRITICO& c, FormaStrisce forma) {
+  r.StampaTitoloCombinazione(passo, 1);
+  if (r.Inglese()) {
+    r.ScriviF("\\par Number of slices\\tab %d", c.Strisce.Count());
+    r.Scrivi("\\par {\\b Slice properties}\\par ");
+  } else {
+    r.ScriviF("\\par Numero di strisce\\tab %d", c.Strisce.Count());
+    if (c.SismaVerticale != 0)
+      r.Scrivi(c.SismaVerticale > 0 ? "\\par Sisma verticale verso il basso." : "\\par Sisma verticale verso l'alto.");
+    r.Scrivi("\\par \\par {\\b Caratteristiche delle strisce}\\par ");
+  }
+  r.Scrivi("\\par ");
+  TabellaStrisce(r, c, forma);
+  const std::string taglio = FormatInUnit(c.ResistenzaParatia, FORZA1, 2);
+  if (forma == FormaStrisce::Critica) {
+    r.ScriviF(r.Inglese() ? FormatoF<std::string, std::string>("\\par Shear resistance of the sheet-piling = %s %s")
+                          : FormatoF<std::string, std::string>("\\par Resistenza a taglio paratia = %s %s"),
+              taglio, UnitLabel(FORZA1));
+    SommeStrisce(r, c, forma);
+    r.Scrivi("\\par ");
+    FiguraStabilita(r, passo);
+    return;
+  }
+  FiguraStabilita(r, passo);
+  r.Scrivi("\\par ");
+  r.ScriviF("\\par %s = %s %s", r.Inglese() ? "Wall shear resistance" : "Resistenza a taglio paratia", taglio,
+            UnitLabel(FORZA1));
+  SommeStrisce(r, c, forma);
+}
+
+void TitoloDettagliStrisce(RelazioneQOR& r) {
+  // Italian in both languages.
+  r.WriteTitolo("Dettagli superficie con fattore di sicurezza minimo", 2, 1);
+  r.StampaLegendaStrisce();
+}
+
+// ---- Rigid body
+
+constexpr RigaLegenda kLegendaCorpoRigido[] = {
+    {"\\par n°\\tab Indice della combinazione/fase"},
+    {"\\par Tipo\\tab Tipo della combinazione/fase"},
+    {"\\par S\\tab Spinta attiva da monte (risultante diagramma delle pressioni attive da monte) espressa in ",
+     FORZA1},
+    {"\\par R\\tab Resistenza passiva da valle (risultante diagramma delle pressioni passive da valle) espresso in ",
+     FORZA1},
+    {"\\par W\\tab Spinta netta falda (positiva da monte verso valle), espresso in ", FORZA1},
+    {"\\par T\\tab Reazione tiranti espresso in ", FORZA1},
+    {"\\par P\\tab Reazione puntoni espresso in ", FORZA1},
+    {"\\par V\\tab Reazione vincoli espresso in ", FORZA1},
+    {"\\par C\\tab Risultante carichi applicati sulla paratia (positiva da monte verso valle) espresso in ", FORZA1},
+    {"\\par Y\\tab Punto di applicazione, espresso in ", LUNG1},
+    {"\\par Mr\\tab Momento ribaltante, espresso in ", MOMENTO},
+    {"\\par Ms\\tab Momento stabilizzante, espresso in ", MOMENTO},
+    {"\\par FS{\\sub RIB}\\tab Fattore di sicurezza a ribaltamento"},
+    {"\\par FS{\\sub SCO}\\tab Fattore di sicurezza a scorrimento"},
+    {"\\par I punti di applicazione delle azioni sono riferiti alla testa della paratia."},
+    {"\\par La verifica a ribaltamento viene eseguita rispetto al centro di rotazione posto alla base del palo."}};
+
+const CORPO_RIGIDO* CorpoRigido(int passo) {
+  return passo >= 0 && std::size_t(passo) < RisCorpoRigido.size() ? &RisCorpoRigido[std::size_t(passo)] : nullptr;
+}
+
+std::string CellaForza(double forza, double quota) {
+  return FormatInUnit(forza, FORZA1, 2) + "\\par " + FormatInUnit(quota, LUNG1, 2);
+}
+
+void ApriCorpoRigido(RelazioneQOR& r, TABLE& t) {
+  RigaTabella unita;
+  unita.Vuota().Vuota();
+  for (int k = 0; k < 7; ++k) unita.Unita(FORZA1);
+  unita.Unita(MOMENTO).Unita(MOMENTO).Vuota().Vuota();
+  ApriTabella(t, r, "RLRRRRRRRRRRR", {9, 20, 13, 13, 13, 13, 13, 13, 13, 15, 15, 10, 10},
+              "n°#Tipo#S\\par Y#R\\par Y#W\\par Y#T\\par Y#P\\par Y#V\\par Y#C\\par Y#Mr#Ms#FS{\\sub RIB}#FS{\\sub SCO}",
+              unita);
+}
+
+void RigaCorpoRigido(RelazioneQOR& r, TABLE& t, int passo) {
+  const CORPO_RIGIDO* c = CorpoRigido(passo);
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (!c || !p) return;
+  const cPoint2D acqua = Lavoro.falda ? GetRisultanteDiagramma(passo) : cPoint2D();
+  const RisultanteParete tiranti = p->TiroTiranti(), puntoni = p->ReazioniPuntoni(), vincoli = p->ReazioniVincoli(),
+                         carichi = p->CarichiEsterni();
+  ScriviRiga(t, r,
+             RigaTabella()
+                 .Intero(passo + 1)
+                 .Testo(Lavoro.normativa < NORMATIVA_NTC2008 ? "--" : r.GetNomeCombinazione(passo, 0, 1))
+                 .Testo(CellaForza(c->S, c->YS))
+                 .Testo(CellaForza(c->R, c->YR))
+                 .Testo(CellaForza(acqua.x, acqua.y))
+                 .Testo(CellaForza(tiranti.valore, tiranti.quota))
+                 .Testo(CellaForza(-puntoni.valore, puntoni.quota))
+                 .Testo(CellaForza(-vincoli.valore, vincoli.quota))
+                 .Testo(CellaForza(carichi.valore, carichi.quota))
+                 .Misura(c->Mr, MOMENTO, 2)
+                 .Misura(c->Ms, MOMENTO, 2)
+                 .Verifica(r, c->FSRibaltamento, FattoreInsufficiente(c->FSRibaltamento))
+                 .Verifica(r, c->FSScorrimento, FattoreInsufficiente(c->FSScorrimento)));
+}
+
+std::optional<double> FSCorpoRigido(int passo, double CORPO_RIGIDO::*campo) {
+  const CORPO_RIGIDO* c = CorpoRigido(passo);
+  if (!c) return std::nullopt;
+  return c->*campo;
+}
+
+}  // namespace
+
+double GetFSStabilitaRichiesto(int passo) {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  const bool sismico = p && p->Sismico != 0;
+  if (Lavoro.normativa >= NORMATIVA_NTC2008) return CoeffParziali[sismico ? 1 : 0].GammaR();
+  return sismico ? OpzioniAnalisi.fsSismico : OpzioniAnalisi.fsStatico;
+}
+
+// ---- Hydraulic checks
+
+void RelazioneQOR::StampaLegendaSifonamento() {
+  WriteTitolo(Inglese() ? "Quick condition verification" : "Verifica a sifonamento", 2, 1);
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaSifonamentoIt,
+                kLegendaSifonamentoEn, kFineLegendaGeo);
+}
+
+void RelazioneQOR::StampaLegendaSollevamento() {
+  WriteTitolo(Inglese() ? "Excavation heave verification" : "Verifica al sollevamento del fondo scavo", 2, 1);
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "\\par {\\i Adopted simbols}", kLegendaSollevamentoIt,
+                kLegendaSollevamentoEn, kFineLegendaGeo);
+}
+
+void RelazioneQOR::ScriviSifonamento() {
+  StampaLegendaSifonamento();
+  const bool richiesto = SifonamentoConRichiesto();
+  if (richiesto)
+    ScriviF("\\par Coefficiente di sicurezza a sifonamento richiesto\\tab FS{\\sub R} = %.2f\\par ",
+            OpzioniIdrauliche.fsSifonamento);
+  TABLE t;
+  ApriSifonamento(*this, t, !richiesto);
+  PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
+    if (FaldaAffiora(passo))
+      RigaSifonamento(*this, t, passo, !richiesto, richiesto ? OpzioniIdrauliche.fsSifonamento : 1.0);
+  });
+  t.EndTabella(*this);
+}
+
+void RelazioneQOR::ScriviSollevamento() {
+  StampaLegendaSollevamento();
+  const bool richiesto = SollevamentoConRichiesto();
+  if (richiesto)
+    ScriviF("\\par Coefficiente di sicurezza a sollevamento del fondo scavo richiesto\\tab FS{\\sub R} = %.2f\\par ",
+            OpzioniIdrauliche.fsSollevamento);
+  TABLE t;
+  ApriSollevamento(*this, t, !richiesto);
+  PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
+    RigaSollevamento(*this, t, passo, !richiesto, richiesto ? OpzioniIdrauliche.fsSollevamento : 1.0);
+  });
+  t.EndTabella(*this);
+}
+
+int RelazioneQOR::TrovaSifonamentoCritico() const {
+  return PassoCritico(FiltroPassi::Nessuno, Estremo::Minimo, kSentinellaFattore,
+                      [](int passo) { return FSIdraulico(passo, &IDRAULICA_PASSO::FSSifonamento); })
+      .passo;
+}
+
+int RelazioneQOR::TrovaSollevamentoCritico() const {
+  return PassoCritico(FiltroPassi::Nessuno, Estremo::Minimo, kSentinellaFattore,
+                      [](int passo) { return FSIdraulico(passo, &IDRAULICA_PASSO::FSSollevamento); })
+      .passo;
+}
+
+void RelazioneQOR::ScriviSifonamentoCritico() {
+  const int passo = TrovaSifonamentoCritico();
+  if (!GetPasso(passo) || !FaldaAffiora(passo)) return;
+  StampaLegendaSifonamento();
+  double richiesto = 1.0;
+  if (SifonamentoConRichiesto()) {
+    richiesto = OpzioniIdrauliche.fsSifonamento;
+    ScriviF("\\par Coefficiente di sicurezza a sifonamento richiesto\\tab FS{\\sub R} = %.2f\\par ", richiesto);
+  }
+  StampaTitoloCombinazione(passo, 0);
+  TABLE t;
+  ApriSifonamento(*this, t, false);
+  RigaSifonamento(*this, t, passo, false, richiesto);
+  t.EndTabella(*this);
+}
+
+void RelazioneQOR::ScriviSollevamentoCritico() {
+  const int passo = TrovaSollevamentoCritico();
+  if (!GetPasso(passo)) return;
+  StampaLegendaSollevamento();
+  double richiesto = 1.0;
+  if (SollevamentoConRichiesto()) {
+    richiesto = OpzioniIdrauliche.fsSollevamento;
+    ScriviF("\\par Coefficiente di sicurezza a sollevamento del fondo scavo richiesto\\tab FS{\\sub R} = %.2f\\par ",
+            richiesto);
+  }
+  StampaTitoloCombinazione(passo, 0);
+  TABLE t;
+  ApriSollevamento(*this, t, false);
+  RigaSollevamento(*this, t, passo, false, richiesto);
+  t.EndTabella(*this);
+}
+
+// ---- Global stability
+
+void RelazioneQOR::ScriviStabilitaGlobale() {
+  if (!Lavoro.risultatiStabilita) return;
+  TitoloCapitolo(*this, "Stabilità globale", "Global stability");
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", kLegendaStabilitaIt,
+                kLegendaStabilitaEn, "}\\par ");
+  const int cerchi = OpzioniAnalisi.puntiMaglia * OpzioniAnalisi.puntiMaglia;
+  if (Inglese())
+    ScriviF("\\par Number of analysed slip surfaces\\tab %d\\par ", cerchi);
+  else
+    ScriviF("\\par Numero di cerchi analizzati\\tab %d\\par ", cerchi);
+  Scrivi("\\par ");
+  TABLE t;
+  ApriTabella(t, *this, "CLRRRRRR", {10, 20, 30, 15, 30, 30, 15, 15},
+              "n°#Tipo#X{\\sub C}, Y{\\sub C}#R#X{\\sub V}, Y{\\sub V}#X{\\sub M}, Y{\\sub M}#FS#R",
+              RigaTabella().Vuota().Vuota().Unita(LUNG1).Unita(LUNG1).Unita(LUNG1).Unita(LUNG1).Vuota().Vuota());
+  PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
+    if (!PassoInStabilita(passo)) return;
+    const CERCHIO_CRITICO& c = *Cerchio(passo);
+    const cPoint2D& valle = c.Punti[0];
+    const cPoint2D& monte = c.Punti.Last();
+    const double richiesto = GetFSStabilitaRichiesto(passo);
+    const auto coppia = [](const cPoint2D& p) {
+      return FormatF("%s; %s", FormatInUnit(p.x, LUNG1, 2), FormatInUnit(p.y, LUNG1, 2));
+    };
+    ScriviRiga(t, *this,
+               RigaTabella()
+                   .Intero(NumeroPassoTabella(passo))
+                   .Testo(Lavoro.normativa < NORMATIVA_NTC2008 ? "--" : GetPasso(passo)->GetTipoDescrizioneBreve())
+                   .Testo(coppia(c.Centro))
+                   .Misura(c.Raggio, LUNG1, 2)
+                   .Testo(coppia(valle))
+                   .Testo(coppia(monte))
+                   .Verifica(*this, c.FS, FattoreInsufficiente(c.FS, richiesto))
+                   .Reale("%.3f", richiesto));
+  });
+  t.EndTabella(*this);
+}
+
+void RelazioneQOR::StampaLegendaStrisce() {
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", kLegendaStrisceIt, kLegendaStrisceEn,
+                "}\\par ");
+}
+
+void RelazioneQOR::ScriviSuperficieCritica() {
+  if (!Lavoro.risultatiStabilita) return;
+  const PassoCriticoTrovato critico =
+      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [](int passo) -> std::optional<double> {
+        if (!PassoInStabilita(passo)) return std::nullopt;
+        return Cerchio(passo)->FS;
+      });
+  if (!critico.trovato) return;
+  TitoloDettagliStrisce(*this);
+  BloccoStrisce(*this, critico.passo, *Cerchio(critico.passo), FormaStrisce::Critica);
+}
+
+void RelazioneQOR::ScriviSuperfici() {
+  // Without stored circles there is nothing to detail.
+  if (!Lavoro.risultatiStabilita) return;
+  TitoloDettagliStrisce(*this);
+  PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
+    if (PassoInStabilita(passo)) BloccoStrisce(*this, passo, *Cerchio(passo), FormaStrisce::Tutte);
+  });
+  Scrivi("\\par ");
+}
+
+// ---- Rigid body
+
+void RelazioneQOR::StampaLegendaCorpoRigido() {
+  // Italian in both languages.
+  WriteTitolo("Verifiche di corpo rigido", 1, 1);
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Simbologia adottata}", kLegendaCorpoRigido,
+                kLegendaCorpoRigido, kFineLegendaGeo);
+}
+
+void RelazioneQOR::ScriviCorpoRigido() {
+  StampaLegendaCorpoRigido();
+  TABLE t;
+  ApriCorpoRigido(*this, t);
+  PerOgniPasso(FiltroPassi::Stretto, [&](int passo) { RigaCorpoRigido(*this, t, passo); });
+  t.EndTabella(*this);
+}
+
+void RelazioneQOR::ScriviCorpoRigidoCritico() {
+  const int ribaltamento = PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [](int passo) {
+                             return FSCorpoRigido(passo, &CORPO_RIGIDO::FSRibaltamento);
+                           }).passo;
+  const int scorrimento = PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [](int passo) {
+                            return FSCorpoRigido(passo, &CORPO_RIGIDO::FSScorrimento);
+                          }).passo;
+  StampaLegendaCorpoRigido();
+  TABLE t;
+  ApriCorpoRigido(*this, t);
+  RigaCorpoRigido(*this, t, ribaltamento);
+  if (scorrimento != ribaltamento) RigaCorpoRigido(*this, t, scorrimento);
+  t.EndTabella(*this);
+}

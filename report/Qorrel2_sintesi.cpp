@@ -1,0 +1,120 @@
+// The summary report: identification, the short data chapters, the extreme
+// and critical results and the hydraulic statement; and the displacement
+// finder the results summary window shares. RelazioneQOR members (Qorrel2.h).
+
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Estremi.h"
+#include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/U_gestionefasi.h"
+#include "report/Qorrel2.h"
+#include "report/Qorrel2_cornice.h"
+
+namespace {
+
+constexpr std::int32_t kFaldaIdrodinamica = 1;
+constexpr double kSenzaFaldaSintesi = 1000.0;
+
+double FaldaValleSintesi(int passo) {
+  if (RisultatiAnalisi.TipoAnalisi == ANALISI_COMBINAZIONI) return Falda.profonditaValle;
+  double monte = kSenzaFaldaSintesi, valle = kSenzaFaldaSintesi;
+  GetQuoteFalda(GetPasso(passo)->Fase, &monte, &valle);
+  return valle;
+}
+
+const IDRAULICA_PASSO* IdraulicaSintesi(int passo) {
+  return passo >= 0 && std::size_t(passo) < RisIdraulica.size() ? &RisIdraulica[std::size_t(passo)] : nullptr;
+}
+
+void TabSintesi(RelazioneQOR& r) { r.BeginTab(2, {80, 95, 125, 145, 160}); }
+
+}  // namespace
+
+void RelazioneQOR::ScriviRelazioneSintesi() {
+  StampaIntestazione();
+  StampaGeometria(0);
+  StampaTerreni(0);
+  StampaStratigrafia(0);
+  if (Lavoro.falda) StampaFalda(0);
+  StampaImpostazioniAnalisi(0);
+  int sismaA = 0;
+  int sismaB = 0;
+  FlagSismiciPassi(sismaA, sismaB);
+  StampaImpostazioniSisma(0, sismaA, sismaB);
+  if (!Lavoro.risultati) return;
+  StampaForze(1);
+  StampaRisultanti();
+  StampaSollecitazioniEstreme(1);
+  StampaSpostamentiEstremi(1);
+  StampaStabilitaGlobale();
+  StampaTirantiCritici(1);
+  StampaPuntoniCritici(1);
+  StampaReazioniVincoli(1);
+  StampaSintesiIdraulica();
+  StampaSintesiVerifiche();
+  // Italian in both languages; the full report leaves it out of English ones.
+  if (Relazione.Dichiarazioni) StampaDichiarazioni();
+}
+
+void RelazioneQOR::StampaSintesiIdraulica() {
+  if (!Lavoro.falda || Lavoro.tipoProblema != PROBLEMA_VERIFICA || Falda.tipoFalda != kFaldaIdrodinamica ||
+      !OpzioniIdrauliche.verificheIdrauliche)
+    return;
+  const bool en = Inglese();
+  ScriviF("\\par {\\b\\ul %s}\\par", en ? "Hydraulic verification" : "Risultati verifiche idrauliche");
+  const int sifonamento = TrovaSifonamentoCritico();
+  const IDRAULICA_PASSO* d = IdraulicaSintesi(sifonamento);
+  const PASSO_ANALISI* p = GetPasso(sifonamento);
+  ScriviF("\\par {\\ul %s}", en ? "Piping condition verification" : "Verifica a sifonamento");
+  TabSintesi(*this);
+  if (d && p && FaldaValleSintesi(sifonamento) <= p->AltezzaScavo) {
+    if (en)
+      ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %.2f\\tab requested\\tab FS{\\sub R} =\\tab %.2f",
+              d->FSSifonamento, OpzioniIdrauliche.fsSifonamento);
+    else
+      ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %.2f\\tab richiesto\\tab FS{\\sub R} =\\tab %.2f",
+              d->FSSifonamento, OpzioniIdrauliche.fsSifonamento);
+  } else {
+    ScriviF("\\tab\\tab  %s", en ? "No verification (the water level is under the land plane quote)"
+                                 : "Verifica non effettuata (falda non affiorante al piano campagna)");
+  }
+  EndTab();
+  const IDRAULICA_PASSO* s = IdraulicaSintesi(TrovaSollevamentoCritico());
+  ScriviF("{\\ul %s}", en ? "Excavation heave verification" : "Verifica sollevamento fondo scavo");
+  TabSintesi(*this);
+  const double fs = s ? s->FSSollevamento : 0.0;
+  if (en)
+    ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %.2f\\tab requested\\tab FS{\\sub R}=\\tab %.2f", fs,
+            OpzioniIdrauliche.fsSollevamento);
+  else
+    ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %.2f\\tab richiesto\\tab FS{\\sub R}=\\tab %.2f", fs,
+            OpzioniIdrauliche.fsSollevamento);
+  EndTab();
+}
+
+void RelazioneQOR::StampaSintesiVerifiche() {
+  // The structural checks belong to the check results: without them there is nothing to summarise.
+  if (!Lavoro.risultati || !Lavoro.risultatiArmature) return;
+  // The bending, shear, stress and crack blocks are the envelope-critical
+  // tables of the structural-check chapter, which write them here.
+}
+
+void RelazioneQOR::TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const {
+  maxU = cPoint3D(-1e10, -1e10, 0);
+  minU = cPoint3D(1e10, 1e10, 0);
+  maxV = cPoint3D(-1e10, -1e10, 0);
+  minV = cPoint3D(1e10, 1e10, 0);
+  // A design stores no displacements: the starting triples stand.
+  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return;
+  for (int k = 0; k < NumeroPassiRelazione(); ++k) {
+    cPoint2D uMax, uMin, vMax, vMin;
+    GetMaxValoriNodi(k, uMax, uMin, vMax, vMin);
+    if (uMax.x > maxU.x) maxU = cPoint3D(uMax.x, uMax.y, k);
+    if (uMin.x < minU.x) minU = cPoint3D(uMin.x, uMin.y, k);
+    if (vMax.x > maxV.x) maxV = cPoint3D(vMax.x, vMax.y, k);
+    if (vMin.x < minV.x) minV = cPoint3D(vMin.x, vMin.y, k);
+  }
+}

@@ -1,0 +1,581 @@
+// The result chapters of the supports: constraint reactions, anchor results
+// with the hierarchy-of-resistances check, strut results; each per step or
+// at the critical step. RelazioneQOR members (Qorrel2.h).
+//
+// Per-row results are read below each list's own length: a step a list does
+// not reach writes no row.
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
+#include "report/Gestionerelazione_tabella.h"
+#include "report/Qorrel2.h"
+#include "report/Qorrel2_comune.h"
+#include "report/Qorrel2_cornice.h"
+
+namespace {
+
+constexpr std::string_view kFineLegendaSupporti = "}\\par \\par ";
+// The starting factor of an anchor's or strut's critical search, and the
+// factor of a step without a force in the per-step tables.
+constexpr double kFSTiranteIniziale = 1000.0;
+constexpr double kFSSenzaForza = 100.0;
+constexpr std::int32_t kTipoA2M2 = 3;
+
+bool AnalisiPerFasi() { return RisultatiAnalisi.TipoAnalisi == ANALISI_FASI; }
+bool PiuPassi() { return NumeroPassiRelazione() > 1; }
+
+template <class T>
+std::optional<T> VoceRis(const std::vector<T>& v, int i) {
+  if (i < 0 || std::size_t(i) >= v.size()) return std::nullopt;
+  return v[std::size_t(i)];
+}
+std::optional<double> VoceRis(const Lista<double>& l, int i) {
+  if (i < 0 || i >= l.Count()) return std::nullopt;
+  return l[i];
+}
+
+// ---- Constraints
+
+constexpr RigaLegenda kLegendaVincoliRisIt[] = {
+    {"\\par n°\\tab Indice del vincolo"},
+    {"\\par R{\\sub x}\\tab reazione in direzione orizzontale a metro lineare, positiva verso valle, espressa in ",
+     FORZA1},
+    {"\\par R{\\sub θ}\\tab reazione momento a metro lineare, positiva antioraria, espressa in ", MOMENTO},
+    {"\\par u\\tab spostamento orizzontale, positivo verso valle, espresso in ", LUNG2}};
+constexpr RigaLegenda kLegendaVincoliRisEn[] = {
+    {"\\par n°\\tab Index support"},
+    {"\\par R{\\sub x}\\tab horizontal reaction per linear meter, positive towards downstream side, in ", FORZA1},
+    {"\\par R{\\sub θ}\\tab moment reaction per linear meter, positive counter-clockwise, in ", MOMENTO},
+    {"\\par u\\tab horizontal displacement, positive towards downstream side, in ", LUNG2}};
+
+const REAZIONE_VINCOLO* Reazione(int vincolo, int passo) { return GetRecord(RisVincoli, vincolo, passo); }
+
+bool VincoloAttivo(int vincolo, int passo) {
+  const REAZIONE_VINCOLO* r = Reazione(vincolo, passo);
+  return r && r->Attivo != 0;
+}
+
+bool HaVincoliElencati() {
+  for (int k = 0; k < Vincoli.Count(); ++k)
+    if (ElementoElencato(k, FASE_VINCOLO)) return true;
+  return false;
+}
+
+int VincoliAttivi(int passo) {
+  int n = 0;
+  for (int k = 0; k < Vincoli.Count(); ++k) n += VincoloAttivo(k, passo) ? 1 : 0;
+  return n;
+}
+
+// The step's sub-heading of the constraint tables; false when the step has
+// no active constraint in a phase analysis (its table is left out).
+bool TitoloPassoVincoli(RelazioneQOR& r, int passo) {
+  if (!PiuPassi()) return true;
+  const bool en = r.Inglese();
+  const std::string nome = r.GetNomeCombinazione(passo, 0, 1);
+  const int numero = NumeroPassoTitolo(passo);
+  if (!AnalisiPerFasi()) {
+    if (en)
+      r.ScriviF("\\par {\\b Support reactions - Combinations n° %d - %s}\\par ", numero, nome);
+    else
+      r.ScriviF("\\par {\\b Combinazione n° %d - %s}\\par ", numero, nome);
+    return true;
+  }
+  const int attivi = VincoliAttivi(passo);
+  if (en) {
+    // A blank ends the control word: the next line begins with a letter.
+    r.ScriviF("{\\b Stage n° %d - %s - }\\par ", numero, nome);
+    if (attivi == 0) r.Scrivi("Are no supports.\\par \\par ");
+    else r.ScriviF("The number of active supports in this stage is %d\\par ", attivi);
+  } else {
+    r.ScriviF("{\\b Fase n° %d - %s - }", numero, nome);
+    if (attivi == 0) r.Scrivi("Non sono presenti vincoli.\\par \\par ");
+    else r.ScriviF("numero %d vincoli presenti nella fase.\\par", attivi);
+  }
+  return attivi > 0;
+}
+
+// The reported moment is the reaction on the wall: the stored one mirrored.
+std::string CellaRx(const REAZIONE_VINCOLO& r, const VINCOLO& v) {
+  return v.traslazione ? FormatInUnit(r.R, FORZA1, 0) : std::string(kNessunNome);
+}
+std::string CellaMomento(const REAZIONE_VINCOLO& r, const VINCOLO& v) {
+  return v.rotazione ? FormatInUnit(-r.M, MOMENTO, 0) : std::string(kNessunNome);
+}
+
+// ---- Anchors
+
+constexpr RigaLegenda kLegendaTirantiRisIt[] = {
+    {"\\par N\\tab sforzo su ogni tirante della fila espresso in ", FORZA1},
+    {"\\par A{\\sub f}\\tab area di armatura in ogni tirante espressa in ", AREA},
+    {"\\par L\\tab lunghezza totale di progetto del tirante espressa in ", LUNG1},
+    {"\\par Lf\\tab lunghezza di fondazione di progetto del tirante espressa in ", LUNG1},
+    {"\\par σ{\\sub f}\\tab tensione di trazione nell'acciaio del tirante espressa in ", PRESS1},
+    {"\\par u\\tab spostamento orizzontale del tirante della fila, positivo verso valle, espresso in ", LUNG2},
+    {"\\par R1, R2, R3\\tab resistenza nei tre meccanismi considerati (sfilamento della fondazione, aderenza "
+     "malta-armatura, resistenza malta) espressa in ",
+     FORZA1},
+    {"\\par FS\\tab Fattore di sicurezza (rapporto min(R1, R2, R3)/N)"}};
+constexpr RigaLegenda kLegendaTirantiRisEn[] = {
+    {"\\par N\\tab axial force in each anchor of the row in ", FORZA1},
+    {"\\par A{\\sub f}\\tab Reinforcement area in each anchor in ", AREA},
+    {"\\par L\\tab total design length of the anchor in ", LUNG1},
+    {"\\par Lf\\tab effective design length of the anchors in ", LUNG1},
+    {"\\par σ{\\sub f}\\tab tensile reinforcement stress in ", PRESS1},
+    {"\\par u\\tab horizontal displacement of the anchors in the row, positive to downstream side, in ", LUNG2},
+    {"\\par R1, R2, R3\\tab resistenza nei tre meccanismi considerati (sfilamento della fondazione, aderenza "
+     "malta-armatura, resistenza malta) espressa in ",
+     FORZA1},
+    {"\\par FS\\tab Safety factor (min(R1, R2, R3)/N)"}};
+
+constexpr RigaLegenda kLegendaGerarchia[] = {
+    {"\\par Rg\\tab resistenza di progetto allo snervamento, espresso in ", FORZA1},
+    {"\\par R1\\tab resistenza allo sfilamento della fondazione, espressa in ", FORZA1},
+    {"\\par FS\\tab Fattore di sicurezza (Rg/R1)"}};
+
+// What one anchor row holds for one step; nullopt when a list does not reach it.
+struct PassoTirante {
+  double n, u, r1, r2, r3;
+  double Resistenza() const { return std::min({r1, r2, r3}); }
+};
+
+std::optional<PassoTirante> ValoriTirante(const RISULTATI_TIRANTE& t, int passo) {
+  const auto n = VoceRis(t.tiro, passo), u = VoceRis(t.liste[0], passo);
+  const auto r1 = VoceRis(t.resistenze[0], passo), r2 = VoceRis(t.resistenze[1], passo),
+             r3 = VoceRis(t.resistenze[2], passo);
+  if (!n || !u || !r1 || !r2 || !r3) return std::nullopt;
+  return PassoTirante{*n, *u, *r1, *r2, *r3};
+}
+
+bool TirantePresente(int fila, int passo) {
+  if (fila < 0 || std::size_t(fila) >= RisTiranti.size()) return false;
+  const auto p = VoceRis(RisTiranti[std::size_t(fila)].liste[2], passo);
+  return p && *p != 0.0;
+}
+
+bool HaTirantiElencatiRis() {
+  const int n = std::min<int>(FileTiranti.Count(), int(RisTiranti.size()));
+  for (int k = 0; k < n; ++k)
+    if (ElementoElencato(k, FASE_TIRANTE)) return true;
+  return false;
+}
+
+int TirantiPresenti(int passo) {
+  int n = 0;
+  for (int k = 0; k < int(RisTiranti.size()); ++k) n += TirantePresente(k, passo) ? 1 : 0;
+  return n;
+}
+
+// The step's sub-heading of the anchor tables; false when a phase has no
+// anchor row in place (its table is left out).
+bool TitoloPassoTiranti(RelazioneQOR& r, int passo) {
+  if (!PiuPassi()) return true;
+  const bool en = r.Inglese();
+  const std::string nome = r.GetNomeCombinazione(passo, 0, 1);
+  const int numero = NumeroPassoTitolo(passo);
+  if (!AnalisiPerFasi()) {
+    r.ScriviF(en ? FormatoF<int, std::string>("{\\b Combination n° %d - %s}\\par")
+                 : FormatoF<int, std::string>("{\\b Combinazione n° %d - %s}\\par"),
+              numero, nome);
+    return true;
+  }
+  r.ScriviF(en ? FormatoF<int, std::string>("{\\b Stage n° %d - %s} ")
+               : FormatoF<int, std::string>("{\\b Fase n° %d - %s} "),
+            numero, nome);
+  const int presenti = TirantiPresenti(passo);
+  if (presenti == 0) {
+    r.Scrivi(en ? "Are no anchors\\par\\par" : "non sono presenti tiranti\\par \\par ");
+    return false;
+  }
+  r.ScriviF(en ? FormatoF<int>("n° %d of anchors in this stage\\par ")
+               : FormatoF<int>("n° %d file di tiranti presenti nella fase\\par "),
+            presenti);
+  return true;
+}
+
+// σf: a zero steel area cannot give a stress; it fails when the anchor pulls.
+std::string CellaSigmaTirante(const RelazioneQOR& r, const RISULTATI_TIRANTE& t, double n, double area) {
+  const cTipoTirante* tipo = t.GetTipo();
+  if (area == 0.0) return CellaVerifica(r, kNonCalcolabile, n > 0);
+  const double sigma = n / area;
+  return CellaVerifica(r, FormatInUnit(sigma, PRESS1, 2), tipo && OltreLimite(sigma, tipo->GetResistenzaAcciaio()));
+}
+
+// ---- Struts
+
+constexpr RigaLegenda kLegendaPuntoniRisIt[] = {
+    {"\\par n°\\tab Identificativo della fila di puntoni"},
+    {"\\par N\\tab reazione del puntone della fila espresso in ", FORZA1},
+    {"\\par Ncr\\tab Carico critico puntone espresso in ", FORZA1},
+    {"\\par σ{\\sub f}\\tab tensione di compressione/trazione nel puntone espressa in ", PRESS1},
+    {"\\par u\\tab spostamento orizzontale del puntone della fila, positivo verso valle, espresso in ", LUNG2},
+    {"\\par FS\\tab Fattore di sicurezza (rapporto tra Ncr/N)"}};
+constexpr RigaLegenda kLegendaPuntoniRisEn[] = {
+    {"\\par n°\\tab Id number of the row"},
+    {"\\par N\\tab reaction of the prop in the row in ", FORZA1},
+    {"\\par Ncr\\tab Critical load of the prop in ", FORZA1},
+    {"\\par σ{\\sub f}\\tab compressive/tensile stress in the prop in ", PRESS1},
+    {"\\par u\\tab Horizontal displacement of the prop in the row, positive on the downstream side, in ", LUNG2},
+    {"\\par FS\\tab Safety factor (Ncr/N)"}};
+
+int NumeroFilePuntoni() { return std::clamp<int>(Lavoro.nPuntoni, 0, int(FilePuntoni.size())); }
+
+// A strut row's entry is in place unless the engine cleared it (the
+// arrays are allocated with -1, which reads as in place).
+bool PuntonePresente(const cFilePuntoni& f, int passo) {
+  const auto p = VoceRis(f.IndiciPasso, passo);
+  return p && *p != 0;
+}
+
+bool HaPuntoniElencati() {
+  for (int k = 0; k < NumeroFilePuntoni(); ++k)
+    if (ElementoElencato(k, FASE_PUNTONE)) return true;
+  return false;
+}
+
+int PuntoniPresenti(int passo) {
+  int n = 0;
+  for (int k = 0; k < NumeroFilePuntoni(); ++k) n += PuntonePresente(FilePuntoni[std::size_t(k)], passo) ? 1 : 0;
+  return n;
+}
+
+bool TitoloPassoPuntoni(RelazioneQOR& r, int passo) {
+  if (!PiuPassi()) return true;
+  const bool en = r.Inglese();
+  const std::string nome = r.GetNomeCombinazione(passo, 0, 1);
+  const int numero = NumeroPassoTitolo(passo);
+  if (!AnalisiPerFasi()) {
+    r.ScriviF("{\\b %s n° %d - %s}\\par ", en ? "Combination" : "Combinazione", numero, nome);
+    return true;
+  }
+  r.ScriviF("{\\b %s n° %d %s - } ", en ? "Stage" : "Fase", numero, nome);
+  const int presenti = PuntoniPresenti(passo);
+  if (presenti == 0) {
+    r.Scrivi(en ? "Are no props\\par " : "Non sono presenti puntoni.\\par ");
+    return false;
+  }
+  r.ScriviF(en ? FormatoF<int>("The number of active props in this stage is %d\\par ")
+               : FormatoF<int>("Numero %d puntoni presenti nella fase.\\par "),
+            presenti);
+  return true;
+}
+
+// σ = -N / A, positive in compression: a zero area fails when the strut is compressed.
+std::string CellaSigmaPuntone(const RelazioneQOR& r, const cFilePuntoni& f, double n) {
+  if (f.Area == 0.0) return CellaVerifica(r, kNonCalcolabile, n < 0);
+  const double sigma = -n / f.Area;
+  return CellaVerifica(r, FormatInUnit(sigma, PRESS1, 2), OltreLimite(sigma, f.TensioneProgetto));
+}
+
+RigaTabella RigaPuntone(const RelazioneQOR& r, int k, const cFilePuntoni& f, double n, double u, double fs) {
+  RigaTabella riga;
+  riga.Intero(k + 1)
+      .Misura(n, FORZA1, 0)
+      .Misura(-f.CaricoCritico, FORZA1, 0)
+      .Misura(f.Lunghezza, LUNG1, 2)
+      .Misura(f.Area, AREA, 2)
+      .Testo(CellaSigmaPuntone(r, f, n))
+      .Misura(u, LUNG2, 5)
+      .Verifica(r, fs, FattoreInsufficiente(fs));
+  return riga;
+}
+
+}  // namespace
+
+// ---- Constraints
+
+void RelazioneQOR::StampaLegendaVincoli() {
+  TitoloCapitolo(*this, "Risultati vincoli", "Support reactions");
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbology}", kLegendaVincoliRisIt,
+                kLegendaVincoliRisEn, kFineLegendaSupporti);
+}
+
+void RelazioneQOR::ScriviReazioniVincoli(int /*sintesi*/) {
+  if (!HaVincoliElencati()) return;
+  StampaLegendaVincoli();
+  PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
+    if (!TitoloPassoVincoli(*this, passo)) return;
+    Scrivi("\\par ");
+    TABLE t;
+    ApriTabella(t, *this, "CRRR", {10, 15, 15, 15}, "n°#R{\\sub x}#R{\\sub θ}#u",
+                RigaTabella().Vuota().Unita(FORZA1).Unita(MOMENTO).Unita(LUNG2));
+    for (int k = 0; k < Vincoli.Count(); ++k) {
+      const REAZIONE_VINCOLO* rv = Reazione(k, passo);
+      if (!ElementoElencato(k, FASE_VINCOLO) || !rv || !rv->Attivo) continue;
+      ScriviRiga(t, *this,
+                 RigaTabella()
+                     .Intero(k + 1)
+                     .Testo(CellaRx(*rv, Vincoli[k]))
+                     .Testo(CellaMomento(*rv, Vincoli[k]))
+                     .Misura(rv->U, LUNG2, 5));
+    }
+    t.EndTabella(*this);
+  });
+}
+
+void RelazioneQOR::TrovaReazioniEstreme(int vincolo, int& minRx, int& maxRx, int& minM, int& maxM) const {
+  minRx = maxRx = minM = maxM = 0;
+  double rMin = kSentinellaEstremo, rMax = -kSentinellaEstremo;
+  double mMin = kSentinellaEstremo, mMax = -kSentinellaEstremo;
+  PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
+    const REAZIONE_VINCOLO* r = Reazione(vincolo, passo);
+    if (!r || !r->Attivo) return;
+    if (r->R < rMin) rMin = r->R, minRx = passo;
+    if (r->R > rMax) rMax = r->R, maxRx = passo;
+    if (r->M < mMin) mMin = r->M, minM = passo;
+    if (r->M > mMax) mMax = r->M, maxM = passo;
+  });
+}
+
+void RelazioneQOR::ScriviReazioniVincoliCritiche() {
+  if (!HaVincoliElencati()) return;
+  StampaLegendaVincoli();
+  TABLE t;
+  ApriTabella(t, *this, "CRRRRRR", {10, 15, 15, 15, 15, 15, 15},
+              "n°#R{\\sub x,min}#R{\\sub x,max}#R{\\sub θ,min}#R{\\sub θ,max}#u{\\sub min}#u{\\sub max}",
+              RigaTabella().Vuota().Unita(FORZA1).Unita(FORZA1).Unita(MOMENTO).Unita(MOMENTO).Unita(LUNG2).Unita(
+                  LUNG2));
+  for (int k = 0; k < Vincoli.Count(); ++k) {
+    if (!ElementoElencato(k, FASE_VINCOLO)) continue;
+    int minRx = 0, maxRx = 0, minM = 0, maxM = 0;
+    TrovaReazioniEstreme(k, minRx, maxRx, minM, maxM);
+    const REAZIONE_VINCOLO *a = Reazione(k, minRx), *b = Reazione(k, maxRx), *c = Reazione(k, minM),
+                           *d = Reazione(k, maxM);
+    if (!a || !b || !c || !d) continue;
+    if (!(a->Attivo || b->Attivo || c->Attivo || d->Attivo)) continue;
+    const VINCOLO& v = Vincoli[k];
+    ScriviRiga(t, *this,
+               RigaTabella()
+                   .Intero(k + 1)
+                   .Testo(CellaRx(*a, v))
+                   .Testo(CellaRx(*b, v))
+                   .Testo(CellaMomento(*c, v))
+                   .Testo(CellaMomento(*d, v))
+                   .Misura(a->U, LUNG2, 5)
+                   .Misura(b->U, LUNG2, 5));
+  }
+  t.EndTabella(*this);
+}
+
+// ---- Anchors
+
+void RelazioneQOR::StampaLegendaTiranti() {
+  TitoloCapitolo(*this, "Risultati tiranti", "Anchors analysis");
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaTirantiRisIt,
+                kLegendaTirantiRisEn, kFineLegendaSupporti);
+}
+
+void RelazioneQOR::ScriviRisultatiTiranti() {
+  if (!HaTirantiElencatiRis()) return;
+  StampaLegendaTiranti();
+  PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
+    if (!TitoloPassoTiranti(*this, passo)) return;
+    Scrivi("\\par ");
+    TABLE t;
+    ApriTabella(t, *this, "RRRRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15},
+                "n°#N#A#L#Lf#σ{\\sub f}#u#R1#R2#R3#FS",
+                RigaTabella().Vuota().Unita(FORZA1).Unita(AREA).Unita(LUNG1).Unita(LUNG1).Unita(PRESS1).Unita(LUNG2)
+                    .Unita(FORZA1).Unita(FORZA1).Unita(FORZA1).Vuota());
+    for (int k = 0; k < int(RisTiranti.size()) && k < FileTiranti.Count(); ++k) {
+      if (!ElementoElencato(k, FASE_TIRANTE) || !TirantePresente(k, passo)) continue;
+      const RISULTATI_TIRANTE& ris = RisTiranti[std::size_t(k)];
+      const std::optional<PassoTirante> v = ValoriTirante(ris, passo);
+      if (!v) continue;
+      const double area = ris.valori[4];
+      const double fs = v->n > 0 ? v->Resistenza() / v->n : kFSSenzaForza;
+      ScriviRiga(t, *this,
+                 RigaTabella()
+                     .Intero(k + 1)
+                     .Misura(v->n, FORZA1, 0)
+                     .Misura(area, AREA, 2)
+                     .Misura(ris.valori[1], LUNG1, 2)
+                     .Misura(ris.valori[0], LUNG1, 2)
+                     .Testo(v->n > 0 ? CellaSigmaTirante(*this, ris, v->n, area)
+                                     : CellaVerifica(*this, FormatInUnit(0.0, PRESS1, 2), false))
+                     .Misura(v->u, LUNG2, 5)
+                     .Misura(v->r1, FORZA1, 0)
+                     .Misura(v->r2, FORZA1, 0)
+                     .Misura(v->r3, FORZA1, 0)
+                     .Verifica(*this, fs, FattoreInsufficiente(fs)));
+    }
+    t.EndTabella(*this);
+    Scrivi("\\par ");
+  });
+  if (StampaGerarchiaResistenze()) ScriviTabelleGerarchia();
+}
+
+int RelazioneQOR::TrovaTiranteCritico(int fila, double* fs) const {
+  int critico = 0;
+  double minimo = kFSTiranteIniziale;
+  if (fila >= 0 && std::size_t(fila) < RisTiranti.size()) {
+    const RISULTATI_TIRANTE& ris = RisTiranti[std::size_t(fila)];
+    const PassoCriticoTrovato c =
+        PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kFSTiranteIniziale, [&](int passo) -> std::optional<double> {
+          const std::optional<PassoTirante> v = ValoriTirante(ris, passo);
+          if (!TirantePresente(fila, passo) || !v || v->n <= 0) return std::nullopt;
+          return v->Resistenza() / v->n;
+        });
+    critico = c.passo;
+    minimo = c.valore;
+  }
+  if (fs) *fs = minimo;
+  return critico;
+}
+
+void RelazioneQOR::ScriviTirantiCritici(int /*sintesi*/) {
+  if (FileTiranti.Count() == 0) return;
+  StampaLegendaTiranti();
+  TABLE t;
+  ApriTabella(t, *this, "RRRRRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 10},
+              "n°#N#Af#Lf#L#σ{\\sub f}#u#R1#R2#R3#FS#cmb",
+              RigaTabella().Vuota().Unita(FORZA1).Unita(AREA).Unita(LUNG1).Unita(LUNG1).Unita(PRESS1).Unita(LUNG2)
+                  .Unita(FORZA1).Unita(FORZA1).Unita(FORZA1).Vuota().Vuota());
+  for (int k = 0; k < int(RisTiranti.size()) && k < FileTiranti.Count(); ++k) {
+    double fs = 0;
+    const int passo = TrovaTiranteCritico(k, &fs);
+    const RISULTATI_TIRANTE& ris = RisTiranti[std::size_t(k)];
+    const std::optional<PassoTirante> v = ValoriTirante(ris, passo);
+    if (!v) continue;
+    double fondazione = 0, totale = 0;
+    ris.GetValoriProgetto(fondazione, totale);
+    const double area = ris.valori[4];
+    ScriviRiga(t, *this,
+               RigaTabella()
+                   .Intero(k + 1)
+                   .Misura(v->n, FORZA1, 0)
+                   .Misura(area, AREA, 2)
+                   .Misura(fondazione, LUNG1, 2)
+                   .Misura(totale, LUNG1, 2)
+                   .Testo(CellaSigmaTirante(*this, ris, v->n, area))
+                   .Misura(v->u, LUNG2, 5)
+                   .Misura(v->r1, FORZA1, 0)
+                   .Misura(v->r2, FORZA1, 0)
+                   .Misura(v->r3, FORZA1, 0)
+                   .Verifica(*this, fs, FattoreInsufficiente(fs))
+                   .Intero(passo + 1));
+  }
+  t.EndTabella(*this);
+}
+
+int RelazioneQOR::StampaGerarchiaResistenze() {
+  if (Lavoro.normativa < NORMATIVA_NTC2008) return 0;
+  const bool attivi = std::any_of(FileTiranti.begin(), FileTiranti.end(), [](const FILE_TIRANTI& f) {
+    const cTipoTirante* t = f.GetTipo();
+    return t && t->tipo == TIRANTE_ATTIVO_TREFOLI;
+  });
+  if (!attivi) return 0;
+  WriteTitolo("Verifica gerarchia delle resistenze", 2, 1);
+  // Italian in both languages, as the rest of this check.
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Simbologia adottata}", kLegendaGerarchia,
+                kLegendaGerarchia, kFineLegendaSupporti);
+  return 1;
+}
+
+void RelazioneQOR::ScriviTabelleGerarchia() {
+  PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
+    const PASSO_ANALISI* p = GetPasso(passo);
+    if (p->IsEsercizio() || p->Tipo == kTipoA2M2) return;
+    if (!TitoloPassoTiranti(*this, passo)) return;
+    Scrivi("\\par ");
+    TABLE t;
+    ApriTabella(t, *this, "RRRR", {10, 15, 15, 15}, "n°#Rg#R1#FS",
+                RigaTabella().Vuota().Unita(FORZA1).Unita(FORZA1).Vuota());
+    for (int k = 0; k < int(RisTiranti.size()) && k < FileTiranti.Count(); ++k) {
+      const cTipoTirante* tipo = FileTiranti[k].GetTipo();
+      if (!ElementoElencato(k, FASE_TIRANTE) || !TirantePresente(k, passo) || !tipo ||
+          tipo->tipo != TIRANTE_ATTIVO_TREFOLI)
+        continue;
+      const std::optional<double> r1 = VoceRis(RisTiranti[std::size_t(k)].resistenze[0], passo);
+      if (!r1) continue;
+      const double rg = tipo->area * tipo->GetResistenzaAcciaio();
+      RigaTabella riga;
+      riga.Intero(k + 1).Misura(rg, FORZA1, 0).Misura(*r1, FORZA1, 0);
+      // Without a pull-out resistance there is no ratio, and nothing fails.
+      if (*r1 == 0.0)
+        riga.Verifica(*this, kNonCalcolabile, false);
+      else
+        riga.Verifica(*this, rg / *r1, FattoreInsufficiente(rg / *r1));
+      ScriviRiga(t, *this, riga);
+    }
+    t.EndTabella(*this);
+    Scrivi("\\par ");
+  });
+}
+
+// ---- Struts
+
+void RelazioneQOR::StampaLegendaPuntoni() {
+  TitoloCapitolo(*this, "Risultati puntoni", "Prop analysis");
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaPuntoniRisIt,
+                kLegendaPuntoniRisEn, kFineLegendaSupporti);
+}
+
+void RelazioneQOR::ScriviRisultatiPuntoni() {
+  if (!HaPuntoniElencati()) return;
+  StampaLegendaPuntoni();
+  PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
+    if (!TitoloPassoPuntoni(*this, passo)) return;
+    Scrivi("\\par ");
+    TABLE t;
+    ApriTabella(t, *this, "CRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15}, "n°#N#Ncr#L#A#σ{\\sub f}#u#FS",
+                RigaTabella().Vuota().Unita(FORZA1).Unita(FORZA1).Unita(LUNG1).Unita(AREA).Unita(PRESS1).Unita(LUNG2)
+                    .Vuota());
+    for (int k = 0; k < NumeroFilePuntoni(); ++k) {
+      const cFilePuntoni& f = FilePuntoni[std::size_t(k)];
+      const auto n = VoceRis(f.Sforzo, passo), u = VoceRis(f.Spostamento, passo);
+      if (!ElementoElencato(k, FASE_PUNTONE) || !PuntonePresente(f, passo) || !n || !u) continue;
+      const double fs = *n != 0.0 ? -f.CaricoCritico / *n : kFSSenzaForza;
+      ScriviRiga(t, *this, RigaPuntone(*this, k, f, *n, *u, fs));
+    }
+    t.EndTabella(*this);
+  });
+}
+
+int RelazioneQOR::TrovaPuntoneCritico(int fila, double* fs) const {
+  int critico = 0;
+  double minimo = kFSTiranteIniziale;
+  if (fila >= 0 && fila < NumeroFilePuntoni()) {
+    const cFilePuntoni& f = FilePuntoni[std::size_t(fila)];
+    const PassoCriticoTrovato c =
+        PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kFSTiranteIniziale, [&](int passo) -> std::optional<double> {
+          const auto n = VoceRis(f.Sforzo, passo);
+          if (!PuntonePresente(f, passo) || !n) return std::nullopt;
+          return std::abs(*n) > 0 ? -f.CaricoCritico / *n : kFSTiranteIniziale;
+        });
+    critico = c.passo;
+    minimo = c.valore;
+  }
+  if (fs) *fs = minimo;
+  return critico;
+}
+
+void RelazioneQOR::ScriviPuntoniCritici(int /*sintesi*/) {
+  if (!HaPuntoniElencati()) return;
+  StampaLegendaPuntoni();
+  TABLE t;
+  ApriTabella(t, *this, "CRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 10}, "n°#N#Ncr#L#A#σ{\\sub f}#u#FS#cmb",
+              RigaTabella().Vuota().Unita(FORZA1).Unita(FORZA1).Unita(LUNG1).Unita(AREA).Unita(PRESS1).Unita(LUNG2)
+                  .Vuota().Vuota());
+  for (int k = 0; k < NumeroFilePuntoni(); ++k) {
+    if (!ElementoElencato(k, FASE_PUNTONE)) continue;
+    double fs = 0;
+    const int passo = TrovaPuntoneCritico(k, &fs);
+    const cFilePuntoni& f = FilePuntoni[std::size_t(k)];
+    const auto n = VoceRis(f.Sforzo, passo), u = VoceRis(f.Spostamento, passo);
+    if (!n || !u) continue;
+    ScriviRiga(t, *this, RigaPuntone(*this, k, f, *n, *u, fs).Intero(passo + 1));
+  }
+  t.EndTabella(*this);
+}

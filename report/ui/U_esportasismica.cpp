@@ -1,0 +1,76 @@
+#include "report/ui/U_esportasismica.h"
+
+#include <optional>
+#include <string>
+
+#include "foundation/Zu_lingua.h"
+#include "model/Dati2.h"
+#include "foundation/Zu_help.h"
+#include "platform/Services.h"
+#include "report/Esportazionesismica.h"
+#include "report/Gestionerelazione_stili.h"
+#include "report/PercorsoRelazione.h"
+#include "report/Qorrel2.h"
+#include "report/ui/CursoreAttesa.h"
+
+namespace {
+
+constexpr const char* kSiglaEsportazione = "QOR";
+// The report file name the program keeps between reports.
+constexpr const char* kNomeRelazione = "relazione";
+
+// Puts back what the export borrows, on every path: the user's report
+// styles and the report file name.
+class PrestitoRelazione {
+ public:
+  PrestitoRelazione() : stili_(OpzioniFormato) {
+    OpzioniFormato = cOpzFormato();
+    OpzioniFormato.SetDefault(FontBaseStili());
+  }
+  ~PrestitoRelazione() {
+    OpzioniFormato = stili_;
+    Relazione.NomeFile = kNomeRelazione;
+  }
+  PrestitoRelazione(const PrestitoRelazione&) = delete;
+  PrestitoRelazione& operator=(const PrestitoRelazione&) = delete;
+
+ private:
+  cOpzFormato stili_;
+};
+
+std::string Testo(const char* italiano, const char* inglese) { return Lingua == 1 ? inglese : italiano; }
+
+}  // namespace
+
+void EsportaDatiSismiciComando() {
+  const std::optional<std::string> percorso = PercorsoRelazione(kFileEsportazioneSismica);
+  if (!percorso) {
+    MsgBox(Testo("Salvare il progetto prima di esportare i dati.", "Save the project before exporting the data."),
+           MB_OK | MB_ICONWARNING, kSiglaEsportazione);
+    return;
+  }
+  bool aperta = false;
+  bool scritta = false;
+  std::string nonScritte;
+  {
+    PrestitoRelazione prestito;
+    CursoreAttesa attesa;
+    // The tables go into the document's folder, read from the file name.
+    Relazione.NomeFile = *percorso;
+    RelazioneQOR relazione(aperta, *percorso, kSiglaEsportazione, false, true);
+    // Not opened: the writer has said "File già aperto".
+    if (!aperta) return;
+    scritta = relazione.EsportaDatiSismici();
+    for (const std::string& t : relazione.tabelleNonScritte) nonScritte += (nonScritte.empty() ? "" : ", ") + t;
+  }
+  if (!nonScritte.empty()) {
+    MsgBox(Testo("Esportazione incompleta: ", "Export incomplete: ") + nonScritte +
+               Testo(" non scritto.", " was not written."),
+           MB_OK | MB_ICONWARNING, kSiglaEsportazione);
+    return;
+  }
+  // A failed write of the document itself has been reported by the writer.
+  if (!scritta) return;
+  MsgBox("Relazione e file *.csv generati nella cartella " + *percorso, MB_OK, kSiglaEsportazione);
+  Platform().OpenDocument(*percorso);
+}

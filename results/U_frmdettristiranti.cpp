@@ -1,0 +1,102 @@
+#include "results/U_frmdettristiranti.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "controls/Zugrid.h"
+#include "model/Dati.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "results/RisultatiComuni.h"
+
+TSingleWindow<TfrmDettRisTiranti> frmDettRisTiranti;
+
+namespace {
+
+FormSpec SpecDettTiranti() {
+  return {.name = "frmDettRisTiranti",
+          .caption = {"Dettagli Risultati Tiranti", ""},
+          .kind = kDataWindow,
+          .size = QSize(560, 190),
+          .flags = Qt::Tool | Qt::WindowStaysOnTopHint,
+          .italianOnly = true};
+}
+
+const double* ResistenzaAlPasso(const RISULTATI_TIRANTE& r, int i, std::int32_t k) {
+  const Lista<double>& l = r.resistenze[std::size_t(i)];
+  return k >= 0 && k < l.Count() ? &l[k] : nullptr;
+}
+
+}  // namespace
+
+TfrmDettRisTiranti::TfrmDettRisTiranti(QWidget* owner, std::int32_t passo, std::int32_t fila)
+    : TZUForm(owner, SpecDettTiranti()) {
+  Build({{.name = "ZUGrid2", .kind = kGridRow},
+         {.name = "GroupBox1", .kind = kCustomRow, .make = [this](QWidget* parent) {
+            GroupBox1 = new QGroupBox(QStringLiteral("Solo per tiranti attivi e NTC2008/NTC2018"), parent);
+            GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+            auto* v = new QVBoxLayout(GroupBox1);
+            Label1 = new QLabel(GroupBox1);
+            Label1->setObjectName(QStringLiteral("Label1"));
+            Label2 = new QLabel(GroupBox1);
+            Label2->setObjectName(QStringLiteral("Label2"));
+            v->addWidget(Label1);
+            v->addWidget(Label2);
+            AltezzaPropria(GroupBox1);
+            return GroupBox1;
+          }}});
+  ZUGrid2 = Grid("ZUGrid2");
+  const std::string passi = OpzioniAnalisi.tipoAnalisi == ANALISI_FASI ? "Fase n°" : "Comb n°";
+  DefinisciColonne(*ZUGrid2, {{passi, "", TINT, UDIM, 2, taCenter},
+                              {"Tirante nr.", "", TINT, UDIM, 2, taCenter},
+                              {"y ", "", TSTRING, LUNG1, 2, taRightJustify},
+                              {"Lf ", "", TSTRING, LUNG1, 2, taRightJustify},
+                              {"R1 ", "Resistenza meccanismo 1: sfilamento tirante dal terreno", TSTRING, FORZA1, 2, taRightJustify},
+                              {"R2 ", "Resistenza meccanismo 2: aderenza malta-armatura", TSTRING, FORZA1, 2, taRightJustify},
+                              {"R3 ", "Resistenza meccanismo 3: resistenza malta", TSTRING, FORZA1, 2, taRightJustify}});
+  ZUGrid2->OnCellLoaded = [this](QObject*, int c, int, QVariant& v) { Cella(c, v); };
+  ZUGrid2->SetDataRowCount(1);
+  Aggiorna(passo, fila);
+  frmDettRisTiranti.Set(this);
+}
+
+void TfrmDettRisTiranti::Cella(int c, QVariant& v) const {
+  const FILE_TIRANTI* f = Elemento(FileTiranti, Fila);
+  const RISULTATI_TIRANTE* r = Elemento(RisTiranti, Fila);
+  switch (c) {
+    case 1: v = Passo + 1; return;
+    case 2: v = Fila + 1; return;
+    case 3: v = ::Cella(f ? &f->quota : nullptr, LUNG1, 2); return;
+    case 4: {
+      const cTipoTirante* t = r ? r->GetTipo() : nullptr;
+      const double* lf = !r ? nullptr : t && t->calcolo == TIRANTE_VERIFICA ? &r->valori[6] : r->FondazionePasso(Passo);
+      v = ::Cella(lf, LUNG1, 2);
+      return;
+    }
+    default: {
+      const bool inOpera = InOpera(FASE_TIRANTE, Fila, Passo);
+      v = ::Cella(r && inOpera ? ResistenzaAlPasso(*r, c - 5, Passo) : nullptr, FORZA1, 0);
+      return;
+    }
+  }
+}
+
+void TfrmDettRisTiranti::Aggiorna(std::int32_t passo, std::int32_t fila) {
+  Passo = passo;
+  Fila = fila;
+  ZUGrid2->RefreshData();
+  GroupBox1->setVisible(Lavoro.normativa >= NORMATIVA_NTC2008);
+  ImpostaTesto(Label1, kNonApplicabile);
+  ImpostaTesto(Label2, kNonApplicabile);
+  const RISULTATI_TIRANTE* r = Elemento(RisTiranti, Fila);
+  const cTipoTirante* t = r ? r->GetTipo() : nullptr;
+  if (!t || t->tipo != TIRANTE_ATTIVO_TREFOLI) return;
+  const std::string unita = "  " + UnitLabel(FORZA1);
+  ImpostaTesto(Label1, "Resistenza di progetto allo snervamento     " +
+                           Numero(t->area * t->GetResistenzaAcciaio(), FORZA1, 0) + unita);
+  ImpostaTesto(Label2, "Resistenza a sfilamento della fondazione     " +
+                           Testo(ResistenzaAlPasso(*r, 0, Passo), FORZA1, 0) + unita);
+}

@@ -1,0 +1,115 @@
+#include "results/U_frmresidr.h"
+
+#include <QVBoxLayout>
+
+#include "model/Dati.h"
+#include "model/Opzioni.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/U_gestionefasi.h"
+#include "results/PannelloValori.h"
+#include "results/RisultatiComuni.h"
+
+TSingleWindow<TfrmResIdr> frmResIdr;
+
+namespace {
+
+FormSpec SpecIdraulica() {
+  return {.name = "frmResIdr",
+          .caption = {"Risultati verifiche idrauliche", ""},
+          .kind = kDataWindow,
+          .size = QSize(400, 353),
+          .flags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint,
+          .italianOnly = true};
+}
+
+const char* const kRigheSifonamento[] = {"PerditaS", "LunghezzaS", "Galleggiamento", "Critico", "Efflusso", "FsS"};
+const char* const kRigheSollevamento[] = {"PerditaU", "LunghezzaU", "EfflussoU", "Infissione", "Totale", "Idrodinamica",
+                                          "FsU"};
+
+std::string ConUnitaIdr(double v, TipoUnita u, int d) { return RigaValore("", v, u, d); }
+
+// The gradient over a seepage length, "---" for a length that is not above 0.
+std::string Gradiente(double perdita, double lunghezza) {
+  return lunghezza > 0 ? Numero(perdita / lunghezza, UDIM, 3) : kNonApplicabile;
+}
+
+// The uphill water depth in force at the step: per phase from the phase
+// operations (1000 with none), per combination the project's.
+double FaldaMonte(const PASSO_ANALISI& p) {
+  if (!PassiPerFasi()) return Falda.profonditaMonte;
+  double monte = 1000;
+  GetQuoteFalda(p.Fase, &monte, nullptr);
+  return monte;
+}
+
+}  // namespace
+
+TfrmResIdr::TfrmResIdr(QWidget* owner) : TFinestraPasso(owner, SpecIdraulica(), ModoPasso::Autonoma) {
+  const bool ntc = Lavoro.normativa >= NORMATIVA_NTC2008;
+  Build({{.name = "Corpo",
+          .kind = kCustomRow,
+          .make =
+              [&](QWidget* parent) {
+                auto* corpo = new QWidget(parent);
+                auto* v = new QVBoxLayout(corpo);
+                v->setContentsMargins(0, 0, 0, 0);
+                sifonamento = new PannelloValori(corpo, QStringLiteral("GroupBox1"), kCianoChiaro,
+                                                 ntc ? " Verifica sifonamento (HYD) " : " Verifica sifonamento ");
+                const char* testi1[] = {"Perdita di carico", "Lunghezza filtrazione", "Peso di galleggiamento medio",
+                                        "Gradiente idraulico critico (ic)", "Gradiente idraulico di efflusso (ie)",
+                                        "Coefficiente di sicurezza a sifonamento (ic/ie)"};
+                for (int i = 0; i < 6; ++i) sifonamento->Riga(kRigheSifonamento[i], testi1[i]);
+                sifonamento->Grassetto("FsS");
+                v->addWidget(sifonamento);
+                sollevamento = new PannelloValori(corpo, QStringLiteral("GroupBox2"), kVerdePallido,
+                                                  ntc ? " Verifica sollevamento fondo scavo (UPL) "
+                                                      : " Verifica sollevamento fondo scavo ");
+                const char* testi2[] = {"Perdita di carico", "Lunghezza filtrazione", "Gradiente idraulico di efflusso",
+                                        "Infissione", "Pressione totale al piede", "Pressione idrodinamica al  piede",
+                                        "Coeff. sicurezza sollevamento fondo scavo"};
+                for (int i = 0; i < 7; ++i) sollevamento->Riga(kRigheSollevamento[i], testi2[i]);
+                sollevamento->Grassetto("FsU");
+                v->addWidget(sollevamento);
+                return corpo;
+              }},
+         {.name = "Barra", .kind = kCustomRow, .make = [this](QWidget* parent) { return CreaBarra(parent, false); }}});
+  AggiungiHelp(606);
+  MostraPasso(0);
+  frmResIdr.Set(this);
+}
+
+std::string TfrmResIdr::TestoContatore() const {
+  // "Combinazione" for phases too, as the window always said.
+  const PASSO_ANALISI* p = GetPasso(Passo);
+  return "Combinazione " + std::to_string(Passo + 1) + " - " + (p ? p->GetTipoSigla() : std::string());
+}
+
+void TfrmResIdr::Azzera() {
+  for (const char* r : kRigheSifonamento) sifonamento->Valore(r, kNonApplicabile);
+  sifonamento->Valore("LunghezzaS", "");
+  for (const char* r : kRigheSollevamento) sollevamento->Valore(r, kNonApplicabile);
+}
+
+void TfrmResIdr::Aggiorna() {
+  Azzera();
+  const PASSO_ANALISI* p = GetPasso(Passo);
+  const IDRAULICA_PASSO* d = Elemento(RisIdraulica, Passo);
+  if (!p || !d) return;
+  if (FaldaMonte(*p) <= p->AltezzaScavo) {
+    sifonamento->Valore("PerditaS", ConUnitaIdr(d->PerditaCarico, LUNG1, 2));
+    sifonamento->Valore("LunghezzaS", ConUnitaIdr(d->FiltrazioneSifonamento, LUNG1, 2));
+    sifonamento->Valore("Galleggiamento", ConUnitaIdr(d->GammaImmerso, PESO, 2));
+    sifonamento->Valore("Critico", Numero(d->GradienteCritico, UDIM, 3));
+    sifonamento->Valore("Efflusso", Gradiente(d->PerditaCarico, d->FiltrazioneSifonamento));
+    sifonamento->Valore("FsS", Numero(d->FSSifonamento, UDIM, 2));
+  }
+  sollevamento->Valore("PerditaU", ConUnitaIdr(d->PerditaCarico, LUNG1, 2));
+  sollevamento->Valore("LunghezzaU", ConUnitaIdr(d->FiltrazioneSollevamento, LUNG1, 2));
+  sollevamento->Valore("EfflussoU", Gradiente(d->PerditaCarico, d->FiltrazioneSollevamento));
+  const double lunghezza = Dimensioni.altezzaFuoriTerra + Dimensioni.infissione;
+  sollevamento->Valore("Infissione", ConUnitaIdr(lunghezza - p->AltezzaScavo, LUNG1, 2));
+  sollevamento->Valore("Totale", ConUnitaIdr(d->PressioneTotale, PRESS2, 0));
+  sollevamento->Valore("Idrodinamica", ConUnitaIdr(d->PressioneIdrodinamica, PRESS2, 0));
+  sollevamento->Valore("FsU", Numero(d->FSSollevamento, UDIM, 2));
+}

@@ -1,0 +1,103 @@
+#include "results/U_frmrisultatipuntoni.h"
+
+#include <cmath>
+
+#include "controls/Zugrid.h"
+#include "model/Dati.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/U_gestionefasi.h"
+#include "results/RisultatiComuni.h"
+
+TSingleWindow<TfrmRisultatiPuntoni> frmRisultatiPuntoni;
+
+namespace {
+
+FormSpec SpecPuntoni() {
+  return {.name = "frmRisultatiPuntoni",
+          .caption = {"Risultati Puntoni", "Props results"},
+          .kind = kDataWindow,
+          .groups = {{"GroupBox1", {" Puntone ", " Prop "}}},
+          .size = QSize(560, 440),
+          .flags = Qt::Tool | Qt::WindowStaysOnTopHint};
+}
+
+// The largest absolute force of one strut over the steps, with negative
+// sign (a strut's governing force is a compression).
+double SforzoMassimo(const cFilePuntoni& p) {
+  double m = 0;
+  for (double s : p.Sforzo) m = std::max(m, std::fabs(s));
+  return -m;
+}
+
+}  // namespace
+
+TfrmRisultatiPuntoni::TfrmRisultatiPuntoni(QWidget* owner) : TElementiPassi(owner, SpecPuntoni(), 604) {
+  auto t = [this](const char* it, const char* en) { return Text({it, en}); };
+  DefinisciColonne(*ZUGrid1, {{"Y ", "", TSTRING, LUNG1, 2, taRightJustify},
+                              {"np ", "", TINT, UDIM, 2, taCenter},
+                              {"N ", "", TSTRING, FORZA1, 0, taRightJustify},
+                              {"Rt/ml ", "", TSTRING, FORZA1, 0, taRightJustify},
+                              {"Ncrit ", "", TSTRING, FORZA1, 0, taRightJustify},
+                              {"sf ", "", TSTRING, PRESS1, 2, taRightJustify}});
+  const bool fasi = OpzioniAnalisi.tipoAnalisi == ANALISI_FASI;
+  DefinisciColonne(*ZUGrid2,
+                   {{fasi ? t("Fase n°", "Stage n°") : "Comb n°", "", TINT, UDIM, 2, taCenter},
+                    {"h ", "", TSTRING, LUNG1, 2, taRightJustify},
+                    {"N ", "", TSTRING, FORZA1, 2, taRightJustify},
+                    {"u ", t("Spostamento nodo in corrispondenza del puntone", "Displacememt"), TSTRING, LUNG2, 4, taRightJustify},
+                    {"Rt/ml ", t("Componenti reazione dir x e y a metro", "Props' reactions dir x and y at meter"), TSTRING,
+                     FORZA1, 2, taRightJustify, 120}});
+  Avvia(std::int32_t(FilePuntoni.size()));
+  frmRisultatiPuntoni.Set(this);
+}
+
+std::string TfrmRisultatiPuntoni::TitoloGruppo(bool selezione) const {
+  const cFilePuntoni* p = ::Elemento(FilePuntoni, Elemento);
+  std::string t = Text({" Puntone ", " Prop "});
+  if (selezione) t.erase(0, 1);
+  return t + std::to_string(Elemento + 1) + " (y = " +
+         (p ? Numero(p->Ordinata, LUNG1, 2) : std::string(kNonApplicabile)) + " " + UnitSymbol(LUNG1) + ") ";
+}
+
+void TfrmRisultatiPuntoni::CellaElemento(int c, int r, QVariant& v) const {
+  const cFilePuntoni* p = ::Elemento(FilePuntoni, r - 1);
+  if (!p) return;
+  const double n = SforzoMassimo(*p);
+  // Per metre of wall: a wall of no length in plan has none.
+  const double perMetro = Dimensioni.lunghezza > 0 ? n * p->NumeroPuntoni / Dimensioni.lunghezza : 0;
+  switch (c) {
+    case 1: v = Cella(&p->Ordinata, LUNG1, 2); return;
+    case 2: v = p->NumeroPuntoni; return;
+    case 3: v = Cella(&n, FORZA1, 0); return;
+    case 4: v = Cella(Dimensioni.lunghezza > 0 ? &perMetro : nullptr, FORZA1, 0); return;
+    case 5: v = Cella(&p->CaricoCritico, FORZA1, 0); return;
+    case 6: v = Cella(&p->ValoreAggiuntivo, PRESS1, 2); return;
+    default: return;
+  }
+}
+
+void TfrmRisultatiPuntoni::CellaPasso(int c, int r, QVariant& v) const {
+  const std::int32_t k = r - 1;
+  const PASSO_ANALISI* passo = GetPasso(k);
+  const cFilePuntoni* p = ::Elemento(FilePuntoni, Elemento);
+  const bool inOpera = InOpera(FASE_PUNTONE, Elemento, k);
+  switch (c) {
+    case 1: v = r; return;
+    case 2: v = Cella(passo ? &passo->AltezzaScavo : nullptr, LUNG1, 2); return;
+    case 3: v = Cella(p && inOpera ? ::Elemento(p->Sforzo, k) : nullptr, FORZA1, 0); return;
+    case 4: v = Cella(p ? ::Elemento(p->Spostamento, k) : nullptr, LUNG2, 4); return;
+    case 5: {
+      if (!p || !inOpera || !::Elemento(p->Sforzo, k) || Dimensioni.lunghezza <= 0) {
+        v = Cella(kNonApplicabile);
+        return;
+      }
+      const cPoint2D f = p->GetForza(k);
+      v = Cella(Numero(f.x, FORZA1, 0) + " * " + Numero(f.y, FORZA1, 0));
+      return;
+    }
+    default: return;
+  }
+}

@@ -1,0 +1,103 @@
+#include "results/U_frmrisultativincoli.h"
+
+#include <QGroupBox>
+
+#include "controls/Zugrid.h"
+#include "model/Estremi.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
+#include "results/RisultatiComuni.h"
+
+TSingleWindow<TfrmRisultatiVincoli> frmRisultatiVincoli;
+
+namespace {
+
+FormSpec SpecVincoli() {
+  return {.name = "frmRisultatiVincoli",
+          .caption = {"Reazioni vincolari", "Constraint reactions"},
+          .kind = kDataWindow,
+          .groups = {{"GroupBox1", {" Dettagli vincolo ", "Details"}}},
+          .size = QSize(520, 440),
+          .flags = Qt::Tool | Qt::WindowStaysOnTopHint};
+}
+
+// The extremes of a constraint's reaction over the steps, with the moments
+// as the reaction on the wall.
+struct EstremiVincolo {
+  double rMax = 0, rMin = 0, mMax = 0, mMin = 0;
+};
+EstremiVincolo Estremi(std::int32_t c) {
+  EstremiVincolo e;
+  GetMaxReazioniVincolo(c, e.rMax, e.rMin, e.mMax, e.mMin);
+  return e;
+}
+
+}  // namespace
+
+TfrmRisultatiVincoli::TfrmRisultatiVincoli(QWidget* owner) : TElementiPassi(owner, SpecVincoli(), 605) {
+  auto t = [this](const char* it, const char* en) { return Text({it, en}); };
+  DefinisciColonne(
+      *ZUGrid1,
+      {{"Y ", "", TSTRING, LUNG1, 2, taRightJustify},
+       {"Rmn/ml ", t("Valore minimo reazione (componente orizzontale)", "Min value horizontal component"), TSTRING, FORZA1, 0, taRightJustify, 88},
+       {"Rmx/ml ", t("Valore massimo reazione (componente orizzontale)", "Max value horizontal component"), TSTRING, FORZA1, 0, taRightJustify, 88},
+       {"Mmn/ml ", t("Valore minimo reazione (momento)", "Min value moment"), TSTRING, MOMENTO, 0, taRightJustify, 96},
+       {"Mmx/ml ", t("Valore massimo reazione (momento)", "Max value moment"), TSTRING, MOMENTO, 0, taRightJustify, 96}});
+  const bool fasi = OpzioniAnalisi.tipoAnalisi == ANALISI_FASI;
+  DefinisciColonne(*ZUGrid2, {{fasi ? "Fase n° " : "Comb n° ", "", TINT, UDIM, 2, taCenter},
+                              {"h ", "", TSTRING, LUNG1, 2, taRightJustify},
+                              {"R/ml ", "", TSTRING, FORZA1, 2, taRightJustify},
+                              {"M/ml ", "", TSTRING, MOMENTO, 2, taRightJustify},
+                              {"u ", t("Spostamento nodo in corrispondenza del vincolo", "Displacement at constraint"),
+                               TSTRING, LUNG2, 4, taRightJustify}});
+  for (ZUGrid* g : {ZUGrid1, ZUGrid2}) g->SetFont("Arial", 8, 8, kMarrone, clBlack);
+  Avvia(Vincoli.Count());
+  // In English the constructor's texts put "Details" over the caption until
+  // the first selection.
+  if (English()) GroupBox1->setTitle(QStringLiteral("Details"));
+  frmRisultatiVincoli.Set(this);
+}
+
+std::string TfrmRisultatiVincoli::TitoloGruppo(bool) const {
+  const VINCOLO* v = ::Elemento(Vincoli, Elemento);
+  const double y = v ? -v->quota : 0;
+  return " Dettagli vincolo nr. " + std::to_string(Elemento + 1) + " (Y= " + Testo(v ? &y : nullptr, LUNG1, 2) + " " +
+         UnitSymbol(LUNG1) + ") ";
+}
+
+void TfrmRisultatiVincoli::CellaElemento(int c, int r, QVariant& v) const {
+  const VINCOLO* vincolo = ::Elemento(Vincoli, r - 1);
+  if (!vincolo) return;
+  if (c == 1) {
+    const double y = -vincolo->quota;
+    v = Cella(&y, LUNG1, 2);
+    return;
+  }
+  // A constraint without stored reactions has no extremes.
+  if (!::Elemento(RisVincoli, r - 1)) {
+    v = Cella(kNonApplicabile);
+    return;
+  }
+  const EstremiVincolo e = Estremi(r - 1);
+  const double valori[] = {e.rMin, e.rMax, e.mMin, e.mMax};
+  v = Cella(&valori[c - 2], c <= 3 ? FORZA1 : MOMENTO, 0);
+}
+
+void TfrmRisultatiVincoli::CellaPasso(int c, int r, QVariant& v) const {
+  const std::int32_t k = r - 1;
+  const PASSO_ANALISI* passo = GetPasso(k);
+  const REAZIONE_VINCOLO* rv = GetRecord(RisVincoli, Elemento, k);
+  const bool inOpera = InOpera(FASE_VINCOLO, Elemento, k);
+  const double m = rv ? -rv->M : 0;
+  switch (c) {
+    case 1: v = r; return;
+    case 2: v = Cella(passo ? &passo->AltezzaScavo : nullptr, LUNG1, 2); return;
+    case 3: v = Cella(rv && inOpera ? &rv->R : nullptr, FORZA1, 0); return;
+    case 4: v = Cella(rv && inOpera ? &m : nullptr, MOMENTO, 0); return;
+    case 5: v = Cella(rv ? &rv->U : nullptr, LUNG2, 4); return;
+    default: return;
+  }
+}

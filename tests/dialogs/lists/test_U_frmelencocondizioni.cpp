@@ -1,0 +1,147 @@
+// The load-conditions list.
+
+#include <QPushButton>
+
+#include "controls/Zuedit.h"
+#include "controls/Zugrid.h"
+#include "dialogs/lists/U_frmelencocondizioni.h"
+#include "model/CarichiCondizioni.h"
+#include "model/Combinazione.h"
+#include "model/Condizione.h"
+#include "model/Dati.h"
+#include "model/U_gestionefasi.h"
+#include "tests/dialogs/lists/ProvaElenchi.h"
+
+namespace test_U_frmelencocondizioni {
+
+using prova_elenchi::Progetto;
+
+class ElencoCondizioni : public prova_elenchi::ElencoTest {
+ protected:
+  TfrmElencoCondizioni& Apri() { return ElencoTest::Apri(Comando::ElencoCondizioni, frmElencoCondizioni); }
+  // A third condition, with no loads.
+  static void TerzaCondizione() {
+    CONDIZIONE c;
+    c.nome = "Neve";
+    c.gruppo = 2;
+    Condizioni.push_back(c);
+    CondizioniAllocate = 3;
+    Lavoro.nCondizioni = 3;
+  }
+  static std::vector<std::int32_t> ElementiCarico() {
+    std::vector<std::int32_t> out;
+    for (const REC_FASE& op : OperazioniFase)
+      if (op.tipo == FASE_CARICO) out.push_back(op.elemento);
+    return out;
+  }
+};
+
+TEST_F(ElencoCondizioni, ShowsNamesKindsAndLoads) {
+  TerzaCondizione();
+  TfrmElencoCondizioni& f = Apri();
+  ZUGrid* g = f.Griglia();
+  ASSERT_EQ(g->DataRowCount(), 3);
+  struct Caso {
+    int col, row;
+    QVariant atteso;
+  } casi[] = {
+      {2, 1, QString("Permanenti")},
+      {2, 3, QString("Neve - Ig 2")},
+      {3, 1, QString::fromStdString(Condizioni[0].GetTipoLabel(1))},
+      {3, 2, QString::fromStdString(Condizioni[1].GetTipoLabel(1) + "  -  0.75  1.00  1.00")},
+      {4, 1, CountCarichiCondizione(0)},
+      {4, 3, 0},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(Cella(g, c.col, c.row), c.atteso) << c.col << "," << c.row;
+  kit::Screenshot(f, "U_frmelencocondizioni_it");
+}
+
+TEST_F(ElencoCondizioni, ARenameMarksTheProjectAndAKindChangeAsksToCheckTheCombinations) {
+  TfrmElencoCondizioni& f = Apri();
+  f.Griglia()->SetCurrentDataRow(2);
+  const auto prima = Progetto();
+  Accetta();
+  f.Button3Click();
+  Annulla();
+  f.Button3Click();
+  EXPECT_EQ(Progetto(), prima);
+  EXPECT_TRUE(main.kinds.empty());
+  Gioca([](TZUForm& d) {
+    kit::Type(d.Edit("ZUEdit1"), "Traffico");
+    return kit::PressAccept(d);
+  });
+  f.Button3Click();
+  EXPECT_EQ(Condizioni[1].nome, "Traffico");
+  Gioca([](TZUForm& d) {
+    kit::Type(d.Edit("ZUEdit45"), "0.6");
+    return kit::PressAccept(d);
+  });
+  f.Button3Click();
+  EXPECT_EQ(Condizioni[1].psi0, 0.6);
+  EXPECT_EQ(main.kinds, (std::vector<int>{MSG_DATACNG, kDataChangeAll}));
+  EXPECT_EQ(Messaggi(), std::vector<std::string>{"Controllare le combinazioni presenti."});
+}
+
+// The first of three conditions goes: its operations with it, those of the
+// second now name it, no other operation goes, and the combinations go.
+TEST_F(ElencoCondizioni, DeletingTheFirstOfThreeRenumbersTheLaterOperationsOnce) {
+  TerzaCondizione();
+  TfrmElencoCondizioni& f = Apri();
+  ASSERT_EQ(ElementiCarico(), (std::vector<std::int32_t>{0, 1}));
+  const std::size_t operazioni = OperazioniFase.size();
+  const auto prima = Progetto();
+  f.Griglia()->SetCurrentDataRow(1);
+  ui.QueueAnswer(IDNO);
+  f.Button1Click();
+  EXPECT_EQ(Progetto(), prima);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].text,
+            "Si sta tentando di cancellare una condizione di carico utilizzata nelle fasi di scavo.Verranno cancellate "
+            "le relative fasi.\nVuoi continuare ?");
+  EXPECT_EQ(ui.Messages()[0].caption, "Cancellazione condizione");
+  ui.QueueAnswer(IDYES);
+  f.Button1Click();
+  EXPECT_EQ(Lavoro.nCondizioni, 2);
+  EXPECT_EQ(Condizioni[0].nome, "Traffico è");
+  EXPECT_EQ(ElementiCarico(), std::vector<std::int32_t>{0});
+  EXPECT_EQ(OperazioniFase.size(), operazioni - 1);
+  EXPECT_EQ(Lavoro.nCombinazioni, 0);
+  EXPECT_EQ(Lavoro.nCombinazioniBase, 0);
+  EXPECT_TRUE(Combinazioni.empty());
+  EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll});
+  EXPECT_EQ(f.Griglia()->DataRowCount(), 2);
+  // A condition no operation uses goes without a question.
+  f.Griglia()->SetCurrentDataRow(2);
+  f.Button1Click();
+  EXPECT_EQ(Lavoro.nCondizioni, 1);
+  EXPECT_EQ(ui.Messages().size(), 2u);
+}
+
+// "Definizione combinazioni" empties the conditions without loads while the
+// list is open: the row chosen before names nothing.
+TEST_F(ElencoCondizioni, AStaleRowAfterEmptyConditionsWentDoesNothing) {
+  TerzaCondizione();
+  TfrmElencoCondizioni& f = Apri();
+  f.Griglia()->SetCurrentDataRow(3);
+  DeleteCondizioniVuote();
+  ASSERT_EQ(Lavoro.nCondizioni, 2);
+  const auto prima = Progetto();
+  f.Button3Click();
+  f.Button1Click();
+  EXPECT_EQ(Progetto(), prima);
+  EXPECT_EQ(ui.DialogsRun(), 0);
+  EXPECT_TRUE(main.kinds.empty());
+  Agganci().aggiornaElenchi();
+  EXPECT_EQ(f.Griglia()->DataRowCount(), 2);
+}
+
+TEST_F(ElencoCondizioni, EnglishCaptions) {
+  English(true);
+  TfrmElencoCondizioni& f = Apri();
+  EXPECT_EQ(f.windowTitle(), "Load cases list");
+  EXPECT_EQ(f.Button("Button3")->text(), "Edit");
+  EXPECT_EQ(f.Griglia()->Column(4).header, "Nr. loads");
+  kit::Screenshot(f, "U_frmelencocondizioni_en");
+}
+
+}  // namespace test_U_frmelencocondizioni

@@ -1,0 +1,129 @@
+// The summary report's body, its hydraulic statement and the displacement
+// finder of the results summary window.
+
+#include <gtest/gtest.h>
+
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/RisultatiPassi.h"
+#include "report/Qorrel2.h"
+#include "tests/fixture/ProgettoRelazione.h"
+#include "tests/fixture/RisultatiDiProva.h"
+#include "tests/report/CapitoliTestUtil.h"
+#include "tests/report/RisultatiTestUtil.h"
+
+namespace test_sintesi {
+
+using namespace capitoli_prova;
+using risultati_prova::CapitoliProgrammaRegistrati;
+using risultati_prova::Scritto;
+
+struct Estremi {
+  cPoint3D maxU, minU, maxV, minV;
+};
+
+Estremi Trova() {
+  Estremi e;
+  RelazioneQOR senzaFile;
+  senzaFile.TrovaSpostamentiEstremi(e.maxU, e.minU, e.maxV, e.minV);
+  return e;
+}
+
+TEST(TrovaSpostamentiEstremi, OverEveryStepTheFirstWinningATieAndTheStartsWithoutDisplacements) {
+  RisultatiDiProva ris;
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  ris.Nodi({0, 100, 200});
+  for (int k = 0; k < 3; ++k) ris.AggiungiPasso(1);
+  ris.Spostamenti(0, {0.5, 1.0, 0.2});
+  ris.Spostamenti(1, {0.1, 0.3, 1.0});  // ties step 0's largest: step 0 stays
+  ris.Spostamenti(2, {0.2, 0.4, 0.6});
+  Relazione.Combinazioni.Clear();  // not a filter of the finder
+  const Estremi e = Trova();
+  EXPECT_EQ(e.maxU.x, 1.0);
+  EXPECT_EQ(e.maxU.y, 100.0);
+  EXPECT_EQ(e.maxU.z, 0.0);
+  // Every displacement positive: the smallest is the steps' 0 at level 0.
+  EXPECT_EQ(e.minU.x, 0.0);
+  EXPECT_EQ(e.minU.y, 0.0);
+  EXPECT_EQ(e.minU.z, 0.0);
+
+  Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+  const Estremi progetto = Trova();
+  EXPECT_EQ(progetto.maxU.x, -1e10);
+  EXPECT_EQ(progetto.minV.y, 1e10);
+}
+
+TEST(TrovaSpostamentiEstremi, WithoutStepsTheStartingTriples) {
+  RisultatiDiProva ris;
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  const Estremi e = Trova();
+  EXPECT_EQ(e.maxU.x, -1e10);
+  EXPECT_EQ(e.maxV.y, -1e10);
+  EXPECT_EQ(e.minU.x, 1e10);
+  EXPECT_EQ(e.minV.z, 0.0);
+}
+
+TEST(RelazioneSintesi, WithoutResultsNeitherResultsNorDeclarations) {
+  ProgettoRelazione progetto;
+  CapitoliProgrammaRegistrati capitoli;
+  Relazione.Dichiarazioni = 1;
+  const std::string testo = Piano(Scritto([](RelazioneQOR& r) { r.ScriviRelazioneSintesi(); }, false));
+  EXPECT_TRUE(Contiene(testo, "Stratigrafia") || Contiene(testo, "stratigrafia"));
+  EXPECT_TRUE(NonContiene(testo, "Forze agenti sulla paratia"));
+  EXPECT_TRUE(NonContiene(testo, "Dichiarazioni secondo"));
+}
+
+TEST(RelazioneSintesi, AnEnglishSummaryEndsWithTheItalianDeclarations) {
+  ProgettoRelazione progetto({.risultati = true});
+  CapitoliProgrammaRegistrati capitoli;
+  Relazione.Dichiarazioni = 1;
+  const std::string testo = Piano(Scritto([](RelazioneQOR& r) { r.ScriviRelazioneSintesi(); }, true));
+  EXPECT_TRUE(Contiene(testo, "Forces acting on the sheet-pile wall"));
+  const std::size_t dichiarazioni = testo.find("Dichiarazioni secondo N.T.C. 2018 (punto 10.2)");
+  ASSERT_NE(dichiarazioni, std::string::npos);
+  EXPECT_GT(dichiarazioni, testo.find("Forces acting on the sheet-pile wall"));
+  EXPECT_TRUE(Contiene(testo, "Il progettista"));
+}
+
+// A check with a hydrodynamic water table and its checks on, one phase
+// dug 6 m with the downhill water at `valle`.
+struct Idraulica {
+  RisultatiDiProva ris;
+  explicit Idraulica(double valle, std::int32_t regime = 1) {
+    Lavoro.falda = 1;
+    Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+    Falda.tipoFalda = regime;
+    Falda.profonditaValle = valle;
+    OpzioniIdrauliche.verificheIdrauliche = 1;
+    OpzioniIdrauliche.fsSifonamento = 2.0;
+    OpzioniIdrauliche.fsSollevamento = 1.0;
+    RisultatiAnalisi.TipoAnalisi = ANALISI_COMBINAZIONI;
+    ris.Passo(ris.AggiungiPasso(1)).AltezzaScavo = 6.0;
+    RisIdraulica[0].FSSifonamento = 2.5;
+    RisIdraulica[0].FSSollevamento = 1.25;
+  }
+};
+
+TEST(SintesiIdraulica, TheFactorsAgainstTheirRequirementsOrPipingNotChecked) {
+  {
+    Idraulica dati(6.0);
+    const std::string testo = Piano(Scritto([](RelazioneQOR& r) { r.StampaSintesiIdraulica(); }, false));
+    EXPECT_TRUE(Contiene(testo, "Risultati verifiche idrauliche"));
+    EXPECT_TRUE(Contiene(testo, "Coefficiente di sicurezza ottenuto\tFS =\t2.50\trichiesto\tFSR =\t2.00"));
+    EXPECT_TRUE(Contiene(testo, "Coefficiente di sicurezza ottenuto\tFS =\t1.25\trichiesto\tFSR=\t1.00"));
+  }
+  {
+    Idraulica dati(6.5);
+    const std::string testo = Piano(Scritto([](RelazioneQOR& r) { r.StampaSintesiIdraulica(); }, true));
+    EXPECT_TRUE(Contiene(testo, "No verification (the water level is under the land plane quote)"));
+    EXPECT_TRUE(Contiene(testo, "Computed safety coefficient\tFS =\t1.25\trequested\tFSR=\t1.00"));
+  }
+  {
+    Idraulica dati(6.0, 0);  // hydrostatic
+    EXPECT_TRUE(Scritto([](RelazioneQOR& r) { r.StampaSintesiIdraulica(); }, false).empty());
+  }
+}
+
+}  // namespace test_sintesi

@@ -1,0 +1,314 @@
+// Result chapters of the supports: constraint reactions, anchors with the
+// hierarchy check, struts; per step and at the critical step.
+
+#include <gtest/gtest.h>
+
+#include "foundation/Zu_unita.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Materiali.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
+#include "foundation/Zu_unita.h"
+#include "report/FormatoF.h"
+#include "report/Qorrel2.h"
+#include "tests/fixture/RisultatiDiProva.h"
+#include "tests/report/CapitoliTestUtil.h"
+#include "tests/report/RisultatiTestUtil.h"
+
+namespace test_supporti_ris {
+
+using namespace capitoli_prova;
+using risultati_prova::Corpo;
+using risultati_prova::HaCelleNonSoddisfatte;
+using risultati_prova::Scritto;
+using Celle = std::vector<std::string>;
+
+// `passi` steps of type `tipo`, all selected, stored as phases or combinations.
+struct Passi {
+  RisultatiDiProva ris;
+  Passi(int passi, bool fasi, std::int32_t tipo = 1) {
+    Lavoro.normativa = NORMATIVA_NTC2018;
+    Lavoro.nFasi = fasi ? passi : 0;
+    RisultatiAnalisi.TipoAnalisi = fasi ? ANALISI_FASI : ANALISI_COMBINAZIONI;
+    OpzioniAnalisi.tipoAnalisi = RisultatiAnalisi.TipoAnalisi;
+    MetodoVerifica.metodo = 2;
+    Relazione.Combinazioni.Clear();
+    for (int k = 0; k < passi; ++k) {
+      ris.AggiungiPasso(tipo);
+      Relazione.Combinazioni.Add(1);
+    }
+  }
+};
+
+// ---- Constraints
+
+// Two constraints: 0 fixed in translation only, 1 in rotation only.
+void DueVincoli(const std::vector<std::vector<REAZIONE_VINCOLO>>& reazioni) {
+  Vincoli.Clear();
+  VINCOLO v;
+  v.traslazione = 1;
+  v.rotazione = 0;
+  Vincoli.Add(v);
+  v.traslazione = 0;
+  v.rotazione = 1;
+  Vincoli.Add(v);
+  RisVincoli = reazioni;
+}
+
+TEST(ReazioniVincoli, APhaseWithoutActiveConstraintsSaysSoAndFreeDirectionsShowDashes) {
+  Passi passi(2, true);
+  DueVincoli({{{-500, 0, 0.1, 0}, {-800, 0, 0.2, 1}}, {{0, 30, 0.3, 0}, {0, -40, 0.4, 1}}});
+  // Both constraints are named by some phase operation.
+  OperazioniFase.clear();
+  for (int k = 0; k < 2; ++k) {
+    REC_FASE f;
+    f.tipo = FASE_VINCOLO;
+    f.elemento = k;
+    OperazioniFase.push_back(f);
+  }
+  const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviReazioniVincoli(0); }, false);
+  EXPECT_EQ(Corpo(rtf), (std::vector<Celle>{{"1", "-800", "--", "0.20000"}, {"2", "--", "40", "0.40000"}}));
+  const std::string testo = Piano(rtf);
+  EXPECT_TRUE(Contiene(testo, "Fase n° 1 - SLU - STR - Non sono presenti vincoli.\n\n"));
+  EXPECT_TRUE(Contiene(testo, "Fase n° 2 - SLU - STR - numero 2 vincoli presenti nella fase."));
+  EXPECT_EQ(Conta(rtf, "\\trhdr"), 2);  // one table: header and units rows
+
+  // A constraint no phase operation names is left out; with none, no chapter.
+  OperazioniFase.pop_back();
+  EXPECT_EQ(Corpo(Scritto([](RelazioneQOR& r) { r.ScriviReazioniVincoli(0); }, false)).size(), 1u);
+  OperazioniFase.clear();
+  EXPECT_TRUE(Scritto([](RelazioneQOR& r) { r.ScriviReazioniVincoliCritiche(); }, false).empty());
+}
+
+TEST(ReazioniVincoli, ACombinationWithoutActiveConstraintsStillHasItsTable) {
+  Passi passi(2, false);
+  DueVincoli({{{-500, 0, 0.1, 0}, {-800, 0, 0.2, 1}}, {{0, 30, 0.3, 0}, {0, -40, 0.4, 1}}});
+  const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviReazioniVincoli(1); }, true);
+  EXPECT_EQ(Conta(rtf, "\\trhdr"), 4);
+  EXPECT_TRUE(Contiene(Piano(rtf), "Support reactions - Combinations n° 2 - SLU - STR"));
+  EXPECT_TRUE(Contiene(Piano(rtf), "Rθ\tmoment reaction per linear meter"));
+}
+
+TEST(ReazioniVincoliCritiche, ExtremesOverTheSelectedActiveStepsFirstWinningATie) {
+  Passi passi(4, false);
+  Relazione.Combinazioni[3] = 0;
+  DueVincoli({{{-500, 10, 0.1, 1}, {-800, -20, 0.2, 1}, {-800, 50, 0.3, 1}, {-9000, -90, 9, 1}},
+              {{0, 30, 0.3, 0}, {0, -40, 0.4, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}}});
+  int minRx = -1, maxRx = -1, minM = -1, maxM = -1;
+  RelazioneQOR senzaFile;
+  senzaFile.TrovaReazioniEstreme(0, minRx, maxRx, minM, maxM);
+  EXPECT_EQ((std::vector<int>{minRx, maxRx, minM, maxM}), (std::vector<int>{1, 0, 1, 2}));
+  // Constraint 1 is never active in a selected step, nor in step 0: no row.
+  const auto righe = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviReazioniVincoliCritiche(); }, false));
+  EXPECT_EQ(righe, (std::vector<Celle>{{"1", "-800", "-500", "--", "--", "0.20000", "0.10000"}}));
+  RisVincoli[1][0].Attivo = 1;
+  const auto conRiga = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviReazioniVincoliCritiche(); }, false));
+  ASSERT_EQ(conRiga.size(), 2u);
+  EXPECT_EQ(conRiga[1], (Celle{"2", "--", "--", "-30", "-30", "0.30000", "0.30000"}));
+}
+
+// ---- Anchors
+
+struct TirantiDiProva {
+  double resistenza = 0;  // design steel strength of type 0, kg/cm2
+  TirantiDiProva(std::int32_t tipoTirante, int file, int passi) {
+    TipiTiranti.Clear();
+    cTipoTirante t;
+    t.tipo = tipoTirante;
+    t.area = 2.0;
+    TipiTiranti.Add(t);
+    resistenza = TipiTiranti[0].GetResistenzaAcciaio();
+    FileTiranti.Clear();
+    RisTiranti.clear();
+    for (int k = 0; k < file; ++k) {
+      FileTiranti.Add(FILE_TIRANTI());
+      RISULTATI_TIRANTE r;
+      r.fila = k;
+      r.valori = {8.0, 12.0, 0, 0, 1.0, 0, 0};
+      for (int p = 0; p < passi; ++p) {
+        for (auto& l : r.resistenze) l.Add(0);
+        r.tiro.Add(0);
+        for (auto& l : r.liste) l.Add(p == 0 ? 0.0 : 1.0);
+      }
+      RisTiranti.push_back(r);
+    }
+  }
+  static void Passo(int fila, int passo, double n, double r1, double r2, double r3, double presente = 1.0) {
+    RISULTATI_TIRANTE& r = RisTiranti[std::size_t(fila)];
+    r.tiro[passo] = n;
+    r.resistenze[0][passo] = r1;
+    r.resistenze[1][passo] = r2;
+    r.resistenze[2][passo] = r3;
+    r.liste[0][passo] = 0.01 * (passo + 1);
+    r.liste[2][passo] = presente;
+  }
+};
+
+TEST(RisultatiTiranti, StressOverTheAreaAndTheSmallestResistanceOverTheForceWithTheirFailingCells) {
+  Passi passi(3, true);
+  TirantiDiProva tiranti(TIRANTE_PASSIVO_TONDINI, 3, 3);
+  const double n = 1.5 * tiranti.resistenza;  // over one cm2: stress above the strength
+  TirantiDiProva::Passo(0, 1, 1000, 3000, 2000, 2500);
+  TirantiDiProva::Passo(1, 1, 0, 3000, 2000, 2500);
+  TirantiDiProva::Passo(2, 1, n, 0.5 * n, n, n);
+  RisTiranti[2].tiro.Clear();  // a list short of the step writes no row in step 2
+  RisTiranti[2].tiro.Add(0);
+  RisTiranti[2].tiro.Add(n);
+  TirantiDiProva::Passo(0, 2, 500, 300, 2000, 2500);
+  OperazioniFase.clear();
+  for (int k = 0; k < 3; ++k) {
+    REC_FASE f;
+    f.tipo = FASE_TIRANTE;
+    f.elemento = k;
+    OperazioniFase.push_back(f);
+  }
+  const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviRisultatiTiranti(); }, false);
+  const auto righe = Corpo(rtf);
+  // Phase 2: rows 1 to 3; phase 3: rows 1 and 2, row 3's pull list stops short.
+  ASSERT_EQ(righe.size(), 5u);
+  EXPECT_EQ(righe[4][0], "2");
+  EXPECT_EQ(righe[0], (Celle{"1", "1000", "1.00", "12.00", "8.00", "1000.00", "0.02000", "3000", "2000", "2500",
+                             "2.000"}));
+  EXPECT_EQ(righe[1][5], "0.00");
+  EXPECT_EQ(righe[1][10], "100.000");
+  EXPECT_EQ(righe[2][10], "0.500");
+  EXPECT_EQ(righe[3][10], "0.600");
+  const std::string testo = Piano(rtf);
+  EXPECT_TRUE(Contiene(testo, "Fase n° 1 - SLU - STR non sono presenti tiranti\n\n"));
+  EXPECT_TRUE(Contiene(testo, "n° 3 file di tiranti presenti nella fase"));
+  EXPECT_TRUE(HaCelleNonSoddisfatte(rtf));
+}
+
+TEST(RisultatiTiranti, AZeroAreaShowsDashesFailingOnlyWhenTheAnchorPulls) {
+  for (double n : {1000.0, -10.0}) {
+    Passi passi(1, false);
+    TirantiDiProva tiranti(TIRANTE_PASSIVO_TONDINI, 1, 1);
+    TirantiDiProva::Passo(0, 0, n, 3000, 3000, 3000);
+    RisTiranti[0].valori[4] = 0.0;
+    const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviTirantiCritici(0); }, false);
+    const auto righe = Corpo(rtf);
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0][5], "--");
+    EXPECT_EQ(HaCelleNonSoddisfatte(rtf), n > 0) << n;
+    EXPECT_TRUE(NonContiene(rtf, "inf"));
+    EXPECT_TRUE(NonContiene(rtf, "nan"));
+  }
+}
+
+TEST(TirantiCritici, TheRowsCriticalStepWithCheckLengthsAndStepOneWhenNoneQualifies) {
+  Passi passi(3, false);
+  TirantiDiProva tiranti(TIRANTE_PASSIVO_TONDINI, 2, 3);
+  TipiTiranti[0].calcolo = TIRANTE_VERIFICA;
+  RisTiranti[0].valori[5] = 15.0;
+  RisTiranti[0].valori[6] = 6.0;
+  TirantiDiProva::Passo(0, 1, 1000, 3000, 2000, 2500);
+  TirantiDiProva::Passo(0, 2, 1000, 1500, 2000, 2500);
+  TirantiDiProva::Passo(1, 1, 0, 3000, 2000, 2500);  // never pulling
+  const auto righe = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviTirantiCritici(1); }, true));
+  ASSERT_EQ(righe.size(), 2u);
+  EXPECT_EQ(righe[0], (Celle{"1", "1000", "1.00", "6.00", "15.00", "1000.00", "0.03000", "1500", "2000", "2500",
+                             "1.500", "3"}));
+  EXPECT_EQ(righe[1][10], "1000.000");
+  EXPECT_EQ(righe[1][11], "1");
+}
+
+TEST(GerarchiaResistenze, OnlyStrandTypesUnderNtcInUltimateStepsOtherThanA2M2) {
+  struct Caso {
+    const char* nome;
+    std::int32_t normativa, tipoTirante, tipoPasso;
+    bool tabella;
+  };
+  const Caso casi[] = {{"Strefoli", NORMATIVA_NTC2018, TIRANTE_ATTIVO_TREFOLI, 1, true},
+                       {"Dm88", NORMATIVA_DM88_SL, TIRANTE_ATTIVO_TREFOLI, 1, false},
+                       {"Passivi", NORMATIVA_NTC2018, TIRANTE_PASSIVO_TONDINI, 1, false},
+                       {"Esercizio", NORMATIVA_NTC2018, TIRANTE_ATTIVO_TREFOLI, 4, false},
+                       {"A2M2", NORMATIVA_NTC2018, TIRANTE_ATTIVO_TREFOLI, 3, false}};
+  for (const Caso& c : casi) {
+    Passi passi(1, false, c.tipoPasso);
+    Lavoro.normativa = c.normativa;
+    TirantiDiProva tiranti(c.tipoTirante, 2, 1);
+    TirantiDiProva::Passo(0, 0, 1000, 4000, 5000, 5000);
+    TirantiDiProva::Passo(1, 0, 1000, 0, 5000, 5000);
+    const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviRisultatiTiranti(); }, true);
+    const auto righe = Corpo(rtf);
+    const bool titolo = c.normativa >= NORMATIVA_NTC2008 && c.tipoTirante == TIRANTE_ATTIVO_TREFOLI;
+    EXPECT_EQ(Contiene(Piano(rtf), "Verifica gerarchia delle resistenze"), titolo) << c.nome;
+    ASSERT_EQ(righe.size(), c.tabella ? 4u : 2u) << c.nome;
+    if (!c.tabella) continue;
+    // Rg from the type's area (2 cm2), not the results' (1 cm2).
+    const double rg = 2.0 * tiranti.resistenza;
+    EXPECT_EQ(righe[2], (Celle{"1", FormatInUnit(rg, FORZA1, 0), "4000", FormatF("%.3f", rg / 4000)})) << c.nome;
+    EXPECT_EQ(righe[3], (Celle{"2", FormatInUnit(rg, FORZA1, 0), "0", "--"})) << c.nome;
+  }
+}
+
+// ---- Struts
+
+struct PuntoniDiProva {
+  PuntoniDiProva(int file, int passi) {
+    FilePuntoni.assign(std::size_t(file), cFilePuntoni());
+    Lavoro.nPuntoni = file;
+    for (cFilePuntoni& f : FilePuntoni) {
+      f.Area = 10.0;
+      f.TensioneProgetto = 200.0;
+      f.CaricoCritico = -4000.0;
+      f.AllocRisultati(passi);
+    }
+  }
+};
+
+TEST(RisultatiPuntoni, StressAndFactorWithTheDesignStressPassingAndNoForceGivingOneHundred) {
+  Passi passi(2, true);
+  PuntoniDiProva puntoni(3, 2);
+  FilePuntoni[0].IndiciPasso[0] = 0;  // not in place in phase 1
+  FilePuntoni[1].IndiciPasso[0] = 0;
+  FilePuntoni[2].IndiciPasso[0] = 0;
+  FilePuntoni[0].Sforzo[1] = -2000;  // 200 kg/cm2: on the design stress
+  FilePuntoni[1].Sforzo[1] = 0;
+  FilePuntoni[2].Sforzo[1] = -2500;
+  FilePuntoni[2].Spostamento[1] = 0.125;
+  OperazioniFase.clear();
+  for (int k = 0; k < 3; ++k) {
+    REC_FASE f;
+    f.tipo = FASE_PUNTONE;
+    f.elemento = k;
+    OperazioniFase.push_back(f);
+  }
+  const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviRisultatiPuntoni(); }, false);
+  const auto righe = Corpo(rtf);
+  ASSERT_EQ(righe.size(), 3u);
+  EXPECT_EQ(righe[0], (Celle{"1", "-2000", "4000", "2.00", "10.00", "200.00", "0.00000", "-2.000"}));
+  EXPECT_EQ(righe[1][7], "100.000");
+  EXPECT_EQ(righe[2], (Celle{"3", "-2500", "4000", "2.00", "10.00", "250.00", "0.12500", "-1.600"}));
+  const std::string testo = Piano(rtf);
+  EXPECT_TRUE(Contiene(testo, "Fase n° 1 SLU - STR -  Non sono presenti puntoni.\n"));
+  EXPECT_TRUE(Contiene(testo, "Numero 3 puntoni presenti nella fase."));
+}
+
+TEST(PuntoniCritici, ZeroForceCountsAsOneThousandAndAZeroAreaFailsOnlyInCompression) {
+  Passi passi(2, false);
+  PuntoniDiProva puntoni(2, 2);
+  FilePuntoni[0].Sforzo = {0, 8000};  // 4000 / 8000 = 0.5 in step 2
+  FilePuntoni[1].Sforzo = {0, 0};
+  FilePuntoni[1].Area = 0;
+  const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviPuntoniCritici(0); }, false);
+  const auto righe = Corpo(rtf);
+  ASSERT_EQ(righe.size(), 2u);
+  EXPECT_EQ(righe[0], (Celle{"1", "8000", "4000", "2.00", "10.00", "-800.00", "0.00000", "0.500", "2"}));
+  EXPECT_EQ(righe[1][5], "--");
+  EXPECT_EQ(righe[1][7], "1000.000");
+  EXPECT_EQ(righe[1][8], "1");
+  FilePuntoni[1].Sforzo = {-10, -10};
+  FilePuntoni[0].Sforzo = {0, 0};
+  const std::string compresso = Scritto([](RelazioneQOR& r) { r.ScriviPuntoniCritici(0); }, false);
+  EXPECT_TRUE(HaCelleNonSoddisfatte(compresso));
+  EXPECT_TRUE(NonContiene(compresso, "inf"));
+}
+
+}  // namespace test_supporti_ris

@@ -1,0 +1,213 @@
+// The finders of the structural checks on small synthetic results: ties,
+// the toe, the step filters, the selection lists, depths to the centimetre
+// and the signs of the stresses.
+
+#include "report/Qorrel2_trova.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/Armatura.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Estremi.h"
+#include "model/OpzioniSLE.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+#include "report/Qorrel2.h"
+#include "tests/fixture/ProgettoParatia.h"
+#include "tests/fixture/RisultatiDiProva.h"
+
+namespace test_trova {
+
+constexpr int kNodi = 5;  // sections at 0, 1, 2, 3, 4 m; the last is the toe
+
+// A diaphragm (one metre per element) with synthetic steps of the given
+// types, every section passing comfortably: FS 50, no stress.
+class Trova : public ::testing::Test {
+ protected:
+  void Passi(std::initializer_list<int> tipi) {
+    for (int tipo : tipi) {
+      const int k = risultati.AggiungiPasso(tipo);
+      std::vector<SOLLECITAZIONI_NODO> s;
+      for (int i = 0; i < kNodi; ++i) s.push_back({double(i), 10.0 * i, 5.0 * i, 2.0 * i});
+      risultati.Sollecitazioni(k, s);
+    }
+    Lavoro.nNodi = kNodi;
+    RisultatiDiProva::Verifiche(false);
+    for (std::size_t k = 0; k < PassiAnalisi.size(); ++k)
+      for (VERIFICA_SEZIONE& v : RisVerifiche[k]) v.FsFlessione = v.FsTaglio = 50;
+    Relazione.Combinazioni.Clear();
+  }
+  VERIFICA_SEZIONE& V(int k, int i) { return RisVerifiche[std::size_t(k)][std::size_t(i)]; }
+  void Seleziona(std::initializer_list<int> s) {
+    Relazione.Combinazioni.Clear();
+    for (int x : s) Relazione.Combinazioni.Add(x);
+  }
+
+  ParatiaProva progetto{OpzioniProva{.tipo = TipoProva::Setto, .risultati = false}};
+  RisultatiDiProva risultati;
+  RelazioneQOR r;
+};
+
+TEST_F(Trova, ATieGoesToTheEarlierStepThenTheUpperSection) {
+  Passi({1, 1});
+  V(1, 1).FsFlessione = 2.0;
+  V(0, 3).FsFlessione = 2.0;
+  V(0, 2).FsFlessione = 2.0;
+  FLESSIONE_CRITICA f;
+  ASSERT_EQ(r.TrovaFlessioneCritica(0, -1, &f), 1);
+  EXPECT_EQ(f.passo, 0);
+  EXPECT_EQ(f.y, 2.0);
+  EXPECT_EQ(f.m, 20.0);
+}
+
+TEST_F(Trova, TheToeIsNeverAPerStepCriticalSection) {
+  Passi({1});
+  V(0, kNodi - 1).FsFlessione = 0.1;
+  V(0, kNodi - 1).FsTaglio = 0.1;
+  FLESSIONE_CRITICA f;
+  r.TrovaFlessioneCritica(0, 0, &f);
+  EXPECT_EQ(f.fs, 50.0);
+  TAGLIO_CRITICO t;
+  r.TrovaTaglioCritico(0, &t);
+  EXPECT_EQ(t.fs, 50.0);
+  // The envelope's at-depth finder visits every section of the selected steps.
+  Seleziona({1});
+  r.TrovaFlessioneAQuota(kNodi - 1, &f);
+  EXPECT_EQ(f.fs, 0.1);
+}
+
+TEST_F(Trova, OnlySTRChecksLeaveA2M2StepsOut) {
+  Passi({3, 3});
+  V(1, 1).FsFlessione = 0.5;
+  OpzioniArmature.soloSTR = 1;
+  FLESSIONE_CRITICA f;
+  EXPECT_EQ(r.TrovaFlessioneCritica(0, -1, &f), 0);
+  EXPECT_EQ(f.fs, kFSNessunaSezione);
+  TAGLIO_CRITICO t;
+  r.TrovaTaglioCritico(-1, &t);
+  EXPECT_EQ(t.passo, -1);
+  OpzioniArmature.soloSTR = 0;
+  EXPECT_EQ(r.TrovaFlessioneCritica(0, -1, &f), 1);
+  EXPECT_EQ(f.fs, 0.5);
+}
+
+struct CasoSelezione {
+  const char* nome;
+  std::vector<int> lista;
+  int flessione;  // the step the empty-list finder reports
+  int muro;       // the step the strict finder of the stem's shear reports
+};
+
+class Selezioni : public Trova, public ::testing::WithParamInterface<CasoSelezione> {};
+
+// Steps 0, 1, 2 with the critical section in step 2: an empty or short list
+// selects every step for the four finders the summary calls, and only the
+// steps it names for the others.
+TEST_P(Selezioni, EmptyAndShortListsSelectByTheFindersRule) {
+  const CasoSelezione& c = GetParam();
+  Passi({1, 1, 1});
+  Tipologia.muro = 1;
+  for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 2;
+  for (int k = 0; k < 3; ++k) V(k, 1).FsFlessione = V(k, 1).FsTaglio = 10.0 - k;
+  for (int k = 0; k < 3; ++k) V(k, 3).FsFlessione = 10.0 - k;
+  Relazione.Combinazioni.Clear();
+  for (int x : c.lista) Relazione.Combinazioni.Add(x);
+  FLESSIONE_CRITICA f;
+  r.TrovaFlessioneCritica(0, -1, &f);
+  EXPECT_EQ(f.passo, c.flessione) << c.nome;
+  TAGLIO_CRITICO_MURO m;
+  r.TrovaTaglioCriticoMuro(-1, &m);
+  EXPECT_EQ(m.passo, c.muro) << c.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, Selezioni,
+                         ::testing::Values(CasoSelezione{"Vuota", {}, 2, -1},
+                                           CasoSelezione{"Corta", {1, 0}, 2, 0},
+                                           CasoSelezione{"Piena", {1, 1, 0}, 1, 1},
+                                           CasoSelezione{"Nessuno", {0, 0, 0}, 0, -1}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Trova, ADepthMatchingNoSectionToTheCentimetreKeepsTheStart) {
+  Passi({1});
+  V(0, 2).FsFlessione = 1.5;
+  Seleziona({1});
+  FLESSIONE_CRITICA f;
+  r.TrovaFlessioneAQuota(2.004, &f);  // rounds to 200 cm
+  EXPECT_EQ(f.fs, 1.5);
+  r.TrovaFlessioneAQuota(2.006, &f);  // 201 cm
+  EXPECT_EQ(f.fs, kFSNessunaSezione);
+  EXPECT_EQ(f.passo, 0);
+}
+
+TEST_F(Trova, AStressBelowHalfAHundredthIsNeverCriticalAndASignedStressKeepsItsSign) {
+  Passi({1, 6});  // an ultimate step, then a rare service step
+  Seleziona({1, 1});
+  V(1, 1).SigmaC = -0.004;
+  TENSIONI_MASSIME t;
+  ASSERT_EQ(r.TrovaTensioniMassime(0, -1, &t), 1);
+  EXPECT_EQ(t.passo, 1);
+  EXPECT_EQ(t.sigmaC.valore, kTensioneNessuna);
+  EXPECT_EQ(t.sigmaC.riferimento, 1.0);  // the first selected service step
+  V(1, 2).SigmaC = -60;
+  V(1, 1).SigmaC = 20;
+  r.TrovaTensioniMassime(0, -1, &t);
+  EXPECT_EQ(t.sigmaC.valore, -60.0);
+  // The project-wide collection keeps 0 against a compression.
+  FLESSIONE_CRITICA f;
+  TAGLIO_CRITICO tg;
+  TENSIONI_MASSIME p;
+  int nSLU = 0;
+  int nSLE = 0;
+  r.TrovaVerificheCritiche(&f, &tg, &p, &nSLU, &nSLE);
+  EXPECT_EQ(p.sigmaC.valore, 0.0);
+  EXPECT_EQ(nSLU, 2);  // the ultimate step's bending and shear
+}
+
+TEST_F(Trova, SeismicServiceStepsAreLeftOutUnlessTheServiceChecksTakeThem) {
+  Passi({6, 6});
+  PassiAnalisi[1].Sismico = 1;
+  V(1, 1).SigmaF = 3000;
+  V(0, 1).SigmaF = 1000;
+  Seleziona({1, 1});
+  MetodoVerifica.metodo = 2;
+  OpzioniSLE[0].riservato = 0;
+  TENSIONI_MASSIME t;
+  r.TrovaTensioniMassime(0, -1, &t);
+  EXPECT_EQ(t.sigmaFi.valore, 1000.0);
+  OpzioniSLE[0].riservato = 1;
+  r.TrovaTensioniMassime(0, -1, &t);
+  EXPECT_EQ(t.sigmaFi.valore, 3000.0);
+  EXPECT_EQ(t.sigmaFi.riferimento, 1.0);  // over every step: the step index
+  r.TrovaTensioniMassime(0, 1, &t);
+  EXPECT_EQ(t.sigmaFi.riferimento, 1.0);  // one step: the section's ordinate
+}
+
+TEST_F(Trova, TheStemShearTakesTheResistanceByEdition) {
+  Passi({1});
+  Tipologia.muro = 1;
+  PassiAnalisi[0].PrimoNodoParatia = 3;
+  VERIFICA_SEZIONE& v = V(0, 2);
+  v.FsTaglio = 1.2;
+  v.Vcd = 100;
+  v.Vwd = 50;
+  v.VRcd = 400;
+  v.VRsd = 300;
+  Seleziona({1});
+  TAGLIO_CRITICO_MURO m;
+  Lavoro.normativa = NORMATIVA_DM88_SL;
+  r.TrovaTaglioCriticoMuro(-1, &m);
+  EXPECT_EQ(m.vrd, 150.0);
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  r.TrovaTaglioCriticoMuro(-1, &m);
+  EXPECT_EQ(m.vrd, 300.0);
+  v.riservato15 = 80;
+  r.TrovaTaglioCriticoMuro(-1, &m);
+  EXPECT_EQ(m.vrd, 80.0);
+  EXPECT_EQ(m.ved, 10.0);  // T per metre
+  EXPECT_EQ(m.y, 2.0);
+}
+
+}  // namespace test_trova

@@ -1,0 +1,88 @@
+// The seismic-filing export command as the menus run it: where it writes,
+// what it says, what it opens, and what it puts back on every path (the
+// report file name, the user's report styles, the cursor).
+
+#include "report/ui/U_esportasismica.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+
+#include "app/Comandi.h"
+#include "model/Dati2.h"
+#include "model/U_statusfile.h"
+#include "report/Csvsismica.h"
+#include "report/Esportazionesismica.h"
+#include "report/Gestionerelazione_stili.h"
+#include "report/ui/ComandiRelazione.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/ProgettoParatia.h"
+
+namespace test_esportasismica {
+
+class Esportazione : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallaComandiRelazione();
+    salvati_ = OpzioniFormato;
+    // The user's own styles, which the export must not replace.
+    OpzioniFormato.SetDefault(FontBaseStili());
+    OpzioniFormato.stili[0].font.lfHeight = -21;
+    utente_ = OpzioniFormato;
+    Relazione.NomeFile = "relparatia";
+  }
+  void TearDown() override { OpzioniFormato = salvati_; }
+
+  std::filesystem::path CartellaRelazione() const { return cartella.tmp.Path() / "Job" / kCartellaRelazione; }
+  std::string Documento() const { return (CartellaRelazione() / kFileEsportazioneSismica).string(); }
+
+  void Esegui() {
+    ASSERT_TRUE(EseguiComando(Comando::EsportaDatiSismici));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(OpzioniFormato.Write(), utente_.Write());
+  }
+
+  ParatiaProva progetto;
+  CartellaProgetto cartella;
+  cOpzFormato utente_;
+
+ private:
+  cOpzFormato salvati_;
+};
+
+TEST_F(Esportazione, WritesTheDocumentAndTablesSaysWhereOpensItAndPutsTheNameBack) {
+  std::filesystem::create_directory(CartellaRelazione());
+  Esegui();
+  EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"Relazione e file *.csv generati nella cartella " + Documento()});
+  EXPECT_EQ(cartella.ui.Opened(), std::vector<std::string>{Documento()});
+  EXPECT_EQ(Relazione.NomeFile, "relazione");
+  for (const char* t : {kCsvProfiloGeo, kCsvTerreni, kCsvCalcestruzzo, kCsvBarre})
+    EXPECT_TRUE(std::filesystem::exists(CartellaRelazione() / t)) << t;
+  EXPECT_FALSE(std::filesystem::exists(CartellaRelazione() / kCsvAcciaio));  // a pile wall has no structural steel
+}
+
+TEST_F(Esportazione, WithoutTheReportFolderTheWriterSaysSoAndNothingOpens) {
+  Esegui();
+  EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"File già aperto"});
+  EXPECT_TRUE(cartella.ui.Opened().empty());
+  EXPECT_EQ(Relazione.NomeFile, "relazione");
+}
+
+TEST_F(Esportazione, ANeverSavedProjectIsAskedToSaveFirst) {
+  CartellaLavoro.SetCartellaLavoro("");
+  Esegui();
+  EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"Salvare il progetto prima di esportare i dati."});
+  EXPECT_TRUE(cartella.ui.Opened().empty());
+  EXPECT_EQ(Relazione.NomeFile, "relparatia");
+}
+
+TEST_F(Esportazione, ATableThatCannotBeWrittenIsNamedInsteadOfTheSuccess) {
+  std::filesystem::create_directories(CartellaRelazione() / kCsvTerreni);
+  Esegui();
+  EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"Esportazione incompleta: F2_GEO_TER.csv non scritto."});
+  EXPECT_TRUE(cartella.ui.Opened().empty());
+  EXPECT_EQ(Relazione.NomeFile, "relazione");
+}
+
+}  // namespace test_esportasismica

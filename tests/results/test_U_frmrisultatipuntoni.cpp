@@ -1,0 +1,111 @@
+// The strut rows' results and the constraints' reactions: governing values,
+// the steps before an element is in place, the group captions.
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+
+#include "controls/Zugrid.h"
+#include "model/Dati.h"
+#include "model/Puntoni.h"
+#include "model/RisultatiPassi.h"
+#include "model/Vincolo.h"
+#include "results/RisultatiComuni.h"
+#include "results/U_frmrisultatipuntoni.h"
+#include "results/U_frmrisultativincoli.h"
+#include "tests/results/ProvaRisultati.h"
+
+namespace test_frmrisultatipuntoni {
+
+using namespace prova_risultati;
+
+class PuntoniVincoli : public RisultatiTest {
+ protected:
+  template <class T>
+  T* Apri() {
+    auto* f = new T(&main);
+    kit::Show(*f);
+    return f;
+  }
+  static std::string Testo(ZUGrid* g, int c, int r) { return CellaDi(g, c, r).toString().toStdString(); }
+  static std::string Gruppo(TElementiPassi* f) { return f->GroupBox1->title().toStdString(); }
+};
+
+TEST_F(PuntoniVincoli, StrutGoverningForceIsTheLargestInSizeWithNegativeSign) {
+  Costruisci();
+  cFilePuntoni& p = FilePuntoni[0];
+  p.Sforzo = {-300, 500, -200, 0};
+  p.NumeroPuntoni = 4;
+  Dimensioni.lunghezza = 20;
+  auto* f = Apri<TfrmRisultatiPuntoni>();
+  EXPECT_EQ(Testo(f->ZUGrid1, 3, 1), "-500");
+  EXPECT_EQ(Testo(f->ZUGrid1, 4, 1), "-100") << "-500 x 4 struts over 20 m";
+  EXPECT_EQ(Testo(f->ZUGrid1, 5, 1), "-150000");
+  Dimensioni.lunghezza = 0;
+  EXPECT_EQ(Testo(f->ZUGrid1, 4, 1), "---") << "no length in plan, no value per metre";
+}
+
+TEST_F(PuntoniVincoli, StrutInsertedLaterReadsDashesBeforeItsPhase) {
+  Costruisci();
+  auto* f = Apri<TfrmRisultatiPuntoni>();
+  ZUGrid* g = f->ZUGrid2;
+  ASSERT_EQ(g->DataRowCount(), 4);
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(Testo(g, 3, r), "---") << r;
+    EXPECT_EQ(Testo(g, 5, r), "---") << r;
+    EXPECT_NE(Testo(g, 2, r), "---") << r;
+    EXPECT_NE(Testo(g, 4, r), "---") << r;
+  }
+  EXPECT_EQ(Testo(g, 3, 4), "-45000");
+  EXPECT_NE(Testo(g, 5, 4).find(" * "), std::string::npos);
+  const std::string y = Numero(FilePuntoni[0].Ordinata, LUNG1, 2);
+  EXPECT_EQ(Gruppo(f), " Puntone 1 (y = " + y + " m) ");
+  f->ZUGrid1RowChanged(0);
+  EXPECT_EQ(Gruppo(f), "Puntone 1 (y = " + y + " m) ") << "after a selection without the leading blank";
+}
+
+TEST_F(PuntoniVincoli, ConstraintDepthWithItsSignReversed) {
+  for (int lingua = 0; lingua < 2; ++lingua) {
+    English(lingua == 1);
+    Costruisci();
+    Vincoli[0].quota = -2;
+    RisVincoli[0][1] = {-300, 150, 0.2, 1, 0};
+    RisVincoli[0][2] = {900, -40, 0.3, 1, 0};
+    auto* f = Apri<TfrmRisultatiVincoli>();
+    EXPECT_EQ(Testo(f->ZUGrid1, 1, 1), "2.00");
+    EXPECT_EQ(Gruppo(f), lingua ? "Details" : " Dettagli vincolo nr. 1 (Y= 2.00 m) ");
+    f->ZUGrid1RowChanged(0);
+    EXPECT_EQ(Gruppo(f), " Dettagli vincolo nr. 1 (Y= 2.00 m) ");
+    EXPECT_EQ(Testo(f->ZUGrid1, 2, 1), "-300");
+    EXPECT_EQ(Testo(f->ZUGrid1, 4, 1), "-150") << "minus the largest moment";
+    EXPECT_EQ(Testo(f->ZUGrid1, 5, 1), "40");
+    EXPECT_EQ(Testo(f->ZUGrid2, 4, 2), "-150");
+    Foto(*f, "vincoli");
+    f->close();
+    DeliverDeletes();
+  }
+}
+
+TEST_F(PuntoniVincoli, ConstraintWithoutStoredReactionsReadsDashes) {
+  Costruisci();
+  RisVincoli.clear();
+  auto* f = Apri<TfrmRisultatiVincoli>();
+  EXPECT_EQ(Testo(f->ZUGrid1, 2, 1), "---");
+  EXPECT_EQ(Testo(f->ZUGrid2, 3, 1), "---");
+  EXPECT_NE(Testo(f->ZUGrid2, 2, 1), "---");
+}
+
+TEST_F(PuntoniVincoli, StrutScreenshotsInBothLanguages) {
+  for (int lingua = 0; lingua < 2; ++lingua) {
+    English(lingua == 1);
+    Costruisci();
+    auto* f = Apri<TfrmRisultatiPuntoni>();
+    EXPECT_EQ(f->windowTitle(), lingua ? "Props results" : "Risultati Puntoni");
+    EXPECT_EQ(f->ZUGrid2->Column(4).hint, lingua ? "Displacememt" : "Spostamento nodo in corrispondenza del puntone");
+    Foto(*f, "puntoni");
+    f->close();
+    DeliverDeletes();
+  }
+}
+
+}  // namespace test_frmrisultatipuntoni

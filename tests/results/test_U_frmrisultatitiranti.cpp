@@ -1,0 +1,137 @@
+// The anchor rows' results: the governing pull and resistance, the bonded
+// length's safety factor, the steps of the selected row with the phases
+// that do not have it in place, and the details of one row at one step.
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "controls/Zugrid.h"
+#include "model/Dati.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/Tiranti.h"
+#include "results/RisultatiComuni.h"
+#include "results/U_frmdettristiranti.h"
+#include "results/U_frmrisultatitiranti.h"
+#include "tests/results/ProvaRisultati.h"
+
+namespace test_frmrisultatitiranti {
+
+using namespace prova_risultati;
+
+class Tiranti : public RisultatiTest {
+ protected:
+  TfrmRisultatiTiranti* Apri() {
+    auto* f = new TfrmRisultatiTiranti(&main);
+    kit::Show(*f);
+    return f;
+  }
+  static std::string Testo(ZUGrid* g, int c, int r) { return CellaDi(g, c, r).toString().toStdString(); }
+};
+
+TEST_F(Tiranti, GoverningPullKeepsTheEarlierStepOnTies) {
+  struct Caso {
+    const char* nome;
+    std::vector<double> tiro;
+    double tiroAtteso, resistenzaAttesa;
+  };
+  const Caso casi[] = {{"a tie keeps the earlier step", {0, 500, 500, 200}, 500, 3000},
+                       {"the largest pull governs", {100, 500, 700, 200}, 700, 100},
+                       {"never pulled", {0, 0, 0, 0}, 0, 1.0e10}};
+  for (const Caso& c : casi) {
+    RISULTATI_TIRANTE r;
+    for (std::size_t k = 0; k < c.tiro.size(); ++k) r.tiro.Add(c.tiro[k]);
+    const double minimi[4] = {9000, 3000, 100, 50};
+    for (int i = 0; i < 3; ++i)
+      for (int k = 0; k < 4; ++k) r.resistenze[std::size_t(i)].Add(minimi[k] + 1000 * i);
+    const TiroGovernante g = GetTiroGovernante(r);
+    EXPECT_EQ(g.tiro, c.tiroAtteso) << c.nome;
+    EXPECT_EQ(g.resistenza, c.resistenzaAttesa) << c.nome;
+  }
+}
+
+TEST_F(Tiranti, SafetyFactorByCalculationMode) {
+  Costruisci();
+  TfrmRisultatiTiranti* f = Apri();
+  ZUGrid* g = f->ZUGrid1;
+  ASSERT_EQ(g->DataRowCount(), 2);
+  EXPECT_EQ(Testo(g, 8, 1), "--") << "a designed row";
+  EXPECT_EQ(g->Column(8).cellBackground.value_or(0), clSilver);
+  EXPECT_EQ(Testo(g, 8, 2), "0.71") << "given 6 m over necessary 8.5 m";
+  EXPECT_EQ(g->Column(8).cellBackground.value_or(0), 14680021u);
+  EXPECT_EQ(g->Column(8).textColorOverride, kRossoFallito);
+  RisTiranti[1].valori[0] = 0;
+  EXPECT_EQ(Testo(g, 8, 2), "1000.00") << "no necessary length";
+  EXPECT_EQ(g->Column(8).textColorOverride, clBlack);
+  EXPECT_EQ(Testo(g, 1, 2), "4.00");
+  EXPECT_EQ(f->GroupBox1->title().toStdString(), " Dettagli tirante 1 (y = 1.50 m) ");
+  EXPECT_EQ(f->Label1->text().toStdString(), "--------");
+}
+
+TEST_F(Tiranti, StepsBeforeTheRowIsPlacedReadDashes) {
+  Costruisci();
+  TfrmRisultatiTiranti* f = Apri();
+  f->ZUGrid1RowChanged(1);  // placed in phase 2
+  ZUGrid* g = f->ZUGrid2;
+  EXPECT_EQ(f->GroupBox1->title().toStdString(), " Dettagli tirante 2 (y = 4.00 m) ");
+  for (int r : {1, 2}) {
+    EXPECT_EQ(Testo(g, 3, r), "---") << r;
+    EXPECT_EQ(Testo(g, 7, r), "---") << r;
+    EXPECT_NE(Testo(g, 2, r), "---") << "the excavation is shown at every step";
+  }
+  EXPECT_EQ(Testo(g, 3, 3), "36000");
+  EXPECT_NE(Testo(g, 7, 3).find(" * "), std::string::npos);
+  EXPECT_EQ(Testo(g, 1, 3).rfind("3 * ", 0), 0u);
+  Dimensioni.lunghezza = 0;
+  EXPECT_EQ(Testo(g, 7, 3), "---") << "no length in plan, no value per metre";
+  f->ZUGrid2RowChanged(2);
+  EXPECT_EQ(f->Label1->text().toStdString().rfind("u = ", 0), 0u);
+  f->ZUGrid2DblClick();
+  ASSERT_NE(frmDettRisTiranti.Get(), nullptr);
+  EXPECT_EQ(frmDettRisTiranti->Fila, 1);
+  ZUGrid* d = frmDettRisTiranti->ZUGrid2;
+  EXPECT_EQ(Testo(d, 4, 1), "6.00") << "a checked row's given bonded length";
+  f->ZUGrid2RowChanged(0);
+  EXPECT_EQ(frmDettRisTiranti->Passo, 0) << "the details follow the step";
+  for (int c : {5, 6, 7}) EXPECT_EQ(Testo(d, c, 1), "---") << c;
+  f->close();
+  DeliverDeletes();
+  EXPECT_EQ(frmDettRisTiranti.Get(), nullptr) << "closing the anchors closes the details";
+}
+
+TEST_F(Tiranti, HierarchyOnlyForActiveAnchorsUnderNtc) {
+  struct Caso {
+    std::int32_t normativa, fila;
+    bool visibile, valori;
+  };
+  const Caso casi[] = {{3, 0, true, true}, {3, 1, true, false}, {2, 0, true, true}, {1, 0, false, true}};
+  for (const Caso& c : casi) {
+    Costruisci({.normativa = c.normativa});
+    auto* d = new TfrmDettRisTiranti(&main, 3, c.fila);
+    kit::Show(*d);
+    EXPECT_EQ(d->GroupBox1->isVisible(), c.visibile) << c.normativa;
+    EXPECT_EQ(d->Label1->text().toStdString() == "---", !c.valori) << c.fila;
+    if (c.valori)
+      EXPECT_EQ(d->Label2->text().toStdString(), "Resistenza a sfilamento della fondazione     90000  [kg]");
+    d->close();
+    DeliverDeletes();
+  }
+}
+
+TEST_F(Tiranti, ScreenshotsInBothLanguages) {
+  for (int lingua = 0; lingua < 2; ++lingua) {
+    English(lingua == 1);
+    Costruisci();
+    TfrmRisultatiTiranti* f = Apri();
+    EXPECT_EQ(f->windowTitle(), lingua ? "Anchors results" : "Risultati Tiranti");
+    f->ZUGrid2RowChanged(2);
+    Foto(*f, "tiranti");
+    f->ZUGrid2DblClick();
+    Foto(*frmDettRisTiranti.Get(), "dettagli_tiranti");
+    f->close();
+    DeliverDeletes();
+  }
+}
+
+}  // namespace test_frmrisultatitiranti
