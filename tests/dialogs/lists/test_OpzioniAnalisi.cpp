@@ -7,10 +7,10 @@
 #include <QTabWidget>
 
 #include "app/Comandi.h"
+#include "app/FinestreInput.h"
 #include "controls/Radiog.h"
 #include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
-#include "dialogs/input/AgganciInput.h"
 #include "dialogs/lists/U_frmopzgenerazione.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
@@ -51,7 +51,9 @@ TEST_F(OpzioniAnalisiTest, PhaseOptionsNeedBothFactorSets) {
 // shows the options that stay.
 TEST_F(OpzioniAnalisiTest, PhasesListIsRebuiltAfterTheCommandOnTheOptionsKept) {
   std::vector<std::int32_t> visti;
-  AgganciInput().refreshElencoFasi = [&] { visti.push_back(OpzioniAnalisi.analisiSLE); };
+  FinestreInput().fasi = {.aperto = [] { return true; },
+                          .apri = [](QWidget*, const int*) {},
+                          .aggiorna = [&](const int*) { visti.push_back(OpzioniAnalisi.analisiSLE); }};
   Esegui(Comando::OpzioniFasi, [&](TZUForm& f) {
     kit::Click(f.Check("CbSLE"));
     return kit::PressCancel(f);
