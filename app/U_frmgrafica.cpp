@@ -116,6 +116,7 @@ constexpr int kLarghezzaContatore = 150;
 TfrmGrafica::TfrmGrafica(QWidget* owner) : TFinestraMdi(owner, Comando::Grafica, [this] { ImpostaEstensioni(); }) {
   setObjectName(QStringLiteral("frmGrafica"));
   fontDialogo_ = FontDialogoGrafica();
+  strumentoArmature_ = std::make_unique<TStrumentoArmature>(*this);
   Superficie()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Superficie(), &QWidget::customContextMenuRequested, this, [this](QPoint p) {
     AggiornaStatoComandi();
@@ -350,14 +351,13 @@ void TfrmGrafica::AggiornaStatoComandi() {
   btSupTira->setEnabled(r && FileTiranti.Count() > 0);
   btGriglia->setEnabled(r && Installata(riga.griglia));
   btDettagliProf->setEnabled(r && Installata(riga.dettagli));
-  const MOUSE_ARMATURE& mouse = MouseArmatura();
   btModFerro->setEnabled(ModificaFerroPossibile(v));
-  btTagliaF->setEnabled(v == VISTA_ARM_PARATIA && armabile && mouse.downArmatura);
+  btTagliaF->setEnabled(v == VISTA_ARM_PARATIA && armabile);
   btDominio->setEnabled((v == VISTA_ARM_PARATIA || v == VISTA_ARM_MURO) && armabile && MetodoVerifica.metodo == 2 &&
                         CompagnaInstallata(Compagna::GraficaDominio));
   const bool muro = v == VISTA_ARM_MURO;
-  btDelFerro->setEnabled(muro && mouse.downArmaturaMuro);
-  btMoveF->setEnabled(muro && mouse.downArmaturaMuro);
+  btDelFerro->setEnabled(muro);
+  btMoveF->setEnabled(muro);
   btInsFerroM->setEnabled(muro && DialogoGraficaInstallato(DialogoGrafica::NuovaSagoma));
   btElencoFerri->setEnabled(muro && CompagnaInstallata(Compagna::ElencoFerri));
   btimpegno->setEnabled((v == VISTA_ARM_PARATIA || muro) && CompagnaInstallata(Compagna::Impegno));

@@ -30,6 +30,7 @@
 #include "app/ComandiVista.h"
 #include "app/CompagneGrafica.h"
 #include "app/FinestraMdi.h"
+#include "app/MouseArmature.h"
 #include "controls/Zu_disegno.h"
 #include "controls/Zu_single.h"
 #include "drawing/Pagine.h"
@@ -66,20 +67,13 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   std::int32_t Passo = 0;       // 0 .. steps - 1, or -1 the envelope
   std::int32_t Inviluppo = 0;   // 0 off, 1 envelope (SLU in the reinforcement views), 2 SLE
   std::int32_t letturaAttiva = 0;  // a press opened the value read-out
-  // Pick state of the mouse, shared with the reinforcement-view rules.
+  // Pick state of the window's own mouse (the reinforcement views' is their
+  // tool's, StrumentoArmature).
   std::int32_t didascaliaSelezionata = -1;
   std::int32_t trascinaDidascalia = 0;
   std::int32_t etichettaStrato = -1;  // surface index, + 1000 downhill
-  std::int32_t trascinaSollecitazioni = 0;
-  std::int32_t trascinaImpegno = 0;
-  std::int32_t modoTaglio = 0;
   std::int32_t trascinaEtichetta = 0;
-  std::int32_t modoSpostaFerro = 0;
-  std::int32_t taglioTrascinato = -1;
-  std::int32_t sezioneTrascinata = -1;
   std::int32_t cordoloPreso = -1;
-  std::int32_t ferroSelezionato = -1;
-  std::int32_t modoDominio = 0;
   std::int32_t vistaArmature = VISTA_ARM_PARATIA;
   // The soil label being dragged, while it is.
   std::unique_ptr<TZURect> rettangoloEtichetta;
@@ -129,7 +123,7 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   void DisegnaCordoliVista(ZU_Dxf& dxf, const std::int32_t* passo);
   void DisegnaMeshVista(ZU_Dxf& dxf, const std::int32_t* passo);
   void DisegnaTiranti(ZU_Dxf& dxf, const std::int32_t* passo);
-  // A soil label's drag starts (the reinforcement-view rules pick it):
+  // A soil label's drag starts (TrovaEtichettaStrato picks it):
   // surface `indice` (+ 1000 for its downhill label), its rectangle, and
   // the logical point of the press.
   void IniziaTrascinaEtichetta(std::int32_t indice, const TZURect& rettangolo, TPoint p);
@@ -253,6 +247,8 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   void Muovi(QPoint p) override { FormMouseMove(p); }
   void Rilascia(Qt::MouseButton b, QPoint p) override { FormMouseUp(b, p); }
   void Overlay(TCanvas& canvas) override { DisegnaFeedback(canvas); }
+  // The mouse tool of the reinforcement views.
+  TStrumentoArmature& StrumentoArmature() const { return *strumentoArmature_; }
 
  protected:
   void AggiornaComandi() override { AggiornaStatoComandi(); }
@@ -298,7 +294,15 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   // settings; font k again at `fattore` times its size.
   void CreaFontSimboli(bool soloMancanti);
   void RifaiFontSimbolo(int k, double fattore);
-  // The mouse.
+  // The mouse. What every tool of the window does first: the view
+  // commands' drags, the captions, the soil labels, the value read-out;
+  // true when it took the event.
+  friend class TStrumentoArmature;
+  bool PremiComune(Qt::MouseButton button, bool doppio, QPoint device);
+  bool MuoviComune(QPoint device);
+  bool RilasciaComune(QPoint device);
+  // The area's tool for the view shown.
+  void ScegliStrumento();
   TPoint Logico(QPoint device) const;
   void AggiornaLettura(TPoint p);
   void DisegnaFeedback(TCanvas& canvas);
@@ -307,7 +311,6 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   void FineTrascinamento();
   void SpostaRettangolo(TZURect& r, TPoint p);
   void SpostaEtichetta(TPoint p);
-  bool SpostaFerroMuro(TPoint p);
   bool PremiCordolo(TPoint p);
   bool MuoviCordolo(TPoint p);
   bool RilasciaCordolo(TPoint p);
@@ -326,6 +329,7 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   TZURect inizioTrascina_;
   // Symbol fonts 1 to 4 of the reinforcement views, made on first need.
   std::array<std::optional<TFont>, 4> fontSimboli_;
+  std::unique_ptr<TStrumentoArmature> strumentoArmature_;
 };
 
 extern TSingleWindow<TfrmGrafica> frmGrafica;

@@ -38,6 +38,7 @@ void TfrmGrafica::LeggiVista(std::int32_t& v, std::int32_t& passo, std::int32_t&
 
 void TfrmGrafica::ImpostaVista(std::int32_t v, std::int32_t passo, std::int32_t inviluppo) {
   if (v >= 0 && v < NUMERO_VISTE) vista.Vista = v;
+  ScegliStrumento();
   Inviluppo = passo == -1 ? inviluppo : 0;
   Passo = passo;
   if (vista.autoFit) ImpostaEstensioni();

@@ -324,6 +324,7 @@ void TfrmGrafica::EsciInviluppo() {
 // picture, repaint, and the view-bound windows closed.
 void TfrmGrafica::DopoVista(bool adatta, bool chiudi) {
   PremiVista();
+  ScegliStrumento();
   AggiornaTitolo();
   if (adatta) ImpostaEstensioni();
   CreaFontVista(0);
