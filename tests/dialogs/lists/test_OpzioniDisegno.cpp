@@ -4,6 +4,7 @@
 
 #include "app/CompagneGrafica.h"
 #include "app/FinestreInput.h"
+#include "controls/Zu_runner.h"
 #include "controls/Panelcolor.h"
 #include "controls/Radiog.h"
 #include "controls/Zu_runner.h"
