@@ -51,7 +51,9 @@ struct PressioneGrafica {
   bool doppio = false;
 };
 
-bool VistaParatia(const TfrmGrafica& g) { return g.vista.Vista == VISTA_ARM_PARATIA && g.armature && !g.armature->muro; }
+bool VistaParatia(const TfrmGrafica& g) {
+  return g.vista.Vista == VISTA_ARM_PARATIA && g.armature && !g.armature->muro;
+}
 bool VistaMuro(const TfrmGrafica& g) { return g.vista.Vista == VISTA_ARM_MURO && g.armature && g.armature->muro; }
 bool DiagrammaImpegno() { return VistaArmature.MostraImpegno != 0; }
 

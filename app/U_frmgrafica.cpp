@@ -179,7 +179,8 @@ QToolBar* TfrmGrafica::BarraInferiore() {
   QToolBar* b = NuovaBarra(Qt::BottomToolBarArea);
   using T = TfrmGrafica;
   using V = TComandiVista;
-  auto comandoVista = [this](QToolBar* barra, const char* nome, const char* hint, void (V::*comando)(), bool checkable) {
+  auto comandoVista = [this](QToolBar* barra, const char* nome, const char* hint, void (V::*comando)(),
+                             bool checkable) {
     return LegaVista(Comando(barra, nome, hint, nullptr, checkable), comando);
   };
   // The zoom and move buttons repeat the last command of their menus.
