@@ -376,7 +376,7 @@ TEST_F(Grafica, TheReinforcementViewsTextsDoNotOverlap) {
 
 TEST_F(Grafica, WithAutoFitOffAViewKeepsTheZoomAndSwitchingItOnFitsAtOnce) {
   TfrmGrafica& g = Apri();
-  g.ZoompClick();
+  g.Zoomp->trigger();
   const std::int32_t ingrandita = g.vista.estensioneX;
   g.Zoomottimale1->trigger();
   ASSERT_EQ(g.vista.autoFit, 0);
