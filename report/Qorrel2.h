@@ -353,6 +353,47 @@ class RelazioneQOR : public GeneratoreRelazione {
   NodoPasso TrovaFessurazioneCritica(int muro, int passo) const;
   NodoPasso TrovaFessurazioneCriticaAQuota(int muro, double y, int passo) const;
 
+  // The chapter (Qorrel2_verifiche): its four views, each a heading and the
+  // sections of the check kinds it writes, then the pictures, the M-N
+  // diagrams and the capping beams. Nothing without stored section checks.
+  void ScriviVerificheStrutturali();
+  void StampaVerificheCombinazioni();
+  void StampaVerificheCombinazioniCritiche();
+  void StampaVerificheInviluppo();
+  void StampaVerificheInviluppoCritiche();
+  // The selected steps of a state: `tipo` 0 ultimate, 1 service; 0 for any
+  // other `tipo`.
+  int ContaCombinazioniStato(int tipo) const;
+
+  // Bending tables (Qorrel2_tabelle_verifiche), one family per wall kind:
+  // legend, per step (all sections, critical), envelope (the `n` levels of
+  // `livelli`, ascending; critical). The stem's tables, for piles and
+  // micropiles with a stem wall, write nothing without one.
+  void StampaLegendaFlessionePali();
+  void StampaFlessionePali();
+  void StampaFlessionePaliCritiche();
+  void StampaFlessionePaliInviluppo(int n, const double* livelli);
+  void StampaFlessionePaliInviluppoCritiche();
+  void StampaLegendaFlessioneMicropali();
+  void StampaFlessioneMicropali();
+  void StampaFlessioneMicropaliCritiche();
+  void StampaFlessioneMicropaliInviluppo(int n, const double* livelli);
+  void StampaFlessioneMicropaliInviluppoCritiche();
+  void StampaLegendaFlessioneSetto();
+  void StampaFlessioneSetto();
+  void StampaFlessioneSettoCritiche();
+  void StampaFlessioneSettoInviluppo(int n, const double* livelli);
+  void StampaFlessioneSettoInviluppoCritiche();
+  void StampaLegendaFlessioneAcciaio();
+  void StampaFlessioneAcciaio();
+  void StampaFlessioneAcciaioCritiche();
+  void StampaFlessioneAcciaioInviluppo(int n, const double* livelli);
+  void StampaFlessioneAcciaioInviluppoCritiche();
+  void StampaFlessioneMuro(int passo);
+  void StampaFlessioneMuroCritiche();
+  void StampaFlessioneMuroInviluppo();
+  void StampaFlessioneMuroInviluppoCritiche();
+
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).
   // The whole seismic-filing document (always Italian), its closing "\par}"

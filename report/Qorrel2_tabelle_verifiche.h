@@ -1,0 +1,49 @@
+#pragma once
+// The tables of the structural checks as descriptors: one per family and
+// view, holding the header texts, the body alignments, the widths and the
+// columns. The units row and every body row are built from the columns, so
+// header, units and rows cannot disagree on their count.
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "foundation/Zu_unita.h"
+
+// What a column shows of a row.
+enum class CampoVerifica : std::uint8_t {
+  Indice,       // the section's index + 1
+  Numero,       // the step's printed number
+  Nome,         // the step's name
+  PassoTipo,    // "number - name"
+  Y,            // the ordinate
+  H,            // the stem's thickness at the ordinate
+  Area1,        // face-1 bar area of the record
+  Area2,        // face-2 bar area of the record
+  Area1Tratto,  // face-1 bar area of the reinforcement stretch at Y, written
+  Area2Tratto,  // only when the stretch differs from the previous row's
+  M,
+  N,
+  Mu,
+  Nu,
+  FS  // the safety factor, failing below the required one
+};
+
+struct ColonnaVerifica {
+  CampoVerifica campo;
+  TipoUnita unita = LUNG1;  // for a dimensional value
+  int decimali = 0;
+};
+
+struct TabellaVerifica {
+  std::string_view corpo;  // body alignments, one letter per column
+  std::initializer_list<int> larghezze;
+  std::string_view testataIt;
+  std::string_view testataEn;
+  std::initializer_list<ColonnaVerifica> colonne;
+};
+
+// Every descriptor of the structural-check tables, for the checks that
+// they agree with themselves.
+std::span<const TabellaVerifica* const> TabelleVerifica();

@@ -1,0 +1,405 @@
+// The structural-check chapter: the views and what decides their sections,
+// the pictures, the level list of the envelope, and the bending tables on
+// small synthetic results (rows, strides, stretches, failing factors).
+
+#include "report/Qorrel2_verifiche.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/Armatura.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Materiali.h"
+#include "model/OpzioniSLE.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+#include "model/Verificasezione.h"
+#include "report/Qorrel2.h"
+#include "report/Qorrel2_tabelle_verifiche.h"
+#include "tests/fixture/ProgettoParatia.h"
+#include "tests/fixture/RisultatiDiProva.h"
+#include "tests/report/CapitoliTestUtil.h"
+#include "tests/report/RisultatiTestUtil.h"
+
+namespace test_verifiche {
+
+using namespace capitoli_prova;
+using risultati_prova::CapitoliProgrammaRegistrati;
+using risultati_prova::Corpo;
+using risultati_prova::HaCelleNonSoddisfatte;
+using risultati_prova::Scritto;
+using Celle = std::vector<std::string>;
+
+constexpr int kNodi = 5;  // sections at 0, 1, 2, 3, 4 m; the last is the toe
+
+// A diaphragm (one metre per element) with synthetic steps: section i has
+// M = 10 i, T = 5 i, N = 2 i, Mu = 1000 i, Nu = 100 i and FS 50.
+class Verifiche : public ::testing::Test {
+ protected:
+  void Passi(std::initializer_list<int> tipi, int nodi = kNodi, double primaQuota = 0.0) {
+    for (int tipo : tipi) {
+      const int k = risultati.AggiungiPasso(tipo);
+      std::vector<SOLLECITAZIONI_NODO> s;
+      for (int i = 0; i < nodi; ++i) s.push_back({primaQuota + i, 10.0 * i, 5.0 * i, 2.0 * i});
+      risultati.Sollecitazioni(k, s);
+    }
+    Lavoro.nNodi = nodi;
+    Lavoro.risultatiArmature = 1;
+    RisultatiDiProva::Verifiche(false);
+    for (std::size_t k = 0; k < PassiAnalisi.size(); ++k)
+      for (std::size_t i = 0; i < RisVerifiche[k].size(); ++i) {
+        VERIFICA_SEZIONE& v = RisVerifiche[k][i];
+        v.FsFlessione = v.FsTaglio = 50;
+        v.Mu = 1000.0 * double(i);
+        v.Nu = 100.0 * double(i);
+      }
+    Seleziona(std::vector<int>(tipi.size(), 1));
+  }
+  VERIFICA_SEZIONE& V(int k, int i) { return RisVerifiche[std::size_t(k)][std::size_t(i)]; }
+  void Seleziona(const std::vector<int>& s) {
+    Relazione.Combinazioni.Clear();
+    for (int x : s) Relazione.Combinazioni.Add(x);
+  }
+  // Only the given views of the chapter.
+  void Viste(bool passi, bool inviluppo, bool nodali, bool critiche) {
+    Relazione.VerificheCombinazioni = passi;
+    Relazione.VerificheInviluppo = inviluppo;
+    Relazione.ValoriNodali = nodali;
+    Relazione.ValoriMaxMin = critiche;
+  }
+
+  ParatiaProva progetto{OpzioniProva{.tipo = TipoProva::Setto, .risultati = false}};
+  RisultatiDiProva risultati;
+  RelazioneQOR r;
+};
+
+// ---- Counting steps by state
+
+TEST_F(Verifiche, StepsCountByStateOnlyWhenSelected) {
+  // SLU-STR, SLE rare, exceptional, HYD, UPL, A2-M2, TAMM.
+  Passi({1, 6, 8, 10, 11, 3, 0});
+  struct Caso {
+    std::vector<int> selezione;
+    int slu, sle;
+  };
+  const Caso casi[] = {{{1, 1, 1, 1, 1, 1, 1}, 2, 2},
+                       {{0, 0, 1, 1, 1, 0, 0}, 0, 0},  // types 8, 10, 11 count for neither
+                       {{1, 0, 0, 0, 0, 0, 1}, 1, 1},
+                       {{1, 1}, 1, 1},  // a short list selects only what it names
+                       {{}, 0, 0}};
+  for (const Caso& c : casi) {
+    Seleziona(c.selezione);
+    EXPECT_EQ(r.ContaCombinazioniStato(0), c.slu);
+    EXPECT_EQ(r.ContaCombinazioniStato(1), c.sle);
+    EXPECT_EQ(r.ContaCombinazioniStato(2), 0);
+  }
+  // A selection longer than the stored steps reads no step past them.
+  Seleziona(std::vector<int>(40, 1));
+  EXPECT_EQ(r.ContaCombinazioniStato(0), 2);
+}
+
+// ---- The level list
+
+TEST(ListaQuote, KeepsDistinctLevelsAscendingWithAnInclusiveMillimetre) {
+  ListaQuote l;
+  for (double y : {2.0, 1.0, 1.001, 0.9995, 3.5, 1.0015, 2.0}) l.Inserisci(y);
+  // 1.001 and 0.9995 fall within 1 mm of 1.0, which came first; 1.0015 does not.
+  EXPECT_EQ(l.Quote(), (std::vector<double>{1.0, 1.0015, 2.0, 3.5}));
+}
+
+TEST_F(Verifiche, EnvelopeLevelsGatherEveryStepsOrdinatesWithoutTheToe) {
+  // The second step's sections lie 0.5 m lower and are many more than twice
+  // the last step's: the list grows to hold them all.
+  Passi({1});
+  Passi({1}, 40, 0.5);
+  Passi({1}, 3);
+  const ListaQuote l = QuoteInviluppo(0);
+  std::vector<double> attese;
+  for (int i = 0; i < kNodi - 1; ++i) attese.push_back(i);
+  for (int i = 0; i < 40 - 1; ++i) attese.push_back(0.5 + i);
+  std::sort(attese.begin(), attese.end());
+  attese.erase(std::unique(attese.begin(), attese.end()), attese.end());
+  EXPECT_EQ(l.Quote(), attese);
+  // The stem's levels: its sections below the top down to its base.
+  Tipologia.muro = 1;
+  for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 2;
+  EXPECT_EQ(QuoteInviluppo(1).Quote(), (std::vector<double>{1.0, 1.5, 2.0, 2.5}));
+}
+
+// ---- The chapter's views and sections
+
+TEST_F(Verifiche, NothingWithoutStoredSectionChecks) {
+  Passi({1});
+  Viste(true, true, true, true);
+  Lavoro.risultatiArmature = 0;
+  CapitoliProgrammaRegistrati capitoli;
+  const std::string testo = Piano(Scritto([](RelazioneQOR& q) { q.StampaVerificheStrutturali(); }, false));
+  EXPECT_TRUE(NonContiene(testo, "Verifica"));
+  EXPECT_TRUE(capitoli.figure.empty());
+}
+
+TEST_F(Verifiche, BendingSectionsByMethodWallTypeAndSwitch) {
+  struct Caso {
+    std::int32_t metodo;
+    std::int32_t tipo;
+    std::int32_t flessione;
+    std::vector<int> passi;  // step types, all selected
+    int sezioni;             // bending headings over the four views
+  };
+  const Caso casi[] = {{2, PARATIA_SETTO, 1, {1}, 4},     {2, PARATIA_GENERICA, 1, {1}, 4},
+                       {2, PARATIA_SETTO, 0, {1}, 0},     {1, PARATIA_SETTO, 1, {1}, 0},
+                       {2, PARATIA_SETTO, 1, {6, 8}, 0},  {2, PARATIA_SETTO, 1, {10, 11}, 0}};
+  for (const Caso& c : casi) {
+    RisultatiDiProva ris;
+    for (int t : c.passi) ris.AggiungiPasso(t);
+    Lavoro.risultatiArmature = 1;
+    Seleziona(std::vector<int>(c.passi.size(), 1));
+    MetodoVerifica.metodo = c.metodo;
+    Tipologia.tipo = c.tipo;
+    Relazione.Flessione = c.flessione;
+    Relazione.DisVerifiche = 0;
+    Viste(true, true, true, true);
+    const std::string testo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, false));
+    // Every enabled view writes its heading, sections or not.
+    EXPECT_EQ(Conta(testo, "Verifica armatura paratia\n"), 1);
+    EXPECT_EQ(Conta(testo, "Verifica armatura paratia (Sezioni critiche)"), 1);
+    EXPECT_EQ(Conta(testo, "Verifiche strutturali (Inviluppo)"), 1);
+    EXPECT_EQ(Conta(testo, "Verifica armatura paratia (Inviluppo sezioni critiche)"), 1);
+    EXPECT_EQ(Conta(testo, "Verifica a flessione"), c.sezioni) << c.metodo << " " << c.tipo;
+  }
+}
+
+TEST_F(Verifiche, ViewsFollowTheirSwitchesInOrderAndInEnglish) {
+  Passi({1});
+  Viste(true, false, false, true);
+  Relazione.DisVerifiche = 0;
+  const std::string testo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, true));
+  EXPECT_TRUE(NonContiene(testo, "Reinforcement verification\n"));
+  const auto vista = testo.find("Reinforcement verification (Critical sections)");
+  ASSERT_NE(vista, std::string::npos);
+  EXPECT_GT(testo.find("Bending verification"), vista);
+  EXPECT_TRUE(NonContiene(testo, "Envelope"));
+}
+
+TEST_F(Verifiche, PicturesInOrderWithoutResultantDiagramsAndTheViewRestored) {
+  struct Caso {
+    std::vector<int> passi;
+    std::int32_t muro;
+    std::vector<std::string> figure;
+  };
+  const Caso casi[] = {
+      {{1}, 0, {"vista 10 Armature - verifiche SLU passo -1"}},
+      {{1, 6}, 0, {"vista 10 Armature - verifiche SLU passo -1", "vista 10 Armature - verifiche SLE passo -1"}},
+      {{1, 6},
+       1,
+       {"vista 10 Armature - verifiche SLU passo -1", "vista 10 Armature - verifiche SLE passo -1",
+        "vista 11 Armature muro - verifiche SLU passo -1", "vista 11 Armature muro - verifiche SLE passo -1"}}};
+  for (const Caso& c : casi) {
+    RisultatiDiProva ris;
+    for (int t : c.passi) ris.AggiungiPasso(t);
+    Lavoro.risultati = Lavoro.risultatiArmature = 1;
+    Tipologia.muro = c.muro;
+    Viste(false, false, false, false);
+    VistaArmature.DiagrammaImpegno = 3;
+    VistaArmature.DiagrammiSollecitazioni = 1;
+    // Recorded by the program's chapter set, as the report calls it.
+    struct Spia : CapitoliProgrammaRegistrati {
+      void InserisciFigura(RelazioneQOR& q, int v, std::string_view t, int a, int p, int b, int i) override {
+        sollecitazioni.push_back(VistaArmature.DiagrammiSollecitazioni);
+        CapitoliProgrammaRegistrati::InserisciFigura(q, v, t, a, p, b, i);
+      }
+      std::vector<int> sollecitazioni;
+    } spia;
+    Scritto([](RelazioneQOR& q) { q.StampaVerificheStrutturali(); }, false);
+    EXPECT_EQ(spia.figure, c.figure);
+    EXPECT_EQ(spia.sollecitazioni, std::vector<int>(c.figure.size(), 0));
+    EXPECT_EQ(VistaArmature.DiagrammaImpegno, 3);
+    EXPECT_EQ(VistaArmature.DiagrammiSollecitazioni, 1);
+  }
+}
+
+// ---- Bending tables
+
+TEST_F(Verifiche, PerStepRowsShowStretchAreasOnceAndFailBelowTheRequiredFactor) {
+  Passi({1, 6, 1});
+  ArmaturaParatia.nTratti = 2;
+  ArmaturaParatia.tratti[0] = cPoint2D(0, 150);
+  ArmaturaParatia.tratti[1] = cPoint2D(150, 1200);
+  ArmaturaParatia.nFerri[0] = ArmaturaParatia.nFerriInf[0] = 10;  // 10 bars on each face
+  ArmaturaParatia.diametro[0] = ArmaturaParatia.diametroInf[0] = 24;
+  ArmaturaParatia.nFerri[1] = 2;  // face 1 of the second stretch: 2 bars
+  ArmaturaParatia.diametro[1] = 20;
+  ArmaturaParatia.nFerriInf[1] = 0;
+  MetodoVerifica.coeffSezione = 1.5;
+  V(0, 1).FsFlessione = 1.5;    // equal to the requirement: passes
+  V(2, 3).FsFlessione = 1.499;  // fails
+  const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaFlessioneSetto(); }, false);
+  const auto righe = Corpo(rtf);
+  // Steps 1 and 3 (the service step is left out), the toe included.
+  ASSERT_EQ(righe.size(), 2u * kNodi);
+  EXPECT_EQ(righe[0], (Celle{"1", "0.00", "45.24", "45.24", "0", "0", "0", "0", "50.000"}));
+  EXPECT_EQ(righe[1], (Celle{"2", "1.00", "", "", "10", "2", "1000", "100", "1.500"}));
+  EXPECT_EQ(righe[2], (Celle{"3", "2.00", "6.28", "0.00", "20", "4", "2000", "200", "50.000"}));
+  EXPECT_EQ(righe[3][2], "");
+  // Each step's table starts afresh.
+  EXPECT_EQ(righe[kNodi][2], "45.24");
+  EXPECT_EQ(righe[kNodi + 3][8], "1.499");
+  EXPECT_EQ(Conta(rtf, "{" + risultati_prova::PrefissoNonSoddisfatte() + " 1.499}"), 1);
+  const std::string testo = Piano(rtf);
+  EXPECT_TRUE(Contiene(testo, "n°|Y|Afs|Afi|M|N|Mu|Nu|FS"));
+  EXPECT_TRUE(Contiene(testo, "Simbologia adottata"));
+}
+
+TEST_F(Verifiche, ElementWidthScalesTheWallsMomentsAndAxialForces) {
+  Passi({1});
+  Tipologia.tipo = PARATIA_T;
+  Tipologia.larghezzaAla = 250;  // 2.5 m per element
+  const auto righe = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFlessioneSetto(); }, false));
+  ASSERT_EQ(righe.size(), std::size_t(kNodi));
+  EXPECT_EQ(righe[2][4], "50");
+  EXPECT_EQ(righe[2][5], "10");
+  EXPECT_EQ(righe[2][6], "2000");  // the stored resisting values are per element
+}
+
+TEST_F(Verifiche, StemTablePrecedesThePileTableAndStridesStartAtTheStemBase) {
+  Passi({1}, 8);
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.muro = 1;
+  Tipologia.nPali = 10;
+  PassiAnalisi[0].PrimoNodoParatia = 3;
+  const std::string rtf = Scritto(
+      [](RelazioneQOR& q) {
+        q.passoSezioni = 2;
+        q.StampaFlessionePali();
+      },
+      false);
+  const auto righe = Corpo(rtf);
+  // Stem sections 1 and 3 (its top never), then the wall from the base: 3, 5, 7.
+  ASSERT_EQ(righe.size(), 5u);
+  EXPECT_EQ(righe[0][0], "2");
+  EXPECT_EQ(righe[0].size(), 10u);
+  EXPECT_EQ(righe[1][0], "4");
+  EXPECT_EQ(righe[2][0], "4");
+  EXPECT_EQ(righe[2].size(), 8u);
+  EXPECT_EQ(righe[4][0], "8");
+  // The stem rows keep M per metre of stem; the pile rows are per pile.
+  const double w = Tipologia.GetInterasseEffettivo();
+  ASSERT_GT(w, 1.0);
+  EXPECT_EQ(righe[1][5], "30");
+  EXPECT_EQ(righe[2][3], FormatInUnit(30 * w, MOMENTO, 0));
+  EXPECT_TRUE(Contiene(Piano(rtf), "Larghezza sezione muro:\tB = 100.00 cm"));
+}
+
+TEST_F(Verifiche, EnvelopeRowsEveryNthLevelAndAnEmptyLevelShowsTheStartRecord) {
+  Passi({1, 1});
+  V(1, 2).FsFlessione = 0.8;
+  Seleziona({1, 1});
+  const double livelli[] = {0.0, 1.0, 2.0, 2.5, 3.0};
+  const std::string rtf = Scritto(
+      [&](RelazioneQOR& q) {
+        q.passoSezioni = 2;
+        q.StampaFlessioneSettoInviluppo(5, livelli);
+      },
+      false);
+  const auto righe = Corpo(rtf);
+  ASSERT_EQ(righe.size(), 3u);
+  EXPECT_EQ(righe[1][0], "2.00");
+  EXPECT_EQ(righe[1][1].substr(0, 4), "2 - ");
+  EXPECT_EQ(righe[1][8], "0.800");
+  // The stride skips levels (2.5 m), not sections.
+  EXPECT_EQ(righe[2][0], "3.00");
+  // A level no step reaches.
+  const double vuoto[] = {7.0};
+  const auto vuote = Corpo(Scritto([&](RelazioneQOR& q) { q.StampaFlessioneSettoInviluppo(1, vuoto); }, false));
+  ASSERT_EQ(vuote.size(), 1u);
+  EXPECT_EQ(vuote[0][1].substr(0, 4), "1 - ");
+  EXPECT_EQ(vuote[0][8], "100000.000");
+  EXPECT_TRUE(HaCelleNonSoddisfatte(rtf));
+}
+
+TEST_F(Verifiche, CriticalWritersWithoutASectionWriteByTheirLegendRule) {
+  Passi({6});  // a service step only: no bending section anywhere
+  struct Caso {
+    std::int32_t tipo;
+    void (RelazioneQOR::*scrivi)();
+    bool legenda;
+  };
+  const Caso casi[] = {{PARATIA_SETTO, &RelazioneQOR::StampaFlessioneSettoInviluppoCritiche, false},
+                       {PARATIA_ACCIAIO, &RelazioneQOR::StampaFlessioneAcciaioCritiche, false},
+                       {PARATIA_ACCIAIO, &RelazioneQOR::StampaFlessioneAcciaioInviluppoCritiche, false},
+                       {PARATIA_SETTO, &RelazioneQOR::StampaFlessioneSettoCritiche, true},
+                       {PARATIA_PALI, &RelazioneQOR::StampaFlessionePaliInviluppoCritiche, true},
+                       {PARATIA_MICROPALI, &RelazioneQOR::StampaFlessioneMicropaliCritiche, true}};
+  for (const Caso& c : casi) {
+    Tipologia.tipo = c.tipo;
+    const std::string rtf = Scritto([&](RelazioneQOR& q) { (q.*c.scrivi)(); }, false);
+    EXPECT_TRUE(Corpo(rtf).empty());
+    EXPECT_EQ(Conta(Piano(rtf), "Simbologia adottata"), c.legenda ? 1 : 0) << c.tipo;
+  }
+}
+
+TEST_F(Verifiche, CriticalRowsPerStepAndOverTheSelection) {
+  Passi({1, 1, 1});
+  V(0, 1).FsFlessione = 3.0;
+  V(2, 3).FsFlessione = 2.0;
+  V(1, 2).FsFlessione = 2.0;
+  const auto passi = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFlessioneSettoCritiche(); }, false));
+  ASSERT_EQ(passi.size(), 3u);
+  EXPECT_EQ(passi[0][0], "1.00");
+  EXPECT_EQ(passi[2][0], "3.00");
+  // A tie goes to the earlier step.
+  const auto inviluppo = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFlessioneSettoInviluppoCritiche(); }, true));
+  ASSERT_EQ(inviluppo.size(), 1u);
+  EXPECT_EQ(inviluppo[0][0].substr(0, 4), "2 - ");
+  EXPECT_EQ(inviluppo[0][1], "2.00");
+  EXPECT_EQ(inviluppo[0][8], "2.000");
+}
+
+TEST_F(Verifiche, SteelRowsRepeatTheSectionsUltimateMomentAndTheAreaSentenceStaysItalian) {
+  Passi({1});
+  Tipologia.tipo = PARATIA_ACCIAIO;
+  Tipologia.parametriResistenza = RESISTENZA_A_METRO;
+  Tipologia.momentoUltimo = 12345;
+  Tipologia.area = 150;
+  V(0, 2).FsFlessione = 0.9;
+  const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaFlessioneAcciaio(); }, true);
+  const auto righe = Corpo(rtf);
+  ASSERT_EQ(righe.size(), std::size_t(kNodi));
+  for (const auto& riga : righe) EXPECT_EQ(riga[3], "12345");
+  const auto critiche = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFlessioneAcciaioCritiche(); }, true));
+  ASSERT_EQ(critiche.size(), 1u);
+  EXPECT_EQ(critiche[0][3], "2000");  // the stored Mu of the section
+  EXPECT_TRUE(Contiene(Piano(rtf), "La verifica a flessione è stata eseguita considerando una sezione di area A = "
+                                   "150.00 cm"));
+}
+
+TEST_F(Verifiche, MicropileRowsShowResistingValuesWithTwoDecimalsPerStepOnly) {
+  Passi({1});
+  Tipologia.tipo = PARATIA_MICROPALI;
+  V(0, 1).Mu = 1234.567;
+  const auto passi = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFlessioneMicropali(); }, false));
+  EXPECT_EQ(passi[1][4], FormatInUnit(1234.567, MOMENTO, 2));
+  V(0, 1).FsFlessione = 0.5;
+  const auto critiche = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFlessioneMicropaliCritiche(); }, false));
+  ASSERT_EQ(critiche.size(), 1u);
+  EXPECT_EQ(critiche[0][4], FormatInUnit(1234.567, MOMENTO, 0));
+}
+
+// ---- Descriptors
+
+TEST(TabelleVerifica, EveryDescriptorsAlignmentsWidthsHeadersAndColumnsAgree) {
+  for (const TabellaVerifica* d : TabelleVerifica()) {
+    const std::size_t n = d->colonne.size();
+    EXPECT_EQ(d->corpo.size(), n) << d->testataIt;
+    EXPECT_EQ(d->larghezze.size(), n) << d->testataIt;
+    EXPECT_EQ(std::size_t(std::count(d->testataIt.begin(), d->testataIt.end(), '#')) + 1, n) << d->testataIt;
+    EXPECT_EQ(std::size_t(std::count(d->testataEn.begin(), d->testataEn.end(), '#')) + 1, n) << d->testataEn;
+  }
+}
+
+}  // namespace test_verifiche
