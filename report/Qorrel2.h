@@ -393,6 +393,31 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaFlessioneMuroCritiche();
   void StampaFlessioneMuroInviluppo();
   void StampaFlessioneMuroInviluppoCritiche();
+  // Shear tables, the same families and views; the generic section has none.
+  void StampaLegendaTaglioPali();
+  void StampaTaglioPali();
+  void StampaTaglioPaliCritiche();
+  void StampaTaglioPaliInviluppo(int n, const double* livelli);
+  void StampaTaglioPaliInviluppoCritiche();
+  void StampaLegendaTaglioMicropali();
+  void StampaTaglioMicropali();
+  void StampaTaglioMicropaliCritiche();
+  void StampaTaglioMicropaliInviluppo(int n, const double* livelli);
+  void StampaTaglioMicropaliInviluppoCritiche();
+  void StampaLegendaTaglioSetto();
+  void StampaTaglioSetto();
+  void StampaTaglioSettoCritiche();
+  void StampaTaglioSettoInviluppo(int n, const double* livelli);
+  void StampaTaglioSettoInviluppoCritiche();
+  void StampaLegendaTaglioAcciaio();
+  void StampaTaglioAcciaio();
+  void StampaTaglioAcciaioCritiche();
+  void StampaTaglioAcciaioInviluppo(int n, const double* livelli);
+  void StampaTaglioAcciaioInviluppoCritiche();
+  void StampaTaglioMuro(int passo);
+  void StampaTaglioMuroCritiche();
+  void StampaTaglioMuroInviluppo();
+  void StampaTaglioMuroInviluppoCritiche();
 
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).

@@ -47,6 +47,17 @@ constexpr ColonnaVerifica kN{C::N, FORZA1, 0};
 constexpr ColonnaVerifica kMu{C::Mu, MOMENTO, 0};
 constexpr ColonnaVerifica kNu{C::Nu, FORZA1, 0};
 constexpr ColonnaVerifica kFS{C::FS};
+constexpr ColonnaVerifica kAswPali{C::Asw, AREA, 2, 2};
+constexpr ColonnaVerifica kAswPaliTratto{C::AswTratto, AREA, 2, 2};
+constexpr ColonnaVerifica kAswSetto{C::Asw, AREA, 2};
+constexpr ColonnaVerifica kAswSettoTratto{C::AswTratto, AREA, 2};
+constexpr ColonnaVerifica kStaffe{C::Staffe, LUNG2, 2};
+constexpr ColonnaVerifica kStaffeTratto{C::StaffeTratto, LUNG2, 2};
+constexpr ColonnaVerifica kVEd{C::VEd, FORZA1, 0};
+constexpr ColonnaVerifica kVRd{C::VRd, FORZA1, 0};
+constexpr ColonnaVerifica kCotg{C::Cotg, UDIM, 2};
+constexpr ColonnaVerifica kCotgSagomati{C::CotgSagomati, UDIM, 2};
+constexpr ColonnaVerifica kAsag{C::Asag, AREA, 2};
 
 // One family's four tables, one per view.
 struct TabelleFamiglia {
@@ -56,36 +67,68 @@ struct TabelleFamiglia {
   TabellaVerifica inviluppoCritiche;
 };
 
-const TabelleFamiglia kFlessionePali{
-    {"RRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15}, "n°#Y#A{\\sub f}#M#N#M{\\sub u}#N{\\sub u}#FS",
-     "n°#Y#A{\\sub f}#M#N#M{\\sub u}#N{\\sub u}#FS", {kIndice, kY, kArea1Tratto, kM, kN, kMu, kNu, kFS}},
-    {"RLRRRRRR", {15, 30, 15, 15, 15, 15, 15, 15}, "Y#n° - Tipo#A{\\sub f}#M#N#Mu#Nu#FS",
-     "Y#n° - Type#A{\\sub f}#M#N#Mu#Nu#FS", {kY, kPassoTipo, kArea1, kM, kN, kMu, kNu, kFS}},
-    {"RLRRRRRR", {15, 30, 15, 15, 15, 15, 15, 15}, "Y#n° - Tipo#A{\\sub f}#M#N#Mu#Nu#FS",
-     "Y#n° - Tipo#A{\\sub f}#M#N#Mu#Nu#FS", {kY, kPassoTipo, kArea1Tratto, kM, kN, kMu, kNu, kFS}},
-    {"LRRRRRRR", {30, 15, 15, 15, 15, 15, 15, 15}, "n° - Tipo#Y#Af#M#N#Mu#Nu#FS", "n° - Type#Y#Af#M#N#Mu#Nu#FS",
-     {kPassoTipo, kY, kArea1, kM, kN, kMu, kNu, kFS}}};
+const TabelleFamiglia kFlessionePali{{"RRRRRRRR",
+                                      {10, 15, 15, 15, 15, 15, 15, 15},
+                                      "n°#Y#A{\\sub f}#M#N#M{\\sub u}#N{\\sub u}#FS",
+                                      "n°#Y#A{\\sub f}#M#N#M{\\sub u}#N{\\sub u}#FS",
+                                      {kIndice, kY, kArea1Tratto, kM, kN, kMu, kNu, kFS}},
+                                     {"RLRRRRRR",
+                                      {15, 30, 15, 15, 15, 15, 15, 15},
+                                      "Y#n° - Tipo#A{\\sub f}#M#N#Mu#Nu#FS",
+                                      "Y#n° - Type#A{\\sub f}#M#N#Mu#Nu#FS",
+                                      {kY, kPassoTipo, kArea1, kM, kN, kMu, kNu, kFS}},
+                                     {"RLRRRRRR",
+                                      {15, 30, 15, 15, 15, 15, 15, 15},
+                                      "Y#n° - Tipo#A{\\sub f}#M#N#Mu#Nu#FS",
+                                      "Y#n° - Tipo#A{\\sub f}#M#N#Mu#Nu#FS",
+                                      {kY, kPassoTipo, kArea1Tratto, kM, kN, kMu, kNu, kFS}},
+                                     {"LRRRRRRR",
+                                      {30, 15, 15, 15, 15, 15, 15, 15},
+                                      "n° - Tipo#Y#Af#M#N#Mu#Nu#FS",
+                                      "n° - Type#Y#Af#M#N#Mu#Nu#FS",
+                                      {kPassoTipo, kY, kArea1, kM, kN, kMu, kNu, kFS}}};
 
-const TabelleFamiglia kFlessioneMicropali{
-    {"CRRRRRR", {10, 15, 15, 15, 15, 15, 15}, "n°#Y#M#N#M{\\sub u}#N{\\sub u}#FS",
-     "n°#Y#M#N#M{\\sub u}#N{\\sub u}#FS", {kIndice, kY, kM, kN, {C::Mu, MOMENTO, 2}, {C::Nu, FORZA1, 2}, kFS}},
-    {"RLRRRRR", {15, 30, 15, 15, 15, 15, 15}, "Y#n° - Tipo#M#N#Mu#Nu#FS", "Y#n° - Type#M#N#Mu#Nu#FS",
-     {kY, kPassoTipo, kM, kN, kMu, kNu, kFS}},
-    {"RLRRRRR", {15, 30, 15, 15, 15, 15, 15}, "Y#n° - Tipo#M#N#Mu#Nu#FS", "Y#n° - Tipo#M#N#Mu#Nu#FS",
-     {kY, kPassoTipo, kM, kN, kMu, kNu, kFS}},
-    {"LRRRRRR", {30, 15, 15, 15, 15, 15, 15}, "n° - Tipo#Y#M#N#Mu#Nu#FS", "n° - Type#Y#M#N#Mu#Nu#FS",
-     {kPassoTipo, kY, kM, kN, kMu, kNu, kFS}}};
+const TabelleFamiglia kFlessioneMicropali{{"CRRRRRR",
+                                           {10, 15, 15, 15, 15, 15, 15},
+                                           "n°#Y#M#N#M{\\sub u}#N{\\sub u}#FS",
+                                           "n°#Y#M#N#M{\\sub u}#N{\\sub u}#FS",
+                                           {kIndice, kY, kM, kN, {C::Mu, MOMENTO, 2}, {C::Nu, FORZA1, 2}, kFS}},
+                                          {"RLRRRRR",
+                                           {15, 30, 15, 15, 15, 15, 15},
+                                           "Y#n° - Tipo#M#N#Mu#Nu#FS",
+                                           "Y#n° - Type#M#N#Mu#Nu#FS",
+                                           {kY, kPassoTipo, kM, kN, kMu, kNu, kFS}},
+                                          {"RLRRRRR",
+                                           {15, 30, 15, 15, 15, 15, 15},
+                                           "Y#n° - Tipo#M#N#Mu#Nu#FS",
+                                           "Y#n° - Tipo#M#N#Mu#Nu#FS",
+                                           {kY, kPassoTipo, kM, kN, kMu, kNu, kFS}},
+                                          {"LRRRRRR",
+                                           {30, 15, 15, 15, 15, 15, 15},
+                                           "n° - Tipo#Y#M#N#Mu#Nu#FS",
+                                           "n° - Type#Y#M#N#Mu#Nu#FS",
+                                           {kPassoTipo, kY, kM, kN, kMu, kNu, kFS}}};
 
-const TabelleFamiglia kFlessioneSetto{
-    {"RRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 15}, "n°#Y#A{\\sub fs}#A{\\sub fi}#M#N#M{\\sub u}#N{\\sub u}#FS",
-     "n°#Y#A{\\sub fs}#A{\\sub fi}#M#N#M{\\sub u}#N{\\sub u}#FS",
-     {kIndice, kY, kArea1Tratto, kArea2Tratto, kM, kN, kMu, kNu, kFS}},
-    {"RLRRRRRRR", {15, 30, 15, 15, 15, 15, 15, 15, 15}, "Y#n° - Tipo#Afs#Afi#M#N#Mu#Nu#FS",
-     "Y#n° - Type#Afs#Afi#M#N#Mu#Nu#FS", {kY, kPassoTipo, kArea1, kArea2, kM, kN, kMu, kNu, kFS}},
-    {"RLRRRRRRR", {15, 30, 15, 15, 15, 15, 15, 15, 15}, "Y#n° - Tipo#Afs#Afi#M#N#Mu#Nu#FS",
-     "Y#n° - Type#Afs#Afi#M#N#Mu#Nu#FS", {kY, kPassoTipo, kArea1, kArea2, kM, kN, kMu, kNu, kFS}},
-    {"LRRRRRRRR", {30, 15, 15, 15, 15, 15, 15, 15, 15}, "n° - Tipo#Y#Afi#Afs#M#N#Mu#Nu#FS",
-     "n° - Type#Y#Afi#Afs#M#N#Mu#Nu#FS", {kPassoTipo, kY, kArea2, kArea1, kM, kN, kMu, kNu, kFS}}};
+const TabelleFamiglia kFlessioneSetto{{"RRRRRRRRR",
+                                       {10, 15, 15, 15, 15, 15, 15, 15, 15},
+                                       "n°#Y#A{\\sub fs}#A{\\sub fi}#M#N#M{\\sub u}#N{\\sub u}#FS",
+                                       "n°#Y#A{\\sub fs}#A{\\sub fi}#M#N#M{\\sub u}#N{\\sub u}#FS",
+                                       {kIndice, kY, kArea1Tratto, kArea2Tratto, kM, kN, kMu, kNu, kFS}},
+                                      {"RLRRRRRRR",
+                                       {15, 30, 15, 15, 15, 15, 15, 15, 15},
+                                       "Y#n° - Tipo#Afs#Afi#M#N#Mu#Nu#FS",
+                                       "Y#n° - Type#Afs#Afi#M#N#Mu#Nu#FS",
+                                       {kY, kPassoTipo, kArea1, kArea2, kM, kN, kMu, kNu, kFS}},
+                                      {"RLRRRRRRR",
+                                       {15, 30, 15, 15, 15, 15, 15, 15, 15},
+                                       "Y#n° - Tipo#Afs#Afi#M#N#Mu#Nu#FS",
+                                       "Y#n° - Type#Afs#Afi#M#N#Mu#Nu#FS",
+                                       {kY, kPassoTipo, kArea1, kArea2, kM, kN, kMu, kNu, kFS}},
+                                      {"LRRRRRRRR",
+                                       {30, 15, 15, 15, 15, 15, 15, 15, 15},
+                                       "n° - Tipo#Y#Afi#Afs#M#N#Mu#Nu#FS",
+                                       "n° - Type#Y#Afi#Afs#M#N#Mu#Nu#FS",
+                                       {kPassoTipo, kY, kArea2, kArea1, kM, kN, kMu, kNu, kFS}}};
 
 const TabelleFamiglia kFlessioneAcciaio{
     {"RRRRR", {10, 15, 15, 15, 15}, "n°#Y#M#M{\\sub u}#FS", "n°#Y#M#M{\\sub u}#FS", {kIndice, kY, kM, kMu, kFS}},
@@ -93,16 +136,132 @@ const TabelleFamiglia kFlessioneAcciaio{
     {"RLRRR", {15, 30, 15, 15, 15}, "Y#n° - Tipo#M#Mu#FS", "Y#n° - Type#M#Mu#FS", {kY, kPassoTipo, kM, kMu, kFS}},
     {"LRRRR", {30, 15, 15, 15, 15}, "n° - Tipo#Y#M#Mu#FS", "n° - Type#Y#M#Mu#FS", {kPassoTipo, kY, kM, kMu, kFS}}};
 
-const TabelleFamiglia kFlessioneMuro{
-    {"CRRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 15, 15},
-     "n°#Y#H#A{\\sub fi}#A{\\sub fs}#M#N#M{\\sub u}#N{\\sub u}#FS",
-     "n°#Y#H#A{\\sub fi}#A{\\sub fs}#M#N#M{\\sub u}#N{\\sub u}#FS", {kIndice, kY, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}},
-    {"RLRRRRRRRRR", {10, 25, 15, 15, 15, 15, 15, 15, 15, 15, 15}, "n°#Tipo#Y#H#Afi#Afs#M#N#Mu#Nu#FS",
-     "n°#Type#Y#H#Afi#Afs#M#N#Mu#Nu#FS", {kNumero, kNome, kY, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}},
-    {"RLRRRRRRRR", {15, 30, 15, 15, 15, 15, 15, 15, 15, 15}, "Y#n° - Tipo#H#A{\\sub fi}#A{\\sub fs}#M#N#Mu#Nu#FS",
-     "Y#n° - Type#H#A{\\sub fi}#A{\\sub fs}#M#N#Mu#Nu#FS", {kY, kPassoTipo, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}},
-    {"LRRRRRRRRR", {30, 15, 15, 15, 15, 15, 15, 15, 15, 15}, "n° - Tipo#Y#H#Afi#Afs#M#N#Mu#Nu#FS",
-     "n° - Type#Y#H#Afi#Afs#M#N#Mu#Nu#FS", {kPassoTipo, kY, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}}};
+const TabelleFamiglia kFlessioneMuro{{"CRRRRRRRRR",
+                                      {10, 15, 15, 15, 15, 15, 15, 15, 15, 15},
+                                      "n°#Y#H#A{\\sub fi}#A{\\sub fs}#M#N#M{\\sub u}#N{\\sub u}#FS",
+                                      "n°#Y#H#A{\\sub fi}#A{\\sub fs}#M#N#M{\\sub u}#N{\\sub u}#FS",
+                                      {kIndice, kY, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}},
+                                     {"RLRRRRRRRRR",
+                                      {10, 25, 15, 15, 15, 15, 15, 15, 15, 15, 15},
+                                      "n°#Tipo#Y#H#Afi#Afs#M#N#Mu#Nu#FS",
+                                      "n°#Type#Y#H#Afi#Afs#M#N#Mu#Nu#FS",
+                                      {kNumero, kNome, kY, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}},
+                                     {"RLRRRRRRRR",
+                                      {15, 30, 15, 15, 15, 15, 15, 15, 15, 15},
+                                      "Y#n° - Tipo#H#A{\\sub fi}#A{\\sub fs}#M#N#Mu#Nu#FS",
+                                      "Y#n° - Type#H#A{\\sub fi}#A{\\sub fs}#M#N#Mu#Nu#FS",
+                                      {kY, kPassoTipo, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}},
+                                     {"LRRRRRRRRR",
+                                      {30, 15, 15, 15, 15, 15, 15, 15, 15, 15},
+                                      "n° - Tipo#Y#H#Afi#Afs#M#N#Mu#Nu#FS",
+                                      "n° - Type#Y#H#Afi#Afs#M#N#Mu#Nu#FS",
+                                      {kPassoTipo, kY, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}}};
+
+// Greek letters are written as Unicode: the report's symbol font is unused.
+const TabelleFamiglia kTaglioPali{{"RRRRRRRR",
+                                   {10, 15, 15, 15, 15, 15, 15, 15},
+                                   "n°#Y#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   "n°#Y#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   {kIndice, kY, kAswPaliTratto, kStaffeTratto, kVEd, kVRd, kFS, kCotg}},
+                                  {"RLRRRRRR",
+                                   {15, 30, 15, 15, 15, 15, 15, 15},
+                                   "Y#n° - Tipo#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   "Y#n° - Type#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   {kY, kPassoTipo, kAswPali, kStaffe, kVEd, kVRd, kFS, kCotg}},
+                                  {"RLRRRRRR",
+                                   {15, 30, 15, 15, 15, 15, 15, 15},
+                                   "Y#n° - Tipo#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   "Y#n° - Tipo#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   {kY, kPassoTipo, kAswPaliTratto, kStaffeTratto, kVEd, kVRd, kFS, kCotg}},
+                                  {"LRRRRRRR",
+                                   {30, 15, 15, 15, 15, 15, 15, 15},
+                                   "n° - Tipo#Y#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   "n° - Type#Y#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   {kPassoTipo, kY, kAswPali, kStaffe, kVEd, kVRd, kFS, kCotg}}};
+
+const TabelleFamiglia kTaglioMicropali{{"CRRRR",
+                                        {10, 15, 15, 15, 15},
+                                        "n°#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                        "n°#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                        {kIndice, kY, kVEd, kVRd, kFS}},
+                                       {"RLRRR",
+                                        {15, 30, 15, 15, 15},
+                                        "Y#n° - Tipo#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                        "Y#n° - Type#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                        {kY, kPassoTipo, kVEd, kVRd, kFS}},
+                                       {"RLRRR",
+                                        {15, 30, 15, 15, 15},
+                                        "Y#n° - Tipo#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                        "Y#n° - Tipo#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                        {kY, kPassoTipo, kVEd, kVRd, kFS}},
+                                       {"LRRRR",
+                                        {30, 15, 15, 15, 15},
+                                        "n° - Tipo#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                        "n° - Type#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                        {kPassoTipo, kY, kVEd, kVRd, kFS}}};
+
+const TabelleFamiglia kTaglioSetto{{"RRRRRRRR",
+                                    {10, 15, 15, 15, 15, 15, 15, 15},
+                                    "n°#Y#Asw#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                    "n°#Y#Asw#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                    {kIndice, kY, kAswSettoTratto, kStaffeTratto, kVEd, kVRd, kFS, kCotg}},
+                                   {"RLRRRRRR",
+                                    {15, 30, 15, 15, 15, 15, 15, 15},
+                                    "Y#n° - Tipo#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                    "Y#n° - Type#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                    {kY, kPassoTipo, kAswSetto, kStaffe, kVEd, kVRd, kFS, kCotg}},
+                                   {"RLRRRRRR",
+                                    {15, 30, 15, 15, 15, 15, 15, 15},
+                                    "Y#n° - Tipo#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                    "Y#n° - Type#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                    {kY, kPassoTipo, kAswSettoTratto, kStaffeTratto, kVEd, kVRd, kFS, kCotg}},
+                                   {"LRRRRRRR",
+                                    {30, 15, 15, 15, 15, 15, 15, 15},
+                                    "n° - Tipo#Y#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                    "n° - Type#Y#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                    {kPassoTipo, kY, kAswSetto, kStaffe, kVEd, kVRd, kFS, kCotg}}};
+
+const TabelleFamiglia kTaglioAcciaio{{"RRRRR",
+                                      {10, 15, 15, 15, 15},
+                                      "n°#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                      "n°#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                      {kIndice, kY, kVEd, kVRd, kFS}},
+                                     {"RLRRR",
+                                      {15, 30, 15, 15, 15},
+                                      "Y#n° - Tipo#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                      "Y#n° - Type#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                      {kY, kPassoTipo, kVEd, kVRd, kFS}},
+                                     {"RLRRR",
+                                      {15, 30, 15, 15, 15},
+                                      "Y#n° - Tipo#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                      "Y#n° - Type#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                      {kY, kPassoTipo, kVEd, kVRd, kFS}},
+                                     {"LRRRR",
+                                      {30, 15, 15, 15, 15},
+                                      "n° - Tipo#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                      "n° - Tipo#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                      {kPassoTipo, kY, kVEd, kVRd, kFS}}};
+
+const TabelleFamiglia kTaglioMuro{{"CRRRRRRR",
+                                   {10, 15, 15, 15, 15, 15, 15, 15},
+                                   "n°#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   "n°#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   {kIndice, kY, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati}},
+                                  {"RLRRRRRRR",
+                                   {10, 30, 15, 15, 15, 15, 15, 15, 15},
+                                   "N°#Tipo#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   "N°#Type#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   {kNumero, kNome, kY, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati}},
+                                  {"RLRRRRRR",
+                                   {15, 30, 15, 15, 15, 15, 15, 15},
+                                   "Y#n° - Tipo#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   "Y#n° - Type#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   {kY, kPassoTipo, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati}},
+                                  {"LRRRRRRR",
+                                   {30, 15, 15, 15, 15, 15, 15, 15},
+                                   "n° - Tipo#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   "n° - Type#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   {kPassoTipo, kY, kH, kAsag, kVEd, kVRd, kFS, kCotg}}};
 
 // ---- Rows
 
@@ -112,6 +271,8 @@ struct ValoriRiga {
   int passo = 0;
   double y = 0, h = 0, m = 0, n = 0, mu = 0, nu = 0, fs = 0;
   double area1 = 0, area2 = 0;
+  double ved = 0, vrd = 0, cotg = 0, asag = 0;
+  bool vuota = false;  // an envelope level that no step reached
 };
 
 // Writes one descriptor's table: header and units on construction, the end
@@ -121,8 +282,10 @@ class ScrittoreTabella {
   ScrittoreTabella(RelazioneQOR& r, const TabellaVerifica& d) : r_(r), d_(d) {
     RigaTabella unita;
     for (const ColonnaVerifica& c : d.colonne) {
-      if (Dimensionale(c.campo)) unita.Unita(c.unita);
-      else unita.Vuota();
+      if (Dimensionale(c.campo))
+        unita.Unita(c.unita);
+      else
+        unita.Vuota();
     }
     ApriTabella(t_, r, d.corpo, d.larghezze, r.Inglese() ? d.testataEn : d.testataIt, unita);
   }
@@ -166,15 +329,55 @@ class ScrittoreTabella {
       case C::Area2: riga.Misura(v.area2, c.unita, c.decimali); return;
       case C::Area1Tratto:
       case C::Area2Tratto:
-        if (!nuovoTratto) riga.Vuota();
-        else riga.Misura(AreaTratto(v.y, c.campo == C::Area1Tratto ? 1 : 2), c.unita, c.decimali);
+        if (!nuovoTratto)
+          riga.Vuota();
+        else
+          riga.Misura(AreaTratto(v.y, c.campo == C::Area1Tratto ? 1 : 2), c.unita, c.decimali);
         return;
       case C::M: riga.Misura(v.m, c.unita, c.decimali); return;
       case C::N: riga.Misura(v.n, c.unita, c.decimali); return;
       case C::Mu: riga.Misura(v.mu, c.unita, c.decimali); return;
       case C::Nu: riga.Misura(v.nu, c.unita, c.decimali); return;
       case C::FS: riga.Verifica(r_, v.fs, FattoreInsufficiente(v.fs, MetodoVerifica.coeffSezione)); return;
+      case C::Asw:
+      case C::AswTratto:
+        if (!Mostra(c.campo == C::AswTratto, nuovoTratto, v.y))
+          riga.Vuota();
+        else
+          riga.Misura(AreaStaffe(ArmaturaParatia.FindTratto(v.y), c.bracci), c.unita, c.decimali);
+        return;
+      case C::Staffe:
+      case C::StaffeTratto:
+        if (!Mostra(c.campo == C::StaffeTratto, nuovoTratto, v.y))
+          riga.Vuota();
+        else
+          riga.Misura(ArmaturaParatia.passoStaffe[std::size_t(ArmaturaParatia.FindTratto(v.y))], c.unita, c.decimali);
+        return;
+      case C::VEd: riga.Misura(v.ved, c.unita, c.decimali); return;
+      case C::VRd: riga.Misura(v.vrd, c.unita, c.decimali); return;
+      case C::Cotg:
+      case C::CotgSagomati:
+        if (v.vuota || (c.campo == C::CotgSagomati && v.asag == 0.0))
+          riga.Testo(kNonCalcolabile);
+        else
+          riga.Misura(v.cotg, c.unita, c.decimali);
+        return;
+      case C::Asag: riga.Misura(v.asag, c.unita, c.decimali); return;
     }
+  }
+
+  // Whether a stirrup cell shows its stretch's value: in a stretch, and by
+  // the stretch rule when `regola`.
+  static bool Mostra(bool regola, bool nuovoTratto, double y) {
+    return regola ? nuovoTratto : ArmaturaParatia.FindTratto(y) >= 0;
+  }
+
+  // The stirrup area (cm²) of stretch k with `bracci` legs, or the
+  // stretch's own legs when 0.
+  static double AreaStaffe(int k, int bracci) {
+    const std::size_t i = std::size_t(k);
+    const double d = 0.1 * ArmaturaParatia.diametroStaffe[i];
+    return std::numbers::pi * 0.25 * d * d * (bracci > 0 ? bracci : ArmaturaParatia.bracci[i]);
   }
 
   RelazioneQOR& r_;
@@ -185,10 +388,13 @@ class ScrittoreTabella {
 
 // ---- Row sources
 
+enum class Verifica { Flessione, Taglio };
+
 double SpessoreMuro(double y) { return Muro.GetSpessore(y) * 100.0; }
 
-// Section i of step k with M and N scaled by `w`; nullopt without records.
-std::optional<ValoriRiga> RigaSezione(int k, int i, double w) {
+// Section i of step k with M, N and T scaled by `w` and the factor of
+// check `q`; nullopt without records.
+std::optional<ValoriRiga> RigaSezione(int k, int i, double w, Verifica q) {
   const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, i);
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, k, i);
   if (!s || !v) return std::nullopt;
@@ -201,9 +407,13 @@ std::optional<ValoriRiga> RigaSezione(int k, int i, double w) {
   r.n = w * s->N;
   r.mu = v->Mu;
   r.nu = v->Nu;
-  r.fs = v->FsFlessione;
+  r.fs = q == Verifica::Flessione ? v->FsFlessione : v->FsTaglio;
   r.area1 = v->AreaFaccia1;
   r.area2 = v->AreaFaccia2;
+  r.ved = w * s->T;
+  r.vrd = v->VRd;
+  r.cotg = v->CotTheta;
+  r.asag = GetAreaFerriMuro(-100 * s->Y);
   return r;
 }
 
@@ -222,46 +432,118 @@ ValoriRiga RigaCritica(const FLESSIONE_CRITICA& f) {
   return r;
 }
 
-// The steps of the per-step bending tables: selected, ultimate, checked.
-bool PassoFlessione(int k) {
-  return PassoInRelazione(k, FiltroPassi::Stretto) && !PassiAnalisi[std::size_t(k)].IsEsercizio() &&
-         IsCombinazioneDaVerificare(k);
+ValoriRiga RigaCritica(const TAGLIO_CRITICO& t) {
+  ValoriRiga r;
+  r.passo = t.passo;
+  r.y = t.y;
+  r.ved = t.ved;
+  r.vrd = t.vrd;
+  r.fs = t.fs;
+  r.cotg = t.cotTheta;
+  return r;
+}
+
+ValoriRiga RigaCritica(const TAGLIO_CRITICO_MURO& t) {
+  ValoriRiga r;
+  r.passo = t.passo;
+  r.y = t.y;
+  r.h = SpessoreMuro(t.y);
+  r.ved = t.ved;
+  r.vrd = t.vrd;
+  r.fs = t.fs;
+  r.asag = t.areaFerriMuro;
+  r.cotg = t.cotTheta;
+  return r;
 }
 
 bool ConMuro() { return Tipologia.muro != 0; }
 bool FamigliaConMuro() { return Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI; }
 
-// The wall sections of step k from the stem's base with a stem wall (piles
-// and micropiles), else from the top, every passoSezioni, scaled by `w`;
-// `mu` replaces the stored Mu when given.
-void RigheSezioniParatia(RelazioneQOR& r, ScrittoreTabella& t, int k, std::optional<double> mu) {
-  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
-  const int primo = ConMuro() && FamigliaConMuro() ? std::max(p.PrimoNodoParatia, 0) : 0;
-  const double w = Tipologia.GetInterasseEffettivo();
-  PerOgniNodo(primo, p.NumeroNodi, r.passoSezioni, [&](int i) {
-    std::optional<ValoriRiga> v = RigaSezione(k, i, w);
-    if (!v) return;
-    if (mu) v->mu = *mu;
-    t.Riga(*v);
-  });
+// Steps of type A2-M2 are left out when only STR steps are checked.
+constexpr std::int32_t kPassoA2M2 = 3;
+bool FuoriSoloSTR(int k) { return OpzioniArmature.soloSTR && PassiAnalisi[std::size_t(k)].Tipo == kPassoA2M2; }
+bool Ultimo(int k) { return !PassiAnalisi[std::size_t(k)].IsEsercizio(); }
+
+// The steps of the per-step tables: selected and ultimate; bending asks the
+// step's checks, shear leaves A2-M2 out under the STR-only switch.
+bool PassoVerifica(int k, Verifica q) {
+  if (!PassoInRelazione(k, FiltroPassi::Stretto) || !Ultimo(k)) return false;
+  return q == Verifica::Flessione ? IsCombinazioneDaVerificare(k) != 0 : !FuoriSoloSTR(k);
 }
 
-// The per-step writer of a wall family: the legend, then per step the
-// sub-heading, the stem's table (piles and micropiles) and the wall's.
-void FlessionePassi(RelazioneQOR& r, void (RelazioneQOR::*legenda)(), const TabellaVerifica& d,
-                    std::optional<double> mu = std::nullopt) {
+// What a per-step writer of a wall family does: the legend, then per step
+// the sub-heading, the stem's table (piles and micropiles) and the wall's
+// sections from the stem's base with a stem wall (piles and micropiles),
+// else from the top, every passoSezioni. `ritocca` adjusts each row.
+template <class Ritocca>
+void TabellePassi(RelazioneQOR& r, Verifica q, void (RelazioneQOR::*legenda)(), void (RelazioneQOR::*muro)(int),
+                  const TabellaVerifica& d, Ritocca&& ritocca) {
   (r.*legenda)();
+  const double w = Tipologia.GetInterasseEffettivo();
   PerOgniPasso(FiltroPassi::Nessuno, [&](int k) {
-    if (!PassoFlessione(k)) return;
+    if (!PassoVerifica(k, q)) return;
     r.StampaTitoloCombinazione(k, 0);
-    if (FamigliaConMuro()) r.StampaFlessioneMuro(k);
+    if (FamigliaConMuro()) (r.*muro)(k);
+    const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+    const int primo = ConMuro() && FamigliaConMuro() ? std::max(p.PrimoNodoParatia, 0) : 0;
     ScrittoreTabella t(r, d);
-    RigheSezioniParatia(r, t, k, mu);
+    PerOgniNodo(primo, p.NumeroNodi, r.passoSezioni, [&](int i) {
+      std::optional<ValoriRiga> v = RigaSezione(k, i, w, q);
+      if (!v) return;
+      ritocca(*v);
+      t.Riga(*v);
+    });
   });
 }
 
-// The critical wall section of every step that has one.
-std::vector<FLESSIONE_CRITICA> CritichePerPasso(const RelazioneQOR& r, int muro) {
+void TabellePassi(RelazioneQOR& r, Verifica q, void (RelazioneQOR::*legenda)(), void (RelazioneQOR::*muro)(int),
+                  const TabellaVerifica& d) {
+  TabellePassi(r, q, legenda, muro, d, [](ValoriRiga&) {});
+}
+
+// The stem's sections 1 to its base (never its top) of step `passo`, every
+// passoSezioni, per metre of stem.
+void TabellaMuroPasso(RelazioneQOR& r, int passo, Verifica q, const TabellaVerifica& d) {
+  if (!ConMuro() || passo < 0 || passo >= NumeroPassiRelazione()) return;
+  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(passo)];
+  const int base = std::min(p.PrimoNodoParatia, p.NumeroNodi - 1);
+  ScrittoreTabella t(r, d);
+  PerOgniNodo(1, base + 1, r.passoSezioni, [&](int i) {
+    if (const std::optional<ValoriRiga> v = RigaSezione(passo, i, 1.0, q)) t.Riga(*v);
+  });
+}
+
+// One table of the records, none when there is none.
+template <class R>
+void TabellaCritiche(RelazioneQOR& r, const TabellaVerifica& d, const std::vector<R>& critiche) {
+  if (critiche.empty()) return;
+  ScrittoreTabella t(r, d);
+  for (const R& c : critiche) t.Riga(RigaCritica(c));
+}
+
+// The envelope rows at the levels 0, N, 2N, ... (N = passoSezioni), each
+// from the at-depth finder `trova`(level, record).
+template <class R, class Trova>
+void TabellaInviluppo(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli, Trova&& trova) {
+  ScrittoreTabella t(r, d);
+  PerOgniNodo(0, n, r.passoSezioni, [&](int i) {
+    R c;
+    trova(livelli[i], &c);
+    ValoriRiga v = RigaCritica(c);
+    v.y = livelli[i];
+    v.h = SpessoreMuro(v.y);
+    v.vuota = c.fs == kFSNessunaSezione;
+    t.Riga(v);
+  });
+}
+
+void InviluppoFlessione(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli) {
+  TabellaInviluppo<FLESSIONE_CRITICA>(r, d, n, livelli,
+                                      [&](double y, FLESSIONE_CRITICA* f) { r.TrovaFlessioneAQuota(y, f); });
+}
+
+// The critical bending section of every step that has one.
+std::vector<FLESSIONE_CRITICA> FlessioniPerPasso(const RelazioneQOR& r, int muro) {
   std::vector<FLESSIONE_CRITICA> critiche;
   PerOgniPasso(FiltroPassi::Nessuno, [&](int k) {
     FLESSIONE_CRITICA f;
@@ -271,34 +553,53 @@ std::vector<FLESSIONE_CRITICA> CritichePerPasso(const RelazioneQOR& r, int muro)
   return critiche;
 }
 
-void TabellaCritiche(RelazioneQOR& r, const TabellaVerifica& d, const std::vector<FLESSIONE_CRITICA>& critiche) {
-  if (critiche.empty()) return;
-  ScrittoreTabella t(r, d);
-  for (const FLESSIONE_CRITICA& f : critiche) t.Riga(RigaCritica(f));
-}
-
-void TabellaInviluppo(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli) {
-  ScrittoreTabella t(r, d);
-  PerOgniNodo(0, n, r.passoSezioni, [&](int i) {
-    FLESSIONE_CRITICA f;
-    r.TrovaFlessioneAQuota(livelli[i], &f);
-    ValoriRiga v = RigaCritica(f);
-    v.y = livelli[i];
-    v.h = SpessoreMuro(v.y);
-    t.Riga(v);
+// The critical shear section of every ultimate step that has one.
+template <class R, class Trova>
+std::vector<R> TagliPerPasso(Trova&& trova) {
+  std::vector<R> critiche;
+  PerOgniPasso(FiltroPassi::Nessuno, [&](int k) {
+    if (!Ultimo(k) || FuoriSoloSTR(k)) return;
+    R t;
+    trova(k, &t);
+    if (t.passo != -1) critiche.push_back(t);
   });
+  return critiche;
 }
 
-std::optional<FLESSIONE_CRITICA> CriticaInviluppo(const RelazioneQOR& r, int muro) {
+std::vector<TAGLIO_CRITICO> TagliPerPasso(const RelazioneQOR& r) {
+  return TagliPerPasso<TAGLIO_CRITICO>([&](int k, TAGLIO_CRITICO* t) { r.TrovaTaglioCritico(k, t); });
+}
+
+std::vector<TAGLIO_CRITICO_MURO> TagliMuroPerPasso(const RelazioneQOR& r) {
+  return TagliPerPasso<TAGLIO_CRITICO_MURO>([&](int k, TAGLIO_CRITICO_MURO* t) { r.TrovaTaglioCriticoMuro(k, t); });
+}
+
+std::optional<FLESSIONE_CRITICA> FlessioneInviluppo(const RelazioneQOR& r, int muro) {
   FLESSIONE_CRITICA f;
   if (!r.TrovaFlessioneCritica(muro, -1, &f)) return std::nullopt;
   return f;
 }
 
-void TabellaInviluppoCritica(RelazioneQOR& r, const TabellaVerifica& d, const std::optional<FLESSIONE_CRITICA>& f) {
-  if (!f) return;
+std::optional<TAGLIO_CRITICO> TaglioInviluppo(const RelazioneQOR& r) {
+  TAGLIO_CRITICO t;
+  r.TrovaTaglioCritico(-1, &t);
+  if (t.passo == -1) return std::nullopt;
+  return t;
+}
+
+// A table of one row, or none at all without a record.
+template <class R>
+void TabellaInviluppoCritica(RelazioneQOR& r, const TabellaVerifica& d, const std::optional<R>& c) {
+  if (!c) return;
   ScrittoreTabella t(r, d);
-  t.Riga(RigaCritica(*f));
+  t.Riga(RigaCritica(*c));
+}
+
+// A table of one row, or its header and units rows alone without a record.
+template <class R>
+void TabellaInviluppoCriticaSempre(RelazioneQOR& r, const TabellaVerifica& d, const std::optional<R>& c) {
+  ScrittoreTabella t(r, d);
+  if (c) t.Riga(RigaCritica(*c));
 }
 
 // ---- Legends
@@ -389,6 +690,87 @@ constexpr RigaLegenda kLegendaAcciaioEn[] = {
     {"\\par M{\\sub u}\\tab ultimate moment in ", MOMENTO},
     {"\\par FS\\tab safety factor (ultimate/service)"}};
 
+constexpr RigaLegenda kLegendaTaglioPaliIt[] = {
+    {"\\par n°\\tab numero d'ordine della sezione"},
+    {"\\par Tipo\\tab Tipo della Combinazione/Fase"},
+    {"\\par Y\\tab ordinata della sezione rispetto alla testa, espressa in ", LUNG1},
+    {"\\par A{\\sub sw}\\tab area dell'armatura trasversale, espressa in ", AREA},
+    {"\\par s\\tab interasse tra due armature trasversali consecutive, espressa in ", LUNG2},
+    {"\\par A{\\sub sag}\\tab area armatura sagomati, espressa in ", AREA},
+    {"\\par V{\\sub Ed}\\tab taglio agente sul palo, espresso in ", FORZA1},
+    {"\\par V{\\sub Rd}\\tab taglio resistente, espresso in ", FORZA1},
+    {"\\par FS\\tab coefficiente di sicurezza (rapporto tra V{\\sub Rd}/ V{\\sub Ed})"},
+    {"\\par cotgθ\\tab inclinazione delle bielle compresse, θ\\tab inclinazione dei puntoni di "
+     "calcestruzzo"}};
+constexpr RigaLegenda kLegendaTaglioPaliEn[] = {
+    {"\\par n°\\tab identification number of the section"},
+    {"\\par Type\\tab Combination/Phase type"},
+    {"\\par Y\\tab ordinate of the section with reference to the top, in ", LUNG1},
+    {"\\par A{\\sub sw}\\tab area dell'armatura trasversale, espressa in ", AREA},
+    {"\\par s\\tab interasse tra due armature trasversali consecutive, espressa in ", LUNG2},
+    {"\\par A{\\sub sag}\\tab area armatura sagomati, espressa in ", AREA},
+    {"\\par V{\\sub Ed}\\tab shear force acting on the pile in ", FORZA1},
+    {"\\par V{\\sub Rd}\\tab shear resistance in ", FORZA1},
+    {"\\par FS\\tab shear safety factor (V{\\sub Rd}/ V{\\sub Ed})"}};
+constexpr std::size_t kRigaSagomatiPali = 5;
+
+constexpr RigaLegenda kLegendaTaglioMicropaliIt[] = {
+    {"\\par n°\\tab numero d'ordine della sezione"},
+    {"\\par Y\\tab ordinata della sezione rispetto alla testa, espressa in ", LUNG1},
+    {"\\par A{\\sub sag}\\tab area armatura sagomati, in ", AREA},
+    {"\\par V{\\sub Ed}\\tab taglio agente sul palo, espresso in ", FORZA1},
+    {"\\par V{\\sub Rd}\\tab taglio resistente, espresso in ", FORZA1},
+    {"\\par FS\\tab coefficiente di sicurezza a taglio (V{\\sub Rd}/V{\\sub Ed})"}};
+constexpr RigaLegenda kLegendaTaglioMicropaliEn[] = {
+    {"\\par n°\\tab identification number of the section"},
+    {"\\par Y\\tab ordinate of the section with reference to the top, in ", LUNG1},
+    {"\\par A{\\sub sag}\\tab area armatura sagomati, in ", AREA},
+    {"\\par V{\\sub Ed}\\tab shear force acting on the pile in ", FORZA1},
+    {"\\par V{\\sub Rd}\\tab shear resistance in ", FORZA1},
+    {"\\par FS\\tab shear safety factor (V{\\sub Rd}/V{\\sub Ed})"}};
+constexpr std::size_t kRigaSagomatiMicropali = 2;
+
+constexpr RigaLegenda kLegendaTaglioSettoIt[] = {
+    {"\\par n°\\tab numero d'ordine della sezione"},
+    {"\\par Y\\tab ordinata della sezione rispetto alla testa espressa in ", LUNG1},
+    {"\\par Tipo\\tab Tipo della Combinazione/Fase"},
+    {"\\par A{\\sub sw}\\tab area dell'armatura trasversale, espressa in ", AREA},
+    {"\\par s\\tab interasse tra due armature trasversali consecutive, espressa in ", LUNG2},
+    {"\\par V{\\sub Ed}\\tab taglio agente sul setto, espresso in ", FORZA1},
+    {"\\par V{\\sub Rd}\\tab taglio resistente, espresso in ", FORZA1},
+    {"\\par FS\\tab coefficiente di sicurezza a taglio (V{\\sub Rd}/V{\\sub Ed})"},
+    {"\\par cotgθ\\tab inclinazione delle bielle compresse, θ\\tab inclinazione dei puntoni di "
+     "calcestruzzo"}};
+constexpr RigaLegenda kLegendaTaglioSettoEn[] = {
+    {"\\par n°\\tab identification number of the section"},
+    {"\\par Y\\tab ordinate of the section with reference at the top in ", LUNG1},
+    {"\\par Type\\tab Combination/Phase type"},
+    {"\\par A{\\sub sw}\\tab area dell'armatura trasversale, espressa in ", AREA},
+    {"\\par s\\tab interasse tra due armature trasversali consecutive, espressa in ", LUNG2},
+    {"\\par V{\\sub Ed}\\tab shear force acting in ", FORZA1},
+    {"\\par V{\\sub Rd}\\tab shear strength in ", FORZA1},
+    {"\\par FS\\tab shear safety factor (V{\\sub Rd}/V{\\sub Ed})"}};
+
+constexpr RigaLegenda kLegendaTaglioAcciaioIt[] = {
+    {"\\par n°\\tab numero d'ordine della sezione"},
+    {"\\par Tipo\\tab Tipo della Combinazione/Fase"},
+    {"\\par Y\\tab ordinata della sezione rispetto alla testa della paratia espressa in ", LUNG1},
+    {"\\par V{\\sub Ed}\\tab taglio agente espresso in ", FORZA1},
+    {"\\par V{\\sub Rd}\\tab taglio resistente, espresso in ", FORZA1},
+    {"\\par FS\\tab coefficiente di sicurezza a taglio"}};
+constexpr RigaLegenda kLegendaTaglioAcciaioEn[] = {
+    {"\\par n°\\tab identification number of the section"},
+    {"\\par Y\\tab ordinate of the section with reference to the top of the wall in ", LUNG1},
+    {"\\par Type\\tab Combination/Phase type"},
+    {"\\par Af\\tab area sezione reagente a taglio, espressa in ", AREA},
+    {"\\par V{\\sub Ed}\\tab shear force acting on the pile in ", FORZA1},
+    {"\\par V{\\sub Rd}\\tab shear resistance in ", FORZA1},
+    {"\\par FS\\tab shear safety factor (V{\\sub Rd}/ V{\\sub Ed})"}};
+
+// The English groups of the diaphragm and steel shear legends close
+// without the blank.
+constexpr std::string_view kChiusuraStretta = "}\\par";
+
 // The micropile tube's steel area (cm²) from its diameter and thickness (mm).
 double AreaTubolare() {
   const double d = 0.1 * OpzioniArmature.diametroTubolare;
@@ -399,17 +781,46 @@ double AreaTubolare() {
 }  // namespace
 
 std::span<const TabellaVerifica* const> TabelleVerifica() {
-  static const TabellaVerifica* const kTutte[] = {
-      &kFlessionePali.passi,       &kFlessionePali.critiche,       &kFlessionePali.inviluppo,
-      &kFlessionePali.inviluppoCritiche,
-      &kFlessioneMicropali.passi,  &kFlessioneMicropali.critiche,  &kFlessioneMicropali.inviluppo,
-      &kFlessioneMicropali.inviluppoCritiche,
-      &kFlessioneSetto.passi,      &kFlessioneSetto.critiche,      &kFlessioneSetto.inviluppo,
-      &kFlessioneSetto.inviluppoCritiche,
-      &kFlessioneAcciaio.passi,    &kFlessioneAcciaio.critiche,    &kFlessioneAcciaio.inviluppo,
-      &kFlessioneAcciaio.inviluppoCritiche,
-      &kFlessioneMuro.passi,       &kFlessioneMuro.critiche,       &kFlessioneMuro.inviluppo,
-      &kFlessioneMuro.inviluppoCritiche};
+  static const TabellaVerifica* const kTutte[] = {&kFlessionePali.passi,
+                                                  &kFlessionePali.critiche,
+                                                  &kFlessionePali.inviluppo,
+                                                  &kFlessionePali.inviluppoCritiche,
+                                                  &kFlessioneMicropali.passi,
+                                                  &kFlessioneMicropali.critiche,
+                                                  &kFlessioneMicropali.inviluppo,
+                                                  &kFlessioneMicropali.inviluppoCritiche,
+                                                  &kFlessioneSetto.passi,
+                                                  &kFlessioneSetto.critiche,
+                                                  &kFlessioneSetto.inviluppo,
+                                                  &kFlessioneSetto.inviluppoCritiche,
+                                                  &kFlessioneAcciaio.passi,
+                                                  &kFlessioneAcciaio.critiche,
+                                                  &kFlessioneAcciaio.inviluppo,
+                                                  &kFlessioneAcciaio.inviluppoCritiche,
+                                                  &kFlessioneMuro.passi,
+                                                  &kFlessioneMuro.critiche,
+                                                  &kFlessioneMuro.inviluppo,
+                                                  &kFlessioneMuro.inviluppoCritiche,
+                                                  &kTaglioPali.passi,
+                                                  &kTaglioPali.critiche,
+                                                  &kTaglioPali.inviluppo,
+                                                  &kTaglioPali.inviluppoCritiche,
+                                                  &kTaglioMicropali.passi,
+                                                  &kTaglioMicropali.critiche,
+                                                  &kTaglioMicropali.inviluppo,
+                                                  &kTaglioMicropali.inviluppoCritiche,
+                                                  &kTaglioSetto.passi,
+                                                  &kTaglioSetto.critiche,
+                                                  &kTaglioSetto.inviluppo,
+                                                  &kTaglioSetto.inviluppoCritiche,
+                                                  &kTaglioAcciaio.passi,
+                                                  &kTaglioAcciaio.critiche,
+                                                  &kTaglioAcciaio.inviluppo,
+                                                  &kTaglioAcciaio.inviluppoCritiche,
+                                                  &kTaglioMuro.passi,
+                                                  &kTaglioMuro.critiche,
+                                                  &kTaglioMuro.inviluppo,
+                                                  &kTaglioMuro.inviluppoCritiche};
   return kTutte;
 }
 
@@ -469,65 +880,68 @@ void RelazioneQOR::StampaLegendaFlessioneAcciaio() {
 // ---- Bending of the wall
 
 void RelazioneQOR::StampaFlessionePali() {
-  FlessionePassi(*this, &RelazioneQOR::StampaLegendaFlessionePali, kFlessionePali.passi);
+  TabellePassi(*this, Verifica::Flessione, &RelazioneQOR::StampaLegendaFlessionePali,
+               &RelazioneQOR::StampaFlessioneMuro, kFlessionePali.passi);
 }
 
 void RelazioneQOR::StampaFlessionePaliCritiche() {
   StampaLegendaFlessionePali();
   StampaFlessioneMuroCritiche();
-  TabellaCritiche(*this, kFlessionePali.critiche, CritichePerPasso(*this, 0));
+  TabellaCritiche(*this, kFlessionePali.critiche, FlessioniPerPasso(*this, 0));
 }
 
 void RelazioneQOR::StampaFlessionePaliInviluppo(int n, const double* livelli) {
   StampaLegendaFlessionePali();
   StampaFlessioneMuroInviluppo();
-  TabellaInviluppo(*this, kFlessionePali.inviluppo, n, livelli);
+  InviluppoFlessione(*this, kFlessionePali.inviluppo, n, livelli);
 }
 
 void RelazioneQOR::StampaFlessionePaliInviluppoCritiche() {
   StampaLegendaFlessionePali();
   StampaFlessioneMuroInviluppoCritiche();
-  TabellaInviluppoCritica(*this, kFlessionePali.inviluppoCritiche, CriticaInviluppo(*this, 0));
+  TabellaInviluppoCritica(*this, kFlessionePali.inviluppoCritiche, FlessioneInviluppo(*this, 0));
 }
 
 void RelazioneQOR::StampaFlessioneMicropali() {
-  FlessionePassi(*this, &RelazioneQOR::StampaLegendaFlessioneMicropali, kFlessioneMicropali.passi);
+  TabellePassi(*this, Verifica::Flessione, &RelazioneQOR::StampaLegendaFlessioneMicropali,
+               &RelazioneQOR::StampaFlessioneMuro, kFlessioneMicropali.passi);
 }
 
 void RelazioneQOR::StampaFlessioneMicropaliCritiche() {
   StampaLegendaFlessioneMicropali();
   StampaFlessioneMuroCritiche();
-  TabellaCritiche(*this, kFlessioneMicropali.critiche, CritichePerPasso(*this, 0));
+  TabellaCritiche(*this, kFlessioneMicropali.critiche, FlessioniPerPasso(*this, 0));
 }
 
 void RelazioneQOR::StampaFlessioneMicropaliInviluppo(int n, const double* livelli) {
   StampaLegendaFlessioneMicropali();
   StampaFlessioneMuroInviluppo();
-  TabellaInviluppo(*this, kFlessioneMicropali.inviluppo, n, livelli);
+  InviluppoFlessione(*this, kFlessioneMicropali.inviluppo, n, livelli);
 }
 
 void RelazioneQOR::StampaFlessioneMicropaliInviluppoCritiche() {
   StampaLegendaFlessioneMicropali();
   StampaFlessioneMuroInviluppoCritiche();
-  TabellaInviluppoCritica(*this, kFlessioneMicropali.inviluppoCritiche, CriticaInviluppo(*this, 0));
+  TabellaInviluppoCritica(*this, kFlessioneMicropali.inviluppoCritiche, FlessioneInviluppo(*this, 0));
 }
 
 void RelazioneQOR::StampaFlessioneSetto() {
-  FlessionePassi(*this, &RelazioneQOR::StampaLegendaFlessioneSetto, kFlessioneSetto.passi);
+  TabellePassi(*this, Verifica::Flessione, &RelazioneQOR::StampaLegendaFlessioneSetto,
+               &RelazioneQOR::StampaFlessioneMuro, kFlessioneSetto.passi);
 }
 
 void RelazioneQOR::StampaFlessioneSettoCritiche() {
   StampaLegendaFlessioneSetto();
-  TabellaCritiche(*this, kFlessioneSetto.critiche, CritichePerPasso(*this, 0));
+  TabellaCritiche(*this, kFlessioneSetto.critiche, FlessioniPerPasso(*this, 0));
 }
 
 void RelazioneQOR::StampaFlessioneSettoInviluppo(int n, const double* livelli) {
   StampaLegendaFlessioneSetto();
-  TabellaInviluppo(*this, kFlessioneSetto.inviluppo, n, livelli);
+  InviluppoFlessione(*this, kFlessioneSetto.inviluppo, n, livelli);
 }
 
 void RelazioneQOR::StampaFlessioneSettoInviluppoCritiche() {
-  const std::optional<FLESSIONE_CRITICA> f = CriticaInviluppo(*this, 0);
+  const std::optional<FLESSIONE_CRITICA> f = FlessioneInviluppo(*this, 0);
   if (!f) return;
   StampaLegendaFlessioneSetto();
   TabellaInviluppoCritica(*this, kFlessioneSetto.inviluppoCritiche, f);
@@ -535,12 +949,13 @@ void RelazioneQOR::StampaFlessioneSettoInviluppoCritiche() {
 
 void RelazioneQOR::StampaFlessioneAcciaio() {
   // Every row shows the section's own ultimate moment.
-  FlessionePassi(*this, &RelazioneQOR::StampaLegendaFlessioneAcciaio, kFlessioneAcciaio.passi,
-                 Tipologia.momentoUltimo);
+  TabellePassi(*this, Verifica::Flessione, &RelazioneQOR::StampaLegendaFlessioneAcciaio,
+               &RelazioneQOR::StampaFlessioneMuro, kFlessioneAcciaio.passi,
+               [](ValoriRiga& v) { v.mu = Tipologia.momentoUltimo; });
 }
 
 void RelazioneQOR::StampaFlessioneAcciaioCritiche() {
-  const std::vector<FLESSIONE_CRITICA> critiche = CritichePerPasso(*this, 0);
+  const std::vector<FLESSIONE_CRITICA> critiche = FlessioniPerPasso(*this, 0);
   if (critiche.empty()) return;
   StampaLegendaFlessioneAcciaio();
   TabellaCritiche(*this, kFlessioneAcciaio.critiche, critiche);
@@ -548,11 +963,11 @@ void RelazioneQOR::StampaFlessioneAcciaioCritiche() {
 
 void RelazioneQOR::StampaFlessioneAcciaioInviluppo(int n, const double* livelli) {
   StampaLegendaFlessioneAcciaio();
-  TabellaInviluppo(*this, kFlessioneAcciaio.inviluppo, n, livelli);
+  InviluppoFlessione(*this, kFlessioneAcciaio.inviluppo, n, livelli);
 }
 
 void RelazioneQOR::StampaFlessioneAcciaioInviluppoCritiche() {
-  const std::optional<FLESSIONE_CRITICA> f = CriticaInviluppo(*this, 0);
+  const std::optional<FLESSIONE_CRITICA> f = FlessioneInviluppo(*this, 0);
   if (!f) return;
   StampaLegendaFlessioneAcciaio();
   TabellaInviluppoCritica(*this, kFlessioneAcciaio.inviluppoCritiche, f);
@@ -561,29 +976,217 @@ void RelazioneQOR::StampaFlessioneAcciaioInviluppoCritiche() {
 // ---- Bending of the stem wall
 
 void RelazioneQOR::StampaFlessioneMuro(int passo) {
-  if (!ConMuro()) return;
-  const PASSO_ANALISI* p = passo >= 0 && passo < NumeroPassiRelazione() ? &PassiAnalisi[std::size_t(passo)] : nullptr;
-  if (!p) return;
-  ScrittoreTabella t(*this, kFlessioneMuro.passi);
-  // The stem's top section is never written; its base is.
-  const int base = std::min(p->PrimoNodoParatia, p->NumeroNodi - 1);
-  PerOgniNodo(1, base + 1, passoSezioni, [&](int i) {
-    if (const std::optional<ValoriRiga> v = RigaSezione(passo, i, 1.0)) t.Riga(*v);
-  });
+  TabellaMuroPasso(*this, passo, Verifica::Flessione, kFlessioneMuro.passi);
 }
 
 void RelazioneQOR::StampaFlessioneMuroCritiche() {
   if (!ConMuro()) return;
-  TabellaCritiche(*this, kFlessioneMuro.critiche, CritichePerPasso(*this, 1));
+  TabellaCritiche(*this, kFlessioneMuro.critiche, FlessioniPerPasso(*this, 1));
 }
 
 void RelazioneQOR::StampaFlessioneMuroInviluppo() {
   if (!ConMuro()) return;
   const ListaQuote livelli = QuoteInviluppo(1);
-  TabellaInviluppo(*this, kFlessioneMuro.inviluppo, livelli.Conta(), livelli.Dati());
+  InviluppoFlessione(*this, kFlessioneMuro.inviluppo, livelli.Conta(), livelli.Dati());
 }
 
 void RelazioneQOR::StampaFlessioneMuroInviluppoCritiche() {
   if (!ConMuro()) return;
-  TabellaInviluppoCritica(*this, kFlessioneMuro.inviluppoCritiche, CriticaInviluppo(*this, 1));
+  TabellaInviluppoCritica(*this, kFlessioneMuro.inviluppoCritiche, FlessioneInviluppo(*this, 1));
+}
+
+// ---- Shear legends
+
+namespace {
+
+// The stem's sentence of the pile and micropile shear legends.
+void FraseTaglioMuro(RelazioneQOR& r, std::string_view fine) {
+  r.ScriviF(
+      "\\par La verifica a taglio del muro è stata eseguita considerando una sezione rettangolare di "
+      "larghezza B = %s %s%s",
+      FormatInUnit(100.0, LUNG2, 2), UnitSymbol(LUNG2), std::string(fine));
+}
+
+}  // namespace
+
+void RelazioneQOR::StampaLegendaTaglioPali() {
+  const auto it = RigheLegenda(kLegendaTaglioPaliIt, !ConMuro(), kRigaSagomatiPali);
+  const auto en = RigheLegenda(kLegendaTaglioPaliEn, !ConMuro(), kRigaSagomatiPali);
+  ScriviLegenda(*this, kDidascaliaIt, kDidascaliaEn, it, en, kChiusura);
+  if (ConMuro()) FraseTaglioMuro(*this, "");
+  // The circle is checked as the square of side (1 + √2 / 2) times its radius.
+  const double lato = (1.0 + std::sqrt(2.0) / 2.0) * Tipologia.diametro * 0.5;
+  ScriviF(
+      "\\par La verifica a taglio del palo è stata eseguita considerando una sezione quadrata equivalente di "
+      "lato B = %s %s\\par ",
+      FormatInUnit(lato, LUNG2, 2), UnitSymbol(LUNG2));
+  Scrivi("\\par ");
+}
+
+void RelazioneQOR::StampaLegendaTaglioMicropali() {
+  const auto it = RigheLegenda(kLegendaTaglioMicropaliIt, !ConMuro(), kRigaSagomatiMicropali);
+  const auto en = RigheLegenda(kLegendaTaglioMicropaliEn, !ConMuro(), kRigaSagomatiMicropali);
+  ScriviLegenda(*this, kDidascaliaIt, kDidascaliaEn, it, en, kChiusura);
+  if (ConMuro()) FraseTaglioMuro(*this, "\\par ");
+  Scrivi(
+      "\\par La verifica a taglio sui micropali viene eseguita considerando il solo contributo resistente del "
+      "tubolare. L'area della sezione effetiva di verifica (A{\\sub eff}) viene determinata come area lorda (A) "
+      "della sezione tubolare moltiplicata per 2 / π.");
+  const double efficace = AreaTubolare() * 2.0 / std::numbers::pi;
+  ScriviF("\\par A{\\sub eff} = %s %s\\par ", FormatInUnit(efficace, AREA, 2), UnitSymbol(AREA));
+}
+
+void RelazioneQOR::StampaLegendaTaglioSetto() {
+  ScriviLegenda(*this, kDidascaliaIt, kDidascaliaEn, kLegendaTaglioSettoIt, kLegendaTaglioSettoEn,
+                Inglese() ? kChiusuraStretta : kChiusura);
+  if (Tipologia.tipo == PARATIA_T)
+    ScriviF("\\par La verifica a taglio è stata eseguita considerando una sezione B=%s %s e H=%s %s",
+            FormatInUnit(Tipologia.spessoreAnima, LUNG2, 2), UnitSymbol(LUNG2),
+            FormatInUnit(Tipologia.altezzaT, LUNG2, 2), UnitSymbol(LUNG2));
+  else
+    ScriviF("\\par La verifica a taglio è stata eseguita considerando una sezione B=100.0 %s e H=%s %s",
+            UnitSymbol(LUNG2), FormatInUnit(100.0 * Tipologia.spessore, LUNG2, 2), UnitSymbol(LUNG2));
+  Scrivi("\\par ");
+}
+
+void RelazioneQOR::StampaLegendaTaglioAcciaio() {
+  ScriviLegenda(*this, kDidascaliaIt, kDidascaliaEn, kLegendaTaglioAcciaioIt, kLegendaTaglioAcciaioEn,
+                Inglese() ? kChiusuraStretta : kChiusura);
+  // A shear factor of 0 (a damaged or imported file) gives no area.
+  const double fattore = Tipologia.fattoreTaglio;
+  const std::string area = fattore != 0.0
+                               ? FormatInUnit(Tipologia.GetInterasseEffettivo() * Tipologia.area / fattore, AREA, 2)
+                               : std::string(kNonCalcolabile);
+  ScriviF("\\par Area sezione resistente a taglio A = %s %s\\par \\par ", area, UnitSymbol(AREA));
+}
+
+// ---- Shear of the wall
+
+namespace {
+
+void InviluppoTaglio(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli) {
+  TabellaInviluppo<TAGLIO_CRITICO>(r, d, n, livelli, [&](double y, TAGLIO_CRITICO* t) { r.TrovaTaglioAQuota(y, t); });
+}
+
+}  // namespace
+
+void RelazioneQOR::StampaTaglioPali() {
+  TabellePassi(*this, Verifica::Taglio, &RelazioneQOR::StampaLegendaTaglioPali, &RelazioneQOR::StampaTaglioMuro,
+               kTaglioPali.passi);
+}
+
+void RelazioneQOR::StampaTaglioPaliCritiche() {
+  StampaLegendaTaglioPali();
+  StampaTaglioMuroCritiche();
+  TabellaCritiche(*this, kTaglioPali.critiche, TagliPerPasso(*this));
+}
+
+void RelazioneQOR::StampaTaglioPaliInviluppo(int n, const double* livelli) {
+  StampaLegendaTaglioPali();
+  StampaTaglioMuroInviluppo();
+  InviluppoTaglio(*this, kTaglioPali.inviluppo, n, livelli);
+}
+
+void RelazioneQOR::StampaTaglioPaliInviluppoCritiche() {
+  StampaLegendaTaglioPali();
+  StampaTaglioMuroInviluppoCritiche();
+  TabellaInviluppoCriticaSempre(*this, kTaglioPali.inviluppoCritiche, TaglioInviluppo(*this));
+}
+
+void RelazioneQOR::StampaTaglioMicropali() {
+  TabellePassi(*this, Verifica::Taglio, &RelazioneQOR::StampaLegendaTaglioMicropali, &RelazioneQOR::StampaTaglioMuro,
+               kTaglioMicropali.passi);
+}
+
+void RelazioneQOR::StampaTaglioMicropaliCritiche() {
+  StampaLegendaTaglioMicropali();
+  StampaTaglioMuroCritiche();
+  TabellaCritiche(*this, kTaglioMicropali.critiche, TagliPerPasso(*this));
+}
+
+void RelazioneQOR::StampaTaglioMicropaliInviluppo(int n, const double* livelli) {
+  StampaLegendaTaglioMicropali();
+  StampaTaglioMuroInviluppo();
+  InviluppoTaglio(*this, kTaglioMicropali.inviluppo, n, livelli);
+}
+
+void RelazioneQOR::StampaTaglioMicropaliInviluppoCritiche() {
+  StampaLegendaTaglioMicropali();
+  StampaTaglioMuroInviluppoCritiche();
+  TabellaInviluppoCriticaSempre(*this, kTaglioMicropali.inviluppoCritiche, TaglioInviluppo(*this));
+}
+
+void RelazioneQOR::StampaTaglioSetto() {
+  TabellePassi(*this, Verifica::Taglio, &RelazioneQOR::StampaLegendaTaglioSetto, &RelazioneQOR::StampaTaglioMuro,
+               kTaglioSetto.passi);
+}
+
+void RelazioneQOR::StampaTaglioSettoCritiche() {
+  const std::vector<TAGLIO_CRITICO> critiche = TagliPerPasso(*this);
+  if (critiche.empty()) return;
+  StampaLegendaTaglioSetto();
+  TabellaCritiche(*this, kTaglioSetto.critiche, critiche);
+}
+
+void RelazioneQOR::StampaTaglioSettoInviluppo(int n, const double* livelli) {
+  StampaLegendaTaglioSetto();
+  InviluppoTaglio(*this, kTaglioSetto.inviluppo, n, livelli);
+}
+
+void RelazioneQOR::StampaTaglioSettoInviluppoCritiche() {
+  const std::optional<TAGLIO_CRITICO> t = TaglioInviluppo(*this);
+  StampaLegendaTaglioSetto();
+  TabellaInviluppoCriticaSempre(*this, kTaglioSetto.inviluppoCritiche, t);
+}
+
+void RelazioneQOR::StampaTaglioAcciaio() {
+  TabellePassi(*this, Verifica::Taglio, &RelazioneQOR::StampaLegendaTaglioAcciaio, &RelazioneQOR::StampaTaglioMuro,
+               kTaglioAcciaio.passi);
+}
+
+void RelazioneQOR::StampaTaglioAcciaioCritiche() {
+  if (Tipologia.tipo == PARATIA_GENERICA) return;
+  const std::vector<TAGLIO_CRITICO> critiche = TagliPerPasso(*this);
+  if (critiche.empty()) return;
+  StampaLegendaTaglioAcciaio();
+  TabellaCritiche(*this, kTaglioAcciaio.critiche, critiche);
+}
+
+void RelazioneQOR::StampaTaglioAcciaioInviluppo(int n, const double* livelli) {
+  StampaLegendaTaglioAcciaio();
+  InviluppoTaglio(*this, kTaglioAcciaio.inviluppo, n, livelli);
+}
+
+void RelazioneQOR::StampaTaglioAcciaioInviluppoCritiche() {
+  const std::optional<TAGLIO_CRITICO> t = TaglioInviluppo(*this);
+  StampaLegendaTaglioAcciaio();
+  TabellaInviluppoCriticaSempre(*this, kTaglioAcciaio.inviluppoCritiche, t);
+}
+
+// ---- Shear of the stem wall
+
+void RelazioneQOR::StampaTaglioMuro(int passo) {
+  if (!ConMuro()) return;
+  Scrivi("\\par ");
+  TabellaMuroPasso(*this, passo, Verifica::Taglio, kTaglioMuro.passi);
+}
+
+void RelazioneQOR::StampaTaglioMuroCritiche() {
+  if (!ConMuro()) return;
+  TabellaCritiche(*this, kTaglioMuro.critiche, TagliMuroPerPasso(*this));
+}
+
+void RelazioneQOR::StampaTaglioMuroInviluppo() {
+  if (!ConMuro()) return;
+  const ListaQuote livelli = QuoteInviluppo(1);
+  TabellaInviluppo<TAGLIO_CRITICO_MURO>(*this, kTaglioMuro.inviluppo, livelli.Conta(), livelli.Dati(),
+                                        [&](double y, TAGLIO_CRITICO_MURO* t) { TrovaTaglioMuroAQuota(y, t); });
+}
+
+void RelazioneQOR::StampaTaglioMuroInviluppoCritiche() {
+  if (!ConMuro()) return;
+  TAGLIO_CRITICO_MURO t;
+  TrovaTaglioCriticoMuro(-1, &t);
+  TabellaInviluppoCriticaSempre(*this, kTaglioMuro.inviluppoCritiche,
+                                t.passo != -1 ? std::optional<TAGLIO_CRITICO_MURO>(t) : std::nullopt);
 }

@@ -27,13 +27,23 @@ enum class CampoVerifica : std::uint8_t {
   N,
   Mu,
   Nu,
-  FS  // the safety factor, failing below the required one
+  FS,            // the safety factor, failing below the required one
+  Asw,           // stirrup area of the stretch at Y (`bracci` legs, 0: the stretch's)
+  AswTratto,     // the same by the stretch rule
+  Staffe,        // stirrup spacing of the stretch at Y
+  StaffeTratto,  // the same by the stretch rule
+  VEd,
+  VRd,
+  Cotg,          // the strut's cotangent; "--" at a level no step reached
+  CotgSagomati,  // the same, "--" also where no bent bar crosses the section
+  Asag           // area of the stem's bent bars crossing the section
 };
 
 struct ColonnaVerifica {
   CampoVerifica campo;
   TipoUnita unita = LUNG1;  // for a dimensional value
   int decimali = 0;
+  int bracci = 0;
 };
 
 struct TabellaVerifica {

@@ -70,6 +70,19 @@ constexpr Famiglia kFlessioneAcciaio{
     &RelazioneQOR::StampaFlessioneAcciaio, &RelazioneQOR::StampaFlessioneAcciaioCritiche,
     &RelazioneQOR::StampaFlessioneAcciaioInviluppo, &RelazioneQOR::StampaFlessioneAcciaioInviluppoCritiche};
 
+constexpr Famiglia kTaglioPali{&RelazioneQOR::StampaTaglioPali, &RelazioneQOR::StampaTaglioPaliCritiche,
+                               &RelazioneQOR::StampaTaglioPaliInviluppo,
+                               &RelazioneQOR::StampaTaglioPaliInviluppoCritiche};
+constexpr Famiglia kTaglioMicropali{&RelazioneQOR::StampaTaglioMicropali, &RelazioneQOR::StampaTaglioMicropaliCritiche,
+                                    &RelazioneQOR::StampaTaglioMicropaliInviluppo,
+                                    &RelazioneQOR::StampaTaglioMicropaliInviluppoCritiche};
+constexpr Famiglia kTaglioSetto{&RelazioneQOR::StampaTaglioSetto, &RelazioneQOR::StampaTaglioSettoCritiche,
+                                &RelazioneQOR::StampaTaglioSettoInviluppo,
+                                &RelazioneQOR::StampaTaglioSettoInviluppoCritiche};
+constexpr Famiglia kTaglioAcciaio{&RelazioneQOR::StampaTaglioAcciaio, &RelazioneQOR::StampaTaglioAcciaioCritiche,
+                                  &RelazioneQOR::StampaTaglioAcciaioInviluppo,
+                                  &RelazioneQOR::StampaTaglioAcciaioInviluppoCritiche};
+
 const Famiglia* FamigliaFlessione() {
   switch (Tipologia.tipo) {
     case PARATIA_PALI: return &kFlessionePali;
@@ -78,6 +91,18 @@ const Famiglia* FamigliaFlessione() {
     case PARATIA_T: return &kFlessioneSetto;
     case PARATIA_ACCIAIO:
     case PARATIA_GENERICA: return &kFlessioneAcciaio;
+    default: return nullptr;
+  }
+}
+
+// The generic section has no shear check.
+const Famiglia* FamigliaTaglio() {
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI: return &kTaglioPali;
+    case PARATIA_MICROPALI: return &kTaglioMicropali;
+    case PARATIA_SETTO:
+    case PARATIA_T: return &kTaglioSetto;
+    case PARATIA_ACCIAIO: return &kTaglioAcciaio;
     default: return nullptr;
   }
 }
@@ -95,16 +120,22 @@ void Titolo(RelazioneQOR& r, int livello, std::string_view it, std::string_view 
   r.WriteTitolo(r.Inglese() ? en : it, livello, 1);
 }
 
+// A check kind's section: its heading and its family's writer of the view;
+// nothing when the wall type has no family of that kind.
+void Sezione(RelazioneQOR& r, bool scrivi, const Famiglia* f, Vista v, const ListaQuote& livelli, std::string_view it,
+             std::string_view en) {
+  if (!scrivi || !f) return;
+  Titolo(r, 2, it, en);
+  Chiama(r, *f, v, livelli);
+}
+
 // The sections of the check kinds the method, the wall type and the
-// selected steps call for, each under its heading.
+// selected steps call for, in order.
 void SezioniVista(RelazioneQOR& r, Vista v, const ListaQuote& livelli) {
-  const bool statiLimite = MetodoVerifica.metodo == 2;
-  if (Relazione.Flessione && statiLimite && r.ContaCombinazioniStato(0) > 0) {
-    if (const Famiglia* f = FamigliaFlessione()) {
-      Titolo(r, 2, "Verifica a flessione", "Bending verification");
-      Chiama(r, *f, v, livelli);
-    }
-  }
+  const bool ultimi = MetodoVerifica.metodo == 2 && r.ContaCombinazioniStato(0) > 0;
+  Sezione(r, Relazione.Flessione && ultimi, FamigliaFlessione(), v, livelli, "Verifica a flessione",
+          "Bending verification");
+  Sezione(r, Relazione.Taglio && ultimi, FamigliaTaglio(), v, livelli, "Verifica a taglio", "Shear verification");
 }
 
 void ScriviVista(RelazioneQOR& r, Vista v, std::string_view it, std::string_view en) {

@@ -2,8 +2,6 @@
 // the pictures, the level list of the envelope, and the bending tables on
 // small synthetic results (rows, strides, stretches, failing factors).
 
-#include "report/Qorrel2_verifiche.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "model/Armatura.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Datimuro.h"
 #include "model/Materiali.h"
 #include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
@@ -21,6 +20,7 @@
 #include "model/Verificasezione.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_tabelle_verifiche.h"
+#include "report/Qorrel2_verifiche.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/RisultatiDiProva.h"
 #include "tests/report/CapitoliTestUtil.h"
@@ -150,10 +150,12 @@ TEST_F(Verifiche, BendingSectionsByMethodWallTypeAndSwitch) {
     std::int32_t flessione;
     std::vector<int> passi;  // step types, all selected
     int sezioni;             // bending headings over the four views
+    int taglio;              // shear headings
   };
-  const Caso casi[] = {{2, PARATIA_SETTO, 1, {1}, 4},     {2, PARATIA_GENERICA, 1, {1}, 4},
-                       {2, PARATIA_SETTO, 0, {1}, 0},     {1, PARATIA_SETTO, 1, {1}, 0},
-                       {2, PARATIA_SETTO, 1, {6, 8}, 0},  {2, PARATIA_SETTO, 1, {10, 11}, 0}};
+  const Caso casi[] = {{2, PARATIA_SETTO, 1, {1}, 4, 4},     {2, PARATIA_GENERICA, 1, {1}, 4, 0},
+                       {2, PARATIA_ACCIAIO, 1, {1}, 4, 4},   {2, PARATIA_SETTO, 0, {1}, 0, 4},
+                       {1, PARATIA_SETTO, 1, {1}, 0, 0},     {2, PARATIA_SETTO, 1, {6, 8}, 0, 0},
+                       {2, PARATIA_SETTO, 1, {10, 11}, 0, 0}};
   for (const Caso& c : casi) {
     RisultatiDiProva ris;
     for (int t : c.passi) ris.AggiungiPasso(t);
@@ -171,6 +173,9 @@ TEST_F(Verifiche, BendingSectionsByMethodWallTypeAndSwitch) {
     EXPECT_EQ(Conta(testo, "Verifiche strutturali (Inviluppo)"), 1);
     EXPECT_EQ(Conta(testo, "Verifica armatura paratia (Inviluppo sezioni critiche)"), 1);
     EXPECT_EQ(Conta(testo, "Verifica a flessione"), c.sezioni) << c.metodo << " " << c.tipo;
+    EXPECT_EQ(Conta(testo, "Verifica a taglio"), c.taglio) << c.metodo << " " << c.tipo;
+    // Bending comes before shear in every view.
+    if (c.sezioni && c.taglio) EXPECT_LT(testo.find("Verifica a flessione"), testo.find("Verifica a taglio"));
   }
 }
 
@@ -374,8 +379,9 @@ TEST_F(Verifiche, SteelRowsRepeatTheSectionsUltimateMomentAndTheAreaSentenceStay
   const auto critiche = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFlessioneAcciaioCritiche(); }, true));
   ASSERT_EQ(critiche.size(), 1u);
   EXPECT_EQ(critiche[0][3], "2000");  // the stored Mu of the section
-  EXPECT_TRUE(Contiene(Piano(rtf), "La verifica a flessione è stata eseguita considerando una sezione di area A = "
-                                   "150.00 cm"));
+  EXPECT_TRUE(Contiene(Piano(rtf),
+                       "La verifica a flessione è stata eseguita considerando una sezione di area A = "
+                       "150.00 cm"));
 }
 
 TEST_F(Verifiche, MicropileRowsShowResistingValuesWithTwoDecimalsPerStepOnly) {
@@ -388,6 +394,129 @@ TEST_F(Verifiche, MicropileRowsShowResistingValuesWithTwoDecimalsPerStepOnly) {
   const auto critiche = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFlessioneMicropaliCritiche(); }, false));
   ASSERT_EQ(critiche.size(), 1u);
   EXPECT_EQ(critiche[0][4], FormatInUnit(1234.567, MOMENTO, 0));
+}
+
+// ---- Shear tables
+
+TEST_F(Verifiche, ShearRowsScaleByTheElementKeepStretchStirrupsOnceAndLeaveA2M2OutUnderSTROnly) {
+  Passi({1, 3});
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.nPali = 10;
+  ArmaturaParatia.nTratti = 2;
+  ArmaturaParatia.tratti[0] = cPoint2D(0, 150);
+  ArmaturaParatia.tratti[1] = cPoint2D(150, 1200);
+  ArmaturaParatia.diametroStaffe[0] = 10;
+  ArmaturaParatia.passoStaffe[0] = 20;
+  ArmaturaParatia.diametroStaffe[1] = 12;
+  ArmaturaParatia.passoStaffe[1] = 15;
+  for (int i = 0; i < kNodi; ++i) V(0, i).CotTheta = 2.5;
+  MetodoVerifica.coeffSezione = 1.2;
+  V(0, 3).FsTaglio = 1.2;
+  V(1, 3).FsTaglio = 0.7;
+  const double w = Tipologia.GetInterasseEffettivo();
+  ASSERT_GT(w, 1.0);
+  OpzioniArmature.soloSTR = 1;
+  const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaTaglioPali(); }, false);
+  const auto righe = Corpo(rtf);
+  ASSERT_EQ(righe.size(), std::size_t(kNodi));  // the A2-M2 step is left out
+  EXPECT_EQ(righe[0], (Celle{"1", "0.00", "1.57", "20.00", "0", "0", "50.000", "2.50"}));
+  EXPECT_EQ(righe[1][2], "");
+  EXPECT_EQ(righe[1][3], "");
+  EXPECT_EQ(righe[2][2], "2.26");
+  EXPECT_EQ(righe[2][3], "15.00");
+  EXPECT_EQ(righe[2][4], FormatInUnit(10 * w, FORZA1, 0));
+  EXPECT_EQ(righe[3][6], "1.200");
+  EXPECT_FALSE(HaCelleNonSoddisfatte(rtf));
+  EXPECT_TRUE(Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioSettoCritiche(); }, false)).size() == 1);
+  // With the switch off the A2-M2 step is written and its section fails.
+  OpzioniArmature.soloSTR = 0;
+  const std::string tutti = Scritto([](RelazioneQOR& q) { q.StampaTaglioPali(); }, false);
+  EXPECT_EQ(Corpo(tutti).size(), 2u * kNodi);
+  EXPECT_TRUE(HaCelleNonSoddisfatte(tutti));
+  // The critical table writes the stirrups in every row.
+  const auto critiche = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioPaliCritiche(); }, false));
+  ASSERT_EQ(critiche.size(), 2u);
+  EXPECT_EQ(critiche[0][2], "2.26");
+  EXPECT_EQ(critiche[1][2], "2.26");
+}
+
+TEST_F(Verifiche, ShearEnvelopeLevelNoStepReachedShowsDashesNotAnUnsetCotangent) {
+  Passi({1});
+  for (int i = 0; i < kNodi; ++i) V(0, i).CotTheta = 1.0;
+  const double livelli[] = {1.0, 9.0};
+  const auto righe = Corpo(Scritto([&](RelazioneQOR& q) { q.StampaTaglioSettoInviluppo(2, livelli); }, false));
+  ASSERT_EQ(righe.size(), 2u);
+  EXPECT_EQ(righe[0][7], "1.00");
+  EXPECT_EQ(righe[1][6], "100000.000");
+  EXPECT_EQ(righe[1][7], "--");
+}
+
+TEST_F(Verifiche, ShearEnvelopeCriticalWithoutASectionKeepsItsHeaderRows) {
+  Passi({6});
+  for (std::int32_t tipo : {PARATIA_PALI, PARATIA_SETTO, PARATIA_ACCIAIO}) {
+    Tipologia.tipo = tipo;
+    const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaTaglioPaliInviluppoCritiche(); }, false);
+    EXPECT_TRUE(Corpo(rtf).empty());
+    EXPECT_TRUE(Contiene(Piano(rtf), "n° - Tipo|Y|Asw|s|VEd|VRd|FS|cotgθ|"));
+  }
+  Tipologia.tipo = PARATIA_ACCIAIO;
+  const std::string acciaio = Scritto([](RelazioneQOR& q) { q.StampaTaglioAcciaioInviluppoCritiche(); }, true);
+  EXPECT_TRUE(Corpo(acciaio).empty());
+  EXPECT_TRUE(Contiene(Piano(acciaio), "n° - Tipo|Y|VEd|VRd|FS|"));
+  EXPECT_TRUE(Contiene(Piano(acciaio), "Adopted simbols"));
+}
+
+TEST_F(Verifiche, StemShearWritesDashesWhereNoBentBarCrossesExceptInTheEnvelopeCritical) {
+  Passi({1}, 6);
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.muro = 1;
+  Tipologia.nPali = 10;
+  PassiAnalisi[0].PrimoNodoParatia = 2;
+  for (int i = 0; i < 6; ++i) V(0, i).CotTheta = 2.0;
+  V(0, 2).FsTaglio = 3.0;
+  const auto passi = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioPali(); }, false));
+  // Stem sections 1 and 2 per metre, then the piles from the stem's base.
+  ASSERT_EQ(passi.size(), 2u + 4u);
+  EXPECT_EQ(passi[1], (Celle{"3", "2.00", FormatInUnit(100 * Muro.GetSpessore(2.0), LUNG2, 2), "0.00", "10", "0",
+                             "3.000", "--"}));
+  EXPECT_EQ(passi[2][0], "3");
+  const auto critiche = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioMuroCritiche(); }, true));
+  ASSERT_EQ(critiche.size(), 1u);
+  EXPECT_EQ(critiche[0][0], "1");
+  EXPECT_EQ(critiche[0][8], "--");
+  const auto inviluppo = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioMuroInviluppoCritiche(); }, false));
+  ASSERT_EQ(inviluppo.size(), 1u);
+  EXPECT_EQ(inviluppo[0][7], "2.00");
+}
+
+TEST_F(Verifiche, ShearLegendSentencesByWallType) {
+  Passi({1});
+  struct Caso {
+    std::int32_t tipo;
+    void (RelazioneQOR::*legenda)();
+    const char* frase;
+  };
+  Tipologia.spessore = 0.4;
+  Tipologia.diametro = 40;
+  Tipologia.spessoreAnima = 30;
+  Tipologia.altezzaT = 90;
+  OpzioniArmature.diametroTubolare = 88.9;
+  OpzioniArmature.spessoreTubolare = 8.8;
+  Tipologia.fattoreTaglio = 0;  // a damaged file: no area, no "inf"
+  Tipologia.parametriResistenza = RESISTENZA_A_METRO;
+  const Caso casi[] = {{PARATIA_SETTO, &RelazioneQOR::StampaLegendaTaglioSetto, "sezione B=100.0 cm e H=40.00 cm"},
+                       {PARATIA_T, &RelazioneQOR::StampaLegendaTaglioSetto, "sezione B=30.00 cm e H=90.00 cm"},
+                       {PARATIA_PALI, &RelazioneQOR::StampaLegendaTaglioPali, "equivalente di lato B = 34.14 cm"},
+                       {PARATIA_MICROPALI, &RelazioneQOR::StampaLegendaTaglioMicropali, "A{\\sub eff} = 14.10 cm"},
+                       {PARATIA_ACCIAIO, &RelazioneQOR::StampaLegendaTaglioAcciaio, "resistente a taglio A = -- cm"}};
+  for (const Caso& c : casi) {
+    Tipologia.tipo = c.tipo;
+    for (bool inglese : {false, true}) {
+      const std::string rtf = Scritto([&](RelazioneQOR& q) { (q.*c.legenda)(); }, inglese);
+      EXPECT_TRUE(Contiene(rtf, Codificato(c.frase))) << c.tipo;
+      EXPECT_TRUE(NonContiene(rtf, "inf"));
+    }
+  }
 }
 
 // ---- Descriptors
