@@ -11,6 +11,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/U_gestionefasi.h"
 #include "report/Qorrel2.h"
+#include "report/Qorrel2_verifiche.h"
 #include "report/Qorrel2_cornice.h"
 
 namespace {
@@ -98,8 +99,8 @@ void RelazioneQOR::StampaSintesiIdraulica() {
 void RelazioneQOR::StampaSintesiVerifiche() {
   // The structural checks belong to the check results: without them there is nothing to summarise.
   if (!Lavoro.risultati || !Lavoro.risultatiArmature) return;
-  // The bending, shear, stress and crack blocks are the envelope-critical
-  // tables of the structural-check chapter, which write them here.
+  // The envelope-critical tables of the structural-check chapter.
+  ScriviSintesiVerifiche(*this);
 }
 
 void RelazioneQOR::TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const {

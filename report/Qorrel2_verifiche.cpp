@@ -120,22 +120,25 @@ void Titolo(RelazioneQOR& r, int livello, std::string_view it, std::string_view 
   r.WriteTitolo(r.Inglese() ? en : it, livello, 1);
 }
 
-// A check kind's section: its heading and its family's writer of the view;
-// nothing when the wall type has no family of that kind.
-void Sezione(RelazioneQOR& r, bool scrivi, const Famiglia* f, Vista v, const ListaQuote& livelli, std::string_view it,
-             std::string_view en) {
+// A check kind's section: its heading (the summary's bold line instead)
+// and its family's writer of the view; nothing when the wall type has no
+// family of that kind.
+void Sezione(RelazioneQOR& r, bool scrivi, const Famiglia* f, Vista v, const ListaQuote& livelli, bool sintesi,
+             std::string_view it, std::string_view en) {
   if (!scrivi || !f) return;
-  Titolo(r, 2, it, en);
+  if (sintesi) r.ScriviF("{\\b %s}\\par ", r.Inglese() ? en : it);
+  else Titolo(r, 2, it, en);
   Chiama(r, *f, v, livelli);
 }
 
 // The sections of the check kinds the method, the wall type and the
 // selected steps call for, in order.
-void SezioniVista(RelazioneQOR& r, Vista v, const ListaQuote& livelli) {
+void SezioniVista(RelazioneQOR& r, Vista v, const ListaQuote& livelli, bool sintesi = false) {
   const bool ultimi = MetodoVerifica.metodo == 2 && r.ContaCombinazioniStato(0) > 0;
-  Sezione(r, Relazione.Flessione && ultimi, FamigliaFlessione(), v, livelli, "Verifica a flessione",
+  Sezione(r, Relazione.Flessione && ultimi, FamigliaFlessione(), v, livelli, sintesi, "Verifica a flessione",
           "Bending verification");
-  Sezione(r, Relazione.Taglio && ultimi, FamigliaTaglio(), v, livelli, "Verifica a taglio", "Shear verification");
+  Sezione(r, Relazione.Taglio && ultimi, FamigliaTaglio(), v, livelli, sintesi, "Verifica a taglio",
+          "Shear verification");
 }
 
 void ScriviVista(RelazioneQOR& r, Vista v, std::string_view it, std::string_view en) {
@@ -205,6 +208,8 @@ void RelazioneQOR::StampaVerificheInviluppoCritiche() {
   ScriviVista(*this, Vista::InviluppoCritiche, "Verifica armatura paratia (Inviluppo sezioni critiche)",
               "Reinforcement verification (Envelope critical sections)");
 }
+
+void ScriviSintesiVerifiche(RelazioneQOR& r) { SezioniVista(r, Vista::InviluppoCritiche, ListaQuote{}, true); }
 
 int RelazioneQOR::ContaCombinazioniStato(int tipo) const {
   if (tipo != 0 && tipo != 1) return 0;

@@ -8,6 +8,8 @@
 // of one already present is not added, so the first one inserted stands for
 // both. The list grows as needed: steps of different phases can bring any
 // number of ordinates.
+class RelazioneQOR;
+
 class ListaQuote {
  public:
   static constexpr double kTolleranza = 0.001;
@@ -26,3 +28,7 @@ class ListaQuote {
 // wall's (`muro` 0, the toe left out) or the stem's (`muro` 1, from its
 // first section below the top to its base).
 ListaQuote QuoteInviluppo(int muro);
+
+// The summary report's structural block: the envelope-critical table of
+// each check kind the chapter would write, after its bold title.
+void ScriviSintesiVerifiche(RelazioneQOR& r);

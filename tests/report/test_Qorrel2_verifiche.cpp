@@ -228,6 +228,24 @@ TEST_F(Verifiche, PicturesInOrderWithoutResultantDiagramsAndTheViewRestored) {
   }
 }
 
+TEST_F(Verifiche, SummaryWritesTheEnvelopeCriticalTablesUnderBoldTitles) {
+  Passi({1, 1});
+  Lavoro.risultati = 1;
+  V(1, 2).FsFlessione = 0.9;
+  V(0, 1).FsTaglio = 1.5;
+  const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaSintesiVerifiche(); }, false);
+  EXPECT_TRUE(Contiene(rtf, "{\\b Verifica a flessione}\\par "));
+  EXPECT_TRUE(Contiene(rtf, "{\\b Verifica a taglio}\\par "));
+  const auto righe = Corpo(rtf);
+  ASSERT_EQ(righe.size(), 2u);
+  EXPECT_EQ(righe[0][1], "2.00");
+  EXPECT_EQ(righe[0][8], "0.900");
+  EXPECT_EQ(righe[1][1], "1.00");
+  EXPECT_EQ(righe[1][6], "1.500");
+  // No view heading: the summary has its own frame.
+  EXPECT_TRUE(NonContiene(Piano(rtf), "Inviluppo sezioni critiche"));
+}
+
 // ---- Bending tables
 
 TEST_F(Verifiche, PerStepRowsShowStretchAreasOnceAndFailBelowTheRequiredFactor) {
