@@ -258,7 +258,8 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaLegendaPuntoni();
   void ScriviRisultatiPuntoni();
   void ScriviPuntoniCritici(int sintesi);
-  // As TrovaTiranteCritico for strut row `fila`, factor Ncr/N (1000 at N 0).
+  // As TrovaTiranteCritico for strut row `fila` in place, factor Ncr over
+  // the compression (1000 for a strut not compressed).
   int TrovaPuntoneCritico(int fila, double* fs) const;
 
   // Geotechnical checks (Qorrel2_geotecnica). Piping and base heave per

@@ -1,6 +1,7 @@
 #include "results/U_frmdettaglispinta.h"
 
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "model/Dati.h"
 #include "model/Estremi.h"
@@ -23,6 +24,9 @@ FormSpec SpecDettagliSpinta() {
 }
 
 constexpr TColor kSfondoComplessivi = 14548957;
+// A water thrust smaller than this (kg per metre) is no water thrust: the
+// step has no water records, or the project no water table.
+constexpr double kSpintaAcquaNulla = 1e-9;
 constexpr TColor kSfondoParziali = 14675967;
 
 std::string ConUnitaValore(double v, TipoUnita u, int d) { return RigaValore("", v, u, d); }
@@ -110,8 +114,9 @@ void TfrmDettagliSpinta::Aggiorna() {
   parziali->Valore("Sp", ConUnitaValore(c->R, FORZA1, 2));
   parziali->Secondo("Sp", ConUnitaValore(c->YR, LUNG1, 2));
   const cPoint2D acqua = Lavoro.falda ? GetRisultanteDiagramma(Passo) : cPoint2D();
-  parziali->Valore("W", acqua.x == 0 ? kNonApplicabile : ConUnitaValore(acqua.x, FORZA1, 2));
-  parziali->Secondo("W", acqua.x == 0 ? kNonApplicabile : ConUnitaValore(acqua.y, LUNG1, 2));
+  const bool senzaAcqua = std::fabs(acqua.x) < kSpintaAcquaNulla;
+  parziali->Valore("W", senzaAcqua ? kNonApplicabile : ConUnitaValore(acqua.x, FORZA1, 2));
+  parziali->Secondo("W", senzaAcqua ? kNonApplicabile : ConUnitaValore(acqua.y, LUNG1, 2));
   const MomentiParziali m = Momenti(*c, acqua, Dimensioni.altezzaFuoriTerra + Dimensioni.infissione);
   parziali->Valore("MrP", ConUnitaValore(m.ribaltante, MOMENTO, 2));
   parziali->Valore("MsP", ConUnitaValore(m.stabilizzante, MOMENTO, 2));
