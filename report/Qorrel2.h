@@ -419,6 +419,22 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaTaglioMuroCritiche();
   void StampaTaglioMuroInviluppo();
   void StampaTaglioMuroInviluppoCritiche();
+  // Stress tables of the reinforced-concrete walls and of the stem; the
+  // layouts follow the check method or the code edition.
+  void StampaLegendaTensioniPali();
+  void StampaTensioniPali();
+  void StampaTensioniPaliCritiche();
+  void StampaTensioniPaliInviluppo(int n, const double* livelli);
+  void StampaTensioniPaliInviluppoCritiche();
+  void StampaLegendaTensioniSetto();
+  void StampaTensioniSetto();
+  void StampaTensioniSettoCritiche();
+  void StampaTensioniSettoInviluppo(int n, const double* livelli);
+  void StampaTensioniSettoInviluppoCritiche();
+  void StampaTensioniMuro(int passo);
+  void StampaTensioniMuroCritiche();
+  void StampaTensioniMuroInviluppo();
+  void StampaTensioniMuroInviluppoCritiche();
 
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).

@@ -16,6 +16,7 @@
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/Materiali.h"
+#include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
@@ -263,6 +264,165 @@ const TabelleFamiglia kTaglioMuro{{"CRRRRRRR",
                                    "n° - Type#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
                                    {kPassoTipo, kY, kH, kAsag, kVEd, kVRd, kFS, kCotg}}};
 
+// ---- Stress descriptors
+
+constexpr ColonnaVerifica T(int q) { return {C::Tensione, PRESS1, 2, 0, q}; }
+constexpr ColonnaVerifica RY(int q) { return {C::RifY, LUNG1, 2, 0, q}; }
+constexpr ColonnaVerifica RN(int q) { return {C::RifNumero, LUNG1, 0, 0, q}; }
+constexpr ColonnaVerifica RPT(int q) { return {C::RifPassoTipo, LUNG1, 0, 0, q}; }
+constexpr ColonnaVerifica RC(int q) { return {C::RifCmb, LUNG1, 0, 0, q}; }
+constexpr ColonnaVerifica kYT{C::Y, LUNG1, 2};
+constexpr ColonnaVerifica kHT{C::H, LUNG2, 2};
+constexpr ColonnaVerifica kA1{C::Area1, AREA, 2};
+constexpr ColonnaVerifica kA2{C::Area2, AREA, 2};
+constexpr ColonnaVerifica kA1T{C::Area1Tratto, AREA, 2};
+constexpr ColonnaVerifica kA2T{C::Area2Tratto, AREA, 2};
+constexpr ColonnaVerifica kA1Q{C::Area1Quota, AREA, 2};
+constexpr ColonnaVerifica kA2Q{C::Area2Quota, AREA, 2};
+constexpr ColonnaVerifica kAsagT{C::Asag, AREA, 2};
+
+// Two layouts per view: [0] with the shear stresses (the allowable-stress
+// method, or the older code editions, as each view is keyed), [1] without.
+struct TabelleTensioni {
+  TabellaVerifica passi[2];
+  TabellaVerifica critiche[2];
+  TabellaVerifica inviluppo[2];
+  TabellaVerifica inviluppoCritiche[2];
+};
+
+const TabelleTensioni kTensioniPali{
+    {{"RRRRRRR",
+      {10, 15, 15, 15, 15, 15, 15},
+      "n°#Y#A{\\sub f}#σ{\\sub c}#σ{\\sub f}#τ{\\sub c}#σ{\\sub st}",
+      "n°#Y#A{\\sub f}#σ{\\sub c}#σ{\\sub f}#τ{\\sub c}#σ{\\sub st}",
+      {kIndice, kYT, kA1T, T(SIGMA_C), T(SIGMA_F1), T(TAU_C), T(SIGMA_ST)}},
+     {"CRRRR",
+      {10, 15, 15, 15, 15},
+      "n°#Y#A{\\sub f}#σ{\\sub c}#σ{\\sub f}",
+      "n°#Y#A{\\sub f}#σ{\\sub c}#σ{\\sub f}",
+      {kIndice, kYT, kA1T, T(SIGMA_C), T(SIGMA_F1)}}},
+    {{"LRRRRRRRRR",
+      {10, 15, 15, 15, 15, 15, 15, 15, 15, 15},
+      "n°#A{\\sub f}#σ{\\sub c}#Y#σ{\\sub f}#Y#τ{\\sub c}#Y#σ{\\sub st}#Y",
+      "n°#A{\\sub f}#σ{\\sub c}#Y#σ{\\sub f}#Y#τ{\\sub c}#Y#σ{\\sub st}#Y",
+      {kNumero, kA1, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1), T(TAU_C), RY(TAU_C), T(SIGMA_ST),
+       RY(SIGMA_ST)}},
+     {"LRRRRR",
+      {30, 15, 15, 15, 15, 15},
+      "n° - Tipo#A{\\sub f}#σ{\\sub c}#Y#σ{\\sub f}#Y",
+      "n° - Type#A{\\sub f}#σ{\\sub c}#Y#σ{\\sub f}#Y",
+      {kPassoTipo, kA1, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1)}}},
+    {{"RRRLRLRLRL",
+      {15, 15, 15, 10, 15, 10, 15, 10, 15, 10},
+      "Y#Af#σ{\\sub c}#n°#σ{\\sub f}#n°#τ{\\sub c}#n°#σ{\\sub st}#n°",
+      "Y#Af#σ{\\sub c}#n°#σ{\\sub f}#n°#τ{\\sub c}#n°#σ{\\sub st}#n°",
+      {kYT, kA1Q, T(SIGMA_C), RN(SIGMA_C), T(SIGMA_F1), RN(SIGMA_F1), T(TAU_C), RN(TAU_C), T(SIGMA_ST), RN(SIGMA_ST)}},
+     {"RRRLRL",
+      {15, 15, 15, 30, 15, 30},
+      "Y#Af#σ{\\sub c}#n° - Tipo#σ{\\sub f}#n° - Tipo",
+      "Y#Af#σ{\\sub c}#n° - Tipo#σ{\\sub f}#n° - Tipo",
+      {kYT, kA1Q, T(SIGMA_C), RPT(SIGMA_C), T(SIGMA_F1), RPT(SIGMA_F1)}}},
+    {{"RRLRLRLRL",
+      {15, 15, 10, 15, 10, 15, 10, 15, 10},
+      "A{\\sub f}#σ{\\sub c}#cmb#σ{\\sub f}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
+      "A{\\sub f}#σ{\\sub c}#cmb#σ{\\sub f}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
+      {kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(TAU_C), RC(TAU_C), T(SIGMA_ST), RC(SIGMA_ST)}},
+     {"RRLRL",
+      {15, 15, 10, 15, 10},
+      "A{\\sub f}#σ{\\sub c}#cmb#σ{\\sub f}#cmb",
+      "A{\\sub f}#σ{\\sub c}#cmb#σ{\\sub f}#cmb",
+      {kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1)}}}};
+
+const TabelleTensioni kTensioniSetto{
+    {{"RRRRRRRRR",
+      {10, 15, 15, 15, 15, 15, 15, 15, 15},
+      "n°#Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}#τ{\\sub c}#σ{\\sub st}",
+      "n°#Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}#τ{\\sub c}#σ{\\sub st}",
+      {kIndice, kYT, kA2T, kA1T, T(SIGMA_C), T(SIGMA_F1), T(SIGMA_F2), T(TAU_C), T(SIGMA_ST)}},
+     {"RRRRRRR",
+      {10, 15, 15, 15, 15, 15, 15},
+      "n°#Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}",
+      "n°#Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}",
+      {kIndice, kYT, kA2T, kA1T, T(SIGMA_C), T(SIGMA_F1), T(SIGMA_F2)}}},
+    {{"RRRRRRRRRRRRR",
+      {10, 15, 15, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13},
+      "n°#Afs#Afi#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y#τ{\\sub c}#Y#σ{\\sub st}#Y",
+      "n°#Afs#Afi#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y#τ{\\sub c}#Y#σ{\\sub st}#Y",
+      {kNumero, kA1, kA2, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1), T(SIGMA_F2), RY(SIGMA_F2), T(TAU_C),
+       RY(TAU_C), T(SIGMA_ST), RY(SIGMA_ST)}},
+     {"LRRRRRRRR",
+      {30, 15, 15, 15, 15, 15, 15, 15, 15},
+      "n° - Tipo#Afs#Afi#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y",
+      "n° - Type#Afs#Afi#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y",
+      {kPassoTipo, kA1, kA2, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1), T(SIGMA_F2), RY(SIGMA_F2)}}},
+    {{"RRRRLRLRLRLRL",
+      {15, 15, 15, 15, 10, 15, 10, 15, 10, 15, 10, 15, 10},
+      "Y#Afi#Afs#σ{\\sub c}#n°#σ{\\sub fi}#n°#σ{\\sub fs}#n°#τ{\\sub c}#n°#σ{\\sub st}#n°",
+      "Y#Afi#Afs#σ{\\sub c}#n°#σ{\\sub fi}#n°#σ{\\sub fs}#n°#τ{\\sub c}#n°#σ{\\sub st}#n°",
+      {kYT, kA2Q, kA1Q, T(SIGMA_C), RN(SIGMA_C), T(SIGMA_F1), RN(SIGMA_F1), T(SIGMA_F2), RN(SIGMA_F2), T(TAU_C),
+       RN(TAU_C), T(SIGMA_ST), RN(SIGMA_ST)}},
+     {"RRRRLRLRL",
+      {11, 12, 12, 15, 30, 15, 30, 15, 30},
+      "Y#Afi#Afs#σ{\\sub c}#n° - Tipo#σ{\\sub fi}#n° - Tipo#σ{\\sub fs}#n° - Tipo",
+      "Y#Afi#Afs#σ{\\sub c}#n° - Tipo#σ{\\sub fi}#n° - Tipo#σ{\\sub fs}#n° - Tipo",
+      {kYT, kA2Q, kA1Q, T(SIGMA_C), RPT(SIGMA_C), T(SIGMA_F1), RPT(SIGMA_F1), T(SIGMA_F2), RPT(SIGMA_F2)}}},
+    {{"RRRLRLRLRLRL",
+      {15, 15, 15, 10, 15, 10, 15, 10, 15, 10, 15, 10},
+      "Afi#Afs#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
+      "Afi#Afs#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
+      {kA2, kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(SIGMA_F2), RC(SIGMA_F2), T(TAU_C), RC(TAU_C),
+       T(SIGMA_ST), RC(SIGMA_ST)}},
+     {"RRRRRRRR",
+      {15, 15, 15, 15, 15, 15, 15, 15},
+      "Afi#Afs#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb",
+      "Afi#Afs#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb",
+      {kA2, kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(SIGMA_F2), RC(SIGMA_F2)}}}};
+
+const TabelleTensioni kTensioniMuro{
+    {{"CRRRRRRRRR",
+      {10, 15, 15, 15, 15, 15, 15, 15, 15, 15},
+      "n°#Y#H#A{\\sub fi}#A{\\sub fs}#A{\\sub sag}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}#τ{\\sub c}",
+      "n°#Y#H#A{\\sub fi}#A{\\sub fs}#A{\\sub sag}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}#τ{\\sub c}",
+      {kIndice, kYT, kHT, kA2, kA1, kAsagT, T(SIGMA_C), T(SIGMA_F1), T(SIGMA_F2), T(TAU_C)}},
+     {"CRRRRRRR",
+      {10, 15, 15, 15, 15, 15, 15, 15},
+      "n°#Y#H#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}",
+      "n°#Y#H#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}",
+      {kIndice, kYT, kHT, kA2, kA1, T(SIGMA_C), T(SIGMA_F1), T(SIGMA_F2)}}},
+    {{"CRRRRRRRRRR",
+      {10, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15},
+      "N°#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y#τ{\\sub c}#Y",
+      "N°#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y#τ{\\sub c}#Y",
+      {kNumero, kA2, kA1, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1), T(SIGMA_F2), RY(SIGMA_F2), T(TAU_C),
+       RY(TAU_C)}},
+     {"RLRRRRRRRR",
+      {10, 30, 15, 15, 15, 15, 15, 15, 15, 15},
+      "n°#Tipo#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y",
+      "n°#Type#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y",
+      {kNumero, kNome, kA2, kA1, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1), T(SIGMA_F2), RY(SIGMA_F2)}}},
+    {{"RRRRLRLRLRL",
+      {15, 15, 15, 15, 10, 15, 10, 15, 10, 15, 10},
+      "Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#n°#σ{\\sub fi}#n°#σ{\\sub fs}#n°#τ{\\sub c}#n°",
+      "Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#n°#σ{\\sub fi}#n°#σ{\\sub fs}#n°#τ{\\sub c}#n°",
+      {kYT, kA2, kA1, T(SIGMA_C), RN(SIGMA_C), T(SIGMA_F1), RN(SIGMA_F1), T(SIGMA_F2), RN(SIGMA_F2), T(TAU_C),
+       RN(TAU_C)}},
+     {"RRRRLRLRL",
+      {11, 12, 12, 15, 30, 15, 30, 15, 30},
+      "Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#n° - Tipo#σ{\\sub fi}#n° - Tipo#σ{\\sub fs}#n° - Tipo",
+      "Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#n° - Type#σ{\\sub fi}#n° - Type#σ{\\sub fs}#n° - Type",
+      {kYT, kA2, kA1, T(SIGMA_C), RPT(SIGMA_C), T(SIGMA_F1), RPT(SIGMA_F1), T(SIGMA_F2), RPT(SIGMA_F2)}}},
+    {{"RRRLRLRLRLRL",
+      {15, 15, 15, 10, 15, 10, 15, 10, 15, 10, 15, 10},
+      "A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
+      "A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
+      {kA2, kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(SIGMA_F2), RC(SIGMA_F2), T(TAU_C), RC(TAU_C),
+       T(SIGMA_ST), RC(SIGMA_ST)}},
+     {"RRRLRLRL",
+      {15, 15, 15, 10, 15, 10, 15, 10},
+      "A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb",
+      "A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb",
+      {kA2, kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(SIGMA_F2), RC(SIGMA_F2)}}}};
+
 // ---- Rows
 
 // What a row can show; each descriptor picks its columns.
@@ -272,6 +432,11 @@ struct ValoriRiga {
   double y = 0, h = 0, m = 0, n = 0, mu = 0, nu = 0, fs = 0;
   double area1 = 0, area2 = 0;
   double ved = 0, vrd = 0, cotg = 0, asag = 0;
+  // Each stress with its step's limit and where it was found (an ordinate
+  // or a step index, as the row's source says).
+  double tensione[NUMERO_TENSIONI] = {};
+  double limite[NUMERO_TENSIONI] = {};
+  double rif[NUMERO_TENSIONI] = {};
   bool vuota = false;  // an envelope level that no step reached
 };
 
@@ -304,8 +469,22 @@ class ScrittoreTabella {
   }
 
  private:
+  // The columns whose units cell is blank: numbers, names, factors and
+  // the pure number of the strut's cotangent.
   static bool Dimensionale(C campo) {
-    return campo != C::Indice && campo != C::Numero && campo != C::Nome && campo != C::PassoTipo && campo != C::FS;
+    switch (campo) {
+      case C::Indice:
+      case C::Numero:
+      case C::Nome:
+      case C::PassoTipo:
+      case C::FS:
+      case C::Cotg:
+      case C::CotgSagomati:
+      case C::RifNumero:
+      case C::RifPassoTipo:
+      case C::RifCmb: return false;
+      default: return true;
+    }
   }
 
   static double AreaTratto(double y, int faccia) {
@@ -363,8 +542,24 @@ class ScrittoreTabella {
           riga.Misura(v.cotg, c.unita, c.decimali);
         return;
       case C::Asag: riga.Misura(v.asag, c.unita, c.decimali); return;
+      case C::Area1Quota: riga.Misura(AreaTratto(v.y, 1), c.unita, c.decimali); return;
+      case C::Area2Quota: riga.Misura(AreaTratto(v.y, 2), c.unita, c.decimali); return;
+      case C::Tensione: {
+        const double x = v.tensione[c.tensione];
+        riga.Verifica(r_, FormatInUnit(x, c.unita, c.decimali), OltreLimite(x, v.limite[c.tensione]));
+        return;
+      }
+      case C::RifY: riga.Misura(v.rif[c.tensione], c.unita, c.decimali); return;
+      case C::RifNumero: riga.Intero(NumeroPassoTabella(PassoRif(v, c))); return;
+      case C::RifPassoTipo:
+        riga.Testo(
+            FormatF("%d - %s", NumeroPassoTabella(PassoRif(v, c)), r_.GetNomeCombinazione(PassoRif(v, c), 0, 1)));
+        return;
+      case C::RifCmb: riga.Intero(std::int64_t(std::trunc(v.rif[c.tensione] + 1))); return;
     }
   }
+
+  static int PassoRif(const ValoriRiga& v, const ColonnaVerifica& c) { return int(v.rif[c.tensione]); }
 
   // Whether a stirrup cell shows its stretch's value: in a stretch, and by
   // the stretch rule when `regola`.
@@ -388,7 +583,7 @@ class ScrittoreTabella {
 
 // ---- Row sources
 
-enum class Verifica { Flessione, Taglio };
+enum class Verifica { Flessione, Taglio, Tensioni };
 
 double SpessoreMuro(double y) { return Muro.GetSpessore(y) * 100.0; }
 
@@ -414,6 +609,39 @@ std::optional<ValoriRiga> RigaSezione(int k, int i, double w, Verifica q) {
   r.vrd = v->VRd;
   r.cotg = v->CotTheta;
   r.asag = GetAreaFerriMuro(-100 * s->Y);
+  const double tensioni[NUMERO_TENSIONI] = {v->SigmaC, v->SigmaF, v->SigmaF2, v->Tau, v->SigmaStaffe};
+  std::copy(std::begin(tensioni), std::end(tensioni), r.tensione);
+  return r;
+}
+
+// The limits of each stress under the materials of step `passo` (the
+// stem's with `muro` 1).
+void LimitiPasso(ValoriRiga& v, int q, int passo, int muro) {
+  MATERIALI m = Materiali;
+  GetMaterialiCombinazione(passo, &m, muro);
+  const double limiti[NUMERO_TENSIONI] = {m.sigmaCls, m.sigmaFerro, m.sigmaFerro, m.tauC1, m.sigmaFerro};
+  v.limite[q] = limiti[q];
+}
+
+void LimitiPasso(ValoriRiga& v, int passo, int muro) {
+  for (int q = 0; q < NUMERO_TENSIONI; ++q) LimitiPasso(v, q, passo, muro);
+}
+
+// A record of the stress finders: each stress judged by the step that gave
+// it (`perRiferimento`, the references being step indices) or all by the
+// record's step.
+ValoriRiga RigaTensioni(const TENSIONI_MASSIME& t, int muro, bool perRiferimento) {
+  ValoriRiga r;
+  r.passo = t.passo;
+  r.area1 = t.areaFaccia1;
+  r.area2 = t.areaFaccia2;
+  r.asag = t.areaFerriMuro;
+  const TENSIONE_RIFERITA* coppie[NUMERO_TENSIONI] = {&t.sigmaC, &t.sigmaFi, &t.sigmaFs, &t.tauC, &t.sigmaSt};
+  for (int q = 0; q < NUMERO_TENSIONI; ++q) {
+    r.tensione[q] = coppie[q]->valore;
+    r.rif[q] = coppie[q]->riferimento;
+    LimitiPasso(r, q, perRiferimento ? int(r.rif[q]) : t.passo, muro);
+  }
   return r;
 }
 
@@ -464,9 +692,18 @@ constexpr std::int32_t kPassoA2M2 = 3;
 bool FuoriSoloSTR(int k) { return OpzioniArmature.soloSTR && PassiAnalisi[std::size_t(k)].Tipo == kPassoA2M2; }
 bool Ultimo(int k) { return !PassiAnalisi[std::size_t(k)].IsEsercizio(); }
 
+// The steps of the per-step stress tables: selected and not ultimate;
+// under limit states the seismic ones only when the service checks take them.
+bool PassoTensioni(int k) {
+  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+  if (!PassoInRelazione(k, FiltroPassi::Stretto) || p.IsSLU()) return false;
+  return !(MetodoVerifica.metodo == 2 && p.Sismico && !OpzioniSLE[0].riservato);
+}
+
 // The steps of the per-step tables: selected and ultimate; bending asks the
 // step's checks, shear leaves A2-M2 out under the STR-only switch.
 bool PassoVerifica(int k, Verifica q) {
+  if (q == Verifica::Tensioni) return PassoTensioni(k);
   if (!PassoInRelazione(k, FiltroPassi::Stretto) || !Ultimo(k)) return false;
   return q == Verifica::Flessione ? IsCombinazioneDaVerificare(k) != 0 : !FuoriSoloSTR(k);
 }
@@ -503,14 +740,22 @@ void TabellePassi(RelazioneQOR& r, Verifica q, void (RelazioneQOR::*legenda)(), 
 
 // The stem's sections 1 to its base (never its top) of step `passo`, every
 // passoSezioni, per metre of stem.
-void TabellaMuroPasso(RelazioneQOR& r, int passo, Verifica q, const TabellaVerifica& d) {
+template <class Ritocca>
+void TabellaMuroPasso(RelazioneQOR& r, int passo, Verifica q, const TabellaVerifica& d, Ritocca&& ritocca) {
   if (!ConMuro() || passo < 0 || passo >= NumeroPassiRelazione()) return;
   const PASSO_ANALISI& p = PassiAnalisi[std::size_t(passo)];
   const int base = std::min(p.PrimoNodoParatia, p.NumeroNodi - 1);
   ScrittoreTabella t(r, d);
   PerOgniNodo(1, base + 1, r.passoSezioni, [&](int i) {
-    if (const std::optional<ValoriRiga> v = RigaSezione(passo, i, 1.0, q)) t.Riga(*v);
+    std::optional<ValoriRiga> v = RigaSezione(passo, i, 1.0, q);
+    if (!v) return;
+    ritocca(*v);
+    t.Riga(*v);
   });
+}
+
+void TabellaMuroPasso(RelazioneQOR& r, int passo, Verifica q, const TabellaVerifica& d) {
+  TabellaMuroPasso(r, passo, q, d, [](ValoriRiga&) {});
 }
 
 // One table of the records, none when there is none.
@@ -820,7 +1065,31 @@ std::span<const TabellaVerifica* const> TabelleVerifica() {
                                                   &kTaglioMuro.passi,
                                                   &kTaglioMuro.critiche,
                                                   &kTaglioMuro.inviluppo,
-                                                  &kTaglioMuro.inviluppoCritiche};
+                                                  &kTaglioMuro.inviluppoCritiche,
+                                                  &kTensioniPali.passi[0],
+                                                  &kTensioniPali.passi[1],
+                                                  &kTensioniPali.critiche[0],
+                                                  &kTensioniPali.critiche[1],
+                                                  &kTensioniPali.inviluppo[0],
+                                                  &kTensioniPali.inviluppo[1],
+                                                  &kTensioniPali.inviluppoCritiche[0],
+                                                  &kTensioniPali.inviluppoCritiche[1],
+                                                  &kTensioniSetto.passi[0],
+                                                  &kTensioniSetto.passi[1],
+                                                  &kTensioniSetto.critiche[0],
+                                                  &kTensioniSetto.critiche[1],
+                                                  &kTensioniSetto.inviluppo[0],
+                                                  &kTensioniSetto.inviluppo[1],
+                                                  &kTensioniSetto.inviluppoCritiche[0],
+                                                  &kTensioniSetto.inviluppoCritiche[1],
+                                                  &kTensioniMuro.passi[0],
+                                                  &kTensioniMuro.passi[1],
+                                                  &kTensioniMuro.critiche[0],
+                                                  &kTensioniMuro.critiche[1],
+                                                  &kTensioniMuro.inviluppo[0],
+                                                  &kTensioniMuro.inviluppo[1],
+                                                  &kTensioniMuro.inviluppoCritiche[0],
+                                                  &kTensioniMuro.inviluppoCritiche[1]};
   return kTutte;
 }
 
@@ -1189,4 +1458,248 @@ void RelazioneQOR::StampaTaglioMuroInviluppoCritiche() {
   TrovaTaglioCriticoMuro(-1, &t);
   TabellaInviluppoCriticaSempre(*this, kTaglioMuro.inviluppoCritiche,
                                 t.passo != -1 ? std::optional<TAGLIO_CRITICO_MURO>(t) : std::nullopt);
+}
+
+// ---- Stress legends
+
+namespace {
+
+// When a legend line is written.
+enum class Quando { Sempre, ConMuro, EdizioniVecchie, EdizioniNuove, Ammissibili };
+
+struct RigaCondizionata {
+  Quando quando;
+  RigaLegenda it;
+  RigaLegenda en;
+};
+
+constexpr RigaCondizionata kLegendaTensioniPali[] = {
+    {Quando::Sempre,
+     {"\\par n°\\tab numero d'ordine della sezione"},
+     {"\\par n°\\tab identification number of the section"}},
+    {Quando::Sempre,
+     {"\\par Y\\tab ordinata della sezione rispetto alla testa espressa in ", LUNG1},
+     {"\\par Y\\tab ordinate of the section with reference to the top, in ", LUNG1}},
+    {Quando::Sempre,
+     {"\\par Af\\tab area di armatura espressa in ", AREA},
+     {"\\par Af\\tab reinforcing area in ", AREA}},
+    {Quando::Sempre,
+     {"\\par σ{\\sub c}\\tab tensione nel calcestruzzo espressa in ", PRESS1},
+     {"\\par σ{\\sub c}\\tab concrete normal stress in ", PRESS1}},
+    {Quando::Sempre,
+     {"\\par σ{\\sub f}\\tab tensione nell'acciaio espressa in ", PRESS1},
+     {"\\par σ{\\sub f}\\tab reinforcement stress in ", PRESS1}},
+    {Quando::ConMuro,
+     {"\\par Afs, Afi\\tab area armatura superiore ed inferiore espressa in ", AREA},
+     {"\\par Afs, Afi\\tab top and down reinforcement area in ", AREA}},
+    {Quando::ConMuro,
+     {"\\par Asw\\tab area armatura sagomati espressa in ", AREA},
+     {"\\par Asw\\tab area armatura sagomati espressa in ", AREA}},
+    {Quando::ConMuro,
+     {"\\par σ{\\sub fi}\\tab tensione nelle armature inferiori espressa in ", PRESS1},
+     {"\\par σ{\\sub fi}\\tab down reinforcement stress in ", PRESS1}},
+    {Quando::ConMuro,
+     {"\\par σ{\\sub fs}\\tab tensione nelle armature superiori espressa in ", PRESS1},
+     {"\\par σ{\\sub fs}\\tab top reinforcement stress in ", PRESS1}},
+    {Quando::EdizioniVecchie,
+     {"\\par τ{\\sub c}\\tab tensione tangenziale nel calcestruzzo espressa in ", PRESS1},
+     {"\\par τ{\\sub c}\\tab concrete shear stress in ", PRESS1}},
+    {Quando::EdizioniVecchie,
+     {"\\par σ{\\sub st}\\tab tensione nelle staffe espressa in ", PRESS1},
+     {"\\par σ{\\sub st}\\tab transversal reinforcement stress in ", PRESS1}}};
+
+constexpr RigaCondizionata kLegendaTensioniSetto[] = {
+    {Quando::Sempre,
+     {"\\par n°\\tab numero d'ordine della sezione"},
+     {"\\par n°\\tab identification number of the section"}},
+    {Quando::EdizioniNuove,
+     {"\\par Tipo\\tab Tipo della Combinazione/Fase"},
+     {"\\par Type\\tab Combination/Phase type"}},
+    {Quando::Sempre,
+     {"\\par Y\\tab ordinata della sezione rispetto alla testa espressa in ", LUNG1},
+     {"\\par Y\\tab ordinate of the section with reference at the top in ", LUNG1}},
+    {Quando::Sempre,
+     {"\\par A{\\sub fs}\\tab area di armatura superiore espressa in ", AREA},
+     {"\\par A{\\sub fs}\\tab top reinforcement area in ", AREA}},
+    {Quando::Sempre,
+     {"\\par A{\\sub fi}\\tab area di armatura inferiore espressa in ", AREA},
+     {"\\par A{\\sub fi}\\tab down reinforcement area in ", AREA}},
+    {Quando::Sempre,
+     {"\\par σ{\\sub c}\\tab tensione nel calcestruzzo espressa in ", PRESS1},
+     {"\\par σ{\\sub c}\\tab concrete stress in ", PRESS1}},
+    {Quando::Sempre,
+     {"\\par σ{\\sub fs}\\tab tensione nell'acciaio superiore espressa in ", PRESS1},
+     {"\\par σ{\\sub fs}\\tab top reinforcement stress in ", PRESS1}},
+    {Quando::Sempre,
+     {"\\par σ{\\sub fi}\\tab tensione nell'acciaio inferiore espressa in ", PRESS1},
+     {"\\par σ{\\sub fi}\\tab down reinforcement stress in ", PRESS1}},
+    {Quando::Ammissibili,
+     {"\\par τ{\\sub c}\\tab tensione tangenziale nel calcestruzzo espressa in ", PRESS1},
+     {"\\par τ{\\sub c}\\tab concrete shear stress in ", PRESS1}},
+    {Quando::Ammissibili,
+     {"\\par σ{\\sub st}\\tab tensione nelle staffe espressa in ", PRESS1},
+     {"\\par σ{\\sub st}\\tab transversal reinforcement stress in ", PRESS1}}};
+
+bool EdizioneVecchia() { return Lavoro.normativa <= NORMATIVA_DM88_SL; }
+bool MetodoAmmissibili() { return MetodoVerifica.metodo == 1; }
+
+bool Vale(Quando q) {
+  switch (q) {
+    case Quando::Sempre: return true;
+    case Quando::ConMuro: return ConMuro();
+    case Quando::EdizioniVecchie: return EdizioneVecchia();
+    case Quando::EdizioniNuove: return !EdizioneVecchia();
+    case Quando::Ammissibili: return MetodoAmmissibili();
+  }
+  return false;
+}
+
+void ScriviLegendaCondizionata(RelazioneQOR& r, std::span<const RigaCondizionata> righe) {
+  std::vector<RigaLegenda> it;
+  std::vector<RigaLegenda> en;
+  for (const RigaCondizionata& riga : righe) {
+    if (!Vale(riga.quando)) continue;
+    it.push_back(riga.it);
+    en.push_back(riga.en);
+  }
+  ScriviLegenda(r, kDidascaliaIt, kDidascaliaEn, it, en, kChiusura);
+}
+
+// The layout of a stress table: [0] with the shear stresses.
+int ChiaveMetodo() { return MetodoAmmissibili() ? 0 : 1; }
+int ChiaveEdizione() { return EdizioneVecchia() ? 0 : 1; }
+
+// The per-step stress table of each written step, after its sub-heading
+// and (piles) the stem's table.
+void TensioniPassi(RelazioneQOR& r, void (RelazioneQOR::*legenda)(), const TabellaVerifica& d) {
+  TabellePassi(r, Verifica::Tensioni, legenda, &RelazioneQOR::StampaTensioniMuro, d,
+               [](ValoriRiga& v) { LimitiPasso(v, v.passo, 0); });
+}
+
+std::vector<TENSIONI_MASSIME> TensioniPerPasso(const RelazioneQOR& r, int muro) {
+  std::vector<TENSIONI_MASSIME> critiche;
+  PerOgniPasso(FiltroPassi::Nessuno, [&](int k) {
+    TENSIONI_MASSIME t;
+    if (r.TrovaTensioniMassime(muro, k, &t)) critiche.push_back(t);
+  });
+  return critiche;
+}
+
+void TabellaTensioniCritiche(RelazioneQOR& r, const TabellaVerifica& d, const std::vector<TENSIONI_MASSIME>& critiche,
+                             int muro) {
+  if (critiche.empty()) return;
+  ScrittoreTabella t(r, d);
+  for (const TENSIONI_MASSIME& c : critiche) t.Riga(RigaTensioni(c, muro, false));
+}
+
+// Each level's record starts clear, so that a stress no step reached at a
+// level shows nothing of an earlier level.
+void TabellaTensioniInviluppo(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli, int muro) {
+  ScrittoreTabella t(r, d);
+  PerOgniNodo(0, n, r.passoSezioni, [&](int i) {
+    TENSIONI_MASSIME c{};
+    r.TrovaTensioniAQuota(livelli[i], &c, muro);
+    ValoriRiga v = RigaTensioni(c, muro, true);
+    v.y = livelli[i];
+    t.Riga(v);
+  });
+}
+
+TENSIONI_MASSIME TensioniInviluppo(const RelazioneQOR& r, int muro) {
+  TENSIONI_MASSIME c{};
+  r.TrovaTensioniMassime(muro, -1, &c);
+  return c;
+}
+
+void TabellaTensioniInviluppoCritica(RelazioneQOR& r, const TabellaVerifica& d, const TENSIONI_MASSIME& c, int muro) {
+  ScrittoreTabella t(r, d);
+  t.Riga(RigaTensioni(c, muro, true));
+}
+
+}  // namespace
+
+void RelazioneQOR::StampaLegendaTensioniPali() {
+  ScriviLegendaCondizionata(*this, kLegendaTensioniPali);
+  if (ConMuro())
+    ScriviF(Inglese() ? FormatoF<std::string, std::string>("\\par Section height wall:\\tab B = %s %s\\par ")
+                      : FormatoF<std::string, std::string>("\\par Larghezza sezione muro:\\tab B = %s %s\\par "),
+            FormatInUnit(100.0, LUNG2, 2), UnitSymbol(LUNG2));
+  Scrivi("\\par ");
+}
+
+void RelazioneQOR::StampaLegendaTensioniSetto() {
+  ScriviLegendaCondizionata(*this, kLegendaTensioniSetto);
+  Scrivi("\\par ");
+}
+
+// ---- Stresses of the wall
+
+void RelazioneQOR::StampaTensioniPali() {
+  TensioniPassi(*this, &RelazioneQOR::StampaLegendaTensioniPali, kTensioniPali.passi[ChiaveMetodo()]);
+}
+
+void RelazioneQOR::StampaTensioniPaliCritiche() {
+  StampaLegendaTensioniPali();
+  StampaTensioniMuroCritiche();
+  TabellaTensioniCritiche(*this, kTensioniPali.critiche[ChiaveEdizione()], TensioniPerPasso(*this, 0), 0);
+}
+
+void RelazioneQOR::StampaTensioniPaliInviluppo(int n, const double* livelli) {
+  StampaLegendaTensioniPali();
+  StampaTensioniMuroInviluppo();
+  TabellaTensioniInviluppo(*this, kTensioniPali.inviluppo[ChiaveEdizione()], n, livelli, 0);
+}
+
+void RelazioneQOR::StampaTensioniPaliInviluppoCritiche() {
+  StampaLegendaTensioniPali();
+  StampaTensioniMuroInviluppoCritiche();
+  TabellaTensioniInviluppoCritica(*this, kTensioniPali.inviluppoCritiche[ChiaveEdizione()], TensioniInviluppo(*this, 0),
+                                  0);
+}
+
+void RelazioneQOR::StampaTensioniSetto() {
+  TensioniPassi(*this, &RelazioneQOR::StampaLegendaTensioniSetto, kTensioniSetto.passi[ChiaveMetodo()]);
+}
+
+void RelazioneQOR::StampaTensioniSettoCritiche() {
+  const std::vector<TENSIONI_MASSIME> critiche = TensioniPerPasso(*this, 0);
+  if (critiche.empty()) return;
+  StampaLegendaTensioniSetto();
+  TabellaTensioniCritiche(*this, kTensioniSetto.critiche[ChiaveEdizione()], critiche, 0);
+}
+
+void RelazioneQOR::StampaTensioniSettoInviluppo(int n, const double* livelli) {
+  StampaLegendaTensioniSetto();
+  TabellaTensioniInviluppo(*this, kTensioniSetto.inviluppo[ChiaveEdizione()], n, livelli, 0);
+}
+
+void RelazioneQOR::StampaTensioniSettoInviluppoCritiche() {
+  const TENSIONI_MASSIME c = TensioniInviluppo(*this, 0);
+  StampaLegendaTensioniSetto();
+  TabellaTensioniInviluppoCritica(*this, kTensioniSetto.inviluppoCritiche[ChiaveEdizione()], c, 0);
+}
+
+// ---- Stresses of the stem wall
+
+void RelazioneQOR::StampaTensioniMuro(int passo) {
+  if (!ConMuro()) return;
+  TabellaMuroPasso(*this, passo, Verifica::Tensioni, kTensioniMuro.passi[ChiaveMetodo()],
+                   [](ValoriRiga& v) { LimitiPasso(v, v.passo, 1); });
+}
+
+void RelazioneQOR::StampaTensioniMuroCritiche() {
+  if (!ConMuro()) return;
+  TabellaTensioniCritiche(*this, kTensioniMuro.critiche[ChiaveMetodo()], TensioniPerPasso(*this, 1), 1);
+}
+
+void RelazioneQOR::StampaTensioniMuroInviluppo() {
+  if (!ConMuro()) return;
+  const ListaQuote livelli = QuoteInviluppo(1);
+  TabellaTensioniInviluppo(*this, kTensioniMuro.inviluppo[ChiaveMetodo()], livelli.Conta(), livelli.Dati(), 1);
+}
+
+void RelazioneQOR::StampaTensioniMuroInviluppoCritiche() {
+  if (!ConMuro()) return;
+  TabellaTensioniInviluppoCritica(*this, kTensioniMuro.inviluppoCritiche[ChiaveEdizione()], TensioniInviluppo(*this, 1),
+                                  1);
 }

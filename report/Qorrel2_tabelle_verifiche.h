@@ -36,14 +36,25 @@ enum class CampoVerifica : std::uint8_t {
   VRd,
   Cotg,          // the strut's cotangent; "--" at a level no step reached
   CotgSagomati,  // the same, "--" also where no bent bar crosses the section
-  Asag           // area of the stem's bent bars crossing the section
+  Asag,          // area of the stem's bent bars crossing the section
+  Area1Quota,    // face-1 bar area of the stretch at Y, on every row
+  Area2Quota,
+  Tensione,      // stress `tensione`, failing above its step's limit
+  RifY,          // where stress `tensione` was found: the ordinate,
+  RifNumero,     // the step's printed number,
+  RifPassoTipo,  // the step's "number - name",
+  RifCmb         // the step index + 1
 };
+
+// The stresses of a section check, in the order of the critical records.
+enum TensioneVerifica : std::uint8_t { SIGMA_C, SIGMA_F1, SIGMA_F2, TAU_C, SIGMA_ST, NUMERO_TENSIONI };
 
 struct ColonnaVerifica {
   CampoVerifica campo;
   TipoUnita unita = LUNG1;  // for a dimensional value
   int decimali = 0;
   int bracci = 0;
+  int tensione = SIGMA_C;
 };
 
 struct TabellaVerifica {

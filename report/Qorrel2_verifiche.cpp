@@ -47,6 +47,8 @@ ListaQuote QuoteInviluppo(int muro) {
 
 namespace {
 
+constexpr std::int32_t kDiagrammaImpegnoTotale = 1;
+
 enum class Vista { Passi, PassiCritiche, Inviluppo, InviluppoCritiche };
 
 // The writers of one check kind for one wall family, one per view.
@@ -95,6 +97,24 @@ const Famiglia* FamigliaFlessione() {
   }
 }
 
+constexpr Famiglia kTensioniPali{&RelazioneQOR::StampaTensioniPali, &RelazioneQOR::StampaTensioniPaliCritiche,
+                                 &RelazioneQOR::StampaTensioniPaliInviluppo,
+                                 &RelazioneQOR::StampaTensioniPaliInviluppoCritiche};
+constexpr Famiglia kTensioniSetto{&RelazioneQOR::StampaTensioniSetto, &RelazioneQOR::StampaTensioniSettoCritiche,
+                                  &RelazioneQOR::StampaTensioniSettoInviluppo,
+                                  &RelazioneQOR::StampaTensioniSettoInviluppoCritiche};
+
+// The stress tables of the steel-section walls (micropiles, steel and
+// generic sections) are not written yet.
+const Famiglia* FamigliaTensioni() {
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI: return &kTensioniPali;
+    case PARATIA_SETTO:
+    case PARATIA_T: return &kTensioniSetto;
+    default: return nullptr;
+  }
+}
+
 // The generic section has no shear check.
 const Famiglia* FamigliaTaglio() {
   switch (Tipologia.tipo) {
@@ -126,8 +146,10 @@ void Titolo(RelazioneQOR& r, int livello, std::string_view it, std::string_view 
 void Sezione(RelazioneQOR& r, bool scrivi, const Famiglia* f, Vista v, const ListaQuote& livelli, bool sintesi,
              std::string_view it, std::string_view en) {
   if (!scrivi || !f) return;
-  if (sintesi) r.ScriviF("{\\b %s}\\par ", r.Inglese() ? en : it);
-  else Titolo(r, 2, it, en);
+  if (sintesi)
+    r.ScriviF("{\\b %s}\\par ", r.Inglese() ? en : it);
+  else
+    Titolo(r, 2, it, en);
   Chiama(r, *f, v, livelli);
 }
 
@@ -139,6 +161,11 @@ void SezioniVista(RelazioneQOR& r, Vista v, const ListaQuote& livelli, bool sint
           "Bending verification");
   Sezione(r, Relazione.Taglio && ultimi, FamigliaTaglio(), v, livelli, sintesi, "Verifica a taglio",
           "Shear verification");
+  const bool tensioni = Relazione.Tensioni && r.ContaCombinazioniStato(1) > 0 && FamigliaTensioni();
+  // The per-step view's stress section leaves the reinforcement pictures,
+  // and the reinforcement view after the report, on the total utilisation.
+  if (tensioni && v == Vista::Passi && !sintesi) VistaArmature.DiagrammaImpegno = kDiagrammaImpegnoTotale;
+  Sezione(r, tensioni, FamigliaTensioni(), v, livelli, sintesi, "Verifica tensioni", "Stress verification");
 }
 
 void ScriviVista(RelazioneQOR& r, Vista v, std::string_view it, std::string_view en) {

@@ -12,7 +12,9 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
+#include "model/Estremi.h"
 #include "model/Materiali.h"
+#include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
@@ -535,6 +537,137 @@ TEST_F(Verifiche, ShearLegendSentencesByWallType) {
       EXPECT_TRUE(NonContiene(rtf, "inf"));
     }
   }
+}
+
+// ---- Stress tables
+
+// The limits of step k's materials: σc, steel.
+std::pair<double, double> Limiti(int k, int muro = 0) {
+  MATERIALI m = Materiali;
+  GetMaterialiCombinazione(k, &m, muro);
+  return {m.sigmaCls, m.sigmaFerro};
+}
+
+TEST_F(Verifiche, StressAtItsLimitPassesAndAboveFailsOnServiceStepsOnly) {
+  Passi({6, 1, 6});
+  PassiAnalisi[2].Sismico = 1;  // left out: the service checks leave seismic steps out
+  OpzioniSLE[0].riservato = 0;
+  Tipologia.tipo = PARATIA_PALI;
+  const auto [sigmaC, sigmaF] = Limiti(0);
+  ASSERT_GT(sigmaC, 0.0);
+  V(0, 1).SigmaC = sigmaC;         // equal: passes
+  V(0, 2).SigmaF = sigmaF + 0.01;  // above: fails
+  const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaTensioniPali(); }, false);
+  const auto righe = Corpo(rtf);
+  ASSERT_EQ(righe.size(), std::size_t(kNodi));
+  ASSERT_EQ(righe[1].size(), 5u);  // limit states: no shear stresses per step
+  EXPECT_EQ(righe[1][3], FormatInUnit(sigmaC, PRESS1, 2));
+  EXPECT_EQ(righe[2][4], FormatInUnit(sigmaF + 0.01, PRESS1, 2));
+  EXPECT_EQ(Conta(rtf, risultati_prova::PrefissoNonSoddisfatte()), 1);
+  EXPECT_TRUE(Contiene(rtf, "{" + risultati_prova::PrefissoNonSoddisfatte() + " " +
+                                Codificato(FormatInUnit(sigmaF + 0.01, PRESS1, 2)) + "}"));
+  // With the seismic service checks on, the seismic step is written too.
+  OpzioniSLE[0].riservato = 1;
+  EXPECT_EQ(Corpo(Scritto([](RelazioneQOR& q) { q.StampaTensioniPali(); }, false)).size(), 2u * kNodi);
+}
+
+TEST_F(Verifiche, StressLayoutsFollowTheMethodOrTheEditionAsEachTableIsKeyed) {
+  Passi({6});
+  Tipologia.tipo = PARATIA_PALI;
+  V(0, 1).SigmaC = 10;
+  struct Caso {
+    std::int32_t normativa, metodo;
+    std::size_t passi, critiche, inviluppo, inviluppoCritiche;
+    bool tau;  // the pile legend lists the shear stresses
+  };
+  const Caso casi[] = {{NORMATIVA_DM88_TA, 1, 7, 10, 10, 9, true},
+                       {NORMATIVA_DM88_SL, 2, 5, 10, 10, 9, true},
+                       {NORMATIVA_NTC2018, 2, 5, 6, 6, 5, false}};
+  const double livelli[] = {1.0};
+  for (const Caso& c : casi) {
+    Lavoro.normativa = c.normativa;
+    MetodoVerifica.metodo = c.metodo;
+    OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;  // the older edition checks phases at ultimate states
+    const std::string passi = Scritto([](RelazioneQOR& q) { q.StampaTensioniPali(); }, false);
+    ASSERT_FALSE(Corpo(passi).empty());
+    EXPECT_EQ(Corpo(passi)[0].size(), c.passi) << c.normativa;
+    EXPECT_EQ(Conta(Piano(passi), "tensione tangenziale"), c.tau ? 1 : 0);
+    const auto critiche = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTensioniPaliCritiche(); }, false));
+    ASSERT_EQ(critiche.size(), 1u) << c.normativa;
+    EXPECT_EQ(critiche[0].size(), c.critiche);
+    const auto inviluppo = Corpo(Scritto([&](RelazioneQOR& q) { q.StampaTensioniPaliInviluppo(1, livelli); }, false));
+    ASSERT_EQ(inviluppo.size(), 1u);
+    EXPECT_EQ(inviluppo[0].size(), c.inviluppo);
+    const auto critica = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTensioniPaliInviluppoCritiche(); }, false));
+    ASSERT_EQ(critica.size(), 1u);
+    EXPECT_EQ(critica[0].size(), c.inviluppoCritiche);
+  }
+}
+
+TEST_F(Verifiche, StressRowsNumberPhasesInTablesAndCountStepsInCmb) {
+  Passi({6, 6, 6, 6, 6, 6});
+  Lavoro.nFasi = 4;
+  OpzioniAnalisi.tipoAnalisi = ANALISI_FASI;
+  V(5, 2).SigmaC = 30;
+  V(1, 3).SigmaC = 10;
+  const auto critica = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTensioniSettoInviluppoCritiche(); }, false));
+  ASSERT_EQ(critica.size(), 1u);
+  EXPECT_EQ(critica[0][2], FormatInUnit(30, PRESS1, 2));
+  EXPECT_EQ(critica[0][3], "6");
+  const auto critiche = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTensioniSettoCritiche(); }, false));
+  ASSERT_EQ(critiche.size(), 6u);
+  EXPECT_EQ(critiche[5][0].substr(0, 4), "2 - ");
+  EXPECT_EQ(critiche[5][4], "2.00");  // the ordinate of the largest stress
+}
+
+TEST_F(Verifiche, EachEnvelopeLevelStartsFromAClearRecord) {
+  Passi({6, 6});
+  V(1, 1).SigmaC = 40;
+  const double livelli[] = {1.0, 2.0};
+  const auto righe = Corpo(Scritto([&](RelazioneQOR& q) { q.StampaTensioniSettoInviluppo(2, livelli); }, false));
+  ASSERT_EQ(righe.size(), 2u);
+  EXPECT_EQ(righe[0][3], FormatInUnit(40, PRESS1, 2));
+  EXPECT_EQ(righe[0][4].substr(0, 4), "2 - ");
+  EXPECT_EQ(righe[1][3], FormatInUnit(0, PRESS1, 2));
+  // The areas of an envelope row are the stretch's at the level, on every row.
+  EXPECT_EQ(righe[1][1], righe[0][1]);
+  EXPECT_NE(righe[1][1], "");
+}
+
+TEST_F(Verifiche, StressSectionOfThePerStepViewLeavesTheTotalUtilisationDiagram) {
+  Passi({1, 6});
+  Tipologia.tipo = PARATIA_PALI;
+  Relazione.DisVerifiche = 0;
+  VistaArmature.DiagrammaImpegno = 4;
+  Viste(false, true, true, true);
+  std::string testo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, false));
+  EXPECT_EQ(Conta(testo, "Verifica tensioni"), 2);
+  EXPECT_EQ(VistaArmature.DiagrammaImpegno, 4);
+  Viste(true, false, true, false);
+  testo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, true));
+  EXPECT_EQ(Conta(testo, "Stress verification"), 1);
+  EXPECT_EQ(VistaArmature.DiagrammaImpegno, 1);
+  // Micropile, steel and generic walls have no stress section yet.
+  Tipologia.tipo = PARATIA_ACCIAIO;
+  testo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, true));
+  EXPECT_TRUE(NonContiene(testo, "Stress verification"));
+}
+
+TEST_F(Verifiche, StemStressTablesUnderThePileTablesWithTheStemsLimits) {
+  Passi({6}, 6);
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.muro = 1;
+  PassiAnalisi[0].PrimoNodoParatia = 2;
+  const double limite = Limiti(0, 1).first;
+  V(0, 2).SigmaC = limite + 0.01;
+  V(0, 2).AreaFaccia2 = 7.5;
+  const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaTensioniPali(); }, false);
+  const auto righe = Corpo(rtf);
+  ASSERT_EQ(righe.size(), 2u + 4u);
+  EXPECT_EQ(righe[1][0], "3");
+  EXPECT_EQ(righe[1][3], "7.50");
+  EXPECT_TRUE(HaCelleNonSoddisfatte(rtf));
+  EXPECT_TRUE(Contiene(Piano(rtf), "Asw\tarea armatura sagomati"));
 }
 
 // ---- Descriptors
