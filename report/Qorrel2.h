@@ -435,6 +435,18 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaTensioniMuroCritiche();
   void StampaTensioniMuroInviluppo();
   void StampaTensioniMuroInviluppoCritiche();
+  // Stress tables of the steel-section walls: micropiles, steel and generic
+  // sections; only the ideal stress is checked.
+  void StampaLegendaTensioniMicropali();
+  void StampaTensioniMicropali();
+  void StampaTensioniMicropaliCritiche();
+  void StampaTensioniMicropaliInviluppo(int n, const double* livelli);
+  void StampaTensioniMicropaliInviluppoCritiche();
+  void StampaLegendaTensioniAcciaio();
+  void StampaTensioniAcciaio();
+  void StampaTensioniAcciaioCritiche();
+  void StampaTensioniAcciaioInviluppo(int n, const double* livelli);
+  void StampaTensioniAcciaioInviluppoCritiche();
 
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).

@@ -423,6 +423,55 @@ const TabelleTensioni kTensioniMuro{
       "A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb",
       {kA2, kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(SIGMA_F2), RC(SIGMA_F2)}}}};
 
+// The steel-section families: σid in the σc slot, σf, σ'f and τf in the
+// slots of the stored fields they share with the concrete checks.
+constexpr ColonnaVerifica V(int q) { return {C::Valore, PRESS1, 2, 0, q}; }
+constexpr ColonnaVerifica kPassoMetodo{C::PassoMetodo};
+constexpr ColonnaVerifica kTauNV{C::TauNV, PRESS1, 2, 0, TAU_C};
+constexpr int SIGMA_ID = SIGMA_C;
+
+const TabelleFamiglia kTensioniMicropali{{"CRRRR",
+                                          {10, 15, 15, 15, 15},
+                                          "n°#Y#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}",
+                                          "n°#Y#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}",
+                                          {kIndice, kYT, V(SIGMA_F1), kTauNV, T(SIGMA_ID)}},
+                                         {"LRRRR",
+                                          {30, 15, 15, 15, 15},
+                                          "n° - Tipo#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#Y",
+                                          "n° - Type#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#Y",
+                                          {kPassoMetodo, V(SIGMA_F1), V(TAU_C), T(SIGMA_ID), RY(SIGMA_ID)}},
+                                         {"RRRRL",
+                                          {15, 15, 15, 15, 30},
+                                          "Y#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
+                                          "Y#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
+                                          {kYT, V(SIGMA_F1), V(TAU_C), T(SIGMA_ID), kPassoMetodo}},
+                                         {"RRRL",
+                                          {15, 15, 15, 15},
+                                          "σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
+                                          "σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
+                                          {V(SIGMA_F1), V(TAU_C), V(SIGMA_ID), RC(SIGMA_ID)}}};
+
+const TabelleFamiglia kTensioniAcciaio{{"RRRRRR",
+                                        {10, 15, 15, 15, 15, 15},
+                                        "n°#Y#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}",
+                                        "n°#Y#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}",
+                                        {kIndice, kYT, V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID)}},
+                                       {"LRRRRR",
+                                        {30, 15, 15, 15, 15, 15},
+                                        "n° - Tipo#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#Y",
+                                        "n° - Type#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#Y",
+                                        {kPassoMetodo, V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID), RY(SIGMA_ID)}},
+                                       {"RRRRRL",
+                                        {15, 15, 15, 15, 15, 30},
+                                        "Y#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#n° - Tipo",
+                                        "Y#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#n° - Tipo",
+                                        {kYT, V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID), kPassoMetodo}},
+                                       {"RRRRL",
+                                        {15, 15, 15, 15, 15},
+                                        "σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
+                                        "σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
+                                        {V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID), RC(SIGMA_ID)}}};
+
 // ---- Rows
 
 // What a row can show; each descriptor picks its columns.
@@ -437,6 +486,7 @@ struct ValoriRiga {
   double tensione[NUMERO_TENSIONI] = {};
   double limite[NUMERO_TENSIONI] = {};
   double rif[NUMERO_TENSIONI] = {};
+  double utilizzo = 0;
   bool vuota = false;  // an envelope level that no step reached
 };
 
@@ -482,7 +532,8 @@ class ScrittoreTabella {
       case C::CotgSagomati:
       case C::RifNumero:
       case C::RifPassoTipo:
-      case C::RifCmb: return false;
+      case C::RifCmb:
+      case C::PassoMetodo: return false;
       default: return true;
     }
   }
@@ -556,6 +607,16 @@ class ScrittoreTabella {
             FormatF("%d - %s", NumeroPassoTabella(PassoRif(v, c)), r_.GetNomeCombinazione(PassoRif(v, c), 0, 1)));
         return;
       case C::RifCmb: riga.Intero(std::int64_t(std::trunc(v.rif[c.tensione] + 1))); return;
+      case C::Valore: riga.Misura(v.tensione[c.tensione], c.unita, c.decimali); return;
+      case C::TauNV:
+        riga.Testo(FormatInUnit(v.tensione[TAU_C], c.unita, c.decimali) + (v.utilizzo > 1.0 ? " N.V." : " "));
+        return;
+      case C::PassoMetodo:
+        if (MetodoVerifica.metodo == 1)
+          riga.Intero(NumeroPassoTabella(v.passo));
+        else
+          riga.Testo(FormatF("%d - %s", NumeroPassoTabella(v.passo), r_.GetNomeCombinazione(v.passo, 0, 1)));
+        return;
     }
   }
 
@@ -611,6 +672,7 @@ std::optional<ValoriRiga> RigaSezione(int k, int i, double w, Verifica q) {
   r.asag = GetAreaFerriMuro(-100 * s->Y);
   const double tensioni[NUMERO_TENSIONI] = {v->SigmaC, v->SigmaF, v->SigmaF2, v->Tau, v->SigmaStaffe};
   std::copy(std::begin(tensioni), std::end(tensioni), r.tensione);
+  r.utilizzo = v->Utilizzo;
   return r;
 }
 
@@ -1089,7 +1151,15 @@ std::span<const TabellaVerifica* const> TabelleVerifica() {
                                                   &kTensioniMuro.inviluppo[0],
                                                   &kTensioniMuro.inviluppo[1],
                                                   &kTensioniMuro.inviluppoCritiche[0],
-                                                  &kTensioniMuro.inviluppoCritiche[1]};
+                                                  &kTensioniMuro.inviluppoCritiche[1],
+                                                  &kTensioniMicropali.passi,
+                                                  &kTensioniMicropali.critiche,
+                                                  &kTensioniMicropali.inviluppo,
+                                                  &kTensioniMicropali.inviluppoCritiche,
+                                                  &kTensioniAcciaio.passi,
+                                                  &kTensioniAcciaio.critiche,
+                                                  &kTensioniAcciaio.inviluppo,
+                                                  &kTensioniAcciaio.inviluppoCritiche};
   return kTutte;
 }
 
@@ -1702,4 +1772,180 @@ void RelazioneQOR::StampaTensioniMuroInviluppoCritiche() {
   if (!ConMuro()) return;
   TabellaTensioniInviluppoCritica(*this, kTensioniMuro.inviluppoCritiche[ChiaveEdizione()], TensioniInviluppo(*this, 1),
                                   1);
+}
+
+// ---- Stresses of the steel-section walls
+
+namespace {
+
+constexpr RigaCondizionata kLegendaTensioniMicropali[] = {
+    {Quando::Sempre, {"\\par n°\\tab numero d'ordine della sezione"}, {"\\par n°\\tab section identification number"}},
+    {Quando::Sempre,
+     {"\\par Y\\tab ordinata della sezione rispetto alla testa della paratia espressa in ", LUNG1},
+     {"\\par Y\\tab ordinate of the section with origin reference at the top in ", LUNG1}},
+    {Quando::Sempre,
+     {"\\par σ{\\sub f}\\tab tensione nell'acciaio espressa in ", PRESS1},
+     {"\\par σ{\\sub f}\\tab steel stress in ", PRESS1}},
+    {Quando::Sempre,
+     {"\\par τ{\\sub f}\\tab tensione tangenziale in ", PRESS1},
+     {"\\par τ{\\sub f}\\tab shear stress in ", PRESS1}},
+    {Quando::Sempre,
+     {"\\par σ{\\sub id}\\tab tensione ideale espressa in ", PRESS1},
+     {"\\par σ{\\sub id}\\tab steel ideal stress in ", PRESS1}}};
+
+constexpr RigaCondizionata kLegendaTensioniAcciaio[] = {
+    {Quando::Sempre,
+     {"\\par n°\\tab numero d'ordine della sezione"},
+     {"\\par n°\\tab identification number of the section"}},
+    {Quando::EdizioniNuove,
+     {"\\par Tipo\\tab Tipo della Combinazione/Fase"},
+     {"\\par Type\\tab Combination/Phase type"}},
+    {Quando::Sempre,
+     {"\\par Y\\tab ordinata della sezione rispetto alla testa della paratia espressa in ", LUNG1},
+     {"\\par Y\\tab ordinate of the section with reference to the top of the wall in ", LUNG1}},
+    {Quando::Sempre,
+     {"\\par σ{\\sub f}\\tab tensione di compressione nell'acciaio espressa in ", PRESS1},
+     {"\\par σ{\\sub f}\\tab compressive stress in ", PRESS1}},
+    {Quando::Sempre,
+     {"\\par σ'{\\sub f}\\tab tensione di trazione nell'acciaio espressa in ", PRESS1},
+     {"\\par σ'{\\sub f}\\tab tensile stress in ", PRESS1}},
+    {Quando::Sempre,
+     {"\\par τ{\\sub f}\\tab tensione tangenziale in ", PRESS1},
+     {"\\par τ{\\sub f}\\tab shear stress in ", PRESS1}},
+    {Quando::Sempre,
+     {"\\par σ{\\sub id}\\tab tensione ideale espressa in ", PRESS1},
+     {"\\par σ{\\sub id}\\tab ideal stress in ", PRESS1}}};
+
+// The ideal stress is judged against the steel limit of step `passo`;
+// `fyk` replaces it with the yield stress of the wall's steel.
+void LimiteIdeale(ValoriRiga& v, int passo, bool fyk = false) {
+  MATERIALI m = Materiali;
+  GetMaterialiCombinazione(passo, &m, 0);
+  v.limite[SIGMA_ID] = m.sigmaFerro;
+  if (!fyk) return;
+  if (const TIPO_ACCIAIO* a = GetAcciaio(Materiali.acciaio)) v.limite[SIGMA_ID] = a->fyk;
+}
+
+// A record of the ideal-stress finders; `perRiferimento` when its
+// reference is a step index (the step whose limit applies).
+ValoriRiga RigaIdeale(const TENSIONE_IDEALE_MASSIMA& t, bool perRiferimento) {
+  ValoriRiga r;
+  r.tensione[SIGMA_ID] = t.sigmaId.valore;
+  r.rif[SIGMA_ID] = t.sigmaId.riferimento;
+  r.tensione[SIGMA_F1] = t.sigmaF;
+  r.tensione[SIGMA_F2] = t.sigmaF2;
+  r.tensione[TAU_C] = t.tauF;
+  r.passo = perRiferimento ? int(t.sigmaId.riferimento) : t.passo;
+  LimiteIdeale(r, r.passo);
+  return r;
+}
+
+std::vector<TENSIONE_IDEALE_MASSIMA> IdealiPerPasso(const RelazioneQOR& r) {
+  std::vector<TENSIONE_IDEALE_MASSIMA> critiche;
+  PerOgniPasso(FiltroPassi::Nessuno, [&](int k) {
+    TENSIONE_IDEALE_MASSIMA t;
+    if (r.TrovaTensioneIdealeMassima(k, &t)) critiche.push_back(t);
+  });
+  return critiche;
+}
+
+void TabellaIdealiCritiche(RelazioneQOR& r, const TabellaVerifica& d,
+                           const std::vector<TENSIONE_IDEALE_MASSIMA>& critiche) {
+  if (critiche.empty()) return;
+  ScrittoreTabella t(r, d);
+  for (const TENSIONE_IDEALE_MASSIMA& c : critiche) t.Riga(RigaIdeale(c, false));
+}
+
+// Each level's record starts clear, as in the concrete tables.
+void TabellaIdealiInviluppo(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli) {
+  ScrittoreTabella t(r, d);
+  PerOgniNodo(0, n, r.passoSezioni, [&](int i) {
+    TENSIONE_IDEALE_MASSIMA c{};
+    r.TrovaTensioneIdealeAQuota(livelli[i], &c);
+    ValoriRiga v = RigaIdeale(c, true);
+    v.y = livelli[i];
+    t.Riga(v);
+  });
+}
+
+TENSIONE_IDEALE_MASSIMA IdealeInviluppo(const RelazioneQOR& r) {
+  TENSIONE_IDEALE_MASSIMA c{};
+  r.TrovaTensioneIdealeMassima(-1, &c);
+  return c;
+}
+
+void TabellaIdealeInviluppoCritica(RelazioneQOR& r, const TabellaVerifica& d, const TENSIONE_IDEALE_MASSIMA& c) {
+  ScrittoreTabella t(r, d);
+  t.Riga(RigaIdeale(c, true));
+}
+
+}  // namespace
+
+void RelazioneQOR::StampaLegendaTensioniMicropali() {
+  ScriviLegendaCondizionata(*this, kLegendaTensioniMicropali);
+  if (MetodoAmmissibili())
+    Scrivi(Inglese() ? "\\par (In the verification only tubolar section area is considered)"
+                     : "\\par (Nella verifica si considera solo l'area della sezione tubolare)");
+  ScriviF(Inglese() ? FormatoF<std::string, std::string>("\\par Tubular section area %s %s")
+                    : FormatoF<std::string, std::string>("\\par Area della sezione del tubolare %s %s"),
+          FormatInUnit(AreaTubolare(), AREA, 2), UnitLabel(AREA));
+  Scrivi("\\par ");
+}
+
+void RelazioneQOR::StampaLegendaTensioniAcciaio() {
+  ScriviLegendaCondizionata(*this, kLegendaTensioniAcciaio);
+  // Italian in both languages.
+  ScriviF("\\par La verifica tensionale è stata eseguita considerando una sezione di area A = %s %s\\par \\par ",
+          FormatInUnit(Tipologia.GetInterasseEffettivo() * Tipologia.area, AREA, 2), UnitSymbol(AREA));
+}
+
+void RelazioneQOR::StampaTensioniMicropali() {
+  // Under the newer editions the per-step rows judge σid by the steel's fyk.
+  const bool fyk = !EdizioneVecchia();
+  TabellePassi(*this, Verifica::Tensioni, &RelazioneQOR::StampaLegendaTensioniMicropali,
+               &RelazioneQOR::StampaTensioniMuro, kTensioniMicropali.passi,
+               [fyk](ValoriRiga& v) { LimiteIdeale(v, v.passo, fyk); });
+}
+
+void RelazioneQOR::StampaTensioniMicropaliCritiche() {
+  StampaLegendaTensioniMicropali();
+  StampaTensioniMuroCritiche();
+  TabellaIdealiCritiche(*this, kTensioniMicropali.critiche, IdealiPerPasso(*this));
+}
+
+void RelazioneQOR::StampaTensioniMicropaliInviluppo(int n, const double* livelli) {
+  StampaLegendaTensioniMicropali();
+  StampaTensioniMuroInviluppo();
+  TabellaIdealiInviluppo(*this, kTensioniMicropali.inviluppo, n, livelli);
+}
+
+void RelazioneQOR::StampaTensioniMicropaliInviluppoCritiche() {
+  StampaLegendaTensioniMicropali();
+  StampaTensioniMuroInviluppoCritiche();
+  // σid is written plainly here.
+  TabellaIdealeInviluppoCritica(*this, kTensioniMicropali.inviluppoCritiche, IdealeInviluppo(*this));
+}
+
+void RelazioneQOR::StampaTensioniAcciaio() {
+  TabellePassi(*this, Verifica::Tensioni, &RelazioneQOR::StampaLegendaTensioniAcciaio,
+               &RelazioneQOR::StampaTensioniMuro, kTensioniAcciaio.passi,
+               [](ValoriRiga& v) { LimiteIdeale(v, v.passo); });
+}
+
+void RelazioneQOR::StampaTensioniAcciaioCritiche() {
+  const std::vector<TENSIONE_IDEALE_MASSIMA> critiche = IdealiPerPasso(*this);
+  if (critiche.empty()) return;
+  StampaLegendaTensioniAcciaio();
+  TabellaIdealiCritiche(*this, kTensioniAcciaio.critiche, critiche);
+}
+
+void RelazioneQOR::StampaTensioniAcciaioInviluppo(int n, const double* livelli) {
+  StampaLegendaTensioniAcciaio();
+  TabellaIdealiInviluppo(*this, kTensioniAcciaio.inviluppo, n, livelli);
+}
+
+void RelazioneQOR::StampaTensioniAcciaioInviluppoCritiche() {
+  const TENSIONE_IDEALE_MASSIMA c = IdealeInviluppo(*this);
+  StampaLegendaTensioniAcciaio();
+  TabellaIdealeInviluppoCritica(*this, kTensioniAcciaio.inviluppoCritiche, c);
 }

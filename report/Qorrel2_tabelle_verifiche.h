@@ -43,7 +43,10 @@ enum class CampoVerifica : std::uint8_t {
   RifY,          // where stress `tensione` was found: the ordinate,
   RifNumero,     // the step's printed number,
   RifPassoTipo,  // the step's "number - name",
-  RifCmb         // the step index + 1
+  RifCmb,        // the step index + 1
+  Valore,        // stress `tensione` written plainly
+  TauNV,         // the shear stress, marked "N.V." when the section's utilisation exceeds 1
+  PassoMetodo    // the step's number, with its name under limit states
 };
 
 // The stresses of a section check, in the order of the critical records.

@@ -104,13 +104,21 @@ constexpr Famiglia kTensioniSetto{&RelazioneQOR::StampaTensioniSetto, &Relazione
                                   &RelazioneQOR::StampaTensioniSettoInviluppo,
                                   &RelazioneQOR::StampaTensioniSettoInviluppoCritiche};
 
-// The stress tables of the steel-section walls (micropiles, steel and
-// generic sections) are not written yet.
+constexpr Famiglia kTensioniMicropali{
+    &RelazioneQOR::StampaTensioniMicropali, &RelazioneQOR::StampaTensioniMicropaliCritiche,
+    &RelazioneQOR::StampaTensioniMicropaliInviluppo, &RelazioneQOR::StampaTensioniMicropaliInviluppoCritiche};
+constexpr Famiglia kTensioniAcciaio{&RelazioneQOR::StampaTensioniAcciaio, &RelazioneQOR::StampaTensioniAcciaioCritiche,
+                                    &RelazioneQOR::StampaTensioniAcciaioInviluppo,
+                                    &RelazioneQOR::StampaTensioniAcciaioInviluppoCritiche};
+
 const Famiglia* FamigliaTensioni() {
   switch (Tipologia.tipo) {
     case PARATIA_PALI: return &kTensioniPali;
+    case PARATIA_MICROPALI: return &kTensioniMicropali;
     case PARATIA_SETTO:
     case PARATIA_T: return &kTensioniSetto;
+    case PARATIA_ACCIAIO:
+    case PARATIA_GENERICA: return &kTensioniAcciaio;
     default: return nullptr;
   }
 }

@@ -647,10 +647,65 @@ TEST_F(Verifiche, StressSectionOfThePerStepViewLeavesTheTotalUtilisationDiagram)
   testo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, true));
   EXPECT_EQ(Conta(testo, "Stress verification"), 1);
   EXPECT_EQ(VistaArmature.DiagrammaImpegno, 1);
-  // Micropile, steel and generic walls have no stress section yet.
+  // Every wall type has its stress family.
+  for (std::int32_t tipo : {PARATIA_MICROPALI, PARATIA_ACCIAIO, PARATIA_GENERICA, PARATIA_T}) {
+    Tipologia.tipo = tipo;
+    testo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, true));
+    EXPECT_EQ(Conta(testo, "Stress verification"), 1) << tipo;
+  }
+}
+
+TEST_F(Verifiche, MicropileShearMarkAndIdealStressJudgedByFykPerStepOnly) {
+  Passi({6});
+  Tipologia.tipo = PARATIA_MICROPALI;
+  const TIPO_ACCIAIO* acciaio = GetAcciaio(Materiali.acciaio);
+  ASSERT_NE(acciaio, nullptr);
+  const double limite = Limiti(0).second;
+  ASSERT_LT(limite, acciaio->fyk);
+  V(0, 1).Utilizzo = 1.0;
+  V(0, 2).Utilizzo = 1.01;
+  V(0, 2).Tau = 5;
+  V(0, 3).SigmaC = (limite + acciaio->fyk) / 2;  // above the step's limit, below fyk
+  const std::string passi = Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropali(); }, false);
+  const auto righe = Corpo(passi);
+  ASSERT_EQ(righe.size(), std::size_t(kNodi));
+  EXPECT_EQ(righe[1][3], FormatInUnit(0, PRESS1, 2) + " ");
+  EXPECT_EQ(righe[2][3], FormatInUnit(5, PRESS1, 2) + " N.V.");
+  EXPECT_FALSE(HaCelleNonSoddisfatte(passi));
+  const std::string critiche = Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropaliCritiche(); }, false);
+  ASSERT_EQ(Corpo(critiche).size(), 1u);
+  EXPECT_EQ(Corpo(critiche)[0][4], "3.00");
+  EXPECT_TRUE(HaCelleNonSoddisfatte(critiche));
+  // The envelope-critical micropile row is never marked; the steel one is.
+  const std::string micropali = Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropaliInviluppoCritiche(); }, false);
+  ASSERT_EQ(Corpo(micropali).size(), 1u);
+  EXPECT_EQ(Corpo(micropali)[0][3], "1");
+  EXPECT_FALSE(HaCelleNonSoddisfatte(micropali));
   Tipologia.tipo = PARATIA_ACCIAIO;
-  testo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, true));
-  EXPECT_TRUE(NonContiene(testo, "Stress verification"));
+  EXPECT_TRUE(
+      HaCelleNonSoddisfatte(Scritto([](RelazioneQOR& q) { q.StampaTensioniAcciaioInviluppoCritiche(); }, false)));
+}
+
+TEST_F(Verifiche, SteelStressTablesKeepTheItalianSentenceAndTheStepCellByMethod) {
+  Passi({6, 0});
+  Tipologia.tipo = PARATIA_ACCIAIO;
+  Tipologia.parametriResistenza = RESISTENZA_A_METRO;
+  Tipologia.area = 150;
+  V(0, 2).SigmaC = 100;
+  const double livelli[] = {2.0};
+  const std::string rtf = Scritto([&](RelazioneQOR& q) { q.StampaTensioniAcciaioInviluppo(1, livelli); }, true);
+  const std::string testo = Piano(rtf);
+  EXPECT_TRUE(Contiene(testo, "Adopted simbols"));
+  EXPECT_TRUE(Contiene(testo, "La verifica tensionale è stata eseguita considerando una sezione di area A = 150.00"));
+  EXPECT_TRUE(Contiene(testo, "n° - Tipo|"));
+  ASSERT_EQ(Corpo(rtf).size(), 1u);
+  EXPECT_EQ(Corpo(rtf)[0][5].substr(0, 4), "1 - ");
+  MetodoVerifica.metodo = 1;
+  const auto critiche = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTensioniAcciaioCritiche(); }, false));
+  // Bare step numbers under the allowable-stress method.
+  ASSERT_EQ(critiche.size(), 2u);
+  EXPECT_EQ(critiche[0][0], "1");
+  EXPECT_EQ(critiche[1][0], "2");
 }
 
 TEST_F(Verifiche, StemStressTablesUnderThePileTablesWithTheStemsLimits) {
