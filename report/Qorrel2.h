@@ -447,6 +447,15 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaTensioniAcciaioCritiche();
   void StampaTensioniAcciaioInviluppo(int n, const double* livelli);
   void StampaTensioniAcciaioInviluppoCritiche();
+  // Crack widths of the service steps (limit states): the stem's rows
+  // ("Muro") and the wall's ("Paratia"); micropiles only with a stem wall.
+  void StampaLegendaFessurazione();
+  void StampaFessurazione();
+  void StampaFessurazioneMuro(int passo);
+  void StampaFessurazioneCritiche();
+  void StampaFessurazioneInviluppo(int n, const double* livelli);
+  void StampaFessurazioneMuroInviluppo();
+  void StampaFessurazioneInviluppoCritiche();
 
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).

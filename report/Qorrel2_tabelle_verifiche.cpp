@@ -20,6 +20,7 @@
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
+#include "model/U_defcombinazioni.h"
 #include "model/Verificasezione.h"
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
@@ -472,6 +473,41 @@ const TabelleFamiglia kTensioniAcciaio{{"RRRRRR",
                                         "σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
                                         {V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID), RC(SIGMA_ID)}}};
 
+// ---- Crack-width descriptors
+
+constexpr ColonnaVerifica kOggetto{C::Oggetto};
+constexpr ColonnaVerifica kMf{C::Mf, MOMENTO, 0};
+constexpr ColonnaVerifica kSr{C::Sr, LUNG3, 3};
+constexpr ColonnaVerifica kEpsSm{C::EpsSm};
+constexpr ColonnaVerifica kWlim{C::Wlim, LUNG3, 3};
+constexpr ColonnaVerifica kWk{C::Wk, LUNG3, 3};
+
+const TabellaVerifica kFessurazioneMuro{"RRRRRRRR",
+                                        {10, 15, 20, 20, 15, 15, 15, 15},
+                                        "n°#Y#M#Mf#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                        "n°#Y#M#Mf#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                        {kIndice, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}};
+const TabelleFamiglia kFessurazione{{"RRRRRRRR",
+                                     {10, 15, 20, 20, 15, 15, 15, 15},
+                                     "N°#Y#M#Mf#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     "N°#Y#M#Mf#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     {kIndice, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}},
+                                    {"LLRRRRRRR",
+                                     {20, 30, 15, 15, 15, 15, 15, 15, 15},
+                                     "Oggetto#Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     "Oggetto#Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     {kOggetto, kNome, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}},
+                                    {"RLRRRRRR",
+                                     {15, 30, 15, 15, 15, 15, 15, 15},
+                                     "Y#n° - Tipo#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     "Y#n° - Type#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     {kYT, kPassoTipo, kM, kMf, kSr, kEpsSm, kWlim, kWk}},
+                                    {"LLRRRRRRR",
+                                     {20, 30, 15, 15, 15, 15, 15, 15, 15},
+                                     "Oggetto#n° - Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     "Objct#n° - Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     {kOggetto, kPassoTipo, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}}};
+
 // ---- Rows
 
 // What a row can show; each descriptor picks its columns.
@@ -487,7 +523,12 @@ struct ValoriRiga {
   double limite[NUMERO_TENSIONI] = {};
   double rif[NUMERO_TENSIONI] = {};
   double utilizzo = 0;
-  bool vuota = false;  // an envelope level that no step reached
+  // Crack widths.
+  const char* oggetto = "";
+  bool senzaNome = false;  // the wall's row under the stem's, of the same step
+  double mf = 0, sr = 0, epsSm = 0, wlim = 0, wk = 0;
+  bool mancante = false;  // no section: every cell but the ordinate reads "--"
+  bool vuota = false;     // an envelope level that no step reached
 };
 
 // Writes one descriptor's table: header and units on construction, the end
@@ -497,7 +538,9 @@ class ScrittoreTabella {
   ScrittoreTabella(RelazioneQOR& r, const TabellaVerifica& d) : r_(r), d_(d) {
     RigaTabella unita;
     for (const ColonnaVerifica& c : d.colonne) {
-      if (Dimensionale(c.campo))
+      if (c.campo == C::EpsSm)
+        unita.Testo("[%]");
+      else if (Dimensionale(c.campo))
         unita.Unita(c.unita);
       else
         unita.Vuota();
@@ -533,7 +576,8 @@ class ScrittoreTabella {
       case C::RifNumero:
       case C::RifPassoTipo:
       case C::RifCmb:
-      case C::PassoMetodo: return false;
+      case C::PassoMetodo:
+      case C::Oggetto: return false;
       default: return true;
     }
   }
@@ -546,10 +590,14 @@ class ScrittoreTabella {
   }
 
   void Cella(RigaTabella& riga, const ColonnaVerifica& c, const ValoriRiga& v, bool nuovoTratto) const {
+    if (v.mancante && c.campo != C::Y) {
+      riga.Testo(kNonCalcolabile);
+      return;
+    }
     switch (c.campo) {
       case C::Indice: riga.Intero(v.indice); return;
       case C::Numero: riga.Intero(NumeroPassoTabella(v.passo)); return;
-      case C::Nome: riga.Testo(r_.GetNomeCombinazione(v.passo, 0, 1)); return;
+      case C::Nome: riga.Testo(v.senzaNome ? std::string() : r_.GetNomeCombinazione(v.passo, 0, 1)); return;
       case C::PassoTipo:
         riga.Testo(FormatF("%d - %s", NumeroPassoTabella(v.passo), r_.GetNomeCombinazione(v.passo, 0, 1)));
         return;
@@ -611,6 +659,12 @@ class ScrittoreTabella {
       case C::TauNV:
         riga.Testo(FormatInUnit(v.tensione[TAU_C], c.unita, c.decimali) + (v.utilizzo > 1.0 ? " N.V." : " "));
         return;
+      case C::Oggetto: riga.Testo(v.oggetto); return;
+      case C::Mf: riga.Misura(v.mf, c.unita, c.decimali); return;
+      case C::Sr: riga.Misura(v.sr, c.unita, c.decimali); return;
+      case C::EpsSm: riga.Reale("%.4f", v.epsSm); return;
+      case C::Wlim: riga.Misura(v.wlim, c.unita, c.decimali); return;
+      case C::Wk: riga.Verifica(r_, FormatInUnit(v.wk, c.unita, c.decimali), OltreLimite(v.wk, v.wlim)); return;
       case C::PassoMetodo:
         if (MetodoVerifica.metodo == 1)
           riga.Intero(NumeroPassoTabella(v.passo));
@@ -1159,7 +1213,12 @@ std::span<const TabellaVerifica* const> TabelleVerifica() {
                                                   &kTensioniAcciaio.passi,
                                                   &kTensioniAcciaio.critiche,
                                                   &kTensioniAcciaio.inviluppo,
-                                                  &kTensioniAcciaio.inviluppoCritiche};
+                                                  &kTensioniAcciaio.inviluppoCritiche,
+                                                  &kFessurazioneMuro,
+                                                  &kFessurazione.passi,
+                                                  &kFessurazione.critiche,
+                                                  &kFessurazione.inviluppo,
+                                                  &kFessurazione.inviluppoCritiche};
   return kTutte;
 }
 
@@ -1948,4 +2007,160 @@ void RelazioneQOR::StampaTensioniAcciaioInviluppoCritiche() {
   const TENSIONE_IDEALE_MASSIMA c = IdealeInviluppo(*this);
   StampaLegendaTensioniAcciaio();
   TabellaIdealeInviluppoCritica(*this, kTensioniAcciaio.inviluppoCritiche, c);
+}
+
+// ---- Crack widths
+
+namespace {
+
+constexpr RigaLegenda kLegendaFessurazioneIt[] = {
+    {"\\par Tipo\\tab Tipo della Combinazione/Fase"},
+    {"\\par Oggetto\\tab Muro/Paratia"},
+    {"\\par Y\\tab Ordinata sezione, espresso in ", LUNG1},
+    {"\\par M\\tab Momento agente, espresso in ", MOMENTO},
+    {"\\par M{\\sub f}\\tab Momento prima fessurazione, espresso in ", MOMENTO},
+    {"\\par s\\tab Distanza media tra le fessure, espressa in ", LUNG3},
+    {"\\par ε{\\sub sm}\\tab Deformazione nelle fessure, espressa in [%]"},
+    {"\\par w{\\sub lim}\\tab Apertura limite fessure, espressa in ", LUNG3},
+    {"\\par w{\\sub k}\\tab Ampiezza fessure, espressa in ", LUNG3}};
+constexpr RigaLegenda kLegendaFessurazioneEn[] = {{"\\par n°\\tab Combination/Phase index"},
+                                                  {"\\par Type\\tab Combination/Phase type"},
+                                                  {"\\par Y\\tab ordinate of the section, in ", LUNG1}};
+
+// A step type without a crack-width check has this limit.
+constexpr double kSenzaLimiteApertura = 100.0;
+
+// The crack-width limit of step `passo` for the stem (`muro` 1) or the wall.
+double LimiteApertura(int passo, int muro) {
+  if (passo < 0 || passo >= NumeroPassiRelazione()) return kSenzaLimiteApertura;
+  return OpzioniSLE[std::size_t(muro ? 1 : 0)].GetLimiteApertura(PassiAnalisi[std::size_t(passo)]);
+}
+
+bool Micropali() { return Tipologia.tipo == PARATIA_MICROPALI; }
+
+// Section `nodo` of step `passo` with M × `w`; nullopt when a record is
+// missing from its list.
+std::optional<ValoriRiga> RigaFessura(int passo, int nodo, int muro, double w) {
+  const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, passo, nodo);
+  const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, passo, nodo);
+  const DATI_FESSURAZIONE* d = GetRecord(RisDettaglioFessurazione, passo, nodo);
+  if (!s || !f || !d) return std::nullopt;
+  ValoriRiga r;
+  r.indice = nodo + 1;
+  r.passo = passo;
+  r.y = f->Y;
+  r.m = w * s->M;
+  r.mf = d->azioniFessurazione.y;
+  r.sr = f->sr;
+  r.epsSm = 100.0 * f->epsSm;
+  r.wk = f->wk;
+  r.wlim = LimiteApertura(passo, muro);
+  r.oggetto = muro ? "Muro" : "Paratia";
+  return r;
+}
+
+// The sections [primo, ultimo] of step `passo`, every passoSezioni.
+void TabellaFessurePasso(RelazioneQOR& r, const TabellaVerifica& d, int passo, int primo, int ultimo, int muro,
+                         double w) {
+  ScrittoreTabella t(r, d);
+  PerOgniNodo(std::max(primo, 0), ultimo + 1, r.passoSezioni, [&](int i) {
+    if (const std::optional<ValoriRiga> v = RigaFessura(passo, i, muro, w)) t.Riga(*v);
+  });
+}
+
+// The critical section of a step or (step -1) of the selection.
+std::optional<ValoriRiga> RigaFessuraCritica(const RelazioneQOR& r, int passo, int muro) {
+  const NodoPasso c = r.TrovaFessurazioneCritica(muro, passo);
+  return RigaFessura(c.passo, c.nodo, muro, Tipologia.GetInterasseEffettivo());
+}
+
+// The envelope rows at the levels; a level that no selected service step
+// reaches shows its ordinate and dashes.
+void TabellaFessureInviluppo(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli, int muro,
+                             double w) {
+  ScrittoreTabella t(r, d);
+  PerOgniNodo(0, n, r.passoSezioni, [&](int i) {
+    const NodoPasso c = r.TrovaFessurazioneCriticaAQuota(muro, livelli[i], -1);
+    std::optional<ValoriRiga> v;
+    if (c.passo >= 0 && c.nodo >= 0) v = RigaFessura(c.passo, c.nodo, muro, w);
+    if (!v) {
+      v = ValoriRiga{};
+      v->y = livelli[i];
+      v->mancante = true;
+    }
+    t.Riga(*v);
+  });
+}
+
+// The crack tables exist for the stem, and for the wall but micropiles.
+bool FessureScritte() { return HasVerificheSLE() && (!Micropali() || ConMuro()); }
+
+}  // namespace
+
+void RelazioneQOR::StampaLegendaFessurazione() {
+  ScriviLegenda(*this, kDidascaliaIt, "{\\i Adopted symbols}", kLegendaFessurazioneIt, kLegendaFessurazioneEn,
+                kChiusura);
+  Scrivi("\\par ");
+}
+
+void RelazioneQOR::StampaFessurazione() {
+  if (!HasVerificheSLE()) return;
+  StampaLegendaFessurazione();
+  const double w = Tipologia.GetInterasseEffettivo();
+  PerOgniPasso(FiltroPassi::Stretto, [&](int k) {
+    if (LimiteApertura(k, 0) == kSenzaLimiteApertura) return;
+    StampaTitoloCombinazione(k, 0);
+    StampaFessurazioneMuro(k);
+    if (Micropali()) return;
+    const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+    TabellaFessurePasso(*this, kFessurazione.passi, k, ConMuro() ? p.PrimoNodoParatia : 0, p.NumeroNodi - 1, 0, w);
+  });
+}
+
+void RelazioneQOR::StampaFessurazioneMuro(int passo) {
+  if (!ConMuro() || LimiteApertura(passo, 1) == kSenzaLimiteApertura) return;
+  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(passo)];
+  // Per metre of stem.
+  TabellaFessurePasso(*this, kFessurazioneMuro, passo, 0, std::min(p.PrimoNodoParatia, p.NumeroNodi - 1), 1, 1.0);
+}
+
+void RelazioneQOR::StampaFessurazioneCritiche() {
+  if (!FessureScritte()) return;
+  StampaLegendaFessurazione();
+  ScrittoreTabella t(*this, kFessurazione.critiche);
+  PerOgniPasso(FiltroPassi::Stretto, [&](int k) {
+    if (PassiAnalisi[std::size_t(k)].IsSLU()) return;
+    if (ConMuro() && LimiteApertura(k, 1) != kSenzaLimiteApertura)
+      if (const std::optional<ValoriRiga> v = RigaFessuraCritica(*this, k, 1)) t.Riga(*v);
+    if (Micropali() || LimiteApertura(k, 0) == kSenzaLimiteApertura) return;
+    if (std::optional<ValoriRiga> v = RigaFessuraCritica(*this, k, 0)) {
+      // Under the stem's row the step's name is not repeated.
+      v->senzaNome = ConMuro();
+      t.Riga(*v);
+    }
+  });
+}
+
+void RelazioneQOR::StampaFessurazioneInviluppo(int n, const double* livelli) {
+  if (!FessureScritte()) return;
+  StampaLegendaFessurazione();
+  StampaFessurazioneMuroInviluppo();
+  if (Micropali()) return;
+  TabellaFessureInviluppo(*this, kFessurazione.inviluppo, n, livelli, 0, Tipologia.GetInterasseEffettivo());
+}
+
+void RelazioneQOR::StampaFessurazioneMuroInviluppo() {
+  if (!ConMuro()) return;
+  const ListaQuote livelli = QuoteInviluppo(1);
+  TabellaFessureInviluppo(*this, kFessurazione.inviluppo, livelli.Conta(), livelli.Dati(), 1, 1.0);
+}
+
+void RelazioneQOR::StampaFessurazioneInviluppoCritiche() {
+  if (!FessureScritte()) return;
+  StampaLegendaFessurazione();
+  ScrittoreTabella t(*this, kFessurazione.inviluppoCritiche);
+  if (ConMuro())
+    if (const std::optional<ValoriRiga> v = RigaFessuraCritica(*this, -1, 1)) t.Riga(*v);
+  if (Micropali()) return;
+  if (const std::optional<ValoriRiga> v = RigaFessuraCritica(*this, -1, 0)) t.Riga(*v);
 }

@@ -46,7 +46,13 @@ enum class CampoVerifica : std::uint8_t {
   RifCmb,        // the step index + 1
   Valore,        // stress `tensione` written plainly
   TauNV,         // the shear stress, marked "N.V." when the section's utilisation exceeds 1
-  PassoMetodo    // the step's number, with its name under limit states
+  PassoMetodo,   // the step's number, with its name under limit states
+  Oggetto,       // "Muro" or "Paratia"
+  Mf,            // the moment of first cracking
+  Sr,            // the mean crack spacing
+  EpsSm,         // the mean strain in %, "%.4f"
+  Wlim,          // the step's crack-width limit
+  Wk             // the crack width, failing above the limit
 };
 
 // The stresses of a section check, in the order of the critical records.

@@ -123,6 +123,21 @@ const Famiglia* FamigliaTensioni() {
   }
 }
 
+constexpr Famiglia kFessurazione{&RelazioneQOR::StampaFessurazione, &RelazioneQOR::StampaFessurazioneCritiche,
+                                 &RelazioneQOR::StampaFessurazioneInviluppo,
+                                 &RelazioneQOR::StampaFessurazioneInviluppoCritiche};
+
+// Crack widths of the concrete walls, and of the stem above micropiles.
+const Famiglia* FamigliaFessurazione() {
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI:
+    case PARATIA_SETTO:
+    case PARATIA_T: return &kFessurazione;
+    case PARATIA_MICROPALI: return Tipologia.muro ? &kFessurazione : nullptr;
+    default: return nullptr;
+  }
+}
+
 // The generic section has no shear check.
 const Famiglia* FamigliaTaglio() {
   switch (Tipologia.tipo) {
@@ -174,6 +189,8 @@ void SezioniVista(RelazioneQOR& r, Vista v, const ListaQuote& livelli, bool sint
   // and the reinforcement view after the report, on the total utilisation.
   if (tensioni && v == Vista::Passi && !sintesi) VistaArmature.DiagrammaImpegno = kDiagrammaImpegnoTotale;
   Sezione(r, tensioni, FamigliaTensioni(), v, livelli, sintesi, "Verifica tensioni", "Stress verification");
+  const bool fessure = Relazione.Fessurazione && MetodoVerifica.metodo == 2 && r.ContaCombinazioniStato(1) > 0;
+  Sezione(r, fessure, FamigliaFessurazione(), v, livelli, sintesi, "Verifica fessurazione", "Cracking verification");
 }
 
 void ScriviVista(RelazioneQOR& r, Vista v, std::string_view it, std::string_view en) {

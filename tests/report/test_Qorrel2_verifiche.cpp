@@ -725,6 +725,86 @@ TEST_F(Verifiche, StemStressTablesUnderThePileTablesWithTheStemsLimits) {
   EXPECT_TRUE(Contiene(Piano(rtf), "Asw\tarea armatura sagomati"));
 }
 
+// ---- Crack widths
+
+// Crack records for every section of every step: Y at the section, a small
+// width, Mf 500 kg·m.
+void Fessure() {
+  Lavoro.risultati = 1;
+  RisultatiDiProva::Verifiche(true);
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) {
+    for (std::size_t i = 0; i < RisFessurazione[k].size(); ++i) {
+      RisFessurazione[k][i] = {double(i), 1, 0, 150.0, 0.0012, 0.05};
+      RisDettaglioFessurazione[k][i].azioniFessurazione.y = 500;
+    }
+  }
+}
+
+double Limite(int k, int muro = 0) {
+  return OpzioniSLE[std::size_t(muro)].GetLimiteApertura(PassiAnalisi[std::size_t(k)]);
+}
+
+TEST_F(Verifiche, CrackWidthAtItsLimitPassesAboveFailsAndStepsWithoutALimitAreLeftOut) {
+  Passi({4, 0});
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k)
+    for (std::size_t i = 0; i < RisVerifiche[k].size(); ++i) RisVerifiche[k][i] = VERIFICA_SEZIONE{};
+  Fessure();
+  const double wlim = Limite(0);
+  ASSERT_LT(wlim, 100.0);
+  ASSERT_EQ(Limite(1), 100.0);  // the allowable-stress step has no crack check
+  RisFessurazione[0][1].wk = wlim;
+  RisFessurazione[0][2].wk = wlim + 0.001;
+  const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaFessurazione(); }, false);
+  const auto righe = Corpo(rtf);
+  ASSERT_EQ(righe.size(), std::size_t(kNodi));
+  EXPECT_EQ(righe[1], (Celle{"2", "1.00", "10", "500", FormatInUnit(150.0, LUNG3, 3), "0.1200",
+                             FormatInUnit(wlim, LUNG3, 3), FormatInUnit(wlim, LUNG3, 3)}));
+  EXPECT_EQ(Conta(rtf, risultati_prova::PrefissoNonSoddisfatte()), 1);
+  EXPECT_TRUE(Contiene(Piano(rtf), "N°|Y|M|Mf|s|εsm|wlim|wk|\n |[m]|[kgm]|[kgm]|[mm]|[%]|"));
+}
+
+TEST_F(Verifiche, CrackEnvelopeLevelNoStepReachesShowsDashes) {
+  Passi({4});
+  Fessure();
+  const double livelli[] = {1.0, 8.0};
+  const auto righe = Corpo(Scritto([&](RelazioneQOR& q) { q.StampaFessurazioneInviluppo(2, livelli); }, true));
+  ASSERT_EQ(righe.size(), 2u);
+  EXPECT_EQ(righe[0][0], "1.00");
+  EXPECT_EQ(righe[0][1].substr(0, 4), "1 - ");
+  EXPECT_EQ(righe[1], (Celle{"8.00", "--", "--", "--", "--", "--", "--", "--"}));
+}
+
+TEST_F(Verifiche, CrackRowsOfStemAndWallByWallType) {
+  Passi({4}, 6);
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.muro = 1;
+  Tipologia.nPali = 10;
+  PassiAnalisi[0].PrimoNodoParatia = 2;
+  Fessure();
+  RisFessurazione[0][1].wk = 0.2;  // the stem's critical section
+  RisFessurazione[0][4].wk = 0.3;  // the wall's
+  const auto critiche = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFessurazioneCritiche(); }, false));
+  ASSERT_EQ(critiche.size(), 2u);
+  EXPECT_EQ(critiche[0][0], "Muro");
+  EXPECT_EQ(critiche[0][2], "1.00");
+  EXPECT_NE(critiche[0][1], "");
+  EXPECT_EQ(critiche[1][0], "Paratia");
+  EXPECT_EQ(critiche[1][1], "");  // the step's name stands on the stem's row
+  EXPECT_EQ(critiche[1][2], "4.00");
+  const auto inviluppo = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFessurazioneInviluppoCritiche(); }, true));
+  ASSERT_EQ(inviluppo.size(), 2u);
+  EXPECT_EQ(inviluppo[0][0], "Muro");
+  // Micropiles: the stem's rows only; without a stem, nothing.
+  Tipologia.tipo = PARATIA_MICROPALI;
+  const auto micropali = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFessurazioneInviluppoCritiche(); }, false));
+  ASSERT_EQ(micropali.size(), 1u);
+  EXPECT_EQ(micropali[0][0], "Muro");
+  const auto passi = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFessurazione(); }, false));
+  EXPECT_EQ(passi.size(), 3u);  // stem sections 0 to 2
+  Tipologia.muro = 0;
+  EXPECT_TRUE(Piano(Scritto([](RelazioneQOR& q) { q.StampaFessurazioneInviluppoCritiche(); }, false)).empty());
+}
+
 // ---- Descriptors
 
 TEST(TabelleVerifica, EveryDescriptorsAlignmentsWidthsHeadersAndColumnsAgree) {
