@@ -95,6 +95,27 @@ TEST(DiagrammiMN, EachStretchOfADiaphragmIsTheBuildersDomainAndItsEndsAreTheHand
   EXPECT_TRUE(NonContiene(testo, "Ordinata sezione muro"));
 }
 
+struct TipoBuilder {
+  TipoProva tipo;
+  DOMINIO_NM (*builder)(int, int, std::int32_t);
+};
+
+TEST(DiagrammiMN, EachWallKindTakesItsOwnBuildersDomain) {
+  const TipoBuilder casi[] = {{TipoProva::Pali, BuildDominioPalo},
+                              {TipoProva::Micropali, BuildDominioPalo},
+                              {TipoProva::Setto, BuildDominioSetto},
+                              {TipoProva::SezioneT, BuildDominioSezioneT}};
+  for (const TipoBuilder& c : casi) {
+    ParatiaProva progetto(c.tipo);
+    Relazione.DiagrammaMNParatia = 1;
+    const std::vector<PuntoNM> punti = c.builder(0, 16, -1).punti;
+    ASSERT_EQ(punti.size(), 32u) << int(c.tipo);
+    const std::string rtf = Rtf();
+    EXPECT_EQ(Corpo(rtf), Attese(punti)) << int(c.tipo);
+    EXPECT_TRUE(Contiene(Piano(rtf), "\nTratto armatura 1\n")) << int(c.tipo);
+  }
+}
+
 TEST(DiagrammiMN, SteelAndGenericWallsHaveNoChapterNotEvenItsHeading) {
   for (TipoProva tipo : {TipoProva::Acciaio, TipoProva::Generica}) {
     ParatiaProva progetto(tipo);
