@@ -157,14 +157,24 @@ void Verifiche(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO& a) {
   }
 }
 
+// Beam `numero` (from 1): its title, section data and check values.
+void ScriviCordolo(RelazioneQOR& r, int numero, const CORDOLO& c, const ARMATURA_CORDOLO& a) {
+  r.Scrivi("\\par ");
+  Titolo(r, numero, c);
+  if (c.Materiale != CORDOLO_CA)
+    SezioneAcciaio(r, c);
+  else
+    SezioneCalcestruzzo(r, c, a);
+  Verifiche(r, c, a);
+}
+
 }  // namespace relazione_cordoli
 
 void RelazioneQOR::StampaVerificheCordoli() {
-  using namespace relazione_cordoli;
   if (FindTiranteCordolo(-1) == -1) return;
   WriteTitolo(Inglese() ? "Curb section verification" : "Verifica sezione cordoli", 1, 1);
-  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaIt, kLegendaEn,
-                "}\\par \\par ");
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", relazione_cordoli::kLegendaIt,
+                relazione_cordoli::kLegendaEn, "}\\par \\par ");
   BeginTab(0, {40, 80, 120});
   const std::size_t n = std::min(Cordoli.size(), std::size_t(std::max(Lavoro.nCordoli, 0)));
   for (std::size_t k = 0; k < n; ++k) {
@@ -172,14 +182,7 @@ void RelazioneQOR::StampaVerificheCordoli() {
     // A beam whose check record is missing (results of an older project,
     // a damaged file) has nothing to show: no block rather than zeros.
     if (!c.Presente || k >= RisCordoli.size()) continue;
-    const ARMATURA_CORDOLO& a = RisCordoli[k];
-    Scrivi("\\par ");
-    Titolo(*this, int(k) + 1, c);
-    if (c.Materiale != CORDOLO_CA)
-      SezioneAcciaio(*this, c);
-    else
-      SezioneCalcestruzzo(*this, c, a);
-    Verifiche(*this, c, a);
+    relazione_cordoli::ScriviCordolo(*this, int(k) + 1, c, RisCordoli[k]);
   }
   EndTab();
 }

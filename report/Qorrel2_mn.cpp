@@ -207,7 +207,6 @@ DOMINIO_NM DominioSezioneMuro(double y) {
 }  // namespace relazione_mn
 
 void RelazioneQOR::StampaDiagrammiMN() {
-  using namespace relazione_mn;
   if (Tipologia.tipo == PARATIA_ACCIAIO || Tipologia.tipo == PARATIA_GENERICA) return;
   const bool en = Inglese();
   if (en)
@@ -226,19 +225,18 @@ void RelazioneQOR::StampaDiagrammiMN() {
     Scrivi("\\par\\par Per la costruzione dei diagrammi limiti si sono assunti i seguenti valori:\\par ");
   }
   BeginTab(0, {100, 140});
-  ValoriMateriali(*this);
+  relazione_mn::ValoriMateriali(*this);
   EndTab();
-  Leggi(*this);
+  relazione_mn::Leggi(*this);
   if (Tipologia.muro && Relazione.DiagrammaMNMuro) StampaDiagrammaMNMuro();
   if (Relazione.DiagrammaMNParatia) StampaDiagrammaMNTratto();
 }
 
 void RelazioneQOR::StampaDiagrammaMNTratto() {
-  using namespace relazione_mn;
   const bool en = Inglese();
   const int tratti = std::clamp(ArmaturaParatia.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
   for (int k = 0; k < tratti; ++k) {
-    const DOMINIO_NM d = DominioTratto(k);
+    const DOMINIO_NM d = relazione_mn::DominioTratto(k);
     if (d.punti.empty()) continue;
     if (Tipologia.muro)
       ScriviF(en ? FormatoF<int>("\\par {\\b Reinforcement tract of the pile %d}\\par ")
@@ -249,23 +247,22 @@ void RelazioneQOR::StampaDiagrammaMNTratto() {
                  : FormatoF<int>("\\par {\\b Tratto armatura %d}\\par "),
               k + 1);
     Scrivi("\\par \\par ");
-    TabellaDiagramma(*this, d.punti);
+    relazione_mn::TabellaDiagramma(*this, d.punti);
   }
   Scrivi("\\par ");
 }
 
 void RelazioneQOR::StampaDiagrammaMNMuro() {
-  using namespace relazione_mn;
   if (Relazione.SezioniMN.Count() == 0) return;
   const bool en = Inglese();
   for (std::int32_t i = 0; i < Relazione.SezioniMN.Count(); ++i) {
     const double y = Relazione.SezioniMN[i];
-    const DOMINIO_NM d = DominioSezioneMuro(y);
+    const DOMINIO_NM d = relazione_mn::DominioSezioneMuro(y);
     if (d.punti.empty()) continue;
     ScriviF(en ? FormatoF<std::string, std::string>("\\par {\\b Ordinate of the wall section Y=%s %s}\\par ")
                : FormatoF<std::string, std::string>("\\par {\\b Ordinata sezione muro Y=%s %s}\\par "),
             FormatInUnit(y, LUNG1, 2), UnitLabel(LUNG1));
-    TabellaDiagramma(*this, d.punti);
+    relazione_mn::TabellaDiagramma(*this, d.punti);
   }
   Scrivi("\\par ");
 }
