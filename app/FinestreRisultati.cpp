@@ -22,6 +22,8 @@
 #include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
+#include "results/U_frmrisversez.h"
+#include "results/U_frmrisversezmuro.h"
 
 namespace {
 
@@ -38,6 +40,9 @@ class GraficaPasso : public PassoGrafica {
   }
   void Scegli() override {
     if (frmGrafica) frmGrafica->PCClick();
+  }
+  void Inviluppo() override {
+    if (frmGrafica) frmGrafica->btinvClick();
   }
 };
 
@@ -157,6 +162,29 @@ void InstallaPuntoniVincoli() {
   InstallaChiusura(Finestra::RisultatiVincoli, Chiudi(frmRisultatiVincoli));
 }
 
+// The section-check grids of the reinforcement views: the graphics window
+// hands them its step and envelope.
+void InstallaVerificheSezioni() {
+  InstallaCompagna(Compagna::RisVerSez,
+                   {.aperta = Aperta(frmRisVerSez),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmRisVerSez.Show(
+                              [&] { return new TfrmRisVerSez(frmGrafica, c.passo, c.inviluppo, c.armature); });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmRisVerSez->SetPasso(c.passo, c.inviluppo); },
+                    .chiudi = Chiudi(frmRisVerSez)});
+  InstallaCompagna(Compagna::RisVerSezMuro,
+                   {.aperta = Aperta(frmRisVerSezMuro),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmRisVerSezMuro.Show(
+                              [&] { return new TfrmRisVerSezMuro(frmGrafica, c.passo, c.inviluppo, c.armature); });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmRisVerSezMuro->SetPasso(c.passo, c.inviluppo); },
+                    .chiudi = Chiudi(frmRisVerSezMuro)});
+}
+
 }  // namespace
 
 void InstallaFinestreRisultati() {
@@ -168,4 +196,5 @@ void InstallaFinestreRisultati() {
   InstallaStabilitaPortanzaIdraulica();
   InstallaTiranti();
   InstallaPuntoniVincoli();
+  InstallaVerificheSezioni();
 }

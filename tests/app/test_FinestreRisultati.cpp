@@ -22,6 +22,8 @@
 #include "results/U_frmrisultativincoli.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
+#include "results/U_frmrisversez.h"
+#include "results/U_frmrisversezmuro.h"
 #include "tests/app/GraficaDiProva.h"
 
 namespace test_finestrerisultati {
@@ -110,6 +112,33 @@ TEST_F(FinestreRisultati, StepChangeReachesTheGridAndDetailsKeepingThePerElement
   frmGrigliaValori->piuClick();
   EXPECT_EQ(g.Passo, 2);
   EXPECT_EQ(frmGrigliaValori->Passo, 2);
+}
+
+TEST_F(FinestreRisultati, SectionChecksFollowTheReinforcementViewsStepAndEnvelope) {
+  TfrmGrafica& g = ApriGrafica();
+  g.btArmPaloClick();
+  g.btGriglia1Click();
+  TfrmRisVerSez* f = frmRisVerSez;
+  ASSERT_NE(f, nullptr);
+  g.btsuccClick();
+  EXPECT_EQ(f->Passo, 1);
+  f->btSucc->click();
+  EXPECT_EQ(g.Passo, 2);
+  EXPECT_EQ(f->Passo, 2) << "the window's own arrow moves the graphics window, which pushes back";
+  f->btInv->click();
+  EXPECT_EQ(g.Inviluppo, 1);
+  EXPECT_EQ(f->Passo, -1);
+  EXPECT_EQ(f->Inviluppo, 1);
+  f->btInv->click();
+  EXPECT_EQ(f->Inviluppo, 2) << "then the service envelope";
+  g.btArmMuroClick();
+  DeliverDeletes();
+  EXPECT_EQ(frmRisVerSez.Get(), nullptr) << "a change of view closes the grids";
+  g.btGriglia1Click();
+  ASSERT_NE(frmRisVerSezMuro.Get(), nullptr) << "the stem view opens the stem's grids";
+  g.btSollClick();
+  DeliverDeletes();
+  EXPECT_EQ(frmRisVerSezMuro.Get(), nullptr);
 }
 
 // "Azzera analisi" with the step details opened in the profile view: the

@@ -22,6 +22,8 @@
 #include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
+#include "results/U_frmrisversez.h"
+#include "results/U_frmrisversezmuro.h"
 
 namespace prova_risultati {
 
@@ -45,6 +47,8 @@ void ChiudiTutteRisultati() {
   Chiudi(frmRisultatiTiranti);
   Chiudi(frmRisultatiPuntoni);
   Chiudi(frmRisultatiVincoli);
+  Chiudi(frmRisVerSez);
+  Chiudi(frmRisVerSezMuro);
 }
 
 }  // namespace
