@@ -8,6 +8,8 @@
 #include "model/Dati.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
+#include "model/RisultatiPassi.h"
+#include "model/U_defcombinazioni.h"
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
 #include "results/AgganciRisultati.h"
@@ -22,6 +24,7 @@
 #include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
+#include "results/U_frmrisfessurazione.h"
 #include "results/U_frmrisversez.h"
 #include "results/U_frmrisversezmuro.h"
 
@@ -185,6 +188,14 @@ void InstallaVerificheSezioni() {
                     .chiudi = Chiudi(frmRisVerSezMuro)});
 }
 
+void InstallaFessurazione() {
+  InstallaComando(Comando::RisultatiFessurazione, [] {
+    if (Lavoro.normativa == NORMATIVA_DM88_TA || !HasVerificheSLE() || RisFessurazione.empty()) return;
+    frmRisFessurazione.Show([] { return new TfrmRisFessurazione(frmMain); });
+  });
+  InstallaChiusura(Finestra::RisFessurazione, Chiudi(frmRisFessurazione));
+}
+
 }  // namespace
 
 void InstallaFinestreRisultati() {
@@ -197,4 +208,5 @@ void InstallaFinestreRisultati() {
   InstallaTiranti();
   InstallaPuntoniVincoli();
   InstallaVerificheSezioni();
+  InstallaFessurazione();
 }

@@ -8,6 +8,7 @@
 #include "model/ClearLavoro.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
+#include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
 #include "model/Tiranti.h"
 #include "results/AgganciRisultati.h"
@@ -22,6 +23,7 @@
 #include "results/U_frmrisultativincoli.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
+#include "results/U_frmrisfessurazione.h"
 #include "results/U_frmrisversez.h"
 #include "results/U_frmrisversezmuro.h"
 #include "tests/app/GraficaDiProva.h"
@@ -139,6 +141,22 @@ TEST_F(FinestreRisultati, SectionChecksFollowTheReinforcementViewsStepAndEnvelop
   g.btSollClick();
   DeliverDeletes();
   EXPECT_EQ(frmRisVerSezMuro.Get(), nullptr);
+}
+
+TEST_F(FinestreRisultati, CrackWidthsNeedServiceChecksAndCloseWithTheResults) {
+  ApriGrafica();
+  PassiAnalisi[1].Tipo = 5;  // a frequent service step
+  Lavoro.normativa = NORMATIVA_DM88_TA;
+  EseguiComando(Comando::RisultatiFessurazione);
+  EXPECT_EQ(frmRisFessurazione.Get(), nullptr) << "no crack check under allowable stresses";
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  RisFessurazione.assign(PassiAnalisi.size(), std::vector<RISULTATO_FESSURE>(3));
+  ASSERT_TRUE(EseguiComando(Comando::RisultatiFessurazione));
+  ASSERT_NE(frmRisFessurazione.Get(), nullptr);
+  EXPECT_EQ(frmRisFessurazione->Passo, 1);
+  ChiudiFinestreRisultati();
+  DeliverDeletes();
+  EXPECT_EQ(frmRisFessurazione.Get(), nullptr);
 }
 
 // "Azzera analisi" with the step details opened in the profile view: the

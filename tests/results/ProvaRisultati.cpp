@@ -22,6 +22,7 @@
 #include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
+#include "results/U_frmrisfessurazione.h"
 #include "results/U_frmrisversez.h"
 #include "results/U_frmrisversezmuro.h"
 
@@ -49,6 +50,7 @@ void ChiudiTutteRisultati() {
   Chiudi(frmRisultatiVincoli);
   Chiudi(frmRisVerSez);
   Chiudi(frmRisVerSezMuro);
+  Chiudi(frmRisFessurazione);
 }
 
 }  // namespace
