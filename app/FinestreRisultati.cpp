@@ -5,6 +5,7 @@
 #include "app/FinestreInput.h"
 #include "app/Main.h"
 #include "app/U_frmgrafica.h"
+#include "drawing/DisegnaCerchioCritico.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
@@ -26,6 +27,7 @@
 #include "results/U_frmrisultativerifica.h"
 #include "results/U_frmrisfessurazione.h"
 #include "results/U_frmrisversez.h"
+#include "results/U_frmvisvalue.h"
 #include "results/U_frmrisversezmuro.h"
 
 namespace {
@@ -46,6 +48,9 @@ class GraficaPasso : public PassoGrafica {
   }
   void Inviluppo() override {
     if (frmGrafica) frmGrafica->btinvClick();
+  }
+  void FineLettura() override {
+    if (frmGrafica) frmGrafica->letturaAttiva = 0;
   }
 };
 
@@ -188,6 +193,31 @@ void InstallaVerificheSezioni() {
                     .chiudi = Chiudi(frmRisVerSezMuro)});
 }
 
+// The value read-out: the point for the result views, and in the stability
+// view the slice the graphics window found under it.
+void SeguiLettura(const ContestoCompagna& c) {
+  if (!frmVisValue) return;
+  if (frmVisValue->Vista != VISTA_STABILITA) {
+    frmVisValue->SetPunto(c.passo, c.punto, c.inviluppo);
+    return;
+  }
+  if (frmGrafica && frmGrafica->cerchio)
+    frmVisValue->SetStriscia(c.passo, frmGrafica->cerchio->IndiceSismaV, frmGrafica->cerchio->StrisciaSelezionata);
+}
+
+void InstallaLettura() {
+  InstallaCompagna(Compagna::VisValue,
+                   {.aperta = Aperta(frmVisValue),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          const bool nuova = !frmVisValue;
+                          frmVisValue.Show([&] { return new TfrmVisValue(frmGrafica, c.vista, c.passo); });
+                          if (nuova && c.vista == VISTA_STABILITA) SeguiLettura(c);
+                        },
+                    .segui = SeguiLettura,
+                    .chiudi = Chiudi(frmVisValue)});
+}
+
 void InstallaFessurazione() {
   InstallaComando(Comando::RisultatiFessurazione, [] {
     if (Lavoro.normativa == NORMATIVA_DM88_TA || !HasVerificheSLE() || RisFessurazione.empty()) return;
@@ -209,4 +239,5 @@ void InstallaFinestreRisultati() {
   InstallaPuntoniVincoli();
   InstallaVerificheSezioni();
   InstallaFessurazione();
+  InstallaLettura();
 }

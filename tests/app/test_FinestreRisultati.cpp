@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "app/Comandi.h"
+#include "app/CompagneGrafica.h"
 #include "app/FinestreRisultati.h"
 #include "model/ClearLavoro.h"
 #include "model/Dati.h"
@@ -25,6 +28,7 @@
 #include "results/U_frmrisultativerifica.h"
 #include "results/U_frmrisfessurazione.h"
 #include "results/U_frmrisversez.h"
+#include "results/U_frmvisvalue.h"
 #include "results/U_frmrisversezmuro.h"
 #include "tests/app/GraficaDiProva.h"
 
@@ -157,6 +161,25 @@ TEST_F(FinestreRisultati, CrackWidthsNeedServiceChecksAndCloseWithTheResults) {
   ChiudiFinestreRisultati();
   DeliverDeletes();
   EXPECT_EQ(frmRisFessurazione.Get(), nullptr);
+}
+
+TEST_F(FinestreRisultati, ValueReadOutFollowsThePointerAndClosingEndsTheMode) {
+  TfrmGrafica& g = ApriGrafica();
+  g.btSollClick();
+  g.letturaAttiva = 1;
+  g.MostraValore();
+  ASSERT_NE(frmVisValue.Get(), nullptr);
+  EXPECT_EQ(frmVisValue->Vista, 3);
+  ContestoCompagna c;
+  c.vista = 3;
+  c.passo = 1;
+  c.punto = {0, -250};
+  SeguiCompagna(Compagna::VisValue, c);
+  EXPECT_EQ(frmVisValue->Y, -250);
+  EXPECT_EQ(frmVisValue->righe[0]->text().left(4), "Y = ");
+  frmVisValue->close();
+  DeliverDeletes();
+  EXPECT_EQ(g.letturaAttiva, 0) << "the pointer no longer feeds a closed read-out";
 }
 
 // "Azzera analisi" with the step details opened in the profile view: the

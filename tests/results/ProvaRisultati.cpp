@@ -24,6 +24,7 @@
 #include "results/U_frmrisultativerifica.h"
 #include "results/U_frmrisfessurazione.h"
 #include "results/U_frmrisversez.h"
+#include "results/U_frmvisvalue.h"
 #include "results/U_frmrisversezmuro.h"
 
 namespace prova_risultati {
@@ -51,6 +52,7 @@ void ChiudiTutteRisultati() {
   Chiudi(frmRisVerSez);
   Chiudi(frmRisVerSezMuro);
   Chiudi(frmRisFessurazione);
+  Chiudi(frmVisValue);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class GraficaFinta : public PassoGrafica {
   void Successivo() override { chiamate.push_back("succ"); }
   void Scegli() override { chiamate.push_back("scegli"); }
   void Inviluppo() override { chiamate.push_back("inv"); }
+  void FineLettura() override { chiamate.push_back("fine lettura"); }
 };
 
 // What differs from the shared project.
