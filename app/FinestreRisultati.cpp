@@ -5,6 +5,7 @@
 #include "app/FinestreInput.h"
 #include "app/Main.h"
 #include "app/U_frmgrafica.h"
+#include "controls/Zu_runner.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
@@ -15,6 +16,8 @@
 #include "model/Vincolo.h"
 #include "results/AgganciRisultati.h"
 #include "results/U_frmdettaglicomb.h"
+#include "results/U_frminfoferri.h"
+#include "results/U_frminfosetto.h"
 #include "results/U_frmdettaglispinta.h"
 #include "results/U_frmgrigliavalori.h"
 #include "results/U_frmresidr.h"
@@ -218,6 +221,17 @@ void InstallaLettura() {
                     .chiudi = Chiudi(frmVisValue)});
 }
 
+// The reinforcement dialogs of "Modifica armature": the graphics window
+// keeps the copy, restores it on cancel and re-runs the checks.
+void InstallaInfoArmature() {
+  InstallaDialogoGrafica(DialogoGrafica::InfoFerri, [](RichiestaDialogo&) {
+    return RunModalDialog([] { return new TfrmInfoFerri(frmGrafica); });
+  });
+  InstallaDialogoGrafica(DialogoGrafica::InfoSetto, [](RichiestaDialogo&) {
+    return RunModalDialog([] { return new TfrmInfoSetto(frmGrafica); });
+  });
+}
+
 void InstallaFessurazione() {
   InstallaComando(Comando::RisultatiFessurazione, [] {
     if (Lavoro.normativa == NORMATIVA_DM88_TA || !HasVerificheSLE() || RisFessurazione.empty()) return;
@@ -240,4 +254,5 @@ void InstallaFinestreRisultati() {
   InstallaVerificheSezioni();
   InstallaFessurazione();
   InstallaLettura();
+  InstallaInfoArmature();
 }
