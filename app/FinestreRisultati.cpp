@@ -10,6 +10,7 @@
 #include "model/Dati.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
+#include "model/Sisma.h"
 #include "model/RisultatiPassi.h"
 #include "model/U_defcombinazioni.h"
 #include "model/Tiranti.h"
@@ -29,6 +30,7 @@
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 #include "results/U_frmrisfessurazione.h"
+#include "results/U_frmrisgerarchia.h"
 #include "results/U_frmrisversez.h"
 #include "results/U_frmvisvalue.h"
 #include "results/U_frmrisversezmuro.h"
@@ -238,6 +240,12 @@ void InstallaFessurazione() {
     frmRisFessurazione.Show([] { return new TfrmRisFessurazione(frmMain); });
   });
   InstallaChiusura(Finestra::RisFessurazione, Chiudi(frmRisFessurazione));
+  // Not closed with the result windows: its menu item is hidden.
+  InstallaComando(Comando::RisultatiGerarchia, [] {
+    const OPZIONI_SISMA& s = OpzioniSisma[1];
+    if (!s.RisultatiGerarchia || Lavoro.normativa != NORMATIVA_NTC2018 || s.MetodoBetam != 1) return;
+    frmRisGerarchia.Show([] { return new TfrmRisGerarchia(frmMain); });
+  });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/ClearLavoro.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
+#include "model/Sisma.h"
 #include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
 #include "model/Tiranti.h"
@@ -27,6 +28,7 @@
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
 #include "results/U_frmrisfessurazione.h"
+#include "results/U_frmrisgerarchia.h"
 #include "results/U_frmrisversez.h"
 #include "results/U_frmvisvalue.h"
 #include "results/U_frmrisversezmuro.h"
@@ -180,6 +182,23 @@ TEST_F(FinestreRisultati, ValueReadOutFollowsThePointerAndClosingEndsTheMode) {
   frmVisValue->close();
   DeliverDeletes();
   EXPECT_EQ(g.letturaAttiva, 0) << "the pointer no longer feeds a closed read-out";
+}
+
+TEST_F(FinestreRisultati, BmResultsNeedTheCircularMethodAndStayOpen) {
+  ApriGrafica();
+  OPZIONI_SISMA& s = OpzioniSisma[1];
+  s.RisultatiGerarchia = 1;
+  s.MetodoBetam = 0;
+  EseguiComando(Comando::RisultatiGerarchia);
+  EXPECT_EQ(frmRisGerarchia.Get(), nullptr) << "Bm from the diagram: nothing to show";
+  s.MetodoBetam = 1;
+  ASSERT_TRUE(EseguiComando(Comando::RisultatiGerarchia));
+  ASSERT_NE(frmRisGerarchia.Get(), nullptr);
+  ChiudiFinestreRisultati();
+  DeliverDeletes();
+  EXPECT_NE(frmRisGerarchia.Get(), nullptr) << "not among the result windows closed together";
+  frmRisGerarchia->close();
+  DeliverDeletes();
 }
 
 // "Azzera analisi" with the step details opened in the profile view: the
