@@ -32,6 +32,7 @@
 #include "results/U_frmrisfessurazione.h"
 #include "results/U_frmrisgerarchia.h"
 #include "results/U_frmrisversez.h"
+#include "results/U_frmsintesirisultati.h"
 #include "results/U_frmvisvalue.h"
 #include "results/U_frmrisversezmuro.h"
 
@@ -107,6 +108,9 @@ void InstallaGriglie() {
 }
 
 void InstallaDettagli() {
+  InstallaComando(Comando::SintesiRisultati,
+                  [] { frmSintesiRisultati.Show([] { return new TfrmSintesiRisultati(frmMain); }); });
+  InstallaChiusura(Finestra::SintesiRisultati, Chiudi(frmSintesiRisultati));
   InstallaComando(Comando::Dettagli, [] { frmDettagliSpinta.Show([] { return new TfrmDettagliSpinta(frmMain); }); });
   InstallaChiusura(Finestra::DettagliSpinta, Chiudi(frmDettagliSpinta));
   InstallaCompagna(Compagna::DettagliComb,

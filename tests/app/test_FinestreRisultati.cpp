@@ -30,6 +30,7 @@
 #include "results/U_frmrisfessurazione.h"
 #include "results/U_frmrisgerarchia.h"
 #include "results/U_frmrisversez.h"
+#include "results/U_frmsintesirisultati.h"
 #include "results/U_frmvisvalue.h"
 #include "results/U_frmrisversezmuro.h"
 #include "tests/app/GraficaDiProva.h"
@@ -199,6 +200,18 @@ TEST_F(FinestreRisultati, BmResultsNeedTheCircularMethodAndStayOpen) {
   EXPECT_NE(frmRisGerarchia.Get(), nullptr) << "not among the result windows closed together";
   frmRisGerarchia->close();
   DeliverDeletes();
+}
+
+TEST_F(FinestreRisultati, SummaryOpensOnceAndClosesWithTheResults) {
+  ApriGrafica();
+  ASSERT_TRUE(EseguiComando(Comando::SintesiRisultati));
+  TfrmSintesiRisultati* f = frmSintesiRisultati;
+  ASSERT_NE(f, nullptr);
+  EseguiComando(Comando::SintesiRisultati);
+  EXPECT_EQ(frmSintesiRisultati.Get(), f) << "brought forward, not made again";
+  ChiudiFinestreRisultati();
+  DeliverDeletes();
+  EXPECT_EQ(frmSintesiRisultati.Get(), nullptr);
 }
 
 // "Azzera analisi" with the step details opened in the profile view: the

@@ -24,6 +24,7 @@
 #include "results/U_frmrisultativerifica.h"
 #include "results/U_frmrisfessurazione.h"
 #include "results/U_frmrisversez.h"
+#include "results/U_frmsintesirisultati.h"
 #include "results/U_frmvisvalue.h"
 #include "results/U_frmrisversezmuro.h"
 
@@ -53,6 +54,7 @@ void ChiudiTutteRisultati() {
   Chiudi(frmRisVerSezMuro);
   Chiudi(frmRisFessurazione);
   Chiudi(frmVisValue);
+  Chiudi(frmSintesiRisultati);
 }
 
 }  // namespace
