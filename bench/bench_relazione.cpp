@@ -3,7 +3,10 @@
 // backslashes, "#", accents, Greek), plus every theory recall in both
 // languages, reported in megabytes per second; and the data and settings
 // chapters of a large project, 200 phases, 30 soils and layers, 50 loads in
-// 20 conditions, 20 anchor rows and 10 struts, with figures off.
+// 20 conditions, 20 anchor rows and 10 struts, with figures off; and the
+// results part of a pile wall with 50 stored steps of 400 nodes, 20 anchor
+// rows, 10 struts and 5 constraints, every step and chapter on, one section
+// in every row, figures off.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +15,11 @@
 #include <vector>
 
 #include "model/Carico.h"
+#include "model/Opzioni.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/Stabilita.h"
+#include "model/Vincolo.h"
+#include "report/CapitoliProgramma.h"
 #include "model/ClearLavoro.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
@@ -36,6 +44,7 @@
 #include "report/TestoRtf.h"
 #include "report/Qorrel2.h"
 #include "report/U_richiamiteorici.h"
+#include "bench/ParatieBench.h"
 #include "tests/fixture/ProgettoDiProva.h"
 
 namespace {
@@ -173,18 +182,35 @@ void CostruisciProgettoGrande() {
   Relazione.StampaDisegni = Relazione.DisGeometria = Relazione.DisStratigrafia = Relazione.DisCondizioni = 0;
 }
 
-// The full report with its method chapters off: the identification (none
-// installed), the "Dati" chapter with the settings, the index.
-void BM_RelazioneParteDati(benchmark::State& state) {
-  OpzioniFormato.SetDefault(FontBaseStili());
-  CostruisciProgettoGrande();
-  InstallaCapitoliDati();
-  std::string cartella = (std::filesystem::temp_directory_path() / "qor_bench_XXXXXX").string();
-  if (!::mkdtemp(cartella.data())) {
-    state.SkipWithError("no temporary folder");
-    return;
+// A temporary folder for one benchmark, removed with what it holds at the
+// end; empty (and the benchmark skipped) when it cannot be made.
+class CartellaBench {
+ public:
+  explicit CartellaBench(benchmark::State& state)
+      : cartella_((std::filesystem::temp_directory_path() / "qor_bench_XXXXXX").string()) {
+    if (!::mkdtemp(cartella_.data())) {
+      state.SkipWithError("no temporary folder");
+      cartella_.clear();
+    }
   }
-  const std::string percorso = cartella + "/relazione.rtf";
+  ~CartellaBench() {
+    if (!cartella_.empty()) std::filesystem::remove_all(cartella_);
+  }
+  CartellaBench(const CartellaBench&) = delete;
+  CartellaBench& operator=(const CartellaBench&) = delete;
+  bool Ok() const { return !cartella_.empty(); }
+  std::string File(const std::string& nome) const { return cartella_ + "/" + nome; }
+
+ private:
+  std::string cartella_;
+};
+
+// The full report of the model as it stands, written each round; its size
+// as a counter.
+void GeneraRelazioneBench(benchmark::State& state) {
+  const CartellaBench cartella(state);
+  if (!cartella.Ok()) return;
+  const std::string percorso = cartella.File("relazione.rtf");
   std::int64_t byte = 0;
   for (auto _ : state) {
     bool ok = false;
@@ -194,11 +220,125 @@ void BM_RelazioneParteDati(benchmark::State& state) {
   }
   state.SetBytesProcessed(byte);
   state.counters["MB"] = benchmark::Counter(static_cast<double>(byte) / state.iterations() / 1e6);
+}
+
+// The full report with its method chapters off: the identification (none
+// installed), the "Dati" chapter with the settings, the index.
+void BM_RelazioneParteDati(benchmark::State& state) {
+  OpzioniFormato.SetDefault(FontBaseStili());
+  CostruisciProgettoGrande();
+  InstallaCapitoliDati();
+  GeneraRelazioneBench(state);
   InstallaCapitoliRelazione(nullptr);
   ClearLavoro();
-  std::filesystem::remove_all(cartella);
 }
 BENCHMARK(BM_RelazioneParteDati)->Unit(benchmark::kMillisecond);
+
+constexpr int kPassiRisultati = 50;
+constexpr int kNodiRisultati = 400;
+constexpr int kVincoliRisultati = 5;
+
+// Per-step records of every result chapter beside the stress resultants of
+// RisultatiSintetici: displacements, pressures, springs, water, circles,
+// rigid body, bearing, anchors, struts and constraints.
+void RisultatiCompleti() {
+  const int passi = kPassiRisultati, nodi = kNodiRisultati;
+  RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
+  RisultatiAnalisi.NumeroPuntiPressione = nodi;
+  RisultatiAnalisi.QuotePressione.clear();
+  for (int n = 0; n < nodi; ++n) RisultatiAnalisi.QuotePressione.push_back(0.05 * n);
+  PRESSIONI_PASSO pressioni;
+  std::vector<SPOSTAMENTI_NODO> spostamenti;
+  std::vector<MOLLA_PASSO> molle;
+  for (int n = 0; n < nodi; ++n) {
+    pressioni.AttivaMonte.Add(100.0 * n);
+    pressioni.AttivaValle.Add(0);
+    pressioni.PassivaMonte.Add(0);
+    pressioni.PassivaValle.Add(300.0 * n);
+    spostamenti.push_back({0.001 * n, -0.0005 * n, 0});
+    if (n >= nodi / 2) molle.push_back({0, 5.0 * n, 0.01 * n, 0, 0, 0});
+  }
+  PressioniPassi.assign(passi, pressioni);
+  RisSpostamenti.assign(passi, spostamenti);
+  RisPressioni.assign(passi, molle);
+  DiagrammiPressione.assign(passi, {});
+  RisIdraulica.assign(passi, IDRAULICA_PASSO{1, 3, 950, 2.5, 12, 4000, 9000, 1.3});
+  RisCorpoRigido.assign(passi, CORPO_RIGIDO());
+  RisultatiPortanza.Clear();
+  CERCHIO_CRITICO cerchio;
+  cerchio.FS = 1.4;
+  for (int i = 0; i <= 30; ++i) cerchio.Punti.Add(cPoint2D(-8.0 + 0.5 * i, -10.0 + 0.3 * i));
+  for (int i = 0; i < 30; ++i) cerchio.Strisce.Add(STRISCIA{20000, 28, 0.01 * i, 0.1, 500, 0, 0, 0, 0, 0});
+  CerchiCritici[0].assign(passi, cerchio);
+  Lavoro.risultatiStabilita = 1;
+  for (int k = 0; k < passi; ++k) {
+    PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+    p.Fase = k;
+    p.AltezzaScavo = 6.0;
+    p.Spinta = 20000;
+    p.QuotaSpinta = 4;
+    p.NumeroSpostamenti1 = nodi / 2;
+    p.NumeroSpostamenti2 = nodi / 2 - 1;
+    p.NumeroPressioni = std::int32_t(molle.size());
+    RisCorpoRigido[std::size_t(k)].FSRibaltamento = 1.5;
+    RisCorpoRigido[std::size_t(k)].FSScorrimento = 1.2;
+    RisultatiPortanza.Add({{300, 250}, {700, 650}, {}, {1e6, 9e5}});
+  }
+  RisTiranti.assign(kFileTiranti, RISULTATI_TIRANTE());
+  for (int i = 0; i < kFileTiranti; ++i) {
+    RISULTATI_TIRANTE& r = RisTiranti[std::size_t(i)];
+    r.fila = i;
+    r.valori = {8, 14, 0, 0, 5.6, 0, 0};
+    for (int k = 0; k < passi; ++k) {
+      r.tiro.Add(20000 + 100.0 * k);
+      for (auto& l : r.resistenze) l.Add(60000);
+      for (auto& l : r.liste) l.Add(1.0);
+    }
+  }
+  for (cFilePuntoni& f : FilePuntoni) {
+    f.AllocRisultati(passi);
+    f.CaricoCritico = -150000;
+    for (int k = 0; k < passi; ++k) f.Sforzo[std::size_t(k)] = -30000;
+  }
+  Vincoli.Clear();
+  for (int v = 0; v < kVincoliRisultati; ++v) Vincoli.Add(VINCOLO());
+  RisVincoli.assign(kVincoliRisultati, std::vector<REAZIONE_VINCOLO>(passi, REAZIONE_VINCOLO{800, 20, 0.4, 1, 0}));
+}
+
+// Every chapter switch of the results on, every step selected, no figures.
+void SwitchRisultati() {
+  for (int i = 0; i < cRelazione::kNumeroInterruttori; ++i)
+    if (std::int32_t* s = Relazione.Interruttore(i)) *s = 1;
+  Relazione.SezioneOgni = 0;
+  Relazione.CombinazioneCritica = 0;
+  Relazione.DescrizioneMetodi = Relazione.DatiProblema = 0;
+  Relazione.VerificheStrutturali = 0;  // not part of the results chapters
+  Relazione.Combinazioni.Clear();
+  for (int k = 0; k < kPassiRisultati; ++k) Relazione.Combinazioni.Add(1);
+  Relazione.StampaDisegni = 0;
+  for (std::int32_t* d : {&Relazione.DisGeometria, &Relazione.DisStratigrafia, &Relazione.DisCondizioni,
+                          &Relazione.DisSpinte, &Relazione.DisPressioni, &Relazione.DisSpostamenti,
+                          &Relazione.DisSollecitazioni, &Relazione.DisStabilita, &Relazione.DisVerifiche})
+    *d = 0;
+}
+
+void BM_RelazioneRisultati(benchmark::State& state) {
+  OpzioniFormato.SetDefault(FontBaseStili());
+  CostruisciProgettoGrande();
+  ParatiaPali();
+  RisultatiSintetici(kPassiRisultati, kNodiRisultati);
+  RisultatiCompleti();
+  Lavoro.nFasi = kPassiRisultati;
+  Lavoro.falda = 1;
+  Falda.tipoFalda = 1;
+  OpzioniIdrauliche.verificheIdrauliche = 1;
+  SwitchRisultati();
+  InstallaCapitoliProgramma();
+  GeneraRelazioneBench(state);
+  InstallaCapitoliRelazione(nullptr);
+  ClearLavoro();
+}
+BENCHMARK(BM_RelazioneRisultati)->Unit(benchmark::kMillisecond);
 
 // The seismic-filing export of the large project with stored results of
 // 400 nodes per step and the per-step records the nine finders read: the
@@ -232,16 +372,9 @@ void RisultatiEsportazione() {
   OpzioniSisma[1].AgSLEms = 0.981;
 }
 
-void BM_EsportazioneSismica(benchmark::State& state) {
-  OpzioniFormato.SetDefault(FontBaseStili());
-  CostruisciProgettoGrande();
-  RisultatiEsportazione();
-  std::string cartella = (std::filesystem::temp_directory_path() / "qor_bench_XXXXXX").string();
-  if (!::mkdtemp(cartella.data())) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const std::string percorso = cartella + "/" + kFileEsportazioneSismica;
+// The export into `percorso` each round, as the command runs it (the report
+// name holds the document's path); the document's size as a counter.
+void EsportaBench(benchmark::State& state, const std::string& percorso) {
   Relazione.NomeFile = percorso;
   for (auto _ : state) {
     bool ok = false;
@@ -249,8 +382,17 @@ void BM_EsportazioneSismica(benchmark::State& state) {
     if (!r.EsportaDatiSismici()) state.SkipWithError("export incomplete");
   }
   state.counters["KB"] = benchmark::Counter(static_cast<double>(std::filesystem::file_size(percorso)) / 1e3);
+}
+
+void BM_EsportazioneSismica(benchmark::State& state) {
+  OpzioniFormato.SetDefault(FontBaseStili());
+  CostruisciProgettoGrande();
+  RisultatiEsportazione();
+  {
+    const CartellaBench cartella(state);
+    if (cartella.Ok()) EsportaBench(state, cartella.File(kFileEsportazioneSismica));
+  }
   ClearLavoro();
-  std::filesystem::remove_all(cartella);
 }
 BENCHMARK(BM_EsportazioneSismica)->Unit(benchmark::kMillisecond);
 

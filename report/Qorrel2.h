@@ -258,7 +258,8 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaLegendaPuntoni();
   void ScriviRisultatiPuntoni();
   void ScriviPuntoniCritici(int sintesi);
-  // As TrovaTiranteCritico for strut row `fila`, factor Ncr/N (1000 at N 0).
+  // As TrovaTiranteCritico for strut row `fila` in place, factor Ncr over
+  // the compression (1000 for a strut not compressed).
   int TrovaPuntoneCritico(int fila, double* fs) const;
 
   // Geotechnical checks (Qorrel2_geotecnica). Piping and base heave per
@@ -292,11 +293,9 @@ class RelazioneQOR : public GeneratoreRelazione {
   // chapters, seismic settings, then with results the forces, resultants,
   // extremes, stability, critical anchors and struts, constraint reactions,
   // the hydraulic statement (hydrodynamic water of a check with the checks
-  // on) and the structural checks; the Italian declarations last.
+  // on); the Italian declarations last.
   void ScriviRelazioneSintesi();
   void StampaSintesiIdraulica();
-  // Nothing without stored results and section checks.
-  void StampaSintesiVerifiche();
   // The extreme horizontal (U) and vertical (V) node displacements over
   // every stored step: (value cm, node level cm, step index). Starts from
   // (-1e10, -1e10, 0) for the maxima and (1e10, 1e10, 0) for the minima,

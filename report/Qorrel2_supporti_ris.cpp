@@ -279,6 +279,13 @@ std::string CellaSigmaPuntone(const RelazioneQOR& r, const cFilePuntoni& f, doub
   return CellaVerifica(r, FormatInUnit(sigma, PRESS1, 2), OltreLimite(sigma, f.TensioneProgetto));
 }
 
+// Ncr over the compression: both are stored negative for a compressed strut
+// (taking Ncr over the signed force would fail every compressed strut). A
+// strut that is not compressed cannot buckle and gets `senzaCompressione`.
+double FattorePuntone(const cFilePuntoni& f, double n, double senzaCompressione) {
+  return n < 0 ? f.CaricoCritico / n : senzaCompressione;
+}
+
 RigaTabella RigaPuntone(const RelazioneQOR& r, int k, const cFilePuntoni& f, double n, double u, double fs) {
   RigaTabella riga;
   riga.Intero(k + 1)
@@ -536,7 +543,7 @@ void RelazioneQOR::ScriviRisultatiPuntoni() {
       const cFilePuntoni& f = FilePuntoni[std::size_t(k)];
       const auto n = VoceRis(f.Sforzo, passo), u = VoceRis(f.Spostamento, passo);
       if (!ElementoElencato(k, FASE_PUNTONE) || !PuntonePresente(f, passo) || !n || !u) continue;
-      const double fs = *n != 0.0 ? -f.CaricoCritico / *n : kFSSenzaForza;
+      const double fs = FattorePuntone(f, *n, kFSSenzaForza);
       ScriviRiga(t, *this, RigaPuntone(*this, k, f, *n, *u, fs));
     }
     t.EndTabella(*this);
@@ -552,7 +559,7 @@ int RelazioneQOR::TrovaPuntoneCritico(int fila, double* fs) const {
         PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kFSTiranteIniziale, [&](int passo) -> std::optional<double> {
           const auto n = VoceRis(f.Sforzo, passo);
           if (!PuntonePresente(f, passo) || !n) return std::nullopt;
-          return std::abs(*n) > 0 ? -f.CaricoCritico / *n : kFSTiranteIniziale;
+          return FattorePuntone(f, *n, kFSTiranteIniziale);
         });
     critico = c.passo;
     minimo = c.valore;

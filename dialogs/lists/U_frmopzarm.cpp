@@ -1,6 +1,7 @@
 #include "dialogs/lists/U_frmopzarm.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "app/Comandi.h"
 #include "controls/Zuedit.h"
@@ -54,6 +55,7 @@ TfrmOpzArm::TfrmOpzArm(QWidget* owner) : TZUForm(owner, Spec()) {
   // modulus stays editable.
   moduloAttivo_ = true;
   ApplyEnabling();
+  for (QWidget* frecce : findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Frecce")))) AltezzaPropria(frecce);
   // Set after the English texts: these two stay Italian and name the unit.
   const QString unita = QString::fromStdString(" " + UnitLabel(LUNG3));
   Control<QLabel>("lblEdDiametroFerriMuro")

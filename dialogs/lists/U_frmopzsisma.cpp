@@ -192,9 +192,9 @@ void TfrmOpzSisma::Testi() {
                                                       "Horizontal seismic intensity coefficient Kh [%] = "}));
   Control<QLabel>("LbKh")->setText(kh + coppia(S().GetKh(kTipoSLU), S().GetKh(kTipoSLE)));
   Control<QLabel>("LbKhStab")->setText(khStab + coppia(S().GetKhStabilita(kTipoSLU), S().GetKhStabilita(kTipoSLE)));
-  // A fraction of g, as the caption's row of the stored percent reads it.
+  // In percent of g, as the caption says and the record stores it.
   Control<QLabel>("LbAg")->setText(QStringLiteral("Accelerazione al suolo  ag [% di g]") +
-                                   coppia(S().AgSLUms / 9.81, S().AgSLEms / 9.81));
+                                   coppia(AgPercento(S().AgSLUms), AgPercento(S().AgSLEms)));
 }
 
 void TfrmOpzSisma::Ricarica(const char* edit) { Edit(edit)->Aggiorna(); }

@@ -11,6 +11,7 @@
 
 #include "app/ComandiPrincipali.h"
 #include "app/FinestreInput.h"
+#include "app/FinestreRisultati.h"
 #include "app/U_frminputgrafico.h"
 #include "app/U_inputgrafico2.h"
 #include "dialogs/input/ComandiCarichi.h"
@@ -43,6 +44,7 @@ void InstallaComeIlProgramma() {
   InstallaComandiCarichi();
   InstallaDialogoDidascalia();
   InstallaComandiRelazione();
+  InstallaFinestreRisultati();
 }
 
 class Programma : public finestre::DialogTest {
@@ -78,7 +80,7 @@ class Programma : public finestre::DialogTest {
 void Programma::Prova() {
   InstallaComeIlProgramma();
   const FINESTRE_INPUT& f = FinestreInput();
-  // The constraint list and the load-dimension dialog are not built.
+  // The constraint list is not built.
   const struct {
     const char* nome;
     bool presente;
@@ -87,12 +89,14 @@ void Programma::Prova() {
       {"carico", bool(f.carico)},
       {"caricoProfilo", bool(f.caricoProfilo)},
       {"vincolo", bool(f.vincolo)},
+      {"quoteCarichi", bool(f.quoteCarichi)},
       {"assegnaTerreno", bool(f.assegnaTerreno)},
       {"profilo", f.profilo.Esiste()},
       {"carichiParatia", f.carichiParatia.Esiste()},
       {"carichiProfilo", f.carichiProfilo.Esiste()},
       {"stratigrafia", f.stratigrafia.Esiste()},
       {"falda", bool(f.falda.mostra)},
+      {"fasi", f.fasi.Esiste()},
   };
   for (const auto& v : voci)
     if (!v.presente) Errore(std::string("empty entry: ") + v.nome);

@@ -17,6 +17,7 @@
 #include "report/CapitoliProgramma.h"
 #include "report/Qorrel2.h"
 #include "tests/fixture/ProgettoParatia.h"
+#include "tests/fixture/ProgettoRelazione.h"
 #include "tests/fixture/TempFolder.h"
 #include "tests/report/CapitoliTestUtil.h"
 #include "tests/report/LibreOfficeTestUtil.h"
@@ -168,6 +169,31 @@ TEST(RelazioneRisultati, FullAndSummaryReportsHoldEveryResultChapterInOrderWithT
                                        "Hydraulic verification", "Dichiarazioni secondo N.T.C. 2018"},
                   "sintesi en");
   EXPECT_TRUE(NonContiene(sintesi.rtf, "TOC \\\\o"));  // no index
+  EXPECT_TRUE(ui.Messages().empty());
+}
+
+// Every wall type, by phases and by combinations, and every code edition of
+// the report project: the whole report is sound, with no refused row.
+TEST(RelazioneRisultati, EveryWallKindAnalysisKindAndEditionWritesASoundReport) {
+  ScriptedServices ui;
+  ScopedPlatformServices installati(ui);
+  TempFolder tmp;
+  const std::vector<std::uint8_t> jpeg = Jpeg(80, 40);
+  for (TipoProva tipo : {TipoProva::Pali, TipoProva::PaliSfalsati, TipoProva::Micropali, TipoProva::Setto,
+                         TipoProva::Acciaio, TipoProva::SezioneT, TipoProva::Generica, TipoProva::PaliConMuro})
+    for (bool combinazioni : {false, true}) {
+      ParatiaProva progetto(OpzioniProva{.tipo = tipo, .combinazioni = combinazioni});
+      Progetto(int(combinazioni));
+      for (bool inglese : {false, true}) {
+        const Scritta s = Scrivi(tmp, "r.rtf", 0, inglese, jpeg);
+        ControllaTitoli(Piano(s.rtf), {inglese ? "Result" : "Risultati"}, "wall " + std::to_string(int(tipo)));
+      }
+    }
+  for (std::int32_t normativa = 0; normativa <= 3; ++normativa)
+    for (bool fasi : {false, true}) {
+      ProgettoRelazione progetto({.normativa = normativa, .risultati = true, .fasi = fasi});
+      for (int modo : {0, 1}) Scrivi(tmp, "r.rtf", modo, false, jpeg);
+    }
   EXPECT_TRUE(ui.Messages().empty());
 }
 

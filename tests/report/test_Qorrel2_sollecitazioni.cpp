@@ -9,6 +9,9 @@
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Sisma.h"
+#include "report/FormatoF.h"
+#include "report/Gestionerelazione_stili.h"
+#include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
 #include "tests/fixture/RisultatiDiProva.h"
 #include "tests/report/CapitoliTestUtil.h"
@@ -227,3 +230,46 @@ TEST(Spostamenti, UnitCellsTakeTheUsersSeparator) {
 }
 
 }  // namespace test_sollecitazioni
+
+namespace test_sollecitazioni_esatto {
+
+using namespace capitoli_prova;
+
+// The displacement check byte for byte against the same document written
+// with the writer's own calls from the literal texts and formats.
+TEST(VerificaSpostamenti, ByteExactInBothLanguages) {
+  for (bool inglese : {false, true}) {
+    test_sollecitazioni::Spostamenti dati({2.5, 0});
+    OpzioniSisma[1].Us = 0.02;
+    const std::string capitolo = risultati_prova::Scritto([](RelazioneQOR& r) { r.ScriviVerificaSpostamenti(); },
+                                                          inglese);
+    const std::string atteso = Rtf(
+        [](RelazioneQOR& r) {
+          const bool en = r.Inglese();
+          r.WriteTitolo(en ? "Check displacements" : "Verifica a spostamento", 1, 1);
+          r.Scrivi(en ? "{\\i Adopted simbols}" : "{\\i Simbologia adottata}");
+          r.ScriviF("{%s", r.Prefisso(STILE_SIMBOLOGIA));
+          if (en)
+            r.Scrivi("\\par n°\\tab Combination/Phase index\\par Type\\tab Combination/Phase type"
+                     "\\par Ulim\\tab limit horizontal displacements, espresso in [cm]"
+                     "\\par U\\tab calculated horizontal displacements, espresso in [cm]");
+          else
+            r.Scrivi("\\par n°\\tab Indice combinazione/Fase\\par Tipo\\tab Tipo combinazione/Fase"
+                     "\\par Ulim\\tab spostamento orizzontale limite, espresso in [cm]"
+                     "\\par U\\tab spostamento orizzontale calcolato, espresso in [cm] (positivo verso valle)");
+          r.Scrivi("}\\par \\par ");
+          TABLE t;
+          t.SetColonne(4, "CCCC", "RLRR");
+          t.SetLarghezze({10, 30, 15, 15, -1});
+          t.WriteTestata(r, en ? "n°#Type#Ulim#U" : "n°#Tipo#Ulim#U");
+          t.WriteUnita(r, " # #[cm]#[cm]");
+          t.WriteRiga(r, FormatF("1#SLE - Quasi permanente#2.0000#{%s %s}", r.Prefisso(STILE_VERIFICHE_NON_SODDISFATTE),
+                                 "2.5000"));
+          t.EndTabella(r);
+        },
+        inglese);
+    EXPECT_EQ(capitolo, atteso) << (inglese ? "en" : "it");
+  }
+}
+
+}  // namespace test_sollecitazioni_esatto

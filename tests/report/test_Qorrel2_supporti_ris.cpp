@@ -283,29 +283,29 @@ TEST(RisultatiPuntoni, StressAndFactorWithTheDesignStressPassingAndNoForceGiving
   const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviRisultatiPuntoni(); }, false);
   const auto righe = Corpo(rtf);
   ASSERT_EQ(righe.size(), 3u);
-  EXPECT_EQ(righe[0], (Celle{"1", "-2000", "4000", "2.00", "10.00", "200.00", "0.00000", "-2.000"}));
+  EXPECT_EQ(righe[0], (Celle{"1", "-2000", "4000", "2.00", "10.00", "200.00", "0.00000", "2.000"}));
   EXPECT_EQ(righe[1][7], "100.000");
-  EXPECT_EQ(righe[2], (Celle{"3", "-2500", "4000", "2.00", "10.00", "250.00", "0.12500", "-1.600"}));
+  EXPECT_EQ(righe[2], (Celle{"3", "-2500", "4000", "2.00", "10.00", "250.00", "0.12500", "1.600"}));
   const std::string testo = Piano(rtf);
   EXPECT_TRUE(Contiene(testo, "Fase n° 1 SLU - STR -  Non sono presenti puntoni.\n"));
   EXPECT_TRUE(Contiene(testo, "Numero 3 puntoni presenti nella fase."));
 }
 
-TEST(PuntoniCritici, ZeroForceCountsAsOneThousandAndAZeroAreaFailsOnlyInCompression) {
-  Passi passi(2, false);
-  PuntoniDiProva puntoni(2, 2);
-  FilePuntoni[0].Sforzo = {0, 8000};  // 4000 / 8000 = 0.5 in step 2
-  FilePuntoni[1].Sforzo = {0, 0};
+TEST(PuntoniCritici, NoCompressionCountsAsOneThousandAndAZeroAreaFailsOnlyInCompression) {
+  Passi passi(3, false);
+  PuntoniDiProva puntoni(2, 3);
+  FilePuntoni[0].Sforzo = {0, -8000, 9000};  // 4000 / 8000 = 0.5 in step 2; step 3 pulls
+  FilePuntoni[1].Sforzo = {0, 0, 5000};
   FilePuntoni[1].Area = 0;
   const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviPuntoniCritici(0); }, false);
   const auto righe = Corpo(rtf);
   ASSERT_EQ(righe.size(), 2u);
-  EXPECT_EQ(righe[0], (Celle{"1", "8000", "4000", "2.00", "10.00", "-800.00", "0.00000", "0.500", "2"}));
+  EXPECT_EQ(righe[0], (Celle{"1", "-8000", "4000", "2.00", "10.00", "800.00", "0.00000", "0.500", "2"}));
   EXPECT_EQ(righe[1][5], "--");
   EXPECT_EQ(righe[1][7], "1000.000");
   EXPECT_EQ(righe[1][8], "1");
-  FilePuntoni[1].Sforzo = {-10, -10};
-  FilePuntoni[0].Sforzo = {0, 0};
+  FilePuntoni[1].Sforzo = {-10, -10, -10};
+  FilePuntoni[0].Sforzo = {0, 0, 0};
   const std::string compresso = Scritto([](RelazioneQOR& r) { r.ScriviPuntoniCritici(0); }, false);
   EXPECT_TRUE(HaCelleNonSoddisfatte(compresso));
   EXPECT_TRUE(NonContiene(compresso, "inf"));

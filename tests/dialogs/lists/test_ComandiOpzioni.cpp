@@ -13,6 +13,7 @@
 #include "app/CompagneGrafica.h"
 #include "app/FinestreInput.h"
 #include "controls/Radiog.h"
+#include "controls/Zu_runner.h"
 #include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
 #include "dialogs/lists/U_frmopzgenerazione.h"

@@ -11,6 +11,7 @@
 #include "controls/Radiog.h"
 #include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
+#include "dialogs/input/U_frmnuovo.h"
 #include "dialogs/lists/U_frmopzgenerazione.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
@@ -211,6 +212,20 @@ TEST_F(OpzioniAnalisiTest, ProgramAndReadingSwitchesAreNoPartOfTheProject) {
     return kit::PressAccept(f);
   });
   EXPECT_TRUE(main.kinds.empty());
+}
+
+TEST_F(OpzioniAnalisiTest, TheStartDialogOpensTheReadingSwitches) {
+  std::string aperto;
+  Gioca([] { return EseguiNuovo(nullptr, "", nullptr); },
+        [&](TZUForm& avvio) {
+          ui.QueueDialog([&](QDialog& d) {
+            aperto = d.objectName().toStdString();
+            return kit::PressAccept(static_cast<TZUForm&>(d));
+          });
+          kit::Click(avvio.Button("BtOpzioni"));
+          return kit::PressCancel(avvio);
+        });
+  EXPECT_EQ(aperto, "frmOpzLettura");
 }
 
 }  // namespace test_OpzioniAnalisi

@@ -4,6 +4,7 @@
 // and what "Opzioni progetto" announces.
 
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "app/Comandi.h"

@@ -7,6 +7,7 @@
 #include "controls/Zu_runner.h"
 #include "controls/Panelcolor.h"
 #include "controls/Radiog.h"
+#include "controls/Zu_runner.h"
 #include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
 #include "model/Dati2.h"

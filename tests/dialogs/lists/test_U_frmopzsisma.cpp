@@ -376,7 +376,7 @@ TEST_F(ImportSito, ValidSiteFillsBothLimitStatesAndTheTexts) {
     EXPECT_EQ(f.Edit("EdTcSLU")->text(), "0.300");
     // Subsoil A: Ss 1, alpha and beta 1: Kh is ag in percent.
     EXPECT_TRUE(Testo(f, "LbKh").contains("SLU  20.000")) << Testo(f, "LbKh").toStdString();
-    EXPECT_TRUE(Testo(f, "LbAg").endsWith("SLU  0.200   SLE  0.100")) << Testo(f, "LbAg").toStdString();
+    EXPECT_TRUE(Testo(f, "LbAg").endsWith("SLU  20.000   SLE  10.000")) << Testo(f, "LbAg").toStdString();
     return kit::PressAccept(f);
   });
   EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll});
