@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <algorithm>
 
 #include "app/Accessori.h"
@@ -21,6 +22,7 @@
 #include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniSLE.h"
+#include "model/RisultatiPassi.h"
 #include "model/Superficie.h"
 #include "results/U_frmvisverifiche.h"
 #include "tests/app/GraficaDiProva.h"
