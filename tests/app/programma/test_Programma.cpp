@@ -3,6 +3,7 @@
 // engineer sees, a handler behind every command but the windows still to
 // come, and each English item running its Italian twin's command.
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,14 +12,20 @@
 #include <QToolButton>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/BarraStrumenti.h"
 #include "app/Comandi.h"
 #include "app/programma/Programma.h"
+#include "model/Dati.h"
+#include "model/StatoModello.h"
+#include "model/U_statusfile.h"
+#include "model/Zu_files.h"
 #include "tests/app/FinestraDiProva.h"
 #include "tests/common/WindowKit.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_programma {
 
@@ -351,6 +358,138 @@ TEST_F(Programma, TheToolBarHasItsButtonsInOrderWithHintsAndTheirItemsCommands) 
     QTest::mouseClick(barra->PanelNorm, Qt::LeftButton);
     EXPECT_EQ(eseguiti, std::vector<Comando>{c}) << b.nome;
   }
+}
+
+// The Italian items that are leaves, with their menu: "menu/caption".
+std::vector<std::pair<std::string, QAction*>> Foglie(QMenuBar* barra) {
+  std::vector<std::pair<std::string, QAction*>> foglie;
+  for (QAction* m : barra->actions()) {
+    QList<QAction*> azioni = m->menu()->actions();
+    for (qsizetype i = 0; i < azioni.size(); ++i) {
+      if (azioni[i]->menu()) azioni.append(azioni[i]->menu()->actions());
+      if (!azioni[i]->isSeparator() && !azioni[i]->menu() && azioni[i]->isVisible())
+        foglie.emplace_back(m->text().toStdString() + "/" + azioni[i]->text().toStdString(), azioni[i]);
+    }
+  }
+  return foglie;
+}
+
+int FinestreAperte(const QWidget* main) {
+  int n = 0;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w != main && w->isVisible() && !qobject_cast<const QMenu*>(w)) ++n;
+  return n;
+}
+
+void ChiudiTutte(const QWidget* main) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != main && w->isVisible() && !qobject_cast<const QMenu*>(w)) w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The items that replace or close the project: their paths have tests of their own.
+const std::set<std::string> kSostituisce = {"&File/Nuovo", "&File/Apri", "&File/File recenti >>",
+                                            "&File/Importa file txt QOR 10", "&File/Esci"};
+
+// What one item did when run twice in a row.
+struct Esito {
+  bool abilitata = false;
+  int finestre = 0;   // top-level windows open after the first run
+  int seconda = 0;    // and after the second
+  std::vector<std::string> cambiati;  // the model's globals it changed
+};
+
+class Scimmia : public Programma {
+ protected:
+  void TearDown() override {
+    RipristinaParatiaProva();
+    Programma::TearDown();
+  }
+
+  // Every Italian item but those that replace the project, twice, with
+  // every dialog cancelled and every box at its default button; the
+  // windows it opened are closed before the next.
+  std::map<std::string, Esito> Cammina(TfrmMain& window) {
+    std::map<std::string, Esito> esiti;
+    for (const auto& [nome, a] : Foglie(window.MainMenu1())) {
+      if (kSostituisce.contains(nome)) continue;
+      window.AggiornaMenu();
+      Esito& e = esiti[nome];
+      if (!(e.abilitata = a->isEnabled())) continue;
+      LavoroModificato = 0;
+      const StatoModello prima = StatoModello::Cattura();
+      a->trigger();
+      QApplication::processEvents();
+      e.finestre = FinestreAperte(&window);
+      a->trigger();
+      QApplication::processEvents();
+      e.seconda = FinestreAperte(&window);
+      e.cambiati = StatoModello::Cattura().Differenze(prima);
+      ChiudiTutte(&window);
+    }
+    return esiti;
+  }
+};
+
+// The windows of the model and of the results an item opens (the graphic
+// windows live inside the main window); "Visualizza risultati" opens the
+// wall's, the anchors', the struts' and the constraints' results.
+const std::map<std::string, int> kFinestre = {
+    {"&Dati/Dati generali", 1}, {"&Dati/Profilo terreno", 1}, {"&Dati/Terreno", 1},
+    {"&Dati/Stratigrafia", 1}, {"&Dati/Tipologia Tiranti", 1}, {"&Geometria/Geometria", 1},
+    {"&Geometria/Cordoli", 1}, {"&Geometria/Tiranti", 1}, {"&Geometria/Vincoli", 1},
+    {"&Geometria/Puntoni", 1}, {"Carichi/Carichi profilo terreno", 1}, {"Carichi/Carichi paratia", 1},
+    {"Carichi/Elenco condizioni", 1}, {"Fasi di Scavo/Elenco fasi di scavo", 1}, {"Risultati/Dettagli", 1},
+    {"Risultati/Risultati paratia", 1}, {"Risultati/Risultati tiranti", 1}, {"Risultati/Risultati puntoni", 1},
+    {"Risultati/Risultati vincoli", 1}, {"Risultati/Mesh paratia", 1}, {"Risultati/Visualizza risultati", 4},
+};
+
+using Cambiati = std::map<std::string, std::vector<std::string>>;
+
+// Each enabled item opened its windows once however often it ran, and
+// changed only what `cambiano` names.
+void Controlla(const std::map<std::string, Esito>& esiti, const Cambiati& cambiano) {
+  for (const auto& [nome, e] : esiti) {
+    if (!e.abilitata) continue;
+    EXPECT_EQ(e.seconda, e.finestre) << nome << ": a second run opens another window";
+    const auto f = kFinestre.find(nome);
+    // "Avvia analisi" opens the errors window too when there are errors.
+    if (nome != "Analisi/Avvia analisi") {
+      EXPECT_EQ(e.finestre, f == kFinestre.end() ? 0 : f->second) << nome;
+    }
+    const auto c = cambiano.find(nome);
+    EXPECT_EQ(e.cambiati, c == cambiano.end() ? std::vector<std::string>{} : c->second) << nome;
+  }
+}
+
+TEST_F(Scimmia, EveryEnabledItemTwiceOnTheWallWithResults) {
+  TfrmMain& window = Avvia();
+  CostruisciParatiaProva();
+  const auto esiti = Cammina(window);
+  Controlla(esiti, {
+                       // started by hand on stored results: shows them and marks the project
+                       {"Analisi/Avvia analisi", {"LavoroModificato"}},
+                       // checks the sections again
+                       {"Armature/Verifica armature", {"Archivio", "ArmaturaParatia", "ElencoErrori"}},
+                       // the report dialog selects every stored step when its selection does not match them
+                       {"Relazione/Genera relazione", {"Relazione"}},
+                       // the graphic windows size the drawing fonts never chosen to the wall
+                       {"Window/Input Grafico", {"FontDisegno"}},
+                       {"Window/Grafica", {"FontDisegno"}},
+                   });
+  // Disabled on this wall: no bearing-capacity results, and the windows still to come.
+  const std::set<std::string> disabilitate = {"Risultati/Risultati portanza", "Risultati/Sintesi risultati",
+                                              "Risultati/Risultati verifiche fessurazione"};
+  for (const auto& [nome, e] : esiti) EXPECT_EQ(!e.abilitata, disabilitate.contains(nome)) << nome;
+}
+
+TEST_F(Scimmia, EveryEnabledItemTwiceOnANewProject) {
+  TfrmMain& window = Avvia();
+  Controlla(Cammina(window), {
+                                 // the graphic input window allocates the conditions it steps through
+                                 {"Window/Input Grafico", {"Condizioni", "CondizioniAllocate", "FontDisegno"}},
+                                 {"Window/Grafica", {"FontDisegno"}},
+                             });
 }
 
 }  // namespace test_programma
