@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -374,11 +375,13 @@ std::vector<std::pair<std::string, QAction*>> Foglie(QMenuBar* barra) {
   return foglie;
 }
 
-int FinestreAperte(const QWidget* main) {
-  int n = 0;
+// The classes of the top-level windows open beside the main window, sorted.
+std::vector<std::string> FinestreAperte(const QWidget* main) {
+  std::vector<std::string> classi;
   for (const QWidget* w : QApplication::topLevelWidgets())
-    if (w != main && w->isVisible() && !qobject_cast<const QMenu*>(w)) ++n;
-  return n;
+    if (w != main && w->isVisible() && !qobject_cast<const QMenu*>(w)) classi.push_back(w->metaObject()->className());
+  std::sort(classi.begin(), classi.end());
+  return classi;
 }
 
 void ChiudiTutte(const QWidget* main) {
@@ -394,8 +397,8 @@ const std::set<std::string> kSostituisce = {"&File/Nuovo", "&File/Apri", "&File/
 // What one item did when run twice in a row.
 struct Esito {
   bool abilitata = false;
-  int finestre = 0;   // top-level windows open after the first run
-  int seconda = 0;    // and after the second
+  std::vector<std::string> finestre;  // top-level windows open after the first run
+  std::vector<std::string> seconda;   // and after the second
   std::vector<std::string> cambiati;  // the model's globals it changed
 };
 
@@ -431,17 +434,33 @@ class Scimmia : public Programma {
   }
 };
 
-// The windows of the model and of the results an item opens (the graphic
-// windows live inside the main window); "Visualizza risultati" opens the
-// wall's, the anchors', the struts' and the constraints' results.
-const std::map<std::string, int> kFinestre = {
-    {"&Dati/Dati generali", 1}, {"&Dati/Profilo terreno", 1}, {"&Dati/Terreno", 1},
-    {"&Dati/Stratigrafia", 1}, {"&Dati/Tipologia Tiranti", 1}, {"&Geometria/Geometria", 1},
-    {"&Geometria/Cordoli", 1}, {"&Geometria/Tiranti", 1}, {"&Geometria/Vincoli", 1},
-    {"&Geometria/Puntoni", 1}, {"Carichi/Carichi profilo terreno", 1}, {"Carichi/Carichi paratia", 1},
-    {"Carichi/Elenco condizioni", 1}, {"Fasi di Scavo/Elenco fasi di scavo", 1}, {"Risultati/Dettagli", 1},
-    {"Risultati/Risultati paratia", 1}, {"Risultati/Risultati tiranti", 1}, {"Risultati/Risultati puntoni", 1},
-    {"Risultati/Risultati vincoli", 1}, {"Risultati/Mesh paratia", 1}, {"Risultati/Visualizza risultati", 4},
+// The windows of the model and of the results an item opens, by class (the
+// graphic windows live inside the main window).
+const std::map<std::string, std::vector<std::string>> kFinestre = {
+    {"&Dati/Dati generali", {"TfrmDatiGen"}},
+    {"&Dati/Profilo terreno", {"TfrmProfilo"}},
+    {"&Dati/Terreno", {"TfrmElencoTerreni"}},
+    {"&Dati/Stratigrafia", {"TfrmStratigrafia"}},
+    {"&Dati/Tipologia Tiranti", {"TfrmElencoTipiTiranti"}},
+    {"&Geometria/Geometria", {"TfrmPaliMicropali"}},
+    {"&Geometria/Cordoli", {"TfrmElencoCordoli"}},
+    {"&Geometria/Tiranti", {"TfrmElencoTiranti"}},
+    {"&Geometria/Vincoli", {"TfrmElencoVincoli"}},
+    {"&Geometria/Puntoni", {"TfrmElencoPuntoni"}},
+    {"Carichi/Carichi profilo terreno", {"TfrmCarichiProf"}},
+    {"Carichi/Carichi paratia", {"TfrmCarichiParatia"}},
+    {"Carichi/Elenco condizioni", {"TfrmElencoCondizioni"}},
+    {"Fasi di Scavo/Elenco fasi di scavo", {"TfrmElencoFasi"}},
+    {"Risultati/Dettagli", {"TfrmDettagliSpinta"}},
+    // the wall is a check problem
+    {"Risultati/Risultati paratia", {"TfrmRisultatiVerifica"}},
+    {"Risultati/Risultati tiranti", {"TfrmRisultatiTiranti"}},
+    {"Risultati/Risultati puntoni", {"TfrmRisultatiPuntoni"}},
+    {"Risultati/Risultati vincoli", {"TfrmRisultatiVincoli"}},
+    {"Risultati/Mesh paratia", {"TfrmElencoElementi"}},
+    // no hydraulic checks on this wall
+    {"Risultati/Visualizza risultati",
+     {"TfrmRisultatiPuntoni", "TfrmRisultatiTiranti", "TfrmRisultatiVerifica", "TfrmRisultatiVincoli"}},
 };
 
 using Cambiati = std::map<std::string, std::vector<std::string>>;
@@ -455,7 +474,7 @@ void Controlla(const std::map<std::string, Esito>& esiti, const Cambiati& cambia
     const auto f = kFinestre.find(nome);
     // "Avvia analisi" opens the errors window too when there are errors.
     if (nome != "Analisi/Avvia analisi") {
-      EXPECT_EQ(e.finestre, f == kFinestre.end() ? 0 : f->second) << nome;
+      EXPECT_EQ(e.finestre, f == kFinestre.end() ? std::vector<std::string>{} : f->second) << nome;
     }
     const auto c = cambiano.find(nome);
     EXPECT_EQ(e.cambiati, c == cambiano.end() ? std::vector<std::string>{} : c->second) << nome;
