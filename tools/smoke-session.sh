@@ -115,6 +115,20 @@ while IFS= read -r line; do
     tasti) alive; sleep 0.1; read -r -a keys <<< "$args"; for k in "${keys[@]}"; do xdotool key --clearmodifiers "$k"; sleep 0.05; done ;;
     scrivi) alive; xdotool type --delay 5 "${args//\$LAVORO/$LAVORO}" ;;
     clic) alive; read -r x y <<< "$args"; xdotool mousemove --window "$current" "$x" "$y" click 1 ;;
+    trascina)
+      alive
+      read -r x1 y1 x2 y2 <<< "$args"
+      xdotool mousemove --window "$current" "$x1" "$y1" mousedown 1
+      # Through a middle point: the drawing follows the mouse as it moves.
+      xdotool mousemove --window "$current" $(( (x1 + x2) / 2 )) $(( (y1 + y2) / 2 ))
+      xdotool mousemove --window "$current" "$x2" "$y2" mouseup 1 ;;
+    foto) alive; xdotool mousemove 1919 1079; sleep 0.3; build/tools/smoke/qor_smoke shot "$home/foto_$args.png" >/dev/null ;;
+    diversa)
+      alive
+      xdotool mousemove 1919 1079
+      sleep 0.3
+      build/tools/smoke/qor_smoke shot "$home/ora.png" >/dev/null
+      ! cmp -s "$home/ora.png" "$home/foto_$args.png" || fail "the screen is still as in '$args'" ;;
     uscita) uscita ;;
     *) fail "unknown action '$verb'" ;;
   esac
