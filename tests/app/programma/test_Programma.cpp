@@ -4,11 +4,13 @@
 // come, and each English item running its Italian twin's command.
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "app/BarraStrumenti.h"
 #include "app/Comandi.h"
 #include "app/programma/Programma.h"
+#include "controls/Radiog.h"
 #include "model/Dati.h"
 #include "model/StatoModello.h"
 #include "model/U_statusfile.h"
@@ -509,6 +512,45 @@ TEST_F(Scimmia, EveryEnabledItemTwiceOnANewProject) {
                                  {"Window/Input Grafico", {"Condizioni", "CondizioniAllocate", "FontDisegno"}},
                                  {"Window/Grafica", {"FontDisegno"}},
                              });
+}
+
+TEST_F(Scimmia, AfterALanguageSwitchWithWindowsOpenTheEnglishItemsOpenTheResultsInEnglish) {
+  TfrmMain& window = Avvia();
+  CostruisciParatiaProva();
+  const std::vector<std::string> risultati = kFinestre.at("Risultati/Visualizza risultati");
+  window.AggiornaMenu();
+  Percorso(window.MainMenu1(), "Risultati/Visualizza risultati")->trigger();
+  ASSERT_EQ(FinestreAperte(&window), risultati);
+
+  ui.QueueDialog([](QDialog& d) {
+    kit::ChooseItem(kit::Find<TRadioG>(&d, "RadioGroup1"), 1);
+    d.findChild<QPushButton*>("btOK")->click();
+    return d.result();
+  });
+  Percorso(window.MainMenu1(), "Strumenti/Lingua")->trigger();
+  EXPECT_TRUE(window.MainMenuE()->isVisibleTo(&window));
+  EXPECT_TRUE(FinestreAperte(&window).empty()) << "the language closes the windows";
+
+  window.AggiornaMenu();
+  QAction* apri = Percorso(window.MainMenuE(), "Results/Open results");
+  ASSERT_TRUE(apri->isEnabled());
+  apri->trigger();
+  EXPECT_EQ(FinestreAperte(&window), risultati);
+  std::map<std::string, std::string> titoli;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != &window && w->isVisible() && !qobject_cast<const QMenu*>(w)) {
+      titoli[w->metaObject()->className()] = w->windowTitle().toStdString();
+      kit::Screenshot(*w, std::string("programma_inglese_") + w->metaObject()->className());
+    }
+  EXPECT_EQ(titoli, (std::map<std::string, std::string>{{"TfrmRisultatiPuntoni", "Props results"},
+                                                         {"TfrmRisultatiTiranti", "Anchors results"},
+                                                         {"TfrmRisultatiVerifica", "Results"},
+                                                         {"TfrmRisultatiVincoli", "Constraint reactions"}}));
+
+  window.AggiornaMenu();
+  Percorso(window.MainMenuE(), "Results/Close all")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(FinestreAperte(&window).empty());
 }
 
 }  // namespace test_programma
