@@ -112,7 +112,14 @@ while IFS= read -r line; do
   case "$verb" in
     attendi) attendi "$args" ;;
     chiusa) chiusa "$args" ;;
-    tasti) alive; sleep 0.1; read -r -a keys <<< "$args"; for k in "${keys[@]}"; do xdotool key --clearmodifiers "$k"; sleep 0.05; done ;;
+    tasti)
+      alive
+      sleep 0.1
+      read -r -a keys <<< "$args"
+      for k in "${keys[@]}"; do
+        xdotool key --clearmodifiers "$k"
+        sleep 0.05
+      done ;;
     scrivi) alive; xdotool type --delay 5 "${args//\$LAVORO/$LAVORO}" ;;
     clic) alive; read -r x y <<< "$args"; xdotool mousemove --window "$current" "$x" "$y" click 1 ;;
     trascina)
@@ -122,7 +129,11 @@ while IFS= read -r line; do
       # Through a middle point: the drawing follows the mouse as it moves.
       xdotool mousemove --window "$current" $(( (x1 + x2) / 2 )) $(( (y1 + y2) / 2 ))
       xdotool mousemove --window "$current" "$x2" "$y2" mouseup 1 ;;
-    foto) alive; xdotool mousemove 1919 1079; sleep 0.3; build/tools/smoke/qor_smoke shot "$home/foto_$args.png" >/dev/null ;;
+    foto)
+      alive
+      xdotool mousemove 1919 1079
+      sleep 0.3
+      build/tools/smoke/qor_smoke shot "$home/foto_$args.png" >/dev/null ;;
     diversa)
       alive
       xdotool mousemove 1919 1079

@@ -1,14 +1,16 @@
 // The program's wiring as it ships (InstallaProgramma) on the real main
 // window: both menu bars and the tool bar against the command list an
 // engineer sees, a handler behind every command but the windows still to
-// come, and each English item running its Italian twin's command.
+// come, each English item running its Italian twin's command; then every
+// enabled item run twice on the tests' wall and on a new project (each
+// window once, the model changed only where the command changes it), and
+// the results reopened by the English items after a language switch.
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QTest>
 #include <QPushButton>
 #include <QToolButton>
@@ -26,7 +28,6 @@
 #include "model/Dati.h"
 #include "model/StatoModello.h"
 #include "model/U_statusfile.h"
-#include "model/Zu_files.h"
 #include "tests/app/FinestraDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/ProgettoParatia.h"
@@ -223,7 +224,7 @@ const Bottone kBarra[] = {
 // The commands whose windows are still to be built, with the work that
 // builds them: they stay in the menus, disabled.
 const std::map<Comando, const char*> kSenzaHandler = {
-        {Comando::SintesiRisultati, "Result viewers II"},
+    {Comando::SintesiRisultati, "Result viewers II"},
     {Comando::RisultatiFessurazione, "Result viewers II"},
     {Comando::RisultatiGerarchia, "Result viewers II"},
 };
