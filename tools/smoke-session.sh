@@ -20,7 +20,7 @@ steps=${2:-tests/smoke/sessione.txt}
 
 out=build/smoke
 mkdir -p "$out"
-rm -f "$out"/[0-9][0-9]_*.png
+rm -rf "$out"/[0-9][0-9]_*.png "$out/relazione"
 home=$(mktemp -d)
 pid=
 finish() {
@@ -60,6 +60,7 @@ fail() {
   picture
   echo "step '$step' failed: $*" >&2
   [ -s "$home/qor.log" ] && sed 's/^/  qor: /' "$home/qor.log" >&2
+  [ -s "$home/xdg-open.log" ] && sed 's/^/  shell open: /' "$home/xdg-open.log" >&2
   exit 1
 }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program has ended"; }
@@ -87,6 +88,14 @@ chiusa() {
     sleep 0.01
   done
   fail "the window '$1' is still open"
+}
+
+shell() {
+  for _ in $(seq 1 1000); do
+    grep -Eq "$1" "$home/xdg-open.log" 2>/dev/null && return 0
+    sleep 0.01
+  done
+  fail "the shell opened no file matching '$1'"
 }
 
 uscita() {
@@ -140,6 +149,7 @@ while IFS= read -r line; do
       sleep 0.3
       build/tools/smoke/qor_smoke shot "$home/ora.png" >/dev/null
       ! cmp -s "$home/ora.png" "$home/foto_$args.png" || fail "the screen is still as in '$args'" ;;
+    shell) shell "$args" ;;
     uscita) uscita ;;
     *) fail "unknown action '$verb'" ;;
   esac
@@ -148,6 +158,8 @@ while IFS= read -r line; do
 done < "$steps"
 
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+# What the session wrote, kept for the readers of each format.
+cp -r "$home/lavori/paratia/_relazione" "$out/relazione"
 echo "session: $number steps in $elapsed ms; pictures in $out/"
 [ -s "$home/xdg-open.log" ] && sed 's/^/shell open: /' "$home/xdg-open.log"
 exit 0
