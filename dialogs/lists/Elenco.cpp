@@ -56,8 +56,8 @@ void TfrmElenco::Aggiorna() {
 }
 
 void TfrmElenco::AggiornaAperti() {
-  // A refresh may close nothing, but copy anyway: a window's handler is free
-  // to run a command that opens another list.
+  // Over a copy, and only windows still open: a refresh must survive a list
+  // opening or closing meanwhile.
   const std::set<TfrmElenco*> aperti = Aperti();
   for (TfrmElenco* f : aperti)
     if (Aperti().count(f)) f->Aggiorna();

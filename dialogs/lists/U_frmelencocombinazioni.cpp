@@ -80,6 +80,11 @@ TfrmElencoCombinazioni::TfrmElencoCombinazioni(QWidget* owner)
   grid2_->OnCellLoaded = [this](QObject*, int c, int r, QVariant& v) { ZUGrid2CellLoaded(c, r, v); };
   grid2_->OnEndCellEdit = [this](QObject*, int c, int r, const std::string& v) { ZUGrid2EndCellEdit(c, r, v); };
   grid2_->OnComboDropDown = [](QObject*, int, int, QVariant& n) { n = 2; };
+  // The two flags, in grid 1's font.
+  grid2_->OnComboInit = [this](QObject*, QComboBox* combo, int, int) {
+    combo->setMaxVisibleItems(2);
+    combo->setFont(grid1_->font());
+  };
   grid2_->OnComboCellLoaded = [](QObject*, QComboBox*, int, int item, QVariant& text) {
     text = QString(item == 1 ? "SFAV" : "FAV");
   };

@@ -1,6 +1,7 @@
 #include "dialogs/lists/U_frmelencoelementi.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -75,7 +76,10 @@ TfrmElencoElementi::TfrmElencoElementi(QWidget* owner)
   grid1_ = Grid("ZUGrid1");
   grid2_ = Grid("ZUGrid2");
   panel_ = findChild<QLabel*>("Passo");
-  AltezzaPropria(findChild<QWidget*>("Panel1"));
+  // The step bar goes under the tabs, which the form puts after its body.
+  auto* barra = findChild<QWidget*>("Panel1");
+  for (QGridLayout* g : findChildren<QGridLayout*>()) g->removeWidget(barra);
+  static_cast<QVBoxLayout*>(layout())->addWidget(barra);
   for (ZUGrid* g : {grid1_, grid2_}) g->SetFont("Arial", 9, 9, clBlack, clBlack);
   const ColonnaGriglia numero{.intestazione = {"N°", "N°"}, .tipoDato = TINT, .decimali = 0,
                               .allineamento = taCenter, .modificabile = false, .larghezza = 40};

@@ -165,6 +165,16 @@ TEST_F(ChangeMessages, ThreeMarksModifiedAndRefreshesBothWindowsKeepingResults) 
   EXPECT_EQ(Lavoro.risultatiArmature, 1);
 }
 
+TEST_F(ChangeMessages, EveryMessageHasTheOpenListsRefreshed) {
+  int aggiornamenti = 0;
+  Agganci().aggiornaElenchi = [&] { ++aggiornamenti; };
+  Invia(MSG_DATACNG);
+  EXPECT_EQ(aggiornamenti, 1);
+  Invia(kDataChangeAll);
+  EXPECT_EQ(aggiornamenti, 2);
+  Agganci().aggiornaElenchi = {};
+}
+
 TEST_F(ChangeMessages, ElevenDropsTheReinforcementAndTheStabilityOnlyWithTheShearResistance) {
   for (std::int32_t sv : {TAGLIO_TAUC1, TAGLIO_VRD}) {
     SCOPED_TRACE(sv);

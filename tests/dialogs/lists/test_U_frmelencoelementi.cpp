@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/U_frmgrafica.h"
 #include "controls/Zugrid.h"
 #include "dialogs/lists/U_frmelencoelementi.h"
 #include "model/RisultatiMemorizzati.h"
@@ -81,6 +82,26 @@ TEST_F(ElencoElementi, ResultsDiscardedUnderTheOpenListLeaveEmptyCells) {
   Agganci().aggiornaElenchi();
   EXPECT_EQ(f.Passo(), 0);
   EXPECT_EQ(Cella(f.Grid("ZUGrid1"), 3, 1), 100.0);
+}
+
+TEST_F(ElencoElementi, TheCurrentRowIsHighlightedInTheMeshViewUntilTheListCloses) {
+  auto* g = new TfrmGrafica(nullptr);
+  frmGrafica.Set(g);
+  g->ImpostaVista(VISTA_MESH, 0, 0);
+  TfrmElencoElementi& f = Apri();
+  ZUGrid* muro = f.Grid("ZUGrid1");
+  muro->setFocus();
+  kit::Key(Qt::Key_Down, muro);
+  kit::Key(Qt::Key_Down, muro);
+  EXPECT_EQ(g->elementoEvidenziato, 2);
+  f.Pages()->setCurrentIndex(1);
+  ZUGrid* molle = f.Grid("ZUGrid2");
+  kit::Key(Qt::Key_Down, molle);
+  EXPECT_EQ(g->elementoEvidenziato, 9) << "the second spring of the first step";
+  f.close();
+  DeliverDeletes();
+  EXPECT_EQ(g->elementoEvidenziato, -1);
+  delete g;
 }
 
 TEST_F(ElencoElementi, EnglishKeepsTheStepWords) {
