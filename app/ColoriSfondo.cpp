@@ -25,7 +25,7 @@ TfrmColorForm::TfrmColorForm(QWidget* owner, OPZIONI_SFONDO* o) : TZUForm(owner,
       Colore("ColorBox2", "End Color", &o->coloreFinale),
       {.name = "RadioGroup1", .kind = kRadioRow, .label = {"Gradiente"}, .var = &o->direzione,
        .items = {{"Orizzontale", "Verticale"}}, .columns = 2},
-      {.name = "ZUEdit1", .label = {"Numero onde"}, .var = &o->numeroOnde, .unit = UDIM, .decimals = 0, .min = 1,
+      {.name = "ZUEdit1", .label = {"Numero onde"}, .var = &o->numeroOnde, .unit = UDIM, .min = 1,
        .max = kMaxOnde},
       {.name = "CheckBox1", .kind = kCheckRow, .label = {"Applica Barra Menu"}, .var = &o->applicaBarraMenu},
   });

@@ -141,7 +141,7 @@ TfrmVerticiFerro::TfrmVerticiFerro(QWidget* owner, int indice) : TZUForm(owner, 
          return su;
        }},
       {.name = "ZUEdit2", .label = {"Numero tondini", "Nr. rods"}, .var = &copia_.nTondini, .unit = UDIM,
-       .decimals = 0, .min = 1, .max = 100, .handler = [this] { anteprima_->Ridisegna(); }},
+       .min = 1, .max = 100, .handler = [this] { anteprima_->Ridisegna(); }},
       {.name = "Panel1", .kind = kLabelRow, .label = {"Lf = "}},
       {.name = "Button2", .kind = kButtonRow, .label = {"Applica", "Apply"}, .handler = [this] { Button2Click(); }},
       {.name = "Pannello", .kind = kCustomRow, .column = 1, .make = [this](QWidget* parent) {

@@ -214,7 +214,8 @@ QWidget* TZUForm::MakeControl(FormRow& row, QWidget* parent) {
 QWidget* TZUForm::MakeEdit(FormRow& row, QWidget* parent, QLabel* label) {
   auto* edit = new TZUEdit(parent);
   edit->SetVuni(row.unit);
-  edit->Setndec(row.decimals);
+  const bool integer = std::holds_alternative<std::int32_t*>(row.var);
+  edit->Setndec(row.decimals.value_or(integer ? 0 : 2));
   edit->SetVmin(row.min);
   edit->SetVmax(row.max);
   edit->tipomsg = row.tipomsg;

@@ -49,8 +49,8 @@
 //
 // Fields of a row are given in their declared order (designated
 // initializers); what a row leaves out takes the defaults of the program's
-// tables: a double edit in LUNG1 with 2 decimals, range 0 to 100, no flags,
-// change messages to the main window.
+// tables: a double edit in LUNG1 with 2 decimals (an integer one with none),
+// range 0 to 100, no flags, change messages to the main window.
 //
 // Object names: the window takes its FormSpec name; each row's control its
 // row name; tabs "PageControl1" with pages by their PageSpec names; group boxes
@@ -63,6 +63,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -126,7 +127,8 @@ struct FormRow {
   Texts label;
   Binding var;
   TipoUnita unit = LUNG1;
-  int decimals = 2;  // internal decimals (VNumDec)
+  // Internal decimals (VNumDec); none: 0 for an integer binding, else 2.
+  std::optional<int> decimals;
   double min = 0;
   double max = 100;
   // When given, read at every commit instead of min and max.

@@ -109,7 +109,7 @@ TfrmArmCordoli::TfrmArmCordoli(QWidget* owner)
     return c && c->Materiale == CORDOLO_CA;
   };
   std::vector<FormRow> rows = {
-      {.name = "ZUEdit1", .label = {"Cordolo ", "Curb"}, .var = &k_, .unit = UDIM, .decimals = 0,
+      {.name = "ZUEdit1", .label = {"Cordolo ", "Curb"}, .var = &k_, .unit = UDIM,
        .max = NUMERO_CORDOLI, .group = "GbCordolo"},
       {.name = "Label2", .kind = kLabelRow, .group = "GbCordolo"},
   };

@@ -42,7 +42,7 @@ TfrmAssegnaTerreno::TfrmAssegnaTerreno(QWidget* owner, std::int32_t* stesso, int
       numeroMassimo_(std::max(1, Terreni.Count())) {
   cSUPERFICIE& s = Superfici[strato];
   Build({
-      {.name = "ZUEdit1", .label = {"Terreno n°", "Terreno n°"}, .var = numero_, .unit = UDIM, .decimals = 0,
+      {.name = "ZUEdit1", .label = {"Terreno n°", "Terreno n°"}, .var = numero_, .unit = UDIM,
        .min = 1, .pmax = &numeroMassimo_, .handler = [this] { MostraTerreno(); },
        .hint = {"Assegna terreno", "Assegna terreno"}},
       {.name = "Label1", .kind = kLabelRow, .group = "GbTerreno"},

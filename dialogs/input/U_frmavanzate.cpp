@@ -28,7 +28,7 @@ TfrmAvanzate::TfrmAvanzate(QWidget* owner) : TZUForm(owner, Spec()) {
       {.name = "EdTolleranza", .label = {"Tolleranza sulla soluzione", "Solution tolerance"}, .var = &o.tolleranza,
        .unit = UDIM, .decimals = 6, .min = 0.000001, .max = 0.01},
       {.name = "EdLoop", .label = {"Numero massimo loop", "Number max loop"}, .var = &o.maxLoop, .unit = UDIM,
-       .decimals = 0, .min = 10, .max = 10000},
+       .min = 10, .max = 10000},
       {.name = "EdPasso", .label = {"Ampiezza passo", "Step size"}, .var = &o.ampiezzaPasso, .unit = UDIM,
        .min = 0.01, .max = 2},
       {.name = "EdMoltiplicatore", .label = {"Moltiplicatore carichi", "Multiplier factor"},

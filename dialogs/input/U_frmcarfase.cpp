@@ -28,7 +28,7 @@ TfrmCarFase::TfrmCarFase(QWidget* owner, std::int32_t* sismaVerticale, REC_FASE*
   const bool scavo = tipo_ == FASE_SCAVO;
   Build(
       {
-          {.name = "ZUEdit4", .label = {"Tempo", "Time"}, .var = &op.fase, .unit = UDIM, .decimals = 0},
+          {.name = "ZUEdit4", .label = {"Tempo", "Time"}, .var = &op.fase, .unit = UDIM},
           {.name = "ZUEdit1", .label = {"Profondita di scavo", "Escavation depth"}, .var = &op.hScavo,
            .page = "TsScavo"},
           {.name = "ZUEdit2", .label = {"Quota falda valle", "Water level (downstream side)"},

@@ -57,7 +57,7 @@ TfrmCarFase2::TfrmCarFase2(QWidget* owner, int modifica, REC_FASE* operazione)
   const bool tirante = op.tipo == FASE_TIRANTE;
   Build({
       {.name = "lb", .kind = kCustomRow, .make = [this](QWidget* parent) { return lb_ = new QListWidget(parent); }},
-      {.name = "ZUEdit2", .label = {"Tempo", "Time"}, .var = &op.fase, .unit = UDIM, .decimals = 0},
+      {.name = "ZUEdit2", .label = {"Tempo", "Time"}, .var = &op.fase, .unit = UDIM},
       {.name = "ZUEdit1", .label = {"Valore del tiro", "Initial stretch"}, .var = &op.tiro, .unit = FORZA1,
        .decimals = 0, .max = 999999, .enabled = [this] { return tiroAbilitato_; },
        .visible = [tirante] { return tirante; }},

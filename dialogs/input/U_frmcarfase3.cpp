@@ -27,7 +27,7 @@ TfrmCarFase3::TfrmCarFase3(QWidget* owner, REC_FASE* operazione)
     : TZUForm(owner, {.name = "frmCarFase3", .caption = {"Caratteristica fase", "Property phase"}}),
       operazione_(operazione) {
   Build({
-      {.name = "ZUEdit4", .label = {"Tempo", "Time"}, .var = &operazione_->fase, .unit = UDIM, .decimals = 0},
+      {.name = "ZUEdit4", .label = {"Tempo", "Time"}, .var = &operazione_->fase, .unit = UDIM},
       {.name = "ZUGrid1", .kind = kGridRow},
   });
   grid_ = Grid("ZUGrid1");

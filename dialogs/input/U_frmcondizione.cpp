@@ -50,7 +50,7 @@ TfrmCondizione::TfrmCondizione(QWidget* owner, int index, CONDIZIONE* condizione
       {.name = "Button4", .kind = kButtonRow, .label = {"Imposta >>", "Set >>"},
        .handler = [this] { Button4Click(); }, .enabled = variabile, .group = "GbPsi"},
       {.name = "ZUEdit2", .label = {"Indice gruppo di appartenenza", "Group index"}, .var = &c.gruppo,
-       .unit = UDIM, .decimals = 0, .max = 1000, .enabled = variabile, .hint = gruppo},
+       .unit = UDIM, .max = 1000, .enabled = variabile, .hint = gruppo},
   });
   Edit("ZUEdit1")->setMaxLength(CONDIZIONE::kNomeMaxCaratteri);
   Control("lblZUEdit2")->setToolTip(QString::fromStdString(gruppo.it));

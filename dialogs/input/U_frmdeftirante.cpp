@@ -49,7 +49,7 @@ TfrmDefTirante::TfrmDefTirante(QWidget* owner, FILE_TIRANTI* fila, int index, in
   const std::string cordoli = std::to_string(Lavoro.nCordoli);
   Build({
       {.name = "ZUEdit1", .label = {"Indice cordolo", "Curb index"}, .var = &f.cordolo, .unit = UDIM,
-       .decimals = 0, .handler = [this] { DerivaQuota(); }, .enabled = [this] { return !nonAttaccata_; },
+       .handler = [this] { DerivaQuota(); }, .enabled = [this] { return !nonAttaccata_; },
        .hint = {"Cordoli definiti: " + cordoli, "Curbs defined: " + cordoli}, .group = "GbPosizione"},
       {.name = "ZUEdit5", .label = {"Ordinata", "Y measured from the wall head"}, .var = &f.quota,
        .enabled = [] { return false; }, .group = "GbPosizione"},

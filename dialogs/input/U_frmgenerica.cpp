@@ -65,7 +65,7 @@ TfrmGenerica::TfrmGenerica(QWidget* owner) : TfrmGeometria(owner, Spec()) {
        .enabled = [] { return MetodoVerifica.metodo == kMetodoStatiLimite; }},
       {.name = "BtC", .kind = kButtonRow, .label = {"C"}, .handler = [this] { CalcolaMomentoUltimo(); }},
       {.name = "EdFile", .label = {"Numero file", "Rows number"}, .var = &Tipologia.nFile, .unit = UDIM,
-       .decimals = 0, .min = 1, .max = 9, .tipomsg = kMsgGeometria, .handler = [this] { Ricalcola(); },
+       .min = 1, .max = 9, .tipomsg = kMsgGeometria, .handler = [this] { Ricalcola(); },
        .enabled = PerElemento, .column = 1},
       {.name = "EdInterasse", .label = {"Interasse profilati", "Piles space in rows"}, .var = &Tipologia.interasse,
        .min = 0.05, .max = 9.9, .tipomsg = kMsgGeometria, .handler = [this] { ControllaInterasse(kRegolaInterasse); },

@@ -58,7 +58,7 @@ std::vector<FormRow> TfrmPaliMicropali::RighePali(bool micropali) {
       RigaLunghezza([this] { ControllaInterasse(kRegolaLarghezza); }),
       RigaInfissione({"Attivo solo nel problema di verifica"}),
       {.name = "EdFile", .label = {"Numero file", "Rows number"}, .var = &Tipologia.nFile, .unit = UDIM,
-       .decimals = 0, .min = 1, .max = 9, .tipomsg = kMsgGeometria,
+       .min = 1, .max = 9, .tipomsg = kMsgGeometria,
        .handler = [this] { ControllaInterasse(kRegolaLarghezza); }},
       {.name = "EdDiametro",
        .label = micropali ? Texts{"Diametro perforazione micropali", "Micropiles diameter"}

@@ -34,7 +34,7 @@ TfrmSezioneT::TfrmSezioneT(QWidget* owner) : TfrmGeometria(owner, Spec()) {
       {.name = "EdAltezzaT", .label = {"Altezza totale", "Total height"}, .var = &Tipologia.altezzaT, .unit = LUNG2,
        .min = 10, .max = 1000, .tipomsg = kMsgGeometria},
       {.name = "EdNElementi", .label = {"Numero elementi", "Number of elements"}, .var = &Tipologia.nElementi,
-       .unit = UDIM, .decimals = 0, .min = 1, .max = 999, .tipomsg = kMsgGeometria, .handler = lunghezza},
+       .unit = UDIM, .min = 1, .max = 999, .tipomsg = kMsgGeometria, .handler = lunghezza},
       altezza,
       {.name = "EdLunghezzaParatia", .label = {"Lunghezza paratia", "Length"}, .var = &Dimensioni.lunghezza,
        .max = 1e9, .readOnly = true, .column = 1},

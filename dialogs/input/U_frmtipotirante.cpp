@@ -52,11 +52,9 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo) : TZUForm(o
   auto tendine = [this](const char* name, Texts label, void* var, bool intero, TipoUnita unit, double min,
                         double max, std::function<bool()> enabled, const char* group) {
     FormRow row{.name = name, .label = std::move(label), .unit = unit, .min = min, .max = max,
-                .handler = [this] { Area(); }, .enabled = std::move(enabled), .page = "TsGenerali",
-                .group = group};
+                .handler = [this] { Area(); }, .enabled = std::move(enabled), .group = group};
     if (intero) {
       row.var = static_cast<std::int32_t*>(var);
-      row.decimals = 0;
     } else {
       row.var = static_cast<double*>(var);
     }
@@ -106,21 +104,20 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo) : TZUForm(o
        .items = {{"Progetto", "Verifica"}, {"Project", "Verification"}}, .columns = 2,
        .handler = [this] { RadioG5Click(); }, .page = "TsGenerali", .column = 1},
       {.name = "ZUEdit19", .label = {"Rbk malta tiranti", "Concrete characteristic"}, .var = &t.rbkMalta,
-       .unit = PRESS1, .max = 1000000, .tipomsg = kMsgMateriali, .page = "TsGenerali", .group = "GbMateriali"},
+       .unit = PRESS1, .max = 1000000, .tipomsg = kMsgMateriali, .group = "GbMateriali"},
       {.name = "ZUComboclstira", .kind = kComboRow, .var = &t.classeMalta, .tipomsg = kMsgMateriali,
-       .items = classi, .handler = [this] { ZUComboclstiraChange(); }, .page = "TsGenerali",
-       .group = "GbMateriali", .column = 1},
+       .items = classi, .handler = [this] { ZUComboclstiraChange(); }, .group = "GbMateriali", .column = 1},
       {.name = "ZUCombo2", .kind = kComboRow, .label = {"Acciaio utilizzato", "Steel bar type"}, .var = &t.acciaio,
-       .tipomsg = kMsgMateriali, .page = "TsGenerali", .group = "GbMateriali"},
+       .tipomsg = kMsgMateriali, .group = "GbMateriali"},
       {.name = "Button2", .kind = kButtonRow, .label = {"M"}, .handler = [this] { Button2Click(); },
-       .page = "TsGenerali", .group = "GbMateriali", .column = 1},
+       .group = "GbMateriali", .column = 1},
       {.name = "ZUCheck2", .kind = kCheckRow,
        .label = {"Applica coefficiente correttivo  ", "Used corrective coefficient"}, .var = &t.correttivo,
        .enabled = [&t] { return t.tipo == TIRANTE_ATTIVO_TREFOLI || t.tipo == TIRANTE_PASSIVO_TONDINI; },
-       .hint = correttivo, .page = "TsGenerali", .group = "GbMateriali"},
+       .hint = correttivo, .group = "GbMateriali"},
       {.name = "Label7", .kind = kLabelRow, .label = {"v"},
        .enabled = [&t] { return t.tipo == TIRANTE_ATTIVO_TREFOLI || t.tipo == TIRANTE_PASSIVO_TONDINI; },
-       .hint = correttivo, .page = "TsGenerali", .group = "GbMateriali", .column = 1},
+       .hint = correttivo, .group = "GbMateriali", .column = 1},
       {.name = "ZUCheck3", .kind = kCheckRow,
        .label = {"Progetto/verifica tirante massimizzando il tiro di calcolo con il tiro iniziale"},
        .var = &t.massimizzaTiro, .enabled = tipoE(0), .hint = {"Per tiranti attivi"}, .page = "TsGenerali"},
@@ -159,11 +156,10 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo) : TZUForm(o
                   "", 1),
       interazione("ZUEdit6", {"Aliquota coesione", "Cohesion rate"}, &t.aliquotaC, UDIM, perStrato, "", 1),
       {.name = "LabelMedio", .kind = kLabelRow, .label = {"Medio", "Average"},
-       .visible = [] { return Lavoro.IsNTC() != 0; }, .page = "TsInterazione", .group = "GbParametri"},
+       .visible = [] { return Lavoro.IsNTC() != 0; }, .group = "GbParametri"},
       interazione("ZUEdit9", {"Angolo attrito [°]", "Friction angle"}, &t.phiTipo, UDIM, perTipo, "GbParametri"),
       interazione("ZUEdit10", {"Adesione", "Cohesion"}, &t.caTipo, PRESS1, perTipo, "GbParametri"),
-      {.name = "LabelMinimo", .kind = kLabelRow, .label = {"Minimo", "Minimum"}, .page = "TsInterazione",
-       .group = "GbParametri", .column = 1},
+      {.name = "LabelMinimo", .kind = kLabelRow, .label = {"Minimo", "Minimum"}, .group = "GbParametri", .column = 1},
       interazione("ZUEdit7", {""}, &t.phiTipo2, UDIM, minimo, "GbParametri", 1),
       interazione("ZUEdit8", {""}, &t.caTipo2, PRESS1, minimo, "GbParametri", 1),
   });

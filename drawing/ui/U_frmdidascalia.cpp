@@ -41,7 +41,7 @@ TfrmDidascalia::TfrmDidascalia(QWidget* owner, DIDASCALIA* caption, int helpCont
   Build({
       {.name = "Label1", .kind = kLabelRow, .label = {"Didascalia disegno"}},
       {.name = "edDidascalia", .var = &caption->testo},
-      {.name = "ZUEdit1", .label = {"Rotazione (°)"}, .var = &caption->angolo, .unit = UDIM, .decimals = 0,
+      {.name = "ZUEdit1", .label = {"Rotazione (°)"}, .var = &caption->angolo, .unit = UDIM,
        .min = -kGiro, .max = kGiro},
       {.name = "UpDown1", .kind = kCustomRow, .make = [this](QWidget* parent) { return FrecceRotazione(parent); }},
       {.name = "ZUCheck1", .kind = kCheckRow, .label = {"Attiva solo in questa fase "}, .var = soloPasso,

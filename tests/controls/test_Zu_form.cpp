@@ -119,6 +119,16 @@ TEST_F(FormTest, OpeningSendsNothingAndRunsEachClickHandlerOnce) {
   EXPECT_EQ(form->Pages()->currentIndex(), 0);
 }
 
+// Rows that leave the decimals out: none for an integer, two for the rest.
+TEST_F(FormTest, DecimalsFollowTheBindingUnlessGiven) {
+  OpzioniAvanzate.maxLoop = 300;
+  AllRows* form = Open();
+  EXPECT_EQ(form->Edit("EdLoop")->VNumDec(), 0);
+  EXPECT_EQ(form->Edit("EdLoop")->text(), "300");
+  EXPECT_EQ(form->Edit("EdLung")->VNumDec(), 2);
+  EXPECT_EQ(form->Edit("EdCoeff")->VNumDec(), 2);
+}
+
 TEST_F(FormTest, TypedValuesAreStoredByAcceptWithTheirRowsFlags) {
   struct Case {
     const char* row;
