@@ -87,10 +87,10 @@ TfrmDefPuntone::TfrmDefPuntone(QWidget* owner, cFilePuntoni* fila, int index)
               "GbMateriale"),
       {.name = "RadioG2", .kind = kRadioRow, .label = {"Tipo", " Type "}, .var = &tipoAppoggio_,
        .items = {{"Rigido", "Elastico                    Kg/cm"}, {"Rigid", "Elastic"}},
-       .page = "TsCaratteristiche", .group = "GbVincolo"},
+       .group = "GbVincolo"},
       // Every row confirmed here has a rigid support.
       {.name = "ZUEdit11", .var = &f.VincoloAppoggio.kTraslazione, .unit = UDIM, .decimals = 1, .max = 999999999,
-       .enabled = [] { return false; }, .page = "TsCaratteristiche", .group = "GbVincolo"},
+       .enabled = [] { return false; }, .group = "GbVincolo"},
   });
   // Its small letter tells the count seen at opening from a recount.
   Control<QLabel>("Panel3")->setText(
