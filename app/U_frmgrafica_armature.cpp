@@ -8,6 +8,7 @@
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
 #include "app/U_frmgrafica.h"
+#include "controls/Zu_runner.h"
 #include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaCordoli.h"
 #include "drawing/DisegnaDominio.h"
@@ -170,9 +171,10 @@ void TfrmGrafica::RicreaArmature() {
 
 void TfrmGrafica::OpzioniArmature() {
   RichiestaDialogo r{vista.Vista};
-  const VISTA_ARMATURE copia = VistaArmature;
+  TKeptRecords kept;
+  kept.Keep(VistaArmature);
   if (EseguiDialogoGrafica(DialogoGrafica::QuoteArmature, r) == mrCancel) {
-    VistaArmature = copia;
+    kept.Restore();
     return;
   }
   if (armature) armature->SetQuotaSezioni();
