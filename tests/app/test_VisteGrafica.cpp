@@ -110,6 +110,34 @@ TEST_F(Viste, EachViewEnablesTheCommandsItsRowNames) {
   }
 }
 
+// The reinforcement options dialog: what it changed stays on
+// accepting and goes back on cancelling.
+TEST_F(Viste, TheReinforcementOptionsAreKeptOrPutBack) {
+  TfrmGrafica& g = Apri({.passi = 4});
+  const VISTA_ARMATURE prima = VistaArmature;
+  int aperti = 0;
+  int viste = 0;
+  for (int esito : {mrCancel, mrOk}) {
+    InstallaDialogoGrafica(DialogoGrafica::QuoteArmature, [esito, &aperti](RichiestaDialogo&) {
+      ++aperti;
+      VistaArmature.ScalaSezione = 321;
+      return esito;
+    });
+    for (const RigaVista& r : VisteGrafica()) {
+      if (r.opzioni != DialogoGrafica::QuoteArmature) continue;
+      SCOPED_TRACE(g.NomiViste[std::size_t(r.id)]);
+      ++viste;
+      VistaArmature = prima;
+      g.ImpostaVista(r.id, 0, 0);
+      g.AggiornaStatoComandi();
+      g.btOpz->trigger();
+      EXPECT_EQ(VistaArmature.ScalaSezione, esito == mrOk ? 321 : prima.ScalaSezione);
+    }
+  }
+  EXPECT_GT(viste, 0);
+  EXPECT_EQ(aperti, viste) << "once a view, each way";
+}
+
 TEST(VisteGrafica, AViewOutsideTheTableIsNoView) {
   for (std::int32_t v : {-1, std::int32_t(NUMERO_VISTE), 1000}) {
     const RigaVista& r = RigaVistaGrafica(v);
