@@ -11,6 +11,7 @@
 #include "app/Progetto.h"
 #include "app/TraduzioneQt.h"
 #include "app/Umisura.h"
+#include "controls/Zu_runner.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
@@ -102,11 +103,12 @@ std::string ParametroStrumento(const std::string& cartella, const std::string& c
 
 void Lingue1Click() {
   ChiudiFinestre(true);
-  const std::int32_t prima = Lingua;
+  TKeptRecords kept;
+  kept.Keep(Lingua);
   const int esito = Agganci().dialogoLingua ? Agganci().dialogoLingua(Lingua) : mrCancel;
   // The dialog writes the language at every click: a cancel takes it back.
-  if (esito == mrCancel) Lingua = prima;
-  if (Lingua == prima) return;
+  if (esito == mrCancel) kept.Restore();
+  if (!kept.Changed()) return;
   SeguiLinguaQt();
   if (!frmMain) return;
   frmMain->ScegliMenu();
