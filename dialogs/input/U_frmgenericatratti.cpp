@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "controls/ColonneGriglia.h"
 #include "controls/Zu_runner.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
@@ -75,26 +76,19 @@ TfrmGenericaTratti::TfrmGenericaTratti(QWidget* owner) : TfrmGeometria(owner, Sp
 void TfrmGenericaTratti::PreparaGriglia() {
   ZUGrid* grid = Grid("GrTratti");
   grid->ReadOnly = true;
-  grid->SetVarCol(kNumero, TINT, UDIM, 0, 0, 1e9);
-  grid->SetVarCol(kAltezza, TDOUBLE, LUNG1, 2, -1e20, 1e20);
-  grid->SetVarCol(kArea, TDOUBLE, AREA, 2, -1e20, 1e20);
-  grid->SetVarCol(kInerzia, TDOUBLE, INERZIA, 2, -1e20, 1e20);
-  grid->SetVarCol(kModulo, TDOUBLE, WRES, 2, -1e20, 1e20);
-  grid->SetVarCol(kColore, TSTRING, UDIM, 0, 0, 0);
-  grid->SetColHeader(kNumero, "N°", taCenter);
-  grid->SetColHeader(kAltezza, "Ht ", taCenter);
-  grid->SetColHeader(kArea, "A ", taCenter);
-  grid->SetColHeader(kInerzia, "J ", taCenter);
-  grid->SetColHeader(kModulo, "W ", taCenter);
-  grid->SetColHeader(kColore, English() ? "colour" : "colore", taCenter);
-  grid->SetColTextAlign(kNumero, taCenter);
-  for (int c = kAltezza; c <= kColore; ++c) grid->SetColTextAlign(c, taRightJustify);
+  constexpr double kTutto = 1e20;
+  DefinisciColonne(grid, *this,
+                   {{.intestazione = {"N°"}, .tipoDato = TINT, .decimali = 0, .max = 1e9,
+                     .allineamento = taCenter, .larghezza = 30},
+                    {.intestazione = {"Ht "}, .unita = LUNG1, .min = -kTutto, .max = kTutto, .larghezza = 85},
+                    {.intestazione = {"A "}, .unita = AREA, .min = -kTutto, .max = kTutto, .larghezza = 85},
+                    {.intestazione = {"J "}, .unita = INERZIA, .min = -kTutto, .max = kTutto, .larghezza = 85},
+                    {.intestazione = {"W "}, .unita = WRES, .min = -kTutto, .max = kTutto, .larghezza = 85},
+                    {.intestazione = {"colore", "colour"}, .tipoDato = TSTRING, .decimali = 0, .max = 0,
+                     .larghezza = 50}});
   grid->SetHeaderFont(cCarFont("Arial", 8, clBlack, fsBold), -1);
   grid->SetTxtFont(cCarFont("Arial", 8, clBlack, 0), -1);
   grid->SetWidthCol0(12);
-  grid->SetWidthCol(kNumero, 30);
-  for (int c = kAltezza; c <= kModulo; ++c) grid->SetWidthCol(c, 85);
-  grid->SetWidthCol(kColore, 50);
   // Every column in sight, with room for the vertical scroll bar.
   grid->setMinimumSize(12 + 30 + 4 * 85 + 50 + 24, 150);
   grid->OnCellLoaded = [this](QObject*, int c, int r, QVariant& value) { CaricaCella(c, r, value); };
