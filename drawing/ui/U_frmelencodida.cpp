@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <cmath>
 
+#include "controls/ColonneGriglia.h"
 #include "controls/Zugrid.h"
 #include "drawing/Didascalie.h"
 #include "foundation/Zu_dxf.h"
@@ -54,28 +55,19 @@ TfrmElencoDida::TfrmElencoDida(QWidget* owner, Lista<DIDASCALIA>* list, const st
        .tipomsg = MSG_GRAPH, .visible = [showCaptions] { return showCaptions != nullptr; }},
   });
   grid_ = Grid("ZUGrid1");
-  const struct {
-    Texts intestazione;
-    int tipo, unita;
-    double minimo, massimo;
-    int larghezza, allineamento;
-  } colonne[] = {
-      {{"Vista", "View"}, TINT, UDIM, 0, 10, 80, taLeftJustify},
-      {{"Testo", "Text"}, TCHARP, UDIM, 0, 100, 160, taLeftJustify},
-      {{"X"}, TINT, LUNG2, -kMassimoIntero, kMassimoIntero, 80, taRightJustify},
-      {{"Y"}, TINT, LUNG2, -kMassimoIntero, kMassimoIntero, 80, taRightJustify},
-      {{"A"}, TINT, UDIM, 0, 360, 80, taRightJustify},
-      {{"Font"}, TSTRING, UDIM, 0, 1000, 80, taRightJustify},
-  };
   grid_->SetWidthCol0(20);
-  for (int c = kVista; c <= kFont; ++c) {
-    const auto& col = colonne[c - 1];
-    grid_->SetVarCol(c, col.tipo, col.unita, c == kTesto ? 2 : 0, col.minimo, col.massimo);
-    grid_->SetColHeader(c, Text(col.intestazione), taCenter);
-    grid_->SetColTextAlign(c, col.allineamento);
-    grid_->SetWidthCol(c, col.larghezza);
-    grid_->SetColMessage(c, kModifica, 1);
-  }
+  DefinisciColonne(
+      grid_, *this,
+      {{.intestazione = {"Vista", "View"}, .tipoDato = TINT, .decimali = 0, .max = 10, .allineamento = taLeftJustify,
+        .larghezza = 80},
+       {.intestazione = {"Testo", "Text"}, .tipoDato = TCHARP, .allineamento = taLeftJustify, .larghezza = 160},
+       {.intestazione = {"X"}, .tipoDato = TINT, .unita = LUNG2, .decimali = 0, .min = -kMassimoIntero,
+        .max = kMassimoIntero, .larghezza = 80},
+       {.intestazione = {"Y"}, .tipoDato = TINT, .unita = LUNG2, .decimali = 0, .min = -kMassimoIntero,
+        .max = kMassimoIntero, .larghezza = 80},
+       {.intestazione = {"A"}, .tipoDato = TINT, .decimali = 0, .max = 360, .larghezza = 80},
+       {.intestazione = {"Font"}, .tipoDato = TSTRING, .decimali = 0, .max = 1000, .larghezza = 80}});
+  for (int c = kVista; c <= kFont; ++c) grid_->SetColMessage(c, kModifica, 1);
   grid_->SetTipoCol(kVista, ctCombo);
   grid_->SetTipoCol(kFont, ctButton);
   grid_->SetColMessage(kFont, 0, 1);  // the font button tells the main window itself

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/ColonneGriglia.h"
 #include "controls/Zugrid.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_utility.h"
@@ -37,26 +38,15 @@ TfrmElencoDisegni::TfrmElencoDisegni(QWidget* owner, const std::vector<std::stri
        .enabled = [this] { return layout_->nDisegni() > 0; }},
   });
   grid_ = Grid("ZUGrid1");
-  const struct {
-    Texts intestazione;
-    int tipo, unita, decimali;
-    double massimo;
-    int larghezza, allineamento;
-  } colonne[] = {
-      {{"N°"}, TINT, UDIM, 0, 100, 40, taCenter},
-      {{"Disegno", "Drawing"}, TCHARP, UDIM, 0, 100, 120, taLeftJustify},
-      {{"X "}, TDOUBLE, LUNG2, 1, kPosizioneMassima, 80, taRightJustify},
-      {{"Y "}, TDOUBLE, LUNG2, 1, kPosizioneMassima, 80, taRightJustify},
-      {{"nr.pag."}, TINT, UDIM, 0, 1, 50, taCenter},
-  };
   grid_->SetWidthCol0(20);
-  for (int c = kNumero; c <= kPagina; ++c) {
-    const auto& col = colonne[c - 1];
-    grid_->SetVarCol(c, col.tipo, col.unita, col.decimali, c == kPagina ? 1 : 0, col.massimo);
-    grid_->SetColHeader(c, Text(col.intestazione), taCenter);
-    grid_->SetColTextAlign(c, col.allineamento);
-    grid_->SetWidthCol(c, col.larghezza);
-  }
+  DefinisciColonne(grid_, *this,
+                   {{.intestazione = {"N°"}, .tipoDato = TINT, .decimali = 0, .allineamento = taCenter, .larghezza = 40},
+                    {.intestazione = {"Disegno", "Drawing"}, .tipoDato = TCHARP, .decimali = 0,
+                     .allineamento = taLeftJustify, .larghezza = 120},
+                    {.intestazione = {"X "}, .unita = LUNG2, .decimali = 1, .max = kPosizioneMassima, .larghezza = 80},
+                    {.intestazione = {"Y "}, .unita = LUNG2, .decimali = 1, .max = kPosizioneMassima, .larghezza = 80},
+                    {.intestazione = {"nr.pag."}, .tipoDato = TINT, .decimali = 0, .min = 1, .max = 1,
+                     .allineamento = taCenter, .larghezza = 50}});
   grid_->SetColEnabled(kNumero, false);
   grid_->SetColEnabled(kNome, false);
   grid_->SetFont("Arial", 9, 9, clBlack, clBlack);
