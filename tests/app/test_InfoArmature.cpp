@@ -120,6 +120,8 @@ TEST_F(InfoArmature, PileCutsAreCheckedWithTheirMessagesAndStoredInCm) {
   const Caso casi[] = {
       {"cut inside the stem", true, false, muro - 10, 0, "L' ordinata del 1° taglio deve essere al di sotto del muro"},
       {"cut at the stem's foot", true, false, muro, 0, ""},
+      {"cut turned on in the stem, no level typed", true, false, 0, 0,
+       "L' ordinata del 1° taglio deve essere al di sotto del muro"},
       {"second cut above the first", true, true, muro + 300, muro + 200,
        "L' ordinata del 2° taglio deve essere maggiore all'ordinata del 1° taglio"},
       {"two cuts in order", true, true, muro + 200, muro + 300, ""},
@@ -132,7 +134,7 @@ TEST_F(InfoArmature, PileCutsAreCheckedWithTheirMessagesAndStoredInCm) {
     const std::string m = Modifica(g, [&](QDialog& d) {
       Spunta(d, 1, k.taglio1);
       Spunta(d, 2, k.taglio2);
-      kit::Type(kit::Find<QWidget>(&d, "ZUEdit9"), QString::number(k.q1));
+      if (k.q1 > 0) kit::Type(kit::Find<QWidget>(&d, "ZUEdit9"), QString::number(k.q1));
       if (k.taglio2) kit::Type(kit::Find<QWidget>(&d, "ZUEdit14"), QString::number(k.q2));
       esito = kit::PressAccept(d);
       return esito ? esito : kit::PressCancel(d);
@@ -147,6 +149,13 @@ TEST_F(InfoArmature, PileCutsAreCheckedWithTheirMessagesAndStoredInCm) {
 
 TEST_F(InfoArmature, CutOneOffClearsBothAndCancelRestores) {
   TfrmGrafica& g = Apri();
+  ArmaturaParatia.quote = {};
+  const std::string zero = Modifica(g, [&](QDialog& d) {
+    Spunta(d, 1, true);
+    const int esito = kit::PressAccept(d);
+    return esito ? esito : kit::PressCancel(d);
+  });
+  EXPECT_EQ(zero, "L' ordinata del 1° taglio deve essere maggiore di zero") << "cut on, no level typed";
   ArmaturaParatia.nTratti = 3;
   ArmaturaParatia.quote = {300, 600, 0};
   Modifica(g, [&](QDialog& d) {
