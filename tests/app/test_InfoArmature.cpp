@@ -52,6 +52,13 @@ class InfoArmature : public GraficaTest {
     g.btModFerroClick();
     return messaggio;
   }
+  // Another project in a new graphics window, the previous one freed.
+  TfrmGrafica& Riapri(const OpzioniProva& o) {
+    delete w;
+    w = nullptr;
+    DeliverDeletes();
+    return Apri(o);
+  }
   static void Freccia(QDialog& d, int n, bool su) {
     auto* f = kit::Find<QWidget>(&d, QStringLiteral("UpDown%1").arg(n));
     ASSERT_NE(f, nullptr) << n;
@@ -210,7 +217,7 @@ TEST_F(InfoArmature, PanelCutsInMetresAndTheTSectionsBars) {
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
-    TfrmGrafica& g = Apri({.tipo = k.tipo});
+    TfrmGrafica& g = Riapri({.tipo = k.tipo});
     ArmaturaParatia.nTratti = 1;
     ArmaturaParatia.quote = {};
     ArmaturaParatia.nFerri = {k.barre1, k.barre2, 4};
@@ -228,7 +235,7 @@ TEST_F(InfoArmature, PanelCutsInMetresAndTheTSectionsBars) {
 
 TEST_F(InfoArmature, Screenshots) {
   for (TipoProva tipo : {TipoProva::Pali, TipoProva::Setto}) {
-    TfrmGrafica& g = Apri({.tipo = tipo});
+    TfrmGrafica& g = Riapri({.tipo = tipo});
     Modifica(g, [&](QDialog& d) {
       kit::Screenshot(d, tipo == TipoProva::Pali ? "infoferri" : "infosetto");
       return kit::PressCancel(d);
