@@ -493,8 +493,8 @@ TEST_F(Scimmia, EveryEnabledItemTwiceOnTheWallWithResults) {
   Controlla(esiti, {
                        // started by hand on stored results: shows them and marks the project
                        {"Analisi/Avvia analisi", {"LavoroModificato"}},
-                       // checks the sections again
-                       {"Armature/Verifica armature", {"Archivio", "ArmaturaParatia", "ElencoErrori"}},
+                       // checks the sections again; the rewritten checks are the project's, so it is marked
+                       {"Armature/Verifica armature", {"Archivio", "ArmaturaParatia", "ElencoErrori", "LavoroModificato"}},
                        // the report dialog selects every stored step when its selection does not match them
                        {"Relazione/Genera relazione", {"Relazione"}},
                        // the graphic windows size the drawing fonts never chosen to the wall
