@@ -413,6 +413,16 @@ class Scimmia : public Programma {
     Programma::TearDown();
   }
 
+  // The main window past its start: the about box closed, then "Crea Nuovo
+  // Lavoro" in the start dialog, which opens the graphics window.
+  TfrmMain& Avvia() {
+    for (int i = 0; i < 2; ++i) ui.QueueDialog([](QDialog&) { return 1; });
+    TfrmMain& window = Programma::Avvia();
+    Attendi([&] { return ui.DialogsRun() >= 2; });
+    EXPECT_TRUE(window.isVisible());
+    return window;
+  }
+
   // Every Italian item but those that replace the project, twice, with
   // every dialog cancelled and every box at its default button; the
   // windows it opened are closed before the next.
@@ -496,9 +506,9 @@ TEST_F(Scimmia, EveryEnabledItemTwiceOnTheWallWithResults) {
                        {"Armature/Verifica armature", {"Archivio", "ArmaturaParatia", "ElencoErrori"}},
                        // the report dialog selects every stored step when its selection does not match them
                        {"Relazione/Genera relazione", {"Relazione"}},
-                       // the graphic windows size the drawing fonts never chosen to the wall
-                       {"Window/Input Grafico", {"FontDisegno"}},
-                       {"Window/Grafica", {"FontDisegno"}},
+                       // the graphic input window sizes its drawing fonts never chosen to the
+                       // wall, and rebuilds the layer surfaces from the profiles as it draws
+                       {"Window/Input Grafico", {"Superfici", "FontDisegno"}},
                    });
   // Disabled on this wall: no bearing-capacity results, and the windows still to come.
   const std::set<std::string> disabilitate = {"Risultati/Risultati portanza", "Risultati/Sintesi risultati",
@@ -510,8 +520,8 @@ TEST_F(Scimmia, EveryEnabledItemTwiceOnANewProject) {
   TfrmMain& window = Avvia();
   Controlla(Cammina(window), {
                                  // the graphic input window allocates the conditions it steps through
-                                 {"Window/Input Grafico", {"Condizioni", "CondizioniAllocate", "FontDisegno"}},
-                                 {"Window/Grafica", {"FontDisegno"}},
+                                 {"Window/Input Grafico",
+                                  {"Superfici", "Condizioni", "CondizioniAllocate", "FontDisegno"}},
                              });
 }
 
