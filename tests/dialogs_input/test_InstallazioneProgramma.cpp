@@ -56,7 +56,7 @@ class Programma : public finestre::DialogTest {
 void Programma::Prova() {
   InstallaProgramma();
   const FINESTRE_INPUT& f = FinestreInput();
-  // The constraint list and the load-dimension dialog are not built.
+  // The constraint list is not built.
   const struct {
     const char* nome;
     bool presente;
@@ -65,12 +65,14 @@ void Programma::Prova() {
       {"carico", bool(f.carico)},
       {"caricoProfilo", bool(f.caricoProfilo)},
       {"vincolo", bool(f.vincolo)},
+      {"quoteCarichi", bool(f.quoteCarichi)},
       {"assegnaTerreno", bool(f.assegnaTerreno)},
       {"profilo", f.profilo.Esiste()},
       {"carichiParatia", f.carichiParatia.Esiste()},
       {"carichiProfilo", f.carichiProfilo.Esiste()},
       {"stratigrafia", f.stratigrafia.Esiste()},
       {"falda", bool(f.falda.mostra)},
+      {"fasi", f.fasi.Esiste()},
   };
   for (const auto& v : voci)
     if (!v.presente) Errore(std::string("empty entry: ") + v.nome);
