@@ -120,6 +120,7 @@ const struct {
     {"InputGrafico", Comando::InputGrafico},
     {"Grafica", Comando::Grafica},
     {"VisualizzaRisultati", Comando::VisualizzaRisultati},
+    {"SintesiRisultati", Comando::SintesiRisultati},
     {"Dettagli", Comando::Dettagli},
     {"RisultatiParatia", Comando::RisultatiParatia},
     {"RisultatiTiranti", Comando::RisultatiTiranti},

@@ -223,11 +223,8 @@ const Bottone kBarra[] = {
 
 // The commands whose windows are still to be built, with the work that
 // builds them: they stay in the menus, disabled.
-const std::map<Comando, const char*> kSenzaHandler = {
-    {Comando::SintesiRisultati, "Result viewers II"},
-    {Comando::RisultatiFessurazione, "Result viewers II"},
-    {Comando::RisultatiGerarchia, "Result viewers II"},
-};
+// None today.
+const std::map<Comando, const char*> kSenzaHandler = {};
 
 class Programma : public finestra::FinestraTest {
  protected:
@@ -465,6 +462,7 @@ const std::map<std::string, std::vector<std::string>> kFinestre = {
     {"Carichi/Carichi paratia", {"TfrmCarichiParatia"}},
     {"Carichi/Elenco condizioni", {"TfrmElencoCondizioni"}},
     {"Fasi di Scavo/Elenco fasi di scavo", {"TfrmElencoFasi"}},
+    {"Risultati/Sintesi risultati", {"TfrmSintesiRisultati"}},
     {"Risultati/Dettagli", {"TfrmDettagliSpinta"}},
     // the wall is a check problem
     {"Risultati/Risultati paratia", {"TfrmRisultatiVerifica"}},
@@ -503,15 +501,16 @@ TEST_F(Scimmia, EveryEnabledItemTwiceOnTheWallWithResults) {
                        // started by hand on stored results: shows them and marks the project
                        {"Analisi/Avvia analisi", {"LavoroModificato"}},
                        // checks the sections again
-                       {"Armature/Verifica armature", {"Archivio", "ArmaturaParatia", "ElencoErrori"}},
+                       {"Armature/Verifica armature",
+                        {"Archivio", "ArmaturaParatia", "ElencoErrori", "LavoroModificato"}},
                        // the report dialog selects every stored step when its selection does not match them
                        {"Relazione/Genera relazione", {"Relazione"}},
                        // the graphic input window sizes its drawing fonts never chosen to the
                        // wall, and rebuilds the layer surfaces from the profiles as it draws
                        {"Window/Input Grafico", {"Superfici", "FontDisegno"}},
                    });
-  // Disabled on this wall: no bearing-capacity results, and the windows still to come.
-  const std::set<std::string> disabilitate = {"Risultati/Risultati portanza", "Risultati/Sintesi risultati",
+  // Disabled on this wall: no bearing-capacity results, no serviceability checks.
+  const std::set<std::string> disabilitate = {"Risultati/Risultati portanza",
                                               "Risultati/Risultati verifiche fessurazione"};
   for (const auto& [nome, e] : esiti) EXPECT_EQ(!e.abilitata, disabilitate.contains(nome)) << nome;
 }
