@@ -456,6 +456,11 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaFessurazioneInviluppo(int n, const double* livelli);
   void StampaFessurazioneMuroInviluppo();
   void StampaFessurazioneInviluppoCritiche();
+  // The M-N interaction diagrams (Qorrel2_mn): materials, laws, then the
+  // points of each wall stretch and of each listed stem ordinate.
+  void StampaDiagrammiMN();
+  void StampaDiagrammaMNTratto();
+  void StampaDiagrammaMNMuro();
 
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).

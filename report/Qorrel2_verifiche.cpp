@@ -241,6 +241,7 @@ void RelazioneQOR::ScriviVerificheStrutturali() {
   if (Relazione.DisVerifiche) InserisciFigureArmature(*this);
   VistaArmature.DiagrammaImpegno = diagramma;
   VistaArmature.DiagrammiSollecitazioni = sollecitazioni;
+  if (MetodoVerifica.metodo == 2 && Relazione.DiagrammaMNMuro + Relazione.DiagrammaMNParatia != 0) StampaDiagrammiMN();
 }
 
 void RelazioneQOR::StampaVerificheCombinazioni() {

@@ -16,6 +16,7 @@
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
+#include "model/ResistenzeProgetto.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
@@ -23,6 +24,7 @@
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_tabelle_verifiche.h"
 #include "report/Qorrel2_verifiche.h"
+#include "section/Analisisezionestatolimite.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/RisultatiDiProva.h"
 #include "tests/report/CapitoliTestUtil.h"
@@ -803,6 +805,60 @@ TEST_F(Verifiche, CrackRowsOfStemAndWallByWallType) {
   EXPECT_EQ(passi.size(), 3u);  // stem sections 0 to 2
   Tipologia.muro = 0;
   EXPECT_TRUE(Piano(Scritto([](RelazioneQOR& q) { q.StampaFessurazioneInviluppoCritiche(); }, false)).empty());
+}
+
+// ---- M-N diagrams
+
+TEST_F(Verifiche, InteractionDiagramsListTheBuildersPointsPerStretch) {
+  Passi({1});
+  ArmaturaParatia.nTratti = 3;
+  for (int k = 0; k < 3; ++k) {
+    ArmaturaParatia.tratti[std::size_t(k)] = cPoint2D(400.0 * k, 400.0 * (k + 1));
+    ArmaturaParatia.nFerri[std::size_t(k)] = ArmaturaParatia.nFerriInf[std::size_t(k)] = 5 + k;
+    ArmaturaParatia.diametro[std::size_t(k)] = ArmaturaParatia.diametroInf[std::size_t(k)] = 20;
+  }
+  Relazione.DiagrammaMNParatia = 1;
+  Relazione.DiagrammaMNMuro = 1;  // no stem wall: no stem diagrams
+  const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaDiagrammiMN(); }, false);
+  const auto righe = Corpo(rtf);
+  ASSERT_EQ(righe.size(), 3u * 32u);
+  for (int k = 0; k < 3; ++k) {
+    const DOMINIO_NM d = BuildDominioSetto(k, 16, -1);
+    ASSERT_EQ(d.punti.size(), 32u);
+    for (std::size_t i = 0; i < 32; ++i) {
+      const auto& riga = righe[std::size_t(k) * 32 + i];
+      EXPECT_EQ(riga, (Celle{std::to_string(i + 1), FormatInUnit(d.punti[i].N, FORZA1, 2),
+                             FormatInUnit(d.punti[i].M, MOMENTO, 2)}));
+    }
+  }
+  const std::string testo = Piano(rtf);
+  EXPECT_TRUE(Contiene(testo, "Verifica a SLU * Diagrammi M-N delle sezioni"));
+  EXPECT_TRUE(Contiene(testo, "Tratto armatura 3"));
+  EXPECT_TRUE(Contiene(testo, "Resistenza caratteristica cubica del cls\tRck  = "));
+  EXPECT_TRUE(NonContiene(testo, "Ordinata sezione muro"));
+  // The pure-tension end: both faces at the design yield stress.
+  const RESISTENZE_PROGETTO p = ResistenzeParatia(-1);
+  const double aree = AreaFerri(5, 20) * 2;
+  EXPECT_NEAR(BuildDominioSetto(0, 16, -1).punti.front().N, -aree * p.fyd, 1e-6 * aree * p.fyd);
+}
+
+TEST_F(Verifiche, InteractionDiagramsOfStemSectionsAndNoneForSteelWalls) {
+  Passi({1}, 6);
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.muro = 1;
+  PassiAnalisi[0].PrimoNodoParatia = 3;
+  V(0, 2).AreaFaccia1 = V(0, 2).AreaFaccia2 = 10;
+  Relazione.DiagrammaMNMuro = 1;
+  Relazione.DiagrammaMNParatia = 0;
+  Relazione.SezioniMN.Add(2.0);
+  const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaDiagrammiMN(); }, true);
+  EXPECT_EQ(Corpo(rtf).size(), 32u);
+  EXPECT_TRUE(Contiene(Piano(rtf), "Ordinate of the wall section Y=2.00 [m]"));
+  EXPECT_TRUE(Contiene(Piano(rtf), "Ultimate design verification * Diagrams M-N of sections"));
+  for (std::int32_t tipo : {PARATIA_ACCIAIO, PARATIA_GENERICA}) {
+    Tipologia.tipo = tipo;
+    EXPECT_TRUE(Piano(Scritto([](RelazioneQOR& q) { q.StampaDiagrammiMN(); }, false)).empty());
+  }
 }
 
 // ---- Descriptors
