@@ -461,6 +461,9 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaDiagrammiMN();
   void StampaDiagrammaMNTratto();
   void StampaDiagrammaMNMuro();
+  // The capping-beam checks (Qorrel2_cordoli); nothing for a stem wall
+  // without anchor rows.
+  void StampaVerificheCordoli();
 
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).

@@ -242,6 +242,7 @@ void RelazioneQOR::ScriviVerificheStrutturali() {
   VistaArmature.DiagrammaImpegno = diagramma;
   VistaArmature.DiagrammiSollecitazioni = sollecitazioni;
   if (MetodoVerifica.metodo == 2 && Relazione.DiagrammaMNMuro + Relazione.DiagrammaMNParatia != 0) StampaDiagrammiMN();
+  if (Relazione.RisultatiCordoli) StampaVerificheCordoli();
 }
 
 void RelazioneQOR::StampaVerificheCombinazioni() {

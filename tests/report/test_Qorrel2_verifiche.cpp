@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Armatura.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
@@ -18,8 +19,10 @@
 #include "model/OpzioniSLE.h"
 #include "model/ResistenzeProgetto.h"
 #include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
+#include "model/Tiranti.h"
 #include "model/Verificasezione.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_tabelle_verifiche.h"
@@ -859,6 +862,43 @@ TEST_F(Verifiche, InteractionDiagramsOfStemSectionsAndNoneForSteelWalls) {
     Tipologia.tipo = tipo;
     EXPECT_TRUE(Piano(Scritto([](RelazioneQOR& q) { q.StampaDiagrammiMN(); }, false)).empty());
   }
+}
+
+// ---- Capping beams
+
+TEST_F(Verifiche, CappingBeamsNumberedByIndexWithTheirFormAndNothingMarked) {
+  Passi({1});
+  InitCordoli(3);
+  Cordoli[1].Presente = 0;
+  Cordoli[2].Materiale = CORDOLO_ACCIAIO;
+  RisCordoli.assign(3, VERIFICA_CORDOLO{});
+  RisCordoli[0].FSh = 0.5;
+  RisCordoli[0].VR0h = 900;
+  RisCordoli[0].VR1h = 400;
+  RisCordoli[0].VR2h = 300;
+  RisCordoli[0].cotgh = 2.5;
+  struct Caso {
+    std::int32_t normativa;
+    const char* resistenza;  // T_Rh of beam 1
+    bool cotg;
+  };
+  for (const Caso& c : {Caso{NORMATIVA_NTC2018, "300", true}, Caso{NORMATIVA_DM88_SL, "700", false}}) {
+    Lavoro.normativa = c.normativa;
+    const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaVerificheCordoli(); }, false);
+    const std::string testo = Piano(rtf);
+    EXPECT_TRUE(Contiene(testo, "Cordolo N°  1 (X="));
+    EXPECT_TRUE(NonContiene(testo, "Cordolo N°  2"));
+    EXPECT_TRUE(Contiene(testo, "Cordolo N°  3 (X="));
+    EXPECT_TRUE(Contiene(testo, "(Cordolo in acciaio)"));
+    EXPECT_TRUE(Contiene(testo, std::string("TRh=") + c.resistenza + " [kg]"));
+    EXPECT_EQ(Conta(testo, "cotgθh=2.50"), c.cotg ? 1 : 0);
+    EXPECT_TRUE(Contiene(testo, "FS=0.50"));
+    EXPECT_FALSE(HaCelleNonSoddisfatte(rtf));
+  }
+  // A stem wall without anchor rows has no chapter.
+  Tipologia.muro = 1;
+  FileTiranti.Clear();
+  EXPECT_TRUE(Piano(Scritto([](RelazioneQOR& q) { q.StampaVerificheCordoli(); }, false)).empty());
 }
 
 // ---- Descriptors
