@@ -325,6 +325,19 @@ class RelazioneQOR : public GeneratoreRelazione {
 
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).
+  // The capping-beam checks (Qorrel2_cordoli): section data and check
+  // values of every beam in use that has its check record, in the form of
+  // its material and of the check method; nothing for a stem wall without
+  // anchor rows. Failing factors are not marked.
+  void StampaVerificheCordoli();
+  // The ultimate M-N interaction diagrams (Qorrel2_mn): materials and
+  // stress-strain laws, then the stem sections listed in
+  // cRelazione::SezioniMN (with a stem and DiagrammaMNMuro) and the wall's
+  // reinforcement stretches (DiagrammaMNParatia), 32 points each. Nothing
+  // for steel and generic-section walls.
+  void StampaDiagrammiMN();
+  void StampaDiagrammaMNTratto();
+  void StampaDiagrammaMNMuro();
   // The finders of the critical checks (Qorrel2_trova.h holds their
   // records and rules). `passo` is a stored step, or -1 for every selected
   // step; `muro` 1 the stem wall's sections, 0 the wall's. They write
@@ -456,14 +469,6 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaFessurazioneInviluppo(int n, const double* livelli);
   void StampaFessurazioneMuroInviluppo();
   void StampaFessurazioneInviluppoCritiche();
-  // The M-N interaction diagrams (Qorrel2_mn): materials, laws, then the
-  // points of each wall stretch and of each listed stem ordinate.
-  void StampaDiagrammiMN();
-  void StampaDiagrammaMNTratto();
-  void StampaDiagrammaMNMuro();
-  // The capping-beam checks (Qorrel2_cordoli); nothing for a stem wall
-  // without anchor rows.
-  void StampaVerificheCordoli();
 
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).
