@@ -98,10 +98,10 @@ TEST(LibreOfficeVerifiche, ReadsTheViewsTheFailingCellsAndTheFormulas) {
     EXPECT_TRUE(NonContiene(testi[k], "\xEF\xBF\xBD")) << file[k];
     EXPECT_FALSE(std::regex_search(testi[k], guasto)) << file[k];
   }
-  for (const char* titolo : {"Verifica armatura paratia", "Verifica armatura paratia (Sezioni critiche)",
-                             "Verifiche strutturali (Inviluppo)",
-                             "Verifica armatura paratia (Inviluppo sezioni critiche)", "Verifica a flessione",
-                             "Verifica a taglio", "Verifica tensioni", "Verifica fessurazione"})
+  for (const char* titolo :
+       {"Verifica armatura paratia", "Verifica armatura paratia (Sezioni critiche)",
+        "Verifiche strutturali (Inviluppo)", "Verifica armatura paratia (Inviluppo sezioni critiche)",
+        "Verifica a flessione", "Verifica a taglio", "Verifica tensioni", "Verifica fessurazione"})
     EXPECT_TRUE(Contiene(testi[0], titolo));
   EXPECT_TRUE(Contiene(testi[1], "Reinforcement verification (Envelope critical sections)"));
   EXPECT_TRUE(Contiene(testi[2], "Verifica tensioni"));

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -899,6 +902,45 @@ TEST_F(Verifiche, CappingBeamsNumberedByIndexWithTheirFormAndNothingMarked) {
   Tipologia.muro = 1;
   FileTiranti.Clear();
   EXPECT_TRUE(Piano(Scritto([](RelazioneQOR& q) { q.StampaVerificheCordoli(); }, false)).empty());
+}
+
+// ---- Golden text
+
+// The chapter's text compared with a file written once by this code and
+// reviewed against the tables' literals; a missing file is written and the
+// test fails, so that it is reviewed before it is kept.
+void ConfrontaConRiferimento(const std::string& testo, const std::string& nome) {
+  const std::filesystem::path file = std::filesystem::path(QOR_TEST_REPORT_DIR) / "golden" / nome;
+  if (!std::filesystem::exists(file)) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << testo;
+    FAIL() << "written " << file << ": review it";
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::string atteso((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(testo, atteso) << nome;
+}
+
+TEST_F(Verifiche, DiaphragmChapterMatchesItsReviewedTextInBothLanguages) {
+  Passi({1, 4, 1});
+  Fessure();
+  for (auto& passo : RisVerifiche)
+    for (VERIFICA_SEZIONE& v : passo) v.FsFlessione = v.FsTaglio = 50;
+  ArmaturaParatia.nTratti = 1;
+  ArmaturaParatia.tratti[0] = cPoint2D(0, 1200);
+  ArmaturaParatia.nFerri[0] = ArmaturaParatia.nFerriInf[0] = 8;
+  ArmaturaParatia.diametro[0] = ArmaturaParatia.diametroInf[0] = 20;
+  V(0, 1).FsFlessione = 0.8;
+  V(2, 2).FsTaglio = 0.9;
+  V(1, 3).SigmaC = 500;
+  RisFessurazione[1][2].wk = 0.5;
+  Relazione.DisVerifiche = 0;
+  Relazione.RisultatiCordoli = 0;
+  Viste(true, true, true, true);
+  for (bool inglese : {false, true}) {
+    const std::string testo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, inglese));
+    ConfrontaConRiferimento(testo, inglese ? "verifiche_setto_en.txt" : "verifiche_setto_it.txt");
+  }
 }
 
 // ---- Descriptors
