@@ -462,6 +462,7 @@ const std::map<std::string, std::vector<std::string>> kFinestre = {
     {"Risultati/Risultati puntoni", {"TfrmRisultatiPuntoni"}},
     {"Risultati/Risultati vincoli", {"TfrmRisultatiVincoli"}},
     {"Risultati/Mesh paratia", {"TfrmElencoElementi"}},
+    {"Risultati/Sintesi risultati", {"TfrmSintesiRisultati"}},
     // no hydraulic checks on this wall
     {"Risultati/Visualizza risultati",
      {"TfrmRisultatiPuntoni", "TfrmRisultatiTiranti", "TfrmRisultatiVerifica", "TfrmRisultatiVincoli"}},
@@ -492,16 +493,16 @@ TEST_F(Scimmia, EveryEnabledItemTwiceOnTheWallWithResults) {
   Controlla(esiti, {
                        // started by hand on stored results: shows them and marks the project
                        {"Analisi/Avvia analisi", {"LavoroModificato"}},
-                       // checks the sections again
-                       {"Armature/Verifica armature", {"Archivio", "ArmaturaParatia", "ElencoErrori"}},
+                       // checks the sections again; the rewritten checks are the project's, so it is marked
+                       {"Armature/Verifica armature", {"Archivio", "ArmaturaParatia", "ElencoErrori", "LavoroModificato"}},
                        // the report dialog selects every stored step when its selection does not match them
                        {"Relazione/Genera relazione", {"Relazione"}},
                        // the graphic windows size the drawing fonts never chosen to the wall
                        {"Window/Input Grafico", {"FontDisegno"}},
                        {"Window/Grafica", {"FontDisegno"}},
                    });
-  // Disabled on this wall: no bearing-capacity results, and the windows still to come.
-  const std::set<std::string> disabilitate = {"Risultati/Risultati portanza", "Risultati/Sintesi risultati",
+  // Disabled on this wall: no bearing-capacity results, no service checks.
+  const std::set<std::string> disabilitate = {"Risultati/Risultati portanza",
                                               "Risultati/Risultati verifiche fessurazione"};
   for (const auto& [nome, e] : esiti) EXPECT_EQ(!e.abilitata, disabilitate.contains(nome)) << nome;
 }
