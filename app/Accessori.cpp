@@ -65,5 +65,5 @@ void InstallaDialoghiGrafica() {
 void InstallaAccessori() {
   InstallaMenu();
   InstallaDialoghiGrafica();
-  InstallaMouseArmatura();
+  InstallaCompagneArmature();
 }

@@ -344,6 +344,10 @@ void TBarraStrumenti::Premi(Comando comando) {
   btGrafica->setChecked(comando == Comando::Grafica);
 }
 
+void TBarraStrumenti::Rilascia(Comando comando) {
+  (comando == Comando::InputGrafico ? btInputG : btGrafica)->setChecked(false);
+}
+
 void TBarraStrumenti::paintEvent(QPaintEvent*) {
   QPainter p(this);
   DisegnaGradiente(p, rect(), gradiente_);

@@ -33,6 +33,8 @@ class TBarraStrumenti : public QToolBar {
   // Shows the graphic input (InputGrafico) or graphics (Grafica) text
   // button pressed and the other released.
   void Premi(Comando comando);
+  // Shows that text button released (its window closed).
+  void Rilascia(Comando comando);
 
   QToolButton* btInputG = nullptr;
   QToolButton* btGrafica = nullptr;

@@ -9,6 +9,7 @@
 #include "app/U_frminputgrafico.h"
 #include "app/Main.h"
 #include "app/Progetto.h"
+#include "app/TraduzioneQt.h"
 #include "app/Umisura.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
@@ -16,6 +17,7 @@
 #include "foundation/ui/Frm_errori.h"
 #include "model/Dati.h"
 #include "model/U_statusfile.h"
+#include "model/Zu_files.h"
 #include "platform/qt/QtDataChange.h"
 #include "section/Qor_verifica_armature.h"
 
@@ -104,7 +106,9 @@ void Lingue1Click() {
   const int esito = Agganci().dialogoLingua ? Agganci().dialogoLingua(Lingua) : mrCancel;
   // The dialog writes the language at every click: a cancel takes it back.
   if (esito == mrCancel) Lingua = prima;
-  if (Lingua == prima || !frmMain) return;
+  if (Lingua == prima) return;
+  SeguiLinguaQt();
+  if (!frmMain) return;
   frmMain->ScegliMenu();
   frmMain->ImpostaSuggerimenti();
 }
@@ -137,8 +141,11 @@ void Avviaanalisi1Click() {
 }
 
 void Verificaarmature1Click() {
+  // The checks and their errors are stored with the results: rewritten, the
+  // project must not be closed without the save question.
+  const std::vector<std::uint8_t> prima = ProjectBytes();
   RunVerifiche();
-  SendDataChange(DataChangeMainWindow(), MSG_GRAPH, 0);
+  SendDataChange(DataChangeMainWindow(), ProjectBytes() == prima ? MSG_GRAPH : MSG_GRAPH | MSG_DATACNG, 0);
   EseguiComando(Comando::VisualizzaErrori);
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 std::array<FINESTRA_COMPAGNA, std::size_t(Compagna::Numero)> compagne;
 std::array<std::function<int(RichiestaDialogo&)>, std::size_t(DialogoGrafica::Numero)> dialoghi;
-MOUSE_ARMATURE mouse;
 
 // A copy: the window's own calls may install or remove entries.
 FINESTRA_COMPAGNA Di(Compagna c) { return compagne[std::size_t(c)]; }
@@ -55,10 +54,7 @@ int EseguiDialogoGrafica(DialogoGrafica dialogo, RichiestaDialogo& richiesta) {
   return esegui ? esegui(richiesta) : mrCancel;
 }
 
-MOUSE_ARMATURE& MouseArmatura() { return mouse; }
-
 void AzzeraCompagne() {
   compagne = {};
   dialoghi = {};
-  mouse = {};
 }

@@ -2,9 +2,8 @@
 // What the graphics window reaches of the windows that other folders build:
 // the companions it opens, hands the step to and closes (value read-out and
 // grids, step and phase details, section checks, slices, lists, the circle
-// filter, the bar editor, the domain window), the modal dialogs of its
-// option, dimension and reinforcement buttons, and the mouse rules of the
-// reinforcement views. Each folder installs its entries from its install
+// filter, the bar editor, the domain window) and the modal dialogs of its
+// option, dimension and reinforcement buttons. Each folder installs its entries from its install
 // function, as the main window's commands are installed (app/Comandi.h).
 // An entry left empty stands for a window that does not exist yet: the
 // button that would open it is disabled, and the window never calls it.
@@ -23,8 +22,6 @@
 #include "platform/Ttypes.h"
 
 class DisegnaArmature;
-class TCanvas;
-class TfrmGrafica;
 struct CERCHIO_CRITICO;
 
 // The companion windows of the graphics window.
@@ -112,31 +109,6 @@ void InstallaDialogoGrafica(DialogoGrafica dialogo, std::function<int(RichiestaD
 bool DialogoGraficaInstallato(DialogoGrafica dialogo);
 // mrCancel when the dialog does not exist.
 int EseguiDialogoGrafica(DialogoGrafica dialogo, RichiestaDialogo& richiesta);
-
-// A press as the reinforcement-view rules get it: logical point, button
-// (Qt::MouseButton), modifiers (Qt::KeyboardModifiers) and the double flag.
-struct PressioneGrafica {
-  TPoint punto;
-  int pulsante = 0;
-  int modificatori = 0;
-  bool doppio = false;
-};
-
-// The mouse rules of the profile (soil labels) and the reinforcement views,
-// which work on the
-// window's pick state; points are logical.
-struct MOUSE_ARMATURE {
-  std::function<void(TfrmGrafica&, TPoint)> trovaEtichettaStrato;
-  std::function<void(TfrmGrafica&, const PressioneGrafica&)> downArmatura;
-  std::function<void(TfrmGrafica&, const PressioneGrafica&)> downArmaturaMuro;
-  std::function<void(TfrmGrafica&, TPoint)> moveArmatura;
-  std::function<void(TfrmGrafica&, TPoint)> moveArmaturaMuro;
-  // The release of their drags; true when one was under way.
-  std::function<bool(TfrmGrafica&, TPoint)> rilascio;
-  // Their outlines over the frame, in the inverting mode.
-  std::function<void(TfrmGrafica&, TCanvas&)> overlay;
-};
-MOUSE_ARMATURE& MouseArmatura();
 
 // Forgets every entry (tests start clean).
 void AzzeraCompagne();

@@ -1,10 +1,14 @@
 #include "app/FinestraMdi.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QAction>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
 
+#include "app/BarraStrumenti.h"
 #include "app/Main.h"
 
 namespace {
@@ -12,6 +16,111 @@ namespace {
 QMdiSubWindow* Cornice(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
 
 }  // namespace
+
+TFinestraMdi::TFinestraMdi(QWidget* owner, Comando comando, std::function<void()> adatta)
+    : QMainWindow(owner), comando_(comando) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  superficie_ = new TZUDisegno(this);
+  superficie_->setObjectName(QStringLiteral("Superficie"));
+  superficie_->setMouseTracking(true);
+  superficie_->setFocusPolicy(Qt::StrongFocus);
+  superficie_->SetContenuto(this);
+  superficie_->SetStrumento(this);
+  setCentralWidget(superficie_);
+  setFocusProxy(superficie_);
+  comandi_ = std::make_unique<TComandiVista>(vista, *superficie_, std::move(adatta));
+}
+
+// The area outlives the derived window, as a child of the base widget.
+TFinestraMdi::~TFinestraMdi() {
+  superficie_->SetContenuto(nullptr);
+  superficie_->SetStrumento(nullptr);
+}
+
+void TFinestraMdi::Chiudi() { ChiudiMdi(this); }
+
+void TFinestraMdi::FormActivate() {
+  if (frmMain) frmMain->ToolBarMenu()->Premi(comando_);
+  AggiornaComandi();
+}
+
+void TFinestraMdi::Ridisegna() { superficie_->Ridisegna(); }
+
+void TFinestraMdi::Mappa(TMapping& mapping, QSize size) const {
+  ImpostaMappatura(mapping, vista, size.width(), size.height());
+}
+
+bool TFinestraMdi::Rotella(int passi) {
+  if (passi) comandi_->Rotella(passi);
+  return true;
+}
+
+QToolBar* TFinestraMdi::NuovaBarra(Qt::ToolBarArea area) {
+  auto* b = new QToolBar(this);
+  const bool destra = area == Qt::RightToolBarArea;
+  b->setObjectName(area == Qt::TopToolBarArea ? QStringLiteral("ToolBar1")
+                   : destra                   ? QStringLiteral("ToolBar3")
+                                              : QStringLiteral("ToolBar2"));
+  b->setMovable(false);
+  if (destra) b->setOrientation(Qt::Vertical);
+  addToolBar(area, b);
+  return b;
+}
+
+QAction* TFinestraMdi::Collega(QToolBar* barra, QAction* azione, std::function<void()> comando) {
+  if (comando)
+    connect(azione, &QAction::triggered, this, [this, comando = std::move(comando)] {
+      comando();
+      FineComando();
+    });
+  if (!barra) return azione;
+  barra->addAction(azione);
+  if (QWidget* b = barra->widgetForAction(azione)) {
+    b->setObjectName(azione->objectName());
+    b->setFocusPolicy(Qt::NoFocus);
+  }
+  return azione;
+}
+
+QAction* TFinestraMdi::LegaVista(QAction* azione, void (TComandiVista::*comando)()) {
+  return Collega(nullptr, azione, [this, comando] { (comandi_.get()->*comando)(); });
+}
+
+void TFinestraMdi::FineComando() {
+  AggiornaComandi();
+  if (frmMain) frmMain->AggiornaMenu();
+}
+
+// As an MDI child the main window's area tells its activation
+// (InserisciInMdi); every widget of an active window gets this event: the
+// window's own only.
+bool TFinestraMdi::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && isWindow()) FormActivate();
+  return QMainWindow::event(e);
+}
+
+void TFinestraMdi::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  vista.panX = vista.panY = 0;
+  Ridisegna();
+}
+
+void TFinestraMdi::keyPressEvent(QKeyEvent* e) {
+  if (!FormKeyDown(e->key(), e->modifiers())) QMainWindow::keyPressEvent(e);
+}
+
+// The area stops handing the window its mouse and drawing first: what the
+// window frees may be what they reach.
+void TFinestraMdi::closeEvent(QCloseEvent* e) {
+  if (!chiuso_) {
+    chiuso_ = true;
+    superficie_->SetStrumento(nullptr);
+    Chiusura();
+    if (frmMain) frmMain->ToolBarMenu()->Rilascia(comando_);
+    emit Closed();
+  }
+  QMainWindow::closeEvent(e);
+}
 
 void InserisciInMdi(QWidget* finestra, std::function<void()> attivata) {
   if (!frmMain || !frmMain->Sfondo()) {

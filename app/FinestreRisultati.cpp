@@ -5,13 +5,20 @@
 #include "app/FinestreInput.h"
 #include "app/Main.h"
 #include "app/U_frmgrafica.h"
+#include "controls/Zu_runner.h"
+#include "drawing/DisegnaCerchioCritico.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
+#include "model/Sisma.h"
+#include "model/RisultatiPassi.h"
+#include "model/U_defcombinazioni.h"
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
 #include "results/AgganciRisultati.h"
 #include "results/U_frmdettaglicomb.h"
+#include "results/U_frminfoferri.h"
+#include "results/U_frminfosetto.h"
 #include "results/U_frmdettaglispinta.h"
 #include "results/U_frmgrigliavalori.h"
 #include "results/U_frmresidr.h"
@@ -22,6 +29,12 @@
 #include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
+#include "results/U_frmrisfessurazione.h"
+#include "results/U_frmrisgerarchia.h"
+#include "results/U_frmrisversez.h"
+#include "results/U_frmsintesirisultati.h"
+#include "results/U_frmvisvalue.h"
+#include "results/U_frmrisversezmuro.h"
 
 namespace {
 
@@ -38,6 +51,12 @@ class GraficaPasso : public PassoGrafica {
   }
   void Scegli() override {
     if (frmGrafica) frmGrafica->PCClick();
+  }
+  void Inviluppo() override {
+    if (frmGrafica) frmGrafica->btinvClick();
+  }
+  void FineLettura() override {
+    if (frmGrafica) frmGrafica->letturaAttiva = 0;
   }
 };
 
@@ -89,6 +108,9 @@ void InstallaGriglie() {
 }
 
 void InstallaDettagli() {
+  InstallaComando(Comando::SintesiRisultati,
+                  [] { frmSintesiRisultati.Show([] { return new TfrmSintesiRisultati(frmMain); }); });
+  InstallaChiusura(Finestra::SintesiRisultati, Chiudi(frmSintesiRisultati));
   InstallaComando(Comando::Dettagli, [] { frmDettagliSpinta.Show([] { return new TfrmDettagliSpinta(frmMain); }); });
   InstallaChiusura(Finestra::DettagliSpinta, Chiudi(frmDettagliSpinta));
   InstallaCompagna(Compagna::DettagliComb,
@@ -157,6 +179,79 @@ void InstallaPuntoniVincoli() {
   InstallaChiusura(Finestra::RisultatiVincoli, Chiudi(frmRisultatiVincoli));
 }
 
+// The section-check grids of the reinforcement views: the graphics window
+// hands them its step and envelope.
+void InstallaVerificheSezioni() {
+  InstallaCompagna(Compagna::RisVerSez,
+                   {.aperta = Aperta(frmRisVerSez),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmRisVerSez.Show(
+                              [&] { return new TfrmRisVerSez(frmGrafica, c.passo, c.inviluppo, c.armature); });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmRisVerSez->SetPasso(c.passo, c.inviluppo); },
+                    .chiudi = Chiudi(frmRisVerSez)});
+  InstallaCompagna(Compagna::RisVerSezMuro,
+                   {.aperta = Aperta(frmRisVerSezMuro),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          frmRisVerSezMuro.Show(
+                              [&] { return new TfrmRisVerSezMuro(frmGrafica, c.passo, c.inviluppo, c.armature); });
+                        },
+                    .segui = [](const ContestoCompagna& c) { frmRisVerSezMuro->SetPasso(c.passo, c.inviluppo); },
+                    .chiudi = Chiudi(frmRisVerSezMuro)});
+}
+
+// The value read-out: the point for the result views, and in the stability
+// view the slice the graphics window found under it.
+void SeguiLettura(const ContestoCompagna& c) {
+  if (!frmVisValue) return;
+  if (frmVisValue->Vista != VISTA_STABILITA) {
+    frmVisValue->SetPunto(c.passo, c.punto, c.inviluppo);
+    return;
+  }
+  if (frmGrafica && frmGrafica->cerchio)
+    frmVisValue->SetStriscia(c.passo, frmGrafica->cerchio->IndiceSismaV, frmGrafica->cerchio->StrisciaSelezionata);
+}
+
+void InstallaLettura() {
+  InstallaCompagna(Compagna::VisValue,
+                   {.aperta = Aperta(frmVisValue),
+                    .apri =
+                        [](const ContestoCompagna& c) {
+                          const bool nuova = !frmVisValue;
+                          frmVisValue.Show([&] { return new TfrmVisValue(frmGrafica, c.vista, c.passo); });
+                          if (nuova && c.vista == VISTA_STABILITA) SeguiLettura(c);
+                        },
+                    .segui = SeguiLettura,
+                    .chiudi = Chiudi(frmVisValue)});
+}
+
+// The reinforcement dialogs of "Modifica armature": the graphics window
+// keeps the copy, restores it on cancel and re-runs the checks.
+void InstallaInfoArmature() {
+  InstallaDialogoGrafica(DialogoGrafica::InfoFerri, [](RichiestaDialogo&) {
+    return RunModalDialog([] { return new TfrmInfoFerri(frmGrafica); });
+  });
+  InstallaDialogoGrafica(DialogoGrafica::InfoSetto, [](RichiestaDialogo&) {
+    return RunModalDialog([] { return new TfrmInfoSetto(frmGrafica); });
+  });
+}
+
+void InstallaFessurazione() {
+  InstallaComando(Comando::RisultatiFessurazione, [] {
+    if (Lavoro.normativa == NORMATIVA_DM88_TA || !HasVerificheSLE() || RisFessurazione.empty()) return;
+    frmRisFessurazione.Show([] { return new TfrmRisFessurazione(frmMain); });
+  });
+  InstallaChiusura(Finestra::RisFessurazione, Chiudi(frmRisFessurazione));
+  // Not closed with the result windows: its menu item is hidden.
+  InstallaComando(Comando::RisultatiGerarchia, [] {
+    const OPZIONI_SISMA& s = OpzioniSisma[1];
+    if (!s.RisultatiGerarchia || Lavoro.normativa != NORMATIVA_NTC2018 || s.MetodoBetam != 1) return;
+    frmRisGerarchia.Show([] { return new TfrmRisGerarchia(frmMain); });
+  });
+}
+
 }  // namespace
 
 void InstallaFinestreRisultati() {
@@ -168,4 +263,8 @@ void InstallaFinestreRisultati() {
   InstallaStabilitaPortanzaIdraulica();
   InstallaTiranti();
   InstallaPuntoniVincoli();
+  InstallaVerificheSezioni();
+  InstallaFessurazione();
+  InstallaLettura();
+  InstallaInfoArmature();
 }

@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -83,8 +82,8 @@ bool LeggiFile(const std::string& path, std::size_t massimo, std::vector<std::ui
   std::error_code ec;
   const std::uintmax_t dimensione = std::filesystem::file_size(path, ec);
   if (ec) return false;
-  if (dimensione <= massimo && LoadFile(path, bytes, nullptr, massimo)) return true;
-  if (dimensione > massimo || errno == EFBIG) MsgOk(Lingua == 0 ? italiano : inglese, "");
+  if (dimensione <= massimo) return LoadFile(path, bytes, nullptr, massimo);
+  MsgOk(Lingua == 0 ? italiano : inglese, "");
   return false;
 }
 

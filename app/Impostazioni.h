@@ -11,10 +11,13 @@
 // then the report-style block: int32 count, that many 1096-byte styles,
 // int32 column format. A file cut short keeps what it holds: every field
 // that is not there whole keeps the value it had. A style count outside 0
-// to 20 keeps the styles as they were (and whatever was read before it).
+// to 20 keeps the styles as they were (and whatever was read before it), and
+// a language other than 0 or 1 the current one.
 //
 // Recent list: one path per line, newest first, UTF-8; a file that is not
 // valid UTF-8 is read as Windows-1252, as older installations wrote it.
+//
+// Either file larger than a legal one can be is refused unread and told.
 
 #include <cstdint>
 #include <optional>

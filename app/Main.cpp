@@ -16,6 +16,7 @@
 #include "app/BarraStrumenti.h"
 #include "app/Impostazioni.h"
 #include "app/Progetto.h"
+#include "app/TraduzioneQt.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
@@ -103,6 +104,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   Meter->hide();
   LabelM->hide();
   ScegliMenu();
+  SeguiLinguaQt();
   ImpostaTitolo();
   // A second main window of a test run starts from an empty model too.
   ClearLavoro();

@@ -42,22 +42,18 @@ constexpr int kMetodoTensioniAmmissibili = 1;
 constexpr int kBordo = 3;
 const char* const kFuoriPalo = "Selezionare un punto lungo il palo";
 
-// What the rules keep beyond the window's pick state: the bars outlined for
-// the list of stem bars, and where an elevation drag started.
-struct STATO_MOUSE {
-  QPointer<TfrmGrafica> finestra;
-  std::set<int> evidenziate;
-  int xPressione = 0;
-  double xParatia = 0;
+// A press as the rules take it: logical point, button (Qt::MouseButton),
+// modifiers (Qt::KeyboardModifiers) and the double flag.
+struct PressioneGrafica {
+  TPoint punto;
+  int pulsante = 0;
+  int modificatori = 0;
+  bool doppio = false;
 };
 
-STATO_MOUSE& Stato(TfrmGrafica& g) {
-  static STATO_MOUSE stato;
-  if (stato.finestra != &g) stato = STATO_MOUSE{&g};
-  return stato;
+bool VistaParatia(const TfrmGrafica& g) {
+  return g.vista.Vista == VISTA_ARM_PARATIA && g.armature && !g.armature->muro;
 }
-
-bool VistaParatia(const TfrmGrafica& g) { return g.vista.Vista == VISTA_ARM_PARATIA && g.armature && !g.armature->muro; }
 bool VistaMuro(const TfrmGrafica& g) { return g.vista.Vista == VISTA_ARM_MURO && g.armature && g.armature->muro; }
 bool DiagrammaImpegno() { return VistaArmature.MostraImpegno != 0; }
 
@@ -148,10 +144,11 @@ bool TrattiCambiati(const ARMATURA_PARATIA& prima) {
   return a.nTratti != prima.nTratti || a.quote != prima.quote;
 }
 
-void Taglia(TfrmGrafica& g, TPoint p) {
+void Taglia(TStrumentoArmature& t, TPoint p) {
+  TfrmGrafica& g = t.Grafica();
   const ARMATURA_PARATIA prima = ArmaturaParatia;
   g.armature->CutFerri(p.x, p.y);
-  g.modoTaglio = 0;
+  t.modoTaglio = 0;
   g.btTagliaF->setChecked(false);
   if (TrattiCambiati(prima)) SendDataChangeToMain(MSG_DATACNG, 0);
   g.ImpostaEstensioni();
@@ -173,18 +170,18 @@ void DominioTratto(TfrmGrafica& g, TPoint p) {
   MostraDominio(&g, tratto);
 }
 
-void IniziaTrascinamento(TfrmGrafica& g, int codice, TPoint p) {
-  STATO_MOUSE& s = Stato(g);
+void IniziaTrascinamento(TStrumentoArmature& t, int codice, TPoint p) {
+  TfrmGrafica& g = t.Grafica();
   if (codice == HIT_TRASCINA_DIAGRAMMA && DiagrammaImpegno()) {
-    g.trascinaImpegno = 1;
+    t.trascinaImpegno = 1;
   } else if (codice == HIT_PARATIA) {
-    g.trascinaSollecitazioni = 1;
-    s.xPressione = p.x;
-    s.xParatia = NonPiazzata(XParatia()) ? 0.0 : XParatia();
+    t.trascinaSollecitazioni = 1;
+    t.xPressione = p.x;
+    t.xParatia = NonPiazzata(XParatia()) ? 0.0 : XParatia();
   } else if (codice == HIT_TAGLIO_1 || codice == HIT_TAGLIO_2) {
-    g.taglioTrascinato = codice;
+    t.taglioTrascinato = codice;
   } else if (codice >= 10 && codice % 10 == 0) {
-    g.sezioneTrascinata = codice / 10 - 1;
+    t.sezioneTrascinata = codice / 10 - 1;
   } else {
     return;
   }
@@ -229,7 +226,10 @@ void TrovaEtichettaStrato(TfrmGrafica& g, TPoint p) {
 
 // ---- the wall's reinforcement view: the wall -----------------------------------------------------------------------
 
-void MouseDownArmatura(TfrmGrafica& g, const PressioneGrafica& pressione) {
+namespace {
+
+void MouseDownArmatura(TStrumentoArmature& t, const PressioneGrafica& pressione) {
+  TfrmGrafica& g = t.Grafica();
   if (!VistaParatia(g)) return;
   DisegnaArmature& a = *g.armature;
   const TPoint p = pressione.punto;
@@ -243,48 +243,54 @@ void MouseDownArmatura(TfrmGrafica& g, const PressioneGrafica& pressione) {
     return;
   }
   if (pressione.doppio) return;
-  if (g.modoTaglio) {
-    Taglia(g, p);
+  if (t.modoTaglio) {
+    Taglia(t, p);
     return;
   }
-  if (g.modoDominio) {
+  if (t.modoDominio) {
     DominioTratto(g, p);
     return;
   }
-  IniziaTrascinamento(g, a.HitTest(p.x, p.y, 0), p);
+  IniziaTrascinamento(t, a.HitTest(p.x, p.y, 0), p);
 }
 
-void MouseMoveArmatura(TfrmGrafica& g, TPoint p) {
+void MouseMoveArmatura(TStrumentoArmature& t, TPoint p) {
+  TfrmGrafica& g = t.Grafica();
   if (!VistaParatia(g)) return;
   DisegnaArmature& a = *g.armature;
   if (DiagrammaImpegno() && !a.rettangoli.empty() && a.rettangoli[HIT_DIAGRAMMA].Contains(p.x, p.y) &&
       CompagnaAperta(Compagna::VisVerifiche))
     SeguiCompagna(Compagna::VisVerifiche, Contesto(g, p));
   TPoint& ultimo = g.vista.ultimoMouse;
-  if (g.trascinaSollecitazioni) {
+  if (t.trascinaSollecitazioni) {
     Sposta(g, Elevazioni(a), p.x - ultimo.x, 0);
     ultimo.x = p.x;
-  } else if (g.trascinaImpegno) {
+  } else if (t.trascinaImpegno) {
     Sposta(g, AreaImpegno(a, false), p.x - ultimo.x, 0);
     ultimo.x = p.x;
-  } else if (g.taglioTrascinato == HIT_TAGLIO_1 || g.taglioTrascinato == HIT_TAGLIO_2) {
-    const int c = g.taglioTrascinato;
+  } else if (t.taglioTrascinato == HIT_TAGLIO_1 || t.taglioTrascinato == HIT_TAGLIO_2) {
+    const int c = t.taglioTrascinato;
     ArmaturaParatia.quote[std::size_t(c - HIT_TAGLIO_1)] = -p.y;
     Sposta(g, {&a.rettangoli[std::size_t(c)]}, 0, p.y - ultimo.y);
     ultimo.y = p.y;
-  } else if (g.sezioneTrascinata >= 0) {
-    a.MoveSezione(g.sezioneTrascinata, p.x, p.y);
+  } else if (t.sezioneTrascinata >= 0) {
+    a.MoveSezione(t.sezioneTrascinata, p.x, p.y);
     g.Superficie()->AggiornaOverlay(QRegion(g.Superficie()->rect()));
   }
 }
 
+}  // namespace
+
 // ---- the stem's reinforcement view ---------------------------------------------------------------------------
 
-void MouseDownArmaturaMuro(TfrmGrafica& g, const PressioneGrafica& pressione) {
+namespace {
+
+void MouseDownArmaturaMuro(TStrumentoArmature& t, const PressioneGrafica& pressione) {
+  TfrmGrafica& g = t.Grafica();
   if (!VistaMuro(g)) return;
   DisegnaArmature& a = *g.armature;
   const TPoint p = pressione.punto;
-  if (g.modoDominio) {
+  if (t.modoDominio) {
     const std::int32_t sezione = GetSezioneAQuota(-p.y, g.Passo);
     if (sezione < 0 || !g.dominio) return;
     ChiudiSuggerimento();
@@ -297,26 +303,27 @@ void MouseDownArmaturaMuro(TfrmGrafica& g, const PressioneGrafica& pressione) {
     return;
   }
   if (DiagrammaImpegno() && a.HitTest(p.x, p.y, 1) == 1) {
-    g.trascinaImpegno = 1;
+    t.trascinaImpegno = 1;
     g.vista.ultimoMouse = p;
     return;
   }
   if (pressione.doppio) {
-    const int i = g.ferroSelezionato;
+    const int i = t.ferroSelezionato;
     if (!FerroValido(i) || FerriMuro[std::size_t(i)].sagoma == kSagomaFissa) return;
     ContestoCompagna c = Contesto(g, p);
     c.ferro = i;
     ApriCompagna(Compagna::VerticiFerro, c);
     return;
   }
-  AggiornaFerro(g, g.ferroSelezionato);
-  g.ferroSelezionato = TrovaFerroMuro(p);
-  if (g.ferroSelezionato < 0) return;
-  AggiornaFerro(g, g.ferroSelezionato);
+  AggiornaFerro(g, t.ferroSelezionato);
+  t.ferroSelezionato = TrovaFerroMuro(p);
+  if (t.ferroSelezionato < 0) return;
+  AggiornaFerro(g, t.ferroSelezionato);
   g.vista.ultimoMouse = p;
 }
 
-void MouseMoveArmaturaMuro(TfrmGrafica& g, TPoint p) {
+void MouseMoveArmaturaMuro(TStrumentoArmature& t, TPoint p) {
+  TfrmGrafica& g = t.Grafica();
   if (!VistaMuro(g)) return;
   DisegnaArmature& a = *g.armature;
   if (DiagrammaImpegno() && a.rettangoliMuro[0].Contains(p.x, p.y)) {
@@ -324,13 +331,13 @@ void MouseMoveArmaturaMuro(TfrmGrafica& g, TPoint p) {
     return;
   }
   TPoint& ultimo = g.vista.ultimoMouse;
-  if (g.trascinaImpegno) {
+  if (t.trascinaImpegno) {
     Sposta(g, AreaImpegno(a, true), p.x - ultimo.x, 0);
     ultimo.x = p.x;
     return;
   }
-  const int i = g.ferroSelezionato;
-  if (!g.modoSpostaFerro || !FerroValido(i)) return;
+  const int i = t.ferroSelezionato;
+  if (!t.modoSpostaFerro || !FerroValido(i)) return;
   FERRO_MURO& f = FerriMuro[std::size_t(i)];
   AggiornaFerro(g, i);
   // A free bar moves across only, a locked one up and down only.
@@ -341,6 +348,8 @@ void MouseMoveArmaturaMuro(TfrmGrafica& g, TPoint p) {
   AggiornaFerro(g, i);
   ultimo = p;
 }
+
+}  // namespace
 
 int TrovaFerroMuro(TPoint p) {
   for (std::size_t i = 0; i < FerriMuro.size(); ++i) {
@@ -360,7 +369,7 @@ int TrovaFerroMuro(TPoint p) {
 }
 
 void EvidenziaSagoma(TfrmGrafica& g, int indice, bool evidenziata) {
-  std::set<int>& e = Stato(g).evidenziate;
+  std::set<int>& e = g.StrumentoArmature().evidenziate;
   if (evidenziata)
     e.insert(indice);
   else
@@ -370,13 +379,31 @@ void EvidenziaSagoma(TfrmGrafica& g, int indice, bool evidenziata) {
 
 // ---- releases ------------------------------------------------------------------------------------
 
-bool RilascioArmatura(TfrmGrafica& g, TPoint p) {
+namespace {
+
+// The selected stem bar moves by the pointer's movement since the last
+// point: across while its vertices may be edited, else up or down.
+bool SpostaFerroMuro(TStrumentoArmature& t, TPoint p) {
+  TfrmGrafica& g = t.Grafica();
+  if (g.vista.Vista != VISTA_ARM_MURO || !t.modoSpostaFerro || !FerroValido(t.ferroSelezionato)) return false;
+  FERRO_MURO& f = FerriMuro[std::size_t(t.ferroSelezionato)];
+  if (f.IsModificabile())
+    f.origine.x += p.x - g.vista.ultimoMouse.x;
+  else
+    f.origine.y += p.y - g.vista.ultimoMouse.y;
+  t.ferroSelezionato = -1;
+  g.Ridisegna();
+  return true;
+}
+
+bool RilascioArmatura(TStrumentoArmature& t, TPoint p) {
+  TfrmGrafica& g = t.Grafica();
   const bool muro = VistaMuro(g);
   if (!VistaParatia(g) && !muro) return false;
   DisegnaArmature& a = *g.armature;
   const TPoint ultimo = g.vista.ultimoMouse;
-  if (g.trascinaImpegno) {
-    g.trascinaImpegno = 0;
+  if (t.trascinaImpegno) {
+    t.trascinaImpegno = 0;
     const std::vector<TZURect*> area = AreaImpegno(a, muro);
     if (area.empty()) return true;
     for (TZURect* r : area) r->Offset(p.x - ultimo.x, 0);
@@ -386,26 +413,25 @@ bool RilascioArmatura(TfrmGrafica& g, TPoint p) {
     return true;
   }
   if (muro) return false;
-  if (g.trascinaSollecitazioni) {
+  if (t.trascinaSollecitazioni) {
     // The elevation keeps its own abscissa: moved by the drag, wherever
     // the pointer took the area.
-    g.trascinaSollecitazioni = 0;
-    const STATO_MOUSE& s = Stato(g);
-    XParatia() = s.xParatia + (p.x - s.xPressione);
+    t.trascinaSollecitazioni = 0;
+    XParatia() = t.xParatia + (p.x - t.xPressione);
     g.Ridisegna();
     return true;
   }
-  if (g.taglioTrascinato == HIT_TAGLIO_1 || g.taglioTrascinato == HIT_TAGLIO_2) {
-    const int taglio = g.taglioTrascinato - HIT_TAGLIO_1;
-    g.taglioTrascinato = -1;
+  if (t.taglioTrascinato == HIT_TAGLIO_1 || t.taglioTrascinato == HIT_TAGLIO_2) {
+    const int taglio = t.taglioTrascinato - HIT_TAGLIO_1;
+    t.taglioTrascinato = -1;
     a.DropTaglio(taglio);
     a.LoadTratti();
     SendDataChangeToMain(MSG_DATACNG, 0);
     g.Ridisegna();
     return true;
   }
-  if (g.sezioneTrascinata >= 0) {
-    g.sezioneTrascinata = -1;
+  if (t.sezioneTrascinata >= 0) {
+    t.sezioneTrascinata = -1;
     g.Ridisegna();
     return true;
   }
@@ -414,31 +440,34 @@ bool RilascioArmatura(TfrmGrafica& g, TPoint p) {
 
 // ---- outlines --------------------------------------------------------------------------------------
 
-void DisegnaOverlayArmatura(TfrmGrafica& g, TCanvas& canvas) {
+void DisegnaOverlayArmatura(TStrumentoArmature& t, TCanvas& canvas) {
+  TfrmGrafica& g = t.Grafica();
   const bool muro = VistaMuro(g);
   if (!VistaParatia(g) && !muro) return;
   DisegnaArmature& a = *g.armature;
   const int rop = canvas.SetROP2(R2_NOT);
   canvas.SetBrush({clWhite, bsClear});
   canvas.SetPen({clBlack, psSolid, 0});
-  if (g.trascinaImpegno)
+  if (t.trascinaImpegno)
     for (TZURect* r : AreaImpegno(a, muro)) Contorno(canvas, *r);
-  if (!muro && g.trascinaSollecitazioni)
+  if (!muro && t.trascinaSollecitazioni)
     for (TZURect* r : Elevazioni(a)) Contorno(canvas, *r);
-  if (!muro && (g.taglioTrascinato == HIT_TAGLIO_1 || g.taglioTrascinato == HIT_TAGLIO_2))
-    Contorno(canvas, a.rettangoli[std::size_t(g.taglioTrascinato)]);
-  if (!muro && g.sezioneTrascinata >= 0) {
+  if (!muro && (t.taglioTrascinato == HIT_TAGLIO_1 || t.taglioTrascinato == HIT_TAGLIO_2))
+    Contorno(canvas, a.rettangoli[std::size_t(t.taglioTrascinato)]);
+  if (!muro && t.sezioneTrascinata >= 0) {
     ZU_Dxf dxf(&canvas);
-    a.DrawSezione(&dxf, g.sezioneTrascinata);
+    a.DrawSezione(&dxf, t.sezioneTrascinata);
   }
   if (muro) {
-    std::set<int> ferri = Stato(g).evidenziate;
-    if (g.ferroSelezionato >= 0) ferri.insert(g.ferroSelezionato);
+    std::set<int> ferri = t.evidenziate;
+    if (t.ferroSelezionato >= 0) ferri.insert(t.ferroSelezionato);
     for (int i : ferri)
       if (FerroValido(i)) DisegnaFerro(canvas, FerriMuro[std::size_t(i)]);
   }
   canvas.SetROP2(rop);
 }
+
+}  // namespace
 
 // ---- the domain window and the installation ---------------------------------------------------
 
@@ -457,15 +486,48 @@ void MostraDominio(TfrmGrafica* g, std::optional<int> tratto) {
   if (g) QObject::connect(g, &TfrmGrafica::Closed, &d, &QWidget::close);
 }
 
-void InstallaMouseArmatura() {
-  MOUSE_ARMATURE& m = MouseArmatura();
-  m.trovaEtichettaStrato = TrovaEtichettaStrato;
-  m.downArmatura = MouseDownArmatura;
-  m.downArmaturaMuro = MouseDownArmaturaMuro;
-  m.moveArmatura = MouseMoveArmatura;
-  m.moveArmaturaMuro = MouseMoveArmaturaMuro;
-  m.rilascio = RilascioArmatura;
-  m.overlay = DisegnaOverlayArmatura;
+// ---- the tool -----------------------------------------------------------------------------------
+
+void TStrumentoArmature::Premi(Qt::MouseButton pulsante, Qt::KeyboardModifiers modificatori, bool doppio,
+                               QPoint punto) {
+  if (g_.PremiComune(pulsante, doppio, punto)) return;
+  const PressioneGrafica pressione{g_.Logico(punto), int(pulsante), int(modificatori), doppio};
+  if (g_.vista.Vista == VISTA_ARM_MURO)
+    MouseDownArmaturaMuro(*this, pressione);
+  else
+    MouseDownArmatura(*this, pressione);
+}
+
+void TStrumentoArmature::Muovi(QPoint punto) {
+  if (g_.MuoviComune(punto)) return;
+  const TPoint p = g_.Logico(punto);
+  if (g_.vista.Vista == VISTA_ARM_MURO)
+    MouseMoveArmaturaMuro(*this, p);
+  else
+    MouseMoveArmatura(*this, p);
+}
+
+// The diagram drags come first, then the move of a stem bar, then the
+// boundary and section drags.
+void TStrumentoArmature::Rilascia(Qt::MouseButton, QPoint punto) {
+  if (g_.RilasciaComune(punto)) return;
+  if (modoTaglio) {
+    modoTaglio = 0;
+    return;
+  }
+  const TPoint p = g_.Logico(punto);
+  if (!trascinaSollecitazioni && !trascinaImpegno && SpostaFerroMuro(*this, p)) return;
+  RilascioArmatura(*this, p);
+}
+
+bool TStrumentoArmature::Rotella(int passi) { return g_.Rotella(passi); }
+
+void TStrumentoArmature::Overlay(TCanvas& canvas) {
+  g_.Overlay(canvas);
+  DisegnaOverlayArmatura(*this, canvas);
+}
+
+void InstallaCompagneArmature() {
   InstallaCompagna(Compagna::VisVerifiche,
                    {.aperta = [] { return frmVisVerifiche.Get() != nullptr; },
                     .apri =

@@ -1,46 +1,75 @@
 #pragma once
 // The mouse rules of the graphics window's reinforcement views and the
-// soil-label pick of its profile view, which the window hands what is left
-// of a press, move or release (app/CompagneGrafica.h, MOUSE_ARMATURE):
+// soil-label pick of its profile view:
 //
 //  - the wall's reinforcement view: the section-check read-out at a level,
-//    bar cuts, drags of the elevation, the check diagram, the stretch boundaries and
-//    the section drawings, and the pick of the stretch whose M-N domain is
-//    shown;
+//    bar cuts, drags of the elevation, the check diagram, the stretch
+//    boundaries and the section drawings, and the pick of the stretch whose
+//    M-N domain is shown;
 //  - the stem's reinforcement view: a bar selected, moved, opened in the
-//    bar editor, the stem checks at a level, the stem's check diagram dragged, the pick
-//    of the stem section whose domain is shown;
+//    bar editor, the stem checks at a level, the stem's check diagram
+//    dragged, the pick of the stem section whose domain is shown;
 //  - the profile: the soil label under a press picked for its drag.
 //
 // Handlers only change state (the drawing's rectangles, the model's
 // positions and reinforcement) and ask for a repaint: every outline of a
-// drag or a highlighted bar is drawn over the window's cached frame by
-// DisegnaOverlayArmatura, in the inverting mode. Points are logical
-// (drawing units, y up); the last point lives in the window's view record.
+// drag or a highlighted bar is drawn over the window's cached frame by the
+// tool, in the inverting mode. Points are logical (drawing units, y up);
+// the last point lives in the window's view record.
 //
 // Cuts and boundary drops change the designed reinforcement: they mark the
 // project modified. The places of the drawing's parts do not.
 
+#include <cstdint>
 #include <optional>
+#include <set>
 
-#include "app/CompagneGrafica.h"
+#include "controls/Zu_disegno.h"
 #include "platform/Ttypes.h"
 
 class TCanvas;
 class TfrmGrafica;
 
-// Installs the rules into the graphics window's registry, and the
-// section-check read-out and the domain window as its companions.
-void InstallaMouseArmatura();
+// The graphics window's mouse tool in the reinforcement views: the
+// window's own handling first (the view commands' drags, the captions, the
+// labels, the value read-out), then the rules above. It owns their pick
+// and drag state; the window's commands set its modes (cut, domain, move).
+class TStrumentoArmature : public TStrumentoDisegno {
+ public:
+  explicit TStrumentoArmature(TfrmGrafica& grafica) : g_(grafica) {}
 
+  TfrmGrafica& Grafica() const { return g_; }
+
+  void Premi(Qt::MouseButton pulsante, Qt::KeyboardModifiers modificatori, bool doppio, QPoint punto) override;
+  void Muovi(QPoint punto) override;
+  void Rilascia(Qt::MouseButton pulsante, QPoint punto) override;
+  bool Rotella(int passi) override;
+  void Overlay(TCanvas& canvas) override;
+
+  std::int32_t trascinaSollecitazioni = 0;  // the wall's elevations dragged
+  std::int32_t trascinaImpegno = 0;         // the check diagram dragged
+  std::int32_t modoTaglio = 0;              // the next press cuts the bars
+  std::int32_t modoSpostaFerro = 0;         // the selected stem bar follows drags
+  std::int32_t taglioTrascinato = -1;       // the stretch boundary dragged
+  std::int32_t sezioneTrascinata = -1;      // the section drawing dragged
+  std::int32_t ferroSelezionato = -1;       // the selected stem bar
+  std::int32_t modoDominio = 0;             // the next press shows a domain
+  // The stem bars outlined for the list of stem bars.
+  std::set<int> evidenziate;
+  // Where the elevations' drag started: the press and the elevation's place.
+  int xPressione = 0;
+  double xParatia = 0;
+
+ private:
+  TfrmGrafica& g_;
+};
+
+// Installs the section-check read-out and the domain window as the
+// graphics window's companions.
+void InstallaCompagneArmature();
+
+// The soil label of the profile view under `p`: its drag starts.
 void TrovaEtichettaStrato(TfrmGrafica& g, TPoint p);
-void MouseDownArmatura(TfrmGrafica& g, const PressioneGrafica& pressione);
-void MouseDownArmaturaMuro(TfrmGrafica& g, const PressioneGrafica& pressione);
-void MouseMoveArmatura(TfrmGrafica& g, TPoint p);
-void MouseMoveArmaturaMuro(TfrmGrafica& g, TPoint p);
-// The release of a drag started here; false when none was under way.
-bool RilascioArmatura(TfrmGrafica& g, TPoint p);
-void DisegnaOverlayArmatura(TfrmGrafica& g, TCanvas& canvas);
 
 // The stem bar whose box, grown by 10 units and moved by the bar's place,
 // holds the point (edges included), skipping bars of shape 4; -1 for none.

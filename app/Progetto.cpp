@@ -67,16 +67,6 @@ bool CartellaPronta(const std::string& path) {
   return pronta;
 }
 
-// The model as the loader may have left it after a failure: the same
-// project, or cleared. Compared through its stored form, keeping the header
-// of the last file read (it names that file's date-version).
-std::vector<std::uint8_t> StatoModello() {
-  const TESTATA_DATI letta = TestataDati;
-  std::vector<std::uint8_t> bytes = ProjectBytes();
-  TestataDati = letta;
-  return bytes;
-}
-
 // The question for modified work before another project comes: false when
 // the user cancelled, or said "Yes" and the save did not happen.
 bool SalvaSeModificato(TfrmMain& main) {
@@ -98,7 +88,7 @@ void SenzaPath() {
 // project, so that "Salva" cannot write defaults over the old job.
 void DopoErrore(TfrmMain& main, const std::vector<std::uint8_t>& modelloPrima, const std::string& pathPrima,
                 const std::string& cartellaPrima) {
-  if (StatoModello() == modelloPrima) {
+  if (ProjectBytes() == modelloPrima) {
     PathLavoro = pathPrima;
     ImpostaCartella(cartellaPrima);
     return;
@@ -181,7 +171,7 @@ bool ApriProgetto(TfrmMain& main, const std::string& path) {
   ChiudiFinestre(true);
   const std::string pathPrima = PathLavoro;
   const std::string cartellaPrima = CartellaLavoro.GetCartellaLavoro();
-  const std::vector<std::uint8_t> modelloPrima = StatoModello();
+  const std::vector<std::uint8_t> modelloPrima = ProjectBytes();
   PointerFileRead(CartellaLavoro, path);
   int fileNudo = 0;
   if (!ProjectLoad(path, fileNudo)) {
@@ -237,7 +227,7 @@ void Importafiletxt1Click(TfrmMain& main) {
   ChiudiFinestre(true);
   const std::string pathPrima = PathLavoro;
   const std::string cartellaPrima = CartellaLavoro.GetCartellaLavoro();
-  const std::vector<std::uint8_t> modelloPrima = StatoModello();
+  const std::vector<std::uint8_t> modelloPrima = ProjectBytes();
   if (!ImportaFileTxt(*file)) {
     DopoErrore(main, modelloPrima, pathPrima, cartellaPrima);
     return;

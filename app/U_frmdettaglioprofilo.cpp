@@ -40,6 +40,7 @@ TfrmDettaglioProfilo::TfrmDettaglioProfilo(QWidget* owner, int fase, int destra,
       fase_(fase) {
   setObjectName(QStringLiteral("frmDettaglioProfilo"));
   setAttribute(Qt::WA_DeleteOnClose);
+  SetStrumento(this);
   setWindowTitle(QStringLiteral("Profilo"));
   resize(kLarghezza, kAltezza);
   move(destra - kLarghezza, alto);
@@ -117,32 +118,31 @@ void TfrmDettaglioProfilo::Disegna(ZU_Dxf& dc) {
   g->DisegnaVista(dc, &profilo);
 }
 
-void TfrmDettaglioProfilo::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) premuto_ = e->globalPosition().toPoint();
-  if (e->button() == Qt::MiddleButton) {
-    ultimo_ = e->position().toPoint();
+void TfrmDettaglioProfilo::Premi(Qt::MouseButton pulsante, Qt::KeyboardModifiers, bool, QPoint punto) {
+  if (pulsante == Qt::LeftButton) premuto_ = mapToGlobal(punto);
+  if (pulsante == Qt::MiddleButton) {
+    ultimo_ = punto;
     pan_ = true;
   }
 }
 
-void TfrmDettaglioProfilo::mouseMoveEvent(QMouseEvent* e) {
+void TfrmDettaglioProfilo::Muovi(QPoint punto) {
   if (!pan_) return;
-  const QPoint ora = e->position().toPoint();
-  const TPoint a = DaDispositivo(ultimo_), b = DaDispositivo(ora);
+  const TPoint a = DaDispositivo(ultimo_), b = DaDispositivo(punto);
   vista.panX += b.x - a.x;
   vista.panY += b.y - a.y;
-  ultimo_ = ora;
+  ultimo_ = punto;
   Ridisegna();
 }
 
-void TfrmDettaglioProfilo::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) move(pos() + e->globalPosition().toPoint() - premuto_);
-  if (e->button() == Qt::MiddleButton) pan_ = false;
+// The window moves only now, so the release maps to the screen as the press did.
+void TfrmDettaglioProfilo::Rilascia(Qt::MouseButton pulsante, QPoint punto) {
+  if (pulsante == Qt::LeftButton) move(pos() + mapToGlobal(punto) - premuto_);
+  if (pulsante == Qt::MiddleButton) pan_ = false;
   Ridisegna();
 }
 
-void TfrmDettaglioProfilo::wheelEvent(QWheelEvent* e) {
-  const int passi = PassiRotella(*e);
+bool TfrmDettaglioProfilo::Rotella(int passi) {
   for (int i = 0; i < std::abs(passi); ++i) {
     if (passi < 0)
       ZoomPiu(vista);
@@ -150,7 +150,7 @@ void TfrmDettaglioProfilo::wheelEvent(QWheelEvent* e) {
       break;
   }
   if (passi != 0) Ridisegna();
-  e->accept();
+  return true;
 }
 
 void TfrmDettaglioProfilo::keyPressEvent(QKeyEvent* e) {

@@ -17,7 +17,9 @@
 class QAction;
 class QMenu;
 
-class TfrmDettaglioProfilo : public TZUDisegno {
+// Its own mouse tool: a left drag moves the window, a middle drag pans, the
+// wheel zooms.
+class TfrmDettaglioProfilo : public TZUDisegno, private TStrumentoDisegno {
   Q_OBJECT
  public:
   static constexpr int kLarghezza = 364;
@@ -39,10 +41,6 @@ class TfrmDettaglioProfilo : public TZUDisegno {
  protected:
   void Mappa(TMapping& mapping, QSize size) const override;
   void Disegna(ZU_Dxf& dc) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -50,6 +48,11 @@ class TfrmDettaglioProfilo : public TZUDisegno {
  private:
   void CalcolaEstensioni();
   bool DellaGrafica() const;
+  void Premi(Qt::MouseButton pulsante, Qt::KeyboardModifiers, bool, QPoint punto) override;
+  void Muovi(QPoint punto) override;
+  void Rilascia(Qt::MouseButton pulsante, QPoint punto) override;
+  bool Rotella(int passi) override;
+  void Overlay(TCanvas&) override {}
 
   int fase_ = 0;
   QPoint premuto_;      // the left press, screen pixels

@@ -2,16 +2,10 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWheelEvent>
 
 #include "app/BarraStrumenti.h"
 #include "app/Comandi.h"
@@ -117,62 +111,23 @@ constexpr int kLarghezzaContatore = 150;
 
 }  // namespace
 
-// ---- the drawing area -------------------------------------------------------------
-
-TSuperficieGrafica::TSuperficieGrafica(TfrmGrafica& grafica) : TZUDisegno(&grafica), grafica_(grafica) {
-  setObjectName(QStringLiteral("Superficie"));
-  setMouseTracking(true);
-  setFocusPolicy(Qt::StrongFocus);
-}
-
-void TSuperficieGrafica::Mappa(TMapping& mapping, QSize size) const {
-  ImpostaMappatura(mapping, grafica_.vista, size.width(), size.height());
-}
-
-void TSuperficieGrafica::Disegna(ZU_Dxf& dc) { grafica_.DisegnaVista(dc); }
-
-void TSuperficieGrafica::DisegnaOverlay(TCanvas& canvas) { grafica_.DisegnaFeedback(canvas); }
-
-void TSuperficieGrafica::mousePressEvent(QMouseEvent* e) {
-  grafica_.FormMouseDown(e->button(), e->modifiers(), false, e->position().toPoint());
-}
-
-void TSuperficieGrafica::mouseDoubleClickEvent(QMouseEvent* e) {
-  grafica_.FormMouseDown(e->button(), e->modifiers(), true, e->position().toPoint());
-}
-
-void TSuperficieGrafica::mouseMoveEvent(QMouseEvent* e) { grafica_.FormMouseMove(e->position().toPoint()); }
-
-void TSuperficieGrafica::mouseReleaseEvent(QMouseEvent* e) {
-  grafica_.FormMouseUp(e->button(), e->position().toPoint());
-}
-
-void TSuperficieGrafica::wheelEvent(QWheelEvent* e) {
-  if (const int passi = PassiRotella(*e)) grafica_.FormMouseWheel(passi);
-  e->accept();
-}
-
-void TSuperficieGrafica::contextMenuEvent(QContextMenuEvent* e) {
-  grafica_.AggiornaStatoComandi();
-  grafica_.PopupMenu1->popup(e->globalPos());
-}
-
 // ---- the window ---------------------------------------------------------------------
 
-TfrmGrafica::TfrmGrafica(QWidget* owner) : QMainWindow(owner) {
+TfrmGrafica::TfrmGrafica(QWidget* owner) : TFinestraMdi(owner, Comando::Grafica, [this] { ImpostaEstensioni(); }) {
   setObjectName(QStringLiteral("frmGrafica"));
-  setAttribute(Qt::WA_DeleteOnClose);
   fontDialogo_ = FontDialogoGrafica();
-  superficie_ = new TSuperficieGrafica(*this);
-  comandi_ = std::make_unique<TComandiVista>(vista, *superficie_, [this] { ImpostaEstensioni(); });
-  setCentralWidget(superficie_);
-  setFocusProxy(superficie_);
+  strumentoArmature_ = std::make_unique<TStrumentoArmature>(*this);
+  Superficie()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Superficie(), &QWidget::customContextMenuRequested, this, [this](QPoint p) {
+    AggiornaStatoComandi();
+    PopupMenu1->popup(Superficie()->mapToGlobal(p));
+  });
   CreaComandi();
   CreaMenu();
-  comandi_->SetAzioni({btZoom, btMuovi, btPan, Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt, Left, Right, Up, Down});
+  Comandi().SetAzioni({btZoom, btMuovi, btPan, Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt, Left, Right, Up, Down});
   vista = VistaGrafica();
   vista.autoFit = 1;
-  superficie_->SetSfondo(vista.sfondo);
+  Superficie()->SetSfondo(vista.sfondo);
   PC->setText(QString());
   vista.Vista = VISTA_PROFILO;
   AggiornaTitolo();
@@ -196,33 +151,18 @@ QAction* TfrmGrafica::Comando(QToolBar* barra, const char* nome, const char* hin
   a->setObjectName(Qs(nome));
   a->setToolTip(Qs(hint));
   a->setCheckable(checkable);
-  connect(a, &QAction::triggered, this, [this, slot] {
-    (this->*slot)();
-    FineComando();
-  });
-  if (barra) {
-    barra->addAction(a);
-    if (QWidget* b = barra->widgetForAction(a)) {
-      b->setObjectName(Qs(nome));
-      b->setFocusPolicy(Qt::NoFocus);
-    }
-  }
-  return a;
+  if (!slot) return Collega(barra, a, {});
+  return Collega(barra, a, [this, slot] { (this->*slot)(); });
 }
 
 void TfrmGrafica::CreaComandi() {
   barraViste_ = BarraViste();
   barraInferiore_ = BarraInferiore();
   barraDestra_ = BarraDestra();
-  addToolBar(Qt::TopToolBarArea, barraViste_);
-  addToolBar(Qt::BottomToolBarArea, barraInferiore_);
-  addToolBar(Qt::RightToolBarArea, barraDestra_);
 }
 
 QToolBar* TfrmGrafica::BarraViste() {
-  auto* b = new QToolBar(this);
-  b->setObjectName(QStringLiteral("ToolBar1"));
-  b->setMovable(false);
+  QToolBar* b = NuovaBarra(Qt::TopToolBarArea);
   gruppoViste_ = new QActionGroup(this);
   for (const RigaVista& riga : VisteGrafica()) {
     if (!riga.comando) continue;
@@ -236,36 +176,39 @@ QToolBar* TfrmGrafica::BarraViste() {
 }
 
 QToolBar* TfrmGrafica::BarraInferiore() {
-  auto* b = new QToolBar(this);
-  b->setObjectName(QStringLiteral("ToolBar2"));
-  b->setMovable(false);
+  QToolBar* b = NuovaBarra(Qt::BottomToolBarArea);
   using T = TfrmGrafica;
+  using V = TComandiVista;
+  auto comandoVista = [this](QToolBar* barra, const char* nome, const char* hint, void (V::*comando)(),
+                             bool checkable) {
+    return LegaVista(Comando(barra, nome, hint, nullptr, checkable), comando);
+  };
   // The zoom and move buttons repeat the last command of their menus.
-  Zoomp = Comando(nullptr, "Zoomp", "Zoom +", &T::ZoompClick, true);
-  Zoomm = Comando(nullptr, "Zoomm", "Zoom -", &T::ZoommClick, true);
-  Zoomf = Comando(nullptr, "Zoomf", "Zoom finestra", &T::ZoomfClick, true);
-  ZoomD1 = Comando(nullptr, "ZoomD1", "Zoom dinamico", &T::ZoomD1Click, true);
-  Zoomt = Comando(nullptr, "Zoomt", "Zoom tutto", &T::ZoomtClick, true);
+  Zoomp = comandoVista(nullptr, "Zoomp", "Zoom +", &V::ZoompClick, true);
+  Zoomm = comandoVista(nullptr, "Zoomm", "Zoom -", &V::ZoommClick, true);
+  Zoomf = comandoVista(nullptr, "Zoomf", "Zoom finestra", &V::ZoomfClick, true);
+  ZoomD1 = comandoVista(nullptr, "ZoomD1", "Zoom dinamico", &V::ZoomD1Click, true);
+  Zoomt = comandoVista(nullptr, "Zoomt", "Zoom tutto", &V::ZoomtClick, true);
   Zoomp->setChecked(true);
   auto* menuZoom = new QMenu(this);
   menuZoom->setObjectName(QStringLiteral("MenuZoom"));
   menuZoom->addActions({Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt});
-  btZoom = Comando(b, "btZoom", "Zoom", &T::btZoomClick);
+  btZoom = comandoVista(b, "btZoom", "Zoom", &V::btZoomClick, false);
   btZoom->setIcon(IconaGrafica("Zoomp"));
   btZoom->setMenu(menuZoom);
-  Left = Comando(nullptr, "Left", "Sinistra", &T::LeftClick);
-  Right = Comando(nullptr, "Right", "Destra", &T::RightClick);
-  Down = Comando(nullptr, "Down", "Giù", &T::DownClick);
-  Up = Comando(nullptr, "Up", "Su", &T::UpClick);
+  Left = comandoVista(nullptr, "Left", "Sinistra", &V::LeftClick, false);
+  Right = comandoVista(nullptr, "Right", "Destra", &V::RightClick, false);
+  Down = comandoVista(nullptr, "Down", "Giù", &V::DownClick, false);
+  Up = comandoVista(nullptr, "Up", "Su", &V::UpClick, false);
   auto* menuMuovi = new QMenu(this);
   menuMuovi->setObjectName(QStringLiteral("MenuMuovi"));
   menuMuovi->addActions({Left, Right, Down, Up});
-  btMuovi = Comando(b, "btMuovi", "Sposta", &T::btMuoviClick);
+  btMuovi = comandoVista(b, "btMuovi", "Sposta", &V::btMuoviClick, false);
   btMuovi->setIcon(IconaGrafica("Left"));
   btMuovi->setMenu(menuMuovi);
   for (QAction* a : {btZoom, btMuovi})
     if (auto* t = qobject_cast<QToolButton*>(b->widgetForAction(a))) t->setPopupMode(QToolButton::MenuButtonPopup);
-  btPan = Comando(b, "btPan", "Pan", &T::btPanClick, true);
+  btPan = comandoVista(b, "btPan", "Pan", &V::btPanClick, true);
   b->addSeparator();
   btChar = Comando(b, "btChar", "Caratteri", &T::btCharClick);
   btColor = Comando(b, "btColor", "Colore", &T::btColorClick);
@@ -299,10 +242,7 @@ QToolBar* TfrmGrafica::BarraInferiore() {
 }
 
 QToolBar* TfrmGrafica::BarraDestra() {
-  auto* b = new QToolBar(this);
-  b->setObjectName(QStringLiteral("ToolBar3"));
-  b->setMovable(false);
-  b->setOrientation(Qt::Vertical);
+  QToolBar* b = NuovaBarra(Qt::RightToolBarArea);
   using T = TfrmGrafica;
   btGriglia = Comando(b, "btGriglia", "Griglia valori", &T::btGriglia1Click);
   btDettagliProf = Comando(b, "btDettagliProf", "Dettagli fase", &T::btDettagliProf1Click);
@@ -359,52 +299,15 @@ void TfrmGrafica::PopupMenu1Popup() {
   Filtrocerchi1->setVisible(vista.Vista == VISTA_STABILITA);
 }
 
-void TfrmGrafica::FineComando() {
-  AggiornaStatoComandi();
-  if (frmMain) frmMain->AggiornaMenu();
+void TfrmGrafica::Chiusura() {
+  LiberaDisegni();
+  rettangoloEtichetta.reset();
+  fontTrascina.reset();
+  fontSimboli_ = {};
+  Impaginatore.Clear();
+  ChiudiFinestreVista();
+  if (frmElencoDida) frmElencoDida->close();
 }
-
-void TfrmGrafica::Chiudi() { ChiudiMdi(this); }
-
-void TfrmGrafica::FormActivate() {
-  if (frmMain) frmMain->ToolBarMenu()->Premi(Comando::Grafica);
-  AggiornaStatoComandi();
-}
-
-// As an MDI child the main window's area tells its activation
-// (InstallaGrafica); every widget of an active window gets this event.
-bool TfrmGrafica::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && isWindow()) FormActivate();
-  return QMainWindow::event(e);
-}
-
-void TfrmGrafica::resizeEvent(QResizeEvent* e) {
-  QMainWindow::resizeEvent(e);
-  vista.panX = vista.panY = 0;
-  Ridisegna();
-}
-
-void TfrmGrafica::keyPressEvent(QKeyEvent* e) {
-  if (!FormKeyDown(e->key(), e->modifiers())) QMainWindow::keyPressEvent(e);
-}
-
-void TfrmGrafica::closeEvent(QCloseEvent* e) {
-  if (!chiuso_) {
-    chiuso_ = true;
-    LiberaDisegni();
-    rettangoloEtichetta.reset();
-    fontTrascina.reset();
-    fontSimboli_ = {};
-    Impaginatore.Clear();
-    ChiudiFinestreVista();
-    if (frmElencoDida) frmElencoDida->close();
-    if (frmMain) frmMain->ToolBarMenu()->btGrafica->setChecked(false);
-    emit Closed();
-  }
-  QMainWindow::closeEvent(e);
-}
-
-void TfrmGrafica::Ridisegna() { superficie_->Ridisegna(); }
 
 // ---- enabling ---------------------------------------------------------------------------
 
@@ -449,14 +352,13 @@ void TfrmGrafica::AggiornaStatoComandi() {
   btSupTira->setEnabled(r && FileTiranti.Count() > 0);
   btGriglia->setEnabled(r && Installata(riga.griglia));
   btDettagliProf->setEnabled(r && Installata(riga.dettagli));
-  const MOUSE_ARMATURE& mouse = MouseArmatura();
   btModFerro->setEnabled(ModificaFerroPossibile(v));
-  btTagliaF->setEnabled(v == VISTA_ARM_PARATIA && armabile && mouse.downArmatura);
+  btTagliaF->setEnabled(v == VISTA_ARM_PARATIA && armabile);
   btDominio->setEnabled((v == VISTA_ARM_PARATIA || v == VISTA_ARM_MURO) && armabile && MetodoVerifica.metodo == 2 &&
                         CompagnaInstallata(Compagna::GraficaDominio));
   const bool muro = v == VISTA_ARM_MURO;
-  btDelFerro->setEnabled(muro && mouse.downArmaturaMuro);
-  btMoveF->setEnabled(muro && mouse.downArmaturaMuro);
+  btDelFerro->setEnabled(muro);
+  btMoveF->setEnabled(muro);
   btInsFerroM->setEnabled(muro && DialogoGraficaInstallato(DialogoGrafica::NuovaSagoma));
   btElencoFerri->setEnabled(muro && CompagnaInstallata(Compagna::ElencoFerri));
   btimpegno->setEnabled((v == VISTA_ARM_PARATIA || muro) && CompagnaInstallata(Compagna::Impegno));

@@ -20,7 +20,6 @@
 // The drawing area is the part between the tool bars: the mapping centres
 // the view in it, and exported pictures have its size.
 
-#include <QMainWindow>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -30,6 +29,8 @@
 
 #include "app/ComandiVista.h"
 #include "app/CompagneGrafica.h"
+#include "app/FinestraMdi.h"
+#include "app/MouseArmature.h"
 #include "controls/Zu_disegno.h"
 #include "controls/Zu_single.h"
 #include "drawing/Pagine.h"
@@ -55,60 +56,24 @@ class ZU_Dxf;
 inline constexpr int kHelpGrafica = 748;
 inline constexpr int kHelpDidascalia = 770;
 
-// The drawing area between the tool bars: the window's view through its
-// mapping, the zoom window and the drags over it, and the mouse, wheel and
-// keys handed to the window.
-class TSuperficieGrafica : public TZUDisegno {
-  Q_OBJECT
- public:
-  explicit TSuperficieGrafica(TfrmGrafica& grafica);
-
- protected:
-  void Mappa(TMapping& mapping, QSize size) const override;
-  void Disegna(ZU_Dxf& dc) override;
-  void DisegnaOverlay(TCanvas& canvas) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-
- private:
-  TfrmGrafica& grafica_;
-};
-
-class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
+class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   Q_OBJECT
  public:
   explicit TfrmGrafica(QWidget* owner);
   ~TfrmGrafica() override;
 
-  // Closes the window (its MDI frame with it).
-  void Chiudi();
-  // The window became the active one: the main window's graphics button
-  // shows pressed, and the commands are enabled again.
-  void FormActivate();
-
   // ---- state (names as the rest of the program reads them) ----
-  VistaGrafica vista;  // the view record: vista.Vista is the current view
+  // vista.Vista (TFinestraMdi::vista) is the current view.
   std::int32_t Passo = 0;       // 0 .. steps - 1, or -1 the envelope
   std::int32_t Inviluppo = 0;   // 0 off, 1 envelope (SLU in the reinforcement views), 2 SLE
   std::int32_t letturaAttiva = 0;  // a press opened the value read-out
-  // Pick state of the mouse, shared with the reinforcement-view rules.
+  // Pick state of the window's own mouse (the reinforcement views' is their
+  // tool's, StrumentoArmature).
   std::int32_t didascaliaSelezionata = -1;
   std::int32_t trascinaDidascalia = 0;
   std::int32_t etichettaStrato = -1;  // surface index, + 1000 downhill
-  std::int32_t trascinaSollecitazioni = 0;
-  std::int32_t trascinaImpegno = 0;
-  std::int32_t modoTaglio = 0;
   std::int32_t trascinaEtichetta = 0;
-  std::int32_t modoSpostaFerro = 0;
-  std::int32_t taglioTrascinato = -1;
-  std::int32_t sezioneTrascinata = -1;
   std::int32_t cordoloPreso = -1;
-  std::int32_t ferroSelezionato = -1;
-  std::int32_t modoDominio = 0;
   std::int32_t vistaArmature = VISTA_ARM_PARATIA;
   // The soil label being dragged, while it is.
   std::unique_ptr<TZURect> rettangoloEtichetta;
@@ -158,13 +123,10 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void DisegnaCordoliVista(ZU_Dxf& dxf, const std::int32_t* passo);
   void DisegnaMeshVista(ZU_Dxf& dxf, const std::int32_t* passo);
   void DisegnaTiranti(ZU_Dxf& dxf, const std::int32_t* passo);
-  // The view changed: the frame is drawn again at the next paint.
-  void Ridisegna();
-  // A soil label's drag starts (the reinforcement-view rules pick it):
+  // A soil label's drag starts (TrovaEtichettaStrato picks it):
   // surface `indice` (+ 1000 for its downhill label), its rectangle, and
   // the logical point of the press.
   void IniziaTrascinaEtichetta(std::int32_t indice, const TZURect& rettangolo, TPoint p);
-  TSuperficieGrafica* Superficie() const { return superficie_; }
 
   // ---- mapping, extents, fonts, caption ----
   void CalcolaEstensioni();
@@ -230,22 +192,8 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool doppio, QPoint device);
   void FormMouseMove(QPoint device);
   void FormMouseUp(Qt::MouseButton button, QPoint device);
-  // One step per 120 of delta; negative (towards the user) zooms in.
-  void FormMouseWheel(int passi);
   // True when the key was one of the window's.
-  bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
-  void btZoomClick();
-  void ZoompClick();
-  void ZoommClick();
-  void ZoomfClick();
-  void ZoomD1Click();
-  void ZoomtClick();
-  void btMuoviClick();
-  void LeftClick();
-  void RightClick();
-  void UpClick();
-  void DownClick();
-  void btPanClick();
+  bool FormKeyDown(int key, Qt::KeyboardModifiers mods) override;
   void btDidaClick();
   void Filtrocerchi1Click();
   void btDominioClick();
@@ -290,18 +238,23 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   QLabel* PanelXY = nullptr;  // the pointer's co-ordinates
   QMenu* PopupMenu1 = nullptr;
 
- signals:
-  void Closed();
+  // The drawing area's view and its pointer tool (the zoom window, pan,
+  // dynamic zoom, captions, labels, read-out and the views' drags).
+  void Disegna(ZU_Dxf& dc) override { DisegnaVista(dc); }
+  void Premi(Qt::MouseButton b, Qt::KeyboardModifiers m, bool doppio, QPoint p) override {
+    FormMouseDown(b, m, doppio, p);
+  }
+  void Muovi(QPoint p) override { FormMouseMove(p); }
+  void Rilascia(Qt::MouseButton b, QPoint p) override { FormMouseUp(b, p); }
+  void Overlay(TCanvas& canvas) override { DisegnaFeedback(canvas); }
+  // The mouse tool of the reinforcement views.
+  TStrumentoArmature& StrumentoArmature() const { return *strumentoArmature_; }
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  bool event(QEvent* event) override;
+  void AggiornaComandi() override { AggiornaStatoComandi(); }
+  void Chiusura() override;
 
  private:
-  friend class TSuperficieGrafica;
-
   // Building.
   void CreaComandi();
   QToolBar* BarraViste();
@@ -341,9 +294,15 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   // settings; font k again at `fattore` times its size.
   void CreaFontSimboli(bool soloMancanti);
   void RifaiFontSimbolo(int k, double fattore);
-  void FineComando();
-
-  // The mouse.
+  // The mouse. What every tool of the window does first: the view
+  // commands' drags, the captions, the soil labels, the value read-out;
+  // true when it took the event.
+  friend class TStrumentoArmature;
+  bool PremiComune(Qt::MouseButton button, bool doppio, QPoint device);
+  bool MuoviComune(QPoint device);
+  bool RilasciaComune(QPoint device);
+  // The area's tool for the view shown.
+  void ScegliStrumento();
   TPoint Logico(QPoint device) const;
   void AggiornaLettura(TPoint p);
   void DisegnaFeedback(TCanvas& canvas);
@@ -352,21 +311,16 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   void FineTrascinamento();
   void SpostaRettangolo(TZURect& r, TPoint p);
   void SpostaEtichetta(TPoint p);
-  bool SpostaFerroMuro(TPoint p);
   bool PremiCordolo(TPoint p);
   bool MuoviCordolo(TPoint p);
   bool RilasciaCordolo(TPoint p);
   void DisegnaCordoloPreso(TCanvas& canvas);
   TZURect RiquadroCordolo() const;
 
-  TSuperficieGrafica* superficie_ = nullptr;
   QActionGroup* gruppoViste_ = nullptr;
   QToolBar* barraViste_ = nullptr;
   QToolBar* barraInferiore_ = nullptr;
   QToolBar* barraDestra_ = nullptr;
-  // What the zoom and move buttons repeat.
-  // The zoom, move and pan commands, the wheel and the view's drags.
-  std::unique_ptr<TComandiVista> comandi_;
   // The font the font dialog starts from and fills empty view fonts with.
   TFont fontDialogo_;
   // The area the drag outlines covered at the last paint (device pixels).
@@ -375,7 +329,7 @@ class TfrmGrafica : public QMainWindow, public TProprietarioDisegni {
   TZURect inizioTrascina_;
   // Symbol fonts 1 to 4 of the reinforcement views, made on first need.
   std::array<std::optional<TFont>, 4> fontSimboli_;
-  bool chiuso_ = false;
+  std::unique_ptr<TStrumentoArmature> strumentoArmature_;
 };
 
 extern TSingleWindow<TfrmGrafica> frmGrafica;

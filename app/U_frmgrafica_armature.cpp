@@ -117,7 +117,7 @@ void TfrmGrafica::btArmPaloClick() {
   if (!ArmatureCalcolate()) return;
   ChiudiCompagna(Compagna::VisValue);
   if (vista.Vista == VISTA_ARM_PARATIA) return;
-  modoTaglio = modoDominio = 0;
+  strumentoArmature_->modoTaglio = strumentoArmature_->modoDominio = 0;
   btTagliaF->setChecked(false);
   btDominio->setChecked(false);
   VistaArmature.SetDiagrammaImpegno(kImpegnoTotale);
@@ -131,14 +131,15 @@ void TfrmGrafica::btArmMuroClick() {
   if (!ArmatureCalcolate()) return;
   ChiudiCompagna(Compagna::VisValue);
   if (vista.Vista == VISTA_ARM_MURO) return;
-  modoTaglio = modoDominio = modoSpostaFerro = trascinaImpegno = 0;
+  TStrumentoArmature& a = *strumentoArmature_;
+  a.modoTaglio = a.modoDominio = a.modoSpostaFerro = a.trascinaImpegno = 0;
   btTagliaF->setChecked(false);
   btDominio->setChecked(false);
   btMoveF->setChecked(false);
   VistaArmature.SetDiagrammaImpegno(kImpegnoTotale);
   vista.Vista = VISTA_ARM_MURO;
   PreparaArmature(true);
-  ferroSelezionato = -1;
+  a.ferroSelezionato = -1;
   RifaiFontSimbolo(3, 1.0);
   DopoVista(vista.autoFit != 0, true);
 }
@@ -146,7 +147,7 @@ void TfrmGrafica::btArmMuroClick() {
 void TfrmGrafica::btArmCordoliClick() {
   if (!ArmatureCalcolate()) return;
   if (vista.Vista == VISTA_CORDOLI) return;
-  modoDominio = 0;
+  strumentoArmature_->modoDominio = 0;
   vista.Vista = VISTA_CORDOLI;
   if (!cordoli) cordoli = std::make_unique<DisegnaCordoli>();
   setWindowTitle(QStringLiteral("Armature cordoli"));
@@ -229,14 +230,15 @@ void TfrmGrafica::btModFerroClick() {
 
 // The bar editor on the selected stem bar, or closed when it is open.
 void TfrmGrafica::ModificaFerroMuro() {
-  if (ferroSelezionato < 0 || std::size_t(ferroSelezionato) >= FerriMuro.size()) return;
-  if (FerriMuro[std::size_t(ferroSelezionato)].bloccato == 1) return;
+  const std::int32_t ferro = strumentoArmature_->ferroSelezionato;
+  if (ferro < 0 || std::size_t(ferro) >= FerriMuro.size()) return;
+  if (FerriMuro[std::size_t(ferro)].bloccato == 1) return;
   if (CompagnaAperta(Compagna::VerticiFerro)) {
     ChiudiCompagna(Compagna::VerticiFerro);
     return;
   }
   ContestoCompagna c = Contesto();
-  c.ferro = ferroSelezionato;
+  c.ferro = ferro;
   ApriCompagna(Compagna::VerticiFerro, c);
 }
 

@@ -20,13 +20,13 @@
 
 // ---- export and copy -------------------------------------------------------------------------
 
-void TfrmGrafica::EsportaDisegno() { EsportaVista(*superficie_); }
+void TfrmGrafica::EsportaDisegno() { EsportaVista(*Superficie()); }
 
 bool TfrmGrafica::SalvaDisegno(const std::string& path, std::string* errore) {
-  return SalvaVista(*superficie_, path, errore);
+  return SalvaVista(*Superficie(), path, errore);
 }
 
-void TfrmGrafica::CopiaImmagine() { CopiaVista(*superficie_); }
+void TfrmGrafica::CopiaImmagine() { CopiaVista(*Superficie()); }
 
 // ---- the report's hooks -----------------------------------------------------------------------
 
@@ -38,6 +38,7 @@ void TfrmGrafica::LeggiVista(std::int32_t& v, std::int32_t& passo, std::int32_t&
 
 void TfrmGrafica::ImpostaVista(std::int32_t v, std::int32_t passo, std::int32_t inviluppo) {
   if (v >= 0 && v < NUMERO_VISTE) vista.Vista = v;
+  ScegliStrumento();
   Inviluppo = passo == -1 ? inviluppo : 0;
   Passo = passo;
   if (vista.autoFit) ImpostaEstensioni();
@@ -77,7 +78,7 @@ void TfrmGrafica::PreparaDisegno() {
 }
 
 bool TfrmGrafica::VistaInJpeg(std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza) {
-  return VistaJpeg(*superficie_, jpeg, larghezza, altezza);
+  return VistaJpeg(*Superficie(), jpeg, larghezza, altezza);
 }
 
 // ---- the page layout ----------------------------------------------------------------------------

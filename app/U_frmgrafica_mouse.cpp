@@ -44,30 +44,13 @@ bool ModoLimiti() { return MetodoVerifica.metodo == 2; }
 
 }  // namespace
 
-TPoint TfrmGrafica::Logico(QPoint device) const { return superficie_->DaDispositivo(device); }
+TPoint TfrmGrafica::Logico(QPoint device) const { return Superficie()->DaDispositivo(device); }
 
-// ---- zoom and move commands -----------------------------------------------------------------
-
-void TfrmGrafica::btZoomClick() { comandi_->btZoomClick(); }
-void TfrmGrafica::ZoompClick() { comandi_->ZoompClick(); }
-void TfrmGrafica::ZoommClick() { comandi_->ZoommClick(); }
-void TfrmGrafica::ZoomfClick() { comandi_->ZoomfClick(); }
-void TfrmGrafica::ZoomD1Click() { comandi_->ZoomD1Click(); }
-void TfrmGrafica::ZoomtClick() { comandi_->ZoomtClick(); }
-void TfrmGrafica::btMuoviClick() { comandi_->btMuoviClick(); }
-void TfrmGrafica::LeftClick() { comandi_->LeftClick(); }
-void TfrmGrafica::RightClick() { comandi_->RightClick(); }
-void TfrmGrafica::UpClick() { comandi_->UpClick(); }
-void TfrmGrafica::DownClick() { comandi_->DownClick(); }
-void TfrmGrafica::btPanClick() { comandi_->btPanClick(); }
-
-// ---- wheel and keys ------------------------------------------------------------------------------
-
-void TfrmGrafica::FormMouseWheel(int passi) { comandi_->Rotella(passi); }
+// ---- keys ------------------------------------------------------------------------------------------
 
 bool TfrmGrafica::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
   const bool ctrl = mods & Qt::ControlModifier;
-  if (comandi_->Tasto(key, mods)) {
+  if (Comandi().Tasto(key, mods)) {
     FineComando();
     return true;
   }
@@ -96,17 +79,21 @@ bool TfrmGrafica::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
 
 // ---- press, move, release ---------------------------------------------------------------------
 
-void TfrmGrafica::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool doppio, QPoint device) {
-  if (comandi_->Premi(button, device) || button != Qt::LeftButton) return;
-  const TPoint p = Logico(device);
+// A press is the view commands' (zoom window, pan, dynamic zoom, the middle
+// button) or a caption's first; only the left button goes further.
+bool TfrmGrafica::PremiComune(Qt::MouseButton button, bool doppio, QPoint device) {
+  if (Comandi().Premi(button, device) || button != Qt::LeftButton) return true;
   // A press on no caption goes on to the view's own picks: the read-outs,
   // the labels and the reinforcement rules work with captions shown too.
-  if (OpzioniDisegno.didascalie && PremiDidascalia(p, doppio)) return;
-  const MOUSE_ARMATURE mouse = MouseArmatura();
-  const PressioneGrafica pressione{p, int(button), int(shift), doppio};
+  return OpzioniDisegno.didascalie && PremiDidascalia(Logico(device), doppio);
+}
+
+void TfrmGrafica::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, bool doppio, QPoint device) {
+  if (PremiComune(button, doppio, device)) return;
+  const TPoint p = Logico(device);
   switch (vista.Vista) {
     case VISTA_PROFILO:
-      if (EtichetteTerreniVisibili() && mouse.trovaEtichettaStrato) mouse.trovaEtichettaStrato(*this, p);
+      if (EtichetteTerreniVisibili()) TrovaEtichettaStrato(*this, p);
       break;
     case VISTA_STABILITA:
       if (!cerchio || Passo < 0) break;
@@ -121,12 +108,6 @@ void TfrmGrafica::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
     case VISTA_DEFORMATA:
       letturaAttiva = 1;
       MostraValore();
-      break;
-    case VISTA_ARM_PARATIA:
-      if (mouse.downArmatura) mouse.downArmatura(*this, pressione);
-      break;
-    case VISTA_ARM_MURO:
-      if (mouse.downArmaturaMuro) mouse.downArmaturaMuro(*this, pressione);
       break;
     case VISTA_CORDOLI:
       PremiCordolo(p);
@@ -156,42 +137,35 @@ bool TfrmGrafica::PremiDidascalia(TPoint p, bool doppio) {
   return true;
 }
 
-void TfrmGrafica::FormMouseMove(QPoint device) {
+bool TfrmGrafica::MuoviComune(QPoint device) {
   const TPoint p = Logico(device);
   AggiornaLettura(p);
-  if (comandi_->Muovi(device)) return;
+  if (Comandi().Muovi(device)) return true;
   if (trascinaDidascalia && didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count()) {
     SpostaRettangolo(DidascalieGrafica[didascaliaSelezionata].rettangolo, p);
-    return;
+    return true;
   }
   if (trascinaEtichetta && rettangoloEtichetta) {
     SpostaEtichetta(p);
-    return;
+    return true;
   }
-  const MOUSE_ARMATURE mouse = MouseArmatura();
-  if (letturaAttiva) {
-    if (vista.Vista == VISTA_STABILITA && cerchio) {
-      cerchio->FindStriscia(cPoint2D(p.x, p.y) / ScalaDisegno);
-      if (cerchio->StrisciaSelezionata == -1) return;
-    }
-    ContestoCompagna c = Contesto();
-    c.punto = p;
-    SeguiCompagna(Compagna::VisValue, c);
-    return;
+  if (!letturaAttiva) return false;
+  if (vista.Vista == VISTA_STABILITA && cerchio) {
+    cerchio->FindStriscia(cPoint2D(p.x, p.y) / ScalaDisegno);
+    if (cerchio->StrisciaSelezionata == -1) return true;
   }
-  if (vista.Vista == VISTA_ARM_MURO) {
-    if (mouse.moveArmaturaMuro) mouse.moveArmaturaMuro(*this, p);
-    return;
-  }
-  if (vista.Vista == VISTA_ARM_PARATIA) {
-    if (mouse.moveArmatura) mouse.moveArmatura(*this, p);
-    return;
-  }
-  MuoviCordolo(p);
+  ContestoCompagna c = Contesto();
+  c.punto = p;
+  SeguiCompagna(Compagna::VisValue, c);
+  return true;
 }
 
-void TfrmGrafica::FormMouseUp(Qt::MouseButton, QPoint device) {
-  if (comandi_->Rilascia(device)) return;
+void TfrmGrafica::FormMouseMove(QPoint device) {
+  if (!MuoviComune(device)) MuoviCordolo(Logico(device));
+}
+
+bool TfrmGrafica::RilasciaComune(QPoint device) {
+  if (Comandi().Rilascia(device)) return true;
   const TPoint p = Logico(device);
   if (trascinaDidascalia) {
     if (didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count()) {
@@ -203,43 +177,26 @@ void TfrmGrafica::FormMouseUp(Qt::MouseButton, QPoint device) {
     didascaliaSelezionata = -1;
     trascinaDidascalia = 0;
     FineTrascinamento();
-    return;
+    return true;
   }
-  if (trascinaEtichetta) {
-    if (rettangoloEtichetta && rettangoloEtichetta->TopLeft() != inizioTrascina_.TopLeft())
-      SendDataChangeToMain(MSG_DATACNG, 0);
-    etichettaStrato = -1;
-    trascinaEtichetta = 0;
-    rettangoloEtichetta.reset();
-    FineTrascinamento();
-    return;
-  }
-  if (modoTaglio) {
-    modoTaglio = 0;
-    return;
-  }
-  // The diagram drags of the reinforcement views come first, then the move
-  // of a stem bar, then their boundary and section drags.
-  const MOUSE_ARMATURE mouse = MouseArmatura();
-  if (!trascinaSollecitazioni && !trascinaImpegno && SpostaFerroMuro(p)) return;
-  if (mouse.rilascio && mouse.rilascio(*this, p)) return;
-  RilasciaCordolo(p);
+  if (!trascinaEtichetta) return false;
+  if (rettangoloEtichetta && rettangoloEtichetta->TopLeft() != inizioTrascina_.TopLeft())
+    SendDataChangeToMain(MSG_DATACNG, 0);
+  etichettaStrato = -1;
+  trascinaEtichetta = 0;
+  rettangoloEtichetta.reset();
+  FineTrascinamento();
+  return true;
 }
 
-// The selected stem bar moves by the pointer's movement since the last
-// point: across while its vertices may be edited, else up or down.
-bool TfrmGrafica::SpostaFerroMuro(TPoint p) {
-  if (vista.Vista != VISTA_ARM_MURO || !modoSpostaFerro || ferroSelezionato < 0 ||
-      std::size_t(ferroSelezionato) >= FerriMuro.size())
-    return false;
-  FERRO_MURO& f = FerriMuro[std::size_t(ferroSelezionato)];
-  if (f.IsModificabile())
-    f.origine.x += p.x - vista.ultimoMouse.x;
-  else
-    f.origine.y += p.y - vista.ultimoMouse.y;
-  ferroSelezionato = -1;
-  Ridisegna();
-  return true;
+void TfrmGrafica::FormMouseUp(Qt::MouseButton, QPoint device) {
+  if (!RilasciaComune(device)) RilasciaCordolo(Logico(device));
+}
+
+// The reinforcement views have their own tool; the others the window.
+void TfrmGrafica::ScegliStrumento() {
+  const bool armature = vista.Vista == VISTA_ARM_PARATIA || vista.Vista == VISTA_ARM_MURO;
+  Superficie()->SetStrumento(armature ? static_cast<TStrumentoDisegno*>(strumentoArmature_.get()) : this);
 }
 
 // Moves `r` by the pointer's movement since the last point, which becomes
@@ -285,7 +242,7 @@ void TfrmGrafica::AreaTrascinamento() {
     cPoint2D angoli[4];
     r.GetCorners(angoli);
     for (const cPoint2D& c : angoli) {
-      const QPoint q = superficie_->ADispositivo(c.ToTPoint(1));
+      const QPoint q = Superficie()->ADispositivo(c.ToTPoint(1));
       areaTrascinamento_ |= QRect(q, QSize(1, 1));
     }
   };
@@ -294,7 +251,7 @@ void TfrmGrafica::AreaTrascinamento() {
   if (trascinaEtichetta && rettangoloEtichetta) aggiungi(*rettangoloEtichetta);
   if (cordoloPreso >= 0) aggiungi(RiquadroCordolo());
   areaTrascinamento_.adjust(-2, -2, 2, 2);
-  superficie_->AggiornaOverlay(QRegion(area | areaTrascinamento_));
+  Superficie()->AggiornaOverlay(QRegion(area | areaTrascinamento_));
 }
 
 // The outlines of what is being dragged, inverted over the frame.
@@ -313,7 +270,6 @@ void TfrmGrafica::DisegnaFeedback(TCanvas& canvas) {
     canvas.SetROP2(R2_COPYPEN);
   }
   DisegnaCordoloPreso(canvas);
-  if (MouseArmatura().overlay) MouseArmatura().overlay(*this, canvas);
 }
 
 // "X = 1,25;  Y = -3,40" in the first length unit.
@@ -360,13 +316,13 @@ void TfrmGrafica::FiltraCerchi(int modo, double fsMin, double fsMax) {
 
 void TfrmGrafica::btDominioClick() {
   if (!btDominio->isChecked()) {
-    modoDominio = 0;
+    strumentoArmature_->modoDominio = 0;
     dominio.reset();
     if (frmMsg) frmMsg->close();
     ChiudiCompagna(Compagna::GraficaDominio);
     return;
   }
-  modoTaglio = 0;
+  strumentoArmature_->modoTaglio = 0;
   btTagliaF->setChecked(false);
   const bool armabile = Tipologia.tipo != 3 && Tipologia.tipo != 5;
   const bool ultimo = Passo == -1 || GetMaterialiCombinazione(Passo, nullptr, 0) == VERIFICA_ULTIMA;
@@ -382,23 +338,23 @@ void TfrmGrafica::btDominioClick() {
     });
   }
   dominio = std::make_unique<DisegnaDominio>(Passo);
-  modoDominio = 1;
+  strumentoArmature_->modoDominio = 1;
 }
 
 void TfrmGrafica::btTagliaFClick() {
-  modoTaglio = btTagliaF->isChecked() ? 1 : 0;
-  modoDominio = 0;
+  strumentoArmature_->modoTaglio = btTagliaF->isChecked() ? 1 : 0;
+  strumentoArmature_->modoDominio = 0;
 }
 
-void TfrmGrafica::btMoveFClick() { modoSpostaFerro = btMoveF->isChecked() ? 1 : 0; }
+void TfrmGrafica::btMoveFClick() { strumentoArmature_->modoSpostaFerro = btMoveF->isChecked() ? 1 : 0; }
 
 void TfrmGrafica::btDelFerroClick() {
-  if (vista.Vista != VISTA_ARM_MURO || ferroSelezionato < 0 || std::size_t(ferroSelezionato) >= FerriMuro.size())
-    return;
-  if (FerriMuro[std::size_t(ferroSelezionato)].sagoma == 6) return;
+  std::int32_t& ferro = strumentoArmature_->ferroSelezionato;
+  if (vista.Vista != VISTA_ARM_MURO || ferro < 0 || std::size_t(ferro) >= FerriMuro.size()) return;
+  if (FerriMuro[std::size_t(ferro)].sagoma == 6) return;
   if (MsgBox("Cancellare la sagoma selezionata?", MB_YESNO, kTitoloApplicazione) != IDYES) return;
-  FerriMuro.erase(FerriMuro.begin() + ferroSelezionato);
-  ferroSelezionato = -1;
+  FerriMuro.erase(FerriMuro.begin() + ferro);
+  ferro = -1;
   SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
 }
 

@@ -324,6 +324,7 @@ void TfrmGrafica::EsciInviluppo() {
 // picture, repaint, and the view-bound windows closed.
 void TfrmGrafica::DopoVista(bool adatta, bool chiudi) {
   PremiVista();
+  ScegliStrumento();
   AggiornaTitolo();
   if (adatta) ImpostaEstensioni();
   CreaFontVista(0);
@@ -489,7 +490,7 @@ void TfrmGrafica::btColorClick() {
   const std::optional<TColor> colore = Platform().ChooseColor(vista.sfondo);
   if (!colore) return;
   vista.sfondo = *colore;
-  superficie_->SetSfondo(*colore);
+  Superficie()->SetSfondo(*colore);
 }
 
 void TfrmGrafica::btHelpClick() { HelpContext(kHelpGrafica); }

@@ -113,26 +113,22 @@ std::int32_t NumeroProfiliFase() { return std::int32_t(ProfiliFase.size()); }
 
 // ---- construction ------------------------------------------------------------------------
 
-TfrmInputGrafico::TfrmInputGrafico(QWidget* owner) : QMainWindow(owner) {
+TfrmInputGrafico::TfrmInputGrafico(QWidget* owner)
+    : TFinestraMdi(owner, Comando::InputGrafico, [this] { AdattaVista(); }) {
   setObjectName(QStringLiteral("frmInputGrafico"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Input Grafico"));
   setContextMenuPolicy(Qt::NoContextMenu);
   fontDialogo_ = FontDialogoGrafica();
-  superficie_ = new TSuperficieInput(*this);
-  comandi_ = std::make_unique<TComandiVista>(vista, *superficie_, [this] { AdattaVista(); });
-  setCentralWidget(superficie_);
-  setFocusProxy(superficie_);
-  addToolBar(Qt::TopToolBarArea, BarraModi());
-  addToolBar(Qt::BottomToolBarArea, BarraInferiore());
-  addToolBar(Qt::RightToolBarArea, BarraDestra());
+  BarraModi();
+  BarraInferiore();
+  BarraDestra();
   CreaMenu();
-  comandi_->SetAzioni({btZoom, btMuovi, btPan, Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt, Left, Right, Up, Down});
+  Comandi().SetAzioni({btZoom, btMuovi, btPan, Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt, Left, Right, Up, Down});
   sel = SELEZIONE_INPUT();
   vista = VistaGrafica();
   vista.autoFit = 1;
   vista.sfondo = clWhite;
-  superficie_->SetSfondo(vista.sfondo);
+  Superficie()->SetSfondo(vista.sfondo);
   undo = std::make_unique<TUndo>();
   AdattaVista();
   CreaFont(0);
@@ -158,34 +154,16 @@ QAction* TfrmInputGrafico::Comando(QToolBar* barra, const char* nome, void (Tfrm
     a->setText(QString::fromUtf8(t->it));
     a->setToolTip(QString::fromUtf8(t->it));
   }
-  if (slot)
-    connect(a, &QAction::triggered, this, [this, slot] {
-      (this->*slot)();
-      FineComando();
-    });
-  if (barra) {
-    barra->addAction(a);
-    if (QWidget* b = barra->widgetForAction(a)) {
-      b->setObjectName(QString::fromUtf8(nome));
-      b->setFocusPolicy(Qt::NoFocus);
-    }
-  }
-  return a;
+  if (!slot) return Collega(barra, a, {});
+  return Collega(barra, a, [this, slot] { (this->*slot)(); });
 }
 
 QAction* TfrmInputGrafico::ComandoVista(const char* nome, void (TComandiVista::*comando)(), bool checkable) {
-  QAction* a = Comando(nullptr, nome, nullptr, checkable);
-  connect(a, &QAction::triggered, this, [this, comando] {
-    (comandi_.get()->*comando)();
-    FineComando();
-  });
-  return a;
+  return LegaVista(Comando(nullptr, nome, nullptr, checkable), comando);
 }
 
 QToolBar* TfrmInputGrafico::BarraModi() {
-  auto* b = new QToolBar(this);
-  b->setObjectName(QStringLiteral("ToolBar1"));
-  b->setMovable(false);
+  QToolBar* b = NuovaBarra(Qt::TopToolBarArea);
   using T = TfrmInputGrafico;
   btProfilo = Comando(b, "btProfilo", &T::btProfiloClick, true);
   btCarichi = Comando(b, "btCarichi", &T::btCarichiClick, true);
@@ -205,9 +183,7 @@ QToolBar* TfrmInputGrafico::BarraModi() {
 }
 
 QToolBar* TfrmInputGrafico::BarraInferiore() {
-  auto* b = new QToolBar(this);
-  b->setObjectName(QStringLiteral("ToolBar2"));
-  b->setMovable(false);
+  QToolBar* b = NuovaBarra(Qt::BottomToolBarArea);
   using T = TfrmInputGrafico;
   // The zoom and move buttons repeat the last command of their menus.
   using V = TComandiVista;
@@ -267,10 +243,7 @@ QToolBar* TfrmInputGrafico::BarraInferiore() {
 }
 
 QToolBar* TfrmInputGrafico::BarraDestra() {
-  auto* b = new QToolBar(this);
-  b->setObjectName(QStringLiteral("ToolBar3"));
-  b->setMovable(false);
-  b->setOrientation(Qt::Vertical);
+  QToolBar* b = NuovaBarra(Qt::RightToolBarArea);
   using T = TfrmInputGrafico;
   auto operazione = [this, b](const char* nome, std::int32_t op) {
     // The tools are an exclusive group: a click chooses one; none at the start.
@@ -323,49 +296,12 @@ void TfrmInputGrafico::TraduciTesti() {
   }
 }
 
-void TfrmInputGrafico::FineComando() {
-  AggiornaAbilitazioni();
-  if (frmMain) frmMain->AggiornaMenu();
+void TfrmInputGrafico::Chiusura() {
+  undo.reset();
+  impaginatore.Clear();
+  ChiudiCarichiFalda();
 }
 
-// ---- life -----------------------------------------------------------------------------------
-
-void TfrmInputGrafico::Chiudi() { ChiudiMdi(this); }
-
-void TfrmInputGrafico::FormActivate() {
-  if (frmMain) frmMain->ToolBarMenu()->Premi(Comando::InputGrafico);
-  AggiornaAbilitazioni();
-}
-
-// Every widget of an active window gets this event: the window's own only.
-bool TfrmInputGrafico::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && isWindow()) FormActivate();
-  return QMainWindow::event(e);
-}
-
-void TfrmInputGrafico::resizeEvent(QResizeEvent* e) {
-  QMainWindow::resizeEvent(e);
-  vista.panX = vista.panY = 0;
-  Ridisegna();
-}
-
-void TfrmInputGrafico::keyPressEvent(QKeyEvent* e) {
-  if (!FormKeyDown(e->key(), e->modifiers())) QMainWindow::keyPressEvent(e);
-}
-
-void TfrmInputGrafico::closeEvent(QCloseEvent* e) {
-  if (!chiuso_) {
-    chiuso_ = true;
-    undo.reset();
-    impaginatore.Clear();
-    ChiudiCarichiFalda();
-    if (frmMain) frmMain->ToolBarMenu()->btInputG->setChecked(false);
-    emit Closed();
-  }
-  QMainWindow::closeEvent(e);
-}
-
-void TfrmInputGrafico::Ridisegna() { superficie_->Ridisegna(); }
 
 // ---- modes ------------------------------------------------------------------------------------
 
@@ -671,7 +607,7 @@ void TfrmInputGrafico::btcolorClick() {
   const std::optional<TColor> colore = Platform().ChooseColor(vista.sfondo);
   if (!colore) return;
   vista.sfondo = *colore;
-  superficie_->SetSfondo(vista.sfondo);
+  Superficie()->SetSfondo(vista.sfondo);
 }
 
 void TfrmInputGrafico::btVVClick() {

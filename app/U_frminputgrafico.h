@@ -18,7 +18,6 @@
 // Every picture of the window (export, copy, report figure, page layout) is
 // drawn afresh by DisegnaInput.
 
-#include <QMainWindow>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +25,7 @@
 #include <vector>
 
 #include "app/ComandiVista.h"
+#include "app/FinestraMdi.h"
 #include "app/U_inputgrafico2.h"
 #include "app/U_undo.h"
 #include "controls/Zu_disegno.h"
@@ -39,7 +39,6 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QToolBar;
-class TfrmInputGrafico;
 struct cSUPERFICIE;
 
 // The window's help context.
@@ -48,37 +47,11 @@ inline constexpr int kHelpInputGrafico = 702;
 // drawing units wide, left of x = 0.
 inline constexpr int kSpessoreParete = 20;
 
-// The drawing area between the tool bars.
-class TSuperficieInput : public TZUDisegno {
-  Q_OBJECT
- public:
-  explicit TSuperficieInput(TfrmInputGrafico& finestra);
-
- protected:
-  void Mappa(TMapping& mapping, QSize size) const override;
-  void Disegna(ZU_Dxf& dc) override;
-  void DisegnaOverlay(TCanvas& canvas) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-
- private:
-  TfrmInputGrafico& finestra_;
-};
-
-class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {
+class TfrmInputGrafico : public TFinestraMdi, public TProprietarioDisegni {
   Q_OBJECT
  public:
   explicit TfrmInputGrafico(QWidget* owner);
   ~TfrmInputGrafico() override;
-
-  // Closes the window (its MDI frame with it).
-  void Chiudi();
-  // The window became the active one: the main window's input button shows
-  // pressed.
-  void FormActivate();
 
   // ---- state ----
   std::int32_t ModoInput = MODO_PROFILO;
@@ -89,9 +62,6 @@ class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {
   std::int32_t Marcatori = 1;     // markers on the profile vertices
   std::int32_t Assi = 0;          // reference axes at the origin
   std::int32_t NumeroVista = 0;   // the view slot the report keeps
-  // The view record: vista.autoFit is "Zoom ottimale", vista.sfondo the
-  // background colour.
-  VistaGrafica vista;
   SELEZIONE_INPUT sel;
   // The load-dimension switch while a load is dragged.
   std::int32_t quotaCarichiSalvata = 0;
@@ -105,9 +75,6 @@ class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {
   // After a change of the model: leaves modes 3 and 5 when they no longer
   // apply, refits with "Zoom ottimale", rebuilds the fonts, redraws.
   void RefreshModello();
-  // The frame is drawn again at the next paint.
-  void Ridisegna();
-  TSuperficieInput* Superficie() const { return superficie_; }
 
   // ---- drawing (the frame and every picture) ----
   void DisegnaInput(ZU_Dxf& dc);
@@ -175,9 +142,7 @@ class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {
   void FormMouseDown(Qt::MouseButton button, bool doppio, QPoint device);
   void FormMouseMove(QPoint device);
   void FormMouseUp(Qt::MouseButton button, QPoint device);
-  // One step per 120 of delta; negative (towards the user) zooms in.
-  void FormMouseWheel(int passi);
-  bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
+  bool FormKeyDown(int key, Qt::KeyboardModifiers mods) override;
 
   // ---- export, copy, layout, report ----
   void EsportaDisegno();
@@ -202,17 +167,19 @@ class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {
   QLabel* PnFase = nullptr;  // the mode's title
   QMenu* PopupMenu1 = nullptr;
 
- signals:
-  void Closed();
+  // The drawing area's content and its pointer tool: the mouse goes to the
+  // editing engine of the mode.
+  void Disegna(ZU_Dxf& dc) override { DisegnaInput(dc); }
+  void Premi(Qt::MouseButton b, Qt::KeyboardModifiers, bool doppio, QPoint p) override { FormMouseDown(b, doppio, p); }
+  void Muovi(QPoint p) override { FormMouseMove(p); }
+  void Rilascia(Qt::MouseButton b, QPoint p) override { FormMouseUp(b, p); }
+  void Overlay(TCanvas& canvas) override;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  bool event(QEvent* event) override;
+  void AggiornaComandi() override { AggiornaAbilitazioni(); }
+  void Chiusura() override;
 
  private:
-  friend class TSuperficieInput;
 
   // Building.
   QAction* Comando(QToolBar* barra, const char* nome, void (TfrmInputGrafico::*slot)(), bool checkable = false);
@@ -229,7 +196,6 @@ class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {
   void ScriviFase();
   void DopoPasso();
   bool FaseModificabile() const;
-  void FineComando();
 
   // Drawing.
   void DisegnaFase(ZU_Dxf& dc);
@@ -238,22 +204,18 @@ class TfrmInputGrafico : public QMainWindow, public TProprietarioDisegni {
   void DisegnaCarichiParatia(ZU_Dxf& dc, bool falda);
   void DisegnaCarichiProfilo(ZU_Dxf& dc);
   void DisegnaPuntoni(ZU_Dxf& dc);
-  void DisegnaOverlay(TCanvas& canvas);
   void UsaFont(ZU_Dxf& dc);
 
   // View commands.
   TPoint Logico(QPoint device) const;
   QAction* ComandoVista(const char* nome, void (TComandiVista::*comando)(), bool checkable = false);
 
-  TSuperficieInput* superficie_ = nullptr;
   QActionGroup* gruppoModi_ = nullptr;
   QActionGroup* gruppoOperazioni_ = nullptr;
   QAction* panel2_ = nullptr;
-  std::unique_ptr<TComandiVista> comandi_;
   TFont fontDialogo_;
   std::function<void(ZU_Dxf&)> evidenziato_;
   std::function<void(ZU_Dxf&)> trascinamento_;
-  bool chiuso_ = false;
 };
 
 extern TSingleWindow<TfrmInputGrafico> frmInputGrafico;

@@ -114,41 +114,6 @@ QCursor CursoreRotazione() {
 
 }  // namespace
 
-// ---- the drawing area ---------------------------------------------------------------------------
-
-TSuperficieInput::TSuperficieInput(TfrmInputGrafico& finestra) : TZUDisegno(&finestra), finestra_(finestra) {
-  setObjectName(QStringLiteral("Superficie"));
-  setMouseTracking(true);
-  setFocusPolicy(Qt::StrongFocus);
-}
-
-void TSuperficieInput::Mappa(TMapping& mapping, QSize size) const {
-  ImpostaMappatura(mapping, finestra_.vista, size.width(), size.height());
-}
-
-void TSuperficieInput::Disegna(ZU_Dxf& dc) { finestra_.DisegnaInput(dc); }
-
-void TSuperficieInput::DisegnaOverlay(TCanvas& canvas) { finestra_.DisegnaOverlay(canvas); }
-
-void TSuperficieInput::mousePressEvent(QMouseEvent* e) {
-  finestra_.FormMouseDown(e->button(), false, e->position().toPoint());
-}
-
-void TSuperficieInput::mouseDoubleClickEvent(QMouseEvent* e) {
-  finestra_.FormMouseDown(e->button(), true, e->position().toPoint());
-}
-
-void TSuperficieInput::mouseMoveEvent(QMouseEvent* e) { finestra_.FormMouseMove(e->position().toPoint()); }
-
-void TSuperficieInput::mouseReleaseEvent(QMouseEvent* e) {
-  finestra_.FormMouseUp(e->button(), e->position().toPoint());
-}
-
-void TSuperficieInput::wheelEvent(QWheelEvent* e) {
-  if (const int passi = PassiRotella(*e)) finestra_.FormMouseWheel(passi);
-  e->accept();
-}
-
 // ---- extents, fit, fonts -------------------------------------------------------------------------
 
 Estensioni TfrmInputGrafico::CalcolaEstensione() const {
@@ -398,17 +363,17 @@ void TfrmInputGrafico::DisegnaImpaginato(ZU_Dxf& ctx, int v, int passo) {
 
 void TfrmInputGrafico::Evidenzia(std::function<void(ZU_Dxf&)> disegno) {
   evidenziato_ = std::move(disegno);
-  superficie_->update();
+  Superficie()->update();
 }
 
 void TfrmInputGrafico::Trascinamento(std::function<void(ZU_Dxf&)> disegno) {
   trascinamento_ = std::move(disegno);
-  superficie_->update();
+  Superficie()->update();
 }
 
-void TfrmInputGrafico::AggiornaTrascinamento() { superficie_->update(); }
+void TfrmInputGrafico::AggiornaTrascinamento() { Superficie()->update(); }
 
-void TfrmInputGrafico::DisegnaOverlay(TCanvas& canvas) {
+void TfrmInputGrafico::Overlay(TCanvas& canvas) {
   if (!evidenziato_ && !trascinamento_) return;
   ZU_Dxf dc(&canvas);
   UsaFont(dc);
@@ -420,25 +385,24 @@ void TfrmInputGrafico::DisegnaOverlay(TCanvas& canvas) {
 void TfrmInputGrafico::ImpostaCursore(int cursore) {
   switch (cursore) {
     case 1:
-      superficie_->setCursor(Qt::ClosedHandCursor);
+      Superficie()->setCursor(Qt::ClosedHandCursor);
       break;
     case 2:
-      superficie_->setCursor(CursoreRotazione());
+      Superficie()->setCursor(CursoreRotazione());
       break;
     default:
-      comandi_->CursoreVista();
+      Comandi().CursoreVista();
       break;
   }
 }
 
 // ---- mouse, wheel, keys ----------------------------------------------------------------------------
 
-TPoint TfrmInputGrafico::Logico(QPoint device) const { return superficie_->DaDispositivo(device); }
+TPoint TfrmInputGrafico::Logico(QPoint device) const { return Superficie()->DaDispositivo(device); }
 
-void TfrmInputGrafico::FormMouseWheel(int passi) { comandi_->Rotella(passi); }
 
 bool TfrmInputGrafico::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
-  if (comandi_->Tasto(key, mods)) return true;
+  if (Comandi().Tasto(key, mods)) return true;
   const bool passi = btprec->isVisible();
   switch (key) {
     case Qt::Key_PageUp:
@@ -462,10 +426,10 @@ bool TfrmInputGrafico::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
 // ---- press, move, release ------------------------------------------------------------------------
 
 void TfrmInputGrafico::FormMouseDown(Qt::MouseButton button, bool, QPoint device) {
-  if (comandi_->Premi(button, device)) return;
+  if (Comandi().Premi(button, device)) return;
   if (button == Qt::RightButton) {
     AggiornaAbilitazioni();
-    PopupMenu1->popup(superficie_->mapToGlobal(device));
+    PopupMenu1->popup(Superficie()->mapToGlobal(device));
     return;
   }
   const TPoint p = Logico(device);
@@ -476,11 +440,11 @@ void TfrmInputGrafico::FormMouseMove(QPoint device) {
   const TPoint p = Logico(device);
   Panel1->setText(QString::fromStdString("X = " + FormatInUnit(p.x / S(), LUNG1, 2) + ";  Y = " +
                                          FormatInUnit(p.y / S(), LUNG1, 2)));
-  if (!comandi_->Muovi(device)) MouseMoveInput(*this, p.x, p.y);
+  if (!Comandi().Muovi(device)) MouseMoveInput(*this, p.x, p.y);
 }
 
 void TfrmInputGrafico::FormMouseUp(Qt::MouseButton, QPoint device) {
-  if (comandi_->Rilascia(device) || !sel.trascina) return;
+  if (Comandi().Rilascia(device) || !sel.trascina) return;
   sel.trascina = 0;
   const TPoint p = Logico(device);
   MouseUpInput(*this, p.x, p.y);
@@ -488,13 +452,13 @@ void TfrmInputGrafico::FormMouseUp(Qt::MouseButton, QPoint device) {
 
 // ---- pictures -----------------------------------------------------------------------------------------
 
-void TfrmInputGrafico::EsportaDisegno() { EsportaVista(*superficie_, true); }
+void TfrmInputGrafico::EsportaDisegno() { EsportaVista(*Superficie(), true); }
 
 bool TfrmInputGrafico::SalvaDisegno(const std::string& path, std::string* errore) {
-  return SalvaVista(*superficie_, path, errore, true);
+  return SalvaVista(*Superficie(), path, errore, true);
 }
 
-void TfrmInputGrafico::CopiaImmagine() { CopiaVista(*superficie_); }
+void TfrmInputGrafico::CopiaImmagine() { CopiaVista(*Superficie()); }
 
 void TfrmInputGrafico::Impaginadisegno1Click() {
   const Estensioni& e = vista.modello;
@@ -523,5 +487,5 @@ void TfrmInputGrafico::ImpostaVista(std::int32_t numeroVista, std::int32_t condi
 }
 
 bool TfrmInputGrafico::VistaInJpeg(std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza) {
-  return VistaJpeg(*superficie_, jpeg, larghezza, altezza);
+  return VistaJpeg(*Superficie(), jpeg, larghezza, altezza);
 }

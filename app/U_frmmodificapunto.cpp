@@ -1,9 +1,9 @@
 #include "app/U_frmmodificapunto.h"
 
 #include <QScreen>
-#include <algorithm>
 
 #include "app/U_frminputgrafico.h"
+#include "controls/Zu_schermo.h"
 #include "model/Dati.h"
 #include "model/U_stratigrafia.h"
 
@@ -23,13 +23,9 @@ void Affianca(QWidget& dialogo, QWidget* owner, const cPoint2D& punto) {
   const auto* w = qobject_cast<TfrmInputGrafico*>(owner);
   if (!w || !w->Superficie()) return;
   const QPoint p = w->Superficie()->mapToGlobal(w->Superficie()->ADispositivo(punto.ToTPoint(ScalaDisegno)));
-  QRect r(p + QPoint(16, -dialogo.sizeHint().height() / 2), dialogo.sizeHint());
-  if (const QScreen* schermo = dialogo.screen()) {
-    const QRect area = schermo->availableGeometry();
-    r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() - r.width())));
-    r.moveTop(std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() - r.height())));
-  }
-  dialogo.move(r.topLeft());
+  const QPoint accanto = p + QPoint(16, -dialogo.sizeHint().height() / 2);
+  const QScreen* schermo = dialogo.screen();
+  dialogo.move(schermo ? DentroArea(accanto, dialogo.sizeHint(), schermo->availableGeometry()) : accanto);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/Comandi.h"
+#include "controls/ColonneGriglia.h"
 #include "controls/Radiog.h"
 #include "controls/Zu_disegno.h"
 #include "controls/Zuedit.h"
@@ -165,14 +166,13 @@ TfrmVerticiFerro::TfrmVerticiFerro(QWidget* owner, int indice) : TZUForm(owner, 
   Radio("RadioG2")->OnClick = [this](QObject*) { RadioG2Click(); };
 
   ZUGrid* g = Grid("ZUGrid1");
-  g->SetVarCol(COL_NUMERO, "N°", ctEdit, UDIM, false, 0, clBlack, clWhite);
-  g->SetVarCol(COL_NUMERO, TINT, UDIM, 2, 0, 100);
-  g->SetColTextAlign(COL_NUMERO, taCenter);
-  for (auto [c, intestazione] : {std::pair{COL_X, "X "}, std::pair{COL_Y, "Y "}, std::pair{COL_L, "L "}}) {
-    g->SetVarCol(c, intestazione, ctEdit, LUNG2, true, 0, clBlack, clWhite);
-    g->SetVarCol(c, TDOUBLE, LUNG2, 2, -10000, 100000);
-    g->SetColTextAlign(c, taRightJustify);
-  }
+  auto lunghezza = [](const char* intestazione) {
+    return ColonnaGriglia{.intestazione = {intestazione, intestazione}, .unita = LUNG2, .min = -10000, .max = 100000};
+  };
+  // COL_NUMERO, COL_X, COL_Y, COL_L.
+  DefinisciColonne(g, *this,
+                   {{.intestazione = {"N°", "N°"}, .tipoDato = TINT, .allineamento = taCenter, .modificabile = false},
+                    lunghezza("X "), lunghezza("Y "), lunghezza("L ")});
   g->SetHeaderFont(cCarFont("Arial", 8, clBlack, fsBold), -1);
   g->SetTxtFont(cCarFont("Arial", 8, clBlack, 0), -1);
   g->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) {

@@ -142,7 +142,7 @@ void Mouse(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton b, Qt::Mouse
 // One mouse move while a drawing is dragged, with the paint it asks for.
 void BM_AnteprimaPassoTrascinamento(benchmark::State& state) {
   Anteprima& a = Finestra();
-  TAreaAnteprima* area = a.preview->Area();
+  TZUDisegno* area = a.preview->Area();
   auto* sposta = a.preview->findChild<QToolButton*>("btPan");
   if (!sposta->isChecked()) sposta->click();
   const TZURect r = a.layout.disegni[0].Riquadro();

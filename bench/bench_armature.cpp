@@ -60,20 +60,23 @@ void BM_ArmaturaTaglioEDisegno(benchmark::State& state) {
 }
 BENCHMARK(BM_ArmaturaTaglioEDisegno)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 
-// The stretches and sections rebuilt, without the checks.
+// The rebuild a bar edit runs: the stretches' limits, new sections laid
+// out from them and the checks of every node run again over the two
+// stretches. (Laying out the sections alone costs a fraction of a
+// microsecond: everything it reads is already in the model.)
 void BM_ArmaturaRicostruzione(benchmark::State& state) {
   ParatiaQuattrocentoNodi(int(state.range(0)));
   ArmaturaParatia.nTratti = 2;
   ArmaturaParatia.quote[0] = 1000;
   DisegnaArmature d(0);
   for (auto _ : state) {
-    d.CalcolaTratti();
-    d.SetupParatia();
-    benchmark::DoNotOptimize(d.sezioni[1].get());
+    d.UpdateArmatura(0);
+    benchmark::DoNotOptimize(RisVerifiche.back().data());
   }
+  state.SetItemsProcessed(state.iterations() * kNodiBench * state.range(0));
   RipristinaParatiaProva();
 }
-BENCHMARK(BM_ArmaturaRicostruzione)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArmaturaRicostruzione)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_ArmaturaVerifiche(benchmark::State& state) {
   ParatiaQuattrocentoNodi(int(state.range(0)));

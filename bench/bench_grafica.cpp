@@ -49,7 +49,7 @@ BENCHMARK(BM_GraficaRidisegno)->Unit(benchmark::kMillisecond);
 
 void BM_GraficaBandaZoom(benchmark::State& state) {
   TfrmGrafica& g = Finestra();
-  TSuperficieGrafica& s = *g.Superficie();
+  auto& s = *g.Superficie();
   const int disegni = s.FrameDrawn();
   int passo = 0;
   for (auto _ : state) {

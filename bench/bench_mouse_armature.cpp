@@ -37,7 +37,7 @@ TfrmGrafica& Finestra() {
   static TfrmGrafica* finestra = nullptr;
   if (finestra) return *finestra;
   ParatiaQuattrocentoNodi(kPassi);
-  InstallaMouseArmatura();
+  InstallaCompagneArmature();
   finestra = new TfrmGrafica(nullptr);
   finestra->resize(1920 + 60, 1080 + 90);
   finestra->show();
@@ -61,7 +61,7 @@ void BM_TaglioTrascinato(benchmark::State& state) {
   QWidget* s = g.Superficie();
   const QPoint da = Maniglia(g);
   Mouse(s, QEvent::MouseButtonPress, da, Qt::LeftButton, Qt::LeftButton);
-  if (g.taglioTrascinato != HIT_TAGLIO_1) state.SkipWithError("the handle was not picked");
+  if (g.StrumentoArmature().taglioTrascinato != HIT_TAGLIO_1) state.SkipWithError("the handle was not picked");
   const int disegni = g.Superficie()->FrameDrawn();
   int passo = 0;
   for (auto _ : state) {

@@ -182,18 +182,35 @@ void CostruisciProgettoGrande() {
   Relazione.StampaDisegni = Relazione.DisGeometria = Relazione.DisStratigrafia = Relazione.DisCondizioni = 0;
 }
 
-// The full report with its method chapters off: the identification (none
-// installed), the "Dati" chapter with the settings, the index.
-void BM_RelazioneParteDati(benchmark::State& state) {
-  OpzioniFormato.SetDefault(FontBaseStili());
-  CostruisciProgettoGrande();
-  InstallaCapitoliDati();
-  std::string cartella = (std::filesystem::temp_directory_path() / "qor_bench_XXXXXX").string();
-  if (!::mkdtemp(cartella.data())) {
-    state.SkipWithError("no temporary folder");
-    return;
+// A temporary folder for one benchmark, removed with what it holds at the
+// end; empty (and the benchmark skipped) when it cannot be made.
+class CartellaBench {
+ public:
+  explicit CartellaBench(benchmark::State& state)
+      : cartella_((std::filesystem::temp_directory_path() / "qor_bench_XXXXXX").string()) {
+    if (!::mkdtemp(cartella_.data())) {
+      state.SkipWithError("no temporary folder");
+      cartella_.clear();
+    }
   }
-  const std::string percorso = cartella + "/relazione.rtf";
+  ~CartellaBench() {
+    if (!cartella_.empty()) std::filesystem::remove_all(cartella_);
+  }
+  CartellaBench(const CartellaBench&) = delete;
+  CartellaBench& operator=(const CartellaBench&) = delete;
+  bool Ok() const { return !cartella_.empty(); }
+  std::string File(const std::string& nome) const { return cartella_ + "/" + nome; }
+
+ private:
+  std::string cartella_;
+};
+
+// The full report of the model as it stands, written each round; its size
+// as a counter.
+void GeneraRelazioneBench(benchmark::State& state) {
+  const CartellaBench cartella(state);
+  if (!cartella.Ok()) return;
+  const std::string percorso = cartella.File("relazione.rtf");
   std::int64_t byte = 0;
   for (auto _ : state) {
     bool ok = false;
@@ -203,9 +220,17 @@ void BM_RelazioneParteDati(benchmark::State& state) {
   }
   state.SetBytesProcessed(byte);
   state.counters["MB"] = benchmark::Counter(static_cast<double>(byte) / state.iterations() / 1e6);
+}
+
+// The full report with its method chapters off: the identification (none
+// installed), the "Dati" chapter with the settings, the index.
+void BM_RelazioneParteDati(benchmark::State& state) {
+  OpzioniFormato.SetDefault(FontBaseStili());
+  CostruisciProgettoGrande();
+  InstallaCapitoliDati();
+  GeneraRelazioneBench(state);
   InstallaCapitoliRelazione(nullptr);
   ClearLavoro();
-  std::filesystem::remove_all(cartella);
 }
 BENCHMARK(BM_RelazioneParteDati)->Unit(benchmark::kMillisecond);
 
@@ -309,24 +334,9 @@ void BM_RelazioneRisultati(benchmark::State& state) {
   OpzioniIdrauliche.verificheIdrauliche = 1;
   SwitchRisultati();
   InstallaCapitoliProgramma();
-  std::string cartella = (std::filesystem::temp_directory_path() / "qor_bench_XXXXXX").string();
-  if (!::mkdtemp(cartella.data())) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const std::string percorso = cartella + "/relazione.rtf";
-  std::int64_t byte = 0;
-  for (auto _ : state) {
-    bool ok = false;
-    RelazioneQOR r(ok, percorso, "QOR", false, false);
-    if (!r.GeneraRelazione(0)) state.SkipWithError("write failed");
-    byte += static_cast<std::int64_t>(std::filesystem::file_size(percorso));
-  }
-  state.SetBytesProcessed(byte);
-  state.counters["MB"] = benchmark::Counter(static_cast<double>(byte) / state.iterations() / 1e6);
+  GeneraRelazioneBench(state);
   InstallaCapitoliRelazione(nullptr);
   ClearLavoro();
-  std::filesystem::remove_all(cartella);
 }
 BENCHMARK(BM_RelazioneRisultati)->Unit(benchmark::kMillisecond);
 
@@ -362,16 +372,9 @@ void RisultatiEsportazione() {
   OpzioniSisma[1].AgSLEms = 0.981;
 }
 
-void BM_EsportazioneSismica(benchmark::State& state) {
-  OpzioniFormato.SetDefault(FontBaseStili());
-  CostruisciProgettoGrande();
-  RisultatiEsportazione();
-  std::string cartella = (std::filesystem::temp_directory_path() / "qor_bench_XXXXXX").string();
-  if (!::mkdtemp(cartella.data())) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const std::string percorso = cartella + "/" + kFileEsportazioneSismica;
+// The export into `percorso` each round, as the command runs it (the report
+// name holds the document's path); the document's size as a counter.
+void EsportaBench(benchmark::State& state, const std::string& percorso) {
   Relazione.NomeFile = percorso;
   for (auto _ : state) {
     bool ok = false;
@@ -379,8 +382,17 @@ void BM_EsportazioneSismica(benchmark::State& state) {
     if (!r.EsportaDatiSismici()) state.SkipWithError("export incomplete");
   }
   state.counters["KB"] = benchmark::Counter(static_cast<double>(std::filesystem::file_size(percorso)) / 1e3);
+}
+
+void BM_EsportazioneSismica(benchmark::State& state) {
+  OpzioniFormato.SetDefault(FontBaseStili());
+  CostruisciProgettoGrande();
+  RisultatiEsportazione();
+  {
+    const CartellaBench cartella(state);
+    if (cartella.Ok()) EsportaBench(state, cartella.File(kFileEsportazioneSismica));
+  }
   ClearLavoro();
-  std::filesystem::remove_all(cartella);
 }
 BENCHMARK(BM_EsportazioneSismica)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "controls/Zu_disegno.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <vector>
@@ -67,9 +68,42 @@ void TZUDisegno::SetRubberBand(std::optional<QRect> band) {
   update(dirty);
 }
 
-void TZUDisegno::Mappa(TMapping&, QSize) const {}
+void TZUDisegno::Mappa(TMapping& mapping, QSize size) const {
+  if (contenuto_) contenuto_->Mappa(mapping, size);
+}
 
-void TZUDisegno::DisegnaOverlay(TCanvas&) {}
+void TZUDisegno::Disegna(ZU_Dxf& dc) {
+  if (contenuto_) contenuto_->Disegna(dc);
+}
+
+void TZUDisegno::DisegnaOverlay(TCanvas& canvas) {
+  if (strumento_) strumento_->Overlay(canvas);
+}
+
+void TZUDisegno::mousePressEvent(QMouseEvent* e) {
+  if (!strumento_) return QWidget::mousePressEvent(e);
+  strumento_->Premi(e->button(), e->modifiers(), false, e->position().toPoint());
+}
+
+void TZUDisegno::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (!strumento_) return QWidget::mouseDoubleClickEvent(e);
+  strumento_->Premi(e->button(), e->modifiers(), true, e->position().toPoint());
+}
+
+void TZUDisegno::mouseMoveEvent(QMouseEvent* e) {
+  if (!strumento_) return QWidget::mouseMoveEvent(e);
+  strumento_->Muovi(e->position().toPoint());
+}
+
+void TZUDisegno::mouseReleaseEvent(QMouseEvent* e) {
+  if (!strumento_) return QWidget::mouseReleaseEvent(e);
+  strumento_->Rilascia(e->button(), e->position().toPoint());
+}
+
+void TZUDisegno::wheelEvent(QWheelEvent* e) {
+  if (!strumento_ || !strumento_->Rotella(PassiRotella(*e))) return QWidget::wheelEvent(e);
+  e->accept();
+}
 
 TMapping TZUDisegno::MappingFor(QSize size) const {
   TMapping mapping(logicalDpiX());

@@ -9,6 +9,13 @@
 // drawing done outside a paint event. The frame is drawn again only when the
 // view changes (Ridisegna) or the window's size does.
 //
+// A window that hosts the drawing area instead of being it gives the view
+// as a content (TContenutoDisegno) and what the mouse does as a tool
+// (TStrumentoDisegno, after QGIS's map tools): the area hands the tool its
+// presses, moves, releases and wheel steps, and draws the tool's outline
+// over the frame. A tool owns its drag state; switching tools is setting
+// another one.
+//
 // The same Disegna serves every other target: a picture (Immagine), a
 // metafile (Metafile), a DXF file (SalvaDxf) and any canvas such as a
 // printer's (DisegnaSu), each with OutputMode set for the drawing and put
@@ -32,6 +39,31 @@
 #include "platform/Tmapping.h"
 
 class ZU_Dxf;
+
+// What a hosted drawing area shows: the mapping of a device `size` pixels
+// wide and high, and the view drawn in logical units.
+class TContenutoDisegno {
+ public:
+  virtual ~TContenutoDisegno() = default;
+  virtual void Mappa(TMapping& mapping, QSize size) const = 0;
+  virtual void Disegna(ZU_Dxf& dc) = 0;
+};
+
+// What the mouse does on a drawing area. Points are the area's pixels.
+class TStrumentoDisegno {
+ public:
+  virtual ~TStrumentoDisegno() = default;
+  // A press of `pulsante`; `doppio` for the second press of a double click.
+  virtual void Premi(Qt::MouseButton pulsante, Qt::KeyboardModifiers modificatori, bool doppio, QPoint punto) = 0;
+  virtual void Muovi(QPoint punto) = 0;
+  virtual void Rilascia(Qt::MouseButton pulsante, QPoint punto) = 0;
+  // Whole wheel steps, one per 120 of delta (0 while a high-resolution
+  // wheel has not completed one); negative towards the user. False: the tool
+  // takes no wheel, and the event goes on to the parent.
+  virtual bool Rotella(int passi) = 0;
+  // The tool's feedback over the frame, with the screen's mapping.
+  virtual void Overlay(TCanvas& canvas) = 0;
+};
 
 class TZUDisegno : public QWidget {
   Q_OBJECT
@@ -79,21 +111,35 @@ class TZUDisegno : public QWidget {
   // How many times the frame has been drawn (tests and benchmarks).
   int FrameDrawn() const { return framesDrawn_; }
 
+  // The hosting window's view and mouse tool; both outlive the area or are
+  // taken back (null) before they go.
+  void SetContenuto(TContenutoDisegno* contenuto) { contenuto_ = contenuto; }
+  void SetStrumento(TStrumentoDisegno* strumento) { strumento_ = strumento; }
+  TStrumentoDisegno* Strumento() const { return strumento_; }
+
  signals:
   // The window closed (TSingleWindow empties on it).
   void Closed();
 
  protected:
-  // The mapping of a device `size` pixels wide and high. The default keeps
-  // MM_TEXT: logical units are pixels.
+  // The mapping of a device `size` pixels wide and high. The default is the
+  // content's, or MM_TEXT without one: logical units are pixels.
   virtual void Mappa(TMapping& mapping, QSize size) const;
   // Draws the view in logical units. It runs for the screen's frame and for
-  // every other target alike; what differs reads OutputMode.
-  virtual void Disegna(ZU_Dxf& dc) = 0;
+  // every other target alike; what differs reads OutputMode. The default
+  // draws the content, or nothing.
+  virtual void Disegna(ZU_Dxf& dc);
   // Draws the feedback over the frame at every paint, on the window with the
   // screen's mapping (raster operations work here). The rubber band is drawn
-  // by the base before it. Nothing by default.
+  // by the base before it. The default draws the tool's.
   virtual void DisegnaOverlay(TCanvas& canvas);
+
+  // The mouse goes to the tool, when there is one.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -114,4 +160,6 @@ class TZUDisegno : public QWidget {
   TColor sfondo_ = clWhite;
   std::optional<QRect> band_;
   int rotella_ = 0;
+  TContenutoDisegno* contenuto_ = nullptr;
+  TStrumentoDisegno* strumento_ = nullptr;
 };

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <utility>
 
+#include "controls/Zu_schermo.h"
+
 template <class T>
 class TSingleWindow {
  public:
@@ -35,11 +37,14 @@ class TSingleWindow {
   }
 
   // Shows the instance, made by `make` when there is none, in front of the
-  // other windows.
+  // other windows; a new window is kept inside the screen (a hint placed
+  // beside its button at the screen's edge).
   template <class Make>
   T& Show(Make&& make) {
-    if (!Get()) Set(std::forward<Make>(make)());
+    const bool nuova = !Get();
+    if (nuova) Set(std::forward<Make>(make)());
     window_->show();
+    if (nuova) TieniNelloSchermo(*window_);
     window_->raise();
     window_->activateWindow();
     return *window_;

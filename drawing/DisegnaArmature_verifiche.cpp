@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "drawing/DisegnaArmature.h"
+#include "drawing/NodoAQuota.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
@@ -23,24 +24,6 @@
 namespace {
 
 constexpr int kRosso = 1;
-
-// The node of `n` levels (cm, by index) nearest to depth d (cm): node 0
-// above the top, the last below the last, else the upper node of the pair
-// that holds d unless the lower one is strictly nearer.
-int NodoAQuota(double d, int n, const std::function<double(int)>& livello) {
-  if (n <= 0) return -1;
-  if (d < 0) return 0;
-  if (d >= RoundToInt(livello(n - 1), 1)) return n - 1;
-  int k = n - 1;
-  for (int j = 0; j + 1 < n; ++j) {
-    if (livello(j) <= d && d < livello(j + 1)) {
-      k = j;
-      break;
-    }
-  }
-  if (k + 1 < n && std::fabs(livello(k + 1) - d) < std::fabs(livello(k) - d)) ++k;
-  return k;
-}
 
 // A line of the read-out: label, value in its unit and the unit.
 std::string Valore(const char* etichetta, double v, TipoUnita unita, int decimali) {

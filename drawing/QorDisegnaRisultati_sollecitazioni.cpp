@@ -74,11 +74,15 @@ void QorDisegnaRisultati::DrawQuoteInviluppo(ZU_Dxf* ctx, int k, int x0) {
   UsaFontVista(ctx, 3, -900);
   SetTextAlign(ctx, TA_LEFT);
   const bool singolo = Sollecitazione != TUTTE_SOLLECITAZIONI;
+  // The turned values stand above the frame, where no curve runs.
+  const auto sopra = [&](int x, const std::string& testo) {
+    ctx->TextOut(x, e.cx + TextExtent(ctx, testo).cx, testo);
+  };
   const auto estremo = [&](double v, int x, double bordo) {
-    ctx->TextOut(x, e.cx, FormatInUnit(v, UnitaDiagramma(k), 0));
+    sopra(x, FormatInUnit(v, UnitaDiagramma(k), 0));
     if (!singolo) return;
     const int m = Tronca((x0 + bordo) / 2);
-    ctx->TextOut(m - e.cy / 2, e.cx, FormatInUnit(v / 2, UnitaDiagramma(k), 0));
+    sopra(m - e.cy / 2, FormatInUnit(v / 2, UnitaDiagramma(k), 0));
     ctx->Line(m, 0, m, -n);
     ctx->Line(m, Tronca(r.Bottom), m, Tronca(r.Bottom) + n);
   };

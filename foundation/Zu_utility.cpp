@@ -87,6 +87,8 @@ std::int32_t RoundInt(double x) {
   return static_cast<std::int32_t>(r);
 }
 
+std::int32_t Millimetri(double metri) { return RoundToInt(metri, 1000.0); }
+
 std::int32_t RoundToInt(double value, double factor) {
   const double r = value * factor;
   // Tested before adding 0.5: 0.49999999999999994 + 0.5 rounds up to 1.0.

@@ -109,6 +109,10 @@ void Swap(double& a, double& b);
 // No warning box: this runs for every coordinate inside paint code, where a
 // modal box per point would stack up and re-enter the painting.
 std::int32_t RoundToInt(double value, double factor);
+// Metres as whole millimetres (RoundToInt by 1000): the resolution the input
+// checks compare lengths and levels at, so that typed values equal to the
+// millimetre are equal.
+std::int32_t Millimetri(double metri);
 // 0.0 when |x| < 0.5, else floor(x + 0.5).
 double RoundReal(double x);
 // floor(x + 0.5), saturating like RoundToInt.

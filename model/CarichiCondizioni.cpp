@@ -27,8 +27,6 @@ constexpr double kRiferimentoMinimo = 1000.0;
 constexpr double kFuoriBanda = 0.001;
 // Sort keys of the wall diagram: millimetres.
 constexpr double kScalaChiave = 1000.0;
-// Profile abscissas are compared at the millimetre.
-constexpr double kScalaAscisse = 1000.0;
 constexpr double kPuntiVicini = 1e-5;
 constexpr double kIntensitaNulla = 0.0001;
 constexpr double kToleranzaRisultante = 0.01;
@@ -139,8 +137,6 @@ void ChiudiDiagramma(DIAGRAMMA_CARICHI& out, std::vector<PuntoDiagramma> v) {
 }
 
 // ---- profile diagram ----
-
-std::int32_t Millimetri(double x) { return RoundToInt(x, kScalaAscisse); }
 
 // Left to right and wider than a millimetre: a load of no width has no
 // strip to add.

@@ -171,6 +171,11 @@ bool OPZIONI_SISMA::Read(ZuReader& r, std::int32_t versione) {
     r.ReadDouble(s.BetaCritico);
     r.ReadInt32(s.MetodoBetam);
     r.ReadInt32(s.RisultatiGerarchia);
+  } else {
+    // Older files know no Bm results: none may survive from the project
+    // read before, or its results would be offered for this one.
+    s.AgCritico = s.BetaCritico = 0;
+    s.MetodoBetam = s.RisultatiGerarchia = 0;
   }
   if (!r.Ok()) return false;
   *this = s;

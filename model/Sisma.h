@@ -86,7 +86,8 @@ struct OPZIONI_SISMA {
   void CalcolaBeta();
 
   void Write(ZuWriter& w) const;
-  // Before 20190522 only the first 208 bytes; the later fields keep their values.
+  // Before 20190522 only the first 208 bytes; the Bm results and method
+  // then read as 0.
   bool Read(ZuReader& r, std::int32_t versione);
 
   friend bool operator==(const OPZIONI_SISMA&, const OPZIONI_SISMA&) = default;

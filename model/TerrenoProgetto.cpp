@@ -170,3 +170,80 @@ void GetTerreniNodi(int passo) {
     r.CoeffPressione[i] = GetTerrenoProgetto(terreno, passo).delta;
   }
 }
+
+namespace {
+
+// The wall's length in cm, to the centimetre.
+double LunghezzaParatiaCm() { return RoundToInt(Dimensioni.altezzaFuoriTerra + Dimensioni.infissione, 100); }
+
+// The nearer of the two points that a halving search over `n` levels
+// (increasing, cm) closes on around d; the lower one on a tie.
+template <class Livello>
+std::int32_t PuntoVicino(std::int32_t n, double d, Livello livello) {
+  std::int32_t lo = 0, hi = n - 1, mid = n / 2;
+  for (;;) {
+    if (livello(mid) >= d)
+      hi = mid;
+    else
+      lo = mid;
+    if (hi - lo <= 1) break;
+    mid = (lo + hi) / 2;
+  }
+  return std::fabs(d - livello(lo)) < std::fabs(d - livello(hi)) ? lo : hi;
+}
+
+}  // namespace
+
+std::optional<double> GetPressioneAQuotaProgetto(int passo, double& d) {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (!p || passo >= std::int32_t(DiagrammiPressione.size())) return std::nullopt;
+  const LPointR& diagramma = DiagrammiPressione[std::size_t(passo)][2];
+  const std::int32_t n = std::min(p->NumeroPuntiDiagramma, diagramma.Count());
+  const double L = LunghezzaParatiaCm();
+  if (d <= 0) {
+    if (n < 2) return std::nullopt;
+    d = 0;
+    return diagramma[1].x;
+  }
+  if (d >= L) {
+    if (n < 1) return std::nullopt;
+    d = L;
+    return diagramma[n - 1].x;
+  }
+  for (std::int32_t i = 0; i + 1 < n; ++i) {
+    const cPoint2D& a = diagramma[i];
+    const cPoint2D& b = diagramma[i + 1];
+    if (RoundToInt(a.y, 100) <= d && d < RoundToInt(b.y, 100))
+      return a.x + (d * 0.01 - a.y) * (b.x - a.x) / (b.y - a.y);
+  }
+  return 0.0;
+}
+
+std::optional<double> GetPressioneAQuotaVerifica(int passo, double& d) {
+  if (passo < 0) return std::nullopt;
+  const LPointR* diagramma = std::size_t(passo) < DiagrammiCarichi.size() ? &DiagrammiCarichi[std::size_t(passo)] : nullptr;
+  const std::vector<MOLLA_PASSO>* molle =
+      std::size_t(passo) < RisPressioni.size() ? &RisPressioni[std::size_t(passo)] : nullptr;
+  const std::int32_t nd = diagramma ? diagramma->Count() : 0;
+  const std::int32_t nm = molle ? std::int32_t(molle->size()) : 0;
+  const double L = LunghezzaParatiaCm();
+  if (d <= 0) {
+    if (nd < 2) return std::nullopt;
+    d = 0;
+    return (*diagramma)[1].x;
+  }
+  if (d >= L) {
+    if (nm < 1) return std::nullopt;
+    d = L;
+    return molle->back().Pressione * 10000;
+  }
+  if (nd > 0 && std::floor((*diagramma)[nd - 1].y * 10 + 0.5) >= std::floor(d * 10 + 0.5)) {
+    const std::int32_t i = PuntoVicino(nd, d, [&](std::int32_t j) { return (*diagramma)[j].y; });
+    d = (*diagramma)[i].y;
+    return (*diagramma)[i].x;
+  }
+  if (nd == 0 || nm == 0) return std::nullopt;
+  const std::int32_t i = PuntoVicino(nm, d, [&](std::int32_t j) { return (*molle)[std::size_t(j)].Quota; });
+  d = (*molle)[std::size_t(i)].Quota;
+  return (*molle)[std::size_t(i)].Pressione * 10000;
+}

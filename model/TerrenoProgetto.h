@@ -8,6 +8,7 @@
 // (`CoeffPressione` of the results header).
 
 #include <cstdint>
+#include <optional>
 
 #include "foundation/Zu_types.h"
 #include "model/Terreno.h"
@@ -42,6 +43,14 @@ void GetInclinazioneSpinte(double& ia, double& ip);
 // reduced to their horizontal components. Zeros without results, below the
 // deepest point, and where the points give no interval to interpolate on.
 PRESSIONI_QUOTA GetPressioniAQuota(int passo, double profondita);
+// The net pressure (kg/m2) at depth `d` (cm below the top) of stored step
+// `passo`, from its design pressure diagram (design problems) or from its
+// combined load diagram and then its springs (check problems). Both clamp d
+// to the wall (0 to its length) and the check one snaps it to the stored
+// point it answers with; the next step of an envelope starts from the moved
+// depth. Empty, d unchanged, when the point to answer with is not stored.
+std::optional<double> GetPressioneAQuotaProgetto(int passo, double& d);
+std::optional<double> GetPressioneAQuotaVerifica(int passo, double& d);
 // Linear interpolation in a table of n rows (x the value, y the level,
 // increasing): 0 below the first row, for a negative y, above the last row,
 // and where two rows share a level. The last row answers at the centimetre.

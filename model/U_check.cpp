@@ -22,8 +22,7 @@
 
 namespace {
 
-// Lengths compared at a millimetre, or a centimetre where the ground is.
-constexpr double kMillimetri = 1000.0;
+// The ground's levels are compared at a centimetre (lengths at a millimetre).
 constexpr double kCentimetri = 100.0;
 constexpr double kCmInMm = 10.0;
 constexpr double kMInCm = 100.0;
@@ -47,7 +46,7 @@ int Rifiuta(const char* italiano, const char* inglese, int numero = -1) {
 }
 
 bool PiuProfondo(double profondita, double scavo) {
-  return RoundToInt(profondita, kMillimetri) > RoundToInt(scavo, kMillimetri);
+  return Millimetri(profondita) > Millimetri(scavo);
 }
 
 bool Attivo(std::int32_t tipo, std::int32_t elemento, std::int32_t fase) {
@@ -108,8 +107,7 @@ Conflitto Confronta(const Fila& f, const Fila& g) {
   const double c = (g.larghezza + f.larghezza) * kMezzoCm;
   const double dy = std::fabs(g.livello - f.livello);
   if (!(dy <= c || std::fabs(g.angolo - f.angolo) > kStessoAngolo)) return NESSUNO;
-  const bool stessoInterasse =
-      RoundToInt(g.interasse, kMillimetri) == RoundToInt(f.interasse, kMillimetri);
+  const bool stessoInterasse = Millimetri(g.interasse) == Millimetri(f.interasse);
   if (g.allineamento == f.allineamento && (stessoInterasse || f.allineamento == FILE_CENTRATE) &&
       dy < c)
     return SOVRAPPOSIZIONE;
@@ -269,9 +267,7 @@ void SortTiranti() {
   const int n = FileTiranti.Count();
   for (int i = 0; i < n; ++i) {
     for (int j = i + 1; j < n; ++j) {
-      if (RoundToInt(FileTiranti[j].quota, kMillimetri) >=
-          RoundToInt(FileTiranti[i].quota, kMillimetri))
-        continue;
+      if (Millimetri(FileTiranti[j].quota) >= Millimetri(FileTiranti[i].quota)) continue;
       std::swap(FileTiranti[i], FileTiranti[j]);
       if (!OperazioniFase.empty()) RimappaTirantiFasi(i, j);
       spostate = true;
@@ -294,9 +290,9 @@ void RimappaTirantiFasi(int i, int j) {
 int CheckInterassePali() {
   const TIPOLOGIA_PARATIA& t = Tipologia;
   const std::int32_t diametro = RoundToInt(t.diametro, kCmInMm);
-  if (RoundToInt(t.interasse, kMillimetri) < diametro) return 0;
+  if (Millimetri(t.interasse) < diametro) return 0;
   if (t.tipo == PARATIA_ACCIAIO &&
-      RoundToInt(t.interasseFile, kMillimetri) < RoundToInt(t.altezzaElemento, kCmInMm))
+      Millimetri(t.interasseFile) < RoundToInt(t.altezzaElemento, kCmInMm))
     return 0;
   // Centre distances in cm between neighbouring piles of adjacent rows.
   const double sfalsamento = t.allineamento == FILE_SFALSATE ? t.interasse * kMInCm / 2 : 0.0;

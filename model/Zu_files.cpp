@@ -721,10 +721,9 @@ int ProjectLoad(const std::string& path, int& bareFile) {
 
 std::vector<std::uint8_t> ProjectBytes() {
   SincronizzaConteggi();
-  TestataDati = TESTATA_DATI();
   ZuWriter w;
   w.Reserve(dimensioneAttesa + dimensioneAttesa / 8);
-  TestataDati.Write(w);
+  TESTATA_DATI().Write(w);
   ScriviGenerali(w);
   ScriviGeometria(w);
   ScriviDisegno(w);
@@ -746,6 +745,8 @@ int ProjectSave() {
     Avvisa(kMsgApertura);
     return 0;
   }
+  // The file on disk is of this program's version now.
+  TestataDati = TESTATA_DATI();
   LavoroModificato = 0;
   return 1;
 }

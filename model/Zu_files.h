@@ -57,7 +57,9 @@ int ProjectLoad(const std::string& path, int& bareFile);
 // stays modified and 0 is returned. Returns 1 on success.
 int ProjectSave();
 
-// The project as the data file holds it (header, model blocks, results).
+// The project as the data file holds it (header, model blocks, results):
+// also the one comparable image of the model's stored form, to tell whether
+// something changed it. The header of the last file read stays in TestataDati.
 std::vector<std::uint8_t> ProjectBytes();
 
 // Recomputes the anchors of every row from the wall's length in plan, the

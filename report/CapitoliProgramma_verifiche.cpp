@@ -2,5 +2,4 @@
 
 #include "report/Qorrel2.h"
 
-// Until its writers exist this chapter writes nothing, as the base set.
-void CapitoliProgramma::StampaVerificheStrutturali(RelazioneQOR&) {}
+void CapitoliProgramma::StampaVerificheStrutturali(RelazioneQOR& r) { r.ScriviVerificheStrutturali(); }

@@ -293,9 +293,11 @@ class RelazioneQOR : public GeneratoreRelazione {
   // chapters, seismic settings, then with results the forces, resultants,
   // extremes, stability, critical anchors and struts, constraint reactions,
   // the hydraulic statement (hydrodynamic water of a check with the checks
-  // on); the Italian declarations last.
+  // on) and the structural checks; the Italian declarations last.
   void ScriviRelazioneSintesi();
   void StampaSintesiIdraulica();
+  // Nothing without stored results and section checks.
+  void StampaSintesiVerifiche();
   // The extreme horizontal (U) and vertical (V) node displacements over
   // every stored step: (value cm, node level cm, step index). Starts from
   // (-1e10, -1e10, 0) for the maxima and (1e10, 1e10, 0) for the minima,
@@ -323,6 +325,19 @@ class RelazioneQOR : public GeneratoreRelazione {
 
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).
+  // The capping-beam checks (Qorrel2_cordoli): section data and check
+  // values of every beam in use that has its check record, in the form of
+  // its material and of the check method; nothing for a stem wall without
+  // anchor rows. Failing factors are not marked.
+  void StampaVerificheCordoli();
+  // The ultimate M-N interaction diagrams (Qorrel2_mn): materials and
+  // stress-strain laws, then the stem sections listed in
+  // cRelazione::SezioniMN (with a stem and DiagrammaMNMuro) and the wall's
+  // reinforcement stretches (DiagrammaMNParatia), 32 points each. Nothing
+  // for steel and generic-section walls.
+  void StampaDiagrammiMN();
+  void StampaDiagrammaMNTratto();
+  void StampaDiagrammaMNMuro();
   // The finders of the critical checks (Qorrel2_trova.h holds their
   // records and rules). `passo` is a stored step, or -1 for every selected
   // step; `muro` 1 the stem wall's sections, 0 the wall's. They write
@@ -351,6 +366,109 @@ class RelazioneQOR : public GeneratoreRelazione {
   // queries give it with the report's selection.
   NodoPasso TrovaFessurazioneCritica(int muro, int passo) const;
   NodoPasso TrovaFessurazioneCriticaAQuota(int muro, double y, int passo) const;
+
+  // The chapter (Qorrel2_verifiche): its four views, each a heading and the
+  // sections of the check kinds it writes, then the pictures, the M-N
+  // diagrams and the capping beams. Nothing without stored section checks.
+  void ScriviVerificheStrutturali();
+  void StampaVerificheCombinazioni();
+  void StampaVerificheCombinazioniCritiche();
+  void StampaVerificheInviluppo();
+  void StampaVerificheInviluppoCritiche();
+  // The selected steps of a state: `tipo` 0 ultimate, 1 service; 0 for any
+  // other `tipo`.
+  int ContaCombinazioniStato(int tipo) const;
+
+  // Bending tables (Qorrel2_tabelle_verifiche), one family per wall kind:
+  // legend, per step (all sections, critical), envelope (the `n` levels of
+  // `livelli`, ascending; critical). The stem's tables, for piles and
+  // micropiles with a stem wall, write nothing without one.
+  void StampaLegendaFlessionePali();
+  void StampaFlessionePali();
+  void StampaFlessionePaliCritiche();
+  void StampaFlessionePaliInviluppo(int n, const double* livelli);
+  void StampaFlessionePaliInviluppoCritiche();
+  void StampaLegendaFlessioneMicropali();
+  void StampaFlessioneMicropali();
+  void StampaFlessioneMicropaliCritiche();
+  void StampaFlessioneMicropaliInviluppo(int n, const double* livelli);
+  void StampaFlessioneMicropaliInviluppoCritiche();
+  void StampaLegendaFlessioneSetto();
+  void StampaFlessioneSetto();
+  void StampaFlessioneSettoCritiche();
+  void StampaFlessioneSettoInviluppo(int n, const double* livelli);
+  void StampaFlessioneSettoInviluppoCritiche();
+  void StampaLegendaFlessioneAcciaio();
+  void StampaFlessioneAcciaio();
+  void StampaFlessioneAcciaioCritiche();
+  void StampaFlessioneAcciaioInviluppo(int n, const double* livelli);
+  void StampaFlessioneAcciaioInviluppoCritiche();
+  void StampaFlessioneMuro(int passo);
+  void StampaFlessioneMuroCritiche();
+  void StampaFlessioneMuroInviluppo();
+  void StampaFlessioneMuroInviluppoCritiche();
+  // Shear tables, the same families and views; the generic section has none.
+  void StampaLegendaTaglioPali();
+  void StampaTaglioPali();
+  void StampaTaglioPaliCritiche();
+  void StampaTaglioPaliInviluppo(int n, const double* livelli);
+  void StampaTaglioPaliInviluppoCritiche();
+  void StampaLegendaTaglioMicropali();
+  void StampaTaglioMicropali();
+  void StampaTaglioMicropaliCritiche();
+  void StampaTaglioMicropaliInviluppo(int n, const double* livelli);
+  void StampaTaglioMicropaliInviluppoCritiche();
+  void StampaLegendaTaglioSetto();
+  void StampaTaglioSetto();
+  void StampaTaglioSettoCritiche();
+  void StampaTaglioSettoInviluppo(int n, const double* livelli);
+  void StampaTaglioSettoInviluppoCritiche();
+  void StampaLegendaTaglioAcciaio();
+  void StampaTaglioAcciaio();
+  void StampaTaglioAcciaioCritiche();
+  void StampaTaglioAcciaioInviluppo(int n, const double* livelli);
+  void StampaTaglioAcciaioInviluppoCritiche();
+  void StampaTaglioMuro(int passo);
+  void StampaTaglioMuroCritiche();
+  void StampaTaglioMuroInviluppo();
+  void StampaTaglioMuroInviluppoCritiche();
+  // Stress tables of the reinforced-concrete walls and of the stem; the
+  // layouts follow the check method or the code edition.
+  void StampaLegendaTensioniPali();
+  void StampaTensioniPali();
+  void StampaTensioniPaliCritiche();
+  void StampaTensioniPaliInviluppo(int n, const double* livelli);
+  void StampaTensioniPaliInviluppoCritiche();
+  void StampaLegendaTensioniSetto();
+  void StampaTensioniSetto();
+  void StampaTensioniSettoCritiche();
+  void StampaTensioniSettoInviluppo(int n, const double* livelli);
+  void StampaTensioniSettoInviluppoCritiche();
+  void StampaTensioniMuro(int passo);
+  void StampaTensioniMuroCritiche();
+  void StampaTensioniMuroInviluppo();
+  void StampaTensioniMuroInviluppoCritiche();
+  // Stress tables of the steel-section walls: micropiles, steel and generic
+  // sections; only the ideal stress is checked.
+  void StampaLegendaTensioniMicropali();
+  void StampaTensioniMicropali();
+  void StampaTensioniMicropaliCritiche();
+  void StampaTensioniMicropaliInviluppo(int n, const double* livelli);
+  void StampaTensioniMicropaliInviluppoCritiche();
+  void StampaLegendaTensioniAcciaio();
+  void StampaTensioniAcciaio();
+  void StampaTensioniAcciaioCritiche();
+  void StampaTensioniAcciaioInviluppo(int n, const double* livelli);
+  void StampaTensioniAcciaioInviluppoCritiche();
+  // Crack widths of the service steps (limit states): the stem's rows
+  // ("Muro") and the wall's ("Paratia"); micropiles only with a stem wall.
+  void StampaLegendaFessurazione();
+  void StampaFessurazione();
+  void StampaFessurazioneMuro(int passo);
+  void StampaFessurazioneCritiche();
+  void StampaFessurazioneInviluppo(int n, const double* livelli);
+  void StampaFessurazioneMuroInviluppo();
+  void StampaFessurazioneInviluppoCritiche();
 
 
   // ---- Seismic filing export (Esportazionesismica, Csvsismica).

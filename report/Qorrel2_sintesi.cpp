@@ -11,6 +11,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/U_gestionefasi.h"
 #include "report/Qorrel2.h"
+#include "report/Qorrel2_verifiche.h"
 #include "report/Qorrel2_cornice.h"
 
 namespace {
@@ -54,6 +55,7 @@ void RelazioneQOR::ScriviRelazioneSintesi() {
   StampaPuntoniCritici(1);
   StampaReazioniVincoli(1);
   StampaSintesiIdraulica();
+  StampaSintesiVerifiche();
   // Italian in both languages; the full report leaves it out of English ones.
   if (Relazione.Dichiarazioni) StampaDichiarazioni();
 }
@@ -92,6 +94,13 @@ void RelazioneQOR::StampaSintesiIdraulica() {
     ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %.2f\\tab richiesto\\tab FS{\\sub R}=\\tab %.2f", fs,
             OpzioniIdrauliche.fsSollevamento);
   EndTab();
+}
+
+void RelazioneQOR::StampaSintesiVerifiche() {
+  // The structural checks belong to the check results: without them there is nothing to summarise.
+  if (!Lavoro.risultati || !Lavoro.risultatiArmature) return;
+  // The envelope-critical tables of the structural-check chapter.
+  ScriviSintesiVerifiche(*this);
 }
 
 void RelazioneQOR::TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const {

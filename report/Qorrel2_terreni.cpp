@@ -219,9 +219,9 @@ void TabellaFaldaStrati(RelazioneQOR& r) {
     if (!s.FaldaMonte && !s.FaldaValle) continue;
     const double infMonte = s.PressioneMonte + kPesoAcqua * s.Spessore;
     // Downhill the water in a layer starts no higher than the excavation
-    // bottom, -H.
+    // bottom, -H; a layer wholly above it holds none.
     const double testa = std::min(QuotaValle(i - 1), -h);
-    const double infValle = s.PressioneValle + kPesoAcqua * (testa - QuotaValle(i));
+    const double infValle = s.PressioneValle + kPesoAcqua * std::max(0.0, testa - QuotaValle(i));
     tab.WriteRiga(r, FormatF("%d#%s#%s", i + 1, CelleFalda(s.FaldaMonte != 0, s.PressioneMonte, infMonte),
                              CelleFalda(s.FaldaValle != 0, s.PressioneValle, infValle)));
   }

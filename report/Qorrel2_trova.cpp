@@ -40,6 +40,14 @@ Sezione SezioneDi(int passo, int i) {
 // Steps of type A2-M2 are left unchecked when only STR steps are checked.
 bool EsclusoSoloSTR(const PASSO_ANALISI& p) { return p.Tipo == kTipoPassoA2M2 && OpzioniArmature.soloSTR; }
 
+// The steps the per-step bending and shear finders read.
+bool AmmessoUltimo(const PASSO_ANALISI& p) { return !EsclusoSoloSTR(p) && !p.IsEsercizio(); }
+// The steps the at-depth bending and shear finders read: those not checked
+// by stresses.
+bool AmmessoUltimoAQuota(int k, const PASSO_ANALISI& p, int muro) {
+  return !EsclusoSoloSTR(p) && GetMaterialiCombinazione(k, nullptr, muro) != VERIFICA_TENSIONI;
+}
+
 // The stress finders skip seismic steps under limit states unless the
 // service checks take them.
 bool EsclusoSismico(const PASSO_ANALISI& p) {
@@ -180,7 +188,7 @@ int RelazioneQOR::TrovaFlessioneCritica(int muro, int passo, FLESSIONE_CRITICA* 
   r->fs = kFSNessunaSezione;
   int preso = 0;
   PerPassi(
-      passo, true, [](int, const PASSO_ANALISI& p) { return !EsclusoSoloSTR(p) && !p.IsEsercizio(); },
+      passo, true, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioni(k, muro, [&](int, const Sezione& s) {
           if (!(s.v->FsFlessione < r->fs)) return;
@@ -199,9 +207,7 @@ void RelazioneQOR::TrovaFlessioneAQuota(double y, FLESSIONE_CRITICA* r) const {
   r->fs = kFSNessunaSezione;
   PerPassi(
       -1, false,
-      [](int k, const PASSO_ANALISI& p) {
-        return !EsclusoSoloSTR(p) && GetMaterialiCombinazione(k, nullptr, 0) != VERIFICA_TENSIONI;
-      },
+      [](int k, const PASSO_ANALISI& p) { return AmmessoUltimoAQuota(k, p, 0); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
           if (!(s.v->FsFlessione < r->fs)) return;
@@ -217,7 +223,7 @@ void RelazioneQOR::TrovaTaglioCritico(int passo, TAGLIO_CRITICO* r) const {
   const double f = Tipologia.GetInterasseEffettivo();
   *r = TAGLIO_CRITICO{.passo = -1, .fs = kFSNessunaSezione};
   PerPassi(
-      passo, true, [](int, const PASSO_ANALISI& p) { return !EsclusoSoloSTR(p) && !p.IsEsercizio(); },
+      passo, true, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioni(k, 0, [&](int, const Sezione& s) {
           if (!(s.v->FsTaglio < r->fs)) return;
@@ -232,9 +238,7 @@ void RelazioneQOR::TrovaTaglioAQuota(double y, TAGLIO_CRITICO* r) const {
   *r = TAGLIO_CRITICO{.passo = 0, .fs = kFSNessunaSezione};
   PerPassi(
       -1, false,
-      [](int k, const PASSO_ANALISI& p) {
-        return !EsclusoSoloSTR(p) && GetMaterialiCombinazione(k, nullptr, 0) != VERIFICA_TENSIONI;
-      },
+      [](int k, const PASSO_ANALISI& p) { return AmmessoUltimoAQuota(k, p, 0); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
           if (!(s.v->FsTaglio < r->fs)) return;
@@ -246,7 +250,7 @@ void RelazioneQOR::TrovaTaglioAQuota(double y, TAGLIO_CRITICO* r) const {
 void RelazioneQOR::TrovaTaglioCriticoMuro(int passo, TAGLIO_CRITICO_MURO* r) const {
   *r = TAGLIO_CRITICO_MURO{.passo = -1, .fs = kFSNessunaSezione};
   PerPassi(
-      passo, false, [](int, const PASSO_ANALISI& p) { return !EsclusoSoloSTR(p) && !p.IsEsercizio(); },
+      passo, false, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioni(k, 1, [&](int, const Sezione& s) {
           if (s.v->FsTaglio < r->fs) PrendiTaglioMuro(r, k, s);
@@ -258,9 +262,7 @@ void RelazioneQOR::TrovaTaglioMuroAQuota(double y, TAGLIO_CRITICO_MURO* r) const
   *r = TAGLIO_CRITICO_MURO{.passo = 0, .fs = kFSNessunaSezione};
   PerPassi(
       -1, false,
-      [](int k, const PASSO_ANALISI& p) {
-        return !EsclusoSoloSTR(p) && GetMaterialiCombinazione(k, nullptr, 1) != VERIFICA_TENSIONI;
-      },
+      [](int k, const PASSO_ANALISI& p) { return AmmessoUltimoAQuota(k, p, 1); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
           if (s.v->FsTaglio < r->fs) PrendiTaglioMuro(r, k, s);

@@ -35,6 +35,13 @@ class PassoGrafica {
   virtual void Precedente() = 0;
   virtual void Successivo() = 0;
   virtual void Scegli() = 0;
+  // Its envelope button: in the reinforcement views it steps through the
+  // ultimate envelope, the service envelope and off, and pushes the result
+  // to the section-check windows.
+  virtual void Inviluppo() = 0;
+  // Ends its value read-out mode: the pointer no longer feeds the value
+  // read-out (its window is closing).
+  virtual void FineLettura() = 0;
 };
 
 // The installed host; null while no graphics window exists in the program.

@@ -5,9 +5,10 @@
 # Run as root or as a user who may use sudo (build/ stays the user's).
 set -euo pipefail
 
-# The build: compiler and tools, Qt 6, JPEG and zlib, GoogleTest, Google
+# The build: compiler and tools, Qt 6 with its own Italian translation (the
+# buttons and dialogs Qt draws), JPEG and zlib, GoogleTest, Google
 # Benchmark, and the fonts whose metrics match the Windows fonts.
-build=(g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins
+build=(g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
        libjpeg62-turbo-dev zlib1g-dev libgtest-dev libbenchmark-dev
        fonts-liberation2 fonts-dejavu-core libxcb1-dev)
 # The tests read our output back with independent readers: WMF (libwmf and

@@ -1,32 +1,12 @@
 #pragma once
-// Layout helpers of the input windows: the columns of a data grid described
-// as a table, one row per column, the way the dialogs give them (header, to
-// which the grid appends the unit label, kind of cell, data type, unit,
-// decimals, range, alignment, whether the user may edit it, hint), and a
-// width every edit keeps however a long label squeezes its column.
+// Layout helpers of the input windows: a width every edit keeps however a
+// long label squeezes its column, and the shares of the body's columns. The
+// grid columns as a table are the controls' (controls/ColonneGriglia.h),
+// here too for the windows that include this.
 
 #include <vector>
 
-#include "controls/Zu_form.h"
-#include "controls/Zugrid.h"
-
-struct ColonnaGriglia {
-  Texts intestazione;
-  eColType tipo = ctEdit;
-  std::int32_t tipoDato = TDOUBLE;  // TipoEdit
-  TipoUnita unita = UDIM;
-  int decimali = 2;
-  double min = 0;
-  double max = 100;
-  eTextAlign allineamento = taRightJustify;
-  bool modificabile = true;
-  Texts hint;
-  int larghezza = 0;  // pixels; 0 keeps the grid's own
-};
-
-// Defines the grid's columns 1, 2, ... from `colonne` in the window's
-// language; headers are centred.
-void DefinisciColonne(ZUGrid* grid, const TZUForm& form, const std::vector<ColonnaGriglia>& colonne);
+#include "controls/ColonneGriglia.h"
 
 // Every edit of `form` at least wide enough for a value of nine digits and
 // two decimals.

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "controls/ColonneGriglia.h"
 #include "controls/Zugrid.h"
 #include "foundation/Zu_formato.h"
 #include "model/Combinazione.h"
@@ -26,19 +27,18 @@ TfrmCoeffPsi::TfrmCoeffPsi(QWidget* owner, cPoint3D* psi) : TZUForm(owner, Spec(
   Build({{.name = "ZUGrid1", .kind = kGridRow}});
   Button("btAccetta")->setText(QStringLiteral("Imposta"));
   grid_ = Grid("ZUGrid1");
-  grid_->SetVarCol(kColonnaCategoria, TSTRING, UDIM, 0, 0.0, 0.0);
-  grid_->SetVarCol(kColonnaCategoria, "Categoria / Azione variabile", ctEdit, UDIM, false, 0, clBlack, clWhite);
-  grid_->SetColTextAlign(kColonnaCategoria, taLeftJustify);
-  grid_->SetHeaderFont(cCarFont("Arial", 9, clBlack, fsBold), kColonnaCategoria);
-  grid_->SetWidthCol(kColonnaCategoria, kLarghezzaCategoria);
   // "Y" in the Symbol font is the Greek psi.
-  const char* intestazioni[] = {"Y0", "Y1", "Y2"};
+  auto fattore = [](const char* intestazione) {
+    return ColonnaGriglia{.intestazione = {intestazione, intestazione}, .allineamento = taCenter,
+                          .larghezza = kLarghezzaFattore};
+  };
+  DefinisciColonne(grid_, *this,
+                   {{.intestazione = {"Categoria / Azione variabile", ""}, .tipoDato = TSTRING, .decimali = 0,
+                     .max = 0, .allineamento = taLeftJustify, .modificabile = false, .larghezza = kLarghezzaCategoria},
+                    fattore("Y0"), fattore("Y1"), fattore("Y2")});
+  grid_->SetHeaderFont(cCarFont("Arial", 9, clBlack, fsBold), kColonnaCategoria);
   for (int col = 2; col <= 4; ++col) {
-    grid_->SetVarCol(col, TDOUBLE, UDIM, 2, 0.0, 100.0);
-    grid_->SetVarCol(col, intestazioni[col - 2], ctEdit, UDIM, true, 0, clBlack, clWhite);
-    grid_->SetColTextAlign(col, taCenter);
     grid_->SetHeaderFont(cCarFont("Symbol", 10, clBlack, fsBold), col);
-    grid_->SetWidthCol(col, kLarghezzaFattore);
     grid_->SetColMessage(col, MSG_DATACNG, 1);
   }
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { CellLoaded(col, row, value); };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "controls/ColonneGriglia.h"
 #include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
 #include "foundation/Zu_formato.h"
@@ -100,15 +101,11 @@ TfrmCombinazioni2::TfrmCombinazioni2(QWidget* owner) : TZUForm(owner, Spec()) {
 
   grid1_ = Grid("ZUGrid1");
   ImpostaGriglia(grid1_);
-  grid1_->SetVarCol(1, TSTRING, UDIM, 0, 0.0, 0.0);
-  grid1_->SetVarCol(1, "Combinazione", ctEdit, UDIM, false, 0, clBlack, clWhite);
-  grid1_->SetColTextAlign(1, taLeftJustify);
-  grid1_->SetWidthCol(1, 200);
-  grid1_->SetVarCol(2, TINT, UDIM, 0, 0.0, 1.0);
-  grid1_->SetVarCol(2, "Sismica", ctCheck, UDIM, true, 0, clBlack, clWhite);
-  grid1_->SetColHint(2, "Combinazione statica/sismica");
-  grid1_->SetColTextAlign(2, taRightJustify);
-  grid1_->SetWidthCol(2, 80);
+  DefinisciColonne(grid1_, *this,
+                   {{.intestazione = {"Combinazione", ""}, .tipoDato = TSTRING, .decimali = 0, .max = 0,
+                     .allineamento = taLeftJustify, .modificabile = false, .larghezza = 200},
+                    {.intestazione = {"Sismica", ""}, .tipo = ctCheck, .tipoDato = TINT, .decimali = 0, .max = 1,
+                     .hint = {"Combinazione statica/sismica", ""}, .larghezza = 80}});
   grid1_->setMinimumWidth(320);
   grid1_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& v) { Base1CellLoaded(col, row, v); };
   grid1_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string& v) {
@@ -121,18 +118,12 @@ TfrmCombinazioni2::TfrmCombinazioni2(QWidget* owner) : TZUForm(owner, Spec()) {
 
   grid2_ = Grid("ZUGrid2");
   ImpostaGriglia(grid2_);
-  grid2_->SetVarCol(1, TINT, UDIM, 0, 0.0, 0.0);
-  grid2_->SetVarCol(1, "n°", ctEdit, UDIM, false, 0, clBlack, clWhite);
-  grid2_->SetColTextAlign(1, taCenter);
-  grid2_->SetWidthCol(1, 40);
-  grid2_->SetVarCol(2, TSTRING, UDIM, 0, 0.0, 0.0);
-  grid2_->SetVarCol(2, "Condizione", ctEdit, UDIM, false, 0, clBlack, clWhite);
-  grid2_->SetColTextAlign(2, taLeftJustify);
-  grid2_->SetWidthCol(2, 200);
-  grid2_->SetVarCol(3, TDOUBLE, UDIM, 2, 0.0, 100.0);
-  grid2_->SetVarCol(3, "C.P.", ctEdit, UDIM, true, 0, clBlack, clWhite);
-  grid2_->SetColTextAlign(3, taRightJustify);
-  grid2_->SetWidthCol(3, 60);
+  DefinisciColonne(grid2_, *this,
+                   {{.intestazione = {"n°", ""}, .tipoDato = TINT, .decimali = 0, .max = 0, .allineamento = taCenter,
+                     .modificabile = false, .larghezza = 40},
+                    {.intestazione = {"Condizione", ""}, .tipoDato = TSTRING, .decimali = 0, .max = 0,
+                     .allineamento = taLeftJustify, .modificabile = false, .larghezza = 200},
+                    {.intestazione = {"C.P.", ""}, .larghezza = 60}});
   grid2_->setMinimumWidth(345);
   grid2_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& v) { Termini2CellLoaded(col, row, v); };
   grid2_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string& v) {

@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kHelp = 302;
 constexpr double kMassimo = 999999;
-// Ordinates are compared to the millimetre.
-constexpr double kMillimetri = 1000;
 
 FormSpec Spec() {
   return {.name = "frmDefCarico",
@@ -75,7 +73,7 @@ void TfrmDefCarico::OrdinateIniziali() {
 bool TfrmDefCarico::CloseQuery() {
   const CARICO& c = *carico_;
   if (!c.IsConcentrato()) {
-    if (RoundToInt(c.p2.y, kMillimetri) >= RoundToInt(c.p1.y, kMillimetri)) {
+    if (Millimetri(c.p2.y) >= Millimetri(c.p1.y)) {
       AvvisoDoppio("Ordinate non corrette!", "Y-coordinates incorrect!", English());
       OrdinateIniziali();
       return false;

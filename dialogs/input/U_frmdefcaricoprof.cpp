@@ -12,8 +12,6 @@ namespace {
 constexpr int kHelp = 301;
 constexpr double kAscissa = 100;
 constexpr double kMassimo = 99999999;
-// Abscissas are compared to the millimetre.
-constexpr double kMillimetri = 1000;
 // The far end of a downhill load stops this short of the wall.
 constexpr double kFineValle = -0.01;
 
@@ -25,8 +23,6 @@ FormSpec Spec() {
           .pages = {{"TsConcentrato", {"Definisci"}}, {"TsDistribuito", {"Definisci"}}},
           .groups = {{"GbEstendi", {"Estendi carico", "Extend load"}, "TsDistribuito"}}};
 }
-
-std::int32_t Mm(double x) { return RoundToInt(x, kMillimetri); }
 
 // The first segment (i, i + 1) of `profilo` with x(i) <= c <= x(i + 1); -1 when none.
 int SegmentoSotto(const cPolilinea& profilo, double c) {
@@ -103,7 +99,7 @@ void TfrmDefCaricoProf::SbtrattoClick() {
 bool TfrmDefCaricoProf::CloseQuery() {
   const CARICO& c = *carico_;
   if (c.IsConcentrato()) return true;
-  const std::int32_t xi = Mm(c.p1.x), xf = Mm(c.p2.x);
+  const std::int32_t xi = Millimetri(c.p1.x), xf = Millimetri(c.p2.x);
   const char* messaggio = nullptr;
   if ((xi < 0 && xf > 0) || (xi > 0 && xf < 0))
     messaggio = "Ascisse non corrette!";

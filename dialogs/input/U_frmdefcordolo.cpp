@@ -18,14 +18,10 @@ namespace {
 
 constexpr int kHelp = 225;
 constexpr double kMassimo = 999999;
-// Positions are compared to the millimetre.
-constexpr double kMillimetri = 1000;
 
 FormSpec Spec() {
   return {.name = "frmDefCordolo", .caption = {"Cordolo n° ", "Curb n° "}, .kind = kItemDialog, .help = kHelp};
 }
-
-std::int32_t Mm(double v) { return RoundToInt(v, kMillimetri); }
 
 }  // namespace
 
@@ -73,7 +69,7 @@ void TfrmDefCordolo::Button4Click() {
 bool TfrmDefCordolo::Sovrapposto() const {
   for (int i = 0; i < Lavoro.nCordoli; ++i) {
     const CORDOLO* altro = GetCordolo(i);
-    if (!altro || (!nuovo_ && i == index_) || Mm(altro->Quota) != Mm(cordolo_->Quota)) continue;
+    if (!altro || (!nuovo_ && i == index_) || Millimetri(altro->Quota) != Millimetri(cordolo_->Quota)) continue;
     char testo[96];
     std::snprintf(testo, sizeof testo, "Posizione cordolo errata. Sovrapposizione con il cordolo nr. %d", i + 1);
     MsgOk(testo, "");
@@ -89,7 +85,8 @@ bool TfrmDefCordolo::FuoriOrdine() const {
     const CORDOLO* altro = GetCordolo(i);
     if (!altro || (!nuovo_ && i == index_)) continue;
     const bool prima = i < index_;
-    if ((prima && Mm(altro->Quota) > Mm(cordolo_->Quota)) || (!prima && Mm(altro->Quota) < Mm(cordolo_->Quota))) {
+    const std::int32_t quota = Millimetri(altro->Quota), propria = Millimetri(cordolo_->Quota);
+    if ((prima && quota > propria) || (!prima && quota < propria)) {
       MsgOk("Posizione cordolo errata. Le ordinate devono essere crescenti", "");
       return true;
     }

@@ -19,8 +19,6 @@ constexpr int kHelp = 229;
 constexpr double kGradi = 0.017453292519943295;  // radians per degree
 constexpr double kMassimo = 99999999;
 constexpr std::int32_t kPerAngolo = 1;
-// Abscissas are compared to the millimetre.
-constexpr double kMillimetri = 1000;
 // A derived value within this of the stored one is the same value computed
 // another way (atan against atan2, hypot against a square root): the stored
 // bits stay, so confirming a row unchanged leaves its record as it was.
@@ -47,7 +45,7 @@ FormSpec Spec() {
 
 double InclinazionePuntone(double livello, double x, double y) {
   const double dy = y - livello;
-  if (RoundToInt(x, kMillimetri) != 0) return std::atan(dy / x) / kGradi;
+  if (Millimetri(x) != 0) return std::atan(dy / x) / kGradi;
   return dy < 0 ? 90.0 : dy > 0 ? -90.0 : 0.0;
 }
 

@@ -18,8 +18,6 @@
 namespace {
 
 constexpr int kHelp = 227;
-// Lengths are compared to the millimetre.
-constexpr double kMillimetri = 1000;
 constexpr const char* kCordoloNonDefinito = "Numero cordolo della fila non definito";
 
 FormSpec Spec() {
@@ -29,8 +27,6 @@ FormSpec Spec() {
           .help = kHelp,
           .groups = {{"GbPosizione", {" Posizione ", "Position"}}, {"GbTipologia", {" Tipologia ", "Type"}}}};
 }
-
-std::int32_t Mm(double v) { return RoundToInt(v, kMillimetri); }
 
 bool Attivo(const cTipoTirante* t) { return t && t->tipo == TIRANTE_ATTIVO_TREFOLI; }
 bool InVerifica(const cTipoTirante* t) { return t && t->calcolo == TIRANTE_VERIFICA; }
@@ -127,11 +123,11 @@ bool TfrmDefTirante::CloseQuery() {
   FILE_TIRANTI& f = *fila_;
   const cTipoTirante* tipo = f.GetTipo();
   if (Attivo(tipo) && InVerifica(tipo)) {
-    if (Mm(f.lunghezza) <= Mm(f.fondazione)) {
+    if (Millimetri(f.lunghezza) <= Millimetri(f.fondazione)) {
       MsgOk("Attenzione! La lunghezza totale deve essere maggiore di quella di fondazione.", "");
       return false;
     }
-    if (Mm(f.fondazione) == 0) {
+    if (Millimetri(f.fondazione) == 0) {
       MsgOk("Attenzione! Lunghezza di fondazione nulla!", "");
       return false;
     }

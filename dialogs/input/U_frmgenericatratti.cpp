@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kHelp = 210;
 constexpr double kAltezzaProposta = 1.0;  // m
-// Heights compared to the millimetre.
-constexpr double kMillimetri = 1000.0;
 
 enum Colonna : int { kNumero = 1, kAltezza, kArea, kInerzia, kModulo, kColore };
 
@@ -148,7 +146,7 @@ void TfrmGenericaTratti::MostraLettura(int k) {
 
 void TfrmGenericaTratti::Aggiungi() {
   if (TZUEdit* altezza = Edit("EdAltezza"); altezza->HasTypedText() && !altezza->GetValue()) return;
-  if (RoundToInt(SommaAltezze(), kMillimetri) >= RoundToInt(ProfonditaRiferimento(), kMillimetri)) return;
+  if (Millimetri(SommaAltezze()) >= Millimetri(ProfonditaRiferimento())) return;
   const int n = TrattiParatia.Count();
   AddItem<cTrattoParatia>(TrattiParatia, n, NuovoTratto(n),
           [this, n](cTrattoParatia* t) -> QDialog* { return new TfrmTrattoG(this, n, t); },

@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kHelp = 211;
 constexpr double kMax = 999999999;
-// Heights compared to the millimetre.
-constexpr double kMillimetri = 1000.0;
 
 FormSpec Spec() {
   return {.name = "frmTrattoG",
@@ -62,7 +60,7 @@ bool TfrmTrattoG::AltezzaAmmessa() const {
   double somma = tratto_->AltezzaTratto;
   for (int i = 0; i < TrattiParatia.Count(); ++i)
     if (i != index_) somma += TrattiParatia[i].AltezzaTratto;
-  return RoundToInt(somma, kMillimetri) <= RoundToInt(ProfonditaRiferimento(), kMillimetri);
+  return Millimetri(somma) <= Millimetri(ProfonditaRiferimento());
 }
 
 void TfrmTrattoG::ScegliColore() {

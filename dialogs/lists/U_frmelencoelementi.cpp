@@ -67,7 +67,7 @@ TfrmElencoElementi::TfrmElencoElementi(QWidget* owner)
            auto* b = new QPushButton(scritta, p);
            b->setObjectName(nome);
            b->setFixedWidth(40);
-           connect(b, &QPushButton::clicked, this, [this, avanti] { Sposta(avanti); });
+           connect(b, &QPushButton::clicked, this, [this, avanti = avanti] { Sposta(avanti); });
            riga->addWidget(b);
          }
          return p;

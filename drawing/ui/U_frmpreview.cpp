@@ -79,35 +79,6 @@ bool LavoroFallito(const QPrinter& printer) {
 
 }  // namespace
 
-// ---- the printable area ---------------------------------------------------------
-
-TAreaAnteprima::TAreaAnteprima(TfrmPreview& preview, QWidget* parent) : TZUDisegno(parent), preview_(preview) {
-  setObjectName(QStringLiteral("PanelGrph"));
-  setMouseTracking(true);
-}
-
-void TAreaAnteprima::Mappa(TMapping& mapping, QSize size) const {
-  MappaPagina(mapping, preview_.W(), preview_.H(), size.width(), size.height());
-}
-
-void TAreaAnteprima::Disegna(ZU_Dxf& dc) { preview_.DisegnaPagina(dc); }
-
-void TAreaAnteprima::DisegnaOverlay(TCanvas& canvas) { preview_.DisegnaRiquadri(canvas); }
-
-void TAreaAnteprima::mousePressEvent(QMouseEvent* event) {
-  preview_.MouseDown(event->button(), event->position().toPoint(), false);
-}
-
-void TAreaAnteprima::mouseDoubleClickEvent(QMouseEvent* event) {
-  preview_.MouseDown(event->button(), event->position().toPoint(), true);
-}
-
-void TAreaAnteprima::mouseMoveEvent(QMouseEvent* event) { preview_.MouseMove(event->position().toPoint()); }
-
-void TAreaAnteprima::mouseReleaseEvent(QMouseEvent* event) { preview_.MouseUp(event->position().toPoint()); }
-
-void TAreaAnteprima::contextMenuEvent(QContextMenuEvent* event) { preview_.Popup(event->globalPos()); }
-
 // ---- building --------------------------------------------------------------------
 
 TfrmPreview::TfrmPreview(QWidget* parent, TProprietarioDisegni* owner, const std::vector<std::string>* viewNames,
@@ -142,7 +113,13 @@ TfrmPreview::TfrmPreview(QWidget* parent, TProprietarioDisegni* owner, const std
   bianco.setColor(QPalette::Window, Qt::white);
   foglio_->setPalette(bianco);
   foglio_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  area_ = new TAreaAnteprima(*this, foglio_);
+  area_ = new TZUDisegno(foglio_);
+  area_->setObjectName(QStringLiteral("PanelGrph"));
+  area_->setMouseTracking(true);
+  area_->SetContenuto(this);
+  area_->SetStrumento(this);
+  area_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(area_, &QWidget::customContextMenuRequested, this, [this](QPoint p) { Popup(area_->mapToGlobal(p)); });
 
   layout_->Impagina(W(), H());
   MostraScala();
@@ -156,7 +133,10 @@ TfrmPreview::TfrmPreview(QWidget* parent, TProprietarioDisegni* owner, const std
   setWindowState(Qt::WindowMaximized);
 }
 
+// The area outlives the window's own members, as a child widget.
 TfrmPreview::~TfrmPreview() {
+  area_->SetContenuto(nullptr);
+  area_->SetStrumento(nullptr);
   if (frmElencoDisegni) frmElencoDisegni->close();
 }
 
@@ -296,7 +276,11 @@ int TfrmPreview::H() const { return LatoPagina(caps_.heightMm, layout_->scala); 
 
 // ---- the page ----------------------------------------------------------------------
 
-void TfrmPreview::DisegnaPagina(ZU_Dxf& dc) {
+void TfrmPreview::Mappa(TMapping& mapping, QSize size) const {
+  MappaPagina(mapping, W(), H(), size.width(), size.height());
+}
+
+void TfrmPreview::Disegna(ZU_Dxf& dc) {
   const ModoUscitaTemporaneo modo(kModoStampante);
   DisegnaTacche(dc, W(), H(), caps_.widthMm, caps_.heightMm, layout_->scala);
   if (owner_) DisegnaDisegniPagina(dc, *layout_, pagina_, *owner_, OrigineDisegno::Troncata);
@@ -315,7 +299,7 @@ void TfrmPreview::DisegnaRiquadro(TCanvas& canvas, const DisegnoImpaginato& d, b
 
 // The selected or dragged drawing's frame, red on white, and a dragged
 // caption's outline, both inverting what lies beneath.
-void TfrmPreview::DisegnaRiquadri(TCanvas& canvas) {
+void TfrmPreview::Overlay(TCanvas& canvas) {
   canvas.SetBrush({clWhite, bsClear});
   canvas.SetROP2(R2_NOTXORPEN);
   if (selezionato_ >= 0 && selezionato_ < layout_->nDisegni()) {
@@ -385,7 +369,7 @@ cPoint2D TfrmPreview::PuntoPagina(QPoint pixel) const {
   return cPoint2D(p.x, p.y);
 }
 
-void TfrmPreview::MouseDown(Qt::MouseButton button, QPoint pixel, bool doppio) {
+void TfrmPreview::Premi(Qt::MouseButton button, Qt::KeyboardModifiers, bool doppio, QPoint pixel) {
   if (button == Qt::RightButton) {
     puntoDestro_ = pixel;
     return;
@@ -418,7 +402,7 @@ void TfrmPreview::MouseDown(Qt::MouseButton button, QPoint pixel, bool doppio) {
   if (didascalia_ >= 0) didascaliaArmata_ = true;
 }
 
-void TfrmPreview::MouseMove(QPoint pixel) {
+void TfrmPreview::Muovi(QPoint pixel) {
   const cPoint2D p = PuntoPagina(pixel);
   if (trascina_ && selezionato_ >= 0) {
     DisegnoImpaginato& d = layout_->disegni[std::size_t(selezionato_)];
@@ -439,7 +423,7 @@ void TfrmPreview::MouseMove(QPoint pixel) {
   area_->AggiornaOverlay(prima | ContornoDispositivo(r));
 }
 
-void TfrmPreview::MouseUp(QPoint pixel) {
+void TfrmPreview::Rilascia(Qt::MouseButton, QPoint pixel) {
   const cPoint2D p = PuntoPagina(pixel);
   if (trascina_) {
     trascina_ = false;

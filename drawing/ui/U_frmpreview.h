@@ -50,28 +50,10 @@ inline constexpr int kHelpDidascaliaPagina = 770;
 inline constexpr double kScaleAnteprima[] = {50, 100, 200, 250, 400, 500, 750, 800, 1000, 2000};
 extern std::int32_t PassoScalaAnteprima;
 
-// The printable area of the sheet (PanelGrph): page units with y up, the
-// page drawn by the preview into the cached frame, its feedback over it.
-class TAreaAnteprima : public TZUDisegno {
-  Q_OBJECT
- public:
-  TAreaAnteprima(TfrmPreview& preview, QWidget* parent);
-
- protected:
-  void Mappa(TMapping& mapping, QSize size) const override;
-  void Disegna(ZU_Dxf& dc) override;
-  void DisegnaOverlay(TCanvas& canvas) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-
- private:
-  TfrmPreview& preview_;
-};
-
-class TfrmPreview : public QDialog {
+// The printable area of the sheet (PanelGrph) is a drawing area whose
+// content is the page (page units with y up) and whose tool is the window's
+// selection, drag and cut of the laid-out drawings.
+class TfrmPreview : public QDialog, public TContenutoDisegno, public TStrumentoDisegno {
   Q_OBJECT
  public:
   // `owner` draws the drawings; `viewNames` (or null) name them in the
@@ -94,13 +76,11 @@ class TfrmPreview : public QDialog {
   // The page in page units at the layout's scale.
   int W() const;
   int H() const;
-  TAreaAnteprima* Area() const { return area_; }
+  TZUDisegno* Area() const { return area_; }
 
   void done(int result) override;
 
  private:
-  friend class TAreaAnteprima;
-
   // Building.
   QToolBar* CreaComandi();
   QToolButton* Comando(const char* name, const char* testo, const char* hint, const char* hintEn);
@@ -110,8 +90,9 @@ class TfrmPreview : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The page and its feedback.
-  void DisegnaPagina(ZU_Dxf& dc);
-  void DisegnaRiquadri(TCanvas& canvas);
+  void Mappa(TMapping& mapping, QSize size) const override;
+  void Disegna(ZU_Dxf& dc) override;
+  void Overlay(TCanvas& canvas) override;
   void DisegnaRiquadro(TCanvas& canvas, const DisegnoImpaginato& d, bool selezionato);
   QRect RiquadroDispositivo(int disegno) const;
   QRect ContornoDispositivo(const TZURect& r) const;
@@ -123,10 +104,11 @@ class TfrmPreview : public QDialog {
   void AggiornaElenco();
   void DimenticaIndici();
 
-  // The mouse on the printable area (pixels of PanelGrph).
-  void MouseDown(Qt::MouseButton button, QPoint pixel, bool doppio);
-  void MouseMove(QPoint pixel);
-  void MouseUp(QPoint pixel);
+  // The mouse on the printable area (pixels of PanelGrph); no wheel.
+  void Premi(Qt::MouseButton button, Qt::KeyboardModifiers, bool doppio, QPoint pixel) override;
+  void Muovi(QPoint pixel) override;
+  void Rilascia(Qt::MouseButton, QPoint pixel) override;
+  bool Rotella(int) override { return false; }
   void Popup(QPoint globale);
   cPoint2D PuntoPagina(QPoint pixel) const;
   void Aggancia(DisegnoImpaginato& d) const;
@@ -171,7 +153,7 @@ class TfrmPreview : public QDialog {
 
   QWidget* campo_ = nullptr;  // where the sheet lies
   QFrame* foglio_ = nullptr;  // PanelPagina
-  TAreaAnteprima* area_ = nullptr;
+  TZUDisegno* area_ = nullptr;
   QLabel* panel1_ = nullptr;
   QLabel* panel3_ = nullptr;
   QLabel* panelPage_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
 
 TSingleWindow<TfrmErrori> frmErrori;
 
@@ -43,7 +44,8 @@ TfrmErrori::TfrmErrori(QWidget* owner, int helpNumber, int showHelp)
   ZUGrid1->ReadOnly = true;
   ZUGrid1->SetDefaultRowHeight(kRowHeight);
   ZUGrid1->SetVarCol(1, TSTRING, UDIM, 2, 0.0, 100.0);
-  ZUGrid1->SetColHeader(1, "Errore", taCenter);
+  // The messages follow the interface language; so does their header.
+  ZUGrid1->SetColHeader(1, Lingua == 1 ? "Error" : "Errore", taCenter);
   ZUGrid1->SetWidthCol0(0);
   ZUGrid1->SetWidthCol(1, kTextWidth);
   ZUGrid1->SetHeaderFont(cCarFont("Arial", 9, clBlack, fsBold), -1);

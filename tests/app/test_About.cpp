@@ -78,4 +78,25 @@ TEST_F(FloatingHint, IsEightPixelsWiderThanItsTextWhereItWasPut) {
   DeliverDeletes();
 }
 
+// Regression: beside a button at the screen's right edge the hint opened
+// with all but a few pixels off the screen.
+TEST_F(FloatingHint, ShownBesideAButtonAtTheScreensEdgeItStaysOnTheScreen) {
+  const QRect area = main.screen()->availableGeometry();
+  const struct {
+    const char* nome;
+    QPoint bottone;
+  } casi[] = {
+      {"rightEdge", {area.right() - 8, area.top() + 40}},
+      {"bottomRightCorner", {area.right() + 1, area.bottom()}},
+      {"aboveTheScreen", {area.left() + 40, area.top() - 50}},
+  };
+  for (const auto& c : casi) {
+    TfrmMsg& hint = frmMsg.Show([&] { return new TfrmMsg(&main, c.bottone.x(), c.bottone.y(), "Cliccare all'interno della sezione"); });
+    EXPECT_TRUE(area.contains(hint.frameGeometry())) << c.nome;
+    kit::Screenshot(hint, std::string("hint_") + c.nome);
+    hint.close();
+    DeliverDeletes();
+  }
+}
+
 }  // namespace test_About

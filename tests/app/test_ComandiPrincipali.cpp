@@ -1,4 +1,7 @@
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include "platform/qt/QtDataChange.h"
 #include "tests/app/FinestraDiProva.h"
 #include "tests/common/WindowKit.h"
+#include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/RisultatiDiProva.h"
 
 namespace test_ComandiPrincipali {
@@ -79,6 +83,36 @@ TEST_F(Commands, MissingDocumentsAreTold) {
   EXPECT_EQ(Testi(), (std::vector<std::string>{"File <ManualeQOR.pdf> non presente nella cartella del programma.",
                                                "Applicativo <ConvertQOR10.exe> non presente nella cartella Velmo."}));
   EXPECT_TRUE(ui.Opened().empty());
+}
+
+// The Yes button and the file dialog's "Look in:" as Qt writes them now.
+std::pair<QString, QString> TestiQt(const std::string& foto) {
+  QMessageBox domanda(QMessageBox::Question, QStringLiteral("Attenzione"), QStringLiteral("Azzerare analisi?"),
+                      QMessageBox::Yes | QMessageBox::No);
+  QFileDialog file(nullptr, QStringLiteral("Apri"));
+  file.setOption(QFileDialog::DontUseNativeDialog);
+  kit::Screenshot(domanda, "qt_question_" + foto);
+  kit::Screenshot(file, "qt_file_dialog_" + foto);
+  const QLabel* cerca = file.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+  return {domanda.button(QMessageBox::Yes)->text(), cerca ? cerca->text() : QString()};
+}
+
+// Regression: Qt's buttons and dialogs were English under Italian questions.
+TEST_F(Commands, QtsOwnTextsFollowTheInterfaceLanguage) {
+  ASSERT_EQ(Lingua, 0);
+  const auto [si, cerca] = TestiQt("it");
+  EXPECT_EQ(si, QStringLiteral("&Sì"));
+  EXPECT_EQ(cerca, QStringLiteral("Cerca in:"));
+  ui.QueueDialog([](QDialog& d) {
+    kit::ChooseItem(kit::Find<TRadioG>(&d, "RadioGroup1"), 1);
+    d.findChild<QPushButton*>("btOK")->click();
+    return d.result();
+  });
+  Lingue1Click();
+  ASSERT_EQ(Lingua, 1);
+  const auto [yes, lookIn] = TestiQt("en");
+  EXPECT_EQ(yes, QStringLiteral("&Yes"));
+  EXPECT_EQ(lookIn, QStringLiteral("Look in:"));
 }
 
 TEST_F(Commands, LanguageSwitchesTheMenuAndHintsAndACancelTakesTheClickBack) {
@@ -155,6 +189,21 @@ TEST_F(Commands, ChecksOfTheReinforcementRedrawAndShowTheErrors) {
   Verificaarmature1Click();
   EXPECT_EQ(grafica.ridisegni, 1);
   EXPECT_EQ(errori, 1);
+}
+
+// Regression: the stored checks were rewritten and the project left
+// unmarked, so opening another one dropped them without a question.
+TEST_F(Commands, ChecksThatChangeTheStoredOnesMarkTheProjectModified) {
+  ParatiaProva progetto;  // synthetic stored checks, which the real ones replace
+  const struct {
+    const char* nome;
+    int modificato;
+  } casi[] = {{"checksRewritten", 1}, {"sameChecksAgain", 0}};
+  for (const auto& c : casi) {
+    LavoroModificato = 0;
+    Verificaarmature1Click();
+    EXPECT_EQ(LavoroModificato, c.modificato) << c.nome;
+  }
 }
 
 TEST_F(Commands, UnitsAreEditedInPlaceSoACancelKeepsTheClick) {

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "app/Comandi.h"
+#include "app/CompagneGrafica.h"
 #include "app/FinestreRisultati.h"
 #include "model/ClearLavoro.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
+#include "model/Sisma.h"
+#include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
 #include "model/Tiranti.h"
 #include "results/AgganciRisultati.h"
@@ -22,6 +27,12 @@
 #include "results/U_frmrisultativincoli.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
+#include "results/U_frmrisfessurazione.h"
+#include "results/U_frmrisgerarchia.h"
+#include "results/U_frmrisversez.h"
+#include "results/U_frmsintesirisultati.h"
+#include "results/U_frmvisvalue.h"
+#include "results/U_frmrisversezmuro.h"
 #include "tests/app/GraficaDiProva.h"
 
 namespace test_finestrerisultati {
@@ -110,6 +121,97 @@ TEST_F(FinestreRisultati, StepChangeReachesTheGridAndDetailsKeepingThePerElement
   frmGrigliaValori->piuClick();
   EXPECT_EQ(g.Passo, 2);
   EXPECT_EQ(frmGrigliaValori->Passo, 2);
+}
+
+TEST_F(FinestreRisultati, SectionChecksFollowTheReinforcementViewsStepAndEnvelope) {
+  TfrmGrafica& g = ApriGrafica();
+  g.btArmPaloClick();
+  g.btGriglia1Click();
+  TfrmRisVerSez* f = frmRisVerSez;
+  ASSERT_NE(f, nullptr);
+  g.btsuccClick();
+  EXPECT_EQ(f->Passo, 1);
+  f->btSucc->click();
+  EXPECT_EQ(g.Passo, 2);
+  EXPECT_EQ(f->Passo, 2) << "the window's own arrow moves the graphics window, which pushes back";
+  f->btInv->click();
+  EXPECT_EQ(g.Inviluppo, 1);
+  EXPECT_EQ(f->Passo, -1);
+  EXPECT_EQ(f->Inviluppo, 1);
+  f->btInv->click();
+  EXPECT_EQ(f->Inviluppo, 2) << "then the service envelope";
+  g.btArmMuroClick();
+  DeliverDeletes();
+  EXPECT_EQ(frmRisVerSez.Get(), nullptr) << "a change of view closes the grids";
+  g.btGriglia1Click();
+  ASSERT_NE(frmRisVerSezMuro.Get(), nullptr) << "the stem view opens the stem's grids";
+  g.btSollClick();
+  DeliverDeletes();
+  EXPECT_EQ(frmRisVerSezMuro.Get(), nullptr);
+}
+
+TEST_F(FinestreRisultati, CrackWidthsNeedServiceChecksAndCloseWithTheResults) {
+  ApriGrafica();
+  PassiAnalisi[1].Tipo = 5;  // a frequent service step
+  Lavoro.normativa = NORMATIVA_DM88_TA;
+  EseguiComando(Comando::RisultatiFessurazione);
+  EXPECT_EQ(frmRisFessurazione.Get(), nullptr) << "no crack check under allowable stresses";
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  RisFessurazione.assign(PassiAnalisi.size(), std::vector<RISULTATO_FESSURE>(3));
+  ASSERT_TRUE(EseguiComando(Comando::RisultatiFessurazione));
+  ASSERT_NE(frmRisFessurazione.Get(), nullptr);
+  EXPECT_EQ(frmRisFessurazione->Passo, 1);
+  ChiudiFinestreRisultati();
+  DeliverDeletes();
+  EXPECT_EQ(frmRisFessurazione.Get(), nullptr);
+}
+
+TEST_F(FinestreRisultati, ValueReadOutFollowsThePointerAndClosingEndsTheMode) {
+  TfrmGrafica& g = ApriGrafica();
+  g.btSollClick();
+  g.letturaAttiva = 1;
+  g.MostraValore();
+  ASSERT_NE(frmVisValue.Get(), nullptr);
+  EXPECT_EQ(frmVisValue->Vista, 3);
+  ContestoCompagna c;
+  c.vista = 3;
+  c.passo = 1;
+  c.punto = {0, -250};
+  SeguiCompagna(Compagna::VisValue, c);
+  EXPECT_EQ(frmVisValue->Y, -250);
+  EXPECT_EQ(frmVisValue->righe[0]->text().left(4), "Y = ");
+  frmVisValue->close();
+  DeliverDeletes();
+  EXPECT_EQ(g.letturaAttiva, 0) << "the pointer no longer feeds a closed read-out";
+}
+
+TEST_F(FinestreRisultati, BmResultsNeedTheCircularMethodAndStayOpen) {
+  ApriGrafica();
+  OPZIONI_SISMA& s = OpzioniSisma[1];
+  s.RisultatiGerarchia = 1;
+  s.MetodoBetam = 0;
+  EseguiComando(Comando::RisultatiGerarchia);
+  EXPECT_EQ(frmRisGerarchia.Get(), nullptr) << "Bm from the diagram: nothing to show";
+  s.MetodoBetam = 1;
+  ASSERT_TRUE(EseguiComando(Comando::RisultatiGerarchia));
+  ASSERT_NE(frmRisGerarchia.Get(), nullptr);
+  ChiudiFinestreRisultati();
+  DeliverDeletes();
+  EXPECT_NE(frmRisGerarchia.Get(), nullptr) << "not among the result windows closed together";
+  frmRisGerarchia->close();
+  DeliverDeletes();
+}
+
+TEST_F(FinestreRisultati, SummaryOpensOnceAndClosesWithTheResults) {
+  ApriGrafica();
+  ASSERT_TRUE(EseguiComando(Comando::SintesiRisultati));
+  TfrmSintesiRisultati* f = frmSintesiRisultati;
+  ASSERT_NE(f, nullptr);
+  EseguiComando(Comando::SintesiRisultati);
+  EXPECT_EQ(frmSintesiRisultati.Get(), f) << "brought forward, not made again";
+  ChiudiFinestreRisultati();
+  DeliverDeletes();
+  EXPECT_EQ(frmSintesiRisultati.Get(), nullptr);
 }
 
 // "Azzera analisi" with the step details opened in the profile view: the

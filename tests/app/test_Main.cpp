@@ -198,9 +198,9 @@ TEST_F(ChangeMessages, ElevenDropsTheReinforcementAndTheStabilityOnlyWithTheShea
 
 TEST_F(ChangeMessages, SixteenAloneChangesNothing) {
   grafica.aperta = true;
-  const auto prima = kit::ModelState();
+  const auto prima = ProjectBytes();
   Invia(MSG_AZZERAMODELLO);
-  EXPECT_EQ(kit::ModelState(), prima);
+  EXPECT_EQ(ProjectBytes(), prima);
   EXPECT_EQ(LavoroModificato, 0);
   EXPECT_EQ(grafica.ridisegni, 0);
   EXPECT_TRUE(grafica.azzeramenti.empty());

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <algorithm>
 
 #include "app/Accessori.h"
@@ -21,6 +22,7 @@
 #include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniSLE.h"
+#include "model/RisultatiPassi.h"
 #include "model/Superficie.h"
 #include "results/U_frmvisverifiche.h"
 #include "tests/app/GraficaDiProva.h"
@@ -96,7 +98,7 @@ TEST_F(MouseArmature, AClickSelectsABarAndTheDoubleClickEditsIt) {
   const QPoint ferro = D(cPoint2D(17, -150));
   Premi(ferro);
   Rilascia(ferro);
-  EXPECT_EQ(g.ferroSelezionato, 0);
+  EXPECT_EQ(g.StrumentoArmature().ferroSelezionato, 0);
   EXPECT_EQ(g.Superficie()->FrameDrawn(), disegni) << "the outline is drawn over the frame";
   EXPECT_EQ(frmVerticiFerro.Get(), nullptr);
   DoppioClic(ferro);
@@ -106,7 +108,7 @@ TEST_F(MouseArmature, AClickSelectsABarAndTheDoubleClickEditsIt) {
   DeliverDeletes();
   // On empty space the first press clears the selection: nothing opens.
   DoppioClic(D(cPoint2D(400, -700)));
-  EXPECT_EQ(g.ferroSelezionato, -1);
+  EXPECT_EQ(g.StrumentoArmature().ferroSelezionato, -1);
   EXPECT_EQ(frmVerticiFerro.Get(), nullptr);
   // The pick box is the bar's grown by 10: the edge counts, past it not.
   EXPECT_EQ(TrovaFerroMuro({70, -150}), 0);
@@ -119,7 +121,7 @@ TEST_F(MouseArmature, AClickSelectsABarAndTheDoubleClickEditsIt) {
 TEST_F(MouseArmature, AMovedBarFollowsAcrossOrUpByItsLock) {
   TfrmGrafica& g = Vista(VISTA_ARM_MURO);
   g.btMoveF->trigger();
-  ASSERT_EQ(g.modoSpostaFerro, 1);
+  ASSERT_EQ(g.StrumentoArmature().modoSpostaFerro, 1);
   struct Caso {
     int ferro;
     cPoint2D punto;
@@ -130,14 +132,14 @@ TEST_F(MouseArmature, AMovedBarFollowsAcrossOrUpByItsLock) {
     const QPoint a = da + QPoint(60, -40);
     const int disegni = g.Superficie()->FrameDrawn();
     Premi(da);
-    ASSERT_EQ(g.ferroSelezionato, c.ferro);
+    ASSERT_EQ(g.StrumentoArmature().ferroSelezionato, c.ferro);
     for (int k = 1; k <= 4; ++k) Muovi(da + (a - da) * k / 4);
     EXPECT_EQ(g.Superficie()->FrameDrawn(), disegni) << "no frame drawn while it moves";
     Rilascia(a);
     const TPoint d{L(a).x - L(da).x, L(a).y - L(da).y};
     const cPoint2D atteso = c.ferro == 0 ? cPoint2D(d.x, 0) : cPoint2D(0, d.y);
     EXPECT_EQ(FerriMuro[std::size_t(c.ferro)].origine - prima, atteso) << c.ferro;
-    EXPECT_EQ(g.ferroSelezionato, -1);
+    EXPECT_EQ(g.StrumentoArmature().ferroSelezionato, -1);
   }
   EXPECT_TRUE(main.kinds.empty()) << "a bar's place marks nothing";
 }
@@ -148,7 +150,7 @@ TEST_F(MouseArmature, ASectionDrawingStaysInItsStretch) {
   const TZURect box = s.rettangoliParti[PARTE_BOX];
   const QPoint da = D(cPoint2D(box.Left + 5, box.Bottom + 5));
   Premi(da);
-  ASSERT_EQ(g.sezioneTrascinata, 0);
+  ASSERT_EQ(g.StrumentoArmature().sezioneTrascinata, 0);
   const QPoint dentro = D(TPoint{s.posX + 20, -600});
   Muovi(dentro);
   EXPECT_EQ(s.posY, L(dentro).y);
@@ -157,7 +159,7 @@ TEST_F(MouseArmature, ASectionDrawingStaysInItsStretch) {
   EXPECT_EQ(s.posX, L(sopra).x) << "it follows the pointer across";
   EXPECT_EQ(s.posY, L(dentro).y) << "and stays at its last level inside the stretch";
   Rilascia(sopra);
-  EXPECT_EQ(g.sezioneTrascinata, -1);
+  EXPECT_EQ(g.StrumentoArmature().sezioneTrascinata, -1);
   EXPECT_TRUE(main.kinds.empty());
 }
 
@@ -181,12 +183,12 @@ TEST_F(MouseArmature, CutsAreRefusedOrMarkTheProjectAndADropMergesStretches) {
   std::size_t segnalati = 0;
   for (const Caso& c : casi) {
     g.btTagliaF->trigger();
-    ASSERT_EQ(g.modoTaglio, 1) << c.nome;
+    ASSERT_EQ(g.StrumentoArmature().modoTaglio, 1) << c.nome;
     const std::size_t messaggi = ui.Messages().size();
     Premi(D(TPoint{x, c.y}));
     Rilascia(D(TPoint{x, c.y}));
     EXPECT_EQ(ArmaturaParatia.nTratti, c.tratti) << c.nome;
-    EXPECT_EQ(g.modoTaglio, 0) << c.nome;
+    EXPECT_EQ(g.StrumentoArmature().modoTaglio, 0) << c.nome;
     EXPECT_FALSE(g.btTagliaF->isChecked()) << c.nome;
     if (c.messaggio) {
       ASSERT_EQ(ui.Messages().size(), messaggi + 1) << c.nome;
@@ -201,14 +203,14 @@ TEST_F(MouseArmature, CutsAreRefusedOrMarkTheProjectAndADropMergesStretches) {
   const int disegni = g.Superficie()->FrameDrawn();
   const QPoint maniglia = D(Centro(g.armature->rettangoli[HIT_TAGLIO_1]));
   Premi(maniglia);
-  ASSERT_EQ(g.taglioTrascinato, HIT_TAGLIO_1);
+  ASSERT_EQ(g.StrumentoArmature().taglioTrascinato, HIT_TAGLIO_1);
   Muovi(D(TPoint{x, -450}));
   EXPECT_EQ(ArmaturaParatia.quote[0], -L(D(TPoint{x, -450})).y) << "the boundary follows the pointer";
   Muovi(D(TPoint{x, 50}));
   EXPECT_EQ(g.Superficie()->FrameDrawn(), disegni);
   Rilascia(D(TPoint{x, 50}));
   EXPECT_EQ(ArmaturaParatia.nTratti, 2);
-  EXPECT_EQ(g.taglioTrascinato, -1);
+  EXPECT_EQ(g.StrumentoArmature().taglioTrascinato, -1);
   EXPECT_EQ(main.kinds, (std::vector<int>{MSG_DATACNG, MSG_DATACNG, MSG_DATACNG}))
       << "the drop marks the project modified";
 }
@@ -234,7 +236,7 @@ TEST_F(MouseArmature, TheDomainOfTheStretchOrStemSectionUnderAClick) {
   TfrmGrafica& g = Vista(VISTA_ARM_PARATIA);
   g.btinv->trigger();  // the ultimate envelope
   g.btDominio->trigger();
-  ASSERT_EQ(g.modoDominio, 1);
+  ASSERT_EQ(g.StrumentoArmature().modoDominio, 1);
   ASSERT_NE(g.dominio, nullptr);
   const int x = g.armature->rettangoli[HIT_PARATIA].Left + 5;
   Premi(D(TPoint{x, -200}));

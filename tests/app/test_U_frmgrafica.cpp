@@ -362,6 +362,10 @@ TEST_F(Grafica, TheDiagramLabelsStandApartAboveTheCurvesAndEachLevelIsWrittenOnc
       ++valori;
     }
   EXPECT_EQ(valori, 5) << "moment and shear both ways, the axial force's largest";
+  // The envelope's values stand above the frames too, clear of the titles.
+  g.btinv->trigger();
+  ASSERT_EQ(g.Inviluppo, 1);
+  EXPECT_EQ(TestiSovrapposti(g), std::vector<std::string>{});
 }
 
 TEST_F(Grafica, TheReinforcementViewsTextsDoNotOverlap) {
@@ -372,7 +376,7 @@ TEST_F(Grafica, TheReinforcementViewsTextsDoNotOverlap) {
 
 TEST_F(Grafica, WithAutoFitOffAViewKeepsTheZoomAndSwitchingItOnFitsAtOnce) {
   TfrmGrafica& g = Apri();
-  g.ZoompClick();
+  g.Zoomp->trigger();
   const std::int32_t ingrandita = g.vista.estensioneX;
   g.Zoomottimale1->trigger();
   ASSERT_EQ(g.vista.autoFit, 0);

@@ -21,11 +21,9 @@ using namespace grafica_prova;
 
 class Armature : public GraficaTest {
  protected:
-  // What views 10 and 11 hand over to: the reinforcement-view rules and the
-  // domain window.
+  // What the reinforcement views hand over to: the domain window and the
+  // lists.
   void InstallaRegole() {
-    MouseArmatura().downArmatura = [](TfrmGrafica&, const PressioneGrafica&) {};
-    MouseArmatura().downArmaturaMuro = [](TfrmGrafica&, const PressioneGrafica&) {};
     registro.Installa({Compagna::GraficaDominio, Compagna::ElencoFerri, Compagna::VisValue, Compagna::Impegno});
   }
   std::string Contatore() const { return w->PC->text().toStdString(); }

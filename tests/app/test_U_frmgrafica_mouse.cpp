@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QWheelEvent>
 
 #include "drawing/Didascalie.h"
@@ -38,6 +40,22 @@ class Mouse : public GraficaTest {
   QPoint Pixel(TPoint logico) const { return w->Superficie()->ADispositivo(logico); }
   TPoint Logico(QPoint pixel) const { return w->Superficie()->DaDispositivo(pixel); }
 };
+
+TEST_F(Mouse, TheRightClickOpensTheViewsMenuOverTheDrawing) {
+  TfrmGrafica& g = Apri();
+  struct Caso {
+    void (TfrmGrafica::*vista)();
+    bool cerchi;
+  };
+  for (const Caso& c : {Caso{&TfrmGrafica::btProfiloClick, false}, Caso{&TfrmGrafica::btStabClick, true}}) {
+    (g.*c.vista)();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(100, 100), g.Superficie()->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(g.Superficie(), &e);
+    ASSERT_TRUE(g.PopupMenu1->isVisible());
+    EXPECT_EQ(g.Filtrocerchi1->isVisible(), c.cerchi);
+    g.PopupMenu1->hide();
+  }
+}
 
 TEST_F(Mouse, TenKeypadZoomsInThenTenOutDoNotComeBackExactly) {
   ApriModello();
@@ -307,14 +325,15 @@ TEST_F(Mouse, WithCaptionsOffAPressInTheStressViewReadsValuesEvenOverACaption) {
 TEST_F(Mouse, ASoilLabelDragMovesItsPointOnTheSurface) {
   TfrmGrafica& g = Apri({.risultati = false});
   ASSERT_EQ(OpzioniDisegno.caratteristicheStrati, 1);
-  // The picker of the reinforcement-view rules: the downhill label of surface 1.
-  MouseArmatura().trovaEtichettaStrato = [](TfrmGrafica& f, TPoint p) {
-    f.IniziaTrascinaEtichetta(1001, TZURect(p.x - 50, p.y + 20, p.x + 50, p.y - 20), p);
-  };
+  // The downhill label of surface 1 hangs left of and below its point; the
+  // other labels are out of the way.
+  for (int i = 0; i < Superfici.Count(); ++i) Superfici[i].MarcatoreValle = Superfici[i].MarcatoreMonte = {9000, 9000};
   Superfici[1].MarcatoreValle = {-5, -4};
   const cPoint2D prima = Superfici[1].MarcatoreValle;
-  const QPoint a(300, 300), b(340, 280);
+  const QPoint a = g.Superficie()->ADispositivo(TPoint{-15, -14});
+  const QPoint b = a + QPoint(40, -20);
   Premi(a);
+  ASSERT_EQ(g.etichettaStrato, 1001);
   Muovi(b);
   Rilascia(b);
   const TPoint d{Logico(b).x - Logico(a).x, Logico(b).y - Logico(a).y};
@@ -330,15 +349,15 @@ TEST_F(Mouse, AReleaseMovesTheSelectedStemBarAcrossOrUpByItsLock) {
   g.ImpostaVista(VISTA_ARM_MURO, 0, 0);
   FerriMuro.assign(2, FERRO_MURO());
   FerriMuro[1].bloccato = 1;
-  g.modoSpostaFerro = 1;
+  g.StrumentoArmature().modoSpostaFerro = 1;
   for (std::int32_t ferro : {0, 1}) {
-    g.ferroSelezionato = ferro;
+    g.StrumentoArmature().ferroSelezionato = ferro;
     g.vista.ultimoMouse = Logico({300, 300});
     Rilascia({340, 280});
     const TPoint d{Logico({340, 280}).x - Logico({300, 300}).x, Logico({340, 280}).y - Logico({300, 300}).y};
     const cPoint2D atteso = ferro == 0 ? cPoint2D(d.x, 0) : cPoint2D(0, d.y);
     EXPECT_EQ(FerriMuro[std::size_t(ferro)].origine, atteso) << ferro;
-    EXPECT_EQ(g.ferroSelezionato, -1);
+    EXPECT_EQ(g.StrumentoArmature().ferroSelezionato, -1);
   }
   FerriMuro.clear();
 }

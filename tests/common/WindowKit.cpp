@@ -140,7 +140,6 @@ void MainWindowStub::OnDataChange(int k, std::intptr_t) {
   if (onChange) onChange(k);
 }
 
-std::vector<std::uint8_t> ModelState() { return ProjectBytes(); }
 
 std::string Screenshot(QWidget& window, const std::string& name) {
   const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromStdString(name) + ".png";

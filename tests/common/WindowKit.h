@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Zu_files.h"
 #include "platform/DataChange.h"
 #include "platform/ScriptedServices.h"
 #include "tests/fixture/TempFolder.h"  // temporary folders, for the kit's users
@@ -89,15 +90,12 @@ class MainWindowStub : public QWidget, public DataChangeReceiver {
 
 // ---- the model ----------------------------------------------------------------------
 
-// The whole model in one comparable value. Every before/after comparison of
-// the kit goes through it, so it can change form in one place.
-std::vector<std::uint8_t> ModelState();
-
-// The model as it was when made.
+// The model as it was when made, compared through its stored form
+// (ProjectBytes).
 class ModelWatch {
  public:
-  ModelWatch() : before_(ModelState()) {}
-  bool Unchanged() const { return ModelState() == before_; }
+  ModelWatch() : before_(ProjectBytes()) {}
+  bool Unchanged() const { return ProjectBytes() == before_; }
 
  private:
   std::vector<std::uint8_t> before_;

@@ -3,7 +3,10 @@
 
 #include "controls/Zu_disegno.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <fstream>
 #include <iterator>
 
@@ -89,6 +92,73 @@ TEST_F(DrawingBase, TheSameDrawingGoesToPicturesMetafilesAndDxfWithTheirOutputMo
   EXPECT_FALSE(view->SalvaDxf(folder / "manca/vista.dxf", &error));
   EXPECT_EQ(view->modes, (std::vector<int>{3, 3, 2})) << "nothing drawn for a file not opened";
   EXPECT_EQ(OutputMode, 0) << "put back";
+}
+
+// A hosting window: the block as content, a tool that records the mouse
+// and takes the wheel or not; the window itself records what reaches it.
+class Ospite : public QWidget, public TContenutoDisegno, public TStrumentoDisegno {
+ public:
+  std::vector<std::string> eventi;
+  bool rotella = true;
+  int premuteOspite = 0;
+
+  void Mappa(TMapping&, QSize) const override {}
+  void Disegna(ZU_Dxf& dc) override {
+    SetBrush(&dc, clBlack, bsSolid, 0);
+    dc.Rectangle(20, 10, 60, 40);
+  }
+  void Premi(Qt::MouseButton, Qt::KeyboardModifiers, bool doppio, QPoint p) override {
+    eventi.push_back((doppio ? "doppio " : "premi ") + std::to_string(p.x()));
+  }
+  void Muovi(QPoint p) override { eventi.push_back("muovi " + std::to_string(p.x())); }
+  void Rilascia(Qt::MouseButton, QPoint p) override { eventi.push_back("rilascia " + std::to_string(p.x())); }
+  bool Rotella(int passi) override {
+    eventi.push_back("rotella " + std::to_string(passi));
+    return rotella;
+  }
+  void Overlay(TCanvas&) override { eventi.push_back("overlay"); }
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { ++premuteOspite; }
+};
+
+void Invia(QWidget* w, QEvent::Type tipo, QPoint p) {
+  QMouseEvent e(tipo, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+// Whether the area kept the wheel (an event it ignores goes on to the parent).
+bool Rotella(QWidget* w, int delta) {
+  QWheelEvent e(QPointF(10, 10), QPointF(w->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, delta), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &e);
+  return e.isAccepted();
+}
+
+TEST_F(DrawingBase, AHostedAreaDrawsItsContentAndHandsTheMouseToItsTool) {
+  Ospite ospite;
+  ospite.resize(100, 60);
+  auto* area = new TZUDisegno(&ospite);
+  area->resize(100, 60);
+  area->SetContenuto(&ospite);
+  kit::Show(ospite);
+  EXPECT_EQ(area->grab().toImage().pixel(30, 20), qRgb(0, 0, 0)) << "the content without a tool";
+  Invia(area, QEvent::MouseButtonPress, QPoint(5, 5));
+  EXPECT_EQ(ospite.premuteOspite, 1) << "without a tool the mouse goes on to the parent";
+  EXPECT_FALSE(Rotella(area, 120));
+
+  area->SetStrumento(&ospite);
+  area->grab();
+  Invia(area, QEvent::MouseButtonPress, QPoint(5, 5));
+  Invia(area, QEvent::MouseMove, QPoint(6, 5));
+  Invia(area, QEvent::MouseButtonRelease, QPoint(7, 5));
+  Invia(area, QEvent::MouseButtonDblClick, QPoint(8, 5));
+  EXPECT_TRUE(Rotella(area, -240));
+  EXPECT_EQ(ospite.eventi, (std::vector<std::string>{"overlay", "premi 5", "muovi 6", "rilascia 7", "doppio 8",
+                                                     "rotella -2"}));
+  EXPECT_EQ(ospite.premuteOspite, 1);
+  ospite.rotella = false;
+  EXPECT_FALSE(Rotella(area, 120)) << "a tool without a wheel lets it go on";
 }
 
 }  // namespace test_Zu_disegno

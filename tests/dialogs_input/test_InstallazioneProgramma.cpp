@@ -1,4 +1,4 @@
-// The program as app/main.cpp installs it: every window the graphic input
+// The program as it ships (InstallaProgramma): every window the graphic input
 // window's tools open exists, and its tools create a wall load, a ground
 // load and a constraint through the real dialogs. The installs fill hook
 // tables no test puts back, so the program runs in a child process of its own.
@@ -9,41 +9,19 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/ComandiPrincipali.h"
 #include "app/FinestreInput.h"
 #include "app/U_frminputgrafico.h"
 #include "app/U_inputgrafico2.h"
-#include "dialogs/input/ComandiCarichi.h"
-#include "dialogs/input/ComandiMuro.h"
-#include "dialogs/input/ComandiTerreno.h"
+#include "app/programma/Programma.h"
 #include "dialogs/input/U_frmdefcarico.h"
 #include "dialogs/input/U_frmdefcaricoprof.h"
 #include "dialogs/input/U_frmdefvincolo.h"
-#include "dialogs/lists/ComandiElenchi.h"
-#include "drawing/ui/U_frmdidascalia.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
 #include "model/Vincolo.h"
-#include "model/Zu_filesrisultati.h"
-#include "report/CapitoliProgramma.h"
-#include "report/ui/ComandiRelazione.h"
-#include "section/Qor_verifica_cordoli.h"
 #include "tests/dialogs_input/FinestreInput.h"
 
 namespace test_installazione_programma {
-
-// The calls of app/main.cpp, in its order.
-void InstallaComeIlProgramma() {
-  InstallaCapitoliProgramma();
-  SetControlloCordoli(CheckCordoli);
-  InstallaComandiPrincipali();
-  InstallaComandiElenchi();
-  InstallaDialoghiMuro();
-  InstallaComandiTerreno();
-  InstallaComandiCarichi();
-  InstallaDialogoDidascalia();
-  InstallaComandiRelazione();
-}
 
 class Programma : public finestre::DialogTest {
  protected:
@@ -76,9 +54,9 @@ class Programma : public finestre::DialogTest {
 
 // Run in the child: the program's installs, then its tools.
 void Programma::Prova() {
-  InstallaComeIlProgramma();
+  InstallaProgramma();
   const FINESTRE_INPUT& f = FinestreInput();
-  // The constraint list and the load-dimension dialog are not built.
+  // The constraint list is not built.
   const struct {
     const char* nome;
     bool presente;
@@ -87,12 +65,14 @@ void Programma::Prova() {
       {"carico", bool(f.carico)},
       {"caricoProfilo", bool(f.caricoProfilo)},
       {"vincolo", bool(f.vincolo)},
+      {"quoteCarichi", bool(f.quoteCarichi)},
       {"assegnaTerreno", bool(f.assegnaTerreno)},
       {"profilo", f.profilo.Esiste()},
       {"carichiParatia", f.carichiParatia.Esiste()},
       {"carichiProfilo", f.carichiProfilo.Esiste()},
       {"stratigrafia", f.stratigrafia.Esiste()},
       {"falda", bool(f.falda.mostra)},
+      {"fasi", f.fasi.Esiste()},
   };
   for (const auto& v : voci)
     if (!v.presente) Errore(std::string("empty entry: ") + v.nome);

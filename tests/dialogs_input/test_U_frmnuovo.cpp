@@ -71,7 +71,8 @@ TEST_F(StartDialog, EachChoiceEndsTheDialogWithItsCodeAndTheTextsTyped) {
       {"BtRecente", kLavoroRecente}, {"BtImporta", kImportaTesto}, {"btAnnulla", kAnnullaNuovo}};
   for (const auto& [button, code] : choices) {
     DatiGenerali.progetto.clear();
-    const int result = Run([&](TfrmNuovo& d) {
+    // Captured by name: clang before 16 cannot capture a structured binding.
+    const int result = Run([&, button = button](TfrmNuovo& d) {
       kit::Type(d.Edit("EdProgetto"), "Scavo via Po");
       kit::Click(d.Control<QPushButton>(button));
       return d.isVisible() ? 0 : d.result();

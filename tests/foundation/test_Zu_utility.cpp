@@ -226,4 +226,21 @@ TEST(ZuUtility, SortsStayConsistentWithManyTiesAndNaN) {
   SortTPoints(t.data(), 0, 0);
 }
 
+// Typed lengths that differ only below the millimetre compare equal; half a
+// millimetre rounds up, as the input checks expect.
+TEST(ZuUtility, MillimetriComparesLengthsToTheMillimetre) {
+  struct Case {
+    const char* name;
+    double metri;
+    std::int32_t mm;
+  };
+  const Case cases[] = {
+      {"a sum off in the last bit", 0.1 + 0.2, 300}, {"half a millimetre up", 1.0005, 1001},
+      {"below half", 2.9994, 2999},                  {"a hair below zero", -0.0004, 0},
+      {"negative levels", -12.5, -12500},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Millimetri(c.metri), c.mm) << c.name;
+  EXPECT_EQ(Millimetri(0.1 + 0.2), Millimetri(0.3));
+}
+
 }  // namespace test_Zu_utility

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <filesystem>
-#include <fstream>
 
 #include "foundation/U_errori.h"
 #include "foundation/U_messaggi.h"
@@ -26,8 +25,9 @@ class ErrorsWindow : public ::testing::Test {
     Lingua = 0;
     SetErrorMessages();
     ClearErrors();
-    helpFile = std::filesystem::path(::testing::TempDir()) / "qor_errori_help.chm";
-    std::ofstream(helpFile) << "help";
+    // In a folder of its own, gone with the test: parallel runs share no file.
+    helpFile = cartella.Path() / "qor_errori_help.chm";
+    WriteText(helpFile, "help");
     SetHelpFile(helpFile.string());
   }
   void TearDown() override {
@@ -50,6 +50,7 @@ class ErrorsWindow : public ::testing::Test {
 
   ScriptedServices services;
   ScopedPlatformServices scoped{services};
+  TempFolder cartella;
   std::filesystem::path helpFile;
   QWidget mainWindow;
 };
@@ -112,6 +113,24 @@ TEST_F(ErrorsWindow, EachRowShowsItsEntryInItsColour) {
   Lingua = 1;
   SetErrorMessages();
   EXPECT_EQ(Row(1).first.toStdString(), "Section curb n° 3 is not sufficient");
+}
+
+// Regression: an English interface read "Errore" above English messages.
+TEST_F(ErrorsWindow, TheHeaderFollowsTheInterfaceLanguage) {
+  AddError(1107, 1, 0, 3, -1, -1, -1);
+  const struct {
+    int lingua;
+    const char* intestazione;
+  } casi[] = {{0, "Errore"}, {1, "Error"}};
+  for (const auto& c : casi) {
+    Lingua = c.lingua;
+    SetErrorMessages();
+    auto* w = new TfrmErrori(&mainWindow, 1010, 1);
+    EXPECT_EQ(w->ZUGrid1->Column(1).header, c.intestazione) << c.lingua;
+    kit::Screenshot(*w, std::string("errori_intestazione_") + (c.lingua ? "en" : "it"));
+    delete w;
+    Deliver();
+  }
 }
 
 // The pictures are kept as errori_it.png and errori_en.png in the test's

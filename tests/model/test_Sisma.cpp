@@ -74,6 +74,19 @@ TEST(OpzioniSisma, OlderFilesHold208Bytes) {
   EXPECT_EQ(letto.MetodoBetam, 0);
 }
 
+// Opening an older project after one with Bm results: its command must not
+// offer the previous project's results.
+TEST(OpzioniSisma, OlderFilesCarryNoBmResultsOver) {
+  const Bytes b = Scrivi(SismaDistinto());
+  ZuReader r(b.data(), OPZIONI_SISMA::kOldStoredSize);
+  OPZIONI_SISMA letto = SismaDistinto();
+  ASSERT_TRUE(letto.Read(r, 20190521));
+  EXPECT_EQ(letto.AgCritico, 0.0);
+  EXPECT_EQ(letto.BetaCritico, 0.0);
+  EXPECT_EQ(letto.MetodoBetam, 0);
+  EXPECT_EQ(letto.RisultatiGerarchia, 0);
+}
+
 TEST(OpzioniSisma, StratigraphicAmplification) {
   const struct {
     const char* nome;

@@ -297,4 +297,82 @@ TEST(InterpolaTabella, Casi) {
   EXPECT_EQ(InterpolaTabella(0.5, t.data(), 1), 10.0);
 }
 
+
+
+// The wall of the fixture is 9 m (5 above ground, 4 embedded): 900 cm.
+class PressioneNetta : public Pressioni {
+ protected:
+  void TearDown() override {
+    DiagrammiPressione.clear();
+    DiagrammiCarichi.clear();
+    RisPressioni.clear();
+  }
+  static LPointR Punti(std::vector<cPoint2D> v) {
+    LPointR l;
+    for (const cPoint2D& p : v) l.Add(p);
+    return l;
+  }
+};
+
+
+TEST_F(PressioneNetta, DesignDiagramClampsAndInterpolates) {
+  DiagrammiPressione.assign(1, {});
+  DiagrammiPressione[0][2] = Punti({{0, 0}, {100, 0}, {300, 2}, {500, 9}});
+  PassiAnalisi[0].NumeroPuntiDiagramma = 4;
+  struct Caso {
+    const char* nome;
+    double d, p, dopo;
+  };
+  const Caso casi[] = {{"above the head: second point", -30, 100, 0},
+                       {"at the head", 0, 100, 0},
+                       {"midway", 100, 200, 100},
+                       {"below the toe: last point, the wall's length", 1200, 500, 900}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    double d = c.d;
+    const std::optional<double> p = GetPressioneAQuotaProgetto(0, d);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(*p, c.p, 1e-9);
+    EXPECT_NEAR(d, c.dopo, 1e-9);
+  }
+  PassiAnalisi[0].NumeroPuntiDiagramma = 1;
+  double d = -5;
+  EXPECT_FALSE(GetPressioneAQuotaProgetto(0, d)) << "no second point to read";
+  EXPECT_EQ(d, -5);
+}
+
+TEST_F(PressioneNetta, CheckDiagramSnapsToTheNearestPointThenTheSprings) {
+  DiagrammiCarichi.assign(1, Punti({{7, 0}, {10, 0}, {20, 100}, {30, 200}}));
+  MOLLA_PASSO m;
+  RisPressioni.assign(1, {});
+  for (double q : {300.0, 500.0, 700.0}) {
+    m.Quota = q;
+    m.Pressione = q / 1e6;
+    RisPressioni[0].push_back(m);
+  }
+  struct Caso {
+    const char* nome;
+    double d, p, dopo;
+  };
+  const Caso casi[] = {{"above the head", -1, 10, 0},
+                       {"midway: the lower point", 150, 30, 200},
+                       {"nearer the upper point", 140, 20, 100},
+                       {"past the diagram: the springs", 420, 500e-2, 500},
+                       {"below the toe: the last spring", 950, 700e-2, 900}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    double d = c.d;
+    const std::optional<double> p = GetPressioneAQuotaVerifica(0, d);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(*p, c.p, 1e-9);
+    EXPECT_NEAR(d, c.dopo, 1e-9);
+  }
+  DiagrammiCarichi[0].Clear();
+  double d = 150;
+  EXPECT_FALSE(GetPressioneAQuotaVerifica(0, d)) << "no combined diagram";
+  RisPressioni[0].clear();
+  d = 950;
+  EXPECT_FALSE(GetPressioneAQuotaVerifica(0, d)) << "no spring record";
+}
+
 }  // namespace test_TerrenoProgetto

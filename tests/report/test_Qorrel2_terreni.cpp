@@ -273,6 +273,22 @@ TEST(Stratigrafia, DownhillWaterStartsAtTheExcavationBottom) {
   }
 }
 
+// Regression: a downhill layer in water wholly above the excavation bottom
+// got a negative water height, its bottom pressure below its top one.
+TEST(Stratigrafia, DownhillWaterAboveTheExcavationBottomAddsNoPressure) {
+  ProgettoRelazione progetto;
+  // H = 3 m and the first surface 2 m down: downhill it ends above the
+  // excavation bottom.
+  Superfici[0].Spessore = 2.0;
+  RebuildSuperfici(-Dimensioni.altezzaFuoriTerra, 1, 1);
+  Superfici[0].FaldaValle = 1;
+  Superfici[0].PressioneValle = 500;
+  ASSERT_GT(Superfici[0].GetPuntoFinale(LATO_VALLE).y, -Dimensioni.altezzaFuoriTerra);
+  const Righe_t righe = Corpo(Rtf([](RelazioneQOR& r) { r.StampaStratigrafia(1); }, false));
+  ASSERT_GE(righe.size(), 3u);
+  EXPECT_EQ(righe[2], (std::vector<std::string>{"1", "NO", "---", "---", "SI", "500.00", "500.00"}));
+}
+
 TEST(Stratigrafia, WithoutLayersInWaterThereIsNoPressureLegendNorWaterTable) {
   ProgettoRelazione progetto;
   Superfici[1].FaldaValle = 0;

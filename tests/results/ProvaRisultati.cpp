@@ -22,6 +22,11 @@
 #include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatiprogetto.h"
 #include "results/U_frmrisultativerifica.h"
+#include "results/U_frmrisfessurazione.h"
+#include "results/U_frmrisversez.h"
+#include "results/U_frmsintesirisultati.h"
+#include "results/U_frmvisvalue.h"
+#include "results/U_frmrisversezmuro.h"
 
 namespace prova_risultati {
 
@@ -45,6 +50,11 @@ void ChiudiTutteRisultati() {
   Chiudi(frmRisultatiTiranti);
   Chiudi(frmRisultatiPuntoni);
   Chiudi(frmRisultatiVincoli);
+  Chiudi(frmRisVerSez);
+  Chiudi(frmRisVerSezMuro);
+  Chiudi(frmRisFessurazione);
+  Chiudi(frmVisValue);
+  Chiudi(frmSintesiRisultati);
 }
 
 }  // namespace

@@ -24,13 +24,15 @@ class GraficaFinta : public PassoGrafica {
  public:
   bool aperta = false;
   std::int32_t passo = 0;
-  std::vector<std::string> chiamate;  // "prec", "succ", "scegli"
+  std::vector<std::string> chiamate;  // "prec", "succ", "scegli", "inv"
 
   bool Aperta() const override { return aperta; }
   std::int32_t Passo() const override { return passo; }
   void Precedente() override { chiamate.push_back("prec"); }
   void Successivo() override { chiamate.push_back("succ"); }
   void Scegli() override { chiamate.push_back("scegli"); }
+  void Inviluppo() override { chiamate.push_back("inv"); }
+  void FineLettura() override { chiamate.push_back("fine lettura"); }
 };
 
 // What differs from the shared project.

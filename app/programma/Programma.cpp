@@ -1,0 +1,27 @@
+#include "app/programma/Programma.h"
+
+#include "app/ComandiPrincipali.h"
+#include "app/FinestreRisultati.h"
+#include "dialogs/input/ComandiCarichi.h"
+#include "dialogs/input/ComandiMuro.h"
+#include "dialogs/input/ComandiTerreno.h"
+#include "dialogs/lists/ComandiElenchi.h"
+#include "drawing/ui/U_frmdidascalia.h"
+#include "model/Zu_filesrisultati.h"
+#include "report/CapitoliProgramma.h"
+#include "report/ui/ComandiRelazione.h"
+#include "section/Qor_verifica_cordoli.h"
+
+void InstallaProgramma() {
+  InstallaCapitoliProgramma();
+  // Results of older files get their capping beams checked again on reading.
+  SetControlloCordoli(CheckCordoli);
+  InstallaComandiPrincipali();
+  InstallaComandiElenchi();
+  InstallaDialoghiMuro();
+  InstallaComandiTerreno();
+  InstallaComandiCarichi();
+  InstallaDialogoDidascalia();
+  InstallaComandiRelazione();
+  InstallaFinestreRisultati();
+}

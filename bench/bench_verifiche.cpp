@@ -1,0 +1,75 @@
+// The structural-check chapter of a pile wall with 50 steps of 400
+// sections: every view and every check kind, every section (stride 1), no
+// pictures, written to a file; and the envelope's level list over 50 steps
+// whose sections lie at different ordinates.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bench/ParatieBench.h"
+#include "model/ClearLavoro.h"
+#include "model/Dati2.h"
+#include "report/Qorrel2.h"
+#include "report/Qorrel2_verifiche.h"
+
+namespace {
+
+constexpr int kPassi = 50;
+
+void ProgettoVerifiche() {
+  CostruisciParatiaProva({.risultati = false});
+  ParatiaPali();
+  MetodoVerifica.SetDefaults();
+  RisultatiSintetici(kPassi, kNodiBench);
+  for (auto& passo : RisVerifiche)
+    for (VERIFICA_SEZIONE& v : passo) v.FsFlessione = v.FsTaglio = 2.0;
+  Lavoro.risultati = Lavoro.risultatiArmature = 1;
+  Relazione.Combinazioni.Clear();
+  for (int k = 0; k < kPassi; ++k) Relazione.Combinazioni.Add(1);
+  Relazione.VerificheCombinazioni = Relazione.VerificheInviluppo = 1;
+  Relazione.ValoriNodali = Relazione.ValoriMaxMin = 1;
+  Relazione.Flessione = Relazione.Taglio = Relazione.Tensioni = Relazione.Fessurazione = 1;
+  Relazione.DisVerifiche = 0;
+  Relazione.DiagrammaMNMuro = Relazione.DiagrammaMNParatia = 0;
+  Relazione.RisultatiCordoli = 0;
+}
+
+void BM_VerificheStrutturali(benchmark::State& state) {
+  ProgettoVerifiche();
+  std::string cartella = (std::filesystem::temp_directory_path() / "qor_bench_XXXXXX").string();
+  if (!::mkdtemp(cartella.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string percorso = cartella + "/verifiche.rtf";
+  for (auto _ : state) {
+    bool ok = false;
+    RelazioneQOR r(ok, percorso, "QOR", false, false);
+    r.passoSezioni = 1;
+    r.ScriviVerificheStrutturali();
+  }
+  state.counters["KB"] = benchmark::Counter(static_cast<double>(std::filesystem::file_size(percorso)) / 1e3);
+  ClearLavoro();
+  std::filesystem::remove_all(cartella);
+}
+BENCHMARK(BM_VerificheStrutturali)->Unit(benchmark::kMillisecond);
+
+void BM_ListaQuoteInviluppo(benchmark::State& state) {
+  ProgettoVerifiche();
+  // Each step's sections shifted by a few millimetres more than the last's.
+  for (int k = 0; k < kPassi; ++k)
+    for (SOLLECITAZIONI_NODO& s : RisSollecitazioni[std::size_t(k)]) s.Y += 0.0023 * k;
+  int livelli = 0;
+  for (auto _ : state) {
+    const ListaQuote l = QuoteInviluppo(0);
+    livelli = l.Conta();
+    benchmark::DoNotOptimize(l.Dati());
+  }
+  state.counters["livelli"] = livelli;
+  ClearLavoro();
+}
+BENCHMARK(BM_ListaQuoteInviluppo)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The capping-beam checks of the structural-check chapter: one block of
+// tab-separated lines per beam, in the form of its material and of the
+// check method. RelazioneQOR member (Qorrel2.h).
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "foundation/Zu_unita.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Estremi.h"
+#include "model/Materiali.h"
+#include "model/ResistenzeProgetto.h"
+#include "model/RisultatiMemorizzati.h"
+#include "report/Qorrel2.h"
+#include "report/Qorrel2_comune.h"
+
+// A namespace of the file's own: the folder's files are compiled in shared
+// batches.
+namespace relazione_cordoli {
+
+constexpr RigaLegenda kLegendaIt[] = {
+    {"\\par M{\\sub h}\\tab momento flettente espresso in ", MOMENTO, " nel piano orizzontale"},
+    {"\\par T{\\sub h}\\tab taglio espresso in ", FORZA1, " nel piano orizzontale"},
+    {"\\par M{\\sub v}\\tab momento flettente espresso in ", MOMENTO, " nel piano verticale"},
+    {"\\par T{\\sub v}\\tab taglio espresso in ", FORZA1, " nel piano verticale"}};
+constexpr RigaLegenda kLegendaEn[] = {
+    {"\\par M{\\sub h}\\tab bending moment in ", MOMENTO, " in the horizontal plane"},
+    {"\\par T{\\sub h}\\tab shear force in ", FORZA1, " in the horizontal plane"},
+    {"\\par M{\\sub v}\\tab bending moment in ", MOMENTO, " in the vertical plane"},
+    {"\\par T{\\sub v}\\tab shear force in ", FORZA1, " in the vertical plane"}};
+
+// Actions with no decimals, stresses with two.
+constexpr int kDecimaliAzioni = 0;
+constexpr int kDecimaliTensioni = 2;
+
+// One "label=value [unit]" piece of a beam's lines, read from its record.
+struct Voce {
+  const char* etichetta;
+  double ARMATURA_CORDOLO::*campo;
+  TipoUnita unita;
+  int decimali;
+};
+
+constexpr Voce kAzioni[] = {{"\\par M{\\sub h}=", &ARMATURA_CORDOLO::Mh, MOMENTO, kDecimaliAzioni},
+                            {"\\tab T{\\sub h}=", &ARMATURA_CORDOLO::Th, FORZA1, kDecimaliAzioni},
+                            {"\\tab M{\\sub v}=", &ARMATURA_CORDOLO::Mv, MOMENTO, kDecimaliAzioni},
+                            {"\\tab T{\\sub v}=", &ARMATURA_CORDOLO::Tv, FORZA1, kDecimaliAzioni}};
+// s1 is the ideal stress of a steel beam, s3 its shear stress.
+constexpr Voce kTensioniAcciaio[] = {{"\\par σ{\\sub f} = ", &ARMATURA_CORDOLO::s2, PRESS1, kDecimaliTensioni},
+                                     {"\\tab τ{\\sub f} = ", &ARMATURA_CORDOLO::s3, PRESS1, kDecimaliTensioni},
+                                     {"\\tab σ{\\sub id} = ", &ARMATURA_CORDOLO::s1, PRESS1, kDecimaliTensioni}};
+constexpr Voce kTensioniAmmissibili[] = {
+    {"\\par σ{\\sub c} = ", &ARMATURA_CORDOLO::s1, PRESS1, kDecimaliTensioni},
+    {"\\tab σ{\\sub f} = ", &ARMATURA_CORDOLO::s2, PRESS1, kDecimaliTensioni},
+    {"\\tab τ{\\sub c} = ", &ARMATURA_CORDOLO::s3, PRESS1, kDecimaliTensioni},
+    {"\\tab σ{\\sub staffe} = ", &ARMATURA_CORDOLO::s4, PRESS1, kDecimaliTensioni}};
+
+// The limit-state lines of one bending plane. The vertical plane's labels
+// are not the mirror of the horizontal ones ("T{\sub R}", "FS{\sub Tv}"):
+// they are kept as engineers know them from earlier reports.
+struct PianoUltimo {
+  const char* momento;
+  const char* momentoUltimo;
+  const char* taglio;
+  const char* resistenza;
+  const char* fattoreTaglio;
+  const char* cotangente;
+  double ARMATURA_CORDOLO::*M;
+  double ARMATURA_CORDOLO::*Mu;
+  double ARMATURA_CORDOLO::*FS;
+  double ARMATURA_CORDOLO::*T;
+  double ARMATURA_CORDOLO::*VR0;
+  double ARMATURA_CORDOLO::*VR1;
+  double ARMATURA_CORDOLO::*VR2;
+  double ARMATURA_CORDOLO::*FST;
+  double ARMATURA_CORDOLO::*cotg;
+};
+
+constexpr PianoUltimo kOrizzontale{"\\par M{\\sub h}=",  "\\tab M{\\sub uh}=",        "\\par T{\\sub h}=",
+                                   "\\tab T{\\sub Rh}=", "\\tab FS{\\sub T}=",     "\\tab cotgθh=",
+                                   &ARMATURA_CORDOLO::Mh, &ARMATURA_CORDOLO::Muh,      &ARMATURA_CORDOLO::FSh,
+                                   &ARMATURA_CORDOLO::Th, &ARMATURA_CORDOLO::VR0h,     &ARMATURA_CORDOLO::VR1h,
+                                   &ARMATURA_CORDOLO::VR2h, &ARMATURA_CORDOLO::FSTh,   &ARMATURA_CORDOLO::cotgh};
+constexpr PianoUltimo kVerticale{"\\par M{\\sub v}=",  "\\tab M{\\sub uv}=",        "\\par T{\\sub v}=",
+                                 "\\tab T{\\sub R}=",  "\\tab FS{\\sub Tv}=",   "\\tab cotgθv=",
+                                 &ARMATURA_CORDOLO::Mv, &ARMATURA_CORDOLO::Muv,     &ARMATURA_CORDOLO::FSv,
+                                 &ARMATURA_CORDOLO::Tv, &ARMATURA_CORDOLO::VR0v,    &ARMATURA_CORDOLO::VR1v,
+                                 &ARMATURA_CORDOLO::VR2v, &ARMATURA_CORDOLO::FSTv,  &ARMATURA_CORDOLO::cotgv};
+
+// The NTC editions check shear by the variable strut (VRcd, VRsd and cot θ);
+// the older ones by VRd,max against Vcd + Vwd.
+bool BielleVariabili() { return Lavoro.normativa >= NORMATIVA_NTC2008; }
+
+void ScriviValore(RelazioneQOR& r, std::string_view etichetta, double valore, TipoUnita unita, int decimali) {
+  r.ScriviF("%s%s %s", etichetta, FormatInUnit(valore, unita, decimali), UnitLabel(unita));
+}
+
+void ScriviVoci(RelazioneQOR& r, const ARMATURA_CORDOLO& a, std::span<const Voce> voci) {
+  for (const Voce& v : voci) ScriviValore(r, v.etichetta, a.*v.campo, v.unita, v.decimali);
+}
+
+void Titolo(RelazioneQOR& r, int numero, const CORDOLO& c) {
+  const bool en = r.Inglese();
+  const bool acciaio = c.Materiale != CORDOLO_CA;
+  const std::string_view tipo =
+      acciaio ? (en ? "Steel curb" : "Cordolo in acciaio") : (en ? "Concrete curb" : "Cordolo in c.a.");
+  const std::string x = FormatInUnit(c.Quota, LUNG1, 2);
+  if (en)
+    r.ScriviF("\\par {\\ul \\b Curb N° %2d (X=%s %s) (%s)} ", numero, x, UnitSymbol(LUNG1), tipo);
+  else
+    r.ScriviF("\\par {\\ul \\b Cordolo N° %2d (X=%s %s) (%s)} ", numero, x, UnitSymbol(LUNG1), tipo);
+}
+
+void SezioneAcciaio(RelazioneQOR& r, const CORDOLO& c) {
+  ScriviValore(r, "\\par A=", c.Area, AREA, 2);
+  ScriviValore(r, "\\tab W=", c.ModuloResistenza, WRES, 2);
+}
+
+void SezioneCalcestruzzo(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO& a) {
+  ScriviValore(r, "\\par B=", c.Base, LUNG2, 2);
+  ScriviValore(r, "\\tab H=", c.Altezza, LUNG2, 2);
+  ScriviValore(r, "\\par A{\\sub fv}=", AreaFerri(a.nv, a.dv), AREA, 2);
+  ScriviValore(r, "\\tab A{\\sub fh}=", AreaFerri(a.nh, a.dh), AREA, 2);
+  r.ScriviF("\\tab Staffe φ%s/%s", FormatInUnit(a.dst, LUNG3, 0), FormatInUnit(a.sst, LUNG2, 0));
+  r.ScriviF("\\tab Nbh=%d - Nbv=%d", a.Nbh, a.Nbv);
+}
+
+double ResistenzaTaglio(const ARMATURA_CORDOLO& a, const PianoUltimo& p) {
+  if (BielleVariabili()) return std::min(a.*p.VR1, a.*p.VR2);
+  return std::min(a.*p.VR0, a.*p.VR1 + a.*p.VR2);
+}
+
+void PianoStatoLimite(RelazioneQOR& r, const ARMATURA_CORDOLO& a, const PianoUltimo& p) {
+  ScriviValore(r, p.momento, a.*p.M, MOMENTO, kDecimaliAzioni);
+  ScriviValore(r, p.momentoUltimo, a.*p.Mu, MOMENTO, kDecimaliAzioni);
+  r.ScriviF("\\tab FS=%.2f", a.*p.FS);
+  ScriviValore(r, p.taglio, a.*p.T, FORZA1, kDecimaliAzioni);
+  ScriviValore(r, p.resistenza, ResistenzaTaglio(a, p), FORZA1, kDecimaliAzioni);
+  r.ScriviF("%s%.2f", p.fattoreTaglio, a.*p.FST);
+  if (BielleVariabili()) r.ScriviF("%s%.2f", p.cotangente, a.*p.cotg);
+}
+
+void Verifiche(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO& a) {
+  if (c.Materiale != CORDOLO_CA) {
+    ScriviVoci(r, a, kAzioni);
+    ScriviVoci(r, a, kTensioniAcciaio);
+  } else if (MetodoVerifica.metodo == 1) {
+    ScriviVoci(r, a, kAzioni);
+    ScriviVoci(r, a, kTensioniAmmissibili);
+  } else {
+    PianoStatoLimite(r, a, kOrizzontale);
+    PianoStatoLimite(r, a, kVerticale);
+  }
+}
+
+// Beam `numero` (from 1): its title, section data and check values.
+void ScriviCordolo(RelazioneQOR& r, int numero, const CORDOLO& c, const ARMATURA_CORDOLO& a) {
+  r.Scrivi("\\par ");
+  Titolo(r, numero, c);
+  if (c.Materiale != CORDOLO_CA)
+    SezioneAcciaio(r, c);
+  else
+    SezioneCalcestruzzo(r, c, a);
+  Verifiche(r, c, a);
+}
+
+}  // namespace relazione_cordoli
+
+void RelazioneQOR::StampaVerificheCordoli() {
+  if (FindTiranteCordolo(-1) == -1) return;
+  WriteTitolo(Inglese() ? "Curb section verification" : "Verifica sezione cordoli", 1, 1);
+  ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", relazione_cordoli::kLegendaIt,
+                relazione_cordoli::kLegendaEn, "}\\par \\par ");
+  BeginTab(0, {40, 80, 120});
+  const std::size_t n = std::min(Cordoli.size(), std::size_t(std::max(Lavoro.nCordoli, 0)));
+  for (std::size_t k = 0; k < n; ++k) {
+    const CORDOLO& c = Cordoli[k];
+    // A beam whose check record is missing (results of an older project,
+    // a damaged file) has nothing to show: no block rather than zeros.
+    if (!c.Presente || k >= RisCordoli.size()) continue;
+    relazione_cordoli::ScriviCordolo(*this, int(k) + 1, c, RisCordoli[k]);
+  }
+  EndTab();
+}

@@ -1,0 +1,276 @@
+// The structural-check chapter: its driver, its four views and the choice
+// of the check kinds and table families by method and wall type.
+// RelazioneQOR members (Qorrel2.h); the tables are in
+// Qorrel2_tabelle_verifiche.cpp.
+
+#include "report/Qorrel2_verifiche.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Materiali.h"
+#include "model/OpzioniSLE.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+#include "model/U_defcombinazioni.h"
+#include "report/Qorrel2.h"
+#include "report/Qorrel2_cornice.h"
+
+void ListaQuote::Inserisci(double y) {
+  // Slack of a rounding error, so that two levels exactly 1 mm apart merge.
+  constexpr double kMargine = 1e-9;
+  const auto dopo = std::lower_bound(quote_.begin(), quote_.end(), y);
+  if (dopo != quote_.end() && *dopo - y <= kTolleranza + kMargine) return;
+  if (dopo != quote_.begin() && y - *std::prev(dopo) <= kTolleranza + kMargine) return;
+  quote_.insert(dopo, y);
+}
+
+ListaQuote QuoteInviluppo(int muro) {
+  ListaQuote lista;
+  const int n = NumeroPassiRelazione();
+  for (int k = 0; k < n; ++k) {
+    std::int32_t primo = 0;
+    std::int32_t ultimo = 0;
+    PassiAnalisi[std::size_t(k)].GetIntervalloNodi(muro, primo, ultimo);
+    for (int i = std::max(primo, 0); i < ultimo; ++i) {
+      const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, i);
+      if (!s) break;
+      lista.Inserisci(s->Y);
+    }
+  }
+  return lista;
+}
+
+namespace {
+
+constexpr std::int32_t kDiagrammaImpegnoTotale = 1;
+
+enum class Vista { Passi, PassiCritiche, Inviluppo, InviluppoCritiche };
+
+// The writers of one check kind for one wall family, one per view.
+struct Famiglia {
+  void (RelazioneQOR::*passi)();
+  void (RelazioneQOR::*critiche)();
+  void (RelazioneQOR::*inviluppo)(int, const double*);
+  void (RelazioneQOR::*inviluppoCritiche)();
+};
+
+constexpr Famiglia kFlessionePali{&RelazioneQOR::StampaFlessionePali, &RelazioneQOR::StampaFlessionePaliCritiche,
+                                  &RelazioneQOR::StampaFlessionePaliInviluppo,
+                                  &RelazioneQOR::StampaFlessionePaliInviluppoCritiche};
+constexpr Famiglia kFlessioneMicropali{
+    &RelazioneQOR::StampaFlessioneMicropali, &RelazioneQOR::StampaFlessioneMicropaliCritiche,
+    &RelazioneQOR::StampaFlessioneMicropaliInviluppo, &RelazioneQOR::StampaFlessioneMicropaliInviluppoCritiche};
+constexpr Famiglia kFlessioneSetto{&RelazioneQOR::StampaFlessioneSetto, &RelazioneQOR::StampaFlessioneSettoCritiche,
+                                   &RelazioneQOR::StampaFlessioneSettoInviluppo,
+                                   &RelazioneQOR::StampaFlessioneSettoInviluppoCritiche};
+constexpr Famiglia kFlessioneAcciaio{
+    &RelazioneQOR::StampaFlessioneAcciaio, &RelazioneQOR::StampaFlessioneAcciaioCritiche,
+    &RelazioneQOR::StampaFlessioneAcciaioInviluppo, &RelazioneQOR::StampaFlessioneAcciaioInviluppoCritiche};
+
+constexpr Famiglia kTaglioPali{&RelazioneQOR::StampaTaglioPali, &RelazioneQOR::StampaTaglioPaliCritiche,
+                               &RelazioneQOR::StampaTaglioPaliInviluppo,
+                               &RelazioneQOR::StampaTaglioPaliInviluppoCritiche};
+constexpr Famiglia kTaglioMicropali{&RelazioneQOR::StampaTaglioMicropali, &RelazioneQOR::StampaTaglioMicropaliCritiche,
+                                    &RelazioneQOR::StampaTaglioMicropaliInviluppo,
+                                    &RelazioneQOR::StampaTaglioMicropaliInviluppoCritiche};
+constexpr Famiglia kTaglioSetto{&RelazioneQOR::StampaTaglioSetto, &RelazioneQOR::StampaTaglioSettoCritiche,
+                                &RelazioneQOR::StampaTaglioSettoInviluppo,
+                                &RelazioneQOR::StampaTaglioSettoInviluppoCritiche};
+constexpr Famiglia kTaglioAcciaio{&RelazioneQOR::StampaTaglioAcciaio, &RelazioneQOR::StampaTaglioAcciaioCritiche,
+                                  &RelazioneQOR::StampaTaglioAcciaioInviluppo,
+                                  &RelazioneQOR::StampaTaglioAcciaioInviluppoCritiche};
+
+const Famiglia* FamigliaFlessione() {
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI: return &kFlessionePali;
+    case PARATIA_MICROPALI: return &kFlessioneMicropali;
+    case PARATIA_SETTO:
+    case PARATIA_T: return &kFlessioneSetto;
+    case PARATIA_ACCIAIO:
+    case PARATIA_GENERICA: return &kFlessioneAcciaio;
+    default: return nullptr;
+  }
+}
+
+constexpr Famiglia kTensioniPali{&RelazioneQOR::StampaTensioniPali, &RelazioneQOR::StampaTensioniPaliCritiche,
+                                 &RelazioneQOR::StampaTensioniPaliInviluppo,
+                                 &RelazioneQOR::StampaTensioniPaliInviluppoCritiche};
+constexpr Famiglia kTensioniSetto{&RelazioneQOR::StampaTensioniSetto, &RelazioneQOR::StampaTensioniSettoCritiche,
+                                  &RelazioneQOR::StampaTensioniSettoInviluppo,
+                                  &RelazioneQOR::StampaTensioniSettoInviluppoCritiche};
+
+constexpr Famiglia kTensioniMicropali{
+    &RelazioneQOR::StampaTensioniMicropali, &RelazioneQOR::StampaTensioniMicropaliCritiche,
+    &RelazioneQOR::StampaTensioniMicropaliInviluppo, &RelazioneQOR::StampaTensioniMicropaliInviluppoCritiche};
+constexpr Famiglia kTensioniAcciaio{&RelazioneQOR::StampaTensioniAcciaio, &RelazioneQOR::StampaTensioniAcciaioCritiche,
+                                    &RelazioneQOR::StampaTensioniAcciaioInviluppo,
+                                    &RelazioneQOR::StampaTensioniAcciaioInviluppoCritiche};
+
+const Famiglia* FamigliaTensioni() {
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI: return &kTensioniPali;
+    case PARATIA_MICROPALI: return &kTensioniMicropali;
+    case PARATIA_SETTO:
+    case PARATIA_T: return &kTensioniSetto;
+    case PARATIA_ACCIAIO:
+    case PARATIA_GENERICA: return &kTensioniAcciaio;
+    default: return nullptr;
+  }
+}
+
+constexpr Famiglia kFessurazione{&RelazioneQOR::StampaFessurazione, &RelazioneQOR::StampaFessurazioneCritiche,
+                                 &RelazioneQOR::StampaFessurazioneInviluppo,
+                                 &RelazioneQOR::StampaFessurazioneInviluppoCritiche};
+
+// Crack widths of the concrete walls, and of the stem above micropiles.
+const Famiglia* FamigliaFessurazione() {
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI:
+    case PARATIA_SETTO:
+    case PARATIA_T: return &kFessurazione;
+    case PARATIA_MICROPALI: return Tipologia.muro ? &kFessurazione : nullptr;
+    default: return nullptr;
+  }
+}
+
+// The generic section has no shear check.
+const Famiglia* FamigliaTaglio() {
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI: return &kTaglioPali;
+    case PARATIA_MICROPALI: return &kTaglioMicropali;
+    case PARATIA_SETTO:
+    case PARATIA_T: return &kTaglioSetto;
+    case PARATIA_ACCIAIO: return &kTaglioAcciaio;
+    default: return nullptr;
+  }
+}
+
+void Chiama(RelazioneQOR& r, const Famiglia& f, Vista v, const ListaQuote& livelli) {
+  switch (v) {
+    case Vista::Passi: (r.*f.passi)(); break;
+    case Vista::PassiCritiche: (r.*f.critiche)(); break;
+    case Vista::Inviluppo: (r.*f.inviluppo)(livelli.Conta(), livelli.Dati()); break;
+    case Vista::InviluppoCritiche: (r.*f.inviluppoCritiche)(); break;
+  }
+}
+
+void Titolo(RelazioneQOR& r, int livello, std::string_view it, std::string_view en) {
+  r.WriteTitolo(r.Inglese() ? en : it, livello, 1);
+}
+
+// A check kind's section: its heading (the summary's bold line instead)
+// and its family's writer of the view; nothing when the wall type has no
+// family of that kind.
+void Sezione(RelazioneQOR& r, bool scrivi, const Famiglia* f, Vista v, const ListaQuote& livelli, bool sintesi,
+             std::string_view it, std::string_view en) {
+  if (!scrivi || !f) return;
+  if (sintesi)
+    r.ScriviF("{\\b %s}\\par ", r.Inglese() ? en : it);
+  else
+    Titolo(r, 2, it, en);
+  Chiama(r, *f, v, livelli);
+}
+
+// The sections of the check kinds the method, the wall type and the
+// selected steps call for, in order.
+void SezioniVista(RelazioneQOR& r, Vista v, const ListaQuote& livelli, bool sintesi = false) {
+  const bool ultimi = MetodoVerifica.metodo == 2 && r.ContaCombinazioniStato(0) > 0;
+  Sezione(r, Relazione.Flessione && ultimi, FamigliaFlessione(), v, livelli, sintesi, "Verifica a flessione",
+          "Bending verification");
+  Sezione(r, Relazione.Taglio && ultimi, FamigliaTaglio(), v, livelli, sintesi, "Verifica a taglio",
+          "Shear verification");
+  const bool tensioni = Relazione.Tensioni && r.ContaCombinazioniStato(1) > 0 && FamigliaTensioni();
+  // The per-step view's stress section leaves the reinforcement pictures,
+  // and the reinforcement view after the report, on the total utilisation.
+  if (tensioni && v == Vista::Passi && !sintesi) VistaArmature.DiagrammaImpegno = kDiagrammaImpegnoTotale;
+  Sezione(r, tensioni, FamigliaTensioni(), v, livelli, sintesi, "Verifica tensioni", "Stress verification");
+  const bool fessure = Relazione.Fessurazione && MetodoVerifica.metodo == 2 && r.ContaCombinazioniStato(1) > 0;
+  Sezione(r, fessure, FamigliaFessurazione(), v, livelli, sintesi, "Verifica fessurazione", "Cracking verification");
+}
+
+void ScriviVista(RelazioneQOR& r, Vista v, std::string_view it, std::string_view en) {
+  const ListaQuote livelli = v == Vista::Inviluppo ? QuoteInviluppo(0) : ListaQuote{};
+  Titolo(r, 1, it, en);
+  SezioniVista(r, v, livelli);
+}
+
+struct Figura {
+  int vista;
+  int inviluppo;  // 1 ultimate, 2 service checks
+  const char* it;
+  bool soloSLE;
+  bool soloMuro;
+};
+
+// The pictures of the reinforcement view, in report order.
+constexpr Figura kFigure[] = {{10, 1, "Armature - verifiche SLU", false, false},
+                              {10, 2, "Armature - verifiche SLE", true, false},
+                              {11, 1, "Armature muro - verifiche SLU", false, true},
+                              {11, 2, "Armature muro - verifiche SLE", true, true}};
+
+void InserisciFigureArmature(RelazioneQOR& r) {
+  const bool sle = HasVerificheSLE() != 0;
+  for (const Figura& f : kFigure) {
+    if ((f.soloSLE && !sle) || (f.soloMuro && !Tipologia.muro)) continue;
+    r.InserisciFigura(f.vista, r.Inglese() ? "Reinforcement" : f.it, 0, -1, 0, f.inviluppo);
+  }
+}
+
+}  // namespace
+
+void RelazioneQOR::ScriviVerificheStrutturali() {
+  if (!Lavoro.risultatiArmature) return;
+  if (Relazione.VerificheCombinazioni) {
+    if (Relazione.ValoriNodali) StampaVerificheCombinazioni();
+    if (Relazione.ValoriMaxMin) StampaVerificheCombinazioniCritiche();
+  }
+  if (Relazione.VerificheInviluppo) {
+    if (Relazione.ValoriNodali) StampaVerificheInviluppo();
+    if (Relazione.ValoriMaxMin) StampaVerificheInviluppoCritiche();
+  }
+  // The pictures show the reinforcement without the stress-resultant
+  // diagrams; the user's switch is put back afterwards.
+  const std::int32_t diagramma = VistaArmature.DiagrammaImpegno;
+  const std::int32_t sollecitazioni = VistaArmature.DiagrammiSollecitazioni;
+  VistaArmature.DiagrammiSollecitazioni = 0;
+  if (Relazione.DisVerifiche) InserisciFigureArmature(*this);
+  VistaArmature.DiagrammaImpegno = diagramma;
+  VistaArmature.DiagrammiSollecitazioni = sollecitazioni;
+}
+
+void RelazioneQOR::StampaVerificheCombinazioni() {
+  ScriviVista(*this, Vista::Passi, "Verifica armatura paratia", "Reinforcement verification");
+}
+
+void RelazioneQOR::StampaVerificheCombinazioniCritiche() {
+  ScriviVista(*this, Vista::PassiCritiche, "Verifica armatura paratia (Sezioni critiche)",
+              "Reinforcement verification (Critical sections)");
+}
+
+void RelazioneQOR::StampaVerificheInviluppo() {
+  ScriviVista(*this, Vista::Inviluppo, "Verifiche strutturali (Inviluppo)", "Reinforcement verification (Envelope)");
+}
+
+void RelazioneQOR::StampaVerificheInviluppoCritiche() {
+  ScriviVista(*this, Vista::InviluppoCritiche, "Verifica armatura paratia (Inviluppo sezioni critiche)",
+              "Reinforcement verification (Envelope critical sections)");
+}
+
+void ScriviSintesiVerifiche(RelazioneQOR& r) { SezioniVista(r, Vista::InviluppoCritiche, ListaQuote{}, true); }
+
+int RelazioneQOR::ContaCombinazioniStato(int tipo) const {
+  if (tipo != 0 && tipo != 1) return 0;
+  int conta = 0;
+  const int n = std::min(Relazione.Combinazioni.Count(), NumeroPassiRelazione());
+  for (int i = 0; i < n; ++i) {
+    if (Relazione.Combinazioni[i] == 0) continue;
+    const PASSO_ANALISI& p = PassiAnalisi[std::size_t(i)];
+    if (tipo == 0 ? p.IsSLU() : p.IsEsercizio()) ++conta;
+  }
+  return conta;
+}

@@ -1,0 +1,35 @@
+#include "results/InfoArmatura.h"
+
+#include "controls/Zucheck.h"
+#include "model/Armatura.h"
+
+TInfoArmatura::TInfoArmatura(QWidget* owner, FormSpec spec) : TZUForm(owner, std::move(spec)) {}
+
+FormRow TInfoArmatura::Taglio(int n, const std::string& gruppo, bool* var, std::function<void()> click) {
+  return {.name = "ZUCheck" + std::to_string(n),
+          .kind = kCheckRow,
+          .label = {"Taglio " + std::to_string(n), "Cut " + std::to_string(n)},
+          .var = var,
+          .handler = std::move(click),
+          .group = gruppo};
+}
+
+void TInfoArmatura::ImpostaTagli(bool primo, bool secondo) {
+  taglio1 = primo;
+  taglio2 = primo && secondo;
+}
+
+void TInfoArmatura::ZUCheck1Click() {
+  if (taglio1) return;
+  taglio2 = false;
+  if (auto* c = Control<TZUCheck>("ZUCheck2")) c->setChecked(false);
+}
+
+
+bool TInfoArmatura::CloseQuery() {
+  ARMATURA_PARATIA& a = ArmaturaParatia;
+  if (!taglio1) a.quote[0] = 0;
+  if (!taglio2) a.quote[1] = 0;
+  a.nTratti = 1 + (taglio1 ? 1 : 0) + (taglio2 ? 1 : 0);
+  return true;
+}

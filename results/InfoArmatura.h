@@ -1,0 +1,33 @@
+#pragma once
+// What the two reinforcement dialogs of the wall (piles; diaphragm and T
+// panels) share: the two cut switches with their check boxes, the rule that
+// enables a stretch only while its cut is on, and the closing step that
+// stores the cuts and the stretch count. The dialogs edit ArmaturaParatia in
+// place; their caller keeps a copy and restores it on "Annulla".
+
+#include <string>
+
+#include "controls/Zu_form.h"
+
+class TInfoArmatura : public TZUForm {
+  Q_OBJECT
+ public:
+  // Cut 1 ("Taglio 1") starts stretch 2, cut 2 stretch 3.
+  bool taglio1 = false;
+  bool taglio2 = false;
+
+  // "Taglio 1": off also turns "Taglio 2" off (the box of "Taglio 2" needs
+  // no handler: its binding and the enabling rules do the rest).
+  void ZUCheck1Click();
+
+ protected:
+  TInfoArmatura(QWidget* owner, FormSpec spec);
+
+  // The two check boxes, in the group boxes of stretches 2 and 3.
+  static FormRow Taglio(int n, const std::string& gruppo, bool* var, std::function<void()> click);
+  // A cut 2 without cut 1 cannot be edited (its box is disabled): it opens off.
+  void ImpostaTagli(bool primo, bool secondo);
+  // Accepted: cut levels of cuts that are off become 0, and the stretch
+  // count follows the cuts.
+  bool CloseQuery() override;
+};

@@ -1,0 +1,304 @@
+#include "results/U_frmrisversez.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "controls/Zugrid.h"
+#include "model/Armatura.h"
+#include "model/Dati.h"
+#include "model/Estremi.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+#include "model/Verificasezione.h"
+#include "results/AgganciRisultati.h"
+#include "results/RisultatiComuni.h"
+
+TSingleWindow<TfrmRisVerSez> frmRisVerSez;
+
+namespace {
+
+FormSpec SpecRisVerSez() {
+  return {.name = "frmRisVerSez",
+          .caption = {"Risultati verifiche sezioni paratia", "Results reinforcement verification"},
+          .kind = kDataWindow,
+          .pages = {{"TabSheet1", {"Flessione", "Bending"}},
+                    {"TabSheet2", {"Taglio", "Shear"}},
+                    {"TabSheet3", {"Taglio 96", "Shear 96"}},
+                    {"TabSheet4", {"Tensioni flessione", "Stress"}}},
+          .size = QSize(720, 480),
+          .flags = Qt::Tool | Qt::WindowStaysOnTopHint};
+}
+
+enum Limite { kSenzaLimite, kLimiteCls, kLimiteTau, kLimiteFerro };
+
+// One stress column from the sixth on: header, value and the limit it is
+// checked against.
+struct ColonnaTensione {
+  const char* intestazione;
+  double VERIFICA_SEZIONE::*campo;
+  Limite limite;
+};
+using V = VERIFICA_SEZIONE;
+const std::vector<ColonnaTensione> kTensioniPali = {
+    {"sc ", &V::SigmaC, kLimiteCls}, {"sf ", &V::SigmaF, kLimiteFerro},
+    {"tc ", &V::Tau, kLimiteTau}, {"sst ", &V::SigmaStaffe, kLimiteFerro}};
+const std::vector<ColonnaTensione> kTensioniSetto = {
+    {"sc ", &V::SigmaC, kLimiteCls}, {"sfs ", &V::SigmaF2, kLimiteFerro}, {"sfi ", &V::SigmaF, kLimiteFerro},
+    {"tc ", &V::Tau, kLimiteTau}, {"sst ", &V::SigmaStaffe, kLimiteFerro}};
+const std::vector<ColonnaTensione> kTensioniMicropali = {
+    {"sf ", &V::SigmaF, kSenzaLimite}, {"sid ", &V::SigmaC, kLimiteFerro}, {"tf ", &V::Tau, kSenzaLimite}};
+const std::vector<ColonnaTensione> kTensioniAcciaio = {
+    {"sf ", &V::SigmaF, kSenzaLimite}, {"s'f ", &V::SigmaF2, kSenzaLimite},
+    {"sid ", &V::SigmaC, kSenzaLimite}, {"tf ", &V::Tau, kSenzaLimite}};
+
+const std::vector<ColonnaTensione>& ColonneTensioni() {
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI: return kTensioniPali;
+    case PARATIA_SETTO:
+    case PARATIA_T: return kTensioniSetto;
+    case PARATIA_MICROPALI: return kTensioniMicropali;
+    default: return kTensioniAcciaio;
+  }
+}
+
+// Stress columns hidden under the current codes: the shear and stirrup
+// stresses are not checked there.
+bool TensioneNascosta(int c) {
+  if (Lavoro.normativa < NORMATIVA_NTC2008) return false;
+  if (Tipologia.tipo == PARATIA_PALI) return c == 8 || c == 9;
+  if (Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T) return c == 9 || c == 10;
+  return false;
+}
+
+ColonnaRisultato NrVerifica() { return {"N°", "", TINT, UDIM, 2, taCenter, 40}; }
+ColonnaRisultato Col(const std::string& h, TipoUnita u, int d, int larghezza, std::string hint = {}) {
+  return {h, std::move(hint), TSTRING, u, d, taRightJustify, larghezza};
+}
+
+bool CementoArmato() { return Tipologia.IsCementoArmato() != 0; }
+
+}  // namespace
+
+TfrmRisVerSez::TfrmRisVerSez(QWidget* owner, std::int32_t passo, std::int32_t inviluppo, DisegnaArmature* armature)
+    : TVerificheSezioni(owner, SpecRisVerSez(), 0, armature) {
+  Interasse = Tipologia.GetInterasseEffettivo();
+  ImpostaGriglie();
+  griglie[kFlessione]->OnRowChanged = [this](QObject*, int, int r) { ZUGrid1RowChanged(r); };
+  btInv->setEnabled(NumeroPassiMemorizzati() > 1);
+  PanelTensioni->setVisible(CementoArmato() || Tipologia.tipo == PARATIA_MICROPALI);
+  SetPasso(passo, inviluppo);
+}
+
+void TfrmRisVerSez::ImpostaGriglie() {
+  const bool singolo = Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI;
+  const std::string hint = singolo ? Text({"Sollecitazione singolo palo", "Stress single pile"})
+                                   : Text({"Sollecitazione per metro di paratia", "Stress per meter"});
+  const bool ca = CementoArmato();
+  DefinisciColonne(*griglie[kFlessione],
+                   {NrVerifica(), Col("y ", LUNG1, 2, 80), Col("N ", FORZA1, 0, 80, hint), Col("M ", MOMENTO, 0, 80, hint),
+                    Col("Nu ", FORZA1, 0, 80), Col("Mu ", MOMENTO, 0, 80), Col("Fs", UDIM, 2, 80)});
+  DefinisciColonne(*griglie[kTaglio],
+                   {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T ", FORZA1, 0, 80, hint),
+                    Col(ca ? "VRcd " : "Tr ", FORZA1, 0, 80), ca ? Col("VRsd ", FORZA1, 0, 80) : Col("Fs", UDIM, 2, 80),
+                    Col("VRd ", FORZA1, 0, 80), Col("Fs", UDIM, 2, 80), Col("ctg(theta)", UDIM, 2, 80)});
+  DefinisciColonne(*griglie[kTaglio96],
+                   {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T ", FORZA1, 0, 80, hint),
+                    Col(ca ? "Vcd " : "Tr ", FORZA1, 0, 80), ca ? Col("Vwd ", FORZA1, 0, 80) : Col("Fs ", UDIM, 2, 80),
+                    Col("Vrd ", FORZA1, 0, 80), Col("Fs ", UDIM, 2, 80)});
+  std::vector<ColonnaRisultato> tensioni = {NrVerifica(), Col("Y ", LUNG1, 2, 65), Col("M ", MOMENTO, 2, 65, hint),
+                                            Col("N ", FORZA1, 2, 65, hint), Col("T ", FORZA1, 2, 65, hint)};
+  const std::vector<ColonnaTensione>& colonne = ColonneTensioni();
+  for (std::size_t i = 0; i < 5; ++i)
+    tensioni.push_back(Col(i < colonne.size() ? colonne[i].intestazione : "", PRESS1, 2, 75));
+  DefinisciColonne(*griglie[kTensioni], tensioni);
+  if (!ca) {
+    for (int c = 6; c <= 8; ++c) griglie[kTaglio]->SetVisibleCol(0, c, -1);
+    for (int c = 6; c <= 7; ++c) griglie[kTaglio96]->SetVisibleCol(0, c, -1);
+  }
+  for (int c = 6; c <= 10; ++c)
+    if (std::size_t(c - 6) >= colonne.size() || TensioneNascosta(c)) griglie[kTensioni]->SetVisibleCol(0, c, -1);
+}
+
+bool TfrmRisVerSez::SchedaAmmessa(int scheda) const {
+  const bool acciaio = Tipologia.tipo == PARATIA_ACCIAIO || Tipologia.tipo == PARATIA_GENERICA;
+  return !(acciaio && (scheda == kTaglio || scheda == kTaglio96));
+}
+
+std::int32_t TfrmRisVerSez::PrimoNodo() const {
+  if (!Tipologia.muro) return 0;
+  const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
+  const PASSO_ANALISI* p = GetPasso(Passo >= 0 ? Passo : n - 1);
+  return p ? std::max(p->PrimoNodoParatia, 0) : 0;
+}
+
+void TfrmRisVerSez::ImpostaRighe() {
+  const PASSO_ANALISI* p = GetPasso(Passo);
+  const std::int32_t nodi = Passo < 0 ? Lavoro.nNodi : p ? p->NumeroNodi : 0;
+  const int righe = std::max(nodi - PrimoNodo(), 0);
+  for (ZUGrid* g : griglie) g->SetDataRowCount(righe);
+}
+
+std::string TfrmRisVerSez::Didascalia() const {
+  if (Passo < 0) return std::string("Inviluppo") + (Inviluppo == kInviluppoSLU ? " SLU" : " SLE");
+  const PASSO_ANALISI* p = GetPasso(Passo);
+  return std::string(PassiPerFasi() ? "Fase " : "Comb ") + std::to_string(Passo + 1) + " / " +
+         std::to_string(NumeroPassi()) + " * " + (p ? p->GetTipoSigla() : std::string());
+}
+
+bool TfrmRisVerSez::MostraFcd() const {
+  return Lavoro.normativa == NORMATIVA_NTC2018 && Materiali.diagramma == DIAGRAMMA_KENT_PARK && CementoArmato() &&
+         TipoVerifica() == VERIFICA_ULTIMA;
+}
+
+void TfrmRisVerSez::ImpostaPannelli() {
+  btInv->setChecked(Passo < 0);
+  ImpostaTesto(ValoreCls, kNonApplicabile);
+  ImpostaTesto(ValoreFerro, kNonApplicabile);
+  if (Passo >= 0) {
+    if (CementoArmato()) ScriviLimite(ValoreCls, Materiali.sigmaCls);
+    ScriviLimite(ValoreFerro, Materiali.sigmaFerro);
+  }
+  ImpostaTesto(Label7, "");
+  if (MostraFcd()) {
+    ImpostaTesto(Label7, "fcd = " + Numero(ArmaturaParatia.valoriVerifica[0], PRESS1, 2) + " " + UnitLabel(PRESS1));
+  } else if (Tipologia.tipo == PARATIA_MICROPALI && TipoVerifica() == VERIFICA_ULTIMA &&
+             OpzioniArmature.verificaMicropali == MICROPALI_SOLO_TUBOLARE) {
+    std::int32_t classe = kNessunaClasse;
+    double modulo = 0;
+    Tipologia.CalcolaResistenzaTubolare(&classe, &modulo);
+    std::string testo = "Wres = " + Numero(modulo, WRES, 2) + " " + UnitLabel(WRES);
+    if (classe != kNessunaClasse) testo += "  - classe " + std::to_string(classe);
+    ImpostaTesto(Label7, testo);
+  }
+}
+
+void TfrmRisVerSez::ZUGrid1RowChanged(int r) {
+  if (r < 1 || !MostraFcd()) return;
+  const SOLLECITAZIONI_NODO* s = Riga(r - 1 + PrimoNodo()).sollecitazioni;
+  const int t = s ? ArmaturaParatia.FindTratto(s->Y) : -1;
+  ImpostaTesto(Label7, t < 0 || t >= ARMATURA_PARATIA::kMaxTratti ? std::string()
+                                                : "fcd = " + Numero(ArmaturaParatia.valoriVerifica[std::size_t(t)], PRESS1, 2) +
+                                                      " " + UnitLabel(PRESS1));
+}
+
+void TfrmRisVerSez::btPrecClick() {
+  if (PassoGrafica* g = GetPassoGrafica(); g && g->Aperta()) g->Precedente();
+}
+
+void TfrmRisVerSez::btSuccClick() {
+  if (PassoGrafica* g = GetPassoGrafica(); g && g->Aperta()) g->Successivo();
+}
+
+void TfrmRisVerSez::Cella(int scheda, int c, int r, QVariant& v) {
+  if (c == 1) {
+    v = r;
+    return;
+  }
+  griglie[std::size_t(scheda)]->SetColorFont(c, clBlack);
+  if (c == 2) {
+    const SOLLECITAZIONI_NODO* s = Riga(r - 1 + PrimoNodo()).sollecitazioni;
+    v = ::Cella(s ? &s->Y : nullptr, LUNG1, 2);
+    return;
+  }
+  switch (scheda) {
+    case kFlessione: Flessione(c, r, v); return;
+    case kTaglio: Taglio(c, r, v); return;
+    case kTaglio96: Taglio96(c, r, v); return;
+    default: Tensioni(c, r, v); return;
+  }
+}
+
+void TfrmRisVerSez::Flessione(int c, int r, QVariant& v) {
+  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
+  const SOLLECITAZIONI_NODO* s = riga.sollecitazioni;
+  const double n = s ? s->N * Interasse : 0, m = s ? s->M * Interasse : 0;
+  switch (c) {
+    case 3: v = ::Cella(s ? &n : nullptr, FORZA1, 0); return;
+    case 4: v = ::Cella(s ? &m : nullptr, MOMENTO, 0); return;
+    case 5: v = CellaVerifica(riga.verifica, &V::Nu, FORZA1, 0); return;
+    case 6: v = CellaVerifica(riga.verifica, &V::Mu, MOMENTO, 0); return;
+    default:
+      if (Passo >= 0 && (!IsCombinazioneDaVerificare(Passo) || PassoEsercizio())) {
+        v = ::Cella(kNonApplicabile);
+        return;
+      }
+      if (riga.verifica && FsFallito(riga.verifica->FsFlessione))
+        griglie[kFlessione]->SetColorFont(c, kRossoFallito);
+      v = CellaVerifica(riga.verifica, &V::FsFlessione, UDIM, 2);
+  }
+}
+
+void TfrmRisVerSez::Taglio(int c, int r, QVariant& v) {
+  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
+  if (c == 3) {
+    const double t = riga.sollecitazioni ? riga.sollecitazioni->T * Interasse : 0;
+    v = ::Cella(riga.sollecitazioni ? &t : nullptr, FORZA1, 0);
+    return;
+  }
+  if (PassoEsercizio()) {
+    v = ::Cella(kNonApplicabile);
+    return;
+  }
+  const VERIFICA_SEZIONE* x = riga.verifica;
+  if (!CementoArmato()) {
+    v = c == 4 ? CellaVerifica(x, &V::VRd, FORZA1, 2) : CellaVerifica(x, &V::FsTaglio, UDIM, 2);
+    return;
+  }
+  switch (c) {
+    case 4: v = CellaVerifica(x, &V::VRcd, FORZA1, 2); return;
+    case 5: v = CellaVerifica(x, &V::VRsd, FORZA1, 2); return;
+    case 6: v = CellaVerifica(x, &V::VRd, FORZA1, 2); return;
+    case 7:
+      if (x && FsFallito(x->FsTaglio)) griglie[kTaglio]->SetColorFont(c, kRossoFallito);
+      v = CellaVerifica(x, &V::FsTaglio, UDIM, 2);
+      return;
+    default: v = CellaVerifica(x, &V::CotTheta, UDIM, 2); return;
+  }
+}
+
+void TfrmRisVerSez::Taglio96(int c, int r, QVariant& v) {
+  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
+  const VERIFICA_SEZIONE* x = riga.verifica;
+  if (c == 3) {
+    const double t = riga.sollecitazioni ? riga.sollecitazioni->T * Interasse : 0;
+    v = ::Cella(riga.sollecitazioni ? &t : nullptr, FORZA1, 0);
+    return;
+  }
+  if (!CementoArmato()) {
+    v = c == 4 ? CellaVerifica(x, &V::VRd, FORZA1, 0) : CellaVerifica(x, &V::FsTaglio, UDIM, 2);
+    return;
+  }
+  switch (c) {
+    case 4: v = CellaVerifica(x, &V::Vcd, FORZA1, 0); return;
+    case 5: v = CellaVerifica(x, &V::Vwd, FORZA1, 0); return;
+    case 6: v = CellaVerifica(x, &V::VRd, FORZA1, 0); return;
+    default:
+      if (x && FsFallito(x->FsTaglio)) griglie[kTaglio96]->SetColorFont(c, kRossoFallito);
+      v = CellaVerifica(x, &V::FsTaglio, UDIM, 2);
+      return;
+  }
+}
+
+void TfrmRisVerSez::Tensioni(int c, int r, QVariant& v) {
+  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
+  const SOLLECITAZIONI_NODO* s = riga.sollecitazioni;
+  if (c <= 5) {
+    const double valore = !s ? 0 : c == 3 ? s->M * Interasse : c == 4 ? s->N * Interasse : s->T * Interasse;
+    v = ::Cella(s ? &valore : nullptr, c == 3 ? MOMENTO : FORZA1, 2);
+    return;
+  }
+  const std::vector<ColonnaTensione>& colonne = ColonneTensioni();
+  if (std::size_t(c - 6) >= colonne.size()) return;
+  const ColonnaTensione& col = colonne[std::size_t(c - 6)];
+  const VERIFICA_SEZIONE* x = riga.verifica;
+  v = CellaVerifica(x, col.campo, PRESS1, 2);
+  if (!x || col.limite == kSenzaLimite) return;
+  const double limite = col.limite == kLimiteCls   ? Materiali.sigmaCls
+                        : col.limite == kLimiteTau ? Materiali.tauC1
+                                                   : Materiali.sigmaFerro;
+  const bool fallito = Passo < 0 ? x->Utilizzo > 1.0 : x->*col.campo > limite;
+  if (fallito) griglie[kTensioni]->SetColorFont(c, kRossoFallito);
+}

@@ -1,0 +1,251 @@
+#include "results/U_frmsintesirisultati.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <array>
+#include <vector>
+
+#include "foundation/Zu_types.h"
+#include "model/Dati.h"
+#include "model/Estremi.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Sisma.h"
+#include "model/Tipologia.h"
+#include "model/U_gestionefasi.h"
+#include "report/Qorrel2.h"
+#include "report/Qorrel2_trova.h"
+#include "results/RisultatiComuni.h"
+
+TSingleWindow<TfrmSintesiRisultati> frmSintesiRisultati;
+
+namespace {
+
+FormSpec SpecSintesi() {
+  return {.name = "frmSintesiRisultati",
+          .caption = {"Sintesi Risultati", "Summary results"},
+          .kind = kDataWindow,
+          .help = 607,
+          .pages = {{"TabSheet1", {" SPINTA ", "Thrust"}},
+                    {"TabSheet2", {"SPOSTAMENTI", "Displacement"}},
+                    {"TabSheet3", {" VERIFICHE STRUTTURALI ", "Structural verifications"}}},
+          .size = QSize(438, 283),
+          .flags = Qt::WindowStaysOnTopHint};
+}
+
+// A value with one blank and its unit label.
+std::string ConEtichetta(double v, TipoUnita u, int decimali) { return Numero(v, u, decimali) + " " + UnitLabel(u); }
+
+std::string Y() { return "y " + UnitLabel(LUNG1); }
+
+// The service-state captions of rows 1 to 4 by wall type, Italian and
+// English; null for a row that stays "---". Rows marked `vecchie` apply
+// only under the two older code editions.
+struct RigaSLE {
+  const char* it;
+  const char* en;
+  bool vecchie = false;
+};
+std::array<RigaSLE, 4> RigheSLE(std::int32_t tipo) {
+  const RigaSLE tau = {"Tensione tangenziale massima nel cls ", "Concrete maximum shear stress ", true};
+  const RigaSLE nessuna = {nullptr, nullptr};
+  switch (tipo) {
+    case PARATIA_PALI:
+      return {{{"Tensione massima nel cls ", "Concrete maximum stress "},
+               {"Tensione massima nell'armatura ", "Reinforcement maximum stress "}, tau, nessuna}};
+    case PARATIA_MICROPALI:
+      return {{{"Tensione ideale nella sezione del tubolare ", "Ideal stress "},
+               {"Tensione massima nell'armatura ", "Reinforcement maximum stress "}, tau, nessuna}};
+    case PARATIA_SETTO:
+    case PARATIA_T:
+      return {{{"Tensione massima nel cls ", "Concrete maximum stress "},
+               {"Tensione massima nei ferri (lato valle) ", "Reinforcement maximum stress (lato valle) "},
+               {"Tensione massima nei ferri (lato monte) ", "Reinforcement maximum stress (lato monte) "}, tau}};
+    default:
+      return {{{"Tensione di compressione massima ", "Maximum compressive stress "},
+               {"Tensione di trazione massima ", "Maximum  stretching stress "},
+               {"Tensione ideale ", "Ideal stress "},
+               {"Tensione tangenziale massima ", "Maximum shear stress "}}};
+  }
+}
+
+bool CodiciVecchi() { return Lavoro.normativa < NORMATIVA_NTC2008; }
+
+// Which of the four service stresses s0..s3 each row shows (-1 none).
+std::array<int, 4> StressePerRiga(std::int32_t tipo) {
+  const int tau = CodiciVecchi() ? 3 : -1;
+  switch (tipo) {
+    case PARATIA_PALI:
+    case PARATIA_MICROPALI: return {0, 1, tau, -1};
+    case PARATIA_SETTO:
+    case PARATIA_T: return {0, 1, 2, tau};
+    default: return {1, 2, 0, 3};
+  }
+}
+
+// A group box of caption/value rows: `righe` holds the label numbers of
+// each row, left to right.
+QGroupBox* Riquadro(QWidget* parent, const char* nome, const std::string& titolo, TColor colore,
+                    const std::vector<std::vector<int>>& righe) {
+  auto* g = new QGroupBox(QString::fromStdString(titolo), parent);
+  g->setObjectName(QString::fromUtf8(nome));
+  g->setAutoFillBackground(true);
+  ColoraSfondo(g, colore);
+  auto* griglia = new QGridLayout(g);
+  griglia->setHorizontalSpacing(12);
+  for (std::size_t r = 0; r < righe.size(); ++r)
+    for (std::size_t c = 0; c < righe[r].size(); ++c) {
+      auto* l = new QLabel(QString::fromUtf8(kNonApplicabile), g);
+      l->setObjectName(QStringLiteral("Label%1").arg(righe[r][c]));
+      griglia->addWidget(l, int(r), int(c));
+    }
+  griglia->setColumnStretch(int(righe.front().size()), 1);
+  return g;
+}
+
+}  // namespace
+
+TfrmSintesiRisultati::TfrmSintesiRisultati(QWidget* owner) : TZUForm(owner, SpecSintesi()) {
+  CreaSchede();
+  const std::string forza = UnitLabel(FORZA1);
+  const std::pair<int, std::string> didascalie[] = {
+      {1, "Spinta massima " + forza}, {2, "Resistenza passiva " + forza}, {3, "Controspinta " + forza},
+      {13, "Incremento sismico " + forza}, {17, "Spinta falda"}, {19, "Y [m]"}, {7, Y()}, {8, Y()}, {9, Y()},
+      {15, Y()}, {21, "U " + UnitLabel(LUNG2)}, {25, "V " + UnitLabel(LUNG2)}, {29, "U " + UnitLabel(LUNG2)},
+      {33, "V " + UnitLabel(LUNG2)}, {23, Y()}, {27, Y()}, {31, Y()}, {35, Y()},
+      {37, "Ordinata della sezione con fattore di sicurezza minimo"}, {39, "Momento ultimo\tMu"},
+      {41, "Sforzo normale ultimo\tNu"}, {43, "Fattore di sicurezza della sezione"}, {53, Y()}, {54, Y()}};
+  for (const auto& [n, testo] : didascalie) Scrivi(n, testo);
+  const std::array<RigaSLE, 4> sle = RigheSLE(Tipologia.tipo);
+  for (int r = 0; r < 4; ++r) {
+    const RigaSLE& riga = sle[std::size_t(r)];
+    const bool mostrata = riga.it && (!riga.vecchie || CodiciVecchi());
+    Scrivi(45 + r, mostrata ? riga.it + UnitLabel(PRESS1) : std::string(kNonApplicabile));
+  }
+  AggiornaSpinte();
+  AggiornaSpostamenti();
+  AggiornaVerifiche();
+  ImpostaInglese();
+  Pages()->setCurrentIndex(2);
+}
+
+void TfrmSintesiRisultati::CreaSchede() {
+  Build({{.name = "Spinta", .kind = kCustomRow, .page = "TabSheet1", .make = [this](QWidget* p) {
+            GroupBox1 = Riquadro(p, "GroupBox1", "", 14548957,
+                                 {{1, 4, 7, 10}, {2, 5, 8, 11}, {3, 6, 9, 12}, {13, 14, 15, 16}, {17, 18, 19, 20}});
+            return GroupBox1;
+          }},
+         {.name = "Massimi", .kind = kCustomRow, .page = "TabSheet2", .make = [](QWidget* p) {
+            return Riquadro(p, "GroupBox2", " MAX ", 15138815, {{21, 22, 23, 24, 61}, {25, 26, 27, 28, 62}});
+          }},
+         {.name = "Minimi", .kind = kCustomRow, .page = "TabSheet2", .make = [](QWidget* p) {
+            return Riquadro(p, "GroupBox3", " MIN ", 15138815, {{29, 30, 31, 32, 63}, {33, 34, 35, 36, 64}});
+          }},
+         {.name = "SLU", .kind = kCustomRow, .page = "TabSheet3", .make = [](QWidget* p) {
+            return Riquadro(p, "GroupBox4", " SLU ", 16775400, {{37, 38}, {39, 40}, {41, 42}, {43, 44}});
+          }},
+         {.name = "SLE", .kind = kCustomRow, .page = "TabSheet3", .make = [](QWidget* p) {
+            return Riquadro(p, "GroupBox5", " SLE ", 16775400,
+                            {{45, 49, 53, 57}, {46, 50, 54, 58}, {47, 51, 55, 59}, {48, 52, 56, 60}});
+          }}});
+}
+
+QLabel* TfrmSintesiRisultati::Etichetta(int n) const {
+  return findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
+}
+
+void TfrmSintesiRisultati::Scrivi(int n, const std::string& testo) const { ImpostaTesto(Etichetta(n), testo); }
+
+void TfrmSintesiRisultati::AggiornaSpinte() {
+  std::int32_t a = -1;
+  double massimo = -1e10;
+  for (std::int32_t k = 0; k < NumeroPassi(); ++k) {
+    const PASSO_ANALISI* p = GetPasso(k);
+    if (p && p->Spinta - p->IncrementoSismico > massimo) {
+      massimo = p->Spinta - p->IncrementoSismico;
+      a = k;
+    }
+  }
+  const PASSO_ANALISI* p = GetPasso(a);
+  if (!p) return;
+  GroupBox1->setTitle(QString::fromStdString(" combinazione n° " + std::to_string(a + 1)));
+  const bool sismico = PassiPerFasi() ? IsElementoAttivo(FASE_SISMA, 0, p->Fase) != 0 : p->Sismico != 0;
+  double statica = 0, incremento = 0, quotaStatica = 0, quotaIncremento = 0;
+  p->SplitSpintaSismica(statica, incremento, quotaStatica, quotaIncremento);
+  Scrivi(4, ConEtichetta(p->Spinta - p->IncrementoSismico, FORZA1, 0));
+  Scrivi(10, ConEtichetta(quotaStatica, LUNG1, 2));
+  Scrivi(5, ConEtichetta(p->ResistenzaPassiva, FORZA1, 0));
+  Scrivi(11, ConEtichetta(p->QuotaResistenzaPassiva, LUNG1, 2));
+  Scrivi(6, ConEtichetta(p->Controspinta, FORZA1, 0));
+  Scrivi(12, ConEtichetta(p->QuotaControspinta, LUNG1, 2));
+  if (sismico && OpzioniSisma[1].Influenza == 0) {
+    Scrivi(14, Numero(p->IncrementoSismico, FORZA1, 0));
+    Scrivi(16, Numero(quotaIncremento, LUNG1, 2));
+  }
+  if (Lavoro.falda) {
+    const cPoint2D acqua = GetRisultanteDiagramma(a);
+    Scrivi(18, Numero(acqua.x, FORZA1, 0));
+    Scrivi(20, Numero(acqua.y, LUNG1, 2));
+  }
+}
+
+void TfrmSintesiRisultati::AggiornaSpostamenti() {
+  // A design analysis stores no displacements: the tab keeps "---".
+  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA || NumeroPassi() == 0) return;
+  cPoint3D maxU, minU, maxV, minV;
+  const RelazioneQOR relazione;
+  relazione.TrovaSpostamentiEstremi(maxU, minU, maxV, minV);
+  const struct {
+    const cPoint3D& e;
+    int valore, quota, passo;
+  } righe[] = {{maxU, 22, 24, 61}, {minU, 30, 32, 63}, {maxV, 26, 28, 62}, {minV, 34, 36, 64}};
+  for (const auto& r : righe) {
+    Scrivi(r.valore, Numero(r.e.x, LUNG2, 4));
+    Scrivi(r.quota, Numero(r.e.y * 0.01, LUNG1, 2));
+    Scrivi(r.passo, "comb. n° " + std::to_string(std::int32_t(r.e.z) + 1));
+  }
+}
+
+void TfrmSintesiRisultati::AggiornaVerifiche() {
+  if (!Lavoro.risultatiArmature || RisVerifiche.empty()) return;
+  FLESSIONE_CRITICA f;
+  TAGLIO_CRITICO t;
+  TENSIONI_MASSIME s;
+  int nSLU = 0, nSLE = 0;
+  const RelazioneQOR relazione;
+  relazione.TrovaVerificheCritiche(&f, &t, &s, &nSLU, &nSLE);
+  if (nSLU > 0) {
+    Scrivi(38, ConEtichetta(f.y, LUNG1, 2));
+    Scrivi(40, ConEtichetta(f.mu, MOMENTO, 0));
+    Scrivi(42, ConEtichetta(f.nu, FORZA1, 0));
+    Scrivi(44, Numero(f.fs, UDIM, 2));
+  }
+  if (nSLE == 0) return;
+  const TENSIONE_RIFERITA* stress[4] = {&s.sigmaC, &s.sigmaFi, &s.sigmaFs, &s.tauC};
+  const std::array<int, 4> righe = StressePerRiga(Tipologia.tipo);
+  for (int r = 0; r < 4; ++r) {
+    const int i = righe[std::size_t(r)];
+    if (i < 0) continue;
+    Scrivi(49 + r, Numero(stress[i]->valore, PRESS1, 2));
+    Scrivi(57 + r, Numero(stress[i]->riferimento, LUNG1, 2));
+  }
+}
+
+void TfrmSintesiRisultati::ImpostaInglese() {
+  if (!English()) return;
+  const std::string forza = UnitLabel(FORZA1);
+  const std::pair<int, std::string> testi[] = {
+      {1, "Maximum thrust " + forza}, {2, "Passive resistance " + forza}, {3, "Counterthrust " + forza},
+      {13, "Seismic increase " + forza}, {17, "Water pressure " + forza},
+      {37, "Ordinate of the section with minimum safety coefficient"}, {39, "Ultimate moment Mu"},
+      {41, "Ultimate axial force Nu"}, {43, "Section safety factor"}};
+  for (const auto& [n, testo] : testi) Scrivi(n, testo);
+  const std::array<RigaSLE, 4> sle = RigheSLE(Tipologia.tipo);
+  for (int r = 0; r < 4; ++r) {
+    const RigaSLE& riga = sle[std::size_t(r)];
+    if (riga.en && (!riga.vecchie || CodiciVecchi())) Scrivi(45 + r, riga.en + UnitLabel(PRESS1));
+  }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The summary of the stored results on three tabs: the thrusts of the step
+// with the largest static thrust, the extreme displacements over every step
+// (check analyses only) and the critical structural checks of the steps
+// chosen for the report. Computed once, at opening, through the report
+// object's finders (no report file is written); it does not follow the
+// graphics window. One at a time, in frmSintesiRisultati.
+
+#include <QString>
+#include <string>
+
+#include "controls/Zu_form.h"
+#include "controls/Zu_single.h"
+
+class QGroupBox;
+class QLabel;
+
+class TfrmSintesiRisultati : public TZUForm {
+  Q_OBJECT
+ public:
+  explicit TfrmSintesiRisultati(QWidget* owner);
+
+  // Label<n> of the form ("Label1" .. "Label64").
+  QLabel* Etichetta(int n) const;
+  QGroupBox* GroupBox1 = nullptr;
+
+ private:
+  void CreaSchede();
+  void AggiornaSpinte();
+  void AggiornaSpostamenti();
+  void AggiornaVerifiche();
+  void ImpostaInglese();
+  void Scrivi(int n, const std::string& testo) const;
+};
+
+extern TSingleWindow<TfrmSintesiRisultati> frmSintesiRisultati;

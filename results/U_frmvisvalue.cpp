@@ -1,0 +1,234 @@
+#include "results/U_frmvisvalue.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <cmath>
+#include <optional>
+
+#include "drawing/NodoAQuota.h"
+#include "foundation/Zu_unita.h"
+#include "foundation/Zu_utility.h"
+#include "model/Dati.h"
+#include "model/Inviluppi.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Stabilita.h"
+#include "model/TerrenoProgetto.h"
+#include "model/Tiranti.h"
+#include "model/U_stratigrafia.h"
+#include "results/AgganciRisultati.h"
+#include "results/RisultatiComuni.h"
+
+TSingleWindow<TfrmVisValue> frmVisValue;
+
+namespace {
+
+constexpr int kAltiValori[10] = {4, 25, 46, 66, 87, 108, 129, 149, 171, 191};
+
+FormSpec SpecVisValue() {
+  return {.name = "frmVisValue",
+          .caption = {"frmVisValue", "frmVisValue"},
+          .kind = kDataWindow,
+          .size = QSize(189, 211),
+          .flags = Qt::Tool | Qt::WindowStaysOnTopHint};
+}
+
+// literal + value in the unit + " " + the unit's symbol; "---" for a value
+// that is not stored.
+std::string Linea(const std::string& testo, std::optional<double> v, TipoUnita u, int decimali) {
+  if (!v) return testo + kNonApplicabile;
+  return testo + FormatInUnit(*v, u, decimali) + " " + UnitSymbol(u);
+}
+
+// The nodes of step k, as many as both the step and its records hold.
+int NodiPasso(std::int32_t k) {
+  const PASSO_ANALISI* p = GetPasso(k);
+  if (!p || std::size_t(k) >= RisSollecitazioni.size()) return 0;
+  return std::min<int>(p->NumeroNodi, int(RisSollecitazioni[std::size_t(k)].size()));
+}
+
+}  // namespace
+
+TfrmVisValue::TfrmVisValue(QWidget* owner, std::int32_t vista, std::int32_t passo)
+    : TZUForm(owner, SpecVisValue()), Vista(vista), Passo(passo) {
+  Build({{.name = "Panel", .kind = kCustomRow, .make = [this](QWidget* parent) {
+            Panel = new QFrame(parent);
+            Panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            Panel->setMinimumSize(189, 140);
+            ColoraSfondo(Panel, 15400917);
+            for (int i = 0; i < 10; ++i) {
+              auto* l = new QLabel(Panel);
+              l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+              l->setGeometry(6, kAltiValori[i], 240, 18);
+              righe[std::size_t(i)] = l;
+            }
+            return Panel;
+          }}});
+  // The panel is the whole client area, as tall as the view's lines.
+  if (layout()) layout()->setContentsMargins(0, 0, 0, 0);
+  struct Aspetto {
+    int altezza;
+    Texts titolo;
+  };
+  std::optional<Aspetto> a;
+  if (vista == 3) a = Aspetto{150, {"Sollecitazioni", "Stress state"}};
+  if (vista == 4 || vista == 6) a = Aspetto{202, {"Pressioni terreno", "Pressure"}};
+  if (vista == 8) a = Aspetto{140, {"Spostamenti paratia", "Displacement"}};
+  // Room for the panel's frame below the last line.
+  Panel->setMinimumHeight((a ? a->altezza : 211) + 4);
+  resize(width(), (a ? a->altezza : 211) + 4);
+  if (a) setWindowTitle(QString::fromStdString(Text(a->titolo)));
+  // Closing ends the graphics window's read-out mode, whoever closes it.
+  connect(this, &TZUForm::Closed, this, [] {
+    if (PassoGrafica* g = GetPassoGrafica(); g && g->Aperta()) g->FineLettura();
+  });
+  Pulisci();
+}
+
+void TfrmVisValue::Pulisci() {
+  for (QLabel* l : righe) l->clear();
+}
+
+void TfrmVisValue::Scrivi(int riga, const std::string& testo) { ImpostaTesto(righe[std::size_t(riga - 1)], testo); }
+
+std::int32_t TfrmVisValue::PrimoPasso() const { return Inviluppo ? 0 : Passo; }
+std::int32_t TfrmVisValue::UltimoPasso() const { return Inviluppo ? NumeroPassi() - 1 : Passo; }
+
+std::string TfrmVisValue::ParolaPasso() const { return PassiPerFasi() ? Text({"Fase", "Phase"}) : "Comb"; }
+
+void TfrmVisValue::SetPunto(std::int32_t passo, TPoint punto, std::int32_t inviluppo) {
+  Passo = passo;
+  Inviluppo = inviluppo;
+  X = punto.x;
+  Y = punto.y;
+  if (Vista == 3) MostraSollecitazioni();
+  if (Vista == 4 || Vista == 6) MostraPressioni();
+  if (Vista == 8) MostraSpostamenti();
+}
+
+void TfrmVisValue::SetStriscia(std::int32_t passo, std::int32_t insieme, std::int32_t striscia) {
+  Passo = passo;
+  Insieme = insieme;
+  Striscia = striscia;
+  MostraStriscia();
+}
+
+void TfrmVisValue::MostraSollecitazioni() {
+  Panel->setToolTip(QString::fromStdString(Text({"Sollecitazioni a metro di paratia", "Stress state for one meter"})));
+  const double d = -Y;
+  struct Massimo {
+    double valore = 0;
+    std::int32_t passo = -1;
+  };
+  Massimo m, n, t;
+  std::optional<double> quota;
+  for (std::int32_t k = PrimoPasso(); k <= UltimoPasso(); ++k) {
+    const int nodi = NodiPasso(k);
+    const std::vector<SOLLECITAZIONI_NODO>* s = nodi > 0 ? &RisSollecitazioni[std::size_t(k)] : nullptr;
+    if (!s) continue;
+    const int i = NodoAQuota(d, nodi, [&](int j) { return (*s)[std::size_t(j)].Y * 100; }, true);
+    const SOLLECITAZIONI_NODO& r = (*s)[std::size_t(i)];
+    if (!quota) quota = r.Y;
+    auto tieni = [k](Massimo& x, double v) {
+      if (std::fabs(v) > std::fabs(x.valore)) x = {v, k};
+    };
+    if (std::fabs(r.N) > std::fabs(n.valore)) quota = r.Y;
+    tieni(m, r.M);
+    tieni(n, r.N);
+    tieni(t, r.T);
+  }
+  // A step without nodes, or none at all: nothing to read.
+  const auto v = [&](double x) { return quota ? std::optional<double>(x) : std::nullopt; };
+  Scrivi(1, Linea("Y = ", quota, LUNG1, 2));
+  Scrivi(2, Linea("M = ", v(m.valore), MOMENTO, 0));
+  if (!Inviluppo) {
+    Scrivi(3, Linea("N = ", v(n.valore), FORZA1, 0));
+    Scrivi(4, Linea("T = ", v(t.valore), FORZA1, 0));
+    return;
+  }
+  const std::string parola = ParolaPasso();
+  Scrivi(3, parola + "(M) = " + std::to_string(m.passo + 1));
+  Scrivi(4, Linea("N = ", v(n.valore), FORZA1, 0));
+  Scrivi(5, parola + "(N) = " + std::to_string(n.passo + 1));
+  Scrivi(6, Linea("T = ", v(t.valore), FORZA1, 0));
+  Scrivi(7, parola + "(T) = " + std::to_string(t.passo + 1));
+}
+
+void TfrmVisValue::MostraPressioni() {
+  double d = -Y;
+  const bool progetto = Lavoro.tipoProblema == PROBLEMA_PROGETTO;
+  std::optional<double> p;
+  std::int32_t passoP = PrimoPasso();
+  for (std::int32_t k = PrimoPasso(); k <= UltimoPasso(); ++k) {
+    const std::optional<double> q = progetto ? GetPressioneAQuotaProgetto(k, d) : GetPressioneAQuotaVerifica(k, d);
+    if (q && (!p || std::fabs(*q) > std::fabs(*p))) {
+      p = q;
+      passoP = k;
+    }
+  }
+  // A depth no step could answer for is still shown on the wall.
+  d = std::clamp(d, 0.0, double(RoundToInt(Dimensioni.altezzaFuoriTerra + Dimensioni.infissione, 100)));
+  // In the envelope the components are those of the step that gave p.
+  const PRESSIONI_QUOTA c = GetPressioniAQuota(passoP, d * 0.01);
+  Scrivi(1, Linea("Y = ", d * 0.01, LUNG1, 2));
+  Scrivi(2, Linea("p = ", p, PRESS2, 2));
+  Scrivi(3, Linea("Pam = ", c.Pam, PRESS2, 2));
+  Scrivi(4, Linea("Ppm = ", c.Ppm, PRESS2, 2));
+  Scrivi(5, Linea("Pav = ", c.Pav, PRESS2, 2));
+  Scrivi(6, Linea("Ppv = ", c.Ppv, PRESS2, 2));
+  if (Lavoro.falda && Passo != -1) {
+    const IDRAULICA_PASSO* h = Elemento(RisIdraulica, Passo);
+    const auto acqua = [&](const auto& punti, std::int32_t n) {
+      n = std::clamp<std::int32_t>(n, 0, std::int32_t(punti.size()));
+      return h && n > 0 ? InterpolaTabella(d * 0.01, punti.data(), n) : 0.0;
+    };
+    Scrivi(7, Linea("Pwm = ", h ? acqua(h->Monte, h->NumeroPuntiMonte) : 0.0, PRESS2, 2));
+    Scrivi(8, Linea("Pwv = ", h ? -acqua(h->Valle, h->NumeroPuntiValle) : 0.0, PRESS2, 2));
+  }
+  if (Inviluppo) Scrivi(3, ParolaPasso() + " = " + FormatInUnit(passoP + 1, UDIM, 0));
+}
+
+void TfrmVisValue::MostraSpostamenti() {
+  const std::vector<double>& livelli = RisultatiAnalisi.QuoteNodi;
+  const int nodo = NodoAQuota(-Y, int(livelli.size()), [&](int j) { return livelli[std::size_t(j)]; });
+  const double* livello = Elemento(livelli, nodo);
+  Scrivi(1, Linea("Y = ", livello ? std::optional<double>(*livello * 0.01) : std::nullopt, LUNG1, 2));
+  if (!Inviluppo) {
+    const SPOSTAMENTI_NODO* s = GetRecord(RisSpostamenti, Passo, nodo);
+    Scrivi(2, Linea("u = ", s ? std::optional<double>(s->U) : std::nullopt, LUNG2, 5));
+    Scrivi(3, Linea("v = ", s ? std::optional<double>(s->V) : std::nullopt, LUNG2, 5));
+    return;
+  }
+  const std::int32_t k = Passo != -1 ? Passo : nodo >= 0 ? FindPassoMax(nodo) : -1;
+  const SPOSTAMENTI_NODO* s = GetRecord(RisSpostamenti, k, nodo);
+  Scrivi(2, Linea("umax = ", k == -1 ? std::optional<double>(0.0) : s ? std::optional<double>(s->U) : std::nullopt,
+                  LUNG2, 3));
+  Scrivi(3, "Fase = " + FormatInUnit(k + 1, UDIM, 0));
+}
+
+void TfrmVisValue::MostraStriscia() {
+  if (Striscia == -1 || Insieme < 0 || Insieme > 1) return;
+  const CERCHIO_CRITICO* c = Elemento(CerchiCritici[std::size_t(Insieme)], Passo);
+  const STRISCIA* s = c ? Elemento(c->Strisce, Striscia) : nullptr;
+  const cPoint2D* a = c ? Elemento(c->Punti, Striscia) : nullptr;
+  const cPoint2D* b = c ? Elemento(c->Punti, Striscia + 1) : nullptr;
+  if (!s || !a || !b) return;
+  setWindowTitle(QString::fromStdString(Text({"Striscia n° ", "Slice n° "}) + std::to_string(Striscia + 1)));
+  const double hm = ((GetQuotaProfilo(a->x) - a->y) + (GetQuotaProfilo(b->x) - b->y)) / 2;
+  Scrivi(1, "W = " + FormatInUnit(s->Verticale - s->Carichi, FORZA1, 2) + "  Qy = " + FormatInUnit(s->Carichi, FORZA1, 2) +
+                " " + UnitSymbol(FORZA1));
+  Scrivi(2, Linea("a   =  ", s->AngoloBase * 180 / M_PI, ANGOLI, 2));
+  Scrivi(3, Linea("phi =  ", s->Phi, ANGOLI, 2));
+  Scrivi(4, Linea("c   =  ", s->Coesione, PRESS1, 3));
+  int riga = 5;
+  if (Lavoro.falda) Scrivi(riga++, Linea("u   =  ", s->PressioneNeutra / 10000, PRESS1, 3));
+  Scrivi(riga++, Linea("Xi  =  ", b->x, LUNG1, 2));
+  Scrivi(riga++, Linea("Xf  =  ", a->x, LUNG1, 2));
+  Scrivi(riga++, Linea("Hm  =  ", hm, LUNG1, 2));
+  if (!Lavoro.falda) Scrivi(8, "");
+  if (FileTiranti.Count() > 0) {
+    Scrivi(9, Linea("Ctn  =  ", s->TiranteNormale, FORZA1, 2));
+    Scrivi(10, Linea("Ctt  =  ", s->TiranteTangenziale, FORZA1, 2));
+  }
+}

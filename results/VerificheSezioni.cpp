@@ -1,0 +1,149 @@
+#include "results/VerificheSezioni.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "controls/Zugrid.h"
+#include "model/Dati.h"
+#include "model/Estremi.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Verificasezione.h"
+#include "results/AgganciRisultati.h"
+#include "results/RisultatiComuni.h"
+
+namespace {
+
+QPushButton* Pulsante(QWidget* parent, const char* nome, const char* testo) {
+  auto* b = new QPushButton(QString::fromUtf8(testo), parent);
+  b->setObjectName(QString::fromUtf8(nome));
+  b->setFixedWidth(40);
+  return b;
+}
+
+QLabel* Etichetta(QWidget* parent, const char* nome, const std::string& testo = {}) {
+  auto* l = new QLabel(QString::fromStdString(testo), parent);
+  l->setObjectName(QString::fromUtf8(nome));
+  return l;
+}
+
+}  // namespace
+
+QVariant CellaVerifica(const VERIFICA_SEZIONE* v, double VERIFICA_SEZIONE::*campo, TipoUnita unita, int decimali) {
+  return Cella(v ? &(v->*campo) : nullptr, unita, decimali);
+}
+
+bool FsFallito(double fs) { return fs < 1.0; }
+
+TVerificheSezioni::TVerificheSezioni(QWidget* owner, FormSpec spec, int muro, DisegnaArmature* armature)
+    : TZUForm(owner, std::move(spec)), Armature(armature), muro_(muro) {
+  Build({{.name = "ZUGrid1", .kind = kGridRow, .page = "TabSheet1"},
+         {.name = "ZUGrid2", .kind = kGridRow, .page = "TabSheet2"},
+         {.name = "ZUGrid7", .kind = kGridRow, .page = "TabSheet3"},
+         {.name = "ZUGrid4", .kind = kGridRow, .page = "TabSheet4"},
+         {.name = "Fondo", .kind = kCustomRow, .make = [this](QWidget* parent) {
+            auto* fondo = new QWidget(parent);
+            auto* colonna = new QVBoxLayout(fondo);
+            colonna->setContentsMargins(0, 0, 0, 0);
+            PanelTensioni = new QGroupBox(QString::fromStdString(Text({"Tensioni massime di progetto", "Maximum design stresses"})), fondo);
+            PanelTensioni->setObjectName(QStringLiteral("PanelTensioni"));
+            auto* righe = new QHBoxLayout(PanelTensioni);
+            righe->addWidget(Etichetta(PanelTensioni, "lblCls", Text({"Calcestruzzo", "Concrete"})));
+            righe->addWidget(ValoreCls = Etichetta(PanelTensioni, "ValoreCls", kNonApplicabile));
+            righe->addSpacing(20);
+            righe->addWidget(Etichetta(PanelTensioni, "lblFerro", Text({"Acciaio", "Steel"})));
+            righe->addWidget(ValoreFerro = Etichetta(PanelTensioni, "ValoreFerro", kNonApplicabile));
+            righe->addStretch();
+            colonna->addWidget(PanelTensioni);
+            auto* barra = new QHBoxLayout();
+            btPrec = Pulsante(fondo, "btPrec", "<<");
+            btSucc = Pulsante(fondo, "btSucc", ">>");
+            btInv = Pulsante(fondo, "btInv", "INV");
+            btInv->setCheckable(true);
+            Panel2 = Etichetta(fondo, "Panel2");
+            Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            Panel2->setMinimumWidth(150);
+            Label7 = Etichetta(fondo, "Label7");
+            auto* help = new QPushButton(QStringLiteral("Help"), fondo);
+            help->setObjectName(QStringLiteral("btHelp"));
+            for (QWidget* w : {static_cast<QWidget*>(btPrec), static_cast<QWidget*>(btSucc),
+                               static_cast<QWidget*>(btInv), static_cast<QWidget*>(Panel2)})
+              barra->addWidget(w);
+            barra->addWidget(Label7, 1);
+            barra->addWidget(help);
+            colonna->addLayout(barra);
+            connect(btPrec, &QPushButton::clicked, this, [this] { btPrecClick(); });
+            connect(btSucc, &QPushButton::clicked, this, [this] { btSuccClick(); });
+            // The graphics window decides and pushes the envelope back.
+            connect(btInv, &QPushButton::clicked, this, [this] {
+              btInv->setChecked(Passo < 0);
+              btInvClick();
+            });
+            return fondo;
+          }}});
+  const char* nomi[4] = {"ZUGrid1", "ZUGrid2", "ZUGrid7", "ZUGrid4"};
+  for (int s = 0; s < 4; ++s) {
+    ZUGrid* g = griglie[std::size_t(s)] = Grid(nomi[s]);
+    g->OnCellLoaded = [this, s](QObject*, int c, int r, QVariant& v) { Cella(s, c, r, v); };
+  }
+  BarraInFondo(this, Control("Fondo"));
+}
+
+void TVerificheSezioni::btInvClick() {
+  PassoGrafica* g = GetPassoGrafica();
+  if (g && g->Aperta()) g->Inviluppo();
+}
+
+RigaVerifica TVerificheSezioni::Riga(std::int32_t nodo) const {
+  if (Passo >= 0) return {GetRecord(RisVerifiche, Passo, nodo), GetRecord(RisSollecitazioni, Passo, nodo)};
+  const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
+  const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, n + Inviluppo - 1, nodo);
+  if (!v) return {};
+  // The envelope row names its step and the node within it; either may lie
+  // past what is stored, and then the resultants cannot be read.
+  const std::int32_t* nodoPasso = Elemento(RisultatiAnalisi.PassoNodoInviluppo, nodo);
+  return {v, nodoPasso ? GetRecord(RisSollecitazioni, v->Passo, *nodoPasso) : nullptr};
+}
+
+bool TVerificheSezioni::PassoEsercizio() const {
+  const PASSO_ANALISI* p = Passo >= 0 ? GetPasso(Passo) : nullptr;
+  return p && p->IsEsercizio();
+}
+
+void TVerificheSezioni::SetPasso(std::int32_t passo, std::int32_t inviluppo) {
+  if (passo < 0 && NumeroPassiMemorizzati() <= 1) passo = 0;
+  Passo = passo;
+  Inviluppo = passo == -1 ? inviluppo : kNessunInviluppo;
+  ImpostaRighe();
+  Materiali = ::Materiali;
+  if (Passo < 0)
+    tipo_ = Inviluppo == kInviluppoSLU ? VERIFICA_ULTIMA : VERIFICA_TENSIONI;
+  else
+    tipo_ = GetMaterialiCombinazione(Passo, &Materiali, muro_);
+  for (ZUGrid* g : griglie) g->RefreshData();
+  ImpostaSchede();
+  Panel2->setText(QString::fromStdString(Didascalia()));
+  ImpostaPannelli();
+}
+
+void TVerificheSezioni::ImpostaSchede() {
+  const int e = Lavoro.normativa;
+  const int c = tipo_;
+  const bool visibile[4] = {e != 0 && c == VERIFICA_ULTIMA, e >= 2 && c == VERIFICA_ULTIMA,
+                            e == 1 && c == VERIFICA_ULTIMA, e == 0 || c == VERIFICA_TENSIONI};
+  for (int s = 0; s < 4; ++s) Pages()->setTabVisible(s, visibile[s] && SchedaAmmessa(s));
+  int attiva = (Passo < 0 ? Inviluppo == kInviluppoSLE : PassoEsercizio()) ? kTensioni : kFlessione;
+  // A hidden tab cannot be the open one (allowable stresses show only the
+  // stress tab): the first visible one opens instead.
+  for (int s = 0; s < 4 && !Pages()->isTabVisible(attiva); ++s)
+    if (Pages()->isTabVisible(s)) attiva = s;
+  Pages()->setCurrentIndex(attiva);
+}
+
+void TVerificheSezioni::ScriviLimite(QLabel* l, double limite) {
+  ImpostaTesto(l, "= " + Numero(limite, PRESS1, 2) + " " + UnitLabel(PRESS1));
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The body shared by the two section-check windows (the wall's and the stem
+// wall's): four tabs of grids (bending, shear, shear by the 1996 rules,
+// stresses), the bar with "<<", ">>", "INV", the step caption and the
+// remark label, and the panel of the design stress limits.
+//
+// The window keeps the shown step (or -1 with the envelope kind) and a
+// working copy of the materials with the step's limits; the grids read the
+// stored check records on every paint. An envelope over a single stored step
+// shows that step: its envelope rows are never filled.
+
+#include <QVariant>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "controls/Zu_form.h"
+#include "model/Materiali.h"
+
+class DisegnaArmature;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class ZUGrid;
+struct SOLLECITAZIONI_NODO;
+struct VERIFICA_SEZIONE;
+
+// Kinds of envelope: none, ultimate checks, service checks.
+enum InviluppoVerifiche : std::int32_t { kNessunInviluppo = 0, kInviluppoSLU = 1, kInviluppoSLE = 2 };
+
+// What one row of a grid reads: the check record and the stress resultants
+// it was computed from; either null when it is not stored.
+struct RigaVerifica {
+  const VERIFICA_SEZIONE* verifica = nullptr;
+  const SOLLECITAZIONI_NODO* sollecitazioni = nullptr;
+};
+
+class TVerificheSezioni : public TZUForm {
+  Q_OBJECT
+ public:
+  // The step shown, -1 for an envelope.
+  std::int32_t Passo = 0;
+  std::int32_t Inviluppo = kNessunInviluppo;
+  // The materials with the limits of the shown step.
+  MATERIALI Materiali{};
+  // The graphics window's reinforcement drawing; the grids do not read it.
+  DisegnaArmature* Armature = nullptr;
+
+  // Shows step `passo`, or with -1 envelope `inviluppo` (1 or 2).
+  void SetPasso(std::int32_t passo, std::int32_t inviluppo);
+  // The check kind of the shown step or envelope (VERIFICA_TENSIONI,
+  // VERIFICA_ULTIMA, or neither).
+  int TipoVerifica() const { return tipo_; }
+  virtual void btPrecClick() = 0;
+  virtual void btSuccClick() = 0;
+  // The graphics window's envelope button, when it is open.
+  void btInvClick();
+
+  enum Scheda { kFlessione = 0, kTaglio = 1, kTaglio96 = 2, kTensioni = 3 };
+  // The grids by tab: ZUGrid1, ZUGrid2, ZUGrid7, ZUGrid4.
+  std::array<ZUGrid*, 4> griglie{};
+  QPushButton* btPrec = nullptr;
+  QPushButton* btSucc = nullptr;
+  QPushButton* btInv = nullptr;
+  QLabel* Panel2 = nullptr;  // the step caption
+  QLabel* Label7 = nullptr;  // fcd or Wres
+  QGroupBox* PanelTensioni = nullptr;
+  QLabel* ValoreCls = nullptr;
+  QLabel* ValoreFerro = nullptr;
+
+ protected:
+  // `muro` 1 for the stem wall (its materials and tabs).
+  TVerificheSezioni(QWidget* owner, FormSpec spec, int muro, DisegnaArmature* armature);
+
+  // The records of the step or envelope at node `nodo` (the envelope row's
+  // index for an envelope).
+  RigaVerifica Riga(std::int32_t nodo) const;
+  // Whether the shown step is a service step (never for an envelope).
+  bool PassoEsercizio() const;
+  // The grids' cells: grid by tab, column and 1-based row.
+  virtual void Cella(int scheda, int c, int r, QVariant& v) = 0;
+  // Row counts for the shown step, labels and the caption.
+  virtual void ImpostaRighe() = 0;
+  virtual std::string Didascalia() const = 0;
+  virtual void ImpostaPannelli() = 0;
+  // Whether tab `scheda` applies to the wall type (the stem: always).
+  virtual bool SchedaAmmessa(int scheda) const { return true; }
+  // Fills a stress label: "= " + the limit in PRESS1 + " " + the unit.
+  static void ScriviLimite(QLabel* l, double limite);
+
+  int muro_ = 0;
+
+ private:
+  void ImpostaSchede();
+  int tipo_ = 0;
+};
+
+// A cell of a check value with two decimals; kNonApplicabile when the
+// record is missing.
+QVariant CellaVerifica(const VERIFICA_SEZIONE* v, double VERIFICA_SEZIONE::*campo, TipoUnita unita, int decimali);
+// Fs below 1 fails.
+bool FsFallito(double fs);

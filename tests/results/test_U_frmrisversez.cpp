@@ -1,0 +1,331 @@
+// The section-check grids of the wall and of the stem wall: which tabs and
+// columns show by code edition, check kind and wall type; failing values in
+// red at their exact boundaries; rows from the stem junction; the remark
+// label; the step buttons through the graphics window (wall) or alone
+// (stem); and records that cannot be read.
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "controls/Zugrid.h"
+#include "drawing/DisegnaArmature.h"
+#include "foundation/Zu_lingua.h"
+#include "model/Armatura.h"
+#include "model/Dati.h"
+#include "model/Materiali.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+#include "model/Verificasezione.h"
+#include "results/RisultatiComuni.h"
+#include "results/U_frmrisversez.h"
+#include "results/U_frmrisversezmuro.h"
+#include "tests/results/ProvaRisultati.h"
+
+namespace test_frmrisversez {
+
+using namespace prova_risultati;
+
+class VerificheSezioni : public RisultatiTest {
+ protected:
+  TfrmRisVerSez* Apri(std::int32_t passo = 0, std::int32_t inviluppo = 0) {
+    auto* f = new TfrmRisVerSez(&main, passo, inviluppo, nullptr);
+    frmRisVerSez.Set(f);
+    kit::Show(*f);
+    return f;
+  }
+  TfrmRisVerSezMuro* ApriMuro(std::int32_t passo = 0, std::int32_t inviluppo = 0) {
+    auto* f = new TfrmRisVerSezMuro(&main, passo, inviluppo, nullptr);
+    frmRisVerSezMuro.Set(f);
+    kit::Show(*f);
+    return f;
+  }
+  static std::string Testo(ZUGrid* g, int c, int r) { return CellaDi(g, c, r).toString().toStdString(); }
+  // The text colour the grid paints cell (c, r) with: the handler sets it.
+  static TColor Colore(ZUGrid* g, int c, int r) {
+    CellaDi(g, c, r);
+    return g->Column(c).textColorOverride;
+  }
+  static std::string Schede(TVerificheSezioni* f) {
+    std::string s;
+    for (int i = 0; i < 4; ++i) s += f->Pages()->isTabVisible(i) ? '1' : '0';
+    return s;
+  }
+  static std::int32_t Passi() { return std::int32_t(NumeroPassiMemorizzati()); }
+};
+
+TEST_F(VerificheSezioni, TabsByEditionCheckKindAndWallType) {
+  struct Caso {
+    const char* nome;
+    TipoProva tipo;
+    std::int32_t normativa;
+    std::int32_t inviluppo;
+    const char* schede;  // Flessione, Taglio, Taglio 96, Tensioni
+    int attiva;
+  };
+  const Caso casi[] = {
+      {"ntc2018 ultimate", TipoProva::Pali, NORMATIVA_NTC2018, kInviluppoSLU, "1100", 0},
+      {"ntc2018 service", TipoProva::Pali, NORMATIVA_NTC2018, kInviluppoSLE, "0001", 3},
+      {"ntc2008 diaphragm ultimate", TipoProva::Setto, NORMATIVA_NTC2008, kInviluppoSLU, "1100", 0},
+      {"dm96 limit states", TipoProva::Pali, NORMATIVA_DM88_SL, kInviluppoSLU, "1010", 0},
+      {"allowable stresses", TipoProva::Pali, NORMATIVA_DM88_TA, kInviluppoSLU, "0001", 3},
+      {"steel: no shear tabs", TipoProva::Acciaio, NORMATIVA_NTC2018, kInviluppoSLU, "1000", 0},
+      {"generic 1996: no shear tabs", TipoProva::Generica, NORMATIVA_DM88_SL, kInviluppoSLU, "1000", 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Costruisci({.progetto = {.tipo = c.tipo}, .normativa = c.normativa});
+    TfrmRisVerSez* f = Apri(-1, c.inviluppo);
+    EXPECT_EQ(Schede(f), c.schede);
+    EXPECT_EQ(f->Pages()->currentIndex(), c.attiva);
+    EXPECT_EQ(f->Panel2->text().toStdString(), c.inviluppo == kInviluppoSLU ? "Inviluppo SLU" : "Inviluppo SLE");
+    EXPECT_TRUE(f->btInv->isChecked());
+    f->close();
+    DeliverDeletes();
+  }
+}
+
+TEST_F(VerificheSezioni, ServiceStepMarksUltimateColumnsAndOpensTheStresses) {
+  Costruisci();
+  PassiAnalisi[1].Tipo = 5;  // a frequent service combination
+  TfrmRisVerSez* f = Apri(1);
+  EXPECT_EQ(f->Pages()->currentIndex(), TVerificheSezioni::kTensioni);
+  EXPECT_EQ(Testo(f->griglie[0], 7, 3), kNonApplicabile);
+  for (int c = 4; c <= 8; ++c) EXPECT_EQ(Testo(f->griglie[1], c, 3), kNonApplicabile) << c;
+  EXPECT_NE(Testo(f->griglie[1], 3, 3), kNonApplicabile) << "the shear itself is shown";
+  EXPECT_FALSE(f->btInv->isChecked());
+  EXPECT_EQ(f->Panel2->text().toStdString(), "Fase 2 / 4 * " + PassiAnalisi[1].GetTipoSigla());
+}
+
+TEST_F(VerificheSezioni, HiddenColumnsAndHeadersByWallTypeAndEdition) {
+  struct Caso {
+    TipoProva tipo;
+    std::int32_t normativa;
+    const char* tensioni;  // visibility of stress columns 6..10
+    const char* intestazione6;
+    bool taglioCompleto;   // shear columns 6..8 shown
+  };
+  const Caso casi[] = {
+      {TipoProva::Pali, NORMATIVA_NTC2018, "11000", "sc ", true},
+      {TipoProva::Pali, NORMATIVA_DM88_TA, "11110", "sc ", true},
+      {TipoProva::Setto, NORMATIVA_NTC2008, "11100", "sc ", true},
+      {TipoProva::SezioneT, NORMATIVA_DM88_SL, "11111", "sc ", true},
+      {TipoProva::Micropali, NORMATIVA_NTC2018, "11100", "sf ", false},
+      {TipoProva::Acciaio, NORMATIVA_NTC2018, "11110", "sf ", false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(int(c.tipo) * 10 + c.normativa);
+    Costruisci({.progetto = {.tipo = c.tipo}, .normativa = c.normativa});
+    TfrmRisVerSez* f = Apri();
+    std::string visibili;
+    for (int col = 6; col <= 10; ++col) visibili += f->griglie[3]->Column(col).visible ? '1' : '0';
+    EXPECT_EQ(visibili, c.tensioni);
+    EXPECT_EQ(f->griglie[3]->Column(6).header, c.intestazione6);
+    for (int col = 6; col <= 8; ++col) EXPECT_EQ(f->griglie[1]->Column(col).visible != 0, c.taglioCompleto) << col;
+    EXPECT_EQ(f->griglie[1]->Column(4).header, c.taglioCompleto ? "VRcd " : "Tr ");
+    EXPECT_EQ(f->PanelTensioni->isHidden(),
+              c.tipo == TipoProva::Acciaio) << "the stress panel is for concrete walls and micropiles";
+    f->close();
+    DeliverDeletes();
+  }
+}
+
+TEST_F(VerificheSezioni, SafetyFactorOfOneIsBlackJustBelowIsRed) {
+  Costruisci();
+  for (auto [nodo, fs] : {std::pair{0, 1.0}, std::pair{1, 0.99}}) {
+    RisVerifiche[0][std::size_t(nodo)].FsFlessione = fs;
+    RisVerifiche[0][std::size_t(nodo)].FsTaglio = fs;
+  }
+  TfrmRisVerSez* f = Apri(0);
+  for (auto [grid, col] : {std::pair{0, 7}, std::pair{1, 7}, std::pair{2, 7}}) {
+    SCOPED_TRACE(grid);
+    EXPECT_EQ(Colore(f->griglie[std::size_t(grid)], col, 1), clBlack);
+    EXPECT_EQ(Colore(f->griglie[std::size_t(grid)], col, 2), kRossoFallito);
+  }
+  EXPECT_EQ(Testo(f->griglie[0], 7, 1), Numero(1.0, UDIM, 2));
+}
+
+TEST_F(VerificheSezioni, StressesRedAboveTheStepLimitOrByUtilisationInTheEnvelope) {
+  Costruisci({.normativa = NORMATIVA_DM88_TA});
+  TfrmRisVerSez* f = Apri(0);
+  const double limite = f->Materiali.sigmaCls;
+  RisVerifiche[0][0].SigmaC = limite;
+  RisVerifiche[0][1].SigmaC = limite * 1.01;
+  EXPECT_EQ(Colore(f->griglie[3], 6, 1), clBlack) << "at the limit";
+  EXPECT_EQ(Colore(f->griglie[3], 6, 2), kRossoFallito);
+  // The envelope judges a row by its utilisation, whatever the single values.
+  const std::size_t sle = std::size_t(Passi() + 1);
+  RisVerifiche[sle][0] = VERIFICA_SEZIONE{.SigmaC = 1e6, .Utilizzo = 1.0};
+  RisVerifiche[sle][1] = VERIFICA_SEZIONE{.SigmaC = 1, .Utilizzo = 1.01};
+  f->SetPasso(-1, kInviluppoSLE);
+  EXPECT_EQ(Colore(f->griglie[3], 6, 1), clBlack);
+  EXPECT_EQ(Colore(f->griglie[3], 7, 2), kRossoFallito);
+  EXPECT_EQ(f->ValoreCls->text().toStdString(), kNonApplicabile) << "no single limit for an envelope";
+}
+
+TEST_F(VerificheSezioni, StemWallRowsRunFromTheJunctionToTheLastNode) {
+  Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
+  const std::int32_t k = 6;
+  for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = k;
+  TfrmRisVerSez* f = Apri(2);
+  const int n = PassiAnalisi[2].NumeroNodi;
+  for (ZUGrid* g : f->griglie) EXPECT_EQ(g->DataRowCount(), n - k);
+  EXPECT_EQ(Testo(f->griglie[0], 2, 1), Numero(RisSollecitazioni[2][k].Y, LUNG1, 2)) << "first row: the junction";
+  EXPECT_EQ(Testo(f->griglie[3], 2, n - k), Numero(RisSollecitazioni[2][std::size_t(n - 1)].Y, LUNG1, 2))
+      << "last row: the last node";
+  Tipologia.muro = 0;
+  f->SetPasso(2, 0);
+  EXPECT_EQ(f->griglie[0]->DataRowCount(), n) << "without a stem every node";
+}
+
+TEST_F(VerificheSezioni, FcdAndTubeResistanceRemarks) {
+  Costruisci();
+  ::Materiali.diagramma = DIAGRAMMA_KENT_PARK;
+  ArmaturaParatia.valoriVerifica = {150, 170, 190};
+  TfrmRisVerSez* f = Apri(-1, kInviluppoSLU);
+  const std::string fcd0 = "fcd = " + Numero(150, PRESS1, 2) + " " + UnitLabel(PRESS1);
+  EXPECT_EQ(f->Label7->text().toStdString(), fcd0);
+  // Two stretches: the second holds the wall from 6 m down; no stretch holds
+  // a level outside both.
+  ArmaturaParatia.nTratti = 2;
+  ArmaturaParatia.tratti[0] = cPoint2D(0, 600);
+  ArmaturaParatia.tratti[1] = cPoint2D(600, 1200);
+  const int n = Lavoro.nNodi;
+  f->ZUGrid1RowChanged(n);
+  EXPECT_EQ(f->Label7->text().toStdString(), "fcd = " + Numero(170, PRESS1, 2) + " " + UnitLabel(PRESS1));
+  ArmaturaParatia.tratti[1] = cPoint2D(600, 700);
+  f->ZUGrid1RowChanged(n);
+  EXPECT_TRUE(f->Label7->text().isEmpty()) << "no stretch: no value";
+  f->SetPasso(-1, kInviluppoSLE);
+  EXPECT_TRUE(f->Label7->text().isEmpty()) << "service checks have no fcd";
+  f->close();
+  DeliverDeletes();
+
+  Costruisci({.progetto = {.tipo = TipoProva::Micropali}});
+  OpzioniArmature.verificaMicropali = MICROPALI_SOLO_TUBOLARE;
+  f = Apri(-1, kInviluppoSLU);
+  EXPECT_EQ(f->Label7->text().left(7), "Wres = ");
+}
+
+TEST_F(VerificheSezioni, WallButtonsAskTheGraphicsWindow) {
+  Costruisci();
+  TfrmRisVerSez* f = Apri(0);
+  f->btPrec->click();
+  f->btInv->click();
+  EXPECT_TRUE(grafica.chiamate.empty()) << "without the graphics window they do nothing";
+  EXPECT_FALSE(f->btInv->isChecked());
+  grafica.aperta = true;
+  f->btPrec->click();
+  f->btSucc->click();
+  f->btInv->click();
+  EXPECT_EQ(grafica.chiamate, (std::vector<std::string>{"prec", "succ", "inv"}));
+  EXPECT_EQ(f->Passo, 0) << "the graphics window pushes the step back";
+}
+
+// An envelope over one stored step: the checks fill no envelope rows, so the
+// step itself is shown, and INV cannot be pressed.
+TEST_F(VerificheSezioni, EnvelopeOverOneStepShowsTheStep) {
+  Costruisci({.progetto = {.passi = 1}});
+  TfrmRisVerSez* f = Apri(-1, kInviluppoSLU);
+  EXPECT_FALSE(f->btInv->isEnabled());
+  EXPECT_EQ(f->Passo, 0);
+  EXPECT_EQ(f->Inviluppo, kNessunInviluppo);
+  EXPECT_EQ(Testo(f->griglie[0], 5, 1), Numero(RisVerifiche[0][0].Nu, FORZA1, 0));
+  TfrmRisVerSezMuro* m = ApriMuro(-1, kInviluppoSLE);
+  EXPECT_EQ(m->Passo, 0);
+}
+
+// Envelope rows naming a step or a node that is not stored: the resultants
+// of that row read "---", the rest of the grid stays.
+TEST_F(VerificheSezioni, EnvelopeRowsPastTheStoredResultsReadDashes) {
+  Costruisci();
+  const std::size_t slu = std::size_t(Passi());
+  RisVerifiche[slu][0].Passo = 99;
+  RisultatiAnalisi.PassoNodoInviluppo.resize(2);
+  RisultatiAnalisi.PassoNodoInviluppo[1] = 5000;
+  TfrmRisVerSez* f = Apri(-1, kInviluppoSLU);
+  // Row 1 names step 99, row 2 node 5000, row 3 has no map entry.
+  for (int r : {1, 2, 3}) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(Testo(f->griglie[0], 3, r), kNonApplicabile);
+    EXPECT_EQ(Testo(f->griglie[3], 2, r), kNonApplicabile);
+    EXPECT_NE(Testo(f->griglie[0], 5, r), kNonApplicabile) << "the envelope's own values stay";
+  }
+  RisVerifiche.resize(slu);  // no envelope rows at all
+  f->SetPasso(-1, kInviluppoSLE);
+  EXPECT_EQ(Testo(f->griglie[3], 6, 1), kNonApplicabile);
+}
+
+TEST_F(VerificheSezioni, StemGridReadsItsLevelsAreasAndStrutAngle) {
+  Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
+  TfrmRisVerSezMuro* f = ApriMuro(1);
+  const std::vector<double> quote = GetNodiMuro();
+  ASSERT_GE(quote.size(), 3u);
+  for (ZUGrid* g : f->griglie) EXPECT_EQ(g->DataRowCount(), int(quote.size()));
+  RisVerifiche[1][0].VRsd = 0;
+  RisVerifiche[1][1].VRsd = 1200;
+  RisVerifiche[1][1].CotTheta = 2.5;
+  EXPECT_EQ(Testo(f->griglie[1], 8, 1), kNonApplicabile) << "no stirrup resistance, no strut angle";
+  EXPECT_EQ(Testo(f->griglie[1], 8, 2), Numero(2.5, UDIM, 2));
+  RisVerifiche[1][2].riservato15 = 3456;
+  EXPECT_EQ(Testo(f->griglie[1], 6, 3), Numero(3456, FORZA1, 2)) << "the stem's own VRd";
+  f->SetPasso(-1, kInviluppoSLE);
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(Testo(f->griglie[3], 2, r), Numero(quote[std::size_t(r - 1)], LUNG1, 2));
+  const std::size_t sle = std::size_t(Passi() + 1);
+  RisVerifiche[sle][0] = VERIFICA_SEZIONE{.Utilizzo = 2, .AreaFaccia2 = 1e6, .AreaFaccia1 = 1e6};
+  for (int c = 3; c <= 6; ++c) EXPECT_EQ(Colore(f->griglie[3], c, 1), kRossoFallito) << c;
+  for (int c = 7; c <= 8; ++c) EXPECT_EQ(Colore(f->griglie[3], c, 1), clBlack) << "areas are never red";
+}
+
+TEST_F(VerificheSezioni, StemArrowsStepTheWindowAloneOutOfTheEnvelope) {
+  Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
+  grafica.aperta = true;
+  grafica.passo = -1;
+  TfrmRisVerSezMuro* f = ApriMuro(-1, kInviluppoSLU);
+  f->btSucc->click();
+  EXPECT_EQ(f->Passo, 0);
+  EXPECT_EQ(f->Inviluppo, kNessunInviluppo);
+  EXPECT_EQ(f->Panel2->text().toStdString(), PassiAnalisi[0].GetNome(0));
+  f->btPrec->click();
+  EXPECT_EQ(f->Passo, Passi() - 1) << "before the first, the last";
+  f->SetPasso(-1, kInviluppoSLU);
+  f->btPrec->click();
+  EXPECT_EQ(f->Passo, Passi() - 1) << "from the envelope, back to the last";
+  EXPECT_TRUE(grafica.chiamate.empty()) << "the graphics window keeps its envelope";
+  f->btInv->click();
+  EXPECT_EQ(grafica.chiamate, std::vector<std::string>{"inv"});
+}
+
+TEST_F(VerificheSezioni, Screenshots) {
+  for (int lingua : {0, 1}) {
+    English(lingua != 0);
+    Costruisci({.progetto = {.tipo = TipoProva::Setto}});
+    TfrmRisVerSez* f = Apri(2);
+    const char* nomi[4] = {"risversez_flessione", "risversez_taglio", "risversez_taglio96", "risversez_tensioni"};
+    Lavoro.normativa = NORMATIVA_DM88_SL;
+    f->SetPasso(-1, kInviluppoSLU);
+    for (int s : {0, 2}) {
+      f->Pages()->setCurrentIndex(s);
+      Foto(*f, nomi[s]);
+    }
+    Lavoro.normativa = NORMATIVA_NTC2018;
+    f->SetPasso(2, 0);
+    f->Pages()->setCurrentIndex(1);
+    Foto(*f, nomi[1]);
+    f->SetPasso(-1, kInviluppoSLE);
+    Foto(*f, nomi[3]);
+    f->close();
+    DeliverDeletes();
+    Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
+    TfrmRisVerSezMuro* m = ApriMuro(2);
+    Foto(*m, "risversezmuro");
+    m->close();
+    DeliverDeletes();
+  }
+}
+
+}  // namespace test_frmrisversez

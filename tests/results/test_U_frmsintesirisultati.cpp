@@ -1,0 +1,143 @@
+// The results summary: the thrust tab's step (the first of equal ones, the
+// same words for phases), the displacement extremes and their steps (none
+// for a design analysis), the service rows by wall type and code edition,
+// English captions with Italian step texts, and the structural tab opened.
+
+#include "results/U_frmsintesirisultati.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "foundation/Zu_lingua.h"
+#include "model/Dati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+#include "model/Verificasezione.h"
+#include "results/RisultatiComuni.h"
+#include "tests/results/ProvaRisultati.h"
+
+namespace test_frmsintesirisultati {
+
+using namespace prova_risultati;
+
+class Sintesi : public RisultatiTest {
+ protected:
+  TfrmSintesiRisultati* Apri() {
+    auto* f = new TfrmSintesiRisultati(&main);
+    frmSintesiRisultati.Set(f);
+    kit::Show(*f);
+    return f;
+  }
+  static std::string Testo(TfrmSintesiRisultati* f, int n) { return f->Etichetta(n)->text().toStdString(); }
+  void Chiudi(TfrmSintesiRisultati* f) {
+    f->close();
+    DeliverDeletes();
+  }
+  // Step 0 becomes a service step with stresses at every section.
+  static void PassoDiServizio() {
+    PassiAnalisi[0].Tipo = 5;
+    for (VERIFICA_SEZIONE& v : RisVerifiche[0]) {
+      v.SigmaC = 50;
+      v.SigmaF = 900;
+      v.SigmaF2 = 800;
+      v.Tau = 4;
+    }
+  }
+};
+
+TEST_F(Sintesi, ThrustStepIsTheFirstOfTheLargestWithCombinationWords) {
+  Costruisci();
+  for (PASSO_ANALISI& p : PassiAnalisi) {
+    p.Spinta = 1000;
+    p.IncrementoSismico = 0;
+  }
+  PassiAnalisi[2].Spinta = 1500;
+  PassiAnalisi[3].Spinta = 1500;
+  TfrmSintesiRisultati* f = Apri();
+  EXPECT_EQ(f->Pages()->currentIndex(), 2) << "opens on the structural checks";
+  EXPECT_EQ(f->GroupBox1->title().toStdString(), " combinazione n° 3") << "phases keep the words";
+  EXPECT_EQ(Testo(f, 4), Numero(1500, FORZA1, 0) + " " + UnitLabel(FORZA1));
+  EXPECT_EQ(Testo(f, 1), "Spinta massima " + UnitLabel(FORZA1));
+}
+
+TEST_F(Sintesi, DisplacementExtremesAndTheirSteps) {
+  Costruisci();
+  for (auto& passo : RisSpostamenti)
+    for (SPOSTAMENTI_NODO& s : passo) s.U = s.V = 0;
+  RisSpostamenti[2][5].U = 3.5;
+  RisSpostamenti[1][7].V = -2.25;
+  TfrmSintesiRisultati* f = Apri();
+  EXPECT_EQ(Testo(f, 22), Numero(3.5, LUNG2, 4));
+  EXPECT_EQ(Testo(f, 61), "comb. n° 3");
+  EXPECT_EQ(Testo(f, 34), Numero(-2.25, LUNG2, 4));
+  EXPECT_EQ(Testo(f, 64), "comb. n° 2");
+  Chiudi(f);
+  Costruisci({.progettoParatia = true});
+  f = Apri();
+  for (int n : {22, 24, 61, 30, 26, 34}) EXPECT_EQ(Testo(f, n), kNonApplicabile) << n;
+}
+
+TEST_F(Sintesi, ServiceRowsByWallTypeAndEdition) {
+  struct Caso {
+    const char* nome;
+    TipoProva tipo;
+    std::int32_t normativa;
+    const char* riga3;  // caption of row 3, empty for "---"
+    bool valori[4];
+  };
+  const Caso casi[] = {
+      {"piles, NTC: two rows", TipoProva::Pali, NORMATIVA_NTC2018, "", {true, true, false, false}},
+      {"piles, allowable stresses: shear on row 3", TipoProva::Pali, NORMATIVA_DM88_TA, "Tensione tangenziale massima nel cls ",
+       {true, true, true, false}},
+      {"diaphragm, NTC: three rows", TipoProva::Setto, NORMATIVA_NTC2008, "Tensione massima nei ferri (lato monte) ",
+       {true, true, true, false}},
+      {"steel: always four", TipoProva::Acciaio, NORMATIVA_NTC2018, "Tensione ideale ", {true, true, true, true}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Costruisci({.progetto = {.tipo = c.tipo}, .normativa = c.normativa});
+    PassoDiServizio();
+    TfrmSintesiRisultati* f = Apri();
+    EXPECT_EQ(Testo(f, 47), *c.riga3 ? c.riga3 + UnitLabel(PRESS1) : std::string(kNonApplicabile));
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(Testo(f, 49 + r) != kNonApplicabile, c.valori[r]) << r;
+    if (c.normativa >= NORMATIVA_NTC2008)
+      EXPECT_NE(Testo(f, 44), kNonApplicabile) << "the ultimate steps give the bending factor";
+    Chiudi(f);
+  }
+  Costruisci();
+  Lavoro.risultatiArmature = 0;
+  TfrmSintesiRisultati* f = Apri();
+  for (int n : {38, 44, 49, 57}) EXPECT_EQ(Testo(f, n), kNonApplicabile) << "no reinforcement results";
+}
+
+TEST_F(Sintesi, EnglishCaptionsItalianStepTexts) {
+  English(true);
+  Costruisci({.progetto = {.tipo = TipoProva::Acciaio}});
+  TfrmSintesiRisultati* f = Apri();
+  EXPECT_EQ(f->windowTitle(), "Summary results");
+  EXPECT_EQ(f->Pages()->tabText(2), "Structural verifications");
+  EXPECT_EQ(Testo(f, 46), "Maximum  stretching stress " + UnitLabel(PRESS1));
+  EXPECT_EQ(Testo(f, 17), "Water pressure " + UnitLabel(FORZA1)) << "a unit in English only";
+  EXPECT_EQ(f->GroupBox1->title().left(16), " combinazione n°");
+  EXPECT_EQ(Testo(f, 61).rfind("comb. n° ", 0), 0u);
+}
+
+TEST_F(Sintesi, Screenshots) {
+  for (int lingua : {0, 1}) {
+    English(lingua != 0);
+    Costruisci();
+    PassoDiServizio();
+    TfrmSintesiRisultati* f = Apri();
+    const char* nomi[3] = {"sintesi_spinta", "sintesi_spostamenti", "sintesi_verifiche"};
+    for (int t = 0; t < 3; ++t) {
+      f->Pages()->setCurrentIndex(t);
+      Foto(*f, nomi[t]);
+    }
+    Chiudi(f);
+  }
+}
+
+}  // namespace test_frmsintesirisultati

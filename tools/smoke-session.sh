@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# A working session on the real program (build/app/qor), driven from outside
+# by xdotool on a virtual X display at 1920x1080, step by step from
+# tests/smoke/sessione.txt. The program runs with a temporary HOME and
+# configuration folder (a settings file written, so no first-start question)
+# and a recording xdg-open first on PATH, so what the shell would open is
+# logged, not run. The project opened is the tests' wall, written by
+# qor_paratia. Each step leaves a picture under build/smoke/; a step whose
+# window does not come (or go) in time, or an exit of the program, fails the
+# run: its picture is kept, the step is named, exit 1.
+# Another steps file may be given as the argument.
+# Needs xvfb-run, xauth, xdotool and a build (tools/build.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "${1:-}" != "--display" ]; then
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --display "$@"
+fi
+steps=${2:-tests/smoke/sessione.txt}
+
+out=build/smoke
+mkdir -p "$out"
+rm -rf "$out"/[0-9][0-9]_*.png "$out/relazione"
+home=$(mktemp -d)
+pid=
+finish() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$home"
+}
+trap finish EXIT
+
+# The settings file: Italian, the designed background (as tools/smoke-x11.sh).
+le32() { local v=$(( $1 & 0xFFFFFFFF )); printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)))"; }
+mkdir -p "$home/config/qor16" "$home/bin" "$home/lavori"
+{ le32 0; le32 0xB4FF96; le32 0xFFFFFF; le32 0; le32 3; le32 1; le32 0xFF00000F; le32 0; le32 0; le32 1; } > "$home/config/qor16/qorE16.ini"
+
+# The shell's "open": logged, never run.
+cat > "$home/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+echo "\$*" >> "$home/xdg-open.log"
+SCRIPT
+chmod +x "$home/bin/xdg-open"
+
+LAVORO="$home/lavori/paratia.zuq"
+build/tools/smoke/qor_paratia "$LAVORO"
+
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run" PATH="$home/bin:$PATH"
+export QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$home/run"
+
+start=$(date +%s%N)
+build/app/qor > "$home/qor.log" 2>&1 &
+pid=$!
+
+number=0
+step=
+current=
+picture() { build/tools/smoke/qor_smoke shot "$out/$(printf '%02d' "$number")_$step.png" >/dev/null 2>&1 || true; }
+fail() {
+  picture
+  echo "step '$step' failed: $*" >&2
+  [ -s "$home/qor.log" ] && sed 's/^/  qor: /' "$home/qor.log" >&2
+  [ -s "$home/xdg-open.log" ] && sed 's/^/  shell open: /' "$home/xdg-open.log" >&2
+  exit 1
+}
+alive() { kill -0 "$pid" 2>/dev/null || fail "the program has ended"; }
+
+# Waits up to 10 s for a visible window whose name matches $1.
+attendi() {
+  local id
+  for _ in $(seq 1 1000); do
+    alive
+    if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) && [ -n "$id" ]; then
+      current=$id
+      # No window manager runs: focus, never activate.
+      xdotool windowfocus --sync "$current" 2>/dev/null || true
+      return 0
+    fi
+    sleep 0.01
+  done
+  fail "no window named '$1'"
+}
+
+chiusa() {
+  for _ in $(seq 1 1000); do
+    alive
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.01
+  done
+  fail "the window '$1' is still open"
+}
+
+shell() {
+  for _ in $(seq 1 1000); do
+    grep -Eq "$1" "$home/xdg-open.log" 2>/dev/null && return 0
+    sleep 0.01
+  done
+  fail "the shell opened no file matching '$1'"
+}
+
+uscita() {
+  for _ in $(seq 1 1000); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" || fail "the program ended with an error"
+      pid=
+      return 0
+    fi
+    sleep 0.01
+  done
+  fail "the program is still running"
+}
+
+while IFS= read -r line; do
+  case "$line" in '' | '#'*) continue ;; esac
+  step=$(echo "${line%%|*}" | xargs)
+  action=$(echo "${line#*|}" | sed 's/^ *//')
+  verb=${action%% *}
+  args=${action#"$verb"}
+  args=${args# }
+  number=$((number + 1))
+  case "$verb" in
+    attendi) attendi "$args" ;;
+    chiusa) chiusa "$args" ;;
+    tasti)
+      alive
+      sleep 0.1
+      read -r -a keys <<< "$args"
+      for k in "${keys[@]}"; do
+        xdotool key --clearmodifiers "$k"
+        sleep 0.05
+      done ;;
+    scrivi) alive; xdotool type --delay 5 "${args//\$LAVORO/$LAVORO}" ;;
+    clic) alive; read -r x y <<< "$args"; xdotool mousemove --window "$current" "$x" "$y" click 1 ;;
+    trascina)
+      alive
+      read -r x1 y1 x2 y2 <<< "$args"
+      xdotool mousemove --window "$current" "$x1" "$y1" mousedown 1
+      # Through a middle point: the drawing follows the mouse as it moves.
+      xdotool mousemove --window "$current" $(( (x1 + x2) / 2 )) $(( (y1 + y2) / 2 ))
+      xdotool mousemove --window "$current" "$x2" "$y2" mouseup 1 ;;
+    foto)
+      alive
+      xdotool mousemove 1919 1079
+      sleep 0.3
+      build/tools/smoke/qor_smoke shot "$home/foto_$args.png" >/dev/null ;;
+    diversa)
+      alive
+      xdotool mousemove 1919 1079
+      sleep 0.3
+      build/tools/smoke/qor_smoke shot "$home/ora.png" >/dev/null
+      ! cmp -s "$home/ora.png" "$home/foto_$args.png" || fail "the screen is still as in '$args'" ;;
+    shell) shell "$args" ;;
+    uscita) uscita ;;
+    *) fail "unknown action '$verb'" ;;
+  esac
+  [ "$verb" = uscita ] || sleep 0.05
+  picture
+done < "$steps"
+
+elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+# What the session wrote, kept for the readers of each format.
+cp -r "$home/lavori/paratia/_relazione" "$out/relazione"
+echo "session: $number steps in $elapsed ms; pictures in $out/"
+[ -s "$home/xdg-open.log" ] && sed 's/^/shell open: /' "$home/xdg-open.log"
+exit 0
