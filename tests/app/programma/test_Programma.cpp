@@ -462,6 +462,7 @@ const std::map<std::string, std::vector<std::string>> kFinestre = {
     {"Risultati/Risultati puntoni", {"TfrmRisultatiPuntoni"}},
     {"Risultati/Risultati vincoli", {"TfrmRisultatiVincoli"}},
     {"Risultati/Mesh paratia", {"TfrmElencoElementi"}},
+    {"Risultati/Sintesi risultati", {"TfrmSintesiRisultati"}},
     // no hydraulic checks on this wall
     {"Risultati/Visualizza risultati",
      {"TfrmRisultatiPuntoni", "TfrmRisultatiTiranti", "TfrmRisultatiVerifica", "TfrmRisultatiVincoli"}},
@@ -500,8 +501,8 @@ TEST_F(Scimmia, EveryEnabledItemTwiceOnTheWallWithResults) {
                        {"Window/Input Grafico", {"FontDisegno"}},
                        {"Window/Grafica", {"FontDisegno"}},
                    });
-  // Disabled on this wall: no bearing-capacity results, and the windows still to come.
-  const std::set<std::string> disabilitate = {"Risultati/Risultati portanza", "Risultati/Sintesi risultati",
+  // Disabled on this wall: no bearing-capacity results, no service checks.
+  const std::set<std::string> disabilitate = {"Risultati/Risultati portanza",
                                               "Risultati/Risultati verifiche fessurazione"};
   for (const auto& [nome, e] : esiti) EXPECT_EQ(!e.abilitata, disabilitate.contains(nome)) << nome;
 }
