@@ -1,7 +1,8 @@
 // The structural-check chapter of a pile wall with 50 steps of 400
-// sections: every view and every check kind, every section (stride 1), no
-// pictures, written to a file; and the envelope's level list over 50 steps
-// whose sections lie at different ordinates.
+// sections, half ultimate and half service: every view and every check
+// kind, every section (stride 1), no pictures, written to a file; and the
+// envelope's level list over 50 steps whose sections lie at different
+// ordinates.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -23,6 +24,8 @@ void ProgettoVerifiche() {
   ParatiaPali();
   MetodoVerifica.SetDefaults();
   RisultatiSintetici(kPassi, kNodiBench);
+  // The second half rare service steps: every check kind has its steps.
+  for (int k = kPassi / 2; k < kPassi; ++k) PassiAnalisi[std::size_t(k)].Tipo = COMBINAZIONE_SLER;
   for (auto& passo : RisVerifiche)
     for (VERIFICA_SEZIONE& v : passo) v.FsFlessione = v.FsTaglio = 2.0;
   Lavoro.risultati = Lavoro.risultatiArmature = 1;

@@ -241,6 +241,8 @@ void RelazioneQOR::ScriviVerificheStrutturali() {
   if (Relazione.DisVerifiche) InserisciFigureArmature(*this);
   VistaArmature.DiagrammaImpegno = diagramma;
   VistaArmature.DiagrammiSollecitazioni = sollecitazioni;
+  if (MetodoVerifica.metodo == 2 && Relazione.DiagrammaMNMuro + Relazione.DiagrammaMNParatia != 0) StampaDiagrammiMN();
+  if (Relazione.RisultatiCordoli) StampaVerificheCordoli();
 }
 
 void RelazioneQOR::StampaVerificheCombinazioni() {

@@ -120,6 +120,7 @@ void TfrmRisVerSez::ImpostaGriglie() {
   }
   for (int c = 6; c <= 10; ++c)
     if (std::size_t(c - 6) >= colonne.size() || TensioneNascosta(c)) griglie[kTensioni]->SetVisibleCol(0, c, -1);
+  StileVerifiche();
 }
 
 bool TfrmRisVerSez::SchedaAmmessa(int scheda) const {

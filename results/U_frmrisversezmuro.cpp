@@ -59,6 +59,7 @@ void TfrmRisVerSezMuro::ImpostaGriglie() {
                    {NrMuro(), ColMuro("Y ", LUNG1, 2, 50), ColMuro("sc ", PRESS1, 2, 75), ColMuro("sfs ", PRESS1, 2, 75),
                     ColMuro("sfi ", PRESS1, 2, 75), ColMuro("tc ", PRESS1, 2, 75), ColMuro("afi ", AREA, 2, 75),
                     ColMuro("afs ", AREA, 2, 75)});
+  StileVerifiche();
 }
 
 std::string TfrmRisVerSezMuro::Didascalia() const {

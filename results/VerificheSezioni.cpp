@@ -144,6 +144,10 @@ void TVerificheSezioni::ImpostaSchede() {
   Pages()->setCurrentIndex(attiva);
 }
 
+void TVerificheSezioni::StileVerifiche() {
+  for (ZUGrid* g : griglie) g->SetFont("Arial", 8, 8, kMarrone, clBlack);
+}
+
 void TVerificheSezioni::ScriviLimite(QLabel* l, double limite) {
   ImpostaTesto(l, "= " + Numero(limite, PRESS1, 2) + " " + UnitLabel(PRESS1));
 }

@@ -85,6 +85,8 @@ class TVerificheSezioni : public TZUForm {
   virtual void ImpostaPannelli() = 0;
   // Whether tab `scheda` applies to the wall type (the stem: always).
   virtual bool SchedaAmmessa(int scheda) const { return true; }
+  // The check grids' fonts: Arial 8, headers bold maroon (after the columns).
+  void StileVerifiche();
   // Fills a stress label: "= " + the limit in PRESS1 + " " + the unit.
   static void ScriviLimite(QLabel* l, double limite);
 

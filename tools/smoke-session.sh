@@ -20,7 +20,7 @@ steps=${2:-tests/smoke/sessione.txt}
 
 out=build/smoke
 mkdir -p "$out"
-rm -rf "$out"/[0-9][0-9]_*.png "$out/relazione"
+rm -rf "$out"/[0-9][0-9]_*.png "$out/relazione" "$out/immagini"
 home=$(mktemp -d)
 pid=
 finish() {
@@ -42,6 +42,7 @@ SCRIPT
 chmod +x "$home/bin/xdg-open"
 
 LAVORO="$home/lavori/paratia.zuq"
+CARTELLA="$home/lavori/paratia"
 build/tools/smoke/qor_paratia "$LAVORO"
 
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run" PATH="$home/bin:$PATH"
@@ -90,6 +91,14 @@ chiusa() {
   fail "the window '$1' is still open"
 }
 
+esiste() {
+  for _ in $(seq 1 1000); do
+    [ -s "$1" ] && return 0
+    sleep 0.01
+  done
+  fail "no file $1"
+}
+
 shell() {
   for _ in $(seq 1 1000); do
     grep -Eq "$1" "$home/xdg-open.log" 2>/dev/null && return 0
@@ -117,6 +126,8 @@ while IFS= read -r line; do
   verb=${action%% *}
   args=${action#"$verb"}
   args=${args# }
+  args=${args//\$CARTELLA/$CARTELLA}
+  args=${args//\$LAVORO/$LAVORO}
   number=$((number + 1))
   case "$verb" in
     attendi) attendi "$args" ;;
@@ -129,7 +140,7 @@ while IFS= read -r line; do
         xdotool key --clearmodifiers "$k"
         sleep 0.05
       done ;;
-    scrivi) alive; xdotool type --delay 5 "${args//\$LAVORO/$LAVORO}" ;;
+    scrivi) alive; xdotool type --delay 5 "$args" ;;
     clic) alive; read -r x y <<< "$args"; xdotool mousemove --window "$current" "$x" "$y" click 1 ;;
     trascina)
       alive
@@ -150,6 +161,11 @@ while IFS= read -r line; do
       build/tools/smoke/qor_smoke shot "$home/ora.png" >/dev/null
       ! cmp -s "$home/ora.png" "$home/foto_$args.png" || fail "the screen is still as in '$args'" ;;
     shell) shell "$args" ;;
+    esiste) esiste "$args" ;;
+    formato)
+      read -r file pattern <<< "$args"
+      esiste "$file"
+      file -b "$file" | grep -Eq "$pattern" || fail "$file is $(file -b "$file")" ;;
     uscita) uscita ;;
     *) fail "unknown action '$verb'" ;;
   esac
@@ -159,7 +175,8 @@ done < "$steps"
 
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 # What the session wrote, kept for the readers of each format.
-cp -r "$home/lavori/paratia/_relazione" "$out/relazione"
+cp -r "$CARTELLA/_relazione" "$out/relazione"
+cp -r "$CARTELLA/_immagini" "$out/immagini"
 echo "session: $number steps in $elapsed ms; pictures in $out/"
 [ -s "$home/xdg-open.log" ] && sed 's/^/shell open: /' "$home/xdg-open.log"
 exit 0

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "controls/Zu_runner.h"
 #include "controls/Zuedit.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
@@ -29,6 +30,7 @@ TfrmDefCordolo::TfrmDefCordolo(QWidget* owner, CORDOLO* cordolo, int index, int 
       cordolo_(cordolo),
       index_(index),
       nuovo_(nuovo),
+      aperto_(*cordolo),
       massimo_(Dimensioni.altezzaFuoriTerra) {
   CORDOLO& c = *cordolo;
   auto acciaio = [&c] { return c.Materiale == CORDOLO_ACCIAIO; };
@@ -95,6 +97,9 @@ bool TfrmDefCordolo::FuoriOrdine() const {
 bool TfrmDefCordolo::CloseQuery() {
   if (Sovrapposto() || FuoriOrdine()) return false;
   const CORDOLO& c = *cordolo_;
+  // A beam confirmed as it came moves nothing else: rows or a wall type
+  // stored otherwise (from a file) stay, and so do their results.
+  if (!nuovo_ && StoredForm(c) == StoredForm(aperto_)) return true;
   // A new beam has no rows yet: the rows numbered as it are the beam's it
   // pushes down, renumbered when it is inserted.
   if (!nuovo_)

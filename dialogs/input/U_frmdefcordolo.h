@@ -7,8 +7,7 @@
 // first beam's. Positions in metres below the wall head.
 
 #include "controls/Zu_form.h"
-
-struct CORDOLO;
+#include "model/Cordoli.h"
 
 class TfrmDefCordolo : public TZUForm {
   Q_OBJECT
@@ -29,6 +28,7 @@ class TfrmDefCordolo : public TZUForm {
   CORDOLO* cordolo_;
   int index_;
   int nuovo_;
+  const CORDOLO aperto_;  // the beam as it came, to tell an edit
   // The position's limits, read at every commit: 0 and the height above ground.
   double minimo_ = 0;
   double massimo_;

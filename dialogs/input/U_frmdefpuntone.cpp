@@ -19,6 +19,14 @@ constexpr int kHelp = 229;
 constexpr double kGradi = 0.017453292519943295;  // radians per degree
 constexpr double kMassimo = 99999999;
 constexpr std::int32_t kPerAngolo = 1;
+// A derived value within this of the stored one is the same value computed
+// another way (atan against atan2, hypot against a square root): the stored
+// bits stay, so confirming a row unchanged leaves its record as it was.
+constexpr double kArrotondamento = 1e-9;
+
+void Deriva(double& campo, double valore) {
+  if (std::abs(campo - valore) > kArrotondamento) campo = valore;
+}
 
 FormSpec Spec() {
   return {.name = "frmDefPuntone",
@@ -42,7 +50,7 @@ double InclinazionePuntone(double livello, double x, double y) {
 }
 
 TfrmDefPuntone::TfrmDefPuntone(QWidget* owner, cFilePuntoni* fila, int index)
-    : TZUForm(owner, Spec(), index), fila_(fila) {
+    : TZUForm(owner, Spec(), index), fila_(fila), aperta_(*fila) {
   cFilePuntoni& f = *fila;
   auto perCoordinate = [this] { return modo_ != kPerAngolo; };
   auto perAngolo = [this] { return modo_ == kPerAngolo; };
@@ -104,16 +112,16 @@ TfrmDefPuntone::TfrmDefPuntone(QWidget* owner, cFilePuntoni* fila, int index)
 
 void TfrmDefPuntone::AngoloDaCoordinate() {
   cFilePuntoni& f = *fila_;
-  f.Inclinazione = InclinazionePuntone(f.Ordinata, f.PuntoAppoggio.x, f.PuntoAppoggio.y);
-  f.Lunghezza = std::hypot(f.PuntoAppoggio.x, f.PuntoAppoggio.y - f.Ordinata);
+  Deriva(f.Inclinazione, InclinazionePuntone(f.Ordinata, f.PuntoAppoggio.x, f.PuntoAppoggio.y));
+  Deriva(f.Lunghezza, std::hypot(f.PuntoAppoggio.x, f.PuntoAppoggio.y - f.Ordinata));
   Edit("ZUEdit10")->Revert();
   Edit("ZUEdit12")->Revert();
 }
 
 void TfrmDefPuntone::CoordinateDaAngolo() {
   cFilePuntoni& f = *fila_;
-  f.PuntoAppoggio.x = -std::cos(f.Inclinazione * kGradi) * f.Lunghezza;
-  f.PuntoAppoggio.y = f.Ordinata - std::sin(f.Inclinazione * kGradi) * f.Lunghezza;
+  Deriva(f.PuntoAppoggio.x, -std::cos(f.Inclinazione * kGradi) * f.Lunghezza);
+  Deriva(f.PuntoAppoggio.y, f.Ordinata - std::sin(f.Inclinazione * kGradi) * f.Lunghezza);
   Edit("ZUEdit3")->Revert();
   Edit("ZUEdit4")->Revert();
 }
@@ -143,11 +151,14 @@ void TfrmDefPuntone::Button4Click() {
 
 bool TfrmDefPuntone::CloseQuery() {
   cFilePuntoni& f = *fila_;
+  // The support kind always opens rigid: a row stored with an elastic
+  // support (read from a file) keeps it until the user edits the row.
+  const bool modificata = !f.IsEqual(aperta_);
   if (modo_ == kPerAngolo)
     CoordinateDaAngolo();
   else
     AngoloDaCoordinate();
-  if (tipoAppoggio_ == 0) f.VincoloAppoggio.kTraslazione = 0;
+  if (tipoAppoggio_ == 0 && modificata) f.VincoloAppoggio.kTraslazione = 0;
   f.VincoloAppoggio.quota = f.PuntoAppoggio.y;
   f.CalcolaNumeroPuntoni();
   return true;

@@ -11,8 +11,7 @@
 #include <cstdint>
 
 #include "controls/Zu_form.h"
-
-class cFilePuntoni;
+#include "model/Puntoni.h"
 
 // The inclination (degrees) of a strut from (0, livello) to (x, y):
 // atan((y - livello) / x). With x = 0 (to the millimetre), the limit from
@@ -41,6 +40,7 @@ class TfrmDefPuntone : public TZUForm {
   void Button4Click();
 
   cFilePuntoni* fila_;
+  const cFilePuntoni aperta_;  // the row as it came, to tell an edit
   std::int32_t tipoAppoggio_ = 0;  // 0 rigid
   std::int32_t modo_ = 0;          // 0 by coordinates, 1 by inclination and length
 };

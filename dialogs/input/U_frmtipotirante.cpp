@@ -46,7 +46,8 @@ std::string Tensione(double v) { return FormatInUnit(v, PRESS1, 0); }
 
 }  // namespace
 
-TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo) : TZUForm(owner, Spec()), tipo_(tipo) {
+TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo)
+    : TZUForm(owner, Spec()), tipo_(tipo), aperto_(*tipo) {
   cTipoTirante& t = *tipo;
   auto tipoE = [&t](std::int32_t k) { return [&t, k] { return t.tipo == k; }; };
   auto tendine = [this](const char* name, Texts label, void* var, bool intero, TipoUnita unit, double min,
@@ -187,8 +188,10 @@ void TfrmTipoTirante::Area() {
 }
 
 // A type in check mode is anchored at the failure angle, whatever was chosen.
+// Also run at construction, for the enabling: a type as it came (from a
+// file, in check mode on another surface) keeps its surface.
 void TfrmTipoTirante::RadioG5Click() {
-  if (tipo_->calcolo != TIRANTE_VERIFICA) return;
+  if (tipo_->calcolo != TIRANTE_VERIFICA || tipo_->IsEqual(aperto_)) return;
   tipo_->superficie = kAngoloRottura;
   Radio("RadioG2")->SetItemIndex(kAngoloRottura);
 }
@@ -231,7 +234,9 @@ void TfrmTipoTirante::Button2Click() {
 
 bool TfrmTipoTirante::CloseQuery() {
   const cTipoTirante& t = *tipo_;
-  if (t.calcolo == TIRANTE_VERIFICA) tipo_->superficie = kAngoloRottura;
+  // A check-mode type stored with another surface (from a file) keeps it
+  // while nothing it is analysed with changes: its results stay valid.
+  if (t.calcolo == TIRANTE_VERIFICA && !t.IsEqual(aperto_)) tipo_->superficie = kAngoloRottura;
   if (t.bustamante) return true;
   const double somma = t.parametriInterazione == kPerTipologia ? t.phiTipo + t.caTipo + t.phiTipo2 + t.caTipo2
                                                                 : t.aliquotaPhi + t.aliquotaC;

@@ -3,12 +3,12 @@
 // check, drilling diameter, grout and steel, and the anchor-soil
 // interaction. An item dialog on the record it is given; the grout and steel
 // controls announce their changes at once (15), the others only through the
-// caller. A type in check mode is anchored at the failure angle: the
-// anchorage surface is then shown as such, read-only.
+// caller. A type in check mode is anchored at the failure angle once edited
+// (one stored otherwise keeps its surface while untouched); the anchorage
+// surface is then read-only.
 
 #include "controls/Zu_form.h"
-
-class cTipoTirante;
+#include "model/Tiranti.h"
 
 class TfrmTipoTirante : public TZUForm {
   Q_OBJECT
@@ -31,4 +31,5 @@ class TfrmTipoTirante : public TZUForm {
   void RiempiAcciai(bool conFtk);
 
   cTipoTirante* tipo_;
+  const cTipoTirante aperto_;  // the type as it came, to tell an edit
 };

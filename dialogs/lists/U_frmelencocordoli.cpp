@@ -10,6 +10,9 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/IndiciElenchi.h"
+#include "model/Inviluppi.h"
+#include "model/Tiranti.h"
+#include "model/Tipologia.h"
 
 TSingleWindow<TfrmElencoCordoli> frmElencoCordoli;
 
@@ -23,6 +26,15 @@ ColonnaGriglia Sezione(const char* t, TipoUnita u) {
 
 QString SeMateriale(const CORDOLO& c, std::int32_t materiale, double valore, TipoUnita u) {
   return QString::fromStdString(c.Materiale == materiale ? FormatInUnit(valore, u, 2) : "--");
+}
+
+// What the beam dialog writes besides the beam when it is confirmed: the
+// levels of the rows on it, the wall type's top beam, the results view's
+// steel-beam switch. Kept so that nothing of it outlives a cancel.
+TKeptRecords CollegatiAlCordolo() {
+  TKeptRecords kept;
+  kept.Keep(FileTiranti).Keep(Tipologia).Keep(VistaRisultati);
+  return kept;
 }
 
 }  // namespace
@@ -70,9 +82,16 @@ void TfrmElencoCordoli::NuovoCordolo(int p) {
     MsgOk("Numero massimo di cordoli raggiunto (32).", "");
     return;
   }
-  AddItem<CORDOLO>(
+  const TKeptRecords kept = CollegatiAlCordolo();
+  const int esito = AddItem<CORDOLO>(
       CORDOLO(), [this, p](CORDOLO* c) { return new TfrmDefCordolo(this, c, p, 1); },
-      [p](const CORDOLO& c) { return InserisciCordolo(p, c); }, [this] { RefreshElenco(); });
+      [p, &kept](const CORDOLO& c) {
+        if (InserisciCordolo(p, c)) return true;
+        kept.Restore();
+        return false;
+      },
+      [this] { RefreshElenco(); });
+  if (esito == mrCancel) kept.Restore();
 }
 
 void TfrmElencoCordoli::btAggiungiClick() { NuovoCordolo(CordoliElencati()); }
@@ -87,9 +106,13 @@ void TfrmElencoCordoli::btInserisciClick() {
 void TfrmElencoCordoli::btModificaClick() {
   const int i = Selezionato(CordoliElencati());
   if (i < 0) return;
-  ModifyItem<CORDOLO>([i]() { return i < CordoliElencati() ? &Cordoli[std::size_t(i)] : nullptr; },
-                      [this, i](CORDOLO* c) { return new TfrmDefCordolo(this, c, i, 0); },
-                      [this] { RefreshElenco(); });
+  TKeptRecords kept = CollegatiAlCordolo();
+  kept.Keep(Cordoli);
+  CORDOLO copia = Cordoli[std::size_t(i)];
+  RunCommandDialog(kept, [this, i, &copia] { return new TfrmDefCordolo(this, &copia, i, 0); }, [this, i, &copia] {
+    if (i < CordoliElencati()) Cordoli[std::size_t(i)] = copia;
+    RefreshElenco();
+  });
 }
 
 void TfrmElencoCordoli::btEliminaClick() {

@@ -52,6 +52,13 @@ class InfoArmature : public GraficaTest {
     g.btModFerroClick();
     return messaggio;
   }
+  // Another project in a new graphics window, the previous one freed.
+  TfrmGrafica& Riapri(const OpzioniProva& o) {
+    delete w;
+    w = nullptr;
+    DeliverDeletes();
+    return Apri(o);
+  }
   static void Freccia(QDialog& d, int n, bool su) {
     auto* f = kit::Find<QWidget>(&d, QStringLiteral("UpDown%1").arg(n));
     ASSERT_NE(f, nullptr) << n;
@@ -120,6 +127,8 @@ TEST_F(InfoArmature, PileCutsAreCheckedWithTheirMessagesAndStoredInCm) {
   const Caso casi[] = {
       {"cut inside the stem", true, false, muro - 10, 0, "L' ordinata del 1° taglio deve essere al di sotto del muro"},
       {"cut at the stem's foot", true, false, muro, 0, ""},
+      {"cut turned on in the stem, no level typed", true, false, 0, 0,
+       "L' ordinata del 1° taglio deve essere al di sotto del muro"},
       {"second cut above the first", true, true, muro + 300, muro + 200,
        "L' ordinata del 2° taglio deve essere maggiore all'ordinata del 1° taglio"},
       {"two cuts in order", true, true, muro + 200, muro + 300, ""},
@@ -132,7 +141,7 @@ TEST_F(InfoArmature, PileCutsAreCheckedWithTheirMessagesAndStoredInCm) {
     const std::string m = Modifica(g, [&](QDialog& d) {
       Spunta(d, 1, k.taglio1);
       Spunta(d, 2, k.taglio2);
-      kit::Type(kit::Find<QWidget>(&d, "ZUEdit9"), QString::number(k.q1));
+      if (k.q1 > 0) kit::Type(kit::Find<QWidget>(&d, "ZUEdit9"), QString::number(k.q1));
       if (k.taglio2) kit::Type(kit::Find<QWidget>(&d, "ZUEdit14"), QString::number(k.q2));
       esito = kit::PressAccept(d);
       return esito ? esito : kit::PressCancel(d);
@@ -147,6 +156,13 @@ TEST_F(InfoArmature, PileCutsAreCheckedWithTheirMessagesAndStoredInCm) {
 
 TEST_F(InfoArmature, CutOneOffClearsBothAndCancelRestores) {
   TfrmGrafica& g = Apri();
+  ArmaturaParatia.quote = {};
+  const std::string zero = Modifica(g, [&](QDialog& d) {
+    Spunta(d, 1, true);
+    const int esito = kit::PressAccept(d);
+    return esito ? esito : kit::PressCancel(d);
+  });
+  EXPECT_EQ(zero, "L' ordinata del 1° taglio deve essere maggiore di zero") << "cut on, no level typed";
   ArmaturaParatia.nTratti = 3;
   ArmaturaParatia.quote = {300, 600, 0};
   Modifica(g, [&](QDialog& d) {
@@ -201,7 +217,7 @@ TEST_F(InfoArmature, PanelCutsInMetresAndTheTSectionsBars) {
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
-    TfrmGrafica& g = Apri({.tipo = k.tipo});
+    TfrmGrafica& g = Riapri({.tipo = k.tipo});
     ArmaturaParatia.nTratti = 1;
     ArmaturaParatia.quote = {};
     ArmaturaParatia.nFerri = {k.barre1, k.barre2, 4};
@@ -219,7 +235,7 @@ TEST_F(InfoArmature, PanelCutsInMetresAndTheTSectionsBars) {
 
 TEST_F(InfoArmature, Screenshots) {
   for (TipoProva tipo : {TipoProva::Pali, TipoProva::Setto}) {
-    TfrmGrafica& g = Apri({.tipo = tipo});
+    TfrmGrafica& g = Riapri({.tipo = tipo});
     Modifica(g, [&](QDialog& d) {
       kit::Screenshot(d, tipo == TipoProva::Pali ? "infoferri" : "infosetto");
       return kit::PressCancel(d);

@@ -111,6 +111,27 @@ TEST_F(PuntoneTest, ConfirmingLeavesARigidSupportAtTheBearingLevel) {
   EXPECT_EQ(fila.VincoloAppoggio.quota, -1.5);
 }
 
+// A raking row stored with atan2 and a square root, on an elastic support:
+// its shown values retyped, or confirmed as they are, give the same bits.
+TEST_F(PuntoneTest, RetypingOrConfirmingTheShownValuesKeepsTheRow) {
+  fila.Ordinata = -5.5;
+  fila.PuntoAppoggio = cPoint2D(-6, -7);
+  fila.Lunghezza = std::sqrt(6.0 * 6.0 + 1.5 * 1.5);
+  fila.Inclinazione = std::atan2(1.5, 6.0) * 180 / 3.14159265358979323846;
+  fila.VincoloAppoggio.kTraslazione = 5000;
+  fila.VincoloAppoggio.quota = -7;
+  fila.CalcolaNumeroPuntoni();
+  const cFilePuntoni prima = fila;
+  TfrmDefPuntone& d = Dialogo();
+  for (const char* edit : {"ZUEdit1", "ZUEdit3", "ZUEdit4", "ZUEdit2"}) {
+    Scrivi(d, edit, d.Edit(edit)->text());
+    EXPECT_TRUE(fila.IsEqual(prima)) << edit;
+  }
+  EXPECT_EQ(kit::PressAccept(d), mrOk);
+  EXPECT_TRUE(fila.IsEqual(prima));
+  EXPECT_EQ(fila.NumeroPuntoni, prima.NumeroPuntoni);
+}
+
 TEST_F(PuntoneTest, AProfileIsImportedWithItsAxis) {
   prova_input::CartellaTemporanea cartella;
   TfrmDefPuntone& d = Dialogo();

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "model/Armatura.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
@@ -16,13 +20,17 @@
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
+#include "model/ResistenzeProgetto.h"
 #include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
+#include "model/Tiranti.h"
 #include "model/Verificasezione.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_tabelle_verifiche.h"
 #include "report/Qorrel2_verifiche.h"
+#include "section/Analisisezionestatolimite.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/RisultatiDiProva.h"
 #include "tests/report/CapitoliTestUtil.h"
@@ -803,6 +811,136 @@ TEST_F(Verifiche, CrackRowsOfStemAndWallByWallType) {
   EXPECT_EQ(passi.size(), 3u);  // stem sections 0 to 2
   Tipologia.muro = 0;
   EXPECT_TRUE(Piano(Scritto([](RelazioneQOR& q) { q.StampaFessurazioneInviluppoCritiche(); }, false)).empty());
+}
+
+// ---- M-N diagrams
+
+TEST_F(Verifiche, InteractionDiagramsListTheBuildersPointsPerStretch) {
+  Passi({1});
+  ArmaturaParatia.nTratti = 3;
+  for (int k = 0; k < 3; ++k) {
+    ArmaturaParatia.tratti[std::size_t(k)] = cPoint2D(400.0 * k, 400.0 * (k + 1));
+    ArmaturaParatia.nFerri[std::size_t(k)] = ArmaturaParatia.nFerriInf[std::size_t(k)] = 5 + k;
+    ArmaturaParatia.diametro[std::size_t(k)] = ArmaturaParatia.diametroInf[std::size_t(k)] = 20;
+  }
+  Relazione.DiagrammaMNParatia = 1;
+  Relazione.DiagrammaMNMuro = 1;  // no stem wall: no stem diagrams
+  const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaDiagrammiMN(); }, false);
+  const auto righe = Corpo(rtf);
+  ASSERT_EQ(righe.size(), 3u * 32u);
+  for (int k = 0; k < 3; ++k) {
+    const DOMINIO_NM d = BuildDominioSetto(k, 16, -1);
+    ASSERT_EQ(d.punti.size(), 32u);
+    for (std::size_t i = 0; i < 32; ++i) {
+      const auto& riga = righe[std::size_t(k) * 32 + i];
+      EXPECT_EQ(riga, (Celle{std::to_string(i + 1), FormatInUnit(d.punti[i].N, FORZA1, 2),
+                             FormatInUnit(d.punti[i].M, MOMENTO, 2)}));
+    }
+  }
+  const std::string testo = Piano(rtf);
+  EXPECT_TRUE(Contiene(testo, "Verifica a SLU * Diagrammi M-N delle sezioni"));
+  EXPECT_TRUE(Contiene(testo, "Tratto armatura 3"));
+  EXPECT_TRUE(Contiene(testo, "Resistenza caratteristica cubica del cls\tRck  = "));
+  EXPECT_TRUE(NonContiene(testo, "Ordinata sezione muro"));
+  // The pure-tension end: both faces at the design yield stress.
+  const RESISTENZE_PROGETTO p = ResistenzeParatia(-1);
+  const double aree = AreaFerri(5, 20) * 2;
+  EXPECT_NEAR(BuildDominioSetto(0, 16, -1).punti.front().N, -aree * p.fyd, 1e-6 * aree * p.fyd);
+}
+
+TEST_F(Verifiche, InteractionDiagramsOfStemSectionsAndNoneForSteelWalls) {
+  Passi({1}, 6);
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.muro = 1;
+  PassiAnalisi[0].PrimoNodoParatia = 3;
+  V(0, 2).AreaFaccia1 = V(0, 2).AreaFaccia2 = 10;
+  Relazione.DiagrammaMNMuro = 1;
+  Relazione.DiagrammaMNParatia = 0;
+  Relazione.SezioniMN.Add(2.0);
+  const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaDiagrammiMN(); }, true);
+  EXPECT_EQ(Corpo(rtf).size(), 32u);
+  EXPECT_TRUE(Contiene(Piano(rtf), "Ordinate of the wall section Y=2.00 [m]"));
+  EXPECT_TRUE(Contiene(Piano(rtf), "Ultimate design verification * Diagrams M-N of sections"));
+  for (std::int32_t tipo : {PARATIA_ACCIAIO, PARATIA_GENERICA}) {
+    Tipologia.tipo = tipo;
+    EXPECT_TRUE(Piano(Scritto([](RelazioneQOR& q) { q.StampaDiagrammiMN(); }, false)).empty());
+  }
+}
+
+// ---- Capping beams
+
+TEST_F(Verifiche, CappingBeamsNumberedByIndexWithTheirFormAndNothingMarked) {
+  Passi({1});
+  InitCordoli(3);
+  Cordoli[1].Presente = 0;
+  Cordoli[2].Materiale = CORDOLO_ACCIAIO;
+  RisCordoli.assign(3, VERIFICA_CORDOLO{});
+  RisCordoli[0].FSh = 0.5;
+  RisCordoli[0].VR0h = 900;
+  RisCordoli[0].VR1h = 400;
+  RisCordoli[0].VR2h = 300;
+  RisCordoli[0].cotgh = 2.5;
+  struct Caso {
+    std::int32_t normativa;
+    const char* resistenza;  // T_Rh of beam 1
+    bool cotg;
+  };
+  for (const Caso& c : {Caso{NORMATIVA_NTC2018, "300", true}, Caso{NORMATIVA_DM88_SL, "700", false}}) {
+    Lavoro.normativa = c.normativa;
+    const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaVerificheCordoli(); }, false);
+    const std::string testo = Piano(rtf);
+    EXPECT_TRUE(Contiene(testo, "Cordolo N°  1 (X="));
+    EXPECT_TRUE(NonContiene(testo, "Cordolo N°  2"));
+    EXPECT_TRUE(Contiene(testo, "Cordolo N°  3 (X="));
+    EXPECT_TRUE(Contiene(testo, "(Cordolo in acciaio)"));
+    EXPECT_TRUE(Contiene(testo, std::string("TRh=") + c.resistenza + " [kg]"));
+    EXPECT_EQ(Conta(testo, "cotgθh=2.50"), c.cotg ? 1 : 0);
+    EXPECT_TRUE(Contiene(testo, "FS=0.50"));
+    EXPECT_FALSE(HaCelleNonSoddisfatte(rtf));
+  }
+  // A stem wall without anchor rows has no chapter.
+  Tipologia.muro = 1;
+  FileTiranti.Clear();
+  EXPECT_TRUE(Piano(Scritto([](RelazioneQOR& q) { q.StampaVerificheCordoli(); }, false)).empty());
+}
+
+// ---- Golden text
+
+// The chapter's text compared with a file written once by this code and
+// reviewed against the tables' literals; a missing file is written and the
+// test fails, so that it is reviewed before it is kept.
+void ConfrontaConRiferimento(const std::string& testo, const std::string& nome) {
+  const std::filesystem::path file = std::filesystem::path(QOR_TEST_REPORT_DIR) / "golden" / nome;
+  if (!std::filesystem::exists(file)) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << testo;
+    FAIL() << "written " << file << ": review it";
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::string atteso((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(testo, atteso) << nome;
+}
+
+TEST_F(Verifiche, DiaphragmChapterMatchesItsReviewedTextInBothLanguages) {
+  Passi({1, 4, 1});
+  Fessure();
+  for (auto& passo : RisVerifiche)
+    for (VERIFICA_SEZIONE& v : passo) v.FsFlessione = v.FsTaglio = 50;
+  ArmaturaParatia.nTratti = 1;
+  ArmaturaParatia.tratti[0] = cPoint2D(0, 1200);
+  ArmaturaParatia.nFerri[0] = ArmaturaParatia.nFerriInf[0] = 8;
+  ArmaturaParatia.diametro[0] = ArmaturaParatia.diametroInf[0] = 20;
+  V(0, 1).FsFlessione = 0.8;
+  V(2, 2).FsTaglio = 0.9;
+  V(1, 3).SigmaC = 500;
+  RisFessurazione[1][2].wk = 0.5;
+  Relazione.DisVerifiche = 0;
+  Relazione.RisultatiCordoli = 0;
+  Viste(true, true, true, true);
+  for (bool inglese : {false, true}) {
+    const std::string testo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, inglese));
+    ConfrontaConRiferimento(testo, inglese ? "verifiche_setto_en.txt" : "verifiche_setto_it.txt");
+  }
 }
 
 // ---- Descriptors

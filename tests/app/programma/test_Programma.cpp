@@ -223,11 +223,8 @@ const Bottone kBarra[] = {
 
 // The commands whose windows are still to be built, with the work that
 // builds them: they stay in the menus, disabled.
-const std::map<Comando, const char*> kSenzaHandler = {
-    {Comando::SintesiRisultati, "Result viewers II"},
-    {Comando::RisultatiFessurazione, "Result viewers II"},
-    {Comando::RisultatiGerarchia, "Result viewers II"},
-};
+// None today.
+const std::map<Comando, const char*> kSenzaHandler = {};
 
 class Programma : public finestra::FinestraTest {
  protected:
@@ -413,6 +410,16 @@ class Scimmia : public Programma {
     Programma::TearDown();
   }
 
+  // The main window past its start: the about box closed, then "Crea Nuovo
+  // Lavoro" in the start dialog, which opens the graphics window.
+  TfrmMain& Avvia() {
+    for (int i = 0; i < 2; ++i) ui.QueueDialog([](QDialog&) { return 1; });
+    TfrmMain& window = Programma::Avvia();
+    Attendi([&] { return ui.DialogsRun() >= 2; });
+    EXPECT_TRUE(window.isVisible());
+    return window;
+  }
+
   // Every Italian item but those that replace the project, twice, with
   // every dialog cancelled and every box at its default button; the
   // windows it opened are closed before the next.
@@ -455,6 +462,7 @@ const std::map<std::string, std::vector<std::string>> kFinestre = {
     {"Carichi/Carichi paratia", {"TfrmCarichiParatia"}},
     {"Carichi/Elenco condizioni", {"TfrmElencoCondizioni"}},
     {"Fasi di Scavo/Elenco fasi di scavo", {"TfrmElencoFasi"}},
+    {"Risultati/Sintesi risultati", {"TfrmSintesiRisultati"}},
     {"Risultati/Dettagli", {"TfrmDettagliSpinta"}},
     // the wall is a check problem
     {"Risultati/Risultati paratia", {"TfrmRisultatiVerifica"}},
@@ -462,6 +470,7 @@ const std::map<std::string, std::vector<std::string>> kFinestre = {
     {"Risultati/Risultati puntoni", {"TfrmRisultatiPuntoni"}},
     {"Risultati/Risultati vincoli", {"TfrmRisultatiVincoli"}},
     {"Risultati/Mesh paratia", {"TfrmElencoElementi"}},
+    {"Risultati/Sintesi risultati", {"TfrmSintesiRisultati"}},
     // no hydraulic checks on this wall
     {"Risultati/Visualizza risultati",
      {"TfrmRisultatiPuntoni", "TfrmRisultatiTiranti", "TfrmRisultatiVerifica", "TfrmRisultatiVincoli"}},
@@ -493,15 +502,16 @@ TEST_F(Scimmia, EveryEnabledItemTwiceOnTheWallWithResults) {
                        // started by hand on stored results: shows them and marks the project
                        {"Analisi/Avvia analisi", {"LavoroModificato"}},
                        // checks the sections again
-                       {"Armature/Verifica armature", {"Archivio", "ArmaturaParatia", "ElencoErrori"}},
+                       {"Armature/Verifica armature",
+                        {"Archivio", "ArmaturaParatia", "ElencoErrori", "LavoroModificato"}},
                        // the report dialog selects every stored step when its selection does not match them
                        {"Relazione/Genera relazione", {"Relazione"}},
-                       // the graphic windows size the drawing fonts never chosen to the wall
-                       {"Window/Input Grafico", {"FontDisegno"}},
-                       {"Window/Grafica", {"FontDisegno"}},
+                       // the graphic input window sizes its drawing fonts never chosen to the
+                       // wall, and rebuilds the layer surfaces from the profiles as it draws
+                       {"Window/Input Grafico", {"Superfici", "FontDisegno"}},
                    });
-  // Disabled on this wall: no bearing-capacity results, and the windows still to come.
-  const std::set<std::string> disabilitate = {"Risultati/Risultati portanza", "Risultati/Sintesi risultati",
+  // Disabled on this wall: no bearing-capacity results, no serviceability checks.
+  const std::set<std::string> disabilitate = {"Risultati/Risultati portanza",
                                               "Risultati/Risultati verifiche fessurazione"};
   for (const auto& [nome, e] : esiti) EXPECT_EQ(!e.abilitata, disabilitate.contains(nome)) << nome;
 }
@@ -510,8 +520,8 @@ TEST_F(Scimmia, EveryEnabledItemTwiceOnANewProject) {
   TfrmMain& window = Avvia();
   Controlla(Cammina(window), {
                                  // the graphic input window allocates the conditions it steps through
-                                 {"Window/Input Grafico", {"Condizioni", "CondizioniAllocate", "FontDisegno"}},
-                                 {"Window/Grafica", {"FontDisegno"}},
+                                 {"Window/Input Grafico",
+                                  {"Superfici", "Condizioni", "CondizioniAllocate", "FontDisegno"}},
                              });
 }
 

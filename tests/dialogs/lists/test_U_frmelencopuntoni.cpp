@@ -100,7 +100,7 @@ TEST_F(ElencoPuntoni, AnInsertedRowShiftsThePhasesAndARowBelowTheLastIsRefusedAl
 
 TEST_F(ElencoPuntoni, EditsAnnounceOnlyChanges) {
   TfrmElencoPuntoni& f = Apri();
-  // The dialog derives the length and inclination: a first pass settles them.
+  // Confirmed as it is, twice: the second pass starts from whatever the first left.
   Accetta();
   f.btmodificaClick();
   main.kinds.clear();
