@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/ColonneGriglia.h"
 #include "controls/Zugrid.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
@@ -73,12 +74,11 @@ TfrmOpzRelVerifiche::TfrmOpzRelVerifiche(QWidget* owner) : TZUForm(owner, SpecOp
   grid_ = Grid("ZUGrid1");
   grid_->SetWidthCol0(20);
   grid_->setMinimumHeight(150);
-  grid_->SetVarCol(kColonnaNumero, TINT, UDIM, 2, 0.0, 100.0);
-  grid_->SetVarCol(kColonnaNumero, "n°", ctEdit, UDIM, false, 0, clBlack, clWhite);
-  grid_->SetWidthCol(kColonnaNumero, 30);
-  grid_->SetVarCol(kColonnaQuota, TDOUBLE, LUNG1, 2, -Muro.altezza, 0.0);
-  grid_->SetVarCol(kColonnaQuota, "y ", ctEdit, LUNG1, true, 0, clBlack, clWhite);
-  grid_->SetWidthCol(kColonnaQuota, 64);
+  DefinisciColonne(grid_, *this,
+                   {{.intestazione = {"n°"}, .tipoDato = TINT, .allineamento = taLeftJustify, .modificabile = false,
+                     .larghezza = 30},
+                    {.intestazione = {"y "}, .unita = LUNG1, .min = -Muro.altezza, .max = 0,
+                     .allineamento = taLeftJustify, .larghezza = 64}});
   grid_->SetFont("Arial", 9, 9, clBlack, clBlack);
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { ZUGrid1CellLoaded(col, row, value); };
   grid_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string&) { ZUGrid1EndCellEdit(col, row); };
