@@ -978,6 +978,14 @@ TEST_F(Verifiche, MicropileChapterMatchesItsReviewedText) {
   CapitoloDiRiferimento("micropali");
 }
 
+TEST_F(Verifiche, MicropilesUnderAStemChapterMatchesItsReviewedText) {
+  Passi({1, 4, 6}, 6);
+  Tipologia.tipo = PARATIA_MICROPALI;
+  Tipologia.muro = 1;
+  for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 2;
+  CapitoloDiRiferimento("micropali_muro");
+}
+
 TEST_F(Verifiche, SteelChapterMatchesItsReviewedText) {
   Passi({1, 4, 6});
   Tipologia.tipo = PARATIA_ACCIAIO;
