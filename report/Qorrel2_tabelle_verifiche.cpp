@@ -510,6 +510,11 @@ const TabelleFamiglia kFessurazione{{"RRRRRRRR",
 
 // ---- Rows
 
+// A stress pair that kept the finders' start value: no section of the step
+// reached 0.005, so there is no stress to print (its sentinel would read
+// -10000000000.00 on a signed report).
+bool NessunaTensione(double x) { return x == kTensioneNessuna; }
+
 // What a row can show; each descriptor picks its columns.
 struct ValoriRiga {
   int indice = 0;
@@ -645,17 +650,31 @@ class ScrittoreTabella {
       case C::Area2Quota: riga.Misura(AreaTratto(v.y, 2), c.unita, c.decimali); return;
       case C::Tensione: {
         const double x = v.tensione[c.tensione];
-        riga.Verifica(r_, FormatInUnit(x, c.unita, c.decimali), OltreLimite(x, v.limite[c.tensione]));
+        if (NessunaTensione(x))
+          riga.Testo(kNonCalcolabile);
+        else
+          riga.Verifica(r_, FormatInUnit(x, c.unita, c.decimali), OltreLimite(x, v.limite[c.tensione]));
         return;
       }
-      case C::RifY: riga.Misura(v.rif[c.tensione], c.unita, c.decimali); return;
+      case C::RifY:
+        // A stress no section reached has a step for reference, not a depth.
+        if (NessunaTensione(v.tensione[c.tensione]))
+          riga.Testo(kNonCalcolabile);
+        else
+          riga.Misura(v.rif[c.tensione], c.unita, c.decimali);
+        return;
       case C::RifNumero: riga.Intero(NumeroPassoTabella(PassoRif(v, c))); return;
       case C::RifPassoTipo:
         riga.Testo(
             FormatF("%d - %s", NumeroPassoTabella(PassoRif(v, c)), r_.GetNomeCombinazione(PassoRif(v, c), 0, 1)));
         return;
       case C::RifCmb: riga.Intero(std::int64_t(std::trunc(v.rif[c.tensione] + 1))); return;
-      case C::Valore: riga.Misura(v.tensione[c.tensione], c.unita, c.decimali); return;
+      case C::Valore:
+        if (NessunaTensione(v.tensione[c.tensione]))
+          riga.Testo(kNonCalcolabile);
+        else
+          riga.Misura(v.tensione[c.tensione], c.unita, c.decimali);
+        return;
       case C::TauNV:
         riga.Testo(FormatInUnit(v.tensione[TAU_C], c.unita, c.decimali) + (v.utilizzo > 1.0 ? " N.V." : " "));
         return;

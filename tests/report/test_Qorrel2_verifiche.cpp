@@ -943,6 +943,88 @@ TEST_F(Verifiche, DiaphragmChapterMatchesItsReviewedTextInBothLanguages) {
   }
 }
 
+// Each wall family, method and edition keyed layout on three steps (ultimate,
+// crack, service) of a few sections, with a failing bending factor, shear
+// factor and concrete stress.
+void CapitoloDiRiferimento(const std::string& nome) {
+  Fessure();
+  for (auto& passo : RisVerifiche)
+    for (VERIFICA_SEZIONE& v : passo) v.FsFlessione = v.FsTaglio = 50;
+  RisVerifiche[0][1].FsFlessione = 0.8;
+  RisVerifiche[0][2].FsTaglio = 0.9;
+  RisVerifiche[2][3].SigmaC = 500;
+  Relazione.DisVerifiche = 0;
+  Relazione.RisultatiCordoli = 0;
+  Relazione.VerificheCombinazioni = Relazione.VerificheInviluppo = true;
+  Relazione.ValoriNodali = Relazione.ValoriMaxMin = true;
+  for (bool inglese : {false, true}) {
+    const std::string testo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, inglese));
+    ConfrontaConRiferimento(testo, "verifiche_" + nome + (inglese ? "_en.txt" : "_it.txt"));
+  }
+}
+
+TEST_F(Verifiche, PilesUnderAStemChapterMatchesItsReviewedText) {
+  Passi({1, 4, 6}, 6);
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.muro = 1;
+  Tipologia.nPali = 10;
+  for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 2;
+  CapitoloDiRiferimento("pali_muro");
+}
+
+TEST_F(Verifiche, MicropileChapterMatchesItsReviewedText) {
+  Passi({1, 4, 6});
+  Tipologia.tipo = PARATIA_MICROPALI;
+  CapitoloDiRiferimento("micropali");
+}
+
+TEST_F(Verifiche, MicropilesUnderAStemChapterMatchesItsReviewedText) {
+  Passi({1, 4, 6}, 6);
+  Tipologia.tipo = PARATIA_MICROPALI;
+  Tipologia.muro = 1;
+  for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 2;
+  CapitoloDiRiferimento("micropali_muro");
+}
+
+TEST_F(Verifiche, SteelChapterMatchesItsReviewedText) {
+  Passi({1, 4, 6});
+  Tipologia.tipo = PARATIA_ACCIAIO;
+  Tipologia.parametriResistenza = RESISTENZA_A_METRO;
+  Tipologia.momentoUltimo = 12345;
+  Tipologia.area = 150;
+  CapitoloDiRiferimento("acciaio");
+}
+
+TEST_F(Verifiche, TSectionChapterMatchesItsReviewedText) {
+  Passi({1, 4, 6});
+  Tipologia.tipo = PARATIA_T;
+  CapitoloDiRiferimento("sezione_t");
+}
+
+TEST_F(Verifiche, GenericSectionChapterMatchesItsReviewedText) {
+  Passi({1, 4, 6});
+  Tipologia.tipo = PARATIA_GENERICA;
+  CapitoloDiRiferimento("generica");
+}
+
+TEST_F(Verifiche, AllowableStressChapterMatchesItsReviewedText) {
+  Passi({1, 4, 6});
+  Tipologia.tipo = PARATIA_PALI;
+  Lavoro.normativa = NORMATIVA_DM88_TA;
+  MetodoVerifica.metodo = 1;
+  OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;
+  CapitoloDiRiferimento("tensioni_ammissibili");
+}
+
+TEST_F(Verifiche, OlderLimitStateEditionChapterMatchesItsReviewedText) {
+  Passi({1, 4, 6});
+  Tipologia.tipo = PARATIA_PALI;
+  Lavoro.normativa = NORMATIVA_DM88_SL;
+  MetodoVerifica.metodo = 2;
+  OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;
+  CapitoloDiRiferimento("dm88_stati_limite");
+}
+
 // ---- Descriptors
 
 TEST(TabelleVerifica, EveryDescriptorsAlignmentsWidthsHeadersAndColumnsAgree) {
