@@ -3,7 +3,7 @@
 #include "controls/Zucheck.h"
 #include "model/Armatura.h"
 
-TInfoArmatura::TInfoArmatura(QWidget* owner, FormSpec spec) : TZUForm(owner, std::move(spec)) {}
+TInfoArmatura::TInfoArmatura(QWidget* owner, FormSpec forma) : TZUForm(owner, std::move(forma)) {}
 
 FormRow TInfoArmatura::Taglio(int n, const std::string& gruppo, bool* var, std::function<void()> click) {
   return {.name = "ZUCheck" + std::to_string(n),

@@ -21,7 +21,7 @@ class TInfoArmatura : public TZUForm {
   void ZUCheck1Click();
 
  protected:
-  TInfoArmatura(QWidget* owner, FormSpec spec);
+  TInfoArmatura(QWidget* owner, FormSpec forma);
 
   // The two check boxes, in the group boxes of stretches 2 and 3.
   static FormRow Taglio(int n, const std::string& gruppo, bool* var, std::function<void()> click);

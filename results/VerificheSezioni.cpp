@@ -39,8 +39,8 @@ QVariant CellaVerifica(const VERIFICA_SEZIONE* v, double VERIFICA_SEZIONE::*camp
 
 bool FsFallito(double fs) { return fs < 1.0; }
 
-TVerificheSezioni::TVerificheSezioni(QWidget* owner, FormSpec spec, int muro, DisegnaArmature* armature)
-    : TZUForm(owner, std::move(spec)), Armature(armature), muro_(muro) {
+TVerificheSezioni::TVerificheSezioni(QWidget* owner, FormSpec forma, int muro, DisegnaArmature* armature)
+    : TZUForm(owner, std::move(forma)), Armature(armature), muro_(muro) {
   Build({{.name = "ZUGrid1", .kind = kGridRow, .page = "TabSheet1"},
          {.name = "ZUGrid2", .kind = kGridRow, .page = "TabSheet2"},
          {.name = "ZUGrid7", .kind = kGridRow, .page = "TabSheet3"},

@@ -70,7 +70,7 @@ class TVerificheSezioni : public TZUForm {
 
  protected:
   // `muro` 1 for the stem wall (its materials and tabs).
-  TVerificheSezioni(QWidget* owner, FormSpec spec, int muro, DisegnaArmature* armature);
+  TVerificheSezioni(QWidget* owner, FormSpec forma, int muro, DisegnaArmature* armature);
 
   // The records of the step or envelope at node `nodo` (the envelope row's
   // index for an envelope).

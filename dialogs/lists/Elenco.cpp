@@ -17,10 +17,10 @@ std::set<TfrmElenco*>& Aperti() {
 
 }  // namespace
 
-TfrmElenco::TfrmElenco(QWidget* owner, FormSpec spec, std::vector<FormRow> righe)
-    : TZUForm(owner, [&spec] {
-        spec.kind = kDataWindow;
-        return std::move(spec);
+TfrmElenco::TfrmElenco(QWidget* owner, FormSpec forma, std::vector<FormRow> righe)
+    : TZUForm(owner, [&forma] {
+        forma.kind = kDataWindow;
+        return std::move(forma);
       }()) {
   if (std::none_of(righe.begin(), righe.end(), [](const FormRow& r) { return r.kind == kGridRow; }))
     righe.insert(righe.begin(), FormRow{.name = "ZUGrid1", .kind = kGridRow});

@@ -28,7 +28,7 @@ class TfrmElenco : public TZUForm {
   // `righe`: the window's own rows; a grid row named "ZUGrid1" is added
   // first when none of them is a grid. Buttons made by Pulsante() stand in
   // the panel on the right.
-  TfrmElenco(QWidget* owner, FormSpec spec, std::vector<FormRow> righe);
+  TfrmElenco(QWidget* owner, FormSpec forma, std::vector<FormRow> righe);
   ~TfrmElenco() override;
 
   ZUGrid* Griglia() const { return grid_; }
