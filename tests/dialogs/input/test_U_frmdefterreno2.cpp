@@ -1,0 +1,142 @@
+// The soil dialog: its plausibility checks on accepting, the shortcuts of
+// the strength table, the grout-bond calculator's values taken back into the
+// anchor sets, and the fill pattern and colour.
+
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "controls/Radiog.h"
+#include "controls/Zucombo.h"
+#include "controls/Zuedit.h"
+#include "controls/Zu_runner.h"
+#include "dialogs/input/CampioneTerreno.h"
+#include "dialogs/input/U_frmcoloreterreno.h"
+#include "dialogs/input/U_frmdefterreno2.h"
+#include "model/Terreno.h"
+#include "section/ui/U_frmcalcolobd.h"
+#include "tests/dialogs/input/FinestreInput.h"
+
+namespace test_frmdefterreno2 {
+
+const char* const kAttrito =
+    "L'angolo di attrito terreno-paratia deve essere inferiore all'angolo di attrito del terreno (preferibilmente "
+    "inferiore ai 2/3)";
+
+class DialogoTerreno : public finestre::DialogTest {
+ protected:
+  // Runs the dialog on `t` (a copy kept by the caller, as the soils list
+  // does), `gioca` playing the user.
+  int Esegui(TERRENOBASE& t, std::function<int(TfrmDefTerreno2&)> gioca) {
+    finestre::Prossima<TfrmDefTerreno2>(ui, std::move(gioca));
+    return RunModalDialog([&] { return new TfrmDefTerreno2(&main, 0, &t); });
+  }
+};
+
+TEST_F(DialogoTerreno, PlausibilityChecksOnAccepting) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TERRENOBASE&)> valori;
+    const char* messaggio;  // null: accepted
+  };
+  const Caso casi[] = {
+      {"new soil", [](TERRENOBASE&) {}, nullptr},
+      {"wall friction equal", [](TERRENOBASE& t) { t.delta = 30; }, nullptr},
+      {"wall friction above", [](TERRENOBASE& t) { t.delta = 31; }, kAttrito},
+      {"mean wall friction above the mean", [](TERRENOBASE& t) { t.deltaMed = 1; }, kAttrito},
+      {"no friction nor cohesion", [](TERRENOBASE& t) { t.phi = 0; },
+       "Attenzione! Angolo di attrito e coesione nulli"},
+      {"cohesion only", [](TERRENOBASE& t) { t.phi = 0; t.c = 0.1; }, nullptr},
+      {"equal unit weights", [](TERRENOBASE& t) { t.gammaSat = 2000; t.gamma = 2000; }, nullptr},
+      {"natural above saturated", [](TERRENOBASE& t) { t.gamma = 2100; },
+       "Il peso di volume del terreno deve essere inferiore al peso di volume saturo"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    TERRENOBASE t;
+    c.valori(t);
+    const std::size_t n = ui.Messages().size();
+    const int risultato = Esegui(t, [&](TfrmDefTerreno2& f) {
+      const int r = kit::PressAccept(f);
+      return r ? r : kit::PressCancel(f);
+    });
+    EXPECT_EQ(risultato, c.messaggio ? mrCancel : mrOk);
+    if (c.messaggio) {
+      ASSERT_EQ(ui.Messages().size(), n + 1);
+      EXPECT_EQ(ui.Messages().back().text, c.messaggio);
+    }
+  }
+}
+
+TEST_F(DialogoTerreno, ShortcutsOfTheStrengthTable) {
+  TERRENOBASE t;
+  t.delta = 25;
+  t.c = 0.2;
+  Esegui(t, [&](TfrmDefTerreno2& f) {
+    kit::Type(f.Edit("ZUEdit4"), "20");
+    kit::Leave(f.Edit("ZUEdit4"));
+    EXPECT_EQ(t.delta, 0);
+    EXPECT_EQ(f.Edit("ZUEdit5")->text(), "0.00");
+    QWidget* medio = f.Edit("ZUEdit12");
+    const QPointF at(medio->rect().center());
+    QMouseEvent doppio(QEvent::MouseButtonDblClick, at, medio->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(medio, &doppio);
+    EXPECT_EQ(t.cMin, 0.2);
+    EXPECT_EQ(t.cMed, 0.2);
+    EXPECT_EQ(f.Edit("ZUEdit9")->text(), "0.200");
+    return kit::PressCancel(f);
+  });
+}
+
+TEST_F(DialogoTerreno, CalculatorValuesReachTheAnchorSets) {
+  TERRENOBASE t;
+  const int risultato = Esegui(t, [&](TfrmDefTerreno2& f) {
+    ui.QueueDialog([&](QDialog& d) {
+      kit::Show(d);
+      auto& c = static_cast<TfrmCalcoloBD&>(d);
+      kit::PickItem(c.Combo("ZUCombo1"), 1);
+      kit::ChooseItem(c.Radio("RadioG1"), INIEZIONE_IRS);
+      for (const char* plim : {"ZUEdit1", "ZUEdit2", "ZUEdit3"}) kit::Type(c.Edit(plim), "25");
+      kit::Type(c.Edit("ZUEdit2"), "20");
+      kit::Click(c.Button("btCalcola"));
+      return kit::PressAccept(c);
+    });
+    kit::Click(f.Button("Button4"));
+    EXPECT_EQ(f.Edit("ZUEdit13")->text(), "1.80");
+    EXPECT_EQ(f.Edit("ZUEdit16")->text(), "3.0099");
+    return kit::PressAccept(f);
+  });
+  EXPECT_EQ(risultato, mrOk);
+  EXPECT_NEAR(t.fs[0], 3.01, 0.005);
+  EXPECT_EQ(t.bdCar[1], t.fs[0]);
+  EXPECT_EQ(t.bdMin[1], t.fs[1]);
+  EXPECT_EQ(t.bdMed[1], t.fs[2]);
+  EXPECT_LT(t.fs[1], t.fs[0]) << "the minimum from the smaller pressure";
+  EXPECT_EQ(t.tipoTerrenoBD, 0);
+}
+
+TEST_F(DialogoTerreno, FillPickedStaysWhicheverButtonClosesIt) {
+  TERRENOBASE t;
+  Esegui(t, [&](TfrmDefTerreno2& f) {
+    ui.QueueColor(RGB(200, 100, 0));
+    ui.QueueDialog([&](QDialog& d) {
+      kit::Show(d);
+      kit::Click(d.findChild<QWidget*>("Shape7"));  // tag 6, the cross
+      kit::Click(static_cast<TZUForm&>(d).Button("Button3"));
+      EXPECT_EQ(d.findChild<TCampioneTerreno*>("Shape7")->Bordo(), clRed);
+      EXPECT_EQ(d.findChild<TCampioneTerreno*>("Shape1")->Colore(), RGB(200, 100, 0));
+      kit::Screenshot(d, "U_frmcoloreterreno_scelta");
+      return kit::PressCancel(d);
+    });
+    kit::Click(f.findChild<QWidget*>("Shape1"));
+    EXPECT_EQ(t.stile, bsCross);
+    EXPECT_EQ(t.colore, RGB(200, 100, 0));
+    EXPECT_EQ(f.findChild<TCampioneTerreno*>("Shape1")->Stile(), bsCross);
+    return kit::PressCancel(f);
+  });
+  EXPECT_EQ(ui.ColorRequests(), (std::vector<TColor>{TERRENOBASE().colore}));
+}
+
+}  // namespace test_frmdefterreno2

@@ -1,0 +1,227 @@
+// The stratigraphy window, the layer details and the layer-soil dialog: new
+// layers take the soils in turn, edits rebuild and announce once, list
+// changes drop the layered-water phases, the water rules, the caller's
+// copies on cancel, and the soil edited from the panel.
+
+#include <QPushButton>
+#include <QDialog>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "controls/Zucheck.h"
+#include "controls/Zuedit.h"
+#include "controls/Zugrid.h"
+#include "dialogs/input/U_frmassegnaterreno.h"
+#include "dialogs/input/U_frmdefterreno2.h"
+#include "dialogs/input/U_frmdettaglistrato.h"
+#include "dialogs/input/U_frmstratigrafia.h"
+#include "model/Dati.h"
+#include "model/Superficie.h"
+#include "model/Terreno.h"
+#include "model/U_gestionefasi.h"
+#include "model/Zu_files.h"
+#include "tests/dialogs/input/FinestreInput.h"
+#include "tests/dialogs/input/ProvaTerreno.h"
+
+namespace test_frmstratigrafia {
+
+void DoppioClic(QWidget* w) {
+  const QPointF at(w->rect().center());
+  QMouseEvent e(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+class FinestraStratigrafia : public finestre::DialogTest {
+ protected:
+  TfrmStratigrafia* Apri() {
+    auto* f = new TfrmStratigrafia(&main);
+    kit::Show(*f);
+    return f;
+  }
+  static void Terreni(int n) {
+    while (::Terreni.Count() < n) {
+      TERRENOBASE t;
+      t.nome = "Terreno " + std::to_string(::Terreni.Count() + 1);
+      ::Terreni.Add(t);
+    }
+  }
+  static void Scrivi(TfrmStratigrafia* f, int col, int row, const QString& testo) {
+    ZUGrid* g = f->Grid("ZUGrid1");
+    kit::TypeCell(g, col, row, testo);
+    g->CommitEdit();
+  }
+  static void FaseFaldaStrati() {
+    OperazioniFase = {prova_terreno::Scavo(0, 3), prova_terreno::Op(0, FASE_FALDA_STRATI, AZIONE_INSERIMENTO)};
+    Lavoro.nOperazioniFase = 2;
+  }
+};
+
+TEST_F(FinestraStratigrafia, NewLayersTakeTheSoilsInTurn) {
+  for (int soils : {2, 3}) {
+    SCOPED_TRACE(soils);
+    Terreni(soils);
+    while (Superfici.Count() > 2) Superfici.Delete(Superfici.Count() - 1);
+    TfrmStratigrafia* f = Apri();
+    kit::Click(f->Button("btaggiungi"));
+    ASSERT_EQ(Superfici.Count(), 3);
+    EXPECT_EQ(Superfici[2].TerrenoMonte, 2 % soils);
+    EXPECT_EQ(Superfici[2].TerrenoValle, 2 % soils);
+    f->Discard();
+    DeliverDeletes();
+  }
+}
+
+TEST_F(FinestraStratigrafia, ThicknessRangeAndUnchangedValue) {
+  TfrmStratigrafia* f = Apri();
+  const auto prima = ProjectBytes();
+  Scrivi(f, 2, 1, "0.3");
+  EXPECT_TRUE(finestre::MessaggioIntervallo(ui));
+  EXPECT_EQ(ProjectBytes(), prima);
+  Scrivi(f, 3, 1, "0");  // the inclination it already has
+  EXPECT_TRUE(main.kinds.empty());
+  Scrivi(f, 2, 1, "0.5");
+  EXPECT_EQ(Superfici[0].Spessore, 0.5);
+  EXPECT_NEAR(Superfici[1].SegmentoMonte.start.y, -3.5, 1e-9) << "rebuilt below the thinner layer";
+  EXPECT_EQ(main.kinds, (std::vector<int>{kDataChangeAll}));
+}
+
+TEST_F(FinestraStratigrafia, ListChangesDropTheLayeredWaterPhasesCellEditsDoNot) {
+  TfrmStratigrafia* f = Apri();
+  FaseFaldaStrati();
+  Scrivi(f, 4, 2, "10");
+  EXPECT_EQ(OperazioniFase.size(), 2u) << "a cell edit";
+  EXPECT_EQ(Superfici[1].InclinazioneValle, 10);
+  for (const char* pulsante : {"btaggiungi", "btinserisci", "btelimina"}) {
+    SCOPED_TRACE(pulsante);
+    FaseFaldaStrati();
+    const int n = Superfici.Count();
+    f->Grid("ZUGrid1")->SetCurrentDataRow(2);
+    kit::Click(f->Button(pulsante));
+    EXPECT_EQ(Superfici.Count(), n + (std::string(pulsante) == "btelimina" ? -1 : 1));
+    EXPECT_EQ(OperazioniFase.size(), 1u);
+  }
+  EXPECT_EQ(main.kinds, std::vector<int>(4, kDataChangeAll));
+  EXPECT_EQ(f->Grid("ZUGrid1")->DataRowCount(), Superfici.Count());
+}
+
+TEST_F(FinestraStratigrafia, LastSurfaceCannotBeDeleted) {
+  Superfici.Delete(1);
+  TfrmStratigrafia* f = Apri();
+  EXPECT_FALSE(f->Button("btelimina")->isEnabled());
+  kit::Click(f->Button("btinserisci"));
+  EXPECT_TRUE(f->Button("btelimina")->isEnabled());
+}
+
+TEST_F(FinestraStratigrafia, WaterBoxesFollowTheWaterRule) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    bool abilitati;
+  };
+  const Caso casi[] = {
+      {"check without water table", [] { Lavoro.tipoProblema = PROBLEMA_VERIFICA; }, true},
+      {"with a water table", [] { Lavoro.tipoProblema = PROBLEMA_VERIFICA; Lavoro.falda = 1; }, false},
+      {"design problem", [] { Lavoro.tipoProblema = PROBLEMA_PROGETTO; }, false},
+      {"layered-water phases", [] { Lavoro.tipoProblema = PROBLEMA_VERIFICA; FaseFaldaStrati(); }, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Lavoro.falda = 0;
+    OperazioniFase.clear();
+    c.prepara();
+    for (bool dettagli : {true, false}) {
+      ui.QueueDialog([&](QDialog& d) {
+        kit::Show(d);
+        auto& f = static_cast<TZUForm&>(d);
+        for (const char* box : {"ZUCheck1", dettagli ? "ZUCheck2" : "ZUCheck3"})
+          EXPECT_EQ(f.Check(box)->isEnabled(), c.abilitati) << box;
+        return kit::PressCancel(d);
+      });
+      if (dettagli)
+        EseguiDettagliStrato(&main, 0);
+      else
+        EseguiAssegnaTerreno(&main, 0, 0);
+    }
+  }
+}
+
+TEST_F(FinestraStratigrafia, DetailsCancelledPutTheSevenValuesBack) {
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  const auto prima = ProjectBytes();
+  ui.QueueDialog([](QDialog& d) {
+    kit::Show(d);
+    auto& f = static_cast<TZUForm&>(d);
+    kit::Type(f.Edit("ZUEdit7"), "2.5");
+    kit::Leave(f.Edit("ZUEdit7"));
+    kit::Click(f.Check("ZUCheck1"));
+    kit::Type(f.Edit("ZUEdit3"), "300");
+    kit::Leave(f.Edit("ZUEdit3"));
+    EXPECT_EQ(Superfici[0].CoeffSpintaLaterale, 2.5) << "written as committed";
+    // 3 m of water over the top pressure
+    EXPECT_EQ(f.Edit("ZUEdit5")->text(), "3300.00");
+    return kit::PressCancel(d);
+  });
+  EXPECT_EQ(EseguiDettagliStrato(&main, 0), mrCancel);
+  EXPECT_EQ(ProjectBytes(), prima);
+  EXPECT_TRUE(main.kinds.empty());
+}
+
+TEST_F(FinestraStratigrafia, AssignedSoilGoesToOneSideOrBoth) {
+  Terreni(3);
+  for (bool stesso : {true, false}) {
+    SCOPED_TRACE(stesso);
+    Superfici[0].TerrenoMonte = Superfici[0].TerrenoValle = 0;
+    ui.QueueDialog([stesso](QDialog& d) {
+      kit::Show(d);
+      auto& f = static_cast<TZUForm&>(d);
+      kit::Click(f.findChild<QWidget*>("btSu"));
+      kit::Click(f.findChild<QWidget*>("btSu"));
+      kit::Click(f.findChild<QWidget*>("btSu"));  // no soil 4
+      EXPECT_EQ(f.Edit("ZUEdit1")->text(), "3");
+      if (!stesso) kit::Click(f.Check("ZUCheck2"));
+      kit::Key(Qt::Key_Escape, &d);  // confirms
+      return d.result();
+    });
+    EXPECT_EQ(EseguiAssegnaTerreno(&main, 0, 1), mrOk);
+    EXPECT_EQ(Superfici[0].TerrenoValle, 2);
+    EXPECT_EQ(Superfici[0].TerrenoMonte, stesso ? 2 : 0);
+  }
+  EXPECT_EQ(main.kinds, std::vector<int>(2, kDataChangeAll));
+}
+
+TEST_F(FinestraStratigrafia, AssignmentCancelledLeavesTheLayer) {
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  const auto prima = ProjectBytes();
+  ui.QueueDialog([](QDialog& d) {
+    kit::Show(d);
+    auto& f = static_cast<TZUForm&>(d);
+    kit::Click(f.Check("ZUCheck1"));
+    return kit::PressCancel(d);
+  });
+  EXPECT_EQ(EseguiAssegnaTerreno(&main, 0, 0), mrCancel);
+  EXPECT_EQ(ProjectBytes(), prima);
+}
+
+// The panel edits the uphill soil of the current layer, and keeps a soil
+// whose name alone changed.
+TEST_F(FinestraStratigrafia, PanelEditsTheUphillSoilRenameIncluded) {
+  Terreni(2);
+  Superfici[1].TerrenoValle = 1;
+  TfrmStratigrafia* f = Apri();
+  f->Grid("ZUGrid1")->SetCurrentDataRow(2);
+  ui.QueueDialog([](QDialog& d) {
+    kit::Show(d);
+    auto& s = static_cast<TZUForm&>(d);
+    EXPECT_EQ(s.windowTitle(), "Terreno nr. 1");
+    kit::Type(s.Edit("ZUEdit1"), "Limo sabbioso");
+    return kit::PressAccept(d);
+  });
+  DoppioClic(f->findChild<QWidget*>("Terreno1"));
+  EXPECT_EQ(::Terreni[0].nome, "Limo sabbioso");
+  EXPECT_EQ(::Terreni[1].nome, "Terreno 2");
+  EXPECT_EQ(main.kinds, (std::vector<int>{kDataChangeAll}));
+  EXPECT_TRUE(f->findChild<QLabel*>("Terreno0")->text().startsWith("Limo sabbioso"));
+}
+
+}  // namespace test_frmstratigrafia

@@ -1,0 +1,138 @@
+// The wall-type command: what cancelling restores, and what accepting brings
+// into line (stem wall, first capping beam, first stretch, wall length,
+// constraints and strut rows with their phase operations, the layers' water
+// switches), with the windows closed and the panels updated.
+
+#include <QDialog>
+
+#include "controls/Radiog.h"
+#include "controls/Zucheck.h"
+#include "dialogs/input/U_frmtipologia.h"
+#include "model/Carico.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Puntoni.h"
+#include "model/Superficie.h"
+#include "model/Tipologia.h"
+#include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
+#include "tests/dialogs/input/FinestreInput.h"
+#include "tests/fixture/ProgettoDiProva.h"
+
+namespace test_U_frmtipologia {
+
+class WallType : public finestre::DialogTest {
+ protected:
+  // Runs the command: `tipo` and `problema` clicked (-1: left alone), then
+  // accepted or cancelled.
+  int Run(int tipo, int problema, bool accetta = true, bool winkler = false) {
+    const std::size_t sent = main.kinds.size();
+    ui.QueueDialog([=, this](QDialog& d) {
+      auto& form = static_cast<TfrmTipologia&>(d);
+      kit::Show(form);
+      if (tipo >= 0) kit::ChooseItem(form.Radio("RgTipo"), tipo);
+      if (problema >= 0) kit::ChooseItem(form.Radio("RgProblema"), problema);
+      if (winkler) kit::Click(form.Check("CbWinkler"));
+      EXPECT_EQ(main.kinds.size(), sent) << "the dialog's controls announce nothing";
+      return accetta ? kit::PressAccept(form) : kit::PressCancel(form);
+    });
+    return ComandoTipologia(&main, {[this] { ++closed; }, [this] { ++panels; }});
+  }
+  int closed = 0;
+  int panels = 0;
+};
+
+TEST_F(WallType, CancelRestoresAllThreeAndClosesNothing) {
+  kit::ModelWatch model;
+  EXPECT_EQ(Run(PARATIA_GENERICA, PROBLEMA_VERIFICA, false, true), mrCancel);
+  EXPECT_TRUE(model.Unchanged());
+  EXPECT_EQ(closed + panels, 0);
+  EXPECT_TRUE(main.kinds.empty());
+}
+
+TEST_F(WallType, AcceptingUnchangedClosesAndUpdatesButSendsNothing) {
+  EXPECT_EQ(Run(-1, -1), mrOk);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(panels, 1);
+  EXPECT_TRUE(main.kinds.empty());
+}
+
+TEST_F(WallType, AChangeSendsAllKindsOnce) {
+  Run(-1, -1, true, true);
+  EXPECT_EQ(Lavoro.winklerNota, 1);
+  EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll});
+}
+
+TEST_F(WallType, OnlyPileWallsKeepTheirStem) {
+  Tipologia.muro = 1;
+  Run(PARATIA_SETTO, -1);
+  EXPECT_EQ(Tipologia.muro, 0);
+  Run(PARATIA_PALI, -1);
+  EXPECT_EQ(Tipologia.muro, 0) << "not restored";
+}
+
+TEST_F(WallType, ANonConcreteTypeMakesTheFirstCappingBeamSteelForGood) {
+  ASSERT_EQ(Cordoli[0].Materiale, CORDOLO_CA);
+  Run(PARATIA_MICROPALI, -1);
+  EXPECT_EQ(Cordoli[0].Materiale, CORDOLO_ACCIAIO);
+  Run(PARATIA_PALI, -1);
+  EXPECT_EQ(Cordoli[0].Materiale, CORDOLO_ACCIAIO);
+}
+
+TEST_F(WallType, TheGenericTypeGetsAStretchOnlyWhenItHasNone) {
+  TrattiParatia.Clear();
+  Run(PARATIA_GENERICA, -1);
+  EXPECT_EQ(TrattiParatia.Count(), 1);
+  Run(PARATIA_PALI, -1);
+  Run(PARATIA_GENERICA, -1);
+  EXPECT_EQ(TrattiParatia.Count(), 1);
+}
+
+TEST_F(WallType, ACheckTakesTheWallLengthFromHeightAndEmbedment) {
+  Dimensioni.altezzaFuoriTerra = 4.5;
+  Dimensioni.infissione = 6.25;
+  Run(-1, PROBLEMA_VERIFICA);
+  EXPECT_DOUBLE_EQ(Dimensioni.altezzaTotale, 10.75);
+}
+
+TEST_F(WallType, ADesignDropsTheConstraintsAndStrutRowsWithTheirPhaseOperations) {
+  Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  Vincoli.Clear();
+  for (int i = 0; i < 2; ++i) Vincoli.Add(VINCOLO());
+  FilePuntoni.assign(3, cFilePuntoni());
+  Lavoro.nPuntoni = 3;
+  OperazioniFase = {OperazioneFase(0, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 1.0),
+                    OperazioneFase(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 0),
+                    OperazioneFase(0, FASE_PUNTONE, AZIONE_INSERIMENTO, 0),
+                    OperazioneFase(1, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 2.0),
+                    OperazioneFase(1, FASE_PUNTONE, AZIONE_INSERIMENTO, 1),
+                    OperazioneFase(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 1),
+                    OperazioneFase(2, FASE_PUNTONE, AZIONE_INSERIMENTO, 2),
+                    OperazioneFase(2, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 3.0)};
+  Lavoro.nOperazioniFase = 8;
+  Run(-1, PROBLEMA_PROGETTO);
+  EXPECT_TRUE(Vincoli.IsEmpty());
+  EXPECT_TRUE(FilePuntoni.empty());
+  EXPECT_EQ(Lavoro.nPuntoni, 0);
+  ASSERT_EQ(OperazioniFase.size(), 3u);
+  EXPECT_EQ(Lavoro.nOperazioniFase, 3);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(OperazioniFase[i].tipo, FASE_SCAVO);
+    EXPECT_EQ(OperazioniFase[i].hScavo, 1.0 + double(i)) << "the others keep their order";
+  }
+}
+
+TEST_F(WallType, AcceptingADesignClearsTheLayersWaterEvenUnchanged) {
+  ASSERT_EQ(Lavoro.tipoProblema, PROBLEMA_PROGETTO);
+  ASSERT_FALSE(Superfici.IsEmpty());
+  Superfici[0].FaldaMonte = 1;
+  Superfici[0].FaldaValle = 1;
+  CarichiFalda.Add(CARICO());
+  Run(-1, -1);
+  EXPECT_EQ(Superfici[0].FaldaMonte, 0);
+  EXPECT_EQ(Superfici[0].FaldaValle, 0);
+  EXPECT_TRUE(CarichiFalda.IsEmpty());
+  EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll}) << "the layers changed";
+}
+
+}  // namespace test_U_frmtipologia
