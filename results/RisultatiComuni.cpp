@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "controls/ColonneGriglia.h"
 #include "controls/Zugrid.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
@@ -53,17 +54,15 @@ bool InOpera(std::int32_t tipo, std::int32_t elemento, std::int32_t passo) {
 
 void StileGriglia(ZUGrid& grid) { grid.SetFont("Arial", 9, 8, kMarrone, clBlack); }
 
-void DefinisciColonne(ZUGrid& grid, const std::vector<ColonnaRisultato>& colonne) {
-  int c = 1;
+void DefinisciColonne(ZUGrid& grid, const TZUForm& form, const std::vector<ColonnaRisultato>& colonne) {
+  std::vector<ColonnaGriglia> griglia;
   for (const ColonnaRisultato& col : colonne) {
-    grid.SetVarCol(c, col.tipo, col.unita, col.decimali, 0, 100);
-    grid.SetColHeader(c, col.intestazione, taCenter);
-    if (!col.suggerimento.empty()) grid.SetColHint(c, col.suggerimento);
-    grid.SetColTextAlign(c, col.allineamento);
-    grid.SetColEnabled(c, false);
-    if (col.larghezza > 0) grid.SetWidthCol(c, col.larghezza);
-    ++c;
+    // The headers and hints come already in the window's language.
+    griglia.push_back({.intestazione = {col.intestazione, col.intestazione}, .tipoDato = col.tipo, .unita = col.unita,
+                       .decimali = col.decimali, .allineamento = eTextAlign(col.allineamento), .modificabile = false,
+                       .hint = {col.suggerimento, col.suggerimento}, .larghezza = col.larghezza});
   }
+  DefinisciColonne(&grid, form, griglia);
   grid.ReadOnly = true;
   StileGriglia(grid);
 }

@@ -27,6 +27,7 @@
 
 class QLabel;
 class QWidget;
+class TZUForm;
 class ZUGrid;
 
 // A value that does not apply or cannot be read.
@@ -98,7 +99,8 @@ struct ColonnaRisultato {
   int allineamento;
   int larghezza = 0;  // pixels; 0 keeps the grid's
 };
-void DefinisciColonne(ZUGrid& grid, const std::vector<ColonnaRisultato>& colonne);
+// Defines the columns of `grid`, a grid of the window `form`.
+void DefinisciColonne(ZUGrid& grid, const TZUForm& form, const std::vector<ColonnaRisultato>& colonne);
 // Moves the bottom bar `barra` of a window with tabs below them (the form
 // lays its rows out above its pages).
 void BarraInFondo(QWidget* finestra, QWidget* barra);

@@ -48,7 +48,7 @@ TfrmDettagliComb::TfrmDettagliComb(QWidget* owner, const std::int32_t* passo) : 
 
 void TfrmDettagliComb::Colonne() {
   const bool fasi = PassiPerFasi();
-  DefinisciColonne(*ZUGrid1, {{"N", "", TINT, UDIM, 0, taCenter, 44},
+  DefinisciColonne(*ZUGrid1, *this, {{"N", "", TINT, UDIM, 0, taCenter, 44},
                               {fasi ? Text({"Azione fase", "Phase action"}) : Text({"Condizione", "Case"}), "",
                                TSTRING, UDIM, 0, taLeftJustify, 246},
                               {fasi ? Text({"Tempo", "Time"}) : "g*y", "", TSTRING, UDIM, 2,

@@ -50,7 +50,7 @@ TfrmDettRisTiranti::TfrmDettRisTiranti(QWidget* owner, std::int32_t passo, std::
           }}});
   ZUGrid2 = Grid("ZUGrid2");
   const std::string passi = OpzioniAnalisi.tipoAnalisi == ANALISI_FASI ? "Fase n°" : "Comb n°";
-  DefinisciColonne(*ZUGrid2, {{passi, "", TINT, UDIM, 2, taCenter},
+  DefinisciColonne(*ZUGrid2, *this, {{passi, "", TINT, UDIM, 2, taCenter},
                               {"Tirante nr.", "", TINT, UDIM, 2, taCenter},
                               {"y ", "", TSTRING, LUNG1, 2, taRightJustify},
                               {"Lf ", "", TSTRING, LUNG1, 2, taRightJustify},

@@ -80,14 +80,14 @@ void TfrmGrigliaValori::ImpostaTitoli() {
 
 void TfrmGrigliaValori::ImpostaGriglie() {
   const std::string perMetro = Text({"Sollecitazione per metro di paratia", "Stress per meter"});
-  DefinisciColonne(*griglie[kDeformata], {Nr(), Valore("Y ", LUNG1, 2), Valore("u ", LUNG2, 5),
+  DefinisciColonne(*griglie[kDeformata], *this, {Nr(), Valore("Y ", LUNG1, 2), Valore("u ", LUNG2, 5),
                                           Valore("v ", LUNG2, 5), Valore("teta [°]", UDIM, 5)});
-  DefinisciColonne(*griglie[kPressioni], {Nr(), Valore("Y ", LUNG1, 2), Valore("p ", PRESS2, 2),
+  DefinisciColonne(*griglie[kPressioni], *this, {Nr(), Valore("Y ", LUNG1, 2), Valore("p ", PRESS2, 2),
                                           Valore("Pam ", PRESS2, 2), Valore("Ppm ", PRESS2, 2),
                                           Valore("Pav ", PRESS2, 2), Valore("Ppv ", PRESS2, 2)});
-  DefinisciColonne(*griglie[kSollecitazioni], {Nr(), Valore("Y ", LUNG1, 2), Valore("M ", MOMENTO, 2, perMetro),
+  DefinisciColonne(*griglie[kSollecitazioni], *this, {Nr(), Valore("Y ", LUNG1, 2), Valore("M ", MOMENTO, 2, perMetro),
                                                Valore("T ", FORZA1, 2, perMetro), Valore("N ", FORZA1, 2, perMetro)});
-  DefinisciColonne(*griglie[kMolle], {Nr(), Valore("Y ", LUNG1, 2), Valore("Rm ", PRESS1, 4), Valore("Rv ", PRESS1, 4)});
+  DefinisciColonne(*griglie[kMolle], *this, {Nr(), Valore("Y ", LUNG1, 2), Valore("Rm ", PRESS1, 4), Valore("Rv ", PRESS1, 4)});
   griglie[kDeformata]->OnCellLoaded = [this](QObject*, int c, int r, QVariant& v) { Deformata(c, r, v); };
   griglie[kPressioni]->OnCellLoaded = [this](QObject*, int c, int r, QVariant& v) { Pressione(c, r, v); };
   griglie[kSollecitazioni]->OnCellLoaded = [this](QObject*, int c, int r, QVariant& v) { Sollecitazione(c, r, v); };

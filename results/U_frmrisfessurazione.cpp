@@ -175,7 +175,7 @@ void TfrmRisFessurazione::ImpostaGriglie() {
       def.push_back({h, inglese ? k.hintEn : k.hint, c == 0 ? (g == 0 ? TINT : TSTRING) : TSTRING, k.u, k.d,
                      c == 0 ? taCenter : taRightJustify, larghezza});
     }
-    DefinisciColonne(*grid, def);
+    DefinisciColonne(*grid, *this, def);
     grid->SetWidthCol0(20);
     grid->OnCellLoaded = [this, g](QObject*, int c, int r, QVariant& v) { Cella(g == 1, c, r, v); };
   }

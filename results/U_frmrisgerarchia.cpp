@@ -61,7 +61,7 @@ TfrmRisGerarchia::TfrmRisGerarchia(QWidget* owner) : TZUForm(owner, SpecRisGerar
   ImpostaTesto(Label4, "m,critico = " + (s.AgSLUms > 0 ? Numero(s.AgCritico / s.AgSLUms, UDIM, 3)
                                                        : std::string(kNonApplicabile)));
   ZUGrid1 = Grid("ZUGrid1");
-  DefinisciColonne(*ZUGrid1,
+  DefinisciColonne(*ZUGrid1, *this,
                    {{"Verifica SLV", "", TSTRING, UDIM, 0, taLeftJustify, 160},
                     {"Bm", "Coeff. di riduzione", TSTRING, UDIM, 3, taRightJustify, 60},
                     {"Kh [%]", "Coeff. di intensità sismica orizzontale", TSTRING, UDIM, 3, taRightJustify, 60},

@@ -51,7 +51,7 @@ TfrmRisPortanza::TfrmRisPortanza(QWidget* owner) : TZUForm(owner, SpecPortanza()
       {"Plmed ", "Portanza laterale media", TSTRING, FORZA1, 0, taRightJustify, 80},
       {"Pd ", "Portanza assiale di progetto", TSTRING, FORZA1, 0, taRightJustify, 80},
       {"N ", "Sforzo normale punta palo", TSTRING, FORZA1, 0, taRightJustify, 80}};
-  DefinisciColonne(*ZUGrid2, {std::begin(colonne), std::end(colonne)});
+  DefinisciColonne(*ZUGrid2, *this, {std::begin(colonne), std::end(colonne)});
   ZUGrid2->SetWidthCol0(20);
   for (std::int32_t i = 0; i < RisultatiPortanza.Count(); ++i)
     if (RisultatiPortanza[i].progetto.x >= 0) Righe.push_back(i);

@@ -47,7 +47,7 @@ TfrmRisStrisce::TfrmRisStrisce(QWidget* owner, std::int32_t insieme, std::int32_
           }}});
   ZUGrid1 = Grid("ZUGrid1");
   auto t = [this](const char* it, const char* en) { return Text({it, en}); };
-  DefinisciColonne(*ZUGrid1, {{"Nr.", "", TINT, UDIM, 2, taCenter},
+  DefinisciColonne(*ZUGrid1, *this, {{"Nr.", "", TINT, UDIM, 2, taCenter},
                               {"X ", t("Ascisse striscia", "Slice's abscissas"), TSTRING, LUNG1, 2, taRightJustify, 110},
                               {"H ", t("Altezza media striscia", "Slice's average height"), TSTRING, LUNG1, 2, taRightJustify},
                               {"W ", t("Peso striscia", "Slice's weight"), TSTRING, FORZA1, 2, taRightJustify},

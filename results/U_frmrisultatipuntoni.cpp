@@ -36,14 +36,14 @@ double SforzoMassimo(const cFilePuntoni& p) {
 
 TfrmRisultatiPuntoni::TfrmRisultatiPuntoni(QWidget* owner) : TElementiPassi(owner, SpecPuntoni(), 604) {
   auto t = [this](const char* it, const char* en) { return Text({it, en}); };
-  DefinisciColonne(*ZUGrid1, {{"Y ", "", TSTRING, LUNG1, 2, taRightJustify},
+  DefinisciColonne(*ZUGrid1, *this, {{"Y ", "", TSTRING, LUNG1, 2, taRightJustify},
                               {"np ", "", TINT, UDIM, 2, taCenter},
                               {"N ", "", TSTRING, FORZA1, 0, taRightJustify},
                               {"Rt/ml ", "", TSTRING, FORZA1, 0, taRightJustify},
                               {"Ncrit ", "", TSTRING, FORZA1, 0, taRightJustify},
                               {"sf ", "", TSTRING, PRESS1, 2, taRightJustify}});
   const bool fasi = OpzioniAnalisi.tipoAnalisi == ANALISI_FASI;
-  DefinisciColonne(*ZUGrid2,
+  DefinisciColonne(*ZUGrid2, *this,
                    {{fasi ? t("Fase n°", "Stage n°") : "Comb n°", "", TINT, UDIM, 2, taCenter},
                     {"h ", "", TSTRING, LUNG1, 2, taRightJustify},
                     {"N ", "", TSTRING, FORZA1, 2, taRightJustify},

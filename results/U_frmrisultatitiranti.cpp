@@ -100,7 +100,7 @@ TfrmRisultatiTiranti::TfrmRisultatiTiranti(QWidget* owner) : TZUForm(owner, Spec
 
 void TfrmRisultatiTiranti::ColonneFile() {
   auto t = [this](const char* it, const char* en) { return Text({it, en}); };
-  DefinisciColonne(*ZUGrid1, {{"Y ", t("Ordinata fila da testa paratia", "Row ordinate from top wall"), TSTRING, LUNG1, 2, taRightJustify},
+  DefinisciColonne(*ZUGrid1, *this, {{"Y ", t("Ordinata fila da testa paratia", "Row ordinate from top wall"), TSTRING, LUNG1, 2, taRightJustify},
                               {"nt", t("Numero tiranti della fila", "Number anchors row"), TINT, UDIM, 2, taCenter},
                               {"N ", t("Tiro singolo tirante", "Stretch single anchor"), TSTRING, FORZA1, 0, taRightJustify},
                               {"R ", t("Resistenza minima tra i 3 meccanismi", " "), TSTRING, FORZA1, 0, taRightJustify},
@@ -114,7 +114,7 @@ void TfrmRisultatiTiranti::ColonneFile() {
 void TfrmRisultatiTiranti::ColonnePassi() {
   auto t = [this](const char* it, const char* en) { return Text({it, en}); };
   const bool fasi = OpzioniAnalisi.tipoAnalisi == ANALISI_FASI;
-  DefinisciColonne(*ZUGrid2, {{fasi ? t("Fase n°", "Stage n°") : "Comb n°", "", TSTRING, UDIM, 2, taCenter, 130},
+  DefinisciColonne(*ZUGrid2, *this, {{fasi ? t("Fase n°", "Stage n°") : "Comb n°", "", TSTRING, UDIM, 2, taCenter, 130},
                               {"h ", t("Altezza scavo", "Height of excavation"), TSTRING, LUNG1, 2, taRightJustify},
                               {"N ", t("Tiro singolo tirante", "Stretch single anchor"), TSTRING, FORZA1, 2, taRightJustify},
                               {"u ", t("Spostamento nodo in corrispondenza del tirante", "Displacement"), TSTRING, LUNG2, 4, taRightJustify},

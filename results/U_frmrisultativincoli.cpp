@@ -40,14 +40,14 @@ EstremiVincolo Estremi(std::int32_t c) {
 TfrmRisultatiVincoli::TfrmRisultatiVincoli(QWidget* owner) : TElementiPassi(owner, SpecVincoli(), 605) {
   auto t = [this](const char* it, const char* en) { return Text({it, en}); };
   DefinisciColonne(
-      *ZUGrid1,
+      *ZUGrid1, *this,
       {{"Y ", "", TSTRING, LUNG1, 2, taRightJustify},
        {"Rmn/ml ", t("Valore minimo reazione (componente orizzontale)", "Min value horizontal component"), TSTRING, FORZA1, 0, taRightJustify, 88},
        {"Rmx/ml ", t("Valore massimo reazione (componente orizzontale)", "Max value horizontal component"), TSTRING, FORZA1, 0, taRightJustify, 88},
        {"Mmn/ml ", t("Valore minimo reazione (momento)", "Min value moment"), TSTRING, MOMENTO, 0, taRightJustify, 96},
        {"Mmx/ml ", t("Valore massimo reazione (momento)", "Max value moment"), TSTRING, MOMENTO, 0, taRightJustify, 96}});
   const bool fasi = OpzioniAnalisi.tipoAnalisi == ANALISI_FASI;
-  DefinisciColonne(*ZUGrid2, {{fasi ? "Fase n° " : "Comb n° ", "", TINT, UDIM, 2, taCenter},
+  DefinisciColonne(*ZUGrid2, *this, {{fasi ? "Fase n° " : "Comb n° ", "", TINT, UDIM, 2, taCenter},
                               {"h ", "", TSTRING, LUNG1, 2, taRightJustify},
                               {"R/ml ", "", TSTRING, FORZA1, 2, taRightJustify},
                               {"M/ml ", "", TSTRING, MOMENTO, 2, taRightJustify},

@@ -97,14 +97,14 @@ void TfrmRisVerSez::ImpostaGriglie() {
   const std::string hint = singolo ? Text({"Sollecitazione singolo palo", "Stress single pile"})
                                    : Text({"Sollecitazione per metro di paratia", "Stress per meter"});
   const bool ca = CementoArmato();
-  DefinisciColonne(*griglie[kFlessione],
+  DefinisciColonne(*griglie[kFlessione], *this,
                    {NrVerifica(), Col("y ", LUNG1, 2, 80), Col("N ", FORZA1, 0, 80, hint), Col("M ", MOMENTO, 0, 80, hint),
                     Col("Nu ", FORZA1, 0, 80), Col("Mu ", MOMENTO, 0, 80), Col("Fs", UDIM, 2, 80)});
-  DefinisciColonne(*griglie[kTaglio],
+  DefinisciColonne(*griglie[kTaglio], *this,
                    {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T ", FORZA1, 0, 80, hint),
                     Col(ca ? "VRcd " : "Tr ", FORZA1, 0, 80), ca ? Col("VRsd ", FORZA1, 0, 80) : Col("Fs", UDIM, 2, 80),
                     Col("VRd ", FORZA1, 0, 80), Col("Fs", UDIM, 2, 80), Col("ctg(theta)", UDIM, 2, 80)});
-  DefinisciColonne(*griglie[kTaglio96],
+  DefinisciColonne(*griglie[kTaglio96], *this,
                    {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T ", FORZA1, 0, 80, hint),
                     Col(ca ? "Vcd " : "Tr ", FORZA1, 0, 80), ca ? Col("Vwd ", FORZA1, 0, 80) : Col("Fs ", UDIM, 2, 80),
                     Col("Vrd ", FORZA1, 0, 80), Col("Fs ", UDIM, 2, 80)});
@@ -113,7 +113,7 @@ void TfrmRisVerSez::ImpostaGriglie() {
   const std::vector<ColonnaTensione>& colonne = ColonneTensioni();
   for (std::size_t i = 0; i < 5; ++i)
     tensioni.push_back(Col(i < colonne.size() ? colonne[i].intestazione : "", PRESS1, 2, 75));
-  DefinisciColonne(*griglie[kTensioni], tensioni);
+  DefinisciColonne(*griglie[kTensioni], *this, tensioni);
   if (!ca) {
     for (int c = 6; c <= 8; ++c) griglie[kTaglio]->SetVisibleCol(0, c, -1);
     for (int c = 6; c <= 7; ++c) griglie[kTaglio96]->SetVisibleCol(0, c, -1);

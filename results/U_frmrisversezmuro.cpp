@@ -44,18 +44,18 @@ TfrmRisVerSezMuro::TfrmRisVerSezMuro(QWidget* owner, std::int32_t passo, std::in
 }
 
 void TfrmRisVerSezMuro::ImpostaGriglie() {
-  DefinisciColonne(*griglie[kFlessione],
+  DefinisciColonne(*griglie[kFlessione], *this,
                    {NrMuro(), ColMuro("y ", LUNG1, 2, 50), ColMuro("N ", FORZA1, 0, 65), ColMuro("M ", MOMENTO, 0, 65),
                     ColMuro("Nu ", FORZA1, 0, 65), ColMuro("Mu ", MOMENTO, 0, 65), ColMuro("Fs", UDIM, 2, 65),
                     ColMuro("afi", AREA, 2, 65), ColMuro("afs ", AREA, 2, 65)});
-  DefinisciColonne(*griglie[kTaglio],
+  DefinisciColonne(*griglie[kTaglio], *this,
                    {NrMuro(), ColMuro("Y ", LUNG1, 2, 80), ColMuro("T", FORZA1, 0, 80), ColMuro("VRcd ", FORZA1, 0, 80),
                     ColMuro("VRsd ", FORZA1, 0, 80), ColMuro("VRd ", FORZA1, 0, 80), ColMuro("Fs", UDIM, 2, 80),
                     ColMuro("ctg(theta)", UDIM, 2, 60)});
-  DefinisciColonne(*griglie[kTaglio96],
+  DefinisciColonne(*griglie[kTaglio96], *this,
                    {NrMuro(), ColMuro("Y ", LUNG1, 2, 80), ColMuro("T ", FORZA1, 0, 80), ColMuro("Vcd ", FORZA1, 0, 80),
                     ColMuro("Vwd ", FORZA1, 0, 80), ColMuro("Vrd ", FORZA1, 0, 80), ColMuro("Fs ", UDIM, 2, 80)});
-  DefinisciColonne(*griglie[kTensioni],
+  DefinisciColonne(*griglie[kTensioni], *this,
                    {NrMuro(), ColMuro("Y ", LUNG1, 2, 50), ColMuro("sc ", PRESS1, 2, 75), ColMuro("sfs ", PRESS1, 2, 75),
                     ColMuro("sfi ", PRESS1, 2, 75), ColMuro("tc ", PRESS1, 2, 75), ColMuro("afi ", AREA, 2, 75),
                     ColMuro("afs ", AREA, 2, 75)});

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "controls/ColonneGriglia.h"
 #include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/U_frmcomuni.h"
@@ -61,18 +62,15 @@ TfrmCarichi::TfrmCarichi(QWidget* owner, FormSpec form, int lista, const int* co
   grid_->ReadOnly = true;
   grid_->SetFont("Arial", 9, 9, clBlack, clBlack);
   grid_->SetWidthCol0(kLarghezzaMarcatore);
-  grid_->SetVarCol(1, TSTRING, UDIM, 0, 0.0, 0.0);
-  grid_->SetColHeader(1, Text({"Tipo", "Type"}), taCenter);
-  grid_->SetColTextAlign(1, taLeftJustify);
-  grid_->SetWidthCol(1, kLarghezzaTipo);
-  for (int i = 0; i < int(colonne_.size()); ++i) {
-    const int col = i + 2;
-    grid_->SetVarCol(col, TSTRING, UDIM, 0, 0.0, 0.0);
-    grid_->SetColHeader(col, colonne_[std::size_t(i)].intestazione + UnitLabel(colonne_[std::size_t(i)].unita),
-                        taCenter);
-    grid_->SetColTextAlign(col, taRightJustify);
-    grid_->SetWidthCol(col, kLarghezzaValore);
+  // Text cells throughout: the grid only shows what CellLoaded formats.
+  std::vector<ColonnaGriglia> griglia{{.intestazione = {"Tipo", "Type"}, .tipoDato = TSTRING, .decimali = 0, .max = 0,
+                                       .allineamento = taLeftJustify, .larghezza = kLarghezzaTipo}};
+  for (const Colonna& c : colonne_) {
+    const std::string intestazione = c.intestazione + UnitLabel(c.unita);
+    griglia.push_back({.intestazione = {intestazione, intestazione}, .tipoDato = TSTRING, .decimali = 0, .max = 0,
+                       .larghezza = kLarghezzaValore});
   }
+  DefinisciColonne(grid_, *this, griglia);
   // Every column in view, with room for the vertical scroll bar.
   grid_->setMinimumWidth(kLarghezzaMarcatore + kLarghezzaTipo + kLarghezzaValore * int(colonne_.size()) + 24);
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { CellLoaded(col, row, value); };
