@@ -1,6 +1,6 @@
 #pragma once
-// The reinforcement view of the graphics window: view 10, the wall, and
-// view 11, the stem wall on top of it. For the wall it lays out side by side
+// The reinforcement view of the graphics window: VISTA_ARM_PARATIA, the wall,
+// and VISTA_ARM_MURO, the stem wall on top of it. For the wall it lays out side by side
 // the elevation with the designed bars, one cross-section per reinforcement
 // stretch (SezioneParatia), the stretch dimension lines and bar labels, the
 // utilisation diagram and the stress-resultant diagrams; it answers the
@@ -9,7 +9,7 @@
 // the section-check read-out. For the stem wall it draws the stem with its
 // bars in place, the bar schedule and the stem's utilisation diagram.
 //
-// The graphics window owns one object while view 10 or 11 is shown, sets
+// The graphics window owns one object while VISTA_ARM_PARATIA or VISTA_ARM_MURO is shown, sets
 // `passo` and `inviluppo` and the fonts, draws it through a ZU_Dxf (screen,
 // printer, picture, DXF) and forwards the mouse. The same object serves the
 // report's pictures. The places of the view's parts are kept with the
@@ -134,7 +134,7 @@ class DisegnaArmature {
   // window then calls LoadTratti.
   void DropTaglio(int index);
 
-  // ---- stem view (view 11) and the stem drawn in the wall view ----
+  // ---- stem view (VISTA_ARM_MURO) and the stem drawn in the wall view ----
   // The stem with its bars in place, the detached bars of the schedule and,
   // when shown, the stem's utilisation diagram.
   void DrawMuro(ZU_Dxf* dxf);

@@ -1,5 +1,5 @@
 #pragma once
-// View 9 of the graphics window: the global-stability check of a step. The
+// VISTA_STABILITA of the graphics window: the global-stability check of a step. The
 // ground and the wall, the grid of trial centres, the critical circle with
 // its failure surface, slices, radius, labels and dimension lines; or the
 // critical circles of every step; or the circles a filter chose. The object

@@ -1,7 +1,7 @@
 #pragma once
-// The cross-sections of the capping beams side by side (view 12 of the
-// graphics window): each with its outline, bars and stirrups as designed or
-// entered, labels and dimension lines, laid out once on a grid. The window
+// The cross-sections of the capping beams side by side (VISTA_CORDOLI of
+// the graphics window): each with its outline, bars and stirrups as designed
+// or entered, labels and dimension lines, laid out once on a grid. The window
 // drags a section by moving its origin, which lives only in this object;
 // beams added or resized later need a new object.
 //

@@ -9,7 +9,7 @@ struct cPoint2D;
 
 // All rows. view -1 is the graphic input window (phase is then its phase);
 // step the current step or -1. Phase filtering as for the anchor rows. In
-// view 1 every strut is drawn H/2 long without its support.
+// VISTA_SEZIONE every strut is drawn H/2 long without its support.
 void DrawFilePuntoni(ZU_Dxf* dxf, int view, int step, int phase);
 // One row against the wall face at x (m). A given length (m) replaces the
 // strut's, keeping its direction, and draws a dotted axis instead of the

@@ -1,10 +1,11 @@
 #pragma once
 // The stored analysis results of one step, or the envelope of all steps, as
-// diagrams along the wall: deformed shape (view 8), earth pressures and
-// spring reactions (views 4 and 15), earth thrusts (view 6), bending
-// moment, shear and axial force (view 3) and the forces on the wall
-// (view 5). The graphics window keeps one object while results last; the
-// report and the print preview make one per picture.
+// diagrams along the wall: deformed shape (VISTA_DEFORMATA), earth
+// pressures and spring reactions (VISTA_PRESSIONI, VISTA_MOLLE), earth
+// thrusts (VISTA_SPINTE), bending moment, shear and axial force
+// (VISTA_SOLLECITAZIONI) and the forces on the wall (VISTA_FORZE). The
+// graphics window keeps one object while results last; the report and the
+// print preview make one per picture.
 //
 // Drawing units: model metres times 100, origin on the wall axis at the top
 // of the wall, y up (a depth z in metres lies at y = -100 z). A value v of a
@@ -63,7 +64,7 @@ class QorDisegnaRisultati {
   // Nothing for a design problem, whose results carry no displacements.
   void DrawDeformata(ZU_Dxf* ctx, const std::int32_t* passo);
   void DrawDeformata(ZU_Dxf* ctx) { DrawDeformata(ctx, nullptr); }
-  // molle 0 earth pressures (view 4), 1 spring reactions (view 15).
+  // molle 0 earth pressures (VISTA_PRESSIONI), 1 spring reactions (VISTA_MOLLE).
   void DrawPressioni(ZU_Dxf* ctx, int molle, const std::int32_t* passo);
   void DrawPressioni(ZU_Dxf* ctx) { DrawPressioni(ctx, 0, nullptr); }
   void DrawSpinte(ZU_Dxf* ctx, const std::int32_t* passo);

@@ -1,8 +1,9 @@
 #pragma once
 // The value grids of the graphics window's step: node by node or point by
-// point, what its result view draws: the displacements (view 8), the earth
-// and water pressures (views 4 and 6), the stress resultants (view 3, per
-// metre or per element) or the spring pressures (view 15). A companion of
+// point, what its result view draws: the displacements (VISTA_DEFORMATA),
+// the earth and water pressures (VISTA_PRESSIONI, VISTA_SPINTE), the stress
+// resultants (VISTA_SOLLECITAZIONI, per metre or per element) or the spring
+// pressures (VISTA_MOLLE). A companion of
 // the graphics window: it pushes its step changes here; the window's own
 // step buttons step it first and then ask the graphics window
 // (ModoPasso::PrimaSeStessa). The pressure points are rebuilt from the

@@ -15,6 +15,7 @@
 
 #include "app/VisteGrafica.h"
 #include "drawing/QorDisegnaRisultati.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
@@ -164,27 +165,27 @@ TEST(CalcolaEstensioni, ModelViewsWithoutResults) {
   };
   const Caso casi[] = {
       // x: T(-1500 - Qv), 2500 + 150; y: min(-1200, -1900) - 50, 1.5 m of ground + 50
-      {0, {-1600, 2650, -1950, 200}},
-      {16, {-1600, 2650, -1950, 200}},
-      {1, {-150, 150, -1200, 100}},
+      {VISTA_PROFILO, {-1600, 2650, -1950, 200}},
+      {VISTA_TIRANTI, {-1600, 2650, -1950, 200}},
+      {VISTA_SEZIONE, {-150, 150, -1200, 100}},
       // wp = max(80 cm pile, 100 cm beam); y: -1200 - 240 - 100 - Qh - 3 Qhs
-      {2, {-100, 2000, -1790, 100}},
-      {4, {-600, 600, -1280, 80}},
-      {8, {-600, 600, -1280, 80}},
-      {15, {-600, 600, -1280, 80}},
-      {5, {-600, 600, -1200, 100}},
-      {14, {-600, 600, -1200, 100}},
-      {6, {-1550, 2600, -1300, 200}},
-      {7, {-2050, 3050, -1300, 200}},
+      {VISTA_PIANTA, {-100, 2000, -1790, 100}},
+      {VISTA_PRESSIONI, {-600, 600, -1280, 80}},
+      {VISTA_DEFORMATA, {-600, 600, -1280, 80}},
+      {VISTA_MOLLE, {-600, 600, -1280, 80}},
+      {VISTA_FORZE, {-600, 600, -1200, 100}},
+      {VISTA_MESH, {-600, 600, -1200, 100}},
+      {VISTA_SPINTE, {-1550, 2600, -1300, 200}},
+      {VISTA_CUNEI, {-2050, 3050, -1300, 200}},
       // a = 0 (the downhill profile ends at the wall), b = 25; the last
       // surface at -19 m; 12 m x 0.1 x 10 grid points
-      {9, {-1550, 2550, -2050, 1200}},
-      {10, {-150, 900, -1200, 0}},
+      {VISTA_STABILITA, {-1550, 2550, -2050, 1200}},
+      {VISTA_ARM_PARATIA, {-150, 900, -1200, 0}},
       // the default stem: plinth 1 m wide, 2.5 + 0.5 m high
-      {11, {-250, 350, -300, 50}},
-      {12, kPrima},
-      {13, kPrima},
-      {3, kPrima},
+      {VISTA_ARM_MURO, {-250, 350, -300, 50}},
+      {VISTA_CORDOLI, kPrima},
+      {VISTA_DIAGRES, kPrima},
+      {VISTA_SOLLECITAZIONI, kPrima},
   };
   for (const Caso& c : casi) EXPECT_EQ(Di(c.vista), c.attese) << "view " << c.vista;
   EXPECT_EQ(MargineViste(), 180);

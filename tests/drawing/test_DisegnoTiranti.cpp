@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "drawing/DisegnoTiranti.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Tiranti.h"
@@ -117,7 +118,7 @@ TEST_F(Tiranti, LengthsAndPhasesOfTheRows) {
     std::vector<int> estremi;  // right end of each drawn free part, drawing units
   };
   // Row 0 (designed): stored 16 m with 7.5 m bonded; row 1 (checked, 15
-  // degrees, drilled 12 cm): its own 14 m with 6 m bonded; in view 1 and the
+  // degrees, drilled 12 cm): its own 14 m with 6 m bonded; in VISTA_SEZIONE and the
   // input window both H/2 = 3.5 m. The free part ends at its upper corner.
   const double faccia = 40;  // pile D 80
   auto fine = [](double x, double lunghezza) {
@@ -125,10 +126,10 @@ TEST_F(Tiranti, LengthsAndPhasesOfTheRows) {
   };
   const int r0 = RoundToInt(faccia + 850, 1.0), r1 = fine(faccia, 800);
   const Caso casi[] = {
-      {"view 0, phase 0: no row yet", 0, 0, -1, {}},
-      {"view 0, phase 1: the first row", 0, 1, -1, {r0}},
-      {"view 0, phase 2: both rows", 0, 2, -1, {r0, r1}},
-      {"view 1: both, H/2 long", 1, 0, -1, {RoundToInt(faccia + 350, 1.0), fine(faccia, 350)}},
+      {"VISTA_PROFILO, phase 0: no row yet", VISTA_PROFILO, 0, -1, {}},
+      {"VISTA_PROFILO, phase 1: the first row", VISTA_PROFILO, 1, -1, {r0}},
+      {"VISTA_PROFILO, phase 2: both rows", VISTA_PROFILO, 2, -1, {r0, r1}},
+      {"VISTA_SEZIONE: both, H/2 long", VISTA_SEZIONE, 0, -1, {RoundToInt(faccia + 350, 1.0), fine(faccia, 350)}},
       {"input window at phase 1: head at the axis", -1, 1, 1, {350}},
   };
   for (const Caso& c : casi) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/EstensioniViste.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Dati2.h"
 
 namespace test_estensioni_viste {
@@ -16,13 +17,13 @@ TEST(DimensioneFontVista, HalfTheSmallerExtentOverFiftyEvenWithinEightToTwentyEi
     int attesa;
   };
   const Caso casi[] = {
-      {0, {-1600, 2650, -1950, 200}, 22},  // 2150 / 50 = 43, 21.5 -> 22
-      {12, {-1600, 2650, -1950, 200}, 12},  // 2150 / 100 = 21, 10.5 -> 11 -> 12
-      {3, {0, 1250, 0, 5000}, 14},          // 25 x 0.5 = 12.5 -> 13 -> 14
-      {3, {0, 700, 0, 700}, 8},             // 7 -> 8, the floor as well
-      {3, {0, 10000, 0, 10000}, 28},
-      {3, {0, 0, 0, 0}, 8},
-      {3, {0, -50, 0, 10}, 8},
+      {VISTA_PROFILO, {-1600, 2650, -1950, 200}, 22},     // 2150 / 50 = 43, 21.5 -> 22
+      {VISTA_CORDOLI, {-1600, 2650, -1950, 200}, 12},     // 2150 / 100 = 21, 10.5 -> 11 -> 12
+      {VISTA_SOLLECITAZIONI, {0, 1250, 0, 5000}, 14},     // 25 x 0.5 = 12.5 -> 13 -> 14
+      {VISTA_SOLLECITAZIONI, {0, 700, 0, 700}, 8},        // 7 -> 8, the floor as well
+      {VISTA_SOLLECITAZIONI, {0, 10000, 0, 10000}, 28},
+      {VISTA_SOLLECITAZIONI, {0, 0, 0, 0}, 8},
+      {VISTA_SOLLECITAZIONI, {0, -50, 0, 10}, 8},
   };
   for (const Caso& c : casi) EXPECT_EQ(DimensioneFontVista(c.vista, c.e), c.attesa) << c.e.xmax;
 }
@@ -37,10 +38,10 @@ TEST(RiempiFontVista, FillsEmptyFontsFromTheDialogFontAtTheViewsSize) {
   };
   // 22 points are 29 pixels, 10 points 13.
   const Caso casi[] = {
-      {0, false, 0, -29, -29, -29, -29, -29},
-      {9, false, 0, -29, -13, -29, -13, -13},
-      {0, true, 0, -40, -13, -40, -13, -13},
-      {0, true, 1, -29, -29, -29, -29, -29},
+      {VISTA_PROFILO, false, 0, -29, -29, -29, -29, -29},
+      {VISTA_STABILITA, false, 0, -29, -13, -29, -13, -13},
+      {VISTA_PROFILO, true, 0, -40, -13, -40, -13, -13},
+      {VISTA_PROFILO, true, 1, -29, -29, -29, -29, -29},
   };
   for (const Caso& c : casi) {
     FONT_DISEGNO riga{};

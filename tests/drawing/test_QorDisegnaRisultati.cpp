@@ -11,6 +11,7 @@
 
 #include "drawing/Didascalie.h"
 #include "drawing/QorDisegnaRisultati_comune.h"
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
@@ -29,6 +30,9 @@ namespace test_qor_disegna_risultati {
 using namespace viste_prova;
 
 constexpr int kPasso = 2;  // the excavation complete, no seismic action
+// The views that draw the results along the wall.
+constexpr IdVista kVisteRisultati[] = {VISTA_SOLLECITAZIONI, VISTA_PRESSIONI, VISTA_MOLLE,
+                                       VISTA_FORZE,          VISTA_SPINTE,    VISTA_DEFORMATA};
 
 class Risultati : public ::testing::Test {
  protected:
@@ -478,7 +482,8 @@ TEST(RisultatiCombinazioni, StepsNamedAsCombinations) {
 
 TEST_F(Risultati, TitlesAreAddedOnceAndClearedWithTheResults) {
   const auto tutte = [&] {
-    for (int vista : {3, 4, 15, 8, 5, 6}) DisegnaRisultati(tela.ctx, disegno, vista, kPasso);
+    for (int vista : {VISTA_SOLLECITAZIONI, VISTA_PRESSIONI, VISTA_MOLLE, VISTA_DEFORMATA, VISTA_FORZE, VISTA_SPINTE})
+      DisegnaRisultati(tela.ctx, disegno, vista, kPasso);
   };
   tutte();
   tutte();
@@ -563,7 +568,7 @@ TEST(RisultatiDegeneri, EveryViewDrawsOrSkipsCleanly) {
     c.guasta();
     for (int passo : {PASSO_INVILUPPO, 0, 99}) {
       QorDisegnaRisultati disegno(passo);
-      for (int vista : {3, 4, 15, 5, 6, 8}) {
+      for (int vista : kVisteRisultati) {
         TelaRegistrata tela;
         DisegnaRisultati(tela.ctx, disegno, vista, passo);
         EXPECT_EQ(disegno.Passo, passo) << c.nome << " " << vista;
@@ -583,12 +588,20 @@ TEST_F(Risultati, Screenshots) {
     const char* nome;
     int vista, passo, sollecitazione;
   } viste[] = {
-      {"vista3_passo2", 3, 2, -1},        {"vista3_momento", 3, 2, 0},  {"vista3_taglio", 3, 2, 1},
-      {"vista3_sforzo_normale", 3, 2, 2}, {"vista3_inviluppo", 3, -1, -1},
-      {"vista4_passo2", 4, 2, -1},        {"vista4_inviluppo", 4, -1, -1},
-      {"vista15_passo2", 15, 2, -1},      {"vista5_passo3", 5, 3, -1},   {"vista5_inviluppo", 5, -1, -1},
-      {"vista6_passo2", 6, 2, -1},        {"vista6_inviluppo", 6, -1, -1},
-      {"vista8_passo2", 8, 2, -1},        {"vista8_inviluppo", 8, -1, -1},
+      {"vista3_passo2", VISTA_SOLLECITAZIONI, 2, -1},
+      {"vista3_momento", VISTA_SOLLECITAZIONI, 2, 0},
+      {"vista3_taglio", VISTA_SOLLECITAZIONI, 2, 1},
+      {"vista3_sforzo_normale", VISTA_SOLLECITAZIONI, 2, 2},
+      {"vista3_inviluppo", VISTA_SOLLECITAZIONI, -1, -1},
+      {"vista4_passo2", VISTA_PRESSIONI, 2, -1},
+      {"vista4_inviluppo", VISTA_PRESSIONI, -1, -1},
+      {"vista15_passo2", VISTA_MOLLE, 2, -1},
+      {"vista5_passo3", VISTA_FORZE, 3, -1},
+      {"vista5_inviluppo", VISTA_FORZE, -1, -1},
+      {"vista6_passo2", VISTA_SPINTE, 2, -1},
+      {"vista6_inviluppo", VISTA_SPINTE, -1, -1},
+      {"vista8_passo2", VISTA_DEFORMATA, 2, -1},
+      {"vista8_inviluppo", VISTA_DEFORMATA, -1, -1},
   };
   // Each picture with the titles its view places first.
   for (const auto& v : viste) {
@@ -599,13 +612,13 @@ TEST_F(Risultati, Screenshots) {
   DeleteDidascalieRisultati();
   disegno.Sollecitazione = TUTTE_SOLLECITAZIONI;
   disegno.SingoloPalo = 1;
-  Fotografa(Diagrammi(disegno, 3, 2), "vista3_singolo_palo");
+  Fotografa(Diagrammi(disegno, VISTA_SOLLECITAZIONI, 2), "vista3_singolo_palo");
 }
 
 TEST_F(Risultati, EveryViewExportsADxfThatAnIndependentReaderAccepts) {
   if (!viste_prova::HaEzdxf()) GTEST_SKIP() << "python3 cannot import ezdxf";
   std::vector<std::pair<std::string, Disegno>> disegni;
-  for (int vista : {3, 4, 15, 5, 6, 8})
+  for (int vista : kVisteRisultati)
     for (int passo : {kPasso, int(PASSO_INVILUPPO)})
       disegni.emplace_back("risultati_" + std::to_string(vista) + "_" + std::to_string(passo + 1),
                            Diagrammi(disegno, vista, passo));
