@@ -17,6 +17,7 @@
 #include "app/Impostazioni.h"
 #include "app/Progetto.h"
 #include "app/TraduzioneQt.h"
+#include "controls/Zu_runner.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
@@ -305,9 +306,18 @@ void TfrmMain::Esegui(Comando comando) {
 void TfrmMain::ColoriSfondo() {
   if (!Agganci().dialogoColori) return;
   OPZIONI_SFONDO& s = Impostazioni.opzioniSfondo;
-  const OPZIONI_SFONDO copia = s;
+  // The settings are no part of the project file: their fields, as kept.
+  TKeptRecords kept;
+  kept.Keep(s, [](ZuWriter& w, const OPZIONI_SFONDO& o) {
+    w.WriteInt32(o.coloreIniziale);
+    w.WriteInt32(o.coloreFinale);
+    w.WriteInt32(o.direzione);
+    w.WriteInt32(o.numeroOnde);
+    w.WriteInt32(o.applicaBarraMenu);
+  });
+  // The dialog writes the record at every choice: a cancel takes it back.
   if (Agganci().dialogoColori(s) == mrCancel) {
-    s = copia;
+    kept.Restore();
     return;
   }
   sfondo_->viewport()->update();

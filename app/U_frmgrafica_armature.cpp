@@ -4,6 +4,7 @@
 // right tool bar.
 
 #include <QAction>
+#include <tuple>
 
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
@@ -210,15 +211,20 @@ void TfrmGrafica::btModFerroClick() {
   }
   const int tipo = Tipologia.tipo;
   if (vista.Vista != VISTA_ARM_PARATIA || (tipo != 0 && tipo != 2 && tipo != 4)) return;
-  const ARMATURA_PARATIA copia = ArmaturaParatia;
+  const ARMATURA_PARATIA& a = ArmaturaParatia;
+  TKeptRecords kept;
+  kept.Keep(ArmaturaParatia);
+  // The stretches alone decide between checking the bars again and laying
+  // them out anew.
+  const auto tratti = [&a] { return std::tuple(a.nTratti, a.quote[0], a.quote[1]); };
+  const auto trattiPrima = tratti();
   const DialogoGrafica d = tipo == 0 ? DialogoGrafica::InfoFerri : DialogoGrafica::InfoSetto;
   if (EseguiDialogoGrafica(d, r) == mrCancel) {
-    ArmaturaParatia = copia;
+    kept.Restore();
     return;
   }
   SendDataChangeToMain(MSG_DATACNG, 0);
-  const ARMATURA_PARATIA& a = ArmaturaParatia;
-  const bool stessiTratti = a.nTratti == copia.nTratti && a.quote[0] == copia.quote[0] && a.quote[1] == copia.quote[1];
+  const bool stessiTratti = tratti() == trattiPrima;
   if (armature) {
     if (stessiTratti)
       armature->RunVerifiche();

@@ -96,9 +96,10 @@ class TKeptRecords {
     return *this;
   }
   // The same for a record without a binary form of its own: `write` lays
-  // out the fields that matter.
+  // out the fields that matter (T is deduced from the record alone, so a
+  // lambda will do).
   template <class T>
-  TKeptRecords& Keep(T& record, std::function<void(ZuWriter&, const T&)> write) {
+  TKeptRecords& Keep(T& record, std::type_identity_t<std::function<void(ZuWriter&, const T&)>> write) {
     kept_.push_back(std::make_unique<Kept<T>>(record, std::move(write)));
     return *this;
   }

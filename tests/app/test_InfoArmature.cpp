@@ -1,17 +1,20 @@
 // The reinforcement dialogs as "Modifica armature" runs them: the arrows
 // stepping within what fits the pile, each acceptance rule with its exact
 // message, cut levels typed in cm (piles) or m (panels), cuts turned off,
-// and "Annulla" bringing the reinforcement back.
+// "Annulla" bringing the reinforcement back, and the sections built anew
+// only when the stretches changed.
 
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QToolButton>
+#include <functional>
 
 #include "app/Comandi.h"
 #include "app/FinestreRisultati.h"
 #include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
+#include "drawing/DisegnaArmature.h"
 #include "foundation/U_regione.h"
 #include "model/Armatura.h"
 #include "model/Datimuro.h"
@@ -185,6 +188,43 @@ TEST_F(InfoArmature, CutOneOffClearsBothAndCancelRestores) {
   });
   EXPECT_TRUE(ArmaturaParatia.IsEqual(prima)) << "Annulla brings the reinforcement back";
   EXPECT_EQ(ArmaturaParatia.diametroStaffe, prima.diametroStaffe);
+}
+
+// Accepted, the sections are built anew only when the stretches changed;
+// otherwise they are only checked again. A section the test drops beforehand
+// shows which: a rebuild brings it back.
+TEST_F(InfoArmature, OnlyChangedStretchesRebuildTheSections) {
+  TfrmGrafica& g = Apri();
+  struct Caso {
+    const char* nome;
+    std::function<void(QDialog&)> gioca;
+    bool accetta;
+    bool ricostruite;
+  };
+  const Caso casi[] = {
+      {"stirrups only", [](QDialog& d) { Freccia(d, 4, true); }, true, false},
+      {"the cut moved", [](QDialog& d) { kit::Type(kit::Find<QWidget>(&d, "ZUEdit9"), "400"); }, true, true},
+      {"the cut moved, cancelled", [](QDialog& d) { kit::Type(kit::Find<QWidget>(&d, "ZUEdit9"), "400"); }, false,
+       false},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    ArmaturaParatia.nTratti = 2;
+    ArmaturaParatia.quote = {300, 0, 0};
+    g.btArmPaloClick();
+    ASSERT_TRUE(g.armature);
+    g.armature->UpdateArmatura(0);
+    ASSERT_TRUE(g.armature->sezioni[1]);
+    g.armature->sezioni[1].reset();
+    ui.QueueDialog([&k](QDialog& d) {
+      kit::Show(d);
+      k.gioca(d);
+      return k.accetta ? kit::PressAccept(d) : kit::PressCancel(d);
+    });
+    g.btModFerroClick();
+    EXPECT_EQ(g.armature->sezioni[1] != nullptr, k.ricostruite);
+    EXPECT_EQ(ArmaturaParatia.quote[0], k.ricostruite ? 400 : 300);
+  }
 }
 
 // A stored cut 2 without cut 1 cannot be reached in the dialog: it opens off

@@ -116,6 +116,25 @@ TEST_F(RunnerTest, SendIfChangedLooksAtTheStoredFields) {
   EXPECT_EQ(Falda.tipoFalda, 0);
 }
 
+// A record with no binary form of its own, kept through a writer given as a
+// lambda: the writer's fields decide a change, the restore puts back all.
+TEST(KeptRecords, AWriterGivenAsALambdaDecidesWhatCountsAsAChange) {
+  struct Impostazione {
+    std::int32_t colore = 1;
+    std::int32_t nota = 2;  // not written: no change of its own
+  } r;
+  TKeptRecords kept;
+  kept.Keep(r, [](ZuWriter& w, const Impostazione& i) { w.WriteInt32(i.colore); });
+  r.nota = 20;
+  EXPECT_FALSE(kept.Changed());
+  r.colore = 10;
+  EXPECT_TRUE(kept.Changed());
+  kept.Restore();
+  EXPECT_EQ(r.colore, 1);
+  EXPECT_EQ(r.nota, 2);
+  EXPECT_FALSE(kept.Changed());
+}
+
 TEST_F(RunnerTest, AnItemDialogEditsACopyThatSurvivesTheListGrowing) {
   ui.QueueDialog([](QDialog& d) {
     kit::Show(d);
