@@ -13,17 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_dxf.h"
 #include "platform/Trecording_canvas.h"
 #include "tests/fixture/LettoreDxf.h"
 
 namespace viste_prova {
 
-inline constexpr int kProfilo = 0;
-inline constexpr int kSezione = 1;
-inline constexpr int kPianta = 2;
-inline constexpr int kCunei = 7;
-inline constexpr int kAncoraggio = 16;
+inline constexpr int kProfilo = VISTA_PROFILO;
+inline constexpr int kSezione = VISTA_SEZIONE;
+inline constexpr int kPianta = VISTA_PIANTA;
+inline constexpr int kCunei = VISTA_CUNEI;
+inline constexpr int kAncoraggio = VISTA_TIRANTI;
 
 // The four view fonts (text, diagram text, dimensions, diagram dimensions),
 // Arial of `altezza` drawing units and a little smaller.
