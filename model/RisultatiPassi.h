@@ -186,6 +186,15 @@ const T* GetRecord(const std::vector<std::vector<T>>& a, std::int32_t k, std::in
   if (i < 0 || std::size_t(i) >= v.size()) return nullptr;
   return &v[std::size_t(i)];
 }
+// Element i of a stored list, or null outside it.
+template <class T>
+const T* Elemento(const std::vector<T>& v, std::int32_t i) {
+  return i >= 0 && std::size_t(i) < v.size() ? &v[std::size_t(i)] : nullptr;
+}
+template <class T>
+const T* Elemento(const Lista<T>& v, std::int32_t i) {
+  return i >= 0 && i < v.Count() ? &v[i] : nullptr;
+}
 // The same, for the checks that write the records.
 template <class T>
 T* GetRecord(std::vector<std::vector<T>>& a, std::int32_t k, std::int32_t i) {

@@ -46,16 +46,6 @@ double MinimoPassi(const std::function<std::optional<double>(std::int32_t)>& can
   return fs;
 }
 
-template <class T>
-const T* Elemento(const std::vector<T>& v, std::int32_t i) {
-  return i >= 0 && std::size_t(i) < v.size() ? &v[std::size_t(i)] : nullptr;
-}
-
-template <class T>
-const T* Elemento(const Lista<T>& v, std::int32_t i) {
-  return i >= 0 && i < v.Count() ? &v[i] : nullptr;
-}
-
 bool IdraulicaPresente() { return !RisIdraulica.empty(); }
 
 // The downhill water depth in force at step i (m below the top).

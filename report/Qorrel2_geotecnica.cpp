@@ -81,7 +81,7 @@ constexpr RigaLegenda kLegendaSollevamentoEn[] = {
     {"\\par FS\\tab Heave safety coefficient"}};
 
 const IDRAULICA_PASSO* Idraulica(int passo) {
-  return passo >= 0 && std::size_t(passo) < RisIdraulica.size() ? &RisIdraulica[std::size_t(passo)] : nullptr;
+  return Elemento(RisIdraulica, passo);
 }
 
 // The downhill water depth in force at a step (m below the head).
@@ -359,7 +359,7 @@ constexpr RigaLegenda kLegendaCorpoRigido[] = {
     {"\\par La verifica a ribaltamento viene eseguita rispetto al centro di rotazione posto alla base del palo."}};
 
 const CORPO_RIGIDO* CorpoRigido(int passo) {
-  return passo >= 0 && std::size_t(passo) < RisCorpoRigido.size() ? &RisCorpoRigido[std::size_t(passo)] : nullptr;
+  return Elemento(RisCorpoRigido, passo);
 }
 
 std::string CellaForza(double forza, double quota) {

@@ -10,6 +10,7 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_cornice.h"
@@ -60,10 +61,10 @@ std::optional<Geometria> GeometriaElemento(const ELEMENTO& e, const LPointR& nod
 }
 
 const LPointR* NodiPasso(int passo) {
-  return passo >= 0 && std::size_t(passo) < NodiPassi.size() ? &NodiPassi[std::size_t(passo)] : nullptr;
+  return Elemento(NodiPassi, passo);
 }
 const Lista<ELEMENTO>* ElementiPasso(int passo) {
-  return passo >= 0 && std::size_t(passo) < ModelloPassi.size() ? &ModelloPassi[std::size_t(passo)] : nullptr;
+  return Elemento(ModelloPassi, passo);
 }
 
 void TabellaTravi(RelazioneQOR& r) {

@@ -27,7 +27,7 @@ double FaldaValleSintesi(int passo) {
 }
 
 const IDRAULICA_PASSO* IdraulicaSintesi(int passo) {
-  return passo >= 0 && std::size_t(passo) < RisIdraulica.size() ? &RisIdraulica[std::size_t(passo)] : nullptr;
+  return Elemento(RisIdraulica, passo);
 }
 
 void TabSintesi(RelazioneQOR& r) { r.BeginTab(2, {80, 95, 125, 145, 160}); }

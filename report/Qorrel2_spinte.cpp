@@ -139,8 +139,7 @@ constexpr std::string_view kFineLegendaSpinte = "}\\par \\par ";
 double ValoreOppureZero(const Lista<double>& l, int i) { return i >= 0 && i < l.Count() ? l[i] : 0.0; }
 
 void RigheSpinte(RelazioneQOR& r, TABLE& t, int passo, double kA, double kP) {
-  const PRESSIONI_PASSO* p =
-      std::size_t(passo) < PressioniPassi.size() ? &PressioniPassi[std::size_t(passo)] : nullptr;
+  const PRESSIONI_PASSO* p = Elemento(PressioniPassi, passo);
   if (!p) return;
   const std::vector<double>& quote = RisultatiAnalisi.QuotePressione;
   const std::vector<double>& delta = RisultatiAnalisi.CoeffPressione;

@@ -23,6 +23,7 @@
 #include "foundation/U_liste.h"
 #include "foundation/Zu_types.h"
 #include "foundation/Zu_unita.h"
+#include "model/RisultatiPassi.h"
 #include "platform/Tgdi.h"
 
 class QLabel;
@@ -61,15 +62,7 @@ std::string DidascaliaQuota();
 
 // ---- guarded reads -----------------------------------------------------------------
 
-// Element i of a stored list, or null outside it.
-template <class T>
-const T* Elemento(const std::vector<T>& v, std::int32_t i) {
-  return i >= 0 && std::size_t(i) < v.size() ? &v[std::size_t(i)] : nullptr;
-}
-template <class T>
-const T* Elemento(const Lista<T>& v, std::int32_t i) {
-  return i >= 0 && i < v.Count() ? &v[i] : nullptr;
-}
+// Element i of a stored list, or null outside it: Elemento (model/RisultatiPassi.h).
 // Point i of a stored point list, or null outside it.
 const cPoint2D* Elemento(const LPointR& v, std::int32_t i);
 // The stored step count (the header's, cut to the steps held).

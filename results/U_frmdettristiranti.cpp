@@ -26,8 +26,7 @@ FormSpec SpecDettTiranti() {
 }
 
 const double* ResistenzaAlPasso(const RISULTATI_TIRANTE& r, int i, std::int32_t k) {
-  const Lista<double>& l = r.resistenze[std::size_t(i)];
-  return k >= 0 && k < l.Count() ? &l[k] : nullptr;
+  return Elemento(r.resistenze[std::size_t(i)], k);
 }
 
 }  // namespace
