@@ -37,6 +37,7 @@
 #include "model/U_quaketab.h"
 #include "model/Vincolo.h"
 #include "report/Csvsismica.h"
+#include "report/Esportazionesismica_sicurezza.h"
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
 #include "report/TestoRtf.h"
@@ -105,6 +106,15 @@ double FaldaMonte() { return Falda.profonditaMonte; }
 double FaldaValle() { return Falda.profonditaValle; }
 
 bool FaldaAttiva() { return Lavoro.falda != 0; }
+
+// The folder of the tables: the document's, whose path the report file name
+// holds during the export; empty without one.
+std::string CartellaTabelle() {
+  std::string cartella;
+  SplitPath(Relazione.NomeFile, nullptr, &cartella, nullptr, nullptr);
+  if (!cartella.empty()) cartella.pop_back();  // its final '/'
+  return cartella;
+}
 
 // The wall's element for the "Altra forma" lines: the first element of the
 // first stored step's model; null when no model is stored (only a check
@@ -267,11 +277,6 @@ double GetStTopografico() {
   }
 }
 
-std::string CartellaDi(const std::string& percorso) {
-  const std::size_t barra = percorso.find_last_of('/');
-  return barra == std::string::npos ? std::string() : percorso.substr(0, barra);
-}
-
 double ModuloResistenzaTrasversale() {
   if (Tipologia.tipo != PARATIA_SETTO) return 0.0;
   return 100.0 * (10.0 * Tipologia.spessore) / 6.0;
@@ -429,7 +434,7 @@ void RelazioneQOR::StampaEffettiSito() {
   Scrivi("\\tab NO");
   Scrivi("\\par\\tab Sono presenti fondazioni profonde su pali o palificate di contenimento? ");
   Scrivi("\\tab SI - {\\i Caricare il file {\\b F1_GEO_PRO.csv}}");
-  if (!WriteProfiloGeoCsv(CartellaDi(Relazione.NomeFile))) tabelleNonScritte.emplace_back(kCsvProfiloGeo);
+  if (!WriteProfiloGeoCsv(CartellaTabelle())) tabelleNonScritte.emplace_back(kCsvProfiloGeo);
   EndTab();
 }
 
@@ -483,7 +488,7 @@ void RelazioneQOR::StampaProgettazioneSismica() {
 }
 
 void RelazioneQOR::StampaOrganizzazioneStrutturale() {
-  const std::string cartella = CartellaDi(Relazione.NomeFile);
+  const std::string cartella = CartellaTabelle();
   const double h = Dimensioni.altezzaFuoriTerra;
   BeginTab(0, {2, 4, 6, 130, -1});
   Scrivi("\\par\\tab {\\ul Organizzazione strutturale}");
@@ -610,13 +615,10 @@ bool IsPassoSismico(std::int32_t i) {
 
 EstremiAnalisi TrovaEstremiAnalisi() {
   EstremiAnalisi e;
-  const auto memorizzati = std::int32_t(NumeroPassiMemorizzati());
-  const std::int32_t n =
-      IsAnalisiFasi() ? memorizzati : std::min({memorizzati, Lavoro.nCombinazioni, std::int32_t(Combinazioni.size())});
-  const std::vector<double>& spostamenti = MaxPasso[DIAGRAMMA_SPOSTAMENTI];
-  for (std::int32_t i = 0; i < n; ++i) {
+  for (std::int32_t i = 0; i < PassiEsportazione(); ++i) {
     const double spinta = PassiAnalisi[std::size_t(i)].Spinta;
-    const double u = std::size_t(i) < spostamenti.size() ? spostamenti[std::size_t(i)] : kNessunEstremo;
+    const double* spostamento = Elemento(MaxPasso[DIAGRAMMA_SPOSTAMENTI], i);
+    const double u = spostamento ? *spostamento : kNessunEstremo;
     double& s = IsPassoSismico(i) ? e.spintaSismica : e.spintaStatica;
     double& d = IsPassoSismico(i) ? e.spostamentoSismico : e.spostamentoStatico;
     s = std::max(s, spinta);

@@ -25,6 +25,3 @@ double CalcolaAzioneUniforme(int tipo, int monte, double psi[3]);
 // The transverse section modulus (dm3) of one wall element: a diaphragm's
 // 1 m strip; 0 for the other wall types.
 double ModuloResistenzaTrasversale();
-
-// The folder of a file path: the text before its last '/'; empty without one.
-std::string CartellaDi(const std::string& percorso);

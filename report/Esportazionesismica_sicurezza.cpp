@@ -24,14 +24,13 @@
 #include "report/FormatoF.h"
 #include "report/Qorrel2.h"
 
-namespace {
-
-// The steps the finders read (see the header).
-std::int32_t PassiSicurezza() {
+std::int32_t PassiEsportazione() {
   const auto memorizzati = std::int32_t(NumeroPassiMemorizzati());
   if (IsAnalisiFasi()) return memorizzati;
   return std::min({memorizzati, Lavoro.nCombinazioni, std::int32_t(Combinazioni.size())});
 }
+
+namespace {
 
 bool IsPassoEsercizio(std::int32_t tipo) {
   return tipo == COMBINAZIONE_SLEQ || tipo == COMBINAZIONE_SLEF || tipo == COMBINAZIONE_SLER;
@@ -41,7 +40,7 @@ bool IsPassoEsercizio(std::int32_t tipo) {
 // nothing.
 double MinimoPassi(const std::function<std::optional<double>(std::int32_t)>& candidato) {
   double fs = kFSNessunCandidato;
-  for (std::int32_t i = 0; i < PassiSicurezza(); ++i)
+  for (std::int32_t i = 0; i < PassiEsportazione(); ++i)
     if (const std::optional<double> c = candidato(i)) fs = std::min(fs, *c);
   return fs;
 }

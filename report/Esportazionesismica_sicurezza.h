@@ -11,7 +11,12 @@
 // its own type; otherwise the calculation combinations that have a stored
 // step. A step whose own record is missing gives no candidate.
 
+#include <cstdint>
 #include <optional>
+
+// The steps the export reads: under an analysis by phases every stored
+// step, else the calculation combinations that have a stored step.
+std::int32_t PassiEsportazione();
 
 // Start value of every finder but FSCollassoParatia, and what a finder with
 // records and no candidate returns.
