@@ -14,6 +14,20 @@ FormRow TInfoArmatura::Taglio(int n, const std::string& gruppo, bool* var, std::
           .group = gruppo};
 }
 
+std::function<bool()> TInfoArmatura::AggiungiTaglio(int t, const std::string& gruppo, std::vector<FormRow>& rows) {
+  if (t == 1) {
+    rows.push_back(Taglio(1, gruppo, &taglio1, [this] { ZUCheck1Click(); }));
+    return [this] { return taglio1; };
+  }
+  if (t == 2) {
+    FormRow r = Taglio(2, gruppo, &taglio2, {});
+    r.enabled = [this] { return taglio1; };
+    rows.push_back(std::move(r));
+    return [this] { return taglio2; };
+  }
+  return [] { return true; };
+}
+
 void TInfoArmatura::ImpostaTagli(bool primo, bool secondo) {
   taglio1 = primo;
   taglio2 = primo && secondo;

@@ -5,7 +5,9 @@
 // stores the cuts and the stretch count. The dialogs edit ArmaturaParatia in
 // place; their caller keeps a copy and restores it on "Annulla".
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/Zu_form.h"
 
@@ -25,6 +27,9 @@ class TInfoArmatura : public TZUForm {
 
   // The two check boxes, in the group boxes of stretches 2 and 3.
   static FormRow Taglio(int n, const std::string& gruppo, bool* var, std::function<void()> click);
+  // Adds the cut box of stretch `t` (none for the first) to `rows` and
+  // returns the rule that enables the stretch's fields (always, for the first).
+  std::function<bool()> AggiungiTaglio(int t, const std::string& gruppo, std::vector<FormRow>& rows);
   // A cut 2 without cut 1 cannot be edited (its box is disabled): it opens off.
   void ImpostaTagli(bool primo, bool secondo);
   // Accepted: cut levels of cuts that are off become 0, and the stretch

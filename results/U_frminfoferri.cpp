@@ -37,15 +37,7 @@ TfrmInfoFerri::TfrmInfoFerri(QWidget* owner)
   std::vector<FormRow> rows;
   for (int t = 0; t < 3; ++t) {
     const std::string gruppo = "Panel" + std::to_string(t + 1);
-    std::function<bool()> attivo;
-    if (t == 1) attivo = [this] { return taglio1; };
-    if (t == 2) attivo = [this] { return taglio2; };
-    if (t == 1) rows.push_back(Taglio(1, gruppo, &taglio1, [this] { ZUCheck1Click(); }));
-    if (t == 2) {
-      FormRow r = Taglio(2, gruppo, &taglio2, {});
-      r.enabled = [this] { return taglio1; };
-      rows.push_back(std::move(r));
-    }
+    const std::function<bool()> attivo = AggiungiTaglio(t, gruppo, rows);
     if (t > 0)
       rows.push_back({.name = "ZUEdit" + std::to_string(t == 1 ? 9 : 14),
                       .label = {"Ordinata superiore tratto ", "Y upper section"},
