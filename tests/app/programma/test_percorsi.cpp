@@ -23,11 +23,13 @@
 #include <vector>
 
 #include "app/BarraStrumenti.h"
+#include "app/Progetto.h"
 #include "app/programma/Programma.h"
 #include "controls/Radiog.h"
 #include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
+#include "dialogs/input/FasiScavo.h"
 #include "dialogs/input/U_frmdatigen.h"
 #include "dialogs/input/U_frmpalimicropali.h"
 #include "dialogs/input/U_frmstratigrafia.h"
@@ -46,6 +48,7 @@
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
+#include "model/StatoModello.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "tests/app/FinestraDiProva.h"
@@ -137,13 +140,16 @@ class Percorso : public finestra::FinestraTest {
     kit::Click(b);
     QApplication::processEvents();
   }
-  // Plays the next modal dialog: shown, photographed, `gioca`, its result.
-  void Dialogo(const std::string& foto, std::function<int(TZUForm&)> gioca) {
-    ui.QueueDialog([this, foto, gioca = std::move(gioca)](QDialog& d) {
+  // Plays the next modal dialog: shown, `scrivi` typing into it,
+  // photographed, accepted.
+  void Dialogo(const std::string& foto, std::function<void(TZUForm&)> scrivi) {
+    ui.QueueDialog([this, foto, scrivi = std::move(scrivi)](QDialog& d) {
       kit::Show(d);
       auto& form = static_cast<TZUForm&>(d);
-      const int r = gioca(form);
-      if (d.isVisible()) Foto(d, foto);
+      scrivi(form);
+      Foto(d, foto);
+      const int r = kit::PressAccept(d);
+      EXPECT_EQ(r, mrOk) << foto << " stays open";
       return r;
     });
   }
@@ -170,6 +176,16 @@ class Percorso : public finestra::FinestraTest {
     QApplication::processEvents();
   }
 
+  // The fields a step typed: checked now, and kept to be checked again on
+  // the project reopened.
+  void Passo(const std::string& passo, std::vector<Campo> campi) {
+    Controlla(passo, campi);
+    passi_.emplace_back(passo, std::move(campi));
+  }
+  void RicontrollaTutti(const std::string& dove) {
+    for (const auto& [passo, campi] : passi_) Controlla(dove + ", " + passo, campi);
+  }
+
   // The end of a step: the project marked modified, no message box shown.
   void Modificato(const char* passo) {
     EXPECT_EQ(LavoroModificato, 1) << passo;
@@ -180,6 +196,7 @@ class Percorso : public finestra::FinestraTest {
   }
 
   std::size_t messaggi_ = 0;
+  std::vector<std::pair<std::string, std::vector<Campo>>> passi_;
 };
 
 // ---- the path --------------------------------------------------------------------
@@ -196,11 +213,8 @@ TEST_F(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
     return d.result();
   });
   ui.QueueDialog([](QDialog&) { return 1; });  // the about box
-  Dialogo("nuovo", [](TZUForm& d) {
-    kit::Type(d.Edit("EdProgetto"), "Paratia via Roma");
-    kit::Click(d.Button("btAccetta"));
-    return d.isVisible() ? 0 : d.result();
-  });
+  // "Crea Nuovo Lavoro" is the start dialog's accept button.
+  Dialogo("nuovo", [](TZUForm& d) { kit::Type(d.Edit("EdProgetto"), "Paratia via Roma"); });
   TfrmMain& window = Avvia();
   Attendi([&] { return ui.DialogsRun() >= 3; });
   ASSERT_EQ(ui.DialogsRun(), 3);
@@ -208,7 +222,7 @@ TEST_F(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   EXPECT_TRUE(window.MainMenu1()->isVisibleTo(&window));
   EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0  - []");
   EXPECT_EQ(LavoroModificato, 0) << "a new project is not modified";
-  Controlla("start", {CAMPO(DatiGenerali.progetto, "Paratia via Roma")});
+  Passo("start", {CAMPO(DatiGenerali.progetto, "Paratia via Roma")});
 
   // General data: a data window, each field kept as it is left.
   Menu("&Dati", "Dati generali");
@@ -219,7 +233,7 @@ TEST_F(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
     Scrivi(f, "EdDirettore", "Ing. Luca Bianchi");
     Scrivi(f, "EdImpresa", "Scavi & Fondazioni");
   });
-  Controlla("general data", {
+  Passo("general data", {
                                 CAMPO(DatiGenerali.progetto, "Paratia via Roma"),
                                 CAMPO(DatiGenerali.ditta, "Geostudio S.r.l."),
                                 CAMPO(DatiGenerali.comune, "Città di Castello"),
@@ -233,10 +247,9 @@ TEST_F(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   Dialogo("tipologia", [](TZUForm& d) {
     kit::ChooseItem(d.Radio("RgTipo"), PARATIA_PALI);
     kit::ChooseItem(d.Radio("RgProblema"), PROBLEMA_VERIFICA);
-    return kit::PressAccept(d);
   });
   Bottone("ToolButton4");
-  Controlla("wall type", {CAMPO(Tipologia.tipo, PARATIA_PALI), CAMPO(Lavoro.tipoProblema, PROBLEMA_VERIFICA)});
+  Passo("wall type", {CAMPO(Tipologia.tipo, PARATIA_PALI), CAMPO(Lavoro.tipoProblema, PROBLEMA_VERIFICA)});
   EXPECT_EQ(window.Panel4->text(), "VERIFICA");
   EXPECT_EQ(window.Panel5->text(), "PALI");
   Modificato("wall type");
@@ -251,7 +264,7 @@ TEST_F(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
     Scrivi(f, "EdInterasse", N("1.2"));
     Scrivi(f, "EdDiametro", N("80"));
   });
-  Controlla("geometry", {
+  Passo("geometry", {
                             CAMPO(Dimensioni.altezzaFuoriTerra, 6.5),
                             CAMPO(Dimensioni.lunghezza, 24.0),
                             CAMPO(Dimensioni.infissione, 5.5),
@@ -267,16 +280,252 @@ TEST_F(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
     kit::PickItem(d.Combo("CoClasseCls"), 5);
     Scrivi(d, "EdPesoCls", N("2450"));
     Scrivi(d, "EdN", N("12"));
-    return kit::PressAccept(d);
   });
   Bottone("btMat");
-  Controlla("materials", {
+  Passo("materials", {
                              CAMPO(Materiali.classeCls, 5),
                              CAMPO(Materiali.rbk, 305.91),
                              CAMPO(Materiali.pesoCls, 2450.0),
                              CAMPO(Materiali.n, 12.0),
                          });
   Modificato("materials");
+
+  // Two soils: the project's first renamed and edited, a second added.
+  Bottone("btTerr");
+  {
+    TfrmElencoTerreni* elenco = Aperta<TfrmElencoTerreni>();
+    ASSERT_TRUE(elenco);
+    Dialogo("terreno_1", [](TZUForm& d) {
+      Scrivi(d, "ZUEdit1", "Sabbia limosa");
+      Scrivi(d, "ZUEdit2", N("1850"));
+      Scrivi(d, "ZUEdit3", N("2050"));
+      Scrivi(d, "ZUEdit4", N("32"));
+    });
+    elenco->Griglia()->SetCurrentDataRow(1);
+    kit::Click(elenco->findChild<QPushButton*>("btmodifica"));
+    Dialogo("terreno_2", [](TZUForm& d) {
+      Scrivi(d, "ZUEdit1", "Argilla");
+      Scrivi(d, "ZUEdit2", N("1950"));
+      Scrivi(d, "ZUEdit3", N("2000"));
+      Scrivi(d, "ZUEdit4", N("24"));
+      Scrivi(d, "ZUEdit6", N("0.15"));
+    });
+    kit::Click(elenco->findChild<QPushButton*>("btaggiungi"));
+    Foto(*elenco, "terreni");
+    elenco->close();
+  }
+  ASSERT_EQ(Terreni.Count(), 2);
+  Passo("soils", {
+                         CAMPO(Terreni[0].nome, "Sabbia limosa"),
+                         CAMPO(Terreni[0].gamma, 1850.0),
+                         CAMPO(Terreni[0].gammaSat, 2050.0),
+                         CAMPO(Terreni[0].phi, 32.0),
+                         CAMPO(Terreni[0].c, 0.0),
+                         CAMPO(Terreni[1].nome, "Argilla"),
+                         CAMPO(Terreni[1].gamma, 1950.0),
+                         CAMPO(Terreni[1].gammaSat, 2000.0),
+                         CAMPO(Terreni[1].phi, 24.0),
+                         CAMPO(Terreni[1].c, 0.15),
+                     });
+  Modificato("soils");
+
+  // The layers: the first made thinner, the second of clay on both sides.
+  Bottone("btStrat");
+  Finestra<TfrmStratigrafia>("stratigrafia", [](TfrmStratigrafia& f) {
+    ZUGrid* g = f.Grid("ZUGrid1");
+    ASSERT_EQ(g->DataRowCount(), 2);
+    kit::TypeCell(g, 2, 1, N("3.5"));
+    g->CommitEdit();
+    for (int lato : {5, 6}) {
+      kit::TypeCell(g, lato, 2, QString());
+      kit::Key(Qt::Key_Return, g);
+      QComboBox* combo = g->findChild<QComboBox*>("inplaceCombo");
+      ASSERT_TRUE(combo && combo->isVisible());
+      kit::Key(Qt::Key_End, combo);
+    }
+  });
+  Passo("layers", {
+                          CAMPO(Superfici.Count(), 2),
+                          CAMPO(Superfici[0].Spessore, 3.5),
+                          CAMPO(Superfici[0].TerrenoMonte, 0),
+                          CAMPO(Superfici[0].TerrenoValle, 0),
+                          CAMPO(Superfici[1].TerrenoMonte, 1),
+                          CAMPO(Superfici[1].TerrenoValle, 1),
+                      });
+  Modificato("layers");
+
+  // The water table, on both sides.
+  Dialogo("falda", [](TZUForm& d) {
+    kit::Click(d.Check("ZUCheck2"));
+    Scrivi(d, "ZUEdit1", N("2.5"));
+    Scrivi(d, "ZUEdit2", N("8"));
+  });
+  Bottone("btFalda");
+  Passo("water", {
+                         CAMPO(Lavoro.falda, 1),
+                         CAMPO(Falda.profonditaMonte, 2.5),
+                         CAMPO(Falda.profonditaValle, 8.0),
+                     });
+  Modificato("water");
+
+  // An anchor type of strands, checked for given lengths.
+  Menu("&Dati", "Tipologia Tiranti");
+  {
+    TfrmElencoTipiTiranti* elenco = Aperta<TfrmElencoTipiTiranti>();
+    ASSERT_TRUE(elenco);
+    Dialogo("tipo_tirante", [](TZUForm& d) {
+      Scrivi(d, "ZUEdit13", "Trefoli 4x0.6");
+      Scrivi(d, "ZUEdit12", N("4"));
+      Scrivi(d, "ZUEdit18", N("16"));
+      kit::ChooseItem(d.Radio("RadioG5"), TIRANTE_VERIFICA);
+    });
+    kit::Click(elenco->findChild<QPushButton*>("btAggiungi"));
+    Foto(*elenco, "tipi_tiranti");
+    elenco->close();
+  }
+  ASSERT_EQ(TipiTiranti.Count(), 2);
+  Passo("anchor type", {
+                           CAMPO(TipiTiranti[1].nome, "Trefoli 4x0.6"),
+                           CAMPO(TipiTiranti[1].tipo, TIRANTE_ATTIVO_TREFOLI),
+                           CAMPO(TipiTiranti[1].nTrefoli, 4),
+                           CAMPO(TipiTiranti[1].diametroPerforazione, 16.0),
+                           CAMPO(TipiTiranti[1].calcolo, TIRANTE_VERIFICA),
+                       });
+  Modificato("anchor type");
+
+  // A second capping beam, 3 m down, for the anchors to bear on.
+  Bottone("btCordoli");
+  {
+    TfrmElencoCordoli* elenco = Aperta<TfrmElencoCordoli>();
+    ASSERT_TRUE(elenco);
+    Dialogo("cordolo", [](TZUForm& d) {
+      Scrivi(d, "ZUEdit1", N("3"));
+      Scrivi(d, "ZUEdit2", N("60"));
+      Scrivi(d, "ZUEdit3", N("70"));
+    });
+    kit::Click(elenco->findChild<QPushButton*>("btAggiungi"));
+    Foto(*elenco, "cordoli");
+    elenco->close();
+  }
+  Passo("capping beam", {
+                            CAMPO(Lavoro.nCordoli, 2),
+                            CAMPO(Cordoli[1].Quota, 3.0),
+                            CAMPO(Cordoli[1].Materiale, CORDOLO_CA),
+                            CAMPO(Cordoli[1].Base, 60.0),
+                            CAMPO(Cordoli[1].Altezza, 70.0),
+                        });
+  Modificato("capping beam");
+
+  // The anchor row on it, of the new type: its level follows the beam.
+  Bottone("btTira");
+  {
+    TfrmElencoTiranti* elenco = Aperta<TfrmElencoTiranti>();
+    ASSERT_TRUE(elenco);
+    Dialogo("tirante", [](TZUForm& d) {
+      kit::PickItem(d.Combo("ZUCombo1"), 1);
+      Scrivi(d, "ZUEdit1", N("2"));
+      Scrivi(d, "ZUEdit2", N("2.4"));
+      Scrivi(d, "ZUEdit4", N("1.2"));
+      Scrivi(d, "ZUEdit3", N("20"));
+      Scrivi(d, "ZUEdit7", N("25000"));
+      Scrivi(d, "ZUEdit12", N("14"));
+      Scrivi(d, "ZUEdit13", N("8"));
+    });
+    kit::Click(elenco->findChild<QPushButton*>("btAggiungi"));
+    Foto(*elenco, "tiranti");
+    elenco->close();
+  }
+  ASSERT_EQ(FileTiranti.Count(), 1);
+  Passo("anchor row", {
+                          CAMPO(FileTiranti[0].tipo, 1),
+                          CAMPO(FileTiranti[0].cordolo, 2),
+                          CAMPO(FileTiranti[0].quota, 3.0),
+                          CAMPO(FileTiranti[0].interasse, 2.4),
+                          CAMPO(FileTiranti[0].franco, 1.2),
+                          CAMPO(FileTiranti[0].inclinazione, 20.0),
+                          CAMPO(FileTiranti[0].tiroIniziale, 25000.0),
+                          CAMPO(FileTiranti[0].lunghezza, 14.0),
+                          CAMPO(FileTiranti[0].fondazione, 8.0),
+                      });
+  Modificato("anchor row");
+
+  // The phases generated, the anchors tensioned as soon as they are in.
+  ui.QueueDialog([this](QDialog& d) {
+    kit::Show(d);
+    ui.QueueDialog([this](QDialog& tiro) {
+      kit::Show(tiro);
+      auto& f = static_cast<TZUForm&>(tiro);
+      kit::ChooseItem(f.Radio("RadioG1"), FASI_TIRO_PRIMA);
+      Foto(tiro, "tipo_tiro");
+      return kit::PressAccept(tiro);
+    });
+    QAction* genera = d.findChild<QAction*>("Generazioneautomatica1");
+    EXPECT_TRUE(genera && genera->isEnabled());
+    if (genera) genera->trigger();
+    Foto(d, "fasi");
+    return kit::PressAccept(d);
+  });
+  Menu("Fasi di Scavo", "Definizione Fasi");
+  struct Operazione {
+    std::int32_t fase, tipo, azione, elemento;
+    double hScavo, tiro;
+  };
+  const Operazione attese[] = {
+      {0, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 3.0, 0},
+      {1, FASE_TIRANTE, AZIONE_INSERIMENTO, 0, 3.0, 0},
+      {1, FASE_TIRANTE, AZIONE_TESATURA, 0, 3.0, 25000},
+      {2, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 6.5, 0},
+      {3, FASE_TIRANTE, AZIONE_CADUTE, 0, 6.5, 25000},
+  };
+  ASSERT_EQ(OperazioniFase.size(), std::size(attese));
+  std::vector<Campo> fasi = {CAMPO(Lavoro.nOperazioniFase, 5), CAMPO(Lavoro.nFasi, 4)};
+  for (std::size_t i = 0; i < std::size(attese); ++i) {
+    const Operazione a = attese[i];
+    const std::string n = "operation " + std::to_string(i) + " ";
+    fasi.push_back({n + "fase", [i] { return V(OperazioniFase[i].fase); }, V(a.fase)});
+    fasi.push_back({n + "tipo", [i] { return V(OperazioniFase[i].tipo); }, V(a.tipo)});
+    fasi.push_back({n + "azione", [i] { return V(OperazioniFase[i].azione); }, V(a.azione)});
+    fasi.push_back({n + "elemento", [i] { return V(OperazioniFase[i].elemento); }, V(a.elemento)});
+    fasi.push_back({n + "hScavo", [i] { return V(OperazioniFase[i].hScavo); }, V(a.hScavo)});
+    fasi.push_back({n + "tiro", [i] { return V(OperazioniFase[i].tiro); }, V(a.tiro)});
+  }
+  Passo("phases", std::move(fasi));
+  Modificato("phases");
+
+  // Saved under a new name, typed without the extension.
+  const std::string path = lavori / "paratia_roma.zuq";
+  ui.QueueFileName(lavori / "paratia_roma");
+  Bottone("btSalvaCome");
+  EXPECT_EQ(PathLavoro, path);
+  EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0 - [" + path + "]");
+  EXPECT_EQ(LavoroModificato, 0);
+  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(lavori / "paratia_roma") / "_relazione"));
+  const std::vector<std::uint8_t> salvati = ProjectBytes();
+  const StatoModello salvato = StatoModello::Cattura();
+
+  // "Nuovo" writes the project that has a path, then starts from the defaults.
+  ui.QueueAnswer(IDYES);
+  Bottone("btNuovo");
+  EXPECT_EQ(Testi().back(), "Avviare un nuovo lavoro?");
+  messaggi_ = Testi().size();
+  EXPECT_TRUE(PathLavoro.empty());
+  EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0  - []");
+  EXPECT_EQ(Terreni.Count(), 1);
+  EXPECT_TRUE(FileTiranti.IsEmpty());
+  EXPECT_TRUE(OperazioniFase.empty());
+  EXPECT_NE(ProjectBytes(), salvati);
+
+  // "Apri" of the saved file: what was typed comes back, byte for byte.
+  ui.QueueFileName(path);
+  Bottone("btApri");
+  EXPECT_EQ(Testi().size(), messaggi_) << "an unmodified project opens without a question";
+  EXPECT_EQ(PathLavoro, path);
+  EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0  - [" + path + "]");
+  EXPECT_EQ(window.Panel4->text(), "VERIFICA");
+  EXPECT_EQ(LavoroModificato, 0);
+  EXPECT_EQ(ProjectBytes(), salvati);
+  EXPECT_EQ(StatoModello::Cattura().Differenze(salvato), std::vector<std::string>{});
+  RicontrollaTutti("reopened");
 }
 
 }  // namespace test_percorsi
