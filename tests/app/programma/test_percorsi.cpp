@@ -110,17 +110,26 @@ T* Aperta() {
   return nullptr;
 }
 
-class Percorso : public finestra::FinestraTest {
+// Run with each decimal separator an engineer's desktop may give.
+class Percorso : public finestra::FinestraTest, public ::testing::WithParamInterface<char> {
  protected:
   void SetUp() override {
     FinestraTest::SetUp();
     AzzeraRegistro();
     InstallaProgramma();
     std::filesystem::create_directories(Cartella());
+    separatore_ = DecimalSeparator();
+    SetDecimalSeparator(GetParam());
+  }
+  void TearDown() override {
+    SetDecimalSeparator(separatore_);
+    FinestraTest::TearDown();
   }
 
   static std::string Cartella() { return QCoreApplication::applicationDirPath().toStdString() + "/percorsi"; }
-  static void Foto(QWidget& w, const std::string& nome) { kit::Screenshot(w, "percorsi/" + nome); }
+  static void Foto(QWidget& w, const std::string& nome) {
+    kit::Screenshot(w, "percorsi/" + nome + (GetParam() == '.' ? "" : "_virgola"));
+  }
 
   // Runs an Italian menu item as the user does: the menu refreshed, the
   // item enabled, triggered.
@@ -196,12 +205,13 @@ class Percorso : public finestra::FinestraTest {
   }
 
   std::size_t messaggi_ = 0;
+  char separatore_ = '.';
   std::vector<std::pair<std::string, std::vector<Campo>>> passi_;
 };
 
 // ---- the path --------------------------------------------------------------------
 
-TEST_F(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
+TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   // First start: no settings file, so the language question comes first.
   ASSERT_FALSE(std::filesystem::exists(PathImpostazioni()));
   ui.QueueDialog([this](QDialog& d) {
@@ -212,7 +222,11 @@ TEST_F(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
     kit::Click(d.findChild<QPushButton*>("btOK"));
     return d.result();
   });
-  ui.QueueDialog([](QDialog&) { return 1; });  // the about box
+  ui.QueueDialog([this](QDialog& d) {
+    kit::Show(d);
+    Foto(d, "informazioni");
+    return 1;
+  });
   // "Crea Nuovo Lavoro" is the start dialog's accept button.
   Dialogo("nuovo", [](TZUForm& d) { kit::Type(d.Edit("EdProgetto"), "Paratia via Roma"); });
   TfrmMain& window = Avvia();
@@ -500,6 +514,13 @@ TEST_F(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0 - [" + path + "]");
   EXPECT_EQ(LavoroModificato, 0);
   EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(lavori / "paratia_roma") / "_relazione"));
+  // One dialog asked: the save dialog of a new project, offering no name.
+  ASSERT_EQ(ui.FileRequests().size(), 1u);
+  const ScriptedServices::FileRequest salva = ui.FileRequests()[0];
+  EXPECT_TRUE(salva.save);
+  EXPECT_EQ(salva.request.fileName, "");
+  ASSERT_TRUE(ListaRecenti.has_value());
+  EXPECT_EQ(*ListaRecenti, std::vector<std::string>{path});
   const std::vector<std::uint8_t> salvati = ProjectBytes();
   const StatoModello salvato = StatoModello::Cattura();
 
@@ -526,6 +547,15 @@ TEST_F(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   EXPECT_EQ(ProjectBytes(), salvati);
   EXPECT_EQ(StatoModello::Cattura().Differenze(salvato), std::vector<std::string>{});
   RicontrollaTutti("reopened");
+  ASSERT_EQ(ui.FileRequests().size(), 2u);
+  EXPECT_FALSE(ui.FileRequests()[1].save);
+  EXPECT_EQ(ui.FileRequests()[1].request.filter, salva.request.filter);
+  EXPECT_EQ(*ListaRecenti, std::vector<std::string>{path}) << "opened again, listed once";
+  window.resize(1280, 800);
+  Foto(window, "riaperto");
 }
+
+INSTANTIATE_TEST_SUITE_P(Separatori, Percorso, ::testing::Values('.', ','),
+                         [](const auto& info) { return std::string(info.param == '.' ? "Punto" : "Virgola"); });
 
 }  // namespace test_percorsi
