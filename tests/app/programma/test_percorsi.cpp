@@ -237,6 +237,7 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0  - []");
   EXPECT_EQ(LavoroModificato, 0) << "a new project is not modified";
   Passo("start", {CAMPO(DatiGenerali.progetto, "Paratia via Roma")});
+  const StatoModello appenaCreato = StatoModello::Cattura();
 
   // General data: a data window, each field kept as it is left.
   Menu("&Dati", "Dati generali");
@@ -247,14 +248,15 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
     Scrivi(f, "EdDirettore", "Ing. Luca Bianchi");
     Scrivi(f, "EdImpresa", "Scavi & Fondazioni");
   });
-  Passo("general data", {
+  const std::vector<Campo> generali = {
                                 CAMPO(DatiGenerali.progetto, "Paratia via Roma"),
                                 CAMPO(DatiGenerali.ditta, "Geostudio S.r.l."),
                                 CAMPO(DatiGenerali.comune, "Città di Castello"),
                                 CAMPO(DatiGenerali.progettista, "Ing. Anna Neri"),
                                 CAMPO(DatiGenerali.direttoreLavori, "Ing. Luca Bianchi"),
                                 CAMPO(DatiGenerali.impresa, "Scavi & Fondazioni"),
-                            });
+                            };
+  Passo("general data", generali);
   Modificato("general data");
 
   // The wall type: piles, a check of a given wall.
@@ -534,7 +536,10 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   EXPECT_EQ(Terreni.Count(), 1);
   EXPECT_TRUE(FileTiranti.IsEmpty());
   EXPECT_TRUE(OperazioniFase.empty());
-  EXPECT_NE(ProjectBytes(), salvati);
+  // Nothing of the wall is left; the descriptive texts stay for the next
+  // project, as the start dialog keeps them.
+  EXPECT_EQ(StatoModello::Cattura().Differenze(appenaCreato), std::vector<std::string>{"DatiGenerali"});
+  Controlla("new", generali);
 
   // "Apri" of the saved file: what was typed comes back, byte for byte.
   ui.QueueFileName(path);
