@@ -515,7 +515,10 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   EXPECT_EQ(PathLavoro, path);
   EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0 - [" + path + "]");
   EXPECT_EQ(LavoroModificato, 0);
-  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(lavori / "paratia_roma") / "_relazione"));
+  const std::filesystem::path cartella = lavori / "paratia_roma";
+  EXPECT_TRUE(std::filesystem::is_directory(cartella / "_relazione"));
+  const std::vector<std::uint8_t> file = ReadBytes(cartella / "dati.dat");
+  EXPECT_FALSE(file.empty());
   // One dialog asked: the save dialog of a new project, offering no name.
   ASSERT_EQ(ui.FileRequests().size(), 1u);
   const ScriptedServices::FileRequest salva = ui.FileRequests()[0];
@@ -526,10 +529,13 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   const std::vector<std::uint8_t> salvati = ProjectBytes();
   const StatoModello salvato = StatoModello::Cattura();
 
-  // "Nuovo" writes the project that has a path, then starts from the defaults.
+  // "Nuovo" writes the project that has a path (the data file, removed
+  // here, comes back as saved), then starts from the defaults.
+  std::filesystem::remove(cartella / "dati.dat");
   ui.QueueAnswer(IDYES);
   Bottone("btNuovo");
   EXPECT_EQ(Testi().back(), "Avviare un nuovo lavoro?");
+  EXPECT_EQ(ReadBytes(cartella / "dati.dat"), file);
   messaggi_ = Testi().size();
   EXPECT_TRUE(PathLavoro.empty());
   EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0  - []");
