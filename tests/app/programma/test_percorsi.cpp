@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -47,9 +46,8 @@
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
-#include "model/U_gestionefasi.h"
 #include "model/StatoModello.h"
-#include "model/U_statusfile.h"
+#include "model/U_gestionefasi.h"
 #include "model/Zu_files.h"
 #include "tests/app/FinestraDiProva.h"
 #include "tests/common/WindowKit.h"
@@ -259,13 +257,19 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   Passo("general data", generali);
   Modificato("general data");
 
-  // The wall type: piles, a check of a given wall.
+  // The wall type: piles, a check of a given wall, on the subgrade moduli
+  // the engineer gives.
   Dialogo("tipologia", [](TZUForm& d) {
     kit::ChooseItem(d.Radio("RgTipo"), PARATIA_PALI);
     kit::ChooseItem(d.Radio("RgProblema"), PROBLEMA_VERIFICA);
+    kit::Click(d.Check("CbWinkler"));
   });
   Bottone("ToolButton4");
-  Passo("wall type", {CAMPO(Tipologia.tipo, PARATIA_PALI), CAMPO(Lavoro.tipoProblema, PROBLEMA_VERIFICA)});
+  Passo("wall type", {
+                         CAMPO(Tipologia.tipo, PARATIA_PALI),
+                         CAMPO(Lavoro.tipoProblema, PROBLEMA_VERIFICA),
+                         CAMPO(Lavoro.winklerNota, 1),
+                     });
   EXPECT_EQ(window.Panel4->text(), "VERIFICA");
   EXPECT_EQ(window.Panel5->text(), "PALI");
   Modificato("wall type");
@@ -347,7 +351,7 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
 
   // The layers: the first made thinner, the second of clay on both sides.
   Bottone("btStrat");
-  Finestra<TfrmStratigrafia>("stratigrafia", [](TfrmStratigrafia& f) {
+  Finestra<TfrmStratigrafia>("stratigrafia", [this](TfrmStratigrafia& f) {
     ZUGrid* g = f.Grid("ZUGrid1");
     ASSERT_EQ(g->DataRowCount(), 2);
     kit::TypeCell(g, 2, 1, N("3.5"));
@@ -359,6 +363,13 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
       ASSERT_TRUE(combo && combo->isVisible());
       kit::Key(Qt::Key_End, combo);
     }
+    // The second layer's subgrade moduli, in its details.
+    Dialogo("dettagli_strato", [](TZUForm& d) {
+      Scrivi(d, "ZUEdit1", N("4.5"));
+      Scrivi(d, "ZUEdit2", N("6"));
+    });
+    g->SetCurrentDataRow(2);
+    kit::Click(f.Button("Button1"));
   });
   Passo("layers", {
                           CAMPO(Superfici.Count(), 2),
@@ -367,20 +378,27 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
                           CAMPO(Superfici[0].TerrenoValle, 0),
                           CAMPO(Superfici[1].TerrenoMonte, 1),
                           CAMPO(Superfici[1].TerrenoValle, 1),
+                          CAMPO(Superfici[1].KwMonte, 4.5),
+                          CAMPO(Superfici[1].KwValle, 6.0),
                       });
   Modificato("layers");
 
-  // The water table, on both sides.
+  // The water table, on both sides, in flow (a check's choice), with the
+  // hydraulic checks.
   Dialogo("falda", [](TZUForm& d) {
     kit::Click(d.Check("ZUCheck2"));
     Scrivi(d, "ZUEdit1", N("2.5"));
     Scrivi(d, "ZUEdit2", N("8"));
+    kit::ChooseItem(d.Radio("RadioG1"), 1);
+    kit::Click(d.Check("ZUCheck1"));
   });
   Bottone("btFalda");
   Passo("water", {
                          CAMPO(Lavoro.falda, 1),
                          CAMPO(Falda.profonditaMonte, 2.5),
                          CAMPO(Falda.profonditaValle, 8.0),
+                         CAMPO(Falda.tipoFalda, 1),
+                         CAMPO(OpzioniIdrauliche.verificheIdrauliche, 1),
                      });
   Modificato("water");
 
@@ -543,8 +561,10 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   EXPECT_TRUE(FileTiranti.IsEmpty());
   EXPECT_TRUE(OperazioniFase.empty());
   // Nothing of the wall is left; the descriptive texts stay for the next
-  // project, as the start dialog keeps them.
-  EXPECT_EQ(StatoModello::Cattura().Differenze(appenaCreato), std::vector<std::string>{"DatiGenerali"});
+  // project, as the start dialog keeps them, and so do the hydraulic-check
+  // options, which take their defaults at the program's start only.
+  EXPECT_EQ(StatoModello::Cattura().Differenze(appenaCreato),
+            (std::vector<std::string>{"DatiGenerali", "OpzioniIdrauliche"}));
   Controlla("new", generali);
 
   // "Apri" of the saved file: what was typed comes back, byte for byte.
