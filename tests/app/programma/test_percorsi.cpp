@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/BarraStrumenti.h"
+#include "app/Comandi.h"
 #include "app/Progetto.h"
 #include "app/programma/Programma.h"
 #include "controls/Radiog.h"
@@ -234,6 +235,7 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   EXPECT_TRUE(window.MainMenu1()->isVisibleTo(&window));
   EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0  - []");
   EXPECT_EQ(LavoroModificato, 0) << "a new project is not modified";
+  EXPECT_TRUE(Agganci().graficaAperta());
   Passo("start", {CAMPO(DatiGenerali.progetto, "Paratia via Roma")});
   const StatoModello appenaCreato = StatoModello::Cattura();
 
@@ -276,13 +278,19 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
 
   // Geometry: the embedment is typed only in a check.
   Menu("&Geometria", "Geometria");
-  Finestra<TfrmPaliMicropali>("geometria", [](TfrmPaliMicropali& f) {
+  Finestra<TfrmPaliMicropali>("geometria", [this](TfrmPaliMicropali& f) {
     Scrivi(f, "EdAltezza", N("6.5"));
     Scrivi(f, "EdLunghezza", N("24"));
     Scrivi(f, "EdInfissione", N("5.5"));
     // The spacing first: a diameter over it is pulled back to it.
     Scrivi(f, "EdInterasse", N("1.2"));
     Scrivi(f, "EdDiametro", N("80"));
+    // The capping beam on the piles' heads, defined from here.
+    Dialogo("cordolo_testa", [](TZUForm& d) {
+      Scrivi(d, "ZUEdit2", N("100"));
+      Scrivi(d, "ZUEdit3", N("60"));
+    });
+    kit::Click(f.Button("BtCordolo"));
   });
   Passo("geometry", {
                             CAMPO(Dimensioni.altezzaFuoriTerra, 6.5),
@@ -292,6 +300,9 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
                             CAMPO(Tipologia.diametro, 80.0),
                             CAMPO(Tipologia.interasse, 1.2),
                             CAMPO(Tipologia.tipo, PARATIA_PALI),
+                            CAMPO(Tipologia.cordolo, 1),
+                            CAMPO(Cordoli[0].Base, 100.0),
+                            CAMPO(Cordoli[0].Altezza, 60.0),
                         });
   Modificato("geometry");
 
@@ -574,6 +585,7 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   EXPECT_EQ(PathLavoro, path);
   EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0  - [" + path + "]");
   EXPECT_EQ(window.Panel4->text(), "VERIFICA");
+  EXPECT_TRUE(Agganci().graficaAperta());
   EXPECT_EQ(LavoroModificato, 0);
   EXPECT_EQ(ProjectBytes(), salvati);
   EXPECT_EQ(StatoModello::Cattura().Differenze(salvato), std::vector<std::string>{});
