@@ -586,6 +586,9 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0  - [" + path + "]");
   EXPECT_EQ(window.Panel4->text(), "VERIFICA");
   EXPECT_TRUE(Agganci().graficaAperta());
+  // Drawn, the wall reopened is still the one saved.
+  window.resize(1280, 800);
+  Foto(window, "riaperto");
   EXPECT_EQ(LavoroModificato, 0);
   EXPECT_EQ(ProjectBytes(), salvati);
   EXPECT_EQ(StatoModello::Cattura().Differenze(salvato), std::vector<std::string>{});
@@ -594,8 +597,6 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   EXPECT_FALSE(ui.FileRequests()[1].save);
   EXPECT_EQ(ui.FileRequests()[1].request.filter, salva.request.filter);
   EXPECT_EQ(*ListaRecenti, std::vector<std::string>{path}) << "opened again, listed once";
-  window.resize(1280, 800);
-  Foto(window, "riaperto");
 }
 
 INSTANTIATE_TEST_SUITE_P(Separatori, Percorso, ::testing::Values('.', ','),
