@@ -537,14 +537,15 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   Passo("phases", std::move(fasi));
   Modificato("phases");
 
-  // Saved under a new name, typed without the extension.
-  const std::string path = lavori / "paratia_roma.zuq";
-  ui.QueueFileName(lavori / "paratia_roma");
+  // Saved under a new name, typed without the extension, with a blank and
+  // an accent (the project file holds its folder in the file's code page).
+  const std::string path = lavori / "Paratia città.zuq";
+  ui.QueueFileName(lavori / "Paratia città");
   Bottone("btSalvaCome");
   EXPECT_EQ(PathLavoro, path);
   EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0 - [" + path + "]");
   EXPECT_EQ(LavoroModificato, 0);
-  const std::filesystem::path cartella = lavori / "paratia_roma";
+  const std::filesystem::path cartella = lavori / "Paratia città";
   EXPECT_TRUE(std::filesystem::is_directory(cartella / "_relazione"));
   const std::vector<std::uint8_t> file = ReadBytes(cartella / "dati.dat");
   EXPECT_FALSE(file.empty());
