@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/BarraStrumenti.h"
+#include "app/U_frmgrafica.h"
 #include "controls/Radiog.h"
 #include "controls/Zu_form.h"
 #include "controls/Zucheck.h"
@@ -30,9 +31,11 @@
 #include "controls/Zugrid.h"
 #include "foundation/Zu_unita.h"
 #include "model/Dati.h"
+#include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/StatoModello.h"
 #include "platform/qt/QtDataChange.h"
+#include "results/U_frmrisultativerifica.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/ProgettoParatia.h"
@@ -232,20 +235,20 @@ std::vector<std::string> CambiaTutto(TZUForm& form, const ScriptedServices& ui) 
 
 // ---- the fixture ---------------------------------------------------------------
 
-class OpzioniMenu : public programma::ProgrammaTest, public ::testing::WithParamInterface<Opzione> {
+// The program started, then the tests' wall with its results built; the
+// kinds of every change message the main window handles are kept.
+class SulMuro : public programma::ProgrammaTest {
  protected:
   void SetUp() override {
     ProgrammaTest::SetUp();
     Avvia();
     CostruisciParatiaProva();
-    if (GetParam().prepara) GetParam().prepara();
     OnDataChangeApplied(&ascolto_, [this](int kinds) { inviati.push_back(kinds); });
-    ASSERT_TRUE(Lavoro.risultati && Lavoro.risultatiArmature);
   }
 
-  // Starts the command as the user does, with `gioca` playing the user on
-  // its dialog; gives the dialog's result.
-  int Esegui(const std::function<int(TZUForm&)>& gioca) {
+  // Starts the command at `via` as the user does, with `gioca` playing the
+  // user on its dialog; gives the dialog's result.
+  int Esegui(const Via& via, const std::function<int(TZUForm&)>& gioca) {
     int risultato = -1;
     ui.QueueDialog([&](QDialog& d) {
       kit::Show(d);
@@ -257,7 +260,7 @@ class OpzioniMenu : public programma::ProgrammaTest, public ::testing::WithParam
       return risultato = gioca(*form);
     });
     const int eseguiti = ui.DialogsRun();
-    Attiva(GetParam().via);
+    Attiva(via);
     EXPECT_EQ(ui.DialogsRun(), eseguiti + 1) << "the command runs its dialog once";
     return risultato;
   }
@@ -285,6 +288,16 @@ class OpzioniMenu : public programma::ProgrammaTest, public ::testing::WithParam
 
   QObject ascolto_;
   std::vector<int> inviati;
+};
+
+class OpzioniMenu : public SulMuro, public ::testing::WithParamInterface<Opzione> {
+ protected:
+  void SetUp() override {
+    SulMuro::SetUp();
+    if (GetParam().prepara) GetParam().prepara();
+    ASSERT_TRUE(RisultatiTenuti());
+  }
+  int Esegui(const std::function<int(TZUForm&)>& gioca) { return SulMuro::Esegui(GetParam().via, gioca); }
 };
 
 TEST_P(OpzioniMenu, AcceptedUntouchedChangesNothingAndKeepsTheResults) {
@@ -331,6 +344,68 @@ TEST_P(OpzioniMenu, OneChangeAcceptedSendsItsKindsAndDropsWhatTheySay) {
   EXPECT_EQ(Lavoro.risultati != 0, !(kinds & MSG_AZZERAANA));
   EXPECT_EQ(Lavoro.risultatiArmature != 0, !(kinds & (MSG_AZZERAANA | MSG_AZZERAARM)));
   EXPECT_NE(LavoroModificato, 0);
+}
+
+class CasiMenu : public SulMuro {};
+
+// Leaving the 2018 code for the allowable stresses or the 2008 code: the
+// check method follows the edition, both concretes get the modulus of the
+// new code, the panel names it, and everything stored goes.
+TEST_F(CasiMenu, ACodeEditionChangeSetsTheMethodAndRecomputesBothModuli) {
+  struct Caso {
+    std::int32_t normativa;
+    std::int32_t metodo;
+    const char* pannello;
+  } casi[] = {{NORMATIVA_DM88_TA, 1, "DM 88 + DM 96 Tensioni Amm."},
+              {NORMATIVA_NTC2008, 2, "NTC 2008 + CIRC. 617/2009"}};
+  for (const Caso& c : casi) {
+    CostruisciParatiaProva();
+    ASSERT_EQ(Lavoro.normativa, NORMATIVA_NTC2018);
+    Materiali.ecls = Materiali.eclsMuro = 1;
+    MetodoVerifica.metodo = 3 - c.metodo;
+    inviati.clear();
+    EXPECT_EQ(Esegui(kNormativa,
+                     [&](TZUForm& f) {
+                       kit::ChooseItem(f.Radio("RadioG1"), c.normativa);
+                       return kit::PressAccept(f);
+                     }),
+              mrOk)
+        << c.pannello;
+    EXPECT_EQ(Lavoro.normativa, c.normativa);
+    EXPECT_EQ(MetodoVerifica.metodo, c.metodo) << c.pannello;
+    EXPECT_NE(Materiali.ecls, 1) << c.pannello;
+    EXPECT_NE(Materiali.eclsMuro, 1) << c.pannello;
+    EXPECT_EQ(finestra->ToolBarMenu()->PanelNorm->text().toStdString(), c.pannello);
+    EXPECT_EQ(inviati, std::vector<int>{kDataChangeAll}) << c.pannello;
+    EXPECT_FALSE(Lavoro.risultati) << c.pannello;
+  }
+}
+
+// The wall's results follow the graphics window's step while it is open;
+// without it the window starts at the first step and steps by itself.
+TEST_F(CasiMenu, WallResultsTakeTheGraphicsWindowsStepOnlyWhenItIsOpen) {
+  const Via paratia{"Risultati", "Risultati paratia"};
+  if (frmGrafica) frmGrafica->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Attiva({"Window", "Grafica"});
+  ASSERT_NE(frmGrafica.Get(), nullptr);
+  frmGrafica->Passo = 2;
+  Attiva(paratia);
+  ASSERT_NE(frmRisultatiVerifica.Get(), nullptr);
+  EXPECT_EQ(frmRisultatiVerifica->Passo, 2);
+  kit::Screenshot(*frmRisultatiVerifica, "menu_risultati_paratia_con_grafica");
+  frmRisultatiVerifica->close();
+  frmGrafica->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  ASSERT_EQ(frmGrafica.Get(), nullptr);
+  Attiva(paratia);
+  ASSERT_NE(frmRisultatiVerifica.Get(), nullptr);
+  EXPECT_EQ(frmRisultatiVerifica->Passo, 0);
+  kit::Click(frmRisultatiVerifica->piu);
+  EXPECT_EQ(frmRisultatiVerifica->Passo, 1) << "it steps by itself";
+  EXPECT_EQ(frmGrafica.Get(), nullptr);
+  kit::Screenshot(*frmRisultatiVerifica, "menu_risultati_paratia_senza_grafica");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutte, OpzioniMenu, ::testing::ValuesIn(Opzioni()),
