@@ -120,7 +120,7 @@ std::vector<Opzione> Opzioni() {
       {"Sisma", kSisma, {}, Testo("EdF0SLU", "2.5"), {kDataChangeAll}},
       {"Sisma_bottone", {.bottone = "btSisma"}, {}, Testo("EdF0SLU", "2.5"), {kDataChangeAll}},
       {"OpzioniArmature", {"Armature", "Opzioni armature"}, {}, Testo("EdCopriferro", "5"), {kArmature}},
-      // by phases: the decided kinds of this dialog
+      // by phases either switch changes the checks made, never the analysis
       {"OpzioniProgetto", {"Armature", "Opzioni progetto"}, {}, Spunta("CbSismaSLE"), {MSG_DATACNG | MSG_AZZERAARM}},
       {"OpzioniSLU", {"Armature", "Opzioni verifiche SLU"}, {}, Testo("EdGammaC", "1.4"), {kArmature}},
       {"OpzioniSLEPali", {"Armature", "Opzioni verifiche SLE pali"}, {}, Voce("RgLimiteRara", 3), {kArmature}},
@@ -131,7 +131,7 @@ std::vector<Opzione> Opzioni() {
        {kArmature}},
       // the dialog announces the phase profiles it rebuilt, then the command the changed list
       {"DefinizioneFasi", {"Fasi di Scavo", "Definizione Fasi"}, {},
-       [](TZUForm& f) { CancellaFasi(f, false); }, {kDataChangeAll, {kDataChangeAll}},
+       [](TZUForm& f) { CancellaFasi(f, false); }, {kDataChangeAll, kDataChangeAll},
        [](TZUForm& f) { CancellaFasi(f, true); }},
   };
 }
