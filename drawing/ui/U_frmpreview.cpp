@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -130,6 +131,9 @@ TfrmPreview::TfrmPreview(QWidget* parent, TProprietarioDisegni* owner, const std
   }
   MostraPagina();
   if (english_) TestiInglesi();
+  // Without a window manager maximising does nothing and the window would
+  // open as tall as its tool bar: it takes the screen's free area itself.
+  if (const QScreen* schermo = screen()) setGeometry(schermo->availableGeometry());
   setWindowState(Qt::WindowMaximized);
 }
 

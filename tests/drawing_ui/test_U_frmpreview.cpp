@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
 
 #include "controls/Zucheck.h"
@@ -116,6 +117,18 @@ TEST_F(Anteprima, OpensOnTheLastPageWhenCentringVerticallyAndOnTheFirstOtherwise
   Premi(p, "pageprec");
   Premi(p, "pageprec");
   EXPECT_EQ(Testo(p, "PanelPage"), "1");
+}
+
+// Maximising needs a window manager: without one the window keeps its own
+// geometry, which must already be the screen's free area, not the height of
+// its tool bar.
+TEST_F(Anteprima, OpensOverTheScreensFreeAreaEvenWhereMaximisingDoesNothing) {
+  IMPAGINATORE l = LayoutDi(1, 500, 0);
+  ospite.layout = &l;
+  TfrmPreview p(&main, &ospite, &kNomiViste, &l, &printer);
+  ASSERT_NE(p.screen(), nullptr);
+  EXPECT_EQ(p.geometry(), p.screen()->availableGeometry());
+  EXPECT_TRUE(p.windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(Anteprima, EnglishTextsAndItalianPanels) {
