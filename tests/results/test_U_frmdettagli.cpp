@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "controls/Zugrid.h"
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
@@ -178,6 +180,24 @@ TEST_F(Dettagli, NegativeWaterThrustStabilises) {
   kit::Show(*f);
   EXPECT_EQ(ValoreDi(f, "MrP"), "10000.00 [kgm]");
   EXPECT_EQ(ValoreDi(f, "MsP"), RigaValore("", 4000 - acqua.x * (12 - acqua.y), MOMENTO, 2));
+}
+
+// The two group captions wrap onto a second line at the window's width: the
+// window must be tall enough for them and for every row under them.
+TEST_F(Dettagli, ThrustSummaryShowsEveryLineOfItsCaptionsAndRows) {
+  for (int lingua = 0; lingua < 2; ++lingua) {
+    English(lingua == 1);
+    Costruisci();
+    auto* f = new TfrmDettagliSpinta(&main);
+    kit::Show(*f);
+    for (QLabel* l : f->findChildren<QLabel*>()) {
+      if (!l->isVisible() || l->text().isEmpty()) continue;
+      const int serve = l->wordWrap() ? l->heightForWidth(l->width()) : l->fontMetrics().height();
+      EXPECT_GE(l->height(), serve) << l->objectName().toStdString() << " in language " << lingua;
+    }
+    f->close();
+    DeliverDeletes();
+  }
 }
 
 TEST_F(Dettagli, ScreenshotsInBothLanguages) {
