@@ -137,10 +137,23 @@ void InserisciInMdi(QWidget* finestra, std::function<void()> attivata) {
 }
 
 void PortaDavanti(QWidget* finestra) {
-  QWidget* davanti = Cornice(finestra) ? static_cast<QWidget*>(Cornice(finestra)) : finestra;
-  davanti->show();
-  davanti->raise();
-  finestra->activateWindow();
+  QMdiSubWindow* cornice = Cornice(finestra);
+  QMdiArea* area = cornice ? cornice->mdiArea() : nullptr;
+  if (!area) {
+    finestra->show();
+    finestra->raise();
+    finestra->activateWindow();
+    return;
+  }
+  // Maximising one child of the area restores the one maximised before it:
+  // the child comes back maximised when the one in front is, as the children
+  // of a frame window do, and becomes the active one.
+  const QMdiSubWindow* attiva = area->activeSubWindow();
+  if (cornice->isMaximized() || (attiva && attiva->isMaximized()))
+    cornice->showMaximized();
+  else
+    cornice->show();
+  area->setActiveSubWindow(cornice);
 }
 
 void ChiudiMdi(QWidget* finestra) {

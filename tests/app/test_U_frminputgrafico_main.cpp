@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QToolButton>
 #include <QtTest/QTest>
 
@@ -79,6 +81,28 @@ TEST_F(InputNelMain, DragUndoInsertSaveAndOpenAgain) {
   ASSERT_EQ(PathLavoro, path);
   EXPECT_TRUE(ProfiloMonte.Get(1) == inserito);
   EXPECT_TRUE(ProjectBytes() == salvati);
+}
+
+// Going back and forth between the two windows by their commands shows each
+// maximised and active, as each opened: none falls back to a small frame in
+// the corner of the area.
+TEST_F(InputNelMain, EachWindowComesBackMaximisedByItsCommand) {
+  finestra->Esegui(Comando::Grafica);
+  finestra->Esegui(Comando::InputGrafico);
+  ASSERT_TRUE(frmGrafica.Get());
+  ASSERT_TRUE(frmInputGrafico.Get());
+  auto cornice = [](QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); };
+  QMdiSubWindow* grafica = cornice(frmGrafica.Get());
+  QMdiSubWindow* input = cornice(frmInputGrafico.Get());
+  ASSERT_TRUE(grafica && input);
+  for (Comando c : {Comando::Grafica, Comando::InputGrafico, Comando::Grafica}) {
+    finestra->Esegui(c);
+    QApplication::processEvents();
+    QMdiSubWindow* davanti = c == Comando::Grafica ? grafica : input;
+    EXPECT_EQ(finestra->Sfondo()->activeSubWindow(), davanti);
+    EXPECT_TRUE(davanti->isMaximized()) << (c == Comando::Grafica ? "graphics" : "input");
+    EXPECT_EQ(davanti->size(), finestra->Sfondo()->viewport()->size());
+  }
 }
 
 }  // namespace
