@@ -142,13 +142,13 @@ void CompletaRisultati() {
     RisultatiPortanza.Add({{300, 250}, {700, 650}, {}, {1e6, 9e5}});
 }
 
-TfrmMain& PercorsoRisultati::ApriParatia() {
+TfrmMain& PercorsoRisultati::ApriParatia(const OpzioniProva& opzioni) {
   // The about box, then "Crea Nuovo Lavoro" in the start dialog.
   for (int i = 0; i < 2; ++i) ui.QueueDialog([](QDialog&) { return 1; });
   TfrmMain& main = Avvia();
   Attendi([&] { return ui.DialogsRun() >= 2; });
   main.resize(1280, 860);
-  CostruisciParatiaProva();
+  CostruisciParatiaProva(opzioni);
   CompletaRisultati();
   zuq = SalvaProgetto("Paratia");
   salvato = ProjectBytes();
@@ -169,8 +169,8 @@ void PercorsoRisultati::CambiaLingua(bool en) {
   Clic({"Strumenti", "Lingua", "Utility", "Language"});
 }
 
-TfrmMain& PercorsoRisultati::ApriParatiaIn(bool en) {
-  TfrmMain& main = ApriParatia();
+TfrmMain& PercorsoRisultati::ApriParatiaIn(bool en, const OpzioniProva& opzioni) {
+  TfrmMain& main = ApriParatia(opzioni);
   if (!en) return main;
   CambiaLingua(true);
   EXPECT_TRUE(FinestreAperte(&main).empty()) << "the language closes the windows";

@@ -12,6 +12,7 @@
 
 #include "model/StatoModello.h"
 #include "tests/app/FinestraDiProva.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 class QAction;
 class QMenu;
@@ -61,12 +62,12 @@ class PercorsoRisultati : public finestra::FinestraTest {
   // The started program with the wall saved as "Paratia" in the job
   // folder, then a new project, then the wall opened through "Apri"
   // ("Open " in English).
-  TfrmMain& ApriParatia();
+  TfrmMain& ApriParatia(const OpzioniProva& opzioni = {});
   // The language dialog by its menu item, answered with `inglese`.
   void CambiaLingua(bool inglese);
   // ApriParatia, then in English: the language switched with the windows
   // open and the wall opened again by the English item.
-  TfrmMain& ApriParatiaIn(bool inglese);
+  TfrmMain& ApriParatiaIn(bool inglese, const OpzioniProva& opzioni = {});
 
   // The graphics window (null when closed).
   TfrmGrafica* Grafica() const;

@@ -209,13 +209,7 @@ TEST_P(Percorso, TheViewsByTheirButtonsFollowTheStepCommands) {
       clic(g->btprec);
       EXPECT_EQ(g->Passo, 0);
       EXPECT_EQ(g->PC->text().toStdString(), fase1);
-      // Each step draws the same however it is reached. (The first fit of a
-      // view is a few pixels off the later ones: not compared.)
-      const QImage primo = schermo();
-      clic(g->btsucc);
-      EXPECT_EQ(schermo(), successivo);
-      clic(g->btprec);
-      EXPECT_EQ(schermo(), primo);
+      EXPECT_EQ(schermo(), vista) << "back on the first step's drawing";
     }
     titoloPrima = g->windowTitle().toStdString();
 
@@ -237,10 +231,40 @@ TEST_P(Percorso, TheViewsByTheirButtonsFollowTheStepCommands) {
       EXPECT_EQ(g->Passo, 0);
       EXPECT_FALSE(g->btinv->isChecked());
       EXPECT_EQ(g->PC->text().toStdString(), fase1);
+      EXPECT_EQ(schermo(), passo);
     }
     prima = schermo();
   }
   EXPECT_TRUE(Testi().size() == 1) << "only the new project's question: " << ::testing::PrintToString(Testi());
+}
+
+// The stem wall's reinforcement, on piles under a stem wall: its view steps
+// and has the two envelopes of the reinforcement views.
+TEST_P(Percorso, TheStemWallsReinforcementViewStepsAndHasBothEnvelopes) {
+  ApriParatiaIn(inglese, {.tipo = TipoProva::PaliConMuro});
+  TfrmGrafica* g = Grafica();
+  ASSERT_NE(g, nullptr);
+  const auto schermo = [g] { return g->Superficie()->grab().toImage(); };
+  const auto clic = [g](QAction* a) { kit::Click(percorsi::Bottone(g, a)); };
+  const QImage profilo = schermo();
+  ASSERT_TRUE(g->btArmMuro->isEnabled());
+  clic(g->btArmMuro);
+  ASSERT_EQ(g->vista.Vista, VISTA_ARM_MURO);
+  EXPECT_EQ(g->NomiViste[VISTA_ARM_MURO], Testo("Armature muro", "Steel  wall"));
+  const QImage muro = schermo();
+  EXPECT_NE(muro, profilo);
+  percorsi::Foto(*g, std::string(Testo("it_", "en_")) + "vista_11");
+  clic(g->btsucc);
+  EXPECT_EQ(g->Passo, 1);
+  EXPECT_EQ(g->PC->text().toStdString(), "Fase 2 / 4 * A1-M1");
+  clic(g->btprec);
+  EXPECT_EQ(schermo(), muro);
+  for (const char* atteso : {"Inviluppo SLU", "Inviluppo SLE", "Fase 1 / 4 * A1-M1"}) {
+    clic(g->btinv);
+    EXPECT_EQ(g->PC->text().toStdString(), atteso);
+  }
+  EXPECT_EQ(g->Inviluppo, 0);
+  EXPECT_EQ(schermo(), muro);
 }
 
 TEST_P(Percorso, TheFullAndTheSummaryReportAreWrittenAndOpened) {
