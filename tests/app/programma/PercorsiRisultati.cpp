@@ -132,10 +132,19 @@ bool PercorsoRisultati::Clic(const Voce& voce) {
 }
 
 // What the tests' wall leaves out, so that every result item has a window
-// to show: the element mesh of each step, the hydraulic checks, the
-// bearing capacity of each step.
+// to show and the stability view a step to visit: the element mesh of each
+// step, the hydraulic checks, the bearing capacity of each step, and the
+// seismic phase as a damage-limit (service) step, which the global
+// stability checks under NTC 2018, with its crack widths.
 void CompletaRisultati() {
   grafica_prova::CostruisciMesh();
+  PassiAnalisi[std::size_t(paratia_prova::kPassoSismico)].Tipo = 9;
+  RisFessurazione.clear();
+  RisDettaglioFessurazione.clear();
+  for (const PASSO_ANALISI& p : PassiAnalisi) {
+    RisFessurazione.emplace_back(std::size_t(p.NumeroNodi));
+    RisDettaglioFessurazione.emplace_back(std::size_t(p.NumeroNodi));
+  }
   OpzioniIdrauliche.verificheIdrauliche = 1;
   RisultatiPortanza.Clear();
   for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k)

@@ -113,6 +113,7 @@ const ComandoRisultati kRisultati[] = {
     // the English item asks for the hydrodynamic regime too
     {{"Risultati", "Risultati verifiche idrauliche", "Results", ""}, {"TfrmResIdr"}},
     {{"Risultati", "Risultati portanza", "Results", ""}, {"TfrmRisPortanza"}},
+    {{"Risultati", "Risultati verifiche fessurazione", "Results", "Fatigue cracking results"}, {"TfrmRisFessurazione"}},
     {{"Risultati", "Mesh paratia", "Results", "Mesh"}, {"TfrmElencoElementi"}},
     {{"Risultati", "Visualizza errori", "Results", "Errors List"}, {"TfrmErrori"}},
 };
@@ -137,41 +138,47 @@ TEST_P(Percorso, EachResultItemShowsItsWindowsOnce) {
 }
 
 // The views by their buttons, in the order clicked: the view shown, its
-// name, whether the step commands act, what the next step shows, and the
-// envelope's states.
+// name, whether the step commands act, the step it opens on and the step
+// after "next" ("previous" goes back), whether the drawing follows the
+// step, and the envelope's states.
 struct Vista {
   QAction* TfrmGrafica::*bottone;
   int vista;
   const char* it;
   const char* en;
-  bool passi;         // the step commands are enabled
-  int dopoSuccessivo; // the step after "next" from the first
-  bool segue;         // the drawing follows the step
-  int inviluppi;      // envelope states before it is off again (0: not available)
+  bool passi;       // the step commands are enabled
+  int ingresso;     // the step shown when the view opens
+  int successivo;   // the step after "next"
+  bool segue;       // the drawing follows the step
+  int inviluppi;    // envelope states before it is off again (0: not available)
   bool inviluppoCambia;
 };
-// With phase results none of the four steps counts for the global
-// stability under NTC 2018 (no A2-M2 step, the seismic one is of type 1):
-// the stability view stays on its step.
+// Under NTC 2018 the global stability is checked in the damage-limit step
+// only: the stability view opens on it and stays there.
 const Vista kViste[] = {
-    {&TfrmGrafica::btSezione, VISTA_SEZIONE, "Sezione", "Section", false, 0, false, 0, false},
-    {&TfrmGrafica::btPianta, VISTA_PIANTA, "Pianta", "Plan", false, 0, false, 0, false},
-    {&TfrmGrafica::btSoll, VISTA_SOLLECITAZIONI, "Sollecitazioni", "Stress", true, 1, true, 1, true},
-    {&TfrmGrafica::btPress, VISTA_PRESSIONI, "Pressioni", "Pressure", true, 1, true, 1, true},
-    {&TfrmGrafica::btPress, VISTA_MOLLE, "Molle", "Springs", true, 1, true, 1, true},
-    {&TfrmGrafica::btForze, VISTA_FORZE, "Forze", "Strength", true, 1, true, 0, false},
-    {&TfrmGrafica::btSpinte, VISTA_SPINTE, "Spinte", "Thrust", true, 1, true, 1, true},
-    {&TfrmGrafica::btCunei, VISTA_CUNEI, "Cunei", "Soil failure", true, 1, true, 1, true},
-    {&TfrmGrafica::btDeformata, VISTA_DEFORMATA, "Deformata", "Displacement", true, 1, true, 1, true},
+    {&TfrmGrafica::btSezione, VISTA_SEZIONE, "Sezione", "Section", false, 0, 0, false, 0, false},
+    {&TfrmGrafica::btPianta, VISTA_PIANTA, "Pianta", "Plan", false, 0, 0, false, 0, false},
+    {&TfrmGrafica::btSoll, VISTA_SOLLECITAZIONI, "Sollecitazioni", "Stress", true, 0, 1, true, 1, true},
+    {&TfrmGrafica::btPress, VISTA_PRESSIONI, "Pressioni", "Pressure", true, 0, 1, true, 1, true},
+    {&TfrmGrafica::btPress, VISTA_MOLLE, "Molle", "Springs", true, 0, 1, true, 1, true},
+    {&TfrmGrafica::btForze, VISTA_FORZE, "Forze", "Strength", true, 0, 1, true, 0, false},
+    {&TfrmGrafica::btSpinte, VISTA_SPINTE, "Spinte", "Thrust", true, 0, 1, true, 1, true},
+    {&TfrmGrafica::btCunei, VISTA_CUNEI, "Cunei", "Soil failure", true, 0, 1, true, 1, true},
+    {&TfrmGrafica::btDeformata, VISTA_DEFORMATA, "Deformata", "Displacement", true, 0, 1, true, 1, true},
     // the mesh of the step; the envelope shows the first step's
-    {&TfrmGrafica::btDeformata, VISTA_MESH, "Mesh", "Mesh", true, 1, true, 1, false},
-    {&TfrmGrafica::btStab, VISTA_STABILITA, "Stabilità", "Slope stability", true, 0, false, 1, false},
-    {&TfrmGrafica::btArmPalo, VISTA_ARM_PARATIA, "Armature", "Steel", true, 1, true, 2, true},
+    {&TfrmGrafica::btDeformata, VISTA_MESH, "Mesh", "Mesh", true, 0, 1, true, 1, false},
+    {&TfrmGrafica::btStab, VISTA_STABILITA, "Stabilità", "Slope stability", true, 3, 3, false, 1, true},
+    {&TfrmGrafica::btArmPalo, VISTA_ARM_PARATIA, "Armature", "Steel", true, 0, 1, true, 2, true},
     // the capping beams and the anchors' surface are the same at every step
-    {&TfrmGrafica::btArmCordoli, VISTA_CORDOLI, "Cordoli", "Curbs", true, 1, false, 1, false},
-    {&TfrmGrafica::btSupTira, VISTA_TIRANTI, "Disattiva", "Deactivate", true, 1, false, 1, false},
-    {&TfrmGrafica::btProfilo, VISTA_PROFILO, "Profilo", "Profile", true, 1, true, 1, true},
+    {&TfrmGrafica::btArmCordoli, VISTA_CORDOLI, "Cordoli", "Curbs", true, 0, 1, false, 1, false},
+    {&TfrmGrafica::btSupTira, VISTA_TIRANTI, "Disattiva", "Deactivate", true, 0, 1, false, 1, false},
+    {&TfrmGrafica::btProfilo, VISTA_PROFILO, "Profilo", "Profile", true, 0, 1, true, 1, true},
 };
+
+// The step counter on step k of the wall's four phases.
+std::string Contatore(int k) {
+  return "Fase " + std::to_string(k + 1) + " / 4 * " + (k == paratia_prova::kPassoSismico ? "ESE S" : "A1-M1");
+}
 
 TEST_P(Percorso, TheViewsByTheirButtonsFollowTheStepCommands) {
   ApriParatiaIn(inglese);
@@ -179,7 +186,6 @@ TEST_P(Percorso, TheViewsByTheirButtonsFollowTheStepCommands) {
   ASSERT_NE(g, nullptr);
   const auto schermo = [g] { return g->Superficie()->grab().toImage(); };
   const auto clic = [g](QAction* a) { kit::Click(percorsi::Bottone(g, a)); };
-  const std::string fase1 = "Fase 1 / 4 * A1-M1";
   QImage prima = schermo();
   std::string titoloPrima = g->windowTitle().toStdString();
   EXPECT_FALSE(g->btArmMuro->isEnabled()) << "a wall without a stem";
@@ -194,21 +200,21 @@ TEST_P(Percorso, TheViewsByTheirButtonsFollowTheStepCommands) {
     EXPECT_NE(vista, prima) << "the view drawn changes";
     percorsi::Foto(*g, std::string(Testo("it_", "en_")) + "vista_" + std::to_string(v.vista));
     prima = vista;
-    EXPECT_EQ(g->Passo, 0);
+    EXPECT_EQ(g->Passo, v.ingresso);
+    if (v.passi) EXPECT_EQ(g->PC->text().toStdString(), Contatore(v.ingresso));
 
     EXPECT_EQ(g->btsucc->isEnabled(), v.passi);
     EXPECT_EQ(g->btprec->isEnabled(), v.passi);
     EXPECT_EQ(g->PC->isEnabled(), v.passi);
     if (v.passi) {
       clic(g->btsucc);
-      EXPECT_EQ(g->Passo, v.dopoSuccessivo);
-      EXPECT_EQ(g->PC->text().toStdString(), "Fase " + std::to_string(v.dopoSuccessivo + 1) + " / 4 * A1-M1");
-      const QImage successivo = schermo();
-      EXPECT_EQ(successivo != vista, v.segue);
+      EXPECT_EQ(g->Passo, v.successivo);
+      EXPECT_EQ(g->PC->text().toStdString(), Contatore(v.successivo));
+      EXPECT_EQ(schermo() != vista, v.segue);
       if (v.segue) EXPECT_NE(g->windowTitle().toStdString(), titoloPrima);
       clic(g->btprec);
-      EXPECT_EQ(g->Passo, 0);
-      EXPECT_EQ(g->PC->text().toStdString(), fase1);
+      EXPECT_EQ(g->Passo, v.ingresso);
+      EXPECT_EQ(g->PC->text().toStdString(), Contatore(v.ingresso));
       EXPECT_EQ(schermo(), vista) << "back on the first step's drawing";
     }
     titoloPrima = g->windowTitle().toStdString();
@@ -230,8 +236,8 @@ TEST_P(Percorso, TheViewsByTheirButtonsFollowTheStepCommands) {
       EXPECT_EQ(g->Inviluppo, 0);
       EXPECT_EQ(g->Passo, 0);
       EXPECT_FALSE(g->btinv->isChecked());
-      EXPECT_EQ(g->PC->text().toStdString(), fase1);
-      EXPECT_EQ(schermo(), passo);
+      EXPECT_EQ(g->PC->text().toStdString(), Contatore(0));
+      if (v.ingresso == 0) EXPECT_EQ(schermo(), passo);
     }
     prima = schermo();
   }
@@ -375,27 +381,35 @@ TEST_P(Percorso, DiscardingTheAnalysisClosesTheResultWindowsAndMarksTheProject) 
 INSTANTIATE_TEST_SUITE_P(Lingue, Percorso, ::testing::Values(false, true), NomeLingua);
 
 // "Verifica armature" has no English item. The stored checks of the wall
-// are made up (two phases fail): checked again they pass, so the project
-// is marked; once saved, a second check changes nothing and marks nothing.
+// are made up (two phases fail): checked again they give other errors,
+// shown at once, and the project is marked; once saved, a second check
+// changes nothing and marks nothing.
 using Italiano = percorsi::PercorsoRisultati;
+
+std::vector<REC_ERRORE> Errori() { return {ElencoErrori.begin(), ElencoErrori.end()}; }
+
 TEST_F(Italiano, CheckingTheSectionsAgainMarksTheProjectOnlyWhenTheChecksChange) {
   TfrmMain& main = ApriParatiaIn(false);
   const Voce verifica = {"Armature", "Verifica armature", "", ""};
   Clic(kChiudiTutto);
-  ASSERT_GT(ElencoErrori.Count(), 0);
+  const std::vector<REC_ERRORE> memorizzati = Errori();
+  ASSERT_FALSE(memorizzati.empty());
   ASSERT_TRUE(Clic(verifica));
-  EXPECT_EQ(ElencoErrori.Count(), 0);
-  EXPECT_TRUE(FinestreAperte(&main).empty()) << "no errors to show";
+  EXPECT_NE(Errori(), memorizzati);
+  EXPECT_EQ(FinestreAperte(&main), Classi{"TfrmErrori"});
   EXPECT_EQ(LavoroModificato, 1);
+  percorsi::Foto(*percorsi::Finestra(&main, "TfrmErrori"), "it_verifica_armature_errori");
 
   ASSERT_TRUE(Clic({"&File", "Salva", "&File", "Save "}));
   ASSERT_EQ(LavoroModificato, 0);
   const std::vector<std::uint8_t> verificato = ProjectBytes();
+  const std::vector<REC_ERRORE> errori = Errori();
   ASSERT_TRUE(Clic(verifica));
   EXPECT_EQ(LavoroModificato, 0);
   EXPECT_EQ(ProjectBytes(), verificato);
+  EXPECT_EQ(Errori(), errori);
+  EXPECT_EQ(Aperte(&main, "TfrmErrori"), 1);
   ASSERT_NE(Grafica(), nullptr);
-  percorsi::Foto(main, "it_verifica_armature");
 }
 
 }  // namespace test_percorsi_risultati
