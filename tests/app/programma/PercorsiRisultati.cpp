@@ -17,7 +17,7 @@
 #include "app/programma/Programma.h"
 #include "controls/Radiog.h"
 #include "foundation/Zu_lingua.h"
-#include "model/Zu_files.h"
+#include "model/Dati.h"
 #include "model/Opzioni.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
@@ -160,10 +160,10 @@ TfrmMain& PercorsoRisultati::ApriParatia(const OpzioniProva& opzioni) {
   CostruisciParatiaProva(opzioni);
   CompletaRisultati();
   zuq = SalvaProgetto("Paratia");
-  salvato = ProjectBytes();
+  salvati = Archivio;
   ui.QueueAnswer(IDYES);
   Clic({"&File", "Nuovo", "&File", "New"});
-  EXPECT_NE(ProjectBytes(), salvato) << "a new project";
+  EXPECT_EQ(Lavoro.risultati, 0) << "a new project";
   ui.QueueFileName(zuq);
   Clic({"&File", "Apri", "&File", "Open "});
   return main;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ArchivioRisultati.h"
 #include "model/StatoModello.h"
 #include "tests/app/FinestraDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
@@ -72,10 +73,9 @@ class PercorsoRisultati : public finestra::FinestraTest {
   // The graphics window (null when closed).
   TfrmGrafica* Grafica() const;
 
-  // The project's file and the model's stored form just after it was saved.
+  // The project's file, and its stored results as they were saved.
   std::string zuq;
-  std::vector<std::uint8_t> salvato;
-  bool inglese = false;
+  ArchivioRisultati salvati;
 
  private:
   // Opens the item's menu by its title in the bar; the item, or null (and

@@ -50,6 +50,8 @@ class Percorso : public percorsi::PercorsoRisultati, public ::testing::WithParam
     inglese = GetParam();
   }
   const char* Testo(const char* it, const char* en) const { return inglese ? en : it; }
+
+  bool inglese = false;
 };
 
 std::string NomeLingua(const ::testing::TestParamInfo<bool>& p) { return p.param ? "Inglese" : "Italiano"; }
@@ -69,6 +71,14 @@ TEST_P(Percorso, OpeningTheWallShowsItsGraphicsResultsAndErrors) {
   EXPECT_EQ(Lavoro.risultati, 1);
   EXPECT_EQ(NumeroPassiMemorizzati(), std::size_t(paratia_prova::kFasi));
   EXPECT_GT(ElencoErrori.Count(), 0) << "the stored section checks fail in two phases";
+  // The results read back as they were saved.
+  EXPECT_TRUE(Archivio.analisi.passi == salvati.analisi.passi);
+  EXPECT_TRUE(Archivio.analisi.sollecitazioni == salvati.analisi.sollecitazioni);
+  EXPECT_TRUE(Archivio.analisi.tiranti == salvati.analisi.tiranti);
+  EXPECT_TRUE(Archivio.analisi.stabilita == salvati.analisi.stabilita);
+  EXPECT_TRUE(Archivio.analisi.modelloPassi == salvati.analisi.modelloPassi);
+  EXPECT_TRUE(Archivio.analisi.portanza == salvati.analisi.portanza);
+  EXPECT_TRUE(Archivio.verifiche == salvati.verifiche);
 
   // The graphics window: maximised inside the main window, on the profile
   // of the first phase, its button pressed.
