@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <filesystem>
 
@@ -275,6 +276,11 @@ TEST_P(Percorso, TheStemWallsReinforcementViewStepsAndHasBothEnvelopes) {
   EXPECT_EQ(g->PC->text().toStdString(), "Fase 2 / 4 * A1-M1");
   clic(g->btprec);
   EXPECT_EQ(schermo(), muro);
+  // Page Down and Page Up on the drawing step as the buttons do.
+  kit::Key(Qt::Key_PageDown, g->Superficie());
+  EXPECT_EQ(g->Passo, 1);
+  kit::Key(Qt::Key_PageUp, g->Superficie());
+  EXPECT_EQ(g->Passo, 0);
   for (const char* atteso : {"Inviluppo SLU", "Inviluppo SLE", "Fase 1 / 4 * A1-M1"}) {
     clic(g->btinv);
     EXPECT_EQ(g->PC->text().toStdString(), atteso);
@@ -364,9 +370,14 @@ TEST_P(Percorso, DiscardingTheAnalysisClosesTheResultWindowsAndMarksTheProject) 
   ASSERT_EQ(g->vista.Vista, VISTA_SOLLECITAZIONI);
   const Voce azzera = {"Analisi", "Azzera analisi", "Analysis", "Delete analysis"};
 
-  // "No" is the default: Enter keeps the results.
+  // By its shortcut in the main window (the user back on it from the result
+  // windows the opening showed), answered "No": the results stay.
+  const std::size_t messaggi = ui.Messages().size();
   ui.QueueAnswer(IDNO);
-  ASSERT_TRUE(Clic(azzera));
+  QApplication::setActiveWindow(&main);
+  QTest::keyClick(&main, Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(ui.Messages().size(), messaggi + 1) << "Ctrl+Z asks";
+  EXPECT_EQ(ui.Messages().back().text, Testo("Azzerare analisi?", "Clear analysis?"));
   EXPECT_EQ(Lavoro.risultati, 1);
   EXPECT_EQ(FinestreAperte(&main), kAllApertura);
 
