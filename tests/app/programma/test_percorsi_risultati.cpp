@@ -58,14 +58,20 @@ class Percorso : public percorsi::PercorsoRisultati, public ::testing::WithParam
 std::string NomeLingua(const ::testing::TestParamInfo<bool>& p) { return p.param ? "Inglese" : "Italiano"; }
 
 // The hydraulic checks show with the wall's results.
-const Classi kAllApertura = {"TfrmErrori", "TfrmResIdr", "TfrmRisultatiPuntoni", "TfrmRisultatiTiranti", "TfrmRisultatiVerifica",
-                             "TfrmRisultatiVincoli"};
+const Classi kRisultatiAperti = {"TfrmResIdr", "TfrmRisultatiPuntoni", "TfrmRisultatiTiranti", "TfrmRisultatiVerifica",
+                                 "TfrmRisultatiVincoli"};
+const Classi kAllApertura = [] {
+  Classi c = kRisultatiAperti;
+  c.insert(c.begin(), "TfrmErrori");
+  return c;
+}();
 const Voce kChiudiTutto = {"Risultati", "Chiudi tutto", "Results", "Close all"};
 
 TEST_P(Percorso, OpeningTheWallShowsItsGraphicsResultsAndErrors) {
   TfrmMain& main = ApriParatiaIn(inglese);
   EXPECT_EQ(FinestreAperte(&main), kAllApertura);
-  EXPECT_EQ(main.windowTitle().toStdString(), "Velmo * QOR 16.0  - [" + zuq + "]");
+  EXPECT_EQ(main.windowTitle().toStdString(),
+            TfrmMain::TitoloProgramma + TfrmMain::SuffissoTitolo + " - [" + zuq + "]");
   EXPECT_EQ(LavoroModificato, 0);
   ASSERT_TRUE(ListaRecenti && !ListaRecenti->empty());
   EXPECT_EQ(ListaRecenti->front(), zuq);
@@ -112,8 +118,7 @@ struct ComandoRisultati {
   Classi finestre;
 };
 const ComandoRisultati kRisultati[] = {
-    {{"Risultati", "Visualizza risultati", "Results", "Open results"},
-     {"TfrmResIdr", "TfrmRisultatiPuntoni", "TfrmRisultatiTiranti", "TfrmRisultatiVerifica", "TfrmRisultatiVincoli"}},
+    {{"Risultati", "Visualizza risultati", "Results", "Open results"}, kRisultatiAperti},
     {{"Risultati", "Sintesi risultati", "Results", "Summary results"}, {"TfrmSintesiRisultati"}},
     {{"Risultati", "Dettagli", "Results", "Details results"}, {"TfrmDettagliSpinta"}},
     // a check problem
@@ -157,11 +162,11 @@ struct Vista {
   int vista;
   const char* it;
   const char* en;
-  bool passi;       // the step commands are enabled
-  int ingresso;     // the step shown when the view opens
-  int successivo;   // the step after "next"
-  bool segue;       // the drawing follows the step
-  int inviluppi;    // envelope states before it is off again (0: not available)
+  bool passi;      // the step commands are enabled
+  int ingresso;    // the step shown when the view opens
+  int successivo;  // the step after "next"
+  bool segue;      // the drawing follows the step
+  int inviluppi;   // envelope states before it is off again (0: not available)
   bool inviluppoCambia;
 };
 // Under NTC 2018 the global stability is checked in the damage-limit step
