@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/BarraStrumenti.h"
@@ -257,7 +258,7 @@ TEST_P(Percorso, TheViewsByTheirButtonsFollowTheStepCommands) {
     }
     prima = schermo();
   }
-  EXPECT_TRUE(Testi().size() == 1) << "only the new project's question: " << ::testing::PrintToString(Testi());
+  EXPECT_EQ(Testi(), std::vector<std::string>{"Avviare un nuovo lavoro?"}) << "no message on the way";
 }
 
 // The stem wall's reinforcement, on piles under a stem wall: its view steps
@@ -358,9 +359,16 @@ TEST_P(Percorso, TheSeismicExportWritesItsDocumentAndTablesAndOpensIt) {
   EXPECT_EQ(ui.Opened(), std::vector<std::string>{documento});
   const rtf_check::Esito esito = Controlla(ReadText(documento));
   EXPECT_TRUE(esito.Ok()) << esito.Elenco();
-  for (const char* tabella : {kCsvProfiloGeo, kCsvTerreni, kCsvCalcestruzzo, kCsvBarre}) {
+  // Each table: its column names, its units, and a row for the wall.
+  const std::pair<const char*, const char*> tabelle[] = {
+      {kCsvProfiloGeo, "LIVELLO;Z;TP;TS;NS;CUB;CUS;QB;QSC;QST;QTR;CSI_MID;CSI_MIN;KW\r\n"},
+      {kCsvTerreni, "ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE\r\n"},
+      {kCsvCalcestruzzo, "ID;TIPO;CLASSE;RC;ECM;GAM_CC;GAM_CT\r\n"},
+      {kCsvBarre, "ID;TIPO;CLASSE;FY;FT;FT/FY;AGT;ES;GAM_S\r\n"}};
+  for (const auto& [tabella, intestazione] : tabelle) {
     const std::string csv = ReadText(cartella / tabella);
-    EXPECT_NE(csv.find('\n'), std::string::npos) << tabella << " has no row";
+    EXPECT_EQ(csv.rfind(intestazione, 0), 0u) << tabella;
+    EXPECT_GE(std::count(csv.begin(), csv.end(), '\n'), 3) << tabella;
   }
   EXPECT_FALSE(std::filesystem::exists(cartella / kCsvAcciaio)) << "a pile wall has no structural steel";
   EXPECT_EQ(Relazione.NomeFile, "relazione");
