@@ -45,7 +45,7 @@ using percorsi::Voce;
 using Classi = std::vector<std::string>;
 
 // Italian, then English after the switch.
-class Percorso : public percorsi::PercorsoRisultati, public ::testing::WithParamInterface<bool> {
+class PercorsoLingua : public percorsi::PercorsoRisultati, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     PercorsoRisultati::SetUp();
@@ -68,7 +68,7 @@ const Classi kAllApertura = [] {
 }();
 const Voce kChiudiTutto = {"Risultati", "Chiudi tutto", "Results", "Close all"};
 
-TEST_P(Percorso, OpeningTheWallShowsItsGraphicsResultsAndErrors) {
+TEST_P(PercorsoLingua, OpeningTheWallShowsItsGraphicsResultsAndErrors) {
   TfrmMain& main = ApriParatiaIn(inglese);
   EXPECT_EQ(FinestreAperte(&main), kAllApertura);
   EXPECT_EQ(main.windowTitle().toStdString(),
@@ -135,7 +135,7 @@ const ComandoRisultati kRisultati[] = {
     {{"Risultati", "Visualizza errori", "Results", "Errors List"}, {"TfrmErrori"}},
 };
 
-TEST_P(Percorso, EachResultItemShowsItsWindowsOnce) {
+TEST_P(PercorsoLingua, EachResultItemShowsItsWindowsOnce) {
   TfrmMain& main = ApriParatiaIn(inglese);
   for (const ComandoRisultati& c : kRisultati) {
     if (inglese && !*c.voce.en) continue;
@@ -197,7 +197,7 @@ std::string Contatore(int k) {
   return "Fase " + std::to_string(k + 1) + " / 4 * " + (k == paratia_prova::kPassoSismico ? "ESE S" : "A1-M1");
 }
 
-TEST_P(Percorso, TheViewsByTheirButtonsFollowTheStepCommands) {
+TEST_P(PercorsoLingua, TheViewsByTheirButtonsFollowTheStepCommands) {
   ApriParatiaIn(inglese);
   TfrmGrafica* g = Grafica();
   ASSERT_NE(g, nullptr);
@@ -263,7 +263,7 @@ TEST_P(Percorso, TheViewsByTheirButtonsFollowTheStepCommands) {
 
 // The stem wall's reinforcement, on piles under a stem wall: its view steps
 // and has the two envelopes of the reinforcement views.
-TEST_P(Percorso, TheStemWallsReinforcementViewStepsAndHasBothEnvelopes) {
+TEST_P(PercorsoLingua, TheStemWallsReinforcementViewStepsAndHasBothEnvelopes) {
   ApriParatiaIn(inglese, {.tipo = TipoProva::PaliConMuro});
   TfrmGrafica* g = Grafica();
   ASSERT_NE(g, nullptr);
@@ -295,7 +295,7 @@ TEST_P(Percorso, TheStemWallsReinforcementViewStepsAndHasBothEnvelopes) {
   EXPECT_EQ(schermo(), muro);
 }
 
-TEST_P(Percorso, TheFullAndTheSummaryReportAreWrittenAndOpened) {
+TEST_P(PercorsoLingua, TheFullAndTheSummaryReportAreWrittenAndOpened) {
   ApriParatiaIn(inglese);
   const std::filesystem::path cartella = std::filesystem::path(CartellaLavoro.GetCartellaLavoro()) / kCartellaRelazione;
   struct Caso {
@@ -349,7 +349,7 @@ TEST_P(Percorso, TheFullAndTheSummaryReportAreWrittenAndOpened) {
   EXPECT_EQ(LavoroModificato, 0);
 }
 
-TEST_P(Percorso, TheSeismicExportWritesItsDocumentAndTablesAndOpensIt) {
+TEST_P(PercorsoLingua, TheSeismicExportWritesItsDocumentAndTablesAndOpensIt) {
   ApriParatiaIn(inglese);
   const std::filesystem::path cartella = std::filesystem::path(CartellaLavoro.GetCartellaLavoro()) / kCartellaRelazione;
   const std::string documento = (cartella / kFileEsportazioneSismica).string();
@@ -375,7 +375,7 @@ TEST_P(Percorso, TheSeismicExportWritesItsDocumentAndTablesAndOpensIt) {
   EXPECT_EQ(LavoroModificato, 0);
 }
 
-TEST_P(Percorso, DiscardingTheAnalysisClosesTheResultWindowsAndMarksTheProject) {
+TEST_P(PercorsoLingua, DiscardingTheAnalysisClosesTheResultWindowsAndMarksTheProject) {
   TfrmMain& main = ApriParatiaIn(inglese);
   TfrmGrafica* g = Grafica();
   ASSERT_NE(g, nullptr);
@@ -412,7 +412,7 @@ TEST_P(Percorso, DiscardingTheAnalysisClosesTheResultWindowsAndMarksTheProject) 
   percorsi::Foto(main, std::string(Testo("it_", "en_")) + "azzerata");
 }
 
-INSTANTIATE_TEST_SUITE_P(Lingue, Percorso, ::testing::Values(false, true), NomeLingua);
+INSTANTIATE_TEST_SUITE_P(Lingue, PercorsoLingua, ::testing::Values(false, true), NomeLingua);
 
 // "Verifica armature" has no English item. The stored checks of the wall
 // are made up (two phases fail): checked again they give other errors,
