@@ -14,7 +14,6 @@
 #include <filesystem>
 
 #include "app/U_frmgrafica.h"
-#include "app/programma/Programma.h"
 #include "controls/Radiog.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
@@ -77,15 +76,8 @@ void Foto(QWidget& finestra, const std::string& nome) {
   kit::Screenshot(finestra, "percorsi/" + nome);
 }
 
-void PercorsoRisultati::SetUp() {
-  FinestraTest::SetUp();
-  AzzeraRegistro();
-  InstallaProgramma();
-  ScriviImpostazioni({});
-}
-
 void PercorsoRisultati::TearDown() {
-  FinestraTest::TearDown();
+  ProgrammaTest::TearDown();
   prima_.Ripristina();
 }
 
@@ -131,6 +123,8 @@ bool PercorsoRisultati::Clic(const Voce& voce) {
   return true;
 }
 
+namespace {
+
 // What the tests' wall leaves out, so that every result item has a window
 // to show and the stability view a step to visit: the element mesh of each
 // step, the hydraulic checks, the bearing capacity of each step, and the
@@ -151,11 +145,10 @@ void CompletaRisultati() {
     RisultatiPortanza.Add({{300, 250}, {700, 650}, {}, {1e6, 9e5}});
 }
 
+}  // namespace
+
 TfrmMain& PercorsoRisultati::ApriParatia(const OpzioniProva& opzioni) {
-  // The about box, then "Crea Nuovo Lavoro" in the start dialog.
-  for (int i = 0; i < 2; ++i) ui.QueueDialog([](QDialog&) { return 1; });
   TfrmMain& main = Avvia();
-  Attendi([&] { return ui.DialogsRun() >= 2; });
   main.resize(1280, 860);
   CostruisciParatiaProva(opzioni);
   CompletaRisultati();

@@ -1,6 +1,6 @@
 #pragma once
 // The user's paths through the results of a wall, on the program as it
-// ships (InstallaProgramma): the main window started on a temporary
+// ships (ProgrammaDiProva.h): the main window started on a temporary
 // configuration folder, the tests' wall with its stored results saved into
 // a temporary job folder and opened through the open command, the menus
 // clicked as a user clicks them, in Italian or in English. The model goes
@@ -12,7 +12,7 @@
 
 #include "model/ArchivioRisultati.h"
 #include "model/StatoModello.h"
-#include "tests/app/FinestraDiProva.h"
+#include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 class QAction;
@@ -46,9 +46,8 @@ QToolButton* Bottone(const QWidget* finestra, const QAction* comando);
 // The window as drawn, to build/tests/app/programma/percorsi/<nome>.png.
 void Foto(QWidget& finestra, const std::string& nome);
 
-class PercorsoRisultati : public finestra::FinestraTest {
+class PercorsoRisultati : public programma::ProgrammaTest {
  protected:
-  void SetUp() override;
   void TearDown() override;
 
   // The menu bar shown now.
