@@ -398,8 +398,12 @@ TEST_P(PercorsoLingua, DiscardingTheAnalysisClosesTheResultWindowsAndMarksThePro
   ASSERT_TRUE(Clic(azzera));
   EXPECT_EQ(ui.Messages().back().text, Testo("Azzerare analisi?", "Clear analysis?"));
   EXPECT_EQ(ui.Messages().back().caption, Testo("Attenzione", "Attention"));
+  ASSERT_FALSE(salvati.verifiche.sezioni.empty());
   EXPECT_EQ(Lavoro.risultati, 0);
   EXPECT_EQ(NumeroPassiMemorizzati(), 0u);
+  // The section checks went with the analysis they were made on.
+  EXPECT_EQ(Lavoro.risultatiArmature, 0);
+  EXPECT_TRUE(Archivio.verifiche.sezioni.empty());
   EXPECT_TRUE(FinestreAperte(&main).empty()) << ::testing::PrintToString(FinestreAperte(&main));
   EXPECT_EQ(LavoroModificato, 1);
   // The graphics window stays, back on the profile without result commands.
