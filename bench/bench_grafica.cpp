@@ -11,6 +11,7 @@
 
 #include "BenchQt.h"
 #include "app/U_frmgrafica.h"
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_dxf.h"
 #include "report/CapitoliProgramma.h"
 #include "report/Qorrel2.h"
@@ -122,7 +123,7 @@ void BM_GraficaFiguraRelazione(benchmark::State& state) {
   RelazioneQOR relazione(ok, path, "QOR", false, false);
   if (!ok) state.SkipWithError("no report file");
   const int prima = relazione.nFigure;
-  for (auto _ : state) relazione.InserisciFigura(3, "Sollecitazioni", 1, -1, 0, 1);
+  for (auto _ : state) relazione.InserisciFigura(VISTA_SOLLECITAZIONI, "Sollecitazioni", 1, -1, 0, 1);
   const int figure = relazione.nFigure - prima;
   relazione.Chiudi();
   const auto dimensione = std::filesystem::file_size(path);

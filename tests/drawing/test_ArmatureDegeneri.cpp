@@ -97,9 +97,9 @@ TEST(ArmatureDegeneri, EveryViewDrawsSanelyAndEnds) {
       DisegnaArmature paratia(vista == VISTA_ARM_MURO);
       DisegnaCordoli cordoli;
       Registrazione r;
-      if (vista == VISTA_ARM_PARATIA) viste_prova::Registra(r, Vista10(paratia, font));
-      if (vista == VISTA_ARM_MURO) viste_prova::Registra(r, Vista11(paratia, font));
-      if (vista == VISTA_CORDOLI) viste_prova::Registra(r, Vista12(cordoli, font));
+      if (vista == VISTA_ARM_PARATIA) viste_prova::Registra(r, VistaArmParatia(paratia, font));
+      if (vista == VISTA_ARM_MURO) viste_prova::Registra(r, VistaArmMuro(paratia, font));
+      if (vista == VISTA_CORDOLI) viste_prova::Registra(r, VistaCordoli(cordoli, font));
       EXPECT_TRUE(Sane(r)) << c.nome << ", view " << vista;
       EXPECT_EQ(r.canvas.Rop2(), R2_COPYPEN) << c.nome;
     }
