@@ -821,12 +821,22 @@ bool ZUGrid::event(QEvent* e) {
   // Tab and Shift+Tab move between cells instead of leaving the grid.
   if (e->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(e);
-    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && dataRows_ > 0) {
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && TabWalksCells()) {
       keyPressEvent(key);
       return true;
     }
   }
   return QAbstractScrollArea::event(e);
+}
+
+// Only where a cell can be typed in: a grid that just lists records would
+// otherwise keep the focus for good, and its window's buttons could not be
+// reached from the keyboard.
+bool ZUGrid::TabWalksCells() const {
+  if (dataRows_ == 0) return false;
+  for (int c = 1; c < ColCount(); ++c)
+    if (Editable(c)) return true;
+  return false;
 }
 
 void ZUGrid::keyPressEvent(QKeyEvent* event) {

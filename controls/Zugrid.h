@@ -245,6 +245,7 @@ class ZUGrid : public QAbstractScrollArea {
   TZUGridColumn& ColOrAppend(int c);
   bool IsColumn(int c) const { return c >= 1 && c <= ColumnCount(); }
   bool Editable(int c) const;
+  bool TabWalksCells() const;
   bool IsTextColumn(int c) const;
   int ColWidth(int col) const;
   QPoint CellAt(QPoint pos) const;

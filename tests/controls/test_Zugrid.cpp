@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cstring>
@@ -170,6 +171,41 @@ TEST_F(ZugridTest, NavigationWrapsAndStops) {
   o.Click(1, 2);
   EXPECT_EQ(o.grid->CurrentDataCol(), 2) << "the form refuses column 1";
   EXPECT_EQ(o.grid->CurrentDataRow(), 3);
+}
+
+// A grid with no cell to type in (a list of records beside its buttons)
+// passes Tab and Shift+Tab on, so the buttons stay reachable from the
+// keyboard; one cell that can be typed in keeps Tab inside the grid.
+TEST_F(ZugridTest, TabLeavesOnlyAGridWithNothingToType) {
+  struct Case {
+    const char* name;
+    bool readOnly;
+    bool columnEnabled;
+    bool leaves;
+  };
+  for (const Case& k : {Case{"read-only grid", true, true, true}, Case{"columns disabled", false, false, true},
+                        Case{"an editable column", false, true, false}}) {
+    Owner o(2);
+    o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+    o.grid->SetVarCol(2, TDOUBLE, UDIM, 2, 0, 100);
+    o.grid->SetColEnabled(1, false);
+    o.grid->SetColEnabled(2, k.columnEnabled);
+    o.grid->ReadOnly = k.readOnly;
+    o.Fill(2, 1.0);
+    auto* before = new QPushButton(QStringLiteral("before"), &o.form);
+    auto* after = new QPushButton(QStringLiteral("after"), &o.form);
+    o.form.layout()->addWidget(before);
+    o.form.layout()->addWidget(after);
+    QWidget::setTabOrder(before, o.grid);
+    QWidget::setTabOrder(o.grid, after);
+    Activate(o.form);
+    o.grid->setFocus(Qt::OtherFocusReason);
+    PressKey(o.grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), k.leaves ? static_cast<QWidget*>(after) : o.grid) << k.name;
+    o.grid->setFocus(Qt::OtherFocusReason);
+    PressKey(o.grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), k.leaves ? static_cast<QWidget*>(before) : o.grid) << k.name;
+  }
 }
 
 TEST_F(ZugridTest, EditKeysCommitAndMove) {
