@@ -297,6 +297,8 @@ class ZUGrid : public QAbstractScrollArea {
   void CloseComboUp();
   void ComboEnter();
   void ComboFocusLost();
+  bool ComboKeyDown(QKeyEvent* event);
+  void ComboAction(Move move);
 
   void Toggle(int c, int r);
   void ButtonClick(int c, int r);

@@ -317,6 +317,44 @@ TEST_F(ZugridTest, ComboCellsListTheOwnersItems) {
   EXPECT_EQ(o.form.received.size(), 1u);
 }
 
+// From the keyboard: Enter opens the list, the arrows pick, Enter goes back
+// to the grid on the same cell, Tab and Shift+Tab to the next and previous
+// cell; the focus never leaves the grid for the window's next control.
+TEST_F(ZugridTest, ComboCellsKeepTheKeysInTheGrid) {
+  Owner o(1);
+  for (int c : {1, 2}) o.grid->SetVarCol(c, "Terreno", ctCombo, UDIM, true, 0, clBlack, clWhite);
+  o.grid->OnComboDropDown = [](QObject*, int, int, QVariant& n) { n = 3; };
+  o.grid->OnComboCellLoaded = [](QObject*, QComboBox*, int, int item, QVariant& text) {
+    text = QStringLiteral("T%1").arg(item);
+  };
+  o.Fill(2, 0);
+  auto* next = new QPushButton(QStringLiteral("next"), &o.form);
+  o.form.layout()->addWidget(next);
+  Activate(o.form);
+  o.grid->setFocus(Qt::OtherFocusReason);
+  QComboBox* combo = o.InplaceCombo();
+  struct Step {
+    int key;
+    Qt::KeyboardModifiers mods;
+    bool open;  // the list is shown afterwards
+    int col;    // the grid's current column afterwards
+  };
+  const Step steps[] = {{Qt::Key_Return, {}, true, 1},  {Qt::Key_Down, {}, true, 1},
+                        {Qt::Key_Tab, {}, false, 2},    {Qt::Key_Return, {}, true, 2},
+                        {Qt::Key_Down, {}, true, 2},    {Qt::Key_Down, {}, true, 2},
+                        {Qt::Key_Return, {}, false, 2}, {Qt::Key_Return, {}, true, 2},
+                        {Qt::Key_Backtab, Qt::ShiftModifier, false, 1}};
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    o.Key(steps[i].key, steps[i].mods);
+    EXPECT_EQ(combo->isVisible(), steps[i].open) << "step " << i;
+    EXPECT_EQ(o.grid->CurrentDataCol(), steps[i].col) << "step " << i;
+    EXPECT_NE(QApplication::focusWidget(), next) << "step " << i;
+  }
+  EXPECT_TRUE(o.grid->hasFocus());
+  EXPECT_EQ(o.Cell(1, 1).toInt(), 1);
+  EXPECT_EQ(o.Cell(2, 1).toInt(), 2);
+}
+
 TEST_F(ZugridTest, ButtonCellsAskTheOwner) {
   Owner o(1);
   o.grid->SetVarCol(1, "Profilo", ctButton, UDIM, true, 0, clBlack, clWhite);
