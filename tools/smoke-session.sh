@@ -110,11 +110,8 @@ campi() {
     valore=${valore#"${valore%%[![:space:]]*}"}
     valore=${valore%"${valore##*[![:space:]]}"}
     # One field's keys after the other's in the same queue: no wait needed.
-    if [ -n "$valore" ]; then
-      xdotool type --delay 5 "$valore" key --clearmodifiers Tab
-    else
-      xdotool key --clearmodifiers Tab
-    fi
+    [ -z "$valore" ] || xdotool type --delay 5 "$valore"
+    xdotool key --clearmodifiers Tab
   done
 }
 
