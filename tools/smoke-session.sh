@@ -7,9 +7,10 @@
 # session. A recording xdg-open comes first on PATH, so what the shell would
 # open is logged, not run. The session types in a new wall, saves it as
 # $NUOVO and checks it with qor_controlla_lavoro; the project it opens next
-# is the tests' wall, written by qor_paratia. Each step leaves a picture under build/smoke/; a step whose
-# window does not come (or go) in time, or an exit of the program, fails the
-# run: its picture is kept, the step is named, exit 1.
+# is the tests' wall, written by qor_paratia. Each step leaves a picture
+# under build/smoke/; a step whose window does not come (or go) in time, or
+# an exit of the program, fails the run: its picture is kept, the step is
+# named, exit 1.
 # Another steps file may be given as the argument.
 # Needs xvfb-run, xauth, xdotool and a build (tools/build.sh).
 set -euo pipefail
