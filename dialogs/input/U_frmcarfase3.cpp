@@ -14,7 +14,7 @@ const Texts kHintPressione{"Pressione iniziale strato in falda", "Top layer pres
 
 ColonnaGriglia ColonnaFalda(Texts intestazione) {
   return {.intestazione = std::move(intestazione), .tipo = ctCombo, .tipoDato = TINT, .allineamento = taCenter,
-          .larghezza = 90};
+          .larghezza = 120};
 }
 
 ColonnaGriglia ColonnaPressione() {
@@ -46,7 +46,7 @@ TfrmCarFase3::TfrmCarFase3(QWidget* owner, REC_FASE* operazione)
     text = QString::fromLatin1(item == 1 ? "No" : "Si");
   };
   grid_->SetDataRowCount(operazione_->faldaStrati.Count());
-  setMinimumWidth(560);
+  setMinimumWidth(640);
 }
 
 void TfrmCarFase3::ZUGrid1CellLoaded(int col, int row, QVariant& value) const {
