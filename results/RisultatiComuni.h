@@ -43,6 +43,9 @@ inline constexpr TColor kVerdePallido = 14680021;
 inline constexpr TColor kCianoChiaro = 16777181;
 inline constexpr TColor kRossoFallito = 255;  // a failing factor or utilisation
 inline constexpr TColor kMarrone = 128;      // headers and titles
+// The stress columns of the anchor and strut rows: room for "sf [kg/cmq]"
+// in the headers' bold font.
+inline constexpr int kLarghezzaTensione = 90;
 
 // ---- values ----------------------------------------------------------------------
 

@@ -41,7 +41,7 @@ TfrmRisultatiPuntoni::TfrmRisultatiPuntoni(QWidget* owner) : TElementiPassi(owne
                               {"N ", "", TSTRING, FORZA1, 0, taRightJustify},
                               {"Rt/ml ", "", TSTRING, FORZA1, 0, taRightJustify},
                               {"Ncrit ", "", TSTRING, FORZA1, 0, taRightJustify},
-                              {"sf ", "", TSTRING, PRESS1, 2, taRightJustify}});
+                              {"sf ", "", TSTRING, PRESS1, 2, taRightJustify, kLarghezzaTensione}});
   const bool fasi = OpzioniAnalisi.tipoAnalisi == ANALISI_FASI;
   DefinisciColonne(*ZUGrid2, *this,
                    {{fasi ? t("Fase n°", "Stage n°") : "Comb n°", "", TINT, UDIM, 2, taCenter},

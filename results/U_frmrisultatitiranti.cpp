@@ -106,7 +106,7 @@ void TfrmRisultatiTiranti::ColonneFile() {
                               {"R ", t("Resistenza minima tra i 3 meccanismi", " "), TSTRING, FORZA1, 0, taRightJustify},
                               {"L ", t("Lunghezza totale tirante", "Total length"), TSTRING, LUNG1, 2, taRightJustify},
                               {"Lf ", t("Lunghezza fondazione tirante", "Effective foundation length"), TSTRING, LUNG1, 2, taRightJustify},
-                              {"sf ", t("Tensione tirante", "Stress anchor"), TSTRING, PRESS1, 2, taRightJustify},
+                              {"sf ", t("Tensione tirante", "Stress anchor"), TSTRING, PRESS1, 2, taRightJustify, kLarghezzaTensione},
                               {"Fs", t("Rapporto lunghezza fondazione imposta/necessaria", "Ratio foundation length defined/necessary"), TSTRING, UDIM, 2, taCenter}});
   ZUGrid1->OnCellLoaded = [this](QObject*, int c, int r, QVariant& v) { CellaFila(c, r, v); };
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QAbstractButton>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -145,6 +146,24 @@ std::string Screenshot(QWidget& window, const std::string& name) {
   const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromStdString(name) + ".png";
   if (!window.grab().save(path)) ADD_FAILURE() << "cannot write " << path.toStdString();
   return path.toStdString();
+}
+
+std::vector<std::string> ClippedHeaders(QWidget& window) {
+  std::vector<std::string> clipped;
+  for (ZUGrid* g : window.findChildren<ZUGrid*>()) {
+    if (!g->isVisible()) continue;
+    const QImage image = g->viewport()->grab().toImage();
+    for (int c = 1; c <= g->ColumnCount(); ++c) {
+      const QRect r = g->CellRect(c, 0);
+      // A column cut by the viewport's edge scrolls into view.
+      if (!r.isValid() || r.right() >= image.width()) continue;
+      bool ink = false;
+      for (int y = r.top() + 1; y < r.bottom() && !ink; ++y)
+        for (int x : {r.left(), r.right() - 1}) ink = ink || qGray(image.pixel(x, y)) < 120;
+      if (ink) clipped.push_back(g->objectName().toStdString() + " " + g->Column(c).header);
+    }
+  }
+  return clipped;
 }
 
 void WindowTest::SetUp() {

@@ -106,6 +106,10 @@ class ModelWatch {
 // Writes the window as it is drawn to <name>.png beside the test program
 // (build/tests/<folder>/), for people to look at; returns the path.
 std::string Screenshot(QWidget& window, const std::string& name);
+// The headers of the window's visible grids that do not fit their columns,
+// as "<grid> <header>": a clipped header leaves the ink of its text on the
+// first or last pixel column of its cell.
+std::vector<std::string> ClippedHeaders(QWidget& window);
 
 // ---- the fixture --------------------------------------------------------------------
 

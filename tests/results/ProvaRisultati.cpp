@@ -117,6 +117,7 @@ QVariant RisultatiTest::CellaDi(ZUGrid* g, int c, int r) {
 
 void RisultatiTest::Foto(QWidget& w, const std::string& nome) {
   kit::Screenshot(w, nome + (Lingua ? "_en" : "_it"));
+  EXPECT_EQ(kit::ClippedHeaders(w), std::vector<std::string>()) << nome << (Lingua ? " in English" : " in Italian");
 }
 
 }  // namespace prova_risultati

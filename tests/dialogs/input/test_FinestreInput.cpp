@@ -11,12 +11,10 @@
 // loads' and supports' in FinestreCarichi.cpp.
 
 #include <QDialog>
-#include <QImage>
 #include <algorithm>
 
 #include "controls/Zu_runner.h"
 #include "controls/Zuedit.h"
-#include "controls/Zugrid.h"
 #include "dialogs/input/U_frmavanzate.h"
 #include "dialogs/input/U_frmbetam2018.h"
 #include "dialogs/input/U_frmdatigen.h"
@@ -153,25 +151,6 @@ class Finestre : public finestre::DialogTest, public ::testing::WithParamInterfa
   int Gioca(const std::function<int(TZUForm&)>& gioca) { return finestre::Gioca(F(), &main, ui, gioca); }
 };
 
-// The headers of the window's grids that do not fit their columns: a
-// clipped header leaves the ink of its text on the first or last pixel
-// column of its cell.
-std::vector<std::string> IntestazioniTagliate(TZUForm& form) {
-  std::vector<std::string> tagliate;
-  for (ZUGrid* g : form.findChildren<ZUGrid*>()) {
-    const QImage im = g->viewport()->grab().toImage();
-    for (int c = 1; c <= g->ColumnCount(); ++c) {
-      const QRect r = g->CellRect(c, 0);
-      if (!r.isValid() || r.right() >= im.width()) continue;
-      bool inchiostro = false;
-      for (int y = r.top() + 1; y < r.bottom() && !inchiostro; ++y)
-        for (int x : {r.left(), r.right() - 1}) inchiostro = inchiostro || qGray(im.pixel(x, y)) < 120;
-      if (inchiostro) tagliate.push_back(g->objectName().toStdString() + " " + g->Column(c).header);
-    }
-  }
-  return tagliate;
-}
-
 class Apertura : public Finestre {};
 class TestoValido : public Finestre {};
 class Invio : public Finestre {};
@@ -183,7 +162,7 @@ TEST_P(Apertura, SendsNothing) {
   Gioca([&](TZUForm& form) {
     kit::Screenshot(form, F().unit + (GetParam().inglese ? "_en" : "_it"));
     EXPECT_TRUE(main.kinds.empty());
-    EXPECT_EQ(IntestazioniTagliate(form), std::vector<std::string>());
+    EXPECT_EQ(kit::ClippedHeaders(form), std::vector<std::string>());
     return finestre::Annulla(form);
   });
   if (F().copia) {
