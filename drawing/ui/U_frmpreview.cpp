@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -130,6 +131,10 @@ TfrmPreview::TfrmPreview(QWidget* parent, TProprietarioDisegni* owner, const std
   }
   MostraPagina();
   if (english_) TestiInglesi();
+  // Without a window manager (a bare X server) maximising does nothing and
+  // the window would open at the height of its tool bars: it takes the
+  // screen itself first, as the main window does.
+  if (const QScreen* schermo = screen()) setGeometry(schermo->availableGeometry());
   setWindowState(Qt::WindowMaximized);
 }
 

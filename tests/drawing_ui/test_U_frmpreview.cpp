@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
 
 #include "controls/Zucheck.h"
@@ -116,6 +117,17 @@ TEST_F(Anteprima, OpensOnTheLastPageWhenCentringVerticallyAndOnTheFirstOtherwise
   Premi(p, "pageprec");
   Premi(p, "pageprec");
   EXPECT_EQ(Testo(p, "PanelPage"), "1");
+}
+
+// A bare X server has no window manager to maximise it: the window must
+// cover the screen by itself, not open at the height of its tool bars.
+TEST_F(Anteprima, TakesTheWholeScreenBeforeAnyWindowManagerActs) {
+  IMPAGINATORE l = LayoutDi(1, 500, 0);
+  ospite.layout = &l;
+  TfrmPreview p(&main, &ospite, &kNomiViste, &l, &printer);
+  ASSERT_NE(p.screen(), nullptr);
+  EXPECT_EQ(p.geometry(), p.screen()->availableGeometry());
+  EXPECT_TRUE(p.windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(Anteprima, EnglishTextsAndItalianPanels) {
