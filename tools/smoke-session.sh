@@ -20,7 +20,7 @@ steps=${2:-tests/smoke/sessione.txt}
 
 out=build/smoke
 mkdir -p "$out"
-rm -rf "$out"/[0-9][0-9]_*.png "$out/relazione" "$out/immagini"
+rm -rf "$out"/[0-9]*_*.png "$out/relazione" "$out/immagini"
 home=$(mktemp -d)
 pid=
 finish() {
@@ -107,6 +107,31 @@ shell() {
   fail "the shell opened no file matching '$1'"
 }
 
+# A click at x, y inside the window focused last that must change the
+# screen: waits up to 10 s for a picture (the mouse in the bottom right
+# corner, so no hover counts) that differs from the one before the click.
+cambia() {
+  local x y
+  read -r x y <<< "$1"
+  xdotool mousemove 1919 1079
+  sleep 0.2
+  build/tools/smoke/qor_smoke shot "$home/prima.png" >/dev/null
+  xdotool mousemove --window "$current" "$x" "$y" click 1 mousemove 1919 1079
+  for _ in $(seq 1 100); do
+    alive
+    build/tools/smoke/qor_smoke shot "$home/ora.png" >/dev/null
+    cmp -s "$home/ora.png" "$home/prima.png" || return 0
+    sleep 0.1
+  done
+  fail "the screen did not change"
+}
+
+# A file's checksum kept now, and later the file unchanged.
+impronta() { esiste "$1"; md5sum < "$1" > "$home/impronta_$(basename "$1")"; }
+intatto() {
+  md5sum < "$1" | cmp -s - "$home/impronta_$(basename "$1")" || fail "$1 has changed"
+}
+
 uscita() {
   for _ in $(seq 1 1000); do
     if ! kill -0 "$pid" 2>/dev/null; then
@@ -166,6 +191,9 @@ while IFS= read -r line; do
       read -r file pattern <<< "$args"
       esiste "$file"
       file -b "$file" | grep -Eq "$pattern" || fail "$file is $(file -b "$file")" ;;
+    cambia) alive; cambia "$args" ;;
+    impronta) impronta "$args" ;;
+    intatto) intatto "$args" ;;
     uscita) uscita ;;
     *) fail "unknown action '$verb'" ;;
   esac
