@@ -113,8 +113,11 @@ shell() {
 cambia() {
   local x y
   read -r x y <<< "$1"
-  xdotool mousemove 1919 1079
-  sleep 0.2
+  # A hover highlight fades only after the mouse has left.
+  if [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" != "x:1919 y:1079" ]; then
+    xdotool mousemove 1919 1079
+    sleep 0.2
+  fi
   build/tools/smoke/qor_smoke shot "$home/prima.png" >/dev/null
   xdotool mousemove --window "$current" "$x" "$y" click 1 mousemove 1919 1079
   for _ in $(seq 1 100); do
@@ -124,6 +127,14 @@ cambia() {
     sleep 0.1
   done
   fail "the screen did not change"
+}
+
+# Keys to the focused window in one go, 20 ms apart: a walk through the
+# menus, whose pop-ups take the keys that follow them in order.
+menu() {
+  alive
+  read -r -a keys <<< "$1"
+  xdotool key --clearmodifiers --delay 20 "${keys[@]}"
 }
 
 # A file's checksum kept now, and later the file unchanged.
@@ -192,6 +203,7 @@ while IFS= read -r line; do
       esiste "$file"
       file -b "$file" | grep -Eq "$pattern" || fail "$file is $(file -b "$file")" ;;
     cambia) alive; cambia "$args" ;;
+    menu) menu "$args" ;;
     impronta) impronta "$args" ;;
     intatto) intatto "$args" ;;
     uscita) uscita ;;
