@@ -219,4 +219,6 @@ cp -r "$CARTELLA/_relazione" "$out/relazione"
 cp -r "$CARTELLA/_immagini" "$out/immagini"
 echo "session: $number steps in $elapsed ms; pictures in $out/"
 [ -s "$home/xdg-open.log" ] && sed 's/^/shell open: /' "$home/xdg-open.log"
+# What the session wrote, read back by readers that are not ours.
+bash tools/smoke-readers.sh || exit 1
 exit 0

@@ -1,14 +1,19 @@
 // The fixture of the smoke session: writes the shared wall project of the
 // tests (stored results included) as a project the program opens:
 //   qor_paratia <path.zuq>   the pointer file and its job folder beside it
+//   qor_paratia --angoli     prints the uphill mean slope and the seismic
+//                            angle (radians) the seismic export's soil table
+//                            is computed with, for the readers of its tables
 // Exit 0 when both were written. The wall is the piles under a stem wall,
 // with what the analysis engine would have stored beside the tests' results
 // (the element mesh of each step, the capping beam's and the stem's
 // reinforcement), so that every view of the graphics window has something
 // to draw.
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 
 #include "model/Armatura.h"
@@ -16,8 +21,10 @@
 #include "model/Datimuro.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
+#include "model/Sisma.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
+#include "report/Csvsismica.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace {
@@ -103,11 +110,19 @@ void FerriDelMuro() {
   ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());
 }
 
+// As the export reads them: the slope of the uphill profile and the angle
+// whose tangent is kh / (1 + kv).
+void StampaAngoli() {
+  const double kh = OpzioniSisma[1].GetKh(2) * 0.01;
+  const double theta = std::atan(kh / (1.0 + kh * OpzioniSisma[1].RapportoVH));
+  std::printf("%.12f %.12f\n", PendenzaMediaMonte() * std::numbers::pi / 180, theta);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <path.zuq>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <path.zuq> | --angoli\n", argv[0]);
     return 2;
   }
   const std::string path = argv[1];
@@ -115,6 +130,10 @@ int main(int argc, char** argv) {
   Mesh();
   ArmatureCordoli();
   FerriDelMuro();
+  if (path == "--angoli") {
+    StampaAngoli();
+    return 0;
+  }
   CartellaLavoro.SetCartelle(2, {kCartellaRelazione, kCartellaImmagini}, 1);
   CartellaLavoro.SetCartellaLavoro(path);
   std::error_code ec;
