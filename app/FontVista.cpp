@@ -24,14 +24,7 @@ FormSpec Spec() {
 
 TfrmFont::TfrmFont(QWidget* owner, std::int32_t* reset, int diagrammi, FONT_DISEGNO* riga)
     : TZUForm(owner, Spec()), reset_(reset), riga_(riga) {
-  auto bottone = [this](const char* nome, const char* testo, int k) -> FormRow {
-    return {.name = nome, .kind = kButtonRow, .label = {testo}, .handler = [this, k] { ScegliFont(k); }};
-  };
-  FormRow quoteDiagrammi = bottone("btqd", "Quotature", FONT_QUOTE_DIAGRAMMI);
-  FormRow testoDiagrammi = bottone("bttd", "Testo", FONT_TESTO_DIAGRAMMI);
-  quoteDiagrammi.group = testoDiagrammi.group = "GroupBox1";
   const bool attivi = diagrammi != 0;
-  quoteDiagrammi.enabled = testoDiagrammi.enabled = [attivi] { return attivi; };
   Build({
       {.name = "Panel1", .kind = kCustomRow, .make = [this](QWidget* parent) {
          panel1_ = new QFrame(parent);
@@ -47,8 +40,11 @@ TfrmFont::TfrmFont(QWidget* owner, std::int32_t* reset, int diagrammi, FONT_DISE
          panel1_->installEventFilter(this);
          return panel1_;
        }},
-      quoteDiagrammi,
-      testoDiagrammi,
+      {.name = "btqd", .kind = kButtonRow, .label = {"Quotature"},
+       .handler = [this] { ScegliFont(FONT_QUOTE_DIAGRAMMI); }, .enabled = [attivi] { return attivi; },
+       .group = "GroupBox1"},
+      {.name = "bttd", .kind = kButtonRow, .label = {"Testo"}, .handler = [this] { ScegliFont(FONT_TESTO_DIAGRAMMI); },
+       .enabled = [attivi] { return attivi; }, .group = "GroupBox1"},
   });
   Control<QWidget>("GroupBox1")->setEnabled(attivi);
   setFixedSize(sizeHint());

@@ -1,7 +1,7 @@
-// The graphics window's reinforcement views (10 the wall, 11 the stem wall)
-// and capping-beam view (12): their commands, their drawings and fonts, the
-// drag of a capping-beam section, and the reinforcement commands of the
-// right tool bar.
+// The graphics window's reinforcement views (`VISTA_ARM_PARATIA` the wall,
+// `VISTA_ARM_MURO` the stem wall) and capping-beam view (`VISTA_CORDOLI`):
+// their commands, their drawings and fonts, the drag of a capping-beam
+// section, and the reinforcement commands of the right tool bar.
 
 #include <QAction>
 #include <tuple>

@@ -195,7 +195,7 @@ void TfrmInputGrafico::DisegnaFase(ZU_Dxf& dc) {
     DisegnaGriglia(dc);
     DrawSuperfici(&dc, LimiteSinistro(), LimiteDestro());
     DisegnaParatia(dc);
-    DrawParatia(&dc, -1, -1, nullptr, Fase);
+    DrawParatia(&dc, kVistaInput, -1, nullptr, Fase);
     SetPen(&dc, clBlue, psDashDot, 1, 0);
     SetBkMode(&dc, TRANSPARENT);
     SetCanvasFont(dc.Canvas, 0, &font2);

@@ -9,6 +9,7 @@
 #include "bench/BenchViste.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "drawing/QorDisegnaRisultati.h"
+#include "drawing/VistaGrafica.h"
 #include "model/RisultatiPassi.h"
 #include "tests/fixture/ProgettoParatia.h"
 
@@ -21,7 +22,7 @@ void ProgettoGrande() {
   static bool fatto = false;
   if (fatto) return;
   CostruisciParatiaProva({.nodi = 400, .passi = kPassi});
-  // Every step checked for stability, so that view 9 draws its circle.
+  // Every step checked for stability, so that the stability view draws its circle.
   for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = 3;
   fatto = true;
 }
@@ -29,11 +30,11 @@ void ProgettoGrande() {
 void DisegnaVista(ZU_Dxf& ctx, int vista, int passo) {
   static QorDisegnaRisultati risultati(passo);
   switch (vista) {
-    case 3: risultati.DrawSollecitazioni(&ctx, 0, &passo); break;
-    case 4: risultati.DrawPressioni(&ctx, 0, &passo); break;
-    case 6: risultati.DrawSpinte(&ctx, &passo); break;
-    case 8: risultati.DrawDeformata(&ctx, &passo); break;
-    case 9: {
+    case VISTA_SOLLECITAZIONI: risultati.DrawSollecitazioni(&ctx, 0, &passo); break;
+    case VISTA_PRESSIONI: risultati.DrawPressioni(&ctx, 0, &passo); break;
+    case VISTA_SPINTE: risultati.DrawSpinte(&ctx, &passo); break;
+    case VISTA_DEFORMATA: risultati.DrawDeformata(&ctx, &passo); break;
+    case VISTA_STABILITA: {
       DisegnaCerchioCritico cerchio(passo);
       cerchio.Draw(&ctx);
       break;
@@ -52,7 +53,8 @@ void Dxf(benchmark::State& state, int vista, int passo) {
   BenchDxf(state, [=](ZU_Dxf& ctx) { DisegnaVista(ctx, vista, passo); });
 }
 
-void Registra(int vista) {
+// Named by the view's number, as the filters in use spell them.
+void Registra(IdVista vista) {
   const std::string v = "BM_Vista" + std::to_string(vista);
   for (int passo : {kPasso, -1}) {
     const std::string quale = passo < 0 ? "Inviluppo" : "Passo";
@@ -65,7 +67,8 @@ void Registra(int vista) {
 }
 
 [[maybe_unused]] const bool registrati = [] {
-  for (int vista : {3, 4, 6, 8, 9}) Registra(vista);
+  for (IdVista vista : {VISTA_SOLLECITAZIONI, VISTA_PRESSIONI, VISTA_SPINTE, VISTA_DEFORMATA, VISTA_STABILITA})
+    Registra(vista);
   return true;
 }();
 

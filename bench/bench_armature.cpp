@@ -1,9 +1,9 @@
 // The reinforcement view after a bar edit, as the engineer sees it: a pile
 // wall of 400 nodes with half its combinations ultimate and half service
 // with crack checks. One cut at mid-depth (stretches and sections rebuilt,
-// checks run again) and the whole of view 10 drawn into a full-HD picture
-// must stay under 50 ms at 20 combinations; the parts are timed apart, and
-// the same at 50 combinations, and the view written to DXF.
+// checks run again) and the whole wall reinforcement view drawn into a
+// full-HD picture must stay under 50 ms at 20 combinations; the parts are
+// timed apart, and the same at 50 combinations, and the view written to DXF.
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +32,7 @@ struct Fonti {
   }
 };
 
-// View 10 in a 1920 x 1080 picture as the graphics window maps it.
+// The wall reinforcement view in a 1920 x 1080 picture as the graphics window maps it.
 void Disegna(DisegnaArmature& d, Fonti& f, QImage& image) {
   image.fill(Qt::white);
   TQtCanvas canvas(image);
@@ -108,7 +108,7 @@ void BM_ArmaturaDisegno(benchmark::State& state) {
 }
 BENCHMARK(BM_ArmaturaDisegno)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 
-// View 10, envelope of every combination, to a DXF file.
+// The wall reinforcement view, envelope of every combination, to a DXF file.
 void BM_ArmaturaDxf(benchmark::State& state) {
   ParatiaQuattrocentoNodi(int(state.range(0)));
   DisegnaArmature d(0);

@@ -1,6 +1,6 @@
-// The graphics window at a full-HD drawing area, on view 0 of the drawing
-// tests' wall project with its stored results: a full redraw (the frame
-// drawn again and painted), a move of the zoom window's rubber band (its
+// The graphics window at a full-HD drawing area, on the profile view of the
+// drawing tests' wall project with its stored results: a full redraw (the
+// frame drawn again and painted), a move of the zoom window's rubber band (its
 // outline painted from the cached frame), a switch between two views (the
 // command, the new extents and fonts, the frame drawn and painted), the
 // JPEG and DXF exports, and one report figure.
@@ -11,6 +11,7 @@
 
 #include "BenchQt.h"
 #include "app/U_frmgrafica.h"
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_dxf.h"
 #include "report/CapitoliProgramma.h"
 #include "report/Qorrel2.h"
@@ -101,8 +102,8 @@ BENCHMARK(BM_GraficaDxf)->Unit(benchmark::kMillisecond);
 namespace {
 
 // One figure of the stress-resultant view into a report, from a window
-// whose drawing area is 1280 x 800 and which stands on view 0: the switch to
-// view 3, the drawing, the JPEG, its hexadecimal text and the way back.
+// whose drawing area is 1280 x 800 and which stands on the profile view: the
+// switch to the stress-resultant view, the drawing, the JPEG, its hexadecimal text and the way back.
 void BM_GraficaFiguraRelazione(benchmark::State& state) {
   Finestra();  // the project
   static TfrmGrafica* finestra = nullptr;
@@ -122,7 +123,7 @@ void BM_GraficaFiguraRelazione(benchmark::State& state) {
   RelazioneQOR relazione(ok, path, "QOR", false, false);
   if (!ok) state.SkipWithError("no report file");
   const int prima = relazione.nFigure;
-  for (auto _ : state) relazione.InserisciFigura(3, "Sollecitazioni", 1, -1, 0, 1);
+  for (auto _ : state) relazione.InserisciFigura(VISTA_SOLLECITAZIONI, "Sollecitazioni", 1, -1, 0, 1);
   const int figure = relazione.nFigure - prima;
   relazione.Chiudi();
   const auto dimensione = std::filesystem::file_size(path);

@@ -30,8 +30,8 @@ void Mouse(QWidget* dove, QEvent::Type tipo, QPoint p, Qt::MouseButton b, Qt::Mo
 // Painted as the window system would, after the handlers asked for it.
 void Dipingi(TfrmGrafica& g) { QApplication::sendPostedEvents(g.Superficie()->window(), QEvent::UpdateRequest); }
 
-// The graphics window in view 10 of the wall cut at 10 m, its drawing area
-// 1920 x 1080, painted.
+// The graphics window in the wall reinforcement view, the wall cut at 10 m,
+// its drawing area 1920 x 1080, painted.
 TfrmGrafica& Finestra() {
   EnsureQtApplication();
   static TfrmGrafica* finestra = nullptr;

@@ -9,6 +9,7 @@
 #include "drawing/DisegnoSostegni.h"
 #include "drawing/DisegnoTerreno.h"
 #include "drawing/Disegno_comune.h"
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_quota.h"
 #include "foundation/Zu_utility.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr TColor kColoreEstensione = 0x000080;
 constexpr TColor kColoreFiltro = clBlue;
 constexpr TColor kColoreCritico = clRed;
-constexpr int kVistaCerchio = 9;
 // The trial grid has at most this many centres a side (the option's range).
 constexpr std::int32_t kMaxPuntiGriglia = 100;
 // No stratigraphy surface lies deeper (m).
@@ -172,7 +172,7 @@ void DisegnaCerchioCritico::DrawTerrenoCerchio(ZU_Dxf* ctx, const CERCHIO_CRITIC
     OpzioniDisegno.caratteristicheStrati = 0;
     DrawTerreno(ctx, Passo, 1, &x1, &x2);
   }
-  DrawParatia(ctx, kVistaCerchio, Passo, nullptr, -1);
+  DrawParatia(ctx, VISTA_STABILITA, Passo, nullptr, -1);
 }
 
 void DisegnaCerchioCritico::DrawSuperficiRottura(ZU_Dxf* ctx, const CERCHIO_CRITICO* c) {

@@ -4,6 +4,7 @@
 
 #include "drawing/DisegnoPalo.h"
 #include "drawing/Disegno_comune.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Puntoni.h"
@@ -85,7 +86,7 @@ void DrawSezioneParatia(ZU_Dxf* dxf, int view, int, double* rightEdge) {
   SetBrush(dxf, ColoreParatia, bsSolid, 1);
   const double t = Testa();
   const double D = Profondita();
-  if (view == 1) {
+  if (view == VISTA_SEZIONE) {
     DrawLivelloTerreno(dxf, Tipologia.GetFacciaMonte());
     const double y = -Dimensioni.altezzaFuoriTerra;
     const double faccia = Tipologia.GetFacciaValle(&y);

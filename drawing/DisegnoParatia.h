@@ -6,7 +6,8 @@
 
 class ZU_Dxf;
 
-// The wall in view `view` (1: the wall alone, with the level symbols).
+// The wall in view `view` (`VISTA_SEZIONE`: the wall alone, with the level
+// symbols).
 // rightEdge, when given, receives the largest x of the drawn wall (drawing
 // units); a generic wall without stretches leaves it alone. A designed wall
 // without results is drawn 2 m below the excavation.

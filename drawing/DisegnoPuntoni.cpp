@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "drawing/Disegno_comune.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -84,14 +85,15 @@ void Appoggio(ZU_Dxf* dxf, const cFilePuntoni& p, const cPoint2D& S, const cPoin
 
 void DrawFilePuntoni(ZU_Dxf* dxf, int view, int step, int phase) {
   if (!dxf || FilePuntoni.empty()) return;
-  const bool filtro = view == -1 || (view != 1 && step != -1 && AnalisiPerFasi() &&
-                                     OpzioniDisegno.soloElementiAttivi);
-  const std::optional<std::int32_t> fase = view == -1 ? std::optional<std::int32_t>(phase) : FaseDelPasso(step);
+  const bool filtro = view == kVistaInput ||
+                      (view != VISTA_SEZIONE && step != -1 && AnalisiPerFasi() && OpzioniDisegno.soloElementiAttivi);
+  const std::optional<std::int32_t> fase =
+      view == kVistaInput ? std::optional<std::int32_t>(phase) : FaseDelPasso(step);
   const double meta = Dimensioni.altezzaFuoriTerra / 2;
   for (std::size_t i = 0; i < FilePuntoni.size(); ++i) {
     if (filtro && fase && !IsElementoAttivo(FASE_PUNTONE, std::int32_t(i), *fase)) continue;
     const double x = Tipologia.GetFacciaValle(&FilePuntoni[i].Ordinata) / ScalaDisegno;
-    DrawFilaPuntoni(dxf, x, int(i), view == 1 ? &meta : nullptr, 0);
+    DrawFilaPuntoni(dxf, x, int(i), view == VISTA_SEZIONE ? &meta : nullptr, 0);
   }
 }
 

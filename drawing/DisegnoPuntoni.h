@@ -7,7 +7,7 @@
 class ZU_Dxf;
 struct cPoint2D;
 
-// All rows. view -1 is the graphic input window (phase is then its phase);
+// All rows. view `kVistaInput` is the graphic input window (phase is then its phase);
 // step the current step or -1. Phase filtering as for the anchor rows. In
 // VISTA_SEZIONE every strut is drawn H/2 long without its support.
 void DrawFilePuntoni(ZU_Dxf* dxf, int view, int step, int phase);

@@ -10,6 +10,7 @@
 #include "drawing/DisegnoTiranti.h"
 #include "drawing/DisegnoVincoli.h"
 #include "drawing/Disegno_comune.h"
+#include "drawing/VistaGrafica.h"
 #include "foundation/U_cerchio.h"
 #include "foundation/U_segmento.h"
 #include "foundation/Zu_quota.h"
@@ -89,7 +90,7 @@ void DrawParatia(ZU_Dxf* ctx, int vista, int passo, double* out, int fase) {
   SetBrush(ctx, ColoreParatia, bsSolid, 1);
   DrawFilePuntoni(ctx, vista, passo, fase);
   DrawFileTiranti(ctx, vista, passo, nullptr, fase);
-  if (vista != -1) DrawSezioneParatia(ctx, vista, passo, out);
+  if (vista != kVistaInput) DrawSezioneParatia(ctx, vista, passo, out);
   DrawVincoli(ctx, vista, passo, fase);
 }
 
@@ -99,7 +100,7 @@ void DrawDettaglioProfilo(ZU_Dxf* ctx, int fase) {
   SetBrush(ctx, ColoreParatia, bsSolid, 1);
   DrawFilePuntoniFase(ctx, fase);
   DrawFileTirantiFase(ctx, fase);
-  DrawSezioneParatia(ctx, 0, fase, nullptr);
+  DrawSezioneParatia(ctx, VISTA_PROFILO, fase, nullptr);
   DrawVincoliFase(ctx, fase);
   DrawCarichiFase(ctx, fase);
 }

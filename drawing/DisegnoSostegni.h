@@ -4,9 +4,10 @@
 
 class ZU_Dxf;
 
-// The wall of view `vista` (0 model, 1 wall with legends, 9 critical circle,
-// 16 anchorage line, -1 the input window, which draws the wall itself) with
-// the strut rows, anchor rows and constraints that the view, the step
+// The wall of view `vista` (`VISTA_PROFILO` model, `VISTA_SEZIONE` wall with
+// legends, `VISTA_STABILITA` critical circle, `VISTA_TIRANTI` anchorage line,
+// `kVistaInput` the input window, which draws the wall itself) with the strut
+// rows, anchor rows and constraints that the view, the step
 // `passo` (-1 none) or the input window's phase `fase` show. out, when
 // given, receives the wall's right edge (drawing units). Leaves the wall's
 // brush.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawing/Disegno_comune.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -105,8 +106,10 @@ void DisegnaArmatura(ZU_Dxf* dxf, const Ancora& a, const cTipoTirante& tipo, dou
   dxf->LineR(a.testa, a.testa + cPoint2D(T * std::cos(r), -T * std::sin(r)), 1.0);
 }
 
-bool FiltroFasi(int view, int step) { return view == -1 || (view != 1 && step != -1 && AnalisiPerFasi() &&
-                                                            OpzioniDisegno.soloElementiAttivi); }
+bool FiltroFasi(int view, int step) {
+  return view == kVistaInput ||
+         (view != VISTA_SEZIONE && step != -1 && AnalisiPerFasi() && OpzioniDisegno.soloElementiAttivi);
+}
 
 struct Lunghezze {
   double totale;
@@ -115,7 +118,7 @@ struct Lunghezze {
 
 Lunghezze LunghezzeFila(int view, int i, const FILE_TIRANTI& f, const cTipoTirante& tipo) {
   const Lunghezze convenzionali{Dimensioni.altezzaFuoriTerra / 2, 0.0};
-  if (view == 1 || view == -1) return convenzionali;
+  if (view == VISTA_SEZIONE || view == kVistaInput) return convenzionali;
   if (tipo.calcolo == TIRANTE_VERIFICA) return {f.lunghezza, f.fondazione};
   if (Lavoro.risultati && std::size_t(i) < RisTiranti.size())
     return {RisTiranti[std::size_t(i)].valori[1], RisTiranti[std::size_t(i)].valori[0]};
@@ -127,14 +130,15 @@ Lunghezze LunghezzeFila(int view, int i, const FILE_TIRANTI& f, const cTipoTiran
 void DrawFileTiranti(ZU_Dxf* dxf, int view, int step, const double* x, int phase) {
   if (!dxf || FileTiranti.IsEmpty()) return;
   const bool filtro = FiltroFasi(view, step);
-  const std::optional<std::int32_t> fase = view == -1 ? std::optional<std::int32_t>(phase) : FaseDelPasso(step);
+  const std::optional<std::int32_t> fase =
+      view == kVistaInput ? std::optional<std::int32_t>(phase) : FaseDelPasso(step);
   for (int i = 0; i < FileTiranti.Count(); ++i) {
     const FILE_TIRANTI& f = FileTiranti[i];
     const cTipoTirante* tipo = f.GetTipo();
     if (!tipo) continue;
     if (filtro && fase && !IsElementoAttivo(FASE_TIRANTE, i, *fase)) continue;
     const double y = -f.quota;
-    const double testa = x ? *x : view == -1 ? 0.0 : Tipologia.GetFacciaMonte(&y);
+    const double testa = x ? *x : view == kVistaInput ? 0.0 : Tipologia.GetFacciaMonte(&y);
     const Lunghezze l = LunghezzeFila(view, i, f, *tipo);
     DrawTirante(dxf, i, testa / ScalaDisegno, l.totale, l.fondazione);
   }

@@ -5,8 +5,8 @@
 
 class ZU_Dxf;
 
-// All rows. view: the graphics window's view, or -1 for the graphic input
-// window (phase is then its phase); step: the current step or -1. In result
+// All rows. view: the graphics window's view, or `kVistaInput` for the graphic
+// input window (phase is then its phase); step: the current step or -1. In result
 // views of a phase analysis only the rows in place at the step's phase are
 // drawn (when the options ask for it), in the input window those in place at
 // its phase. x (drawing units), when given, is the head of every row.

@@ -4,8 +4,8 @@
 
 class ZU_Dxf;
 
-// view: the graphics window's view, or -1 for the graphic input window
-// (phase is then its phase); step: the current step or -1. None in VISTA_SEZIONE.
+// view: the graphics window's view, or `kVistaInput` for the graphic input
+// window (phase is then its phase); step: the current step or -1. None in VISTA_SEZIONE.
 // Phase filtering as for the anchor rows. Leaves the brush the last save
 // holds and the pen alone.
 void DrawVincoli(ZU_Dxf* dxf, int view, int step, int phase);

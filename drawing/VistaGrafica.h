@@ -47,6 +47,11 @@ enum IdVista : std::int32_t {
   NUMERO_VISTE = 17,
 };
 
+// Not a view: what the graphic input window passes, in place of one, to the
+// drawings it shares with the graphics window (it draws the wall itself and
+// shows the supports of its own phase).
+inline constexpr std::int32_t kVistaInput = -1;
+
 // The model extents of a view, drawing units.
 struct Estensioni {
   std::int32_t xmin = 0;

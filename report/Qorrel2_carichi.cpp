@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "drawing/VistaGrafica.h"
 #include "model/Carico.h"
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
@@ -204,7 +205,8 @@ void RelazioneQOR::StampaFasi() {
   if (Relazione.DisGeometria && Lavoro.risultati && !OperazioniFase.empty()) {
     // Phase numbers come from files: none past the phases the project has.
     const std::int32_t ultima = std::min(OperazioniFase.back().fase, Lavoro.nFasi - 1);
-    for (std::int32_t j = 0; j <= ultima; ++j) InserisciFigura(0, Inglese() ? "Geometry" : "Geometria", 1, j, 1, 1);
+    for (std::int32_t j = 0; j <= ultima; ++j)
+      InserisciFigura(VISTA_PROFILO, Inglese() ? "Geometry" : "Geometria", 1, j, 1, 1);
   }
   Scrivi("\\par ");
 }

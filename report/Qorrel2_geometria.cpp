@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "drawing/VistaGrafica.h"
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -308,8 +309,8 @@ void RelazioneQOR::StampaGeometria(int intestazione) {
       break;
   }
   if (intestazione == 1 && Relazione.DisGeometria) {
-    InserisciFigura(1, Inglese() ? "Geometry" : "Sezione", 0, -1, 0, 0);
-    InserisciFigura(2, Inglese() ? "Geometry" : "Pianta/Prospetto", 0, -1, 0, 0);
+    InserisciFigura(VISTA_SEZIONE, Inglese() ? "Geometry" : "Sezione", 0, -1, 0, 0);
+    InserisciFigura(VISTA_PIANTA, Inglese() ? "Geometry" : "Pianta/Prospetto", 0, -1, 0, 0);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 
+#include "drawing/VistaGrafica.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr std::string_view kFineLegendaGeo = "}\\par \\par ";
-constexpr int kVistaStabilita = 9;
 constexpr double kGradiPerRadiante = 180.0 / std::numbers::pi;
 constexpr double kRadiantiPerGrado = std::numbers::pi / 180.0;
 // Pore pressures and cohesions are held per m² and per cm².
@@ -297,7 +297,7 @@ void SommeStrisce(RelazioneQOR& r, const CERCHIO_CRITICO& c, FormaStrisce forma)
 
 void FiguraStabilita(RelazioneQOR& r, int passo) {
   if (Relazione.DisStabilita)
-    r.InserisciFigura(kVistaStabilita, r.Inglese() ? "Global stability" : "Stabilità globale", 1, passo, 0, 1);
+    r.InserisciFigura(VISTA_STABILITA, r.Inglese() ? "Global stability" : "Stabilità globale", 1, passo, 0, 1);
 }
 
 void BloccoStrisce(RelazioneQOR& r, int passo, const CERCHIO_CRITICO& c, FormaStrisce forma) {

@@ -2,6 +2,7 @@
 // per step, values per section, and the displacement check. RelazioneQOR
 // members (Qorrel2.h).
 
+#include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Estremi.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int kVistaSollecitazioni = 3;
-constexpr int kVistaSpostamenti = 8;
 // Node levels are held in centimetres, the tables show metres.
 constexpr double kMetriPerCmSoll = 0.01;
 
@@ -134,7 +133,7 @@ void RelazioneQOR::ScriviSollecitazioniEstreme(int sintesi) {
   });
   t.EndTabella(*this);
   if (Relazione.DisSollecitazioni)
-    InserisciFigura(kVistaSollecitazioni, Inglese() ? "Stress" : "Sollecitazioni", 1, -1, 0, 1);
+    InserisciFigura(VISTA_SOLLECITAZIONI, Inglese() ? "Stress" : "Sollecitazioni", 1, -1, 0, 1);
 }
 
 void RelazioneQOR::ScriviSollecitazioni() {
@@ -155,7 +154,7 @@ void RelazioneQOR::ScriviSollecitazioni() {
     });
     t.EndTabella(*this);
     if (Relazione.DisSollecitazioni)
-      InserisciFigura(kVistaSollecitazioni, Inglese() ? "Stress" : "Sollecitazioni", 1, passo, 0, 1);
+      InserisciFigura(VISTA_SOLLECITAZIONI, Inglese() ? "Stress" : "Sollecitazioni", 1, passo, 0, 1);
   });
 }
 
@@ -182,7 +181,7 @@ void RelazioneQOR::ScriviSpostamentiEstremi(int sintesi) {
   });
   t.EndTabella(*this);
   if (Relazione.DisSpostamenti)
-    InserisciFigura(kVistaSpostamenti, Inglese() ? "Displacement" : "Spostamenti", 1, -1, 0, 1);
+    InserisciFigura(VISTA_DEFORMATA, Inglese() ? "Displacement" : "Spostamenti", 1, -1, 0, 1);
 }
 
 void RelazioneQOR::ScriviSpostamenti() {
@@ -202,7 +201,7 @@ void RelazioneQOR::ScriviSpostamenti() {
     });
     t.EndTabella(*this);
     if (Relazione.DisSpostamenti)
-      InserisciFigura(kVistaSpostamenti, Inglese() ? "Displacement" : "Spostamenti", 1, passo, 0, 1);
+      InserisciFigura(VISTA_DEFORMATA, Inglese() ? "Displacement" : "Spostamenti", 1, passo, 0, 1);
   });
 }
 

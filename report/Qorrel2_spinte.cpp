@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Combinazione.h"
 #include "model/Dati2.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr int kVistaSpinte = 6;
-constexpr int kVistaPressioni = 4;
 // Spring pressures are held in kg/cm², the tables show kg/m².
 constexpr double kCm2PerM2Spinte = 10000.0;
 constexpr double kMetriPerCmSpinte = 0.01;
@@ -403,7 +402,7 @@ void RelazioneQOR::ScriviSpinte() {
     RigheSpinte(*this, t, passo, kA, kP);
     t.EndTabella(*this);
     if (Relazione.DisSpinte)
-      InserisciFigura(kVistaSpinte, Inglese() ? "Soil pressure" : "Spinte terreno", 1, passo, 0, 1);
+      InserisciFigura(VISTA_SPINTE, Inglese() ? "Soil pressure" : "Spinte terreno", 1, passo, 0, 1);
   });
   Scrivi("\\par ");
 }
@@ -423,7 +422,7 @@ void RelazioneQOR::ScriviPressioni() {
       RighePressioniProgetto(*this, t, passo, p);
     t.EndTabella(*this);
     if (Relazione.DisPressioni)
-      InserisciFigura(kVistaPressioni, Inglese() ? "Soil pressure" : "Pressioni terreno", 1, passo, 0, 1);
+      InserisciFigura(VISTA_PRESSIONI, Inglese() ? "Soil pressure" : "Pressioni terreno", 1, passo, 0, 1);
     Scrivi("\\par ");
   });
 }

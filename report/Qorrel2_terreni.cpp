@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Opzioni.h"
@@ -302,7 +303,7 @@ void RelazioneQOR::StampaStratigrafia(int intestazione) {
   TabellaStrati(*this);
   if (falda) TabellaFaldaStrati(*this);
   if (intestazione == 1 && !IsAnalisiFasi() && Relazione.DisStratigrafia)
-    InserisciFigura(0, Inglese() ? "Stratigraphy" : "Stratigrafia", 0, -1, 0, 1);
+    InserisciFigura(VISTA_PROFILO, Inglese() ? "Stratigraphy" : "Stratigrafia", 0, -1, 0, 1);
 }
 
 void RelazioneQOR::StampaFalda(int intestazione) {

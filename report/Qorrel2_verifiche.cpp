@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Materiali.h"
@@ -200,7 +201,7 @@ void ScriviVista(RelazioneQOR& r, Vista v, std::string_view it, std::string_view
 }
 
 struct Figura {
-  int vista;
+  IdVista vista;
   int inviluppo;  // 1 ultimate, 2 service checks
   const char* it;
   bool soloSLE;
@@ -208,10 +209,10 @@ struct Figura {
 };
 
 // The pictures of the reinforcement view, in report order.
-constexpr Figura kFigure[] = {{10, 1, "Armature - verifiche SLU", false, false},
-                              {10, 2, "Armature - verifiche SLE", true, false},
-                              {11, 1, "Armature muro - verifiche SLU", false, true},
-                              {11, 2, "Armature muro - verifiche SLE", true, true}};
+constexpr Figura kFigure[] = {{VISTA_ARM_PARATIA, 1, "Armature - verifiche SLU", false, false},
+                              {VISTA_ARM_PARATIA, 2, "Armature - verifiche SLE", true, false},
+                              {VISTA_ARM_MURO, 1, "Armature muro - verifiche SLU", false, true},
+                              {VISTA_ARM_MURO, 2, "Armature muro - verifiche SLE", true, true}};
 
 void InserisciFigureArmature(RelazioneQOR& r) {
   const bool sle = HasVerificheSLE() != 0;

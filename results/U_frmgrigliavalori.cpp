@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "controls/Zugrid.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
@@ -34,9 +35,9 @@ FormSpec SpecGriglia() {
 
 int GrigliaDellaVista(int vista) {
   switch (vista) {
-    case 8: return kDeformata;
-    case 3: return kSollecitazioni;
-    case 15: return kMolle;
+    case VISTA_DEFORMATA: return kDeformata;
+    case VISTA_SOLLECITAZIONI: return kSollecitazioni;
+    case VISTA_MOLLE: return kMolle;
     default: return kPressioni;
   }
 }

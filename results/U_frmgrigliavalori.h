@@ -24,7 +24,8 @@ class ZUGrid;
 class TfrmGrigliaValori : public TFinestraPasso {
   Q_OBJECT
  public:
-  // `vista` (3, 4, 6, 8 or 15) is fixed for the window's life; `perElemento`
+  // `vista` (an `IdVista`: the stress resultants, pressures, thrusts,
+  // displacements or springs view) is fixed for the window's life; `perElemento`
   // 1 shows the stress resultants per element of the wall below the stem.
   TfrmGrigliaValori(QWidget* owner, int perElemento, int passo, int vista);
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "drawing/NodoAQuota.h"
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
 #include "model/Dati.h"
@@ -72,9 +73,9 @@ TfrmVisValue::TfrmVisValue(QWidget* owner, std::int32_t vista, std::int32_t pass
     Texts titolo;
   };
   std::optional<Aspetto> a;
-  if (vista == 3) a = Aspetto{150, {"Sollecitazioni", "Stress state"}};
-  if (vista == 4 || vista == 6) a = Aspetto{202, {"Pressioni terreno", "Pressure"}};
-  if (vista == 8) a = Aspetto{140, {"Spostamenti paratia", "Displacement"}};
+  if (vista == VISTA_SOLLECITAZIONI) a = Aspetto{150, {"Sollecitazioni", "Stress state"}};
+  if (vista == VISTA_PRESSIONI || vista == VISTA_SPINTE) a = Aspetto{202, {"Pressioni terreno", "Pressure"}};
+  if (vista == VISTA_DEFORMATA) a = Aspetto{140, {"Spostamenti paratia", "Displacement"}};
   // Room for the panel's frame below the last line.
   Panel->setMinimumHeight((a ? a->altezza : 211) + 4);
   resize(width(), (a ? a->altezza : 211) + 4);
@@ -102,9 +103,9 @@ void TfrmVisValue::SetPunto(std::int32_t passo, TPoint punto, std::int32_t invil
   Inviluppo = inviluppo;
   X = punto.x;
   Y = punto.y;
-  if (Vista == 3) MostraSollecitazioni();
-  if (Vista == 4 || Vista == 6) MostraPressioni();
-  if (Vista == 8) MostraSpostamenti();
+  if (Vista == VISTA_SOLLECITAZIONI) MostraSollecitazioni();
+  if (Vista == VISTA_PRESSIONI || Vista == VISTA_SPINTE) MostraPressioni();
+  if (Vista == VISTA_DEFORMATA) MostraSpostamenti();
 }
 
 void TfrmVisValue::SetStriscia(std::int32_t passo, std::int32_t insieme, std::int32_t striscia) {

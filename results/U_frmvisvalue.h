@@ -19,7 +19,8 @@ class QLabel;
 class TfrmVisValue : public TZUForm {
   Q_OBJECT
  public:
-  // `vista` the graphics view served (3, 4, 6, 8 or 9), fixed for its life.
+  // `vista` the graphics view served (an `IdVista`: the stress resultants,
+  // pressures, thrusts, displacements or stability view), fixed for its life.
   TfrmVisValue(QWidget* owner, std::int32_t vista, std::int32_t passo);
 
   std::int32_t Vista = 0;

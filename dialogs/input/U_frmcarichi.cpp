@@ -36,19 +36,20 @@ TfrmCarichi::TfrmCarichi(QWidget* owner, FormSpec form, int lista, const int* co
       condizione_(condizione ? *condizione : 0),
       colonne_(std::move(colonne)),
       etichettaInRefresh_(etichettaInRefresh) {
-  auto pulsante = [](const char* name, Texts label, std::function<void()> handler, const char* group, int column) {
-    return FormRow{.name = name, .kind = kButtonRow, .label = std::move(label), .handler = std::move(handler),
-                   .group = group, .column = column};
-  };
   Build({
-      pulsante("Button2", {"<<"}, [this] { Button2Click(); }, "GbCondizione", 0),
+      {.name = "Button2", .kind = kButtonRow, .label = {"<<"}, .handler = [this] { Button2Click(); },
+       .group = "GbCondizione"},
       {.name = "Panel1", .kind = kLabelRow, .group = "GbCondizione", .column = 1},
-      pulsante("Button3", {">>"}, [this] { Button3Click(); }, "GbCondizione", 2),
-      pulsante("Button4", {"Dettagli >>", "Details >>"}, [this] { Button4Click(); }, "GbCondizione", 3),
+      {.name = "Button3", .kind = kButtonRow, .label = {">>"}, .handler = [this] { Button3Click(); },
+       .group = "GbCondizione", .column = 2},
+      {.name = "Button4", .kind = kButtonRow, .label = {"Dettagli >>", "Details >>"},
+       .handler = [this] { Button4Click(); }, .group = "GbCondizione", .column = 3},
       {.name = "PanelGruppi", .kind = kCustomRow, .make = [this](QWidget* parent) { return Intestazioni(parent); }},
       {.name = "ZUGrid1", .kind = kGridRow},
-      pulsante("btaggiungi", {"Aggiungi", "Add"}, [this] { BtaggiungiClick(); }, "", 1),
-      pulsante("btmodifica", {"Modifica", "Edit"}, [this] { BtmodificaClick(); }, "", 1),
+      {.name = "btaggiungi", .kind = kButtonRow, .label = {"Aggiungi", "Add"}, .handler = [this] { BtaggiungiClick(); },
+       .column = 1},
+      {.name = "btmodifica", .kind = kButtonRow, .label = {"Modifica", "Edit"},
+       .handler = [this] { BtmodificaClick(); }, .column = 1},
       {.name = "btelimina", .kind = kButtonRow, .label = {"Elimina", "Delete"},
        .handler = [this] { BteliminaClick(); }, .enabled = [this] { return indici_.Count() > 0; }, .column = 1},
   });

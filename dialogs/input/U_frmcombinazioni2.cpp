@@ -58,22 +58,23 @@ void SetDialogoOpzioniGenerazione(DialogoOpzioniGenerazione dialogo) { Dialogo()
 
 TfrmCombinazioni2::TfrmCombinazioni2(QWidget* owner) : TZUForm(owner, Spec()) {
   auto haBase = [] { return Lavoro.nCombinazioniBase > 0; };
-  auto pulsante = [](const char* name, const char* label, std::function<void()> handler, const char* group,
-                     int column, std::function<bool()> enabled = {}, const char* hint = "") {
-    return FormRow{.name = name, .kind = kButtonRow, .label = {label}, .handler = std::move(handler),
-                   .enabled = std::move(enabled), .hint = {hint}, .group = group, .column = column};
-  };
   Build({
       {.name = "ZUGrid1", .kind = kGridRow, .group = "GbBase"},
-      pulsante("btGenera", "Genera", [this] { BtGeneraClick(); }, "GbBase", 1),
-      pulsante("btDelAll", "Elimina tutte", [this] { BtDelAllClick(); }, "GbBase", 1),
-      pulsante("btNuova", "Aggiungi", [this] { BtNuovaClick(); }, "GbBase", 1),
-      pulsante("btElimina", "Elimina", [this] { BtEliminaClick(); }, "GbBase", 1),
+      {.name = "btGenera", .kind = kButtonRow, .label = {"Genera"}, .handler = [this] { BtGeneraClick(); },
+       .group = "GbBase", .column = 1},
+      {.name = "btDelAll", .kind = kButtonRow, .label = {"Elimina tutte"}, .handler = [this] { BtDelAllClick(); },
+       .group = "GbBase", .column = 1},
+      {.name = "btNuova", .kind = kButtonRow, .label = {"Aggiungi"}, .handler = [this] { BtNuovaClick(); },
+       .group = "GbBase", .column = 1},
+      {.name = "btElimina", .kind = kButtonRow, .label = {"Elimina"}, .handler = [this] { BtEliminaClick(); },
+       .group = "GbBase", .column = 1},
       {.name = "Label1", .kind = kLabelRow, .label = {"Condizioni definite"}, .group = "GbTermini"},
       {.name = "ListBox1", .kind = kCustomRow, .hint = {"Il doppio asterisco indica condizioni vuote"},
        .group = "GbTermini", .make = [](QWidget* parent) { return new QListWidget(parent); }},
-      pulsante("btAddCond", ">>", [this] { BtAddCondClick(); }, "GbTermini", 1, haBase, "Aggiungi"),
-      pulsante("btDelCond", "<<", [this] { BtDelCondClick(); }, "GbTermini", 1, haBase, "Rimuovi"),
+      {.name = "btAddCond", .kind = kButtonRow, .label = {">>"}, .handler = [this] { BtAddCondClick(); },
+       .enabled = haBase, .hint = {"Aggiungi"}, .group = "GbTermini", .column = 1},
+      {.name = "btDelCond", .kind = kButtonRow, .label = {"<<"}, .handler = [this] { BtDelCondClick(); },
+       .enabled = haBase, .hint = {"Rimuovi"}, .group = "GbTermini", .column = 1},
       {.name = "Label2", .kind = kLabelRow, .group = "GbTermini", .column = 2},
       {.name = "ZUGrid2", .kind = kGridRow, .group = "GbTermini", .column = 2},
   });

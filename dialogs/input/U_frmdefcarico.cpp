@@ -29,6 +29,8 @@ TfrmDefCarico::TfrmDefCarico(QWidget* owner, CARICO* carico, bool rifiutaFuoriPa
       yiIniziale_(carico->p2.y),
       minimo_(-Dimensioni.altezzaTotale) {
   CARICO& c = *carico;
+  // Ordinates lie on the wall, from its foot to its head; forces and
+  // pressures share one bound either way.
   auto ordinata = [this](const char* name, Texts label, double* var, const char* page) {
     return FormRow{.name = name, .label = std::move(label), .var = var, .pmin = &minimo_, .pmax = &massimo_,
                    .page = page};

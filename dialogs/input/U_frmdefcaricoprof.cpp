@@ -36,22 +36,23 @@ int SegmentoSotto(const cPolilinea& profilo, double c) {
 TfrmDefCaricoProf::TfrmDefCaricoProf(QWidget* owner, CARICO* carico)
     : TZUForm(owner, Spec()), carico_(carico), xiIniziale_(carico->p1.x), xfIniziale_(carico->p2.x) {
   CARICO& c = *carico;
-  auto edit = [](const char* name, Texts label, double* var, TipoUnita unit, double min, double max,
-                 const char* page) {
-    return FormRow{.name = name, .label = std::move(label), .var = var, .unit = unit, .min = min, .max = max,
-                   .page = page};
-  };
   Build({
       {.name = "rgTipo", .kind = kRadioRow, .label = {"Tipo ", "Type"}, .var = &c.tipo,
        .items = {{"Concentrato", "Distribuito"}}, .columns = 2, .handler = [this] { RgTipoClick(); }},
-      edit("ZUEdit1", {"Ascissa", "X"}, &c.punto.x, LUNG1, -kAscissa, kAscissa, "TsConcentrato"),
-      edit("ZUEdit2", {"Componente verticale", "Vertical component"}, &c.fy, FORZA1, 0, kMassimo, "TsConcentrato"),
-      edit("ZUEdit3", {"Componente orizzontale", "Horizzontal component"}, &c.fx, FORZA1, -kMassimo, kMassimo,
-           "TsConcentrato"),
-      edit("ZUEdit4", {"Ascissa iniziale", "X first"}, &c.p1.x, LUNG1, -kAscissa, kAscissa, "TsDistribuito"),
-      edit("ZUEdit5", {"Ascissa finale", "X last"}, &c.p2.x, LUNG1, -kAscissa, kAscissa, "TsDistribuito"),
-      edit("ZUEdit6", {"Valore iniziale", "First value"}, &c.q1, QAREA, 0, kMassimo, "TsDistribuito"),
-      edit("ZUEdit7", {"Valore finale", "Last value"}, &c.q2, QAREA, 0, kMassimo, "TsDistribuito"),
+      {.name = "ZUEdit1", .label = {"Ascissa", "X"}, .var = &c.punto.x, .min = -kAscissa, .max = kAscissa,
+       .page = "TsConcentrato"},
+      {.name = "ZUEdit2", .label = {"Componente verticale", "Vertical component"}, .var = &c.fy, .unit = FORZA1,
+       .max = kMassimo, .page = "TsConcentrato"},
+      {.name = "ZUEdit3", .label = {"Componente orizzontale", "Horizzontal component"}, .var = &c.fx, .unit = FORZA1,
+       .min = -kMassimo, .max = kMassimo, .page = "TsConcentrato"},
+      {.name = "ZUEdit4", .label = {"Ascissa iniziale", "X first"}, .var = &c.p1.x, .min = -kAscissa,
+       .max = kAscissa, .page = "TsDistribuito"},
+      {.name = "ZUEdit5", .label = {"Ascissa finale", "X last"}, .var = &c.p2.x, .min = -kAscissa, .max = kAscissa,
+       .page = "TsDistribuito"},
+      {.name = "ZUEdit6", .label = {"Valore iniziale", "First value"}, .var = &c.q1, .unit = QAREA, .max = kMassimo,
+       .page = "TsDistribuito"},
+      {.name = "ZUEdit7", .label = {"Valore finale", "Last value"}, .var = &c.q2, .unit = QAREA, .max = kMassimo,
+       .page = "TsDistribuito"},
       {.name = "sbestendi", .kind = kButtonRow, .label = {"|\u25C4 \u25BA|"}, .handler = [this] { SbestendiClick(); },
        .hint = {"Estendi carico profilo"}, .group = "GbEstendi"},
       {.name = "sbtratto", .kind = kButtonRow, .label = {"\u25C4 \u25BA"}, .handler = [this] { SbtrattoClick(); },

@@ -56,10 +56,6 @@ int Domanda(const char* testo) { return MsgBox(testo, MB_YESNO | MB_ICONQUESTION
 }  // namespace
 
 TfrmDefFasi::TfrmDefFasi(QWidget* owner) : TZUForm(owner, Spec()) {
-  const auto pulsante = [](const char* nome, Texts testo, std::function<void()> azione) {
-    return FormRow{.name = nome, .kind = kButtonRow, .label = std::move(testo), .handler = std::move(azione),
-                   .group = "GroupBox1", .column = 2};
-  };
   Build({
       {.name = "Label1", .kind = kLabelRow, .label = {"Oggetti", "Objects"}, .group = "GroupBox1"},
       {.name = "lbOggetti", .kind = kCustomRow, .group = "GroupBox1",
@@ -76,9 +72,12 @@ TfrmDefFasi::TfrmDefFasi(QWidget* owner) : TZUForm(owner, Spec()) {
       {.name = "btaggiungifase", .kind = kButtonRow, .label = {"Aggiungi", "Add"},
        .handler = [this] { BtaggiungifaseClick(); }, .enabled = [this] { return aggiungiAbilitato_; },
        .group = "GroupBox1", .column = 2},
-      pulsante("btcancellafase", {"Cancella", "Delete"}, [this] { BtcancellafaseClick(); }),
-      pulsante("btModificafase", {"Modifica", "Edit"}, [this] { BtModificafaseClick(); }),
-      pulsante("Button4", {"Trasla tempi", "Shift time"}, [this] { Button4Click(); }),
+      {.name = "btcancellafase", .kind = kButtonRow, .label = {"Cancella", "Delete"},
+       .handler = [this] { BtcancellafaseClick(); }, .group = "GroupBox1", .column = 2},
+      {.name = "btModificafase", .kind = kButtonRow, .label = {"Modifica", "Edit"},
+       .handler = [this] { BtModificafaseClick(); }, .group = "GroupBox1", .column = 2},
+      {.name = "Button4", .kind = kButtonRow, .label = {"Trasla tempi", "Shift time"},
+       .handler = [this] { Button4Click(); }, .group = "GroupBox1", .column = 2},
       {.name = "ZUGrid1", .kind = kGridRow},
       {.name = "LabelFasi", .kind = kLabelRow},
   });

@@ -54,30 +54,23 @@ TfrmDefPuntone::TfrmDefPuntone(QWidget* owner, cFilePuntoni* fila, int index)
   cFilePuntoni& f = *fila;
   auto perCoordinate = [this] { return modo_ != kPerAngolo; };
   auto perAngolo = [this] { return modo_ == kPerAngolo; };
-  auto geometria = [](const char* name, Texts label, double* var, double min, double max,
-                      std::function<void()> onExit, std::function<bool()> enabled = {}) {
-    return FormRow{.name = name, .label = std::move(label), .var = var, .min = min, .max = max,
-                   .handler = std::move(onExit), .enabled = std::move(enabled), .page = "TsGeometria"};
-  };
-  auto sezione = [](const char* name, Texts label, double* var, TipoUnita unit, double max, const char* group = "") {
-    return FormRow{.name = name, .label = std::move(label), .var = var, .unit = unit, .max = max,
-                   .page = "TsCaratteristiche", .group = group};
-  };
   const Texts doppioClic = {"Doppio click per calcolo y a terra"};
   Build({
-      geometria("ZUEdit1", {"Ordinata fila", "Row ordinate"}, &f.Ordinata, -1000, 100,
-                [this] { AngoloDaCoordinate(); }),
-      geometria("ZUEdit2", {"Interasse", "Distance"}, &f.Interasse, 0, 10, [this] { ContaPuntoni(); }),
-      geometria("ZUEdit13", {"Franco", "From the edge"}, &f.Franco, 0, 100, [this] { ContaPuntoni(); }),
+      {.name = "ZUEdit1", .label = {"Ordinata fila", "Row ordinate"}, .var = &f.Ordinata, .min = -1000,
+       .handler = [this] { AngoloDaCoordinate(); }, .page = "TsGeometria"},
+      {.name = "ZUEdit2", .label = {"Interasse", "Distance"}, .var = &f.Interasse, .max = 10,
+       .handler = [this] { ContaPuntoni(); }, .page = "TsGeometria"},
+      {.name = "ZUEdit13", .label = {"Franco", "From the edge"}, .var = &f.Franco,
+       .handler = [this] { ContaPuntoni(); }, .page = "TsGeometria"},
       {.name = "RadioG3", .kind = kRadioRow, .var = &modo_,
        .items = {{"Coordinate punto appoggio", "Inclinazione e lunghezza"}, {"Position support", "Slope and length"}},
        .page = "TsGeometria"},
-      geometria("ZUEdit3", {"Ascissa appoggio", "X support"}, &f.PuntoAppoggio.x, -1000, 100,
-                [this] { AngoloDaCoordinate(); }, perCoordinate),
-      geometria("ZUEdit4", {"Ordinata appoggio", "Y support"}, &f.PuntoAppoggio.y, -1000, 1000,
-                [this] { AngoloDaCoordinate(); }, perCoordinate),
-      geometria("ZUEdit10", {"Lunghezza", "Length"}, &f.Lunghezza, 0.1, 1000, [this] { CoordinateDaAngolo(); },
-                perAngolo),
+      {.name = "ZUEdit3", .label = {"Ascissa appoggio", "X support"}, .var = &f.PuntoAppoggio.x, .min = -1000,
+       .handler = [this] { AngoloDaCoordinate(); }, .enabled = perCoordinate, .page = "TsGeometria"},
+      {.name = "ZUEdit4", .label = {"Ordinata appoggio", "Y support"}, .var = &f.PuntoAppoggio.y, .min = -1000,
+       .max = 1000, .handler = [this] { AngoloDaCoordinate(); }, .enabled = perCoordinate, .page = "TsGeometria"},
+      {.name = "ZUEdit10", .label = {"Lunghezza", "Length"}, .var = &f.Lunghezza, .min = 0.1, .max = 1000,
+       .handler = [this] { CoordinateDaAngolo(); }, .enabled = perAngolo, .page = "TsGeometria"},
       {.name = "ZUEdit12", .label = {"Inclinazione [°]", "Slope  [°]"}, .var = &f.Inclinazione, .unit = UDIM,
        .min = -90, .max = 90, .handler = [this] { CoordinateDaAngolo(); }, .enabled = perAngolo,
        .page = "TsGeometria"},
@@ -85,14 +78,18 @@ TfrmDefPuntone::TfrmDefPuntone(QWidget* owner, cFilePuntoni* fila, int index)
        .items = {{"CENTRATI", "SFALSATI"}, {"Centred", "Offset"}}, .columns = 2,
        .handler = [this] { ContaPuntoni(); }, .page = "TsGeometria"},
       {.name = "Panel3", .kind = kLabelRow, .page = "TsGeometria"},
-      sezione("ZUEdit5", {"Area", "Area"}, &f.Area, AREA, 999999),
-      sezione("ZUEdit6", {"Inerzia minima", "Inertia"}, &f.InerziaMinima, INERZIA, kMassimo),
-      sezione("ZUEdit7", {"Modulo resistenza", "Resistance module"}, &f.ModuloResistenza, WRES, kMassimo),
+      {.name = "ZUEdit5", .label = {"Area", "Area"}, .var = &f.Area, .unit = AREA, .max = 999999,
+       .page = "TsCaratteristiche"},
+      {.name = "ZUEdit6", .label = {"Inerzia minima", "Inertia"}, .var = &f.InerziaMinima, .unit = INERZIA,
+       .max = kMassimo, .page = "TsCaratteristiche"},
+      {.name = "ZUEdit7", .label = {"Modulo resistenza", "Resistance module"}, .var = &f.ModuloResistenza,
+       .unit = WRES, .max = kMassimo, .page = "TsCaratteristiche"},
       {.name = "Button4", .kind = kButtonRow, .label = {"Importa da sagomario >>", "Import from archive >>"},
        .handler = [this] { Button4Click(); }, .page = "TsCaratteristiche"},
-      sezione("ZUEdit8", {"Modulo elastico", "Elastic module"}, &f.ModuloElastico, PRESS1, kMassimo, "GbMateriale"),
-      sezione("ZUEdit9", {"Tensione di progetto", "Project stress"}, &f.TensioneProgetto, PRESS1, kMassimo,
-              "GbMateriale"),
+      {.name = "ZUEdit8", .label = {"Modulo elastico", "Elastic module"}, .var = &f.ModuloElastico, .unit = PRESS1,
+       .max = kMassimo, .group = "GbMateriale"},
+      {.name = "ZUEdit9", .label = {"Tensione di progetto", "Project stress"}, .var = &f.TensioneProgetto,
+       .unit = PRESS1, .max = kMassimo, .group = "GbMateriale"},
       {.name = "RadioG2", .kind = kRadioRow, .label = {"Tipo", " Type "}, .var = &tipoAppoggio_,
        .items = {{"Rigido", "Elastico                    Kg/cm"}, {"Rigid", "Elastic"}},
        .group = "GbVincolo"},

@@ -42,6 +42,7 @@ ItemTexts NomiTipi() {
 TfrmDefTirante::TfrmDefTirante(QWidget* owner, FILE_TIRANTI* fila, int index, int nuova)
     : TZUForm(owner, Spec(), index), fila_(fila), index_(index), nuova_(nuova), nonAttaccata_(fila->cordolo == 0) {
   FILE_TIRANTI& f = *fila;
+  // The lengths are data only when the type is checked, not designed.
   auto lunghezza = [&f](const char* name, Texts label, double* var) {
     return FormRow{.name = name, .label = std::move(label), .var = var, .min = 1, .max = 1000,
                    .enabled = [&f] { return InVerifica(f.GetTipo()); }};

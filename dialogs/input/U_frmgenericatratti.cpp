@@ -47,7 +47,6 @@ cTrattoParatia NuovoTratto(int n) {
 }
 
 TfrmGenericaTratti::TfrmGenericaTratti(QWidget* owner) : TfrmGeometria(owner, Spec()) {
-  auto lettura = [](const char* name) { return FormRow{.name = name, .kind = kLabelRow, .column = 1}; };
   Build({
       RigaAltezza({"Altezza fuori terra", "Total Height of excavation"}),
       RigaLunghezza([] { UpdateNumeroTirantiPuntoni(); }),
@@ -61,12 +60,12 @@ TfrmGenericaTratti::TfrmGenericaTratti(QWidget* owner) : TfrmGeometria(owner, Sp
       {.name = "BtModifica", .kind = kButtonRow, .label = {"Modifica", "Edit"}, .handler = [this] { Modifica(); }},
       {.name = "BtElimina", .kind = kButtonRow, .label = {"Elimina", "Delete"}, .handler = [this] { Elimina(); }},
       {.name = "GrTratti", .kind = kGridRow, .column = 1},
-      lettura("LbHtot"),
-      lettura("LbMu"),
-      lettura("LbXi"),
-      lettura("LbE"),
-      lettura("LbNu"),
-      lettura("LbPeso"),
+      {.name = "LbHtot", .kind = kLabelRow, .column = 1},
+      {.name = "LbMu", .kind = kLabelRow, .column = 1},
+      {.name = "LbXi", .kind = kLabelRow, .column = 1},
+      {.name = "LbE", .kind = kLabelRow, .column = 1},
+      {.name = "LbNu", .kind = kLabelRow, .column = 1},
+      {.name = "LbPeso", .kind = kLabelRow, .column = 1},
   });
   PreparaGriglia();
   MostraTratto(0);

@@ -65,11 +65,6 @@ TfrmStratigrafia::TfrmStratigrafia(QWidget* owner)
                       .help = 220,
                       .size = QSize(800, 330),
                       .flags = Qt::Tool | Qt::WindowStaysOnTopHint}) {
-  const auto pulsante = [](const char* nome, Texts testo, std::function<void()> azione,
-                           std::function<bool()> abilitato = {}) {
-    return FormRow{.name = nome, .kind = kButtonRow, .label = std::move(testo), .handler = std::move(azione),
-                   .enabled = std::move(abilitato), .column = 1};
-  };
   Build({
       {.name = "ZUGrid1", .kind = kGridRow},
       {.name = "Panel1", .kind = kCustomRow,
@@ -91,12 +86,14 @@ TfrmStratigrafia::TfrmStratigrafia(QWidget* owner)
          panel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
          return panel_;
        }},
-      pulsante("btaggiungi", {"Aggiungi", "Add"}, [this] { BtaggiungiClick(); }),
-      pulsante("btinserisci", {"Inserisci", "Insert"}, [this] { BtinserisciClick(); }),
-      pulsante("btelimina", {"Elimina", "Delete"}, [this] { BteliminaClick(); },
-               [] { return Superfici.Count() > 1; }),
-      pulsante("Button1", {"Dettagli strato", "Layer details"}, [this] { Button1Click(); },
-               [] { return !Superfici.IsEmpty(); }),
+      {.name = "btaggiungi", .kind = kButtonRow, .label = {"Aggiungi", "Add"}, .handler = [this] { BtaggiungiClick(); },
+       .column = 1},
+      {.name = "btinserisci", .kind = kButtonRow, .label = {"Inserisci", "Insert"},
+       .handler = [this] { BtinserisciClick(); }, .column = 1},
+      {.name = "btelimina", .kind = kButtonRow, .label = {"Elimina", "Delete"}, .handler = [this] { BteliminaClick(); },
+       .enabled = [] { return Superfici.Count() > 1; }, .column = 1},
+      {.name = "Button1", .kind = kButtonRow, .label = {"Dettagli strato", "Layer details"},
+       .handler = [this] { Button1Click(); }, .enabled = [] { return !Superfici.IsEmpty(); }, .column = 1},
   });
   ProporzioniColonne(this, {5, 1});
   grid_ = Grid("ZUGrid1");

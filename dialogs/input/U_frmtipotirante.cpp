@@ -50,26 +50,16 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo)
     : TZUForm(owner, Spec()), tipo_(tipo), aperto_(*tipo) {
   cTipoTirante& t = *tipo;
   auto tipoE = [&t](std::int32_t k) { return [&t, k] { return t.tipo == k; }; };
-  auto tendine = [this](const char* name, Texts label, void* var, bool intero, TipoUnita unit, double min,
-                        double max, std::function<bool()> enabled, const char* group) {
-    FormRow row{.name = name, .label = std::move(label), .unit = unit, .min = min, .max = max,
-                .handler = [this] { Area(); }, .enabled = std::move(enabled), .group = group};
-    if (intero) {
-      row.var = static_cast<std::int32_t*>(var);
-    } else {
-      row.var = static_cast<double*>(var);
-    }
-    return row;
+  // The tendon's sizes: each recomputes the steel area on leaving.
+  auto tendine = [this](const char* name, Texts label, Binding var, TipoUnita unit, double min, double max,
+                        std::function<bool()> enabled, const char* group) {
+    return FormRow{.name = name, .label = std::move(label), .var = var, .unit = unit, .min = min, .max = max,
+                   .handler = [this] { Area(); }, .enabled = std::move(enabled), .group = group};
   };
   auto senzaBustamante = [&t] { return t.bustamante == 0; };
   auto perStrato = [&t] { return t.bustamante == 0 && t.parametriInterazione != kPerTipologia; };
   auto perTipo = [&t] { return t.bustamante == 0 && t.parametriInterazione == kPerTipologia; };
   auto minimo = [&t] { return Lavoro.IsNTC() && t.bustamante == 0 && t.parametriInterazione == kPerTipologia; };
-  auto interazione = [](const char* name, Texts label, double* var, TipoUnita unit, std::function<bool()> enabled,
-                        const char* group = "", int column = 0) {
-    return FormRow{.name = name, .label = std::move(label), .var = var, .unit = unit,
-                   .enabled = std::move(enabled), .page = "TsInterazione", .group = group, .column = column};
-  };
   const Texts correttivo = {"Coeff correttivo dipendente dal numero di trefoli"};
   ItemTexts classi;
   for (const CLASSE_CLS& c : TabellaClassiCls) classi.it.push_back(c.nome);
@@ -80,18 +70,16 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo)
        .items = {{"Attivo (trefoli)", "Passivo (tondini)", "Passivo (tubolare)"},
                  {"Active (strands)", "Passive (rods)", "Passive (tubular)"}},
        .handler = [this] { Area(); }, .page = "TsGenerali"},
-      tendine("ZUEdit1", {"Coeff. caduta tensione"}, &t.coeffCaduta, false, UDIM, 0, 100, tipoE(0), "GbAttivi"),
-      tendine("ZUEdit11", {"Area singolo trefolo", "Strand area"}, &t.areaTrefolo, false, AREA, 0, 100, tipoE(0),
+      tendine("ZUEdit1", {"Coeff. caduta tensione"}, &t.coeffCaduta, UDIM, 0, 100, tipoE(0), "GbAttivi"),
+      tendine("ZUEdit11", {"Area singolo trefolo", "Strand area"}, &t.areaTrefolo, AREA, 0, 100, tipoE(0),
               "GbAttivi"),
-      tendine("ZUEdit12", {"Numero trefoli", "Strands number"}, &t.nTrefoli, true, UDIM, 1, 100, tipoE(0),
-              "GbAttivi"),
-      tendine("ZUEdit15", {"Diametro tondini", "Rods diameter"}, &t.diametroTondini, false, LUNG3, 0, 10000000,
-              tipoE(1), "GbTondini"),
-      tendine("ZUEdit14", {"Numero tondini", "Rods number"}, &t.nTondini, true, UDIM, 1, 100, tipoE(1),
+      tendine("ZUEdit12", {"Numero trefoli", "Strands number"}, &t.nTrefoli, UDIM, 1, 100, tipoE(0), "GbAttivi"),
+      tendine("ZUEdit15", {"Diametro tondini", "Rods diameter"}, &t.diametroTondini, LUNG3, 0, 10000000, tipoE(1),
               "GbTondini"),
-      tendine("ZUEdit17", {"Diametro esterno tubolare", "External diameter tubular"}, &t.diametroTubolare, false,
-              LUNG3, 0, 1000000, tipoE(2), "GbTubolare"),
-      tendine("ZUEdit16", {"Spessore tubolare", "Thickness tubular"}, &t.spessoreTubolare, false, LUNG3, 0, 10000,
+      tendine("ZUEdit14", {"Numero tondini", "Rods number"}, &t.nTondini, UDIM, 1, 100, tipoE(1), "GbTondini"),
+      tendine("ZUEdit17", {"Diametro esterno tubolare", "External diameter tubular"}, &t.diametroTubolare, LUNG3, 0,
+              1000000, tipoE(2), "GbTubolare"),
+      tendine("ZUEdit16", {"Spessore tubolare", "Thickness tubular"}, &t.spessoreTubolare, LUNG3, 0, 10000,
               tipoE(2), "GbTubolare"),
       // Generali, second column
       {.name = "Shape2", .kind = kCustomRow, .group = "GbColore",
@@ -128,10 +116,10 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo)
        .items = {{"Angolo di attrito", "Angolo di rottura", "Superficie imposta"},
                  {"Friction angle", "Rupture angle", "Surface defined "}},
        .enabled = [&t] { return t.calcolo != TIRANTE_VERIFICA; }, .page = "TsInterazione"},
-      interazione("ZUEdit2", {"Dist."}, &t.distanzaSuperficie, LUNG1,
-                  [&t] { return t.superficie == kSuperficieImposta; }),
-      interazione("ZUEdit3", {"Inclinazione [°]"}, &t.inclinazioneSuperficie, UDIM,
-                  [&t] { return t.superficie == kSuperficieImposta; }),
+      {.name = "ZUEdit2", .label = {"Dist."}, .var = &t.distanzaSuperficie,
+       .enabled = [&t] { return t.superficie == kSuperficieImposta; }, .page = "TsInterazione"},
+      {.name = "ZUEdit3", .label = {"Inclinazione [°]"}, .var = &t.inclinazioneSuperficie, .unit = UDIM,
+       .enabled = [&t] { return t.superficie == kSuperficieImposta; }, .page = "TsInterazione"},
       {.name = "RadioG7", .kind = kRadioRow, .label = {" Calcolo lunghezza libera "}, .var = &t.lunghezzaLibera,
        .items = {{"Angolo rottura sismico", "Angolo rottura statico con incremento secondo 7.11.6.4"}},
        .enabled = [&t] { return t.superficie == kAngoloRottura; }, .page = "TsInterazione"},
@@ -140,7 +128,8 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo)
        .items = {{"Spinta attiva", "Spinta a riposo", "Spinta passiva", "Definito"},
                  {"Active pressure Ka", "At-rest coefficient K0", "Passive resistance Kp", "Defined"}},
        .page = "TsInterazione"},
-      interazione("ZUEdit4", {""}, &t.coeffSpinta, UDIM, [&t] { return t.tipoSpinta == kSpintaDefinita; }),
+      {.name = "ZUEdit4", .var = &t.coeffSpinta, .unit = UDIM,
+       .enabled = [&t] { return t.tipoSpinta == kSpintaDefinita; }, .page = "TsInterazione"},
       {.name = "RadioG6", .kind = kRadioRow,
        .label = {"  Tensione limite resistenza malta ", " Limit stress grout "}, .var = &t.tensioneMalta,
        .items = {{"Media valori tc0 e tc1", "Tensione tang. aderenza acciaio-cls  (fbd)"},
@@ -153,16 +142,19 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo)
        .var = &t.parametriInterazione,
        .items = {{"Da strato con aliquote    ", "Per tipologia"}, {"Layer rate", "By tipology"}},
        .enabled = senzaBustamante, .page = "TsInterazione", .column = 1},
-      interazione("ZUEdit5", {"Aliquota angolo attrito", "Friction angle rate"}, &t.aliquotaPhi, UDIM, perStrato,
-                  "", 1),
-      interazione("ZUEdit6", {"Aliquota coesione", "Cohesion rate"}, &t.aliquotaC, UDIM, perStrato, "", 1),
+      {.name = "ZUEdit5", .label = {"Aliquota angolo attrito", "Friction angle rate"}, .var = &t.aliquotaPhi,
+       .unit = UDIM, .enabled = perStrato, .page = "TsInterazione", .column = 1},
+      {.name = "ZUEdit6", .label = {"Aliquota coesione", "Cohesion rate"}, .var = &t.aliquotaC, .unit = UDIM,
+       .enabled = perStrato, .page = "TsInterazione", .column = 1},
       {.name = "LabelMedio", .kind = kLabelRow, .label = {"Medio", "Average"},
        .visible = [] { return Lavoro.IsNTC() != 0; }, .group = "GbParametri"},
-      interazione("ZUEdit9", {"Angolo attrito [°]", "Friction angle"}, &t.phiTipo, UDIM, perTipo, "GbParametri"),
-      interazione("ZUEdit10", {"Adesione", "Cohesion"}, &t.caTipo, PRESS1, perTipo, "GbParametri"),
+      {.name = "ZUEdit9", .label = {"Angolo attrito [°]", "Friction angle"}, .var = &t.phiTipo, .unit = UDIM,
+       .enabled = perTipo, .group = "GbParametri"},
+      {.name = "ZUEdit10", .label = {"Adesione", "Cohesion"}, .var = &t.caTipo, .unit = PRESS1, .enabled = perTipo,
+       .group = "GbParametri"},
       {.name = "LabelMinimo", .kind = kLabelRow, .label = {"Minimo", "Minimum"}, .group = "GbParametri", .column = 1},
-      interazione("ZUEdit7", {""}, &t.phiTipo2, UDIM, minimo, "GbParametri", 1),
-      interazione("ZUEdit8", {""}, &t.caTipo2, PRESS1, minimo, "GbParametri", 1),
+      {.name = "ZUEdit7", .var = &t.phiTipo2, .unit = UDIM, .enabled = minimo, .group = "GbParametri", .column = 1},
+      {.name = "ZUEdit8", .var = &t.caTipo2, .unit = PRESS1, .enabled = minimo, .group = "GbParametri", .column = 1},
   });
   Edit("ZUEdit13")->setMaxLength(kNomeMaxCaratteri);
   // The heading's place stays when it is hidden, so the two columns keep their rows.

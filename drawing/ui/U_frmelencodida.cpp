@@ -6,6 +6,7 @@
 #include "controls/ColonneGriglia.h"
 #include "controls/Zugrid.h"
 #include "drawing/Didascalie.h"
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_utility.h"
@@ -157,7 +158,7 @@ void TfrmElencoDida::ScegliFont(int row, QVariant& value) {
 void TfrmElencoDida::Aggiungi() {
   DIDASCALIA d;
   d.testo = "Disegno " + std::to_string(lista_->Count() + 1);
-  d.vista = 0;
+  d.vista = VISTA_PROFILO;
   d.visibile = 1;
   d.angolo = 0;
   d.marca = MARCA_UTENTE;

@@ -3,9 +3,9 @@
 #include <QLayout>
 #include <QPushButton>
 
+#include "controls/ColonneGriglia.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
-#include "foundation/Zu_lingua.h"
 
 TSingleWindow<TfrmErrori> frmErrori;
 
@@ -43,11 +43,11 @@ TfrmErrori::TfrmErrori(QWidget* owner, int helpNumber, int showHelp)
   ZUGrid1 = Grid("ZUGrid1");
   ZUGrid1->ReadOnly = true;
   ZUGrid1->SetDefaultRowHeight(kRowHeight);
-  ZUGrid1->SetVarCol(1, TSTRING, UDIM, 2, 0.0, 100.0);
   // The messages follow the interface language; so does their header.
-  ZUGrid1->SetColHeader(1, Lingua == 1 ? "Error" : "Errore", taCenter);
+  DefinisciColonne(ZUGrid1, *this,
+                   {{.intestazione = {"Errore", "Error"}, .tipoDato = TSTRING, .allineamento = taLeftJustify,
+                     .larghezza = kTextWidth}});
   ZUGrid1->SetWidthCol0(0);
-  ZUGrid1->SetWidthCol(1, kTextWidth);
   ZUGrid1->SetHeaderFont(cCarFont("Arial", 9, clBlack, fsBold), -1);
   ZUGrid1->SetTxtFont(textFont_, -1);
   ZUGrid1->OnCellLoaded = [this](QObject* sender, int dataCol, int dataRow, QVariant& value) {

@@ -111,7 +111,7 @@ TEST_F(FinestreRisultati, StepChangeReachesTheGridAndDetailsKeepingThePerElement
   g.btGriglia1Click();
   ASSERT_NE(frmDettagliComb.Get(), nullptr);
   ASSERT_NE(frmGrigliaValori.Get(), nullptr);
-  EXPECT_EQ(frmGrigliaValori->Vista, 3);
+  EXPECT_EQ(frmGrigliaValori->Vista, VISTA_SOLLECITAZIONI);
   g.Singolopalo1Click();
   EXPECT_EQ(frmGrigliaValori->PerElemento, 1);
   g.btsuccClick();
@@ -172,9 +172,9 @@ TEST_F(FinestreRisultati, ValueReadOutFollowsThePointerAndClosingEndsTheMode) {
   g.letturaAttiva = 1;
   g.MostraValore();
   ASSERT_NE(frmVisValue.Get(), nullptr);
-  EXPECT_EQ(frmVisValue->Vista, 3);
+  EXPECT_EQ(frmVisValue->Vista, VISTA_SOLLECITAZIONI);
   ContestoCompagna c;
-  c.vista = 3;
+  c.vista = VISTA_SOLLECITAZIONI;
   c.passo = 1;
   c.punto = {0, -250};
   SeguiCompagna(Compagna::VisValue, c);

@@ -60,25 +60,29 @@ TEST_F(Grafica, CommandsFollowViewAndStepsAndNeedTheirWindows) {
   struct Caso {
     const char* nome;
     int passi;
-    std::int32_t vista;
+    IdVista vista;
     bool installate;  // the companions and dialogs exist
     std::vector<std::pair<const char*, bool>> attesi;
   };
   const std::vector<Caso> casi = {
-      {"profilo", 4, 0, true,
+      {"profilo", 4, VISTA_PROFILO, true,
        {{"btprec", true}, {"btinv", true}, {"btdettagli", true}, {"btGriglia", false}, {"btOpz", false},
         {"btQuote", true}, {"btDettagliProf", false}}},
-      {"sezione", 4, 1, true, {{"btprec", false}, {"btinv", false}, {"btdettagli", false}, {"btQuote", true}}},
-      {"pianta", 4, 2, true, {{"btsucc", false}, {"btQuote", true}}},
-      {"sollecitazioni", 4, 3, true,
+      {"sezione", 4, VISTA_SEZIONE, true,
+       {{"btprec", false}, {"btinv", false}, {"btdettagli", false}, {"btQuote", true}}},
+      {"pianta", 4, VISTA_PIANTA, true, {{"btsucc", false}, {"btQuote", true}}},
+      {"sollecitazioni", 4, VISTA_SOLLECITAZIONI, true,
        {{"btGriglia", true}, {"btDettagliProf", true}, {"btOpz", true}, {"btQuote", true}, {"btinv", true}}},
-      {"forze", 4, 5, true, {{"btinv", false}, {"btprec", true}, {"btGriglia", false}, {"btQuote", false}}},
-      {"spinte", 4, 6, true, {{"btOpz", true}, {"btQuote", false}, {"btGriglia", true}}},
-      {"stabilita", 4, 9, true, {{"btGriglia", true}, {"btDettagliProf", true}, {"btQuote", false}}},
-      {"mesh", 4, 14, true, {{"btGriglia", true}, {"btDettagliProf", false}}},
-      {"molle", 4, 15, true, {{"btGriglia", true}, {"btDettagliProf", true}}},
-      {"un passo", 1, 3, true, {{"btprec", false}, {"btinv", false}, {"btdettagli", false}, {"btGriglia", true}}},
-      {"senza finestre", 4, 3, false,
+      {"forze", 4, VISTA_FORZE, true,
+       {{"btinv", false}, {"btprec", true}, {"btGriglia", false}, {"btQuote", false}}},
+      {"spinte", 4, VISTA_SPINTE, true, {{"btOpz", true}, {"btQuote", false}, {"btGriglia", true}}},
+      {"stabilita", 4, VISTA_STABILITA, true,
+       {{"btGriglia", true}, {"btDettagliProf", true}, {"btQuote", false}}},
+      {"mesh", 4, VISTA_MESH, true, {{"btGriglia", true}, {"btDettagliProf", false}}},
+      {"molle", 4, VISTA_MOLLE, true, {{"btGriglia", true}, {"btDettagliProf", true}}},
+      {"un passo", 1, VISTA_SOLLECITAZIONI, true,
+       {{"btprec", false}, {"btinv", false}, {"btdettagli", false}, {"btGriglia", true}}},
+      {"senza finestre", 4, VISTA_SOLLECITAZIONI, false,
        {{"btGriglia", false}, {"btDettagliProf", false}, {"btOpz", false}, {"btQuote", false},
         {"btdettagli", false}, {"btChar", false}, {"btprec", true}}},
   };
@@ -279,7 +283,7 @@ std::vector<std::string> TestiTagliati(TfrmGrafica& g) {
 
 TEST_F(Grafica, TheViewIsFittedWithItsMarginAndFontsOfItsSize) {
   TfrmGrafica& g = Apri({.risultati = false}, QSize(1000, 700));
-  // View 0 without results: -1600 .. 2650 by -1950 .. 200, margin 180;
+  // The profile view without results: -1600 .. 2650 by -1950 .. 200, margin 180;
   // the soil labels beside the layers widen the fit.
   EXPECT_EQ(g.vista.modello, (Estensioni{-1600, 2650, -1950, 200}));
   EXPECT_GT(g.vista.estensioneX, 4250 + 180);
@@ -420,7 +424,7 @@ TEST_F(Grafica, StepsWrapBothWaysAndLeaveTheEnvelope) {
   g.btinvClick();
   EXPECT_EQ(g.Passo, 0);
   EXPECT_EQ(g.Inviluppo, 0);
-  // Views 1 and 2 ignore the steps.
+  // The section and the plan ignore the steps.
   g.btSezione->trigger();
   g.btsuccClick();
   g.btinvClick();
@@ -637,7 +641,7 @@ TEST_F(Grafica, WindowsOfTheStepButtons) {
   ASSERT_NE(registro.Ultima(Compagna::RisStrisce, "apri"), nullptr);
   EXPECT_EQ(registro.Ultima(Compagna::RisStrisce, "apri")->contesto.cerchio, GetCerchioCritico(0, 0));
   g.btDettagliProf1Click();
-  EXPECT_TRUE(registro.Aperta(Compagna::Filtro)) << "the circle filter in view 9";
+  EXPECT_TRUE(registro.Aperta(Compagna::Filtro)) << "the circle filter of the stability view";
 }
 
 }  // namespace test_U_frmgrafica

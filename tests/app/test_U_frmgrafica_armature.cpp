@@ -1,5 +1,5 @@
-// The graphics window's reinforcement views (10, 11) and capping-beam view
-// (12): their commands and enabling, their envelopes, their reset, a report
+// The graphics window's reinforcement views (`VISTA_ARM_PARATIA`,
+// `VISTA_ARM_MURO`) and capping-beam view (`VISTA_CORDOLI`): their commands and enabling, their envelopes, their reset, a report
 // figure of one, and the drag of a capping-beam section.
 
 #include <QAction>
@@ -113,7 +113,7 @@ TEST_F(Armature, WallAndStemViewsKeepOneDrawingOfTheirForm) {
   g.btArmCordoli->trigger();
   ASSERT_NE(g.cordoli, nullptr);
   EXPECT_EQ(g.windowTitle().toStdString(), "Armature cordoli");
-  // The beams' labels at half the bars' size, the bars' again in view 10.
+  // The beams' labels at half the bars' size, the bars' again in the wall's reinforcement view.
   ASSERT_NE(g.FontSimbolo(1), nullptr);
   EXPECT_EQ(g.FontSimbolo(1)->name, "Symbol");
   EXPECT_EQ(g.FontSimbolo(1)->height, 13) << "25 x 0.5, rounded";

@@ -172,7 +172,7 @@ TEST_F(Esporta, AReportFigureTakesAnyViewAndPutsTheWindowBack) {
   g.btsuccClick();
   std::int32_t vista = 0, passo = 0, inviluppo = 0;
   g.LeggiVista(vista, passo, inviluppo);
-  ASSERT_EQ((std::vector<std::int32_t>{vista, passo, inviluppo}), (std::vector<std::int32_t>{0, 1, 0}));
+  ASSERT_EQ((std::vector<std::int32_t>{vista, passo, inviluppo}), (std::vector<std::int32_t>{VISTA_PROFILO, 1, 0}));
   // The figure: the stress resultants' envelope.
   g.vista.Vista = VISTA_SOLLECITAZIONI;
   g.PreparaDisegno();
@@ -185,7 +185,7 @@ TEST_F(Esporta, AReportFigureTakesAnyViewAndPutsTheWindowBack) {
   EXPECT_EQ(OutputMode, 0);
   g.ImpostaVista(vista, passo, inviluppo);
   g.LeggiVista(vista, passo, inviluppo);
-  EXPECT_EQ((std::vector<std::int32_t>{vista, passo, inviluppo}), (std::vector<std::int32_t>{0, 1, 0}));
+  EXPECT_EQ((std::vector<std::int32_t>{vista, passo, inviluppo}), (std::vector<std::int32_t>{VISTA_PROFILO, 1, 0}));
   ASSERT_NE(g.risultati, nullptr) << "the figure's drawing stays";
   EXPECT_EQ(g.risultati->Passo, 1) << "and follows the restored step";
   // A larger window gives a larger figure.

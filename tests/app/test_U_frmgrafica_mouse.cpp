@@ -218,7 +218,7 @@ TEST_F(Mouse, APressInAResultViewOpensTheValueReadOutThatFollowsThePointer) {
   EXPECT_EQ(x->contesto.passo, g.Passo);
 }
 
-// The captions switch on, one caption of view 0 drawn at (200, -300).
+// The captions switch on, one caption of the profile view drawn at (200, -300).
 class Didascalie : public Mouse {
  protected:
   void SetUp() override {

@@ -153,14 +153,14 @@ TEST(VisteGrafica, AViewOutsideTheTableIsNoView) {
 
 const Estensioni kPrima{1, 2, 3, 4};
 
-Estensioni Di(int vista, const DisegniVista& d = {}) { return RigaVistaGrafica(vista).estensioni(d, kPrima); }
+Estensioni Di(IdVista vista, const DisegniVista& d = {}) { return RigaVistaGrafica(vista).estensioni(d, kPrima); }
 
 TEST(CalcolaEstensioni, ModelViewsWithoutResults) {
   ParatiaProva progetto(OpzioniProva{.risultati = false});
   EstremoCuneoPassivo = {-20, 0};
   EstremoCuneoAttivo = {30, 0};
   struct Caso {
-    int vista;
+    IdVista vista;
     Estensioni attese;
   };
   const Caso casi[] = {
@@ -194,16 +194,16 @@ TEST(CalcolaEstensioni, ModelViewsWithoutResults) {
 TEST(CalcolaEstensioni, WithoutDimensionLinesThePlanIsShorter) {
   ParatiaProva progetto(OpzioniProva{.risultati = false});
   OpzioniDisegno.attivaQuotature = 0;
-  EXPECT_EQ(Di(2), (Estensioni{0, 2000, -1640, 100}));
+  EXPECT_EQ(Di(VISTA_PIANTA), (Estensioni{0, 2000, -1640, 100}));
 }
 
 TEST(CalcolaEstensioni, ADesignWithoutResultsSizesOnTheHeightAboveGround) {
   ParatiaProva progetto(OpzioniProva{.risultati = false});
   Lavoro.tipoProblema = PROBLEMA_PROGETTO;
   // e = R(100 x (7 + 2))
-  EXPECT_EQ(Di(1).ymin, -900);
-  EXPECT_EQ(Di(5), (Estensioni{-450, 450, -900, 100}));
-  EXPECT_EQ(Di(0).ymin, -1950) << "the layers reach deeper";
+  EXPECT_EQ(Di(VISTA_SEZIONE).ymin, -900);
+  EXPECT_EQ(Di(VISTA_FORZE), (Estensioni{-450, 450, -900, 100}));
+  EXPECT_EQ(Di(VISTA_PROFILO).ymin, -1950) << "the layers reach deeper";
 }
 
 TEST(CalcolaEstensioni, SectionHeightByWallType) {
@@ -215,7 +215,7 @@ TEST(CalcolaEstensioni, SectionHeightByWallType) {
                        {TipoProva::Generica, 0},  {TipoProva::SezioneT, 150}, {TipoProva::PaliConMuro, 150}};
   for (const Caso& c : casi) {
     ParatiaProva progetto(OpzioniProva{.tipo = c.tipo, .risultati = false});
-    EXPECT_EQ(Di(1).ymax, c.ymax) << int(c.tipo);
+    EXPECT_EQ(Di(VISTA_SEZIONE).ymax, c.ymax) << int(c.tipo);
   }
 }
 
@@ -223,28 +223,28 @@ TEST(CalcolaEstensioni, ViewsThatReadTheWindowsDrawings) {
   ParatiaProva progetto(OpzioniProva{.risultati = false});
   QorDisegnaRisultati risultati(0);
   // Nothing drawn yet: 1.3 L s.
-  EXPECT_EQ(Di(3, {.risultati = &risultati}), (Estensioni{0, 1560, -1200, 100}));
+  EXPECT_EQ(Di(VISTA_SOLLECITAZIONI, {.risultati = &risultati}), (Estensioni{0, 1560, -1200, 100}));
   risultati.Rettangoli[DIAGRAMMA_SFORZO_NORMALE] = TZURect(1200, 100, 1834.7, -1200);
-  EXPECT_EQ(Di(3, {.risultati = &risultati}).xmax, 1834);
+  EXPECT_EQ(Di(VISTA_SOLLECITAZIONI, {.risultati = &risultati}).xmax, 1834);
   risultati.Sollecitazione = DIAGRAMMA_TAGLIO;
   risultati.Rettangoli[DIAGRAMMA_TAGLIO] = TZURect(600, 100, 1300.9, -1200);
-  EXPECT_EQ(Di(3, {.risultati = &risultati}).xmax, 700) << "one diagram: its own width";
+  EXPECT_EQ(Di(VISTA_SOLLECITAZIONI, {.risultati = &risultati}).xmax, 700) << "one diagram: its own width";
 
-  EXPECT_EQ(Di(4, {.inviluppo = 1}).xmin, 0);
-  EXPECT_EQ(Di(10, {.larghezzaArmature = 1234.5}).xmax, 1334);
-  EXPECT_EQ(Di(11, {.estensioneFerriMuro = cPoint2D(800, -120)}), (Estensioni{-250, 850, -470, 50}));
-  EXPECT_EQ(Di(12, {.dimensioniCordoli = cPoint2D(420, 80)}), (Estensioni{-100, 420, -100, 80}));
-  EXPECT_EQ(Di(12, {.dimensioniCordoli = cPoint2D(200, 60)}), (Estensioni{-50, 200, -50, 60}));
+  EXPECT_EQ(Di(VISTA_PRESSIONI, {.inviluppo = 1}).xmin, 0);
+  EXPECT_EQ(Di(VISTA_ARM_PARATIA, {.larghezzaArmature = 1234.5}).xmax, 1334);
+  EXPECT_EQ(Di(VISTA_ARM_MURO, {.estensioneFerriMuro = cPoint2D(800, -120)}), (Estensioni{-250, 850, -470, 50}));
+  EXPECT_EQ(Di(VISTA_CORDOLI, {.dimensioniCordoli = cPoint2D(420, 80)}), (Estensioni{-100, 420, -100, 80}));
+  EXPECT_EQ(Di(VISTA_CORDOLI, {.dimensioniCordoli = cPoint2D(200, 60)}), (Estensioni{-50, 200, -50, 60}));
 }
 
 TEST(CalcolaEstensioni, ReinforcementViewsFollowTheirPlacesAndTheStem) {
   ParatiaProva progetto(OpzioniProva{.tipo = TipoProva::PaliConMuro, .risultati = false});
   ASSERT_EQ(Muro.larghezzaFondazione, 1.6);
-  EXPECT_EQ(Di(10).xmin, -50 - 100 - 160) << "the plinth's width on the left";
+  EXPECT_EQ(Di(VISTA_ARM_PARATIA).xmin, -50 - 100 - 160) << "the plinth's width on the left";
   VistaArmature.QuotaSezioneMuro = 300;
-  EXPECT_EQ(Di(10).xmin, 300 - 100 - 160);
+  EXPECT_EQ(Di(VISTA_ARM_PARATIA).xmin, 300 - 100 - 160);
   OpzioniFerriMuro.posizione.x = -420;
-  EXPECT_EQ(Di(11).xmin, -470);
+  EXPECT_EQ(Di(VISTA_ARM_MURO).xmin, -470);
   OpzioniFerriMuro = OPZIONI_FERRI_MURO();
 }
 

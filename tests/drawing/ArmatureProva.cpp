@@ -82,21 +82,21 @@ void AggiungiFessure(double wk) {
   }
 }
 
-viste_prova::Disegno Vista10(DisegnaArmature& d, const FontSimboli& f) {
+viste_prova::Disegno VistaArmParatia(DisegnaArmature& d, const FontSimboli& f) {
   return [&d, &f](ZU_Dxf& ctx) {
     d.font = f.Armatura();
     d.Draw(&ctx);
   };
 }
 
-viste_prova::Disegno Vista11(DisegnaArmature& d, const FontSimboli& f) {
+viste_prova::Disegno VistaArmMuro(DisegnaArmature& d, const FontSimboli& f) {
   return [&d, &f](ZU_Dxf& ctx) {
     d.font = f.Armatura();
     d.DrawMuro(&ctx);
   };
 }
 
-viste_prova::Disegno Vista12(DisegnaCordoli& d, const FontSimboli& f) {
+viste_prova::Disegno VistaCordoli(DisegnaCordoli& d, const FontSimboli& f) {
   return [&d, &f](ZU_Dxf& ctx) {
     d.fontSimbolo = &f.cordoli;
     d.Draw(&ctx);

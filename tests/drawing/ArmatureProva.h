@@ -29,9 +29,10 @@ void AggiungiArmatureCordoli();
 // Crack records for every step and node, opening `wk` mm at every node.
 void AggiungiFessure(double wk);
 
-// The three views as the graphics window draws them, with its fonts.
-viste_prova::Disegno Vista10(DisegnaArmature& d, const FontSimboli& f);
-viste_prova::Disegno Vista11(DisegnaArmature& d, const FontSimboli& f);
-viste_prova::Disegno Vista12(DisegnaCordoli& d, const FontSimboli& f);
+// The reinforcement views of the wall and the stem wall and the capping-beam
+// view as the graphics window draws them, with its fonts.
+viste_prova::Disegno VistaArmParatia(DisegnaArmature& d, const FontSimboli& f);
+viste_prova::Disegno VistaArmMuro(DisegnaArmature& d, const FontSimboli& f);
+viste_prova::Disegno VistaCordoli(DisegnaCordoli& d, const FontSimboli& f);
 
 }  // namespace armature_prova

@@ -100,7 +100,7 @@ void InputFase(ZU_Dxf& ctx, int fase) {
     if (fase >= 0 && std::size_t(fase) < ProfiliFase.size()) ProfiloValle = ProfiliFase[std::size_t(fase)];
     DrawStrati(&ctx, fase);
     PareteInput(ctx);
-    DrawParatia(&ctx, -1, fase, nullptr, fase);
+    DrawParatia(&ctx, kVistaInput, fase, nullptr, fase);
     SetPen(&ctx, clBlue, psDashDot, 1, 0);
     for (int f = 0; f < int(ProfiliFase.size()); ++f) DrawProfiloFase(&ctx, f, f == fase ? 1 : 0);
     SetPen(&ctx, clBlack, psSolid, 0, 0);

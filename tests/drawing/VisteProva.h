@@ -36,8 +36,8 @@ struct FontViste {
 
 using Disegno = std::function<void(ZU_Dxf&)>;
 
-// The graphics window's view `vista` at step `passo` (-1: none), loads of
-// the step included in views 0 and 7.
+// The graphics window's view `vista` (an `IdVista`) at step `passo` (-1:
+// none), loads of the step included in the profile and wedge views.
 void DisegnaVista(ZU_Dxf& ctx, int vista, int passo);
 // The graphic input window: modes 0 to 4 the model as it stands with the
 // loads of condition `condizione`, mode 5 the phase `fase`.

@@ -10,6 +10,7 @@
 
 #include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaCordoli.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Armatura.h"
 #include "model/Datimuro.h"
 #include "model/OpzioniAnalisi.h"
@@ -92,13 +93,13 @@ TEST(ArmatureDegeneri, EveryViewDrawsSanelyAndEnds) {
     AggiungiFessure(0.1);
     c.danneggia();
     const FontSimboli font;
-    for (int vista : {10, 11, 12}) {
-      DisegnaArmature paratia(vista == 11);
+    for (IdVista vista : {VISTA_ARM_PARATIA, VISTA_ARM_MURO, VISTA_CORDOLI}) {
+      DisegnaArmature paratia(vista == VISTA_ARM_MURO);
       DisegnaCordoli cordoli;
       Registrazione r;
-      if (vista == 10) viste_prova::Registra(r, Vista10(paratia, font));
-      if (vista == 11) viste_prova::Registra(r, Vista11(paratia, font));
-      if (vista == 12) viste_prova::Registra(r, Vista12(cordoli, font));
+      if (vista == VISTA_ARM_PARATIA) viste_prova::Registra(r, VistaArmParatia(paratia, font));
+      if (vista == VISTA_ARM_MURO) viste_prova::Registra(r, VistaArmMuro(paratia, font));
+      if (vista == VISTA_CORDOLI) viste_prova::Registra(r, VistaCordoli(cordoli, font));
       EXPECT_TRUE(Sane(r)) << c.nome << ", view " << vista;
       EXPECT_EQ(r.canvas.Rop2(), R2_COPYPEN) << c.nome;
     }

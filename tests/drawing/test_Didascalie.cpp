@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_formato.h"
 #include "model/Impaginatore.h"
 #include "platform/DataChange.h"
@@ -68,7 +69,7 @@ TEST(Didascalie, ExpansionStopsAt255CharactersOnACharacterBoundary) {
   TelaRegistrata tela;
   Lista<DIDASCALIA> lista;
   lista.Add(Didascalia(lungo, 3, MARCA_UTENTE));
-  DrawDidascalie(&tela.ctx, &lista, 3, 1, nullptr, -1);
+  DrawDidascalie(&tela.ctx, &lista, VISTA_SOLLECITAZIONI, 1, nullptr, -1);
   ASSERT_EQ(tela.Testi().size(), 1u);
   EXPECT_EQ(tela.Testi()[0].size(), 255u);
   EXPECT_DOUBLE_EQ(lista[0].rettangolo.Width(), 2550);
@@ -81,30 +82,30 @@ class DidascalieDisegnate : public ::testing::Test {
 };
 
 TEST_F(DidascalieDisegnate, StepMinusOneDrawsEveryMarkAndStepZeroOnlyUserCaptions) {
-  lista.Add(Didascalia("utente _FASE", 3, MARCA_UTENTE));
-  lista.Add(Didascalia("titolo", 3, MARCA_TITOLO_RISULTATI));
-  lista.Add(Didascalia("altra vista", 4, MARCA_UTENTE));
-  DIDASCALIA nascosta = Didascalia("nascosta", 3, MARCA_UTENTE);
+  lista.Add(Didascalia("utente _FASE", VISTA_SOLLECITAZIONI, MARCA_UTENTE));
+  lista.Add(Didascalia("titolo", VISTA_SOLLECITAZIONI, MARCA_TITOLO_RISULTATI));
+  lista.Add(Didascalia("altra vista", VISTA_PRESSIONI, MARCA_UTENTE));
+  DIDASCALIA nascosta = Didascalia("nascosta", VISTA_SOLLECITAZIONI, MARCA_UTENTE);
   nascosta.visibile = 0;
   lista.Add(nascosta);
 
-  DrawDidascalie(&tela.ctx, &lista, 3, 7, nullptr, -1);
+  DrawDidascalie(&tela.ctx, &lista, VISTA_SOLLECITAZIONI, 7, nullptr, -1);
   EXPECT_EQ(tela.Testi(), (std::vector<std::string>{"utente 7", "titolo"}));
   tela.canvas.Clear();
-  DrawDidascalie(&tela.ctx, &lista, 3, 7, nullptr, 0);
+  DrawDidascalie(&tela.ctx, &lista, VISTA_SOLLECITAZIONI, 7, nullptr, 0);
   EXPECT_EQ(tela.Testi(), (std::vector<std::string>{"utente 7"}));
   // The layout's scale replaces the scale token.
   lista[0].testo = "_SCALA";
   IMPAGINATORE impaginatore;
   impaginatore.scala = 50;
   tela.canvas.Clear();
-  DrawDidascalie(&tela.ctx, &lista, 3, 1, &impaginatore, 0);
+  DrawDidascalie(&tela.ctx, &lista, VISTA_SOLLECITAZIONI, 1, &impaginatore, 0);
   EXPECT_EQ(tela.Testi(), (std::vector<std::string>{"1:50"}));
 }
 
 TEST_F(DidascalieDisegnate, DrawnCaptionsCarryFontColourRotationAndTheirTextBox) {
-  lista.Add(Didascalia("Disegno 1", 3, MARCA_UTENTE, 30));
-  DrawDidascalie(&tela.ctx, &lista, 3, 1, nullptr, -1);
+  lista.Add(Didascalia("Disegno 1", VISTA_SOLLECITAZIONI, MARCA_UTENTE, 30));
+  DrawDidascalie(&tela.ctx, &lista, VISTA_SOLLECITAZIONI, 1, nullptr, -1);
   const std::vector<TCanvasCall> testi = tela.Di(TCanvasCall::Text);
   ASSERT_EQ(testi.size(), 1u);
   EXPECT_EQ(testi[0].font.name, "Arial");
@@ -122,31 +123,31 @@ TEST_F(DidascalieDisegnate, DrawnCaptionsCarryFontColourRotationAndTheirTextBox)
 }
 
 TEST_F(DidascalieDisegnate, HitTestFollowsTheTextAsDrawn) {
-  DIDASCALIA mai = Didascalia("mai disegnata", 3, MARCA_UTENTE);
+  DIDASCALIA mai = Didascalia("mai disegnata", VISTA_SOLLECITAZIONI, MARCA_UTENTE);
   mai.rettangolo = TZURect();
   lista.Add(mai);
-  DIDASCALIA nascosta = Didascalia("nascosta", 3, MARCA_UTENTE);
+  DIDASCALIA nascosta = Didascalia("nascosta", VISTA_SOLLECITAZIONI, MARCA_UTENTE);
   nascosta.rettangolo.Init(0, 100, 80, 80);
   nascosta.visibile = 0;
   lista.Add(nascosta);
   // Turned 90 degrees: the text runs down the page from its anchor.
-  lista.Add(Didascalia("giù", 5, MARCA_UTENTE, 90));
-  DrawDidascalie(&tela.ctx, &lista, 5, 1, nullptr, -1);
+  lista.Add(Didascalia("giù", VISTA_FORZE, MARCA_UTENTE, 90));
+  DrawDidascalie(&tela.ctx, &lista, VISTA_FORZE, 1, nullptr, -1);
 
   const struct {
     const char* nome;
     int x, y, vista, marca, atteso;
   } casi[] = {
-      {"neverDrawnOnlyAtTheOrigin", 0, 0, 3, 0, 0},
-      {"neverDrawnNotBeside", 1, -1, 3, 0, -1},
-      {"hiddenStillPicked", 40, 90, 3, 0, 1},
-      {"otherMark", 40, 90, 3, 1, -1},
-      {"rotatedAlongItsText", 90, 170, 5, 0, 2},
-      {"rotatedNotWhereItWouldBeUnturned", 120, 195, 5, 0, -1},
-      {"rotatedNotOnTheMirrorSide", 110, 220, 5, 0, -1},
+      {"neverDrawnOnlyAtTheOrigin", 0, 0, VISTA_SOLLECITAZIONI, 0, 0},
+      {"neverDrawnNotBeside", 1, -1, VISTA_SOLLECITAZIONI, 0, -1},
+      {"hiddenStillPicked", 40, 90, VISTA_SOLLECITAZIONI, 0, 1},
+      {"otherMark", 40, 90, VISTA_SOLLECITAZIONI, 1, -1},
+      {"rotatedAlongItsText", 90, 170, VISTA_FORZE, 0, 2},
+      {"rotatedNotWhereItWouldBeUnturned", 120, 195, VISTA_FORZE, 0, -1},
+      {"rotatedNotOnTheMirrorSide", 110, 220, VISTA_FORZE, 0, -1},
   };
   for (const auto& c : casi) EXPECT_EQ(FindDidascalia(c.x, c.y, c.vista, &lista, c.marca), c.atteso) << c.nome;
-  EXPECT_EQ(FindDidascalia(0, 0, 3, nullptr, 0), -1);
+  EXPECT_EQ(FindDidascalia(0, 0, VISTA_SOLLECITAZIONI, nullptr, 0), -1);
 }
 
 // Answers the caption dialog from a script and records what it was shown.
@@ -188,7 +189,7 @@ class DialogoScriptato : public ::testing::Test {
 };
 
 TEST_F(DialogoScriptato, ConfirmedEditKeepsAUserCaptionPickableAndTellsTheWindows) {
-  lista.Add(Didascalia("Disegno 1", 3, MARCA_UTENTE));
+  lista.Add(Didascalia("Disegno 1", VISTA_SOLLECITAZIONI, MARCA_UTENTE));
   nuovoTesto = "Sezione";
   nuovoAngolo = 45;
   int indice = 0;
@@ -199,13 +200,13 @@ TEST_F(DialogoScriptato, ConfirmedEditKeepsAUserCaptionPickableAndTellsTheWindow
   EXPECT_EQ(lista[0].testo, "Sezione");
   EXPECT_EQ(lista[0].rettangolo.Angle, 45);
   EXPECT_EQ(lista[0].marca, MARCA_UTENTE);
-  EXPECT_EQ(FindDidascalia(100, 200, 3, &lista, MARCA_UTENTE), 0);
+  EXPECT_EQ(FindDidascalia(100, 200, VISTA_SOLLECITAZIONI, &lista, MARCA_UTENTE), 0);
   EXPECT_EQ(aggiornamenti, 1);
   EXPECT_EQ(messaggi, (std::vector<int>{MSG_DATACNG}));
 }
 
 TEST_F(DialogoScriptato, CancelledEditRestoresTheCaption) {
-  lista.Add(Didascalia("Disegno 1", 3, 2, 10));
+  lista.Add(Didascalia("Disegno 1", VISTA_SOLLECITAZIONI, 2, 10));
   nuovoTesto = "cambiato";
   nuovoAngolo = 90;
   risposta = mrCancel;
@@ -233,7 +234,7 @@ TEST_F(DialogoScriptato, AStepBindsTheCaptionByTheSwitch) {
   for (const auto& c : casi) {
     lista.Clear();
     aperture.clear();
-    lista.Add(Didascalia("Nota", 3, c.marca));
+    lista.Add(Didascalia("Nota", VISTA_SOLLECITAZIONI, c.marca));
     nuovoSoloPasso = c.interruttore;
     int indice = 0;
     EXPECT_EQ(EditDidascalia(&lista, &indice, 770, c.passo, 0), 1) << c.nome;
@@ -255,7 +256,7 @@ TEST_F(DialogoScriptato, AnEmptyTextDeletesTheCaption) {
   };
   for (const auto& c : casi) {
     lista.Clear();
-    lista.Add(Didascalia("prima", 3, 0));
+    lista.Add(Didascalia("prima", VISTA_SOLLECITAZIONI, 0));
     lista.Add(Didascalia(c.prima, 3, 0));
     nuovoTesto = c.dopo;
     risposta = c.risposta;
@@ -267,7 +268,7 @@ TEST_F(DialogoScriptato, AnEmptyTextDeletesTheCaption) {
 }
 
 TEST_F(DialogoScriptato, WithoutADialogOrAnIndexNothingChanges) {
-  lista.Add(Didascalia("Nota", 3, 0));
+  lista.Add(Didascalia("Nota", VISTA_SOLLECITAZIONI, 0));
   int fuori = 5;
   EXPECT_EQ(EditDidascalia(&lista, &fuori, 770, -1, 0), 0);
   EXPECT_EQ(fuori, -1);
@@ -309,13 +310,13 @@ TEST(Didascalie, AutomaticTitlesAreAnchoredByAlignment) {
 TEST(DidascalieSuVista, RotatedCaptionsWithTokensArePickedWhereTheirInkIs) {
   ParatiaProva progetto;
   QorDisegnaRisultati disegno(2);
-  DIDASCALIA girata = Didascalia("Fase _FASE - scala _SCALA", 3, MARCA_UTENTE, 30);
+  DIDASCALIA girata = Didascalia("Fase _FASE - scala _SCALA", VISTA_SOLLECITAZIONI, MARCA_UTENTE, 30);
   girata.logFont.lfHeight = -40;
   girata.colore = clRed;
   girata.rettangolo.Init(200, -300, 200, -300);
   girata.rettangolo.Angle = 30;
   DidascalieGrafica.Add(girata);
-  DIDASCALIA verticale = Didascalia("Sezione verticale", 3, MARCA_UTENTE, -90);
+  DIDASCALIA verticale = Didascalia("Sezione verticale", VISTA_SOLLECITAZIONI, MARCA_UTENTE, -90);
   verticale.logFont.lfHeight = -40;
   verticale.colore = clBlue;
   verticale.rettangolo.Init(-400, -200, -400, -200);
@@ -331,7 +332,7 @@ TEST(DidascalieSuVista, RotatedCaptionsWithTokensArePickedWhereTheirInkIs) {
       const int k = c == qRgb(255, 0, 0) ? 0 : c == qRgb(0, 0, 255) ? 1 : -1;
       if (k < 0) continue;
       const TPoint p = foto.mapping.DPtoLP({x, y});
-      EXPECT_EQ(FindDidascalia(p.x, p.y, 3, &DidascalieGrafica, MARCA_UTENTE), k) << x << "," << y;
+      EXPECT_EQ(FindDidascalia(p.x, p.y, VISTA_SOLLECITAZIONI, &DidascalieGrafica, MARCA_UTENTE), k) << x << "," << y;
       ++trovati[k];
     }
   }

@@ -1,4 +1,4 @@
-// The critical circle of view 9 on the shared project: slice picking, when
+// The critical circle of the stability view on the shared project: slice picking, when
 // the check applies, the filtered and all-step drawings, the centre grid by
 // output, the two seismic sets, pictures and DXF exports.
 

@@ -8,6 +8,7 @@
 
 #include "drawing/DisegnoPalo.h"
 #include "drawing/DisegnoParatia.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Puntoni.h"
@@ -126,7 +127,7 @@ TEST_F(Sezione, DesignedWallIsDrawnTwoMetresBelowTheExcavationUntilAnalysed) {
     Lavoro.risultati = c.risultati;
     Registrazione r;
     double destra = 0;
-    DrawSezioneParatia(&r.ctx, 0, -1, &destra);
+    DrawSezioneParatia(&r.ctx, VISTA_PROFILO, -1, &destra);
     const std::vector<TCanvasCall> corpo = DiColore(r, RGB(0, 110, 110));
     ASSERT_FALSE(corpo.empty());
     EXPECT_EQ(Box(corpo[0]).top, c.fondo);
@@ -139,7 +140,7 @@ TEST_F(Sezione, TwoRowsAtTheFaceAndOneRowSpacingDownhill) {
   Tipologia.interasseFile = 0.9;
   Registrazione r;
   double destra = 0;
-  DrawSezioneParatia(&r.ctx, 0, -1, &destra);
+  DrawSezioneParatia(&r.ctx, VISTA_PROFILO, -1, &destra);
   // Face at (90 + 80) / 2 = 85; the rows' axes at 45 and -45.
   EXPECT_EQ(destra, 85);
   std::vector<int> bordiDestri;
@@ -162,7 +163,7 @@ TEST_F(Sezione, WhatStandsOnTheHeadByWallType) {
     ParatiaProva tipo(c.tipo);
     Tipologia.cordolo = 1;
     Registrazione r;
-    DrawSezioneParatia(&r.ctx, 0, -1, nullptr);
+    DrawSezioneParatia(&r.ctx, VISTA_PROFILO, -1, nullptr);
     bool cordolo = false;
     for (const TCanvasCall& k : r.Di(TCanvasCall::Polygon)) {
       const TRect b = Box(k);
@@ -179,13 +180,13 @@ TEST_F(Sezione, GenericStretchesEndAtTheWallsBottom) {
   TrattiParatia[2].AltezzaTratto = 1.0;  // begins below the bottom: not drawn past it
   Registrazione r;
   double destra = 0;
-  DrawSezioneParatia(&r.ctx, 0, -1, &destra);
+  DrawSezioneParatia(&r.ctx, VISTA_PROFILO, -1, &destra);
   std::vector<std::pair<int, int>> tratti;
   for (const TCanvasCall& k : r.Di(TCanvasCall::Polygon)) tratti.emplace_back(Box(k).bottom, Box(k).top);
   EXPECT_EQ(tratti, (std::vector<std::pair<int, int>>{{0, -900}, {-900, -1200}}));
   TrattiParatia[1].AltezzaTratto = 1.0;  // 9 + 1 m: the last stretch reaches the bottom
   Registrazione corta;
-  DrawSezioneParatia(&corta.ctx, 0, -1, nullptr);
+  DrawSezioneParatia(&corta.ctx, VISTA_PROFILO, -1, nullptr);
   ASSERT_EQ(corta.Di(TCanvasCall::Polygon).size(), 3u);
   EXPECT_EQ(Box(corta.Di(TCanvasCall::Polygon)[2]).top, -1200);
   EXPECT_EQ(destra, 5);

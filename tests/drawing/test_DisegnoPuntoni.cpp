@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "drawing/DisegnoPuntoni.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
 #include "tests/drawing/VisteProva.h"
@@ -133,7 +134,7 @@ TEST_F(Puntoni, PlateCutAtLevelZeroOnlyWhenItCrossesIt) {
 TEST_F(Puntoni, WallOnlyViewDrawsEachStrutHalfTheExcavationLongWithoutSupport) {
   fila.PuntoAppoggio = {-4, fila.Ordinata - 3};
   Registrazione r;
-  DrawFilePuntoni(&r.ctx, 1, 2, -1);
+  DrawFilePuntoni(&r.ctx, VISTA_SEZIONE, 2, -1);
   EXPECT_TRUE(Molle(r).empty());
   EXPECT_TRUE(r.Di(TCanvasCall::Ellipse).empty());
   std::vector<TCanvasCall> punteggiate;
@@ -151,7 +152,8 @@ TEST_F(Puntoni, PhaseFilterOfTheRows) {
     std::size_t assi;
   };
   // The strut goes in at phase 3.
-  const Caso casi[] = {{0, 2, -1, 0}, {0, 3, -1, 1}, {-1, 2, 2, 0}, {-1, 3, 3, 1}, {0, -1, -1, 1}};
+  const Caso casi[] = {{VISTA_PROFILO, 2, -1, 0}, {VISTA_PROFILO, 3, -1, 1}, {kVistaInput, 2, 2, 0},
+                       {kVistaInput, 3, 3, 1}, {VISTA_PROFILO, -1, -1, 1}};
   for (const Caso& c : casi) {
     Registrazione r;
     DrawFilePuntoni(&r.ctx, c.vista, c.passo, c.fase);

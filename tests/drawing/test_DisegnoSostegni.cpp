@@ -7,6 +7,7 @@
 
 #include "drawing/DisegnoSostegni.h"
 #include "drawing/DisegnoTerreno.h"
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_unita.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -46,11 +47,11 @@ class Sostegni : public ::testing::Test {
 };
 
 TEST_F(Sostegni, InputWindowDrawsTheSupportsButNotTheWall) {
-  for (int vista : {-1, 0}) {
+  for (int vista : {kVistaInput, int(VISTA_PROFILO)}) {
     Registrazione r;
     DrawParatia(&r.ctx, vista, 3, nullptr, 3);
     EXPECT_EQ(Con(r, TCanvasCall::Polygon, kLibero), 2) << vista;
-    EXPECT_EQ(Con(r, TCanvasCall::Polygon, RGB(0, 110, 110)) > 0, vista == 0) << vista;
+    EXPECT_EQ(Con(r, TCanvasCall::Polygon, RGB(0, 110, 110)) > 0, vista == VISTA_PROFILO) << vista;
     EXPECT_EQ(r.Di(TCanvasCall::Ellipse).size(), 1u) << vista;  // the strut's hinge
     // The constraints' own save of their maroon brush is what comes back.
     EXPECT_EQ(r.canvas.Brush().color, RGB(128, 0, 0)) << vista;

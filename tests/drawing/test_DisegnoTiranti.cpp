@@ -130,7 +130,7 @@ TEST_F(Tiranti, LengthsAndPhasesOfTheRows) {
       {"VISTA_PROFILO, phase 1: the first row", VISTA_PROFILO, 1, -1, {r0}},
       {"VISTA_PROFILO, phase 2: both rows", VISTA_PROFILO, 2, -1, {r0, r1}},
       {"VISTA_SEZIONE: both, H/2 long", VISTA_SEZIONE, 0, -1, {RoundToInt(faccia + 350, 1.0), fine(faccia, 350)}},
-      {"input window at phase 1: head at the axis", -1, 1, 1, {350}},
+      {"input window at phase 1: head at the axis", kVistaInput, 1, 1, {350}},
   };
   for (const Caso& c : casi) {
     FileTiranti[0].inclinazione = 0;
@@ -143,7 +143,7 @@ TEST_F(Tiranti, LengthsAndPhasesOfTheRows) {
   }
   OpzioniDisegno.soloElementiAttivi = 0;
   Registrazione tutte;
-  DrawFileTiranti(&tutte.ctx, 0, 0, nullptr, -1);
+  DrawFileTiranti(&tutte.ctx, VISTA_PROFILO, 0, nullptr, -1);
   EXPECT_EQ(Riempiti(tutte, kLibero).size(), 2u);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "drawing/DisegnoVincoli.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Dati2.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/U_gestionefasi.h"
@@ -29,13 +30,13 @@ TEST(Vincoli, ShownByViewStepAndPhase) {
     bool disegnato;
   };
   const Caso casi[] = {
-      {"wall-only view: never", 1, -1, -1, ANALISI_FASI, 1, false},
-      {"result view, phase 1", 0, 1, -1, ANALISI_FASI, 1, true},
-      {"result view, phase 2: removed", 0, 2, -1, ANALISI_FASI, 1, false},
-      {"combinations: every constraint", 0, 2, -1, ANALISI_COMBINAZIONI, 1, true},
-      {"all supports asked for", 0, 2, -1, ANALISI_FASI, 0, true},
-      {"input window at phase 2", -1, 2, 2, ANALISI_FASI, 1, false},
-      {"input window at phase 0", -1, 0, 0, ANALISI_FASI, 1, true},
+      {"wall-only view: never", VISTA_SEZIONE, -1, -1, ANALISI_FASI, 1, false},
+      {"result view, phase 1", VISTA_PROFILO, 1, -1, ANALISI_FASI, 1, true},
+      {"result view, phase 2: removed", VISTA_PROFILO, 2, -1, ANALISI_FASI, 1, false},
+      {"combinations: every constraint", VISTA_PROFILO, 2, -1, ANALISI_COMBINAZIONI, 1, true},
+      {"all supports asked for", VISTA_PROFILO, 2, -1, ANALISI_FASI, 0, true},
+      {"input window at phase 2", kVistaInput, 2, 2, ANALISI_FASI, 1, false},
+      {"input window at phase 0", kVistaInput, 0, 0, ANALISI_FASI, 1, true},
   };
   for (const Caso& c : casi) {
     OpzioniAnalisi.tipoAnalisi = c.analisi;

@@ -46,7 +46,7 @@ TEST(ImmaginiArmature, ViewsOfEveryWallType) {
     const FontSimboli font;
     DisegnaArmature vista(0);
     if (f.taglio) vista.CutFerri(0, -f.taglio);
-    Fotografa(Vista10(vista, font), f.nome, 1400, 1000);
+    Fotografa(VistaArmParatia(vista, font), f.nome, 1400, 1000);
   }
 }
 
@@ -58,7 +58,7 @@ TEST(ImmaginiArmature, StemAndBarSchedule) {
   LayoutDistintaFerri();
   const FontSimboli font;
   DisegnaArmature vista(1);
-  Fotografa(Vista11(vista, font), "armature_muro", 1400, 1000);
+  Fotografa(VistaArmMuro(vista, font), "armature_muro", 1400, 1000);
 }
 
 TEST(ImmaginiArmature, CappingBeams) {
@@ -66,7 +66,7 @@ TEST(ImmaginiArmature, CappingBeams) {
   AggiungiArmatureCordoli();
   const FontSimboli font;
   DisegnaCordoli cordoli;
-  Fotografa(Vista12(cordoli, font), "cordoli", 1000, 700);
+  Fotografa(VistaCordoli(cordoli, font), "cordoli", 1000, 700);
 }
 
 // ---- the micropile's tube ----
@@ -163,19 +163,19 @@ TEST(ImmaginiArmature, DxfOfTheThreeViewsPassesAnIndependentReader) {
     AggiungiFerriMuro();
     DisegnaArmature vista(0);
     vista.CutFerri(0, -700);
-    EXPECT_EQ(LayerDxf(nome, Vista10(vista, font)), tutti) << nome;
+    EXPECT_EQ(LayerDxf(nome, VistaArmParatia(vista, font)), tutti) << nome;
   }
   {
     ParatiaProva progetto(TipoProva::PaliConMuro);
     AggiungiFerriMuro();
     LayoutDistintaFerri();
     DisegnaArmature vista(1);
-    EXPECT_EQ(LayerDxf("vista11", Vista11(vista, font)), (std::set<std::string>{"SEZIONE", "FERRI", "TESTO"}));
+    EXPECT_EQ(LayerDxf("vista11", VistaArmMuro(vista, font)), (std::set<std::string>{"SEZIONE", "FERRI", "TESTO"}));
   }
   ParatiaProva progetto;
   AggiungiArmatureCordoli();
   DisegnaCordoli cordoli;
-  EXPECT_EQ(LayerDxf("vista12", Vista12(cordoli, font)), tutti);
+  EXPECT_EQ(LayerDxf("vista12", VistaCordoli(cordoli, font)), tutti);
 }
 
 }  // namespace test_immagini_armature

@@ -39,7 +39,8 @@ class Ospite : public TProprietarioDisegni {
 // margins all round.
 void StampantePdf(QPrinter& printer, const std::string& path, QPageSize::PageSizeId carta = QPageSize::A4);
 
-// A layout of `n` drawings of views 0, 1 ... each `altezza` high.
+// A layout of `n` drawings, the first of `VISTA_PROFILO` and each next of
+// the view after, each `altezza` high.
 IMPAGINATORE LayoutDi(int n, double altezza, int centraV = 1);
 
 // Mouse events sent to a widget, positions in its pixels.

@@ -10,6 +10,7 @@
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "drawing/Didascalie.h"
+#include "drawing/VistaGrafica.h"
 #include "drawing/ui/U_frmdidascalia.h"
 #include "drawing/ui/U_frmelencodida.h"
 #include "foundation/Zu_lingua.h"
@@ -24,7 +25,7 @@ DIDASCALIA Didascalia(const std::string& testo, int angolo = 0) {
   d.logFont.lfFaceName = "Arial";
   d.logFont.lfHeight = -24;
   d.colore = clBlue;
-  d.vista = 1;
+  d.vista = VISTA_SEZIONE;
   d.angolo = angolo;
   d.rettangolo.Init(100, -50, 300, -80);
   return d;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/VistaGrafica.h"
 #include "model/Dati2.h"
 #include "model/Risultati.h"
 #include "report/CapitoliProgramma.h"
@@ -74,7 +75,7 @@ class Figure : public ::testing::Test {
     InstallaCapitoliRelazione(capitoliPrima_);
   }
 
-  FinestraRegistrata grafica{{8, 5, 0}};
+  FinestraRegistrata grafica{{VISTA_DEFORMATA, 5, 0}};
   FinestraRegistrata input{{0, 2, 0}};
 
  private:
@@ -104,8 +105,8 @@ TEST_F(Figure, CaptionsBySuffixKindInBothLanguages) {
     for (bool inglese : {false, true}) {
       const std::string rtf = capitoli_prova::Rtf(
           [&](RelazioneQOR& r) {
-            r.InserisciFigura(3, inglese ? "Stress" : "Sollecitazioni", c.didascaliaCombinazione, c.passo,
-                              c.didascaliaFase, 1);
+            r.InserisciFigura(VISTA_SOLLECITAZIONI, inglese ? "Stress" : "Sollecitazioni", c.didascaliaCombinazione,
+                              c.passo, c.didascaliaFase, 1);
           },
           inglese);
       EXPECT_TRUE(Contiene(rtf, capitoli_prova::Codificato(inglese ? c.en : c.it)));
@@ -114,8 +115,8 @@ TEST_F(Figure, CaptionsBySuffixKindInBothLanguages) {
 }
 
 TEST_F(Figure, APictureIsCentredAt170mmWithTheWindowsPixelSize) {
-  const std::string rtf = capitoli_prova::Rtf([](RelazioneQOR& r) { r.InserisciFigura(3, "Sollecitazioni", 1, -1, 0, 1); },
-                                              false);
+  const std::string rtf = capitoli_prova::Rtf(
+      [](RelazioneQOR& r) { r.InserisciFigura(VISTA_SOLLECITAZIONI, "Sollecitazioni", 1, -1, 0, 1); }, false);
   // 57 x 170 x 100 / (15 x 640) = 100.9: the scale is cut to 100.
   EXPECT_TRUE(Contiene(rtf, "{\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0\\picw640"
                             "\\pich400\\jpegblip\r\nFFD8FFE00010FFD9\r\n}\\par Fig. 1"));
@@ -128,7 +129,7 @@ TEST_F(Figure, NumberingRunsAcrossBothWindowsAndSkipsWhatIsNotDrawn) {
   const std::string rtf = capitoli_prova::Rtf(
       [&](RelazioneQOR& r) {
         r.InserisciFiguraInput(1, "Carichi", 0);
-        r.InserisciFigura(3, "Sollecitazioni", 1, -1, 0, 1);  // window closed
+        r.InserisciFigura(VISTA_SOLLECITAZIONI, "Sollecitazioni", 1, -1, 0, 1);  // window closed
         input.vuota = true;
         r.InserisciFiguraInput(1, "Carichi", 1);  // nothing drawn
         input.vuota = false;
@@ -155,7 +156,7 @@ TEST_F(Figure, TheMasterSwitchOffWritesNothingAndTouchesNoWindow) {
   Relazione.StampaDisegni = 0;
   const std::string rtf = capitoli_prova::Rtf(
       [](RelazioneQOR& r) {
-        r.InserisciFigura(8, "Spostamenti", 1, 2, 0, 1);
+        r.InserisciFigura(VISTA_DEFORMATA, "Spostamenti", 1, 2, 0, 1);
         r.InserisciFiguraInput(1, "Carichi", 0);
       },
       false);
@@ -170,9 +171,9 @@ TEST_F(Figure, TheWindowIsBackOnItsViewStepAndEnvelopeKind) {
     VistaFigura prima;
     bool vuota;
   };
-  const Caso casi[] = {{"a step of the displacement view", {8, 5, 0}, false},
-                       {"the envelope of kind 2", {3, -1, 2}, false},
-                       {"an empty drawing", {8, 5, 0}, true}};
+  const Caso casi[] = {{"a step of the displacement view", {VISTA_DEFORMATA, 5, 0}, false},
+                       {"the envelope of kind 2", {VISTA_SOLLECITAZIONI, -1, 2}, false},
+                       {"an empty drawing", {VISTA_DEFORMATA, 5, 0}, true}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     grafica.vista = c.prima;
@@ -180,8 +181,8 @@ TEST_F(Figure, TheWindowIsBackOnItsViewStepAndEnvelopeKind) {
     grafica.log.clear();
     capitoli_prova::Rtf(
         [](RelazioneQOR& r) {
-          r.InserisciFigura(9, "Stabilità globale", 1, 2, 0, 1);
-          r.InserisciFigura(10, "Armature - verifiche SLE", 0, -1, 0, 2);
+          r.InserisciFigura(VISTA_STABILITA, "Stabilità globale", 1, 2, 0, 1);
+          r.InserisciFigura(VISTA_ARM_PARATIA, "Armature - verifiche SLE", 0, -1, 0, 2);
         },
         false);
     EXPECT_EQ(grafica.vista, c.prima);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/Zugrid.h"
+#include "drawing/VistaGrafica.h"
 #include "model/ClearLavoro.h"
 #include "model/Dati.h"
 #include "results/U_frmdettaglicomb.h"
@@ -23,8 +24,10 @@ class RisultatiScartati : public RisultatiTest {};
 TEST_F(RisultatiScartati, OpenWindowsReadTheEmptiedResultsSafely) {
   Costruisci();
   const std::int32_t passo = 2;
-  std::vector<QWidget*> finestre = {new TfrmRisultatiVerifica(&main, &passo), new TfrmGrigliaValori(&main, 1, 2, 3),
-                                    new TfrmGrigliaValori(&main, 0, 2, 8), new TfrmDettagliComb(&main, &passo),
+  std::vector<QWidget*> finestre = {new TfrmRisultatiVerifica(&main, &passo),
+                                    new TfrmGrigliaValori(&main, 1, 2, VISTA_SOLLECITAZIONI),
+                                    new TfrmGrigliaValori(&main, 0, 2, VISTA_DEFORMATA),
+                                    new TfrmDettagliComb(&main, &passo),
                                     new TfrmRisStrisce(&main, 1, 2), new TfrmRisultatiTiranti(&main)};
   for (QWidget* w : finestre) kit::Show(*w);
   ClearAnalisi();

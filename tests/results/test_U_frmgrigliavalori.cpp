@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "controls/Zugrid.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
@@ -37,9 +38,11 @@ TEST_F(GrigliaValori, EachViewShowsItsOwnTab) {
     int tab;
     const char* titolo;
   };
-  const Caso casi[] = {{8, 0, "Spostamenti * fase n° 2"}, {4, 1, "Pressioni * fase n° 2"},
-                       {6, 1, "Pressioni * fase n° 2"},   {3, 2, "Sollecitazioni * fase n° 2"},
-                       {15, 3, "Pressioni * fase n° 2"}};
+  const Caso casi[] = {{VISTA_DEFORMATA, 0, "Spostamenti * fase n° 2"},
+                       {VISTA_PRESSIONI, 1, "Pressioni * fase n° 2"},
+                       {VISTA_SPINTE, 1, "Pressioni * fase n° 2"},
+                       {VISTA_SOLLECITAZIONI, 2, "Sollecitazioni * fase n° 2"},
+                       {VISTA_MOLLE, 3, "Pressioni * fase n° 2"}};
   for (const Caso& c : casi) {
     TfrmGrigliaValori* f = Apri(c.vista, 1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(f->Pages()->isTabVisible(i), i == c.tab) << c.vista << " tab " << i;
@@ -53,7 +56,7 @@ TEST_F(GrigliaValori, EachViewShowsItsOwnTab) {
 
 TEST_F(GrigliaValori, DesignDiagramOfFivePointsListsFourFromTheSecond) {
   Costruisci({.progettoParatia = true});
-  TfrmGrigliaValori* f = Apri(4);
+  TfrmGrigliaValori* f = Apri(VISTA_PRESSIONI);
   ZUGrid* g = f->griglie[1];
   ASSERT_EQ(g->DataRowCount(), 4);
   EXPECT_EQ(Testo(g, 2, 1), "2.00");
@@ -68,7 +71,7 @@ TEST_F(GrigliaValori, CheckListsTheDiagramThenTheSpringsBelowTheirStartUnsorted)
   DiagrammiCarichi[0].Add({700, 100});
   PassiAnalisi[0].QuotaRiferimento = 1.5;
   RisPressioni[0] = {MOLLA_PASSO{0, 100, 0.1}, MOLLA_PASSO{0, 300, 0.3}, MOLLA_PASSO{0, 150, 0.2}};
-  TfrmGrigliaValori* f = Apri(6);
+  TfrmGrigliaValori* f = Apri(VISTA_SPINTE);
   ZUGrid* g = f->griglie[1];
   ASSERT_EQ(g->DataRowCount(), 4) << "two diagram points and the springs at 3 m and 1.5 m";
   const char* quote[] = {"0.00", "1.00", "3.00", "1.50"};
@@ -89,7 +92,7 @@ TEST_F(GrigliaValori, PerElementMultipliesBelowTheStemOnly) {
     const std::int32_t giunto = c.muro ? 3 : -1;
     if (c.muro) ImpostaMotoreInt32(PassiAnalisi[2], 736, giunto);
     for (SOLLECITAZIONI_NODO& s : RisSollecitazioni[2]) s = {s.Y, 100, 10, -5};
-    TfrmGrigliaValori* f = Apri(3, 2, 1);
+    TfrmGrigliaValori* f = Apri(VISTA_SOLLECITAZIONI, 2, 1);
     ZUGrid* g = f->griglie[2];
     for (int r : {1, 4, 5, 20}) {
       const double atteso = r - 1 > giunto ? b : 1.0;
@@ -104,7 +107,7 @@ TEST_F(GrigliaValori, PerElementMultipliesBelowTheStemOnly) {
 TEST_F(GrigliaValori, StepChangeKeepsThePerElementModeAndStepsItselfFirst) {
   Costruisci();
   grafica.aperta = true;
-  TfrmGrigliaValori* f = Apri(3, 0, 1);
+  TfrmGrigliaValori* f = Apri(VISTA_SOLLECITAZIONI, 0, 1);
   kit::Click(f->piu);
   EXPECT_EQ(f->Passo, 1) << "the window steps itself";
   EXPECT_EQ(f->PerElemento, 1);
@@ -119,7 +122,7 @@ TEST_F(GrigliaValori, DisplacementsListEveryRecordAndDhLabel) {
     Costruisci();
     OpzioniAnalisi.riduzioneValle = acceso;
     ImpostaMotore(PassiAnalisi[0], 744, 0.25);
-    TfrmGrigliaValori* f = Apri(8);
+    TfrmGrigliaValori* f = Apri(VISTA_DEFORMATA);
     const PASSO_ANALISI& p = PassiAnalisi[0];
     EXPECT_EQ(f->griglie[0]->DataRowCount(), p.NumeroSpostamenti1 + p.NumeroSpostamenti2 + 1);
     EXPECT_EQ(f->Label1->text().toStdString(), acceso ? "DH = 0.25 [m]" : "");
@@ -134,7 +137,7 @@ TEST_F(GrigliaValori, ScreenshotsInBothLanguages) {
   for (int lingua = 0; lingua < 2; ++lingua) {
     English(lingua == 1);
     Costruisci();
-    for (int vista : {3, 4, 8, 15}) {
+    for (int vista : {VISTA_SOLLECITAZIONI, VISTA_PRESSIONI, VISTA_DEFORMATA, VISTA_MOLLE}) {
       TfrmGrigliaValori* f = Apri(vista, 2);
       Foto(*f, "griglia_valori_" + std::to_string(vista));
       f->close();

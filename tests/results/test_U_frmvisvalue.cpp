@@ -9,6 +9,7 @@
 
 #include <QLabel>
 
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
 #include "model/Dati.h"
@@ -36,7 +37,7 @@ class LetturaValori : public RisultatiTest {
 
 TEST_F(LetturaValori, StressNodeAboveTheHeadBelowTheToeAndBetween) {
   Costruisci();
-  TfrmVisValue* f = Apri(3);
+  TfrmVisValue* f = Apri(VISTA_SOLLECITAZIONI);
   EXPECT_EQ(f->windowTitle(), "Sollecitazioni");
   std::vector<SOLLECITAZIONI_NODO>& s = RisSollecitazioni[1];
   s[5].Y = s[4].Y + 0.5;
@@ -72,7 +73,7 @@ TEST_F(LetturaValori, EnvelopeShowsSevenLinesWithTheStepWord) {
     Costruisci({.progetto = {.combinazioni = c.combinazioni}});
     for (auto& passo : RisSollecitazioni)
       for (SOLLECITAZIONI_NODO& s : passo) s.N = 0;  // no axial force anywhere
-    TfrmVisValue* f = Apri(3, -1);
+    TfrmVisValue* f = Apri(VISTA_SOLLECITAZIONI, -1);
     f->SetPunto(-1, {0, -300}, 1);
     for (int i = 1; i <= 7; ++i) EXPECT_FALSE(Riga(f, i).empty()) << i;
     EXPECT_EQ(Riga(f, 3).rfind(std::string(c.parola) + "(M) = ", 0), 0u) << Riga(f, 3);
@@ -90,7 +91,7 @@ TEST_F(LetturaValori, PressureLinesWithAndWithoutWater) {
     SCOPED_TRACE(falda);
     Costruisci({.falda = falda});
     for (std::int32_t k = 0; k < std::int32_t(PassiAnalisi.size()); ++k) CalcolaDiagrammaCarichi(k);
-    TfrmVisValue* f = Apri(4, 2);
+    TfrmVisValue* f = Apri(VISTA_PRESSIONI, 2);
     EXPECT_EQ(f->windowTitle(), "Pressioni terreno");
     f->SetPunto(2, {0, 600}, 0);
     EXPECT_EQ(Riga(f, 1), Y(0)) << "above the head: depth 0";
@@ -110,12 +111,12 @@ TEST_F(LetturaValori, MissingRecordsReadDashes) {
   Costruisci();
   DiagrammiCarichi.assign(PassiAnalisi.size(), LPointR());
   RisSollecitazioni[1].clear();
-  TfrmVisValue* p = Apri(6, 1);
+  TfrmVisValue* p = Apri(VISTA_SPINTE, 1);
   p->SetPunto(1, {0, -300}, 0);
   EXPECT_EQ(Riga(p, 2), std::string("p = ") + kNonApplicabile);
   p->close();
   DeliverDeletes();
-  TfrmVisValue* s = Apri(3, 1);
+  TfrmVisValue* s = Apri(VISTA_SOLLECITAZIONI, 1);
   s->SetPunto(1, {0, -300}, 0);
   EXPECT_EQ(Riga(s, 1), std::string("Y = ") + kNonApplicabile);
   EXPECT_EQ(Riga(s, 2), std::string("M = ") + kNonApplicabile);
@@ -123,7 +124,7 @@ TEST_F(LetturaValori, MissingRecordsReadDashes) {
 
 TEST_F(LetturaValori, DisplacementsAndTheirEnvelopeStep) {
   Costruisci();
-  TfrmVisValue* f = Apri(8, 1);
+  TfrmVisValue* f = Apri(VISTA_DEFORMATA, 1);
   EXPECT_EQ(f->windowTitle(), "Spostamenti paratia");
   f->SetPunto(1, {0, -500}, 0);
   EXPECT_EQ(Riga(f, 2).rfind("u = ", 0), 0u);
@@ -137,7 +138,7 @@ TEST_F(LetturaValori, SliceLinesMoveUpWithoutWater) {
     SCOPED_TRACE(falda);
     Costruisci({.falda = falda});
     ASSERT_FALSE(CerchiCritici[0].empty());
-    TfrmVisValue* f = Apri(9, 0);
+    TfrmVisValue* f = Apri(VISTA_STABILITA, 0);
     f->SetStriscia(0, 0, 1);
     EXPECT_EQ(f->windowTitle(), "Striscia n° 2");
     EXPECT_EQ(Riga(f, 5).rfind(falda ? "u   =  " : "Xi  =  ", 0), 0u);
@@ -153,7 +154,7 @@ TEST_F(LetturaValori, SliceLinesMoveUpWithoutWater) {
 TEST_F(LetturaValori, ClosingEndsTheReadOutMode) {
   Costruisci();
   grafica.aperta = true;
-  TfrmVisValue* f = Apri(3);
+  TfrmVisValue* f = Apri(VISTA_SOLLECITAZIONI);
   f->close();
   DeliverDeletes();
   EXPECT_EQ(frmVisValue.Get(), nullptr);
@@ -168,10 +169,13 @@ TEST_F(LetturaValori, Screenshots) {
     const struct {
       int vista;
       const char* nome;
-    } viste[] = {{3, "visvalue_3"}, {4, "visvalue_4"}, {8, "visvalue_8"}, {9, "visvalue_9"}};
+    } viste[] = {{VISTA_SOLLECITAZIONI, "visvalue_3"},
+                 {VISTA_PRESSIONI, "visvalue_4"},
+                 {VISTA_DEFORMATA, "visvalue_8"},
+                 {VISTA_STABILITA, "visvalue_9"}};
     for (const auto& v : viste) {
       TfrmVisValue* f = Apri(v.vista, -1);
-      if (v.vista == 9)
+      if (v.vista == VISTA_STABILITA)
         f->SetStriscia(0, 0, 1);
       else
         f->SetPunto(-1, {0, -400}, 1);

@@ -23,12 +23,11 @@
 
 #include "app/BarraStrumenti.h"
 #include "app/Comandi.h"
-#include "app/programma/Programma.h"
 #include "controls/Radiog.h"
 #include "model/Dati.h"
 #include "model/StatoModello.h"
 #include "model/U_statusfile.h"
-#include "tests/app/FinestraDiProva.h"
+#include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/ProgettoParatia.h"
 
@@ -226,15 +225,8 @@ const Bottone kBarra[] = {
 // None today.
 const std::map<Comando, const char*> kSenzaHandler = {};
 
-class Programma : public finestra::FinestraTest {
+class Programma : public programma::ProgrammaTest {
  protected:
-  void SetUp() override {
-    FinestraTest::SetUp();
-    AzzeraRegistro();
-    InstallaProgramma();
-    ScriviImpostazioni({});
-  }
-
   // Every command records itself instead of running.
   void Registra() {
     for (int c = 0; c < int(Comando::Numero); ++c)
@@ -405,21 +397,6 @@ struct Esito {
 
 class Scimmia : public Programma {
  protected:
-  void TearDown() override {
-    RipristinaParatiaProva();
-    Programma::TearDown();
-  }
-
-  // The main window past its start: the about box closed, then "Crea Nuovo
-  // Lavoro" in the start dialog, which opens the graphics window.
-  TfrmMain& Avvia() {
-    for (int i = 0; i < 2; ++i) ui.QueueDialog([](QDialog&) { return 1; });
-    TfrmMain& window = Programma::Avvia();
-    Attendi([&] { return ui.DialogsRun() >= 2; });
-    EXPECT_TRUE(window.isVisible());
-    return window;
-  }
-
   // Every Italian item but those that replace the project, twice, with
   // every dialog cancelled and every box at its default button; the
   // windows it opened are closed before the next.

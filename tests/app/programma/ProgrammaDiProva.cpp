@@ -1,0 +1,30 @@
+#include "tests/app/programma/ProgrammaDiProva.h"
+
+#include <QDialog>
+
+#include "app/programma/Programma.h"
+#include "tests/fixture/ProgettoParatia.h"
+
+namespace programma {
+
+void ProgrammaTest::SetUp() {
+  FinestraTest::SetUp();
+  AzzeraRegistro();
+  InstallaProgramma();
+  ScriviImpostazioni({});
+}
+
+void ProgrammaTest::TearDown() {
+  RipristinaParatiaProva();
+  FinestraTest::TearDown();
+}
+
+TfrmMain& ProgrammaTest::Avvia() {
+  for (int i = 0; i < 2; ++i) ui.QueueDialog([](QDialog&) { return 1; });
+  TfrmMain& window = FinestraTest::Avvia();
+  Attendi([&] { return ui.DialogsRun() >= 2; });
+  EXPECT_TRUE(window.isVisible());
+  return window;
+}
+
+}  // namespace programma

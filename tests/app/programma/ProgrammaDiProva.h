@@ -1,0 +1,21 @@
+#pragma once
+// The program as it ships on the real main window: every command installed
+// by InstallaProgramma, the settings file written, and the window past its
+// start (the about box closed, "Crea Nuovo Lavoro" chosen, which opens the
+// graphics window). The tests' wall goes at the end.
+
+#include "app/Main.h"
+#include "tests/app/FinestraDiProva.h"
+
+namespace programma {
+
+class ProgrammaTest : public finestra::FinestraTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The main window past its start sequence.
+  TfrmMain& Avvia();
+};
+
+}  // namespace programma
