@@ -239,12 +239,21 @@ void TfrmGrafica::CalcolaEstensioni() {
 }
 
 void TfrmGrafica::ImpostaEstensioni() {
+  const auto misura = [this] {
+    CalcolaEstensioni();
+    // The labels are measured with the fonts the view will have, which are
+    // sized from the model extents; the fit takes both.
+    CreaFontVista(0);
+    return EstendiAiTesti(vista.modello, [this](ZU_Dxf& dxf) { DisegnaVista(dxf); }, QtTextMetrics);
+  };
+  Estensioni testi = misura();
+  // Some drawings lay themselves out as they draw (the diagrams' boxes, the
+  // wall's place in the reinforcement view) and their extents read that
+  // layout: measured again on the layout just made, a view fits the first
+  // time as it does on every later step.
+  const Estensioni prima = vista.modello;
   CalcolaEstensioni();
-  // The labels are measured with the fonts the view will have, which are
-  // sized from the model extents; the fit takes both.
-  CreaFontVista(0);
-  const Estensioni testi =
-      EstendiAiTesti(vista.modello, [this](ZU_Dxf& dxf) { DisegnaVista(dxf); }, QtTextMetrics);
+  if (!(vista.modello == prima)) testi = misura();
   ::ImpostaEstensioni(vista, testi, MargineViste());
 }
 

@@ -156,6 +156,17 @@ class ZUGrid::InplaceCombo : public QComboBox {
   }
 
  protected:
+  bool event(QEvent* e) override {
+    // Tab and Shift+Tab close the list and move on, as in the in-place edit.
+    if (e->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(e);
+      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && grid_->ComboKeyDown(key)) return true;
+    }
+    return QComboBox::event(e);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!grid_->ComboKeyDown(e)) QComboBox::keyPressEvent(e);
+  }
   void focusInEvent(QFocusEvent* e) override {
     QComboBox::focusInEvent(e);
     if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) grid_->ComboEnter();
@@ -821,12 +832,22 @@ bool ZUGrid::event(QEvent* e) {
   // Tab and Shift+Tab move between cells instead of leaving the grid.
   if (e->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(e);
-    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && dataRows_ > 0) {
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && TabWalksCells()) {
       keyPressEvent(key);
       return true;
     }
   }
   return QAbstractScrollArea::event(e);
+}
+
+// Only where a cell can be typed in: a grid that just lists records would
+// otherwise keep the focus for good, and its window's buttons could not be
+// reached from the keyboard.
+bool ZUGrid::TabWalksCells() const {
+  if (dataRows_ == 0) return false;
+  for (int c = 1; c < ColCount(); ++c)
+    if (Editable(c)) return true;
+  return false;
 }
 
 void ZUGrid::keyPressEvent(QKeyEvent* event) {
@@ -1061,6 +1082,25 @@ void ZUGrid::CloseComboUp() {
   HideEditors();
   setFocus(Qt::OtherFocusReason);
   InvalidateCell(col_, row_);
+}
+
+// The closed list's keys: the arrows pick (each pick is committed at
+// once), Enter goes back to the grid on the same cell, Tab to the next.
+bool ZUGrid::ComboKeyDown(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && event->modifiers() & Qt::ShiftModifier)) ComboAction(kBack);
+  else if (key == Qt::Key_Tab) ComboAction(kForward);
+  else if (key == Qt::Key_Return || key == Qt::Key_Enter) ComboAction(kStay);
+  else return false;
+  return true;
+}
+
+void ZUGrid::ComboAction(Move move) {
+  HideEditors();
+  MoveCellPos(move);
+  ScrollToCurrent();
+  setFocus(Qt::OtherFocusReason);
+  viewport()->update();
 }
 
 void ZUGrid::ComboFocusLost() {

@@ -245,6 +245,7 @@ class ZUGrid : public QAbstractScrollArea {
   TZUGridColumn& ColOrAppend(int c);
   bool IsColumn(int c) const { return c >= 1 && c <= ColumnCount(); }
   bool Editable(int c) const;
+  bool TabWalksCells() const;
   bool IsTextColumn(int c) const;
   int ColWidth(int col) const;
   QPoint CellAt(QPoint pos) const;
@@ -296,6 +297,8 @@ class ZUGrid : public QAbstractScrollArea {
   void CloseComboUp();
   void ComboEnter();
   void ComboFocusLost();
+  bool ComboKeyDown(QKeyEvent* event);
+  void ComboAction(Move move);
 
   void Toggle(int c, int r);
   void ButtonClick(int c, int r);

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # A working session on the real program (build/app/qor), driven from outside
 # by xdotool on a virtual X display at 1920x1080, step by step from
-# tests/smoke/sessione.txt. The program runs with a temporary HOME and
-# configuration folder (a settings file written, so no first-start question)
-# and a recording xdg-open first on PATH, so what the shell would open is
-# logged, not run. The project opened is the tests' wall, written by
-# qor_paratia. Each step leaves a picture under build/smoke/; a step whose
-# window does not come (or go) in time, or an exit of the program, fails the
-# run: its picture is kept, the step is named, exit 1.
+# tests/smoke/sessione.txt. The program runs with a temporary HOME and an
+# empty configuration folder, so it starts as on its first run: the language
+# question comes first, and the settings file it writes is checked after the
+# session. A recording xdg-open comes first on PATH, so what the shell would
+# open is logged, not run. The session types in a new wall, saves it as
+# $NUOVO and checks it with qor_controlla_lavoro; the project it opens next
+# is the tests' wall, written by qor_paratia. Each step leaves a picture
+# under build/smoke/; a step whose window does not come (or go) in time, or
+# an exit of the program, fails the run: its picture is kept, the step is
+# named, exit 1.
 # Another steps file may be given as the argument.
 # Needs xvfb-run, xauth, xdotool and a build (tools/build.sh).
 set -euo pipefail
@@ -29,10 +32,8 @@ finish() {
 }
 trap finish EXIT
 
-# The settings file: Italian, the designed background (as tools/smoke-x11.sh).
-le32() { local v=$(( $1 & 0xFFFFFFFF )); printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)))"; }
-mkdir -p "$home/config/qor16" "$home/bin" "$home/lavori"
-{ le32 0; le32 0xB4FF96; le32 0xFFFFFF; le32 0; le32 3; le32 1; le32 0xFF00000F; le32 0; le32 0; le32 1; } > "$home/config/qor16/qorE16.ini"
+# No settings file: the program starts as on its first run.
+mkdir -p "$home/config" "$home/bin" "$home/lavori"
 
 # The shell's "open": logged, never run.
 cat > "$home/bin/xdg-open" <<SCRIPT
@@ -43,6 +44,7 @@ chmod +x "$home/bin/xdg-open"
 
 LAVORO="$home/lavori/paratia.zuq"
 CARTELLA="$home/lavori/paratia"
+NUOVO="$home/lavori/muro.zuq"
 build/tools/smoke/qor_paratia "$LAVORO"
 
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run" PATH="$home/bin:$PATH"
@@ -97,6 +99,40 @@ esiste() {
     sleep 0.01
   done
   fail "no file $1"
+}
+
+# Types each of the values parted by ';', a Tab after each (an empty value
+# only passes over its field).
+campi() {
+  local valore
+  local -a valori
+  IFS=';' read -r -a valori <<< "$1"
+  for valore in "${valori[@]}"; do
+    valore=${valore#"${valore%%[![:space:]]*}"}
+    valore=${valore%"${valore##*[![:space:]]}"}
+    # One field's keys after the other's in the same queue: no wait needed.
+    [ -z "$valore" ] || xdotool type --delay 5 "$valore"
+    xdotool key --clearmodifiers Tab
+  done
+}
+
+# The project saved as $1 holds the values of the file $2, read back
+# through the model's own reader.
+controlla() {
+  local esito
+  esiste "$1"
+  esito=$(build/tools/smoke/qor_controlla_lavoro "$1" "$2" 2>&1) || fail "$esito"
+  echo "$esito"
+}
+
+# The settings file the program wrote: there, whole enough to hold its
+# fixed fields, with the language $1; and, when given, $2 first in the
+# recent list.
+impostazioni() {
+  local file="$home/config/qor16/qorE16.ini" recenti="$home/config/qor16/qor16.rfi"
+  [ "$(stat -c %s "$file" 2>/dev/null || echo 0)" -ge 32 ] || fail "no settings file written at $file"
+  [ "$(od -An -t d4 -N4 "$file" | xargs)" = "$1" ] || fail "the settings file holds language $(od -An -t d4 -N4 "$file" | xargs), not $1"
+  [ -z "${2:-}" ] || [ "$(head -n 1 "$recenti" 2>/dev/null)" = "$2" ] || fail "the recent list does not start with $2"
 }
 
 shell() {
@@ -164,6 +200,7 @@ while IFS= read -r line; do
   args=${args# }
   args=${args//\$CARTELLA/$CARTELLA}
   args=${args//\$LAVORO/$LAVORO}
+  args=${args//\$NUOVO/$NUOVO}
   number=$((number + 1))
   case "$verb" in
     attendi) attendi "$args" ;;
@@ -177,6 +214,9 @@ while IFS= read -r line; do
         sleep 0.05
       done ;;
     scrivi) alive; xdotool type --delay 5 "$args" ;;
+    campi) alive; sleep 0.1; campi "$args" ;;
+    controlla) read -r file valori <<< "$args"; controlla "$file" "$valori" ;;
+    impostazioni) read -r lingua recente <<< "$args"; impostazioni "$lingua" "$recente" ;;
     clic) alive; read -r x y <<< "$args"; xdotool mousemove --window "$current" "$x" "$y" click 1 ;;
     trascina)
       alive
@@ -214,6 +254,9 @@ while IFS= read -r line; do
 done < "$steps"
 
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+# The program has ended: the settings it wrote at its close stay, Italian.
+step=impostazioni
+impostazioni 0
 # What the session wrote, kept for the readers of each format.
 cp -r "$CARTELLA/_relazione" "$out/relazione"
 cp -r "$CARTELLA/_immagini" "$out/immagini"

@@ -394,6 +394,24 @@ TEST_F(Grafica, WithAutoFitOffAViewKeepsTheZoomAndSwitchingItOnFitsAtOnce) {
   EXPECT_EQ(g.vista.estensioneX, adattata);
 }
 
+// The stress diagrams' boxes and the wall's place in the reinforcement view
+// are laid out by their first drawing, and their extents read them: the
+// first fit of a view is the one every later fit finds, so the drawing does
+// not jump sideways at the first step change.
+TEST_F(Grafica, AViewFitsTheFirstTimeAsItDoesAfterAStepChange) {
+  TfrmGrafica& g = Apri();
+  for (QAction* vista : {g.btSoll, g.btArmPalo, g.btPress, g.btProfilo}) {
+    SCOPED_TRACE(vista->objectName().toStdString());
+    vista->trigger();
+    const Estensioni prima = g.vista.modello;
+    const QImage schermo = Schermo();
+    g.btsuccClick();
+    g.btprecClick();
+    EXPECT_EQ(g.vista.modello, prima);
+    EXPECT_EQ(Schermo(), schermo);
+  }
+}
+
 // ---- steps -------------------------------------------------------------------------------------
 
 TEST_F(Grafica, StepsWrapBothWaysAndLeaveTheEnvelope) {

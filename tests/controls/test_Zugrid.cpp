@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cstring>
@@ -172,6 +173,41 @@ TEST_F(ZugridTest, NavigationWrapsAndStops) {
   EXPECT_EQ(o.grid->CurrentDataRow(), 3);
 }
 
+// A grid with no cell to type in (a list of records beside its buttons)
+// passes Tab and Shift+Tab on, so the buttons stay reachable from the
+// keyboard; one cell that can be typed in keeps Tab inside the grid.
+TEST_F(ZugridTest, TabLeavesOnlyAGridWithNothingToType) {
+  struct Case {
+    const char* name;
+    bool readOnly;
+    bool columnEnabled;
+    bool leaves;
+  };
+  for (const Case& k : {Case{"read-only grid", true, true, true}, Case{"columns disabled", false, false, true},
+                        Case{"an editable column", false, true, false}}) {
+    Owner o(2);
+    o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+    o.grid->SetVarCol(2, TDOUBLE, UDIM, 2, 0, 100);
+    o.grid->SetColEnabled(1, false);
+    o.grid->SetColEnabled(2, k.columnEnabled);
+    o.grid->ReadOnly = k.readOnly;
+    o.Fill(2, 1.0);
+    auto* before = new QPushButton(QStringLiteral("before"), &o.form);
+    auto* after = new QPushButton(QStringLiteral("after"), &o.form);
+    o.form.layout()->addWidget(before);
+    o.form.layout()->addWidget(after);
+    QWidget::setTabOrder(before, o.grid);
+    QWidget::setTabOrder(o.grid, after);
+    Activate(o.form);
+    o.grid->setFocus(Qt::OtherFocusReason);
+    PressKey(o.grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), k.leaves ? static_cast<QWidget*>(after) : o.grid) << k.name;
+    o.grid->setFocus(Qt::OtherFocusReason);
+    PressKey(o.grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), k.leaves ? static_cast<QWidget*>(before) : o.grid) << k.name;
+  }
+}
+
 TEST_F(ZugridTest, EditKeysCommitAndMove) {
   Owner o(2);
   o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
@@ -279,6 +315,44 @@ TEST_F(ZugridTest, ComboCellsListTheOwnersItems) {
   ASSERT_EQ(o.edits.size(), 1u);
   EXPECT_EQ(o.edits[0].value, "2");
   EXPECT_EQ(o.form.received.size(), 1u);
+}
+
+// From the keyboard: Enter opens the list, the arrows pick, Enter goes back
+// to the grid on the same cell, Tab and Shift+Tab to the next and previous
+// cell; the focus never leaves the grid for the window's next control.
+TEST_F(ZugridTest, ComboCellsKeepTheKeysInTheGrid) {
+  Owner o(1);
+  for (int c : {1, 2}) o.grid->SetVarCol(c, "Terreno", ctCombo, UDIM, true, 0, clBlack, clWhite);
+  o.grid->OnComboDropDown = [](QObject*, int, int, QVariant& n) { n = 3; };
+  o.grid->OnComboCellLoaded = [](QObject*, QComboBox*, int, int item, QVariant& text) {
+    text = QStringLiteral("T%1").arg(item);
+  };
+  o.Fill(2, 0);
+  auto* next = new QPushButton(QStringLiteral("next"), &o.form);
+  o.form.layout()->addWidget(next);
+  Activate(o.form);
+  o.grid->setFocus(Qt::OtherFocusReason);
+  QComboBox* combo = o.InplaceCombo();
+  struct Step {
+    int key;
+    Qt::KeyboardModifiers mods;
+    bool open;  // the list is shown afterwards
+    int col;    // the grid's current column afterwards
+  };
+  const Step steps[] = {{Qt::Key_Return, {}, true, 1},  {Qt::Key_Down, {}, true, 1},
+                        {Qt::Key_Tab, {}, false, 2},    {Qt::Key_Return, {}, true, 2},
+                        {Qt::Key_Down, {}, true, 2},    {Qt::Key_Down, {}, true, 2},
+                        {Qt::Key_Return, {}, false, 2}, {Qt::Key_Return, {}, true, 2},
+                        {Qt::Key_Backtab, Qt::ShiftModifier, false, 1}};
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    o.Key(steps[i].key, steps[i].mods);
+    EXPECT_EQ(combo->isVisible(), steps[i].open) << "step " << i;
+    EXPECT_EQ(o.grid->CurrentDataCol(), steps[i].col) << "step " << i;
+    EXPECT_NE(QApplication::focusWidget(), next) << "step " << i;
+  }
+  EXPECT_TRUE(o.grid->hasFocus());
+  EXPECT_EQ(o.Cell(1, 1).toInt(), 1);
+  EXPECT_EQ(o.Cell(2, 1).toInt(), 2);
 }
 
 TEST_F(ZugridTest, ButtonCellsAskTheOwner) {

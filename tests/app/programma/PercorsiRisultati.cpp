@@ -1,0 +1,187 @@
+#include "tests/app/programma/PercorsiRisultati.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <filesystem>
+
+#include "app/U_frmgrafica.h"
+#include "controls/Radiog.h"
+#include "foundation/Zu_lingua.h"
+#include "model/Dati.h"
+#include "model/Opzioni.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "tests/app/GraficaDiProva.h"
+#include "tests/common/WindowKit.h"
+#include "tests/fixture/ProgettoParatia.h"
+
+namespace percorsi {
+
+namespace {
+
+bool Aperta(const QWidget* w, const QWidget* main) {
+  return w != main && w->isVisible() && !qobject_cast<const QMenu*>(w);
+}
+
+QAction* Cerca(QMenuBar* barra, const QString& menu, const QString& voce, QMenu** dove) {
+  for (QAction* m : barra->actions())
+    if (m->text() == menu && m->menu())
+      for (QAction* a : m->menu()->actions())
+        if (a->text() == voce) {
+          *dove = m->menu();
+          return a;
+        }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> FinestreAperte(const QWidget* main) {
+  std::vector<std::string> classi;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (Aperta(w, main)) classi.push_back(w->metaObject()->className());
+  std::sort(classi.begin(), classi.end());
+  return classi;
+}
+
+int Aperte(const QWidget* main, const char* classe) {
+  const std::vector<std::string> classi = FinestreAperte(main);
+  return int(std::count(classi.begin(), classi.end(), classe));
+}
+
+QWidget* Finestra(const QWidget* main, const char* classe) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (Aperta(w, main) && std::string(w->metaObject()->className()) == classe) return w;
+  return nullptr;
+}
+
+QToolButton* Bottone(const QWidget* finestra, const QAction* comando) {
+  for (QToolBar* barra : finestra->findChildren<QToolBar*>())
+    if (auto* b = qobject_cast<QToolButton*>(barra->widgetForAction(const_cast<QAction*>(comando)))) return b;
+  ADD_FAILURE() << "no button for " << comando->objectName().toStdString();
+  return nullptr;
+}
+
+void Foto(QWidget& finestra, const std::string& nome) {
+  std::filesystem::create_directories(QCoreApplication::applicationDirPath().toStdString() + "/percorsi");
+  kit::Screenshot(finestra, "percorsi/" + nome);
+}
+
+void PercorsoRisultati::TearDown() {
+  ProgrammaTest::TearDown();
+  prima_.Ripristina();
+}
+
+QMenuBar* PercorsoRisultati::Menu() const { return Lingua ? finestra->MainMenuE() : finestra->MainMenu1(); }
+
+QAction* PercorsoRisultati::ApriMenu(const Voce& voce, QMenu** tendina) const {
+  const QString menu = QString::fromUtf8(Lingua ? voce.menuEn : voce.menuIt);
+  const QString testo = QString::fromUtf8(Lingua ? voce.en : voce.it);
+  QMenuBar* barra = Menu();
+  QAction* a = Cerca(barra, menu, testo, tendina);
+  if (!a) {
+    ADD_FAILURE() << "no item " << menu.toStdString() << "/" << testo.toStdString();
+    return nullptr;
+  }
+  QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry((*tendina)->menuAction()).center());
+  if (!(*tendina)->isVisible()) {
+    ADD_FAILURE() << "the menu " << menu.toStdString() << " did not open";
+    return nullptr;
+  }
+  return a;
+}
+
+bool PercorsoRisultati::Abilitata(const Voce& voce) const {
+  QMenu* tendina = nullptr;
+  QAction* a = ApriMenu(voce, &tendina);
+  if (!a) return false;
+  const bool abilitata = a->isEnabled();
+  tendina->close();
+  return abilitata;
+}
+
+bool PercorsoRisultati::Clic(const Voce& voce) {
+  QMenu* tendina = nullptr;
+  QAction* a = ApriMenu(voce, &tendina);
+  if (!a) return false;
+  if (!a->isEnabled()) {
+    tendina->close();
+    ADD_FAILURE() << a->text().toStdString() << " is disabled";
+    return false;
+  }
+  QTest::mouseClick(tendina, Qt::LeftButton, {}, tendina->actionGeometry(a).center());
+  QApplication::processEvents();
+  return true;
+}
+
+namespace {
+
+// What the tests' wall leaves out, so that every result item has a window
+// to show and the stability view a step to visit: the element mesh of each
+// step, the hydraulic checks, the bearing capacity of each step, and the
+// seismic phase as a damage-limit (service) step, which the global
+// stability checks under NTC 2018, with its crack widths.
+void CompletaRisultati() {
+  grafica_prova::CostruisciMesh();
+  PassiAnalisi[std::size_t(paratia_prova::kPassoSismico)].Tipo = 9;
+  RisFessurazione.clear();
+  RisDettaglioFessurazione.clear();
+  for (const PASSO_ANALISI& p : PassiAnalisi) {
+    RisFessurazione.emplace_back(std::size_t(p.NumeroNodi));
+    RisDettaglioFessurazione.emplace_back(std::size_t(p.NumeroNodi));
+  }
+  OpzioniIdrauliche.verificheIdrauliche = 1;
+  RisultatiPortanza.Clear();
+  for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k)
+    RisultatiPortanza.Add({{300, 250}, {700, 650}, {}, {1e6, 9e5}});
+}
+
+}  // namespace
+
+TfrmMain& PercorsoRisultati::ApriParatia(const OpzioniProva& opzioni) {
+  TfrmMain& main = Avvia();
+  main.resize(1280, 860);
+  CostruisciParatiaProva(opzioni);
+  CompletaRisultati();
+  zuq = SalvaProgetto("Paratia");
+  salvati = Archivio;
+  ui.QueueAnswer(IDYES);
+  Clic({"&File", "Nuovo", "&File", "New"});
+  EXPECT_EQ(Lavoro.risultati, 0) << "a new project";
+  ui.QueueFileName(zuq);
+  Clic({"&File", "Apri", "&File", "Open "});
+  return main;
+}
+
+void PercorsoRisultati::CambiaLingua(bool en) {
+  ui.QueueDialog([en](QDialog& d) {
+    kit::ChooseItem(kit::Find<TRadioG>(&d, "RadioGroup1"), en ? 1 : 0);
+    d.findChild<QPushButton*>("btOK")->click();
+    return d.result();
+  });
+  Clic({"Strumenti", "Lingua", "Utility", "Language"});
+}
+
+TfrmMain& PercorsoRisultati::ApriParatiaIn(bool en, const OpzioniProva& opzioni) {
+  TfrmMain& main = ApriParatia(opzioni);
+  if (!en) return main;
+  CambiaLingua(true);
+  EXPECT_TRUE(FinestreAperte(&main).empty()) << "the language closes the windows";
+  EXPECT_EQ(Grafica(), nullptr);
+  ui.QueueFileName(zuq);
+  Clic({"&File", "Apri", "&File", "Open "});
+  return main;
+}
+
+TfrmGrafica* PercorsoRisultati::Grafica() const { return frmGrafica.Get(); }
+
+}  // namespace percorsi
