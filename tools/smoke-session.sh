@@ -144,8 +144,9 @@ shell() {
 }
 
 # A click at x, y inside the window focused last that must change the
-# screen: waits up to 10 s for a picture (the mouse in the bottom right
-# corner, so no hover counts) that differs from the one before the click.
+# screen: waits (100 pictures, about 10 s) for a picture, the mouse in the
+# bottom right corner so that no hover counts, that differs from the one
+# before the click.
 cambia() {
   local x y
   read -r x y <<< "$1"
@@ -156,11 +157,11 @@ cambia() {
   fi
   build/tools/smoke/qor_smoke shot "$home/prima.png" >/dev/null
   xdotool mousemove --window "$current" "$x" "$y" click 1 mousemove 1919 1079
+  # Each picture takes about 0.1 s: no sleep between them.
   for _ in $(seq 1 100); do
     alive
     build/tools/smoke/qor_smoke shot "$home/ora.png" >/dev/null
     cmp -s "$home/ora.png" "$home/prima.png" || return 0
-    sleep 0.1
   done
   fail "the screen did not change"
 }
