@@ -4,11 +4,11 @@
 //   qor_paratia --angoli     prints the uphill mean slope and the seismic
 //                            angle (radians) the seismic export's soil table
 //                            is computed with, for the readers of its tables
-// Exit 0 when both were written. The wall is the piles under a stem wall,
-// with what the analysis engine would have stored beside the tests' results
-// (the element mesh of each step, the capping beam's and the stem's
-// reinforcement), so that every view of the graphics window has something
-// to draw.
+// Exit 0 when the files were written (the angles printed). The wall is the
+// piles under a stem wall, with what the analysis engine would have stored
+// beside the tests' results (the element mesh of each step, the capping
+// beam's and the stem's reinforcement), so that every view of the graphics
+// window has something to draw.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
