@@ -69,9 +69,11 @@ void FaldaFase(ZU_Dxf* ctx, int fase) {
 
 // The line moved away from the wall for the seismic increase of the free
 // length: lengthened 0.5 m at both ends and offset by ag / g x 1.5 + 1 m.
+// The earthquake is the project's own seismic set, the one the seismic
+// dialog edits and the project file keeps, not the built-in defaults.
 void LineaSismica(ZU_Dxf* ctx, const cPoint2D& p0, const cPoint2D& i0) {
   SetPen(ctx, RGB(0, 0, 255), psDash, 0, 0);
-  const double d = OpzioniSisma[0].AgSLUms / 9.81 * 1.5 + 1;
+  const double d = OpzioniSisma[1].AgSLUms / 9.81 * 1.5 + 1;
   cSegmento s(p0, i0);
   s.Extend(0.5, 0.5);
   s.Offset(-d);
@@ -80,7 +82,7 @@ void LineaSismica(ZU_Dxf* ctx, const cPoint2D& p0, const cPoint2D& i0) {
 
 bool ConLineaSismica(const cTipoTirante& t) {
   return t.superficie == 1 && Lavoro.IsNTC() && t.lunghezzaLibera == 1 &&
-         OpzioniSisma[0].GetKh(2) * HasPassiSismici() != 0;
+         OpzioniSisma[1].GetKh(2) * HasPassiSismici() != 0;
 }
 
 }  // namespace

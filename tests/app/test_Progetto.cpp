@@ -9,11 +9,13 @@
 #include "app/Progetto.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
+#include "model/StatoModello.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "tests/app/FinestraDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/ImportazioneDiProva.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_Progetto {
 
@@ -93,6 +95,23 @@ TEST_F(ProjectCommands, SaveAsCopiesTheOldJobOnlyFromAProjectThatHasOne) {
   EXPECT_TRUE(Cartella().empty());
   SalvaProgetto("nuovo");
   EXPECT_FALSE(fs::exists(lavori.Path() / "nuovo" / "QuakeTab.bin"));
+}
+
+// Through the program's own commands, with a new project between: every
+// global of the model comes back, the stored results and the seismic sets
+// included, and the project saves the same bytes.
+TEST_F(ProjectCommands, TheWallWithResultsSavedAsAndOpenedComesBackWhole) {
+  CostruisciParatiaProva();
+  const std::string path = SalvaProgetto("paratia");
+  const std::vector<std::uint8_t> salvati = ProjectBytes();
+  const StatoModello salvato = StatoModello::Cattura();
+  ui.QueueAnswer(IDYES);
+  Nuovo1Click(*finestra);
+  ASSERT_EQ(Lavoro.risultati, 0);
+  ASSERT_TRUE(ApriProgetto(*finestra, path));
+  EXPECT_EQ(StatoModello::Cattura().Differenze(salvato), std::vector<std::string>{});
+  EXPECT_TRUE(ProjectBytes() == salvati) << "the saved bytes differ";
+  RipristinaParatiaProva();
 }
 
 TEST_F(ProjectCommands, NewWritesAProjectWithAPathWithoutAskingAndNothingWithout) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "drawing/DisegnoSostegni.h"
 #include "drawing/DisegnoTerreno.h"
@@ -140,7 +141,9 @@ TEST_F(Sostegni, SeismicLineOnlyForTheStaticAngleUnderNtcWithAnEarthquake) {
       {"all conditions hold", [] {}, true},
       {"seismic failure angle", [] { TipiTiranti[0].lunghezzaLibera = 0; }, false},
       {"allowable stresses", [] { Lavoro.normativa = NORMATIVA_DM88_TA; }, false},
-      {"no seismic coefficient", [] { OpzioniSisma[0].AgSLU = 0; }, false},
+      {"no seismic coefficient", [] { OpzioniSisma[1].AgSLU = 0; }, false},
+      // The built-in defaults are not the project's earthquake.
+      {"earthquake only in the defaults", [] { std::swap(OpzioniSisma[0], OpzioniSisma[1]); }, false},
       {"no seismic step", [] { for (PASSO_ANALISI& p : PassiAnalisi) p.Sismico = 0; }, false},
       {"imposed surface", [] { TipiTiranti[0].superficie = 2; }, false}};
   for (const Caso& c : casi) {

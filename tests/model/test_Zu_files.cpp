@@ -38,6 +38,7 @@
 #include "tests/common/LetturaEnorme.h"
 #include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/ProgettoDiProva.h"
+#include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/RisultatiDiProva.h"
 #include "tests/model/ModelTestUtil.h"
 
@@ -904,6 +905,37 @@ TEST(FileDatiRisultati, AProjectWithResultsComesBackWhole) {
   WriteBytes(cartella.Dati(), di_nuovo);
   ASSERT_EQ(Carica(cartella), 1);
   EXPECT_EQ(ProjectBytes(), di_nuovo);
+}
+
+// The wall the drawing, result and report tests share must be a project the
+// program can hold: saved, cleared and opened again, every global of the
+// model comes back as it was (the seismic sets, the counts of the stored
+// results, the per-step records alike) and the project saves the same bytes.
+TEST(FileDatiRisultati, TheSharedWallComesBackGlobalByGlobal) {
+  const struct {
+    const char* nome;
+    OpzioniProva opzioni;
+  } casi[] = {
+      {"phases", {}},
+      {"combinations", {.combinazioni = true}},
+      {"one step", {.passi = 1}},
+      {"stem wall", {.tipo = TipoProva::PaliConMuro}},
+      {"no results", {.risultati = false}},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CartellaProgetto cartella;
+    CostruisciParatiaProva(c.opzioni);
+    ASSERT_EQ(ProjectSave(), 1);
+    const Bytes salvati = ReadBytes(cartella.Dati());
+    const StatoModello salvato = StatoModello::Cattura();
+    RipristinaParatiaProva();
+    ASSERT_EQ(Carica(cartella), 1);
+    EXPECT_EQ(cartella.Testi(), std::vector<std::string>{});
+    EXPECT_EQ(StatoModello::Cattura().Differenze(salvato), std::vector<std::string>{});
+    EXPECT_TRUE(ProjectBytes() == salvati) << "the saved bytes differ";
+    RipristinaParatiaProva();
+  }
 }
 
 TEST(FileDatiVersioni, OlderReinforcementResultsOfConcreteWallsAreToldOnce) {

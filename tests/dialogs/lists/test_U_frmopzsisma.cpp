@@ -9,6 +9,7 @@
 
 #include "app/Comandi.h"
 #include "controls/Radiog.h"
+#include "controls/Zucheck.h"
 #include "controls/Zucombo.h"
 #include "controls/Zuedit.h"
 #include "dialogs/input/U_frmlocalitasisma.h"
@@ -16,9 +17,11 @@
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Sisma.h"
+#include "model/StatoModello.h"
 #include "model/U_quaketab.h"
 #include "model/U_statusfile.h"
 #include "model/NuovoLavoro.h"
+#include "model/Zu_files.h"
 #include "tests/dialogs/lists/OpzioniDiProva.h"
 #include "tests/fixture/ProgettoDiProva.h"
 
@@ -305,7 +308,7 @@ TEST_F(OpzioniSisma, UntouchedAcceptanceSendsNothingForAnyAg) {
 }
 
 // The job folder holds what the test writes there.
-class ImportSito : public OpzioniSisma {
+class ConCartella : public OpzioniSisma {
  protected:
   void SetUp() override {
     OpzioniSisma::SetUp();
@@ -316,6 +319,50 @@ class ImportSito : public OpzioniSisma {
     CartellaLavoro.SetCartellaLavoro("");
     OpzioniSisma::TearDown();
   }
+  TempFolder tmp_;
+};
+
+// What the user sets in the dialog is the project's: saved and opened again
+// it comes back field by field, with the rest of the model, and the built-in
+// defaults the dialog does not touch stay the defaults.
+TEST_F(ConCartella, WhatTheDialogSetsIsSavedAndOpenedAgain) {
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  Sisma([&](TZUForm& f) {
+    opzioni::Scrivi(f, "EdAgSLU", "2.2");
+    opzioni::Scrivi(f, "EdAgSLE", "0.9");
+    opzioni::Scrivi(f, "EdF0SLU", "2.55");
+    opzioni::Scrivi(f, "EdTcSLU", "0.31");
+    kit::PickItem(f.Combo("CbSottosuolo"), SOTTOSUOLO_C);
+    kit::PickItem(f.Combo("CbTopografia"), 1);
+    opzioni::Scrivi(f, "EdUs", "0.02");
+    kit::Click(f.Button("Button4"));
+    opzioni::Scrivi(f, "EdRapportoVH", "0.5");
+    kit::Click(f.Check("CbVerticale"));
+    kit::ChooseItem(f.Radio("RgForma"), 0);
+    opzioni::Scrivi(f, "EdBetaSSLU", "0.31");
+    return kit::PressAccept(f);
+  });
+  ASSERT_EQ(Messaggi(), std::vector<std::string>{});
+  const OPZIONI_SISMA scelto = S();
+  ASSERT_EQ(scelto.AgSLUms, 2.2);
+  ASSERT_EQ(scelto.Sottosuolo, SOTTOSUOLO_C);
+  ASSERT_EQ(scelto.VerticaleSoloStabilita, 1);
+
+  ASSERT_EQ(ProjectSave(), 1);
+  const std::vector<std::uint8_t> salvati = ProjectBytes();
+  const StatoModello salvato = StatoModello::Cattura();
+  RipristinaModello();
+  int bare = -1;
+  ASSERT_EQ(ProjectLoad(CartellaLavoro.GetCartellaLavoro() + ".zuq", bare), 1);
+  EXPECT_EQ(Messaggi(), std::vector<std::string>{});
+  EXPECT_TRUE(S() == scelto);
+  EXPECT_TRUE(::OpzioniSisma[0] == OPZIONI_SISMA());
+  EXPECT_EQ(StatoModello::Cattura().Differenze(salvato), std::vector<std::string>{});
+  EXPECT_TRUE(ProjectBytes() == salvati);
+}
+
+class ImportSito : public ConCartella {
+ protected:
   static cQuakeTaba Sito(double latitudine) {
     cQuakeTaba q;
     q.Comune = "Fabriano";
@@ -332,7 +379,6 @@ class ImportSito : public OpzioniSisma {
       return kit::PressAccept(f);
     });
   }
-  TempFolder tmp_;
 };
 
 TEST_F(ImportSito, MissingFileSaysSoAndChangesNothing) {
