@@ -107,6 +107,7 @@ void TZUForm::Build(std::vector<FormRow> rows, std::vector<ClosingCheck> checks)
   BuildGroups();
   FinishLayouts();
   BuildButtons();
+  FitHeightForWidth();
   // The bound check boxes' and radio groups' handlers, once, now that every
   // control exists.
   for (const FormRow& row : rows)
@@ -292,6 +293,16 @@ void TZUForm::FinishLayouts() {
       if (!stretches) grid->setRowStretch(grid->rowCount(), 1);
     }
   if (columns_.find(body_) == columns_.end()) body_->hide();
+}
+
+// A word-wrapped text needs more lines the narrower it is: at the form's
+// width the window grows to what its content needs, so that no wrapped
+// caption is squeezed to a line and cut; it never shrinks.
+void TZUForm::FitHeightForWidth() {
+  const QLayout* l = layout();
+  if (!l->hasHeightForWidth()) return;
+  const int needed = l->totalHeightForWidth(width());
+  if (needed > height()) resize(width(), needed);
 }
 
 void TZUForm::BuildButtons() {

@@ -282,6 +282,7 @@ class TZUForm : public QDialog, public DataChangeReceiver {
   void BuildGroups();
   void BuildButtons();
   void FinishLayouts();
+  void FitHeightForWidth();
   std::function<void()> AfterHandler(std::function<void()> handler);
   void DropTyped();
   bool RunChecks();

@@ -23,7 +23,7 @@ steps=${2:-tests/smoke/sessione.txt}
 
 out=build/smoke
 mkdir -p "$out"
-rm -rf "$out"/[0-9][0-9]_*.png "$out/relazione" "$out/immagini"
+rm -rf "$out"/[0-9]*_*.png "$out/relazione" "$out/immagini"
 home=$(mktemp -d)
 pid=
 finish() {
@@ -143,6 +143,43 @@ shell() {
   fail "the shell opened no file matching '$1'"
 }
 
+# A click at x, y inside the window focused last that must change the
+# screen: waits (100 pictures, about 10 s) for a picture, the mouse in the
+# bottom right corner so that no hover counts, that differs from the one
+# before the click.
+cambia() {
+  local x y
+  read -r x y <<< "$1"
+  # A hover highlight fades only after the mouse has left.
+  if [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" != "x:1919 y:1079" ]; then
+    xdotool mousemove 1919 1079
+    sleep 0.2
+  fi
+  build/tools/smoke/qor_smoke shot "$home/prima.png" >/dev/null
+  xdotool mousemove --window "$current" "$x" "$y" click 1 mousemove 1919 1079
+  # Each picture takes about 0.1 s: no sleep between them.
+  for _ in $(seq 1 100); do
+    alive
+    build/tools/smoke/qor_smoke shot "$home/ora.png" >/dev/null
+    cmp -s "$home/ora.png" "$home/prima.png" || return 0
+  done
+  fail "the screen did not change"
+}
+
+# Keys to the focused window in one go, 20 ms apart: a walk through the
+# menus, whose pop-ups take the keys that follow them in order.
+menu() {
+  alive
+  read -r -a keys <<< "$1"
+  xdotool key --clearmodifiers --delay 20 "${keys[@]}"
+}
+
+# A file's checksum kept now, and later the file unchanged.
+impronta() { esiste "$1"; md5sum < "$1" > "$home/impronta_$(basename "$1")"; }
+intatto() {
+  md5sum < "$1" | cmp -s - "$home/impronta_$(basename "$1")" || fail "$1 has changed"
+}
+
 uscita() {
   for _ in $(seq 1 1000); do
     if ! kill -0 "$pid" 2>/dev/null; then
@@ -206,6 +243,10 @@ while IFS= read -r line; do
       read -r file pattern <<< "$args"
       esiste "$file"
       file -b "$file" | grep -Eq "$pattern" || fail "$file is $(file -b "$file")" ;;
+    cambia) alive; cambia "$args" ;;
+    menu) menu "$args" ;;
+    impronta) impronta "$args" ;;
+    intatto) intatto "$args" ;;
     uscita) uscita ;;
     *) fail "unknown action '$verb'" ;;
   esac
@@ -222,4 +263,6 @@ cp -r "$CARTELLA/_relazione" "$out/relazione"
 cp -r "$CARTELLA/_immagini" "$out/immagini"
 echo "session: $number steps in $elapsed ms; pictures in $out/"
 [ -s "$home/xdg-open.log" ] && sed 's/^/shell open: /' "$home/xdg-open.log"
+# What the session wrote, read back by readers that are not ours.
+bash tools/smoke-readers.sh || exit 1
 exit 0

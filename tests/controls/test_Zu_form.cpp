@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <fstream>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "controls/Radiog.h"
 #include "controls/Zu_runner.h"
@@ -333,6 +334,45 @@ TEST_F(FormTest, ADataWindowClosedByTheChangeMessageItsEditSentIsDeletedSafely) 
   EXPECT_FALSE(form.isNull()) << "not under the edit that is still running";
   DeliverDeletes();
   EXPECT_TRUE(form.isNull());
+}
+
+// A caption that wraps to several lines at the form's width, over rows that
+// fill the form's given height: the form grows, the caption is not cut.
+class Wrapped : public TZUForm {
+ public:
+  Wrapped(QWidget* owner, int height)
+      : TZUForm(owner, {.name = "frmAcapo", .caption = {"A capo", "Wrapped"}, .kind = kDataWindow,
+                        .size = QSize(300, height)}) {
+    Build({{.name = "Corpo", .kind = kCustomRow, .make = [](QWidget* parent) {
+              auto* corpo = new QWidget(parent);
+              auto* v = new QVBoxLayout(corpo);
+              auto* titolo =
+                  new QLabel(QStringLiteral("Risultati parziali (spinte e resistenze terreno) ").repeated(4), corpo);
+              titolo->setObjectName(QStringLiteral("Titolo"));
+              titolo->setWordWrap(true);
+              v->addWidget(titolo);
+              for (int i = 0; i < 8; ++i) v->addWidget(new QLabel(QStringLiteral("riga"), corpo));
+              return corpo;
+            }}});
+  }
+};
+
+TEST_F(FormTest, AWrappedCaptionGetsTheLinesItNeedsAndARoomyFormKeepsItsSize) {
+  struct Caso {
+    int altezza;
+    bool cresce;
+  };
+  for (const Caso c : {Caso{120, true}, Caso{900, false}}) {
+    auto* form = new Wrapped(&main, c.altezza);
+    kit::Show(*form);
+    const auto* titolo = form->findChild<QLabel*>(QStringLiteral("Titolo"));
+    EXPECT_EQ(form->width(), 300);
+    EXPECT_GE(titolo->height(), titolo->heightForWidth(titolo->width())) << c.altezza;
+    EXPECT_GE(titolo->height(), 3 * titolo->fontMetrics().lineSpacing()) << c.altezza;
+    EXPECT_EQ(form->height() > c.altezza, c.cresce) << c.altezza;
+    if (!c.cresce) EXPECT_EQ(form->height(), c.altezza);
+    form->close();
+  }
 }
 
 }  // namespace test_Zu_form

@@ -4,7 +4,9 @@ and unit lines, a constant field count, every data field numeric and finite.
 Recomputes KO, KA, KAE, KP and KPE of the soils table from PHI and DELTA
 with the slope and seismic angle (radians) given on the command line.
 
-usage: seismic_csv_check.py FOLDER BETA THETA
+usage: seismic_csv_check.py FOLDER BETA THETA [TABLE...]
+The tables named are read (all five when none is): an export writes only
+those its document answers SI for.
 """
 import csv
 import math
@@ -65,9 +67,13 @@ def check_table(folder, name, names, units):
 
 def main():
     folder, beta, theta = sys.argv[1], float(sys.argv[2]), float(sys.argv[3])
-    tables = {name: check_table(folder, name, *lines) for name, lines in TABLES.items()}
+    names = sys.argv[4:] or list(TABLES)
+    for name in names:
+        if name not in TABLES:
+            fail(name + ": not a table of the export")
+    tables = {name: check_table(folder, name, *TABLES[name]) for name in names}
     rad = math.pi / 180
-    for row in tables["F2_GEO_TER.csv"][2:]:
+    for row in tables.get("F2_GEO_TER.csv", [])[2:]:
         phi, delta = float(row[6]) * rad, float(row[7]) * rad
         expected = [1 - math.sin(phi), active(math.pi / 2, phi, delta, beta, 0.0),
                     active(math.pi / 2, phi, delta, beta, theta), passive(math.pi / 2, phi, beta, 0.0),
