@@ -1,7 +1,6 @@
 #include "results/U_frmdettaglispinta.h"
 
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cmath>
 
 #include "model/Dati.h"
@@ -86,10 +85,6 @@ TfrmDettagliSpinta::TfrmDettagliSpinta(QWidget* owner)
               }},
          {.name = "Barra", .kind = kCustomRow, .make = [this](QWidget* parent) { return CreaBarra(parent, false); }}});
   MostraPasso(0);
-  // Both group captions wrap onto a second line at the designed width: the
-  // window grows in height to show them and every row under them.
-  if (QLayout* l = layout(); l && l->hasHeightForWidth())
-    resize(width(), std::max(height(), l->totalHeightForWidth(width())));
   frmDettagliSpinta.Set(this);
 }
 
