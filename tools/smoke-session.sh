@@ -250,7 +250,9 @@ while IFS= read -r line; do
     uscita) uscita ;;
     *) fail "unknown action '$verb'" ;;
   esac
-  [ "$verb" = uscita ] || sleep 0.05
+  # A step that acted gives the program a moment to draw before its
+  # picture; a wait or a check has nothing left to draw.
+  case "$verb" in tasti | menu | clic | scrivi | campi | trascina) sleep 0.05 ;; esac
   picture
 done < "$steps"
 
