@@ -1,14 +1,16 @@
 // The print preview driven headless: opening, moving by mouse, snap, cut
-// and paste, deletes, the scale steps, the options, the drawing list and the
-// page captions.
+// and paste, deletes, the scale steps, the options, the drawing list, the
+// page captions and the page under the printer dialogs.
 
 #include "drawing/ui/U_frmpreview.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPrinter>
 #include <QScreen>
 #include <QToolButton>
 
@@ -74,6 +76,13 @@ class Anteprima : public kit::WindowTest {
   }
   static QAction* Voce(TfrmPreview* p, const char* name) {
     return p->findChild<QAction*>(QString::fromLatin1(name));
+  }
+  // The host draws each drawing's frame in pure blue, and nothing else is.
+  static int PixelBlu(const QImage& pagina) {
+    int n = 0;
+    for (int y = 0; y < pagina.height(); ++y)
+      for (int x = 0; x < pagina.width(); ++x) n += pagina.pixel(x, y) == qRgb(0, 0, 255);
+    return n;
   }
 
   Ospite ospite;
@@ -414,6 +423,72 @@ TEST_F(Anteprima, PageCaptionsAreEditedByADoubleClickAndDragged) {
   anteprima_prova::Muovi(p->Area(), sopra + QPoint(40, 0));
   anteprima_prova::Rilascia(p->Area(), sopra + QPoint(40, 0));
   EXPECT_DOUBLE_EQ(l.didascalie[0].rettangolo.Left, left + (Pagina(p, sopra + QPoint(40, 0)) - Pagina(p, sopra)).x);
+}
+
+// The print dialog is modal over the preview and sets the printer as the
+// user chooses (a PDF file, a resolution): the page shown beneath it is the
+// cached frame, untouched, whether the dialog is cancelled or prints.
+TEST_F(Anteprima, ThePageKeepsItsDrawingsWhileThePrintDialogIsOpen) {
+  TempFolder cartella;
+  const struct {
+    const char* caso;
+    bool stampa;
+  } casi[] = {{"cancelled", false}, {"printed", true}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    IMPAGINATORE l = LayoutDi(2, 800, 0);
+    TfrmPreview* p = Apri(l);
+    const QImage prima = p->Area()->grab().toImage();
+    ASSERT_GT(PixelBlu(prima), 0) << "the drawings are on the page";
+    const int frame = p->Area()->FrameDrawn();
+    QImage durante;
+    int frameDurante = -1;
+    const std::string pdf = cartella / (std::string(c.caso) + ".pdf");
+    const std::size_t richieste = ui.PrintRequests().size();
+    ui.QueuePrint([&, stampa = c.stampa](QPrinter& printer) -> std::optional<PrintChoice> {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(pdf));
+      printer.setResolution(300);
+      durante = p->Area()->grab().toImage();
+      frameDurante = p->Area()->FrameDrawn();
+      if (!stampa) return std::nullopt;
+      return PrintChoice{};
+    });
+    Premi(p, "btStampa");
+    ASSERT_EQ(ui.PrintRequests().size(), richieste + 1);
+    EXPECT_EQ(frameDurante, frame) << "nothing drawn again while the dialog is open";
+    EXPECT_EQ(durante, prima) << "the page beneath the dialog is the page shown before it";
+    EXPECT_EQ(QFileInfo::exists(QString::fromStdString(pdf)), c.stampa);
+    EXPECT_FALSE(p->isVisible()) << "the preview closes after the print command";
+  }
+}
+
+// A cancelled printer setup leaves the sheet and its frame alone; a
+// confirmed one (landscape) reshapes the sheet and draws the page again,
+// drawings included.
+TEST_F(Anteprima, PrinterSetupRedrawsThePageOnlyWhenConfirmedAndKeepsItsDrawings) {
+  IMPAGINATORE l = LayoutDi(2, 800, 0);
+  TfrmPreview* p = Apri(l);
+  const QImage prima = p->Area()->grab().toImage();
+  const QSize area = p->Area()->size();
+  const int frame = p->Area()->FrameDrawn();
+  ASSERT_GT(area.height(), area.width());
+
+  ui.QueuePrinterSetup([](QPrinter&) { return false; });
+  Premi(p, "btSetup");
+  EXPECT_EQ(ui.PrinterSetupsRun(), 1);
+  EXPECT_EQ(p->Area()->grab().toImage(), prima);
+  EXPECT_EQ(p->Area()->FrameDrawn(), frame);
+
+  ui.QueuePrinterSetup([](QPrinter& printer) { return printer.setPageOrientation(QPageLayout::Landscape); });
+  Premi(p, "btSetup");
+  const QImage dopo = p->Area()->grab().toImage();
+  kit::Screenshot(*p, "anteprima_orizzontale");
+  EXPECT_GT(p->Area()->FrameDrawn(), frame);
+  EXPECT_GT(p->Area()->width(), p->Area()->height()) << "a landscape sheet";
+  EXPECT_GT(p->W(), p->H());
+  EXPECT_GT(PixelBlu(dopo), 0) << "the drawings are on the new page";
+  EXPECT_TRUE(p->isVisible()) << "the setup leaves the preview open";
 }
 
 }  // namespace test_frmpreview
