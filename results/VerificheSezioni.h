@@ -84,7 +84,7 @@ class TVerificheSezioni : public TZUForm {
   virtual std::string Didascalia() const = 0;
   virtual void ImpostaPannelli() = 0;
   // Whether tab `scheda` applies to the wall type (the stem: always).
-  virtual bool SchedaAmmessa(int scheda) const { return true; }
+  virtual bool SchedaAmmessa(int /*scheda*/) const { return true; }
   // The check grids' fonts: Arial 8, headers bold maroon (after the columns).
   void StileVerifiche();
   // Fills a stress label: "= " + the limit in PRESS1 + " " + the unit.

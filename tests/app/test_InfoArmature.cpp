@@ -269,7 +269,7 @@ TEST_F(InfoArmature, PanelCutsInMetresAndTheTSectionsBars) {
       return esito ? esito : kit::PressCancel(d);
     });
     EXPECT_EQ(m, *k.messaggio ? k.messaggio + t : std::string());
-    if (!*k.messaggio) EXPECT_DOUBLE_EQ(ArmaturaParatia.quote[0], 350) << "typed in m, kept in cm";
+    if (!*k.messaggio) { EXPECT_DOUBLE_EQ(ArmaturaParatia.quote[0], 350) << "typed in m, kept in cm"; }
   }
 }
 

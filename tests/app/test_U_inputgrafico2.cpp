@@ -124,14 +124,14 @@ TEST_F(Motore, DraggingAProfileVertex) {
     EXPECT_NEAR(p.Get(c.indice).x, c.atteso.x, kTol);
     EXPECT_NEAR(p.Get(c.indice).y, c.atteso.y, kTol);
     ASSERT_EQ(ui.Messages().size(), messaggi + (c.messaggio ? 1 : 0));
-    if (c.messaggio) EXPECT_EQ(ui.Messages().back().text, c.messaggio);
+    if (c.messaggio) { EXPECT_EQ(ui.Messages().back().text, c.messaggio); }
     if (!c.sta) {
       Immutato(prima);
       continue;
     }
     UnaVolta();
     EXPECT_EQ(w->sel.indice, -1);
-    if (c.lato == PROFILO_VALLE) EXPECT_TRUE(ProfiliFase.back().Get(0) == ProfiloValle.Get(0));
+    if (c.lato == PROFILO_VALLE) { EXPECT_TRUE(ProfiliFase.back().Get(0) == ProfiloValle.Get(0)); }
   }
 }
 

@@ -64,7 +64,7 @@ TEST_F(Viste, TheViewBarHoldsEveryViewsButtonInTableOrderAndNoOtherBarOrMenuDoes
       if (altra != barra) altre.push_back(altra->actions());
     for (const QList<QAction*>& azioni : altre)
       for (const RigaVista& r : VisteGrafica())
-        if (r.bottone) EXPECT_FALSE(azioni.contains(g.*r.bottone)) << r.nome[0];
+        if (r.bottone) { EXPECT_FALSE(azioni.contains(g.*r.bottone)) << r.nome[0]; }
     delete w;
     w = nullptr;
     // Its end puts the model back, the language with it.
@@ -105,9 +105,9 @@ TEST_F(Viste, EachViewEnablesTheCommandsItsRowNames) {
     EXPECT_EQ(Attivo("btprec"), r.passo);
     EXPECT_EQ(Attivo("btinv"), r.passo && r.inviluppo);
     const std::string titolo = g.windowTitle().toStdString();
-    if (r.modoTitolo == TitoloVista::Fisso) EXPECT_EQ(titolo, r.titolo);
-    if (r.modoTitolo == TitoloVista::ConPasso) EXPECT_EQ(titolo.rfind(r.titolo, 0), 0u) << titolo;
-    if (r.modoTitolo == TitoloVista::Nome) EXPECT_EQ(titolo, g.NomiViste[std::size_t(r.id)]);
+    if (r.modoTitolo == TitoloVista::Fisso) { EXPECT_EQ(titolo, r.titolo); }
+    if (r.modoTitolo == TitoloVista::ConPasso) { EXPECT_EQ(titolo.rfind(r.titolo, 0), 0u) << titolo; }
+    if (r.modoTitolo == TitoloVista::Nome) { EXPECT_EQ(titolo, g.NomiViste[std::size_t(r.id)]); }
   }
 }
 

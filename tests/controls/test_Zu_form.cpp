@@ -370,7 +370,7 @@ TEST_F(FormTest, AWrappedCaptionGetsTheLinesItNeedsAndARoomyFormKeepsItsSize) {
     EXPECT_GE(titolo->height(), titolo->heightForWidth(titolo->width())) << c.altezza;
     EXPECT_GE(titolo->height(), 3 * titolo->fontMetrics().lineSpacing()) << c.altezza;
     EXPECT_EQ(form->height() > c.altezza, c.cresce) << c.altezza;
-    if (!c.cresce) EXPECT_EQ(form->height(), c.altezza);
+    if (!c.cresce) { EXPECT_EQ(form->height(), c.altezza); }
     form->close();
   }
 }

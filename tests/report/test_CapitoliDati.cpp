@@ -63,9 +63,10 @@ TEST_P(ParteDati, EveryTopicInItsOrderWithTheNamesWhole) {
     for (const char* nome : {progetto_relazione::kTerreno0, progetto_relazione::kTerreno2,
                              progetto_relazione::kTipoTirante, progetto_relazione::kCondizione1})
       EXPECT_TRUE(Contiene(testo, nome));
-    if (v.normativa >= 2)
+    if (v.normativa >= 2) {
       for (const char* nome : {progetto_relazione::kComune, progetto_relazione::kProvincia})
         EXPECT_TRUE(Contiene(testo, nome));
+    }
     EXPECT_TRUE(NonContiene(testo, "\xEF\xBF\xBD"));
   }
   InstallaCapitoliRelazione(const_cast<CapitoliRelazione*>(prima));

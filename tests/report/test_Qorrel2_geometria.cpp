@@ -236,7 +236,7 @@ TEST(MaterialiRelazione, TheCappingBeamRowNeedsAConcreteFirstBeamOrAStem) {
     Tipologia.muro = c.muro;
     const auto righe = TabelleMateriali(false);
     ASSERT_EQ(righe.size(), c.righe) << c.nome;
-    if (c.righe == 2) EXPECT_EQ(righe[1][0], "Cordolo/Muro") << c.nome;
+    if (c.righe == 2) { EXPECT_EQ(righe[1][0], "Cordolo/Muro") << c.nome; }
   }
 }
 

@@ -185,7 +185,7 @@ TEST_F(Verifiche, BendingSectionsByMethodWallTypeAndSwitch) {
     EXPECT_EQ(Conta(testo, "Verifica a flessione"), c.sezioni) << c.metodo << " " << c.tipo;
     EXPECT_EQ(Conta(testo, "Verifica a taglio"), c.taglio) << c.metodo << " " << c.tipo;
     // Bending comes before shear in every view.
-    if (c.sezioni && c.taglio) EXPECT_LT(testo.find("Verifica a flessione"), testo.find("Verifica a taglio"));
+    if (c.sezioni && c.taglio) { EXPECT_LT(testo.find("Verifica a flessione"), testo.find("Verifica a taglio")); }
   }
 }
 

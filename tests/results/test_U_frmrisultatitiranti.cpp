@@ -112,8 +112,9 @@ TEST_F(Tiranti, HierarchyOnlyForActiveAnchorsUnderNtc) {
     kit::Show(*d);
     EXPECT_EQ(d->GroupBox1->isVisible(), c.visibile) << c.normativa;
     EXPECT_EQ(d->Label1->text().toStdString() == "---", !c.valori) << c.fila;
-    if (c.valori)
+    if (c.valori) {
       EXPECT_EQ(d->Label2->text().toStdString(), "Resistenza a sfilamento della fondazione     90000  [kg]");
+    }
     d->close();
     DeliverDeletes();
   }

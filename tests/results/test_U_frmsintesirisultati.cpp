@@ -103,8 +103,9 @@ TEST_F(Sintesi, ServiceRowsByWallTypeAndEdition) {
     TfrmSintesiRisultati* f = Apri();
     EXPECT_EQ(Testo(f, 47), *c.riga3 ? c.riga3 + UnitLabel(PRESS1) : std::string(kNonApplicabile));
     for (int r = 0; r < 4; ++r) EXPECT_EQ(Testo(f, 49 + r) != kNonApplicabile, c.valori[r]) << r;
-    if (c.normativa >= NORMATIVA_NTC2008)
+    if (c.normativa >= NORMATIVA_NTC2008) {
       EXPECT_NE(Testo(f, 44), kNonApplicabile) << "the ultimate steps give the bending factor";
+    }
     Chiudi(f);
   }
   Costruisci();

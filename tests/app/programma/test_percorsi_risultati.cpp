@@ -149,7 +149,7 @@ TEST_P(PercorsoLingua, EachResultItemShowsItsWindowsOnce) {
     for (const std::string& classe : c.finestre)
       percorsi::Foto(*percorsi::Finestra(&main, classe.c_str()), std::string(Testo("it_", "en_")) + classe);
   }
-  if (inglese) EXPECT_FALSE(Abilitata({"", "", "Results", "Hydraulic results"})) << "a hydrostatic regime";
+  if (inglese) { EXPECT_FALSE(Abilitata({"", "", "Results", "Hydraulic results"})) << "a hydrostatic regime"; }
   ASSERT_NE(Grafica(), nullptr);
   EXPECT_EQ(LavoroModificato, 0);
 }
@@ -218,7 +218,7 @@ TEST_P(PercorsoLingua, TheViewsByTheirButtonsFollowTheStepCommands) {
     percorsi::Foto(*g, std::string(Testo("it_", "en_")) + "vista_" + std::to_string(v.vista));
     prima = vista;
     EXPECT_EQ(g->Passo, v.ingresso);
-    if (v.passi) EXPECT_EQ(g->PC->text().toStdString(), Contatore(v.ingresso));
+    if (v.passi) { EXPECT_EQ(g->PC->text().toStdString(), Contatore(v.ingresso)); }
 
     EXPECT_EQ(g->btsucc->isEnabled(), v.passi);
     EXPECT_EQ(g->btprec->isEnabled(), v.passi);
@@ -228,7 +228,7 @@ TEST_P(PercorsoLingua, TheViewsByTheirButtonsFollowTheStepCommands) {
       EXPECT_EQ(g->Passo, v.successivo);
       EXPECT_EQ(g->PC->text().toStdString(), Contatore(v.successivo));
       EXPECT_EQ(schermo() != vista, v.segue);
-      if (v.segue) EXPECT_NE(g->windowTitle().toStdString(), titoloPrima);
+      if (v.segue) { EXPECT_NE(g->windowTitle().toStdString(), titoloPrima); }
       clic(g->btprec);
       EXPECT_EQ(g->Passo, v.ingresso);
       EXPECT_EQ(g->PC->text().toStdString(), Contatore(v.ingresso));
@@ -254,7 +254,7 @@ TEST_P(PercorsoLingua, TheViewsByTheirButtonsFollowTheStepCommands) {
       EXPECT_EQ(g->Passo, 0);
       EXPECT_FALSE(g->btinv->isChecked());
       EXPECT_EQ(g->PC->text().toStdString(), Contatore(0));
-      if (v.ingresso == 0) EXPECT_EQ(schermo(), passo);
+      if (v.ingresso == 0) { EXPECT_EQ(schermo(), passo); }
     }
     prima = schermo();
   }

@@ -124,10 +124,11 @@ TEST_F(DefinizioneFasi, ExcavationDepthChecks) {
       if (!c.messaggio) continue;
       ASSERT_EQ(ui.Messages().size(), n + (inglese ? 2 : 1));
       EXPECT_EQ(ui.Messages()[n].text, c.messaggio);
-      if (inglese)
+      if (inglese) {
         EXPECT_EQ(ui.Messages()[n + 1].text, std::string(c.messaggio) == kScavoZero
                                                  ? "Must be set Deep excavation greater zero"
                                                  : "Deep excavation greater height above land");
+      }
     }
   }
 }
@@ -192,8 +193,8 @@ TEST_F(DefinizioneFasi, ElementOperationChecks) {
     });
     EXPECT_EQ(RunModalDialog([&] { return new TfrmCarFase2(&main, c.modifica, &op); }),
               c.messaggio ? mrCancel : mrOk);
-    if (c.messaggio) EXPECT_EQ(ui.Messages().back().text, c.messaggio);
-    if (op.tipo == FASE_TIRANTE) EXPECT_EQ(op.tiro, 0) << "passive anchors carry no pull";
+    if (c.messaggio) { EXPECT_EQ(ui.Messages().back().text, c.messaggio); }
+    if (op.tipo == FASE_TIRANTE) { EXPECT_EQ(op.tiro, 0) << "passive anchors carry no pull"; }
   }
 }
 
