@@ -52,43 +52,6 @@ const Chiamata* Registro::Ultima(Compagna c, const std::string& azione) const {
   return nullptr;
 }
 
-void CostruisciMesh() {
-  const std::size_t passi = PassiAnalisi.size();
-  NodiPassi.assign(passi, LPointR());
-  ModelloPassi.assign(passi, Lista<ELEMENTO>());
-  for (std::size_t k = 0; k < passi; ++k) {
-    const double scavo = PassiAnalisi[k].AltezzaScavo * 100;
-    LPointR& nodi = NodiPassi[k];
-    for (int i = 0; i <= 24; ++i) nodi.Add(cPoint2D(0, 50.0 * i));
-    const std::int32_t testa = nodi.Count() - 1;
-    nodi.Add(cPoint2D(-600, 450));  // the anchor's far end, uphill
-    Lista<ELEMENTO>& elementi = ModelloPassi[k];
-    for (std::int32_t i = 0; i < testa; ++i) {
-      ELEMENTO e;
-      e.nodoI = i;
-      e.nodoJ = i + 1;
-      e.tipo = 50.0 * i < scavo ? 0 : 1;
-      e.A = 5000;
-      elementi.Add(e);
-      if (e.tipo == 1) {
-        ELEMENTO m;
-        m.nodoI = i + 1;
-        m.nodoJ = -1;
-        m.tipo = 6;
-        m.E = 1.0;
-        m.kv = i % 3 ? 1.0 : 0.0;
-        elementi.Add(m);
-      }
-    }
-    ELEMENTO tirante;
-    tirante.nodoI = 3;
-    tirante.nodoJ = testa + 1;
-    tirante.tipo = 2;
-    tirante.A = 7;
-    elementi.Add(tirante);
-  }
-}
-
 void GraficaTest::SetUp() {
   kit::WindowTest::SetUp();
   AzzeraCompagne();

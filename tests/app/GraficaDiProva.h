@@ -14,6 +14,7 @@
 #include "app/CompagneGrafica.h"
 #include "app/U_frmgrafica.h"
 #include "tests/common/WindowKit.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace grafica_prova {
@@ -40,11 +41,6 @@ struct Registro {
   const Chiamata* Ultima(Compagna c, const std::string& azione) const;
   bool Aperta(Compagna c) const { return aperte[std::size_t(c)]; }
 };
-
-// The element mesh of each stored step: the wall's nodes every 0.5 m (cm,
-// y positive downward, as the engine stores them), wall elements above and
-// below the excavation, springs on both sides below it (kind 6), an anchor.
-void CostruisciMesh();
 
 class GraficaTest : public kit::WindowTest {
  protected:

@@ -203,7 +203,7 @@ TEST_F(Grafica, TheStabilityViewWithoutACircleSaysWhy) {
 
 TEST_F(Grafica, TheMeshOfCombinationResultsIsAlwaysTheFirst) {
   TfrmGrafica& g = Apri({.combinazioni = true});
-  CostruisciMesh();
+  CostruisciMeshParatia();
   // A node more in the second step's mesh tells them apart.
   NodiPassi[1].Add(cPoint2D(0, 2000));
   auto nodi = [&](std::int32_t passo) {
@@ -223,7 +223,7 @@ TEST_F(Grafica, TheMeshOfCombinationResultsIsAlwaysTheFirst) {
 
 TEST_F(Grafica, AnElementNamingANodeThatDoesNotExistIsLeftOut) {
   TfrmGrafica& g = Apri();
-  CostruisciMesh();
+  CostruisciMeshParatia();
   ELEMENTO rotto;
   rotto.nodoI = 2;
   rotto.nodoJ = 9999;

@@ -17,7 +17,7 @@ class Immagini : public GraficaTest {};
 
 TEST_F(Immagini, OneViewEach) {
   TfrmGrafica& g = Apri({}, QSize(1200, 800));
-  CostruisciMesh();
+  CostruisciMeshParatia();
   kit::Screenshot(g, "grafica_profilo");
   g.btSezione->trigger();
   kit::Screenshot(g, "grafica_sezione");

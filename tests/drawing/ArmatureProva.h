@@ -1,12 +1,13 @@
 #pragma once
 // What the reinforcement drawings' tests add to the shared project: the
-// Symbol fonts the graphics window makes for the reinforcement views, a set
-// of stem bars for the wall with a stem, the capping beams' reinforcement,
-// crack records, and the three views as drawings for the view host.
+// Symbol fonts the graphics window makes for the reinforcement views, crack
+// records, and the three views as drawings for the view host (the stem bars
+// and the capping beams' reinforcement: tests/fixture/CalcoloParatia.h).
 
 #include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaCordoli.h"
 #include "tests/drawing/VisteProva.h"
+#include "tests/fixture/CalcoloParatia.h"
 
 namespace armature_prova {
 
@@ -18,14 +19,6 @@ struct FontSimboli {
   FontArmature Armatura() const { return {&simbolo, &quoteTotali, &quoteParziali}; }
 };
 
-// Five stem bars on the stem of TipoProva::PaliConMuro: a bar along each
-// face into the plinth, the distribution bars (spacing 20 cm), a tie and a
-// locked plinth bar.
-void AggiungiFerriMuro();
-// Reinforcement records for the project's capping beams: beam 0 4f20 on
-// its vertical sides, 3f16 between the corners of the horizontal ones,
-// stirrups f10/20 with four vertical legs.
-void AggiungiArmatureCordoli();
 // Crack records for every step and node, opening `wk` mm at every node.
 void AggiungiFessure(double wk);
 

@@ -51,7 +51,7 @@ TEST_F(SezioniCordoli, GridOfTheBeams) {
     }
   }
   InitCordoli(0);
-  armature_prova::AggiungiArmatureCordoli();
+  AggiungiArmatureCordoli();
   DisegnaCordoli vuoto;
   Registrazione r;
   vuoto.Draw(&r.ctx);
@@ -62,7 +62,7 @@ TEST_F(SezioniCordoli, GridOfTheBeams) {
 TEST_F(SezioniCordoli, FindsTheSectionWhateverItsDrawingSwitch) {
   InitCordoli(3);
   Cordoli[1].Presente = 0;
-  armature_prova::AggiungiArmatureCordoli();
+  AggiungiArmatureCordoli();
   DisegnaCordoli d;
   EXPECT_EQ(d.FindCordolo(310, 10), 1);
   EXPECT_EQ(d.FindCordolo(300 + 50, 50), 1) << "the corner is in";
@@ -84,7 +84,7 @@ TEST_F(SezioniCordoli, NothingWithoutReinforcementRecords) {
 // The fixture's second beam is steel, 30 x 30 at 4 m: outline, title and
 // two dimension lines 50 away, whatever records it has.
 TEST_F(SezioniCordoli, SteelBeamShowsItsOutlineOnly) {
-  armature_prova::AggiungiArmatureCordoli();
+  AggiungiArmatureCordoli();
   RisCordoli[1] = RisCordoli[0];
   Cordoli[0].Presente = 0;
   Registrazione r;
@@ -117,7 +117,7 @@ TEST_F(SezioniCordoli, BarsLegsAndLabelsForEveryCount) {
       {"no bars", 0, 0, 3, 0, 1, "0f20", "0f16"},
   };
   for (const Caso& c : casi) {
-    armature_prova::AggiungiArmatureCordoli();
+    AggiungiArmatureCordoli();
     ARMATURA_CORDOLO& a = RisCordoli[0];
     a.nv = c.nv;
     a.nh = c.nh;
@@ -138,7 +138,7 @@ TEST_F(SezioniCordoli, BarsLegsAndLabelsForEveryCount) {
 }
 
 TEST_F(SezioniCordoli, CornerBarsStandAtTheCorners) {
-  armature_prova::AggiungiArmatureCordoli();
+  AggiungiArmatureCordoli();
   RisCordoli[0].nv = 2;
   Registrazione r;
   Disegna(r);
@@ -150,7 +150,7 @@ TEST_F(SezioniCordoli, CornerBarsStandAtTheCorners) {
 }
 
 TEST_F(SezioniCordoli, StirrupIsStrokedInsideItsBox) {
-  armature_prova::AggiungiArmatureCordoli();
+  AggiungiArmatureCordoli();
   Registrazione r;
   Disegna(r);
   const auto rettangoli = r.Di(TCanvasCall::Rectangle);

@@ -160,7 +160,7 @@ int Etichette(const Registrazione& r) {
 }
 
 TEST_F(FerriMuroProva, DistributionBarsTiesAndTheirLabels) {
-  armature_prova::AggiungiFerriMuro();
+  AggiungiFerriMuro();
   DisegnaArmature stelo(1);
   stelo.font = font.Armatura();
   Registrazione r11;
@@ -194,7 +194,7 @@ TEST_F(FerriMuroProva, DistributionBarsTiesAndTheirLabels) {
 }
 
 TEST_F(FerriMuroProva, NoTiesWithoutATieBarOrWithNonePerSquareMetre) {
-  armature_prova::AggiungiFerriMuro();
+  AggiungiFerriMuro();
   auto legature = [&] {
     DisegnaArmature d(1);
     d.font = font.Armatura();

@@ -22,6 +22,7 @@
 #include "model/RisultatiPassi.h"
 #include "tests/app/GraficaDiProva.h"
 #include "tests/common/WindowKit.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace percorsi {
@@ -131,7 +132,7 @@ namespace {
 // seismic phase as a damage-limit (service) step, which the global
 // stability checks under NTC 2018, with its crack widths.
 void CompletaRisultati() {
-  grafica_prova::CostruisciMesh();
+  CostruisciMeshParatia();
   PassiAnalisi[std::size_t(paratia_prova::kPassoSismico)].Tipo = 9;
   RisFessurazione.clear();
   RisDettaglioFessurazione.clear();
