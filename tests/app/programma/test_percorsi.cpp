@@ -184,6 +184,18 @@ class Percorso : public finestra::FinestraTest, public ::testing::WithParamInter
     QApplication::processEvents();
   }
 
+  // A list window the command opened: `usa` working in it (a row's dialog
+  // queued, the button that opens it pressed), photographed, closed.
+  template <class T>
+  void Elenco(const std::string& foto, const std::function<void(T&)>& usa) {
+    T* elenco = Aperta<T>();
+    ASSERT_TRUE(elenco) << foto;
+    usa(*elenco);
+    Foto(*elenco, foto);
+    elenco->close();
+  }
+  static void Premi(QWidget& elenco, const char* bottone) { kit::Click(elenco.findChild<QPushButton*>(bottone)); }
+
   // The fields a step typed: checked now, and kept to be checked again on
   // the project reopened.
   void Passo(const std::string& passo, std::vector<Campo> campi) {
@@ -323,17 +335,15 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
 
   // Two soils: the project's first renamed and edited, a second added.
   Bottone("btTerr");
-  {
-    TfrmElencoTerreni* elenco = Aperta<TfrmElencoTerreni>();
-    ASSERT_TRUE(elenco);
+  Elenco<TfrmElencoTerreni>("terreni", [this](auto& elenco) {
     Dialogo("terreno_1", [](TZUForm& d) {
       Scrivi(d, "ZUEdit1", "Sabbia limosa");
       Scrivi(d, "ZUEdit2", N("1850"));
       Scrivi(d, "ZUEdit3", N("2050"));
       Scrivi(d, "ZUEdit4", N("32"));
     });
-    elenco->Griglia()->SetCurrentDataRow(1);
-    kit::Click(elenco->findChild<QPushButton*>("btmodifica"));
+    elenco.Griglia()->SetCurrentDataRow(1);
+    Premi(elenco, "btmodifica");
     Dialogo("terreno_2", [](TZUForm& d) {
       Scrivi(d, "ZUEdit1", "Argilla");
       Scrivi(d, "ZUEdit2", N("1950"));
@@ -341,10 +351,8 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
       Scrivi(d, "ZUEdit4", N("24"));
       Scrivi(d, "ZUEdit6", N("0.15"));
     });
-    kit::Click(elenco->findChild<QPushButton*>("btaggiungi"));
-    Foto(*elenco, "terreni");
-    elenco->close();
-  }
+    Premi(elenco, "btaggiungi");
+  });
   ASSERT_EQ(Terreni.Count(), 2);
   Passo("soils", {
                          CAMPO(Terreni[0].nome, "Sabbia limosa"),
@@ -415,19 +423,15 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
 
   // An anchor type of strands, checked for given lengths.
   Menu("&Dati", "Tipologia Tiranti");
-  {
-    TfrmElencoTipiTiranti* elenco = Aperta<TfrmElencoTipiTiranti>();
-    ASSERT_TRUE(elenco);
+  Elenco<TfrmElencoTipiTiranti>("tipi_tiranti", [this](auto& elenco) {
     Dialogo("tipo_tirante", [](TZUForm& d) {
       Scrivi(d, "ZUEdit13", "Trefoli 4x0.6");
       Scrivi(d, "ZUEdit12", N("4"));
       Scrivi(d, "ZUEdit18", N("16"));
       kit::ChooseItem(d.Radio("RadioG5"), TIRANTE_VERIFICA);
     });
-    kit::Click(elenco->findChild<QPushButton*>("btAggiungi"));
-    Foto(*elenco, "tipi_tiranti");
-    elenco->close();
-  }
+    Premi(elenco, "btAggiungi");
+  });
   ASSERT_EQ(TipiTiranti.Count(), 2);
   Passo("anchor type", {
                            CAMPO(TipiTiranti[1].nome, "Trefoli 4x0.6"),
@@ -440,18 +444,14 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
 
   // A second capping beam, 3 m down, for the anchors to bear on.
   Bottone("btCordoli");
-  {
-    TfrmElencoCordoli* elenco = Aperta<TfrmElencoCordoli>();
-    ASSERT_TRUE(elenco);
+  Elenco<TfrmElencoCordoli>("cordoli", [this](auto& elenco) {
     Dialogo("cordolo", [](TZUForm& d) {
       Scrivi(d, "ZUEdit1", N("3"));
       Scrivi(d, "ZUEdit2", N("60"));
       Scrivi(d, "ZUEdit3", N("70"));
     });
-    kit::Click(elenco->findChild<QPushButton*>("btAggiungi"));
-    Foto(*elenco, "cordoli");
-    elenco->close();
-  }
+    Premi(elenco, "btAggiungi");
+  });
   Passo("capping beam", {
                             CAMPO(Lavoro.nCordoli, 2),
                             CAMPO(Cordoli[1].Quota, 3.0),
@@ -463,9 +463,7 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
 
   // The anchor row on it, of the new type: its level follows the beam.
   Bottone("btTira");
-  {
-    TfrmElencoTiranti* elenco = Aperta<TfrmElencoTiranti>();
-    ASSERT_TRUE(elenco);
+  Elenco<TfrmElencoTiranti>("tiranti", [this](auto& elenco) {
     Dialogo("tirante", [](TZUForm& d) {
       kit::PickItem(d.Combo("ZUCombo1"), 1);
       Scrivi(d, "ZUEdit1", N("2"));
@@ -476,10 +474,8 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
       Scrivi(d, "ZUEdit12", N("14"));
       Scrivi(d, "ZUEdit13", N("8"));
     });
-    kit::Click(elenco->findChild<QPushButton*>("btAggiungi"));
-    Foto(*elenco, "tiranti");
-    elenco->close();
-  }
+    Premi(elenco, "btAggiungi");
+  });
   ASSERT_EQ(FileTiranti.Count(), 1);
   Passo("anchor row", {
                           CAMPO(FileTiranti[0].tipo, 1),
