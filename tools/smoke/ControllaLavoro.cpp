@@ -38,17 +38,24 @@ std::string Numero(double v) {
   return testo;
 }
 
-std::string NomeTerreno(std::int32_t i) {
-  return i >= 0 && i < Terreni.Count() ? Terreni[i].nome : std::to_string(i).insert(0, 1, '#');
-}
+// A number outside its table, as "#<number>".
+std::string Fuori(std::int32_t i) { return std::to_string(i).insert(0, 1, '#'); }
 
-std::string NomeTipoTirante(std::int32_t i) {
-  return i >= 0 && i < TipiTiranti.Count() ? TipiTiranti[i].nome : std::to_string(i).insert(0, 1, '#');
+// The name of record `i` of a list of named records.
+template <class Lista>
+std::string NomeIn(const Lista& lista, std::int32_t i) {
+  return i >= 0 && i < lista.Count() ? lista[i].nome : Fuori(i);
 }
 
 // The words of the phase list's objects and actions, in their enum order.
-std::string Parola(const char* const* parole, int n, std::int32_t i) {
-  return i >= 0 && i < n ? parole[i] : std::to_string(i).insert(0, 1, '#');
+std::string Parola(const char* const* parole, int n, std::int32_t i) { return i >= 0 && i < n ? parole[i] : Fuori(i); }
+
+// A list's records: their number under `numero`, then `valori` of each under
+// the names that start "<voce> <1-based index> ".
+template <class Lista, class Valori>
+void Righe(const std::string& numero, const std::string& voce, const Lista& lista, Fatti& f, Valori valori) {
+  f[numero] = Numero(lista.Count());
+  for (std::int32_t i = 0; i < lista.Count(); ++i) valori(voce + " " + std::to_string(i + 1) + " ", lista[i]);
 }
 
 void Generali(Fatti& f) {
@@ -76,25 +83,19 @@ void Paratia(Fatti& f) {
 }
 
 void Terreno(Fatti& f) {
-  f["terreni"] = Numero(Terreni.Count());
-  for (std::int32_t i = 0; i < Terreni.Count(); ++i) {
-    const TERRENOBASE& t = Terreni[i];
-    const std::string n = "terreno " + std::to_string(i + 1) + " ";
+  Righe("terreni", "terreno", Terreni, f, [&f](const std::string& n, const TERRENOBASE& t) {
     f[n + "nome"] = t.nome;
     f[n + "gamma"] = Numero(t.gamma);
     f[n + "gamma saturo"] = Numero(t.gammaSat);
     f[n + "phi"] = Numero(t.phi);
     f[n + "delta"] = Numero(t.delta);
     f[n + "c"] = Numero(t.c);
-  }
-  f["strati"] = Numero(Superfici.Count());
-  for (std::int32_t i = 0; i < Superfici.Count(); ++i) {
-    const cSUPERFICIE& s = Superfici[i];
-    const std::string n = "strato " + std::to_string(i + 1) + " ";
+  });
+  Righe("strati", "strato", Superfici, f, [&f](const std::string& n, const cSUPERFICIE& s) {
     f[n + "spessore"] = Numero(s.Spessore);
-    f[n + "monte"] = NomeTerreno(s.TerrenoMonte);
-    f[n + "valle"] = NomeTerreno(s.TerrenoValle);
-  }
+    f[n + "monte"] = NomeIn(Terreni, s.TerrenoMonte);
+    f[n + "valle"] = NomeIn(Terreni, s.TerrenoValle);
+  });
   f["falda"] = Numero(Lavoro.falda);
   f["falda monte"] = Numero(Falda.profonditaMonte);
   f["falda valle"] = Numero(Falda.profonditaValle);
@@ -102,25 +103,19 @@ void Terreno(Fatti& f) {
 }
 
 void Tiranti(Fatti& f) {
-  f["tipi tiranti"] = Numero(TipiTiranti.Count());
-  for (std::int32_t i = 0; i < TipiTiranti.Count(); ++i) {
-    const cTipoTirante& t = TipiTiranti[i];
-    const std::string n = "tipo tirante " + std::to_string(i + 1) + " ";
+  Righe("tipi tiranti", "tipo tirante", TipiTiranti, f, [&f](const std::string& n, const cTipoTirante& t) {
     f[n + "nome"] = t.nome;
     f[n + "trefoli"] = Numero(t.nTrefoli);
     f[n + "perforazione"] = Numero(t.diametroPerforazione);
-  }
-  f["file tiranti"] = Numero(FileTiranti.Count());
-  for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
-    const FILE_TIRANTI& t = FileTiranti[i];
-    const std::string n = "fila " + std::to_string(i + 1) + " ";
-    f[n + "tipo"] = NomeTipoTirante(t.tipo);
+  });
+  Righe("file tiranti", "fila", FileTiranti, f, [&f](const std::string& n, const FILE_TIRANTI& t) {
+    f[n + "tipo"] = NomeIn(TipiTiranti, t.tipo);
     f[n + "cordolo"] = Numero(t.cordolo);
     f[n + "interasse"] = Numero(t.interasse);
     f[n + "franco"] = Numero(t.franco);
     f[n + "inclinazione"] = Numero(t.inclinazione);
     f[n + "tiro"] = Numero(t.tiroIniziale);
-  }
+  });
 }
 
 void Fasi(Fatti& f) {
