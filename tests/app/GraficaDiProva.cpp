@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 
 #include "model/Dati2.h"
-#include "model/RisultatiMemorizzati.h"
-#include "model/RisultatiPassi.h"
 
 namespace grafica_prova {
 

@@ -1,8 +1,6 @@
 #include "tests/drawing/ArmatureProva.h"
 
 #include "foundation/Zu_utility.h"
-#include "model/Armatura.h"
-#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/OpzioniSLE.h"
