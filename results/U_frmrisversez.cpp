@@ -20,18 +20,6 @@ TSingleWindow<TfrmRisVerSez> frmRisVerSez;
 
 namespace {
 
-FormSpec SpecRisVerSez() {
-  return {.name = "frmRisVerSez",
-          .caption = {"Risultati verifiche sezioni paratia", "Results reinforcement verification"},
-          .kind = kDataWindow,
-          .pages = {{"TabSheet1", {"Flessione", "Bending"}},
-                    {"TabSheet2", {"Taglio", "Shear"}},
-                    {"TabSheet3", {"Taglio 96", "Shear 96"}},
-                    {"TabSheet4", {"Tensioni flessione", "Stress"}}},
-          .size = QSize(720, 480),
-          .flags = Qt::Tool | Qt::WindowStaysOnTopHint};
-}
-
 enum Limite { kSenzaLimite, kLimiteCls, kLimiteTau, kLimiteFerro };
 
 // One stress column from the sixth on: header, value and the limit it is
@@ -73,17 +61,15 @@ bool TensioneNascosta(int c) {
   return false;
 }
 
-ColonnaRisultato NrVerifica() { return {"N°", "", TINT, UDIM, 2, taCenter, 40}; }
-ColonnaRisultato Col(const std::string& h, TipoUnita u, int d, int larghezza, std::string hint = {}) {
-  return {h, std::move(hint), TSTRING, u, d, taRightJustify, larghezza};
-}
-
 bool CementoArmato() { return Tipologia.IsCementoArmato() != 0; }
 
 }  // namespace
 
 TfrmRisVerSez::TfrmRisVerSez(QWidget* owner, std::int32_t passo, std::int32_t inviluppo, DisegnaArmature* armature)
-    : TVerificheSezioni(owner, SpecRisVerSez(), 0, armature) {
+    : TVerificheSezioni(
+          owner,
+          Forma("frmRisVerSez", {"Risultati verifiche sezioni paratia", "Results reinforcement verification"}, 480), 0,
+          armature) {
   Interasse = Tipologia.GetInterasseEffettivo();
   ImpostaGriglie();
   griglie[kFlessione]->OnRowChanged = [this](QObject*, int, int r) { ZUGrid1RowChanged(r); };
@@ -143,7 +129,6 @@ void TfrmRisVerSez::ImpostaRighe() {
 }
 
 std::string TfrmRisVerSez::Didascalia() const {
-  if (Passo < 0) return std::string("Inviluppo") + (Inviluppo == kInviluppoSLU ? " SLU" : " SLE");
   const PASSO_ANALISI* p = GetPasso(Passo);
   return std::string(PassiPerFasi() ? "Fase " : "Comb ") + std::to_string(Passo + 1) + " / " +
          std::to_string(NumeroPassi()) + " * " + (p ? p->GetTipoSigla() : std::string());
@@ -194,11 +179,6 @@ void TfrmRisVerSez::btSuccClick() {
 }
 
 void TfrmRisVerSez::Cella(int scheda, int c, int r, QVariant& v) {
-  if (c == 1) {
-    v = r;
-    return;
-  }
-  griglie[std::size_t(scheda)]->SetColorFont(c, clBlack);
   if (c == 2) {
     const SOLLECITAZIONI_NODO* s = Riga(r - 1 + PrimoNodo()).sollecitazioni;
     v = ::Cella(s ? &s->Y : nullptr, LUNG1, 2);
