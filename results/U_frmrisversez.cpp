@@ -179,26 +179,30 @@ void TfrmRisVerSez::btSuccClick() {
 }
 
 void TfrmRisVerSez::Cella(int scheda, int c, int r, QVariant& v) {
+  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
   if (c == 2) {
-    const SOLLECITAZIONI_NODO* s = Riga(r - 1 + PrimoNodo()).sollecitazioni;
+    const SOLLECITAZIONI_NODO* s = riga.sollecitazioni;
     v = ::Cella(s ? &s->Y : nullptr, LUNG1, 2);
     return;
   }
   switch (scheda) {
-    case kFlessione: Flessione(c, r, v); return;
-    case kTaglio: Taglio(c, r, v); return;
-    case kTaglio96: Taglio96(c, r, v); return;
-    default: Tensioni(c, r, v); return;
+    case kFlessione: Flessione(c, riga, v); return;
+    case kTaglio: Taglio(c, riga, v); return;
+    case kTaglio96: Taglio96(c, riga, v); return;
+    default: Tensioni(c, riga, v); return;
   }
 }
 
-void TfrmRisVerSez::Flessione(int c, int r, QVariant& v) {
-  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
-  const SOLLECITAZIONI_NODO* s = riga.sollecitazioni;
-  const double n = s ? s->N * Interasse : 0, m = s ? s->M * Interasse : 0;
+QVariant TfrmRisVerSez::Risultante(const SOLLECITAZIONI_NODO* s, double SOLLECITAZIONI_NODO::*campo, TipoUnita u,
+                                   int d) const {
+  const double valore = s ? s->*campo * Interasse : 0;
+  return ::Cella(s ? &valore : nullptr, u, d);
+}
+
+void TfrmRisVerSez::Flessione(int c, const RigaVerifica& riga, QVariant& v) {
   switch (c) {
-    case 3: v = ::Cella(s ? &n : nullptr, FORZA1, 0); return;
-    case 4: v = ::Cella(s ? &m : nullptr, MOMENTO, 0); return;
+    case 3: v = Risultante(riga.sollecitazioni, &SOLLECITAZIONI_NODO::N, FORZA1, 0); return;
+    case 4: v = Risultante(riga.sollecitazioni, &SOLLECITAZIONI_NODO::M, MOMENTO, 0); return;
     case 5: v = CellaVerifica(riga.verifica, &V::Nu, FORZA1, 0); return;
     case 6: v = CellaVerifica(riga.verifica, &V::Mu, MOMENTO, 0); return;
     default:
@@ -212,11 +216,9 @@ void TfrmRisVerSez::Flessione(int c, int r, QVariant& v) {
   }
 }
 
-void TfrmRisVerSez::Taglio(int c, int r, QVariant& v) {
-  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
+void TfrmRisVerSez::Taglio(int c, const RigaVerifica& riga, QVariant& v) {
   if (c == 3) {
-    const double t = riga.sollecitazioni ? riga.sollecitazioni->T * Interasse : 0;
-    v = ::Cella(riga.sollecitazioni ? &t : nullptr, FORZA1, 0);
+    v = Risultante(riga.sollecitazioni, &SOLLECITAZIONI_NODO::T, FORZA1, 0);
     return;
   }
   if (PassoEsercizio()) {
@@ -240,12 +242,10 @@ void TfrmRisVerSez::Taglio(int c, int r, QVariant& v) {
   }
 }
 
-void TfrmRisVerSez::Taglio96(int c, int r, QVariant& v) {
-  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
+void TfrmRisVerSez::Taglio96(int c, const RigaVerifica& riga, QVariant& v) {
   const VERIFICA_SEZIONE* x = riga.verifica;
   if (c == 3) {
-    const double t = riga.sollecitazioni ? riga.sollecitazioni->T * Interasse : 0;
-    v = ::Cella(riga.sollecitazioni ? &t : nullptr, FORZA1, 0);
+    v = Risultante(riga.sollecitazioni, &SOLLECITAZIONI_NODO::T, FORZA1, 0);
     return;
   }
   if (!CementoArmato()) {
@@ -263,12 +263,10 @@ void TfrmRisVerSez::Taglio96(int c, int r, QVariant& v) {
   }
 }
 
-void TfrmRisVerSez::Tensioni(int c, int r, QVariant& v) {
-  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
-  const SOLLECITAZIONI_NODO* s = riga.sollecitazioni;
+void TfrmRisVerSez::Tensioni(int c, const RigaVerifica& riga, QVariant& v) {
   if (c <= 5) {
-    const double valore = !s ? 0 : c == 3 ? s->M * Interasse : c == 4 ? s->N * Interasse : s->T * Interasse;
-    v = ::Cella(s ? &valore : nullptr, c == 3 ? MOMENTO : FORZA1, 2);
+    using S = SOLLECITAZIONI_NODO;
+    v = Risultante(riga.sollecitazioni, c == 3 ? &S::M : c == 4 ? &S::N : &S::T, c == 3 ? MOMENTO : FORZA1, 2);
     return;
   }
   const std::vector<ColonnaTensione>& colonne = ColonneTensioni();
