@@ -210,9 +210,7 @@ void TfrmRisVerSez::Flessione(int c, const RigaVerifica& riga, QVariant& v) {
         v = ::Cella(kNonApplicabile);
         return;
       }
-      if (riga.verifica && FsFallito(riga.verifica->FsFlessione))
-        griglie[kFlessione]->SetColorFont(c, kRossoFallito);
-      v = CellaVerifica(riga.verifica, &V::FsFlessione, UDIM, 2);
+      v = CellaFs(kFlessione, c, riga.verifica, &V::FsFlessione);
   }
 }
 
@@ -234,10 +232,7 @@ void TfrmRisVerSez::Taglio(int c, const RigaVerifica& riga, QVariant& v) {
     case 4: v = CellaVerifica(x, &V::VRcd, FORZA1, 2); return;
     case 5: v = CellaVerifica(x, &V::VRsd, FORZA1, 2); return;
     case 6: v = CellaVerifica(x, &V::VRd, FORZA1, 2); return;
-    case 7:
-      if (x && FsFallito(x->FsTaglio)) griglie[kTaglio]->SetColorFont(c, kRossoFallito);
-      v = CellaVerifica(x, &V::FsTaglio, UDIM, 2);
-      return;
+    case 7: v = CellaFs(kTaglio, c, x, &V::FsTaglio); return;
     default: v = CellaVerifica(x, &V::CotTheta, UDIM, 2); return;
   }
 }
@@ -252,15 +247,7 @@ void TfrmRisVerSez::Taglio96(int c, const RigaVerifica& riga, QVariant& v) {
     v = c == 4 ? CellaVerifica(x, &V::VRd, FORZA1, 0) : CellaVerifica(x, &V::FsTaglio, UDIM, 2);
     return;
   }
-  switch (c) {
-    case 4: v = CellaVerifica(x, &V::Vcd, FORZA1, 0); return;
-    case 5: v = CellaVerifica(x, &V::Vwd, FORZA1, 0); return;
-    case 6: v = CellaVerifica(x, &V::VRd, FORZA1, 0); return;
-    default:
-      if (x && FsFallito(x->FsTaglio)) griglie[kTaglio96]->SetColorFont(c, kRossoFallito);
-      v = CellaVerifica(x, &V::FsTaglio, UDIM, 2);
-      return;
-  }
+  v = CellaTaglio96(c, x);
 }
 
 void TfrmRisVerSez::Tensioni(int c, const RigaVerifica& riga, QVariant& v) {

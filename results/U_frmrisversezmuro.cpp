@@ -92,14 +92,7 @@ void TfrmRisVerSezMuro::Flessione(int c, const RigaVerifica& riga, QVariant& v) 
     case 4: v = ::Cella(s ? &s->M : nullptr, MOMENTO, 0); return;
     case 5: v = CellaVerifica(x, &V::Nu, FORZA1, 0); return;
     case 6: v = CellaVerifica(x, &V::Mu, MOMENTO, 0); return;
-    case 7:
-      if (PassoEsercizio()) {
-        v = ::Cella(kNonApplicabile);
-        return;
-      }
-      if (x && FsFallito(x->FsFlessione)) griglie[kFlessione]->SetColorFont(c, kRossoFallito);
-      v = CellaVerifica(x, &V::FsFlessione, UDIM, 2);
-      return;
+    case 7: v = PassoEsercizio() ? ::Cella(kNonApplicabile) : CellaFs(kFlessione, c, x, &V::FsFlessione); return;
     case 8: v = CellaVerifica(x, &V::AreaFaccia2, AREA, 2); return;
     default: v = CellaVerifica(x, &V::AreaFaccia1, AREA, 2); return;
   }
@@ -119,10 +112,7 @@ void TfrmRisVerSezMuro::Taglio(int c, const RigaVerifica& riga, QVariant& v) {
     case 4: v = CellaVerifica(x, &V::VRcd, FORZA1, 2); return;
     case 5: v = CellaVerifica(x, &V::VRsd, FORZA1, 2); return;
     case 6: v = CellaVerifica(x, &V::riservato15, FORZA1, 2); return;
-    case 7:
-      if (x && FsFallito(x->FsTaglio)) griglie[kTaglio]->SetColorFont(c, kRossoFallito);
-      v = CellaVerifica(x, &V::FsTaglio, UDIM, 2);
-      return;
+    case 7: v = CellaFs(kTaglio, c, x, &V::FsTaglio); return;
     default:
       // The strut angle exists only where the stirrups carry shear.
       v = x && x->VRsd != 0 ? CellaVerifica(x, &V::CotTheta, UDIM, 2) : ::Cella(kNonApplicabile);
@@ -131,17 +121,8 @@ void TfrmRisVerSezMuro::Taglio(int c, const RigaVerifica& riga, QVariant& v) {
 }
 
 void TfrmRisVerSezMuro::Taglio96(int c, const RigaVerifica& riga, QVariant& v) {
-  const VERIFICA_SEZIONE* x = riga.verifica;
-  switch (c) {
-    case 3: v = ::Cella(riga.sollecitazioni ? &riga.sollecitazioni->T : nullptr, FORZA1, 0); return;
-    case 4: v = CellaVerifica(x, &V::Vcd, FORZA1, 0); return;
-    case 5: v = CellaVerifica(x, &V::Vwd, FORZA1, 0); return;
-    case 6: v = CellaVerifica(x, &V::VRd, FORZA1, 0); return;
-    default:
-      if (x && FsFallito(x->FsTaglio)) griglie[kTaglio96]->SetColorFont(c, kRossoFallito);
-      v = CellaVerifica(x, &V::FsTaglio, UDIM, 2);
-      return;
-  }
+  v = c == 3 ? ::Cella(riga.sollecitazioni ? &riga.sollecitazioni->T : nullptr, FORZA1, 0)
+             : CellaTaglio96(c, riga.verifica);
 }
 
 void TfrmRisVerSezMuro::Tensioni(int c, const RigaVerifica& riga, QVariant& v) {

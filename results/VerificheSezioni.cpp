@@ -31,13 +31,15 @@ QLabel* Etichetta(QWidget* parent, const char* nome, const std::string& testo = 
   return l;
 }
 
+// Fs below 1 fails.
+bool FsFallito(double fs) { return fs < 1.0; }
+
 }  // namespace
 
 QVariant CellaVerifica(const VERIFICA_SEZIONE* v, double VERIFICA_SEZIONE::*campo, TipoUnita unita, int decimali) {
   return Cella(v ? &(v->*campo) : nullptr, unita, decimali);
 }
 
-bool FsFallito(double fs) { return fs < 1.0; }
 
 FormSpec TVerificheSezioni::Forma(std::string nome, Texts didascalia, int altezza) {
   return {.name = std::move(nome),
@@ -172,6 +174,20 @@ void TVerificheSezioni::ImpostaSchede() {
 
 void TVerificheSezioni::StileVerifiche() {
   for (ZUGrid* g : griglie) g->SetFont("Arial", 8, 8, kMarrone, clBlack);
+}
+
+QVariant TVerificheSezioni::CellaFs(int scheda, int c, const VERIFICA_SEZIONE* x, double VERIFICA_SEZIONE::*fs) {
+  if (x && FsFallito(x->*fs)) griglie[std::size_t(scheda)]->SetColorFont(c, kRossoFallito);
+  return CellaVerifica(x, fs, UDIM, 2);
+}
+
+QVariant TVerificheSezioni::CellaTaglio96(int c, const VERIFICA_SEZIONE* x) {
+  switch (c) {
+    case 4: return CellaVerifica(x, &VERIFICA_SEZIONE::Vcd, FORZA1, 0);
+    case 5: return CellaVerifica(x, &VERIFICA_SEZIONE::Vwd, FORZA1, 0);
+    case 6: return CellaVerifica(x, &VERIFICA_SEZIONE::VRd, FORZA1, 0);
+    default: return CellaFs(kTaglio96, c, x, &VERIFICA_SEZIONE::FsTaglio);
+  }
 }
 
 void TVerificheSezioni::ScriviLimite(QLabel* l, double limite) {

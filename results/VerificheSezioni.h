@@ -95,6 +95,11 @@ class TVerificheSezioni : public TZUForm {
   virtual bool SchedaAmmessa(int /*scheda*/) const { return true; }
   // The check grids' fonts: Arial 8, headers bold maroon (after the columns).
   void StileVerifiche();
+  // A safety factor's cell, red below 1.
+  QVariant CellaFs(int scheda, int c, const VERIFICA_SEZIONE* x, double VERIFICA_SEZIONE::*fs);
+  // Columns 4 on of the 1996 shear tab of a concrete section: Vcd, Vwd, Vrd
+  // and the factor.
+  QVariant CellaTaglio96(int c, const VERIFICA_SEZIONE* x);
   // Fills a stress label: "= " + the limit in PRESS1 + " " + the unit.
   static void ScriviLimite(QLabel* l, double limite);
 
@@ -108,5 +113,3 @@ class TVerificheSezioni : public TZUForm {
 // A cell of a check value with two decimals; kNonApplicabile when the
 // record is missing.
 QVariant CellaVerifica(const VERIFICA_SEZIONE* v, double VERIFICA_SEZIONE::*campo, TipoUnita unita, int decimali);
-// Fs below 1 fails.
-bool FsFallito(double fs);
