@@ -179,27 +179,22 @@ void InstallaPuntoniVincoli() {
   InstallaChiusura(Finestra::RisultatiVincoli, Chiudi(frmRisultatiVincoli));
 }
 
-// The section-check grids of the reinforcement views: the graphics window
-// hands them its step and envelope.
+// A section-check grid of a reinforcement view: the graphics window hands it
+// its step and envelope.
+template <class F>
+FINESTRA_COMPAGNA GrigliaVerifiche(TSingleWindow<F>& finestra) {
+  return {.aperta = Aperta(finestra),
+          .apri =
+              [&finestra](const ContestoCompagna& c) {
+                finestra.Show([&] { return new F(frmGrafica, c.passo, c.inviluppo, c.armature); });
+              },
+          .segui = [&finestra](const ContestoCompagna& c) { finestra->SetPasso(c.passo, c.inviluppo); },
+          .chiudi = Chiudi(finestra)};
+}
+
 void InstallaVerificheSezioni() {
-  InstallaCompagna(Compagna::RisVerSez,
-                   {.aperta = Aperta(frmRisVerSez),
-                    .apri =
-                        [](const ContestoCompagna& c) {
-                          frmRisVerSez.Show(
-                              [&] { return new TfrmRisVerSez(frmGrafica, c.passo, c.inviluppo, c.armature); });
-                        },
-                    .segui = [](const ContestoCompagna& c) { frmRisVerSez->SetPasso(c.passo, c.inviluppo); },
-                    .chiudi = Chiudi(frmRisVerSez)});
-  InstallaCompagna(Compagna::RisVerSezMuro,
-                   {.aperta = Aperta(frmRisVerSezMuro),
-                    .apri =
-                        [](const ContestoCompagna& c) {
-                          frmRisVerSezMuro.Show(
-                              [&] { return new TfrmRisVerSezMuro(frmGrafica, c.passo, c.inviluppo, c.armature); });
-                        },
-                    .segui = [](const ContestoCompagna& c) { frmRisVerSezMuro->SetPasso(c.passo, c.inviluppo); },
-                    .chiudi = Chiudi(frmRisVerSezMuro)});
+  InstallaCompagna(Compagna::RisVerSez, GrigliaVerifiche(frmRisVerSez));
+  InstallaCompagna(Compagna::RisVerSezMuro, GrigliaVerifiche(frmRisVerSezMuro));
 }
 
 // The value read-out: the point for the result views, and in the stability

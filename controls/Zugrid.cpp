@@ -107,6 +107,16 @@ QPixmap ButtonBitmap() {
 }  // namespace
 
 // The borderless edit over a ctEdit cell: its keys and focus belong to the grid.
+namespace {
+// Tab or Shift+Tab pressed: Qt hands these to focus changes before the
+// widget's key handler, so the in-place editors catch them in event().
+QKeyEvent* TastoTab(QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return nullptr;
+  auto* key = static_cast<QKeyEvent*>(e);
+  return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ? key : nullptr;
+}
+}  // namespace
+
 class ZUGrid::InplaceEdit : public QLineEdit {
  public:
   explicit InplaceEdit(ZUGrid* grid) : QLineEdit(grid->viewport()), grid_(grid) {
@@ -117,10 +127,7 @@ class ZUGrid::InplaceEdit : public QLineEdit {
  protected:
   bool event(QEvent* e) override {
     // Tab and Shift+Tab commit and move instead of leaving the grid.
-    if (e->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(e);
-      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && grid_->EditKeyDown(key)) return true;
-    }
+    if (QKeyEvent* key = TastoTab(e); key && grid_->EditKeyDown(key)) return true;
     return QLineEdit::event(e);
   }
   void keyPressEvent(QKeyEvent* e) override {
@@ -158,10 +165,7 @@ class ZUGrid::InplaceCombo : public QComboBox {
  protected:
   bool event(QEvent* e) override {
     // Tab and Shift+Tab close the list and move on, as in the in-place edit.
-    if (e->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(e);
-      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && grid_->ComboKeyDown(key)) return true;
-    }
+    if (QKeyEvent* key = TastoTab(e); key && grid_->ComboKeyDown(key)) return true;
     return QComboBox::event(e);
   }
   void keyPressEvent(QKeyEvent* e) override {

@@ -68,38 +68,34 @@ fail() {
 }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program has ended"; }
 
-# Waits up to 10 s for a visible window whose name matches $1.
-attendi() {
+# Runs the command "$2..." every 10 ms until it succeeds, for up to 10 s;
+# then fails the step with the reason $1.
+entro() {
+  local motivo=$1
+  shift
+  for _ in $(seq 1 1000); do
+    "$@" && return 0
+    sleep 0.01
+  done
+  fail "$motivo"
+}
+
+# The last visible window whose name matches $1 becomes the current one.
+trovata() {
   local id
-  for _ in $(seq 1 1000); do
-    alive
-    if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) && [ -n "$id" ]; then
-      current=$id
-      # No window manager runs: focus, never activate.
-      xdotool windowfocus --sync "$current" 2>/dev/null || true
-      return 0
-    fi
-    sleep 0.01
-  done
-  fail "no window named '$1'"
+  alive
+  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) && [ -n "$id" ] && current=$id
 }
+nessuna() { alive; ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
-chiusa() {
-  for _ in $(seq 1 1000); do
-    alive
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.01
-  done
-  fail "the window '$1' is still open"
+# Waits for a visible window whose name matches $1 and focuses it.
+attendi() {
+  entro "no window named '$1'" trovata "$1"
+  # No window manager runs: focus, never activate.
+  xdotool windowfocus --sync "$current" 2>/dev/null || true
 }
-
-esiste() {
-  for _ in $(seq 1 1000); do
-    [ -s "$1" ] && return 0
-    sleep 0.01
-  done
-  fail "no file $1"
-}
+chiusa() { entro "the window '$1' is still open" nessuna "$1"; }
+esiste() { entro "no file $1" test -s "$1"; }
 
 # Types each of the values parted by ';', a Tab after each (an empty value
 # only passes over its field).
@@ -135,13 +131,7 @@ impostazioni() {
   [ -z "${2:-}" ] || [ "$(head -n 1 "$recenti" 2>/dev/null)" = "$2" ] || fail "the recent list does not start with $2"
 }
 
-shell() {
-  for _ in $(seq 1 1000); do
-    grep -Eq "$1" "$home/xdg-open.log" 2>/dev/null && return 0
-    sleep 0.01
-  done
-  fail "the shell opened no file matching '$1'"
-}
+shell() { entro "the shell opened no file matching '$1'" grep -Eqs "$1" "$home/xdg-open.log"; }
 
 # A click at x, y inside the window focused last that must change the
 # screen: waits (100 pictures, about 10 s) for a picture, the mouse in the
@@ -180,16 +170,11 @@ intatto() {
   md5sum < "$1" | cmp -s - "$home/impronta_$(basename "$1")" || fail "$1 has changed"
 }
 
+finito() { ! kill -0 "$pid" 2>/dev/null; }
 uscita() {
-  for _ in $(seq 1 1000); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" || fail "the program ended with an error"
-      pid=
-      return 0
-    fi
-    sleep 0.01
-  done
-  fail "the program is still running"
+  entro "the program is still running" finito
+  wait "$pid" || fail "the program ended with an error"
+  pid=
 }
 
 while IFS= read -r line; do

@@ -1,7 +1,10 @@
 #include "tests/report/LibreOfficeTestUtil.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 #include "platform/Tjpeg.h"
 #include "tests/fixture/TempFolder.h"
@@ -43,6 +46,16 @@ int Conta(const std::string& testo, const std::string& parte) {
   int n = 0;
   for (std::size_t at = testo.find(parte); at != std::string::npos; at = testo.find(parte, at + 1)) ++n;
   return n;
+}
+
+int FormuleScritte(const std::string& rtf) { return Conta(rtf, "{\\mmath{\\*\\moMath"); }
+
+int FormuleLette(const std::string& fodt) { return Conta(fodt, "<math xmlns=\"http://www.w3.org/1998/Math/MathML\""); }
+
+void ControllaNumeriLetti(const std::string& testo, const std::string& file) {
+  EXPECT_EQ(testo.find("\xEF\xBF\xBD"), std::string::npos) << file;
+  const std::regex guasto(R"re((^|[^A-Za-z])(inf|nan|INF|NAN)([^A-Za-z]|$))re");
+  EXPECT_FALSE(std::regex_search(testo, guasto)) << file;
 }
 
 }  // namespace libreoffice_prova

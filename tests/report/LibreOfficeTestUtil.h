@@ -33,4 +33,13 @@ std::vector<std::uint8_t> Jpeg(int larghezza, int altezza);
 // How many times `parte` stands in `testo`, overlaps included.
 int Conta(const std::string& testo, const std::string& parte);
 
+// How many formula objects a report file holds as written, and how many
+// LibreOffice read as MathML in its flat ODT conversion.
+int FormuleScritte(const std::string& rtf);
+int FormuleLette(const std::string& fodt);
+
+// Fails the test where LibreOffice's text of `file` holds a replacement
+// character or a number that failed to compute (inf, nan).
+void ControllaNumeriLetti(const std::string& testo, const std::string& file);
+
 }  // namespace libreoffice_prova

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Materiali.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Risultati.h"
 #include "platform/ScriptedServices.h"
 #include "report/Qorrel2.h"
 #include "tests/report/CapitoliTestUtil.h"
@@ -24,6 +29,16 @@ std::string PrefissoNonSoddisfatte() {
 
 bool HaCelleNonSoddisfatte(const std::string& rtf) {
   return rtf.find("{" + PrefissoNonSoddisfatte() + " ") != std::string::npos;
+}
+
+void AnalisiDiProva(int passi, bool fasi) {
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  Lavoro.nFasi = fasi ? passi : 0;
+  RisultatiAnalisi.TipoAnalisi = fasi ? ANALISI_FASI : ANALISI_COMBINAZIONI;
+  OpzioniAnalisi.tipoAnalisi = RisultatiAnalisi.TipoAnalisi;
+  MetodoVerifica.metodo = 2;
+  Relazione.Combinazioni.Clear();
+  for (int k = 0; k < passi; ++k) Relazione.Combinazioni.Add(1);
 }
 
 std::vector<std::vector<std::string>> Corpo(std::string_view rtf) {

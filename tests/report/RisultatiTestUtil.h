@@ -29,6 +29,11 @@ bool HaCelleNonSoddisfatte(const std::string& rtf);
 // their cells as capitoli_prova::Righe gives them.
 std::vector<std::vector<std::string>> Corpo(std::string_view rtf);
 
+// The analysis kind of `passi` stored steps: phases or combinations at the
+// 2018 code by limit states, every step selected for the report. The steps
+// themselves are the caller's (RisultatiDiProva).
+void AnalisiDiProva(int passi, bool fasi);
+
 // The program's chapters installed for the object's life, with the figure
 // calls recorded ("vista <v> <titolo> passo <p>") instead of drawn.
 class CapitoliProgrammaRegistrati : public CapitoliProgramma {

@@ -24,6 +24,8 @@ namespace test_libreoffice {
 
 using libreoffice_prova::Conta;
 using libreoffice_prova::Converti;
+using libreoffice_prova::FormuleLette;
+using libreoffice_prova::FormuleScritte;
 using libreoffice_prova::Jpeg;
 
 // Names as users and files give them: RTF's own characters, a table's cell
@@ -124,7 +126,7 @@ TEST(LibreOffice, ReadsTheReportWholeWithItsFormulasPictureAndNames) {
   EXPECT_EQ(controllo.righeTabella, 2 + static_cast<int>(kNomi.size()));
   EXPECT_EQ(controllo.immagini[0], jpeg);
   EXPECT_TRUE(ui.Messages().empty());
-  formule = Conta(file, "{\\mmath{\\*\\moMath");
+  formule = FormuleScritte(file);
 
   const std::string testo = Converti(tmp, rtf, "txt:Text (encoded):UTF8");
   ASSERT_FALSE(testo.empty()) << "LibreOffice did not convert the report to text";
@@ -139,7 +141,7 @@ TEST(LibreOffice, ReadsTheReportWholeWithItsFormulasPictureAndNames) {
 
   const std::string fodt = Converti(tmp, rtf, "fodt");
   ASSERT_FALSE(fodt.empty()) << "LibreOffice did not convert the report to flat ODT";
-  EXPECT_EQ(Conta(fodt, "<math xmlns=\"http://www.w3.org/1998/Math/MathML\""), formule)
+  EXPECT_EQ(FormuleLette(fodt), formule)
       << "one MathML object per formula (libreoffice-math-nogui installed?)";
   EXPECT_EQ(Conta(fodt, "&lt;?&gt;"), 0) << "a formula with an empty slot";
   const std::regex larghezza(R"re(<draw:frame[^>]*draw:name="Image[^>]*svg:width="([0-9.]+)(cm|in|mm)")re");

@@ -22,6 +22,8 @@ namespace test_libreoffice_dati {
 
 using namespace capitoli_prova;
 using libreoffice_prova::Converti;
+using libreoffice_prova::FormuleLette;
+using libreoffice_prova::FormuleScritte;
 using libreoffice_prova::HaSoffice;
 using libreoffice_prova::Jpeg;
 
@@ -86,7 +88,7 @@ Documento Scrivi(const TempFolder& tmp, const std::string& nome, const OpzioniRe
   const rtf_check::Esito controllo = Controlla(file);
   EXPECT_TRUE(controllo.Ok()) << controllo.Elenco();
   EXPECT_EQ(static_cast<int>(controllo.immagini.size()), d.figure);
-  d.formule = Conta(file, "{\\mmath{\\*\\moMath");
+  d.formule = FormuleScritte(file);
   return d;
 }
 
@@ -150,7 +152,7 @@ TEST(LibreOfficeDati, ReadsTheFullReportOfTheProjectWithItsFormulasAndFigures) {
   const std::vector<std::string> fodt = Converti(tmp, file, "fodt");
   for (std::size_t k = 0; k < documenti.size(); ++k) {
     ASSERT_FALSE(fodt[k].empty()) << file[k];
-    EXPECT_EQ(Conta(fodt[k], "<math xmlns=\"http://www.w3.org/1998/Math/MathML\""), documenti[k].formule) << file[k];
+    EXPECT_EQ(FormuleLette(fodt[k]), documenti[k].formule) << file[k];
     EXPECT_EQ(Conta(fodt[k], "&lt;?&gt;"), 0) << file[k];
     const std::vector<double> larghezze = LarghezzeFigure(fodt[k]);
     EXPECT_EQ(static_cast<int>(larghezze.size()), documenti[k].figure) << file[k];

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,10 @@
 namespace test_libreoffice_mn_cordoli {
 
 using namespace capitoli_prova;
+using libreoffice_prova::ControllaNumeriLetti;
 using libreoffice_prova::Converti;
+using libreoffice_prova::FormuleLette;
+using libreoffice_prova::FormuleScritte;
 using libreoffice_prova::HaSoffice;
 
 struct Documento {
@@ -80,14 +82,8 @@ Documento Scrivi(const TempFolder& tmp, const std::string& nome, bool inglese, b
   const std::string file = ReadText(d.rtf);
   const rtf_check::Esito controllo = Controlla(file);
   EXPECT_TRUE(controllo.Ok()) << controllo.Elenco();
-  d.formule = Conta(file, "{\\mmath{\\*\\moMath");
+  d.formule = FormuleScritte(file);
   return d;
-}
-
-void ControllaNumeri(const std::string& testo, const std::string& file) {
-  EXPECT_TRUE(NonContiene(testo, "\xEF\xBF\xBD")) << file;
-  const std::regex guasto(R"re((^|[^A-Za-z])(inf|nan|INF|NAN)([^A-Za-z]|$))re");
-  EXPECT_FALSE(std::regex_search(testo, guasto)) << file;
 }
 
 TEST(LibreOfficeMNCordoli, ReadsTheDiagramsAndTheBeamsWithTheirFormulasLettersAndSeparator) {
@@ -121,7 +117,7 @@ TEST(LibreOfficeMNCordoli, ReadsTheDiagramsAndTheBeamsWithTheirFormulasLettersAn
   for (const Documento& d : documenti) file.push_back(d.rtf);
   const std::vector<std::string> testi = Converti(tmp, file, "txt:Text (encoded):UTF8");
   ASSERT_FALSE(testi[0].empty()) << "LibreOffice did not convert the report to text";
-  for (std::size_t k = 0; k < testi.size(); ++k) ControllaNumeri(testi[k], file[k]);
+  for (std::size_t k = 0; k < testi.size(); ++k) ControllaNumeriLetti(testi[k], file[k]);
   EXPECT_TRUE(Contiene(testi[0], "Verifica a SLU * Diagrammi M-N delle sezioni"));
   EXPECT_TRUE(Contiene(testi[0], "Ordinata sezione muro Y=-1,20 [m]"));
   EXPECT_TRUE(Contiene(testi[0], "Tratto armatura palo 1"));
@@ -139,7 +135,7 @@ TEST(LibreOfficeMNCordoli, ReadsTheDiagramsAndTheBeamsWithTheirFormulasLettersAn
   const std::vector<std::string> fodt = Converti(tmp, file, "fodt");
   for (std::size_t k = 0; k < documenti.size(); ++k) {
     ASSERT_FALSE(fodt[k].empty()) << file[k];
-    EXPECT_EQ(Conta(fodt[k], "<math xmlns=\"http://www.w3.org/1998/Math/MathML\""), documenti[k].formule) << file[k];
+    EXPECT_EQ(FormuleLette(fodt[k]), documenti[k].formule) << file[k];
     EXPECT_EQ(Conta(fodt[k], "&lt;?&gt;"), 0) << file[k];
   }
   EXPECT_EQ(documenti[0].formule, 2);

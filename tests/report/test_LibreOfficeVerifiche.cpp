@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,10 @@
 namespace test_libreoffice_verifiche {
 
 using namespace capitoli_prova;
+using libreoffice_prova::ControllaNumeriLetti;
 using libreoffice_prova::Converti;
+using libreoffice_prova::FormuleLette;
+using libreoffice_prova::FormuleScritte;
 using libreoffice_prova::HaSoffice;
 
 struct Documento {
@@ -59,7 +61,7 @@ Documento Scrivi(const TempFolder& tmp, const std::string& nome, bool inglese) {
   const std::string file = ReadText(d.rtf);
   const rtf_check::Esito controllo = Controlla(file);
   EXPECT_TRUE(controllo.Ok()) << controllo.Elenco();
-  d.formule = Conta(file, "{\\mmath{\\*\\moMath");
+  d.formule = FormuleScritte(file);
   d.nonSoddisfatte = Conta(file, risultati_prova::PrefissoNonSoddisfatte()) > 0;
   return d;
 }
@@ -93,11 +95,7 @@ TEST(LibreOfficeVerifiche, ReadsTheViewsTheFailingCellsAndTheFormulas) {
   for (const Documento& d : documenti) file.push_back(d.rtf);
   const std::vector<std::string> testi = Converti(tmp, file, "txt:Text (encoded):UTF8");
   ASSERT_FALSE(testi[0].empty()) << "LibreOffice did not convert the report to text";
-  const std::regex guasto(R"re((^|[^A-Za-z])(inf|nan|INF|NAN)([^A-Za-z]|$))re");
-  for (std::size_t k = 0; k < testi.size(); ++k) {
-    EXPECT_TRUE(NonContiene(testi[k], "\xEF\xBF\xBD")) << file[k];
-    EXPECT_FALSE(std::regex_search(testi[k], guasto)) << file[k];
-  }
+  for (std::size_t k = 0; k < testi.size(); ++k) ControllaNumeriLetti(testi[k], file[k]);
   for (const char* titolo :
        {"Verifica armatura paratia", "Verifica armatura paratia (Sezioni critiche)",
         "Verifiche strutturali (Inviluppo)", "Verifica armatura paratia (Inviluppo sezioni critiche)",
@@ -111,7 +109,7 @@ TEST(LibreOfficeVerifiche, ReadsTheViewsTheFailingCellsAndTheFormulas) {
   const std::vector<std::string> fodt = Converti(tmp, file, "fodt");
   for (std::size_t k = 0; k < documenti.size(); ++k) {
     ASSERT_FALSE(fodt[k].empty()) << file[k];
-    EXPECT_EQ(Conta(fodt[k], "<math xmlns=\"http://www.w3.org/1998/Math/MathML\""), documenti[k].formule) << file[k];
+    EXPECT_EQ(FormuleLette(fodt[k]), documenti[k].formule) << file[k];
   }
   EXPECT_EQ(documenti[0].formule, 2);
   EXPECT_EQ(documenti[2].formule, 0);

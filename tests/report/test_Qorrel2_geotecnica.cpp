@@ -31,18 +31,12 @@ using Celle = std::vector<std::string>;
 struct Passi {
   RisultatiDiProva ris;
   explicit Passi(const std::vector<std::int32_t>& tipi, bool fasi = false) {
-    Lavoro.normativa = NORMATIVA_NTC2018;
-    Lavoro.nFasi = fasi ? std::int32_t(tipi.size()) : 0;
-    RisultatiAnalisi.TipoAnalisi = fasi ? ANALISI_FASI : ANALISI_COMBINAZIONI;
-    OpzioniAnalisi.tipoAnalisi = RisultatiAnalisi.TipoAnalisi;
-    MetodoVerifica.metodo = 2;
+    risultati_prova::AnalisiDiProva(int(tipi.size()), fasi);
     Combinazioni.assign(tipi.size(), cCOMBINAZIONE());
-    Relazione.Combinazioni.Clear();
     for (std::size_t k = 0; k < tipi.size(); ++k) {
       Combinazioni[k].tipo = tipi[k];
       ris.Passo(ris.AggiungiPasso(tipi[k])).AltezzaScavo = 6.0;
       ris.Passo(std::int32_t(k)).Fase = std::int32_t(k);
-      Relazione.Combinazioni.Add(1);
     }
   }
 };

@@ -33,18 +33,22 @@ using Celle = std::vector<std::string>;
 struct Passi {
   RisultatiDiProva ris;
   Passi(int passi, bool fasi, std::int32_t tipo = 1) {
-    Lavoro.normativa = NORMATIVA_NTC2018;
-    Lavoro.nFasi = fasi ? passi : 0;
-    RisultatiAnalisi.TipoAnalisi = fasi ? ANALISI_FASI : ANALISI_COMBINAZIONI;
-    OpzioniAnalisi.tipoAnalisi = RisultatiAnalisi.TipoAnalisi;
-    MetodoVerifica.metodo = 2;
-    Relazione.Combinazioni.Clear();
-    for (int k = 0; k < passi; ++k) {
-      ris.AggiungiPasso(tipo);
-      Relazione.Combinazioni.Add(1);
-    }
+    risultati_prova::AnalisiDiProva(passi, fasi);
+    for (int k = 0; k < passi; ++k) ris.AggiungiPasso(tipo);
   }
 };
+
+// Phase operations of kind `tipo` naming elements 0 to `elementi` - 1, in
+// place of any others.
+void OperazioniSu(std::int32_t tipo, int elementi) {
+  OperazioniFase.clear();
+  for (int k = 0; k < elementi; ++k) {
+    REC_FASE f;
+    f.tipo = tipo;
+    f.elemento = k;
+    OperazioniFase.push_back(f);
+  }
+}
 
 // ---- Constraints
 
@@ -65,13 +69,7 @@ TEST(ReazioniVincoli, APhaseWithoutActiveConstraintsSaysSoAndFreeDirectionsShowD
   Passi passi(2, true);
   DueVincoli({{{-500, 0, 0.1, 0}, {-800, 0, 0.2, 1}}, {{0, 30, 0.3, 0}, {0, -40, 0.4, 1}}});
   // Both constraints are named by some phase operation.
-  OperazioniFase.clear();
-  for (int k = 0; k < 2; ++k) {
-    REC_FASE f;
-    f.tipo = FASE_VINCOLO;
-    f.elemento = k;
-    OperazioniFase.push_back(f);
-  }
+  OperazioniSu(FASE_VINCOLO, 2);
   const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviReazioniVincoli(0); }, false);
   EXPECT_EQ(Corpo(rtf), (std::vector<Celle>{{"1", "-800", "--", "0.20000"}, {"2", "--", "40", "0.40000"}}));
   const std::string testo = Piano(rtf);
@@ -161,13 +159,7 @@ TEST(RisultatiTiranti, StressOverTheAreaAndTheSmallestResistanceOverTheForceWith
   RisTiranti[2].tiro.Add(0);
   RisTiranti[2].tiro.Add(n);
   TirantiDiProva::Passo(0, 2, 500, 300, 2000, 2500);
-  OperazioniFase.clear();
-  for (int k = 0; k < 3; ++k) {
-    REC_FASE f;
-    f.tipo = FASE_TIRANTE;
-    f.elemento = k;
-    OperazioniFase.push_back(f);
-  }
+  OperazioniSu(FASE_TIRANTE, 3);
   const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviRisultatiTiranti(); }, false);
   const auto righe = Corpo(rtf);
   // Phase 2: rows 1 to 3; phase 3: rows 1 and 2, row 3's pull list stops short.
@@ -273,13 +265,7 @@ TEST(RisultatiPuntoni, StressAndFactorWithTheDesignStressPassingAndNoForceGiving
   FilePuntoni[1].Sforzo[1] = 0;
   FilePuntoni[2].Sforzo[1] = -2500;
   FilePuntoni[2].Spostamento[1] = 0.125;
-  OperazioniFase.clear();
-  for (int k = 0; k < 3; ++k) {
-    REC_FASE f;
-    f.tipo = FASE_PUNTONE;
-    f.elemento = k;
-    OperazioniFase.push_back(f);
-  }
+  OperazioniSu(FASE_PUNTONE, 3);
   const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviRisultatiPuntoni(); }, false);
   const auto righe = Corpo(rtf);
   ASSERT_EQ(righe.size(), 3u);
