@@ -1,6 +1,7 @@
 #include "results/FinestraPasso.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "foundation/Zu_help.h"
@@ -19,6 +20,23 @@ PassoGrafica* GraficaAperta() {
 
 TFinestraPasso::TFinestraPasso(QWidget* owner, FormSpec form, ModoPasso modo)
     : TZUForm(owner, std::move(form)), modo_(modo) {}
+
+void TFinestraPasso::CostruisciCorpo(const std::function<void(QWidget*, QVBoxLayout*)>& riempi,
+                                     bool contatoreAttivo) {
+  Build({{.name = "Corpo",
+          .kind = kCustomRow,
+          .make =
+              [&](QWidget* parent) {
+                auto* corpo = new QWidget(parent);
+                auto* colonna = new QVBoxLayout(corpo);
+                colonna->setContentsMargins(0, 0, 0, 0);
+                riempi(corpo, colonna);
+                return corpo;
+              }},
+         {.name = "Barra", .kind = kCustomRow, .make = [this, contatoreAttivo](QWidget* parent) {
+            return CreaBarra(parent, contatoreAttivo);
+          }}});
+}
 
 QWidget* TFinestraPasso::CreaBarra(QWidget* parent, bool contatoreAttivo) {
   auto* w = new QWidget(parent);

@@ -20,8 +20,7 @@
 //
 //   class TfrmResIdr : public TFinestraPasso {
 //     TfrmResIdr(QWidget* owner) : TFinestraPasso(owner, Spec(), ModoPasso::Autonoma) {
-//       Build({{.name = "Corpo", .kind = kCustomRow, .make = ...},
-//              {.name = "Barra", .kind = kCustomRow, .make = [this](QWidget* p) { return CreaBarra(p); }}});
+//       CostruisciCorpo([&](QWidget* corpo, QVBoxLayout* colonna) { ... });
 //       MostraPasso(0);
 //     }
 //     void Aggiorna() override;   // the values of step Passo
@@ -29,12 +28,14 @@
 
 #include <QPushButton>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "controls/Zu_form.h"
 
 class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 
 enum class ModoPasso { SegueGrafica, PrimaSeStessa, Autonoma };
 
@@ -64,6 +65,10 @@ class TFinestraPasso : public TZUForm {
   // counter does nothing when clicked.
   QWidget* CreaBarra(QWidget* parent, bool contatoreAttivo = true);
   QHBoxLayout* barra = nullptr;
+  // Builds the window as a column that `riempi` fills (row "Corpo", no
+  // margins) above the bottom bar (row "Barra", CreaBarra).
+  void CostruisciCorpo(const std::function<void(QWidget* corpo, QVBoxLayout* colonna)>& riempi,
+                       bool contatoreAttivo = true);
   // A "Help" button ("Button1") on the bar that opens the help at `contesto`.
   void AggiungiHelp(int contesto);
 

@@ -44,42 +44,35 @@ TRisultatiParatia::TRisultatiParatia(QWidget* owner, FormSpec form, bool verific
                                      TColor coloreSeconda, const std::vector<TestiRiga>& seconda,
                                      const std::string& doppia, int help)
     : TFinestraPasso(owner, std::move(form), ModoPasso::SegueGrafica), verifica_(verifica) {
-  Build({{.name = "Corpo",
-          .kind = kCustomRow,
-          .make =
-              [&](QWidget* parent) {
-                auto* corpo = new QWidget(parent);
-                auto* v = new QVBoxLayout(corpo);
-                v->setContentsMargins(0, 0, 0, 0);
-                Panel5 = new QLabel(corpo);
-                Panel5->setObjectName(QStringLiteral("Panel5"));
-                Panel5->setAlignment(Qt::AlignCenter);
-                Panel5->setMinimumHeight(24);
-                ColoraSfondo(Panel5, kGialloPallido);
-                ColoraTesto(Panel5, kMarrone);
-                QFont f = Panel5->font();
-                f.setBold(true);
-                Panel5->setFont(f);
-                v->addWidget(Panel5);
-                forze = new PannelloValori(corpo, QStringLiteral("PannelloForze"), coloreForze);
-                const std::string y = DidascaliaQuota();
-                for (const TestiRiga& r : RigheForze()) {
-                  if (!verifica && r.nome == "Puntoni") continue;
-                  forze->Riga(r.nome, ConUnita(T(r), FORZA1), true);
-                  ImpostaTesto(forze->Etichetta("lbl2", r.nome), y);
-                }
-                forze->MostraRiga("Vincoli", verifica);
-                v->addWidget(forze);
-                profondita = new PannelloValori(corpo, QStringLiteral("PannelloProfondita"), coloreSeconda);
-                for (const TestiRiga& r : seconda) profondita->Riga(r.nome, T(r), r.nome == doppia);
-                v->addWidget(profondita);
-                stabilita = new PannelloValori(corpo, QStringLiteral("PannelloStabilita"), kGialloPallido);
-                stabilita->Riga("Stabilita",
-                                English() ? "Safety factor stability " : "Coeff. sicurezza stabilità globale");
-                v->addWidget(stabilita);
-                return corpo;
-              }},
-         {.name = "Barra", .kind = kCustomRow, .make = [this](QWidget* parent) { return CreaBarra(parent); }}});
+  CostruisciCorpo(
+      [&](QWidget* corpo, QVBoxLayout* colonna) {
+        Panel5 = new QLabel(corpo);
+        Panel5->setObjectName(QStringLiteral("Panel5"));
+        Panel5->setAlignment(Qt::AlignCenter);
+        Panel5->setMinimumHeight(24);
+        ColoraSfondo(Panel5, kGialloPallido);
+        ColoraTesto(Panel5, kMarrone);
+        QFont f = Panel5->font();
+        f.setBold(true);
+        Panel5->setFont(f);
+        colonna->addWidget(Panel5);
+        forze = new PannelloValori(corpo, QStringLiteral("PannelloForze"), coloreForze);
+        const std::string y = DidascaliaQuota();
+        for (const TestiRiga& r : RigheForze()) {
+          if (!verifica && r.nome == "Puntoni") continue;
+          forze->Riga(r.nome, ConUnita(T(r), FORZA1), true);
+          ImpostaTesto(forze->Etichetta("lbl2", r.nome), y);
+        }
+        forze->MostraRiga("Vincoli", verifica);
+        colonna->addWidget(forze);
+        profondita = new PannelloValori(corpo, QStringLiteral("PannelloProfondita"), coloreSeconda);
+        for (const TestiRiga& r : seconda) profondita->Riga(r.nome, T(r), r.nome == doppia);
+        colonna->addWidget(profondita);
+        stabilita = new PannelloValori(corpo, QStringLiteral("PannelloStabilita"), kGialloPallido);
+        stabilita->Riga("Stabilita",
+                        English() ? "Safety factor stability " : "Coeff. sicurezza stabilità globale");
+        colonna->addWidget(stabilita);
+      });
   AggiungiHelp(help);
 }
 

@@ -53,37 +53,31 @@ MomentiParziali Momenti(const CORPO_RIGIDO& c, cPoint2D acqua, double L) {
 TfrmDettagliSpinta::TfrmDettagliSpinta(QWidget* owner)
     : TFinestraPasso(owner, SpecDettagliSpinta(), ModoPasso::Autonoma) {
   const bool en = English();
-  Build({{.name = "Corpo",
-          .kind = kCustomRow,
-          .make =
-              [&](QWidget* parent) {
-                auto* corpo = new QWidget(parent);
-                auto* v = new QVBoxLayout(corpo);
-                v->setContentsMargins(0, 0, 0, 0);
-                complessivi = new PannelloValori(
-                    corpo, QStringLiteral("GroupBox1"), kSfondoComplessivi,
-                    en ? "Global result (pressure+anchor+constraint+prop+load)"
-                       : "  Risultati complessivi (spinte e resistenze terreno + contributo di tiranti, puntoni, "
-                         "vincoli, carichi)  ");
-                complessivi->Riga("FsRibaltamento", en ? "Overturning safety coefficient" : "Fattore sicurezza ribaltamento");
-                complessivi->Riga("FsScorrimento", en ? "Sliding safety coefficient" : "Fattore sicurezza scorrimento");
-                complessivi->Riga("Mr", en ? "Overturning moment" : "Momento ribaltante");
-                complessivi->Riga("Ms", en ? "Stabilizing moment" : "Momento stabilizzante");
-                v->addWidget(complessivi);
-                parziali = new PannelloValori(corpo, QStringLiteral("GroupBox2"), kSfondoParziali,
-                                              en ? "Partial result (pressure)"
-                                                 : "  Risultati parziali (spinte e resistenze terreno, spinta falda)  ");
-                parziali->Riga("FsRibaltamentoP", "Fattore sicurezza ribaltamento");
-                parziali->Riga("FsScorrimentoP", "Fattore sicurezza scorrimento");
-                parziali->Riga("Sa", "Risultante spinta attiva da monte", true);
-                parziali->Riga("Sp", "Risultante resistenza passiva da  valle", true);
-                parziali->Riga("W", "Spinta falda", true);
-                parziali->Riga("MrP", "Momento ribaltante");
-                parziali->Riga("MsP", "Momento stabilizzante");
-                v->addWidget(parziali);
-                return corpo;
-              }},
-         {.name = "Barra", .kind = kCustomRow, .make = [this](QWidget* parent) { return CreaBarra(parent, false); }}});
+  CostruisciCorpo(
+      [&](QWidget* corpo, QVBoxLayout* colonna) {
+        complessivi = new PannelloValori(
+            corpo, QStringLiteral("GroupBox1"), kSfondoComplessivi,
+            en ? "Global result (pressure+anchor+constraint+prop+load)"
+               : "  Risultati complessivi (spinte e resistenze terreno + contributo di tiranti, puntoni, "
+                 "vincoli, carichi)  ");
+        complessivi->Riga("FsRibaltamento", en ? "Overturning safety coefficient" : "Fattore sicurezza ribaltamento");
+        complessivi->Riga("FsScorrimento", en ? "Sliding safety coefficient" : "Fattore sicurezza scorrimento");
+        complessivi->Riga("Mr", en ? "Overturning moment" : "Momento ribaltante");
+        complessivi->Riga("Ms", en ? "Stabilizing moment" : "Momento stabilizzante");
+        colonna->addWidget(complessivi);
+        parziali = new PannelloValori(corpo, QStringLiteral("GroupBox2"), kSfondoParziali,
+                                      en ? "Partial result (pressure)"
+                                         : "  Risultati parziali (spinte e resistenze terreno, spinta falda)  ");
+        parziali->Riga("FsRibaltamentoP", "Fattore sicurezza ribaltamento");
+        parziali->Riga("FsScorrimentoP", "Fattore sicurezza scorrimento");
+        parziali->Riga("Sa", "Risultante spinta attiva da monte", true);
+        parziali->Riga("Sp", "Risultante resistenza passiva da  valle", true);
+        parziali->Riga("W", "Spinta falda", true);
+        parziali->Riga("MrP", "Momento ribaltante");
+        parziali->Riga("MsP", "Momento stabilizzante");
+        colonna->addWidget(parziali);
+      },
+      false);
   MostraPasso(0);
   frmDettagliSpinta.Set(this);
 }

@@ -47,33 +47,27 @@ double FaldaMonte(const PASSO_ANALISI& p) {
 
 TfrmResIdr::TfrmResIdr(QWidget* owner) : TFinestraPasso(owner, SpecIdraulica(), ModoPasso::Autonoma) {
   const bool ntc = Lavoro.normativa >= NORMATIVA_NTC2008;
-  Build({{.name = "Corpo",
-          .kind = kCustomRow,
-          .make =
-              [&](QWidget* parent) {
-                auto* corpo = new QWidget(parent);
-                auto* v = new QVBoxLayout(corpo);
-                v->setContentsMargins(0, 0, 0, 0);
-                sifonamento = new PannelloValori(corpo, QStringLiteral("GroupBox1"), kCianoChiaro,
-                                                 ntc ? " Verifica sifonamento (HYD) " : " Verifica sifonamento ");
-                const char* testi1[] = {"Perdita di carico", "Lunghezza filtrazione", "Peso di galleggiamento medio",
-                                        "Gradiente idraulico critico (ic)", "Gradiente idraulico di efflusso (ie)",
-                                        "Coefficiente di sicurezza a sifonamento (ic/ie)"};
-                for (int i = 0; i < 6; ++i) sifonamento->Riga(kRigheSifonamento[i], testi1[i]);
-                sifonamento->Grassetto("FsS");
-                v->addWidget(sifonamento);
-                sollevamento = new PannelloValori(corpo, QStringLiteral("GroupBox2"), kVerdePallido,
-                                                  ntc ? " Verifica sollevamento fondo scavo (UPL) "
-                                                      : " Verifica sollevamento fondo scavo ");
-                const char* testi2[] = {"Perdita di carico", "Lunghezza filtrazione", "Gradiente idraulico di efflusso",
-                                        "Infissione", "Pressione totale al piede", "Pressione idrodinamica al  piede",
-                                        "Coeff. sicurezza sollevamento fondo scavo"};
-                for (int i = 0; i < 7; ++i) sollevamento->Riga(kRigheSollevamento[i], testi2[i]);
-                sollevamento->Grassetto("FsU");
-                v->addWidget(sollevamento);
-                return corpo;
-              }},
-         {.name = "Barra", .kind = kCustomRow, .make = [this](QWidget* parent) { return CreaBarra(parent, false); }}});
+  CostruisciCorpo(
+      [&](QWidget* corpo, QVBoxLayout* colonna) {
+        sifonamento = new PannelloValori(corpo, QStringLiteral("GroupBox1"), kCianoChiaro,
+                                         ntc ? " Verifica sifonamento (HYD) " : " Verifica sifonamento ");
+        const char* testi1[] = {"Perdita di carico", "Lunghezza filtrazione", "Peso di galleggiamento medio",
+                                "Gradiente idraulico critico (ic)", "Gradiente idraulico di efflusso (ie)",
+                                "Coefficiente di sicurezza a sifonamento (ic/ie)"};
+        for (int i = 0; i < 6; ++i) sifonamento->Riga(kRigheSifonamento[i], testi1[i]);
+        sifonamento->Grassetto("FsS");
+        colonna->addWidget(sifonamento);
+        sollevamento = new PannelloValori(corpo, QStringLiteral("GroupBox2"), kVerdePallido,
+                                          ntc ? " Verifica sollevamento fondo scavo (UPL) "
+                                              : " Verifica sollevamento fondo scavo ");
+        const char* testi2[] = {"Perdita di carico", "Lunghezza filtrazione", "Gradiente idraulico di efflusso",
+                                "Infissione", "Pressione totale al piede", "Pressione idrodinamica al  piede",
+                                "Coeff. sicurezza sollevamento fondo scavo"};
+        for (int i = 0; i < 7; ++i) sollevamento->Riga(kRigheSollevamento[i], testi2[i]);
+        sollevamento->Grassetto("FsU");
+        colonna->addWidget(sollevamento);
+      },
+      false);
   AggiungiHelp(606);
   MostraPasso(0);
   frmResIdr.Set(this);

@@ -20,18 +20,6 @@ TSingleWindow<TfrmRisVerSez> frmRisVerSez;
 
 namespace {
 
-FormSpec SpecRisVerSez() {
-  return {.name = "frmRisVerSez",
-          .caption = {"Risultati verifiche sezioni paratia", "Results reinforcement verification"},
-          .kind = kDataWindow,
-          .pages = {{"TabSheet1", {"Flessione", "Bending"}},
-                    {"TabSheet2", {"Taglio", "Shear"}},
-                    {"TabSheet3", {"Taglio 96", "Shear 96"}},
-                    {"TabSheet4", {"Tensioni flessione", "Stress"}}},
-          .size = QSize(720, 480),
-          .flags = Qt::Tool | Qt::WindowStaysOnTopHint};
-}
-
 enum Limite { kSenzaLimite, kLimiteCls, kLimiteTau, kLimiteFerro };
 
 // One stress column from the sixth on: header, value and the limit it is
@@ -73,17 +61,15 @@ bool TensioneNascosta(int c) {
   return false;
 }
 
-ColonnaRisultato NrVerifica() { return {"N°", "", TINT, UDIM, 2, taCenter, 40}; }
-ColonnaRisultato Col(const std::string& h, TipoUnita u, int d, int larghezza, std::string hint = {}) {
-  return {h, std::move(hint), TSTRING, u, d, taRightJustify, larghezza};
-}
-
 bool CementoArmato() { return Tipologia.IsCementoArmato() != 0; }
 
 }  // namespace
 
 TfrmRisVerSez::TfrmRisVerSez(QWidget* owner, std::int32_t passo, std::int32_t inviluppo, DisegnaArmature* armature)
-    : TVerificheSezioni(owner, SpecRisVerSez(), 0, armature) {
+    : TVerificheSezioni(
+          owner,
+          Forma("frmRisVerSez", {"Risultati verifiche sezioni paratia", "Results reinforcement verification"}, 480), 0,
+          armature) {
   Interasse = Tipologia.GetInterasseEffettivo();
   ImpostaGriglie();
   griglie[kFlessione]->OnRowChanged = [this](QObject*, int, int r) { ZUGrid1RowChanged(r); };
@@ -143,7 +129,6 @@ void TfrmRisVerSez::ImpostaRighe() {
 }
 
 std::string TfrmRisVerSez::Didascalia() const {
-  if (Passo < 0) return std::string("Inviluppo") + (Inviluppo == kInviluppoSLU ? " SLU" : " SLE");
   const PASSO_ANALISI* p = GetPasso(Passo);
   return std::string(PassiPerFasi() ? "Fase " : "Comb ") + std::to_string(Passo + 1) + " / " +
          std::to_string(NumeroPassi()) + " * " + (p ? p->GetTipoSigla() : std::string());
@@ -194,31 +179,30 @@ void TfrmRisVerSez::btSuccClick() {
 }
 
 void TfrmRisVerSez::Cella(int scheda, int c, int r, QVariant& v) {
-  if (c == 1) {
-    v = r;
-    return;
-  }
-  griglie[std::size_t(scheda)]->SetColorFont(c, clBlack);
+  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
   if (c == 2) {
-    const SOLLECITAZIONI_NODO* s = Riga(r - 1 + PrimoNodo()).sollecitazioni;
+    const SOLLECITAZIONI_NODO* s = riga.sollecitazioni;
     v = ::Cella(s ? &s->Y : nullptr, LUNG1, 2);
     return;
   }
   switch (scheda) {
-    case kFlessione: Flessione(c, r, v); return;
-    case kTaglio: Taglio(c, r, v); return;
-    case kTaglio96: Taglio96(c, r, v); return;
-    default: Tensioni(c, r, v); return;
+    case kFlessione: Flessione(c, riga, v); return;
+    case kTaglio: Taglio(c, riga, v); return;
+    case kTaglio96: Taglio96(c, riga, v); return;
+    default: Tensioni(c, riga, v); return;
   }
 }
 
-void TfrmRisVerSez::Flessione(int c, int r, QVariant& v) {
-  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
-  const SOLLECITAZIONI_NODO* s = riga.sollecitazioni;
-  const double n = s ? s->N * Interasse : 0, m = s ? s->M * Interasse : 0;
+QVariant TfrmRisVerSez::Risultante(const SOLLECITAZIONI_NODO* s, double SOLLECITAZIONI_NODO::*campo, TipoUnita u,
+                                   int d) const {
+  const double valore = s ? s->*campo * Interasse : 0;
+  return ::Cella(s ? &valore : nullptr, u, d);
+}
+
+void TfrmRisVerSez::Flessione(int c, const RigaVerifica& riga, QVariant& v) {
   switch (c) {
-    case 3: v = ::Cella(s ? &n : nullptr, FORZA1, 0); return;
-    case 4: v = ::Cella(s ? &m : nullptr, MOMENTO, 0); return;
+    case 3: v = Risultante(riga.sollecitazioni, &SOLLECITAZIONI_NODO::N, FORZA1, 0); return;
+    case 4: v = Risultante(riga.sollecitazioni, &SOLLECITAZIONI_NODO::M, MOMENTO, 0); return;
     case 5: v = CellaVerifica(riga.verifica, &V::Nu, FORZA1, 0); return;
     case 6: v = CellaVerifica(riga.verifica, &V::Mu, MOMENTO, 0); return;
     default:
@@ -226,17 +210,13 @@ void TfrmRisVerSez::Flessione(int c, int r, QVariant& v) {
         v = ::Cella(kNonApplicabile);
         return;
       }
-      if (riga.verifica && FsFallito(riga.verifica->FsFlessione))
-        griglie[kFlessione]->SetColorFont(c, kRossoFallito);
-      v = CellaVerifica(riga.verifica, &V::FsFlessione, UDIM, 2);
+      v = CellaFs(kFlessione, c, riga.verifica, &V::FsFlessione);
   }
 }
 
-void TfrmRisVerSez::Taglio(int c, int r, QVariant& v) {
-  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
+void TfrmRisVerSez::Taglio(int c, const RigaVerifica& riga, QVariant& v) {
   if (c == 3) {
-    const double t = riga.sollecitazioni ? riga.sollecitazioni->T * Interasse : 0;
-    v = ::Cella(riga.sollecitazioni ? &t : nullptr, FORZA1, 0);
+    v = Risultante(riga.sollecitazioni, &SOLLECITAZIONI_NODO::T, FORZA1, 0);
     return;
   }
   if (PassoEsercizio()) {
@@ -252,43 +232,28 @@ void TfrmRisVerSez::Taglio(int c, int r, QVariant& v) {
     case 4: v = CellaVerifica(x, &V::VRcd, FORZA1, 2); return;
     case 5: v = CellaVerifica(x, &V::VRsd, FORZA1, 2); return;
     case 6: v = CellaVerifica(x, &V::VRd, FORZA1, 2); return;
-    case 7:
-      if (x && FsFallito(x->FsTaglio)) griglie[kTaglio]->SetColorFont(c, kRossoFallito);
-      v = CellaVerifica(x, &V::FsTaglio, UDIM, 2);
-      return;
+    case 7: v = CellaFs(kTaglio, c, x, &V::FsTaglio); return;
     default: v = CellaVerifica(x, &V::CotTheta, UDIM, 2); return;
   }
 }
 
-void TfrmRisVerSez::Taglio96(int c, int r, QVariant& v) {
-  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
+void TfrmRisVerSez::Taglio96(int c, const RigaVerifica& riga, QVariant& v) {
   const VERIFICA_SEZIONE* x = riga.verifica;
   if (c == 3) {
-    const double t = riga.sollecitazioni ? riga.sollecitazioni->T * Interasse : 0;
-    v = ::Cella(riga.sollecitazioni ? &t : nullptr, FORZA1, 0);
+    v = Risultante(riga.sollecitazioni, &SOLLECITAZIONI_NODO::T, FORZA1, 0);
     return;
   }
   if (!CementoArmato()) {
     v = c == 4 ? CellaVerifica(x, &V::VRd, FORZA1, 0) : CellaVerifica(x, &V::FsTaglio, UDIM, 2);
     return;
   }
-  switch (c) {
-    case 4: v = CellaVerifica(x, &V::Vcd, FORZA1, 0); return;
-    case 5: v = CellaVerifica(x, &V::Vwd, FORZA1, 0); return;
-    case 6: v = CellaVerifica(x, &V::VRd, FORZA1, 0); return;
-    default:
-      if (x && FsFallito(x->FsTaglio)) griglie[kTaglio96]->SetColorFont(c, kRossoFallito);
-      v = CellaVerifica(x, &V::FsTaglio, UDIM, 2);
-      return;
-  }
+  v = CellaTaglio96(c, x);
 }
 
-void TfrmRisVerSez::Tensioni(int c, int r, QVariant& v) {
-  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
-  const SOLLECITAZIONI_NODO* s = riga.sollecitazioni;
+void TfrmRisVerSez::Tensioni(int c, const RigaVerifica& riga, QVariant& v) {
   if (c <= 5) {
-    const double valore = !s ? 0 : c == 3 ? s->M * Interasse : c == 4 ? s->N * Interasse : s->T * Interasse;
-    v = ::Cella(s ? &valore : nullptr, c == 3 ? MOMENTO : FORZA1, 2);
+    using S = SOLLECITAZIONI_NODO;
+    v = Risultante(riga.sollecitazioni, c == 3 ? &S::M : c == 4 ? &S::N : &S::T, c == 3 ? MOMENTO : FORZA1, 2);
     return;
   }
   const std::vector<ColonnaTensione>& colonne = ColonneTensioni();

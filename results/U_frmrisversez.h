@@ -34,10 +34,13 @@ class TfrmRisVerSez : public TVerificheSezioni {
 
  private:
   void ImpostaGriglie();
-  void Flessione(int c, int r, QVariant& v);
-  void Taglio(int c, int r, QVariant& v);
-  void Taglio96(int c, int r, QVariant& v);
-  void Tensioni(int c, int r, QVariant& v);
+  void Flessione(int c, const RigaVerifica& riga, QVariant& v);
+  void Taglio(int c, const RigaVerifica& riga, QVariant& v);
+  void Taglio96(int c, const RigaVerifica& riga, QVariant& v);
+  void Tensioni(int c, const RigaVerifica& riga, QVariant& v);
+  // A stress resultant of the row for one element (times Interasse);
+  // kNonApplicabile without the record.
+  QVariant Risultante(const SOLLECITAZIONI_NODO* s, double SOLLECITAZIONI_NODO::*campo, TipoUnita u, int d) const;
   // Whether the shown check kind and materials give the fcd remark.
   bool MostraFcd() const;
 };

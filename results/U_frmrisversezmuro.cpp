@@ -12,32 +12,15 @@
 
 TSingleWindow<TfrmRisVerSezMuro> frmRisVerSezMuro;
 
-namespace {
-
 using V = VERIFICA_SEZIONE;
-
-FormSpec SpecRisVerSezMuro() {
-  return {.name = "frmRisVerSezMuro",
-          .caption = {"Risultati verifiche sezioni muro", "Results reinforcement verification wall"},
-          .kind = kDataWindow,
-          .pages = {{"TabSheet1", {"Flessione", "Bending"}},
-                    {"TabSheet2", {"Taglio", "Shear"}},
-                    {"TabSheet3", {"Taglio 96", "Shear 96"}},
-                    {"TabSheet4", {"Tensioni flessione", "Stress"}}},
-          .size = QSize(720, 420),
-          .flags = Qt::Tool | Qt::WindowStaysOnTopHint};
-}
-
-ColonnaRisultato NrMuro() { return {"N°", "", TINT, UDIM, 2, taCenter, 40}; }
-ColonnaRisultato ColMuro(const char* h, TipoUnita u, int d, int larghezza) {
-  return {h, "", TSTRING, u, d, taRightJustify, larghezza};
-}
-
-}  // namespace
 
 TfrmRisVerSezMuro::TfrmRisVerSezMuro(QWidget* owner, std::int32_t passo, std::int32_t inviluppo,
                                      DisegnaArmature* armature)
-    : TVerificheSezioni(owner, SpecRisVerSezMuro(), 1, armature), Quote(GetNodiMuro()) {
+    : TVerificheSezioni(owner,
+                        Forma("frmRisVerSezMuro",
+                              {"Risultati verifiche sezioni muro", "Results reinforcement verification wall"}, 420),
+                        1, armature),
+      Quote(GetNodiMuro()) {
   ImpostaGriglie();
   for (ZUGrid* g : griglie) g->SetDataRowCount(int(Quote.size()));
   SetPasso(passo, inviluppo);
@@ -45,25 +28,24 @@ TfrmRisVerSezMuro::TfrmRisVerSezMuro(QWidget* owner, std::int32_t passo, std::in
 
 void TfrmRisVerSezMuro::ImpostaGriglie() {
   DefinisciColonne(*griglie[kFlessione], *this,
-                   {NrMuro(), ColMuro("y ", LUNG1, 2, 50), ColMuro("N ", FORZA1, 0, 65), ColMuro("M ", MOMENTO, 0, 65),
-                    ColMuro("Nu ", FORZA1, 0, 65), ColMuro("Mu ", MOMENTO, 0, 65), ColMuro("Fs", UDIM, 2, 65),
-                    ColMuro("afi", AREA, 2, 65), ColMuro("afs ", AREA, 2, 65)});
+                   {NrVerifica(), Col("y ", LUNG1, 2, 50), Col("N ", FORZA1, 0, 65), Col("M ", MOMENTO, 0, 65),
+                    Col("Nu ", FORZA1, 0, 65), Col("Mu ", MOMENTO, 0, 65), Col("Fs", UDIM, 2, 65),
+                    Col("afi", AREA, 2, 65), Col("afs ", AREA, 2, 65)});
   DefinisciColonne(*griglie[kTaglio], *this,
-                   {NrMuro(), ColMuro("Y ", LUNG1, 2, 80), ColMuro("T", FORZA1, 0, 80), ColMuro("VRcd ", FORZA1, 0, 80),
-                    ColMuro("VRsd ", FORZA1, 0, 80), ColMuro("VRd ", FORZA1, 0, 80), ColMuro("Fs", UDIM, 2, 80),
-                    ColMuro("ctg(theta)", UDIM, 2, 60)});
+                   {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T", FORZA1, 0, 80), Col("VRcd ", FORZA1, 0, 80),
+                    Col("VRsd ", FORZA1, 0, 80), Col("VRd ", FORZA1, 0, 80), Col("Fs", UDIM, 2, 80),
+                    Col("ctg(theta)", UDIM, 2, 60)});
   DefinisciColonne(*griglie[kTaglio96], *this,
-                   {NrMuro(), ColMuro("Y ", LUNG1, 2, 80), ColMuro("T ", FORZA1, 0, 80), ColMuro("Vcd ", FORZA1, 0, 80),
-                    ColMuro("Vwd ", FORZA1, 0, 80), ColMuro("Vrd ", FORZA1, 0, 80), ColMuro("Fs ", UDIM, 2, 80)});
+                   {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T ", FORZA1, 0, 80), Col("Vcd ", FORZA1, 0, 80),
+                    Col("Vwd ", FORZA1, 0, 80), Col("Vrd ", FORZA1, 0, 80), Col("Fs ", UDIM, 2, 80)});
   DefinisciColonne(*griglie[kTensioni], *this,
-                   {NrMuro(), ColMuro("Y ", LUNG1, 2, 50), ColMuro("sc ", PRESS1, 2, 75), ColMuro("sfs ", PRESS1, 2, 75),
-                    ColMuro("sfi ", PRESS1, 2, 75), ColMuro("tc ", PRESS1, 2, 75), ColMuro("afi ", AREA, 2, 75),
-                    ColMuro("afs ", AREA, 2, 75)});
+                   {NrVerifica(), Col("Y ", LUNG1, 2, 50), Col("sc ", PRESS1, 2, 75), Col("sfs ", PRESS1, 2, 75),
+                    Col("sfi ", PRESS1, 2, 75), Col("tc ", PRESS1, 2, 75), Col("afi ", AREA, 2, 75),
+                    Col("afs ", AREA, 2, 75)});
   StileVerifiche();
 }
 
 std::string TfrmRisVerSezMuro::Didascalia() const {
-  if (Passo < 0) return std::string("Inviluppo") + (Inviluppo == kInviluppoSLU ? " SLU" : " SLE");
   const PASSO_ANALISI* p = GetPasso(Passo);
   return p ? p->GetNome(Passo) : std::string(kNonApplicabile);
 }
@@ -89,11 +71,6 @@ void TfrmRisVerSezMuro::btSuccClick() {
 }
 
 void TfrmRisVerSezMuro::Cella(int scheda, int c, int r, QVariant& v) {
-  if (c == 1) {
-    v = r;
-    return;
-  }
-  griglie[std::size_t(scheda)]->SetColorFont(c, clBlack);
   if (c == 2) {
     v = ::Cella(Elemento(Quote, r - 1), LUNG1, 2);
     return;
@@ -115,14 +92,7 @@ void TfrmRisVerSezMuro::Flessione(int c, const RigaVerifica& riga, QVariant& v) 
     case 4: v = ::Cella(s ? &s->M : nullptr, MOMENTO, 0); return;
     case 5: v = CellaVerifica(x, &V::Nu, FORZA1, 0); return;
     case 6: v = CellaVerifica(x, &V::Mu, MOMENTO, 0); return;
-    case 7:
-      if (PassoEsercizio()) {
-        v = ::Cella(kNonApplicabile);
-        return;
-      }
-      if (x && FsFallito(x->FsFlessione)) griglie[kFlessione]->SetColorFont(c, kRossoFallito);
-      v = CellaVerifica(x, &V::FsFlessione, UDIM, 2);
-      return;
+    case 7: v = PassoEsercizio() ? ::Cella(kNonApplicabile) : CellaFs(kFlessione, c, x, &V::FsFlessione); return;
     case 8: v = CellaVerifica(x, &V::AreaFaccia2, AREA, 2); return;
     default: v = CellaVerifica(x, &V::AreaFaccia1, AREA, 2); return;
   }
@@ -142,10 +112,7 @@ void TfrmRisVerSezMuro::Taglio(int c, const RigaVerifica& riga, QVariant& v) {
     case 4: v = CellaVerifica(x, &V::VRcd, FORZA1, 2); return;
     case 5: v = CellaVerifica(x, &V::VRsd, FORZA1, 2); return;
     case 6: v = CellaVerifica(x, &V::riservato15, FORZA1, 2); return;
-    case 7:
-      if (x && FsFallito(x->FsTaglio)) griglie[kTaglio]->SetColorFont(c, kRossoFallito);
-      v = CellaVerifica(x, &V::FsTaglio, UDIM, 2);
-      return;
+    case 7: v = CellaFs(kTaglio, c, x, &V::FsTaglio); return;
     default:
       // The strut angle exists only where the stirrups carry shear.
       v = x && x->VRsd != 0 ? CellaVerifica(x, &V::CotTheta, UDIM, 2) : ::Cella(kNonApplicabile);
@@ -154,17 +121,8 @@ void TfrmRisVerSezMuro::Taglio(int c, const RigaVerifica& riga, QVariant& v) {
 }
 
 void TfrmRisVerSezMuro::Taglio96(int c, const RigaVerifica& riga, QVariant& v) {
-  const VERIFICA_SEZIONE* x = riga.verifica;
-  switch (c) {
-    case 3: v = ::Cella(riga.sollecitazioni ? &riga.sollecitazioni->T : nullptr, FORZA1, 0); return;
-    case 4: v = CellaVerifica(x, &V::Vcd, FORZA1, 0); return;
-    case 5: v = CellaVerifica(x, &V::Vwd, FORZA1, 0); return;
-    case 6: v = CellaVerifica(x, &V::VRd, FORZA1, 0); return;
-    default:
-      if (x && FsFallito(x->FsTaglio)) griglie[kTaglio96]->SetColorFont(c, kRossoFallito);
-      v = CellaVerifica(x, &V::FsTaglio, UDIM, 2);
-      return;
-  }
+  v = c == 3 ? ::Cella(riga.sollecitazioni ? &riga.sollecitazioni->T : nullptr, FORZA1, 0)
+             : CellaTaglio96(c, riga.verifica);
 }
 
 void TfrmRisVerSezMuro::Tensioni(int c, const RigaVerifica& riga, QVariant& v) {

@@ -31,13 +31,33 @@ QLabel* Etichetta(QWidget* parent, const char* nome, const std::string& testo = 
   return l;
 }
 
+// Fs below 1 fails.
+bool FsFallito(double fs) { return fs < 1.0; }
+
 }  // namespace
 
 QVariant CellaVerifica(const VERIFICA_SEZIONE* v, double VERIFICA_SEZIONE::*campo, TipoUnita unita, int decimali) {
   return Cella(v ? &(v->*campo) : nullptr, unita, decimali);
 }
 
-bool FsFallito(double fs) { return fs < 1.0; }
+
+FormSpec TVerificheSezioni::Forma(std::string nome, Texts didascalia, int altezza) {
+  return {.name = std::move(nome),
+          .caption = std::move(didascalia),
+          .kind = kDataWindow,
+          .pages = {{"TabSheet1", {"Flessione", "Bending"}},
+                    {"TabSheet2", {"Taglio", "Shear"}},
+                    {"TabSheet3", {"Taglio 96", "Shear 96"}},
+                    {"TabSheet4", {"Tensioni flessione", "Stress"}}},
+          .size = QSize(720, altezza),
+          .flags = Qt::Tool | Qt::WindowStaysOnTopHint};
+}
+
+ColonnaRisultato TVerificheSezioni::NrVerifica() { return {"N°", "", TINT, UDIM, 2, taCenter, 40}; }
+
+ColonnaRisultato TVerificheSezioni::Col(const std::string& h, TipoUnita u, int d, int larghezza, std::string hint) {
+  return {h, std::move(hint), TSTRING, u, d, taRightJustify, larghezza};
+}
 
 TVerificheSezioni::TVerificheSezioni(QWidget* owner, FormSpec forma, int muro, DisegnaArmature* armature)
     : TZUForm(owner, std::move(forma)), Armature(armature), muro_(muro) {
@@ -88,7 +108,14 @@ TVerificheSezioni::TVerificheSezioni(QWidget* owner, FormSpec forma, int muro, D
   const char* nomi[4] = {"ZUGrid1", "ZUGrid2", "ZUGrid7", "ZUGrid4"};
   for (int s = 0; s < 4; ++s) {
     ZUGrid* g = griglie[std::size_t(s)] = Grid(nomi[s]);
-    g->OnCellLoaded = [this, s](QObject*, int c, int r, QVariant& v) { Cella(s, c, r, v); };
+    g->OnCellLoaded = [this, g, s](QObject*, int c, int r, QVariant& v) {
+      if (c == 1) {
+        v = r;
+        return;
+      }
+      g->SetColorFont(c, clBlack);
+      Cella(s, c, r, v);
+    };
   }
   BarraInFondo(this, Control("Fondo"));
 }
@@ -126,7 +153,8 @@ void TVerificheSezioni::SetPasso(std::int32_t passo, std::int32_t inviluppo) {
     tipo_ = GetMaterialiCombinazione(Passo, &Materiali, muro_);
   for (ZUGrid* g : griglie) g->RefreshData();
   ImpostaSchede();
-  Panel2->setText(QString::fromStdString(Didascalia()));
+  const std::string nomeInviluppo = std::string("Inviluppo") + (Inviluppo == kInviluppoSLU ? " SLU" : " SLE");
+  Panel2->setText(QString::fromStdString(Passo < 0 ? nomeInviluppo : Didascalia()));
   ImpostaPannelli();
 }
 
@@ -146,6 +174,20 @@ void TVerificheSezioni::ImpostaSchede() {
 
 void TVerificheSezioni::StileVerifiche() {
   for (ZUGrid* g : griglie) g->SetFont("Arial", 8, 8, kMarrone, clBlack);
+}
+
+QVariant TVerificheSezioni::CellaFs(int scheda, int c, const VERIFICA_SEZIONE* x, double VERIFICA_SEZIONE::*fs) {
+  if (x && FsFallito(x->*fs)) griglie[std::size_t(scheda)]->SetColorFont(c, kRossoFallito);
+  return CellaVerifica(x, fs, UDIM, 2);
+}
+
+QVariant TVerificheSezioni::CellaTaglio96(int c, const VERIFICA_SEZIONE* x) {
+  switch (c) {
+    case 4: return CellaVerifica(x, &VERIFICA_SEZIONE::Vcd, FORZA1, 0);
+    case 5: return CellaVerifica(x, &VERIFICA_SEZIONE::Vwd, FORZA1, 0);
+    case 6: return CellaVerifica(x, &VERIFICA_SEZIONE::VRd, FORZA1, 0);
+    default: return CellaFs(kTaglio96, c, x, &VERIFICA_SEZIONE::FsTaglio);
+  }
 }
 
 void TVerificheSezioni::ScriviLimite(QLabel* l, double limite) {

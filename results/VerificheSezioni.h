@@ -22,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class ZUGrid;
+struct ColonnaRisultato;
 struct SOLLECITAZIONI_NODO;
 struct VERIFICA_SEZIONE;
 
@@ -71,15 +72,22 @@ class TVerificheSezioni : public TZUForm {
  protected:
   // `muro` 1 for the stem wall (its materials and tabs).
   TVerificheSezioni(QWidget* owner, FormSpec forma, int muro, DisegnaArmature* armature);
+  // The form of a check window: the four tabs, 720 wide, a tool window on top.
+  static FormSpec Forma(std::string nome, Texts didascalia, int altezza);
+  // The grids' columns: the row number, and a value of `d` decimals in `u`.
+  static ColonnaRisultato NrVerifica();
+  static ColonnaRisultato Col(const std::string& h, TipoUnita u, int d, int larghezza, std::string hint = {});
 
   // The records of the step or envelope at node `nodo` (the envelope row's
   // index for an envelope).
   RigaVerifica Riga(std::int32_t nodo) const;
   // Whether the shown step is a service step (never for an envelope).
   bool PassoEsercizio() const;
-  // The grids' cells: grid by tab, column and 1-based row.
+  // The grids' cells from column 2 (the row number is column 1): grid by
+  // tab, column and 1-based row, the font already black.
   virtual void Cella(int scheda, int c, int r, QVariant& v) = 0;
-  // Row counts for the shown step, labels and the caption.
+  // Row counts for the shown step, labels and the step's caption (an
+  // envelope's is "Inviluppo SLU" or "Inviluppo SLE").
   virtual void ImpostaRighe() = 0;
   virtual std::string Didascalia() const = 0;
   virtual void ImpostaPannelli() = 0;
@@ -87,6 +95,11 @@ class TVerificheSezioni : public TZUForm {
   virtual bool SchedaAmmessa(int /*scheda*/) const { return true; }
   // The check grids' fonts: Arial 8, headers bold maroon (after the columns).
   void StileVerifiche();
+  // A safety factor's cell, red below 1.
+  QVariant CellaFs(int scheda, int c, const VERIFICA_SEZIONE* x, double VERIFICA_SEZIONE::*fs);
+  // Columns 4 on of the 1996 shear tab of a concrete section: Vcd, Vwd, Vrd
+  // and the factor.
+  QVariant CellaTaglio96(int c, const VERIFICA_SEZIONE* x);
   // Fills a stress label: "= " + the limit in PRESS1 + " " + the unit.
   static void ScriviLimite(QLabel* l, double limite);
 
@@ -100,5 +113,3 @@ class TVerificheSezioni : public TZUForm {
 // A cell of a check value with two decimals; kNonApplicabile when the
 // record is missing.
 QVariant CellaVerifica(const VERIFICA_SEZIONE* v, double VERIFICA_SEZIONE::*campo, TipoUnita unita, int decimali);
-// Fs below 1 fails.
-bool FsFallito(double fs);

@@ -149,6 +149,30 @@ TEST_F(VerificheSezioni, SafetyFactorOfOneIsBlackJustBelowIsRed) {
   EXPECT_EQ(Testo(f->griglie[0], 7, 1), Numero(1.0, UDIM, 2));
 }
 
+// The stored resultants are per metre of wall: every tab shows them for one
+// element, times the element's width.
+TEST_F(VerificheSezioni, ResultantsAreShownPerElement) {
+  Costruisci();
+  SOLLECITAZIONI_NODO& s = RisSollecitazioni[0][0];
+  s.N = 12.5;
+  s.M = -3.25;
+  s.T = 7.75;
+  TfrmRisVerSez* f = Apri(0);
+  f->Interasse = 2.5;
+  struct Caso {
+    int scheda, c;
+    double valore;
+    TipoUnita u;
+    int d;
+  };
+  for (const Caso& k : {Caso{0, 3, 12.5, FORZA1, 0}, Caso{0, 4, -3.25, MOMENTO, 0}, Caso{1, 3, 7.75, FORZA1, 0},
+                        Caso{2, 3, 7.75, FORZA1, 0}, Caso{3, 3, -3.25, MOMENTO, 2}, Caso{3, 4, 12.5, FORZA1, 2},
+                        Caso{3, 5, 7.75, FORZA1, 2}}) {
+    SCOPED_TRACE(std::to_string(k.scheda) + "/" + std::to_string(k.c));
+    EXPECT_EQ(Testo(f->griglie[std::size_t(k.scheda)], k.c, 1), Numero(k.valore * 2.5, k.u, k.d));
+  }
+}
+
 TEST_F(VerificheSezioni, StressesRedAboveTheStepLimitOrByUtilisationInTheEnvelope) {
   Costruisci({.normativa = NORMATIVA_DM88_TA});
   TfrmRisVerSez* f = Apri(0);
