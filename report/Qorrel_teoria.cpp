@@ -466,14 +466,19 @@ void TeoriaMetodoStabilita(const RichiamiTeorici& teoria) {
   if (OpzioniAnalisi.metodoStabilita == 1) teoria.StampaTeoriaBishop();
 }
 
+// The global-stability factor the project requires, as a pure number: the
+// static partial factor under the NTC editions, else the analysis options'.
+std::string FattoreStabilitaRichiesto() {
+  const bool ntc = Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018;
+  return FormatInUnit(ntc ? CoeffParziali[0].GammaR() : OpzioniAnalisi.fsStatico, UDIM, 2);
+}
+
 }  // namespace
 
 void RelazioneQOR::StampaTeoriaStabilitaItaliana() {
-  const bool ntc = Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018;
-  const double richiesto = ntc ? CoeffParziali[0].GammaR() : OpzioniAnalisi.fsStatico;
   WriteTitolo("Verifica alla stabilità globale", 1, 1);
   Scrivi("La verifica alla stabilità globale del complesso paratia+terreno deve fornire un coefficiente ");
-  ScriviF("di sicurezza non inferiore a %s.\\par ", FormatInUnit(richiesto, UDIM, 2));
+  ScriviF("di sicurezza non inferiore a %s.\\par ", FattoreStabilitaRichiesto());
   Scrivi(
       "Si adotta la tecnica della suddivisione a strisce della superficie di scorrimento, supposta circolare. Per "
       "ogni centro si considerano tre cerchi: il primo passante per la linea di fondo scavo, il secondo per il piede "
@@ -487,14 +492,16 @@ void RelazioneQOR::StampaTeoriaStabilitaItaliana() {
 
 void RelazioneQOR::StampaTeoriaStabilitaInglese() {
   WriteTitolo("Verification of global stability", 1, 1);
-  Scrivi("Verification of the wall + soil stability complex must provide a safety coefficient higher than 1.30.");
+  ScriviF("Verification of the wall + soil stability complex must provide a safety coefficient higher than %s.",
+          FattoreStabilitaRichiesto());
   Scrivi("\\par A technique is used that subdivides the slip surface to be analysed into slices. The slip surface is "
          "presumed to be circular.\\par ");
   Scrivi(
       "In particular, QOR examines three different circles: a circle passing the excavation level , another circle "
       "passing the foot of the wall and another one passing the middle point of the buried section. The minimum "
-      "safety coefficient is sought over a grid of 6x6 centres near the top of the wall; the number of slices is "
-      "50.\\par ");
+      "safety coefficient is sought over a grid of ");
+  ScriviF("%dx%d centres near the top of the wall; the number of slices is 50.\\par ", OpzioniAnalisi.puntiMaglia,
+          OpzioniAnalisi.puntiMaglia);
   TeoriaMetodoStabilita(teoria);
 }
 

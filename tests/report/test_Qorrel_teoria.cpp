@@ -250,31 +250,33 @@ TEST_F(Teoria, TheElementLengthIsWrittenWithoutDecimals) {
                                       "                E{\\sub m}\\line ")));
 }
 
-TEST_F(Teoria, TheStabilityFactorAndGridComeFromTheProjectInItalianOnly) {
+TEST_F(Teoria, TheStabilityFactorAndGridComeFromTheProjectInBothLanguages) {
   struct Caso {
     const char* nome;
     int normativa;
     int maglia;
     int metodo;
+    double fsStatico;
     const char* fattore;
   };
   // Code edition 3 asks for its partial factor, the older ones for the
   // global factor of the analysis options.
-  const Caso casi[] = {{"edition 3, defaults", 3, 10, 0, "1.10"},
-                       {"edition 1", 1, 8, 1, "1.30"}};
+  const Caso casi[] = {{"edition 3", 3, 8, 0, 1.3, "1.10"},
+                       {"edition 1", 1, 12, 1, 1.4, "1.40"}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Lavoro.normativa = c.normativa;
     CoeffParziali[0].SetDefaultsStatici();
     OpzioniAnalisi.puntiMaglia = c.maglia;
     OpzioniAnalisi.metodoStabilita = c.metodo;
+    OpzioniAnalisi.fsStatico = c.fsStatico;
     const std::string it = Rtf(&RelazioneQOR::StampaTeoriaStabilitaItaliana, false);
     EXPECT_TRUE(Contiene(it, std::string("di sicurezza non inferiore a ") + c.fattore + ".\\par "));
     const std::string griglia = std::to_string(c.maglia) + "x" + std::to_string(c.maglia);
     EXPECT_TRUE(Contiene(it, "di centri di dimensioni " + griglia + " posta in prossimit"));
     const std::string en = Rtf(&RelazioneQOR::StampaTeoriaStabilitaInglese, true);
-    EXPECT_TRUE(Contiene(en, "safety coefficient higher than 1.30."));
-    EXPECT_TRUE(Contiene(en, "grid of 6x6 centres"));
+    EXPECT_TRUE(Contiene(en, std::string("safety coefficient higher than ") + c.fattore + "."));
+    EXPECT_TRUE(Contiene(en, "grid of " + griglia + " centres"));
     for (const std::string* t : {&it, &en}) {
       EXPECT_EQ(Conta(*t, "fornito da Fellenius"), c.metodo == 0 ? 1 : 0);
       EXPECT_EQ(Conta(*t, "metodo di Bishop") > 0, c.metodo == 1);
