@@ -342,8 +342,10 @@ class RelazioneQOR : public GeneratoreRelazione {
   // records and rules). `passo` is a stored step, or -1 for every selected
   // step; `muro` 1 the stem wall's sections, 0 the wall's. They write
   // nothing.
-  // The section range [primo, ultimo) of step `passo`; the toe never in it.
-  void GetSezioniCombinazione(int muro, int passo, int* primo, int* ultimo) const;
+  // The section range [primo, ultimo) of step `passo`; the toe never in it;
+  // [0, 0) for a step that is not stored. It reads only the stored step, so
+  // the chapter's helpers without a report object call it too.
+  static void GetSezioniCombinazione(int muro, int passo, int* primo, int* ultimo);
   // 1 when some section was taken.
   int TrovaFlessioneCritica(int muro, int passo, FLESSIONE_CRITICA* r) const;
   void TrovaTaglioCritico(int passo, TAGLIO_CRITICO* r) const;

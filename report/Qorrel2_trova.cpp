@@ -79,9 +79,9 @@ void PerSezioniAQuota(int k, double y, F&& f) {
 // Calls f(i, section) for the sections of step k in [primo, ultimo).
 template <class F>
 void PerSezioni(int k, int muro, F&& f) {
-  std::int32_t primo = 0;
-  std::int32_t ultimo = 0;
-  PassiAnalisi[std::size_t(k)].GetIntervalloNodi(muro, primo, ultimo);
+  int primo = 0;
+  int ultimo = 0;
+  RelazioneQOR::GetSezioniCombinazione(muro, k, &primo, &ultimo);
   for (int i = primo; i < ultimo; ++i)
     if (const Sezione s = SezioneDi(k, i)) f(i, s);
 }
@@ -172,7 +172,7 @@ bool PassoSelezionato(std::int32_t passo, bool vuotaTutti) {
 
 bool StessoCentimetro(double y, double quota) { return RoundToInt(y * 100, 1) == RoundToInt(quota * 100, 1); }
 
-void RelazioneQOR::GetSezioniCombinazione(int muro, int passo, int* primo, int* ultimo) const {
+void RelazioneQOR::GetSezioniCombinazione(int muro, int passo, int* primo, int* ultimo) {
   std::int32_t p = 0;
   std::int32_t u = 0;
   if (const PASSO_ANALISI* s = GetPasso(passo)) s->GetIntervalloNodi(muro, p, u);

@@ -34,9 +34,9 @@ ListaQuote QuoteInviluppo(int muro) {
   ListaQuote lista;
   const int n = NumeroPassiRelazione();
   for (int k = 0; k < n; ++k) {
-    std::int32_t primo = 0;
-    std::int32_t ultimo = 0;
-    PassiAnalisi[std::size_t(k)].GetIntervalloNodi(muro, primo, ultimo);
+    int primo = 0;
+    int ultimo = 0;
+    RelazioneQOR::GetSezioniCombinazione(muro, k, &primo, &ultimo);
     for (int i = std::max(primo, 0); i < ultimo; ++i) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, i);
       if (!s) break;
