@@ -204,9 +204,10 @@ class RelazioneQOR : public GeneratoreRelazione {
   // summary report's form (a bold title instead of an index heading).
 
   // Stress resultants and displacements (Qorrel2_sollecitazioni): extremes
-  // per selected step with the envelope figure, values every passoSezioni
-  // sections, and under the NTC editions the displacement check against
-  // the seismic options' Us. The displacement extremes write nothing
+  // per selected step (the largest and smallest stored values) with the
+  // envelope figure, values every passoSezioni sections, and under the NTC
+  // editions the displacement check against the seismic options' Us ("--"
+  // and no failure while Us is 0). The displacement extremes write nothing
   // outside a check project.
   void ScriviSollecitazioniEstreme(int sintesi);
   void ScriviSollecitazioni();

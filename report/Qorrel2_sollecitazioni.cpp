@@ -2,6 +2,10 @@
 // per step, values per section, and the displacement check. RelazioneQOR
 // members (Qorrel2.h).
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -94,6 +98,53 @@ void LegendaSoll(RelazioneQOR& r, std::span<const RigaLegenda> it, std::span<con
   ScriviLegenda(r, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", it, en, kChiusuraLegendaSoll);
 }
 
+// The largest and smallest of one quantity over a step, each {value, level}.
+// Both start at the first value offered, so neither is ever a value that no
+// section has; the first section wins a tie. {0, 0} when nothing is offered.
+struct EstremiGrandezza {
+  cPoint2D max;
+  cPoint2D min;
+  bool iniziato = false;
+  void Offri(double valore, double quota) {
+    if (!iniziato || valore > max.x) max = cPoint2D(valore, quota);
+    if (!iniziato || valore < min.x) min = cPoint2D(valore, quota);
+    iniziato = true;
+  }
+};
+
+struct EstremiSollecitazioni {
+  EstremiGrandezza m, t, n;
+};
+
+// Over the step's stored sections, levels in m.
+EstremiSollecitazioni EstremiSollecitazioniPasso(int passo) {
+  EstremiSollecitazioni e;
+  if (passo < 0 || std::size_t(passo) >= RisSollecitazioni.size()) return e;
+  for (const SOLLECITAZIONI_NODO& s : RisSollecitazioni[std::size_t(passo)]) {
+    e.m.Offri(s.M, s.Y);
+    e.t.Offri(s.T, s.Y);
+    e.n.Offri(s.N, s.Y);
+  }
+  return e;
+}
+
+struct EstremiSpostamenti {
+  EstremiGrandezza u, v;
+};
+
+// Over the model's nodes that the step stores, levels in cm.
+EstremiSpostamenti EstremiSpostamentiPasso(int passo) {
+  EstremiSpostamenti e;
+  const std::vector<double>& quote = RisultatiAnalisi.QuoteNodi;
+  for (std::int32_t i = 0; i < Lavoro.nNodi && std::size_t(i) < quote.size(); ++i) {
+    const SPOSTAMENTI_NODO* s = GetRecord(RisSpostamenti, passo, i);
+    if (!s) break;
+    e.u.Offri(s->U, quote[std::size_t(i)]);
+    e.v.Offri(s->V, quote[std::size_t(i)]);
+  }
+  return e;
+}
+
 // Three extremes {value, level in m} of one row of the stress extremes.
 void CelleSollecitazioni(RigaTabella& riga, const cPoint2D& m, const cPoint2D& t, const cPoint2D& n) {
   riga.Misura(m.x, MOMENTO, 0).Misura(m.y, LUNG1, 2);
@@ -120,15 +171,14 @@ void RelazioneQOR::ScriviSollecitazioniEstreme(int sintesi) {
               RigaTabella().Vuota().Vuota().Unita(MOMENTO).Unita(LUNG1).Unita(FORZA1).Unita(LUNG1).Unita(FORZA1)
                   .Unita(LUNG1).Vuota());
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
-    cPoint2D mMax, mMin, tMax, tMin, nMax, nMin;
-    GetMaxSollecitazioni(passo, mMax, mMin, tMax, tMin, nMax, nMin);
+    const EstremiSollecitazioni e = EstremiSollecitazioniPasso(passo);
     RigaTabella massimi;
     massimi.Intero(NumeroPassoTabella(passo)).Testo(NomePassoEstremi(*this, passo));
-    CelleSollecitazioni(massimi, mMax, tMax, nMax);
+    CelleSollecitazioni(massimi, e.m.max, e.t.max, e.n.max);
     ScriviRiga(t, *this, massimi.Testo("MAX"));
     RigaTabella minimi;
     minimi.Vuota().Vuota();
-    CelleSollecitazioni(minimi, mMin, tMin, nMin);
+    CelleSollecitazioni(minimi, e.m.min, e.t.min, e.n.min);
     ScriviRiga(t, *this, minimi.Testo("MIN"));
   });
   t.EndTabella(*this);
@@ -168,15 +218,14 @@ void RelazioneQOR::ScriviSpostamentiEstremi(int sintesi) {
               Inglese() ? "n°#Type#U#Y{\\sub U}#V#Y{\\sub V}# " : "n°#Tipo#U#Y{\\sub U}#V#Y{\\sub V}# ",
               RigaTabella().Vuota().Vuota().Unita(LUNG2).Unita(LUNG1).Unita(LUNG2).Unita(LUNG1).Vuota());
   PerOgniPasso(FiltroPassi::Lasco, [&](int passo) {
-    cPoint2D uMax, uMin, vMax, vMin;
-    GetMaxValoriNodi(passo, uMax, uMin, vMax, vMin);
+    const EstremiSpostamenti e = EstremiSpostamentiPasso(passo);
     RigaTabella massimi;
     massimi.Intero(NumeroPassoTabella(passo)).Testo(NomePassoEstremi(*this, passo));
-    CelleSpostamenti(massimi, uMax, vMax);
+    CelleSpostamenti(massimi, e.u.max, e.v.max);
     ScriviRiga(t, *this, massimi.Testo("MAX"));
     RigaTabella minimi;
     minimi.Vuota().Vuota();
-    CelleSpostamenti(minimi, uMin, vMin);
+    CelleSpostamenti(minimi, e.u.min, e.v.min);
     ScriviRiga(t, *this, minimi.Testo("MIN"));
   });
   t.EndTabella(*this);
@@ -208,6 +257,8 @@ void RelazioneQOR::ScriviSpostamenti() {
 void RelazioneQOR::ScriviVerificaSpostamenti() {
   if (Lavoro.normativa < NORMATIVA_NTC2008) return;
   // The seismic options hold the limit in metres; the table shows centimetres.
+  // A new project's Us is 0: no limit was entered, so no step can fail it.
+  const bool conLimite = OpzioniSisma[1].Us > 0;
   const double uLim = OpzioniSisma[1].Us * 100.0;
   TitoloCapitolo(*this, "Verifica a spostamento", "Check displacements");
   LegendaSoll(*this, kLegendaVerificaIt, kLegendaVerificaEn);
@@ -221,8 +272,8 @@ void RelazioneQOR::ScriviVerificaSpostamenti() {
                RigaTabella()
                    .Intero(NumeroPassoTabella(passo))
                    .Testo(GetNomeCombinazione(passo, 0, 1))
-                   .Misura(uLim, LUNG2, 4)
-                   .Verifica(*this, FormatInUnit(uMax.x, LUNG2, 4), OltreLimite(uMax.x, uLim)));
+                   .Testo(conLimite ? FormatInUnit(uLim, LUNG2, 4) : "--")
+                   .Verifica(*this, FormatInUnit(uMax.x, LUNG2, 4), conLimite && OltreLimite(uMax.x, uLim)));
   });
   t.EndTabella(*this);
 }

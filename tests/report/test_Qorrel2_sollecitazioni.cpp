@@ -42,17 +42,18 @@ struct DueCombinazioni {
   }
 };
 
-TEST(SollecitazioniEstreme, TwoRowsPerSelectedStepWithTheFirstSectionWinningATieAndZeroAtTheTop) {
+TEST(SollecitazioniEstreme, TwoRowsPerSelectedStepWithTheFirstSectionWinningATie) {
   DueCombinazioni dati;
   const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviSollecitazioniEstreme(0); }, false);
   const auto righe = Righe(rtf);
   ASSERT_EQ(righe.size(), 6u);
   EXPECT_EQ(righe[0], (Celle{"n°", "Tipo", "M", "YM", "T", "YT", "N", "YN", ""}));
   EXPECT_EQ(righe[1], (Celle{"", "", "[kgm]", "[m]", "[kg]", "[m]", "[kg]", "[m]", ""}));
-  EXPECT_EQ(righe[2], (Celle{"1", "SLU - STR", "0", "0.00", "80", "1.00", "20", "1.00", "MAX"}));
-  EXPECT_EQ(righe[3], (Celle{"", "", "-300", "1.00", "0", "0.00", "-5", "2.00", "MIN"}));
-  EXPECT_EQ(righe[4], (Celle{"2", "SLU - STR", "400", "1.00", "0", "0.00", "0", "0.00", "MAX"}));
-  EXPECT_EQ(righe[5], (Celle{"", "", "0", "0.00", "-20", "1.00", "0", "0.00", "MIN"}));
+  // Negative moments only: the largest is the stored -100, not 0.
+  EXPECT_EQ(righe[2], (Celle{"1", "SLU - STR", "-100", "0.00", "80", "1.00", "20", "1.00", "MAX"}));
+  EXPECT_EQ(righe[3], (Celle{"", "", "-300", "1.00", "50", "0.00", "-5", "2.00", "MIN"}));
+  EXPECT_EQ(righe[4], (Celle{"2", "SLU - STR", "400", "1.00", "-10", "0.00", "0", "0.00", "MAX"}));
+  EXPECT_EQ(righe[5], (Celle{"", "", "100", "0.00", "-20", "1.00", "0", "0.00", "MIN"}));
   const std::string testo = Piano(rtf);
   EXPECT_TRUE(Contiene(testo, "Valori massimi e minimi sollecitazioni per metro di paratia"));
   EXPECT_TRUE(Contiene(testo, "Simbologia adottata"));
@@ -65,11 +66,23 @@ TEST(SollecitazioniEstreme, EnglishKeepsTheLayoutAndTheItalianRemark) {
   const auto righe = Righe(rtf);
   ASSERT_EQ(righe.size(), 6u);
   EXPECT_EQ(righe[0][1], "Type");
-  EXPECT_EQ(righe[2], (Celle{"1", "SLU - STR", "0", "0.00", "80", "1.00", "20", "1.00", "MAX"}));
+  EXPECT_EQ(righe[2], (Celle{"1", "SLU - STR", "-100", "0.00", "80", "1.00", "20", "1.00", "MAX"}));
   const std::string testo = Piano(rtf);
   EXPECT_TRUE(Contiene(testo, "Maximum and minimum stress per linear meter"));
   EXPECT_TRUE(Contiene(testo, "Adopted simbols"));
   EXPECT_TRUE(Contiene(testo, "max and min axial force in [kg] (positivo di compressione)"));
+}
+
+// A wall in compression throughout: N from 857 to 18300 kg, no section
+// at the top, none of the extremes at the first section.
+TEST(SollecitazioniEstreme, AllCompressedTheSmallestStoredForceWithItsOrdinate) {
+  DueCombinazioni dati;
+  dati.ris.Sollecitazioni(0, {{0.50, 200, 30, 5000}, {3.00, -150, -40, 857}, {6.00, 100, 10, 18300}});
+  Relazione.Combinazioni[1] = 0;
+  const auto righe = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviSollecitazioniEstreme(0); }, false));
+  ASSERT_EQ(righe.size(), 2u);
+  EXPECT_EQ(righe[0], (Celle{"1", "SLU - STR", "200", "0.50", "30", "0.50", "18300", "6.00", "MAX"}));
+  EXPECT_EQ(righe[1], (Celle{"", "", "-150", "3.00", "-40", "3.00", "857", "3.00", "MIN"}));
 }
 
 TEST(SollecitazioniEstreme, StepNameAndNumberByEditionAndAnalysisKind) {
@@ -169,6 +182,17 @@ TEST(SpostamentiEstremi, OnlyForACheckWithLevelsFromCentimetresAndFourDecimals) 
   EXPECT_TRUE(Scritto([](RelazioneQOR& r) { r.ScriviSpostamentiEstremi(1); }, false).empty());
 }
 
+// Every node moves downstream and down: the smallest u and v are stored
+// values at their nodes, not 0 at the top.
+TEST(SpostamentiEstremi, AllPositiveTheSmallestStoredDisplacementWithItsOrdinate) {
+  Spostamenti dati({0, 0, 0});
+  RisSpostamenti[0] = {{0.4, 0.02, 0}, {0.171, 0.05, 0}, {0.9, 0.01, 0}};
+  const auto righe = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviSpostamentiEstremi(0); }, false));
+  ASSERT_EQ(righe.size(), 2u);
+  EXPECT_EQ(righe[0], (Celle{"1", "SLE - Quasi permanente", "0.9000", "1.00", "0.0500", "0.50", "MAX"}));
+  EXPECT_EQ(righe[1], (Celle{"", "", "0.1710", "0.50", "0.0100", "1.00", "MIN"}));
+}
+
 TEST(Spostamenti, EveryNthNodeWithFiveDecimals) {
   Spostamenti dati({0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2});
   const std::string rtf = Scritto(
@@ -191,6 +215,8 @@ struct CasoVerifica {
   double uMax;  // cm
   const char* cella;
   bool fallisce;
+  double us = 0.02;  // m
+  const char* ulim = "2.0000";
 };
 
 class VerificaSpostamenti : public ::testing::TestWithParam<CasoVerifica> {};
@@ -198,19 +224,21 @@ class VerificaSpostamenti : public ::testing::TestWithParam<CasoVerifica> {};
 TEST_P(VerificaSpostamenti, FailsOnlyStrictlyAboveTheLimitInCentimetres) {
   const CasoVerifica& c = GetParam();
   Spostamenti dati({c.uMax, -0.5, 0});
-  OpzioniSisma[1].Us = 0.02;
+  OpzioniSisma[1].Us = c.us;
   const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviVerificaSpostamenti(); }, false);
   const auto righe = Corpo(rtf);
   ASSERT_EQ(righe.size(), 1u);
-  EXPECT_EQ(righe[0], (Celle{"1", "SLE - Quasi permanente", "2.0000", c.cella}));
+  EXPECT_EQ(righe[0], (Celle{"1", "SLE - Quasi permanente", c.ulim, c.cella}));
   EXPECT_EQ(risultati_prova::HaCelleNonSoddisfatte(rtf), c.fallisce);
 }
 
+// Us 0 is a new project's: no limit was entered, so there is nothing to fail.
 INSTANTIATE_TEST_SUITE_P(Casi, VerificaSpostamenti,
                          ::testing::Values(CasoVerifica{"Sotto", 1.5, "1.5000", false},
                                            CasoVerifica{"Uguale", 2.0, "2.0000", false},
                                            CasoVerifica{"Oltre", 2.0001, "2.0001", true},
-                                           CasoVerifica{"TuttoAMonte", -0.3, "0.0000", false}),
+                                           CasoVerifica{"TuttoAMonte", -0.3, "0.0000", false},
+                                           CasoVerifica{"SenzaLimite", 0.171, "0.1710", false, 0.0, "--"}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(VerificaSpostamenti, NothingUnderTheDm88Editions) {
