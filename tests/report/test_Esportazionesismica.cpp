@@ -172,11 +172,27 @@ TEST(EffettiSito, TheSpectraRowsByReferenceLifeAndTheStaticCollapse) {
     EXPECT_TRUE(Contiene(t, FormatF("SLD|0.63|%d|0.10|2.40|1.30|", vr)));
     EXPECT_TRUE(Contiene(t, "Categoria stratigrafica\tcategoria B\n\t\t\tProfondità fondazione [m]\t12.00\n"));
   }
-  OpzioniSisma[1].AgSLEms = 0.004;  // rounds to 0.00
+  OpzioniSisma[1].AgSLUms = 0.004;  // rounds to 0.00
   const std::string t = Sezione(&RelazioneQOR::StampaEffettiSito);
   EXPECT_TRUE(Contiene(t, "Locale?\tN.D.\n\t\tIl calcolo è stato eseguito in condizioni statiche\n\n"
                           "Caratterizzazione geotecnica\n\tSono presenti fondazioni superficiali\tNO\n"));
   EXPECT_TRUE(NonContiene(t, "Geomorfologia"));
+  EXPECT_TRUE(Contiene(t, "Caricare il file F1_GEO_PRO.csv"));
+}
+
+// A site without a damage-state acceleration is still analysed for the
+// ultimate state (pseudo-statically, kh from it): the site block stays, with
+// the ultimate state's spectrum row alone.
+TEST(EffettiSito, ADamageStateAccelerationOfZeroAloneIsNoStaticCalculation) {
+  ParatiaProva progetto;
+  SismaDiProva();
+  ParametriSito.VitaRiferimento = 50;
+  OpzioniSisma[1].AgSLEms = 0;
+  const std::string t = Sezione(&RelazioneQOR::StampaEffettiSito);
+  EXPECT_TRUE(NonContiene(t, "condizioni statiche"));
+  EXPECT_TRUE(Contiene(t, "Geomorfologia"));
+  EXPECT_TRUE(Contiene(t, "SLV|0.10|475|0.20|2.50|1.20|"));
+  EXPECT_TRUE(NonContiene(t, "SLD|"));
   EXPECT_TRUE(Contiene(t, "Caricare il file F1_GEO_PRO.csv"));
 }
 
