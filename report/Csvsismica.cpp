@@ -92,9 +92,10 @@ std::string RigaCalcestruzzo(int id, int classe, double rbk, double e) {
 std::string RigaBarre(int id, int grado) {
   const TIPO_ACCIAIO* a = GetAcciaio(grado);
   const int classe = GetCodiceAcciaio(grado);
-  return FormatF("%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", id, classe != 0 ? 1 : 2, classe,
-                 a ? a->fyk * kMpa : 0.0, a ? a->ftk * kMpa : 0.0, 1.0, 0.0, kModuloAcciaio,
-                 MetodoVerifica.gammaS);
+  const double fy = a ? a->fyk : 0.0;
+  const double ft = a ? a->ftk : 0.0;
+  return FormatF("%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", id, classe != 0 ? 1 : 2, classe, fy * kMpa, ft * kMpa,
+                 DividiOZero(ft, fy), 0.0, kModuloAcciaio, MetodoVerifica.gammaS);
 }
 
 }  // namespace

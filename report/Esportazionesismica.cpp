@@ -80,7 +80,9 @@ bool OperaNonContemplata() {
 
 bool IsStatico() {
   const OPZIONI_SISMA& s = OpzioniSisma[1];
-  return RoundToInt(s.AgSLUms, 100) == 0 || RoundToInt(s.AgSLEms, 100) == 0;
+  // The ultimate state alone decides: without a damage-state acceleration
+  // the wall is still analysed pseudo-statically for the ultimate state.
+  return RoundToInt(s.AgSLUms, 100) == 0;
 }
 
 const char* TestoInclinazione(std::int32_t topografia) {

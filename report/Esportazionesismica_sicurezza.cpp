@@ -36,12 +36,12 @@ bool IsPassoEsercizio(std::int32_t tipo) {
   return tipo == COMBINAZIONE_SLEQ || tipo == COMBINAZIONE_SLEF || tipo == COMBINAZIONE_SLER;
 }
 
-// The smallest candidate of the steps; `candidato` gives none by returning
-// nothing.
-double MinimoPassi(const std::function<std::optional<double>(std::int32_t)>& candidato) {
-  double fs = kFSNessunCandidato;
+// The smallest candidate of the steps, nothing when no step gives one;
+// `candidato` gives none by returning nothing.
+std::optional<double> MinimoPassi(const std::function<std::optional<double>(std::int32_t)>& candidato) {
+  std::optional<double> fs;
   for (std::int32_t i = 0; i < PassiEsportazione(); ++i)
-    if (const std::optional<double> c = candidato(i)) fs = std::min(fs, *c);
+    if (const std::optional<double> c = candidato(i)) fs = std::min(fs.value_or(*c), *c);
   return fs;
 }
 
@@ -63,7 +63,8 @@ bool TiranteInOpera(const RISULTATI_TIRANTE& r, std::int32_t i) {
   return presente && std::trunc(*presente) != 0.0;
 }
 
-double MinimoTiranti(const std::function<std::optional<double>(const RISULTATI_TIRANTE&, std::int32_t)>& fs) {
+std::optional<double> MinimoTiranti(
+    const std::function<std::optional<double>(const RISULTATI_TIRANTE&, std::int32_t)>& fs) {
   return MinimoPassi([&](std::int32_t i) -> std::optional<double> {
     std::optional<double> minimo;
     for (const RISULTATI_TIRANTE& r : RisTiranti)
@@ -105,6 +106,8 @@ std::optional<double> FSCaricoLimiteVerticale() {
     if (resistenza < 0.0) return std::nullopt;
     const double d = s->back().N * larghezza;
     if (RoundToInt(d, 100) == 0) return 100.0;
+    // A toe in tension does not bear on the ground.
+    if (d < 0.0) return std::nullopt;
     return resistenza / d;
   });
 }
@@ -144,6 +147,8 @@ std::optional<double> FSCollassoTiranti() {
     const double* tiro = Elemento(r.tiro, i);
     if (!tiro) return std::nullopt;
     if (RoundToInt(*tiro, 100) == 0) return 100.0;
+    // A compressed anchor is not pulled: its resistances do not apply.
+    if (*tiro < 0.0) return std::nullopt;
     std::optional<double> resistenza;
     for (const Lista<double>& l : r.resistenze)
       if (const double* v = Elemento(l, i)) resistenza = std::min(resistenza.value_or(*v), *v);

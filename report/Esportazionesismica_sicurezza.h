@@ -1,11 +1,10 @@
 #pragma once
 // The safety factors of the seismic-filing questionnaire, one finder per
 // failure mechanism, searched over the stored results. Each returns the
-// smallest factor of its candidates, 1000000 when its records exist and no
-// candidate qualifies, and nothing when the records it reads are absent
-// (the document then writes "N.D." and leaves the value out of the
-// smallest factor): a factor made up from a missing record must never go on
-// file.
+// smallest factor of its candidates, and nothing when it has none, whether
+// the records it reads are absent or no step qualifies (the document then
+// writes "N.D." and leaves the value out of the smallest factor): a factor
+// made up where nothing was computed must never go on file.
 //
 // The steps read are, under an analysis by phases, every stored step with
 // its own type; otherwise the calculation combinations that have a stored
@@ -18,15 +17,12 @@
 // step, else the calculation combinations that have a stored step.
 std::int32_t PassiEsportazione();
 
-// Start value of every finder but FSCollassoParatia, and what a finder with
-// records and no candidate returns.
-inline constexpr double kFSNessunCandidato = 1000000.0;
-
 // Global stability: the circle of set 0 of the A2-M2 steps.
 std::optional<double> FSStabilitaGlobale();
 // Rigid rotation: the overall overturning factor of every step.
 std::optional<double> FSRotazioneRigida();
-// Vertical bearing of one wall element at the toe, steps other than service.
+// Vertical bearing of one wall element at the toe, steps other than service
+// whose toe is in compression.
 std::optional<double> FSCaricoLimiteVerticale();
 // Bond pull-out of the anchors in place and in tension.
 std::optional<double> FSSfilamentoTiranti();
@@ -36,7 +32,7 @@ std::optional<double> FSSifonamento();
 // The wall's sections: 1 over the largest utilisation ratio of the two
 // check envelopes (100 when it is 0); needs the reinforcement checks.
 std::optional<double> FSCollassoParatia();
-// Collapse of the anchors (the smallest of their three resistances) and of
-// the struts (their buckling load).
+// Collapse of the anchors in tension (the smallest of their three
+// resistances) and of the struts (their buckling load).
 std::optional<double> FSCollassoTiranti();
 std::optional<double> FSCollassoPuntoni();

@@ -16,26 +16,25 @@
 namespace {
 
 constexpr const char* kSiglaEsportazione = "QOR";
-// The report file name the program keeps between reports.
-constexpr const char* kNomeRelazione = "relazione";
 
 // Puts back what the export borrows, on every path: the user's report
-// styles and the report file name.
+// styles and the report file name, which the next "Genera relazione" uses.
 class PrestitoRelazione {
  public:
-  PrestitoRelazione() : stili_(OpzioniFormato) {
+  PrestitoRelazione() : stili_(OpzioniFormato), nome_(Relazione.NomeFile) {
     OpzioniFormato = cOpzFormato();
     OpzioniFormato.SetDefault(FontBaseStili());
   }
   ~PrestitoRelazione() {
     OpzioniFormato = stili_;
-    Relazione.NomeFile = kNomeRelazione;
+    Relazione.NomeFile = nome_;
   }
   PrestitoRelazione(const PrestitoRelazione&) = delete;
   PrestitoRelazione& operator=(const PrestitoRelazione&) = delete;
 
  private:
   cOpzFormato stili_;
+  std::string nome_;
 };
 
 std::string Testo(const char* italiano, const char* inglese) { return Lingua == 1 ? inglese : italiano; }

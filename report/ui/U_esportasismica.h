@@ -1,9 +1,9 @@
 #pragma once
 // The seismic-filing export command: writes "relsismica.rtf" and its five
 // tables into the job's report folder with the default report styles (the
-// user's own styles are kept for the reports), says where, and opens the
-// document. A never-saved project has no job folder: the user is asked to
-// save first and nothing is written. A table that could not be written is
-// named instead of the success message.
+// user's own styles and report file name are kept for the reports), says
+// where, and opens the document. A never-saved project has no job folder:
+// the user is asked to save first and nothing is written. A table that
+// could not be written is named instead of the success message.
 
 void EsportaDatiSismiciComando();

@@ -2,7 +2,8 @@
 module, as the filing system would: CR LF line ends, the exact column-name
 and unit lines, a constant field count, every data field numeric and finite.
 Recomputes KO, KA, KAE, KP and KPE of the soils table from PHI and DELTA
-with the slope and seismic angle (radians) given on the command line.
+with the slope and seismic angle (radians) given on the command line, and
+each steel's FT/FY from its own FY and FT.
 
 usage: seismic_csv_check.py FOLDER BETA THETA [TABLE...]
 The tables named are read (all five when none is): an export writes only
@@ -72,6 +73,12 @@ def main():
         if name not in TABLES:
             fail(name + ": not a table of the export")
     tables = {name: check_table(folder, name, *TABLES[name]) for name in names}
+    for row in tables.get("F2_MAT_BAR.csv", [])[2:]:
+        fy, ft, ratio = float(row[3]), float(row[4]), float(row[5])
+        # The ratio of the printed FY and FT, off by their own rounding.
+        tolerance = 0.0051 + (0.005 * (ft + fy) / (fy * fy) if fy else 0.0)
+        if abs(ratio - (ft / fy if fy else 0.0)) > tolerance:
+            fail("F2_MAT_BAR.csv: FT/FY %s beside FY %s and FT %s" % (row[5], row[3], row[4]))
     rad = math.pi / 180
     for row in tables.get("F2_GEO_TER.csv", [])[2:]:
         phi, delta = float(row[6]) * rad, float(row[7]) * rad

@@ -154,8 +154,9 @@ TEST(Tabelle, MaterialsByteForByteWithTheHandWorkedUnits) {
   EXPECT_EQ(Leggi(cartella, kCsvBarre),
             std::string("ID;TIPO;CLASSE;FY;FT;FT/FY;AGT;ES;GAM_S\r\n"
                         ";;;[MPa];[MPa];;[%];[MPa];\r\n") +
-                FormatF("1;2;0;%.2f;%.2f;1.00;0.00;205939.65;1.15\r\n", a3->fyk * 0.0980665, a3->ftk * 0.0980665) +
-                "2;1;1;449.99;539.99;1.00;0.00;205939.65;1.15\r\n");
+                FormatF("1;2;0;%.2f;%.2f;%.2f;0.00;205939.65;1.15\r\n", a3->fyk * 0.0980665, a3->ftk * 0.0980665,
+                        a3->ftk / a3->fyk) +
+                "2;1;1;449.99;539.99;1.20;0.00;205939.65;1.15\r\n");
   ASSERT_TRUE(WriteAcciaioCsv(cartella.Path().string()));
   EXPECT_EQ(Leggi(cartella, kCsvAcciaio),
             "ID;TIPO;CLASSE;GRUPPO;FY;FT;ES;GAM_M0\r\n"

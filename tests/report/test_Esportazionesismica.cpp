@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "model/Combinazione.h"
@@ -172,11 +174,27 @@ TEST(EffettiSito, TheSpectraRowsByReferenceLifeAndTheStaticCollapse) {
     EXPECT_TRUE(Contiene(t, FormatF("SLD|0.63|%d|0.10|2.40|1.30|", vr)));
     EXPECT_TRUE(Contiene(t, "Categoria stratigrafica\tcategoria B\n\t\t\tProfondità fondazione [m]\t12.00\n"));
   }
-  OpzioniSisma[1].AgSLEms = 0.004;  // rounds to 0.00
+  OpzioniSisma[1].AgSLUms = 0.004;  // rounds to 0.00
   const std::string t = Sezione(&RelazioneQOR::StampaEffettiSito);
   EXPECT_TRUE(Contiene(t, "Locale?\tN.D.\n\t\tIl calcolo è stato eseguito in condizioni statiche\n\n"
                           "Caratterizzazione geotecnica\n\tSono presenti fondazioni superficiali\tNO\n"));
   EXPECT_TRUE(NonContiene(t, "Geomorfologia"));
+  EXPECT_TRUE(Contiene(t, "Caricare il file F1_GEO_PRO.csv"));
+}
+
+// A site without a damage-state acceleration is still analysed for the
+// ultimate state (pseudo-statically, kh from it): the site block stays, with
+// the ultimate state's spectrum row alone.
+TEST(EffettiSito, ADamageStateAccelerationOfZeroAloneIsNoStaticCalculation) {
+  ParatiaProva progetto;
+  SismaDiProva();
+  ParametriSito.VitaRiferimento = 50;
+  OpzioniSisma[1].AgSLEms = 0;
+  const std::string t = Sezione(&RelazioneQOR::StampaEffettiSito);
+  EXPECT_TRUE(NonContiene(t, "condizioni statiche"));
+  EXPECT_TRUE(Contiene(t, "Geomorfologia"));
+  EXPECT_TRUE(Contiene(t, "SLV|0.10|475|0.20|2.50|1.20|"));
+  EXPECT_TRUE(NonContiene(t, "SLD|"));
   EXPECT_TRUE(Contiene(t, "Caricare il file F1_GEO_PRO.csv"));
 }
 
@@ -275,14 +293,122 @@ TEST(Sicurezza, AnAnchorForceOfZeroGivesOneHundredToCollapseAndNothingToPullOut)
       r.liste[2][k] = 1;
     }
   EXPECT_EQ(FSCollassoTiranti(), 100.0);
-  EXPECT_EQ(FSSfilamentoTiranti(), kFSNessunCandidato);
+  EXPECT_FALSE(FSSfilamentoTiranti());
 }
 
 TEST(Sicurezza, ABearingRecordWithoutADesignValueGivesNoCandidate) {
   ParatiaProva progetto(OpzioniProva{.combinazioni = true});
   RisultatiPortanza.Clear();
   for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) RisultatiPortanza.Add(cRisPortanza{.progetto = {-1, -1}});
-  EXPECT_EQ(FSCaricoLimiteVerticale(), kFSNessunCandidato);
+  EXPECT_FALSE(FSCaricoLimiteVerticale());
+}
+
+// The four steps of the phase fixture, each with the given force of every
+// anchor row in place, its bond (R1) resisting 90000 kg and its grout-steel
+// bond (R2) 72000 kg.
+void TiriInOpera(const std::array<double, 4>& tiri) {
+  for (RISULTATI_TIRANTE& r : RisTiranti)
+    for (std::int32_t k = 0; k < 4; ++k) {
+      r.tiro[k] = tiri[std::size_t(k)];
+      r.liste[2][k] = 1;
+      r.resistenze[0][k] = r.resistenze[2][k] = 90000;
+      r.resistenze[1][k] = 72000;
+    }
+}
+
+// Pulled anchors whose in-place value 0.9 truncates to 0: the rows take part
+// in no step.
+void TirantiNonInOpera() {
+  TiriInOpera({30000, 45000, 60000, 90000});
+  for (RISULTATI_TIRANTE& r : RisTiranti)
+    for (std::int32_t k = 0; k < 4; ++k) r.liste[2][k] = 0.9;
+}
+
+// The four steps' axial force at the toe (kg/m), each step's design bearing
+// 50000 and 60000 kg, piles 2 m apart.
+void SforziAlPiede(const std::array<double, 4>& sforzi) {
+  Dimensioni.lunghezza = 20;
+  Tipologia.nPali = 10;
+  RisultatiPortanza.Clear();
+  for (std::size_t k = 0; k < 4; ++k) {
+    RisultatiPortanza.Add(cRisPortanza{.progetto = {50000, 60000}});
+    RisSollecitazioni[k].back().N = sforzi[k];
+  }
+}
+
+struct CasoFattore {
+  const char* nome;
+  void (*prepara)();
+  std::optional<double> (*fattore)();
+  std::optional<double> atteso;
+  const char* riga;  // as the section prints it
+};
+
+void PrintTo(const CasoFattore& c, std::ostream* os) { *os << c.nome; }
+
+class Fattore : public ::testing::TestWithParam<CasoFattore> {};
+
+// A finder with no candidate says "N.D." (never a made-up 1000000), and a
+// step whose force pulls the other way (a compressed anchor, a toe in
+// tension) is no candidate.
+TEST_P(Fattore, HandValueOrNotDefinedWhenNoStepQualifies) {
+  const CasoFattore& c = GetParam();
+  ParatiaProva progetto;
+  SismaDiProva();
+  c.prepara();
+  const std::optional<double> fs = c.fattore();
+  EXPECT_EQ(fs.has_value(), c.atteso.has_value()) << c.nome;
+  if (fs && c.atteso) {
+    EXPECT_NEAR(*fs, *c.atteso, 1e-9) << c.nome;
+  }
+  const std::string t = Sezione(&RelazioneQOR::StampaLivelliSicurezza);
+  EXPECT_TRUE(Contiene(t, c.riga)) << c.nome;
+  EXPECT_TRUE(NonContiene(t, "1000000")) << c.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Fattore,
+    ::testing::Values(
+        CasoFattore{"FasiSoloA1M1",
+                    [] {
+                      for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_A1M1;
+                    },
+                    FSStabilitaGlobale, std::nullopt, "complesso opera-terreno\tN.D.\n"},
+        CasoFattore{"TirantiNonInOperaSfilamento", TirantiNonInOpera, FSSfilamentoTiranti, std::nullopt,
+                    "sfilamento degli ancoraggi tesi\tN.D.\n"},
+        CasoFattore{"TirantiNonInOperaCollasso", TirantiNonInOpera, FSCollassoTiranti, std::nullopt,
+                    "collasso degli ancoraggi tesi\tN.D.\n"},
+        // 72000 / 90000; the compressed first step (72000 / -30000) is left out.
+        CasoFattore{"TiranteCompressoCollasso", [] { TiriInOpera({-30000, 45000, 60000, 90000}); },
+                    FSCollassoTiranti, 0.8, "collasso degli ancoraggi tesi\t0.80\n"},
+        CasoFattore{"TiranteCompressoSfilamento", [] { TiriInOpera({-30000, 45000, 60000, 90000}); },
+                    FSSfilamentoTiranti, 1.0, "sfilamento degli ancoraggi tesi\t1.00\n"},
+        CasoFattore{"TirantiTuttiCompressi", [] { TiriInOpera({-30000, -45000, -60000, -90000}); },
+                    FSCollassoTiranti, std::nullopt, "collasso degli ancoraggi tesi\tN.D.\n"},
+        // 50000 / (4000 × 2); the first step's toe in tension is left out.
+        CasoFattore{"PiedeTeso", [] { SforziAlPiede({-2000, 4000, 1000, 1000}); }, FSCaricoLimiteVerticale, 6.25,
+                    "verticale della parete\t6.25\n"},
+        CasoFattore{"PiedeSempreTeso", [] { SforziAlPiede({-2000, -4000, -1000, -1000}); }, FSCaricoLimiteVerticale,
+                    std::nullopt, "verticale della parete\tN.D.\n"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// No factor with a candidate: the capacity and its level are not defined,
+// not a million times the demand.
+TEST(Sicurezza, WhenNoFactorHasACandidateTheCapacityIsNotDefined) {
+  ParatiaProva progetto;
+  SismaDiProva();
+  for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_A1M1;
+  RisCorpoRigido.clear();
+  RisultatiPortanza.Clear();
+  for (RISULTATI_TIRANTE& r : RisTiranti)
+    for (std::int32_t k = 0; k < r.liste[2].Count(); ++k) r.liste[2][k] = 0;
+  OpzioniIdrauliche.verificheIdrauliche = 0;
+  Lavoro.risultatiArmature = 0;
+  Lavoro.nPuntoni = 0;
+  const std::string t = Sezione(&RelazioneQOR::StampaLivelliSicurezza);
+  EXPECT_TRUE(Contiene(t, "Capacità sismica in termini di PGA/g\tN.D.\n"));
+  EXPECT_TRUE(Contiene(t, "(rapporto tra Capacità e Domanda in termini di PGA)\tN.D."));
+  EXPECT_TRUE(NonContiene(t, "1000000"));
 }
 
 TEST(Sicurezza, APhaseAnalysisWithMoreStepsThanCombinationsReadsEveryStepByItsOwnType) {

@@ -1,6 +1,6 @@
 // The seismic-filing export command as the menus run it: where it writes,
 // what it says, what it opens, and what it puts back on every path (the
-// report file name, the user's report styles, the cursor).
+// user's report file name and styles, the cursor).
 
 #include "report/ui/U_esportasismica.h"
 
@@ -10,12 +10,15 @@
 #include <filesystem>
 
 #include "app/Comandi.h"
+#include "controls/Zuedit.h"
 #include "model/Dati2.h"
 #include "model/U_statusfile.h"
 #include "report/Csvsismica.h"
 #include "report/Esportazionesismica.h"
 #include "report/Gestionerelazione_stili.h"
 #include "report/ui/ComandiRelazione.h"
+#include "report/ui/U_frmgenrelazione.h"
+#include "tests/common/WindowKit.h"
 #include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 
@@ -56,7 +59,7 @@ TEST_F(Esportazione, WritesTheDocumentAndTablesSaysWhereOpensItAndPutsTheNameBac
   Esegui();
   EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"Relazione e file *.csv generati nella cartella " + Documento()});
   EXPECT_EQ(cartella.ui.Opened(), std::vector<std::string>{Documento()});
-  EXPECT_EQ(Relazione.NomeFile, "relazione");
+  EXPECT_EQ(Relazione.NomeFile, "relparatia");
   for (const char* t : {kCsvProfiloGeo, kCsvTerreni, kCsvCalcestruzzo, kCsvBarre})
     EXPECT_TRUE(std::filesystem::exists(CartellaRelazione() / t)) << t;
   EXPECT_FALSE(std::filesystem::exists(CartellaRelazione() / kCsvAcciaio));  // a pile wall has no structural steel
@@ -66,7 +69,7 @@ TEST_F(Esportazione, WithoutTheReportFolderTheWriterSaysSoAndNothingOpens) {
   Esegui();
   EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"File già aperto"});
   EXPECT_TRUE(cartella.ui.Opened().empty());
-  EXPECT_EQ(Relazione.NomeFile, "relazione");
+  EXPECT_EQ(Relazione.NomeFile, "relparatia");
 }
 
 TEST_F(Esportazione, ANeverSavedProjectIsAskedToSaveFirst) {
@@ -82,7 +85,30 @@ TEST_F(Esportazione, ATableThatCannotBeWrittenIsNamedInsteadOfTheSuccess) {
   Esegui();
   EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"Esportazione incompleta: F2_GEO_TER.csv non scritto."});
   EXPECT_TRUE(cartella.ui.Opened().empty());
-  EXPECT_EQ(Relazione.NomeFile, "relazione");
+  EXPECT_EQ(Relazione.NomeFile, "relparatia");
+}
+
+// The user named the report; after an export "Genera relazione" offers that
+// name and writes the report under it, not under the export's.
+TEST_F(Esportazione, TheNextReportIsWrittenUnderTheNameTheUserChose) {
+  std::filesystem::create_directory(CartellaRelazione());
+  Relazione.NomeFile = "cantiere";
+  Esegui();
+  ASSERT_EQ(cartella.ui.Opened(), std::vector<std::string>{Documento()});
+  std::string offerto;
+  cartella.ui.QueueDialog([&offerto](QDialog& d) {
+    auto* f = qobject_cast<TfrmGenRelazione*>(&d);
+    if (!f) return int(mrCancel);
+    kit::Show(*f);
+    offerto = f->Edit("ZUEdit1")->text().toStdString();
+    kit::Click(f->Button("btBenera"));
+    return f->result();
+  });
+  ASSERT_TRUE(EseguiComando(Comando::GeneraRelazione));
+  EXPECT_EQ(offerto, "cantiere");
+  const std::string relazione = (CartellaRelazione() / "cantiere.rtf").string();
+  EXPECT_EQ(cartella.ui.Opened(), (std::vector<std::string>{Documento(), relazione}));
+  EXPECT_TRUE(std::filesystem::exists(relazione));
 }
 
 }  // namespace test_esportasismica

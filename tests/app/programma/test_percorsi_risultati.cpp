@@ -353,6 +353,7 @@ TEST_P(PercorsoLingua, TheSeismicExportWritesItsDocumentAndTablesAndOpensIt) {
   ApriParatiaIn(inglese);
   const std::filesystem::path cartella = std::filesystem::path(CartellaLavoro.GetCartellaLavoro()) / kCartellaRelazione;
   const std::string documento = (cartella / kFileEsportazioneSismica).string();
+  const std::string nomeRelazione = Relazione.NomeFile;
   ASSERT_TRUE(Clic({"Relazione", "Esporta dati Sismica Regionale", "Report", "Esporta dati Sismica Regionale"}));
   EXPECT_EQ(Testi().back(), "Relazione e file *.csv generati nella cartella " + documento);
   EXPECT_EQ(ui.Messages().back().caption, "QOR");
@@ -371,7 +372,7 @@ TEST_P(PercorsoLingua, TheSeismicExportWritesItsDocumentAndTablesAndOpensIt) {
     EXPECT_GE(std::count(csv.begin(), csv.end(), '\n'), 3) << tabella;
   }
   EXPECT_FALSE(std::filesystem::exists(cartella / kCsvAcciaio)) << "a pile wall has no structural steel";
-  EXPECT_EQ(Relazione.NomeFile, "relazione");
+  EXPECT_EQ(Relazione.NomeFile, nomeRelazione);
   EXPECT_EQ(LavoroModificato, 0);
 }
 
