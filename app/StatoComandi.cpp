@@ -17,7 +17,7 @@ StatoProgetto StatoProgetto::DalModello() {
   s.N = Lavoro.normativa;
   s.W = Tipologia.tipo;
   s.F = Lavoro.falda != 0;
-  s.FR = Falda.tipoFalda;
+  s.IC = OpzioniIdrauliche.verificheIdrauliche != 0;
   s.nC = Lavoro.nCombinazioni;
   s.nT = FileTiranti.Count();
   s.nS = Lavoro.nPuntoni;
@@ -55,10 +55,8 @@ bool Abilitata(Regola regola, const StatoProgetto& s) {
       return s.nS != 0 && s.R;
     case Regola::RisVincoli:
       return s.nV != 0 && s.R;
-    case Regola::IdraulicaIt:
-      return s.F && s.P == 1 && s.R;
-    case Regola::IdraulicaEn:
-      return s.F && s.FR == 1 && s.P == 1 && s.R;
+    case Regola::Idraulica:
+      return s.F && s.IC && s.P == 1 && s.R;
     case Regola::Mesh:
       return s.R && s.P == 1;
     case Regola::Portanza:

@@ -14,7 +14,7 @@ struct StatoProgetto {
   std::int32_t N = 0;   // code edition 0 to 3
   std::int32_t W = 0;   // wall type 0 to 5
   bool F = false;       // water table on
-  std::int32_t FR = 0;  // water regime: 0 hydrostatic, 1 hydrodynamic
+  bool IC = false;      // the hydraulic checks switched on
   std::int32_t nC = 0;  // calculation combinations
   std::int32_t nT = 0;  // anchor rows
   std::int32_t nS = 0;  // strut rows
@@ -40,8 +40,7 @@ enum class Regola : std::int32_t {
   RisTiranti,        // nT != 0 and R
   RisPuntoni,        // nS != 0 and R
   RisVincoli,        // nV != 0 and R
-  IdraulicaIt,       // F, P = 1, R
-  IdraulicaEn,       // F, hydrodynamic, P = 1, R
+  Idraulica,         // F, IC, P = 1, R: what the command itself asks before it opens the window
   Mesh,              // R and P = 1
   Portanza,          // W is 0, 1 or 2
   RisPortanza,       // R and nB != 0

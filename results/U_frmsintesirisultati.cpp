@@ -172,7 +172,7 @@ void TfrmSintesiRisultati::AggiornaSpinte() {
   const PASSO_ANALISI* p = GetPasso(a);
   if (!p) return;
   GroupBox1->setTitle(QString::fromStdString(" combinazione n° " + std::to_string(a + 1)));
-  const bool sismico = PassiPerFasi() ? IsElementoAttivo(FASE_SISMA, 0, p->Fase) != 0 : p->Sismico != 0;
+  const bool sismico = PassiPerFasi() ? IsElementoAttivo(FASE_SISMA, -1, p->Fase) != 0 : p->Sismico != 0;
   double statica = 0, incremento = 0, quotaStatica = 0, quotaIncremento = 0;
   p->SplitSpintaSismica(statica, incremento, quotaStatica, quotaIncremento);
   Scrivi(4, ConEtichetta(p->Spinta - p->IncrementoSismico, FORZA1, 0));

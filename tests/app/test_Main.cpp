@@ -308,14 +308,26 @@ INSTANTIATE_TEST_SUITE_P(
                {false, "Armature", "Opzioni verifiche SLU", false},
                {false, "Armature", "Opzioni verifiche SLE pali", false},
                {true, "Excavation Phases", "Options", false}}},
+        // The hydraulic results follow their command's own condition, whatever
+        // the regime: an item that opens nothing is never enabled.
+        Stato{"FaldaSenzaVerificheIdrauliche",
+              [] {
+                Verifica(true);
+                Lavoro.falda = 1;
+                Falda.tipoFalda = 1;
+                OpzioniIdrauliche.verificheIdrauliche = 0;
+              },
+              {{false, "Risultati", "Risultati verifiche idrauliche", false},
+               {true, "Results", "Hydraulic results", false}}},
         Stato{"FaldaIdrostaticaConRisultati",
               [] {
                 Verifica(true);
                 Lavoro.falda = 1;
                 Falda.tipoFalda = 0;
+                OpzioniIdrauliche.verificheIdrauliche = 1;
               },
               {{false, "Risultati", "Risultati verifiche idrauliche", true},
-               {true, "Results", "Hydraulic results", false},
+               {true, "Results", "Hydraulic results", true},
                {false, "Risultati", "Visualizza risultati", true},
                {false, "Risultati", "Mesh paratia", true},
                {false, "Risultati", "Risultati tiranti", false},

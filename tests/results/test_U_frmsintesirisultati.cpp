@@ -14,6 +14,7 @@
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
 #include "model/RisultatiPassi.h"
+#include "model/Sisma.h"
 #include "model/Tipologia.h"
 #include "model/Verificasezione.h"
 #include "results/RisultatiComuni.h"
@@ -61,6 +62,25 @@ TEST_F(Sintesi, ThrustStepIsTheFirstOfTheLargestWithCombinationWords) {
   EXPECT_EQ(f->GroupBox1->title().toStdString(), " combinazione n° 3") << "phases keep the words";
   EXPECT_EQ(Testo(f, 4), Numero(1500, FORZA1, 0) + " " + UnitLabel(FORZA1));
   EXPECT_EQ(Testo(f, 1), "Spinta massima " + UnitLabel(FORZA1));
+}
+
+// A step of the seismic phase shows its increment: the phase operation of
+// the earthquake belongs to no element.
+TEST_F(Sintesi, SeismicPhaseStepShowsItsThrustIncrement) {
+  Costruisci();
+  ASSERT_TRUE(PassiPerFasi());
+  OpzioniSisma[1].Influenza = 0;
+  for (PASSO_ANALISI& p : PassiAnalisi) {
+    p.Spinta = 1000;
+    p.IncrementoSismico = 0;
+  }
+  PassiAnalisi[paratia_prova::kPassoSismico].Spinta = 1600;
+  PassiAnalisi[paratia_prova::kPassoSismico].IncrementoSismico = 200;
+  TfrmSintesiRisultati* f = Apri();
+  EXPECT_EQ(f->GroupBox1->title().toStdString(), " combinazione n° " + std::to_string(paratia_prova::kPassoSismico + 1));
+  EXPECT_EQ(Testo(f, 4), Numero(1400, FORZA1, 0) + " " + UnitLabel(FORZA1));
+  EXPECT_EQ(Testo(f, 14), Numero(200, FORZA1, 0));
+  EXPECT_NE(Testo(f, 16), kNonApplicabile);
 }
 
 TEST_F(Sintesi, DisplacementExtremesAndTheirSteps) {

@@ -487,9 +487,11 @@ TEST_F(Scimmia, EveryEnabledItemTwiceOnTheWallWithResults) {
                        // wall, and rebuilds the layer surfaces from the profiles as it draws
                        {"Window/Input Grafico", {"Superfici", "FontDisegno"}},
                    });
-  // Disabled on this wall: no bearing-capacity results, no serviceability checks.
+  // Disabled on this wall: no bearing-capacity results, no serviceability checks,
+  // no hydraulic checks.
   const std::set<std::string> disabilitate = {"Risultati/Risultati portanza",
-                                              "Risultati/Risultati verifiche fessurazione"};
+                                              "Risultati/Risultati verifiche fessurazione",
+                                              "Risultati/Risultati verifiche idrauliche"};
   for (const auto& [nome, e] : esiti) EXPECT_EQ(!e.abilitata, disabilitate.contains(nome)) << nome;
 }
 
