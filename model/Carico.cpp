@@ -138,9 +138,12 @@ int CARICO::ScaleValori(double k) {
   return 0;
 }
 
+double CARICO::AltezzaCarichiParatia() {
+  return Lavoro.tipoProblema == PROBLEMA_VERIFICA ? Dimensioni.altezzaTotale : Dimensioni.altezzaFuoriTerra;
+}
+
 int CARICO::IsSullaParatia() const {
-  const double h = Lavoro.tipoProblema == PROBLEMA_VERIFICA ? Dimensioni.altezzaTotale
-                                                             : Dimensioni.altezzaFuoriTerra;
+  const double h = AltezzaCarichiParatia();
   if (IsConcentrato()) return InIntervallo(punto.y, -h, 0) ? 1 : 0;
   return InIntervallo(p1.y, -h, 0) && InIntervallo(p2.y, -h, 0) ? 1 : 0;
 }

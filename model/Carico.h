@@ -64,9 +64,11 @@ struct CARICO {
   // concentrated load (returns 1), q1 and q2 of a distributed one (returns 0).
   int ScaleValori(double k);
   // 1 when the load lies on the exposed wall: its level (both ends of a
-  // distributed load) within [-H, 0], H being the total height for a check
-  // and the height above ground otherwise.
+  // distributed load) within [-H, 0], H = AltezzaCarichiParatia().
   int IsSullaParatia() const;
+  // H of IsSullaParatia, metres: the wall's total height for a check, the
+  // height above ground otherwise.
+  static double AltezzaCarichiParatia();
   // Places a ground load on the ground: a concentrated load at the ground
   // level under its point, a distributed one 5 cm above the highest ground
   // under its ends and middle (its far end read on the side of its first).

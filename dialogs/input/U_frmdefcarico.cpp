@@ -27,9 +27,10 @@ TfrmDefCarico::TfrmDefCarico(QWidget* owner, CARICO* carico, bool rifiutaFuoriPa
       rifiutaFuoriParatia_(rifiutaFuoriParatia),
       ysIniziale_(carico->p1.y),
       yiIniziale_(carico->p2.y),
-      minimo_(-Dimensioni.altezzaTotale) {
+      // What the dialog would refuse on accepting is not offered.
+      minimo_(rifiutaFuoriParatia ? -CARICO::AltezzaCarichiParatia() : -Dimensioni.altezzaTotale) {
   CARICO& c = *carico;
-  // Ordinates lie on the wall, from its foot to its head; forces and
+  // Ordinates lie on the part of the wall that takes loads; forces and
   // pressures share one bound either way.
   auto ordinata = [this](const char* name, Texts label, double* var, const char* page) {
     return FormRow{.name = name, .label = std::move(label), .var = var, .pmin = &minimo_, .pmax = &massimo_,
@@ -60,7 +61,7 @@ void TfrmDefCarico::RadioG1Click() { MostraTipoCarico(*this, carico_->IsConcentr
 
 void TfrmDefCarico::SpeedButton1Click() {
   carico_->p1.y = 0;
-  carico_->p2.y = -Dimensioni.altezzaTotale;
+  carico_->p2.y = minimo_;
   Edit("ZUEdit5")->Revert();
   Edit("ZUEdit6")->Revert();
 }

@@ -3,7 +3,8 @@
 // components and a moment at one ordinate) or a load distributed linearly
 // between an upper and a lower ordinate. An item dialog on the record it is
 // given (the caller's copy). Ordinates are metres, 0 at the wall head and
-// negative below, typed within the wall's length.
+// negative below, typed within the wall's length, or within the part of it
+// that takes loads when the dialog refuses loads off the wall.
 
 #include "controls/Zu_form.h"
 
@@ -22,7 +23,7 @@ class TfrmDefCarico : public TZUForm {
 
  private:
   void RadioG1Click();
-  // "< Estendi carico >": the whole wall length.
+  // "< Estendi carico >": the whole range of the ordinate edits.
   void SpeedButton1Click();
   void OrdinateIniziali();
 
@@ -30,7 +31,8 @@ class TfrmDefCarico : public TZUForm {
   bool rifiutaFuoriParatia_;
   double ysIniziale_;
   double yiIniziale_;
-  // The ordinate edits' limits, read at every commit: -L and 0.
+  // The ordinate edits' limits, read at every commit: -L (-H when loads off
+  // the wall are refused, H as CARICO::IsSullaParatia reads it) and 0.
   double minimo_;
   double massimo_ = 0;
 };

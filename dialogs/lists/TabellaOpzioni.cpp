@@ -64,12 +64,18 @@ QWidget* Coppia(QWidget* parent, const std::string& name, T* valore, T passo, T 
 }  // namespace
 
 QWidget* TabellaEdit(QWidget* parent, const std::vector<std::string>& teste, const std::vector<std::string>& righe,
-                     const std::vector<std::vector<CellaTabella>>& celle) {
+                     const std::vector<std::vector<CellaTabella>>& celle, const std::string& testaRighe) {
   auto* box = new QWidget(parent);
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(0, 0, 0, 0);
   const int primaColonna = righe.empty() ? 0 : 1;
-  const int primaRiga = teste.empty() ? 0 : 1;
+  const int primaRiga = teste.empty() && testaRighe.empty() ? 0 : 1;
+  if (!testaRighe.empty()) {
+    auto* head = new QLabel(Qs(testaRighe), box);
+    if (!celle.empty() && !celle[0].empty()) head->setObjectName(Qs("lblTesta" + celle[0][0].name));
+    head->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(head, 0, 0);
+  }
   for (std::size_t c = 0; c < teste.size(); ++c) {
     auto* head = new QLabel(Qs(teste[c]), box);
     head->setAlignment(Qt::AlignCenter);

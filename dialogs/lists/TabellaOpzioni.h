@@ -25,10 +25,11 @@ struct CellaTabella {
 
 // Column heads over the cells, a caption at the left of each row (either
 // list may be empty); row r of `celle` is the row captioned `righe[r]`, the
-// caption named "lbl" + its first cell's name. The edits announce nothing:
-// the opening command compares.
+// caption named "lbl" + its first cell's name. `testaRighe`, when not empty,
+// heads the captions, named "lblTesta" + the first cell's name. The edits
+// announce nothing: the opening command compares.
 QWidget* TabellaEdit(QWidget* parent, const std::vector<std::string>& teste, const std::vector<std::string>& righe,
-                     const std::vector<std::vector<CellaTabella>>& celle);
+                     const std::vector<std::vector<CellaTabella>>& celle, const std::string& testaRighe = {});
 
 // Reloads every bound edit of the window from its variable, wherever it sits.
 void RicaricaEdit(QWidget* finestra);

@@ -62,7 +62,6 @@ TfrmElencoCombinazioni::TfrmElencoCombinazioni(QWidget* owner)
   });
   grid1_ = Grid("ZUGrid1");
   grid2_ = Grid("ZUGrid2");
-  for (ZUGrid* g : {grid1_, grid2_}) g->SetFont("Arial", 8, 8, clBlack, clBlack);
   DefinisciColonne(grid1_, *this,
                    {Testo({"N°", "N°"}), Testo({"Caso ", "Type "}), Testo({"Sisma ", "Seismic "})});
   DefinisciColonne(grid2_, *this,
@@ -70,6 +69,8 @@ TfrmElencoCombinazioni::TfrmElencoCombinazioni(QWidget* owner)
                     {.intestazione = {"fav/sfav ", "fav/unfav "}, .tipo = ctCombo, .tipoDato = TINT,
                      .allineamento = taLeftJustify},
                     Numero({"g", "g"}), Numero({"cpart", "factor"})});
+  // Fonts belong to the columns, so they follow them.
+  for (ZUGrid* g : {grid1_, grid2_}) g->SetFont("Arial", 8, 8, clBlack, clBlack);
   // "g" in the Symbol font reads as gamma.
   grid2_->SetHeaderFont(cCarFont("Symbol", 10, clBlack, fsBold), kGamma);
   for (auto [c, w] : {std::pair{kNumeroComb, 70}, {kCaso, 60}, {kSisma, 100}}) grid1_->SetWidthCol(c, w);

@@ -79,13 +79,27 @@ void TfrmElencoCondizioni::Button3Click() {
   if (Lavoro.nCombinazioni > 0) MsgOk("Controllare le combinazioni presenti.", "");
 }
 
+// Every combination goes with any condition, and the loads with it: none
+// comes back, so Enter keeps them. A condition that phases use is asked
+// about once, by the phases' question.
+bool TfrmElencoCondizioni::ConfermaCombinazioni(int i) const {
+  if (CountCarichiCondizione(i) == 0 && Lavoro.nCombinazioni == 0 && Lavoro.nCombinazioniBase == 0) return true;
+  return MsgBox(Text({"Eliminare la condizione? Le combinazioni di carico saranno cancellate.",
+                      "Delete the condition? The load combinations will be deleted."}),
+                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+                Text({"Cancellazione condizione", "Delete load case"})) == IDYES;
+}
+
 // DeleteCondizione removes the condition's loads, phase operations and
 // combination terms and moves the later conditions' references down, once.
 void TfrmElencoCondizioni::Button1Click() {
   const int i = Selezionato(NumeroCondizioni());
-  if (i < 0 ||
-      !ConfermaEliminazione(FASE_CARICO, i, "una condizione di carico utilizzata", "Cancellazione condizione"))
-    return;
+  if (i < 0) return;
+  const bool confermata =
+      FindFase(FASE_CARICO, i) >= 0
+          ? ConfermaEliminazione(FASE_CARICO, i, "una condizione di carico utilizzata", "Cancellazione condizione")
+          : ConfermaCombinazioni(i);
+  if (!confermata) return;
   DeleteCondizione(i, 0);
   FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
   FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);

@@ -2,8 +2,9 @@
 // "Elenco Condizioni": the load conditions (name with its group, kind with
 // the psi factors of variable kinds, number of loads), edited through the
 // condition dialog and deleted. A deleted condition takes its loads, its
-// phase operations (asked first) and every combination with it; the later
-// conditions move down, and so do their references.
+// phase operations and every combination with it (asked first whenever any
+// of them would go); the later conditions move down, and so do their
+// references.
 
 #include "controls/Zu_single.h"
 #include "dialogs/lists/Elenco.h"
@@ -22,6 +23,8 @@ class TfrmElencoCondizioni : public TfrmElenco {
  private:
   enum Colonna { kNumero = 1, kNome, kTipo, kCarichi };
   void ZUGrid1CellLoaded(int col, int row, QVariant& value) const;
+  // Asks before condition i's loads or the combinations go; true to go on.
+  bool ConfermaCombinazioni(int i) const;
 };
 
 extern TSingleWindow<TfrmElencoCondizioni> frmElencoCondizioni;

@@ -115,12 +115,16 @@ std::vector<FormRow> TfrmNormativa::Azioni() {
   const std::string stat = en ? "Static" : "Combinazioni statiche";
   const std::string sism = en ? "Seismic" : "Combinazioni sismiche";
   std::vector<std::string> teste = {"\nHYD", "\nUPL", stat + "\nA1", "\nA2", sism + "\nA1", "\nA2"};
+  // On the heads' second line, as the captions read: load, then effect.
+  const std::string testaRighe = "\n" + Text({"Carichi  -  Effetto", "Loads  -  Effects"});
   return {Intestazione("LbAzioni",
                        {"Coefficienti parziali per le azioni o per l'effetto delle azioni.",
                         "Partial coefficients for the actions and their effects"},
                        "TsAzioni"),
           {.name = "TabAzioni", .kind = kCustomRow, .page = "TsAzioni",
-           .make = [teste, righe, celle](QWidget* p) { return TabellaEdit(p, teste, righe, celle); }}};
+           .make = [teste, righe, celle, testaRighe](QWidget* p) {
+             return TabellaEdit(p, teste, righe, celle, testaRighe);
+           }}};
 }
 
 std::vector<FormRow> TfrmNormativa::Geotecnici() {

@@ -17,6 +17,7 @@
 #include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/OperazioniModello.h"
+#include "tests/dialogs/input/FinestreInput.h"
 #include "tests/dialogs/input/ProvaInput.h"
 
 namespace test_U_frmcarichi {
@@ -95,27 +96,58 @@ TEST_F(CarichiTest, ALoadOnConditionSevenPutsEightInUse) {
   EXPECT_TRUE(w.Button("btelimina")->isEnabled());
 }
 
-// In a design the exposed wall ends at the height above ground, although the
-// ordinate may be typed down to the wall's length.
+// In a design the exposed wall ends at the height above ground: the
+// ordinate edits stop where the list stops, so nothing typed there is
+// offered and then refused, and extending reaches the same level.
+TEST_F(CarichiTest, InADesignTheOrdinatesStopWhereTheListStops) {
+  Progetto(PROBLEMA_PROGETTO);
+  TfrmCarichiParatia& w = Paratia();
+  Gioca([&](TZUForm& d) {
+    for (const char* edit : {"ZUEdit1", "ZUEdit5", "ZUEdit6"}) {
+      SCOPED_TRACE(edit);
+      // The distributed load's edits are on the other kind's tab.
+      if (edit != std::string("ZUEdit1")) kit::ChooseItem(d.Radio("RadioG1"), CARICO_DISTRIBUITO);
+      Scrivi(d, edit, "-6");
+      EXPECT_TRUE(finestre::MessaggioIntervallo(ui));
+      EXPECT_EQ(d.Edit(edit)->VMinimo(), -Dimensioni.altezzaFuoriTerra);
+    }
+    kit::Click(d.Button("SpeedButton1"));
+    EXPECT_EQ(Testo(d, "ZUEdit6"), "-5.00");
+    return kit::PressAccept(d);
+  });
+  Premi(w, "btaggiungi");
+  ASSERT_EQ(CarichiParatia.Count(), 1);
+  EXPECT_EQ(CarichiParatia[0].p1.y, 0.0);
+  EXPECT_EQ(CarichiParatia[0].p2.y, -5.0);
+  EXPECT_EQ(Messaggi().size(), 3u) << "the three range messages, nothing more";
+}
+
+// A load already below the exposed wall (placed while the project was a
+// check) is refused on accepting, with the list's message.
 TEST_F(CarichiTest, ALoadBelowTheExposedWallIsRefusedWithItsMessageInADesign) {
   for (bool inglese : {false, true}) {
     Progetto(PROBLEMA_PROGETTO);
+    CarichiParatia.Clear();
+    CARICO carico;
+    carico.condizione = 0;
+    carico.punto.y = -6;
+    carico.fx = 1000;
+    CarichiParatia.Add(carico);
     English(inglese);
     ui = ScriptedServices();
     TfrmCarichiParatia& w = Paratia();
     Gioca([&](TZUForm& d) {
-      Scrivi(d, "ZUEdit1", "-6");
       EXPECT_EQ(kit::PressAccept(d), 0);
       EXPECT_TRUE(d.isVisible());
       EXPECT_EQ(d.Edit("ZUEdit1")->text(), "-6.00");
       return kit::PressCancel(d);
     });
-    Premi(w, "btaggiungi");
+    Premi(w, "btmodifica");
     const std::vector<std::string> attesi =
         inglese ? std::vector<std::string>{"Carico al di fuori della paratia!", "Load outside the wall!"}
                 : std::vector<std::string>{"Carico al di fuori della paratia!"};
     EXPECT_EQ(Messaggi(), attesi);
-    EXPECT_EQ(CarichiParatia.Count(), 0);
+    EXPECT_EQ(CarichiParatia[0].punto.y, -6.0);
     EXPECT_TRUE(main.kinds.empty());
     w.Discard();
     DeliverDeletes();

@@ -53,6 +53,30 @@ TEST_F(ElencoCombinazioni, ShowsTheTermsWithTheirFactorsAndTheFixedRows) {
   EXPECT_FALSE(f.Button("Button2")->isEnabled()) << "no equal pair";
 }
 
+// Headers bold Arial 8 and cells Arial 8 in both grids; the gamma header
+// keeps its Symbol font.
+TEST_F(ElencoCombinazioni, BothGridsUseArial8WithBoldHeaders) {
+  TfrmElencoCombinazioni f(&main);
+  for (const char* nome : {"ZUGrid1", "ZUGrid2"}) {
+    ZUGrid* g = f.Grid(nome);
+    for (int c = 1; c <= g->ColumnCount(); ++c) {
+      SCOPED_TRACE(std::string(nome) + " column " + std::to_string(c));
+      const cCarFont& testa = g->Column(c).headerFont;
+      const cCarFont& celle = g->Column(c).textFont;
+      if (g == f.Grid("ZUGrid2") && c == 4) {
+        EXPECT_EQ(testa.name, "Symbol");
+      } else {
+        EXPECT_EQ(testa.name, "Arial");
+        EXPECT_EQ(testa.size, 8);
+        EXPECT_EQ(int(testa.style), int(fsBold));
+      }
+      EXPECT_EQ(celle.name, "Arial");
+      EXPECT_EQ(celle.size, 8);
+      EXPECT_EQ(int(celle.style), 0);
+    }
+  }
+}
+
 TEST_F(ElencoCombinazioni, WithoutTermsTheFixedRowsStayAndDeletingATermThereDoesNothing) {
   Combinazioni[0].Free();
   TfrmElencoCombinazioni f(&main);

@@ -9,11 +9,13 @@
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
+#include "model/OperazioniModello.h"
 #include "model/U_gestionefasi.h"
 #include "tests/dialogs/lists/ProvaElenchi.h"
 
 namespace test_U_frmelencocondizioni {
 
+using prova_elenchi::CostruisciProgettoElenchi;
 using prova_elenchi::Progetto;
 
 class ElencoCondizioni : public prova_elenchi::ElencoTest {
@@ -117,6 +119,53 @@ TEST_F(ElencoCondizioni, DeletingTheFirstOfThreeRenumbersTheLaterOperationsOnce)
   EXPECT_EQ(ui.Messages().size(), 2u);
 }
 
+// Whatever else a condition takes with it, the loads and the combinations
+// never come back: the list asks first, No by default, unless nothing but
+// the condition goes.
+TEST_F(ElencoCondizioni, DeletingAConditionAsksFirstWhenItsLoadsOrTheCombinationsWouldGo) {
+  struct Caso {
+    const char* nome;
+    bool carico, calcolo, base, domanda;
+  } casi[] = {
+      {"loads, no combinations", true, false, false, true},
+      {"no loads, calculation and base combinations", false, true, true, true},
+      {"no loads, base combinations only", false, false, true, true},
+      {"no loads, no combinations", false, false, false, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CostruisciProgettoElenchi();
+    TerzaCondizione();
+    if (c.carico) {
+      CARICO carico;
+      carico.condizione = 2;
+      CarichiParatia.Add(carico);
+    }
+    if (!c.calcolo) FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
+    if (!c.base) FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
+    TfrmElencoCondizioni& f = Apri();
+    f.Aggiorna();
+    f.Griglia()->SetCurrentDataRow(3);
+    const std::size_t prima = ui.Messages().size();
+    if (c.domanda) {
+      const auto progetto = Progetto();
+      ui.QueueAnswer(IDNO);
+      f.Button1Click();
+      EXPECT_EQ(Progetto(), progetto);
+      ASSERT_EQ(ui.Messages().size(), prima + 1);
+      EXPECT_EQ(ui.Messages().back().text, "Eliminare la condizione? Le combinazioni di carico saranno cancellate.");
+      EXPECT_EQ(ui.Messages().back().flags & MB_TYPEMASK, MB_YESNO);
+      EXPECT_EQ(ui.Messages().back().flags & MB_DEFMASK, MB_DEFBUTTON2);
+      ui.QueueAnswer(IDYES);
+    }
+    f.Button1Click();
+    EXPECT_EQ(ui.Messages().size(), prima + (c.domanda ? 2 : 0));
+    EXPECT_EQ(Lavoro.nCondizioni, 2);
+    EXPECT_EQ(CarichiParatia.Count() + CarichiProfilo.Count(), CountCarichiCondizione(0) + CountCarichiCondizione(1));
+    EXPECT_EQ(Lavoro.nCombinazioni + Lavoro.nCombinazioniBase, 0);
+  }
+}
+
 // "Definizione combinazioni" empties the conditions without loads while the
 // list is open: the row chosen before names nothing.
 TEST_F(ElencoCondizioni, AStaleRowAfterEmptyConditionsWentDoesNothing) {
@@ -142,6 +191,13 @@ TEST_F(ElencoCondizioni, EnglishCaptions) {
   EXPECT_EQ(f.Button("Button3")->text(), "Edit");
   EXPECT_EQ(f.Griglia()->Column(4).header, "Nr. loads");
   kit::Screenshot(f, "U_frmelencocondizioni_en");
+  TerzaCondizione();
+  f.Aggiorna();
+  f.Griglia()->SetCurrentDataRow(3);
+  const auto prima = Progetto();
+  f.Button1Click();
+  EXPECT_EQ(Progetto(), prima) << "Enter keeps the condition";
+  EXPECT_EQ(Messaggi(), std::vector<std::string>{"Delete the condition? The load combinations will be deleted."});
 }
 
 }  // namespace test_U_frmelencocondizioni

@@ -2,6 +2,7 @@
 // change of edition, the correlation classes, the acceptance question, and
 // what the command keeps and announces.
 
+#include <QLabel>
 #include <QTabWidget>
 
 #include "app/Comandi.h"
@@ -74,6 +75,36 @@ TEST_F(Normativa, EachEditionShowsItsPagesAndFields) {
       return f.result();
     });
     EXPECT_EQ(ui.Messages().size(), prima) << c.normativa;
+  }
+}
+
+// The action rows read "load  -  effect": a head over their captions says so.
+TEST_F(Normativa, TheActionRowsAreHeadedLoadsAndEffectsInEitherLanguage) {
+  struct Caso {
+    bool inglese;
+    const char* testa;
+    const char* riga;
+  } casi[] = {{false, "\nCarichi  -  Effetto", "Permanenti  -  Favorevole   γG1fav"},
+              {true, "\nLoads  -  Effects", "Permanent  -  Favourable   γG1fav"}};
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  for (const Caso& c : casi) {
+    English(c.inglese);
+    Esegui([&](TZUForm& f) {
+      SCOPED_TRACE(c.testa);
+      EXPECT_EQ(f.Pages()->currentWidget()->objectName(), "TsAzioni");
+      auto* testa = f.findChild<QLabel*>("lblTestaEdHYD0");
+      auto* riga = f.findChild<QLabel*>("lblEdHYD0");
+      if (!testa || !riga) {
+        ADD_FAILURE() << "no head over the action rows";
+      } else {
+        EXPECT_EQ(testa->text().toStdString(), c.testa);
+        EXPECT_EQ(riga->text().toStdString(), c.riga);
+        EXPECT_TRUE(testa->isVisible());
+        EXPECT_EQ(testa->x(), riga->x()) << "over the captions";
+      }
+      kit::Screenshot(f, std::string("U_frmnormativa_azioni_") + (c.inglese ? "en" : "it"));
+      return kit::PressCancel(f);
+    });
   }
 }
 
