@@ -9,6 +9,7 @@
 #include "app/FontVista.h"
 #include "app/Main.h"
 #include "app/MouseArmature.h"
+#include "app/NuovaSagoma.h"
 #include "app/QuoteFerriMuro.h"
 #include "app/Temi.h"
 #include "app/U_frmgrafica.h"
@@ -38,6 +39,7 @@ void InstallaDialoghiGrafica() {
   InstallaDialogoGrafica(DialogoGrafica::CaratteriArmature, [](RichiestaDialogo&) {
     return RunModalDialog([] { return new TfrmCharArmature(frmGrafica); });
   });
+  InstallaDialogoGrafica(DialogoGrafica::NuovaSagoma, [](RichiestaDialogo&) { return InserisciFerroMuro(frmGrafica); });
   InstallaCompagna(Compagna::Filtro,
                    {.aperta = [] { return frmFiltro.Get() != nullptr; },
                     .apri =

@@ -202,6 +202,8 @@ void InstallaChiusura(Finestra finestra, std::function<void()> chiudi) {
   chiusure[std::size_t(finestra)] = std::move(chiudi);
 }
 
+bool ChiusuraInstallata(Finestra finestra) { return bool(chiusure[std::size_t(finestra)]); }
+
 void ChiudiFinestra(Finestra finestra) {
   const std::function<void()> chiudi = chiusure[std::size_t(finestra)];
   if (chiudi) chiudi();

@@ -190,6 +190,7 @@ enum class Finestra : std::int32_t {
 // Installs how to close `finestra` when it is open (nothing when it is
 // not); the window may refuse, and the others are closed all the same.
 void InstallaChiusura(Finestra finestra, std::function<void()> chiudi);
+bool ChiusuraInstallata(Finestra finestra);
 void ChiudiFinestra(Finestra finestra);
 // Every window from InputGrafico on (the graphics window with `grafica`).
 void ChiudiFinestre(bool grafica);

@@ -5,8 +5,8 @@
 // filter, the bar editor, the domain window) and the modal dialogs of its
 // option, dimension and reinforcement buttons. Each folder installs its entries from its install
 // function, as the main window's commands are installed (app/Comandi.h).
-// An entry left empty stands for a window that does not exist yet: the
-// button that would open it is disabled, and the window never calls it.
+// An entry left empty (only on purpose: app/README.md) disables the button
+// that would open it, and the window never calls it.
 //
 //   // results/, in its install function:
 //   InstallaCompagna(Compagna::GrigliaValori, {

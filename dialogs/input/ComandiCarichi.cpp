@@ -1,8 +1,10 @@
 #include "dialogs/input/ComandiCarichi.h"
 
 #include "app/Comandi.h"
+#include "app/CompagneGrafica.h"
 #include "app/FinestreInput.h"
 #include "app/Main.h"
+#include "dialogs/input/U_frmarmcordoli.h"
 #include "dialogs/input/U_frmcarichiparatia.h"
 #include "dialogs/input/U_frmcarichiprof.h"
 #include "dialogs/input/U_frmcombinazioni2.h"
@@ -53,5 +55,7 @@ void InstallaComandiCarichi() {
   InstallaChiusura(Finestra::CarichiProf, [] {
     if (frmCarichiProf) frmCarichiProf->Discard();
   });
+  InstallaDialogoGrafica(DialogoGrafica::ArmatureCordoli,
+                         [](RichiestaDialogo&) { return ModificaArmatureCordoli(frmMain); });
   CollegaInputGrafico();
 }

@@ -7,9 +7,9 @@
 // windows ("Definisci >>") and the tensioning options of the phase
 // generation as the input dialogs' hooks; and what the graphic input window
 // opens of them (app/FinestreInput.h): the condition, load and constraint
-// dialogs and the two load list windows. The item dialogs of anchors, struts,
-// constraints, capping beams and conditions are opened by their list
-// windows; the capping-beam reinforcement by the graphics window
-// (ModificaArmatureCordoli).
+// dialogs and the two load list windows; and the graphics window's
+// capping-beam reinforcement dialog (app/CompagneGrafica.h). The item dialogs
+// of anchors, struts, constraints, capping beams and conditions are opened
+// by their list windows.
 
 void InstallaComandiCarichi();

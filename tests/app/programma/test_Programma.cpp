@@ -1,7 +1,8 @@
 // The program's wiring as it ships (InstallaProgramma) on the real main
 // window: both menu bars and the tool bar against the command list an
 // engineer sees, a handler behind every command but the windows still to
-// come, each English item running its Italian twin's command; then every
+// come, every entry of the folders' registries filled but those empty on
+// purpose, each English item running its Italian twin's command; then every
 // enabled item run twice on the tests' wall and on a new project (each
 // window once, the model changed only where the command changes it), and
 // the results reopened by the English items after a language switch.
@@ -23,6 +24,9 @@
 
 #include "app/BarraStrumenti.h"
 #include "app/Comandi.h"
+#include "app/CompagneGrafica.h"
+#include "app/FinestreInput.h"
+#include "app/programma/Programma.h"
 #include "controls/Radiog.h"
 #include "model/Dati.h"
 #include "model/StatoModello.h"
@@ -352,6 +356,63 @@ TEST_F(Programma, TheToolBarHasItsButtonsInOrderWithHintsAndTheirItemsCommands) 
     QTest::mouseClick(barra->PanelNorm, Qt::LeftButton);
     EXPECT_EQ(eseguiti, std::vector<Comando>{c}) << b.nome;
   }
+}
+
+// An entry of one of the registries the folders fill: the registry's name
+// and the entry's index in its enum (or its field, for the graphic input
+// window's table).
+using Voce = std::pair<std::string, std::string>;
+
+template <class E>
+Voce VoceDi(const char* registro, E e) {
+  return {registro, std::to_string(int(e))};
+}
+
+// The entries left empty on purpose, and why.
+const std::map<Voce, const char*> kVuoteApposta = {
+    {VoceDi("Compagna", Compagna::RisultatiVerifica),
+     "the check results open from the main window; the graphics window only hands them the step"},
+    {VoceDi("Compagna", Compagna::RisultatiProgetto),
+     "the design results open from the main window; the graphics window only hands them the step"},
+};
+
+// The empty entries of every registry after the program's installs.
+std::set<Voce> VociVuote() {
+  std::set<Voce> vuote;
+  const auto controlla = [&vuote](const Voce& voce, bool piena) {
+    if (!piena) vuote.insert(voce);
+  };
+  for (int c = 0; c < int(Comando::Numero); ++c)
+    controlla(VoceDi("Comando", c), ComandoInstallato(Comando(c)));
+  for (int f = 0; f < int(Finestra::Numero); ++f)
+    controlla(VoceDi("Finestra", f), ChiusuraInstallata(Finestra(f)));
+  for (int c = 0; c < int(Compagna::Numero); ++c)
+    controlla(VoceDi("Compagna", c), CompagnaInstallata(Compagna(c)));
+  for (int d = 0; d < int(DialogoGrafica::Numero); ++d)
+    controlla(VoceDi("DialogoGrafica", d), DialogoGraficaInstallato(DialogoGrafica(d)));
+  const FINESTRE_INPUT& f = FinestreInput();
+  const std::pair<const char*, bool> input[] = {
+      {"condizione", bool(f.condizione)},         {"carico", bool(f.carico)},
+      {"caricoProfilo", bool(f.caricoProfilo)},   {"vincolo", bool(f.vincolo)},
+      {"assegnaTerreno", bool(f.assegnaTerreno)}, {"quoteCarichi", bool(f.quoteCarichi)},
+      {"profilo", f.profilo.Esiste()},            {"carichiParatia", f.carichiParatia.Esiste()},
+      {"carichiProfilo", f.carichiProfilo.Esiste()}, {"vincoli", f.vincoli.Esiste()},
+      {"stratigrafia", f.stratigrafia.Esiste()},  {"falda", bool(f.falda.mostra)},
+      {"fasi", f.fasi.Esiste()},
+  };
+  for (const auto& [campo, piena] : input) controlla({"FinestreInput", campo}, piena);
+  return vuote;
+}
+
+TEST_F(Programma, NoRegistryEntryIsEmptyButThoseEmptyOnPurpose) {
+  // From empty registries: what other tests installed must not fill a gap.
+  AzzeraRegistro();
+  AzzeraCompagne();
+  AzzeraFinestreInput();
+  InstallaProgramma();
+  std::set<Voce> attese;
+  for (const auto& vuota : kVuoteApposta) attese.insert(vuota.first);
+  EXPECT_EQ(VociVuote(), attese);
 }
 
 // The Italian items that are leaves, with their menu: "menu/caption".
