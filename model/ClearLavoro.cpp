@@ -1,5 +1,7 @@
 #include "model/ClearLavoro.h"
 
+#include <vector>
+
 #include "foundation/U_errori.h"
 #include "foundation/Zu_dxf.h"
 #include "model/GlobaliModello.h"
@@ -10,6 +12,13 @@ namespace {
 constexpr std::int32_t kCodiceErroreStabilita = 1106;
 
 bool HasRisultati() { return Lavoro.risultati != 0 || AnalisiEseguita != 0; }
+
+// n zeroed records, unless `v` holds n already: what the project file held
+// for the steps is kept.
+template <class T>
+void Dimensiona(std::vector<T>& v, std::size_t n) {
+  if (v.size() != n) v.assign(n, T());
+}
 
 }  // namespace
 
@@ -105,7 +114,7 @@ int HasPassiSismici() {
 
 void AllocVerificheSezione(std::int32_t slot, std::int32_t n) {
   if (slot < 0 || std::size_t(slot) >= RisVerifiche.size() || n < 0) return;
-  RisVerifiche[std::size_t(slot)].assign(std::size_t(n), VERIFICA_SEZIONE());
+  Dimensiona(RisVerifiche[std::size_t(slot)], std::size_t(n));
 }
 
 void AllocRisultatiVerifiche() {
@@ -123,7 +132,7 @@ void AllocRisultatiVerifiche() {
   RisFessurazione.resize(passi);
   for (std::size_t s = 0; s < passi; ++s) {
     const std::size_t n = std::size_t(std::max(PassiAnalisi[s].NumeroNodi, 0));
-    RisDettaglioFessurazione[s].assign(n, DATI_FESSURAZIONE());
-    RisFessurazione[s].assign(n, RISULTATO_FESSURE());
+    Dimensiona(RisDettaglioFessurazione[s], n);
+    Dimensiona(RisFessurazione[s], n);
   }
 }

@@ -44,12 +44,16 @@ void ClearStabilita();
 // 1 when some stored step is seismic, else 0 (also with no steps).
 int HasPassiSismici();
 
-// n zeroed section-check records into `slot` of `RisVerifiche` (replacing
-// what the slot held). A slot outside the array or n below 0 does nothing.
+// n zeroed section-check records into `slot` of `RisVerifiche`, replacing
+// what the slot held unless it holds n records already (those stay). A slot
+// outside the array or n below 0 does nothing.
 void AllocVerificheSezione(std::int32_t slot, std::int32_t n);
 // Sizes the check results for the stored steps before the checks run: one
 // section-check slot per step with the step's own node count and, with more
 // than one step, the two envelope slots over the model's nodes; and, when the
 // code edition is not the allowable-stress one and the project has service
-// checks, one pair of crack records per node of every step.
+// checks, one pair of crack records per node of every step. Arrays already of
+// their size keep their records, so the results reader calls it after
+// reading: a file without crack records gets zeroed ones, one with them
+// keeps them.
 void AllocRisultatiVerifiche();

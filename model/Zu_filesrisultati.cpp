@@ -10,6 +10,7 @@
 #include "foundation/Zu_stream.h"
 #include "model/ArchivioRisultati.h"
 #include "model/Armatura.h"
+#include "model/ClearLavoro.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
@@ -724,6 +725,9 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   if (!OpzLetturaArmature) Lavoro.risultatiArmature = 0;
   const bool portanzaVecchia = letti.portanzaVecchia;
   Adotta(letti, armature);
+  // The engine stores service steps without crack records: the checks need
+  // their arrays all the same.
+  if (armature) AllocRisultatiVerifiche();
   if (portanzaVecchia && Lavoro.IsNTC()) MsgOk(kMessaggioPortanza, "");
   ControllaCordoliVecchi(versione);
   Ricostruisci();

@@ -44,7 +44,9 @@ void WriteRisultatiFile(ZuWriter& w);
 // arrays and makes them the model's results. `risultatiArmature` of the
 // project header must still hold the file's value: with `OpzLetturaArmature`
 // off the reinforcement blocks are stepped over by their stored sizes and the
-// switch is cleared here.
+// switch is cleared here. Reinforcement results read get every check array
+// the checks will fill (AllocRisultatiVerifiche): the crack records of
+// service steps that the file does not hold come zeroed.
 //
 // Every count is bounded by the bytes left and by the model's limits. On any
 // failure nothing is kept: `risultati` and `nErrori` become 0, "Lettura

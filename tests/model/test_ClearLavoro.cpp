@@ -219,6 +219,30 @@ TEST_F(Pulizia, AllocRisultatiVerificheSizesStepsEnvelopesAndCrackRecords) {
   }
 }
 
+// What the project file held is of its size already and stays; a slot or a
+// crack array of another size is made afresh, zeroed.
+TEST_F(Pulizia, AllocRisultatiVerificheKeepsArraysAlreadyOfTheirSize) {
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  MetodoVerifica.metodo = 2;
+  DuePassi(1, 4);
+  VERIFICA_SEZIONE letta;
+  letta.Mu = 7.0;
+  RisVerifiche = {std::vector<VERIFICA_SEZIONE>(3, letta), std::vector<VERIFICA_SEZIONE>(2, letta)};
+  RISULTATO_FESSURE fessura;
+  fessura.wk = 0.2;
+  RisFessurazione = {std::vector<RISULTATO_FESSURE>(3, fessura), {}};
+  RisDettaglioFessurazione = {std::vector<DATI_FESSURAZIONE>(3), {}};
+  AllocRisultatiVerifiche();
+  ASSERT_EQ(RisVerifiche.size(), 4u);
+  EXPECT_EQ(RisVerifiche[0][2].Mu, 7.0);
+  ASSERT_EQ(RisVerifiche[1].size(), 5u);
+  EXPECT_EQ(RisVerifiche[1][0].Mu, 0.0);
+  EXPECT_EQ(RisVerifiche[3].size(), 6u);
+  EXPECT_EQ(RisFessurazione[0][2].wk, 0.2);
+  EXPECT_EQ(RisFessurazione[1].size(), 5u);
+  EXPECT_EQ(RisDettaglioFessurazione[1].size(), 5u);
+}
+
 TEST_F(Pulizia, AllocVerificheSezioneIgnoresASlotOutsideTheArray) {
   RisVerifiche.assign(1, {});
   AllocVerificheSezione(1, 4);

@@ -8,6 +8,7 @@
 #include "foundation/U_errori.h"
 #include "model/ArchivioRisultati.h"
 #include "model/Armatura.h"
+#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/OpzioniAnalisi.h"
@@ -338,7 +339,8 @@ VERIFICA_SEZIONE Verifica(double sigmaF, std::int32_t passo) {
 // envelope its own records, and writing must give the same bytes.
 TEST_F(FileRisultati, EnvelopeChecksAreStoredNodeByNode) {
   // Nothing after the reinforcement block: a design project, no water
-  // table, constraints, capping-beam checks nor errors.
+  // table, constraints, capping-beam checks nor errors; no service step, so
+  // no crack checks either.
   Lavoro.tipoProblema = PROBLEMA_PROGETTO;
   Lavoro.falda = 0;
   Vincoli.Clear();
@@ -350,6 +352,7 @@ TEST_F(FileRisultati, EnvelopeChecksAreStoredNodeByNode) {
   ElencoErrori.Clear();
   RisDettaglioFessurazione.clear();
   RisFessurazione.clear();
+  for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_SLU_STR;
   Deriva();
   Lavoro.risultatiArmature = 0;
   const Bytes prima = Scrivi();
@@ -406,7 +409,8 @@ TEST_F(FileRisultati, OptionalBlocksFollowTheProject) {
          RisultatiAnalisi.NumeroPassi = 1;
          RisultatiAnalisi.PassoNodoInviluppo.clear();
        }},
-      {"no crack checks", [] {
+      {"no service step: no crack checks", [] {
+         for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_SLU_STR;
          RisDettaglioFessurazione.clear();
          RisFessurazione.clear();
        }},
@@ -427,6 +431,51 @@ TEST_F(FileRisultati, OptionalBlocksFollowTheProject) {
     ASSERT_TRUE(Leggi(scritti));
     EXPECT_EQ(rimasti_, 0u);
     EXPECT_EQ(Scrivi(), scritti);
+  }
+}
+
+// The engine stores service steps without crack records: read, they get
+// zeroed ones, one per node of each step, for the checks to fill (and the
+// next save stores them); the section checks read stay as they were. The
+// allowable-stress edition and a project without service steps have no crack
+// checks.
+TEST_F(FileRisultati, ServiceStepsWithoutCrackRecordsReadBackWithZeroedOnes) {
+  struct Caso {
+    const char* nome;
+    std::int32_t normativa;
+    std::int32_t tipo;  // of every step
+    bool fessure;
+  };
+  const Caso casi[] = {
+      {"limit states, quasi-permanent steps", NORMATIVA_NTC2018, COMBINAZIONE_SLEQ, true},
+      {"allowable stresses", NORMATIVA_DM88_TA, COMBINAZIONE_TAMM, false},
+      {"limit states, ultimate steps only", NORMATIVA_NTC2018, COMBINAZIONE_SLU_STR, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    NormativaTemporanea normativa(c.normativa);
+    for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = c.tipo;
+    RisDettaglioFessurazione.clear();
+    RisFessurazione.clear();
+    const ArchivioVerifiche scritte = Archivio.verifiche;
+    const Bytes scritti = Scrivi();
+    ASSERT_TRUE(Leggi(scritti));
+    EXPECT_EQ(rimasti_, 0u);
+    EXPECT_EQ(RisVerifiche, scritte.sezioni);
+    if (!c.fessure) {
+      EXPECT_TRUE(RisFessurazione.empty());
+      EXPECT_TRUE(RisDettaglioFessurazione.empty());
+      EXPECT_EQ(Scrivi(), scritti);
+      continue;
+    }
+    ASSERT_EQ(RisFessurazione.size(), 3u);
+    ASSERT_EQ(RisDettaglioFessurazione.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(RisFessurazione[k], std::vector<RISULTATO_FESSURE>(3));
+      EXPECT_EQ(RisDettaglioFessurazione[k], std::vector<DATI_FESSURAZIONE>(3));
+    }
+    EXPECT_GT(Scrivi().size(), scritti.size());
   }
 }
 
