@@ -80,8 +80,8 @@ void TfrmElencoCondizioni::Button3Click() {
 }
 
 // Every combination goes with any condition, and the loads with it: none
-// comes back, so Enter keeps them. A condition that phases use is asked
-// about once, by the phases' question.
+// comes back, so Enter keeps them. Asked after the phases' question, which
+// names only the phase operations.
 bool TfrmElencoCondizioni::ConfermaCombinazioni(int i) const {
   if (CountCarichiCondizione(i) == 0 && Lavoro.nCombinazioni == 0 && Lavoro.nCombinazioniBase == 0) return true;
   return MsgBox(Text({"Eliminare la condizione? Le combinazioni di carico saranno cancellate.",
@@ -95,11 +95,9 @@ bool TfrmElencoCondizioni::ConfermaCombinazioni(int i) const {
 void TfrmElencoCondizioni::Button1Click() {
   const int i = Selezionato(NumeroCondizioni());
   if (i < 0) return;
-  const bool confermata =
-      FindFase(FASE_CARICO, i) >= 0
-          ? ConfermaEliminazione(FASE_CARICO, i, "una condizione di carico utilizzata", "Cancellazione condizione")
-          : ConfermaCombinazioni(i);
-  if (!confermata) return;
+  if (!ConfermaEliminazione(FASE_CARICO, i, "una condizione di carico utilizzata", "Cancellazione condizione") ||
+      !ConfermaCombinazioni(i))
+    return;
   DeleteCondizione(i, 0);
   FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
   FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);

@@ -86,10 +86,13 @@ TEST_F(ElencoCondizioni, ARenameMarksTheProjectAndAKindChangeAsksToCheckTheCombi
 
 // The first of three conditions goes: its operations with it, those of the
 // second now name it, no other operation goes, and the combinations go.
+// Phases and combinations are asked about each by its own question; No to
+// either keeps everything.
 TEST_F(ElencoCondizioni, DeletingTheFirstOfThreeRenumbersTheLaterOperationsOnce) {
   TerzaCondizione();
   TfrmElencoCondizioni& f = Apri();
   ASSERT_EQ(ElementiCarico(), (std::vector<std::int32_t>{0, 1}));
+  ASSERT_GT(Lavoro.nCombinazioni, 0);
   const std::size_t operazioni = OperazioniFase.size();
   const auto prima = Progetto();
   f.Griglia()->SetCurrentDataRow(1);
@@ -102,6 +105,13 @@ TEST_F(ElencoCondizioni, DeletingTheFirstOfThreeRenumbersTheLaterOperationsOnce)
             "le relative fasi.\nVuoi continuare ?");
   EXPECT_EQ(ui.Messages()[0].caption, "Cancellazione condizione");
   ui.QueueAnswer(IDYES);
+  ui.QueueAnswer(IDNO);
+  f.Button1Click();
+  EXPECT_EQ(Progetto(), prima) << "the phases given up, the combinations kept";
+  ASSERT_EQ(ui.Messages().size(), 3u);
+  EXPECT_EQ(ui.Messages()[2].text, "Eliminare la condizione? Le combinazioni di carico saranno cancellate.");
+  ui.QueueAnswer(IDYES);
+  ui.QueueAnswer(IDYES);
   f.Button1Click();
   EXPECT_EQ(Lavoro.nCondizioni, 2);
   EXPECT_EQ(Condizioni[0].nome, "Traffico è");
@@ -112,11 +122,12 @@ TEST_F(ElencoCondizioni, DeletingTheFirstOfThreeRenumbersTheLaterOperationsOnce)
   EXPECT_TRUE(Combinazioni.empty());
   EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll});
   EXPECT_EQ(f.Griglia()->DataRowCount(), 2);
-  // A condition no operation uses goes without a question.
+  // A condition no operation uses, without loads, goes without a question
+  // once the combinations are gone.
   f.Griglia()->SetCurrentDataRow(2);
   f.Button1Click();
   EXPECT_EQ(Lavoro.nCondizioni, 1);
-  EXPECT_EQ(ui.Messages().size(), 2u);
+  EXPECT_EQ(ui.Messages().size(), 5u);
 }
 
 // Whatever else a condition takes with it, the loads and the combinations
