@@ -1,6 +1,9 @@
 // The fixture of the smoke session: writes the shared wall project of the
 // tests (stored results included) as a project the program opens:
 //   qor_paratia <path.zuq>   the pointer file and its job folder beside it
+//   qor_paratia --servizio <path.zuq>   the same with the last two steps
+//                            quasi-permanent service steps and, as the engine
+//                            delivers them, no crack records yet
 //   qor_paratia --angoli     prints the uphill mean slope and the seismic
 //                            angle (radians) the seismic export's soil table
 //                            is computed with, for the readers of its tables
@@ -15,6 +18,8 @@
 #include <numbers>
 #include <string>
 
+#include "model/Combinazione.h"
+#include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
@@ -35,11 +40,12 @@ void StampaAngoli() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <path.zuq> | --angoli\n", argv[0]);
+  const bool servizio = argc == 3 && std::string(argv[1]) == "--servizio";
+  if (argc != 2 && !servizio) {
+    std::fprintf(stderr, "usage: %s <path.zuq> | --servizio <path.zuq> | --angoli\n", argv[0]);
     return 2;
   }
-  const std::string path = argv[1];
+  const std::string path = argv[argc - 1];
   CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro});
   // The beam of the project's piles D 80 at 1.0 m, the first anchor's far
   // end 12 m uphill.
@@ -47,6 +53,9 @@ int main(int argc, char** argv) {
   AggiungiArmatureCordoli();
   // No tie on the stem, the plinth bar free.
   AggiungiFerriMuro(false);
+  // Set after the fixture is built, so the checks' crack arrays are missing.
+  if (servizio)
+    for (std::size_t k = 2; k < PassiAnalisi.size(); ++k) PassiAnalisi[k].Tipo = COMBINAZIONE_SLEQ;
   if (path == "--angoli") {
     StampaAngoli();
     return 0;
