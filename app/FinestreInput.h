@@ -6,8 +6,8 @@
 // and of the phases, and the water-loads window with the rebuild of its
 // list. Each folder fills its entries from its install function, as the
 // main window's commands are installed (app/Comandi.h). An entry left empty
-// stands for a window that does not exist yet: the tool that would open it
-// is disabled, and the window never calls it.
+// (only in tests: the program fills every one, app/README.md) disables the
+// tool that would open it, and the window never calls it.
 //
 //   // dialogs/input, in its install function:
 //   FinestreInput().carico = [](QWidget* o, CARICO* c) { return new TfrmDefCarico(o, c, false); };
