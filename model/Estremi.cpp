@@ -65,12 +65,54 @@ void MaterialiMuro(MATERIALI& m) {
   m.tauC1 = 14 + d / 35;
 }
 
-void AggiornaMax(cPoint2D& e, double v, double quota) {
-  if (v > e.x) e = cPoint2D(v, quota);
+// The largest and smallest of one quantity, each {value, level}, replaced
+// only by a strictly larger (smaller) value, so the first wins a tie. Seeded
+// at {0, 0} (`daZero`) or at the first value offered; {0, 0} when nothing is.
+class Estremo {
+ public:
+  explicit Estremo(bool daZero) : iniziato_(daZero) {}
+  void Offri(double v, double quota) {
+    if (!iniziato_ || v > max.x) max = cPoint2D(v, quota);
+    if (!iniziato_ || v < min.x) min = cPoint2D(v, quota);
+    iniziato_ = true;
+  }
+  cPoint2D max;
+  cPoint2D min;
+
+ private:
+  bool iniziato_;
+};
+
+void Sollecitazioni(std::int32_t k, bool daZero, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax, cPoint2D& tMin,
+                    cPoint2D& nMax, cPoint2D& nMin) {
+  Estremo m(daZero), t(daZero), n(daZero);
+  if (k >= 0 && std::size_t(k) < RisSollecitazioni.size())
+    for (const SOLLECITAZIONI_NODO& s : RisSollecitazioni[std::size_t(k)]) {
+      m.Offri(s.M, s.Y);
+      t.Offri(s.T, s.Y);
+      n.Offri(s.N, s.Y);
+    }
+  mMax = m.max;
+  mMin = m.min;
+  tMax = t.max;
+  tMin = t.min;
+  nMax = n.max;
+  nMin = n.min;
 }
 
-void AggiornaMin(cPoint2D& e, double v, double quota) {
-  if (v < e.x) e = cPoint2D(v, quota);
+void ValoriNodi(std::int32_t k, bool daZero, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax, cPoint2D& vMin) {
+  Estremo u(daZero), v(daZero);
+  const std::vector<double>& quote = RisultatiAnalisi.QuoteNodi;
+  for (std::int32_t i = 0; i < Lavoro.nNodi && std::size_t(i) < quote.size(); ++i) {
+    const SPOSTAMENTI_NODO* s = GetRecord(RisSpostamenti, k, i);
+    if (!s) break;
+    u.Offri(s->U, quote[std::size_t(i)]);
+    v.Offri(s->V, quote[std::size_t(i)]);
+  }
+  uMax = u.max;
+  uMin = u.min;
+  vMax = v.max;
+  vMin = v.min;
 }
 
 // The crack search shared by both forms: `quota`, when given, keeps only the
@@ -207,31 +249,21 @@ int IsCombinazioneDaVerificare(std::int32_t k) {
 
 void GetMaxSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax,
                           cPoint2D& tMin, cPoint2D& nMax, cPoint2D& nMin) {
-  mMax = mMin = tMax = tMin = nMax = nMin = cPoint2D();
-  if (k < 0 || std::size_t(k) >= RisSollecitazioni.size()) return;
-  for (const SOLLECITAZIONI_NODO& s : RisSollecitazioni[std::size_t(k)]) {
-    AggiornaMax(mMax, s.M, s.Y);
-    AggiornaMin(mMin, s.M, s.Y);
-    AggiornaMax(tMax, s.T, s.Y);
-    AggiornaMin(tMin, s.T, s.Y);
-    AggiornaMax(nMax, s.N, s.Y);
-    AggiornaMin(nMin, s.N, s.Y);
-  }
+  Sollecitazioni(k, true, mMax, mMin, tMax, tMin, nMax, nMin);
+}
+
+void GetEstremiSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax, cPoint2D& tMin,
+                              cPoint2D& nMax, cPoint2D& nMin) {
+  Sollecitazioni(k, false, mMax, mMin, tMax, tMin, nMax, nMin);
 }
 
 void GetMaxValoriNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax,
                       cPoint2D& vMin) {
-  uMax = uMin = vMax = vMin = cPoint2D();
-  const std::vector<double>& quote = RisultatiAnalisi.QuoteNodi;
-  for (std::int32_t i = 0; i < Lavoro.nNodi && std::size_t(i) < quote.size(); ++i) {
-    const SPOSTAMENTI_NODO* s = GetRecord(RisSpostamenti, k, i);
-    if (!s) break;
-    const double q = quote[std::size_t(i)];
-    AggiornaMax(uMax, s->U, q);
-    AggiornaMin(uMin, s->U, q);
-    AggiornaMax(vMax, s->V, q);
-    AggiornaMin(vMin, s->V, q);
-  }
+  ValoriNodi(k, true, uMax, uMin, vMax, vMin);
+}
+
+void GetEstremiNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax, cPoint2D& vMin) {
+  ValoriNodi(k, false, uMax, uMin, vMax, vMin);
 }
 
 void GetMaxReazioniVincolo(std::int32_t c, double& rMax, double& rMin, double& mMax,

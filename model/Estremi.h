@@ -42,9 +42,16 @@ int IsCombinazioneDaVerificare(std::int32_t k);
 // and is replaced only by a strictly larger (smaller) value.
 void GetMaxSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax,
                           cPoint2D& tMin, cPoint2D& nMax, cPoint2D& nMin);
-// Extremes of U and V over the model's nodes in step k, at the node levels.
+// The same over the stored values alone: each pair is a value some section
+// has, the first section winning a tie; {0, 0} when the step stores none.
+void GetEstremiSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax, cPoint2D& tMin,
+                              cPoint2D& nMax, cPoint2D& nMin);
+// Extremes of U and V over the model's nodes in step k, at the node levels
+// (cm); each starts at {0, 0} as in GetMaxSollecitazioni.
 void GetMaxValoriNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax,
                       cPoint2D& vMin);
+// The same over the stored values alone, as GetEstremiSollecitazioni.
+void GetEstremiNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax, cPoint2D& vMin);
 // Extremes of constraint c's reaction over every step (starting at -1e10 and
 // 1e10). The moment pair is reported mirrored, as the reaction on the wall:
 // mMax = -(smallest stored M), mMin = -(largest). `uMax`, when given, gets

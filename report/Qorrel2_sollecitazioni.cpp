@@ -2,10 +2,6 @@
 // per step, values per section, and the displacement check. RelazioneQOR
 // members (Qorrel2.h).
 
-#include <cstddef>
-#include <cstdint>
-#include <vector>
-
 #include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -98,53 +94,6 @@ void LegendaSoll(RelazioneQOR& r, std::span<const RigaLegenda> it, std::span<con
   ScriviLegenda(r, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", it, en, kChiusuraLegendaSoll);
 }
 
-// The largest and smallest of one quantity over a step, each {value, level}.
-// Both start at the first value offered, so neither is ever a value that no
-// section has; the first section wins a tie. {0, 0} when nothing is offered.
-struct EstremiGrandezza {
-  cPoint2D max;
-  cPoint2D min;
-  bool iniziato = false;
-  void Offri(double valore, double quota) {
-    if (!iniziato || valore > max.x) max = cPoint2D(valore, quota);
-    if (!iniziato || valore < min.x) min = cPoint2D(valore, quota);
-    iniziato = true;
-  }
-};
-
-struct EstremiSollecitazioni {
-  EstremiGrandezza m, t, n;
-};
-
-// Over the step's stored sections, levels in m.
-EstremiSollecitazioni EstremiSollecitazioniPasso(int passo) {
-  EstremiSollecitazioni e;
-  if (passo < 0 || std::size_t(passo) >= RisSollecitazioni.size()) return e;
-  for (const SOLLECITAZIONI_NODO& s : RisSollecitazioni[std::size_t(passo)]) {
-    e.m.Offri(s.M, s.Y);
-    e.t.Offri(s.T, s.Y);
-    e.n.Offri(s.N, s.Y);
-  }
-  return e;
-}
-
-struct EstremiSpostamenti {
-  EstremiGrandezza u, v;
-};
-
-// Over the model's nodes that the step stores, levels in cm.
-EstremiSpostamenti EstremiSpostamentiPasso(int passo) {
-  EstremiSpostamenti e;
-  const std::vector<double>& quote = RisultatiAnalisi.QuoteNodi;
-  for (std::int32_t i = 0; i < Lavoro.nNodi && std::size_t(i) < quote.size(); ++i) {
-    const SPOSTAMENTI_NODO* s = GetRecord(RisSpostamenti, passo, i);
-    if (!s) break;
-    e.u.Offri(s->U, quote[std::size_t(i)]);
-    e.v.Offri(s->V, quote[std::size_t(i)]);
-  }
-  return e;
-}
-
 // Three extremes {value, level in m} of one row of the stress extremes.
 void CelleSollecitazioni(RigaTabella& riga, const cPoint2D& m, const cPoint2D& t, const cPoint2D& n) {
   riga.Misura(m.x, MOMENTO, 0).Misura(m.y, LUNG1, 2);
@@ -171,14 +120,15 @@ void RelazioneQOR::ScriviSollecitazioniEstreme(int sintesi) {
               RigaTabella().Vuota().Vuota().Unita(MOMENTO).Unita(LUNG1).Unita(FORZA1).Unita(LUNG1).Unita(FORZA1)
                   .Unita(LUNG1).Vuota());
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
-    const EstremiSollecitazioni e = EstremiSollecitazioniPasso(passo);
+    cPoint2D mMax, mMin, tMax, tMin, nMax, nMin;
+    GetEstremiSollecitazioni(passo, mMax, mMin, tMax, tMin, nMax, nMin);
     RigaTabella massimi;
     massimi.Intero(NumeroPassoTabella(passo)).Testo(NomePassoEstremi(*this, passo));
-    CelleSollecitazioni(massimi, e.m.max, e.t.max, e.n.max);
+    CelleSollecitazioni(massimi, mMax, tMax, nMax);
     ScriviRiga(t, *this, massimi.Testo("MAX"));
     RigaTabella minimi;
     minimi.Vuota().Vuota();
-    CelleSollecitazioni(minimi, e.m.min, e.t.min, e.n.min);
+    CelleSollecitazioni(minimi, mMin, tMin, nMin);
     ScriviRiga(t, *this, minimi.Testo("MIN"));
   });
   t.EndTabella(*this);
@@ -218,14 +168,15 @@ void RelazioneQOR::ScriviSpostamentiEstremi(int sintesi) {
               Inglese() ? "n°#Type#U#Y{\\sub U}#V#Y{\\sub V}# " : "n°#Tipo#U#Y{\\sub U}#V#Y{\\sub V}# ",
               RigaTabella().Vuota().Vuota().Unita(LUNG2).Unita(LUNG1).Unita(LUNG2).Unita(LUNG1).Vuota());
   PerOgniPasso(FiltroPassi::Lasco, [&](int passo) {
-    const EstremiSpostamenti e = EstremiSpostamentiPasso(passo);
+    cPoint2D uMax, uMin, vMax, vMin;
+    GetEstremiNodi(passo, uMax, uMin, vMax, vMin);
     RigaTabella massimi;
     massimi.Intero(NumeroPassoTabella(passo)).Testo(NomePassoEstremi(*this, passo));
-    CelleSpostamenti(massimi, e.u.max, e.v.max);
+    CelleSpostamenti(massimi, uMax, vMax);
     ScriviRiga(t, *this, massimi.Testo("MAX"));
     RigaTabella minimi;
     minimi.Vuota().Vuota();
-    CelleSpostamenti(minimi, e.u.min, e.v.min);
+    CelleSpostamenti(minimi, uMin, vMin);
     ScriviRiga(t, *this, minimi.Testo("MIN"));
   });
   t.EndTabella(*this);
