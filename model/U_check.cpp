@@ -349,7 +349,7 @@ int RemoveCarichiFuoriProfilo(int profilo) {
     if (!chiesto) {
       const char* domanda = Inglese() ? "Removal of the load on the trait. Do you want to continue?"
                                       : "Cancellazione del carico sul tratto. Continuo?";
-      if (MsgBox(domanda, MB_YESNO | MB_ICONQUESTION, "") != IDYES) return 0;
+      if (MsgBox(domanda, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "") != IDYES) return 0;
       chiesto = true;
     }
     CarichiProfilo.Delete(i);

@@ -51,7 +51,10 @@ bool SenzaAzioneScelta(int oggetto) {
 
 bool HaSostegni() { return !Vincoli.IsEmpty() || !FileTiranti.IsEmpty(); }
 
-int Domanda(const char* testo) { return MsgBox(testo, MB_YESNO | MB_ICONQUESTION, ""); }
+// `predefinito`: MB_DEFBUTTON2 where Yes deletes, so that Enter keeps.
+int Domanda(const char* testo, int predefinito = 0) {
+  return MsgBox(testo, MB_YESNO | MB_ICONQUESTION | predefinito, "");
+}
 
 }  // namespace
 
@@ -224,7 +227,7 @@ void TfrmDefFasi::Button4Click() {
 }
 
 void TfrmDefFasi::CancellaFasi1Click() {
-  if (Domanda("Vuoi cancellare tutte le fasi inserite ?") != IDYES) return;
+  if (Domanda("Vuoi cancellare tutte le fasi inserite ?", MB_DEFBUTTON2) != IDYES) return;
   modificato_ = true;
   EliminaOperazioni();
   EliminaProfiliFase();

@@ -48,8 +48,8 @@ int ComandoFalda(QWidget* owner) {
   const bool primaConFalda = Lavoro.falda != 0;
   return RunCommandDialog(kept, [owner] { return new TfrmFalda(owner); }, [primaConFalda] {
     if (!primaConFalda || Lavoro.falda || FindFase(FASE_FALDA, -1) < 0) return;
-    if (MsgBox("La falda è utilizzata nelle fasi di scavo.Verranno cancellate le relative fasi.\nVuoi continuare ?",
-               MB_YESNO | MB_ICONQUESTION, "Eliminazione falda") == IDYES)
+    if (MsgBox("La falda è utilizzata nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?",
+               MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "Eliminazione falda") == IDYES)
       RemoveFasiElemento(FASE_FALDA, -1);
     else
       Lavoro.falda = 1;

@@ -66,8 +66,8 @@ void TfrmElenco::AggiornaAperti() {
 bool ConfermaEliminazione(std::int32_t tipo, int i, const std::string& oggetto, const std::string& titolo) {
   if (FindFase(tipo, i) < 0) return true;
   return MsgBox("Si sta tentando di cancellare " + oggetto +
-                    " nelle fasi di scavo.Verranno cancellate le relative fasi.\nVuoi continuare ?",
-                MB_YESNO | MB_ICONQUESTION, titolo) == IDYES;
+                    " nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?",
+                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, titolo) == IDYES;
 }
 
 std::string Troncato(std::string nome, std::size_t caratteri) {

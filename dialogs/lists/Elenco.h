@@ -53,8 +53,8 @@ class TfrmElenco : public TZUForm {
   ZUGrid* grid_ = nullptr;
 };
 
-// Asks before an item that phase operations use goes with them: "no" keeps
-// it. `oggetto` names it in the question ("un tirante utilizzato"),
+// Asks before an item that phase operations use goes with them: "no", the
+// default, keeps it. `oggetto` names it in the question ("un tirante utilizzato"),
 // `titolo` is the caption. Asks nothing when no operation of kind `tipo`
 // names element i.
 bool ConfermaEliminazione(std::int32_t tipo, int i, const std::string& oggetto, const std::string& titolo);

@@ -479,7 +479,7 @@ void TfrmPreview::btsnapClick() { layout_->snap = btsnap_->isChecked() ? 1 : 0; 
 
 void TfrmPreview::btDelSClick() {
   if (selezionato_ < 0) return;
-  if (MsgBox("Cancellare il disegno selezionato? ", MB_YESNO | MB_ICONQUESTION, "") == IDNO) return;
+  if (MsgBox("Cancellare il disegno selezionato? ", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "") != IDYES) return;
   layout_->RemoveDisegno(selezionato_);
   DimenticaIndici();
   MostraConteggi();
@@ -488,7 +488,7 @@ void TfrmPreview::btDelSClick() {
 }
 
 void TfrmPreview::btDelClick() {
-  if (MsgBox("Cancellare i disegni impaginati? ", MB_YESNO | MB_ICONQUESTION, "") == IDNO) return;
+  if (MsgBox("Cancellare i disegni impaginati? ", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "") != IDYES) return;
   layout_->ClearDisegni();
   DimenticaIndici();
   RidisegnaPagina();

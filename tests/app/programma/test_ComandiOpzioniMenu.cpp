@@ -61,8 +61,8 @@ struct Opzione {
   std::function<void(TZUForm&)> modifica;
   std::vector<int> inviati;
   // What the walk over the controls cannot reach (a list edited by its
-  // buttons), done before cancelling.
-  std::function<void(TZUForm&)> oltre;
+  // buttons), done before cancelling; the user's answers go to `ui`.
+  std::function<void(TZUForm&, ScriptedServices& ui)> oltre;
 };
 
 // Types into the edit, on its page, and leaves it.
@@ -132,7 +132,10 @@ std::vector<Opzione> Opzioni() {
       // the dialog announces the phase profiles it rebuilt, then the command the changed list
       {"DefinizioneFasi", {"Fasi di Scavo", "Definizione Fasi"}, {},
        [](TZUForm& f) { CancellaFasi(f, false); }, {kDataChangeAll, kDataChangeAll},
-       [](TZUForm& f) { CancellaFasi(f, true); }},
+       [](TZUForm& f, ScriptedServices& ui) {
+         ui.QueueAnswer(IDYES);
+         CancellaFasi(f, true);
+       }},
   };
 }
 
@@ -317,7 +320,7 @@ TEST_P(OpzioniMenu, CancelledAfterEveryControlChangedLeavesTheProjectAndItsResul
   std::vector<std::string> cambiati;
   EXPECT_EQ(Esegui([&](TZUForm& f) {
               cambiati = CambiaTutto(f, ui);
-              if (GetParam().oltre) GetParam().oltre(f);
+              if (GetParam().oltre) GetParam().oltre(f, ui);
               kit::Screenshot(f, "menu_" + GetParam().nome + "_cambiato");
               return kit::PressCancel(f);
             }),

@@ -50,7 +50,7 @@ TEST_F(DialogoFalda, SwitchingOffUsedWaterAsksFirst) {
   EXPECT_EQ(OperazioniFase.size(), 2u);
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_EQ(ui.Messages()[0].text,
-            "La falda è utilizzata nelle fasi di scavo.Verranno cancellate le relative fasi.\nVuoi continuare ?");
+            "La falda è utilizzata nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?");
   EXPECT_EQ(ui.Messages()[0].caption, "Eliminazione falda");
   EXPECT_TRUE(main.kinds.empty()) << "nothing changed in the end";
 

@@ -101,8 +101,8 @@ TEST_F(ElencoCondizioni, DeletingTheFirstOfThreeRenumbersTheLaterOperationsOnce)
   EXPECT_EQ(Progetto(), prima);
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_EQ(ui.Messages()[0].text,
-            "Si sta tentando di cancellare una condizione di carico utilizzata nelle fasi di scavo.Verranno cancellate "
-            "le relative fasi.\nVuoi continuare ?");
+            "Si sta tentando di cancellare una condizione di carico utilizzata nelle fasi di scavo. Verranno "
+            "cancellate le relative fasi.\nVuoi continuare ?");
   EXPECT_EQ(ui.Messages()[0].caption, "Cancellazione condizione");
   ui.QueueAnswer(IDYES);
   ui.QueueAnswer(IDNO);

@@ -76,7 +76,7 @@ TEST_F(ElencoTiranti, EnglishCaptionsKeepTheItalianMessages) {
   f.btEliminaClick();
   ASSERT_EQ(Messaggi().size(), 1u);
   EXPECT_EQ(Messaggi()[0],
-            "Si sta tentando di cancellare un tirante utilizzato nelle fasi di scavo.Verranno cancellate le "
+            "Si sta tentando di cancellare un tirante utilizzato nelle fasi di scavo. Verranno cancellate le "
             "relative fasi.\nVuoi continuare ?");
   EXPECT_EQ(ui.Messages()[0].caption, "Cancellazione tirante");
 }

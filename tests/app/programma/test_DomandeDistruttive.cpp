@@ -1,0 +1,238 @@
+// Every question whose Yes deletes or overwrites, asked by the program as it
+// ships on the tests' wall: its caller opened and the question brought up
+// as the user does, and no answer given, as when the user presses Enter (the
+// box's default button). The default is No, and nothing goes.
+//
+// A row names where the program asks, the question's text, how the user
+// gets there, and (when it is not the project's stored form) what "nothing
+// deleted" means.
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/U_frmgrafica.h"
+#include "controls/Zu_disegno.h"
+#include "controls/Zu_form.h"
+#include "controls/Zucheck.h"
+#include "controls/Zugrid.h"
+#include "dialogs/input/U_frmprofilo.h"
+#include "dialogs/lists/Elenco.h"
+#include "drawing/ui/U_frmpreview.h"
+#include "model/Impaginatore.h"
+#include "tests/app/programma/ProgrammaDiProva.h"
+#include "tests/common/WindowKit.h"
+#include "tests/fixture/ProgettoParatia.h"
+
+namespace test_DomandeDistruttive {
+
+class DomandeDistruttive;
+
+struct Domanda {
+  std::string nome;
+  // The question as the box shows it (the Italian interface).
+  std::string testo;
+  // What the wall needs beyond the tests' wall, done before the watch starts.
+  std::function<void(DomandeDistruttive&)> prepara;
+  // Opens the caller on the tests' wall as the user does and brings up the
+  // question. No answer is queued; a dialog the caller runs is closed
+  // keeping what was done in it.
+  std::function<void(DomandeDistruttive&)> chiedi;
+  // What must stay besides the project's stored form (ProjectBytes):
+  // called before the question, it gives the check made after it.
+  std::function<std::function<bool()>()> intatto;
+};
+
+void PrintTo(const Domanda& d, std::ostream* os) { *os << d.nome; }
+
+// The program started on the tests' wall (the graphics window open); the
+// helpers drive it as the user does.
+class DomandeDistruttive : public programma::ProgrammaTest, public ::testing::WithParamInterface<Domanda> {
+ public:
+  // Runs an item of the Italian menu bar.
+  void Menu(const char* menu, const char* voce) {
+    finestra->AggiornaMenu();
+    QAction* a = finestra::Voce(finestra->MainMenu1(), QString::fromUtf8(menu), QString::fromUtf8(voce));
+    ASSERT_TRUE(a && a->isEnabled()) << menu << " / " << voce;
+    a->trigger();
+    QApplication::processEvents();
+  }
+
+  // The next modal dialog: shown, `gioca` working in it; gives back what
+  // `gioca` gives (the dialog's result).
+  void Dialogo(std::function<int(QDialog&)> gioca) {
+    ui.QueueDialog([gioca = std::move(gioca)](QDialog& d) {
+      kit::Show(d);
+      return gioca(d);
+    });
+  }
+
+  // A list window opened by its menu item: its first row chosen, the
+  // button pressed, the window closed.
+  void EliminaDaElenco(const char* menu, const char* voce, const char* bottone) {
+    Menu(menu, voce);
+    TfrmElenco* elenco = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* e = dynamic_cast<TfrmElenco*>(w); e && e->isVisible()) elenco = e;
+    ASSERT_NE(elenco, nullptr) << voce;
+    kit::Show(*elenco);
+    elenco->Griglia()->SetCurrentDataRow(1);
+    kit::Click(kit::Find<QPushButton>(elenco, bottone));
+    elenco->close();
+  }
+
+  // The graphics window's preview of the laid-out drawings, with `gioca`
+  // pressing its buttons.
+  void InAnteprima(std::function<void(TfrmPreview&)> gioca) {
+    Dialogo([gioca = std::move(gioca)](QDialog& d) {
+      auto& anteprima = dynamic_cast<TfrmPreview&>(d);
+      gioca(anteprima);
+      return int(mrOk);
+    });
+    frmGrafica->btPreview->trigger();
+  }
+  static void Premi(TfrmPreview& p, const char* bottone) {
+    kit::Click(kit::Find<QToolButton>(&p, bottone));
+  }
+  // Selects laid-out drawing 0 by a click in its middle.
+  static void Seleziona(TfrmPreview& p) {
+    Premi(p, "btSelez");
+    const TZURect r = Impaginatore.disegni[0].Riquadro();
+    const QPoint centro = p.Area()->ADispositivo({int((r.Left + r.Right) / 2), int((r.Top + r.Bottom) / 2)});
+    QTest::mouseClick(p.Area(), Qt::LeftButton, {}, centro);
+    EXPECT_EQ(p.Selezionato(), 0);
+  }
+
+ protected:
+  void SetUp() override {
+    ProgrammaTest::SetUp();
+    Avvia();
+    CostruisciParatiaProva();
+    ASSERT_NE(frmGrafica.Get(), nullptr);
+  }
+};
+
+// The list windows' question before an element that phases use goes (on
+// the tests' wall a phase uses the first element of every list).
+std::string DomandaFasi(const char* oggetto) {
+  return std::string("Si sta tentando di cancellare ") + oggetto +
+         " nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?";
+}
+
+// The laid-out drawings as they were, wherever the preview placed them.
+std::function<bool()> DisegniImpaginati() {
+  const auto disegni = [] {
+    std::vector<std::tuple<std::int32_t, std::int32_t, TZURect>> d;
+    for (const DisegnoImpaginato& x : Impaginatore.disegni) d.emplace_back(x.vista, x.passo, x.cornice);
+    return d;
+  };
+  EXPECT_GT(Impaginatore.nDisegni(), 0);
+  return [disegni, prima = disegni()] { return disegni() == prima; };
+}
+
+// One drawing of the graphics window's view laid out.
+void ImpaginaVista(DomandeDistruttive&) { frmGrafica->Impaginadisegno1->trigger(); }
+
+std::vector<Domanda> Domande() {
+  using T = DomandeDistruttive;
+  return {
+      {.nome = "CondizioneUsataNelleFasi",
+       .testo = DomandaFasi("una condizione di carico utilizzata"),
+       .chiedi = [](T& t) { t.EliminaDaElenco("Carichi", "Elenco condizioni", "Button1"); }},
+      {.nome = "TiranteUsatoNelleFasi",
+       .testo = DomandaFasi("un tirante utilizzato"),
+       .chiedi = [](T& t) { t.EliminaDaElenco("&Geometria", "Tiranti", "btElimina"); }},
+      {.nome = "VincoloUsatoNelleFasi",
+       .testo = DomandaFasi("un vincolo utilizzato"),
+       .chiedi = [](T& t) { t.EliminaDaElenco("&Geometria", "Vincoli", "btelimina"); }},
+      {.nome = "PuntoneUsatoNelleFasi",
+       .testo = DomandaFasi("un puntone utilizzato"),
+       .chiedi = [](T& t) { t.EliminaDaElenco("&Geometria", "Puntoni", "btelimina"); }},
+      // the water table switched off and accepted, while phases lower it
+      {.nome = "FaldaUsataNelleFasi",
+       .testo = "La falda è utilizzata nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?",
+       .chiedi =
+           [](T& t) {
+             t.Dialogo([](QDialog& d) {
+               kit::Click(static_cast<TZUForm&>(d).Check("ZUCheck2"));
+               return kit::PressAccept(d);
+             });
+             t.Menu("&Dati", "Falda");
+           }},
+      // the downhill profile's far end moved to -10 m: the downhill load
+      // from -12 m to -8 m would go
+      {.nome = "CaricoOltreIlProfilo",
+       .testo = "Cancellazione del carico sul tratto. Continuo?",
+       .chiedi =
+           [](T& t) {
+             t.Menu("&Dati", "Profilo terreno");
+             TfrmProfilo* f = frmProfilo.Get();
+             ASSERT_NE(f, nullptr);
+             kit::Show(*f);
+             f->Pages()->setCurrentIndex(TfrmProfilo::kValle);
+             ZUGrid* valle = f->GrigliaDi(TfrmProfilo::kValle);
+             kit::TypeCell(valle, 2, 1, "-10");
+             valle->CommitEdit();
+             f->close();
+           }},
+      {.nome = "TutteLeFasi",
+       .testo = "Vuoi cancellare tutte le fasi inserite ?",
+       .chiedi =
+           [](T& t) {
+             t.Dialogo([](QDialog& d) {
+               d.findChild<QAction*>("CancellaFasi1")->trigger();
+               return kit::PressAccept(d);
+             });
+             t.Menu("Fasi di Scavo", "Definizione Fasi");
+           }},
+      {.nome = "DisegnoImpaginato",
+       .testo = "Cancellare il disegno selezionato? ",
+       .prepara = ImpaginaVista,
+       .chiedi =
+           [](T& t) {
+             t.InAnteprima([](TfrmPreview& p) {
+               T::Seleziona(p);
+               T::Premi(p, "btDelS");
+             });
+           },
+       .intatto = DisegniImpaginati},
+      {.nome = "DisegniImpaginati",
+       .testo = "Cancellare i disegni impaginati? ",
+       .prepara = ImpaginaVista,
+       .chiedi = [](T& t) { t.InAnteprima([](TfrmPreview& p) { T::Premi(p, "btDel"); }); },
+       .intatto = DisegniImpaginati},
+  };
+}
+
+TEST_P(DomandeDistruttive, EnterKeepsEverything) {
+  const Domanda& d = GetParam();
+  if (d.prepara) d.prepara(*this);
+  const kit::ModelWatch progetto;
+  const std::function<bool()> intatto = d.intatto ? d.intatto() : [] { return true; };
+  const std::size_t prima = ui.Messages().size();
+  d.chiedi(*this);
+  std::vector<ScriptedServices::Message> chieste(ui.Messages().begin() + std::ptrdiff_t(prima), ui.Messages().end());
+  ASSERT_FALSE(chieste.empty()) << "nothing asked";
+  const ScriptedServices::Message& m = chieste.front();
+  EXPECT_EQ(m.text, d.testo);
+  EXPECT_EQ(m.flags & MB_TYPEMASK, MB_YESNO);
+  EXPECT_EQ(m.answer, IDNO) << "Enter answers Yes";
+  EXPECT_EQ(chieste.size(), 1u) << "asked again after No";
+  EXPECT_EQ(ui.UnansweredDialogs(), 0);
+  EXPECT_TRUE(progetto.Unchanged()) << "the project changed";
+  EXPECT_TRUE(intatto()) << "something went";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutte, DomandeDistruttive, ::testing::ValuesIn(Domande()),
+                         [](const ::testing::TestParamInfo<Domanda>& info) { return info.param.nome; });
+
+}  // namespace test_DomandeDistruttive
