@@ -25,6 +25,18 @@ std::string TestoTipoCondizione(const CONDIZIONE& c) {
   return testo;
 }
 
+// The question before a condition goes, naming what goes with it.
+Texts DomandaEliminazione(bool carichi, bool combinazioni) {
+  if (!combinazioni)
+    return {"Eliminare la condizione? I carichi della condizione saranno cancellati.",
+            "Delete the condition? Its loads will be deleted."};
+  if (!carichi)
+    return {"Eliminare la condizione? Le combinazioni di carico saranno cancellate.",
+            "Delete the condition? The load combinations will be deleted."};
+  return {"Eliminare la condizione? I carichi della condizione e le combinazioni di carico saranno cancellati.",
+          "Delete the condition? Its loads and the load combinations will be deleted."};
+}
+
 }  // namespace
 
 TfrmElencoCondizioni::TfrmElencoCondizioni(QWidget* owner)
@@ -80,13 +92,13 @@ void TfrmElencoCondizioni::Button3Click() {
 }
 
 // Every combination goes with any condition, and the loads with it: none
-// comes back, so Enter keeps them. Asked after the phases' question, which
-// names only the phase operations.
-bool TfrmElencoCondizioni::ConfermaCombinazioni(int i) const {
-  if (CountCarichiCondizione(i) == 0 && Lavoro.nCombinazioni == 0 && Lavoro.nCombinazioniBase == 0) return true;
-  return MsgBox(Text({"Eliminare la condizione? Le combinazioni di carico saranno cancellate.",
-                      "Delete the condition? The load combinations will be deleted."}),
-                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+// comes back, so Enter keeps them. The question names only what exists, and
+// comes after the phases' question, which names only the phase operations.
+bool TfrmElencoCondizioni::ConfermaCarichiCombinazioni(int i) const {
+  const bool carichi = CountCarichiCondizione(i) > 0;
+  const bool combinazioni = Lavoro.nCombinazioni > 0 || Lavoro.nCombinazioniBase > 0;
+  if (!carichi && !combinazioni) return true;
+  return MsgBox(Text(DomandaEliminazione(carichi, combinazioni)), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
                 Text({"Cancellazione condizione", "Delete load case"})) == IDYES;
 }
 
@@ -96,7 +108,7 @@ void TfrmElencoCondizioni::Button1Click() {
   const int i = Selezionato(NumeroCondizioni());
   if (i < 0) return;
   if (!ConfermaEliminazione(FASE_CARICO, i, "una condizione di carico utilizzata", "Cancellazione condizione") ||
-      !ConfermaCombinazioni(i))
+      !ConfermaCarichiCombinazioni(i))
     return;
   DeleteCondizione(i, 0);
   FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);

@@ -23,8 +23,9 @@ class TfrmElencoCondizioni : public TfrmElenco {
  private:
   enum Colonna { kNumero = 1, kNome, kTipo, kCarichi };
   void ZUGrid1CellLoaded(int col, int row, QVariant& value) const;
-  // Asks before condition i's loads or the combinations go; true to go on.
-  bool ConfermaCombinazioni(int i) const;
+  // Asks before condition i's loads or the combinations go, naming those
+  // that exist; true to go on.
+  bool ConfermaCarichiCombinazioni(int i) const;
 };
 
 extern TSingleWindow<TfrmElencoCondizioni> frmElencoCondizioni;

@@ -109,7 +109,8 @@ TEST_F(ElencoCondizioni, DeletingTheFirstOfThreeRenumbersTheLaterOperationsOnce)
   f.Button1Click();
   EXPECT_EQ(Progetto(), prima) << "the phases given up, the combinations kept";
   ASSERT_EQ(ui.Messages().size(), 3u);
-  EXPECT_EQ(ui.Messages()[2].text, "Eliminare la condizione? Le combinazioni di carico saranno cancellate.");
+  EXPECT_EQ(ui.Messages()[2].text,
+            "Eliminare la condizione? I carichi della condizione e le combinazioni di carico saranno cancellati.");
   ui.QueueAnswer(IDYES);
   ui.QueueAnswer(IDYES);
   f.Button1Click();
@@ -132,16 +133,22 @@ TEST_F(ElencoCondizioni, DeletingTheFirstOfThreeRenumbersTheLaterOperationsOnce)
 
 // Whatever else a condition takes with it, the loads and the combinations
 // never come back: the list asks first, No by default, unless nothing but
-// the condition goes.
+// the condition goes. The question names what exists to go.
 TEST_F(ElencoCondizioni, DeletingAConditionAsksFirstWhenItsLoadsOrTheCombinationsWouldGo) {
   struct Caso {
     const char* nome;
-    bool carico, calcolo, base, domanda;
+    bool carico, calcolo, base;
+    const char* domanda;  // null: nothing asked
   } casi[] = {
-      {"loads, no combinations", true, false, false, true},
-      {"no loads, calculation and base combinations", false, true, true, true},
-      {"no loads, base combinations only", false, false, true, true},
-      {"no loads, no combinations", false, false, false, false},
+      {"loads, no combinations", true, false, false,
+       "Eliminare la condizione? I carichi della condizione saranno cancellati."},
+      {"loads and combinations", true, true, true,
+       "Eliminare la condizione? I carichi della condizione e le combinazioni di carico saranno cancellati."},
+      {"no loads, calculation and base combinations", false, true, true,
+       "Eliminare la condizione? Le combinazioni di carico saranno cancellate."},
+      {"no loads, base combinations only", false, false, true,
+       "Eliminare la condizione? Le combinazioni di carico saranno cancellate."},
+      {"no loads, no combinations", false, false, false, nullptr},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -164,7 +171,7 @@ TEST_F(ElencoCondizioni, DeletingAConditionAsksFirstWhenItsLoadsOrTheCombination
       f.Button1Click();
       EXPECT_EQ(Progetto(), progetto);
       ASSERT_EQ(ui.Messages().size(), prima + 1);
-      EXPECT_EQ(ui.Messages().back().text, "Eliminare la condizione? Le combinazioni di carico saranno cancellate.");
+      EXPECT_EQ(ui.Messages().back().text, c.domanda);
       EXPECT_EQ(ui.Messages().back().flags & MB_TYPEMASK, MB_YESNO);
       EXPECT_EQ(ui.Messages().back().flags & MB_DEFMASK, MB_DEFBUTTON2);
       ui.QueueAnswer(IDYES);
@@ -208,7 +215,15 @@ TEST_F(ElencoCondizioni, EnglishCaptions) {
   const auto prima = Progetto();
   f.Button1Click();
   EXPECT_EQ(Progetto(), prima) << "Enter keeps the condition";
-  EXPECT_EQ(Messaggi(), std::vector<std::string>{"Delete the condition? The load combinations will be deleted."});
+  CARICO carico;
+  carico.condizione = 2;
+  CarichiParatia.Add(carico);
+  FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
+  FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
+  f.Button1Click();
+  EXPECT_EQ(Lavoro.nCondizioni, 3) << "Enter keeps the condition";
+  EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Delete the condition? The load combinations will be deleted.",
+                                                  "Delete the condition? Its loads will be deleted."}));
 }
 
 }  // namespace test_U_frmelencocondizioni
