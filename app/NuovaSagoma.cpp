@@ -203,8 +203,7 @@ int InserisciFerroMuro(QWidget* owner) {
   const int esito = RunModalDialog([&] { return new TfrmNuovaSagoma(owner, &nuovo); });
   if (esito == mrCancel) return esito;
   Posa(nuovo);
-  FerriMuro.push_back(nuovo);
-  ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());
+  AggiungiFerroMuro(nuovo);
   SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
   return esito;
 }

@@ -352,8 +352,9 @@ void TfrmGrafica::btDelFerroClick() {
   std::int32_t& ferro = strumentoArmature_->ferroSelezionato;
   if (vista.Vista != VISTA_ARM_MURO || ferro < 0 || std::size_t(ferro) >= FerriMuro.size()) return;
   if (FerriMuro[std::size_t(ferro)].sagoma == 6) return;
-  if (MsgBox("Cancellare la sagoma selezionata?", MB_YESNO, kTitoloApplicazione) != IDYES) return;
-  FerriMuro.erase(FerriMuro.begin() + ferro);
+  const char* domanda = Lingua != 0 ? "Delete the selected bar shape?" : "Cancellare la sagoma selezionata?";
+  if (MsgBox(domanda, MB_YESNO | MB_DEFBUTTON2, kTitoloApplicazione) != IDYES) return;
+  EliminaFerroMuro(ferro);
   ferro = -1;
   SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
 }

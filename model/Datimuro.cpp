@@ -218,6 +218,18 @@ bool ReadItem(ZuReader& r, FERRO_MURO& f) {
   return true;
 }
 
+void AggiungiFerroMuro(const FERRO_MURO& ferro) {
+  FerriMuro.push_back(ferro);
+  ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());
+}
+
+void EliminaFerroMuro(int k) {
+  if (k < 0 || std::size_t(k) >= FerriMuro.size()) return;
+  FerriMuro.erase(FerriMuro.begin() + k);
+  if (FerriMuro.empty()) std::vector<FERRO_MURO>().swap(FerriMuro);
+  ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());
+}
+
 void DatimuroInit() {
   Muro = MURO();
   OpzioniFerriMuro = OPZIONI_FERRI_MURO();

@@ -132,6 +132,14 @@ extern OPZIONI_FERRI_MURO OpzioniFerriMuro;
 // the stored results `Archivio` (ArchivioRisultati.h).
 extern std::vector<FERRO_MURO>& FerriMuro;
 
+// Appends a bar to the stem bars and keeps `ArmaturaParatia.nFerriMuro` in
+// step with them: the results writer writes as many bars as the count says,
+// padding with default records, so the two must never part.
+void AggiungiFerroMuro(const FERRO_MURO& ferro);
+// Removes stem bar k (from 0), the count following; k outside the bars does
+// nothing. With the last bar gone the storage is given back.
+void EliminaFerroMuro(int k);
+
 // Start-up of the stem: `Muro` and `OpzioniFerriMuro` to their defaults.
 void DatimuroInit();
 

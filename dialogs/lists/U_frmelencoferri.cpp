@@ -119,9 +119,7 @@ void TfrmElencoFerri::btdelClick() {
   const int k = Ferro(row);
   if (k < 0 || FerriMuro[std::size_t(k)].sagoma == kSagomaFissa) return;
   Evidenzia(row, false);
-  FerriMuro.erase(FerriMuro.begin() + k);
-  if (FerriMuro.empty()) std::vector<FERRO_MURO>().swap(FerriMuro);
-  ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());
+  EliminaFerroMuro(k);
   RefreshElenco();
   SendChanged(kCambioFerri);
 }

@@ -2,8 +2,9 @@
 // on a wall opened through "Apri": "Modifica armature" in the capping-beam
 // view runs the beams' reinforcement dialog, and the insert-bar button of
 // the stem reinforcement view runs "Nuova sagoma", whose new bar joins the
-// stem bars and marks the project while "Annulla" changes nothing. In
-// Italian, and by the English windows after the language was switched.
+// stem bars and marks the project while "Annulla" changes nothing, and its
+// delete button takes a bar away for good, count and all. In Italian, and
+// by the English windows after the language was switched.
 
 #include <QDialog>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include "model/RisultatiMemorizzati.h"
 #include "model/StatoModello.h"
 #include "model/U_statusfile.h"
+#include "model/Zu_files.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/CalcoloParatia.h"
@@ -104,6 +106,55 @@ TEST_P(PercorsoArmature, TheStemViewsInsertButtonAddsABarAndCancellingChangesNot
   EXPECT_EQ(LavoroModificato, 1);
   EXPECT_NE(schermo(), prima) << "the new bar is drawn";
   percorsi::Foto(*g, std::string(Testo("it_", "en_")) + "nuova_sagoma");
+}
+
+// The count the results file is written by must follow the bars: a count
+// left behind was padded with a default bar (shape 7, no vertices) that
+// every reopen showed in the bar list.
+TEST_P(PercorsoArmature, TheStemViewsDeleteButtonRemovesTheBarFromTheSavedProject) {
+  ApriParatiaIn(GetParam(), {.tipo = TipoProva::PaliConMuro});
+  TfrmGrafica* g = Grafica();
+  ASSERT_NE(g, nullptr);
+  Clic(g, g->btArmMuro);
+  ASSERT_EQ(g->vista.Vista, VISTA_ARM_MURO);
+  // Two bars of the user's, saved with the project.
+  std::string classe, titolo;
+  for (const char* sagoma : {"btSagoma0", "btSagoma2"}) {
+    Rispondi(classe, titolo, [sagoma](QDialog& d) {
+      kit::Click(kit::Find<QToolButton>(&d, sagoma));
+      return kit::PressAccept(d);
+    });
+    Clic(g, g->btInsFerroM);
+  }
+  ASSERT_TRUE(ProjectSave());
+  const std::size_t ferri = FerriMuro.size();
+  ASSERT_GE(ferri, 2u);
+  const FERRO_MURO secondo = FerriMuro[1];
+
+  // Enter on the question keeps the bar.
+  const kit::ModelWatch aperto;
+  g->StrumentoArmature().ferroSelezionato = 0;
+  Clic(g, g->btDelFerro);
+  ASSERT_FALSE(ui.Messages().empty());
+  EXPECT_EQ(ui.Messages().back().text,
+            Testo("Cancellare la sagoma selezionata?", "Delete the selected bar shape?"));
+  EXPECT_EQ(ui.Messages().back().answer, IDNO);
+  EXPECT_TRUE(aperto.Unchanged());
+  EXPECT_EQ(LavoroModificato, 0);
+
+  ui.QueueAnswer(IDYES);
+  Clic(g, g->btDelFerro);
+  ASSERT_EQ(FerriMuro.size(), ferri - 1);
+  EXPECT_EQ(ArmaturaParatia.nFerriMuro, std::int32_t(ferri - 1));
+  EXPECT_EQ(LavoroModificato, 1);
+
+  ASSERT_TRUE(ProjectSave());
+  int nudo = 0;
+  ASSERT_TRUE(ProjectLoad(zuq, nudo));
+  ASSERT_EQ(FerriMuro.size(), ferri - 1);
+  EXPECT_EQ(ArmaturaParatia.nFerriMuro, std::int32_t(ferri - 1));
+  EXPECT_TRUE(FerriMuro[0] == secondo) << "the bar after the deleted one comes first";
+  for (const FERRO_MURO& f : FerriMuro) EXPECT_GT(f.nVertici, 0) << "a padded default bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, PercorsoArmature, ::testing::Values(false, true), NomeLingua);
