@@ -335,7 +335,8 @@ void EliminaCaricoParatia(TfrmInputGrafico& w, const cPoint2D& p) {
   if (i < 0) return;
   const CARICO c = CarichiParatia[i];
   w.Evidenzia([c](ZU_Dxf& dc) { DisegnaCarico(dc, c, 1); });
-  const int risposta = MsgBox("Cancellare il carico selezionato ?", MB_YESNO | MB_ICONQUESTION, "Attenzione");
+  const int risposta =
+      MsgBox("Cancellare il carico selezionato ?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "Attenzione");
   w.Evidenzia({});
   if (risposta != IDYES) {
     w.Ridisegna();
@@ -363,7 +364,7 @@ void EliminaVincolo(TfrmInputGrafico& w, const cPoint2D& p) {
     const char* domanda =
         "Si sta tentando di cancellare un vincolo utilizzato nelle fasi di scavo.Verranno cancellate le relative "
         "fasi.\nVuoi continuare ?";
-    if (MsgBox(domanda, MB_YESNO | MB_ICONQUESTION, "Cancellazione vincolo") != IDYES) return;
+    if (MsgBox(domanda, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "Cancellazione vincolo") != IDYES) return;
     RemoveFasiElemento(FASE_VINCOLO, i);
   }
   Vincoli.Delete(i);

@@ -151,7 +151,8 @@ void EliminaSuperficie(TfrmInputGrafico& w, const cPoint2D& p) {
   if (i < 0) return;
   w.undo->Push(TUndo::kSuperfici);
   w.DisegnaSuperficie(nullptr, Superfici[i], true);
-  const int risposta = MsgBox("Cancellare la superficie selezionata ?", MB_YESNO | MB_ICONQUESTION, "Attenzione");
+  const int risposta = MsgBox("Cancellare la superficie selezionata ?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+                             "Attenzione");
   w.Evidenzia({});
   if (risposta != IDYES) {
     w.Ridisegna();
