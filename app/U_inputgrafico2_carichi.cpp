@@ -12,6 +12,7 @@
 #include "foundation/Zu_help.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Dati.h"
+#include "model/IndiciElenchi.h"
 #include "model/Opzioni.h"
 #include "model/U_check.h"
 #include "model/U_gestionefasi.h"
@@ -365,9 +366,9 @@ void EliminaVincolo(TfrmInputGrafico& w, const cPoint2D& p) {
         "Si sta tentando di cancellare un vincolo utilizzato nelle fasi di scavo.Verranno cancellate le relative "
         "fasi.\nVuoi continuare ?";
     if (MsgBox(domanda, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "Cancellazione vincolo") != IDYES) return;
-    RemoveFasiElemento(FASE_VINCOLO, i);
   }
-  Vincoli.Delete(i);
+  // The phases name the constraints after it by index: they move down with them.
+  ::EliminaVincolo(i);
   AggiornaElenco(FinestreInput().vincoli);
   Fatto(w);
 }
