@@ -58,4 +58,31 @@ TEST_F(InputRiaperto, DeletingAnUnusedConstraintKeepsThePhasesOnTheirOwn) {
   EXPECT_EQ(IsElementoAttivo(FASE_VINCOLO, 0, 0), 1);
 }
 
+// ---- undo --------------------------------------------------------------------------------------------------
+
+TEST_F(InputRiaperto, UndoingADownhillDragGivesTheLastPhaseItsProfileBack) {
+  const cPolilinea valle = ProfiloValle;
+  ASSERT_TRUE(ProfiliFase.back() == valle);
+  Modo(MODO_PROFILO);
+  Strumento(OP_SPOSTA);
+  PremiMouse(Qt::LeftButton, {-1500, -700});
+  MuoviMouse({-1450, -700});
+  MuoviMouse({-1400, -700});
+  RilasciaMouse(Qt::LeftButton, {-1400, -700});
+  ASSERT_FALSE(ProfiloValle == valle);
+  ASSERT_TRUE(ProfiliFase.back() == ProfiloValle);
+
+  // "Annulla" from the window's menu.
+  PremiMouse(Qt::RightButton, {500, 500});
+  RilasciaMouse(Qt::RightButton, {500, 500});
+  ASSERT_TRUE(w->PopupMenu1->isVisible());
+  w->Annulla1->trigger();
+  w->PopupMenu1->close();
+  ASSERT_TRUE(ProfiloValle == valle);
+
+  SalvaERiapri();
+  EXPECT_TRUE(ProfiloValle == valle);
+  EXPECT_TRUE(ProfiliFase.back() == valle);
+}
+
 }  // namespace input_riaperto
