@@ -85,4 +85,59 @@ TEST_F(InputRiaperto, UndoingADownhillDragGivesTheLastPhaseItsProfileBack) {
   EXPECT_TRUE(ProfiliFase.back() == valle);
 }
 
+// ---- what comes during a drag ------------------------------------------------------------------------
+
+// Phase 0's first vertex, taken past the wall and brought back to (-10, -3)
+// by the release: the keys that step through the phases change nothing
+// meanwhile, and the other phases keep their profiles.
+TEST_F(InputRiaperto, SteppingKeysDuringAPhaseVertexDragAreIgnored) {
+  Modo(MODO_FASI);
+  Strumento(OP_SPOSTA);
+  ASSERT_EQ(w->Fase, 0);
+  const std::vector<cPolilinea> fasi = ProfiliFase;
+  for (int tasto : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+    SCOPED_TRACE(tasto);
+    ProfiliFase = fasi;
+    PremiMouse(Qt::LeftButton, {-1500, -200});
+    MuoviMouse({-700, -200});
+    MuoviMouse({300, -200});
+    Tasto(tasto);
+    EXPECT_EQ(w->Fase, 0);
+    MuoviMouse({-1000, -300});
+    RilasciaMouse(Qt::LeftButton, {-1000, -300});
+
+    SalvaERiapri();
+    EXPECT_TRUE(ProfiliFase[0].Get(0) == cPoint2D(-10, -3));
+    for (std::size_t f = 1; f < fasi.size(); ++f) {
+      // The phase at phase 0's level follows it; the others stay.
+      if (fasi[f].Last().y == fasi[0].Last().y) continue;
+      EXPECT_TRUE(ProfiliFase[f] == fasi[f]) << "phase " << f;
+    }
+    for (const cPolilinea& p : ProfiliFase)
+      for (int i = 0; i < p.Count(); ++i) EXPECT_LE(p.Get(i).x, 0.0);
+  }
+}
+
+// A right click during a drag opens no menu: the drag ends at the left
+// button's release, where the vertex is checked, and a later move with no
+// button held moves nothing.
+TEST_F(InputRiaperto, ARightClickDuringADragLeavesTheReleaseToTheDrag) {
+  Modo(MODO_PROFILO);
+  Strumento(OP_SPOSTA);
+  PremiMouse(Qt::LeftButton, {500, 0});
+  MuoviMouse({520, 30});
+  PremiMouse(Qt::RightButton, {520, 30});
+  EXPECT_FALSE(w->PopupMenu1->isVisible());
+  RilasciaMouse(Qt::RightButton, {520, 30});
+  MuoviMouse({600, 50});
+  RilasciaMouse(Qt::LeftButton, {600, 50});
+  // The menu, had it opened, would have taken the release: closed by Esc.
+  if (w->PopupMenu1->isVisible()) Tasto(Qt::Key_Escape);
+  MuoviMouse({-500, 400});
+  EXPECT_EQ(w->sel.trascina, 0);
+
+  SalvaERiapri();
+  EXPECT_TRUE(ProfiloMonte.Get(1) == cPoint2D(6.0, 0.5));
+}
+
 }  // namespace input_riaperto
