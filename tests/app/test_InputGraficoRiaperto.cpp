@@ -140,4 +140,71 @@ TEST_F(InputRiaperto, ARightClickDuringADragLeavesTheReleaseToTheDrag) {
   EXPECT_TRUE(ProfiloMonte.Get(1) == cPoint2D(6.0, 0.5));
 }
 
+// ---- layer surfaces ------------------------------------------------------------------------------------
+
+// The point on the wall of the surface under the layer of 6 m (at -9 m, under
+// the one at -3 m), dragged up. The view shows one logical unit per pixel, so
+// that the mouse can drop it exactly onto the surface over it.
+class SuperficieSopra : public InputTest {
+ protected:
+  void SetUp() override {
+    InputTest::SetUp();
+    Apri({}, QSize(1000, 1000));
+    Modo(MODO_STRATI);
+    Strumento(OP_SPOSTA);
+    TZUDisegno* area = w->Superficie();
+    VistaGrafica& v = w->vista;
+    v.estensioneX = area->width();
+    v.estensioneY = area->height();
+    // The wall at level -5.5 m in the middle of the area.
+    v.panX = (v.xMax + v.xMin) / 2;
+    v.panY = (v.yMax + v.yMin) / 2 + 550;
+    w->Ridisegna();
+  }
+  void Trascina(TPoint da, TPoint a) {
+    for (TPoint p : {da, a}) ASSERT_TRUE(w->Superficie()->DaDispositivo(w->Superficie()->ADispositivo(p)) == p);
+    PremiMouse(Qt::LeftButton, da);
+    MuoviMouse({da.x, (da.y + a.y) / 2});
+    MuoviMouse(a);
+    RilasciaMouse(Qt::LeftButton, a);
+  }
+};
+
+TEST_F(SuperficieSopra, AboveOrOntoTheSurfaceOverItIsRefused) {
+  ASSERT_NEAR(Superfici[1].GetQuota(0), -9.0, kTol);
+  struct Caso {
+    const char* nome;
+    std::int32_t livello;  // logical
+    bool rifiutata;
+    double spessore;  // m, as the file gives it back
+  };
+  const Caso casi[] = {
+      {"onto it: a layer of no thickness", -300, true, 6.0},
+      {"a metre above it, which would be stored a metre below it", -200, true, 6.0},
+      {"a centimetre under it", -301, false, 0.01},
+  };
+  const Lista<cSUPERFICIE> superfici = Superfici;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Superfici = superfici;
+    main.kinds.clear();
+    const std::vector<std::uint8_t> prima = input_prova::Byte();
+    const std::size_t messaggi = ui.Messages().size();
+    Trascina({0, -900}, {0, c.livello});
+    if (c.rifiutata) {
+      ASSERT_EQ(ui.Messages().size(), messaggi + 1);
+      EXPECT_EQ(ui.Messages().back().text, "La superficie deve restare sotto quella superiore.");
+      EXPECT_TRUE(input_prova::Byte() == prima);
+      EXPECT_TRUE(main.kinds.empty());
+    } else {
+      EXPECT_EQ(ui.Messages().size(), messaggi);
+      EXPECT_EQ(main.kinds.size(), 1u);
+    }
+
+    SalvaERiapri();
+    EXPECT_NEAR(Superfici[1].Spessore, c.spessore, 1e-6);
+    EXPECT_NEAR(Superfici[1].GetQuota(0), -3.0 - c.spessore, 1e-6);
+  }
+}
+
 }  // namespace input_riaperto
