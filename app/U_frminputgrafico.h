@@ -138,7 +138,8 @@ class TfrmInputGrafico : public TFinestraMdi, public TProprietarioDisegni {
   void ScriviCondizione();
 
   // ---- mouse, wheel and keys (the zoom and move commands are the
-  // shared view commands of app/ComandiVista.h) ----
+  // shared view commands of app/ComandiVista.h); while an edit's drag
+  // lasts, the keys and the other buttons do nothing ----
   void FormMouseDown(Qt::MouseButton button, bool doppio, QPoint device);
   void FormMouseMove(QPoint device);
   void FormMouseUp(Qt::MouseButton button, QPoint device);

@@ -481,14 +481,17 @@ void EliminaPuntoFase(TfrmInputGrafico& w, const cPoint2D& p) {
 
 void AnnullaModifica(TfrmInputGrafico& w) {
   if (!w.undo || (w.ModoInput != MODO_PROFILO && w.ModoInput != MODO_STRATI)) return;
-  TKeptRecords prima;
+  TKeptRecords prima, valle;
+  valle.Keep(ProfiloValle);
   if (w.ModoInput == MODO_PROFILO)
     prima.Keep(ProfiloMonte).Keep(ProfiloValle);
   else
     prima.Keep(Superfici);
   if (!w.undo->Pop(w.ModoInput) || !prima.Changed()) return;
-  // What depends on the restored records follows them; the layers keep
-  // their labels and water, which the store does not hold for profiles.
+  // What depends on the restored records follows them, as it followed the
+  // edit undone; the layers keep their labels and water, which the store
+  // does not hold for profiles.
+  if (valle.Changed() && !ProfiliFase.empty()) ProfiliFase.back() = ProfiloValle;
   RebuildSuperfici(-1, 0, 0);
   if (w.ModoInput == MODO_PROFILO) {
     UpdateCarichiProfilo();

@@ -12,6 +12,7 @@
 #include "foundation/Zu_help.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Dati.h"
+#include "model/IndiciElenchi.h"
 #include "model/Opzioni.h"
 #include "model/U_check.h"
 #include "model/U_gestionefasi.h"
@@ -335,7 +336,8 @@ void EliminaCaricoParatia(TfrmInputGrafico& w, const cPoint2D& p) {
   if (i < 0) return;
   const CARICO c = CarichiParatia[i];
   w.Evidenzia([c](ZU_Dxf& dc) { DisegnaCarico(dc, c, 1); });
-  const int risposta = MsgBox("Cancellare il carico selezionato ?", MB_YESNO | MB_ICONQUESTION, "Attenzione");
+  const int risposta =
+      MsgBox("Cancellare il carico selezionato ?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "Attenzione");
   w.Evidenzia({});
   if (risposta != IDYES) {
     w.Ridisegna();
@@ -363,10 +365,10 @@ void EliminaVincolo(TfrmInputGrafico& w, const cPoint2D& p) {
     const char* domanda =
         "Si sta tentando di cancellare un vincolo utilizzato nelle fasi di scavo.Verranno cancellate le relative "
         "fasi.\nVuoi continuare ?";
-    if (MsgBox(domanda, MB_YESNO | MB_ICONQUESTION, "Cancellazione vincolo") != IDYES) return;
-    RemoveFasiElemento(FASE_VINCOLO, i);
+    if (MsgBox(domanda, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "Cancellazione vincolo") != IDYES) return;
   }
-  Vincoli.Delete(i);
+  // The phases name the constraints after it by index: they move down with them.
+  ::EliminaVincolo(i);
   AggiornaElenco(FinestreInput().vincoli);
   Fatto(w);
 }

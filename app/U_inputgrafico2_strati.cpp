@@ -10,6 +10,7 @@
 #include "app/U_inputgrafico2.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Dati.h"
 #include "model/U_gestionefasi.h"
@@ -64,6 +65,14 @@ bool StessaForma(const cSUPERFICIE& a, const cSUPERFICIE& b) {
 void DisegnaLinea(ZU_Dxf& dc, const cPoint2D& a, const cPoint2D& b) {
   SetPen(&dc, clGray, psSolid, 0, 0);
   dc.LineR(a, b, ScalaDisegno);
+}
+
+// How far surface i lies below the surface over it (the ground level 0 for
+// the first) at the wall, m: negative above it. The stored thickness is
+// never negative, and a layer of no thickness is no layer.
+double SottoLaPrecedente(int i) {
+  const double sopra = i == 0 ? 0.0 : Superfici[i - 1].GetQuota(0.0);
+  return sopra - Superfici[i].GetQuota(0.0);
 }
 
 // After a standing change of the surfaces: their geometry, their list
@@ -125,17 +134,23 @@ void MouseUpSuperficie(TfrmInputGrafico& w, const cPoint2D& passo) {
   w.ImpostaCursore(0);
   if (!s) return;
   bool valida = true;
+  bool sopra = false;
   if (w.sel.parte == PARTE_PARETE) {
     s->SegmentoMonte.start += passo;
+    sopra = !(SottoLaPrecedente(w.sel.indice) > kStessoValore);
     s->CalcolaSpessore(0.0);
     // A surface may not rise above the ground's top at the profile's end.
-    valida = !(s->GetQuota(XR()) > 0.0);
+    valida = !sopra && !(s->GetQuota(XR()) > 0.0);
   } else {
     Ruota(w.sel, *s, passo.y);
   }
   if (!valida || StessaForma(*s, w.sel.superficieSalvata)) {
     // Refused, or left where it was: the surfaces as the press found them.
     if (w.sel.modifica) w.sel.modifica->Restore();
+    if (sopra)
+      MsgOk(Lingua != 0 ? "The surface must stay below the one above it."
+                        : "La superficie deve restare sotto quella superiore.",
+            "");
     return;
   }
   DopoSuperfici();
@@ -151,7 +166,8 @@ void EliminaSuperficie(TfrmInputGrafico& w, const cPoint2D& p) {
   if (i < 0) return;
   w.undo->Push(TUndo::kSuperfici);
   w.DisegnaSuperficie(nullptr, Superfici[i], true);
-  const int risposta = MsgBox("Cancellare la superficie selezionata ?", MB_YESNO | MB_ICONQUESTION, "Attenzione");
+  const int risposta = MsgBox("Cancellare la superficie selezionata ?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+                             "Attenzione");
   w.Evidenzia({});
   if (risposta != IDYES) {
     w.Ridisegna();

@@ -1,11 +1,15 @@
 #include "tests/app/InputDiProva.h"
 
 #include <QAction>
+#include <QtTest/QTest>
+#include <filesystem>
 
 #include "app/FinestreInput.h"
 #include "model/Condizione.h"
 #include "model/Dati2.h"
+#include "model/U_statusfile.h"
 #include "model/Zu_files.h"
+#include "tests/fixture/TempFolder.h"
 
 namespace input_prova {
 
@@ -152,6 +156,42 @@ std::vector<std::string> InputTest::Testi() const {
   std::vector<std::string> t;
   for (const auto& m : ui.Messages()) t.push_back(m.text);
   return t;
+}
+
+QPoint InputTest::NellaFinestra(TPoint logico) const {
+  TZUDisegno* area = w->Superficie();
+  return area->mapTo(w, area->ADispositivo(logico));
+}
+
+void InputTest::PremiMouse(Qt::MouseButton b, TPoint p) {
+  QTest::mousePress(w->windowHandle(), b, Qt::NoModifier, NellaFinestra(p));
+}
+
+void InputTest::MuoviMouse(TPoint p) { QTest::mouseMove(w->windowHandle(), NellaFinestra(p)); }
+
+void InputTest::RilasciaMouse(Qt::MouseButton b, TPoint p) {
+  QTest::mouseRelease(w->windowHandle(), b, Qt::NoModifier, NellaFinestra(p));
+}
+
+void InputTest::ClicMouse(TPoint p) {
+  PremiMouse(Qt::LeftButton, p);
+  RilasciaMouse(Qt::LeftButton, p);
+}
+
+void InputTest::Tasto(int key) { QTest::keyClick(w->windowHandle(), Qt::Key(key)); }
+
+void InputTest::SalvaERiapri() {
+  TempFolder cartella;
+  const std::string zuq = cartella / "Job.zuq";
+  std::filesystem::create_directory(cartella.Path() / "Job");
+  CartellaLavoro.SetCartellaLavoro(zuq);
+  const bool salvato = ProjectSave() == 1;
+  RipristinaParatiaProva();
+  int nudo = 0;
+  const bool letto = salvato && ProjectLoad(zuq, nudo) == 1;
+  CartellaLavoro.SetCartellaLavoro("");
+  EXPECT_TRUE(salvato);
+  EXPECT_TRUE(letto);
 }
 
 std::vector<std::uint8_t> Byte() { return ProjectBytes(); }

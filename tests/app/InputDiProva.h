@@ -8,9 +8,11 @@
 // given. The project and the registry are put back afterwards.
 //
 // The engine is driven at logical points (drawing units) through its entry
-// points, as the window's handlers call it.
+// points, as the window's handlers call it, or through the window's own
+// mouse and keys as the window system delivers them.
 
 #include <QDialog>
+#include <QPoint>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,6 +74,18 @@ class InputTest : public kit::WindowTest {
   void Annulla();
   // The message boxes' texts shown so far.
   std::vector<std::string> Testi() const;
+
+  // The window's own mouse and keys at logical points of its drawing area,
+  // routed as the window system routes them: an open menu takes them.
+  QPoint NellaFinestra(TPoint logico) const;
+  void PremiMouse(Qt::MouseButton b, TPoint p);
+  void MuoviMouse(TPoint p);
+  void RilasciaMouse(Qt::MouseButton b, TPoint p);
+  void ClicMouse(TPoint p);
+  void Tasto(int key);
+  // The project saved into a temporary job folder and opened from it again:
+  // the model as the file gives it back.
+  void SalvaERiapri();
 
   std::unique_ptr<ParatiaProva> progetto;
   TfrmInputGrafico* w = nullptr;

@@ -404,6 +404,7 @@ TEST_F(Motore, DeletingLoadsAndConstraints) {
   EXPECT_EQ(ui.Messages().back().text, "Cancellare il carico selezionato ?");
   EXPECT_EQ(ui.Messages().back().caption, "Attenzione");
   EXPECT_EQ(CarichiParatia.Count(), paratia);
+  ui.QueueAnswer(IDYES);
   Clic({0, -50});
   EXPECT_EQ(CarichiParatia.Count(), paratia - 1);
 
@@ -422,6 +423,7 @@ TEST_F(Motore, DeletingLoadsAndConstraints) {
   Clic({0, -40});
   EXPECT_EQ(ui.Messages().back().caption, "Cancellazione vincolo");
   EXPECT_EQ(Vincoli.Count(), 1);
+  ui.QueueAnswer(IDYES);
   Clic({0, -40});
   EXPECT_EQ(Vincoli.Count(), 0);
   EXPECT_EQ(FindFase(FASE_VINCOLO, -1), -1);
@@ -482,6 +484,7 @@ TEST_F(Strati, DeletingSurfaces) {
   EXPECT_EQ(ui.Messages().back().text, "Cancellare la superficie selezionata ?");
   EXPECT_EQ(Superfici.Count(), 3);
   EXPECT_TRUE(main.kinds.empty());
+  ui.QueueAnswer(IDYES);
   Clic({500, -1900});
   EXPECT_EQ(Superfici.Count(), 2);
   EXPECT_EQ(FindFase(FASE_FALDA_STRATI, -1), -1);
