@@ -10,6 +10,7 @@
 // _impostazioni) are the object's own.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -273,8 +274,10 @@ class RelazioneQOR : public GeneratoreRelazione {
   void ScriviSollevamento();
   void ScriviSifonamentoCritico();
   void ScriviSollevamentoCritico();
-  // The step with the smallest stored factor, every step scanned; 0 when none.
-  int TrovaSifonamentoCritico() const;
+  // The step with the smallest stored factor, every step scanned; piping
+  // only among the steps where the downhill water reaches the excavation,
+  // none when no step has it. Base heave: 0 when no step stores a factor.
+  std::optional<int> TrovaSifonamentoCritico() const;
   int TrovaSollevamentoCritico() const;
   // Global stability: the critical circle of each selected step the code
   // checks, then the slices of the least safe one or of each; a step

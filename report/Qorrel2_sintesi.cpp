@@ -9,7 +9,6 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
-#include "model/U_gestionefasi.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_verifiche.h"
 #include "report/Qorrel2_cornice.h"
@@ -17,14 +16,6 @@
 namespace {
 
 constexpr std::int32_t kFaldaIdrodinamica = 1;
-constexpr double kSenzaFaldaSintesi = 1000.0;
-
-double FaldaValleSintesi(int passo) {
-  if (RisultatiAnalisi.TipoAnalisi == ANALISI_COMBINAZIONI) return Falda.profonditaValle;
-  double monte = kSenzaFaldaSintesi, valle = kSenzaFaldaSintesi;
-  GetQuoteFalda(GetPasso(passo)->Fase, &monte, &valle);
-  return valle;
-}
 
 const IDRAULICA_PASSO* IdraulicaSintesi(int passo) {
   return Elemento(RisIdraulica, passo);
@@ -66,12 +57,11 @@ void RelazioneQOR::StampaSintesiIdraulica() {
     return;
   const bool en = Inglese();
   ScriviF("\\par {\\b\\ul %s}\\par", en ? "Hydraulic verification" : "Risultati verifiche idrauliche");
-  const int sifonamento = TrovaSifonamentoCritico();
-  const IDRAULICA_PASSO* d = IdraulicaSintesi(sifonamento);
-  const PASSO_ANALISI* p = GetPasso(sifonamento);
+  const std::optional<int> sifonamento = TrovaSifonamentoCritico();
+  const IDRAULICA_PASSO* d = sifonamento ? IdraulicaSintesi(*sifonamento) : nullptr;
   ScriviF("\\par {\\ul %s}", en ? "Piping condition verification" : "Verifica a sifonamento");
   TabSintesi(*this);
-  if (d && p && FaldaValleSintesi(sifonamento) <= p->AltezzaScavo) {
+  if (d) {
     if (en)
       ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %.2f\\tab requested\\tab FS{\\sub R} =\\tab %.2f",
               d->FSSifonamento, OpzioniIdrauliche.fsSifonamento);

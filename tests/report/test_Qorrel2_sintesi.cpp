@@ -121,6 +121,17 @@ TEST(SintesiIdraulica, TheFactorsAgainstTheirRequirementsOrPipingNotChecked) {
     EXPECT_TRUE(Contiene(testo, "Computed safety coefficient\tFS =\t1.25\trequested\tFSR=\t1.00"));
   }
   {
+    // A step dug 5 m keeps the water below its excavation: its smaller factor
+    // must not hide the failing step.
+    Idraulica dati(6.0);
+    dati.ris.Passo(dati.ris.AggiungiPasso(1)).AltezzaScavo = 5.0;
+    RisIdraulica[0].FSSifonamento = 0.9;
+    RisIdraulica[1].FSSifonamento = 0.5;
+    const std::string testo = Piano(Scritto([](RelazioneQOR& r) { r.StampaSintesiIdraulica(); }, false));
+    EXPECT_TRUE(Contiene(testo, "Coefficiente di sicurezza ottenuto\tFS =\t0.90\trichiesto\tFSR =\t2.00"));
+    EXPECT_TRUE(NonContiene(testo, "Verifica non effettuata"));
+  }
+  {
     Idraulica dati(6.0, 0);  // hydrostatic
     EXPECT_TRUE(Scritto([](RelazioneQOR& r) { r.StampaSintesiIdraulica(); }, false).empty());
   }
