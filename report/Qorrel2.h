@@ -303,11 +303,12 @@ class RelazioneQOR : public GeneratoreRelazione {
   // Nothing without stored results and section checks.
   void StampaSintesiVerifiche();
   // The extreme horizontal (U) and vertical (V) node displacements over
-  // every stored step: (value cm, node level cm, step index). Starts from
-  // (-1e10, -1e10, 0) for the maxima and (1e10, 1e10, 0) for the minima,
-  // which a design project (no displacements) gets back; the first step
-  // wins a tie. Needs no file.
-  void TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const;
+  // every stored step: (value cm, node level cm, step index), each a value
+  // some node stores; the first step wins a tie. False when no step stores
+  // displacements (a design, a step without records): the triples keep
+  // their starts, (-1e10, -1e10, 0) for the maxima and (1e10, 1e10, 0) for
+  // the minima. Needs no file.
+  bool TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const;
 
   // The stored finite-element model of a check (heading only for a design)
   // and the designer's declarations under the NTC editions, both Italian

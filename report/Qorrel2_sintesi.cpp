@@ -23,6 +23,12 @@ const IDRAULICA_PASSO* IdraulicaSintesi(int passo) {
 
 void TabSintesi(RelazioneQOR& r) { r.BeginTab(2, {80, 95, 125, 145, 160}); }
 
+// Whether step `passo` stores the displacement of its first node, which the
+// node extremes read first.
+bool HaSpostamenti(int passo) {
+  return Lavoro.nNodi > 0 && !RisultatiAnalisi.QuoteNodi.empty() && GetRecord(RisSpostamenti, passo, 0);
+}
+
 }  // namespace
 
 void RelazioneQOR::ScriviRelazioneSintesi() {
@@ -93,19 +99,24 @@ void RelazioneQOR::StampaSintesiVerifiche() {
   ScriviSintesiVerifiche(*this);
 }
 
-void RelazioneQOR::TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const {
+bool RelazioneQOR::TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const {
   maxU = cPoint3D(-1e10, -1e10, 0);
   minU = cPoint3D(1e10, 1e10, 0);
   maxV = cPoint3D(-1e10, -1e10, 0);
   minV = cPoint3D(1e10, 1e10, 0);
   // A design stores no displacements: the starting triples stand.
-  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return;
+  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return false;
+  bool trovati = false;
   for (int k = 0; k < NumeroPassiRelazione(); ++k) {
+    // A step without records would offer a 0 that no node has.
+    if (!HaSpostamenti(k)) continue;
     cPoint2D uMax, uMin, vMax, vMin;
-    GetMaxValoriNodi(k, uMax, uMin, vMax, vMin);
+    GetEstremiNodi(k, uMax, uMin, vMax, vMin);
     if (uMax.x > maxU.x) maxU = cPoint3D(uMax.x, uMax.y, k);
     if (uMin.x < minU.x) minU = cPoint3D(uMin.x, uMin.y, k);
     if (vMax.x > maxV.x) maxV = cPoint3D(vMax.x, vMax.y, k);
     if (vMin.x < minV.x) minV = cPoint3D(vMin.x, vMin.y, k);
+    trovati = true;
   }
+  return trovati;
 }
