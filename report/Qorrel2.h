@@ -250,9 +250,9 @@ class RelazioneQOR : public GeneratoreRelazione {
   void ScriviRisultatiTiranti();
   void ScriviTirantiCritici(int sintesi);
   // The selected step where anchor row `fila` in place and pulling has its
-  // smallest factor min(R1, R2, R3)/N, the factor to *fs; step 0 and 1000
-  // when no step qualifies.
-  int TrovaTiranteCritico(int fila, double* fs) const;
+  // smallest factor min(R1, R2, R3)/N, the factor to *fs; none (and *fs
+  // untouched) when no selected step qualifies. Its row then reads "--".
+  std::optional<int> TrovaTiranteCritico(int fila, double* fs) const;
   // Heading and legend of the hierarchy check (NTC editions, some strand
   // anchor type); 1 when written, 0 when the check does not apply.
   int StampaGerarchiaResistenze();
@@ -260,9 +260,9 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaLegendaPuntoni();
   void ScriviRisultatiPuntoni();
   void ScriviPuntoniCritici(int sintesi);
-  // As TrovaTiranteCritico for strut row `fila` in place, factor Ncr over
-  // the compression (1000 for a strut not compressed).
-  int TrovaPuntoneCritico(int fila, double* fs) const;
+  // As TrovaTiranteCritico for strut row `fila` in place and compressed,
+  // factor Ncr over the compression.
+  std::optional<int> TrovaPuntoneCritico(int fila, double* fs) const;
 
   // Geotechnical checks (Qorrel2_geotecnica). Piping and base heave per
   // selected step (piping only where the downhill water reaches the
