@@ -506,7 +506,8 @@ class RelazioneQOR : public GeneratoreRelazione {
   // start of every run.
   RichiamiTeorici teoria;
   // Section step of the per-section result tables: cRelazione::PassoSezioni
-  // with cRelazione::SezioneOgni on, else 1; set before the results part.
+  // (below 1 read as 1) with cRelazione::SezioneOgni on, else 1; set before
+  // the results part.
   int passoSezioni = 1;
   // Figures written so far; the next caption is numbered nFigure + 1.
   int nFigure = 0;
