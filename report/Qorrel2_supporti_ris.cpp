@@ -570,7 +570,7 @@ std::optional<int> RelazioneQOR::TrovaPuntoneCritico(int fila, double* fs) const
       PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [&](int passo) -> std::optional<double> {
         const auto n = VoceRis(f.Sforzo, passo);
         // Only a compressed strut can buckle.
-        if (!PuntonePresente(f, passo) || !n || *n >= 0) return std::nullopt;
+        if (!PuntonePresente(f, passo) || !n || *n >= 0 || !VoceRis(f.Spostamento, passo)) return std::nullopt;
         return FattorePuntone(f, *n, kFSSenzaForza);
       });
   return Critico(c, fs);
