@@ -12,9 +12,6 @@ TSingleWindow<TfrmFiltro> frmFiltro;
 
 namespace {
 
-// Where the scan of the safety factors starts: no circle reads above it.
-constexpr double kFsIniziale = 100000;
-
 FormSpec Spec() {
   return {.name = "frmFiltro",
           .caption = {"Filtro sulle superfici analizzate"},
@@ -45,18 +42,16 @@ TfrmFiltro::TfrmFiltro(QWidget* owner, std::int32_t passo, Applica applica)
   setFixedSize(sizeHint());
 }
 
-// Scanned once: the labels are not refreshed later.
+// Scanned once: the labels are not refreshed later. A step without circles
+// has no range: the labels keep "---".
 void TfrmFiltro::MostraIntervallo(std::int32_t passo) {
-  if (!Lavoro.risultatiStabilita) return;
-  double minimo = kFsIniziale;
-  double massimo = 0;
-  if (passo >= 0 && std::size_t(passo) < GrigliaCerchi.size())
-    for (const CERCHIO_CRITICO& c : GrigliaCerchi[std::size_t(passo)]) {
-      minimo = std::min(minimo, c.FS);
-      massimo = std::max(massimo, c.FS);
-    }
-  Control<QLabel>("Label1")->setText(QString::fromStdString("Fsmin = " + FormatInUnit(minimo, UDIM, 3)));
-  Control<QLabel>("Label2")->setText(QString::fromStdString("Fsmax = " + FormatInUnit(massimo, UDIM, 3)));
+  if (!Lavoro.risultatiStabilita || passo < 0 || std::size_t(passo) >= GrigliaCerchi.size()) return;
+  const std::vector<CERCHIO_CRITICO>& cerchi = GrigliaCerchi[std::size_t(passo)];
+  if (cerchi.empty()) return;
+  const auto [piccolo, grande] = std::minmax_element(
+      cerchi.begin(), cerchi.end(), [](const CERCHIO_CRITICO& a, const CERCHIO_CRITICO& b) { return a.FS < b.FS; });
+  Control<QLabel>("Label1")->setText(QString::fromStdString("Fsmin = " + FormatInUnit(piccolo->FS, UDIM, 3)));
+  Control<QLabel>("Label2")->setText(QString::fromStdString("Fsmax = " + FormatInUnit(grande->FS, UDIM, 3)));
 }
 
 void TfrmFiltro::BtApplicaClick() {

@@ -1,5 +1,7 @@
 #include "report/Qorrel2.h"
 
+#include <algorithm>
+
 #include "foundation/Zu_help.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
@@ -54,9 +56,8 @@ void RelazioneQOR::StampaRelazioneCompleta() {
     WriteIndice();
     return;
   }
-  passoSezioni = Relazione.SezioneOgni ? Relazione.PassoSezioni : 1;
-  // A section step of 0 has always ended the report here, without index.
-  if (passoSezioni == 0) return;
+  // The dialog refuses a step below 1, but a stored file can hold one.
+  passoSezioni = Relazione.SezioneOgni ? std::max(Relazione.PassoSezioni, 1) : 1;
   StampaRisultati();
   WriteIndice();
 }

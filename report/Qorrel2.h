@@ -10,6 +10,7 @@
 // _impostazioni) are the object's own.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -249,9 +250,9 @@ class RelazioneQOR : public GeneratoreRelazione {
   void ScriviRisultatiTiranti();
   void ScriviTirantiCritici(int sintesi);
   // The selected step where anchor row `fila` in place and pulling has its
-  // smallest factor min(R1, R2, R3)/N, the factor to *fs; step 0 and 1000
-  // when no step qualifies.
-  int TrovaTiranteCritico(int fila, double* fs) const;
+  // smallest factor min(R1, R2, R3)/N, the factor to *fs; none (and *fs
+  // untouched) when no selected step qualifies. Its row then reads "--".
+  std::optional<int> TrovaTiranteCritico(int fila, double* fs) const;
   // Heading and legend of the hierarchy check (NTC editions, some strand
   // anchor type); 1 when written, 0 when the check does not apply.
   int StampaGerarchiaResistenze();
@@ -259,9 +260,9 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaLegendaPuntoni();
   void ScriviRisultatiPuntoni();
   void ScriviPuntoniCritici(int sintesi);
-  // As TrovaTiranteCritico for strut row `fila` in place, factor Ncr over
-  // the compression (1000 for a strut not compressed).
-  int TrovaPuntoneCritico(int fila, double* fs) const;
+  // As TrovaTiranteCritico for strut row `fila` in place and compressed,
+  // factor Ncr over the compression.
+  std::optional<int> TrovaPuntoneCritico(int fila, double* fs) const;
 
   // Geotechnical checks (Qorrel2_geotecnica). Piping and base heave per
   // selected step (piping only where the downhill water reaches the
@@ -273,8 +274,10 @@ class RelazioneQOR : public GeneratoreRelazione {
   void ScriviSollevamento();
   void ScriviSifonamentoCritico();
   void ScriviSollevamentoCritico();
-  // The step with the smallest stored factor, every step scanned; 0 when none.
-  int TrovaSifonamentoCritico() const;
+  // The step with the smallest stored factor, every step scanned; piping
+  // only among the steps where the downhill water reaches the excavation,
+  // none when no step has it. Base heave: 0 when no step stores a factor.
+  std::optional<int> TrovaSifonamentoCritico() const;
   int TrovaSollevamentoCritico() const;
   // Global stability: the critical circle of each selected step the code
   // checks, then the slices of the least safe one or of each; a step
@@ -300,11 +303,12 @@ class RelazioneQOR : public GeneratoreRelazione {
   // Nothing without stored results and section checks.
   void StampaSintesiVerifiche();
   // The extreme horizontal (U) and vertical (V) node displacements over
-  // every stored step: (value cm, node level cm, step index). Starts from
-  // (-1e10, -1e10, 0) for the maxima and (1e10, 1e10, 0) for the minima,
-  // which a design project (no displacements) gets back; the first step
-  // wins a tie. Needs no file.
-  void TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const;
+  // every stored step: (value cm, node level cm, step index), each a value
+  // some node stores; the first step wins a tie. False when no step stores
+  // displacements (a design, a step without records): the triples keep
+  // their starts, (-1e10, -1e10, 0) for the maxima and (1e10, 1e10, 0) for
+  // the minima. Needs no file.
+  bool TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const;
 
   // The stored finite-element model of a check (heading only for a design)
   // and the designer's declarations under the NTC editions, both Italian
@@ -502,7 +506,8 @@ class RelazioneQOR : public GeneratoreRelazione {
   // start of every run.
   RichiamiTeorici teoria;
   // Section step of the per-section result tables: cRelazione::PassoSezioni
-  // with cRelazione::SezioneOgni on, else 1; set before the results part.
+  // (below 1 read as 1) with cRelazione::SezioneOgni on, else 1; set before
+  // the results part.
   int passoSezioni = 1;
   // Figures written so far; the next caption is numbered nFigure + 1.
   int nFigure = 0;

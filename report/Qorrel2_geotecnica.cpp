@@ -458,10 +458,16 @@ void RelazioneQOR::ScriviSollevamento() {
   t.EndTabella(*this);
 }
 
-int RelazioneQOR::TrovaSifonamentoCritico() const {
-  return PassoCritico(FiltroPassi::Nessuno, Estremo::Minimo, kSentinellaFattore,
-                      [](int passo) { return FSIdraulico(passo, &IDRAULICA_PASSO::FSSifonamento); })
-      .passo;
+std::optional<int> RelazioneQOR::TrovaSifonamentoCritico() const {
+  // A step whose water stays below the excavation has no piping check: its
+  // stored factor must not hide a failing one.
+  const PassoCriticoTrovato c =
+      PassoCritico(FiltroPassi::Nessuno, Estremo::Minimo, kSentinellaFattore, [](int passo) -> std::optional<double> {
+        if (!GetPasso(passo) || !FaldaAffiora(passo)) return std::nullopt;
+        return FSIdraulico(passo, &IDRAULICA_PASSO::FSSifonamento);
+      });
+  if (!c.trovato) return std::nullopt;
+  return c.passo;
 }
 
 int RelazioneQOR::TrovaSollevamentoCritico() const {
@@ -471,8 +477,9 @@ int RelazioneQOR::TrovaSollevamentoCritico() const {
 }
 
 void RelazioneQOR::ScriviSifonamentoCritico() {
-  const int passo = TrovaSifonamentoCritico();
-  if (!GetPasso(passo) || !FaldaAffiora(passo)) return;
+  const std::optional<int> critico = TrovaSifonamentoCritico();
+  if (!critico) return;
+  const int passo = *critico;
   StampaLegendaSifonamento();
   double richiesto = 1.0;
   if (SifonamentoConRichiesto()) {

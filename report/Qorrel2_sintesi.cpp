@@ -9,7 +9,6 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
-#include "model/U_gestionefasi.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_verifiche.h"
 #include "report/Qorrel2_cornice.h"
@@ -17,20 +16,18 @@
 namespace {
 
 constexpr std::int32_t kFaldaIdrodinamica = 1;
-constexpr double kSenzaFaldaSintesi = 1000.0;
-
-double FaldaValleSintesi(int passo) {
-  if (RisultatiAnalisi.TipoAnalisi == ANALISI_COMBINAZIONI) return Falda.profonditaValle;
-  double monte = kSenzaFaldaSintesi, valle = kSenzaFaldaSintesi;
-  GetQuoteFalda(GetPasso(passo)->Fase, &monte, &valle);
-  return valle;
-}
 
 const IDRAULICA_PASSO* IdraulicaSintesi(int passo) {
   return Elemento(RisIdraulica, passo);
 }
 
 void TabSintesi(RelazioneQOR& r) { r.BeginTab(2, {80, 95, 125, 145, 160}); }
+
+// Whether step `passo` stores the displacement of its first node, which the
+// node extremes read first.
+bool HaSpostamenti(int passo) {
+  return Lavoro.nNodi > 0 && !RisultatiAnalisi.QuoteNodi.empty() && GetRecord(RisSpostamenti, passo, 0);
+}
 
 }  // namespace
 
@@ -66,12 +63,11 @@ void RelazioneQOR::StampaSintesiIdraulica() {
     return;
   const bool en = Inglese();
   ScriviF("\\par {\\b\\ul %s}\\par", en ? "Hydraulic verification" : "Risultati verifiche idrauliche");
-  const int sifonamento = TrovaSifonamentoCritico();
-  const IDRAULICA_PASSO* d = IdraulicaSintesi(sifonamento);
-  const PASSO_ANALISI* p = GetPasso(sifonamento);
+  const std::optional<int> sifonamento = TrovaSifonamentoCritico();
+  const IDRAULICA_PASSO* d = sifonamento ? IdraulicaSintesi(*sifonamento) : nullptr;
   ScriviF("\\par {\\ul %s}", en ? "Piping condition verification" : "Verifica a sifonamento");
   TabSintesi(*this);
-  if (d && p && FaldaValleSintesi(sifonamento) <= p->AltezzaScavo) {
+  if (d) {
     if (en)
       ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %.2f\\tab requested\\tab FS{\\sub R} =\\tab %.2f",
               d->FSSifonamento, OpzioniIdrauliche.fsSifonamento);
@@ -103,19 +99,24 @@ void RelazioneQOR::StampaSintesiVerifiche() {
   ScriviSintesiVerifiche(*this);
 }
 
-void RelazioneQOR::TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const {
+bool RelazioneQOR::TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const {
   maxU = cPoint3D(-1e10, -1e10, 0);
   minU = cPoint3D(1e10, 1e10, 0);
   maxV = cPoint3D(-1e10, -1e10, 0);
   minV = cPoint3D(1e10, 1e10, 0);
   // A design stores no displacements: the starting triples stand.
-  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return;
+  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return false;
+  bool trovati = false;
   for (int k = 0; k < NumeroPassiRelazione(); ++k) {
+    // A step without records would offer a 0 that no node has.
+    if (!HaSpostamenti(k)) continue;
     cPoint2D uMax, uMin, vMax, vMin;
-    GetMaxValoriNodi(k, uMax, uMin, vMax, vMin);
+    GetEstremiNodi(k, uMax, uMin, vMax, vMin);
     if (uMax.x > maxU.x) maxU = cPoint3D(uMax.x, uMax.y, k);
     if (uMin.x < minU.x) minU = cPoint3D(uMin.x, uMin.y, k);
     if (vMax.x > maxV.x) maxV = cPoint3D(vMax.x, vMax.y, k);
     if (vMin.x < minV.x) minV = cPoint3D(vMin.x, vMin.y, k);
+    trovati = true;
   }
+  return trovati;
 }

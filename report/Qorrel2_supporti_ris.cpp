@@ -27,9 +27,7 @@
 namespace {
 
 constexpr std::string_view kFineLegendaSupporti = "}\\par \\par ";
-// The starting factor of an anchor's or strut's critical search, and the
-// factor of a step without a force in the per-step tables.
-constexpr double kFSTiranteIniziale = 1000.0;
+// The factor of a step without a force in the per-step tables.
 constexpr double kFSSenzaForza = 100.0;
 constexpr std::int32_t kTipoA2M2 = 3;
 
@@ -286,6 +284,21 @@ double FattorePuntone(const cFilePuntoni& f, double n, double senzaCompressione)
   return n < 0 ? f.CaricoCritico / n : senzaCompressione;
 }
 
+// The answer of a critical search of an anchor or strut row: its step, the
+// factor to *fs; none when no selected step qualifies.
+std::optional<int> Critico(const PassoCriticoTrovato& c, double* fs) {
+  if (!c.trovato) return std::nullopt;
+  if (fs) *fs = c.valore;
+  return c.passo;
+}
+
+// The cells of a critical row that no selected step qualifies for: `valori`
+// step values, the factor and the step, each "--"; nothing fails.
+void SenzaPassoCritico(const RelazioneQOR& r, RigaTabella& riga, int valori) {
+  for (int i = 0; i < valori; ++i) riga.Testo(kNonCalcolabile);
+  riga.Verifica(r, kNonCalcolabile, false).Testo(kNonCalcolabile);
+}
+
 RigaTabella RigaPuntone(const RelazioneQOR& r, int k, const cFilePuntoni& f, double n, double u, double fs) {
   RigaTabella riga;
   riga.Intero(k + 1)
@@ -423,22 +436,16 @@ void RelazioneQOR::ScriviRisultatiTiranti() {
   if (StampaGerarchiaResistenze()) ScriviTabelleGerarchia();
 }
 
-int RelazioneQOR::TrovaTiranteCritico(int fila, double* fs) const {
-  int critico = 0;
-  double minimo = kFSTiranteIniziale;
-  if (fila >= 0 && std::size_t(fila) < RisTiranti.size()) {
-    const RISULTATI_TIRANTE& ris = RisTiranti[std::size_t(fila)];
-    const PassoCriticoTrovato c =
-        PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kFSTiranteIniziale, [&](int passo) -> std::optional<double> {
-          const std::optional<PassoTirante> v = ValoriTirante(ris, passo);
-          if (!TirantePresente(fila, passo) || !v || v->n <= 0) return std::nullopt;
-          return v->Resistenza() / v->n;
-        });
-    critico = c.passo;
-    minimo = c.valore;
-  }
-  if (fs) *fs = minimo;
-  return critico;
+std::optional<int> RelazioneQOR::TrovaTiranteCritico(int fila, double* fs) const {
+  if (fila < 0 || std::size_t(fila) >= RisTiranti.size()) return std::nullopt;
+  const RISULTATI_TIRANTE& ris = RisTiranti[std::size_t(fila)];
+  const PassoCriticoTrovato c =
+      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [&](int passo) -> std::optional<double> {
+        const std::optional<PassoTirante> v = ValoriTirante(ris, passo);
+        if (!TirantePresente(fila, passo) || !v || v->n <= 0) return std::nullopt;
+        return v->Resistenza() / v->n;
+      });
+  return Critico(c, fs);
 }
 
 void RelazioneQOR::ScriviTirantiCritici(int /*sintesi*/) {
@@ -451,27 +458,33 @@ void RelazioneQOR::ScriviTirantiCritici(int /*sintesi*/) {
                   .Unita(FORZA1).Unita(FORZA1).Unita(FORZA1).Vuota().Vuota());
   for (int k = 0; k < int(RisTiranti.size()) && k < FileTiranti.Count(); ++k) {
     double fs = 0;
-    const int passo = TrovaTiranteCritico(k, &fs);
+    const std::optional<int> passo = TrovaTiranteCritico(k, &fs);
     const RISULTATI_TIRANTE& ris = RisTiranti[std::size_t(k)];
-    const std::optional<PassoTirante> v = ValoriTirante(ris, passo);
-    if (!v) continue;
     double fondazione = 0, totale = 0;
     ris.GetValoriProgetto(fondazione, totale);
     const double area = ris.valori[4];
-    ScriviRiga(t, *this,
-               RigaTabella()
-                   .Intero(k + 1)
-                   .Misura(v->n, FORZA1, 0)
-                   .Misura(area, AREA, 2)
-                   .Misura(fondazione, LUNG1, 2)
-                   .Misura(totale, LUNG1, 2)
-                   .Testo(CellaSigmaTirante(*this, ris, v->n, area))
-                   .Misura(v->u, LUNG2, 5)
-                   .Misura(v->r1, FORZA1, 0)
-                   .Misura(v->r2, FORZA1, 0)
-                   .Misura(v->r3, FORZA1, 0)
-                   .Verifica(*this, fs, FattoreInsufficiente(fs))
-                   .Intero(passo + 1));
+    const auto dati = [&](RigaTabella& riga) {
+      riga.Misura(area, AREA, 2).Misura(fondazione, LUNG1, 2).Misura(totale, LUNG1, 2);
+    };
+    RigaTabella riga;
+    riga.Intero(k + 1);
+    if (!passo) {
+      dati(riga.Testo(kNonCalcolabile));
+      SenzaPassoCritico(*this, riga, 5);
+      ScriviRiga(t, *this, riga);
+      continue;
+    }
+    // The search took only steps that hold every value.
+    const PassoTirante v = *ValoriTirante(ris, *passo);
+    dati(riga.Misura(v.n, FORZA1, 0));
+    riga.Testo(CellaSigmaTirante(*this, ris, v.n, area))
+        .Misura(v.u, LUNG2, 5)
+        .Misura(v.r1, FORZA1, 0)
+        .Misura(v.r2, FORZA1, 0)
+        .Misura(v.r3, FORZA1, 0)
+        .Verifica(*this, fs, FattoreInsufficiente(fs))
+        .Intero(*passo + 1);
+    ScriviRiga(t, *this, riga);
   }
   t.EndTabella(*this);
 }
@@ -550,22 +563,17 @@ void RelazioneQOR::ScriviRisultatiPuntoni() {
   });
 }
 
-int RelazioneQOR::TrovaPuntoneCritico(int fila, double* fs) const {
-  int critico = 0;
-  double minimo = kFSTiranteIniziale;
-  if (fila >= 0 && fila < NumeroFilePuntoni()) {
-    const cFilePuntoni& f = FilePuntoni[std::size_t(fila)];
-    const PassoCriticoTrovato c =
-        PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kFSTiranteIniziale, [&](int passo) -> std::optional<double> {
-          const auto n = VoceRis(f.Sforzo, passo);
-          if (!PuntonePresente(f, passo) || !n) return std::nullopt;
-          return FattorePuntone(f, *n, kFSTiranteIniziale);
-        });
-    critico = c.passo;
-    minimo = c.valore;
-  }
-  if (fs) *fs = minimo;
-  return critico;
+std::optional<int> RelazioneQOR::TrovaPuntoneCritico(int fila, double* fs) const {
+  if (fila < 0 || fila >= NumeroFilePuntoni()) return std::nullopt;
+  const cFilePuntoni& f = FilePuntoni[std::size_t(fila)];
+  const PassoCriticoTrovato c =
+      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [&](int passo) -> std::optional<double> {
+        const auto n = VoceRis(f.Sforzo, passo);
+        // Only a compressed strut can buckle.
+        if (!PuntonePresente(f, passo) || !n || *n >= 0 || !VoceRis(f.Spostamento, passo)) return std::nullopt;
+        return FattorePuntone(f, *n, kFSSenzaForza);
+      });
+  return Critico(c, fs);
 }
 
 void RelazioneQOR::ScriviPuntoniCritici(int /*sintesi*/) {
@@ -578,11 +586,22 @@ void RelazioneQOR::ScriviPuntoniCritici(int /*sintesi*/) {
   for (int k = 0; k < NumeroFilePuntoni(); ++k) {
     if (!ElementoElencato(k, FASE_PUNTONE)) continue;
     double fs = 0;
-    const int passo = TrovaPuntoneCritico(k, &fs);
+    const std::optional<int> passo = TrovaPuntoneCritico(k, &fs);
     const cFilePuntoni& f = FilePuntoni[std::size_t(k)];
-    const auto n = VoceRis(f.Sforzo, passo), u = VoceRis(f.Spostamento, passo);
-    if (!n || !u) continue;
-    ScriviRiga(t, *this, RigaPuntone(*this, k, f, *n, *u, fs).Intero(passo + 1));
+    const auto n = passo ? VoceRis(f.Sforzo, *passo) : std::nullopt;
+    const auto u = passo ? VoceRis(f.Spostamento, *passo) : std::nullopt;
+    if (n && u) {
+      ScriviRiga(t, *this, RigaPuntone(*this, k, f, *n, *u, fs).Intero(*passo + 1));
+      continue;
+    }
+    RigaTabella riga;
+    riga.Intero(k + 1)
+        .Testo(kNonCalcolabile)
+        .Misura(-f.CaricoCritico, FORZA1, 0)
+        .Misura(f.Lunghezza, LUNG1, 2)
+        .Misura(f.Area, AREA, 2);
+    SenzaPassoCritico(*this, riga, 2);
+    ScriviRiga(t, *this, riga);
   }
   t.EndTabella(*this);
 }

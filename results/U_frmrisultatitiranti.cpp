@@ -54,7 +54,7 @@ TiroGovernante GetTiroGovernante(const RISULTATI_TIRANTE& r) {
   for (std::int32_t k = 0; k < r.tiro.Count(); ++k) {
     if (r.tiro[k] <= g.tiro) continue;
     g.tiro = r.tiro[k];
-    g.resistenza = ResistenzaMinima(r, k).value_or(1.0e10);
+    g.resistenza = ResistenzaMinima(r, k);
   }
   return g;
 }
@@ -146,7 +146,7 @@ void TfrmRisultatiTiranti::CellaFila(int c, int r, QVariant& v) const {
   const bool verifica = DiVerifica(*ris);
   switch (c) {
     case 3: v = Cella(&g.tiro, FORZA1, 0); return;
-    case 4: v = Cella(&g.resistenza, FORZA1, 0); return;
+    case 4: v = g.resistenza ? Cella(&*g.resistenza, FORZA1, 0) : Cella(kNonVerificato); return;
     case 5: v = Cella(&totale, LUNG1, 2); return;
     case 6: v = Cella(&fondazione, LUNG1, 2); return;
     case 7: v = Cella(&ris->valori[3], PRESS1, 2); return;

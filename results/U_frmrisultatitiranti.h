@@ -8,6 +8,7 @@
 // frmRisultatiTiranti.
 
 #include <QVariant>
+#include <optional>
 
 #include "controls/Zu_form.h"
 #include "controls/Zu_single.h"
@@ -19,10 +20,11 @@ struct RISULTATI_TIRANTE;
 
 // The governing pull of a row: the largest pull per anchor over the steps
 // (the earlier step on ties) and the smallest of the three resistances at
-// that step. A row never pulled gives 0 and 1.0e10.
+// that step. A row never pulled gives 0 and no resistance, as does a
+// governing step that stores none.
 struct TiroGovernante {
   double tiro = 0;
-  double resistenza = 1.0e10;
+  std::optional<double> resistenza;
 };
 TiroGovernante GetTiroGovernante(const RISULTATI_TIRANTE& r);
 

@@ -113,7 +113,7 @@ TfrmSintesiRisultati::TfrmSintesiRisultati(QWidget* owner) : TZUForm(owner, Spec
   const std::string forza = UnitLabel(FORZA1);
   const std::pair<int, std::string> didascalie[] = {
       {1, "Spinta massima " + forza}, {2, "Resistenza passiva " + forza}, {3, "Controspinta " + forza},
-      {13, "Incremento sismico " + forza}, {17, "Spinta falda"}, {19, "Y [m]"}, {7, Y()}, {8, Y()}, {9, Y()},
+      {13, "Incremento sismico " + forza}, {17, "Spinta falda " + forza}, {19, Y()}, {7, Y()}, {8, Y()}, {9, Y()},
       {15, Y()}, {21, "U " + UnitLabel(LUNG2)}, {25, "V " + UnitLabel(LUNG2)}, {29, "U " + UnitLabel(LUNG2)},
       {33, "V " + UnitLabel(LUNG2)}, {23, Y()}, {27, Y()}, {31, Y()}, {35, Y()},
       {37, "Ordinata della sezione con fattore di sicurezza minimo"}, {39, "Momento ultimo\tMu"},
@@ -193,11 +193,12 @@ void TfrmSintesiRisultati::AggiornaSpinte() {
 }
 
 void TfrmSintesiRisultati::AggiornaSpostamenti() {
-  // A design analysis stores no displacements: the tab keeps "---".
+  // A design analysis stores no displacements: the tab keeps "---", as it
+  // does when no step stores any.
   if (Lavoro.tipoProblema != PROBLEMA_VERIFICA || NumeroPassi() == 0) return;
   cPoint3D maxU, minU, maxV, minV;
   const RelazioneQOR relazione;
-  relazione.TrovaSpostamentiEstremi(maxU, minU, maxV, minV);
+  if (!relazione.TrovaSpostamentiEstremi(maxU, minU, maxV, minV)) return;
   const struct {
     const cPoint3D& e;
     int valore, quota, passo;

@@ -72,8 +72,8 @@ TEST_F(FiltroCerchi, TheRangeOfTheStepsSafetyFactors) {
   };
   const Caso casi[] = {
       {"the step's circles", 1, 1, "Fsmin = 1.100", "Fsmax = 2.250"},
-      {"a step without circles", 1, 0, "Fsmin = 100000.000", "Fsmax = 0.000"},
-      {"a step past the grid", 1, 7, "Fsmin = 100000.000", "Fsmax = 0.000"},
+      {"a step without circles has no range", 1, 0, "---", "---"},
+      {"a step past the grid", 1, 7, "---", "---"},
       {"no stability results", 0, 1, "---", "---"},
   };
   for (const Caso& c : casi) {

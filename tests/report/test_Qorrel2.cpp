@@ -245,14 +245,23 @@ TEST(GeneraRelazione, ResultsWithNoStepSelectedStopAfterTheData) {
                                                 "INDICE"}));
 }
 
-TEST(GeneraRelazione, ASectionStepOfZeroEndsTheReportAfterTheDataWithoutIndex) {
-  ModelloProva m;
-  Relazione.SezioneOgni = 1;
-  Relazione.PassoSezioni = 0;
-  const Esito e = Genera(0);
-  EXPECT_TRUE(e.scritto);
-  EXPECT_EQ(e.sequenza, (kTestaIt + Voci{"@StampaImpostazioniSisma(1,1,0)"}));
-  EXPECT_TRUE(e.file.ends_with("@\\par \\par}"));
+// The dialog refuses such a step; a stored file can hold one. It once cut
+// the report after the data and still reported success.
+TEST(GeneraRelazione, AStoredSectionStepBelowOneReadsAsOneAndTheReportIsWhole) {
+  for (const std::int32_t passo : {0, -3}) {
+    ModelloProva m;
+    std::vector<int> passi;
+    m.registro.dopo = [&](RelazioneQOR& r, const std::string& nome) {
+      if (nome == "StampaAnalisiParatia") passi.push_back(r.passoSezioni);
+    };
+    Relazione.SezioneOgni = 1;
+    Relazione.PassoSezioni = passo;
+    const Esito e = Genera(0);
+    EXPECT_TRUE(e.scritto) << passo;
+    EXPECT_EQ(passi, std::vector<int>{1}) << passo;
+    ASSERT_FALSE(e.sequenza.empty()) << passo;
+    EXPECT_EQ(e.sequenza.back(), "INDICE") << passo;
+  }
 }
 
 TEST(GeneraRelazione, SectionStepAndFigureCountAreSetForTheRun) {

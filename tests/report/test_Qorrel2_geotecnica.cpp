@@ -118,6 +118,31 @@ TEST(VerificheIdrauliche, PipingOnlyWhereTheWaterReachesTheExcavationAndCritical
   EXPECT_TRUE(Scritto([](RelazioneQOR& r) { r.ScriviSifonamentoCritico(); }, false).empty());
 }
 
+// A step whose water stays below the excavation has no piping check, so its
+// smaller stored factor once hid a failing step and the critical form wrote nothing.
+TEST(VerificheIdrauliche, TheCriticalPipingStepIsOneWhereTheWaterReachesTheExcavation) {
+  Passi passi({1, 1, 1});
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  OpzioniIdrauliche.fsSifonamento = 2.0;
+  Falda.profonditaValle = 6.0;
+  passi.ris.Passo(0).AltezzaScavo = 5.0;  // the water stays 1 m below the excavation
+  Idraulica(0, 0.5, 2.0);
+  Idraulica(1, 3.0, 2.0);
+  Idraulica(2, 0.9, 2.0);
+  RelazioneQOR senzaFile;
+  EXPECT_EQ(senzaFile.TrovaSifonamentoCritico(), 2);
+  const std::string critico = Scritto([](RelazioneQOR& r) { r.ScriviSifonamentoCritico(); }, false);
+  const auto righe = Corpo(critico);
+  ASSERT_EQ(righe.size(), 1u);
+  EXPECT_EQ(righe[0].front(), "3");
+  EXPECT_EQ(righe[0].back(), "0.900");
+  EXPECT_TRUE(HaCelleNonSoddisfatte(critico));
+
+  // No step where the water reaches the excavation: no critical step at all.
+  Falda.profonditaValle = 6.5;
+  EXPECT_EQ(senzaFile.TrovaSifonamentoCritico(), std::nullopt);
+}
+
 // ---- Global stability
 
 TEST(StabilitaGlobale, TheRequiredFactorByEditionAndSeismicFlag) {

@@ -22,47 +22,61 @@ using risultati_prova::Scritto;
 
 struct Estremi {
   cPoint3D maxU, minU, maxV, minV;
+  bool trovati = false;
 };
 
 Estremi Trova() {
   Estremi e;
   RelazioneQOR senzaFile;
-  senzaFile.TrovaSpostamentiEstremi(e.maxU, e.minU, e.maxV, e.minV);
+  e.trovati = senzaFile.TrovaSpostamentiEstremi(e.maxU, e.minU, e.maxV, e.minV);
   return e;
 }
 
-TEST(TrovaSpostamentiEstremi, OverEveryStepTheFirstWinningATieAndTheStartsWithoutDisplacements) {
+void AttesoTriplo(const cPoint3D& t, double valore, double quota, double passo, const char* nome) {
+  EXPECT_EQ(t.x, valore) << nome;
+  EXPECT_EQ(t.y, quota) << nome;
+  EXPECT_EQ(t.z, passo) << nome;
+}
+
+TEST(TrovaSpostamentiEstremi, StoredValuesOverTheStepsThatStoreThemTheFirstWinningATie) {
   RisultatiDiProva ris;
   Lavoro.tipoProblema = PROBLEMA_VERIFICA;
   ris.Nodi({0, 100, 200});
-  for (int k = 0; k < 3; ++k) ris.AggiungiPasso(1);
+  for (int k = 0; k < 4; ++k) ris.AggiungiPasso(1);
   ris.Spostamenti(0, {0.5, 1.0, 0.2});
-  ris.Spostamenti(1, {0.1, 0.3, 1.0});  // ties step 0's largest: step 0 stays
+  ris.Spostamenti(1, {0.3, 0.1, 1.0});  // ties step 0's largest: step 0 stays
   ris.Spostamenti(2, {0.2, 0.4, 0.6});
+  // Step 3 stores no displacements: it offers no 0 of its own.
   Relazione.Combinazioni.Clear();  // not a filter of the finder
   const Estremi e = Trova();
-  EXPECT_EQ(e.maxU.x, 1.0);
-  EXPECT_EQ(e.maxU.y, 100.0);
-  EXPECT_EQ(e.maxU.z, 0.0);
-  // Every displacement positive: the smallest is the steps' 0 at level 0.
-  EXPECT_EQ(e.minU.x, 0.0);
-  EXPECT_EQ(e.minU.y, 0.0);
-  EXPECT_EQ(e.minU.z, 0.0);
+  EXPECT_TRUE(e.trovati);
+  AttesoTriplo(e.maxU, 1.0, 100.0, 0, "largest u");
+  // Every displacement positive: the smallest is one a node has, not 0 at the top.
+  AttesoTriplo(e.minU, 0.1, 100.0, 1, "smallest u");
+  // Every v is a stored 0: the first node of the first step.
+  AttesoTriplo(e.maxV, 0.0, 0.0, 0, "largest v");
+  AttesoTriplo(e.minV, 0.0, 0.0, 0, "smallest v");
 
   Lavoro.tipoProblema = PROBLEMA_PROGETTO;
   const Estremi progetto = Trova();
+  EXPECT_FALSE(progetto.trovati);
   EXPECT_EQ(progetto.maxU.x, -1e10);
   EXPECT_EQ(progetto.minV.y, 1e10);
 }
 
-TEST(TrovaSpostamentiEstremi, WithoutStepsTheStartingTriples) {
+TEST(TrovaSpostamentiEstremi, WithoutStoredDisplacementsNothingFoundAndTheStartingTriples) {
   RisultatiDiProva ris;
   Lavoro.tipoProblema = PROBLEMA_VERIFICA;
-  const Estremi e = Trova();
-  EXPECT_EQ(e.maxU.x, -1e10);
-  EXPECT_EQ(e.maxV.y, -1e10);
-  EXPECT_EQ(e.minU.x, 1e10);
-  EXPECT_EQ(e.minV.z, 0.0);
+  for (const int passi : {0, 2}) {
+    for (int k = 0; k < passi; ++k) ris.AggiungiPasso(1);
+    ris.Nodi({0, 100});
+    const Estremi e = Trova();
+    EXPECT_FALSE(e.trovati) << passi;
+    EXPECT_EQ(e.maxU.x, -1e10) << passi;
+    EXPECT_EQ(e.maxV.y, -1e10) << passi;
+    EXPECT_EQ(e.minU.x, 1e10) << passi;
+    EXPECT_EQ(e.minV.z, 0.0) << passi;
+  }
 }
 
 TEST(RelazioneSintesi, WithoutResultsNeitherResultsNorDeclarations) {
@@ -119,6 +133,17 @@ TEST(SintesiIdraulica, TheFactorsAgainstTheirRequirementsOrPipingNotChecked) {
     const std::string testo = Piano(Scritto([](RelazioneQOR& r) { r.StampaSintesiIdraulica(); }, true));
     EXPECT_TRUE(Contiene(testo, "No verification (the water level is under the land plane quote)"));
     EXPECT_TRUE(Contiene(testo, "Computed safety coefficient\tFS =\t1.25\trequested\tFSR=\t1.00"));
+  }
+  {
+    // A step dug 5 m keeps the water below its excavation: its smaller factor
+    // must not hide the failing step.
+    Idraulica dati(6.0);
+    dati.ris.Passo(dati.ris.AggiungiPasso(1)).AltezzaScavo = 5.0;
+    RisIdraulica[0].FSSifonamento = 0.9;
+    RisIdraulica[1].FSSifonamento = 0.5;
+    const std::string testo = Piano(Scritto([](RelazioneQOR& r) { r.StampaSintesiIdraulica(); }, false));
+    EXPECT_TRUE(Contiene(testo, "Coefficiente di sicurezza ottenuto\tFS =\t0.90\trichiesto\tFSR =\t2.00"));
+    EXPECT_TRUE(NonContiene(testo, "Verifica non effettuata"));
   }
   {
     Idraulica dati(6.0, 0);  // hydrostatic

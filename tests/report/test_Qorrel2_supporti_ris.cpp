@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/Zu_unita.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -193,7 +195,7 @@ TEST(RisultatiTiranti, AZeroAreaShowsDashesFailingOnlyWhenTheAnchorPulls) {
   }
 }
 
-TEST(TirantiCritici, TheRowsCriticalStepWithCheckLengthsAndStepOneWhenNoneQualifies) {
+TEST(TirantiCritici, TheRowsCriticalStepWithCheckLengthsAndDashesWhenNoneQualifies) {
   Passi passi(3, false);
   TirantiDiProva tiranti(TIRANTE_PASSIVO_TONDINI, 2, 3);
   TipiTiranti[0].calcolo = TIRANTE_VERIFICA;
@@ -206,8 +208,7 @@ TEST(TirantiCritici, TheRowsCriticalStepWithCheckLengthsAndStepOneWhenNoneQualif
   ASSERT_EQ(righe.size(), 2u);
   EXPECT_EQ(righe[0], (Celle{"1", "1000", "1.00", "6.00", "15.00", "1000.00", "0.03000", "1500", "2000", "2500",
                              "1.500", "3"}));
-  EXPECT_EQ(righe[1][10], "1000.000");
-  EXPECT_EQ(righe[1][11], "1");
+  EXPECT_EQ(righe[1], (Celle{"2", "--", "1.00", "0.00", "0.00", "--", "--", "--", "--", "--", "--", "--"}));
 }
 
 TEST(GerarchiaResistenze, OnlyStrandTypesUnderNtcInUltimateStepsOtherThanA2M2) {
@@ -277,7 +278,7 @@ TEST(RisultatiPuntoni, StressAndFactorWithTheDesignStressPassingAndNoForceGiving
   EXPECT_TRUE(Contiene(testo, "Numero 3 puntoni presenti nella fase."));
 }
 
-TEST(PuntoniCritici, NoCompressionCountsAsOneThousandAndAZeroAreaFailsOnlyInCompression) {
+TEST(PuntoniCritici, NoCompressionIsNoCandidateAndAZeroAreaFailsOnlyInCompression) {
   Passi passi(3, false);
   PuntoniDiProva puntoni(2, 3);
   FilePuntoni[0].Sforzo = {0, -8000, 9000};  // 4000 / 8000 = 0.5 in step 2; step 3 pulls
@@ -287,14 +288,82 @@ TEST(PuntoniCritici, NoCompressionCountsAsOneThousandAndAZeroAreaFailsOnlyInComp
   const auto righe = Corpo(rtf);
   ASSERT_EQ(righe.size(), 2u);
   EXPECT_EQ(righe[0], (Celle{"1", "-8000", "4000", "2.00", "10.00", "800.00", "0.00000", "0.500", "2"}));
-  EXPECT_EQ(righe[1][5], "--");
-  EXPECT_EQ(righe[1][7], "1000.000");
-  EXPECT_EQ(righe[1][8], "1");
+  EXPECT_EQ(righe[1], (Celle{"2", "--", "4000", "2.00", "0.00", "--", "--", "--", "--"}));
   FilePuntoni[1].Sforzo = {-10, -10, -10};
   FilePuntoni[0].Sforzo = {0, 0, 0};
   const std::string compresso = Scritto([](RelazioneQOR& r) { r.ScriviPuntoniCritici(0); }, false);
   EXPECT_TRUE(HaCelleNonSoddisfatte(compresso));
   EXPECT_TRUE(NonContiene(compresso, "inf"));
+}
+
+// ---- Critical rows without a critical step
+
+// A row that no selected step qualifies for once took step 0's forces with
+// FS 1000.000 and "cmb 1"; now every value of a step reads "--" and nothing fails.
+TEST(SupportiCritici, ARowNoSelectedStepQualifiesForReadsDashes) {
+  struct Caso {
+    const char* nome;
+    bool fasi;
+    std::function<void()> prepara;
+    bool puntoni;
+  };
+  const Caso casi[] = {
+      {"an anchor no combination pulls", false,
+       [] {
+         TirantiDiProva tiranti(TIRANTE_PASSIVO_TONDINI, 1, 2);
+         TirantiDiProva::Passo(0, 0, 0, 3000, 2000, 2500);
+         TirantiDiProva::Passo(0, 1, -50, 3000, 2000, 2500);
+       },
+       false},
+      {"anchors not yet installed in the only selected phase", true,
+       [] {
+         TirantiDiProva tiranti(TIRANTE_PASSIVO_TONDINI, 1, 2);
+         TirantiDiProva::Passo(0, 0, 1000, 3000, 2000, 2500, 0.0);
+         TirantiDiProva::Passo(0, 1, 1000, 3000, 2000, 2500);
+         Relazione.Combinazioni[1] = 0;
+       },
+       false},
+      {"an anchor pulled only in a deselected step", false,
+       [] {
+         TirantiDiProva tiranti(TIRANTE_PASSIVO_TONDINI, 1, 2);
+         TirantiDiProva::Passo(0, 0, 1000, 3000, 2000, 2500);
+         Relazione.Combinazioni[0] = 0;
+       },
+       false},
+      {"a strut compressed only where it is not in place", false,
+       [] {
+         PuntoniDiProva puntoni(1, 2);
+         FilePuntoni[0].IndiciPasso[0] = 0;
+         FilePuntoni[0].Sforzo = {-3000, 500};
+       },
+       true},
+  };
+  for (const Caso& c : casi) {
+    Passi passi(2, c.fasi);
+    c.prepara();
+    const std::string rtf = c.puntoni ? Scritto([](RelazioneQOR& r) { r.ScriviPuntoniCritici(1); }, false)
+                                      : Scritto([](RelazioneQOR& r) { r.ScriviTirantiCritici(1); }, false);
+    const Celle attesa = c.puntoni ? Celle{"1", "--", "4000", "2.00", "10.00", "--", "--", "--", "--"}
+                                   : Celle{"1", "--", "1.00", "8.00", "12.00", "--", "--", "--", "--", "--", "--", "--"};
+    EXPECT_EQ(Corpo(rtf), std::vector<Celle>{attesa}) << c.nome;
+    EXPECT_FALSE(HaCelleNonSoddisfatte(rtf)) << c.nome;
+    double fs = -1;
+    RelazioneQOR senzaFile;
+    EXPECT_EQ(c.puntoni ? senzaFile.TrovaPuntoneCritico(0, &fs) : senzaFile.TrovaTiranteCritico(0, &fs), std::nullopt)
+        << c.nome;
+    EXPECT_EQ(fs, -1) << c.nome;
+  }
+}
+
+// A factor above the old start of 1000 is still the row's own.
+TEST(SupportiCritici, AFactorAboveOneThousandIsStillTheCriticalStep) {
+  Passi passi(2, false);
+  PuntoniDiProva puntoni(1, 2);
+  FilePuntoni[0].Sforzo = {500, -2};  // 4000 / 2 = 2000 in step 2
+  const auto righe = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviPuntoniCritici(0); }, false));
+  ASSERT_EQ(righe.size(), 1u);
+  EXPECT_EQ(righe[0][7], "2000.000");
+  EXPECT_EQ(righe[0][8], "2");
 }
 
 }  // namespace test_supporti_ris

@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <optional>
 
 #include "controls/Zugrid.h"
 #include "model/Dati.h"
@@ -34,11 +35,12 @@ TEST_F(Tiranti, GoverningPullKeepsTheEarlierStepOnTies) {
   struct Caso {
     const char* nome;
     std::vector<double> tiro;
-    double tiroAtteso, resistenzaAttesa;
+    double tiroAtteso;
+    std::optional<double> resistenzaAttesa;
   };
   const Caso casi[] = {{"a tie keeps the earlier step", {0, 500, 500, 200}, 500, 3000},
                        {"the largest pull governs", {100, 500, 700, 200}, 700, 100},
-                       {"never pulled", {0, 0, 0, 0}, 0, 1.0e10}};
+                       {"never pulled: no resistance", {0, 0, 0, 0}, 0, std::nullopt}};
   for (const Caso& c : casi) {
     RISULTATI_TIRANTE r;
     for (std::size_t k = 0; k < c.tiro.size(); ++k) r.tiro.Add(c.tiro[k]);
@@ -49,6 +51,16 @@ TEST_F(Tiranti, GoverningPullKeepsTheEarlierStepOnTies) {
     EXPECT_EQ(g.tiro, c.tiroAtteso) << c.nome;
     EXPECT_EQ(g.resistenza, c.resistenzaAttesa) << c.nome;
   }
+}
+
+// The governing resistance once kept its start, 10000000000 kg.
+TEST_F(Tiranti, ARowNoStepPullsShowsNoResistance) {
+  Costruisci();
+  for (int k = 0; k < RisTiranti[0].tiro.Count(); ++k) RisTiranti[0].tiro[k] = 0;
+  TfrmRisultatiTiranti* f = Apri();
+  EXPECT_EQ(Testo(f->ZUGrid1, 4, 1), "--");
+  EXPECT_EQ(Testo(f->ZUGrid1, 3, 1), "0");
+  EXPECT_NE(Testo(f->ZUGrid1, 4, 2), "--") << "a pulled row keeps its resistance";
 }
 
 TEST_F(Tiranti, SafetyFactorByCalculationMode) {

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "foundation/Zu_lingua.h"
+#include "foundation/Zu_unita.h"
 #include "model/Dati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
@@ -100,6 +101,43 @@ TEST_F(Sintesi, DisplacementExtremesAndTheirSteps) {
   for (int n : {22, 24, 61, 30, 26, 34}) EXPECT_EQ(Testo(f, n), kNonApplicabile) << n;
 }
 
+// On the shared wall every displacement is positive: the smallest once read
+// "0.0000 at 0.00", which no node has. Step 1 (2 m dug, 2/7 of the full
+// load) holds both smallest values: u = 0.6 x 0.2 x 2/7 cm at the foot
+// (12 m), v = 0.02 x 2/7 cm all along the wall, first at the head.
+TEST_F(Sintesi, DisplacementExtremesAreStoredValuesInTheChosenLengthUnit) {
+  struct Caso {
+    const char* nome;
+    std::int32_t lung1;
+    const char* piede;
+    const char* testa;
+  };
+  const Caso casi[] = {{"metres", 0, "12.00", "0.00"}, {"centimetres", 1, "1200", "0"}};
+  for (const Caso& c : casi) {
+    Costruisci();
+    UnitChoice.Lung1 = c.lung1;
+    TfrmSintesiRisultati* f = Apri();
+    EXPECT_EQ(Testo(f, 30), Numero(0.12 * 2 / 7, LUNG2, 4)) << c.nome;
+    EXPECT_EQ(Testo(f, 32), c.piede) << c.nome;
+    EXPECT_EQ(Testo(f, 63), "comb. n° 1") << c.nome;
+    EXPECT_EQ(Testo(f, 34), Numero(0.02 * 2 / 7, LUNG2, 4)) << c.nome;
+    EXPECT_EQ(Testo(f, 36), c.testa) << c.nome;
+    EXPECT_EQ(Testo(f, 64), "comb. n° 1") << c.nome;
+    Chiudi(f);
+  }
+}
+
+// The water row once kept "Y [m]" over a level in centimetres, its force without a unit.
+TEST_F(Sintesi, TheWaterRowIsCaptionedWithTheChosenUnits) {
+  Costruisci();
+  UnitChoice.Lung1 = 1;
+  UnitChoice.Forza1 = 2;
+  TfrmSintesiRisultati* f = Apri();
+  EXPECT_EQ(Testo(f, 17), "Spinta falda [kN]");
+  EXPECT_EQ(Testo(f, 19), "y [cm]");
+  EXPECT_EQ(Testo(f, 15), "y [cm]") << "as the seismic row above";
+}
+
 TEST_F(Sintesi, ServiceRowsByWallTypeAndEdition) {
   struct Caso {
     const char* nome;
@@ -141,7 +179,7 @@ TEST_F(Sintesi, EnglishCaptionsItalianStepTexts) {
   EXPECT_EQ(f->windowTitle(), "Summary results");
   EXPECT_EQ(f->Pages()->tabText(2), "Structural verifications");
   EXPECT_EQ(Testo(f, 46), "Maximum  stretching stress " + UnitLabel(PRESS1));
-  EXPECT_EQ(Testo(f, 17), "Water pressure " + UnitLabel(FORZA1)) << "a unit in English only";
+  EXPECT_EQ(Testo(f, 17), "Water pressure " + UnitLabel(FORZA1));
   EXPECT_EQ(f->GroupBox1->title().left(16), " combinazione n°");
   EXPECT_EQ(Testo(f, 61).rfind("comb. n° ", 0), 0u);
 }
