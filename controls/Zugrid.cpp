@@ -217,6 +217,8 @@ ZUGrid::ZUGrid(QWidget* parent)
 TZUGridColumn& ZUGrid::ColOrAppend(int c) {
   if (c == ColumnCount() + 1) {
     columns_.emplace_back();
+    if (headerFontAll_) columns_.back().headerFont = *headerFontAll_;
+    if (textFontAll_) columns_.back().textFont = *textFontAll_;
     widths_.push_back(kDefaultColWidth);
   }
   return Col(c);
@@ -301,11 +303,13 @@ void ZUGrid::SetStyleFont(int c, bool on, TFontStyle style) {
 }
 
 void ZUGrid::SetHeaderFont(cCarFont font, int c) {
+  if (c == -1) headerFontAll_ = font;
   for (int i = 1; i <= ColumnCount(); ++i)
     if (c == -1 || c == i) Col(i).headerFont = font;
 }
 
 void ZUGrid::SetTxtFont(cCarFont font, int c) {
+  if (c == -1) textFontAll_ = font;
   for (int i = 1; i <= ColumnCount(); ++i)
     if (c == -1 || c == i) Col(i).textFont = font;
 }

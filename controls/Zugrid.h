@@ -133,7 +133,8 @@ class ZUGrid : public QAbstractScrollArea {
   // The text colour of column c over its own (clNone: back to its own).
   void SetColorFont(int c, TColor color);
   void SetStyleFont(int c, bool on, TFontStyle style);
-  // Column c, or every column when c is -1.
+  // Column c, or every column when c is -1: then the columns made later too,
+  // since a window may set its grid's fonts before it makes the columns.
   void SetHeaderFont(cCarFont font, int c);
   void SetTxtFont(cCarFont font, int c);
   void SetFont(const std::string& name, int headerSize, int textSize, TColor header, TColor text);
@@ -306,6 +307,9 @@ class ZUGrid : public QAbstractScrollArea {
   bool NearButton(int c, int r, QPoint pos) const;
 
   std::vector<TZUGridColumn> columns_;
+  // The fonts set for every column, given to columns appended afterwards.
+  std::optional<cCarFont> headerFontAll_;
+  std::optional<cCarFont> textFontAll_;
   std::vector<int> widths_;  // per grid column; -1 hides
   int rowHeight_ = 18;
   int rowCount_ = 2;
