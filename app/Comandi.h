@@ -197,8 +197,10 @@ void ChiudiFinestre(bool grafica);
 // Every window from RisultatiProgetto on.
 void ChiudiFinestreRisultati();
 
-// The dialogs the main window runs and the graphic windows' hooks. An empty
-// hook stands for a window that does not exist yet.
+// The dialogs the main window runs and the graphic windows' hooks, filled by
+// the folders that build those windows. A hook is empty only where a test
+// installs part of the program; an empty one is not called ("None:" says
+// what happens instead where it matters).
 struct AGGANCI {
   // The start dialog, on the last project's path: its code (1 "Crea Nuovo
   // Lavoro", 2 cancel, 4 recent, 6 open, 7 last, 11 text import). None:

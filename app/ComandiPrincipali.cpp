@@ -13,6 +13,7 @@
 #include "app/Umisura.h"
 #include "controls/Zu_runner.h"
 #include "foundation/U_errori.h"
+#include "foundation/U_messaggi.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/ui/Frm_errori.h"
@@ -110,9 +111,13 @@ void Lingue1Click() {
   if (esito == mrCancel) kept.Restore();
   if (!kept.Changed()) return;
   SeguiLinguaQt();
+  // The error texts are made from this table when shown: filled at a new
+  // project only, it would keep the old language's.
+  SetErrorMessages();
   if (!frmMain) return;
   frmMain->ScegliMenu();
   frmMain->ImpostaSuggerimenti();
+  frmMain->AggiornaPannelli();
 }
 
 void Azzeraanalisi1Click() {

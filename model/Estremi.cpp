@@ -83,9 +83,9 @@ class Estremo {
   bool iniziato_;
 };
 
-void Sollecitazioni(std::int32_t k, bool daZero, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax, cPoint2D& tMin,
+void Sollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax, cPoint2D& tMin,
                     cPoint2D& nMax, cPoint2D& nMin) {
-  Estremo m(daZero), t(daZero), n(daZero);
+  Estremo m(false), t(false), n(false);
   if (k >= 0 && std::size_t(k) < RisSollecitazioni.size())
     for (const SOLLECITAZIONI_NODO& s : RisSollecitazioni[std::size_t(k)]) {
       m.Offri(s.M, s.Y);
@@ -247,14 +247,9 @@ int IsCombinazioneDaVerificare(std::int32_t k) {
   return 1;
 }
 
-void GetMaxSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax,
-                          cPoint2D& tMin, cPoint2D& nMax, cPoint2D& nMin) {
-  Sollecitazioni(k, true, mMax, mMin, tMax, tMin, nMax, nMin);
-}
-
 void GetEstremiSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax, cPoint2D& tMin,
                               cPoint2D& nMax, cPoint2D& nMin) {
-  Sollecitazioni(k, false, mMax, mMin, tMax, tMin, nMax, nMin);
+  Sollecitazioni(k, mMax, mMin, tMax, tMin, nMax, nMin);
 }
 
 void GetMaxValoriNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax,

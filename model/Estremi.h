@@ -38,16 +38,15 @@ void GetLimitiEsercizio(std::int32_t tipo, double Rck, double fyk, double& sigma
 // 1 when the structural checks run on step (or combination) k, else 0.
 int IsCombinazioneDaVerificare(std::int32_t k);
 
-// Extremes of M, T and N over the sections of step k; each starts at {0, 0}
-// and is replaced only by a strictly larger (smaller) value.
-void GetMaxSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax,
-                          cPoint2D& tMin, cPoint2D& nMax, cPoint2D& nMin);
-// The same over the stored values alone: each pair is a value some section
-// has, the first section winning a tie; {0, 0} when the step stores none.
+// Extremes of M, T and N over the sections of step k, each a value some
+// section stores with its level, the first section winning a tie; {0, 0}
+// when the step stores none. (A form seeded at {0, 0}, which gave extremes
+// no section has, went with its last reader.)
 void GetEstremiSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax, cPoint2D& tMin,
                               cPoint2D& nMax, cPoint2D& nMin);
 // Extremes of U and V over the model's nodes in step k, at the node levels
-// (cm); each starts at {0, 0} as in GetMaxSollecitazioni.
+// (cm); each starts at {0, 0} and is replaced only by a strictly larger
+// (smaller) value.
 void GetMaxValoriNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax,
                       cPoint2D& vMin);
 // The same over the stored values alone, as GetEstremiSollecitazioni.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/OpzioniAnalisi.h"
@@ -21,22 +24,60 @@ void AttesoPunto(const cPoint2D& p, double valore, double quota, const char* nom
   EXPECT_NEAR(p.y, quota, kEps) << nome;
 }
 
-TEST(GetMaxSollecitazioni, ExtremesStartAtZeroAndTakeTheFirstStrictWinner) {
+// Stored values with their levels, never a start value: a step whose values
+// are all negative, a tie (the first section wins), a step without records
+// and one that does not exist ({0, 0}).
+TEST(GetEstremiSollecitazioni, GiveStoredValuesTheFirstWinningATie) {
+  struct Caso {
+    const char* nome;
+    std::vector<SOLLECITAZIONI_NODO> sezioni;  // {Y, M, T, N}
+    // mMax, mMin, tMax, tMin, nMax, nMin as {value, level}.
+    std::array<cPoint2D, 6> attesi;
+  };
+  const Caso casi[] = {
+      {"all negative",
+       {{0, -5, -1, -2}, {1, -2, -3, -1}, {2, -8, -3, -4}},
+       {cPoint2D(-2, 1), cPoint2D(-8, 2), cPoint2D(-1, 0), cPoint2D(-3, 1), cPoint2D(-1, 1), cPoint2D(-4, 2)}},
+      {"a tie",
+       {{0, 3, 2, 1}, {1, 3, 2, 1}, {2, 1, 2, 1}},
+       {cPoint2D(3, 0), cPoint2D(1, 2), cPoint2D(2, 0), cPoint2D(2, 0), cPoint2D(1, 0), cPoint2D(1, 0)}},
+      {"no records", {}, {}},
+  };
+  for (const Caso& c : casi) {
+    RisultatiDiProva r;
+    const std::int32_t k = r.AggiungiPasso();
+    r.Sollecitazioni(k, c.sezioni);
+    std::array<cPoint2D, 6> e;
+    GetEstremiSollecitazioni(k, e[0], e[1], e[2], e[3], e[4], e[5]);
+    for (std::size_t i = 0; i < e.size(); ++i) AttesoPunto(e[i], c.attesi[i].x, c.attesi[i].y, c.nome);
+  }
   RisultatiDiProva r;
-  const std::int32_t k = r.AggiungiPasso();
-  r.Sollecitazioni(k, {{0, -5, 1, 2}, {1, -2, 3, -1}, {2, -8, 3, 4}});
-  cPoint2D mMax, mMin, tMax, tMin, nMax, nMin;
-  GetMaxSollecitazioni(k, mMax, mMin, tMax, tMin, nMax, nMin);
-  // Every moment is negative: the maximum stays at its start.
-  AttesoPunto(mMax, 0, 0, "mMax");
-  AttesoPunto(mMin, -8, 2, "mMin");
-  AttesoPunto(tMax, 3, 1, "tMax");
-  AttesoPunto(tMin, 0, 0, "tMin");
-  AttesoPunto(nMax, 4, 2, "nMax");
-  AttesoPunto(nMin, -1, 1, "nMin");
+  std::array<cPoint2D, 6> e;
+  GetEstremiSollecitazioni(5, e[0], e[1], e[2], e[3], e[4], e[5]);
+  for (const cPoint2D& p : e) AttesoPunto(p, 0, 0, "missing step");
+}
 
-  GetMaxSollecitazioni(5, mMax, mMin, tMax, tMin, nMax, nMin);
-  AttesoPunto(mMin, 0, 0, "missing step");
+TEST(GetEstremiNodi, GiveStoredValuesAtTheNodeLevelsTheFirstWinningATie) {
+  struct Caso {
+    const char* nome;
+    std::vector<SPOSTAMENTI_NODO> nodi;  // {U, V, -}
+    std::array<cPoint2D, 4> attesi;      // uMax, uMin, vMax, vMin
+  };
+  const Caso casi[] = {
+      {"all negative",
+       {{-0.5, -0.2, 0}, {-0.1, -0.3, 0}, {-0.5, -0.2, 0}},
+       {cPoint2D(-0.1, 100), cPoint2D(-0.5, 0), cPoint2D(-0.2, 0), cPoint2D(-0.3, 100)}},
+      {"no records", {}, {}},
+  };
+  for (const Caso& c : casi) {
+    RisultatiDiProva r;
+    const std::int32_t k = r.AggiungiPasso();
+    r.Nodi({0, 100, 200});
+    RisSpostamenti[std::size_t(k)] = c.nodi;
+    std::array<cPoint2D, 4> e;
+    GetEstremiNodi(k, e[0], e[1], e[2], e[3]);
+    for (std::size_t i = 0; i < e.size(); ++i) AttesoPunto(e[i], c.attesi[i].x, c.attesi[i].y, c.nome);
+  }
 }
 
 TEST(GetMaxValoriNodi, UsesTheModelNodeLevels) {

@@ -1,7 +1,7 @@
 // The program's wiring as it ships (InstallaProgramma) on the real main
 // window: both menu bars and the tool bar against the command list an
-// engineer sees, a handler behind every command but the windows still to
-// come, every entry of the folders' registries filled but those empty on
+// engineer sees, a handler behind every command, every entry of the
+// folders' registries filled but those empty on
 // purpose, each English item running its Italian twin's command; then every
 // enabled item run twice on the tests' wall and on a new project (each
 // window once, the model changed only where the command changes it), and
@@ -224,11 +224,6 @@ const Bottone kBarra[] = {
     {"btGrafica", "Grafica", "Graphical result", "Window/Grafica"},
 };
 
-// The commands whose windows are still to be built, with the work that
-// builds them: they stay in the menus, disabled.
-// None today.
-const std::map<Comando, const char*> kSenzaHandler = {};
-
 class Programma : public programma::ProgrammaTest {
  protected:
   // Every command records itself instead of running.
@@ -278,7 +273,7 @@ TEST_F(Programma, BothMenuBarsCarryEveryItemInOrderWithSeparatorsAndShortcuts) {
   kit::Screenshot(window, "programma_menu_barra");
 }
 
-TEST_F(Programma, EveryCommandHasAHandlerButTheWindowsStillToCome) {
+TEST_F(Programma, EveryCommandHasAHandler) {
   std::vector<bool> installato;
   for (int c = 0; c < int(Comando::Numero); ++c) installato.push_back(ComandoInstallato(Comando(c)));
   // Each command by the Italian item that runs it: every command has one.
@@ -296,7 +291,7 @@ TEST_F(Programma, EveryCommandHasAHandlerButTheWindowsStillToCome) {
   Righe mancanti;
   for (int c = 0; c < int(Comando::Numero); ++c) {
     EXPECT_TRUE(voci.contains(Comando(c))) << "command " << c << " has no Italian item";
-    if (!installato[c] && !kSenzaHandler.contains(Comando(c))) mancanti.push_back(voci[Comando(c)]);
+    if (!installato[c]) mancanti.push_back(voci[Comando(c)]);
   }
   EXPECT_TRUE(mancanti.empty()) << "without a handler: " << ::testing::PrintToString(mancanti);
 }

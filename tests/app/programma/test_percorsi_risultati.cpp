@@ -19,9 +19,11 @@
 
 #include "app/BarraStrumenti.h"
 #include "app/Impostazioni.h"
+#include "app/Main.h"
 #include "app/U_frmgrafica.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_lingua.h"
+#include "foundation/ui/Frm_errori.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Opzioni.h"
@@ -424,6 +426,35 @@ INSTANTIATE_TEST_SUITE_P(Lingue, PercorsoLingua, ::testing::Values(false, true),
 using Italiano = percorsi::PercorsoRisultati;
 
 std::vector<REC_ERRORE> Errori() { return {ElencoErrori.begin(), ElencoErrori.end()}; }
+
+// The errors list and the status panel of the problem follow the language
+// at once, on the project left open.
+TEST_F(Italiano, TheLanguageSwitchRefillsTheErrorTextsAndTheStatusPanels) {
+  TfrmMain& main = ApriParatiaIn(false);
+  ASSERT_GT(ElencoErrori.Count(), 0);
+  const auto primoErrore = [&main] {
+    auto* errori = static_cast<TfrmErrori*>(percorsi::Finestra(&main, "TfrmErrori"));
+    QVariant testo;
+    if (errori) errori->ZUGrid1->OnCellLoaded(errori->ZUGrid1, 1, 1, testo);
+    return testo.toString().toStdString();
+  };
+  const std::string italiano = primoErrore();
+  ASSERT_FALSE(italiano.empty());
+  const std::string panel = main.Panel4->text().toStdString();
+  ASSERT_EQ(panel, "VERIFICA");
+
+  CambiaLingua(true);
+  ASSERT_TRUE(Clic({"Risultati", "Visualizza errori", "Results", "Errors List"}));
+  const std::string inglese = primoErrore();
+  EXPECT_FALSE(inglese.empty());
+  EXPECT_NE(inglese, italiano);
+  EXPECT_EQ(main.Panel4->text().toStdString(), "VERIFICATION");
+
+  CambiaLingua(false);
+  ASSERT_TRUE(Clic({"Risultati", "Visualizza errori", "Results", "Errors List"}));
+  EXPECT_EQ(primoErrore(), italiano);
+  EXPECT_EQ(main.Panel4->text().toStdString(), panel);
+}
 
 TEST_F(Italiano, CheckingTheSectionsAgainMarksTheProjectOnlyWhenTheChecksChange) {
   TfrmMain& main = ApriParatiaIn(false);
