@@ -450,7 +450,7 @@ const TabelleFamiglia kTensioniMicropali{{"CRRRR",
                                           {15, 15, 15, 15},
                                           "σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
                                           "σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
-                                          {V(SIGMA_F1), V(TAU_C), V(SIGMA_ID), RC(SIGMA_ID)}}};
+                                          {V(SIGMA_F1), V(TAU_C), T(SIGMA_ID), RC(SIGMA_ID)}}};
 
 const TabelleFamiglia kTensioniAcciaio{{"RRRRRR",
                                         {10, 15, 15, 15, 15, 15},
@@ -1894,14 +1894,12 @@ constexpr RigaCondizionata kLegendaTensioniAcciaio[] = {
      {"\\par σ{\\sub id}\\tab tensione ideale espressa in ", PRESS1},
      {"\\par σ{\\sub id}\\tab ideal stress in ", PRESS1}}};
 
-// The ideal stress is judged against the steel limit of step `passo`;
-// `fyk` replaces it with the yield stress of the wall's steel.
-void LimiteIdeale(ValoriRiga& v, int passo, bool fyk = false) {
+// The ideal stress is judged against the steel limit of step `passo`, in
+// every table alike: one section of one step passes or fails once.
+void LimiteIdeale(ValoriRiga& v, int passo) {
   MATERIALI m = Materiali;
   GetMaterialiCombinazione(passo, &m, 0);
   v.limite[SIGMA_ID] = m.sigmaFerro;
-  if (!fyk) return;
-  if (const TIPO_ACCIAIO* a = GetAcciaio(Materiali.acciaio)) v.limite[SIGMA_ID] = a->fyk;
 }
 
 // A record of the ideal-stress finders; `perRiferimento` when its
@@ -1978,11 +1976,9 @@ void RelazioneQOR::StampaLegendaTensioniAcciaio() {
 }
 
 void RelazioneQOR::StampaTensioniMicropali() {
-  // Under the newer editions the per-step rows judge σid by the steel's fyk.
-  const bool fyk = !EdizioneVecchia();
   TabellePassi(*this, Verifica::Tensioni, &RelazioneQOR::StampaLegendaTensioniMicropali,
                &RelazioneQOR::StampaTensioniMuro, kTensioniMicropali.passi,
-               [fyk](ValoriRiga& v) { LimiteIdeale(v, v.passo, fyk); });
+               [](ValoriRiga& v) { LimiteIdeale(v, v.passo); });
 }
 
 void RelazioneQOR::StampaTensioniMicropaliCritiche() {
@@ -2000,7 +1996,6 @@ void RelazioneQOR::StampaTensioniMicropaliInviluppo(int n, const double* livelli
 void RelazioneQOR::StampaTensioniMicropaliInviluppoCritiche() {
   StampaLegendaTensioniMicropali();
   StampaTensioniMuroInviluppoCritiche();
-  // σid is written plainly here.
   TabellaIdealeInviluppoCritica(*this, kTensioniMicropali.inviluppoCritiche, IdealeInviluppo(*this));
 }
 

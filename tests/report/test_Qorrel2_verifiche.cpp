@@ -663,33 +663,45 @@ TEST_F(Verifiche, StressSectionOfThePerStepViewLeavesTheTotalUtilisationDiagram)
   }
 }
 
-TEST_F(Verifiche, MicropileShearMarkAndIdealStressJudgedByFykPerStepOnly) {
+// σid is judged against the step's steel limit in every micropile table, as
+// the steel ones do: on a rare step of B450C that limit is 0.8 × 4588.65 =
+// 3670.92 kg/cm², which 4000 exceeds while it stays below fyk (4588.65).
+TEST_F(Verifiche, MicropileShearMarkAndIdealStressJudgedByTheStepsLimitInEveryTable) {
   Passi({6});
   Tipologia.tipo = PARATIA_MICROPALI;
-  const TIPO_ACCIAIO* acciaio = GetAcciaio(Materiali.acciaio);
-  ASSERT_NE(acciaio, nullptr);
-  const double limite = Limiti(0).second;
-  ASSERT_LT(limite, acciaio->fyk);
+  ASSERT_NEAR(Limiti(0).second, 3670.92, 0.005);
   V(0, 1).Utilizzo = 1.0;
   V(0, 2).Utilizzo = 1.01;
   V(0, 2).Tau = 5;
-  V(0, 3).SigmaC = (limite + acciaio->fyk) / 2;  // above the step's limit, below fyk
+  V(0, 3).SigmaC = 4000;
+  const std::string marcato =
+      "{" + risultati_prova::PrefissoNonSoddisfatte() + " " + Codificato(FormatInUnit(4000, PRESS1, 2)) + "}";
   const std::string passi = Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropali(); }, false);
   const auto righe = Corpo(passi);
   ASSERT_EQ(righe.size(), std::size_t(kNodi));
   EXPECT_EQ(righe[1][3], FormatInUnit(0, PRESS1, 2) + " ");
   EXPECT_EQ(righe[2][3], FormatInUnit(5, PRESS1, 2) + " N.V.");
-  EXPECT_FALSE(HaCelleNonSoddisfatte(passi));
+  EXPECT_EQ(Conta(passi, risultati_prova::PrefissoNonSoddisfatte()), 1);
+  EXPECT_TRUE(Contiene(passi, marcato)) << "per step";
   const std::string critiche = Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropaliCritiche(); }, false);
   ASSERT_EQ(Corpo(critiche).size(), 1u);
   EXPECT_EQ(Corpo(critiche)[0][4], "3.00");
-  EXPECT_TRUE(HaCelleNonSoddisfatte(critiche));
-  // The envelope-critical micropile row is never marked; the steel one is.
+  EXPECT_TRUE(Contiene(critiche, marcato)) << "critical per step";
+  const double livelli[] = {3.0};
+  const std::string inviluppo =
+      Scritto([&](RelazioneQOR& q) { q.StampaTensioniMicropaliInviluppo(1, livelli); }, false);
+  EXPECT_TRUE(Contiene(inviluppo, marcato)) << "envelope";
   const std::string micropali = Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropaliInviluppoCritiche(); }, false);
   ASSERT_EQ(Corpo(micropali).size(), 1u);
   EXPECT_EQ(Corpo(micropali)[0][3], "1");
-  EXPECT_FALSE(HaCelleNonSoddisfatte(micropali));
+  EXPECT_TRUE(Contiene(micropali, marcato)) << "envelope critical";
+  // Within the step's limit no table marks it.
+  V(0, 3).SigmaC = 3600;
+  for (const std::string& rtf : {Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropali(); }, false),
+                                 Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropaliInviluppoCritiche(); }, false)})
+    EXPECT_FALSE(HaCelleNonSoddisfatte(rtf));
   Tipologia.tipo = PARATIA_ACCIAIO;
+  V(0, 3).SigmaC = 4000;
   EXPECT_TRUE(
       HaCelleNonSoddisfatte(Scritto([](RelazioneQOR& q) { q.StampaTensioniAcciaioInviluppoCritiche(); }, false)));
 }
