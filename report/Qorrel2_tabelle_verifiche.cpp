@@ -822,9 +822,6 @@ ValoriRiga RigaCritica(const TAGLIO_CRITICO_MURO& t) {
 bool ConMuro() { return Tipologia.muro != 0; }
 bool FamigliaConMuro() { return Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI; }
 
-// Steps of type A2-M2 are left out when only STR steps are checked.
-constexpr std::int32_t kPassoA2M2 = 3;
-bool FuoriSoloSTR(int k) { return OpzioniArmature.soloSTR && PassiAnalisi[std::size_t(k)].Tipo == kPassoA2M2; }
 bool Ultimo(int k) { return !PassiAnalisi[std::size_t(k)].IsEsercizio(); }
 
 // The steps of the per-step stress tables: selected and not ultimate;
@@ -835,12 +832,13 @@ bool PassoTensioni(int k) {
   return !(MetodoVerifica.metodo == 2 && p.Sismico && !OpzioniSLE[0].riservato);
 }
 
-// The steps of the per-step tables: selected and ultimate; bending asks the
-// step's checks, shear leaves A2-M2 out under the STR-only switch.
+// The steps of the per-step tables: checked by "Verifica armature" (the
+// records of a step it skips hold no check), then for stresses as above,
+// else selected and ultimate.
 bool PassoVerifica(int k, Verifica q) {
+  if (!IsCombinazioneDaVerificare(k)) return false;
   if (q == Verifica::Tensioni) return PassoTensioni(k);
-  if (!PassoInRelazione(k, FiltroPassi::Stretto) || !Ultimo(k)) return false;
-  return q == Verifica::Flessione ? IsCombinazioneDaVerificare(k) != 0 : !FuoriSoloSTR(k);
+  return PassoInRelazione(k, FiltroPassi::Stretto) && Ultimo(k);
 }
 
 // What a per-step writer of a wall family does: the legend, then per step
@@ -933,12 +931,13 @@ std::vector<FLESSIONE_CRITICA> FlessioniPerPasso(const RelazioneQOR& r, int muro
   return critiche;
 }
 
-// The critical shear section of every ultimate step that has one.
+// The critical shear section of every ultimate step that has one (the
+// finder takes no step that the checks skipped).
 template <class R, class Trova>
 std::vector<R> TagliPerPasso(Trova&& trova) {
   std::vector<R> critiche;
   PerOgniPasso(FiltroPassi::Nessuno, [&](int k) {
-    if (!Ultimo(k) || FuoriSoloSTR(k)) return;
+    if (!Ultimo(k)) return;
     R t;
     trova(k, &t);
     if (t.passo != -1) critiche.push_back(t);

@@ -31,6 +31,7 @@
 #include "report/Qorrel2_tabelle_verifiche.h"
 #include "report/Qorrel2_verifiche.h"
 #include "section/Analisisezionestatolimite.h"
+#include "section/Qor_verifica_armature.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/RisultatiDiProva.h"
 #include "tests/report/CapitoliTestUtil.h"
@@ -743,6 +744,44 @@ TEST_F(Verifiche, StemStressTablesUnderThePileTablesWithTheStemsLimits) {
   EXPECT_EQ(righe[1][3], "7.50");
   EXPECT_TRUE(HaCelleNonSoddisfatte(rtf));
   EXPECT_TRUE(Contiene(Piano(rtf), "Asw\tarea armatura sagomati"));
+}
+
+// ---- Steps the checks skip
+
+// The tests' wall by combinations with the second made HYD, checked the
+// program's way: "Verifica armature" skips that step and its records stay
+// zero. No table takes it, as the per-step bending tables never did; the
+// checked step keeps what the checks gave it (FS 2.282 bending, 3.263 shear).
+TEST(PassoNonVerificato, NoTableTakesAStepTheChecksSkip) {
+  ParatiaProva progetto{OpzioniProva{.combinazioni = true, .idraulica = true}};
+  RunVerifiche();
+  Relazione.Combinazioni.Clear();
+  Relazione.Combinazioni.Add(1);
+  Relazione.Combinazioni.Add(1);
+  Relazione.DisVerifiche = 0;
+  Relazione.RisultatiCordoli = 0;
+  Relazione.VerificheCombinazioni = Relazione.VerificheInviluppo = true;
+  Relazione.ValoriNodali = Relazione.ValoriMaxMin = true;
+  const std::string capitolo = Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, false);
+  EXPECT_TRUE(NonContiene(Piano(capitolo), "Combinazione n° 2"));
+  EXPECT_FALSE(HaCelleNonSoddisfatte(capitolo));
+  const int nodi = PassiAnalisi[0].NumeroNodi;
+  EXPECT_EQ(Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioPali(); }, false)).size(), std::size_t(nodi));
+  const auto flessione = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFlessionePaliCritiche(); }, false));
+  ASSERT_EQ(flessione.size(), 1u);
+  EXPECT_EQ(flessione[0][7], "2.282");
+  const auto taglio = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioPaliCritiche(); }, false));
+  ASSERT_EQ(taglio.size(), 1u);
+  EXPECT_EQ(taglio[0][6], "3.263");
+  // Every envelope level takes the checked step.
+  const ListaQuote livelli = QuoteInviluppo(0);
+  ASSERT_GT(livelli.Conta(), 40);
+  for (const auto& righe :
+       {Corpo(Scritto([&](RelazioneQOR& q) { q.StampaFlessionePaliInviluppo(livelli.Conta(), livelli.Dati()); }, false)),
+        Corpo(Scritto([&](RelazioneQOR& q) { q.StampaTaglioPaliInviluppo(livelli.Conta(), livelli.Dati()); }, false))}) {
+    ASSERT_EQ(righe.size(), std::size_t(livelli.Conta()));
+    for (const Celle& riga : righe) EXPECT_EQ(riga[1].substr(0, 4), "1 - ") << riga[0];
+  }
 }
 
 // ---- Crack widths
