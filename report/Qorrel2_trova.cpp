@@ -371,6 +371,7 @@ void RelazioneQOR::TrovaVerificheCritiche(FLESSIONE_CRITICA* flessione, TAGLIO_C
                                           TENSIONI_MASSIME* tensioni, int* nSLU, int* nSLE) const {
   *nSLU = *nSLE = 0;
   flessione->fs = taglio->fs = kFSNessunPasso;
+  flessione->passo = taglio->passo = -1;
   tensioni->sigmaC = tensioni->sigmaFi = tensioni->sigmaFs = tensioni->tauC = {0, 0};
   PerPassi(
       -1, true, [](int, const PASSO_ANALISI&) { return true; },
@@ -389,9 +390,9 @@ void RelazioneQOR::TrovaVerificheCritiche(FLESSIONE_CRITICA* flessione, TAGLIO_C
           sostituisci(tensioni->tauC, t.tauC, std::abs(t.tauC.valore) > std::abs(tensioni->tauC.valore));
           return;
         }
+        // A step with no section found keeps its finder's start values.
         FLESSIONE_CRITICA f;
-        TrovaFlessioneCritica(0, k, &f);
-        if (f.fs < flessione->fs) {
+        if (TrovaFlessioneCritica(0, k, &f) && f.fs < flessione->fs) {
           const double a2 = flessione->areaFaccia2;
           const double a1 = flessione->areaFaccia1;
           *flessione = f;
@@ -401,7 +402,7 @@ void RelazioneQOR::TrovaVerificheCritiche(FLESSIONE_CRITICA* flessione, TAGLIO_C
         }
         TAGLIO_CRITICO t;
         TrovaTaglioCritico(k, &t);
-        if (t.fs < taglio->fs) {
+        if (t.passo != -1 && t.fs < taglio->fs) {
           const double cot = taglio->cotTheta;
           *taglio = t;
           taglio->cotTheta = cot;

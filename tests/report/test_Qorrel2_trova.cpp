@@ -159,6 +159,28 @@ INSTANTIATE_TEST_SUITE_P(Casi, NonVerificati,
                                            CasoNonVerificato{"A2M2SoloSTR", COMBINAZIONE_A2M2, false, 1}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// A step whose records hold no section gives the summary no factor: its
+// finder's start value (FS 100000) is no result.
+TEST_F(Trova, TheSummaryCountsOnlyStepsWhereASectionWasFound) {
+  Passi({1, 1});
+  RisVerifiche[0].clear();
+  V(1, 2).FsFlessione = 3.0;
+  FLESSIONE_CRITICA f;
+  TAGLIO_CRITICO t;
+  TENSIONI_MASSIME s;
+  int nSLU = 0;
+  int nSLE = 0;
+  r.TrovaVerificheCritiche(&f, &t, &s, &nSLU, &nSLE);
+  EXPECT_EQ(f.passo, 1);
+  EXPECT_EQ(f.fs, 3.0);
+  EXPECT_EQ(nSLU, 2) << "step 2's bending and shear";
+  RisVerifiche[1].clear();
+  r.TrovaVerificheCritiche(&f, &t, &s, &nSLU, &nSLE);
+  EXPECT_EQ(nSLU, 0);
+  EXPECT_EQ(f.passo, -1);
+  EXPECT_EQ(t.passo, -1);
+}
+
 struct CasoSelezione {
   const char* nome;
   std::vector<int> lista;

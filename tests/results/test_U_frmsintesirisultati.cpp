@@ -148,6 +148,15 @@ TEST_F(Sintesi, AStepTheChecksSkipGivesNoFactor) {
   EXPECT_NE(Testo(f, 40), Numero(0, MOMENTO, 0) + " " + UnitLabel(MOMENTO));
 }
 
+// Steps whose records hold no section give no factor: "---", never the
+// finders' start value (FS 100000.00 at y 0.00).
+TEST_F(Sintesi, NoSectionFoundShowsDashes) {
+  Costruisci();
+  for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) RisVerifiche[k].clear();
+  TfrmSintesiRisultati* f = Apri();
+  for (int n : {38, 40, 42, 44}) EXPECT_EQ(Testo(f, n), kNonApplicabile) << n;
+}
+
 TEST_F(Sintesi, EnglishCaptionsItalianStepTexts) {
   English(true);
   Costruisci({.progetto = {.tipo = TipoProva::Acciaio}});
