@@ -2,7 +2,8 @@
 // records, opened through "Apri" on the program as it ships and looked at
 // before any "Verifica armature": the errors, the full report's crack tables
 // and the crack-width window show the checked widths, and the project is not
-// modified.
+// modified. Then the crack-width window, left open, follows "Verifica
+// armature".
 
 #include <QPushButton>
 #include <QVariant>
@@ -13,6 +14,7 @@
 
 #include "controls/Zugrid.h"
 #include "foundation/U_errori.h"
+#include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -118,6 +120,30 @@ TEST_F(PercorsoFessurazione, AWallWithoutCrackRecordsOpensChecked) {
   EXPECT_EQ(CellaCritica(*w, 10), kAperture[0]);
   VaiAlPasso(*w, 3);
   EXPECT_EQ(CellaCritica(*w, 10), kAperture[1]);
+}
+
+// Left open, the window shows what the checks just found: with three times
+// the bars in the top 4 m, "Verifica armature" moves step 4's critical
+// section below them, and the window's critical row goes with it.
+TEST_F(PercorsoFessurazione, TheCrackWindowFollowsTheChecks) {
+  ApriServizio();
+  TfrmRisFessurazione* w = ApriFessurazione();
+  ASSERT_NE(w, nullptr);
+  VaiAlPasso(*w, 3);
+  ASSERT_EQ(CellaCritica(*w, 2), "3.25");
+  ASSERT_EQ(CellaCritica(*w, 10), kAperture[1]);
+  ARMATURA_PARATIA& a = ArmaturaParatia;
+  ASSERT_EQ(a.nTratti, 1);
+  a.nTratti = 2;
+  a.MoveTratti(1, 0);
+  a.quote[0] = 400;
+  a.tratti[1] = cPoint2D(400, a.tratti[0].y);
+  a.tratti[0].y = 400;
+  a.nFerri[0] *= 3;
+  ASSERT_TRUE(Clic({"Armature", "Verifica armature", "Steel", ""}));
+  EXPECT_EQ(w->Passo, 3);
+  EXPECT_EQ(CellaCritica(*w, 2), "4.25");
+  EXPECT_EQ(CellaCritica(*w, 10), Numero(RisFessurazione[3][17].wk, LUNG3, 3));
 }
 
 }  // namespace test_percorsi_fessurazione
