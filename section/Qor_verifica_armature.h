@@ -180,7 +180,8 @@ class VerificaArmature {
 // holds reinforcement results: first the previous section-check errors go
 // (the capping beams' stay), then the family's check, then the envelope rows
 // are rebuilt when there are several steps. Wall types past 5 check nothing.
-// The hook of SetDopoVerifiche runs after every run that checked.
+// The hook of SetDopoVerifiche runs at the end of each run that found
+// reinforcement results.
 void RunVerifiche();
 
 // What shows the checks' records and must follow each run (the crack-width
