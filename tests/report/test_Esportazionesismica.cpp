@@ -336,6 +336,16 @@ void SforziAlPiede(const std::array<double, 4>& sforzi) {
   }
 }
 
+// The four steps' axial force of every strut row (kg, negative in
+// compression), each row taking part in every step; buckling load -150000.
+void SforziPuntoni(const std::array<double, 4>& sforzi) {
+  for (cFilePuntoni& f : FilePuntoni)
+    for (std::size_t k = 0; k < 4; ++k) {
+      f.Sforzo[k] = sforzi[k];
+      f.IndiciPasso[k] = 1;
+    }
+}
+
 struct CasoFattore {
   const char* nome;
   void (*prepara)();
@@ -389,7 +399,27 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFattore{"PiedeTeso", [] { SforziAlPiede({-2000, 4000, 1000, 1000}); }, FSCaricoLimiteVerticale, 6.25,
                     "verticale della parete\t6.25\n"},
         CasoFattore{"PiedeSempreTeso", [] { SforziAlPiede({-2000, -4000, -1000, -1000}); }, FSCaricoLimiteVerticale,
-                    std::nullopt, "verticale della parete\tN.D.\n"}),
+                    std::nullopt, "verticale della parete\tN.D.\n"},
+        // 50000 / (2500 × 2): the service phase's 4000 is no ultimate step.
+        CasoFattore{"FaseDiEsercizio",
+                    [] {
+                      SforziAlPiede({1000, 4000, 2500, 1000});
+                      PassiAnalisi[1].Tipo = COMBINAZIONE_ESE;
+                    },
+                    FSCaricoLimiteVerticale, 10.0, "verticale della parete\t10.00\n"},
+        // An allowable-stress step is the only kind its code has: 50000 / (4000 × 2).
+        CasoFattore{"PassoTensioniAmmissibili",
+                    [] {
+                      SforziAlPiede({1000, 4000, 2500, 1000});
+                      PassiAnalisi[1].Tipo = COMBINAZIONE_TAMM;
+                    },
+                    FSCaricoLimiteVerticale, 6.25, "verticale della parete\t6.25\n"},
+        // 150000 / 60000; the strut pulled by 90000 in step 1 (150000 / 90000
+        // = 1.67 taken on the force's size) is left out.
+        CasoFattore{"PuntoneTeso", [] { SforziPuntoni({-30000, 90000, -60000, -45000}); }, FSCollassoPuntoni, 2.5,
+                    "collasso delle strutture di contrasto\t2.50\n"},
+        CasoFattore{"PuntoniSempreTesi", [] { SforziPuntoni({30000, 20000, 60000, 45000}); }, FSCollassoPuntoni,
+                    std::nullopt, "collasso delle strutture di contrasto\tN.D.\n"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // No factor with a candidate: the capacity and its level are not defined,
@@ -445,6 +475,70 @@ TEST(Sicurezza, WithoutAnchorsOrStrutsPullOutIsNotDefinedAndTheirCollapseLinesGo
   EXPECT_TRUE(NonContiene(t, "collasso degli ancoraggi tesi"));
   EXPECT_TRUE(NonContiene(t, "collasso delle strutture di contrasto"));
 }
+
+struct CasoEsercizio {
+  const char* nome;
+  void (*prepara)();
+  std::string risposte;  // rare, frequent, quasi-permanent
+  OpzioniProva opzioni = {};
+};
+
+void PrintTo(const CasoEsercizio& c, std::ostream* os) { *os << c.nome; }
+
+class StatiEsercizio : public ::testing::TestWithParam<CasoEsercizio> {};
+
+// The service limit states considered are those of the stored steps: a
+// phase service step as the kind the analysis options check it as.
+TEST_P(StatiEsercizio, AnsweredFromTheStoredSteps) {
+  const CasoEsercizio& c = GetParam();
+  ParatiaProva progetto(c.opzioni);
+  c.prepara();
+  const std::string t = Sezione(&RelazioneQOR::StampaLivelliSicurezza);
+  EXPECT_TRUE(Contiene(t, c.risposte)) << c.nome << "\n" << t;
+}
+
+// The phase fixture's combinations are both A1-M1.
+void FasiDiEsercizio(std::int32_t limiti) {
+  OpzioniAnalisi.limitiSLE = limiti;
+  PassiAnalisi[2].Tipo = PassiAnalisi[3].Tipo = COMBINAZIONE_ESE;
+}
+
+std::string Risposte(const char* rari, const char* frequenti, const char* quasiPermanenti) {
+  return std::string("Stati limite di esercizio rari?\t") + rari +
+         "\n\t\t\t Stati limite di esercizio frequenti?\t" + frequenti +
+         "\n\t\t\t Stati limite di esercizio quasi permanenti?\t" + quasiPermanenti + "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, StatiEsercizio,
+    ::testing::Values(
+        CasoEsercizio{"FasiRare", [] { FasiDiEsercizio(SLE_RARA); }, Risposte("SI", "NO", "NO")},
+        CasoEsercizio{"FasiFrequenti", [] { FasiDiEsercizio(SLE_FREQUENTE); }, Risposte("NO", "SI", "NO")},
+        CasoEsercizio{"FasiQuasiPermanenti", [] { FasiDiEsercizio(SLE_QUASI_PERMANENTE); },
+                      Risposte("NO", "NO", "SI")},
+        // Service phases checked against the allowable stresses are none of the three.
+        CasoEsercizio{"FasiTensioniDM96", [] { FasiDiEsercizio(SLE_TENSIONI_DM96); },
+                      Risposte("NO", "NO", "NO")},
+        CasoEsercizio{"PassiDiTipoProprio",
+                      [] {
+                        PassiAnalisi[1].Tipo = COMBINAZIONE_SLER;
+                        PassiAnalisi[2].Tipo = COMBINAZIONE_SLEQ;
+                      },
+                      Risposte("SI", "NO", "SI")},
+        // Two combinations with their steps; a third, rare, the analysis
+        // stored no step for was not analysed.
+        CasoEsercizio{"CombinazioneSenzaPasso",
+                      [] {
+                        Combinazioni[1].tipo = PassiAnalisi[1].Tipo = COMBINAZIONE_SLEF;
+                        Combinazioni.push_back(Combinazioni[0]);
+                        Combinazioni.back().tipo = COMBINAZIONE_SLER;
+                        Lavoro.nCombinazioni = 3;
+                      },
+                      Risposte("NO", "SI", "NO"), OpzioniProva{.combinazioni = true}},
+        // Nothing analysed: what the calculation combinations ask for.
+        CasoEsercizio{"SenzaRisultati", [] { Combinazioni[1].tipo = COMBINAZIONE_SLEQ; },
+                      Risposte("NO", "NO", "SI"), OpzioniProva{.risultati = false}}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 // ---- structural analysis ----
 
