@@ -15,6 +15,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Inviluppi.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
@@ -541,6 +542,72 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 // ---- structural analysis ----
+
+// The phase fixture's four steps (the last seismic) with thrusts of 10000,
+// 20000, 15000 and 30000 kg/m and the given horizontal displacements (cm),
+// an empty list for a step that stores none.
+void PassiAnalisiProva(const std::array<std::vector<double>, 4>& spostamenti) {
+  const std::array<double, 4> spinte = {10000, 20000, 15000, 30000};
+  for (std::size_t k = 0; k < 4; ++k) {
+    PassiAnalisi[k].Spinta = spinte[k];
+    RisSpostamenti[k].clear();
+    for (double u : spostamenti[k]) RisSpostamenti[k].push_back({u, 0, 0});
+  }
+  CalcolaEstremiPassi();
+}
+
+struct CasoAnalisi {
+  const char* nome;
+  void (*prepara)();
+  std::string statici;  // thrust, displacement
+  std::string sismici;
+};
+
+void PrintTo(const CasoAnalisi& c, std::ostream* os) { *os << c.nome; }
+
+class EffettiAnalisi : public ::testing::TestWithParam<CasoAnalisi> {};
+
+std::string Effetti(const char* tipo, const char* spinta, const char* spostamento) {
+  return std::string("comprensiva degli effetti idraulici, se presenti [kN/m]\t") + spinta +
+         "\n\t\t\tSpostamento massimo di calcolo in condizioni " + tipo + " [mm]\t" + spostamento + "\n";
+}
+
+// The largest thrust (kg/m times 0.00980665) and displacement (cm times 10)
+// of the static and of the seismic steps; a step storing no displacement is
+// none, and with none the line is not defined.
+TEST_P(EffettiAnalisi, LargestOfTheStepsThatStoreOne) {
+  const CasoAnalisi& c = GetParam();
+  ParatiaProva progetto;
+  c.prepara();
+  const std::string t = Sezione(&RelazioneQOR::StampaAnalisiStrutturale);
+  EXPECT_TRUE(Contiene(t, c.statici)) << c.nome << "\n" << t;
+  EXPECT_TRUE(Contiene(t, c.sismici)) << c.nome << "\n" << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, EffettiAnalisi,
+    ::testing::Values(
+        // 20000 kg/m = 196.13 kN/m; 30000 = 294.20.
+        CasoAnalisi{"PassiStaticiSenzaSpostamenti", [] { PassiAnalisiProva({{{}, {}, {}, {0.1, 0.5, -0.2}}}); },
+                    Effetti("statiche", "196.13", "N.D."), Effetti("sismiche", "294.20", "5.00")},
+        // The largest of -0.2 and -0.35 cm, beside a step that stores none.
+        CasoAnalisi{"UnPassoSenzaSpostamenti",
+                    [] { PassiAnalisiProva({{{}, {-0.4, -0.2}, {-0.35}, {0.3}}}); },
+                    Effetti("statiche", "196.13", "-2.00"), Effetti("sismiche", "294.20", "3.00")},
+        // The last step in the static phase 2: no seismic step at all.
+        CasoAnalisi{"NessunPassoSismico",
+                    [] {
+                      PassiAnalisiProva({{{0.1}, {0.2}, {0.3}, {0.25}}});
+                      PassiAnalisi[3].Fase = 2;
+                    },
+                    Effetti("statiche", "294.20", "3.00"), Effetti("sismiche", "N.D.", "N.D.")}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(AnalisiStrutturale, ALimitDisplacementNeverEnteredIsNotDefined) {
+  ParatiaProva progetto;
+  OpzioniSisma[1].Us = 0;
+  EXPECT_TRUE(Contiene(Sezione(&RelazioneQOR::StampaAnalisiStrutturale), "sistemi di vincolo [mm]\tN.D.\n"));
+}
 
 TEST(AnalisiStrutturale, UsInMillimetresAndADesignProjectFilesNoDisplacement) {
   ParatiaProva progetto;
