@@ -35,6 +35,7 @@
 #include "results/U_frmsintesirisultati.h"
 #include "results/U_frmvisvalue.h"
 #include "results/U_frmrisversezmuro.h"
+#include "section/Qor_verifica_armature.h"
 
 namespace {
 
@@ -239,6 +240,10 @@ void InstallaFessurazione() {
     frmRisFessurazione.Show([] { return new TfrmRisFessurazione(frmMain); });
   });
   InstallaChiusura(Finestra::RisFessurazione, Chiudi(frmRisFessurazione));
+  // Left open, it would go on showing the widths of the checks before.
+  SetDopoVerifiche([] {
+    if (frmRisFessurazione) frmRisFessurazione->SetPasso();
+  });
   // Not closed with the result windows: its menu item is hidden.
   InstallaComando(Comando::RisultatiGerarchia, [] {
     const OPZIONI_SISMA& s = OpzioniSisma[1];

@@ -1,5 +1,6 @@
 #include "model/ClearLavoro.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "foundation/U_errori.h"
@@ -14,11 +15,15 @@ constexpr std::int32_t kCodiceErroreStabilita = 1106;
 bool HasRisultati() { return Lavoro.risultati != 0 || AnalisiEseguita != 0; }
 
 // n zeroed records, unless `v` holds n already: what the project file held
-// for the steps is kept.
+// for the steps is kept. True when the records were made afresh.
 template <class T>
-void Dimensiona(std::vector<T>& v, std::size_t n) {
-  if (v.size() != n) v.assign(n, T());
+bool Dimensiona(std::vector<T>& v, std::size_t n) {
+  if (v.size() == n) return false;
+  v.assign(n, T());
+  return true;
 }
+
+std::size_t Conteggio(std::int32_t n) { return std::size_t(std::max(n, 0)); }
 
 }  // namespace
 
@@ -117,22 +122,25 @@ void AllocVerificheSezione(std::int32_t slot, std::int32_t n) {
   Dimensiona(RisVerifiche[std::size_t(slot)], std::size_t(n));
 }
 
-void AllocRisultatiVerifiche() {
+bool AllocRisultatiVerifiche() {
   const std::size_t passi = PassiAnalisi.size();
   const std::size_t slot = passi > 1 ? passi + 2 : passi;
   // A slot array of another size belongs to another set of steps.
   if (RisVerifiche.size() != slot) RisVerifiche.resize(slot);
-  for (std::size_t s = 0; s < passi; ++s) AllocVerificheSezione(std::int32_t(s), PassiAnalisi[s].NumeroNodi);
+  bool creati = false;
+  for (std::size_t s = 0; s < passi; ++s)
+    creati |= Dimensiona(RisVerifiche[s], Conteggio(PassiAnalisi[s].NumeroNodi));
   if (passi > 1) {
-    AllocVerificheSezione(std::int32_t(passi), Lavoro.nNodi);
-    AllocVerificheSezione(std::int32_t(passi + 1), Lavoro.nNodi);
+    creati |= Dimensiona(RisVerifiche[passi], Conteggio(Lavoro.nNodi));
+    creati |= Dimensiona(RisVerifiche[passi + 1], Conteggio(Lavoro.nNodi));
   }
-  if (Lavoro.normativa == NORMATIVA_DM88_TA || !HasVerificheSLE()) return;
+  if (Lavoro.normativa == NORMATIVA_DM88_TA || !HasVerificheSLE()) return creati;
   RisDettaglioFessurazione.resize(passi);
   RisFessurazione.resize(passi);
   for (std::size_t s = 0; s < passi; ++s) {
-    const std::size_t n = std::size_t(std::max(PassiAnalisi[s].NumeroNodi, 0));
-    Dimensiona(RisDettaglioFessurazione[s], n);
-    Dimensiona(RisFessurazione[s], n);
+    const std::size_t n = Conteggio(PassiAnalisi[s].NumeroNodi);
+    creati |= Dimensiona(RisDettaglioFessurazione[s], n);
+    creati |= Dimensiona(RisFessurazione[s], n);
   }
+  return creati;
 }

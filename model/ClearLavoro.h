@@ -55,5 +55,6 @@ void AllocVerificheSezione(std::int32_t slot, std::int32_t n);
 // checks, one pair of crack records per node of every step. Arrays already of
 // their size keep their records, so the results reader calls it after
 // reading: a file without crack records gets zeroed ones, one with them
-// keeps them.
-void AllocRisultatiVerifiche();
+// keeps them. True when some array was made afresh: its records are zeros
+// that no check has filled.
+bool AllocRisultatiVerifiche();

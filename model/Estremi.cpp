@@ -43,17 +43,6 @@ const cCOMBINAZIONE* GetCombinazione(std::int32_t k) {
   return &Combinazioni[std::size_t(k)];
 }
 
-// A service step of a phase analysis is checked as the kind the options name.
-std::int32_t TipoEsercizio(std::int32_t tipo) {
-  if (tipo != COMBINAZIONE_ESE) return tipo;
-  switch (OpzioniAnalisi.limitiSLE) {
-    case SLE_RARA: return COMBINAZIONE_SLER;
-    case SLE_QUASI_PERMANENTE: return COMBINAZIONE_SLEQ;
-    case SLE_FREQUENTE: return COMBINAZIONE_SLEF;
-    default: return tipo;
-  }
-}
-
 // The switch "Esegui verifiche strutturali per combinazioni SLE sismiche",
 // held in the wall's serviceability options.
 bool VerificheSLESismiche() { return OpzioniSLE[0].riservato != 0; }
@@ -178,6 +167,16 @@ double AreaDiagramma(const cPoint2D* punti, std::int32_t n, std::int32_t massimo
 }
 
 }  // namespace
+
+std::int32_t TipoEsercizio(std::int32_t tipo) {
+  if (tipo != COMBINAZIONE_ESE) return tipo;
+  switch (OpzioniAnalisi.limitiSLE) {
+    case SLE_RARA: return COMBINAZIONE_SLER;
+    case SLE_QUASI_PERMANENTE: return COMBINAZIONE_SLEQ;
+    case SLE_FREQUENTE: return COMBINAZIONE_SLEF;
+    default: return tipo;
+  }
+}
 
 void GetLimitiEsercizio(std::int32_t tipo, double Rck, double fyk, double& sigmaC,
                         double& sigmaS, int muro) {

@@ -31,6 +31,11 @@ struct NodoPasso {
 // exist). When m is given it receives the project's materials with the limits
 // of that step; `muro` nonzero takes the stem wall's concrete and options.
 int GetMaterialiCombinazione(std::int32_t k, MATERIALI* m, int muro);
+// The kind a step of type `tipo` is checked as: a service step of a phase
+// analysis (9) as the kind the analysis options name (6 rare, 5 frequent, 4
+// quasi-permanent), still 9 under the allowable-stress limits; any other
+// type unchanged.
+std::int32_t TipoEsercizio(std::int32_t tipo);
 // Service stress limits of a step type (4, 5, 6) for cube strength Rck and
 // steel yield fyk (kg/cm2); other types leave sigmaC and sigmaS unchanged.
 void GetLimitiEsercizio(std::int32_t tipo, double Rck, double fyk, double& sigmaC,

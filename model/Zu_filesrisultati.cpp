@@ -63,6 +63,7 @@ const char* const kMessaggioPortanza =
     "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.";
 
 std::function<void(int)> ControlloCordoli;
+std::function<void()> VerificheDopoLettura;
 
 // Stored forms of the per-step records that the model's queries read.
 void Scrivi(ZuWriter& w, const MOLLA_PASSO& m) {
@@ -713,6 +714,8 @@ void Scrittore::Cordoli() {
 
 void SetControlloCordoli(std::function<void(int)> controllo) { ControlloCordoli = std::move(controllo); }
 
+void SetVerificheDopoLettura(std::function<void()> verifiche) { VerificheDopoLettura = std::move(verifiche); }
+
 bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   Letti letti;
   if (!Lettore(r, versione).LeggiTutto(letti)) {
@@ -727,10 +730,13 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   Adotta(letti, armature);
   // The engine stores service steps without crack records: the checks need
   // their arrays all the same.
-  if (armature) AllocRisultatiVerifiche();
+  const bool creati = armature && AllocRisultatiVerifiche();
   if (portanzaVecchia && Lavoro.IsNTC()) MsgOk(kMessaggioPortanza, "");
   ControllaCordoliVecchi(versione);
   Ricostruisci();
+  // Records made here hold zeros that would read, print and be saved as
+  // passed checks: the checks fill them at once.
+  if (creati && VerificheDopoLettura) VerificheDopoLettura();
   return true;
 }
 

@@ -45,8 +45,11 @@ void WriteRisultatiFile(ZuWriter& w);
 // project header must still hold the file's value: with `OpzLetturaArmature`
 // off the reinforcement blocks are stepped over by their stored sizes and the
 // switch is cleared here. Reinforcement results read get every check array
-// the checks will fill (AllocRisultatiVerifiche): the crack records of
-// service steps that the file does not hold come zeroed.
+// the checks will fill (AllocRisultatiVerifiche): when some had to be made
+// (the crack records of service steps, which the engine does not store), the
+// section checks installed by SetVerificheDopoLettura run once, so that what
+// was never computed is never shown, printed or saved as zeros. A file that
+// holds every check record is kept as read.
 //
 // Every count is bounded by the bytes left and by the model's limits. On any
 // failure nothing is kept: `risultati` and `nErrori` become 0, "Lettura
@@ -58,3 +61,8 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione);
 // (argument 1). The section checks install it; without it the stored check
 // records are kept as read.
 void SetControlloCordoli(std::function<void(int)> controllo);
+
+// The section checks of the whole wall with their errors, as "Verifica
+// armature" runs them, for ReadRisultatiFile to run after it made check
+// records. The program installs them; without them such records stay zeroed.
+void SetVerificheDopoLettura(std::function<void()> verifiche);

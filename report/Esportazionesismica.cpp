@@ -48,8 +48,6 @@ constexpr double kG = 9.81;
 // kg/m and kg/m2 to kN/m and kN/m2.
 constexpr double kKn = 0.00980665;
 constexpr const char* kND = "N.D.";
-// Start of the four extremes of the structural analysis.
-constexpr double kNessunEstremo = -1000000.0;
 
 constexpr std::array<const char*, 3> kTipiOpera = {"Opera provvisoria", "Opera ordinaria",
                                                    "Opera di importanza strategica"};
@@ -599,12 +597,13 @@ void StampaLatoAzioni(RelazioneQOR& r, int monte) {
 }
 
 // The largest thrust (kg/m) and displacement (cm) of the static and of the
-// seismic steps; each pair 0 when no step of its kind exists.
+// seismic steps; a thrust is missing when no step of its kind exists, a
+// displacement when no such step stores displacements.
 struct EstremiAnalisi {
-  double spintaStatica = kNessunEstremo;
-  double spostamentoStatico = kNessunEstremo;
-  double spintaSismica = kNessunEstremo;
-  double spostamentoSismico = kNessunEstremo;
+  std::optional<double> spintaStatica;
+  std::optional<double> spostamentoStatico;
+  std::optional<double> spintaSismica;
+  std::optional<double> spostamentoSismico;
 };
 
 bool IsPassoSismico(std::int32_t i) {
@@ -615,20 +614,32 @@ bool IsPassoSismico(std::int32_t i) {
   return std::size_t(i) < Combinazioni.size() && Combinazioni[std::size_t(i)].sismica != 0;
 }
 
+// The largest displacement of step i (cm); nothing when the step stores no
+// displacement, whose extreme then keeps its start value.
+std::optional<double> SpostamentoMassimo(std::int32_t i) {
+  const double* u = Elemento(MaxPasso[DIAGRAMMA_SPOSTAMENTI], i);
+  if (!u || *u <= INVILUPPO_MAX_INIZIALE) return std::nullopt;
+  return *u;
+}
+
+// `m` becomes the larger of the two; a missing `v` leaves it as it is.
+void Massimo(std::optional<double>& m, std::optional<double> v) {
+  if (v) m = std::max(m.value_or(*v), *v);
+}
+
 EstremiAnalisi TrovaEstremiAnalisi() {
   EstremiAnalisi e;
   for (std::int32_t i = 0; i < PassiEsportazione(); ++i) {
-    const double spinta = PassiAnalisi[std::size_t(i)].Spinta;
-    const double* spostamento = Elemento(MaxPasso[DIAGRAMMA_SPOSTAMENTI], i);
-    const double u = spostamento ? *spostamento : kNessunEstremo;
-    double& s = IsPassoSismico(i) ? e.spintaSismica : e.spintaStatica;
-    double& d = IsPassoSismico(i) ? e.spostamentoSismico : e.spostamentoStatico;
-    s = std::max(s, spinta);
-    d = std::max(d, u);
+    const bool sismico = IsPassoSismico(i);
+    Massimo(sismico ? e.spintaSismica : e.spintaStatica, PassiAnalisi[std::size_t(i)].Spinta);
+    Massimo(sismico ? e.spostamentoSismico : e.spostamentoStatico, SpostamentoMassimo(i));
   }
-  if (e.spintaStatica == kNessunEstremo) e.spintaStatica = e.spostamentoStatico = 0.0;
-  if (e.spintaSismica == kNessunEstremo) e.spintaSismica = e.spostamentoSismico = 0.0;
   return e;
+}
+
+// The value times `fattore`, when there is one.
+std::optional<double> Per(std::optional<double> v, double fattore) {
+  return v ? std::optional<double>(*v * fattore) : std::nullopt;
 }
 
 }  // namespace
@@ -660,20 +671,21 @@ void RelazioneQOR::StampaAnalisiStrutturale() {
   ScriviF("\\par\\tab\\tab Coefficiente riduttivo (beta) sulla capacità di spostamento dell'opera senza caduta di "
           "resistenza\\tab %.2f",
           o.Beta);
-  // Us is kept in metres.
-  ScriviF("\\par\\tab\\tab Valore dello spostamento limite dell'opera in corrispondenza del picco di resistenza del "
-          "terreno o dei sistemi di vincolo [mm]\\tab %.2f",
-          o.Us * 1000);
+  // Us is kept in metres; 0 when none was entered.
+  RigaValore(*this,
+             "\\par\\tab\\tab Valore dello spostamento limite dell'opera in corrispondenza del picco di resistenza "
+             "del terreno o dei sistemi di vincolo [mm]",
+             Se(o.Us > 0.0, o.Us * 1000));
   Scrivi("\\par\\tab {\\b Effetti destabilizzanti}");
   const char* spinta = "\\par\\tab\\tab\\tab Spinta orizzontale totale massima del fronte di contenimento, "
                        "comprensiva degli effetti idraulici, se presenti [kN/m]";
   Scrivi("\\par\\tab\\tab {\\ul Effetti statici}");
-  RigaValore(*this, spinta, e.spintaStatica * kKn);
+  RigaValore(*this, spinta, Per(e.spintaStatica, kKn));
   RigaValore(*this, "\\par\\tab\\tab\\tab Spostamento massimo di calcolo in condizioni statiche [mm]",
-             Se(spostamenti, e.spostamentoStatico * 10));
+             spostamenti ? Per(e.spostamentoStatico, 10) : std::nullopt);
   Scrivi("\\par\\tab\\tab {\\ul Effetti sismici}");
-  RigaValore(*this, spinta, e.spintaSismica * kKn);
+  RigaValore(*this, spinta, Per(e.spintaSismica, kKn));
   RigaValore(*this, "\\par\\tab\\tab\\tab Spostamento massimo di calcolo in condizioni sismiche [mm]",
-             Se(spostamenti, e.spostamentoSismico * 10));
+             spostamenti ? Per(e.spostamentoSismico, 10) : std::nullopt);
   EndTab();
 }

@@ -10,6 +10,7 @@
 #include "foundation/Zu_utility.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
+#include "model/Estremi.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
@@ -32,8 +33,11 @@ std::int32_t PassiEsportazione() {
 
 namespace {
 
+// A service step; an allowable-stress step (0) is not one: it is the only
+// kind of step its code has.
 bool IsPassoEsercizio(std::int32_t tipo) {
-  return tipo == COMBINAZIONE_SLEQ || tipo == COMBINAZIONE_SLEF || tipo == COMBINAZIONE_SLER;
+  return tipo == COMBINAZIONE_SLEQ || tipo == COMBINAZIONE_SLEF || tipo == COMBINAZIONE_SLER ||
+         tipo == COMBINAZIONE_ESE;
 }
 
 // The smallest candidate of the steps, nothing when no step gives one;
@@ -72,6 +76,14 @@ std::optional<double> MinimoTiranti(
         if (const std::optional<double> c = fs(r, i)) minimo = std::min(minimo.value_or(*c), *c);
     return minimo;
   });
+}
+
+// The buckling load over the compression, both negative; 100 for a force of
+// 0; nothing for a strut in tension, which cannot buckle.
+std::optional<double> FattorePuntone(const cFilePuntoni& f, double sforzo) {
+  if (RoundToInt(sforzo, 100) == 0) return 100.0;
+  if (sforzo > 0.0) return std::nullopt;
+  return f.CaricoCritico / sforzo;
 }
 
 }  // namespace
@@ -167,8 +179,7 @@ std::optional<double> FSCollassoPuntoni() {
       const double* sforzo = Elemento(f.Sforzo, i);
       const std::int32_t* presente = Elemento(f.IndiciPasso, i);
       if (!sforzo || (IsAnalisiFasi() && (!presente || *presente == 0))) continue;
-      const double fs = RoundToInt(*sforzo, 100) == 0 ? 100.0 : -f.CaricoCritico / std::abs(*sforzo);
-      minimo = std::min(minimo.value_or(fs), fs);
+      if (const std::optional<double> fs = FattorePuntone(f, *sforzo)) minimo = std::min(minimo.value_or(*fs), *fs);
     }
     return minimo;
   });
@@ -251,15 +262,26 @@ bool HaCombinazioneTipo(std::int32_t tipo) {
                      [tipo](const cCOMBINAZIONE& c) { return c.tipo == tipo; });
 }
 
+// Whether a service limit state of kind `tipo` (4, 5, 6) was analysed: a
+// stored step of that kind, a phase service step counting as the kind the
+// analysis options check it as. Without results, whether the calculation
+// combinations hold one.
+bool HaStatoEsercizio(std::int32_t tipo) {
+  if (!Lavoro.risultati) return HaCombinazioneTipo(tipo);
+  for (std::int32_t i = 0; i < PassiEsportazione(); ++i)
+    if (TipoEsercizio(TipoPasso(i)) == tipo) return true;
+  return false;
+}
+
 void StampaStatiEsercizio(RelazioneQOR& r) {
   r.Scrivi("\\par ");
   r.Scrivi("\\par\\tab\\tab Selezionare gli Stati Limite di Esercizio considerati:");
   r.Scrivi("\\par\\tab\\tab\\tab  Stati limite di esercizio rari?");
-  r.Scrivi(HaCombinazioneTipo(COMBINAZIONE_SLER) ? "\\tab SI" : "\\tab NO");
+  r.Scrivi(HaStatoEsercizio(COMBINAZIONE_SLER) ? "\\tab SI" : "\\tab NO");
   r.Scrivi("\\par\\tab\\tab\\tab  Stati limite di esercizio frequenti?");
-  r.Scrivi(HaCombinazioneTipo(COMBINAZIONE_SLEF) ? "\\tab SI" : "\\tab NO");
+  r.Scrivi(HaStatoEsercizio(COMBINAZIONE_SLEF) ? "\\tab SI" : "\\tab NO");
   r.Scrivi("\\par\\tab\\tab\\tab  Stati limite di esercizio quasi permanenti?");
-  r.Scrivi(HaCombinazioneTipo(COMBINAZIONE_SLEQ) ? "\\tab SI" : "\\tab NO");
+  r.Scrivi(HaStatoEsercizio(COMBINAZIONE_SLEQ) ? "\\tab SI" : "\\tab NO");
 }
 
 // The capacity lines; the smallest factor printed, nothing when none was.

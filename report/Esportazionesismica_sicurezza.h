@@ -33,6 +33,6 @@ std::optional<double> FSSifonamento();
 // check envelopes (100 when it is 0); needs the reinforcement checks.
 std::optional<double> FSCollassoParatia();
 // Collapse of the anchors in tension (the smallest of their three
-// resistances) and of the struts (their buckling load).
+// resistances) and of the struts in compression (their buckling load).
 std::optional<double> FSCollassoTiranti();
 std::optional<double> FSCollassoPuntoni();

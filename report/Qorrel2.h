@@ -365,8 +365,10 @@ class RelazioneQOR : public GeneratoreRelazione {
   void TrovaTaglioMuroAQuota(double y, TAGLIO_CRITICO_MURO* r) const;
   void TrovaTensioniAQuota(double y, TENSIONI_MASSIME* r, int muro) const;
   void TrovaTensioneIdealeAQuota(double y, TENSIONE_IDEALE_MASSIMA* r) const;
-  // The project's critical bending, shear and stresses; the counts say how
-  // often a value was improved (0: none of that kind).
+  // The project's critical bending, shear and stresses over the steps whose
+  // finders found a section; the counts say how often a value was improved
+  // (0: none of that kind), and the bending and shear records keep step -1
+  // when no step gave one.
   void TrovaVerificheCritiche(FLESSIONE_CRITICA* flessione, TAGLIO_CRITICO* taglio, TENSIONI_MASSIME* tensioni,
                               int* nSLU, int* nSLE) const;
   // The (section, step) of the smallest crack-width factor, as the model's

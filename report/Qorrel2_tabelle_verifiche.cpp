@@ -450,7 +450,7 @@ const TabelleFamiglia kTensioniMicropali{{"CRRRR",
                                           {15, 15, 15, 15},
                                           "σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
                                           "σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
-                                          {V(SIGMA_F1), V(TAU_C), V(SIGMA_ID), RC(SIGMA_ID)}}};
+                                          {V(SIGMA_F1), V(TAU_C), T(SIGMA_ID), RC(SIGMA_ID)}}};
 
 const TabelleFamiglia kTensioniAcciaio{{"RRRRRR",
                                         {10, 15, 15, 15, 15, 15},
@@ -822,9 +822,6 @@ ValoriRiga RigaCritica(const TAGLIO_CRITICO_MURO& t) {
 bool ConMuro() { return Tipologia.muro != 0; }
 bool FamigliaConMuro() { return Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI; }
 
-// Steps of type A2-M2 are left out when only STR steps are checked.
-constexpr std::int32_t kPassoA2M2 = 3;
-bool FuoriSoloSTR(int k) { return OpzioniArmature.soloSTR && PassiAnalisi[std::size_t(k)].Tipo == kPassoA2M2; }
 bool Ultimo(int k) { return !PassiAnalisi[std::size_t(k)].IsEsercizio(); }
 
 // The steps of the per-step stress tables: selected and not ultimate;
@@ -835,12 +832,13 @@ bool PassoTensioni(int k) {
   return !(MetodoVerifica.metodo == 2 && p.Sismico && !OpzioniSLE[0].riservato);
 }
 
-// The steps of the per-step tables: selected and ultimate; bending asks the
-// step's checks, shear leaves A2-M2 out under the STR-only switch.
+// The steps of the per-step tables: checked by "Verifica armature" (the
+// records of a step it skips hold no check), then for stresses as above,
+// else selected and ultimate.
 bool PassoVerifica(int k, Verifica q) {
+  if (!IsCombinazioneDaVerificare(k)) return false;
   if (q == Verifica::Tensioni) return PassoTensioni(k);
-  if (!PassoInRelazione(k, FiltroPassi::Stretto) || !Ultimo(k)) return false;
-  return q == Verifica::Flessione ? IsCombinazioneDaVerificare(k) != 0 : !FuoriSoloSTR(k);
+  return PassoInRelazione(k, FiltroPassi::Stretto) && Ultimo(k);
 }
 
 // What a per-step writer of a wall family does: the legend, then per step
@@ -933,12 +931,13 @@ std::vector<FLESSIONE_CRITICA> FlessioniPerPasso(const RelazioneQOR& r, int muro
   return critiche;
 }
 
-// The critical shear section of every ultimate step that has one.
+// The critical shear section of every ultimate step that has one (the
+// finder takes no step that the checks skipped).
 template <class R, class Trova>
 std::vector<R> TagliPerPasso(Trova&& trova) {
   std::vector<R> critiche;
   PerOgniPasso(FiltroPassi::Nessuno, [&](int k) {
-    if (!Ultimo(k) || FuoriSoloSTR(k)) return;
+    if (!Ultimo(k)) return;
     R t;
     trova(k, &t);
     if (t.passo != -1) critiche.push_back(t);
@@ -1894,14 +1893,12 @@ constexpr RigaCondizionata kLegendaTensioniAcciaio[] = {
      {"\\par σ{\\sub id}\\tab tensione ideale espressa in ", PRESS1},
      {"\\par σ{\\sub id}\\tab ideal stress in ", PRESS1}}};
 
-// The ideal stress is judged against the steel limit of step `passo`;
-// `fyk` replaces it with the yield stress of the wall's steel.
-void LimiteIdeale(ValoriRiga& v, int passo, bool fyk = false) {
+// The ideal stress is judged against the steel limit of step `passo`, in
+// every table alike: one section of one step passes or fails once.
+void LimiteIdeale(ValoriRiga& v, int passo) {
   MATERIALI m = Materiali;
   GetMaterialiCombinazione(passo, &m, 0);
   v.limite[SIGMA_ID] = m.sigmaFerro;
-  if (!fyk) return;
-  if (const TIPO_ACCIAIO* a = GetAcciaio(Materiali.acciaio)) v.limite[SIGMA_ID] = a->fyk;
 }
 
 // A record of the ideal-stress finders; `perRiferimento` when its
@@ -1978,11 +1975,9 @@ void RelazioneQOR::StampaLegendaTensioniAcciaio() {
 }
 
 void RelazioneQOR::StampaTensioniMicropali() {
-  // Under the newer editions the per-step rows judge σid by the steel's fyk.
-  const bool fyk = !EdizioneVecchia();
   TabellePassi(*this, Verifica::Tensioni, &RelazioneQOR::StampaLegendaTensioniMicropali,
                &RelazioneQOR::StampaTensioniMuro, kTensioniMicropali.passi,
-               [fyk](ValoriRiga& v) { LimiteIdeale(v, v.passo, fyk); });
+               [](ValoriRiga& v) { LimiteIdeale(v, v.passo); });
 }
 
 void RelazioneQOR::StampaTensioniMicropaliCritiche() {
@@ -2000,7 +1995,6 @@ void RelazioneQOR::StampaTensioniMicropaliInviluppo(int n, const double* livelli
 void RelazioneQOR::StampaTensioniMicropaliInviluppoCritiche() {
   StampaLegendaTensioniMicropali();
   StampaTensioniMuroInviluppoCritiche();
-  // σid is written plainly here.
   TabellaIdealeInviluppoCritica(*this, kTensioniMicropali.inviluppoCritiche, IdealeInviluppo(*this));
 }
 

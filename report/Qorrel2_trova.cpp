@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr std::int32_t kTipoPassoA2M2 = 3;
-
 // One section of a step: its stress resultants and its check; null parts
 // when either record is missing.
 struct Sezione {
@@ -37,16 +35,11 @@ Sezione SezioneDi(int passo, int i) {
   return {GetRecord(RisSollecitazioni, passo, i), GetRecord(RisVerifiche, passo, i)};
 }
 
-// Steps of type A2-M2 are left unchecked when only STR steps are checked.
-bool EsclusoSoloSTR(const PASSO_ANALISI& p) { return p.Tipo == kTipoPassoA2M2 && OpzioniArmature.soloSTR; }
-
 // The steps the per-step bending and shear finders read.
-bool AmmessoUltimo(const PASSO_ANALISI& p) { return !EsclusoSoloSTR(p) && !p.IsEsercizio(); }
+bool AmmessoUltimo(const PASSO_ANALISI& p) { return !p.IsEsercizio(); }
 // The steps the at-depth bending and shear finders read: those not checked
 // by stresses.
-bool AmmessoUltimoAQuota(int k, const PASSO_ANALISI& p, int muro) {
-  return !EsclusoSoloSTR(p) && GetMaterialiCombinazione(k, nullptr, muro) != VERIFICA_TENSIONI;
-}
+bool AmmessoUltimoAQuota(int k, int muro) { return GetMaterialiCombinazione(k, nullptr, muro) != VERIFICA_TENSIONI; }
 
 // The stress finders skip seismic steps under limit states unless the
 // service checks take them.
@@ -55,12 +48,17 @@ bool EsclusoSismico(const PASSO_ANALISI& p) {
 }
 
 // Calls f(passo, step) for every stored step that is selected (see
-// PassoSelezionato), named by `passo` (-1 every one) and accepted by `ammesso`.
+// PassoSelezionato), named by `passo` (-1 every one), checked by "Verifica
+// armature" and accepted by `ammesso`. The checks leave the records of the
+// steps they skip (HYD, UPL, A2-M2 under "solo STR", seismic service steps
+// with their switch off) as they were, zero in a file from the engine: read
+// as results, they would fail every section.
 template <class A, class F>
 void PerPassi(int passo, bool vuotaTutti, A&& ammesso, F&& f) {
   const int n = NumeroPassiRelazione();
   for (int k = 0; k < n; ++k) {
     if (!PassoSelezionato(k, vuotaTutti) || (passo != -1 && k != passo)) continue;
+    if (!IsCombinazioneDaVerificare(k)) continue;
     const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
     if (ammesso(k, p)) f(k, p);
   }
@@ -207,7 +205,7 @@ void RelazioneQOR::TrovaFlessioneAQuota(double y, FLESSIONE_CRITICA* r) const {
   r->fs = kFSNessunaSezione;
   PerPassi(
       -1, false,
-      [](int k, const PASSO_ANALISI& p) { return AmmessoUltimoAQuota(k, p, 0); },
+      [](int k, const PASSO_ANALISI&) { return AmmessoUltimoAQuota(k, 0); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
           if (!(s.v->FsFlessione < r->fs)) return;
@@ -238,7 +236,7 @@ void RelazioneQOR::TrovaTaglioAQuota(double y, TAGLIO_CRITICO* r) const {
   *r = TAGLIO_CRITICO{.passo = 0, .fs = kFSNessunaSezione};
   PerPassi(
       -1, false,
-      [](int k, const PASSO_ANALISI& p) { return AmmessoUltimoAQuota(k, p, 0); },
+      [](int k, const PASSO_ANALISI&) { return AmmessoUltimoAQuota(k, 0); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
           if (!(s.v->FsTaglio < r->fs)) return;
@@ -262,7 +260,7 @@ void RelazioneQOR::TrovaTaglioMuroAQuota(double y, TAGLIO_CRITICO_MURO* r) const
   *r = TAGLIO_CRITICO_MURO{.passo = 0, .fs = kFSNessunaSezione};
   PerPassi(
       -1, false,
-      [](int k, const PASSO_ANALISI& p) { return AmmessoUltimoAQuota(k, p, 1); },
+      [](int k, const PASSO_ANALISI&) { return AmmessoUltimoAQuota(k, 1); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
           if (s.v->FsTaglio < r->fs) PrendiTaglioMuro(r, k, s);
@@ -373,9 +371,10 @@ void RelazioneQOR::TrovaVerificheCritiche(FLESSIONE_CRITICA* flessione, TAGLIO_C
                                           TENSIONI_MASSIME* tensioni, int* nSLU, int* nSLE) const {
   *nSLU = *nSLE = 0;
   flessione->fs = taglio->fs = kFSNessunPasso;
+  flessione->passo = taglio->passo = -1;
   tensioni->sigmaC = tensioni->sigmaFi = tensioni->sigmaFs = tensioni->tauC = {0, 0};
   PerPassi(
-      -1, true, [](int, const PASSO_ANALISI& p) { return !EsclusoSoloSTR(p); },
+      -1, true, [](int, const PASSO_ANALISI&) { return true; },
       [&](int k, const PASSO_ANALISI&) {
         if (GetMaterialiCombinazione(k, nullptr, 0) == VERIFICA_TENSIONI) {
           TENSIONI_MASSIME t;
@@ -391,9 +390,9 @@ void RelazioneQOR::TrovaVerificheCritiche(FLESSIONE_CRITICA* flessione, TAGLIO_C
           sostituisci(tensioni->tauC, t.tauC, std::abs(t.tauC.valore) > std::abs(tensioni->tauC.valore));
           return;
         }
+        // A step with no section found keeps its finder's start values.
         FLESSIONE_CRITICA f;
-        TrovaFlessioneCritica(0, k, &f);
-        if (f.fs < flessione->fs) {
+        if (TrovaFlessioneCritica(0, k, &f) && f.fs < flessione->fs) {
           const double a2 = flessione->areaFaccia2;
           const double a1 = flessione->areaFaccia1;
           *flessione = f;
@@ -403,7 +402,7 @@ void RelazioneQOR::TrovaVerificheCritiche(FLESSIONE_CRITICA* flessione, TAGLIO_C
         }
         TAGLIO_CRITICO t;
         TrovaTaglioCritico(k, &t);
-        if (t.fs < taglio->fs) {
+        if (t.passo != -1 && t.fs < taglio->fs) {
           const double cot = taglio->cotTheta;
           *taglio = t;
           taglio->cotTheta = cot;

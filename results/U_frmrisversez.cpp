@@ -63,6 +63,10 @@ bool TensioneNascosta(int c) {
 
 bool CementoArmato() { return Tipologia.IsCementoArmato() != 0; }
 
+// The first column of each tab (by TVerificheSezioni::Scheda) that the checks
+// fill; those before it hold the section's level and stress resultants.
+constexpr int kPrimaColonnaVerifica[4] = {5, 4, 4, 6};
+
 }  // namespace
 
 TfrmRisVerSez::TfrmRisVerSez(QWidget* owner, std::int32_t passo, std::int32_t inviluppo, DisegnaArmature* armature)
@@ -185,6 +189,11 @@ void TfrmRisVerSez::Cella(int scheda, int c, int r, QVariant& v) {
     v = ::Cella(s ? &s->Y : nullptr, LUNG1, 2);
     return;
   }
+  // "Verifica armature" skips the step: its records hold no check.
+  if (Passo >= 0 && !IsCombinazioneDaVerificare(Passo) && c >= kPrimaColonnaVerifica[scheda]) {
+    v = ::Cella(kNonApplicabile);
+    return;
+  }
   switch (scheda) {
     case kFlessione: Flessione(c, riga, v); return;
     case kTaglio: Taglio(c, riga, v); return;
@@ -206,7 +215,7 @@ void TfrmRisVerSez::Flessione(int c, const RigaVerifica& riga, QVariant& v) {
     case 5: v = CellaVerifica(riga.verifica, &V::Nu, FORZA1, 0); return;
     case 6: v = CellaVerifica(riga.verifica, &V::Mu, MOMENTO, 0); return;
     default:
-      if (Passo >= 0 && (!IsCombinazioneDaVerificare(Passo) || PassoEsercizio())) {
+      if (PassoEsercizio()) {
         v = ::Cella(kNonApplicabile);
         return;
       }

@@ -218,7 +218,7 @@ void TfrmSintesiRisultati::AggiornaVerifiche() {
   int nSLU = 0, nSLE = 0;
   const RelazioneQOR relazione;
   relazione.TrovaVerificheCritiche(&f, &t, &s, &nSLU, &nSLE);
-  if (nSLU > 0) {
+  if (f.passo >= 0) {
     Scrivi(38, ConEtichetta(f.y, LUNG1, 2));
     Scrivi(40, ConEtichetta(f.mu, MOMENTO, 0));
     Scrivi(42, ConEtichetta(f.nu, FORZA1, 0));

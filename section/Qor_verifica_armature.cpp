@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "foundation/U_errori.h"
@@ -930,6 +931,14 @@ double Quoziente(double a, double b) {
 
 // ---------------------------------------------------------------- the driver
 
+namespace {
+
+std::function<void()> DopoVerifiche;
+
+}  // namespace
+
+void SetDopoVerifiche(std::function<void()> dopo) { DopoVerifiche = std::move(dopo); }
+
 void RunVerifiche() {
   if (!Lavoro.risultatiArmature) return;
   RemoveArmatureErrors();
@@ -953,4 +962,5 @@ void RunVerifiche() {
       break;
   }
   if (NumeroPassiMemorizzati() > 1) CalcolaInviluppoVerifiche();
+  if (DopoVerifiche) DopoVerifiche();
 }

@@ -16,6 +16,7 @@
 // resultants are per metre of wall and are scaled to one element here.
 
 #include <cstdint>
+#include <functional>
 
 #include "model/Materiali.h"
 #include "model/RisultatiPassi.h"
@@ -179,7 +180,13 @@ class VerificaArmature {
 // holds reinforcement results: first the previous section-check errors go
 // (the capping beams' stay), then the family's check, then the envelope rows
 // are rebuilt when there are several steps. Wall types past 5 check nothing.
+// The hook of SetDopoVerifiche runs at the end of each run that found
+// reinforcement results.
 void RunVerifiche();
+
+// What shows the checks' records and must follow each run (the crack-width
+// window, in a folder above this one). None: nothing runs.
+void SetDopoVerifiche(std::function<void()> dopo);
 
 // a / b for a stress from an action a on a section property b (area,
 // section modulus): a property that is not positive carries nothing, so the

@@ -266,6 +266,7 @@ class FileRisultati : public ::testing::Test {
     SvuotaRisultati();
     OpzLetturaArmature = 1;
     SetControlloCordoli(nullptr);
+    SetVerificheDopoLettura(nullptr);
   }
 
   bool Leggi(const Bytes& b, std::int32_t versione = kVersioneCorrente) {
@@ -476,6 +477,49 @@ TEST_F(FileRisultati, ServiceStepsWithoutCrackRecordsReadBackWithZeroedOnes) {
       EXPECT_EQ(RisDettaglioFessurazione[k], std::vector<DATI_FESSURAZIONE>(3));
     }
     EXPECT_GT(Scrivi().size(), scritti.size());
+  }
+}
+
+// The section checks run once after a read that had to make check records,
+// on arrays already sized; a file that holds every record, a project without
+// service checks and a read that skips the reinforcement never run them.
+TEST_F(FileRisultati, ChecksRunOnceWhenTheReaderMadeCheckRecords) {
+  struct Caso {
+    const char* nome;
+    std::int32_t normativa;
+    std::int32_t tipo;  // of every step
+    bool fessureNelFile;
+    std::int32_t letturaArmature;
+    int verifiche;
+  };
+  const Caso casi[] = {
+      {"service steps without crack records", NORMATIVA_NTC2018, COMBINAZIONE_SLEQ, false, 1, 1},
+      {"service steps with their crack records", NORMATIVA_NTC2018, COMBINAZIONE_SLEQ, true, 1, 0},
+      {"ultimate steps only", NORMATIVA_NTC2018, COMBINAZIONE_SLU_STR, false, 1, 0},
+      {"allowable stresses", NORMATIVA_DM88_TA, COMBINAZIONE_TAMM, false, 1, 0},
+      {"reinforcement not read", NORMATIVA_NTC2018, COMBINAZIONE_SLEQ, false, 0, 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    NormativaTemporanea normativa(c.normativa);
+    for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = c.tipo;
+    if (!c.fessureNelFile) {
+      RisDettaglioFessurazione.clear();
+      RisFessurazione.clear();
+    }
+    Deriva();
+    const Bytes scritti = Scrivi();
+    OpzLetturaArmature = c.letturaArmature;
+    int verifiche = 0;
+    SetVerificheDopoLettura([&] {
+      ++verifiche;
+      ASSERT_EQ(RisFessurazione.size(), 3u);
+      EXPECT_EQ(RisFessurazione[2].size(), std::size_t(PassiAnalisi[2].NumeroNodi));
+    });
+    ASSERT_TRUE(Leggi(scritti));
+    EXPECT_EQ(verifiche, c.verifiche);
+    OpzLetturaArmature = 1;
   }
 }
 

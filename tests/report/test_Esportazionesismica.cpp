@@ -15,6 +15,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Inviluppi.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
@@ -336,6 +337,16 @@ void SforziAlPiede(const std::array<double, 4>& sforzi) {
   }
 }
 
+// The four steps' axial force of every strut row (kg, negative in
+// compression), each row taking part in every step; buckling load -150000.
+void SforziPuntoni(const std::array<double, 4>& sforzi) {
+  for (cFilePuntoni& f : FilePuntoni)
+    for (std::size_t k = 0; k < 4; ++k) {
+      f.Sforzo[k] = sforzi[k];
+      f.IndiciPasso[k] = 1;
+    }
+}
+
 struct CasoFattore {
   const char* nome;
   void (*prepara)();
@@ -389,7 +400,27 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFattore{"PiedeTeso", [] { SforziAlPiede({-2000, 4000, 1000, 1000}); }, FSCaricoLimiteVerticale, 6.25,
                     "verticale della parete\t6.25\n"},
         CasoFattore{"PiedeSempreTeso", [] { SforziAlPiede({-2000, -4000, -1000, -1000}); }, FSCaricoLimiteVerticale,
-                    std::nullopt, "verticale della parete\tN.D.\n"}),
+                    std::nullopt, "verticale della parete\tN.D.\n"},
+        // 50000 / (2500 × 2): the service phase's 4000 is no ultimate step.
+        CasoFattore{"FaseDiEsercizio",
+                    [] {
+                      SforziAlPiede({1000, 4000, 2500, 1000});
+                      PassiAnalisi[1].Tipo = COMBINAZIONE_ESE;
+                    },
+                    FSCaricoLimiteVerticale, 10.0, "verticale della parete\t10.00\n"},
+        // An allowable-stress step is the only kind its code has: 50000 / (4000 × 2).
+        CasoFattore{"PassoTensioniAmmissibili",
+                    [] {
+                      SforziAlPiede({1000, 4000, 2500, 1000});
+                      PassiAnalisi[1].Tipo = COMBINAZIONE_TAMM;
+                    },
+                    FSCaricoLimiteVerticale, 6.25, "verticale della parete\t6.25\n"},
+        // 150000 / 60000; the strut pulled by 90000 in step 1 (150000 / 90000
+        // = 1.67 taken on the force's size) is left out.
+        CasoFattore{"PuntoneTeso", [] { SforziPuntoni({-30000, 90000, -60000, -45000}); }, FSCollassoPuntoni, 2.5,
+                    "collasso delle strutture di contrasto\t2.50\n"},
+        CasoFattore{"PuntoniSempreTesi", [] { SforziPuntoni({30000, 20000, 60000, 45000}); }, FSCollassoPuntoni,
+                    std::nullopt, "collasso delle strutture di contrasto\tN.D.\n"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // No factor with a candidate: the capacity and its level are not defined,
@@ -446,7 +477,137 @@ TEST(Sicurezza, WithoutAnchorsOrStrutsPullOutIsNotDefinedAndTheirCollapseLinesGo
   EXPECT_TRUE(NonContiene(t, "collasso delle strutture di contrasto"));
 }
 
+struct CasoEsercizio {
+  const char* nome;
+  void (*prepara)();
+  std::string risposte;  // rare, frequent, quasi-permanent
+  OpzioniProva opzioni = {};
+};
+
+void PrintTo(const CasoEsercizio& c, std::ostream* os) { *os << c.nome; }
+
+class StatiEsercizio : public ::testing::TestWithParam<CasoEsercizio> {};
+
+// The service limit states considered are those of the stored steps: a
+// phase service step as the kind the analysis options check it as.
+TEST_P(StatiEsercizio, AnsweredFromTheStoredSteps) {
+  const CasoEsercizio& c = GetParam();
+  ParatiaProva progetto(c.opzioni);
+  c.prepara();
+  const std::string t = Sezione(&RelazioneQOR::StampaLivelliSicurezza);
+  EXPECT_TRUE(Contiene(t, c.risposte)) << c.nome << "\n" << t;
+}
+
+// The phase fixture's combinations are both A1-M1.
+void FasiDiEsercizio(std::int32_t limiti) {
+  OpzioniAnalisi.limitiSLE = limiti;
+  PassiAnalisi[2].Tipo = PassiAnalisi[3].Tipo = COMBINAZIONE_ESE;
+}
+
+std::string Risposte(const char* rari, const char* frequenti, const char* quasiPermanenti) {
+  return std::string("Stati limite di esercizio rari?\t") + rari +
+         "\n\t\t\t Stati limite di esercizio frequenti?\t" + frequenti +
+         "\n\t\t\t Stati limite di esercizio quasi permanenti?\t" + quasiPermanenti + "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, StatiEsercizio,
+    ::testing::Values(
+        CasoEsercizio{"FasiRare", [] { FasiDiEsercizio(SLE_RARA); }, Risposte("SI", "NO", "NO")},
+        CasoEsercizio{"FasiFrequenti", [] { FasiDiEsercizio(SLE_FREQUENTE); }, Risposte("NO", "SI", "NO")},
+        CasoEsercizio{"FasiQuasiPermanenti", [] { FasiDiEsercizio(SLE_QUASI_PERMANENTE); },
+                      Risposte("NO", "NO", "SI")},
+        // Service phases checked against the allowable stresses are none of the three.
+        CasoEsercizio{"FasiTensioniDM96", [] { FasiDiEsercizio(SLE_TENSIONI_DM96); },
+                      Risposte("NO", "NO", "NO")},
+        CasoEsercizio{"PassiDiTipoProprio",
+                      [] {
+                        PassiAnalisi[1].Tipo = COMBINAZIONE_SLER;
+                        PassiAnalisi[2].Tipo = COMBINAZIONE_SLEQ;
+                      },
+                      Risposte("SI", "NO", "SI")},
+        // Two combinations with their steps; a third, rare, the analysis
+        // stored no step for was not analysed.
+        CasoEsercizio{"CombinazioneSenzaPasso",
+                      [] {
+                        Combinazioni[1].tipo = PassiAnalisi[1].Tipo = COMBINAZIONE_SLEF;
+                        Combinazioni.push_back(Combinazioni[0]);
+                        Combinazioni.back().tipo = COMBINAZIONE_SLER;
+                        Lavoro.nCombinazioni = 3;
+                      },
+                      Risposte("NO", "SI", "NO"), OpzioniProva{.combinazioni = true}},
+        // Nothing analysed: what the calculation combinations ask for.
+        CasoEsercizio{"SenzaRisultati", [] { Combinazioni[1].tipo = COMBINAZIONE_SLEQ; },
+                      Risposte("NO", "NO", "SI"), OpzioniProva{.risultati = false}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 // ---- structural analysis ----
+
+// The phase fixture's four steps (the last seismic) with thrusts of 10000,
+// 20000, 15000 and 30000 kg/m and the given horizontal displacements (cm),
+// an empty list for a step that stores none.
+void PassiAnalisiProva(const std::array<std::vector<double>, 4>& spostamenti) {
+  const std::array<double, 4> spinte = {10000, 20000, 15000, 30000};
+  for (std::size_t k = 0; k < 4; ++k) {
+    PassiAnalisi[k].Spinta = spinte[k];
+    RisSpostamenti[k].clear();
+    for (double u : spostamenti[k]) RisSpostamenti[k].push_back({u, 0, 0});
+  }
+  CalcolaEstremiPassi();
+}
+
+struct CasoAnalisi {
+  const char* nome;
+  void (*prepara)();
+  std::string statici;  // thrust, displacement
+  std::string sismici;
+};
+
+void PrintTo(const CasoAnalisi& c, std::ostream* os) { *os << c.nome; }
+
+class EffettiAnalisi : public ::testing::TestWithParam<CasoAnalisi> {};
+
+std::string Effetti(const char* tipo, const char* spinta, const char* spostamento) {
+  return std::string("comprensiva degli effetti idraulici, se presenti [kN/m]\t") + spinta +
+         "\n\t\t\tSpostamento massimo di calcolo in condizioni " + tipo + " [mm]\t" + spostamento + "\n";
+}
+
+// The largest thrust (kg/m times 0.00980665) and displacement (cm times 10)
+// of the static and of the seismic steps; a step storing no displacement is
+// none, and with none the line is not defined.
+TEST_P(EffettiAnalisi, LargestOfTheStepsThatStoreOne) {
+  const CasoAnalisi& c = GetParam();
+  ParatiaProva progetto;
+  c.prepara();
+  const std::string t = Sezione(&RelazioneQOR::StampaAnalisiStrutturale);
+  EXPECT_TRUE(Contiene(t, c.statici)) << c.nome << "\n" << t;
+  EXPECT_TRUE(Contiene(t, c.sismici)) << c.nome << "\n" << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, EffettiAnalisi,
+    ::testing::Values(
+        // 20000 kg/m = 196.13 kN/m; 30000 = 294.20.
+        CasoAnalisi{"PassiStaticiSenzaSpostamenti", [] { PassiAnalisiProva({{{}, {}, {}, {0.1, 0.5, -0.2}}}); },
+                    Effetti("statiche", "196.13", "N.D."), Effetti("sismiche", "294.20", "5.00")},
+        // The largest of -0.2 and -0.35 cm, beside a step that stores none.
+        CasoAnalisi{"UnPassoSenzaSpostamenti",
+                    [] { PassiAnalisiProva({{{}, {-0.4, -0.2}, {-0.35}, {0.3}}}); },
+                    Effetti("statiche", "196.13", "-2.00"), Effetti("sismiche", "294.20", "3.00")},
+        // The last step in the static phase 2: no seismic step at all.
+        CasoAnalisi{"NessunPassoSismico",
+                    [] {
+                      PassiAnalisiProva({{{0.1}, {0.2}, {0.3}, {0.25}}});
+                      PassiAnalisi[3].Fase = 2;
+                    },
+                    Effetti("statiche", "294.20", "3.00"), Effetti("sismiche", "N.D.", "N.D.")}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(AnalisiStrutturale, ALimitDisplacementNeverEnteredIsNotDefined) {
+  ParatiaProva progetto;
+  OpzioniSisma[1].Us = 0;
+  EXPECT_TRUE(Contiene(Sezione(&RelazioneQOR::StampaAnalisiStrutturale), "sistemi di vincolo [mm]\tN.D.\n"));
+}
 
 TEST(AnalisiStrutturale, UsInMillimetresAndADesignProjectFilesNoDisplacement) {
   ParatiaProva progetto;

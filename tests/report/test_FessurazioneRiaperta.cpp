@@ -1,7 +1,8 @@
 // A project opened from its file, as the analysis engine delivers it: service
-// steps and no crack records. "Verifica armature" must check its crack widths
-// as on the project in memory, the report must print them, and the file saved
-// after the checks must give them back as they were.
+// steps and no crack records. Opened with the program's checks installed, it
+// reads as checked; in any case "Verifica armature" must check its crack
+// widths as on the project in memory, the report must print them, and the
+// file saved after the checks must give them back as they were.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Zu_files.h"
+#include "model/Zu_filesrisultati.h"
 #include "report/Qorrel2.h"
 #include "section/Qor_verifica_armature.h"
 #include "tests/fixture/CartelleDiProva.h"
@@ -115,6 +117,63 @@ TEST(FessurazioneRiaperta, ChecksAProjectOpenedWithoutCrackRecords) {
   Apri(cartella);
   EXPECT_EQ(Aperture(), memoria.wk);
   EXPECT_EQ(RisVerifiche[2], sezioni);
+  EXPECT_EQ(PassiFessurati(), memoria.passi);
+}
+
+// The report's critical crack table of every step, as its body rows.
+std::vector<std::vector<std::string>> TabellaCritiche(std::string* rtf = nullptr) {
+  Relazione.Combinazioni.Clear();
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
+  const std::string scritto = Scritto([](RelazioneQOR& r) { r.StampaFessurazioneCritiche(); }, false);
+  if (rtf) *rtf = scritto;
+  return Corpo(scritto);
+}
+
+// The checks the program installs to run after a read that made check
+// records, for the life of the object.
+class VerificheAllaLettura {
+ public:
+  VerificheAllaLettura() { SetVerificheDopoLettura(RunVerifiche); }
+  ~VerificheAllaLettura() { SetVerificheDopoLettura(nullptr); }
+  VerificheAllaLettura(const VerificheAllaLettura&) = delete;
+  VerificheAllaLettura& operator=(const VerificheAllaLettura&) = delete;
+};
+
+// Opened before any "Verifica armature", the project delivered without crack
+// records reads as checked: the widths of the project in memory (0.335 and
+// 0.447 mm in the excavated steps, over the 0.3 mm limit) with their errors,
+// the project unmodified, and a save stores the widths, never zeros.
+TEST(FessurazioneRiaperta, AProjectOpenedWithoutCrackRecordsIsCheckedOnOpening) {
+  CartellaProgetto cartella;
+  ParatiaProva progetto;
+  for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_SLEQ;
+  ASSERT_TRUE(RisFessurazione.empty());
+  ASSERT_EQ(ProjectSave(), 1);
+  AllocRisultatiVerifiche();
+  const Esito memoria = Verifica();
+  const std::vector<std::vector<std::string>> attese = TabellaCritiche();
+  ASSERT_EQ(attese.size(), 4u);
+  ASSERT_EQ(attese[2].back(), "0.335");
+  ASSERT_EQ(attese[3].back(), "0.447");
+
+  {
+    VerificheAllaLettura verifiche;
+    Apri(cartella);
+  }
+  EXPECT_EQ(LavoroModificato, 0);
+  EXPECT_EQ(PassiFessurati(), memoria.passi);
+  EXPECT_EQ(Aperture(), memoria.wk);
+  std::string rtf;
+  const std::vector<std::vector<std::string>> righe = TabellaCritiche(&rtf);
+  EXPECT_EQ(righe, attese);
+  EXPECT_TRUE(HaCelleNonSoddisfatte(rtf));
+  // Zeroed records would put every critical section at the wall's top.
+  for (const std::vector<std::string>& riga : righe) EXPECT_EQ(riga[2], "3.25");
+
+  // Saved at once and read back as it is stored, the widths come back.
+  ASSERT_EQ(ProjectSave(), 1);
+  Apri(cartella);
+  EXPECT_EQ(Aperture(), memoria.wk);
   EXPECT_EQ(PassiFessurati(), memoria.passi);
 }
 

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "model/Armatura.h"
+#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Estremi.h"
+#include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
@@ -92,6 +94,91 @@ TEST_F(Trova, OnlySTRChecksLeaveA2M2StepsOut) {
   OpzioniArmature.soloSTR = 0;
   EXPECT_EQ(r.TrovaFlessioneCritica(0, -1, &f), 1);
   EXPECT_EQ(f.fs, 0.5);
+}
+
+// ---- Steps the checks skip
+
+// "Verifica armature" skips every step for which IsCombinazioneDaVerificare
+// is 0 and leaves its records as they were, zero from the engine: read as
+// results, step 1 would fail every section at FS 0.
+struct CasoNonVerificato {
+  const char* nome;
+  std::int32_t tipo;  // of step 1 and of its combination
+  bool combinazioni;  // analysis by combinations
+  std::int32_t soloSTR;
+};
+
+class NonVerificati : public Trova, public ::testing::WithParamInterface<CasoNonVerificato> {};
+
+TEST_P(NonVerificati, AStepTheChecksSkipIsNoFindersCandidate) {
+  const CasoNonVerificato& c = GetParam();
+  Passi({1, c.tipo});
+  if (c.combinazioni) {
+    OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;
+    Combinazioni[0].tipo = COMBINAZIONE_SLU_STR;
+    Combinazioni[1].tipo = c.tipo;
+  }
+  OpzioniArmature.soloSTR = c.soloSTR;
+  ASSERT_EQ(IsCombinazioneDaVerificare(0), 1);
+  ASSERT_EQ(IsCombinazioneDaVerificare(1), 0);
+  for (VERIFICA_SEZIONE& v : RisVerifiche[1]) v = VERIFICA_SEZIONE{};
+  Seleziona({1, 1});
+  FLESSIONE_CRITICA f;
+  EXPECT_EQ(r.TrovaFlessioneCritica(0, 1, &f), 0);
+  r.TrovaFlessioneCritica(0, -1, &f);
+  EXPECT_EQ(f.passo, 0);
+  EXPECT_EQ(f.fs, 50.0);
+  TAGLIO_CRITICO t;
+  r.TrovaTaglioCritico(1, &t);
+  EXPECT_EQ(t.passo, -1);
+  r.TrovaTaglioCritico(-1, &t);
+  EXPECT_EQ(t.passo, 0);
+  EXPECT_EQ(t.fs, 50.0);
+  // The envelope's levels.
+  r.TrovaFlessioneAQuota(2.0, &f);
+  EXPECT_EQ(f.passo, 0);
+  EXPECT_EQ(f.fs, 50.0);
+  r.TrovaTaglioAQuota(2.0, &t);
+  EXPECT_EQ(t.passo, 0);
+  EXPECT_EQ(t.fs, 50.0);
+  TENSIONI_MASSIME s;
+  EXPECT_EQ(r.TrovaTensioniMassime(0, 1, &s), 0);
+  // The results summary's collection.
+  int nSLU = 0;
+  int nSLE = 0;
+  r.TrovaVerificheCritiche(&f, &t, &s, &nSLU, &nSLE);
+  EXPECT_EQ(f.passo, 0);
+  EXPECT_EQ(f.fs, 50.0);
+  EXPECT_EQ(t.fs, 50.0);
+  EXPECT_EQ(nSLU, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, NonVerificati,
+                         ::testing::Values(CasoNonVerificato{"HYD", COMBINAZIONE_HYD, true, 0},
+                                           CasoNonVerificato{"UPL", COMBINAZIONE_UPL, true, 0},
+                                           CasoNonVerificato{"A2M2SoloSTR", COMBINAZIONE_A2M2, false, 1}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A step whose records hold no section gives the summary no factor: its
+// finder's start value (FS 100000) is no result.
+TEST_F(Trova, TheSummaryCountsOnlyStepsWhereASectionWasFound) {
+  Passi({1, 1});
+  RisVerifiche[0].clear();
+  V(1, 2).FsFlessione = 3.0;
+  FLESSIONE_CRITICA f;
+  TAGLIO_CRITICO t;
+  TENSIONI_MASSIME s;
+  int nSLU = 0;
+  int nSLE = 0;
+  r.TrovaVerificheCritiche(&f, &t, &s, &nSLU, &nSLE);
+  EXPECT_EQ(f.passo, 1);
+  EXPECT_EQ(f.fs, 3.0);
+  EXPECT_EQ(nSLU, 2) << "step 2's bending and shear";
+  RisVerifiche[1].clear();
+  r.TrovaVerificheCritiche(&f, &t, &s, &nSLU, &nSLE);
+  EXPECT_EQ(nSLU, 0);
+  EXPECT_EQ(f.passo, -1);
+  EXPECT_EQ(t.passo, -1);
 }
 
 struct CasoSelezione {

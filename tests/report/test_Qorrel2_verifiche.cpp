@@ -31,6 +31,7 @@
 #include "report/Qorrel2_tabelle_verifiche.h"
 #include "report/Qorrel2_verifiche.h"
 #include "section/Analisisezionestatolimite.h"
+#include "section/Qor_verifica_armature.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/RisultatiDiProva.h"
 #include "tests/report/CapitoliTestUtil.h"
@@ -663,33 +664,45 @@ TEST_F(Verifiche, StressSectionOfThePerStepViewLeavesTheTotalUtilisationDiagram)
   }
 }
 
-TEST_F(Verifiche, MicropileShearMarkAndIdealStressJudgedByFykPerStepOnly) {
+// σid is judged against the step's steel limit in every micropile table, as
+// the steel ones do: on a rare step of B450C that limit is 0.8 × 4588.65 =
+// 3670.92 kg/cm², which 4000 exceeds while it stays below fyk (4588.65).
+TEST_F(Verifiche, MicropileShearMarkAndIdealStressJudgedByTheStepsLimitInEveryTable) {
   Passi({6});
   Tipologia.tipo = PARATIA_MICROPALI;
-  const TIPO_ACCIAIO* acciaio = GetAcciaio(Materiali.acciaio);
-  ASSERT_NE(acciaio, nullptr);
-  const double limite = Limiti(0).second;
-  ASSERT_LT(limite, acciaio->fyk);
+  ASSERT_NEAR(Limiti(0).second, 3670.92, 0.005);
   V(0, 1).Utilizzo = 1.0;
   V(0, 2).Utilizzo = 1.01;
   V(0, 2).Tau = 5;
-  V(0, 3).SigmaC = (limite + acciaio->fyk) / 2;  // above the step's limit, below fyk
+  V(0, 3).SigmaC = 4000;
+  const std::string marcato =
+      "{" + risultati_prova::PrefissoNonSoddisfatte() + " " + Codificato(FormatInUnit(4000, PRESS1, 2)) + "}";
   const std::string passi = Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropali(); }, false);
   const auto righe = Corpo(passi);
   ASSERT_EQ(righe.size(), std::size_t(kNodi));
   EXPECT_EQ(righe[1][3], FormatInUnit(0, PRESS1, 2) + " ");
   EXPECT_EQ(righe[2][3], FormatInUnit(5, PRESS1, 2) + " N.V.");
-  EXPECT_FALSE(HaCelleNonSoddisfatte(passi));
+  EXPECT_EQ(Conta(passi, risultati_prova::PrefissoNonSoddisfatte()), 1);
+  EXPECT_TRUE(Contiene(passi, marcato)) << "per step";
   const std::string critiche = Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropaliCritiche(); }, false);
   ASSERT_EQ(Corpo(critiche).size(), 1u);
   EXPECT_EQ(Corpo(critiche)[0][4], "3.00");
-  EXPECT_TRUE(HaCelleNonSoddisfatte(critiche));
-  // The envelope-critical micropile row is never marked; the steel one is.
+  EXPECT_TRUE(Contiene(critiche, marcato)) << "critical per step";
+  const double livelli[] = {3.0};
+  const std::string inviluppo =
+      Scritto([&](RelazioneQOR& q) { q.StampaTensioniMicropaliInviluppo(1, livelli); }, false);
+  EXPECT_TRUE(Contiene(inviluppo, marcato)) << "envelope";
   const std::string micropali = Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropaliInviluppoCritiche(); }, false);
   ASSERT_EQ(Corpo(micropali).size(), 1u);
   EXPECT_EQ(Corpo(micropali)[0][3], "1");
-  EXPECT_FALSE(HaCelleNonSoddisfatte(micropali));
+  EXPECT_TRUE(Contiene(micropali, marcato)) << "envelope critical";
+  // Within the step's limit no table marks it.
+  V(0, 3).SigmaC = 3600;
+  for (const std::string& rtf : {Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropali(); }, false),
+                                 Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropaliInviluppoCritiche(); }, false)})
+    EXPECT_FALSE(HaCelleNonSoddisfatte(rtf));
   Tipologia.tipo = PARATIA_ACCIAIO;
+  V(0, 3).SigmaC = 4000;
   EXPECT_TRUE(
       HaCelleNonSoddisfatte(Scritto([](RelazioneQOR& q) { q.StampaTensioniAcciaioInviluppoCritiche(); }, false)));
 }
@@ -731,6 +744,44 @@ TEST_F(Verifiche, StemStressTablesUnderThePileTablesWithTheStemsLimits) {
   EXPECT_EQ(righe[1][3], "7.50");
   EXPECT_TRUE(HaCelleNonSoddisfatte(rtf));
   EXPECT_TRUE(Contiene(Piano(rtf), "Asw\tarea armatura sagomati"));
+}
+
+// ---- Steps the checks skip
+
+// The tests' wall by combinations with the second made HYD, checked the
+// program's way: "Verifica armature" skips that step and its records stay
+// zero. No table takes it, as the per-step bending tables never did; the
+// checked step keeps what the checks gave it (FS 2.282 bending, 3.263 shear).
+TEST(PassoNonVerificato, NoTableTakesAStepTheChecksSkip) {
+  ParatiaProva progetto{OpzioniProva{.combinazioni = true, .idraulica = true}};
+  RunVerifiche();
+  Relazione.Combinazioni.Clear();
+  Relazione.Combinazioni.Add(1);
+  Relazione.Combinazioni.Add(1);
+  Relazione.DisVerifiche = 0;
+  Relazione.RisultatiCordoli = 0;
+  Relazione.VerificheCombinazioni = Relazione.VerificheInviluppo = true;
+  Relazione.ValoriNodali = Relazione.ValoriMaxMin = true;
+  const std::string capitolo = Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, false);
+  EXPECT_TRUE(NonContiene(Piano(capitolo), "Combinazione n° 2"));
+  EXPECT_FALSE(HaCelleNonSoddisfatte(capitolo));
+  const int nodi = PassiAnalisi[0].NumeroNodi;
+  EXPECT_EQ(Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioPali(); }, false)).size(), std::size_t(nodi));
+  const auto flessione = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFlessionePaliCritiche(); }, false));
+  ASSERT_EQ(flessione.size(), 1u);
+  EXPECT_EQ(flessione[0][7], "2.282");
+  const auto taglio = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioPaliCritiche(); }, false));
+  ASSERT_EQ(taglio.size(), 1u);
+  EXPECT_EQ(taglio[0][6], "3.263");
+  // Every envelope level takes the checked step.
+  const ListaQuote livelli = QuoteInviluppo(0);
+  ASSERT_GT(livelli.Conta(), 40);
+  for (const auto& righe :
+       {Corpo(Scritto([&](RelazioneQOR& q) { q.StampaFlessionePaliInviluppo(livelli.Conta(), livelli.Dati()); }, false)),
+        Corpo(Scritto([&](RelazioneQOR& q) { q.StampaTaglioPaliInviluppo(livelli.Conta(), livelli.Dati()); }, false))}) {
+    ASSERT_EQ(righe.size(), std::size_t(livelli.Conta()));
+    for (const Celle& riga : righe) EXPECT_EQ(riga[1].substr(0, 4), "1 - ") << riga[0];
+  }
 }
 
 // ---- Crack widths

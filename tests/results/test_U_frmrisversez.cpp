@@ -15,6 +15,7 @@
 #include "drawing/DisegnaArmature.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Armatura.h"
+#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/Risultati.h"
@@ -99,6 +100,41 @@ TEST_F(VerificheSezioni, ServiceStepMarksUltimateColumnsAndOpensTheStresses) {
   EXPECT_NE(Testo(f->griglie[1], 3, 3), kNonApplicabile) << "the shear itself is shown";
   EXPECT_FALSE(f->btInv->isChecked());
   EXPECT_EQ(f->Panel2->text().toStdString(), "Fase 2 / 4 * " + PassiAnalisi[1].GetTipoSigla());
+}
+
+// A step that "Verifica armature" skips holds no check: every check column of
+// every tab reads "---", as the bending factor did; the stress resultants
+// stay, and a checked step keeps its values.
+TEST_F(VerificheSezioni, AStepTheChecksSkipShowsDashesInEveryCheckColumn) {
+  struct Caso {
+    const char* nome;
+    Variante variante;
+    std::int32_t tipo;  // of step 2, -1 as built
+    std::int32_t soloSTR;
+  };
+  const Caso casi[] = {
+      {"HYD combination", {.progetto = {.combinazioni = true, .idraulica = true}}, -1, 0},
+      {"A2-M2 phase under solo STR", {}, COMBINAZIONE_A2M2, 1},
+  };
+  // The first check column and the last column of each tab.
+  const int colonne[4][2] = {{5, 7}, {4, 8}, {4, 7}, {6, 10}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Costruisci(c.variante);
+    if (c.tipo >= 0) PassiAnalisi[1].Tipo = c.tipo;
+    OpzioniArmature.soloSTR = c.soloSTR;
+    TfrmRisVerSez* f = Apri(1);
+    for (int s = 0; s < 4; ++s)
+      for (int col = colonne[s][0]; col <= colonne[s][1]; ++col)
+        EXPECT_EQ(Testo(f->griglie[std::size_t(s)], col, 3), kNonApplicabile) << s << " " << col;
+    EXPECT_NE(Testo(f->griglie[TVerificheSezioni::kTaglio], 3, 3), kNonApplicabile) << "the shear itself";
+    EXPECT_NE(Testo(f->griglie[TVerificheSezioni::kFlessione], 4, 3), kNonApplicabile) << "the moment itself";
+    f->SetPasso(0, kNessunInviluppo);
+    EXPECT_NE(Testo(f->griglie[TVerificheSezioni::kTaglio], 7, 3), kNonApplicabile);
+    EXPECT_NE(Testo(f->griglie[TVerificheSezioni::kFlessione], 6, 3), kNonApplicabile);
+    f->close();
+    DeliverDeletes();
+  }
 }
 
 TEST_F(VerificheSezioni, HiddenColumnsAndHeadersByWallTypeAndEdition) {

@@ -1,7 +1,8 @@
 // The results summary: the thrust tab's step (the first of equal ones, the
 // same words for phases), the displacement extremes and their steps (none
 // for a design analysis), the service rows by wall type and code edition,
-// English captions with Italian step texts, and the structural tab opened.
+// the bending factor only from checked steps with a section, English
+// captions with Italian step texts, and the structural tab opened.
 
 #include "results/U_frmsintesirisultati.h"
 
@@ -19,6 +20,7 @@
 #include "model/Tipologia.h"
 #include "model/Verificasezione.h"
 #include "results/RisultatiComuni.h"
+#include "section/Qor_verifica_armature.h"
 #include "tests/results/ProvaRisultati.h"
 
 namespace test_frmsintesirisultati {
@@ -170,6 +172,27 @@ TEST_F(Sintesi, ServiceRowsByWallTypeAndEdition) {
   Lavoro.risultatiArmature = 0;
   TfrmSintesiRisultati* f = Apri();
   for (int n : {38, 44, 49, 57}) EXPECT_EQ(Testo(f, n), kNonApplicabile) << "no reinforcement results";
+}
+
+// The second combination made HYD: "Verifica armature" skips its step, whose
+// records stay zero. The summary gives the checked step's factor at its
+// level, never FS 0.00 at y 0.00 from the skipped one.
+TEST_F(Sintesi, AStepTheChecksSkipGivesNoFactor) {
+  Costruisci({.progetto = {.combinazioni = true, .idraulica = true}});
+  RunVerifiche();
+  TfrmSintesiRisultati* f = Apri();
+  EXPECT_EQ(Testo(f, 44), Numero(2.282, UDIM, 2));
+  EXPECT_EQ(Testo(f, 38), Numero(3.25, LUNG1, 2) + " " + UnitLabel(LUNG1));
+  EXPECT_NE(Testo(f, 40), Numero(0, MOMENTO, 0) + " " + UnitLabel(MOMENTO));
+}
+
+// Steps whose records hold no section give no factor: "---", never the
+// finders' start value (FS 100000.00 at y 0.00).
+TEST_F(Sintesi, NoSectionFoundShowsDashes) {
+  Costruisci();
+  for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) RisVerifiche[k].clear();
+  TfrmSintesiRisultati* f = Apri();
+  for (int n : {38, 40, 42, 44}) EXPECT_EQ(Testo(f, n), kNonApplicabile) << n;
 }
 
 TEST_F(Sintesi, EnglishCaptionsItalianStepTexts) {

@@ -728,6 +728,30 @@ TEST_F(Tensioni, PileNodesByHand) {
   EXPECT_EQ(ElencoErrori.Get(0).argomenti[0], 1);
 }
 
+// What shows the checks follows each run: the hook runs once a run, with the
+// run's records and errors written; without reinforcement results there is
+// no run and no call.
+TEST_F(Tensioni, TheHookFollowsEachRunWithItsResults) {
+  struct Aggancio {
+    ~Aggancio() { SetDopoVerifiche(nullptr); }
+  } aggancio;
+  Pali(60.0, 10);
+  UnTratto(12, 20.0, 0, 0.0);
+  Passo({{1, 20000, 0, 0}});
+  std::vector<std::vector<std::int32_t>> visti;  // the error codes at each call
+  std::vector<double> utilizzi;
+  SetDopoVerifiche([&] {
+    visti.push_back(Codici());
+    utilizzi.push_back(Ver(0, 0).Utilizzo);
+  });
+  Esegui();
+  ASSERT_EQ(visti, (std::vector<std::vector<std::int32_t>>{{1109}}));
+  EXPECT_GT(utilizzi[0], 1.0);
+  Lavoro.risultatiArmature = 0;
+  Riesegui();
+  EXPECT_EQ(visti.size(), 1u);
+}
+
 // The 50 cm strip, 5 φ20 on each face 4 cm from it, under -15 t·m (face 2,
 // the bottom, in tension): x from 50x² + 2·15·15.708 x - 15·15.708·50 = 0 is
 // 11.3446 cm, I = 344356.6 cm⁴; σc = 1.5e6·x/I = 49.4164, bottom bars
