@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
