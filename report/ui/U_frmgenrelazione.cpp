@@ -55,6 +55,14 @@ void ControllaSezioniMN() {
     }
 }
 
+// An option dialog over a copy of the settings, put back when it is
+// cancelled; the report dialog's runner compares and announces.
+void ApriOpzioni(const DialogFactory& make) {
+  TKeptRecords kept;
+  kept.Keep(Relazione);
+  RunKeptDialog(kept, make);
+}
+
 FormSpec SpecGenRelazione() {
   return {.name = "frmGenRelazione",
           .caption = {"Relazione di calcolo", "Report"},
@@ -171,8 +179,21 @@ void TfrmGenRelazione::StileEtichette() {
   Button("btBenera")->setDefault(true);
 }
 
+// The settings as the dialog opens on them (its step list matched to the
+// stored steps) are what an edit is told from: opening alone marks nothing.
 void TfrmGenRelazione::Esegui(QWidget* owner) {
-  RunModalDialog([owner] { return new TfrmGenRelazione(owner); });
+  TKeptRecords prima;
+  prima.Keep(Relazione);
+  TKeptRecords aperto;
+  const int result = RunModalDialog([&] {
+    auto* dialogo = new TfrmGenRelazione(owner);
+    aperto.Keep(Relazione);
+    return dialogo;
+  });
+  if (result == mrCancel)
+    prima.Restore();
+  else if (aperto.Changed())
+    SendChanged(MSG_DATACNG);
 }
 
 void TfrmGenRelazione::Genera(int modo) {
@@ -201,14 +222,15 @@ void TfrmGenRelazione::Genera(int modo) {
 }
 
 void TfrmGenRelazione::Button7Click() {
-  RunModalDialog([this] { return new TfrmOpzComb(this); });
+  ApriOpzioni([this] { return new TfrmOpzComb(this); });
 }
 
 void TfrmGenRelazione::btOpzVerificheClick() {
-  RunModalDialog([this] { return new TfrmOpzRelVerifiche(this); });
+  ApriOpzioni([this] { return new TfrmOpzRelVerifiche(this); });
 }
 
 void TfrmGenRelazione::btDisegniClick() {
   // Owned by the application, as the other two are by this dialog.
-  RunModalDialog([] { return new TfrmDisegniRelazione(nullptr); });
+  ApriOpzioni([] { return new TfrmDisegniRelazione(nullptr); });
 }
+

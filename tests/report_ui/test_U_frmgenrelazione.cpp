@@ -250,17 +250,21 @@ TEST_F(GenRelazione, ClearingStructuralChecksDisablesTheirSpecificsAtOnce) {
   EXPECT_TRUE(f.Button("btOpzVerifiche")->isEnabled());
 }
 
-TEST_F(GenRelazione, CancelKeepsEveryChangeAndSendsNoMessage) {
+TEST_F(GenRelazione, CancelPutsEveryChangeBackAndSendsNoMessage) {
   Risultati(2);
-  TfrmGenRelazione& f = Apri();
-  kit::Click(f.Check("ZUCheck5"));
-  kit::Click(f.Check("ZUCheck12"));
-  kit::ChooseItem(f.Radio("RadioG5"), 0);
-  kit::ChooseItem(f.Radio("rgLingua"), 1);
-  EXPECT_EQ(kit::PressCancel(f), mrCancel);
-  EXPECT_EQ(Relazione.RisultatiSintesi, 0);
-  EXPECT_EQ(Relazione.CorpoRigido, 0);
-  EXPECT_EQ(Relazione.CombinazioneCritica, 0);
+  const cRelazione prima = Relazione;
+  servizi.QueueDialog([](QDialog& d) {
+    kit::Show(d);
+    auto& f = static_cast<TfrmGenRelazione&>(d);
+    kit::Click(f.Check("ZUCheck5"));
+    kit::Click(f.Check("ZUCheck12"));
+    kit::ChooseItem(f.Radio("RadioG5"), 0);
+    kit::ChooseItem(f.Radio("rgLingua"), 1);
+    EXPECT_EQ(Relazione.RisultatiSintesi, 0) << "written at the click";
+    return kit::PressCancel(d);
+  });
+  TfrmGenRelazione::Esegui(&main);
+  EXPECT_TRUE(Relazione == prima) << "the step list too, as it was before the dialog matched it";
   EXPECT_TRUE(main.kinds.empty());
   TfrmGenRelazione& g = Apri();
   EXPECT_EQ(g.Radio("rgLingua")->ItemIndex(), 0) << "Italian at every opening";
