@@ -123,8 +123,9 @@ bool SovrascriviLavoro(const std::string& path, const std::string& cartella) {
 // Before a save-as replaces a project file that the dialog did not name (the
 // command added its extension), No by default.
 bool SostituisciProgetto(const std::string& path) {
-  return MsgBox(Testo("Il file " + path + " esiste già. Sostituirlo?", "The file " + path + " already exists. Replace it?"),
-                MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, "") == IDYES;
+  const std::string testo =
+      Testo("Il file " + path + " esiste già. Sostituirlo?", "The file " + path + " already exists. Replace it?");
+  return MsgBox(testo, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, "") == IDYES;
 }
 
 // What a save-as made that was not there before: removed when it fails.

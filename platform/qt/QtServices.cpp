@@ -63,7 +63,8 @@ QWidget* DialogParent() {
 // Qt's own question before a save dialog replaces a file, in its words (and
 // their translation), No by default.
 bool ConfirmReplace(QFileDialog& dialog, const std::string& path) {
-  const QString text = QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(Qs(path)).fileName());
+  const QString text =
+      QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(Qs(path)).fileName());
   const auto box = BuildMessageBox(text.toStdString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
                                    dialog.windowTitle().toStdString(), &dialog);
   return AnswerOf(box->exec()) == IDYES;
