@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "controls/Zu_runner.h"
+#include "controls/Zuedit.h"
 #include "foundation/Zu_help.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -198,6 +199,13 @@ void TfrmGenRelazione::Esegui(QWidget* owner) {
 
 void TfrmGenRelazione::Genera(int modo) {
   if (!CommitAll()) return;
+  // An empty name would write a hidden ".rtf".
+  if (NomeRelazione(Relazione.NomeFile).empty()) {
+    MsgBox(Text({"Scrivere il nome del file della relazione.", "Type the report's file name."}), MB_OK | MB_ICONWARNING,
+           kSigla);
+    Edit("ZUEdit1")->setFocus();
+    return;
+  }
   const std::optional<std::string> percorso = PercorsoRelazione(Relazione.NomeFile);
   if (!percorso) {
     MsgBox(Text({"Salvare il progetto prima di generare la relazione.", "Save the project before writing the report."}),
@@ -209,7 +217,7 @@ void TfrmGenRelazione::Genera(int modo) {
     CursoreAttesa attesa;
     bool aperta = false;
     RelazioneQOR relazione(aperta, *percorso, kSigla, lingua_ == 1, false);
-    // Not opened: the writer has said "File già aperto".
+    // Not opened: the writer has said why.
     if (aperta) scritta = relazione.GeneraRelazione(modo);
   }
   if (scritta) {
