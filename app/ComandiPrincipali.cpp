@@ -193,8 +193,7 @@ void InstallaComandiPrincipali() {
   InstallaComando(C::ManualePdf, [] { ApriDocumento("ManualeQOR.pdf"); });
   InstallaComando(C::EsempiValidazione, [] { ApriDocumento("EsempiValidazioneQOR.pdf"); });
   InstallaComando(C::Informazioni, [] { RunModalDialog([] { return new TfrmAbout(frmMain); }); });
-  // Edited in place: "Annulla" keeps what was clicked.
-  InstallaComando(C::UnitaMisura, [] { RunModalDialog([] { return new TfrmUmisura(frmMain); }); });
+  InstallaComando(C::UnitaMisura, [] { ComandoUnitaMisura(frmMain); });
   InstallaGrafica();
   InstallaInputGrafico();
   InstallaAccessori();

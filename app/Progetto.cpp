@@ -1,6 +1,7 @@
 #include "app/Progetto.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "app/Comandi.h"
@@ -25,7 +26,65 @@ std::int32_t UscitaSenzaConferma = 0;
 
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr const char* kEstensione = ".zuq";
+// Names tried for a bare data file's new job before the first is proposed.
+constexpr int kMaxConversioni = 999;
+
 const char* Testo(const char* it, const char* en) { return Lingua == 0 ? it : en; }
+std::string Testo(const std::string& it, const std::string& en) { return Lingua == 0 ? it : en; }
+
+fs::file_type Tipo(const std::string& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type();
+}
+
+// Something at `path`, a dangling link included.
+bool Esiste(const std::string& path) {
+  const fs::file_type tipo = Tipo(path);
+  return tipo != fs::file_type::not_found && tipo != fs::file_type::none;
+}
+
+// Nothing at `path`, and the system says so.
+bool Libero(const std::string& path) { return Tipo(path) == fs::file_type::not_found; }
+
+// Letter case aside: "Muro.ZUQ" is a project file, its job folder "Muro".
+bool FinisceInZuq(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string fine = path.substr(path.size() - 4);
+  for (char& c : fine)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return fine == kEstensione;
+}
+
+// The project file for a name typed in the save dialog: ".zuq" added unless
+// the name ends in it, so that the job folder, the name without it, is never
+// shared by two names ("rev1.2" and "rev1.3" would both give "rev1").
+// Nothing for a name whose job folder would be the folder it stands in.
+std::optional<std::string> PathProgetto(const std::string& scelto) {
+  const std::string path = FinisceInZuq(scelto) ? scelto : scelto + kEstensione;
+  const std::size_t barra = path.rfind('/');
+  const std::size_t inizio = barra == std::string::npos ? 0 : barra + 1;
+  const std::string nome = path.substr(inizio, path.size() - 4 - inizio);
+  if (nome.empty() || nome == "." || nome == "..") return std::nullopt;
+  return path;
+}
+
+// The project path of a bare data file's new job: "<name>_16.zuq" beside it,
+// or "<name>_16(2).zuq", "(3)" ... when that project file or job folder is
+// taken, so that an earlier conversion, and the work done on it since, is
+// never replaced. When every name is taken, the first: the save-as asks.
+std::string PathConversione(const std::string& path) {
+  std::string cartella, nome;
+  SplitPath(path, nullptr, &cartella, &nome, nullptr);
+  const std::string base = cartella + nome + "_16";
+  for (int k = 1; k <= kMaxConversioni; ++k) {
+    const std::string libero = k == 1 ? base : base + "(" + std::to_string(k) + ")";
+    if (Libero(libero) && Libero(libero + kEstensione)) return libero + kEstensione;
+  }
+  return base + kEstensione;
+}
 
 // The job folder of a project path: the path without its extension.
 std::string CartellaDi(const std::string& path) {
@@ -47,35 +106,79 @@ void PreparaCartella(StatusFile& status, const std::string& path) {
   status.SetCartellaLavoro(path);
 }
 
-// Creates or, after a question, empties the job folder of `path`; false
-// when it cannot be used (the user was told, or declined).
-bool CartellaPronta(const std::string& path) {
+// Before a save-as goes into the existing job folder of `path`: what it
+// replaces and what it deletes, No by default.
+bool SovrascriviLavoro(const std::string& path, const std::string& cartella) {
+  const std::string relazione = kCartellaRelazione, immagini = kCartellaImmagini;
+  const std::string testo =
+      Testo("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?\n\n" + cartella +
+                "\n\nIl progetto " + path + " e i dati del lavoro saranno sostituiti; i file delle cartelle " +
+                relazione + " e " + immagini + " (relazioni e disegni esportati) saranno cancellati.",
+            "The selected folder already exists. Overwrite the work it holds?\n\n" + cartella + "\n\nThe project " +
+                path + " and the job's data will be replaced; the files in its " + relazione + " and " + immagini +
+                " folders (reports and exported drawings) will be deleted.");
+  return MsgBox(testo, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, "") == IDYES;
+}
+
+// Before a save-as replaces a project file that the dialog did not name (the
+// command added its extension), No by default.
+bool SostituisciProgetto(const std::string& path) {
+  const std::string testo =
+      Testo("Il file " + path + " esiste già. Sostituirlo?", "The file " + path + " already exists. Replace it?");
+  return MsgBox(testo, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, "") == IDYES;
+}
+
+// What a save-as made that was not there before: removed when it fails.
+struct Creati {
+  std::string cartella;  // the job folder
+  std::string progetto;  // the project file
+};
+
+void Rimuovi(const Creati& creati) {
+  std::error_code ec;
+  if (!creati.progetto.empty()) fs::remove(creati.progetto, ec);
+  if (!creati.cartella.empty()) fs::remove_all(creati.cartella, ec);
+}
+
+// Creates or, after a question, empties the job folder of `path`, the project
+// file that `scelto` (the name chosen) did not name asked for too. Nothing
+// when it cannot be used (the user was told, or declined); else what it made.
+std::optional<Creati> CartellaPronta(const std::string& path, const std::string& scelto) {
   const std::string cartella = CartellaDi(path);
   StatusFile nuova;
   PreparaCartella(nuova, path);
-  std::error_code ec;
+  Creati creati;
+  if (!Esiste(path)) creati.progetto = path;
   bool pronta;
-  if (std::filesystem::exists(cartella, ec)) {
-    if (MsgBox("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?", MB_YESNO, "") != IDYES)
-      return false;
+  if (Esiste(cartella)) {
+    if (!SovrascriviLavoro(path, cartella)) return std::nullopt;
     pronta = nuova.EmptyCartelle() != 0;
   } else {
-    pronta = std::filesystem::create_directory(cartella, ec) && !ec;
-    if (pronta) nuova.CreateCartelle(-1);
+    if (path != scelto && creati.progetto.empty() && !SostituisciProgetto(path)) return std::nullopt;
+    std::error_code ec;
+    pronta = fs::create_directory(cartella, ec) && !ec;
+    if (pronta) {
+      creati.cartella = cartella;
+      nuova.CreateCartelle(-1);
+    }
   }
-  if (!pronta) MsgOk("Non riesco a creare la cartella " + cartella, "");
-  return pronta;
+  if (!pronta) {
+    MsgOk("Non riesco a creare la cartella " + cartella, "");
+    return std::nullopt;
+  }
+  return creati;
 }
 
 // The question for modified work before another project comes: false when
 // the user cancelled, or said "Yes" and the save did not happen.
-bool SalvaSeModificato(TfrmMain& main) {
+bool SalvaSeModificato(TfrmMain& main, const std::string& titolo) {
   if (!LavoroModificato) return true;
-  const int r = MsgBox(Testo("Vuoi salvare i dati su file ?", "Save current work?"), MB_YESNOCANCEL,
-                       Testo("Apertura file", "Open file"));
+  const int r = MsgBox(Testo("Vuoi salvare i dati su file ?", "Save current work?"), MB_YESNOCANCEL, titolo);
   if (r == IDCANCEL) return false;
   return r != IDYES || Salva1Click(main);
 }
+
+std::string TitoloApertura() { return Testo("Apertura file", "Open file"); }
 
 // A project without a home: no path, no job folder.
 void SenzaPath() {
@@ -107,19 +210,21 @@ void DopoErrore(TfrmMain& main, const std::vector<std::uint8_t>& modelloPrima, c
 FileDialogRequest DialogoProgetto() {
   FileDialogRequest r;
   r.filter = "Dati QOR|*.zuq|Tutti i files|*";
-  if (Impostazioni.disattivaEstensione == 0) r.defaultExt = ".zuq";
+  if (Impostazioni.disattivaEstensione == 0) r.defaultExt = kEstensione;
+  r.defaultExtOnly = true;
   return r;
 }
 
 void Nuovo1Click(TfrmMain& main) {
   if (MsgBox(Testo("Avviare un nuovo lavoro?", "Start new work?"), MB_YESNO, TfrmMain::TitoloProgramma) != IDYES)
     return;
-  if (!PathLavoro.empty() && !ProjectSave()) return;
+  // Only the user's word writes the project: an unmodified one is left as it is.
+  if (!SalvaSeModificato(main, TfrmMain::TitoloProgramma)) return;
   main.NuovoLavoro(1);
 }
 
 void Apri1Click(TfrmMain& main) {
-  if (!SalvaSeModificato(main)) return;
+  if (!SalvaSeModificato(main, TitoloApertura())) return;
   const std::optional<std::string> scelto = Platform().OpenFileName(DialogoProgetto());
   if (scelto) ApriProgetto(main, *scelto);
 }
@@ -132,16 +237,20 @@ bool Salva1Click(TfrmMain& main) {
 bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
   FileDialogRequest richiesta = DialogoProgetto();
   richiesta.fileName = PathLavoro;
-  std::string nuovo = PathLavoro;
+  std::string scelto = PathLavoro;
   if (chiedi) {
-    const std::optional<std::string> scelto = Platform().SaveFileName(richiesta);
-    if (!scelto) return false;
-    nuovo = *scelto;
+    const std::optional<std::string> dialogo = Platform().SaveFileName(richiesta);
+    if (!dialogo) return false;
+    scelto = *dialogo;
   }
-  std::string ext;
-  SplitPath(nuovo, nullptr, nullptr, nullptr, &ext);
-  if (ext.empty()) nuovo += ".zuq";
-  if (!CartellaPronta(nuovo)) return false;
+  const std::optional<std::string> progetto = PathProgetto(scelto);
+  if (!progetto) {
+    MsgOk(Testo("Nome del progetto non valido: ", "Invalid project name: ") + scelto, "");
+    return false;
+  }
+  const std::string& nuovo = *progetto;
+  const std::optional<Creati> creati = CartellaPronta(nuovo, scelto);
+  if (!creati) return false;
 
   const std::string pathPrima = PathLavoro;
   const std::string cartellaPrima = CartellaLavoro.GetCartellaLavoro();
@@ -161,6 +270,7 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
     PathLavoro = pathPrima;
     ImpostaCartella(cartellaPrima);
     main.setWindowTitle(titoloPrima);
+    Rimuovi(*creati);
     return false;
   }
   AggiornaRecenti();
@@ -180,7 +290,7 @@ bool ApriProgetto(TfrmMain& main, const std::string& path) {
   }
   PathLavoro = path;
   if (fileNudo) {
-    AddSuffissoNomeFile(PathLavoro, "_16", 1);
+    PathLavoro = PathConversione(path);
     if (SalvaConNome(main, 0, 0)) {
       SalvaParametriSito(CartellaLavoro, ParametriSito);
     } else {
@@ -213,7 +323,7 @@ void Filerecenti1Click(TfrmMain& main) {
   int scelto = 0;
   RunModalDialog([&] { return new TfrmFileRecenti(&main, &scelto, lista); });
   if (scelto < 0 || std::size_t(scelto) >= lista.size()) return;
-  if (!SalvaSeModificato(main)) return;
+  if (!SalvaSeModificato(main, TitoloApertura())) return;
   ChiudiFinestre(true);
   ApriProgetto(main, lista[std::size_t(scelto)]);
 }

@@ -22,11 +22,13 @@ extern std::string PathLavoro;
 extern std::int32_t UscitaSenzaConferma;
 
 // The open and save dialogs of projects: with the switch "Disattiva
-// estensione file" off, ".zuq" is added to a name typed without one.
+// estensione file" off, ".zuq" is added to a name typed without one, and
+// the save dialog adds it to any name that does not end in it.
 FileDialogRequest DialogoProgetto();
 
-// "Nuovo": after a question, writes a project that has a path, then starts
-// a new one. Nothing happens when that write fails.
+// "Nuovo": after a question, and the save question for modified work, a new
+// project. The old one is written only on that question's "Yes"; nothing
+// happens when it answers "Annulla" or the save does not happen.
 void Nuovo1Click(TfrmMain& main);
 // "Apri": the save question for modified work, the open dialog, the open.
 void Apri1Click(TfrmMain& main);
@@ -34,13 +36,16 @@ void Apri1Click(TfrmMain& main);
 // when the project was written.
 bool Salva1Click(TfrmMain& main);
 // Writes the project under a new name: the save dialog (when `chiedi`),
-// the new job folder (emptied after a question when it exists), the old
-// job's files copied in (when `copia`), the project file and the data file.
-// True when all of it was written; otherwise path, job folder and title are
-// as before.
+// ".zuq" added unless the name ends in it (a name with nothing before it is
+// refused), the new job folder (the name without ".zuq"; when it exists, its
+// working sub-folders emptied after a question that names them, No by
+// default), the old job's files copied in (when `copia`), the project file
+// and the data file. True when all of it was written; otherwise path, job
+// folder and title are as before, and what this call made is removed.
 bool SalvaConNome(TfrmMain& main, int copia, int chiedi);
 // Opens the project at `path`: windows closed, project file and data file
-// read; a bare data file is saved at once as a new "_16" job. Then title,
+// read; a bare data file is saved at once as a new job "<name>_16.zuq", or
+// "<name>_16(2).zuq" ... when that name is taken, never over one. Then title,
 // panels, recent list, and the graphics, result and errors windows. False
 // when it could not be opened.
 bool ApriProgetto(TfrmMain& main, const std::string& path);

@@ -94,7 +94,7 @@ void TfrmGrafica::Impaginadisegno1Click() {
 }
 
 void TfrmGrafica::ToolButton1Click() {
-  RunModalDialog([this] { return new TfrmOpzImpaginatore(this, &Impaginatore, 0); });
+  OpzioniImpaginatore(this, &Impaginatore, 0);
 }
 
 void TfrmGrafica::btPreviewClick() {

@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "controls/Panelcolor.h"
+#include "controls/Zu_runner.h"
 #include "model/Dati2.h"
 #include "model/Opzioni.h"
 #include "platform/Services.h"
@@ -60,4 +61,11 @@ void TfrmGriglia::ScegliColore() {
   if (!colore) return;
   Griglia.coloreGriglia = *colore;
   if (auto* campione = Control<TPanelColor>("pnColore")) campione->SetColor(*colore);
+}
+
+int ApriGriglia(QWidget* owner) {
+  TKeptRecords kept;
+  // The grid is put back but not compared: it is not part of the project.
+  kept.Keep(Griglia, [](ZuWriter&, const GRIGLIA&) {}).Keep(OpzioniQuoteCarichi);
+  return RunKeptDialog(kept, [owner] { return new TfrmGriglia(owner); }, MSG_DATACNG);
 }

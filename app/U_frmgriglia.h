@@ -1,9 +1,9 @@
 #pragma once
 // "Griglia e snap": the grid of the graphic input window (drawn or not,
 // lines or points, its colour and steps) with its snap, and the snap of
-// the loads to round levels. The values are edited in place: an edit
-// committed stays even when the dialog is cancelled, and nothing is
-// announced (appearance only). A grid step is at least kPassoMinimoGriglia.
+// the loads to round levels. The values are edited in place; undoing a
+// cancelled edit is the runner's (ApriGriglia). A grid step is at least
+// kPassoMinimoGriglia.
 
 #include "controls/Zu_form.h"
 
@@ -18,3 +18,9 @@ class TfrmGriglia : public TZUForm {
  private:
   void ScegliColore();
 };
+
+// The graphic input window's "Griglia e snap": cancelled, the grid and the
+// loads' snap are put back; accepted with the loads' snap changed (the
+// project stores it, not the grid), the project is marked modified. Gives
+// the modal result.
+int ApriGriglia(QWidget* owner);

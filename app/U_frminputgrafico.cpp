@@ -574,7 +574,7 @@ void TfrmInputGrafico::DisegnaCarichiFalda1Click() {
 }
 
 void TfrmInputGrafico::btgrigliaClick() {
-  RunModalDialog([this] { return new TfrmGriglia(this); });
+  ApriGriglia(this);
   // The buttons show the switches as the dialog left them.
   btSnap->setChecked(Griglia.snap != 0);
   btgrid->setChecked(Griglia.disegnaGriglia != 0);

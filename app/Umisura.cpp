@@ -2,6 +2,7 @@
 
 #include <QTabWidget>
 
+#include "app/Comandi.h"
 #include "foundation/Zu_unita.h"
 
 namespace {
@@ -31,6 +32,12 @@ FormSpec Spec() {
           .italianOnly = true};
 }
 
+// The eight choices in the order the project stores them.
+void ScriviUnita(ZuWriter& w, const UNITCHOICE& u) {
+  for (std::int32_t indice : {u.Lung1, u.Lung2, u.Lung3, u.Forza1, u.Forza2, u.Press1, u.Press2, u.Angoli})
+    w.WriteInt32(indice);
+}
+
 // A radio group of the table: the item index is the stored unit index.
 FormRow Units(const char* name, const char* caption, std::int32_t* field, const std::vector<std::string>& items,
               const char* page, int column) {
@@ -53,4 +60,11 @@ TfrmUmisura::TfrmUmisura(QWidget* owner) : TZUForm(owner, Spec()) {
       Units("RgP2", "Pressioni 2", &u.Press2, kPressioni, "TsPressioni", 1),
   });
   Pages()->setCurrentIndex(0);
+}
+
+int ComandoUnitaMisura(QWidget* mainWindow) {
+  TKeptRecords kept;
+  kept.Keep(UnitChoice, ScriviUnita);
+  return ComandoConCopia(kept, [mainWindow] { return new TfrmUmisura(mainWindow); },
+                         [] { return MSG_GRAPH | MSG_DATACNG; });
 }

@@ -45,3 +45,12 @@ int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const 
   SendIfChanged(kept);
   return result;
 }
+
+int RunKeptDialog(const TKeptRecords& kept, const DialogFactory& make, int kinds) {
+  const int result = RunModalDialog(make);
+  if (result == mrCancel)
+    kept.Restore();
+  else if (kinds && kept.Changed())
+    SendChanged(kinds);
+  return result;
+}

@@ -155,6 +155,13 @@ bool SendIfChanged(const TKeptRecords& kept);
 // Returns the modal result.
 int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const std::function<void()>& followUp = {});
 
+// A dialog over the records already kept, for a window or another dialog
+// rather than a command: on mrCancel they are written back; accepted with a
+// record changed, `kinds` go to the main window. With `kinds` 0 nothing is
+// sent: a dialog opened from another leaves that to whoever runs the outer
+// one, which compares its own copy. Returns the modal result.
+int RunKeptDialog(const TKeptRecords& kept, const DialogFactory& make, int kinds = 0);
+
 // An item dialog on a working copy of an element. `element` finds the
 // element after the run (so a list that changed meanwhile is looked up
 // anew); `make` builds the dialog on the copy. Accepted and different from

@@ -53,8 +53,16 @@ cPoligono Interno(cPoligono p, cPoint2D v) {
   return q;
 }
 
+// Whether the cover leaves room inside a four-sided outline: shrunk by it,
+// an outline with no width collapses to two vertices, and one narrower than
+// its two covers turns over.
+bool HaSpazio(const cPoligono& interno) { return interno.Count() >= 4 && interno.Area() > 0; }
+
+// The dots along side da-a of the outline inside the cover, `passo` apart;
+// none where the cover leaves no room.
 cPolilinea Lato(const cPoligono& p, int da, int a, double passo) {
   cPolilinea l;
+  if (!HaSpazio(p)) return l;
   l.Add(*p.Get(da));
   l.Add(*p.Get(a));
   l.Subdivide(passo, false);
@@ -152,6 +160,9 @@ void DisegnaArmature::DrawFerriMuro(ZU_Dxf* dxf, bool vista) {
 // its bottom and top rows, with the ties between them.
 void DisegnaArmature::DrawPartePlinto(ZU_Dxf* dxf, double xa, double xb, cPoint2D V, double s, double D, int t,
                                       int modo) {
+  // Where the stem's base reaches past the plinth's edge (a stored plinth
+  // narrower than the base) that side has no plinth of its own.
+  if (xb <= xa) return;
   const double Htot = Muro.GetAltezzaTotale(), H = Muro.altezza;
   const cPoint2D quadro[4] = {{xa, -Htot}, {xb, -Htot}, {xb, -H}, {xa, -H}};
   const cPoligono Q = Interno(cPoligono(quadro, 4), V * (1 / S()));

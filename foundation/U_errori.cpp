@@ -104,6 +104,12 @@ void RemoveError(std::int32_t codice, std::int32_t tipo, std::int32_t contesto, 
 
 void ClearErrors() { ElencoErrori.Clear(); }
 
+void RestoreErrors(const Lista<REC_ERRORE>& kept) {
+  ElencoErrori = kept;
+  const auto handler = errorsRemoved;
+  if (handler) handler(ElencoErrori.Count());
+}
+
 std::string ErrorText(std::int32_t row, std::int32_t& colour) {
   colour = kNero;
   if (row < 0 || row >= ElencoErrori.Count()) return {};

@@ -53,6 +53,10 @@ void RemoveError(std::int32_t codice, std::int32_t tipo, std::int32_t contesto, 
                  std::int32_t a2, std::int32_t a3, std::int32_t a4);
 // Empties the list; the errors window is not told.
 void ClearErrors();
+// Makes `kept`, a copy taken earlier, the list again (a cancelled check
+// puts back what it removed and added); the errors window is told as after
+// a removal.
+void RestoreErrors(const Lista<REC_ERRORE>& kept);
 
 // The text of entry `row` (0-based) and its colour (TColor: 255 red, else 0).
 // A code outside 1100..1199 reads "Errore sconosciuto". The arguments fill the

@@ -4,11 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
+
+constexpr std::string_view kSuffissoTemporaneo = ".tmpXXXXXX";
 
 void SetError(std::string* error, const std::string& what, const std::string& path) {
   if (error) *error = what + " " + path + ": " + std::strerror(errno);
@@ -23,6 +28,28 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     done += std::size_t(n);
   }
   return true;
+}
+
+// The first `n` bytes of `nome`, cut back to a UTF-8 character's start.
+std::string PrimiByte(const std::string& nome, std::size_t n) {
+  if (n >= nome.size()) return nome;
+  while (n > 0 && (static_cast<unsigned char>(nome[n]) & 0xC0) == 0x80) --n;
+  return nome.substr(0, n);
+}
+
+// The mkstemp template beside `path`: its name with ".tmpXXXXXX", the name cut
+// where the whole would pass the folder's limit on names or the system's on
+// paths, so that any target that fits has a temporary file that fits too.
+std::string ModelloTemporaneo(const std::string& path) {
+  const std::size_t barra = path.rfind('/');
+  const std::string cartella = barra == std::string::npos ? std::string() : path.substr(0, barra + 1);
+  const std::string nome = path.substr(cartella.size());
+  long maxNome = ::pathconf(cartella.empty() ? "." : cartella.c_str(), _PC_NAME_MAX);
+  if (maxNome <= 0) maxNome = NAME_MAX;
+  const std::size_t restoPercorso = PATH_MAX - 1 > cartella.size() ? PATH_MAX - 1 - cartella.size() : 0;
+  const std::size_t spazio = std::min(std::size_t(maxNome), restoPercorso);
+  const std::size_t tieni = spazio > kSuffissoTemporaneo.size() ? spazio - kSuffissoTemporaneo.size() : 0;
+  return cartella + PrimiByte(nome, tieni) + std::string(kSuffissoTemporaneo);
 }
 
 }  // namespace
@@ -68,7 +95,7 @@ bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
 }
 
 bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
-  std::string tmp = path + ".tmpXXXXXX";
+  std::string tmp = ModelloTemporaneo(path);
   const int fd = ::mkstemp(tmp.data());
   if (fd < 0) {
     SetError(error, "cannot create a temporary file for", path);

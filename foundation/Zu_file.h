@@ -15,7 +15,9 @@
 bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error = nullptr,
               std::size_t maxSize = SIZE_MAX);
 
-// Writes `bytes` to a temporary file in the same folder, checks every write,
+// Writes `bytes` to a temporary file in the same folder (the target's name
+// with ".tmp" and six letters, the name cut short when a long one would not
+// leave room for them), checks every write,
 // flushes it to disk and renames it over `path`. On any failure the old file
 // is left as it was, the temporary file is removed and false is returned.
 bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes,

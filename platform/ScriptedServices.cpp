@@ -38,7 +38,7 @@ std::optional<std::string> ScriptedServices::FileName(bool save, const FileDialo
   fileRequests_.push_back({save, request});
   const std::optional<std::string> typed = Next(files_);
   if (!typed) return std::nullopt;
-  return WithDefaultExtension(*typed, request.defaultExt);
+  return save ? WithSaveExtension(*typed, request) : WithDefaultExtension(*typed, request.defaultExt);
 }
 
 std::optional<TColor> ScriptedServices::ChooseColor(TColor initial) {

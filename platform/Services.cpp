@@ -1,10 +1,32 @@
 #include "platform/Services.h"
 
+#include <algorithm>
+
 #include "platform/ScriptedServices.h"
 
 namespace {
 
 PlatformServices* installed = nullptr;
+
+// The extension, dot included, that "zuq", ".zuq" or "*.zuq" names; empty for
+// none ("", "*", "*.*").
+std::string ExtensionOf(const std::string& pattern) {
+  const auto skip = pattern.find_first_not_of("*.");
+  if (skip == std::string::npos) return {};
+  std::string extension = ".";
+  return extension.append(pattern, skip);
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// Whether the file name of `path` ends in `extension`, letter case aside.
+bool NameEndsIn(const std::string& path, const std::string& extension) {
+  const auto slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return !extension.empty() && name.size() >= extension.size() &&
+         std::equal(extension.begin(), extension.end(), name.end() - std::ptrdiff_t(extension.size()),
+                    [](char a, char b) { return Lower(a) == Lower(b); });
+}
 
 PlatformServices& Quiet() {
   static ScriptedServices quiet;
@@ -71,4 +93,11 @@ std::string WithDefaultExtension(const std::string& path, const std::string& def
   // A leading dot makes a hidden name, not an extension.
   if (dot != std::string::npos && dot > nameStart) return path;
   return path + "." + defaultExt.substr(skip);
+}
+
+std::string WithSaveExtension(const std::string& path, const FileDialogRequest& request) {
+  if (!request.defaultExtOnly) return WithDefaultExtension(path, request.defaultExt);
+  const std::string extension = ExtensionOf(request.defaultExt);
+  if (extension.empty() || NameEndsIn(path, extension)) return path;
+  return path + extension;
 }

@@ -89,6 +89,10 @@ struct FileDialogRequest {
   // Empty: the name is taken as typed, which is what the program's switch
   // "Disattiva estensione file" asks for.
   std::string defaultExt;
+  // The save dialog's files have the default extension's type only: it is
+  // added unless the name already ends in it, so that a dot of the name
+  // ("rev1.2") makes no extension (WithSaveExtension).
+  bool defaultExtOnly = false;
   std::string folder;    // where the dialog starts; empty: the current folder
   std::string fileName;  // the name proposed
 };
@@ -97,10 +101,16 @@ struct FileDialogRequest {
 // part is a description whose patterns are "*".
 std::vector<std::pair<std::string, std::vector<std::string>>> ParseFileFilter(const std::string& filter);
 
-// `path` with `defaultExt` appended when its name has no extension of its own
-// (a dot after the last '/', not in first place). An empty or "*" extension
-// appends nothing.
+// The name an open dialog gives back: `path` with `defaultExt` appended when
+// its name has no extension of its own (a dot after the last '/', not in
+// first place). An empty or "*" extension appends nothing.
 std::string WithDefaultExtension(const std::string& path, const std::string& defaultExt);
+
+// The name a save dialog gives back: as WithDefaultExtension; with
+// `defaultExtOnly`, `path` with the default extension appended unless its
+// name already ends in it, letter case aside, so that "Paratia rev1.2"
+// becomes "Paratia rev1.2.zuq" and two revisions never come out as one file.
+std::string WithSaveExtension(const std::string& path, const FileDialogRequest& request);
 
 class PlatformServices {
  public:

@@ -1,10 +1,13 @@
 #include "report/Gestionerelazione.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
 #include "report/TestoRtf.h"
 
@@ -90,7 +93,10 @@ GeneratoreRelazione::GeneratoreRelazione(bool& ok, const std::string& percorso, 
   ok = true;
   fp_ = std::fopen(percorso.c_str(), "wb");
   if (!fp_) {
-    MsgOk("File già aperto", "");
+    const int errore = errno;
+    MsgOk((Lingua == 0 ? "Impossibile creare il file " : "Cannot create the file ") + percorso + "\n" +
+              std::strerror(errore),
+          "");
     ok = false;
     return;
   }

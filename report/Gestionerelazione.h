@@ -40,8 +40,8 @@ class GeneratoreRelazione {
   // OpzioniFormato. `sigla` is the product tag of the page header; `titolo`,
   // when not empty, replaces the page header's title ("Relazione di calcolo",
   // "Calculation report", "Esportazione dati" for the data export). When the
-  // file cannot be opened the user is told "File già aperto", ok is false
-  // and the object stays without a file.
+  // file cannot be created the user is told which and why, ok is false and
+  // the object stays without a file.
   GeneratoreRelazione(bool& ok, const std::string& percorso, std::string_view sigla, bool inglese,
                       bool esportazione, std::string_view titolo = {});
   // A file the owner left open is closed without a word.

@@ -115,7 +115,9 @@ struct LeggeCalcestruzzo {
   std::string SigmaC() const { return e.MakePedice(e.MakeGreca("s"), "c"); }
   std::string EpsC() const { return e.MakePedice(e.MakeGreca("e"), "c"); }
   std::string EpsCk() const { return e.MakePedice(e.MakeGreca("e"), "ck"); }
-  std::string Rc() const { return e.MakeApicePedice("R", "c", "*"); }
+  // The star as normal text: LibreOffice reads a bare "*" in a formula as
+  // the product sign with no operands and shows "¿" in its place.
+  std::string Rc() const { return e.MakeApicePedice("R", "c", "\\mnor *"); }
   std::string Parabola() const {
     const std::string parentesi =
         e.MakeParentesi("(", ")", "{\\mr 2}" + EpsC() + EpsCk() + "{\\mr -}" + e.MakeApice(EpsC(), "2"));

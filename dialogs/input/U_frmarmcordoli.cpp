@@ -10,11 +10,12 @@
 #include "controls/Zu_runner.h"
 #include "controls/Zuedit.h"
 #include "dialogs/input/U_frmcomuni.h"
+#include "foundation/U_errori.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/Tipologia.h"
-#include "platform/qt/QtDataChange.h"
+#include "platform/DataChange.h"
 #include "section/Qor_verifica_cordoli.h"
 
 namespace {
@@ -82,24 +83,34 @@ std::string Forza(double v) { return Valore(v, FORZA1, 0); }
 std::string Tensione(double v) { return Valore(v, PRESS1, 1); }
 std::string Numero(double v) { return FormatInUnit(v, UDIM, 2); }
 
-// The eight reinforcement fields, to tell an edited record from the one
-// found; exact on purpose: a record nobody edited compares equal.
-bool StessaArmatura(const ARMATURA_CORDOLO& a, const ARMATURA_CORDOLO& b) {
-  return a.dv == b.dv && a.dh == b.dh && a.nv == b.nv && a.nh == b.nh && a.dst == b.dst && a.Nbh == b.Nbh &&
-         a.Nbv == b.Nbv && a.sst == b.sst;
+// The eight reinforcement fields of every beam: only an edited
+// reinforcement marks the project, not the check values the live check
+// rewrites.
+void ScriviArmature(ZuWriter& w, const std::vector<ARMATURA_CORDOLO>& armature) {
+  for (const ARMATURA_CORDOLO& a : armature) {
+    for (double d : {a.dv, a.dh, a.sst, a.dst}) w.WriteDouble(d);
+    for (std::int32_t n : {a.nv, a.nh, a.Nbh, a.Nbv}) w.WriteInt32(n);
+  }
 }
 
 }  // namespace
 
 bool HaCordoliDaArmare() { return Lavoro.risultatiArmature != 0 && PrimoCordolo() <= NumeroCordoli(); }
 
+// The live check rewrites the beams' check values and their errors: a
+// cancelled run puts both back as they were when it opened.
 int ModificaArmatureCordoli(QWidget* owner) {
   if (!HaCordoliDaArmare()) return mrCancel;
-  return RunModalDialog([owner] { return new TfrmArmCordoli(owner); });
+  TKeptRecords kept;
+  kept.Keep(RisCordoli, ScriviArmature);
+  const Lista<REC_ERRORE> errori = ElencoErrori;
+  const int result = RunKeptDialog(kept, [owner] { return new TfrmArmCordoli(owner); }, MSG_DATACNG);
+  if (result == mrCancel) RestoreErrors(errori);
+  return result;
 }
 
 TfrmArmCordoli::TfrmArmCordoli(QWidget* owner)
-    : TZUForm(owner, Spec()), k_(std::min(PrimoCordolo(), std::max(NumeroCordoli(), 1))), iniziali_(RisCordoli) {
+    : TZUForm(owner, Spec()), k_(std::min(PrimoCordolo(), std::max(NumeroCordoli(), 1))) {
   // Without a beam to show (the opener asks HaCordoliDaArmare first) the
   // edits show a blank record of the window's own.
   const bool armabile = HaCordoliDaArmare();
@@ -247,15 +258,4 @@ void TfrmArmCordoli::Risultati() {
 bool TfrmArmCordoli::CloseQuery() {
   Verifica();
   return true;
-}
-
-// The reinforcement is part of the project: an edited record marks it
-// modified, and nothing else (the records themselves must stay).
-void TfrmArmCordoli::FormClose() {
-  const std::size_t n = std::min(iniziali_.size(), RisCordoli.size());
-  for (std::size_t i = 0; i < n; ++i)
-    if (!StessaArmatura(iniziali_[i], RisCordoli[i])) {
-      SendDataChange(DataChangeMainWindow(), MSG_DATACNG, 0);
-      return;
-    }
 }

@@ -2,15 +2,14 @@
 // The reinforcement of the capping beams, one beam at a time, checked live
 // against the beam's stored design actions: bars of the vertical and
 // horizontal sides, stirrups, the verdict and the check values by method.
-// It edits the project's reinforcement records in place and keeps every
-// change whichever button closes it; a changed record marks the project
-// modified. It needs the reinforcement results and a beam to show: the
-// first beam is skipped where it carries no reinforcement (not present, no
-// top beam, a stem wall on top).
+// It edits the project's reinforcement records in place; undoing a
+// cancelled edit is its runner's (ModificaArmatureCordoli). It needs the
+// reinforcement results and a beam to show: the first beam is skipped where
+// it carries no reinforcement (not present, no top beam, a stem wall on
+// top).
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "controls/Zu_form.h"
 #include "model/RisultatiMemorizzati.h"
@@ -28,7 +27,6 @@ class TfrmArmCordoli : public TZUForm {
  protected:
   // Values committed by accepting are checked before the window goes.
   bool CloseQuery() override;
-  void FormClose() override;
 
  private:
   void Naviga(int verso);
@@ -41,7 +39,6 @@ class TfrmArmCordoli : public TZUForm {
 
   std::int32_t k_ = 1;
   int verdetto_ = 0;
-  std::vector<ARMATURA_CORDOLO> iniziali_;
   ARMATURA_CORDOLO vuota_;
 };
 
@@ -50,5 +47,8 @@ class TfrmArmCordoli : public TZUForm {
 bool HaCordoliDaArmare();
 
 // The graphics window's "Modifica armature": the window, when it has a beam
-// to show; its modal result (mrCancel when it did not open).
+// to show; its modal result (mrCancel when it did not open). Cancelled, the
+// beams' records and the project's errors are as they were before it
+// opened; accepted with a reinforcement changed, the project is marked
+// modified.
 int ModificaArmatureCordoli(QWidget* owner);

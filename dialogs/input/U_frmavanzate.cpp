@@ -56,5 +56,7 @@ bool TfrmAvanzate::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int ApriAvanzate(QWidget* owner) {
-  return RunModalDialog([&] { return new TfrmAvanzate(owner); });
+  TKeptRecords kept;
+  kept.Keep(OpzioniAvanzate);
+  return RunKeptDialog(kept, [&] { return new TfrmAvanzate(owner); });
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The advanced options of the numerical analysis (element length,
 // tolerance, iterations, step, load multiplier). Opened from the analysis
-// options dialog, whose command keeps the copy: "Annulla" here undoes only
-// what was still being typed. A click on the group's frame puts the five
-// values back to their defaults.
+// options dialog, whose command compares and announces. A click on the
+// group's frame puts the five values back to their defaults.
 
 #include "controls/Zu_form.h"
 
@@ -18,5 +17,6 @@ class TfrmAvanzate : public TZUForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// "Avanzate >>": runs the dialog; gives its result.
+// "Avanzate >>": runs the dialog over a copy of the options, put back when
+// it is cancelled; sends nothing. Gives its result.
 int ApriAvanzate(QWidget* owner);

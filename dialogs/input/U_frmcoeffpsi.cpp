@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "controls/ColonneGriglia.h"
+#include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
 #include "foundation/Zu_formato.h"
 #include "model/Combinazione.h"
@@ -37,10 +38,7 @@ TfrmCoeffPsi::TfrmCoeffPsi(QWidget* owner, cPoint3D* psi) : TZUForm(owner, Spec(
                      .max = 0, .allineamento = taLeftJustify, .modificabile = false, .larghezza = kLarghezzaCategoria},
                     fattore("Y0"), fattore("Y1"), fattore("Y2")});
   grid_->SetHeaderFont(cCarFont("Arial", 9, clBlack, fsBold), kColonnaCategoria);
-  for (int col = 2; col <= 4; ++col) {
-    grid_->SetHeaderFont(cCarFont("Symbol", 10, clBlack, fsBold), col);
-    grid_->SetColMessage(col, MSG_DATACNG, 1);
-  }
+  for (int col = 2; col <= 4; ++col) grid_->SetHeaderFont(cCarFont("Symbol", 10, clBlack, fsBold), col);
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { CellLoaded(col, row, value); };
   grid_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string& value) {
     EndCellEdit(col, row, value);
@@ -64,4 +62,10 @@ void TfrmCoeffPsi::EndCellEdit(int col, int row, const std::string& value) {
 void TfrmCoeffPsi::FormClose() {
   const int row = grid_->CurrentDataRow();
   if (psi_ && row >= 1 && row <= CoeffPsi.Count()) *psi_ = CoeffPsi[row - 1];
+}
+
+int ScegliCoeffPsi(QWidget* owner, cPoint3D* psi) {
+  TKeptRecords kept;
+  kept.Keep(CoeffPsi);
+  return RunKeptDialog(kept, [&] { return new TfrmCoeffPsi(owner, psi); }, MSG_DATACNG);
 }

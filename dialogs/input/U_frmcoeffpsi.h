@@ -1,8 +1,8 @@
 #pragma once
 // The project's table of the combination factors psi0, psi1 and psi2 by
-// category of variable action. A cell committed goes into the table at once
-// and marks the project modified, whichever button closes the dialog; closing
-// hands the selected row's three factors to the caller ("Imposta" is mrOk).
+// category of variable action. A cell committed goes into the table at once;
+// undoing a cancelled edit is the runner's (ScegliCoeffPsi). Closing hands
+// the selected row's three factors to the caller ("Imposta" is mrOk).
 // Italian only.
 
 #include "controls/Zu_form.h"
@@ -25,3 +25,9 @@ class TfrmCoeffPsi : public TZUForm {
   ZUGrid* grid_ = nullptr;
   cPoint3D* psi_;
 };
+
+// "Imposta >>" of a load condition: the table over a copy, put back when it
+// is cancelled; "Imposta" with a factor changed marks the project modified
+// (the table is the project's, whatever becomes of the condition). `psi`
+// receives the selected row's factors. Gives the modal result.
+int ScegliCoeffPsi(QWidget* owner, cPoint3D* psi);

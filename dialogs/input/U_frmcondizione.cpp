@@ -63,7 +63,7 @@ TfrmCondizione::TfrmCondizione(QWidget* owner, int index, CONDIZIONE* condizione
 
 void TfrmCondizione::Button4Click() {
   cPoint3D psi(condizione_->psi0, condizione_->psi1, condizione_->psi2);
-  if (RunModalDialog([&] { return new TfrmCoeffPsi(this, &psi); }) == mrCancel) return;
+  if (ScegliCoeffPsi(this, &psi) == mrCancel) return;
   condizione_->psi0 = psi.x;
   condizione_->psi1 = psi.y;
   condizione_->psi2 = psi.z;

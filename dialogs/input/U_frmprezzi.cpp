@@ -10,7 +10,14 @@
 namespace {
 
 FormRow Prezzo(const char* name, const char* label, double* var) {
-  return {.name = name, .label = {label}, .var = var, .unit = UDIM, .max = 9999999, .tipomsg = MSG_DATACNG};
+  return {.name = name, .label = {label}, .var = var, .unit = UDIM, .max = 9999999};
+}
+
+// A dialog of prices over a copy of them, put back when it is cancelled.
+int ConCopia(const DialogFactory& make, int kinds) {
+  TKeptRecords kept;
+  kept.Keep(Prezzi);
+  return RunKeptDialog(kept, make, kinds);
 }
 
 }  // namespace
@@ -29,7 +36,7 @@ TfrmPrezzi::TfrmPrezzi(QWidget* owner)
       Prezzo("EdTondini", "Prezzo acciaio tondini (€/kg)", &p.prezzoTondini),
       Prezzo("EdProfilato", "Prezzo acciaio profilato  (€/kg)", &p.prezzoProfilato),
       {.name = "BtTiranti", .kind = kButtonRow, .label = {"Tiranti >> "},
-       .handler = [this] { RunModalDialog([this] { return new TfrmPrezziTiranti(this); }); },
+       .handler = [this] { ApriPrezziTiranti(this); },
        .enabled = [] { return !FileTiranti.IsEmpty(); }},
   });
   // One button, which closes keeping the prices.
@@ -47,11 +54,15 @@ TfrmPrezziTiranti::TfrmPrezziTiranti(QWidget* owner)
       Prezzo("EdGuaina", "Prezzo guaina+trefoli (€/ml)", &p.prezzoGuainaTrefoli),
       Prezzo("EdPerforazione", "Prezzo perforazione (€/ml)", &p.prezzoPerforazioneTiranti),
       {.name = "CbTiranteMetro", .kind = kCheckRow, .label = {"Prezzo del tirante per ml"},
-       .var = &p.usaPrezzoTiranteMetro, .tipomsg = MSG_DATACNG},
+       .var = &p.usaPrezzoTiranteMetro},
       metro,
   });
 }
 
 int ApriPrezzi(QWidget* mainWindow) {
-  return RunModalDialog([&] { return new TfrmPrezzi(mainWindow); });
+  return ConCopia([&] { return new TfrmPrezzi(mainWindow); }, MSG_DATACNG);
+}
+
+int ApriPrezziTiranti(QWidget* owner) {
+  return ConCopia([&] { return new TfrmPrezziTiranti(owner); }, 0);
 }

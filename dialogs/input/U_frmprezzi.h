@@ -1,9 +1,8 @@
 #pragma once
 // The unit prices of the quantities-and-costs chapter of the report, and the
 // anchors' prices behind "Tiranti >> ". Italian only. The prices are edited
-// in place (no copy is kept, so closing in any way keeps what was
-// committed); each committed price marks the project modified and discards
-// nothing.
+// in place over a copy that their runners keep: "Chiudi" keeps them, Esc and
+// the close box put them back. Prices never discard results.
 
 #include "controls/Zu_form.h"
 
@@ -19,5 +18,9 @@ class TfrmPrezziTiranti : public TZUForm {
   explicit TfrmPrezziTiranti(QWidget* owner);
 };
 
-// The "Elenco prezzi" command.
+// The "Elenco prezzi" command: closed by "Chiudi" with a price changed, the
+// project is marked modified.
 int ApriPrezzi(QWidget* mainWindow);
+// "Tiranti >> ": cancelled, the prices are put back; sends nothing (the
+// prices dialog it is opened from compares).
+int ApriPrezziTiranti(QWidget* owner);

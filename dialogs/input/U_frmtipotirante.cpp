@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kHelp = 231;
-constexpr std::uint8_t kMsgMateriali = MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA | MSG_AZZERAARM;
 // The failure angle: where a type in check mode is anchored.
 constexpr std::int32_t kAngoloRottura = 1;
 constexpr std::int32_t kSuperficieImposta = 2;
@@ -93,11 +92,11 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo)
        .items = {{"Progetto", "Verifica"}, {"Project", "Verification"}}, .columns = 2,
        .handler = [this] { RadioG5Click(); }, .page = "TsGenerali", .column = 1},
       {.name = "ZUEdit19", .label = {"Rbk malta tiranti", "Concrete characteristic"}, .var = &t.rbkMalta,
-       .unit = PRESS1, .max = 1000000, .tipomsg = kMsgMateriali, .group = "GbMateriali"},
-      {.name = "ZUComboclstira", .kind = kComboRow, .var = &t.classeMalta, .tipomsg = kMsgMateriali,
-       .items = classi, .handler = [this] { ZUComboclstiraChange(); }, .group = "GbMateriali", .column = 1},
+       .unit = PRESS1, .max = 1000000, .group = "GbMateriali"},
+      {.name = "ZUComboclstira", .kind = kComboRow, .var = &t.classeMalta, .items = classi,
+       .handler = [this] { ZUComboclstiraChange(); }, .group = "GbMateriali", .column = 1},
       {.name = "ZUCombo2", .kind = kComboRow, .label = {"Acciaio utilizzato", "Steel bar type"}, .var = &t.acciaio,
-       .tipomsg = kMsgMateriali, .group = "GbMateriali"},
+       .group = "GbMateriali"},
       {.name = "Button2", .kind = kButtonRow, .label = {"M"}, .handler = [this] { Button2Click(); },
        .group = "GbMateriali", .column = 1},
       {.name = "ZUCheck2", .kind = kCheckRow,
@@ -217,11 +216,14 @@ void TfrmTipoTirante::RiempiAcciai(bool conFtk) {
   combo->SetVar(&tipo_->acciaio, 1);
 }
 
-// The table's grades are the project's: a grade edited here is announced.
+// The table's grades are the project's: a grade changed here is announced,
+// whatever becomes of this type; one accepted untouched keeps the results.
 void TfrmTipoTirante::Button2Click() {
+  TKeptRecords tabella;
+  tabella.Keep(TabellaAcciai);
   if (!ModificaAcciaio(this, tipo_->acciaio)) return;
   RiempiAcciai(false);
-  SendAllChanged();
+  SendIfChanged(tabella);
 }
 
 bool TfrmTipoTirante::CloseQuery() {

@@ -1,11 +1,12 @@
 #pragma once
 // One anchor type: name, colour, tendon (strands, bars or tube), design or
 // check, drilling diameter, grout and steel, and the anchor-soil
-// interaction. An item dialog on the record it is given; the grout and steel
-// controls announce their changes at once (15), the others only through the
-// caller. A type in check mode is anchored at the failure angle once edited
-// (one stored otherwise keeps its surface while untouched); the anchorage
-// surface is then read-only.
+// interaction. An item dialog on the record it is given: its controls
+// announce nothing, the callers compare the record on acceptance (only a
+// steel grade changed through "M", which is the project's table, is
+// announced at once). A type in check mode is anchored at the failure angle
+// once edited (one stored otherwise keeps its surface while untouched); the
+// anchorage surface is then read-only.
 
 #include "controls/Zu_form.h"
 #include "model/Tiranti.h"

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "controls/Zu_runner.h"
 #include "model/Impaginatore.h"
 
 namespace {
@@ -40,4 +41,10 @@ void TfrmOpzImpaginatore::MostraConteggio() {
 void TfrmOpzImpaginatore::CancellaTutto() {
   layout_->Clear();
   MostraConteggio();
+}
+
+int OpzioniImpaginatore(QWidget* owner, IMPAGINATORE* layout, int helpContext) {
+  TKeptRecords kept;
+  kept.Keep(*layout, [](ZuWriter&, const IMPAGINATORE&) {});
+  return RunKeptDialog(kept, [&] { return new TfrmOpzImpaginatore(owner, layout, helpContext); });
 }

@@ -60,6 +60,16 @@ QWidget* DialogParent() {
   return parent ? parent : QApplication::activeWindow();
 }
 
+// Qt's own question before a save dialog replaces a file, in its words (and
+// their translation), No by default.
+bool ConfirmReplace(QFileDialog& dialog, const std::string& path) {
+  const QString text =
+      QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(Qs(path)).fileName());
+  const auto box = BuildMessageBox(text.toStdString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
+                                   dialog.windowTitle().toStdString(), &dialog);
+  return AnswerOf(box->exec()) == IDYES;
+}
+
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool save) {
   QFileDialog dialog(DialogParent(), Qs(request.title), Qs(request.folder));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -70,8 +80,15 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool 
   const std::string suffix = WithDefaultExtension("x", request.defaultExt);
   if (suffix != "x") dialog.setDefaultSuffix(Qs(suffix.substr(2)));
   if (!request.fileName.empty()) dialog.selectFile(Qs(request.fileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return WithDefaultExtension(dialog.selectedFiles().front().toStdString(), request.defaultExt);
+  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    const std::string chosen = dialog.selectedFiles().front().toStdString();
+    if (!save) return WithDefaultExtension(chosen, request.defaultExt);
+    const std::string path = WithSaveExtension(chosen, request);
+    // Qt asked before replacing the name it gave; the extension added here
+    // names another file, asked for alike. No goes back to the dialog.
+    if (path == chosen || !QFileInfo::exists(Qs(path)) || ConfirmReplace(dialog, path)) return path;
+  }
+  return std::nullopt;
 }
 
 // Puts `data` on the clipboard and checks that it holds `format` afterwards.

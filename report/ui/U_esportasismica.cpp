@@ -57,7 +57,7 @@ void EsportaDatiSismiciComando() {
     // The tables go into the document's folder, read from the file name.
     Relazione.NomeFile = *percorso;
     RelazioneQOR relazione(aperta, *percorso, kSiglaEsportazione, false, true);
-    // Not opened: the writer has said "File già aperto".
+    // Not opened: the writer has said why.
     if (!aperta) return;
     scritta = relazione.EsportaDatiSismici();
     for (const std::string& t : relazione.tabelleNonScritte) nonScritte += (nonScritte.empty() ? "" : ", ") + t;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "controls/Zu_runner.h"
+#include "controls/Zuedit.h"
 #include "foundation/Zu_help.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -53,6 +54,14 @@ void ControllaSezioniMN() {
       Relazione.SezioniMN.Clear();
       return;
     }
+}
+
+// An option dialog over a copy of the settings, put back when it is
+// cancelled; the report dialog's runner compares and announces.
+void ApriOpzioni(const DialogFactory& make) {
+  TKeptRecords kept;
+  kept.Keep(Relazione);
+  RunKeptDialog(kept, make);
 }
 
 FormSpec SpecGenRelazione() {
@@ -171,12 +180,32 @@ void TfrmGenRelazione::StileEtichette() {
   Button("btBenera")->setDefault(true);
 }
 
+// The settings as the dialog opens on them (its step list matched to the
+// stored steps) are what an edit is told from: opening alone marks nothing.
 void TfrmGenRelazione::Esegui(QWidget* owner) {
-  RunModalDialog([owner] { return new TfrmGenRelazione(owner); });
+  TKeptRecords prima;
+  prima.Keep(Relazione);
+  TKeptRecords aperto;
+  const int result = RunModalDialog([&] {
+    auto* dialogo = new TfrmGenRelazione(owner);
+    aperto.Keep(Relazione);
+    return dialogo;
+  });
+  if (result == mrCancel)
+    prima.Restore();
+  else if (aperto.Changed())
+    SendChanged(MSG_DATACNG);
 }
 
 void TfrmGenRelazione::Genera(int modo) {
   if (!CommitAll()) return;
+  // An empty name would write a hidden ".rtf".
+  if (NomeRelazione(Relazione.NomeFile).empty()) {
+    MsgBox(Text({"Scrivere il nome del file della relazione.", "Type the report's file name."}), MB_OK | MB_ICONWARNING,
+           kSigla);
+    Edit("ZUEdit1")->setFocus();
+    return;
+  }
   const std::optional<std::string> percorso = PercorsoRelazione(Relazione.NomeFile);
   if (!percorso) {
     MsgBox(Text({"Salvare il progetto prima di generare la relazione.", "Save the project before writing the report."}),
@@ -188,7 +217,7 @@ void TfrmGenRelazione::Genera(int modo) {
     CursoreAttesa attesa;
     bool aperta = false;
     RelazioneQOR relazione(aperta, *percorso, kSigla, lingua_ == 1, false);
-    // Not opened: the writer has said "File già aperto".
+    // Not opened: the writer has said why.
     if (aperta) scritta = relazione.GeneraRelazione(modo);
   }
   if (scritta) {
@@ -201,14 +230,15 @@ void TfrmGenRelazione::Genera(int modo) {
 }
 
 void TfrmGenRelazione::Button7Click() {
-  RunModalDialog([this] { return new TfrmOpzComb(this); });
+  ApriOpzioni([this] { return new TfrmOpzComb(this); });
 }
 
 void TfrmGenRelazione::btOpzVerificheClick() {
-  RunModalDialog([this] { return new TfrmOpzRelVerifiche(this); });
+  ApriOpzioni([this] { return new TfrmOpzRelVerifiche(this); });
 }
 
 void TfrmGenRelazione::btDisegniClick() {
   // Owned by the application, as the other two are by this dialog.
-  RunModalDialog([] { return new TfrmDisegniRelazione(nullptr); });
+  ApriOpzioni([] { return new TfrmDisegniRelazione(nullptr); });
 }
+

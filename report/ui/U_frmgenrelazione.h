@@ -4,10 +4,10 @@
 // two commands that write the full or the summary report into the job's
 // report folder and open it.
 //
-// Every control edits Relazione in place and sends no change message:
-// "Annulla" keeps every change, and the project is not marked modified. The
+// Every control edits Relazione in place and sends no change message. The
 // language is not stored: Italian at every opening. The three option
-// dialogs it opens edit the same settings in place too.
+// dialogs it opens edit the same settings in place too, each over a copy
+// that its own cancel puts back.
 
 #include "controls/Zu_form.h"
 
@@ -17,7 +17,9 @@ class TfrmGenRelazione : public TZUForm {
   explicit TfrmGenRelazione(QWidget* owner);
 
   // The main window's report command: makes the dialog, runs it modally and
-  // deletes it.
+  // deletes it. Cancelled, the settings are put back as they were before it
+  // opened; closed by a generation with a stored setting edited, the
+  // project is marked modified.
   static void Esegui(QWidget* owner);
 
   // Writes the report in mode 0 (full) or 1 (summary) and, when it was

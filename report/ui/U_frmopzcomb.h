@@ -5,7 +5,8 @@
 //
 // It edits Relazione in place and sends no change message. However it is
 // closed ("Accetta", "Annulla", the close box), the checks are copied back
-// into the step list: "Annulla" discards nothing.
+// into the step list; the report dialog that opens it puts the settings
+// back when it is cancelled.
 
 #include "controls/Zu_form.h"
 

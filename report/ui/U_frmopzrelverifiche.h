@@ -4,8 +4,8 @@
 // diagrams, and the stem-wall ordinates at which M-N diagrams are printed
 // (Relazione.SezioniMN, metres from the stem top, 0 to minus its height).
 //
-// It edits Relazione in place and sends no change message: "Annulla"
-// discards nothing.
+// It edits Relazione in place and sends no change message; the report
+// dialog that opens it puts the settings back when it is cancelled.
 
 #include "controls/Zu_form.h"
 

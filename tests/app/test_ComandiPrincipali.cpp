@@ -206,16 +206,18 @@ TEST_F(Commands, ChecksThatChangeTheStoredOnesMarkTheProjectModified) {
   }
 }
 
-TEST_F(Commands, UnitsAreEditedInPlaceSoACancelKeepsTheClick) {
-  ui.QueueDialog([](QDialog& d) {
-    auto& form = static_cast<TfrmUmisura&>(d);
-    EXPECT_EQ(form.Pages()->currentIndex(), 0);
-    kit::ChooseItem(form.Radio("RgF1"), 2);
-    return kit::PressCancel(d);
-  });
-  EseguiComando(Comando::UnitaMisura);
-  EXPECT_EQ(UnitChoice.Forza1, 2);
-  EXPECT_EQ(LavoroModificato, 0);
+TEST_F(Commands, UnitsCancelledComeBackAndAcceptedMarkTheProject) {
+  for (const bool accetta : {false, true}) {
+    ui.QueueDialog([accetta](QDialog& d) {
+      auto& form = static_cast<TfrmUmisura&>(d);
+      EXPECT_EQ(form.Pages()->currentIndex(), 0);
+      kit::ChooseItem(form.Radio("RgF1"), 2);
+      return accetta ? kit::PressAccept(d) : kit::PressCancel(d);
+    });
+    EseguiComando(Comando::UnitaMisura);
+    EXPECT_EQ(UnitChoice.Forza1, accetta ? 2 : 0) << accetta;
+    EXPECT_EQ(LavoroModificato, accetta ? 1 : 0) << accetta;
+  }
 }
 
 TEST_F(Commands, TheGraphicsWindowOpensClosesWithTheModelWindowsAndRedraws) {

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <filesystem>
+#include <map>
 
 #include "app/FileRecenti.h"
 #include "app/Progetto.h"
@@ -43,6 +44,22 @@ class ProjectCommands : public FinestraTest {
     WriteBytes(lavori.Path() / "rotto" / "dati.dat", dati);
     return lavori / "rotto.zuq";
   }
+  // Every file under the jobs' folder with its bytes, and every folder (no bytes).
+  std::map<std::string, std::vector<std::uint8_t>> Albero() const {
+    std::map<std::string, std::vector<std::uint8_t>> albero;
+    for (const auto& e : fs::recursive_directory_iterator(lavori.Path())) {
+      const std::string nome = fs::relative(e.path(), lavori.Path()).string();
+      albero[nome] = e.is_regular_file() ? ReadBytes(e.path()) : std::vector<std::uint8_t>{};
+    }
+    return albero;
+  }
+  // The message boxes whose text starts with `inizio`.
+  std::vector<ScriptedServices::Message> Domande(const std::string& inizio) const {
+    std::vector<ScriptedServices::Message> trovate;
+    for (const auto& m : ui.Messages())
+      if (m.text.starts_with(inizio)) trovate.push_back(m);
+    return trovate;
+  }
 };
 
 TEST_F(ProjectCommands, SaveOfANewProjectAsksANameAddsTheExtensionAndMakesTheJob) {
@@ -70,7 +87,7 @@ TEST_F(ProjectCommands, SaveAsOntoAnExistingFolderAsksAndNoKeepsEverything) {
   ui.QueueFileName(lavori / "due.zuq");
   ui.QueueAnswer(IDNO);
   EXPECT_FALSE(SalvaConNome(*finestra, 1, 1));
-  EXPECT_EQ(Testi().back(), "La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?");
+  EXPECT_TRUE(Testi().back().starts_with("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?"));
   EXPECT_EQ(PathLavoro, uno);
   EXPECT_EQ(Cartella(), lavori / "uno");
   EXPECT_EQ(Titolo(), titolo);
@@ -114,27 +131,74 @@ TEST_F(ProjectCommands, TheWallWithResultsSavedAsAndOpenedComesBackWhole) {
   RipristinaParatiaProva();
 }
 
-TEST_F(ProjectCommands, NewWritesAProjectWithAPathWithoutAskingAndNothingWithout) {
+// On the wall with stored results: "Nuovo" writes the project only when the
+// user says so; otherwise its files stay byte for byte as they were.
+TEST_F(ProjectCommands, NewWritesTheProjectOnlyWithTheUsersWord) {
+  CostruisciParatiaProva();
+  struct Caso {
+    const char* nome;
+    bool modificato;
+    std::vector<int> risposte;  // "Avviare un nuovo lavoro?", then the save question
+    bool nuovo;                 // a new project after the command
+    bool scritto;
+  } casi[] = {{"unmodified: nothing written", false, {IDYES}, true, false},
+              {"modified, No: new project, file untouched", true, {IDYES, IDNO}, true, false},
+              {"modified, Annulla: nothing changes", true, {IDYES, IDCANCEL}, false, false},
+              {"modified, Si: saved, then new", true, {IDYES, IDYES}, true, true},
+              {"No to the first question", true, {IDNO}, false, false}};
+  int k = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    if (PathLavoro.empty()) CostruisciParatiaProva();
+    Segna("salvato");
+    const std::string path = SalvaProgetto("paratia" + std::to_string(++k));
+    ASSERT_NE(Lavoro.risultati, 0);
+    const fs::path dati = fs::path(Cartella()) / "dati.dat";
+    const std::vector<std::uint8_t> progettoPrima = ReadBytes(path), datiPrima = ReadBytes(dati);
+    Segna("modificato");
+    LavoroModificato = c.modificato;
+    const std::size_t messaggi = ui.Messages().size();
+    for (int r : c.risposte) ui.QueueAnswer(r);
+    Nuovo1Click(*finestra);
+    EXPECT_EQ(ui.Messages().size(), messaggi + c.risposte.size());
+    EXPECT_EQ(ui.Messages()[messaggi].text, "Avviare un nuovo lavoro?");
+    EXPECT_EQ(Testi().back() == "Vuoi salvare i dati su file ?", c.risposte.size() > 1);
+    EXPECT_EQ(PathLavoro.empty(), c.nuovo);
+    EXPECT_EQ(Lavoro.risultati == 0, c.nuovo) << "the stored results belong to the old project";
+    EXPECT_TRUE(ReadBytes(path) == progettoPrima);
+    EXPECT_EQ(ReadBytes(dati) == datiPrima, !c.scritto);
+    if (c.scritto) {
+      ASSERT_TRUE(ApriProgetto(*finestra, path));
+      EXPECT_EQ(DatiGenerali.progetto, "modificato");
+    }
+  }
+  RipristinaParatiaProva();
+}
+
+TEST_F(ProjectCommands, NewWithoutAPathAsksANameForModifiedWork) {
   ui.QueueAnswer(IDYES);
   Nuovo1Click(*finestra);
-  EXPECT_TRUE(fs::is_empty(lavori.Path())) << "no path: nothing written";
-  const std::string uno = SalvaProgetto("uno");
-  Segna("scritto da Nuovo");
+  EXPECT_TRUE(fs::is_empty(lavori.Path())) << "unmodified, no path: nothing written";
+  LavoroModificato = 1;
+  Segna("in corso");
   ui.QueueAnswer(IDYES);
+  ui.QueueAnswer(IDYES);
+  ui.QueueFileName(lavori / "muro");
   Nuovo1Click(*finestra);
-  EXPECT_EQ(Testi().back(), "Avviare un nuovo lavoro?");
   EXPECT_TRUE(PathLavoro.empty());
   EXPECT_EQ(Titolo(), "Velmo * QOR 16.0  - []");
-  ASSERT_TRUE(ApriProgetto(*finestra, uno));
-  EXPECT_EQ(DatiGenerali.progetto, "scritto da Nuovo");
+  ASSERT_TRUE(ApriProgetto(*finestra, lavori / "muro.zuq"));
+  EXPECT_EQ(DatiGenerali.progetto, "in corso");
 }
 
 TEST_F(ProjectCommands, NewStopsWhenTheProjectCannotBeWritten) {
   const std::string uno = SalvaProgetto("uno");
   Segna("da tenere");
+  LavoroModificato = 1;
   // The data file cannot be replaced by a folder's rename.
   fs::remove(lavori.Path() / "uno" / "dati.dat");
   fs::create_directory(lavori.Path() / "uno" / "dati.dat");
+  ui.QueueAnswer(IDYES);
   ui.QueueAnswer(IDYES);
   Nuovo1Click(*finestra);
   EXPECT_EQ(PathLavoro, uno);
@@ -214,11 +278,137 @@ TEST_F(ProjectCommands, ABareDataFileIsSavedAtOnceAsANewJob) {
   SalvaProgetto("sorgente");
   fs::copy_file(lavori.Path() / "sorgente" / "dati.dat", lavori.Path() / "nudo.dat");
   ASSERT_TRUE(ApriProgetto(*finestra, lavori / "nudo.dat"));
-  EXPECT_EQ(PathLavoro, lavori / "nudo_16.dat");
+  EXPECT_EQ(PathLavoro, lavori / "nudo_16.zuq");
   EXPECT_EQ(Cartella(), lavori / "nudo_16");
   EXPECT_TRUE(fs::is_regular_file(lavori.Path() / "nudo_16" / "dati.dat"));
   EXPECT_TRUE(fs::is_regular_file(lavori.Path() / "nudo_16" / "QuakeTab.bin"));
   EXPECT_EQ(Titolo(), "Velmo * QOR 16.0  - [" + PathLavoro + "]");
+}
+
+// The user converted an old file and worked on the new job; opening the old
+// file again makes another job beside it, and asks nothing.
+TEST_F(ProjectCommands, ReopeningABareDataFileNeverReplacesTheJobMadeFromIt) {
+  SalvaProgetto("sorgente");
+  fs::copy_file(lavori.Path() / "sorgente" / "dati.dat", lavori.Path() / "vecchio.zuq");
+  ASSERT_TRUE(ApriProgetto(*finestra, lavori / "vecchio.zuq"));
+  ASSERT_EQ(PathLavoro, lavori / "vecchio_16.zuq");
+  Segna("lavorato");
+  ASSERT_TRUE(Salva1Click(*finestra));
+  WriteText(lavori.Path() / "vecchio_16" / "_relazione" / "relazione.rtf", "{\\rtf1}");
+  const auto prima = Albero();
+  const std::size_t messaggi = ui.Messages().size();
+  for (const char* atteso : {"vecchio_16(2).zuq", "vecchio_16(3).zuq"}) {
+    ASSERT_TRUE(ApriProgetto(*finestra, lavori / "vecchio.zuq"));
+    EXPECT_EQ(PathLavoro, lavori / atteso);
+    EXPECT_EQ(Cartella() + ".zuq", PathLavoro);
+    EXPECT_TRUE(fs::is_regular_file(Cartella() + "/dati.dat"));
+  }
+  EXPECT_EQ(ui.Messages().size(), messaggi) << "nothing to ask";
+  auto dopo = Albero();
+  std::erase_if(dopo, [](const auto& voce) { return voce.first.starts_with("vecchio_16("); });
+  EXPECT_TRUE(dopo == prima) << "the old file and the job made from it are as they were";
+  ASSERT_TRUE(ApriProgetto(*finestra, lavori / "vecchio_16.zuq"));
+  EXPECT_EQ(DatiGenerali.progetto, "lavorato");
+}
+
+// Whatever a save-as would replace is named in its question, and Enter (No)
+// keeps it: a job folder with its reports and pictures, or a project file
+// the dialog did not name because the command added the extension.
+TEST_F(ProjectCommands, WhatASaveAsWouldReplaceIsNamedAndEnterKeepsIt) {
+  const std::string uno = SalvaProgetto("uno");
+  SalvaProgetto("due");
+  WriteText(lavori.Path() / "due" / "_relazione" / "relazione.rtf", "rel");
+  WriteText(lavori.Path() / "due" / "_immagini" / "disegno.dxf", "dxf");
+  WriteText(lavori.Path() / "nudo.zuq", "un vecchio file di dati");
+  ASSERT_TRUE(ApriProgetto(*finestra, uno));
+  const std::string cartellaDue = lavori / "due";
+  struct Caso {
+    const char* nome;
+    int lingua;
+    int senzaEstensione;
+    const char* digitato;
+    std::string domanda;
+    std::vector<std::string> nominati;
+  } casi[] = {
+      {"a job folder", 0, 0, "due", "La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?",
+       {cartellaDue, cartellaDue + ".zuq", "_relazione", "_immagini", "cancellati"}},
+      {"a job folder, English", 1, 0, "due.zuq", "The selected folder already exists. Overwrite the work it holds?",
+       {cartellaDue, cartellaDue + ".zuq", "_relazione", "_immagini", "deleted"}},
+      {"a project file the command named", 0, 1, "nudo", "Il file " + (lavori / "nudo.zuq") + " esiste già.", {}},
+  };
+  const int linguaPrima = Lingua;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Lingua = c.lingua;
+    Impostazioni.disattivaEstensione = c.senzaEstensione;
+    const auto prima = Albero();
+    ui.QueueFileName(lavori / c.digitato);
+    EXPECT_FALSE(SalvaConNome(*finestra, 1, 1));
+    const std::vector<ScriptedServices::Message> domande = Domande(c.domanda);
+    ASSERT_EQ(domande.size(), 1u) << Testi().back();
+    EXPECT_EQ(domande[0].flags & MB_DEFMASK, MB_DEFBUTTON2);
+    EXPECT_EQ(domande[0].answer, IDNO);
+    for (const std::string& n : c.nominati) EXPECT_NE(domande[0].text.find(n), std::string::npos) << n;
+    EXPECT_TRUE(Albero() == prima) << "nothing written, nothing deleted";
+    EXPECT_EQ(PathLavoro, uno);
+    EXPECT_EQ(Cartella(), lavori / "uno");
+  }
+  Lingua = linguaPrima;
+}
+
+// A dot in a name is part of it: two revisions are two projects, with the
+// automatic extension on (the dialog adds it) and off (the command does).
+TEST_F(ProjectCommands, RevisionNamesStayTwoProjects) {
+  for (int senzaEstensione : {0, 1}) {
+    SCOPED_TRACE(senzaEstensione);
+    Impostazioni.disattivaEstensione = senzaEstensione;
+    const std::string prefisso = senzaEstensione ? "Muro rev" : "Paratia rev";
+    for (const char* rev : {"1.2", "1.3"}) {
+      Segna(rev);
+      EXPECT_EQ(SalvaProgetto(prefisso + rev), lavori / (prefisso + rev + ".zuq"));
+      EXPECT_EQ(Cartella(), lavori / (prefisso + rev));
+    }
+    EXPECT_TRUE(Domande("La cartella selezionata").empty());
+    for (const char* rev : {"1.2", "1.3"}) {
+      ASSERT_TRUE(ApriProgetto(*finestra, lavori / (prefisso + rev + ".zuq")));
+      EXPECT_EQ(DatiGenerali.progetto, rev);
+    }
+  }
+}
+
+// A name that leaves the job folder without a name of its own would make the
+// folder holding the jobs a job: refused, nothing written.
+TEST_F(ProjectCommands, ASaveAsNameWithoutAJobNameIsRefused) {
+  const std::string uno = SalvaProgetto("uno");
+  Impostazioni.disattivaEstensione = 1;
+  for (const char* digitato : {".zuq", "", ".", "..", ".ZUQ"}) {
+    SCOPED_TRACE(digitato);
+    const auto prima = Albero();
+    ui.QueueFileName(lavori / digitato);
+    EXPECT_FALSE(SalvaConNome(*finestra, 1, 1));
+    EXPECT_TRUE(Testi().back().starts_with("Nome del progetto non valido: ")) << Testi().back();
+    EXPECT_TRUE(Albero() == prima);
+    EXPECT_EQ(PathLavoro, uno);
+  }
+}
+
+// The longest names save like short ones; one too long for the file system
+// is told and leaves nothing of the new job behind.
+TEST_F(ProjectCommands, ALongNameSavesAndATooLongOneLeavesNothingBehind) {
+  const std::string uno = SalvaProgetto("uno");
+  for (std::size_t lunghezza : {241u, 246u, 251u}) {  // project file names of 245, 250, 255 bytes
+    const std::string nome(lunghezza, 'p');
+    EXPECT_EQ(SalvaProgetto(nome), lavori / (nome + ".zuq")) << lunghezza;
+    EXPECT_TRUE(fs::is_regular_file(lavori.Path() / nome / "dati.dat")) << lunghezza;
+  }
+  ASSERT_TRUE(ApriProgetto(*finestra, uno));
+  const auto prima = Albero();
+  const std::string troppo(253, 'q');  // a folder name that fits, a project file that does not
+  ui.QueueFileName(lavori / troppo);
+  EXPECT_FALSE(SalvaConNome(*finestra, 1, 1));
+  EXPECT_TRUE(Testi().back().starts_with("Impossibile scrivere il file ")) << Testi().back();
+  EXPECT_TRUE(Albero() == prima) << "the new job folder is gone";
+  EXPECT_EQ(PathLavoro, uno);
 }
 
 TEST_F(ProjectCommands, AFailedSaveAsKeepsPathJobTitleAndRecentList) {

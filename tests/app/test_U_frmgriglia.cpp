@@ -1,8 +1,11 @@
 // The grid and snap dialog: values edited in place, a grid step below a
-// centimetre refused, Enter committing what is typed, cancel keeping what
-// was committed, the colour swatch, and nothing announced.
+// centimetre refused, Enter committing what is typed, cancel putting back
+// what was committed, the colour swatch, and only the loads' snap, which
+// the project stores, announced.
 
 #include <gtest/gtest.h>
+
+#include <QDialog>
 
 #include "app/U_frmgriglia.h"
 #include "controls/Panelcolor.h"
@@ -36,20 +39,38 @@ TEST_F(Griglie, AStepBelowACentimetreIsRefused) {
   g.Cancel();
 }
 
-TEST_F(Griglie, EnterCommitsAndCancelKeepsWhatWasCommitted) {
-  TfrmGriglia& g = Apri();
-  kit::Type(kit::Find(&g, "EdPassoX"), "0.5");
-  kit::Leave(kit::Find(&g, "EdPassoX"));
-  kit::Type(kit::Find(&g, "EdSnapCarichi"), "20");
-  EXPECT_EQ(kit::PressCancel(g), mrCancel);
-  EXPECT_EQ(Griglia.passoX, 0.5);
+TEST_F(Griglie, EnterCommitsAndCancelPutsBackWhatWasCommitted) {
+  ui.QueueDialog([](QDialog& g) {
+    kit::Show(g);
+    kit::Type(kit::Find(&g, "EdPassoX"), "0.5");
+    kit::Leave(kit::Find(&g, "EdPassoX"));
+    kit::Type(kit::Find(&g, "EdSnapCarichi"), "20");
+    kit::Leave(kit::Find(&g, "EdSnapCarichi"));
+    EXPECT_EQ(Griglia.passoX, 0.5);
+    return kit::PressCancel(g);
+  });
+  EXPECT_EQ(ApriGriglia(&main), mrCancel);
+  EXPECT_EQ(Griglia.passoX, 0.25);
   EXPECT_EQ(OpzioniQuoteCarichi.snapCarichi, 50.0);
 
-  TfrmGriglia& h = Apri();
-  kit::Type(kit::Find(&h, "EdPassoY"), "0.75");
-  kit::Key(Qt::Key_Return);
+  ui.QueueDialog([](QDialog& h) {
+    kit::Show(h);
+    kit::Type(kit::Find(&h, "EdPassoY"), "0.75");
+    kit::Key(Qt::Key_Return);
+    return h.result();
+  });
+  EXPECT_EQ(ApriGriglia(&main), mrOk);
   EXPECT_EQ(Griglia.passoY, 0.75);
-  EXPECT_TRUE(main.kinds.empty());
+  EXPECT_TRUE(main.kinds.empty()) << "the grid is not the project's";
+
+  ui.QueueDialog([](QDialog& h) {
+    kit::Show(h);
+    kit::Type(kit::Find(&h, "EdSnapCarichi"), "20");
+    return kit::PressAccept(h);
+  });
+  EXPECT_EQ(ApriGriglia(&main), mrOk);
+  EXPECT_EQ(OpzioniQuoteCarichi.snapCarichi, 20.0);
+  EXPECT_EQ(main.kinds, std::vector<int>{MSG_DATACNG});
 }
 
 TEST_F(Griglie, TheSwatchChoosesTheColour) {

@@ -1,5 +1,5 @@
 // The units dialog: its table, clicks written at once, the main menu's run
-// that does not undo, and its pictures.
+// that takes a cancelled click back, and its pictures.
 
 #include "app/Umisura.h"
 
@@ -55,7 +55,7 @@ TEST_F(UnitsDialog, EightGroupsOnThreeTabsShowTheChoiceAndOpenOnLengths) {
   EXPECT_TRUE(main.kinds.empty());
 }
 
-TEST_F(UnitsDialog, FromTheMainMenuAClickIsKeptEvenWhenCancelled) {
+TEST_F(UnitsDialog, FromTheMainMenuACancelledClickIsTakenBack) {
   ui.QueueDialog([](QDialog& d) {
     kit::Show(d);
     auto& form = static_cast<TfrmUmisura&>(d);
@@ -64,8 +64,8 @@ TEST_F(UnitsDialog, FromTheMainMenuAClickIsKeptEvenWhenCancelled) {
     EXPECT_EQ(UnitChoice.Forza1, 2) << "written at the click";
     return kit::PressCancel(d);
   });
-  EXPECT_EQ(RunModalDialog([&] { return new TfrmUmisura(&main); }), mrCancel);
-  EXPECT_EQ(UnitChoice.Forza1, 2);
+  EXPECT_EQ(ComandoUnitaMisura(&main), mrCancel);
+  EXPECT_EQ(UnitChoice.Forza1, 0);
   EXPECT_TRUE(main.kinds.empty()) << "no change flags";
 }
 

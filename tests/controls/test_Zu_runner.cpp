@@ -91,6 +91,35 @@ TEST_F(RunnerTest, CommandDialogSendsAllKindsOnceAndOnlyWhenSomethingDiffers) {
   }
 }
 
+// The dialog's own control sends 2 at its commit; the runner adds its kinds
+// only for a change, and nothing with 0 (a dialog opened from another).
+TEST_F(RunnerTest, KeptDialogSendsItsKindsOnlyForAChangeAndPutsBackOnCancel) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    bool accept;
+    int kinds;
+    std::vector<int> sent;
+    double stored;
+  };
+  const Case cases[] = {
+      {"accepted unchanged", nullptr, true, MSG_DATACNG, {}, 1.0},
+      {"accepted changed", "2.5", true, MSG_DATACNG, {2, MSG_DATACNG}, 2.5},
+      {"accepted changed, nothing to send", "2.5", true, 0, {2}, 2.5},
+      {"cancelled after typing", "4", false, MSG_DATACNG, {}, 1.0},
+  };
+  for (const Case& c : cases) {
+    Falda.profonditaMonte = 1.0;
+    main.kinds.clear();
+    Answer(c.typed ? "EdMonte" : nullptr, c.typed, c.accept);
+    TKeptRecords water;
+    water.Keep(Falda);
+    EXPECT_EQ(RunKeptDialog(water, [&] { return Water(&main); }, c.kinds), c.accept ? mrOk : mrCancel) << c.name;
+    EXPECT_EQ(main.kinds, c.sent) << c.name;
+    EXPECT_EQ(Falda.profonditaMonte, c.stored) << c.name;
+  }
+}
+
 TEST_F(RunnerTest, CancelUndoesWhatControlsWroteAndWhatADestroyedEditCommits) {
   kit::ModelWatch model;
   ui.QueueDialog([](QDialog& d) {

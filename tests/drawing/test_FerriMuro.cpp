@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "drawing/DisegnaArmature.h"
+#include "foundation/U_poligono.h"
 #include "model/Armatura.h"
+#include "model/Conversioni.h"
 #include "model/Datimuro.h"
 #include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
@@ -191,6 +193,94 @@ TEST_F(FerriMuroProva, DistributionBarsTiesAndTheirLabels) {
   for (const TCanvasCall& c : r10.Di(TCanvasCall::Polyline))
     grigia |= c.pen.color == clGray && c.points.size() == 3 && c.points[0] == TPoint{317, -3};
   EXPECT_TRUE(grigia) << "the first stem bar, 300 to the right";
+}
+
+// Where the distribution dots fall (drawing units, y up): on the stem above
+// the plinth's top, on the plinth left of the stem's outer foot or right of
+// its inner one, or elsewhere: outside the concrete or under the stem, where
+// no part lies.
+struct PuntiRipartitori {
+  int stelo = 0, sinistra = 0, destra = 0, altrove = 0;
+  int Totale() const { return stelo + sinistra + destra + altrove; }
+};
+
+PuntiRipartitori ContaPunti(const Registrazione& r) {
+  cPoligono muro = Muro.GetPoligono(MURO_CON_FONDAZIONE);
+  muro *= 100;
+  const double H = Muro.altezza * 100;
+  const double xL = (-Muro.spessoreTesta / 2 - TanGradi(Muro.inclinazioneEsterna) * Muro.altezza) * 100;
+  const double xR = (Muro.spessoreTesta / 2 + TanGradi(Muro.inclinazioneInterna) * Muro.altezza) * 100;
+  PuntiRipartitori n;
+  for (const TCanvasCall& c : r.Di(TCanvasCall::Ellipse)) {
+    const cPoint2D p((c.box.left + c.box.right) / 2.0, (c.box.top + c.box.bottom) / 2.0);
+    if (!muro.IsInside(p, 1))
+      ++n.altrove;
+    else if (p.y > -H)
+      ++n.stelo;
+    else if (p.x < xL)
+      ++n.sinistra;
+    else if (p.x > xR)
+      ++n.destra;
+    else
+      ++n.altrove;
+  }
+  return n;
+}
+
+// A face or plinth part with no room inside its cover gets no dots and the
+// rest draws as ever. Stems the dialog accepts whose inside outline
+// collapses read past it when the dots are laid (the sanitizer build aborts,
+// the release build cuts stray points into as many as 100 000 dots each);
+// a part the stem's base overhangs, or narrower than its two covers, would
+// put its dots outside the concrete or across the stem's.
+TEST_F(FerriMuroProva, DistributionDotsOnlyWhereTheCoverLeavesRoom) {
+  struct Caso {
+    const char* nome;
+    void (*cambia)();
+    bool stelo, sinistra, destra;
+  };
+  const Caso casi[] = {
+      {"the tests' stem", [] {}, true, true, true},
+      {"stem of height 0", [] { Muro.altezza = 0; }, false, true, true},
+      {"top thickness 0 with vertical faces", [] {
+         Muro.spessoreTesta = 0;
+         Muro.inclinazioneEsterna = Muro.inclinazioneInterna = 0;
+       }, false, true, true},
+      {"plinth at the dialog's smallest width beside a battered face",
+       [] { Muro.larghezzaFondazione = 2 * Muro.GetSemiLarghezzaMax(); }, true, false, true},
+      {"plinth part narrower than its two covers",
+       [] { Muro.larghezzaFondazione = 2 * Muro.GetSemiLarghezzaMax() + 0.04; }, true, false, true},
+      {"stem's base past the plinth's edge, from a file",
+       [] { Muro.larghezzaFondazione = Muro.spessoreBase + 0.01; }, true, false, true},
+  };
+  auto EllissiParatia = [&] {
+    DisegnaArmature paratia(0);
+    paratia.font = font.Armatura();
+    Registrazione r;
+    paratia.Draw(&r.ctx);
+    return int(r.Di(TCanvasCall::Ellipse).size());
+  };
+  const MURO tests = Muro;
+  for (const Caso& c : casi) {
+    AggiungiFerriMuro();
+    Muro = tests;
+    c.cambia();
+    Muro.CalcolaSpessoreBase();
+    DisegnaArmature stelo(1);
+    stelo.font = font.Armatura();
+    Registrazione r;
+    stelo.DrawMuro(&r.ctx);
+    const PuntiRipartitori n = ContaPunti(r);
+    EXPECT_EQ(n.altrove, 0) << c.nome;
+    EXPECT_EQ(n.stelo > 0, c.stelo) << c.nome << ": " << n.stelo;
+    EXPECT_EQ(n.sinistra > 0, c.sinistra) << c.nome << ": " << n.sinistra;
+    EXPECT_EQ(n.destra > 0, c.destra) << c.nome << ": " << n.destra;
+    EXPECT_LT(n.Totale(), 100) << c.nome;
+    // The wall's view lays the same dots, grey, beside its own.
+    const int conPunti = EllissiParatia();
+    FerriMuro[2].nTondini = 0;
+    EXPECT_EQ(conPunti - EllissiParatia(), n.Totale()) << c.nome;
+  }
 }
 
 TEST_F(FerriMuroProva, NoTiesWithoutATieBarOrWithNonePerSquareMetre) {

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/Zu_cp1252.h"
 #include "foundation/Zu_file.h"
@@ -131,6 +133,42 @@ TEST(ZuFile, SavesAtomicallyAndKeepsTheOldFileOnFailure) {
   EXPECT_FALSE(LoadFile(dir + "/no/such/file", back, &error));
   EXPECT_TRUE(back.empty());
   std::remove(path.c_str());
+}
+
+// The temporary file must fit wherever the target fits: a long name (a
+// project named in full, in accented letters) is saved like a short one, and
+// what does not fit leaves nothing behind.
+TEST(ZuFile, ALongNameThatFitsIsSavedAndNothingElseIsLeft) {
+  std::string modello = ::testing::TempDir() + "/zu_file_lunghiXXXXXX";
+  ASSERT_NE(::mkdtemp(modello.data()), nullptr);
+  const std::filesystem::path dir = modello;
+  std::string accenti;
+  for (int i = 0; i < 127; ++i) accenti += "à";
+  struct Caso {
+    const char* nome;
+    std::string file;
+    bool salvato;
+  } casi[] = {{"245 bytes", std::string(241, 'a') + ".zuq", true},
+              {"250 bytes", std::string(246, 'b') + ".zuq", true},
+              {"255 bytes, the longest name", std::string(251, 'c') + ".zuq", true},
+              {"127 accented letters, 254 bytes", accenti, true},
+              {"256 bytes: too long", std::string(252, 'd') + ".zuq", false}};
+  const std::vector<std::uint8_t> bytes = {7, 8, 9};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const std::string path = (dir / c.file).string();
+    std::string error;
+    EXPECT_EQ(SaveFileAtomic(path, bytes, &error), c.salvato) << error;
+    std::vector<std::uint8_t> back;
+    EXPECT_EQ(LoadFile(path, back), c.salvato);
+    EXPECT_EQ(back, c.salvato ? bytes : std::vector<std::uint8_t>{});
+    std::vector<std::string> presenti;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) presenti.push_back(e.path().filename().string());
+    EXPECT_EQ(presenti, c.salvato ? std::vector<std::string>{c.file} : std::vector<std::string>{});
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ZuFile, AFileOverTheBoundIsRefusedUnread) {

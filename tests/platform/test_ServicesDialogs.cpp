@@ -7,8 +7,11 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -54,6 +57,32 @@ TEST(FileFilters, PairsAndDefaultExtensions) {
       {"/a/lavoro", "", "/a/lavoro"},          {"/a/lavoro", "*.*", "/a/lavoro"},
   };
   for (const Case& c : cases) EXPECT_EQ(WithDefaultExtension(c.path, c.ext), c.expected) << c.path << " " << c.ext;
+}
+
+TEST(FileFilters, AProjectSaveAddsItsExtensionUnlessTheNameEndsInIt) {
+  const FileDialogRequest progetto{.filter = "Dati QOR|*.zuq|Tutti i files|*", .defaultExt = ".zuq",
+                                   .defaultExtOnly = true};
+  const FileDialogRequest disegno{.filter = "File DXF|*.dxf|Immagine JPEG|*.jpg", .defaultExt = "dxf"};
+  const FileDialogRequest senza{.filter = "Dati QOR|*.zuq|Tutti i files|*", .defaultExtOnly = true};
+  struct Case {
+    const char* name;
+    const char* path;
+    const FileDialogRequest& request;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a revision's dot is part of the name", "/a/Paratia rev1.2", progetto, "/a/Paratia rev1.2.zuq"},
+      {"so the next revision is another file", "/a/Paratia rev1.3", progetto, "/a/Paratia rev1.3.zuq"},
+      {"already there", "/a/muro.zuq", progetto, "/a/muro.zuq"},
+      {"already there, letter case aside", "/a/MURO.ZUQ", progetto, "/a/MURO.ZUQ"},
+      {"another extension is part of the name", "/a/muro.dat", progetto, "/a/muro.dat.zuq"},
+      {"a dot in the folder", "/a.b/muro", progetto, "/a.b/muro.zuq"},
+      {"a hidden name", "/a/.nascosto", progetto, "/a/.nascosto.zuq"},
+      {"no default extension: as typed", "/a/Paratia rev1.2", senza, "/a/Paratia rev1.2"},
+      {"a file of many types keeps the one typed", "/a/disegno.IMP", disegno, "/a/disegno.IMP"},
+      {"a file of many types, no extension", "/a/disegno", disegno, "/a/disegno.dxf"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithSaveExtension(c.path, c.request), c.expected) << c.name;
 }
 
 TEST(ScriptedServices, AnswersEveryDialogKindInItsOwnOrderAndCancelsTheRest) {
@@ -139,6 +168,47 @@ TEST(QtServices, SaveDialogAddsTheDefaultExtensionUnlessSwitchedOff) {
   }
   AnswerNextModal<QFileDialog>([](QFileDialog& d) { d.reject(); });
   EXPECT_EQ(qt.OpenFileName({.folder = dir.path().toStdString()}), std::nullopt);
+}
+
+// Qt adds its default suffix only to a name without a dot, and asks before
+// replacing only the name it gives back.
+TEST(QtServices, SaveDialogAddsTheExtensionToADottedNameAndAsksBeforeReplacingThatFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtServices qt;
+  const FileDialogRequest richiesta{.filter = "Dati QOR|*.zuq|Tutti i files|*", .defaultExt = ".zuq",
+                                    .defaultExtOnly = true, .folder = dir.path().toStdString()};
+  // Types `nome` and accepts; then `poi` plays the next window.
+  const auto digita = [&](const char* nome, std::function<void()> poi) {
+    AnswerNextModal<QFileDialog>([&dir, nome, poi](QFileDialog& d) {
+      d.selectFile(dir.filePath(nome));
+      if (poi) poi();
+      static_cast<QDialog&>(d).accept();
+    });
+  };
+  digita("Paratia rev1.2", nullptr);
+  EXPECT_EQ(qt.SaveFileName(richiesta), dir.filePath("Paratia rev1.2.zuq").toStdString());
+
+  const QString esistente = dir.filePath("Paratia rev1.3.zuq");
+  QFile file(esistente);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  // No (the default) goes back to the dialog, which is then cancelled.
+  QString domanda;
+  digita("Paratia rev1.3", [&] {
+    AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+      domanda = box.text();
+      EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+      AnswerNextModal<QFileDialog>([](QFileDialog& d) { d.reject(); });
+      box.defaultButton()->click();
+    });
+  });
+  EXPECT_EQ(qt.SaveFileName(richiesta), std::nullopt);
+  EXPECT_TRUE(domanda.startsWith("Paratia rev1.3.zuq")) << domanda.toStdString();
+  digita("Paratia rev1.3", [] {
+    AnswerNextModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+  });
+  EXPECT_EQ(qt.SaveFileName(richiesta), esistente.toStdString());
 }
 
 TEST(QtServices, ColourAndInputDialogsGiveTheAnswerOrNothing) {

@@ -33,6 +33,20 @@ std::string Converti(const TempFolder& tmp, const std::string& rtf, const std::s
   return Converti(tmp, std::vector<std::string>{rtf}, formato).front();
 }
 
+std::vector<std::string> TestiStampati(const TempFolder& tmp, const std::vector<std::string>& rtf) {
+  const std::vector<std::string> pdf = Converti(tmp, rtf, "pdf");
+  std::vector<std::string> testi;
+  for (std::size_t k = 0; k < rtf.size(); ++k) {
+    const std::filesystem::path nome = tmp.Path() / std::filesystem::path(rtf[k]).filename();
+    const std::filesystem::path stampa = std::filesystem::path(nome).replace_extension("pdf");
+    const std::filesystem::path testo = std::filesystem::path(nome).replace_extension("stampa.txt");
+    const std::string comando = "pdftotext -enc UTF-8 '" + stampa.string() + "' '" + testo.string() + "' >/dev/null 2>&1";
+    const bool letto = !pdf[k].empty() && std::system(comando.c_str()) == 0 && std::filesystem::exists(testo);
+    testi.push_back(letto ? ReadText(testo) : std::string());
+  }
+  return testi;
+}
+
 std::vector<std::uint8_t> Jpeg(int larghezza, int altezza) {
   TRgbImage immagine(larghezza, altezza, 0x80C0FF);
   for (int y = 0; y < immagine.height; ++y)

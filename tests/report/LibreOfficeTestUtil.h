@@ -26,6 +26,11 @@ std::string Converti(const TempFolder& tmp, const std::string& rtf, const std::s
 std::vector<std::string> Converti(const TempFolder& tmp, const std::vector<std::string>& rtf,
                                   const std::string& formato);
 
+// The text LibreOffice prints of each file, formulas as it draws them:
+// converted to PDF with one run and read back with poppler's pdftotext; all
+// empty when the conversion fails, one empty where its reading does.
+std::vector<std::string> TestiStampati(const TempFolder& tmp, const std::vector<std::string>& rtf);
+
 // A colour JPEG of that size as the report's figures are written: 96 dpi,
 // the program's quality.
 std::vector<std::uint8_t> Jpeg(int larghezza, int altezza);

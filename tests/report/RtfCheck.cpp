@@ -37,7 +37,7 @@ const std::set<std::string_view>& ParoleNote() {
       "mmath", "moMath", "mmathPict", "mf", "mfPr", "mctrlPr", "mtype", "mnum", "mden", "mr", "msSup", "me",
       "msup", "msSub", "msub", "msSubSup", "mrad", "mradPr", "mdegHide", "mdeg", "mscr", "msty", "mnary",
       "mnaryPr", "mlimLoc", "md", "mdPr", "mbegChr", "mendChr", "mfunc", "mfuncPr", "mfName", "msupHide",
-      "msubHide"};
+      "msubHide", "mnor"};
   return parole;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/ScriptedServices.h"
@@ -266,7 +268,7 @@ TEST(GeneratoreRelazione, WithoutAFileNothingIsWrittenAndCloseFails) {
   EXPECT_FALSE(rel.Chiudi());
 }
 
-TEST(GeneratoreRelazione, AFolderThatDoesNotExistShowsFileGiaApertoAndWritesNothing) {
+TEST(GeneratoreRelazione, AFolderThatDoesNotExistIsToldWithTheReasonAndNothingIsWritten) {
   ScriptedServices ui;
   ScopedPlatformServices installati(ui);
   TempFolder tmp;
@@ -276,7 +278,7 @@ TEST(GeneratoreRelazione, AFolderThatDoesNotExistShowsFileGiaApertoAndWritesNoth
   EXPECT_FALSE(ok);
   EXPECT_FALSE(rel.HaFile());
   ASSERT_EQ(ui.Messages().size(), 1u);
-  EXPECT_EQ(ui.Messages()[0].text, "File già aperto");
+  EXPECT_EQ(ui.Messages()[0].text, "Impossibile creare il file " + percorso + "\n" + std::strerror(ENOENT));
   EXPECT_FALSE(std::filesystem::exists(tmp.Path() / "manca"));
 }
 

@@ -140,6 +140,14 @@ TEST(LibreOfficeMNCordoli, ReadsTheDiagramsAndTheBeamsWithTheirFormulasLettersAn
   }
   EXPECT_EQ(documenti[0].formule, 2);
   EXPECT_EQ(documenti[2].formule, 0);
+  // Both concrete laws' R*c: LibreOffice reads the star as text (a bare
+  // "*" is an operator with nothing to work on) and prints no "¿" for it.
+  for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(Conta(fodt[k], "<mtext>*</mtext>"), 2) << file[k];
+  const std::vector<std::string> stampati = libreoffice_prova::TestiStampati(tmp, {file[0], file[1]});
+  for (std::size_t k = 0; k < stampati.size(); ++k) {
+    ASSERT_FALSE(stampati[k].empty()) << file[k] << ": not printed to PDF or not read back";
+    EXPECT_EQ(Conta(stampati[k], "¿"), 0) << file[k];
+  }
 }
 
 }  // namespace test_libreoffice_mn_cordoli

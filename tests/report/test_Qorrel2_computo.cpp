@@ -51,6 +51,18 @@ TEST(Computo, AWallOfNoLengthInPlanHasNoCostPerMetreAndNoInfinity) {
   EXPECT_TRUE(NonContiene(testo, "nan"));
 }
 
+// A diaphragm 0.80 m thick, 12 m deep and 20 m long: 9.60 m³ of
+// excavation a metre, 192 m³ in all, priced by the cubic metre.
+TEST(Computo, ADiaphragmMeasuresItsExcavationInCubicMetres) {
+  ParatiaProva progetto(TipoProva::Setto);
+  Dimensioni.altezzaTotale = 12;
+  Dimensioni.lunghezza = 20;
+  const std::string testo = Computo();
+  EXPECT_TRUE(Contiene(testo, "Volume dello scavo\t(m3)\t9.60"));
+  EXPECT_TRUE(Contiene(testo, "\nScavo\t(m3)\t192.00"));
+  EXPECT_TRUE(Contiene(testo, "Prezzo scavo\t(Euro/m3)\t"));
+}
+
 TEST(Computo, MicropilesPriceTheirTubeAsSectionSteelWithoutABarList) {
   ParatiaProva progetto(TipoProva::Micropali);
   OpzioniArmature.diametroTubolare = 88.9;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "app/Comandi.h"
@@ -67,7 +69,8 @@ TEST_F(Esportazione, WritesTheDocumentAndTablesSaysWhereOpensItAndPutsTheNameBac
 
 TEST_F(Esportazione, WithoutTheReportFolderTheWriterSaysSoAndNothingOpens) {
   Esegui();
-  EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"File già aperto"});
+  EXPECT_EQ(cartella.Testi(),
+            std::vector<std::string>{"Impossibile creare il file " + Documento() + "\n" + std::strerror(ENOENT)});
   EXPECT_TRUE(cartella.ui.Opened().empty());
   EXPECT_EQ(Relazione.NomeFile, "relparatia");
 }

@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "controls/Radiog.h"
@@ -52,18 +54,15 @@ TEST_F(GenRelazione, WritesIntoTheReportFolderWhateverNameIsTyped) {
     const char* digitato;
     const char* file;
   };
-  const Caso casi[] = {{nullptr, "relparatia.rtf"},  {"C:\\temp\\nuova.doc", "nuova.rtf"}, {"../x", "x.rtf"},
-                       {"a/b/rel.v2.txt", "rel.v2.rtf"}, {"", ".rtf"},                     {"D:rel", "rel.rtf"}};
+  const Caso casi[] = {{nullptr, "relparatia.rtf"}, {"C:\\temp\\nuova.doc", "nuova.rtf"}, {"../x", "x.rtf"},
+                       {"a/b/rel.v2.txt", "rel.v2.rtf"}, {"D:rel", "rel.rtf"}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.file);
     std::filesystem::remove_all(Cartella());
     std::filesystem::create_directories(Cartella());
     const std::size_t messaggi = servizi.Messages().size();
-    // An empty box is an empty name, not one typed.
-    const bool vuoto = c.digitato && !*c.digitato;
-    if (vuoto) Relazione.NomeFile.clear();
     TfrmGenRelazione& f = Apri();
-    EXPECT_EQ(Genera(f, vuoto ? nullptr : c.digitato), mrOk);
+    EXPECT_EQ(Genera(f, c.digitato), mrOk);
     const std::string percorso = (Cartella() / c.file).string();
     EXPECT_EQ(File(), std::vector<std::string>{"Job/_relazione/" + std::string(c.file)}) << "nothing elsewhere";
     ASSERT_EQ(servizi.Messages().size(), messaggi + 1);
@@ -81,12 +80,24 @@ TEST_F(GenRelazione, FailuresSayOneThingAndOpenNothing) {
   struct Caso {
     const char* nome;
     std::function<void(const std::filesystem::path&)> prepara;
-    const char* messaggio;
+    std::string messaggio;
     int risultato;  // 0: the dialog stays open
   };
+  const auto nome = [](std::string n) { return [n](const std::filesystem::path&) { Relazione.NomeFile = n; }; };
+  const auto nonCreato = [this](const std::string& file, int errore) {
+    return "Impossibile creare il file " + (Cartella() / file).string() + "\n" + std::strerror(errore);
+  };
+  std::string accenti;
+  for (int i = 0; i < 130; ++i) accenti += "è";
+  const std::string lungo(252, 'r');
   const Caso casi[] = {
-      {"no report folder", [](const std::filesystem::path& c) { std::filesystem::remove_all(c); }, "File già aperto",
-       mrOk},
+      {"no report folder", [](const std::filesystem::path& c) { std::filesystem::remove_all(c); },
+       nonCreato("relparatia.rtf", ENOENT), mrOk},
+      {"an empty name", nome(""), "Scrivere il nome del file della relazione.", 0},
+      {"a dot", nome("."), "Scrivere il nome del file della relazione.", 0},
+      {"only an extension", nome(".doc"), "Scrivere il nome del file della relazione.", 0},
+      {"252 letters, too long a name", nome(lungo), nonCreato(lungo + ".rtf", ENAMETOOLONG), mrOk},
+      {"130 accented letters, too long a name", nome(accenti), nonCreato(accenti + ".rtf", ENAMETOOLONG), mrOk},
       {"a write error",
        [](const std::filesystem::path& c) { std::filesystem::create_symlink("/dev/full", c / "relparatia.rtf"); },
        "Errore di scrittura della relazione.", mrOk},
@@ -98,6 +109,7 @@ TEST_F(GenRelazione, FailuresSayOneThingAndOpenNothing) {
     std::filesystem::remove_all(Cartella());
     std::filesystem::create_directories(Cartella());
     CartellaLavoro.SetCartellaLavoro(tmp / "Job.zuq");
+    Relazione.NomeFile = "relparatia";
     c.prepara(Cartella());
     const std::vector<std::string> prima = File();
     const std::size_t messaggi = servizi.Messages().size();
@@ -250,17 +262,21 @@ TEST_F(GenRelazione, ClearingStructuralChecksDisablesTheirSpecificsAtOnce) {
   EXPECT_TRUE(f.Button("btOpzVerifiche")->isEnabled());
 }
 
-TEST_F(GenRelazione, CancelKeepsEveryChangeAndSendsNoMessage) {
+TEST_F(GenRelazione, CancelPutsEveryChangeBackAndSendsNoMessage) {
   Risultati(2);
-  TfrmGenRelazione& f = Apri();
-  kit::Click(f.Check("ZUCheck5"));
-  kit::Click(f.Check("ZUCheck12"));
-  kit::ChooseItem(f.Radio("RadioG5"), 0);
-  kit::ChooseItem(f.Radio("rgLingua"), 1);
-  EXPECT_EQ(kit::PressCancel(f), mrCancel);
-  EXPECT_EQ(Relazione.RisultatiSintesi, 0);
-  EXPECT_EQ(Relazione.CorpoRigido, 0);
-  EXPECT_EQ(Relazione.CombinazioneCritica, 0);
+  const cRelazione prima = Relazione;
+  servizi.QueueDialog([](QDialog& d) {
+    kit::Show(d);
+    auto& f = static_cast<TfrmGenRelazione&>(d);
+    kit::Click(f.Check("ZUCheck5"));
+    kit::Click(f.Check("ZUCheck12"));
+    kit::ChooseItem(f.Radio("RadioG5"), 0);
+    kit::ChooseItem(f.Radio("rgLingua"), 1);
+    EXPECT_EQ(Relazione.RisultatiSintesi, 0) << "written at the click";
+    return kit::PressCancel(d);
+  });
+  TfrmGenRelazione::Esegui(&main);
+  EXPECT_TRUE(Relazione == prima) << "the step list too, as it was before the dialog matched it";
   EXPECT_TRUE(main.kinds.empty());
   TfrmGenRelazione& g = Apri();
   EXPECT_EQ(g.Radio("rgLingua")->ItemIndex(), 0) << "Italian at every opening";

@@ -278,7 +278,7 @@ TEST_F(Opzioni, TheStemSwitchEnablesTheOrdinatesAtOnce) {
   EXPECT_TRUE(f.Button("btAggiungi")->isEnabled());
   EXPECT_TRUE(f.Grid("ZUGrid1")->isEnabled());
   kit::PressCancel(f);
-  EXPECT_EQ(Relazione.DiagrammaMNMuro, 1) << "cancel keeps it";
+  EXPECT_EQ(Relazione.DiagrammaMNMuro, 1) << "written in place; its opener puts it back";
 }
 
 TEST_F(Opzioni, CheckOptionCaptionsInEnglishKeepTheItalianButtons) {
@@ -323,7 +323,7 @@ TEST_F(Opzioni, TheDrawingsDialogIsItalianAndEditsTheFigureSwitches) {
     EXPECT_EQ(*c.var, 1 - prima);
   }
   EXPECT_EQ(kit::PressCancel(f), mrCancel);
-  EXPECT_EQ(Relazione.DisSpinte, 1) << "cancel keeps the changes";
+  EXPECT_EQ(Relazione.DisSpinte, 1) << "written in place; its opener puts it back";
   EXPECT_TRUE(main.kinds.empty());
 }
 

@@ -537,8 +537,6 @@ TEST_F(Scimmia, EveryEnabledItemTwiceOnTheWallWithResults) {
                        // checks the sections again
                        {"Armature/Verifica armature",
                         {"Archivio", "ArmaturaParatia", "ElencoErrori", "LavoroModificato"}},
-                       // the report dialog selects every stored step when its selection does not match them
-                       {"Relazione/Genera relazione", {"Relazione"}},
                        // the graphic input window sizes its drawing fonts never chosen to the
                        // wall, and rebuilds the layer surfaces from the profiles as it draws
                        {"Window/Input Grafico", {"Superfici", "FontDisegno"}},

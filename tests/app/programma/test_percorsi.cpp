@@ -555,13 +555,14 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
   const std::vector<std::uint8_t> salvati = ProjectBytes();
   const StatoModello salvato = StatoModello::Cattura();
 
-  // "Nuovo" writes the project that has a path (the data file, removed
-  // here, comes back as saved), then starts from the defaults.
+  // "Nuovo" on the saved project writes nothing (the data file, removed
+  // here, stays away until put back), then starts from the defaults.
   std::filesystem::remove(cartella / "dati.dat");
   ui.QueueAnswer(IDYES);
   Bottone("btNuovo");
   EXPECT_EQ(Testi().back(), "Avviare un nuovo lavoro?");
-  EXPECT_EQ(ReadBytes(cartella / "dati.dat"), file);
+  EXPECT_FALSE(std::filesystem::exists(cartella / "dati.dat"));
+  WriteBytes(cartella / "dati.dat", file);
   messaggi_ = Testi().size();
   EXPECT_TRUE(PathLavoro.empty());
   EXPECT_EQ(window.windowTitle().toStdString(), "Velmo * QOR 16.0  - []");

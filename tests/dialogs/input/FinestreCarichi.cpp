@@ -102,7 +102,7 @@ std::vector<finestre::Finestra> finestre::FinestreCarichi() {
        .campo = "ZUEdit45", .valido = "0.7", .fuori = "200", .memorizzato = [] { return Condizioni[0].psi0 == 0.7; },
        .messaggi = {kDataChangeAll}, .copia = true},
       {.unit = "U_frmcoeffpsi",
-       .esegui = [](QWidget* main) { return RunModalDialog([main] { return new TfrmCoeffPsi(main, &psi); }); }},
+       .esegui = [](QWidget* main) { return ScegliCoeffPsi(main, &psi); }},
       {.unit = "U_frmcombinazioni2", .prepara = ConCombinazioni,
        .esegui = [](QWidget* main) { return ComandoCombinazioni(main); }},
       {.unit = "U_frmdeftirante", .prepara = [] { FileTiranti.Add(FILE_TIRANTI()); },
@@ -147,7 +147,7 @@ std::vector<finestre::Finestra> finestre::FinestreCarichi() {
              CheckCordoli(1);
            },
        .esegui = ModificaArmatureCordoli, .campo = "ZUEdit6", .valido = "15", .fuori = "2",
-       .memorizzato = [] { return RisCordoli[0].sst == 15; }, .messaggi = {MSG_DATACNG}},
+       .memorizzato = [] { return RisCordoli[0].sst == 15; }, .messaggi = {MSG_DATACNG}, .copia = true},
       {.unit = "U_frmdefpuntone", .prepara = [] { FilePuntoni.emplace_back(); },
        .esegui =
            [](QWidget* main) {

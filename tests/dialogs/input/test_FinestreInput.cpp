@@ -92,15 +92,14 @@ std::vector<finestre::Finestra> finestre::FinestreMuro() {
        .campo = "EdFyk", .valido = "4000", .fuori = "50", .memorizzato = [] { return TabellaAcciai[3].fyk == 4000; },
        .copia = true},
       {.unit = "U_frmavanzate", .esegui = ApriAvanzate, .campo = "EdLoop", .valido = "300", .fuori = "5",
-       .memorizzato = [] { return OpzioniAvanzate.maxLoop == 300; }},
+       .memorizzato = [] { return OpzioniAvanzate.maxLoop == 300; }, .copia = true},
       {.unit = "U_frmbetam2018", .prepara = [] { Lavoro.tipoProblema = PROBLEMA_VERIFICA; },
        .esegui = ApriBetam2018, .copia = true},
       {.unit = "U_frmprezzi", .esegui = ApriPrezzi, .campo = "EdPerforazione", .valido = "30", .fuori = "99999999",
-       .memorizzato = [] { return Prezzi.prezzoPerforazione == 30; }, .messaggi = {MSG_DATACNG}},
-      {.unit = "U_frmprezzitiranti",
-       .esegui = [](QWidget* main) { return RunModalDialog([main] { return new TfrmPrezziTiranti(main); }); },
-       .campo = "EdMalta", .valido = "70", .fuori = "99999999", .memorizzato = [] { return Prezzi.prezzoMalta == 70; },
-       .messaggi = {MSG_DATACNG}},
+       .memorizzato = [] { return Prezzi.prezzoPerforazione == 30; }, .messaggi = {MSG_DATACNG}, .copia = true},
+      // Opened from the prices, which announce the change.
+      {.unit = "U_frmprezzitiranti", .esegui = ApriPrezziTiranti, .campo = "EdMalta", .valido = "70",
+       .fuori = "99999999", .memorizzato = [] { return Prezzi.prezzoMalta == 70; }, .copia = true},
   };
 }
 

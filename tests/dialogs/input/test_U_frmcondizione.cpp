@@ -106,31 +106,33 @@ TEST_F(CondizioneTest, TypedFactorsAreCommittedByAccepting) {
   EXPECT_EQ(condizione.gruppo, 4);
 }
 
-TEST_F(CondizioneTest, AFactorChangedInThePsiTableStaysThereAndMarksTheProject) {
+// The table is the project's: "Imposta" keeps a committed factor and marks
+// the project once; "Annulla" puts it back and marks nothing.
+TEST_F(CondizioneTest, AFactorCommittedInThePsiTableStaysOnlyWhenSet) {
   const double prima = CoeffPsi[0].y;
   cPoint3D scelto(-1, -1, -1);
-  {
-    TfrmCoeffPsi d(&main, &scelto);
-    kit::Show(d);
+  Gioca([&](TZUForm& d) {
     ZUGrid* grid = d.Grid("ZUGrid1");
     EXPECT_EQ(grid->DataRowCount(), 16);
     EXPECT_EQ(grid->Column(2).header, "Y0");
     EXPECT_EQ(grid->Column(2).headerFont.name, "Symbol");
     // A cell still open when cancelling is dropped.
     kit::TypeCell(grid, 3, 1, "0.45");
-    EXPECT_EQ(kit::PressCancel(d), mrCancel);
-    EXPECT_EQ(CoeffPsi[0].y, prima);
-    EXPECT_TRUE(main.kinds.empty());
+    return kit::PressCancel(d);
+  });
+  EXPECT_EQ(ScegliCoeffPsi(&main, &scelto), mrCancel);
+  EXPECT_EQ(CoeffPsi[0].y, prima);
+  for (const bool imposta : {false, true}) {
+    Gioca([imposta](TZUForm& d) {
+      kit::TypeCell(d.Grid("ZUGrid1"), 3, 1, "0.45");
+      kit::Key(Qt::Key_Up, QApplication::focusWidget());
+      EXPECT_EQ(CoeffPsi[0].y, 0.45) << "committed";
+      return imposta ? kit::PressAccept(d) : kit::PressCancel(d);
+    });
+    EXPECT_EQ(ScegliCoeffPsi(&main, &scelto), imposta ? mrOk : mrCancel);
+    EXPECT_EQ(CoeffPsi[0].y, imposta ? 0.45 : prima) << imposta;
+    EXPECT_EQ(main.kinds, imposta ? std::vector<int>{MSG_DATACNG} : std::vector<int>{}) << imposta;
   }
-  TfrmCoeffPsi d(&main, &scelto);
-  kit::Show(d);
-  ZUGrid* grid = d.Grid("ZUGrid1");
-  kit::TypeCell(grid, 3, 1, "0.45");
-  kit::Key(Qt::Key_Up, QApplication::focusWidget());
-  EXPECT_EQ(CoeffPsi[0].y, 0.45);
-  EXPECT_EQ(main.kinds, std::vector<int>{MSG_DATACNG});
-  EXPECT_EQ(kit::PressCancel(d), mrCancel);
-  EXPECT_EQ(CoeffPsi[0].y, 0.45);
   EXPECT_EQ(scelto.y, 0.45);
 }
 

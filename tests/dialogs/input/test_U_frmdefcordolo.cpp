@@ -1,10 +1,12 @@
 // The capping-beam dialog and the reinforcement dialog of the beams with its
 // live check.
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 
 #include "controls/Zuedit.h"
 #include "dialogs/input/U_frmarmcordoli.h"
@@ -264,17 +266,47 @@ TEST_F(ArmatureTest, AFirstBeamWithoutReinforcementIsSkippedAndAloneNotOpened) {
   EXPECT_FALSE(HaCordoliDaArmare());
 }
 
-TEST_F(ArmatureTest, ClosingWithAnEditedRecordMarksTheProjectOnly) {
-  {
-    TfrmArmCordoli& d = Dialogo();
-    EXPECT_EQ(kit::PressCancel(d), mrCancel);
+// Beam 2 failed when the dialog opened; while it is open the live check
+// drops its error. Cancelled, the records and the errors are as they were
+// and the errors window is told; accepted, only an edited reinforcement
+// marks the project.
+TEST_F(ArmatureTest, CancelledTheBeamsAndTheirErrorsComeBackAndOnlyAnEditMarksTheProject) {
+  AddError(kErroreCordolo, 1, 0, 2, -1, -1, -1);
+  const std::vector<ARMATURA_CORDOLO> aperte = RisCordoli;
+  const auto errori = Errori();
+  std::vector<std::int32_t> detti;
+  SetErrorsRemovedHandler([&detti](std::int32_t n) { detti.push_back(n); });
+  for (const auto& chiudi : {std::function<void(QDialog&)>([](QDialog& d) { kit::PressCancel(d); }),
+                             std::function<void(QDialog&)>([](QDialog& d) { d.close(); })}) {
+    Gioca([&](TZUForm& d) {
+      Freccia(d, "UpDown1", "btSu");
+      RisCordoli[1].Mh = 1000;
+      kit::Type(d.Edit("ZUEdit2"), "6");
+      kit::Leave(d.Edit("ZUEdit2"));
+      EXPECT_EQ(RisCordoli[1].nv, 6);
+      EXPECT_EQ(Errori(), (std::vector<std::pair<int, int>>{{kErroreParatia, 3}}));
+      chiudi(d);
+      return d.result();
+    });
+    EXPECT_EQ(ModificaArmatureCordoli(&main), mrCancel);
+    EXPECT_TRUE(RisCordoli == aperte);
+    EXPECT_EQ(Errori(), errori);
+    EXPECT_EQ(detti.back(), 2) << "the errors window shows the entries put back";
     EXPECT_TRUE(main.kinds.empty());
   }
-  TfrmArmCordoli& d = Dialogo();
-  Freccia(d, "UpDown1", "btSu");
+  SetErrorsRemovedHandler({});
+
+  Gioca([](TZUForm& d) { return kit::PressAccept(d); });
+  EXPECT_EQ(ModificaArmatureCordoli(&main), mrOk);
+  EXPECT_TRUE(main.kinds.empty()) << "checked again, not edited";
+  Gioca([](TZUForm& d) {
+    Freccia(d, "UpDown1", "btSu");
+    kit::Type(d.Edit("ZUEdit6"), "10");  // committed and checked by accepting
+    return kit::PressAccept(d);
+  });
+  CheckCordolo(1, 0);
   const double staffeOgni20 = RisCordoli[1].VR2h;
-  kit::Type(d.Edit("ZUEdit6"), "10");  // committed and checked by accepting
-  EXPECT_EQ(kit::PressAccept(d), mrOk);
+  EXPECT_EQ(ModificaArmatureCordoli(&main), mrOk);
   EXPECT_EQ(RisCordoli[1].sst, 10.0);
   EXPECT_EQ(main.kinds, std::vector<int>{MSG_DATACNG});
   // The stored check is the one of the stored reinforcement.

@@ -213,7 +213,9 @@ TEST_F(TipoTiranteTest, TheMinimumValuesBelongToTheNewerCodes) {
   }
 }
 
-TEST_F(TipoTiranteTest, AGroutClassGivesItsStrengthAndIsAnnounced) {
+// The callers compare the type on acceptance: nothing may throw the results
+// away while the dialog can still be cancelled.
+TEST_F(TipoTiranteTest, AGroutClassGivesItsStrengthAndAnnouncesNothing) {
   Tipo().classeMalta = 3;
   Tipo().rbkMalta = 200;
   TfrmTipoTirante& d = Dialogo();
@@ -221,7 +223,12 @@ TEST_F(TipoTiranteTest, AGroutClassGivesItsStrengthAndIsAnnounced) {
   kit::PickItem(d.Combo("ZUComboclstira"), 0);
   EXPECT_EQ(Tipo().rbkMalta, 250.0);
   EXPECT_EQ(d.Edit("ZUEdit19")->text(), "250.00");
-  EXPECT_EQ(main.kinds, std::vector<int>{15});
+  kit::Type(d.Edit("ZUEdit19"), "300");
+  kit::Leave(d.Edit("ZUEdit19"));
+  kit::PickItem(d.Combo("ZUCombo2"), 2);
+  EXPECT_EQ(Tipo().rbkMalta, 300.0);
+  EXPECT_EQ(Tipo().acciaio, 2);
+  EXPECT_TRUE(main.kinds.empty());
 }
 
 TEST_F(TipoTiranteTest, TheSteelListShowsTheGradesStresses) {
@@ -237,7 +244,9 @@ TEST_F(TipoTiranteTest, AnEditedSteelGradeIsTheProjectsAndIsAnnounced) {
   TfrmTipoTirante& d = Dialogo();
   Gioca([](TZUForm& a) { return kit::PressCancel(a); });
   kit::Click(d.Button("Button2"));
-  EXPECT_TRUE(main.kinds.empty());
+  Gioca([](TZUForm& a) { return kit::PressAccept(a); });
+  kit::Click(d.Button("Button2"));
+  EXPECT_TRUE(main.kinds.empty()) << "cancelled or accepted untouched, the results stay";
   Gioca([](TZUForm& a) {
     kit::Type(a.Edit("EdFyk"), "3600");
     return kit::PressAccept(a);
