@@ -15,12 +15,18 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/MouseArmature.h"
 #include "app/U_frmgrafica.h"
+#include "app/U_frminputgrafico.h"
+#include "app/VisteGrafica.h"
 #include "controls/Zu_disegno.h"
 #include "controls/Zu_form.h"
 #include "controls/Zucheck.h"
@@ -28,10 +34,14 @@
 #include "dialogs/input/U_frmprofilo.h"
 #include "dialogs/lists/Elenco.h"
 #include "drawing/ui/U_frmpreview.h"
+#include "model/Armatura.h"
+#include "model/Datimuro.h"
 #include "model/Impaginatore.h"
+#include "model/StatoModello.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/ProgettoParatia.h"
+#include "tests/fixture/TempFolder.h"
 
 namespace test_DomandeDistruttive {
 
@@ -39,8 +49,10 @@ class DomandeDistruttive;
 
 struct Domanda {
   std::string nome;
-  // The question as the box shows it (the Italian interface).
+  // The question as the box shows it (the Italian interface), or its
+  // start when the rest names temporary files.
   std::string testo;
+  bool soloInizio = false;
   // What the wall needs beyond the tests' wall, done before the watch starts.
   std::function<void(DomandeDistruttive&)> prepara;
   // Opens the caller on the tests' wall as the user does and brings up the
@@ -88,6 +100,24 @@ class DomandeDistruttive : public programma::ProgrammaTest, public ::testing::Wi
     elenco->Griglia()->SetCurrentDataRow(1);
     kit::Click(kit::Find<QPushButton>(elenco, bottone));
     elenco->close();
+  }
+
+  // The file name the next save dialog gives back.
+  void NomeFile(const std::string& path) { ui.QueueFileName(path); }
+
+  // The graphic input window opened by its menu item (which sets up its
+  // surfaces and fonts in the project), in mode `modo` with its delete tool.
+  void InputPerEliminare(QAction* TfrmInputGrafico::*modo) {
+    Menu("Window", "Input Grafico");
+    TfrmInputGrafico* w = frmInputGrafico.Get();
+    ASSERT_NE(w, nullptr);
+    (w->*modo)->trigger();
+    w->btElimina->trigger();
+  }
+  // A click on the graphic input window at the logical point `p`.
+  static void ClicInInput(TPoint p) {
+    TZUDisegno* area = frmInputGrafico->Superficie();
+    QTest::mouseClick(area, Qt::LeftButton, {}, area->ADispositivo(p));
   }
 
   // The graphics window's preview of the laid-out drawings, with `gioca`
@@ -142,6 +172,42 @@ std::function<bool()> DisegniImpaginati() {
 // One drawing of the graphics window's view laid out.
 void ImpaginaVista(DomandeDistruttive&) { frmGrafica->Impaginadisegno1->trigger(); }
 
+// A stem bar of the user's on a wall with a stem, with the stem's
+// reinforcement view shown.
+void FerroSulMuro(DomandeDistruttive&) {
+  CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro});
+  FERRO_MURO ferro;
+  ferro.sagoma = 0;
+  ferro.nTondini = 5;
+  ferro.diametro = 16;
+  AggiungiFerroMuro(ferro);
+  frmGrafica->AggiornaStatoComandi();
+  frmGrafica->btArmMuro->trigger();
+  ASSERT_EQ(frmGrafica->vista.Vista, VISTA_ARM_MURO);
+}
+
+// Another job beside which the project is saved as: its folder, its report
+// and image folders with a file each, and its project file.
+struct AltroLavoro {
+  TempFolder cartella;
+  std::string zuq = cartella / "Altro.zuq";
+  AltroLavoro() {
+    for (const char* sotto : {"Altro/_relazione", "Altro/_immagini"}) {
+      std::filesystem::create_directories(cartella.Path() / sotto);
+      std::ofstream(cartella.Path() / sotto / "tenuto.txt") << "x";
+    }
+    std::ofstream(zuq) << "x";
+  }
+  // The files under the folder, with their sizes.
+  std::vector<std::pair<std::string, std::uintmax_t>> Contenuto() const {
+    std::vector<std::pair<std::string, std::uintmax_t>> c;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(cartella.Path()))
+      c.emplace_back(e.path().string(), e.is_regular_file() ? e.file_size() : 0);
+    std::sort(c.begin(), c.end());
+    return c;
+  }
+};
+
 std::vector<Domanda> Domande() {
   using T = DomandeDistruttive;
   return {
@@ -194,6 +260,40 @@ std::vector<Domanda> Domande() {
              });
              t.Menu("Fasi di Scavo", "Definizione Fasi");
            }},
+      {.nome = "CaricoSullaParatiaInInput",
+       .testo = "Cancellare il carico selezionato ?",
+       .prepara = [](T& t) { t.InputPerEliminare(&TfrmInputGrafico::btCarichi); },
+       .chiedi = [](T&) { T::ClicInInput({0, -50}); }},
+      {.nome = "VincoloUsatoNelleFasiInInput",
+       .testo = "Si sta tentando di cancellare un vincolo utilizzato nelle fasi di scavo.Verranno cancellate le "
+                "relative fasi.\nVuoi continuare ?",
+       .prepara = [](T& t) { t.InputPerEliminare(&TfrmInputGrafico::btVincoli); },
+       .chiedi = [](T&) { T::ClicInInput({0, -40}); }},
+      {.nome = "SuperficieInInput",
+       .testo = "Cancellare la superficie selezionata ?",
+       .prepara = [](T& t) { t.InputPerEliminare(&TfrmInputGrafico::btStrati); },
+       .chiedi = [](T&) { T::ClicInInput({500, -1900}); }},
+      {.nome = "SagomaDelMuro",
+       .testo = "Cancellare la sagoma selezionata?",
+       .prepara = FerroSulMuro,
+       .chiedi =
+           [](T&) {
+             frmGrafica->StrumentoArmature().ferroSelezionato = 0;
+             frmGrafica->btDelFerro->trigger();
+           }},
+      // "Salva con nome" onto another job: its report and image folders
+      // would be emptied and its project replaced
+      {.nome = "SalvaConNomeSuUnAltroLavoro",
+       .testo = "La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?\n\n",
+       .soloInizio = true,
+       .chiedi =
+           [](T& t) {
+             const AltroLavoro lavoro;
+             const auto prima = lavoro.Contenuto();
+             t.NomeFile(lavoro.zuq);
+             t.Menu("&File", "Salva con nome ...");
+             EXPECT_EQ(lavoro.Contenuto(), prima) << "the other job was touched";
+           }},
       {.nome = "DisegnoImpaginato",
        .testo = "Cancellare il disegno selezionato? ",
        .prepara = ImpaginaVista,
@@ -223,7 +323,7 @@ TEST_P(DomandeDistruttive, EnterKeepsEverything) {
   std::vector<ScriptedServices::Message> chieste(ui.Messages().begin() + std::ptrdiff_t(prima), ui.Messages().end());
   ASSERT_FALSE(chieste.empty()) << "nothing asked";
   const ScriptedServices::Message& m = chieste.front();
-  EXPECT_EQ(m.text, d.testo);
+  EXPECT_EQ(d.soloInizio ? m.text.substr(0, d.testo.size()) : m.text, d.testo);
   EXPECT_EQ(m.flags & MB_TYPEMASK, MB_YESNO);
   EXPECT_EQ(m.answer, IDNO) << "Enter answers Yes";
   EXPECT_EQ(chieste.size(), 1u) << "asked again after No";
