@@ -2121,7 +2121,8 @@ void RelazioneQOR::StampaFessurazione() {
   StampaLegendaFessurazione();
   const double w = Tipologia.GetInterasseEffettivo();
   PerOgniPasso(FiltroPassi::Stretto, [&](int k) {
-    if (LimiteApertura(k, 0) == kSenzaLimiteApertura) return;
+    // A step the checks skip holds no crack widths.
+    if (!IsCombinazioneDaVerificare(k) || LimiteApertura(k, 0) == kSenzaLimiteApertura) return;
     StampaTitoloCombinazione(k, 0);
     StampaFessurazioneMuro(k);
     if (Micropali()) return;

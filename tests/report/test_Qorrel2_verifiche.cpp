@@ -822,6 +822,24 @@ TEST_F(Verifiche, CrackWidthAtItsLimitPassesAboveFailsAndStepsWithoutALimitAreLe
   EXPECT_TRUE(Contiene(Piano(rtf), "N°|Y|M|Mf|s|εsm|wlim|wk|\n |[m]|[kgm]|[kgm]|[mm]|[%]|"));
 }
 
+// Phases: the second is seismic. With the seismic service checks off the
+// checks skip it and its crack records hold nothing: its per-step table is
+// left out, as its stress table is; with them on it is written.
+TEST_F(Verifiche, CrackTablesLeaveOutAServiceStepTheChecksSkip) {
+  Passi({9, 9});
+  Fessure();
+  OpzioniAnalisi.tipoAnalisi = RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
+  OpzioniAnalisi.limitiSLE = SLE_FREQUENTE;
+  PassiAnalisi[1].Sismico = 1;
+  ASSERT_LT(Limite(1), 100.0);
+  OpzioniSLE[0].riservato = 0;
+  ASSERT_EQ(IsCombinazioneDaVerificare(1), 0);
+  const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaFessurazione(); }, false);
+  EXPECT_EQ(Corpo(rtf).size(), std::size_t(kNodi));
+  OpzioniSLE[0].riservato = 1;
+  EXPECT_EQ(Corpo(Scritto([](RelazioneQOR& q) { q.StampaFessurazione(); }, false)).size(), 2u * kNodi);
+}
+
 TEST_F(Verifiche, CrackEnvelopeLevelNoStepReachesShowsDashes) {
   Passi({4});
   Fessure();
