@@ -1894,12 +1894,9 @@ constexpr RigaCondizionata kLegendaTensioniAcciaio[] = {
      {"\\par σ{\\sub id}\\tab ideal stress in ", PRESS1}}};
 
 // The ideal stress is judged against the steel limit of step `passo`, in
-// every table alike: one section of one step passes or fails once.
-void LimiteIdeale(ValoriRiga& v, int passo) {
-  MATERIALI m = Materiali;
-  GetMaterialiCombinazione(passo, &m, 0);
-  v.limite[SIGMA_ID] = m.sigmaFerro;
-}
+// every table alike and as the checks judge it: one section of one step
+// passes or fails once.
+void LimiteIdeale(ValoriRiga& v, int passo) { v.limite[SIGMA_ID] = LimiteTensioneAcciaio(passo); }
 
 // A record of the ideal-stress finders; `perRiferimento` when its
 // reference is a step index (the step whose limit applies).

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "foundation/U_errori.h"
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -727,6 +729,43 @@ TEST_F(Verifiche, SteelStressTablesKeepTheItalianSentenceAndTheStepCellByMethod)
   ASSERT_EQ(critiche.size(), 2u);
   EXPECT_EQ(critiche[0][0], "1");
   EXPECT_EQ(critiche[1][0], "2");
+}
+
+// "Verifica armature" judges a micropile's σid against the same limit as the
+// tables, so the errors list and the marked cells agree. A tube 100 x 10 mm
+// under axial force alone: A = π·1·(10 - 1) = 28.274 cm², σid = N/A. On a
+// rare step of B450C the limit is 0.8 × 4588.65 = 3670.92 kg/cm²: σid 4000
+// (below fyk) fails in both, 3600 passes in both.
+TEST_F(Verifiche, MicropileIdealStressFailsInTheErrorsListWhereTheTablesMarkIt) {
+  struct Caso {
+    const char* nome;
+    double sigmaId;
+    bool fallisce;
+  };
+  const Caso casi[] = {{"above the step's limit, below fyk", 4000, true}, {"within the step's limit", 3600, false}};
+  Passi({6});
+  Lavoro.risultati = 1;
+  Tipologia.tipo = PARATIA_MICROPALI;
+  OpzioniArmature.diametroTubolare = 100;
+  OpzioniArmature.spessoreTubolare = 10;
+  ASSERT_NEAR(LimiteTensioneAcciaio(0), 3670.92, 0.005);
+  const double area = M_PI * 1.0 * 9.0;
+  for (SOLLECITAZIONI_NODO& n : RisSollecitazioni[0]) n.M = n.T = n.N = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RisSollecitazioni[0][2].N = c.sigmaId * area / Tipologia.GetInterasseEffettivo();
+    RunVerifiche();
+    ASSERT_NEAR(V(0, 2).SigmaC, c.sigmaId, 1e-6);
+    int errori = 0;
+    for (int i = 0; i < ElencoErrori.Count(); ++i)
+      if (ElencoErrori.Get(i).codice == 1109 && ElencoErrori.Get(i).argomenti[0] == 1) ++errori;
+    EXPECT_EQ(errori, c.fallisce ? 1 : 0) << "the errors list";
+    const std::string marcato = "{" + risultati_prova::PrefissoNonSoddisfatte() + " " +
+                                Codificato(FormatInUnit(c.sigmaId, PRESS1, 2)) + "}";
+    const std::string passi = Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropali(); }, false);
+    EXPECT_EQ(Contiene(passi, marcato), c.fallisce) << "the per-step table";
+    EXPECT_EQ(HaCelleNonSoddisfatte(passi), c.fallisce);
+  }
 }
 
 TEST_F(Verifiche, StemStressTablesUnderThePileTablesWithTheStemsLimits) {
