@@ -331,7 +331,7 @@ TEST_F(Verifiche, StemTablePrecedesThePileTableAndStridesStartAtTheStemBase) {
   EXPECT_TRUE(Contiene(Piano(rtf), "Larghezza sezione muro:\tB = 100.00 cm"));
 }
 
-TEST_F(Verifiche, EnvelopeRowsEveryNthLevelAndAnEmptyLevelShowsTheStartRecord) {
+TEST_F(Verifiche, EnvelopeRowsEveryNthLevelAndAnEmptyLevelShowsDashes) {
   Passi({1, 1});
   V(1, 2).FsFlessione = 0.8;
   Seleziona({1, 1});
@@ -349,13 +349,16 @@ TEST_F(Verifiche, EnvelopeRowsEveryNthLevelAndAnEmptyLevelShowsTheStartRecord) {
   EXPECT_EQ(righe[1][8], "0.800");
   // The stride skips levels (2.5 m), not sections.
   EXPECT_EQ(righe[2][0], "3.00");
-  // A level no step reaches.
-  const double vuoto[] = {7.0};
-  const auto vuote = Corpo(Scritto([&](RelazioneQOR& q) { q.StampaFlessioneSettoInviluppo(1, vuoto); }, false));
-  ASSERT_EQ(vuote.size(), 1u);
-  EXPECT_EQ(vuote[0][1].substr(0, 4), "1 - ");
-  EXPECT_EQ(vuote[0][8], "100000.000");
   EXPECT_TRUE(HaCelleNonSoddisfatte(rtf));
+  // A level no step reaches: nothing the finder would take from a section
+  // (step, areas, M, N, Mu, Nu, FS) was computed there, never the finder's
+  // start record (step 1 at FS 100000.000).
+  const double vuoto[] = {7.0};
+  const std::string vuota = Scritto([&](RelazioneQOR& q) { q.StampaFlessioneSettoInviluppo(1, vuoto); }, false);
+  const auto vuote = Corpo(vuota);
+  ASSERT_EQ(vuote.size(), 1u);
+  EXPECT_EQ(vuote[0], (Celle{"7.00", "--", "--", "--", "--", "--", "--", "--", "--"}));
+  EXPECT_FALSE(HaCelleNonSoddisfatte(vuota));
 }
 
 TEST_F(Verifiche, CriticalWritersWithoutASectionWriteByTheirLegendRule) {
@@ -478,8 +481,8 @@ TEST_F(Verifiche, ShearEnvelopeLevelNoStepReachedShowsDashesNotAnUnsetCotangent)
   const auto righe = Corpo(Scritto([&](RelazioneQOR& q) { q.StampaTaglioSettoInviluppo(2, livelli); }, false));
   ASSERT_EQ(righe.size(), 2u);
   EXPECT_EQ(righe[0][7], "1.00");
-  EXPECT_EQ(righe[1][6], "100000.000");
-  EXPECT_EQ(righe[1][7], "--");
+  EXPECT_EQ(righe[1][0], "9.00");
+  for (std::size_t c : {1, 4, 5, 6, 7}) EXPECT_EQ(righe[1][c], "--") << c << ": no FS 100000.000, no step 1";
 }
 
 TEST_F(Verifiche, ShearEnvelopeCriticalWithoutASectionKeepsItsHeaderRows) {
