@@ -299,7 +299,7 @@ void MouseDownArmaturaMuro(TStrumentoArmature& t, const PressioneGrafica& pressi
     return;
   }
   if (DiagrammaImpegno() && a.rettangoliMuro[0].Contains(p.x, p.y)) {
-    MostraVerifiche(g, p);
+    if (g.Passo == -1 || IsCombinazioneDaVerificare(g.Passo)) MostraVerifiche(g, p);
     return;
   }
   if (DiagrammaImpegno() && a.HitTest(p.x, p.y, 1) == 1) {

@@ -246,6 +246,12 @@ int IsCombinazioneDaVerificare(std::int32_t k) {
   return 1;
 }
 
+double LimiteTensioneAcciaio(std::int32_t k) {
+  MATERIALI m;
+  GetMaterialiCombinazione(k, &m, 0);
+  return m.sigmaFerro;
+}
+
 void GetEstremiSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax, cPoint2D& tMin,
                               cPoint2D& nMax, cPoint2D& nMin) {
   Sollecitazioni(k, mMax, mMin, tMax, tMin, nMax, nMin);

@@ -42,6 +42,10 @@ void GetLimitiEsercizio(std::int32_t tipo, double Rck, double fyk, double& sigma
                         double& sigmaS, int muro);
 // 1 when the structural checks run on step (or combination) k, else 0.
 int IsCombinazioneDaVerificare(std::int32_t k);
+// The steel stress limit (kg/cm2) of step k for the wall, as
+// GetMaterialiCombinazione gives it: what a steel section's ideal stress is
+// judged against, by the checks and by every table alike.
+double LimiteTensioneAcciaio(std::int32_t k);
 
 // Extremes of M, T and N over the sections of step k, each a value some
 // section stores with its level, the first section winning a tie; {0, 0}

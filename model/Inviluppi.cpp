@@ -279,6 +279,9 @@ void CalcolaInviluppoVerifiche() {
   std::vector<VERIFICA_SEZIONE>& ultimo = RisVerifiche[S];
   std::vector<VERIFICA_SEZIONE>& esercizio = RisVerifiche[S + 1];
   for (std::size_t i = 0; i < S; ++i) {
+    // A skipped step's records are zero from the engine, or stale from a
+    // run under other options: they are no check.
+    if (!IsCombinazioneDaVerificare(std::int32_t(i))) continue;
     const bool slu = GetMaterialiCombinazione(std::int32_t(i), nullptr, 0) == VERIFICA_ULTIMA;
     std::vector<VERIFICA_SEZIONE>& inviluppo = slu ? ultimo : esercizio;
     const std::size_t nodi = std::min(RisVerifiche[i].size(),

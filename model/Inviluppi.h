@@ -78,6 +78,7 @@ std::int32_t FindPassoMax(std::int32_t nodo);
 // the node count of the project when none is.
 std::int32_t FindNodo(std::int32_t da, double quota);
 // Fills the two envelope slots of the section checks (limit-state, then
-// service) from the per-step records, allocating them and the node map when
-// they are missing.
+// service) from the per-step records of the steps the checks take
+// (IsCombinazioneDaVerificare), allocating them and the node map when they
+// are missing.
 void CalcolaInviluppoVerifiche();

@@ -8,6 +8,7 @@
 #include "foundation/Zu_types.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
+#include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
@@ -600,7 +601,8 @@ std::int32_t GetPassoSLE(std::int32_t corrente, int direzione, std::int32_t escl
   if (!HasVerificheSLE()) return -1;
   return CercaPasso(corrente, direzione, [&](std::int32_t i) {
     const std::int32_t t = PassiAnalisi[std::size_t(i)].Tipo;
-    return IsTipoServizio(t) && (escluso == -1 || t != escluso);
+    // A step the checks skip has no crack records to show.
+    return IsTipoServizio(t) && (escluso == -1 || t != escluso) && IsCombinazioneDaVerificare(i);
   });
 }
 

@@ -96,9 +96,10 @@ std::int32_t TipoPasso(std::int32_t i);
 // analysis's service switch, or service combinations; 0 under allowable
 // stresses.
 int HasVerificheSLE();
-// The next stored service step (types 4, 5, 6, 9) from `corrente` in
-// `direzione` (1 forward, else backward), wrapping round and ending with
-// `corrente` itself, skipping type `escluso` unless it is -1; -1 for none.
+// The next stored service step (types 4, 5, 6, 9) that the structural
+// checks take (IsCombinazioneDaVerificare) from `corrente` in `direzione`
+// (1 forward, else backward), wrapping round and ending with `corrente`
+// itself, skipping type `escluso` unless it is -1; -1 for none.
 std::int32_t GetPassoSLE(std::int32_t corrente, int direzione, std::int32_t escluso);
 // 1 when step (or calculation combination) `indice` is to be checked for
 // global stability in the code edition; 0 otherwise and for an index that

@@ -533,7 +533,7 @@ struct ValoriRiga {
   bool senzaNome = false;  // the wall's row under the stem's, of the same step
   double mf = 0, sr = 0, epsSm = 0, wlim = 0, wk = 0;
   bool mancante = false;  // no section: every cell but the ordinate reads "--"
-  bool vuota = false;     // an envelope level that no step reached
+  bool vuota = false;     // an envelope level that no step reached: "--" where its section would stand
 };
 
 // Writes one descriptor's table: header and units on construction, the end
@@ -594,8 +594,32 @@ class ScrittoreTabella {
     return faccia == 1 ? superiore : inferiore;
   }
 
+  // The cells an at-depth finder fills from the section it takes: an
+  // envelope level that no step reached has none of them.
+  static bool DallaSezione(C campo) {
+    switch (campo) {
+      case C::Numero:
+      case C::Nome:
+      case C::PassoTipo:
+      case C::PassoMetodo:
+      case C::Area1:
+      case C::Area2:
+      case C::M:
+      case C::N:
+      case C::Mu:
+      case C::Nu:
+      case C::FS:
+      case C::VEd:
+      case C::VRd:
+      case C::Cotg:
+      case C::CotgSagomati:
+      case C::Asag: return true;
+      default: return false;
+    }
+  }
+
   void Cella(RigaTabella& riga, const ColonnaVerifica& c, const ValoriRiga& v, bool nuovoTratto) const {
-    if (v.mancante && c.campo != C::Y) {
+    if ((v.mancante && c.campo != C::Y) || (v.vuota && DallaSezione(c.campo))) {
       riga.Testo(kNonCalcolabile);
       return;
     }
@@ -640,7 +664,7 @@ class ScrittoreTabella {
       case C::VRd: riga.Misura(v.vrd, c.unita, c.decimali); return;
       case C::Cotg:
       case C::CotgSagomati:
-        if (v.vuota || (c.campo == C::CotgSagomati && v.asag == 0.0))
+        if (c.campo == C::CotgSagomati && v.asag == 0.0)
           riga.Testo(kNonCalcolabile);
         else
           riga.Misura(v.cotg, c.unita, c.decimali);
@@ -1894,12 +1918,9 @@ constexpr RigaCondizionata kLegendaTensioniAcciaio[] = {
      {"\\par σ{\\sub id}\\tab ideal stress in ", PRESS1}}};
 
 // The ideal stress is judged against the steel limit of step `passo`, in
-// every table alike: one section of one step passes or fails once.
-void LimiteIdeale(ValoriRiga& v, int passo) {
-  MATERIALI m = Materiali;
-  GetMaterialiCombinazione(passo, &m, 0);
-  v.limite[SIGMA_ID] = m.sigmaFerro;
-}
+// every table alike and as the checks judge it: one section of one step
+// passes or fails once.
+void LimiteIdeale(ValoriRiga& v, int passo) { v.limite[SIGMA_ID] = LimiteTensioneAcciaio(passo); }
 
 // A record of the ideal-stress finders; `perRiferimento` when its
 // reference is a step index (the step whose limit applies).
@@ -2121,7 +2142,8 @@ void RelazioneQOR::StampaFessurazione() {
   StampaLegendaFessurazione();
   const double w = Tipologia.GetInterasseEffettivo();
   PerOgniPasso(FiltroPassi::Stretto, [&](int k) {
-    if (LimiteApertura(k, 0) == kSenzaLimiteApertura) return;
+    // A step the checks skip holds no crack widths.
+    if (!IsCombinazioneDaVerificare(k) || LimiteApertura(k, 0) == kSenzaLimiteApertura) return;
     StampaTitoloCombinazione(k, 0);
     StampaFessurazioneMuro(k);
     if (Micropali()) return;

@@ -63,8 +63,7 @@ bool TensioneNascosta(int c) {
 
 bool CementoArmato() { return Tipologia.IsCementoArmato() != 0; }
 
-// The first column of each tab (by TVerificheSezioni::Scheda) that the checks
-// fill; those before it hold the section's level and stress resultants.
+// The first check column of each tab, by TVerificheSezioni::Scheda.
 constexpr int kPrimaColonnaVerifica[4] = {5, 4, 4, 6};
 
 }  // namespace
@@ -138,20 +137,24 @@ std::string TfrmRisVerSez::Didascalia() const {
          std::to_string(NumeroPassi()) + " * " + (p ? p->GetTipoSigla() : std::string());
 }
 
+int TfrmRisVerSez::PrimaColonnaVerifica(int scheda) const { return kPrimaColonnaVerifica[scheda]; }
+
 bool TfrmRisVerSez::MostraFcd() const {
   return Lavoro.normativa == NORMATIVA_NTC2018 && Materiali.diagramma == DIAGRAMMA_KENT_PARK && CementoArmato() &&
-         TipoVerifica() == VERIFICA_ULTIMA;
+         TipoVerifica() == VERIFICA_ULTIMA && !PassoNonVerificato();
 }
 
 void TfrmRisVerSez::ImpostaPannelli() {
   btInv->setChecked(Passo < 0);
   ImpostaTesto(ValoreCls, kNonApplicabile);
   ImpostaTesto(ValoreFerro, kNonApplicabile);
+  ImpostaTesto(Label7, "");
+  // Nothing of a skipped step was judged against a limit.
+  if (PassoNonVerificato()) return;
   if (Passo >= 0) {
     if (CementoArmato()) ScriviLimite(ValoreCls, Materiali.sigmaCls);
     ScriviLimite(ValoreFerro, Materiali.sigmaFerro);
   }
-  ImpostaTesto(Label7, "");
   if (MostraFcd()) {
     ImpostaTesto(Label7, "fcd = " + Numero(ArmaturaParatia.valoriVerifica[0], PRESS1, 2) + " " + UnitLabel(PRESS1));
   } else if (Tipologia.tipo == PARATIA_MICROPALI && TipoVerifica() == VERIFICA_ULTIMA &&
@@ -187,11 +190,6 @@ void TfrmRisVerSez::Cella(int scheda, int c, int r, QVariant& v) {
   if (c == 2) {
     const SOLLECITAZIONI_NODO* s = riga.sollecitazioni;
     v = ::Cella(s ? &s->Y : nullptr, LUNG1, 2);
-    return;
-  }
-  // "Verifica armature" skips the step: its records hold no check.
-  if (Passo >= 0 && !IsCombinazioneDaVerificare(Passo) && c >= kPrimaColonnaVerifica[scheda]) {
-    v = ::Cella(kNonApplicabile);
     return;
   }
   switch (scheda) {

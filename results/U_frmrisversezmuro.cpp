@@ -53,9 +53,16 @@ std::string TfrmRisVerSezMuro::Didascalia() const {
 void TfrmRisVerSezMuro::ImpostaPannelli() {
   ImpostaTesto(ValoreCls, kNonApplicabile);
   ImpostaTesto(ValoreFerro, kNonApplicabile);
-  if (Passo < 0) return;
+  // An envelope has no single limit; nothing of a skipped step was judged.
+  if (Passo < 0 || PassoNonVerificato()) return;
   ScriviLimite(ValoreCls, Materiali.sigmaCls);
   ScriviLimite(ValoreFerro, Materiali.sigmaFerro);
+}
+
+int TfrmRisVerSezMuro::PrimaColonnaVerifica(int scheda) const {
+  // The stress tab holds no resultants: its checks start after the level.
+  constexpr int kPrima[4] = {5, 4, 4, 3};
+  return kPrima[scheda];
 }
 
 void TfrmRisVerSezMuro::btPrecClick() {

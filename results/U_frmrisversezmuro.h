@@ -26,6 +26,7 @@ class TfrmRisVerSezMuro : public TVerificheSezioni {
   void ImpostaRighe() override {}
   std::string Didascalia() const override;
   void ImpostaPannelli() override;
+  int PrimaColonnaVerifica(int scheda) const override;
 
  private:
   void ImpostaGriglie();

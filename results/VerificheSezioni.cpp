@@ -114,6 +114,10 @@ TVerificheSezioni::TVerificheSezioni(QWidget* owner, FormSpec forma, int muro, D
         return;
       }
       g->SetColorFont(c, clBlack);
+      if (PassoNonVerificato() && c >= PrimaColonnaVerifica(s)) {
+        v = ::Cella(kNonApplicabile);
+        return;
+      }
       Cella(s, c, r, v);
     };
   }
@@ -141,6 +145,8 @@ bool TVerificheSezioni::PassoEsercizio() const {
   return p && p->IsEsercizio();
 }
 
+bool TVerificheSezioni::PassoNonVerificato() const { return Passo >= 0 && !IsCombinazioneDaVerificare(Passo); }
+
 void TVerificheSezioni::SetPasso(std::int32_t passo, std::int32_t inviluppo) {
   if (passo < 0 && NumeroPassiMemorizzati() <= 1) passo = 0;
   Passo = passo;
@@ -160,7 +166,9 @@ void TVerificheSezioni::SetPasso(std::int32_t passo, std::int32_t inviluppo) {
 
 void TVerificheSezioni::ImpostaSchede() {
   const int e = Lavoro.normativa;
-  const int c = tipo_;
+  // A skipped step of no check kind (HYD, UPL) is an ultimate state: its
+  // resultants show in the ultimate tabs, beside dashes.
+  const int c = tipo_ == VERIFICA_NESSUNA && PassoNonVerificato() ? VERIFICA_ULTIMA : tipo_;
   const bool visibile[4] = {e != 0 && c == VERIFICA_ULTIMA, e >= 2 && c == VERIFICA_ULTIMA,
                             e == 1 && c == VERIFICA_ULTIMA, e == 0 || c == VERIFICA_TENSIONI};
   for (int s = 0; s < 4; ++s) Pages()->setTabVisible(s, visibile[s] && SchedaAmmessa(s));

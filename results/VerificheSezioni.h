@@ -83,6 +83,13 @@ class TVerificheSezioni : public TZUForm {
   RigaVerifica Riga(std::int32_t nodo) const;
   // Whether the shown step is a service step (never for an envelope).
   bool PassoEsercizio() const;
+  // Whether "Verifica armature" skips the shown step (never an envelope):
+  // its records hold no check, so its check columns read kNonApplicabile
+  // and no limit or remark is shown for it.
+  bool PassoNonVerificato() const;
+  // The first column of tab `scheda` that the checks fill; those before it
+  // hold the section's level and stress resultants.
+  virtual int PrimaColonnaVerifica(int scheda) const = 0;
   // The grids' cells from column 2 (the row number is column 1): grid by
   // tab, column and 1-based row, the font already black.
   virtual void Cella(int scheda, int c, int r, QVariant& v) = 0;

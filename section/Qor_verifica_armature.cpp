@@ -817,11 +817,12 @@ void VerificaArmature::CheckMicropali() {
   const double D = MmInCm(OpzioniArmature.diametroTubolare);
   const double t = MmInCm(OpzioniArmature.spessoreTubolare);
   CicloPassi(kErrorePali, 1, true,
-             [&](int, int, int, const SOLLECITAZIONI_NODO& n, const MATERIALI& m,
+             [&](int i, int, int, const SOLLECITAZIONI_NODO& n, const MATERIALI& m,
                  VERIFICA_SEZIONE& v) {
                const double tauLim = kTauSuSigmaAcciaio * m.sigmaFerro;
-               // The newer editions check the tube's normal stresses against fyk.
-               const double sigmaLim = NuoveRegole() ? ResistenzeParatia(-1).fyk : m.sigmaFerro;
+               // The report's tables judge σid against this same limit: the
+               // errors list and the marked cells agree.
+               const double sigmaLim = LimiteTensioneAcciaio(i);
                const TENSIONI_TUBO r = VerificaTuboAcciaio(D, t, std::fabs(n.M * s), n.N * s,
                                                            std::fabs(n.T * s), Materiali.sigmaFerro);
                v.SigmaF = r.sigma;

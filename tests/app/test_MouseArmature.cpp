@@ -17,6 +17,7 @@
 #include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaDominio.h"
 #include "model/Armatura.h"
+#include "model/Combinazione.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
@@ -295,6 +296,29 @@ TEST_F(MouseArmature, TheCheckReadOutFollowsThePointer) {
   Dipingi();
   Premi(D(TPoint{x, -600}));
   EXPECT_EQ(frmVisVerifiche.Get(), nullptr) << "a step without checks opens no read-out";
+}
+
+// The stem's read-out, as the wall's: a step that "Verifica armature" skips
+// (an A2-M2 phase under "solo STR") holds no check to read, so a click on the
+// stem's utilisation diagram opens nothing; a checked step opens it.
+TEST_F(MouseArmature, TheStemsReadOutOpensOnlyOnACheckedStep) {
+  TfrmGrafica& g = Vista(VISTA_ARM_MURO);
+  ASSERT_TRUE(VistaArmature.MostraImpegno);
+  PassiAnalisi[1].Tipo = COMBINAZIONE_A2M2;
+  OpzioniArmature.soloSTR = 1;
+  ASSERT_EQ(IsCombinazioneDaVerificare(1), 0);
+  ASSERT_EQ(IsCombinazioneDaVerificare(0), 1);
+  g.ImpostaVista(VISTA_ARM_MURO, 1, 0);
+  Dipingi();
+  const QPoint p = D(Centro(g.armature->rettangoliMuro[0]));
+  Premi(p);
+  Rilascia(p);
+  EXPECT_EQ(frmVisVerifiche.Get(), nullptr) << "a step without checks opens no read-out";
+  g.ImpostaVista(VISTA_ARM_MURO, 0, 0);
+  Dipingi();
+  Premi(p);
+  Rilascia(p);
+  EXPECT_NE(frmVisVerifiche.Get(), nullptr);
 }
 
 TEST_F(MouseArmature, SoilLabelsByTheirBoxesInListOrder) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Zu_stream.h"
+#include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
@@ -184,6 +185,36 @@ TEST(CalcolaInviluppoVerifiche, AllocatesTheEnvelopeAndKeepsTheLargestUtilisatio
     EXPECT_EQ(RisVerifiche[3][2].Utilizzo, 0.0) << "2.5 m is no model node";
     ASSERT_EQ(RisultatiAnalisi.PassoNodoInviluppo.size(), 3u);
     EXPECT_EQ(RisultatiAnalisi.PassoNodoInviluppo[2], 2);
+  }
+}
+
+// Records of a step the checks skip are no check: zero from the engine, or
+// stale from a run under other options (an A2-M2 combination checked before
+// "solo STR" was set, a HYD one from a file). Neither envelope takes them.
+TEST(CalcolaInviluppoVerifiche, LeavesOutTheStepsTheChecksSkip) {
+  RisultatiDiProva r;
+  OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;
+  MetodoVerifica.metodo = 2;
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  OpzioniArmature.soloSTR = 1;
+  const std::int32_t tipi[] = {COMBINAZIONE_A1M1, COMBINAZIONE_SLER, COMBINAZIONE_A2M2, COMBINAZIONE_HYD};
+  Combinazioni.assign(4, cCOMBINAZIONE());
+  r.Nodi({0, 100});
+  for (std::size_t k = 0; k < 4; ++k) {
+    Combinazioni[k].tipo = tipi[k];
+    r.AggiungiPasso(tipi[k]);
+    r.Sollecitazioni(std::int32_t(k), {{0, 0, 0, 0}, {1, 0, 0, 0}});
+  }
+  RisVerifiche.assign(4, std::vector<VERIFICA_SEZIONE>(2));
+  for (std::size_t k = 0; k < 4; ++k)
+    for (VERIFICA_SEZIONE& v : RisVerifiche[k]) v.RapportoFlessione = v.Utilizzo = 0.1 * double(k + 1);
+  CalcolaInviluppoVerifiche();
+  ASSERT_EQ(RisVerifiche.size(), 6u);
+  for (std::size_t j = 0; j < 2; ++j) {
+    EXPECT_EQ(RisVerifiche[4][j].Passo, 0) << j;
+    EXPECT_EQ(RisVerifiche[4][j].RapportoFlessione, 0.1) << j;
+    EXPECT_EQ(RisVerifiche[5][j].Passo, 1) << j;
+    EXPECT_EQ(RisVerifiche[5][j].Utilizzo, 0.2) << j;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "platform/ScriptedServices.h"
@@ -466,6 +467,22 @@ TEST(GetPassoSLE, ScorreGirandoEdEsclude) {
   MetodoVerifica.metodo = 2;
   PassiAnalisi.clear();
   EXPECT_EQ(GetPassoSLE(0, 1, -1), -1);
+}
+
+// A service step that the structural checks skip (a seismic phase with the
+// seismic service checks off) holds no crack records: it is passed by.
+TEST(GetPassoSLE, PassesByStepsTheChecksSkip) {
+  Modello m(2, kGQ1Q2);
+  Lavoro.risultati = 1;
+  MetodoVerifica.metodo = 2;
+  OpzioniAnalisi.tipoAnalisi = ANALISI_FASI;
+  PassiAnalisi = {Passo(9), Passo(9, 1), Passo(9)};
+  OpzioniSLE[0].riservato = 0;
+  EXPECT_EQ(GetPassoSLE(0, 1, -1), 2);
+  EXPECT_EQ(GetPassoSLE(2, -1, -1), 0);
+  EXPECT_EQ(GetPassoSLE(-1, 1, -1), 0);
+  OpzioniSLE[0].riservato = 1;
+  EXPECT_EQ(GetPassoSLE(0, 1, -1), 1);
 }
 
 TEST(HasVerificheSLE, DaRisultatiFasiOCombinazioni) {

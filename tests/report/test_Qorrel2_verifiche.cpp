@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "foundation/U_errori.h"
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -329,7 +331,7 @@ TEST_F(Verifiche, StemTablePrecedesThePileTableAndStridesStartAtTheStemBase) {
   EXPECT_TRUE(Contiene(Piano(rtf), "Larghezza sezione muro:\tB = 100.00 cm"));
 }
 
-TEST_F(Verifiche, EnvelopeRowsEveryNthLevelAndAnEmptyLevelShowsTheStartRecord) {
+TEST_F(Verifiche, EnvelopeRowsEveryNthLevelAndAnEmptyLevelShowsDashes) {
   Passi({1, 1});
   V(1, 2).FsFlessione = 0.8;
   Seleziona({1, 1});
@@ -347,13 +349,16 @@ TEST_F(Verifiche, EnvelopeRowsEveryNthLevelAndAnEmptyLevelShowsTheStartRecord) {
   EXPECT_EQ(righe[1][8], "0.800");
   // The stride skips levels (2.5 m), not sections.
   EXPECT_EQ(righe[2][0], "3.00");
-  // A level no step reaches.
-  const double vuoto[] = {7.0};
-  const auto vuote = Corpo(Scritto([&](RelazioneQOR& q) { q.StampaFlessioneSettoInviluppo(1, vuoto); }, false));
-  ASSERT_EQ(vuote.size(), 1u);
-  EXPECT_EQ(vuote[0][1].substr(0, 4), "1 - ");
-  EXPECT_EQ(vuote[0][8], "100000.000");
   EXPECT_TRUE(HaCelleNonSoddisfatte(rtf));
+  // A level no step reaches: nothing the finder would take from a section
+  // (step, areas, M, N, Mu, Nu, FS) was computed there, never the finder's
+  // start record (step 1 at FS 100000.000).
+  const double vuoto[] = {7.0};
+  const std::string vuota = Scritto([&](RelazioneQOR& q) { q.StampaFlessioneSettoInviluppo(1, vuoto); }, false);
+  const auto vuote = Corpo(vuota);
+  ASSERT_EQ(vuote.size(), 1u);
+  EXPECT_EQ(vuote[0], (Celle{"7.00", "--", "--", "--", "--", "--", "--", "--", "--"}));
+  EXPECT_FALSE(HaCelleNonSoddisfatte(vuota));
 }
 
 TEST_F(Verifiche, CriticalWritersWithoutASectionWriteByTheirLegendRule) {
@@ -476,8 +481,8 @@ TEST_F(Verifiche, ShearEnvelopeLevelNoStepReachedShowsDashesNotAnUnsetCotangent)
   const auto righe = Corpo(Scritto([&](RelazioneQOR& q) { q.StampaTaglioSettoInviluppo(2, livelli); }, false));
   ASSERT_EQ(righe.size(), 2u);
   EXPECT_EQ(righe[0][7], "1.00");
-  EXPECT_EQ(righe[1][6], "100000.000");
-  EXPECT_EQ(righe[1][7], "--");
+  EXPECT_EQ(righe[1][0], "9.00");
+  for (std::size_t c : {1, 4, 5, 6, 7}) EXPECT_EQ(righe[1][c], "--") << c << ": no FS 100000.000, no step 1";
 }
 
 TEST_F(Verifiche, ShearEnvelopeCriticalWithoutASectionKeepsItsHeaderRows) {
@@ -729,6 +734,43 @@ TEST_F(Verifiche, SteelStressTablesKeepTheItalianSentenceAndTheStepCellByMethod)
   EXPECT_EQ(critiche[1][0], "2");
 }
 
+// "Verifica armature" judges a micropile's σid against the same limit as the
+// tables, so the errors list and the marked cells agree. A tube 100 x 10 mm
+// under axial force alone: A = π·1·(10 - 1) = 28.274 cm², σid = N/A. On a
+// rare step of B450C the limit is 0.8 × 4588.65 = 3670.92 kg/cm²: σid 4000
+// (below fyk) fails in both, 3600 passes in both.
+TEST_F(Verifiche, MicropileIdealStressFailsInTheErrorsListWhereTheTablesMarkIt) {
+  struct Caso {
+    const char* nome;
+    double sigmaId;
+    bool fallisce;
+  };
+  const Caso casi[] = {{"above the step's limit, below fyk", 4000, true}, {"within the step's limit", 3600, false}};
+  Passi({6});
+  Lavoro.risultati = 1;
+  Tipologia.tipo = PARATIA_MICROPALI;
+  OpzioniArmature.diametroTubolare = 100;
+  OpzioniArmature.spessoreTubolare = 10;
+  ASSERT_NEAR(LimiteTensioneAcciaio(0), 3670.92, 0.005);
+  const double area = M_PI * 1.0 * 9.0;
+  for (SOLLECITAZIONI_NODO& n : RisSollecitazioni[0]) n.M = n.T = n.N = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RisSollecitazioni[0][2].N = c.sigmaId * area / Tipologia.GetInterasseEffettivo();
+    RunVerifiche();
+    ASSERT_NEAR(V(0, 2).SigmaC, c.sigmaId, 1e-6);
+    int errori = 0;
+    for (int i = 0; i < ElencoErrori.Count(); ++i)
+      if (ElencoErrori.Get(i).codice == 1109 && ElencoErrori.Get(i).argomenti[0] == 1) ++errori;
+    EXPECT_EQ(errori, c.fallisce ? 1 : 0) << "the errors list";
+    const std::string marcato = "{" + risultati_prova::PrefissoNonSoddisfatte() + " " +
+                                Codificato(FormatInUnit(c.sigmaId, PRESS1, 2)) + "}";
+    const std::string passi = Scritto([](RelazioneQOR& q) { q.StampaTensioniMicropali(); }, false);
+    EXPECT_EQ(Contiene(passi, marcato), c.fallisce) << "the per-step table";
+    EXPECT_EQ(HaCelleNonSoddisfatte(passi), c.fallisce);
+  }
+}
+
 TEST_F(Verifiche, StemStressTablesUnderThePileTablesWithTheStemsLimits) {
   Passi({6}, 6);
   Tipologia.tipo = PARATIA_PALI;
@@ -820,6 +862,24 @@ TEST_F(Verifiche, CrackWidthAtItsLimitPassesAboveFailsAndStepsWithoutALimitAreLe
                              FormatInUnit(wlim, LUNG3, 3), FormatInUnit(wlim, LUNG3, 3)}));
   EXPECT_EQ(Conta(rtf, risultati_prova::PrefissoNonSoddisfatte()), 1);
   EXPECT_TRUE(Contiene(Piano(rtf), "N°|Y|M|Mf|s|εsm|wlim|wk|\n |[m]|[kgm]|[kgm]|[mm]|[%]|"));
+}
+
+// Phases: the second is seismic. With the seismic service checks off the
+// checks skip it and its crack records hold nothing: its per-step table is
+// left out, as its stress table is; with them on it is written.
+TEST_F(Verifiche, CrackTablesLeaveOutAServiceStepTheChecksSkip) {
+  Passi({9, 9});
+  Fessure();
+  OpzioniAnalisi.tipoAnalisi = RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
+  OpzioniAnalisi.limitiSLE = SLE_FREQUENTE;
+  PassiAnalisi[1].Sismico = 1;
+  ASSERT_LT(Limite(1), 100.0);
+  OpzioniSLE[0].riservato = 0;
+  ASSERT_EQ(IsCombinazioneDaVerificare(1), 0);
+  const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaFessurazione(); }, false);
+  EXPECT_EQ(Corpo(rtf).size(), std::size_t(kNodi));
+  OpzioniSLE[0].riservato = 1;
+  EXPECT_EQ(Corpo(Scritto([](RelazioneQOR& q) { q.StampaFessurazione(); }, false)).size(), 2u * kNodi);
 }
 
 TEST_F(Verifiche, CrackEnvelopeLevelNoStepReachesShowsDashes) {

@@ -104,6 +104,35 @@ TEST_F(Fessurazione, RareStepsSkippedWithoutARareLimit) {
   EXPECT_EQ(w->Panel2->text().toStdString(), "Comb. 4 - Quasi Permanente");
 }
 
+// The fourth phase is seismic: with the seismic service checks off the
+// checks skip it and its crack records hold nothing, so the arrows pass it
+// by; with them on it is shown.
+TEST_F(Fessurazione, ArrowsPassBySeismicServiceStepsTheChecksSkip) {
+  struct Caso {
+    const char* nome;
+    std::int32_t sismiche;
+    std::vector<std::int32_t> passi;  // steps shown by ">>" from the first
+  };
+  const Caso casi[] = {{"seismic service checks off", 0, {0, 1, 2, 0}},
+                       {"seismic service checks on", 1, {0, 1, 2, 3}}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Prepara({COMBINAZIONE_ESE});
+    ASSERT_TRUE(PassiAnalisi[paratia_prova::kPassoSismico].Sismico);
+    OpzioniSLE[0].riservato = c.sismiche;
+    TfrmRisFessurazione* w = Apri();
+    EXPECT_EQ(w->Passo, c.passi[0]);
+    for (std::size_t i = 1; i < c.passi.size(); ++i) {
+      w->btSucc->click();
+      EXPECT_EQ(w->Passo, c.passi[i]) << i;
+    }
+    w->btPrec->click();
+    EXPECT_EQ(w->Passo, c.passi[c.passi.size() - 2]) << "back";
+    w->close();
+    DeliverDeletes();
+  }
+}
+
 TEST_F(Fessurazione, NoQualifyingStepLeavesEmptyGridsAndDisabledArrows) {
   Prepara({COMBINAZIONE_SLER});
   OpzioniSLE[0].LimiteRara = OpzioniSLE[1].LimiteRara = 0;

@@ -137,6 +137,89 @@ TEST_F(VerificheSezioni, AStepTheChecksSkipShowsDashesInEveryCheckColumn) {
   }
 }
 
+// The stem's grids read the same records: a skipped step shows the level
+// and the stress resultants, and "---" in every check column, bar areas
+// included; a checked step keeps its values.
+TEST_F(VerificheSezioni, TheStemShowsDashesForAStepTheChecksSkip) {
+  struct Caso {
+    const char* nome;
+    Variante variante;
+    std::int32_t tipo;  // of step 2, -1 as built
+    std::int32_t soloSTR;
+  };
+  const Caso casi[] = {
+      {"HYD combination", {.progetto = {.tipo = TipoProva::PaliConMuro, .combinazioni = true, .idraulica = true}}, -1, 0},
+      {"A2-M2 phase under solo STR", {.progetto = {.tipo = TipoProva::PaliConMuro}}, COMBINAZIONE_A2M2, 1},
+  };
+  // The first check column and the last column of each tab.
+  const int colonne[4][2] = {{5, 9}, {4, 8}, {4, 7}, {3, 8}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Costruisci(c.variante);
+    if (c.tipo >= 0) PassiAnalisi[1].Tipo = c.tipo;
+    OpzioniArmature.soloSTR = c.soloSTR;
+    TfrmRisVerSezMuro* f = ApriMuro(1);
+    for (int s = 0; s < 4; ++s)
+      for (int col = colonne[s][0]; col <= colonne[s][1]; ++col)
+        EXPECT_EQ(Testo(f->griglie[std::size_t(s)], col, 2), kNonApplicabile) << s << " " << col;
+    EXPECT_EQ(Testo(f->griglie[TVerificheSezioni::kFlessione], 4, 2), Numero(RisSollecitazioni[1][1].M, MOMENTO, 0))
+        << "the moment itself";
+    EXPECT_EQ(Testo(f->griglie[TVerificheSezioni::kTaglio], 3, 2), Numero(RisSollecitazioni[1][1].T, FORZA1, 0))
+        << "the shear itself";
+    EXPECT_EQ(Testo(f->griglie[TVerificheSezioni::kTensioni], 2, 2), Numero(f->Quote[1], LUNG1, 2));
+    f->SetPasso(0, kNessunInviluppo);
+    EXPECT_EQ(Testo(f->griglie[TVerificheSezioni::kFlessione], 8, 2), Numero(RisVerifiche[0][1].AreaFaccia2, AREA, 2));
+    EXPECT_EQ(Testo(f->griglie[TVerificheSezioni::kTaglio], 7, 2), Numero(RisVerifiche[0][1].FsTaglio, UDIM, 2));
+    f->close();
+    DeliverDeletes();
+  }
+}
+
+// Nothing of a skipped step was judged: both windows show no design limits
+// and no fcd remark for it, and a HYD step (no check kind) shows the
+// ultimate tabs, so that the grid in view is a visible tab's. A checked
+// step keeps its limits.
+TEST_F(VerificheSezioni, ASkippedStepShowsNoLimitsAndAVisibleTab) {
+  struct Caso {
+    const char* nome;
+    Variante variante;
+    std::int32_t tipo;  // of step 2, -1 as built
+    std::int32_t soloSTR;
+  };
+  const Caso casi[] = {
+      {"HYD combination", {.progetto = {.tipo = TipoProva::PaliConMuro, .combinazioni = true, .idraulica = true}}, -1, 0},
+      {"A2-M2 phase under solo STR", {.progetto = {.tipo = TipoProva::PaliConMuro}}, COMBINAZIONE_A2M2, 1},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Costruisci(c.variante);
+    if (c.tipo >= 0) PassiAnalisi[1].Tipo = c.tipo;
+    OpzioniArmature.soloSTR = c.soloSTR;
+    ::Materiali.diagramma = DIAGRAMMA_KENT_PARK;
+    ArmaturaParatia.valoriVerifica = {150, 170, 190};
+    TfrmRisVerSez* f = Apri(1);
+    TfrmRisVerSezMuro* m = ApriMuro(1);
+    for (TVerificheSezioni* w : std::initializer_list<TVerificheSezioni*>{f, m}) {
+      SCOPED_TRACE(w->objectName().toStdString());
+      EXPECT_EQ(w->ValoreCls->text().toStdString(), kNonApplicabile);
+      EXPECT_EQ(w->ValoreFerro->text().toStdString(), kNonApplicabile);
+      EXPECT_EQ(Schede(w), "1100");
+      EXPECT_EQ(w->Pages()->currentIndex(), TVerificheSezioni::kFlessione);
+    }
+    EXPECT_TRUE(f->Label7->text().isEmpty()) << "no fcd for a step nothing was judged on";
+    f->ZUGrid1RowChanged(2);
+    EXPECT_TRUE(f->Label7->text().isEmpty());
+    f->SetPasso(0, kNessunInviluppo);
+    m->SetPasso(0, kNessunInviluppo);
+    for (TVerificheSezioni* w : std::initializer_list<TVerificheSezioni*>{f, m})
+      EXPECT_EQ(w->ValoreFerro->text().toStdString().substr(0, 2), "= ") << w->objectName().toStdString();
+    EXPECT_EQ(f->Label7->text().left(6), "fcd = ");
+    f->close();
+    m->close();
+    DeliverDeletes();
+  }
+}
+
 TEST_F(VerificheSezioni, HiddenColumnsAndHeadersByWallTypeAndEdition) {
   struct Caso {
     TipoProva tipo;

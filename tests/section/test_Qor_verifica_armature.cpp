@@ -7,6 +7,7 @@
 
 #include "ProgettoProva.h"
 #include "model/Combinazione.h"
+#include "model/Estremi.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
 #include "platform/ScriptedServices.h"
@@ -807,31 +808,38 @@ TEST_F(Tensioni, TElementShearOnTheWeb) {
 
 // Tube 88.8 x 8.8 mm: A = 22.1168 cm², I = 179.0754 cm⁴. Under 1 t·m, 5 t and
 // 2 t: σ = 5000/A + 100000/I·4.44 = 2705.47, τ = 2000/(4.0·π·0.88) =
-// 180.858, σid = 2723.55. Edition 2 measures σ against fyk 4500 and keeps
-// τlim = 0.57735·2600; edition 0 against 2600, where the tube fails.
+// 180.858, σid = 2723.55. σid is judged against the step's steel limit, as
+// the report's tables judge it: allowable stresses 2600, where the tube
+// fails; a rare step of the newer editions 0.8 · fyk 4500 = 3600, where it
+// passes.
 TEST_F(Tensioni, MicropileByHand) {
-  for (std::int32_t edizione : {std::int32_t(NORMATIVA_NTC2018), std::int32_t(NORMATIVA_DM88_TA)}) {
-    SCOPED_TRACE(edizione);
+  struct Caso {
+    std::int32_t edizione, metodo, tipo;
+    double limite;
+    bool fallisce;
+  };
+  const Caso casi[] = {{NORMATIVA_NTC2018, 2, COMBINAZIONE_SLER, 3600.0, false},
+                       {NORMATIVA_DM88_TA, 1, COMBINAZIONE_SLU_STR, 2600.0, true}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.edizione);
     RisultatiDiProva r;
     ClearErrors();
-    Lavoro.normativa = edizione;
+    Lavoro.normativa = c.edizione;
+    Lavoro.risultati = 1;
     Lavoro.risultatiArmature = 1;
+    MetodoVerifica.metodo = c.metodo;
     Tipologia.tipo = PARATIA_MICROPALI;
     Tipologia.diametro = 20.0;
     Tipologia.nPali = 10;
-    r.Sollecitazioni(r.AggiungiPasso(COMBINAZIONE_SLU_STR), {{1, 1000, 2000, 5000}});
+    r.Sollecitazioni(r.AggiungiPasso(c.tipo), {{1, 1000, 2000, 5000}});
+    ASSERT_NEAR(LimiteTensioneAcciaio(0), c.limite, 1e-9);
     Esegui();
     const VERIFICA_SEZIONE& v = Ver(0, 0);
     EXPECT_NEAR(v.SigmaF, 2705.47, 0.01);
     EXPECT_NEAR(v.Tau, 180.858, 1e-3);
     EXPECT_NEAR(v.SigmaC, 2723.55, 0.01);
-    if (edizione == NORMATIVA_NTC2018) {
-      EXPECT_NEAR(v.Utilizzo, 2723.55 / 4500.0, 1e-5);
-      EXPECT_TRUE(Codici().empty());
-    } else {
-      EXPECT_NEAR(v.Utilizzo, 2723.55 / 2600.0, 1e-5);
-      EXPECT_EQ(Codici(), std::vector<std::int32_t>{1109});
-    }
+    EXPECT_NEAR(v.Utilizzo, 2723.55 / c.limite, 1e-5);
+    EXPECT_EQ(Codici(), c.fallisce ? std::vector<std::int32_t>{1109} : std::vector<std::int32_t>{});
     EXPECT_EQ(Lavoro.risultatiArmature, 1);
   }
 }
