@@ -22,6 +22,8 @@
 #include <tuple>
 #include <vector>
 
+#include "app/U_frmgrafica.h"
+#include "app/VisteGrafica.h"
 #include "controls/Zu_form.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
@@ -36,8 +38,10 @@
 #include "model/StatoModello.h"
 #include "model/U_statusfile.h"
 #include "platform/qt/QtDataChange.h"
+#include "section/Qor_verifica_cordoli.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/common/WindowKit.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace test_ComandiSenzaModifiche {
@@ -168,6 +172,7 @@ Gioco Attraverso(const char* pulsante, Gioco fine, const char* finestra = nullpt
 
 struct Caso {
   std::string nome;
+  // The menu item that runs the command; none: `poi` alone.
   QString menu;
   QString voce;
   // The modal dialogs the command runs, in the order they open; none: the
@@ -178,6 +183,9 @@ struct Caso {
   OpzioniProva muro = {};
   // What the command needs of the wall besides.
   std::function<void()> prepara;
+  // What the user does to reach the dialogs after the menu item (a button
+  // of the graphics window).
+  std::function<void()> poi;
 };
 
 Caso Dialogo(std::string nome, QString menu, QString voce, std::vector<Gioco> dialoghi = {Conferma}) {
@@ -217,6 +225,40 @@ Caso SezioniMuro() {
     Relazione.SezioniMN.Clear();
     Relazione.SezioniMN.Add(-0.2);
     Relazione.SezioniMN.Add(-1.2345);
+  };
+  return c;
+}
+
+// The graphics window's button `bottone` in view `vista`, on the window
+// opened anew on the wall by its command ("Grafica") and showing the view.
+Caso Grafica(std::string nome, IdVista vista, QAction* TfrmGrafica::*bottone, OpzioniProva muro = {}) {
+  Caso c = Dialogo("Grafica_" + std::move(nome), {}, {});
+  c.muro = muro;
+  c.prepara = [vista] {
+    if (frmGrafica) frmGrafica->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(EseguiComando(Comando::Grafica));
+    ASSERT_NE(frmGrafica.Get(), nullptr);
+    (frmGrafica.Get()->*RigaVistaGrafica(vista).bottone)->trigger();
+    ASSERT_EQ(frmGrafica->vista.Vista, vista);
+    frmGrafica->Ridisegna();
+    QApplication::processEvents();
+  };
+  c.poi = [bottone] {
+    QAction* a = frmGrafica.Get()->*bottone;
+    ASSERT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    a->trigger();
+  };
+  return c;
+}
+
+// The capping beams' reinforcement as the engine stores it, checked.
+Caso CordoliArmati() {
+  Caso c = Grafica("cordoli_armature", VISTA_CORDOLI, &TfrmGrafica::btModFerro);
+  c.prepara = [apri = c.prepara] {
+    AggiungiArmatureCordoli();
+    CheckCordoli(1);
+    apri();
   };
   return c;
 }
@@ -270,6 +312,18 @@ std::vector<Caso> Casi() {
       DialogoRelazione("GeneraRelazione_verifiche", {Attraverso("btOpzVerifiche", Chiudi), Conferma}),
       SezioniMuro(),
       DialogoRelazione("GeneraRelazione_disegni", {Attraverso("btDisegni", Chiudi), Conferma}),
+      Grafica("profilo_quote", VISTA_PROFILO, &TfrmGrafica::btQuote),
+      Grafica("profilo_caratteri", VISTA_PROFILO, &TfrmGrafica::btChar),
+      Grafica("sezione_quote", VISTA_SEZIONE, &TfrmGrafica::btQuote),
+      Grafica("pianta_quote", VISTA_PIANTA, &TfrmGrafica::btQuote),
+      Grafica("sollecitazioni_opzioni", VISTA_SOLLECITAZIONI, &TfrmGrafica::btOpz),
+      Grafica("sollecitazioni_quote", VISTA_SOLLECITAZIONI, &TfrmGrafica::btQuote),
+      Grafica("spinte_opzioni", VISTA_SPINTE, &TfrmGrafica::btOpz),
+      Grafica("armature_opzioni", VISTA_ARM_PARATIA, &TfrmGrafica::btOpz),
+      Grafica("armature_pali", VISTA_ARM_PARATIA, &TfrmGrafica::btModFerro),
+      Grafica("armature_setto", VISTA_ARM_PARATIA, &TfrmGrafica::btModFerro, {.tipo = TipoProva::Setto}),
+      Grafica("armature_muro_quote", VISTA_ARM_MURO, &TfrmGrafica::btQuote, {.tipo = TipoProva::PaliConMuro}),
+      CordoliArmati(),
       Dialogo("Temi", "Window", "Temi"),
       Dialogo("ConversioniUnita", strumenti, "Conversioni unità di misura"),
       Dialogo("Lingua", strumenti, "Lingua"),
@@ -322,8 +376,8 @@ class ComandiSenzaModifiche : public programma::ProgrammaTest, public ::testing:
     Avvia();
     CostruisciParatiaProva(Riga().muro);
     ValoriFini();
-    if (Riga().prepara) Riga().prepara();
     UnitChoice = std::get<Unita>(GetParam()).scelta;
+    if (Riga().prepara) Riga().prepara();
     LavoroModificato = 0;
     OnDataChangeApplied(&ascolto_, [this](int kinds) { inviati.push_back(kinds); });
   }
@@ -339,10 +393,13 @@ class ComandiSenzaModifiche : public programma::ProgrammaTest, public ::testing:
         return g(d, modo);
       });
     const int eseguiti = ui.DialogsRun();
-    finestra->AggiornaMenu();
-    QAction* voce = finestra::Voce(finestra->MainMenu1(), c.menu, c.voce);
-    ASSERT_TRUE(voce && voce->isEnabled()) << c.voce.toStdString();
-    voce->trigger();
+    if (!c.voce.isEmpty()) {
+      finestra->AggiornaMenu();
+      QAction* voce = finestra::Voce(finestra->MainMenu1(), c.menu, c.voce);
+      ASSERT_TRUE(voce && voce->isEnabled()) << c.voce.toStdString();
+      voce->trigger();
+    }
+    if (c.poi) c.poi();
     EXPECT_EQ(ui.DialogsRun(), eseguiti + int(c.dialoghi.size()));
     EXPECT_EQ(ui.UnansweredDialogs(), 0);
     if (c.finestra) ChiudiFinestra(c.finestra, modo);
