@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/U_frmgrafica.h"
+#include "app/U_frminputgrafico.h"
 #include "app/VisteGrafica.h"
 #include "controls/Zu_form.h"
 #include "controls/Zuedit.h"
@@ -252,6 +253,25 @@ Caso Grafica(std::string nome, IdVista vista, QAction* TfrmGrafica::*bottone, Op
   return c;
 }
 
+// The graphic input window's button `bottone`, on the window opened anew
+// on the wall by its command ("Input Grafico").
+Caso InputGrafico(std::string nome, QAction* TfrmInputGrafico::*bottone) {
+  Caso c = Dialogo("InputGrafico_" + std::move(nome), {}, {});
+  c.prepara = [] {
+    if (frmInputGrafico) frmInputGrafico->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(EseguiComando(Comando::InputGrafico));
+    ASSERT_NE(frmInputGrafico.Get(), nullptr);
+    QApplication::processEvents();
+  };
+  c.poi = [bottone] {
+    QAction* a = frmInputGrafico.Get()->*bottone;
+    ASSERT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    a->trigger();
+  };
+  return c;
+}
+
 // The capping beams' reinforcement as the engine stores it, checked.
 Caso CordoliArmati() {
   Caso c = Grafica("cordoli_armature", VISTA_CORDOLI, &TfrmGrafica::btModFerro);
@@ -273,8 +293,10 @@ std::vector<Caso> Casi() {
       Dialogo("Materiali", dati, "Materiali"),
       Dialogo("Materiali_acciaio", dati, "Materiali", {Attraverso("BtAcciaio", Conferma), Conferma}),
       Finestra("ProfiloTerreno", dati, "Profilo terreno", "frmProfilo"),
+      Finestra("Terreno", dati, "Terreno", "frmElencoTerreni"),
       Finestra("Stratigrafia", dati, "Stratigrafia", "frmStratigrafia"),
       Dialogo("Falda", dati, "Falda"),
+      Finestra("TipologiaTiranti", dati, "Tipologia Tiranti", "frmElencoTipiTiranti"),
       Dialogo("UnitaMisura", dati, "Unità di misura"),
       Dialogo("Tipologia", geometria, "Tipologia"),
       Finestra("Geometria_pali", geometria, "Geometria", "frmPaliMicropali"),
@@ -283,14 +305,20 @@ std::vector<Caso> Casi() {
       Finestra("Geometria_acciaio", geometria, "Geometria", "frmGenerica", {.tipo = TipoProva::Acciaio}),
       Finestra("Geometria_sezioneT", geometria, "Geometria", "frmSezioneT", {.tipo = TipoProva::SezioneT}),
       Finestra("Geometria_generica", geometria, "Geometria", "frmGenericaTratti", {.tipo = TipoProva::Generica}),
+      Finestra("Cordoli", geometria, "Cordoli", "frmElencoCordoli"),
+      Finestra("Tiranti", geometria, "Tiranti", "frmElencoTiranti"),
+      Finestra("Vincoli", geometria, "Vincoli", "frmElencoVincoli"),
+      Finestra("Puntoni", geometria, "Puntoni", "frmElencoPuntoni"),
       Finestra("CarichiProfilo", carichi, "Carichi profilo terreno", "frmCarichiProf"),
       Finestra("CarichiParatia", carichi, "Carichi paratia", "frmCarichiParatia"),
       // The editor's accept button generates the combinations: "Chiudi" is
       // its way out; the list of the computed ones follows.
       Dialogo("DefinizioneCombinazioni", carichi, "Definizione combinazioni", {Chiudi, Conferma}),
+      Finestra("ElencoCondizioni", carichi, "Elenco condizioni", "frmElencoCondizioni"),
       Dialogo("ElencoCombinazioni", carichi, "Elenco combinazioni"),
       Dialogo("DefinizioneFasi", fasi, "Definizione Fasi"),
       OpzioniFasi(),
+      Finestra("ElencoFasi", fasi, "Elenco fasi di scavo", "frmElencoFasi"),
       Dialogo("ImpostaAnalisiSismica", analisi, "Imposta analisi sismica"),
       Dialogo("ImpostaAnalisiSismica_dettagli", analisi, "Imposta analisi sismica",
               {Attraverso("BtDettagli", Conferma, "frmLocalitaSisma")}),
@@ -324,6 +352,9 @@ std::vector<Caso> Casi() {
       Grafica("armature_setto", VISTA_ARM_PARATIA, &TfrmGrafica::btModFerro, {.tipo = TipoProva::Setto}),
       Grafica("armature_muro_quote", VISTA_ARM_MURO, &TfrmGrafica::btQuote, {.tipo = TipoProva::PaliConMuro}),
       CordoliArmati(),
+      InputGrafico("griglia", &TfrmInputGrafico::btgriglia),
+      InputGrafico("quote_carichi", &TfrmInputGrafico::btquotacar),
+      InputGrafico("caratteri", &TfrmInputGrafico::btchar),
       Dialogo("Temi", "Window", "Temi"),
       Dialogo("ConversioniUnita", strumenti, "Conversioni unità di misura"),
       Dialogo("Lingua", strumenti, "Lingua"),
