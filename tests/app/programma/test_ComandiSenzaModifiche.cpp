@@ -1,15 +1,16 @@
 // Every command that opens a dialog or a data window, as the user reaches
-// it from the Italian menu bar of the program as it ships, on the tests'
-// wall with stored results and reinforcement and a few values finer than
-// the windows show: opened, gone through without a key typed (every edit
-// entered and left, every number cell opened and closed) and accepted (a
-// data window closed, a dialog whose accept button is an action closed),
-// in the default units and in units whose shown values are rounded
-// otherwise (lengths in cm or mm, forces in kN or tonnes), it keeps every
-// byte of the project, sends no change message and keeps the results. A
-// control that wrote back a value from its rounded display, or a dialog
-// that re-derived one, would move a stored number the engine's results
-// were computed on.
+// it in the program as it ships (the Italian menu bar, the graphics and
+// graphic input windows' buttons), on the tests' wall with stored results
+// and reinforcement and a few values finer than the windows show: opened,
+// gone through without a value changed and accepted (a data window closed,
+// a dialog whose accept button is an action closed), it keeps every byte of
+// the project, sends no change message and keeps the results. The user goes
+// through the values twice: looking (every edit entered and left, every
+// number cell opened and closed), and typing every number back as shown;
+// each in the default units and in units whose shown values are rounded
+// otherwise (lengths in cm or mm, forces in kN or tonnes). A control that
+// wrote back a value from its rounded display, or a dialog that re-derived
+// one, would move a stored number the engine's results were computed on.
 
 #include <QApplication>
 #include <QDialog>
@@ -29,15 +30,14 @@
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "foundation/Zu_unita.h"
-#include "model/Dati.h"
 #include "model/Combinazione.h"
+#include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
+#include "model/StatoModello.h"
 #include "model/Superficie.h"
 #include "model/U_stratigrafia.h"
-#include "model/StatoModello.h"
-#include "model/U_statusfile.h"
 #include "platform/qt/QtDataChange.h"
 #include "section/Qor_verifica_cordoli.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
@@ -203,9 +203,10 @@ Caso OpzioniFasi() {
   return c;
 }
 
-// The report dialog on the report's step selection as it keeps it, one
-// flag per stored step (a list of another length, left by an analysis with
-// another number of steps, it selects whole again on opening).
+// The report dialog on the report's step selection as the dialog keeps it,
+// one flag per stored step: it selects every step again, on opening, in a
+// list of another length (one left by an analysis with another number of
+// steps).
 Caso DialogoRelazione(std::string nome, std::vector<Gioco> dialoghi) {
   Caso c = Dialogo(std::move(nome), "Relazione", "Genera relazione", std::move(dialoghi));
   c.prepara = [] {
@@ -242,6 +243,7 @@ Caso Grafica(std::string nome, IdVista vista, QAction* TfrmGrafica::*bottone, Op
     ASSERT_NE(frmGrafica.Get(), nullptr);
     (frmGrafica.Get()->*RigaVistaGrafica(vista).bottone)->trigger();
     ASSERT_EQ(frmGrafica->vista.Vista, vista);
+    // drawn before the bytes are taken: a view's first drawing places its captions
     frmGrafica->Ridisegna();
     QApplication::processEvents();
   };
@@ -272,7 +274,8 @@ Caso InputGrafico(std::string nome, QAction* TfrmInputGrafico::*bottone) {
   return c;
 }
 
-// The capping beams' reinforcement as the engine stores it, checked.
+// The capping beams' reinforcement as the engine stores it, checked as the
+// dialog checks the beam it shows on opening.
 Caso CordoliArmati() {
   Caso c = Grafica("cordoli_armature", VISTA_CORDOLI, &TfrmGrafica::btModFerro);
   c.prepara = [apri = c.prepara] {
