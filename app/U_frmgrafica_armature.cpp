@@ -223,6 +223,8 @@ void TfrmGrafica::btModFerroClick() {
     kept.Restore();
     return;
   }
+  // Accepted as it was: checking again would only rewrite what is stored.
+  if (!kept.Changed()) return;
   SendDataChangeToMain(MSG_DATACNG, 0);
   const bool stessiTratti = tratti() == trattiPrima;
   if (armature) {

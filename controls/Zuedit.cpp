@@ -92,6 +92,7 @@ void TZUEdit::Bind(Binding var, double* pmin, double* pmax, int toMainFlag) {
   if (unit_ == ANGOLI) shownDecimals_ = decimals_;
   shown_ = ToDisplay(value);
   held_ = Vtype() == TINT ? std::trunc(shown_) : shown_;
+  heldVar_ = value;
   pmin_ = pmin;
   pmax_ = pmax;
   toMain = toMainFlag;
@@ -150,17 +151,14 @@ double TZUEdit::ToInternal(double display) const {
   return display;
 }
 
+QString TZUEdit::NumberText(double display) const {
+  if (Vtype() == TINT) return QString::fromStdString(FormatFixed(std::trunc(display), 17, 0));
+  return QString::fromStdString(notation_ == _ESPONENZIALE ? FormatExponent(display, shownDecimals_, 2)
+                                                           : FormatFixed(display, 15, shownDecimals_));
+}
+
 QString TZUEdit::DisplayText() const {
-  switch (Vtype()) {
-    case TDOUBLE:
-    case TFLOAT:
-      return QString::fromStdString(notation_ == _ESPONENZIALE ? FormatExponent(shown_, shownDecimals_, 2)
-                                                               : FormatFixed(shown_, 15, shownDecimals_));
-    case TINT:
-      return QString::fromStdString(FormatFixed(std::trunc(shown_), 17, 0));
-    default:
-      return QString::fromStdString(ReadText());
-  }
+  return IsNumeric() ? NumberText(shown_) : QString::fromStdString(ReadText());
 }
 
 void TZUEdit::Aggiorna() {
@@ -323,7 +321,10 @@ void TZUEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TZUEdit::DoEnter() {
-  if (Bound()) held_ = Vtype() == TINT ? std::trunc(shown_) : shown_;
+  if (Bound()) {
+    held_ = Vtype() == TINT ? std::trunc(shown_) : shown_;
+    heldVar_ = ReadNumber();
+  }
   typed_ = false;
   if (OnEnter) OnEnter(this);
 }
@@ -343,6 +344,14 @@ bool TZUEdit::SetValue(const QString& qtext) {
   const std::string typed = qtext.toStdString();
   if (pmin_) minimum_ = *pmin_;
   if (pmax_) maximum_ = *pmax_;
+  // The variable's own text, left as it was or typed back, is no edit: the
+  // variable keeps the digits its rounded display does not show.
+  if (IsNumeric() && qtext == NumberText(ToDisplay(ReadNumber()))) {
+    typed_ = false;
+    shown_ = ToDisplay(ReadNumber());
+    Update();
+    return true;
+  }
   bool changed = false;
   bool refused = false;
   switch (Vtype()) {
@@ -372,9 +381,11 @@ bool TZUEdit::SetValue(const QString& qtext) {
 }
 
 // The held value goes back into the variable and onto the screen, so the
-// edit never shows a value the variable does not hold.
+// edit never shows a value the variable does not hold; the variable gets
+// the value it held, not one converted back from the display unit, which
+// may differ in its last bit.
 void TZUEdit::Refuse() {
-  WriteNumber(ToInternal(held_));
+  WriteNumber(heldVar_);
   shown_ = held_;
 }
 
@@ -391,6 +402,7 @@ bool TZUEdit::Store(double typed, double internal, bool inRange, bool& refused) 
   // Exact on purpose: any other number typed is a change.
   const bool changed = typed != held_;
   held_ = typed;
+  heldVar_ = ReadNumber();
   return changed;
 }
 
@@ -405,10 +417,6 @@ bool TZUEdit::CommitInt(const std::string& text, bool& refused) {
 }
 
 bool TZUEdit::CommitReal(const std::string& text, bool& refused) {
-  const double tolerance =
-      shownDecimals_ != 0 && notation_ == _DECIMALE ? std::pow(10.0, -shownDecimals_) : 0.0;
-  // A value typed as it was shown keeps the variable's full precision.
-  if (std::fabs(shown_ - held_) <= tolerance) return false;
   const std::optional<double> d = ParseNumber(text);
   if (!d) {
     Refuse();

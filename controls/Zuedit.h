@@ -10,10 +10,11 @@
 // type, and a character array is bound with its capacity.
 //
 // A commit writes the variable even when the value did not change (the held
-// value goes back on a refused or incomplete entry), except that a double
-// typed as it was shown is left alone. An edit destroyed while
-// the user is still typing commits that text: a form that restores its
-// variables on cancel restores them after its edits are gone.
+// value goes back on a refused or incomplete entry), except that the text
+// the variable is shown with is left alone: a value finer than its shown
+// decimals is never replaced by its rounded display. An edit
+// destroyed while the user is still typing commits that text: a form that
+// restores its variables on cancel restores them after its edits are gone.
 
 #include <QLineEdit>
 #include <cstddef>
@@ -147,6 +148,8 @@ class TZUEdit : public QLineEdit, public TZUBound {
   void WriteText(const std::string& text);
   double ToDisplay(double internal) const;
   double ToInternal(double display) const;
+  // A number in display units as the edit shows it.
+  QString NumberText(double display) const;
   QString DisplayText() const;
 
   QChar FilterKey(QChar key) const;
@@ -174,6 +177,7 @@ class TZUEdit : public QLineEdit, public TZUBound {
   int shownDecimals_ = 2;
   double shown_ = 0;
   double held_ = 0;
+  double heldVar_ = 0;  // the variable's value when held_ was taken
   bool typed_ = false;
   bool entered_ = false;  // between the focus entering and leaving the edit
   int arrowNavigation_ = 1;

@@ -539,6 +539,8 @@ QVariant ZUGrid::CellValue(int c, int r) const {
 
 void ZUGrid::SetFValue() { valueAtEntry_ = CellValue(col_, row_); }
 
+bool ZUGrid::Untouched(int c) const { return edit_->text() == ConvertDataToGrid(c, valueAtEntry_); }
+
 QString ZUGrid::ConvertDataToGrid(int c, const QVariant& value) const {
   const TZUGridColumn& col = Column(c);
   if (IsEmpty(value)) return QString();
@@ -768,6 +770,10 @@ void ZUGrid::CellExit(int c, int r) {
 }
 
 bool ZUGrid::FinishEdit(int c) {
+  if (IsColumn(c) && Column(c).kind == ctEdit && editOpen_ && Untouched(c)) {
+    HideEditors();
+    return true;
+  }
   if (IsColumn(c) && Column(c).kind == ctEdit && editOpen_ && !edit_->text().isEmpty() && rangeOk_) {
     const std::optional<std::string> data = ConvertGridToData(c, edit_->text());
     committed_ = data ? DataValue(c, *data) : valueAtEntry_;
@@ -992,6 +998,13 @@ void ZUGrid::ExitEdit() {
   if (!editOpen_ || editCommitted_ || !IsColumn(col_) || Column(col_).kind != ctEdit) return;
   editCommitted_ = true;
   const int c = col_, r = row_;
+  // The cell's own text handed back would store its rounded display.
+  if (Untouched(c)) {
+    committed_ = valueAtEntry_;
+    rangeOk_ = true;
+    editState_ = 0;
+    return;
+  }
   std::optional<std::string> data = ConvertGridToData(c, edit_->text());
   // An empty, lone sign or separator, or otherwise unreadable number keeps
   // the value the cell had.

@@ -2,7 +2,9 @@
 // The data grid of the list windows, result grids and table dialogs. It
 // keeps no cell data: it asks its owner for every value it draws or edits
 // (OnCellLoaded, in internal units) and hands every committed edit back
-// (OnEndCellEdit, as a data text in internal units). The owner describes each
+// (OnEndCellEdit, as a data text in internal units); an editor left with the
+// text its cell showed hands nothing back, so a value finer than its shown
+// decimals is never replaced by its rounded display. The owner describes each
 // data column once (kind, data type, unit, decimals, limits, header,
 // colours, fonts); the grid converts between internal and display units,
 // checks limits, draws, and runs the in-place editors: a borderless edit,
@@ -278,6 +280,10 @@ class ZUGrid : public QAbstractScrollArea {
   // The end of an in-place edit's commit: the change message when the value
   // changed, or the range message when it was refused (false).
   bool FinishEdit(int c);
+  // The in-place edit still holds the text the cell showed on entry (opened
+  // and left alone, or typed back as it was): no edit, and the value keeps
+  // its full precision.
+  bool Untouched(int c) const;
   void RowChanged(int oldRow, int newRow);
   void SetRow(int r);
   bool SelectCell(int c, int r);

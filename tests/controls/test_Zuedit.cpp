@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "ControlsTest.h"
@@ -164,6 +165,69 @@ TEST_F(ZueditTest, ValueTypedAsShownKeepsFullPrecision) {
   f.Leave();
   EXPECT_EQ(value, 1.23456);
   EXPECT_TRUE(f.form.received.empty());
+}
+
+// The text a variable is shown with, left or typed back, is no edit: the
+// variable keeps the digits its display rounds off, whatever its type and
+// display unit. Any other number typed is stored as typed, and a refused
+// one leaves the variable to its last bit.
+TEST_F(ZueditTest, TheShownTextTypedBackKeepsEveryDigit) {
+  double d = 0;
+  float f = 0;
+  std::int32_t i = 0;
+  struct Caso {
+    const char* nome;
+    std::function<void(TZUEdit&)> lega;  // display units and binding
+    const char* mostrato;
+    const char* scritto;
+    std::function<bool()> atteso;
+    std::size_t annunci;
+    std::size_t avvisi;
+  };
+  const auto doppio = [&](double v) { return [&d, v](TZUEdit& e) { d = v; e.SetVar(&d, nullptr, nullptr, 0); }; };
+  const auto centimetri = [&](double v) {
+    return [&d, v](TZUEdit& e) {
+      UnitChoice.Lung1 = 1;
+      d = v;
+      e.SetVar(&d, nullptr, nullptr, 0);
+    };
+  };
+  const Caso casi[] = {
+      {"double typed as shown", doppio(1.23456), "1.23", "1.23", [&] { return d == 1.23456; }, 0, 0},
+      {"double one shown step away", doppio(1.23456), "1.23", "1.24", [&] { return d == 1.24; }, 1, 0},
+      {"double with more digits than shown", doppio(1.23456), "1.23", "1.234", [&] { return d == 1.234; }, 1, 0},
+      {"length in cm typed as shown", centimetri(3.0437), "304", "304", [&] { return d == 3.0437; }, 0, 0},
+      {"length in cm refused keeps its last bit", centimetri(3.0437), "304", "99999", [&] { return d == 3.0437; },
+       0, 1},
+      {"float typed as shown",
+       [&](TZUEdit& e) {
+         f = 1.23456f;
+         e.SetVar(&f, nullptr, nullptr, 0);
+       },
+       "1.23", "1.23", [&] { return f == 1.23456f; }, 0, 0},
+      {"whole number of mm shown in cm typed as shown",
+       [&](TZUEdit& e) {
+         UnitChoice.Lung3 = 1;
+         e.SetVuni(LUNG3);
+         i = 16;
+         e.SetVar(&i, nullptr, nullptr, 0);
+       },
+       "1", "1", [&] { return i == 16; }, 0, 0},
+  };
+  for (const Caso& c : casi) {
+    SetDefaultUnits(UnitChoice);
+    EditForm form;
+    form.edit->tipomsg = MSG_DATACNG;
+    c.lega(*form.edit);
+    EXPECT_EQ(form.edit->text().toStdString(), c.mostrato) << c.nome;
+    Activate(form.form);
+    const std::size_t avvisi = Boxes().size();
+    form.SelectAndType(QString::fromLatin1(c.scritto));
+    form.Leave();
+    EXPECT_TRUE(c.atteso()) << c.nome;
+    EXPECT_EQ(form.form.received.size(), c.annunci) << c.nome;
+    EXPECT_EQ(Boxes().size() - avvisi, c.avvisi) << c.nome;
+  }
 }
 
 TEST_F(ZueditTest, EmptyTipomsgOrOnlyModelKindWritesWithoutMessage) {
