@@ -16,6 +16,7 @@
 #include "dialogs/input/U_frmarmcordoli.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Armatura.h"
+#include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/StatoModello.h"
