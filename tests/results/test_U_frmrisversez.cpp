@@ -274,6 +274,13 @@ TEST_F(VerificheSezioni, FcdAndTubeResistanceRemarks) {
   OpzioniArmature.verificaMicropali = MICROPALI_SOLO_TUBOLARE;
   f = Apri(-1, kInviluppoSLU);
   EXPECT_EQ(f->Label7->text().left(7), "Wres = ");
+  EXPECT_NE(f->Label7->text().toStdString(), std::string("Wres = ") + kNonApplicabile);
+  f->close();
+  DeliverDeletes();
+  OpzioniArmature.diametroTubolare = 10;
+  OpzioniArmature.spessoreTubolare = 99;
+  f = Apri(-1, kInviluppoSLU);
+  EXPECT_EQ(f->Label7->text().toStdString(), std::string("Wres = ") + kNonApplicabile) << "a tube without a bore";
 }
 
 TEST_F(VerificheSezioni, WallButtonsAskTheGraphicsWindow) {
