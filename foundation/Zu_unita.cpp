@@ -113,6 +113,7 @@ void ConvertAngle(double& value, int toDisplay) {
 
 std::string FormatInUnit(double value, TipoUnita type, int decimals) {
   constexpr int kPrecision = 15;
+  if (!std::isfinite(value)) return kNumeroNonCalcolabile;
   if (type == ANGOLI) {
     ConvertAngle(value, 1);
     return FormatFixed(value, kPrecision, decimals);

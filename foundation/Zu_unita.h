@@ -75,9 +75,13 @@ double GetUnitFactor(TipoUnita type, int decimals, int* displayDecimals = nullpt
 // 100 tan(angle); it is undefined at +-90 degrees.
 void ConvertAngle(double& value, int toDisplay);
 
+// What FormatInUnit shows for a value that is not a number.
+inline constexpr const char* kNumeroNonCalcolabile = "--";
+
 // The value (internal units) in the display unit of `type`, fixed notation
 // with the display decimals for `decimals` internal ones and the decimal
-// separator of shown numbers.
+// separator of shown numbers. An infinite or NaN value (a stress on a section
+// that has none) is kNumeroNonCalcolabile, never a number.
 std::string FormatInUnit(double value, TipoUnita type, int decimals);
 
 // The display unit of `type` in square brackets ("[kN/cm]"), empty for UDIM

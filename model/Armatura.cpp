@@ -85,6 +85,10 @@ void OPZIONI_ARMATURE::SetDefaults() {
   cotTetaMuro = 1.0;
 }
 
+int OPZIONI_ARMATURE::IsTuboValido() const {
+  return spessoreTubolare > 0 && 2 * spessoreTubolare < diametroTubolare ? 1 : 0;
+}
+
 void OPZIONI_ARMATURE::Write(ZuWriter& w) const {
   WriteTutti(w, riservatoR1);
   for (double v : {diametroFerri, diametroStaffe, diametroTubolare, spessoreTubolare})

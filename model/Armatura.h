@@ -80,6 +80,12 @@ struct OPZIONI_ARMATURE {
   OPZIONI_ARMATURE() { SetDefaults(); }
   void SetDefaults();
 
+  // 1 when the micropile tube is a tube: a positive thickness under half the
+  // outer diameter. From half the diameter on there is no bore and the tube's
+  // area, inertia and shear web lose their meaning (at a thickness equal to
+  // the diameter they vanish, and the stresses with them). NaN gives 0.
+  int IsTuboValido() const;
+
   // Field by field, 232 bytes.
   void Write(ZuWriter& w) const;
   // Reads the form of date-version `versione`; older files lack the later

@@ -95,6 +95,17 @@ int TIPOLOGIA_PARATIA::HasCordolo() const {
   return cordolo != 0 && tipo != PARATIA_T && muro == 0 ? 1 : 0;
 }
 
+int TIPOLOGIA_PARATIA::HasAltezzaUtile(double copriferro) const {
+  switch (tipo) {
+    case PARATIA_SETTO:
+      return copriferro < MInCm(spessore) ? 1 : 0;
+    case PARATIA_T:
+      return copriferro < altezzaT ? 1 : 0;
+    default:
+      return 1;
+  }
+}
+
 double TIPOLOGIA_PARATIA::GetFacciaMonte(const double* y) const {
   const bool pali = tipo == PARATIA_PALI || tipo == PARATIA_MICROPALI;
   if (pali && muro != 0 && y) {
@@ -169,7 +180,7 @@ void TIPOLOGIA_PARATIA::CalcolaResistenzaTubolare(std::int32_t* classe, double* 
   const TIPO_ACCIAIO* acciaio = GetAcciaio(Materiali.acciaio);
   const double D = OpzioniArmature.diametroTubolare * 0.1;
   const double t = OpzioniArmature.spessoreTubolare * 0.1;
-  if (!acciaio || !(acciaio->fyk > 0) || !(D > 0) || !(t > 0)) return;
+  if (!acciaio || !(acciaio->fyk > 0) || !OpzioniArmature.IsTuboValido()) return;
   const double fy = acciaio->fyk;
   const double foro = 1 - 2 * t / D;
   const double wel = std::numbers::pi * D * D * D / 32 * (1 - std::pow(foro, 4));

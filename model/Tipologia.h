@@ -102,6 +102,11 @@ struct TIPOLOGIA_PARATIA {
   int IsMicropali() const;
   // A T section and a wall under a stem never have a capping beam.
   int HasCordolo() const;
+  // 1 when a cover `copriferro` (cm) leaves an effective depth: less than a
+  // diaphragm's thickness or a T section's height, where the shear stress is
+  // V over the depth left. Other walls have no such depth and always give 1.
+  // NaN gives 0.
+  int HasAltezzaUtile(double copriferro) const;
   // Abscissa (drawing units, `ScalaDisegno` per metre) of the uphill face
   // (positive) and of the downhill face (negative), pile rows counted 1 to 9.
   // For a pile or micropile wall under a stem, a level y (m, 0 at the stem
@@ -122,8 +127,9 @@ struct TIPOLOGIA_PARATIA {
   // of the wall steel and gamma_M0. *classe receives the section class (1 to
   // 3, or kNessunaClasse) and *modulo the section modulus used (cm3); both
   // start at kNessunaClasse and 0. Any other wall is left alone, outputs
-  // included. A steel index outside the table, or a tube or yield stress that
-  // is not positive, leaves `momentoUltimo` as it is.
+  // included. A steel index outside the table, a yield stress that is not
+  // positive, or a tube that is no tube (OPZIONI_ARMATURE::IsTuboValido),
+  // leaves `momentoUltimo` as it is.
   void CalcolaResistenzaTubolare(std::int32_t* classe = nullptr, double* modulo = nullptr);
   // One element's section (cm, origin at a corner): the pile's circle in 64
   // segments, a one-metre strip of a diaphragm, the web of a T; empty for

@@ -1,12 +1,17 @@
 #include "report/FormatoF.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace formato_f {
 
 namespace {
 
 void AppendReale(std::string& out, double v, int decimali) {
+  if (!std::isfinite(v)) {
+    out += "--";
+    return;
+  }
   // Wide enough for the fixed form of the largest double with 17 decimals.
   char buf[360];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimali);

@@ -4,7 +4,8 @@
 // The report's texts are written as the printf formats they were designed
 // with ("Fase n° %d - %s", "%.2f"). FormatF takes the same formats but knows
 // only %d (an integer), %s (a text, inserted as it is), %.Nf (a floating
-// value with N decimals, N up to 17) and %%; a format that asks for another
+// value with N decimals, N up to 17; "--" for an infinite or NaN value,
+// which no report prints as a number) and %%; a format that asks for another
 // conversion, or whose conversions do not match the arguments in number and
 // kind, does not compile. Numbers always use "." and never depend on the
 // process's locale: these are RTF and printf numbers, not numbers for people

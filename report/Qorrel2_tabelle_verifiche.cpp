@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -1174,8 +1175,11 @@ constexpr RigaLegenda kLegendaTaglioAcciaioEn[] = {
 // without the blank.
 constexpr std::string_view kChiusuraStretta = "}\\par";
 
-// The micropile tube's steel area (cm²) from its diameter and thickness (mm).
+// The micropile tube's steel area (cm²) from its diameter and thickness (mm);
+// no number (printed "--") for a tube without a bore, whose formula gives
+// the area of no section.
 double AreaTubolare() {
+  if (!OpzioniArmature.IsTuboValido()) return std::numeric_limits<double>::quiet_NaN();
   const double d = 0.1 * OpzioniArmature.diametroTubolare;
   const double t = 0.1 * OpzioniArmature.spessoreTubolare;
   return std::numbers::pi * 0.25 * (d * d - (d - 2 * t) * (d - 2 * t));

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QPalette>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/ColonneGriglia.h"
 #include "controls/Zugrid.h"
@@ -28,7 +29,7 @@ std::string RigaValore(const std::string& testo, double valore, TipoUnita unita,
 }
 
 std::string Testo(const double* valore, TipoUnita unita, int decimali) {
-  return valore ? Numero(*valore, unita, decimali) : kNonApplicabile;
+  return valore && std::isfinite(*valore) ? Numero(*valore, unita, decimali) : kNonApplicabile;
 }
 
 std::string DidascaliaQuota() {

@@ -55,7 +55,8 @@ std::string Numero(double valore, TipoUnita unita, int decimali);
 // The value line of a window: `testo` + the number + " " + the unit label
 // ("[m]"); UDIM has no label, and then no blank either.
 std::string RigaValore(const std::string& testo, double valore, TipoUnita unita, int decimali);
-// The number, or kNonApplicabile when `valore` is null.
+// The number, or kNonApplicabile when `valore` is null or no number (the
+// infinite stress of a section that has none).
 std::string Testo(const double* valore, TipoUnita unita, int decimali);
 // A caption followed by the unit label ("Spinta sulla paratia [T/m]").
 std::string ConUnita(const std::string& testo, TipoUnita unita);

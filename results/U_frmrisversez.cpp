@@ -162,7 +162,8 @@ void TfrmRisVerSez::ImpostaPannelli() {
     std::int32_t classe = kNessunaClasse;
     double modulo = 0;
     Tipologia.CalcolaResistenzaTubolare(&classe, &modulo);
-    std::string testo = "Wres = " + Numero(modulo, WRES, 2) + " " + UnitLabel(WRES);
+    // A tube without a bore has no modulus.
+    std::string testo = "Wres = " + (modulo > 0 ? Numero(modulo, WRES, 2) + " " + UnitLabel(WRES) : kNonApplicabile);
     if (classe != kNessunaClasse) testo += "  - classe " + std::to_string(classe);
     ImpostaTesto(Label7, testo);
   }

@@ -463,7 +463,9 @@ TENSIONI_TUBO VerificaTuboAcciaio(double D, double t, double M, double N, double
   const double A = std::numbers::pi / 4.0 * (D * D - d * d);
   const double I = 0.04908738521234052 * (D * D * D * D - d * d * d * d);
   const double inf = std::numeric_limits<double>::infinity();
-  const bool haSezione = D > 0 && t > 0 && A > 0 && I > 0;
+  // From half the diameter on the tube has no bore: its area and inertia
+  // would still come out (even positive) but belong to no section.
+  const bool haSezione = t > 0 && 2.0 * t < D && A > 0 && I > 0;
   const double flessione = haSezione ? KgmInKgcm(M) / I * D / 2.0 : inf;
   const double assiale = haSezione ? N / A : inf;
   TENSIONI_TUBO r;

@@ -174,5 +174,6 @@ struct TENSIONI_TUBO {
 
 // Elastic check of a thin steel tube (micropile) under M (kg·m), N and V (kg).
 // D outer diameter and t wall thickness in cm, f the limit stress (kg/cm²).
-// A tube without area (t <= 0 or D <= 0) gives infinite stresses and fails.
+// A tube that is no tube (t <= 0, or t at half of D or more, which leaves no
+// bore) gives infinite stresses and fails.
 TENSIONI_TUBO VerificaTuboAcciaio(double D, double t, double M, double N, double V, double f);

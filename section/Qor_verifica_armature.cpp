@@ -43,6 +43,22 @@ constexpr std::int32_t kErrorePali = 1109;
 constexpr std::int32_t kErroreParatia = 1111;
 constexpr std::int32_t kErrorePaliTutti = 1152;
 constexpr std::int32_t kErroreParatiaTutti = 1153;
+// Data that leave the wall no section: a micropile tube without a bore, a
+// cover that reaches the depth of a strip or T.
+constexpr std::int32_t kErroreTubolare = 1116;
+constexpr std::int32_t kErroreCopriferro = 1123;
+
+// The error of data that leave the wall no section, 0 when it has one.
+std::int32_t ErroreGeometria() {
+  if (Tipologia.tipo == PARATIA_MICROPALI) return OpzioniArmature.IsTuboValido() ? 0 : kErroreTubolare;
+  return Tipologia.HasAltezzaUtile(OpzioniArmature.copriferro) ? 0 : kErroreCopriferro;
+}
+
+// Lists the error of a section without geometry: its checks then fail node by
+// node, and this says why.
+void SegnalaGeometria() {
+  if (const std::int32_t codice = ErroreGeometria()) AddErrorOnce(codice, 1, 0, -1, -1, -1, -1);
+}
 
 bool EccezionaleTipo(std::int32_t tipo) { return tipo == TIPO_COMBINAZIONE_ECCEZIONALE; }
 
@@ -57,6 +73,7 @@ struct Sezione {
   int modoDominio = 0;
   bool momentoAssegnato = false;  // steel section or tube: the stored MRd
   bool nuoveRegole = false;       // variable-strut shear
+  bool senzaGeometria = false;    // ErroreGeometria: nothing resists
 };
 
 Sezione SezioneDelProgetto() {
@@ -73,6 +90,7 @@ Sezione SezioneDelProgetto() {
                        (z.tipo == PARATIA_MICROPALI &&
                         OpzioniArmature.verificaMicropali == MICROPALI_SOLO_TUBOLARE);
   z.nuoveRegole = z.normativa >= NORMATIVA_NTC2008;
+  z.senzaGeometria = ErroreGeometria() != 0;
   switch (z.tipo) {
     case PARATIA_SETTO:
       z.b = kLarghezzaStriscia;
@@ -185,7 +203,8 @@ void Taglio(const Sezione& z, Tratto& t, const SOLLECITAZIONI_NODO& n, VERIFICA_
   }
 }
 
-// A wall without elements along it has nothing to resist with.
+// A wall without elements along it, or whose data leave it no section, has
+// nothing to resist with.
 void SenzaResistenza(const Sezione& z, VERIFICA_SEZIONE& v) {
   v.FsFlessione = kFsMinimo;
   v.RapportoFlessione = z.richiesto / kFsMinimo;
@@ -201,7 +220,7 @@ bool VerificaNodo(const Sezione& z, Tratto& t, const SOLLECITAZIONI_NODO& n,
                   VERIFICA_SEZIONE& v) {
   v.AreaFaccia2 = t.faccia2;
   v.AreaFaccia1 = t.faccia1;
-  if (!(z.s > 0) && z.tipo != PARATIA_GENERICA) {
+  if ((!(z.s > 0) && z.tipo != PARATIA_GENERICA) || z.senzaGeometria) {
     SenzaResistenza(z, v);
     return true;
   }
@@ -611,7 +630,8 @@ bool ConFessurazione() { return Lavoro.normativa >= NORMATIVA_DM88_SL; }
 // The crack check of a node whose stresses `v` holds: its crack records are
 // made afresh (a skipped node keeps no width of an earlier run), the node's
 // depth goes into the width record, and a width over the step's limit fails
-// (an equal one passes).
+// (an equal one passes). A section without effective depth gets an infinite
+// width, which fails unless the step has no limit.
 bool Fessure(SezioniFessurazione& sezioni, int passo, int nodo, int tratto, double M, double N,
              double y, const VERIFICA_SEZIONE& v) {
   if (!ConFessurazione()) return true;
@@ -620,9 +640,16 @@ bool Fessure(SezioniFessurazione& sezioni, int passo, int nodo, int tratto, doub
   if (!dati || !f) return true;
   *dati = DATI_FESSURAZIONE();
   *f = RISULTATO_FESSURE();
+  const double limite = OpzioniSLE[0].GetLimiteApertura(PassiAnalisi[std::size_t(passo)]);
+  if (!Tipologia.HasAltezzaUtile(OpzioniArmature.copriferro)) {
+    // No width can be found, and none holds where the step has a limit.
+    f->wk = std::numeric_limits<double>::infinity();
+    f->Y = y;
+    return limite >= APERTURA_ILLIMITATA;
+  }
   FessurazioneNodo(sezioni, passo, nodo, tratto, M, N, v);
   f->Y = y;
-  return !(f->wk > OpzioniSLE[0].GetLimiteApertura(PassiAnalisi[std::size_t(passo)]));
+  return !(f->wk > limite);
 }
 
 // The stirrups of the older editions: their stress and the shear ratio join
@@ -654,12 +681,22 @@ SezioneSetto CostruisciSezioneSetto() {
   return s;
 }
 
+// A section whose cover leaves it no depth: no stress can be found, and
+// none is small enough.
+TENSIONI_SEZIONE SenzaAltezzaUtile() {
+  const double inf = std::numeric_limits<double>::infinity();
+  TENSIONI_SEZIONE t;
+  t.sigmaC = t.sigmaSInf = t.sigmaSSup = t.tau = inf;
+  return t;
+}
+
 // The stresses of a strip or T element under M (kg·cm, compression on top
 // for M > 0), N and V, with the stretch's bars.
 TENSIONI_SEZIONE TensioniSetto(SezioneSetto& s, int k, double M, double N, double V,
                                const LIMITI_TENSIONI& l, double* A2, double* A1) {
   ArmaturaParatia.GetAreeFerri(k, *A2, *A1);
   const double c = OpzioniArmature.copriferro;
+  if (!Tipologia.HasAltezzaUtile(c)) return SenzaAltezzaUtile();
   const double diametri[2] = {ArmaturaParatia.diametroInf[std::size_t(k)],
                               ArmaturaParatia.diametro[std::size_t(k)]};
   if (Tipologia.tipo != PARATIA_T) {
@@ -770,6 +807,7 @@ void VerificaArmature::CheckPali(int addErrors) {
 }
 
 void VerificaArmature::CheckSetto() {
+  SegnalaGeometria();
   const double s = Tipologia.GetInterasseEffettivo();
   SezioneSetto sezione = CostruisciSezioneSetto();
   SezioniFessurazione sezioni;
@@ -808,6 +846,7 @@ void VerificaArmature::CheckSetto() {
 
 void VerificaArmature::CheckMicropali() {
   if (!PreparaParatiaAcciaio()) return;
+  SegnalaGeometria();
   if (SoloUltime()) {
     CheckSLU(-1, 1);
     Lavoro.risultatiArmature = 1;

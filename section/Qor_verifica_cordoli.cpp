@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "foundation/U_errori.h"
 #include "model/Armatura.h"
@@ -58,7 +59,8 @@ bool CheckCordoloAcciaio(const CORDOLO& c, ARMATURA_CORDOLO& a) {
 
 // A concrete beam by allowable stresses, plane by plane, then its stirrups.
 // A plane passes below the wall's allowable concrete stress and the
-// reinforcement grade's (strictly), when its stresses could be found.
+// reinforcement grade's (strictly), when its stresses could be found; a
+// plane whose depth the cover fills has none (infinite) and fails.
 bool CheckCordoloTensioni(const CORDOLO& c, ARMATURA_CORDOLO& a) {
   const RESISTENZE_PROGETTO r = ResistenzeCordoli(-1);
   const LIMITI_TENSIONI l{r.sigmaC, r.sigmaS, r.tauC1, Materiali.nMuro};
@@ -67,6 +69,11 @@ bool CheckCordoloTensioni(const CORDOLO& c, ARMATURA_CORDOLO& a) {
   bool ok = true;
   for (int piano : {PIANO_ORIZZONTALE, PIANO_VERTICALE}) {
     const Piano p = PianoDi(c, a, piano);
+    if (!(cover < p.h)) {
+      a.s1 = a.s2 = a.s3 = std::numeric_limits<double>::infinity();
+      ok = false;
+      continue;
+    }
     const double d = piano == PIANO_ORIZZONTALE ? a.dv : a.dh;
     const double A = AreaFerri(piano == PIANO_ORIZZONTALE ? a.nv : a.nh, d);
     const double diametri[2] = {d, d};

@@ -1,5 +1,6 @@
 #include "dialogs/input/U_frmsetto.h"
 
+#include "model/Armatura.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/Tiranti.h"
@@ -15,6 +16,15 @@ bool SenzaTiranti() { return FileTiranti.IsEmpty(); }
 
 FormSpec Spec() {
   return {.name = "frmSetto", .caption = {"Paratia a setti in c.a.", "Concrete Panels"}, .kind = kDataWindow, .help = kHelp};
+}
+
+// The thickness must leave the cover of the steel options a depth: the
+// stresses of a strip without one have no value.
+ClosingCheck RegolaCopriferro() {
+  return {.holds = [] { return Tipologia.HasAltezzaUtile(OpzioniArmature.copriferro) != 0; },
+          .message = {"Lo spessore della paratia deve essere maggiore del copriferro delle Opzioni Armature",
+                      "The wall thickness must be greater than the concrete cover of the steel options"},
+          .bothLanguages = true};
 }
 
 }  // namespace
@@ -39,7 +49,7 @@ TfrmSetto::TfrmSetto(QWidget* owner) : TfrmGeometria(owner, Spec()) {
       altezza,
       lunghezza,
       infissione,
-  });
+  }, {RegolaCopriferro()});
   Ricalcola();
   frmSetto.Set(this);
 }

@@ -36,6 +36,20 @@ FormSpec Spec() {
                      {"GbMinimiUtente", {"Minimi richiesti dall'Utente"}, "TsMinimi"}}};
 }
 
+// The pairs that would leave the wall no section: a tube without a bore, a
+// cover that reaches the depth of a diaphragm or T.
+std::vector<ClosingCheck> Regole() {
+  const bool t = Tipologia.tipo == PARATIA_T;
+  return {{.holds = [] { return !Micropali() || A().IsTuboValido(); },
+           .message = {"Lo spessore del tubolare deve essere minore della metà del diametro esterno",
+                       "The tubular thickness must be less than half the external diameter"}},
+          {.holds = [] { return Tipologia.HasAltezzaUtile(A().copriferro) != 0; },
+           .message = t ? Texts{"Il copriferro deve essere minore dell'altezza totale della sezione a T",
+                                "The concrete cover must be less than the total height of the T section"}
+                        : Texts{"Il copriferro deve essere minore dello spessore della paratia",
+                                "The concrete cover must be less than the wall thickness"}}};
+}
+
 FormRow Inclinazione(const char* name, Texts label, std::int32_t* var, std::function<bool()> enabled) {
   return {.name = name, .kind = kRadioRow, .label = std::move(label), .var = var,
           .items = {{"Imposto", "Da calcolo"}}, .columns = 2, .enabled = std::move(enabled)};
@@ -50,7 +64,7 @@ TfrmOpzArm::TfrmOpzArm(QWidget* owner) : TZUForm(owner, Spec()) {
     for (FormRow& row : (this->*pagina)()) rows.push_back(std::move(row));
   rows.push_back({.name = "RgDominio", .kind = kRadioRow, .label = {" Costruzione DOMINIO "}, .var = &A().dominio,
                   .items = {{"Rapporto   Sforzo Normale/Momento costante", "Sforzo Normale costante"}}, .columns = 2});
-  Build(std::move(rows));
+  Build(std::move(rows), Regole());
   // Build ran the check type's click once; until the user clicks it the
   // modulus stays editable.
   moduloAttivo_ = true;

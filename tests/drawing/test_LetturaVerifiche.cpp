@@ -9,12 +9,15 @@
 
 #include "drawing/DisegnaArmature.h"
 #include "foundation/Zu_lingua.h"
+#include "foundation/Zu_unita.h"
+#include "model/Armatura.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
 #include "model/Risultati.h"
 #include "model/Tipologia.h"
+#include "section/Qor_verifica_armature.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace test_lettura_verifiche {
@@ -270,6 +273,23 @@ TEST(LetturaVerifiche, StemShearFactorAgainstOne) {
     EXPECT_EQ(l.righe[11].second, stato) << fs;
     EXPECT_EQ(l.righe[8].second, 1) << "0.9 below the required 1.5";
   }
+}
+
+// A diaphragm whose cover fills it, checked by allowable stresses: the
+// read-out's stresses are not computable, "--" in red, never "INF".
+TEST(LetturaVerifiche, StressesOfASectionWithoutDepthReadDashesInRed) {
+  ParatiaProva progetto(TipoProva::Setto);
+  Tensioni(NORMATIVA_DM88_TA);
+  OpzioniArmature.copriferro = 80;
+  RunVerifiche();
+  DisegnaArmature d(0);
+  Lettura l;
+  d.ShowVerifiche(l, -600);
+  const std::string unita = " " + UnitSymbol(PRESS1);
+  const std::pair<std::string, int> attese[] = {
+      {"sc = --" + unita, 1}, {"sfs = --" + unita, 1}, {"sfi = --" + unita, 1},
+      {"tc = --" + unita, 1}, {"sst = --" + unita, 1}};
+  for (int tag = 4; tag <= 8; ++tag) EXPECT_EQ(l.righe[tag], attese[tag - 4]) << "tag " << tag;
 }
 
 }  // namespace test_lettura_verifiche

@@ -120,13 +120,19 @@ TEST_F(ErrorList, CheckHelpersRemoveTheirOwnCodes) {
   const auto fill = [&] {
     ClearErrors();
     for (std::int32_t c : all) AddError(c, 1, 0, 1, -1, -1, -1);
+    // The wall checks' own entries of a section without geometry, then one
+    // of the same code that they did not add.
+    AddError(1116, 1, 0, -1, -1, -1, -1);
+    AddError(1123, 1, 0, -1, -1, -1, -1);
+    AddError(1116, 2, 0, -1, -1, -1, -1);
   };
   struct Case { const char* name; void (*remove)(); std::vector<std::int32_t> left; };
   const Case cases[] = {
-      {"wall", [] { RemoveParatiaErrors(0); }, {1106, 1107, 1141, 1151}},
-      {"wall and capping beams", [] { RemoveParatiaErrors(1); }, {1106, 1141, 1151}},
-      {"stem wall", [] { RemoveMuroErrors(); }, {1106, 1107, 1109, 1111, 1112, 1150, 1152, 1153}},
-      {"reinforcement", [] { RemoveArmatureErrors(); }, {1106, 1107}},
+      {"wall", [] { RemoveParatiaErrors(0); }, {1106, 1107, 1141, 1151, 1116}},
+      {"wall and capping beams", [] { RemoveParatiaErrors(1); }, {1106, 1141, 1151, 1116}},
+      {"stem wall", [] { RemoveMuroErrors(); },
+       {1106, 1107, 1109, 1111, 1112, 1150, 1152, 1153, 1116, 1123, 1116}},
+      {"reinforcement", [] { RemoveArmatureErrors(); }, {1106, 1107, 1116}},
   };
   for (const Case& c : cases) {
     fill();

@@ -180,6 +180,10 @@ TEST_F(Unita, FormatsInTheDisplayUnitWithAdjustedDecimals) {
       {"small negative shows no sign", nullptr, LUNG1, -0.001, 2, "0.00", "0,00"},
       {"half rounds away from zero", nullptr, UDIM, -2.5, 0, "-3", "-3"},
       {"huge value in exponent form", nullptr, UDIM, 1.5e20, 2, "1.5E+20", "1,5E+20"},
+      // A stress on a section that has none: shown as not computable, never "INF".
+      {"infinite stress", [](UNITCHOICE& u) { u.Press1 = MPA; }, PRESS1, HUGE_VAL, 2, "--", "--"},
+      {"minus infinity", nullptr, FORZA1, -HUGE_VAL, 0, "--", "--"},
+      {"not a number in percent", [](UNITCHOICE& u) { u.Angoli = PERCENT; }, ANGOLI, NAN, 2, "--", "--"},
   };
   for (const Case& c : cases) {
     Use(c.choice);

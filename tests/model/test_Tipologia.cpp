@@ -254,6 +254,7 @@ TEST_F(TipologiaGlobali, TubeClassAndResistance) {
 
 TEST_F(TipologiaGlobali, TubeResistanceOnlyForTubeChecks) {
   OpzioniArmature.verificaMicropali = MICROPALI_SOLO_TUBOLARE;
+  OpzioniArmature.spessoreTubolare = 8.8;
   const struct {
     const char* nome;
     std::int32_t tipo, verifica, acciaio;
@@ -268,6 +269,8 @@ TEST_F(TipologiaGlobali, TubeResistanceOnlyForTubeChecks) {
       {"negativeSteelIndex", PARATIA_MICROPALI, MICROPALI_SOLO_TUBOLARE, -1, 88.9, kNessunaClasse,
        0},
       {"noTube", PARATIA_MICROPALI, MICROPALI_SOLO_TUBOLARE, 11, 0.0, kNessunaClasse, 0},
+      // 8.8 mm thick: half the diameter leaves no bore.
+      {"tubeWithoutBore", PARATIA_MICROPALI, MICROPALI_SOLO_TUBOLARE, 11, 17.6, kNessunaClasse, 0},
   };
   for (const auto& c : casi) {
     OpzioniArmature.verificaMicropali = c.verifica;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace test_formatof {
 
@@ -31,6 +33,11 @@ TEST(FormatF, FormatsLikePrintfWithAPointWhateverTheLocale) {
   EXPECT_EQ(FormatF("%d %d", std::int64_t{-9000000000}, std::size_t{42}), "-9000000000 42");
   EXPECT_EQ(FormatF("100%% of %s", std::string("{\\b x}")), "100% of {\\b x}");
   EXPECT_EQ(FormatF("%.1f", 1e300).size(), 303u);
+}
+
+TEST(FormatF, AValueThatIsNoNumberPrintsAsNotComputable) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(FormatF("[%.2f][%.3f][%.0f]", inf, -inf, std::nan("")), "[--][--][--]");
 }
 
 TEST(FormatF, WidthsPadIntegersOnTheLeftAndNeverCutThem) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include "results/RisultatiComuni.h"
 #include "results/U_frmrisversez.h"
 #include "results/U_frmrisversezmuro.h"
+#include "section/Qor_verifica_armature.h"
 #include "tests/results/ProvaRisultati.h"
 
 namespace test_frmrisversez {
@@ -310,6 +313,44 @@ TEST_F(VerificheSezioni, StressesRedAboveTheStepLimitOrByUtilisationInTheEnvelop
   EXPECT_EQ(f->ValoreCls->text().toStdString(), kNonApplicabile) << "no single limit for an envelope";
 }
 
+// A stored project whose data leave the wall no section (a micropile tube
+// 10 mm wide and 99 mm thick, a cover that fills the diaphragm), checked by
+// allowable stresses: every stress cell reads "---", red where the column
+// has a limit, never "INF".
+TEST_F(VerificheSezioni, StressesOfASectionWithoutGeometryReadDashesInRed) {
+  struct Caso {
+    const char* nome;
+    TipoProva tipo;
+    void (*guasta)();
+    std::vector<int> colonne;  // the stress columns
+    std::vector<int> rosse;    // those with a limit
+  };
+  const Caso casi[] = {{"micropile tube 10 x 99 mm", TipoProva::Micropali,
+                        [] {
+                          OpzioniArmature.diametroTubolare = 10;
+                          OpzioniArmature.spessoreTubolare = 99;
+                        },
+                        {6, 7, 8}, {7}},
+                       {"diaphragm cover at its thickness", TipoProva::Setto,
+                        [] { OpzioniArmature.copriferro = 80; }, {6, 7, 8, 9, 10}, {6, 7, 8, 9, 10}}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Costruisci({.progetto = {.tipo = c.tipo}, .normativa = NORMATIVA_DM88_TA});
+    MetodoVerifica.metodo = 1;
+    c.guasta();
+    RunVerifiche();
+    TfrmRisVerSez* f = Apri(2);
+    ZUGrid* g = f->griglie[3];
+    for (int r = 1; r <= g->DataRowCount(); r += 12)
+      for (int col : c.colonne) {
+        EXPECT_EQ(Testo(g, col, r), kNonApplicabile) << col << ", " << r;
+        const bool rossa = std::find(c.rosse.begin(), c.rosse.end(), col) != c.rosse.end();
+        EXPECT_EQ(Colore(g, col, r), rossa ? kRossoFallito : clBlack) << col << ", " << r;
+      }
+    f->close();
+  }
+}
+
 TEST_F(VerificheSezioni, StemWallRowsRunFromTheJunctionToTheLastNode) {
   Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
   const std::int32_t k = 6;
@@ -352,6 +393,13 @@ TEST_F(VerificheSezioni, FcdAndTubeResistanceRemarks) {
   OpzioniArmature.verificaMicropali = MICROPALI_SOLO_TUBOLARE;
   f = Apri(-1, kInviluppoSLU);
   EXPECT_EQ(f->Label7->text().left(7), "Wres = ");
+  EXPECT_NE(f->Label7->text().toStdString(), std::string("Wres = ") + kNonApplicabile);
+  f->close();
+  DeliverDeletes();
+  OpzioniArmature.diametroTubolare = 10;
+  OpzioniArmature.spessoreTubolare = 99;
+  f = Apri(-1, kInviluppoSLU);
+  EXPECT_EQ(f->Label7->text().toStdString(), std::string("Wres = ") + kNonApplicabile) << "a tube without a bore";
 }
 
 TEST_F(VerificheSezioni, WallButtonsAskTheGraphicsWindow) {

@@ -244,11 +244,16 @@ TEST(VerificaTubo, LimitsAndDegenerateTubes) {
   // A shear of the other sign fails the same way.
   EXPECT_EQ(VerificaTuboAcciaio(10, 1, 0, 0, -0.5772 * fLim * anima, fLim).ok, 0);
 
-  for (double t : {0.0, -1.0}) {
+  // No thickness, and from half the diameter on no bore: at 5 a bar, at 9.9
+  // an area and inertia of no section, at 10 and past it none at all.
+  for (double t : {0.0, -1.0, 5.0, 9.9, 10.0, 99.0}) {
     const TENSIONI_TUBO vuoto = VerificaTuboAcciaio(10, t, 10, 10, 10, 2400);
     EXPECT_EQ(vuoto.ok, 0) << t;
-    EXPECT_FALSE(std::isnan(vuoto.sigma)) << t;
+    EXPECT_TRUE(std::isinf(vuoto.sigma) && std::isinf(vuoto.tau) && std::isinf(vuoto.sigmaId)) << t;
   }
+  const TENSIONI_TUBO sottile = VerificaTuboAcciaio(10, 4.99, 10, 10, 10, 2400);
+  EXPECT_EQ(sottile.ok, 1) << "just under half the diameter the bore is there";
+  EXPECT_TRUE(std::isfinite(sottile.sigmaId));
 }
 
 }  // namespace test_Analisisezione

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -1111,6 +1112,140 @@ TEST_F(Tensioni, DegenerateInputs) {
       }
       if (c.messaggio) {
         EXPECT_EQ(Ver(0, 2).Utilizzo, 0.0) << "a node outside every stretch is cleared";
+      }
+    }
+  }
+}
+
+// Data a stored project can hold and the dialogs refuse: a micropile tube
+// whose thickness reaches half its diameter (no bore) or its whole diameter
+// (no area), a cover that reaches a diaphragm's thickness or a T's height. No
+// node holds: its stresses and crack width are infinite (shown as not
+// computable), its ultimate factors at the floor, and the data's own error
+// says why beside the failing section's. Mended data check as before, and
+// their error goes.
+void Micropali(double diametroTubolare, double spessoreTubolare) {
+  Tipologia.tipo = PARATIA_MICROPALI;
+  Tipologia.diametro = 20.0;
+  Tipologia.nPali = 10;
+  OpzioniArmature.diametroTubolare = diametroTubolare;
+  OpzioniArmature.spessoreTubolare = spessoreTubolare;
+}
+void StatiLimite() {
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  MetodoVerifica.metodo = 2;
+}
+void SezioneT() {
+  Tipologia.tipo = PARATIA_T;
+  Tipologia.larghezzaAla = 100.0;
+  Tipologia.altezzaT = 80.0;
+  Tipologia.spessoreAnima = 30.0;
+  Tipologia.spessoreAla = 20.0;
+}
+bool Infinito(double x) { return std::isinf(x) && x > 0; }
+
+TEST_F(Tensioni, DataThatLeaveNoSectionFailWithTheirOwnError) {
+  struct Caso {
+    const char* nome;
+    void (*prepara)();
+    std::int32_t tipoPasso;
+    std::vector<std::int32_t> errori;  // the data's first
+  };
+  const Caso casi[] = {
+      {"tube as thick as half its diameter", [] { Micropali(17.6, 8.8); }, COMBINAZIONE_SLU_STR, {1116, 1109}},
+      {"tube 10 mm wide and 99 mm thick", [] { Micropali(10, 99); }, COMBINAZIONE_SLU_STR, {1116, 1109}},
+      {"tube alone by limit states",
+       [] {
+         Micropali(10, 99);
+         StatiLimite();
+         OpzioniArmature.verificaMicropali = MICROPALI_SOLO_TUBOLARE;
+       },
+       COMBINAZIONE_SLU_STR, {1116, 1152}},
+      {"tube in its equivalent section by limit states",
+       [] {
+         Micropali(20, 10);
+         StatiLimite();
+       },
+       COMBINAZIONE_SLU_STR, {1116, 1152}},
+      {"diaphragm cover at its thickness",
+       [] {
+         Setto(0.4);
+         OpzioniArmature.copriferro = 40.0;
+       },
+       COMBINAZIONE_SLU_STR, {1123, 1111}},
+      {"diaphragm cover past its thickness, with the crack check",
+       [] {
+         Setto(0.4);
+         Lavoro.normativa = NORMATIVA_DM88_SL;
+         OpzioniArmature.copriferro = 60.0;
+       },
+       COMBINAZIONE_SLEQ, {1123, 1150, 1111}},
+      {"diaphragm cover past its thickness, a step without crack limit",
+       [] {
+         Setto(0.4);
+         Lavoro.normativa = NORMATIVA_DM88_SL;
+         OpzioniArmature.copriferro = 60.0;
+       },
+       COMBINAZIONE_SLER, {1123, 1111}},
+      {"diaphragm by limit states",
+       [] {
+         Setto(0.4);
+         StatiLimite();
+         OpzioniArmature.copriferro = 40.0;
+       },
+       COMBINAZIONE_SLU_STR, {1123, 1111}},
+      {"T cover at its height",
+       [] {
+         SezioneT();
+         OpzioniArmature.copriferro = 80.0;
+       },
+       COMBINAZIONE_SLU_STR, {1123, 1111}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RisultatiDiProva r;
+    ClearErrors();
+    Lavoro.normativa = NORMATIVA_DM88_TA;
+    MetodoVerifica.metodo = 1;
+    OpzioniArmature.SetDefaults();
+    UnTratto(5, 20.0, 5, 20.0);
+    c.prepara();
+    const bool ultimo = MetodoVerifica.metodo == 2;
+    const bool micropali = Tipologia.tipo == PARATIA_MICROPALI;
+    r.Sollecitazioni(r.AggiungiPasso(c.tipoPasso), {{1, 8000, 3000, 1000}, {2, 0, 0, 0}});
+    RisultatiDiProva::Verifiche(true);
+    Lavoro.risultatiArmature = 1;
+    RunVerifiche();
+    for (const VERIFICA_SEZIONE& v : RisVerifiche[0]) {
+      const double* d = reinterpret_cast<const double*>(&v);
+      for (int i = 0; i < 29; ++i)
+        if (i != 18) {
+          EXPECT_FALSE(std::isnan(d[i])) << "field " << i;
+        }
+      if (ultimo) {
+        EXPECT_EQ(v.FsFlessione, kFsMinimo);
+        EXPECT_EQ(v.FsTaglio, kFsMinimo);
+        EXPECT_GT(v.RapportoFlessione, 1.0);
+      } else {
+        EXPECT_TRUE(Infinito(v.SigmaC) && Infinito(v.Tau) && Infinito(micropali ? v.SigmaF : v.SigmaF2));
+        EXPECT_GT(v.Utilizzo, 1.0);
+      }
+    }
+    if (c.tipoPasso != COMBINAZIONE_SLU_STR) {
+      for (const RISULTATO_FESSURE& f : RisFessurazione[0]) EXPECT_TRUE(Infinito(f.wk));
+    }
+    EXPECT_EQ(Codici(), c.errori);
+
+    OpzioniArmature.diametroTubolare = 88.8;
+    OpzioniArmature.spessoreTubolare = 8.8;
+    OpzioniArmature.copriferro = 4.0;
+    RunVerifiche();
+    const std::vector<std::int32_t> dopo = Codici();
+    EXPECT_EQ(std::find(dopo.begin(), dopo.end(), c.errori[0]), dopo.end()) << "mended, the data's error goes";
+    for (const VERIFICA_SEZIONE& v : RisVerifiche[0]) {
+      EXPECT_TRUE(std::isfinite(v.SigmaC) && std::isfinite(v.Tau));
+      if (ultimo) {
+        EXPECT_GT(v.FsFlessione, kFsMinimo);
       }
     }
   }

@@ -98,6 +98,26 @@ TEST_F(Cordolo, SteelBeamWithoutActionsPasses) {
   EXPECT_EQ(CheckCordolo(0, 1), 0) << "a shear either way is measured by its size";
 }
 
+// A cover that fills a plane's depth (the wall's cover serves the beams):
+// no stress can be found there, so the beam fails with them infinite, its
+// error listed, whatever the actions.
+TEST_F(Cordolo, AllowableStressesOfAPlaneTheCoverFillsFail) {
+  MetodoVerifica.metodo = 1;
+  ARMATURA_CORDOLO& a = Beton(0, 40.0, 60.0);
+  a.Mh = a.Mv = 1000.0;
+  a.Th = a.Tv = 1000.0;
+  for (double copriferro : {40.0, 45.0}) {  // the horizontal plane is 40 deep
+    ClearErrors();
+    OpzioniArmature.copriferro = copriferro;
+    EXPECT_EQ(CheckCordolo(0, 1), 0) << copriferro;
+    for (double s : {a.s1, a.s2, a.s3}) EXPECT_TRUE(std::isinf(s) && s > 0) << copriferro;
+    EXPECT_EQ(Codici(), std::vector<std::int32_t>{1107}) << copriferro;
+  }
+  OpzioniArmature.copriferro = 3.0;
+  EXPECT_EQ(CheckCordolo(0, 1), 1);
+  EXPECT_TRUE(std::isfinite(a.s3));
+}
+
 // Vertical plane: B 40 wide, H 60 deep, 5 φ20 at 3 cm from each face. At
 // N = 0 the tension bars sit at the -1% pivot and the concrete at εc =
 // 0.0016502 (x = 8.0738): an independent fibre integration of the

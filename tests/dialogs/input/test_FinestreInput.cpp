@@ -29,6 +29,7 @@
 #include "dialogs/input/U_frmsezionet.h"
 #include "dialogs/input/U_frmtipologia.h"
 #include "dialogs/input/U_frmtrattog.h"
+#include "model/Armatura.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
@@ -63,10 +64,19 @@ std::vector<finestre::Finestra> finestre::FinestreMuro() {
        .rompi = [] { Tipologia.interasse = 0.3; }, .messaggioChiusura = "Errore interasse"},
       {.unit = "U_frmsetto", .prepara = [] { Tipologia.tipo = PARATIA_SETTO; },
        .apri = [](QWidget* main) { return new TfrmSetto(main); }, .campo = "EdSpessore", .valido = "0.6",
-       .fuori = "0.01", .memorizzato = [] { return Tipologia.spessore == 0.6; }, .messaggi = {kGeometria}},
-      {.unit = "U_frmsezionet", .prepara = [] { Tipologia.tipo = PARATIA_T; },
+       .fuori = "0.01", .memorizzato = [] { return Tipologia.spessore == 0.6; }, .messaggi = {kGeometria},
+       .rompi = [] { OpzioniArmature.copriferro = 100 * Tipologia.spessore; },
+       .messaggioChiusura = "Lo spessore della paratia deve essere maggiore del copriferro delle Opzioni Armature"},
+      {.unit = "U_frmsezionet",
+       .prepara =
+           [] {
+             Tipologia.tipo = PARATIA_T;
+             Tipologia.altezzaT = 90;
+           },
        .apri = [](QWidget* main) { return new TfrmSezioneT(main); }, .campo = "EdSpessoreAla", .valido = "40",
-       .fuori = "2", .memorizzato = [] { return Tipologia.spessoreAla == 40; }, .messaggi = {kGeometria}},
+       .fuori = "2", .memorizzato = [] { return Tipologia.spessoreAla == 40; }, .messaggi = {kGeometria},
+       .rompi = [] { OpzioniArmature.copriferro = Tipologia.altezzaT; },
+       .messaggioChiusura = "L'altezza totale deve essere maggiore del copriferro delle Opzioni Armature"},
       {.unit = "U_frmgenerica", .prepara = [] { Tipologia.tipo = PARATIA_ACCIAIO; },
        .apri = [](QWidget* main) { return new TfrmGenerica(main); }, .campo = "EdArea", .valido = "300",
        .fuori = "0.01", .memorizzato = [] { return Tipologia.area == 300; }, .messaggi = {kGeometria}},

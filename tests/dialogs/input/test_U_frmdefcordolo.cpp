@@ -6,12 +6,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 
 #include "controls/Zuedit.h"
 #include "dialogs/input/U_frmarmcordoli.h"
 #include "dialogs/input/U_frmdefcordolo.h"
 #include "foundation/U_errori.h"
+#include "foundation/Zu_unita.h"
+#include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Inviluppi.h"
@@ -248,6 +251,21 @@ TEST_F(ArmatureTest, AllowableStressesShowOneGroup) {
   EXPECT_EQ(d.findChild<QGroupBox*>("GbRisultati1")->title(), " Verifiche ");
   EXPECT_TRUE(Cella(d, "Cella112").startsWith("sc = "));
   EXPECT_TRUE(Cella(d, "Cella123").startsWith("sst = "));
+}
+
+// A wall cover that fills the beam (a file can hold it): no stress can be
+// found, so the cells read "--" and the beam fails with its error.
+TEST_F(ArmatureTest, AllowableStressesOfABeamTheCoverFillsReadDashesAndFail) {
+  MetodoVerifica.metodo = 1;
+  OpzioniArmature.copriferro = 100 * std::max(Cordoli[0].Base, Cordoli[0].Altezza);
+  TfrmArmCordoli& d = Dialogo();
+  EXPECT_EQ(d.Verdetto(), 0);
+  EXPECT_EQ(Cella(d, "Label16"), "NO");
+  const QString unita = QString::fromStdString(" " + UnitSymbol(PRESS1));
+  EXPECT_EQ(Cella(d, "Cella112"), "sc = --" + unita);
+  EXPECT_EQ(Cella(d, "Cella113"), "sf = --" + unita);
+  EXPECT_EQ(Cella(d, "Cella122"), "tc = --" + unita);
+  EXPECT_EQ(Errori(), (std::vector<std::pair<int, int>>{{kErroreParatia, 3}, {kErroreCordolo, 1}}));
 }
 
 TEST_F(ArmatureTest, AFirstBeamWithoutReinforcementIsSkippedAndAloneNotOpened) {

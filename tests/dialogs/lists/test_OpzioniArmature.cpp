@@ -233,4 +233,68 @@ TEST_F(Armature, ProjectOptionsAnnounceWhatTheirChangeDiscards) {
   EXPECT_TRUE(main.kinds.empty()) << "ticked and unticked";
 }
 
+// A pair that leaves the wall no section keeps the dialog open with the
+// rule: a tube whose thickness reaches half its outer diameter (each value
+// within its own range), a cover that reaches the diaphragm's thickness or
+// the T's height. Just inside the rule the pair is stored.
+TEST_F(Armature, PairsThatLeaveNoSectionAreRefusedWithTheRule) {
+  const std::string tubo = "Lo spessore del tubolare deve essere minore della metà del diametro esterno";
+  const std::string setto = "Il copriferro deve essere minore dello spessore della paratia";
+  const std::string t = "Il copriferro deve essere minore dell'altezza totale della sezione a T";
+  struct Caso {
+    const char* nome;
+    std::int32_t tipo;
+    std::vector<std::pair<std::string, QString>> scritti;
+    std::string regola;  // empty: accepted
+    double OPZIONI_ARMATURE::*campo;
+    double memorizzato;
+  };
+  const Caso casi[] = {
+      {"tube 10 mm wide and 99 mm thick", PARATIA_MICROPALI,
+       {{"EdDiametroTubolare", "10"}, {"EdSpessoreTubolare", "99"}}, tubo, &OPZIONI_ARMATURE::spessoreTubolare, 8.8},
+      {"tube as thick as half its diameter", PARATIA_MICROPALI,
+       {{"EdDiametroTubolare", "10"}, {"EdSpessoreTubolare", "5"}}, tubo, &OPZIONI_ARMATURE::spessoreTubolare, 8.8},
+      {"tube just under half its diameter", PARATIA_MICROPALI,
+       {{"EdDiametroTubolare", "10"}, {"EdSpessoreTubolare", "4.99"}}, "", &OPZIONI_ARMATURE::spessoreTubolare, 4.99},
+      {"diameter narrowed to twice the thickness", PARATIA_MICROPALI, {{"EdDiametroTubolare", "17.6"}}, tubo,
+       &OPZIONI_ARMATURE::diametroTubolare, 88.8},
+      {"diaphragm cover at its thickness", PARATIA_SETTO, {{"EdCopriferro", "40"}}, setto,
+       &OPZIONI_ARMATURE::copriferro, 3},
+      {"diaphragm cover just inside it", PARATIA_SETTO, {{"EdCopriferro", "39.9"}}, "", &OPZIONI_ARMATURE::copriferro,
+       39.9},
+      {"T cover at its height", PARATIA_T, {{"EdCopriferro", "90"}}, t, &OPZIONI_ARMATURE::copriferro, 3},
+      {"T cover just inside it", PARATIA_T, {{"EdCopriferro", "89.9"}}, "", &OPZIONI_ARMATURE::copriferro, 89.9},
+  };
+  Tipologia.spessore = 0.4;
+  Tipologia.altezzaT = 90;
+  for (const Caso& c : casi) {
+    Tipologia.tipo = c.tipo;
+    OpzioniArmature.SetDefaults();
+    const std::size_t prima = Messaggi().size();
+    Esegui(Comando::OpzioniArmature, [&](TZUForm& f) {
+      for (const auto& [edit, testo] : c.scritti) opzioni::Scrivi(f, edit, testo);
+      if (c.regola.empty()) return kit::PressAccept(f);
+      EXPECT_EQ(kit::PressAccept(f), 0) << c.nome << ": the dialog stays";
+      return kit::PressCancel(f);
+    });
+    std::vector<std::string> messaggi = Messaggi();
+    messaggi.erase(messaggi.begin(), messaggi.begin() + std::ptrdiff_t(prima));
+    EXPECT_EQ(messaggi, c.regola.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.regola})
+        << c.nome;
+    EXPECT_EQ(OpzioniArmature.*c.campo, c.memorizzato) << c.nome;
+  }
+}
+
+TEST_F(Armature, TheRuleOfTheTubeInEnglish) {
+  English(true);
+  Tipologia.tipo = PARATIA_MICROPALI;
+  Esegui(Comando::OpzioniArmature, [&](TZUForm& f) {
+    opzioni::Scrivi(f, "EdDiametroTubolare", "10");
+    opzioni::Scrivi(f, "EdSpessoreTubolare", "99");
+    EXPECT_EQ(kit::PressAccept(f), 0);
+    return kit::PressCancel(f);
+  });
+  EXPECT_EQ(Messaggi().back(), "The tubular thickness must be less than half the external diameter");
+}
+
 }  // namespace test_OpzioniArmature
