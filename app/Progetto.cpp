@@ -49,21 +49,13 @@ bool Esiste(const std::string& path) {
 // Nothing at `path`, and the system says so.
 bool Libero(const std::string& path) { return Tipo(path) == fs::file_type::not_found; }
 
-// Letter case aside: "Muro.ZUQ" is a project file, its job folder "Muro".
-bool FinisceInZuq(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string fine = path.substr(path.size() - 4);
-  for (char& c : fine)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return fine == kEstensione;
-}
-
 // The project file for a name typed in the save dialog: ".zuq" added unless
-// the name ends in it, so that the job folder, the name without it, is never
+// the name ends in it, letter case aside ("Muro.ZUQ" is a project file, its
+// job folder "Muro"), so that the job folder, the name without it, is never
 // shared by two names ("rev1.2" and "rev1.3" would both give "rev1").
 // Nothing for a name whose job folder would be the folder it stands in.
 std::optional<std::string> PathProgetto(const std::string& scelto) {
-  const std::string path = FinisceInZuq(scelto) ? scelto : scelto + kEstensione;
+  const std::string path = WithOwnExtension(scelto, kEstensione);
   const std::size_t barra = path.rfind('/');
   const std::size_t inizio = barra == std::string::npos ? 0 : barra + 1;
   const std::string nome = path.substr(inizio, path.size() - 4 - inizio);

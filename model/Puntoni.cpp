@@ -73,6 +73,11 @@ void cFilePuntoni::CalcolaNumeroPuntoni() {
                                         ParteIntera(Larghezza));
 }
 
+std::optional<double> cFilePuntoni::FattoreInstabilita(double sforzo) const {
+  if (!(sforzo < 0.0)) return std::nullopt;
+  return CaricoCritico / sforzo;
+}
+
 cPoint2D cFilePuntoni::GetForza(std::int32_t passo) const {
   if (passo < 0 || std::size_t(passo) >= Sforzo.size() || Dimensioni.lunghezza <= 0) return {};
   const double n = Sforzo[std::size_t(passo)];

@@ -6,6 +6,7 @@
 // section, whose section properties the user gives instead of a geometry.
 
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -64,6 +65,11 @@ class cFilePuntoni {
   // along the inclination times the struts over the length in plan; (0, 0)
   // for a step without a stored force or a wall of no length.
   cPoint2D GetForza(std::int32_t passo) const;
+  // The safety factor against buckling under the strut force `sforzo`:
+  // CaricoCritico over the force, both negative in compression (over the
+  // signed force every compressed strut would fail). None for a strut not
+  // in compression, which cannot buckle.
+  std::optional<double> FattoreInstabilita(double sforzo) const;
 
   void Write(ZuWriter& w) const;
   // On a short read the row is left unchanged; `RisultatiEstesi` becomes 0.

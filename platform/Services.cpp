@@ -95,9 +95,12 @@ std::string WithDefaultExtension(const std::string& path, const std::string& def
   return path + "." + defaultExt.substr(skip);
 }
 
-std::string WithSaveExtension(const std::string& path, const FileDialogRequest& request) {
-  if (!request.defaultExtOnly) return WithDefaultExtension(path, request.defaultExt);
-  const std::string extension = ExtensionOf(request.defaultExt);
+std::string WithOwnExtension(const std::string& path, const std::string& extension) {
   if (extension.empty() || NameEndsIn(path, extension)) return path;
   return path + extension;
+}
+
+std::string WithSaveExtension(const std::string& path, const FileDialogRequest& request) {
+  if (!request.defaultExtOnly) return WithDefaultExtension(path, request.defaultExt);
+  return WithOwnExtension(path, ExtensionOf(request.defaultExt));
 }

@@ -106,6 +106,10 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ParseFileFilter(co
 // first place). An empty or "*" extension appends nothing.
 std::string WithDefaultExtension(const std::string& path, const std::string& defaultExt);
 
+// `path` with `extension` (".zuq") appended unless its file name already
+// ends in it, letter case aside. An empty extension appends nothing.
+std::string WithOwnExtension(const std::string& path, const std::string& extension);
+
 // The name a save dialog gives back: as WithDefaultExtension; with
 // `defaultExtOnly`, `path` with the default extension appended unless its
 // name already ends in it, letter case aside, so that "Paratia rev1.2"

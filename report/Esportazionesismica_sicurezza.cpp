@@ -78,12 +78,11 @@ std::optional<double> MinimoTiranti(
   });
 }
 
-// The buckling load over the compression, both negative; 100 for a force of
-// 0; nothing for a strut in tension, which cannot buckle.
+// The factor against buckling; 100 for a force that rounds to 0; nothing
+// for a strut in tension, which cannot buckle.
 std::optional<double> FattorePuntone(const cFilePuntoni& f, double sforzo) {
   if (RoundToInt(sforzo, 100) == 0) return 100.0;
-  if (sforzo > 0.0) return std::nullopt;
-  return f.CaricoCritico / sforzo;
+  return f.FattoreInstabilita(sforzo);
 }
 
 }  // namespace

@@ -277,13 +277,6 @@ std::string CellaSigmaPuntone(const RelazioneQOR& r, const cFilePuntoni& f, doub
   return CellaVerifica(r, FormatInUnit(sigma, PRESS1, 2), OltreLimite(sigma, f.TensioneProgetto));
 }
 
-// Ncr over the compression: both are stored negative for a compressed strut
-// (taking Ncr over the signed force would fail every compressed strut). A
-// strut that is not compressed cannot buckle and gets `senzaCompressione`.
-double FattorePuntone(const cFilePuntoni& f, double n, double senzaCompressione) {
-  return n < 0 ? f.CaricoCritico / n : senzaCompressione;
-}
-
 // The answer of a critical search of an anchor or strut row: its step, the
 // factor to *fs; none when no selected step qualifies.
 std::optional<int> Critico(const PassoCriticoTrovato& c, double* fs) {
@@ -556,7 +549,8 @@ void RelazioneQOR::ScriviRisultatiPuntoni() {
       const cFilePuntoni& f = FilePuntoni[std::size_t(k)];
       const auto n = VoceRis(f.Sforzo, passo), u = VoceRis(f.Spostamento, passo);
       if (!ElementoElencato(k, FASE_PUNTONE) || !PuntonePresente(f, passo) || !n || !u) continue;
-      const double fs = FattorePuntone(f, *n, kFSSenzaForza);
+      // A strut not in compression cannot buckle.
+      const double fs = f.FattoreInstabilita(*n).value_or(kFSSenzaForza);
       ScriviRiga(t, *this, RigaPuntone(*this, k, f, *n, *u, fs));
     }
     t.EndTabella(*this);
@@ -569,9 +563,9 @@ std::optional<int> RelazioneQOR::TrovaPuntoneCritico(int fila, double* fs) const
   const PassoCriticoTrovato c =
       PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [&](int passo) -> std::optional<double> {
         const auto n = VoceRis(f.Sforzo, passo);
-        // Only a compressed strut can buckle.
-        if (!PuntonePresente(f, passo) || !n || *n >= 0 || !VoceRis(f.Spostamento, passo)) return std::nullopt;
-        return FattorePuntone(f, *n, kFSSenzaForza);
+        // Only a compressed strut can buckle: FattoreInstabilita gives none else.
+        if (!PuntonePresente(f, passo) || !n || !VoceRis(f.Spostamento, passo)) return std::nullopt;
+        return f.FattoreInstabilita(*n);
       });
   return Critico(c, fs);
 }

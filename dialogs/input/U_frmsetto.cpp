@@ -1,6 +1,5 @@
 #include "dialogs/input/U_frmsetto.h"
 
-#include "model/Armatura.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/Tiranti.h"
@@ -16,15 +15,6 @@ bool SenzaTiranti() { return FileTiranti.IsEmpty(); }
 
 FormSpec Spec() {
   return {.name = "frmSetto", .caption = {"Paratia a setti in c.a.", "Concrete Panels"}, .kind = kDataWindow, .help = kHelp};
-}
-
-// The thickness must leave the cover of the steel options a depth: the
-// stresses of a strip without one have no value.
-ClosingCheck RegolaCopriferro() {
-  return {.holds = [] { return Tipologia.HasAltezzaUtile(OpzioniArmature.copriferro) != 0; },
-          .message = {"Lo spessore della paratia deve essere maggiore del copriferro delle Opzioni Armature",
-                      "The wall thickness must be greater than the concrete cover of the steel options"},
-          .bothLanguages = true};
 }
 
 }  // namespace
@@ -49,7 +39,8 @@ TfrmSetto::TfrmSetto(QWidget* owner) : TfrmGeometria(owner, Spec()) {
       altezza,
       lunghezza,
       infissione,
-  }, {RegolaCopriferro()});
+  }, {RegolaCopriferro({"Lo spessore della paratia deve essere maggiore del copriferro delle Opzioni Armature",
+                        "The wall thickness must be greater than the concrete cover of the steel options"})});
   Ricalcola();
   frmSetto.Set(this);
 }

@@ -1,7 +1,6 @@
 #include "dialogs/input/U_frmsezionet.h"
 
 #include "controls/Zuedit.h"
-#include "model/Armatura.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
@@ -16,15 +15,6 @@ constexpr int kHelp = 207;
 FormSpec Spec() {
   return {.name = "frmSezioneT", .caption = {"Paratia con sezione a T", "Concrete T Panels"}, .kind = kDataWindow,
           .help = kHelp};
-}
-
-// The height must leave the cover of the steel options a depth: the
-// stresses of an element without one have no value.
-ClosingCheck RegolaCopriferro() {
-  return {.holds = [] { return Tipologia.HasAltezzaUtile(OpzioniArmature.copriferro) != 0; },
-          .message = {"L'altezza totale deve essere maggiore del copriferro delle Opzioni Armature",
-                      "The total height must be greater than the concrete cover of the steel options"},
-          .bothLanguages = true};
 }
 
 }  // namespace
@@ -49,7 +39,8 @@ TfrmSezioneT::TfrmSezioneT(QWidget* owner) : TfrmGeometria(owner, Spec()) {
       {.name = "EdLunghezzaParatia", .label = {"Lunghezza paratia", "Length"}, .var = &Dimensioni.lunghezza,
        .max = 1e9, .readOnly = true, .column = 1},
       infissione,
-  }, {RegolaCopriferro()});
+  }, {RegolaCopriferro({"L'altezza totale deve essere maggiore del copriferro delle Opzioni Armature",
+                        "The total height must be greater than the concrete cover of the steel options"})});
   // The flange width's edit shows each committed width: the length follows.
   Edit("EdLarghezzaAla")->OnChange = [this](QObject*) { CalcolaLunghezza(true); };
   CalcolaLunghezza(false);

@@ -8,6 +8,7 @@
 #include "controls/Zuedit.h"
 #include "dialogs/input/U_frmcomuni.h"
 #include "foundation/Zu_help.h"
+#include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Tipologia.h"
@@ -75,6 +76,12 @@ bool TfrmGeometria::InfissioneAttiva() {
 
 // A design project keeps its total too: the scales, the loads' range, the
 // seismic coefficient and the report read it.
+ClosingCheck TfrmGeometria::RegolaCopriferro(Texts messaggio) {
+  return {.holds = [] { return Tipologia.HasAltezzaUtile(OpzioniArmature.copriferro) != 0; },
+          .message = std::move(messaggio),
+          .bothLanguages = true};
+}
+
 void TfrmGeometria::RicalcolaAltezzaTotale() {
   Dimensioni.altezzaTotale = Dimensioni.altezzaFuoriTerra + Dimensioni.infissione;
 }
