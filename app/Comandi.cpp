@@ -194,9 +194,9 @@ bool ComandoInstallato(Comando comando) { return bool(handlers[std::size_t(coman
 
 bool ConfermaPrima(Comando comando) {
   using C = Comando;
-  static constexpr C kSenzaModello[] = {C::InputGrafico, C::Grafica,    C::Temi,
-                                        C::ConversioniUnita, C::Indice, C::CaratteristicheTerreni,
-                                        C::ManualePdf,   C::EsempiValidazione, C::Informazioni};
+  static constexpr C kSenzaModello[] = {C::InputGrafico, C::Grafica, C::Temi, C::ConversioniUnita,
+                                        C::Indice, C::CaratteristicheTerreni, C::ManualePdf,
+                                        C::EsempiValidazione, C::Informazioni};
   return std::find(std::begin(kSenzaModello), std::end(kSenzaModello), comando) == std::end(kSenzaModello);
 }
 

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "controls/Overloaded.h"
-#include "controls/Zu_commit.h"
 #include "controls/Radiog.h"
+#include "controls/Zu_commit.h"
 #include "controls/Zucheck.h"
 #include "controls/Zucombo.h"
 #include "controls/Zuedit.h"

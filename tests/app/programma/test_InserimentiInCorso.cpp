@@ -176,21 +176,17 @@ class Inserimento : public programma::ProgrammaTest {
     ASSERT_TRUE(ProjectBytes() == base_);
   }
 
-  // The field's window opened by its menu item and the value typed; the
-  // field keeps the focus.
-  TZUForm* Scrivi() {
+  // The field's window opened by its menu item (kept in `aperta`) and the
+  // value typed; the field keeps the focus.
+  void Scrivi() {
     Menu(campo.menu, campo.voce);
     TZUForm* f = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && w->objectName() == QLatin1String(campo.finestra)) f = qobject_cast<TZUForm*>(w);
-    if (!f) {
-      ADD_FAILURE() << campo.finestra << " did not open";
-      return nullptr;
-    }
+    aperta = f;
+    ASSERT_NE(f, nullptr) << campo.finestra << " did not open";
     kit::Show(*f);
     campo.scrivi(*f);
-    aperta = f;
-    return f;
   }
 
   // The project as leaving the field makes it.
