@@ -4,7 +4,9 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "platform/Services.h"
 #include "platform/qt/QtDataChange.h"
@@ -189,6 +191,14 @@ void InstallaComando(Comando comando, std::function<void()> handler) {
 }
 
 bool ComandoInstallato(Comando comando) { return bool(handlers[std::size_t(comando)]); }
+
+bool ConfermaPrima(Comando comando) {
+  using C = Comando;
+  static constexpr C kSenzaModello[] = {C::InputGrafico, C::Grafica, C::Temi, C::ConversioniUnita,
+                                        C::Indice, C::CaratteristicheTerreni, C::ManualePdf,
+                                        C::EsempiValidazione, C::Informazioni};
+  return std::find(std::begin(kSenzaModello), std::end(kSenzaModello), comando) == std::end(kSenzaModello);
+}
 
 bool EseguiComando(Comando comando) {
   // A copy: the handler may install another one for its own command.

@@ -146,6 +146,11 @@ void InstallaComando(Comando comando, std::function<void()> handler);
 bool ComandoInstallato(Comando comando);
 // Runs the handler of `comando`; false when none is installed.
 bool EseguiComando(Comando comando);
+// Whether the open windows commit what is typed in them before `comando`
+// runs from the main window (controls/Zu_commit.h): every command but those
+// that neither read, write, replace nor close the model (help, about, the
+// Window menu, the unit converter).
+bool ConfermaPrima(Comando comando);
 
 // The windows the main window closes before it replaces or discards the
 // model, in the order it closes them: the model windows (the graphics window

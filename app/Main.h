@@ -71,6 +71,8 @@ class TfrmMain : public QMainWindow, public DataChangeReceiver {
   void AggiornaMenu();
 
   // Runs a command from a menu or the tool bar, then refreshes the enabling.
+  // The open windows commit what is typed in them first (ConfermaPrima); a
+  // value they refuse stops the command.
   void Esegui(Comando comando);
 
   // The window closes without its questions (the start dialog's exit).
@@ -92,6 +94,8 @@ class TfrmMain : public QMainWindow, public DataChangeReceiver {
   static constexpr GRADIENTE kGradienteBarra{0xB4FF96, clWhite, 1};
 
  protected:
+  // The close box: what is typed in the open windows committed (a refused
+  // value keeps the window open), then FormCloseQuery.
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
 

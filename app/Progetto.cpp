@@ -321,6 +321,7 @@ void Filerecenti1Click(TfrmMain& main) {
 }
 
 void Importafiletxt1Click(TfrmMain& main) {
+  if (!SalvaSeModificato(main, TitoloApertura())) return;
   FileDialogRequest richiesta;
   richiesta.filter = "File testo|*.txt";
   richiesta.defaultExt = ".txt";

@@ -54,8 +54,9 @@ void AggiornaRecenti();
 // "File recenti >>": the recent-projects window, then the open (after the
 // save question for modified work).
 void Filerecenti1Click(TfrmMain& main);
-// "Importa file txt QOR 10": the old text format read into the whole
-// model, then saved as a new project "<name>_2.zuq" after the save dialog.
+// "Importa file txt QOR 10": the save question for modified work, then the
+// old text format read into the whole model, then saved as a new project
+// "<name>_2.zuq" after the save dialog.
 // When that save does not happen the project stays without a path or job
 // folder, modified.
 void Importafiletxt1Click(TfrmMain& main);

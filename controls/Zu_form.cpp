@@ -17,6 +17,7 @@
 
 #include "controls/Overloaded.h"
 #include "controls/Radiog.h"
+#include "controls/Zu_commit.h"
 #include "controls/Zucheck.h"
 #include "controls/Zucombo.h"
 #include "controls/Zuedit.h"
@@ -377,16 +378,7 @@ void TZUForm::OnDataChange(int kinds, std::intptr_t tag) { SendDataChange(DataCh
 
 // ---- closing ------------------------------------------------------------------
 
-bool TZUForm::CommitAll() {
-  for (ZUGrid* grid : findChildren<ZUGrid*>())
-    if (!grid->CommitEdit()) return false;
-  // Gathered first: a commit's change message may make the window drop some.
-  const QList<TZUEdit*> found = findChildren<TZUEdit*>();
-  std::vector<QPointer<TZUEdit>> edits(found.begin(), found.end());
-  for (const QPointer<TZUEdit>& edit : edits)
-    if (edit && edit->HasTypedText() && !edit->GetValue()) return false;
-  return true;
-}
+bool TZUForm::CommitAll() { return CommitPending(this); }
 
 bool TZUForm::RunChecks() {
   for (const ClosingCheck& check : checks_) {

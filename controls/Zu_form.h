@@ -235,7 +235,8 @@ class TZUForm : public QDialog, public DataChangeReceiver {
   // mrCancel. A data window has no cancel: nothing happens.
   void Cancel();
   // Commits an open grid cell and every edit holding typed text, in the
-  // order of the window's tree; false at the first value refused.
+  // order of the window's tree, as leaving them does (controls/Zu_commit.h);
+  // false at the first value refused, which gets the focus.
   bool CommitAll();
   // Applies every row's enabling and visibility rules.
   void ApplyEnabling();

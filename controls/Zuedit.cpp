@@ -337,6 +337,14 @@ void TZUEdit::DoExit() {
   if (OnExit) OnExit(this);
 }
 
+bool TZUEdit::Commit() {
+  if (!Bound() || !typed_) return true;
+  const bool accepted = SetValue(text());
+  Update();
+  if (OnExit) OnExit(this);
+  return accepted;
+}
+
 // ---- commit ----------------------------------------------------------------
 
 bool TZUEdit::SetValue(const QString& qtext) {

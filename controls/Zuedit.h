@@ -83,6 +83,11 @@ class TZUEdit : public QLineEdit, public TZUBound {
   // the range message, brings the held value back and gives false), writes
   // the variable and announces a change.
   bool SetValue(const QString& text);
+  // What leaving the edit does, the focus staying where it is: the text
+  // typed since the last commit is committed (range check, message, change
+  // message), the value shown again and the form's exit handler run.
+  // Nothing when nothing was typed. False when the value was refused.
+  bool Commit();
   // Whether the user typed into the edit since it last committed.
   bool HasTypedText() const { return typed_; }
   // Forgets what was typed and shows the variable again, committing nothing

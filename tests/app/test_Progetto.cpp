@@ -497,13 +497,50 @@ TEST_F(ProjectCommands, ACancelledImportSaveLeavesNoPathAndNoRecentEntry) {
   EXPECT_EQ(LavoroModificato, 1);
   EXPECT_EQ(*ListaRecenti, recenti);
   EXPECT_EQ(Titolo(), "Velmo * QOR 16.0  - []");
-  // Saved this time: the new job, its recent entry.
+  // Saved this time: the new job, its recent entry (the work left unsaved
+  // above is not kept).
+  ui.QueueAnswer(IDNO);
   ui.QueueFileName(lavori / "muro.txt");
   ui.QueueFileName(lavori / "muro_2.zuq");
   Importafiletxt1Click(*finestra);
   EXPECT_EQ(PathLavoro, lavori / "muro_2.zuq");
   EXPECT_EQ(ListaRecenti->front(), PathLavoro);
   EXPECT_TRUE(fs::is_regular_file(lavori.Path() / "muro_2" / "dati.dat"));
+}
+
+// An import replaces the whole project: modified work gets the save
+// question first, as "Apri" asks it. "Annulla" leaves everything as it was,
+// "No" imports without saving, "Sì" saves, then imports.
+TEST_F(ProjectCommands, AnImportOverModifiedWorkAsksTheSaveQuestionFirst) {
+  const std::string uno = SalvaProgetto("uno");
+  const fs::path datiUno = lavori.Path() / "uno" / "dati.dat";
+  WriteText(lavori.Path() / "muro.txt", TestoImportazione());
+  struct Caso {
+    int risposta;
+    bool importato;
+    bool salvato;
+  };
+  for (const Caso c : {Caso{IDCANCEL, false, false}, Caso{IDNO, true, false}, Caso{IDYES, true, true}}) {
+    SCOPED_TRACE(c.risposta);
+    ASSERT_TRUE(ApriProgetto(*finestra, uno));
+    const std::vector<std::uint8_t> salvati = ReadBytes(datiUno);
+    Segna("in corso");
+    LavoroModificato = 1;
+    const std::vector<std::uint8_t> modello = ProjectBytes();
+    const std::size_t domande = Domande("Vuoi salvare i dati su file ?").size();
+    const std::size_t dialoghi = ui.FileRequests().size();
+    ui.QueueAnswer(c.risposta);
+    if (c.importato) {
+      ui.QueueFileName(lavori / "muro.txt");
+      ui.QueueFileName(std::nullopt);
+    }
+    Importafiletxt1Click(*finestra);
+    EXPECT_EQ(Domande("Vuoi salvare i dati su file ?").size(), domande + 1);
+    EXPECT_EQ(ui.FileRequests().size(), dialoghi + (c.importato ? 2 : 0));
+    EXPECT_EQ(ProjectBytes() == modello, !c.importato);
+    EXPECT_EQ(PathLavoro.empty(), c.importato);
+    EXPECT_TRUE(ReadBytes(datiUno) == (c.salvato ? modello : salvati));
+  }
 }
 
 TEST_F(ProjectCommands, AFailedImportThatClearedTheModelLeavesNoPath) {

@@ -1,0 +1,111 @@
+#include "controls/Zu_commit.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <functional>
+#include <string>
+
+#include "ControlsTest.h"
+#include "controls/Zuedit.h"
+#include "controls/Zugrid.h"
+
+namespace test_Zu_commit {
+
+class ZuCommitTest : public ControlsTest {};
+
+// A data window with a number edit, a text edit and a grid of one number
+// cell, and another window the user may switch to.
+struct Finestre {
+  RecordingForm dati;
+  TZUEdit* numero = new TZUEdit(&dati);
+  TZUEdit* testo = new TZUEdit(&dati);
+  ZUGrid* griglia = new ZUGrid(&dati);
+  QWidget altra;
+  double valore = 10;
+  std::string nome = "vecchio";
+  double cella = 1;
+  int uscite = 0;
+
+  Finestre() {
+    auto* layout = new QVBoxLayout(&dati);
+    for (QWidget* w : std::initializer_list<QWidget*>{numero, testo, griglia}) layout->addWidget(w);
+    numero->tipomsg = testo->tipomsg = MSG_DATACNG;
+    numero->SetVar(&valore, nullptr, nullptr, 0);
+    testo->SetVar(&nome, nullptr, nullptr, 0);
+    numero->OnExit = [this](QObject*) { ++uscite; };
+    griglia->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+    griglia->OnCellLoaded = [this](QObject*, int, int, QVariant& v) { v = cella; };
+    griglia->OnEndCellEdit = [this](QObject*, int, int, const std::string& v) { cella = ParseNumber(v).value_or(-1); };
+    griglia->SetDataRowCount(1);
+  }
+  // Types into the field of the active data window, leaving it focused.
+  void Scrivi(QWidget* campo, const QString& testo) {
+    if (campo == griglia) {
+      griglia->setFocus(Qt::MouseFocusReason);
+      Type(griglia, testo);
+      return;
+    }
+    campo->setFocus(Qt::TabFocusReason);
+    static_cast<QLineEdit*>(campo)->selectAll();
+    Type(campo, testo);
+  }
+};
+
+// Each kind of field typed into and the window left for another: the switch
+// commits nothing; CommitOpenWindows commits as leaving the field does (the
+// value written, the change message, an edit's exit handler), once.
+TEST_F(ZuCommitTest, AWindowSwitchCommitsNothingCommitOpenWindowsCommitsOnce) {
+  struct Caso {
+    const char* nome;
+    std::function<QWidget*(Finestre&)> campo;
+    const char* scritto;
+    std::function<bool(const Finestre&)> committato;
+    int uscite;
+  };
+  const Caso casi[] = {
+      {"number", [](Finestre& f) { return f.numero; }, "42", [](const Finestre& f) { return f.valore == 42; }, 1},
+      // a text is in its variable while typed: the commit is its change message
+      {"text", [](Finestre& f) { return f.testo; }, "nuovo", [](const Finestre& f) { return f.nome == "nuovo"; }, 0},
+      {"grid cell", [](Finestre& f) { return f.griglia; }, "7", [](const Finestre& f) { return f.cella == 7; }, 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Finestre f;
+    Activate(f.dati);
+    f.Scrivi(c.campo(f), c.scritto);
+    const int uscite = f.uscite;
+    Activate(f.altra);
+    EXPECT_TRUE(f.dati.received.empty());
+    EXPECT_EQ(f.uscite, uscite);
+    if (c.campo(f) != f.testo) EXPECT_FALSE(c.committato(f)) << "committed by the switch";
+    EXPECT_TRUE(CommitOpenWindows());
+    EXPECT_TRUE(c.committato(f));
+    // the grid's column announces nothing of its own
+    if (c.campo(f) != f.griglia) {
+      ASSERT_EQ(f.dati.received.size(), 1u);
+      EXPECT_EQ(f.dati.received[0].kinds, MSG_DATACNG);
+    }
+    EXPECT_EQ(f.uscite, uscite + c.uscite);
+    EXPECT_TRUE(CommitOpenWindows());
+    EXPECT_LE(f.dati.received.size(), 1u) << "committed twice";
+    EXPECT_EQ(f.uscite, uscite + c.uscite);
+  }
+}
+
+// A refused value: the range message, the variable kept, false, and the
+// user back in the field of its window.
+TEST_F(ZuCommitTest, ARefusedValueReturnsFalseWithTheFocusOnIt) {
+  Finestre f;
+  Activate(f.dati);
+  f.Scrivi(f.numero, "150");
+  Activate(f.altra);
+  EXPECT_FALSE(CommitOpenWindows());
+  EXPECT_EQ(f.valore, 10);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "Valore fuori dai limiti ammessi [0.0..100.0]");
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &f.dati);
+  EXPECT_EQ(QApplication::focusWidget(), f.numero);
+}
+
+}  // namespace test_Zu_commit
