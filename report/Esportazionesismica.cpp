@@ -214,7 +214,7 @@ void StampaPuntoniSismica(RelazioneQOR& r) {
   t.SetLarghezze({15, 15});
   t.WriteTestata(r, "Y#I");
   t.WriteUnita(r, "[m]#[m]");
-  for (const cFilePuntoni& f : FilePuntoni) t.WriteRiga(r, FormatF("%.2f#%.2f", f.Ordinata, f.Interasse));
+  for (const cFilePuntoni& f : FilePuntoni) t.WriteRiga(r, FormatF("%.2f#%.2f", f.Profondita(), f.Interasse));
   t.EndTabella(r);
   r.Scrivi("\\par\\tab\\tab\\tab Y, Quota relativa del punto di contrasto sul paramento [m]");
   r.Scrivi("\\par\\tab\\tab\\tab I, Interasse dei contrasti [m]");
