@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Combinazione.h"
 #include "model/Cordoli.h"
@@ -572,9 +574,14 @@ std::string Effetti(const char* tipo, const char* spinta, const char* spostament
          "\n\t\t\tSpostamento massimo di calcolo in condizioni " + tipo + " [mm]\t" + spostamento + "\n";
 }
 
-// The largest thrust (kg/m times 0.00980665) and displacement (cm times 10)
-// of the static and of the seismic steps; a step storing no displacement is
-// none, and with none the line is not defined.
+// The largest total thrust (kg/m times 0.00980665) and displacement (cm
+// times 10) of the static and of the seismic steps; a step storing no
+// displacement is none, and with none the line is not defined. The total
+// thrust is the earth thrust plus the net water thrust: the fixture's water,
+// 2.5 m below the head uphill and at the excavation (8 m in the last phase)
+// downhill, down to the 12 m toe, pushes 500 × (9.5² − 9.5²) = 0,
+// 500 × (9.5² − 7.5²) = 17000, 500 × (9.5² − 5²) = 32625 and
+// 500 × (9.5² − 4²) = 37125 kg/m in the four steps.
 TEST_P(EffettiAnalisi, LargestOfTheStepsThatStoreOne) {
   const CasoAnalisi& c = GetParam();
   ParatiaProva progetto;
@@ -587,21 +594,66 @@ TEST_P(EffettiAnalisi, LargestOfTheStepsThatStoreOne) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, EffettiAnalisi,
     ::testing::Values(
-        // 20000 kg/m = 196.13 kN/m; 30000 = 294.20.
+        // 15000 + 32625 = 47625 kg/m = 467.04 kN/m; 30000 + 37125 = 658.27.
         CasoAnalisi{"PassiStaticiSenzaSpostamenti", [] { PassiAnalisiProva({{{}, {}, {}, {0.1, 0.5, -0.2}}}); },
-                    Effetti("statiche", "196.13", "N.D."), Effetti("sismiche", "294.20", "5.00")},
+                    Effetti("statiche", "467.04", "N.D."), Effetti("sismiche", "658.27", "5.00")},
         // The largest of -0.2 and -0.35 cm, beside a step that stores none.
         CasoAnalisi{"UnPassoSenzaSpostamenti",
                     [] { PassiAnalisiProva({{{}, {-0.4, -0.2}, {-0.35}, {0.3}}}); },
-                    Effetti("statiche", "196.13", "-2.00"), Effetti("sismiche", "294.20", "3.00")},
+                    Effetti("statiche", "467.04", "-2.00"), Effetti("sismiche", "658.27", "3.00")},
         // The last step in the static phase 2: no seismic step at all.
         CasoAnalisi{"NessunPassoSismico",
                     [] {
                       PassiAnalisiProva({{{0.1}, {0.2}, {0.3}, {0.25}}});
                       PassiAnalisi[3].Fase = 2;
                     },
-                    Effetti("statiche", "294.20", "3.00"), Effetti("sismiche", "N.D.", "N.D.")}),
+                    Effetti("statiche", "658.27", "3.00"), Effetti("sismiche", "N.D.", "N.D.")},
+        // Without a water table the earth thrust alone: 20000 kg/m = 196.13
+        // kN/m, 30000 = 294.20.
+        CasoAnalisi{"SenzaFalda",
+                    [] {
+                      PassiAnalisiProva({{{0.1}, {0.2}, {0.3}, {0.25}}});
+                      Lavoro.falda = 0;
+                    },
+                    Effetti("statiche", "196.13", "3.00"), Effetti("sismiche", "294.20", "2.50")}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The filing's thrust and the report's forces table say the same: the
+// largest of Pa + Is + Pw over the static steps.
+TEST(AnalisiStrutturale, TheThrustIsTheSumOfTheReportsForcesTableColumns) {
+  ParatiaProva progetto;
+  PassiAnalisiProva({{{0.1}, {0.2}, {0.3}, {0.25}}});
+  Relazione.Combinazioni.Clear();
+  for (int k = 0; k < 4; ++k) Relazione.Combinazioni.Add(1);
+  const std::vector<std::vector<std::string>> righe = Righe(Rtf([](RelazioneQOR& r) { r.ScriviForze(0); }, false));
+  // Step 3, the static maximum: n°, type, Pa, its level, Is, its level, Pw.
+  const auto r = std::find_if(righe.begin(), righe.end(), [](const auto& c) { return !c.empty() && c[0] == "3"; });
+  ASSERT_NE(r, righe.end());
+  ASSERT_GE(r->size(), 7u);
+  EXPECT_EQ((*r)[2], "15000");
+  EXPECT_EQ((*r)[6], "32625");
+  EXPECT_TRUE(Contiene(Sezione(&RelazioneQOR::StampaAnalisiStrutturale), Effetti("statiche", "467.04", "3.00")));
+}
+
+// The strut row stored at level -5.50 stands 5.50 m below the head, as
+// the anchors at 1.50 and 4.00 m and the constraint at 0.40 m do: the
+// report's descriptions and the filing give each row's depth.
+TEST(Organizzazione, EveryRowByItsDepthBelowTheHeadInTheReportAndTheFiling) {
+  ParatiaProva progetto;
+  ASSERT_EQ(FilePuntoni[0].Ordinata, -5.5);
+  const std::string filing = Sezione(&RelazioneQOR::StampaOrganizzazioneStrutturale);
+  EXPECT_TRUE(Contiene(filing, "Y|I|\n[m]|[m]|\n5.50|4.00|\n")) << filing;
+  EXPECT_TRUE(Contiene(filing, "1.50|2.00|"));
+  EXPECT_TRUE(Contiene(filing, "4.00|2.00|"));
+  // The first body row of each description, after its names and units.
+  for (auto [stampa, atteso] : {std::pair{&RelazioneQOR::StampaPuntoni, "5.50"}, {&RelazioneQOR::StampaVincoli, "0.40"}}) {
+    const std::vector<std::vector<std::string>> righe = Righe(Rtf([s = stampa](RelazioneQOR& r) { (r.*s)(); }, false));
+    ASSERT_GE(righe.size(), 3u) << atteso;
+    ASSERT_GE(righe[2].size(), 2u) << atteso;
+    EXPECT_EQ(righe[2][0], "1");
+    EXPECT_EQ(righe[2][1], atteso);
+  }
+}
 
 TEST(AnalisiStrutturale, ALimitDisplacementNeverEnteredIsNotDefined) {
   ParatiaProva progetto;
