@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <span>
 
 #include "foundation/Zu_file.h"
@@ -31,6 +32,10 @@ constexpr double kMpa = 0.0980665;
 // The filing system's modulus of reinforcing and structural steel, MPa.
 constexpr double kModuloAcciaio = 205939.65;
 constexpr const char* kFineRiga = "\r\n";
+// How close to 1 the passive radicand (and φ to 90°, in radians) may come:
+// nearer, rounding alone decides the size of a coefficient that tends to
+// infinity.
+constexpr double kRadicandoIllimitato = 1e-9;
 
 // a / b, or 0 when b is 0: the tables hold no "inf" or "nan".
 double DividiOZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
@@ -68,16 +73,20 @@ double PendenzaMedia(const cPolilinea& profilo, double* lunghezza) {
 // The soil of a layer on the retained side; null when its index is stale.
 const TERRENOBASE* TerrenoStrato(const cSUPERFICIE& s) { return s.Terreno(LATO_MONTE); }
 
+// A coefficient, or "N.D." for one that cannot be stated.
+std::string Coefficiente(std::optional<double> k) { return k ? FormatF("%.2f", *k) : std::string("N.D."); }
+
 std::string RigaTerrenoCsv(int i, double z, const TERRENOBASE& t, double beta, double theta) {
   const double phi = t.phi * kRadPerGrado;
   const double delta = t.delta * kRadPerGrado;
   const double psi = std::numbers::pi / 2;
   const double cu = t.phi == 0.0 ? t.c * kKpa : 0.0;
   const double c = t.phi != 0.0 ? t.c * kKpa : 0.0;
-  return FormatF("%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", i + 1, z, t.gamma * kKnM3,
+  return FormatF("%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%s;%s", i + 1, z, t.gamma * kKnM3,
                  t.gammaSat * kKnM3, cu, c, t.phi, t.delta, 1.0 - std::sin(phi),
                  CoeffSpintaAttiva(psi, phi, delta, beta, 0.0), CoeffSpintaAttiva(psi, phi, delta, beta, theta),
-                 CoeffSpintaPassiva(psi, phi, delta, beta, 0.0), CoeffSpintaPassiva(psi, phi, delta, beta, theta));
+                 Coefficiente(CoeffSpintaPassiva(psi, phi, delta, beta, 0.0)),
+                 Coefficiente(CoeffSpintaPassiva(psi, phi, delta, beta, theta)));
 }
 
 double Finito(double x) { return std::isfinite(x) ? x : 0.0; }
@@ -112,12 +121,16 @@ double CoeffSpintaAttiva(double psi, double phi, double delta, double beta, doub
   return Finito(DividiOZero(num, base * Sqr(1.0 + std::sqrt(std::max(radicando, 0.0)))));
 }
 
-double CoeffSpintaPassiva(double psi, double phi, double /*delta*/, double beta, double theta) {
+std::optional<double> CoeffSpintaPassiva(double psi, double phi, double /*delta*/, double beta, double theta) {
+  if (phi >= std::numbers::pi / 2 - kRadicandoIllimitato) return std::nullopt;
   const double num = Sqr(std::sin(psi + phi - theta));
   const double base = std::cos(theta) * Sqr(std::sin(psi)) * std::sin(psi + theta);
   // A ground falling steeply enough makes the radicand negative: taken as 0.
   const double radicando =
       DividiOZero(std::sin(phi) * std::sin(phi + beta - theta), std::sin(psi + beta) * std::sin(psi + theta));
+  // At 1 the denominator vanishes; past it the root passes 1 and the formula
+  // comes back from infinity with values that mean nothing.
+  if (radicando >= 1.0 - kRadicandoIllimitato) return std::nullopt;
   return Finito(DividiOZero(num, base * Sqr(1.0 - std::sqrt(std::max(radicando, 0.0)))));
 }
 
