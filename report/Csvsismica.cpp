@@ -20,6 +20,7 @@
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
+#include "report/Esportazionesismica_sicurezza.h"
 #include "report/FormatoF.h"
 
 namespace {
@@ -144,12 +145,11 @@ void CalcolaResistenzePalo(double* qb, double* qs) {
   const double as = std::numbers::pi * d * Dimensioni.infissione * 100;
   double punta = 0.0;
   double laterale = 0.0;
-  const std::size_t passi = std::min<std::size_t>(PassiAnalisi.size(), std::size_t(RisultatiPortanza.Count()));
-  for (std::size_t k = 0; k < passi; ++k) {
-    if (PassiAnalisi[k].IsEsercizio()) continue;
-    const cRisPortanza& p = RisultatiPortanza[std::int32_t(k)];
-    punta = std::max(punta, std::max(p.punta.x, p.punta.y));
-    laterale = std::max(laterale, std::max(p.laterale.x, p.laterale.y));
+  for (std::int32_t k = 0; k < PassiEsportazione(); ++k) {
+    const cRisPortanza* p = Elemento(RisultatiPortanza, k);
+    if (!p || !IsPassoProgetto(k)) continue;
+    punta = std::max({punta, p->punta.x, p->punta.y});
+    laterale = std::max({laterale, p->laterale.x, p->laterale.y});
   }
   // Resistances in kg over areas in cm2: kg/cm2 to kPa.
   *qb = DividiOZero(punta, ab) * kKpa;

@@ -47,10 +47,10 @@ double PendenzaMediaValle(double* lunghezza = nullptr);
 // the formula's radicand reaches 1 (a ground rising steeply enough); the
 // table then files "N.D.".
 double CoeffSpintaAttiva(double psi, double phi, double delta, double beta, double theta);
-double CoeffSpintaPassiva(double psi, double phi, double delta, double beta, double theta);
+std::optional<double> CoeffSpintaPassiva(double psi, double phi, double delta, double beta, double theta);
 
 // The largest unit base and lateral resistances of the piles over the
-// stored steps that are not service steps, in kPa; 0 without results.
+// filing's design steps (IsPassoProgetto), in kPa; 0 without results.
 void CalcolaResistenzePalo(double* qb, double* qs);
 
 // The uphill subgrade modulus averaged over the wall's length, layers below

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "model/Combinazione.h"
@@ -149,6 +151,66 @@ TEST(ResistenzePalo, TheLargestOfTheStepsOtherThanServiceOverTheAreasInKpa) {
   EXPECT_EQ(qb, 0.0);
   EXPECT_EQ(qs, 0.0);
 }
+
+struct CasoResistenze {
+  const char* nome;
+  std::int32_t normativa;
+  std::array<std::int32_t, 4> tipi;  // of the four stored phases
+  const char* qb;                     // QB;QSC;QST as filed
+};
+
+class ResistenzeProgetto : public ::testing::TestWithParam<CasoResistenze> {};
+
+// The profile table takes the piles' resistances of the design steps: every
+// step under allowable stresses (type 0), HYD and UPL, never a service one.
+// Phase 1 resists 1000 / 2000 kg at the base and 50000 / 30000 at the side,
+// phase 2 4000 / 0 and 0 / 70000; D 100 cm, embedment 5 m: 2000 kg over
+// 7853.98 cm² is 24.97 kPa, 4000 49.94; 50000 kg over 157079.63 cm² is
+// 31.22 kPa, 70000 43.70.
+TEST_P(ResistenzeProgetto, FiledFromTheDesignStepsOnly) {
+  const CasoResistenze& c = GetParam();
+  ParatiaProva progetto;
+  TempFolder cartella;
+  Lavoro.normativa = c.normativa;
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.diametro = 100;
+  Dimensioni.infissione = 5;
+  RisultatiPortanza.Clear();
+  for (std::size_t k = 0; k < 4; ++k) {
+    PassiAnalisi[k].Tipo = c.tipi[k];
+    RisultatiPortanza.Add(cRisPortanza{});
+  }
+  RisultatiPortanza[0].punta = {1000, 2000};
+  RisultatiPortanza[0].laterale = {50000, 30000};
+  RisultatiPortanza[1].punta = {4000, 0};
+  RisultatiPortanza[1].laterale = {0, 70000};
+  ASSERT_TRUE(WriteProfiloGeoCsv(cartella.Path().string()));
+  const std::string csv = ReadText(cartella.Path() / kCsvProfiloGeo);
+  // The row's fields from LIVELLO: QB is the eighth.
+  std::size_t p = csv.rfind("\r\n1;");
+  ASSERT_NE(p, std::string::npos);
+  for (int campo = 0; campo < 7; ++campo) p = csv.find(';', p + 1);
+  EXPECT_EQ(csv.substr(p + 1, std::string(c.qb).size()), c.qb) << c.nome << "\n" << csv;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ResistenzeProgetto,
+    ::testing::Values(
+        CasoResistenze{"FaseDiEsercizio", NORMATIVA_NTC2018,
+                       {COMBINAZIONE_SLU_STR, COMBINAZIONE_ESE, COMBINAZIONE_SLU_STR, COMBINAZIONE_SLU_STR},
+                       "24.97;31.22;31.22;"},
+        // Once 0.00 throughout: every step of that code is type 0.
+        CasoResistenze{"TensioniAmmissibili", NORMATIVA_DM88_TA,
+                       {COMBINAZIONE_TAMM, COMBINAZIONE_TAMM, COMBINAZIONE_TAMM, COMBINAZIONE_TAMM},
+                       "49.94;43.70;43.70;"},
+        CasoResistenze{"FaseHYD", NORMATIVA_NTC2018,
+                       {COMBINAZIONE_SLU_STR, COMBINAZIONE_HYD, COMBINAZIONE_SLU_STR, COMBINAZIONE_SLU_STR},
+                       "49.94;43.70;43.70;"},
+        // No design step: nothing resisted, as without results.
+        CasoResistenze{"SoloFasiDiEsercizio", NORMATIVA_NTC2018,
+                       {COMBINAZIONE_ESE, COMBINAZIONE_ESE, COMBINAZIONE_ESE, COMBINAZIONE_ESE},
+                       "0.00;0.00;0.00;"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 // ---- the tables ----
 

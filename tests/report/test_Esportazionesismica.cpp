@@ -28,6 +28,7 @@
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
 #include "model/U_quaketab.h"
+#include "model/Verificasezione.h"
 #include "model/Vincolo.h"
 #include "report/Csvsismica.h"
 #include "report/Esportazionesismica_sicurezza.h"
@@ -349,12 +350,45 @@ void SforziPuntoni(const std::array<double, 4>& sforzi) {
     }
 }
 
+// Step k of the phase fixture made a service phase.
+void FaseDiEsercizio(std::size_t k) { PassiAnalisi[k].Tipo = COMBINAZIONE_ESE; }
+
+// Every step under allowable stresses, the only kind of step that code has.
+void TensioniAmmissibili() {
+  Lavoro.normativa = NORMATIVA_DM88_TA;
+  for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_TAMM;
+}
+
+// The hydraulic checks on, over a hydrodynamic water table, with the
+// steps' base-heave and piping factors.
+void Idrauliche(const std::vector<double>& sollevamento, const std::vector<double>& sifonamento) {
+  Falda.tipoFalda = 1;
+  OpzioniIdrauliche.verificheIdrauliche = 1;
+  for (std::size_t k = 0; k < sollevamento.size(); ++k) {
+    RisIdraulica[k].FSSollevamento = sollevamento[k];
+    RisIdraulica[k].FSSifonamento = sifonamento[k];
+  }
+}
+
+void Ribaltamento(const std::array<double, 4>& fs) {
+  for (std::size_t k = 0; k < 4; ++k) RisCorpoRigido[k].FSRibaltamento = fs[k];
+}
+
+// The section checks' stress ratio of every node of every step, step k's
+// being `utilizzo[k]`, and the envelopes built again from the records.
+void Utilizzi(const std::array<double, 4>& utilizzo) {
+  for (std::size_t k = 0; k < 4; ++k)
+    for (VERIFICA_SEZIONE& v : RisVerifiche[k]) v.Utilizzo = utilizzo[k];
+  CalcolaInviluppoVerifiche();
+}
+
 struct CasoFattore {
   const char* nome;
   void (*prepara)();
   std::optional<double> (*fattore)();
   std::optional<double> atteso;
   const char* riga;  // as the section prints it
+  OpzioniProva opzioni = {};
 };
 
 void PrintTo(const CasoFattore& c, std::ostream* os) { *os << c.nome; }
@@ -366,7 +400,7 @@ class Fattore : public ::testing::TestWithParam<CasoFattore> {};
 // tension) is no candidate.
 TEST_P(Fattore, HandValueOrNotDefinedWhenNoStepQualifies) {
   const CasoFattore& c = GetParam();
-  ParatiaProva progetto;
+  ParatiaProva progetto(c.opzioni);
   SismaDiProva();
   c.prepara();
   const std::optional<double> fs = c.fattore();
@@ -422,7 +456,85 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFattore{"PuntoneTeso", [] { SforziPuntoni({-30000, 90000, -60000, -45000}); }, FSCollassoPuntoni, 2.5,
                     "collasso delle strutture di contrasto\t2.50\n"},
         CasoFattore{"PuntoniSempreTesi", [] { SforziPuntoni({30000, 20000, 60000, 45000}); }, FSCollassoPuntoni,
-                    std::nullopt, "collasso delle strutture di contrasto\tN.D.\n"}),
+                    std::nullopt, "collasso delle strutture di contrasto\tN.D.\n"},
+        // ---- a service phase is no candidate of an ultimate line ----
+        // 90000 / 60000: the service phase's 90000 (1.00) is left out.
+        CasoFattore{"SfilamentoFaseDiEsercizio",
+                    [] {
+                      TiriInOpera({30000, 45000, 60000, 90000});
+                      FaseDiEsercizio(3);
+                    },
+                    FSSfilamentoTiranti, 1.5, "sfilamento degli ancoraggi tesi\t1.50\n"},
+        // 72000 / 60000, not 72000 / 90000 (0.80).
+        CasoFattore{"CollassoTirantiFaseDiEsercizio",
+                    [] {
+                      TiriInOpera({30000, 45000, 60000, 90000});
+                      FaseDiEsercizio(3);
+                    },
+                    FSCollassoTiranti, 1.2, "collasso degli ancoraggi tesi\t1.20\n"},
+        // 150000 / 60000, not 150000 / 90000 (1.67).
+        CasoFattore{"PuntoniFaseDiEsercizio",
+                    [] {
+                      SforziPuntoni({-30000, -90000, -60000, -45000});
+                      FaseDiEsercizio(1);
+                    },
+                    FSCollassoPuntoni, 2.5, "collasso delle strutture di contrasto\t2.50\n"},
+        CasoFattore{"RotazioneFaseDiEsercizio",
+                    [] {
+                      Ribaltamento({3.0, 1.2, 2.0, 2.5});
+                      FaseDiEsercizio(1);
+                    },
+                    FSRotazioneRigida, 2.0, "rotazione rigida\t2.00\n"},
+        CasoFattore{"SollevamentoFaseDiEsercizio",
+                    [] {
+                      Idrauliche({4.0, 1.3, 2.2, 3.0}, {5, 5, 5, 5});
+                      FaseDiEsercizio(1);
+                    },
+                    FSSollevamentoFondo, 2.2, "sollevamento del fondo scavo\t2.20\n"},
+        // Under allowable stresses every step is a design step: 90000 / 90000.
+        CasoFattore{"SfilamentoTensioniAmmissibili",
+                    [] {
+                      TiriInOpera({30000, 45000, 60000, 90000});
+                      TensioniAmmissibili();
+                    },
+                    FSSfilamentoTiranti, 1.0, "sfilamento degli ancoraggi tesi\t1.00\n"},
+        // The HYD combination is an ultimate one: its 1.40 counts.
+        CasoFattore{"SollevamentoCombinazioneHYD", [] { Idrauliche({2.0, 1.4}, {5, 5}); }, FSSollevamentoFondo, 1.4,
+                    "sollevamento del fondo scavo\t1.40\n", OpzioniProva{.combinazioni = true, .idraulica = true}},
+        // ---- the wall's sections: the envelope records a design step filled ----
+        // The fixture's seismic phase bends the wall 1.21 times as much as
+        // phase 2, whose largest moment is 1 / 0.9 of the resistance: every
+        // ultimate ratio is at most 1.21 / 0.9, the factor 0.9 / 1.21.
+        CasoFattore{"ParatiaUltimi", [] {}, FSCollassoParatia, 0.9 / 1.21,
+                    "collasso del sistema di pali o diaframmi\t0.74\n"},
+        // A service phase's stress ratio of 2 (0.50) is no ultimate capacity.
+        CasoFattore{"ParatiaFaseDiEsercizio",
+                    [] {
+                      FaseDiEsercizio(0);
+                      Utilizzi({2.0, 0, 0, 0});
+                    },
+                    FSCollassoParatia, 0.9 / 1.21, "collasso del sistema di pali o diaframmi\t0.74\n"},
+        // Every check a stress check: the largest stress ratio, 1 / 0.8.
+        CasoFattore{"ParatiaTensioniAmmissibili",
+                    [] {
+                      TensioniAmmissibili();
+                      Utilizzi({0.5, 0.8, 0.6, 0.7});
+                    },
+                    FSCollassoParatia, 1.25, "collasso del sistema di pali o diaframmi\t1.25\n"},
+        CasoFattore{"ParatiaSoloFasiDiEsercizio",
+                    [] {
+                      for (std::size_t k = 0; k < 4; ++k) FaseDiEsercizio(k);
+                      Utilizzi({0.5, 0.8, 0.6, 0.7});
+                    },
+                    FSCollassoParatia, std::nullopt, "collasso del sistema di pali o diaframmi\tN.D.\n"},
+        // Checks that filled no record: not 100 from the empty envelope.
+        CasoFattore{"ParatiaInviluppoVuoto",
+                    [] {
+                      for (std::size_t k = 0; k < 4; ++k)
+                        for (VERIFICA_SEZIONE& v : RisVerifiche[k]) v = VERIFICA_SEZIONE();
+                      CalcolaInviluppoVerifiche();
+                    },
+                    FSCollassoParatia, std::nullopt, "collasso del sistema di pali o diaframmi\tN.D.\n"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // No factor with a candidate: the capacity and its level are not defined,
@@ -442,6 +554,27 @@ TEST(Sicurezza, WhenNoFactorHasACandidateTheCapacityIsNotDefined) {
   EXPECT_TRUE(Contiene(t, "Capacità sismica in termini di PGA/g\tN.D.\n"));
   EXPECT_TRUE(Contiene(t, "(rapporto tra Capacità e Domanda in termini di PGA)\tN.D."));
   EXPECT_TRUE(NonContiene(t, "1000000"));
+}
+
+// A job of service phases only has no ultimate step: every capacity line
+// it has records for says "N.D.", and so does the capacity.
+TEST(Sicurezza, AJobOfServicePhasesOnlyFilesNoCapacity) {
+  ParatiaProva progetto;
+  SismaDiProva();
+  TiriInOpera({30000, 45000, 60000, 90000});
+  SforziAlPiede({1000, 4000, 2500, 1000});
+  SforziPuntoni({-30000, -90000, -60000, -45000});
+  Ribaltamento({3.0, 1.2, 2.0, 2.5});
+  Idrauliche({4.0, 1.3, 2.2, 3.0}, {5, 5, 5, 5});
+  for (std::size_t k = 0; k < 4; ++k) FaseDiEsercizio(k);
+  Utilizzi({0.5, 0.8, 0.6, 0.7});
+  const std::string t = Sezione(&RelazioneQOR::StampaLivelliSicurezza);
+  for (const char* riga : {"complesso opera-terreno", "rotazione rigida", "verticale della parete",
+                           "sfilamento degli ancoraggi tesi", "sollevamento del fondo scavo", "sifonamento",
+                           "collasso del sistema di pali o diaframmi", "collasso degli ancoraggi tesi",
+                           "collasso delle strutture di contrasto", "Capacità sismica in termini di PGA/g",
+                           "(rapporto tra Capacità e Domanda in termini di PGA)"})
+    EXPECT_TRUE(Contiene(t, std::string(riga) + "\tN.D.\n")) << riga;
 }
 
 TEST(Sicurezza, APhaseAnalysisWithMoreStepsThanCombinationsReadsEveryStepByItsOwnType) {
