@@ -130,7 +130,7 @@ void DrawLegendaPuntoni(ZU_Dxf* ctx, int* xOut) {
     const TSize e = TextExtent(ctx, riga1);
     ctx->TextOut(xT - e.cx, yT - e.cy / 2, riga1);
     wmax = std::max(wmax, e.cx);
-    ctx->TextOut(xT - e.cx, yT - e.cy / 2 - e.cy, "ordinata fila  y = " + Lungo(p.Ordinata) + " ");
+    ctx->TextOut(xT - e.cx, yT - e.cy / 2 - e.cy, "ordinata fila  y = " + Lungo(p.Profondita()) + " ");
   }
   UsaFontVista(ctx, 3);
   if (xOut) *xOut = Tronca(xf - RoundToInt(1.05 * R, 1.0) - wmax);

@@ -330,6 +330,11 @@ cPoint2D GetRisultanteDiagramma(std::int32_t k) {
   return {r, quota};
 }
 
+std::optional<cPoint2D> GetSpintaFalda(std::int32_t k) {
+  if (!Lavoro.falda) return std::nullopt;
+  return GetRisultanteDiagramma(k);
+}
+
 int FindTiranteCordolo(std::int32_t b) {
   if (Tipologia.muro && FileTiranti.IsEmpty()) return -1;
   return std::any_of(FileTiranti.begin(), FileTiranti.end(),

@@ -9,6 +9,7 @@
 // Extremes are cPoint2D pairs {value, level}; levels as the records hold them.
 
 #include <cstdint>
+#include <optional>
 
 #include "foundation/U_segmento.h"
 #include "foundation/Zu_types.h"
@@ -86,6 +87,9 @@ NodoPasso FindSezioneMinimaAQuota(int parte, double y, std::int32_t passo,
 // Net water thrust of step k (x) and its level (y); level 0 when the thrusts
 // cancel within 0.01. (0, 0) for a step without water records.
 cPoint2D GetRisultanteDiagramma(std::int32_t k);
+// The net water thrust of step k as the results print it, GetRisultanteDiagramma
+// when the project has a water table; none without one.
+std::optional<cPoint2D> GetSpintaFalda(std::int32_t k);
 
 // For capping beam b: 1 when an anchor row bears on it, else 0; -1 for every
 // beam when the wall carries a stem wall and has no anchor rows.

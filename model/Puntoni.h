@@ -50,6 +50,11 @@ class cFilePuntoni {
   std::vector<double> Estesi1;  // only with RisultatiEstesi
   std::vector<double> Estesi2;
 
+  // The row's depth below the wall head (m, positive downwards): where the
+  // report, the filing and the drawings put the row, as an anchor row's
+  // depth. The row is stored by its level (Ordinata, negative downwards).
+  double Profondita() const { return -Ordinata; }
+
   // 1 when every input field is equal (doubles exactly), RisultatiEstesi
   // and both constraints included; the strut count and results are not
   // compared.

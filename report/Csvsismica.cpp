@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <span>
 
 #include "foundation/Zu_file.h"
@@ -19,6 +20,7 @@
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
+#include "report/Esportazionesismica_sicurezza.h"
 #include "report/FormatoF.h"
 
 namespace {
@@ -31,6 +33,10 @@ constexpr double kMpa = 0.0980665;
 // The filing system's modulus of reinforcing and structural steel, MPa.
 constexpr double kModuloAcciaio = 205939.65;
 constexpr const char* kFineRiga = "\r\n";
+// How close to 1 the passive radicand (and φ to 90°, in radians) may come:
+// nearer, rounding alone decides the size of a coefficient that tends to
+// infinity.
+constexpr double kRadicandoIllimitato = 1e-9;
 
 // a / b, or 0 when b is 0: the tables hold no "inf" or "nan".
 double DividiOZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
@@ -68,16 +74,20 @@ double PendenzaMedia(const cPolilinea& profilo, double* lunghezza) {
 // The soil of a layer on the retained side; null when its index is stale.
 const TERRENOBASE* TerrenoStrato(const cSUPERFICIE& s) { return s.Terreno(LATO_MONTE); }
 
+// A coefficient, or "N.D." for one that cannot be stated.
+std::string Coefficiente(std::optional<double> k) { return k ? FormatF("%.2f", *k) : std::string("N.D."); }
+
 std::string RigaTerrenoCsv(int i, double z, const TERRENOBASE& t, double beta, double theta) {
   const double phi = t.phi * kRadPerGrado;
   const double delta = t.delta * kRadPerGrado;
   const double psi = std::numbers::pi / 2;
   const double cu = t.phi == 0.0 ? t.c * kKpa : 0.0;
   const double c = t.phi != 0.0 ? t.c * kKpa : 0.0;
-  return FormatF("%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", i + 1, z, t.gamma * kKnM3,
+  return FormatF("%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%s;%s", i + 1, z, t.gamma * kKnM3,
                  t.gammaSat * kKnM3, cu, c, t.phi, t.delta, 1.0 - std::sin(phi),
                  CoeffSpintaAttiva(psi, phi, delta, beta, 0.0), CoeffSpintaAttiva(psi, phi, delta, beta, theta),
-                 CoeffSpintaPassiva(psi, phi, delta, beta, 0.0), CoeffSpintaPassiva(psi, phi, delta, beta, theta));
+                 Coefficiente(CoeffSpintaPassiva(psi, phi, delta, beta, 0.0)),
+                 Coefficiente(CoeffSpintaPassiva(psi, phi, delta, beta, theta)));
 }
 
 double Finito(double x) { return std::isfinite(x) ? x : 0.0; }
@@ -112,12 +122,16 @@ double CoeffSpintaAttiva(double psi, double phi, double delta, double beta, doub
   return Finito(DividiOZero(num, base * Sqr(1.0 + std::sqrt(std::max(radicando, 0.0)))));
 }
 
-double CoeffSpintaPassiva(double psi, double phi, double /*delta*/, double beta, double theta) {
+std::optional<double> CoeffSpintaPassiva(double psi, double phi, double /*delta*/, double beta, double theta) {
+  if (phi >= std::numbers::pi / 2 - kRadicandoIllimitato) return std::nullopt;
   const double num = Sqr(std::sin(psi + phi - theta));
   const double base = std::cos(theta) * Sqr(std::sin(psi)) * std::sin(psi + theta);
   // A ground falling steeply enough makes the radicand negative: taken as 0.
   const double radicando =
       DividiOZero(std::sin(phi) * std::sin(phi + beta - theta), std::sin(psi + beta) * std::sin(psi + theta));
+  // At 1 the denominator vanishes; past it the root passes 1 and the formula
+  // comes back from infinity with values that mean nothing.
+  if (radicando >= 1.0 - kRadicandoIllimitato) return std::nullopt;
   return Finito(DividiOZero(num, base * Sqr(1.0 - std::sqrt(std::max(radicando, 0.0)))));
 }
 
@@ -131,12 +145,11 @@ void CalcolaResistenzePalo(double* qb, double* qs) {
   const double as = std::numbers::pi * d * Dimensioni.infissione * 100;
   double punta = 0.0;
   double laterale = 0.0;
-  const std::size_t passi = std::min<std::size_t>(PassiAnalisi.size(), std::size_t(RisultatiPortanza.Count()));
-  for (std::size_t k = 0; k < passi; ++k) {
-    if (PassiAnalisi[k].IsEsercizio()) continue;
-    const cRisPortanza& p = RisultatiPortanza[std::int32_t(k)];
-    punta = std::max(punta, std::max(p.punta.x, p.punta.y));
-    laterale = std::max(laterale, std::max(p.laterale.x, p.laterale.y));
+  for (std::int32_t k = 0; k < PassiEsportazione(); ++k) {
+    const cRisPortanza* p = Elemento(RisultatiPortanza, k);
+    if (!p || !IsPassoProgetto(k)) continue;
+    punta = std::max({punta, p->punta.x, p->punta.y});
+    laterale = std::max({laterale, p->laterale.x, p->laterale.y});
   }
   // Resistances in kg over areas in cm2: kg/cm2 to kPa.
   *qb = DividiOZero(punta, ab) * kKpa;

@@ -9,10 +9,12 @@
 // Every value is finite: a degenerate model (a zero length, diameter or
 // embedment, a ground profile that falls too steeply for the passive
 // formula) gives 0.00 where the formula would divide by zero or take the
-// root of a negative number.
+// root of a negative number; a passive coefficient that is unbounded is
+// filed as "N.D.".
 //
 // Reads the model and its stored results; changes nothing.
 
+#include <optional>
 #include <string>
 
 // The file names the document tells the user to upload.
@@ -40,12 +42,15 @@ double PendenzaMediaValle(double* lunghezza = nullptr);
 // Earth-pressure coefficients of EN 1998-5 Annex E, angles in radians: ψ the
 // back face's inclination to the horizontal (π/2 for a vertical wall), φ the
 // friction angle, δ the wall friction (not used by the passive formula), β
-// the ground's slope, θ the seismic angle atan(kh / (1 + kv)).
+// the ground's slope, θ the seismic angle atan(kh / (1 + kv)). The passive
+// coefficient is unbounded, and none is given, for φ of 90° or more or where
+// the formula's radicand reaches 1 (a ground rising steeply enough); the
+// table then files "N.D.".
 double CoeffSpintaAttiva(double psi, double phi, double delta, double beta, double theta);
-double CoeffSpintaPassiva(double psi, double phi, double delta, double beta, double theta);
+std::optional<double> CoeffSpintaPassiva(double psi, double phi, double delta, double beta, double theta);
 
 // The largest unit base and lateral resistances of the piles over the
-// stored steps that are not service steps, in kPa; 0 without results.
+// filing's design steps (IsPassoProgetto), in kPa; 0 without results.
 void CalcolaResistenzePalo(double* qb, double* qs);
 
 // The uphill subgrade modulus averaged over the wall's length, layers below

@@ -21,6 +21,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
@@ -214,7 +215,7 @@ void StampaPuntoniSismica(RelazioneQOR& r) {
   t.SetLarghezze({15, 15});
   t.WriteTestata(r, "Y#I");
   t.WriteUnita(r, "[m]#[m]");
-  for (const cFilePuntoni& f : FilePuntoni) t.WriteRiga(r, FormatF("%.2f#%.2f", f.Ordinata, f.Interasse));
+  for (const cFilePuntoni& f : FilePuntoni) t.WriteRiga(r, FormatF("%.2f#%.2f", f.Profondita(), f.Interasse));
   t.EndTabella(r);
   r.Scrivi("\\par\\tab\\tab\\tab Y, Quota relativa del punto di contrasto sul paramento [m]");
   r.Scrivi("\\par\\tab\\tab\\tab I, Interasse dei contrasti [m]");
@@ -596,8 +597,8 @@ void StampaLatoAzioni(RelazioneQOR& r, int monte) {
                   false);
 }
 
-// The largest thrust (kg/m) and displacement (cm) of the static and of the
-// seismic steps; a thrust is missing when no step of its kind exists, a
+// The largest total thrust (kg/m) and displacement (cm) of the static and of
+// the seismic steps; a thrust is missing when no step of its kind exists, a
 // displacement when no such step stores displacements.
 struct EstremiAnalisi {
   std::optional<double> spintaStatica;
@@ -622,6 +623,14 @@ std::optional<double> SpostamentoMassimo(std::int32_t i) {
   return *u;
 }
 
+// The horizontal thrust on the retained front at step i (kg/m): the earth
+// thrust, seismic increment included, plus the net water thrust the report's
+// forces table prints beside it.
+double SpintaTotale(std::int32_t i) {
+  const std::optional<cPoint2D> acqua = GetSpintaFalda(i);
+  return PassiAnalisi[std::size_t(i)].Spinta + (acqua ? acqua->x : 0.0);
+}
+
 // `m` becomes the larger of the two; a missing `v` leaves it as it is.
 void Massimo(std::optional<double>& m, std::optional<double> v) {
   if (v) m = std::max(m.value_or(*v), *v);
@@ -631,7 +640,7 @@ EstremiAnalisi TrovaEstremiAnalisi() {
   EstremiAnalisi e;
   for (std::int32_t i = 0; i < PassiEsportazione(); ++i) {
     const bool sismico = IsPassoSismico(i);
-    Massimo(sismico ? e.spintaSismica : e.spintaStatica, PassiAnalisi[std::size_t(i)].Spinta);
+    Massimo(sismico ? e.spintaSismica : e.spintaStatica, SpintaTotale(i));
     Massimo(sismico ? e.spostamentoSismico : e.spostamentoStatico, SpostamentoMassimo(i));
   }
   return e;

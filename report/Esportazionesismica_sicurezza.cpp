@@ -22,6 +22,7 @@
 #include "model/Tipologia.h"
 #include "model/U_defcombinazioni.h"
 #include "model/U_gestionefasi.h"
+#include "model/Verificasezione.h"
 #include "report/FormatoF.h"
 #include "report/Qorrel2.h"
 
@@ -31,22 +32,30 @@ std::int32_t PassiEsportazione() {
   return std::min({memorizzati, Lavoro.nCombinazioni, std::int32_t(Combinazioni.size())});
 }
 
-namespace {
-
-// A service step; an allowable-stress step (0) is not one: it is the only
-// kind of step its code has.
-bool IsPassoEsercizio(std::int32_t tipo) {
-  return tipo == COMBINAZIONE_SLEQ || tipo == COMBINAZIONE_SLEF || tipo == COMBINAZIONE_SLER ||
-         tipo == COMBINAZIONE_ESE;
+bool IsPassoProgetto(std::int32_t i) {
+  const std::int32_t tipo = TipoPasso(i);
+  return tipo >= 0 && tipo != COMBINAZIONE_SLEQ && tipo != COMBINAZIONE_SLEF && tipo != COMBINAZIONE_SLER &&
+         tipo != COMBINAZIONE_ESE;
 }
 
-// The smallest candidate of the steps, nothing when no step gives one;
-// `candidato` gives none by returning nothing.
+namespace {
+
+// The smallest candidate of the design steps, nothing when no step gives
+// one; `candidato` gives none by returning nothing. A capacity is an
+// ultimate quantity: a service step's factor would overstate it.
 std::optional<double> MinimoPassi(const std::function<std::optional<double>(std::int32_t)>& candidato) {
   std::optional<double> fs;
-  for (std::int32_t i = 0; i < PassiEsportazione(); ++i)
+  for (std::int32_t i = 0; i < PassiEsportazione(); ++i) {
+    if (!IsPassoProgetto(i)) continue;
     if (const std::optional<double> c = candidato(i)) fs = std::min(fs.value_or(*c), *c);
+  }
   return fs;
+}
+
+// Whether a design step filled this envelope record: an unfilled one keeps
+// the default record, whose step 0 would otherwise read as a real step.
+bool RiempitoDaProgetto(const VERIFICA_SEZIONE* v) {
+  return v && !(*v == VERIFICA_SEZIONE()) && IsPassoProgetto(v->Passo);
 }
 
 bool IdraulicaPresente() { return !RisIdraulica.empty(); }
@@ -111,7 +120,7 @@ std::optional<double> FSCaricoLimiteVerticale() {
   return MinimoPassi([larghezza](std::int32_t i) -> std::optional<double> {
     const cRisPortanza* p = Elemento(RisultatiPortanza, i);
     const std::vector<SOLLECITAZIONI_NODO>* s = Elemento(RisSollecitazioni, i);
-    if (IsPassoEsercizio(TipoPasso(i)) || !p || !s || s->empty()) return std::nullopt;
+    if (!p || !s || s->empty()) return std::nullopt;
     const double resistenza = std::min(p->progetto.x, p->progetto.y);
     // The engine leaves a negative design value where it computed none.
     if (resistenza < 0.0) return std::nullopt;
@@ -188,22 +197,22 @@ std::optional<double> FSCollassoParatia() {
   const std::size_t n = NumeroPassiMemorizzati();
   if (!Lavoro.risultatiArmature || RisVerifiche.size() < n + 2 || n == 0) return std::nullopt;
   const std::vector<VERIFICA_SEZIONE>& ultimo = RisVerifiche[n];
-  const std::vector<VERIFICA_SEZIONE>& esercizio = RisVerifiche[n + 1];
+  const std::vector<VERIFICA_SEZIONE>& tensioni = RisVerifiche[n + 1];
   std::int32_t livelli = Lavoro.nNodi;
   const std::int32_t b = PassiAnalisi[n - 1].PrimoNodoParatia;
   if (b > 0) livelli -= b + 1;
-  double r = -1000000.0;
-  bool letto = false;
+  std::optional<double> r;
+  const auto rapporto = [&r](double v) { r = std::max(r.value_or(v), v); };
   for (std::int32_t k = 0; k < livelli; ++k) {
-    if (const VERIFICA_SEZIONE* u = Elemento(ultimo, k)) {
-      r = std::max({r, u->RapportoFlessione, u->RapportoTaglio});
-      letto = true;
+    if (const VERIFICA_SEZIONE* u = Elemento(ultimo, k); RiempitoDaProgetto(u)) {
+      rapporto(u->RapportoFlessione);
+      rapporto(u->RapportoTaglio);
     }
-    if (const VERIFICA_SEZIONE* e = Elemento(esercizio, k)) r = std::max(r, e->Utilizzo);
+    if (const VERIFICA_SEZIONE* t = Elemento(tensioni, k); RiempitoDaProgetto(t)) rapporto(t->Utilizzo);
   }
-  if (!letto) return std::nullopt;
-  if (RoundToInt(r, 100) == 0) return 100.0;
-  return 1.0 / r;
+  if (!r) return std::nullopt;
+  if (RoundToInt(*r, 100) == 0) return 100.0;
+  return 1.0 / *r;
 }
 
 namespace {

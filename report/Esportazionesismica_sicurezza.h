@@ -8,7 +8,8 @@
 //
 // The steps read are, under an analysis by phases, every stored step with
 // its own type; otherwise the calculation combinations that have a stored
-// step. A step whose own record is missing gives no candidate.
+// step; of those, the capacity lines take the design steps alone
+// (IsPassoProgetto). A step whose own record is missing gives no candidate.
 
 #include <cstdint>
 #include <optional>
@@ -17,20 +18,29 @@
 // step, else the calculation combinations that have a stored step.
 std::int32_t PassiEsportazione();
 
+// Whether step i is a design step, the only kind the capacity lines and the
+// piles' resistances read: any type but the service ones (4, 5, 6, 9).
+// Under allowable stresses every step (type 0) is one, and so are HYD and
+// UPL steps. False for an index that names no step.
+bool IsPassoProgetto(std::int32_t i);
+
 // Global stability: the circle of set 0 of the A2-M2 steps.
 std::optional<double> FSStabilitaGlobale();
-// Rigid rotation: the overall overturning factor of every step.
+// Rigid rotation: the overall overturning factor of the steps.
 std::optional<double> FSRotazioneRigida();
-// Vertical bearing of one wall element at the toe, steps other than service
-// whose toe is in compression.
+// Vertical bearing of one wall element at the toe, steps whose toe is in
+// compression.
 std::optional<double> FSCaricoLimiteVerticale();
 // Bond pull-out of the anchors in place and in tension.
 std::optional<double> FSSfilamentoTiranti();
 // Base heave and piping.
 std::optional<double> FSSollevamentoFondo();
 std::optional<double> FSSifonamento();
-// The wall's sections: 1 over the largest utilisation ratio of the two
-// check envelopes (100 when it is 0); needs the reinforcement checks.
+// The wall's sections: 1 over the largest utilisation ratio of the check
+// envelopes' records a design step filled (100 when it is 0): the ultimate
+// ratios of the limit-state checks, the stress ratio where a design step is
+// checked by stresses (allowable stresses). Nothing without the
+// reinforcement checks or when no design step filled a record.
 std::optional<double> FSCollassoParatia();
 // Collapse of the anchors in tension (the smallest of their three
 // resistances) and of the struts in compression (their buckling load).

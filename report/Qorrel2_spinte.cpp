@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
@@ -228,9 +229,8 @@ RigaTabella RigaForze(const RelazioneQOR& r, int passo, bool conIncremento) {
     else
       riga.Testo("--").Testo("--");
   }
-  if (Lavoro.falda) {
-    const cPoint2D acqua = GetRisultanteDiagramma(passo);
-    riga.Misura(acqua.x, FORZA1, 0).Misura(acqua.y, LUNG1, 2);
+  if (const std::optional<cPoint2D> acqua = GetSpintaFalda(passo)) {
+    riga.Misura(acqua->x, FORZA1, 0).Misura(acqua->y, LUNG1, 2);
   } else {
     riga.Testo("--").Testo("--");
   }

@@ -291,7 +291,7 @@ void TabellaGeometriaPuntoni(RelazioneQOR& r) {
     const auto indice = static_cast<std::int32_t>(i);
     if (!ElementoElencato(indice, FASE_PUNTONE)) continue;
     const cFilePuntoni& p = FilePuntoni[i];
-    tab.WriteRiga(r, FormatF("%d#%s#%s#%d#%s; %s#%s#%.2f#%s#%s", indice + 1, FormatInUnit(p.Ordinata, LUNG1, 2),
+    tab.WriteRiga(r, FormatF("%d#%s#%s#%d#%s; %s#%s#%.2f#%s#%s", indice + 1, FormatInUnit(p.Profondita(), LUNG1, 2),
                              FormatInUnit(p.Interasse, LUNG1, 2), p.NumeroPuntoni,
                              FormatInUnit(p.PuntoAppoggio.x, LUNG1, 2), FormatInUnit(p.PuntoAppoggio.y, LUNG1, 2),
                              FormatInUnit(p.Lunghezza, LUNG1, 2), p.Inclinazione, FormatInUnit(p.Franco, LUNG1, 2),

@@ -59,7 +59,7 @@ std::string TfrmRisultatiPuntoni::TitoloGruppo(bool selezione) const {
   std::string t = Text({" Puntone ", " Prop "});
   if (selezione) t.erase(0, 1);
   return t + std::to_string(Elemento + 1) + " (y = " +
-         (p ? Numero(p->Ordinata, LUNG1, 2) : std::string(kNonApplicabile)) + " " + UnitSymbol(LUNG1) + ") ";
+         (p ? Numero(p->Profondita(), LUNG1, 2) : std::string(kNonApplicabile)) + " " + UnitSymbol(LUNG1) + ") ";
 }
 
 void TfrmRisultatiPuntoni::CellaElemento(int c, int r, QVariant& v) const {
@@ -69,7 +69,11 @@ void TfrmRisultatiPuntoni::CellaElemento(int c, int r, QVariant& v) const {
   // Per metre of wall: a wall of no length in plan has none.
   const double perMetro = Dimensioni.lunghezza > 0 ? n * p->NumeroPuntoni / Dimensioni.lunghezza : 0;
   switch (c) {
-    case 1: v = Cella(&p->Ordinata, LUNG1, 2); return;
+    case 1: {
+      const double profondita = p->Profondita();
+      v = Cella(&profondita, LUNG1, 2);
+      return;
+    }
     case 2: v = p->NumeroPuntoni; return;
     case 3: v = Cella(&n, FORZA1, 0); return;
     case 4: v = Cella(Dimensioni.lunghezza > 0 ? &perMetro : nullptr, FORZA1, 0); return;

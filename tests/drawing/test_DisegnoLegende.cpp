@@ -81,7 +81,9 @@ TEST_F(Legende, StrutLegendEndsWhereTheStrutDoesAndPushesTheChainsLeft) {
     const std::vector<TCanvasCall> t = r.Di(TCanvasCall::Text);
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].text, "n° 5 puntoni interasse 4.00 m ");
-    EXPECT_EQ(t[1].text, "ordinata fila  y = -5.50 m ");
+    // The row's depth below the head, as an anchor row's label gives it;
+    // the row is stored at level -5.50.
+    EXPECT_EQ(t[1].text, "ordinata fila  y = 5.50 m ");
     const TSize e = Misura(r, t[0].text);
     const double R = 350;
     const int xT = int(-40 - RoundToInt(1.05 * R, 1.0) * std::cos(c.angolo));

@@ -3,7 +3,9 @@ module, as the filing system would: CR LF line ends, the exact column-name
 and unit lines, a constant field count, every data field numeric and finite.
 Recomputes KO, KA, KAE, KP and KPE of the soils table from PHI and DELTA
 with the slope and seismic angle (radians) given on the command line, and
-each steel's FT/FY from its own FY and FT.
+each steel's FT/FY from its own FY and FT. A passive coefficient that is
+unbounded (PHI 90 or more, or the root of the formula reaching 1) must read
+"N.D.", the only field that may not be a number.
 
 usage: seismic_csv_check.py FOLDER BETA THETA [TABLE...]
 The tables named are read (all five when none is): an export writes only
@@ -35,10 +37,20 @@ def active(psi, phi, delta, beta, theta):
 
 
 def passive(psi, phi, beta, theta):
+    """None where the coefficient is unbounded."""
+    if phi >= math.pi / 2 - 1e-9:
+        return None
     num = math.sin(psi + phi - theta) ** 2
     base = math.cos(theta) * math.sin(psi) ** 2 * math.sin(psi + theta)
     rad = math.sin(phi) * math.sin(phi + beta - theta) / (math.sin(psi + beta) * math.sin(psi + theta))
+    if rad >= 1 - 1e-9:
+        return None
     return num / (base * (1 - math.sqrt(max(rad, 0.0))) ** 2)
+
+
+NOT_DEFINED = "N.D."
+# The columns of a table where "N.D." may stand: KP and KPE of the soils.
+MAY_BE_NOT_DEFINED = {"F2_GEO_TER.csv": {11, 12}}
 
 
 def fail(message):
@@ -60,7 +72,9 @@ def check_table(folder, name, names, units):
         if len(row) != len(rows[0]):
             fail(name + ": field count differs")
     for row in rows[2:]:
-        for field in row:
+        for column, field in enumerate(row):
+            if field == NOT_DEFINED and column in MAY_BE_NOT_DEFINED.get(name, ()):
+                continue
             if not math.isfinite(float(field)):
                 fail(name + ": field not finite: " + field)
     return rows
@@ -86,7 +100,10 @@ def main():
                     active(math.pi / 2, phi, delta, beta, theta), passive(math.pi / 2, phi, beta, 0.0),
                     passive(math.pi / 2, phi, beta, theta)]
         for got, want in zip(row[8:13], expected):
-            if abs(float(got) - want) > 0.0051:
+            if want is None:
+                if got != NOT_DEFINED:
+                    fail("F2_GEO_TER.csv: coefficient %s where none can be stated" % got)
+            elif got == NOT_DEFINED or abs(float(got) - want) > 0.0051:
                 fail("F2_GEO_TER.csv: coefficient %s, recomputed %.4f" % (got, want))
     print("seismic tables: ok")
 

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "model/Combinazione.h"
@@ -43,8 +45,9 @@ TEST_P(Coefficienti, MatchTheHandWorkedValues) {
   const double theta = std::atan(c.theta);
   EXPECT_NEAR(CoeffSpintaAttiva(kVerticale, c.phi * kRad, c.delta * kRad, c.beta * kRad, theta), c.ka, 0.0001)
       << c.nome;
-  EXPECT_NEAR(CoeffSpintaPassiva(kVerticale, c.phi * kRad, c.delta * kRad, c.beta * kRad, theta), c.kp, 0.0001)
-      << c.nome;
+  const std::optional<double> kp = CoeffSpintaPassiva(kVerticale, c.phi * kRad, c.delta * kRad, c.beta * kRad, theta);
+  ASSERT_TRUE(kp.has_value()) << c.nome;
+  EXPECT_NEAR(*kp, c.kp, 0.0001) << c.nome;
 }
 
 // KA by Coulomb for a vertical wall; KP without wall friction; the seismic
@@ -55,17 +58,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoCoefficienti{"Statico", 30, 20, 0, 0, 0.2973, 3.0000},
                       CasoCoefficienti{"Sismico", 30, 20, 0, 0.10, 0.3659, 2.8213},
                       CasoCoefficienti{"PendioFormulaCompleta", 30, 20, 20, 0, 0.4142, 5.7372},
-                      CasoCoefficienti{"PendioFormulaBreve", 30, 20, 35, 0, 0.7981, 11.4239}),
+                      CasoCoefficienti{"PendioFormulaBreve", 30, 20, 35, 0, 0.7981, 11.4239},
+                      // Large but bounded: tan²(89.5°) and its inverse.
+                      CasoCoefficienti{"Phi89", 89, 0, 0, 0, 0.0000762, 13130.5587}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Coefficienti, AGroundFallingTooSteeplyForThePassiveRootGivesAFiniteValue) {
   for (double beta : {-20.0, -60.0, -89.0}) {
-    const double kp = CoeffSpintaPassiva(kVerticale, 10 * kRad, 0, beta * kRad, 0);
+    const std::optional<double> kp = CoeffSpintaPassiva(kVerticale, 10 * kRad, 0, beta * kRad, 0);
     const double ka = CoeffSpintaAttiva(kVerticale, 10 * kRad, 0, beta * kRad, 0);
-    EXPECT_TRUE(std::isfinite(kp)) << beta;
+    ASSERT_TRUE(kp.has_value()) << beta;
+    EXPECT_TRUE(std::isfinite(*kp)) << beta;
     EXPECT_TRUE(std::isfinite(ka)) << beta;
   }
 }
+
+struct CasoIllimitato {
+  const char* nome;
+  double phi, beta, theta;  // degrees; theta as atan of kh
+};
+
+class PassivaIllimitata : public ::testing::TestWithParam<CasoIllimitato> {};
+
+// Where the passive radicand reaches 1 the coefficient is infinite, and
+// past it the formula gives numbers that mean nothing: none is given.
+TEST_P(PassivaIllimitata, GivesNoCoefficient) {
+  const CasoIllimitato& c = GetParam();
+  EXPECT_FALSE(CoeffSpintaPassiva(kVerticale, c.phi * kRad, 0, c.beta * kRad, std::atan(c.theta))) << c.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, PassivaIllimitata,
+    ::testing::Values(CasoIllimitato{"Phi90", 90, 0, 0},
+                      // Once filed as 1111.08 beside a static 0.00.
+                      CasoIllimitato{"Phi90SismicoInPendio", 90, 5, 0.1},
+                      // sin 50° sin 95° / cos 45° = 1.08.
+                      CasoIllimitato{"PendioOltreIlLimite", 50, 45, 0}, CasoIllimitato{"Phi100", 100, 0, 0}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(PendenzaMedia, LevelGroundIsZeroAndAVerticalStepCountsNinetyWeightedByItsHeight) {
   ParatiaProva progetto;
@@ -122,6 +151,66 @@ TEST(ResistenzePalo, TheLargestOfTheStepsOtherThanServiceOverTheAreasInKpa) {
   EXPECT_EQ(qb, 0.0);
   EXPECT_EQ(qs, 0.0);
 }
+
+struct CasoResistenze {
+  const char* nome;
+  std::int32_t normativa;
+  std::array<std::int32_t, 4> tipi;  // of the four stored phases
+  const char* qb;                     // QB;QSC;QST as filed
+};
+
+class ResistenzeProgetto : public ::testing::TestWithParam<CasoResistenze> {};
+
+// The profile table takes the piles' resistances of the design steps: every
+// step under allowable stresses (type 0), HYD and UPL, never a service one.
+// Phase 1 resists 1000 / 2000 kg at the base and 50000 / 30000 at the side,
+// phase 2 4000 / 0 and 0 / 70000; D 100 cm, embedment 5 m: 2000 kg over
+// 7853.98 cm² is 24.97 kPa, 4000 49.94; 50000 kg over 157079.63 cm² is
+// 31.22 kPa, 70000 43.70.
+TEST_P(ResistenzeProgetto, FiledFromTheDesignStepsOnly) {
+  const CasoResistenze& c = GetParam();
+  ParatiaProva progetto;
+  TempFolder cartella;
+  Lavoro.normativa = c.normativa;
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.diametro = 100;
+  Dimensioni.infissione = 5;
+  RisultatiPortanza.Clear();
+  for (std::size_t k = 0; k < 4; ++k) {
+    PassiAnalisi[k].Tipo = c.tipi[k];
+    RisultatiPortanza.Add(cRisPortanza{});
+  }
+  RisultatiPortanza[0].punta = {1000, 2000};
+  RisultatiPortanza[0].laterale = {50000, 30000};
+  RisultatiPortanza[1].punta = {4000, 0};
+  RisultatiPortanza[1].laterale = {0, 70000};
+  ASSERT_TRUE(WriteProfiloGeoCsv(cartella.Path().string()));
+  const std::string csv = ReadText(cartella.Path() / kCsvProfiloGeo);
+  // The row's fields from LIVELLO: QB is the eighth.
+  std::size_t p = csv.rfind("\r\n1;");
+  ASSERT_NE(p, std::string::npos);
+  for (int campo = 0; campo < 7; ++campo) p = csv.find(';', p + 1);
+  EXPECT_EQ(csv.substr(p + 1, std::string(c.qb).size()), c.qb) << c.nome << "\n" << csv;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ResistenzeProgetto,
+    ::testing::Values(
+        CasoResistenze{"FaseDiEsercizio", NORMATIVA_NTC2018,
+                       {COMBINAZIONE_SLU_STR, COMBINAZIONE_ESE, COMBINAZIONE_SLU_STR, COMBINAZIONE_SLU_STR},
+                       "24.97;31.22;31.22;"},
+        // Once 0.00 throughout: every step of that code is type 0.
+        CasoResistenze{"TensioniAmmissibili", NORMATIVA_DM88_TA,
+                       {COMBINAZIONE_TAMM, COMBINAZIONE_TAMM, COMBINAZIONE_TAMM, COMBINAZIONE_TAMM},
+                       "49.94;43.70;43.70;"},
+        CasoResistenze{"FaseHYD", NORMATIVA_NTC2018,
+                       {COMBINAZIONE_SLU_STR, COMBINAZIONE_HYD, COMBINAZIONE_SLU_STR, COMBINAZIONE_SLU_STR},
+                       "49.94;43.70;43.70;"},
+        // No design step: nothing resisted, as without results.
+        CasoResistenze{"SoloFasiDiEsercizio", NORMATIVA_NTC2018,
+                       {COMBINAZIONE_ESE, COMBINAZIONE_ESE, COMBINAZIONE_ESE, COMBINAZIONE_ESE},
+                       "0.00;0.00;0.00;"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 // ---- the tables ----
 
@@ -199,6 +288,35 @@ TEST(Tabelle, SoilsCarryCohesionByFrictionAndTheCoefficientsOfTheUphillSlope) {
             "2;5.00;17.65;19.61;0.00;9.81;30.00;20.00;0.50;0.30;0.30;3.00;3.00\r\n");
 }
 
+// A friction angle of 90° (which the soil dialog no longer takes) has an
+// unbounded passive coefficient: "N.D.", not 0.00.
+TEST(Tabelle, APassiveCoefficientThatCannotBeStatedIsFiledNotDefined) {
+  ParatiaProva progetto;
+  TempFolder cartella;
+  ProfiloMonte.Clear();
+  ProfiloMonte.Add({0, 0});
+  ProfiloMonte.Add({20, 0});
+  OpzioniSisma[1].AgSLU = 0;
+  OpzioniSisma[1].IntensitaDM = 0;
+  Terreni.Clear();
+  TERRENOBASE t;
+  t.gamma = 1800;
+  t.gammaSat = 2000;
+  t.phi = 90;
+  t.delta = 0;
+  t.c = 0;
+  Terreni.Add(t);
+  Superfici.Clear();
+  cSUPERFICIE s;
+  s.Spessore = 2.5;
+  Superfici.Add(s);
+  ASSERT_TRUE(WriteTerreniCsv(cartella.Path().string()));
+  EXPECT_EQ(Leggi(cartella, kCsvTerreni),
+            "ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE\r\n"
+            ";[m];[kN/m3];[kN/m3];[kPa];[kPa];[gradi];[gradi];;;;;\r\n"
+            "1;2.50;17.65;19.61;0.00;0.00;90.00;0.00;0.00;0.00;0.00;N.D.;N.D.\r\n");
+}
+
 TEST(Tabelle, TheGeotechnicalProfileOfTheFixture) {
   ParatiaProva progetto;
   TempFolder cartella;
@@ -257,6 +375,15 @@ TEST(Tabelle, PythonsCsvReaderAcceptsEveryTableAndAgreesOnTheCoefficients) {
   OpzioniSisma[1].AgSLU = 10;
   OpzioniSisma[1].St = OpzioniSisma[1].SsSLU = 1.0;
   OpzioniSisma[1].RapportoVH = 0.5;
+  // A fourth layer of φ 90° under the rising uphill ground: its passive
+  // coefficients are unbounded and must read "N.D.".
+  TERRENOBASE roccia = Terreni[0];
+  roccia.phi = 90;
+  Terreni.Add(roccia);
+  cSUPERFICIE strato;
+  strato.Spessore = 2;
+  strato.TerrenoMonte = strato.TerrenoValle = Terreni.Count() - 1;
+  Superfici.Add(strato);
   const std::string c = cartella.Path().string();
   ASSERT_TRUE(WriteProfiloGeoCsv(c) && WriteTerreniCsv(c) && WriteCalcestruzzoCsv(c) && WriteBarreCsv(c) &&
               WriteAcciaioCsv(c));

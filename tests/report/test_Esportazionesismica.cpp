@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Combinazione.h"
 #include "model/Cordoli.h"
@@ -26,6 +28,7 @@
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
 #include "model/U_quaketab.h"
+#include "model/Verificasezione.h"
 #include "model/Vincolo.h"
 #include "report/Csvsismica.h"
 #include "report/Esportazionesismica_sicurezza.h"
@@ -347,12 +350,45 @@ void SforziPuntoni(const std::array<double, 4>& sforzi) {
     }
 }
 
+// Step k of the phase fixture made a service phase.
+void FaseDiEsercizio(std::size_t k) { PassiAnalisi[k].Tipo = COMBINAZIONE_ESE; }
+
+// Every step under allowable stresses, the only kind of step that code has.
+void TensioniAmmissibili() {
+  Lavoro.normativa = NORMATIVA_DM88_TA;
+  for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_TAMM;
+}
+
+// The hydraulic checks on, over a hydrodynamic water table, with the
+// steps' base-heave and piping factors.
+void Idrauliche(const std::vector<double>& sollevamento, const std::vector<double>& sifonamento) {
+  Falda.tipoFalda = 1;
+  OpzioniIdrauliche.verificheIdrauliche = 1;
+  for (std::size_t k = 0; k < sollevamento.size(); ++k) {
+    RisIdraulica[k].FSSollevamento = sollevamento[k];
+    RisIdraulica[k].FSSifonamento = sifonamento[k];
+  }
+}
+
+void Ribaltamento(const std::array<double, 4>& fs) {
+  for (std::size_t k = 0; k < 4; ++k) RisCorpoRigido[k].FSRibaltamento = fs[k];
+}
+
+// The section checks' stress ratio of every node of every step, step k's
+// being `utilizzo[k]`, and the envelopes built again from the records.
+void Utilizzi(const std::array<double, 4>& utilizzo) {
+  for (std::size_t k = 0; k < 4; ++k)
+    for (VERIFICA_SEZIONE& v : RisVerifiche[k]) v.Utilizzo = utilizzo[k];
+  CalcolaInviluppoVerifiche();
+}
+
 struct CasoFattore {
   const char* nome;
   void (*prepara)();
   std::optional<double> (*fattore)();
   std::optional<double> atteso;
   const char* riga;  // as the section prints it
+  OpzioniProva opzioni = {};
 };
 
 void PrintTo(const CasoFattore& c, std::ostream* os) { *os << c.nome; }
@@ -364,7 +400,7 @@ class Fattore : public ::testing::TestWithParam<CasoFattore> {};
 // tension) is no candidate.
 TEST_P(Fattore, HandValueOrNotDefinedWhenNoStepQualifies) {
   const CasoFattore& c = GetParam();
-  ParatiaProva progetto;
+  ParatiaProva progetto(c.opzioni);
   SismaDiProva();
   c.prepara();
   const std::optional<double> fs = c.fattore();
@@ -420,7 +456,85 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFattore{"PuntoneTeso", [] { SforziPuntoni({-30000, 90000, -60000, -45000}); }, FSCollassoPuntoni, 2.5,
                     "collasso delle strutture di contrasto\t2.50\n"},
         CasoFattore{"PuntoniSempreTesi", [] { SforziPuntoni({30000, 20000, 60000, 45000}); }, FSCollassoPuntoni,
-                    std::nullopt, "collasso delle strutture di contrasto\tN.D.\n"}),
+                    std::nullopt, "collasso delle strutture di contrasto\tN.D.\n"},
+        // ---- a service phase is no candidate of an ultimate line ----
+        // 90000 / 60000: the service phase's 90000 (1.00) is left out.
+        CasoFattore{"SfilamentoFaseDiEsercizio",
+                    [] {
+                      TiriInOpera({30000, 45000, 60000, 90000});
+                      FaseDiEsercizio(3);
+                    },
+                    FSSfilamentoTiranti, 1.5, "sfilamento degli ancoraggi tesi\t1.50\n"},
+        // 72000 / 60000, not 72000 / 90000 (0.80).
+        CasoFattore{"CollassoTirantiFaseDiEsercizio",
+                    [] {
+                      TiriInOpera({30000, 45000, 60000, 90000});
+                      FaseDiEsercizio(3);
+                    },
+                    FSCollassoTiranti, 1.2, "collasso degli ancoraggi tesi\t1.20\n"},
+        // 150000 / 60000, not 150000 / 90000 (1.67).
+        CasoFattore{"PuntoniFaseDiEsercizio",
+                    [] {
+                      SforziPuntoni({-30000, -90000, -60000, -45000});
+                      FaseDiEsercizio(1);
+                    },
+                    FSCollassoPuntoni, 2.5, "collasso delle strutture di contrasto\t2.50\n"},
+        CasoFattore{"RotazioneFaseDiEsercizio",
+                    [] {
+                      Ribaltamento({3.0, 1.2, 2.0, 2.5});
+                      FaseDiEsercizio(1);
+                    },
+                    FSRotazioneRigida, 2.0, "rotazione rigida\t2.00\n"},
+        CasoFattore{"SollevamentoFaseDiEsercizio",
+                    [] {
+                      Idrauliche({4.0, 1.3, 2.2, 3.0}, {5, 5, 5, 5});
+                      FaseDiEsercizio(1);
+                    },
+                    FSSollevamentoFondo, 2.2, "sollevamento del fondo scavo\t2.20\n"},
+        // Under allowable stresses every step is a design step: 90000 / 90000.
+        CasoFattore{"SfilamentoTensioniAmmissibili",
+                    [] {
+                      TiriInOpera({30000, 45000, 60000, 90000});
+                      TensioniAmmissibili();
+                    },
+                    FSSfilamentoTiranti, 1.0, "sfilamento degli ancoraggi tesi\t1.00\n"},
+        // The HYD combination is an ultimate one: its 1.40 counts.
+        CasoFattore{"SollevamentoCombinazioneHYD", [] { Idrauliche({2.0, 1.4}, {5, 5}); }, FSSollevamentoFondo, 1.4,
+                    "sollevamento del fondo scavo\t1.40\n", OpzioniProva{.combinazioni = true, .idraulica = true}},
+        // ---- the wall's sections: the envelope records a design step filled ----
+        // The fixture's seismic phase bends the wall 1.21 times as much as
+        // phase 2, whose largest moment is 1 / 0.9 of the resistance: every
+        // ultimate ratio is at most 1.21 / 0.9, the factor 0.9 / 1.21.
+        CasoFattore{"ParatiaUltimi", [] {}, FSCollassoParatia, 0.9 / 1.21,
+                    "collasso del sistema di pali o diaframmi\t0.74\n"},
+        // A service phase's stress ratio of 2 (0.50) is no ultimate capacity.
+        CasoFattore{"ParatiaFaseDiEsercizio",
+                    [] {
+                      FaseDiEsercizio(0);
+                      Utilizzi({2.0, 0, 0, 0});
+                    },
+                    FSCollassoParatia, 0.9 / 1.21, "collasso del sistema di pali o diaframmi\t0.74\n"},
+        // Every check a stress check: the largest stress ratio, 1 / 0.8.
+        CasoFattore{"ParatiaTensioniAmmissibili",
+                    [] {
+                      TensioniAmmissibili();
+                      Utilizzi({0.5, 0.8, 0.6, 0.7});
+                    },
+                    FSCollassoParatia, 1.25, "collasso del sistema di pali o diaframmi\t1.25\n"},
+        CasoFattore{"ParatiaSoloFasiDiEsercizio",
+                    [] {
+                      for (std::size_t k = 0; k < 4; ++k) FaseDiEsercizio(k);
+                      Utilizzi({0.5, 0.8, 0.6, 0.7});
+                    },
+                    FSCollassoParatia, std::nullopt, "collasso del sistema di pali o diaframmi\tN.D.\n"},
+        // Checks that filled no record: not 100 from the empty envelope.
+        CasoFattore{"ParatiaInviluppoVuoto",
+                    [] {
+                      for (std::size_t k = 0; k < 4; ++k)
+                        for (VERIFICA_SEZIONE& v : RisVerifiche[k]) v = VERIFICA_SEZIONE();
+                      CalcolaInviluppoVerifiche();
+                    },
+                    FSCollassoParatia, std::nullopt, "collasso del sistema di pali o diaframmi\tN.D.\n"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // No factor with a candidate: the capacity and its level are not defined,
@@ -440,6 +554,27 @@ TEST(Sicurezza, WhenNoFactorHasACandidateTheCapacityIsNotDefined) {
   EXPECT_TRUE(Contiene(t, "Capacità sismica in termini di PGA/g\tN.D.\n"));
   EXPECT_TRUE(Contiene(t, "(rapporto tra Capacità e Domanda in termini di PGA)\tN.D."));
   EXPECT_TRUE(NonContiene(t, "1000000"));
+}
+
+// A job of service phases only has no ultimate step: every capacity line
+// it has records for says "N.D.", and so does the capacity.
+TEST(Sicurezza, AJobOfServicePhasesOnlyFilesNoCapacity) {
+  ParatiaProva progetto;
+  SismaDiProva();
+  TiriInOpera({30000, 45000, 60000, 90000});
+  SforziAlPiede({1000, 4000, 2500, 1000});
+  SforziPuntoni({-30000, -90000, -60000, -45000});
+  Ribaltamento({3.0, 1.2, 2.0, 2.5});
+  Idrauliche({4.0, 1.3, 2.2, 3.0}, {5, 5, 5, 5});
+  for (std::size_t k = 0; k < 4; ++k) FaseDiEsercizio(k);
+  Utilizzi({0.5, 0.8, 0.6, 0.7});
+  const std::string t = Sezione(&RelazioneQOR::StampaLivelliSicurezza);
+  for (const char* riga : {"complesso opera-terreno", "rotazione rigida", "verticale della parete",
+                           "sfilamento degli ancoraggi tesi", "sollevamento del fondo scavo", "sifonamento",
+                           "collasso del sistema di pali o diaframmi", "collasso degli ancoraggi tesi",
+                           "collasso delle strutture di contrasto", "Capacità sismica in termini di PGA/g",
+                           "(rapporto tra Capacità e Domanda in termini di PGA)"})
+    EXPECT_TRUE(Contiene(t, std::string(riga) + "\tN.D.\n")) << riga;
 }
 
 TEST(Sicurezza, APhaseAnalysisWithMoreStepsThanCombinationsReadsEveryStepByItsOwnType) {
@@ -572,9 +707,14 @@ std::string Effetti(const char* tipo, const char* spinta, const char* spostament
          "\n\t\t\tSpostamento massimo di calcolo in condizioni " + tipo + " [mm]\t" + spostamento + "\n";
 }
 
-// The largest thrust (kg/m times 0.00980665) and displacement (cm times 10)
-// of the static and of the seismic steps; a step storing no displacement is
-// none, and with none the line is not defined.
+// The largest total thrust (kg/m times 0.00980665) and displacement (cm
+// times 10) of the static and of the seismic steps; a step storing no
+// displacement is none, and with none the line is not defined. The total
+// thrust is the earth thrust plus the net water thrust: the fixture's water,
+// 2.5 m below the head uphill and at the excavation (8 m in the last phase)
+// downhill, down to the 12 m toe, pushes 500 × (9.5² − 9.5²) = 0,
+// 500 × (9.5² − 7.5²) = 17000, 500 × (9.5² − 5²) = 32625 and
+// 500 × (9.5² − 4²) = 37125 kg/m in the four steps.
 TEST_P(EffettiAnalisi, LargestOfTheStepsThatStoreOne) {
   const CasoAnalisi& c = GetParam();
   ParatiaProva progetto;
@@ -587,21 +727,66 @@ TEST_P(EffettiAnalisi, LargestOfTheStepsThatStoreOne) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, EffettiAnalisi,
     ::testing::Values(
-        // 20000 kg/m = 196.13 kN/m; 30000 = 294.20.
+        // 15000 + 32625 = 47625 kg/m = 467.04 kN/m; 30000 + 37125 = 658.27.
         CasoAnalisi{"PassiStaticiSenzaSpostamenti", [] { PassiAnalisiProva({{{}, {}, {}, {0.1, 0.5, -0.2}}}); },
-                    Effetti("statiche", "196.13", "N.D."), Effetti("sismiche", "294.20", "5.00")},
+                    Effetti("statiche", "467.04", "N.D."), Effetti("sismiche", "658.27", "5.00")},
         // The largest of -0.2 and -0.35 cm, beside a step that stores none.
         CasoAnalisi{"UnPassoSenzaSpostamenti",
                     [] { PassiAnalisiProva({{{}, {-0.4, -0.2}, {-0.35}, {0.3}}}); },
-                    Effetti("statiche", "196.13", "-2.00"), Effetti("sismiche", "294.20", "3.00")},
+                    Effetti("statiche", "467.04", "-2.00"), Effetti("sismiche", "658.27", "3.00")},
         // The last step in the static phase 2: no seismic step at all.
         CasoAnalisi{"NessunPassoSismico",
                     [] {
                       PassiAnalisiProva({{{0.1}, {0.2}, {0.3}, {0.25}}});
                       PassiAnalisi[3].Fase = 2;
                     },
-                    Effetti("statiche", "294.20", "3.00"), Effetti("sismiche", "N.D.", "N.D.")}),
+                    Effetti("statiche", "658.27", "3.00"), Effetti("sismiche", "N.D.", "N.D.")},
+        // Without a water table the earth thrust alone: 20000 kg/m = 196.13
+        // kN/m, 30000 = 294.20.
+        CasoAnalisi{"SenzaFalda",
+                    [] {
+                      PassiAnalisiProva({{{0.1}, {0.2}, {0.3}, {0.25}}});
+                      Lavoro.falda = 0;
+                    },
+                    Effetti("statiche", "196.13", "3.00"), Effetti("sismiche", "294.20", "2.50")}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The filing's thrust and the report's forces table say the same: the
+// largest of Pa + Is + Pw over the static steps.
+TEST(AnalisiStrutturale, TheThrustIsTheSumOfTheReportsForcesTableColumns) {
+  ParatiaProva progetto;
+  PassiAnalisiProva({{{0.1}, {0.2}, {0.3}, {0.25}}});
+  Relazione.Combinazioni.Clear();
+  for (int k = 0; k < 4; ++k) Relazione.Combinazioni.Add(1);
+  const std::vector<std::vector<std::string>> righe = Righe(Rtf([](RelazioneQOR& r) { r.ScriviForze(0); }, false));
+  // Step 3, the static maximum: n°, type, Pa, its level, Is, its level, Pw.
+  const auto r = std::find_if(righe.begin(), righe.end(), [](const auto& c) { return !c.empty() && c[0] == "3"; });
+  ASSERT_NE(r, righe.end());
+  ASSERT_GE(r->size(), 7u);
+  EXPECT_EQ((*r)[2], "15000");
+  EXPECT_EQ((*r)[6], "32625");
+  EXPECT_TRUE(Contiene(Sezione(&RelazioneQOR::StampaAnalisiStrutturale), Effetti("statiche", "467.04", "3.00")));
+}
+
+// The strut row stored at level -5.50 stands 5.50 m below the head, as
+// the anchors at 1.50 and 4.00 m and the constraint at 0.40 m do: the
+// report's descriptions and the filing give each row's depth.
+TEST(Organizzazione, EveryRowByItsDepthBelowTheHeadInTheReportAndTheFiling) {
+  ParatiaProva progetto;
+  ASSERT_EQ(FilePuntoni[0].Ordinata, -5.5);
+  const std::string filing = Sezione(&RelazioneQOR::StampaOrganizzazioneStrutturale);
+  EXPECT_TRUE(Contiene(filing, "Y|I|\n[m]|[m]|\n5.50|4.00|\n")) << filing;
+  EXPECT_TRUE(Contiene(filing, "1.50|2.00|"));
+  EXPECT_TRUE(Contiene(filing, "4.00|2.00|"));
+  // The first body row of each description, after its names and units.
+  for (auto [stampa, atteso] : {std::pair{&RelazioneQOR::StampaPuntoni, "5.50"}, {&RelazioneQOR::StampaVincoli, "0.40"}}) {
+    const std::vector<std::vector<std::string>> righe = Righe(Rtf([s = stampa](RelazioneQOR& r) { (r.*s)(); }, false));
+    ASSERT_GE(righe.size(), 3u) << atteso;
+    ASSERT_GE(righe[2].size(), 2u) << atteso;
+    EXPECT_EQ(righe[2][0], "1");
+    EXPECT_EQ(righe[2][1], atteso);
+  }
+}
 
 TEST(AnalisiStrutturale, ALimitDisplacementNeverEnteredIsNotDefined) {
   ParatiaProva progetto;

@@ -58,7 +58,10 @@ TEST_F(PuntoniVincoli, StrutInsertedLaterReadsDashesBeforeItsPhase) {
   }
   EXPECT_EQ(Testo(g, 3, 4), "-45000");
   EXPECT_NE(Testo(g, 5, 4).find(" * "), std::string::npos);
-  const std::string y = Numero(FilePuntoni[0].Ordinata, LUNG1, 2);
+  // The row stored at level -5.50 stands 5.50 m below the head, as the
+  // anchors' window gives its rows' depths.
+  const std::string y = Numero(5.5, LUNG1, 2);
+  EXPECT_EQ(Testo(f->ZUGrid1, 1, 1), y);
   EXPECT_EQ(Gruppo(f), " Puntone 1 (y = " + y + " m) ");
   f->ZUGrid1RowChanged(0);
   EXPECT_EQ(Gruppo(f), "Puntone 1 (y = " + y + " m) ") << "after a selection without the leading blank";
