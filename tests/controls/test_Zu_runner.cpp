@@ -164,6 +164,27 @@ TEST(KeptRecords, AWriterGivenAsALambdaDecidesWhatCountsAsAChange) {
   EXPECT_FALSE(kept.Changed());
 }
 
+// A setting kept only to be put back: its edit is never a change, whatever
+// the records kept beside it say.
+TEST(KeptRecords, ARestoreOnlyCopyIsWrittenBackButNeverCountsAsAChange) {
+  struct Vista {
+    std::int32_t passo = 1;
+    std::string nome = "a";
+  } vista;
+  std::int32_t progetto = 5;
+  TKeptRecords kept;
+  kept.KeepToRestore(vista).Keep(progetto);
+  vista.passo = 2;
+  vista.nome = "b";
+  EXPECT_FALSE(kept.Changed());
+  progetto = 6;
+  EXPECT_TRUE(kept.Changed());
+  kept.Restore();
+  EXPECT_EQ(vista.passo, 1);
+  EXPECT_EQ(vista.nome, "a");
+  EXPECT_EQ(progetto, 5);
+}
+
 TEST_F(RunnerTest, AnItemDialogEditsACopyThatSurvivesTheListGrowing) {
   ui.QueueDialog([](QDialog& d) {
     kit::Show(d);
