@@ -163,11 +163,13 @@ bool SendIfChanged(const TKeptRecords& kept);
 int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const std::function<void()>& followUp = {});
 
 // A dialog over the records already kept, for a window or another dialog
-// rather than a command: on mrCancel they are written back; accepted with a
-// record changed, `kinds` go to the main window. With `kinds` 0 nothing is
-// sent: a dialog opened from another leaves that to whoever runs the outer
-// one, which compares its own copy. Returns the modal result.
-int RunKeptDialog(const TKeptRecords& kept, const DialogFactory& make, int kinds = 0);
+// rather than a command: on mrCancel they are written back; accepted,
+// `followUp` runs (when given: what the caller makes of the answer) and,
+// with a record changed, `kinds` go to the main window. With `kinds` 0
+// nothing is sent: a dialog opened from another leaves that to whoever runs
+// the outer one, which compares its own copy. Returns the modal result.
+int RunKeptDialog(const TKeptRecords& kept, const DialogFactory& make, int kinds = 0,
+                  const std::function<void()>& followUp = {});
 
 // An item dialog on a working copy of an element. `element` finds the
 // element after the run (so a list that changed meanwhile is looked up

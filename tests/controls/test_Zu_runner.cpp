@@ -120,6 +120,25 @@ TEST_F(RunnerTest, KeptDialogSendsItsKindsOnlyForAChangeAndPutsBackOnCancel) {
   }
 }
 
+// What the caller makes of an accepted answer is part of the edit.
+TEST_F(RunnerTest, AKeptDialogsFollowUpRunsWhenAcceptedAndItsChangeIsSent) {
+  for (const bool accept : {false, true}) {
+    Falda.profonditaMonte = 1.0;
+    main.kinds.clear();
+    Answer(nullptr, nullptr, accept);
+    TKeptRecords water;
+    water.Keep(Falda);
+    int runs = 0;
+    RunKeptDialog(water, [&] { return Water(&main); }, MSG_DATACNG, [&] {
+      ++runs;
+      Falda.profonditaMonte = 7.0;
+    });
+    EXPECT_EQ(runs, accept ? 1 : 0);
+    EXPECT_EQ(Falda.profonditaMonte, accept ? 7.0 : 1.0);
+    EXPECT_EQ(main.kinds, accept ? std::vector<int>{MSG_DATACNG} : std::vector<int>{});
+  }
+}
+
 TEST_F(RunnerTest, CancelUndoesWhatControlsWroteAndWhatADestroyedEditCommits) {
   kit::ModelWatch model;
   ui.QueueDialog([](QDialog& d) {
