@@ -16,6 +16,9 @@
 #include "app/VerticiFerro.h"
 #include "controls/Zu_runner.h"
 #include "model/Dati2.h"
+#include "model/Datimuro.h"
+#include "model/Inviluppi.h"
+#include "platform/DataChange.h"
 
 namespace {
 
@@ -28,16 +31,26 @@ void InstallaMenu() {
 }
 
 void InstallaDialoghiGrafica() {
+  // The colours, switches and fonts are the project's; the stem bars'
+  // labels are the session's.
   InstallaDialogoGrafica(DialogoGrafica::ColoriDiagrammi, [](RichiestaDialogo&) {
-    return RunModalDialog([] { return new TfrmColorDia(frmGrafica); });
+    TKeptRecords kept;
+    kept.Keep(VistaRisultati).Keep(OpzioniDisegno);
+    return RunKeptDialog(kept, [] { return new TfrmColorDia(frmGrafica); }, MSG_DATACNG);
   });
   InstallaDialogoGrafica(DialogoGrafica::Font, [](RichiestaDialogo& r) {
     if (r.vista < 0 || std::size_t(r.vista) >= FontDisegno.size()) return mrCancel;
     r.reset = 0;
-    return RunModalDialog([&r] { return new TfrmFont(frmGrafica, &r.reset, 1, &FontDisegno[std::size_t(r.vista)]); });
+    TKeptRecords kept;
+    kept.Keep(FontDisegno, WriteFontDisegno);
+    return RunKeptDialog(
+        kept, [&r] { return new TfrmFont(frmGrafica, &r.reset, 1, &FontDisegno[std::size_t(r.vista)]); },
+        MSG_DATACNG, r.applica);
   });
   InstallaDialogoGrafica(DialogoGrafica::CaratteriArmature, [](RichiestaDialogo&) {
-    return RunModalDialog([] { return new TfrmCharArmature(frmGrafica); });
+    TKeptRecords kept;
+    kept.KeepToRestore(OpzioniFerriMuro);
+    return RunKeptDialog(kept, [] { return new TfrmCharArmature(frmGrafica); });
   });
   InstallaDialogoGrafica(DialogoGrafica::NuovaSagoma, [](RichiestaDialogo&) { return InserisciFerroMuro(frmGrafica); });
   InstallaCompagna(Compagna::Filtro,

@@ -3,8 +3,9 @@
 // diagrams (bending moment, shear, axial force, pressures, displacement) and
 // the two switches that make the diagrams carry their ordinate lines and
 // their values. Everything is written at once and kept with the project;
-// "Annulla" undoes nothing. The displacement swatches answer only in a check
-// problem, the only one that draws the displacement diagram.
+// whoever opens it keeps a copy to put back on "Annulla" (app/Accessori.cpp).
+// The displacement swatches answer only in a check problem, the only one
+// that draws the displacement diagram.
 
 #include <array>
 

@@ -102,6 +102,10 @@ enum class DialogoGrafica : std::int32_t {
 struct RichiestaDialogo {
   std::int32_t vista = 0;
   std::int32_t reset = 0;  // the font dialog's choice to reset the view's fonts
+  // What the window makes of an accepted font dialog (its fonts rebuilt,
+  // reset when asked): part of the edit, so a reset marks the project too.
+  // The font dialog's entry runs it once accepted, before it compares.
+  std::function<void()> applica;
 };
 
 // `esegui` runs the dialog modally and gives its modal result.

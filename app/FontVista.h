@@ -2,7 +2,8 @@
 // "Impostazione Font": the four fonts of one row of the project's drawing
 // font table, each with its colour: the drawing's text and dimensions, and
 // its diagrams' text and dimensions. Each button runs the font dialog on its
-// font and writes the answer into the row at once; "Annulla" undoes nothing.
+// font and writes the answer into the row at once; whoever opens it keeps a
+// copy of the table to put back on "Annulla" (app/Accessori.cpp).
 // A double click on the upper panel, outside its buttons, asks the caller to
 // rebuild the row from its default font instead (the reset flag).
 //

@@ -4,8 +4,9 @@
 // the character heights of the overall and partial dimensions, and the bar
 // schedule's distance from the wall and between its bars (OPZIONI_FERRI_MURO,
 // not stored with the project). Values are written as they are committed;
-// "Annulla" undoes nothing. The graphics window rebuilds its fonts after
-// "Accetta", and the schedule is laid out again when a distance changed.
+// whoever opens it puts them back on "Annulla" (app/Accessori.cpp). The
+// graphics window rebuilds its fonts after "Accetta", and the schedule is
+// laid out again when a distance changed.
 
 #include "controls/Zu_form.h"
 

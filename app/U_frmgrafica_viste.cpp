@@ -489,9 +489,11 @@ void TfrmGrafica::btQuoteClick() {
 
 void TfrmGrafica::btCharClick() {
   RichiestaDialogo r{vista.Vista};
+  r.applica = [this, &r] {
+    ImpostaEstensioni();
+    CreaFontVista(r.reset);
+  };
   if (EseguiDialogoGrafica(DialogoGrafica::Font, r) == mrCancel) return;
-  ImpostaEstensioni();
-  CreaFontVista(r.reset);
   Ridisegna();
 }
 

@@ -65,7 +65,6 @@ void TfrmGriglia::ScegliColore() {
 
 int ApriGriglia(QWidget* owner) {
   TKeptRecords kept;
-  // The grid is put back but not compared: it is not part of the project.
-  kept.Keep(Griglia, [](ZuWriter&, const GRIGLIA&) {}).Keep(OpzioniQuoteCarichi);
+  kept.KeepToRestore(Griglia).Keep(OpzioniQuoteCarichi);
   return RunKeptDialog(kept, [owner] { return new TfrmGriglia(owner); }, MSG_DATACNG);
 }

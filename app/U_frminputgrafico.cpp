@@ -597,9 +597,11 @@ void TfrmInputGrafico::btquotacarClick() {
 
 void TfrmInputGrafico::btcharClick() {
   RichiestaDialogo r{std::int32_t(FONT_DISEGNO_INPUT) + ModoInput};
+  r.applica = [this, &r] {
+    AdattaVista();
+    CreaFont(r.reset);
+  };
   if (EseguiDialogoGrafica(DialogoGrafica::Font, r) == mrCancel) return;
-  AdattaVista();
-  CreaFont(r.reset);
   Ridisegna();
 }
 

@@ -13,7 +13,7 @@
 #include "foundation/Zu_lingua.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Dati.h"
-#include "model/U_gestionefasi.h"
+#include "model/IndiciElenchi.h"
 #include "model/U_stratigrafia.h"
 #include "platform/DataChange.h"
 #include "platform/Tcanvas.h"
@@ -173,9 +173,7 @@ void EliminaSuperficie(TfrmInputGrafico& w, const cPoint2D& p) {
     w.Ridisegna();
     return;
   }
-  Superfici.Delete(i);
-  // The layered water names layers by index: it no longer fits.
-  RemoveFasiElemento(FASE_FALDA_STRATI, -1);
+  EliminaSuperficie(i);  // the model's: the layer's water entries go with it
   DopoSuperfici();
   w.Ridisegna();
   SendDataChangeToMain(kDataChangeAll, 0);

@@ -6,16 +6,19 @@
 // never touches the states of the other. Twenty states at most: a push on a
 // full store drops the oldest.
 //
-// Only the profiles and the surfaces are kept; what follows from them (the
-// layer geometry, the loads on the ground, the phase profiles) is the
-// caller's to rebuild after a pop.
+// Only the profiles and the surfaces (with the layered-water entries, which
+// name the layers by position) are kept; what follows from them (the layer
+// geometry, the loads on the ground, the phase profiles) is the caller's to
+// rebuild after a pop.
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/U_liste.h"
 #include "foundation/U_polilinea.h"
 #include "model/Superficie.h"
+#include "model/U_gestionefasi.h"
 
 class TUndo {
  public:
@@ -27,12 +30,15 @@ class TUndo {
   TUndo() = default;
 
   // Keeps the state of `chiave` as the newest slot: the two ground profiles
-  // for kProfili, the surface list for kSuperfici, nothing for another key.
+  // for kProfili, the surface list with the layered-water entries that go
+  // with it for kSuperfici, nothing for another key.
   void Push(std::int32_t chiave);
   // Puts back the newest state of `chiave` and drops its slot; false when
   // the store holds none. The profiles come back with the downhill
   // profile's last vertex on the wall at the present excavation level
-  // (0, -H); an empty surface list restores nothing.
+  // (0, -H); an empty surface list restores nothing. Surfaces restored in
+  // another number bring back the layered-water entries as they were too,
+  // while the same layered-water operations are there to take them.
   bool Pop(std::int32_t chiave);
 
   // Slots in use, oldest first at 0.
@@ -43,6 +49,8 @@ class TUndo {
     cPolilinea monte;
     cPolilinea valle;
     Lista<cSUPERFICIE> superfici;
+    // The layered-water operations' per-layer entries, in sequence order.
+    std::vector<Lista<FaldaStrato>> faldaStrati;
     std::int32_t chiave = -1;
   };
   void FreeSlot(std::int32_t indice);

@@ -46,11 +46,14 @@ int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const 
   return result;
 }
 
-int RunKeptDialog(const TKeptRecords& kept, const DialogFactory& make, int kinds) {
+int RunKeptDialog(const TKeptRecords& kept, const DialogFactory& make, int kinds,
+                  const std::function<void()>& followUp) {
   const int result = RunModalDialog(make);
-  if (result == mrCancel)
+  if (result == mrCancel) {
     kept.Restore();
-  else if (kinds && kept.Changed())
-    SendChanged(kinds);
+    return result;
+  }
+  if (followUp) followUp();
+  if (kinds && kept.Changed()) SendChanged(kinds);
   return result;
 }

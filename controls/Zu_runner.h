@@ -103,6 +103,13 @@ class TKeptRecords {
     kept_.push_back(std::make_unique<Kept<T>>(record, std::move(write)));
     return *this;
   }
+  // Copies `record` only to write it back: a setting the project does not
+  // hold, whose edit is never a change of the project.
+  template <class T>
+  TKeptRecords& KeepToRestore(T& record) {
+    kept_.push_back(std::make_unique<Kept<T>>(record, nullptr));
+    return *this;
+  }
 
   // Writes every copy back.
   void Restore() const;
@@ -119,7 +126,7 @@ class TKeptRecords {
   struct Kept : Base {
     Kept(T& r, std::function<void(ZuWriter&, const T&)> w) : record(r), copy(r), write(std::move(w)) {}
     void Restore() override { record = copy; }
-    bool Changed() const override { return Form(record) != Form(copy); }
+    bool Changed() const override { return write && Form(record) != Form(copy); }
     std::vector<std::uint8_t> Form(const T& r) const {
       ZuWriter w;
       write(w, r);
@@ -127,7 +134,7 @@ class TKeptRecords {
     }
     T& record;
     T copy;
-    std::function<void(ZuWriter&, const T&)> write;
+    std::function<void(ZuWriter&, const T&)> write;  // none: restored only
   };
   std::vector<std::unique_ptr<Base>> kept_;
 };
@@ -156,11 +163,13 @@ bool SendIfChanged(const TKeptRecords& kept);
 int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const std::function<void()>& followUp = {});
 
 // A dialog over the records already kept, for a window or another dialog
-// rather than a command: on mrCancel they are written back; accepted with a
-// record changed, `kinds` go to the main window. With `kinds` 0 nothing is
-// sent: a dialog opened from another leaves that to whoever runs the outer
-// one, which compares its own copy. Returns the modal result.
-int RunKeptDialog(const TKeptRecords& kept, const DialogFactory& make, int kinds = 0);
+// rather than a command: on mrCancel they are written back; accepted,
+// `followUp` runs (when given: what the caller makes of the answer) and,
+// with a record changed, `kinds` go to the main window. With `kinds` 0
+// nothing is sent: a dialog opened from another leaves that to whoever runs
+// the outer one, which compares its own copy. Returns the modal result.
+int RunKeptDialog(const TKeptRecords& kept, const DialogFactory& make, int kinds = 0,
+                  const std::function<void()>& followUp = {});
 
 // An item dialog on a working copy of an element. `element` finds the
 // element after the run (so a list that changed meanwhile is looked up

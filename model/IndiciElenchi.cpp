@@ -116,3 +116,18 @@ bool EliminaTipoTirante(int i) {
     if (f.tipo > i) --f.tipo;
   return true;
 }
+
+bool InserisciSuperficie(int p, const cSUPERFICIE& superficie) {
+  if (!Inserisci(Superfici, p, superficie)) return false;
+  for (REC_FASE& op : OperazioniFase)
+    if (op.tipo == FASE_FALDA_STRATI && p <= op.faldaStrati.Count()) op.faldaStrati.Insert(p, FaldaStrato());
+  return true;
+}
+
+bool EliminaSuperficie(int i) {
+  if (!Dentro(Superfici, i) || Superfici.Count() < 2) return false;
+  Superfici.Delete(i);
+  for (REC_FASE& op : OperazioniFase)
+    if (op.tipo == FASE_FALDA_STRATI && Dentro(op.faldaStrati, i)) op.faldaStrati.Delete(i);
+  return true;
+}

@@ -2,7 +2,9 @@
 // Insertions and deletions in the collections that other model items name by
 // index: anchor rows (named by phase operations), capping beams (named by
 // anchor rows, by a 1-based number), strut rows and constraints (phase
-// operations), soils (stratigraphy surfaces) and anchor types (anchor rows).
+// operations), soils (stratigraphy surfaces), anchor types (anchor rows) and
+// stratigraphy surfaces (the per-layer entries of the layered-water phase
+// operations, by position).
 // Each operation moves the references with the items, so every reference
 // keeps naming the same item; a reference to a deleted item is the caller's
 // to refuse or remove first (phase operations on a deleted element go with
@@ -14,6 +16,7 @@
 #include <cstdint>
 
 class cFilePuntoni;
+class cSUPERFICIE;
 struct CORDOLO;
 struct FILE_TIRANTI;
 struct VINCOLO;
@@ -46,3 +49,12 @@ bool EliminaVincolo(int i);
 bool EliminaTerreno(int i);
 // Anchor type i; the rows' type indexes above it move down.
 bool EliminaTipoTirante(int i);
+
+// Surface `superficie` before surface p (p = count appends). Each
+// layered-water operation whose entries reach p gets a dry entry there, so
+// every entry keeps the water of its own layer (one that stops short needs
+// none: a layer without an entry is dry).
+bool InserisciSuperficie(int p, const cSUPERFICIE& superficie);
+// Surface i with its entry in each layered-water operation; the only
+// surface stays (the ground needs a bottom).
+bool EliminaSuperficie(int i);

@@ -15,7 +15,7 @@
 #include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/OperazioniModello.h"
-#include "platform/qt/QtDataChange.h"
+#include "platform/DataChange.h"
 
 namespace {
 
@@ -52,11 +52,26 @@ void ImpostaGriglia(ZUGrid* grid) {
 
 std::string Numero(int n) { return std::to_string(n); }
 
+// The combinations in use as they are stored: the base ones and, with
+// `calcolo`, the calculation ones.
+std::vector<std::uint8_t> FormaCombinazioni(bool calcolo) {
+  ZuWriter w;
+  const auto scrivi = [&w](const std::vector<cCOMBINAZIONE>& lista, std::int32_t n) {
+    n = std::clamp(n, 0, std::int32_t(lista.size()));
+    w.WriteInt32(n);
+    for (std::int32_t i = 0; i < n; ++i) lista[std::size_t(i)].Write(w);
+  };
+  scrivi(CombinazioniBase, Lavoro.nCombinazioniBase);
+  if (calcolo) scrivi(Combinazioni, Lavoro.nCombinazioni);
+  return w.Take();
+}
+
 }  // namespace
 
 void SetDialogoOpzioniGenerazione(DialogoOpzioniGenerazione dialogo) { Dialogo() = std::move(dialogo); }
 
-TfrmCombinazioni2::TfrmCombinazioni2(QWidget* owner) : TZUForm(owner, Spec()) {
+TfrmCombinazioni2::TfrmCombinazioni2(QWidget* owner)
+    : TZUForm(owner, Spec()), iniziali_(FormaCombinazioni(true)), baseGenerata_(FormaCombinazioni(false)) {
   auto haBase = [] { return Lavoro.nCombinazioniBase > 0; };
   Build({
       {.name = "ZUGrid1", .kind = kGridRow, .group = "GbBase"},
@@ -166,10 +181,7 @@ void TfrmCombinazioni2::Seleziona(int corrente) {
   Aggiorna();
 }
 
-void TfrmCombinazioni2::Modificato(int kinds) {
-  modificato_ = true;
-  SendDataChange(DataChangeMainWindow(), kinds, 0);
-}
+void TfrmCombinazioni2::Modificato(int kinds) { modifiche_ |= kinds; }
 
 void TfrmCombinazioni2::Base1CellLoaded(int col, int row, QVariant& value) const {
   const int n = Lavoro.nCombinazioniBase;
@@ -240,6 +252,14 @@ void TfrmCombinazioni2::BtEliminaClick() {
 }
 
 void TfrmCombinazioni2::BtDelAllClick() {
+  if (Lavoro.nCombinazioniBase <= 0 && Lavoro.nCombinazioni <= 0) return;
+  if (MsgBox("Vuoi cancellare tutte le combinazioni di carico ?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "") !=
+      IDYES)
+    return;
+  EliminaTutte();
+}
+
+void TfrmCombinazioni2::EliminaTutte() {
   FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
   FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
   Modificato(kMsgStruttura);
@@ -271,7 +291,7 @@ void TfrmCombinazioni2::BtDelCondClick() {
 void TfrmCombinazioni2::BtGeneraClick() {
   if (Lavoro.normativa != NORMATIVA_DM88_TA) opzioni_.metodo = GENERAZIONE_PROBABILISTICA;
   if (OpzioniGenerazione(this, opzioni_, 0) == mrCancel) return;
-  BtDelAllClick();
+  EliminaTutte();
   const std::int32_t n = GeneraCombinazioniBase(opzioni_);
   MsgOk("Generate " + Numero(n) + " combinazioni di base", "");
   Modificato(kMsgStruttura);
@@ -291,20 +311,24 @@ bool TfrmCombinazioni2::GeneraCalcolo() {
   std::string testo = "Generate " + Numero(n) + " combinazioni di calcolo.";
   if (coppie > 0) testo += "\nSono presenti " + Numero(int(coppie)) + " combinazioni uguali.";
   MsgOk(testo, "");
-  modificato_ = false;
-  SendDataChange(DataChangeMainWindow(), kMsgStruttura, 0);
+  baseGenerata_ = FormaCombinazioni(false);
+  Modificato(kMsgStruttura);
   return true;
 }
 
-// An open coefficient cell is committed first: closing is not cancelling here.
+// An open coefficient cell is committed first: closing is not cancelling
+// here. What the editing did is announced once, and only when the
+// combinations differ from those it opened on.
 void TfrmCombinazioni2::Chiudi(int risultato) {
-  if (CommitAll() && ChiusuraConsentita()) done(risultato);
+  if (!CommitAll() || !ChiusuraConsentita()) return;
+  if (FormaCombinazioni(true) != iniziali_) SendChanged(modifiche_);
+  done(risultato);
 }
 
 void TfrmCombinazioni2::reject() { Chiudi(mrCancel); }
 
 bool TfrmCombinazioni2::ChiusuraConsentita() {
-  if (Lavoro.nCombinazioniBase <= 0 || !modificato_) return true;
+  if (Lavoro.nCombinazioniBase <= 0 || FormaCombinazioni(false) == baseGenerata_) return true;
   if (Lavoro.nCombinazioni > 0) {
     const char* domanda =
         "Sono state modificate le combinazioni di base. Le combinazioni di calcolo saranno cancellate.\n"

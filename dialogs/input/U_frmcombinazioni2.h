@@ -2,13 +2,17 @@
 // The editor of the base load combinations: combinations defined by hand
 // (conditions with coefficients, static or seismic) or generated from the
 // load conditions, and the generation of the calculation combinations the
-// analysis runs from them. It edits the live model; every operation is
-// announced at once (6: modified and analysis gone; 31 for a coefficient),
-// and the command keeps no copy. It closes only through "Chiudi" or
-// "Genera combinazioni di calcolo", asking before it leaves calculation
-// combinations that no longer follow the base ones. Italian only.
+// analysis runs from them. It edits the live model and has no cancel: it
+// closes only through "Chiudi" or "Genera combinazioni di calcolo", asking
+// before it leaves calculation combinations that no longer follow the base
+// ones. What the editing did is announced once as it closes (6: modified
+// and analysis gone; 31 after a coefficient), and only when the
+// combinations differ from those it opened on. "Elimina tutte" asks first.
+// Italian only.
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "controls/Zu_form.h"
 #include "model/U_defcombinazioni.h"
@@ -39,6 +43,8 @@ class TfrmCombinazioni2 : public TZUForm {
   void BtNuovaClick();
   void BtEliminaClick();
   void BtDelAllClick();
+  // Every base and calculation combination, unasked ("Genera" starts so).
+  void EliminaTutte();
   void BtAddCondClick();
   void BtDelCondClick();
   void BtGeneraClick();
@@ -49,6 +55,7 @@ class TfrmCombinazioni2 : public TZUForm {
   // that no longer follow the base ones.
   bool ChiusuraConsentita();
 
+  // Notes what an operation changed, to announce as the editor closes.
   void Modificato(int kinds);
   void Seleziona(int corrente);
   void Aggiorna();
@@ -60,7 +67,12 @@ class TfrmCombinazioni2 : public TZUForm {
 
   OPZIONI_GENERAZIONE opzioni_;
   int corrente_ = -1;
-  bool modificato_ = false;
+  // The change kinds of the operations done.
+  int modifiche_ = 0;
+  // The combinations as the editor opened on them, and the base ones as the
+  // calculation ones last followed them.
+  std::vector<std::uint8_t> iniziali_;
+  std::vector<std::uint8_t> baseGenerata_;
   ZUGrid* grid1_ = nullptr;
   ZUGrid* grid2_ = nullptr;
   QListWidget* condizioni_ = nullptr;

@@ -16,9 +16,9 @@
 #include "dialogs/input/U_frmdettaglistrato.h"
 #include "foundation/Zu_formato.h"
 #include "model/Carico.h"
+#include "model/IndiciElenchi.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
-#include "model/U_gestionefasi.h"
 #include "model/U_stratigrafia.h"
 #include "platform/Tsymbol.h"
 
@@ -190,28 +190,21 @@ void TfrmStratigrafia::ZUGrid1RowChanged(int vecchia, int nuova) {
 void TfrmStratigrafia::DopoModificaElenco() {
   RefreshElenco();
   RicostruisciStrati();
-  RemoveFasiElemento(FASE_FALDA_STRATI, -1);
   AnnunciaStrati();
 }
 
 void TfrmStratigrafia::BtaggiungiClick() {
-  Superfici.Add(cSUPERFICIE());
-  DopoModificaElenco();
+  if (InserisciSuperficie(Superfici.Count(), cSUPERFICIE())) DopoModificaElenco();
 }
 
 void TfrmStratigrafia::BtinserisciClick() {
   const int i = StratoCorrente();
-  if (i < 0)
-    Superfici.Add(cSUPERFICIE());
-  else
-    Superfici.Insert(i, cSUPERFICIE());
-  DopoModificaElenco();
+  if (InserisciSuperficie(i < 0 ? Superfici.Count() : i, cSUPERFICIE())) DopoModificaElenco();
 }
 
 void TfrmStratigrafia::BteliminaClick() {
   const int i = StratoCorrente();
-  if (Superfici.Count() <= 1 || i < 0) return;
-  Superfici.Delete(i);
+  if (i < 0 || !EliminaSuperficie(i)) return;
   grid_->SetCurrentDataRow(std::max(i, 1));
   DopoModificaElenco();
 }

@@ -3,7 +3,9 @@
 // soils uphill and downhill, the layer's details), with add, insert and
 // delete, and a panel with the soils of the current layer, whose double
 // click edits the uphill soil. Every change rebuilds the surfaces, drops
-// the water loads and announces itself (31); the layers' own water is kept.
+// the water loads and announces itself (31); the layers' own water is kept,
+// and so is each layer's entry in the layered-water phases (a new layer's
+// is dry).
 
 #include <QVariant>
 #include <string>

@@ -1,6 +1,10 @@
 #include "dialogs/input/U_frmtipologia.h"
 
+#include <string>
+
 #include "controls/Zu_runner.h"
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
 #include "model/Carico.h"
 #include "model/ClearLavoro.h"
 #include "model/Cordoli.h"
@@ -27,6 +31,45 @@ void EliminaVincoliPuntoni() {
   RemoveFasiElemento(FASE_PUNTONE, -1);
   Vincoli.Clear();
   ClearPuntoni();
+}
+
+// "n thing" or "n things" as a line of the question.
+std::string Riga(int n, const char* uno, const char* molti) {
+  return "\n- " + std::to_string(n) + " " + (n == 1 ? uno : molti);
+}
+
+// What a switch from checking to design deletes that the user entered, one
+// line each, in the interface language; empty when there is none.
+std::string EntratiCheSiPerdono() {
+  const bool en = Lingua != 0;
+  int operazioni = 0;
+  for (const REC_FASE& op : OperazioniFase) operazioni += op.tipo == FASE_VINCOLO || op.tipo == FASE_PUNTONE;
+  bool faldaStrati = false;
+  for (const cSUPERFICIE& s : Superfici) faldaStrati = faldaStrati || s.FaldaMonte || s.FaldaValle;
+  std::string righe;
+  if (Vincoli.Count()) righe += en ? Riga(Vincoli.Count(), "constraint", "constraints")
+                                   : Riga(Vincoli.Count(), "vincolo", "vincoli");
+  if (Lavoro.nPuntoni > 0) righe += en ? Riga(Lavoro.nPuntoni, "strut row", "strut rows")
+                                       : Riga(Lavoro.nPuntoni, "fila di puntoni", "file di puntoni");
+  if (operazioni) righe += en ? Riga(operazioni, "excavation phase operation", "excavation phase operations")
+                              : Riga(operazioni, "operazione delle fasi di scavo", "operazioni delle fasi di scavo");
+  if (faldaStrati) righe += en ? "\n- the layers' water" : "\n- la falda degli strati";
+  return righe;
+}
+
+// A switch from checking to design deletes what the user entered for
+// checking: asked first, naming it (the results too, when stored); No by
+// default. True when nothing of the kind goes or the user said Yes.
+bool ConfermaProgetto(const REC_LAVORO& lavoroPrima) {
+  if (lavoroPrima.tipoProblema != PROBLEMA_VERIFICA || Lavoro.tipoProblema != PROBLEMA_PROGETTO) return true;
+  std::string righe = EntratiCheSiPerdono();
+  if (righe.empty()) return true;
+  const bool en = Lingua != 0;
+  if (Lavoro.risultati || Lavoro.risultatiArmature)
+    righe += en ? "\n- the analysis results" : "\n- i risultati dell'analisi";
+  const std::string testo = (en ? "Switching to PROJECT deletes:" : "Passando a PROGETTO saranno cancellati:") +
+                            righe + (en ? "\nContinue ?" : "\nVuoi continuare ?");
+  return MsgBox(testo, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, en ? "Warning" : "Attenzione") == IDYES;
 }
 
 }  // namespace
@@ -71,9 +114,15 @@ int ComandoTipologia(QWidget* mainWindow, const FinestraPrincipale& main) {
   TKeptRecords kept;
   kept.Keep(Lavoro).Keep(Tipologia).Keep(Dimensioni).Keep(Cordoli).Keep(TrattiParatia).Keep(Vincoli).Keep(
       OperazioniFase).Keep(Superfici);
-  return RunCommandDialog(kept, [&] { return new TfrmTipologia(mainWindow); }, [&] {
-    if (main.chiudiFinestre) main.chiudiFinestre();
-    AllineaTipologia(lavoroPrima, tipoPrima);
-    if (main.aggiornaPannelli) main.aggiornaPannelli();
-  });
+  int result = RunModalDialog([&] { return new TfrmTipologia(mainWindow); });
+  if (result != mrCancel && !ConfermaProgetto(lavoroPrima)) result = mrCancel;
+  if (result == mrCancel) {
+    kept.Restore();
+    return result;
+  }
+  if (main.chiudiFinestre) main.chiudiFinestre();
+  AllineaTipologia(lavoroPrima, tipoPrima);
+  if (main.aggiornaPannelli) main.aggiornaPannelli();
+  SendIfChanged(kept);
+  return result;
 }

@@ -37,6 +37,9 @@ struct FinestraPrincipale {
 // The "Tipologia" command: the dialog on the live model; cancelled, the
 // settings go back; accepted, the windows close, the model follows
 // (AllineaTipologia), the panels are updated and all kinds go to the main
-// window when anything the command may change differs. Gives the dialog's
-// result.
+// window when anything the command may change differs. A switch from
+// checking to design that would delete constraints, strut rows, their phase
+// operations or the layers' water asks first, naming them (and the stored
+// results); No (the default) is a cancel. Gives the dialog's result, mrCancel
+// after No.
 int ComandoTipologia(QWidget* mainWindow, const FinestraPrincipale& main);

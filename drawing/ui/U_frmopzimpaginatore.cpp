@@ -45,6 +45,6 @@ void TfrmOpzImpaginatore::CancellaTutto() {
 
 int OpzioniImpaginatore(QWidget* owner, IMPAGINATORE* layout, int helpContext) {
   TKeptRecords kept;
-  kept.Keep(*layout, [](ZuWriter&, const IMPAGINATORE&) {});
+  kept.KeepToRestore(*layout);
   return RunKeptDialog(kept, [&] { return new TfrmOpzImpaginatore(owner, layout, helpContext); });
 }

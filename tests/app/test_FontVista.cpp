@@ -1,6 +1,7 @@
 // The view font dialog: each button's font and colour written into the row,
 // a cancel changing nothing, the diagram group by its flag and the reset
-// asked by a double click on the upper panel.
+// asked by a double click on the upper panel, which the graphics window
+// carries out as an edit of the project.
 
 #include "app/FontVista.h"
 
@@ -10,8 +11,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "app/Accessori.h"
+#include "app/U_frmgrafica.h"
 #include "model/Dati2.h"
 #include "model/LogFont.h"
+#include "platform/DataChange.h"
+#include "tests/app/GraficaDiProva.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_FontVista {
@@ -83,6 +88,33 @@ TEST_F(FontVista, ADoubleClickOnTheUpperPanelAsksForTheReset) {
   doppio(kit::Find<QFrame>(f, "Panel1"));
   EXPECT_EQ(reset, 1);
   EXPECT_EQ(kit::PressAccept(*f), mrOk);
+}
+
+class FontDaGrafica : public grafica_prova::GraficaTest {};
+
+// The reset rebuilds the view's fonts after the dialog: accepted, it is an
+// edit of the project like a chosen font; cancelled, the row stays.
+TEST_F(FontDaGrafica, AnAcceptedResetIsSentAsAnEditOfTheProject) {
+  TfrmGrafica& g = Apri();
+  InstallaAccessori();
+  g.AggiornaStatoComandi();
+  ASSERT_TRUE(g.btChar->isEnabled());
+  FONT_DISEGNO& riga = FontDisegno[std::size_t(g.vista.Vista)];
+  TFont scelto;
+  scelto.name = "Times New Roman";
+  scelto.height = -27;
+  riga.font[0] = LogFontDaDialogo(scelto);
+  for (const bool accetta : {false, true}) {
+    main.kinds.clear();
+    ui.QueueDialog([accetta](QDialog& d) {
+      kit::Show(d);
+      static_cast<TfrmFont&>(d).Panel1DblClick();
+      return accetta ? kit::PressAccept(d) : kit::PressCancel(d);
+    });
+    g.btChar->trigger();
+    EXPECT_EQ(riga.font[0] == LogFontDaDialogo(scelto), !accetta) << accetta;
+    EXPECT_EQ(main.kinds, accetta ? std::vector<int>{MSG_DATACNG} : std::vector<int>{}) << accetta;
+  }
 }
 
 }  // namespace test_FontVista

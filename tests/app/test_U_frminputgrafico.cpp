@@ -320,6 +320,7 @@ TEST_F(FinestraInput, TheFontDialogRefitsAndForces) {
     EXPECT_EQ(r.vista, std::int32_t(FONT_DISEGNO_INPUT) + MODO_STRATI);
     FontDisegno[std::size_t(r.vista)].font[2].lfHeight = -40;
     r.reset = 1;
+    r.applica();
     return mrOk;
   });
   Modo(MODO_STRATI);

@@ -475,9 +475,15 @@ TEST_F(Strati, RefusedOrEmptyDragsChangeNothing) {
 
 TEST_F(Strati, DeletingSurfaces) {
   Strumento(OP_ELIMINA);
+  // The layered water of the three layers, each entry told by its pressure.
   REC_FASE acqua;
   acqua.tipo = FASE_FALDA_STRATI;
   acqua.fase = 1;
+  for (int k = 1; k <= 3; ++k) {
+    FaldaStrato f;
+    f.PressioneMonte = k;
+    acqua.faldaStrati.Add(f);
+  }
   OperazioniFase.push_back(acqua);
   ui.QueueAnswer(IDNO);
   Clic({500, -1900});
@@ -487,7 +493,13 @@ TEST_F(Strati, DeletingSurfaces) {
   ui.QueueAnswer(IDYES);
   Clic({500, -1900});
   EXPECT_EQ(Superfici.Count(), 2);
-  EXPECT_EQ(FindFase(FASE_FALDA_STRATI, -1), -1);
+  // Only the deleted layer's entry went.
+  const std::int32_t fase = FindFase(FASE_FALDA_STRATI, -1);
+  ASSERT_GE(fase, 0);
+  const Lista<FaldaStrato>& voci = OperazioniFase[std::size_t(fase)].faldaStrati;
+  ASSERT_EQ(voci.Count(), 2);
+  EXPECT_EQ(voci[0].PressioneMonte, 1);
+  EXPECT_EQ(voci[1].PressioneMonte, 2);
   UnaVolta();
 
   // The last surface stays.

@@ -1,12 +1,15 @@
 // The undo store of the graphic input window on the shared project: twenty
-// states deep, keyed by mode, and a restored downhill profile always ends on
-// the wall at the present excavation level.
+// states deep, keyed by mode, a restored downhill profile always ends on
+// the wall at the present excavation level, and a deleted layer comes back
+// with its layered-water entries.
 
 #include <gtest/gtest.h>
 
 #include "app/U_undo.h"
 #include "model/Dati.h"
+#include "model/IndiciElenchi.h"
 #include "model/Superficie.h"
+#include "model/U_gestionefasi.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace {
@@ -77,6 +80,35 @@ TEST_F(Undo, AnEmptySavedSurfaceListRestoresNothing) {
   Superfici = strati;
   EXPECT_TRUE(undo.Pop(TUndo::kSuperfici));
   EXPECT_EQ(Superfici.Count(), strati.Count());
+}
+
+// The entries name the layers by position: undoing a deletion puts the
+// layer's entry back in its place; undoing an edit that kept the layers'
+// number leaves the entries, and a phase edit made since, alone.
+TEST_F(Undo, ALayerDeletedAndUndoneGetsItsWaterEntryBack) {
+  REC_FASE acqua;
+  acqua.tipo = FASE_FALDA_STRATI;
+  for (int k = 0; k < Superfici.Count(); ++k) {
+    FaldaStrato f;
+    f.PressioneMonte = k + 1;
+    acqua.faldaStrati.Add(f);
+  }
+  OperazioniFase.push_back(acqua);
+  const Lista<FaldaStrato> tutte = acqua.faldaStrati;
+  ASSERT_GE(tutte.Count(), 2);
+  Lista<FaldaStrato>& voci = OperazioniFase.back().faldaStrati;
+
+  undo.Push(TUndo::kSuperfici);
+  ASSERT_TRUE(EliminaSuperficie(1));
+  ASSERT_EQ(voci.Count(), tutte.Count() - 1);
+  ASSERT_TRUE(undo.Pop(TUndo::kSuperfici));
+  EXPECT_EQ(voci, tutte);
+
+  undo.Push(TUndo::kSuperfici);
+  Superfici[0].Spessore += 1;
+  voci[0].PressioneMonte = 50;
+  ASSERT_TRUE(undo.Pop(TUndo::kSuperfici));
+  EXPECT_EQ(voci[0].PressioneMonte, 50);
 }
 
 }  // namespace

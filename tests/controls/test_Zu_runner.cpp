@@ -120,6 +120,25 @@ TEST_F(RunnerTest, KeptDialogSendsItsKindsOnlyForAChangeAndPutsBackOnCancel) {
   }
 }
 
+// What the caller makes of an accepted answer is part of the edit.
+TEST_F(RunnerTest, AKeptDialogsFollowUpRunsWhenAcceptedAndItsChangeIsSent) {
+  for (const bool accept : {false, true}) {
+    Falda.profonditaMonte = 1.0;
+    main.kinds.clear();
+    Answer(nullptr, nullptr, accept);
+    TKeptRecords water;
+    water.Keep(Falda);
+    int runs = 0;
+    RunKeptDialog(water, [&] { return Water(&main); }, MSG_DATACNG, [&] {
+      ++runs;
+      Falda.profonditaMonte = 7.0;
+    });
+    EXPECT_EQ(runs, accept ? 1 : 0);
+    EXPECT_EQ(Falda.profonditaMonte, accept ? 7.0 : 1.0);
+    EXPECT_EQ(main.kinds, accept ? std::vector<int>{MSG_DATACNG} : std::vector<int>{});
+  }
+}
+
 TEST_F(RunnerTest, CancelUndoesWhatControlsWroteAndWhatADestroyedEditCommits) {
   kit::ModelWatch model;
   ui.QueueDialog([](QDialog& d) {
@@ -162,6 +181,27 @@ TEST(KeptRecords, AWriterGivenAsALambdaDecidesWhatCountsAsAChange) {
   EXPECT_EQ(r.colore, 1);
   EXPECT_EQ(r.nota, 2);
   EXPECT_FALSE(kept.Changed());
+}
+
+// A setting kept only to be put back: its edit is never a change, whatever
+// the records kept beside it say.
+TEST(KeptRecords, ARestoreOnlyCopyIsWrittenBackButNeverCountsAsAChange) {
+  struct Vista {
+    std::int32_t passo = 1;
+    std::string nome = "a";
+  } vista;
+  std::int32_t progetto = 5;
+  TKeptRecords kept;
+  kept.KeepToRestore(vista).Keep(progetto);
+  vista.passo = 2;
+  vista.nome = "b";
+  EXPECT_FALSE(kept.Changed());
+  progetto = 6;
+  EXPECT_TRUE(kept.Changed());
+  kept.Restore();
+  EXPECT_EQ(vista.passo, 1);
+  EXPECT_EQ(vista.nome, "a");
+  EXPECT_EQ(progetto, 5);
 }
 
 TEST_F(RunnerTest, AnItemDialogEditsACopyThatSurvivesTheListGrowing) {

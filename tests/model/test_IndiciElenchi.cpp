@@ -9,6 +9,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
+#include "model/StatoModello.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tiranti.h"
@@ -226,6 +227,69 @@ TEST(IndiciElenchi, SoilsAndAnchorTypesKeepTheirUsersPointingAtTheSameItem) {
   }
   EXPECT_FALSE(EliminaTerreno(2));
   EXPECT_FALSE(EliminaTipoTirante(-1));
+}
+
+// Three layers told apart by their thickness (1, 2, 3) and two
+// layered-water operations, one with an entry for each layer (its uphill
+// pressure the layer's thickness) and one that stops after the first layer:
+// each entry stays with its layer, a new layer's is dry, and an operation
+// that stops short stays as it is unless its own layer goes.
+TEST(IndiciElenchi, SurfacesTakeTheirLayeredWaterEntriesAlong) {
+  const StatoModello prima = StatoModello::Cattura();
+  struct Caso {
+    const char* nome;
+    std::function<bool()> modifica;
+    std::vector<double> strati;
+    std::vector<double> tutte;   // the full operation's entries
+    std::vector<double> corta;   // the short one's
+  };
+  cSUPERFICIE nuova;
+  nuova.Spessore = kNuovo;
+  const Caso casi[] = {
+      {"insert first", [&] { return InserisciSuperficie(0, nuova); }, {99, 1, 2, 3}, {0, 1, 2, 3}, {0, 1}},
+      {"insert second", [&] { return InserisciSuperficie(1, nuova); }, {1, 99, 2, 3}, {1, 0, 2, 3}, {1, 0}},
+      {"append", [&] { return InserisciSuperficie(3, nuova); }, {1, 2, 3, 99}, {1, 2, 3, 0}, {1}},
+      {"delete first", [] { return EliminaSuperficie(0); }, {2, 3}, {2, 3}, {}},
+      {"delete middle", [] { return EliminaSuperficie(1); }, {1, 3}, {1, 3}, {1}},
+      {"delete last", [] { return EliminaSuperficie(2); }, {1, 2}, {1, 2}, {1}},
+  };
+  const auto voci = [](const REC_FASE& op) {
+    std::vector<double> v;
+    for (const FaldaStrato& f : op.faldaStrati) v.push_back(f.PressioneMonte);
+    return v;
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Superfici.Clear();
+    REC_FASE tutte, corta, scavo;
+    tutte.tipo = corta.tipo = FASE_FALDA_STRATI;
+    scavo.tipo = FASE_SCAVO;
+    for (int k = 1; k <= 3; ++k) {
+      cSUPERFICIE s;
+      s.Spessore = k;
+      Superfici.Add(s);
+      FaldaStrato f;
+      f.FaldaMonte = 1;
+      f.PressioneMonte = k;
+      tutte.faldaStrati.Add(f);
+      if (k == 1) corta.faldaStrati.Add(f);
+    }
+    OperazioniFase = {scavo, tutte, corta};
+    ASSERT_TRUE(c.modifica());
+    std::vector<double> strati;
+    for (const cSUPERFICIE& s : Superfici) strati.push_back(s.Spessore);
+    EXPECT_EQ(strati, c.strati);
+    ASSERT_EQ(OperazioniFase.size(), 3u);
+    EXPECT_EQ(voci(OperazioniFase[1]), c.tutte);
+    EXPECT_EQ(voci(OperazioniFase[2]), c.corta);
+    EXPECT_TRUE(OperazioniFase[0].faldaStrati.IsEmpty());
+  }
+  EXPECT_FALSE(InserisciSuperficie(5, nuova));
+  EXPECT_FALSE(EliminaSuperficie(-1));
+  Superfici.SetCount(1);
+  EXPECT_FALSE(EliminaSuperficie(0)) << "the only surface";
+  EXPECT_EQ(Superfici.Count(), 1);
+  prima.Ripristina();
 }
 
 }  // namespace test_IndiciElenchi

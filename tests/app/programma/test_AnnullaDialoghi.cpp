@@ -30,12 +30,16 @@
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Datimuro.h"
 #include "model/Impaginatore.h"
+#include "model/Inviluppi.h"
+#include "model/LogFont.h"
 #include "model/Opzioni.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/StatoModello.h"
 #include "model/Tiranti.h"
 #include "model/Zu_files.h"
+#include "platform/ScriptedServices.h"
 #include "platform/qt/QtDataChange.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/common/WindowKit.h"
@@ -51,6 +55,7 @@ class Annullabili;
 // opens the next one.
 struct Dialogo {
   std::string nome;
+  OpzioniProva paratia;  // the wall opened
   std::function<void(Annullabili&)> prepara;
   std::function<void(Annullabili&)> avvia;
   std::vector<std::function<void(TZUForm&)>> strada;
@@ -100,7 +105,7 @@ class Annullabili : public percorsi::PercorsoRisultati, public ::testing::WithPa
  protected:
   void SetUp() override {
     PercorsoRisultati::SetUp();
-    ApriParatia();
+    ApriParatia(GetParam().paratia);
     // The beams' reinforcement comes from the engine with the others.
     AggiungiArmatureCordoli();
     ASSERT_TRUE(Lavoro.risultati && Lavoro.risultatiArmature);
@@ -211,6 +216,35 @@ std::function<void(TZUForm&)> Scegli(const char* combo, int voce) {
 
 const cTipoTirante& PrimoTipo() { return TipiTiranti[0]; }
 
+// The font and colour dialogs answer through the platform's services.
+ScriptedServices& Servizi() { return dynamic_cast<ScriptedServices&>(Platform()); }
+
+// A font chosen by the text button of the font dialog, and whether a row
+// holds it.
+TFont FontScelto() {
+  TFont f;
+  f.name = "Times New Roman";
+  f.height = -16;
+  f.color = clMaroon;
+  return f;
+}
+void ScegliFontTesto(TZUForm& f) {
+  Servizi().QueueFont(FontScelto());
+  kit::Click(f.Button("bttesto"));
+}
+bool HaFontScelto(std::size_t riga) {
+  return FontDisegno[riga].font[0] == LogFontDaDialogo(FontScelto()) && FontDisegno[riga].colore[0] == clMaroon;
+}
+
+// The graphics window by one of its view or option buttons.
+std::function<void(Annullabili&)> InGrafica(QAction* TfrmGrafica::*azione) {
+  return [azione](Annullabili&) {
+    TfrmGrafica* g = frmGrafica.Get();
+    ASSERT_NE(g, nullptr);
+    Annullabili::Azione(g, g->*azione);
+  };
+}
+
 // The anchor-type dialog's three material controls; the first type uses
 // grout class 0 and steel 0 of the tests' wall.
 const std::function<void(TZUForm&)> kClasseMalta = Scegli("ZUComboclstira", 3);
@@ -298,6 +332,39 @@ std::vector<Dialogo> Dialoghi() {
            },
        .modificato = [] { return OpzioniQuoteCarichi.snapCarichi == 20 && Griglia.passoX == 0.5; },
        .inviati = {MSG_DATACNG}},
+      {.nome = "FontGrafica", .avvia = InGrafica(&TfrmGrafica::btChar), .modifica = ScegliFontTesto,
+       .modificato = [] { return HaFontScelto(std::size_t(frmGrafica->vista.Vista)); }, .inviati = {MSG_DATACNG}},
+      {.nome = "FontInputGrafico", .prepara = Menu("Window", "Input Grafico"),
+       .avvia =
+           [](Annullabili&) {
+             TfrmInputGrafico* i = frmInputGrafico.Get();
+             ASSERT_NE(i, nullptr);
+             Annullabili::Azione(i, i->btchar);
+           },
+       .modifica = ScegliFontTesto,
+       .modificato = [] { return HaFontScelto(FONT_DISEGNO_INPUT + std::size_t(frmInputGrafico->ModoInput)); },
+       .inviati = {MSG_DATACNG}},
+      // The bending moment's background and the diagrams' lines; the view is
+      // drawn once first, which places its titles.
+      {.nome = "ColoriDiagrammi",
+       .prepara =
+           [](Annullabili& t) {
+             InGrafica(&TfrmGrafica::btSoll)(t);
+             QApplication::processEvents();
+           },
+       .avvia = InGrafica(&TfrmGrafica::btOpz),
+       .modifica =
+           [](TZUForm& f) {
+             Servizi().QueueColor(clTeal);
+             kit::Click(f.Control<QWidget>("Shape1"));
+             kit::Click(f.Check("ZUCheck2"));
+           },
+       .modificato = [] { return VistaRisultati.ColoriDiagrammi[0] == std::uint32_t(clTeal); },
+       .inviati = {MSG_DATACNG}},
+      // The stem bars' labels are the session's, not the project's.
+      {.nome = "QuotatureFerriMuro", .paratia = {.tipo = TipoProva::PaliConMuro},
+       .prepara = InGrafica(&TfrmGrafica::btArmMuro), .avvia = InGrafica(&TfrmGrafica::btQuote),
+       .modifica = Spunta("ZUCheck1"), .modificato = [] { return OpzioniFerriMuro.quotaFerri == 0; }},
       // The layout is the session's, not the project's.
       {.nome = "Impaginatore",
        .avvia =

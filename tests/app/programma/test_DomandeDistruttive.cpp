@@ -5,7 +5,7 @@
 //
 // A row names where the program asks, the question's text, how the user
 // gets there, and (when it is not the project's stored form) what "nothing
-// deleted" means.
+// deleted" means. Rows that say what Yes deletes are answered Yes too.
 
 #include <QAction>
 #include <QApplication>
@@ -32,12 +32,17 @@
 #include "controls/Zucheck.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/U_frmprofilo.h"
+#include "controls/Radiog.h"
 #include "dialogs/lists/Elenco.h"
 #include "drawing/ui/U_frmpreview.h"
 #include "model/Armatura.h"
+#include "model/Combinazione.h"
+#include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Impaginatore.h"
+#include "model/Puntoni.h"
 #include "model/StatoModello.h"
+#include "model/Vincolo.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/ProgettoParatia.h"
@@ -62,6 +67,8 @@ struct Domanda {
   // What must stay besides the project's stored form (ProjectBytes):
   // called before the question, it gives the check made after it.
   std::function<std::function<bool()>()> intatto;
+  // Whether what Yes deletes is gone, checked after the caller answered Yes.
+  std::function<bool()> cancellato;
 };
 
 void PrintTo(const Domanda& d, std::ostream* os) { *os << d.nome; }
@@ -310,6 +317,37 @@ std::vector<Domanda> Domande() {
        .prepara = ImpaginaVista,
        .chiedi = [](T& t) { t.InAnteprima([](TfrmPreview& p) { T::Premi(p, "btDel"); }); },
        .intatto = DisegniImpaginati},
+      // the check switched to design and accepted: the constraint, the strut
+      // row and their phase operations would go, and the results with them
+      {.nome = "TipologiaDaVerificaAProgetto",
+       .testo = "Passando a PROGETTO saranno cancellati:\n- 1 vincolo\n- 1 fila di puntoni\n- 2 operazioni delle "
+                "fasi di scavo\n- i risultati dell'analisi\nVuoi continuare ?",
+       .chiedi =
+           [](T& t) {
+             t.Dialogo([](QDialog& d) {
+               kit::ChooseItem(static_cast<TZUForm&>(d).Radio("RgProblema"), PROBLEMA_PROGETTO);
+               return kit::PressAccept(d);
+             });
+             t.Menu("&Geometria", "Tipologia");
+           },
+       .cancellato = [] { return Vincoli.IsEmpty() && Lavoro.nPuntoni == 0 && !Lavoro.risultati; }},
+      // "Elimina tutte" in the combination editor, which is then closed
+      {.nome = "TutteLeCombinazioni",
+       .testo = "Vuoi cancellare tutte le combinazioni di carico ?",
+       .chiedi =
+           [](T& t) {
+             t.Dialogo([](QDialog& d) {
+               kit::Click(static_cast<TZUForm&>(d).Button("btDelAll"));
+               return kit::PressCancel(d);
+             });
+             // the calculation combinations kept are listed after the editor
+             if (Lavoro.nCombinazioni > 0) t.Dialogo([](QDialog& d) {
+               d.reject();
+               return d.result();
+             });
+             t.Menu("Carichi", "Definizione combinazioni");
+           },
+       .cancellato = [] { return Lavoro.nCombinazioniBase == 0 && Lavoro.nCombinazioni == 0 && !Lavoro.risultati; }},
   };
 }
 
@@ -333,6 +371,30 @@ TEST_P(DomandeDistruttive, EnterKeepsEverything) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutte, DomandeDistruttive, ::testing::ValuesIn(Domande()),
+                         [](const ::testing::TestParamInfo<Domanda>& info) { return info.param.nome; });
+
+// The rows that say what Yes deletes.
+class SiCancella : public DomandeDistruttive {};
+
+std::vector<Domanda> ConCancellazione() {
+  std::vector<Domanda> d;
+  for (Domanda& x : Domande())
+    if (x.cancellato) d.push_back(std::move(x));
+  return d;
+}
+
+TEST_P(SiCancella, YesDeletes) {
+  const Domanda& d = GetParam();
+  if (d.prepara) d.prepara(*this);
+  ui.QueueAnswer(IDYES);
+  d.chiedi(*this);
+  ASSERT_FALSE(ui.Messages().empty());
+  EXPECT_EQ(ui.Messages().back().answer, IDYES);
+  EXPECT_TRUE(d.cancellato());
+  EXPECT_EQ(LavoroModificato, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutte, SiCancella, ::testing::ValuesIn(ConCancellazione()),
                          [](const ::testing::TestParamInfo<Domanda>& info) { return info.param.nome; });
 
 }  // namespace test_DomandeDistruttive

@@ -1,5 +1,6 @@
 // The combination editor: hand-made combinations, the generators behind
-// their options dialog, and what closing asks.
+// their options dialog, what closing asks, and the one change message it
+// sends as it closes.
 
 #include <QListWidget>
 #include <QPushButton>
@@ -77,6 +78,9 @@ TEST_F(CombinazioniTest, AddingMakesAnEmptyCombinationCurrentAndDropsTheCalculat
   EXPECT_EQ(e.Grid("ZUGrid2")->DataRowCount(), 1);
   EXPECT_EQ(Lavoro.nCombinazioni, 0);
   EXPECT_TRUE(Combinazioni.empty());
+  EXPECT_TRUE(main.kinds.empty()) << "announced as the editor closes";
+  ui.QueueAnswer(IDYES);  // leave without calculation combinations
+  EXPECT_EQ(kit::PressCancel(e), mrCancel);
   EXPECT_EQ(main.kinds, std::vector<int>{kStruttura});
 }
 
@@ -103,7 +107,9 @@ TEST_F(CombinazioniTest, AConditionIsATermOnceAndTheEarthPressureRowStays) {
   Premi(e, "btDelCond");
   ASSERT_EQ(CombinazioniBase[0].NumeroCondizioni(), 1);
   EXPECT_EQ(CombinazioniBase[0].termini[0].condizione, 1);
-  EXPECT_EQ(main.kinds, (std::vector<int>{kStruttura, kStruttura}));
+  ui.QueueAnswer(IDYES);
+  EXPECT_EQ(kit::PressCancel(e), mrCancel);
+  EXPECT_EQ(main.kinds, std::vector<int>{kStruttura}) << "once";
 }
 
 TEST_F(CombinazioniTest, TheSeismicSwitchSetsTheVerticalSign) {
@@ -119,7 +125,53 @@ TEST_F(CombinazioniTest, TheSeismicSwitchSetsTheVerticalSign) {
   kit::Key(Qt::Key_Space, base);
   EXPECT_EQ(CombinazioniBase[0].sismica, 0);
   EXPECT_EQ(CombinazioniBase[0].segnoVerticale, 0.0);
-  EXPECT_EQ(main.kinds, (std::vector<int>{kStruttura, kStruttura}));
+}
+
+// Edits undone by hand leave the combinations as the editor found them:
+// closing asks nothing, keeps the calculation combinations and the stored
+// results, and sends nothing.
+TEST_F(CombinazioniTest, EditingThatEndsAsItBeganKeepsTheResults) {
+  UnaBase();
+  UnaDiCalcolo();
+  Lavoro.risultati = 1;
+  kit::ModelWatch progetto;
+  TfrmCombinazioni2& e = Editor();
+  ZUGrid* base = e.Grid("ZUGrid1");
+  base->setFocus();
+  base->SetCurrentDataRow(1);
+  kit::Key(Qt::Key_Right, base);
+  kit::Key(Qt::Key_Space, base);
+  kit::Key(Qt::Key_Space, base);
+  ZUGrid* termini = e.Grid("ZUGrid2");
+  kit::TypeCell(termini, 3, 2, "1.5");
+  EXPECT_TRUE(termini->CommitEdit());
+  kit::TypeCell(termini, 3, 2, "1.3");
+  EXPECT_EQ(kit::PressCancel(e), mrCancel);
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_TRUE(progetto.Unchanged());
+  EXPECT_TRUE(main.kinds.empty());
+}
+
+TEST_F(CombinazioniTest, DeletingThemAllAsksFirstAndNoKeepsThem) {
+  for (const int risposta : {IDNO, IDYES}) {
+    UnaBase();
+    UnaDiCalcolo();
+    ui = ScriptedServices();
+    main.kinds.clear();
+    TfrmCombinazioni2& e = Editor();
+    ui.QueueAnswer(risposta);
+    Premi(e, "btDelAll");
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, "Vuoi cancellare tutte le combinazioni di carico ?");
+    EXPECT_EQ(ui.Messages()[0].flags & MB_DEFMASK, MB_DEFBUTTON2) << "No by default";
+    const bool via = risposta == IDYES;
+    EXPECT_EQ(Lavoro.nCombinazioniBase, via ? 0 : 1);
+    EXPECT_EQ(Lavoro.nCombinazioni, via ? 0 : 1);
+    EXPECT_EQ(e.Grid("ZUGrid1")->DataRowCount(), via ? 0 : 1);
+    EXPECT_EQ(kit::PressCancel(e), mrCancel);
+    EXPECT_EQ(main.kinds, via ? std::vector<int>{kStruttura} : std::vector<int>{});
+    DeliverDeletes();
+  }
 }
 
 TEST_F(CombinazioniTest, ACoefficientIsTypedBelowTheEarthPressureRowOnly) {
@@ -133,6 +185,8 @@ TEST_F(CombinazioniTest, ACoefficientIsTypedBelowTheEarthPressureRowOnly) {
   kit::TypeCell(termini, 3, 2, "1.5");
   EXPECT_TRUE(termini->CommitEdit());
   EXPECT_EQ(CombinazioniBase[0].coefficienti[0], 1.5);
+  ui.QueueAnswer(IDYES);
+  EXPECT_EQ(kit::PressCancel(e), mrCancel);
   EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll});
 }
 
@@ -174,7 +228,7 @@ TEST_F(CombinazioniTest, ClosingAfterGeneratingTheCalculationCombinationsAsksNot
   EXPECT_GT(Lavoro.nCombinazioni, 0);
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_EQ(ui.Messages()[0].text, "Generate " + std::to_string(Lavoro.nCombinazioni) + " combinazioni di calcolo.");
-  EXPECT_EQ(main.kinds, (std::vector<int>{kDataChangeAll, kStruttura}));
+  EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll}) << "the coefficient and the generation, once";
 }
 
 TEST_F(CombinazioniTest, ClosingAfterAChangeAsksAboutTheCalculationCombinations) {

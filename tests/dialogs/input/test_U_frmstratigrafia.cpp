@@ -1,7 +1,7 @@
 // The stratigraphy window, the layer details and the layer-soil dialog: new
 // layers take the soils in turn, edits rebuild and announce once, list
-// changes drop the layered-water phases, the water rules, the caller's
-// copies on cancel, and the soil edited from the panel.
+// changes keep the layered-water phases in step with the layers, the water
+// rules, the caller's copies on cancel, and the soil edited from the panel.
 
 #include <QPushButton>
 #include <QDialog>
@@ -86,20 +86,48 @@ TEST_F(FinestraStratigrafia, ThicknessRangeAndUnchangedValue) {
   EXPECT_EQ(main.kinds, (std::vector<int>{kDataChangeAll}));
 }
 
-TEST_F(FinestraStratigrafia, ListChangesDropTheLayeredWaterPhasesCellEditsDoNot) {
+// The layered-water phase keeps one entry per layer, each the water of its
+// own layer (told apart by its uphill pressure, the layer's number): a layer
+// added or inserted gets a dry entry, a deleted one takes its entry along.
+TEST_F(FinestraStratigrafia, ListChangesKeepTheLayeredWaterEntriesWithTheirLayers) {
   TfrmStratigrafia* f = Apri();
-  FaseFaldaStrati();
-  Scrivi(f, 4, 2, "10");
-  EXPECT_EQ(OperazioniFase.size(), 2u) << "a cell edit";
-  EXPECT_EQ(Superfici[1].InclinazioneValle, 10);
-  for (const char* pulsante : {"btaggiungi", "btinserisci", "btelimina"}) {
-    SCOPED_TRACE(pulsante);
+  const auto faseConAcqua = [] {
     FaseFaldaStrati();
-    const int n = Superfici.Count();
+    for (int i = 0; i < Superfici.Count(); ++i) {
+      FaldaStrato acqua;
+      acqua.FaldaMonte = 1;
+      acqua.PressioneMonte = i + 1;
+      OperazioniFase[1].faldaStrati.Add(acqua);
+    }
+  };
+  const auto pressioni = [] {
+    std::vector<double> p;
+    for (const FaldaStrato& s : OperazioniFase[1].faldaStrati) p.push_back(s.PressioneMonte);
+    return p;
+  };
+  faseConAcqua();
+  Scrivi(f, 4, 2, "10");
+  EXPECT_EQ(pressioni(), (std::vector<double>{1, 2})) << "a cell edit";
+  EXPECT_EQ(Superfici[1].InclinazioneValle, 10);
+  struct Caso {
+    const char* pulsante;
+    std::vector<double> voci;  // on the two layers, the second one current
+  };
+  const Caso casi[] = {
+      {"btaggiungi", {1, 2, 0}},
+      {"btinserisci", {1, 0, 2}},
+      {"btelimina", {1}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.pulsante);
+    while (Superfici.Count() > 2) Superfici.Delete(Superfici.Count() - 1);
+    f->RefreshElenco();
+    faseConAcqua();
     f->Grid("ZUGrid1")->SetCurrentDataRow(2);
-    kit::Click(f->Button(pulsante));
-    EXPECT_EQ(Superfici.Count(), n + (std::string(pulsante) == "btelimina" ? -1 : 1));
-    EXPECT_EQ(OperazioniFase.size(), 1u);
+    kit::Click(f->Button(c.pulsante));
+    ASSERT_EQ(OperazioniFase.size(), 2u);
+    EXPECT_EQ(Superfici.Count(), int(c.voci.size()));
+    EXPECT_EQ(pressioni(), c.voci);
   }
   EXPECT_EQ(main.kinds, std::vector<int>(4, kDataChangeAll));
   EXPECT_EQ(f->Grid("ZUGrid1")->DataRowCount(), Superfici.Count());

@@ -1,12 +1,14 @@
 // The wall-type command: what cancelling restores, and what accepting brings
 // into line (stem wall, first capping beam, first stretch, wall length,
 // constraints and strut rows with their phase operations, the layers' water
-// switches), with the windows closed and the panels updated.
+// switches), with the windows closed and the panels updated; the question
+// before a switch to design deletes what was entered for checking.
 
 #include <QDialog>
 
 #include "controls/Radiog.h"
 #include "controls/Zucheck.h"
+#include "foundation/Zu_lingua.h"
 #include "dialogs/input/U_frmtipologia.h"
 #include "model/Carico.h"
 #include "model/Cordoli.h"
@@ -110,6 +112,7 @@ TEST_F(WallType, ADesignDropsTheConstraintsAndStrutRowsWithTheirPhaseOperations)
                     OperazioneFase(2, FASE_PUNTONE, AZIONE_INSERIMENTO, 2),
                     OperazioneFase(2, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 3.0)};
   Lavoro.nOperazioniFase = 8;
+  ui.QueueAnswer(IDYES);
   Run(-1, PROBLEMA_PROGETTO);
   EXPECT_TRUE(Vincoli.IsEmpty());
   EXPECT_TRUE(FilePuntoni.empty());
@@ -119,6 +122,71 @@ TEST_F(WallType, ADesignDropsTheConstraintsAndStrutRowsWithTheirPhaseOperations)
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(OperazioniFase[i].tipo, FASE_SCAVO);
     EXPECT_EQ(OperazioniFase[i].hScavo, 1.0 + double(i)) << "the others keep their order";
+  }
+}
+
+// A check project with what the case gives, switched to design and the
+// question answered No: the question names only what would go, and No
+// leaves the model (the problem type too) as it was.
+TEST_F(WallType, ASwitchToDesignAsksNamingOnlyWhatWouldGoAndNoKeepsIt) {
+  struct Caso {
+    const char* nome;
+    int vincoli;
+    int puntoni;
+    bool faldaStrati;
+    bool risultati;
+    bool inglese;
+    const char* domanda;  // null: no question, the switch is made
+  };
+  const Caso casi[] = {
+      {"two constraints", 2, 0, false, false, false,
+       "Passando a PROGETTO saranno cancellati:\n- 2 vincoli\n- 2 operazioni delle fasi di scavo\nVuoi continuare ?"},
+      {"a strut row and the results", 0, 1, false, true, false,
+       "Passando a PROGETTO saranno cancellati:\n- 1 fila di puntoni\n- 1 operazione delle fasi di scavo\n- i "
+       "risultati dell'analisi\nVuoi continuare ?"},
+      {"the layers' water", 0, 0, true, false, false,
+       "Passando a PROGETTO saranno cancellati:\n- la falda degli strati\nVuoi continuare ?"},
+      {"all, in English", 1, 2, true, true, true,
+       "Switching to PROJECT deletes:\n- 1 constraint\n- 2 strut rows\n- 3 excavation phase operations\n- the "
+       "layers' water\n- the analysis results\nContinue ?"},
+      {"only the results: no question", 0, 0, false, true, false, nullptr},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+    Lavoro.risultati = c.risultati;
+    Vincoli.Clear();
+    OperazioniFase.clear();
+    for (int i = 0; i < c.vincoli; ++i) {
+      Vincoli.Add(VINCOLO());
+      OperazioniFase.push_back(OperazioneFase(0, FASE_VINCOLO, AZIONE_INSERIMENTO, i));
+    }
+    FilePuntoni.assign(std::size_t(c.puntoni), cFilePuntoni());
+    Lavoro.nPuntoni = c.puntoni;
+    for (int i = 0; i < c.puntoni; ++i) OperazioniFase.push_back(OperazioneFase(1, FASE_PUNTONE, AZIONE_INSERIMENTO, i));
+    Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+    Superfici[0].FaldaMonte = c.faldaStrati;
+    Lingua = c.inglese;
+    ui = ScriptedServices();
+    main.kinds.clear();
+    closed = 0;
+    kit::ModelWatch model;
+    const int result = Run(-1, PROBLEMA_PROGETTO);
+    Lingua = 0;
+    if (!c.domanda) {
+      EXPECT_TRUE(ui.Messages().empty());
+      EXPECT_EQ(Lavoro.tipoProblema, PROBLEMA_PROGETTO);
+      continue;
+    }
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, c.domanda);
+    EXPECT_EQ(ui.Messages()[0].flags & MB_DEFMASK, MB_DEFBUTTON2) << "No by default";
+    EXPECT_EQ(ui.Messages()[0].answer, IDNO);
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_TRUE(model.Unchanged());
+    EXPECT_EQ(Lavoro.tipoProblema, PROBLEMA_VERIFICA);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(main.kinds.empty());
   }
 }
 
