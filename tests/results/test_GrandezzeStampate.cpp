@@ -37,12 +37,12 @@ class GrandezzeStampate : public RisultatiTest {
     for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) Relazione.Combinazioni.Add(1);
   }
   static std::string Testo(ZUGrid* g, int c, int r) { return CellaDi(g, c, r).toString().toStdString(); }
-  // Cell `colonna` of every body row of `celle` cells whose first cell is `numero`.
+  // Cell `colonna` of every body row of `celle` cells (0: any) whose first cell is `numero`.
   static std::vector<std::string> Celle(const Righe& righe, std::size_t celle, const std::string& numero,
                                         std::size_t colonna) {
     std::vector<std::string> trovate;
     for (const auto& r : righe)
-      if (r.size() == celle && r[0] == numero) trovate.push_back(r[colonna]);
+      if ((celle == 0 || r.size() == celle) && r.size() > colonna && r[0] == numero) trovate.push_back(r[colonna]);
     return trovate;
   }
 };
@@ -79,7 +79,7 @@ TEST_F(GrandezzeStampate, TheWeightOfASliceIsOneNumberInTheWindowsAndEveryReport
     for (bool inglese : {false, true}) {
       SCOPED_TRACE(std::string(t.nome) + (inglese ? " en" : " it"));
       const Righe righe = risultati_prova::Corpo(risultati_prova::Scritto([&](RelazioneQOR& r) { (r.*t.scrivi)(); }, inglese));
-      const std::vector<std::string> pesi = Celle(righe, 9, "8", 1), forze = Celle(righe, 9, "8", 2);
+      const std::vector<std::string> pesi = Celle(righe, 0, "8", 1), forze = Celle(righe, 0, "8", 2);
       ASSERT_FALSE(pesi.empty());
       EXPECT_EQ(pesi, std::vector<std::string>(pesi.size(), peso));
       EXPECT_EQ(forze, std::vector<std::string>(pesi.size(), forza)) << "the vertical force with the load";
