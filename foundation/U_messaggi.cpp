@@ -122,8 +122,8 @@ constexpr const char* kEnglish[] = {
     "Warpage verification not satisfied - row prop n° %d [combination/phase n° %d]",  // 1147
     "Exceeded design yield tensile strength - row prop n° %d",  // 1148
     "Free length internal soil failure - row anchor n° %d",  // 1149
-    "Piles craking verification not satisfied [combination/phase n° %d]",  // 1150
-    "Wall craking verification not satisfied [combination/phase n° %d]",  // 1151
+    "Piles cracking verification not satisfied [combination/phase n° %d]",  // 1150
+    "Wall cracking verification not satisfied [combination/phase n° %d]",  // 1151
     "Piles section insufficient",  // 1152
     "Wall section insufficient",  // 1153
     " ",  // 1154

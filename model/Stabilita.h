@@ -20,7 +20,7 @@ struct STRISCIA {
   // Files before 20200612 store a slice in 64 bytes: the first eight values.
   static constexpr std::size_t kOldStoredSize = 64;
 
-  double Verticale = 0;  // weight = Verticale - Carichi + Motore64
+  double Verticale = 0;  // the engine's vertical term; see Peso
   double Phi = 0;         // degrees
   double AngoloBase = 0;  // radians
   double Coesione = 0;
@@ -30,6 +30,14 @@ struct STRISCIA {
   double Carichi = 0;
   double Motore64 = 0;
   double Motore72 = 0;
+
+  // The slice's own weight, kg: the engine's vertical term less the loads on
+  // the slice, plus the term the engine adds back. Every table, window and
+  // read-out that shows a slice's weight takes it from here.
+  double Peso() const { return Verticale - Carichi + Motore64; }
+  // The vertical force on the slice, its weight with the loads on it, kg:
+  // the term of the stability sums.
+  double ForzaVerticale() const { return Peso() + Carichi; }
 
   friend bool operator==(const STRISCIA&, const STRISCIA&) = default;
 };

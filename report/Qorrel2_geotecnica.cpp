@@ -199,6 +199,7 @@ constexpr RigaLegenda kLegendaStrisceIt[] = {
     {"\\par Le strisce sono numerate da monte verso valle"},
     {"\\par N°\\tab numero d'ordine della striscia"},
     {"\\par W\\tab peso della striscia espresso in ", FORZA1},
+    {"\\par V\\tab forza verticale sulla striscia, peso più carichi applicati, espressa in ", FORZA1},
     {"\\par α\\tab angolo fra la base della striscia e l'orizzontale espresso in gradi (positivo antiorario)"},
     {"\\par φ\\tab angolo d'attrito del terreno lungo la base della striscia"},
     {"\\par {\\i c}\\tab coesione del terreno lungo la base della striscia espressa in ", PRESS1},
@@ -213,6 +214,7 @@ constexpr RigaLegenda kLegendaStrisceEn[] = {
     {"\\par Slices are numbered from the retained side to the downstream side"},
     {"\\par N°\\tab Slice ID number"},
     {"\\par W\\tab Weight of the slice in ", FORZA1},
+    {"\\par V\\tab Vertical force on the slice, its weight plus the applied loads, in ", FORZA1},
     {"\\par α\\tab Angle between the slice base and the horizontal in degrees (positive counter-clockwise)"},
     {"\\par φ\\tab soil friction angle along the slice's base"},
     {"\\par {\\i c}\\tab soil cohesion along the slice's base in ", PRESS1},
@@ -239,17 +241,17 @@ enum class FormaStrisce { Critica, Tutte };
 void TabellaStrisce(RelazioneQOR& r, const CERCHIO_CRITICO& c, FormaStrisce forma) {
   const bool critica = forma == FormaStrisce::Critica;
   TABLE t;
-  ApriTabella(t, r, critica ? "CRRRRRRR" : "RRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 30},
-              critica ? "N°#Wi#α#L#φ#c#u#(Ctn; Ctt)" : "n°#W#α#L#φ#c#u#(Ctn; Ctt)",
-              RigaTabella().Vuota().Unita(FORZA1).Testo("[°]").Unita(LUNG1).Testo("[°]").Unita(PRESS1).Unita(PRESS1)
-                  .Unita(FORZA1));
+  ApriTabella(t, r, critica ? "CRRRRRRRR" : "RRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 30},
+              critica ? "N°#Wi#Vi#α#L#φ#c#u#(Ctn; Ctt)" : "n°#W#V#α#L#φ#c#u#(Ctn; Ctt)",
+              RigaTabella().Vuota().Unita(FORZA1).Unita(FORZA1).Testo("[°]").Unita(LUNG1).Testo("[°]").Unita(PRESS1)
+                  .Unita(PRESS1).Unita(FORZA1));
   for (int i = 0; i < c.Strisce.Count(); ++i) {
     const STRISCIA& s = c.Strisce[i];
     const double b = c.Punti[i + 1].x - c.Punti[i].x;
     const double cosAlfa = std::cos(s.AngoloBase);
     const double alfa = s.AngoloBase * kGradiPerRadiante;
     RigaTabella riga;
-    riga.Intero(i + 1).Misura(critica ? s.Verticale + s.Carichi : s.Verticale, FORZA1, 2);
+    riga.Intero(i + 1).Misura(s.Peso(), FORZA1, 2).Misura(s.ForzaVerticale(), FORZA1, 2);
     if (critica)
       riga.Reale("%.2f", alfa);
     else
@@ -270,27 +272,29 @@ void RigaSomma(RelazioneQOR& r, FormatoF<std::string, std::string> formato, doub
   r.ScriviF(formato, FormatInUnit(valore, FORZA1, 2), UnitLabel(FORZA1));
 }
 
-void SommeStrisce(RelazioneQOR& r, const CERCHIO_CRITICO& c, FormaStrisce forma) {
-  double w = 0, wSin = 0, wTan = 0, tanTan = 0, wCosTan = 0, coesione = 0;
+// Every sum of the block takes one term, the slice's vertical force with its
+// loads (the V column), in both forms.
+void SommeStrisce(RelazioneQOR& r, const CERCHIO_CRITICO& c) {
+  double v = 0, vSin = 0, vTan = 0, tanTan = 0, vCosTan = 0, coesione = 0;
   for (int i = 0; i < c.Strisce.Count(); ++i) {
     const STRISCIA& s = c.Strisce[i];
-    const double peso = forma == FormaStrisce::Critica ? s.Verticale + s.Carichi : s.Verticale;
+    const double forza = s.ForzaVerticale();
     const double tanPhi = std::tan(s.Phi * kRadiantiPerGrado);
     const double cosAlfa = std::cos(s.AngoloBase);
-    w += peso;
-    wSin += peso * std::sin(s.AngoloBase);
-    wTan += s.Verticale * tanPhi;
+    v += forza;
+    vSin += forza * std::sin(s.AngoloBase);
+    vTan += forza * tanPhi;
     tanTan += std::tan(s.AngoloBase) * tanPhi;
-    wCosTan += s.Verticale * cosAlfa * tanPhi;
+    vCosTan += forza * cosAlfa * tanPhi;
     if (cosAlfa != 0.0) coesione += s.Coesione * kCm2PerM2Geo * (c.Punti[i + 1].x - c.Punti[i].x) / cosAlfa;
   }
-  RigaSomma(r, "\\par ΣW{\\sub i} = %s %s", w);
-  RigaSomma(r, "\\par ΣW{\\sub i}sinα{\\sub i} = %s %s", wSin);
+  RigaSomma(r, "\\par ΣV{\\sub i} = %s %s", v);
+  RigaSomma(r, "\\par ΣV{\\sub i}sinα{\\sub i} = %s %s", vSin);
   if (OpzioniAnalisi.metodoStabilita == STABILITA_BISHOP) {
-    RigaSomma(r, "\\par ΣW{\\sub i}tanφ{\\sub i} = %s %s", wTan);
+    RigaSomma(r, "\\par ΣV{\\sub i}tanφ{\\sub i} = %s %s", vTan);
     r.ScriviF("\\par Σtanα{\\sub i}tanφ{\\sub i} = %.2f\\par", tanTan);
   } else {
-    RigaSomma(r, "\\par ΣW{\\sub i}cosα{\\sub i}tanφ{\\sub i} = %s %s", wCosTan);
+    RigaSomma(r, "\\par ΣV{\\sub i}cosα{\\sub i}tanφ{\\sub i} = %s %s", vCosTan);
     RigaSomma(r, "\\par Σc{\\sub i}b{\\sub i}/cosα{\\sub i} = %s %s\\par", coesione);
   }
 }
@@ -318,7 +322,7 @@ void BloccoStrisce(RelazioneQOR& r, int passo, const CERCHIO_CRITICO& c, FormaSt
     r.ScriviF(r.Inglese() ? FormatoF<std::string, std::string>("\\par Shear resistance of the sheet-piling = %s %s")
                           : FormatoF<std::string, std::string>("\\par Resistenza a taglio paratia = %s %s"),
               taglio, UnitLabel(FORZA1));
-    SommeStrisce(r, c, forma);
+    SommeStrisce(r, c);
     r.Scrivi("\\par ");
     FiguraStabilita(r, passo);
     return;
@@ -327,7 +331,7 @@ void BloccoStrisce(RelazioneQOR& r, int passo, const CERCHIO_CRITICO& c, FormaSt
   r.Scrivi("\\par ");
   r.ScriviF("\\par %s = %s %s", r.Inglese() ? "Wall shear resistance" : "Resistenza a taglio paratia", taglio,
             UnitLabel(FORZA1));
-  SommeStrisce(r, c, forma);
+  SommeStrisce(r, c);
 }
 
 void TitoloDettagliStrisce(RelazioneQOR& r) {

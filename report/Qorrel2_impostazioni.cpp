@@ -54,12 +54,12 @@ struct RigaAzioneTesto {
 constexpr std::array<RigaAzioneTesto, NUMERO_RIGHE_AZIONI> kRigheAzioni = {{
     {"Permanenti", "Permanent", "Favorevole", "Favourable", "γ{\\sub Gfav}"},
     {"Permanenti", "Permanent", "Sfavorevole", "Unfavourable", "γ{\\sub Gsfav}"},
-    {"Permanenti ns", "", "Favorevole", "", "γ{\\sub Gfav}"},
-    {"Permanenti ns", "", "Sfavorevole", "", "γ{\\sub Gsfav}"},
+    {"Permanenti ns", "Permanent ns", "Favorevole", "Favourable", "γ{\\sub Gfav}"},
+    {"Permanenti ns", "Permanent ns", "Sfavorevole", "Unfavourable", "γ{\\sub Gsfav}"},
     {"Variabili", "Variable", "Favorevole", "Favourable", "γ{\\sub Qfav}"},
     {"Variabili", "Variable", "Sfavorevole", "Unfavourable", "γ{\\sub Qsfav}"},
-    {"Variabili da traffico", "", "Favorevole", "", "γ{\\sub Qfav}"},
-    {"Variabili da traffico", "", "Sfavorevole", "", "γ{\\sub Qsfav}"},
+    {"Variabili da traffico", "Traffic variable", "Favorevole", "Favourable", "γ{\\sub Qfav}"},
+    {"Variabili da traffico", "Traffic variable", "Sfavorevole", "Unfavourable", "γ{\\sub Qsfav}"},
 }};
 
 void TabellaAzioni(RelazioneQOR& r) {
@@ -75,8 +75,6 @@ void TabellaAzioni(RelazioneQOR& r) {
   const COEFF_PARZIALI& sismici = CoeffParziali[1];
   for (int k = 0; k < NUMERO_RIGHE_AZIONI; ++k) {
     const RigaAzioneTesto& t = kRigheAzioni[static_cast<std::size_t>(k)];
-    // The English table has only the permanent and the variable rows.
-    if (en && *t.carichiEn == '\0') continue;
     tab.WriteRiga(r, FormatF("%s#%s#%s#%.2f#%.2f#%.2f#%.2f", en ? t.carichiEn : t.carichiIt,
                              en ? t.effettoEn : t.effettoIt, t.simbolo, statici.A1(k), statici.A2(k), sismici.A1(k),
                              sismici.A2(k)));
@@ -255,76 +253,82 @@ void FormuleCemento(RelazioneQOR& r) {
   }
 }
 
-void ProceduraMaterialiInglese(RelazioneQOR& r) {
-  r.Scrivi("\\par {\\ul Material design procedure} : Ultimate Limit State\\par ");
-  if (Tipologia.tipo == PARATIA_ACCIAIO || Tipologia.tipo == PARATIA_GENERICA) return;
-  const METODO_VERIFICA& m = MetodoVerifica;
-  r.BeginTab(0, {100});
-  r.ScriviF("\\par γ{\\sub c} concrete safety coefficient \\tab %.2f", m.gammaC);
-  r.ScriviF("\\par Reinforcement safety coefficient\\tab %.2f", m.gammaS);
-  r.ScriviF("\\par Cubic to cylindrical resistance reduction factor \\tab %.2f", m.fattoreRck);
-  r.ScriviF("\\par Long period loads reduction factor \\tab %.2f", m.alfaCC);
-  r.ScriviF("\\par Section safety coefficient\\tab %.2f", m.coeffSezione);
-  r.EndTab();
-  r.BeginTab(0, {40});
-  const bool dm88 = Lavoro.normativa == NORMATIVA_DM88_SL;
-  r.Scrivi(dm88 ? "\\par {\\ul Shear verification - Normal method}\\par "
-                : "\\par {\\ul Shear verification - Method of the variable inclination}\\par ");
-  FormuleCemento(r);
-  r.Scrivi(dm88 ? "\\par con:" : "\\par with:");
-  r.Scrivi("\\par d \\tab effective section height [mm]");
-  r.Scrivi("\\par b{\\sub w} \\tab section minimum width [mm]");
-  r.Scrivi("\\par A{\\sub sw} \\tab transversal reinforcement area [mmq]");
-  r.Scrivi("\\par s\\tab on-center between two consecutive transversal reinforcements [mm]");
-  if (!dm88) {
-    r.Scrivi("\\par α{\\sub c} \\tab coefficient, function of fcd and σ{\\sub cp}");
-    r.Scrivi("\\par σ{\\sub cp} \\tab average compressive stress [N/mmq]");
-    r.Scrivi("\\par ν=0.5");
-  }
-  r.Scrivi("\\par");
-  r.EndTab();
+// A label (with its tab) and a factor with 2 decimals.
+void RigaFattore(RelazioneQOR& r, const char* etichetta, double fattore) {
+  r.Scrivi(etichetta);
+  r.ScriviF("%.2f", fattore);
 }
 
-void ProceduraMaterialiItaliano(RelazioneQOR& r) {
+// The same factors, formulas and symbols in both languages: the checks used
+// them whatever language the report is written in.
+void ProceduraMateriali(RelazioneQOR& r) {
+  const bool en = r.Inglese();
+  const auto t = [en](const char* it, const char* inglese) { return en ? inglese : it; };
   const METODO_VERIFICA& m = MetodoVerifica;
   const std::int32_t tipo = Tipologia.tipo;
-  r.Scrivi("\\par {\\ul Verifica materiali}: Stato Limite\\par ");
+  r.Scrivi(t("\\par {\\ul Verifica materiali}: Stato Limite\\par ",
+             "\\par {\\ul Material design procedure} : Ultimate Limit State\\par "));
   if (!IsDM88() && OpzioniArmature.soloSTR)
-    r.Scrivi("\\par Progetto e verifica delle armature per le sole combinazioni STR (A1-M1-R1)\\par ");
+    r.Scrivi(t("\\par Progetto e verifica delle armature per le sole combinazioni STR (A1-M1-R1)\\par ",
+               "\\par Reinforcement designed and checked for the STR combinations (A1-M1-R1) only\\par "));
   if (tipo == PARATIA_GENERICA) return;
   r.BeginTab(0, {100});
-  r.Scrivi("\\par \\par {\\b \\i Impostazioni verifiche SLU}\\par ");
+  r.Scrivi(t("\\par \\par {\\b \\i Impostazioni verifiche SLU}\\par ",
+             "\\par \\par {\\b \\i ULS check settings}\\par "));
   if (tipo == PARATIA_ACCIAIO) {
-    r.ScriviF("\\par Coefficiente di sicurezza acciaio (sezioni in acciaio)\\tab %.2f", m.gammaM0);
+    RigaFattore(r, t("\\par Coefficiente di sicurezza acciaio (sezioni in acciaio)\\tab ",
+                     "\\par Steel safety coefficient (steel sections)\\tab "),
+                m.gammaM0);
   } else {
-    r.Scrivi("\\par {\\ul \\i Coefficienti parziali per resistenze di calcolo dei materiali}");
-    r.ScriviF("\\par Coefficiente di sicurezza calcestruzzo\\tab %.2f", m.gammaC);
-    r.ScriviF("\\par Coefficiente di sicurezza acciaio\\tab %.2f", m.gammaS);
-    r.ScriviF("\\par Fattore riduzione da resistenza cubica a cilindrica\\tab %.2f", m.fattoreRck);
-    r.ScriviF("\\par Fattore di riduzione per carichi di lungo periodo\\tab %.2f", m.alfaCC);
+    r.Scrivi(t("\\par {\\ul \\i Coefficienti parziali per resistenze di calcolo dei materiali}",
+               "\\par {\\ul \\i Partial coefficients for the design strengths of the materials}"));
+    RigaFattore(r,
+                t("\\par Coefficiente di sicurezza calcestruzzo\\tab ", "\\par γ{\\sub c} concrete safety coefficient \\tab "),
+                m.gammaC);
+    RigaFattore(r, t("\\par Coefficiente di sicurezza acciaio\\tab ", "\\par Reinforcement safety coefficient\\tab "),
+                m.gammaS);
+    RigaFattore(r, t("\\par Fattore riduzione da resistenza cubica a cilindrica\\tab ",
+                     "\\par Cubic to cylindrical resistance reduction factor \\tab "),
+                m.fattoreRck);
+    RigaFattore(r, t("\\par Fattore di riduzione per carichi di lungo periodo\\tab ",
+                     "\\par Long period loads reduction factor \\tab "),
+                m.alfaCC);
   }
-  r.ScriviF("\\par Coefficiente di sicurezza per la sezione\\tab %.2f ", m.coeffSezione);
+  RigaFattore(r, t("\\par Coefficiente di sicurezza per la sezione\\tab ", "\\par Section safety coefficient\\tab "),
+              m.coeffSezione);
+  r.Scrivi(" ");
   r.EndTab();
   r.BeginTab(0, {40});
-  r.Scrivi("\\par {\\ul Verifica Taglio}");
+  r.Scrivi(t("\\par {\\ul Verifica Taglio}", "\\par {\\ul Shear verification}"));
   if (tipo == PARATIA_MICROPALI || tipo == PARATIA_ACCIAIO) {
-    r.Scrivi("\\par Sezione in acciaio\\par ");
+    r.Scrivi(t("\\par Sezione in acciaio\\par ", "\\par Steel section\\par "));
     ScriviFormula(r, Formule().E5());
-    r.Scrivi("\\par con:");
-    r.Scrivi(tipo == PARATIA_MICROPALI ? "\\par A{\\sub v} Area lorda sezione profilo\\par "
-                                       : "\\par A{\\sub v} Area lorda sezione profilo diviso il fattore di taglio\\par ");
+    r.Scrivi(t("\\par con:", "\\par with:"));
+    if (tipo == PARATIA_MICROPALI)
+      r.Scrivi(t("\\par A{\\sub v} Area lorda sezione profilo\\par ",
+                 "\\par A{\\sub v} Gross area of the section\\par "));
+    else
+      r.Scrivi(t("\\par A{\\sub v} Area lorda sezione profilo diviso il fattore di taglio\\par ",
+                 "\\par A{\\sub v} Gross area of the section divided by the shear factor\\par "));
   }
   if (tipo != PARATIA_MICROPALI || Tipologia.muro) {
-    r.Scrivi("\\par Sezione in c.a.\\par ");
+    r.Scrivi(t("\\par Sezione in c.a.\\par ", IsDM88() ? "\\par Reinforced concrete section - Normal method\\par "
+                                                        : "\\par Reinforced concrete section - Method of the variable "
+                                                          "inclination\\par "));
     FormuleCemento(r);
-    r.Scrivi("\\par con:");
-    r.Scrivi("\\par d \\tab altezza utile sezione [mm]");
-    r.Scrivi("\\par b{\\sub w} \\tab larghezza minima sezione [mm]");
-    r.Scrivi("\\par A{\\sub sw} \\tab area armatura trasversale [mmq]");
-    r.Scrivi("\\par s\\tab interasse tra due armature trasversali consecutive [mm]");
+    r.Scrivi(t("\\par con:", "\\par with:"));
+    r.Scrivi(t("\\par d \\tab altezza utile sezione [mm]", "\\par d \\tab effective section height [mm]"));
+    r.Scrivi(t("\\par b{\\sub w} \\tab larghezza minima sezione [mm]",
+               "\\par b{\\sub w} \\tab section minimum width [mm]"));
+    r.Scrivi(t("\\par A{\\sub sw} \\tab area armatura trasversale [mmq]",
+               "\\par A{\\sub sw} \\tab transversal reinforcement area [mmq]"));
+    r.Scrivi(t("\\par s\\tab interasse tra due armature trasversali consecutive [mm]",
+               "\\par s\\tab on-center between two consecutive transversal reinforcements [mm]"));
     if (!IsDM88()) {
-      r.Scrivi("\\par α{\\sub c} \\tab coefficiente maggiorativo, funzione di f{\\sub cd} e σ{\\sub cp}");
-      r.Scrivi("\\par σ{\\sub cp} \\tab tensione media di compressione [N/mmq]");
+      r.Scrivi(t("\\par α{\\sub c} \\tab coefficiente maggiorativo, funzione di f{\\sub cd} e σ{\\sub cp}",
+                 "\\par α{\\sub c} \\tab coefficient, function of f{\\sub cd} and σ{\\sub cp}"));
+      r.Scrivi(t("\\par σ{\\sub cp} \\tab tensione media di compressione [N/mmq]",
+                 "\\par σ{\\sub cp} \\tab average compressive stress [N/mmq]"));
       r.Scrivi("\\par ν=0.5");
     }
     r.Scrivi("\\par");
@@ -597,7 +601,7 @@ void ElencoSismico(RelazioneQOR& r) {
     r.ScriviF("\\par Maximum displacement without resistance reduction Us %s\\tab %s\\tab %s", UnitLabel(LUNG1), us,
               us);
     r.ScriviF("\\par Reduction coefficient for maximum shift (β)\\tab %.3f\\tab %.3f", beta, beta);
-    r.ScriviF("\\par α β\\tab %s", GruppoAlfaBeta(r, o.Alfa * beta));
+    r.ScriviF("\\par α β\\tab %s\\tab %s", GruppoAlfaBeta(r, o.Alfa * beta), GruppoAlfaBeta(r, o.Alfa * beta));
     r.Scrivi("\\par ");
     r.ScriviF("\\par Seismic intensity coefficient (percent)\\tab %.3f\\tab %.3f", o.GetKh(kTipoSLU), o.GetKh(kTipoSLE));
     r.ScriviF("\\par Vertical/horizontal seismic intensity ratio (kv) \\tab %.2f", o.RapportoVH);
@@ -730,12 +734,7 @@ void RelazioneQOR::StampaCoefficientiPortanza() {
   ScriviF("ζ{\\sub 3}=%.2f\\tab ζ{\\sub 4}=%.2f\\par \\par ", CorrelazionePali.xi3, CorrelazionePali.xi4);
 }
 
-void RelazioneQOR::StampaProceduraMateriali() {
-  if (Inglese())
-    ProceduraMaterialiInglese(*this);
-  else
-    ProceduraMaterialiItaliano(*this);
-}
+void RelazioneQOR::StampaProceduraMateriali() { ProceduraMateriali(*this); }
 
 void RelazioneQOR::StampaStatoLimiteEsercizio(int muro) {
   const OPZIONI_SLE& o = OpzioniSLE[muro ? 1 : 0];

@@ -429,7 +429,7 @@ void RelazioneQOR::ScriviPressioni() {
 
 void RelazioneQOR::ScriviVerificheGeotecniche() {
   if (RisultatiPortanza.Count() == 0 || !ParetePortante()) return;
-  if (!Inglese()) TitoloCapitolo(*this, "Verifiche geotecniche", "");
+  TitoloCapitolo(*this, "Verifiche geotecniche", "Geotechnical verification");
   // The type line only where the type column names something.
   const bool senzaTipo = Lavoro.normativa < NORMATIVA_NTC2008;
   ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}",

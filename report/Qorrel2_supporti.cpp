@@ -189,15 +189,16 @@ void RigheSuperficie(RelazioneQOR& r, const cTipoTirante& t) {
 
 void RigaTensioneMalta(RelazioneQOR& r, const cTipoTirante& t) {
   const bool fbd = t.tensioneMalta != 0;
-  if (r.Inglese()) {
-    r.ScriviF("\\par Limit stress grout\\tab %s", fbd ? "Bond stress f{\\sub bd}" : "Average τ{\\sub c0} and τ{\\sub c1}");
-    return;
-  }
   double record = 0;
   GetTensioneLimiteMalta(&t, nullptr, &record);
-  r.ScriviF("\\par Tensione limite resistenza malta\\tab %s= %s %s",
-            fbd ? "Tensione tangenziale aderenza acciaio-cls f{\\sub bd}" : "Media valori τ{\\sub c0} e τ{\\sub c1}",
-            FormatInUnit(record / kCm2PerM2, PRESS1, 2), UnitLabel(PRESS1));
+  const std::string valore = FormatInUnit(record / kCm2PerM2, PRESS1, 2);
+  if (r.Inglese())
+    r.ScriviF("\\par Limit stress grout\\tab %s= %s %s",
+              fbd ? "Bond stress f{\\sub bd}" : "Average τ{\\sub c0} and τ{\\sub c1}", valore, UnitLabel(PRESS1));
+  else
+    r.ScriviF("\\par Tensione limite resistenza malta\\tab %s= %s %s",
+              fbd ? "Tensione tangenziale aderenza acciaio-cls f{\\sub bd}" : "Media valori τ{\\sub c0} e τ{\\sub c1}",
+              valore, UnitLabel(PRESS1));
 }
 
 constexpr RigaLegenda kLegendaTirantiIt[] = {

@@ -408,13 +408,15 @@ void RelazioneQOR::ScriviRisultatiTiranti() {
       if (!v) continue;
       const double area = ris.valori[4];
       const double fs = v->n > 0 ? v->Resistenza() / v->n : kFSSenzaForza;
+      double fondazione = 0, totale = 0;
+      ris.GetValoriProgetto(fondazione, totale);
       ScriviRiga(t, *this,
                  RigaTabella()
                      .Intero(k + 1)
                      .Misura(v->n, FORZA1, 0)
                      .Misura(area, AREA, 2)
-                     .Misura(ris.valori[1], LUNG1, 2)
-                     .Misura(ris.valori[0], LUNG1, 2)
+                     .Misura(totale, LUNG1, 2)
+                     .Misura(fondazione, LUNG1, 2)
                      .Testo(v->n > 0 ? CellaSigmaTirante(*this, ris, v->n, area)
                                      : CellaVerifica(*this, FormatInUnit(0.0, PRESS1, 2), false))
                      .Misura(v->u, LUNG2, 5)

@@ -85,10 +85,10 @@ TfrmRisFessurazione::TfrmRisFessurazione(QWidget* owner) : TZUForm(owner, SpecFe
             Legenda->setObjectName(QStringLiteral("Legenda"));
             auto* l = new QHBoxLayout(Legenda);
             l->setContentsMargins(0, 0, 0, 0);
-            l->addWidget(Campione(Legenda, "Shape1", kGrigioMuro, "Muro in testa"));
-            l->addWidget(new QLabel(QStringLiteral("muro"), Legenda));
-            l->addWidget(Campione(Legenda, "Shape2", kAzzurroPali, "Pali"));
-            l->addWidget(new QLabel(QStringLiteral("pali"), Legenda));
+            l->addWidget(Campione(Legenda, "Shape1", kGrigioMuro, Text({"Muro in testa", "Stem wall"})));
+            l->addWidget(new QLabel(QString::fromStdString(Text({"muro", "wall"})), Legenda));
+            l->addWidget(Campione(Legenda, "Shape2", kAzzurroPali, Text({"Pali", "Piles"})));
+            l->addWidget(new QLabel(QString::fromStdString(Text({"pali", "piles"})), Legenda));
             riga->addWidget(Legenda);
             return w;
           }},
@@ -135,12 +135,14 @@ void TfrmRisFessurazione::ImpostaEtichette() {
   const OPZIONI_SLE& paratia = OpzioniSLE[0];
   const OPZIONI_SLE& muro = OpzioniSLE[1];
   std::string ambiente = NomeAmbiente(paratia.Ambiente, en);
-  if (!en && Tipologia.muro && muro.Ambiente != paratia.Ambiente)
-    ambiente = "pali  " + ambiente + " - muro " + NomeAmbiente(muro.Ambiente, false);
-  ImpostaTesto(lblAmbiente, "Ambiente : " + ambiente);
+  if (Tipologia.muro && muro.Ambiente != paratia.Ambiente)
+    ambiente =
+        Text({"pali  ", "piles "}) + ambiente + Text({" - muro ", " - wall "}) + NomeAmbiente(muro.Ambiente, en);
+  ImpostaTesto(lblAmbiente, Text({"Ambiente : ", "Environment: "}) + ambiente);
   const bool pocoSensibile = paratia.Sensibilita == 1;
-  ImpostaTesto(lblArmatura, std::string("Armatura: ") + (pocoSensibile ? Text({"poco sensibile", "few sensitive"})
-                                                                        : Text({"sensibile", "sensitive"})));
+  const std::string sensibilita =
+      pocoSensibile ? Text({"poco sensibile", "few sensitive"}) : Text({"sensibile", "sensitive"});
+  ImpostaTesto(lblArmatura, Text({"Armatura: ", "Reinforcement: "}) + sensibilita);
 }
 
 void TfrmRisFessurazione::ImpostaGriglie() {

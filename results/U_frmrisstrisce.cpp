@@ -98,7 +98,7 @@ void TfrmRisStrisce::Cella(int c, int r, QVariant& v) const {
       v = ::Cella(p0 && p1 ? &valore : nullptr, LUNG1, 2);
       return;
     case 4:
-      valore = s->Verticale - s->Carichi + s->Motore64;
+      valore = s->Peso();
       v = ::Cella(&valore, FORZA1, 2);
       return;
     case 5: v = ::Cella(&s->Carichi, FORZA1, 2); return;

@@ -217,7 +217,7 @@ void TfrmVisValue::MostraStriscia() {
   if (!s || !a || !b) return;
   setWindowTitle(QString::fromStdString(Text({"Striscia n° ", "Slice n° "}) + std::to_string(Striscia + 1)));
   const double hm = ((GetQuotaProfilo(a->x) - a->y) + (GetQuotaProfilo(b->x) - b->y)) / 2;
-  Scrivi(1, "W = " + FormatInUnit(s->Verticale - s->Carichi, FORZA1, 2) + "  Qy = " + FormatInUnit(s->Carichi, FORZA1, 2) +
+  Scrivi(1, "W = " + FormatInUnit(s->Peso(), FORZA1, 2) + "  Qy = " + FormatInUnit(s->Carichi, FORZA1, 2) +
                 " " + UnitSymbol(FORZA1));
   Scrivi(2, Linea("a   =  ", s->AngoloBase * 180 / M_PI, ANGOLI, 2));
   Scrivi(3, Linea("phi =  ", s->Phi, ANGOLI, 2));

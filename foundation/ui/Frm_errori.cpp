@@ -18,7 +18,7 @@ constexpr int kButtonHeight = 25;
 // Stays on top; a close box and no minimise or maximise boxes.
 FormSpec Spec() {
   return {.name = "frmErrori",
-          .caption = {"Errori"},
+          .caption = {"Errori", "Errors"},
           .kind = kDataWindow,
           .help = kHelpFinestraErrori,
           .helpButton = false,

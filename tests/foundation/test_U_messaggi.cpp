@@ -84,6 +84,8 @@ TEST_F(Messaggi, TextsAsTheyStandInBothLanguages) {
       {1, 1115, "Attention!! Possibile scorrimento al piede della paratia [combinazione/fase n° %d]"},
       {0, 1146, "Analisi interrotta dall''Utente"},
       {1, 1146, "Analysis interrupted by user"},
+      {1, 1150, "Piles cracking verification not satisfied [combination/phase n° %d]"},
+      {1, 1151, "Wall cracking verification not satisfied [combination/phase n° %d]"},
       {0, 1154, "Errore individuazione ascissa fondo scavo"},
       {1, 1154, " "},
       {0, 1156, "Verifica carico limite non soddisfatta  [combinazione/fase n° %d]"},

@@ -115,18 +115,21 @@ TEST_F(ErrorsWindow, EachRowShowsItsEntryInItsColour) {
   EXPECT_EQ(Row(1).first.toStdString(), "Section curb n° 3 is not sufficient");
 }
 
-// Regression: an English interface read "Errore" above English messages.
-TEST_F(ErrorsWindow, TheHeaderFollowsTheInterfaceLanguage) {
+// Regression: an English interface read "Errore" above English messages,
+// and "Errori" in the title bar.
+TEST_F(ErrorsWindow, TheHeaderAndTheCaptionFollowTheInterfaceLanguage) {
   AddError(1107, 1, 0, 3, -1, -1, -1);
   const struct {
     int lingua;
     const char* intestazione;
-  } casi[] = {{0, "Errore"}, {1, "Error"}};
+    const char* titolo;
+  } casi[] = {{0, "Errore", "Errori"}, {1, "Error", "Errors"}};
   for (const auto& c : casi) {
     Lingua = c.lingua;
     SetErrorMessages();
     auto* w = new TfrmErrori(&mainWindow, 1010, 1);
     EXPECT_EQ(w->ZUGrid1->Column(1).header, c.intestazione) << c.lingua;
+    EXPECT_EQ(w->windowTitle().toStdString(), c.titolo) << c.lingua;
     kit::Screenshot(*w, std::string("errori_intestazione_") + (c.lingua ? "en" : "it"));
     delete w;
     Deliver();

@@ -158,10 +158,10 @@ TEST(LibreOfficeDati, ReadsTheFullReportOfTheProjectWithItsFormulasAndFigures) {
     EXPECT_EQ(static_cast<int>(larghezze.size()), documenti[k].figure) << file[k];
     for (double mm : larghezze) EXPECT_NEAR(mm, 170.0, 1.7) << file[k];
   }
-  // E3, E4 and E5 under the 2018 code (the English report has no steel
-  // section formula), E5, E1 and E2 under the 1996 one.
+  // E5, E3 and E4 under the 2018 code in either language, E5, E1 and E2
+  // under the 1996 one.
   EXPECT_EQ(PediciDiV(fodt[0]), (std::vector<std::string>{"c,Rd", "Rsd", "Rcd"}));
-  EXPECT_EQ(PediciDiV(fodt[1]), (std::vector<std::string>{"Rsd", "Rcd"}));
+  EXPECT_EQ(PediciDiV(fodt[1]), (std::vector<std::string>{"c,Rd", "Rsd", "Rcd"}));
   EXPECT_EQ(PediciDiV(fodt[2]), (std::vector<std::string>{"c,Rd", "cd", "wd"}));
 }
 

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <regex>
+#include <set>
 
 #include "foundation/Zu_formato.h"
 #include "model/Dati.h"
@@ -113,7 +116,7 @@ const std::vector<std::string> kTitoliIt = {
     "Computo delle quantità e dei costi", "Dichiarazioni secondo N.T.C. 2018 (punto 10.2)"};
 const std::vector<std::string> kTitoliEn = {
     "Modello", "Result", "Sheet-pile analysis", "Thrust analysis", "Horizontal pressure acting on the wall",
-    "Forces acting on the sheet-pile wall", "Maximum and minimum stress per linear meter", "Stress per wall meter",
+    "Forces acting on the sheet-pile wall", "Geotechnical verification", "Maximum and minimum stress per linear meter", "Stress per wall meter",
     "Maximum and minimum displacement", "Wall displacement", "Check displacements", "Verifiche di corpo rigido",
     "Global stability", "Dettagli superficie con fattore di sicurezza minimo", "Hydraulic verification",
     "Quick condition verification", "Excavation heave verification", "Anchors analysis", "Prop analysis",
@@ -172,9 +175,92 @@ TEST(RelazioneRisultati, FullAndSummaryReportsHoldEveryResultChapterInOrderWithT
   EXPECT_TRUE(ui.Messages().empty());
 }
 
-// Every wall type, by phases and by combinations, and every code edition of
-// the report project: the whole report is sound, with no refused row.
-TEST(RelazioneRisultati, EveryWallKindAnalysisKindAndEditionWritesASoundReport) {
+// The numbers of a text as written (a sign, digits, decimals), each where it
+// is not part of a word or symbol ("A1", "τc1", "ζ3").
+std::multiset<std::string> Numeri(std::string_view testo) {
+  const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+  const auto parola = [&](char c) {
+    return cifra(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+  };
+  std::multiset<std::string> numeri;
+  for (std::size_t i = 0; i < testo.size();) {
+    const bool meno = testo[i] == '-' && i + 1 < testo.size() && cifra(testo[i + 1]);
+    if (!(cifra(testo[i]) || meno) || (i > 0 && parola(testo[i - 1]))) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < testo.size() && (cifra(testo[j]) || (testo[j] == '.' && j + 1 < testo.size() && cifra(testo[j + 1]))))
+      ++j;
+    numeri.emplace(testo.substr(i, j - i));
+    i = j;
+  }
+  return numeri;
+}
+
+struct Capitolo {
+  std::string titolo;
+  std::multiset<std::string> numeri;
+};
+
+// The chapters of a full report that state the project's numbers, each with
+// the numbers it prints: from the data chapter ("Dati", "Data") to the end,
+// the index left out. The theory and the reference codes before it are
+// prose of each language; the declarations are written in Italian only.
+std::vector<Capitolo> CapitoliConNumeri(std::string_view rtf) {
+  constexpr std::string_view kSegno = "@@capitolo@@", kTitolo = "{\\*\\bkmkstart _Toc";
+  rtf = rtf.substr(0, rtf.find("{\\field\\fldedit{\\*\\fldinst { TOC"));
+  std::string segnato;
+  std::size_t da = 0;
+  for (std::size_t k = rtf.find(kTitolo); k != std::string_view::npos; da = k, k = rtf.find(kTitolo, k + 1))
+    (segnato += rtf.substr(da, k - da)) += kSegno;
+  segnato += rtf.substr(da);
+  const std::string testo = Piano(segnato);
+  std::vector<Capitolo> capitoli;
+  for (std::size_t k = testo.find(kSegno); k != std::string::npos;) {
+    const std::size_t inizio = k + kSegno.size();
+    const std::size_t fine = testo.find(kSegno, inizio);
+    const std::string corpo = testo.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio);
+    const std::string titolo = corpo.substr(0, corpo.find('\n'));
+    if (titolo == "Dati" || titolo == "Data") capitoli.clear();
+    if (titolo.rfind("Dichiarazioni secondo", 0) != 0) capitoli.push_back({titolo, Numeri(corpo)});
+    k = fine;
+  }
+  return capitoli;
+}
+
+// What `a` holds more than `b`, as "n1 n2 ...".
+std::string Differenza(const std::multiset<std::string>& a, const std::multiset<std::string>& b) {
+  std::vector<std::string> d;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(d));
+  std::string testo;
+  for (const std::string& n : d) testo += (testo.empty() ? "" : " ") + n;
+  return testo;
+}
+
+// The Italian and the English report print the same numbers, chapter by chapter.
+void StessiNumeri(const std::string& it, const std::string& en, const std::string& nome) {
+  const std::vector<Capitolo> a = CapitoliConNumeri(it), b = CapitoliConNumeri(en);
+  const auto titoli = [](const std::vector<Capitolo>& c) {
+    std::string t;
+    for (const Capitolo& k : c) t += k.titolo + "; ";
+    return t;
+  };
+  ASSERT_EQ(a.size(), b.size()) << nome << "\n" << titoli(a) << "\n" << titoli(b);
+  ASSERT_FALSE(a.empty()) << nome;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (a[k].numeri == b[k].numeri) continue;
+    ADD_FAILURE() << nome << ", \"" << a[k].titolo << "\" / \"" << b[k].titolo << "\": only Italian {"
+                  << Differenza(a[k].numeri, b[k].numeri) << "}, only English {" << Differenza(b[k].numeri, a[k].numeri)
+                  << "}";
+  }
+}
+
+// Every wall type, by phases and by combinations, and every wall of the
+// report project under every code edition: the whole report is sound, with
+// no refused row, and its English prints every number its Italian does.
+TEST(RelazioneRisultati, EveryWallKindAnalysisKindAndEditionWritesASoundReportWithTheNumbersOfBothLanguages) {
   ScriptedServices ui;
   ScopedPlatformServices installati(ui);
   TempFolder tmp;
@@ -184,16 +270,24 @@ TEST(RelazioneRisultati, EveryWallKindAnalysisKindAndEditionWritesASoundReport) 
     for (bool combinazioni : {false, true}) {
       ParatiaProva progetto(OpzioniProva{.tipo = tipo, .combinazioni = combinazioni});
       Progetto(int(combinazioni));
-      for (bool inglese : {false, true}) {
-        const Scritta s = Scrivi(tmp, "r.rtf", 0, inglese, jpeg);
-        ControllaTitoli(Piano(s.rtf), {inglese ? "Result" : "Risultati"}, "wall " + std::to_string(int(tipo)));
+      const std::string nome = "wall " + std::to_string(int(tipo)) + (combinazioni ? " by combinations" : " by phases");
+      const Scritta it = Scrivi(tmp, "it.rtf", 0, false, jpeg), en = Scrivi(tmp, "en.rtf", 0, true, jpeg);
+      ControllaTitoli(Piano(it.rtf), {"Risultati"}, nome);
+      ControllaTitoli(Piano(en.rtf), {"Result"}, nome);
+      StessiNumeri(it.rtf, en.rtf, nome);
+    }
+  // The piles also by phases and in the summary form.
+  for (const PareteRelazione& parete : PareteRelazioneTutte())
+    for (std::int32_t normativa = 0; normativa <= 3; ++normativa)
+      for (bool fasi : {false, true}) {
+        const bool pali = std::string_view(parete.nome) == "Pali";
+        if (fasi && !pali) continue;
+        ProgettoRelazione progetto({.parete = parete, .normativa = normativa, .risultati = true, .fasi = fasi});
+        const std::string nome = std::string(parete.nome) + ", edition " + std::to_string(normativa) +
+                                 (fasi ? " by phases" : "");
+        StessiNumeri(Scrivi(tmp, "it.rtf", 0, false, jpeg).rtf, Scrivi(tmp, "en.rtf", 0, true, jpeg).rtf, nome);
+        if (pali) Scrivi(tmp, "r.rtf", 1, false, jpeg);
       }
-    }
-  for (std::int32_t normativa = 0; normativa <= 3; ++normativa)
-    for (bool fasi : {false, true}) {
-      ProgettoRelazione progetto({.normativa = normativa, .risultati = true, .fasi = fasi});
-      for (int modo : {0, 1}) Scrivi(tmp, "r.rtf", modo, false, jpeg);
-    }
   EXPECT_TRUE(ui.Messages().empty());
 }
 

@@ -220,12 +220,13 @@ TEST(SuperficieCritica, TheLeastSafeCheckedCircleWithItsSlicesSumsAndFigure) {
   const std::string it = Scritto([](RelazioneQOR& r) { r.ScriviSuperficieCritica(); }, false);
   const auto righe = Corpo(it);
   ASSERT_EQ(righe.size(), 2u);
-  EXPECT_EQ(righe[0], (Celle{"1", "1010.00", "0.00", "1.00", "45.00", "0.100", "0.050", "(7; 8)"}));
+  // The weight without the slice's loads, the vertical force with them.
+  EXPECT_EQ(righe[0], (Celle{"1", "990.00", "1000.00", "0.00", "1.00", "45.00", "0.100", "0.050", "(7; 8)"}));
   const std::string testo = Piano(it);
   EXPECT_TRUE(Contiene(testo, "Dettagli superficie con fattore di sicurezza minimo"));
   EXPECT_TRUE(Contiene(testo, "Numero di strisce\t2\nSisma verticale verso l'alto."));
-  EXPECT_TRUE(Contiene(testo, "Resistenza a taglio paratia = 1234.50 [kg]\nΣWi = 3020.00 [kg]"));
-  EXPECT_TRUE(Contiene(testo, "ΣWicosαitanφi = 3000.00 [kg]\nΣcibi/cosαi = 2000.00 [kg]"));
+  EXPECT_TRUE(Contiene(testo, "Resistenza a taglio paratia = 1234.50 [kg]\nΣVi = 3000.00 [kg]"));
+  EXPECT_TRUE(Contiene(testo, "ΣVicosαitanφi = 3000.00 [kg]\nΣcibi/cosαi = 2000.00 [kg]"));
   ASSERT_EQ(figure.figure.size(), 1u);
   EXPECT_EQ(figure.figure[0], "vista 9 Stabilità globale passo 0 didascalie 10 inviluppo 1");
 
@@ -241,10 +242,10 @@ TEST(Superfici, EveryCheckedStepWithItsOwnWeightAndBishopSums) {
   const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviSuperfici(); }, false);
   const auto righe = Corpo(rtf);
   ASSERT_EQ(righe.size(), 5u);  // steps 1 and 3; step 4's circle has no slices
-  EXPECT_EQ(righe[0], (Celle{"1", "1000.00", "0.00", "1.00", "45.00", "0.100", "0.050", "7; 8"}));
+  EXPECT_EQ(righe[0], (Celle{"1", "990.00", "1000.00", "0.00", "1.00", "45.00", "0.100", "0.050", "7; 8"}));
   const std::string testo = Piano(rtf);
-  EXPECT_TRUE(Contiene(testo, "Resistenza a taglio paratia = 1234.50 [kg]\nΣWi = 3000.00 [kg]"));
-  EXPECT_TRUE(Contiene(testo, "ΣWitanφi = 3000.00 [kg]\nΣtanαitanφi = 0.00\n"));
+  EXPECT_TRUE(Contiene(testo, "Resistenza a taglio paratia = 1234.50 [kg]\nΣVi = 3000.00 [kg]"));
+  EXPECT_TRUE(Contiene(testo, "ΣVitanφi = 3000.00 [kg]\nΣtanαitanφi = 0.00\n"));
 }
 
 // ---- Rigid body

@@ -74,7 +74,7 @@ TEST(ImpostazioniProgetto, OldLimitStatesGiveTheProcedureWithE1E2AndTheServiceCh
     EXPECT_TRUE(HaFormula(rtf, "wd"));
     EXPECT_FALSE(HaFormula(rtf, "Rsd"));
     const std::string testo = Piano(rtf);
-    EXPECT_TRUE(NonContiene(testo, inglese ? "Partial coefficients" : "Coefficienti parziali per le azioni"));
+    EXPECT_TRUE(NonContiene(testo, inglese ? "Partial coefficients for the actions" : "Coefficienti parziali per le azioni"));
     EXPECT_TRUE(NonContiene(testo, "Portanza assiale"));
     // The wall's and the stem wall's service checks.
     EXPECT_EQ(Conta(testo, inglese ? "Service limit state" : "Impostazioni verifiche SLE"), 2);
@@ -82,7 +82,7 @@ TEST(ImpostazioniProgetto, OldLimitStatesGiveTheProcedureWithE1E2AndTheServiceCh
   }
 }
 
-TEST(ImpostazioniProgetto, TheNTCActionTableHasEightRowsInItalianAndFourInEnglish) {
+TEST(ImpostazioniProgetto, TheNTCActionTableHasEightRowsInBothLanguages) {
   ProgettoRelazione progetto({.normativa = NORMATIVA_NTC2018});
   CoeffParziali[1].A2(AZIONE_V_SFAV) = 0.5;
   const auto it = Righe(RtfProgetto(false));
@@ -96,11 +96,14 @@ TEST(ImpostazioniProgetto, TheNTCActionTableHasEightRowsInItalianAndFourInEnglis
   const auto en = Righe(RtfProgetto(true));
   EXPECT_EQ(en[2][0], "Permanent");
   EXPECT_EQ(en[3], (std::vector<std::string>{"Permanent", "Unfavourable", "γGsfav", "1.30", "1.00", "1.00", "1.00"}));
-  EXPECT_EQ(en[5], (std::vector<std::string>{"Variable", "Unfavourable", "γQsfav", "1.50", "1.30", "1.00", "0.50"}));
+  EXPECT_EQ(en[4], (std::vector<std::string>{"Permanent ns", "Favourable", "γGfav", "0.80", "0.80", "0.00", "0.00"}));
+  EXPECT_EQ(en[7], (std::vector<std::string>{"Variable", "Unfavourable", "γQsfav", "1.50", "1.30", "1.00", "0.50"}));
+  EXPECT_EQ(en[9], (std::vector<std::string>{"Traffic variable", "Unfavourable", "γQsfav", "1.35", "1.15", "1.00",
+                                              "1.00"}));
   // Then the soil table: its header rows and the five rows in printed order.
-  EXPECT_EQ(en[8], (std::vector<std::string>{"Tangent of the friction angle", "γtanφ'", "1.00", "1.25", "1.00", "1.00"}));
-  EXPECT_EQ(en[11][0], "Uniaxial compressive strength");
-  EXPECT_EQ(en[12], (std::vector<std::string>{"Unit volume weight", "γγ", "1.00", "1.00", "1.00", "1.00"}));
+  EXPECT_EQ(en[12], (std::vector<std::string>{"Tangent of the friction angle", "γtanφ'", "1.00", "1.25", "1.00", "1.00"}));
+  EXPECT_EQ(en[15][0], "Uniaxial compressive strength");
+  EXPECT_EQ(en[16], (std::vector<std::string>{"Unit volume weight", "γγ", "1.00", "1.00", "1.00", "1.00"}));
   EXPECT_EQ(it[15][0], "Resistenza a compressione uniassiale");
 }
 
@@ -220,11 +223,35 @@ TEST(ImpostazioniProgetto, TheCoverLineByWallType) {
   }
 }
 
-TEST(ProceduraMateriali, EnglishForSteelAndGenericWallsIsOnlyItsHeadingLine) {
-  for (const char* nome : {"AcciaioUtente", "Generica"}) {
-    ProgettoRelazione progetto({.parete = Parete(nome)});
-    EXPECT_EQ(Testo([](RelazioneQOR& r) { r.StampaProceduraMateriali(); }, true),
-              "\nMaterial design procedure : Ultimate Limit State\n");
+// The English block states the factors and shear formulas the Italian one
+// does, wall type by wall type: the checks used them in either language.
+TEST(ProceduraMateriali, BothLanguagesStateTheSameFactorsAndFormulasForEveryWall) {
+  struct Caso {
+    const char* parete;
+    const char* it;  // a factor line; null: the heading alone
+    const char* en;
+    std::vector<std::string> formule;  // subscripts of V
+  };
+  const Caso casi[] = {
+      {"AcciaioUtente", "Coefficiente di sicurezza acciaio (sezioni in acciaio)\t1.05",
+       "Steel safety coefficient (steel sections)\t1.05", {"c,Rd", "Rsd", "Rcd"}},
+      {"Micropali", "Coefficiente di sicurezza acciaio\t1.15", "Reinforcement safety coefficient\t1.15", {"c,Rd"}},
+      {"Pali", "Coefficiente di sicurezza calcestruzzo\t1.50", "γc concrete safety coefficient \t1.50", {"Rsd", "Rcd"}},
+      {"Generica", nullptr, nullptr, {}},
+  };
+  for (const Caso& c : casi) {
+    ProgettoRelazione progetto({.parete = Parete(c.parete)});
+    for (bool inglese : {false, true}) {
+      SCOPED_TRACE(std::string(c.parete) + (inglese ? " en" : " it"));
+      const std::string rtf = Rtf([](RelazioneQOR& r) { r.StampaProceduraMateriali(); }, inglese);
+      for (const char* v : {"c,Rd", "Rsd", "Rcd"})
+        EXPECT_EQ(HaFormula(rtf, v), std::find(c.formule.begin(), c.formule.end(), v) != c.formule.end()) << v;
+      if (c.it)
+        EXPECT_TRUE(Contiene(Piano(rtf), inglese ? c.en : c.it));
+      else
+        EXPECT_EQ(Piano(rtf), inglese ? "\nMaterial design procedure : Ultimate Limit State\n"
+                                      : "\nVerifica materiali: Stato Limite\n");
+    }
   }
 }
 
@@ -431,8 +458,9 @@ TEST_P(AlfaBeta, BelowTwoTenthsInTheFailureStyleTwoTenthsItselfPasses) {
         inglese);
     const std::string valore = GetParam().valore;
     EXPECT_TRUE(Contiene(Piano(rtf), valore + (GetParam().nonSoddisfatto ? " < 0.2" : " > 0.2")));
-    EXPECT_EQ(Conta(rtf, "{" + prefisso + " " + valore + " < 0.2}"), GetParam().nonSoddisfatto ? (inglese ? 1 : 2) : 0);
-    EXPECT_EQ(Conta(rtf, "{  " + valore + " > 0.2}"), GetParam().nonSoddisfatto ? 0 : (inglese ? 1 : 2));
+    // The ultimate and the service column, in either language.
+    EXPECT_EQ(Conta(rtf, "{" + prefisso + " " + valore + " < 0.2}"), GetParam().nonSoddisfatto ? 2 : 0);
+    EXPECT_EQ(Conta(rtf, "{  " + valore + " > 0.2}"), GetParam().nonSoddisfatto ? 0 : 2);
   }
 }
 

@@ -189,7 +189,8 @@ TEST(Portanza, NoChapterForOtherWallsOrWithoutResultsAndNoItalianHeadingInEnglis
   Tipologia.tipo = PARATIA_MICROPALI;
   Lavoro.normativa = NORMATIVA_DM88_SL;
   const std::string en = Scritto([](RelazioneQOR& r) { r.ScriviVerificheGeotecniche(); }, true);
-  EXPECT_TRUE(NonContiene(en, "bkmkstart"));
+  // A heading of its own, as in Italian: the table is no part of the chapter before it.
+  EXPECT_TRUE(Contiene(Piano(en), "Geotechnical verification\n"));
   EXPECT_TRUE(NonContiene(Piano(en), "Type\tCombination/Phase type"));
   EXPECT_TRUE(Contiene(Piano(en), "Pp\tBearing design resistance, in [kg]"));
 }

@@ -258,17 +258,18 @@ TEST(TipoTirante, InteractionLinesCarryTheirUnits) {
   EXPECT_TRUE(Contiene(BloccoTipo(false), "  - Aliquota coesione\t30.00\t[%]"));
 }
 
-TEST(TipoTirante, TheGroutLimitStressHasItsValueOnlyInItalian) {
+TEST(TipoTirante, TheGroutLimitStressHasItsValueInBothLanguages) {
   ProgettoRelazione progetto;
   cTipoTirante& t = TipiTiranti[0];
   t.tensioneMalta = 0;
   t.rbkMalta = 250;
   // The mean of tau_c0 and tau_c1 for Rbk 250: (5.333 + 16.857) / 2.
   EXPECT_TRUE(Contiene(BloccoTipo(false), "Tensione limite resistenza malta\tMedia valori τc0 e τc1= 11.10 [kg/cmq]"));
-  EXPECT_TRUE(Contiene(BloccoTipo(true), "Limit stress grout\tAverage τc0 and τc1"));
-  EXPECT_TRUE(NonContiene(BloccoTipo(true), "11.10"));
+  EXPECT_TRUE(Contiene(BloccoTipo(true), "Limit stress grout\tAverage τc0 and τc1= 11.10 [kg/cmq]"));
   t.tensioneMalta = 1;
-  EXPECT_TRUE(Contiene(BloccoTipo(false), "Tensione tangenziale aderenza acciaio-cls fbd= "));
+  // fbd = 2.25 x 0.7 x fctk / 1.5, fctk 16.0 kg/cm2 for Rbk 250.
+  EXPECT_TRUE(Contiene(BloccoTipo(false), "Tensione tangenziale aderenza acciaio-cls fbd= 16.76 [kg/cmq]"));
+  EXPECT_TRUE(Contiene(BloccoTipo(true), "Limit stress grout\tBond stress fbd= 16.76 [kg/cmq]"));
 }
 
 TEST(TipoTirante, TheGroutStrengthSymbolFollowsTheCodeEdition) {

@@ -160,8 +160,10 @@ TEST_F(Fessurazione, EnvironmentAndReinforcementLabels) {
        "Armatura: poco sensibile"},
       {"stem, other class", TipoProva::PaliConMuro, 0, 2, 0, false,
        "Ambiente : pali  poco aggressivo - muro molto aggressivo", "Armatura: sensibile"},
-      {"english, wall only", TipoProva::PaliConMuro, 0, 2, 1, true, "Ambiente : few aggressive",
-       "Armatura: few sensitive"},
+      {"english, stem, same class", TipoProva::PaliConMuro, 2, 2, 1, true, "Environment: Very aggressive",
+       "Reinforcement: few sensitive"},
+      {"english, stem, other class", TipoProva::PaliConMuro, 0, 2, 0, true,
+       "Environment: piles few aggressive - wall Very aggressive", "Reinforcement: sensitive"},
       // A class past the table names nothing rather than reading past it.
       {"class out of range", TipoProva::Pali, 7, 0, 0, false, "Ambiente : ", "Armatura: sensibile"},
   };
@@ -176,6 +178,11 @@ TEST_F(Fessurazione, EnvironmentAndReinforcementLabels) {
     EXPECT_EQ(w->lblAmbiente->text().toStdString(), c.ambiente);
     EXPECT_EQ(w->lblArmatura->text().toStdString(), c.armatura);
     EXPECT_EQ(w->Legenda->isHidden(), Tipologia.muro == 0);
+    std::vector<std::string> legenda;
+    for (const QLabel* l : w->Legenda->findChildren<QLabel*>()) legenda.push_back(l->text().toStdString());
+    const std::vector<std::string> attesa = c.inglese ? std::vector<std::string>{"wall", "piles"}
+                                                       : std::vector<std::string>{"muro", "pali"};
+    EXPECT_EQ(legenda, attesa);
     w->close();
     DeliverDeletes();
   }

@@ -1,0 +1,130 @@
+// A quantity that the result windows and the report both print reads the
+// same in every place that prints it, in both languages of the report: the
+// weight of a slice (slice window, the graphics window's read-out, the
+// every-step and the critical slice tables) and the lengths of an anchor row
+// in check mode (anchors window, the every-step and the critical anchor
+// tables).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/Zugrid.h"
+#include "drawing/VistaGrafica.h"
+#include "model/Dati2.h"
+#include "model/RisultatiPassi.h"
+#include "model/Stabilita.h"
+#include "model/Tiranti.h"
+#include "report/Qorrel2.h"
+#include "results/U_frmrisstrisce.h"
+#include "results/U_frmrisultatitiranti.h"
+#include "results/U_frmvisvalue.h"
+#include "tests/report/RisultatiTestUtil.h"
+#include "tests/results/ProvaRisultati.h"
+
+namespace test_grandezze_stampate {
+
+using namespace prova_risultati;
+using Righe = std::vector<std::vector<std::string>>;
+
+class GrandezzeStampate : public RisultatiTest {
+ protected:
+  // The project with every stored step selected for the report.
+  void Costruisci() {
+    RisultatiTest::Costruisci();
+    Relazione.Combinazioni.Clear();
+    for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) Relazione.Combinazioni.Add(1);
+  }
+  static std::string Testo(ZUGrid* g, int c, int r) { return CellaDi(g, c, r).toString().toStdString(); }
+  // Cell `colonna` of every body row of `celle` cells (0: any) whose first cell is `numero`.
+  static std::vector<std::string> Celle(const Righe& righe, std::size_t celle, const std::string& numero,
+                                        std::size_t colonna) {
+    std::vector<std::string> trovate;
+    for (const auto& r : righe)
+      if ((celle == 0 || r.size() == celle) && r.size() > colonna && r[0] == numero) trovate.push_back(r[colonna]);
+    return trovate;
+  }
+};
+
+// Slice 8 of the project's circles carries a load and the engine's added-back
+// term, so the weight (41000 - 2000 + 500) differs from the vertical term
+// alone, from the term less the load and from the term with the load.
+TEST_F(GrandezzeStampate, TheWeightOfASliceIsOneNumberInTheWindowsAndEveryReportTable) {
+  Costruisci();
+  for (auto& insieme : CerchiCritici)
+    for (CERCHIO_CRITICO& c : insieme)
+      if (c.Strisce.Count() > 7) {
+        ASSERT_EQ(c.Strisce[7].Verticale, 41000);
+        ASSERT_EQ(c.Strisce[7].Carichi, 2000);
+        c.Strisce[7].Motore64 = 500;
+      }
+  const std::string peso = "39500.00", forza = "41500.00";
+
+  auto* strisce = new TfrmRisStrisce(&main, 0, 1);
+  kit::Show(*strisce);
+  EXPECT_EQ(Testo(strisce->ZUGrid1, 4, 8), peso) << "slice window";
+  auto* lettura = new TfrmVisValue(&main, VISTA_STABILITA, 1);
+  frmVisValue.Set(lettura);
+  kit::Show(*lettura);
+  lettura->SetStriscia(1, 0, 7);
+  EXPECT_EQ(lettura->righe[0]->text().toStdString(), "W = " + peso + "  Qy = 2000.00 kg") << "graphics read-out";
+
+  struct Tabella {
+    const char* nome;
+    void (RelazioneQOR::*scrivi)();
+  };
+  for (const Tabella& t : {Tabella{"every step", &RelazioneQOR::ScriviSuperfici},
+                           Tabella{"critical surface", &RelazioneQOR::ScriviSuperficieCritica}})
+    for (bool inglese : {false, true}) {
+      SCOPED_TRACE(std::string(t.nome) + (inglese ? " en" : " it"));
+      const Righe righe = risultati_prova::Corpo(risultati_prova::Scritto([&](RelazioneQOR& r) { (r.*t.scrivi)(); }, inglese));
+      const std::vector<std::string> pesi = Celle(righe, 0, "8", 1), forze = Celle(righe, 0, "8", 2);
+      ASSERT_FALSE(pesi.empty());
+      EXPECT_EQ(pesi, std::vector<std::string>(pesi.size(), peso));
+      EXPECT_EQ(forze, std::vector<std::string>(pesi.size(), forza)) << "the vertical force with the load";
+    }
+}
+
+// Row 1 designs its lengths (stored 16.00 / 7.50); row 2 is of a type in check
+// mode: its own lengths 14.00 / 6.00, never the engine's 17.00 / 8.50.
+TEST_F(GrandezzeStampate, TheLengthsOfAnAnchorRowAreOneNumberInTheWindowAndEveryReportTable) {
+  Costruisci();
+  ASSERT_EQ(TipiTiranti[FileTiranti[1].tipo].calcolo, TIRANTE_VERIFICA);
+  ASSERT_NE(TipiTiranti[FileTiranti[0].tipo].calcolo, TIRANTE_VERIFICA);
+  struct Fila {
+    const char* numero;
+    std::string totale, fondazione;
+  };
+  const Fila file[] = {{"1", "16.00", "7.50"}, {"2", "14.00", "6.00"}};
+
+  auto* finestra = new TfrmRisultatiTiranti(&main);
+  kit::Show(*finestra);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(Testo(finestra->ZUGrid1, 5, k + 1), file[k].totale) << "anchors window, row " << k + 1;
+    EXPECT_EQ(Testo(finestra->ZUGrid1, 6, k + 1), file[k].fondazione) << "anchors window, row " << k + 1;
+  }
+
+  struct Tabella {
+    const char* nome;
+    std::function<void(RelazioneQOR&)> scrivi;
+    std::size_t colonne, totale, fondazione;
+  };
+  // The hierarchy-of-strengths tables follow the every-step tables, with rows of their own.
+  const Tabella tabelle[] = {{"every step", [](RelazioneQOR& r) { r.ScriviRisultatiTiranti(); }, 11, 3, 4},
+                             {"critical", [](RelazioneQOR& r) { r.ScriviTirantiCritici(0); }, 12, 4, 3}};
+  for (const Tabella& t : tabelle)
+    for (bool inglese : {false, true}) {
+      SCOPED_TRACE(std::string(t.nome) + (inglese ? " en" : " it"));
+      const Righe righe = risultati_prova::Corpo(risultati_prova::Scritto(t.scrivi, inglese));
+      for (const Fila& f : file) {
+        const std::vector<std::string> totali = Celle(righe, t.colonne, f.numero, t.totale);
+        ASSERT_FALSE(totali.empty()) << "row " << f.numero;
+        EXPECT_EQ(totali, std::vector<std::string>(totali.size(), f.totale)) << "row " << f.numero;
+        EXPECT_EQ(Celle(righe, t.colonne, f.numero, t.fondazione), std::vector<std::string>(totali.size(), f.fondazione))
+            << "row " << f.numero;
+      }
+    }
+}
+
+}  // namespace test_grandezze_stampate
