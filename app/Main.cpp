@@ -17,6 +17,7 @@
 #include "app/Impostazioni.h"
 #include "app/Progetto.h"
 #include "app/TraduzioneQt.h"
+#include "controls/Zu_disegno.h"
 #include "controls/Zu_runner.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
@@ -298,6 +299,7 @@ void TfrmMain::AggiornaMenu() {
 }
 
 void TfrmMain::Esegui(Comando comando) {
+  TZUDisegno::AnnullaTrascinamenti();
   const bool eseguito = EseguiComando(comando);
   if (eseguito && (comando == Comando::InputGrafico || comando == Comando::Grafica)) barra_->Premi(comando);
   AggiornaMenu();
@@ -331,6 +333,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+  TZUDisegno::AnnullaTrascinamenti();
   if (chiuso_ || !FormCloseQuery(*this)) {
     event->ignore();
     return;
