@@ -158,9 +158,10 @@ TEST_F(DrawingBase, AHostedAreaDrawsItsContentAndHandsTheMouseToItsTool) {
   Invia(area, QEvent::MouseMove, QPoint(6, 5));
   Invia(area, QEvent::MouseButtonRelease, QPoint(7, 5));
   Invia(area, QEvent::MouseButtonDblClick, QPoint(8, 5));
+  Invia(area, QEvent::MouseButtonRelease, QPoint(8, 5));
   EXPECT_TRUE(Rotella(area, -240));
   EXPECT_EQ(ospite.eventi, (std::vector<std::string>{"overlay", "premi 5", "muovi 6", "rilascia 7", "doppio 8",
-                                                     "rotella -2"}));
+                                                     "rilascia 8", "rotella -2"}));
   EXPECT_EQ(ospite.premuteOspite, 1);
   ospite.rotella = false;
   EXPECT_FALSE(Rotella(area, 120)) << "a tool without a wheel lets it go on";
