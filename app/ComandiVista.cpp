@@ -176,10 +176,7 @@ bool TComandiVista::Muovi(QPoint device) {
 
 bool TComandiVista::Rilascia(QPoint device) {
   if (vista_.trascinamento != TRASCINA_NESSUNO) {
-    // The middle button panned only while it was held.
-    vista_.trascinamento = TRASCINA_NESSUNO;
-    vista_.modoPan = a_.btPan && a_.btPan->isChecked() ? 1 : 0;
-    area_.Ridisegna();
+    FineTrascinamento();
     return true;
   }
   if (!vista_.zoomAttivo) return false;
@@ -187,12 +184,28 @@ bool TComandiVista::Rilascia(QPoint device) {
   return true;
 }
 
-void TComandiVista::RilascioZoomRect(TPoint p) {
+void TComandiVista::Annulla() {
+  if (vista_.trascinamento != TRASCINA_NESSUNO) FineTrascinamento();
+  if (vista_.zoomAttivo) FineZoomRect();
+}
+
+void TComandiVista::FineTrascinamento() {
+  // The middle button panned only while it was held.
+  vista_.trascinamento = TRASCINA_NESSUNO;
+  vista_.modoPan = a_.btPan && a_.btPan->isChecked() ? 1 : 0;
+  area_.Ridisegna();
+}
+
+void TComandiVista::FineZoomRect() {
   vista_.modoZoom = 0;
   vista_.zoomAttivo = 0;
   CursoreVista();
-  vista_.fineZoom = p;
   area_.SetRubberBand(std::nullopt);
+}
+
+void TComandiVista::RilascioZoomRect(TPoint p) {
+  vista_.fineZoom = p;
+  FineZoomRect();
   // A click, or a band of a pixel or two, keeps the zoom.
   if (!ZoomRectValido(area_.Mappatura(), vista_)) return;
   EndZoomRect(&vista_);

@@ -64,6 +64,9 @@ class TComandiVista {
   bool Muovi(QPoint device);
   // The release of such a drag; true when taken here.
   bool Rilascia(QPoint device);
+  // The area lost the mouse during such a drag: it ends where it is (a pan
+  // or a dynamic zoom keeps what it did; a zoom window zooms nothing).
+  void Annulla();
 
   // The pan mode's cursor on the area (an open hand), or none.
   void CursoreVista();
@@ -72,6 +75,8 @@ class TComandiVista {
   void ComandoZoom(QAction* voce, void (TComandiVista::*comando)());
   void ComandoSposta(QAction* voce, void (TComandiVista::*comando)(), int dx, int dy);
   void FineModoPan();
+  void FineTrascinamento();
+  void FineZoomRect();
   void MostraBandaZoom();
   void RilascioZoomRect(TPoint p);
 

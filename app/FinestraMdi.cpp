@@ -70,6 +70,7 @@ QToolBar* TFinestraMdi::NuovaBarra(Qt::ToolBarArea area) {
 QAction* TFinestraMdi::Collega(QToolBar* barra, QAction* azione, std::function<void()> comando) {
   if (comando)
     connect(azione, &QAction::triggered, this, [this, comando = std::move(comando)] {
+      TZUDisegno::AnnullaTrascinamenti();
       comando();
       FineComando();
     });
@@ -114,6 +115,7 @@ void TFinestraMdi::keyPressEvent(QKeyEvent* e) {
 void TFinestraMdi::closeEvent(QCloseEvent* e) {
   if (!chiuso_) {
     chiuso_ = true;
+    superficie_->AnnullaTrascinamento();
     superficie_->SetStrumento(nullptr);
     Chiusura();
     if (frmMain) frmMain->ToolBarMenu()->Rilascia(comando_);

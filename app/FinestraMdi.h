@@ -69,7 +69,8 @@ class TFinestraMdi : public QMainWindow, public TContenutoDisegno, public TStrum
   // An unmovable tool bar added in `area`: "ToolBar1" on top, "ToolBar2"
   // at the bottom, "ToolBar3" on the right, vertical.
   QToolBar* NuovaBarra(Qt::ToolBarArea area);
-  // `azione` (named) runs `comando`, when given, then FineComando; on
+  // `azione` (named) runs `comando`, when given, then FineComando (a drag
+  // in course is cancelled first); on
   // `barra`, when given, its button takes the action's name and no focus.
   QAction* Collega(QToolBar* barra, QAction* azione, std::function<void()> comando);
   // `azione` runs view command `comando`, then FineComando.

@@ -18,6 +18,7 @@
 #include "app/Progetto.h"
 #include "app/TraduzioneQt.h"
 #include "controls/Zu_commit.h"
+#include "controls/Zu_disegno.h"
 #include "controls/Zu_runner.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
@@ -67,6 +68,15 @@ void ScegliLingua() {
   if (std::filesystem::exists(PathImpostazioni(), ec) || !Agganci().dialogoLingua) return;
   Lingua = -1;
   Agganci().dialogoLingua(Lingua);
+}
+
+// What the user left half done when a command comes: a drag goes back to
+// where its press found it, and (with `conferma`) what is typed in the open
+// windows is committed as leaving its field would. False: a typed value was
+// refused, and the command must not run.
+bool ConcludiInCorso(bool conferma) {
+  TZUDisegno::AnnullaTrascinamenti();
+  return !conferma || CommitOpenWindows();
 }
 
 }  // namespace
@@ -299,7 +309,7 @@ void TfrmMain::AggiornaMenu() {
 }
 
 void TfrmMain::Esegui(Comando comando) {
-  if (ConfermaPrima(comando) && !CommitOpenWindows()) return;
+  if (!ConcludiInCorso(ConfermaPrima(comando))) return;
   const bool eseguito = EseguiComando(comando);
   if (eseguito && (comando == Comando::InputGrafico || comando == Comando::Grafica)) barra_->Premi(comando);
   AggiornaMenu();
@@ -333,7 +343,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-  if (chiuso_ || !CommitOpenWindows() || !FormCloseQuery(*this)) {
+  if (chiuso_ || !ConcludiInCorso(true) || !FormCloseQuery(*this)) {
     event->ignore();
     return;
   }

@@ -15,6 +15,7 @@
 #include "app/U_frmgrafica.h"
 #include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaDominio.h"
+#include "drawing/SezioneParatia.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_help.h"
 #include "model/Armatura.h"
@@ -99,6 +100,10 @@ void Sposta(TfrmGrafica& g, std::vector<TZURect*> rettangoli, double dx, double 
   g.Superficie()->AggiornaOverlay(area);
 }
 
+SezioneParatia* Sezione(DisegnaArmature& a, int k) {
+  return k >= 0 && std::size_t(k) < a.sezioni.size() ? a.sezioni[std::size_t(k)].get() : nullptr;
+}
+
 std::vector<TZURect*> Elevazioni(DisegnaArmature& a) {
   std::vector<TZURect*> r;
   for (std::size_t i = HIT_PARATIA; i < a.rettangoli.size(); ++i) r.push_back(&a.rettangoli[i]);
@@ -172,19 +177,22 @@ void DominioTratto(TfrmGrafica& g, TPoint p) {
 
 void IniziaTrascinamento(TStrumentoArmature& t, int codice, TPoint p) {
   TfrmGrafica& g = t.Grafica();
+  SezioneParatia* sezione = codice >= 10 && codice % 10 == 0 ? Sezione(*g.armature, codice / 10 - 1) : nullptr;
   if (codice == HIT_TRASCINA_DIAGRAMMA && DiagrammaImpegno()) {
     t.trascinaImpegno = 1;
   } else if (codice == HIT_PARATIA) {
     t.trascinaSollecitazioni = 1;
-    t.xPressione = p.x;
     t.xParatia = NonPiazzata(XParatia()) ? 0.0 : XParatia();
   } else if (codice == HIT_TAGLIO_1 || codice == HIT_TAGLIO_2) {
     t.taglioTrascinato = codice;
-  } else if (codice >= 10 && codice % 10 == 0) {
+    t.quotaTaglio = ArmaturaParatia.quote[std::size_t(codice - HIT_TAGLIO_1)];
+  } else if (sezione) {
     t.sezioneTrascinata = codice / 10 - 1;
+    t.posizioneSezione = {sezione->posX, sezione->posY};
   } else {
     return;
   }
+  t.pressione = p;
   g.vista.ultimoMouse = p;
 }
 
@@ -304,6 +312,7 @@ void MouseDownArmaturaMuro(TStrumentoArmature& t, const PressioneGrafica& pressi
   }
   if (DiagrammaImpegno() && a.HitTest(p.x, p.y, 1) == 1) {
     t.trascinaImpegno = 1;
+    t.pressione = p;
     g.vista.ultimoMouse = p;
     return;
   }
@@ -320,6 +329,21 @@ void MouseDownArmaturaMuro(TStrumentoArmature& t, const PressioneGrafica& pressi
   if (t.ferroSelezionato < 0) return;
   AggiornaFerro(g, t.ferroSelezionato);
   g.vista.ultimoMouse = p;
+  if (!t.modoSpostaFerro) return;
+  t.trascinaFerro = 1;
+  t.pressione = p;
+  t.origineFerro = FerriMuro[std::size_t(t.ferroSelezionato)].origine;
+}
+
+// The moved stem bar at its offset at the press plus the pointer's way
+// since: across while its vertices may be edited, else up or down.
+void PosaFerro(TStrumentoArmature& t, TPoint p) {
+  FERRO_MURO& f = FerriMuro[std::size_t(t.ferroSelezionato)];
+  f.origine = t.origineFerro;
+  if (f.IsModificabile())
+    f.origine.x += p.x - t.pressione.x;
+  else
+    f.origine.y += p.y - t.pressione.y;
 }
 
 void MouseMoveArmaturaMuro(TStrumentoArmature& t, TPoint p) {
@@ -337,16 +361,10 @@ void MouseMoveArmaturaMuro(TStrumentoArmature& t, TPoint p) {
     return;
   }
   const int i = t.ferroSelezionato;
-  if (!t.modoSpostaFerro || !FerroValido(i)) return;
-  FERRO_MURO& f = FerriMuro[std::size_t(i)];
+  if (!t.trascinaFerro || !FerroValido(i)) return;
   AggiornaFerro(g, i);
-  // A free bar moves across only, a locked one up and down only.
-  if (f.IsModificabile())
-    f.origine.x += p.x - ultimo.x;
-  else
-    f.origine.y += p.y - ultimo.y;
+  PosaFerro(t, p);
   AggiornaFerro(g, i);
-  ultimo = p;
 }
 
 }  // namespace
@@ -381,18 +399,17 @@ void EvidenziaSagoma(TfrmGrafica& g, int indice, bool evidenziata) {
 
 namespace {
 
-// The selected stem bar moves by the pointer's movement since the last
-// point: across while its vertices may be edited, else up or down.
-bool SpostaFerroMuro(TStrumentoArmature& t, TPoint p) {
-  TfrmGrafica& g = t.Grafica();
-  if (g.vista.Vista != VISTA_ARM_MURO || !t.modoSpostaFerro || !FerroValido(t.ferroSelezionato)) return false;
-  FERRO_MURO& f = FerriMuro[std::size_t(t.ferroSelezionato)];
-  if (f.IsModificabile())
-    f.origine.x += p.x - g.vista.ultimoMouse.x;
-  else
-    f.origine.y += p.y - g.vista.ultimoMouse.y;
+// The moved stem bar lands where released, once; the selection ends with
+// the move.
+bool RilascioFerro(TStrumentoArmature& t, TPoint p) {
+  if (!t.trascinaFerro) return false;
+  t.trascinaFerro = 0;
+  if (FerroValido(t.ferroSelezionato)) {
+    PosaFerro(t, p);
+    if (!(FerriMuro[std::size_t(t.ferroSelezionato)].origine == t.origineFerro)) SendDataChangeToMain(MSG_DATACNG, 0);
+  }
   t.ferroSelezionato = -1;
-  g.Ridisegna();
+  t.Grafica().Ridisegna();
   return true;
 }
 
@@ -407,7 +424,11 @@ bool RilascioArmatura(TStrumentoArmature& t, TPoint p) {
     const std::vector<TZURect*> area = AreaImpegno(a, muro);
     if (area.empty()) return true;
     for (TZURect* r : area) r->Offset(p.x - ultimo.x, 0);
-    (muro ? OpzioniFerriMuro.posizione.x : XDiagrammi()) = area[0]->Left;
+    // The wall view's place is the project's; the stem view's lasts the session.
+    double& posizione = muro ? OpzioniFerriMuro.posizione.x : XDiagrammi();
+    const double prima = posizione;
+    posizione = area[0]->Left;
+    if (!muro && posizione != prima) SendDataChangeToMain(MSG_DATACNG, 0);
     g.ImpostaEstensioni();
     g.Ridisegna();
     return true;
@@ -417,7 +438,10 @@ bool RilascioArmatura(TStrumentoArmature& t, TPoint p) {
     // The elevation keeps its own abscissa: moved by the drag, wherever
     // the pointer took the area.
     t.trascinaSollecitazioni = 0;
-    XParatia() = t.xParatia + (p.x - t.xPressione);
+    if (p.x != t.pressione.x) {
+      XParatia() = t.xParatia + (p.x - t.pressione.x);
+      SendDataChangeToMain(MSG_DATACNG, 0);
+    }
     g.Ridisegna();
     return true;
   }
@@ -436,6 +460,35 @@ bool RilascioArmatura(TStrumentoArmature& t, TPoint p) {
     return true;
   }
   return false;
+}
+
+// What the drags of these views moved goes back as the press found it.
+void AnnullaArmatura(TStrumentoArmature& t) {
+  TfrmGrafica& g = t.Grafica();
+  const bool muro = VistaMuro(g);
+  const bool trascinava = t.trascinaImpegno || t.trascinaSollecitazioni || t.taglioTrascinato >= 0 ||
+                          t.sezioneTrascinata >= 0 || t.trascinaFerro;
+  if (trascinava && (VistaParatia(g) || muro)) {
+    DisegnaArmature& a = *g.armature;
+    const TPoint ultimo = g.vista.ultimoMouse;
+    if (t.trascinaImpegno)
+      for (TZURect* r : AreaImpegno(a, muro)) r->Offset(t.pressione.x - ultimo.x, 0);
+    if (t.trascinaSollecitazioni)
+      for (TZURect* r : Elevazioni(a)) r->Offset(t.pressione.x - ultimo.x, 0);
+    if (const int c = t.taglioTrascinato; c == HIT_TAGLIO_1 || c == HIT_TAGLIO_2) {
+      ArmaturaParatia.quote[std::size_t(c - HIT_TAGLIO_1)] = t.quotaTaglio;
+      a.rettangoli[std::size_t(c)].Offset(0, t.pressione.y - ultimo.y);
+    }
+    if (SezioneParatia* s = Sezione(a, t.sezioneTrascinata)) {
+      s->posX = t.posizioneSezione.x;
+      s->posY = t.posizioneSezione.y;
+    }
+    if (t.trascinaFerro && FerroValido(t.ferroSelezionato))
+      FerriMuro[std::size_t(t.ferroSelezionato)].origine = t.origineFerro;
+    g.Ridisegna();
+  }
+  t.trascinaImpegno = t.trascinaSollecitazioni = t.trascinaFerro = 0;
+  t.taglioTrascinato = t.sezioneTrascinata = -1;
 }
 
 // ---- outlines --------------------------------------------------------------------------------------
@@ -507,8 +560,7 @@ void TStrumentoArmature::Muovi(QPoint punto) {
     MouseMoveArmatura(*this, p);
 }
 
-// The diagram drags come first, then the move of a stem bar, then the
-// boundary and section drags.
+// The move of a stem bar, then the diagram, boundary and section drags.
 void TStrumentoArmature::Rilascia(Qt::MouseButton, QPoint punto) {
   if (g_.RilasciaComune(punto)) return;
   if (modoTaglio) {
@@ -516,8 +568,13 @@ void TStrumentoArmature::Rilascia(Qt::MouseButton, QPoint punto) {
     return;
   }
   const TPoint p = g_.Logico(punto);
-  if (!trascinaSollecitazioni && !trascinaImpegno && SpostaFerroMuro(*this, p)) return;
+  if (RilascioFerro(*this, p)) return;
   RilascioArmatura(*this, p);
+}
+
+void TStrumentoArmature::Annulla() {
+  g_.Annulla();
+  AnnullaArmatura(*this);
 }
 
 bool TStrumentoArmature::Rotella(int passi) { return g_.Rotella(passi); }

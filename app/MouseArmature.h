@@ -17,14 +17,17 @@
 // tool, in the inverting mode. Points are logical (drawing units, y up);
 // the last point lives in the window's view record.
 //
-// Cuts and boundary drops change the designed reinforcement: they mark the
-// project modified. The places of the drawing's parts do not.
+// Cuts, boundary drops, stem bar moves and the places of the two diagrams,
+// which the project keeps, mark the project modified; the places of the
+// section drawings and of the stem's check diagram, which it does not keep,
+// do not. A drag that loses the mouse puts back what it moved.
 
 #include <cstdint>
 #include <optional>
 #include <set>
 
 #include "controls/Zu_disegno.h"
+#include "foundation/Zu_types.h"
 #include "platform/Ttypes.h"
 
 class TCanvas;
@@ -45,20 +48,27 @@ class TStrumentoArmature : public TStrumentoDisegno {
   void Rilascia(Qt::MouseButton pulsante, QPoint punto) override;
   bool Rotella(int passi) override;
   void Overlay(TCanvas& canvas) override;
+  // The window's drags first, then the views' own go back as the press
+  // found them.
+  void Annulla() override;
 
   std::int32_t trascinaSollecitazioni = 0;  // the wall's elevations dragged
   std::int32_t trascinaImpegno = 0;         // the check diagram dragged
   std::int32_t modoTaglio = 0;              // the next press cuts the bars
-  std::int32_t modoSpostaFerro = 0;         // the selected stem bar follows drags
+  std::int32_t modoSpostaFerro = 0;         // a press on a stem bar starts its move
   std::int32_t taglioTrascinato = -1;       // the stretch boundary dragged
   std::int32_t sezioneTrascinata = -1;      // the section drawing dragged
   std::int32_t ferroSelezionato = -1;       // the selected stem bar
+  std::int32_t trascinaFerro = 0;           // the selected stem bar is moved
   std::int32_t modoDominio = 0;             // the next press shows a domain
   // The stem bars outlined for the list of stem bars.
   std::set<int> evidenziate;
-  // Where the elevations' drag started: the press and the elevation's place.
-  int xPressione = 0;
-  double xParatia = 0;
+  // Where the drag started: the press, and what it moves as it was then.
+  TPoint pressione;
+  double xParatia = 0;        // the elevations' abscissa
+  double quotaTaglio = 0;     // the dragged boundary's level
+  TPoint posizioneSezione;    // the dragged section drawing's place
+  cPoint2D origineFerro;      // the moved stem bar's offset
 
  private:
   TfrmGrafica& g_;

@@ -53,6 +53,8 @@ class TfrmDettaglioProfilo : public TZUDisegno, private TStrumentoDisegno {
   void Rilascia(Qt::MouseButton pulsante, QPoint punto) override;
   bool Rotella(int passi) override;
   void Overlay(TCanvas&) override {}
+  // A pan ends where it is; the window moves only at a release.
+  void Annulla() override { pan_ = false; }
 
   int fase_ = 0;
   QPoint premuto_;      // the left press, screen pixels

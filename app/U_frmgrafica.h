@@ -39,6 +39,7 @@
 #include "model/CarichiCondizioni.h"
 
 class DisegnaArmature;
+struct DIDASCALIA;
 class DisegnaCerchioCritico;
 class DisegnaCordoli;
 class DisegnaDominio;
@@ -247,6 +248,9 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   void Muovi(QPoint p) override { FormMouseMove(p); }
   void Rilascia(Qt::MouseButton b, QPoint p) override { FormMouseUp(b, p); }
   void Overlay(TCanvas& canvas) override { DisegnaFeedback(canvas); }
+  // The area lost the mouse: the view's drag ends; a caption, a soil label
+  // or a capping-beam section goes back as the press found it.
+  void Annulla() override;
   // The mouse tool of the reinforcement views.
   TStrumentoArmature& StrumentoArmature() const { return *strumentoArmature_; }
 
@@ -311,9 +315,15 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   void FineTrascinamento();
   void SpostaRettangolo(TZURect& r, TPoint p);
   void SpostaEtichetta(TPoint p);
+  // The dragged caption and the dragged soil label's point, while they are.
+  DIDASCALIA* DidascaliaTrascinata() const;
+  cPoint2D* MarcatoreTrascinato() const;
+  void FineDidascalia();
+  void FineEtichetta();
   bool PremiCordolo(TPoint p);
   bool MuoviCordolo(TPoint p);
   bool RilasciaCordolo(TPoint p);
+  void AnnullaCordolo();
   void DisegnaCordoloPreso(TCanvas& canvas);
   TZURect RiquadroCordolo() const;
 
@@ -325,8 +335,11 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   TFont fontDialogo_;
   // The area the drag outlines covered at the last paint (device pixels).
   QRect areaTrascinamento_;
-  // Where the dragged caption or label started.
+  // Where the dragged caption or label, the label's point and the picked
+  // capping-beam section started.
   TZURect inizioTrascina_;
+  cPoint2D marcatoreIniziale_;
+  cPoint2D origineCordolo_;
   // Symbol fonts 1 to 4 of the reinforcement views, made on first need.
   std::array<std::optional<TFont>, 4> fontSimboli_;
   std::unique_ptr<TStrumentoArmature> strumentoArmature_;

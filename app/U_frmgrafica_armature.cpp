@@ -257,6 +257,7 @@ void TfrmGrafica::ModificaFerroMuro() {
 bool TfrmGrafica::PremiCordolo(TPoint p) {
   if (vista.Vista != VISTA_CORDOLI || !cordoli) return false;
   cordoloPreso = cordoli->FindCordolo(p.x, p.y);
+  if (cordoloPreso >= 0) origineCordolo_ = cordoli->origini[std::size_t(cordoloPreso)];
   vista.ultimoMouse = p;
   AreaTrascinamento();
   return cordoloPreso != -1;
@@ -275,6 +276,13 @@ bool TfrmGrafica::RilasciaCordolo(TPoint p) {
   cordoloPreso = -1;
   FineTrascinamento();
   return true;
+}
+
+void TfrmGrafica::AnnullaCordolo() {
+  if (cordoloPreso < 0 || !cordoli || std::size_t(cordoloPreso) >= cordoli->origini.size()) return;
+  cordoli->origini[std::size_t(cordoloPreso)] = origineCordolo_;
+  cordoloPreso = -1;
+  FineTrascinamento();
 }
 
 void TfrmGrafica::DisegnaCordoloPreso(TCanvas& canvas) {

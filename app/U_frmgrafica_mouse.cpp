@@ -141,8 +141,8 @@ bool TfrmGrafica::MuoviComune(QPoint device) {
   const TPoint p = Logico(device);
   AggiornaLettura(p);
   if (Comandi().Muovi(device)) return true;
-  if (trascinaDidascalia && didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count()) {
-    SpostaRettangolo(DidascalieGrafica[didascaliaSelezionata].rettangolo, p);
+  if (DIDASCALIA* d = DidascaliaTrascinata()) {
+    SpostaRettangolo(d->rettangolo, p);
     return true;
   }
   if (trascinaEtichetta && rettangoloEtichetta) {
@@ -168,25 +168,59 @@ bool TfrmGrafica::RilasciaComune(QPoint device) {
   if (Comandi().Rilascia(device)) return true;
   const TPoint p = Logico(device);
   if (trascinaDidascalia) {
-    if (didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count()) {
-      DIDASCALIA& d = DidascalieGrafica[didascaliaSelezionata];
-      SpostaRettangolo(d.rettangolo, p);
-      if (d.rettangolo.TopLeft() != inizioTrascina_.TopLeft()) SendDataChangeToMain(MSG_DATACNG, 0);
+    if (DIDASCALIA* d = DidascaliaTrascinata()) {
+      SpostaRettangolo(d->rettangolo, p);
+      if (d->rettangolo.TopLeft() != inizioTrascina_.TopLeft()) SendDataChangeToMain(MSG_DATACNG, 0);
     }
-    fontTrascina.reset();
-    didascaliaSelezionata = -1;
-    trascinaDidascalia = 0;
-    FineTrascinamento();
+    FineDidascalia();
     return true;
   }
   if (!trascinaEtichetta) return false;
   if (rettangoloEtichetta && rettangoloEtichetta->TopLeft() != inizioTrascina_.TopLeft())
     SendDataChangeToMain(MSG_DATACNG, 0);
+  FineEtichetta();
+  return true;
+}
+
+void TfrmGrafica::Annulla() {
+  Comandi().Annulla();
+  if (trascinaDidascalia) {
+    if (DIDASCALIA* d = DidascaliaTrascinata()) d->rettangolo = inizioTrascina_;
+    FineDidascalia();
+  }
+  if (trascinaEtichetta) {
+    if (cPoint2D* punto = MarcatoreTrascinato()) *punto = marcatoreIniziale_;
+    FineEtichetta();
+  }
+  AnnullaCordolo();
+}
+
+DIDASCALIA* TfrmGrafica::DidascaliaTrascinata() const {
+  const bool valida = trascinaDidascalia && didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count();
+  return valida ? &DidascalieGrafica[didascaliaSelezionata] : nullptr;
+}
+
+// The label's rectangle and its point of the surface: its downhill point
+// from kSoglia on, else its uphill one.
+cPoint2D* TfrmGrafica::MarcatoreTrascinato() const {
+  const std::int32_t i = etichettaStrato % kSoglia;
+  if (!trascinaEtichetta || etichettaStrato < 0 || i >= Superfici.Count()) return nullptr;
+  cSUPERFICIE& s = Superfici[i];
+  return etichettaStrato >= kSoglia ? &s.MarcatoreValle : &s.MarcatoreMonte;
+}
+
+void TfrmGrafica::FineDidascalia() {
+  fontTrascina.reset();
+  didascaliaSelezionata = -1;
+  trascinaDidascalia = 0;
+  FineTrascinamento();
+}
+
+void TfrmGrafica::FineEtichetta() {
   etichettaStrato = -1;
   trascinaEtichetta = 0;
   rettangoloEtichetta.reset();
   FineTrascinamento();
-  return true;
 }
 
 void TfrmGrafica::FormMouseUp(Qt::MouseButton, QPoint device) {
@@ -212,20 +246,15 @@ void TfrmGrafica::IniziaTrascinaEtichetta(std::int32_t indice, const TZURect& re
   trascinaEtichetta = 1;
   rettangoloEtichetta = std::make_unique<TZURect>(rettangolo);
   inizioTrascina_ = rettangolo;
+  if (const cPoint2D* punto = MarcatoreTrascinato()) marcatoreIniziale_ = *punto;
   vista.ultimoMouse = p;
   AreaTrascinamento();
 }
 
-// The soil label's rectangle and its point move with the pointer (its
-// downhill point from kSoglia on, else its uphill one).
+// The soil label's rectangle and its point move with the pointer.
 void TfrmGrafica::SpostaEtichetta(TPoint p) {
   const cPoint2D d = cPoint2D(p.x - vista.ultimoMouse.x, p.y - vista.ultimoMouse.y) / ScalaDisegno;
-  const std::int32_t i = etichettaStrato % kSoglia;
-  if (etichettaStrato >= 0 && i < Superfici.Count()) {
-    cSUPERFICIE& s = Superfici[i];
-    cPoint2D& punto = etichettaStrato >= kSoglia ? s.MarcatoreValle : s.MarcatoreMonte;
-    punto = punto + d;
-  }
+  if (cPoint2D* punto = MarcatoreTrascinato()) *punto = *punto + d;
   SpostaRettangolo(*rettangoloEtichetta, p);
 }
 
@@ -246,8 +275,7 @@ void TfrmGrafica::AreaTrascinamento() {
       areaTrascinamento_ |= QRect(q, QSize(1, 1));
     }
   };
-  if (trascinaDidascalia && didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count())
-    aggiungi(DidascalieGrafica[didascaliaSelezionata].rettangolo);
+  if (const DIDASCALIA* d = DidascaliaTrascinata()) aggiungi(d->rettangolo);
   if (trascinaEtichetta && rettangoloEtichetta) aggiungi(*rettangoloEtichetta);
   if (cordoloPreso >= 0) aggiungi(RiquadroCordolo());
   areaTrascinamento_.adjust(-2, -2, 2, 2);
@@ -256,15 +284,14 @@ void TfrmGrafica::AreaTrascinamento() {
 
 // The outlines of what is being dragged, inverted over the frame.
 void TfrmGrafica::DisegnaFeedback(TCanvas& canvas) {
-  const bool didascalia =
-      trascinaDidascalia && didascaliaSelezionata >= 0 && didascaliaSelezionata < DidascalieGrafica.Count();
+  const DIDASCALIA* didascalia = DidascaliaTrascinata();
   if (didascalia || (trascinaEtichetta && rettangoloEtichetta)) {
     canvas.SetROP2(R2_NOT);
     canvas.SetBrush({clWhite, bsClear});
     canvas.SetPen({clBlack, psSolid, 0});
     if (didascalia) {
       if (fontTrascina) canvas.SetFont(*fontTrascina);
-      DidascalieGrafica[didascaliaSelezionata].rettangolo.DrawOnCanvas(&canvas, 1);
+      didascalia->rettangolo.DrawOnCanvas(&canvas, 1);
     }
     if (trascinaEtichetta && rettangoloEtichetta) rettangoloEtichetta->DrawOnCanvas(&canvas, 1);
     canvas.SetROP2(R2_COPYPEN);

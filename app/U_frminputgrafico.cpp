@@ -247,12 +247,7 @@ QToolBar* TfrmInputGrafico::BarraDestra() {
   using T = TfrmInputGrafico;
   auto operazione = [this, b](const char* nome, std::int32_t op) {
     // The tools are an exclusive group: a click chooses one; none at the start.
-    QAction* a = Comando(b, nome, nullptr, true);
-    connect(a, &QAction::triggered, this, [this, op] {
-      Operazione = op;
-      FineComando();
-    });
-    return a;
+    return Collega(b, Comando(nullptr, nome, nullptr, true), [this, op] { Operazione = op; });
   };
   btIns = operazione("btIns", OP_INSERISCI);
   btSposta = operazione("btSposta", OP_SPOSTA);

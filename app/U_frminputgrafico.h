@@ -138,8 +138,9 @@ class TfrmInputGrafico : public TFinestraMdi, public TProprietarioDisegni {
   void ScriviCondizione();
 
   // ---- mouse, wheel and keys (the zoom and move commands are the
-  // shared view commands of app/ComandiVista.h); while an edit's drag
-  // lasts, the keys and the other buttons do nothing ----
+  // shared view commands of app/ComandiVista.h); a drag lasts while the
+  // drawing area keeps the mouse, and its keys do nothing meanwhile
+  // (controls/Zu_disegno.h) ----
   void FormMouseDown(Qt::MouseButton button, bool doppio, QPoint device);
   void FormMouseMove(QPoint device);
   void FormMouseUp(Qt::MouseButton button, QPoint device);
@@ -175,6 +176,9 @@ class TfrmInputGrafico : public TFinestraMdi, public TProprietarioDisegni {
   void Muovi(QPoint p) override { FormMouseMove(p); }
   void Rilascia(Qt::MouseButton b, QPoint p) override { FormMouseUp(b, p); }
   void Overlay(TCanvas& canvas) override;
+  // The area lost the mouse: the view's drag ends, the edit's element goes
+  // back as the press found it.
+  void Annulla() override;
 
  protected:
   void AggiornaComandi() override { AggiornaAbilitazioni(); }

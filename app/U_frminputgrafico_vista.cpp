@@ -402,9 +402,6 @@ TPoint TfrmInputGrafico::Logico(QPoint device) const { return Superficie()->DaDi
 
 
 bool TfrmInputGrafico::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
-  // A drag keeps the phase, condition and view of its press until its
-  // release: the element is put back or placed there.
-  if (sel.trascina) return true;
   if (Comandi().Tasto(key, mods)) return true;
   const bool passi = btprec->isVisible();
   switch (key) {
@@ -429,9 +426,6 @@ bool TfrmInputGrafico::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
 // ---- press, move, release ------------------------------------------------------------------------
 
 void TfrmInputGrafico::FormMouseDown(Qt::MouseButton button, bool, QPoint device) {
-  // Another button during a drag: the menu it would open takes the drag's
-  // release, a pan would move the view under it.
-  if (sel.trascina) return;
   if (Comandi().Premi(button, device)) return;
   if (button == Qt::RightButton) {
     AggiornaAbilitazioni();
@@ -454,6 +448,11 @@ void TfrmInputGrafico::FormMouseUp(Qt::MouseButton button, QPoint device) {
   sel.trascina = 0;
   const TPoint p = Logico(device);
   MouseUpInput(*this, p.x, p.y);
+}
+
+void TfrmInputGrafico::Annulla() {
+  Comandi().Annulla();
+  AnnullaTrascinamentoInput(*this);
 }
 
 // ---- pictures -----------------------------------------------------------------------------------------

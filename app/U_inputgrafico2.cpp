@@ -270,6 +270,27 @@ void MouseUpInput(TfrmInputGrafico& w, int X, int Y) {
   FineTrascinamento(w);
 }
 
+void AnnullaTrascinamentoInput(TfrmInputGrafico& w) {
+  if (!w.sel.trascina) return;
+  const int i = w.sel.indice;
+  switch (w.ModoInput) {
+    case MODO_PROFILO:
+      if (cPolilinea& profilo = Profilo(w.sel.lato); i >= 0 && i < profilo.Count()) profilo.Get(i) = w.sel.puntoSalvato;
+      break;
+    case MODO_FASI:
+      if (cPolilinea* profilo = ProfiloFase(w); profilo && i >= 0 && i < profilo->Count())
+        profilo->Get(i) = w.sel.puntoSalvato;
+      break;
+    case MODO_STRATI:
+      AnnullaSuperficie(w);
+      break;
+    default:
+      AnnullaCarico(w);
+      break;
+  }
+  FineTrascinamento(w);
+}
+
 // ---- dispatch of the tools ----------------------------------------------------------------------------
 
 void InserisciElemento(TfrmInputGrafico& w, TPoint p) {

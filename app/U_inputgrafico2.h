@@ -101,6 +101,9 @@ void MouseDownInput(TfrmInputGrafico& w, Qt::MouseButton button, int X, int Y);
 void MouseMoveInput(TfrmInputGrafico& w, int X, int Y);
 // The release of a drag (the window clears the drag flag first).
 void MouseUpInput(TfrmInputGrafico& w, int X, int Y);
+// The drag lost the mouse before its release: the element goes back as the
+// press found it, and the load-dimension switch with it; nothing is told.
+void AnnullaTrascinamentoInput(TfrmInputGrafico& w);
 
 // ---- the tools ----
 
@@ -142,13 +145,15 @@ bool ConfermaPuntoProfilo(TfrmInputGrafico& w, int lato, int indice, const cPoin
 // The drags of modes 1 to 3 (U_inputgrafico2_carichi) and of mode 4
 // (U_inputgrafico2_strati): the press picks (model point), each move
 // moves by `d` (m), the release places at logical point `p`, `passo`
-// being the mouse's last step (m).
+// being the mouse's last step (m); a cancel puts back what the press found.
 void PremiCarico(TfrmInputGrafico& w, const cPoint2D& m);
 void TrascinaCarico(TfrmInputGrafico& w, const cPoint2D& d);
 void RilasciaCarico(TfrmInputGrafico& w, TPoint p, const cPoint2D& passo);
+void AnnullaCarico(TfrmInputGrafico& w);
 void PremiSuperficie(TfrmInputGrafico& w, const cPoint2D& m);
 void TrascinaSuperficie(TfrmInputGrafico& w, const cPoint2D& d);
 void MouseUpSuperficie(TfrmInputGrafico& w, const cPoint2D& passo);
+void AnnullaSuperficie(TfrmInputGrafico& w);
 
 // The undo store's "Annulla" in the window's mode: when the records it put
 // back differ, the surfaces (their labels and water kept) and the ground

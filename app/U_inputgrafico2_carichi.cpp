@@ -261,6 +261,15 @@ void RilasciaCarico(TfrmInputGrafico& w, TPoint p, const cPoint2D& passo) {
   if (!Uguali(*c, w.sel.caricoSalvato)) SendDataChangeToMain(kDataChangeAll, 0);
 }
 
+void AnnullaCarico(TfrmInputGrafico& w) {
+  if (w.ModoInput == MODO_VINCOLI) {
+    if (VINCOLO* v = Vincolo(w.sel.indice)) *v = w.sel.vincoloSalvato;
+    return;
+  }
+  OpzioniQuoteCarichi.quotaCarichiInput = w.quotaCarichiSalvata;
+  if (CARICO* c = Carico(w, w.sel.indice)) *c = w.sel.caricoSalvato;
+}
+
 // ---- modify -------------------------------------------------------------------------------------------
 
 void ModificaCaricoParatia(TfrmInputGrafico& w, const cPoint2D& p) {

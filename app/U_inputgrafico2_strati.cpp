@@ -157,6 +157,11 @@ void MouseUpSuperficie(TfrmInputGrafico& w, const cPoint2D& passo) {
   SendDataChangeToMain(kDataChangeAll, 0);
 }
 
+void AnnullaSuperficie(TfrmInputGrafico& w) {
+  w.ImpostaCursore(0);
+  if (w.sel.modifica) w.sel.modifica->Restore();
+}
+
 // ---- delete ----------------------------------------------------------------------------------------------
 
 void EliminaSuperficie(TfrmInputGrafico& w, const cPoint2D& p) {

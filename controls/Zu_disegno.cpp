@@ -1,9 +1,12 @@
 #include "controls/Zu_disegno.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <vector>
 
 #include "foundation/Zu_dxf.h"
@@ -40,11 +43,24 @@ std::vector<QRect> Edges(const QRect& band) {
   return edges;
 }
 
+// The drawing areas with a press in course.
+std::vector<TZUDisegno*>& AreePremute() {
+  static std::vector<TZUDisegno*> aree;
+  return aree;
+}
+
 }  // namespace
 
 TZUDisegno::TZUDisegno(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
   // Every pixel comes from the frame: nothing to clear first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TZUDisegno::~TZUDisegno() { FinePressione(); }
+
+void TZUDisegno::SetStrumento(TStrumentoDisegno* strumento) {
+  if (strumento != strumento_) FinePressione();
+  strumento_ = strumento;
 }
 
 void TZUDisegno::Ridisegna() {
@@ -82,22 +98,79 @@ void TZUDisegno::DisegnaOverlay(TCanvas& canvas) {
 
 void TZUDisegno::mousePressEvent(QMouseEvent* e) {
   if (!strumento_) return QWidget::mousePressEvent(e);
-  strumento_->Premi(e->button(), e->modifiers(), false, e->position().toPoint());
+  Premi(*e, false);
 }
 
 void TZUDisegno::mouseDoubleClickEvent(QMouseEvent* e) {
   if (!strumento_) return QWidget::mouseDoubleClickEvent(e);
-  strumento_->Premi(e->button(), e->modifiers(), true, e->position().toPoint());
+  Premi(*e, true);
 }
 
+// Another button pressed during a press cancels the first; the new press
+// goes on as any press (a right one may open the context menu). The press
+// counts from before the tool hears of it, so that a popup the tool opens
+// on it ends it.
+void TZUDisegno::Premi(const QMouseEvent& e, bool doppio) {
+  AnnullaTrascinamento();
+  IniziaPressione(e.button());
+  strumento_->Premi(e.button(), e.modifiers(), doppio, e.position().toPoint());
+}
+
+// The release went elsewhere (a menu took it): a move without the button
+// held moves nothing.
 void TZUDisegno::mouseMoveEvent(QMouseEvent* e) {
   if (!strumento_) return QWidget::mouseMoveEvent(e);
+  if (PressioneInCorso() && !(e->buttons() & premuto_)) AnnullaTrascinamento();
   strumento_->Muovi(e->position().toPoint());
 }
 
+// Only the release of the press in course reaches the tool, and the press
+// ends before it does: what the release asks (a message, a question) cannot
+// cancel it half-way.
 void TZUDisegno::mouseReleaseEvent(QMouseEvent* e) {
   if (!strumento_) return QWidget::mouseReleaseEvent(e);
+  if (e->button() != premuto_) return;
+  FinePressione();
   strumento_->Rilascia(e->button(), e->position().toPoint());
+}
+
+void TZUDisegno::keyPressEvent(QKeyEvent* e) {
+  if (PressioneInCorso()) return e->accept();
+  QWidget::keyPressEvent(e);
+}
+
+void TZUDisegno::IniziaPressione(Qt::MouseButton pulsante) {
+  if (pulsante == Qt::NoButton) return;
+  premuto_ = pulsante;
+  AreePremute().push_back(this);
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+void TZUDisegno::FinePressione() {
+  if (!PressioneInCorso()) return;
+  premuto_ = Qt::NoButton;
+  std::erase(AreePremute(), this);
+  QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void TZUDisegno::AnnullaTrascinamento() {
+  if (!PressioneInCorso()) return;
+  FinePressione();
+  if (strumento_) strumento_->Annulla();
+}
+
+void TZUDisegno::AnnullaTrascinamenti() {
+  // Each cancel takes its area off the list.
+  const std::vector<TZUDisegno*> aree = AreePremute();
+  for (TZUDisegno* area : aree) area->AnnullaTrascinamento();
+}
+
+bool TZUDisegno::eventFilter(QObject* watched, QEvent* e) {
+  const bool popup = e->type() == QEvent::Show && watched->isWidgetType() &&
+                     static_cast<QWidget*>(watched)->windowType() == Qt::Popup;
+  const bool disattivata = e->type() == QEvent::WindowDeactivate && watched == window();
+  if (popup || disattivata) AnnullaTrascinamento();
+  return QWidget::eventFilter(watched, e);
 }
 
 void TZUDisegno::wheelEvent(QWheelEvent* e) {

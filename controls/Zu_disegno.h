@@ -16,6 +16,14 @@
 // over the frame. A tool owns its drag state; switching tools is setting
 // another one.
 //
+// A press lasts until the release of its button, and only while the area
+// keeps the mouse: when a popup opens (a menu by its key, a context menu),
+// the window is deactivated, a command runs (AnnullaTrascinamenti), another
+// button is pressed or a move comes without the button held, the area
+// cancels the press and the tool puts back what the press began
+// (TStrumentoDisegno::Annulla); the release that may still come is not the
+// tool's. While a press lasts the window's keys do nothing.
+//
 // The same Disegna serves every other target: a picture (Immagine), a
 // metafile (Metafile), a DXF file (SalvaDxf) and any canvas such as a
 // printer's (DisegnaSu), each with OutputMode set for the drawing and put
@@ -63,12 +71,17 @@ class TStrumentoDisegno {
   virtual bool Rotella(int passi) = 0;
   // The tool's feedback over the frame, with the screen's mapping.
   virtual void Overlay(TCanvas& canvas) = 0;
+  // The press in course was cancelled (the area lost the mouse): what it
+  // began goes back as the press found it, and no release follows. Nothing
+  // when the press began nothing.
+  virtual void Annulla() = 0;
 };
 
 class TZUDisegno : public QWidget {
   Q_OBJECT
  public:
   explicit TZUDisegno(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+  ~TZUDisegno() override;
 
   // The view changed: the frame is drawn again at the next paint.
   void Ridisegna();
@@ -114,8 +127,18 @@ class TZUDisegno : public QWidget {
   // The hosting window's view and mouse tool; both outlive the area or are
   // taken back (null) before they go.
   void SetContenuto(TContenutoDisegno* contenuto) { contenuto_ = contenuto; }
-  void SetStrumento(TStrumentoDisegno* strumento) { strumento_ = strumento; }
+  // A press in course is forgotten, not cancelled: the old tool may be
+  // going.
+  void SetStrumento(TStrumentoDisegno* strumento);
   TStrumentoDisegno* Strumento() const { return strumento_; }
+
+  // A press is in course: its button is held and the area has the mouse.
+  bool PressioneInCorso() const { return premuto_ != Qt::NoButton; }
+  // Cancels the press in course, the tool putting back what it began.
+  void AnnullaTrascinamento();
+  // The same on every drawing area: before a command runs, so that it never
+  // sees, saves or works on an element in mid-drag.
+  static void AnnullaTrascinamenti();
 
  signals:
   // The window closed (TSingleWindow empties on it).
@@ -140,10 +163,14 @@ class TZUDisegno : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  // Keys go on to the window, but not while a press lasts.
+  void keyPressEvent(QKeyEvent* event) override;
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // While a press lasts: a popup shown anywhere, or this window deactivated.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The whole wheel steps (120 units of angleDelta().y() each) that `event`
   // completes; what is not yet a step is kept for the next event, as
@@ -153,6 +180,9 @@ class TZUDisegno : public QWidget {
  private:
   void DrawFrame();
   TMapping MappingFor(QSize size) const;
+  void Premi(const QMouseEvent& event, bool doppio);
+  void IniziaPressione(Qt::MouseButton pulsante);
+  void FinePressione();
 
   QImage frame_;
   bool frameStale_ = true;
@@ -162,4 +192,6 @@ class TZUDisegno : public QWidget {
   int rotella_ = 0;
   TContenutoDisegno* contenuto_ = nullptr;
   TStrumentoDisegno* strumento_ = nullptr;
+  // The button of the press in course, or none.
+  Qt::MouseButton premuto_ = Qt::NoButton;
 };

@@ -388,6 +388,7 @@ void TfrmPreview::Premi(Qt::MouseButton button, Qt::KeyboardModifiers, bool dopp
     if (colpito >= 0) {
       if (sposta_) {
         ultimoTrascina_ = p;
+        origineTrascina_ = layout_->disegni[std::size_t(colpito)].origine;
         trascina_ = true;
       } else if (colpito == precedente) {
         selezionato_ = -1;
@@ -403,7 +404,9 @@ void TfrmPreview::Premi(Qt::MouseButton button, Qt::KeyboardModifiers, bool dopp
     return;
   }
   ultimoDidascalia_ = p;
-  if (didascalia_ >= 0) didascaliaArmata_ = true;
+  if (didascalia_ < 0) return;
+  didascaliaArmata_ = true;
+  rettangoloDidascalia_ = layout_->didascalie[didascalia_].rettangolo;
 }
 
 void TfrmPreview::Muovi(QPoint pixel) {
@@ -438,6 +441,18 @@ void TfrmPreview::Rilascia(Qt::MouseButton, QPoint pixel) {
   }
   if (didascalia_ < 0 || didascalia_ >= layout_->didascalie.Count() || !didascaliaArmata_) return;
   layout_->didascalie[didascalia_].rettangolo.Offset(p - ultimoDidascalia_);
+  didascalia_ = -1;
+  didascaliaArmata_ = false;
+  RidisegnaPagina();
+}
+
+void TfrmPreview::Annulla() {
+  const bool disegno = trascina_ && selezionato_ >= 0 && std::size_t(selezionato_) < layout_->disegni.size();
+  const bool didascalia = didascaliaArmata_ && didascalia_ >= 0 && didascalia_ < layout_->didascalie.Count();
+  trascina_ = false;
+  if (!disegno && !didascalia) return;
+  if (disegno) layout_->disegni[std::size_t(selezionato_)].origine = origineTrascina_;
+  if (didascalia) layout_->didascalie[didascalia_].rettangolo = rettangoloDidascalia_;
   didascalia_ = -1;
   didascaliaArmata_ = false;
   RidisegnaPagina();

@@ -109,6 +109,8 @@ class TfrmPreview : public QDialog, public TContenutoDisegno, public TStrumentoD
   void Muovi(QPoint pixel) override;
   void Rilascia(Qt::MouseButton, QPoint pixel) override;
   bool Rotella(int) override { return false; }
+  // The dragged drawing or caption back where the press found it.
+  void Annulla() override;
   void Popup(QPoint globale);
   cPoint2D PuntoPagina(QPoint pixel) const;
   void Aggancia(DisegnoImpaginato& d) const;
@@ -147,8 +149,10 @@ class TfrmPreview : public QDialog, public TContenutoDisegno, public TStrumentoD
   bool sposta_ = false;
   bool trascina_ = false;
   cPoint2D ultimoTrascina_;
+  cPoint2D origineTrascina_;  // the dragged drawing's origin at the press
   bool didascaliaArmata_ = true;
   cPoint2D ultimoDidascalia_;
+  TZURect rettangoloDidascalia_;  // the picked caption's rectangle at the press
   QPoint puntoDestro_;
 
   QWidget* campo_ = nullptr;  // where the sheet lies

@@ -118,26 +118,28 @@ TEST_F(InputRiaperto, SteppingKeysDuringAPhaseVertexDragAreIgnored) {
   }
 }
 
-// A right click during a drag opens no menu: the drag ends at the left
-// button's release, where the vertex is checked, and a later move with no
-// button held moves nothing.
-TEST_F(InputRiaperto, ARightClickDuringADragLeavesTheReleaseToTheDrag) {
+// A right click during a drag cancels it: the vertex goes back where the
+// press found it and the menu opens as on any right click; neither the left
+// button's release nor a later move moves it.
+TEST_F(InputRiaperto, ARightClickDuringADragPutsTheVertexBack) {
   Modo(MODO_PROFILO);
   Strumento(OP_SPOSTA);
+  const cPoint2D prima = ProfiloMonte.Get(1);
   PremiMouse(Qt::LeftButton, {500, 0});
   MuoviMouse({520, 30});
+  ASSERT_FALSE(ProfiloMonte.Get(1) == prima);
   PremiMouse(Qt::RightButton, {520, 30});
-  EXPECT_FALSE(w->PopupMenu1->isVisible());
+  EXPECT_EQ(w->sel.trascina, 0);
+  EXPECT_TRUE(ProfiloMonte.Get(1) == prima);
+  EXPECT_TRUE(w->PopupMenu1->isVisible());
+  w->PopupMenu1->close();
   RilasciaMouse(Qt::RightButton, {520, 30});
   MuoviMouse({600, 50});
   RilasciaMouse(Qt::LeftButton, {600, 50});
-  // The menu, had it opened, would have taken the release: closed by Esc.
-  if (w->PopupMenu1->isVisible()) Tasto(Qt::Key_Escape);
   MuoviMouse({-500, 400});
-  EXPECT_EQ(w->sel.trascina, 0);
 
   SalvaERiapri();
-  EXPECT_TRUE(ProfiloMonte.Get(1) == cPoint2D(6.0, 0.5));
+  EXPECT_TRUE(ProfiloMonte.Get(1) == prima);
 }
 
 // ---- layer surfaces ------------------------------------------------------------------------------------

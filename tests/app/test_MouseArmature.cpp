@@ -119,7 +119,9 @@ TEST_F(MouseArmature, AClickSelectsABarAndTheDoubleClickEditsIt) {
   EXPECT_EQ(TrovaFerroMuro({17, -150}), -1) << "distribution bars are not picked";
 }
 
-TEST_F(MouseArmature, AMovedBarFollowsAcrossOrUpByItsLock) {
+// The release lands the bar where the pointer is, once, wherever the last
+// move left it; the project keeps the bars' places.
+TEST_F(MouseArmature, AMovedBarFollowsAcrossOrUpByItsLockAndMarksTheProject) {
   TfrmGrafica& g = Vista(VISTA_ARM_MURO);
   g.btMoveF->trigger();
   ASSERT_EQ(g.StrumentoArmature().modoSpostaFerro, 1);
@@ -134,7 +136,7 @@ TEST_F(MouseArmature, AMovedBarFollowsAcrossOrUpByItsLock) {
     const int disegni = g.Superficie()->FrameDrawn();
     Premi(da);
     ASSERT_EQ(g.StrumentoArmature().ferroSelezionato, c.ferro);
-    for (int k = 1; k <= 4; ++k) Muovi(da + (a - da) * k / 4);
+    for (int k = 1; k <= 3; ++k) Muovi(da + (a - da) * k / 4);
     EXPECT_EQ(g.Superficie()->FrameDrawn(), disegni) << "no frame drawn while it moves";
     Rilascia(a);
     const TPoint d{L(a).x - L(da).x, L(a).y - L(da).y};
@@ -142,7 +144,7 @@ TEST_F(MouseArmature, AMovedBarFollowsAcrossOrUpByItsLock) {
     EXPECT_EQ(FerriMuro[std::size_t(c.ferro)].origine - prima, atteso) << c.ferro;
     EXPECT_EQ(g.StrumentoArmature().ferroSelezionato, -1);
   }
-  EXPECT_TRUE(main.kinds.empty()) << "a bar's place marks nothing";
+  EXPECT_EQ(main.kinds, (std::vector<int>{MSG_DATACNG, MSG_DATACNG}));
 }
 
 TEST_F(MouseArmature, ASectionDrawingStaysInItsStretch) {
@@ -230,7 +232,7 @@ TEST_F(MouseArmature, TheElevationAndTheCheckDiagramKeepTheirOwnPlaces) {
   const double dx = L(testa + QPoint(50, 0)).x - L(testa).x;
   EXPECT_EQ(XDiagrammi(), xDiagrammi + dx);
   EXPECT_EQ(a.rettangoli[HIT_DIAGRAMMA].Left, xDiagrammi + dx);
-  EXPECT_TRUE(main.kinds.empty()) << "places mark nothing";
+  EXPECT_EQ(main.kinds, (std::vector<int>{MSG_DATACNG, MSG_DATACNG})) << "the project keeps both places";
 }
 
 TEST_F(MouseArmature, TheDomainOfTheStretchOrStemSectionUnderAClick) {

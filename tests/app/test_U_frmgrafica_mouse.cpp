@@ -344,7 +344,10 @@ TEST_F(Mouse, ASoilLabelDragMovesItsPointOnTheSurface) {
   EXPECT_EQ(main.kinds, (std::vector<int>{MSG_DATACNG}));
 }
 
-TEST_F(Mouse, AReleaseMovesTheSelectedStemBarAcrossOrUpByItsLock) {
+// A bar selected before "Sposta ferro" was pressed stays where it is: a
+// hover and a release with no press on the area move nothing; only a drag
+// started on the bar does.
+TEST_F(Mouse, ASelectedStemBarMovesOnlyByADragStartedOnIt) {
   TfrmGrafica& g = Apri({.tipo = TipoProva::PaliConMuro});
   g.ImpostaVista(VISTA_ARM_MURO, 0, 0);
   FerriMuro.assign(2, FERRO_MURO());
@@ -353,12 +356,11 @@ TEST_F(Mouse, AReleaseMovesTheSelectedStemBarAcrossOrUpByItsLock) {
   for (std::int32_t ferro : {0, 1}) {
     g.StrumentoArmature().ferroSelezionato = ferro;
     g.vista.ultimoMouse = Logico({300, 300});
-    Rilascia({340, 280});
-    const TPoint d{Logico({340, 280}).x - Logico({300, 300}).x, Logico({340, 280}).y - Logico({300, 300}).y};
-    const cPoint2D atteso = ferro == 0 ? cPoint2D(d.x, 0) : cPoint2D(0, d.y);
-    EXPECT_EQ(FerriMuro[std::size_t(ferro)].origine, atteso) << ferro;
-    EXPECT_EQ(g.StrumentoArmature().ferroSelezionato, -1);
+    Muovi({340, 280}, Qt::NoButton);
+    Rilascia({360, 270});
+    EXPECT_EQ(FerriMuro[std::size_t(ferro)].origine, cPoint2D()) << ferro;
   }
+  EXPECT_TRUE(main.kinds.empty());
   FerriMuro.clear();
 }
 

@@ -77,7 +77,9 @@ TEST_F(ZuCommitTest, AWindowSwitchCommitsNothingCommitOpenWindowsCommitsOnce) {
     Activate(f.altra);
     EXPECT_TRUE(f.dati.received.empty());
     EXPECT_EQ(f.uscite, uscite);
-    if (c.campo(f) != f.testo) EXPECT_FALSE(c.committato(f)) << "committed by the switch";
+    if (c.campo(f) != f.testo) {
+      EXPECT_FALSE(c.committato(f)) << "committed by the switch";
+    }
     EXPECT_TRUE(CommitOpenWindows());
     EXPECT_TRUE(c.committato(f));
     // the grid's column announces nothing of its own

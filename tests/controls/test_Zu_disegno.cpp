@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "foundation/Zu_dxf.h"
@@ -117,9 +120,11 @@ class Ospite : public QWidget, public TContenutoDisegno, public TStrumentoDisegn
     return rotella;
   }
   void Overlay(TCanvas&) override { eventi.push_back("overlay"); }
+  void Annulla() override { eventi.push_back("annulla"); }
 
  protected:
   void mousePressEvent(QMouseEvent*) override { ++premuteOspite; }
+  void keyPressEvent(QKeyEvent*) override { eventi.push_back("tasto"); }
 };
 
 void Invia(QWidget* w, QEvent::Type tipo, QPoint p) {
@@ -153,12 +158,104 @@ TEST_F(DrawingBase, AHostedAreaDrawsItsContentAndHandsTheMouseToItsTool) {
   Invia(area, QEvent::MouseMove, QPoint(6, 5));
   Invia(area, QEvent::MouseButtonRelease, QPoint(7, 5));
   Invia(area, QEvent::MouseButtonDblClick, QPoint(8, 5));
+  Invia(area, QEvent::MouseButtonRelease, QPoint(8, 5));
   EXPECT_TRUE(Rotella(area, -240));
   EXPECT_EQ(ospite.eventi, (std::vector<std::string>{"overlay", "premi 5", "muovi 6", "rilascia 7", "doppio 8",
-                                                     "rotella -2"}));
+                                                     "rilascia 8", "rotella -2"}));
   EXPECT_EQ(ospite.premuteOspite, 1);
   ospite.rotella = false;
   EXPECT_FALSE(Rotella(area, 120)) << "a tool without a wheel lets it go on";
+}
+
+// A mouse event as the window system sends it: `pulsante` changed,
+// `tenuti` held after it.
+void Mouse(QWidget* w, QEvent::Type tipo, Qt::MouseButton pulsante, Qt::MouseButtons tenuti, int x = 5) {
+  QMouseEvent e(tipo, QPoint(x, 5), w->mapToGlobal(QPoint(x, 5)), pulsante, tenuti, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+// A press lasts while the area keeps the mouse: each way of losing it
+// cancels the press once (the tool puts back what it began), and the
+// release that may still come is not the tool's.
+TEST_F(DrawingBase, APressLastsWhileTheAreaKeepsTheMouse) {
+  struct Caso {
+    const char* nome;
+    std::function<void(QWidget* finestra, TZUDisegno* area)> perdi;
+    std::vector<std::string> dopo;  // what the tool heard after the press and a move
+  };
+  const Caso casi[] = {
+      {"another button pressed",
+       [](QWidget*, TZUDisegno* a) {
+         Mouse(a, QEvent::MouseButtonPress, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+         Mouse(a, QEvent::MouseButtonRelease, Qt::RightButton, Qt::LeftButton, 6);
+       },
+       {"annulla", "premi 5", "rilascia 6"}},
+      {"a move with no button held",
+       [](QWidget*, TZUDisegno* a) { Mouse(a, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 9); },
+       {"annulla", "muovi 9"}},
+      {"a popup shown",
+       [](QWidget* f, TZUDisegno*) {
+         QMenu menu(f);
+         menu.addAction("voce");
+         menu.popup(f->mapToGlobal(QPoint(10, 10)));
+         menu.close();
+       },
+       {"annulla"}},
+      {"the window deactivated",
+       [](QWidget* f, TZUDisegno*) {
+         QEvent e(QEvent::WindowDeactivate);
+         QApplication::sendEvent(f, &e);
+       },
+       {"annulla"}},
+      {"a command run", [](QWidget*, TZUDisegno*) { TZUDisegno::AnnullaTrascinamenti(); }, {"annulla"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Ospite ospite;
+    ospite.resize(100, 60);
+    auto* area = new TZUDisegno(&ospite);
+    area->resize(100, 60);
+    area->SetStrumento(&ospite);
+    area->setMouseTracking(true);
+    kit::Show(ospite);
+    ospite.eventi.clear();
+    Mouse(area, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    Mouse(area, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 6);
+    ASSERT_TRUE(area->PressioneInCorso());
+    ospite.eventi.clear();
+    c.perdi(&ospite, area);
+    // The left button's release, when it comes, and another loss: nothing more.
+    Mouse(area, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 7);
+    TZUDisegno::AnnullaTrascinamenti();
+    EXPECT_EQ(ospite.eventi, c.dopo);
+  }
+}
+
+TEST_F(DrawingBase, APressEndsAtItsReleaseAndTheKeysWaitForIt) {
+  Ospite ospite;
+  ospite.resize(100, 60);
+  auto* area = new TZUDisegno(&ospite);
+  area->resize(100, 60);
+  area->SetStrumento(&ospite);
+  area->setMouseTracking(true);
+  kit::Show(ospite);
+  const auto tasto = [area] {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(area, &e);
+  };
+  ospite.eventi.clear();
+  Mouse(area, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 4);
+  EXPECT_EQ(ospite.eventi, std::vector<std::string>{}) << "a release with no press in the area is not the tool's";
+  Mouse(area, QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton);
+  Mouse(area, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, 6);
+  tasto();
+  Mouse(area, QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, 7);
+  EXPECT_FALSE(area->PressioneInCorso());
+  TZUDisegno::AnnullaTrascinamenti();
+  Mouse(area, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 8);
+  tasto();
+  EXPECT_EQ(ospite.eventi, (std::vector<std::string>{"premi 5", "muovi 6", "rilascia 7", "muovi 8", "tasto"}))
+      << "no key during the press; nothing to cancel after it";
 }
 
 }  // namespace test_Zu_disegno

@@ -425,6 +425,43 @@ TEST_F(Anteprima, PageCaptionsAreEditedByADoubleClickAndDragged) {
   EXPECT_DOUBLE_EQ(l.didascalie[0].rettangolo.Left, left + (Pagina(p, sopra + QPoint(40, 0)) - Pagina(p, sopra)).x);
 }
 
+// A drag that loses the mouse (a right press, a move with no button held,
+// the release having gone elsewhere) puts the drawing or the caption back,
+// and the release that follows moves nothing.
+TEST_F(Anteprima, ADragThatLosesTheMousePutsTheDrawingOrTheCaptionBack) {
+  IMPAGINATORE l = LayoutDi(1, 600, 0);
+  l.snap = 0;
+  DIDASCALIA c;
+  c.testo = "Tavola";
+  c.logFont.lfFaceName = "Arial";
+  c.logFont.lfHeight = -60;
+  c.vista = 0;
+  c.rettangolo.Init(300, -1800, 300, -1800);
+  l.didascalie.Add(c);
+  TfrmPreview* p = Apri(l);
+  const TZURect didascalia = l.didascalie[0].rettangolo;
+  const QPoint sopra = Pixel(p, didascalia.Left + 20, didascalia.Top - 10);
+  anteprima_prova::Premi(p->Area(), sopra);
+  anteprima_prova::Muovi(p->Area(), sopra + QPoint(40, 10));
+  ASSERT_NE(l.didascalie[0].rettangolo.Left, didascalia.Left);
+  anteprima_prova::Muovi(p->Area(), sopra + QPoint(60, 20), Qt::NoButton);
+  anteprima_prova::Rilascia(p->Area(), sopra + QPoint(80, 20));
+  EXPECT_EQ(l.didascalie[0].rettangolo.Left, didascalia.Left);
+  EXPECT_EQ(l.didascalie[0].rettangolo.Top, didascalia.Top);
+
+  Premi(p, "btPan");
+  const cPoint2D origine = l.disegni[0].origine;
+  const QPoint da = Centro(p, l, 0);
+  anteprima_prova::Premi(p->Area(), da);
+  anteprima_prova::Muovi(p->Area(), da + QPoint(30, 20));
+  ASSERT_FALSE(l.disegni[0].origine == origine);
+  anteprima_prova::Premi(p->Area(), da + QPoint(30, 20), Qt::RightButton);
+  anteprima_prova::Rilascia(p->Area(), da + QPoint(30, 20), Qt::RightButton);
+  anteprima_prova::Muovi(p->Area(), da + QPoint(50, 20));
+  anteprima_prova::Rilascia(p->Area(), da + QPoint(50, 20));
+  EXPECT_TRUE(l.disegni[0].origine == origine);
+}
+
 // The print dialog is modal over the preview and sets the printer as the
 // user chooses (a PDF file, a resolution): the page shown beneath it is the
 // cached frame, untouched, whether the dialog is cancelled or prints.
