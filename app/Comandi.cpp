@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <array>
 
+#include "model/OsservatoriRisultati.h"
 #include "platform/Services.h"
 #include "platform/qt/QtDataChange.h"
 
@@ -244,6 +245,7 @@ void AzzeraRegistro() {
   handlers = {};
   chiusure = {};
   agganci = {};
+  AzzeraOsservatori();
 }
 
 QMenuBar* CreaMenu(bool inglese, QWidget* parent, const std::function<void(Comando)>& esegui,
