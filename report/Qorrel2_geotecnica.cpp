@@ -20,7 +20,6 @@
 #include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
 #include "model/U_defcombinazioni.h"
-#include "model/U_gestionefasi.h"
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_comune.h"
@@ -33,8 +32,6 @@ constexpr double kGradiPerRadiante = 180.0 / std::numbers::pi;
 constexpr double kRadiantiPerGrado = std::numbers::pi / 180.0;
 // Pore pressures and cohesions are held per m² and per cm².
 constexpr double kCm2PerM2Geo = 10000.0;
-// Water depths of a step without water.
-constexpr double kSenzaFalda = 1000.0;
 
 // ---- Hydraulic checks
 
@@ -83,17 +80,6 @@ constexpr RigaLegenda kLegendaSollevamentoEn[] = {
 const IDRAULICA_PASSO* Idraulica(int passo) {
   return Elemento(RisIdraulica, passo);
 }
-
-// The downhill water depth in force at a step (m below the head).
-double FaldaValle(int passo) {
-  if (RisultatiAnalisi.TipoAnalisi == ANALISI_COMBINAZIONI) return Falda.profonditaValle;
-  double monte = kSenzaFalda, valle = kSenzaFalda;
-  GetQuoteFalda(GetPasso(passo)->Fase, &monte, &valle);
-  return valle;
-}
-
-// Piping is written only where the downhill water reaches the excavation.
-bool FaldaAffiora(int passo) { return FaldaValle(passo) <= GetPasso(passo)->AltezzaScavo; }
 
 double Gradiente(double perdita, double lunghezza) { return lunghezza == 0.0 ? 0.0 : perdita / lunghezza; }
 
