@@ -207,18 +207,6 @@ constexpr RigaLegenda kLegendaStrisceEn[] = {
     {"\\par {\\i u}\\tab neutral pressure along the slice's base in ", PRESS1},
     {"\\par Ctn, Ctt\\tab Anchor's effect (normal and tangential) on the slice in ", FORZA1}};
 
-// The critical circle of a step with its slip line and slices, or null
-// when the results lack any of them (or the line is too short for the slices).
-const CERCHIO_CRITICO* Cerchio(int passo) {
-  const std::vector<CERCHIO_CRITICO>& cerchi = CerchiCritici[0];
-  if (passo < 0 || std::size_t(passo) >= cerchi.size()) return nullptr;
-  const CERCHIO_CRITICO& c = cerchi[std::size_t(passo)];
-  if (c.Strisce.Count() == 0 || c.Punti.Count() < c.Strisce.Count() + 1) return nullptr;
-  return &c;
-}
-
-bool PassoInStabilita(int passo) { return IsCombinazioneVerifica(passo) != 0 && Cerchio(passo) != nullptr; }
-
 // Whether the slice table is the critical form's or the every-step form's.
 enum class FormaStrisce { Critica, Tutte };
 
@@ -514,8 +502,8 @@ void RelazioneQOR::ScriviStabilitaGlobale() {
               "n°#Tipo#X{\\sub C}, Y{\\sub C}#R#X{\\sub V}, Y{\\sub V}#X{\\sub M}, Y{\\sub M}#FS#R",
               RigaTabella().Vuota().Vuota().Unita(LUNG1).Unita(LUNG1).Unita(LUNG1).Unita(LUNG1).Vuota().Vuota());
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
-    if (!PassoInStabilita(passo)) return;
-    const CERCHIO_CRITICO& c = *Cerchio(passo);
+    if (!PassoConStabilita(passo)) return;
+    const CERCHIO_CRITICO& c = *CerchioConStrisce(passo);
     const cPoint2D& valle = c.Punti[0];
     const cPoint2D& monte = c.Punti.Last();
     const double richiesto = GetFSStabilitaRichiesto(passo);
@@ -545,12 +533,12 @@ void RelazioneQOR::ScriviSuperficieCritica() {
   if (!Lavoro.risultatiStabilita) return;
   const PassoCriticoTrovato critico =
       PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [](int passo) -> std::optional<double> {
-        if (!PassoInStabilita(passo)) return std::nullopt;
-        return Cerchio(passo)->FS;
+        if (!PassoConStabilita(passo)) return std::nullopt;
+        return CerchioConStrisce(passo)->FS;
       });
   if (!critico.trovato) return;
   TitoloDettagliStrisce(*this);
-  BloccoStrisce(*this, critico.passo, *Cerchio(critico.passo), FormaStrisce::Critica);
+  BloccoStrisce(*this, critico.passo, *CerchioConStrisce(critico.passo), FormaStrisce::Critica);
 }
 
 void RelazioneQOR::ScriviSuperfici() {
@@ -558,7 +546,7 @@ void RelazioneQOR::ScriviSuperfici() {
   if (!Lavoro.risultatiStabilita) return;
   TitoloDettagliStrisce(*this);
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
-    if (PassoInStabilita(passo)) BloccoStrisce(*this, passo, *Cerchio(passo), FormaStrisce::Tutte);
+    if (PassoConStabilita(passo)) BloccoStrisce(*this, passo, *CerchioConStrisce(passo), FormaStrisce::Tutte);
   });
   Scrivi("\\par ");
 }

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QToolButton>
 #include <functional>
 #include <map>
 #include <string>
