@@ -249,7 +249,8 @@ void InstallaFessurazione() {
     frmRisFessurazione.Show([] { return new TfrmRisFessurazione(frmMain); });
   });
   InstallaChiusura(Finestra::RisFessurazione, Chiudi(frmRisFessurazione));
-  // Not closed with the result windows: its menu item is hidden.
+  // Outside the close registry (its menu item is hidden): it closes with the
+  // analysis as it hears it (FinestreOsservate).
   InstallaComando(Comando::RisultatiGerarchia, [] {
     const OPZIONI_SISMA& s = OpzioniSisma[1];
     if (!s.RisultatiGerarchia || Lavoro.normativa != NORMATIVA_NTC2018 || s.MetodoBetam != 1) return;

@@ -11,7 +11,7 @@ struct Iscritto {
   OsservatoreRisultati osservatore;
 };
 
-std::vector<Iscritto>& Elenco() {
+std::vector<Iscritto>& Iscritti() {
   static std::vector<Iscritto> elenco;
   return elenco;
 }
@@ -19,7 +19,7 @@ std::vector<Iscritto>& Elenco() {
 }  // namespace
 
 void IscriviOsservatore(const std::string& nome, OsservatoreRisultati osservatore) {
-  std::vector<Iscritto>& elenco = Elenco();
+  std::vector<Iscritto>& elenco = Iscritti();
   const auto it = std::find_if(elenco.begin(), elenco.end(), [&](const Iscritto& i) { return i.nome == nome; });
   if (!osservatore) {
     if (it != elenco.end()) elenco.erase(it);
@@ -33,10 +33,10 @@ void IscriviOsservatore(const std::string& nome, OsservatoreRisultati osservator
 
 void Annuncia(const AVVISO_RISULTATI& avviso) {
   // A copy: an observer may join, leave or announce while the list is walked.
-  const std::vector<Iscritto> elenco = Elenco();
+  const std::vector<Iscritto> elenco = Iscritti();
   for (const Iscritto& i : elenco) i.osservatore(avviso);
 }
 
 void Annuncia(EventoRisultati evento) { Annuncia(AVVISO_RISULTATI{.evento = evento}); }
 
-void AzzeraOsservatori() { Elenco().clear(); }
+void AzzeraOsservatori() { Iscritti().clear(); }

@@ -8,6 +8,7 @@
 // "non effettuata" drawing appears only when no step has one.
 
 #include <QLabel>
+#include <QToolButton>
 #include <algorithm>
 #include <cctype>
 #include <ostream>
