@@ -8,6 +8,7 @@
 #include <array>
 #include <iterator>
 
+#include "model/OsservatoriRisultati.h"
 #include "platform/Services.h"
 #include "platform/qt/QtDataChange.h"
 
@@ -254,6 +255,7 @@ void AzzeraRegistro() {
   handlers = {};
   chiusure = {};
   agganci = {};
+  AzzeraOsservatori();
 }
 
 QMenuBar* CreaMenu(bool inglese, QWidget* parent, const std::function<void(Comando)>& esegui,

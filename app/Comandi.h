@@ -247,7 +247,8 @@ void AzzeraGrafica(int vista);
 // Returns the modal result.
 int ComandoConCopia(const TKeptRecords& kept, const DialogFactory& make, const std::function<int()>& dopo);
 
-// Forgets every handler, close hook and hook (tests start clean).
+// Forgets every handler, close hook and hook, and every observer of the
+// results (tests start clean).
 void AzzeraRegistro();
 
 // ---- the menu trees ------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/ui/Frm_errori.h"
 #include "model/Dati.h"
+#include "model/OsservatoriRisultati.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "platform/qt/QtDataChange.h"
@@ -182,6 +183,13 @@ void InstallaComandiPrincipali() {
   InstallaComando(C::ChiudiTutto, ChiudiFinestreRisultati);
   InstallaChiusura(Finestra::Errori, [] {
     if (frmErrori) frmErrori->close();
+  });
+  // The checks rewrite and discard their errors; the discarded analysis
+  // closes the window with the other result windows.
+  IscriviOsservatore("errori", [](const AVVISO_RISULTATI& a) {
+    const bool verifiche =
+        a.evento == EventoRisultati::VerificheEseguite || a.evento == EventoRisultati::VerificheAzzerate;
+    if (verifiche && frmErrori) frmErrori->UpdateRowCount();
   });
   InstallaComando(C::ConvertiFileQor10, [] {
     const std::string tool = GetExeFolder(0) + "/ConvertQOR10.exe";

@@ -1,5 +1,10 @@
 #include "app/FinestreRisultati.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
 #include "app/FinestreInput.h"
@@ -9,6 +14,7 @@
 #include "drawing/DisegnaCerchioCritico.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
+#include "model/OsservatoriRisultati.h"
 #include "model/Puntoni.h"
 #include "model/Sisma.h"
 #include "model/RisultatiPassi.h"
@@ -34,8 +40,8 @@
 #include "results/U_frmrisversez.h"
 #include "results/U_frmsintesirisultati.h"
 #include "results/U_frmvisvalue.h"
+#include "results/U_frmvisverifiche.h"
 #include "results/U_frmrisversezmuro.h"
-#include "section/Qor_verifica_armature.h"
 
 namespace {
 
@@ -109,8 +115,11 @@ void InstallaGriglie() {
 }
 
 void InstallaDettagli() {
-  InstallaComando(Comando::SintesiRisultati,
-                  [] { frmSintesiRisultati.Show([] { return new TfrmSintesiRisultati(frmMain); }); });
+  // Chosen again on an open window, it shows the values of now.
+  InstallaComando(Comando::SintesiRisultati, [] {
+    if (frmSintesiRisultati) frmSintesiRisultati->Aggiorna();
+    frmSintesiRisultati.Show([] { return new TfrmSintesiRisultati(frmMain); });
+  });
   InstallaChiusura(Finestra::SintesiRisultati, Chiudi(frmSintesiRisultati));
   InstallaComando(Comando::Dettagli, [] { frmDettagliSpinta.Show([] { return new TfrmDettagliSpinta(frmMain); }); });
   InstallaChiusura(Finestra::DettagliSpinta, Chiudi(frmDettagliSpinta));
@@ -240,16 +249,93 @@ void InstallaFessurazione() {
     frmRisFessurazione.Show([] { return new TfrmRisFessurazione(frmMain); });
   });
   InstallaChiusura(Finestra::RisFessurazione, Chiudi(frmRisFessurazione));
-  // Left open, it would go on showing the widths of the checks before.
-  SetDopoVerifiche([] {
-    if (frmRisFessurazione) frmRisFessurazione->SetPasso();
-  });
-  // Not closed with the result windows: its menu item is hidden.
+  // Outside the close registry (its menu item is hidden): it closes with the
+  // analysis as it hears it (FinestreOsservate).
   InstallaComando(Comando::RisultatiGerarchia, [] {
     const OPZIONI_SISMA& s = OpzioniSisma[1];
     if (!s.RisultatiGerarchia || Lavoro.normativa != NORMATIVA_NTC2018 || s.MetodoBetam != 1) return;
     frmRisGerarchia.Show([] { return new TfrmRisGerarchia(frmMain); });
   });
+}
+
+// How an open result window follows the announcements of the results: the
+// analysis discarded closes every one; the checks run refresh those whose
+// values they change (`aggiorna`); the checks discarded close those that
+// show only what the checks gave (`soloVerifiche`) and refresh the others.
+// A window without `aggiorna` shows nothing the checks change (what only
+// the analysis gives).
+struct Osservata {
+  const char* nome;
+  std::function<bool()> aperta;
+  std::function<void()> chiudi;
+  std::function<void()> aggiorna;
+  bool soloVerifiche = false;
+};
+
+template <class T>
+Osservata Osserva(const char* nome, TSingleWindow<T>& w, std::function<void(T&)> aggiorna = {},
+                   bool soloVerifiche = false) {
+  Osservata o{nome, Aperta(w), Chiudi(w), {}, soloVerifiche};
+  if (aggiorna) o.aggiorna = [&w, aggiorna] { aggiorna(*w.Get()); };
+  return o;
+}
+
+std::vector<Osservata> FinestreOsservate() {
+  const auto passo = [](TFinestraPasso& f) { f.SetPasso(nullptr); };
+  const auto sezioni = [](TVerificheSezioni& f) { f.SetPasso(f.Passo, f.Inviluppo); };
+  return {
+      // The stability factor goes when the checks go with it (the wall's
+      // shear resistance came from the reinforcement).
+      Osserva<TfrmRisultatiProgetto>("risultati progetto", frmRisultatiProgetto, passo),
+      Osserva<TfrmRisultatiVerifica>("risultati verifica", frmRisultatiVerifica, passo),
+      Osserva<TfrmSintesiRisultati>("sintesi", frmSintesiRisultati, &TfrmSintesiRisultati::Aggiorna),
+      Osserva<TfrmRisFessurazione>("fessurazione", frmRisFessurazione,
+                                    [](TfrmRisFessurazione& f) { f.SetPasso(); }, true),
+      Osserva<TfrmRisVerSez>("verifiche sezioni", frmRisVerSez, sezioni, true),
+      Osserva<TfrmRisVerSezMuro>("verifiche sezioni muro", frmRisVerSezMuro, sezioni, true),
+      // It shows what the pointer last met: the next move fills it again.
+      Osserva<TfrmVisVerifiche>("verifiche al puntatore", frmVisVerifiche,
+                                 [](TfrmVisVerifiche& f) { f.close(); }, true),
+      Osserva<TfrmRisStrisce>("strisce", frmRisStrisce,
+                               [](TfrmRisStrisce& f) { f.SetCerchio(f.Insieme, f.Passo); }),
+      // In the stability view it shows a slice, which may go with the checks.
+      Osserva<TfrmVisValue>("valori al puntatore", frmVisValue, {}, true),
+      Osserva<TfrmResIdr>("idraulica", frmResIdr),
+      Osserva<TfrmDettagliSpinta>("dettagli spinta", frmDettagliSpinta),
+      Osserva<TfrmRisultatiPuntoni>("puntoni", frmRisultatiPuntoni),
+      Osserva<TfrmRisultatiTiranti>("tiranti", frmRisultatiTiranti),
+      Osserva<TfrmRisultatiVincoli>("vincoli", frmRisultatiVincoli),
+      Osserva<TfrmRisPortanza>("portanza", frmRisPortanza),
+      Osserva<TfrmRisGerarchia>("gerarchia", frmRisGerarchia),
+      Osserva<TfrmGrigliaValori>("griglia valori", frmGrigliaValori),
+      Osserva<TfrmDettagliComb>("dettagli passo", frmDettagliComb),
+  };
+}
+
+void Segui(const Osservata& o, EventoRisultati e) {
+  if (!o.aperta()) return;
+  switch (e) {
+    case EventoRisultati::AnalisiAzzerata:
+      o.chiudi();
+      return;
+    case EventoRisultati::VerificheAzzerate:
+      if (o.soloVerifiche) {
+        o.chiudi();
+        return;
+      }
+      [[fallthrough]];
+    case EventoRisultati::VerificheEseguite:
+      if (o.aggiorna) o.aggiorna();
+      return;
+    case EventoRisultati::RisultatiLetti:
+      return;
+  }
+}
+
+void InstallaOsservatori() {
+  for (Osservata& o : FinestreOsservate())
+    IscriviOsservatore(std::string("finestra ") + o.nome,
+                       [o = std::move(o)](const AVVISO_RISULTATI& a) { Segui(o, a.evento); });
 }
 
 }  // namespace
@@ -267,4 +353,5 @@ void InstallaFinestreRisultati() {
   InstallaFessurazione();
   InstallaLettura();
   InstallaInfoArmature();
+  InstallaOsservatori();
 }

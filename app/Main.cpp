@@ -28,6 +28,7 @@
 #include "model/DiagrammiCarichi.h"
 #include "model/NuovoLavoro.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/OsservatoriRisultati.h"
 #include "model/Sisma.h"
 #include "model/Tipologia.h"
 #include "model/U_statusfile.h"
@@ -281,7 +282,7 @@ void TfrmMain::OnDataChange(int kinds, std::intptr_t) {
     if (OpzioniAnalisi.taglioStabilita != TAGLIO_TAUC1) ClearStabilita();
     ClearArmature();
     AzzeraGrafica(1);
-    ChiudiFinestra(Finestra::RisFessurazione);
+    Annuncia(EventoRisultati::VerificheAzzerate);
   }
   if (kinds & MSG_GRAPH) {
     RidisegnaGrafica();
@@ -297,6 +298,9 @@ void TfrmMain::AzzeraAnalisi() {
   Lavoro.risultati = 0;
   Lavoro.risultatiArmature = 0;
   ChiudiFinestreRisultati();
+  // The windows outside the close registry (the graphics window's
+  // companions, the Bm results) close as they hear it.
+  Annuncia(EventoRisultati::AnalisiAzzerata);
   DeleteDidascalieRisultati();
 }
 

@@ -31,6 +31,7 @@
 #include "model/Dati2.h"
 #include "model/Impaginatore.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/OsservatoriRisultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "model/Cordoli.h"
@@ -390,6 +391,29 @@ void InstallaGrafica() {
     frmGrafica->AggiornaStatoComandi();
   };
   Agganci().azzeraGrafica = [](int tipo) { frmGrafica->Azzera(tipo); };
+  // The reinforcement views draw the checks; the domain and the circle
+  // filter are drawn from what the checks and the analysis had.
+  IscriviOsservatore("grafica", [](const AVVISO_RISULTATI& a) {
+    if (!frmGrafica) return;
+    switch (a.evento) {
+      case EventoRisultati::VerificheEseguite:
+        frmGrafica->Ridisegna();
+        frmGrafica->AggiornaStatoComandi();
+        return;
+      case EventoRisultati::VerificheAzzerate:
+        ChiudiCompagna(Compagna::GraficaDominio);
+        // The stability results go with the checks when the wall's shear
+        // resistance came from the reinforcement.
+        if (!Lavoro.risultatiStabilita) ChiudiCompagna(Compagna::Filtro);
+        return;
+      case EventoRisultati::AnalisiAzzerata:
+        ChiudiCompagna(Compagna::GraficaDominio);
+        ChiudiCompagna(Compagna::Filtro);
+        return;
+      case EventoRisultati::RisultatiLetti:
+        return;
+    }
+  });
   InstallaCompagna(Compagna::Impegno,
                    {.aperta = [] { return frmImpegno.Get() != nullptr; },
                     .apri =

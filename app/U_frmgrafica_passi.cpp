@@ -76,7 +76,7 @@ void TfrmGrafica::ScorriPasso(int verso) {
   const std::int32_t v = vista.Vista;
   if (VisteSenzaPassi(v)) return;
   const std::int32_t n = NumeroPassi();
-  if (v == VISTA_STABILITA && Lavoro.normativa >= NORMATIVA_NTC2008) {
+  if (v == VISTA_STABILITA) {
     const std::int32_t p = GetPassoStabilita(Passo, verso);
     if (p >= 0) Passo = p;
   } else if (n > 0) {

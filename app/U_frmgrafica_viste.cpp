@@ -440,15 +440,13 @@ void TfrmGrafica::btStabClick() {
   cerchio.reset();
   vista.Vista = VISTA_STABILITA;
   EsciInviluppo();
-  bool trovato = true;
-  if (Lavoro.normativa <= NORMATIVA_DM88_SL) {
-    Passo = std::max(Passo, 0);
-  } else {
-    const std::int32_t p = GetPassoStabilita(Passo, 1);
-    trovato = p >= 0;
-    // No step is checked for stability: the step stays, out of the envelope.
-    Passo = trovato ? p : std::max(Passo, 0);
-  }
+  // The step shown when it has a stability result, else the next that has
+  // one; with none the step stays, out of the envelope, and the view says
+  // the check was not made.
+  const std::int32_t corrente = std::max(Passo, 0);
+  const std::int32_t p = PassoConStabilita(corrente) ? corrente : GetPassoStabilita(Passo, 1);
+  const bool trovato = p >= 0;
+  Passo = trovato ? p : corrente;
   SincronizzaPasso();
   if (trovato && Lavoro.risultatiStabilita) CreaCerchio();
   MostraContatore(false);

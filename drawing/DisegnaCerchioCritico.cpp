@@ -20,6 +20,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Superficie.h"
 #include "model/Tipologia.h"
+#include "model/U_defcombinazioni.h"
 #include "model/U_stratigrafia.h"
 
 namespace {
@@ -105,19 +106,7 @@ void DisegnaCerchioCritico::Draw(ZU_Dxf* ctx) {
   }
 }
 
-bool DisegnaCerchioCritico::Applicabile() const {
-  if (Passo == -1 || Lavoro.normativa < NORMATIVA_NTC2008) return true;
-  const PASSO_ANALISI* p = GetPasso(Passo);
-  if (!p) return false;
-  std::int32_t tipo = -1;
-  if (AnalisiPerFasi())
-    tipo = p->Tipo;
-  else if (std::size_t(Passo) < Combinazioni.size())
-    tipo = Combinazioni[std::size_t(Passo)].tipo;
-  if (tipo == COMBINAZIONE_A2M2) return true;
-  return Lavoro.normativa == NORMATIVA_NTC2018 && p->Sismico &&
-         (tipo == COMBINAZIONE_SLEQ || tipo == COMBINAZIONE_ESE);
-}
+bool DisegnaCerchioCritico::Applicabile() const { return Passo == -1 || IsCombinazioneVerifica(Passo) != 0; }
 
 void DisegnaCerchioCritico::DrawGrigliaCentri(ZU_Dxf* ctx) {
   const CERCHIO_CRITICO* primo = GetCerchioCritico(IndiceSismaV, 0);

@@ -103,6 +103,9 @@ void ClearArmature() {
   ArmaturaParatia.nFerriMuro = 0;
   Lavoro.risultatiArmature = 0;
   VistaArmature.SetDefaults();
+  // The failures the checks found went with them.
+  RemoveArmatureErrors();
+  RemoveCordoloError(-1);
 }
 
 void ClearStabilita() {

@@ -35,8 +35,9 @@ void ClearAnalisi();
 // Every analysis result, when results are present or an analysis has run.
 // `risultati` is left alone (ClearAnalisi resets it).
 void ClearRisultatiAnalisi();
-// The designed reinforcement of the stem and its check results; the
-// reinforcement view back to its defaults. The analysis results stay.
+// The designed reinforcement of the stem and its check results, the errors
+// of the section and capping-beam checks included; the reinforcement view
+// back to its defaults. The analysis results stay.
 void ClearArmature();
 // The stability results: the critical circles, the grid of trial circles,
 // their switch and the error entries of the critical circle.

@@ -78,6 +78,21 @@ std::optional<double> cFilePuntoni::FattoreInstabilita(double sforzo) const {
   return CaricoCritico / sforzo;
 }
 
+bool cFilePuntoni::InOpera(std::int32_t passo) const {
+  return passo >= 0 && std::size_t(passo) < IndiciPasso.size() && IndiciPasso[std::size_t(passo)] != 0;
+}
+
+std::optional<std::int32_t> cFilePuntoni::PassoCompressioneMassima(
+    const std::function<bool(std::int32_t)>& ammesso) const {
+  std::optional<std::int32_t> passo;
+  for (std::size_t k = 0; k < Sforzo.size(); ++k) {
+    const auto i = std::int32_t(k);
+    if (!(Sforzo[k] < 0.0) || !InOpera(i) || (ammesso && !ammesso(i))) continue;
+    if (!passo || Sforzo[k] < Sforzo[std::size_t(*passo)]) passo = i;
+  }
+  return passo;
+}
+
 cPoint2D cFilePuntoni::GetForza(std::int32_t passo) const {
   if (passo < 0 || std::size_t(passo) >= Sforzo.size() || Dimensioni.lunghezza <= 0) return {};
   const double n = Sforzo[std::size_t(passo)];

@@ -6,6 +6,7 @@
 // section, whose section properties the user gives instead of a geometry.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -75,6 +76,16 @@ class cFilePuntoni {
   // signed force every compressed strut would fail). None for a strut not
   // in compression, which cannot buckle.
   std::optional<double> FattoreInstabilita(double sforzo) const;
+  // Whether the row stands at step `passo`: the engine clears its entry of
+  // IndiciPasso for a step the row is not in (the arrays start at -1, which
+  // reads as in place); a step past the arrays has no entry and no row.
+  bool InOpera(std::int32_t passo) const;
+  // The step of the row's largest compression (the most negative Sforzo)
+  // among the steps it stands in that `ammesso` admits (every step when
+  // empty); the first wins a tie. None when it is never compressed there: a
+  // strut in tension has no governing compression, and no buckling factor.
+  std::optional<std::int32_t> PassoCompressioneMassima(
+      const std::function<bool(std::int32_t)>& ammesso = {}) const;
 
   void Write(ZuWriter& w) const;
   // On a short read the row is left unchanged; `RisultatiEstesi` becomes 0.

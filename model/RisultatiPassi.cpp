@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/Opzioni.h"
+#include "model/Risultati.h"
+#include "model/U_gestionefasi.h"
+
 std::vector<LPointR> DiagrammiCarichi;
 
 const PASSO_ANALISI* GetPasso(std::int32_t k) {
@@ -108,4 +112,12 @@ bool ReadItem(ZuReader& r, IDRAULICA_PASSO& d) {
   for (cPoint2D& p : d.Monte) ReadItem(r, p);
   for (cPoint2D& p : d.Valle) ReadItem(r, p);
   return r.Ok();
+}
+
+bool FaldaAffiora(std::int32_t passo) {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (!p) return false;
+  double valle = Falda.profonditaValle;
+  if (RisultatiAnalisi.TipoAnalisi == ANALISI_FASI) GetQuoteFalda(p->Fase, nullptr, &valle);
+  return valle <= p->AltezzaScavo;
 }

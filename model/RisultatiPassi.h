@@ -176,6 +176,12 @@ const PASSO_ANALISI* GetPasso(std::int32_t k);
 // The stored steps that have their step record: the results header's count,
 // cut to the steps held.
 std::size_t NumeroPassiMemorizzati();
+// Whether the piping check applies at step `passo`: the downhill water in
+// force (per phase from the phase operations, per combination the
+// project's) reaches the step's excavation bottom, both depths from the
+// wall's top. The window, the report and the filing take this one rule. A
+// step not stored has none.
+bool FaldaAffiora(std::int32_t passo);
 
 // Element i of the per-step array `a` for step k, or null when either index
 // falls outside what is stored.

@@ -81,3 +81,11 @@ Lista<CERCHIO_CRITICO> GetCerchiPasso(std::int32_t passo, int filtro, double fsM
     if (Passa(c, filtro, fsMin, fsMax)) scelti.Add(c);
   return scelti;
 }
+
+const CERCHIO_CRITICO* CerchioConStrisce(std::int32_t passo) {
+  const std::vector<CERCHIO_CRITICO>& cerchi = CerchiCritici[0];
+  if (passo < 0 || std::size_t(passo) >= cerchi.size()) return nullptr;
+  const CERCHIO_CRITICO& c = cerchi[std::size_t(passo)];
+  if (c.Strisce.Count() == 0 || c.Punti.Count() < c.Strisce.Count() + 1) return nullptr;
+  return &c;
+}

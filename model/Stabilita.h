@@ -81,6 +81,11 @@ extern std::array<std::vector<CERCHIO_CRITICO>, 2>& CerchiCritici;
 // the results carry no grid.
 extern std::vector<std::vector<CERCHIO_CRITICO>>& GrigliaCerchi;
 
+// The critical circle of step `passo` in table 0 with its slip line and
+// slices; null when the results lack any of them (or the line is too short
+// for the slices): such a circle is no stability result.
+const CERCHIO_CRITICO* CerchioConStrisce(std::int32_t passo);
+
 // Choices of the trial-circle filter.
 enum FiltroCerchi : int {
   FILTRO_FS = 0,                   // fsMin <= FS <= fsMax

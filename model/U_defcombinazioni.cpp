@@ -13,6 +13,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
+#include "model/Stabilita.h"
 
 std::vector<cCOMBINAZIONE> CombinazioniEccezionali;
 
@@ -424,13 +425,6 @@ bool IsTipoServizio(std::int32_t t) {
          t == COMBINAZIONE_ESE;
 }
 
-bool IsPassoStabilita(std::int32_t i) {
-  const std::int32_t t = TipoPasso(i);
-  if (t == COMBINAZIONE_A2M2) return true;
-  return Lavoro.normativa == NORMATIVA_NTC2018 && IsPassoSismico(i) &&
-         (t == COMBINAZIONE_ESE || t == COMBINAZIONE_SLEQ);
-}
-
 // Visits the stored steps after (or before) `corrente`, wrapping round, the
 // current one last; the first that `valido` accepts, or -1.
 template <class Pred>
@@ -618,7 +612,11 @@ int IsCombinazioneVerifica(std::int32_t indice) {
   return 1;
 }
 
+bool PassoConStabilita(std::int32_t passo) {
+  return CerchioConStrisce(passo) != nullptr && IsCombinazioneVerifica(passo) != 0;
+}
+
 std::int32_t GetPassoStabilita(std::int32_t corrente, int direzione) {
-  const std::int32_t i = CercaPasso(corrente, direzione, IsPassoStabilita);
+  const std::int32_t i = CercaPasso(corrente, direzione, PassoConStabilita);
   return i < 0 ? -2 : i;
 }

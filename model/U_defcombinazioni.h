@@ -105,6 +105,11 @@ std::int32_t GetPassoSLE(std::int32_t corrente, int direzione, std::int32_t escl
 // global stability in the code edition; 0 otherwise and for an index that
 // names nothing.
 int IsCombinazioneVerifica(std::int32_t indice);
-// The next stored step valid for the global-stability check, as GetPassoSLE
-// steps; -2 for none.
+// Whether step `passo` has a global-stability result: its critical circle
+// has its slices (CerchioConStrisce) and IsCombinazioneVerifica admits the
+// step. The graphics window, the result windows, the report and the filing
+// (which keeps A2-M2 steps only) take this one rule.
+bool PassoConStabilita(std::int32_t passo);
+// The next stored step with a global-stability result (PassoConStabilita),
+// as GetPassoSLE steps; -2 for none.
 std::int32_t GetPassoStabilita(std::int32_t corrente, int direzione);

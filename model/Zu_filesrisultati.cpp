@@ -15,6 +15,7 @@
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/OsservatoriRisultati.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
 #include "model/DiagrammiCarichi.h"
@@ -41,8 +42,6 @@ constexpr std::int32_t kVersionePortanza = 20190527;
 constexpr std::int32_t kVersioneFlagCordoli = 20190725;
 constexpr std::int32_t kVersioneVerifiche = 20200508;  // section and capping-beam checks at full size
 constexpr std::int32_t kVersioneDueTabelle = 20200511;
-constexpr std::int32_t kVersioneControlloCordoli1 = 20150512;
-constexpr std::int32_t kVersioneControlloCordoli2 = 20211213;
 
 constexpr std::size_t kVerificaSezione = 232;
 constexpr std::size_t kVerificaSezioneVecchia = 216;
@@ -62,8 +61,6 @@ constexpr std::size_t kMinimoCerchio = 4 * 8 + 16 + 4 + 4;
 const char* const kMessaggioPortanza =
     "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.";
 
-std::function<void(int)> ControlloCordoli;
-std::function<void()> VerificheDopoLettura;
 
 // Stored forms of the per-step records that the model's queries read.
 void Scrivi(ZuWriter& w, const MOLLA_PASSO& m) {
@@ -540,12 +537,6 @@ void Adotta(Letti& l, bool armature) {
   for (const REC_ERRORE& e : l.errori) ElencoErrori.Add(e);
 }
 
-void ControllaCordoliVecchi(std::int32_t versione) {
-  if (!ControlloCordoli || !Lavoro.risultatiArmature) return;
-  if (versione < kVersioneControlloCordoli1) ControlloCordoli(1);
-  if (versione < kVersioneControlloCordoli2) ControlloCordoli(1);
-}
-
 // What the results carry only implicitly: the load diagrams of a check
 // problem, the extremes of the diagrams, of the failure wedges and of the
 // limit pressures.
@@ -712,10 +703,6 @@ void Scrittore::Cordoli() {
 
 }  // namespace
 
-void SetControlloCordoli(std::function<void(int)> controllo) { ControlloCordoli = std::move(controllo); }
-
-void SetVerificheDopoLettura(std::function<void()> verifiche) { VerificheDopoLettura = std::move(verifiche); }
-
 bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   Letti letti;
   if (!Lettore(r, versione).LeggiTutto(letti)) {
@@ -732,11 +719,10 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   // their arrays all the same.
   const bool creati = armature && AllocRisultatiVerifiche();
   if (portanzaVecchia && Lavoro.IsNTC()) MsgOk(kMessaggioPortanza, "");
-  ControllaCordoliVecchi(versione);
   Ricostruisci();
   // Records made here hold zeros that would read, print and be saved as
-  // passed checks: the checks fill them at once.
-  if (creati && VerificheDopoLettura) VerificheDopoLettura();
+  // passed checks: whoever listens runs the checks at once.
+  Annuncia({.evento = EventoRisultati::RisultatiLetti, .verificheMancanti = creati});
   return true;
 }
 

@@ -5,7 +5,6 @@
 // the saver appends WriteRisultatiFile's blocks after the model.
 
 #include <cstdint>
-#include <functional>
 
 class ZuReader;
 class ZuWriter;
@@ -45,24 +44,16 @@ void WriteRisultatiFile(ZuWriter& w);
 // project header must still hold the file's value: with `OpzLetturaArmature`
 // off the reinforcement blocks are stepped over by their stored sizes and the
 // switch is cleared here. Reinforcement results read get every check array
-// the checks will fill (AllocRisultatiVerifiche): when some had to be made
-// (the crack records of service steps, which the engine does not store), the
-// section checks installed by SetVerificheDopoLettura run once, so that what
-// was never computed is never shown, printed or saved as zeros. A file that
-// holds every check record is kept as read.
+// the checks will fill (AllocRisultatiVerifiche). Then the reading is
+// announced (EventoRisultati::RisultatiLetti, OsservatoriRisultati.h), with
+// `verificheMancanti` when some check records had to be made (the crack
+// records of service steps, which the engine does not store): the program's
+// listeners check the capping beams and, for such records, run the section
+// checks, so that what was never computed is never shown, printed or saved
+// as zeros. Without listeners the records are kept as read.
 //
 // Every count is bounded by the bytes left and by the model's limits. On any
 // failure nothing is kept: `risultati` and `nErrori` become 0, "Lettura
-// risultati fallita." is shown, and false is returned; the model blocks read
-// before are untouched.
+// risultati fallita." is shown, nothing is announced and false is returned;
+// the model blocks read before are untouched.
 bool ReadRisultatiFile(ZuReader& r, std::int32_t versione);
-
-// The capping-beam checks run again after reading the results of older files
-// (argument 1). The section checks install it; without it the stored check
-// records are kept as read.
-void SetControlloCordoli(std::function<void(int)> controllo);
-
-// The section checks of the whole wall with their errors, as "Verifica
-// armature" runs them, for ReadRisultatiFile to run after it made check
-// records. The program installs them; without them such records stay zeroed.
-void SetVerificheDopoLettura(std::function<void()> verifiche);

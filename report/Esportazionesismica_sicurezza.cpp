@@ -60,15 +60,6 @@ bool RiempitoDaProgetto(const VERIFICA_SEZIONE* v) {
 
 bool IdraulicaPresente() { return !RisIdraulica.empty(); }
 
-// The downhill water depth in force at step i (m below the top).
-double FaldaValleSicurezza(std::int32_t i) {
-  if (!IsAnalisiFasi()) return Falda.profonditaValle;
-  double valle = 0.0;
-  const PASSO_ANALISI* p = GetPasso(i);
-  GetQuoteFalda(p ? p->Fase : 0, nullptr, &valle);
-  return valle;
-}
-
 // Under phases, whether anchor row r takes part in step i.
 bool TiranteInOpera(const RISULTATI_TIRANTE& r, std::int32_t i) {
   if (!IsAnalisiFasi()) return true;
@@ -98,10 +89,10 @@ std::optional<double> FattorePuntone(const cFilePuntoni& f, double sforzo) {
 
 std::optional<double> FSStabilitaGlobale() {
   if (CerchiCritici[0].empty()) return std::nullopt;
+  // The line names Approach 1 Combination 2: A2-M2 steps only.
   return MinimoPassi([](std::int32_t i) -> std::optional<double> {
-    const CERCHIO_CRITICO* c = Elemento(CerchiCritici[0], i);
-    if (TipoPasso(i) != COMBINAZIONE_A2M2 || !c) return std::nullopt;
-    return c->FS;
+    if (TipoPasso(i) != COMBINAZIONE_A2M2 || !PassoConStabilita(i)) return std::nullopt;
+    return CerchioConStrisce(i)->FS;
   });
 }
 
@@ -136,8 +127,7 @@ std::optional<double> FSSifonamento() {
   if (!IdraulicaPresente()) return std::nullopt;
   return MinimoPassi([](std::int32_t i) -> std::optional<double> {
     const IDRAULICA_PASSO* d = Elemento(RisIdraulica, i);
-    const PASSO_ANALISI* p = GetPasso(i);
-    if (!d || !p || FaldaValleSicurezza(i) > p->AltezzaScavo) return std::nullopt;
+    if (!d || !FaldaAffiora(i)) return std::nullopt;
     return d->FSSifonamento;
   });
 }
@@ -185,8 +175,7 @@ std::optional<double> FSCollassoPuntoni() {
     std::optional<double> minimo;
     for (const cFilePuntoni& f : FilePuntoni) {
       const double* sforzo = Elemento(f.Sforzo, i);
-      const std::int32_t* presente = Elemento(f.IndiciPasso, i);
-      if (!sforzo || (IsAnalisiFasi() && (!presente || *presente == 0))) continue;
+      if (!sforzo || !f.InOpera(i)) continue;
       if (const std::optional<double> fs = FattorePuntone(f, *sforzo)) minimo = std::min(minimo.value_or(*fs), *fs);
     }
     return minimo;

@@ -20,7 +20,6 @@
 #include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
 #include "model/U_defcombinazioni.h"
-#include "model/U_gestionefasi.h"
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_comune.h"
@@ -33,8 +32,6 @@ constexpr double kGradiPerRadiante = 180.0 / std::numbers::pi;
 constexpr double kRadiantiPerGrado = std::numbers::pi / 180.0;
 // Pore pressures and cohesions are held per m² and per cm².
 constexpr double kCm2PerM2Geo = 10000.0;
-// Water depths of a step without water.
-constexpr double kSenzaFalda = 1000.0;
 
 // ---- Hydraulic checks
 
@@ -83,17 +80,6 @@ constexpr RigaLegenda kLegendaSollevamentoEn[] = {
 const IDRAULICA_PASSO* Idraulica(int passo) {
   return Elemento(RisIdraulica, passo);
 }
-
-// The downhill water depth in force at a step (m below the head).
-double FaldaValle(int passo) {
-  if (RisultatiAnalisi.TipoAnalisi == ANALISI_COMBINAZIONI) return Falda.profonditaValle;
-  double monte = kSenzaFalda, valle = kSenzaFalda;
-  GetQuoteFalda(GetPasso(passo)->Fase, &monte, &valle);
-  return valle;
-}
-
-// Piping is written only where the downhill water reaches the excavation.
-bool FaldaAffiora(int passo) { return FaldaValle(passo) <= GetPasso(passo)->AltezzaScavo; }
 
 double Gradiente(double perdita, double lunghezza) { return lunghezza == 0.0 ? 0.0 : perdita / lunghezza; }
 
@@ -222,18 +208,6 @@ constexpr RigaLegenda kLegendaStrisceEn[] = {
     {"\\par {\\i L}\\tab length of the slice's base in ", LUNG1, " (L=b/cosα)"},
     {"\\par {\\i u}\\tab neutral pressure along the slice's base in ", PRESS1},
     {"\\par Ctn, Ctt\\tab Anchor's effect (normal and tangential) on the slice in ", FORZA1}};
-
-// The critical circle of a step with its slip line and slices, or null
-// when the results lack any of them (or the line is too short for the slices).
-const CERCHIO_CRITICO* Cerchio(int passo) {
-  const std::vector<CERCHIO_CRITICO>& cerchi = CerchiCritici[0];
-  if (passo < 0 || std::size_t(passo) >= cerchi.size()) return nullptr;
-  const CERCHIO_CRITICO& c = cerchi[std::size_t(passo)];
-  if (c.Strisce.Count() == 0 || c.Punti.Count() < c.Strisce.Count() + 1) return nullptr;
-  return &c;
-}
-
-bool PassoInStabilita(int passo) { return IsCombinazioneVerifica(passo) != 0 && Cerchio(passo) != nullptr; }
 
 // Whether the slice table is the critical form's or the every-step form's.
 enum class FormaStrisce { Critica, Tutte };
@@ -532,8 +506,8 @@ void RelazioneQOR::ScriviStabilitaGlobale() {
               "n°#Tipo#X{\\sub C}, Y{\\sub C}#R#X{\\sub V}, Y{\\sub V}#X{\\sub M}, Y{\\sub M}#FS#R",
               RigaTabella().Vuota().Vuota().Unita(LUNG1).Unita(LUNG1).Unita(LUNG1).Unita(LUNG1).Vuota().Vuota());
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
-    if (!PassoInStabilita(passo)) return;
-    const CERCHIO_CRITICO& c = *Cerchio(passo);
+    if (!PassoConStabilita(passo)) return;
+    const CERCHIO_CRITICO& c = *CerchioConStrisce(passo);
     const cPoint2D& valle = c.Punti[0];
     const cPoint2D& monte = c.Punti.Last();
     const double richiesto = GetFSStabilitaRichiesto(passo);
@@ -563,12 +537,12 @@ void RelazioneQOR::ScriviSuperficieCritica() {
   if (!Lavoro.risultatiStabilita) return;
   const PassoCriticoTrovato critico =
       PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [](int passo) -> std::optional<double> {
-        if (!PassoInStabilita(passo)) return std::nullopt;
-        return Cerchio(passo)->FS;
+        if (!PassoConStabilita(passo)) return std::nullopt;
+        return CerchioConStrisce(passo)->FS;
       });
   if (!critico.trovato) return;
   TitoloDettagliStrisce(*this);
-  BloccoStrisce(*this, critico.passo, *Cerchio(critico.passo), FormaStrisce::Critica);
+  BloccoStrisce(*this, critico.passo, *CerchioConStrisce(critico.passo), FormaStrisce::Critica);
 }
 
 void RelazioneQOR::ScriviSuperfici() {
@@ -576,7 +550,7 @@ void RelazioneQOR::ScriviSuperfici() {
   if (!Lavoro.risultatiStabilita) return;
   TitoloDettagliStrisce(*this);
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
-    if (PassoInStabilita(passo)) BloccoStrisce(*this, passo, *Cerchio(passo), FormaStrisce::Tutte);
+    if (PassoConStabilita(passo)) BloccoStrisce(*this, passo, *CerchioConStrisce(passo), FormaStrisce::Tutte);
   });
   Scrivi("\\par ");
 }

@@ -230,13 +230,6 @@ constexpr RigaLegenda kLegendaPuntoniRisEn[] = {
 
 int NumeroFilePuntoni() { return std::clamp<int>(Lavoro.nPuntoni, 0, int(FilePuntoni.size())); }
 
-// A strut row's entry is in place unless the engine cleared it (the
-// arrays are allocated with -1, which reads as in place).
-bool PuntonePresente(const cFilePuntoni& f, int passo) {
-  const auto p = VoceRis(f.IndiciPasso, passo);
-  return p && *p != 0;
-}
-
 bool HaPuntoniElencati() {
   for (int k = 0; k < NumeroFilePuntoni(); ++k)
     if (ElementoElencato(k, FASE_PUNTONE)) return true;
@@ -245,7 +238,7 @@ bool HaPuntoniElencati() {
 
 int PuntoniPresenti(int passo) {
   int n = 0;
-  for (int k = 0; k < NumeroFilePuntoni(); ++k) n += PuntonePresente(FilePuntoni[std::size_t(k)], passo) ? 1 : 0;
+  for (int k = 0; k < NumeroFilePuntoni(); ++k) n += FilePuntoni[std::size_t(k)].InOpera(passo) ? 1 : 0;
   return n;
 }
 
@@ -550,7 +543,7 @@ void RelazioneQOR::ScriviRisultatiPuntoni() {
     for (int k = 0; k < NumeroFilePuntoni(); ++k) {
       const cFilePuntoni& f = FilePuntoni[std::size_t(k)];
       const auto n = VoceRis(f.Sforzo, passo), u = VoceRis(f.Spostamento, passo);
-      if (!ElementoElencato(k, FASE_PUNTONE) || !PuntonePresente(f, passo) || !n || !u) continue;
+      if (!ElementoElencato(k, FASE_PUNTONE) || !f.InOpera(passo) || !n || !u) continue;
       // A strut not in compression cannot buckle.
       const double fs = f.FattoreInstabilita(*n).value_or(kFSSenzaForza);
       ScriviRiga(t, *this, RigaPuntone(*this, k, f, *n, *u, fs));
@@ -562,14 +555,13 @@ void RelazioneQOR::ScriviRisultatiPuntoni() {
 std::optional<int> RelazioneQOR::TrovaPuntoneCritico(int fila, double* fs) const {
   if (fila < 0 || fila >= NumeroFilePuntoni()) return std::nullopt;
   const cFilePuntoni& f = FilePuntoni[std::size_t(fila)];
-  const PassoCriticoTrovato c =
-      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [&](int passo) -> std::optional<double> {
-        const auto n = VoceRis(f.Sforzo, passo);
-        // Only a compressed strut can buckle: FattoreInstabilita gives none else.
-        if (!PuntonePresente(f, passo) || !n || !VoceRis(f.Spostamento, passo)) return std::nullopt;
-        return f.FattoreInstabilita(*n);
-      });
-  return Critico(c, fs);
+  // The largest compression governs buckling, as in the strut results window.
+  const std::optional<std::int32_t> passo = f.PassoCompressioneMassima([&f](std::int32_t p) {
+    return PassoInRelazione(p, FiltroPassi::Stretto) && VoceRis(f.Spostamento, p).has_value();
+  });
+  if (!passo) return std::nullopt;
+  if (fs) *fs = f.FattoreInstabilita(f.Sforzo[std::size_t(*passo)]).value_or(kFSSenzaForza);
+  return *passo;
 }
 
 void RelazioneQOR::ScriviPuntoniCritici(int /*sintesi*/) {

@@ -9,6 +9,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
 #include "model/Tiranti.h"
+#include "model/U_defcombinazioni.h"
 #include "results/PannelloValori.h"
 #include "results/RisultatiComuni.h"
 
@@ -112,9 +113,9 @@ void TRisultatiParatia::AggiornaForze() {
     Manca(f, "Puntoni");
 }
 
-void TRisultatiParatia::AggiornaStabilita(bool verificato) {
-  const CERCHIO_CRITICO* c = Elemento(CerchiCritici[0], Passo);
+void TRisultatiParatia::AggiornaStabilita() {
+  const CERCHIO_CRITICO* c = CerchioConStrisce(Passo);
   std::string testo = c ? Numero(c->FS, UDIM, 3) : kNonApplicabile;
-  if (c && !verificato) testo = kNonVerificato;
+  if (c && !PassoConStabilita(Passo)) testo = kNonVerificato;
   stabilita->Valore("Stabilita", testo);
 }

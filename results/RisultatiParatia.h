@@ -47,9 +47,10 @@ class TRisultatiParatia : public TFinestraPasso {
   static std::string SiglaTipo(const PASSO_ANALISI& p);
   // The resultants of step Passo.
   void AggiornaForze();
-  // The stability factor of step Passo's circle in the first set; "---" with
-  // no circle stored for it.
-  void AggiornaStabilita(bool verificato);
+  // The stability factor of step Passo's circle in the first set, when the
+  // step has a stability result (PassoConStabilita); "--" for a circle of a
+  // step the check does not take, "---" with no circle and slices stored.
+  void AggiornaStabilita();
 
  private:
   bool verifica_;

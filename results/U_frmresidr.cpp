@@ -6,7 +6,6 @@
 #include "model/Opzioni.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
-#include "model/U_gestionefasi.h"
 #include "results/PannelloValori.h"
 #include "results/RisultatiComuni.h"
 
@@ -32,15 +31,6 @@ std::string ConUnitaIdr(double v, TipoUnita u, int d) { return RigaValore("", v,
 // The gradient over a seepage length, "---" for a length that is not above 0.
 std::string Gradiente(double perdita, double lunghezza) {
   return lunghezza > 0 ? Numero(perdita / lunghezza, UDIM, 3) : kNonApplicabile;
-}
-
-// The uphill water depth in force at the step: per phase from the phase
-// operations (1000 with none), per combination the project's.
-double FaldaMonte(const PASSO_ANALISI& p) {
-  if (!PassiPerFasi()) return Falda.profonditaMonte;
-  double monte = 1000;
-  GetQuoteFalda(p.Fase, &monte, nullptr);
-  return monte;
 }
 
 }  // namespace
@@ -90,7 +80,8 @@ void TfrmResIdr::Aggiorna() {
   const PASSO_ANALISI* p = GetPasso(Passo);
   const IDRAULICA_PASSO* d = Elemento(RisIdraulica, Passo);
   if (!p || !d) return;
-  if (FaldaMonte(*p) <= p->AltezzaScavo) {
+  // Piping applies where the downhill water reaches the excavation.
+  if (FaldaAffiora(Passo)) {
     sifonamento->Valore("PerditaS", ConUnitaIdr(d->PerditaCarico, LUNG1, 2));
     sifonamento->Valore("LunghezzaS", ConUnitaIdr(d->FiltrazioneSifonamento, LUNG1, 2));
     sifonamento->Valore("Galleggiamento", ConUnitaIdr(d->GammaImmerso, PESO, 2));

@@ -1,7 +1,7 @@
 #pragma once
-// The hydraulic checks of one step: piping (when the uphill water in force
-// is not below the excavation bottom) and the heave of the excavation
-// bottom. Steps by itself (ModoPasso::Autonoma); Italian only. One at a
+// The hydraulic checks of one step: piping (where the downhill water in
+// force reaches the excavation bottom, FaldaAffiora) and the heave of the
+// excavation bottom. Steps by itself (ModoPasso::Autonoma); Italian only. One at a
 // time, in frmResIdr.
 
 #include "controls/Zu_single.h"

@@ -31,12 +31,8 @@ std::vector<TestiRiga> RigheProfondita() {
           {"Rotazione", "Centro di rotazione " + u, "Rotation center " + u}};
 }
 
-// The type and seismic flag of the step's combination; the step's own when
-// the combination with its index does not exist.
-std::int32_t TipoPasso(std::int32_t k, const PASSO_ANALISI& p) {
-  const cCOMBINAZIONE* c = Elemento(Combinazioni, k);
-  return c ? c->tipo : p.Tipo;
-}
+// The seismic flag of the step's combination; the step's own when the
+// combination with its index does not exist.
 bool SismicoPasso(std::int32_t k, const PASSO_ANALISI& p) {
   const cCOMBINAZIONE* c = Elemento(Combinazioni, k);
   return c ? c->sismica != 0 : p.Sismico != 0;
@@ -78,5 +74,5 @@ void TfrmRisultatiProgetto::Aggiorna() {
   d.Valore("Nullo", Numero(p->ProfonditaPuntoNullo(), LUNG1, 3));
   d.Valore("Inversione", Numero(p->ProfonditaInversione(), LUNG1, 3));
   d.Valore("Rotazione", Numero(p->ProfonditaCentroRotazione(), LUNG1, 3));
-  AggiornaStabilita(Lavoro.normativa < NORMATIVA_NTC2008 || TipoPasso(Passo, *p) == COMBINAZIONE_A2M2);
+  AggiornaStabilita();
 }

@@ -1,6 +1,6 @@
 #include "results/U_frmrisultatipuntoni.h"
 
-#include <cmath>
+#include <optional>
 
 #include "controls/Zugrid.h"
 #include "model/Dati.h"
@@ -24,12 +24,12 @@ FormSpec SpecPuntoni() {
           .flags = Qt::Tool | Qt::WindowStaysOnTopHint};
 }
 
-// The largest absolute force of one strut over the steps, with negative
-// sign (a strut's governing force is a compression).
-double SforzoMassimo(const cFilePuntoni& p) {
-  double m = 0;
-  for (double s : p.Sforzo) m = std::max(m, std::fabs(s));
-  return -m;
+// The governing force of one strut: its largest compression over the steps
+// it stands in, as the report's critical strut; none when it is never
+// compressed (a pull is no compression, whatever its size).
+const double* SforzoMassimo(const cFilePuntoni& p) {
+  const std::optional<std::int32_t> passo = p.PassoCompressioneMassima();
+  return passo ? &p.Sforzo[std::size_t(*passo)] : nullptr;
 }
 
 }  // namespace
@@ -65,9 +65,10 @@ std::string TfrmRisultatiPuntoni::TitoloGruppo(bool selezione) const {
 void TfrmRisultatiPuntoni::CellaElemento(int c, int r, QVariant& v) const {
   const cFilePuntoni* p = ::Elemento(FilePuntoni, r - 1);
   if (!p) return;
-  const double n = SforzoMassimo(*p);
+  const double* n = SforzoMassimo(*p);
   // Per metre of wall: a wall of no length in plan has none.
-  const double perMetro = Dimensioni.lunghezza > 0 ? n * p->NumeroPuntoni / Dimensioni.lunghezza : 0;
+  const bool perMetroCalcolabile = n && Dimensioni.lunghezza > 0;
+  const double perMetro = perMetroCalcolabile ? *n * p->NumeroPuntoni / Dimensioni.lunghezza : 0;
   switch (c) {
     case 1: {
       const double profondita = p->Profondita();
@@ -75,8 +76,8 @@ void TfrmRisultatiPuntoni::CellaElemento(int c, int r, QVariant& v) const {
       return;
     }
     case 2: v = p->NumeroPuntoni; return;
-    case 3: v = Cella(&n, FORZA1, 0); return;
-    case 4: v = Cella(Dimensioni.lunghezza > 0 ? &perMetro : nullptr, FORZA1, 0); return;
+    case 3: v = Cella(n, FORZA1, 0); return;
+    case 4: v = Cella(perMetroCalcolabile ? &perMetro : nullptr, FORZA1, 0); return;
     case 5: v = Cella(&p->CaricoCritico, FORZA1, 0); return;
     case 6: v = Cella(&p->ValoreAggiuntivo, PRESS1, 2); return;
     default: return;

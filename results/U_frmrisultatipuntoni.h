@@ -1,8 +1,9 @@
 #pragma once
 // The strut rows' results: per row its level, strut count, the largest
-// axial force of one strut over the steps (with negative sign), that force
-// per metre of wall, the critical load and the section's stress; below, the
-// selected row step by step. One at a time, in frmRisultatiPuntoni.
+// compression of one strut over the steps it stands in ("---" for a row
+// never compressed), that force per metre of wall, the critical load and
+// the section's stress; below, the selected row step by step. One at a
+// time, in frmRisultatiPuntoni.
 
 #include "controls/Zu_single.h"
 #include "results/ElementiPassi.h"

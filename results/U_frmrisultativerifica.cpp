@@ -10,7 +10,6 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
-#include "model/U_defcombinazioni.h"
 #include "model/U_gestionefasi.h"
 #include "results/PannelloValori.h"
 #include "results/RisultatiComuni.h"
@@ -121,5 +120,5 @@ void TfrmRisultatiVerifica::Aggiorna() {
   d.Valore("Plasticizzate",
            Numero(p->PercentualeMolleSnervate(), UDIM, 2) + "(" + Numero(rapporto, UDIM, 2) + ")");
   if (diminuzione) d.Valore("Abbassamento", Numero(p->AbbassamentoValle(), LUNG1, 2));
-  AggiornaStabilita(IsCombinazioneVerifica(Passo) != 0);
+  AggiornaStabilita();
 }

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -125,11 +126,19 @@ TfrmSintesiRisultati::TfrmSintesiRisultati(QWidget* owner) : TZUForm(owner, Spec
     const bool mostrata = riga.it && (!riga.vecchie || CodiciVecchi());
     Scrivi(45 + r, mostrata ? riga.it + UnitLabel(PRESS1) : std::string(kNonApplicabile));
   }
+  for (QLabel* l : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label\\d+$"))))
+    if (l->text() == QString::fromUtf8(kNonApplicabile)) valori_.push_back(l);
+  Aggiorna();
+  ImpostaInglese();
+  Pages()->setCurrentIndex(2);
+}
+
+void TfrmSintesiRisultati::Aggiorna() {
+  for (QLabel* l : valori_) l->setText(QString::fromUtf8(kNonApplicabile));
+  GroupBox1->setTitle(QString());
   AggiornaSpinte();
   AggiornaSpostamenti();
   AggiornaVerifiche();
-  ImpostaInglese();
-  Pages()->setCurrentIndex(2);
 }
 
 void TfrmSintesiRisultati::CreaSchede() {

@@ -2,12 +2,14 @@
 // The summary of the stored results on three tabs: the thrusts of the step
 // with the largest static thrust, the extreme displacements over every step
 // (check analyses only) and the critical structural checks of the steps
-// chosen for the report. Computed once, at opening, through the report
-// object's finders (no report file is written); it does not follow the
-// graphics window. One at a time, in frmSintesiRisultati.
+// chosen for the report. Computed through the report object's finders (no
+// report file is written) at opening and again whenever asked (Aggiorna):
+// the program asks when the checks run or are discarded. It does not follow
+// the graphics window. One at a time, in frmSintesiRisultati.
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "controls/Zu_form.h"
 #include "controls/Zu_single.h"
@@ -24,6 +26,10 @@ class TfrmSintesiRisultati : public TZUForm {
   QLabel* Etichetta(int n) const;
   QGroupBox* GroupBox1 = nullptr;
 
+  // Every value computed again from the stored results; what no result
+  // fills reads "---".
+  void Aggiorna();
+
  private:
   void CreaSchede();
   void AggiornaSpinte();
@@ -31,6 +37,9 @@ class TfrmSintesiRisultati : public TZUForm {
   void AggiornaVerifiche();
   void ImpostaInglese();
   void Scrivi(int n, const std::string& testo) const;
+
+  // The labels that hold values: those the captions leave at "---".
+  std::vector<QLabel*> valori_;
 };
 
 extern TSingleWindow<TfrmSintesiRisultati> frmSintesiRisultati;

@@ -18,6 +18,7 @@
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/OpzioniSLE.h"
+#include "model/OsservatoriRisultati.h"
 #include "model/Puntoni.h"
 #include "model/ResistenzeProgetto.h"
 #include "model/Risultati.h"
@@ -25,6 +26,7 @@
 #include "model/Tipologia.h"
 #include "model/U_defcombinazioni.h"
 #include "section/Analisisezione.h"
+#include "section/Qor_verifica_cordoli.h"
 
 namespace {
 
@@ -971,14 +973,6 @@ double Quoziente(double a, double b) {
 
 // ---------------------------------------------------------------- the driver
 
-namespace {
-
-std::function<void()> DopoVerifiche;
-
-}  // namespace
-
-void SetDopoVerifiche(std::function<void()> dopo) { DopoVerifiche = std::move(dopo); }
-
 void RunVerifiche() {
   if (!Lavoro.risultatiArmature) return;
   RemoveArmatureErrors();
@@ -1002,5 +996,18 @@ void RunVerifiche() {
       break;
   }
   if (NumeroPassiMemorizzati() > 1) CalcolaInviluppoVerifiche();
-  if (DopoVerifiche) DopoVerifiche();
+  // Every stored beam record is checked with the wall: a record the engine
+  // left without check values would otherwise be reported as "Muh 0, FS 0".
+  CheckCordoli(1);
+  Annuncia(EventoRisultati::VerificheEseguite);
+}
+
+void InstallaVerificheLettura() {
+  IscriviOsservatore("cordoli letti", [](const AVVISO_RISULTATI& a) {
+    if (a.evento == EventoRisultati::RisultatiLetti && Lavoro.risultatiArmature) CheckCordoli(1);
+  });
+  // Zeros in records the reader made would read as passed checks.
+  IscriviOsservatore("verifiche lette", [](const AVVISO_RISULTATI& a) {
+    if (a.evento == EventoRisultati::RisultatiLetti && a.verificheMancanti) RunVerifiche();
+  });
 }

@@ -16,7 +16,6 @@
 // resultants are per metre of wall and are scaled to one element here.
 
 #include <cstdint>
-#include <functional>
 
 #include "model/Materiali.h"
 #include "model/RisultatiPassi.h"
@@ -179,14 +178,19 @@ class VerificaArmature {
 // Runs the checks of the wall type over every stored step, when the project
 // holds reinforcement results: first the previous section-check errors go
 // (the capping beams' stay), then the family's check, then the envelope rows
-// are rebuilt when there are several steps. Wall types past 5 check nothing.
-// The hook of SetDopoVerifiche runs at the end of each run that found
-// reinforcement results.
+// are rebuilt when there are several steps, then every capping beam is
+// checked (CheckCordoli). Wall types past 5 check no section. Each run that
+// found reinforcement results ends by announcing
+// EventoRisultati::VerificheEseguite (model/OsservatoriRisultati.h).
 void RunVerifiche();
 
-// What shows the checks' records and must follow each run (the crack-width
-// window, in a folder above this one). None: nothing runs.
-void SetDopoVerifiche(std::function<void()> dopo);
+// Joins the observers of the stored results (model/OsservatoriRisultati.h)
+// with what must follow a reading before anything shows it: with
+// reinforcement results read, every capping beam checked (CheckCordoli: the
+// engine may leave a beam's check values out); when the reader had to make
+// check records, the whole RunVerifiche. The program's install function
+// calls it.
+void InstallaVerificheLettura();
 
 // a / b for a stress from an action a on a section property b (area,
 // section modulus): a property that is not positive carries nothing, so the

@@ -18,6 +18,7 @@
 #include "model/Dati.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/OsservatoriRisultati.h"
 #include "model/Sisma.h"
 #include "model/Stabilita.h"
 #include "model/Tipologia.h"
@@ -231,11 +232,17 @@ TEST_F(ChangeMessages, ThirtyOneMarksDiscardsBothAndRefreshesInThatOrder) {
   Agganci().azzeraGrafica = [&](int v) { ordine.push_back("azzera" + std::to_string(v)); };
   Agganci().ridisegnaGrafica = [&] { ordine.push_back("ridisegna"); };
   InstallaChiusura(Finestra::RisFessurazione, [&] { ordine.push_back("fessurazione"); });
+  IscriviOsservatore("prova", [&](const AVVISO_RISULTATI& a) {
+    ordine.push_back(a.evento == EventoRisultati::AnalisiAzzerata     ? "analisi azzerata"
+                     : a.evento == EventoRisultati::VerificheAzzerate ? "verifiche azzerate"
+                                                                      : "altro");
+  });
   Invia(kDataChangeAll);
   EXPECT_EQ(LavoroModificato, 1);
   EXPECT_EQ(Lavoro.risultati, 0);
   EXPECT_EQ(Lavoro.risultatiStabilita, 0);
-  EXPECT_EQ(ordine, (std::vector<std::string>{"fessurazione", "azzera0", "azzera1", "fessurazione", "ridisegna"}));
+  EXPECT_EQ(ordine, (std::vector<std::string>{"fessurazione", "analisi azzerata", "azzera0", "azzera1",
+                                              "verifiche azzerate", "ridisegna"}));
 }
 
 // ---- enabling -----------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "drawing/QorDisegnaRisultati.h"
 #include "drawing/VistaGrafica.h"
 #include "foundation/Zu_dxf.h"
+#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/RisultatiMemorizzati.h"
@@ -193,7 +194,8 @@ TEST_F(Grafica, TheStabilityViewWithoutACircleSaysWhy) {
   auto contiene = [](const std::vector<std::string>& t, const std::string& s) {
     return std::find(t.begin(), t.end(), s) != t.end();
   };
-  // No step of the phases is checked under NTC 2018.
+  // No step of the phases is checked under NTC 2018: all A1-M1.
+  for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_A1M1;
   g.btStab->trigger();
   ASSERT_EQ(g.cerchio, nullptr);
   EXPECT_TRUE(contiene(testi(), "Verifica di stabilità non effettuata (non ci sono combinazione di tipo A2M2)."));

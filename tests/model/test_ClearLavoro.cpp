@@ -83,10 +83,16 @@ TEST_F(Pulizia, ClearAnalisiDropsEveryResultAndKeepsTheModel) {
   EXPECT_EQ(OperazioniFase.size(), 5u);
 }
 
+// The checks' failures go with the checks; the analysis's stay.
 TEST_F(Pulizia, ClearArmatureKeepsTheAnalysis) {
   ConRisultati();
   VistaArmature.DettagliFerri = 7;
+  ClearErrors();
+  for (std::int32_t codice : {1106, 1109, 1107, 1141})
+    ElencoErrori.Add({codice, 1, 0, {1, -1, -1, -1}});
   ClearArmature();
+  ASSERT_EQ(ElencoErrori.Count(), 1);
+  EXPECT_EQ(ElencoErrori.Get(0).codice, 1106) << "the stability's error stays";
   EXPECT_EQ(Lavoro.risultati, 1);
   EXPECT_EQ(RisultatiAnalisi.NumeroPassi, 2);
   EXPECT_EQ(PassiAnalisi.size(), 2u);

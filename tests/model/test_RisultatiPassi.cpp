@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "model/Opzioni.h"
+#include "tests/fixture/ProgettoParatia.h"
 #include "tests/model/ModelTestUtil.h"
 
 namespace test_RisultatiPassi {
@@ -137,6 +139,25 @@ TEST(Idraulica, NamedFieldsAtTheirOffsets) {
   ASSERT_TRUE(ReadItem(r, letto));
   EXPECT_EQ(letto.GradienteCritico, 9.0);
   EXPECT_EQ(letto.Valle[3].y, 13.0);
+}
+
+// Piping applies where the downhill water reaches the excavation bottom:
+// by phases the water of the phase's operations (2.5 m, then 8 m from phase
+// 4), by combinations the project's; the phases dig 2, 4.5, 7 and 7 m, the
+// combinations the whole 7 m.
+TEST(Idraulica, PipingWhereTheDownhillWaterReachesTheBottom) {
+  {
+    ParatiaProva paratia;
+    const std::vector<bool> fasi = {FaldaAffiora(0), FaldaAffiora(1), FaldaAffiora(2), FaldaAffiora(3)};
+    EXPECT_EQ(fasi, (std::vector<bool>{false, true, true, false}));
+    EXPECT_FALSE(FaldaAffiora(4)) << "no such step";
+    EXPECT_FALSE(FaldaAffiora(-1));
+  }
+  ParatiaProva combinazioni(OpzioniProva{.combinazioni = true});
+  Falda.profonditaValle = 7.0;
+  EXPECT_TRUE(FaldaAffiora(0)) << "at the bottom";
+  Falda.profonditaValle = 7.5;
+  EXPECT_FALSE(FaldaAffiora(1));
 }
 
 }  // namespace test_RisultatiPassi

@@ -13,6 +13,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
+#include "model/Stabilita.h"
 #include "model/Sisma.h"
 #include "platform/ScriptedServices.h"
 
@@ -543,16 +544,33 @@ TEST(IsCombinazioneVerifica, PerNormativaETipo) {
   }
 }
 
+// A step has a stability result when its circle has slices and the code
+// takes the step (IsCombinazioneVerifica): under NTC 2018 not A1-M1, not a
+// static frequent or quasi-permanent step, but A2-M2, a seismic service
+// step and a service phase (9) alike. One circle record per step, the last
+// A2-M2 one without slices.
 TEST(GetPassoStabilita, ScorreENessuno) {
   Modello m(3, kGQ1Q2);
   OpzioniAnalisi.tipoAnalisi = ANALISI_FASI;
-  PassiAnalisi = {Passo(2), Passo(3), Passo(4, 1), Passo(4), Passo(3)};
+  PassiAnalisi = {Passo(2), Passo(3), Passo(4, 1), Passo(4), Passo(9), Passo(3)};
+  CERCHIO_CRITICO cerchio;
+  cerchio.Punti.Add({0, 0});
+  cerchio.Punti.Add({1, 0});
+  cerchio.Strisce.Add(STRISCIA());
+  CerchiCritici[0].assign(PassiAnalisi.size(), cerchio);
+  CerchiCritici[0].back().Strisce.Clear();
+  std::vector<bool> con;
+  for (std::int32_t k = 0; k < 6; ++k) con.push_back(PassoConStabilita(k));
+  EXPECT_EQ(con, (std::vector<bool>{false, true, true, false, true, false}));
   EXPECT_EQ(GetPassoStabilita(1, 1), 2);
   EXPECT_EQ(GetPassoStabilita(2, 1), 4);
   EXPECT_EQ(GetPassoStabilita(4, 1), 1);
   EXPECT_EQ(GetPassoStabilita(1, 0), 4);
   PassiAnalisi = {Passo(2), Passo(4), Passo(8)};
   EXPECT_EQ(GetPassoStabilita(0, 1), -2);
+  PassiAnalisi = {Passo(3), Passo(3)};
+  CerchiCritici[0].clear();
+  EXPECT_EQ(GetPassoStabilita(0, 1), -2) << "no circle stored";
   PassiAnalisi.clear();
   EXPECT_EQ(GetPassoStabilita(0, 1), -2);
 }

@@ -12,6 +12,7 @@
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/OsservatoriRisultati.h"
 #include "model/Puntoni.h"
 #include "model/DiagrammiCarichi.h"
 #include "model/Inviluppi.h"
@@ -265,8 +266,7 @@ class FileRisultati : public ::testing::Test {
   void TearDown() override {
     SvuotaRisultati();
     OpzLetturaArmature = 1;
-    SetControlloCordoli(nullptr);
-    SetVerificheDopoLettura(nullptr);
+    AzzeraOsservatori();
   }
 
   bool Leggi(const Bytes& b, std::int32_t versione = kVersioneCorrente) {
@@ -480,9 +480,10 @@ TEST_F(FileRisultati, ServiceStepsWithoutCrackRecordsReadBackWithZeroedOnes) {
   }
 }
 
-// The section checks run once after a read that had to make check records,
-// on arrays already sized; a file that holds every record, a project without
-// service checks and a read that skips the reinforcement never run them.
+// A read that had to make check records says so when it announces itself,
+// on arrays already sized, so that the checks run once; a file that holds
+// every record, a project without service checks and a read that skips the
+// reinforcement do not ask for them.
 TEST_F(FileRisultati, ChecksRunOnceWhenTheReaderMadeCheckRecords) {
   struct Caso {
     const char* nome;
@@ -512,7 +513,9 @@ TEST_F(FileRisultati, ChecksRunOnceWhenTheReaderMadeCheckRecords) {
     const Bytes scritti = Scrivi();
     OpzLetturaArmature = c.letturaArmature;
     int verifiche = 0;
-    SetVerificheDopoLettura([&] {
+    IscriviOsservatore("prova", [&](const AVVISO_RISULTATI& a) {
+      ASSERT_EQ(a.evento, EventoRisultati::RisultatiLetti);
+      if (!a.verificheMancanti) return;
       ++verifiche;
       ASSERT_EQ(RisFessurazione.size(), 3u);
       EXPECT_EQ(RisFessurazione[2].size(), std::size_t(PassiAnalisi[2].NumeroNodi));
@@ -612,18 +615,11 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
     std::int32_t versione;
     bool portanzaVecchia;
     bool corpoRigidoCorto;
-    int controlliCordoli;
   };
   const Caso casi[] = {
-      {20150301, true, true, 2},
-      {20180308, true, true, 1},
-      {20180401, true, true, 1},
-      {20190601, false, false, 1},
-      {20200510, false, false, 1},
-      {20200601, false, false, 1},
-      {20211201, false, false, 1},
-      {20211213, false, false, 0},
-      {kVersioneCorrente, false, false, 0},
+      {20150301, true, true},    {20180308, true, true},    {20180401, true, true},
+      {20190601, false, false},  {20200510, false, false},  {20200601, false, false},
+      {20211201, false, false},  {20211213, false, false},  {kVersioneCorrente, false, false},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.versione);
@@ -638,15 +634,17 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
     FileTiranti.Clear();
     FilePuntoni.clear();
     Vincoli.Clear();
-    int controlli = 0;
-    SetControlloCordoli([&](int flag) {
-      EXPECT_EQ(flag, 1);
-      ++controlli;
+    // Every version is announced once, whoever listens (the capping beams
+    // are checked again on every reading, not by the file's age).
+    int letture = 0;
+    IscriviOsservatore("prova", [&](const AVVISO_RISULTATI& a) {
+      EXPECT_EQ(a.evento, EventoRisultati::RisultatiLetti);
+      ++letture;
     });
     const std::size_t messaggi = ui_.Messages().size();
     ASSERT_TRUE(Leggi(FileRisultatiVecchio(c.versione), c.versione));
     EXPECT_EQ(rimasti_, 0u);
-    EXPECT_EQ(controlli, c.controlliCordoli);
+    EXPECT_EQ(letture, 1);
     ASSERT_EQ(RisultatiPortanza.Count(), 1);
     const double portanza = c.portanzaVecchia ? 7.5 : 0.0;
     EXPECT_EQ(RisultatiPortanza[0].punta, cPoint2D(portanza, portanza));

@@ -21,6 +21,7 @@
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Zu_files.h"
+#include "model/OsservatoriRisultati.h"
 #include "model/Zu_filesrisultati.h"
 #include "report/Qorrel2.h"
 #include "section/Qor_verifica_armature.h"
@@ -129,12 +130,12 @@ std::vector<std::vector<std::string>> TabellaCritiche(std::string* rtf = nullptr
   return Corpo(scritto);
 }
 
-// The checks the program installs to run after a read that made check
-// records, for the life of the object.
+// The checks the program runs after a read that made check records, for
+// the life of the object.
 class VerificheAllaLettura {
  public:
-  VerificheAllaLettura() { SetVerificheDopoLettura(RunVerifiche); }
-  ~VerificheAllaLettura() { SetVerificheDopoLettura(nullptr); }
+  VerificheAllaLettura() { InstallaVerificheLettura(); }
+  ~VerificheAllaLettura() { AzzeraOsservatori(); }
   VerificheAllaLettura(const VerificheAllaLettura&) = delete;
   VerificheAllaLettura& operator=(const VerificheAllaLettura&) = delete;
 };

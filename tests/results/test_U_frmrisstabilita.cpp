@@ -104,7 +104,10 @@ TEST_F(Stabilita, BearingRowsAndDesignCapacityBelowTheAxialForceInRed) {
   Foto(*f, "portanza");
 }
 
-TEST_F(Stabilita, HydraulicPipingOnlyWithTheUphillWaterAtTheBottom) {
+// Piping where the downhill water reaches the excavation bottom, the rule
+// of the report and the filing: the water stands 2.5 m down on both sides,
+// then from phase 4 at 8 m downhill; the phases dig 2, 4.5, 7 and 7 m.
+TEST_F(Stabilita, HydraulicPipingOnlyWhereTheDownhillWaterReachesTheBottom) {
   Costruisci();
   for (IDRAULICA_PASSO& d : RisIdraulica) {
     d.PerditaCarico = 3;
@@ -116,19 +119,28 @@ TEST_F(Stabilita, HydraulicPipingOnlyWithTheUphillWaterAtTheBottom) {
   RisIdraulica[2].FiltrazioneSifonamento = 0;
   auto* f = new TfrmResIdr(&main);
   kit::Show(*f);
-  // Phase 1 digs 2 m, above the uphill water at 2.5 m: no piping.
-  EXPECT_EQ(ValoreDi(f, "LunghezzaS"), "");
-  EXPECT_EQ(ValoreDi(f, "Efflusso"), "---");
-  EXPECT_EQ(ValoreDi(f, "EfflussoU"), "0.500");
-  EXPECT_EQ(ValoreDi(f, "Infissione"), "10.00 [m]");
-  EXPECT_EQ(f->Panel3->text().toStdString(), "Combinazione 1 - " + PassiAnalisi[0].GetTipoSigla());
-  kit::Click(f->piu);
-  EXPECT_EQ(ValoreDi(f, "LunghezzaS"), "12.00 [m]");
-  EXPECT_EQ(ValoreDi(f, "Efflusso"), "0.250");
-  EXPECT_EQ(ValoreDi(f, "FsS"), "4.00");
-  kit::Click(f->piu);
-  EXPECT_EQ(ValoreDi(f, "Efflusso"), "---") << "a zero seepage length gives no gradient";
-  Foto(*f, "idraulica");
+  struct Fase {
+    bool sifonamento;
+    const char* lunghezza;
+    const char* efflusso;
+  };
+  const Fase fasi[] = {{false, "", "---"}, {true, "12.00 [m]", "0.250"}, {true, "0.00 [m]", "---"}, {false, "", "---"}};
+  for (std::int32_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_EQ(f->Passo, k);
+    const Fase& atteso = fasi[std::size_t(k)];
+    EXPECT_EQ(FaldaAffiora(k), atteso.sifonamento) << "the rule of the report and the filing";
+    EXPECT_EQ(ValoreDi(f, "LunghezzaS"), atteso.lunghezza);
+    EXPECT_EQ(ValoreDi(f, "FsS"), atteso.sifonamento ? "4.00" : "---");
+    EXPECT_EQ(ValoreDi(f, "Efflusso"), atteso.efflusso) << "a zero seepage length gives no gradient";
+    EXPECT_EQ(ValoreDi(f, "EfflussoU"), "0.500") << "the heave is checked at every step";
+    if (k == 0) {
+      EXPECT_EQ(ValoreDi(f, "Infissione"), "10.00 [m]");
+      EXPECT_EQ(f->Panel3->text().toStdString(), "Combinazione 1 - " + PassiAnalisi[0].GetTipoSigla());
+      Foto(*f, "idraulica");
+    }
+    kit::Click(f->piu);
+  }
 }
 
 TEST_F(Stabilita, HydraulicOneStepHidesTheButtonsAndNtcCaptions) {

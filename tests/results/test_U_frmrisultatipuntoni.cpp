@@ -7,9 +7,11 @@
 
 #include "controls/Zugrid.h"
 #include "model/Dati.h"
+#include "model/Dati2.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiPassi.h"
 #include "model/Vincolo.h"
+#include "report/Qorrel2.h"
 #include "results/RisultatiComuni.h"
 #include "results/U_frmrisultatipuntoni.h"
 #include "results/U_frmrisultativincoli.h"
@@ -31,18 +33,45 @@ class PuntoniVincoli : public RisultatiTest {
   static std::string Gruppo(TElementiPassi* f) { return f->GroupBox1->title().toStdString(); }
 };
 
-TEST_F(PuntoniVincoli, StrutGoverningForceIsTheLargestInSizeWithNegativeSign) {
-  Costruisci();
-  cFilePuntoni& p = FilePuntoni[0];
-  p.Sforzo = {-300, 500, -200, 0};
-  p.NumeroPuntoni = 4;
-  Dimensioni.lunghezza = 20;
-  auto* f = Apri<TfrmRisultatiPuntoni>();
-  EXPECT_EQ(Testo(f->ZUGrid1, 3, 1), "-500");
-  EXPECT_EQ(Testo(f->ZUGrid1, 4, 1), "-100") << "-500 x 4 struts over 20 m";
-  EXPECT_EQ(Testo(f->ZUGrid1, 5, 1), "-150000");
-  Dimensioni.lunghezza = 0;
-  EXPECT_EQ(Testo(f->ZUGrid1, 4, 1), "---") << "no length in plan, no value per metre";
+// The governing force is the largest compression over the steps the row
+// stands in, the one the report's critical strut table takes; a pull,
+// however large, is no compression. Four struts over 20 m.
+TEST_F(PuntoniVincoli, StrutGoverningForceIsTheLargestCompressionInPlace) {
+  struct Caso {
+    const char* nome;
+    std::vector<double> sforzo;
+    std::vector<std::int32_t> inOpera;  // IndiciPasso: 0 not in place
+    const char* n;
+    const char* perMetro;
+    int passo;  // the report's critical step, -1 none
+  };
+  const Caso casi[] = {
+      {"a pull larger than any compression", {-300, 600, -200, 0}, {-1, -1, -1, -1}, "-300", "-60", 0},
+      {"never compressed", {600, 0, 100, 0}, {-1, -1, -1, -1}, "---", "---", -1},
+      {"a compression before the row stands", {-900, 100, -200, -100}, {0, 1, 1, 1}, "-200", "-40", 2},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Costruisci();
+    cFilePuntoni& p = FilePuntoni[0];
+    p.Sforzo = c.sforzo;
+    p.IndiciPasso = c.inOpera;
+    p.NumeroPuntoni = 4;
+    Dimensioni.lunghezza = 20;
+    auto* f = Apri<TfrmRisultatiPuntoni>();
+    EXPECT_EQ(Testo(f->ZUGrid1, 3, 1), c.n);
+    EXPECT_EQ(Testo(f->ZUGrid1, 4, 1), c.perMetro);
+    EXPECT_EQ(Testo(f->ZUGrid1, 5, 1), "-150000");
+    Relazione.Combinazioni.Clear();
+    for (std::size_t k = 0; k < c.sforzo.size(); ++k) Relazione.Combinazioni.Add(1);
+    double fs = 0;
+    EXPECT_EQ(RelazioneQOR().TrovaPuntoneCritico(0, &fs).value_or(-1), c.passo) << "the report's critical strut";
+    if (c.passo >= 0) EXPECT_NEAR(fs, -150000 / c.sforzo[std::size_t(c.passo)], 1e-9);
+    Dimensioni.lunghezza = 0;
+    EXPECT_EQ(Testo(f->ZUGrid1, 4, 1), "---") << "no length in plan, no value per metre";
+    f->close();
+    DeliverDeletes();
+  }
 }
 
 TEST_F(PuntoniVincoli, StrutInsertedLaterReadsDashesBeforeItsPhase) {

@@ -10,6 +10,7 @@
 #include "model/Combinazione.h"
 #include "model/Estremi.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/OsservatoriRisultati.h"
 #include "model/Puntoni.h"
 #include "platform/ScriptedServices.h"
 #include "tests/fixture/RisultatiDiProva.h"
@@ -730,19 +731,20 @@ TEST_F(Tensioni, PileNodesByHand) {
   EXPECT_EQ(ElencoErrori.Get(0).argomenti[0], 1);
 }
 
-// What shows the checks follows each run: the hook runs once a run, with the
-// run's records and errors written; without reinforcement results there is
-// no run and no call.
-TEST_F(Tensioni, TheHookFollowsEachRunWithItsResults) {
-  struct Aggancio {
-    ~Aggancio() { SetDopoVerifiche(nullptr); }
-  } aggancio;
+// What shows the checks follows each run: each run is announced once, with
+// the run's records and errors written; without reinforcement results there
+// is no run and no announcement.
+TEST_F(Tensioni, EachRunIsAnnouncedWithItsResults) {
+  struct Ascolto {
+    ~Ascolto() { AzzeraOsservatori(); }
+  } ascolto;
   Pali(60.0, 10);
   UnTratto(12, 20.0, 0, 0.0);
   Passo({{1, 20000, 0, 0}});
   std::vector<std::vector<std::int32_t>> visti;  // the error codes at each call
   std::vector<double> utilizzi;
-  SetDopoVerifiche([&] {
+  IscriviOsservatore("prova", [&](const AVVISO_RISULTATI& a) {
+    EXPECT_EQ(a.evento, EventoRisultati::VerificheEseguite);
     visti.push_back(Codici());
     utilizzi.push_back(Ver(0, 0).Utilizzo);
   });
@@ -976,7 +978,8 @@ TEST_F(Tensioni, CrackRecordsOfARunEqualEachNodeCheckedAlone) {
 }
 
 // Errors name the step from 1, and the next run replaces them; with several
-// steps the service envelope takes the worst.
+// steps the service envelope takes the worst. The capping beams are checked
+// with the wall: a beam error left from before goes when no beam fails.
 TEST_F(Tensioni, ErrorsOfARunAndTheEnvelope) {
   Pali(60.0, 10);
   UnTratto(12, 20.0, 0, 0.0);
@@ -987,8 +990,8 @@ TEST_F(Tensioni, ErrorsOfARunAndTheEnvelope) {
   ElencoErrori.Add({1107, 1, 0, {1, -1, -1, -1}});
   Esegui();
   Riesegui();
-  EXPECT_EQ(Codici(), (std::vector<std::int32_t>{1107, 1109})) << "the capping beams' error stays";
-  EXPECT_EQ(ElencoErrori.Get(1).argomenti[0], 2);
+  EXPECT_EQ(Codici(), (std::vector<std::int32_t>{1109})) << "no beam fails";
+  EXPECT_EQ(ElencoErrori.Get(0).argomenti[0], 2);
   const VERIFICA_SEZIONE& inviluppo = Ver(4, 0);
   EXPECT_EQ(inviluppo.Passo, 1);
   EXPECT_EQ(inviluppo.Utilizzo, Ver(1, 0).Utilizzo);

@@ -10,10 +10,12 @@
 #include "foundation/Zu_stream.h"
 #include "model/Cordoli.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/OsservatoriRisultati.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
+#include "model/Zu_files.h"
 #include "model/Zu_filesrisultati.h"
 #include "tests/fixture/FileRisultatiVecchio.h"
 #include "tests/fixture/RisultatiDiProva.h"
@@ -232,14 +234,14 @@ TEST_F(Cordolo, StemWallWithoutAnchorsChecksNothing) {
   }
 }
 
-// Files before 20150512 and before 20211213 get their capping beams checked
-// again once their errors are read: the beam's record and its 1107 are
-// written anew, the wall's errors stay. Before 20150512 the check runs
-// twice, with the same outcome.
-TEST_F(Cordolo, OlderFilesGetTheirBeamsCheckedAgain) {
+// Every reading of reinforcement results gets its capping beams checked
+// again once the errors are read, whatever the file's age (a newer file may
+// carry a beam record without its check values): the beam's record and its
+// 1107 are written anew, the wall's errors stay.
+TEST_F(Cordolo, EveryReadingGetsItsBeamsChecked) {
   const OPZIONI_ANALISI opzioni = OpzioniAnalisi;
-  SetControlloCordoli(CheckCordoli);
-  for (std::int32_t versione : {20150301, 20200101}) {
+  InstallaVerificheLettura();
+  for (std::int32_t versione : {20150301, 20200101, TESTATA_DATI::kVersioneCorrente}) {
     SCOPED_TRACE(versione);
     RisultatiDiProva risultati;
     Lavoro.risultati = Lavoro.risultatiArmature = 1;
@@ -262,7 +264,7 @@ TEST_F(Cordolo, OlderFilesGetTheirBeamsCheckedAgain) {
     EXPECT_EQ(Codici(), (std::vector<std::int32_t>{1111, 1107}));
     EXPECT_EQ(ElencoErrori.Get(1).argomenti[0], 1);
   }
-  SetControlloCordoli(nullptr);
+  AzzeraOsservatori();
   OpzioniAnalisi = opzioni;
 }
 

@@ -15,7 +15,9 @@
 #include "controls/Zuedit.h"
 #include "dialogs/input/U_frmarmcordoli.h"
 #include "foundation/Zu_lingua.h"
+#include "report/Qorrel2.h"
 #include "model/Armatura.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/RisultatiMemorizzati.h"
@@ -25,6 +27,7 @@
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/CalcoloParatia.h"
+#include "tests/report/CapitoliTestUtil.h"
 
 namespace test_percorsi_armature {
 
@@ -159,5 +162,48 @@ TEST_P(PercorsoArmature, TheStemViewsDeleteButtonRemovesTheBarFromTheSavedProjec
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, PercorsoArmature, ::testing::Values(false, true), NomeLingua);
+
+// The engine may store a capping beam's design actions without the check
+// values: opened, the beam is checked, so the report states its resistance
+// and factor instead of "Muh 0, FS 0.00"; "Verifica armature" checks it
+// again with the wall.
+using CordoliLetti = percorsi::PercorsoRisultati;
+
+TEST_F(CordoliLetti, ABeamStoredWithoutItsCheckValuesIsCheckedOnOpeningAndWithTheWall) {
+  ApriParatia();
+  AggiungiArmatureCordoli();
+  ASSERT_TRUE(HaCordoliDaArmare());
+  ARMATURA_CORDOLO& a = RisCordoli[0];
+  a.Mh = 3000;
+  a.Th = 2000;
+  a.Mv = 4000;
+  a.Tv = 2500;
+  ASSERT_EQ(a.Muh, 0.0);
+  ASSERT_TRUE(Clic({"&File", "Salva", "&File", "Save "}));
+  ui.QueueAnswer(IDYES);
+  Clic({"&File", "Nuovo", "&File", "New"});
+  ASSERT_TRUE(RisCordoli.empty());
+  ui.QueueFileName(zuq);
+  Clic({"&File", "Apri", "&File", "Open "});
+  ASSERT_EQ(RisCordoli.size(), std::size_t(Lavoro.nCordoli));
+  const auto controllato = [] {
+    const ARMATURA_CORDOLO& c = RisCordoli[0];
+    EXPECT_GT(c.Muh, 0.0);
+    EXPECT_GT(c.Muv, 0.0);
+    EXPECT_GT(c.FSh, 0.0);
+    EXPECT_GT(c.FSTv, 0.0);
+  };
+  controllato();
+  const std::string relazione =
+      capitoli_prova::Testo([](RelazioneQOR& r) { r.StampaVerificheCordoli(); }, false);
+  EXPECT_NE(relazione.find("Cordolo N°  1"), std::string::npos) << relazione;
+  EXPECT_EQ(relazione.find("FS=0.00"), std::string::npos) << relazione;
+
+  AggiungiArmatureCordoli();  // the bars again, no check values
+  RisCordoli[0].Mh = 3000;
+  RisCordoli[0].Mv = 4000;
+  ASSERT_TRUE(Clic({"Armature", "Verifica armature", "", ""}));
+  controllato();
+}
 
 }  // namespace test_percorsi_armature

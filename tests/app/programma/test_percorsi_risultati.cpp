@@ -171,8 +171,9 @@ struct Vista {
   int inviluppi;   // envelope states before it is off again (0: not available)
   bool inviluppoCambia;
 };
-// Under NTC 2018 the global stability is checked in the damage-limit step
-// only: the stability view opens on it and stays there.
+// Under NTC 2018 every step of the wall has a global-stability result (its
+// circle, and a step type the check takes, as the report prints them): the
+// stability view opens on the step shown and steps through them all.
 const Vista kViste[] = {
     {&TfrmGrafica::btSezione, VISTA_SEZIONE, "Sezione", "Section", false, 0, 0, false, 0, false},
     {&TfrmGrafica::btPianta, VISTA_PIANTA, "Pianta", "Plan", false, 0, 0, false, 0, false},
@@ -185,7 +186,7 @@ const Vista kViste[] = {
     {&TfrmGrafica::btDeformata, VISTA_DEFORMATA, "Deformata", "Displacement", true, 0, 1, true, 1, true},
     // the mesh of the step; the envelope shows the first step's
     {&TfrmGrafica::btDeformata, VISTA_MESH, "Mesh", "Mesh", true, 0, 1, true, 1, false},
-    {&TfrmGrafica::btStab, VISTA_STABILITA, "Stabilità", "Slope stability", true, 3, 3, false, 1, true},
+    {&TfrmGrafica::btStab, VISTA_STABILITA, "Stabilità", "Slope stability", true, 0, 1, true, 1, true},
     {&TfrmGrafica::btArmPalo, VISTA_ARM_PARATIA, "Armature", "Steel", true, 0, 1, true, 2, true},
     // the capping beams and the anchors' surface are the same at every step
     {&TfrmGrafica::btArmCordoli, VISTA_CORDOLI, "Cordoli", "Curbs", true, 0, 1, false, 1, false},

@@ -1,0 +1,281 @@
+// Every result window of the program open while what it shows changes, on
+// the program as it ships: the bars changed and "Verifica armature" run,
+// the checks discarded by "Opzioni progetto", the analysis discarded by
+// "Azzera analisi". After each, a window still open shows exactly what the
+// same window opened afresh shows; one that no fresh opening would show
+// must have closed. The windows come in groups that can be open together:
+// the main window's result items with the graphics window's step
+// companions, the reinforcement view's check windows, the stability view's,
+// and the stem wall's.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Comandi.h"
+#include "app/CompagneGrafica.h"
+#include "app/U_frmgrafica.h"
+#include "controls/Zu_form.h"
+#include "controls/Zucheck.h"
+#include "controls/Zugrid.h"
+#include "model/Armatura.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/RisultatiPassi.h"
+#include "model/Sisma.h"
+#include "results/U_frmsintesirisultati.h"
+#include "tests/app/programma/PercorsiRisultati.h"
+#include "tests/common/WindowKit.h"
+
+namespace test_percorsi_osservatori {
+
+using percorsi::Voce;
+
+// What a window shows: its title, its labels, group titles and buttons,
+// and the cells of its grids.
+std::vector<std::string> Mostrato(const QWidget& w) {
+  std::vector<std::string> t{w.windowTitle().toStdString()};
+  for (const QLabel* l : w.findChildren<QLabel*>())
+    t.push_back(l->objectName().toStdString() + "=" + l->text().toStdString());
+  for (const QGroupBox* g : w.findChildren<QGroupBox*>()) t.push_back(g->title().toStdString());
+  for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+    t.push_back(b->text().toStdString() + (b->isEnabled() ? "" : " (off)"));
+  for (ZUGrid* g : w.findChildren<ZUGrid*>()) {
+    t.push_back(g->objectName().toStdString() + " rows " + std::to_string(g->DataRowCount()));
+    for (int r = 1; r <= g->DataRowCount(); ++r)
+      for (int c = 1; c <= g->ColumnCount(); ++c) {
+        QVariant v;
+        if (g->OnCellLoaded) g->OnCellLoaded(g, c, r, v);
+        t.push_back(v.toString().toStdString());
+      }
+  }
+  return t;
+}
+
+enum class Evento { ArmatureCambiate, VerificheAzzerate, AnalisiAzzerata };
+
+// Lets Qt delete what was closed.
+void Consegna() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class Osservatori : public percorsi::PercorsoRisultati {
+ public:
+  // A window of the group: its class and how the user opens it.
+  struct Apertura {
+    const char* classe;
+    std::function<void(Osservatori&)> apri;
+  };
+  struct Gruppo {
+    const char* nome;
+    OpzioniProva opzioni;
+    // The graphics window's view the companions belong to.
+    QAction* TfrmGrafica::*vista;
+    std::vector<Apertura> finestre;
+  };
+
+  static Apertura DalMenu(const char* classe, Voce voce) {
+    return {classe, [voce](Osservatori& t) { t.Clic(voce); }};
+  }
+  static Apertura DallaGrafica(const char* classe, std::function<void(TfrmGrafica&)> apri) {
+    return {classe, [apri](Osservatori& t) {
+              if (TfrmGrafica* g = t.Grafica()) apri(*g);
+            }};
+  }
+  static ContestoCompagna Contesto(const TfrmGrafica& g) {
+    ContestoCompagna c;
+    c.vista = g.vista.Vista;
+    c.passo = g.Passo;
+    c.inviluppo = g.Inviluppo;
+    c.armature = g.armature.get();
+    c.punto = TPoint{0, -600};
+    return c;
+  }
+
+  static std::vector<Gruppo> Gruppi();
+
+ protected:
+  // The wall opened with its results and checks, the Bm results stored and
+  // the stability taken with the wall's shear resistance (so it goes with
+  // the checks), every window of the group open.
+  void Apri(const Gruppo& gruppo) {
+    main_ = &ApriParatia(gruppo.opzioni);
+    OpzioniSisma[1].RisultatiGerarchia = 1;
+    OpzioniSisma[1].MetodoBetam = 1;
+    OpzioniAnalisi.taglioStabilita = TAGLIO_VRD;
+    Clic({"Risultati", "Chiudi tutto"});
+    TfrmGrafica* g = Grafica();
+    ASSERT_NE(g, nullptr);
+    kit::Click(percorsi::Bottone(g, g->*gruppo.vista));
+    for (const Apertura& a : gruppo.finestre) {
+      a.apri(*this);
+      ASSERT_NE(percorsi::Finestra(main_, a.classe), nullptr) << a.classe << " did not open";
+    }
+  }
+
+  void Esegui(Evento e) {
+    switch (e) {
+      case Evento::ArmatureCambiate:
+        // Fewer and thinner bars: the sections' factors fall.
+        for (int t = 0; t < ARMATURA_PARATIA::kMaxTratti; ++t) {
+          ArmaturaParatia.nFerri[std::size_t(t)] = 4;
+          ArmaturaParatia.diametro[std::size_t(t)] = 12;
+        }
+        ASSERT_TRUE(Clic({"Armature", "Verifica armature"}));
+        break;
+      case Evento::VerificheAzzerate:
+        ui.QueueDialog([](QDialog& d) {
+          kit::Click(static_cast<TZUForm&>(d).Check("CbSismaSLE"));
+          return kit::PressAccept(d);
+        });
+        ASSERT_TRUE(Clic({"Armature", "Opzioni progetto"}));
+        ASSERT_EQ(Lavoro.risultatiArmature, 0) << "the checks are discarded";
+        break;
+      case Evento::AnalisiAzzerata:
+        ui.QueueAnswer(IDYES);
+        ASSERT_TRUE(Clic({"Analisi", "Azzera analisi"}));
+        ASSERT_EQ(Lavoro.risultati, 0);
+        break;
+    }
+    Consegna();
+  }
+
+  // The window left open against the same window opened now.
+  void ComeNuova(const Apertura& a) {
+    QWidget* vecchia = percorsi::Finestra(main_, a.classe);
+    if (!vecchia) return;
+    const std::vector<std::string> mostrato = Mostrato(*vecchia);
+    vecchia->close();
+    Consegna();
+    a.apri(*this);
+    QWidget* nuova = percorsi::Finestra(main_, a.classe);
+    ASSERT_NE(nuova, nullptr) << a.classe << " stayed open on what no window opened now shows";
+    EXPECT_EQ(mostrato, Mostrato(*nuova)) << a.classe << " shows what no longer holds";
+  }
+
+  TfrmMain* main_ = nullptr;
+};
+
+std::vector<Osservatori::Gruppo> Osservatori::Gruppi() {
+    const auto griglia = [](TfrmGrafica& g) { g.btGriglia1Click(); };
+    const auto valore = [](TfrmGrafica& g) { g.MostraValore(); };
+    return {
+        {"principali",
+         {},
+         &TfrmGrafica::btSoll,
+         {DalMenu("TfrmSintesiRisultati", {"Risultati", "Sintesi risultati"}),
+          DalMenu("TfrmDettagliSpinta", {"Risultati", "Dettagli"}),
+          DalMenu("TfrmRisultatiVerifica", {"Risultati", "Risultati paratia"}),
+          DalMenu("TfrmRisultatiTiranti", {"Risultati", "Risultati tiranti"}),
+          DalMenu("TfrmRisultatiPuntoni", {"Risultati", "Risultati puntoni"}),
+          DalMenu("TfrmRisultatiVincoli", {"Risultati", "Risultati vincoli"}),
+          DalMenu("TfrmResIdr", {"Risultati", "Risultati verifiche idrauliche"}),
+          DalMenu("TfrmRisPortanza", {"Risultati", "Risultati portanza"}),
+          DalMenu("TfrmRisFessurazione", {"Risultati", "Risultati verifiche fessurazione"}),
+          DalMenu("TfrmElencoElementi", {"Risultati", "Mesh paratia"}),
+          DalMenu("TfrmErrori", {"Risultati", "Visualizza errori"}),
+          // Its menu item is hidden: the command is what the item would run.
+          {"TfrmRisGerarchia", [](Osservatori&) { EseguiComando(Comando::RisultatiGerarchia); }},
+          DallaGrafica("TfrmGrigliaValori", griglia),
+          DallaGrafica("TfrmDettagliComb",
+                  [](TfrmGrafica& g) {
+                    if (!CompagnaAperta(Compagna::DettagliComb)) g.btdettagliClick();
+                  }),
+          DallaGrafica("TfrmVisValue", valore)}},
+        {"armature",
+         {},
+         &TfrmGrafica::btArmPalo,
+         {DallaGrafica("TfrmRisVerSez", griglia),
+          DallaGrafica("TfrmVisVerifiche", [](TfrmGrafica& g) { ApriCompagna(Compagna::VisVerifiche, Contesto(g)); }),
+          DallaGrafica("TfrmGraficaDominio",
+                  [](TfrmGrafica& g) { ApriCompagna(Compagna::GraficaDominio, Contesto(g)); })}},
+        {"stabilita",
+         {},
+         &TfrmGrafica::btStab,
+         {DallaGrafica("TfrmRisStrisce", griglia), DallaGrafica("TfrmVisValue", valore),
+          DallaGrafica("TfrmFiltro", [](TfrmGrafica& g) { g.Filtrocerchi1Click(); })}},
+        {"muro", {.tipo = TipoProva::PaliConMuro}, &TfrmGrafica::btArmMuro, {DallaGrafica("TfrmRisVerSezMuro", griglia)}},
+    };
+  }
+
+struct Caso {
+  std::size_t gruppo;
+  Evento evento;
+};
+
+class OgniFinestra : public Osservatori, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(OgniFinestra, ShowsWhatHoldsOrCloses) {
+  const Gruppo gruppo = Gruppi()[GetParam().gruppo];
+  Apri(gruppo);
+  ASSERT_FALSE(HasFailure());
+  const Evento evento = GetParam().evento;
+  Esegui(evento);
+  for (const Apertura& a : gruppo.finestre) {
+    SCOPED_TRACE(a.classe);
+    if (evento == Evento::AnalisiAzzerata)
+      EXPECT_EQ(percorsi::Finestra(main_, a.classe), nullptr) << "open on a discarded analysis";
+    else
+      ComeNuova(a);
+  }
+}
+
+std::string NomeCaso(const ::testing::TestParamInfo<Caso>& p) {
+  static const char* const kEventi[] = {"ArmatureCambiate", "VerificheAzzerate", "AnalisiAzzerata"};
+  return std::string(Osservatori::Gruppi()[p.param.gruppo].nome) + "_" + kEventi[int(p.param.evento)];
+}
+
+std::vector<Caso> Casi() {
+  std::vector<Caso> casi;
+  for (std::size_t g = 0; g < Osservatori::Gruppi().size(); ++g)
+    for (Evento e : {Evento::ArmatureCambiate, Evento::VerificheAzzerate, Evento::AnalisiAzzerata})
+      casi.push_back({g, e});
+  return casi;
+}
+
+INSTANTIATE_TEST_SUITE_P(Eventi, OgniFinestra, ::testing::ValuesIn(Casi()), NomeCaso);
+
+// The summary's section factor, the engineer's first look: the checks run
+// on thinner bars change it in the open window, and discarding the checks
+// leaves dashes.
+TEST_F(Osservatori, TheOpenSummaryFollowsTheChecks) {
+  Apri({"sintesi", {}, &TfrmGrafica::btSoll, {DalMenu("TfrmSintesiRisultati", {"Risultati", "Sintesi risultati"})}});
+  TfrmSintesiRisultati* s = frmSintesiRisultati;
+  ASSERT_NE(s, nullptr);
+  const std::string prima = s->Etichetta(44)->text().toStdString();
+  ASSERT_NE(prima, "---");
+  Esegui(Evento::ArmatureCambiate);
+  ASSERT_EQ(frmSintesiRisultati.Get(), s) << "the same window, kept open";
+  const std::string dopo = s->Etichetta(44)->text().toStdString();
+  EXPECT_NE(dopo, prima);
+  EXPECT_NE(dopo, "---");
+  Esegui(Evento::VerificheAzzerate);
+  ASSERT_EQ(frmSintesiRisultati.Get(), s);
+  EXPECT_EQ(s->Etichetta(44)->text().toStdString(), "---");
+  EXPECT_NE(s->Etichetta(4)->text().toStdString(), "---") << "the thrusts still hold";
+}
+
+// Chosen again on an open window, the summary shows the values of now: here
+// another choice of the report's steps, which nothing announces.
+TEST_F(Osservatori, ChoosingTheSummaryAgainShowsTheValuesOfNow) {
+  const Apertura sintesi = DalMenu("TfrmSintesiRisultati", {"Risultati", "Sintesi risultati"});
+  Apri({"sintesi", {}, &TfrmGrafica::btSoll, {sintesi}});
+  QWidget* w = percorsi::Finestra(main_, sintesi.classe);
+  const std::vector<std::string> prima = Mostrato(*w);
+  Relazione.Combinazioni.Clear();
+  Relazione.Combinazioni.Add(1);
+  for (std::size_t k = 1; k < NumeroPassiMemorizzati(); ++k) Relazione.Combinazioni.Add(0);
+  sintesi.apri(*this);
+  ASSERT_EQ(percorsi::Finestra(main_, sintesi.classe), w) << "brought forward, not made anew";
+  const std::vector<std::string> scelto = Mostrato(*w);
+  EXPECT_NE(scelto, prima) << "the first step alone has other critical checks";
+  ComeNuova(sintesi);
+}
+
+}  // namespace test_percorsi_osservatori
