@@ -66,7 +66,9 @@ TEST_F(PuntoniVincoli, StrutGoverningForceIsTheLargestCompressionInPlace) {
     for (std::size_t k = 0; k < c.sforzo.size(); ++k) Relazione.Combinazioni.Add(1);
     double fs = 0;
     EXPECT_EQ(RelazioneQOR().TrovaPuntoneCritico(0, &fs).value_or(-1), c.passo) << "the report's critical strut";
-    if (c.passo >= 0) EXPECT_NEAR(fs, -150000 / c.sforzo[std::size_t(c.passo)], 1e-9);
+    if (c.passo >= 0) {
+      EXPECT_NEAR(fs, -150000 / c.sforzo[std::size_t(c.passo)], 1e-9);
+    }
     Dimensioni.lunghezza = 0;
     EXPECT_EQ(Testo(f->ZUGrid1, 4, 1), "---") << "no length in plan, no value per metre";
     f->close();
