@@ -216,9 +216,3 @@ void CopiaFile(const std::string& sorgente, const std::string& destinazione) {
     return;
   CopiaFileCartella(sorgente, destinazione);
 }
-
-void AddSuffissoNomeFile(std::string& path, const std::string& suffisso, int dopo) {
-  std::string cartella, nome, estensione;
-  SplitPath(path, nullptr, &cartella, &nome, &estensione);
-  path = cartella + (dopo ? nome + suffisso : suffisso + nome) + estensione;
-}

@@ -109,8 +109,3 @@ int PointerFileRead(StatusFile& status, const std::string& path);
 // a linked source entry is skipped, and so is a target name that is a link
 // or a folder. Nothing happens when the two are the same folder.
 void CopiaFile(const std::string& sorgente, const std::string& destinazione);
-
-// Puts `suffisso` after the file name (`dopo` nonzero) or before it (0),
-// keeping folder and extension: "/a/dati.dat" with "_16" gives
-// "/a/dati_16.dat" or "/a/_16dati.dat".
-void AddSuffissoNomeFile(std::string& path, const std::string& suffisso, int dopo);

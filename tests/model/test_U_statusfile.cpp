@@ -100,26 +100,6 @@ TEST(StatusFile, JobFolderAndJobNameFromTheProjectPath) {
   }
 }
 
-TEST(StatusFile, SuffixBeforeOrAfterTheFileName) {
-  struct Case {
-    const char* path;
-    const char* suffisso;
-    int dopo;
-    const char* atteso;
-  } cases[] = {
-      {"/A/dati.dat", "_16", 1, "/A/dati_16.dat"},
-      {"/A/dati.dat", "_16", 0, "/A/_16dati.dat"},
-      {"/A/dati", "_16", 1, "/A/dati_16"},
-      {"/A.b/dati", "_16", 1, "/A.b/dati_16"},
-      {"dati.dat", "_16", 1, "dati_16.dat"},
-  };
-  for (const auto& c : cases) {
-    std::string path = c.path;
-    AddSuffissoNomeFile(path, c.suffisso, c.dopo);
-    EXPECT_EQ(path, c.atteso) << c.path << " " << c.dopo;
-  }
-}
-
 TEST(StatusFile, CheckCreatesTheMissingSubFoldersAndSaysWhetherAllWereThere) {
   Commessa j;
   fs::create_directories(j.cartella / "_relazione");
