@@ -710,6 +710,7 @@ int ProjectLoad(const std::string& path, int& bareFile) {
     Avvisa(kMsgNonValido);
     return 0;
   }
+  SegnaDidascalieRisultati();
   AvvisaPuntoniPositivi();
   const std::int32_t v = TestataDati.versione;
   RiparaModello(v);
