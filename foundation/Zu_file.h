@@ -20,5 +20,16 @@ bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
 // leave room for them), checks every write,
 // flushes it to disk and renames it over `path`. On any failure the old file
 // is left as it was, the temporary file is removed and false is returned.
+//
+// A `path` that is a symbolic link is followed: its final target is replaced
+// and the link stays. An existing target keeps its permission bits; one its
+// user may not write is refused (EACCES) and left alone, as a plain write
+// would be. Temporary files of the same target that a killed save left
+// behind are removed first; a save in progress keeps its own locked, so a
+// second copy of the program never removes it.
 bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes,
                     std::string* error = nullptr);
+
+// Whether `nome` (a file name without its folder) has the form of
+// SaveFileAtomic's temporary files: a name, ".tmp", six letters or digits.
+bool IsFileTemporaneo(const std::string& nome);

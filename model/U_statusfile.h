@@ -59,7 +59,9 @@ class StatusFile {
   // SvuotaCartella for every sub-folder; returns 1.
   int EmptyCartelle();
   // For every sub-folder k: copies its plain files from the old job folder's
-  // k into the new one's k, overwriting plain files of the same name.
+  // k into the new one's k, overwriting plain files of the same name. The
+  // temporary files a killed save left (IsFileTemporaneo) are not copied,
+  // here nor by CopiaFile.
   void CopiaCartelle(const std::string& vecchia, const std::string& nuova) const;
   // The old job's own files (CopiaFile), then its sub-folders (CopiaCartelle).
   void CopyLavoro(const std::string& vecchia, const std::string& nuova) const;

@@ -181,8 +181,13 @@ TEST(StatusFile, CopyingAJobCopiesItsFilesAndSubFoldersOverwriting) {
   fs::create_directory(v / "annidata");
   WriteText(v / "annidata" / "non.copiare", "x");
   WriteText(n / "dati.dat", "vecchi dati");
+  // What a killed save left behind is no part of the job.
+  WriteText(v / "dati.dat.tmpAbC123", "nuovi da");
+  WriteText(v / "_relazione" / "relazione.rtf.tmpq9Zx0A", "rt");
 
   nuovo.status.CopyLavoro(v.string(), n.string());
+  EXPECT_FALSE(fs::exists(n / "dati.dat.tmpAbC123"));
+  EXPECT_FALSE(fs::exists(n / "_relazione" / "relazione.rtf.tmpq9Zx0A"));
   EXPECT_EQ(ReadText(n / "dati.dat"), "nuovi dati");
   EXPECT_EQ(ReadText(n / "QuakeTab.bin"), "sito");
   EXPECT_EQ(ReadText(n / "_relazione" / "relazione.rtf"), "rtf");
