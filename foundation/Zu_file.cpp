@@ -193,3 +193,10 @@ bool IsFileTemporaneo(const std::string& nome) {
   return std::all_of(nome.begin() + std::ptrdiff_t(inizio), nome.end(),
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
+
+std::optional<StatoFile> GetStatoFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return StatoFile{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::uint64_t(st.st_size),
+                   std::int64_t(st.st_mtim.tv_sec), std::int64_t(st.st_mtim.tv_nsec)};
+}

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,3 +34,20 @@ bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes
 // Whether `nome` (a file name without its folder) has the form of
 // SaveFileAtomic's temporary files: a name, ".tmp", six letters or digits.
 bool IsFileTemporaneo(const std::string& nome);
+
+// What tells one state of a file on disk from another: its identity (device
+// and inode; an atomic save makes a new one), its size and its modification
+// time to the nanosecond.
+struct StatoFile {
+  std::uint64_t dispositivo = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t dimensione = 0;
+  std::int64_t secondi = 0;
+  std::int64_t nanosecondi = 0;
+
+  friend bool operator==(const StatoFile&, const StatoFile&) = default;
+};
+
+// The state of the file at `path`, a link followed; nothing when there is no
+// such file.
+std::optional<StatoFile> GetStatoFile(const std::string& path);
