@@ -29,7 +29,6 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
-#include "model/RisultatiNonLetti.h"
 #include "model/Sisma.h"
 #include "model/StatoModello.h"
 #include "model/Superficie.h"
