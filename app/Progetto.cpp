@@ -234,13 +234,13 @@ void Apri1Click(TfrmMain& main) {
 
 bool Salva1Click(TfrmMain& main) {
   if (PathLavoro.empty()) return SalvaConNome(main, 1, 1);
-  // The project file may have been deleted meanwhile: the job stays whole.
-  std::string errore;
-  if (Libero(PathLavoro) && !PointerFileWrite(CartellaLavoro, PathLavoro, &errore))
-    MsgOk(Testo("Impossibile scrivere il file ", "Cannot write the file ") + PathLavoro + "\n" + errore, "");
   // Nothing to write: an unchanged file stays untouched.
-  if (!LavoroModificato && FileDatiInvariato()) return true;
-  return ProjectSave() != 0;
+  const bool salvato = (!LavoroModificato && FileDatiInvariato()) || ProjectSave() != 0;
+  // The project file may have been deleted meanwhile: the saved job gets it back.
+  std::string errore;
+  if (salvato && Libero(PathLavoro) && !PointerFileWrite(CartellaLavoro, PathLavoro, &errore))
+    MsgOk(Testo("Impossibile scrivere il file ", "Cannot write the file ") + PathLavoro + "\n" + errore, "");
+  return salvato;
 }
 
 bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {

@@ -14,6 +14,7 @@ enum class Stato {
 
 struct NonLetti {
   Stato stato = Stato::Nessuno;
+  // The last file written with the kept section (at first the one read).
   std::string file;
   std::vector<std::uint8_t> sezione;
   REC_LAVORO letta;
@@ -53,8 +54,10 @@ void ScartaRisultatiNonLetti() {
   if (nonLetti.stato == Stato::Tenuti) PerdiRisultatiNonLetti(nonLetti.file);
 }
 
-const std::vector<std::uint8_t>* RisultatiTenuti(const std::string& file, std::span<const std::uint8_t> correnti) {
-  if (nonLetti.stato != Stato::Tenuti || nonLetti.file != file) return nullptr;
+bool TieneRisultatiNonLetti() { return nonLetti.stato == Stato::Tenuti; }
+
+const std::vector<std::uint8_t>* RisultatiTenuti(std::span<const std::uint8_t> correnti) {
+  if (nonLetti.stato != Stato::Tenuti) return nullptr;
   if (Impronta(correnti) != nonLetti.impronta || !StessiInterruttori(Lavoro, nonLetti.dopo)) {
     DimenticaRisultatiNonLetti();
     return nullptr;
@@ -71,10 +74,11 @@ REC_LAVORO IntestazioneTenuta(const REC_LAVORO& lavoro) {
   return l;
 }
 
-bool RisultatiDaCancellare(const std::string& file) {
-  return nonLetti.stato != Stato::Nessuno && nonLetti.file == file;
-}
+bool RisultatiDaCancellare(const std::string& file) { return nonLetti.stato == Stato::Persi && nonLetti.file == file; }
 
 void RisultatiSalvati(const std::string& file, bool conTenuti) {
-  if (nonLetti.file == file && !conTenuti) DimenticaRisultatiNonLetti();
+  if (conTenuti)
+    nonLetti.file = file;
+  else if (nonLetti.file == file)
+    DimenticaRisultatiNonLetti();
 }

@@ -18,7 +18,8 @@
 #include "model/Dati.h"
 
 // The results section of data file `file` (the bytes after the model blocks)
-// and the project header as the file gives it, kept for saving. `correnti`
+// and the project header as the file gives it, kept for saving: they belong
+// to the model, and go with it into any file it is saved to. `correnti`
 // is the results section the model writes now (empty without results): the
 // results read, if any, as they stand right after the load.
 void TieniRisultatiNonLetti(const std::string& file, std::vector<std::uint8_t> sezione, const REC_LAVORO& letta,
@@ -29,20 +30,23 @@ void PerdiRisultatiNonLetti(const std::string& file);
 // Nothing kept, nothing to ask: a project read whole, or a new one.
 void DimenticaRisultatiNonLetti();
 // The results no longer hold for the model: what was kept goes, and a save
-// over its file asks. Nothing happens when nothing is kept.
+// over the last file written with them asks. Nothing happens when nothing
+// is kept.
 void ScartaRisultatiNonLetti();
 
-// The kept results section to write into `file`, or null. `correnti` is the
-// results section the model would write now: when it is no longer the one
-// of the load (the checks ran again meanwhile), the model's own results are
-// newer and nothing kept is written any more.
-const std::vector<std::uint8_t>* RisultatiTenuti(const std::string& file, std::span<const std::uint8_t> correnti);
+// Whether a results section is kept.
+bool TieneRisultatiNonLetti();
+// The kept results section, or null. `correnti` is the results section the
+// model would write now: when it is no longer the one of the load (the
+// checks ran again meanwhile), the model's own results are newer, and what
+// was kept is forgotten.
+const std::vector<std::uint8_t>* RisultatiTenuti(std::span<const std::uint8_t> correnti);
 // The project header to write with the kept section: `lavoro` with the
 // result switches and the error count the file gave.
 REC_LAVORO IntestazioneTenuta(const REC_LAVORO& lavoro);
-// Whether writing `file` without the kept section deletes results that were
-// never read.
+// Whether writing `file` without a kept section deletes results that were
+// never read and can no longer be written back.
 bool RisultatiDaCancellare(const std::string& file);
-// After `file` was written: with the kept section the state stays, without
-// it nothing is left to keep or to ask about that file.
+// After `file` was written, with the kept section (which then stands for
+// that file) or without it (nothing is left to ask about that file).
 void RisultatiSalvati(const std::string& file, bool conTenuti);

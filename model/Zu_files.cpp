@@ -695,12 +695,12 @@ void TieniNonLetti(const std::string& file, const std::vector<std::uint8_t>& byt
                          RisultatiCorrenti());
 }
 
-// The kept results section to write into `file`, when it is still one the
-// model can read back (a change that no clearing reported may have changed
-// what the section is read with: then it is dropped).
-const std::vector<std::uint8_t>* SezioneTenuta(const std::string& file) {
-  if (!RisultatiDaCancellare(file)) return nullptr;
-  const std::vector<std::uint8_t>* sezione = RisultatiTenuti(file, RisultatiCorrenti());
+// The kept results section to write, when it is still one the model can
+// read back (a change that no clearing reported may have changed what the
+// section is read with: then it is dropped).
+const std::vector<std::uint8_t>* SezioneTenuta() {
+  if (!TieneRisultatiNonLetti()) return nullptr;
+  const std::vector<std::uint8_t>* sezione = RisultatiTenuti(RisultatiCorrenti());
   if (sezione && !RisultatiLeggibili(*sezione, TESTATA_DATI::kVersioneCorrente, IntestazioneTenuta(Lavoro))) {
     ScartaRisultatiNonLetti();
     return nullptr;
@@ -857,7 +857,7 @@ int ProjectSave() {
                           " was changed after it was last read or saved, perhaps by another copy of the "
                           "program.\nOverwrite it with the open project?")))
     return 0;
-  const std::vector<std::uint8_t>* sezione = SezioneTenuta(file);
+  const std::vector<std::uint8_t>* sezione = SezioneTenuta();
   if (!sezione && RisultatiDaCancellare(file) &&
       !Conferma(Testo("Il progetto è stato aperto senza risultati: salvando saranno cancellati. Continuare?",
                       "The project was opened without its results: saving will delete them. Continue?")))

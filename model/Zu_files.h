@@ -43,7 +43,8 @@ extern TESTATA_DATI TestataDati;
 
 // Loads the data file at `path` into `bytes` when it passes the tests made
 // before reading (it exists and opens, is longer than 216 bytes, and carries
-// a known magic); otherwise tells the user why and returns 0.
+// a known magic); otherwise tells the user why ("File inesistente: <path>"
+// for a file that is not there) and returns 0.
 int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes);
 
 // Finds the data file of the job folder (`CartellaLavoro`), reads it into the

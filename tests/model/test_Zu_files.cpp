@@ -1095,9 +1095,16 @@ TEST(FileDatiNonLetti, ResultsNotReadAreWrittenBackUnchanged) {
     ASSERT_EQ(ProjectSave(), 1);
     EXPECT_TRUE(c.Testi().empty()) << "nothing to ask";
     EXPECT_TRUE(ReadBytes(c.Dati()) == atteso) << "the results went";
-    // And again: they stay while nothing clears them.
+    // And again: they stay while nothing clears them, and go with the
+    // project into another job.
     ASSERT_EQ(ProjectSave(), 1);
     EXPECT_TRUE(ReadBytes(c.Dati()) == atteso);
+    fs::create_directory(c.tmp.Path() / "Copia");
+    CartellaLavoro.SetCartellaLavoro(c.tmp / "Copia.zuq");
+    ASSERT_EQ(ProjectSave(), 1);
+    EXPECT_TRUE(ReadBytes(c.tmp.Path() / "Copia" / "dati.dat") == atteso);
+    EXPECT_TRUE(c.Testi().empty());
+    CartellaLavoro.SetCartellaLavoro(c.Zuq());
     ASSERT_EQ(Carica(c), 1);
     EXPECT_NE(Lavoro.risultatiArmature, 0);
   }
