@@ -156,8 +156,8 @@ void QorDisegnaRisultati::AggiungiTitoloVista(ZU_Dxf* ctx, int titolo, double x)
   std::int32_t& aggiunto = FlagDidascalieRisultati[std::size_t(titolo)];
   if (aggiunto) return;
   const TestoTitolo& t = kTitoli[std::size_t(titolo)];
-  AggiungiTitolo(ctx, Lingua ? t.inglese : t.italiano, FontTitoli(), kVisteTitoliRisultati[std::size_t(titolo)], 1, cPoint2D(x, kQuotaTitoli), 0, 0,
-                 MARCA_TITOLO_RISULTATI, &DidascalieGrafica);
+  AggiungiTitolo(ctx, Lingua ? t.inglese : t.italiano, FontTitoli(), kVisteTitoliRisultati[std::size_t(titolo)], 1,
+                 cPoint2D(x, kQuotaTitoli), 0, 0, MARCA_TITOLO_RISULTATI, &DidascalieGrafica);
   aggiunto = 1;
 }
 

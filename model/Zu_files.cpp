@@ -846,7 +846,8 @@ int ProjectSave() {
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
   const std::string file = FileDatiLavoro();
   if (cartella.empty()) {
-    AvvisaSalvataggio(kNomeFileDati, Testo("Il progetto non ha una cartella del lavoro.", "The project has no job folder."));
+    AvvisaSalvataggio(kNomeFileDati,
+                      Testo("Il progetto non ha una cartella del lavoro.", "The project has no job folder."));
     return 0;
   }
   if (CambiatoSuDisco(file) &&

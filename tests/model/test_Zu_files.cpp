@@ -523,7 +523,8 @@ TEST_F(FileDati, WithoutAJobFolderNothingIsWritten) {
   LavoroModificato = 1;
   EXPECT_EQ(ProjectSave(), 0);
   EXPECT_EQ(cartella.Testi(),
-            std::vector<std::string>{"Impossibile salvare il file dati.dat\nIl progetto non ha una cartella del lavoro."});
+            std::vector<std::string>{
+                "Impossibile salvare il file dati.dat\nIl progetto non ha una cartella del lavoro."});
   EXPECT_EQ(LavoroModificato, 1);
 }
 
