@@ -201,3 +201,7 @@ void AggiungiRecente(const std::string& path) {
   lista.insert(lista.begin(), path);
   if (lista.size() > kMaxRecenti) lista.resize(kMaxRecenti);
 }
+
+void RimuoviRecente(const std::string& path) {
+  if (ListaRecenti) std::erase(*ListaRecenti, path);
+}

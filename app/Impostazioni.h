@@ -96,3 +96,5 @@ bool SalvaImpostazioni(std::string* errore = nullptr);
 // first equal entry (paths compare exactly: Linux paths are case-sensitive)
 // and the oldest past kMaxRecenti.
 void AggiungiRecente(const std::string& path);
+// Takes `path` out of the recent list; nothing when it is not there.
+void RimuoviRecente(const std::string& path);

@@ -78,6 +78,17 @@ std::string PathConversione(const std::string& path) {
   return base + kEstensione;
 }
 
+// A job's own data file, chosen in place of its project file ("Tutti i
+// files"), stands for the job: its project file beside the job folder, when
+// there is one. Any other path is itself.
+std::string ProgettoDelFileDati(const std::string& path) {
+  const fs::path p(path);
+  if (p.filename() != kNomeFileDati || !p.has_parent_path()) return path;
+  const std::string progetto = p.parent_path().string() + kEstensione;
+  std::error_code ec;
+  return fs::is_regular_file(progetto, ec) ? progetto : path;
+}
+
 // The job folder of a project path: the path without its extension.
 std::string CartellaDi(const std::string& path) {
   std::string cartella, nome;
@@ -155,7 +166,7 @@ std::optional<Creati> CartellaPronta(const std::string& path, const std::string&
     }
   }
   if (!pronta) {
-    MsgOk("Non riesco a creare la cartella " + cartella, "");
+    MsgOk(Testo("Non riesco a creare la cartella ", "Cannot create the folder ") + cartella, "");
     return std::nullopt;
   }
   return creati;
@@ -223,7 +234,13 @@ void Apri1Click(TfrmMain& main) {
 
 bool Salva1Click(TfrmMain& main) {
   if (PathLavoro.empty()) return SalvaConNome(main, 1, 1);
-  return ProjectSave() != 0;
+  // Nothing to write: an unchanged file stays untouched.
+  const bool salvato = (!LavoroModificato && FileDatiInvariato()) || ProjectSave() != 0;
+  // The project file may have been deleted meanwhile: the saved job gets it back.
+  std::string errore;
+  if (salvato && Libero(PathLavoro) && !PointerFileWrite(CartellaLavoro, PathLavoro, &errore))
+    MsgOk(Testo("Impossibile scrivere il file ", "Cannot write the file ") + PathLavoro + "\n" + errore, "");
+  return salvato;
 }
 
 bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
@@ -269,8 +286,9 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
   return true;
 }
 
-bool ApriProgetto(TfrmMain& main, const std::string& path) {
+bool ApriProgetto(TfrmMain& main, const std::string& scelto) {
   ChiudiFinestre(true);
+  const std::string path = ProgettoDelFileDati(scelto);
   const std::string pathPrima = PathLavoro;
   const std::string cartellaPrima = CartellaLavoro.GetCartellaLavoro();
   const std::vector<std::uint8_t> modelloPrima = ProjectBytes();
@@ -278,6 +296,11 @@ bool ApriProgetto(TfrmMain& main, const std::string& path) {
   int fileNudo = 0;
   if (!ProjectLoad(path, fileNudo)) {
     DopoErrore(main, modelloPrima, pathPrima, cartellaPrima);
+    // A recent entry of a project that has gone only fails again.
+    if (Libero(path)) {
+      RimuoviRecente(path);
+      SalvaImpostazioni();
+    }
     return false;
   }
   PathLavoro = path;

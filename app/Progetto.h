@@ -32,8 +32,10 @@ FileDialogRequest DialogoProgetto();
 void Nuovo1Click(TfrmMain& main);
 // "Apri": the save question for modified work, the open dialog, the open.
 void Apri1Click(TfrmMain& main);
-// "Salva": writes the project, or asks a name for one without a path. True
-// when the project was written.
+// "Salva": writes the project, or asks a name for one without a path. A
+// project file deleted meanwhile is written again; an unmodified project
+// whose data file is unchanged on disk writes nothing. True when the
+// project is on disk.
 bool Salva1Click(TfrmMain& main);
 // Writes the project under a new name: the save dialog (when `chiedi`),
 // ".zuq" added unless the name ends in it (a name with nothing before it is
@@ -43,11 +45,13 @@ bool Salva1Click(TfrmMain& main);
 // and the data file. True when all of it was written; otherwise path, job
 // folder and title are as before, and what this call made is removed.
 bool SalvaConNome(TfrmMain& main, int copia, int chiedi);
-// Opens the project at `path`: windows closed, project file and data file
-// read; a bare data file is saved at once as a new job "<name>_16.zuq", or
-// "<name>_16(2).zuq" ... when that name is taken, never over one. Then title,
-// panels, recent list, and the graphics, result and errors windows. False
-// when it could not be opened.
+// Opens the project at `path` (a job's own data file chosen instead stands
+// for its project file beside the job folder): windows closed, project file
+// and data file read; a bare data file is saved at once as a new job
+// "<name>_16.zuq", or "<name>_16(2).zuq" ... when that name is taken, never
+// over one. Then title, panels, recent list, and the graphics, result and
+// errors windows. False when it could not be opened; a path where nothing
+// is left leaves the recent list.
 bool ApriProgetto(TfrmMain& main, const std::string& path);
 // Puts the current path first in the recent list and writes the settings.
 void AggiornaRecenti();

@@ -7,6 +7,7 @@
 #include "drawing/Didascalie.h"
 #include "drawing/Disegno_comune.h"
 #include "drawing/QorDisegnaRisultati_comune.h"
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
@@ -143,12 +144,20 @@ double QorDisegnaRisultati::ProfonditaPasso(std::int32_t i) {
   return ultimo ? ultimo->Y : AltezzaTotaleParete();
 }
 
-void QorDisegnaRisultati::AggiungiTitoloVista(ZU_Dxf* ctx, int titolo, int vista, double x) {
+static_assert(kVisteTitoliRisultati[TITOLO_MOMENTO] == VISTA_SOLLECITAZIONI &&
+              kVisteTitoliRisultati[TITOLO_TAGLIO] == VISTA_SOLLECITAZIONI &&
+              kVisteTitoliRisultati[TITOLO_SFORZO_NORMALE] == VISTA_SOLLECITAZIONI &&
+              kVisteTitoliRisultati[TITOLO_PRESSIONI] == VISTA_PRESSIONI &&
+              kVisteTitoliRisultati[TITOLO_REAZIONI_MOLLE] == VISTA_MOLLE &&
+              kVisteTitoliRisultati[TITOLO_DEFORMATA] == VISTA_DEFORMATA &&
+              kVisteTitoliRisultati[TITOLO_FORZE] == VISTA_FORZE);
+
+void QorDisegnaRisultati::AggiungiTitoloVista(ZU_Dxf* ctx, int titolo, double x) {
   std::int32_t& aggiunto = FlagDidascalieRisultati[std::size_t(titolo)];
   if (aggiunto) return;
   const TestoTitolo& t = kTitoli[std::size_t(titolo)];
-  AggiungiTitolo(ctx, Lingua ? t.inglese : t.italiano, FontTitoli(), vista, 1, cPoint2D(x, kQuotaTitoli), 0, 0,
-                 MARCA_TITOLO_RISULTATI, &DidascalieGrafica);
+  AggiungiTitolo(ctx, Lingua ? t.inglese : t.italiano, FontTitoli(), kVisteTitoliRisultati[std::size_t(titolo)], 1,
+                 cPoint2D(x, kQuotaTitoli), 0, 0, MARCA_TITOLO_RISULTATI, &DidascalieGrafica);
   aggiunto = 1;
 }
 

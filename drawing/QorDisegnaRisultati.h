@@ -128,9 +128,9 @@ class QorDisegnaRisultati {
   static std::optional<EstremoPasso> MinimoPasso(int k, std::int32_t i);
   // Depth (m) of the last node of step i; the wall's toe when it has none.
   static double ProfonditaPasso(std::int32_t i);
-  // The automatic title `titolo` (TitoloRisultati) of view `vista`, added
-  // once, centred at (x, 100).
-  void AggiungiTitoloVista(ZU_Dxf* ctx, int titolo, int vista, double x);
+  // The automatic title `titolo` (TitoloRisultati) in its view, added once,
+  // centred at (x, 100).
+  void AggiungiTitoloVista(ZU_Dxf* ctx, int titolo, double x);
 
   // The thrust view.
   double DrawTerrenoSpinte(ZU_Dxf* ctx);

@@ -105,7 +105,7 @@ void QorDisegnaRisultati::DrawForze(ZU_Dxf* ctx) {
   const TColor pennello = BrushColor(ctx);
   SetBrushColor(ctx, clWhite);
   ctx->Rectangle(-meta, 0, meta, -2 * meta);
-  AggiungiTitoloVista(ctx, TITOLO_FORZE, 5, 0);
+  AggiungiTitoloVista(ctx, TITOLO_FORZE, 0);
   DrawAsse(ctx, 0);
   if (massima >= kSogliaRisultanti) {
     const int xl = RoundInt(1.1 * meta);

@@ -97,7 +97,7 @@ void QorDisegnaRisultati::DrawDeformata(ZU_Dxf* ctx, const std::int32_t* passo) 
   const double ampiezza = Ampiezza(DIAGRAMMA_SPOSTAMENTI);
   const int o = RoundInt(Scala[DIAGRAMMA_SPOSTAMENTI] * ampiezza);
   DrawCornice(ctx, DIAGRAMMA_SPOSTAMENTI, -o, o, RoundInt(100 * AltezzaTotaleParete()));
-  AggiungiTitoloVista(ctx, TITOLO_DEFORMATA, 8, 0);
+  AggiungiTitoloVista(ctx, TITOLO_DEFORMATA, 0);
   DrawAsse(ctx, 0);
   DrawUnita(ctx, DIAGRAMMA_SPOSTAMENTI);
   if (OpzioniDisegno.quotaDiagrammi) {
@@ -190,7 +190,7 @@ void QorDisegnaRisultati::DrawPressioni(ZU_Dxf* ctx, int molle, const std::int32
   SetPen(ctx, PenColor(ctx), PenStyle(ctx), PenWidth(ctx), 1);
   SetBrush(ctx, BrushColor(ctx), BrushStyle(ctx), 1);
   DrawCornice(ctx, k, -o, o, profondita);
-  AggiungiTitoloVista(ctx, molle ? TITOLO_REAZIONI_MOLLE : TITOLO_PRESSIONI, molle ? 15 : 4, 0);
+  AggiungiTitoloVista(ctx, molle ? TITOLO_REAZIONI_MOLLE : TITOLO_PRESSIONI, 0);
   SetPen(ctx, PenColor(ctx), PenStyle(ctx), PenWidth(ctx), 1);
   for (std::int32_t i : PassiDisegnati()) {
     const TColor c = Inviluppo() ? ColorePasso(i) : TColor(VistaRisultati.ColoriLineeDiagrammi[k]);

@@ -211,7 +211,7 @@ void QorDisegnaRisultati::DrawSollecitazioni(ZU_Dxf* ctx, double x, const std::i
   const auto mostra = [&](int k) { return Sollecitazione == TUTTE_SOLLECITAZIONI || Sollecitazione == k; };
   const auto titolo = [&](int k) {
     const TZURect& r = Rettangoli[std::size_t(k)];
-    AggiungiTitoloVista(ctx, k, 3, Tronca((r.Left + r.Right) / 2));
+    AggiungiTitoloVista(ctx, k, Tronca((r.Left + r.Right) / 2));
   };
   for (int k = DIAGRAMMA_MOMENTO; k <= DIAGRAMMA_SFORZO_NORMALE; ++k) {
     if (!mostra(k)) continue;

@@ -1,19 +1,25 @@
 #include "foundation/Zu_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view kSuffissoTemporaneo = ".tmpXXXXXX";
+constexpr std::size_t kLettereTemporaneo = 6;  // the XXXXXX mkstemp fills
+// The links followed in one path before giving up, as the system's own limit.
+constexpr int kMaxLink = 40;
 
 void SetError(std::string* error, const std::string& what, const std::string& path) {
   if (error) *error = what + " " + path + ": " + std::strerror(errno);
@@ -50,6 +56,49 @@ std::string ModelloTemporaneo(const std::string& path) {
   const std::size_t spazio = std::min(std::size_t(maxNome), restoPercorso);
   const std::size_t tieni = spazio > kSuffissoTemporaneo.size() ? spazio - kSuffissoTemporaneo.size() : 0;
   return cartella + PrimiByte(nome, tieni) + std::string(kSuffissoTemporaneo);
+}
+
+// `path` becomes the file a save replaces: itself, or the final target of
+// the links it names (a relative link read from the link's folder). False,
+// with errno set, for a link that cannot be read or a chain too long.
+bool Destinazione(std::string& path) {
+  for (int i = 0; i < kMaxLink; ++i) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    std::string a(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(path.c_str(), a.data(), a.size());
+    if (n < 0) return false;
+    if (n >= PATH_MAX) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    a.resize(std::size_t(n));
+    const std::size_t barra = path.rfind('/');
+    path = a.front() == '/' || barra == std::string::npos ? a : path.substr(0, barra + 1) + a;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// Removes the temporary files of `modello`'s target (its mkstemp template)
+// that no save holds locked: those a killed save left behind.
+void RimuoviTemporaneiAbbandonati(const std::string& modello) {
+  namespace fs = std::filesystem;
+  const std::size_t barra = modello.rfind('/');
+  const fs::path cartella = barra == std::string::npos ? fs::path(".") : fs::path(modello.substr(0, barra + 1));
+  const std::string nome = modello.substr(barra == std::string::npos ? 0 : barra + 1);
+  const std::string prefisso = nome.substr(0, nome.size() - kLettereTemporaneo);
+  std::error_code ec;
+  for (fs::directory_iterator it(cartella, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string trovato = it->path().filename().string();
+    if (trovato.size() != nome.size() || !trovato.starts_with(prefisso) || !IsFileTemporaneo(trovato)) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlink(it->path().c_str());
+    ::close(fd);
+  }
 }
 
 }  // namespace
@@ -95,24 +144,59 @@ bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
 }
 
 bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
-  std::string tmp = ModelloTemporaneo(path);
+  std::string destinazione = path;
+  if (!Destinazione(destinazione)) {
+    SetError(error, "cannot follow the link", path);
+    return false;
+  }
+  struct stat st {};
+  const bool esiste = ::stat(destinazione.c_str(), &st) == 0;
+  // The rename needs only the folder: a file its user may not write would be
+  // replaced all the same.
+  if (esiste && ::access(destinazione.c_str(), W_OK) != 0) {
+    SetError(error, "cannot write", path);
+    return false;
+  }
+  std::string tmp = ModelloTemporaneo(destinazione);
+  RimuoviTemporaneiAbbandonati(tmp);
   const int fd = ::mkstemp(tmp.data());
   if (fd < 0) {
     SetError(error, "cannot create a temporary file for", path);
     return false;
   }
-  // mkstemp makes the file 0600; a project file should have the usual mode.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  // Held until the rename: the mark of a save in progress.
+  ::flock(fd, LOCK_EX);
+  // mkstemp makes the file 0600: the file replaced keeps its own mode, a new
+  // one gets the usual mode.
+  mode_t modo = st.st_mode & 0777;
+  if (!esiste) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    modo = 0666 & ~mask;
+  }
+  ::fchmod(fd, modo);
   const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   if (!written) SetError(error, "cannot write", path);
-  const bool closed = ::close(fd) == 0;
-  if (written && !closed) SetError(error, "cannot write", path);
-  if (!written || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    if (written && closed) SetError(error, "cannot replace", path);
-    std::remove(tmp.c_str());
-    return false;
-  }
-  return true;
+  const bool renamed = written && std::rename(tmp.c_str(), destinazione.c_str()) == 0;
+  if (written && !renamed) SetError(error, "cannot replace", path);
+  if (!renamed) std::remove(tmp.c_str());
+  // The data reached the disk with fsync: closing can no longer lose it.
+  ::close(fd);
+  return renamed;
+}
+
+bool IsFileTemporaneo(const std::string& nome) {
+  const std::string_view punto = ".tmp";
+  if (nome.size() <= punto.size() + kLettereTemporaneo) return false;
+  const std::size_t inizio = nome.size() - kLettereTemporaneo;
+  if (nome.compare(inizio - punto.size(), punto.size(), punto) != 0) return false;
+  return std::all_of(nome.begin() + std::ptrdiff_t(inizio), nome.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+std::optional<StatoFile> GetStatoFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return StatoFile{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::uint64_t(st.st_size),
+                   std::int64_t(st.st_mtim.tv_sec), std::int64_t(st.st_mtim.tv_nsec)};
 }

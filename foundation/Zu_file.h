@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,5 +21,33 @@ bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
 // leave room for them), checks every write,
 // flushes it to disk and renames it over `path`. On any failure the old file
 // is left as it was, the temporary file is removed and false is returned.
+//
+// A `path` that is a symbolic link is followed: its final target is replaced
+// and the link stays. An existing target keeps its permission bits; one its
+// user may not write is refused (EACCES) and left alone, as a plain write
+// would be. Temporary files of the same target that a killed save left
+// behind are removed first; a save in progress keeps its own locked, so a
+// second copy of the program never removes it.
 bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes,
                     std::string* error = nullptr);
+
+// Whether `nome` (a file name without its folder) has the form of
+// SaveFileAtomic's temporary files: a name, ".tmp", six letters or digits.
+bool IsFileTemporaneo(const std::string& nome);
+
+// What tells one state of a file on disk from another: its identity (device
+// and inode; an atomic save makes a new one), its size and its modification
+// time to the nanosecond.
+struct StatoFile {
+  std::uint64_t dispositivo = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t dimensione = 0;
+  std::int64_t secondi = 0;
+  std::int64_t nanosecondi = 0;
+
+  friend bool operator==(const StatoFile&, const StatoFile&) = default;
+};
+
+// The state of the file at `path`, a link followed; nothing when there is no
+// such file.
+std::optional<StatoFile> GetStatoFile(const std::string& path);

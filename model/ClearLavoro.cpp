@@ -6,6 +6,7 @@
 #include "foundation/U_errori.h"
 #include "foundation/Zu_dxf.h"
 #include "model/GlobaliModello.h"
+#include "model/RisultatiNonLetti.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ int ClearLavoro(int flag) {
   FreeInviluppi();
   ClearAnalisi();
   FreeDxfLayers();
+  // Another project comes: nothing of a file read before is kept.
+  DimenticaRisultatiNonLetti();
   return 1;
 }
 
@@ -81,6 +84,8 @@ void FreeRisultatiPuntoni() {
 }
 
 void ClearAnalisi() {
+  // Also when nothing was read: the file's results no longer hold either.
+  ScartaRisultatiNonLetti();
   if (!HasRisultati()) return;
   ClearArmature();
   ClearRisultatiAnalisi();
@@ -98,6 +103,7 @@ void ClearRisultatiAnalisi() {
 }
 
 void ClearArmature() {
+  ScartaRisultatiNonLetti();
   Archivio.verifiche = ArchivioVerifiche();
   Archivio.ferriMuro.clear();
   ArmaturaParatia.nFerriMuro = 0;

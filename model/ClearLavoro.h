@@ -30,7 +30,10 @@ void ClearPuntoni();
 // The per-step results held by every strut row.
 void FreeRisultatiPuntoni();
 // When results are present or an analysis has run: the reinforcement, every
-// analysis result and the error list; then `risultati` becomes 0.
+// analysis result and the error list; then `risultati` becomes 0. In any
+// case the results a file was opened without no longer hold
+// (ScartaRisultatiNonLetti); ClearArmature drops them too, ClearLavoro
+// forgets them.
 void ClearAnalisi();
 // Every analysis result, when results are present or an analysis has run.
 // `risultati` is left alone (ClearAnalisi resets it).

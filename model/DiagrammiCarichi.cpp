@@ -107,6 +107,12 @@ std::int32_t CalcolaDiagrammaCarichi(std::int32_t passo) {
   return DiagrammiCarichi[std::size_t(passo)].Count();
 }
 
+void SegnaDidascalieRisultati() {
+  for (std::size_t k = 0; k < FlagDidascalieRisultati.size(); ++k)
+    for (const DIDASCALIA& d : DidascalieGrafica)
+      if (d.marca == MARCA_TITOLO_RISULTATI && d.vista == kVisteTitoliRisultati[k]) FlagDidascalieRisultati[k] = 1;
+}
+
 void DeleteDidascalieRisultati() {
   for (std::int32_t i = DidascalieGrafica.Count() - 1; i >= 0; --i)
     if (DidascalieGrafica[i].marca == MARCA_TITOLO_RISULTATI) DidascalieGrafica.Delete(i);

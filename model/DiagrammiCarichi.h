@@ -62,9 +62,18 @@ enum TitoloRisultati : int {
   TITOLO_FORZE = 6,
   NUMERO_TITOLI_RISULTATI = 7,
 };
+// The graphics-window view each title is placed in (by TitoloRisultati): the
+// three resultant diagrams share the stress view.
+inline constexpr std::array<std::int32_t, NUMERO_TITOLI_RISULTATI> kVisteTitoliRisultati = {3, 3, 3, 4, 15, 8, 5};
 // Flags with which the result drawings remember they placed their titles
-// (by TitoloRisultati). Not stored: a project read places them again.
+// (by TitoloRisultati). Not stored: SegnaDidascalieRisultati sets them again
+// for a project read.
 extern std::array<std::int32_t, NUMERO_TITOLI_RISULTATI> FlagDidascalieRisultati;
+// Sets the flag of each title whose view already holds a result title in the
+// graphics window's caption list (the titles are stored with the project,
+// their flags are not), so that opening a project never places them twice.
+// A view's drawing places all its titles at once: one title there is enough.
+void SegnaDidascalieRisultati();
 // Removes the captions of result drawings from the graphics window's list and
 // clears the flags, so that the drawings place them again.
 void DeleteDidascalieRisultati();

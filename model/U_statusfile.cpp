@@ -47,13 +47,15 @@ std::vector<fs::path> FileSemplici(const fs::path& cartella) {
   return file;
 }
 
-// Copies the plain files of `da` into `a`; both must already be checked
-// folders. A target that exists as anything but a plain file is skipped, so
+// Copies the plain files of `da` into `a`, temporary files of an atomic save
+// left out; both must already be checked folders. A target that exists as anything but a plain file is skipped, so
 // a link planted in the target never redirects the write.
 void CopiaFileCartella(const fs::path& da, const fs::path& a) {
   std::error_code ec;
   if (fs::equivalent(da, a, ec)) return;
   for (const fs::path& f : FileSemplici(da)) {
+    // A killed save's temporary file would only bloat every copy of the job.
+    if (IsFileTemporaneo(f.filename().string())) continue;
     const fs::path destinazione = a / f.filename();
     const fs::file_type tipo = fs::symlink_status(destinazione, ec).type();
     if (tipo != fs::file_type::not_found && tipo != fs::file_type::regular) continue;
@@ -215,10 +217,4 @@ void CopiaFile(const std::string& sorgente, const std::string& destinazione) {
       !fs::is_directory(destinazione, ec))
     return;
   CopiaFileCartella(sorgente, destinazione);
-}
-
-void AddSuffissoNomeFile(std::string& path, const std::string& suffisso, int dopo) {
-  std::string cartella, nome, estensione;
-  SplitPath(path, nullptr, &cartella, &nome, &estensione);
-  path = cartella + (dopo ? nome + suffisso : suffisso + nome) + estensione;
 }

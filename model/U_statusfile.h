@@ -59,7 +59,9 @@ class StatusFile {
   // SvuotaCartella for every sub-folder; returns 1.
   int EmptyCartelle();
   // For every sub-folder k: copies its plain files from the old job folder's
-  // k into the new one's k, overwriting plain files of the same name.
+  // k into the new one's k, overwriting plain files of the same name. The
+  // temporary files a killed save left (IsFileTemporaneo) are not copied,
+  // here nor by CopiaFile.
   void CopiaCartelle(const std::string& vecchia, const std::string& nuova) const;
   // The old job's own files (CopiaFile), then its sub-folders (CopiaCartelle).
   void CopyLavoro(const std::string& vecchia, const std::string& nuova) const;
@@ -109,8 +111,3 @@ int PointerFileRead(StatusFile& status, const std::string& path);
 // a linked source entry is skipped, and so is a target name that is a link
 // or a folder. Nothing happens when the two are the same folder.
 void CopiaFile(const std::string& sorgente, const std::string& destinazione);
-
-// Puts `suffisso` after the file name (`dopo` nonzero) or before it (0),
-// keeping folder and extension: "/a/dati.dat" with "_16" gives
-// "/a/dati_16.dat" or "/a/_16dati.dat".
-void AddSuffissoNomeFile(std::string& path, const std::string& suffisso, int dopo);

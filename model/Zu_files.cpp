@@ -7,12 +7,14 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "foundation/U_errori.h"
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
@@ -33,6 +35,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
+#include "model/RisultatiNonLetti.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
@@ -48,7 +51,6 @@ TESTATA_DATI TestataDati;
 
 namespace {
 
-constexpr const char* kNomeFileDati = "dati.dat";
 // A data file must be longer than this to hold its header and first blocks.
 constexpr std::size_t kDimensioneMinima = 216;
 // Magics are compared as texts over the first bytes of the header.
@@ -62,7 +64,6 @@ constexpr const char* kMagicVecchio = "MM VELMO QOR 10.0";
 constexpr const char* kMagicAccettati[] = {"MM VELMO QOR 12.0", "MM VELMO QOR 14.0",
                                            "MM VELMO QOR 16.0"};
 
-constexpr const char* kMsgInesistente = "File inesistente";
 constexpr const char* kMsgApertura = "Errore nell'apertura del file !!";
 constexpr const char* kMsgNonValido = "File dati non valido!!";
 constexpr const char* kMsgVecchio =
@@ -99,6 +100,12 @@ constexpr std::size_t kMinTipoTirante = 256;  // the oldest form
 
 // The user-interface messages of this unit carry the program's caption.
 void Avvisa(const std::string& testo) { MsgOk(testo, ""); }
+std::string Testo(const std::string& it, const std::string& en) { return Lingua == 0 ? it : en; }
+std::string MsgInesistente(const std::string& path) { return Testo("File inesistente: ", "File not found: ") + path; }
+// A question whose Yes writes over something, No by default.
+bool Conferma(const std::string& testo) {
+  return MsgBox(testo, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, "") == IDYES;
+}
 void Informa(const std::string& testo) { MsgBox(testo, MB_OK | MB_ICONINFORMATION, ""); }
 
 // With results present the message says the analysis is dropped too.
@@ -450,6 +457,13 @@ void EliminaRisultati() {
   Lavoro.risultatiArmature = 0;
 }
 
+// Without the analysis there is nothing the other switches could describe.
+void AllineaInterruttori() {
+  if (Lavoro.risultati) return;
+  Lavoro.risultatiArmature = 0;
+  Lavoro.risultatiStabilita = 0;
+}
+
 // Repairs of files written before the analysis changed.
 void RiparaVecchieVersioni(std::int32_t v) {
   if (v < kVersioneRisultatiValidi) EliminaRisultati();
@@ -470,14 +484,15 @@ void RiparaModello(std::int32_t v) {
   RiparaProfiloValle(fasiFaldaCambiate);
   RiparaPrimaFase();
   RiparaVecchieVersioni(v);
-  // With "Leggi armature" off the results reader steps over the stored
-  // reinforcement itself, so its switch must still say whether it is there.
+  AllineaInterruttori();
+}
+
+// "Leggi risultati analisi" off drops the results. With "Leggi armature" off
+// the results reader steps over the stored reinforcement itself, so its
+// switch must still say whether it is there.
+void ApplicaOpzioniLettura() {
   if (!OpzLetturaRisultati) EliminaRisultati();
-  // Without the analysis there is nothing the other switches could describe.
-  if (!Lavoro.risultati) {
-    Lavoro.risultatiArmature = 0;
-    Lavoro.risultatiStabilita = 0;
-  }
+  AllineaInterruttori();
 }
 
 // The stored results; a failure drops them (the reader tells the user) and
@@ -518,17 +533,26 @@ bool LeggiModello(ZuReader& r) {
   return r.Ok();
 }
 
-// The data file of the job, by the three places it is looked for.
-std::string TrovaFileDati(const std::string& path, int& bareFile) {
+// The data file of the job: "dati.dat" in the job folder, else the chosen
+// file itself when it is no project file (a bare data file, `bareFile` 1).
+// A project file whose job folder holds no data file opens nothing: a job of
+// the same name elsewhere is never taken for it. Nothing, the user told,
+// when there is nothing to read.
+std::optional<std::string> TrovaFileDati(const std::string& path, int& bareFile) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  std::string file = CartellaLavoro.GetCartellaLavoro() + "/" + kNomeFileDati;
-  if (!CartellaLavoro.GetCartellaLavoro().empty() && fs::exists(file, ec)) return file;
-  const std::string cartella = (fs::current_path(ec) / CartellaLavoro.GetNomeLavoro()).string();
-  // The job folder of a project file is its path without the extension.
-  CartellaLavoro.SetCartellaLavoro(cartella + ".zuq");
-  file = cartella + "/" + kNomeFileDati;
-  if (fs::exists(file, ec)) return file;
+  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
+  const std::string file = cartella + "/" + kNomeFileDati;
+  if (!cartella.empty() && fs::exists(file, ec)) return file;
+  if (!fs::exists(path, ec)) {
+    Avvisa(MsgInesistente(path));
+    return std::nullopt;
+  }
+  StatusFile progetto;
+  if (PointerFileRead(progetto, path)) {
+    Avvisa(Testo("Cartella del lavoro non trovata: ", "Job folder not found: ") + cartella);
+    return std::nullopt;
+  }
   bareFile = 1;
   return path;
 }
@@ -558,10 +582,10 @@ void SincronizzaConteggi() {
   Lavoro.nCordoli = std::clamp(Lavoro.nCordoli, 0, std::int32_t(Cordoli.size()));
 }
 
-void ScriviGenerali(ZuWriter& w) {
+void ScriviGenerali(ZuWriter& w, const REC_LAVORO& lavoro) {
   DatiGenerali.Write(w);
   for (const std::int32_t* u : CampiUnita(UnitChoice)) w.WriteInt32(*u);
-  Lavoro.Write(w);
+  lavoro.Write(w);
   CoeffParziali[0].Write(w);
   CoeffParziali[1].Write(w);
   CoeffTiranti.Write(w);
@@ -629,6 +653,90 @@ void ScriviSostegni(ZuWriter& w) {
   OpzioniPortanza.Write(w);
 }
 
+// The whole project with header `lavoro`; after the model blocks the results
+// section `sezione`, or without it the model's own results when `lavoro`
+// says there are some. The counts must be in step (SincronizzaConteggi).
+std::vector<std::uint8_t> Immagine(const REC_LAVORO& lavoro, const std::vector<std::uint8_t>* sezione) {
+  ZuWriter w;
+  w.Reserve(dimensioneAttesa + dimensioneAttesa / 8);
+  TESTATA_DATI().Write(w);
+  ScriviGenerali(w, lavoro);
+  ScriviGeometria(w);
+  ScriviDisegno(w);
+  ScriviSostegni(w);
+  if (sezione)
+    w.WriteBytes(sezione->data(), sezione->size());
+  else if (lavoro.risultati)
+    WriteRisultatiFile(w);
+  dimensioneAttesa = w.Size();
+  return w.Take();
+}
+
+// The results section the model writes now; empty without results.
+std::vector<std::uint8_t> RisultatiCorrenti() {
+  SincronizzaConteggi();
+  ZuWriter w;
+  if (Lavoro.risultati) WriteRisultatiFile(w);
+  return w.Take();
+}
+
+// With a reading switch off, the results `file` holds and the model does
+// not are kept for saving; those of an older release, whose section is in
+// an older form, cannot be written back: the saver asks instead.
+void TieniNonLetti(const std::string& file, const std::vector<std::uint8_t>& bytes, std::size_t inizio,
+                   const REC_LAVORO& letta, std::int32_t v) {
+  const bool armatureNonLette = letta.risultatiArmature && !OpzLetturaArmature && Lavoro.risultati;
+  if (!letta.risultati || (OpzLetturaRisultati && !armatureNonLette)) return;
+  if (v != TESTATA_DATI::kVersioneCorrente) {
+    PerdiRisultatiNonLetti(file);
+    return;
+  }
+  TieniRisultatiNonLetti(file, std::vector<std::uint8_t>(bytes.begin() + std::ptrdiff_t(inizio), bytes.end()), letta,
+                         RisultatiCorrenti());
+}
+
+// The kept results section to write, when it is still one the model can
+// read back (a change that no clearing reported may have changed what the
+// section is read with: then it is dropped).
+const std::vector<std::uint8_t>* SezioneTenuta() {
+  if (!TieneRisultatiNonLetti()) return nullptr;
+  const std::vector<std::uint8_t>* sezione = RisultatiTenuti(RisultatiCorrenti());
+  if (sezione && !RisultatiLeggibili(*sezione, TESTATA_DATI::kVersioneCorrente, IntestazioneTenuta(Lavoro))) {
+    ScartaRisultatiNonLetti();
+    return nullptr;
+  }
+  return sezione;
+}
+
+// The data file last read or written, and its state on disk then.
+struct FileDatiNoto {
+  std::string path;
+  StatoFile stato;
+};
+std::optional<FileDatiNoto> fileDatiNoto;
+
+void RicordaFileDati(const std::string& path, const std::optional<StatoFile>& stato) {
+  if (stato)
+    fileDatiNoto = FileDatiNoto{path, *stato};
+  else
+    fileDatiNoto.reset();
+}
+
+// Whether `path` is the data file last read or written and is no longer as
+// it was then (another copy of the program may have saved over it). A file
+// that has gone is no change: the save writes it again.
+bool CambiatoSuDisco(const std::string& path) {
+  if (!fileDatiNoto || fileDatiNoto->path != path) return false;
+  const std::optional<StatoFile> ora = GetStatoFile(path);
+  return ora && *ora != fileDatiNoto->stato;
+}
+
+std::string FileDatiLavoro() { return CartellaLavoro.GetCartellaLavoro() + "/" + kNomeFileDati; }
+
+void AvvisaSalvataggio(const std::string& file, const std::string& motivo) {
+  Avvisa(Testo("Impossibile salvare il file ", "Cannot save the file ") + file + "\n" + motivo);
+}
+
 }  // namespace
 
 void TESTATA_DATI::Write(ZuWriter& w) const {
@@ -664,7 +772,7 @@ std::vector<std::uint8_t> Testa(const std::string& path) {
 int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
-    Avvisa(kMsgInesistente);
+    Avvisa(MsgInesistente(path));
     return 0;
   }
   const std::uintmax_t dimensione = std::filesystem::file_size(path, ec);
@@ -697,9 +805,12 @@ int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes) {
 
 int ProjectLoad(const std::string& path, int& bareFile) {
   bareFile = 0;
-  const std::string file = TrovaFileDati(path, bareFile);
+  const std::optional<std::string> file = TrovaFileDati(path, bareFile);
+  if (!file) return 0;
+  // Taken before reading: a change made meanwhile is then seen at the next save.
+  const std::optional<StatoFile> stato = GetStatoFile(*file);
   std::vector<std::uint8_t> bytes;
-  if (!ProjectOpen(file, bytes)) return 0;
+  if (!ProjectOpen(*file, bytes)) return 0;
   dimensioneAttesa = bytes.size();
   // What the file does not hold (an older file lacks whole blocks and
   // fields) takes the new-project values, whatever project was open before.
@@ -710,45 +821,68 @@ int ProjectLoad(const std::string& path, int& bareFile) {
     Avvisa(kMsgNonValido);
     return 0;
   }
+  SegnaDidascalieRisultati();
   AvvisaPuntoniPositivi();
   const std::int32_t v = TestataDati.versione;
   RiparaModello(v);
+  // The results the file holds, as far as the repairs keep them.
+  const REC_LAVORO letta = Lavoro;
+  const std::size_t inizioRisultati = bytes.size() - r.Left();
+  ApplicaOpzioniLettura();
   LeggiRisultati(r, v);
+  TieniNonLetti(*file, bytes, inizioRisultati, letta, v);
   AvvisaFessurazione(v);
+  RicordaFileDati(*file, stato);
   LavoroModificato = 0;
   return 1;
 }
 
 std::vector<std::uint8_t> ProjectBytes() {
   SincronizzaConteggi();
-  ZuWriter w;
-  w.Reserve(dimensioneAttesa + dimensioneAttesa / 8);
-  TESTATA_DATI().Write(w);
-  ScriviGenerali(w);
-  ScriviGeometria(w);
-  ScriviDisegno(w);
-  ScriviSostegni(w);
-  if (Lavoro.risultati) WriteRisultatiFile(w);
-  dimensioneAttesa = w.Size();
-  return w.Take();
+  return Immagine(Lavoro, nullptr);
 }
 
 int ProjectSave() {
-  const std::vector<std::uint8_t> bytes = ProjectBytes();
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
-  const std::string file = cartella + "/" + kNomeFileDati;
-  // What the loader would refuse at once is never written over a project,
-  // and without a job folder there is nowhere to write.
-  std::string errore;
-  if (cartella.empty() || bytes.size() <= kDimensioneMinima ||
-      !SaveFileAtomic(file, bytes, &errore)) {
-    Avvisa(kMsgApertura);
+  const std::string file = FileDatiLavoro();
+  if (cartella.empty()) {
+    AvvisaSalvataggio(kNomeFileDati,
+                      Testo("Il progetto non ha una cartella del lavoro.", "The project has no job folder."));
     return 0;
   }
+  if (CambiatoSuDisco(file) &&
+      !Conferma(Testo("Il file " + file +
+                          " è stato modificato dopo l'ultima lettura o salvataggio, forse da un'altra copia del "
+                          "programma.\nSovrascriverlo con il progetto aperto?",
+                      "The file " + file +
+                          " was changed after it was last read or saved, perhaps by another copy of the "
+                          "program.\nOverwrite it with the open project?")))
+    return 0;
+  const std::vector<std::uint8_t>* sezione = SezioneTenuta();
+  if (!sezione && RisultatiDaCancellare(file) &&
+      !Conferma(Testo("Il progetto è stato aperto senza risultati: salvando saranno cancellati. Continuare?",
+                      "The project was opened without its results: saving will delete them. Continue?")))
+    return 0;
+  SincronizzaConteggi();
+  const std::vector<std::uint8_t> bytes = Immagine(sezione ? IntestazioneTenuta(Lavoro) : Lavoro, sezione);
+  // What the loader would refuse at once is never written over a project.
+  std::string errore = Testo("Il progetto non è valido.", "The project is not valid.");
+  if (bytes.size() <= kDimensioneMinima || !SaveFileAtomic(file, bytes, &errore)) {
+    AvvisaSalvataggio(file, errore);
+    return 0;
+  }
+  RisultatiSalvati(file, sezione != nullptr);
+  RicordaFileDati(file, GetStatoFile(file));
   // The file on disk is of this program's version now.
   TestataDati = TESTATA_DATI();
   LavoroModificato = 0;
   return 1;
+}
+
+bool FileDatiInvariato() {
+  if (CartellaLavoro.GetCartellaLavoro().empty()) return false;
+  const std::string file = FileDatiLavoro();
+  return fileDatiNoto && fileDatiNoto->path == file && GetStatoFile(file) == fileDatiNoto->stato;
 }
 
 int UpdateNumeroTiranti() {

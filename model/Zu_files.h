@@ -17,6 +17,9 @@
 class ZuReader;
 class ZuWriter;
 
+// The data file's name in the job folder.
+inline constexpr const char* kNomeFileDati = "dati.dat";
+
 // The 28-byte header at the start of the file.
 struct TESTATA_DATI {
   static constexpr std::size_t kStoredSize = 28;
@@ -40,26 +43,44 @@ extern TESTATA_DATI TestataDati;
 
 // Loads the data file at `path` into `bytes` when it passes the tests made
 // before reading (it exists and opens, is longer than 216 bytes, and carries
-// a known magic); otherwise tells the user why and returns 0.
+// a known magic); otherwise tells the user why ("File inesistente: <path>"
+// for a file that is not there) and returns 0.
 int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes);
 
 // Finds the data file of the job folder (`CartellaLavoro`), reads it into the
-// model and repairs it. The data file is looked for in the job folder, then
-// in the folder of the job's name under the current folder (which becomes
-// the job folder), and last the chosen path `path` itself is taken as the
-// data file (`bareFile` 1). Returns 1, or 0: when the file is missing or
-// fails the first tests the model is unchanged; when its body does not fit
-// the model is left cleared.
+// model and repairs it. The data file is "dati.dat" in the job folder; when
+// there is none, a chosen `path` that is no project file is itself taken as
+// the data file (`bareFile` 1), while a project file says "Cartella del
+// lavoro non trovata: <folder>" and opens nothing. A chosen file that does
+// not exist says "File inesistente: <path>". Returns 1, or 0: when the file
+// is missing or fails the first tests the model is unchanged; when its body
+// does not fit the model is left cleared.
+//
+// With a reading switch off ("Leggi risultati analisi", "Leggi armature")
+// the results the file holds and the model does not are kept for saving
+// (RisultatiNonLetti). The data file's state on disk is remembered.
 int ProjectLoad(const std::string& path, int& bareFile);
 
 // Writes the whole project to "dati.dat" in the job folder, atomically: on
-// failure the previous file stays as it was, the user is told, the project
-// stays modified and 0 is returned. Returns 1 on success.
+// failure the previous file stays as it was, the user is told "Impossibile
+// salvare il file <path>" with the reason, the project stays modified and 0
+// is returned. Returns 1 on success.
+//
+// Before writing, two questions, No by default (0 returned, nothing
+// written): when the data file last read or written has changed on disk
+// since (another copy of the program saved it), and when the save would
+// delete results the project was opened without. Results kept unread are
+// written back as they were read while they still belong to the model.
 int ProjectSave();
+
+// Whether the job folder's data file is the one last read or written and is,
+// by its identity, size and time on disk, unchanged since.
+bool FileDatiInvariato();
 
 // The project as the data file holds it (header, model blocks, results):
 // also the one comparable image of the model's stored form, to tell whether
-// something changed it. The header of the last file read stays in TestataDati.
+// something changed it. Results kept unread are not part of it. The header
+// of the last file read stays in TestataDati.
 std::vector<std::uint8_t> ProjectBytes();
 
 // Recomputes the anchors of every row from the wall's length in plan, the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <type_traits>
 #include <utility>
 
@@ -724,6 +725,24 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   // passed checks: whoever listens runs the checks at once.
   Annuncia({.evento = EventoRisultati::RisultatiLetti, .verificheMancanti = creati});
   return true;
+}
+
+bool RisultatiLeggibili(std::span<const std::uint8_t> sezione, std::int32_t versione, const REC_LAVORO& intestazione) {
+  // The reader takes these from the project header.
+  const REC_LAVORO lavoro = Lavoro;
+  Lavoro.risultati = intestazione.risultati;
+  Lavoro.risultatiArmature = intestazione.risultatiArmature;
+  Lavoro.nErrori = intestazione.nErrori;
+  ZuReader r(sezione.data(), sezione.size());
+  bool leggibili = false;
+  try {
+    Letti letti;
+    leggibili = Lettore(r, versione).LeggiTutto(letti) && r.Ok() && r.Left() == 0;
+  } catch (const std::exception&) {
+    leggibili = false;
+  }
+  Lavoro = lavoro;
+  return leggibili;
 }
 
 void WriteRisultatiFile(ZuWriter& w) { Scrittore(w, Archivio).ScriviTutto(); }

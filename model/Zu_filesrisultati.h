@@ -5,7 +5,9 @@
 // the saver appends WriteRisultatiFile's blocks after the model.
 
 #include <cstdint>
+#include <span>
 
+struct REC_LAVORO;
 class ZuReader;
 class ZuWriter;
 
@@ -57,3 +59,10 @@ void WriteRisultatiFile(ZuWriter& w);
 // risultati fallita." is shown, nothing is announced and false is returned;
 // the model blocks read before are untouched.
 bool ReadRisultatiFile(ZuReader& r, std::int32_t versione);
+
+// Whether `sezione` holds whole result blocks of a file of date-version
+// `versione`, no byte left over, for the model as it is now read with the
+// result switches and the error count of `intestazione` (the project header
+// the blocks are to be written with). Nothing of the model changes and
+// nothing is shown.
+bool RisultatiLeggibili(std::span<const std::uint8_t> sezione, std::int32_t versione, const REC_LAVORO& intestazione);

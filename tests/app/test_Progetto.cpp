@@ -293,6 +293,7 @@ TEST_F(ProjectCommands, ReopeningABareDataFileNeverReplacesTheJobMadeFromIt) {
   ASSERT_TRUE(ApriProgetto(*finestra, lavori / "vecchio.zuq"));
   ASSERT_EQ(PathLavoro, lavori / "vecchio_16.zuq");
   Segna("lavorato");
+  LavoroModificato = 1;
   ASSERT_TRUE(Salva1Click(*finestra));
   WriteText(lavori.Path() / "vecchio_16" / "_relazione" / "relazione.rtf", "{\\rtf1}");
   const auto prima = Albero();

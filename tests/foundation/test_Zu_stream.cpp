@@ -6,7 +6,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/Zu_cp1252.h"
 #include "foundation/Zu_file.h"
@@ -169,6 +176,132 @@ TEST(ZuFile, ALongNameThatFitsIsSavedAndNothingElseIsLeft) {
     std::filesystem::remove(path, ec);
   }
   std::filesystem::remove_all(dir);
+}
+
+// A folder of its own under the tests' temporary folder, removed at the end.
+struct CartellaFile {
+  std::filesystem::path dir;
+  CartellaFile() {
+    std::string modello = ::testing::TempDir() + "/zu_file_XXXXXX";
+    if (::mkdtemp(modello.data())) dir = modello;
+  }
+  ~CartellaFile() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  std::string operator/(const std::string& nome) const { return (dir / nome).string(); }
+  std::vector<std::string> Nomi() const {
+    std::vector<std::string> nomi;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) nomi.push_back(e.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    return nomi;
+  }
+};
+
+void Scrivi(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::filesystem::perms Permessi(const std::string& path) {
+  return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+}
+
+// A data file kept elsewhere through a link goes on receiving the saves:
+// the link stays a link, absolute or relative, and its target is replaced.
+TEST(ZuFile, ASaveThroughALinkReplacesItsTarget) {
+  namespace fs = std::filesystem;
+  CartellaFile c;
+  fs::create_directories(c.dir / "archivio");
+  fs::create_directories(c.dir / "lavoro");
+  const std::string target = c / "archivio/dati.dat";
+  ASSERT_TRUE(SaveFileAtomic(target, std::vector<std::uint8_t>{1}));
+  struct Caso {
+    const char* nome;
+    fs::path link, a;
+  } casi[] = {{"absolute", c.dir / "lavoro/assoluto.dat", target},
+              {"relative", c.dir / "lavoro/relativo.dat", "../archivio/dati.dat"},
+              {"a link to a link", c.dir / "lavoro/doppio.dat", "relativo.dat"}};
+  std::uint8_t k = 2;
+  for (const Caso& cs : casi) {
+    SCOPED_TRACE(cs.nome);
+    fs::create_symlink(cs.a, cs.link);
+    std::string error;
+    ASSERT_TRUE(SaveFileAtomic(cs.link.string(), std::vector<std::uint8_t>{k}, &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(cs.link));
+    std::vector<std::uint8_t> back;
+    ASSERT_TRUE(LoadFile(target, back));
+    EXPECT_EQ(back, std::vector<std::uint8_t>{k});
+    ++k;
+  }
+  EXPECT_EQ(c.Nomi(), (std::vector<std::string>{"archivio", "lavoro"}));
+}
+
+// A saved file keeps the permissions it had; a new one gets the usual mode.
+// A file its user may not write is left as it is (root may write anything:
+// its save keeps the read-only mode).
+TEST(ZuFile, ASaveKeepsTheFilesModeAndLeavesAReadOnlyFileAlone) {
+  namespace fs = std::filesystem;
+  CartellaFile c;
+  const std::vector<std::uint8_t> vecchi = {1}, nuovi = {2, 3};
+  for (fs::perms modo : {fs::perms(0600), fs::perms(0640), fs::perms(0664), fs::perms(0444)}) {
+    SCOPED_TRACE(int(modo));
+    const std::string path = c / "dati.dat";
+    ASSERT_TRUE(SaveFileAtomic(path, vecchi));
+    fs::permissions(path, modo);
+    std::string error;
+    const bool scrivibile = ::access(path.c_str(), W_OK) == 0;
+    EXPECT_EQ(SaveFileAtomic(path, nuovi, &error), scrivibile) << error;
+    if (!scrivibile) {
+      EXPECT_NE(error.find(std::strerror(EACCES)), std::string::npos) << error;
+    }
+    std::vector<std::uint8_t> back;
+    ASSERT_TRUE(LoadFile(path, back));
+    EXPECT_EQ(back, scrivibile ? nuovi : vecchi);
+    EXPECT_EQ(Permessi(path), modo);
+    EXPECT_EQ(c.Nomi(), std::vector<std::string>{"dati.dat"});
+    fs::permissions(path, fs::perms(0644));
+    fs::remove(path);
+  }
+  const mode_t maschera = ::umask(022);
+  ASSERT_TRUE(SaveFileAtomic(c / "nuovo.dat", vecchi));
+  ::umask(maschera);
+  EXPECT_EQ(Permessi(c / "nuovo.dat"), fs::perms(0644));
+}
+
+// A save killed mid-way leaves its temporary file: the next save of the same
+// file removes it, but never one a save in progress holds, nor anything else.
+TEST(ZuFile, TheNextSaveRemovesTheTemporaryFilesOfAKilledSave) {
+  CartellaFile c;
+  const std::vector<std::uint8_t> bytes = {5, 6};
+  const std::vector<std::string> altri = {"altro.dat.tmpAbC123", "dati.dat.tmp", "dati.dat.tmpAbC12",
+                                          "dati.dat.tmpAbC1234", "dati.dat.tmpAbC-12", "dati.dat"};
+  for (const std::string& nome : altri) Scrivi(c / nome, bytes);
+  Scrivi(c / "dati.dat.tmpq9Zx0A", bytes);
+  Scrivi(c / "dati.dat.tmp000000", bytes);
+  // A save in progress (here or in another copy of the program) holds its
+  // temporary file locked.
+  Scrivi(c / "dati.dat.tmpInCors", bytes);
+  const int fd = ::open((c / "dati.dat.tmpInCors").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  std::string error;
+  ASSERT_TRUE(SaveFileAtomic(c / "dati.dat", std::vector<std::uint8_t>{9}, &error)) << error;
+  ::close(fd);
+  std::vector<std::string> attesi = altri;
+  attesi.push_back("dati.dat.tmpInCors");
+  std::sort(attesi.begin(), attesi.end());
+  EXPECT_EQ(c.Nomi(), attesi);
+}
+
+TEST(ZuFile, TemporaryFileNames) {
+  struct Caso {
+    const char* nome;
+    bool temporaneo;
+  } casi[] = {{"dati.dat.tmpAbC123", true}, {"Paratia.zuq.tmp000000", true}, {".tmpabcdef", false},
+              {"dati.dat.tmpAbC12", false}, {"dati.dat.tmpAbC1234", false}, {"dati.dat.tmpAb_123", false},
+              {"dati.dat", false},          {"relazione.tmp.rtf", false}};
+  for (const Caso& c : casi) EXPECT_EQ(IsFileTemporaneo(c.nome), c.temporaneo) << c.nome;
 }
 
 TEST(ZuFile, AFileOverTheBoundIsRefusedUnread) {

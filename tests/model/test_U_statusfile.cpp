@@ -100,26 +100,6 @@ TEST(StatusFile, JobFolderAndJobNameFromTheProjectPath) {
   }
 }
 
-TEST(StatusFile, SuffixBeforeOrAfterTheFileName) {
-  struct Case {
-    const char* path;
-    const char* suffisso;
-    int dopo;
-    const char* atteso;
-  } cases[] = {
-      {"/A/dati.dat", "_16", 1, "/A/dati_16.dat"},
-      {"/A/dati.dat", "_16", 0, "/A/_16dati.dat"},
-      {"/A/dati", "_16", 1, "/A/dati_16"},
-      {"/A.b/dati", "_16", 1, "/A.b/dati_16"},
-      {"dati.dat", "_16", 1, "dati_16.dat"},
-  };
-  for (const auto& c : cases) {
-    std::string path = c.path;
-    AddSuffissoNomeFile(path, c.suffisso, c.dopo);
-    EXPECT_EQ(path, c.atteso) << c.path << " " << c.dopo;
-  }
-}
-
 TEST(StatusFile, CheckCreatesTheMissingSubFoldersAndSaysWhetherAllWereThere) {
   Commessa j;
   fs::create_directories(j.cartella / "_relazione");
@@ -201,8 +181,13 @@ TEST(StatusFile, CopyingAJobCopiesItsFilesAndSubFoldersOverwriting) {
   fs::create_directory(v / "annidata");
   WriteText(v / "annidata" / "non.copiare", "x");
   WriteText(n / "dati.dat", "vecchi dati");
+  // What a killed save left behind is no part of the job.
+  WriteText(v / "dati.dat.tmpAbC123", "nuovi da");
+  WriteText(v / "_relazione" / "relazione.rtf.tmpq9Zx0A", "rt");
 
   nuovo.status.CopyLavoro(v.string(), n.string());
+  EXPECT_FALSE(fs::exists(n / "dati.dat.tmpAbC123"));
+  EXPECT_FALSE(fs::exists(n / "_relazione" / "relazione.rtf.tmpq9Zx0A"));
   EXPECT_EQ(ReadText(n / "dati.dat"), "nuovi dati");
   EXPECT_EQ(ReadText(n / "QuakeTab.bin"), "sito");
   EXPECT_EQ(ReadText(n / "_relazione" / "relazione.rtf"), "rtf");

@@ -4,15 +4,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "foundation/U_errori.h"
+#include "foundation/Zu_lingua.h"
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
 #include "model/Carico.h"
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
+#include "model/ClearLavoro.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -33,6 +37,7 @@
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_quaketab.h"
+#include "model/U_statusfile.h"
 #include "model/Vincolo.h"
 #include "model/Zu_filesrisultati.h"
 #include "tests/common/LetturaEnorme.h"
@@ -340,6 +345,34 @@ TEST_F(FileDati, A217ByteFileWithAGoodMagicPassesTheFirstTests) {
   EXPECT_TRUE(Cordoli.empty());
 }
 
+// A project file whose job folder has gone opens nothing and says so; a job
+// of the same name in the folder the program was started from is no
+// stand-in for it, and stays as it was.
+TEST_F(FileDati, AProjectFileWithoutItsJobFolderOpensNothing) {
+  const Bytes altroLavoro = ProjectBytes();
+  TempFolder avvio;
+  fs::create_directory(avvio.Path() / "Job");
+  WriteBytes(avvio.Path() / "Job" / "dati.dat", altroLavoro);
+  StatusFile progetto;
+  progetto.SetCartellaLavoro(cartella.Zuq());
+  ASSERT_EQ(PointerFileWrite(progetto, cartella.Zuq()), 1);
+  fs::remove_all(cartella.tmp.Path() / "Job");
+  DatiGenerali.progetto = "aperto";
+  const Bytes aperto = ProjectBytes();
+  const fs::path cwd = fs::current_path();
+  fs::current_path(avvio.Path());
+  int bare = -1;
+  const int esito = ProjectLoad(cartella.Zuq(), bare);
+  fs::current_path(cwd);
+  EXPECT_EQ(esito, 0);
+  EXPECT_EQ(bare, 0);
+  EXPECT_EQ(cartella.Testi(),
+            std::vector<std::string>{"Cartella del lavoro non trovata: " + (cartella.tmp / "Job")});
+  EXPECT_TRUE(ProjectBytes() == aperto) << "the model is unchanged";
+  EXPECT_EQ(CartellaLavoro.GetCartellaLavoro(), cartella.tmp / "Job");
+  EXPECT_TRUE(ReadBytes(avvio.Path() / "Job" / "dati.dat") == altroLavoro);
+}
+
 TEST_F(FileDati, TheDataFileIsLookedForBesideTheJobThenTheChosenFileItself) {
   fs::remove_all(cartella.tmp.Path() / "Job");
   const Bytes b = ProjectBytes();
@@ -351,7 +384,7 @@ TEST_F(FileDati, TheDataFileIsLookedForBesideTheJobThenTheChosenFileItself) {
 
   fs::remove(nuda);
   EXPECT_EQ(ProjectLoad(nuda.string(), bare), 0);
-  EXPECT_TRUE(Contiene(cartella.Testi(), "File inesistente"));
+  EXPECT_EQ(cartella.Testi().back(), "File inesistente: " + nuda.string());
 }
 
 TEST_F(FileDati, CountsThatDoNotFitAreRefusedAndLeaveTheModelCleared) {
@@ -440,6 +473,7 @@ TEST_F(FileDati, AFailedSaveKeepsThePreviousFileAndSaysSo) {
   const Bytes prima = ReadBytes(cartella.Dati());
   Terreni[1].nome = "Cambiato";
   LavoroModificato = 1;
+  std::string file = cartella.Dati().string();
   if (::geteuid() != 0) {
     fs::permissions(cartella.tmp.Path() / "Job", fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(ProjectSave(), 0);
@@ -449,19 +483,48 @@ TEST_F(FileDati, AFailedSaveKeepsThePreviousFileAndSaysSo) {
     // Root writes into a read-only folder: a job folder that is a file fails.
     WriteText(cartella.tmp.Path() / "Altro", "x");
     CartellaLavoro.SetCartellaLavoro(cartella.tmp / "Altro.zuq");
+    file = cartella.tmp / "Altro/dati.dat";
     EXPECT_EQ(ProjectSave(), 0);
     EXPECT_EQ(ReadText(cartella.tmp.Path() / "Altro"), "x");
     EXPECT_EQ(ReadBytes(cartella.Dati()), prima);
   }
-  EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"Errore nell'apertura del file !!"});
+  ASSERT_EQ(cartella.Testi().size(), 1u);
+  EXPECT_TRUE(cartella.Testi()[0].starts_with("Impossibile salvare il file " + file + "\n")) << cartella.Testi()[0];
   EXPECT_EQ(LavoroModificato, 1);
+}
+
+// A save into a job folder that has gone names the file and the system's
+// reason, in the user's language; the project stays modified.
+TEST_F(FileDati, AFailedSaveNamesTheFileAndTheReasonInBothLanguages) {
+  const struct {
+    int lingua;
+    const char* inizio;
+  } casi[] = {{0, "Impossibile salvare il file "}, {1, "Cannot save the file "}};
+  const int linguaPrima = Lingua;
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.lingua);
+    CartellaProgetto altra;
+    fs::remove_all(altra.tmp.Path() / "Job");
+    Lingua = c.lingua;
+    LavoroModificato = 1;
+    EXPECT_EQ(ProjectSave(), 0);
+    ASSERT_EQ(altra.Testi().size(), 1u);
+    const std::string testo = altra.Testi()[0];
+    EXPECT_TRUE(testo.starts_with(c.inizio + altra.Dati().string() + "\n")) << testo;
+    EXPECT_NE(testo.find(std::strerror(ENOENT)), std::string::npos) << testo;
+    EXPECT_EQ(LavoroModificato, 1);
+    EXPECT_FALSE(fs::exists(altra.tmp.Path() / "Job"));
+  }
+  Lingua = linguaPrima;
 }
 
 TEST_F(FileDati, WithoutAJobFolderNothingIsWritten) {
   CartellaLavoro.SetCartellaLavoro("");
   LavoroModificato = 1;
   EXPECT_EQ(ProjectSave(), 0);
-  EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"Errore nell'apertura del file !!"});
+  EXPECT_EQ(cartella.Testi(),
+            std::vector<std::string>{
+                "Impossibile salvare il file dati.dat\nIl progetto non ha una cartella del lavoro."});
   EXPECT_EQ(LavoroModificato, 1);
 }
 
@@ -542,11 +605,26 @@ TEST_F(FileDati, AFirstPhaseWithoutExcavationIsTold) {
                                             "scavo!\nModificare le fasi definite."});
 }
 
+// A file-reading switch off for the life of the object.
+class LetturaSpenta {
+ public:
+  explicit LetturaSpenta(std::int32_t& interruttore) : interruttore_(interruttore), prima_(interruttore) {
+    interruttore = 0;
+  }
+  ~LetturaSpenta() { interruttore_ = prima_; }
+  LetturaSpenta(const LetturaSpenta&) = delete;
+  LetturaSpenta& operator=(const LetturaSpenta&) = delete;
+
+ private:
+  std::int32_t& interruttore_;
+  std::int32_t prima_;
+};
+
 TEST_F(FileDati, WithResultsReadingOffTheResultsAreDroppedSilently) {
   Lavoro.risultati = 1;
   Lavoro.risultatiArmature = 1;
   Lavoro.falda = 0;
-  OpzLetturaRisultati = 0;
+  LetturaSpenta spenta(OpzLetturaRisultati);
   EXPECT_TRUE(SalvaECarica(cartella).empty());
   EXPECT_EQ(Lavoro.risultati, 0);
   EXPECT_EQ(Lavoro.risultatiArmature, 0);
@@ -980,6 +1058,133 @@ TEST(FileDatiVersioni, OlderReinforcementResultsOfConcreteWallsAreToldOnce) {
       EXPECT_EQ(messaggi[0].flags & MB_ICONINFORMATION, MB_ICONINFORMATION);
     }
   }
+}
+
+// ---- results not read ----
+
+// The two switches that leave stored results unread.
+struct Interruttore {
+  const char* nome;
+  std::int32_t* interruttore;
+};
+const Interruttore kInterruttori[] = {{"Leggi risultati analisi off", &OpzLetturaRisultati},
+                                      {"Leggi armature off", &OpzLetturaArmature}};
+
+// The shared wall, with its analysis and reinforcement results, saved as the
+// job's data file, then opened with a reading switch off.
+void ApriSenzaRisultati(CartellaProgetto& c, std::int32_t& interruttore) {
+  ASSERT_NE(Lavoro.risultatiArmature, 0);
+  ASSERT_EQ(ProjectSave(), 1);
+  LetturaSpenta spenta(interruttore);
+  ASSERT_EQ(Carica(c), 1);
+  ASSERT_EQ(Lavoro.risultatiArmature, 0) << "not read";
+}
+
+// An edit that leaves the results as they are, saved: the file keeps the
+// results it was opened without, byte for byte; opened whole, it has them.
+TEST(FileDatiNonLetti, ResultsNotReadAreWrittenBackUnchanged) {
+  for (const Interruttore& i : kInterruttori) {
+    SCOPED_TRACE(i.nome);
+    CartellaProgetto c;
+    ParatiaProva paratia;
+    DatiGenerali.progetto = "modificato";
+    const Bytes atteso = ProjectBytes();
+    DatiGenerali.progetto = "originale";
+    ApriSenzaRisultati(c, *i.interruttore);
+    DatiGenerali.progetto = "modificato";
+    LavoroModificato = 1;
+    ASSERT_EQ(ProjectSave(), 1);
+    EXPECT_TRUE(c.Testi().empty()) << "nothing to ask";
+    EXPECT_TRUE(ReadBytes(c.Dati()) == atteso) << "the results went";
+    // And again: they stay while nothing clears them, and go with the
+    // project into another job.
+    ASSERT_EQ(ProjectSave(), 1);
+    EXPECT_TRUE(ReadBytes(c.Dati()) == atteso);
+    fs::create_directory(c.tmp.Path() / "Copia");
+    CartellaLavoro.SetCartellaLavoro(c.tmp / "Copia.zuq");
+    ASSERT_EQ(ProjectSave(), 1);
+    EXPECT_TRUE(ReadBytes(c.tmp.Path() / "Copia" / "dati.dat") == atteso);
+    EXPECT_TRUE(c.Testi().empty());
+    CartellaLavoro.SetCartellaLavoro(c.Zuq());
+    ASSERT_EQ(Carica(c), 1);
+    EXPECT_NE(Lavoro.risultatiArmature, 0);
+  }
+}
+
+// Once results no longer hold, or cannot be written back, a save over the
+// file would delete them: it asks first, No by default, and No writes
+// nothing. A save under another name deletes nothing and asks nothing.
+TEST(FileDatiNonLetti, ASaveThatWouldDeleteResultsNotReadAsksFirst) {
+  struct Caso {
+    const char* nome;
+    std::int32_t* interruttore;
+    std::function<void()> cambia;
+    bool analisiNelFile;  // after the Yes
+  };
+  const Caso casi[] = {
+      {"analysis cleared", &OpzLetturaRisultati, [] { ClearAnalisi(); }, false},
+      {"reinforcement cleared, analysis not read", &OpzLetturaRisultati, [] { ClearArmature(); }, false},
+      {"reinforcement cleared, reinforcement not read", &OpzLetturaArmature, [] { ClearArmature(); }, true},
+      // A change no clearing reported, after which the results no longer
+      // read back with the model.
+      {"a constraint gone", &OpzLetturaRisultati, [] { Vincoli.Delete(0); }, false},
+      // The results section of an older release is in an older form.
+      {"an older file", &OpzLetturaRisultati, [] {}, false},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    CartellaProgetto c;
+    ParatiaProva paratia;
+    ASSERT_EQ(ProjectSave(), 1);
+    if (std::string(k.nome) == "an older file") {
+      Bytes vecchio = ReadBytes(c.Dati());
+      vecchio[20] -= 1;  // the date-version, one day earlier
+      WriteBytes(c.Dati(), vecchio);
+    }
+    {
+      LetturaSpenta spenta(*k.interruttore);
+      ASSERT_EQ(Carica(c), 1);
+    }
+    k.cambia();
+    LavoroModificato = 1;
+    const Bytes prima = ReadBytes(c.Dati());
+    EXPECT_EQ(ProjectSave(), 0);
+    ASSERT_EQ(c.ui.Messages().size(), 1u);
+    const auto& domanda = c.ui.Messages()[0];
+    EXPECT_EQ(domanda.text, "Il progetto è stato aperto senza risultati: salvando saranno cancellati. Continuare?");
+    EXPECT_EQ(domanda.flags & MB_DEFMASK, MB_DEFBUTTON2);
+    EXPECT_EQ(domanda.answer, IDNO);
+    EXPECT_TRUE(ReadBytes(c.Dati()) == prima);
+    EXPECT_EQ(LavoroModificato, 1);
+
+    fs::create_directory(c.tmp.Path() / "Altro");
+    CartellaLavoro.SetCartellaLavoro(c.tmp / "Altro.zuq");
+    ASSERT_EQ(ProjectSave(), 1) << "another job";
+    EXPECT_EQ(c.ui.Messages().size(), 1u);
+
+    CartellaLavoro.SetCartellaLavoro(c.Zuq());
+    LavoroModificato = 1;
+    c.ui.QueueAnswer(IDYES);
+    ASSERT_EQ(ProjectSave(), 1);
+    ASSERT_EQ(Carica(c), 1);
+    EXPECT_EQ(Lavoro.risultati != 0, k.analisiNelFile);
+    EXPECT_EQ(Lavoro.risultatiArmature, 0);
+    LavoroModificato = 1;
+    ASSERT_EQ(ProjectSave(), 1);
+    EXPECT_EQ(c.ui.Messages().size(), 2u) << "asked once";
+  }
+}
+
+// Opened whole, a project asks nothing when it is saved, whatever it clears.
+TEST(FileDatiNonLetti, AProjectReadWholeNeverAsks) {
+  CartellaProgetto c;
+  ParatiaProva paratia;
+  ASSERT_EQ(ProjectSave(), 1);
+  ASSERT_EQ(Carica(c), 1);
+  ClearAnalisi();
+  LavoroModificato = 1;
+  EXPECT_EQ(ProjectSave(), 1);
+  EXPECT_TRUE(c.Testi().empty());
 }
 
 }  // namespace test_Zu_files

@@ -169,9 +169,10 @@ class Inserimento : public programma::ProgrammaTest {
     ChiudiFinestre(false);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     modello_.Ripristina();
-    WriteBytes(dati_, base_);
     PathLavoro = zuq_;
     CartellaLavoro.SetCartellaLavoro(zuq_);
+    // The program's own save, so that it knows the file on disk as its own.
+    ASSERT_EQ(ProjectSave(), 1);
     LavoroModificato = 0;
     ASSERT_TRUE(ProjectBytes() == base_);
   }

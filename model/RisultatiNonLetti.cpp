@@ -1,0 +1,84 @@
+#include "model/RisultatiNonLetti.h"
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+enum class Stato {
+  Nessuno,  // nothing unread in the file
+  Tenuti,   // the file's results section kept, still the model's
+  Persi,    // the file holds results a save would delete
+};
+
+struct NonLetti {
+  Stato stato = Stato::Nessuno;
+  // The last file written with the kept section (at first the one read).
+  std::string file;
+  std::vector<std::uint8_t> sezione;
+  REC_LAVORO letta;
+  // The model's own results right after the load, to tell whether they changed since.
+  std::size_t impronta = 0;
+  REC_LAVORO dopo;
+};
+
+NonLetti nonLetti;
+
+std::size_t Impronta(std::span<const std::uint8_t> bytes) {
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool StessiInterruttori(const REC_LAVORO& a, const REC_LAVORO& b) {
+  return a.risultati == b.risultati && a.risultatiArmature == b.risultatiArmature &&
+         a.risultatiStabilita == b.risultatiStabilita;
+}
+
+}  // namespace
+
+void TieniRisultatiNonLetti(const std::string& file, std::vector<std::uint8_t> sezione, const REC_LAVORO& letta,
+                            std::span<const std::uint8_t> correnti) {
+  nonLetti = {Stato::Tenuti, file, std::move(sezione), letta, Impronta(correnti), Lavoro};
+}
+
+void PerdiRisultatiNonLetti(const std::string& file) {
+  NonLetti persi;
+  persi.stato = Stato::Persi;
+  persi.file = file;
+  nonLetti = std::move(persi);
+}
+
+void DimenticaRisultatiNonLetti() { nonLetti = {}; }
+
+void ScartaRisultatiNonLetti() {
+  if (nonLetti.stato == Stato::Tenuti) PerdiRisultatiNonLetti(nonLetti.file);
+}
+
+bool TieneRisultatiNonLetti() { return nonLetti.stato == Stato::Tenuti; }
+
+const std::vector<std::uint8_t>* RisultatiTenuti(std::span<const std::uint8_t> correnti) {
+  if (nonLetti.stato != Stato::Tenuti) return nullptr;
+  if (Impronta(correnti) != nonLetti.impronta || !StessiInterruttori(Lavoro, nonLetti.dopo)) {
+    DimenticaRisultatiNonLetti();
+    return nullptr;
+  }
+  return &nonLetti.sezione;
+}
+
+REC_LAVORO IntestazioneTenuta(const REC_LAVORO& lavoro) {
+  REC_LAVORO l = lavoro;
+  l.risultati = nonLetti.letta.risultati;
+  l.risultatiArmature = nonLetti.letta.risultatiArmature;
+  l.risultatiStabilita = nonLetti.letta.risultatiStabilita;
+  l.nErrori = nonLetti.letta.nErrori;
+  return l;
+}
+
+bool RisultatiDaCancellare(const std::string& file) { return nonLetti.stato == Stato::Persi && nonLetti.file == file; }
+
+void RisultatiSalvati(const std::string& file, bool conTenuti) {
+  if (conTenuti)
+    nonLetti.file = file;
+  else if (nonLetti.file == file)
+    DimenticaRisultatiNonLetti();
+}
