@@ -237,8 +237,9 @@ TEST_F(Sintesi, ServiceRowsShowTheCriticalStressWhateverItsSign) {
     TfrmSintesiRisultati* f = Apri();
     EXPECT_EQ(Testo(f, c.etichetta), Numero(valore, PRESS1, 2));
     EXPECT_EQ(Testo(f, c.etichetta + 8), Numero(quota, LUNG1, 2));
-    for (int r = 0; r < 4; ++r)
+    for (int r = 0; r < 4; ++r) {
       if (Testo(f, 45 + r) != kNonApplicabile) EXPECT_EQ(Testo(f, 53 + r), "y " + UnitLabel(LUNG1)) << r;
+    }
     Chiudi(f);
   }
 }
