@@ -12,6 +12,7 @@
 #include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
@@ -237,7 +238,8 @@ constexpr Figura kFigure[] = {{VISTA_ARM_PARATIA, 1, "Armature - verifiche SLU",
                               {VISTA_ARM_MURO, 2, "Armature muro - verifiche SLE", true, true}};
 
 void InserisciFigureArmature(RelazioneQOR& r) {
-  const bool sle = HasVerificheSLE() != 0;
+  // No picture of a service envelope that no checked step fills.
+  const bool sle = HasVerificheSLE() != 0 && InviluppoVerificheRiempito(false);
   for (const Figura& f : kFigure) {
     if ((f.soloSLE && !sle) || (f.soloMuro && !Tipologia.muro)) continue;
     r.InserisciFigura(f.vista, r.Inglese() ? "Reinforcement" : f.it, 0, -1, 0, f.inviluppo);

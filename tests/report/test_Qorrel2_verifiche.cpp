@@ -209,6 +209,7 @@ TEST_F(Verifiche, PicturesInOrderWithoutResultantDiagramsAndTheViewRestored) {
     std::vector<int> passi;
     std::int32_t muro;
     std::vector<std::string> figure;
+    bool sismicaEsclusa = false;  // the last step seismic, its service checks off
   };
   const Caso casi[] = {
       {{1}, 0, {"vista 10 Armature - verifiche SLU passo -1"}},
@@ -216,10 +217,14 @@ TEST_F(Verifiche, PicturesInOrderWithoutResultantDiagramsAndTheViewRestored) {
       {{1, 6},
        1,
        {"vista 10 Armature - verifiche SLU passo -1", "vista 10 Armature - verifiche SLE passo -1",
-        "vista 11 Armature muro - verifiche SLU passo -1", "vista 11 Armature muro - verifiche SLE passo -1"}}};
+        "vista 11 Armature muro - verifiche SLU passo -1", "vista 11 Armature muro - verifiche SLE passo -1"}},
+      // No checked step fills the service envelope: no picture of it.
+      {{1, 9}, 0, {"vista 10 Armature - verifiche SLU passo -1"}, true}};
   for (const Caso& c : casi) {
     RisultatiDiProva ris;
     for (int t : c.passi) ris.AggiungiPasso(t);
+    PassiAnalisi.back().Sismico = c.sismicaEsclusa;
+    OpzioniSLE[0].riservato = c.sismicaEsclusa ? 0 : 1;
     Lavoro.risultati = Lavoro.risultatiArmature = 1;
     Tipologia.muro = c.muro;
     Viste(false, false, false, false);
