@@ -143,13 +143,11 @@ struct Tensioni {
   }
 };
 
-// Whether pair `offerto` is more critical than `tenuto`: by the ratio to
-// its step's limit, the larger stress winning a tie (a limit of 0 gives
-// every stress the same ratio).
+// Whether pair `offerto` is more critical than `tenuto`: nearer its own
+// step's limit, whatever its sign, as each step's finder chose it; the
+// earlier step wins a tie.
 bool PiuCritica(const TENSIONE_RIFERITA& offerto, const std::optional<TENSIONE_RIFERITA>& tenuto) {
-  if (!tenuto) return true;
-  if (offerto.rapporto != tenuto->rapporto) return offerto.rapporto < tenuto->rapporto;
-  return std::abs(offerto.valore) > std::abs(tenuto->valore);
+  return !tenuto || offerto.rapporto < tenuto->rapporto;
 }
 
 }  // namespace
