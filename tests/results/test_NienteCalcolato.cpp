@@ -16,25 +16,23 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/Zugrid.h"
-#include "foundation/Zu_lingua.h"
 #include "model/ClearLavoro.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
-#include "model/Materiali.h"
+#include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
-#include "model/Zu_files.h"
+#include "model/Tipologia.h"
 #include "report/Csvsismica.h"
 #include "report/Esportazionesismica.h"
 #include "report/Qorrel2.h"
-#include "model/Tipologia.h"
 #include "results/RisultatiComuni.h"
 #include "results/U_frmdettaglicomb.h"
 #include "results/U_frmdettaglispinta.h"
@@ -113,6 +111,10 @@ struct Stato {
   // The report's step selection alone leaves the windows that do not read
   // it (all but the results summary) with what they had.
   bool soloSelezione = false;
+  // Every report chapter in every form, every result window: the states
+  // that change what the chapters and windows of no check read (the steps'
+  // selection, their types).
+  bool completo = false;
 };
 
 // The last two phases (the seismic one last), or the second (seismic)
@@ -135,8 +137,9 @@ void ServizioRaro() {
 
 const Stato kStati[] = {
     {"NessunPassoSelezionato", true, true, ServizioUltimi, true, NessunoSelezionato, {true, true, true},
-     true},
-    {"NessunPassoDiServizio", true, true, [] { TipiPassi({kUltimo}); }, true, [] {}, {false, true, true}},
+     true, true},
+    {"NessunPassoDiServizio", true, true, [] { TipiPassi({kUltimo}); }, true, [] {}, {false, true, true},
+     false, true},
     {"ServizioSismicoSenzaVerifiche", true, true, ServizioSoloSismico, true, [] {}, {false, true, true}},
     {"ServizioRaroSenzaLimiteFessure", true, true, ServizioRaro, true, [] {}, {false, false, true}},
     {"SoloHydUpl", false, true, [] { TipiPassi({COMBINAZIONE_HYD, COMBINAZIONE_UPL}); }, true, [] {},
@@ -158,8 +161,11 @@ struct Testo {
 };
 
 // Every result switch on, every twelfth section; the critical form of the
-// per-step chapters or (`critica` 0) the form with every step.
-void InterruttoriTutti(int critica) {
+// per-step chapters or (`critica` 0) the form with every step. Without
+// `tutti`, the chapters that read neither the checks nor the steps' types
+// and selection (the model, thrusts, pressures, stress resultants and
+// displacements, quantities, declarations) are left out.
+void InterruttoriTutti(int critica, bool tutti = true) {
   for (int i = 0; i < cRelazione::kNumeroInterruttori; ++i)
     if (std::int32_t* s = Relazione.Interruttore(i)) *s = 1;
   Relazione.DiagrammaMNMuro = Relazione.DiagrammaMNParatia = 0;
@@ -167,6 +173,11 @@ void InterruttoriTutti(int critica) {
   // The theory and the data chapters read no result.
   Relazione.DescrizioneMetodi = Relazione.DatiProblema = 0;
   Relazione.PassoSezioni = 12;
+  if (tutti) return;
+  for (std::int32_t* s : {&Relazione.DatiModello, &Relazione.RisultatiSpinte, &Relazione.Pressioni,
+                          &Relazione.Sollecitazioni, &Relazione.Spostamenti, &Relazione.ComputoMateriali,
+                          &Relazione.Dichiarazioni})
+    *s = 0;
 }
 
 std::string Documento(const TempFolder& tmp, bool inglese, const std::function<void(RelazioneQOR&)>& scrivi);
@@ -175,15 +186,20 @@ std::string RelazioneScritta(const TempFolder& tmp, int modo, bool inglese) {
   return Documento(tmp, inglese, [&](RelazioneQOR& r) { EXPECT_TRUE(r.GeneraRelazione(modo)); });
 }
 
-// The full report and the summary, in both languages: the Italian report
-// in its critical form, the English one with every step.
-std::vector<Testo> Relazioni(const TempFolder& tmp) {
+// The full report in its critical form and the summary, the summary in
+// both languages; with `ogniForma` every chapter and the full report also
+// with every step, in both languages. The check chapter's every view, in
+// both languages, is VerificheDelTipo's.
+std::vector<Testo> Relazioni(const TempFolder& tmp, bool ogniForma) {
   std::vector<Testo> t;
   for (bool inglese : {false, true}) {
     const std::string lingua = inglese ? " en" : " it";
-    InterruttoriTutti(inglese ? 0 : 1);
-    for (int modo : {0, 1})
-      t.push_back({(modo ? "summary report" : "report") + lingua, RelazioneScritta(tmp, modo, inglese), true});
+    InterruttoriTutti(1, ogniForma);
+    if (!inglese) t.push_back({"report it", RelazioneScritta(tmp, 0, false), true});
+    t.push_back({"summary report" + lingua, RelazioneScritta(tmp, 1, inglese), true});
+    if (!ogniForma) continue;
+    InterruttoriTutti(0);
+    t.push_back({"report per step" + lingua, RelazioneScritta(tmp, 0, inglese), true});
   }
   return t;
 }
@@ -439,9 +455,10 @@ class NienteCalcolato : public RisultatiTest {
     if (tipo == TipoProva::PaliConMuro) AggiungiFerriMuro();
   }
 
-  // Each result window, at every step where it has steps; what no step
-  // qualifies for shows "---".
-  std::vector<Testo> Finestre(const Vuoti& vuoti, bool soloSelezione, Problemi& p) {
+  // The windows of the checks, at every step and envelope where they have
+  // steps, and `tutte` the other result windows; what no step qualifies
+  // for shows "---".
+  std::vector<Testo> Finestre(const Vuoti& vuoti, bool soloSelezione, bool tutte, Problemi& p) {
     std::vector<Testo> t;
     const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
     {
@@ -480,6 +497,7 @@ class NienteCalcolato : public RisultatiTest {
         w.btSuccClick();
       }
     }
+    if (!tutte) return t;
     std::int32_t passo = 0;
     TfrmRisultatiVerifica v(&main, &passo);
     TfrmDettagliComb d(&main, &passo);
@@ -521,8 +539,8 @@ TEST_F(NienteCalcolato, NoStartValueAndNoRowForWhatNoStepQualifiesFor) {
         TuttiSelezionati(1);
         s.dopo();
         Problemi problemi;
-        std::vector<Testo> testi = Relazioni(tmp);
-        for (Testo& f : Finestre(s.vuoti, s.soloSelezione, problemi)) testi.push_back(std::move(f));
+        std::vector<Testo> testi = Relazioni(tmp, s.completo);
+        for (Testo& f : Finestre(s.vuoti, s.soloSelezione, s.completo, problemi)) testi.push_back(std::move(f));
         for (Testo& f : Deposito(tmp)) testi.push_back(std::move(f));
         for (const Testo& t : testi) NessunInizio(t, problemi);
         VerificheDelTipo(tmp, s.vuoti, problemi);
