@@ -398,9 +398,9 @@ void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
     if (scelta != 9) {
       v = ValoreImpegnoMuro(int(j), riga, tipo);
     } else if (env == 2) {
-      const NodoPasso np = FindSezioneMinimaAQuota(0, l[j], -1, nullptr);
-      const PASSO_ANALISI* q = GetPasso(np.passo);
-      const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, np.passo, np.nodo);
+      const std::optional<NodoPasso> np = FindSezioneMinimaAQuota(0, l[j], -1, nullptr);
+      const PASSO_ANALISI* q = np ? GetPasso(np->passo) : nullptr;
+      const RISULTATO_FESSURE* f = np ? GetRecord(RisFessurazione, np->passo, np->nodo) : nullptr;
       v = q && f ? RapportoApertura(f->wk, OpzioniSLE[0].GetLimiteApertura(*q)) : 0.0;
     } else {
       const RISULTATO_FESSURE* f = env ? nullptr : GetRecord(RisFessurazione, step, int(j));

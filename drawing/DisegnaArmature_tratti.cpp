@@ -53,10 +53,10 @@ double Apertura(int k, int i) {
 // Crack width over limit at depth z (m) over every step: the section with
 // the smallest safety factor there; 0 when none is found.
 double RapportoAperturaInviluppo(double z) {
-  const NodoPasso n = FindSezioneMinimaAQuota(0, z, -1, nullptr);
-  const PASSO_ANALISI* p = GetPasso(n.passo);
-  if (n.nodo < 0 || !p) return 0.0;
-  return RapportoApertura(Apertura(n.passo, n.nodo), OpzioniSLE[0].GetLimiteApertura(*p));
+  const std::optional<NodoPasso> n = FindSezioneMinimaAQuota(0, z, -1, nullptr);
+  const PASSO_ANALISI* p = n ? GetPasso(n->passo) : nullptr;
+  if (!p) return 0.0;
+  return RapportoApertura(Apertura(n->passo, n->nodo), OpzioniSLE[0].GetLimiteApertura(*p));
 }
 
 }  // namespace

@@ -115,14 +115,17 @@ struct RicercaFessure {
   bool saltaIllimitati;
 };
 
+// A step the checks skip keeps crack records of zero (or of another run):
+// they are no crack width.
 bool SaltaPasso(const RicercaFessure& q, std::int32_t i, const PASSO_ANALISI& p) {
   if (q.selezione && q.selezione[i] == 0) return true;
   if (q.passo >= 0 && q.passo != i) return true;
-  if (p.IsSLU()) return true;
+  if (p.IsSLU() || !IsCombinazioneDaVerificare(i)) return true;
   return MetodoVerifica.metodo == 2 && p.Sismico && !VerificheSLESismiche();
 }
 
-NodoPasso CercaFessure(const RicercaFessure& q, NodoPasso risultato) {
+std::optional<NodoPasso> CercaFessure(const RicercaFessure& q) {
+  std::optional<NodoPasso> risultato;
   const double larghezza = q.parte == 0 ? Tipologia.GetInterasseEffettivo() : 1.0;
   const OPZIONI_SLE& opzioni = OpzioniSLE[q.parte == 0 ? 0 : 1];
   double migliore = kFSIniziale;
@@ -148,7 +151,7 @@ NodoPasso CercaFessure(const RicercaFessure& q, NodoPasso risultato) {
         migliore = fs;
         aperturaMigliore = f->wk;
         domandaMigliore = domanda;
-        risultato = {c, i};
+        risultato = NodoPasso{c, i};
       }
     }
   }
@@ -309,13 +312,13 @@ std::int32_t GetTrattoAQuota(double z) {
   return z > fine ? n - 1 : 0;
 }
 
-NodoPasso FindSezioneMinima(int parte, std::int32_t passo, const std::int32_t* selezione) {
-  return CercaFessure({parte, passo, selezione, nullptr, selezione != nullptr}, {0, 0});
+std::optional<NodoPasso> FindSezioneMinima(int parte, std::int32_t passo, const std::int32_t* selezione) {
+  return CercaFessure({parte, passo, selezione, nullptr, selezione != nullptr});
 }
 
-NodoPasso FindSezioneMinimaAQuota(int parte, double y, std::int32_t passo,
-                                  const std::int32_t* selezione) {
-  return CercaFessure({parte, passo, selezione, &y, true}, {-1, -1});
+std::optional<NodoPasso> FindSezioneMinimaAQuota(int parte, double y, std::int32_t passo,
+                                                 const std::int32_t* selezione) {
+  return CercaFessure({parte, passo, selezione, &y, true});
 }
 
 cPoint2D GetRisultanteDiagramma(std::int32_t k) {

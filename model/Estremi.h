@@ -20,7 +20,7 @@ inline constexpr int VERIFICA_TENSIONI = 1;
 inline constexpr int VERIFICA_ULTIMA = 2;
 inline constexpr int VERIFICA_NESSUNA = -1;
 
-// A node of a step; {-1, -1} when none was found.
+// A node of a step.
 struct NodoPasso {
   std::int32_t nodo = 0;
   std::int32_t passo = 0;
@@ -77,12 +77,13 @@ std::int32_t GetTrattoAQuota(double z);
 // The section with the smallest safety factor against cracking in the wall
 // (parte 0) or the stem wall (1), over every step or only `passo` (>= 0);
 // `selezione`, when given, holds one switch per step and also skips the
-// steps with no crack limit. Starts at {0, 0}.
-NodoPasso FindSezioneMinima(int parte, std::int32_t passo, const std::int32_t* selezione);
+// steps with no crack limit. Only steps "Verifica armature" checks and
+// sections with crack records count; none when no section qualifies.
+std::optional<NodoPasso> FindSezioneMinima(int parte, std::int32_t passo, const std::int32_t* selezione);
 // The same among the sections at level y (m, to the centimetre), skipping
-// every step with no crack limit; {-1, -1} when no section matches.
-NodoPasso FindSezioneMinimaAQuota(int parte, double y, std::int32_t passo,
-                                  const std::int32_t* selezione);
+// every step with no crack limit.
+std::optional<NodoPasso> FindSezioneMinimaAQuota(int parte, double y, std::int32_t passo,
+                                                 const std::int32_t* selezione);
 
 // Net water thrust of step k (x) and its level (y); level 0 when the thrusts
 // cancel within 0.01. (0, 0) for a step without water records.

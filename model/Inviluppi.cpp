@@ -273,16 +273,33 @@ std::int32_t FindNodo(std::int32_t da, double quota) {
   return Lavoro.nNodi;
 }
 
+namespace {
+
+// The envelope of the section checks that step i fills: the limit-state one
+// (true) or the service one; none for a step the checks skip, whose records
+// are zero from the engine, or stale from a run under other options.
+std::optional<bool> InviluppoDelPasso(std::int32_t i) {
+  if (!IsCombinazioneDaVerificare(i)) return std::nullopt;
+  return GetMaterialiCombinazione(i, nullptr, 0) == VERIFICA_ULTIMA;
+}
+
+}  // namespace
+
+bool InviluppoVerificheRiempito(bool ultimo) {
+  for (std::size_t i = 0; i < NumeroPassiMemorizzati(); ++i)
+    if (InviluppoDelPasso(std::int32_t(i)) == ultimo) return true;
+  return false;
+}
+
 void CalcolaInviluppoVerifiche() {
   const std::size_t S = NumeroPassiMemorizzati();
   EnsureInviluppoVerifiche(S);
   std::vector<VERIFICA_SEZIONE>& ultimo = RisVerifiche[S];
   std::vector<VERIFICA_SEZIONE>& esercizio = RisVerifiche[S + 1];
   for (std::size_t i = 0; i < S; ++i) {
-    // A skipped step's records are zero from the engine, or stale from a
-    // run under other options: they are no check.
-    if (!IsCombinazioneDaVerificare(std::int32_t(i))) continue;
-    const bool slu = GetMaterialiCombinazione(std::int32_t(i), nullptr, 0) == VERIFICA_ULTIMA;
+    const std::optional<bool> inviluppoPasso = InviluppoDelPasso(std::int32_t(i));
+    if (!inviluppoPasso) continue;
+    const bool slu = *inviluppoPasso;
     std::vector<VERIFICA_SEZIONE>& inviluppo = slu ? ultimo : esercizio;
     const std::size_t nodi = std::min(RisVerifiche[i].size(),
                                       i < RisSollecitazioni.size() ? RisSollecitazioni[i].size() : 0);

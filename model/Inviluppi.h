@@ -82,3 +82,6 @@ std::int32_t FindNodo(std::int32_t da, double quota);
 // (IsCombinazioneDaVerificare), allocating them and the node map when they
 // are missing.
 void CalcolaInviluppoVerifiche();
+// Whether some step fills the limit-state (`ultimo`) or the service envelope
+// of the section checks: with none, its records hold no check.
+bool InviluppoVerificheRiempito(bool ultimo);

@@ -27,7 +27,7 @@ struct EtichettaPasso {
   const char* breveSismica;
 };
 
-constexpr std::array<EtichettaPasso, 10> kEtichettePasso = {{
+constexpr std::array<EtichettaPasso, 12> kEtichettePasso = {{
     {"TAMM", "TAMM", "TAMM"},
     {"A1-M1", "SLU - STR", "SLU - STR"},
     {"A1-M1", "SLU - STR", "SLV - STR"},
@@ -38,6 +38,8 @@ constexpr std::array<EtichettaPasso, 10> kEtichettePasso = {{
     {"SLU", "SLU", "SLU"},
     {"ECCEZ", "Eccezionale", "Eccezionale"},
     {"ESE", "ESE", "ESE"},
+    {"HYD", "HYD", "HYD"},
+    {"UPL", "UPL", "UPL"},
 }};
 
 const EtichettaPasso* Etichetta(std::int32_t tipo) {

@@ -595,8 +595,9 @@ std::int32_t GetPassoSLE(std::int32_t corrente, int direzione, std::int32_t escl
   if (!HasVerificheSLE()) return -1;
   return CercaPasso(corrente, direzione, [&](std::int32_t i) {
     const std::int32_t t = PassiAnalisi[std::size_t(i)].Tipo;
-    // A step the checks skip has no crack records to show.
-    return IsTipoServizio(t) && (escluso == -1 || t != escluso) && IsCombinazioneDaVerificare(i);
+    // A step the checks skip has no crack records to show; a service phase
+    // is of the class the analysis options give phases.
+    return IsTipoServizio(t) && (escluso == -1 || TipoEsercizio(t) != escluso) && IsCombinazioneDaVerificare(i);
   });
 }
 

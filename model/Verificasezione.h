@@ -50,3 +50,10 @@ static_assert(sizeof(VERIFICA_SEZIONE) == kDimensioneVerificaSezione);
 static_assert(offsetof(VERIFICA_SEZIONE, Utilizzo) == 40);
 static_assert(offsetof(VERIFICA_SEZIONE, RapportoFlessione) == 128);
 static_assert(offsetof(VERIFICA_SEZIONE, Passo) == 144);
+
+// The shear resistance (kg) a stem section's factor was computed from: the
+// concrete and stirrup parts under the two older code editions, else the
+// resistance without shear reinforcement when the record holds one, else
+// the smaller of the strut and the stirrups. Every table and window that
+// shows the stem's VRd shows this.
+double VRdMuro(const VERIFICA_SEZIONE& v);

@@ -27,6 +27,7 @@ struct TAGLIO_CRITICO;
 struct TAGLIO_CRITICO_MURO;
 struct TENSIONE_IDEALE_MASSIMA;
 struct TENSIONI_MASSIME;
+struct VERIFICHE_CRITICHE;
 
 class RelazioneQOR : public GeneratoreRelazione {
  public:
@@ -276,9 +277,9 @@ class RelazioneQOR : public GeneratoreRelazione {
   void ScriviSollevamentoCritico();
   // The step with the smallest stored factor, every step scanned; piping
   // only among the steps where the downhill water reaches the excavation,
-  // none when no step has it. Base heave: 0 when no step stores a factor.
+  // none when no step has it. Base heave: none when no step stores a factor.
   std::optional<int> TrovaSifonamentoCritico() const;
-  int TrovaSollevamentoCritico() const;
+  std::optional<int> TrovaSollevamentoCritico() const;
   // Global stability: the critical circle of each selected step the code
   // checks, then the slices of the least safe one or of each; a step
   // without a stored circle, slip line or slices writes nothing. Nothing
@@ -351,30 +352,29 @@ class RelazioneQOR : public GeneratoreRelazione {
   // [0, 0) for a step that is not stored. It reads only the stored step, so
   // the chapter's helpers without a report object call it too.
   static void GetSezioniCombinazione(int muro, int passo, int* primo, int* ultimo);
-  // 1 when some section was taken.
-  int TrovaFlessioneCritica(int muro, int passo, FLESSIONE_CRITICA* r) const;
-  void TrovaTaglioCritico(int passo, TAGLIO_CRITICO* r) const;
-  void TrovaTaglioCriticoMuro(int passo, TAGLIO_CRITICO_MURO* r) const;
-  // 1 when some step passed the filter.
-  int TrovaTensioniMassime(int muro, int passo, TENSIONI_MASSIME* r) const;
-  int TrovaTensioneIdealeMassima(int passo, TENSIONE_IDEALE_MASSIMA* r) const;
+  // Empty when no admitted step holds a section.
+  std::optional<FLESSIONE_CRITICA> TrovaFlessioneCritica(int muro, int passo) const;
+  std::optional<TAGLIO_CRITICO> TrovaTaglioCritico(int passo) const;
+  std::optional<TAGLIO_CRITICO_MURO> TrovaTaglioCriticoMuro(int passo) const;
+  // Empty when no step passed the filter; a stress no section reached is
+  // an empty pair of the record.
+  std::optional<TENSIONI_MASSIME> TrovaTensioniMassime(int muro, int passo) const;
+  std::optional<TENSIONE_IDEALE_MASSIMA> TrovaTensioneIdealeMassima(int passo) const;
   // The same among the sections at ordinate `y` (to the centimetre) of the
   // selected steps.
-  void TrovaFlessioneAQuota(double y, FLESSIONE_CRITICA* r) const;
-  void TrovaTaglioAQuota(double y, TAGLIO_CRITICO* r) const;
-  void TrovaTaglioMuroAQuota(double y, TAGLIO_CRITICO_MURO* r) const;
-  void TrovaTensioniAQuota(double y, TENSIONI_MASSIME* r, int muro) const;
-  void TrovaTensioneIdealeAQuota(double y, TENSIONE_IDEALE_MASSIMA* r) const;
+  std::optional<FLESSIONE_CRITICA> TrovaFlessioneAQuota(double y) const;
+  std::optional<TAGLIO_CRITICO> TrovaTaglioAQuota(double y) const;
+  std::optional<TAGLIO_CRITICO_MURO> TrovaTaglioMuroAQuota(double y) const;
+  TENSIONI_MASSIME TrovaTensioniAQuota(double y, int muro) const;
+  TENSIONE_IDEALE_MASSIMA TrovaTensioneIdealeAQuota(double y) const;
   // The project's critical bending, shear and stresses over the steps whose
-  // finders found a section; the counts say how often a value was improved
-  // (0: none of that kind), and the bending and shear records keep step -1
-  // when no step gave one.
-  void TrovaVerificheCritiche(FLESSIONE_CRITICA* flessione, TAGLIO_CRITICO* taglio, TENSIONI_MASSIME* tensioni,
-                              int* nSLU, int* nSLE) const;
+  // finders found a section.
+  VERIFICHE_CRITICHE TrovaVerificheCritiche() const;
   // The (section, step) of the smallest crack-width factor, as the model's
-  // queries give it with the report's selection.
-  NodoPasso TrovaFessurazioneCritica(int muro, int passo) const;
-  NodoPasso TrovaFessurazioneCriticaAQuota(int muro, double y, int passo) const;
+  // queries give it with the report's selection; empty when no selected
+  // step that the checks took has a crack limit and a crack record.
+  std::optional<NodoPasso> TrovaFessurazioneCritica(int muro, int passo) const;
+  std::optional<NodoPasso> TrovaFessurazioneCriticaAQuota(int muro, double y, int passo) const;
 
   // The chapter (Qorrel2_verifiche): its four views, each a heading and the
   // sections of the check kinds it writes, then the pictures, the M-N
@@ -384,8 +384,9 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaVerificheCombinazioniCritiche();
   void StampaVerificheInviluppo();
   void StampaVerificheInviluppoCritiche();
-  // The selected steps of a state: `tipo` 0 ultimate, 1 service; 0 for any
-  // other `tipo`.
+  // The selected steps of a state that "Verifica armature" checks: `tipo` 0
+  // ultimate, 1 service (a seismic one only when the service checks take
+  // seismic steps); 0 for any other `tipo`.
   int ContaCombinazioniStato(int tipo) const;
 
   // Bending tables (Qorrel2_tabelle_verifiche), one family per wall kind:

@@ -105,24 +105,25 @@ inline constexpr double kSentinellaEstremo = 1e20;
 enum class Estremo { Minimo, Massimo };
 
 struct PassoCriticoTrovato {
-  int passo = 0;       // step 0 when no step beats the sentinel
-  double valore = 0;   // the extreme, or the sentinel
-  bool trovato = false;
+  int passo = 0;
+  double valore = 0;  // the extreme
 };
 
 // Scans the steps that pass `filtro` in index order with a running extreme
 // that starts at `sentinella`; a step replaces it only when strictly better
 // (below for Minimo, above for Massimo), so the first step wins a tie.
 // valore(passo) returns std::optional<double>: nullopt for a step that has
-// nothing to compare (a missing record), which is skipped.
+// nothing to compare (a missing record), which is skipped. Empty when no
+// step beats the sentinel.
 template <class F>
-PassoCriticoTrovato PassoCritico(FiltroPassi filtro, Estremo estremo, double sentinella, F&& valore) {
-  PassoCriticoTrovato c{0, sentinella, false};
+std::optional<PassoCriticoTrovato> PassoCritico(FiltroPassi filtro, Estremo estremo, double sentinella, F&& valore) {
+  std::optional<PassoCriticoTrovato> c;
   PerOgniPasso(filtro, [&](int passo) {
     const std::optional<double> v = valore(passo);
     if (!v) return;
-    const bool meglio = estremo == Estremo::Minimo ? *v < c.valore : *v > c.valore;
-    if (meglio) c = {passo, *v, true};
+    const double tenuto = c ? c->valore : sentinella;
+    const bool meglio = estremo == Estremo::Minimo ? *v < tenuto : *v > tenuto;
+    if (meglio) c = PassoCriticoTrovato{passo, *v};
   });
   return c;
 }

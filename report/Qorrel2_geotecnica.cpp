@@ -439,19 +439,21 @@ void RelazioneQOR::ScriviSollevamento() {
 std::optional<int> RelazioneQOR::TrovaSifonamentoCritico() const {
   // A step whose water stays below the excavation has no piping check: its
   // stored factor must not hide a failing one.
-  const PassoCriticoTrovato c =
+  const std::optional<PassoCriticoTrovato> c =
       PassoCritico(FiltroPassi::Nessuno, Estremo::Minimo, kSentinellaFattore, [](int passo) -> std::optional<double> {
         if (!GetPasso(passo) || !FaldaAffiora(passo)) return std::nullopt;
         return FSIdraulico(passo, &IDRAULICA_PASSO::FSSifonamento);
       });
-  if (!c.trovato) return std::nullopt;
-  return c.passo;
+  if (!c) return std::nullopt;
+  return c->passo;
 }
 
-int RelazioneQOR::TrovaSollevamentoCritico() const {
-  return PassoCritico(FiltroPassi::Nessuno, Estremo::Minimo, kSentinellaFattore,
-                      [](int passo) { return FSIdraulico(passo, &IDRAULICA_PASSO::FSSollevamento); })
-      .passo;
+std::optional<int> RelazioneQOR::TrovaSollevamentoCritico() const {
+  const std::optional<PassoCriticoTrovato> c =
+      PassoCritico(FiltroPassi::Nessuno, Estremo::Minimo, kSentinellaFattore,
+                   [](int passo) { return FSIdraulico(passo, &IDRAULICA_PASSO::FSSollevamento); });
+  if (!c) return std::nullopt;
+  return c->passo;
 }
 
 void RelazioneQOR::ScriviSifonamentoCritico() {
@@ -472,8 +474,9 @@ void RelazioneQOR::ScriviSifonamentoCritico() {
 }
 
 void RelazioneQOR::ScriviSollevamentoCritico() {
-  const int passo = TrovaSollevamentoCritico();
-  if (!GetPasso(passo)) return;
+  const std::optional<int> critico = TrovaSollevamentoCritico();
+  if (!critico || !GetPasso(*critico)) return;
+  const int passo = *critico;
   StampaLegendaSollevamento();
   double richiesto = 1.0;
   if (SollevamentoConRichiesto()) {
@@ -535,14 +538,14 @@ void RelazioneQOR::StampaLegendaStrisce() {
 
 void RelazioneQOR::ScriviSuperficieCritica() {
   if (!Lavoro.risultatiStabilita) return;
-  const PassoCriticoTrovato critico =
+  const std::optional<PassoCriticoTrovato> critico =
       PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [](int passo) -> std::optional<double> {
         if (!PassoConStabilita(passo)) return std::nullopt;
         return CerchioConStrisce(passo)->FS;
       });
-  if (!critico.trovato) return;
+  if (!critico) return;
   TitoloDettagliStrisce(*this);
-  BloccoStrisce(*this, critico.passo, *CerchioConStrisce(critico.passo), FormaStrisce::Critica);
+  BloccoStrisce(*this, critico->passo, *CerchioConStrisce(critico->passo), FormaStrisce::Critica);
 }
 
 void RelazioneQOR::ScriviSuperfici() {
@@ -573,16 +576,18 @@ void RelazioneQOR::ScriviCorpoRigido() {
 }
 
 void RelazioneQOR::ScriviCorpoRigidoCritico() {
-  const int ribaltamento = PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [](int passo) {
-                             return FSCorpoRigido(passo, &CORPO_RIGIDO::FSRibaltamento);
-                           }).passo;
-  const int scorrimento = PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [](int passo) {
-                            return FSCorpoRigido(passo, &CORPO_RIGIDO::FSScorrimento);
-                          }).passo;
+  const std::optional<PassoCriticoTrovato> ribaltamento =
+      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore,
+                   [](int passo) { return FSCorpoRigido(passo, &CORPO_RIGIDO::FSRibaltamento); });
+  const std::optional<PassoCriticoTrovato> scorrimento =
+      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore,
+                   [](int passo) { return FSCorpoRigido(passo, &CORPO_RIGIDO::FSScorrimento); });
   StampaLegendaCorpoRigido();
   TABLE t;
   ApriCorpoRigido(*this, t);
-  RigaCorpoRigido(*this, t, ribaltamento);
-  if (scorrimento != ribaltamento) RigaCorpoRigido(*this, t, scorrimento);
+  // With no selected step there is no critical row.
+  if (ribaltamento) RigaCorpoRigido(*this, t, ribaltamento->passo);
+  if (scorrimento && (!ribaltamento || scorrimento->passo != ribaltamento->passo))
+    RigaCorpoRigido(*this, t, scorrimento->passo);
   t.EndTabella(*this);
 }

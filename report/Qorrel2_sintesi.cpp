@@ -79,15 +79,17 @@ void RelazioneQOR::StampaSintesiIdraulica() {
                                  : "Verifica non effettuata (falda non affiorante al piano campagna)");
   }
   EndTab();
-  const IDRAULICA_PASSO* s = IdraulicaSintesi(TrovaSollevamentoCritico());
+  const std::optional<int> sollevamento = TrovaSollevamentoCritico();
+  const IDRAULICA_PASSO* s = sollevamento ? IdraulicaSintesi(*sollevamento) : nullptr;
   ScriviF("{\\ul %s}", en ? "Excavation heave verification" : "Verifica sollevamento fondo scavo");
   TabSintesi(*this);
-  const double fs = s ? s->FSSollevamento : 0.0;
+  // No step stores a heave factor: none to state.
+  const std::string fs = s ? FormatF("%.2f", s->FSSollevamento) : std::string(kNonCalcolabile);
   if (en)
-    ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %.2f\\tab requested\\tab FS{\\sub R}=\\tab %.2f", fs,
+    ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %s\\tab requested\\tab FS{\\sub R}=\\tab %.2f", fs,
             OpzioniIdrauliche.fsSollevamento);
   else
-    ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %.2f\\tab richiesto\\tab FS{\\sub R}=\\tab %.2f", fs,
+    ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %s\\tab richiesto\\tab FS{\\sub R}=\\tab %.2f", fs,
             OpzioniIdrauliche.fsSollevamento);
   EndTab();
 }

@@ -272,10 +272,10 @@ std::string CellaSigmaPuntone(const RelazioneQOR& r, const cFilePuntoni& f, doub
 
 // The answer of a critical search of an anchor or strut row: its step, the
 // factor to *fs; none when no selected step qualifies.
-std::optional<int> Critico(const PassoCriticoTrovato& c, double* fs) {
-  if (!c.trovato) return std::nullopt;
-  if (fs) *fs = c.valore;
-  return c.passo;
+std::optional<int> Critico(const std::optional<PassoCriticoTrovato>& c, double* fs) {
+  if (!c) return std::nullopt;
+  if (fs) *fs = c->valore;
+  return c->passo;
 }
 
 // The cells of a critical row that no selected step qualifies for: `valori`
@@ -427,7 +427,7 @@ void RelazioneQOR::ScriviRisultatiTiranti() {
 std::optional<int> RelazioneQOR::TrovaTiranteCritico(int fila, double* fs) const {
   if (fila < 0 || std::size_t(fila) >= RisTiranti.size()) return std::nullopt;
   const RISULTATI_TIRANTE& ris = RisTiranti[std::size_t(fila)];
-  const PassoCriticoTrovato c =
+  const std::optional<PassoCriticoTrovato> c =
       PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [&](int passo) -> std::optional<double> {
         const std::optional<PassoTirante> v = ValoriTirante(ris, passo);
         if (!TirantePresente(fila, passo) || !v || v->n <= 0) return std::nullopt;

@@ -495,9 +495,9 @@ const TabelleFamiglia kFessurazione{{"RRRRRRRR",
                                      {kIndice, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}},
                                     {"LLRRRRRRR",
                                      {20, 30, 15, 15, 15, 15, 15, 15, 15},
-                                     "Oggetto#Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                     "Oggetto#Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                     {kOggetto, kNome, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}},
+                                     "Oggetto#n° - Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     "Oggetto#n° - Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     {kOggetto, kPassoTipo, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}},
                                     {"RLRRRRRR",
                                      {15, 30, 15, 15, 15, 15, 15, 15},
                                      "Y#n° - Tipo#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
@@ -511,21 +511,19 @@ const TabelleFamiglia kFessurazione{{"RRRRRRRR",
 
 // ---- Rows
 
-// A stress pair that kept the finders' start value: no section of the step
-// reached 0.005, so there is no stress to print (its sentinel would read
-// -10000000000.00 on a signed report).
-bool NessunaTensione(double x) { return x == kTensioneNessuna; }
-
 // What a row can show; each descriptor picks its columns.
 struct ValoriRiga {
   int indice = 0;
   int passo = 0;
   double y = 0, h = 0, m = 0, n = 0, mu = 0, nu = 0, fs = 0;
-  double area1 = 0, area2 = 0;
-  double ved = 0, vrd = 0, cotg = 0, asag = 0;
-  // Each stress with its step's limit and where it was found (an ordinate
-  // or a step index, as the row's source says).
-  double tensione[NUMERO_TENSIONI] = {};
+  // A bar area found only with a stress that no section reached is none.
+  std::optional<double> area1 = 0, area2 = 0;
+  double ved = 0, vrd = 0, cotg = 0;
+  std::optional<double> asag = 0;
+  // Each stress (none where no section reached it) with its step's limit
+  // and where it was found (an ordinate or a step index, as the row's
+  // source says).
+  std::optional<double> tensione[NUMERO_TENSIONI] = {};
   double limite[NUMERO_TENSIONI] = {};
   double rif[NUMERO_TENSIONI] = {};
   double utilizzo = 0;
@@ -629,12 +627,15 @@ class ScrittoreTabella {
       case C::Numero: riga.Intero(NumeroPassoTabella(v.passo)); return;
       case C::Nome: riga.Testo(v.senzaNome ? std::string() : r_.GetNomeCombinazione(v.passo, 0, 1)); return;
       case C::PassoTipo:
-        riga.Testo(FormatF("%d - %s", NumeroPassoTabella(v.passo), r_.GetNomeCombinazione(v.passo, 0, 1)));
+        if (v.senzaNome)
+          riga.Vuota();
+        else
+          riga.Testo(FormatF("%d - %s", NumeroPassoTabella(v.passo), r_.GetNomeCombinazione(v.passo, 0, 1)));
         return;
       case C::Y: riga.Misura(v.y, c.unita, c.decimali); return;
       case C::H: riga.Misura(v.h, c.unita, c.decimali); return;
-      case C::Area1: riga.Misura(v.area1, c.unita, c.decimali); return;
-      case C::Area2: riga.Misura(v.area2, c.unita, c.decimali); return;
+      case C::Area1: Misura(riga, v.area1, c); return;
+      case C::Area2: Misura(riga, v.area2, c); return;
       case C::Area1Tratto:
       case C::Area2Tratto:
         if (!nuovoTratto)
@@ -670,38 +671,27 @@ class ScrittoreTabella {
         else
           riga.Misura(v.cotg, c.unita, c.decimali);
         return;
-      case C::Asag: riga.Misura(v.asag, c.unita, c.decimali); return;
+      case C::Asag: Misura(riga, v.asag, c); return;
       case C::Area1Quota: riga.Misura(AreaTratto(v.y, 1), c.unita, c.decimali); return;
       case C::Area2Quota: riga.Misura(AreaTratto(v.y, 2), c.unita, c.decimali); return;
       case C::Tensione: {
-        const double x = v.tensione[c.tensione];
-        if (NessunaTensione(x))
+        const std::optional<double> x = v.tensione[c.tensione];
+        if (!x)
           riga.Testo(kNonCalcolabile);
         else
-          riga.Verifica(r_, FormatInUnit(x, c.unita, c.decimali), OltreLimite(x, v.limite[c.tensione]));
+          riga.Verifica(r_, FormatInUnit(*x, c.unita, c.decimali), OltreLimite(*x, v.limite[c.tensione]));
         return;
       }
       case C::RifY:
-        // A stress no section reached has a step for reference, not a depth.
-        if (NessunaTensione(v.tensione[c.tensione]))
-          riga.Testo(kNonCalcolabile);
-        else
-          riga.Misura(v.rif[c.tensione], c.unita, c.decimali);
-        return;
-      case C::RifNumero: riga.Intero(NumeroPassoTabella(PassoRif(v, c))); return;
+      case C::RifNumero:
       case C::RifPassoTipo:
-        riga.Testo(
-            FormatF("%d - %s", NumeroPassoTabella(PassoRif(v, c)), r_.GetNomeCombinazione(PassoRif(v, c), 0, 1)));
-        return;
-      case C::RifCmb: riga.Intero(std::int64_t(std::trunc(v.rif[c.tensione] + 1))); return;
-      case C::Valore:
-        if (NessunaTensione(v.tensione[c.tensione]))
+      case C::RifCmb: Riferimento(riga, v, c); return;
+      case C::Valore: Misura(riga, v.tensione[c.tensione], c); return;
+      case C::TauNV:
+        if (!v.tensione[TAU_C])
           riga.Testo(kNonCalcolabile);
         else
-          riga.Misura(v.tensione[c.tensione], c.unita, c.decimali);
-        return;
-      case C::TauNV:
-        riga.Testo(FormatInUnit(v.tensione[TAU_C], c.unita, c.decimali) + (v.utilizzo > 1.0 ? " N.V." : " "));
+          riga.Testo(FormatInUnit(*v.tensione[TAU_C], c.unita, c.decimali) + (v.utilizzo > 1.0 ? " N.V." : " "));
         return;
       case C::Oggetto: riga.Testo(v.oggetto); return;
       case C::Mf: riga.Misura(v.mf, c.unita, c.decimali); return;
@@ -719,6 +709,32 @@ class ScrittoreTabella {
   }
 
   static int PassoRif(const ValoriRiga& v, const ColonnaVerifica& c) { return int(v.rif[c.tensione]); }
+
+  static void Misura(RigaTabella& riga, const std::optional<double>& x, const ColonnaVerifica& c) {
+    if (x)
+      riga.Misura(*x, c.unita, c.decimali);
+    else
+      riga.Testo(kNonCalcolabile);
+  }
+
+  // Where a stress was found: an ordinate, or its step by number, by number
+  // and type, or as the step index + 1; nothing for a stress no section
+  // reached.
+  void Riferimento(RigaTabella& riga, const ValoriRiga& v, const ColonnaVerifica& c) const {
+    if (!v.tensione[c.tensione]) {
+      riga.Testo(kNonCalcolabile);
+      return;
+    }
+    const int passo = PassoRif(v, c);
+    switch (c.campo) {
+      case C::RifY: riga.Misura(v.rif[c.tensione], c.unita, c.decimali); return;
+      case C::RifNumero: riga.Intero(NumeroPassoTabella(passo)); return;
+      case C::RifPassoTipo:
+        riga.Testo(FormatF("%d - %s", NumeroPassoTabella(passo), r_.GetNomeCombinazione(passo, 0, 1)));
+        return;
+      default: riga.Intero(std::int64_t(std::trunc(v.rif[c.tensione] + 1))); return;
+    }
+  }
 
   // Whether a stirrup cell shows its stretch's value: in a stretch, and by
   // the stretch rule when `regola`.
@@ -796,10 +812,15 @@ ValoriRiga RigaTensioni(const TENSIONI_MASSIME& t, int muro, bool perRiferimento
   r.area1 = t.areaFaccia1;
   r.area2 = t.areaFaccia2;
   r.asag = t.areaFerriMuro;
-  const TENSIONE_RIFERITA* coppie[NUMERO_TENSIONI] = {&t.sigmaC, &t.sigmaFi, &t.sigmaFs, &t.tauC, &t.sigmaSt};
+  const std::optional<TENSIONE_RIFERITA>* coppie[NUMERO_TENSIONI] = {&t.sigmaC, &t.sigmaFi, &t.sigmaFs, &t.tauC,
+                                                                     &t.sigmaSt};
   for (int q = 0; q < NUMERO_TENSIONI; ++q) {
-    r.tensione[q] = coppie[q]->valore;
-    r.rif[q] = coppie[q]->riferimento;
+    if (!*coppie[q]) {
+      r.tensione[q] = std::nullopt;
+      continue;
+    }
+    r.tensione[q] = (*coppie[q])->valore;
+    r.rif[q] = (*coppie[q])->riferimento;
     LimitiPasso(r, q, perRiferimento ? int(r.rif[q]) : t.passo, muro);
   }
   return r;
@@ -853,8 +874,7 @@ bool Ultimo(int k) { return !PassiAnalisi[std::size_t(k)].IsEsercizio(); }
 // under limit states the seismic ones only when the service checks take them.
 bool PassoTensioni(int k) {
   const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
-  if (!PassoInRelazione(k, FiltroPassi::Stretto) || p.IsSLU()) return false;
-  return !(MetodoVerifica.metodo == 2 && p.Sismico && !OpzioniSLE[0].riservato);
+  return PassoInRelazione(k, FiltroPassi::Stretto) && !p.IsSLU() && !SismicoEscluso(p);
 }
 
 // The steps of the per-step tables: checked by "Verifica armature" (the
@@ -930,66 +950,51 @@ template <class R, class Trova>
 void TabellaInviluppo(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli, Trova&& trova) {
   ScrittoreTabella t(r, d);
   PerOgniNodo(0, n, r.passoSezioni, [&](int i) {
-    R c;
-    trova(livelli[i], &c);
-    ValoriRiga v = RigaCritica(c);
+    const std::optional<R> c = trova(livelli[i]);
+    ValoriRiga v = c ? RigaCritica(*c) : ValoriRiga{};
     v.y = livelli[i];
     v.h = SpessoreMuro(v.y);
-    v.vuota = c.fs == kFSNessunaSezione;
+    v.vuota = !c;
     t.Riga(v);
   });
 }
 
 void InviluppoFlessione(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli) {
-  TabellaInviluppo<FLESSIONE_CRITICA>(r, d, n, livelli,
-                                      [&](double y, FLESSIONE_CRITICA* f) { r.TrovaFlessioneAQuota(y, f); });
+  TabellaInviluppo<FLESSIONE_CRITICA>(r, d, n, livelli, [&](double y) { return r.TrovaFlessioneAQuota(y); });
 }
 
-// The critical bending section of every step that has one.
-std::vector<FLESSIONE_CRITICA> FlessioniPerPasso(const RelazioneQOR& r, int muro) {
-  std::vector<FLESSIONE_CRITICA> critiche;
+// The critical section of every step that has one, by the per-step finder
+// `trova`(step).
+template <class R, class Trova>
+std::vector<R> CritichePerPasso(Trova&& trova) {
+  std::vector<R> critiche;
   PerOgniPasso(FiltroPassi::Nessuno, [&](int k) {
-    FLESSIONE_CRITICA f;
-    f.passo = k;
-    if (r.TrovaFlessioneCritica(muro, k, &f)) critiche.push_back(f);
+    if (const std::optional<R> c = trova(k)) critiche.push_back(*c);
   });
   return critiche;
+}
+
+std::vector<FLESSIONE_CRITICA> FlessioniPerPasso(const RelazioneQOR& r, int muro) {
+  return CritichePerPasso<FLESSIONE_CRITICA>([&](int k) { return r.TrovaFlessioneCritica(muro, k); });
 }
 
 // The critical shear section of every ultimate step that has one (the
 // finder takes no step that the checks skipped).
-template <class R, class Trova>
-std::vector<R> TagliPerPasso(Trova&& trova) {
-  std::vector<R> critiche;
-  PerOgniPasso(FiltroPassi::Nessuno, [&](int k) {
-    if (!Ultimo(k)) return;
-    R t;
-    trova(k, &t);
-    if (t.passo != -1) critiche.push_back(t);
-  });
-  return critiche;
-}
-
 std::vector<TAGLIO_CRITICO> TagliPerPasso(const RelazioneQOR& r) {
-  return TagliPerPasso<TAGLIO_CRITICO>([&](int k, TAGLIO_CRITICO* t) { r.TrovaTaglioCritico(k, t); });
+  return CritichePerPasso<TAGLIO_CRITICO>(
+      [&](int k) { return Ultimo(k) ? r.TrovaTaglioCritico(k) : std::nullopt; });
 }
 
 std::vector<TAGLIO_CRITICO_MURO> TagliMuroPerPasso(const RelazioneQOR& r) {
-  return TagliPerPasso<TAGLIO_CRITICO_MURO>([&](int k, TAGLIO_CRITICO_MURO* t) { r.TrovaTaglioCriticoMuro(k, t); });
+  return CritichePerPasso<TAGLIO_CRITICO_MURO>(
+      [&](int k) { return Ultimo(k) ? r.TrovaTaglioCriticoMuro(k) : std::nullopt; });
 }
 
 std::optional<FLESSIONE_CRITICA> FlessioneInviluppo(const RelazioneQOR& r, int muro) {
-  FLESSIONE_CRITICA f;
-  if (!r.TrovaFlessioneCritica(muro, -1, &f)) return std::nullopt;
-  return f;
+  return r.TrovaFlessioneCritica(muro, -1);
 }
 
-std::optional<TAGLIO_CRITICO> TaglioInviluppo(const RelazioneQOR& r) {
-  TAGLIO_CRITICO t;
-  r.TrovaTaglioCritico(-1, &t);
-  if (t.passo == -1) return std::nullopt;
-  return t;
-}
+std::optional<TAGLIO_CRITICO> TaglioInviluppo(const RelazioneQOR& r) { return r.TrovaTaglioCritico(-1); }
 
 // A table of one row, or none at all without a record.
 template <class R>
@@ -1509,7 +1514,7 @@ void RelazioneQOR::StampaLegendaTaglioAcciaio() {
 namespace {
 
 void InviluppoTaglio(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli) {
-  TabellaInviluppo<TAGLIO_CRITICO>(r, d, n, livelli, [&](double y, TAGLIO_CRITICO* t) { r.TrovaTaglioAQuota(y, t); });
+  TabellaInviluppo<TAGLIO_CRITICO>(r, d, n, livelli, [&](double y) { return r.TrovaTaglioAQuota(y); });
 }
 
 }  // namespace
@@ -1624,15 +1629,12 @@ void RelazioneQOR::StampaTaglioMuroInviluppo() {
   if (!ConMuro()) return;
   const ListaQuote livelli = QuoteInviluppo(1);
   TabellaInviluppo<TAGLIO_CRITICO_MURO>(*this, kTaglioMuro.inviluppo, livelli.Conta(), livelli.Dati(),
-                                        [&](double y, TAGLIO_CRITICO_MURO* t) { TrovaTaglioMuroAQuota(y, t); });
+                                        [&](double y) { return TrovaTaglioMuroAQuota(y); });
 }
 
 void RelazioneQOR::StampaTaglioMuroInviluppoCritiche() {
   if (!ConMuro()) return;
-  TAGLIO_CRITICO_MURO t;
-  TrovaTaglioCriticoMuro(-1, &t);
-  TabellaInviluppoCriticaSempre(*this, kTaglioMuro.inviluppoCritiche,
-                                t.passo != -1 ? std::optional<TAGLIO_CRITICO_MURO>(t) : std::nullopt);
+  TabellaInviluppoCriticaSempre(*this, kTaglioMuro.inviluppoCritiche, TrovaTaglioCriticoMuro(-1));
 }
 
 // ---- Stress legends
@@ -1752,12 +1754,7 @@ void TensioniPassi(RelazioneQOR& r, void (RelazioneQOR::*legenda)(), const Tabel
 }
 
 std::vector<TENSIONI_MASSIME> TensioniPerPasso(const RelazioneQOR& r, int muro) {
-  std::vector<TENSIONI_MASSIME> critiche;
-  PerOgniPasso(FiltroPassi::Nessuno, [&](int k) {
-    TENSIONI_MASSIME t;
-    if (r.TrovaTensioniMassime(muro, k, &t)) critiche.push_back(t);
-  });
-  return critiche;
+  return CritichePerPasso<TENSIONI_MASSIME>([&](int k) { return r.TrovaTensioniMassime(muro, k); });
 }
 
 void TabellaTensioniCritiche(RelazioneQOR& r, const TabellaVerifica& d, const std::vector<TENSIONI_MASSIME>& critiche,
@@ -1767,23 +1764,18 @@ void TabellaTensioniCritiche(RelazioneQOR& r, const TabellaVerifica& d, const st
   for (const TENSIONI_MASSIME& c : critiche) t.Riga(RigaTensioni(c, muro, false));
 }
 
-// Each level's record starts clear, so that a stress no step reached at a
-// level shows nothing of an earlier level.
 void TabellaTensioniInviluppo(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli, int muro) {
   ScrittoreTabella t(r, d);
   PerOgniNodo(0, n, r.passoSezioni, [&](int i) {
-    TENSIONI_MASSIME c{};
-    r.TrovaTensioniAQuota(livelli[i], &c, muro);
-    ValoriRiga v = RigaTensioni(c, muro, true);
+    ValoriRiga v = RigaTensioni(r.TrovaTensioniAQuota(livelli[i], muro), muro, true);
     v.y = livelli[i];
     t.Riga(v);
   });
 }
 
+// No step admitted: a record of no stress, every cell "--".
 TENSIONI_MASSIME TensioniInviluppo(const RelazioneQOR& r, int muro) {
-  TENSIONI_MASSIME c{};
-  r.TrovaTensioniMassime(muro, -1, &c);
-  return c;
+  return r.TrovaTensioniMassime(muro, -1).value_or(TENSIONI_MASSIME{});
 }
 
 void TabellaTensioniInviluppoCritica(RelazioneQOR& r, const TabellaVerifica& d, const TENSIONI_MASSIME& c, int muro) {
@@ -1930,23 +1922,24 @@ void LimiteIdeale(ValoriRiga& v, int passo) { v.limite[SIGMA_ID] = LimiteTension
 // reference is a step index (the step whose limit applies).
 ValoriRiga RigaIdeale(const TENSIONE_IDEALE_MASSIMA& t, bool perRiferimento) {
   ValoriRiga r;
-  r.tensione[SIGMA_ID] = t.sigmaId.valore;
-  r.rif[SIGMA_ID] = t.sigmaId.riferimento;
+  r.passo = t.passo;
+  for (std::optional<double>& x : r.tensione) x = std::nullopt;
+  // The other stresses are those of the ideal stress's section; an
+  // envelope row without one has no step either.
+  r.vuota = perRiferimento && !t.sigmaId;
+  if (!t.sigmaId) return r;
+  r.tensione[SIGMA_ID] = t.sigmaId->valore;
+  r.rif[SIGMA_ID] = t.sigmaId->riferimento;
   r.tensione[SIGMA_F1] = t.sigmaF;
   r.tensione[SIGMA_F2] = t.sigmaF2;
   r.tensione[TAU_C] = t.tauF;
-  r.passo = perRiferimento ? int(t.sigmaId.riferimento) : t.passo;
+  if (perRiferimento) r.passo = int(t.sigmaId->riferimento);
   LimiteIdeale(r, r.passo);
   return r;
 }
 
 std::vector<TENSIONE_IDEALE_MASSIMA> IdealiPerPasso(const RelazioneQOR& r) {
-  std::vector<TENSIONE_IDEALE_MASSIMA> critiche;
-  PerOgniPasso(FiltroPassi::Nessuno, [&](int k) {
-    TENSIONE_IDEALE_MASSIMA t;
-    if (r.TrovaTensioneIdealeMassima(k, &t)) critiche.push_back(t);
-  });
-  return critiche;
+  return CritichePerPasso<TENSIONE_IDEALE_MASSIMA>([&](int k) { return r.TrovaTensioneIdealeMassima(k); });
 }
 
 void TabellaIdealiCritiche(RelazioneQOR& r, const TabellaVerifica& d,
@@ -1956,22 +1949,17 @@ void TabellaIdealiCritiche(RelazioneQOR& r, const TabellaVerifica& d,
   for (const TENSIONE_IDEALE_MASSIMA& c : critiche) t.Riga(RigaIdeale(c, false));
 }
 
-// Each level's record starts clear, as in the concrete tables.
 void TabellaIdealiInviluppo(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli) {
   ScrittoreTabella t(r, d);
   PerOgniNodo(0, n, r.passoSezioni, [&](int i) {
-    TENSIONE_IDEALE_MASSIMA c{};
-    r.TrovaTensioneIdealeAQuota(livelli[i], &c);
-    ValoriRiga v = RigaIdeale(c, true);
+    ValoriRiga v = RigaIdeale(r.TrovaTensioneIdealeAQuota(livelli[i]), true);
     v.y = livelli[i];
     t.Riga(v);
   });
 }
 
 TENSIONE_IDEALE_MASSIMA IdealeInviluppo(const RelazioneQOR& r) {
-  TENSIONE_IDEALE_MASSIMA c{};
-  r.TrovaTensioneIdealeMassima(-1, &c);
-  return c;
+  return r.TrovaTensioneIdealeMassima(-1).value_or(TENSIONE_IDEALE_MASSIMA{});
 }
 
 void TabellaIdealeInviluppoCritica(RelazioneQOR& r, const TabellaVerifica& d, const TENSIONE_IDEALE_MASSIMA& c) {
@@ -2106,10 +2094,12 @@ void TabellaFessurePasso(RelazioneQOR& r, const TabellaVerifica& d, int passo, i
   });
 }
 
-// The critical section of a step or (step -1) of the selection.
+// The critical section of a step or (step -1) of the selection; none when
+// no section qualifies.
 std::optional<ValoriRiga> RigaFessuraCritica(const RelazioneQOR& r, int passo, int muro) {
-  const NodoPasso c = r.TrovaFessurazioneCritica(muro, passo);
-  return RigaFessura(c.passo, c.nodo, muro, Tipologia.GetInterasseEffettivo());
+  const std::optional<NodoPasso> c = r.TrovaFessurazioneCritica(muro, passo);
+  if (!c) return std::nullopt;
+  return RigaFessura(c->passo, c->nodo, muro, Tipologia.GetInterasseEffettivo());
 }
 
 // The envelope rows at the levels; a level that no selected service step
@@ -2118,9 +2108,9 @@ void TabellaFessureInviluppo(RelazioneQOR& r, const TabellaVerifica& d, int n, c
                              double w) {
   ScrittoreTabella t(r, d);
   PerOgniNodo(0, n, r.passoSezioni, [&](int i) {
-    const NodoPasso c = r.TrovaFessurazioneCriticaAQuota(muro, livelli[i], -1);
+    const std::optional<NodoPasso> c = r.TrovaFessurazioneCriticaAQuota(muro, livelli[i], -1);
     std::optional<ValoriRiga> v;
-    if (c.passo >= 0 && c.nodo >= 0) v = RigaFessura(c.passo, c.nodo, muro, w);
+    if (c) v = RigaFessura(c->passo, c->nodo, muro, w);
     if (!v) {
       v = ValoriRiga{};
       v->y = livelli[i];
@@ -2168,13 +2158,18 @@ void RelazioneQOR::StampaFessurazioneCritiche() {
   StampaLegendaFessurazione();
   ScrittoreTabella t(*this, kFessurazione.critiche);
   PerOgniPasso(FiltroPassi::Stretto, [&](int k) {
-    if (PassiAnalisi[std::size_t(k)].IsSLU()) return;
+    // As in the per-step tables: a step the checks skip holds no crack widths.
+    if (PassiAnalisi[std::size_t(k)].IsSLU() || !IsCombinazioneDaVerificare(k)) return;
+    bool rigaMuro = false;
     if (ConMuro() && LimiteApertura(k, 1) != kSenzaLimiteApertura)
-      if (const std::optional<ValoriRiga> v = RigaFessuraCritica(*this, k, 1)) t.Riga(*v);
+      if (const std::optional<ValoriRiga> v = RigaFessuraCritica(*this, k, 1)) {
+        t.Riga(*v);
+        rigaMuro = true;
+      }
     if (Micropali() || LimiteApertura(k, 0) == kSenzaLimiteApertura) return;
     if (std::optional<ValoriRiga> v = RigaFessuraCritica(*this, k, 0)) {
-      // Under the stem's row the step's name is not repeated.
-      v->senzaNome = ConMuro();
+      // Right under the stem's row of its step the step is not named again.
+      v->senzaNome = rigaMuro;
       t.Riga(*v);
     }
   });

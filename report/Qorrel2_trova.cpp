@@ -41,12 +41,6 @@ bool AmmessoUltimo(const PASSO_ANALISI& p) { return !p.IsEsercizio(); }
 // by stresses.
 bool AmmessoUltimoAQuota(int k, int muro) { return GetMaterialiCombinazione(k, nullptr, muro) != VERIFICA_TENSIONI; }
 
-// The stress finders skip seismic steps under limit states unless the
-// service checks take them.
-bool EsclusoSismico(const PASSO_ANALISI& p) {
-  return MetodoVerifica.metodo == 2 && p.Sismico && !OpzioniSLE[0].riservato;
-}
-
 // Calls f(passo, step) for every stored step that is selected (see
 // PassoSelezionato), named by `passo` (-1 every one), checked by "Verifica
 // armature" and accepted by `ammesso`. The checks leave the records of the
@@ -105,62 +99,62 @@ double AreaTratto(double y, int faccia) {
   return faccia == 1 ? superiore : inferiore;
 }
 
-// The VRd a stem section is checked against: the two parts of the older
-// editions, else the resistance without shear reinforcement when there is
-// one, else the smaller of the strut and the stirrups.
-double VRdMuro(const VERIFICA_SEZIONE& v) {
-  if (Lavoro.normativa <= NORMATIVA_DM88_SL) return v.Vcd + v.Vwd;
-  if (v.riservato15 > 0) return v.riservato15;
-  return std::min(v.VRcd, v.VRsd);
+// Start of the running ratio allowable / stress: no stress is that far
+// within its limit.
+constexpr double kRapportoIniziale = 10000.0;
+
+FLESSIONE_CRITICA Flessione(int k, const Sezione& s, double w) {
+  return {.passo = k, .y = s.s->Y, .m = s.s->M * w, .mu = s.v->Mu, .n = s.s->N * w, .nu = s.v->Nu,
+          .fs = s.v->FsFlessione};
 }
 
-void PrendiFlessione(FLESSIONE_CRITICA* r, int k, const Sezione& s, double w) {
-  r->passo = k;
-  r->y = s.s->Y;
-  r->m = s.s->M * w;
-  r->mu = s.v->Mu;
-  r->n = s.s->N * w;
-  r->nu = s.v->Nu;
-  r->fs = s.v->FsFlessione;
+TAGLIO_CRITICO Taglio(int k, const Sezione& s, double f) {
+  return {k, s.s->Y, s.s->T * f, s.v->VRd, s.v->FsTaglio, s.v->CotTheta};
 }
 
-void PrendiTaglioMuro(TAGLIO_CRITICO_MURO* r, int k, const Sezione& s) {
-  r->passo = k;
-  r->y = s.s->Y;
-  r->ved = s.s->T;
-  r->vrd = VRdMuro(*s.v);
-  r->fs = s.v->FsTaglio;
-  r->areaFerriMuro = GetAreaFerriMuro(-100 * s.s->Y);
-  r->cotTheta = s.v->CotTheta;
+TAGLIO_CRITICO_MURO TaglioMuro(int k, const Sezione& s) {
+  return {.passo = k, .y = s.s->Y, .ved = s.s->T, .vrd = VRdMuro(*s.v), .fs = s.v->FsTaglio,
+          .areaFerriMuro = GetAreaFerriMuro(-100 * s.s->Y), .cotTheta = s.v->CotTheta};
+}
+
+// Keeps in `r` the record of the smallest factor offered, the first of equal ones.
+template <class R>
+void Minimo(std::optional<R>& r, const R& offerto) {
+  if (!r || offerto.fs < r->fs) r = offerto;
 }
 
 // The running state of the five service stresses of one finder.
 struct Tensioni {
-  TENSIONI_MASSIME* r;
-  double rapporti[5] = {kRapportoIniziale, kRapportoIniziale, kRapportoIniziale, kRapportoIniziale,
-                        kRapportoIniziale};
+  TENSIONI_MASSIME& r;
 
   // Offers stress `x` of kind `q` (0 σc, 1 σfi, 2 σfs, 3 τc, 4 σst) against
   // `limite`; true when it became the pair's value.
   bool Offri(int q, double x, double limite, double riferimento) {
     if (RoundToInt(x, 100) == 0) return false;
     const double rapporto = std::abs(limite / x);
-    if (!(rapporto < rapporti[q])) return false;
-    rapporti[q] = rapporto;
-    *Coppia(q) = {x, riferimento};
+    std::optional<TENSIONE_RIFERITA>& coppia = Coppia(q);
+    if (!(rapporto < (coppia ? coppia->rapporto : kRapportoIniziale))) return false;
+    coppia = TENSIONE_RIFERITA{x, riferimento, rapporto};
     return true;
   }
-  TENSIONE_RIFERITA* Coppia(int q) const {
-    TENSIONE_RIFERITA* coppie[5] = {&r->sigmaC, &r->sigmaFi, &r->sigmaFs, &r->tauC, &r->sigmaSt};
-    return coppie[q];
+  std::optional<TENSIONE_RIFERITA>& Coppia(int q) const {
+    std::optional<TENSIONE_RIFERITA>* coppie[5] = {&r.sigmaC, &r.sigmaFi, &r.sigmaFs, &r.tauC, &r.sigmaSt};
+    return *coppie[q];
   }
 };
 
-void RiferimentiPasso(TENSIONI_MASSIME* r, int k) {
-  for (TENSIONE_RIFERITA* t : {&r->sigmaC, &r->sigmaFi, &r->sigmaFs, &r->tauC, &r->sigmaSt}) t->riferimento = k;
+// Whether pair `offerto` is more critical than `tenuto`: nearer its own
+// step's limit, whatever its sign, as each step's finder chose it; the
+// earlier step wins a tie.
+bool PiuCritica(const TENSIONE_RIFERITA& offerto, const std::optional<TENSIONE_RIFERITA>& tenuto) {
+  return !tenuto || offerto.rapporto < tenuto->rapporto;
 }
 
 }  // namespace
+
+bool SismicoEscluso(const PASSO_ANALISI& p) {
+  return MetodoVerifica.metodo == 2 && p.Sismico && !OpzioniSLE[0].riservato;
+}
 
 bool PassoSelezionato(std::int32_t passo, bool vuotaTutti) {
   const Lista<int>& selezione = Relazione.Combinazioni;
@@ -178,108 +172,93 @@ void RelazioneQOR::GetSezioniCombinazione(int muro, int passo, int* primo, int* 
   *ultimo = u;
 }
 
-int RelazioneQOR::TrovaFlessioneCritica(int muro, int passo, FLESSIONE_CRITICA* r) const {
+std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneCritica(int muro, int passo) const {
   const double w = muro ? 1.0 : Tipologia.GetInterasseEffettivo();
-  const std::int32_t indice = r->passo;
-  *r = FLESSIONE_CRITICA{};
-  r->passo = indice;
-  r->fs = kFSNessunaSezione;
-  int preso = 0;
+  std::optional<FLESSIONE_CRITICA> r;
   PerPassi(
       passo, true, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioni(k, muro, [&](int, const Sezione& s) {
-          if (!(s.v->FsFlessione < r->fs)) return;
-          PrendiFlessione(r, k, s, w);
-          if (s.v->AreaFaccia1 > 0) r->areaFaccia1 = s.v->AreaFaccia1;
-          if ((muro == 1 && s.v->AreaFaccia2 != 0) || TipoCalcestruzzoPerMetro()) r->areaFaccia2 = s.v->AreaFaccia2;
-          preso = 1;
+          if (r && !(s.v->FsFlessione < r->fs)) return;
+          // A section without bars of a face keeps the area found before it.
+          const double a1 = r ? r->areaFaccia1 : 0.0;
+          const double a2 = r ? r->areaFaccia2 : 0.0;
+          r = Flessione(k, s, w);
+          r->areaFaccia1 = s.v->AreaFaccia1 > 0 ? s.v->AreaFaccia1 : a1;
+          r->areaFaccia2 = (muro == 1 && s.v->AreaFaccia2 != 0) || TipoCalcestruzzoPerMetro() ? s.v->AreaFaccia2 : a2;
         });
       });
-  return preso;
+  return r;
 }
 
-void RelazioneQOR::TrovaFlessioneAQuota(double y, FLESSIONE_CRITICA* r) const {
+std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneAQuota(double y) const {
   const double w = Tipologia.GetInterasseEffettivo();
-  *r = FLESSIONE_CRITICA{};
-  r->fs = kFSNessunaSezione;
+  std::optional<FLESSIONE_CRITICA> r;
   PerPassi(
       -1, false,
       [](int k, const PASSO_ANALISI&) { return AmmessoUltimoAQuota(k, 0); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
-          if (!(s.v->FsFlessione < r->fs)) return;
-          PrendiFlessione(r, k, s, w);
-          if (s.v->AreaFaccia2 != 0) r->areaFaccia2 = s.v->AreaFaccia2;
-          if ((Tipologia.muro && s.v->AreaFaccia1 != 0) || TipoCalcestruzzoPerMetro())
-            r->areaFaccia1 = s.v->AreaFaccia1;
+          if (r && !(s.v->FsFlessione < r->fs)) return;
+          const double a1 = r ? r->areaFaccia1 : 0.0;
+          const double a2 = r ? r->areaFaccia2 : 0.0;
+          r = Flessione(k, s, w);
+          r->areaFaccia2 = s.v->AreaFaccia2 != 0 ? s.v->AreaFaccia2 : a2;
+          r->areaFaccia1 = (Tipologia.muro && s.v->AreaFaccia1 != 0) || TipoCalcestruzzoPerMetro() ? s.v->AreaFaccia1 : a1;
         });
       });
+  return r;
 }
 
-void RelazioneQOR::TrovaTaglioCritico(int passo, TAGLIO_CRITICO* r) const {
+std::optional<TAGLIO_CRITICO> RelazioneQOR::TrovaTaglioCritico(int passo) const {
   const double f = Tipologia.GetInterasseEffettivo();
-  *r = TAGLIO_CRITICO{.passo = -1, .fs = kFSNessunaSezione};
+  std::optional<TAGLIO_CRITICO> r;
   PerPassi(
       passo, true, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
-      [&](int k, const PASSO_ANALISI&) {
-        PerSezioni(k, 0, [&](int, const Sezione& s) {
-          if (!(s.v->FsTaglio < r->fs)) return;
-          *r = {k, s.s->Y, s.s->T * f, s.v->VRd, s.v->FsTaglio, s.v->CotTheta};
-        });
-      });
+      [&](int k, const PASSO_ANALISI&) { PerSezioni(k, 0, [&](int, const Sezione& s) { Minimo(r, Taglio(k, s, f)); }); });
+  return r;
 }
 
-void RelazioneQOR::TrovaTaglioAQuota(double y, TAGLIO_CRITICO* r) const {
+std::optional<TAGLIO_CRITICO> RelazioneQOR::TrovaTaglioAQuota(double y) const {
   // The stored VRd and factor refer to one element, as the per-step VEd does.
   const double f = Tipologia.GetInterasseEffettivo();
-  *r = TAGLIO_CRITICO{.passo = 0, .fs = kFSNessunaSezione};
+  std::optional<TAGLIO_CRITICO> r;
   PerPassi(
       -1, false,
       [](int k, const PASSO_ANALISI&) { return AmmessoUltimoAQuota(k, 0); },
       [&](int k, const PASSO_ANALISI&) {
-        PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
-          if (!(s.v->FsTaglio < r->fs)) return;
-          *r = {k, s.s->Y, s.s->T * f, s.v->VRd, s.v->FsTaglio, s.v->CotTheta};
-        });
+        PerSezioniAQuota(k, y, [&](int, const Sezione& s) { Minimo(r, Taglio(k, s, f)); });
       });
+  return r;
 }
 
-void RelazioneQOR::TrovaTaglioCriticoMuro(int passo, TAGLIO_CRITICO_MURO* r) const {
-  *r = TAGLIO_CRITICO_MURO{.passo = -1, .fs = kFSNessunaSezione};
+std::optional<TAGLIO_CRITICO_MURO> RelazioneQOR::TrovaTaglioCriticoMuro(int passo) const {
+  std::optional<TAGLIO_CRITICO_MURO> r;
   PerPassi(
       passo, false, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
-      [&](int k, const PASSO_ANALISI&) {
-        PerSezioni(k, 1, [&](int, const Sezione& s) {
-          if (s.v->FsTaglio < r->fs) PrendiTaglioMuro(r, k, s);
-        });
-      });
+      [&](int k, const PASSO_ANALISI&) { PerSezioni(k, 1, [&](int, const Sezione& s) { Minimo(r, TaglioMuro(k, s)); }); });
+  return r;
 }
 
-void RelazioneQOR::TrovaTaglioMuroAQuota(double y, TAGLIO_CRITICO_MURO* r) const {
-  *r = TAGLIO_CRITICO_MURO{.passo = 0, .fs = kFSNessunaSezione};
+std::optional<TAGLIO_CRITICO_MURO> RelazioneQOR::TrovaTaglioMuroAQuota(double y) const {
+  std::optional<TAGLIO_CRITICO_MURO> r;
   PerPassi(
       -1, false,
       [](int k, const PASSO_ANALISI&) { return AmmessoUltimoAQuota(k, 1); },
       [&](int k, const PASSO_ANALISI&) {
-        PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
-          if (s.v->FsTaglio < r->fs) PrendiTaglioMuro(r, k, s);
-        });
+        PerSezioniAQuota(k, y, [&](int, const Sezione& s) { Minimo(r, TaglioMuro(k, s)); });
       });
+  return r;
 }
 
-int RelazioneQOR::TrovaTensioniMassime(int muro, int passo, TENSIONI_MASSIME* r) const {
-  r->sigmaC = r->sigmaFi = r->sigmaFs = r->sigmaSt = {kTensioneNessuna, 0};
-  r->tauC = {0, 0};
-  r->areaFaccia1 = r->areaFaccia2 = r->areaFerriMuro = 0;
-  Tensioni t{r};
-  int trovato = 0;
+std::optional<TENSIONI_MASSIME> RelazioneQOR::TrovaTensioniMassime(int muro, int passo) const {
+  std::optional<TENSIONI_MASSIME> r;
   PerPassi(
-      passo, true, [](int, const PASSO_ANALISI& p) { return !p.IsSLU() && !EsclusoSismico(p); },
+      passo, true, [](int, const PASSO_ANALISI& p) { return !p.IsSLU() && !SismicoEscluso(p); },
       [&](int k, const PASSO_ANALISI&) {
-        if (!trovato) RiferimentiPasso(r, k);
-        trovato = 1;
+        if (!r) r.emplace();
         r->passo = k;
+        Tensioni t{*r};
         MATERIALI m = Materiali;
         GetMaterialiCombinazione(k, &m, muro);
         PerSezioni(k, muro, [&](int, const Sezione& s) {
@@ -293,128 +272,100 @@ int RelazioneQOR::TrovaTensioniMassime(int muro, int passo, TENSIONI_MASSIME* r)
           if (t.Offri(4, s.v->SigmaStaffe, m.sigmaFerro, rif)) r->areaFerriMuro = GetAreaFerriMuro(-100 * s.s->Y);
         });
       });
-  return trovato;
+  return r;
 }
 
-void RelazioneQOR::TrovaTensioniAQuota(double y, TENSIONI_MASSIME* r, int muro) const {
-  r->areaFaccia1 = r->areaFaccia2 = r->areaFerriMuro = 0;
+TENSIONI_MASSIME RelazioneQOR::TrovaTensioniAQuota(double y, int muro) const {
+  TENSIONI_MASSIME r;
   Tensioni t{r};
   PerPassi(
       -1, false,
       [muro](int k, const PASSO_ANALISI& p) {
-        return !EsclusoSismico(p) && GetMaterialiCombinazione(k, nullptr, muro) != VERIFICA_ULTIMA;
+        return !SismicoEscluso(p) && GetMaterialiCombinazione(k, nullptr, muro) != VERIFICA_ULTIMA;
       },
       [&](int k, const PASSO_ANALISI&) {
         MATERIALI m = Materiali;
         GetMaterialiCombinazione(k, &m, muro);
         PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
           t.Offri(0, s.v->SigmaC, m.sigmaCls, k);
-          if (t.Offri(1, s.v->SigmaF, m.sigmaFerro, k)) r->areaFaccia2 = s.v->AreaFaccia2;
-          if (t.Offri(2, s.v->SigmaF2, m.sigmaFerro, k)) r->areaFaccia1 = s.v->AreaFaccia1;
+          if (t.Offri(1, s.v->SigmaF, m.sigmaFerro, k)) r.areaFaccia2 = s.v->AreaFaccia2;
+          if (t.Offri(2, s.v->SigmaF2, m.sigmaFerro, k)) r.areaFaccia1 = s.v->AreaFaccia1;
           t.Offri(3, s.v->Tau, m.tauC1, k);
-          if (t.Offri(4, s.v->SigmaStaffe, m.sigmaFerro, k)) r->areaFerriMuro = GetAreaFerriMuro(-100 * s.s->Y);
+          if (t.Offri(4, s.v->SigmaStaffe, m.sigmaFerro, k)) r.areaFerriMuro = GetAreaFerriMuro(-100 * s.s->Y);
         });
       });
+  return r;
 }
 
 namespace {
 
 // Offers a section's ideal stress; true when it became the record's.
-bool OffriIdeale(TENSIONE_IDEALE_MASSIMA* r, double& rapporto, const VERIFICA_SEZIONE& v, double limite,
-                 double riferimento) {
+bool OffriIdeale(TENSIONE_IDEALE_MASSIMA& r, const VERIFICA_SEZIONE& v, double limite, double riferimento) {
   if (RoundToInt(v.SigmaC, 100) == 0) return false;
   const double q = std::abs(limite / v.SigmaC);
-  if (!(q < rapporto)) return false;
-  rapporto = q;
-  r->sigmaId = {v.SigmaC, riferimento};
-  r->sigmaF = v.SigmaF;
-  r->sigmaF2 = v.SigmaF2;
-  r->tauF = v.Tau;
+  if (!(q < (r.sigmaId ? r.sigmaId->rapporto : kRapportoIniziale))) return false;
+  r.sigmaId = TENSIONE_RIFERITA{v.SigmaC, riferimento, q};
+  r.sigmaF = v.SigmaF;
+  r.sigmaF2 = v.SigmaF2;
+  r.tauF = v.Tau;
   return true;
 }
 
-bool AmmessoIdeale(const PASSO_ANALISI& p) { return !p.IsSLU() && !p.IsEccezionale() && !EsclusoSismico(p); }
+bool AmmessoIdeale(const PASSO_ANALISI& p) { return !p.IsSLU() && !p.IsEccezionale() && !SismicoEscluso(p); }
 
 }  // namespace
 
-int RelazioneQOR::TrovaTensioneIdealeMassima(int passo, TENSIONE_IDEALE_MASSIMA* r) const {
-  r->sigmaId = {kTensioneNessuna, 0};
-  double rapporto = kRapportoIniziale;
-  int trovato = 0;
+std::optional<TENSIONE_IDEALE_MASSIMA> RelazioneQOR::TrovaTensioneIdealeMassima(int passo) const {
+  std::optional<TENSIONE_IDEALE_MASSIMA> r;
   PerPassi(
       passo, false, [](int, const PASSO_ANALISI& p) { return AmmessoIdeale(p); },
       [&](int k, const PASSO_ANALISI&) {
-        if (!trovato) r->sigmaId.riferimento = k;
-        trovato = 1;
+        if (!r) r.emplace();
         r->passo = k;
         MATERIALI m = Materiali;
         GetMaterialiCombinazione(k, &m, 0);
         PerSezioni(k, 0, [&](int, const Sezione& s) {
-          OffriIdeale(r, rapporto, *s.v, m.sigmaFerro, passo != -1 ? s.s->Y : double(k));
+          OffriIdeale(*r, *s.v, m.sigmaFerro, passo != -1 ? s.s->Y : double(k));
         });
       });
-  return trovato;
+  return r;
 }
 
-void RelazioneQOR::TrovaTensioneIdealeAQuota(double y, TENSIONE_IDEALE_MASSIMA* r) const {
-  double rapporto = kRapportoIniziale;
+TENSIONE_IDEALE_MASSIMA RelazioneQOR::TrovaTensioneIdealeAQuota(double y) const {
+  TENSIONE_IDEALE_MASSIMA r;
   PerPassi(
       -1, false, [](int, const PASSO_ANALISI& p) { return AmmessoIdeale(p); },
       [&](int k, const PASSO_ANALISI&) {
         MATERIALI m = Materiali;
         GetMaterialiCombinazione(k, &m, 0);
-        PerSezioniAQuota(k, y, [&](int, const Sezione& s) { OffriIdeale(r, rapporto, *s.v, m.sigmaFerro, k); });
+        PerSezioniAQuota(k, y, [&](int, const Sezione& s) { OffriIdeale(r, *s.v, m.sigmaFerro, k); });
       });
+  return r;
 }
 
-void RelazioneQOR::TrovaVerificheCritiche(FLESSIONE_CRITICA* flessione, TAGLIO_CRITICO* taglio,
-                                          TENSIONI_MASSIME* tensioni, int* nSLU, int* nSLE) const {
-  *nSLU = *nSLE = 0;
-  flessione->fs = taglio->fs = kFSNessunPasso;
-  flessione->passo = taglio->passo = -1;
-  tensioni->sigmaC = tensioni->sigmaFi = tensioni->sigmaFs = tensioni->tauC = {0, 0};
+VERIFICHE_CRITICHE RelazioneQOR::TrovaVerificheCritiche() const {
+  VERIFICHE_CRITICHE c;
   PerPassi(
       -1, true, [](int, const PASSO_ANALISI&) { return true; },
       [&](int k, const PASSO_ANALISI&) {
         if (GetMaterialiCombinazione(k, nullptr, 0) == VERIFICA_TENSIONI) {
-          TENSIONI_MASSIME t;
-          TrovaTensioniMassime(0, k, &t);
-          const auto sostituisci = [&](TENSIONE_RIFERITA& progetto, const TENSIONE_RIFERITA& passo, bool meglio) {
-            if (!meglio) return;
-            progetto = passo;
-            ++*nSLE;
-          };
-          sostituisci(tensioni->sigmaC, t.sigmaC, t.sigmaC.valore > tensioni->sigmaC.valore);
-          sostituisci(tensioni->sigmaFi, t.sigmaFi, t.sigmaFi.valore > tensioni->sigmaFi.valore);
-          sostituisci(tensioni->sigmaFs, t.sigmaFs, t.sigmaFs.valore > tensioni->sigmaFs.valore);
-          sostituisci(tensioni->tauC, t.tauC, std::abs(t.tauC.valore) > std::abs(tensioni->tauC.valore));
+          const std::optional<TENSIONI_MASSIME> t = TrovaTensioniMassime(0, k);
+          if (!t) return;
+          const std::optional<TENSIONE_RIFERITA>* passo[4] = {&t->sigmaC, &t->sigmaFi, &t->sigmaFs, &t->tauC};
+          for (int q = 0; q < 4; ++q)
+            if (*passo[q] && PiuCritica(**passo[q], c.tensioni[q])) c.tensioni[q] = *passo[q];
           return;
         }
-        // A step with no section found keeps its finder's start values.
-        FLESSIONE_CRITICA f;
-        if (TrovaFlessioneCritica(0, k, &f) && f.fs < flessione->fs) {
-          const double a2 = flessione->areaFaccia2;
-          const double a1 = flessione->areaFaccia1;
-          *flessione = f;
-          flessione->areaFaccia2 = a2;
-          flessione->areaFaccia1 = a1;
-          ++*nSLU;
-        }
-        TAGLIO_CRITICO t;
-        TrovaTaglioCritico(k, &t);
-        if (t.passo != -1 && t.fs < taglio->fs) {
-          const double cot = taglio->cotTheta;
-          *taglio = t;
-          taglio->cotTheta = cot;
-          ++*nSLU;
-        }
+        if (const std::optional<FLESSIONE_CRITICA> f = TrovaFlessioneCritica(0, k)) Minimo(c.flessione, *f);
+        if (const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(k)) Minimo(c.taglio, *t);
       });
+  return c;
 }
 
-NodoPasso RelazioneQOR::TrovaFessurazioneCritica(int muro, int passo) const {
+std::optional<NodoPasso> RelazioneQOR::TrovaFessurazioneCritica(int muro, int passo) const {
   return FindSezioneMinima(muro, passo, SelezionePassi().data());
 }
 
-NodoPasso RelazioneQOR::TrovaFessurazioneCriticaAQuota(int muro, double y, int passo) const {
+std::optional<NodoPasso> RelazioneQOR::TrovaFessurazioneCriticaAQuota(int muro, double y, int passo) const {
   return FindSezioneMinimaAQuota(muro, y, passo, SelezionePassi().data());
 }

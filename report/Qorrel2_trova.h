@@ -5,20 +5,15 @@
 // step selection; they write nothing, so the results summary window calls
 // them on a report object without a file.
 //
-// Internal units throughout (kg, kg·m, kg/cm², cm², m). A record whose best
-// was never replaced keeps its start values: callers test the returned flag
-// or the step index before printing.
+// Internal units throughout (kg, kg·m, kg/cm², cm², m). A finder that finds
+// nothing says so: an empty optional, never a record of start values; a
+// stress that no section reached is an empty pair, and so is the bar area
+// that would have gone with it.
 
 #include <cstdint>
+#include <optional>
 
-// Start of the safety factors of the per-step and at-depth finders, and of
-// the project-wide collection.
-inline constexpr double kFSNessunaSezione = 100000.0;
-inline constexpr double kFSNessunPasso = 1e10;
-// Start value of a stress pair that no section replaced, and the running
-// ratio allowable / stress every stress starts from.
-inline constexpr double kTensioneNessuna = -1e10;
-inline constexpr double kRapportoIniziale = 10000.0;
+struct PASSO_ANALISI;
 
 struct FLESSIONE_CRITICA {
   std::int32_t passo = 0;
@@ -51,31 +46,49 @@ struct TAGLIO_CRITICO_MURO {
   double cotTheta = 0;
 };
 
-// A stress with where it was found: the section's ordinate, or the step
-// index as a double, as each finder says.
+// A stress with where it was found (the section's ordinate, or the step
+// index as a double, as each finder says) and its ratio allowable / |stress|
+// under that step's limit, by which the finders choose: the smaller, the
+// more critical.
 struct TENSIONE_RIFERITA {
   double valore = 0;
   double riferimento = 0;
+  double rapporto = 0;
 };
 
+// The most critical service stresses of a step or of the selection: each
+// pair empty when no section reached it, and a bar area only with the
+// stress it was found with.
 struct TENSIONI_MASSIME {
   std::int32_t passo = 0;
-  TENSIONE_RIFERITA sigmaC;
-  TENSIONE_RIFERITA sigmaFi;
-  TENSIONE_RIFERITA sigmaFs;
-  TENSIONE_RIFERITA tauC;
-  TENSIONE_RIFERITA sigmaSt;
-  double areaFaccia2 = 0;
-  double areaFaccia1 = 0;
-  double areaFerriMuro = 0;  // at the section of sigmaSt
+  std::optional<TENSIONE_RIFERITA> sigmaC;
+  std::optional<TENSIONE_RIFERITA> sigmaFi;
+  std::optional<TENSIONE_RIFERITA> sigmaFs;
+  std::optional<TENSIONE_RIFERITA> tauC;
+  std::optional<TENSIONE_RIFERITA> sigmaSt;
+  std::optional<double> areaFaccia2;
+  std::optional<double> areaFaccia1;
+  std::optional<double> areaFerriMuro;  // at the section of sigmaSt
 };
 
+// The largest ideal stress of a steel section, with the other stresses of
+// its section; empty when no section reached one.
 struct TENSIONE_IDEALE_MASSIMA {
   std::int32_t passo = 0;
-  TENSIONE_RIFERITA sigmaId;
+  std::optional<TENSIONE_RIFERITA> sigmaId;
   double sigmaF = 0;
   double sigmaF2 = 0;
   double tauF = 0;
+};
+
+// The project's critical checks for the results summary: the smallest
+// bending and shear factors and the most critical of each service stress
+// (sigma c, sigma fi, sigma fs, tau c) over the steps, each with the
+// ordinate of its section; empty where no step gave one.
+struct VERIFICHE_CRITICHE {
+  std::optional<FLESSIONE_CRITICA> flessione;
+  std::optional<TAGLIO_CRITICO> taglio;
+  std::optional<TENSIONE_RIFERITA> tensioni[4];
 };
 
 // Whether the report's step selection takes stored step `passo`. With
@@ -83,6 +96,11 @@ struct TENSIONE_IDEALE_MASSIMA {
 // (the finders the results summary calls without a report dialog); else a
 // step the list does not name is not selected.
 bool PassoSelezionato(std::int32_t passo, bool vuotaTutti);
+
+// Whether a service step is left out of the service checks: a seismic one
+// under limit states while "Esegui verifiche strutturali per combinazioni
+// SLE sismiche" is off.
+bool SismicoEscluso(const PASSO_ANALISI& p);
 
 // Whether the stored ordinate `y` of a section (m) rounds to the same
 // centimetre as `quota`.

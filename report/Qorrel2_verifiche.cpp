@@ -12,6 +12,7 @@
 #include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
@@ -20,6 +21,7 @@
 #include "model/U_defcombinazioni.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_cornice.h"
+#include "report/Qorrel2_trova.h"
 
 void ListaQuote::Inserisci(double y) {
   // Slack of a rounding error, so that two levels exactly 1 mm apart merge.
@@ -151,6 +153,27 @@ const Famiglia* FamigliaTaglio() {
   }
 }
 
+// Calls f(i, step) for each selected step that "Verifica armature" checks:
+// the records of a step it skips hold no check.
+template <class F>
+void PerPassiVerificati(F&& f) {
+  const int n = std::min(Relazione.Combinazioni.Count(), NumeroPassiRelazione());
+  for (int i = 0; i < n; ++i)
+    if (Relazione.Combinazioni[i] != 0 && IsCombinazioneDaVerificare(i)) f(i, PassiAnalisi[std::size_t(i)]);
+}
+
+// Whether a selected service step that the checks take has a crack limit
+// for the wall or, on a wall with a stem, for the stem.
+bool FessureVerificate() {
+  bool limite = false;
+  PerPassiVerificati([&](int, const PASSO_ANALISI& p) {
+    if (!p.IsEsercizio() || SismicoEscluso(p)) return;
+    for (int muro = 0; muro <= (Tipologia.muro ? 1 : 0); ++muro)
+      limite = limite || OpzioniSLE[std::size_t(muro)].GetLimiteApertura(p) < APERTURA_ILLIMITATA;
+  });
+  return limite;
+}
+
 void Chiama(RelazioneQOR& r, const Famiglia& f, Vista v, const ListaQuote& livelli) {
   switch (v) {
     case Vista::Passi: (r.*f.passi)(); break;
@@ -190,7 +213,7 @@ void SezioniVista(RelazioneQOR& r, Vista v, const ListaQuote& livelli, bool sint
   // and the reinforcement view after the report, on the total utilisation.
   if (tensioni && v == Vista::Passi && !sintesi) VistaArmature.DiagrammaImpegno = kDiagrammaImpegnoTotale;
   Sezione(r, tensioni, FamigliaTensioni(), v, livelli, sintesi, "Verifica tensioni", "Stress verification");
-  const bool fessure = Relazione.Fessurazione && MetodoVerifica.metodo == 2 && r.ContaCombinazioniStato(1) > 0;
+  const bool fessure = Relazione.Fessurazione && MetodoVerifica.metodo == 2 && FessureVerificate();
   Sezione(r, fessure, FamigliaFessurazione(), v, livelli, sintesi, "Verifica fessurazione", "Cracking verification");
 }
 
@@ -215,7 +238,8 @@ constexpr Figura kFigure[] = {{VISTA_ARM_PARATIA, 1, "Armature - verifiche SLU",
                               {VISTA_ARM_MURO, 2, "Armature muro - verifiche SLE", true, true}};
 
 void InserisciFigureArmature(RelazioneQOR& r) {
-  const bool sle = HasVerificheSLE() != 0;
+  // No picture of a service envelope that no checked step fills.
+  const bool sle = HasVerificheSLE() != 0 && InviluppoVerificheRiempito(false);
   for (const Figura& f : kFigure) {
     if ((f.soloSLE && !sle) || (f.soloMuro && !Tipologia.muro)) continue;
     r.InserisciFigura(f.vista, r.Inglese() ? "Reinforcement" : f.it, 0, -1, 0, f.inviluppo);
@@ -269,11 +293,8 @@ void ScriviSintesiVerifiche(RelazioneQOR& r) { SezioniVista(r, Vista::InviluppoC
 int RelazioneQOR::ContaCombinazioniStato(int tipo) const {
   if (tipo != 0 && tipo != 1) return 0;
   int conta = 0;
-  const int n = std::min(Relazione.Combinazioni.Count(), NumeroPassiRelazione());
-  for (int i = 0; i < n; ++i) {
-    if (Relazione.Combinazioni[i] == 0) continue;
-    const PASSO_ANALISI& p = PassiAnalisi[std::size_t(i)];
-    if (tipo == 0 ? p.IsSLU() : p.IsEsercizio()) ++conta;
-  }
+  PerPassiVerificati([&](int, const PASSO_ANALISI& p) {
+    if (tipo == 0 ? p.IsSLU() : p.IsEsercizio() && !SismicoEscluso(p)) ++conta;
+  });
   return conta;
 }

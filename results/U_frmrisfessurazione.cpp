@@ -185,8 +185,10 @@ void TfrmRisFessurazione::ImpostaGriglie() {
 
 void TfrmRisFessurazione::SetPasso() {
   const PASSO_ANALISI* p = GetPasso(Passo);
+  // A step without crack records (the checks never ran on it) has no rows.
+  const bool fessure = p && GetRecord(RisFessurazione, Passo, 0);
   const bool micropaliConMuro = Tipologia.tipo == PARATIA_MICROPALI && Tipologia.muro;
-  ZUGrid1->SetDataRowCount(!p ? 0 : micropaliConMuro ? std::max(p->PrimoNodoParatia + 1, 0) : p->NumeroNodi);
+  ZUGrid1->SetDataRowCount(!fessure ? 0 : micropaliConMuro ? std::max(p->PrimoNodoParatia + 1, 0) : p->NumeroNodi);
   if (p) {
     const bool en = English();
     const std::int32_t classe = ClasseServizio(*p);
@@ -196,12 +198,12 @@ void TfrmRisFessurazione::SetPasso() {
                                                          : nullptr;
     if (suffisso)
       ImpostaTesto(Panel2, (p->Tipo == COMBINAZIONE_ESE ? "Fase " : "Comb. ") + std::to_string(Passo + 1) + suffisso);
-    NodoParatia = FindSezioneMinima(0, Passo, nullptr).nodo;
-    NodoMuro = Tipologia.muro ? FindSezioneMinima(1, Passo, nullptr).nodo : -1;
-  } else {
-    NodoParatia = NodoMuro = -1;
   }
-  ZUGrid2->SetDataRowCount(!p ? 0 : Tipologia.muro ? 2 : 1);
+  const std::optional<NodoPasso> paratia = fessure ? FindSezioneMinima(0, Passo, nullptr) : std::nullopt;
+  const std::optional<NodoPasso> muro = fessure && Tipologia.muro ? FindSezioneMinima(1, Passo, nullptr) : std::nullopt;
+  NodoParatia = paratia ? paratia->nodo : -1;
+  NodoMuro = muro ? muro->nodo : -1;
+  ZUGrid2->SetDataRowCount(!fessure ? 0 : Tipologia.muro ? 2 : 1);
   ZUGrid1->RefreshData();
   ZUGrid2->RefreshData();
 }
@@ -227,6 +229,11 @@ void TfrmRisFessurazione::Cella(bool critico, int c, int r, QVariant& v) {
     const TColor fondo = !conMuro ? kBianco : muro ? kGrigioMuro : kAzzurroPali;
     const QVariant testo = critico ? ::Cella(std::string(r == 1 ? "P" : "M")) : QVariant(r);
     grid->SetDataCol(c, testo, v, &fondo);
+    return;
+  }
+  // A critical section that none is: every cell "---", its limit too.
+  if (critico && nodo < 0) {
+    v = ::Cella(kNonApplicabile);
     return;
   }
   const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, Passo, nodo);

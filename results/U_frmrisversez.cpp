@@ -63,9 +63,6 @@ bool TensioneNascosta(int c) {
 
 bool CementoArmato() { return Tipologia.IsCementoArmato() != 0; }
 
-// The first check column of each tab, by TVerificheSezioni::Scheda.
-constexpr int kPrimaColonnaVerifica[4] = {5, 4, 4, 6};
-
 }  // namespace
 
 TfrmRisVerSez::TfrmRisVerSez(QWidget* owner, std::int32_t passo, std::int32_t inviluppo, DisegnaArmature* armature)
@@ -86,23 +83,24 @@ void TfrmRisVerSez::ImpostaGriglie() {
   const std::string hint = singolo ? Text({"Sollecitazione singolo palo", "Stress single pile"})
                                    : Text({"Sollecitazione per metro di paratia", "Stress per meter"});
   const bool ca = CementoArmato();
-  DefinisciColonne(*griglie[kFlessione], *this,
-                   {NrVerifica(), Col("y ", LUNG1, 2, 80), Col("N ", FORZA1, 0, 80, hint), Col("M ", MOMENTO, 0, 80, hint),
-                    Col("Nu ", FORZA1, 0, 80), Col("Mu ", MOMENTO, 0, 80), Col("Fs", UDIM, 2, 80)});
-  DefinisciColonne(*griglie[kTaglio], *this,
-                   {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T ", FORZA1, 0, 80, hint),
-                    Col(ca ? "VRcd " : "Tr ", FORZA1, 0, 80), ca ? Col("VRsd ", FORZA1, 0, 80) : Col("Fs", UDIM, 2, 80),
-                    Col("VRd ", FORZA1, 0, 80), Col("Fs", UDIM, 2, 80), Col("ctg(theta)", UDIM, 2, 80)});
-  DefinisciColonne(*griglie[kTaglio96], *this,
-                   {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T ", FORZA1, 0, 80, hint),
-                    Col(ca ? "Vcd " : "Tr ", FORZA1, 0, 80), ca ? Col("Vwd ", FORZA1, 0, 80) : Col("Fs ", UDIM, 2, 80),
-                    Col("Vrd ", FORZA1, 0, 80), Col("Fs ", UDIM, 2, 80)});
-  std::vector<ColonnaRisultato> tensioni = {NrVerifica(), Col("Y ", LUNG1, 2, 65), Col("M ", MOMENTO, 2, 65, hint),
-                                            Col("N ", FORZA1, 2, 65, hint), Col("T ", FORZA1, 2, 65, hint)};
+  DefinisciScheda(kFlessione, {NrVerifica(), Col("y ", LUNG1, 2, 80), Col("N ", FORZA1, 0, 80, hint),
+                               Col("M ", MOMENTO, 0, 80, hint), ColVerifica("Nu ", FORZA1, 0, 80),
+                               ColVerifica("Mu ", MOMENTO, 0, 80), ColVerifica("Fs", UDIM, 2, 80)});
+  DefinisciScheda(kTaglio, {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T ", FORZA1, 0, 80, hint),
+                            ColVerifica(ca ? "VRcd " : "Tr ", FORZA1, 0, 80),
+                            ca ? ColVerifica("VRsd ", FORZA1, 0, 80) : ColVerifica("Fs", UDIM, 2, 80),
+                            ColVerifica("VRd ", FORZA1, 0, 80), ColVerifica("Fs", UDIM, 2, 80),
+                            ColVerifica("ctg(theta)", UDIM, 2, 80)});
+  DefinisciScheda(kTaglio96, {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T ", FORZA1, 0, 80, hint),
+                              ColVerifica(ca ? "Vcd " : "Tr ", FORZA1, 0, 80),
+                              ca ? ColVerifica("Vwd ", FORZA1, 0, 80) : ColVerifica("Fs ", UDIM, 2, 80),
+                              ColVerifica("Vrd ", FORZA1, 0, 80), ColVerifica("Fs ", UDIM, 2, 80)});
+  std::vector<ColonnaSezione> tensioni = {NrVerifica(), Col("Y ", LUNG1, 2, 65), Col("M ", MOMENTO, 2, 65, hint),
+                                          Col("N ", FORZA1, 2, 65, hint), Col("T ", FORZA1, 2, 65, hint)};
   const std::vector<ColonnaTensione>& colonne = ColonneTensioni();
   for (std::size_t i = 0; i < 5; ++i)
-    tensioni.push_back(Col(i < colonne.size() ? colonne[i].intestazione : "", PRESS1, 2, 75));
-  DefinisciColonne(*griglie[kTensioni], *this, tensioni);
+    tensioni.push_back(ColVerifica(i < colonne.size() ? colonne[i].intestazione : "", PRESS1, 2, 75));
+  DefinisciScheda(kTensioni, tensioni);
   if (!ca) {
     for (int c = 6; c <= 8; ++c) griglie[kTaglio]->SetVisibleCol(0, c, -1);
     for (int c = 6; c <= 7; ++c) griglie[kTaglio96]->SetVisibleCol(0, c, -1);
@@ -137,8 +135,6 @@ std::string TfrmRisVerSez::Didascalia() const {
          std::to_string(NumeroPassi()) + " * " + (p ? p->GetTipoSigla() : std::string());
 }
 
-int TfrmRisVerSez::PrimaColonnaVerifica(int scheda) const { return kPrimaColonnaVerifica[scheda]; }
-
 bool TfrmRisVerSez::MostraFcd() const {
   return Lavoro.normativa == NORMATIVA_NTC2018 && Materiali.diagramma == DIAGRAMMA_KENT_PARK && CementoArmato() &&
          TipoVerifica() == VERIFICA_ULTIMA && !PassoNonVerificato();
@@ -149,8 +145,8 @@ void TfrmRisVerSez::ImpostaPannelli() {
   ImpostaTesto(ValoreCls, kNonApplicabile);
   ImpostaTesto(ValoreFerro, kNonApplicabile);
   ImpostaTesto(Label7, "");
-  // Nothing of a skipped step was judged against a limit.
-  if (PassoNonVerificato()) return;
+  // Nothing of a skipped step or of an empty envelope was judged against a limit.
+  if (PassoNonVerificato() || InviluppoVuoto()) return;
   if (Passo >= 0) {
     if (CementoArmato()) ScriviLimite(ValoreCls, Materiali.sigmaCls);
     ScriviLimite(ValoreFerro, Materiali.sigmaFerro);

@@ -31,7 +31,6 @@ class TfrmRisVerSez : public TVerificheSezioni {
   std::string Didascalia() const override;
   void ImpostaPannelli() override;
   bool SchedaAmmessa(int scheda) const override;
-  int PrimaColonnaVerifica(int scheda) const override;
 
  private:
   void ImpostaGriglie();

@@ -27,21 +27,21 @@ TfrmRisVerSezMuro::TfrmRisVerSezMuro(QWidget* owner, std::int32_t passo, std::in
 }
 
 void TfrmRisVerSezMuro::ImpostaGriglie() {
-  DefinisciColonne(*griglie[kFlessione], *this,
-                   {NrVerifica(), Col("y ", LUNG1, 2, 50), Col("N ", FORZA1, 0, 65), Col("M ", MOMENTO, 0, 65),
-                    Col("Nu ", FORZA1, 0, 65), Col("Mu ", MOMENTO, 0, 65), Col("Fs", UDIM, 2, 65),
-                    Col("afi", AREA, 2, 65), Col("afs ", AREA, 2, 65)});
-  DefinisciColonne(*griglie[kTaglio], *this,
-                   {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T", FORZA1, 0, 80), Col("VRcd ", FORZA1, 0, 80),
-                    Col("VRsd ", FORZA1, 0, 80), Col("VRd ", FORZA1, 0, 80), Col("Fs", UDIM, 2, 80),
-                    Col("ctg(theta)", UDIM, 2, 60)});
-  DefinisciColonne(*griglie[kTaglio96], *this,
-                   {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T ", FORZA1, 0, 80), Col("Vcd ", FORZA1, 0, 80),
-                    Col("Vwd ", FORZA1, 0, 80), Col("Vrd ", FORZA1, 0, 80), Col("Fs ", UDIM, 2, 80)});
-  DefinisciColonne(*griglie[kTensioni], *this,
-                   {NrVerifica(), Col("Y ", LUNG1, 2, 50), Col("sc ", PRESS1, 2, 75), Col("sfs ", PRESS1, 2, 75),
-                    Col("sfi ", PRESS1, 2, 75), Col("tc ", PRESS1, 2, 75), Col("afi ", AREA, 2, 75),
-                    Col("afs ", AREA, 2, 75)});
+  DefinisciScheda(kFlessione, {NrVerifica(), Col("y ", LUNG1, 2, 50), Col("N ", FORZA1, 0, 65),
+                               Col("M ", MOMENTO, 0, 65), ColVerifica("Nu ", FORZA1, 0, 65),
+                               ColVerifica("Mu ", MOMENTO, 0, 65), ColVerifica("Fs", UDIM, 2, 65),
+                               ColVerifica("afi", AREA, 2, 65), ColVerifica("afs ", AREA, 2, 65)});
+  DefinisciScheda(kTaglio, {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T", FORZA1, 0, 80),
+                            ColVerifica("VRcd ", FORZA1, 0, 80), ColVerifica("VRsd ", FORZA1, 0, 80),
+                            ColVerifica("VRd ", FORZA1, 0, 80), ColVerifica("Fs", UDIM, 2, 80),
+                            ColVerifica("ctg(theta)", UDIM, 2, 60)});
+  DefinisciScheda(kTaglio96, {NrVerifica(), Col("Y ", LUNG1, 2, 80), Col("T ", FORZA1, 0, 80),
+                              ColVerifica("Vcd ", FORZA1, 0, 80), ColVerifica("Vwd ", FORZA1, 0, 80),
+                              ColVerifica("Vrd ", FORZA1, 0, 80), ColVerifica("Fs ", UDIM, 2, 80)});
+  DefinisciScheda(kTensioni, {NrVerifica(), Col("Y ", LUNG1, 2, 50), ColVerifica("sc ", PRESS1, 2, 75),
+                              ColVerifica("sfs ", PRESS1, 2, 75), ColVerifica("sfi ", PRESS1, 2, 75),
+                              ColVerifica("tc ", PRESS1, 2, 75), ColVerifica("afi ", AREA, 2, 75),
+                              ColVerifica("afs ", AREA, 2, 75)});
   StileVerifiche();
 }
 
@@ -57,12 +57,6 @@ void TfrmRisVerSezMuro::ImpostaPannelli() {
   if (Passo < 0 || PassoNonVerificato()) return;
   ScriviLimite(ValoreCls, Materiali.sigmaCls);
   ScriviLimite(ValoreFerro, Materiali.sigmaFerro);
-}
-
-int TfrmRisVerSezMuro::PrimaColonnaVerifica(int scheda) const {
-  // The stress tab holds no resultants: its checks start after the level.
-  constexpr int kPrima[4] = {5, 4, 4, 3};
-  return kPrima[scheda];
 }
 
 void TfrmRisVerSezMuro::btPrecClick() {
@@ -118,7 +112,12 @@ void TfrmRisVerSezMuro::Taglio(int c, const RigaVerifica& riga, QVariant& v) {
   switch (c) {
     case 4: v = CellaVerifica(x, &V::VRcd, FORZA1, 2); return;
     case 5: v = CellaVerifica(x, &V::VRsd, FORZA1, 2); return;
-    case 6: v = CellaVerifica(x, &V::riservato15, FORZA1, 2); return;
+    case 6: {
+      // The resistance the factor was computed from, as the report gives it.
+      const double vrd = x ? VRdMuro(*x) : 0.0;
+      v = ::Cella(x ? &vrd : nullptr, FORZA1, 2);
+      return;
+    }
     case 7: v = CellaFs(kTaglio, c, x, &V::FsTaglio); return;
     default:
       // The strut angle exists only where the stirrups carry shear.

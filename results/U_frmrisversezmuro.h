@@ -26,7 +26,6 @@ class TfrmRisVerSezMuro : public TVerificheSezioni {
   void ImpostaRighe() override {}
   std::string Didascalia() const override;
   void ImpostaPannelli() override;
-  int PrimaColonnaVerifica(int scheda) const override;
 
  private:
   void ImpostaGriglie();

@@ -118,13 +118,14 @@ TfrmSintesiRisultati::TfrmSintesiRisultati(QWidget* owner) : TZUForm(owner, Spec
       {15, Y()}, {21, "U " + UnitLabel(LUNG2)}, {25, "V " + UnitLabel(LUNG2)}, {29, "U " + UnitLabel(LUNG2)},
       {33, "V " + UnitLabel(LUNG2)}, {23, Y()}, {27, Y()}, {31, Y()}, {35, Y()},
       {37, "Ordinata della sezione con fattore di sicurezza minimo"}, {39, "Momento ultimo\tMu"},
-      {41, "Sforzo normale ultimo\tNu"}, {43, "Fattore di sicurezza della sezione"}, {53, Y()}, {54, Y()}};
+      {41, "Sforzo normale ultimo\tNu"}, {43, "Fattore di sicurezza della sezione"}};
   for (const auto& [n, testo] : didascalie) Scrivi(n, testo);
   const std::array<RigaSLE, 4> sle = RigheSLE(Tipologia.tipo);
   for (int r = 0; r < 4; ++r) {
     const RigaSLE& riga = sle[std::size_t(r)];
     const bool mostrata = riga.it && (!riga.vecchie || CodiciVecchi());
     Scrivi(45 + r, mostrata ? riga.it + UnitLabel(PRESS1) : std::string(kNonApplicabile));
+    if (mostrata) Scrivi(53 + r, Y());
   }
   for (QLabel* l : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label\\d+$"))))
     if (l->text() == QString::fromUtf8(kNonApplicabile)) valori_.push_back(l);
@@ -221,26 +222,21 @@ void TfrmSintesiRisultati::AggiornaSpostamenti() {
 
 void TfrmSintesiRisultati::AggiornaVerifiche() {
   if (!Lavoro.risultatiArmature || RisVerifiche.empty()) return;
-  FLESSIONE_CRITICA f;
-  TAGLIO_CRITICO t;
-  TENSIONI_MASSIME s;
-  int nSLU = 0, nSLE = 0;
   const RelazioneQOR relazione;
-  relazione.TrovaVerificheCritiche(&f, &t, &s, &nSLU, &nSLE);
-  if (f.passo >= 0) {
-    Scrivi(38, ConEtichetta(f.y, LUNG1, 2));
-    Scrivi(40, ConEtichetta(f.mu, MOMENTO, 0));
-    Scrivi(42, ConEtichetta(f.nu, FORZA1, 0));
-    Scrivi(44, Numero(f.fs, UDIM, 2));
+  const VERIFICHE_CRITICHE c = relazione.TrovaVerificheCritiche();
+  if (const std::optional<FLESSIONE_CRITICA>& f = c.flessione) {
+    Scrivi(38, ConEtichetta(f->y, LUNG1, 2));
+    Scrivi(40, ConEtichetta(f->mu, MOMENTO, 0));
+    Scrivi(42, ConEtichetta(f->nu, FORZA1, 0));
+    Scrivi(44, Numero(f->fs, UDIM, 2));
   }
-  if (nSLE == 0) return;
-  const TENSIONE_RIFERITA* stress[4] = {&s.sigmaC, &s.sigmaFi, &s.sigmaFs, &s.tauC};
+  // A row that no step filled keeps "---".
   const std::array<int, 4> righe = StressePerRiga(Tipologia.tipo);
   for (int r = 0; r < 4; ++r) {
     const int i = righe[std::size_t(r)];
-    if (i < 0) continue;
-    Scrivi(49 + r, Numero(stress[i]->valore, PRESS1, 2));
-    Scrivi(57 + r, Numero(stress[i]->riferimento, LUNG1, 2));
+    if (i < 0 || !c.tensioni[i]) continue;
+    Scrivi(49 + r, Numero(c.tensioni[i]->valore, PRESS1, 2));
+    Scrivi(57 + r, Numero(c.tensioni[i]->riferimento, LUNG1, 2));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "controls/Zugrid.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
+#include "model/Inviluppi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Verificasezione.h"
@@ -53,10 +54,39 @@ FormSpec TVerificheSezioni::Forma(std::string nome, Texts didascalia, int altezz
           .flags = Qt::Tool | Qt::WindowStaysOnTopHint};
 }
 
-ColonnaRisultato TVerificheSezioni::NrVerifica() { return {"N°", "", TINT, UDIM, 2, taCenter, 40}; }
+TVerificheSezioni::ColonnaSezione TVerificheSezioni::NrVerifica() {
+  return {{"N°", "", TINT, UDIM, 2, taCenter, 40}};
+}
 
-ColonnaRisultato TVerificheSezioni::Col(const std::string& h, TipoUnita u, int d, int larghezza, std::string hint) {
-  return {h, std::move(hint), TSTRING, u, d, taRightJustify, larghezza};
+TVerificheSezioni::ColonnaSezione TVerificheSezioni::Col(const std::string& h, TipoUnita u, int d, int larghezza,
+                                                         std::string hint) {
+  return {{h, std::move(hint), TSTRING, u, d, taRightJustify, larghezza}};
+}
+
+TVerificheSezioni::ColonnaSezione TVerificheSezioni::ColVerifica(const std::string& h, TipoUnita u, int d,
+                                                                 int larghezza) {
+  return {{h, {}, TSTRING, u, d, taRightJustify, larghezza}, true};
+}
+
+void TVerificheSezioni::DefinisciScheda(int scheda, const std::vector<ColonnaSezione>& colonne) {
+  std::vector<ColonnaRisultato> griglia;
+  std::vector<bool>& verifica = colonneVerifica_[std::size_t(scheda)];
+  verifica.assign(1, false);  // columns count from 1
+  for (const ColonnaSezione& c : colonne) {
+    griglia.push_back(c.colonna);
+    verifica.push_back(c.verifica);
+  }
+  DefinisciColonne(*griglie[std::size_t(scheda)], *this, griglia);
+}
+
+void TVerificheSezioni::CellaScheda(int scheda, int c, int r, QVariant& v) {
+  const std::vector<bool>& verifica = colonneVerifica_[std::size_t(scheda)];
+  const bool dallaVerifica = std::size_t(c) < verifica.size() && verifica[std::size_t(c)];
+  if ((PassoNonVerificato() && dallaVerifica) || (InviluppoVuoto() && c > 2)) {
+    v = ::Cella(kNonApplicabile);
+    return;
+  }
+  Cella(scheda, c, r, v);
 }
 
 TVerificheSezioni::TVerificheSezioni(QWidget* owner, FormSpec forma, int muro, DisegnaArmature* armature)
@@ -114,11 +144,7 @@ TVerificheSezioni::TVerificheSezioni(QWidget* owner, FormSpec forma, int muro, D
         return;
       }
       g->SetColorFont(c, clBlack);
-      if (PassoNonVerificato() && c >= PrimaColonnaVerifica(s)) {
-        v = ::Cella(kNonApplicabile);
-        return;
-      }
-      Cella(s, c, r, v);
+      CellaScheda(s, c, r, v);
     };
   }
   BarraInFondo(this, Control("Fondo"));
@@ -146,6 +172,10 @@ bool TVerificheSezioni::PassoEsercizio() const {
 }
 
 bool TVerificheSezioni::PassoNonVerificato() const { return Passo >= 0 && !IsCombinazioneDaVerificare(Passo); }
+
+bool TVerificheSezioni::InviluppoVuoto() const {
+  return Passo < 0 && !InviluppoVerificheRiempito(Inviluppo == kInviluppoSLU);
+}
 
 void TVerificheSezioni::SetPasso(std::int32_t passo, std::int32_t inviluppo) {
   if (passo < 0 && NumeroPassiMemorizzati() <= 1) passo = 0;

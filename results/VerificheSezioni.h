@@ -16,13 +16,13 @@
 
 #include "controls/Zu_form.h"
 #include "model/Materiali.h"
+#include "results/RisultatiComuni.h"
 
 class DisegnaArmature;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class ZUGrid;
-struct ColonnaRisultato;
 struct SOLLECITAZIONI_NODO;
 struct VERIFICA_SEZIONE;
 
@@ -74,9 +74,19 @@ class TVerificheSezioni : public TZUForm {
   TVerificheSezioni(QWidget* owner, FormSpec forma, int muro, DisegnaArmature* armature);
   // The form of a check window: the four tabs, 720 wide, a tool window on top.
   static FormSpec Forma(std::string nome, Texts didascalia, int altezza);
-  // The grids' columns: the row number, and a value of `d` decimals in `u`.
-  static ColonnaRisultato NrVerifica();
-  static ColonnaRisultato Col(const std::string& h, TipoUnita u, int d, int larghezza, std::string hint = {});
+  // A column of a check grid, and whether the checks fill it (the level
+  // and the stress resultants they are not).
+  struct ColonnaSezione {
+    ColonnaRisultato colonna;
+    bool verifica = false;
+  };
+  // The grids' columns: the row number; a level or stress resultant, and a
+  // value the checks fill, each of `d` decimals in `u`.
+  static ColonnaSezione NrVerifica();
+  static ColonnaSezione Col(const std::string& h, TipoUnita u, int d, int larghezza, std::string hint = {});
+  static ColonnaSezione ColVerifica(const std::string& h, TipoUnita u, int d, int larghezza);
+  // Defines the columns of tab `scheda`'s grid.
+  void DefinisciScheda(int scheda, const std::vector<ColonnaSezione>& colonne);
 
   // The records of the step or envelope at node `nodo` (the envelope row's
   // index for an envelope).
@@ -87,9 +97,11 @@ class TVerificheSezioni : public TZUForm {
   // its records hold no check, so its check columns read kNonApplicabile
   // and no limit or remark is shown for it.
   bool PassoNonVerificato() const;
-  // The first column of tab `scheda` that the checks fill; those before it
-  // hold the section's level and stress resultants.
-  virtual int PrimaColonnaVerifica(int scheda) const = 0;
+  // Whether the shown envelope is one no checked step fills (the service
+  // envelope without service steps, the limit-state one under allowable
+  // stresses): past the level every cell reads kNonApplicabile, the stress
+  // resultants too, which would be another step's, and no remark is shown.
+  bool InviluppoVuoto() const;
   // The grids' cells from column 2 (the row number is column 1): grid by
   // tab, column and 1-based row, the font already black.
   virtual void Cella(int scheda, int c, int r, QVariant& v) = 0;
@@ -114,7 +126,12 @@ class TVerificheSezioni : public TZUForm {
 
  private:
   void ImpostaSchede();
+  // What the grid shows in column c of tab `scheda`: kNonApplicabile where
+  // nothing was checked, else the window's own cell.
+  void CellaScheda(int scheda, int c, int r, QVariant& v);
   int tipo_ = 0;
+  // Per tab, per 1-based column: filled by the checks.
+  std::array<std::vector<bool>, 4> colonneVerifica_;
 };
 
 // A cell of a check value with two decimals; kNonApplicabile when the

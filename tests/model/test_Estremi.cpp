@@ -166,34 +166,34 @@ class Fessure : public ::testing::Test {
 
 TEST_F(Fessure, EqualOpeningsGoToTheLargerDemand) {
   Passo({10, 20, 0}, {{0, 0.1}, {1, 0.1}, {2, 0}});
-  EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (NodoPasso{1, 0}));
+  EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (std::optional<NodoPasso>{NodoPasso{1, 0}}));
   Passo({-30, 20, 0}, {{0, 0.1}, {1, 0.1}, {2, 0}});
-  EXPECT_EQ(FindSezioneMinima(0, 1, nullptr), (NodoPasso{0, 1}));
+  EXPECT_EQ(FindSezioneMinima(0, 1, nullptr), (std::optional<NodoPasso>{NodoPasso{0, 1}}));
 }
 
 TEST_F(Fessure, LastNodeOfThePartIsSearchedToo) {
   Passo({5, 6, 7}, {{0, 0.1}, {1, 0.1}, {2, 0.25}});
-  EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (NodoPasso{2, 0}));
+  EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (std::optional<NodoPasso>{NodoPasso{2, 0}}));
 }
 
 TEST_F(Fessure, NoOpeningLosesToAnyRealFactor) {
   Passo({50, 1, 0}, {{0, 0}, {1, 0.2}, {2, 0}});
-  EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (NodoPasso{1, 0}));
+  EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (std::optional<NodoPasso>{NodoPasso{1, 0}}));
 }
 
 TEST_F(Fessure, UltimateAndUnselectedStepsAreSkipped) {
   Passo({1, 0}, {{0, 0.1}, {1, 0}});
   const std::int32_t k = Passo({1, 0}, {{0, 0.2}, {1, 0}});
   r_.Passo(k).Tipo = COMBINAZIONE_A1M1;
-  EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (NodoPasso{0, 0}));
+  EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (std::optional<NodoPasso>{NodoPasso{0, 0}}));
   const std::int32_t selezione[] = {0, 1};
-  EXPECT_EQ(FindSezioneMinima(0, -1, selezione), (NodoPasso{0, 0})) << "start pair";
+  EXPECT_EQ(FindSezioneMinima(0, -1, selezione), std::nullopt) << "no start pair";
 }
 
 TEST_F(Fessure, AtLevelMatchesToTheCentimetre) {
   Passo({5, 6, 0}, {{0.5, 0.1}, {1.004, 0.15}, {2, 0}});
-  EXPECT_EQ(FindSezioneMinimaAQuota(0, 1.0, -1, nullptr), (NodoPasso{1, 0}));
-  EXPECT_EQ(FindSezioneMinimaAQuota(0, 0.7, -1, nullptr), (NodoPasso{-1, -1}));
+  EXPECT_EQ(FindSezioneMinimaAQuota(0, 1.0, -1, nullptr), (std::optional<NodoPasso>{NodoPasso{1, 0}}));
+  EXPECT_EQ(FindSezioneMinimaAQuota(0, 0.7, -1, nullptr), std::nullopt);
 }
 
 TEST(GetRisultanteDiagramma, NetWaterThrustAndItsLevel) {

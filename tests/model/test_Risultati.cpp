@@ -215,7 +215,8 @@ TEST(PassoAnalisi, ShortLabelsAndClasses) {
   } casi[] = {
       {0, "TAMM", 0, 0, 1},  {1, "A1-M1", 1, 0, 0}, {2, "A1-M1", 1, 0, 0}, {3, "A2-M2", 1, 0, 0},
       {4, "SLEQ", 0, 0, 1},  {5, "SLEF", 0, 0, 1},  {6, "SLER", 0, 0, 1},  {7, "SLU", 1, 0, 0},
-      {8, "ECCEZ", 0, 1, 0}, {9, "ESE", 0, 0, 1},   {12, "", 0, 0, 0},    {-1, "", 0, 0, 0},
+      {8, "ECCEZ", 0, 1, 0}, {9, "ESE", 0, 0, 1},   {10, "HYD", 0, 0, 0}, {11, "UPL", 0, 0, 0},
+      {12, "", 0, 0, 0},     {-1, "", 0, 0, 0},
   };
   for (const auto& c : casi) {
     PASSO_ANALISI p;
@@ -267,7 +268,9 @@ TEST(PassoAnalisi, MediumLabels) {
       {7, "SLU", "SLU"},
       {8, "Eccezionale", "Eccezionale"},
       {9, "ESE", "ESE"},
-      {10, "", ""},
+      {10, "HYD", "HYD"},
+      {11, "UPL", "UPL"},
+      {12, "", ""},
   };
   for (const auto& c : casi) {
     PASSO_ANALISI p;
@@ -309,7 +312,8 @@ TEST(PassoAnalisi, FullLabelsByCheckAndEdition) {
       {"sluSeismic", 2, 7, 1, 0, "SLV"},
       {"exceptional", 2, 8, 0, 3, "Eccezionale"},
       {"service", 2, 9, 0, 0, "ESE"},
-      {"unknown", 2, 11, 0, 0, ""},
+      {"uplift", 2, 11, 0, 0, "UPL"},
+      {"unknown", 2, 12, 0, 0, ""},
   };
   for (const auto& c : casi) {
     NormativaTemporanea ed(c.normativa);

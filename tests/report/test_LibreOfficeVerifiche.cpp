@@ -77,7 +77,9 @@ TEST(LibreOfficeVerifiche, ReadsTheViewsTheFailingCellsAndTheFormulas) {
     ParatiaProva progetto(TipoProva::PaliConMuro);
     Lavoro.normativa = NORMATIVA_NTC2018;
     for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 10;
-    PassiAnalisi.back().Tipo = 6;  // a rare service step for the stresses and cracks
+    // A quasi-permanent service step for the stresses and cracks (a rare
+    // one has no crack limit under the 2018 code).
+    PassiAnalisi.back().Tipo = 4;
     Relazione.DiagrammaMNParatia = 1;
     documenti.push_back(Scrivi(tmp, "pali.rtf", false));
     documenti.push_back(Scrivi(tmp, "pali_en.rtf", true));

@@ -449,6 +449,18 @@ TEST(RelazioneQOR, StepSubHeadings) {
        0, false, "\\par {\\b Fase n° 1 - --}\\par "},
       {"combination", [] { RisultatiAnalisi.TipoAnalisi = ANALISI_COMBINAZIONI; }, 0, false,
        "\\par {\\b Combinazione n° 1 - SLV - STR}\\par "},
+      {"HYD combination",
+       [] {
+         RisultatiAnalisi.TipoAnalisi = ANALISI_COMBINAZIONI;
+         PassiAnalisi[0].Tipo = 10;
+       },
+       0, false, "\\par {\\b Combinazione n° 1 - HYD}\\par "},
+      {"UPL combination",
+       [] {
+         RisultatiAnalisi.TipoAnalisi = ANALISI_COMBINAZIONI;
+         PassiAnalisi[0].Tipo = 11;
+       },
+       0, false, "\\par {\\b Combinazione n° 1 - UPL}\\par "},
       {"combination in English without name",
        [] {
          RisultatiAnalisi.TipoAnalisi = ANALISI_COMBINAZIONI;

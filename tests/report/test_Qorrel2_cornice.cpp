@@ -147,7 +147,7 @@ struct CasoCritico {
 
 class Critico : public ::testing::TestWithParam<CasoCritico> {};
 
-TEST_P(Critico, StrictlyBetterReplacesSoTheFirstWinsATieAndStepZeroWhenNone) {
+TEST_P(Critico, StrictlyBetterReplacesSoTheFirstWinsATieAndNothingWhenNoneBeatsTheStart) {
   const CasoCritico& c = GetParam();
   RisultatiDiProva ris;
   Relazione.Combinazioni.Clear();
@@ -155,10 +155,12 @@ TEST_P(Critico, StrictlyBetterReplacesSoTheFirstWinsATieAndStepZeroWhenNone) {
     ris.AggiungiPasso();
     Relazione.Combinazioni.Add(c.selezione.empty() ? 1 : c.selezione[k]);
   }
-  const PassoCriticoTrovato t = PassoCritico(FiltroPassi::Stretto, c.estremo, c.sentinella,
-                                             [&](int passo) { return c.valori[std::size_t(passo)]; });
-  EXPECT_EQ(t.passo, c.passo);
-  EXPECT_EQ(t.trovato, c.trovato);
+  const std::optional<PassoCriticoTrovato> t = PassoCritico(FiltroPassi::Stretto, c.estremo, c.sentinella,
+                                                            [&](int passo) { return c.valori[std::size_t(passo)]; });
+  EXPECT_EQ(t.has_value(), c.trovato);
+  if (t) {
+    EXPECT_EQ(t->passo, c.passo);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -105,7 +105,7 @@ TEST(VerificheIdrauliche, PipingOnlyWhereTheWaterReachesTheExcavationAndCritical
 
   RelazioneQOR senzaFile;
   EXPECT_EQ(senzaFile.TrovaSifonamentoCritico(), 1);
-  EXPECT_EQ(senzaFile.TrovaSollevamentoCritico(), 2);
+  EXPECT_EQ(senzaFile.TrovaSollevamentoCritico(), std::optional<int>(2));
   // The critical step 3 is not selected: its row without a sub-heading.
   const std::string critico = Scritto([](RelazioneQOR& r) { r.ScriviSollevamentoCritico(); }, false);
   EXPECT_EQ(Corpo(critico).size(), 1u);
@@ -283,6 +283,9 @@ TEST(CorpoRigido, ForcesWithTheirDepthsInOneCellAndTheFactorsAgainstOne) {
   const auto due = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviCorpoRigidoCritico(); }, false));
   ASSERT_EQ(due.size(), 2u);
   EXPECT_EQ(due[1][0], "3");
+  // No step selected: no critical row (once step 1's).
+  for (int& s : Relazione.Combinazioni) s = 0;
+  EXPECT_TRUE(Corpo(Scritto([](RelazioneQOR& r) { r.ScriviCorpoRigidoCritico(); }, false)).empty());
 }
 
 }  // namespace test_geotecnica

@@ -13,6 +13,7 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Estremi.h"
+#include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
@@ -58,42 +59,33 @@ TEST_F(Trova, ATieGoesToTheEarlierStepThenTheUpperSection) {
   V(1, 1).FsFlessione = 2.0;
   V(0, 3).FsFlessione = 2.0;
   V(0, 2).FsFlessione = 2.0;
-  FLESSIONE_CRITICA f;
-  ASSERT_EQ(r.TrovaFlessioneCritica(0, -1, &f), 1);
-  EXPECT_EQ(f.passo, 0);
-  EXPECT_EQ(f.y, 2.0);
-  EXPECT_EQ(f.m, 20.0);
+  const std::optional<FLESSIONE_CRITICA> f = r.TrovaFlessioneCritica(0, -1);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->passo, 0);
+  EXPECT_EQ(f->y, 2.0);
+  EXPECT_EQ(f->m, 20.0);
 }
 
 TEST_F(Trova, TheToeIsNeverAPerStepCriticalSection) {
   Passi({1});
   V(0, kNodi - 1).FsFlessione = 0.1;
   V(0, kNodi - 1).FsTaglio = 0.1;
-  FLESSIONE_CRITICA f;
-  r.TrovaFlessioneCritica(0, 0, &f);
-  EXPECT_EQ(f.fs, 50.0);
-  TAGLIO_CRITICO t;
-  r.TrovaTaglioCritico(0, &t);
-  EXPECT_EQ(t.fs, 50.0);
+  EXPECT_EQ(r.TrovaFlessioneCritica(0, 0)->fs, 50.0);
+  EXPECT_EQ(r.TrovaTaglioCritico(0)->fs, 50.0);
   // The envelope's at-depth finder visits every section of the selected steps.
   Seleziona({1});
-  r.TrovaFlessioneAQuota(kNodi - 1, &f);
-  EXPECT_EQ(f.fs, 0.1);
+  EXPECT_EQ(r.TrovaFlessioneAQuota(kNodi - 1)->fs, 0.1);
 }
 
 TEST_F(Trova, OnlySTRChecksLeaveA2M2StepsOut) {
   Passi({3, 3});
   V(1, 1).FsFlessione = 0.5;
   OpzioniArmature.soloSTR = 1;
-  FLESSIONE_CRITICA f;
-  EXPECT_EQ(r.TrovaFlessioneCritica(0, -1, &f), 0);
-  EXPECT_EQ(f.fs, kFSNessunaSezione);
-  TAGLIO_CRITICO t;
-  r.TrovaTaglioCritico(-1, &t);
-  EXPECT_EQ(t.passo, -1);
+  EXPECT_EQ(r.TrovaFlessioneCritica(0, -1), std::nullopt);
+  EXPECT_EQ(r.TrovaTaglioCritico(-1), std::nullopt);
   OpzioniArmature.soloSTR = 0;
-  EXPECT_EQ(r.TrovaFlessioneCritica(0, -1, &f), 1);
-  EXPECT_EQ(f.fs, 0.5);
+  ASSERT_TRUE(r.TrovaFlessioneCritica(0, -1));
+  EXPECT_EQ(r.TrovaFlessioneCritica(0, -1)->fs, 0.5);
 }
 
 // ---- Steps the checks skip
@@ -123,34 +115,28 @@ TEST_P(NonVerificati, AStepTheChecksSkipIsNoFindersCandidate) {
   ASSERT_EQ(IsCombinazioneDaVerificare(1), 0);
   for (VERIFICA_SEZIONE& v : RisVerifiche[1]) v = VERIFICA_SEZIONE{};
   Seleziona({1, 1});
-  FLESSIONE_CRITICA f;
-  EXPECT_EQ(r.TrovaFlessioneCritica(0, 1, &f), 0);
-  r.TrovaFlessioneCritica(0, -1, &f);
-  EXPECT_EQ(f.passo, 0);
-  EXPECT_EQ(f.fs, 50.0);
-  TAGLIO_CRITICO t;
-  r.TrovaTaglioCritico(1, &t);
-  EXPECT_EQ(t.passo, -1);
-  r.TrovaTaglioCritico(-1, &t);
-  EXPECT_EQ(t.passo, 0);
-  EXPECT_EQ(t.fs, 50.0);
+  EXPECT_EQ(r.TrovaFlessioneCritica(0, 1), std::nullopt);
+  const std::optional<FLESSIONE_CRITICA> f = r.TrovaFlessioneCritica(0, -1);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->passo, 0);
+  EXPECT_EQ(f->fs, 50.0);
+  EXPECT_EQ(r.TrovaTaglioCritico(1), std::nullopt);
+  const std::optional<TAGLIO_CRITICO> t = r.TrovaTaglioCritico(-1);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->passo, 0);
+  EXPECT_EQ(t->fs, 50.0);
   // The envelope's levels.
-  r.TrovaFlessioneAQuota(2.0, &f);
-  EXPECT_EQ(f.passo, 0);
-  EXPECT_EQ(f.fs, 50.0);
-  r.TrovaTaglioAQuota(2.0, &t);
-  EXPECT_EQ(t.passo, 0);
-  EXPECT_EQ(t.fs, 50.0);
-  TENSIONI_MASSIME s;
-  EXPECT_EQ(r.TrovaTensioniMassime(0, 1, &s), 0);
+  EXPECT_EQ(r.TrovaFlessioneAQuota(2.0)->passo, 0);
+  EXPECT_EQ(r.TrovaFlessioneAQuota(2.0)->fs, 50.0);
+  EXPECT_EQ(r.TrovaTaglioAQuota(2.0)->passo, 0);
+  EXPECT_EQ(r.TrovaTaglioAQuota(2.0)->fs, 50.0);
+  EXPECT_FALSE(r.TrovaTensioniMassime(0, 1));
   // The results summary's collection.
-  int nSLU = 0;
-  int nSLE = 0;
-  r.TrovaVerificheCritiche(&f, &t, &s, &nSLU, &nSLE);
-  EXPECT_EQ(f.passo, 0);
-  EXPECT_EQ(f.fs, 50.0);
-  EXPECT_EQ(t.fs, 50.0);
-  EXPECT_EQ(nSLU, 2);
+  const VERIFICHE_CRITICHE critiche = r.TrovaVerificheCritiche();
+  ASSERT_TRUE(critiche.flessione && critiche.taglio);
+  EXPECT_EQ(critiche.flessione->passo, 0);
+  EXPECT_EQ(critiche.flessione->fs, 50.0);
+  EXPECT_EQ(critiche.taglio->fs, 50.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, NonVerificati,
@@ -159,26 +145,20 @@ INSTANTIATE_TEST_SUITE_P(Casi, NonVerificati,
                                            CasoNonVerificato{"A2M2SoloSTR", COMBINAZIONE_A2M2, false, 1}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-// A step whose records hold no section gives the summary no factor: its
-// finder's start value (FS 100000) is no result.
+// A step whose records hold no section gives the summary no factor: there
+// is no start value (FS 100000) to stand for one.
 TEST_F(Trova, TheSummaryCountsOnlyStepsWhereASectionWasFound) {
   Passi({1, 1});
   RisVerifiche[0].clear();
   V(1, 2).FsFlessione = 3.0;
-  FLESSIONE_CRITICA f;
-  TAGLIO_CRITICO t;
-  TENSIONI_MASSIME s;
-  int nSLU = 0;
-  int nSLE = 0;
-  r.TrovaVerificheCritiche(&f, &t, &s, &nSLU, &nSLE);
-  EXPECT_EQ(f.passo, 1);
-  EXPECT_EQ(f.fs, 3.0);
-  EXPECT_EQ(nSLU, 2) << "step 2's bending and shear";
+  VERIFICHE_CRITICHE c = r.TrovaVerificheCritiche();
+  ASSERT_TRUE(c.flessione && c.taglio);
+  EXPECT_EQ(c.flessione->passo, 1);
+  EXPECT_EQ(c.flessione->fs, 3.0);
   RisVerifiche[1].clear();
-  r.TrovaVerificheCritiche(&f, &t, &s, &nSLU, &nSLE);
-  EXPECT_EQ(nSLU, 0);
-  EXPECT_EQ(f.passo, -1);
-  EXPECT_EQ(t.passo, -1);
+  c = r.TrovaVerificheCritiche();
+  EXPECT_FALSE(c.flessione);
+  EXPECT_FALSE(c.taglio);
 }
 
 struct CasoSelezione {
@@ -202,55 +182,71 @@ TEST_P(Selezioni, EmptyAndShortListsSelectByTheFindersRule) {
   for (int k = 0; k < 3; ++k) V(k, 3).FsFlessione = 10.0 - k;
   Relazione.Combinazioni.Clear();
   for (int x : c.lista) Relazione.Combinazioni.Add(x);
-  FLESSIONE_CRITICA f;
-  r.TrovaFlessioneCritica(0, -1, &f);
-  EXPECT_EQ(f.passo, c.flessione) << c.nome;
-  TAGLIO_CRITICO_MURO m;
-  r.TrovaTaglioCriticoMuro(-1, &m);
-  EXPECT_EQ(m.passo, c.muro) << c.nome;
+  const std::optional<FLESSIONE_CRITICA> f = r.TrovaFlessioneCritica(0, -1);
+  EXPECT_EQ(f ? f->passo : -1, c.flessione) << c.nome;
+  const std::optional<TAGLIO_CRITICO_MURO> m = r.TrovaTaglioCriticoMuro(-1);
+  EXPECT_EQ(m ? m->passo : -1, c.muro) << c.nome;
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, Selezioni,
                          ::testing::Values(CasoSelezione{"Vuota", {}, 2, -1},
                                            CasoSelezione{"Corta", {1, 0}, 2, 0},
                                            CasoSelezione{"Piena", {1, 1, 0}, 1, 1},
-                                           CasoSelezione{"Nessuno", {0, 0, 0}, 0, -1}),
+                                           CasoSelezione{"Nessuno", {0, 0, 0}, -1, -1}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(Trova, ADepthMatchingNoSectionToTheCentimetreKeepsTheStart) {
+TEST_F(Trova, ADepthMatchingNoSectionToTheCentimetreFindsNothing) {
   Passi({1});
   V(0, 2).FsFlessione = 1.5;
   Seleziona({1});
-  FLESSIONE_CRITICA f;
-  r.TrovaFlessioneAQuota(2.004, &f);  // rounds to 200 cm
-  EXPECT_EQ(f.fs, 1.5);
-  r.TrovaFlessioneAQuota(2.006, &f);  // 201 cm
-  EXPECT_EQ(f.fs, kFSNessunaSezione);
-  EXPECT_EQ(f.passo, 0);
+  EXPECT_EQ(r.TrovaFlessioneAQuota(2.004)->fs, 1.5);  // rounds to 200 cm
+  EXPECT_EQ(r.TrovaFlessioneAQuota(2.006), std::nullopt);  // 201 cm
 }
 
 TEST_F(Trova, AStressBelowHalfAHundredthIsNeverCriticalAndASignedStressKeepsItsSign) {
   Passi({1, 6});  // an ultimate step, then a rare service step
   Seleziona({1, 1});
   V(1, 1).SigmaC = -0.004;
-  TENSIONI_MASSIME t;
-  ASSERT_EQ(r.TrovaTensioniMassime(0, -1, &t), 1);
-  EXPECT_EQ(t.passo, 1);
-  EXPECT_EQ(t.sigmaC.valore, kTensioneNessuna);
-  EXPECT_EQ(t.sigmaC.riferimento, 1.0);  // the first selected service step
+  std::optional<TENSIONI_MASSIME> t = r.TrovaTensioniMassime(0, -1);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->passo, 1);
+  EXPECT_FALSE(t->sigmaC) << "no stress and no reference to print";
+  EXPECT_FALSE(t->areaFaccia1);
   V(1, 2).SigmaC = -60;
   V(1, 1).SigmaC = 20;
-  r.TrovaTensioniMassime(0, -1, &t);
-  EXPECT_EQ(t.sigmaC.valore, -60.0);
-  // The project-wide collection keeps 0 against a compression.
-  FLESSIONE_CRITICA f;
-  TAGLIO_CRITICO tg;
-  TENSIONI_MASSIME p;
-  int nSLU = 0;
-  int nSLE = 0;
-  r.TrovaVerificheCritiche(&f, &tg, &p, &nSLU, &nSLE);
-  EXPECT_EQ(p.sigmaC.valore, 0.0);
-  EXPECT_EQ(nSLU, 2);  // the ultimate step's bending and shear
+  t = r.TrovaTensioniMassime(0, -1);
+  EXPECT_EQ(t->sigmaC->valore, -60.0);
+  // The project-wide collection takes the compression as it is.
+  const VERIFICHE_CRITICHE c = r.TrovaVerificheCritiche();
+  ASSERT_TRUE(c.tensioni[0]);
+  EXPECT_EQ(c.tensioni[0]->valore, -60.0);
+  EXPECT_EQ(c.tensioni[0]->riferimento, 2.0) << "the section's ordinate";
+  EXPECT_FALSE(c.tensioni[1]) << "no steel stress anywhere";
+  EXPECT_TRUE(c.flessione && c.taglio);  // the ultimate step's bending and shear
+}
+
+// Steps of different limits: the project's critical stress is the one
+// nearest its own step's limit, whatever its sign or size.
+TEST_F(Trova, TheSummaryComparesStressesByTheirRatioToTheStepsLimit) {
+  Passi({4, 6});  // quasi-permanent (0.45 fck), rare (0.60 fck)
+  Seleziona({1, 1});
+  MATERIALI q = Materiali;
+  MATERIALI rara = Materiali;
+  GetMaterialiCombinazione(0, &q, 0);
+  GetMaterialiCombinazione(1, &rara, 0);
+  ASSERT_LT(q.sigmaCls, rara.sigmaCls);
+  // The rare step's stress is larger, the quasi-permanent one nearer its limit.
+  V(0, 1).SigmaC = -0.9 * q.sigmaCls;
+  V(1, 2).SigmaC = -0.8 * rara.sigmaCls;
+  // Downhill steel in tension, as the checks sign it: only negative stresses.
+  V(1, 3).SigmaF = -1395;
+  V(0, 1).SigmaF = -327;
+  const VERIFICHE_CRITICHE c = r.TrovaVerificheCritiche();
+  ASSERT_TRUE(c.tensioni[0] && c.tensioni[1]);
+  EXPECT_DOUBLE_EQ(c.tensioni[0]->valore, -0.9 * q.sigmaCls);
+  EXPECT_EQ(c.tensioni[0]->riferimento, 1.0);
+  EXPECT_EQ(c.tensioni[1]->valore, -1395.0);
+  EXPECT_EQ(c.tensioni[1]->riferimento, 3.0);
 }
 
 TEST_F(Trova, SeismicServiceStepsAreLeftOutUnlessTheServiceChecksTakeThem) {
@@ -261,15 +257,12 @@ TEST_F(Trova, SeismicServiceStepsAreLeftOutUnlessTheServiceChecksTakeThem) {
   Seleziona({1, 1});
   MetodoVerifica.metodo = 2;
   OpzioniSLE[0].riservato = 0;
-  TENSIONI_MASSIME t;
-  r.TrovaTensioniMassime(0, -1, &t);
-  EXPECT_EQ(t.sigmaFi.valore, 1000.0);
+  EXPECT_EQ(r.TrovaTensioniMassime(0, -1)->sigmaFi->valore, 1000.0);
   OpzioniSLE[0].riservato = 1;
-  r.TrovaTensioniMassime(0, -1, &t);
-  EXPECT_EQ(t.sigmaFi.valore, 3000.0);
-  EXPECT_EQ(t.sigmaFi.riferimento, 1.0);  // over every step: the step index
-  r.TrovaTensioniMassime(0, 1, &t);
-  EXPECT_EQ(t.sigmaFi.riferimento, 1.0);  // one step: the section's ordinate
+  const std::optional<TENSIONI_MASSIME> t = r.TrovaTensioniMassime(0, -1);
+  EXPECT_EQ(t->sigmaFi->valore, 3000.0);
+  EXPECT_EQ(t->sigmaFi->riferimento, 1.0);  // over every step: the step index
+  EXPECT_EQ(r.TrovaTensioniMassime(0, 1)->sigmaFi->riferimento, 1.0);  // one step: the section's ordinate
 }
 
 TEST_F(Trova, TheStemShearTakesTheResistanceByEdition) {
@@ -283,18 +276,15 @@ TEST_F(Trova, TheStemShearTakesTheResistanceByEdition) {
   v.VRcd = 400;
   v.VRsd = 300;
   Seleziona({1});
-  TAGLIO_CRITICO_MURO m;
   Lavoro.normativa = NORMATIVA_DM88_SL;
-  r.TrovaTaglioCriticoMuro(-1, &m);
-  EXPECT_EQ(m.vrd, 150.0);
+  EXPECT_EQ(r.TrovaTaglioCriticoMuro(-1)->vrd, 150.0);
   Lavoro.normativa = NORMATIVA_NTC2018;
-  r.TrovaTaglioCriticoMuro(-1, &m);
-  EXPECT_EQ(m.vrd, 300.0);
+  EXPECT_EQ(r.TrovaTaglioCriticoMuro(-1)->vrd, 300.0);
   v.riservato15 = 80;
-  r.TrovaTaglioCriticoMuro(-1, &m);
-  EXPECT_EQ(m.vrd, 80.0);
-  EXPECT_EQ(m.ved, 10.0);  // T per metre
-  EXPECT_EQ(m.y, 2.0);
+  const std::optional<TAGLIO_CRITICO_MURO> m = r.TrovaTaglioCriticoMuro(-1);
+  EXPECT_EQ(m->vrd, 80.0);
+  EXPECT_EQ(m->ved, 10.0);  // T per metre
+  EXPECT_EQ(m->y, 2.0);
 }
 
 }  // namespace test_trova

@@ -209,6 +209,7 @@ TEST_F(Verifiche, PicturesInOrderWithoutResultantDiagramsAndTheViewRestored) {
     std::vector<int> passi;
     std::int32_t muro;
     std::vector<std::string> figure;
+    bool sismicaEsclusa = false;  // the last step seismic, its service checks off
   };
   const Caso casi[] = {
       {{1}, 0, {"vista 10 Armature - verifiche SLU passo -1"}},
@@ -216,10 +217,14 @@ TEST_F(Verifiche, PicturesInOrderWithoutResultantDiagramsAndTheViewRestored) {
       {{1, 6},
        1,
        {"vista 10 Armature - verifiche SLU passo -1", "vista 10 Armature - verifiche SLE passo -1",
-        "vista 11 Armature muro - verifiche SLU passo -1", "vista 11 Armature muro - verifiche SLE passo -1"}}};
+        "vista 11 Armature muro - verifiche SLU passo -1", "vista 11 Armature muro - verifiche SLE passo -1"}},
+      // No checked step fills the service envelope: no picture of it.
+      {{1, 9}, 0, {"vista 10 Armature - verifiche SLU passo -1"}, true}};
   for (const Caso& c : casi) {
     RisultatiDiProva ris;
     for (int t : c.passi) ris.AggiungiPasso(t);
+    PassiAnalisi.back().Sismico = c.sismicaEsclusa;
+    OpzioniSLE[0].riservato = c.sismicaEsclusa ? 0 : 1;
     Lavoro.risultati = Lavoro.risultatiArmature = 1;
     Tipologia.muro = c.muro;
     Viste(false, false, false, false);
@@ -642,7 +647,8 @@ TEST_F(Verifiche, EachEnvelopeLevelStartsFromAClearRecord) {
   ASSERT_EQ(righe.size(), 2u);
   EXPECT_EQ(righe[0][3], FormatInUnit(40, PRESS1, 2));
   EXPECT_EQ(righe[0][4].substr(0, 4), "2 - ");
-  EXPECT_EQ(righe[1][3], FormatInUnit(0, PRESS1, 2));
+  EXPECT_EQ(righe[1][3], "--") << "level 2 shows nothing of level 1";
+  EXPECT_EQ(righe[1][4], "--");
   // The areas of an envelope row are the stretch's at the level, on every row.
   EXPECT_EQ(righe[1][1], righe[0][1]);
   EXPECT_NE(righe[1][1], "");
@@ -922,6 +928,64 @@ TEST_F(Verifiche, CrackRowsOfStemAndWallByWallType) {
   EXPECT_EQ(passi.size(), 3u);  // stem sections 0 to 2
   Tipologia.muro = 0;
   EXPECT_TRUE(Piano(Scritto([](RelazioneQOR& q) { q.StampaFessurazioneInviluppoCritiche(); }, false)).empty());
+}
+
+// The critical crack tables take a row only from a selected step the
+// checks took with a crack limit, each naming its step; a seismic service
+// step with its checks off, or a rare one without a limit, gives none (once
+// step 1's node 0 as a passed check: 0.00 | 100.000 | 0.000).
+TEST_F(Verifiche, CrackCriticalRowsNameTheirStepAndNoneWithoutAQualifyingStep) {
+  struct Caso {
+    const char* nome;
+    std::int32_t limiti;  // the class of the service phases
+    bool sismicheSpente;  // phase 4 seismic, its service checks off
+    std::vector<std::string> tipi;       // the type cells of the per-step rows
+    std::vector<std::string> inviluppo;  // of the envelope's
+  };
+  const Caso casi[] = {
+      {"four quasi-permanent phases", SLE_QUASI_PERMANENTE, false, {"1 - ESE", "2 - ESE", "3 - ESE", "4 - ESE"}, {"3 - ESE"}},
+      {"the seismic phase skipped", SLE_QUASI_PERMANENTE, true, {"1 - ESE", "2 - ESE", "3 - ESE"}, {"3 - ESE"}},
+      {"rare phases have no limit", SLE_RARA, false, {}, {}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RipristinaParatiaProva();
+    CostruisciParatiaProva({.tipo = TipoProva::Setto, .risultati = false});
+    Passi({9, 9, 9, 9});
+    Fessure();
+    OpzioniAnalisi.tipoAnalisi = RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
+    OpzioniAnalisi.limitiSLE = c.limiti;
+    PassiAnalisi[3].Sismico = 1;
+    OpzioniSLE[0].riservato = c.sismicheSpente ? 0 : 1;
+    RisFessurazione[2][2].wk = 0.25;
+    std::vector<std::string> tipi;
+    for (const Celle& riga : Corpo(Scritto([](RelazioneQOR& q) { q.StampaFessurazioneCritiche(); }, false)))
+      tipi.push_back(riga[1]);
+    EXPECT_EQ(tipi, c.tipi);
+    std::vector<std::string> inviluppo;
+    for (const Celle& riga : Corpo(Scritto([](RelazioneQOR& q) { q.StampaFessurazioneInviluppoCritiche(); }, false)))
+      inviluppo.push_back(riga[1]);
+    EXPECT_EQ(inviluppo, c.inviluppo);
+  }
+}
+
+// A wall row names its step unless the stem's row of the same step stands
+// right above it: the stem may have no crack limit where the wall has one.
+TEST_F(Verifiche, AWallCrackRowWithoutTheStemsRowAboveNamesItsStep) {
+  Passi({6}, 6);
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.muro = 1;
+  Tipologia.nPali = 10;
+  PassiAnalisi[0].PrimoNodoParatia = 2;
+  Fessure();
+  OpzioniSLE[0].LimiteRara = 1;  // the wall's rare limit
+  OpzioniSLE[1].LimiteRara = 0;
+  ASSERT_LT(Limite(0, 0), 100.0);
+  ASSERT_EQ(Limite(0, 1), 100.0);
+  const auto critiche = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFessurazioneCritiche(); }, false));
+  ASSERT_EQ(critiche.size(), 1u);
+  EXPECT_EQ(critiche[0][0], "Paratia");
+  EXPECT_EQ(critiche[0][1], "1 - SLE - Rara");
 }
 
 // ---- M-N diagrams

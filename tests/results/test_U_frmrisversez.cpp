@@ -19,6 +19,7 @@
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
+#include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
@@ -60,6 +61,19 @@ class VerificheSezioni : public RisultatiTest {
     return s;
   }
   static std::int32_t Passi() { return std::int32_t(NumeroPassiMemorizzati()); }
+  // Every visible column of every tab, row r, of a step the checks skip:
+  // the level and the stress resultants (named by their header) keep their
+  // values, every other column is the checks' and reads "---".
+  static void SoloColonneDelleVerifiche(TVerificheSezioni* f, int r) {
+    for (ZUGrid* g : f->griglie)
+      for (int c = 2; c <= g->ColumnCount(); ++c) {
+        if (!g->Column(c).visible) continue;
+        const std::string& h = g->Column(c).header;
+        const std::string parola = h.substr(0, h.find_first_of(" ["));
+        const bool sezione = parola == "y" || parola == "Y" || parola == "N" || parola == "M" || parola == "T";
+        EXPECT_EQ(Testo(g, c, r) == kNonApplicabile, !sezione) << g->objectName().toStdString() << " " << h;
+      }
+  }
 };
 
 TEST_F(VerificheSezioni, TabsByEditionCheckKindAndWallType) {
@@ -119,17 +133,13 @@ TEST_F(VerificheSezioni, AStepTheChecksSkipShowsDashesInEveryCheckColumn) {
       {"HYD combination", {.progetto = {.combinazioni = true, .idraulica = true}}, -1, 0},
       {"A2-M2 phase under solo STR", {}, COMBINAZIONE_A2M2, 1},
   };
-  // The first check column and the last column of each tab.
-  const int colonne[4][2] = {{5, 7}, {4, 8}, {4, 7}, {6, 10}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Costruisci(c.variante);
     if (c.tipo >= 0) PassiAnalisi[1].Tipo = c.tipo;
     OpzioniArmature.soloSTR = c.soloSTR;
     TfrmRisVerSez* f = Apri(1);
-    for (int s = 0; s < 4; ++s)
-      for (int col = colonne[s][0]; col <= colonne[s][1]; ++col)
-        EXPECT_EQ(Testo(f->griglie[std::size_t(s)], col, 3), kNonApplicabile) << s << " " << col;
+    SoloColonneDelleVerifiche(f, 3);
     EXPECT_NE(Testo(f->griglie[TVerificheSezioni::kTaglio], 3, 3), kNonApplicabile) << "the shear itself";
     EXPECT_NE(Testo(f->griglie[TVerificheSezioni::kFlessione], 4, 3), kNonApplicabile) << "the moment itself";
     f->SetPasso(0, kNessunInviluppo);
@@ -154,17 +164,13 @@ TEST_F(VerificheSezioni, TheStemShowsDashesForAStepTheChecksSkip) {
       {"HYD combination", {.progetto = {.tipo = TipoProva::PaliConMuro, .combinazioni = true, .idraulica = true}}, -1, 0},
       {"A2-M2 phase under solo STR", {.progetto = {.tipo = TipoProva::PaliConMuro}}, COMBINAZIONE_A2M2, 1},
   };
-  // The first check column and the last column of each tab.
-  const int colonne[4][2] = {{5, 9}, {4, 8}, {4, 7}, {3, 8}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Costruisci(c.variante);
     if (c.tipo >= 0) PassiAnalisi[1].Tipo = c.tipo;
     OpzioniArmature.soloSTR = c.soloSTR;
     TfrmRisVerSezMuro* f = ApriMuro(1);
-    for (int s = 0; s < 4; ++s)
-      for (int col = colonne[s][0]; col <= colonne[s][1]; ++col)
-        EXPECT_EQ(Testo(f->griglie[std::size_t(s)], col, 2), kNonApplicabile) << s << " " << col;
+    SoloColonneDelleVerifiche(f, 2);
     EXPECT_EQ(Testo(f->griglie[TVerificheSezioni::kFlessione], 4, 2), Numero(RisSollecitazioni[1][1].M, MOMENTO, 0))
         << "the moment itself";
     EXPECT_EQ(Testo(f->griglie[TVerificheSezioni::kTaglio], 3, 2), Numero(RisSollecitazioni[1][1].T, FORZA1, 0))
@@ -297,6 +303,7 @@ TEST_F(VerificheSezioni, ResultantsAreShownPerElement) {
 
 TEST_F(VerificheSezioni, StressesRedAboveTheStepLimitOrByUtilisationInTheEnvelope) {
   Costruisci({.normativa = NORMATIVA_DM88_TA});
+  MetodoVerifica.metodo = 1;  // every step a stress check
   TfrmRisVerSez* f = Apri(0);
   const double limite = f->Materiali.sigmaCls;
   RisVerifiche[0][0].SigmaC = limite;
@@ -464,12 +471,72 @@ TEST_F(VerificheSezioni, StemGridReadsItsLevelsAreasAndStrutAngle) {
   EXPECT_EQ(Testo(f->griglie[1], 8, 2), Numero(2.5, UDIM, 2));
   RisVerifiche[1][2].riservato15 = 3456;
   EXPECT_EQ(Testo(f->griglie[1], 6, 3), Numero(3456, FORZA1, 2)) << "the stem's own VRd";
+  PassiAnalisi[0].Tipo = COMBINAZIONE_SLEQ;  // a step fills the service envelope
   f->SetPasso(-1, kInviluppoSLE);
   for (int r = 1; r <= 3; ++r) EXPECT_EQ(Testo(f->griglie[3], 2, r), Numero(quote[std::size_t(r - 1)], LUNG1, 2));
   const std::size_t sle = std::size_t(Passi() + 1);
   RisVerifiche[sle][0] = VERIFICA_SEZIONE{.Utilizzo = 2, .AreaFaccia2 = 1e6, .AreaFaccia1 = 1e6};
   for (int c = 3; c <= 6; ++c) EXPECT_EQ(Colore(f->griglie[3], c, 1), kRossoFallito) << c;
   for (int c = 7; c <= 8; ++c) EXPECT_EQ(Colore(f->griglie[3], c, 1), clBlack) << "areas are never red";
+}
+
+// The stem's "VRd" is the resistance its factor was computed from, as the
+// report prints it: the stored resistance without shear reinforcement when
+// the record holds one, else the smaller of the strut and the stirrups;
+// never the raw field, which the engine may leave 0.
+TEST_F(VerificheSezioni, StemShearShowsTheResistanceOfItsFactor) {
+  struct Caso {
+    const char* nome;
+    double riservato15, VRcd, VRsd, atteso;
+  };
+  const Caso casi[] = {{"stirrups govern", 0, 84765, 46032.68, 46032.68},
+                       {"strut governs", 0, 30000, 46032.68, 30000},
+                       {"without shear reinforcement", 3456, 84765, 46032.68, 3456}};
+  Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
+  TfrmRisVerSezMuro* f = ApriMuro(1);
+  for (const Caso& c : casi) {
+    VERIFICA_SEZIONE& v = RisVerifiche[1][2];
+    v.riservato15 = c.riservato15;
+    v.VRcd = c.VRcd;
+    v.VRsd = c.VRsd;
+    EXPECT_EQ(Testo(f->griglie[TVerificheSezioni::kTaglio], 6, 3), Numero(c.atteso, FORZA1, 2)) << c.nome;
+  }
+}
+
+// An envelope that no checked step fills shows nothing of another step:
+// the service envelope without service steps, the limit-state one under
+// allowable stresses, in both windows; the level stays, every other cell
+// reads "---", and no limit is shown. A filled envelope keeps its values.
+TEST_F(VerificheSezioni, AnEnvelopeNoCheckedStepFillsReadsDashes) {
+  struct Caso {
+    const char* nome;
+    std::int32_t metodo;
+    std::int32_t vuoto, pieno;  // envelopes
+  };
+  const Caso casi[] = {{"limit states without service steps", 2, kInviluppoSLE, kInviluppoSLU},
+                       {"allowable stresses", 1, kInviluppoSLU, kInviluppoSLE}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
+    MetodoVerifica.metodo = c.metodo;
+    CalcolaInviluppoVerifiche();
+    TfrmRisVerSez* f = Apri(-1, c.vuoto);
+    TfrmRisVerSezMuro* m = ApriMuro(-1, c.vuoto);
+    for (TVerificheSezioni* w : {static_cast<TVerificheSezioni*>(f), static_cast<TVerificheSezioni*>(m)}) {
+      for (int s = 0; s < 4; ++s) {
+        ZUGrid* g = w->griglie[std::size_t(s)];
+        EXPECT_NE(Testo(g, 2, 1), kNonApplicabile) << "the level";
+        for (int col = 3; col <= g->ColumnCount(); ++col) EXPECT_EQ(Testo(g, col, 1), kNonApplicabile) << s << " " << col;
+      }
+      EXPECT_EQ(w->ValoreCls->text().toStdString(), kNonApplicabile);
+      w->SetPasso(-1, c.pieno);
+      const int scheda = c.pieno == kInviluppoSLU ? TVerificheSezioni::kFlessione : TVerificheSezioni::kTensioni;
+      EXPECT_NE(Testo(w->griglie[std::size_t(scheda)], 3, 1), kNonApplicabile);
+    }
+    f->close();
+    m->close();
+    DeliverDeletes();
+  }
 }
 
 TEST_F(VerificheSezioni, StemArrowsStepTheWindowAloneOutOfTheEnvelope) {

@@ -11,10 +11,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <cmath>
 
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
+#include "model/ClearLavoro.h"
 #include "model/Dati.h"
+#include "model/Estremi.h"
+#include "model/Materiali.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "model/Tipologia.h"
@@ -193,6 +197,53 @@ TEST_F(Sintesi, NoSectionFoundShowsDashes) {
   for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) RisVerifiche[k].clear();
   TfrmSintesiRisultati* f = Apri();
   for (int n : {38, 40, 42, 44}) EXPECT_EQ(Testo(f, n), kNonApplicabile) << n;
+}
+
+// The checks run on service steps: the diaphragm's downhill steel and the
+// steel wall's tensile stress are negative at every section, and the row
+// shows the one nearest its step's limit with its level (it once read 0.00
+// at y 0.00, which no section has). Every shown row has its "y" caption.
+TEST_F(Sintesi, ServiceRowsShowTheCriticalStressWhateverItsSign) {
+  struct Caso {
+    const char* nome;
+    TipoProva tipo;
+    int etichetta;                      // the row's value label
+    double VERIFICA_SEZIONE::*campo;  // the stress it shows
+  };
+  const Caso casi[] = {{"diaphragm, downhill steel", TipoProva::Setto, 50, &VERIFICA_SEZIONE::SigmaF},
+                       {"T section, downhill steel", TipoProva::SezioneT, 50, &VERIFICA_SEZIONE::SigmaF},
+                       {"steel wall, tension", TipoProva::Acciaio, 50, &VERIFICA_SEZIONE::SigmaF2}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Costruisci({.progetto = {.tipo = c.tipo}});
+    PassiAnalisi[1].Tipo = PassiAnalisi[2].Tipo = COMBINAZIONE_SLEQ;
+    AllocRisultatiVerifiche();
+    RunVerifiche();
+    // The section whose stress is nearest its step's steel limit.
+    double rapporto = 0, valore = 0, quota = 0;
+    for (int k : {1, 2}) {
+      MATERIALI m;
+      GetMaterialiCombinazione(k, &m, 0);
+      for (std::size_t i = 0; i + 1 < RisVerifiche[std::size_t(k)].size(); ++i) {
+        const double x = RisVerifiche[std::size_t(k)][i].*c.campo;
+        if (std::fabs(x) / m.sigmaFerro > rapporto) {
+          rapporto = std::fabs(x) / m.sigmaFerro;
+          valore = x;
+          quota = RisSollecitazioni[std::size_t(k)][i].Y;
+        }
+      }
+    }
+    ASSERT_LT(valore, -100.0) << "a tensile stress";
+    TfrmSintesiRisultati* f = Apri();
+    EXPECT_EQ(Testo(f, c.etichetta), Numero(valore, PRESS1, 2));
+    EXPECT_EQ(Testo(f, c.etichetta + 8), Numero(quota, LUNG1, 2));
+    for (int r = 0; r < 4; ++r) {
+      if (Testo(f, 45 + r) != kNonApplicabile) {
+        EXPECT_EQ(Testo(f, 53 + r), "y " + UnitLabel(LUNG1)) << r;
+      }
+    }
+    Chiudi(f);
+  }
 }
 
 TEST_F(Sintesi, EnglishCaptionsItalianStepTexts) {

@@ -1,0 +1,555 @@
+// Nothing shown as a result that was not computed: the tests' walls in the
+// states where no step qualifies for a check (no step selected for the
+// report, no service step, only seismic service steps with their checks
+// off, only a rare service step, only HYD and UPL steps, the checks never
+// run), through the full and the summary report in both languages, every
+// result window and the seismic filing. No cell may hold a finder's start
+// value, and a check kind that no step qualifies for shows "--" (or no row)
+// and names no step.
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls/Zugrid.h"
+#include "model/ClearLavoro.h"
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/OpzioniSLE.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+#include "report/Csvsismica.h"
+#include "report/Esportazionesismica.h"
+#include "report/Qorrel2.h"
+#include "results/RisultatiComuni.h"
+#include "results/U_frmdettaglicomb.h"
+#include "results/U_frmdettaglispinta.h"
+#include "results/U_frmresidr.h"
+#include "results/U_frmrisfessurazione.h"
+#include "results/U_frmrisgerarchia.h"
+#include "results/U_frmrisportanza.h"
+#include "results/U_frmrisultatipuntoni.h"
+#include "results/U_frmrisultatitiranti.h"
+#include "results/U_frmrisultativerifica.h"
+#include "results/U_frmrisultativincoli.h"
+#include "results/U_frmrisversez.h"
+#include "results/U_frmrisversezmuro.h"
+#include "results/U_frmsintesirisultati.h"
+#include "results/VerificheSezioni.h"
+#include "section/Qor_verifica_armature.h"
+#include "tests/fixture/CalcoloParatia.h"
+#include "tests/fixture/TempFolder.h"
+#include "tests/report/CapitoliTestUtil.h"
+#include "tests/report/RelazioneTestUtil.h"
+#include "tests/report/RisultatiTestUtil.h"
+#include "tests/results/ProvaRisultati.h"
+
+namespace test_nientecalcolato {
+
+using namespace prova_risultati;
+
+// ---- the states
+
+// The type of every stored step (and calculation combination): a phase
+// analysis stores its service phases as 9, checked as the analysis options
+// say; a combination analysis as the combination's type.
+void TipiPassi(const std::vector<std::int32_t>& tipi) {
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) {
+    std::int32_t t = tipi[std::min(k, tipi.size() - 1)];
+    if (PassiPerFasi() && (t == COMBINAZIONE_SLEQ || t == COMBINAZIONE_SLER)) {
+      OpzioniAnalisi.limitiSLE = t == COMBINAZIONE_SLEQ ? SLE_QUASI_PERMANENTE : SLE_RARA;
+      t = COMBINAZIONE_ESE;
+    }
+    if (PassiPerFasi() && t == COMBINAZIONE_A1M1) t = COMBINAZIONE_SLU_STR;
+    PassiAnalisi[k].Tipo = t;
+    if (!PassiPerFasi() && k < Combinazioni.size()) Combinazioni[k].tipo = t;
+  }
+}
+
+void TuttiSelezionati(int valore) {
+  Relazione.Combinazioni.Clear();
+  for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) Relazione.Combinazioni.Add(valore);
+}
+
+// No stored step selected; the list, saved with more steps, names one past
+// them, so the report still writes its result chapters.
+void NessunoSelezionato() {
+  TuttiSelezionati(0);
+  Relazione.Combinazioni.Add(1);
+}
+
+constexpr std::int32_t kUltimo = COMBINAZIONE_A1M1;
+constexpr std::int32_t kQuasiPermanente = COMBINAZIONE_SLEQ;
+constexpr std::int32_t kRaro = COMBINAZIONE_SLER;
+
+// The check kinds no step qualifies for in a state.
+struct Vuoti {
+  bool ultimi = false;    // bending and shear
+  bool tensioni = false;  // service stresses
+  bool fessure = false;   // crack widths
+};
+
+struct Stato {
+  const char* nome;
+  bool fasi, combinazioni;        // the analyses the state applies to
+  std::function<void()> prepara;  // on the built wall, before the checks run
+  bool verifiche;                 // "Verifica armature" runs
+  std::function<void()> dopo;     // after the checks, every step selected
+  Vuoti vuoti;
+  // The report's step selection alone leaves the windows that do not read
+  // it (all but the results summary) with what they had.
+  bool soloSelezione = false;
+  // Every report chapter in every form, every result window: the states
+  // that change what the chapters and windows of no check read (the steps'
+  // selection, their types).
+  bool completo = false;
+};
+
+// The last two phases (the seismic one last), or the second (seismic)
+// combination, are quasi-permanent service steps.
+void ServizioUltimi() {
+  TipiPassi(PassiPerFasi() ? std::vector{kUltimo, kUltimo, kQuasiPermanente} : std::vector{kUltimo, kQuasiPermanente});
+}
+
+// The seismic step is the only service step, its checks switched off.
+void ServizioSoloSismico() {
+  TipiPassi(PassiPerFasi() ? std::vector{kUltimo, kUltimo, kUltimo, kQuasiPermanente}
+                           : std::vector{kUltimo, kQuasiPermanente});
+  for (OPZIONI_SLE& o : OpzioniSLE) o.riservato = 0;
+}
+
+// The only service step is rare, which has no crack limit under NTC 2018.
+void ServizioRaro() {
+  TipiPassi(PassiPerFasi() ? std::vector{kUltimo, kUltimo, kRaro, kUltimo} : std::vector{kRaro, kUltimo});
+}
+
+const Stato kStati[] = {
+    {"NessunPassoSelezionato", true, true, ServizioUltimi, true, NessunoSelezionato, {true, true, true},
+     true, true},
+    {"NessunPassoDiServizio", true, true, [] { TipiPassi({kUltimo}); }, true, [] {}, {false, true, true},
+     false, true},
+    {"ServizioSismicoSenzaVerifiche", true, true, ServizioSoloSismico, true, [] {}, {false, true, true}},
+    {"ServizioRaroSenzaLimiteFessure", true, true, ServizioRaro, true, [] {}, {false, false, true}},
+    {"SoloHydUpl", false, true, [] { TipiPassi({COMBINAZIONE_HYD, COMBINAZIONE_UPL}); }, true, [] {},
+     {true, true, true}},
+    {"VerificheMaiEseguite", true, true, ServizioUltimi, false, [] { ClearArmature(); }, {true, true, true}},
+};
+
+const TipoProva kPareti[] = {TipoProva::Pali,     TipoProva::Micropali, TipoProva::Setto,      TipoProva::Acciaio,
+                             TipoProva::SezioneT, TipoProva::Generica,  TipoProva::PaliConMuro};
+
+// ---- what is written and shown
+
+// A text and where it was found: "report it", "TfrmRisVerSez step 2", ...;
+// a report's as its file holds it, its numbers as they read.
+struct Testo {
+  std::string dove;
+  std::string testo;
+  bool relazione = false;
+};
+
+// Every result switch on, every twelfth section; the critical form of the
+// per-step chapters or (`critica` 0) the form with every step. Without
+// `tutti`, the chapters that read neither the checks nor the steps' types
+// and selection (the model, thrusts, pressures, stress resultants and
+// displacements, quantities, declarations) are left out.
+void InterruttoriTutti(int critica, bool tutti = true) {
+  for (int i = 0; i < cRelazione::kNumeroInterruttori; ++i)
+    if (std::int32_t* s = Relazione.Interruttore(i)) *s = 1;
+  Relazione.DiagrammaMNMuro = Relazione.DiagrammaMNParatia = 0;
+  Relazione.CombinazioneCritica = critica;
+  // The theory and the data chapters read no result.
+  Relazione.DescrizioneMetodi = Relazione.DatiProblema = 0;
+  Relazione.PassoSezioni = 12;
+  if (tutti) return;
+  for (std::int32_t* s : {&Relazione.DatiModello, &Relazione.RisultatiSpinte, &Relazione.Pressioni,
+                          &Relazione.Sollecitazioni, &Relazione.Spostamenti, &Relazione.ComputoMateriali,
+                          &Relazione.Dichiarazioni})
+    *s = 0;
+}
+
+std::string Documento(const TempFolder& tmp, bool inglese, const std::function<void(RelazioneQOR&)>& scrivi);
+
+std::string RelazioneScritta(const TempFolder& tmp, int modo, bool inglese) {
+  return Documento(tmp, inglese, [&](RelazioneQOR& r) { EXPECT_TRUE(r.GeneraRelazione(modo)); });
+}
+
+// The full report in its critical form and the summary, the summary in
+// both languages; with `ogniForma` every chapter and the full report also
+// with every step, in both languages. The check chapter's every view, in
+// both languages, is VerificheDelTipo's.
+std::vector<Testo> Relazioni(const TempFolder& tmp, bool ogniForma) {
+  std::vector<Testo> t;
+  for (bool inglese : {false, true}) {
+    const std::string lingua = inglese ? " en" : " it";
+    InterruttoriTutti(1, ogniForma);
+    if (!inglese) t.push_back({"report it", RelazioneScritta(tmp, 0, false), true});
+    t.push_back({"summary report" + lingua, RelazioneScritta(tmp, 1, inglese), true});
+    if (!ogniForma) continue;
+    InterruttoriTutti(0);
+    t.push_back({"report per step" + lingua, RelazioneScritta(tmp, 0, inglese), true});
+  }
+  return t;
+}
+
+// The seismic filing: its document and its five tables.
+std::vector<Testo> Deposito(const TempFolder& tmp) {
+  relazione_prova::StiliDefault stili;
+  const std::string percorso = tmp / kFileEsportazioneSismica;
+  const std::string nome = Relazione.NomeFile;
+  Relazione.NomeFile = percorso;
+  {
+    bool ok = false;
+    RelazioneQOR r(ok, percorso, "QOR", false, true);
+    EXPECT_TRUE(ok);
+    r.EsportaDatiSismici();
+  }
+  Relazione.NomeFile = nome;
+  std::vector<Testo> t = {{"filing document", capitoli_prova::Piano(ReadText(percorso))}};
+  for (const char* csv : {kCsvProfiloGeo, kCsvTerreni, kCsvCalcestruzzo, kCsvBarre, kCsvAcciaio})
+    if (std::filesystem::exists(tmp / csv)) t.push_back({std::string("filing ") + csv, ReadText(tmp / csv)});
+  return t;
+}
+
+// Whether `w` lies on a tab its tab widget hides.
+bool SuSchedaNascosta(const QWidget* w) {
+  for (const QWidget* p = w; p && p->parentWidget(); p = p->parentWidget())
+    if (auto* schede = qobject_cast<const QTabWidget*>(p->parentWidget()->parentWidget())) {
+      const int i = schede->indexOf(const_cast<QWidget*>(p));
+      if (i >= 0 && !schede->isTabVisible(i)) return true;
+    }
+  return false;
+}
+
+// The visible cells of a grid, row by row, cells split by '|'.
+std::string Griglia(ZUGrid* g) {
+  std::string t;
+  const auto cella = [g](int c, int r) {
+    QVariant v;
+    if (g->OnCellLoaded) g->OnCellLoaded(g, c, r, v);
+    return v;
+  };
+  for (int r = 1; r <= g->DataRowCount(); ++r) {
+    for (int c = 2; c <= g->ColumnCount(); ++c) {
+      if (!g->Column(c).visible) continue;
+      t += cella(c, r).toString().toStdString() + "|";
+    }
+    t += "\n";
+  }
+  return t;
+}
+
+// What a window shows on its tabs that are not hidden: group titles,
+// labels, then the grids.
+std::string Mostrato(const QWidget* w) {
+  std::string t;
+  for (const QGroupBox* g : w->findChildren<QGroupBox*>())
+    if (!g->isHidden() && !SuSchedaNascosta(g)) t += g->title().toStdString() + "\n";
+  for (const QLabel* l : w->findChildren<QLabel*>())
+    if (!l->isHidden() && !SuSchedaNascosta(l)) t += l->text().toStdString() + "\n";
+  for (ZUGrid* g : w->findChildren<ZUGrid*>())
+    if (!g->isHidden() && !SuSchedaNascosta(g)) t += Griglia(g);
+  return t;
+}
+
+// ---- the checks
+
+using Problemi = std::vector<std::string>;
+
+// The first number in `t` that is a finder's start value as it prints
+// (100000, 1e10 written out or as an exponent), with its offset; npos when
+// none.
+std::size_t Inizio(std::string_view t) {
+  for (const char* e : {"1e+10", "1e10"})
+    if (const std::size_t a = t.find(e); a != std::string_view::npos) return a;
+  for (std::size_t i = 0; i < t.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(t[i]))) {
+      ++i;
+      continue;
+    }
+    const std::size_t a = i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+    const std::string_view intera = t.substr(a, i - a);
+    bool zeri = true;
+    if (i < t.size() && t[i] == '.')
+      for (++i; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) zeri = zeri && t[i] == '0';
+    // Not a decimal's tail, nor an RTF control word's parameter (\\cellx12000).
+    const std::size_t segno = a > 0 && t[a - 1] == '-' ? a - 1 : a;
+    const bool attaccato = (a > 0 && t[a - 1] == '.') || (segno > 0 && std::isalpha(static_cast<unsigned char>(t[segno - 1])));
+    if (!attaccato && zeri && (intera == "100000" || intera == "10000000000")) return a;
+  }
+  return std::string_view::npos;
+}
+
+void NessunInizio(const Testo& t, Problemi& p) {
+  const std::size_t dove = Inizio(t.testo);
+  if (dove == std::string::npos) return;
+  const std::size_t a = t.testo.rfind('\n', dove) + 1;
+  const std::size_t b = t.testo.find('\n', dove);
+  p.push_back(t.dove + ": " + t.testo.substr(a, b - a));
+}
+
+bool Trattino(const std::string& cella) {
+  const std::string c = QString::fromStdString(cella).trimmed().toStdString();
+  return c.empty() || c == "--" || c == kNonApplicabile;
+}
+
+// A step's sub-heading: "Fase n° 4 - SLD", "Combination n° 2 - ...".
+std::optional<std::string> PassoNominato(const std::string& piano) {
+  for (const char* s : {"Fase n° ", "Combinazione n° ", "Phase n° ", "Combination n° "})
+    if (const std::size_t a = piano.find(s); a != std::string::npos) return piano.substr(a, piano.find('\n', a) - a);
+  return std::nullopt;
+}
+
+// A check kind no step qualifies for: its rows hold "--" after their
+// ordinate, and no step is named.
+void NienteDelTipo(const std::string& dove, const std::string& rtf, Problemi& p) {
+  for (const std::vector<std::string>& riga : risultati_prova::Corpo(rtf))
+    for (std::size_t c = 1; c < riga.size(); ++c)
+      if (!Trattino(riga[c])) {
+        std::string testo;
+        for (const std::string& cella : riga) testo += cella + "|";
+        p.push_back(dove + ": " + testo);
+        break;
+      }
+  if (const std::optional<std::string> n = PassoNominato(capitoli_prova::Piano(rtf))) p.push_back(dove + ": " + *n);
+}
+
+// A cell naming a step: "3 - SLU - STR", "SLD", "ESE", ...
+bool NomePasso(const std::string& cella) {
+  std::string_view c = cella;
+  while (!c.empty() && (c.front() == ' ' || std::isdigit(static_cast<unsigned char>(c.front())))) c.remove_prefix(1);
+  if (c.starts_with("- ")) c.remove_prefix(2);
+  for (const char* nome : {"TAMM", "SLU", "SLV", "SLE", "SLD", "ESE", "Eccezionale", "HYD", "UPL"})
+    if (c.starts_with(nome)) return true;
+  return false;
+}
+
+// No step qualifies for anything: no row of a result table names one.
+void NessunPassoNominato(const std::string& dove, const std::string& rtf, Problemi& p) {
+  for (const std::vector<std::string>& riga : risultati_prova::Corpo(rtf))
+    for (const std::string& cella : riga)
+      if (NomePasso(cella)) {
+        std::string testo;
+        for (const std::string& c : riga) testo += c + "|";
+        p.push_back(dove + ": " + testo);
+        break;
+      }
+  if (const std::optional<std::string> n = PassoNominato(capitoli_prova::Piano(rtf))) p.push_back(dove + ": " + *n);
+}
+
+// A report from its chapter of extreme stress resultants on: the data
+// chapters stay, and the table of the diagrams' characteristic points
+// before it lists every stored step.
+std::string DaiRisultati(const std::string& rtf) {
+  for (const char* titolo : {"Valori massimi e minimi sollecitazioni per metro di paratia",
+                             "Maximum and minimum stress per linear meter"})
+    if (const std::size_t a = rtf.find(std::string("}") + titolo + "{\\*\\bkmkend"); a != std::string::npos)
+      return rtf.substr(a);
+  return {};
+}
+
+// The structural-check chapter (every view) and the summary report's check
+// block, with only one check kind switched on.
+enum class Tipo { Flessione, Taglio, Tensioni, Fessure };
+constexpr Tipo kTipi[] = {Tipo::Flessione, Tipo::Taglio, Tipo::Tensioni, Tipo::Fessure};
+const char* Nome(Tipo t) {
+  switch (t) {
+    case Tipo::Flessione: return "bending";
+    case Tipo::Taglio: return "shear";
+    case Tipo::Tensioni: return "stresses";
+    default: return "cracks";
+  }
+}
+bool Vuoto(const Vuoti& v, Tipo t) {
+  return t == Tipo::Tensioni ? v.tensioni : t == Tipo::Fessure ? v.fessure : v.ultimi;
+}
+
+// Writes a report document whose body `scrivi` writes; its text as the
+// file holds it.
+std::string Documento(const TempFolder& tmp, bool inglese, const std::function<void(RelazioneQOR&)>& scrivi) {
+  risultati_prova::CapitoliProgrammaRegistrati capitoli;
+  relazione_prova::StiliDefault stili;
+  const std::string file = tmp / "r.rtf";
+  {
+    bool ok = false;
+    RelazioneQOR r(ok, file, "QOR", inglese, false);
+    EXPECT_TRUE(ok);
+    scrivi(r);
+  }
+  return ReadText(file);
+}
+
+void VerificheDelTipo(const TempFolder& tmp, const Vuoti& vuoti, Problemi& p) {
+  InterruttoriTutti(1);
+  Relazione.DisVerifiche = Relazione.RisultatiCordoli = 0;
+  constexpr std::string_view kSegno = "@@@";
+  for (bool inglese : {false, true}) {
+    std::vector<Tipo> tipi;
+    const std::string rtf = Documento(tmp, inglese, [&](RelazioneQOR& r) {
+      for (Tipo t : kTipi) {
+        if (!Vuoto(vuoti, t)) continue;
+        Relazione.Flessione = t == Tipo::Flessione;
+        Relazione.Taglio = t == Tipo::Taglio;
+        Relazione.Tensioni = t == Tipo::Tensioni;
+        Relazione.Fessurazione = t == Tipo::Fessure;
+        r.Scrivi(std::string(kSegno));
+        tipi.push_back(t);
+        r.ScriviVerificheStrutturali();
+        r.StampaSintesiVerifiche();
+      }
+      r.Scrivi("\\par}");
+      r.Chiudi();
+    });
+    std::size_t a = rtf.find(kSegno);
+    for (Tipo t : tipi) {
+      const std::size_t b = rtf.find(kSegno, a + 1);
+      const std::string parte = rtf.substr(a + kSegno.size(), b == std::string::npos ? std::string::npos : b - a - kSegno.size());
+      NienteDelTipo(std::string("report ") + Nome(t) + (inglese ? " en" : " it"), parte, p);
+      a = b;
+    }
+  }
+}
+
+// The cells of a grid from column `da` that show something.
+void GrigliaVuota(const std::string& dove, ZUGrid* g, int da, Problemi& p) {
+  for (int r = 1; r <= g->DataRowCount(); ++r)
+    for (int c = da; c <= g->ColumnCount(); ++c) {
+      if (!g->Column(c).visible) continue;
+      QVariant v;
+      g->OnCellLoaded(g, c, r, v);
+      if (!Trattino(v.toString().toStdString())) {
+        p.push_back(dove + " row " + std::to_string(r) + " col " + std::to_string(c) + ": " +
+                    v.toString().toStdString());
+        return;
+      }
+    }
+}
+
+// Every visible grid of a section-check window past the level.
+void VerificheVuote(const std::string& dove, const TVerificheSezioni& w, Problemi& p) {
+  for (int s = 0; s < 4; ++s)
+    if (w.Pages()->isTabVisible(s)) GrigliaVuota(dove, w.griglie[std::size_t(s)], 3, p);
+  for (const QLabel* l : {w.ValoreCls, w.ValoreFerro})
+    if (!Trattino(l->text().toStdString())) p.push_back(dove + ": limit " + l->text().toStdString());
+}
+
+class NienteCalcolato : public RisultatiTest {
+ protected:
+  // The wall with what the checks need: the stem's bars and the beams'.
+  void Parete(TipoProva tipo, bool combinazioni) {
+    Costruisci({.progetto = {.tipo = tipo, .combinazioni = combinazioni}});
+    AggiungiArmatureCordoli();
+    if (tipo == TipoProva::PaliConMuro) AggiungiFerriMuro();
+  }
+
+  // The windows of the checks, at every step and envelope where they have
+  // steps, and `tutte` the other result windows; what no step qualifies
+  // for shows "---".
+  std::vector<Testo> Finestre(const Vuoti& vuoti, bool soloSelezione, bool tutte, Problemi& p) {
+    std::vector<Testo> t;
+    const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
+    {
+      TfrmSintesiRisultati w(&main);
+      t.push_back({"TfrmSintesiRisultati", Mostrato(&w)});
+      std::vector<int> vuote;
+      if (vuoti.ultimi) vuote.insert(vuote.end(), {38, 40, 42, 44});
+      if (vuoti.tensioni) vuote.insert(vuote.end(), {49, 50, 51, 52, 57, 58, 59, 60});
+      for (int l : vuote)
+        if (!Trattino(w.Etichetta(l)->text().toStdString()))
+          p.push_back("TfrmSintesiRisultati Label" + std::to_string(l) + ": " + w.Etichetta(l)->text().toStdString());
+    }
+    TfrmRisVerSez parete(&main, 0, kNessunInviluppo, nullptr);
+    std::optional<TfrmRisVerSezMuro> muro;
+    if (Tipologia.muro) muro.emplace(&main, 0, kNessunInviluppo, nullptr);
+    for (std::int32_t k = -1; k < n; ++k)
+      for (int inviluppo : {kInviluppoSLU, kInviluppoSLE}) {
+        if (k >= 0 && inviluppo == kInviluppoSLE) continue;
+        const std::string dove = k >= 0 ? " step " + std::to_string(k + 1) : " envelope " + std::to_string(inviluppo);
+        const bool vuoto = !soloSelezione && k < 0 && (inviluppo == kInviluppoSLU ? vuoti.ultimi : vuoti.tensioni);
+        for (TVerificheSezioni* w : {static_cast<TVerificheSezioni*>(&parete), static_cast<TVerificheSezioni*>(muro ? &*muro : nullptr)}) {
+          if (!w) continue;
+          w->SetPasso(k, inviluppo);
+          const std::string nome = w == &parete ? "TfrmRisVerSez" : "TfrmRisVerSezMuro";
+          t.push_back({nome + dove, Mostrato(w)});
+          if (vuoto) VerificheVuote(nome + dove, *w, p);
+        }
+      }
+    {
+      TfrmRisFessurazione w(&main);
+      for (std::int32_t k = 0; k < std::max(n, 1); ++k) {
+        const std::string dove = "TfrmRisFessurazione " + std::to_string(k + 1);
+        t.push_back({dove, Mostrato(&w)});
+        if (vuoti.fessure && !soloSelezione)
+          for (ZUGrid* g : {w.ZUGrid1, w.ZUGrid2}) GrigliaVuota(dove, g, 2, p);
+        w.btSuccClick();
+      }
+    }
+    if (!tutte) return t;
+    std::int32_t passo = 0;
+    TfrmRisultatiVerifica v(&main, &passo);
+    TfrmDettagliComb d(&main, &passo);
+    for (std::int32_t k = 0; k < n; ++k) {
+      const std::string dove = " step " + std::to_string(k + 1);
+      v.SetPasso(&k);
+      t.push_back({"TfrmRisultatiVerifica" + dove, Mostrato(&v)});
+      d.SetPasso(k);
+      t.push_back({"TfrmDettagliComb" + dove, Mostrato(&d)});
+    }
+    const auto una = [&](auto&& w, const char* nome) { t.push_back({nome, Mostrato(&w)}); };
+    una(TfrmDettagliSpinta(&main), "TfrmDettagliSpinta");
+    una(TfrmResIdr(&main), "TfrmResIdr");
+    una(TfrmRisPortanza(&main), "TfrmRisPortanza");
+    una(TfrmRisultatiTiranti(&main), "TfrmRisultatiTiranti");
+    una(TfrmRisultatiPuntoni(&main), "TfrmRisultatiPuntoni");
+    una(TfrmRisultatiVincoli(&main), "TfrmRisultatiVincoli");
+    una(TfrmRisGerarchia(&main), "TfrmRisGerarchia");
+    return t;
+  }
+};
+
+// Each wall, by phases and by combinations, in each state.
+TEST_F(NienteCalcolato, NoStartValueAndNoRowForWhatNoStepQualifiesFor) {
+  // Hundreds of documents, each flushed to disk by its writer: in memory
+  // where the system has a memory-backed folder.
+  const std::filesystem::path memoria = "/dev/shm";
+  TempFolder tmp(std::filesystem::is_directory(memoria) ? memoria : std::filesystem::temp_directory_path());
+  for (TipoProva tipo : kPareti)
+    for (bool combinazioni : {false, true})
+      for (const Stato& s : kStati) {
+        if (!(combinazioni ? s.combinazioni : s.fasi)) continue;
+        const std::string caso = std::to_string(int(tipo)) + (combinazioni ? " comb " : " fasi ") + s.nome;
+        Parete(tipo, combinazioni);
+        s.prepara();
+        // As the reader leaves them: a record for every section of every step.
+        AllocRisultatiVerifiche();
+        if (s.verifiche) RunVerifiche();
+        TuttiSelezionati(1);
+        s.dopo();
+        Problemi problemi;
+        std::vector<Testo> testi = Relazioni(tmp, s.completo);
+        for (Testo& f : Finestre(s.vuoti, s.soloSelezione, s.completo, problemi)) testi.push_back(std::move(f));
+        for (Testo& f : Deposito(tmp)) testi.push_back(std::move(f));
+        for (const Testo& t : testi) NessunInizio(t, problemi);
+        VerificheDelTipo(tmp, s.vuoti, problemi);
+        // With no step selected no result table names one.
+        if (s.soloSelezione)
+          for (const Testo& t : testi)
+            if (t.relazione) NessunPassoNominato(t.dove, DaiRisultati(t.testo), problemi);
+        for (const std::string& x : problemi) ADD_FAILURE() << caso << ", " << x;
+      }
+}
+
+}  // namespace test_nientecalcolato
