@@ -708,16 +708,18 @@ const std::vector<std::uint8_t>* SezioneTenuta() {
   return sezione;
 }
 
-// The data file last read or written, and its state on disk then.
+// The data file last read or written, its state on disk then, and the
+// model's image as it stood then.
 struct FileDatiNoto {
   std::string path;
   StatoFile stato;
+  std::vector<std::uint8_t> immagine;
 };
 std::optional<FileDatiNoto> fileDatiNoto;
 
 void RicordaFileDati(const std::string& path, const std::optional<StatoFile>& stato) {
   if (stato)
-    fileDatiNoto = FileDatiNoto{path, *stato};
+    fileDatiNoto = FileDatiNoto{path, *stato, ProjectBytes()};
   else
     fileDatiNoto.reset();
 }
@@ -879,10 +881,13 @@ int ProjectSave() {
   return 1;
 }
 
-bool FileDatiInvariato() {
+bool NienteDaSalvare() {
   if (CartellaLavoro.GetCartellaLavoro().empty()) return false;
   const std::string file = FileDatiLavoro();
-  return fileDatiNoto && fileDatiNoto->path == file && GetStatoFile(file) == fileDatiNoto->stato;
+  // The image, not the modified flag alone: an edit that reached the model
+  // without marking the project is written all the same.
+  return fileDatiNoto && fileDatiNoto->path == file && GetStatoFile(file) == fileDatiNoto->stato &&
+         ProjectBytes() == fileDatiNoto->immagine;
 }
 
 int UpdateNumeroTiranti() {

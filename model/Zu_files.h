@@ -73,9 +73,10 @@ int ProjectLoad(const std::string& path, int& bareFile);
 // written back as they were read while they still belong to the model.
 int ProjectSave();
 
-// Whether the job folder's data file is the one last read or written and is,
-// by its identity, size and time on disk, unchanged since.
-bool FileDatiInvariato();
+// Whether a save would write nothing new: the job folder's data file is the
+// one last read or written, unchanged on disk since (by its identity, size
+// and time), and the model's image is the one it held then.
+bool NienteDaSalvare();
 
 // The project as the data file holds it (header, model blocks, results):
 // also the one comparable image of the model's stored form, to tell whether

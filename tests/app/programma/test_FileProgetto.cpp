@@ -194,14 +194,23 @@ TEST_F(FileProgetto, ASecondCopysSaveIsNotOverwrittenWithoutAQuestion) {
 }
 
 // Salva with nothing changed writes nothing while the file is as it was;
-// a project file deleted meanwhile is written again.
+// an edit that reached the model without marking the project is written
+// all the same; a project file deleted meanwhile is written again.
 TEST_F(FileProgetto, AnUnmodifiedSaveWritesNothingAndAProjectFileGoneIsWrittenAgain) {
   const std::string zuq = ApriMuro();
   ASSERT_EQ(LavoroModificato, 0);
+  // The fixture's views have no fonts yet: the graphics window gives them
+  // theirs as it shows them, and the first save keeps them.
+  Salva();
+  Apri(zuq);
   const std::optional<StatoFile> prima = GetStatoFile(Dati().string());
   ASSERT_TRUE(prima);
   Salva();
   EXPECT_EQ(GetStatoFile(Dati().string()), prima) << "the data file was written";
+  DatiGenerali.progetto = "senza segno";
+  ASSERT_EQ(LavoroModificato, 0);
+  Salva();
+  EXPECT_TRUE(NelFile(Dati(), "senza segno")) << "an unmarked edit was not saved";
   const std::vector<std::uint8_t> progetto = ReadBytes(zuq);
   fs::remove(zuq);
   Salva();

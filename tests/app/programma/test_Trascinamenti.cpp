@@ -190,8 +190,6 @@ class Trascinamenti : public percorsi::PercorsoRisultati {
         break;
       }
       case Perdita::Salva:
-        // Modified, so that Salva writes rather than finding nothing to do.
-        LavoroModificato = 1;
         Salva();
         EXPECT_EQ(Leggi(FileDati()), salvato) << "the save wrote the project as it was at the press";
         break;

@@ -179,8 +179,6 @@ TEST_F(CordoliLetti, ABeamStoredWithoutItsCheckValuesIsCheckedOnOpeningAndWithTh
   a.Mv = 4000;
   a.Tv = 2500;
   ASSERT_EQ(a.Muh, 0.0);
-  // Changed behind the program's back: marked, so that Salva writes it.
-  LavoroModificato = 1;
   ASSERT_TRUE(Clic({"&File", "Salva", "&File", "Save "}));
   ui.QueueAnswer(IDYES);
   Clic({"&File", "Nuovo", "&File", "New"});

@@ -61,8 +61,6 @@ class Stabilita : public percorsi::PercorsoRisultati, public ::testing::WithPara
     TfrmMain& main = ApriParatia();
     for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) PassiAnalisi[k].Tipo = c.tipi[k];
     if (c.senzaStrisce >= 0) CerchiCritici[0][std::size_t(c.senzaStrisce)].Strisce.Clear();
-    // Changed behind the program's back: marked, so that Salva writes it.
-    LavoroModificato = 1;
     EXPECT_TRUE(Clic({"&File", "Salva", "&File", "Save "}));
     ui.QueueAnswer(IDYES);
     Clic({"&File", "Nuovo", "&File", "New"});
