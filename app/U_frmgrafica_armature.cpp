@@ -178,6 +178,8 @@ void TfrmGrafica::OpzioniArmature() {
     kept.Restore();
     return;
   }
+  // The project saves the view's layout: a change of it is an edit.
+  if (kept.Changed()) SendDataChangeToMain(MSG_DATACNG, 0);
   if (armature) armature->SetQuotaSezioni();
   RifaiFontSimbolo(1, 1.0);
 }

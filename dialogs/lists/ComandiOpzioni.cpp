@@ -34,6 +34,7 @@
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
+#include "platform/DataChange.h"
 
 namespace {
 
@@ -65,15 +66,15 @@ void OpzioneSLE(Comando comando, int quale) {
   });
 }
 
-// The drawing dialogs announce nothing: a cancelled one only puts back
-// what it showed, and the window that opened it repaints.
+// The drawing dialogs: a cancelled one puts back what it showed; an
+// accepted change is an edit of the project, which saves these records, so
+// it marks it (no result depends on them). The window that opened the
+// dialog repaints.
 template <class Record>
 int DisegnoConCopia(Record& record, const DialogFactory& make) {
   TKeptRecords kept;
   kept.Keep(record);
-  const int result = RunModalDialog(make);
-  if (result == mrCancel) kept.Restore();
-  return result;
+  return RunKeptDialog(kept, make, MSG_DATACNG);
 }
 
 void InstallaDialoghiDisegno() {
@@ -91,10 +92,8 @@ void InstallaDialoghiDisegno() {
   InstallaDialogoGrafica(DialogoGrafica::QuoteCarichi, [](RichiestaDialogo&) {
     TKeptRecords kept;
     kept.Keep(OpzioniDisegno).Keep(OpzioniQuoteCarichi);
-    const int result =
-        RunModalDialog([] { return new TfrmQuotaCarProf(frmMain, 1, &OpzioniDisegno.quotaCarichi); });
-    if (result == mrCancel) kept.Restore();
-    return result;
+    return RunKeptDialog(kept, [] { return new TfrmQuotaCarProf(frmMain, 1, &OpzioniDisegno.quotaCarichi); },
+                         MSG_DATACNG);
   });
   // The input window runs the dialog it is given: the copy goes back from
   // the dialog's own end when it is cancelled.
@@ -103,7 +102,10 @@ void InstallaDialoghiDisegno() {
     kept->Keep(OpzioniQuoteCarichi);
     auto* dialog = new TfrmQuotaCarProf(owner, 0, &OpzioniQuoteCarichi.quotaCarichiInput);
     QObject::connect(dialog, &QDialog::finished, [kept](int result) {
-      if (result == mrCancel) kept->Restore();
+      if (result == mrCancel)
+        kept->Restore();
+      else if (kept->Changed())
+        SendDataChangeToMain(MSG_DATACNG, 0);
     });
     return dialog;
   };

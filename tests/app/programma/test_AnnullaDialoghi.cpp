@@ -31,10 +31,12 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
+#include "model/DiagrammiCarichi.h"
 #include "model/Impaginatore.h"
 #include "model/Inviluppi.h"
 #include "model/LogFont.h"
 #include "model/Opzioni.h"
+#include "model/OpzioniSLE.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/StatoModello.h"
 #include "model/Tiranti.h"
@@ -360,6 +362,37 @@ std::vector<Dialogo> Dialoghi() {
              kit::Click(f.Check("ZUCheck2"));
            },
        .modificato = [] { return VistaRisultati.ColoriDiagrammi[0] == std::uint32_t(clTeal); },
+       .inviati = {MSG_DATACNG}},
+      // The drawing options the project saves: an accepted change is an edit.
+      {.nome = "OpzioniVista", .prepara = InGrafica(&TfrmGrafica::btSpinte), .avvia = InGrafica(&TfrmGrafica::btOpz),
+       .modifica = Spunta("CbFalda"), .modificato = [] { return OpzioniDisegno.spintaFalda == 0; },
+       .inviati = {MSG_DATACNG}, .senzaAnnulla = true},
+      {.nome = "OpzioniQuote", .prepara = InGrafica(&TfrmGrafica::btSezione), .avvia = InGrafica(&TfrmGrafica::btQuote),
+       .modifica = Spunta("CbAttiva"), .modificato = [] { return OpzioniDisegno.attivaQuotature == 0; },
+       .inviati = {MSG_DATACNG}},
+      {.nome = "QuoteCarichi", .prepara = InGrafica(&TfrmGrafica::btProfilo), .avvia = InGrafica(&TfrmGrafica::btQuote),
+       .modifica = Spunta("CbQuotaCarichi"), .modificato = [] { return OpzioniDisegno.quotaCarichi == 1; },
+       .inviati = {MSG_DATACNG}},
+      {.nome = "QuoteCarichiInput", .prepara = Menu("Window", "Input Grafico"),
+       .avvia =
+           [](Annullabili&) {
+             TfrmInputGrafico* i = frmInputGrafico.Get();
+             ASSERT_NE(i, nullptr);
+             Annullabili::Azione(i, i->btquotacar);
+           },
+       .modifica = Spunta("CbQuotaCarichi"), .modificato = [] { return OpzioniQuoteCarichi.quotaCarichiInput == 0; },
+       .inviati = {MSG_DATACNG}},
+      {.nome = "ScalaDiagrammi",
+       .prepara =
+           [](Annullabili& t) {
+             InGrafica(&TfrmGrafica::btSoll)(t);
+             QApplication::processEvents();
+           },
+       .avvia = InGrafica(&TfrmGrafica::btQuote),
+       .modifica = Spunta("CbAutoSollecitazioni"),
+       .modificato = [] { return ScaleDiagrammi.ScalaAutomaticaSollecitazioni == 0; }, .inviati = {MSG_DATACNG}},
+      {.nome = "QuoteArmature", .prepara = InGrafica(&TfrmGrafica::btArmPalo), .avvia = InGrafica(&TfrmGrafica::btOpz),
+       .modifica = Scrivi("EdAltezza", "30"), .modificato = [] { return VistaArmature.AltezzaCaratteri == 30; },
        .inviati = {MSG_DATACNG}},
       // The stem bars' labels are the session's, not the project's.
       {.nome = "QuotatureFerriMuro", .paratia = {.tipo = TipoProva::PaliConMuro},

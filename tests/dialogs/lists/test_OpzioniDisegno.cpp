@@ -44,7 +44,7 @@ TEST_F(Disegno, SwatchTakesAConfirmedColourAndKeepsItsOwnOnCancel) {
     return kit::PressAccept(f);
   });
   EXPECT_EQ(ui.ColorRequests(), (std::vector<TColor>{prima, OPZIONI_DISEGNO().coloreSpintaPassiva}));
-  EXPECT_TRUE(main.kinds.empty());
+  EXPECT_EQ(main.kinds, std::vector<int>{MSG_DATACNG}) << "the confirmed colour is an edit of the project";
   Grafica(DialogoGrafica::QuoteArmature, [&](TZUForm& f) {
     ui.QueueColor(RGB(9, 9, 9));
     kit::Click(f.Control<TPanelColor>("PnImpegno"));
@@ -72,7 +72,7 @@ TEST_F(Disegno, FromTheInputWindowOnlyTheScalesAndItsSwitchAreEditable) {
     EXPECT_FALSE(f.Radio("RgValori")->isEnabled());
     return kit::PressAccept(f);
   });
-  EXPECT_TRUE(main.kinds.empty());
+  EXPECT_EQ(main.kinds, (std::vector<int>{MSG_DATACNG, MSG_DATACNG})) << "each dialog's accepted edit";
 }
 
 // The scales are recomputed only for a group turned automatic now.
@@ -111,7 +111,7 @@ TEST_F(Disegno, DiagramScalesAreFixedOnlyWithTheAutomaticScaleOff) {
     return kit::PressAccept(f);
   });
   EXPECT_EQ(ScaleDiagrammi.ScalaAutomaticaSollecitazioni, 0);
-  EXPECT_TRUE(main.kinds.empty());
+  EXPECT_EQ(main.kinds, std::vector<int>{MSG_DATACNG});
 }
 
 }  // namespace test_OpzioniDisegno
