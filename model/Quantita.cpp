@@ -1,6 +1,7 @@
 #include "model/Quantita.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -157,11 +158,10 @@ void Volumi(QUANTITA_PARATIA& q, double L) {
     q.Perforazione = t.nPali * L;
     return;
   }
+  const std::array<cPoint2D, 8> contorno = t.GetContornoT();
   q.VolumeElemento = t.tipo == PARATIA_SETTO
                          ? t.spessore * Lw
-                         : std::fabs(PolygonArea(PuntiParatia.data(),
-                                                 int(PuntiParatia.size()))) *
-                               0.0001 * Lw;
+                         : std::fabs(PolygonArea(contorno.data(), int(contorno.size()))) * 0.0001 * Lw;
   q.VolumeTotale = q.VolumeElemento * Dimensioni.lunghezza;
   q.Perforazione = q.VolumeTotale;
 }

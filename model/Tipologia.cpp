@@ -207,6 +207,16 @@ cPoligono TIPOLOGIA_PARATIA::GetPoligonoSezione() const {
   }
 }
 
+std::array<cPoint2D, 8> TIPOLOGIA_PARATIA::GetContornoT() const {
+  const double A = larghezzaAla;
+  const double B = spessoreAla;
+  const double C = spessoreAnima;
+  const double D = altezzaT;
+  const double x0 = (A - C) / 2;
+  return {cPoint2D(x0, 0.0), cPoint2D(x0 + C, 0.0), cPoint2D(x0 + C, D - B), cPoint2D(A, D - B),
+          cPoint2D(A, D),    cPoint2D(0.0, D),      cPoint2D(0.0, D - B),    cPoint2D(x0, D - B)};
+}
+
 void TIPOLOGIA_PARATIA::Write(ZuWriter& w) const {
   w.WriteInt32(tipo);
   w.WriteZeros(4);

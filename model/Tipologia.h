@@ -135,6 +135,10 @@ struct TIPOLOGIA_PARATIA {
   // segments, a one-metre strip of a diaphragm, the web of a T; empty for
   // micropiles, steel and generic walls.
   cPoligono GetPoligonoSezione() const;
+  // The eight corners of the whole T section (cm): the web's foot from its
+  // left corner, anticlockwise, with the web at the bottom and the flange's
+  // top at altezzaT. Whatever the type, from the T data as they stand.
+  std::array<cPoint2D, 8> GetContornoT() const;
 
   // The raw 32-bit image, padding as zeros.
   void Write(ZuWriter& w) const;
