@@ -27,10 +27,11 @@ constexpr double kLimiteClasse3 = 90.0;
 
 // Half width (m) of the stem wall at level y on its uphill (monte) or
 // downhill side, or a negative value when y lies outside the stem and its
-// plinth.
+// plinth, or inside a stem without an outline.
 double SemiLarghezzaMuro(double y, bool monte) {
   const double d = -y;
   if (d >= 0 && d <= Muro.altezza) {
+    if (!Muro.IsParamentoValido()) return -1;
     const double batter = monte ? Muro.inclinazioneInterna : Muro.inclinazioneEsterna;
     return Muro.spessoreTesta * 0.5 + d * TanGradi(batter);
   }
@@ -104,6 +105,10 @@ int TIPOLOGIA_PARATIA::HasAltezzaUtile(double copriferro) const {
     default:
       return 1;
   }
+}
+
+int TIPOLOGIA_PARATIA::IsSezioneTValida() const {
+  return tipo != PARATIA_T || spessoreAla < altezzaT ? 1 : 0;
 }
 
 double TIPOLOGIA_PARATIA::GetFacciaMonte(const double* y) const {
