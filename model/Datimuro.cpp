@@ -177,8 +177,11 @@ void FERRO_MURO::GeneraVertici(int k, double d, int& verticale, cPoint2D& A, cPo
           V[j].x = vx;
         }
       }
-      A = P1.MinCorner();
-      B = P1.MaxCorner();
+      // A stem without an outline leaves the plinth's box.
+      if (P1.Count() > 0) {
+        A = P1.MinCorner();
+        B = P1.MaxCorner();
+      }
       A.y = v[2].y;
       break;
     }

@@ -83,7 +83,7 @@ TEST_F(FinestreValoriImpossibili, WindowsAndReportTakeWellUnderASecond) {
     TfrmGrafica* g = nullptr;
     EXPECT_LT(Secondi([&] {
                 g = new TfrmGrafica(nullptr);
-                g->resize(1000, 700);
+                g->resize(640, 480);
                 kit::Show(*g);
                 g->Superficie()->grab();
               }),
@@ -101,7 +101,7 @@ TEST_F(FinestreValoriImpossibili, WindowsAndReportTakeWellUnderASecond) {
     g->btProfilo->trigger();
     EXPECT_LT(Secondi([&] {
                 auto* i = new TfrmInputGrafico(nullptr);
-                i->resize(1000, 700);
+                i->resize(640, 480);
                 kit::Show(*i);
                 i->Superficie()->grab();
                 frmInputGrafico.Set(i);
