@@ -47,7 +47,8 @@ TfrmSezioneT::TfrmSezioneT(QWidget* owner) : TfrmGeometria(owner, Spec()) {
       {.name = "EdLunghezzaParatia", .label = {"Lunghezza paratia", "Length"}, .var = &Dimensioni.lunghezza,
        .max = 1e9, .readOnly = true, .column = 1},
       infissione,
-  }, {RegolaAla(), RegolaCopriferro({"L'altezza totale deve essere maggiore del copriferro delle Opzioni Armature",
+  }, {RegolaAla(),
+      RegolaCopriferro({"L'altezza totale deve essere maggiore del copriferro delle Opzioni Armature",
                         "The total height must be greater than the concrete cover of the steel options"})});
   // The flange width's edit shows each committed width: the length follows.
   Edit("EdLarghezzaAla")->OnChange = [this](QObject*) { CalcolaLunghezza(true); };
