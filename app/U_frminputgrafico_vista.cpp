@@ -47,8 +47,8 @@ namespace {
 constexpr double kMargine = 0.1;
 // The wall's colours.
 constexpr TColor kColoreParete = 0xA0A000;
-// A grid of points denser than this would stall the paint and show nothing
-// a user could tell apart: it is left out.
+// A grid with more crossings than this, of points or of lines, would stall
+// the paint and show nothing a user could tell apart: it is left out.
 constexpr std::int64_t kMassimoPuntiGriglia = 100000;
 
 double S() { return ScalaDisegno; }
@@ -249,9 +249,11 @@ void TfrmInputGrafico::DisegnaGriglia(ZU_Dxf& dc) {
   const double s = S();
   const double x0 = e.xmin / s, x1 = e.xmax / s, y0 = (e.ymin - 100) / s, y1 = (e.ymax + 100) / s;
   const auto dentro = [&](double x, double y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
+  // The grid's crossings over the view, whether drawn as points or lines.
+  const double ci = std::floor((x1 - x0) / dx) + 1, cj = std::floor((y1 - y0) / dy) + 1;
+  if (!(ci * cj <= double(kMassimoPuntiGriglia))) return;
   if (Griglia.tipoGriglia == 1) {
-    const std::int64_t ni = std::int64_t((x1 - x0) / dx) + 1, nj = std::int64_t((y1 - y0) / dy) + 1;
-    if (ni * nj > kMassimoPuntiGriglia) return;
+    const std::int64_t ni = std::int64_t(ci), nj = std::int64_t(cj);
     const int lato = std::clamp(int(std::min(std::int64_t(e.xmax) - e.xmin, std::int64_t(e.ymax) - e.ymin) / 200), 2, 6) / 2;
     SetPen(&dc, Griglia.coloreGriglia, psSolid, 0, 1);
     SetBrush(&dc, Griglia.coloreGriglia, bsSolid, 1);

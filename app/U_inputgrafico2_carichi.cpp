@@ -370,12 +370,7 @@ void EliminaCaricoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
 void EliminaVincolo(TfrmInputGrafico& w, const cPoint2D& p) {
   const int i = PickVincolo(p);
   if (i < 0) return;
-  if (FindFase(FASE_VINCOLO, i) >= 0) {
-    const char* domanda =
-        "Si sta tentando di cancellare un vincolo utilizzato nelle fasi di scavo.Verranno cancellate le relative "
-        "fasi.\nVuoi continuare ?";
-    if (MsgBox(domanda, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "Cancellazione vincolo") != IDYES) return;
-  }
+  if (!ConfermaEliminazione(FASE_VINCOLO, i, "un vincolo utilizzato", "Cancellazione vincolo")) return;
   // The phases name the constraints after it by index: they move down with them.
   ::EliminaVincolo(i);
   AggiornaElenco(FinestreInput().vincoli);

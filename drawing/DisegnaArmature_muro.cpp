@@ -144,8 +144,10 @@ void DisegnaArmature::DrawFerriMuro(ZU_Dxf* dxf, bool vista) {
   d.DrawVertices(dxf, 1, D / 20, 1);
   e.DrawVertices(dxf, 1, D / 20, 1);
   DrawGanci(dxf, d, e, D, t, 1);
-  MURO stelo = Muro;  // the base width is worked out, never written into the model
-  if (R(Muro.larghezzaFondazione * 100) != R(stelo.CalcolaSpessoreBase() * 100)) {
+  // The plinth's own dots, beside the stem's base; a stem without an outline
+  // has neither.
+  if (Muro.IsParamentoValido() &&
+      R(Muro.larghezzaFondazione * 100) != R(Muro.GetSpessoreParamento(Muro.altezza) * 100)) {
     const double H = Muro.altezza, a = Muro.spessoreTesta;
     const double xL = -a / 2 - TanGradi(Muro.inclinazioneEsterna) * H;
     const double xR = a / 2 + TanGradi(Muro.inclinazioneInterna) * H;

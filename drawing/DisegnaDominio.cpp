@@ -96,10 +96,10 @@ DOMINIO_NM DisegnaDominio::DominioMuro(std::int32_t tipo) const {
   const std::int32_t passo = std::max(Passo, 0);
   const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, passo, Nodo);
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, passo, Nodo);
-  if (!n || !v) return {};
+  if (!n || !v || !Muro.IsParamentoValido()) return {};
   SEZIONE_RETTANGOLARE s;
   s.b = kLarghezzaStriscia;
-  s.h = MInCm((TanGradi(Muro.inclinazioneEsterna) + TanGradi(Muro.inclinazioneInterna)) * n->Y + Muro.spessoreTesta);
+  s.h = MInCm(Muro.GetSpessoreParamento(n->Y));
   s.A1 = v->AreaFaccia1;
   s.A2 = v->AreaFaccia2;
   s.c = OpzioniArmature.copriferroMuro;

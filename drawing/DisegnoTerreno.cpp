@@ -127,7 +127,7 @@ Etichetta TestiTerreno(const TERRENOBASE& t) {
   return {t.nome,
           "__S g=__S" + FormatInUnit(t.gamma, PESO, 0) + " " + UnitSymbol(PESO) + " c=" +
               FormatInUnit(t.c, PRESS1, 2) + " " + UnitSymbol(PRESS1),
-          "__S f=__S" + FormatFixed(t.phi, 15, 1) + " ° __S d=__S" + FormatFixed(t.delta, 15, 0) + " °"};
+          "__S f=__S" + FormatInUnit(t.phi, UDIM, 1) + " ° __S d=__S" + FormatInUnit(t.delta, UDIM, 0) + " °"};
 }
 
 void ScriviEtichetta(ZU_Dxf* dxf, const Etichetta& e, const cPoint2D& p, int lato, int h) {

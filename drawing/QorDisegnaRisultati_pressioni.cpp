@@ -56,8 +56,9 @@ double Reazione(const MOLLA_PASSO& m, int tipo) {
 void DisegnaPoligono(ZU_Dxf* ctx, const cPoligono& p, bool contorno) {
   if (p.Count() == 0) return;
   if (contorno) {
+    // An envelope outline has thousands of vertices per step.
     cPolilinea linea;
-    for (int k = 0; k < p.Count(); ++k) linea.Add(*p.Get(k));
+    linea.AddDistinct(p.Get(0), p.Count());
     linea.Draw(ctx, 1.0);
   } else {
     p.Draw(ctx, 1.0, cPoint2D());

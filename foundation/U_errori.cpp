@@ -14,11 +14,13 @@ constexpr std::int32_t kNero = 0;
 constexpr std::int32_t kRosso = 255;
 constexpr std::int32_t kNessunArgomento = -1;
 constexpr std::int32_t kCordolo = 1107;
-// A tube without a bore and a cover past the wall's depth: the section checks
-// list them as their own entry (type 1, no arguments), which alone they take
-// away; the analysis may list the same codes.
+// A tube without a bore, a cover past the wall's depth and a T flange as
+// thick as the section is high: the section checks list them as their own
+// entry (type 1, no arguments), which alone they take away; the analysis may
+// list the same codes.
 constexpr std::int32_t kTubolare = 1116;
 constexpr std::int32_t kCopriferro = 1123;
+constexpr std::int32_t kSezioneT = 1121;
 constexpr std::int32_t kTipoVerifiche = 1;
 
 std::function<void(std::int32_t)> errorsRemoved;
@@ -128,7 +130,7 @@ std::string ErrorText(std::int32_t row, std::int32_t& colour) {
 
 void RemoveParatiaErrors(std::int32_t withCappingBeams) {
   for (std::int32_t codice : {1109, 1152, 1112, 1111, 1153, 1150}) RemoveErrors(codice);
-  for (std::int32_t codice : {kTubolare, kCopriferro})
+  for (std::int32_t codice : {kTubolare, kCopriferro, kSezioneT})
     RemoveError(codice, kTipoVerifiche, 0, kNessunArgomento, kNessunArgomento, kNessunArgomento, kNessunArgomento);
   if (withCappingBeams) RemoveErrors(kCordolo);
 }

@@ -1,6 +1,10 @@
 #include "foundation/U_polilinea.h"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 
 #include "foundation/U_libgeom.h"
 #include "foundation/Zu_dxf.h"
@@ -121,6 +125,51 @@ int cPolilinea::Add(const cPoint2D& p, int increasing) {
     if (increasing == 1 && RoundToInt(p.x * 1000.0, 1) < RoundToInt(Last().x * 1000.0, 1)) return 0;
   }
   return Append(p);
+}
+
+int cPolilinea::AddDistinct(const cPoint2D* pts, int n) {
+  // Points are bucketed in square cells twice the coincidence distance wide:
+  // two points that coincide lie in the same cell or in neighbouring ones,
+  // whatever the rounding of the division. Where a coordinate is past the
+  // cells' range its neighbours within that distance are the same double,
+  // and the overflow cells hold them. A point that is not finite coincides
+  // with nothing.
+  const double lato = 2 * std::sqrt(kCoincideDistance2);
+  constexpr double kCellaMassima = 4e18;
+  using Cella = std::pair<std::int64_t, std::int64_t>;
+  struct HashCella {
+    std::size_t operator()(const Cella& c) const {
+      return std::hash<std::int64_t>()(c.first) * 31 + std::hash<std::int64_t>()(c.second);
+    }
+  };
+  auto indice = [&](double v) {
+    const double c = std::floor(v / lato);
+    return std::abs(c) < kCellaMassima ? std::int64_t(c) : std::int64_t(c > 0 ? kCellaMassima : -kCellaMassima);
+  };
+  std::unordered_map<Cella, std::vector<int>, HashCella> celle;
+  auto cella = [&](const cPoint2D& q) { return Cella(indice(q.x), indice(q.y)); };
+  auto registra = [&](int k) {
+    if (std::isfinite(points_[k].x) && std::isfinite(points_[k].y)) celle[cella(points_[k])].push_back(k);
+  };
+  auto presente = [&](const cPoint2D& q) {
+    const Cella c = cella(q);
+    for (std::int64_t i = -1; i <= 1; ++i)
+      for (std::int64_t j = -1; j <= 1; ++j) {
+        const auto it = celle.find(Cella(c.first + i, c.second + j));
+        if (it == celle.end()) continue;
+        for (int k : it->second)
+          if (points_[k].Coincide(q)) return true;
+      }
+    return false;
+  };
+  for (int k = 0; k < Count(); ++k) registra(k);
+  for (int k = 0; k < n; ++k) {
+    const cPoint2D& q = pts[k];
+    if (std::isfinite(q.x) && std::isfinite(q.y) && presente(q)) continue;
+    Append(q);
+    registra(Count() - 1);
+  }
+  return Count();
 }
 
 int cPolilinea::Insert(int i, const cPoint2D& p) {

@@ -61,6 +61,11 @@ class cPolilinea {
   // `increasing` exactly 1, its x is below the last point's at a thousandth.
   // Returns the new count, or 0 when refused.
   int Add(const cPoint2D& p, int increasing = 0);
+  // Add(p) for each of the n points in turn: a point that coincides with one
+  // of the polyline, those of this batch already added included, is left
+  // out. In time linear in the points (Add searches the whole line each
+  // time). Returns the new count.
+  int AddDistinct(const cPoint2D* pts, int n);
   // Inserts p before position i (0 .. Count); returns the new count. An index
   // outside that range inserts nothing.
   int Insert(int i, const cPoint2D& p);

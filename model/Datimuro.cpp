@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
@@ -14,6 +15,8 @@ OPZIONI_FERRI_MURO OpzioniFerriMuro;
 
 namespace {
 
+// A face at this slope or steeper has no foot: its stem no outline.
+constexpr double kPendenzaLimite = 90.0;
 // Vertex indexes of a vertical bar that bound its anchored part.
 constexpr int kVerticeAncoraggioBasso = 3;
 constexpr int kVerticeAncoraggioAlto = 4;
@@ -36,18 +39,31 @@ double MURO::CalcolaSpessoreBase() {
   return spessoreBase;
 }
 
+int MURO::IsParamentoValido() const {
+  return std::fabs(inclinazioneInterna) < kPendenzaLimite && std::fabs(inclinazioneEsterna) < kPendenzaLimite ? 1 : 0;
+}
+
 double MURO::GetAltezzaTotale() const { return altezza + altezzaFondazione; }
 
+double MURO::GetSpessoreParamento(double d) const {
+  if (!IsParamentoValido()) return std::numeric_limits<double>::quiet_NaN();
+  return spessoreTesta + d * TanGradi(inclinazioneInterna) + d * TanGradi(inclinazioneEsterna);
+}
+
 double MURO::GetSpessore(double d) const {
-  if (d <= altezza)
-    return spessoreTesta + d * TanGradi(inclinazioneInterna) + d * TanGradi(inclinazioneEsterna);
+  if (d <= altezza) return GetSpessoreParamento(d);
   if (d <= altezza + altezzaFondazione) return larghezzaFondazione;
   return 0;
 }
 
 double MURO::GetSemiLarghezzaMax() const {
+  if (!IsParamentoValido()) return std::numeric_limits<double>::infinity();
   const cPoligono p = GetPoligono(MURO_SOLO_PARAMENTO);
   return std::max(std::fabs(p.MinCorner().x), std::fabs(p.MaxCorner().x));
+}
+
+double MURO::GetArea() const {
+  return IsParamentoValido() ? GetPoligono(MURO_CON_FONDAZIONE).Area() : std::numeric_limits<double>::quiet_NaN();
 }
 
 cPoligono MURO::GetPoligono(int tipo) const {
@@ -57,6 +73,8 @@ cPoligono MURO::GetPoligono(int tipo) const {
   const double st = spessoreTesta;
   const double ti = TanGradi(inclinazioneInterna);
   const double te = TanGradi(inclinazioneEsterna);
+  if (!IsParamentoValido() && (tipo == MURO_CON_FONDAZIONE || tipo == MURO_SOLO_PARAMENTO))
+    return tipo == MURO_SOLO_PARAMENTO ? cPoligono() : GetPoligono(MURO_SOLO_FONDAZIONE);
   if (tipo == MURO_CON_FONDAZIONE) {
     const cPoint2D punti[] = {{-bp / 2, -H - hp}, {bp / 2, -H - hp}, {bp / 2, -H},
                               {st / 2 + ti * H, -H}, {st / 2, 0},     {-st / 2, 0},
@@ -159,8 +177,11 @@ void FERRO_MURO::GeneraVertici(int k, double d, int& verticale, cPoint2D& A, cPo
           V[j].x = vx;
         }
       }
-      A = P1.MinCorner();
-      B = P1.MaxCorner();
+      // A stem without an outline leaves the plinth's box.
+      if (P1.Count() > 0) {
+        A = P1.MinCorner();
+        B = P1.MaxCorner();
+      }
       A.y = v[2].y;
       break;
     }

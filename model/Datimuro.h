@@ -37,17 +37,29 @@ struct MURO {
   double larghezzaFondazione = 1.0;  // m
   std::array<double, 2> riservatoM{0.3, 0.3};
 
-  // Sets and returns the stem's width at its base.
+  // Sets and returns the stem's width at its base, as its faces give it.
   double CalcolaSpessoreBase();
+  // 1 when both faces slope less than 90° either way: only then has the
+  // stem an outline (at 90° its base would be infinitely wide). NaN gives 0.
+  int IsParamentoValido() const;
   // Stem and plinth height.
   double GetAltezzaTotale() const;
+  // The stem's width (m) at depth d (m) below its top, by its faces; NaN
+  // when the stem has no outline.
+  double GetSpessoreParamento(double d) const;
   // Width at depth d (m) below the top: the stem's down to its base, the
   // plinth's below, 0 beneath the plinth.
   double GetSpessore(double d) const;
-  // How far (m) the stem reaches from the axis on either side.
+  // How far (m) the stem reaches from the axis on either side; infinite
+  // when it has no outline.
   double GetSemiLarghezzaMax() const;
-  // Outline (m) of kind PoligonoMuro; any other kind gives the plinth.
+  // Outline (m) of kind PoligonoMuro; any other kind gives the plinth. A
+  // stem without an outline leaves the plinth alone: the stem's kind is
+  // then empty.
   cPoligono GetPoligono(int tipo) const;
+  // Area (m2) of the stem and plinth section; NaN when the stem has no
+  // outline.
+  double GetArea() const;
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);

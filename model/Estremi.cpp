@@ -366,19 +366,8 @@ void UpdateNumeroTirantiPuntoni() {
 }
 
 void GetGeometriaMuro(cSegmento* asse) {
-  const double A = Tipologia.larghezzaAla;
-  const double B = Tipologia.spessoreAla;
-  const double C = Tipologia.spessoreAnima;
-  const double D = Tipologia.altezzaT;
   auto& p = PuntiParatia;
-  p[0] = cPoint2D((A - C) / 2, 0.0);
-  p[1] = cPoint2D(C + (A - C) / 2, 0.0);
-  p[2] = p[1] + cPoint2D(0.0, D - B);
-  p[3] = cPoint2D(A, D - B);
-  p[4] = cPoint2D(A, D);
-  p[5] = cPoint2D(0.0, D);
-  p[6] = cPoint2D(0.0, D - B);
-  p[7] = cPoint2D(p[0].x, D - B);
+  p = Tipologia.GetContornoT();
   if (!asse) return;
   const double c = OpzioniArmature.copriferro;
   asse->start = (p[0] + p[1]) * 0.5 + cPoint2D(0.0, c);

@@ -1,7 +1,9 @@
 #include "model/Quantita.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "foundation/U_libgeom.h"
@@ -22,6 +24,8 @@
 
 namespace {
 
+// What the data leave without a value: it prints as not computable.
+constexpr double kNonCalcolabile = std::numeric_limits<double>::quiet_NaN();
 constexpr double kPesoAcciaio = 7850.0;  // kg/m3
 constexpr double kPiQuarti = std::numbers::pi / 4;
 // Stem bars of these shapes are not counted in the steel.
@@ -157,11 +161,13 @@ void Volumi(QUANTITA_PARATIA& q, double L) {
     q.Perforazione = t.nPali * L;
     return;
   }
-  q.VolumeElemento = t.tipo == PARATIA_SETTO
-                         ? t.spessore * Lw
-                         : std::fabs(PolygonArea(PuntiParatia.data(),
-                                                 int(PuntiParatia.size()))) *
-                               0.0001 * Lw;
+  const std::array<cPoint2D, 8> contorno = t.GetContornoT();
+  if (t.tipo == PARATIA_SETTO)
+    q.VolumeElemento = t.spessore * Lw;
+  else if (t.IsSezioneTValida())
+    q.VolumeElemento = std::fabs(PolygonArea(contorno.data(), int(contorno.size()))) * 0.0001 * Lw;
+  else
+    q.VolumeElemento = kNonCalcolabile;
   q.VolumeTotale = q.VolumeElemento * Dimensioni.lunghezza;
   q.Perforazione = q.VolumeTotale;
 }
@@ -235,16 +241,17 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
   Volumi(q, L);
   Anchors(q);
   if (t.tipo == PARATIA_MICROPALI)
-    q.AcciaioElemento = AreaTubo(OpzioniArmature.diametroTubolare,
-                                 OpzioniArmature.spessoreTubolare) *
-                        L * kPesoAcciaio;
+    q.AcciaioElemento = OpzioniArmature.IsTuboValido()
+                            ? AreaTubo(OpzioniArmature.diametroTubolare, OpzioniArmature.spessoreTubolare) *
+                                  L * kPesoAcciaio
+                            : kNonCalcolabile;
   else
     AcciaioArmatura(q);
   q.AcciaioTotale = MoltiplicatoreTotale() * q.AcciaioElemento;
   if (t.muro) q.AcciaioTotale += AcciaioMuro();
 }
 
-std::int32_t CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
+std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
   q.VolumeMalta = 0;
   double lunghezzaTotale = 0;
   double acciaio = 0;
@@ -261,11 +268,13 @@ std::int32_t CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
     if (t->tipo == TIRANTE_PASSIVO_TONDINI)
       acciaio += t->nTondini * AreaBarra(t->diametroTondini) * kPesoAcciaio;
     else if (t->tipo == TIRANTE_PASSIVO_TUBOLARE)
-      acciaio += AreaTubo(t->diametroTubolare, t->spessoreTubolare) * kPesoAcciaio;
+      acciaio += t->IsTuboValido() ? AreaTubo(t->diametroTubolare, t->spessoreTubolare) * kPesoAcciaio
+                                   : kNonCalcolabile;
   }
   const PREZZI& p = Prezzi;
   if (p.usaPrezzoTiranteMetro) return std::int32_t(std::trunc(p.prezzoTiranteMetro));
   q.AcciaioMetro = acciaio;
+  if (!std::isfinite(acciaio)) return std::nullopt;
   if (!(lunghezzaTotale > 0)) return 0;
   const double c = q.AcciaioMetro != 0 ? q.AcciaioMetro : 1.0;
   return RoundInt(q.VolumeMalta / lunghezzaTotale * p.prezzoMalta + c * p.prezzoGuainaTrefoli +

@@ -6,6 +6,9 @@ Lista<TERRENOBASE> Terreni;
 
 namespace {
 
+// Friction angles stay under a right angle.
+constexpr double kAttritoLimite = 90.0;
+
 struct Nome {
   const char* italiano;
   const char* inglese;
@@ -128,6 +131,10 @@ void TERRENOBASE::CopiaFsInBD() {
   bdCar[1] = fs[0];
   bdMin[1] = fs[1];
   bdMed[1] = fs[2];
+}
+
+int TERRENOBASE::IsAttritoValido() const {
+  return phi < kAttritoLimite && phiMin < kAttritoLimite && phiMed < kAttritoLimite ? 1 : 0;
 }
 
 const char* CheckTerreno(const TERRENOBASE& t) {

@@ -74,6 +74,10 @@ struct TERRENOBASE {
   // Copies the three bulb shear stresses `fs` into element [1] of the
   // matching Bustamante-Doix sets, as a confirmed edit does.
   void CopiaFsInBD();
+  // 1 when the three friction angles (characteristic, minimum, mean) are
+  // each under 90°: at 90° and past it the earth-pressure coefficients mean
+  // nothing. NaN gives 0.
+  int IsAttritoValido() const;
 
   void Write(ZuWriter& w) const;
   bool Read(ZuReader& r);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "foundation/Zu_utility.h"
 #include "model/Combinazione.h"
@@ -15,10 +16,14 @@
 
 namespace {
 
+constexpr double kAngoloSenzaTangente = 90.0;
 // Depths and table levels are matched at the centimetre.
 constexpr double kScalaCentimetri = 100.0;
 
 double Riduci(double gradi, double fattore) {
+  // From a right angle on (only a file the dialogs did not check holds one)
+  // the tangent gives no design angle.
+  if (!(std::fabs(gradi) < kAngoloSenzaTangente)) return std::numeric_limits<double>::quiet_NaN();
   // A factor of 0 (only a damaged file holds one) would divide by zero.
   if (fattore <= 0) return gradi;
   return std::atan(std::tan(gradi * kGradiInRadianti) / fattore) / kGradiInRadianti;

@@ -27,10 +27,11 @@ constexpr double kLimiteClasse3 = 90.0;
 
 // Half width (m) of the stem wall at level y on its uphill (monte) or
 // downhill side, or a negative value when y lies outside the stem and its
-// plinth.
+// plinth, or inside a stem without an outline.
 double SemiLarghezzaMuro(double y, bool monte) {
   const double d = -y;
   if (d >= 0 && d <= Muro.altezza) {
+    if (!Muro.IsParamentoValido()) return -1;
     const double batter = monte ? Muro.inclinazioneInterna : Muro.inclinazioneEsterna;
     return Muro.spessoreTesta * 0.5 + d * TanGradi(batter);
   }
@@ -104,6 +105,10 @@ int TIPOLOGIA_PARATIA::HasAltezzaUtile(double copriferro) const {
     default:
       return 1;
   }
+}
+
+int TIPOLOGIA_PARATIA::IsSezioneTValida() const {
+  return tipo != PARATIA_T || spessoreAla < altezzaT ? 1 : 0;
 }
 
 double TIPOLOGIA_PARATIA::GetFacciaMonte(const double* y) const {
@@ -205,6 +210,16 @@ cPoligono TIPOLOGIA_PARATIA::GetPoligonoSezione() const {
     default:
       return cPoligono();
   }
+}
+
+std::array<cPoint2D, 8> TIPOLOGIA_PARATIA::GetContornoT() const {
+  const double A = larghezzaAla;
+  const double B = spessoreAla;
+  const double C = spessoreAnima;
+  const double D = altezzaT;
+  const double x0 = (A - C) / 2;
+  return {cPoint2D(x0, 0.0), cPoint2D(x0 + C, 0.0), cPoint2D(x0 + C, D - B), cPoint2D(A, D - B),
+          cPoint2D(A, D),    cPoint2D(0.0, D),      cPoint2D(0.0, D - B),    cPoint2D(x0, D - B)};
 }
 
 void TIPOLOGIA_PARATIA::Write(ZuWriter& w) const {

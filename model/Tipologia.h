@@ -107,6 +107,10 @@ struct TIPOLOGIA_PARATIA {
   // V over the depth left. Other walls have no such depth and always give 1.
   // NaN gives 0.
   int HasAltezzaUtile(double copriferro) const;
+  // 0 when a T section's flange is at least as thick as the section is high:
+  // the web has no height and the outline folds over itself. Other walls
+  // give 1; NaN gives 0.
+  int IsSezioneTValida() const;
   // Abscissa (drawing units, `ScalaDisegno` per metre) of the uphill face
   // (positive) and of the downhill face (negative), pile rows counted 1 to 9.
   // For a pile or micropile wall under a stem, a level y (m, 0 at the stem
@@ -135,6 +139,10 @@ struct TIPOLOGIA_PARATIA {
   // segments, a one-metre strip of a diaphragm, the web of a T; empty for
   // micropiles, steel and generic walls.
   cPoligono GetPoligonoSezione() const;
+  // The eight corners of the whole T section (cm): the web's foot from its
+  // left corner, anticlockwise, with the web at the bottom and the flange's
+  // top at altezzaT. Whatever the type, from the T data as they stand.
+  std::array<cPoint2D, 8> GetContornoT() const;
 
   // The raw 32-bit image, padding as zeros.
   void Write(ZuWriter& w) const;

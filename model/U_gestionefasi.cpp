@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "foundation/Zu_help.h"
 #include "foundation/Zu_stream.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
@@ -179,6 +180,13 @@ std::int32_t FindFase(std::int32_t tipo, std::int32_t elemento) {
   const auto it = std::find_if(OperazioniFase.begin(), OperazioniFase.end(),
                                [&](const REC_FASE& op) { return DiElemento(op, tipo, elemento); });
   return it == OperazioniFase.end() ? -1 : std::int32_t(it - OperazioniFase.begin());
+}
+
+bool ConfermaEliminazione(std::int32_t tipo, int i, const std::string& oggetto, const std::string& titolo) {
+  if (FindFase(tipo, i) < 0) return true;
+  return MsgBox("Si sta tentando di cancellare " + oggetto +
+                    " nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?",
+                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, titolo) == IDYES;
 }
 
 int IsElementoAttivo(std::int32_t tipo, std::int32_t elemento, std::int32_t fase) {

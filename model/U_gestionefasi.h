@@ -105,6 +105,11 @@ void RemoveFasiElemento(std::int32_t tipo, std::int32_t elemento);
 void InsertFasiElemento(std::int32_t tipo, std::int32_t elemento);
 // Index of the first operation of the kind (and element, unless -1); -1 none.
 std::int32_t FindFase(std::int32_t tipo, std::int32_t elemento);
+// Asks before an item that phase operations use goes with them: "no", the
+// default, keeps it. `oggetto` names it in the question ("un tirante utilizzato"),
+// `titolo` is the caption. Asks nothing when no operation of kind `tipo`
+// names element i.
+bool ConfermaEliminazione(std::int32_t tipo, int i, const std::string& oggetto, const std::string& titolo);
 // 1 when the element (any, for -1) of the kind is in place at phase `fase`:
 // its insertions outnumber its removals up to that phase. Always 0 for
 // anchor rows without rows, water without the project's water table and

@@ -318,7 +318,8 @@ class RelazioneQOR : public GeneratoreRelazione {
   void ScriviDichiarazioni();
 
   // Quantities and costs (Qorrel2_computo). The blocks return their cost;
-  // a cost per metre over a length of zero reads "--".
+  // a cost per metre over a length of zero reads "--", and so does a
+  // quantity the data leave without a value, with every cost it enters (NaN).
   void ScriviComputo();
   // Per metre of stem wall.
   double StampaQuantitaMuro();
@@ -326,8 +327,8 @@ class RelazioneQOR : public GeneratoreRelazione {
   // 0 and nothing written for a stem wall without anchor rows.
   double StampaComputoCordoli();
   // Fills the grout and anchor steel of `q`; the price of one metre of
-  // anchor (whole euro) to `prezzoMetro`.
-  double StampaComputoTiranti(QUANTITA_PARATIA& q, std::int32_t& prezzoMetro);
+  // anchor (whole euro, NaN without a value) to `prezzoMetro`.
+  double StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMetro);
 
   // ---- Structural-check chapters (Qorrel2_verifiche, _trova,
   // _tabelle_verifiche, _mn, _cordoli).

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 #include "foundation/U_poligono.h"
 #include "foundation/Zu_utility.h"
@@ -79,7 +81,7 @@ struct Costi {
   double muro = 0;      // per metre of stem wall
   double cordoli = 0;
   double tiranti = 0;
-  std::int32_t prezzoTirante = 0;
+  double prezzoTirante = 0;  // euro per metre, whole; NaN without a value
 };
 
 void CostiSupporti(RelazioneQOR& r, QUANTITA_PARATIA& q, Costi& c) {
@@ -215,7 +217,7 @@ void RelazioneQOR::ScriviComputo() {
 
 double RelazioneQOR::StampaQuantitaMuro() {
   const bool en = Inglese();
-  const double volume = Muro.GetPoligono(0).Area();
+  const double volume = Muro.GetArea();
   const double acciaio = AcciaioMuro();
   const double costo = volume * Prezzi.prezzoCls + acciaio * Prezzi.prezzoTondini;
   Scrivi(en ? "\\par\\par {\\b \\ul Wall linear meter quantities}" : "\\par\\par {\\b \\ul Quantità per metro lineare di muro}");
@@ -280,8 +282,9 @@ double RelazioneQOR::StampaComputoCordoli() {
   return volume * Prezzi.prezzoCls + tondini * Prezzi.prezzoTondini + profilato * Prezzi.prezzoProfilato;
 }
 
-double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, std::int32_t& prezzoMetro) {
-  prezzoMetro = CalcolaQuantitaTiranti(q);
+double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMetro) {
+  const std::optional<std::int32_t> prezzo = CalcolaQuantitaTiranti(q);
+  prezzoMetro = prezzo ? double(*prezzo) : std::numeric_limits<double>::quiet_NaN();
   const bool attivi = HasTirantiAttivi() != 0;
   Scrivi("\\par\\par {\\b Computo dei tiranti}");
   ScriviF("\\par Numero totale tiranti\\tab \\tab %3d", q.NumeroTiranti);
@@ -302,7 +305,7 @@ double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, std::int32_t& pre
     RigaSoldi(*this, "\\par\\par Prezzo tirante per metro lineare \\tab (Euro)", prezzoMetro);
   }
   const double costo = prezzoMetro * q.LunghezzaTiranti;
-  RigaSoldi(*this, "\\par Costo complessivo tiranti \\tab (Euro)", RoundInt(costo));
+  RigaSoldi(*this, "\\par Costo complessivo tiranti \\tab (Euro)", std::isfinite(costo) ? RoundInt(costo) : costo);
   Scrivi("\\par\\par");
   return costo;
 }

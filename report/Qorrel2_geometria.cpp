@@ -434,10 +434,10 @@ void RelazioneQOR::StampaGeometriaGenerica() {
 
 void RelazioneQOR::StampaMuroInTesta() {
   const bool en = Inglese();
-  // The base thickness follows from the others: work it out on a copy, the
-  // report changes nothing in the model.
-  MURO muro = Muro;
-  const double spessoreBase = muro.CalcolaSpessoreBase();
+  // The base thickness follows from the others, "--" for a stem whose faces
+  // leave it none; the report changes nothing in the model.
+  const MURO& muro = Muro;
+  const double spessoreBase = muro.GetSpessoreParamento(muro.altezza);
   Scrivi(en ? "\\par" : "\\par ");
   Scrivi(en ? "\\par {\\i Sheet-pile geometry}" : "\\par {\\i Geometria muro}");
   RigaValore(*this, en ? "\\par Height of the parament" : "\\par Altezza paramento", muro.altezza, LUNG1);

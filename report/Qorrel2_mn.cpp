@@ -190,15 +190,16 @@ DOMINIO_NM DominioTratto(int tratto) {
 // The stem's section of step 0 at listed ordinate `y` (m, 0 at the stem top,
 // negative down): a 100 cm strip as deep as the stem there, face 2 at the
 // bottom, with the stem's concrete and steel. The stem has no confining
-// stirrups of its own. No points when step 0 has no record of the section.
+// stirrups of its own. No points when step 0 has no record of the section,
+// or the stem no outline.
 DOMINIO_NM DominioSezioneMuro(double y) {
   const std::int32_t c = GetSezioneAQuota(-100.0 * y, 0);
   const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, 0, c);
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, 0, c);
-  if (!n || !v) return {};
+  if (!n || !v || !Muro.IsParamentoValido()) return {};
   SEZIONE_RETTANGOLARE s;
   s.b = kLarghezzaStriscia;
-  s.h = MInCm(Muro.spessoreTesta + (TanGradi(Muro.inclinazioneEsterna) + TanGradi(Muro.inclinazioneInterna)) * n->Y);
+  s.h = MInCm(Muro.GetSpessoreParamento(n->Y));
   s.A1 = v->AreaFaccia2;
   s.A2 = v->AreaFaccia1;
   s.c = OpzioniArmature.copriferroMuro;

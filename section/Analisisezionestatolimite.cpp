@@ -384,7 +384,7 @@ DOMINIO_NM BuildDominioSetto(int tratto, int count, std::int32_t tipo) {
 }
 
 DOMINIO_NM BuildDominioSezioneT(int tratto, int count, std::int32_t tipo) {
-  if (Tipologia.tipo != PARATIA_T || !TrattoValido(tratto)) return {};
+  if (Tipologia.tipo != PARATIA_T || !Tipologia.IsSezioneTValida() || !TrattoValido(tratto)) return {};
   SEZIONE_T s;
   s.B = Tipologia.larghezzaAla;
   s.H = Tipologia.altezzaT;

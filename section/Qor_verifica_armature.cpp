@@ -46,14 +46,22 @@ constexpr std::int32_t kErroreParatia = 1111;
 constexpr std::int32_t kErrorePaliTutti = 1152;
 constexpr std::int32_t kErroreParatiaTutti = 1153;
 // Data that leave the wall no section: a micropile tube without a bore, a
-// cover that reaches the depth of a strip or T.
+// cover that reaches the depth of a strip or T, a T flange as thick as the
+// section is high.
 constexpr std::int32_t kErroreTubolare = 1116;
 constexpr std::int32_t kErroreCopriferro = 1123;
+constexpr std::int32_t kErroreSezioneT = 1121;
+
+// The error of data that leave a strip or T no section, 0 when it has one.
+std::int32_t ErroreSezioneSetto() {
+  if (!Tipologia.IsSezioneTValida()) return kErroreSezioneT;
+  return Tipologia.HasAltezzaUtile(OpzioniArmature.copriferro) ? 0 : kErroreCopriferro;
+}
 
 // The error of data that leave the wall no section, 0 when it has one.
 std::int32_t ErroreGeometria() {
   if (Tipologia.tipo == PARATIA_MICROPALI) return OpzioniArmature.IsTuboValido() ? 0 : kErroreTubolare;
-  return Tipologia.HasAltezzaUtile(OpzioniArmature.copriferro) ? 0 : kErroreCopriferro;
+  return ErroreSezioneSetto();
 }
 
 // Lists the error of a section without geometry: its checks then fail node by
@@ -643,7 +651,7 @@ bool Fessure(SezioniFessurazione& sezioni, int passo, int nodo, int tratto, doub
   *dati = DATI_FESSURAZIONE();
   *f = RISULTATO_FESSURE();
   const double limite = OpzioniSLE[0].GetLimiteApertura(PassiAnalisi[std::size_t(passo)]);
-  if (!Tipologia.HasAltezzaUtile(OpzioniArmature.copriferro)) {
+  if (ErroreSezioneSetto()) {
     // No width can be found, and none holds where the step has a limit.
     f->wk = std::numeric_limits<double>::infinity();
     f->Y = y;
@@ -698,7 +706,7 @@ TENSIONI_SEZIONE TensioniSetto(SezioneSetto& s, int k, double M, double N, doubl
                                const LIMITI_TENSIONI& l, double* A2, double* A1) {
   ArmaturaParatia.GetAreeFerri(k, *A2, *A1);
   const double c = OpzioniArmature.copriferro;
-  if (!Tipologia.HasAltezzaUtile(c)) return SenzaAltezzaUtile();
+  if (ErroreSezioneSetto()) return SenzaAltezzaUtile();
   const double diametri[2] = {ArmaturaParatia.diametroInf[std::size_t(k)],
                               ArmaturaParatia.diametro[std::size_t(k)]};
   if (Tipologia.tipo != PARATIA_T) {

@@ -40,6 +40,12 @@ FormSpec Spec() {
                      {"GbColore", {"Colore", "Color"}}}};
 }
 
+// At 90° and past it the earth-pressure coefficients of the soil mean nothing.
+ClosingCheck RegolaAttrito(const TERRENOBASE* t) {
+  return {.holds = [t] { return t->IsAttritoValido() != 0; },
+          .message = {"L'angolo di attrito deve essere minore di 90°", "The friction angle must be less than 90°"}};
+}
+
 FormRow Intestazione(const char* nome, Texts testo, const char* gruppo, int colonna) {
   return {.name = nome, .kind = kLabelRow, .label = std::move(testo), .group = gruppo, .column = colonna};
 }
@@ -107,7 +113,7 @@ TfrmDefTerreno2::TfrmDefTerreno2(QWidget* owner, int indice, TERRENOBASE* terren
          campione_->OnClick = [this] { Shape1Click(); };
          return campione_;
        }},
-  });
+  }, {RegolaAttrito(terreno)});
   AllargaEdit(this);
   Edit("ZUEdit1")->setMaxLength(int(TERRENOBASE::kNomeSize) - 1);
   for (const RigaParametri& r : kRighe)

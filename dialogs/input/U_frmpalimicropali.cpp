@@ -21,6 +21,18 @@ bool Micropali() { return Tipologia.tipo == PARATIA_MICROPALI; }
 bool PiuFile() { return Tipologia.nFile > 1; }
 bool SenzaMuro() { return Tipologia.muro == 0; }
 
+// A face at 90° or steeper gives the stem no foot, and a plinth narrower
+// than the stem's base leaves the stem standing on nothing: a stem wall
+// must have neither.
+std::vector<ClosingCheck> RegoleMuro() {
+  return {{.holds = [] { return SenzaMuro() || Muro.IsParamentoValido() != 0; },
+           .message = {"L'inclinazione del paramento deve essere minore di 90°",
+                       "The stem slope must be less than 90°"}},
+          {.holds = [] { return SenzaMuro() || !(Muro.larghezzaFondazione < 2 * Muro.GetSemiLarghezzaMax()); },
+           .message = {"La larghezza della fondazione non può essere minore della base del paramento",
+                       "The foundation width cannot be less than the stem's base"}}};
+}
+
 FormSpec Spec(bool micropali) {
   return {.name = "frmPaliMicropali",
           .caption = micropali ? Texts{"Paratia micropali", "Wall Type : Micropiles"}
@@ -40,11 +52,13 @@ TfrmPaliMicropali::TfrmPaliMicropali(QWidget* owner) : TfrmGeometria(owner, Spec
   for (FormRow& row : RigheMuro()) rows.push_back(std::move(row));
   rows.push_back({.name = "CbMuro", .kind = kCheckRow, .label = {"Paratia con muro in testa", "Rigid wall on the top"},
                   .var = &Tipologia.muro, .tipomsg = kMsgGeometria});
-  Build(std::move(rows), {{.holds = [this] {
-                             Ricalcola();
-                             return CheckInterassePali() != 0;
-                           },
-                           .message = {"Errore interasse"}}});
+  std::vector<ClosingCheck> regole = {{.holds = [this] {
+                                         Ricalcola();
+                                         return CheckInterassePali() != 0;
+                                       },
+                                       .message = {"Errore interasse"}}};
+  for (ClosingCheck& r : RegoleMuro()) regole.push_back(std::move(r));
+  Build(std::move(rows), std::move(regole));
   if (micropali) Control<QLabel>("lblEdDiametro")->setToolTip(Edit("EdDiametro")->toolTip());
   AggiungiFrecceFile();
   Ricalcola();

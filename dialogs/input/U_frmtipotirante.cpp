@@ -43,6 +43,14 @@ FormSpec Spec() {
 
 std::string Tensione(double v) { return FormatInUnit(v, PRESS1, 0); }
 
+// A tube whose thickness reaches half its diameter has no bore: its steel
+// area means nothing, and past the whole diameter it turns negative.
+ClosingCheck RegolaTubolare(const cTipoTirante* t) {
+  return {.holds = [t] { return t->IsTuboValido() != 0; },
+          .message = {"Lo spessore del tubolare deve essere minore della metà del diametro esterno",
+                      "The tubular thickness must be less than half the external diameter"}};
+}
+
 }  // namespace
 
 TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo)
@@ -154,7 +162,7 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo)
       {.name = "LabelMinimo", .kind = kLabelRow, .label = {"Minimo", "Minimum"}, .group = "GbParametri", .column = 1},
       {.name = "ZUEdit7", .var = &t.phiTipo2, .unit = UDIM, .enabled = minimo, .group = "GbParametri", .column = 1},
       {.name = "ZUEdit8", .var = &t.caTipo2, .unit = PRESS1, .enabled = minimo, .group = "GbParametri", .column = 1},
-  });
+  }, {RegolaTubolare(tipo)});
   Edit("ZUEdit13")->setMaxLength(kNomeMaxCaratteri);
   // The heading's place stays when it is hidden, so the two columns keep their rows.
   QWidget* medio = Control("LabelMedio");

@@ -5,8 +5,6 @@
 
 #include "controls/Zugrid.h"
 #include "dialogs/input/Impaginazione.h"
-#include "foundation/Zu_help.h"
-#include "model/U_gestionefasi.h"
 
 namespace {
 
@@ -61,13 +59,6 @@ void TfrmElenco::AggiornaAperti() {
   const std::set<TfrmElenco*> aperti = Aperti();
   for (TfrmElenco* f : aperti)
     if (Aperti().count(f)) f->Aggiorna();
-}
-
-bool ConfermaEliminazione(std::int32_t tipo, int i, const std::string& oggetto, const std::string& titolo) {
-  if (FindFase(tipo, i) < 0) return true;
-  return MsgBox("Si sta tentando di cancellare " + oggetto +
-                    " nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?",
-                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, titolo) == IDYES;
 }
 
 std::string Troncato(std::string nome, std::size_t caratteri) {

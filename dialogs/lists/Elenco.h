@@ -53,12 +53,6 @@ class TfrmElenco : public TZUForm {
   ZUGrid* grid_ = nullptr;
 };
 
-// Asks before an item that phase operations use goes with them: "no", the
-// default, keeps it. `oggetto` names it in the question ("un tirante utilizzato"),
-// `titolo` is the caption. Asks nothing when no operation of kind `tipo`
-// names element i.
-bool ConfermaEliminazione(std::int32_t tipo, int i, const std::string& oggetto, const std::string& titolo);
-
 // `nome` cut to its first `caratteri` characters (UTF-8), as a name field of
 // the project file holds them.
 std::string Troncato(std::string nome, std::size_t caratteri);

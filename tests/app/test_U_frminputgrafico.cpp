@@ -395,6 +395,31 @@ TEST_F(FinestraInput, PageLayoutPreviewAndTheReportsView) {
   EXPECT_EQ(condizione, 0);
 }
 
+// Both kinds of grid obey one cap on their crossings: drawn over the shared
+// project, left out entirely once a profile point 100 km out stretches the
+// view (800 000 dotted lines otherwise).
+TEST_F(FinestraInput, EveryKindOfGridLeavesOutAGridTooDenseToSee) {
+  Apri();
+  auto tratti = [&] {
+    int n = 0;
+    for (const TCanvasCall& c : Registra()) {
+      const bool linea = c.kind == TCanvasCall::Polyline && c.pen.style == psDot && c.pen.color == Griglia.coloreGriglia;
+      const bool punto = c.kind == TCanvasCall::Ellipse && c.brush.color == Griglia.coloreGriglia;
+      n += linea || punto;
+    }
+    return n;
+  };
+  const int linee = tratti();
+  EXPECT_GT(linee, 20);
+  Griglia.tipoGriglia = 1;
+  EXPECT_GT(tratti(), 20);
+  ProfiloMonte.Add({100000, 1.5});
+  w->AdattaVista();
+  EXPECT_EQ(tratti(), 0) << "points";
+  Griglia.tipoGriglia = 0;
+  EXPECT_EQ(tratti(), 0) << "lines";
+}
+
 TEST_F(FinestraInput, Screenshots) {
   Apri(OpzioniProva{}, QSize(1100, 760));
   Lavoro.falda = 0;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "DxfTestUtils.h"
@@ -48,6 +51,31 @@ TEST(Polilinea, AddRefusesCoincidentAndBackwardPoints) {
   }
   cPolilinea empty;
   EXPECT_EQ(empty.Add(P(1, 1), 1), 1);
+}
+
+// The same line as Add point by point: over a batch with exact and near
+// repeats (within and just past the coincidence distance, across cell
+// borders), repeats of the points already there, far and non-finite points,
+// and a random cloud that repeats itself.
+TEST(Polilinea, AddDistinctGivesWhatAddGivesPointByPoint) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<P> lotto = {{0, 0},      {0, 5e-9},  {3, 1},        {3, 1 + 2e-8}, {1e-8, 0},  {-1e-8, 0},
+                          {1.5e-8, 0}, {2e-8, 2e-8}, {1e11, 5},    {1e11, 5},     {nan, 1},   {nan, 1},
+                          {inf, 0},    {inf, 0},    {-7e-9, 7e-9}, {5, 0},        {5, 1e-9},  {9.99999999e-9, 0}};
+  std::mt19937 caso(7);
+  std::uniform_int_distribution<int> griglia(-20, 20);
+  std::uniform_real_distribution<double> scarto(-1.5e-8, 1.5e-8);
+  for (int k = 0; k < 3000; ++k) lotto.push_back(P(griglia(caso) * 1e-8 + scarto(caso), griglia(caso) * 0.5));
+  cPolilinea attesa = Line({{5, 0}, {3, 1}});
+  for (const P& p : lotto) attesa.Add(p);
+  cPolilinea linea = Line({{5, 0}, {3, 1}});
+  EXPECT_EQ(linea.AddDistinct(lotto.data(), int(lotto.size())), attesa.Count());
+  ASSERT_EQ(linea.Count(), attesa.Count());
+  for (int i = 0; i < linea.Count(); ++i) {
+    const P a = linea.Get(i), b = attesa.Get(i);
+    EXPECT_TRUE((a.x == b.x || (std::isnan(a.x) && std::isnan(b.x))) && a.y == b.y) << i;
+  }
 }
 
 TEST(Polilinea, CopyDropsTheHighlightAssignmentKeepsIt) {

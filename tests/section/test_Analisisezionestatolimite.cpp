@@ -252,6 +252,9 @@ TEST_F(DominioProgetto, TubeAndTElement) {
   // Mu = 49172.75·(75 - 3.485/2) = 36022.74 kg·m.
   EXPECT_EQ(p[0].N, 0.0);
   EXPECT_NEAR(p[0].M, 36022.74, 36022.74 * 5e-4);
+  // A flange as thick as the section is high leaves a folded outline: no domain.
+  Tipologia.spessoreAla = 80.0;
+  EXPECT_TRUE(BuildDominioSezioneT(0, 16, -1).punti.empty());
 }
 
 TEST_F(DominioProgetto, RefusedWithoutStoring) {

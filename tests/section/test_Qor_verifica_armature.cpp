@@ -1122,7 +1122,8 @@ TEST_F(Tensioni, DegenerateInputs) {
 
 // Data a stored project can hold and the dialogs refuse: a micropile tube
 // whose thickness reaches half its diameter (no bore) or its whole diameter
-// (no area), a cover that reaches a diaphragm's thickness or a T's height. No
+// (no area), a cover that reaches a diaphragm's thickness or a T's height, a
+// T flange as thick as the section is high (its outline folds over). No
 // node holds: its stresses and crack width are infinite (shown as not
 // computable), its ultimate factors at the floor, and the data's own error
 // says why beside the failing section's. Mended data check as before, and
@@ -1203,6 +1204,20 @@ TEST_F(Tensioni, DataThatLeaveNoSectionFailWithTheirOwnError) {
          OpzioniArmature.copriferro = 80.0;
        },
        COMBINAZIONE_SLU_STR, {1123, 1111}},
+      {"T flange at its height",
+       [] {
+         SezioneT();
+         Tipologia.spessoreAla = 80.0;
+       },
+       COMBINAZIONE_SLU_STR, {1121, 1111}},
+      {"T flange 100 cm in a section 50 cm high, by limit states",
+       [] {
+         SezioneT();
+         StatiLimite();
+         Tipologia.spessoreAla = 100.0;
+         Tipologia.altezzaT = 50.0;
+       },
+       COMBINAZIONE_SLU_STR, {1121, 1111}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -1242,6 +1257,7 @@ TEST_F(Tensioni, DataThatLeaveNoSectionFailWithTheirOwnError) {
     OpzioniArmature.diametroTubolare = 88.8;
     OpzioniArmature.spessoreTubolare = 8.8;
     OpzioniArmature.copriferro = 4.0;
+    if (Tipologia.tipo == PARATIA_T) SezioneT();
     RunVerifiche();
     const std::vector<std::int32_t> dopo = Codici();
     EXPECT_EQ(std::find(dopo.begin(), dopo.end(), c.errori[0]), dopo.end()) << "mended, the data's error goes";

@@ -272,7 +272,7 @@ std::vector<Domanda> Domande() {
        .prepara = [](T& t) { t.InputPerEliminare(&TfrmInputGrafico::btCarichi); },
        .chiedi = [](T&) { T::ClicInInput({0, -50}); }},
       {.nome = "VincoloUsatoNelleFasiInInput",
-       .testo = "Si sta tentando di cancellare un vincolo utilizzato nelle fasi di scavo.Verranno cancellate le "
+       .testo = "Si sta tentando di cancellare un vincolo utilizzato nelle fasi di scavo. Verranno cancellate le "
                 "relative fasi.\nVuoi continuare ?",
        .prepara = [](T& t) { t.InputPerEliminare(&TfrmInputGrafico::btVincoli); },
        .chiedi = [](T&) { T::ClicInInput({0, -40}); }},

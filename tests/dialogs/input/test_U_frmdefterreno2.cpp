@@ -69,6 +69,39 @@ TEST_F(DialogoTerreno, PlausibilityChecksOnAccepting) {
   }
 }
 
+// Each friction angle of the three sets must stay under 90°: typed at 90°
+// the dialog stays with the rule, in the user's language; at 89.99° it is
+// accepted.
+TEST_F(DialogoTerreno, AFrictionAngleOfNinetyDegreesIsRefused) {
+  struct Caso {
+    const char* edit;
+    const char* testo;
+    bool accettato;
+  } casi[] = {{"ZUEdit4", "89.99", true}, {"ZUEdit4", "90", false},  {"ZUEdit7", "89.99", true},
+              {"ZUEdit7", "90", false},   {"ZUEdit10", "89.99", true}, {"ZUEdit10", "90", false}};
+  for (bool inglese : {false, true}) {
+    English(inglese);
+    for (const Caso& c : casi) {
+      SCOPED_TRACE(std::string(c.edit) + " " + c.testo);
+      TERRENOBASE t;
+      const std::size_t n = ui.Messages().size();
+      const int risultato = Esegui(t, [&](TfrmDefTerreno2& f) {
+        kit::Type(f.Edit(c.edit), c.testo);
+        const int r = kit::PressAccept(f);
+        return r ? r : kit::PressCancel(f);
+      });
+      EXPECT_EQ(risultato, c.accettato ? mrOk : mrCancel);
+      if (c.accettato) {
+        EXPECT_EQ(ui.Messages().size(), n);
+        continue;
+      }
+      ASSERT_EQ(ui.Messages().size(), n + 1);
+      EXPECT_EQ(ui.Messages().back().text,
+                inglese ? "The friction angle must be less than 90°" : "L'angolo di attrito deve essere minore di 90°");
+    }
+  }
+}
+
 TEST_F(DialogoTerreno, ShortcutsOfTheStrengthTable) {
   TERRENOBASE t;
   t.delta = 25;

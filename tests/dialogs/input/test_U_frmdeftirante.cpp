@@ -196,6 +196,41 @@ TEST_F(TipoTiranteTest, TheSteelAreaOfEachTendon) {
   EXPECT_FALSE(d.Check("ZUCheck2")->isEnabled());
 }
 
+// A tube whose thickness reaches half its outer diameter keeps the dialog
+// with the rule, in the user's language; just inside it the pair is stored.
+// The dialog opens on a stored 50 x 25 mm tube, mended or not from either
+// edit. Another tendon kind is not held to it.
+TEST_F(TipoTiranteTest, ATubeWithoutABoreIsRefused) {
+  struct Caso {
+    const char* edit;
+    const char* testo;
+    bool accettato;
+  } casi[] = {{"ZUEdit16", "24.99", true}, {"ZUEdit16", "25", false},
+              {"ZUEdit17", "50.01", true}, {"ZUEdit17", "50", false}};
+  for (bool inglese : {false, true}) {
+    English(inglese);
+    for (const Caso& c : casi) {
+      Tipo().tipo = TIRANTE_PASSIVO_TUBOLARE;
+      Tipo().diametroTubolare = 50;
+      Tipo().spessoreTubolare = 25;
+      TfrmTipoTirante& d = Dialogo();
+      const std::size_t prima = Messaggi().size();
+      Scrivi(d, c.edit, c.testo);
+      EXPECT_EQ(kit::PressAccept(d), c.accettato ? mrOk : 0) << c.edit << " " << c.testo;
+      if (c.accettato) {
+        EXPECT_EQ(Messaggi().size(), prima) << c.testo;
+        continue;
+      }
+      ASSERT_EQ(Messaggi().size(), prima + 1) << c.testo;
+      EXPECT_EQ(Messaggi().back(), inglese ? "The tubular thickness must be less than half the external diameter"
+                                           : "Lo spessore del tubolare deve essere minore della metà del diametro "
+                                             "esterno");
+    }
+  }
+  Tipo().tipo = TIRANTE_PASSIVO_TONDINI;
+  EXPECT_EQ(kit::PressAccept(Dialogo()), mrOk) << "rods keep whatever tube they hold";
+}
+
 TEST_F(TipoTiranteTest, TheMinimumValuesBelongToTheNewerCodes) {
   struct Caso {
     std::int32_t normativa;

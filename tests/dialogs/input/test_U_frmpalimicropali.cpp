@@ -163,6 +163,52 @@ TEST_F(PileWall, TheStemBaseFollowsItsHeightTopAndFaces) {
   EXPECT_NEAR(Muro.spessoreBase, 0.925, 5e-4);
 }
 
+// A stem face at 90° or steeper (tried on a stem 1 mm high, whose base
+// stays finite just under it), or a base wider than the plinth, keeps the
+// window with its rule in the user's language; just inside the rule it
+// closes. The stem: 2.5 m high, 0.40 m at the top, on a plinth 1 m wide.
+TEST_F(PileWall, AStemWithoutAFootOrWiderThanItsPlinthIsRefused) {
+  const char* pendenza[] = {"L'inclinazione del paramento deve essere minore di 90°",
+                            "The stem slope must be less than 90°"};
+  const char* fondazione[] = {"La larghezza della fondazione non può essere minore della base del paramento",
+                              "The foundation width cannot be less than the stem's base"};
+  struct Caso {
+    bool basso;  // the stem 1 mm high on a plinth 20 m wide
+    const char* edit;
+    const char* testo;
+    const char** regola;  // null: closes
+  };
+  const Caso casi[] = {
+      {true, "EdInclinazioneEsterna", "89.99", nullptr},   {true, "EdInclinazioneEsterna", "90", pendenza},
+      {true, "EdInclinazioneInterna", "89.99", nullptr},   {true, "EdInclinazioneInterna", "90", pendenza},
+      {false, "EdInclinazioneInterna", "6.84", nullptr},   {false, "EdInclinazioneInterna", "6.85", fondazione},
+      {false, "EdSpessoreTesta", "1", nullptr},            {false, "EdSpessoreTesta", "1.01", fondazione},
+  };
+  for (bool inglese : {false, true}) {
+    English(inglese);
+    for (const Caso& c : casi) {
+      SCOPED_TRACE(std::string(c.edit) + " " + c.testo);
+      Tipologia.muro = 1;
+      Muro = MURO();
+      Muro.larghezzaFondazione = 1;
+      if (c.basso) {
+        Muro.altezza = 0.001;
+        Muro.larghezzaFondazione = 20;
+      }
+      Muro.CalcolaSpessoreBase();
+      Open();
+      const std::size_t prima = Boxes();
+      Enter(c.edit, c.testo);
+      ASSERT_EQ(Boxes(), prima) << "within the edit's own range";
+      EXPECT_EQ(form->close(), c.regola == nullptr);
+      if (!c.regola) continue;
+      ASSERT_EQ(Boxes(), prima + 1);
+      EXPECT_EQ(ui.Messages().back().text, c.regola[inglese ? 1 : 0]);
+      form->Discard();
+    }
+  }
+}
+
 TEST_F(PileWall, StemTextTypedOnItsTabIsCommittedByClosing) {
   Tipologia.muro = 1;
   Open();

@@ -1,0 +1,65 @@
+// The report of a project is the same before a save and after the project is
+// opened again: nothing it prints may hang on work done in memory before the
+// save and not since the opening, such as the section checks, which used to
+// leave behind the T outline that the quantities measure.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/Dati2.h"
+#include "model/RisultatiPassi.h"
+#include "model/Zu_files.h"
+#include "report/Qorrel2.h"
+#include "section/Qor_verifica_armature.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/ProgettoParatia.h"
+#include "tests/report/CapitoliTestUtil.h"
+#include "tests/report/RisultatiTestUtil.h"
+
+namespace test_relazione_riaperta {
+
+struct Relazioni {
+  std::string italiano;
+  std::string inglese;
+};
+
+Relazioni Scrivi() {
+  Relazione.Combinazioni.Clear();
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
+  risultati_prova::CapitoliProgrammaRegistrati capitoli;
+  return {capitoli_prova::RelazioneCompleta(false), capitoli_prova::RelazioneCompleta(true)};
+}
+
+TEST(RelazioneRiaperta, EveryWallTypeReportsTheSameAfterSaveAndOpen) {
+  const TipoProva tipi[] = {TipoProva::Pali,     TipoProva::PaliSfalsati, TipoProva::Micropali,
+                            TipoProva::Setto,    TipoProva::Acciaio,      TipoProva::SezioneT,
+                            TipoProva::Generica, TipoProva::PaliConMuro};
+  for (TipoProva tipo : tipi) {
+    SCOPED_TRACE(static_cast<int>(tipo));
+    CartellaProgetto cartella;
+    ParatiaProva progetto(tipo);
+    RunVerifiche();
+    const Relazioni prima = Scrivi();
+    ASSERT_EQ(ProjectSave(), 1);
+    RipristinaParatiaProva();
+    int nudo = 0;
+    ASSERT_EQ(ProjectLoad(cartella.Zuq(), nudo), 1);
+    const Relazioni dopo = Scrivi();
+    EXPECT_TRUE(prima.italiano == dopo.italiano);
+    EXPECT_TRUE(prima.inglese == dopo.inglese);
+    EXPECT_TRUE(capitoli_prova::Contiene(capitoli_prova::Piano(dopo.italiano), "Computo delle quantità"));
+  }
+}
+
+// The T panels of the tests: a flange 250 x 40 cm on a web 60 cm wide, 150 cm
+// in all, 12 m deep; 1.66 m² of section whether or not the checks ran.
+TEST(RelazioneRiaperta, TheTPanelsMeasureTheirConcreteWithoutTheChecks) {
+  ParatiaProva progetto(TipoProva::SezioneT);
+  const std::string testo =
+      capitoli_prova::Piano(risultati_prova::Scritto([](RelazioneQOR& r) { r.ScriviComputo(); }, false));
+  EXPECT_TRUE(capitoli_prova::Contiene(testo, "Volume calcestruzzo\t(m3)\t19.92\n"));
+  EXPECT_TRUE(capitoli_prova::Contiene(testo, "Volume calcestruzzo\t(m3)\t398.40\n"));
+}
+
+}  // namespace test_relazione_riaperta

@@ -1,0 +1,124 @@
+// Values no wall can have, in a project saved before the dialogs refused
+// them (tests/fixture/ValoriImpossibili.h), opened in the program's windows
+// and reported with the windows' figures: the graphics window with its
+// reinforcement views, the graphic input window and the whole report each
+// take well under a second (a stem face at 90° drew
+// bars along a face 10^16 m long, a profile point 100 km out 800 000 grid
+// lines), and the report prints no number in exponent form.
+
+#include <QAction>
+#include <QApplication>
+#include <chrono>
+#include <functional>
+#include <regex>
+
+#include "app/U_frmgrafica.h"
+#include "app/U_frminputgrafico.h"
+#include "tests/fixture/TempFolder.h"
+#include "model/Dati2.h"
+#include "model/RisultatiPassi.h"
+#include "report/CapitoliProgramma.h"
+#include "report/Qorrel2.h"
+#include "report/ui/SorgentiFigure.h"
+#include "section/Qor_verifica_armature.h"
+#include "tests/fixture/ValoriImpossibili.h"
+#include "tests/report/RtfCheck.h"
+#include "tests/report_ui/ReportUiProva.h"
+
+namespace test_valori_impossibili_finestre {
+
+constexpr double kSecondo = 1.0;
+
+double Secondi(const std::function<void()>& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+class FinestreValoriImpossibili : public report_ui_prova::ReportUiTest {
+ protected:
+  void SetUp() override {
+    ReportUiTest::SetUp();
+    capitoliPrima_ = InstallaCapitoliRelazione(&capitoli_);
+    InstallaSorgentiFigure();
+  }
+  void TearDown() override {
+    Chiudi();
+    InstallaSorgente(FinestraFigura::Grafica, nullptr);
+    InstallaSorgente(FinestraFigura::Input, nullptr);
+    InstallaCapitoliRelazione(capitoliPrima_);
+    RipristinaParatiaProva();
+    ReportUiTest::TearDown();
+  }
+  void Chiudi() {
+    for (QWidget* w : {static_cast<QWidget*>(frmGrafica.Get()), static_cast<QWidget*>(frmInputGrafico.Get())})
+      if (w) w->close();
+    DeliverDeletes();
+  }
+  // The Italian report written with its figures, as the file holds it.
+  std::string Relazione() {
+    const std::string percorso = (Cartella() / "relazione.rtf").string();
+    {
+      bool ok = false;
+      RelazioneQOR r(ok, percorso, "QOR", false, false);
+      EXPECT_TRUE(ok);
+      EXPECT_TRUE(r.GeneraRelazione(0));
+    }
+    return ReadText(percorso);
+  }
+
+ private:
+  CapitoliProgramma capitoli_;
+  CapitoliRelazione* capitoliPrima_ = nullptr;
+};
+
+TEST_F(FinestreValoriImpossibili, WindowsAndReportTakeWellUnderASecond) {
+  static const std::regex esponente(R"(\d[eE][+-]\d)");
+  for (const ValoreImpossibile& c : ::ValoriImpossibili()) {
+    SCOPED_TRACE(c.nome);
+    ApriValoreImpossibile(c);
+    RunVerifiche();
+    ::Relazione.Combinazioni.Clear();
+    for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) ::Relazione.Combinazioni.Add(1);
+    TfrmGrafica* g = nullptr;
+    EXPECT_LT(Secondi([&] {
+                g = new TfrmGrafica(nullptr);
+                g->resize(640, 480);
+                kit::Show(*g);
+                g->Superficie()->grab();
+              }),
+              kSecondo);
+    frmGrafica.Set(g);
+    for (QAction* a : {g->btArmPalo, g->btArmMuro, g->btArmCordoli}) {
+      if (!a->isEnabled()) continue;
+      EXPECT_LT(Secondi([&] {
+                  a->trigger();
+                  g->Superficie()->grab();
+                }),
+                kSecondo)
+          << a->objectName().toStdString();
+    }
+    g->btProfilo->trigger();
+    EXPECT_LT(Secondi([&] {
+                auto* i = new TfrmInputGrafico(nullptr);
+                i->resize(640, 480);
+                kit::Show(*i);
+                i->Superficie()->grab();
+                frmInputGrafico.Set(i);
+              }),
+              kSecondo);
+    // The figures are the same in both languages, whose texts the report's
+    // own test sweeps (tests/report).
+    std::string rtf;
+    EXPECT_LT(Secondi([&] { rtf = Relazione(); }), kSecondo);
+    const rtf_check::Esito esito = Controlla(rtf);
+    EXPECT_TRUE(esito.Ok()) << esito.Elenco();
+    EXPECT_GT(esito.immagini.size(), 5u);
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(rtf, m, esponente)) << m.str(0);
+    Chiudi();
+    RipristinaParatiaProva();
+  }
+}
+
+}  // namespace test_valori_impossibili_finestre
