@@ -89,7 +89,7 @@ void TfrmCarFase2::RiempiElenco() {
       break;
     case FASE_PUNTONE:
       for (std::size_t i = 0; i < FilePuntoni.size(); ++i)
-        riga("Puntone", "Prop", int(i) + 1, posizione + Quota(FilePuntoni[i].Ordinata));
+        riga("Puntone", "Prop", int(i) + 1, posizione + Quota(FilePuntoni[i].Profondita()));
       break;
     case FASE_VINCOLO:
       for (int i = 0; i < Vincoli.Count(); ++i)

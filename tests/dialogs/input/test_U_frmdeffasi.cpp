@@ -24,6 +24,7 @@
 #include "dialogs/input/U_frmdeffasi.h"
 #include "dialogs/input/U_frmtipotiro.h"
 #include "model/Dati.h"
+#include "model/Puntoni.h"
 #include "model/Superficie.h"
 #include "model/Tiranti.h"
 #include "model/Zu_files.h"
@@ -215,6 +216,20 @@ TEST_F(DefinizioneFasi, ElementListAndPullInEnglish) {
     emit lista->itemClicked(lista->item(1));
     EXPECT_FALSE(d.Edit("ZUEdit1")->isEnabled()) << "passive anchors";
     kit::Screenshot(d, "U_frmcarfase2_tiranti_en");
+    return kit::PressCancel(d);
+  });
+  RunModalDialog([&] { return new TfrmCarFase2(&main, 0, &op); });
+}
+
+// A strut's level is stored upwards from the head; the list gives every
+// element by its depth below the head, as the anchors and constraints.
+TEST_F(DefinizioneFasi, StrutRowsByTheirDepthBelowTheHead) {
+  cFilePuntoni p;
+  p.Ordinata = -5.5;
+  FilePuntoni.push_back(p);
+  REC_FASE op = Op(1, FASE_PUNTONE, AZIONE_INSERIMENTO);
+  Operazione<TfrmCarFase2>([&](TfrmCarFase2& d) {
+    EXPECT_EQ(d.findChild<QListWidget*>()->item(0)->text(), "Puntone nr. 1 - Posizione X=5.50");
     return kit::PressCancel(d);
   });
   RunModalDialog([&] { return new TfrmCarFase2(&main, 0, &op); });
