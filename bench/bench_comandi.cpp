@@ -4,22 +4,14 @@
 // 1920 x 1080. The windows are closed between runs, so each run builds its
 // window anew. Every dialog and message box is answered by a script.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
 #include <QMdiSubWindow>
-#include <filesystem>
 #include <memory>
 
 #include "app/Comandi.h"
-#include "app/Impostazioni.h"
-#include "app/Main.h"
-#include "app/programma/Programma.h"
-#include "bench/BenchQt.h"
-#include "foundation/Zu_file.h"
-#include "platform/ScriptedServices.h"
+#include "bench/ProgrammaBench.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace {
@@ -47,28 +39,12 @@ class PrimoDipinto : public QObject {
   const QWidget* main_;
 };
 
-// The program installed on the grown wall, its main window shown at full HD
-// and past its start sequence.
+// The program on the grown wall.
 TfrmMain& Programma() {
-  static TfrmMain* window = nullptr;
-  if (window) return *window;
-  EnsureQtApplication();
-  static ScriptedServices ui;
-  static ScopedPlatformServices servizi(ui);
-  static const std::filesystem::path cartella = std::filesystem::temp_directory_path() / "qor_bench_comandi";
-  ::setenv("XDG_CONFIG_HOME", cartella.c_str(), 1);
-  std::filesystem::create_directories(CartellaImpostazioni());
-  SaveFileAtomic(PathImpostazioni(), ScriviImpostazioniIn(IMPOSTAZIONI()));
-  InstallaProgramma();
-  // The about box, then "Crea Nuovo Lavoro" in the start dialog.
-  for (int i = 0; i < 2; ++i) ui.QueueDialog([](QDialog&) { return 1; });
-  window = new TfrmMain;
-  window->resize(1920, 1080);
-  window->show();
-  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  TfrmMain& window = ProgrammaBench();
   CostruisciParatiaProva({.nodi = 400, .fileTiranti = 20, .passi = 50});
-  window->AggiornaMenu();
-  return *window;
+  window.AggiornaMenu();
+  return window;
 }
 
 void Chiudi() {
