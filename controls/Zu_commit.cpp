@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "controls/Zu_form.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 
@@ -25,6 +26,16 @@ std::vector<QPointer<T>> Raccolti(QWidget* root) {
   return {found.begin(), found.end()};
 }
 
+// The closing checks of the open data windows inside `root`, itself included.
+bool RegoleRispettate(QWidget* root) {
+  std::vector<QPointer<TZUForm>> forms = Raccolti<TZUForm>(root);
+  if (auto* form = qobject_cast<TZUForm*>(root)) forms.insert(forms.begin(), form);
+  for (const QPointer<TZUForm>& form : forms)
+    if (form && form->Kind() == kDataWindow && form->isVisible() && !form->RunChecks())
+      return RitornaAlRifiutato(form);
+  return true;
+}
+
 }  // namespace
 
 bool CommitPending(QWidget* root) {
@@ -40,5 +51,7 @@ bool CommitOpenWindows() {
   const std::vector<QPointer<QWidget>> windows(found.begin(), found.end());
   for (const QPointer<QWidget>& window : windows)
     if (window && window->isVisible() && !CommitPending(window)) return false;
+  for (const QPointer<QWidget>& window : windows)
+    if (window && window->isVisible() && !RegoleRispettate(window)) return false;
   return true;
 }

@@ -18,6 +18,11 @@ class QWidget;
 // returns false.
 bool CommitPending(QWidget* root);
 
-// CommitPending for every visible top-level window of the program; false at
-// the first value refused, the windows after it left as they are.
+// CommitPending for every visible top-level window of the program, then the
+// closing checks of every open data window: a rule between values that no
+// single field can hold (a flange thicker than its section, a plinth
+// narrower than its stem) refuses before a command as on closing the
+// window, so no command saves or reports what the window would refuse.
+// False at the first value or rule refused (its message shown, its window
+// given the focus), the windows after it left as they are.
 bool CommitOpenWindows();

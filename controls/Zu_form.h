@@ -238,6 +238,11 @@ class TZUForm : public QDialog, public DataChangeReceiver {
   // order of the window's tree, as leaving them does (controls/Zu_commit.h);
   // false at the first value refused, which gets the focus.
   bool CommitAll();
+  // The table's closing checks, in their order: the first that fails shows
+  // its message and gives false. They run when the window is accepted and,
+  // for an open data window, before every command that reads the model
+  // (controls/Zu_commit.h).
+  bool RunChecks();
   // Applies every row's enabling and visibility rules.
   void ApplyEnabling();
   // Closes without committing or checking anything (the main window
@@ -286,7 +291,6 @@ class TZUForm : public QDialog, public DataChangeReceiver {
   void FitHeightForWidth();
   std::function<void()> AfterHandler(std::function<void()> handler);
   void DropTyped();
-  bool RunChecks();
   bool PassesClosing();
   void CloseForGood();
 

@@ -362,4 +362,56 @@ TEST_F(Inserimento, ARefusedValueStopsTheCommandAndKeepsTheFocusThere) {
   }
 }
 
+// A value each field takes but its window's rules refuse (a flange as thick
+// as the section is high, a stem face at 90°) stops the command as the
+// window's closing does: its message, nothing saved, the program still open,
+// the window active to mend it.
+struct Regola {
+  Campo campo;
+  const char* messaggio;
+};
+
+void PrintTo(const Regola& r, std::ostream* os) { *os << r.campo.nome; }
+
+class RegoleDellaFinestra : public Inserimento, public ::testing::WithParamInterface<Regola> {
+ protected:
+  void SetUp() override {
+    campo = GetParam().campo;
+    Inserimento::SetUp();
+  }
+};
+
+TEST_P(RegoleDellaFinestra, ARuleOfTheWindowStopsTheCommand) {
+  for (const char* comando : {"Salva", "close box"}) {
+    SCOPED_TRACE(comando);
+    ScriptedServices utente;
+    {
+      ScopedPlatformServices servizi{utente};
+      ScriviEPoi([&] {
+        if (std::string(comando) == "Salva")
+          Menu("&File", "Salva");
+        else
+          finestra->close();
+      });
+    }
+    ASSERT_EQ(utente.Messages().size(), 1u);
+    EXPECT_EQ(utente.Messages()[0].text, GetParam().messaggio);
+    EXPECT_TRUE(File() == base_) << "written";
+    EXPECT_TRUE(finestra->isVisible());
+    ASSERT_NE(aperta, nullptr);
+    EXPECT_TRUE(aperta->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), aperta.data());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutte, RegoleDellaFinestra,
+    ::testing::Values(Regola{Edit("SezioneT_ala", "&Geometria", "Geometria", "frmSezioneT",
+                                  {.tipo = TipoProva::SezioneT}, "EdSpessoreAla", "150"),
+                             "Lo spessore dell'ala deve essere minore dell'altezza totale"},
+                      Regola{Edit("Muro_inclinazione", "&Geometria", "Geometria", "frmPaliMicropali",
+                                  {.tipo = TipoProva::PaliConMuro}, "EdInclinazioneEsterna", "90"),
+                             "L'inclinazione del paramento deve essere minore di 90°"}),
+    [](const ::testing::TestParamInfo<Regola>& info) { return info.param.campo.nome; });
+
 }  // namespace test_InserimentiInCorso
