@@ -1,7 +1,10 @@
 #pragma once
-// Installs into the main window's registry (app/Comandi.h) the commands and
-// dialogs of the list windows and option dialogs built so far: the
-// language dialog. main.cpp and the tests call it before the main window
-// is built, since the first start asks the language then.
+// Installs into the main window's registry (app/Comandi.h) what this folder
+// builds: the language dialog, the list windows (their commands, close
+// hooks and graphics-window companions, the entries the graphic input
+// window opens, the lists' refresh hook) and, through
+// InstallaComandiOpzioni, the option dialogs. InstallaProgramma calls it
+// before the main window is built, since the first start asks the
+// language then.
 
 void InstallaComandiElenchi();
