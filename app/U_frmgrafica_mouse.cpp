@@ -251,9 +251,10 @@ void TfrmGrafica::IniziaTrascinaEtichetta(std::int32_t indice, const TZURect& re
   AreaTrascinamento();
 }
 
-// The soil label's rectangle and its point move with the pointer.
+// The soil label's rectangle and its point move with the pointer. The point
+// is kept in drawing units, as the pointer is: a move by one is a move by one.
 void TfrmGrafica::SpostaEtichetta(TPoint p) {
-  const cPoint2D d = cPoint2D(p.x - vista.ultimoMouse.x, p.y - vista.ultimoMouse.y) / ScalaDisegno;
+  const cPoint2D d(p.x - vista.ultimoMouse.x, p.y - vista.ultimoMouse.y);
   if (cPoint2D* punto = MarcatoreTrascinato()) *punto = *punto + d;
   SpostaRettangolo(*rettangoloEtichetta, p);
 }

@@ -337,8 +337,9 @@ TEST_F(Mouse, ASoilLabelDragMovesItsPointOnTheSurface) {
   Muovi(b);
   Rilascia(b);
   const TPoint d{Logico(b).x - Logico(a).x, Logico(b).y - Logico(a).y};
-  EXPECT_NEAR(Superfici[1].MarcatoreValle.x - prima.x, d.x / 100.0, 1e-9);
-  EXPECT_NEAR(Superfici[1].MarcatoreValle.y - prima.y, d.y / 100.0, 1e-9);
+  // The label lands where it was dropped: its point moved as the pointer did.
+  EXPECT_NEAR(Superfici[1].MarcatoreValle.x - prima.x, d.x, 1e-9);
+  EXPECT_NEAR(Superfici[1].MarcatoreValle.y - prima.y, d.y, 1e-9);
   EXPECT_EQ(g.etichettaStrato, -1);
   EXPECT_EQ(g.rettangoloEtichetta, nullptr);
   EXPECT_EQ(main.kinds, (std::vector<int>{MSG_DATACNG}));
