@@ -457,13 +457,6 @@ void EliminaRisultati() {
   Lavoro.risultatiArmature = 0;
 }
 
-// Without the analysis there is nothing the other switches could describe.
-void AllineaInterruttori() {
-  if (Lavoro.risultati) return;
-  Lavoro.risultatiArmature = 0;
-  Lavoro.risultatiStabilita = 0;
-}
-
 // Repairs of files written before the analysis changed.
 void RiparaVecchieVersioni(std::int32_t v) {
   if (v < kVersioneRisultatiValidi) EliminaRisultati();
@@ -484,7 +477,6 @@ void RiparaModello(std::int32_t v) {
   RiparaProfiloValle(fasiFaldaCambiate);
   RiparaPrimaFase();
   RiparaVecchieVersioni(v);
-  AllineaInterruttori();
 }
 
 // "Leggi risultati analisi" off drops the results. With "Leggi armature" off
@@ -492,7 +484,6 @@ void RiparaModello(std::int32_t v) {
 // switch must still say whether it is there.
 void ApplicaOpzioniLettura() {
   if (!OpzLetturaRisultati) EliminaRisultati();
-  AllineaInterruttori();
 }
 
 // The stored results; a failure drops them (the reader tells the user) and
@@ -506,6 +497,7 @@ void LeggiRisultati(ZuReader& r, std::int32_t v) {
       Avvisa(kMsgLetturaRisultati);
     }
   }
+  // Without the analysis there is nothing the other switches could describe.
   if (!Lavoro.risultati) {
     Lavoro.nErrori = 0;
     Lavoro.risultatiArmature = 0;
@@ -533,6 +525,8 @@ bool LeggiModello(ZuReader& r) {
   return r.Ok();
 }
 
+std::string FileDatiLavoro() { return CartellaLavoro.GetCartellaLavoro() + "/" + kNomeFileDati; }
+
 // The data file of the job: "dati.dat" in the job folder, else the chosen
 // file itself when it is no project file (a bare data file, `bareFile` 1).
 // A project file whose job folder holds no data file opens nothing: a job of
@@ -542,7 +536,7 @@ std::optional<std::string> TrovaFileDati(const std::string& path, int& bareFile)
   namespace fs = std::filesystem;
   std::error_code ec;
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
-  const std::string file = cartella + "/" + kNomeFileDati;
+  const std::string file = FileDatiLavoro();
   if (!cartella.empty() && fs::exists(file, ec)) return file;
   if (!fs::exists(path, ec)) {
     Avvisa(MsgInesistente(path));
@@ -732,8 +726,6 @@ bool CambiatoSuDisco(const std::string& path) {
   const std::optional<StatoFile> ora = GetStatoFile(path);
   return ora && *ora != fileDatiNoto->stato;
 }
-
-std::string FileDatiLavoro() { return CartellaLavoro.GetCartellaLavoro() + "/" + kNomeFileDati; }
 
 void AvvisaSalvataggio(const std::string& file, const std::string& motivo) {
   Avvisa(Testo("Impossibile salvare il file ", "Cannot save the file ") + file + "\n" + motivo);
