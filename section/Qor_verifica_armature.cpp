@@ -1011,11 +1011,13 @@ void RunVerifiche() {
 }
 
 void InstallaVerificheLettura() {
-  IscriviOsservatore("cordoli letti", [](const AVVISO_RISULTATI& a) {
-    if (a.evento == EventoRisultati::RisultatiLetti && Lavoro.risultatiArmature) CheckCordoli(1);
-  });
-  // Zeros in records the reader made would read as passed checks.
   IscriviOsservatore("verifiche lette", [](const AVVISO_RISULTATI& a) {
-    if (a.evento == EventoRisultati::RisultatiLetti && a.verificheMancanti) RunVerifiche();
+    if (a.evento != EventoRisultati::RisultatiLetti) return;
+    // Zeros in records the reader made would read as passed checks; the
+    // whole run checks the capping beams too.
+    if (a.verificheMancanti)
+      RunVerifiche();
+    else if (Lavoro.risultatiArmature)
+      CheckCordoli(1);
   });
 }

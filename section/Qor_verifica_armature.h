@@ -188,8 +188,8 @@ void RunVerifiche();
 // with what must follow a reading before anything shows it: with
 // reinforcement results read, every capping beam checked (CheckCordoli: the
 // engine may leave a beam's check values out); when the reader had to make
-// check records, the whole RunVerifiche. The program's install function
-// calls it.
+// check records, the whole RunVerifiche instead (the beams among its
+// checks). The program's install function calls it.
 void InstallaVerificheLettura();
 
 // a / b for a stress from an action a on a section property b (area,
