@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::string_view kSuffissoTemporaneo = ".tmpXXXXXX";
 constexpr std::size_t kLettereTemporaneo = 6;  // the XXXXXX mkstemp fills
+// What stays of the suffix in a temporary file's name: ".tmp".
+constexpr std::string_view kMarcaTemporaneo =
+    kSuffissoTemporaneo.substr(0, kSuffissoTemporaneo.size() - kLettereTemporaneo);
 // The links followed in one path before giving up, as the system's own limit.
 constexpr int kMaxLink = 40;
 
@@ -36,6 +39,12 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+// Where the file name in `path` starts: after its last '/', 0 without one.
+std::size_t InizioNome(const std::string& path) {
+  const std::size_t barra = path.rfind('/');
+  return barra == std::string::npos ? 0 : barra + 1;
+}
+
 // The first `n` bytes of `nome`, cut back to a UTF-8 character's start.
 std::string PrimiByte(const std::string& nome, std::size_t n) {
   if (n >= nome.size()) return nome;
@@ -47,8 +56,7 @@ std::string PrimiByte(const std::string& nome, std::size_t n) {
 // where the whole would pass the folder's limit on names or the system's on
 // paths, so that any target that fits has a temporary file that fits too.
 std::string ModelloTemporaneo(const std::string& path) {
-  const std::size_t barra = path.rfind('/');
-  const std::string cartella = barra == std::string::npos ? std::string() : path.substr(0, barra + 1);
+  const std::string cartella = path.substr(0, InizioNome(path));
   const std::string nome = path.substr(cartella.size());
   long maxNome = ::pathconf(cartella.empty() ? "." : cartella.c_str(), _PC_NAME_MAX);
   if (maxNome <= 0) maxNome = NAME_MAX;
@@ -73,8 +81,7 @@ bool Destinazione(std::string& path) {
       return false;
     }
     a.resize(std::size_t(n));
-    const std::size_t barra = path.rfind('/');
-    path = a.front() == '/' || barra == std::string::npos ? a : path.substr(0, barra + 1) + a;
+    path = a.front() == '/' ? a : path.substr(0, InizioNome(path)) + a;
   }
   errno = ELOOP;
   return false;
@@ -84,9 +91,9 @@ bool Destinazione(std::string& path) {
 // that no save holds locked: those a killed save left behind.
 void RimuoviTemporaneiAbbandonati(const std::string& modello) {
   namespace fs = std::filesystem;
-  const std::size_t barra = modello.rfind('/');
-  const fs::path cartella = barra == std::string::npos ? fs::path(".") : fs::path(modello.substr(0, barra + 1));
-  const std::string nome = modello.substr(barra == std::string::npos ? 0 : barra + 1);
+  const std::size_t inizio = InizioNome(modello);
+  const fs::path cartella = inizio == 0 ? fs::path(".") : fs::path(modello.substr(0, inizio));
+  const std::string nome = modello.substr(inizio);
   const std::string prefisso = nome.substr(0, nome.size() - kLettereTemporaneo);
   std::error_code ec;
   for (fs::directory_iterator it(cartella, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -186,10 +193,9 @@ bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes
 }
 
 bool IsFileTemporaneo(const std::string& nome) {
-  const std::string_view punto = ".tmp";
-  if (nome.size() <= punto.size() + kLettereTemporaneo) return false;
+  if (nome.size() <= kMarcaTemporaneo.size() + kLettereTemporaneo) return false;
   const std::size_t inizio = nome.size() - kLettereTemporaneo;
-  if (nome.compare(inizio - punto.size(), punto.size(), punto) != 0) return false;
+  if (nome.compare(inizio - kMarcaTemporaneo.size(), kMarcaTemporaneo.size(), kMarcaTemporaneo) != 0) return false;
   return std::all_of(nome.begin() + std::ptrdiff_t(inizio), nome.end(),
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
