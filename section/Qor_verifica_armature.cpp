@@ -5,7 +5,6 @@
 #include <limits>
 #include <memory>
 #include <numbers>
-#include <utility>
 #include <vector>
 
 #include "foundation/U_errori.h"
