@@ -617,8 +617,24 @@ class ScrittoreTabella {
     }
   }
 
+  // The cells of the column's stress, its value or where it was found: a
+  // stress that no section reached has none of them.
+  static bool DallaTensione(C campo) {
+    switch (campo) {
+      case C::Tensione:
+      case C::Valore:
+      case C::TauNV:
+      case C::RifY:
+      case C::RifNumero:
+      case C::RifPassoTipo:
+      case C::RifCmb: return true;
+      default: return false;
+    }
+  }
+
   void Cella(RigaTabella& riga, const ColonnaVerifica& c, const ValoriRiga& v, bool nuovoTratto) const {
-    if ((v.mancante && c.campo != C::Y) || (v.vuota && DallaSezione(c.campo))) {
+    if ((v.mancante && c.campo != C::Y) || (v.vuota && DallaSezione(c.campo)) ||
+        (DallaTensione(c.campo) && !v.tensione[c.tensione])) {
       riga.Testo(kNonCalcolabile);
       return;
     }
@@ -675,23 +691,20 @@ class ScrittoreTabella {
       case C::Area1Quota: riga.Misura(AreaTratto(v.y, 1), c.unita, c.decimali); return;
       case C::Area2Quota: riga.Misura(AreaTratto(v.y, 2), c.unita, c.decimali); return;
       case C::Tensione: {
-        const std::optional<double> x = v.tensione[c.tensione];
-        if (!x)
-          riga.Testo(kNonCalcolabile);
-        else
-          riga.Verifica(r_, FormatInUnit(*x, c.unita, c.decimali), OltreLimite(*x, v.limite[c.tensione]));
+        const double x = *v.tensione[c.tensione];
+        riga.Verifica(r_, FormatInUnit(x, c.unita, c.decimali), OltreLimite(x, v.limite[c.tensione]));
         return;
       }
-      case C::RifY:
-      case C::RifNumero:
+      case C::RifY: riga.Misura(v.rif[c.tensione], c.unita, c.decimali); return;
+      case C::RifNumero: riga.Intero(NumeroPassoTabella(PassoRif(v, c))); return;
       case C::RifPassoTipo:
-      case C::RifCmb: Riferimento(riga, v, c); return;
-      case C::Valore: Misura(riga, v.tensione[c.tensione], c); return;
+        riga.Testo(
+            FormatF("%d - %s", NumeroPassoTabella(PassoRif(v, c)), r_.GetNomeCombinazione(PassoRif(v, c), 0, 1)));
+        return;
+      case C::RifCmb: riga.Intero(std::int64_t(std::trunc(v.rif[c.tensione] + 1))); return;
+      case C::Valore: riga.Misura(*v.tensione[c.tensione], c.unita, c.decimali); return;
       case C::TauNV:
-        if (!v.tensione[TAU_C])
-          riga.Testo(kNonCalcolabile);
-        else
-          riga.Testo(FormatInUnit(*v.tensione[TAU_C], c.unita, c.decimali) + (v.utilizzo > 1.0 ? " N.V." : " "));
+        riga.Testo(FormatInUnit(*v.tensione[c.tensione], c.unita, c.decimali) + (v.utilizzo > 1.0 ? " N.V." : " "));
         return;
       case C::Oggetto: riga.Testo(v.oggetto); return;
       case C::Mf: riga.Misura(v.mf, c.unita, c.decimali); return;
@@ -715,25 +728,6 @@ class ScrittoreTabella {
       riga.Misura(*x, c.unita, c.decimali);
     else
       riga.Testo(kNonCalcolabile);
-  }
-
-  // Where a stress was found: an ordinate, or its step by number, by number
-  // and type, or as the step index + 1; nothing for a stress no section
-  // reached.
-  void Riferimento(RigaTabella& riga, const ValoriRiga& v, const ColonnaVerifica& c) const {
-    if (!v.tensione[c.tensione]) {
-      riga.Testo(kNonCalcolabile);
-      return;
-    }
-    const int passo = PassoRif(v, c);
-    switch (c.campo) {
-      case C::RifY: riga.Misura(v.rif[c.tensione], c.unita, c.decimali); return;
-      case C::RifNumero: riga.Intero(NumeroPassoTabella(passo)); return;
-      case C::RifPassoTipo:
-        riga.Testo(FormatF("%d - %s", NumeroPassoTabella(passo), r_.GetNomeCombinazione(passo, 0, 1)));
-        return;
-      default: riga.Intero(std::int64_t(std::trunc(v.rif[c.tensione] + 1))); return;
-    }
   }
 
   // Whether a stirrup cell shows its stretch's value: in a stretch, and by
@@ -815,10 +809,7 @@ ValoriRiga RigaTensioni(const TENSIONI_MASSIME& t, int muro, bool perRiferimento
   const std::optional<TENSIONE_RIFERITA>* coppie[NUMERO_TENSIONI] = {&t.sigmaC, &t.sigmaFi, &t.sigmaFs, &t.tauC,
                                                                      &t.sigmaSt};
   for (int q = 0; q < NUMERO_TENSIONI; ++q) {
-    if (!*coppie[q]) {
-      r.tensione[q] = std::nullopt;
-      continue;
-    }
+    if (!*coppie[q]) continue;
     r.tensione[q] = (*coppie[q])->valore;
     r.rif[q] = (*coppie[q])->riferimento;
     LimitiPasso(r, q, perRiferimento ? int(r.rif[q]) : t.passo, muro);
@@ -945,7 +936,7 @@ void TabellaCritiche(RelazioneQOR& r, const TabellaVerifica& d, const std::vecto
 }
 
 // The envelope rows at the levels 0, N, 2N, ... (N = passoSezioni), each
-// from the at-depth finder `trova`(level, record).
+// from the at-depth finder `trova`(level); "--" where it finds nothing.
 template <class R, class Trova>
 void TabellaInviluppo(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli, Trova&& trova) {
   ScrittoreTabella t(r, d);
@@ -1923,7 +1914,6 @@ void LimiteIdeale(ValoriRiga& v, int passo) { v.limite[SIGMA_ID] = LimiteTension
 ValoriRiga RigaIdeale(const TENSIONE_IDEALE_MASSIMA& t, bool perRiferimento) {
   ValoriRiga r;
   r.passo = t.passo;
-  for (std::optional<double>& x : r.tensione) x = std::nullopt;
   // The other stresses are those of the ideal stress's section; an
   // envelope row without one has no step either.
   r.vuota = perRiferimento && !t.sigmaId;
