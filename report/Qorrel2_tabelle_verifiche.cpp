@@ -981,12 +981,6 @@ std::vector<TAGLIO_CRITICO_MURO> TagliMuroPerPasso(const RelazioneQOR& r) {
       [&](int k) { return Ultimo(k) ? r.TrovaTaglioCriticoMuro(k) : std::nullopt; });
 }
 
-std::optional<FLESSIONE_CRITICA> FlessioneInviluppo(const RelazioneQOR& r, int muro) {
-  return r.TrovaFlessioneCritica(muro, -1);
-}
-
-std::optional<TAGLIO_CRITICO> TaglioInviluppo(const RelazioneQOR& r) { return r.TrovaTaglioCritico(-1); }
-
 // A table of one row, or none at all without a record.
 template <class R>
 void TabellaInviluppoCritica(RelazioneQOR& r, const TabellaVerifica& d, const std::optional<R>& c) {
@@ -1339,7 +1333,7 @@ void RelazioneQOR::StampaFlessionePaliInviluppo(int n, const double* livelli) {
 void RelazioneQOR::StampaFlessionePaliInviluppoCritiche() {
   StampaLegendaFlessionePali();
   StampaFlessioneMuroInviluppoCritiche();
-  TabellaInviluppoCritica(*this, kFlessionePali.inviluppoCritiche, FlessioneInviluppo(*this, 0));
+  TabellaInviluppoCritica(*this, kFlessionePali.inviluppoCritiche, TrovaFlessioneCritica(0, -1));
 }
 
 void RelazioneQOR::StampaFlessioneMicropali() {
@@ -1362,7 +1356,7 @@ void RelazioneQOR::StampaFlessioneMicropaliInviluppo(int n, const double* livell
 void RelazioneQOR::StampaFlessioneMicropaliInviluppoCritiche() {
   StampaLegendaFlessioneMicropali();
   StampaFlessioneMuroInviluppoCritiche();
-  TabellaInviluppoCritica(*this, kFlessioneMicropali.inviluppoCritiche, FlessioneInviluppo(*this, 0));
+  TabellaInviluppoCritica(*this, kFlessioneMicropali.inviluppoCritiche, TrovaFlessioneCritica(0, -1));
 }
 
 void RelazioneQOR::StampaFlessioneSetto() {
@@ -1381,7 +1375,7 @@ void RelazioneQOR::StampaFlessioneSettoInviluppo(int n, const double* livelli) {
 }
 
 void RelazioneQOR::StampaFlessioneSettoInviluppoCritiche() {
-  const std::optional<FLESSIONE_CRITICA> f = FlessioneInviluppo(*this, 0);
+  const std::optional<FLESSIONE_CRITICA> f = TrovaFlessioneCritica(0, -1);
   if (!f) return;
   StampaLegendaFlessioneSetto();
   TabellaInviluppoCritica(*this, kFlessioneSetto.inviluppoCritiche, f);
@@ -1407,7 +1401,7 @@ void RelazioneQOR::StampaFlessioneAcciaioInviluppo(int n, const double* livelli)
 }
 
 void RelazioneQOR::StampaFlessioneAcciaioInviluppoCritiche() {
-  const std::optional<FLESSIONE_CRITICA> f = FlessioneInviluppo(*this, 0);
+  const std::optional<FLESSIONE_CRITICA> f = TrovaFlessioneCritica(0, -1);
   if (!f) return;
   StampaLegendaFlessioneAcciaio();
   TabellaInviluppoCritica(*this, kFlessioneAcciaio.inviluppoCritiche, f);
@@ -1432,7 +1426,7 @@ void RelazioneQOR::StampaFlessioneMuroInviluppo() {
 
 void RelazioneQOR::StampaFlessioneMuroInviluppoCritiche() {
   if (!ConMuro()) return;
-  TabellaInviluppoCritica(*this, kFlessioneMuro.inviluppoCritiche, FlessioneInviluppo(*this, 1));
+  TabellaInviluppoCritica(*this, kFlessioneMuro.inviluppoCritiche, TrovaFlessioneCritica(1, -1));
 }
 
 // ---- Shear legends
@@ -1530,7 +1524,7 @@ void RelazioneQOR::StampaTaglioPaliInviluppo(int n, const double* livelli) {
 void RelazioneQOR::StampaTaglioPaliInviluppoCritiche() {
   StampaLegendaTaglioPali();
   StampaTaglioMuroInviluppoCritiche();
-  TabellaInviluppoCriticaSempre(*this, kTaglioPali.inviluppoCritiche, TaglioInviluppo(*this));
+  TabellaInviluppoCriticaSempre(*this, kTaglioPali.inviluppoCritiche, TrovaTaglioCritico(-1));
 }
 
 void RelazioneQOR::StampaTaglioMicropali() {
@@ -1553,7 +1547,7 @@ void RelazioneQOR::StampaTaglioMicropaliInviluppo(int n, const double* livelli) 
 void RelazioneQOR::StampaTaglioMicropaliInviluppoCritiche() {
   StampaLegendaTaglioMicropali();
   StampaTaglioMuroInviluppoCritiche();
-  TabellaInviluppoCriticaSempre(*this, kTaglioMicropali.inviluppoCritiche, TaglioInviluppo(*this));
+  TabellaInviluppoCriticaSempre(*this, kTaglioMicropali.inviluppoCritiche, TrovaTaglioCritico(-1));
 }
 
 void RelazioneQOR::StampaTaglioSetto() {
@@ -1574,7 +1568,7 @@ void RelazioneQOR::StampaTaglioSettoInviluppo(int n, const double* livelli) {
 }
 
 void RelazioneQOR::StampaTaglioSettoInviluppoCritiche() {
-  const std::optional<TAGLIO_CRITICO> t = TaglioInviluppo(*this);
+  const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(-1);
   StampaLegendaTaglioSetto();
   TabellaInviluppoCriticaSempre(*this, kTaglioSetto.inviluppoCritiche, t);
 }
@@ -1598,7 +1592,7 @@ void RelazioneQOR::StampaTaglioAcciaioInviluppo(int n, const double* livelli) {
 }
 
 void RelazioneQOR::StampaTaglioAcciaioInviluppoCritiche() {
-  const std::optional<TAGLIO_CRITICO> t = TaglioInviluppo(*this);
+  const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(-1);
   StampaLegendaTaglioAcciaio();
   TabellaInviluppoCriticaSempre(*this, kTaglioAcciaio.inviluppoCritiche, t);
 }
