@@ -2142,8 +2142,8 @@ void RelazioneQOR::StampaFessurazioneCritiche() {
   StampaLegendaFessurazione();
   ScrittoreTabella t(*this, kFessurazione.critiche);
   PerOgniPasso(FiltroPassi::Stretto, [&](int k) {
-    // As in the per-step tables: a step the checks skip holds no crack widths.
-    if (PassiAnalisi[std::size_t(k)].IsSLU() || !IsCombinazioneDaVerificare(k)) return;
+    // The finder skips a step the checks skip: its records hold no crack widths.
+    if (PassiAnalisi[std::size_t(k)].IsSLU()) return;
     bool rigaMuro = false;
     if (ConMuro() && LimiteApertura(k, 1) != kSenzaLimiteApertura)
       if (const std::optional<ValoriRiga> v = RigaFessuraCritica(*this, k, 1)) {
