@@ -103,6 +103,9 @@ double AreaTratto(double y, int faccia) {
 // within its limit.
 constexpr double kRapportoIniziale = 10000.0;
 
+// The ratio a stress pair holds, the start for an empty one.
+double RapportoTenuto(const std::optional<TENSIONE_RIFERITA>& t) { return t ? t->rapporto : kRapportoIniziale; }
+
 FLESSIONE_CRITICA Flessione(int k, const Sezione& s, double w) {
   return {.passo = k, .y = s.s->Y, .m = s.s->M * w, .mu = s.v->Mu, .n = s.s->N * w, .nu = s.v->Nu,
           .fs = s.v->FsFlessione};
@@ -133,7 +136,7 @@ struct Tensioni {
     if (RoundToInt(x, 100) == 0) return false;
     const double rapporto = std::abs(limite / x);
     std::optional<TENSIONE_RIFERITA>& coppia = Coppia(q);
-    if (!(rapporto < (coppia ? coppia->rapporto : kRapportoIniziale))) return false;
+    if (!(rapporto < RapportoTenuto(coppia))) return false;
     coppia = TENSIONE_RIFERITA{x, riferimento, rapporto};
     return true;
   }
@@ -303,7 +306,7 @@ namespace {
 bool OffriIdeale(TENSIONE_IDEALE_MASSIMA& r, const VERIFICA_SEZIONE& v, double limite, double riferimento) {
   if (RoundToInt(v.SigmaC, 100) == 0) return false;
   const double q = std::abs(limite / v.SigmaC);
-  if (!(q < (r.sigmaId ? r.sigmaId->rapporto : kRapportoIniziale))) return false;
+  if (!(q < RapportoTenuto(r.sigmaId))) return false;
   r.sigmaId = TENSIONE_RIFERITA{v.SigmaC, riferimento, q};
   r.sigmaF = v.SigmaF;
   r.sigmaF2 = v.SigmaF2;
