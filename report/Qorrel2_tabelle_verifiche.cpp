@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/Armatura.h"
+#include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/Estremi.h"

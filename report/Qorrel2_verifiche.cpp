@@ -12,6 +12,7 @@
 #include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniSLE.h"
