@@ -111,6 +111,19 @@ FLESSIONE_CRITICA Flessione(int k, const Sezione& s, double w) {
           .fs = s.v->FsFlessione};
 }
 
+// Takes section s of step k into `r` when its bending factor is smaller. A
+// face that `prendi1` / `prendi2` does not take (a section without its bars)
+// keeps the area found before it, 0 at first.
+void OffriFlessione(std::optional<FLESSIONE_CRITICA>& r, int k, const Sezione& s, double w, bool prendi1,
+                    bool prendi2) {
+  if (r && !(s.v->FsFlessione < r->fs)) return;
+  const double a1 = r ? r->areaFaccia1 : 0.0;
+  const double a2 = r ? r->areaFaccia2 : 0.0;
+  r = Flessione(k, s, w);
+  r->areaFaccia1 = prendi1 ? s.v->AreaFaccia1 : a1;
+  r->areaFaccia2 = prendi2 ? s.v->AreaFaccia2 : a2;
+}
+
 TAGLIO_CRITICO Taglio(int k, const Sezione& s, double f) {
   return {k, s.s->Y, s.s->T * f, s.v->VRd, s.v->FsTaglio, s.v->CotTheta};
 }
@@ -182,13 +195,8 @@ std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneCritica(int muro, i
       passo, true, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioni(k, muro, [&](int, const Sezione& s) {
-          if (r && !(s.v->FsFlessione < r->fs)) return;
-          // A section without bars of a face keeps the area found before it.
-          const double a1 = r ? r->areaFaccia1 : 0.0;
-          const double a2 = r ? r->areaFaccia2 : 0.0;
-          r = Flessione(k, s, w);
-          r->areaFaccia1 = s.v->AreaFaccia1 > 0 ? s.v->AreaFaccia1 : a1;
-          r->areaFaccia2 = (muro == 1 && s.v->AreaFaccia2 != 0) || TipoCalcestruzzoPerMetro() ? s.v->AreaFaccia2 : a2;
+          OffriFlessione(r, k, s, w, s.v->AreaFaccia1 > 0,
+                         (muro == 1 && s.v->AreaFaccia2 != 0) || TipoCalcestruzzoPerMetro());
         });
       });
   return r;
@@ -202,12 +210,8 @@ std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneAQuota(double y) co
       [](int k, const PASSO_ANALISI&) { return AmmessoUltimoAQuota(k, 0); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
-          if (r && !(s.v->FsFlessione < r->fs)) return;
-          const double a1 = r ? r->areaFaccia1 : 0.0;
-          const double a2 = r ? r->areaFaccia2 : 0.0;
-          r = Flessione(k, s, w);
-          r->areaFaccia2 = s.v->AreaFaccia2 != 0 ? s.v->AreaFaccia2 : a2;
-          r->areaFaccia1 = (Tipologia.muro && s.v->AreaFaccia1 != 0) || TipoCalcestruzzoPerMetro() ? s.v->AreaFaccia1 : a1;
+          OffriFlessione(r, k, s, w, (Tipologia.muro && s.v->AreaFaccia1 != 0) || TipoCalcestruzzoPerMetro(),
+                         s.v->AreaFaccia2 != 0);
         });
       });
   return r;
