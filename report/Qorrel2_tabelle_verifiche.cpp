@@ -971,15 +971,13 @@ std::vector<FLESSIONE_CRITICA> FlessioniPerPasso(const RelazioneQOR& r, int muro
 }
 
 // The critical shear section of every ultimate step that has one (the
-// finder takes no step that the checks skipped).
+// finders take no service step, nor one that the checks skipped).
 std::vector<TAGLIO_CRITICO> TagliPerPasso(const RelazioneQOR& r) {
-  return CritichePerPasso<TAGLIO_CRITICO>(
-      [&](int k) { return Ultimo(k) ? r.TrovaTaglioCritico(k) : std::nullopt; });
+  return CritichePerPasso<TAGLIO_CRITICO>([&](int k) { return r.TrovaTaglioCritico(k); });
 }
 
 std::vector<TAGLIO_CRITICO_MURO> TagliMuroPerPasso(const RelazioneQOR& r) {
-  return CritichePerPasso<TAGLIO_CRITICO_MURO>(
-      [&](int k) { return Ultimo(k) ? r.TrovaTaglioCriticoMuro(k) : std::nullopt; });
+  return CritichePerPasso<TAGLIO_CRITICO_MURO>([&](int k) { return r.TrovaTaglioCriticoMuro(k); });
 }
 
 // A table of one row, or none at all without a record.
