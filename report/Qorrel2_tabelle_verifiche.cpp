@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/Armatura.h"
+#include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
@@ -617,8 +618,24 @@ class ScrittoreTabella {
     }
   }
 
+  // The cells of the column's stress, its value or where it was found: a
+  // stress that no section reached has none of them.
+  static bool DallaTensione(C campo) {
+    switch (campo) {
+      case C::Tensione:
+      case C::Valore:
+      case C::TauNV:
+      case C::RifY:
+      case C::RifNumero:
+      case C::RifPassoTipo:
+      case C::RifCmb: return true;
+      default: return false;
+    }
+  }
+
   void Cella(RigaTabella& riga, const ColonnaVerifica& c, const ValoriRiga& v, bool nuovoTratto) const {
-    if ((v.mancante && c.campo != C::Y) || (v.vuota && DallaSezione(c.campo))) {
+    if ((v.mancante && c.campo != C::Y) || (v.vuota && DallaSezione(c.campo)) ||
+        (DallaTensione(c.campo) && !v.tensione[c.tensione])) {
       riga.Testo(kNonCalcolabile);
       return;
     }
@@ -675,23 +692,20 @@ class ScrittoreTabella {
       case C::Area1Quota: riga.Misura(AreaTratto(v.y, 1), c.unita, c.decimali); return;
       case C::Area2Quota: riga.Misura(AreaTratto(v.y, 2), c.unita, c.decimali); return;
       case C::Tensione: {
-        const std::optional<double> x = v.tensione[c.tensione];
-        if (!x)
-          riga.Testo(kNonCalcolabile);
-        else
-          riga.Verifica(r_, FormatInUnit(*x, c.unita, c.decimali), OltreLimite(*x, v.limite[c.tensione]));
+        const double x = *v.tensione[c.tensione];
+        riga.Verifica(r_, FormatInUnit(x, c.unita, c.decimali), OltreLimite(x, v.limite[c.tensione]));
         return;
       }
-      case C::RifY:
-      case C::RifNumero:
+      case C::RifY: riga.Misura(v.rif[c.tensione], c.unita, c.decimali); return;
+      case C::RifNumero: riga.Intero(NumeroPassoTabella(PassoRif(v, c))); return;
       case C::RifPassoTipo:
-      case C::RifCmb: Riferimento(riga, v, c); return;
-      case C::Valore: Misura(riga, v.tensione[c.tensione], c); return;
+        riga.Testo(
+            FormatF("%d - %s", NumeroPassoTabella(PassoRif(v, c)), r_.GetNomeCombinazione(PassoRif(v, c), 0, 1)));
+        return;
+      case C::RifCmb: riga.Intero(std::int64_t(std::trunc(v.rif[c.tensione] + 1))); return;
+      case C::Valore: riga.Misura(*v.tensione[c.tensione], c.unita, c.decimali); return;
       case C::TauNV:
-        if (!v.tensione[TAU_C])
-          riga.Testo(kNonCalcolabile);
-        else
-          riga.Testo(FormatInUnit(*v.tensione[TAU_C], c.unita, c.decimali) + (v.utilizzo > 1.0 ? " N.V." : " "));
+        riga.Testo(FormatInUnit(*v.tensione[c.tensione], c.unita, c.decimali) + (v.utilizzo > 1.0 ? " N.V." : " "));
         return;
       case C::Oggetto: riga.Testo(v.oggetto); return;
       case C::Mf: riga.Misura(v.mf, c.unita, c.decimali); return;
@@ -715,25 +729,6 @@ class ScrittoreTabella {
       riga.Misura(*x, c.unita, c.decimali);
     else
       riga.Testo(kNonCalcolabile);
-  }
-
-  // Where a stress was found: an ordinate, or its step by number, by number
-  // and type, or as the step index + 1; nothing for a stress no section
-  // reached.
-  void Riferimento(RigaTabella& riga, const ValoriRiga& v, const ColonnaVerifica& c) const {
-    if (!v.tensione[c.tensione]) {
-      riga.Testo(kNonCalcolabile);
-      return;
-    }
-    const int passo = PassoRif(v, c);
-    switch (c.campo) {
-      case C::RifY: riga.Misura(v.rif[c.tensione], c.unita, c.decimali); return;
-      case C::RifNumero: riga.Intero(NumeroPassoTabella(passo)); return;
-      case C::RifPassoTipo:
-        riga.Testo(FormatF("%d - %s", NumeroPassoTabella(passo), r_.GetNomeCombinazione(passo, 0, 1)));
-        return;
-      default: riga.Intero(std::int64_t(std::trunc(v.rif[c.tensione] + 1))); return;
-    }
   }
 
   // Whether a stirrup cell shows its stretch's value: in a stretch, and by
@@ -815,10 +810,7 @@ ValoriRiga RigaTensioni(const TENSIONI_MASSIME& t, int muro, bool perRiferimento
   const std::optional<TENSIONE_RIFERITA>* coppie[NUMERO_TENSIONI] = {&t.sigmaC, &t.sigmaFi, &t.sigmaFs, &t.tauC,
                                                                      &t.sigmaSt};
   for (int q = 0; q < NUMERO_TENSIONI; ++q) {
-    if (!*coppie[q]) {
-      r.tensione[q] = std::nullopt;
-      continue;
-    }
+    if (!*coppie[q]) continue;
     r.tensione[q] = (*coppie[q])->valore;
     r.rif[q] = (*coppie[q])->riferimento;
     LimitiPasso(r, q, perRiferimento ? int(r.rif[q]) : t.passo, muro);
@@ -945,7 +937,7 @@ void TabellaCritiche(RelazioneQOR& r, const TabellaVerifica& d, const std::vecto
 }
 
 // The envelope rows at the levels 0, N, 2N, ... (N = passoSezioni), each
-// from the at-depth finder `trova`(level, record).
+// from the at-depth finder `trova`(level); "--" where it finds nothing.
 template <class R, class Trova>
 void TabellaInviluppo(RelazioneQOR& r, const TabellaVerifica& d, int n, const double* livelli, Trova&& trova) {
   ScrittoreTabella t(r, d);
@@ -979,22 +971,14 @@ std::vector<FLESSIONE_CRITICA> FlessioniPerPasso(const RelazioneQOR& r, int muro
 }
 
 // The critical shear section of every ultimate step that has one (the
-// finder takes no step that the checks skipped).
+// finders take no service step, nor one that the checks skipped).
 std::vector<TAGLIO_CRITICO> TagliPerPasso(const RelazioneQOR& r) {
-  return CritichePerPasso<TAGLIO_CRITICO>(
-      [&](int k) { return Ultimo(k) ? r.TrovaTaglioCritico(k) : std::nullopt; });
+  return CritichePerPasso<TAGLIO_CRITICO>([&](int k) { return r.TrovaTaglioCritico(k); });
 }
 
 std::vector<TAGLIO_CRITICO_MURO> TagliMuroPerPasso(const RelazioneQOR& r) {
-  return CritichePerPasso<TAGLIO_CRITICO_MURO>(
-      [&](int k) { return Ultimo(k) ? r.TrovaTaglioCriticoMuro(k) : std::nullopt; });
+  return CritichePerPasso<TAGLIO_CRITICO_MURO>([&](int k) { return r.TrovaTaglioCriticoMuro(k); });
 }
-
-std::optional<FLESSIONE_CRITICA> FlessioneInviluppo(const RelazioneQOR& r, int muro) {
-  return r.TrovaFlessioneCritica(muro, -1);
-}
-
-std::optional<TAGLIO_CRITICO> TaglioInviluppo(const RelazioneQOR& r) { return r.TrovaTaglioCritico(-1); }
 
 // A table of one row, or none at all without a record.
 template <class R>
@@ -1348,7 +1332,7 @@ void RelazioneQOR::StampaFlessionePaliInviluppo(int n, const double* livelli) {
 void RelazioneQOR::StampaFlessionePaliInviluppoCritiche() {
   StampaLegendaFlessionePali();
   StampaFlessioneMuroInviluppoCritiche();
-  TabellaInviluppoCritica(*this, kFlessionePali.inviluppoCritiche, FlessioneInviluppo(*this, 0));
+  TabellaInviluppoCritica(*this, kFlessionePali.inviluppoCritiche, TrovaFlessioneCritica(0, -1));
 }
 
 void RelazioneQOR::StampaFlessioneMicropali() {
@@ -1371,7 +1355,7 @@ void RelazioneQOR::StampaFlessioneMicropaliInviluppo(int n, const double* livell
 void RelazioneQOR::StampaFlessioneMicropaliInviluppoCritiche() {
   StampaLegendaFlessioneMicropali();
   StampaFlessioneMuroInviluppoCritiche();
-  TabellaInviluppoCritica(*this, kFlessioneMicropali.inviluppoCritiche, FlessioneInviluppo(*this, 0));
+  TabellaInviluppoCritica(*this, kFlessioneMicropali.inviluppoCritiche, TrovaFlessioneCritica(0, -1));
 }
 
 void RelazioneQOR::StampaFlessioneSetto() {
@@ -1390,7 +1374,7 @@ void RelazioneQOR::StampaFlessioneSettoInviluppo(int n, const double* livelli) {
 }
 
 void RelazioneQOR::StampaFlessioneSettoInviluppoCritiche() {
-  const std::optional<FLESSIONE_CRITICA> f = FlessioneInviluppo(*this, 0);
+  const std::optional<FLESSIONE_CRITICA> f = TrovaFlessioneCritica(0, -1);
   if (!f) return;
   StampaLegendaFlessioneSetto();
   TabellaInviluppoCritica(*this, kFlessioneSetto.inviluppoCritiche, f);
@@ -1416,7 +1400,7 @@ void RelazioneQOR::StampaFlessioneAcciaioInviluppo(int n, const double* livelli)
 }
 
 void RelazioneQOR::StampaFlessioneAcciaioInviluppoCritiche() {
-  const std::optional<FLESSIONE_CRITICA> f = FlessioneInviluppo(*this, 0);
+  const std::optional<FLESSIONE_CRITICA> f = TrovaFlessioneCritica(0, -1);
   if (!f) return;
   StampaLegendaFlessioneAcciaio();
   TabellaInviluppoCritica(*this, kFlessioneAcciaio.inviluppoCritiche, f);
@@ -1441,7 +1425,7 @@ void RelazioneQOR::StampaFlessioneMuroInviluppo() {
 
 void RelazioneQOR::StampaFlessioneMuroInviluppoCritiche() {
   if (!ConMuro()) return;
-  TabellaInviluppoCritica(*this, kFlessioneMuro.inviluppoCritiche, FlessioneInviluppo(*this, 1));
+  TabellaInviluppoCritica(*this, kFlessioneMuro.inviluppoCritiche, TrovaFlessioneCritica(1, -1));
 }
 
 // ---- Shear legends
@@ -1539,7 +1523,7 @@ void RelazioneQOR::StampaTaglioPaliInviluppo(int n, const double* livelli) {
 void RelazioneQOR::StampaTaglioPaliInviluppoCritiche() {
   StampaLegendaTaglioPali();
   StampaTaglioMuroInviluppoCritiche();
-  TabellaInviluppoCriticaSempre(*this, kTaglioPali.inviluppoCritiche, TaglioInviluppo(*this));
+  TabellaInviluppoCriticaSempre(*this, kTaglioPali.inviluppoCritiche, TrovaTaglioCritico(-1));
 }
 
 void RelazioneQOR::StampaTaglioMicropali() {
@@ -1562,7 +1546,7 @@ void RelazioneQOR::StampaTaglioMicropaliInviluppo(int n, const double* livelli) 
 void RelazioneQOR::StampaTaglioMicropaliInviluppoCritiche() {
   StampaLegendaTaglioMicropali();
   StampaTaglioMuroInviluppoCritiche();
-  TabellaInviluppoCriticaSempre(*this, kTaglioMicropali.inviluppoCritiche, TaglioInviluppo(*this));
+  TabellaInviluppoCriticaSempre(*this, kTaglioMicropali.inviluppoCritiche, TrovaTaglioCritico(-1));
 }
 
 void RelazioneQOR::StampaTaglioSetto() {
@@ -1583,7 +1567,7 @@ void RelazioneQOR::StampaTaglioSettoInviluppo(int n, const double* livelli) {
 }
 
 void RelazioneQOR::StampaTaglioSettoInviluppoCritiche() {
-  const std::optional<TAGLIO_CRITICO> t = TaglioInviluppo(*this);
+  const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(-1);
   StampaLegendaTaglioSetto();
   TabellaInviluppoCriticaSempre(*this, kTaglioSetto.inviluppoCritiche, t);
 }
@@ -1607,7 +1591,7 @@ void RelazioneQOR::StampaTaglioAcciaioInviluppo(int n, const double* livelli) {
 }
 
 void RelazioneQOR::StampaTaglioAcciaioInviluppoCritiche() {
-  const std::optional<TAGLIO_CRITICO> t = TaglioInviluppo(*this);
+  const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(-1);
   StampaLegendaTaglioAcciaio();
   TabellaInviluppoCriticaSempre(*this, kTaglioAcciaio.inviluppoCritiche, t);
 }
@@ -1923,7 +1907,6 @@ void LimiteIdeale(ValoriRiga& v, int passo) { v.limite[SIGMA_ID] = LimiteTension
 ValoriRiga RigaIdeale(const TENSIONE_IDEALE_MASSIMA& t, bool perRiferimento) {
   ValoriRiga r;
   r.passo = t.passo;
-  for (std::optional<double>& x : r.tensione) x = std::nullopt;
   // The other stresses are those of the ideal stress's section; an
   // envelope row without one has no step either.
   r.vuota = perRiferimento && !t.sigmaId;
@@ -2158,8 +2141,8 @@ void RelazioneQOR::StampaFessurazioneCritiche() {
   StampaLegendaFessurazione();
   ScrittoreTabella t(*this, kFessurazione.critiche);
   PerOgniPasso(FiltroPassi::Stretto, [&](int k) {
-    // As in the per-step tables: a step the checks skip holds no crack widths.
-    if (PassiAnalisi[std::size_t(k)].IsSLU() || !IsCombinazioneDaVerificare(k)) return;
+    // The finder skips a step the checks skip: its records hold no crack widths.
+    if (PassiAnalisi[std::size_t(k)].IsSLU()) return;
     bool rigaMuro = false;
     if (ConMuro() && LimiteApertura(k, 1) != kSenzaLimiteApertura)
       if (const std::optional<ValoriRiga> v = RigaFessuraCritica(*this, k, 1)) {

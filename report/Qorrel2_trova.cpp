@@ -103,9 +103,25 @@ double AreaTratto(double y, int faccia) {
 // within its limit.
 constexpr double kRapportoIniziale = 10000.0;
 
+// The ratio a stress pair holds, the start for an empty one.
+double RapportoTenuto(const std::optional<TENSIONE_RIFERITA>& t) { return t ? t->rapporto : kRapportoIniziale; }
+
 FLESSIONE_CRITICA Flessione(int k, const Sezione& s, double w) {
   return {.passo = k, .y = s.s->Y, .m = s.s->M * w, .mu = s.v->Mu, .n = s.s->N * w, .nu = s.v->Nu,
           .fs = s.v->FsFlessione};
+}
+
+// Takes section s of step k into `r` when its bending factor is smaller. A
+// face that `prendi1` / `prendi2` does not take (a section without its bars)
+// keeps the area found before it, 0 at first.
+void OffriFlessione(std::optional<FLESSIONE_CRITICA>& r, int k, const Sezione& s, double w, bool prendi1,
+                    bool prendi2) {
+  if (r && !(s.v->FsFlessione < r->fs)) return;
+  const double a1 = r ? r->areaFaccia1 : 0.0;
+  const double a2 = r ? r->areaFaccia2 : 0.0;
+  r = Flessione(k, s, w);
+  r->areaFaccia1 = prendi1 ? s.v->AreaFaccia1 : a1;
+  r->areaFaccia2 = prendi2 ? s.v->AreaFaccia2 : a2;
 }
 
 TAGLIO_CRITICO Taglio(int k, const Sezione& s, double f) {
@@ -133,7 +149,7 @@ struct Tensioni {
     if (RoundToInt(x, 100) == 0) return false;
     const double rapporto = std::abs(limite / x);
     std::optional<TENSIONE_RIFERITA>& coppia = Coppia(q);
-    if (!(rapporto < (coppia ? coppia->rapporto : kRapportoIniziale))) return false;
+    if (!(rapporto < RapportoTenuto(coppia))) return false;
     coppia = TENSIONE_RIFERITA{x, riferimento, rapporto};
     return true;
   }
@@ -179,13 +195,8 @@ std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneCritica(int muro, i
       passo, true, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioni(k, muro, [&](int, const Sezione& s) {
-          if (r && !(s.v->FsFlessione < r->fs)) return;
-          // A section without bars of a face keeps the area found before it.
-          const double a1 = r ? r->areaFaccia1 : 0.0;
-          const double a2 = r ? r->areaFaccia2 : 0.0;
-          r = Flessione(k, s, w);
-          r->areaFaccia1 = s.v->AreaFaccia1 > 0 ? s.v->AreaFaccia1 : a1;
-          r->areaFaccia2 = (muro == 1 && s.v->AreaFaccia2 != 0) || TipoCalcestruzzoPerMetro() ? s.v->AreaFaccia2 : a2;
+          OffriFlessione(r, k, s, w, s.v->AreaFaccia1 > 0,
+                         (muro == 1 && s.v->AreaFaccia2 != 0) || TipoCalcestruzzoPerMetro());
         });
       });
   return r;
@@ -199,12 +210,8 @@ std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneAQuota(double y) co
       [](int k, const PASSO_ANALISI&) { return AmmessoUltimoAQuota(k, 0); },
       [&](int k, const PASSO_ANALISI&) {
         PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
-          if (r && !(s.v->FsFlessione < r->fs)) return;
-          const double a1 = r ? r->areaFaccia1 : 0.0;
-          const double a2 = r ? r->areaFaccia2 : 0.0;
-          r = Flessione(k, s, w);
-          r->areaFaccia2 = s.v->AreaFaccia2 != 0 ? s.v->AreaFaccia2 : a2;
-          r->areaFaccia1 = (Tipologia.muro && s.v->AreaFaccia1 != 0) || TipoCalcestruzzoPerMetro() ? s.v->AreaFaccia1 : a1;
+          OffriFlessione(r, k, s, w, (Tipologia.muro && s.v->AreaFaccia1 != 0) || TipoCalcestruzzoPerMetro(),
+                         s.v->AreaFaccia2 != 0);
         });
       });
   return r;
@@ -303,7 +310,7 @@ namespace {
 bool OffriIdeale(TENSIONE_IDEALE_MASSIMA& r, const VERIFICA_SEZIONE& v, double limite, double riferimento) {
   if (RoundToInt(v.SigmaC, 100) == 0) return false;
   const double q = std::abs(limite / v.SigmaC);
-  if (!(q < (r.sigmaId ? r.sigmaId->rapporto : kRapportoIniziale))) return false;
+  if (!(q < RapportoTenuto(r.sigmaId))) return false;
   r.sigmaId = TENSIONE_RIFERITA{v.SigmaC, riferimento, q};
   r.sigmaF = v.SigmaF;
   r.sigmaF2 = v.SigmaF2;

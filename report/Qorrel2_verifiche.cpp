@@ -12,6 +12,7 @@
 #include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniSLE.h"
@@ -153,20 +154,20 @@ const Famiglia* FamigliaTaglio() {
   }
 }
 
-// Calls f(i, step) for each selected step that "Verifica armature" checks:
+// Calls f(step) for each selected step that "Verifica armature" checks:
 // the records of a step it skips hold no check.
 template <class F>
 void PerPassiVerificati(F&& f) {
-  const int n = std::min(Relazione.Combinazioni.Count(), NumeroPassiRelazione());
-  for (int i = 0; i < n; ++i)
-    if (Relazione.Combinazioni[i] != 0 && IsCombinazioneDaVerificare(i)) f(i, PassiAnalisi[std::size_t(i)]);
+  PerOgniPasso(FiltroPassi::Stretto, [&](int i) {
+    if (IsCombinazioneDaVerificare(i)) f(PassiAnalisi[std::size_t(i)]);
+  });
 }
 
 // Whether a selected service step that the checks take has a crack limit
 // for the wall or, on a wall with a stem, for the stem.
 bool FessureVerificate() {
   bool limite = false;
-  PerPassiVerificati([&](int, const PASSO_ANALISI& p) {
+  PerPassiVerificati([&](const PASSO_ANALISI& p) {
     if (!p.IsEsercizio() || SismicoEscluso(p)) return;
     for (int muro = 0; muro <= (Tipologia.muro ? 1 : 0); ++muro)
       limite = limite || OpzioniSLE[std::size_t(muro)].GetLimiteApertura(p) < APERTURA_ILLIMITATA;
@@ -293,7 +294,7 @@ void ScriviSintesiVerifiche(RelazioneQOR& r) { SezioniVista(r, Vista::InviluppoC
 int RelazioneQOR::ContaCombinazioniStato(int tipo) const {
   if (tipo != 0 && tipo != 1) return 0;
   int conta = 0;
-  PerPassiVerificati([&](int, const PASSO_ANALISI& p) {
+  PerPassiVerificati([&](const PASSO_ANALISI& p) {
     if (tipo == 0 ? p.IsSLU() : p.IsEsercizio() && !SismicoEscluso(p)) ++conta;
   });
   return conta;

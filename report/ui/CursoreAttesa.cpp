@@ -1,5 +1,6 @@
 #include "report/ui/CursoreAttesa.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 #include "platform/Services.h"
