@@ -174,12 +174,8 @@ void TfrmGrafica::OpzioniArmature() {
   RichiestaDialogo r{vista.Vista};
   TKeptRecords kept;
   kept.Keep(VistaArmature);
-  if (EseguiDialogoGrafica(DialogoGrafica::QuoteArmature, r) == mrCancel) {
-    kept.Restore();
-    return;
-  }
   // The project saves the view's layout: a change of it is an edit.
-  if (kept.Changed()) SendDataChangeToMain(MSG_DATACNG, 0);
+  if (FinishKeptDialog(kept, EseguiDialogoGrafica(DialogoGrafica::QuoteArmature, r), MSG_DATACNG) == mrCancel) return;
   if (armature) armature->SetQuotaSezioni();
   RifaiFontSimbolo(1, 1.0);
 }
