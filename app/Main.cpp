@@ -322,15 +322,9 @@ void TfrmMain::Esegui(Comando comando) {
 void TfrmMain::ColoriSfondo() {
   if (!Agganci().dialogoColori) return;
   OPZIONI_SFONDO& s = Impostazioni.opzioniSfondo;
-  // The settings are no part of the project file: their fields, as kept.
+  // The settings are no part of the project file: kept only to put back.
   TKeptRecords kept;
-  kept.Keep(s, [](ZuWriter& w, const OPZIONI_SFONDO& o) {
-    w.WriteInt32(o.coloreIniziale);
-    w.WriteInt32(o.coloreFinale);
-    w.WriteInt32(o.direzione);
-    w.WriteInt32(o.numeroOnde);
-    w.WriteInt32(o.applicaBarraMenu);
-  });
+  kept.KeepToRestore(s);
   // The dialog writes the record at every choice: a cancel takes it back.
   if (Agganci().dialogoColori(s) == mrCancel) {
     kept.Restore();

@@ -318,6 +318,8 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   // The dragged caption and the dragged soil label's point, while they are.
   DIDASCALIA* DidascaliaTrascinata() const;
   cPoint2D* MarcatoreTrascinato() const;
+  // The picked capping-beam section's place, while it is picked.
+  cPoint2D* OrigineCordoloPreso() const;
   void FineDidascalia();
   void FineEtichetta();
   bool PremiCordolo(TPoint p);

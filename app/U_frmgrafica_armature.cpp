@@ -174,12 +174,8 @@ void TfrmGrafica::OpzioniArmature() {
   RichiestaDialogo r{vista.Vista};
   TKeptRecords kept;
   kept.Keep(VistaArmature);
-  if (EseguiDialogoGrafica(DialogoGrafica::QuoteArmature, r) == mrCancel) {
-    kept.Restore();
-    return;
-  }
   // The project saves the view's layout: a change of it is an edit.
-  if (kept.Changed()) SendDataChangeToMain(MSG_DATACNG, 0);
+  if (FinishKeptDialog(kept, EseguiDialogoGrafica(DialogoGrafica::QuoteArmature, r), MSG_DATACNG) == mrCancel) return;
   if (armature) armature->SetQuotaSezioni();
   RifaiFontSimbolo(1, 1.0);
 }
@@ -265,9 +261,15 @@ bool TfrmGrafica::PremiCordolo(TPoint p) {
   return cordoloPreso != -1;
 }
 
+cPoint2D* TfrmGrafica::OrigineCordoloPreso() const {
+  const bool valido = cordoloPreso >= 0 && cordoli && std::size_t(cordoloPreso) < cordoli->origini.size();
+  return valido ? &cordoli->origini[std::size_t(cordoloPreso)] : nullptr;
+}
+
 bool TfrmGrafica::MuoviCordolo(TPoint p) {
-  if (cordoloPreso < 0 || !cordoli || std::size_t(cordoloPreso) >= cordoli->origini.size()) return false;
-  cordoli->origini[std::size_t(cordoloPreso)] += cPoint2D(p.x - vista.ultimoMouse.x, p.y - vista.ultimoMouse.y);
+  cPoint2D* origine = OrigineCordoloPreso();
+  if (!origine) return false;
+  *origine += cPoint2D(p.x - vista.ultimoMouse.x, p.y - vista.ultimoMouse.y);
   vista.ultimoMouse = p;
   AreaTrascinamento();
   return true;
@@ -281,14 +283,15 @@ bool TfrmGrafica::RilasciaCordolo(TPoint p) {
 }
 
 void TfrmGrafica::AnnullaCordolo() {
-  if (cordoloPreso < 0 || !cordoli || std::size_t(cordoloPreso) >= cordoli->origini.size()) return;
-  cordoli->origini[std::size_t(cordoloPreso)] = origineCordolo_;
+  cPoint2D* origine = OrigineCordoloPreso();
+  if (!origine) return;
+  *origine = origineCordolo_;
   cordoloPreso = -1;
   FineTrascinamento();
 }
 
 void TfrmGrafica::DisegnaCordoloPreso(TCanvas& canvas) {
-  if (cordoloPreso < 0 || !cordoli || std::size_t(cordoloPreso) >= cordoli->origini.size()) return;
+  if (!OrigineCordoloPreso()) return;
   canvas.SetROP2(R2_NOT);
   ZU_Dxf dxf(&canvas);
   cordoli->DrawCordolo(&dxf, cordoloPreso, 1);
@@ -296,8 +299,9 @@ void TfrmGrafica::DisegnaCordoloPreso(TCanvas& canvas) {
 }
 
 TZURect TfrmGrafica::RiquadroCordolo() const {
-  if (cordoloPreso < 0 || !cordoli || std::size_t(cordoloPreso) >= cordoli->origini.size()) return {};
-  const cPoint2D o = cordoli->origini[std::size_t(cordoloPreso)];
+  const cPoint2D* origine = OrigineCordoloPreso();
+  if (!origine) return {};
+  const cPoint2D o = *origine;
   const CORDOLO& c = Cordoli[std::size_t(cordoloPreso)];
   return TZURect(o.x, o.y + c.Altezza, o.x + c.Base, o.y);
 }

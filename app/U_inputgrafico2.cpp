@@ -32,6 +32,16 @@ cPolilinea* ProfiloFase(const TfrmInputGrafico& w) {
   return w.Fase >= 0 && std::size_t(w.Fase) < ProfiliFase.size() ? &ProfiliFase[std::size_t(w.Fase)] : nullptr;
 }
 
+// The vertex a drag of the ground or phase profiles holds, or none (another
+// mode, or the vertex gone).
+cPoint2D* VerticeTrascinato(TfrmInputGrafico& w) {
+  cPolilinea* profilo = w.ModoInput == MODO_PROFILO ? &Profilo(w.sel.lato)
+                        : w.ModoInput == MODO_FASI  ? ProfiloFase(w)
+                                                    : nullptr;
+  const int i = w.sel.indice;
+  return profilo && i >= 0 && i < profilo->Count() ? &profilo->Get(i) : nullptr;
+}
+
 cPoint2D PuntoModello(int X, int Y) { return cPoint2D(X, Y) / ScalaDisegno; }
 
 void Informa(const char* testo) { MsgBox(testo, MB_OK | MB_ICONINFORMATION, ""); }
@@ -230,14 +240,11 @@ void MouseMoveInput(TfrmInputGrafico& w, int X, int Y) {
   const cPoint2D d = cPoint2D(X - w.vista.ultimoMouse.x, Y - w.vista.ultimoMouse.y) / ScalaDisegno;
   w.vista.ultimoMouse = {X, Y};
   switch (w.ModoInput) {
-    case MODO_PROFILO: {
-      cPolilinea& profilo = Profilo(w.sel.lato);
-      if (w.sel.indice < profilo.Count()) profilo.Get(w.sel.indice) += d;
+    case MODO_PROFILO:
+      if (cPoint2D* v = VerticeTrascinato(w)) *v += d;
       break;
-    }
     case MODO_FASI:
-      if (cPolilinea* profilo = ProfiloFase(w); profilo && w.sel.indice < profilo->Count())
-        profilo->Get(w.sel.indice).x += d.x;
+      if (cPoint2D* v = VerticeTrascinato(w)) v->x += d.x;
       break;
     case MODO_STRATI:
       TrascinaSuperficie(w, d);
@@ -272,14 +279,10 @@ void MouseUpInput(TfrmInputGrafico& w, int X, int Y) {
 
 void AnnullaTrascinamentoInput(TfrmInputGrafico& w) {
   if (!w.sel.trascina) return;
-  const int i = w.sel.indice;
   switch (w.ModoInput) {
     case MODO_PROFILO:
-      if (cPolilinea& profilo = Profilo(w.sel.lato); i >= 0 && i < profilo.Count()) profilo.Get(i) = w.sel.puntoSalvato;
-      break;
     case MODO_FASI:
-      if (cPolilinea* profilo = ProfiloFase(w); profilo && i >= 0 && i < profilo->Count())
-        profilo->Get(i) = w.sel.puntoSalvato;
+      if (cPoint2D* v = VerticeTrascinato(w)) *v = w.sel.puntoSalvato;
       break;
     case MODO_STRATI:
       AnnullaSuperficie(w);

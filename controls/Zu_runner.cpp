@@ -36,19 +36,15 @@ bool SendIfChanged(const TKeptRecords& kept) {
 }
 
 int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const std::function<void()>& followUp) {
-  const int result = RunModalDialog(make);
-  if (result == mrCancel) {
-    kept.Restore();
-    return result;
-  }
-  if (followUp) followUp();
-  SendIfChanged(kept);
-  return result;
+  return RunKeptDialog(kept, make, kDataChangeAll, followUp);
 }
 
 int RunKeptDialog(const TKeptRecords& kept, const DialogFactory& make, int kinds,
                   const std::function<void()>& followUp) {
-  const int result = RunModalDialog(make);
+  return FinishKeptDialog(kept, RunModalDialog(make), kinds, followUp);
+}
+
+int FinishKeptDialog(const TKeptRecords& kept, int result, int kinds, const std::function<void()>& followUp) {
   if (result == mrCancel) {
     kept.Restore();
     return result;

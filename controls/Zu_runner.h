@@ -170,6 +170,11 @@ int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const 
 // the outer one, which compares its own copy. Returns the modal result.
 int RunKeptDialog(const TKeptRecords& kept, const DialogFactory& make, int kinds = 0,
                   const std::function<void()>& followUp = {});
+// What RunKeptDialog does once its dialog ended with `result`, for a dialog
+// run some other way (modeless, or by a hook that gives its result).
+// Returns `result`.
+int FinishKeptDialog(const TKeptRecords& kept, int result, int kinds = 0,
+                     const std::function<void()>& followUp = {});
 
 // An item dialog on a working copy of an element. `element` finds the
 // element after the run (so a list that changed meanwhile is looked up

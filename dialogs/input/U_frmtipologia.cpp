@@ -14,6 +14,7 @@
 #include "model/Tipologia.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
+#include "platform/DataChange.h"
 
 namespace {
 
@@ -116,13 +117,9 @@ int ComandoTipologia(QWidget* mainWindow, const FinestraPrincipale& main) {
       OperazioniFase).Keep(Superfici);
   int result = RunModalDialog([&] { return new TfrmTipologia(mainWindow); });
   if (result != mrCancel && !ConfermaProgetto(lavoroPrima)) result = mrCancel;
-  if (result == mrCancel) {
-    kept.Restore();
-    return result;
-  }
-  if (main.chiudiFinestre) main.chiudiFinestre();
-  AllineaTipologia(lavoroPrima, tipoPrima);
-  if (main.aggiornaPannelli) main.aggiornaPannelli();
-  SendIfChanged(kept);
-  return result;
+  return FinishKeptDialog(kept, result, kDataChangeAll, [&] {
+    if (main.chiudiFinestre) main.chiudiFinestre();
+    AllineaTipologia(lavoroPrima, tipoPrima);
+    if (main.aggiornaPannelli) main.aggiornaPannelli();
+  });
 }

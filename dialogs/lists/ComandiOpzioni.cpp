@@ -101,12 +101,7 @@ void InstallaDialoghiDisegno() {
     auto kept = std::make_shared<TKeptRecords>();
     kept->Keep(OpzioniQuoteCarichi);
     auto* dialog = new TfrmQuotaCarProf(owner, 0, &OpzioniQuoteCarichi.quotaCarichiInput);
-    QObject::connect(dialog, &QDialog::finished, [kept](int result) {
-      if (result == mrCancel)
-        kept->Restore();
-      else if (kept->Changed())
-        SendDataChangeToMain(MSG_DATACNG, 0);
-    });
+    QObject::connect(dialog, &QDialog::finished, [kept](int result) { FinishKeptDialog(*kept, result, MSG_DATACNG); });
     return dialog;
   };
 }
