@@ -219,6 +219,9 @@ double ValoreImpegno(const VERIFICA_SEZIONE& v, int scelta, int tipo);
 // A crack width over its limit; a limit of 0 ("no crack allowed") gives 0
 // for no crack and more than 1 for any crack.
 double RapportoApertura(double apertura, double limite);
+// RapportoApertura at depth z (m) over every step: the section with the
+// smallest safety factor there; 0 when none is found.
+double RapportoAperturaInviluppo(double z);
 // ValoreImpegno of record `node` of check row `riga` (choices 1 to 8).
 double ValoreImpegnoMuro(int node, int riga, int tipo);
 

@@ -18,7 +18,6 @@
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
-#include "model/Estremi.h"
 #include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
@@ -400,10 +399,7 @@ void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
     if (scelta != 9) {
       v = ValoreImpegnoMuro(int(j), riga, tipo);
     } else if (env == 2) {
-      const std::optional<NodoPasso> np = FindSezioneMinimaAQuota(0, l[j], -1, nullptr);
-      const PASSO_ANALISI* q = np ? GetPasso(np->passo) : nullptr;
-      const RISULTATO_FESSURE* f = np ? GetRecord(RisFessurazione, np->passo, np->nodo) : nullptr;
-      v = q && f ? RapportoApertura(f->wk, OpzioniSLE[0].GetLimiteApertura(*q)) : 0.0;
+      v = RapportoAperturaInviluppo(l[j]);
     } else {
       const RISULTATO_FESSURE* f = env ? nullptr : GetRecord(RisFessurazione, step, int(j));
       v = f ? RapportoApertura(f->wk, limite) : 0.0;

@@ -50,20 +50,18 @@ double Apertura(int k, int i) {
   return f ? f->wk : 0.0;
 }
 
-// Crack width over limit at depth z (m) over every step: the section with
-// the smallest safety factor there; 0 when none is found.
-double RapportoAperturaInviluppo(double z) {
-  const std::optional<NodoPasso> n = FindSezioneMinimaAQuota(0, z, -1, nullptr);
-  const PASSO_ANALISI* p = n ? GetPasso(n->passo) : nullptr;
-  if (!p) return 0.0;
-  return RapportoApertura(Apertura(n->passo, n->nodo), OpzioniSLE[0].GetLimiteApertura(*p));
-}
-
 }  // namespace
 
 double RapportoApertura(double apertura, double limite) {
   if (limite > 0) return apertura / limite;
   return apertura > 0 ? kOltreLimite : 0.0;
+}
+
+double RapportoAperturaInviluppo(double z) {
+  const std::optional<NodoPasso> n = FindSezioneMinimaAQuota(0, z, -1, nullptr);
+  const PASSO_ANALISI* p = n ? GetPasso(n->passo) : nullptr;
+  if (!p) return 0.0;
+  return RapportoApertura(Apertura(n->passo, n->nodo), OpzioniSLE[0].GetLimiteApertura(*p));
 }
 
 double ValoreImpegno(const VERIFICA_SEZIONE& v, int scelta, int tipo) {

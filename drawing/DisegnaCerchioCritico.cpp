@@ -13,7 +13,6 @@
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_quota.h"
 #include "foundation/Zu_utility.h"
-#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/OpzioniAnalisi.h"

@@ -3,7 +3,6 @@
 #include <QVBoxLayout>
 
 #include "model/Dati.h"
-#include "model/Opzioni.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "results/PannelloValori.h"
