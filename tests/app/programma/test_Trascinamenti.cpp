@@ -41,6 +41,7 @@
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "tests/app/programma/PercorsiRisultati.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_Trascinamenti {
@@ -346,25 +347,6 @@ TEST_F(Trascinamenti, EveryDragOfTheGraphicInputWindowEndsAtItsReleaseOrAsThePre
 
 // ---- the graphics window ---------------------------------------------------------------------------
 
-// Two stem bars: a free one up the uphill face into the plinth, and a
-// locked plinth bar.
-std::vector<FERRO_MURO> FerriDiProva() {
-  FERRO_MURO libero;
-  libero.sagoma = 2;
-  libero.nTondini = 5;
-  libero.nVertici = 3;
-  libero.vertici[0] = {17, -3};
-  libero.vertici[1] = {17, -320};
-  libero.vertici[2] = {60, -320};
-  FERRO_MURO bloccato = libero;
-  bloccato.sagoma = 7;
-  bloccato.bloccato = 1;
-  bloccato.nVertici = 2;
-  bloccato.vertici[0] = {-70, -326};
-  bloccato.vertici[1] = {70, -326};
-  return {libero, bloccato};
-}
-
 TPoint Centro(const TZURect& r) { return {int((r.Left + r.Right) / 2), int((r.Top + r.Bottom) / 2)}; }
 
 TEST_F(Trascinamenti, EveryDragOfTheGraphicsWindowEndsAtItsReleaseOrAsThePressFoundIt) {
@@ -380,7 +362,7 @@ TEST_F(Trascinamenti, EveryDragOfTheGraphicsWindowEndsAtItsReleaseOrAsThePressFo
     OpzioniDisegno.caratteristicheStrati = 1;
     for (int i = 0; i < Superfici.Count(); ++i) Superfici[i].MarcatoreValle = Superfici[i].MarcatoreMonte = {9000, 9000};
     Superfici[1].MarcatoreValle = {-5, -4};
-    FerriMuro = FerriDiProva();
+    FerriMuro = FerriMuroProva();
     ArmaturaParatia.nFerriMuro = 2;
     VistaArmature.MostraImpegno = 1;
     // A stretch boundary at 8 m, cut as the user cuts it.
