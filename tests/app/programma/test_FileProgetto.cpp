@@ -48,14 +48,18 @@ class FileProgetto : public percorsi::PercorsoRisultati {
     Clic({"&File", "Apri", "&File", "Open "});
   }
   void Salva() { Clic({"&File", "Salva", "&File", "Save "}); }
+  // File > Nuovo, its save question answered Yes.
+  void Nuovo() {
+    ui.QueueAnswer(IDYES);
+    Clic({"&File", "Nuovo", "&File", "New"});
+  }
   // The started program with the tests' wall saved as job `nome`, then a new
   // project, then the wall opened through File > Apri.
   std::string ApriMuro(const std::string& nome = "Paratia") {
     Avvia();
     CostruisciParatiaProva();
     const std::string path = SalvaProgetto(nome);
-    ui.QueueAnswer(IDYES);
-    Clic({"&File", "Nuovo", "&File", "New"});
+    Nuovo();
     Apri(path);
     EXPECT_EQ(PathLavoro, path);
     return path;
@@ -129,8 +133,7 @@ TEST_F(FileProgetto, AProjectWhoseJobFolderIsMissingOpensNothingAndSaysSo) {
   for (bool inglese : {false, true}) {
     SCOPED_TRACE(inglese);
     if (inglese) CambiaLingua(true);
-    ui.QueueAnswer(IDYES);
-    Clic({"&File", "Nuovo", "&File", "New"});
+    Nuovo();
     const std::size_t prima = ui.Messages().size();
     Apri(zuq);
     ASSERT_EQ(Messaggi(prima).size(), 1u);
@@ -215,8 +218,7 @@ TEST_F(FileProgetto, AnUnmodifiedSaveWritesNothingAndAProjectFileGoneIsWrittenAg
   fs::remove(zuq);
   Salva();
   EXPECT_TRUE(ReadBytes(zuq) == progetto);
-  ui.QueueFileName(zuq);
-  Clic({"&File", "Apri", "&File", "Open "});
+  Apri(zuq);
   EXPECT_EQ(PathLavoro, zuq);
 }
 
@@ -261,8 +263,7 @@ TEST_F(FileProgetto, TheTemporaryFileOfAKilledSaveIsNeitherCopiedNorKept) {
 // job is made inside the job folder, and Salva writes the file chosen.
 TEST_F(FileProgetto, AJobsOwnDataFileOpensTheJob) {
   const std::string zuq = ApriMuro();
-  ui.QueueAnswer(IDYES);
-  Clic({"&File", "Nuovo", "&File", "New"});
+  Nuovo();
   Apri(Dati().string());
   EXPECT_EQ(PathLavoro, zuq);
   EXPECT_EQ(CartellaLavoro.GetCartellaLavoro(), lavori / "Paratia");
@@ -311,8 +312,7 @@ TEST_F(FileProgetto, ASaveIntoAFolderThatHasGoneSaysWhichFileAndWhy) {
     SCOPED_TRACE(inglese);
     if (inglese) {
       CambiaLingua(true);
-      ui.QueueFileName(lavori / "Paratia.zuq");
-      Clic({"&File", "Apri", "&File", "Open "});
+      Apri(lavori / "Paratia.zuq");
     }
     Modifica("modificato");
     const std::size_t prima = ui.Messages().size();

@@ -15,9 +15,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,6 +40,7 @@
 #include "model/Zu_files.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/fixture/CalcoloParatia.h"
+#include "tests/fixture/TempFolder.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_Trascinamenti {
@@ -88,11 +87,6 @@ std::string Testo(const T&... valori) {
   std::ostringstream s;
   ((s << valori << ' '), ...);
   return s.str();
-}
-
-std::vector<char> Leggi(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
 }
 
 class Trascinamenti : public percorsi::PercorsoRisultati {
@@ -155,7 +149,6 @@ class Trascinamenti : public percorsi::PercorsoRisultati {
   void CasoPerso(const Strumento& s, Perdita perdita, QAction* zoomTutto) {
     SCOPED_TRACE(s.nome + ", " + Nome(perdita));
     const std::vector<std::uint8_t> progetto = ProjectBytes();
-    const std::vector<char> salvato(progetto.begin(), progetto.end());
     const StatoModello modello = StatoModello::Cattura();
     const std::string prima = s.posizione();
     const QPoint da = Fuori(s.da()), a = Fuori(s.a());
@@ -192,7 +185,7 @@ class Trascinamenti : public percorsi::PercorsoRisultati {
       }
       case Perdita::Salva:
         Salva();
-        EXPECT_EQ(Leggi(FileDati()), salvato) << "the save wrote the project as it was at the press";
+        EXPECT_EQ(ReadBytes(FileDati()), progetto) << "the save wrote the project as it was at the press";
         break;
       case Perdita::AzzeraAnalisi:
         QTest::keyClick(Schermo(), Qt::Key_Z, Qt::ControlModifier);
@@ -240,8 +233,7 @@ class Trascinamenti : public percorsi::PercorsoRisultati {
       EXPECT_NE(StatoModello::Cattura().Differenze(modello), std::vector<std::string>{});
       EXPECT_EQ(LavoroModificato, 1) << "a completed move marks the project";
       Salva();
-      const std::vector<std::uint8_t> modelloOra = ProjectBytes();
-      EXPECT_EQ(Leggi(FileDati()), std::vector<char>(modelloOra.begin(), modelloOra.end()));
+      EXPECT_EQ(ReadBytes(FileDati()), ProjectBytes());
     } else {
       EXPECT_EQ(LavoroModificato, 0);
     }
