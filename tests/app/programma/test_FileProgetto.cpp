@@ -43,16 +43,7 @@ namespace fs = std::filesystem;
 
 class FileProgetto : public percorsi::PercorsoRisultati {
  protected:
-  void Apri(const std::string& zuq) {
-    ui.QueueFileName(zuq);
-    Clic({"&File", "Apri", "&File", "Open "});
-  }
   void Salva() { Clic({"&File", "Salva", "&File", "Save "}); }
-  // File > Nuovo, its save question answered Yes.
-  void Nuovo() {
-    ui.QueueAnswer(IDYES);
-    Clic({"&File", "Nuovo", "&File", "New"});
-  }
   // The started program with the tests' wall saved as job `nome`, then a new
   // project, then the wall opened through File > Apri.
   std::string ApriMuro(const std::string& nome = "Paratia") {
