@@ -92,8 +92,7 @@ class FileProgetto : public percorsi::PercorsoRisultati {
 TEST_F(FileProgetto, SavedReopenedAndSavedAgainIsTheSameBytesForEveryWallType) {
   Avvia();
   int k = 0;
-  for (TipoProva tipo : {TipoProva::Pali, TipoProva::PaliSfalsati, TipoProva::Micropali, TipoProva::Setto,
-                         TipoProva::Acciaio, TipoProva::SezioneT, TipoProva::Generica, TipoProva::PaliConMuro})
+  for (TipoProva tipo : kTipiProva)
     for (bool combinazioni : {false, true}) {
       SCOPED_TRACE(testing::Message() << "type " << int(tipo) << (combinazioni ? ", combinations" : ", phases"));
       CostruisciParatiaProva({.tipo = tipo, .combinazioni = combinazioni});
