@@ -2,14 +2,11 @@
 
 #include <QAction>
 #include <QtTest/QTest>
-#include <filesystem>
 
 #include "app/FinestreInput.h"
 #include "model/Condizione.h"
 #include "model/Dati2.h"
-#include "model/U_statusfile.h"
 #include "model/Zu_files.h"
-#include "tests/fixture/TempFolder.h"
 
 namespace input_prova {
 
@@ -181,17 +178,9 @@ void InputTest::ClicMouse(TPoint p) {
 void InputTest::Tasto(int key) { QTest::keyClick(w->windowHandle(), Qt::Key(key)); }
 
 void InputTest::SalvaERiapri() {
-  TempFolder cartella;
-  const std::string zuq = cartella / "Job.zuq";
-  std::filesystem::create_directory(cartella.Path() / "Job");
-  CartellaLavoro.SetCartellaLavoro(zuq);
-  const bool salvato = ProjectSave() == 1;
-  RipristinaParatiaProva();
-  int nudo = 0;
-  const bool letto = salvato && ProjectLoad(zuq, nudo) == 1;
-  CartellaLavoro.SetCartellaLavoro("");
-  EXPECT_TRUE(salvato);
-  EXPECT_TRUE(letto);
+  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
+  EXPECT_TRUE(r.salvato);
+  EXPECT_TRUE(r.letto);
 }
 
 std::vector<std::uint8_t> Byte() { return ProjectBytes(); }

@@ -27,29 +27,11 @@
 #include "model/Superficie.h"
 #include "results/U_frmvisverifiche.h"
 #include "tests/app/GraficaDiProva.h"
+#include "tests/fixture/CalcoloParatia.h"
 
 namespace test_MouseArmature {
 
 using namespace grafica_prova;
-
-// Two stem bars: a free one up the uphill face into the plinth, and a
-// locked plinth bar.
-std::vector<FERRO_MURO> FerriDiProva() {
-  FERRO_MURO libero;
-  libero.sagoma = 2;
-  libero.nTondini = 5;
-  libero.nVertici = 3;
-  libero.vertici[0] = {17, -3};
-  libero.vertici[1] = {17, -320};
-  libero.vertici[2] = {60, -320};
-  FERRO_MURO bloccato = libero;
-  bloccato.sagoma = 7;
-  bloccato.bloccato = 1;
-  bloccato.nVertici = 2;
-  bloccato.vertici[0] = {-70, -326};
-  bloccato.vertici[1] = {70, -326};
-  return {libero, bloccato};
-}
 
 class MouseArmature : public GraficaTest {
  protected:
@@ -64,7 +46,7 @@ class MouseArmature : public GraficaTest {
   TfrmGrafica& Vista(std::int32_t vista) {
     TfrmGrafica& g = Apri({.tipo = TipoProva::PaliConMuro}, QSize(1200, 800));
     InstallaAccessori();
-    FerriMuro = FerriDiProva();
+    FerriMuro = FerriMuroProva();
     ArmaturaParatia.nFerriMuro = 2;
     MetodoVerifica.metodo = 2;
     if (vista == VISTA_ARM_PARATIA) g.btArmPalo->trigger();

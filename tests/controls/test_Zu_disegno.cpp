@@ -174,6 +174,18 @@ void Mouse(QWidget* w, QEvent::Type tipo, Qt::MouseButton pulsante, Qt::MouseBut
   QApplication::sendEvent(w, &e);
 }
 
+// `ospite` shown with an area over the whole of it, whose tool it is, the
+// area following the mouse with no button held.
+TZUDisegno* AreaDelloStrumento(Ospite& ospite) {
+  ospite.resize(100, 60);
+  auto* area = new TZUDisegno(&ospite);
+  area->resize(100, 60);
+  area->SetStrumento(&ospite);
+  area->setMouseTracking(true);
+  kit::Show(ospite);
+  return area;
+}
+
 // A press lasts while the area keeps the mouse: each way of losing it
 // cancels the press once (the tool puts back what it began), and the
 // release that may still come is not the tool's.
@@ -212,12 +224,7 @@ TEST_F(DrawingBase, APressLastsWhileTheAreaKeepsTheMouse) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Ospite ospite;
-    ospite.resize(100, 60);
-    auto* area = new TZUDisegno(&ospite);
-    area->resize(100, 60);
-    area->SetStrumento(&ospite);
-    area->setMouseTracking(true);
-    kit::Show(ospite);
+    TZUDisegno* area = AreaDelloStrumento(ospite);
     ospite.eventi.clear();
     Mouse(area, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
     Mouse(area, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 6);
@@ -233,12 +240,7 @@ TEST_F(DrawingBase, APressLastsWhileTheAreaKeepsTheMouse) {
 
 TEST_F(DrawingBase, APressEndsAtItsReleaseAndTheKeysWaitForIt) {
   Ospite ospite;
-  ospite.resize(100, 60);
-  auto* area = new TZUDisegno(&ospite);
-  area->resize(100, 60);
-  area->SetStrumento(&ospite);
-  area->setMouseTracking(true);
-  kit::Show(ospite);
+  TZUDisegno* area = AreaDelloStrumento(ospite);
   const auto tasto = [area] {
     QKeyEvent e(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
     QApplication::sendEvent(area, &e);

@@ -33,10 +33,7 @@ TEST_P(ProgettoParatia, GoesThroughTheDataFileUnchanged) {
   EXPECT_EQ(ElencoErrori.Count(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(OgniParete, ProgettoParatia,
-                         ::testing::Values(TipoProva::Pali, TipoProva::PaliSfalsati, TipoProva::Micropali,
-                                           TipoProva::Setto, TipoProva::Acciaio, TipoProva::SezioneT,
-                                           TipoProva::Generica, TipoProva::PaliConMuro));
+INSTANTIATE_TEST_SUITE_P(OgniParete, ProgettoParatia, ::testing::ValuesIn(kTipiProva));
 
 TEST(ProgettoParatia, WedgeExtentsAndFailingStepsAreWhereTheDrawingsExpectThem) {
   ParatiaProva progetto;

@@ -77,6 +77,17 @@ class Anteprima : public kit::WindowTest {
   static QAction* Voce(TfrmPreview* p, const char* name) {
     return p->findChild<QAction*>(QString::fromLatin1(name));
   }
+  // A page caption of `testo` in Arial at (300, -1800), its box still to
+  // be measured by drawing.
+  static DIDASCALIA Didascalia(const char* testo) {
+    DIDASCALIA c;
+    c.testo = testo;
+    c.logFont.lfFaceName = "Arial";
+    c.logFont.lfHeight = -60;
+    c.vista = 0;
+    c.rettangolo.Init(300, -1800, 300, -1800);
+    return c;
+  }
   // The host draws each drawing's frame in pure blue, and nothing else is.
   static int PixelBlu(const QImage& pagina) {
     int n = 0;
@@ -394,13 +405,7 @@ TEST_F(Anteprima, TheDrawingListEditsPositionsAndPages) {
 TEST_F(Anteprima, PageCaptionsAreEditedByADoubleClickAndDragged) {
   InstallaDialogoDidascalia();
   IMPAGINATORE l = LayoutDi(1, 600, 0);
-  DIDASCALIA c;
-  c.testo = "Tavola _SCALA";
-  c.logFont.lfFaceName = "Arial";
-  c.logFont.lfHeight = -60;
-  c.vista = 0;
-  c.rettangolo.Init(300, -1800, 300, -1800);
-  l.didascalie.Add(c);
+  l.didascalie.Add(Didascalia("Tavola _SCALA"));
   TfrmPreview* p = Apri(l);
   const TZURect disegnata = l.didascalie[0].rettangolo;
   ASSERT_GT(disegnata.Width(), 0) << "drawn with the page, its box measured";
@@ -431,13 +436,7 @@ TEST_F(Anteprima, PageCaptionsAreEditedByADoubleClickAndDragged) {
 TEST_F(Anteprima, ADragThatLosesTheMousePutsTheDrawingOrTheCaptionBack) {
   IMPAGINATORE l = LayoutDi(1, 600, 0);
   l.snap = 0;
-  DIDASCALIA c;
-  c.testo = "Tavola";
-  c.logFont.lfFaceName = "Arial";
-  c.logFont.lfHeight = -60;
-  c.vista = 0;
-  c.rettangolo.Init(300, -1800, 300, -1800);
-  l.didascalie.Add(c);
+  l.didascalie.Add(Didascalia("Tavola"));
   TfrmPreview* p = Apri(l);
   const TZURect didascalia = l.didascalie[0].rettangolo;
   const QPoint sopra = Pixel(p, didascalia.Left + 20, didascalia.Top - 10);

@@ -13,11 +13,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/Zu_cp1252.h"
 #include "foundation/Zu_file.h"
 #include "tests/common/LetturaEnorme.h"
+#include "tests/fixture/TempFolder.h"
 
 namespace test_Zu_stream {
 
@@ -178,29 +178,12 @@ TEST(ZuFile, ALongNameThatFitsIsSavedAndNothingElseIsLeft) {
   std::filesystem::remove_all(dir);
 }
 
-// A folder of its own under the tests' temporary folder, removed at the end.
-struct CartellaFile {
-  std::filesystem::path dir;
-  CartellaFile() {
-    std::string modello = ::testing::TempDir() + "/zu_file_XXXXXX";
-    if (::mkdtemp(modello.data())) dir = modello;
-  }
-  ~CartellaFile() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  std::string operator/(const std::string& nome) const { return (dir / nome).string(); }
-  std::vector<std::string> Nomi() const {
-    std::vector<std::string> nomi;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) nomi.push_back(e.path().filename().string());
-    std::sort(nomi.begin(), nomi.end());
-    return nomi;
-  }
-};
-
-void Scrivi(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+// The names in folder `dir`, sorted.
+std::vector<std::string> Nomi(const std::filesystem::path& dir) {
+  std::vector<std::string> nomi;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) nomi.push_back(e.path().filename().string());
+  std::sort(nomi.begin(), nomi.end());
+  return nomi;
 }
 
 std::filesystem::perms Permessi(const std::string& path) {
@@ -211,17 +194,17 @@ std::filesystem::perms Permessi(const std::string& path) {
 // the link stays a link, absolute or relative, and its target is replaced.
 TEST(ZuFile, ASaveThroughALinkReplacesItsTarget) {
   namespace fs = std::filesystem;
-  CartellaFile c;
-  fs::create_directories(c.dir / "archivio");
-  fs::create_directories(c.dir / "lavoro");
+  TempFolder c;
+  fs::create_directories(c.Path() / "archivio");
+  fs::create_directories(c.Path() / "lavoro");
   const std::string target = c / "archivio/dati.dat";
   ASSERT_TRUE(SaveFileAtomic(target, std::vector<std::uint8_t>{1}));
   struct Caso {
     const char* nome;
     fs::path link, a;
-  } casi[] = {{"absolute", c.dir / "lavoro/assoluto.dat", target},
-              {"relative", c.dir / "lavoro/relativo.dat", "../archivio/dati.dat"},
-              {"a link to a link", c.dir / "lavoro/doppio.dat", "relativo.dat"}};
+  } casi[] = {{"absolute", c.Path() / "lavoro/assoluto.dat", target},
+              {"relative", c.Path() / "lavoro/relativo.dat", "../archivio/dati.dat"},
+              {"a link to a link", c.Path() / "lavoro/doppio.dat", "relativo.dat"}};
   std::uint8_t k = 2;
   for (const Caso& cs : casi) {
     SCOPED_TRACE(cs.nome);
@@ -234,7 +217,7 @@ TEST(ZuFile, ASaveThroughALinkReplacesItsTarget) {
     EXPECT_EQ(back, std::vector<std::uint8_t>{k});
     ++k;
   }
-  EXPECT_EQ(c.Nomi(), (std::vector<std::string>{"archivio", "lavoro"}));
+  EXPECT_EQ(Nomi(c.Path()), (std::vector<std::string>{"archivio", "lavoro"}));
 }
 
 // A saved file keeps the permissions it had; a new one gets the usual mode.
@@ -242,7 +225,7 @@ TEST(ZuFile, ASaveThroughALinkReplacesItsTarget) {
 // its save keeps the read-only mode).
 TEST(ZuFile, ASaveKeepsTheFilesModeAndLeavesAReadOnlyFileAlone) {
   namespace fs = std::filesystem;
-  CartellaFile c;
+  TempFolder c;
   const std::vector<std::uint8_t> vecchi = {1}, nuovi = {2, 3};
   for (fs::perms modo : {fs::perms(0600), fs::perms(0640), fs::perms(0664), fs::perms(0444)}) {
     SCOPED_TRACE(int(modo));
@@ -259,7 +242,7 @@ TEST(ZuFile, ASaveKeepsTheFilesModeAndLeavesAReadOnlyFileAlone) {
     ASSERT_TRUE(LoadFile(path, back));
     EXPECT_EQ(back, scrivibile ? nuovi : vecchi);
     EXPECT_EQ(Permessi(path), modo);
-    EXPECT_EQ(c.Nomi(), std::vector<std::string>{"dati.dat"});
+    EXPECT_EQ(Nomi(c.Path()), std::vector<std::string>{"dati.dat"});
     fs::permissions(path, fs::perms(0644));
     fs::remove(path);
   }
@@ -272,16 +255,16 @@ TEST(ZuFile, ASaveKeepsTheFilesModeAndLeavesAReadOnlyFileAlone) {
 // A save killed mid-way leaves its temporary file: the next save of the same
 // file removes it, but never one a save in progress holds, nor anything else.
 TEST(ZuFile, TheNextSaveRemovesTheTemporaryFilesOfAKilledSave) {
-  CartellaFile c;
+  TempFolder c;
   const std::vector<std::uint8_t> bytes = {5, 6};
   const std::vector<std::string> altri = {"altro.dat.tmpAbC123", "dati.dat.tmp", "dati.dat.tmpAbC12",
                                           "dati.dat.tmpAbC1234", "dati.dat.tmpAbC-12", "dati.dat"};
-  for (const std::string& nome : altri) Scrivi(c / nome, bytes);
-  Scrivi(c / "dati.dat.tmpq9Zx0A", bytes);
-  Scrivi(c / "dati.dat.tmp000000", bytes);
+  for (const std::string& nome : altri) WriteBytes(c / nome, bytes);
+  WriteBytes(c / "dati.dat.tmpq9Zx0A", bytes);
+  WriteBytes(c / "dati.dat.tmp000000", bytes);
   // A save in progress (here or in another copy of the program) holds its
   // temporary file locked.
-  Scrivi(c / "dati.dat.tmpInCors", bytes);
+  WriteBytes(c / "dati.dat.tmpInCors", bytes);
   const int fd = ::open((c / "dati.dat.tmpInCors").c_str(), O_RDONLY);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
@@ -291,7 +274,7 @@ TEST(ZuFile, TheNextSaveRemovesTheTemporaryFilesOfAKilledSave) {
   std::vector<std::string> attesi = altri;
   attesi.push_back("dati.dat.tmpInCors");
   std::sort(attesi.begin(), attesi.end());
-  EXPECT_EQ(c.Nomi(), attesi);
+  EXPECT_EQ(Nomi(c.Path()), attesi);
 }
 
 TEST(ZuFile, TemporaryFileNames) {

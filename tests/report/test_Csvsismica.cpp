@@ -253,15 +253,22 @@ TEST(Tabelle, MaterialsByteForByteWithTheHandWorkedUnits) {
             "2;2;0;0;449.99;539.99;205939.65;1.05\r\n");
 }
 
-TEST(Tabelle, SoilsCarryCohesionByFrictionAndTheCoefficientsOfTheUphillSlope) {
-  ParatiaProva progetto;
-  TempFolder cartella;
+// The uphill ground level and no seismic action (kh 0: KAE = KA, KPE = KP);
+// no soil and no layer yet.
+void PianoSenzaSisma() {
   ProfiloMonte.Clear();
   ProfiloMonte.Add({0, 0});
   ProfiloMonte.Add({20, 0});
-  OpzioniSisma[1].AgSLU = 0;  // kh 0: KAE = KA, KPE = KP
+  OpzioniSisma[1].AgSLU = 0;
   OpzioniSisma[1].IntensitaDM = 0;
   Terreni.Clear();
+  Superfici.Clear();
+}
+
+TEST(Tabelle, SoilsCarryCohesionByFrictionAndTheCoefficientsOfTheUphillSlope) {
+  ParatiaProva progetto;
+  TempFolder cartella;
+  PianoSenzaSisma();
   TERRENOBASE argilla;
   argilla.gamma = 1900;
   argilla.gammaSat = 2000;
@@ -273,7 +280,6 @@ TEST(Tabelle, SoilsCarryCohesionByFrictionAndTheCoefficientsOfTheUphillSlope) {
   sabbia.c = 0.1;
   Terreni.Add(argilla);
   Terreni.Add(sabbia);
-  Superfici.Clear();
   for (int t : {0, 1}) {
     cSUPERFICIE s;
     s.Spessore = 2.5;
@@ -293,12 +299,7 @@ TEST(Tabelle, SoilsCarryCohesionByFrictionAndTheCoefficientsOfTheUphillSlope) {
 TEST(Tabelle, APassiveCoefficientThatCannotBeStatedIsFiledNotDefined) {
   ParatiaProva progetto;
   TempFolder cartella;
-  ProfiloMonte.Clear();
-  ProfiloMonte.Add({0, 0});
-  ProfiloMonte.Add({20, 0});
-  OpzioniSisma[1].AgSLU = 0;
-  OpzioniSisma[1].IntensitaDM = 0;
-  Terreni.Clear();
+  PianoSenzaSisma();
   TERRENOBASE t;
   t.gamma = 1800;
   t.gammaSat = 2000;
@@ -306,7 +307,6 @@ TEST(Tabelle, APassiveCoefficientThatCannotBeStatedIsFiledNotDefined) {
   t.delta = 0;
   t.c = 0;
   Terreni.Add(t);
-  Superfici.Clear();
   cSUPERFICIE s;
   s.Spessore = 2.5;
   Superfici.Add(s);

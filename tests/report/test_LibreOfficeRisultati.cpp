@@ -265,8 +265,7 @@ TEST(RelazioneRisultati, EveryWallKindAnalysisKindAndEditionWritesASoundReportWi
   ScopedPlatformServices installati(ui);
   TempFolder tmp;
   const std::vector<std::uint8_t> jpeg = Jpeg(80, 40);
-  for (TipoProva tipo : {TipoProva::Pali, TipoProva::PaliSfalsati, TipoProva::Micropali, TipoProva::Setto,
-                         TipoProva::Acciaio, TipoProva::SezioneT, TipoProva::Generica, TipoProva::PaliConMuro})
+  for (TipoProva tipo : kTipiProva)
     for (bool combinazioni : {false, true}) {
       ParatiaProva progetto(OpzioniProva{.tipo = tipo, .combinazioni = combinazioni});
       Progetto(int(combinazioni));

@@ -73,6 +73,15 @@ class Verifiche : public ::testing::Test {
       }
     Seleziona(std::vector<int>(tipi.size(), 1));
   }
+  // A pile wall (10 piles) under a stem: steps of six sections, the first
+  // two the stem's.
+  void PaliSottoMuro(std::initializer_list<int> tipi) {
+    Passi(tipi, 6);
+    Tipologia.tipo = PARATIA_PALI;
+    Tipologia.muro = 1;
+    Tipologia.nPali = 10;
+    for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 2;
+  }
   VERIFICA_SEZIONE& V(int k, int i) { return RisVerifiche[std::size_t(k)][std::size_t(i)]; }
   void Seleziona(const std::vector<int>& s) {
     Relazione.Combinazioni.Clear();
@@ -506,11 +515,7 @@ TEST_F(Verifiche, ShearEnvelopeCriticalWithoutASectionKeepsItsHeaderRows) {
 }
 
 TEST_F(Verifiche, StemShearWritesDashesWhereNoBentBarCrossesExceptInTheEnvelopeCritical) {
-  Passi({1}, 6);
-  Tipologia.tipo = PARATIA_PALI;
-  Tipologia.muro = 1;
-  Tipologia.nPali = 10;
-  PassiAnalisi[0].PrimoNodoParatia = 2;
+  PaliSottoMuro({1});
   for (int i = 0; i < 6; ++i) V(0, i).CotTheta = 2.0;
   V(0, 2).FsTaglio = 3.0;
   const auto passi = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioPali(); }, false));
@@ -900,11 +905,7 @@ TEST_F(Verifiche, CrackEnvelopeLevelNoStepReachesShowsDashes) {
 }
 
 TEST_F(Verifiche, CrackRowsOfStemAndWallByWallType) {
-  Passi({4}, 6);
-  Tipologia.tipo = PARATIA_PALI;
-  Tipologia.muro = 1;
-  Tipologia.nPali = 10;
-  PassiAnalisi[0].PrimoNodoParatia = 2;
+  PaliSottoMuro({4});
   Fessure();
   RisFessurazione[0][1].wk = 0.2;  // the stem's critical section
   RisFessurazione[0][4].wk = 0.3;  // the wall's
@@ -972,11 +973,7 @@ TEST_F(Verifiche, CrackCriticalRowsNameTheirStepAndNoneWithoutAQualifyingStep) {
 // A wall row names its step unless the stem's row of the same step stands
 // right above it: the stem may have no crack limit where the wall has one.
 TEST_F(Verifiche, AWallCrackRowWithoutTheStemsRowAboveNamesItsStep) {
-  Passi({6}, 6);
-  Tipologia.tipo = PARATIA_PALI;
-  Tipologia.muro = 1;
-  Tipologia.nPali = 10;
-  PassiAnalisi[0].PrimoNodoParatia = 2;
+  PaliSottoMuro({6});
   Fessure();
   OpzioniSLE[0].LimiteRara = 1;  // the wall's rare limit
   OpzioniSLE[1].LimiteRara = 0;
@@ -1139,11 +1136,7 @@ void CapitoloDiRiferimento(const std::string& nome) {
 }
 
 TEST_F(Verifiche, PilesUnderAStemChapterMatchesItsReviewedText) {
-  Passi({1, 4, 6}, 6);
-  Tipologia.tipo = PARATIA_PALI;
-  Tipologia.muro = 1;
-  Tipologia.nPali = 10;
-  for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 2;
+  PaliSottoMuro({1, 4, 6});
   CapitoloDiRiferimento("pali_muro");
 }
 

@@ -32,10 +32,7 @@ Relazioni Scrivi() {
 }
 
 TEST(RelazioneRiaperta, EveryWallTypeReportsTheSameAfterSaveAndOpen) {
-  const TipoProva tipi[] = {TipoProva::Pali,     TipoProva::PaliSfalsati, TipoProva::Micropali,
-                            TipoProva::Setto,    TipoProva::Acciaio,      TipoProva::SezioneT,
-                            TipoProva::Generica, TipoProva::PaliConMuro};
-  for (TipoProva tipo : tipi) {
+  for (TipoProva tipo : kTipiProva) {
     SCOPED_TRACE(static_cast<int>(tipo));
     CartellaProgetto cartella;
     ParatiaProva progetto(tipo);

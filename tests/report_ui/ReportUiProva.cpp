@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "app/U_frmgrafica.h"
+#include "app/U_frminputgrafico.h"
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "report/SorgenteFigura.h"
+#include "report/ui/SorgentiFigure.h"
 
 namespace report_ui_prova {
 
@@ -37,6 +41,26 @@ std::vector<std::string> ReportUiTest::File() const {
     if (voce.is_regular_file()) file.push_back(std::filesystem::relative(voce.path(), tmp.Path()).string());
   std::sort(file.begin(), file.end());
   return file;
+}
+
+void FigureTest::SetUp() {
+  ReportUiTest::SetUp();
+  capitoliPrima_ = InstallaCapitoliRelazione(&capitoli_);
+  InstallaSorgentiFigure();
+}
+
+void FigureTest::TearDown() {
+  ChiudiFinestre();
+  InstallaSorgente(FinestraFigura::Grafica, nullptr);
+  InstallaSorgente(FinestraFigura::Input, nullptr);
+  InstallaCapitoliRelazione(capitoliPrima_);
+  ReportUiTest::TearDown();
+}
+
+void FigureTest::ChiudiFinestre() {
+  for (QWidget* w : {static_cast<QWidget*>(frmGrafica.Get()), static_cast<QWidget*>(frmInputGrafico.Get())})
+    if (w) w->close();
+  DeliverDeletes();
 }
 
 }  // namespace report_ui_prova

@@ -1,7 +1,8 @@
 #pragma once
 // What the report dialogs' tests share: a job folder with its report folder
 // set as the program's, the default report styles, services that note
-// whether the hourglass was still up when a box was shown, and stored steps.
+// whether the hourglass was still up when a box was shown, and stored steps;
+// for the report's figures, the program's chapters and figure sources.
 
 #include <QGuiApplication>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "model/U_statusfile.h"
 #include "platform/ScriptedServices.h"
+#include "report/CapitoliProgramma.h"
 #include "tests/common/WindowKit.h"
 #include "tests/report/RelazioneTestUtil.h"
 
@@ -44,6 +46,20 @@ class ReportUiTest : public kit::WindowTest {
  private:
   std::unique_ptr<ScopedPlatformServices> installati_;
   std::unique_ptr<relazione_prova::StiliDefault> stili_;
+};
+
+// The program's chapters and the real windows' figure sources installed
+// for the test; the graphics and graphic input windows closed at its end.
+class FigureTest : public ReportUiTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Closes the graphics and graphic input windows and lets Qt delete them.
+  static void ChiudiFinestre();
+
+ private:
+  CapitoliProgramma capitoli_;
+  CapitoliRelazione* capitoliPrima_ = nullptr;
 };
 
 }  // namespace report_ui_prova

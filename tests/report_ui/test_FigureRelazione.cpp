@@ -10,10 +10,7 @@
 #include "app/U_frmgrafica.h"
 #include "app/U_frminputgrafico.h"
 #include "model/Dati2.h"
-#include "report/CapitoliProgramma.h"
 #include "report/Qorrel2.h"
-#include "report/SorgenteFigura.h"
-#include "report/ui/SorgentiFigure.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/ProgettoRelazione.h"
 #include "tests/report/LibreOfficeTestUtil.h"
@@ -50,23 +47,8 @@ TestataJpeg Leggi(const std::vector<std::uint8_t>& j) {
   return t;
 }
 
-// The program's chapters and figure sources for the test.
-class FigureReali : public report_ui_prova::ReportUiTest {
+class FigureReali : public report_ui_prova::FigureTest {
  protected:
-  void SetUp() override {
-    ReportUiTest::SetUp();
-    capitoliPrima_ = InstallaCapitoliRelazione(&capitoli_);
-    InstallaSorgentiFigure();
-  }
-  void TearDown() override {
-    for (QWidget* w : {static_cast<QWidget*>(frmGrafica.Get()), static_cast<QWidget*>(frmInputGrafico.Get())})
-      if (w) w->close();
-    DeliverDeletes();
-    InstallaSorgente(FinestraFigura::Grafica, nullptr);
-    InstallaSorgente(FinestraFigura::Input, nullptr);
-    InstallaCapitoliRelazione(capitoliPrima_);
-    ReportUiTest::TearDown();
-  }
   // Opens both windows with drawing areas of 1280 x 800 pixels.
   void ApriFinestre() {
     auto* g = new TfrmGrafica(nullptr);
@@ -84,9 +66,6 @@ class FigureReali : public report_ui_prova::ReportUiTest {
     finestra.resize(finestra.size() + QSize(1280, 800) - area->size());
     QApplication::processEvents();
   }
-
-  CapitoliProgramma capitoli_;
-  CapitoliRelazione* capitoliPrima_ = nullptr;
 };
 
 TEST_F(FigureReali, TheGraphicsWindowIsBackOnItsStepAndViewAfterTheFigures) {

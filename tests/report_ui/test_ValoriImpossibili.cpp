@@ -17,9 +17,7 @@
 #include "tests/fixture/TempFolder.h"
 #include "model/Dati2.h"
 #include "model/RisultatiPassi.h"
-#include "report/CapitoliProgramma.h"
 #include "report/Qorrel2.h"
-#include "report/ui/SorgentiFigure.h"
 #include "section/Qor_verifica_armature.h"
 #include "tests/fixture/ValoriImpossibili.h"
 #include "tests/report/RtfCheck.h"
@@ -35,25 +33,12 @@ double Secondi(const std::function<void()>& f) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-class FinestreValoriImpossibili : public report_ui_prova::ReportUiTest {
+class FinestreValoriImpossibili : public report_ui_prova::FigureTest {
  protected:
-  void SetUp() override {
-    ReportUiTest::SetUp();
-    capitoliPrima_ = InstallaCapitoliRelazione(&capitoli_);
-    InstallaSorgentiFigure();
-  }
   void TearDown() override {
-    Chiudi();
-    InstallaSorgente(FinestraFigura::Grafica, nullptr);
-    InstallaSorgente(FinestraFigura::Input, nullptr);
-    InstallaCapitoliRelazione(capitoliPrima_);
+    ChiudiFinestre();
     RipristinaParatiaProva();
-    ReportUiTest::TearDown();
-  }
-  void Chiudi() {
-    for (QWidget* w : {static_cast<QWidget*>(frmGrafica.Get()), static_cast<QWidget*>(frmInputGrafico.Get())})
-      if (w) w->close();
-    DeliverDeletes();
+    FigureTest::TearDown();
   }
   // The Italian report written with its figures, as the file holds it.
   std::string Relazione() {
@@ -66,10 +51,6 @@ class FinestreValoriImpossibili : public report_ui_prova::ReportUiTest {
     }
     return ReadText(percorso);
   }
-
- private:
-  CapitoliProgramma capitoli_;
-  CapitoliRelazione* capitoliPrima_ = nullptr;
 };
 
 TEST_F(FinestreValoriImpossibili, WindowsAndReportTakeWellUnderASecond) {
@@ -116,7 +97,7 @@ TEST_F(FinestreValoriImpossibili, WindowsAndReportTakeWellUnderASecond) {
     EXPECT_GT(esito.immagini.size(), 5u);
     std::smatch m;
     EXPECT_FALSE(std::regex_search(rtf, m, esponente)) << m.str(0);
-    Chiudi();
+    ChiudiFinestre();
     RipristinaParatiaProva();
   }
 }

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -313,18 +314,23 @@ std::optional<std::string> PassoNominato(const std::string& piano) {
   return std::nullopt;
 }
 
+// Every body row of `rtf` with a cell from column `da` on that `fuori`
+// holds, and a step's sub-heading.
+void RigheFuori(const std::string& dove, const std::string& rtf, std::size_t da,
+                const std::function<bool(const std::string&)>& fuori, Problemi& p) {
+  for (const std::vector<std::string>& riga : risultati_prova::Corpo(rtf))
+    if (std::any_of(riga.begin() + std::ptrdiff_t(std::min(da, riga.size())), riga.end(), fuori)) {
+      std::string testo;
+      for (const std::string& cella : riga) testo += cella + "|";
+      p.push_back(dove + ": " + testo);
+    }
+  if (const std::optional<std::string> n = PassoNominato(capitoli_prova::Piano(rtf))) p.push_back(dove + ": " + *n);
+}
+
 // A check kind no step qualifies for: its rows hold "--" after their
 // ordinate, and no step is named.
 void NienteDelTipo(const std::string& dove, const std::string& rtf, Problemi& p) {
-  for (const std::vector<std::string>& riga : risultati_prova::Corpo(rtf))
-    for (std::size_t c = 1; c < riga.size(); ++c)
-      if (!Trattino(riga[c])) {
-        std::string testo;
-        for (const std::string& cella : riga) testo += cella + "|";
-        p.push_back(dove + ": " + testo);
-        break;
-      }
-  if (const std::optional<std::string> n = PassoNominato(capitoli_prova::Piano(rtf))) p.push_back(dove + ": " + *n);
+  RigheFuori(dove, rtf, 1, [](const std::string& cella) { return !Trattino(cella); }, p);
 }
 
 // A cell naming a step: "3 - SLU - STR", "SLD", "ESE", ...
@@ -339,15 +345,7 @@ bool NomePasso(const std::string& cella) {
 
 // No step qualifies for anything: no row of a result table names one.
 void NessunPassoNominato(const std::string& dove, const std::string& rtf, Problemi& p) {
-  for (const std::vector<std::string>& riga : risultati_prova::Corpo(rtf))
-    for (const std::string& cella : riga)
-      if (NomePasso(cella)) {
-        std::string testo;
-        for (const std::string& c : riga) testo += c + "|";
-        p.push_back(dove + ": " + testo);
-        break;
-      }
-  if (const std::optional<std::string> n = PassoNominato(capitoli_prova::Piano(rtf))) p.push_back(dove + ": " + *n);
+  RigheFuori(dove, rtf, 0, NomePasso, p);
 }
 
 // A report from its chapter of extreme stress resultants on: the data

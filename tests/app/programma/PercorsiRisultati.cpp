@@ -148,6 +148,16 @@ void CompletaRisultati() {
 
 }  // namespace
 
+void PercorsoRisultati::Nuovo() {
+  ui.QueueAnswer(IDYES);
+  Clic({"&File", "Nuovo", "&File", "New"});
+}
+
+void PercorsoRisultati::Apri(const std::string& path) {
+  ui.QueueFileName(path);
+  Clic({"&File", "Apri", "&File", "Open "});
+}
+
 TfrmMain& PercorsoRisultati::ApriParatia(const OpzioniProva& opzioni) {
   TfrmMain& main = Avvia();
   main.resize(1280, 860);
@@ -155,11 +165,9 @@ TfrmMain& PercorsoRisultati::ApriParatia(const OpzioniProva& opzioni) {
   CompletaRisultati();
   zuq = SalvaProgetto("Paratia");
   salvati = Archivio;
-  ui.QueueAnswer(IDYES);
-  Clic({"&File", "Nuovo", "&File", "New"});
+  Nuovo();
   EXPECT_EQ(Lavoro.risultati, 0) << "a new project";
-  ui.QueueFileName(zuq);
-  Clic({"&File", "Apri", "&File", "Open "});
+  Apri(zuq);
   return main;
 }
 
@@ -178,8 +186,7 @@ TfrmMain& PercorsoRisultati::ApriParatiaIn(bool en, const OpzioniProva& opzioni)
   CambiaLingua(true);
   EXPECT_TRUE(FinestreAperte(&main).empty()) << "the language closes the windows";
   EXPECT_EQ(Grafica(), nullptr);
-  ui.QueueFileName(zuq);
-  Clic({"&File", "Apri", "&File", "Open "});
+  Apri(zuq);
   return main;
 }
 

@@ -58,6 +58,10 @@ class PercorsoRisultati : public programma::ProgrammaTest {
   bool Clic(const Voce& voce);
   // Whether the item is enabled when its menu opens.
   bool Abilitata(const Voce& voce) const;
+  // "Nuovo" ("New"), its save question answered Yes.
+  void Nuovo();
+  // "Apri" ("Open "), the file dialog giving `path`.
+  void Apri(const std::string& path);
 
   // The started program with the wall saved as "Paratia" in the job
   // folder, then a new project, then the wall opened through "Apri"

@@ -1,5 +1,7 @@
 #include "tests/app/programma/ProgrammaDiProva.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
 
 #include "app/programma/Programma.h"
@@ -25,6 +27,14 @@ TfrmMain& ProgrammaTest::Avvia() {
   Attendi([&] { return ui.DialogsRun() >= 2; });
   EXPECT_TRUE(window.isVisible());
   return window;
+}
+
+void ProgrammaTest::Menu(const char* menu, const char* voce) {
+  finestra->AggiornaMenu();
+  QAction* a = finestra::Voce(finestra->MainMenu1(), QString::fromUtf8(menu), QString::fromUtf8(voce));
+  ASSERT_TRUE(a && a->isEnabled()) << menu << " / " << voce;
+  a->trigger();
+  QApplication::processEvents();
 }
 
 }  // namespace programma

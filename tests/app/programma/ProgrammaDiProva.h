@@ -10,6 +10,11 @@
 namespace programma {
 
 class ProgrammaTest : public finestra::FinestraTest {
+ public:
+  // Runs an item of the Italian menu bar as the user chooses it: the menus
+  // brought up to date, the item enabled, triggered.
+  void Menu(const char* menu, const char* voce);
+
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -238,12 +238,30 @@ bool HaFontScelto(std::size_t riga) {
   return FontDisegno[riga].font[0] == LogFontDaDialogo(FontScelto()) && FontDisegno[riga].colore[0] == clMaroon;
 }
 
-// The graphics window by one of its view or option buttons.
+// The graphics window by one of its buttons.
 std::function<void(Annullabili&)> InGrafica(QAction* TfrmGrafica::*azione) {
   return [azione](Annullabili&) {
     TfrmGrafica* g = frmGrafica.Get();
     ASSERT_NE(g, nullptr);
     Annullabili::Azione(g, g->*azione);
+  };
+}
+
+// The graphics window's view by its button, drawn once (which places its
+// titles).
+std::function<void(Annullabili&)> DisegnataInGrafica(QAction* TfrmGrafica::*vista) {
+  return [vista](Annullabili& t) {
+    InGrafica(vista)(t);
+    QApplication::processEvents();
+  };
+}
+
+// The graphic input window by one of its buttons.
+std::function<void(Annullabili&)> InInput(QAction* TfrmInputGrafico::*azione) {
+  return [azione](Annullabili&) {
+    TfrmInputGrafico* i = frmInputGrafico.Get();
+    ASSERT_NE(i, nullptr);
+    Annullabili::Azione(i, i->*azione);
   };
 }
 
@@ -267,18 +285,8 @@ std::vector<Dialogo> Dialoghi() {
   const auto relazione = Menu("Relazione", "Genera relazione");
   return {
       {.nome = "ArmatureCordoli",
-       .prepara =
-           [](Annullabili&) {
-             TfrmGrafica* g = frmGrafica.Get();
-             ASSERT_NE(g, nullptr);
-             Annullabili::Azione(g, g->btArmCordoli);
-           },
-       .avvia =
-           [](Annullabili&) {
-             TfrmGrafica* g = frmGrafica.Get();
-             ASSERT_NE(g, nullptr);
-             Annullabili::Azione(g, g->btModFerro);
-           },
+       .prepara = InGrafica(&TfrmGrafica::btArmCordoli),
+       .avvia = InGrafica(&TfrmGrafica::btModFerro),
        .modifica = Scrivi("ZUEdit2", "6"),
        .modificato = [] { return RisCordoli[0].nv == 6; },
        .inviati = {MSG_DATACNG}},
@@ -321,12 +329,7 @@ std::vector<Dialogo> Dialoghi() {
        .modificato = [] { return CoeffPsi[1].y == 0.45; }, .inviati = {MSG_DATACNG},
        .esciAccettando = [](TZUForm& f) { return kit::PressCancel(f); }},
       {.nome = "Griglia", .prepara = Menu("Window", "Input Grafico"),
-       .avvia =
-           [](Annullabili&) {
-             TfrmInputGrafico* i = frmInputGrafico.Get();
-             ASSERT_NE(i, nullptr);
-             Annullabili::Azione(i, i->btgriglia);
-           },
+       .avvia = InInput(&TfrmInputGrafico::btgriglia),
        .modifica =
            [](TZUForm& f) {
              Scrivi("EdSnapCarichi", "20")(f);
@@ -337,23 +340,14 @@ std::vector<Dialogo> Dialoghi() {
       {.nome = "FontGrafica", .avvia = InGrafica(&TfrmGrafica::btChar), .modifica = ScegliFontTesto,
        .modificato = [] { return HaFontScelto(std::size_t(frmGrafica->vista.Vista)); }, .inviati = {MSG_DATACNG}},
       {.nome = "FontInputGrafico", .prepara = Menu("Window", "Input Grafico"),
-       .avvia =
-           [](Annullabili&) {
-             TfrmInputGrafico* i = frmInputGrafico.Get();
-             ASSERT_NE(i, nullptr);
-             Annullabili::Azione(i, i->btchar);
-           },
+       .avvia = InInput(&TfrmInputGrafico::btchar),
        .modifica = ScegliFontTesto,
        .modificato = [] { return HaFontScelto(FONT_DISEGNO_INPUT + std::size_t(frmInputGrafico->ModoInput)); },
        .inviati = {MSG_DATACNG}},
       // The bending moment's background and the diagrams' lines; the view is
       // drawn once first, which places its titles.
       {.nome = "ColoriDiagrammi",
-       .prepara =
-           [](Annullabili& t) {
-             InGrafica(&TfrmGrafica::btSoll)(t);
-             QApplication::processEvents();
-           },
+       .prepara = DisegnataInGrafica(&TfrmGrafica::btSoll),
        .avvia = InGrafica(&TfrmGrafica::btOpz),
        .modifica =
            [](TZUForm& f) {
@@ -374,20 +368,11 @@ std::vector<Dialogo> Dialoghi() {
        .modifica = Spunta("CbQuotaCarichi"), .modificato = [] { return OpzioniDisegno.quotaCarichi == 1; },
        .inviati = {MSG_DATACNG}},
       {.nome = "QuoteCarichiInput", .prepara = Menu("Window", "Input Grafico"),
-       .avvia =
-           [](Annullabili&) {
-             TfrmInputGrafico* i = frmInputGrafico.Get();
-             ASSERT_NE(i, nullptr);
-             Annullabili::Azione(i, i->btquotacar);
-           },
+       .avvia = InInput(&TfrmInputGrafico::btquotacar),
        .modifica = Spunta("CbQuotaCarichi"), .modificato = [] { return OpzioniQuoteCarichi.quotaCarichiInput == 0; },
        .inviati = {MSG_DATACNG}},
       {.nome = "ScalaDiagrammi",
-       .prepara =
-           [](Annullabili& t) {
-             InGrafica(&TfrmGrafica::btSoll)(t);
-             QApplication::processEvents();
-           },
+       .prepara = DisegnataInGrafica(&TfrmGrafica::btSoll),
        .avvia = InGrafica(&TfrmGrafica::btQuote),
        .modifica = Spunta("CbAutoSollecitazioni"),
        .modificato = [] { return ScaleDiagrammi.ScalaAutomaticaSollecitazioni == 0; }, .inviati = {MSG_DATACNG}},
@@ -400,12 +385,7 @@ std::vector<Dialogo> Dialoghi() {
        .modifica = Spunta("ZUCheck1"), .modificato = [] { return OpzioniFerriMuro.quotaFerri == 0; }},
       // The layout is the session's, not the project's.
       {.nome = "Impaginatore",
-       .avvia =
-           [](Annullabili&) {
-             TfrmGrafica* g = frmGrafica.Get();
-             ASSERT_NE(g, nullptr);
-             Annullabili::Azione(g, g->ToolButton1);
-           },
+       .avvia = InGrafica(&TfrmGrafica::ToolButton1),
        .modifica = Scrivi("ZUEdit1", "250"), .modificato = [] { return Impaginatore.scala == 250; }},
       {.nome = "Relazione", .avvia = relazione, .modifica = Spunta("ZUCheck1"),
        .modificato = [] { return Relazione.Intestazione == 0; }, .inviati = {MSG_DATACNG},

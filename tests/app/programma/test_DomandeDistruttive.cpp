@@ -77,15 +77,6 @@ void PrintTo(const Domanda& d, std::ostream* os) { *os << d.nome; }
 // helpers drive it as the user does.
 class DomandeDistruttive : public programma::ProgrammaTest, public ::testing::WithParamInterface<Domanda> {
  public:
-  // Runs an item of the Italian menu bar.
-  void Menu(const char* menu, const char* voce) {
-    finestra->AggiornaMenu();
-    QAction* a = finestra::Voce(finestra->MainMenu1(), QString::fromUtf8(menu), QString::fromUtf8(voce));
-    ASSERT_TRUE(a && a->isEnabled()) << menu << " / " << voce;
-    a->trigger();
-    QApplication::processEvents();
-  }
-
   // The next modal dialog: shown, `gioca` working in it; gives back what
   // `gioca` gives (the dialog's result).
   void Dialogo(std::function<int(QDialog&)> gioca) {

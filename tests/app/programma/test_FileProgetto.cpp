@@ -43,10 +43,6 @@ namespace fs = std::filesystem;
 
 class FileProgetto : public percorsi::PercorsoRisultati {
  protected:
-  void Apri(const std::string& zuq) {
-    ui.QueueFileName(zuq);
-    Clic({"&File", "Apri", "&File", "Open "});
-  }
   void Salva() { Clic({"&File", "Salva", "&File", "Save "}); }
   // The started program with the tests' wall saved as job `nome`, then a new
   // project, then the wall opened through File > Apri.
@@ -54,8 +50,7 @@ class FileProgetto : public percorsi::PercorsoRisultati {
     Avvia();
     CostruisciParatiaProva();
     const std::string path = SalvaProgetto(nome);
-    ui.QueueAnswer(IDYES);
-    Clic({"&File", "Nuovo", "&File", "New"});
+    Nuovo();
     Apri(path);
     EXPECT_EQ(PathLavoro, path);
     return path;
@@ -97,8 +92,7 @@ class FileProgetto : public percorsi::PercorsoRisultati {
 TEST_F(FileProgetto, SavedReopenedAndSavedAgainIsTheSameBytesForEveryWallType) {
   Avvia();
   int k = 0;
-  for (TipoProva tipo : {TipoProva::Pali, TipoProva::PaliSfalsati, TipoProva::Micropali, TipoProva::Setto,
-                         TipoProva::Acciaio, TipoProva::SezioneT, TipoProva::Generica, TipoProva::PaliConMuro})
+  for (TipoProva tipo : kTipiProva)
     for (bool combinazioni : {false, true}) {
       SCOPED_TRACE(testing::Message() << "type " << int(tipo) << (combinazioni ? ", combinations" : ", phases"));
       CostruisciParatiaProva({.tipo = tipo, .combinazioni = combinazioni});
@@ -129,8 +123,7 @@ TEST_F(FileProgetto, AProjectWhoseJobFolderIsMissingOpensNothingAndSaysSo) {
   for (bool inglese : {false, true}) {
     SCOPED_TRACE(inglese);
     if (inglese) CambiaLingua(true);
-    ui.QueueAnswer(IDYES);
-    Clic({"&File", "Nuovo", "&File", "New"});
+    Nuovo();
     const std::size_t prima = ui.Messages().size();
     Apri(zuq);
     ASSERT_EQ(Messaggi(prima).size(), 1u);
@@ -215,8 +208,7 @@ TEST_F(FileProgetto, AnUnmodifiedSaveWritesNothingAndAProjectFileGoneIsWrittenAg
   fs::remove(zuq);
   Salva();
   EXPECT_TRUE(ReadBytes(zuq) == progetto);
-  ui.QueueFileName(zuq);
-  Clic({"&File", "Apri", "&File", "Open "});
+  Apri(zuq);
   EXPECT_EQ(PathLavoro, zuq);
 }
 
@@ -261,8 +253,7 @@ TEST_F(FileProgetto, TheTemporaryFileOfAKilledSaveIsNeitherCopiedNorKept) {
 // job is made inside the job folder, and Salva writes the file chosen.
 TEST_F(FileProgetto, AJobsOwnDataFileOpensTheJob) {
   const std::string zuq = ApriMuro();
-  ui.QueueAnswer(IDYES);
-  Clic({"&File", "Nuovo", "&File", "New"});
+  Nuovo();
   Apri(Dati().string());
   EXPECT_EQ(PathLavoro, zuq);
   EXPECT_EQ(CartellaLavoro.GetCartellaLavoro(), lavori / "Paratia");
@@ -311,8 +302,7 @@ TEST_F(FileProgetto, ASaveIntoAFolderThatHasGoneSaysWhichFileAndWhy) {
     SCOPED_TRACE(inglese);
     if (inglese) {
       CambiaLingua(true);
-      ui.QueueFileName(lavori / "Paratia.zuq");
-      Clic({"&File", "Apri", "&File", "Open "});
+      Apri(lavori / "Paratia.zuq");
     }
     Modifica("modificato");
     const std::size_t prima = ui.Messages().size();

@@ -141,15 +141,6 @@ class Inserimento : public programma::ProgrammaTest {
  public:
   using ProgrammaTest::finestra;
 
-  // An item of the Italian menu bar, as the user chooses it.
-  void Menu(const char* menu, const char* voce) {
-    finestra->AggiornaMenu();
-    QAction* a = finestra::Voce(finestra->MainMenu1(), QString::fromUtf8(menu), QString::fromUtf8(voce));
-    ASSERT_TRUE(a && a->isEnabled()) << menu << " / " << voce;
-    a->trigger();
-    QApplication::processEvents();
-  }
-
  protected:
   void SetUp() override {
     ProgrammaTest::SetUp();
@@ -208,6 +199,22 @@ class Inserimento : public programma::ProgrammaTest {
     QApplication::processEvents();
     comando();
     QApplication::processEvents();
+  }
+
+  // Types the value and runs `comando` ("Salva" from the menu, or the close
+  // box) with the user's answers scripted; the messages the user was shown.
+  std::vector<ScriptedServices::Message> ScriviESalvaOChiudi(const std::string& comando) {
+    ScriptedServices utente;
+    {
+      ScopedPlatformServices servizi{utente};
+      ScriviEPoi([&] {
+        if (comando == "Salva")
+          Menu("&File", "Salva");
+        else
+          finestra->close();
+      });
+    }
+    return utente.Messages();
   }
 
   std::vector<std::uint8_t> File() const { return ReadBytes(dati_); }
@@ -340,18 +347,9 @@ TEST_F(Inserimento, ARefusedValueStopsTheCommandAndKeepsTheFocusThere) {
   campo = Lunghezza("5000");
   for (const char* comando : {"Salva", "close box"}) {
     SCOPED_TRACE(comando);
-    ScriptedServices utente;
-    {
-      ScopedPlatformServices servizi{utente};
-      ScriviEPoi([&] {
-        if (std::string(comando) == "Salva")
-          Menu("&File", "Salva");
-        else
-          finestra->close();
-      });
-    }
-    ASSERT_EQ(utente.Messages().size(), 1u);
-    EXPECT_TRUE(utente.Messages()[0].text.starts_with(kRangeMessage)) << utente.Messages()[0].text;
+    const std::vector<ScriptedServices::Message> messaggi = ScriviESalvaOChiudi(comando);
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_TRUE(messaggi[0].text.starts_with(kRangeMessage)) << messaggi[0].text;
     EXPECT_TRUE(File() == base_) << "written";
     EXPECT_TRUE(finestra->isVisible());
     EXPECT_EQ(LavoroModificato, 0);
@@ -384,18 +382,9 @@ class RegoleDellaFinestra : public Inserimento, public ::testing::WithParamInter
 TEST_P(RegoleDellaFinestra, ARuleOfTheWindowStopsTheCommand) {
   for (const char* comando : {"Salva", "close box"}) {
     SCOPED_TRACE(comando);
-    ScriptedServices utente;
-    {
-      ScopedPlatformServices servizi{utente};
-      ScriviEPoi([&] {
-        if (std::string(comando) == "Salva")
-          Menu("&File", "Salva");
-        else
-          finestra->close();
-      });
-    }
-    ASSERT_EQ(utente.Messages().size(), 1u);
-    EXPECT_EQ(utente.Messages()[0].text, GetParam().messaggio);
+    const std::vector<ScriptedServices::Message> messaggi = ScriviESalvaOChiudi(comando);
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].text, GetParam().messaggio);
     EXPECT_TRUE(File() == base_) << "written";
     EXPECT_TRUE(finestra->isVisible());
     ASSERT_NE(aperta, nullptr);

@@ -15,9 +15,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +39,8 @@
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "tests/app/programma/PercorsiRisultati.h"
+#include "tests/fixture/CalcoloParatia.h"
+#include "tests/fixture/TempFolder.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_Trascinamenti {
@@ -87,11 +87,6 @@ std::string Testo(const T&... valori) {
   std::ostringstream s;
   ((s << valori << ' '), ...);
   return s.str();
-}
-
-std::vector<char> Leggi(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
 }
 
 class Trascinamenti : public percorsi::PercorsoRisultati {
@@ -154,7 +149,6 @@ class Trascinamenti : public percorsi::PercorsoRisultati {
   void CasoPerso(const Strumento& s, Perdita perdita, QAction* zoomTutto) {
     SCOPED_TRACE(s.nome + ", " + Nome(perdita));
     const std::vector<std::uint8_t> progetto = ProjectBytes();
-    const std::vector<char> salvato(progetto.begin(), progetto.end());
     const StatoModello modello = StatoModello::Cattura();
     const std::string prima = s.posizione();
     const QPoint da = Fuori(s.da()), a = Fuori(s.a());
@@ -191,7 +185,7 @@ class Trascinamenti : public percorsi::PercorsoRisultati {
       }
       case Perdita::Salva:
         Salva();
-        EXPECT_EQ(Leggi(FileDati()), salvato) << "the save wrote the project as it was at the press";
+        EXPECT_EQ(ReadBytes(FileDati()), progetto) << "the save wrote the project as it was at the press";
         break;
       case Perdita::AzzeraAnalisi:
         QTest::keyClick(Schermo(), Qt::Key_Z, Qt::ControlModifier);
@@ -239,8 +233,7 @@ class Trascinamenti : public percorsi::PercorsoRisultati {
       EXPECT_NE(StatoModello::Cattura().Differenze(modello), std::vector<std::string>{});
       EXPECT_EQ(LavoroModificato, 1) << "a completed move marks the project";
       Salva();
-      const std::vector<std::uint8_t> modelloOra = ProjectBytes();
-      EXPECT_EQ(Leggi(FileDati()), std::vector<char>(modelloOra.begin(), modelloOra.end()));
+      EXPECT_EQ(ReadBytes(FileDati()), ProjectBytes());
     } else {
       EXPECT_EQ(LavoroModificato, 0);
     }
@@ -346,25 +339,6 @@ TEST_F(Trascinamenti, EveryDragOfTheGraphicInputWindowEndsAtItsReleaseOrAsThePre
 
 // ---- the graphics window ---------------------------------------------------------------------------
 
-// Two stem bars: a free one up the uphill face into the plinth, and a
-// locked plinth bar.
-std::vector<FERRO_MURO> FerriDiProva() {
-  FERRO_MURO libero;
-  libero.sagoma = 2;
-  libero.nTondini = 5;
-  libero.nVertici = 3;
-  libero.vertici[0] = {17, -3};
-  libero.vertici[1] = {17, -320};
-  libero.vertici[2] = {60, -320};
-  FERRO_MURO bloccato = libero;
-  bloccato.sagoma = 7;
-  bloccato.bloccato = 1;
-  bloccato.nVertici = 2;
-  bloccato.vertici[0] = {-70, -326};
-  bloccato.vertici[1] = {70, -326};
-  return {libero, bloccato};
-}
-
 TPoint Centro(const TZURect& r) { return {int((r.Left + r.Right) / 2), int((r.Top + r.Bottom) / 2)}; }
 
 TEST_F(Trascinamenti, EveryDragOfTheGraphicsWindowEndsAtItsReleaseOrAsThePressFoundIt) {
@@ -380,7 +354,7 @@ TEST_F(Trascinamenti, EveryDragOfTheGraphicsWindowEndsAtItsReleaseOrAsThePressFo
     OpzioniDisegno.caratteristicheStrati = 1;
     for (int i = 0; i < Superfici.Count(); ++i) Superfici[i].MarcatoreValle = Superfici[i].MarcatoreMonte = {9000, 9000};
     Superfici[1].MarcatoreValle = {-5, -4};
-    FerriMuro = FerriDiProva();
+    FerriMuro = FerriMuroProva();
     ArmaturaParatia.nFerriMuro = 2;
     VistaArmature.MostraImpegno = 1;
     // A stretch boundary at 8 m, cut as the user cuts it.

@@ -180,11 +180,9 @@ TEST_F(CordoliLetti, ABeamStoredWithoutItsCheckValuesIsCheckedOnOpeningAndWithTh
   a.Tv = 2500;
   ASSERT_EQ(a.Muh, 0.0);
   ASSERT_TRUE(Clic({"&File", "Salva", "&File", "Save "}));
-  ui.QueueAnswer(IDYES);
-  Clic({"&File", "Nuovo", "&File", "New"});
+  Nuovo();
   ASSERT_TRUE(RisCordoli.empty());
-  ui.QueueFileName(zuq);
-  Clic({"&File", "Apri", "&File", "Open "});
+  Apri(zuq);
   ASSERT_EQ(RisCordoli.size(), std::size_t(Lavoro.nCordoli));
   const auto controllato = [] {
     const ARMATURA_CORDOLO& c = RisCordoli[0];

@@ -48,10 +48,8 @@ class PercorsoFessurazione : public percorsi::PercorsoRisultati {
     for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_SLEQ;
     EXPECT_TRUE(RisFessurazione.empty());
     zuq = SalvaProgetto("Paratia");
-    ui.QueueAnswer(IDYES);
-    Clic({"&File", "Nuovo", "&File", "New"});
-    ui.QueueFileName(zuq);
-    Clic({"&File", "Apri", "&File", "Open "});
+    Nuovo();
+    Apri(zuq);
     return main;
   }
 

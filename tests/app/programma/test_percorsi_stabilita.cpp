@@ -62,10 +62,8 @@ class Stabilita : public percorsi::PercorsoRisultati, public ::testing::WithPara
     for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) PassiAnalisi[k].Tipo = c.tipi[k];
     if (c.senzaStrisce >= 0) CerchiCritici[0][std::size_t(c.senzaStrisce)].Strisce.Clear();
     EXPECT_TRUE(Clic({"&File", "Salva", "&File", "Save "}));
-    ui.QueueAnswer(IDYES);
-    Clic({"&File", "Nuovo", "&File", "New"});
-    ui.QueueFileName(zuq);
-    Clic({"&File", "Apri", "&File", "Open "});
+    Nuovo();
+    Apri(zuq);
     EXPECT_EQ(CerchiCritici[0].size(), PassiAnalisi.size()) << "one circle record per step";
     return main;
   }

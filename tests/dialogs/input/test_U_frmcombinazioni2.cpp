@@ -38,6 +38,14 @@ class CombinazioniTest : public prova_input::DialogoTest {
     return *editor_;
   }
   static void Premi(TZUForm& w, const char* name) { kit::Click(w.Button(name)); }
+  // The base grid, the focus on the first combination's seismic switch.
+  static ZUGrid* SulloSismico(TfrmCombinazioni2& e) {
+    ZUGrid* base = e.Grid("ZUGrid1");
+    base->setFocus();
+    base->SetCurrentDataRow(1);
+    kit::Key(Qt::Key_Right, base);
+    return base;
+  }
   // One base combination with the first condition as its term.
   static void UnaBase() {
     cCOMBINAZIONE c;
@@ -115,10 +123,7 @@ TEST_F(CombinazioniTest, AConditionIsATermOnceAndTheEarthPressureRowStays) {
 TEST_F(CombinazioniTest, TheSeismicSwitchSetsTheVerticalSign) {
   UnaBase();
   TfrmCombinazioni2& e = Editor();
-  ZUGrid* base = e.Grid("ZUGrid1");
-  base->setFocus();
-  base->SetCurrentDataRow(1);
-  kit::Key(Qt::Key_Right, base);
+  ZUGrid* base = SulloSismico(e);
   kit::Key(Qt::Key_Space, base);
   EXPECT_EQ(CombinazioniBase[0].sismica, 1);
   EXPECT_EQ(CombinazioniBase[0].segnoVerticale, 1.0);
@@ -136,10 +141,7 @@ TEST_F(CombinazioniTest, EditingThatEndsAsItBeganKeepsTheResults) {
   Lavoro.risultati = 1;
   kit::ModelWatch progetto;
   TfrmCombinazioni2& e = Editor();
-  ZUGrid* base = e.Grid("ZUGrid1");
-  base->setFocus();
-  base->SetCurrentDataRow(1);
-  kit::Key(Qt::Key_Right, base);
+  ZUGrid* base = SulloSismico(e);
   kit::Key(Qt::Key_Space, base);
   kit::Key(Qt::Key_Space, base);
   ZUGrid* termini = e.Grid("ZUGrid2");
