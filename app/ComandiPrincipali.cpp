@@ -26,8 +26,6 @@
 
 namespace {
 
-const char* Testo(const char* it, const char* en) { return Lingua == 0 ? it : en; }
-
 bool Esiste(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
@@ -39,7 +37,7 @@ void ApriDocumento(const char* nome) {
   const std::string path = GetExeFolder(0) + "/" + nome;
   if (!Esiste(path)) {
     MsgOk(std::string("File <") + nome +
-              Testo("> non presente nella cartella del programma.", "> is not in the program's folder."),
+              InLingua("> non presente nella cartella del programma.", "> is not in the program's folder."),
           "");
     return;
   }
@@ -56,7 +54,7 @@ void StrumentoMancante(const std::string& path) {
 // The sibling tools write into the job folder: a project never saved has none.
 bool HaCartella() {
   if (!CartellaLavoro.GetCartellaLavoro().empty()) return true;
-  MsgOk(Testo("Salvare il lavoro prima di avviare l'applicativo.", "Save the project before starting the tool."), "");
+  MsgOk(InLingua("Salvare il lavoro prima di avviare l'applicativo.", "Save the project before starting the tool."), "");
   return false;
 }
 
@@ -124,8 +122,8 @@ void Lingue1Click() {
 void Azzeraanalisi1Click() {
   if (!Lavoro.risultati) return;
   // Ctrl+Z runs this, so Enter must not discard what only the engine can recreate.
-  if (MsgBox(Testo("Azzerare analisi?", "Clear analysis?"), MB_YESNO | MB_DEFBUTTON2,
-             Testo("Attenzione", "Attention")) != IDYES)
+  if (MsgBox(InLingua("Azzerare analisi?", "Clear analysis?"), MB_YESNO | MB_DEFBUTTON2,
+             InLingua("Attenzione", "Attention")) != IDYES)
     return;
   if (frmMain) frmMain->AzzeraAnalisi();
   AzzeraGrafica(0);
@@ -134,7 +132,7 @@ void Azzeraanalisi1Click() {
 
 void Avviaanalisi1Click() {
   if (!Lavoro.risultati) {
-    MsgOk(Testo("L'analisi della paratia è eseguita dal programma di calcolo, esterno a questo programma: "
+    MsgOk(InLingua("L'analisi della paratia è eseguita dal programma di calcolo, esterno a questo programma: "
                 "i suoi risultati arrivano con il file del lavoro.",
                 "The wall is analysed by the analysis engine, outside this program: its results come with the "
                 "project file."),
@@ -173,7 +171,7 @@ void InstallaComandiPrincipali() {
   InstallaComando(C::ImportaParametriSismici, ParametriSismici);
   InstallaComando(C::AzzeraAnalisi, Azzeraanalisi1Click);
   InstallaComando(C::ProgettoArmature, [] {
-    MsgOk(Testo("Il progetto delle armature è eseguito dal programma di calcolo, esterno a questo programma.",
+    MsgOk(InLingua("Il progetto delle armature è eseguito dal programma di calcolo, esterno a questo programma.",
                 "The reinforcement is designed by the analysis engine, outside this program."),
           "");
   });

@@ -32,9 +32,6 @@ constexpr const char* kEstensione = ".zuq";
 // Names tried for a bare data file's new job before the first is proposed.
 constexpr int kMaxConversioni = 999;
 
-const char* Testo(const char* it, const char* en) { return Lingua == 0 ? it : en; }
-std::string Testo(const std::string& it, const std::string& en) { return Lingua == 0 ? it : en; }
-
 fs::file_type Tipo(const std::string& path) {
   std::error_code ec;
   return fs::symlink_status(path, ec).type();
@@ -114,7 +111,7 @@ void PreparaCartella(StatusFile& status, const std::string& path) {
 bool SovrascriviLavoro(const std::string& path, const std::string& cartella) {
   const std::string relazione = kCartellaRelazione, immagini = kCartellaImmagini;
   const std::string testo =
-      Testo("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?\n\n" + cartella +
+      InLingua("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?\n\n" + cartella +
                 "\n\nIl progetto " + path + " e i dati del lavoro saranno sostituiti; i file delle cartelle " +
                 relazione + " e " + immagini + " (relazioni e disegni esportati) saranno cancellati.",
             "The selected folder already exists. Overwrite the work it holds?\n\n" + cartella + "\n\nThe project " +
@@ -127,7 +124,7 @@ bool SovrascriviLavoro(const std::string& path, const std::string& cartella) {
 // command added its extension), No by default.
 bool SostituisciProgetto(const std::string& path) {
   const std::string testo =
-      Testo("Il file " + path + " esiste già. Sostituirlo?", "The file " + path + " already exists. Replace it?");
+      InLingua("Il file " + path + " esiste già. Sostituirlo?", "The file " + path + " already exists. Replace it?");
   return MsgBox(testo, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, "") == IDYES;
 }
 
@@ -166,7 +163,7 @@ std::optional<Creati> CartellaPronta(const std::string& path, const std::string&
     }
   }
   if (!pronta) {
-    MsgOk(Testo("Non riesco a creare la cartella ", "Cannot create the folder ") + cartella, "");
+    MsgOk(InLingua("Non riesco a creare la cartella ", "Cannot create the folder ") + cartella, "");
     return std::nullopt;
   }
   return creati;
@@ -176,12 +173,12 @@ std::optional<Creati> CartellaPronta(const std::string& path, const std::string&
 // the user cancelled, or said "Yes" and the save did not happen.
 bool SalvaSeModificato(TfrmMain& main, const std::string& titolo) {
   if (!LavoroModificato) return true;
-  const int r = MsgBox(Testo("Vuoi salvare i dati su file ?", "Save current work?"), MB_YESNOCANCEL, titolo);
+  const int r = MsgBox(InLingua("Vuoi salvare i dati su file ?", "Save current work?"), MB_YESNOCANCEL, titolo);
   if (r == IDCANCEL) return false;
   return r != IDYES || Salva1Click(main);
 }
 
-std::string TitoloApertura() { return Testo("Apertura file", "Open file"); }
+std::string TitoloApertura() { return InLingua("Apertura file", "Open file"); }
 
 // A project without a home: no path, no job folder.
 void SenzaPath() {
@@ -219,7 +216,7 @@ FileDialogRequest DialogoProgetto() {
 }
 
 void Nuovo1Click(TfrmMain& main) {
-  if (MsgBox(Testo("Avviare un nuovo lavoro?", "Start new work?"), MB_YESNO, TfrmMain::TitoloProgramma) != IDYES)
+  if (MsgBox(InLingua("Avviare un nuovo lavoro?", "Start new work?"), MB_YESNO, TfrmMain::TitoloProgramma) != IDYES)
     return;
   // Only the user's word writes the project: an unmodified one is left as it is.
   if (!SalvaSeModificato(main, TfrmMain::TitoloProgramma)) return;
@@ -239,7 +236,7 @@ bool Salva1Click(TfrmMain& main) {
   // The project file may have been deleted meanwhile: the saved job gets it back.
   std::string errore;
   if (salvato && Libero(PathLavoro) && !PointerFileWrite(CartellaLavoro, PathLavoro, &errore))
-    MsgOk(Testo("Impossibile scrivere il file ", "Cannot write the file ") + PathLavoro + "\n" + errore, "");
+    MsgOk(InLingua("Impossibile scrivere il file ", "Cannot write the file ") + PathLavoro + "\n" + errore, "");
   return salvato;
 }
 
@@ -254,7 +251,7 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
   }
   const std::optional<std::string> progetto = PathProgetto(scelto);
   if (!progetto) {
-    MsgOk(Testo("Nome del progetto non valido: ", "Invalid project name: ") + scelto, "");
+    MsgOk(InLingua("Nome del progetto non valido: ", "Invalid project name: ") + scelto, "");
     return false;
   }
   const std::string& nuovo = *progetto;
@@ -270,7 +267,7 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
   if (copia && !cartellaPrima.empty() && cartellaPrima != cartella) CartellaLavoro.CopyLavoro(cartellaPrima, cartella);
   std::string errore;
   bool scritto = PointerFileWrite(CartellaLavoro, PathLavoro, &errore) != 0;
-  if (!scritto) MsgOk(Testo("Impossibile scrivere il file ", "Cannot write the file ") + PathLavoro + "\n" + errore, "");
+  if (!scritto) MsgOk(InLingua("Impossibile scrivere il file ", "Cannot write the file ") + PathLavoro + "\n" + errore, "");
   if (scritto) {
     main.TitoloConPath(PathLavoro, false);
     scritto = ProjectSave() != 0;
@@ -380,12 +377,12 @@ void Importafiletxt1Click(TfrmMain& main) {
 bool FormCloseQuery(TfrmMain& main) {
   if (UscitaSenzaConferma) return true;
   if (LavoroModificato) {
-    const int r = MsgBox(Testo("Vuoi salvare i dati su file ?", "Do you want to save data to file ?"), MB_YESNOCANCEL,
+    const int r = MsgBox(InLingua("Vuoi salvare i dati su file ?", "Do you want to save data to file ?"), MB_YESNOCANCEL,
                          TfrmMain::TitoloProgramma);
     if (r == IDCANCEL) return false;
     // A save that did not happen keeps the window open with the work.
     return r != IDYES || Salva1Click(main);
   }
-  return MsgBox(Testo("Sei sicuro di voler uscire dal programma ?", "Do you want to exit ?"), MB_YESNO,
+  return MsgBox(InLingua("Sei sicuro di voler uscire dal programma ?", "Do you want to exit ?"), MB_YESNO,
                 TfrmMain::TitoloProgramma) == IDYES;
 }

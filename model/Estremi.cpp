@@ -121,7 +121,7 @@ bool SaltaPasso(const RicercaFessure& q, std::int32_t i, const PASSO_ANALISI& p)
   if (q.selezione && q.selezione[i] == 0) return true;
   if (q.passo >= 0 && q.passo != i) return true;
   if (p.IsSLU() || !IsCombinazioneDaVerificare(i)) return true;
-  return MetodoVerifica.metodo == 2 && p.Sismico && !VerificheSLESismiche();
+  return IsSismicoSenzaVerifiche(p);
 }
 
 std::optional<NodoPasso> CercaFessure(const RicercaFessure& q) {
@@ -170,6 +170,10 @@ double AreaDiagramma(const cPoint2D* punti, std::int32_t n, std::int32_t massimo
 }
 
 }  // namespace
+
+bool IsSismicoSenzaVerifiche(const PASSO_ANALISI& p) {
+  return MetodoVerifica.metodo == 2 && p.Sismico && !VerificheSLESismiche();
+}
 
 std::int32_t TipoEsercizio(std::int32_t tipo) {
   if (tipo != COMBINAZIONE_ESE) return tipo;

@@ -15,6 +15,8 @@
 #include "foundation/Zu_types.h"
 #include "model/Materiali.h"
 
+struct PASSO_ANALISI;
+
 // Answers of GetMaterialiCombinazione.
 inline constexpr int VERIFICA_TENSIONI = 1;
 inline constexpr int VERIFICA_ULTIMA = 2;
@@ -43,6 +45,9 @@ void GetLimitiEsercizio(std::int32_t tipo, double Rck, double fyk, double& sigma
                         double& sigmaS, int muro);
 // 1 when the structural checks run on step (or combination) k, else 0.
 int IsCombinazioneDaVerificare(std::int32_t k);
+// Whether service step p is a seismic one that the limit-state checks leave
+// out ("Esegui verifiche strutturali per combinazioni SLE sismiche" off).
+bool IsSismicoSenzaVerifiche(const PASSO_ANALISI& p);
 // The steel stress limit (kg/cm2) of step k for the wall, as
 // GetMaterialiCombinazione gives it: what a steel section's ideal stress is
 // judged against, by the checks and by every table alike.

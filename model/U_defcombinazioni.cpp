@@ -420,11 +420,6 @@ bool IsPassoSismico(std::int32_t i) {
   return Combinazioni[std::size_t(i)].sismica != 0;
 }
 
-bool IsTipoServizio(std::int32_t t) {
-  return t == COMBINAZIONE_SLEQ || t == COMBINAZIONE_SLEF || t == COMBINAZIONE_SLER ||
-         t == COMBINAZIONE_ESE;
-}
-
 // Visits the stored steps after (or before) `corrente`, wrapping round, the
 // current one last; the first that `valido` accepts, or -1.
 template <class Pred>
@@ -599,6 +594,11 @@ std::int32_t GetPassoSLE(std::int32_t corrente, int direzione, std::int32_t escl
     // is of the class the analysis options give phases.
     return IsTipoServizio(t) && (escluso == -1 || TipoEsercizio(t) != escluso) && IsCombinazioneDaVerificare(i);
   });
+}
+
+bool IsTipoServizio(std::int32_t t) {
+  return t == COMBINAZIONE_SLEQ || t == COMBINAZIONE_SLEF || t == COMBINAZIONE_SLER ||
+         t == COMBINAZIONE_ESE;
 }
 
 int IsCombinazioneVerifica(std::int32_t indice) {

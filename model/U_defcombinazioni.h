@@ -92,6 +92,9 @@ void RemoveCondizioneCombinazioni(std::int32_t c);
 // The type of step i: the stored step's in a phase analysis, else the
 // calculation combination's; -1 when it names nothing.
 std::int32_t TipoPasso(std::int32_t i);
+// Whether a step type is a service one (quasi-permanent, frequent, rare,
+// service phase).
+bool IsTipoServizio(std::int32_t t);
 // 1 when the project has service checks: stored service steps, the phase
 // analysis's service switch, or service combinations; 0 under allowable
 // stresses.

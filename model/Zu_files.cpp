@@ -100,8 +100,7 @@ constexpr std::size_t kMinTipoTirante = 256;  // the oldest form
 
 // The user-interface messages of this unit carry the program's caption.
 void Avvisa(const std::string& testo) { MsgOk(testo, ""); }
-std::string Testo(const std::string& it, const std::string& en) { return Lingua == 0 ? it : en; }
-std::string MsgInesistente(const std::string& path) { return Testo("File inesistente: ", "File not found: ") + path; }
+std::string MsgInesistente(const std::string& path) { return InLingua("File inesistente: ", "File not found: ") + path; }
 // A question whose Yes writes over something, No by default.
 bool Conferma(const std::string& testo) {
   return MsgBox(testo, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, "") == IDYES;
@@ -544,7 +543,7 @@ std::optional<std::string> TrovaFileDati(const std::string& path, int& bareFile)
   }
   StatusFile progetto;
   if (PointerFileRead(progetto, path)) {
-    Avvisa(Testo("Cartella del lavoro non trovata: ", "Job folder not found: ") + cartella);
+    Avvisa(InLingua("Cartella del lavoro non trovata: ", "Job folder not found: ") + cartella);
     return std::nullopt;
   }
   bareFile = 1;
@@ -728,7 +727,7 @@ bool CambiatoSuDisco(const std::string& path) {
 }
 
 void AvvisaSalvataggio(const std::string& file, const std::string& motivo) {
-  Avvisa(Testo("Impossibile salvare il file ", "Cannot save the file ") + file + "\n" + motivo);
+  Avvisa(InLingua("Impossibile salvare il file ", "Cannot save the file ") + file + "\n" + motivo);
 }
 
 }  // namespace
@@ -841,11 +840,11 @@ int ProjectSave() {
   const std::string file = FileDatiLavoro();
   if (cartella.empty()) {
     AvvisaSalvataggio(kNomeFileDati,
-                      Testo("Il progetto non ha una cartella del lavoro.", "The project has no job folder."));
+                      InLingua("Il progetto non ha una cartella del lavoro.", "The project has no job folder."));
     return 0;
   }
   if (CambiatoSuDisco(file) &&
-      !Conferma(Testo("Il file " + file +
+      !Conferma(InLingua("Il file " + file +
                           " è stato modificato dopo l'ultima lettura o salvataggio, forse da un'altra copia del "
                           "programma.\nSovrascriverlo con il progetto aperto?",
                       "The file " + file +
@@ -854,13 +853,13 @@ int ProjectSave() {
     return 0;
   const std::vector<std::uint8_t>* sezione = SezioneTenuta();
   if (!sezione && RisultatiDaCancellare(file) &&
-      !Conferma(Testo("Il progetto è stato aperto senza risultati: salvando saranno cancellati. Continuare?",
+      !Conferma(InLingua("Il progetto è stato aperto senza risultati: salvando saranno cancellati. Continuare?",
                       "The project was opened without its results: saving will delete them. Continue?")))
     return 0;
   SincronizzaConteggi();
   const std::vector<std::uint8_t> bytes = Immagine(sezione ? IntestazioneTenuta(Lavoro) : Lavoro, sezione);
   // What the loader would refuse at once is never written over a project.
-  std::string errore = Testo("Il progetto non è valido.", "The project is not valid.");
+  std::string errore = InLingua("Il progetto non è valido.", "The project is not valid.");
   if (bytes.size() <= kDimensioneMinima || !SaveFileAtomic(file, bytes, &errore)) {
     AvvisaSalvataggio(file, errore);
     return 0;

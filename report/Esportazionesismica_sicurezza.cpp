@@ -34,8 +34,7 @@ std::int32_t PassiEsportazione() {
 
 bool IsPassoProgetto(std::int32_t i) {
   const std::int32_t tipo = TipoPasso(i);
-  return tipo >= 0 && tipo != COMBINAZIONE_SLEQ && tipo != COMBINAZIONE_SLEF && tipo != COMBINAZIONE_SLER &&
-         tipo != COMBINAZIONE_ESE;
+  return tipo >= 0 && !IsTipoServizio(tipo);
 }
 
 namespace {

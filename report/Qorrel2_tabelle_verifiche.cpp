@@ -866,7 +866,7 @@ bool Ultimo(int k) { return !PassiAnalisi[std::size_t(k)].IsEsercizio(); }
 // under limit states the seismic ones only when the service checks take them.
 bool PassoTensioni(int k) {
   const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
-  return PassoInRelazione(k, FiltroPassi::Stretto) && !p.IsSLU() && !SismicoEscluso(p);
+  return PassoInRelazione(k, FiltroPassi::Stretto) && !p.IsSLU() && !IsSismicoSenzaVerifiche(p);
 }
 
 // The steps of the per-step tables: checked by "Verifica armature" (the

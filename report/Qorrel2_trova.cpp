@@ -13,7 +13,6 @@
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/Materiali.h"
-#include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
@@ -168,10 +167,6 @@ bool PiuCritica(const TENSIONE_RIFERITA& offerto, const std::optional<TENSIONE_R
 
 }  // namespace
 
-bool SismicoEscluso(const PASSO_ANALISI& p) {
-  return MetodoVerifica.metodo == 2 && p.Sismico && !OpzioniSLE[0].riservato;
-}
-
 bool PassoSelezionato(std::int32_t passo, bool vuotaTutti) {
   const Lista<int>& selezione = Relazione.Combinazioni;
   if (passo < selezione.Count()) return passo >= 0 && selezione[passo] != 0;
@@ -261,7 +256,7 @@ std::optional<TAGLIO_CRITICO_MURO> RelazioneQOR::TrovaTaglioMuroAQuota(double y)
 std::optional<TENSIONI_MASSIME> RelazioneQOR::TrovaTensioniMassime(int muro, int passo) const {
   std::optional<TENSIONI_MASSIME> r;
   PerPassi(
-      passo, true, [](int, const PASSO_ANALISI& p) { return !p.IsSLU() && !SismicoEscluso(p); },
+      passo, true, [](int, const PASSO_ANALISI& p) { return !p.IsSLU() && !IsSismicoSenzaVerifiche(p); },
       [&](int k, const PASSO_ANALISI&) {
         if (!r) r.emplace();
         r->passo = k;
@@ -288,7 +283,7 @@ TENSIONI_MASSIME RelazioneQOR::TrovaTensioniAQuota(double y, int muro) const {
   PerPassi(
       -1, false,
       [muro](int k, const PASSO_ANALISI& p) {
-        return !SismicoEscluso(p) && GetMaterialiCombinazione(k, nullptr, muro) != VERIFICA_ULTIMA;
+        return !IsSismicoSenzaVerifiche(p) && GetMaterialiCombinazione(k, nullptr, muro) != VERIFICA_ULTIMA;
       },
       [&](int k, const PASSO_ANALISI&) {
         MATERIALI m = Materiali;
@@ -318,7 +313,7 @@ bool OffriIdeale(TENSIONE_IDEALE_MASSIMA& r, const VERIFICA_SEZIONE& v, double l
   return true;
 }
 
-bool AmmessoIdeale(const PASSO_ANALISI& p) { return !p.IsSLU() && !p.IsEccezionale() && !SismicoEscluso(p); }
+bool AmmessoIdeale(const PASSO_ANALISI& p) { return !p.IsSLU() && !p.IsEccezionale() && !IsSismicoSenzaVerifiche(p); }
 
 }  // namespace
 

@@ -13,8 +13,6 @@
 #include <cstdint>
 #include <optional>
 
-struct PASSO_ANALISI;
-
 struct FLESSIONE_CRITICA {
   std::int32_t passo = 0;
   double y = 0;
@@ -96,11 +94,6 @@ struct VERIFICHE_CRITICHE {
 // (the finders the results summary calls without a report dialog); else a
 // step the list does not name is not selected.
 bool PassoSelezionato(std::int32_t passo, bool vuotaTutti);
-
-// Whether a service step is left out of the service checks: a seismic one
-// under limit states while "Esegui verifiche strutturali per combinazioni
-// SLE sismiche" is off.
-bool SismicoEscluso(const PASSO_ANALISI& p);
 
 // Whether the stored ordinate `y` of a section (m) rounds to the same
 // centimetre as `quota`.

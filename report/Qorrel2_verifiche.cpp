@@ -168,7 +168,7 @@ void PerPassiVerificati(F&& f) {
 bool FessureVerificate() {
   bool limite = false;
   PerPassiVerificati([&](const PASSO_ANALISI& p) {
-    if (!p.IsEsercizio() || SismicoEscluso(p)) return;
+    if (!p.IsEsercizio() || IsSismicoSenzaVerifiche(p)) return;
     for (int muro = 0; muro <= (Tipologia.muro ? 1 : 0); ++muro)
       limite = limite || OpzioniSLE[std::size_t(muro)].GetLimiteApertura(p) < APERTURA_ILLIMITATA;
   });
@@ -295,7 +295,7 @@ int RelazioneQOR::ContaCombinazioniStato(int tipo) const {
   if (tipo != 0 && tipo != 1) return 0;
   int conta = 0;
   PerPassiVerificati([&](const PASSO_ANALISI& p) {
-    if (tipo == 0 ? p.IsSLU() : p.IsEsercizio() && !SismicoEscluso(p)) ++conta;
+    if (tipo == 0 ? p.IsSLU() : p.IsEsercizio() && !IsSismicoSenzaVerifiche(p)) ++conta;
   });
   return conta;
 }

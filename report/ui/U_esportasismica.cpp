@@ -37,14 +37,12 @@ class PrestitoRelazione {
   std::string nome_;
 };
 
-std::string Testo(const char* italiano, const char* inglese) { return Lingua == 1 ? inglese : italiano; }
-
 }  // namespace
 
 void EsportaDatiSismiciComando() {
   const std::optional<std::string> percorso = PercorsoRelazione(kFileEsportazioneSismica);
   if (!percorso) {
-    MsgBox(Testo("Salvare il progetto prima di esportare i dati.", "Save the project before exporting the data."),
+    MsgBox(InLingua("Salvare il progetto prima di esportare i dati.", "Save the project before exporting the data."),
            MB_OK | MB_ICONWARNING, kSiglaEsportazione);
     return;
   }
@@ -63,8 +61,8 @@ void EsportaDatiSismiciComando() {
     for (const std::string& t : relazione.tabelleNonScritte) nonScritte += (nonScritte.empty() ? "" : ", ") + t;
   }
   if (!nonScritte.empty()) {
-    MsgBox(Testo("Esportazione incompleta: ", "Export incomplete: ") + nonScritte +
-               Testo(" non scritto.", " was not written."),
+    MsgBox(InLingua("Esportazione incompleta: ", "Export incomplete: ") + nonScritte +
+               InLingua(" non scritto.", " was not written."),
            MB_OK | MB_ICONWARNING, kSiglaEsportazione);
     return;
   }
