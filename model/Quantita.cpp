@@ -144,11 +144,24 @@ double AcciaioMuro() {
   return s * Dimensioni.lunghezza;
 }
 
-double MoltiplicatoreTotale() {
+// How many elements the wall has: piles and T panels are counted; the other
+// walls are measured by the metre in plan.
+double NumeroElementi() {
   switch (Tipologia.tipo) {
-    case PARATIA_SETTO: return Dimensioni.lunghezza;
+    case PARATIA_PALI:
+    case PARATIA_MICROPALI: return Tipologia.nPali;
     case PARATIA_T: return Tipologia.nElementi;
-    default: return Tipologia.nPali;
+    default: return Dimensioni.lunghezza;
+  }
+}
+
+// Width of wall (m) one element carries.
+double LarghezzaElemento() {
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI:
+    case PARATIA_MICROPALI: return Tipologia.nPali > 0 ? Dimensioni.lunghezza / Tipologia.nPali : 0.0;
+    case PARATIA_T: return Tipologia.larghezzaAla * 0.01;
+    default: return 1.0;
   }
 }
 
@@ -157,8 +170,8 @@ void Volumi(QUANTITA_PARATIA& q, double L) {
   const double Lw = Dimensioni.altezzaTotale;
   if (t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI) {
     q.VolumeElemento = kPiQuarti * Sqr(t.diametro * 0.01) * L;
-    q.VolumeTotale = t.nPali * q.VolumeElemento;
-    q.Perforazione = t.nPali * L;
+    q.VolumeTotale = q.Calcestruzzo().totale;
+    q.Perforazione = MisuraParatia(L).totale;
     return;
   }
   const std::array<cPoint2D, 8> contorno = t.GetContornoT();
@@ -168,7 +181,7 @@ void Volumi(QUANTITA_PARATIA& q, double L) {
     q.VolumeElemento = std::fabs(PolygonArea(contorno.data(), int(contorno.size()))) * 0.0001 * Lw;
   else
     q.VolumeElemento = kNonCalcolabile;
-  q.VolumeTotale = q.VolumeElemento * Dimensioni.lunghezza;
+  q.VolumeTotale = q.Calcestruzzo().totale;
   q.Perforazione = q.VolumeTotale;
 }
 
@@ -218,6 +231,13 @@ double MaltaFondazione(std::int32_t fila, const FILE_TIRANTI& f, const cTipoTira
 
 }  // namespace
 
+MISURA_PARATIA MisuraParatia(double elemento) {
+  const double larghezza = LarghezzaElemento();
+  return {.elemento = elemento,
+          .metro = larghezza > 0 ? elemento / larghezza : kNonCalcolabile,
+          .totale = elemento * NumeroElementi()};
+}
+
 void QUANTITA_PARATIA::AddAcciaioDiametro(double d, double peso) {
   const double k = std::trunc((d - DIAMETRO_MINIMO_TABELLA) / 2);
   // A damaged diameter must not ask for a huge table: 200 mm is past any bar.
@@ -230,11 +250,10 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
   q = QUANTITA_PARATIA();
   const TIPOLOGIA_PARATIA& t = Tipologia;
   const double Lw = Dimensioni.altezzaTotale;
-  const double Lp = Dimensioni.lunghezza;
   if (t.tipo == PARATIA_ACCIAIO || t.tipo == PARATIA_GENERICA) {
     q.AcciaioElemento =
         t.tipo == PARATIA_ACCIAIO ? t.area * kPesoAcciaio / 10000 * Lw : AcciaioTratti();
-    q.AcciaioTotale = Lp * q.AcciaioElemento;
+    q.AcciaioTotale = q.AcciaioParatia().totale;
     return;
   }
   const double L = LunghezzaElementi();
@@ -247,7 +266,7 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
                             : kNonCalcolabile;
   else
     AcciaioArmatura(q);
-  q.AcciaioTotale = MoltiplicatoreTotale() * q.AcciaioElemento;
+  q.AcciaioTotale = q.AcciaioParatia().totale;
   if (t.muro) q.AcciaioTotale += AcciaioMuro();
 }
 

@@ -12,15 +12,28 @@
 inline constexpr double DIAMETRO_MINIMO_TABELLA = 6.0;
 inline constexpr std::size_t SLOT_DIAMETRI = 15;
 
+// One quantity of the wall's elements measured three ways. An element is a
+// pile or micropile, a T panel, or one metre in plan of a diaphragm, steel or
+// generic wall.
+struct MISURA_PARATIA {
+  double elemento = 0;
+  double metro = 0;   // per metre of wall; NaN when an element carries no width
+  double totale = 0;  // the whole wall
+};
+// One element's quantity measured over the wall as it stands: times the
+// wall's count of elements, over the width of wall one element carries (a T
+// panel its flange, a pile its share of the length in plan).
+MISURA_PARATIA MisuraParatia(double elemento);
+
 // The quantities; the cost chapter keeps one and hands it to both functions.
 // A quantity the data leave without a value (a T flange as thick as the
 // section is high, a tube without a bore) is NaN, which prints as not
 // computable, and so is everything summed from it.
 struct QUANTITA_PARATIA {
-  double VolumeElemento = 0;  // m3, per pile, or per metre of a diaphragm or T wall
+  double VolumeElemento = 0;  // m3 per element (MisuraParatia)
   double VolumeTotale = 0;    // m3
   double Perforazione = 0;    // m of drilling (diaphragm and T: as VolumeTotale)
-  double AcciaioElemento = 0;  // kg, stirrups included
+  double AcciaioElemento = 0;  // kg per element, stirrups included
   double AcciaioStaffe = 0;    // kg
   double AcciaioTotale = 0;    // kg, the stem wall's bars included
   double LunghezzaTiranti = 0;  // m
@@ -32,6 +45,10 @@ struct QUANTITA_PARATIA {
 
   // Adds `peso` to the slot of diameter d (mm), growing the table for it.
   void AddAcciaioDiametro(double d, double peso);
+  // The elements' concrete and steel measured over the wall; the steel
+  // without the stem wall's bars.
+  MISURA_PARATIA Calcestruzzo() const { return MisuraParatia(VolumeElemento); }
+  MISURA_PARATIA AcciaioParatia() const { return MisuraParatia(AcciaioElemento); }
 };
 
 // Resets q and fills the wall's quantities from the wall type and section,

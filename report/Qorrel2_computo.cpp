@@ -77,6 +77,13 @@ double AcciaioMuro() {
 
 bool HaFileTiranti() { return FileTiranti.Count() > 0; }
 
+// The steel by bar diameter of one metre of wall.
+QUANTITA_PARATIA AlMetro(const QUANTITA_PARATIA& q) {
+  QUANTITA_PARATIA m = q;
+  for (double& v : m.AcciaioPerDiametro) v = MisuraParatia(v).metro;
+  return m;
+}
+
 struct Costi {
   double muro = 0;      // per metre of stem wall
   double cordoli = 0;
@@ -116,9 +123,10 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
     r.StampaAcciaioDiametri(q);
   }
   r.Scrivi("\\par\\par {\\b \\ul Computo delle quantità per tutta la paratia}");
+  const double acciaioTotale = q.AcciaioParatia().totale;
   r.ScriviF("\\par\\par Perforazione\\tab (m)\\tab %.2f", n * le);
-  r.ScriviF("\\par Volume calcestruzzo\\tab (m{\\super 3})\\tab %.2f", n * q.VolumeElemento);
-  r.ScriviF("\\par Quantità acciaio\\tab (Kg)\\tab %.2f", n * q.AcciaioElemento);
+  r.ScriviF("\\par Volume calcestruzzo\\tab (m{\\super 3})\\tab %.2f", q.VolumeTotale);
+  r.ScriviF("\\par Quantità acciaio\\tab (Kg)\\tab %.2f", acciaioTotale);
   Costi c;
   if (Tipologia.muro) c.muro = r.StampaQuantitaMuro();
   CostiSupporti(r, q, c);
@@ -126,8 +134,8 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   RigaSoldi(r, "\\par\\par Prezzo perforazione\\tab (Euro/ml)", Prezzi.prezzoPerforazione);
   PrezziComuni(r, c);
   const double perforazione = n * Prezzi.prezzoPerforazione * le;
-  const double cls = n * Prezzi.prezzoCls * q.VolumeElemento;
-  const double acciaio = n * (micropali ? Prezzi.prezzoProfilato : Prezzi.prezzoTondini) * q.AcciaioElemento;
+  const double cls = Prezzi.prezzoCls * q.VolumeTotale;
+  const double acciaio = (micropali ? Prezzi.prezzoProfilato : Prezzi.prezzoTondini) * acciaioTotale;
   const double w = perforazione + cls + acciaio;
   r.Scrivi("\\par\\par {\\b \\ul Computo metrico}");
   RigaSoldi(r, "\\par\\par Costo perforazione\\tab Euro", perforazione);
@@ -142,31 +150,35 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
             pianta == 0.0 ? std::string(kNonCalcolabile) : Soldi((w + c.tiranti + c.cordoli) / pianta + c.muro));
 }
 
+// A diaphragm's element is one metre of wall; a T wall's is one panel,
+// which the metre's figures divide by the width the panel carries.
 void ComputoSetto(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   const double pianta = Dimensioni.lunghezza;
+  const MISURA_PARATIA cls = q.Calcestruzzo();
+  const MISURA_PARATIA barre = q.AcciaioParatia();
   r.Scrivi("\\par\\par {\\b \\ul Quantità per metro lineare di larghezza}");
   r.ScriviF("\\par Profondità di scavo\\tab (m)\\tab %.2f", Dimensioni.altezzaTotale);
   if (Tipologia.tipo == PARATIA_SETTO) r.ScriviF("\\par Larghezza dello scavo\\tab (m)\\tab %.2f", Tipologia.spessore);
-  r.ScriviF("\\par Volume dello scavo\\tab (m{\\super 3})\\tab %.2f", q.VolumeElemento);
-  r.ScriviF("\\par Volume calcestruzzo\\tab (m{\\super 3})\\tab %.2f", q.VolumeElemento);
-  r.ScriviF("\\par Quantità acciaio\\tab (Kg)\\tab %.2f", q.AcciaioElemento);
-  r.StampaAcciaioDiametri(q);
+  r.ScriviF("\\par Volume dello scavo\\tab (m{\\super 3})\\tab %.2f", cls.metro);
+  r.ScriviF("\\par Volume calcestruzzo\\tab (m{\\super 3})\\tab %.2f", cls.metro);
+  r.ScriviF("\\par Quantità acciaio\\tab (Kg)\\tab %.2f", barre.metro);
+  r.StampaAcciaioDiametri(AlMetro(q));
   r.Scrivi("\\par\\par {\\b \\ul Computo delle quantità per tutta la paratia}");
-  r.ScriviF("\\par\\par Scavo\\tab (m{\\super 3})\\tab %.2f", pianta * q.VolumeElemento);
-  r.ScriviF("\\par Volume calcestruzzo\\tab (m{\\super 3})\\tab %.2f", pianta * q.VolumeElemento);
-  r.ScriviF("\\par Quantità acciaio\\tab (Kg)\\tab %.2f", pianta * q.AcciaioElemento);
+  r.ScriviF("\\par\\par Scavo\\tab (m{\\super 3})\\tab %.2f", q.Perforazione);
+  r.ScriviF("\\par Volume calcestruzzo\\tab (m{\\super 3})\\tab %.2f", q.VolumeTotale);
+  r.ScriviF("\\par Quantità acciaio\\tab (Kg)\\tab %.2f", barre.totale);
   Costi c;
   CostiSupporti(r, q, c);
   r.Scrivi("\\par\\par {\\b \\ul Analisi dei prezzi}");
   RigaSoldi(r, "\\par\\par Prezzo scavo\\tab (Euro/m{\\super 3})", Prezzi.prezzoScavo);
   PrezziComuni(r, c);
-  const double scavo = Prezzi.prezzoScavo * pianta * q.VolumeElemento;
-  const double cls = Prezzi.prezzoCls * pianta * q.VolumeElemento;
-  const double acciaio = Prezzi.prezzoTondini * pianta * q.AcciaioElemento;
-  const double w = scavo + cls + acciaio;
+  const double scavo = Prezzi.prezzoScavo * q.Perforazione;
+  const double costoCls = Prezzi.prezzoCls * q.VolumeTotale;
+  const double acciaio = Prezzi.prezzoTondini * barre.totale;
+  const double w = scavo + costoCls + acciaio;
   r.Scrivi("\\par\\par {\\b \\ul Computo metrico}");
   RigaSoldi(r, "\\par\\par Costo scavo\\tab Euro", scavo);
-  RigaSoldi(r, "\\par Costo calcestruzzo (paratia)\\tab Euro", cls);
+  RigaSoldi(r, "\\par Costo calcestruzzo (paratia)\\tab Euro", costoCls);
   RigaSoldi(r, "\\par Costo acciaio (paratia)\\tab Euro", acciaio);
   RigaSoldi(r, "\\par\\par Costo totale paratia\\tab Euro", w);
   RigaSoldi(r, "\\par Costo cordoli\\tab Euro", c.cordoli);
@@ -188,7 +200,7 @@ void ComputoAcciaio(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   r.Scrivi("\\par\\par {\\b \\ul Analisi dei prezzi}");
   RigaSoldi(r, "\\par Prezzo acciaio\\tab (Euro/Kg)", Prezzi.prezzoProfilato);
   if (HaFileTiranti()) RigaSoldi(r, "\\par Prezzo tiranti\\tab (Euro/ml)", c.prezzoTirante);
-  const double w = Prezzi.prezzoProfilato * pianta * q.AcciaioElemento;
+  const double w = Prezzi.prezzoProfilato * q.AcciaioParatia().totale;
   r.Scrivi("\\par\\par {\\b \\ul Computo metrico}");
   RigaSoldi(r, "\\par\\par Costo totale paratia\\tab Euro", w);
   RigaSoldi(r, "\\par Costo cordoli\\tab Euro", c.cordoli);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -11,6 +13,7 @@
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "tests/fixture/ProgettoDiProva.h"
 
 namespace test_Quantita {
 
@@ -32,6 +35,7 @@ class Quantita : public ::testing::Test {
     Superfici.Clear();
     Prezzi = PREZZI();
   }
+  ~Quantita() override { RipristinaModello(); }
   void Pali(double diametro, std::int32_t n) {
     Tipologia.tipo = PARATIA_PALI;
     Tipologia.diametro = diametro;
@@ -160,6 +164,37 @@ TEST_F(Quantita, SteelSectionAndAnchorCounts) {
   CalcolaQuantitaParatia(q_);
   EXPECT_EQ(q_.NumeroTiranti, 7);
   EXPECT_NEAR(q_.LunghezzaTiranti, 84, kTol);
+}
+
+// 12 kg an element on a wall 10 m long in plan: piles and T panels are
+// counted and carry their share of the length; the other walls are measured
+// by the metre. A wall whose elements carry no width has no metre figure.
+TEST_F(Quantita, OneElementMeasuredPerMetreAndInAll) {
+  const struct {
+    const char* nome;
+    std::int32_t tipo;
+    std::int32_t pali, elementi;
+    double ala;
+    double metro, totale;
+  } casi[] = {
+      {"piles", PARATIA_PALI, 8, 0, 0, 9.6, 96},          {"micropiles", PARATIA_MICROPALI, 25, 0, 0, 30, 300},
+      {"diaphragm", PARATIA_SETTO, 0, 0, 0, 12, 120},     {"steel", PARATIA_ACCIAIO, 5, 0, 0, 12, 120},
+      {"generic", PARATIA_GENERICA, 5, 0, 0, 12, 120},    {"T panels", PARATIA_T, 0, 4, 250, 4.8, 48},
+      {"no piles", PARATIA_PALI, 0, 0, 0, NAN, 0},        {"T without flange", PARATIA_T, 0, 4, 0, NAN, 48},
+  };
+  for (const auto& c : casi) {
+    Tipologia.tipo = c.tipo;
+    Tipologia.nPali = c.pali;
+    Tipologia.nElementi = c.elementi;
+    Tipologia.larghezzaAla = c.ala;
+    const MISURA_PARATIA m = MisuraParatia(12);
+    EXPECT_EQ(m.elemento, 12) << c.nome;
+    if (std::isnan(c.metro))
+      EXPECT_TRUE(std::isnan(m.metro)) << c.nome;
+    else
+      EXPECT_NEAR(m.metro, c.metro, kTol) << c.nome;
+    EXPECT_NEAR(m.totale, c.totale, kTol) << c.nome;
+  }
 }
 
 // Two anchors drilled 12 cm, 12 m long with an 8 m bond expanded 1.5 times.

@@ -11,6 +11,7 @@
 #include "model/RisultatiMemorizzati.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
+#include "foundation/Zu_unita.h"
 #include "report/FormatoF.h"
 #include "report/Qorrel2.h"
 #include "tests/fixture/ProgettoParatia.h"
@@ -84,6 +85,78 @@ TEST(Computo, WithoutAnchorRowsNoAnchorLinesAndTheSwitchGivesOneAnchorPrice) {
   EXPECT_TRUE(NonContiene(senza, "Computo dei tiranti"));
   EXPECT_TRUE(NonContiene(senza, "Prezzo tiranti"));
   EXPECT_TRUE(NonContiene(senza, "Costo totale tiranti"));
+}
+
+// The wall's own count of elements: the piles, the T panels, the metres in
+// plan of a diaphragm, steel or generic wall.
+double Elementi(TipoProva tipo) {
+  switch (tipo) {
+    case TipoProva::Setto:
+    case TipoProva::Acciaio:
+    case TipoProva::Generica: return Dimensioni.lunghezza;
+    case TipoProva::SezioneT: return Tipologia.nElementi;
+    default: return Tipologia.nPali;
+  }
+}
+
+// What follows `etichetta` up to the line's end, in the whole-wall block.
+std::string TuttaLaParatia(const std::string& testo, const std::string& etichetta) {
+  const std::size_t blocco = testo.find("Computo delle quantità per tutta la paratia");
+  const std::size_t da = testo.find(etichetta, blocco == std::string::npos ? 0 : blocco);
+  if (da == std::string::npos) return "(missing)";
+  const std::size_t inizio = da + etichetta.size();
+  return testo.substr(inizio, testo.find('\n', inizio) - inizio);
+}
+
+std::string Due(double v) { return FormatF("%.2f", v); }
+std::string Euro(double v) { return FormatInUnit(v, UDIM, 2); }
+
+// Every wall type: the whole wall's concrete, steel and their costs are the
+// model's totals, and those are one element's figures times the count.
+TEST(Computo, EveryWallTypePrintsTheModelsTotalsOfCountTimesOneElement) {
+  for (TipoProva tipo : kTipiProva) {
+    SCOPED_TRACE(static_cast<int>(tipo));
+    ParatiaProva progetto(tipo);
+    QUANTITA_PARATIA q;
+    CalcolaQuantitaParatia(q);
+    const double n = Elementi(tipo);
+    EXPECT_NEAR(q.VolumeTotale, n * q.VolumeElemento, 1e-6);
+    EXPECT_NEAR(q.AcciaioTotale, n * q.AcciaioElemento, 1e-6);
+    const std::string testo = Computo();
+    const bool calcestruzzo = tipo != TipoProva::Acciaio && tipo != TipoProva::Generica;
+    if (calcestruzzo) {
+      EXPECT_EQ(TuttaLaParatia(testo, "Volume calcestruzzo\t(m3)\t"), Due(n * q.VolumeElemento));
+      EXPECT_EQ(TuttaLaParatia(testo, "Quantità acciaio\t(Kg)\t"), Due(n * q.AcciaioElemento));
+      EXPECT_EQ(TuttaLaParatia(testo, "Costo calcestruzzo (paratia)\tEuro\t"),
+                Euro(Prezzi.prezzoCls * n * q.VolumeElemento));
+    }
+    const double prezzoAcciaio =
+        calcestruzzo && tipo != TipoProva::Micropali ? Prezzi.prezzoTondini : Prezzi.prezzoProfilato;
+    const std::string costoAcciaio = calcestruzzo ? "Costo acciaio (paratia)\tEuro\t" : "Costo totale paratia\tEuro\t";
+    EXPECT_EQ(TuttaLaParatia(testo, costoAcciaio), Euro(prezzoAcciaio * n * q.AcciaioElemento));
+  }
+}
+
+// The T panels of the tests (flange 250 x 40 cm on a web 60 cm wide, 150 cm
+// in all, 12 m deep, 8 of them along 20 m): 1.66 m2 x 12 m = 19.92 m3 and
+// 1228.39 kg a panel, a panel carrying 2.5 m of wall.
+TEST(Computo, TheTWallMeasuresEachPanelOnceAndItsMetreOverThePanelsWidth) {
+  ParatiaProva progetto(TipoProva::SezioneT);
+  QUANTITA_PARATIA q;
+  CalcolaQuantitaParatia(q);
+  EXPECT_NEAR(q.VolumeElemento, 19.92, 1e-9);
+  EXPECT_NEAR(q.AcciaioElemento, 1228.39, 0.005);
+  EXPECT_NEAR(q.VolumeTotale, 159.36, 1e-9);
+  EXPECT_NEAR(q.AcciaioTotale, 9827.12, 0.04);
+  const std::string testo = Computo();
+  EXPECT_TRUE(Contiene(testo, "Volume dello scavo\t(m3)\t7.97\n"));
+  EXPECT_TRUE(Contiene(testo, "Volume calcestruzzo\t(m3)\t7.97\n"));
+  EXPECT_TRUE(Contiene(testo, "Quantità acciaio\t(Kg)\t491.36\n"));
+  EXPECT_TRUE(Contiene(testo, "\nScavo\t(m3)\t159.36\n"));
+  EXPECT_TRUE(Contiene(testo, "Volume calcestruzzo\t(m3)\t159.36\n"));
+  EXPECT_TRUE(Contiene(testo, FormatF("Quantità acciaio\t(Kg)\t%.2f\n", q.AcciaioTotale)));
+  EXPECT_TRUE(NonContiene(testo, "19.92"));
+  EXPECT_TRUE(NonContiene(testo, "398.40"));
 }
 
 TEST(ComputoCordoli, BeamsOutOfUseAreNotMeasuredAndNoSpacingMeansNoStirrups) {

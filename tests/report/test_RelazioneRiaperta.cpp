@@ -50,13 +50,14 @@ TEST(RelazioneRiaperta, EveryWallTypeReportsTheSameAfterSaveAndOpen) {
 }
 
 // The T panels of the tests: a flange 250 x 40 cm on a web 60 cm wide, 150 cm
-// in all, 12 m deep; 1.66 m² of section whether or not the checks ran.
+// in all, 12 m deep, 2.5 m of wall a panel; 1.66 m² of section whether or
+// not the checks ran: 7.97 m³ a metre, 159.36 m³ for the 8 panels.
 TEST(RelazioneRiaperta, TheTPanelsMeasureTheirConcreteWithoutTheChecks) {
   ParatiaProva progetto(TipoProva::SezioneT);
   const std::string testo =
       capitoli_prova::Piano(risultati_prova::Scritto([](RelazioneQOR& r) { r.ScriviComputo(); }, false));
-  EXPECT_TRUE(capitoli_prova::Contiene(testo, "Volume calcestruzzo\t(m3)\t19.92\n"));
-  EXPECT_TRUE(capitoli_prova::Contiene(testo, "Volume calcestruzzo\t(m3)\t398.40\n"));
+  EXPECT_TRUE(capitoli_prova::Contiene(testo, "Volume calcestruzzo\t(m3)\t7.97\n"));
+  EXPECT_TRUE(capitoli_prova::Contiene(testo, "Volume calcestruzzo\t(m3)\t159.36\n"));
 }
 
 }  // namespace test_relazione_riaperta
