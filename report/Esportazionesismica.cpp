@@ -189,6 +189,22 @@ void StampaCordoloSismica(RelazioneQOR& r) {
   r.Scrivi(c ? barre + FormatF("%d", GetCodiceAcciaio(Materiali.acciaioMuro)) : barre + kND);
 }
 
+// The free length (m) of anchor row i as the analysis took it: the total
+// less the bond through the row's results, as the report's tables take them;
+// without results a checked type's given lengths, a designed type none. A
+// bond longer than the total leaves no free length.
+std::optional<double> LunghezzaLibera(std::int32_t i) {
+  const FILE_TIRANTI& f = FileTiranti[i];
+  const cTipoTirante* tipo = f.GetTipo();
+  double fondazione = f.fondazione, totale = f.lunghezza;
+  if (const RISULTATI_TIRANTE* ris = Elemento(RisTiranti, i))
+    ris->GetValoriProgetto(fondazione, totale);
+  else if (!tipo || tipo->calcolo != TIRANTE_VERIFICA)
+    return std::nullopt;
+  if (totale < fondazione) return std::nullopt;
+  return totale - fondazione;
+}
+
 void StampaTiranti(RelazioneQOR& r) {
   r.ScriviF("\\par\\tab\\tab Numero di file di tiranti\\tab %d\\par ", FileTiranti.Count());
   TABLE t;
@@ -198,7 +214,8 @@ void StampaTiranti(RelazioneQOR& r) {
   t.WriteUnita(r, "[m]#[m]#[m]#[°]");
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
     const FILE_TIRANTI& f = FileTiranti[i];
-    t.WriteRiga(r, FormatF("%.2f#%.2f#%.2f#%.2f", f.quota, f.interasse, f.lunghezza - f.fondazione,
+    const std::optional<double> libera = LunghezzaLibera(i);
+    t.WriteRiga(r, FormatF("%.2f#%.2f#%s#%.2f", f.quota, f.interasse, libera ? FormatF("%.2f", *libera) : kND,
                            f.inclinazione));
   }
   t.EndTabella(r);

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kHelp = 227;
 constexpr const char* kCordoloNonDefinito = "Numero cordolo della fila non definito";
+const Texts kFondazioneOltreTotale{"Attenzione! La lunghezza di fondazione non può superare la lunghezza totale.",
+                                   "Warning! The foundation length cannot be greater than the total length."};
 
 FormSpec Spec() {
   return {.name = "frmDefTirante",
@@ -132,6 +134,12 @@ bool TfrmDefTirante::CloseQuery() {
       MsgOk("Attenzione! Lunghezza di fondazione nulla!", "");
       return false;
     }
+  }
+  // A passive bar may be bonded throughout, or not at all, but no bond is
+  // longer than its anchor.
+  if (InVerifica(tipo) && !Attivo(tipo) && Millimetri(f.fondazione) > Millimetri(f.lunghezza)) {
+    MsgOk(Text(kFondazioneOltreTotale), "");
+    return false;
   }
   if (f.cordolo > Lavoro.nCordoli || (f.cordolo == 0 && !nonAttaccata_)) {
     MsgOk(kCordoloNonDefinito, "");

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "tests/report/CapitoliTestUtil.h"
 #include "tests/report/LibreOfficeTestUtil.h"
 #include "tests/report/RelazioneTestUtil.h"
+#include "tests/report/RisultatiTestUtil.h"
 #include "tests/report/RtfCheck.h"
 
 namespace test_esportazionesismica {
@@ -271,6 +273,53 @@ TEST(Organizzazione, AnchorsTableAndTheMaterialsAnswersByWallType) {
                           "F2_MAT_ACC.csv"));
   EXPECT_TRUE(Contiene(t, FormatF("Numero di file di tiranti\t%d\n", FileTiranti.Count())));
   EXPECT_TRUE(Contiene(t, "Alfa, Inclinazione del tratto libero rispetto all'orizzontale [°]"));
+}
+
+// The body rows of the filing's anchor table: Y, I, Ll, Alfa.
+std::vector<std::vector<std::string>> RigheTiranti(const std::string& filing) {
+  std::vector<std::vector<std::string>> righe;
+  for (const std::vector<std::string>& r : Righe(filing))
+    if (r.size() >= 4 && r[0] != "Y" && r[0] != "[m]") righe.push_back(r);
+  return righe;
+}
+
+// Every anchor row files as its free length the total less the bond that the
+// report's critical table prints (through the row's results: the design's
+// lengths for a designed type, the check's for a checked one). Without
+// results a checked type has its given lengths and a designed one none; a
+// bond longer than the total is no length.
+TEST(Organizzazione, EveryAnchorRowFilesTheFreeLengthOfTheReportsLengths) {
+  const struct {
+    const char* nome;
+    bool risultati;
+    std::function<void()> modifica;
+    std::vector<std::string> attesi;  // per row
+  } casi[] = {
+      {"results", true, [] {}, {"8.50", "8.00"}},
+      {"no results", false, [] {}, {"N.D.", "8.00"}},
+      {"no results, bond past the total", false, [] { FileTiranti[1].fondazione = 20; }, {"N.D.", "N.D."}},
+      {"results, stored bond past the total", true, [] { RisTiranti[1].valori[6] = 20; }, {"8.50", "N.D."}},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ParatiaProva progetto(OpzioniProva{.risultati = c.risultati});
+    ASSERT_EQ(TipiTiranti[FileTiranti[0].tipo].calcolo, TIRANTE_PROGETTO);
+    ASSERT_EQ(TipiTiranti[FileTiranti[1].tipo].calcolo, TIRANTE_VERIFICA);
+    c.modifica();
+    const std::vector<std::vector<std::string>> filing =
+        RigheTiranti(Rtf([](RelazioneQOR& r) { r.StampaOrganizzazioneStrutturale(); }, false));
+    ASSERT_EQ(filing.size(), c.attesi.size());
+    for (std::size_t k = 0; k < filing.size(); ++k) EXPECT_EQ(filing[k][2], c.attesi[k]) << k;
+    if (!c.risultati) continue;
+    // n°, N, Af, Lf, L, ...: the report's bond and total lengths of each row.
+    const auto critici = risultati_prova::Corpo(
+        risultati_prova::Scritto([](RelazioneQOR& r) { r.ScriviTirantiCritici(0); }, false));
+    ASSERT_EQ(critici.size(), filing.size());
+    for (std::size_t k = 0; k < filing.size(); ++k) {
+      const double libera = std::stod(critici[k][4]) - std::stod(critici[k][3]);
+      if (libera >= 0) EXPECT_EQ(filing[k][2], FormatF("%.2f", libera)) << k;
+    }
+  }
 }
 
 // ---- safety levels ----

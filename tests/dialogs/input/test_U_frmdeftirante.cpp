@@ -131,6 +131,45 @@ TEST_F(TiranteTest, LengthsOfAnActiveAnchorInCheckMode) {
   EXPECT_EQ(fila.fondazione, 8.0);
 }
 
+// A passive anchor in check mode may be bonded over its whole length or not
+// at all (a stored bond of 0), never over more than it has: refused in the
+// user's language, whether typed or opened so.
+TEST_F(TiranteTest, APassiveAnchorsBondIsNeverLongerThanTheAnchor) {
+  const struct {
+    const char* nome;
+    double fondazione;
+    const char* digitata;  // typed into the bond length, else as stored
+    bool accettato;
+  } casi[] = {{"stored bond past the total", 20, nullptr, false}, {"typed bond past the total", 6, "10.01", false},
+              {"bonded throughout", 10, nullptr, true},           {"no bond", 0, nullptr, true},
+              {"partly bonded", 6, nullptr, true}};
+  for (std::int32_t tipo : {TIRANTE_PASSIVO_TONDINI, TIRANTE_PASSIVO_TUBOLARE}) {
+    for (bool inglese : {false, true}) {
+      English(inglese);
+      for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(tipo) + (inglese ? " en" : " it"));
+        ui = ScriptedServices();
+        Tipo().tipo = tipo;
+        Tipo().calcolo = TIRANTE_VERIFICA;
+        fila.lunghezza = 10;
+        fila.fondazione = c.fondazione;
+        TfrmDefTirante& d = Dialogo();
+        if (c.digitata) kit::Type(d.Edit("ZUEdit13"), c.digitata);
+        EXPECT_EQ(kit::PressAccept(d), c.accettato ? mrOk : 0);
+        if (c.accettato) {
+          EXPECT_TRUE(Messaggi().empty());
+          continue;
+        }
+        EXPECT_EQ(Messaggi(), std::vector<std::string>{inglese
+                                                          ? "Warning! The foundation length cannot be greater than "
+                                                            "the total length."
+                                                          : "Attenzione! La lunghezza di fondazione non può superare "
+                                                            "la lunghezza totale."});
+      }
+    }
+  }
+}
+
 TEST_F(TiranteTest, APassiveTypeClearsTheInitialPull) {
   Lavoro.tipoProblema = PROBLEMA_VERIFICA;
   cTipoTirante passivo;
