@@ -118,9 +118,10 @@ struct PASSO_ANALISI {
   // application (m below the top of the wall); a positive resultant pushes
   // the wall downhill unless said otherwise.
 
-  // The anchors' pulls (64/72). Stored with the opposite sign: a positive
-  // value pulls the wall uphill.
-  RisultanteParete TiroTiranti() const { return {Motore64[0], Motore64[1]}; }
+  // The anchors' pulls (64/72) as every window, table and drawing prints
+  // them: a pull positive, its depth positive below the top. The engine
+  // stores both with the opposite sign.
+  RisultanteParete TiroTiranti() const { return {-Motore64[0], -Motore64[1]}; }
   // The loads on the wall (80/88).
   RisultanteParete CarichiEsterni() const { return {Motore64[2], Motore64[3]}; }
   // The constraints' reactions (96/104).

@@ -99,10 +99,8 @@ void TRisultatiParatia::AggiornaForze() {
   }
   Scrivi(f, "Passiva", {p->ResistenzaPassiva, p->QuotaResistenzaPassiva}, 3);
   Scrivi(f, "Controspinta", {p->Controspinta, p->QuotaControspinta}, 3);
-  // The engine stores the anchors' resultant and its depth with the opposite sign.
-  const RisultanteParete t = p->TiroTiranti();
   if (FileTiranti.Count() > 0)
-    Scrivi(f, "Tiranti", {-t.valore, -t.quota}, 3);
+    Scrivi(f, "Tiranti", p->TiroTiranti(), 3);
   else
     Manca(f, "Tiranti");
   if (!verifica_) return;

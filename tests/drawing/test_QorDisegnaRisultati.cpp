@@ -367,8 +367,9 @@ TEST_F(Forze, ThresholdsAndDirections) {
       {"counterThrust", 48, 500, "C", 1},
       {"loadsPositiveFromUphill", 80, 500, "E", 1},
       {"loadsNegativeFromDownhill", 80, -500, "E", -1},
-      {"anchorPullPositiveFromDownhill", 64, 500, "T", -1},
-      {"anchorPullNegativeFromUphill", 64, -500, "T", 1},
+      // The engine stores the anchors' pull negated.
+      {"anchorPullFromDownhill", 64, -500, "T", -1},
+      {"anchorPushFromUphill", 64, 500, "T", 1},
       {"constraintAtItsThreshold", 96, 0.01, "V", 0},
       {"constraintPast", 96, 0.011, "V", 1},
   };
@@ -424,10 +425,11 @@ TEST_F(Risultati, EachArrowAndLevelComesFromItsOwnStoredField) {
   const struct {
     const char* sigla;
     std::size_t forza;
-  } forze[] = {{"A", 16}, {"P", 32}, {"C", 48}, {"T", 64}, {"E", 80}, {"V", 96}, {"Pt", 720}};
+    double segno;  // of the printed value against the stored one
+  } forze[] = {{"A", 16, 1}, {"P", 32, 1}, {"C", 48, 1}, {"T", 64, -1}, {"E", 80, 1}, {"V", 96, 1}, {"Pt", 720, 1}};
   for (const auto& f : forze) {
-    const std::string etichetta = std::string(f.sigla) + "= " + FormatInUnit(valore(f.forza), FORZA1, 0) +
-                                  " (y=" + FormatInUnit(-valore(f.forza + 8), LUNG1, 2) + fase;
+    const std::string etichetta = std::string(f.sigla) + "= " + FormatInUnit(f.segno * valore(f.forza), FORZA1, 0) +
+                                  " (y=" + FormatInUnit(-f.segno * valore(f.forza + 8), LUNG1, 2) + fase;
     EXPECT_NE(tela.Testo(etichetta), nullptr) << etichetta;
   }
   const std::vector<TCanvasCall> centri = tela.Di(TCanvasCall::Ellipse);

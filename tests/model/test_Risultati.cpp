@@ -116,8 +116,9 @@ TEST(PassoAnalisi, EachEngineValueComesFromItsOwnStoredDouble) {
     double valore;
     std::size_t offset;
   } casi[] = {
-      {"anchorPull", p.TiroTiranti().valore, 64},
-      {"anchorPullDepth", p.TiroTiranti().quota, 72},
+      // The anchors' pull and its depth, stored negated, are read back as printed.
+      {"anchorPull", -p.TiroTiranti().valore, 64},
+      {"anchorPullDepth", -p.TiroTiranti().quota, 72},
       {"wallLoads", p.CarichiEsterni().valore, 80},
       {"wallLoadsDepth", p.CarichiEsterni().quota, 88},
       {"constraints", p.ReazioniVincoli().valore, 96},

@@ -321,7 +321,8 @@ TEST(Forze, TypeDashesUnderDm88AndAStaticPartOfNoSizeHasNoDepth) {
 TEST(Risultanti, ACheckAddsTheConstraintAndStrutResultantsToLoadsAndAnchors) {
   TrePassi dati;
   PASSO_ANALISI& p = dati.ris.Passo(0);
-  const double valori[] = {-1200, 2.5, 300, 1.0, 700, 3.5};
+  // The anchors' pull and its depth as the engine stores them, negated.
+  const double valori[] = {-1200, -2.5, 300, 1.0, 700, 3.5};
   for (std::size_t k = 0; k < 6; ++k) ImpostaMotore(p, 64 + 8 * k, valori[k]);
   ImpostaMotore(p, 720, 450);
   ImpostaMotore(p, 728, 4.5);
@@ -329,11 +330,11 @@ TEST(Risultanti, ACheckAddsTheConstraintAndStrutResultantsToLoadsAndAnchors) {
   Lavoro.tipoProblema = PROBLEMA_VERIFICA;
   const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviRisultanti(); }, false);
   EXPECT_EQ(Corpo(rtf),
-            (std::vector<Celle>{{"1", "SLU - STR", "300", "1.00", "-1200", "2.50", "700", "3.50", "450", "4.50"}}));
+            (std::vector<Celle>{{"1", "SLU - STR", "300", "1.00", "1200", "2.50", "700", "3.50", "450", "4.50"}}));
   EXPECT_TRUE(Contiene(Piano(rtf), "Rp\tRisultante delle reazioni dei puntoni, espressa in [kg]"));
   Lavoro.tipoProblema = PROBLEMA_PROGETTO;
   EXPECT_EQ(Corpo(Scritto([](RelazioneQOR& r) { r.ScriviRisultanti(); }, false)),
-            (std::vector<Celle>{{"1", "SLU - STR", "300", "1.00", "-1200", "2.50"}}));
+            (std::vector<Celle>{{"1", "SLU - STR", "300", "1.00", "1200", "2.50"}}));
 }
 
 TEST(PuntiCaratteristici, EveryStepFromTheExcavationWithTheSpringRatioCappedWhereThereIsNoCapacity) {

@@ -3,10 +3,12 @@
 // weight of a slice (slice window, the graphics window's read-out, the
 // every-step and the critical slice tables) and the lengths of an anchor row
 // in check mode (anchors window, the every-step and the critical anchor
-// tables).
+// tables); the resultants of the anchors, the struts and the constraints
+// (the wall results window, the resultants and the rigid-body tables).
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "report/Qorrel2.h"
 #include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatitiranti.h"
+#include "results/U_frmrisultativerifica.h"
 #include "results/U_frmvisvalue.h"
 #include "tests/report/RisultatiTestUtil.h"
 #include "tests/results/ProvaRisultati.h"
@@ -125,6 +128,54 @@ TEST_F(GrandezzeStampate, TheLengthsOfAnAnchorRowAreOneNumberInTheWindowAndEvery
             << "row " << f.numero;
       }
     }
+}
+
+// At every step the anchors' pull, the struts' and the constraints'
+// resultants and their depths read the same, sign included, in the wall
+// results window, the report's resultants table and its rigid-body table,
+// in both languages. The engine stores the pull and its depth negated: at
+// step 4 the two rows pull 20000 kg/m each at 1.50 and 4.00 m, printed
+// 40000 at 2.75 m.
+TEST_F(GrandezzeStampate, TheResultantsOfAnchorsStrutsAndConstraintsReadOneWayInTheWindowAndBothTables) {
+  Costruisci();
+  struct Risultante {
+    const char* riga;                     // of the window
+    std::size_t risultanti, corpoRigido;  // force cells of the two tables
+  };
+  // n°, Tipo, Rc, Y, Rt, Y, Rv, Y, Rp, Y; n°, Tipo, S, R, W, T, P, V, C (force and depth in one cell).
+  const Risultante risultanti[] = {{"Tiranti", 4, 5}, {"Vincoli", 6, 7}, {"Puntoni", 8, 6}};
+  auto* finestra = new TfrmRisultatiVerifica(&main, nullptr);
+  kit::Show(*finestra);
+  std::vector<std::vector<std::pair<double, double>>> mostrate(NumeroPassiMemorizzati());
+  for (auto& passo : mostrate) {
+    for (const Risultante& r : risultanti)
+      passo.emplace_back(std::stod(ValoreDi(finestra, r.riga)), std::stod(SecondoDi(finestra, r.riga)));
+    kit::Click(finestra->piu);
+  }
+  ASSERT_EQ(mostrate.size(), 4u);
+  EXPECT_NEAR(mostrate[3][0].first, 40000, 0.05);
+  EXPECT_NEAR(mostrate[3][0].second, 2.75, 0.0005);
+
+  for (bool inglese : {false, true}) {
+    SCOPED_TRACE(inglese ? "en" : "it");
+    const Righe tabella =
+        risultati_prova::Corpo(risultati_prova::Scritto([](RelazioneQOR& r) { r.ScriviRisultanti(); }, inglese));
+    const Righe corpoRigido =
+        risultati_prova::Corpo(risultati_prova::Scritto([](RelazioneQOR& r) { r.ScriviCorpoRigido(); }, inglese));
+    ASSERT_EQ(tabella.size(), mostrate.size());
+    ASSERT_EQ(corpoRigido.size(), mostrate.size());
+    for (std::size_t k = 0; k < mostrate.size(); ++k)
+      for (std::size_t j = 0; j < std::size(risultanti); ++j) {
+        SCOPED_TRACE(std::string(risultanti[j].riga) + " step " + std::to_string(k + 1));
+        const auto [forza, quota] = mostrate[k][j];
+        EXPECT_NEAR(std::stod(tabella[k][risultanti[j].risultanti]), forza, 0.5) << "resultants table";
+        EXPECT_NEAR(std::stod(tabella[k][risultanti[j].risultanti + 1]), quota, 0.005) << "resultants table";
+        const std::string& cella = corpoRigido[k][risultanti[j].corpoRigido];
+        char* resto = nullptr;
+        EXPECT_NEAR(std::strtod(cella.c_str(), &resto), forza, 0.05) << "rigid-body table";
+        EXPECT_NEAR(std::strtod(resto, nullptr), quota, 0.005) << "rigid-body table";
+      }
+  }
 }
 
 }  // namespace test_grandezze_stampate
