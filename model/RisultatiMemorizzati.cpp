@@ -1,5 +1,8 @@
 #include "model/RisultatiMemorizzati.h"
 
+#include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+
 namespace {
 
 // The 22 doubles of a rigid-body record in stored order.
@@ -22,6 +25,15 @@ std::array<D, 23> DoppiCordolo(A& a) {
 }
 
 }  // namespace
+
+std::optional<PORTANZA_PASSO> GetPortanzaPasso(std::int32_t k) {
+  const cRisPortanza* b = Elemento(RisultatiPortanza, k);
+  if (!b || b->progetto.x < 0) return std::nullopt;
+  PORTANZA_PASSO p{.progetto = std::min(b->progetto.x, b->progetto.y)};
+  const std::vector<SOLLECITAZIONI_NODO>* s = Elemento(RisSollecitazioni, k);
+  if (s && !s->empty()) p.sforzo = s->back().N * Tipologia.GetInterasseEffettivo();
+  return p;
+}
 
 void WriteItem(ZuWriter& w, const cRisPortanza& p) {
   for (const cPoint2D* q : {&p.laterale, &p.punta, &p.motore, &p.progetto}) WriteItem(w, *q);

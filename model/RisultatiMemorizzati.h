@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -33,6 +34,21 @@ struct cRisPortanza {
   bool operator==(const cRisPortanza&) const = default;
 };
 void WriteItem(ZuWriter& w, const cRisPortanza& p);
+
+// The piles' bearing check of one step, for one element.
+struct PORTANZA_PASSO {
+  double progetto = 0;  // kg, the smaller design capacity
+  // kg, the axial force at the toe (the last section's, times the width one
+  // element carries), compression positive; none when the step has no
+  // sections.
+  std::optional<double> sforzo;
+
+  // Whether the toe bears on the ground: a toe in tension, or one without a
+  // force, asks for no bearing and has no safety factor.
+  bool HaDomanda() const { return sforzo && *sforzo >= 0; }
+};
+// Step k's check; none when the step has no bearing result.
+std::optional<PORTANZA_PASSO> GetPortanzaPasso(std::int32_t k);
 bool ReadItem(ZuReader& r, cRisPortanza& p);
 constexpr std::size_t StoredSize(std::type_identity<cRisPortanza>) { return 64; }
 

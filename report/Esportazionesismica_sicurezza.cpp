@@ -106,19 +106,12 @@ std::optional<double> FSRotazioneRigida() {
 
 std::optional<double> FSCaricoLimiteVerticale() {
   if (RisultatiPortanza.Count() == 0) return std::nullopt;
-  const double larghezza = Tipologia.GetInterasseEffettivo();
-  return MinimoPassi([larghezza](std::int32_t i) -> std::optional<double> {
-    const cRisPortanza* p = Elemento(RisultatiPortanza, i);
-    const std::vector<SOLLECITAZIONI_NODO>* s = Elemento(RisSollecitazioni, i);
-    if (!p || !s || s->empty()) return std::nullopt;
-    const double resistenza = std::min(p->progetto.x, p->progetto.y);
+  return MinimoPassi([](std::int32_t i) -> std::optional<double> {
+    const std::optional<PORTANZA_PASSO> p = GetPortanzaPasso(i);
     // The engine leaves a negative design value where it computed none.
-    if (resistenza < 0.0) return std::nullopt;
-    const double d = s->back().N * larghezza;
-    if (RoundToInt(d, 100) == 0) return 100.0;
-    // A toe in tension does not bear on the ground.
-    if (d < 0.0) return std::nullopt;
-    return resistenza / d;
+    if (!p || p->progetto < 0.0 || !p->HaDomanda()) return std::nullopt;
+    if (RoundToInt(*p->sforzo, 100) == 0) return 100.0;
+    return p->progetto / *p->sforzo;
   });
 }
 

@@ -197,13 +197,6 @@ bool ParetePortante() {
   return Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI || Tipologia.tipo == PARATIA_SETTO;
 }
 
-// The axial force at the toe of step `passo` (its last section), per metre.
-double SforzoAlPiede(int passo) {
-  const PASSO_ANALISI* p = GetPasso(passo);
-  const SOLLECITAZIONI_NODO* s = p ? GetRecord(RisSollecitazioni, passo, p->NumeroNodi - 1) : nullptr;
-  return s ? s->N : 0.0;
-}
-
 // Whether step `passo` carries the seismic action: by its combination, or
 // by the seismic operations of its phase.
 bool PassoSismico(int passo, const PASSO_ANALISI& p) {
@@ -441,25 +434,29 @@ void RelazioneQOR::ScriviVerificheGeotecniche() {
                         : "n°#Tipo#P{\\sub P,med}#P{\\sub L,med}#P{\\sub P,min}#P{\\sub L,min}#P{\\sub d}#N#FS",
               RigaTabella().Vuota().Vuota().Unita(FORZA1).Unita(FORZA1).Unita(FORZA1).Unita(FORZA1).Unita(FORZA1)
                   .Unita(FORZA1).Vuota());
-  const double interasse = Tipologia.GetInterasseEffettivo();
   PerOgniPasso(FiltroPassi::Nessuno, [&](int passo) {
-    if (passo >= RisultatiPortanza.Count()) return;
+    const std::optional<PORTANZA_PASSO> p = GetPortanzaPasso(passo);
+    if (!p) return;
     const cRisPortanza& b = RisultatiPortanza[passo];
-    if (b.progetto.x < 0) return;
-    const double pd = std::min(b.progetto.x, b.progetto.y);
-    const double n = interasse * SforzoAlPiede(passo);
-    const double fs = n == 0.0 ? kFSSenzaSforzo : pd / n;
-    ScriviRiga(t, *this,
-               RigaTabella()
-                   .Intero(NumeroPassoTabella(passo))
-                   .Testo(GetNomeCombinazione(passo, 0, 1))
-                   .Misura(b.punta.x, FORZA1, 0)
-                   .Misura(b.laterale.x, FORZA1, 0)
-                   .Misura(b.punta.y, FORZA1, 0)
-                   .Misura(b.laterale.y, FORZA1, 0)
-                   .Misura(pd, FORZA1, 0)
-                   .Misura(n, FORZA1, 0)
-                   .Verifica(*this, fs, FattoreInsufficiente(fs)));
+    RigaTabella riga;
+    riga.Intero(NumeroPassoTabella(passo))
+        .Testo(GetNomeCombinazione(passo, 0, 1))
+        .Misura(b.punta.x, FORZA1, 0)
+        .Misura(b.laterale.x, FORZA1, 0)
+        .Misura(b.punta.y, FORZA1, 0)
+        .Misura(b.laterale.y, FORZA1, 0)
+        .Misura(p->progetto, FORZA1, 0);
+    if (p->sforzo)
+      riga.Misura(*p->sforzo, FORZA1, 0);
+    else
+      riga.Testo(kNonCalcolabile);
+    if (p->HaDomanda()) {
+      const double fs = *p->sforzo == 0.0 ? kFSSenzaSforzo : p->progetto / *p->sforzo;
+      riga.Verifica(*this, fs, FattoreInsufficiente(fs));
+    } else {
+      riga.Testo(kNonCalcolabile);
+    }
+    ScriviRiga(t, *this, riga);
   });
   t.EndTabella(*this);
 }

@@ -25,14 +25,6 @@ FormSpec SpecPortanza() {
           .italianOnly = true};
 }
 
-// The axial force at the tip of one pile in step k: the last section's,
-// times the width one pile carries; null when the step has no sections.
-std::optional<double> SforzoPunta(std::int32_t k) {
-  if (k < 0 || std::size_t(k) >= RisSollecitazioni.size() || RisSollecitazioni[std::size_t(k)].empty())
-    return std::nullopt;
-  return RisSollecitazioni[std::size_t(k)].back().N * Tipologia.GetInterasseEffettivo();
-}
-
 }  // namespace
 
 TfrmRisPortanza::TfrmRisPortanza(QWidget* owner) : TZUForm(owner, SpecPortanza()) {
@@ -54,7 +46,7 @@ TfrmRisPortanza::TfrmRisPortanza(QWidget* owner) : TZUForm(owner, SpecPortanza()
   DefinisciColonne(*ZUGrid2, *this, {std::begin(colonne), std::end(colonne)});
   ZUGrid2->SetWidthCol0(20);
   for (std::int32_t i = 0; i < RisultatiPortanza.Count(); ++i)
-    if (RisultatiPortanza[i].progetto.x >= 0) Righe.push_back(i);
+    if (GetPortanzaPasso(i)) Righe.push_back(i);
   ZUGrid2->OnCellLoaded = [this](QObject*, int c, int r, QVariant& v) { Cella(c, r, v); };
   ZUGrid2->SetDataRowCount(int(Righe.size()));
   ZUGrid2->RefreshData();
@@ -64,9 +56,8 @@ TfrmRisPortanza::TfrmRisPortanza(QWidget* owner) : TZUForm(owner, SpecPortanza()
 void TfrmRisPortanza::Cella(int c, int r, QVariant& v) const {
   const std::int32_t* i = Elemento(Righe, r - 1);
   const cRisPortanza* b = i ? Elemento(RisultatiPortanza, *i) : nullptr;
-  if (!b) return;
-  const std::optional<double> n = SforzoPunta(*i);
-  const double pd = std::min(b->progetto.x, b->progetto.y);
+  const std::optional<PORTANZA_PASSO> p = i ? GetPortanzaPasso(*i) : std::nullopt;
+  if (!b || !p) return;
   switch (c) {
     case 1: {
       const PASSO_ANALISI* p = GetPasso(*i);
@@ -78,10 +69,10 @@ void TfrmRisPortanza::Cella(int c, int r, QVariant& v) const {
     case 4: v = ::Cella(&b->punta.x, FORZA1, 0); return;
     case 5: v = ::Cella(&b->laterale.x, FORZA1, 0); return;
     case 6:
-      ZUGrid2->SetColorFont(6, n && pd < *n ? kRossoFallito : clBlack);
-      v = ::Cella(&pd, FORZA1, 0);
+      ZUGrid2->SetColorFont(6, p->HaDomanda() && p->progetto < *p->sforzo ? kRossoFallito : clBlack);
+      v = ::Cella(&p->progetto, FORZA1, 0);
       return;
-    case 7: v = ::Cella(n ? &*n : nullptr, FORZA1, 0); return;
+    case 7: v = ::Cella(p->sforzo ? &*p->sforzo : nullptr, FORZA1, 0); return;
     default: return;
   }
 }

@@ -317,7 +317,9 @@ TEST(Organizzazione, EveryAnchorRowFilesTheFreeLengthOfTheReportsLengths) {
     ASSERT_EQ(critici.size(), filing.size());
     for (std::size_t k = 0; k < filing.size(); ++k) {
       const double libera = std::stod(critici[k][4]) - std::stod(critici[k][3]);
-      if (libera >= 0) EXPECT_EQ(filing[k][2], FormatF("%.2f", libera)) << k;
+      if (libera >= 0) {
+        EXPECT_EQ(filing[k][2], FormatF("%.2f", libera)) << k;
+      }
     }
   }
 }

@@ -174,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, Portanza,
                                            CasoPortanza{"FattoreUnitario", 900, "900", "1.000", false},
                                            CasoPortanza{"NonVerificata", 1800, "1800", "0.500", true},
                                            CasoPortanza{"SforzoNullo", 0, "0", "1000.000", false},
-                                           CasoPortanza{"Trazione", -450, "-450", "-2.000", true}),
+                                           // A toe in tension asks for no bearing: no factor.
+                                           CasoPortanza{"Trazione", -450, "-450", "--", false}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Portanza, NoChapterForOtherWallsOrWithoutResultsAndNoItalianHeadingInEnglish) {

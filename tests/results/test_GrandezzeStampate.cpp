@@ -4,7 +4,8 @@
 // every-step and the critical slice tables) and the lengths of an anchor row
 // in check mode (anchors window, the every-step and the critical anchor
 // tables); the resultants of the anchors, the struts and the constraints
-// (the wall results window, the resultants and the rigid-body tables).
+// (the wall results window, the resultants and the rigid-body tables); the
+// piles' bearing check (the bearing window, the report and the filing).
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,11 @@
 #include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
 #include "model/Tiranti.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/Tipologia.h"
+#include "report/Esportazionesismica_sicurezza.h"
 #include "report/Qorrel2.h"
+#include "results/U_frmrisportanza.h"
 #include "results/U_frmrisstrisce.h"
 #include "results/U_frmrisultatitiranti.h"
 #include "results/U_frmrisultativerifica.h"
@@ -176,6 +181,54 @@ TEST_F(GrandezzeStampate, TheResultantsOfAnchorsStrutsAndConstraintsReadOneWayIn
         EXPECT_NEAR(std::strtod(resto, nullptr), quota, 0.005) << "rigid-body table";
       }
   }
+}
+
+// A toe in tension asks the ground for no bearing: no factor in the report
+// ("--", not failing), the bearing window's capacity black, no candidate
+// for the filing; a compressed toe is checked alike in all three. Design
+// bearing 50000 kg a pile; the toe forces of one pile by step.
+TEST_F(GrandezzeStampate, APileWhoseToeIsInTensionHasNoBearingDemandAnywhere) {
+  Costruisci();
+  const double b = Tipologia.GetInterasseEffettivo();
+  ASSERT_GT(b, 0);
+  const struct {
+    const char* nome;
+    double sforzo;  // kg, at the toe of one pile
+    const char* fs;
+    bool fallisce;
+  } passi[] = {{"tension", -8421, "--", false},
+               {"compressed past the capacity", 62500, "0.800", true},
+               {"compressed", 25000, "2.000", false},
+               {"unloaded", 0, "1000.000", false}};
+  RisultatiPortanza.Clear();
+  for (std::size_t k = 0; k < std::size(passi); ++k) {
+    RisultatiPortanza.Add(cRisPortanza{.progetto = {50000, 60000}});
+    RisSollecitazioni[k].back().N = passi[k].sforzo / b;
+  }
+  for (bool inglese : {false, true}) {
+    const std::string rtf = risultati_prova::Scritto([](RelazioneQOR& r) { r.ScriviVerificheGeotecniche(); }, inglese);
+    const Righe righe = risultati_prova::Corpo(rtf);
+    ASSERT_EQ(righe.size(), std::size(passi));
+    for (std::size_t k = 0; k < std::size(passi); ++k) EXPECT_EQ(righe[k][8], passi[k].fs) << passi[k].nome;
+    // Only the step past its capacity is in the failing style.
+    const std::string::size_type fallita = rtf.find(risultati_prova::PrefissoNonSoddisfatte());
+    ASSERT_NE(fallita, std::string::npos);
+    EXPECT_EQ(rtf.find(risultati_prova::PrefissoNonSoddisfatte(), fallita + 1), std::string::npos);
+  }
+
+  auto* finestra = new TfrmRisPortanza(&main);
+  kit::Show(*finestra);
+  for (std::size_t k = 0; k < std::size(passi); ++k) {
+    CellaDi(finestra->ZUGrid2, 6, int(k) + 1);
+    EXPECT_EQ(finestra->ZUGrid2->Column(6).textColorOverride, passi[k].fallisce ? kRossoFallito : clBlack)
+        << passi[k].nome;
+  }
+
+  const std::optional<double> filing = FSCaricoLimiteVerticale();
+  ASSERT_TRUE(filing);
+  EXPECT_NEAR(*filing, 0.8, 1e-9);
+  RisSollecitazioni[1].back().N = RisSollecitazioni[2].back().N = RisSollecitazioni[3].back().N = -1000;
+  EXPECT_FALSE(FSCaricoLimiteVerticale()) << "no step asks for bearing";
 }
 
 }  // namespace test_grandezze_stampate
