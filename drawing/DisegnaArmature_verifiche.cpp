@@ -20,6 +20,7 @@
 #include "model/ResistenzeProgetto.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
+#include "model/Verificasezione.h"
 
 namespace {
 
@@ -243,12 +244,12 @@ void DisegnaArmature::ShowVerificheMuro(LetturaVerifiche& lettura, int y) {
   if (NormeVecchie()) {
     r.Forza(9, "Vcd = ", v.Vcd, 2);
     r.Forza(10, "Vwd= ", v.Vwd, 2);
-  } else if (v.riservato15 == 0) {
+  } else if (HasVRdSenzaArmatura(v)) {
+    r.Forza(9, "VRd = ", VRdMuro(v), 2);
+    r.Scrivi(10, "");
+  } else {
     r.Forza(9, "VRcd = ", v.VRcd, 2);
     r.Forza(10, "VRsd= ", v.VRsd, 2);
-  } else {
-    r.Forza(9, "VRd = ", v.riservato15, 2);
-    r.Scrivi(10, "");
   }
   // The stem's shear factor is held to 1 whatever the required factor.
   r.Fs(11, "CsT = ", v.FsTaglio, 1.0);

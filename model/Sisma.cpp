@@ -6,6 +6,7 @@
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
 #include "model/Dati.h"
+#include "model/U_defcombinazioni.h"
 
 std::array<OPZIONI_SISMA, 2> OpzioniSisma;
 
@@ -21,7 +22,6 @@ constexpr double kBetamA = 0.214;
 constexpr double kBetamB = 0.132894;
 
 bool IsSLU(std::int32_t tipo) { return tipo >= 1 && tipo <= 3; }
-bool IsSLE(std::int32_t tipo) { return (tipo >= 4 && tipo <= 6) || tipo == 9; }
 
 bool IsDM88(std::int32_t normativa) {
   return normativa == NORMATIVA_DM88_TA || normativa == NORMATIVA_DM88_SL;
@@ -80,7 +80,7 @@ double OPZIONI_SISMA::GetKh(std::int32_t tipo) const {
   if (IsDM88(Lavoro.normativa)) return OpzioniSisma[1].IntensitaDM;
   const double m = std::max(Alfa * Beta, kMinAlfaBeta);
   if (IsSLU(tipo)) return m * AgSLU * St * SsSLU;
-  if (IsSLE(tipo)) return St * m * AgSLE * SsSLE;
+  if (IsTipoServizio(tipo)) return St * m * AgSLE * SsSLE;
   return 0;
 }
 
@@ -88,7 +88,7 @@ double OPZIONI_SISMA::GetKhStabilita(std::int32_t tipo) const {
   if (IsDM88(Lavoro.normativa)) return OpzioniSisma[1].IntensitaDM;
   const bool ntc2018 = Lavoro.normativa == NORMATIVA_NTC2018;
   if (IsSLU(tipo)) return AgSLU * (ntc2018 ? BetaStabSLU : Alfa * Beta) * St * SsSLU;
-  if (IsSLE(tipo)) return AgSLE * (ntc2018 ? BetaStabSLE : Alfa * Beta) * St * SsSLE;
+  if (IsTipoServizio(tipo)) return AgSLE * (ntc2018 ? BetaStabSLE : Alfa * Beta) * St * SsSLE;
   return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "model/Stabilita.h"
+#include "model/U_gestionefasi.h"
 
 std::vector<cCOMBINAZIONE> CombinazioniEccezionali;
 
@@ -414,7 +415,9 @@ void RemoveCondizione(std::int32_t c, ArrayCombinazioni& combinazioni) {
 
 std::int32_t NumeroPassi() { return std::int32_t(PassiAnalisi.size()); }
 
-bool IsPassoSismico(std::int32_t i) {
+// Whether the analysis ran step i with the seismic action: the stored
+// step's own flag; a step not stored answers by its calculation combination.
+bool IsSismicoNelCalcolo(std::int32_t i) {
   if (const PASSO_ANALISI* p = GetPasso(i)) return p->Sismico != 0;
   if (IsAnalisiFasi() || i < 0 || i >= std::int32_t(Combinazioni.size())) return false;
   return Combinazioni[std::size_t(i)].sismica != 0;
@@ -434,6 +437,17 @@ std::int32_t CercaPasso(std::int32_t corrente, int direzione, Pred valido) {
 }
 
 }  // namespace
+
+bool IsPassoConSisma(std::int32_t i) {
+  const PASSO_ANALISI* p = GetPasso(i);
+  if (!p) return false;
+  if (RisultatiAnalisi.TipoAnalisi == ANALISI_COMBINAZIONI) {
+    // A step past the combinations (a damaged file) keeps its own flag.
+    if (std::size_t(i) >= Combinazioni.size()) return p->Sismico != 0;
+    return Combinazioni[std::size_t(i)].sismica != 0;
+  }
+  return IsElementoAttivo(FASE_SISMA, -1, p->Fase) != 0;
+}
 
 std::int32_t TipoPasso(std::int32_t i) {
   if (IsAnalisiFasi()) {
@@ -607,7 +621,7 @@ int IsCombinazioneVerifica(std::int32_t indice) {
   if (Lavoro.IsNTC() && t == COMBINAZIONE_A1M1) return 0;
   if (t == COMBINAZIONE_ECCEZ) return 0;
   if (Lavoro.normativa == NORMATIVA_NTC2008 && t != COMBINAZIONE_A2M2) return 0;
-  if (Lavoro.normativa == NORMATIVA_NTC2018 && !IsPassoSismico(indice) &&
+  if (Lavoro.normativa == NORMATIVA_NTC2018 && !IsSismicoNelCalcolo(indice) &&
       (t == COMBINAZIONE_SLEQ || t == COMBINAZIONE_SLEF || t == COMBINAZIONE_SLER))
     return 0;
   return 1;

@@ -92,6 +92,11 @@ void RemoveCondizioneCombinazioni(std::int32_t c);
 // The type of step i: the stored step's in a phase analysis, else the
 // calculation combination's; -1 when it names nothing.
 std::int32_t TipoPasso(std::int32_t i);
+// Whether stored step i carries the seismic action by the project's data:
+// in an analysis by combinations its combination's seismic flag (a step
+// past the combinations keeps its own), by phases the seismic operation in
+// force at its phase; false for an index that names no stored step.
+bool IsPassoConSisma(std::int32_t i);
 // Whether a step type is a service one (quasi-permanent, frequent, rare,
 // service phase).
 bool IsTipoServizio(std::int32_t t);

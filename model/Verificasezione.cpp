@@ -6,6 +6,8 @@
 
 double VRdMuro(const VERIFICA_SEZIONE& v) {
   if (Lavoro.normativa <= NORMATIVA_DM88_SL) return v.Vcd + v.Vwd;
-  if (v.riservato15 > 0) return v.riservato15;
+  if (HasVRdSenzaArmatura(v)) return v.riservato15;
   return std::min(v.VRcd, v.VRsd);
 }
+
+bool HasVRdSenzaArmatura(const VERIFICA_SEZIONE& v) { return v.riservato15 > 0; }

@@ -57,3 +57,6 @@ static_assert(offsetof(VERIFICA_SEZIONE, Passo) == 144);
 // the smaller of the strut and the stirrups. Every table and window that
 // shows the stem's VRd shows this.
 double VRdMuro(const VERIFICA_SEZIONE& v);
+// Whether the record holds a resistance without shear reinforcement, which
+// VRdMuro then takes under the newer code editions.
+bool HasVRdSenzaArmatura(const VERIFICA_SEZIONE& v);

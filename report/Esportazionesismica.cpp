@@ -16,7 +16,6 @@
 #include "model/Armatura.h"
 #include "model/Carico.h"
 #include "model/CarichiCondizioni.h"
-#include "model/Combinazione.h"
 #include "model/Condizione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -34,7 +33,7 @@
 #include "model/Superficie.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
-#include "model/U_gestionefasi.h"
+#include "model/U_defcombinazioni.h"
 #include "model/U_quaketab.h"
 #include "model/Vincolo.h"
 #include "report/Csvsismica.h"
@@ -624,14 +623,6 @@ struct EstremiAnalisi {
   std::optional<double> spostamentoSismico;
 };
 
-bool IsPassoSismico(std::int32_t i) {
-  if (IsAnalisiFasi()) {
-    const PASSO_ANALISI* p = GetPasso(i);
-    return p && IsElementoAttivo(FASE_SISMA, -1, p->Fase);
-  }
-  return std::size_t(i) < Combinazioni.size() && Combinazioni[std::size_t(i)].sismica != 0;
-}
-
 // The largest displacement of step i (cm); nothing when the step stores no
 // displacement, whose extreme then keeps its start value.
 std::optional<double> SpostamentoMassimo(std::int32_t i) {
@@ -656,7 +647,7 @@ void Massimo(std::optional<double>& m, std::optional<double> v) {
 EstremiAnalisi TrovaEstremiAnalisi() {
   EstremiAnalisi e;
   for (std::int32_t i = 0; i < PassiEsportazione(); ++i) {
-    const bool sismico = IsPassoSismico(i);
+    const bool sismico = IsPassoConSisma(i);
     Massimo(sismico ? e.spintaSismica : e.spintaStatica, SpintaTotale(i));
     Massimo(sismico ? e.spostamentoSismico : e.spostamentoStatico, SpostamentoMassimo(i));
   }

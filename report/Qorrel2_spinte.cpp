@@ -9,7 +9,6 @@
 
 #include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
-#include "model/Combinazione.h"
 #include "model/Dati2.h"
 #include "model/Estremi.h"
 #include "model/Opzioni.h"
@@ -20,7 +19,7 @@
 #include "model/Sisma.h"
 #include "model/TerrenoProgetto.h"
 #include "model/Tipologia.h"
-#include "model/U_gestionefasi.h"
+#include "model/U_defcombinazioni.h"
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_comune.h"
@@ -197,17 +196,6 @@ bool ParetePortante() {
   return Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI || Tipologia.tipo == PARATIA_SETTO;
 }
 
-// Whether step `passo` carries the seismic action: by its combination, or
-// by the seismic operations of its phase.
-bool PassoSismico(int passo, const PASSO_ANALISI& p) {
-  if (RisultatiAnalisi.TipoAnalisi == ANALISI_COMBINAZIONI) {
-    // A step past the combinations (a damaged file) keeps its own flag.
-    if (std::size_t(passo) >= Combinazioni.size()) return p.Sismico != 0;
-    return Combinazioni[std::size_t(passo)].sismica != 0;
-  }
-  return IsElementoAttivo(FASE_SISMA, -1, p.Fase) != 0;
-}
-
 RigaTabella RigaForze(const RelazioneQOR& r, int passo, bool conIncremento) {
   const PASSO_ANALISI& p = *GetPasso(passo);
   double statica = 0, incremento = 0, quotaStatica = 0, quotaIncremento = 0;
@@ -217,7 +205,7 @@ RigaTabella RigaForze(const RelazioneQOR& r, int passo, bool conIncremento) {
   riga.Testo(Lavoro.normativa >= NORMATIVA_NTC2008 ? r.GetNomeCombinazione(passo, 0, 1) : "--");
   riga.Misura(p.Spinta - p.IncrementoSismico, FORZA1, 0).Misura(quotaStatica, LUNG1, 2);
   if (conIncremento) {
-    if (PassoSismico(passo, p))
+    if (IsPassoConSisma(passo))
       riga.Misura(incremento, FORZA1, 0).Misura(quotaIncremento, LUNG1, 2);
     else
       riga.Testo("--").Testo("--");

@@ -258,6 +258,34 @@ TEST(LetturaVerifiche, StemLines) {
   }
 }
 
+// The stem's shear resistance is the one its factor came from (VRdMuro), as
+// the tables print it: a stored resistance without shear reinforcement, or
+// else the strut's and the stirrups'; a stored value that is no resistance
+// (negative) is not shown.
+TEST(LetturaVerifiche, TheStemsShearResistanceIsTheOneItsFactorCameFrom) {
+  const struct {
+    const char* nome;
+    double riservato15;
+    const char* riga9;
+    const char* riga10;
+  } casi[] = {{"strut and stirrups", 0, "VRcd = 3000.00", "VRsd= 2000.00"},
+              {"without shear reinforcement", 500, "VRd = 500.00", ""},
+              {"a negative stored value", -500, "VRcd = 3000.00", "VRsd= 2000.00"}};
+  const std::string kg = " " + UnitSymbol(FORZA1);
+  for (const auto& c : casi) {
+    ParatiaProva progetto(TipoProva::PaliConMuro);
+    Ultima(NORMATIVA_NTC2018);
+    Records();
+    for (auto& riga : RisVerifiche)
+      for (VERIFICA_SEZIONE& v : riga) v.riservato15 = c.riservato15;
+    DisegnaArmature d(1);
+    Lettura l;
+    d.ShowVerificheMuro(l, -100);
+    EXPECT_EQ(l.righe[9].first, c.riga9 + kg) << c.nome;
+    EXPECT_EQ(l.righe[10].first, *c.riga10 ? c.riga10 + kg : "") << c.nome;
+  }
+}
+
 // The stem's shear factor fails only below 1, whatever the required factor.
 TEST(LetturaVerifiche, StemShearFactorAgainstOne) {
   ParatiaProva progetto(TipoProva::PaliConMuro);

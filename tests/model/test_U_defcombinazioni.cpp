@@ -16,6 +16,7 @@
 #include "model/Stabilita.h"
 #include "model/Sisma.h"
 #include "platform/ScriptedServices.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace test_U_defcombinazioni {
 
@@ -542,6 +543,28 @@ TEST(IsCombinazioneVerifica, PerNormativaETipo) {
     EXPECT_EQ(IsCombinazioneVerifica(1), 0);
     EXPECT_EQ(IsCombinazioneVerifica(-1), 0);
   }
+}
+
+// A step carries the seismic action by the data: the seismic operation in
+// force at its phase, or its combination's flag; the engine's own flag only
+// for a step past the combinations.
+TEST(IsPassoConSisma, ByThePhasesOperationOrTheCombinationsFlag) {
+  {
+    ParatiaProva fasi;  // phase 4 puts the seismic action in
+    PassiAnalisi[3].Sismico = 0;
+    PassiAnalisi[0].Sismico = 1;
+    for (std::int32_t k = 0; k < 4; ++k) EXPECT_EQ(IsPassoConSisma(k), k == 3) << k;
+    EXPECT_FALSE(IsPassoConSisma(4));
+    EXPECT_FALSE(IsPassoConSisma(-1));
+  }
+  ParatiaProva combinazioni(OpzioniProva{.combinazioni = true});
+  ASSERT_EQ(Combinazioni.size(), 2u);
+  ASSERT_EQ(Combinazioni[1].sismica, 1);
+  PassiAnalisi[0].Sismico = 1;
+  EXPECT_FALSE(IsPassoConSisma(0));
+  EXPECT_TRUE(IsPassoConSisma(1));
+  PassiAnalisi.push_back(PassiAnalisi[1]);
+  EXPECT_TRUE(IsPassoConSisma(2)) << "past the combinations, by its own flag";
 }
 
 // A step has a stability result when its circle has slices and the code
