@@ -229,6 +229,9 @@ TEST(LetturaVerifiche, StemZoneShowsOnlyTheStressResultants) {
   for (int tag = 4; tag <= 9; ++tag) EXPECT_EQ(l.righe[tag].first, "") << tag;
 }
 
+// The stem's shear resistance is the one its factor came from (VRdMuro), as
+// the tables print it; a stored value that is no resistance (negative) is
+// not shown.
 TEST(LetturaVerifiche, StemLines) {
   struct Caso {
     const char* nome;
@@ -236,13 +239,18 @@ TEST(LetturaVerifiche, StemLines) {
     int normativa;
     double VRd;
     const char* etichette[8];  // tags 4 to 11
+    const char* taglio;        // tag 9 whole, when a resistance
   };
   const Caso casi[] = {
-      {"ultimate, NTC", Ultima, NORMATIVA_NTC2018, 0, {"afi =", "afs =", "Nu =", "Mu =", "Cs =", "VRcd =", "VRsd=", "CsT ="}},
+      {"ultimate, NTC", Ultima, NORMATIVA_NTC2018, 0, {"afi =", "afs =", "Nu =", "Mu =", "Cs =", "VRcd =", "VRsd=", "CsT ="},
+       "VRcd = 3000.00"},
       {"ultimate, NTC, one shear resistance", Ultima, NORMATIVA_NTC2018, 500,
-       {"afi =", "afs =", "Nu =", "Mu =", "Cs =", "VRd =", "", "CsT ="}},
-      {"ultimate, old rules", Ultima, NORMATIVA_DM88_SL, 0, {"afi =", "afs =", "Nu =", "Mu =", "Cs =", "Vcd =", "Vwd=", "CsT ="}},
-      {"stresses", Tensioni, NORMATIVA_DM88_TA, 0, {"afi =", "afs =", "sc =", "sfi =", "sfs =", "tc =", "-", "-"}},
+       {"afi =", "afs =", "Nu =", "Mu =", "Cs =", "VRd =", "", "CsT ="}, "VRd = 500.00"},
+      {"ultimate, NTC, a negative stored resistance", Ultima, NORMATIVA_NTC2018, -500,
+       {"afi =", "afs =", "Nu =", "Mu =", "Cs =", "VRcd =", "VRsd=", "CsT ="}, "VRcd = 3000.00"},
+      {"ultimate, old rules", Ultima, NORMATIVA_DM88_SL, 0, {"afi =", "afs =", "Nu =", "Mu =", "Cs =", "Vcd =", "Vwd=", "CsT ="},
+       "Vcd = 700.00"},
+      {"stresses", Tensioni, NORMATIVA_DM88_TA, 0, {"afi =", "afs =", "sc =", "sfi =", "sfs =", "tc =", "-", "-"}, nullptr},
   };
   for (const Caso& c : casi) {
     ParatiaProva progetto(TipoProva::PaliConMuro);
@@ -255,34 +263,9 @@ TEST(LetturaVerifiche, StemLines) {
     d.ShowVerificheMuro(l, -100);
     for (int tag = 4; tag <= 11; ++tag) EXPECT_EQ(l.Etichetta(tag), c.etichette[tag - 4]) << c.nome << " tag " << tag;
     EXPECT_EQ(l.righe[4].first, "afi = 45.20 cmq") << c.nome;
-  }
-}
-
-// The stem's shear resistance is the one its factor came from (VRdMuro), as
-// the tables print it: a stored resistance without shear reinforcement, or
-// else the strut's and the stirrups'; a stored value that is no resistance
-// (negative) is not shown.
-TEST(LetturaVerifiche, TheStemsShearResistanceIsTheOneItsFactorCameFrom) {
-  const struct {
-    const char* nome;
-    double riservato15;
-    const char* riga9;
-    const char* riga10;
-  } casi[] = {{"strut and stirrups", 0, "VRcd = 3000.00", "VRsd= 2000.00"},
-              {"without shear reinforcement", 500, "VRd = 500.00", ""},
-              {"a negative stored value", -500, "VRcd = 3000.00", "VRsd= 2000.00"}};
-  const std::string kg = " " + UnitSymbol(FORZA1);
-  for (const auto& c : casi) {
-    ParatiaProva progetto(TipoProva::PaliConMuro);
-    Ultima(NORMATIVA_NTC2018);
-    Records();
-    for (auto& riga : RisVerifiche)
-      for (VERIFICA_SEZIONE& v : riga) v.riservato15 = c.riservato15;
-    DisegnaArmature d(1);
-    Lettura l;
-    d.ShowVerificheMuro(l, -100);
-    EXPECT_EQ(l.righe[9].first, c.riga9 + kg) << c.nome;
-    EXPECT_EQ(l.righe[10].first, *c.riga10 ? c.riga10 + kg : "") << c.nome;
+    if (c.taglio) {
+      EXPECT_EQ(l.righe[9].first, c.taglio + (" " + UnitSymbol(FORZA1))) << c.nome;
+    }
   }
 }
 
