@@ -347,8 +347,8 @@ constexpr std::array<const char*, 2> kSensibilitaEn = {"Sensitive", "Few sensiti
 constexpr std::array<const char*, 3> kMetodoFessureIt = {"Circ.Min. 252 (15/10/96) o NTC 2008 - I° Formulazione",
                                                         "Eurocodice 2 (Ed. 2004) o NTC 2008 - II° Formulazione",
                                                         "NTC 2018 - C4.1.2.2.4.5"};
-constexpr std::array<const char*, 3> kMetodoFessureEn = {"Min. Circ. 252 (15/10/96) or NTC 2008 - 1st formulation",
-                                                        "Eurocode 2 (Ed. 2004) or NTC 2008 - 2nd formulation",
+constexpr std::array<const char*, 3> kMetodoFessureEn = {"Min. Circ. 252 (15/10/96) or NTC 2008 - first formulation",
+                                                        "Eurocode 2 (Ed. 2004) or NTC 2008 - second formulation",
                                                         "NTC 2018 - C4.1.2.2.4.5"};
 constexpr std::array<const char*, 2> kMomentoFessurazioneIt = {"Formazione", "Apertura"};
 constexpr std::array<const char*, 2> kMomentoFessurazioneEn = {"Formation", "Opening"};
