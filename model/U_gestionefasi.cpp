@@ -65,8 +65,8 @@ constexpr TestiFase kItaliano = {"Scavo fino alla profondità di", "metri", "Quo
                                  "Inserimento tirante", "Rimozione tirante", "Tesatura tirante",
                                  "Cadute di tensione tirante", "Inserimento puntone", "Rimozione puntone",
                                  "Gestione falda strati", "Hscavo"};
-constexpr TestiFase kInglese = {"Excavation to a depth of", "m", "Water level (downstream side)",
-                                "Water level (retained side)", "Input load condition nr", "Delete load condition nr",
+constexpr TestiFase kInglese = {"Excavation to a depth of", "m", "Water level: downstream", "retained side",
+                                "Input load condition nr", "Delete load condition nr",
                                 "Input earthquake", "Delete earthquake", "Input constraint", "Delete constraint",
                                 "Input anchor", "Delete anchor", "Stretching anchor", "Relaxation anchor",
                                 "Input prop", "Delete prop", "Water at layers", "Hexc"};

@@ -362,7 +362,7 @@ TEST_F(Fasi, DescriptionsItalianInBothInterfaceLanguagesAndEnglishForAnEnglishRe
        "Scavo fino alla profondità di 5.00 metri", "Excavation to a depth of 5.00 m"},
       {Falda(0, AZIONE_INSERIMENTO, -3.5, -1.25),
        "Quota falda valle -3.50 metri - Quota falda monte -1.25 metri [Hscavo=0.00]",
-       "Water level (downstream side) -3.50 m - Water level (retained side) -1.25 m [Hexc=0.00]"},
+       "Water level: downstream -3.50 m - retained side -1.25 m [Hexc=0.00]"},
       {OperazioneFase(1, FASE_CARICO, AZIONE_INSERIMENTO, 0, 2.0),
        "Inserimento condizione di carico nr 1 [Hscavo=2.00]", "Input load condition nr 1 [Hexc=2.00]"},
       {OperazioneFase(1, FASE_CARICO, AZIONE_RIMOZIONE, 2, 2.0),
