@@ -245,8 +245,8 @@ void TabellaCalcestruzzo(RelazioneQOR& r) {
   tab.WriteTestata(r, en ? "Description#γ{\\sub cls}#Class#Rck#E#Steel#n"
                          : "Descrizione#γ{\\sub cls}#Classe cls#Rck#E#Acciaio#n");
   tab.WriteUnita(r, FormatF(" #%s# #%s#%s# # ", UnitLabel(PESO), UnitLabel(PRESS1), UnitLabel(PRESS1)));
-  tab.WriteRiga(r,
-                RigaCalcestruzzo(en ? "Sheet-pile wall" : "Paratia", m.pesoCls, m.classeCls, m.rbk, m.ecls, m.acciaio, m.n));
+  tab.WriteRiga(r, RigaCalcestruzzo(en ? "Sheet-pile wall" : "Paratia", m.pesoCls, m.classeCls, m.rbk, m.ecls,
+                                    m.acciaio, m.n));
   if (PrimoCordoloDi(CORDOLO_CA) || Tipologia.muro)
     tab.WriteRiga(r, RigaCalcestruzzo(en ? "Curb/Wall" : "Cordolo/Muro", m.pesoClsMuro, m.classeClsMuro, m.rbkMuro,
                                       m.eclsMuro, m.acciaioMuro, m.nMuro));

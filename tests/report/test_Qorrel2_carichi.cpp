@@ -53,10 +53,11 @@ TEST(CondizioniCarico, APermanentTitleEndsWithABlankAVariableOneCarriesItsGroupA
   for (bool inglese : {false, true}) {
     const std::string testo = Condizioni_(inglese);
     const std::string c = inglese ? "Condition" : "Condizione";
-    EXPECT_TRUE(Contiene(testo, "\n" + c + (inglese ? " n° 1 - Permanent" : " n° 1 - Permanente") + " - Permanenti \n\n"));
-    EXPECT_TRUE(Contiene(testo, "\n" + c +
-                                    (inglese ? " n° 2 - Traffic variable/Accidental - " : " n° 2 - Variabile da traffico - ") +
-                                    progetto_relazione::kCondizione1 + " (Ig=2) [Ψ0=0.75 - Ψ1=0.50 - Ψ2=1.00]\n"));
+    const std::string permanente = inglese ? "Permanent" : "Permanente";
+    const std::string traffico = inglese ? "Traffic variable/Accidental" : "Variabile da traffico";
+    EXPECT_TRUE(Contiene(testo, "\n" + c + " n° 1 - " + permanente + " - Permanenti \n\n"));
+    EXPECT_TRUE(Contiene(testo, "\n" + c + " n° 2 - " + traffico + " - " + progetto_relazione::kCondizione1 +
+                                    " (Ig=2) [Ψ0=0.75 - Ψ1=0.50 - Ψ2=1.00]\n"));
   }
   Condizioni[1].SetTipo(9);
   EXPECT_TRUE(Contiene(Condizioni_(false), "Condizione n° 2 - -- - "));

@@ -144,16 +144,15 @@ TEST(ImpostazioniProgetto, PileFactorsOnlyForPilesMicropilesAndDiaphragmsInEachL
         continue;
       }
       const std::string testo = Piano(rtf);
-      EXPECT_TRUE(Contiene(testo, std::string(inglese ? "Investigated verticals number" : "Numero di verticali indagate") +
-                                      "\t7\nζ3=1.45\tζ4=1.28\n"))
-          << p.nome;
+      const std::string verticali = inglese ? "Investigated verticals number" : "Numero di verticali indagate";
+      EXPECT_TRUE(Contiene(testo, verticali + "\t7\nζ3=1.45\tζ4=1.28\n")) << p.nome;
       const char* base = inglese ? "Base" : "Punta";
       const auto righe = Righe(rtf);
       const auto punta = std::find_if(righe.begin(), righe.end(), [&](const auto& r) { return r[0] == base; });
       ASSERT_NE(punta, righe.end());
       EXPECT_EQ(*punta, (std::vector<std::string>{base, "γb", "1.00", "1.45", "1.15", "1.00", "1.70", "1.35"}));
-      EXPECT_EQ(*(punta + 1), (std::vector<std::string>{inglese ? "Shaft in compression" : "Laterale compressione", "γs",
-                                                        "1.00", "1.45", "1.15", "1.00", "1.45", "1.15"}));
+      const std::string laterale = inglese ? "Shaft in compression" : "Laterale compressione";
+      EXPECT_EQ(*(punta + 1), (std::vector<std::string>{laterale, "γs", "1.00", "1.45", "1.15", "1.00", "1.45", "1.15"}));
     }
   }
 }

@@ -557,8 +557,8 @@ TEST_F(Verifiche, ShearLegendSentencesByWallType) {
        "section B=30.00 cm and H=90.00 cm"},
       {PARATIA_PALI, &RelazioneQOR::StampaLegendaTaglioPali, "equivalente di lato B = 34.14 cm",
        "equivalent square section of side B = 34.14 cm"},
-      {PARATIA_MICROPALI, &RelazioneQOR::StampaLegendaTaglioMicropali, "moltiplicata per 2 / π.\\par A{\\sub eff} = 14.10 cm",
-       "multiplied by 2 / π.\\par A{\\sub eff} = 14.10 cm"},
+      {PARATIA_MICROPALI, &RelazioneQOR::StampaLegendaTaglioMicropali,
+       "moltiplicata per 2 / π.\\par A{\\sub eff} = 14.10 cm", "multiplied by 2 / π.\\par A{\\sub eff} = 14.10 cm"},
       {PARATIA_ACCIAIO, &RelazioneQOR::StampaLegendaTaglioAcciaio, "resistente a taglio A = -- cm",
        "Shear resisting area A = -- cm"}};
   for (const Caso& c : casi) {

@@ -109,7 +109,8 @@ void OgniCapitolo() {
                           &Relazione.DisVerifiche})
     *s = 1;
   RisultatiPortanza.Clear();
-  for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) RisultatiPortanza.Add({{300, 250}, {700, 650}, {}, {1e6, 9e5}});
+  for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k)
+    RisultatiPortanza.Add({{300, 250}, {700, 650}, {}, {1e6, 9e5}});
   Falda.tipoFalda = 1;
   OpzioniIdrauliche.verificheIdrauliche = 1;
   for (IDRAULICA_PASSO& d : RisIdraulica) {
