@@ -34,10 +34,8 @@
 #include "report/U_richiamiteorici.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/ProgettoRelazione.h"
-#include "tests/fixture/TempFolder.h"
 #include "tests/report/CapitoliTestUtil.h"
 #include "tests/report/LibreOfficeTestUtil.h"
-#include "tests/report/RelazioneTestUtil.h"
 
 namespace test_relazione_inglese {
 
@@ -117,20 +115,6 @@ void OgniCapitolo() {
     d.FSSifonamento = 3.0;
     d.FSSollevamento = 2.0;
   }
-}
-
-// The English report in `modo` (0 full, 1 summary) as the file holds it.
-std::string Inglese(int modo) {
-  relazione_prova::StiliDefault stili;
-  TempFolder tmp;
-  const std::string file = tmp / "relazione.rtf";
-  bool ok = false;
-  {
-    RelazioneQOR r(ok, file, "QOR", true, false);
-    EXPECT_TRUE(ok);
-    EXPECT_TRUE(r.GeneraRelazione(modo));
-  }
-  return ReadText(file);
 }
 
 // One heading of a report and the text up to the next: its style (the
@@ -285,7 +269,9 @@ TEST(RelazioneInglese, EveryTestProjectUnderEveryEditionPrintsNoItalianOutsideWh
       const std::string nome = progetto + (modo ? ", summary" : ", full");
       bool italiano = false;
       std::set<std::string> figure;
-      for (const std::string& riga : RigheInglesi(Inglese(modo), richiami, computo)) {
+      // Their soundness is other tests' concern: 216 reports read by RtfCheck would double the time.
+      const std::string rtf = capitoli_prova::RelazioneScritta(modo, true);
+      for (const std::string& riga : RigheInglesi(rtf, richiami, computo)) {
         for (const std::string& p : Parole(riga))
           if (parole.contains(p)) {
             italiano = true;
