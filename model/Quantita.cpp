@@ -28,9 +28,9 @@ namespace {
 constexpr double kNonCalcolabile = std::numeric_limits<double>::quiet_NaN();
 constexpr double kPesoAcciaio = 7850.0;  // kg/m3
 constexpr double kPiQuarti = std::numbers::pi / 4;
-// Stem bars of these shapes are not counted in the steel.
-constexpr std::int32_t kSagomaEsclusa1 = 5;
-constexpr std::int32_t kSagomaEsclusa2 = 9;
+// Stem bars of these shapes are not counted in the steel: distribution bars
+// (whose count is their spacing in cm) and ties.
+constexpr std::array<std::int32_t, 3> kSagomeEscluse{4, 5, 9};
 
 // Area (m2) of a bar of diameter d mm.
 double AreaBarra(double d) { return Cm2InM2(AreaFerri(1, d)); }
@@ -132,18 +132,6 @@ void AcciaioArmatura(QUANTITA_PARATIA& q) {
   for (double& v : q.AcciaioPerDiametro) v *= kPesoAcciaio;
 }
 
-double AcciaioMuro() {
-  const std::size_t n =
-      std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
-  double s = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const FERRO_MURO& f = FerriMuro[i];
-    if (f.sagoma == kSagomaEsclusa1 || f.sagoma == kSagomaEsclusa2) continue;
-    s += f.nTondini * CmInM(f.GetLunghezza()) * AreaBarra(f.diametro) * kPesoAcciaio;
-  }
-  return s * Dimensioni.lunghezza;
-}
-
 // How many elements the wall has: piles and T panels are counted; the other
 // walls are measured by the metre in plan.
 double NumeroElementi() {
@@ -231,6 +219,18 @@ double MaltaFondazione(std::int32_t fila, const FILE_TIRANTI& f, const cTipoTira
 
 }  // namespace
 
+double AcciaioMuroMetro() {
+  const std::size_t n =
+      std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
+  double s = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const FERRO_MURO& f = FerriMuro[i];
+    if (std::find(kSagomeEscluse.begin(), kSagomeEscluse.end(), f.sagoma) != kSagomeEscluse.end()) continue;
+    s += f.nTondini * CmInM(f.GetLunghezza()) * AreaBarra(f.diametro) * kPesoAcciaio;
+  }
+  return s;
+}
+
 MISURA_PARATIA MisuraParatia(double elemento) {
   const double larghezza = LarghezzaElemento();
   return {.elemento = elemento,
@@ -267,7 +267,7 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
   else
     AcciaioArmatura(q);
   q.AcciaioTotale = q.AcciaioParatia().totale;
-  if (t.muro) q.AcciaioTotale += AcciaioMuro();
+  if (t.muro) q.AcciaioTotale += AcciaioMuroMetro() * Dimensioni.lunghezza;
 }
 
 std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {

@@ -20,6 +20,9 @@ struct MISURA_PARATIA {
   double metro = 0;   // per metre of wall; NaN when an element carries no width
   double totale = 0;  // the whole wall
 };
+// The steel (kg) of one metre of stem wall: its bars but the distribution
+// bars and the ties.
+double AcciaioMuroMetro();
 // One element's quantity measured over the wall as it stands: times the
 // wall's count of elements, over the width of wall one element carries (a T
 // panel its flange, a pile its share of the length in plan).

@@ -28,10 +28,6 @@
 namespace {
 
 constexpr double kPesoAcciaioComputo = 7850.0;  // kg/m³
-// Bars of these shapes are not reinforcement of the stem (hooks, spacers, labels).
-constexpr std::int32_t kSagomeEscluse[] = {4, 5, 9};
-// π/4 in the weight of the stem bars, as it has always been written.
-constexpr double kPiQuarti = 0.785398163397448279;
 // The stirrup weight constant of the capping beams: π × 7850 / 1e6.
 constexpr double kCostanteStaffe = 0.024661502330679874;
 // Steel of a section: cm² × m gives kg through 7850 / 10000.
@@ -57,22 +53,6 @@ double LunghezzaEfficace() {
   double le = Dimensioni.altezzaTotale;
   if (Tipologia.muro) le -= Muro.altezza + Muro.altezzaFondazione;
   return le;
-}
-
-bool SagomaArmatura(std::int32_t sagoma) {
-  return std::find(std::begin(kSagomeEscluse), std::end(kSagomeEscluse), sagoma) == std::end(kSagomeEscluse);
-}
-
-double AcciaioMuro() {
-  const std::size_t n = std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
-  double s = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    const FERRO_MURO& f = FerriMuro[k];
-    if (!SagomaArmatura(f.sagoma)) continue;
-    const double d = 0.001 * f.diametro;
-    s += f.nTondini * (f.GetLunghezza() * 0.01) * d * d * kPiQuarti * kPesoAcciaioComputo;
-  }
-  return s;
 }
 
 bool HaFileTiranti() { return FileTiranti.Count() > 0; }
@@ -230,7 +210,7 @@ void RelazioneQOR::ScriviComputo() {
 double RelazioneQOR::StampaQuantitaMuro() {
   const bool en = Inglese();
   const double volume = Muro.GetArea();
-  const double acciaio = AcciaioMuro();
+  const double acciaio = AcciaioMuroMetro();
   const double costo = volume * Prezzi.prezzoCls + acciaio * Prezzi.prezzoTondini;
   Scrivi(en ? "\\par\\par {\\b \\ul Wall linear meter quantities}" : "\\par\\par {\\b \\ul Quantità per metro lineare di muro}");
   ScriviF(en ? FormatoF<std::string, std::string>("\\par Concrete volume\\tab %s \\tab %s")

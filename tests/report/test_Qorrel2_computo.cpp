@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -12,8 +14,10 @@
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
 #include "foundation/Zu_unita.h"
+#include "foundation/Zu_utility.h"
 #include "report/FormatoF.h"
 #include "report/Qorrel2.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/report/CapitoliTestUtil.h"
 #include "tests/report/RisultatiTestUtil.h"
@@ -157,6 +161,24 @@ TEST(Computo, TheTWallMeasuresEachPanelOnceAndItsMetreOverThePanelsWidth) {
   EXPECT_TRUE(Contiene(testo, FormatF("Quantità acciaio\t(Kg)\t%.2f\n", q.AcciaioTotale)));
   EXPECT_TRUE(NonContiene(testo, "19.92"));
   EXPECT_TRUE(NonContiene(testo, "398.40"));
+}
+
+// The stem's steel in the model's total is the stem block's metre times the
+// length in plan, and a distribution bar (shape 4, whose count is its
+// spacing in cm) or a tie (5, 9) weighs nothing in either.
+TEST(Computo, TheStemWallsSteelIsOneFigureInTheModelAndTheReport) {
+  ParatiaProva progetto(TipoProva::PaliConMuro);
+  AggiungiFerriMuro();
+  QUANTITA_PARATIA q;
+  CalcolaQuantitaParatia(q);
+  const double muro = q.AcciaioTotale - q.AcciaioParatia().totale;
+  // By hand: the bars of shapes 2, 3 and 7 only, 7850 kg/m3.
+  double aMano = 0;
+  for (const FERRO_MURO& f : FerriMuro)
+    if (f.sagoma != 4 && f.sagoma != 5 && f.sagoma != 9)
+      aMano += f.nTondini * f.GetLunghezza() * 0.01 * std::numbers::pi / 4 * Sqr(f.diametro * 0.001) * 7850;
+  EXPECT_NEAR(muro, aMano * Dimensioni.lunghezza, 1e-6);
+  EXPECT_TRUE(Contiene(Computo(), FormatF("Acciaio armature \t[kg] \t%s", FormatInUnit(aMano, FORZA1, 2))));
 }
 
 TEST(ComputoCordoli, BeamsOutOfUseAreNotMeasuredAndNoSpacingMeansNoStirrups) {
