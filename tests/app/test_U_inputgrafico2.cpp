@@ -462,15 +462,14 @@ TEST_F(Strati, TurningAnEndTakesTheWholeProfileWidth) {
 
 TEST_F(Strati, RefusedOrEmptyDragsChangeNothing) {
   const std::vector<std::uint8_t> prima = Byte();
-  const std::int32_t slot = w->undo->Count();
-  // Nothing within a metre: only an undo slot.
+  // Nothing within a metre.
   Trascina({2000, -1400}, {2000, -1500});
-  EXPECT_EQ(w->undo->Count(), slot + 1);
   // Above the ground's top at the profile's end.
   Trascina({0, -300}, {0, 150});
   // Taken and let go in place.
   Trascina({0, -900}, {0, -900});
   Immutato(prima);
+  EXPECT_EQ(w->undo->Count(), 0) << "no undo slot";
 }
 
 TEST_F(Strati, DeletingSurfaces) {
@@ -541,7 +540,7 @@ TEST_F(Motore, UndoOnlyTellsWhatItChanged) {
   Modo(MODO_PROFILO);
   const std::vector<std::uint8_t> prima = Byte();
   w->Annulla1->trigger();
-  // A press that picked nothing left a slot equal to the model.
+  // A press that picked nothing left no slot.
   Strumento(OP_SPOSTA);
   Clic({0, 500});
   w->Annulla1->trigger();
