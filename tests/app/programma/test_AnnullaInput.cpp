@@ -170,6 +170,17 @@ void AllungaMonte(AnnullaInput& t) {
   ASSERT_TRUE(Vicino(ProfiloMonte.Last().x, 28));
 }
 
+// Carichi > Carichi profilo terreno: a load added at 26 m.
+void CaricoProfiloA26(AnnullaInput& t) {
+  TZUForm& f = t.ApriDati("Carichi", "Carichi profilo terreno", "TfrmCarichiProf");
+  t.Dialogo([](TZUForm& d) {
+    kit::Type(d.Edit("ZUEdit1"), "26");
+    return kit::PressAccept(d);
+  });
+  kit::Click(f.Button("btaggiungi"));
+  ASSERT_TRUE(HaCaricoProfiloA(26));
+}
+
 // Dati > Stratigrafia, then `gioca` in it.
 Passo InStratigrafia(std::function<void(TZUForm&)> gioca) {
   return [gioca = std::move(gioca)](AnnullaInput& t) {
@@ -242,30 +253,13 @@ std::vector<Caso> Casi() {
       // shortening it again asks, and No keeps both
       {.nome = "CaricoProfilo_No",
        .propria = AllungaMonte,
-       .altra =
-           [](AnnullaInput& t) {
-             TZUForm& f = t.ApriDati("Carichi", "Carichi profilo terreno", "TfrmCarichiProf");
-             t.Dialogo([](TZUForm& d) {
-               kit::Type(d.Edit("ZUEdit1"), "26");
-               return kit::PressAccept(d);
-             });
-             kit::Click(f.Button("btaggiungi"));
-             ASSERT_TRUE(HaCaricoProfiloA(26));
-           },
+       .altra = CaricoProfiloA26,
        .risposta = IDNO,
        .messaggio = kCarichiFuori,
        .atteso = [] { return HaCaricoProfiloA(26) && Vicino(ProfiloMonte.Last().x, 28); }},
       {.nome = "CaricoProfilo_Si",
        .propria = AllungaMonte,
-       .altra =
-           [](AnnullaInput& t) {
-             TZUForm& f = t.ApriDati("Carichi", "Carichi profilo terreno", "TfrmCarichiProf");
-             t.Dialogo([](TZUForm& d) {
-               kit::Type(d.Edit("ZUEdit1"), "26");
-               return kit::PressAccept(d);
-             });
-             kit::Click(f.Button("btaggiungi"));
-           },
+       .altra = CaricoProfiloA26,
        .risposta = IDYES,
        .messaggio = kCarichiFuori,
        .atteso = [] { return !HaCaricoProfiloA(26) && Vicino(ProfiloMonte.Last().x, 25); }},
