@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <algorithm>
 
 #include "controls/ColonneGriglia.h"
 #include "controls/Zu_runner.h"
@@ -117,9 +116,7 @@ void TfrmCarichi::MostraEtichetta() {
 }
 
 void TfrmCarichi::SeguiModifica() {
-  // A condition deleted elsewhere: its index now names the next one, or a
-  // record past those in use that a new load would bring back.
-  if (inUso_ && condizione_ >= NumeroCondizioni()) condizione_ = std::max(NumeroCondizioni() - 1, 0);
+  condizione_ = CondizioneSeguita(condizione_, inUso_);
   MostraEtichetta();
   RefreshCarichi();
 }

@@ -5,14 +5,20 @@
 // then names a condition in use and shows its loads; "Elimina" deletes the
 // load the chosen row shows, and nothing from a row that shows none;
 // "Aggiungi" files the new load under the condition shown, which exists.
+// The graphic input window's two load modes show one condition too, and
+// their insert tool files under it the same way.
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/U_frminputgrafico.h"
+#include "controls/Zu_disegno.h"
 #include "controls/Zu_form.h"
 #include "controls/Zugrid.h"
 #include "dialogs/lists/Elenco.h"
@@ -26,7 +32,7 @@
 
 namespace test_CarichiAggiornati {
 
-class CarichiAggiornati;
+class ConCarichi;
 
 // A load window: its menu item, its class and the list it shows.
 struct FinestraCarichi {
@@ -42,12 +48,13 @@ struct Caso {
   std::string nome;
   FinestraCarichi finestra;
   // What another window does meanwhile.
-  std::function<void(CarichiAggiornati&)> altrove;
+  std::function<void(ConCarichi&)> altrove;
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
-class CarichiAggiornati : public percorsi::PercorsoRisultati, public ::testing::WithParamInterface<Caso> {
+// The tests' wall opened, and what other windows do to its loads.
+class ConCarichi : public percorsi::PercorsoRisultati {
  public:
   using programma::ProgrammaTest::Menu;
   using percorsi::PercorsoRisultati::ui;
@@ -81,6 +88,8 @@ class CarichiAggiornati : public percorsi::PercorsoRisultati, public ::testing::
   }
 };
 
+class CarichiAggiornati : public ConCarichi, public ::testing::WithParamInterface<Caso> {};
+
 // What a grid row shows, its cells joined; empty for a blank row.
 std::string Riga(ZUGrid* g, int row) {
   std::string testo;
@@ -102,11 +111,11 @@ std::vector<Caso> Casi() {
   std::vector<Caso> casi;
   for (const FinestraCarichi& f : {kParatia, kProfilo}) {
     const std::string nome = f.carichi == &CarichiParatia ? "Paratia_" : "Profilo_";
-    casi.push_back({nome + "ProfiloAccorciato", f, [](CarichiAggiornati& t) { t.AccorciaProfilo(); }});
-    casi.push_back({nome + "CondizioneMostrataEliminata", f, [](CarichiAggiornati& t) {
+    casi.push_back({nome + "ProfiloAccorciato", f, [](ConCarichi& t) { t.AccorciaProfilo(); }});
+    casi.push_back({nome + "CondizioneMostrataEliminata", f, [](ConCarichi& t) {
                       t.EliminaDaElenco("Carichi", "Elenco condizioni", "TfrmElencoCondizioni", 2, "Button1");
                     }});
-    casi.push_back({nome + "CondizionePrecedenteEliminata", f, [](CarichiAggiornati& t) {
+    casi.push_back({nome + "CondizionePrecedenteEliminata", f, [](ConCarichi& t) {
                       t.EliminaDaElenco("Carichi", "Elenco condizioni", "TfrmElencoCondizioni", 1, "Button1");
                     }});
   }
@@ -167,5 +176,71 @@ TEST_P(CarichiAggiornati, TheWindowFollowsAndActsOnWhatItShows) {
 
 INSTANTIATE_TEST_SUITE_P(Tutti, CarichiAggiornati, ::testing::ValuesIn(Casi()),
                          [](const ::testing::TestParamInfo<Caso>& info) { return info.param.nome; });
+
+// A load mode of the graphic input window: its button, where its insert
+// tool is clicked (logical units) and the list it adds to.
+struct ModoCarichi {
+  const char* nome;
+  QAction* TfrmInputGrafico::*modo;
+  TPoint punto;
+  Lista<CARICO>* carichi;
+};
+
+struct CasoInput {
+  ModoCarichi modo;
+  std::string altrove;
+  int riga;  // the row of Elenco condizioni deleted
+};
+
+void PrintTo(const CasoInput& c, std::ostream* os) { *os << c.modo.nome << "_" << c.altrove; }
+
+class CarichiInput : public ConCarichi, public ::testing::WithParamInterface<CasoInput> {};
+
+std::vector<CasoInput> CasiInput() {
+  std::vector<CasoInput> casi;
+  for (const ModoCarichi& m : {ModoCarichi{"Paratia", &TfrmInputGrafico::btCarichi, {0, -300}, &CarichiParatia},
+                               ModoCarichi{"Profilo", &TfrmInputGrafico::btCarProf, {1000, 0}, &CarichiProfilo}}) {
+    casi.push_back({m, "CondizioneMostrataEliminata", 2});
+    casi.push_back({m, "CondizionePrecedenteEliminata", 1});
+  }
+  return casi;
+}
+
+TEST_P(CarichiInput, TheInputWindowFollowsAndAddsToWhatItShows) {
+  const CasoInput& c = GetParam();
+  ApriParatia();
+  Menu("Window", "Input Grafico");
+  TfrmInputGrafico* w = frmInputGrafico.Get();
+  ASSERT_NE(w, nullptr);
+  (w->*c.modo.modo)->trigger();
+  w->btsucc->trigger();
+  ASSERT_EQ(w->Condizione, 1);
+
+  EliminaDaElenco("Carichi", "Elenco condizioni", "TfrmElencoCondizioni", c.riga, "Button1");
+  ASSERT_FALSE(HasFailure());
+  QApplication::processEvents();
+
+  // The caption names the condition shown, which is in use.
+  ASSERT_LT(w->Condizione, NumeroCondizioni()) << "the window shows a deleted condition";
+  const std::string etichetta = Condizioni[std::size_t(w->Condizione)].GetLabel(1, 0);
+  EXPECT_EQ(w->Panel2->text().toStdString(),
+            "cond. n° " + std::to_string(w->Condizione + 1) + " - " + etichetta);
+
+  // The insert tool files the new load under it; no condition comes back.
+  const std::int32_t inUso = Lavoro.nCondizioni;
+  const std::int32_t n = c.modo.carichi->Count();
+  w->btIns->trigger();
+  ui.QueueDialog([](QDialog& d) { return kit::PressAccept(d); });
+  TZUDisegno* area = w->Superficie();
+  QTest::mouseClick(area, Qt::LeftButton, {}, area->ADispositivo(c.modo.punto));
+  ASSERT_EQ(c.modo.carichi->Count(), n + 1);
+  EXPECT_EQ((*c.modo.carichi)[n].condizione, w->Condizione);
+  EXPECT_EQ(Lavoro.nCondizioni, inUso) << "a condition came back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutti, CarichiInput, ::testing::ValuesIn(CasiInput()),
+                         [](const ::testing::TestParamInfo<CasoInput>& info) {
+                           return std::string(info.param.modo.nome) + "_" + info.param.altrove;
+                         });
 
 }  // namespace test_CarichiAggiornati
