@@ -358,6 +358,11 @@ void TfrmInputGrafico::RefreshModello() {
     AggiornaTitoloModo();
   }
   if (ModoInput == MODO_FASI && Fase >= NumeroProfiliFase()) Fase = 0;
+  // A condition deleted elsewhere is not the one a new load goes to.
+  if (ModoInput == MODO_CARICHI || ModoInput == MODO_CARPROF) {
+    Condizione = CondizioneSeguita(Condizione, condizioneInUso_);
+    ScriviCondizione();
+  }
   if (vista.autoFit) AdattaVista();
   CreaFont(0);
   Ridisegna();
@@ -443,6 +448,7 @@ bool TfrmInputGrafico::StrumentoAttivo() const {
 // ---- stepping -----------------------------------------------------------------------------------
 
 void TfrmInputGrafico::ScriviCondizione() {
+  condizioneInUso_ = Condizione < NumeroCondizioni();
   const CONDIZIONE* c = GetCondizione(Condizione);
   const std::string testo =
       "cond. n° " + std::to_string(Condizione + 1) + " - " + (c ? c->GetLabel(1, 0) : std::string());

@@ -218,6 +218,8 @@ class TfrmInputGrafico : public TFinestraMdi, public TProprietarioDisegni {
   QActionGroup* gruppoModi_ = nullptr;
   QActionGroup* gruppoOperazioni_ = nullptr;
   QAction* panel2_ = nullptr;
+  // The condition shown was in use when the caption was last written.
+  bool condizioneInUso_ = false;
   TFont fontDialogo_;
   std::function<void(ZU_Dxf&)> evidenziato_;
   std::function<void(ZU_Dxf&)> trascinamento_;

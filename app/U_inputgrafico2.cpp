@@ -14,6 +14,7 @@
 #include "drawing/DisegnoTerreno.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Dati.h"
@@ -74,16 +75,20 @@ bool VerticeValleValido(const cPolilinea& profilo, int indice) {
 
 // After a standing change of the ground profiles: the last phase takes the
 // downhill profile (when it changed), and the layer surfaces and the ground
-// loads follow the profiles.
-void DopoProfili(bool valle) {
+// loads follow the profiles. The edit's undo slot is closed before the
+// list window reloads: nothing of another window gets into it.
+void DopoProfili(TfrmInputGrafico& w, bool valle) {
   if (valle && !ProfiliFase.empty()) ProfiliFase.back() = ProfiloValle;
   RebuildSuperfici(-1, 1, 1);
   UpdateCarichiProfilo();
+  w.undo->Concludi();
   AggiornaElenco(FinestreInput().profilo);
 }
 
-// The end of every drag: no pick, no overlay, the frame drawn again.
+// The end of every drag: no pick, no overlay, the frame drawn again; a
+// drag that changed nothing leaves no undo slot.
 void FineTrascinamento(TfrmInputGrafico& w) {
+  w.undo->Concludi();
   w.sel.indice = -1;
   w.sel.parte = -1;
   w.sel.trascina = 0;
@@ -108,7 +113,6 @@ void DisegnaVerticeTrascinato(ZU_Dxf& dc, cPolilinea& profilo, int indice, const
 // ---- mode 0: ground profiles ----
 
 void PremiProfilo(TfrmInputGrafico& w, const cPoint2D& m) {
-  w.undo->Push(TUndo::kProfili);
   int lato = PROFILO_MONTE;
   const int i = PickPuntoProfilo(m, lato);
   if (i < 0) return;
@@ -200,6 +204,8 @@ cPoint2D PuntoGriglia(TPoint p) { return ScreenToModel(p); }
 void MouseDownInput(TfrmInputGrafico& w, Qt::MouseButton button, int X, int Y) {
   if (button != Qt::LeftButton || !w.StrumentoAttivo()) return;
   const cPoint2D m = PuntoModello(X, Y);
+  // Every tool of modes 0 and 4 edits the records the undo store keeps.
+  w.undo->Push(w.ModoInput);
   switch (w.Operazione) {
     case OP_INSERISCI:
       InserisciElemento(w, {X, Y});
@@ -233,6 +239,8 @@ void MouseDownInput(TfrmInputGrafico& w, Qt::MouseButton button, int X, int Y) {
     default:
       break;
   }
+  // A drag's edit ends at its release.
+  if (!w.sel.trascina) w.undo->Concludi();
 }
 
 void MouseMoveInput(TfrmInputGrafico& w, int X, int Y) {
@@ -368,7 +376,6 @@ void InserisciPuntoProfilo(TfrmInputGrafico& w, TPoint p) {
   const int lato = p.x < 0 ? PROFILO_VALLE : PROFILO_MONTE;
   const cPoint2D P = PuntoGriglia(p);
   if (!CheckNuovoPuntoProfilo(P, lato)) return;
-  w.undo->Push(TUndo::kProfili);
   cPolilinea& profilo = Profilo(lato);
   const TKeptRecords profili = Profili();
   int indice = -1;
@@ -385,7 +392,7 @@ void InserisciPuntoProfilo(TfrmInputGrafico& w, TPoint p) {
     profili.Restore();
     return;
   }
-  DopoProfili(lato == PROFILO_VALLE);
+  DopoProfili(w, lato == PROFILO_VALLE);
   w.Ridisegna();
   SendDataChangeToMain(kDataChangeAll, 0);
 }
@@ -424,7 +431,7 @@ bool ConfermaPuntoProfilo(TfrmInputGrafico& w, int lato, int indice, const cPoin
     seguito.Restore();
     return false;
   }
-  DopoProfili(lato == PROFILO_VALLE);
+  DopoProfili(w, lato == PROFILO_VALLE);
   w.RefreshModello();
   SendDataChangeToMain(kDataChangeAll, 0);
   return true;
@@ -432,7 +439,6 @@ bool ConfermaPuntoProfilo(TfrmInputGrafico& w, int lato, int indice, const cPoin
 
 void EliminaPuntoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
   if (Profilo(p.x >= 0 ? PROFILO_MONTE : PROFILO_VALLE).Count() <= 2) return;
-  w.undo->Push(TUndo::kProfili);
   int lato = PROFILO_MONTE;
   const int i = PickPuntoProfilo(p, lato);
   if (i < 0) return;
@@ -454,7 +460,7 @@ void EliminaPuntoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
     w.RefreshModello();
     return;
   }
-  DopoProfili(lato == PROFILO_VALLE);
+  DopoProfili(w, lato == PROFILO_VALLE);
   w.RefreshModello();
   SendDataChangeToMain(kDataChangeAll, 0);
 }
@@ -503,21 +509,40 @@ void EliminaPuntoFase(TfrmInputGrafico& w, const cPoint2D& p) {
 
 // ---- undo -----------------------------------------------------------------------------------------------
 
+namespace {
+
+// A shorter profile drops the ground loads beyond it as every other
+// shortening does, once the user agrees; declined, the loads stay as they
+// were.
+bool CarichiNeiProfili() {
+  TKeptRecords carichi;
+  carichi.Keep(CarichiProfilo);
+  if (RemoveCarichiFuoriProfilo(PROFILO_MONTE) && RemoveCarichiFuoriProfilo(PROFILO_VALLE)) return true;
+  carichi.Restore();
+  return false;
+}
+
+}  // namespace
+
 void AnnullaModifica(TfrmInputGrafico& w) {
   if (!w.undo || (w.ModoInput != MODO_PROFILO && w.ModoInput != MODO_STRATI)) return;
-  TKeptRecords prima, valle;
+  const bool profili = w.ModoInput == MODO_PROFILO;
+  TKeptRecords valle;
   valle.Keep(ProfiloValle);
-  if (w.ModoInput == MODO_PROFILO)
-    prima.Keep(ProfiloMonte).Keep(ProfiloValle);
-  else
-    prima.Keep(Superfici);
-  if (!w.undo->Pop(w.ModoInput) || !prima.Changed()) return;
+  std::function<bool()> conferma;
+  if (profili) conferma = CarichiNeiProfili;
+  const TUndo::Esito esito = w.undo->Pop(w.ModoInput, conferma);
+  if (esito == TUndo::Esito::Cambiato)
+    MsgOk(Lingua != 0 ? "Nothing to undo: the data were changed in another window"
+                      : "Nulla da annullare: i dati sono stati modificati in un'altra finestra",
+          "");
+  if (esito != TUndo::Esito::Ripristinato) return;
   // What depends on the restored records follows them, as it followed the
   // edit undone; the layers keep their labels and water, which the store
   // does not hold for profiles.
   if (valle.Changed() && !ProfiliFase.empty()) ProfiliFase.back() = ProfiloValle;
   RebuildSuperfici(-1, 0, 0);
-  if (w.ModoInput == MODO_PROFILO) {
+  if (profili) {
     UpdateCarichiProfilo();
     AggiornaElenco(FinestreInput().profilo);
   } else {

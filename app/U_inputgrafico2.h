@@ -155,9 +155,13 @@ void TrascinaSuperficie(TfrmInputGrafico& w, const cPoint2D& d);
 void MouseUpSuperficie(TfrmInputGrafico& w, const cPoint2D& passo);
 void AnnullaSuperficie(TfrmInputGrafico& w);
 
-// The undo store's "Annulla" in the window's mode: when the records it put
-// back differ, the surfaces (their labels and water kept) and the ground
-// loads follow the restored profiles, and the main window is told.
+// "Annulla" in the window's mode: the window's own last edit of the
+// profiles (mode 0) or layers (mode 4) is taken back, the surfaces (their
+// labels and water kept) and the ground loads follow, and the main window
+// is told. A shorter profile drops the ground loads beyond it once the user
+// agrees, or nothing is undone. When another path has changed the records
+// since that edit, nothing is undone: the user is told and the mode's undo
+// slots go.
 void AnnullaModifica(TfrmInputGrafico& w);
 
 // The overlay of the drag under way, drawn inverted over the frame.

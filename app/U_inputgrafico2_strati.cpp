@@ -76,10 +76,13 @@ double SottoLaPrecedente(int i) {
 }
 
 // After a standing change of the surfaces: their geometry, their list
-// window and the water loads drawn from them follow.
-void DopoSuperfici() {
+// window and the water loads drawn from them follow. The edit's undo slot
+// is closed before the list window reloads: nothing of another window gets
+// into it.
+void DopoSuperfici(TfrmInputGrafico& w) {
   RebuildSuperfici(-1, 1, 1);
   RebuildCarichiFalda(Dimensioni.altezzaFuoriTerra, 1, nullptr, -1);
+  w.undo->Concludi();
   AggiornaElenco(FinestreInput().stratigrafia);
 }
 
@@ -88,7 +91,6 @@ void DopoSuperfici() {
 // ---- drag ----------------------------------------------------------------------------------------------
 
 void PremiSuperficie(TfrmInputGrafico& w, const cPoint2D& m) {
-  w.undo->Push(TUndo::kSuperfici);
   int parte = -1;
   const int i = PickEstremoSuperficie(m, parte);
   if (i < 0) return;
@@ -153,7 +155,7 @@ void MouseUpSuperficie(TfrmInputGrafico& w, const cPoint2D& passo) {
             "");
     return;
   }
-  DopoSuperfici();
+  DopoSuperfici(w);
   SendDataChangeToMain(kDataChangeAll, 0);
 }
 
@@ -169,7 +171,6 @@ void EliminaSuperficie(TfrmInputGrafico& w, const cPoint2D& p) {
   if (Superfici.Count() < 2) return;
   const int i = PickSuperficie(p);
   if (i < 0) return;
-  w.undo->Push(TUndo::kSuperfici);
   w.DisegnaSuperficie(nullptr, Superfici[i], true);
   const int risposta = MsgBox("Cancellare la superficie selezionata ?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
                              "Attenzione");
@@ -179,7 +180,7 @@ void EliminaSuperficie(TfrmInputGrafico& w, const cPoint2D& p) {
     return;
   }
   EliminaSuperficie(i);  // the model's: the layer's water entries go with it
-  DopoSuperfici();
+  DopoSuperfici(w);
   w.Ridisegna();
   SendDataChangeToMain(kDataChangeAll, 0);
 }
@@ -215,6 +216,7 @@ void AssegnaTerreno(TfrmInputGrafico& w, const cPoint2D& p) {
   if (stesso || lato == 0) s->TerrenoMonte = numero - 1;
   if (stesso || lato == 1) s->TerrenoValle = numero - 1;
   if (StoredForm(*s) == StoredForm(copia)) return;
+  w.undo->Concludi();
   const FALDA_INPUT& falda = FinestreInput().falda;
   if (falda.aperta && falda.chiudi && falda.aperta()) falda.chiudi();
   CarichiFalda.Clear();

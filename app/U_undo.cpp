@@ -1,8 +1,11 @@
 #include "app/U_undo.h"
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "model/Dati.h"
+#include "model/Terreno.h"
 
 namespace {
 
@@ -22,25 +25,29 @@ void RimettiFaldeStrati(const std::vector<Lista<FaldaStrato>>& falde) {
     if (op.tipo == FASE_FALDA_STRATI) op.faldaStrati = falde[k++];
 }
 
-}  // namespace
-
-void TUndo::FreeSlot(std::int32_t indice) {
-  Slot& s = slot_[std::size_t(indice)];
-  s.monte.Clear();
-  s.valle.Clear();
-  s.superfici.Clear();
-  s.faldaStrati.clear();
-  s.chiave = -1;
+// What is set of a layer, by this window or by the others. Left out: the
+// segments, cuts and downhill flag, which the profiles' rebuild derives,
+// and the label positions, which the drawing places on its own.
+auto Impostato(const cSUPERFICIE& s) {
+  return std::tie(s.Spessore, s.InclinazioneMonte, s.InclinazioneValle, s.KwMonte, s.KwValle,
+                  s.CoeffSpintaLaterale, s.TerrenoMonte, s.TerrenoValle, s.FaldaMonte, s.FaldaValle,
+                  s.PressioneMonte, s.PressioneValle);
 }
 
-void TUndo::Push(std::int32_t chiave) {
-  if (++top_ == kCapacita) {
-    // Full: the oldest state goes.
-    for (std::int32_t i = 1; i < kCapacita; ++i) slot_[std::size_t(i - 1)] = std::move(slot_[std::size_t(i)]);
-    top_ = kCapacita - 1;
-  }
-  FreeSlot(top_);
-  Slot& s = slot_[std::size_t(top_)];
+bool StessiStrati(const Lista<cSUPERFICIE>& a, const Lista<cSUPERFICIE>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const cSUPERFICIE& x, const cSUPERFICIE& y) { return Impostato(x) == Impostato(y); });
+}
+
+// Only the vertices: the highlight is the view's.
+bool StessiVertici(const cPolilinea& a, const cPolilinea& b) {
+  return std::equal(a.Points(), a.Points() + a.Count(), b.Points(), b.Points() + b.Count());
+}
+
+}  // namespace
+
+TUndo::Stato TUndo::Cattura(std::int32_t chiave) {
+  Stato s;
   s.chiave = chiave;
   if (chiave == kProfili) {
     s.monte = ProfiloMonte;
@@ -48,28 +55,60 @@ void TUndo::Push(std::int32_t chiave) {
   } else if (chiave == kSuperfici) {
     s.superfici = Superfici;
     s.faldaStrati = FaldeStrati();
+    for (const TERRENOBASE& t : Terreni) s.terreni.push_back(t.nome);
+  }
+  return s;
+}
+
+bool TUndo::Uguale(const Stato& a, const Stato& b) {
+  if (a.chiave != b.chiave) return false;
+  if (a.chiave == kProfili) return StessiVertici(a.monte, b.monte) && StessiVertici(a.valle, b.valle);
+  // The soils are named by index: a soil deleted or moved since changes
+  // what a layer's index would mean once put back.
+  return StessiStrati(a.superfici, b.superfici) && a.faldaStrati == b.faldaStrati && a.terreni == b.terreni;
+}
+
+void TUndo::Metti(const Stato& s) {
+  if (s.chiave == kProfili) {
+    ProfiloMonte = s.monte;
+    ProfiloValle = s.valle;
+    // A restored downhill profile ends on the wall at the excavation level.
+    if (ProfiloValle.Count() > 0) ProfiloValle.Last() = cPoint2D(0.0, -Dimensioni.altezzaFuoriTerra);
+  } else if (s.chiave == kSuperfici) {
+    Superfici = s.superfici;
+    RimettiFaldeStrati(s.faldaStrati);
   }
 }
 
-bool TUndo::Pop(std::int32_t chiave) {
-  std::int32_t trovato = top_;
-  while (trovato >= 0 && slot_[std::size_t(trovato)].chiave != chiave) --trovato;
-  if (trovato < 0) return false;
-  Slot& s = slot_[std::size_t(trovato)];
-  if (chiave == kProfili) {
-    ProfiloMonte = s.monte;
-    ProfiloValle = s.valle;
-    // The height above ground may have changed since the push.
-    if (ProfiloValle.Count() > 0) ProfiloValle.Last() = cPoint2D(0.0, -Dimensioni.altezzaFuoriTerra);
-  } else if (chiave == kSuperfici && !s.superfici.IsEmpty()) {
-    // The entries name the layers by position: they follow a restore that
-    // changes the number of layers, and only such a one, so that a phase
-    // edit made since stays.
-    if (s.superfici.Count() != Superfici.Count()) RimettiFaldeStrati(s.faldaStrati);
-    Superfici = s.superfici;
+void TUndo::Push(std::int32_t chiave) {
+  inCorso_.reset();
+  if (chiave == kProfili || chiave == kSuperfici) inCorso_ = Cattura(chiave);
+}
+
+void TUndo::Concludi() {
+  if (!inCorso_) return;
+  Stato prima = std::move(*inCorso_);
+  inCorso_.reset();
+  Stato dopo = Cattura(prima.chiave);
+  if (Uguale(prima, dopo)) return;
+  // Full: the oldest edit goes.
+  if (Count() == kCapacita) slot_.erase(slot_.begin());
+  slot_.push_back({std::move(prima), std::move(dopo)});
+}
+
+TUndo::Esito TUndo::Pop(std::int32_t chiave, const std::function<bool()>& conferma) {
+  const auto trovato = std::find_if(slot_.rbegin(), slot_.rend(), [chiave](const Slot& s) { return s.prima.chiave == chiave; });
+  if (trovato == slot_.rend()) return Esito::Vuoto;
+  const Stato ora = Cattura(chiave);
+  if (!Uguale(ora, trovato->dopo)) {
+    std::erase_if(slot_, [chiave](const Slot& s) { return s.prima.chiave == chiave; });
+    return Esito::Cambiato;
   }
-  for (std::int32_t i = trovato + 1; i <= top_; ++i) slot_[std::size_t(i - 1)] = std::move(slot_[std::size_t(i)]);
-  FreeSlot(top_);
-  --top_;
-  return true;
+  Metti(trovato->prima);
+  if (conferma && !conferma()) {
+    Metti(ora);
+    return Esito::Rinunciato;
+  }
+  slot_.erase(std::next(trovato).base());
+  return Esito::Ripristinato;
 }

@@ -1,18 +1,28 @@
 #pragma once
-// The undo store of the graphic input window: the last states of the two
-// ground profiles and of the layer surfaces before the window's edits, so
-// that "Annulla" can put them back, newest first. Each state is kept under
-// the window's edit mode (0 profiles, 4 surfaces), and a pop of one mode
-// never touches the states of the other. Twenty states at most: a push on a
-// full store drops the oldest.
+// The undo store of the graphic input window: its own last edits of the two
+// ground profiles and of the layers, newest first, so that "Annulla" takes
+// back the window's last edit and nothing else. Each edit is kept under the
+// window's edit mode (0 profiles, 4 layers), and a pop of one mode never
+// touches the slots of the other. Twenty slots at most: a full store drops
+// the oldest.
 //
-// Only the profiles and the surfaces (with the layered-water entries, which
+// A slot holds the state the edit found and the state it left. An edit
+// that changed nothing leaves no slot. A pop puts the found state back only
+// while the records are still as the edit left them; when another path
+// (another window, the graphics window) has changed them since, putting a
+// whole copy back would undo that change too: the pop refuses and the
+// mode's slots go, since every older one was taken from the same records.
+//
+// Only the profiles and the layers (with the layered-water entries, which
 // name the layers by position) are kept; what follows from them (the layer
 // geometry, the loads on the ground, the phase profiles) is the caller's to
 // rebuild after a pop.
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/U_liste.h"
@@ -27,34 +37,53 @@ class TUndo {
   static constexpr std::int32_t kProfili = 0;
   static constexpr std::int32_t kSuperfici = 4;
 
+  enum class Esito {
+    Vuoto,         // no slot of the key: nothing happened
+    Ripristinato,  // the state before the edit is back, its slot gone
+    Cambiato,      // changed since by another path: nothing put back, the key's slots gone
+    Rinunciato,    // `conferma` declined: nothing put back, the slot kept
+  };
+
   TUndo() = default;
 
-  // Keeps the state of `chiave` as the newest slot: the two ground profiles
-  // for kProfili, the surface list with the layered-water entries that go
-  // with it for kSuperfici, nothing for another key.
+  // An edit of `chiave`'s records begins (a press of the window's tools):
+  // their state as it finds them is kept until the edit ends. Another key
+  // keeps nothing. An edit begun and not ended is forgotten.
   void Push(std::int32_t chiave);
-  // Puts back the newest state of `chiave` and drops its slot; false when
-  // the store holds none. The profiles come back with the downhill
-  // profile's last vertex on the wall at the present excavation level
-  // (0, -H); an empty surface list restores nothing. Surfaces restored in
-  // another number bring back the layered-water entries as they were too,
-  // while the same layered-water operations are there to take them.
-  bool Pop(std::int32_t chiave);
+  // The edit begun by the last Push has ended: when its records differ
+  // from what it found, the found state and the state now become the
+  // newest slot; otherwise nothing is kept. Without an edit begun, nothing.
+  void Concludi();
+  // Puts back the state the newest edit of `chiave` found, when the records
+  // are as that edit left them; `conferma`, when given, then runs on the
+  // state put back (the loads' rule of a shorter profile asks its question)
+  // and may decline, which puts the records back as they were.
+  Esito Pop(std::int32_t chiave, const std::function<bool()>& conferma = {});
 
-  // Slots in use, oldest first at 0.
-  std::int32_t Count() const { return top_ + 1; }
+  // Slots in use.
+  std::int32_t Count() const { return std::int32_t(slot_.size()); }
 
  private:
-  struct Slot {
+  // The records of one key as an edit finds or leaves them: the two
+  // ground profiles, or the layers with the layered-water entries and the
+  // names of the soils the layers index.
+  struct Stato {
+    std::int32_t chiave = -1;
     cPolilinea monte;
     cPolilinea valle;
     Lista<cSUPERFICIE> superfici;
-    // The layered-water operations' per-layer entries, in sequence order.
     std::vector<Lista<FaldaStrato>> faldaStrati;
-    std::int32_t chiave = -1;
+    std::vector<std::string> terreni;
   };
-  void FreeSlot(std::int32_t indice);
+  struct Slot {
+    Stato prima;
+    Stato dopo;
+  };
+  static Stato Cattura(std::int32_t chiave);
+  static bool Uguale(const Stato& a, const Stato& b);
+  static void Metti(const Stato& s);
 
-  std::array<Slot, kCapacita> slot_{};
-  std::int32_t top_ = -1;
+  std::optional<Stato> inCorso_;
+  // Oldest first.
+  std::vector<Slot> slot_;
 };

@@ -11,6 +11,11 @@ std::int32_t NumeroCondizioni() {
   return std::min<std::int32_t>(Lavoro.nCondizioni, std::int32_t(Condizioni.size()));
 }
 
+std::int32_t CondizioneSeguita(std::int32_t condizione, bool eraInUso) {
+  const std::int32_t n = NumeroCondizioni();
+  return eraInUso && condizione >= n ? std::max(n - 1, 0) : condizione;
+}
+
 namespace {
 
 struct EtichettaCondizione {

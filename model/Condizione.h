@@ -80,3 +80,8 @@ std::int32_t NumeroCondizioni();
 // Condition `indice`, or null when the array has no such slot (loads and
 // combinations name conditions by index: check before use).
 CONDIZIONE* GetCondizione(std::int32_t indice);
+// The condition a window that showed `condizione` shows once the conditions
+// changed elsewhere: one that was in use (`eraInUso`) and is no longer, being
+// deleted, gives way to the last one in use, so that a load added there never
+// brings a deleted condition back; one stepped to past those in use stays.
+std::int32_t CondizioneSeguita(std::int32_t condizione, bool eraInUso);

@@ -78,6 +78,7 @@ TfrmCarichi::TfrmCarichi(QWidget* owner, FormSpec form, int lista, const int* co
   grid_->OnDblClick = [this](QObject*) { BtmodificaClick(); };
   MostraEtichetta();
   RefreshCarichi();
+  OnDataChangeApplied(this, [this](int) { SeguiModifica(); });
 }
 
 // The two coloured panels naming the column groups, as wide as their columns.
@@ -114,7 +115,14 @@ void TfrmCarichi::MostraEtichetta() {
   Control<QLabel>("Panel1")->setText(c ? QString::fromStdString(c->GetLabel(1, 0)) : QString());
 }
 
+void TfrmCarichi::SeguiModifica() {
+  condizione_ = CondizioneSeguita(condizione_, inUso_);
+  MostraEtichetta();
+  RefreshCarichi();
+}
+
 void TfrmCarichi::RefreshCarichi() {
+  inUso_ = condizione_ < NumeroCondizioni();
   GetCarichiCondizione(indici_, condizione_, lista_);
   grid_->SetDataRowCount(indici_.Count());
   grid_->RefreshData();
@@ -184,11 +192,18 @@ void TfrmCarichi::BtaggiungiClick() {
       [this](const CARICO& c) { return Memorizza(c); }, [this] { RefreshCarichi(); });
 }
 
-void TfrmCarichi::BtmodificaClick() {
+std::optional<int> TfrmCarichi::CaricoCorrente() const {
   const int row = grid_->CurrentDataRow();
-  if (indici_.Count() == 0 || row < 1 || row > indici_.Count()) return;
+  if (row < 1 || row > indici_.Count()) return std::nullopt;
   const int indice = indici_[row - 1];
-  if (indice < 0 || indice >= Carichi().Count()) return;
+  if (indice < 0 || indice >= Carichi().Count() || Carichi()[indice].condizione != condizione_) return std::nullopt;
+  return indice;
+}
+
+void TfrmCarichi::BtmodificaClick() {
+  const std::optional<int> corrente = CaricoCorrente();
+  if (!corrente) return;
+  const int indice = *corrente;
   CARICO carico = Carichi()[indice];
   if (RunModalDialog([&] { return Dialogo(&carico); }) == mrCancel) return;
   if (indice >= Carichi().Count() || !Prepara(carico)) return;
@@ -199,9 +214,9 @@ void TfrmCarichi::BtmodificaClick() {
 }
 
 void TfrmCarichi::BteliminaClick() {
-  const int row = grid_->CurrentDataRow();
-  if (row < 1 || row > indici_.Count()) return;
-  Carichi().Delete(indici_[row - 1]);
+  const std::optional<int> corrente = CaricoCorrente();
+  if (!corrente) return;
+  Carichi().Delete(*corrente);
   RefreshCarichi();
   SendAllChanged();
 }

@@ -3,12 +3,14 @@
 // ground profile): data windows that list the loads of one load condition
 // at a time, step through the conditions (making five more past the last
 // one), open the condition's details, and add, modify and delete loads
-// through the load's item dialog. A window reads the model when it is built
-// and when RefreshCarichi runs (the graphic input window calls it after its
-// own edits); it holds no data beyond the condition shown and that
-// condition's load indexes.
+// through the load's item dialog. A window reads the model when it is built,
+// when RefreshCarichi runs (the graphic input window calls it after its own
+// edits) and after every change message the main window handles, since
+// other windows delete loads and conditions; it holds no data beyond the
+// condition shown and that condition's load indexes.
 
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,12 +61,20 @@ class TfrmCarichi : public TZUForm {
   void BtmodificaClick();
   void BteliminaClick();
   void MostraEtichetta();
+  // After a change made anywhere: a window whose condition is no longer in
+  // use shows the last one in use, then the rows are read again.
+  void SeguiModifica();
+  // The index, in the list, of the load on the current row; none when the
+  // row names no load of the shown condition.
+  std::optional<int> CaricoCorrente() const;
   bool Memorizza(const CARICO& carico);
   void CellLoaded(int col, int row, QVariant& value) const;
   QWidget* Intestazioni(QWidget* parent) const;
 
   int lista_;
   int condizione_;
+  // The shown condition was in use when the window last read it.
+  bool inUso_ = false;
   std::vector<Colonna> colonne_;
   bool etichettaInRefresh_;
   Lista<int> indici_;

@@ -238,7 +238,6 @@ void TfrmCombinazioni2::BtNuovaClick() {
   CombinazioniBase.resize(std::size_t(Lavoro.nCombinazioniBase));
   CombinazioniBase.push_back(nuova);
   ++Lavoro.nCombinazioniBase;
-  FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
   Modificato(kMsgStruttura);
   Seleziona(Lavoro.nCombinazioniBase - 1);
 }
@@ -246,7 +245,6 @@ void TfrmCombinazioni2::BtNuovaClick() {
 void TfrmCombinazioni2::BtEliminaClick() {
   if (Lavoro.nCombinazioniBase <= 0) return;
   const int corrente = DeleteCombinazione(corrente_, Lavoro.nCombinazioniBase, CombinazioniBase);
-  FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
   Modificato(kMsgStruttura);
   Seleziona(Lavoro.nCombinazioniBase > 0 ? corrente : -1);
 }
@@ -291,7 +289,7 @@ void TfrmCombinazioni2::BtDelCondClick() {
 void TfrmCombinazioni2::BtGeneraClick() {
   if (Lavoro.normativa != NORMATIVA_DM88_TA) opzioni_.metodo = GENERAZIONE_PROBABILISTICA;
   if (OpzioniGenerazione(this, opzioni_, 0) == mrCancel) return;
-  EliminaTutte();
+  FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
   const std::int32_t n = GeneraCombinazioniBase(opzioni_);
   MsgOk("Generate " + Numero(n) + " combinazioni di base", "");
   Modificato(kMsgStruttura);
@@ -327,8 +325,15 @@ void TfrmCombinazioni2::Chiudi(int risultato) {
 
 void TfrmCombinazioni2::reject() { Chiudi(mrCancel); }
 
+// The calculation combinations are left alone while the base ones are
+// edited: an editing that ends as it began keeps them, and the results.
 bool TfrmCombinazioni2::ChiusuraConsentita() {
-  if (Lavoro.nCombinazioniBase <= 0 || FormaCombinazioni(false) == baseGenerata_) return true;
+  if (FormaCombinazioni(false) == baseGenerata_) return true;
+  // No base combination left: there is nothing to regenerate them from.
+  if (Lavoro.nCombinazioniBase <= 0) {
+    FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
+    return true;
+  }
   if (Lavoro.nCombinazioni > 0) {
     const char* domanda =
         "Sono state modificate le combinazioni di base. Le combinazioni di calcolo saranno cancellate.\n"

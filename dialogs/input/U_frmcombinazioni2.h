@@ -43,7 +43,7 @@ class TfrmCombinazioni2 : public TZUForm {
   void BtNuovaClick();
   void BtEliminaClick();
   void BtDelAllClick();
-  // Every base and calculation combination, unasked ("Genera" starts so).
+  // Every base and calculation combination ("Elimina tutte", once asked).
   void EliminaTutte();
   void BtAddCondClick();
   void BtDelCondClick();

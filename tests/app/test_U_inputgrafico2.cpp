@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "drawing/Coordinate.h"
+#include "foundation/Zu_lingua.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
@@ -462,15 +463,14 @@ TEST_F(Strati, TurningAnEndTakesTheWholeProfileWidth) {
 
 TEST_F(Strati, RefusedOrEmptyDragsChangeNothing) {
   const std::vector<std::uint8_t> prima = Byte();
-  const std::int32_t slot = w->undo->Count();
-  // Nothing within a metre: only an undo slot.
+  // Nothing within a metre.
   Trascina({2000, -1400}, {2000, -1500});
-  EXPECT_EQ(w->undo->Count(), slot + 1);
   // Above the ground's top at the profile's end.
   Trascina({0, -300}, {0, 150});
   // Taken and let go in place.
   Trascina({0, -900}, {0, -900});
   Immutato(prima);
+  EXPECT_EQ(w->undo->Count(), 0) << "no undo slot";
 }
 
 TEST_F(Strati, DeletingSurfaces) {
@@ -541,7 +541,7 @@ TEST_F(Motore, UndoOnlyTellsWhatItChanged) {
   Modo(MODO_PROFILO);
   const std::vector<std::uint8_t> prima = Byte();
   w->Annulla1->trigger();
-  // A press that picked nothing left a slot equal to the model.
+  // A press that picked nothing left no slot.
   Strumento(OP_SPOSTA);
   Clic({0, 500});
   w->Annulla1->trigger();
@@ -559,6 +559,29 @@ TEST_F(Motore, UndoOnlyTellsWhatItChanged) {
   // The layers follow the restored profile and keep their water.
   EXPECT_EQ(Superfici[1].FaldaMonte, 1);
   UnaVolta();
+}
+
+// A layer changed elsewhere after the window's drag: nothing is put back,
+// the user is told in the interface's language, and the mode's slots go.
+TEST_F(Strati, UndoAfterAnotherWindowChangedTheLayersRefuses) {
+  const char* const testi[] = {"Nulla da annullare: i dati sono stati modificati in un'altra finestra",
+                               "Nothing to undo: the data were changed in another window"};
+  for (std::int32_t lingua : {0, 1}) {
+    Lingua = lingua;
+    // The second layer's wall point, a metre down each time.
+    Trascina({0, -900 - 100 * lingua}, {0, -1000 - 100 * lingua});
+    ASSERT_EQ(w->undo->Count(), 1);
+    Superfici[0].Spessore = 7.5 + lingua;
+    main.kinds.clear();
+    const std::vector<std::uint8_t> prima = Byte();
+    const std::size_t messaggi = ui.Messages().size();
+    w->Annulla1->trigger();
+    Lingua = 0;
+    ASSERT_EQ(ui.Messages().size(), messaggi + 1);
+    EXPECT_EQ(ui.Messages().back().text, testi[lingua]);
+    Immutato(prima);
+    EXPECT_EQ(w->undo->Count(), 0);
+  }
 }
 
 TEST_F(Motore, UndoAfterTheHeightChangedPutsTheWallVertexAtTheNewLevel) {

@@ -1,7 +1,9 @@
 // The undo store of the graphic input window on the shared project: twenty
-// states deep, keyed by mode, a restored downhill profile always ends on
-// the wall at the present excavation level, and a deleted layer comes back
-// with its layered-water entries.
+// edits deep, keyed by mode, an edit that changes nothing leaves no slot, a
+// pop puts back only what its own edit changed and refuses when another
+// path changed the records since, a restored downhill profile ends on the
+// wall at the present excavation level, and a deleted layer comes back with
+// its layered-water entries.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +11,25 @@
 #include "model/Dati.h"
 #include "model/IndiciElenchi.h"
 #include "model/Superficie.h"
+#include "model/Terreno.h"
 #include "model/U_gestionefasi.h"
+#include "model/U_stratigrafia.h"
+#include "model/Zu_files.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace {
 
+using Esito = TUndo::Esito;
+
 class Undo : public ::testing::Test {
  protected:
+  // One edit of the window: begun, `modifica` applied, ended.
+  template <class F>
+  void Modifica(std::int32_t chiave, F modifica) {
+    undo.Push(chiave);
+    modifica();
+    undo.Concludi();
+  }
   ParatiaProva progetto;
   TUndo undo;
 };
@@ -24,67 +38,140 @@ class Undo : public ::testing::Test {
 double Stato() { return ProfiloMonte.Last().y; }
 void Cambia(double y) { ProfiloMonte.Last().y = y; }
 
-TEST_F(Undo, TwentyOnePushesKeepTheNewestTwentyAndTheLastPopChangesNothing) {
-  for (int k = 0; k <= 20; ++k) {
-    Cambia(k);
-    undo.Push(TUndo::kProfili);
-  }
-  Cambia(99);
+TEST_F(Undo, TwentyOneEditsKeepTheNewestTwenty) {
+  Cambia(0);
+  for (int k = 1; k <= 21; ++k) Modifica(TUndo::kProfili, [k] { Cambia(k); });
   EXPECT_EQ(undo.Count(), TUndo::kCapacita);
   for (int k = 20; k >= 1; --k) {
-    ASSERT_TRUE(undo.Pop(TUndo::kProfili)) << k;
+    ASSERT_EQ(undo.Pop(TUndo::kProfili), Esito::Ripristinato) << k;
     EXPECT_EQ(Stato(), k);
   }
-  // State 0 was the oldest: dropped by the twenty-first push.
-  EXPECT_FALSE(undo.Pop(TUndo::kProfili));
+  // The edit from 0 to 1 was the oldest: dropped by the twenty-first.
+  EXPECT_EQ(undo.Pop(TUndo::kProfili), Esito::Vuoto);
   EXPECT_EQ(Stato(), 1);
   EXPECT_EQ(undo.Count(), 0);
 }
 
-TEST_F(Undo, EachModeUndoesOnlyItsOwnStatesNewestFirst) {
-  Cambia(1);
+TEST_F(Undo, AnEditThatChangesNothingLeavesNoSlot) {
+  Modifica(TUndo::kProfili, [] {});
+  Modifica(TUndo::kSuperfici, [] {
+    Superfici[0].Spessore += 1;
+    Superfici[0].Spessore -= 1;
+  });
+  // Begun and never ended: forgotten by the next one.
   undo.Push(TUndo::kProfili);
-  const double spessore = Superfici[0].Spessore;
-  undo.Push(TUndo::kSuperfici);
-  Cambia(2);
-  Superfici[0].Spessore = spessore + 1;
-  undo.Push(TUndo::kProfili);
-  Cambia(3);
+  Modifica(TUndo::kSuperfici, [] {});
+  // Keys other than the two modes keep nothing.
+  Modifica(1, [] { Cambia(7); });
+  EXPECT_EQ(undo.Count(), 0);
+  EXPECT_EQ(undo.Pop(TUndo::kProfili), Esito::Vuoto);
+  EXPECT_EQ(Stato(), 7);
+}
 
-  ASSERT_TRUE(undo.Pop(TUndo::kProfili));
-  EXPECT_EQ(Stato(), 2);
-  EXPECT_EQ(Superfici[0].Spessore, spessore + 1);
-  ASSERT_TRUE(undo.Pop(TUndo::kProfili));
+TEST_F(Undo, EachModeUndoesOnlyItsOwnEditsNewestFirst) {
+  const double spessore = Superfici[0].Spessore;
+  Modifica(TUndo::kProfili, [] { Cambia(1); });
+  Modifica(TUndo::kSuperfici, [&] { Superfici[0].Spessore = spessore + 1; });
+  Modifica(TUndo::kProfili, [] { Cambia(2); });
+
+  ASSERT_EQ(undo.Pop(TUndo::kProfili), Esito::Ripristinato);
   EXPECT_EQ(Stato(), 1);
+  EXPECT_EQ(Superfici[0].Spessore, spessore + 1);
+  ASSERT_EQ(undo.Pop(TUndo::kProfili), Esito::Ripristinato);
+  EXPECT_EQ(Stato(), 1.5);
   // The surfaces' slot stayed for mode 4, between the two others.
-  ASSERT_TRUE(undo.Pop(TUndo::kSuperfici));
+  ASSERT_EQ(undo.Pop(TUndo::kSuperfici), Esito::Ripristinato);
   EXPECT_EQ(Superfici[0].Spessore, spessore);
-  EXPECT_FALSE(undo.Pop(TUndo::kProfili));
-  EXPECT_FALSE(undo.Pop(TUndo::kSuperfici));
+  EXPECT_EQ(undo.Pop(TUndo::kProfili), Esito::Vuoto);
+  EXPECT_EQ(undo.Pop(TUndo::kSuperfici), Esito::Vuoto);
+}
+
+// Whatever another path changed in the records an edit left, a pop keeps:
+// it refuses, and the mode's older slots go with the newest, since each
+// was taken from the records as they were then. The other mode's stay.
+TEST_F(Undo, APopAfterAnotherPathChangedTheRecordsRefuses) {
+  struct Caso {
+    const char* nome;
+    std::int32_t chiave;
+    std::function<void()> altra;
+  };
+  const Caso casi[] = {
+      {"a profile vertex moved", TUndo::kProfili, [] { ProfiloMonte.Get(1).x += 0.5; }},
+      {"a profile vertex added", TUndo::kProfili, [] { ProfiloMonte.Append({30, 1.5}); }},
+      {"a layer's thickness", TUndo::kSuperfici, [] { Superfici[0].Spessore = 7.5; }},
+      {"a layer added", TUndo::kSuperfici, [] { Superfici.Add(cSUPERFICIE()); }},
+      {"a layer's details", TUndo::kSuperfici, [] { Superfici[2].CoeffSpintaLaterale = 0.4; }},
+      {"a layer's soil", TUndo::kSuperfici, [] { Superfici[1].TerrenoValle = 0; }},
+      {"a soil deleted", TUndo::kSuperfici, [] { Terreni.Delete(Terreni.Count() - 1); }},
+      {"a soil renamed", TUndo::kSuperfici, [] { Terreni[0].nome = "Ghiaia"; }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CostruisciParatiaProva({});
+    TUndo store;
+    const int altraChiave = c.chiave == TUndo::kProfili ? TUndo::kSuperfici : TUndo::kProfili;
+    for (std::int32_t chiave : {c.chiave, altraChiave, c.chiave}) {
+      store.Push(chiave);
+      if (chiave == TUndo::kProfili)
+        Cambia(Stato() + 1);
+      else
+        Superfici[1].InclinazioneMonte += 1;
+      store.Concludi();
+    }
+    c.altra();
+    const std::vector<std::uint8_t> prima = ProjectBytes();
+    EXPECT_EQ(store.Pop(c.chiave), Esito::Cambiato);
+    EXPECT_TRUE(ProjectBytes() == prima) << "nothing put back";
+    EXPECT_EQ(store.Count(), 1);
+    EXPECT_EQ(store.Pop(c.chiave), Esito::Vuoto);
+    EXPECT_EQ(store.Pop(altraChiave), Esito::Ripristinato);
+  }
+}
+
+// What the profiles' rebuild derives and the labels the drawing places are
+// not an edit: the pop still runs.
+TEST_F(Undo, DerivedGeometryAndPlacedLabelsAreNoChange) {
+  const double spessore = Superfici[1].Spessore;
+  Modifica(TUndo::kSuperfici, [] { Superfici[1].Spessore += 1; });
+  Modifica(TUndo::kProfili, [] { ProfiloMonte.Get(2).y = 3; });
+  RebuildSuperfici(-1, 1, 0);
+  for (cSUPERFICIE& s : Superfici) s.MarcatoreMonte = s.MarcatoreValle = {120, -40};
+  EXPECT_EQ(undo.Pop(TUndo::kSuperfici), Esito::Ripristinato);
+  EXPECT_EQ(Superfici[1].Spessore, spessore);
+  ProfiloMonte.SetHighlighted(true);
+  EXPECT_EQ(undo.Pop(TUndo::kProfili), Esito::Ripristinato);
+  EXPECT_EQ(ProfiloMonte.Get(2).y, 1.5);
+}
+
+// What follows the restore may decline it: the records stay as the edit
+// left them, and so does its slot.
+TEST_F(Undo, ADeclinedPopPutsNothingBackAndKeepsItsSlot) {
+  Modifica(TUndo::kProfili, [] { Cambia(4); });
+  double vistoDallaConferma = 0;
+  EXPECT_EQ(undo.Pop(TUndo::kProfili,
+                     [&] {
+                       vistoDallaConferma = Stato();
+                       return false;
+                     }),
+            Esito::Rinunciato);
+  EXPECT_EQ(vistoDallaConferma, 1.5) << "asked on the state put back";
+  EXPECT_EQ(Stato(), 4);
+  EXPECT_EQ(undo.Count(), 1);
+  EXPECT_EQ(undo.Pop(TUndo::kProfili, [] { return true; }), Esito::Ripristinato);
+  EXPECT_EQ(Stato(), 1.5);
 }
 
 TEST_F(Undo, RestoredDownhillProfileEndsAtTheNewExcavationLevel) {
-  undo.Push(TUndo::kProfili);
+  Modifica(TUndo::kProfili, [] { ProfiloValle.Get(0).x = -14; });
   Dimensioni.altezzaFuoriTerra = 4.5;
-  ProfiloValle.Get(0).y = -4.5;
-  ASSERT_TRUE(undo.Pop(TUndo::kProfili));
-  EXPECT_EQ(ProfiloValle.Get(0).y, -paratia_prova::kAltezzaScavo);
+  ASSERT_EQ(undo.Pop(TUndo::kProfili), Esito::Ripristinato);
+  EXPECT_EQ(ProfiloValle.Get(0).x, -15);
   EXPECT_EQ(ProfiloValle.Last().x, 0.0);
   EXPECT_EQ(ProfiloValle.Last().y, -4.5);
 }
 
-TEST_F(Undo, AnEmptySavedSurfaceListRestoresNothing) {
-  const Lista<cSUPERFICIE> strati = Superfici;
-  Superfici.Clear();
-  undo.Push(TUndo::kSuperfici);
-  Superfici = strati;
-  EXPECT_TRUE(undo.Pop(TUndo::kSuperfici));
-  EXPECT_EQ(Superfici.Count(), strati.Count());
-}
-
 // The entries name the layers by position: undoing a deletion puts the
-// layer's entry back in its place; undoing an edit that kept the layers'
-// number leaves the entries, and a phase edit made since, alone.
+// layer's entry back in its place.
 TEST_F(Undo, ALayerDeletedAndUndoneGetsItsWaterEntryBack) {
   REC_FASE acqua;
   acqua.tipo = FASE_FALDA_STRATI;
@@ -98,16 +185,15 @@ TEST_F(Undo, ALayerDeletedAndUndoneGetsItsWaterEntryBack) {
   ASSERT_GE(tutte.Count(), 2);
   Lista<FaldaStrato>& voci = OperazioniFase.back().faldaStrati;
 
-  undo.Push(TUndo::kSuperfici);
-  ASSERT_TRUE(EliminaSuperficie(1));
+  Modifica(TUndo::kSuperfici, [] { ASSERT_TRUE(EliminaSuperficie(1)); });
   ASSERT_EQ(voci.Count(), tutte.Count() - 1);
-  ASSERT_TRUE(undo.Pop(TUndo::kSuperfici));
+  ASSERT_EQ(undo.Pop(TUndo::kSuperfici), Esito::Ripristinato);
   EXPECT_EQ(voci, tutte);
 
-  undo.Push(TUndo::kSuperfici);
-  Superfici[0].Spessore += 1;
+  // A phase's water edited since is another path's change.
+  Modifica(TUndo::kSuperfici, [] { ASSERT_TRUE(EliminaSuperficie(1)); });
   voci[0].PressioneMonte = 50;
-  ASSERT_TRUE(undo.Pop(TUndo::kSuperfici));
+  EXPECT_EQ(undo.Pop(TUndo::kSuperfici), Esito::Cambiato);
   EXPECT_EQ(voci[0].PressioneMonte, 50);
 }
 

@@ -130,10 +130,12 @@ namespace {
 // to show and the stability view a step to visit: the element mesh of each
 // step, the hydraulic checks, the bearing capacity of each step, and the
 // seismic phase as a damage-limit (service) step, which the global
-// stability checks under NTC 2018, with its crack widths.
+// stability checks under NTC 2018, with its crack widths. A wall analysed
+// by combinations has no such phase.
 void CompletaRisultati() {
   CostruisciMeshParatia();
-  PassiAnalisi[std::size_t(paratia_prova::kPassoSismico)].Tipo = 9;
+  if (std::size_t(paratia_prova::kPassoSismico) < PassiAnalisi.size())
+    PassiAnalisi[std::size_t(paratia_prova::kPassoSismico)].Tipo = 9;
   RisFessurazione.clear();
   RisDettaglioFessurazione.clear();
   for (const PASSO_ANALISI& p : PassiAnalisi) {

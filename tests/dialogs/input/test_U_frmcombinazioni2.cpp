@@ -72,7 +72,9 @@ class CombinazioniTest : public prova_input::DialogoTest {
   TfrmCombinazioni2* editor_ = nullptr;
 };
 
-TEST_F(CombinazioniTest, AddingMakesAnEmptyCombinationCurrentAndDropsTheCalculationOnes) {
+// The calculation combinations are the closing check's: adding leaves them,
+// and closing asks; No drops them.
+TEST_F(CombinazioniTest, AddingMakesAnEmptyCombinationCurrentAndLeavesTheCalculationOnesToTheClosing) {
   UnaBase();
   UnaDiCalcolo();
   TfrmCombinazioni2& e = Editor();
@@ -84,12 +86,49 @@ TEST_F(CombinazioniTest, AddingMakesAnEmptyCombinationCurrentAndDropsTheCalculat
   EXPECT_EQ(e.Corrente(), 1);
   EXPECT_EQ(e.Grid("ZUGrid1")->CurrentDataRow(), 2);
   EXPECT_EQ(e.Grid("ZUGrid2")->DataRowCount(), 1);
+  EXPECT_EQ(Lavoro.nCombinazioni, 1);
+  EXPECT_TRUE(main.kinds.empty()) << "announced as the editor closes";
+  ui.QueueAnswer(IDNO);  // not regenerated
+  EXPECT_EQ(kit::PressCancel(e), mrCancel);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].text.substr(0, 43), "Sono state modificate le combinazioni di ba");
   EXPECT_EQ(Lavoro.nCombinazioni, 0);
   EXPECT_TRUE(Combinazioni.empty());
-  EXPECT_TRUE(main.kinds.empty()) << "announced as the editor closes";
-  ui.QueueAnswer(IDYES);  // leave without calculation combinations
-  EXPECT_EQ(kit::PressCancel(e), mrCancel);
   EXPECT_EQ(main.kinds, std::vector<int>{kStruttura});
+}
+
+// Deleting the last base combination leaves nothing to regenerate from.
+TEST_F(CombinazioniTest, WithTheLastBaseCombinationDeletedTheCalculationOnesGoUnasked) {
+  UnaBase();
+  UnaDiCalcolo();
+  TfrmCombinazioni2& e = Editor();
+  Premi(e, "btElimina");
+  EXPECT_EQ(Lavoro.nCombinazioni, 1);
+  EXPECT_EQ(kit::PressCancel(e), mrCancel);
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_EQ(Lavoro.nCombinazioni, 0);
+  EXPECT_EQ(main.kinds, std::vector<int>{kStruttura});
+}
+
+// The base combinations generated again as they were: the calculation ones
+// still follow them.
+TEST_F(CombinazioniTest, GeneratingTheSameBaseCombinationsKeepsTheCalculationOnes) {
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  CarichiParatia.Add(CARICO());
+  OPZIONI_GENERAZIONE opzioni;
+  opzioni.metodo = GENERAZIONE_PROBABILISTICA;
+  ASSERT_GT(GeneraCombinazioniBase(opzioni), 0);
+  UnaDiCalcolo();
+  Lavoro.risultati = 1;
+  kit::ModelWatch progetto;
+  Opzioni(mrOk);
+  TfrmCombinazioni2& e = Editor();
+  Premi(e, "btGenera");
+  EXPECT_EQ(Lavoro.nCombinazioni, 1);
+  EXPECT_EQ(kit::PressCancel(e), mrCancel);
+  EXPECT_EQ(ui.Messages().size(), 1u) << "only the count generated";
+  EXPECT_TRUE(progetto.Unchanged());
+  EXPECT_TRUE(main.kinds.empty());
 }
 
 TEST_F(CombinazioniTest, AConditionIsATermOnceAndTheEarthPressureRowStays) {
