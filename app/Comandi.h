@@ -225,7 +225,8 @@ struct AGGANCI {
   std::function<bool()> inputGraficoAperto;
   std::function<void()> refreshInputGrafico;
   // The open list windows redisplay the model (row counts, enabling,
-  // cells), run after every command and change message.
+  // cells), run after every change message and every command that may
+  // change the model (TfrmMain::AggiornaFinestre).
   std::function<void()> aggiornaElenchi;
   // The report styles: they take the settings file's kept style block
   // (STILI_RELAZIONE::Blocco) once the settings are read, and give theirs

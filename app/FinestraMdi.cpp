@@ -7,9 +7,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
+#include <algorithm>
 
 #include "app/BarraStrumenti.h"
 #include "app/Main.h"
+#include "controls/Zu_commit.h"
 
 namespace {
 
@@ -69,11 +71,8 @@ QToolBar* TFinestraMdi::NuovaBarra(Qt::ToolBarArea area) {
 
 QAction* TFinestraMdi::Collega(QToolBar* barra, QAction* azione, std::function<void()> comando) {
   if (comando)
-    connect(azione, &QAction::triggered, this, [this, comando = std::move(comando)] {
-      TZUDisegno::AnnullaTrascinamenti();
-      comando();
-      FineComando();
-    });
+    connect(azione, &QAction::triggered, this,
+            [this, azione, comando = std::move(comando)] { Esegui(azione, comando); });
   if (!barra) return azione;
   barra->addAction(azione);
   if (QWidget* b = barra->widgetForAction(azione)) {
@@ -87,9 +86,27 @@ QAction* TFinestraMdi::LegaVista(QAction* azione, void (TComandiVista::*comando)
   return Collega(nullptr, azione, [this, comando] { (comandi_.get()->*comando)(); });
 }
 
+void TFinestraMdi::Esegui(QAction* azione, const std::function<void()>& comando) {
+  bool confermato = false;
+  if (!ConcludiInCorso(true, &confermato)) return;
+  if (confermato && azione) {
+    // What was committed may have disabled the command (the results it
+    // needs cleared): as if the field had been left first, it is not run,
+    // and its button goes back as it was.
+    AggiornaComandi();
+    if (!azione->isEnabled()) {
+      if (azione->isCheckable()) azione->setChecked(!azione->isChecked());
+      FineComando();
+      return;
+    }
+  }
+  comando();
+  FineComando();
+}
+
 void TFinestraMdi::FineComando() {
   AggiornaComandi();
-  if (frmMain) frmMain->AggiornaMenu();
+  if (frmMain) frmMain->AggiornaFinestre();
 }
 
 // As an MDI child the main window's area tells its activation
@@ -106,7 +123,13 @@ void TFinestraMdi::resizeEvent(QResizeEvent* e) {
   Ridisegna();
 }
 
+// A key of the window is a command: it passes the gate as its buttons do
+// (a modifier alone is no key yet).
 void TFinestraMdi::keyPressEvent(QKeyEvent* e) {
+  static constexpr int kModificatori[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr};
+  const bool modificatore = std::find(std::begin(kModificatori), std::end(kModificatori), e->key()) !=
+                            std::end(kModificatori);
+  if (!modificatore && !ConcludiInCorso()) return e->accept();
   if (!FormKeyDown(e->key(), e->modifiers())) QMainWindow::keyPressEvent(e);
 }
 

@@ -24,7 +24,9 @@ class QWidget;
 // main window's text button of `comando` shows pressed while the window is
 // active and released once it has closed; keys go to the window first; a
 // resize centres the view again; the zoom, move and pan commands and the
-// wheel are the shared view commands (TComandiVista). The window draws the
+// wheel are the shared view commands (TComandiVista). Its commands, keys
+// and presses pass ConcludiInCorso first, as the main window's do, so none
+// acts past a value typed in a data window. The window draws the
 // view, handles its keys, enables its commands and frees what it holds
 // when it closes; it is the area's mouse tool until it sets another.
 class TFinestraMdi : public QMainWindow, public TContenutoDisegno, public TStrumentoDisegno {
@@ -62,15 +64,20 @@ class TFinestraMdi : public QMainWindow, public TContenutoDisegno, public TStrum
   virtual void AggiornaComandi() = 0;
   // Frees what the window holds, once, as it closes.
   virtual void Chiusura() = 0;
-  // What follows every command: the enabling, and the main window's menus.
+  // What every command, button and menu item of the window runs through:
+  // ConcludiInCorso (controls/Zu_commit.h) first, and a refusal stops it;
+  // a command that what was committed disabled (`azione`, when given) does
+  // not run either; then FineComando.
+  void Esegui(QAction* azione, const std::function<void()>& comando);
+  // What follows every command: the enabling, and the main window's menus
+  // and lists.
   void FineComando();
   // The zoom, move and pan commands, the wheel and the view's drags.
   TComandiVista& Comandi() const { return *comandi_; }
   // An unmovable tool bar added in `area`: "ToolBar1" on top, "ToolBar2"
   // at the bottom, "ToolBar3" on the right, vertical.
   QToolBar* NuovaBarra(Qt::ToolBarArea area);
-  // `azione` (named) runs `comando`, when given, then FineComando (a drag
-  // in course is cancelled first); on
+  // `azione` (named) runs `comando`, when given, through Esegui; on
   // `barra`, when given, its button takes the action's name and no focus.
   QAction* Collega(QToolBar* barra, QAction* azione, std::function<void()> comando);
   // `azione` runs view command `comando`, then FineComando.

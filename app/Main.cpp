@@ -18,7 +18,6 @@
 #include "app/Progetto.h"
 #include "app/TraduzioneQt.h"
 #include "controls/Zu_commit.h"
-#include "controls/Zu_disegno.h"
 #include "controls/Zu_runner.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
@@ -69,15 +68,6 @@ void ScegliLingua() {
   if (std::filesystem::exists(PathImpostazioni(), ec) || !Agganci().dialogoLingua) return;
   Lingua = -1;
   Agganci().dialogoLingua(Lingua);
-}
-
-// What the user left half done when a command comes: a drag goes back to
-// where its press found it, and (with `conferma`) what is typed in the open
-// windows is committed as leaving its field would. False: a typed value was
-// refused, and the command must not run.
-bool ConcludiInCorso(bool conferma) {
-  TZUDisegno::AnnullaTrascinamenti();
-  return !conferma || CommitOpenWindows();
 }
 
 }  // namespace
@@ -270,6 +260,9 @@ void TfrmMain::EsciSenzaConferma() {
 }
 
 void TfrmMain::OnDataChange(int kinds, std::intptr_t) {
+  // What the other windows hold typed goes in first, as leaving its field
+  // would: what follows reloads lists and closes windows.
+  CommitBeforeChange();
   if (kinds & MSG_DATACNG) LavoroModificato = 1;
   if (kinds & MSG_AZZERAANA) {
     AzzeraAnalisi();
@@ -289,7 +282,7 @@ void TfrmMain::OnDataChange(int kinds, std::intptr_t) {
     const AGGANCI& g = Agganci();
     if (g.inputGraficoAperto && g.refreshInputGrafico && g.inputGraficoAperto()) g.refreshInputGrafico();
   }
-  AggiornaMenu();
+  AggiornaFinestre();
 }
 
 void TfrmMain::AzzeraAnalisi() {
@@ -309,14 +302,26 @@ void TfrmMain::AggiornaMenu() {
   for (const VoceAttiva& v : voci_)
     v.azione->setEnabled((v.sottomenu || ComandoInstallato(v.comando)) && Abilitata(v.regola, stato));
   barra_->PanelNorm->setEnabled(ComandoInstallato(Comando::Normativa));
-  if (Agganci().aggiornaElenchi) Agganci().aggiornaElenchi();
+}
+
+void TfrmMain::AggiornaFinestre() {
+  DopoIlCommit(this, [this] {
+    AggiornaMenu();
+    if (Agganci().aggiornaElenchi) Agganci().aggiornaElenchi();
+  });
 }
 
 void TfrmMain::Esegui(Comando comando) {
-  if (!ConcludiInCorso(ConfermaPrima(comando))) return;
+  const bool conferma = ConfermaPrima(comando);
+  if (!ConcludiInCorso(conferma)) return;
   const bool eseguito = EseguiComando(comando);
   if (eseguito && (comando == Comando::InputGrafico || comando == Comando::Grafica)) barra_->Premi(comando);
-  AggiornaMenu();
+  // A command away from the model leaves what is typed as it is: the lists
+  // are not reloaded under it.
+  if (conferma)
+    AggiornaFinestre();
+  else
+    AggiornaMenu();
 }
 
 void TfrmMain::ColoriSfondo() {

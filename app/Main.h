@@ -61,14 +61,21 @@ class TfrmMain : public QMainWindow, public DataChangeReceiver {
 
   // Applies the change flags, in this order: 2 marks the project modified,
   // 4 discards the analysis, 8 the reinforcement results, 1 redraws the
-  // graphic windows. 16 does nothing.
+  // graphic windows. 16 does nothing. What the other windows hold typed is
+  // committed before (CommitBeforeChange), the lists reloaded after.
   void OnDataChange(int kinds, std::intptr_t tag) override;
   // Discards the stored analysis: errors, results, result windows, result
   // captions.
   void AzzeraAnalisi();
   // Enables every menu item and tool button by its rule, disabling those
-  // whose command has no handler.
+  // whose command has no handler; no window is reloaded (it runs as a menu
+  // opens and as the window is activated, with a value maybe still typed).
   void AggiornaMenu();
+  // After a change of the model (a change message, a command that may
+  // change it): AggiornaMenu, and every open list redisplays the model.
+  // While the open windows are committing what they hold typed, once they
+  // all have (controls/Zu_commit.h DopoIlCommit).
+  void AggiornaFinestre();
 
   // Runs a command from a menu or the tool bar, then refreshes the enabling.
   // The open windows commit what is typed in them first (ConfermaPrima); a

@@ -230,10 +230,7 @@ QToolBar* TfrmGrafica::BarraInferiore() {
   PC->setCursor(Qt::PointingHandCursor);
   PC->setFocusPolicy(Qt::NoFocus);
   PC->setAutoRaise(false);
-  connect(PC, &QToolButton::clicked, this, [this] {
-    PCClick();
-    FineComando();
-  });
+  connect(PC, &QToolButton::clicked, this, [this] { Esegui(nullptr, [this] { PCClick(); }); });
   b->addWidget(PC);
   btsucc = Comando(b, "btsucc", "Scorri fase/combinazione", &T::btsuccClick);
   btinv = Comando(b, "btinv", "Inviluppo", &T::btinvClick, true);
@@ -376,6 +373,8 @@ void TfrmGrafica::AggiornaStatoComandi() {
   btDida->setEnabled(DidascaliaDialogInstallato());
   Filtrocerchi1->setEnabled(cerchio && CompagnaInstallata(Compagna::Filtro));
   Singolopalo1->setEnabled(risultati != nullptr);
+  // A view button clicked and then not run (Esegui) shows the view again.
+  PremiVista();
 }
 
 // ---- the command and the main window's hooks ----------------------------------------------

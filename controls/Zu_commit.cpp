@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
+#include "controls/Zu_disegno.h"
 #include "controls/Zu_form.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
@@ -26,6 +28,28 @@ std::vector<QPointer<T>> Raccolti(QWidget* root) {
   return {found.begin(), found.end()};
 }
 
+std::vector<QPointer<QWidget>> Finestre() {
+  const QWidgetList found = QApplication::topLevelWidgets();
+  return {found.begin(), found.end()};
+}
+
+// Commits what the grids and bound edits inside `root` hold typed, counting
+// them in `confermati`; the first control whose value was refused, or null.
+// With `fermati` nothing after that control is committed.
+QWidget* CommitIn(QWidget* root, bool fermati, int& confermati) {
+  QWidget* primo = nullptr;
+  const auto esito = [&](QWidget* control, bool accettato) {
+    ++confermati;
+    if (!accettato && !primo) primo = control;
+    return accettato || !fermati;
+  };
+  for (const QPointer<ZUGrid>& grid : Raccolti<ZUGrid>(root))
+    if (grid && grid->HasTypedText() && !esito(grid, grid->CommitEdit())) return primo;
+  for (const QPointer<TZUEdit>& edit : Raccolti<TZUEdit>(root))
+    if (edit && edit->HasTypedText() && !esito(edit, edit->Commit())) return primo;
+  return primo;
+}
+
 // The closing checks of the open data windows inside `root`, itself included.
 bool RegoleRispettate(QWidget* root) {
   std::vector<QPointer<TZUForm>> forms = Raccolti<TZUForm>(root);
@@ -36,22 +60,80 @@ bool RegoleRispettate(QWidget* root) {
   return true;
 }
 
-}  // namespace
+// ---- the sweep over the windows ----
 
-bool CommitPending(QWidget* root) {
-  for (const QPointer<ZUGrid>& grid : Raccolti<ZUGrid>(root))
-    if (grid && !grid->CommitEdit()) return RitornaAlRifiutato(grid);
-  for (const QPointer<TZUEdit>& edit : Raccolti<TZUEdit>(root))
-    if (edit && !edit->Commit()) return RitornaAlRifiutato(edit);
+int sweeps = 0;
+std::vector<std::pair<const void*, std::function<void()>>> rinviati;
+
+// While it lives the windows are being committed; when the outermost one
+// ends, what waited runs.
+class Sweep {
+ public:
+  Sweep() { ++sweeps; }
+  ~Sweep() {
+    if (--sweeps > 0) return;
+    auto adesso = std::exchange(rinviati, {});
+    for (auto& [chi, azione] : adesso) azione();
+  }
+  Sweep(const Sweep&) = delete;
+  Sweep& operator=(const Sweep&) = delete;
+};
+
+// Every visible window's typed text committed, each window's whatever an
+// earlier one refused; the first control refused, or null.
+QWidget* CommitTutte(int& confermati) {
+  Sweep sweep;
+  QWidget* primo = nullptr;
+  for (const QPointer<QWidget>& window : Finestre())
+    if (window && window->isVisible())
+      if (QWidget* rifiutato = CommitIn(window, false, confermati); rifiutato && !primo) primo = rifiutato;
+  return primo;
+}
+
+// CommitTutte, then the windows' closing checks.
+bool CommitERegole(int& confermati) {
+  if (QWidget* rifiutato = CommitTutte(confermati)) return RitornaAlRifiutato(rifiutato);
+  for (const QPointer<QWidget>& window : Finestre())
+    if (window && window->isVisible() && !RegoleRispettate(window)) return false;
   return true;
 }
 
+}  // namespace
+
+bool CommitPending(QWidget* root) {
+  int confermati = 0;
+  QWidget* rifiutato = CommitIn(root, true, confermati);
+  return !rifiutato || RitornaAlRifiutato(rifiutato);
+}
+
 bool CommitOpenWindows() {
-  const QWidgetList found = QApplication::topLevelWidgets();
-  const std::vector<QPointer<QWidget>> windows(found.begin(), found.end());
-  for (const QPointer<QWidget>& window : windows)
-    if (window && window->isVisible() && !CommitPending(window)) return false;
-  for (const QPointer<QWidget>& window : windows)
-    if (window && window->isVisible() && !RegoleRispettate(window)) return false;
-  return true;
+  int confermati = 0;
+  return CommitERegole(confermati);
+}
+
+bool ConcludiInCorso(bool conferma, bool* confermato) {
+  TZUDisegno::AnnullaTrascinamenti();
+  int confermati = 0;
+  const bool concluso = !conferma || CommitERegole(confermati);
+  if (confermato) *confermato = confermati > 0;
+  return concluso;
+}
+
+void CommitBeforeChange() {
+  if (sweeps > 0) return;
+  int confermati = 0;
+  CommitTutte(confermati);
+}
+
+void DopoIlCommit(const void* chi, std::function<void()> azione) {
+  if (sweeps == 0) {
+    azione();
+    return;
+  }
+  for (auto& [attesa, rinviata] : rinviati)
+    if (attesa == chi) {
+      rinviata = std::move(azione);
+      return;
+    }
+  rinviati.emplace_back(chi, std::move(azione));
 }

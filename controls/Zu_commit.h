@@ -5,10 +5,18 @@
 // and holds nothing.
 //
 // A focus lost to another window, a menu or a message box commits nothing,
-// so a command of the main window would act on the model without what the
-// user still sees typed in a data window: it commits every open window
-// first, exactly as leaving the field would (range check, message, change
+// so a command, a key or a press of another window would act on the model
+// without what the user still sees typed in a data window, and a reload
+// that follows a change made elsewhere would close the editor with its
+// text. Both pass here first: the open windows commit what they hold,
+// exactly as leaving the field would (range check, message, change
 // message, the form's exit handler).
+//
+// A commit's own change message comes while the others are still to be
+// committed: what it would reload waits (DopoIlCommit) until every window
+// has committed, so no reload finds an open editor.
+
+#include <functional>
 
 class QWidget;
 
@@ -18,11 +26,32 @@ class QWidget;
 // returns false.
 bool CommitPending(QWidget* root);
 
-// CommitPending for every visible top-level window of the program, then the
-// closing checks of every open data window: a rule between values that no
-// single field can hold (a flange thicker than its section, a plinth
-// narrower than its stem) refuses before a command as on closing the
-// window, so no command saves or reports what the window would refuse.
-// False at the first value or rule refused (its message shown, its window
-// given the focus), the windows after it left as they are.
+// What every visible top-level window of the program holds typed, committed
+// window by window (a refused value is put back and its message shown; the
+// windows after it are committed all the same, so nothing typed is left to
+// a reload), then the closing checks of every open data window: a rule
+// between values that no single field can hold (a flange thicker than its
+// section, a plinth narrower than its stem) refuses before a command as on
+// closing the window, so no command saves or reports what the window would
+// refuse. False when a value or a rule was refused: the first refused
+// control, or the window of the rule, gets the focus.
 bool CommitOpenWindows();
+
+// The gate of every command, key and press that reads, changes or writes
+// the model, in any window: a drag in course goes back to where its press
+// found it and (with `conferma`) CommitOpenWindows runs. False: a typed
+// value or a window's rule was refused, and the command must not run.
+// `confermato`, when given, tells whether a value was committed (the model
+// may have changed under the command's enabling).
+bool ConcludiInCorso(bool conferma = true, bool* confermato = nullptr);
+
+// Before a change made elsewhere is acted on (the change message's
+// receiver): every open window's typed text committed as above, without
+// the closing checks; a refused value shows its message and is put back.
+// Nothing while the windows are being committed already.
+void CommitBeforeChange();
+
+// Runs `azione` now, or, while the open windows are being committed, once
+// they all have been; `chi` keeps one waiting action per caller, the last
+// one given.
+void DopoIlCommit(const void* chi, std::function<void()> azione);

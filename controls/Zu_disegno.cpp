@@ -1,14 +1,17 @@
 #include "controls/Zu_disegno.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "controls/Zu_commit.h"
 #include "foundation/Zu_dxf.h"
 #include "platform/Twmf_canvas.h"
 #include "platform/qt/QtColor.h"
@@ -110,10 +113,25 @@ void TZUDisegno::mouseDoubleClickEvent(QMouseEvent* e) {
 // goes on as any press (a right one may open the context menu). The press
 // counts from before the tool hears of it, so that a popup the tool opens
 // on it ends it.
+//
+// A press is a command on what the window shows: what the other windows
+// hold typed is committed first, and a value or a rule they refuse stops
+// it, the context menu of the same press included.
 void TZUDisegno::Premi(const QMouseEvent& e, bool doppio) {
   AnnullaTrascinamento();
+  pressioneRifiutata_ = !ConcludiInCorso();
+  if (pressioneRifiutata_ || !strumento_) return;
   IniziaPressione(e.button());
   strumento_->Premi(e.button(), e.modifiers(), doppio, e.position().toPoint());
+}
+
+bool TZUDisegno::event(QEvent* e) {
+  if (e->type() == QEvent::ContextMenu && static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Mouse &&
+      std::exchange(pressioneRifiutata_, false)) {
+    e->accept();
+    return true;
+  }
+  return QWidget::event(e);
 }
 
 // The release went elsewhere (a menu took it): a move without the button

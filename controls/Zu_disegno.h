@@ -16,6 +16,10 @@
 // over the frame. A tool owns its drag state; switching tools is setting
 // another one.
 //
+// A press first passes ConcludiInCorso (controls/Zu_commit.h), as every
+// command does: a value typed in another window and refused, or a window's
+// rule, stops it, and the tool never hears of it.
+//
 // A press lasts until the release of its button, and only while the area
 // keeps the mouse: when a popup opens (a menu by its key, a context menu),
 // the window is deactivated, a command runs (AnnullaTrascinamenti), another
@@ -161,6 +165,8 @@ class TZUDisegno : public QWidget {
   // by the base before it. The default draws the tool's.
   virtual void DisegnaOverlay(TCanvas& canvas);
 
+  // The context menu of a press that was refused does not open.
+  bool event(QEvent* event) override;
   // The mouse goes to the tool, when there is one.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -198,4 +204,6 @@ class TZUDisegno : public QWidget {
   TStrumentoDisegno* strumento_ = nullptr;
   // The button of the press in course, or none.
   Qt::MouseButton premuto_ = Qt::NoButton;
+  // The last press was refused (ConcludiInCorso): its context menu too.
+  bool pressioneRifiutata_ = false;
 };

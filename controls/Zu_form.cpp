@@ -411,11 +411,12 @@ void TZUForm::DropTyped() {
 
 void TZUForm::Discard() {
   discarding_ = true;
-  DropTyped();
-  if (form_.kind == kDataWindow)
-    close();
-  else
+  if (form_.kind != kDataWindow) {
     done(mrCancel);
+    return;
+  }
+  CommitAll();
+  close();
 }
 
 void TZUForm::done(int result) {

@@ -245,8 +245,11 @@ class TZUForm : public QDialog, public DataChangeReceiver {
   bool RunChecks();
   // Applies every row's enabling and visibility rules.
   void ApplyEnabling();
-  // Closes without committing or checking anything (the main window
-  // dropping its data windows when the model is replaced).
+  // Closes without the closing checks, because of a change the window did
+  // not make (the model replaced, the results it shows cleared): a data
+  // window first commits what a field holds typed, as leaving it does, so
+  // that the user's value is not lost with it; a dialog drops it and ends
+  // cancelled.
   void Discard();
 
   // QDialog's slots, routed to the paths above; done() with mrCancel (or 0)

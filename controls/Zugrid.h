@@ -171,6 +171,8 @@ class ZUGrid : public QAbstractScrollArea {
   // closes the editors. False when the value was refused as out of range
   // (the range message shown, the cell keeping its value); true otherwise.
   bool CommitEdit();
+  // An in-place edit is open and its text not yet handed to the owner.
+  bool HasTypedText() const { return editOpen_ && !editCommitted_; }
   // Closes the editors, committing nothing.
   void CancelEdit();
   void SetCurrentDataRow(int r);

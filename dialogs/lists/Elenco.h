@@ -8,10 +8,12 @@
 // The model can change under an open list (the graphic input window, the
 // phase dialog, a command that empties the conditions): every handler takes
 // its item through Selezionato(), which checks the current row against the
-// live count, and the main window, after every command and change message,
-// has every open list redisplay itself (Aggiorna: row count, enabling,
-// cells; never a sort or a message), through the AGGANCI hook that
-// InstallaComandiElenchi fills.
+// live count, and the main window, after every change message and every
+// command that may change the model, has every open list redisplay itself
+// (Aggiorna: row count, enabling, cells; never a sort or a message),
+// through the AGGANCI hook that InstallaComandiElenchi fills. What a list
+// holds typed is committed before (controls/Zu_commit.h): a menu opening or
+// the main window's activation reloads nothing.
 
 #include <QVariant>
 #include <functional>

@@ -110,4 +110,40 @@ TEST_F(ZuCommitTest, ARefusedValueReturnsFalseWithTheFocusOnIt) {
   EXPECT_EQ(QApplication::focusWidget(), f.numero);
 }
 
+// Two windows with a value typed each: both are committed whatever the
+// order, a value refused in one leaves the other committed all the same,
+// and a reload that a commit's change message asks for (DopoIlCommit)
+// waits until the last window is committed, and runs once.
+TEST_F(ZuCommitTest, EveryWindowIsCommittedBeforeAReloadRuns) {
+  for (const char* numero : {"42", "150"}) {
+    SCOPED_TRACE(numero);
+    Finestre a, b;
+    int ricariche = 0;
+    bool trovatoScritto = false;
+    a.dati.probe = [&] {
+      DopoIlCommit(&a, [&] {
+        ++ricariche;
+        trovatoScritto = b.griglia->HasTypedText();
+        b.griglia->RefreshData();
+      });
+      return 0.0;
+    };
+    Activate(a.dati);
+    a.Scrivi(a.numero, numero);
+    Activate(b.dati);
+    b.Scrivi(b.griglia, "7");
+    Activate(a.altra);
+    const bool accettato = std::string(numero) == "42";
+    EXPECT_EQ(CommitOpenWindows(), accettato);
+    EXPECT_EQ(b.cella, 7);
+    EXPECT_EQ(a.valore, accettato ? 42 : 10);
+    EXPECT_EQ(ricariche, accettato ? 1 : 0);
+    EXPECT_FALSE(trovatoScritto) << "the reload found the other window's value still typed";
+    if (!accettato) {
+      QApplication::processEvents();
+      EXPECT_EQ(QApplication::focusWidget(), a.numero);
+    }
+  }
+}
+
 }  // namespace test_Zu_commit

@@ -34,18 +34,20 @@ TEST_F(Geometry, EachWallTypeHasItsWindowMadeOnce) {
   EXPECT_TRUE(main.findChildren<TZUForm*>().isEmpty());
 }
 
-TEST_F(Geometry, TheMainWindowsClosingCommitsNothing) {
+// The windows close because of a change they did not make: what a field
+// holds typed is the user's, committed as leaving it does, not dropped.
+TEST_F(Geometry, TheMainWindowsClosingCommitsWhatIsTyped) {
   ApriDatiGenerali(&main);
   ApriGeometria(&main);
   kit::Type(frmDatiGen->Edit("EdComune"), "Pisa");
   kit::Type(frmPaliMicropali->Edit("EdLunghezza"), "25");
-  kit::ModelWatch model;
   ChiudiDialoghiMuro();
   DeliverDeletes();
   EXPECT_EQ(frmDatiGen.Get(), nullptr);
   EXPECT_EQ(frmPaliMicropali.Get(), nullptr);
-  EXPECT_EQ(Dimensioni.lunghezza, 10);
-  EXPECT_TRUE(main.kinds.empty());
+  EXPECT_EQ(Dimensioni.lunghezza, 25);
+  EXPECT_EQ(DatiGenerali.comune, "Pisa");
+  EXPECT_FALSE(main.kinds.empty());
 }
 
 }  // namespace test_U_geometriaparatia
