@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/Comandi.h"
 #include "app/Impostazioni.h"
@@ -152,13 +155,17 @@ TEST_F(RecentUpdate, PutsThePathFirstComparingExactlyAndKeepsSixteen) {
 class SettingsFiles : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (const char* v = std::getenv("XDG_CONFIG_HOME")) xdgPrima_ = v;
     setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
     Impostazioni = {};
     ListaRecenti.reset();
     Lingua = 0;
   }
   void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
+    if (xdgPrima_)
+      setenv("XDG_CONFIG_HOME", xdgPrima_->c_str(), 1);
+    else
+      unsetenv("XDG_CONFIG_HOME");
     AzzeraRegistro();
     Impostazioni = {};
     ListaRecenti.reset();
@@ -167,6 +174,7 @@ class SettingsFiles : public ::testing::Test {
   TempFolder config;
   ScriptedServices ui;
   ScopedPlatformServices scoped{ui};
+  std::optional<std::string> xdgPrima_;
 };
 
 TEST_F(SettingsFiles, LiveInTheUsersConfigurationFolderAndRoundTrip) {

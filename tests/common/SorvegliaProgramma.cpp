@@ -1,13 +1,19 @@
 // The watch over the program's registries (Sorveglianza.h): commands,
 // closing hooks, the main window's hooks, the graphics window's companions
 // and dialogs. Their entries hold functions that may point into a test's
-// own objects. For the programs that link app/.
+// own objects. And over the session's state that no snapshot puts back: the
+// settings, the recent list, the project's path, the unit conversions. For
+// the programs that link app/.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
+#include "app/Conversione.h"
+#include "app/Impostazioni.h"
+#include "app/Progetto.h"
 #include "tests/common/Sorveglianza.h"
 
 namespace {
@@ -43,6 +49,17 @@ std::vector<std::string> Registro() {
   return voci;
 }
 
+std::vector<std::unique_ptr<Valore>> Sessione() {
+  std::vector<std::unique_ptr<Valore>> valori;
+  valori.push_back(ValoreDi("settings (Impostazioni)", Impostazioni));
+  valori.push_back(ValoreDi("recent list (ListaRecenti)", ListaRecenti));
+  valori.push_back(ValoreDi("project path (PathLavoro)", PathLavoro));
+  valori.push_back(ValoreDi("exit without asking (UscitaSenzaConferma)", UscitaSenzaConferma));
+  valori.push_back(ValoreDi("unit conversions (ValoriConversione)", ValoriConversione));
+  return valori;
+}
+
 }  // namespace
 
 SORVEGLIA(SorvegliaNomi("entry of the program's registries", Registro));
+SORVEGLIA(SorvegliaValori("session state", Sessione()));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Sorveglianza {
@@ -32,6 +33,45 @@ void Sorveglia(std::unique_ptr<Sorveglianza> s);
 // leftover, cleared); `ripristina` (may be empty) puts the state back.
 std::unique_ptr<Sorveglianza> SorvegliaNomi(const char* cosa, std::function<std::vector<std::string>()> nomi,
                                             std::function<void()> ripristina = {});
+
+// A global value of the process, read and written through two functions (a
+// variable's own, or an object's getter and setter).
+class Valore {
+ public:
+  virtual ~Valore() = default;
+  virtual const char* Nome() const = 0;
+  virtual void Copia() = 0;           // keeps the value as it is now
+  virtual bool Cambiato() const = 0;  // differs from the copy
+  virtual void Rimetti() = 0;         // the copy back
+};
+
+template <class T>
+class ValoreTramite : public Valore {
+ public:
+  ValoreTramite(const char* nome, std::function<T()> leggi, std::function<void(const T&)> scrivi)
+      : nome_(nome), leggi_(std::move(leggi)), scrivi_(std::move(scrivi)) {}
+  const char* Nome() const override { return nome_; }
+  void Copia() override { copia_ = leggi_(); }
+  bool Cambiato() const override { return !(leggi_() == copia_); }
+  void Rimetti() override { scrivi_(copia_); }
+
+ private:
+  const char* nome_;
+  std::function<T()> leggi_;
+  std::function<void(const T&)> scrivi_;
+  T copia_{};
+};
+
+template <class T>
+std::unique_ptr<Valore> ValoreDi(const char* nome, T& variabile) {
+  return std::make_unique<ValoreTramite<T>>(nome, [&variabile] { return variabile; },
+                                            [&variabile](const T& v) { variabile = v; });
+}
+
+// A watch over values the tests may change but must give back, for those no
+// snapshot puts back: one that differs as the test ends is left behind (by
+// its name), and gets back the value the test found.
+std::unique_ptr<Sorveglianza> SorvegliaValori(const char* cosa, std::vector<std::unique_ptr<Valore>> valori);
 
 // Joins a watch at the program's start, from a file-scope initializer:
 //   SORVEGLIA(SorvegliaNomi("observer of the results", OsservatoriIscritti));

@@ -54,6 +54,7 @@ std::map<std::string, LetturaDxf> ControllaDxf(
       scritti[nome].errori = -2;
   }
   std::map<std::string, LetturaDxf> letture = lettore_dxf::LeggiDxf(file, cartella.string());
+  std::filesystem::remove_all(cartella);
   letture.merge(scritti);
   return letture;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -93,6 +94,7 @@ TEST_F(DxfContext, IndependentReaderFindsWhatWasDrawn) {
   const std::string script = std::string(::testing::TempDir()) + "/read_dxf.py";
   std::ofstream(script) << kReader;
   const std::string out = Output(std::string(kPython) + " " + script + " " + path + " 2>&1");
+  std::filesystem::remove(script);
   // The reader adds its own layers 0 and Defpoints.
   const std::string expected =
       "errors 0\n"

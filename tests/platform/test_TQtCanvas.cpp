@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QTemporaryDir>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -137,9 +137,10 @@ TEST(QtCanvas, MaskPenAndsOnPicturesAndCopiesOnPrinters) {
   canvas.LineTo(40, 5);
   EXPECT_EQ(canvas.GetPixel(10, 5), clRed) << "red and yellow is red";
 
+  QTemporaryDir scratch;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QDir::temp().filePath("qor_test_canvas_mask.pdf"));
+  printer.setOutputFileName(scratch.filePath("mask.pdf"));
   TQtCanvas paper(printer);
   paper.SetROP2(R2_MASKPEN);
   paper.SetPen({clBlack, psSolid, 0});
@@ -356,9 +357,10 @@ TEST(QtCanvas, FontHeightFollowsTheMapping) {
 
 TEST(QtCanvas, GreyscalePrintersReportTwoColours) {
   QImage colour = WhiteImage(10, 10);
+  QTemporaryDir scratch;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QDir::temp().filePath("qor_test_canvas_printer.pdf"));
+  printer.setOutputFileName(scratch.filePath("printer.pdf"));
   printer.setColorMode(QPrinter::GrayScale);
   {
     TQtCanvas paper(printer);
@@ -430,7 +432,8 @@ TEST(QtCanvas, RendersASamplePicture) {
     canvas.TextOut(200, 60, " f16 g=18");
   }
   EXPECT_FALSE(InkBox(image).isEmpty());
-  image.save(QDir::temp().filePath("qor_test_canvas_sample.png"));
+  QTemporaryDir scratch;
+  EXPECT_TRUE(image.save(scratch.filePath("sample.png")));
 }
 
 }  // namespace test_TQtCanvas

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -230,8 +231,9 @@ TEST(WmfCanvas, AnIndependentReaderAcceptsTheFile) {
   EXPECT_EQ(kinds, every);
 
   if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg is not installed";
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qor_test_wmf";
-  std::filesystem::create_directories(dir);
+  const QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const std::filesystem::path dir = scratch.path().toStdString();
   const std::filesystem::path wmf = dir / "sample.wmf";
   const std::filesystem::path svg = dir / "sample.svg";
   const std::filesystem::path log = dir / "wmf2svg.log";
