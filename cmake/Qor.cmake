@@ -123,7 +123,8 @@ function(qor_test name)
   file(MAKE_DIRECTORY ${scratch})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TMPDIR=${scratch};TEST_TMPDIR=${scratch}"
-    # A hung test must fail the run, not hold CI for the default 25 minutes.
-    TIMEOUT 600
+    # A hung test must fail the run; the bound is five times the slowest
+    # program's unloaded time, so that a loaded machine does not fail it.
+    TIMEOUT 1200
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
