@@ -138,8 +138,7 @@ std::optional<NodoPasso> CercaFessure(const RicercaFessure& q) {
     if (q.saltaIllimitati && Uguali(limite, APERTURA_ILLIMITATA)) continue;
     std::int32_t primo = 0;
     std::int32_t ultimo = 0;
-    p.GetIntervalloNodi(q.parte, primo, ultimo);
-    // The range is closed: the stem's last node is where it meets the wall.
+    p.GetNodiFessure(q.parte, primo, ultimo);
     for (std::int32_t c = std::max(primo, 0); c <= ultimo; ++c) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, c);
       const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, i, c);
@@ -273,25 +272,26 @@ void GetEstremiNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vM
   ValoriNodi(k, false, uMax, uMin, vMax, vMin);
 }
 
-void GetMaxReazioniVincolo(std::int32_t c, double& rMax, double& rMin, double& mMax,
-                           double& mMin, double* uMax) {
-  rMax = mMax = kInizioMax;
-  rMin = mMin = kInizioMin;
-  if (uMax) *uMax = kInizioMax;
-  if (c >= 0 && std::size_t(c) < RisVincoli.size()) {
-    const std::vector<REAZIONE_VINCOLO>& v = RisVincoli[std::size_t(c)];
-    const std::size_t passi = std::min(v.size(), PassiAnalisi.size());
-    for (std::size_t k = 0; k < passi; ++k) {
-      rMax = std::max(rMax, v[k].R);
-      rMin = std::min(rMin, v[k].R);
-      mMax = std::max(mMax, v[k].M);
-      mMin = std::min(mMin, v[k].M);
-      if (uMax) *uMax = std::max(*uMax, v[k].U);
-    }
+bool VincoloInOpera(std::int32_t c, std::int32_t k) {
+  const REAZIONE_VINCOLO* r = GetRecord(RisVincoli, c, k);
+  return r && r->Attivo != 0;
+}
+
+std::optional<EstremiVincolo> GetEstremiVincolo(std::int32_t c, const std::function<bool(std::int32_t)>& ammesso) {
+  std::optional<EstremiVincolo> e;
+  const auto offri = [](EstremoVincolo& min, EstremoVincolo& max, double v, std::int32_t k) {
+    if (v < min.valore) min = {v, k};
+    if (v > max.valore) max = {v, k};
+  };
+  for (std::int32_t k = 0; k < std::int32_t(NumeroPassiMemorizzati()); ++k) {
+    if (!VincoloInOpera(c, k) || (ammesso && !ammesso(k))) continue;
+    const REAZIONE_VINCOLO& r = *GetRecord(RisVincoli, c, k);
+    const double m = r.MomentoParete();
+    if (!e) e = EstremiVincolo{{r.R, k}, {r.R, k}, {m, k}, {m, k}};
+    offri(e->rMin, e->rMax, r.R, k);
+    offri(e->mMin, e->mMax, m, k);
   }
-  const double piuGrande = mMax;
-  mMax = -mMin;
-  mMin = -piuGrande;
+  return e;
 }
 
 std::int32_t GetSezioneAQuota(double y, std::int32_t k) {

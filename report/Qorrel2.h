@@ -21,6 +21,7 @@
 #include "report/Gestionerelazione.h"
 #include "report/U_richiamiteorici.h"
 
+struct EstremiVincolo;
 struct FLESSIONE_CRITICA;
 struct NodoPasso;
 struct TAGLIO_CRITICO;
@@ -244,9 +245,10 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaLegendaVincoli();
   void ScriviReazioniVincoli(int sintesi);
   void ScriviReazioniVincoliCritiche();
-  // The selected steps where constraint `vincolo` is active with the
-  // smallest and largest reaction and stored moment; 0 for each when none.
-  void TrovaReazioniEstreme(int vincolo, int& minRx, int& maxRx, int& minM, int& maxM) const;
+  // The extremes of constraint `vincolo`'s reaction and moment on the wall
+  // over the selected steps it is in place in (GetEstremiVincolo); none when
+  // it is in place in no selected step.
+  std::optional<EstremiVincolo> TrovaReazioniEstreme(int vincolo) const;
   void StampaLegendaTiranti();
   void ScriviRisultatiTiranti();
   void ScriviTirantiCritici(int sintesi);
