@@ -156,9 +156,7 @@ std::optional<PassoTirante> ValoriTirante(const RISULTATI_TIRANTE& t, int passo)
 }
 
 bool TirantePresente(int fila, int passo) {
-  if (fila < 0 || std::size_t(fila) >= RisTiranti.size()) return false;
-  const auto p = VoceRis(RisTiranti[std::size_t(fila)].liste[2], passo);
-  return p && *p != 0.0;
+  return fila >= 0 && std::size_t(fila) < RisTiranti.size() && RisTiranti[std::size_t(fila)].InOpera(passo);
 }
 
 bool HaTirantiElencatiRis() {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "controls/Zugrid.h"
+#include "foundation/Zu_utility.h"
 #include "model/ClearLavoro.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
@@ -43,6 +44,8 @@
 #include "model/Vincolo.h"
 #include "report/Csvsismica.h"
 #include "report/Esportazionesismica.h"
+#include "report/Esportazionesismica_sicurezza.h"
+#include "report/FormatoF.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_comune.h"
 #include "report/Qorrel2_cornice.h"
@@ -775,6 +778,63 @@ void TirantiRelazione(const TempFolder& tmp, Problemi& p) {
   }
 }
 
+// The anchors window: a pull shows at the steps the row is in place in,
+// and the governing pull is the largest of them (0 for a row never pulled).
+void TirantiFinestra(QWidget* main, Problemi& p) {
+  TfrmRisultatiTiranti w(main);
+  for (std::size_t f = 0; f < RisTiranti.size() && int(f) < FileTiranti.Count(); ++f) {
+    const RISULTATI_TIRANTE& t = RisTiranti[f];
+    const std::string fila = "TfrmRisultatiTiranti row " + std::to_string(f + 1);
+    w.ZUGrid1RowChanged(int(f));
+    double governante = 0;
+    for (int k = 0; k < Passi(); ++k) {
+      const bool inOpera = TiranteInOpera(t, k) && k < t.tiro.Count();
+      if (inOpera) governante = std::max(governante, t.tiro[k]);
+      const std::string atteso = inOpera ? ::Testo(&t.tiro[k], FORZA1, 0) : kNonApplicabile;
+      if (const std::string cella = CellaGriglia(w.ZUGrid2, 3, k + 1); cella != atteso)
+        p.push_back(fila + " step " + std::to_string(k + 1) + ": N " + cella + " recomputed " + atteso);
+    }
+    const std::string atteso = ::Testo(&governante, FORZA1, 0);
+    if (const std::string cella = CellaGriglia(w.ZUGrid1, 3, int(f) + 1); cella != atteso)
+      p.push_back(fila + ": governing N " + cella + " recomputed " + atteso);
+  }
+}
+
+// The filing's two anchor lines over its design steps and the rows in
+// place: pull-out R1 / N of a pull, collapse min(R1, R2, R3) / N (100 for
+// no pull, none for a push).
+void TirantiDeposito(const std::vector<Testo>& deposito, Problemi& p) {
+  if (FileTiranti.Count() == 0 || deposito.empty()) return;
+  std::optional<double> sfilamento, collasso;
+  const auto minimo = [](std::optional<double>& m, double v) { m = std::min(m.value_or(v), v); };
+  for (int k = 0; k < PassiEsportazione(); ++k) {
+    if (!IsPassoProgetto(k)) continue;
+    for (const RISULTATI_TIRANTE& t : RisTiranti) {
+      if (!TiranteInOpera(t, k) || k >= t.tiro.Count()) continue;
+      const double n = t.tiro[k];
+      if (n > 0 && k < t.resistenze[0].Count()) minimo(sfilamento, t.resistenze[0][k] / n);
+      if (RoundToInt(n, 100) == 0) {
+        minimo(collasso, 100);
+      } else if (n > 0) {
+        std::optional<double> r;
+        for (const Lista<double>& l : t.resistenze)
+          if (k < l.Count()) minimo(r, l[k]);
+        if (r) minimo(collasso, *r / n);
+      }
+    }
+  }
+  const std::string& testo = deposito.front().testo;
+  for (const auto& [riga, fs] : {std::pair{"allo sfilamento degli ancoraggi tesi", sfilamento},
+                                 std::pair{"al collasso degli ancoraggi tesi", collasso}}) {
+    const std::string atteso = fs ? FormatF("%.2f", *fs) : std::string("N.D.");
+    const std::size_t a = testo.find(std::string("Fattore di sicurezza ") + riga + "\t");
+    const std::size_t b = a == std::string::npos ? a : testo.find('\n', a);
+    const std::string scritto = a == std::string::npos ? std::string() : testo.substr(a, b - a);
+    if (!scritto.ends_with("\t" + atteso))
+      p.push_back("filing: \"" + scritto + "\" recomputed " + atteso);
+  }
+}
+
 // -- struts: in place where the engine's per-step list says so; the
 // governing step has the largest compression.
 
@@ -815,12 +875,14 @@ void PuntoniFinestra(QWidget* main, Problemi& p) {
   }
 }
 
-void RigheRicalcolate(const TempFolder& tmp, QWidget* main, Problemi& p) {
+void RigheRicalcolate(const TempFolder& tmp, QWidget* main, const std::vector<Testo>& deposito, Problemi& p) {
   VincoliRelazione(tmp, p);
   VincoliFinestra(main, p);
   FessureRelazione(tmp, p);
   FessureFinestra(main, p);
   TirantiRelazione(tmp, p);
+  TirantiFinestra(main, p);
+  TirantiDeposito(deposito, p);
   PuntoniRelazione(tmp, p);
   PuntoniFinestra(main, p);
 }
@@ -957,14 +1019,15 @@ TEST_F(NienteCalcolato, NoStartValueAndNoRowForWhatNoStepQualifiesFor) {
         Problemi problemi;
         std::vector<Testo> testi = Relazioni(tmp, s.completo);
         for (Testo& f : Finestre(s.vuoti, s.soloSelezione, s.completo, problemi)) testi.push_back(std::move(f));
-        for (Testo& f : Deposito(tmp)) testi.push_back(std::move(f));
+        const std::vector<Testo> deposito = Deposito(tmp);
+        testi.insert(testi.end(), deposito.begin(), deposito.end());
         for (const Testo& t : testi) NessunInizio(t, problemi);
         VerificheDelTipo(tmp, s.vuoti, problemi);
         // With no step selected no result table names one.
         if (s.soloSelezione)
           for (const Testo& t : testi)
             if (t.relazione) NessunPassoNominato(t.dove, DaiRisultati(t.testo), problemi);
-        RigheRicalcolate(tmp, &main, problemi);
+        RigheRicalcolate(tmp, &main, deposito, problemi);
         for (const std::string& x : problemi) ADD_FAILURE() << caso << ", " << x;
       }
 }
