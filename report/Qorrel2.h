@@ -22,6 +22,11 @@
 #include "report/U_richiamiteorici.h"
 
 struct EstremiVincolo;
+// The extreme node displacements of TrovaSpostamentiEstremi, each as
+// (value cm, node level cm, step index).
+struct SPOSTAMENTI_ESTREMI {
+  cPoint3D maxU, minU, maxV, minV;
+};
 struct FLESSIONE_CRITICA;
 struct NodoPasso;
 struct TAGLIO_CRITICO;
@@ -306,12 +311,10 @@ class RelazioneQOR : public GeneratoreRelazione {
   // Nothing without stored results and section checks.
   void StampaSintesiVerifiche();
   // The extreme horizontal (U) and vertical (V) node displacements over
-  // every stored step: (value cm, node level cm, step index), each a value
-  // some node stores; the first step wins a tie. False when no step stores
-  // displacements (a design, a step without records): the triples keep
-  // their starts, (-1e10, -1e10, 0) for the maxima and (1e10, 1e10, 0) for
-  // the minima. Needs no file.
-  bool TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const;
+  // every stored step, each a value some node stores; the first step wins
+  // a tie. None when no step stores displacements (a design, steps without
+  // records). Needs no file.
+  std::optional<SPOSTAMENTI_ESTREMI> TrovaSpostamentiEstremi() const;
 
   // The stored finite-element model of a check (heading only for a design)
   // and the designer's declarations under the NTC editions, both Italian

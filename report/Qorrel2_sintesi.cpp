@@ -101,24 +101,21 @@ void RelazioneQOR::StampaSintesiVerifiche() {
   ScriviSintesiVerifiche(*this);
 }
 
-bool RelazioneQOR::TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const {
-  maxU = cPoint3D(-1e10, -1e10, 0);
-  minU = cPoint3D(1e10, 1e10, 0);
-  maxV = cPoint3D(-1e10, -1e10, 0);
-  minV = cPoint3D(1e10, 1e10, 0);
-  // A design stores no displacements: the starting triples stand.
-  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return false;
-  bool trovati = false;
+std::optional<SPOSTAMENTI_ESTREMI> RelazioneQOR::TrovaSpostamentiEstremi() const {
+  // A design stores no displacements.
+  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return std::nullopt;
+  std::optional<SPOSTAMENTI_ESTREMI> e;
   for (int k = 0; k < NumeroPassiRelazione(); ++k) {
     // A step without records would offer a 0 that no node has.
     if (!HaSpostamenti(k)) continue;
     cPoint2D uMax, uMin, vMax, vMin;
     GetEstremiNodi(k, uMax, uMin, vMax, vMin);
-    if (uMax.x > maxU.x) maxU = cPoint3D(uMax.x, uMax.y, k);
-    if (uMin.x < minU.x) minU = cPoint3D(uMin.x, uMin.y, k);
-    if (vMax.x > maxV.x) maxV = cPoint3D(vMax.x, vMax.y, k);
-    if (vMin.x < minV.x) minV = cPoint3D(vMin.x, vMin.y, k);
-    trovati = true;
+    const auto terna = [k](const cPoint2D& p) { return cPoint3D(p.x, p.y, k); };
+    if (!e) e = SPOSTAMENTI_ESTREMI{terna(uMax), terna(uMin), terna(vMax), terna(vMin)};
+    if (uMax.x > e->maxU.x) e->maxU = terna(uMax);
+    if (uMin.x < e->minU.x) e->minU = terna(uMin);
+    if (vMax.x > e->maxV.x) e->maxV = terna(vMax);
+    if (vMin.x < e->minV.x) e->minV = terna(vMin);
   }
-  return trovati;
+  return e;
 }

@@ -416,7 +416,7 @@ std::optional<int> RelazioneQOR::TrovaTiranteCritico(int fila, double* fs) const
   if (fila < 0 || std::size_t(fila) >= RisTiranti.size()) return std::nullopt;
   const RISULTATI_TIRANTE& ris = RisTiranti[std::size_t(fila)];
   const std::optional<PassoCriticoTrovato> c =
-      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [&](int passo) -> std::optional<double> {
+      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, [&](int passo) -> std::optional<double> {
         const std::optional<PassoTirante> v = ValoriTirante(ris, passo);
         if (!TirantePresente(fila, passo) || !v || v->n <= 0) return std::nullopt;
         return v->Resistenza() / v->n;
