@@ -55,18 +55,22 @@ bool IsSismicoSenzaVerifiche(const PASSO_ANALISI& p);
 double LimiteTensioneAcciaio(std::int32_t k);
 
 // Extremes of M, T and N over the sections of step k, each a value some
-// section stores with its level, the first section winning a tie; {0, 0}
-// when the step stores none. (A form seeded at {0, 0}, which gave extremes
-// no section has, went with its last reader.)
-void GetEstremiSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax, cPoint2D& tMin,
-                              cPoint2D& nMax, cPoint2D& nMin);
+// section stores with its level, the first section winning a tie; none
+// when the step stores no section (a step the analysis did not reach).
+struct EstremiSollecitazioni {
+  cPoint2D mMax, mMin, tMax, tMin, nMax, nMin;
+};
+std::optional<EstremiSollecitazioni> GetEstremiSollecitazioni(std::int32_t k);
 // Extremes of U and V over the model's nodes in step k, at the node levels
-// (cm); each starts at {0, 0} and is replaced only by a strictly larger
-// (smaller) value.
-void GetMaxValoriNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax,
-                      cPoint2D& vMin);
+// (cm); none when the step stores no node's displacement.
+struct EstremiNodi {
+  cPoint2D uMax, uMin, vMax, vMin;
+};
+// Each extreme starts at {0, 0} and is replaced only by a strictly larger
+// (smaller) value: the displacement check's u max, never below 0.
+std::optional<EstremiNodi> GetMaxValoriNodi(std::int32_t k);
 // The same over the stored values alone, as GetEstremiSollecitazioni.
-void GetEstremiNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax, cPoint2D& vMin);
+std::optional<EstremiNodi> GetEstremiNodi(std::int32_t k);
 // Whether constraint c is in place at step k: the analysis's own flag in the
 // step's stored reaction, read alike by every window and table (the phase
 // operations say nothing of a step by combinations). False for a step or a

@@ -27,58 +27,63 @@ void AttesoPunto(const cPoint2D& p, double valore, double quota, const char* nom
 }
 
 // Stored values with their levels, never a start value: a step whose values
-// are all negative, a tie (the first section wins), a step without records
-// and one that does not exist ({0, 0}).
+// are all negative, a tie (the first section wins); nothing for a step
+// without records and for one that does not exist.
 TEST(GetEstremiSollecitazioni, GiveStoredValuesTheFirstWinningATie) {
   struct Caso {
     const char* nome;
     std::vector<SOLLECITAZIONI_NODO> sezioni;  // {Y, M, T, N}
-    // mMax, mMin, tMax, tMin, nMax, nMin as {value, level}.
-    std::array<cPoint2D, 6> attesi;
+    // mMax, mMin, tMax, tMin, nMax, nMin as {value, level}; none expected
+    // when empty.
+    std::optional<std::array<cPoint2D, 6>> attesi;
   };
   const Caso casi[] = {
       {"all negative",
        {{0, -5, -1, -2}, {1, -2, -3, -1}, {2, -8, -3, -4}},
-       {cPoint2D(-2, 1), cPoint2D(-8, 2), cPoint2D(-1, 0), cPoint2D(-3, 1), cPoint2D(-1, 1), cPoint2D(-4, 2)}},
+       std::array{cPoint2D(-2, 1), cPoint2D(-8, 2), cPoint2D(-1, 0), cPoint2D(-3, 1), cPoint2D(-1, 1), cPoint2D(-4, 2)}},
       {"a tie",
        {{0, 3, 2, 1}, {1, 3, 2, 1}, {2, 1, 2, 1}},
-       {cPoint2D(3, 0), cPoint2D(1, 2), cPoint2D(2, 0), cPoint2D(2, 0), cPoint2D(1, 0), cPoint2D(1, 0)}},
-      {"no records", {}, {}},
+       std::array{cPoint2D(3, 0), cPoint2D(1, 2), cPoint2D(2, 0), cPoint2D(2, 0), cPoint2D(1, 0), cPoint2D(1, 0)}},
+      {"no records", {}, std::nullopt},
   };
   for (const Caso& c : casi) {
     RisultatiDiProva r;
     const std::int32_t k = r.AggiungiPasso();
     r.Sollecitazioni(k, c.sezioni);
-    std::array<cPoint2D, 6> e;
-    GetEstremiSollecitazioni(k, e[0], e[1], e[2], e[3], e[4], e[5]);
-    for (std::size_t i = 0; i < e.size(); ++i) AttesoPunto(e[i], c.attesi[i].x, c.attesi[i].y, c.nome);
+    const std::optional<EstremiSollecitazioni> e = GetEstremiSollecitazioni(k);
+    ASSERT_EQ(e.has_value(), c.attesi.has_value()) << c.nome;
+    if (!e) continue;
+    const cPoint2D trovati[] = {e->mMax, e->mMin, e->tMax, e->tMin, e->nMax, e->nMin};
+    for (std::size_t i = 0; i < 6; ++i) AttesoPunto(trovati[i], (*c.attesi)[i].x, (*c.attesi)[i].y, c.nome);
   }
   RisultatiDiProva r;
-  std::array<cPoint2D, 6> e;
-  GetEstremiSollecitazioni(5, e[0], e[1], e[2], e[3], e[4], e[5]);
-  for (const cPoint2D& p : e) AttesoPunto(p, 0, 0, "missing step");
+  EXPECT_FALSE(GetEstremiSollecitazioni(5).has_value()) << "missing step";
 }
 
 TEST(GetEstremiNodi, GiveStoredValuesAtTheNodeLevelsTheFirstWinningATie) {
   struct Caso {
     const char* nome;
-    std::vector<SPOSTAMENTI_NODO> nodi;  // {U, V, -}
-    std::array<cPoint2D, 4> attesi;      // uMax, uMin, vMax, vMin
+    std::vector<SPOSTAMENTI_NODO> nodi;                 // {U, V, -}
+    std::optional<std::array<cPoint2D, 4>> attesi;      // uMax, uMin, vMax, vMin
   };
   const Caso casi[] = {
       {"all negative",
        {{-0.5, -0.2, 0}, {-0.1, -0.3, 0}, {-0.5, -0.2, 0}},
-       {cPoint2D(-0.1, 100), cPoint2D(-0.5, 0), cPoint2D(-0.2, 0), cPoint2D(-0.3, 100)}},
-      {"no records", {}, {}},
+       std::array{cPoint2D(-0.1, 100), cPoint2D(-0.5, 0), cPoint2D(-0.2, 0), cPoint2D(-0.3, 100)}},
+      {"no records", {}, std::nullopt},
   };
   for (const Caso& c : casi) {
     RisultatiDiProva r;
     const std::int32_t k = r.AggiungiPasso();
     r.Nodi({0, 100, 200});
     RisSpostamenti[std::size_t(k)] = c.nodi;
-    std::array<cPoint2D, 4> e;
-    GetEstremiNodi(k, e[0], e[1], e[2], e[3]);
-    for (std::size_t i = 0; i < e.size(); ++i) AttesoPunto(e[i], c.attesi[i].x, c.attesi[i].y, c.nome);
+    for (const bool daZero : {false, true}) {
+      const std::optional<EstremiNodi> e = daZero ? GetMaxValoriNodi(k) : GetEstremiNodi(k);
+      ASSERT_EQ(e.has_value(), c.attesi.has_value()) << c.nome << " " << daZero;
+      if (!e || daZero) continue;
+      const cPoint2D trovati[] = {e->uMax, e->uMin, e->vMax, e->vMin};
+      for (std::size_t i = 0; i < 4; ++i) AttesoPunto(trovati[i], (*c.attesi)[i].x, (*c.attesi)[i].y, c.nome);
+    }
   }
 }
 
@@ -87,12 +92,12 @@ TEST(GetMaxValoriNodi, UsesTheModelNodeLevels) {
   const std::int32_t k = r.AggiungiPasso();
   r.Nodi({0, 100, 200});
   RisSpostamenti[0] = {{0.5, -0.1, 0}, {1.5, 0.2, 0}, {-0.3, 0.2, 0}};
-  cPoint2D uMax, uMin, vMax, vMin;
-  GetMaxValoriNodi(k, uMax, uMin, vMax, vMin);
-  AttesoPunto(uMax, 1.5, 100, "uMax");
-  AttesoPunto(uMin, -0.3, 200, "uMin");
-  AttesoPunto(vMax, 0.2, 100, "vMax");
-  AttesoPunto(vMin, -0.1, 0, "vMin");
+  const std::optional<EstremiNodi> e = GetMaxValoriNodi(k);
+  ASSERT_TRUE(e.has_value());
+  AttesoPunto(e->uMax, 1.5, 100, "uMax");
+  AttesoPunto(e->uMin, -0.3, 200, "uMin");
+  AttesoPunto(e->vMax, 0.2, 100, "vMax");
+  AttesoPunto(e->vMin, -0.1, 0, "vMin");
 }
 
 // The extremes of what is shown, over the admitted steps the constraint is
