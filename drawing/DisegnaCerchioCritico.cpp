@@ -174,6 +174,8 @@ void DisegnaCerchioCritico::DrawSuperficiRottura(ZU_Dxf* ctx, const CERCHIO_CRIT
   };
   if (Passo == -1) {
     for (std::size_t i = 0; i < NumeroPassiMemorizzati(); ++i) {
+      // Only the steps with a stability result, as every other view takes them.
+      if (!PassoConStabilita(std::int32_t(i))) continue;
       const CERCHIO_CRITICO* k = GetCerchioCritico(IndiceSismaV, std::int32_t(i));
       if (!k) continue;
       superficie(*k);

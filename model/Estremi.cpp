@@ -56,40 +56,26 @@ void MaterialiMuro(MATERIALI& m) {
 
 // The largest and smallest of one quantity, each {value, level}, replaced
 // only by a strictly larger (smaller) value, so the first wins a tie. Seeded
-// at {0, 0} (`daZero`) or at the first value offered; {0, 0} when nothing is.
+// at {0, 0} (`daZero`) or at the first value offered.
 class Estremo {
  public:
   explicit Estremo(bool daZero) : iniziato_(daZero) {}
   void Offri(double v, double quota) {
     if (!iniziato_ || v > max.x) max = cPoint2D(v, quota);
     if (!iniziato_ || v < min.x) min = cPoint2D(v, quota);
-    iniziato_ = true;
+    iniziato_ = offerto_ = true;
   }
+  // Whether any value was offered: a seed alone is no extreme.
+  bool Offerto() const { return offerto_; }
   cPoint2D max;
   cPoint2D min;
 
  private:
   bool iniziato_;
+  bool offerto_ = false;
 };
 
-void Sollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax, cPoint2D& tMin,
-                    cPoint2D& nMax, cPoint2D& nMin) {
-  Estremo m(false), t(false), n(false);
-  if (k >= 0 && std::size_t(k) < RisSollecitazioni.size())
-    for (const SOLLECITAZIONI_NODO& s : RisSollecitazioni[std::size_t(k)]) {
-      m.Offri(s.M, s.Y);
-      t.Offri(s.T, s.Y);
-      n.Offri(s.N, s.Y);
-    }
-  mMax = m.max;
-  mMin = m.min;
-  tMax = t.max;
-  tMin = t.min;
-  nMax = n.max;
-  nMin = n.min;
-}
-
-void ValoriNodi(std::int32_t k, bool daZero, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax, cPoint2D& vMin) {
+std::optional<EstremiNodi> ValoriNodi(std::int32_t k, bool daZero) {
   Estremo u(daZero), v(daZero);
   const std::vector<double>& quote = RisultatiAnalisi.QuoteNodi;
   for (std::int32_t i = 0; i < Lavoro.nNodi && std::size_t(i) < quote.size(); ++i) {
@@ -98,10 +84,8 @@ void ValoriNodi(std::int32_t k, bool daZero, cPoint2D& uMax, cPoint2D& uMin, cPo
     u.Offri(s->U, quote[std::size_t(i)]);
     v.Offri(s->V, quote[std::size_t(i)]);
   }
-  uMax = u.max;
-  uMin = u.min;
-  vMax = v.max;
-  vMin = v.min;
+  if (!u.Offerto()) return std::nullopt;
+  return EstremiNodi{u.max, u.min, v.max, v.min};
 }
 
 // The crack search shared by both forms: `quota`, when given, keeps only the
@@ -138,8 +122,7 @@ std::optional<NodoPasso> CercaFessure(const RicercaFessure& q) {
     if (q.saltaIllimitati && Uguali(limite, APERTURA_ILLIMITATA)) continue;
     std::int32_t primo = 0;
     std::int32_t ultimo = 0;
-    p.GetIntervalloNodi(q.parte, primo, ultimo);
-    // The range is closed: the stem's last node is where it meets the wall.
+    p.GetNodiFessure(q.parte, primo, ultimo);
     for (std::int32_t c = std::max(primo, 0); c <= ultimo; ++c) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, c);
       const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, i, c);
@@ -259,39 +242,42 @@ double LimiteTensioneAcciaio(std::int32_t k) {
   return m.sigmaFerro;
 }
 
-void GetEstremiSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax, cPoint2D& tMin,
-                              cPoint2D& nMax, cPoint2D& nMin) {
-  Sollecitazioni(k, mMax, mMin, tMax, tMin, nMax, nMin);
-}
-
-void GetMaxValoriNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax,
-                      cPoint2D& vMin) {
-  ValoriNodi(k, true, uMax, uMin, vMax, vMin);
-}
-
-void GetEstremiNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax, cPoint2D& vMin) {
-  ValoriNodi(k, false, uMax, uMin, vMax, vMin);
-}
-
-void GetMaxReazioniVincolo(std::int32_t c, double& rMax, double& rMin, double& mMax,
-                           double& mMin, double* uMax) {
-  rMax = mMax = kInizioMax;
-  rMin = mMin = kInizioMin;
-  if (uMax) *uMax = kInizioMax;
-  if (c >= 0 && std::size_t(c) < RisVincoli.size()) {
-    const std::vector<REAZIONE_VINCOLO>& v = RisVincoli[std::size_t(c)];
-    const std::size_t passi = std::min(v.size(), PassiAnalisi.size());
-    for (std::size_t k = 0; k < passi; ++k) {
-      rMax = std::max(rMax, v[k].R);
-      rMin = std::min(rMin, v[k].R);
-      mMax = std::max(mMax, v[k].M);
-      mMin = std::min(mMin, v[k].M);
-      if (uMax) *uMax = std::max(*uMax, v[k].U);
+std::optional<EstremiSollecitazioni> GetEstremiSollecitazioni(std::int32_t k) {
+  Estremo m(false), t(false), n(false);
+  if (k >= 0 && std::size_t(k) < RisSollecitazioni.size())
+    for (const SOLLECITAZIONI_NODO& s : RisSollecitazioni[std::size_t(k)]) {
+      m.Offri(s.M, s.Y);
+      t.Offri(s.T, s.Y);
+      n.Offri(s.N, s.Y);
     }
+  if (!m.Offerto()) return std::nullopt;
+  return EstremiSollecitazioni{m.max, m.min, t.max, t.min, n.max, n.min};
+}
+
+std::optional<EstremiNodi> GetMaxValoriNodi(std::int32_t k) { return ValoriNodi(k, true); }
+
+std::optional<EstremiNodi> GetEstremiNodi(std::int32_t k) { return ValoriNodi(k, false); }
+
+bool VincoloInOpera(std::int32_t c, std::int32_t k) {
+  const REAZIONE_VINCOLO* r = GetRecord(RisVincoli, c, k);
+  return r && r->Attivo != 0;
+}
+
+std::optional<EstremiVincolo> GetEstremiVincolo(std::int32_t c, const std::function<bool(std::int32_t)>& ammesso) {
+  std::optional<EstremiVincolo> e;
+  const auto offri = [](EstremoVincolo& min, EstremoVincolo& max, double v, std::int32_t k) {
+    if (v < min.valore) min = {v, k};
+    if (v > max.valore) max = {v, k};
+  };
+  for (std::int32_t k = 0; k < std::int32_t(NumeroPassiMemorizzati()); ++k) {
+    if (!VincoloInOpera(c, k) || (ammesso && !ammesso(k))) continue;
+    const REAZIONE_VINCOLO& r = *GetRecord(RisVincoli, c, k);
+    const double m = r.MomentoParete();
+    if (!e) e = EstremiVincolo{{r.R, k}, {r.R, k}, {m, k}, {m, k}};
+    offri(e->rMin, e->rMax, r.R, k);
+    offri(e->mMin, e->mMax, m, k);
   }
-  const double piuGrande = mMax;
-  mMax = -mMin;
-  mMin = -piuGrande;
+  return e;
 }
 
 std::int32_t GetSezioneAQuota(double y, std::int32_t k) {

@@ -1,7 +1,7 @@
 #pragma once
 // Questions asked over and over of the stored results: the material limits
 // and the check switch of a step, the extreme stress resultants, displacements
-// and constraint reactions, the section at a level, the section with the
+// and constraint reactions (with the constraint's in-place rule), the section at a level, the section with the
 // smallest safety factor against cracking, the net water thrust of a step, the
 // drawing extents of the failure wedges and of the limit pressures; and a few
 // predicates over anchor and strut rows, with the outline of the T section.
@@ -9,6 +9,7 @@
 // Extremes are cPoint2D pairs {value, level}; levels as the records hold them.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "foundation/U_segmento.h"
@@ -54,24 +55,45 @@ bool IsSismicoSenzaVerifiche(const PASSO_ANALISI& p);
 double LimiteTensioneAcciaio(std::int32_t k);
 
 // Extremes of M, T and N over the sections of step k, each a value some
-// section stores with its level, the first section winning a tie; {0, 0}
-// when the step stores none. (A form seeded at {0, 0}, which gave extremes
-// no section has, went with its last reader.)
-void GetEstremiSollecitazioni(std::int32_t k, cPoint2D& mMax, cPoint2D& mMin, cPoint2D& tMax, cPoint2D& tMin,
-                              cPoint2D& nMax, cPoint2D& nMin);
+// section stores with its level, the first section winning a tie; none
+// when the step stores no section (a step the analysis did not reach).
+struct EstremiSollecitazioni {
+  cPoint2D mMax, mMin, tMax, tMin, nMax, nMin;
+};
+std::optional<EstremiSollecitazioni> GetEstremiSollecitazioni(std::int32_t k);
 // Extremes of U and V over the model's nodes in step k, at the node levels
-// (cm); each starts at {0, 0} and is replaced only by a strictly larger
-// (smaller) value.
-void GetMaxValoriNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax,
-                      cPoint2D& vMin);
+// (cm); none when the step stores no node's displacement.
+struct EstremiNodi {
+  cPoint2D uMax, uMin, vMax, vMin;
+};
+// Each extreme starts at {0, 0} and is replaced only by a strictly larger
+// (smaller) value: the displacement check's u max, never below 0.
+std::optional<EstremiNodi> GetMaxValoriNodi(std::int32_t k);
 // The same over the stored values alone, as GetEstremiSollecitazioni.
-void GetEstremiNodi(std::int32_t k, cPoint2D& uMax, cPoint2D& uMin, cPoint2D& vMax, cPoint2D& vMin);
-// Extremes of constraint c's reaction over every step (starting at -1e10 and
-// 1e10). The moment pair is reported mirrored, as the reaction on the wall:
-// mMax = -(smallest stored M), mMin = -(largest). `uMax`, when given, gets
-// the largest displacement.
-void GetMaxReazioniVincolo(std::int32_t c, double& rMax, double& rMin, double& mMax,
-                           double& mMin, double* uMax = nullptr);
+std::optional<EstremiNodi> GetEstremiNodi(std::int32_t k);
+// Whether constraint c is in place at step k: the analysis's own flag in the
+// step's stored reaction, read alike by every window and table (the phase
+// operations say nothing of a step by combinations). False for a step or a
+// constraint without a stored reaction.
+bool VincoloInOpera(std::int32_t c, std::int32_t k);
+
+// One extreme of a constraint's reaction as it is shown, with its step.
+struct EstremoVincolo {
+  double valore = 0;
+  std::int32_t passo = 0;
+};
+// The extremes of what is shown of a constraint's reaction: the horizontal
+// reaction R (kg/m) and the moment on the wall (kg m/m,
+// REAZIONE_VINCOLO::MomentoParete).
+struct EstremiVincolo {
+  EstremoVincolo rMin, rMax;
+  EstremoVincolo mMin, mMax;
+};
+// The extremes of constraint c over the stored steps that `ammesso` admits
+// (every step when empty) and the constraint is in place in, the first step
+// winning a tie; none when there is no such step.
+std::optional<EstremiVincolo> GetEstremiVincolo(std::int32_t c,
+                                                const std::function<bool(std::int32_t)>& ammesso = {});
 
 // The section i of step k, above the junction with the stem wall, with
 // 100 level(i) <= y < 100 level(i + 1) (y in cm); the junction's index when none.

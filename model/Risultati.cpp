@@ -1,5 +1,6 @@
 #include "model/Risultati.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/Zu_dxf.h"
@@ -204,6 +205,17 @@ void PASSO_ANALISI::GetIntervalloNodi(int muro, std::int32_t& primo,
   } else {
     primo = 0;
     ultimo = SaturatingAdd(NumeroNodi, -1);
+  }
+}
+
+void PASSO_ANALISI::GetNodiFessure(int muro, std::int32_t& primo, std::int32_t& ultimo) const {
+  const std::int32_t ultimaSezione = SaturatingAdd(NumeroNodi, -1);
+  if (muro) {
+    primo = 0;
+    ultimo = std::min(PrimoNodoParatia, ultimaSezione);
+  } else {
+    GetIntervalloNodi(0, primo, ultimo);
+    ultimo = ultimaSezione;
   }
 }
 

@@ -95,8 +95,12 @@ struct REAZIONE_VINCOLO {
   double R = 0;  // horizontal reaction, kg/m
   double M = 0;  // stored with the opposite sign of the reported moment
   double U = 0;  // displacement at the constraint, cm
-  std::int32_t Attivo = 0;
+  std::int32_t Attivo = 0;  // nonzero when the constraint is in place in the step
   std::int32_t Riservato = 0;
+
+  // The moment reaction on the wall, kg m/m, positive counter-clockwise:
+  // what every table and window shows.
+  double MomentoParete() const { return -M; }
 
   friend bool operator==(const REAZIONE_VINCOLO&, const REAZIONE_VINCOLO&) = default;
 };

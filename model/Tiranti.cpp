@@ -292,13 +292,18 @@ cPoint2D RISULTATI_TIRANTE::GetForza(std::int32_t passo) const {
   return cPoint2D(*t * std::cos(a), *t * std::sin(a)) * (f->nTiranti / Dimensioni.lunghezza);
 }
 
+bool RISULTATI_TIRANTE::InOpera(std::int32_t passo) const {
+  const double* presente = ValorePasso(liste[2], passo);
+  return presente && *presente != 0.0;
+}
+
 double RISULTATI_TIRANTE::GetFattoreSicurezzaMin(std::int32_t* passo) const {
   const std::int32_t n = std::min({tiro.Count(), resistenze[0].Count(), resistenze[1].Count(),
                                    resistenze[2].Count()});
   double minimo = 0;
   std::int32_t trovato = -1;
   for (std::int32_t k = 0; k < n; ++k) {
-    if (tiro[k] <= 0) continue;
+    if (!InOpera(k) || tiro[k] <= 0) continue;
     const double fs = std::min({resistenze[0][k], resistenze[1][k], resistenze[2][k]}) / tiro[k];
     if (trovato < 0 || fs < minimo) {
       minimo = fs;

@@ -188,8 +188,16 @@ struct RISULTATI_TIRANTE {
   Lista<double> tiro;                       // of one anchor, kg
   // [0] displacement printed in the checks, cm; [1] horizontal displacement
   // of the anchor head, m, one per step (empty before 20220623); [2] 0 where
-  // the row takes no part in the step; [3], [4] carried.
+  // the row takes no part in the step (InOpera); [3], [4] carried.
   std::array<Lista<double>, 5> liste;
+
+  // Whether the row is in place at step `passo`: the analysis's own per-step
+  // flag (liste[2]), nonzero where it is (any nonzero value, so that a row
+  // whose pull was computed is never hidden); false for a step past the
+  // list. The one rule of every window, report table and filing line: the
+  // phase operations say nothing of a step by combinations, and the pull
+  // and resistances of a step are the analysis's with the row as it stood.
+  bool InOpera(std::int32_t passo) const;
 
   // The bond and total lengths the analysis used at step `passo` (m), the
   // fourth and fifth per-step lists; null where the list holds no value for
@@ -209,9 +217,9 @@ struct RISULTATI_TIRANTE {
   // pull, a row that does not resolve or a wall of no length.
   cPoint2D GetForza(std::int32_t passo) const;
   // The smallest ratio of the smallest resistance to the pull over the steps
-  // with a positive pull, its step to *passo (when given); 100 and *passo
-  // untouched when no step has a positive pull. Steps missing from any of
-  // the four lists are not considered.
+  // in place with a positive pull, its step to *passo (when given); 100 and
+  // *passo untouched when no step has one. Steps missing from any of the
+  // four lists are not considered.
   double GetFattoreSicurezzaMin(std::int32_t* passo) const;
   // Check mode: given over required bond length (1000 when none is
   // required); otherwise GetFattoreSicurezzaMin.

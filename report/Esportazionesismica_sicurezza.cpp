@@ -59,19 +59,12 @@ bool RiempitoDaProgetto(const VERIFICA_SEZIONE* v) {
 
 bool IdraulicaPresente() { return !RisIdraulica.empty(); }
 
-// Under phases, whether anchor row r takes part in step i.
-bool TiranteInOpera(const RISULTATI_TIRANTE& r, std::int32_t i) {
-  if (!IsAnalisiFasi()) return true;
-  const double* presente = Elemento(r.liste[2], i);
-  return presente && std::trunc(*presente) != 0.0;
-}
-
 std::optional<double> MinimoTiranti(
     const std::function<std::optional<double>(const RISULTATI_TIRANTE&, std::int32_t)>& fs) {
   return MinimoPassi([&](std::int32_t i) -> std::optional<double> {
     std::optional<double> minimo;
     for (const RISULTATI_TIRANTE& r : RisTiranti)
-      if (TiranteInOpera(r, i))
+      if (r.InOpera(i))
         if (const std::optional<double> c = fs(r, i)) minimo = std::min(minimo.value_or(*c), *c);
     return minimo;
   });

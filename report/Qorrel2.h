@@ -21,6 +21,12 @@
 #include "report/Gestionerelazione.h"
 #include "report/U_richiamiteorici.h"
 
+struct EstremiVincolo;
+// The extreme node displacements of TrovaSpostamentiEstremi, each as
+// (value cm, node level cm, step index).
+struct SPOSTAMENTI_ESTREMI {
+  cPoint3D maxU, minU, maxV, minV;
+};
 struct FLESSIONE_CRITICA;
 struct NodoPasso;
 struct TAGLIO_CRITICO;
@@ -244,9 +250,10 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaLegendaVincoli();
   void ScriviReazioniVincoli(int sintesi);
   void ScriviReazioniVincoliCritiche();
-  // The selected steps where constraint `vincolo` is active with the
-  // smallest and largest reaction and stored moment; 0 for each when none.
-  void TrovaReazioniEstreme(int vincolo, int& minRx, int& maxRx, int& minM, int& maxM) const;
+  // The extremes of constraint `vincolo`'s reaction and moment on the wall
+  // over the selected steps it is in place in (GetEstremiVincolo); none when
+  // it is in place in no selected step.
+  std::optional<EstremiVincolo> TrovaReazioniEstreme(int vincolo) const;
   void StampaLegendaTiranti();
   void ScriviRisultatiTiranti();
   void ScriviTirantiCritici(int sintesi);
@@ -304,12 +311,10 @@ class RelazioneQOR : public GeneratoreRelazione {
   // Nothing without stored results and section checks.
   void StampaSintesiVerifiche();
   // The extreme horizontal (U) and vertical (V) node displacements over
-  // every stored step: (value cm, node level cm, step index), each a value
-  // some node stores; the first step wins a tie. False when no step stores
-  // displacements (a design, a step without records): the triples keep
-  // their starts, (-1e10, -1e10, 0) for the maxima and (1e10, 1e10, 0) for
-  // the minima. Needs no file.
-  bool TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const;
+  // every stored step, each a value some node stores; the first step wins
+  // a tie. None when no step stores displacements (a design, steps without
+  // records). Needs no file.
+  std::optional<SPOSTAMENTI_ESTREMI> TrovaSpostamentiEstremi() const;
 
   // The stored finite-element model of a check (heading only for a design)
   // and the designer's declarations under the NTC editions, both Italian

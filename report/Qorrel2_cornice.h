@@ -97,11 +97,6 @@ inline constexpr std::string_view kNonCalcolabile = "--";
 
 // ---- Critical step
 
-// Running starts of the critical searches: safety factors scan from 1e10
-// down, extreme values from -1e20 up or 1e20 down.
-inline constexpr double kSentinellaFattore = 1e10;
-inline constexpr double kSentinellaEstremo = 1e20;
-
 enum class Estremo { Minimo, Massimo };
 
 struct PassoCriticoTrovato {
@@ -109,20 +104,19 @@ struct PassoCriticoTrovato {
   double valore = 0;  // the extreme
 };
 
-// Scans the steps that pass `filtro` in index order with a running extreme
-// that starts at `sentinella`; a step replaces it only when strictly better
-// (below for Minimo, above for Massimo), so the first step wins a tie.
-// valore(passo) returns std::optional<double>: nullopt for a step that has
-// nothing to compare (a missing record), which is skipped. Empty when no
-// step beats the sentinel.
+// Scans the steps that pass `filtro` in index order: the first step with a
+// value starts the extreme, a later one replaces it only when strictly
+// better (below for Minimo, above for Massimo), so the first step wins a
+// tie. valore(passo) returns std::optional<double>: nullopt for a step that
+// has nothing to compare (a missing record), which is skipped. Empty when
+// no step has a value; any value a step has can be the answer.
 template <class F>
-std::optional<PassoCriticoTrovato> PassoCritico(FiltroPassi filtro, Estremo estremo, double sentinella, F&& valore) {
+std::optional<PassoCriticoTrovato> PassoCritico(FiltroPassi filtro, Estremo estremo, F&& valore) {
   std::optional<PassoCriticoTrovato> c;
   PerOgniPasso(filtro, [&](int passo) {
     const std::optional<double> v = valore(passo);
     if (!v) return;
-    const double tenuto = c ? c->valore : sentinella;
-    const bool meglio = estremo == Estremo::Minimo ? *v < tenuto : *v > tenuto;
+    const bool meglio = !c || (estremo == Estremo::Minimo ? *v < c->valore : *v > c->valore);
     if (meglio) c = PassoCriticoTrovato{passo, *v};
   });
   return c;

@@ -451,7 +451,7 @@ std::optional<int> RelazioneQOR::TrovaSifonamentoCritico() const {
   // A step whose water stays below the excavation has no piping check: its
   // stored factor must not hide a failing one.
   const std::optional<PassoCriticoTrovato> c =
-      PassoCritico(FiltroPassi::Nessuno, Estremo::Minimo, kSentinellaFattore, [](int passo) -> std::optional<double> {
+      PassoCritico(FiltroPassi::Nessuno, Estremo::Minimo, [](int passo) -> std::optional<double> {
         if (!GetPasso(passo) || !FaldaAffiora(passo)) return std::nullopt;
         return FSIdraulico(passo, &IDRAULICA_PASSO::FSSifonamento);
       });
@@ -461,7 +461,7 @@ std::optional<int> RelazioneQOR::TrovaSifonamentoCritico() const {
 
 std::optional<int> RelazioneQOR::TrovaSollevamentoCritico() const {
   const std::optional<PassoCriticoTrovato> c =
-      PassoCritico(FiltroPassi::Nessuno, Estremo::Minimo, kSentinellaFattore,
+      PassoCritico(FiltroPassi::Nessuno, Estremo::Minimo,
                    [](int passo) { return FSIdraulico(passo, &IDRAULICA_PASSO::FSSollevamento); });
   if (!c) return std::nullopt;
   return c->passo;
@@ -550,7 +550,7 @@ void RelazioneQOR::StampaLegendaStrisce() {
 void RelazioneQOR::ScriviSuperficieCritica() {
   if (!Lavoro.risultatiStabilita) return;
   const std::optional<PassoCriticoTrovato> critico =
-      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [](int passo) -> std::optional<double> {
+      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, [](int passo) -> std::optional<double> {
         if (!PassoConStabilita(passo)) return std::nullopt;
         return CerchioConStrisce(passo)->FS;
       });
@@ -588,10 +588,10 @@ void RelazioneQOR::ScriviCorpoRigido() {
 
 void RelazioneQOR::ScriviCorpoRigidoCritico() {
   const std::optional<PassoCriticoTrovato> ribaltamento =
-      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore,
+      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo,
                    [](int passo) { return FSCorpoRigido(passo, &CORPO_RIGIDO::FSRibaltamento); });
   const std::optional<PassoCriticoTrovato> scorrimento =
-      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore,
+      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo,
                    [](int passo) { return FSCorpoRigido(passo, &CORPO_RIGIDO::FSScorrimento); });
   StampaLegendaCorpoRigido();
   TABLE t;

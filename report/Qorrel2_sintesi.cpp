@@ -23,12 +23,6 @@ const IDRAULICA_PASSO* IdraulicaSintesi(int passo) {
 
 void TabSintesi(RelazioneQOR& r) { r.BeginTab(2, {80, 95, 125, 145, 160}); }
 
-// Whether step `passo` stores the displacement of its first node, which the
-// node extremes read first.
-bool HaSpostamenti(int passo) {
-  return Lavoro.nNodi > 0 && !RisultatiAnalisi.QuoteNodi.empty() && GetRecord(RisSpostamenti, passo, 0);
-}
-
 }  // namespace
 
 void RelazioneQOR::ScriviRelazioneSintesi() {
@@ -101,24 +95,19 @@ void RelazioneQOR::StampaSintesiVerifiche() {
   ScriviSintesiVerifiche(*this);
 }
 
-bool RelazioneQOR::TrovaSpostamentiEstremi(cPoint3D& maxU, cPoint3D& minU, cPoint3D& maxV, cPoint3D& minV) const {
-  maxU = cPoint3D(-1e10, -1e10, 0);
-  minU = cPoint3D(1e10, 1e10, 0);
-  maxV = cPoint3D(-1e10, -1e10, 0);
-  minV = cPoint3D(1e10, 1e10, 0);
-  // A design stores no displacements: the starting triples stand.
-  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return false;
-  bool trovati = false;
+std::optional<SPOSTAMENTI_ESTREMI> RelazioneQOR::TrovaSpostamentiEstremi() const {
+  // A design stores no displacements.
+  if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return std::nullopt;
+  std::optional<SPOSTAMENTI_ESTREMI> e;
   for (int k = 0; k < NumeroPassiRelazione(); ++k) {
-    // A step without records would offer a 0 that no node has.
-    if (!HaSpostamenti(k)) continue;
-    cPoint2D uMax, uMin, vMax, vMin;
-    GetEstremiNodi(k, uMax, uMin, vMax, vMin);
-    if (uMax.x > maxU.x) maxU = cPoint3D(uMax.x, uMax.y, k);
-    if (uMin.x < minU.x) minU = cPoint3D(uMin.x, uMin.y, k);
-    if (vMax.x > maxV.x) maxV = cPoint3D(vMax.x, vMax.y, k);
-    if (vMin.x < minV.x) minV = cPoint3D(vMin.x, vMin.y, k);
-    trovati = true;
+    const std::optional<EstremiNodi> n = GetEstremiNodi(k);
+    if (!n) continue;
+    const auto terna = [k](const cPoint2D& p) { return cPoint3D(p.x, p.y, k); };
+    if (!e) e = SPOSTAMENTI_ESTREMI{terna(n->uMax), terna(n->uMin), terna(n->vMax), terna(n->vMin)};
+    if (n->uMax.x > e->maxU.x) e->maxU = terna(n->uMax);
+    if (n->uMin.x < e->minU.x) e->minU = terna(n->uMin);
+    if (n->vMax.x > e->maxV.x) e->maxV = terna(n->vMax);
+    if (n->vMin.x < e->minV.x) e->minV = terna(n->vMin);
   }
-  return trovati;
+  return e;
 }

@@ -107,6 +107,11 @@ void CelleSpostamenti(RigaTabella& riga, const cPoint2D& u, const cPoint2D& v) {
   riga.Misura(v.x, LUNG2, 4).Misura(v.y * kMetriPerCmSoll, LUNG1, 2);
 }
 
+// The value cells of a step that stores no records: nothing was computed.
+void CelleVuote(RigaTabella& riga, int celle) {
+  for (int i = 0; i < celle; ++i) riga.Testo(kNonCalcolabile);
+}
+
 }  // namespace
 
 void RelazioneQOR::ScriviSollecitazioniEstreme(int sintesi) {
@@ -120,15 +125,19 @@ void RelazioneQOR::ScriviSollecitazioniEstreme(int sintesi) {
               RigaTabella().Vuota().Vuota().Unita(MOMENTO).Unita(LUNG1).Unita(FORZA1).Unita(LUNG1).Unita(FORZA1)
                   .Unita(LUNG1).Vuota());
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
-    cPoint2D mMax, mMin, tMax, tMin, nMax, nMin;
-    GetEstremiSollecitazioni(passo, mMax, mMin, tMax, tMin, nMax, nMin);
+    const std::optional<EstremiSollecitazioni> e = GetEstremiSollecitazioni(passo);
     RigaTabella massimi;
     massimi.Intero(NumeroPassoTabella(passo)).Testo(NomePassoEstremi(*this, passo));
-    CelleSollecitazioni(massimi, mMax, tMax, nMax);
-    ScriviRiga(t, *this, massimi.Testo("MAX"));
     RigaTabella minimi;
     minimi.Vuota().Vuota();
-    CelleSollecitazioni(minimi, mMin, tMin, nMin);
+    if (e) {
+      CelleSollecitazioni(massimi, e->mMax, e->tMax, e->nMax);
+      CelleSollecitazioni(minimi, e->mMin, e->tMin, e->nMin);
+    } else {
+      CelleVuote(massimi, 6);
+      CelleVuote(minimi, 6);
+    }
+    ScriviRiga(t, *this, massimi.Testo("MAX"));
     ScriviRiga(t, *this, minimi.Testo("MIN"));
   });
   t.EndTabella(*this);
@@ -168,15 +177,19 @@ void RelazioneQOR::ScriviSpostamentiEstremi(int sintesi) {
               Inglese() ? "n°#Type#U#Y{\\sub U}#V#Y{\\sub V}# " : "n°#Tipo#U#Y{\\sub U}#V#Y{\\sub V}# ",
               RigaTabella().Vuota().Vuota().Unita(LUNG2).Unita(LUNG1).Unita(LUNG2).Unita(LUNG1).Vuota());
   PerOgniPasso(FiltroPassi::Lasco, [&](int passo) {
-    cPoint2D uMax, uMin, vMax, vMin;
-    GetEstremiNodi(passo, uMax, uMin, vMax, vMin);
+    const std::optional<EstremiNodi> e = GetEstremiNodi(passo);
     RigaTabella massimi;
     massimi.Intero(NumeroPassoTabella(passo)).Testo(NomePassoEstremi(*this, passo));
-    CelleSpostamenti(massimi, uMax, vMax);
-    ScriviRiga(t, *this, massimi.Testo("MAX"));
     RigaTabella minimi;
     minimi.Vuota().Vuota();
-    CelleSpostamenti(minimi, uMin, vMin);
+    if (e) {
+      CelleSpostamenti(massimi, e->uMax, e->vMax);
+      CelleSpostamenti(minimi, e->uMin, e->vMin);
+    } else {
+      CelleVuote(massimi, 4);
+      CelleVuote(minimi, 4);
+    }
+    ScriviRiga(t, *this, massimi.Testo("MAX"));
     ScriviRiga(t, *this, minimi.Testo("MIN"));
   });
   t.EndTabella(*this);
@@ -217,14 +230,17 @@ void RelazioneQOR::ScriviVerificaSpostamenti() {
   ApriTabella(t, *this, "RLRR", {10, 30, 15, 15}, Inglese() ? "n°#Type#Ulim#U" : "n°#Tipo#Ulim#U",
               RigaTabella().Vuota().Vuota().Unita(LUNG2).Unita(LUNG2));
   PerOgniPasso(FiltroPassi::Lasco, [&](int passo) {
-    cPoint2D uMax, uMin, vMax, vMin;
-    GetMaxValoriNodi(passo, uMax, uMin, vMax, vMin);
-    ScriviRiga(t, *this,
-               RigaTabella()
-                   .Intero(NumeroPassoTabella(passo))
-                   .Testo(GetNomeCombinazione(passo, 0, 1))
-                   .Testo(conLimite ? FormatInUnit(uLim, LUNG2, 4) : "--")
-                   .Verifica(*this, FormatInUnit(uMax.x, LUNG2, 4), conLimite && OltreLimite(uMax.x, uLim)));
+    // A step without displacements neither passes nor fails.
+    const std::optional<EstremiNodi> e = GetMaxValoriNodi(passo);
+    RigaTabella riga;
+    riga.Intero(NumeroPassoTabella(passo))
+        .Testo(GetNomeCombinazione(passo, 0, 1))
+        .Testo(conLimite ? FormatInUnit(uLim, LUNG2, 4) : std::string(kNonCalcolabile));
+    if (e)
+      riga.Verifica(*this, FormatInUnit(e->uMax.x, LUNG2, 4), conLimite && OltreLimite(e->uMax.x, uLim));
+    else
+      riga.Testo(kNonCalcolabile);
+    ScriviRiga(t, *this, riga);
   });
   t.EndTabella(*this);
 }

@@ -11,6 +11,7 @@
 
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Estremi.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
@@ -60,10 +61,6 @@ constexpr RigaLegenda kLegendaVincoliRisEn[] = {
 
 const REAZIONE_VINCOLO* Reazione(int vincolo, int passo) { return GetRecord(RisVincoli, vincolo, passo); }
 
-bool VincoloAttivo(int vincolo, int passo) {
-  const REAZIONE_VINCOLO* r = Reazione(vincolo, passo);
-  return r && r->Attivo != 0;
-}
 
 bool HaVincoliElencati() {
   for (int k = 0; k < Vincoli.Count(); ++k)
@@ -73,7 +70,7 @@ bool HaVincoliElencati() {
 
 int VincoliAttivi(int passo) {
   int n = 0;
-  for (int k = 0; k < Vincoli.Count(); ++k) n += VincoloAttivo(k, passo) ? 1 : 0;
+  for (int k = 0; k < Vincoli.Count(); ++k) n += VincoloInOpera(k, passo) ? 1 : 0;
   return n;
 }
 
@@ -105,12 +102,13 @@ bool TitoloPassoVincoli(RelazioneQOR& r, int passo) {
   return attivi > 0;
 }
 
-// The reported moment is the reaction on the wall: the stored one mirrored.
-std::string CellaRx(const REAZIONE_VINCOLO& r, const VINCOLO& v) {
-  return v.traslazione ? FormatInUnit(r.R, FORZA1, 0) : std::string(kNessunNome);
+// A reaction shows only in a direction the constraint holds; the moment is
+// the one on the wall (REAZIONE_VINCOLO::MomentoParete).
+std::string CellaRx(double r, const VINCOLO& v) {
+  return v.traslazione ? FormatInUnit(r, FORZA1, 0) : std::string(kNessunNome);
 }
-std::string CellaMomento(const REAZIONE_VINCOLO& r, const VINCOLO& v) {
-  return v.rotazione ? FormatInUnit(-r.M, MOMENTO, 0) : std::string(kNessunNome);
+std::string CellaMomento(double m, const VINCOLO& v) {
+  return v.rotazione ? FormatInUnit(m, MOMENTO, 0) : std::string(kNessunNome);
 }
 
 // ---- Anchors
@@ -158,9 +156,7 @@ std::optional<PassoTirante> ValoriTirante(const RISULTATI_TIRANTE& t, int passo)
 }
 
 bool TirantePresente(int fila, int passo) {
-  if (fila < 0 || std::size_t(fila) >= RisTiranti.size()) return false;
-  const auto p = VoceRis(RisTiranti[std::size_t(fila)].liste[2], passo);
-  return p && *p != 0.0;
+  return fila >= 0 && std::size_t(fila) < RisTiranti.size() && RisTiranti[std::size_t(fila)].InOpera(passo);
 }
 
 bool HaTirantiElencatiRis() {
@@ -318,31 +314,21 @@ void RelazioneQOR::ScriviReazioniVincoli(int /*sintesi*/) {
     ApriTabella(t, *this, "CRRR", {10, 15, 15, 15}, "n°#R{\\sub x}#R{\\sub θ}#u",
                 RigaTabella().Vuota().Unita(FORZA1).Unita(MOMENTO).Unita(LUNG2));
     for (int k = 0; k < Vincoli.Count(); ++k) {
-      const REAZIONE_VINCOLO* rv = Reazione(k, passo);
-      if (!ElementoElencato(k, FASE_VINCOLO) || !rv || !rv->Attivo) continue;
+      if (!ElementoElencato(k, FASE_VINCOLO) || !VincoloInOpera(k, passo)) continue;
+      const REAZIONE_VINCOLO& rv = *Reazione(k, passo);
       ScriviRiga(t, *this,
                  RigaTabella()
                      .Intero(k + 1)
-                     .Testo(CellaRx(*rv, Vincoli[k]))
-                     .Testo(CellaMomento(*rv, Vincoli[k]))
-                     .Misura(rv->U, LUNG2, 5));
+                     .Testo(CellaRx(rv.R, Vincoli[k]))
+                     .Testo(CellaMomento(rv.MomentoParete(), Vincoli[k]))
+                     .Misura(rv.U, LUNG2, 5));
     }
     t.EndTabella(*this);
   });
 }
 
-void RelazioneQOR::TrovaReazioniEstreme(int vincolo, int& minRx, int& maxRx, int& minM, int& maxM) const {
-  minRx = maxRx = minM = maxM = 0;
-  double rMin = kSentinellaEstremo, rMax = -kSentinellaEstremo;
-  double mMin = kSentinellaEstremo, mMax = -kSentinellaEstremo;
-  PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
-    const REAZIONE_VINCOLO* r = Reazione(vincolo, passo);
-    if (!r || !r->Attivo) return;
-    if (r->R < rMin) rMin = r->R, minRx = passo;
-    if (r->R > rMax) rMax = r->R, maxRx = passo;
-    if (r->M < mMin) mMin = r->M, minM = passo;
-    if (r->M > mMax) mMax = r->M, maxM = passo;
-  });
+std::optional<EstremiVincolo> RelazioneQOR::TrovaReazioniEstreme(int vincolo) const {
+  return GetEstremiVincolo(vincolo, [](std::int32_t passo) { return PassoInRelazione(passo, FiltroPassi::Stretto); });
 }
 
 void RelazioneQOR::ScriviReazioniVincoliCritiche() {
@@ -355,22 +341,24 @@ void RelazioneQOR::ScriviReazioniVincoliCritiche() {
                   LUNG2));
   for (int k = 0; k < Vincoli.Count(); ++k) {
     if (!ElementoElencato(k, FASE_VINCOLO)) continue;
-    int minRx = 0, maxRx = 0, minM = 0, maxM = 0;
-    TrovaReazioniEstreme(k, minRx, maxRx, minM, maxM);
-    const REAZIONE_VINCOLO *a = Reazione(k, minRx), *b = Reazione(k, maxRx), *c = Reazione(k, minM),
-                           *d = Reazione(k, maxM);
-    if (!a || !b || !c || !d) continue;
-    if (!(a->Attivo || b->Attivo || c->Attivo || d->Attivo)) continue;
+    RigaTabella riga;
+    riga.Intero(k + 1);
+    const std::optional<EstremiVincolo> e = TrovaReazioniEstreme(k);
+    if (!e) {
+      // In place in no selected step: nothing to show, not a step's record.
+      for (int i = 0; i < 6; ++i) riga.Testo(kNonCalcolabile);
+      ScriviRiga(t, *this, riga);
+      continue;
+    }
     const VINCOLO& v = Vincoli[k];
-    ScriviRiga(t, *this,
-               RigaTabella()
-                   .Intero(k + 1)
-                   .Testo(CellaRx(*a, v))
-                   .Testo(CellaRx(*b, v))
-                   .Testo(CellaMomento(*c, v))
-                   .Testo(CellaMomento(*d, v))
-                   .Misura(a->U, LUNG2, 5)
-                   .Misura(b->U, LUNG2, 5));
+    // u where the horizontal reaction is smallest and largest.
+    riga.Testo(CellaRx(e->rMin.valore, v))
+        .Testo(CellaRx(e->rMax.valore, v))
+        .Testo(CellaMomento(e->mMin.valore, v))
+        .Testo(CellaMomento(e->mMax.valore, v))
+        .Misura(Reazione(k, e->rMin.passo)->U, LUNG2, 5)
+        .Misura(Reazione(k, e->rMax.passo)->U, LUNG2, 5);
+    ScriviRiga(t, *this, riga);
   }
   t.EndTabella(*this);
 }
@@ -428,7 +416,7 @@ std::optional<int> RelazioneQOR::TrovaTiranteCritico(int fila, double* fs) const
   if (fila < 0 || std::size_t(fila) >= RisTiranti.size()) return std::nullopt;
   const RISULTATI_TIRANTE& ris = RisTiranti[std::size_t(fila)];
   const std::optional<PassoCriticoTrovato> c =
-      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, kSentinellaFattore, [&](int passo) -> std::optional<double> {
+      PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, [&](int passo) -> std::optional<double> {
         const std::optional<PassoTirante> v = ValoriTirante(ris, passo);
         if (!TirantePresente(fila, passo) || !v || v->n <= 0) return std::nullopt;
         return v->Resistenza() / v->n;

@@ -2106,7 +2106,8 @@ void TabellaFessurePasso(RelazioneQOR& r, const TabellaVerifica& d, int passo, i
 std::optional<ValoriRiga> RigaFessuraCritica(const RelazioneQOR& r, int passo, int muro) {
   const std::optional<NodoPasso> c = r.TrovaFessurazioneCritica(muro, passo);
   if (!c) return std::nullopt;
-  return RigaFessura(c->passo, c->nodo, muro, Tipologia.GetInterasseEffettivo());
+  // The stem's moments per metre, as its own tables print them.
+  return RigaFessura(c->passo, c->nodo, muro, muro ? 1.0 : Tipologia.GetInterasseEffettivo());
 }
 
 // The envelope rows at the levels; a level that no selected service step
@@ -2155,9 +2156,10 @@ void RelazioneQOR::StampaFessurazione() {
 
 void RelazioneQOR::StampaFessurazioneMuro(int passo) {
   if (!ConMuro() || LimiteApertura(passo, 1) == kSenzaLimiteApertura) return;
-  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(passo)];
+  std::int32_t primo = 0, ultimo = 0;
+  PassiAnalisi[std::size_t(passo)].GetNodiFessure(1, primo, ultimo);
   // Per metre of stem.
-  TabellaFessurePasso(*this, kFessurazioneMuro, passo, 0, std::min(p.PrimoNodoParatia, p.NumeroNodi - 1), 1, 1.0);
+  TabellaFessurePasso(*this, kFessurazioneMuro, passo, primo, ultimo, 1, 1.0);
 }
 
 void RelazioneQOR::StampaFessurazioneCritiche() {

@@ -9,7 +9,6 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/Tiranti.h"
-#include "model/U_gestionefasi.h"
 #include "results/RisultatiComuni.h"
 
 TSingleWindow<TfrmDettRisTiranti> frmDettRisTiranti;
@@ -76,7 +75,7 @@ void TfrmDettRisTiranti::Cella(int c, QVariant& v) const {
       return;
     }
     default: {
-      const bool inOpera = InOpera(FASE_TIRANTE, Fila, Passo);
+      const bool inOpera = r && r->InOpera(Passo);
       v = ::Cella(r && inOpera ? ResistenzaAlPasso(*r, c - 5, Passo) : nullptr, FORZA1, 0);
       return;
     }

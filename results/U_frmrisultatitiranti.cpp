@@ -14,7 +14,6 @@
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
-#include "model/U_gestionefasi.h"
 #include "results/RisultatiComuni.h"
 #include "results/U_frmdettristiranti.h"
 
@@ -52,7 +51,7 @@ std::optional<double> ResistenzaMinima(const RISULTATI_TIRANTE& r, std::int32_t 
 TiroGovernante GetTiroGovernante(const RISULTATI_TIRANTE& r) {
   TiroGovernante g;
   for (std::int32_t k = 0; k < r.tiro.Count(); ++k) {
-    if (r.tiro[k] <= g.tiro) continue;
+    if (!r.InOpera(k) || r.tiro[k] <= g.tiro) continue;
     g.tiro = r.tiro[k];
     g.resistenza = ResistenzaMinima(r, k);
   }
@@ -165,7 +164,7 @@ void TfrmRisultatiTiranti::CellaPasso(int c, int r, QVariant& v) const {
   const std::int32_t k = r - 1;
   const PASSO_ANALISI* p = GetPasso(k);
   const RISULTATI_TIRANTE* ris = Elemento(RisTiranti, Fila);
-  const bool inOpera = InOpera(FASE_TIRANTE, Fila, k);
+  const bool inOpera = ris && ris->InOpera(k);
   switch (c) {
     case 1:
       v = Cella(p ? std::to_string(r) + " * " + p->GetTipoDescrizione(2) : std::string(kNonApplicabile));

@@ -19,7 +19,7 @@ class ZUGrid;
 struct RISULTATI_TIRANTE;
 
 // The governing pull of a row: the largest pull per anchor over the steps
-// (the earlier step on ties) and the smallest of the three resistances at
+// the row is in place in (the earlier step on ties) and the smallest of the three resistances at
 // that step. A row never pulled gives 0 and no resistance, as does a
 // governing step that stores none.
 struct TiroGovernante {

@@ -7,7 +7,6 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
-#include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
 #include "results/RisultatiComuni.h"
 
@@ -24,15 +23,9 @@ FormSpec SpecVincoli() {
           .flags = Qt::Tool | Qt::WindowStaysOnTopHint};
 }
 
-// The extremes of a constraint's reaction over the steps, with the moments
-// as the reaction on the wall.
-struct EstremiVincolo {
-  double rMax = 0, rMin = 0, mMax = 0, mMin = 0;
-};
-EstremiVincolo Estremi(std::int32_t c) {
-  EstremiVincolo e;
-  GetMaxReazioniVincolo(c, e.rMax, e.rMin, e.mMax, e.mMin);
-  return e;
+// A reaction shows only in a direction the constraint holds.
+QVariant CellaReazione(const double* valore, bool vincolata, TipoUnita unita) {
+  return Cella(vincolata ? valore : nullptr, unita, 0);
 }
 
 }  // namespace
@@ -76,27 +69,28 @@ void TfrmRisultatiVincoli::CellaElemento(int c, int r, QVariant& v) const {
     v = Cella(&y, LUNG1, 2);
     return;
   }
-  // A constraint without stored reactions has no extremes.
-  if (!::Elemento(RisVincoli, r - 1)) {
-    v = Cella(kNonApplicabile);
-    return;
-  }
-  const EstremiVincolo e = Estremi(r - 1);
-  const double valori[] = {e.rMin, e.rMax, e.mMin, e.mMax};
-  v = Cella(&valori[c - 2], c <= 3 ? FORZA1 : MOMENTO, 0);
+  // Over the steps the constraint is in place in; none, no extremes.
+  const std::optional<EstremiVincolo> e = GetEstremiVincolo(r - 1);
+  const EstremoVincolo* valori[] = {e ? &e->rMin : nullptr, e ? &e->rMax : nullptr, e ? &e->mMin : nullptr,
+                                    e ? &e->mMax : nullptr};
+  const EstremoVincolo* x = valori[c - 2];
+  const bool reazione = c <= 3;
+  v = CellaReazione(x ? &x->valore : nullptr, reazione ? vincolo->traslazione : vincolo->rotazione,
+                    reazione ? FORZA1 : MOMENTO);
 }
 
 void TfrmRisultatiVincoli::CellaPasso(int c, int r, QVariant& v) const {
   const std::int32_t k = r - 1;
   const PASSO_ANALISI* passo = GetPasso(k);
+  const VINCOLO* vincolo = ::Elemento(Vincoli, Elemento);
   const REAZIONE_VINCOLO* rv = GetRecord(RisVincoli, Elemento, k);
-  const bool inOpera = InOpera(FASE_VINCOLO, Elemento, k);
-  const double m = rv ? -rv->M : 0;
+  const bool inOpera = vincolo && VincoloInOpera(Elemento, k);
+  const double m = rv ? rv->MomentoParete() : 0;
   switch (c) {
     case 1: v = r; return;
     case 2: v = Cella(passo ? &passo->AltezzaScavo : nullptr, LUNG1, 2); return;
-    case 3: v = Cella(rv && inOpera ? &rv->R : nullptr, FORZA1, 0); return;
-    case 4: v = Cella(rv && inOpera ? &m : nullptr, MOMENTO, 0); return;
+    case 3: v = CellaReazione(inOpera ? &rv->R : nullptr, vincolo && vincolo->traslazione, FORZA1); return;
+    case 4: v = CellaReazione(inOpera ? &m : nullptr, vincolo && vincolo->rotazione, MOMENTO); return;
     case 5: v = Cella(rv ? &rv->U : nullptr, LUNG2, 4); return;
     default: return;
   }

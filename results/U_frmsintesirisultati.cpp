@@ -206,13 +206,13 @@ void TfrmSintesiRisultati::AggiornaSpostamenti() {
   // A design analysis stores no displacements: the tab keeps "---", as it
   // does when no step stores any.
   if (Lavoro.tipoProblema != PROBLEMA_VERIFICA || NumeroPassi() == 0) return;
-  cPoint3D maxU, minU, maxV, minV;
   const RelazioneQOR relazione;
-  if (!relazione.TrovaSpostamentiEstremi(maxU, minU, maxV, minV)) return;
+  const std::optional<SPOSTAMENTI_ESTREMI> e = relazione.TrovaSpostamentiEstremi();
+  if (!e) return;
   const struct {
     const cPoint3D& e;
     int valore, quota, passo;
-  } righe[] = {{maxU, 22, 24, 61}, {minU, 30, 32, 63}, {maxV, 26, 28, 62}, {minV, 34, 36, 64}};
+  } righe[] = {{e->maxU, 22, 24, 61}, {e->minU, 30, 32, 63}, {e->maxV, 26, 28, 62}, {e->minV, 34, 36, 64}};
   for (const auto& r : righe) {
     Scrivi(r.valore, Numero(r.e.x, LUNG2, 4));
     Scrivi(r.quota, Numero(r.e.y * 0.01, LUNG1, 2));

@@ -169,6 +169,7 @@ TEST_F(Cerchio, OneStepHasSlicesLabelsDimensionsAndTheGridOnScreenOnly) {
 }
 
 TEST_F(Cerchio, EveryStepOrAFilterDrawsSurfacesAndCentresOnly) {
+  for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_A2M2;
   DisegnaCerchioCritico tutti(-1);
   tutti.Draw(&tela.ctx);
   EXPECT_EQ(Superfici(tela, clRed), 4);
@@ -204,6 +205,39 @@ TEST_F(Cerchio, EveryStepOrAFilterDrawsSurfacesAndCentresOnly) {
   EXPECT_EQ(pareti(tela), pareti(uno));
 }
 
+// The every-step picture draws the circles of the steps that have a
+// stability result, as the one-step view, the results and the report take
+// them: not the circle stored for a step the check skips, nor a record
+// without slices (a step the analysis did not reach).
+TEST_F(Cerchio, EveryStepDrawsOnlyTheStepsWithAStabilityResult) {
+  const struct {
+    const char* nome;
+    int normativa;
+    std::vector<int> a2m2;     // the steps of type A2-M2, the rest A1-M1
+    std::vector<int> vuoti;    // steps whose record keeps no slices
+    int cerchi;
+  } casi[] = {
+      {"oneA2M2", NORMATIVA_NTC2018, {kPasso}, {}, 1},
+      {"everyA2M2", NORMATIVA_NTC2018, {0, 1, kPasso, 3}, {}, 4},
+      {"anEmptyRecord", NORMATIVA_NTC2018, {0, 1, kPasso, 3}, {1}, 3},
+      {"noneChecked", NORMATIVA_NTC2018, {}, {}, 0},
+      {"allowableStressesCheckEvery", NORMATIVA_DM88_TA, {}, {}, 4},
+  };
+  for (const auto& c : casi) {
+    ParatiaProva prova;
+    Lavoro.normativa = c.normativa;
+    for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = Lavoro.normativa == NORMATIVA_DM88_TA ? COMBINAZIONE_TAMM : COMBINAZIONE_A1M1;
+    for (int k : c.a2m2) PassiAnalisi[std::size_t(k)].Tipo = COMBINAZIONE_A2M2;
+    for (int k : c.vuoti) CerchiCritici[0][std::size_t(k)].Strisce.Clear();
+    ASSERT_EQ(PassiAnalisi.size(), 4u);
+    tela.canvas.Clear();
+    DisegnaCerchioCritico tutti(-1);
+    tutti.Draw(&tela.ctx);
+    EXPECT_EQ(Superfici(tela, clRed), c.cerchi) << c.nome;
+    EXPECT_EQ(Dischi(tela, clRed), c.cerchi) << c.nome;
+  }
+}
+
 TEST_F(Cerchio, TheSeismicSetsTakeTurns) {
   DisegnaCerchioCritico d(kPasso);
   d.ToggleSismaV();
@@ -228,7 +262,8 @@ TEST_F(Cerchio, AStepWithoutACircleShowsGroundAndWallOnly) {
   EXPECT_EQ(Superfici(tela, clRed), 0);
   EXPECT_EQ(tela.Testo("X="), nullptr);
   EXPECT_EQ(tela.Testo(kMessaggio), nullptr);
-  // Every step: those with a circle.
+  // Every step: those with a circle (each checked here).
+  for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_A2M2;
   tela.canvas.Clear();
   DisegnaCerchioCritico tutti(-1);
   tutti.Draw(&tela.ctx);

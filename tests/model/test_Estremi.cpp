@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "model/Armatura.h"
@@ -25,58 +27,63 @@ void AttesoPunto(const cPoint2D& p, double valore, double quota, const char* nom
 }
 
 // Stored values with their levels, never a start value: a step whose values
-// are all negative, a tie (the first section wins), a step without records
-// and one that does not exist ({0, 0}).
+// are all negative, a tie (the first section wins); nothing for a step
+// without records and for one that does not exist.
 TEST(GetEstremiSollecitazioni, GiveStoredValuesTheFirstWinningATie) {
   struct Caso {
     const char* nome;
     std::vector<SOLLECITAZIONI_NODO> sezioni;  // {Y, M, T, N}
-    // mMax, mMin, tMax, tMin, nMax, nMin as {value, level}.
-    std::array<cPoint2D, 6> attesi;
+    // mMax, mMin, tMax, tMin, nMax, nMin as {value, level}; none expected
+    // when empty.
+    std::optional<std::array<cPoint2D, 6>> attesi;
   };
   const Caso casi[] = {
       {"all negative",
        {{0, -5, -1, -2}, {1, -2, -3, -1}, {2, -8, -3, -4}},
-       {cPoint2D(-2, 1), cPoint2D(-8, 2), cPoint2D(-1, 0), cPoint2D(-3, 1), cPoint2D(-1, 1), cPoint2D(-4, 2)}},
+       std::array{cPoint2D(-2, 1), cPoint2D(-8, 2), cPoint2D(-1, 0), cPoint2D(-3, 1), cPoint2D(-1, 1), cPoint2D(-4, 2)}},
       {"a tie",
        {{0, 3, 2, 1}, {1, 3, 2, 1}, {2, 1, 2, 1}},
-       {cPoint2D(3, 0), cPoint2D(1, 2), cPoint2D(2, 0), cPoint2D(2, 0), cPoint2D(1, 0), cPoint2D(1, 0)}},
-      {"no records", {}, {}},
+       std::array{cPoint2D(3, 0), cPoint2D(1, 2), cPoint2D(2, 0), cPoint2D(2, 0), cPoint2D(1, 0), cPoint2D(1, 0)}},
+      {"no records", {}, std::nullopt},
   };
   for (const Caso& c : casi) {
     RisultatiDiProva r;
     const std::int32_t k = r.AggiungiPasso();
     r.Sollecitazioni(k, c.sezioni);
-    std::array<cPoint2D, 6> e;
-    GetEstremiSollecitazioni(k, e[0], e[1], e[2], e[3], e[4], e[5]);
-    for (std::size_t i = 0; i < e.size(); ++i) AttesoPunto(e[i], c.attesi[i].x, c.attesi[i].y, c.nome);
+    const std::optional<EstremiSollecitazioni> e = GetEstremiSollecitazioni(k);
+    ASSERT_EQ(e.has_value(), c.attesi.has_value()) << c.nome;
+    if (!e) continue;
+    const cPoint2D trovati[] = {e->mMax, e->mMin, e->tMax, e->tMin, e->nMax, e->nMin};
+    for (std::size_t i = 0; i < 6; ++i) AttesoPunto(trovati[i], (*c.attesi)[i].x, (*c.attesi)[i].y, c.nome);
   }
   RisultatiDiProva r;
-  std::array<cPoint2D, 6> e;
-  GetEstremiSollecitazioni(5, e[0], e[1], e[2], e[3], e[4], e[5]);
-  for (const cPoint2D& p : e) AttesoPunto(p, 0, 0, "missing step");
+  EXPECT_FALSE(GetEstremiSollecitazioni(5).has_value()) << "missing step";
 }
 
 TEST(GetEstremiNodi, GiveStoredValuesAtTheNodeLevelsTheFirstWinningATie) {
   struct Caso {
     const char* nome;
-    std::vector<SPOSTAMENTI_NODO> nodi;  // {U, V, -}
-    std::array<cPoint2D, 4> attesi;      // uMax, uMin, vMax, vMin
+    std::vector<SPOSTAMENTI_NODO> nodi;                 // {U, V, -}
+    std::optional<std::array<cPoint2D, 4>> attesi;      // uMax, uMin, vMax, vMin
   };
   const Caso casi[] = {
       {"all negative",
        {{-0.5, -0.2, 0}, {-0.1, -0.3, 0}, {-0.5, -0.2, 0}},
-       {cPoint2D(-0.1, 100), cPoint2D(-0.5, 0), cPoint2D(-0.2, 0), cPoint2D(-0.3, 100)}},
-      {"no records", {}, {}},
+       std::array{cPoint2D(-0.1, 100), cPoint2D(-0.5, 0), cPoint2D(-0.2, 0), cPoint2D(-0.3, 100)}},
+      {"no records", {}, std::nullopt},
   };
   for (const Caso& c : casi) {
     RisultatiDiProva r;
     const std::int32_t k = r.AggiungiPasso();
     r.Nodi({0, 100, 200});
     RisSpostamenti[std::size_t(k)] = c.nodi;
-    std::array<cPoint2D, 4> e;
-    GetEstremiNodi(k, e[0], e[1], e[2], e[3]);
-    for (std::size_t i = 0; i < e.size(); ++i) AttesoPunto(e[i], c.attesi[i].x, c.attesi[i].y, c.nome);
+    for (const bool daZero : {false, true}) {
+      const std::optional<EstremiNodi> e = daZero ? GetMaxValoriNodi(k) : GetEstremiNodi(k);
+      ASSERT_EQ(e.has_value(), c.attesi.has_value()) << c.nome << " " << daZero;
+      if (!e || daZero) continue;
+      const cPoint2D trovati[] = {e->uMax, e->uMin, e->vMax, e->vMin};
+      for (std::size_t i = 0; i < 4; ++i) AttesoPunto(trovati[i], (*c.attesi)[i].x, (*c.attesi)[i].y, c.nome);
+    }
   }
 }
 
@@ -85,32 +92,56 @@ TEST(GetMaxValoriNodi, UsesTheModelNodeLevels) {
   const std::int32_t k = r.AggiungiPasso();
   r.Nodi({0, 100, 200});
   RisSpostamenti[0] = {{0.5, -0.1, 0}, {1.5, 0.2, 0}, {-0.3, 0.2, 0}};
-  cPoint2D uMax, uMin, vMax, vMin;
-  GetMaxValoriNodi(k, uMax, uMin, vMax, vMin);
-  AttesoPunto(uMax, 1.5, 100, "uMax");
-  AttesoPunto(uMin, -0.3, 200, "uMin");
-  AttesoPunto(vMax, 0.2, 100, "vMax");
-  AttesoPunto(vMin, -0.1, 0, "vMin");
+  const std::optional<EstremiNodi> e = GetMaxValoriNodi(k);
+  ASSERT_TRUE(e.has_value());
+  AttesoPunto(e->uMax, 1.5, 100, "uMax");
+  AttesoPunto(e->uMin, -0.3, 200, "uMin");
+  AttesoPunto(e->vMax, 0.2, 100, "vMax");
+  AttesoPunto(e->vMin, -0.1, 0, "vMin");
 }
 
-TEST(GetMaxReazioniVincolo, ReportsTheMomentMirrored) {
-  RisultatiDiProva r;
-  r.AggiungiPasso();
-  r.AggiungiPasso();
-  RisVincoli = {{{5, 2, 0.1, 1, 0}, {-3, -7, 0.4, 1, 0}}};
-  double rMax, rMin, mMax, mMin, u;
-  GetMaxReazioniVincolo(0, rMax, rMin, mMax, mMin, &u);
-  EXPECT_DOUBLE_EQ(rMax, 5);
-  EXPECT_DOUBLE_EQ(rMin, -3);
-  EXPECT_DOUBLE_EQ(mMax, 7);
-  EXPECT_DOUBLE_EQ(mMin, -2);
-  EXPECT_DOUBLE_EQ(u, 0.4);
-
-  GetMaxReazioniVincolo(3, rMax, rMin, mMax, mMin);
-  EXPECT_DOUBLE_EQ(rMax, -1e10);
-  EXPECT_DOUBLE_EQ(rMin, 1e10);
-  EXPECT_DOUBLE_EQ(mMax, -1e10);
-  EXPECT_DOUBLE_EQ(mMin, 1e10);
+// The extremes of what is shown, over the admitted steps the constraint is
+// in place in: the moment on the wall is the stored one mirrored, so its
+// smallest is minus the largest stored; a step out of place (its reaction
+// 0) takes no part; the first step wins a tie; none when nothing qualifies.
+TEST(GetEstremiVincolo, ShownQuantitiesOverTheStepsInPlace) {
+  struct Caso {
+    const char* nome;
+    std::vector<REAZIONE_VINCOLO> reazioni;  // {R, M, U, Attivo}
+    std::function<bool(std::int32_t)> ammesso;
+    std::optional<std::array<EstremoVincolo, 4>> atteso;  // rMin, rMax, mMin, mMax as {value, step}
+  };
+  using E = EstremoVincolo;
+  const auto attesi = [](E rMin, E rMax, E mMin, E mMax) { return std::optional(std::array{rMin, rMax, mMin, mMax}); };
+  const std::vector<double> momenti = {300, -700, 1200, -200, 500, -900, 800, 100};
+  std::vector<REAZIONE_VINCOLO> inOpera;
+  for (std::size_t k = 0; k < momenti.size(); ++k) inOpera.push_back({100.0 * double(k + 1), momenti[k], 0, 1, 0});
+  std::vector<REAZIONE_VINCOLO> primoFuori = {{0, 0, 0, 0}, {514, 10, 0, 1}, {800, 20, 0, 1}, {880, 30, 0, 1}};
+  const Caso casi[] = {
+      {"momentMirrored", inOpera, {}, attesi({100, 0}, {800, 7}, {-1200, 2}, {900, 5})},
+      {"stepOutOfPlaceLeftOut", primoFuori, {}, attesi({514, 1}, {880, 3}, {-30, 3}, {-10, 1})},
+      {"onlyAdmittedSteps", inOpera, [](std::int32_t k) { return k < 2; },
+       attesi({100, 0}, {200, 1}, {-300, 0}, {700, 1})},
+      {"tieFirstStep", {{5, 1, 0, 1, 0}, {5, 1, 0, 1, 0}}, {}, attesi({5, 0}, {5, 0}, {-1, 0}, {-1, 0})},
+      {"neverInPlace", {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, {}, std::nullopt},
+      {"noAdmittedStepInPlace", primoFuori, [](std::int32_t k) { return k == 0; }, std::nullopt},
+      {"noRecords", {}, {}, std::nullopt},
+  };
+  for (const Caso& c : casi) {
+    RisultatiDiProva r;
+    for (std::size_t k = 0; k < std::max<std::size_t>(c.reazioni.size(), 2); ++k) r.AggiungiPasso();
+    RisVincoli = {c.reazioni};
+    const std::optional<EstremiVincolo> e = GetEstremiVincolo(0, c.ammesso);
+    ASSERT_EQ(e.has_value(), c.atteso.has_value()) << c.nome;
+    if (!e) continue;
+    const EstremoVincolo trovati[] = {e->rMin, e->rMax, e->mMin, e->mMax};
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_DOUBLE_EQ(trovati[i].valore, (*c.atteso)[i].valore) << c.nome << " " << i;
+      EXPECT_EQ(trovati[i].passo, (*c.atteso)[i].passo) << c.nome << " " << i;
+    }
+  }
+  // A constraint without reactions of its own.
+  EXPECT_FALSE(GetEstremiVincolo(3).has_value());
 }
 
 TEST(GetSezioneAQuota, FindsTheSectionAboveTheStemJunction) {
@@ -188,6 +219,33 @@ TEST_F(Fessure, UltimateAndUnselectedStepsAreSkipped) {
   EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (std::optional<NodoPasso>{NodoPasso{0, 0}}));
   const std::int32_t selezione[] = {0, 1};
   EXPECT_EQ(FindSezioneMinima(0, -1, selezione), std::nullopt) << "no start pair";
+}
+
+// Piles under a stem whose base is section 2: the stem is searched from its
+// top to its base, the sections its crack table lists, and never the
+// wall's first section below it, however wide that crack.
+TEST_F(Fessure, TheStemEndsAtItsBaseSection) {
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.muro = 1;
+  OpzioniSLE[1].LimiteRara = 1;
+  OpzioniSLE[1].W1 = 0.3;
+  const struct {
+    const char* nome;
+    std::vector<double> aperture;  // sections 0 to 2 the stem, 3 to 5 the wall
+    std::int32_t muro, paratia;
+  } casi[] = {{"wallBelowWider", {0.1, 0.15, 0.2, 0.3, 0.1, 0}, 2, 3},
+              {"stemTopWidest", {0.25, 0.1, 0.2, 0.05, 0.1, 0.12}, 0, 5}};
+  for (const auto& c : casi) {
+    RisultatiDiProva r;
+    const std::int32_t k = r.AggiungiPasso(COMBINAZIONE_SLER);
+    r.Momenti(k, {0, 1, 2, 3, 2, 1});
+    std::vector<std::pair<double, double>> fessure;
+    for (std::size_t i = 0; i < c.aperture.size(); ++i) fessure.push_back({double(i), c.aperture[i]});
+    r.Fessure(k, fessure);
+    r.Passo(k).PrimoNodoParatia = 2;
+    EXPECT_EQ(FindSezioneMinima(1, -1, nullptr), (std::optional<NodoPasso>{NodoPasso{c.muro, k}})) << c.nome;
+    EXPECT_EQ(FindSezioneMinima(0, -1, nullptr), (std::optional<NodoPasso>{NodoPasso{c.paratia, k}})) << c.nome;
+  }
 }
 
 TEST_F(Fessure, AtLevelMatchesToTheCentimetre) {

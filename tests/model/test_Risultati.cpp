@@ -394,6 +394,26 @@ TEST(PassoAnalisi, NodeRanges) {
     EXPECT_EQ(primo, c.primo) << c.nome;
     EXPECT_EQ(ultimo, c.ultimo) << c.nome;
   }
+  // The crack tables' ranges, both ends included: the stem from its top to
+  // its base, the wall from below it to its toe.
+  const struct {
+    const char* nome;
+    int muro;
+    std::int32_t tipologiaMuro, nodi, primo, ultimo;
+  } fessure[] = {
+      {"stemTopToBase", 1, 1, 41, 0, 3},
+      {"wallBelowTheStemToTheToe", 0, 1, 41, 4, 40},
+      {"wallWithoutStem", 0, 0, 41, 0, 40},
+      {"stemBaseBeyondTheSections", 1, 1, 3, 0, 2},
+  };
+  for (const auto& c : fessure) {
+    Tipologia.muro = c.tipologiaMuro;
+    p.NumeroNodi = c.nodi;
+    std::int32_t primo = -9, ultimo = -9;
+    p.GetNodiFessure(c.muro, primo, ultimo);
+    EXPECT_EQ(primo, c.primo) << c.nome;
+    EXPECT_EQ(ultimo, c.ultimo) << c.nome;
+  }
   Tipologia.muro = vecchio;
 }
 

@@ -466,10 +466,16 @@ TEST_F(Tiranti, SmallestSafetyFactorOverTheSteps) {
        ListaDi({100, 100}),
        {ListaDi({300, 100}), ListaDi({300}), ListaDi({300, 100})},
        3.0, 0},
+      {"a step the row is not in place in is left out",
+       ListaDi({100, 100, 100}),
+       {ListaDi({300, 300, 100}), ListaDi({300, 300, 100}), ListaDi({300, 300, 100})},
+       3.0, 0},
   };
   for (const auto& c : casi) {
     ris.tiro = c.tiro;
     ris.resistenze = c.resistenze;
+    // In place in every step but the third.
+    ris.liste[2] = ListaDi({1, 0.5, 0});
     std::int32_t passo = -5;
     EXPECT_DOUBLE_EQ(ris.GetFattoreSicurezzaMin(&passo), c.atteso) << c.nome;
     EXPECT_EQ(passo, c.passo) << c.nome;

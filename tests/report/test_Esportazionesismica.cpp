@@ -371,12 +371,11 @@ void TiriInOpera(const std::array<double, 4>& tiri) {
     }
 }
 
-// Pulled anchors whose in-place value 0.9 truncates to 0: the rows take part
-// in no step.
+// Pulled anchors whose rows are in place in no step.
 void TirantiNonInOpera() {
   TiriInOpera({30000, 45000, 60000, 90000});
   for (RISULTATI_TIRANTE& r : RisTiranti)
-    for (std::int32_t k = 0; k < 4; ++k) r.liste[2][k] = 0.9;
+    for (std::int32_t k = 0; k < 4; ++k) r.liste[2][k] = 0;
 }
 
 // The four steps' axial force at the toe (kg/m), each step's design bearing

@@ -138,16 +138,14 @@ TEST(CellaVerifica, TheFailingGroupReadsAsTheValueInTheDocument) {
 struct CasoCritico {
   const char* nome;
   Estremo estremo;
-  double sentinella;
   std::vector<std::optional<double>> valori;
   std::vector<int> selezione;
-  int passo;
-  bool trovato;
+  std::optional<int> passo;
 };
 
 class Critico : public ::testing::TestWithParam<CasoCritico> {};
 
-TEST_P(Critico, StrictlyBetterReplacesSoTheFirstWinsATieAndNothingWhenNoneBeatsTheStart) {
+TEST_P(Critico, StrictlyBetterReplacesSoTheFirstWinsATieAndNothingWithoutAValue) {
   const CasoCritico& c = GetParam();
   RisultatiDiProva ris;
   Relazione.Combinazioni.Clear();
@@ -155,23 +153,22 @@ TEST_P(Critico, StrictlyBetterReplacesSoTheFirstWinsATieAndNothingWhenNoneBeatsT
     ris.AggiungiPasso();
     Relazione.Combinazioni.Add(c.selezione.empty() ? 1 : c.selezione[k]);
   }
-  const std::optional<PassoCriticoTrovato> t = PassoCritico(FiltroPassi::Stretto, c.estremo, c.sentinella,
-                                                            [&](int passo) { return c.valori[std::size_t(passo)]; });
-  EXPECT_EQ(t.has_value(), c.trovato);
-  if (t) {
-    EXPECT_EQ(t->passo, c.passo);
-  }
+  const std::optional<PassoCriticoTrovato> t =
+      PassoCritico(FiltroPassi::Stretto, c.estremo, [&](int passo) { return c.valori[std::size_t(passo)]; });
+  EXPECT_EQ(t ? std::optional(t->passo) : std::nullopt, c.passo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Critico,
-    ::testing::Values(
-        CasoCritico{"MinimoPrimoAPari", Estremo::Minimo, kSentinellaFattore, {2.0, 1.5, 1.5, 3.0}, {}, 1, true},
-        CasoCritico{"MassimoPrimoAPari", Estremo::Massimo, -kSentinellaEstremo, {4.0, 9.0, 9.0}, {}, 1, true},
-        CasoCritico{"NessunoBatteLaSentinella", Estremo::Minimo, 1000.0, {1000.0, 2000.0}, {}, 0, false},
-        CasoCritico{"PassoSenzaValoreSaltato", Estremo::Minimo, kSentinellaFattore, {std::nullopt, 5.0}, {}, 1,
-                    true},
-        CasoCritico{"SoloSelezionati", Estremo::Minimo, kSentinellaFattore, {0.5, 2.0, 1.0}, {0, 1, 1}, 2, true}),
+    ::testing::Values(CasoCritico{"MinimoPrimoAPari", Estremo::Minimo, {2.0, 1.5, 1.5, 3.0}, {}, 1},
+                      CasoCritico{"MassimoPrimoAPari", Estremo::Massimo, {4.0, 9.0, 9.0}, {}, 1},
+                      // No value is too large or too small to be the answer.
+                      CasoCritico{"FattoreEnorme", Estremo::Minimo, {1e12, 2e10}, {}, 1},
+                      CasoCritico{"MassimoSotto", Estremo::Massimo, {-1e21, -1e25}, {}, 0},
+                      CasoCritico{"PassoSenzaValoreSaltato", Estremo::Minimo, {std::nullopt, 5.0}, {}, 1},
+                      CasoCritico{"NessunValore", Estremo::Minimo, {std::nullopt, std::nullopt}, {}, std::nullopt},
+                      CasoCritico{"NessunSelezionato", Estremo::Minimo, {0.5, 2.0}, {0, 0}, std::nullopt},
+                      CasoCritico{"SoloSelezionati", Estremo::Minimo, {0.5, 2.0, 1.0}, {0, 1, 1}, 2}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(RigaTabella, TypedCellsJoinedByTheSeparatorWithEmptyCellsAsOneBlank) {

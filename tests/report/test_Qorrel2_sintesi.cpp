@@ -20,16 +20,9 @@ using namespace capitoli_prova;
 using risultati_prova::CapitoliProgrammaRegistrati;
 using risultati_prova::Scritto;
 
-struct Estremi {
-  cPoint3D maxU, minU, maxV, minV;
-  bool trovati = false;
-};
-
-Estremi Trova() {
-  Estremi e;
+std::optional<SPOSTAMENTI_ESTREMI> Trova() {
   RelazioneQOR senzaFile;
-  e.trovati = senzaFile.TrovaSpostamentiEstremi(e.maxU, e.minU, e.maxV, e.minV);
-  return e;
+  return senzaFile.TrovaSpostamentiEstremi();
 }
 
 void AttesoTriplo(const cPoint3D& t, double valore, double quota, double passo, const char* nome) {
@@ -43,39 +36,31 @@ TEST(TrovaSpostamentiEstremi, StoredValuesOverTheStepsThatStoreThemTheFirstWinni
   Lavoro.tipoProblema = PROBLEMA_VERIFICA;
   ris.Nodi({0, 100, 200});
   for (int k = 0; k < 4; ++k) ris.AggiungiPasso(1);
-  ris.Spostamenti(0, {0.5, 1.0, 0.2});
-  ris.Spostamenti(1, {0.3, 0.1, 1.0});  // ties step 0's largest: step 0 stays
-  ris.Spostamenti(2, {0.2, 0.4, 0.6});
-  // Step 3 stores no displacements: it offers no 0 of its own.
+  // Step 0 stores no displacements: it offers no 0 of its own.
+  ris.Spostamenti(1, {0.5, 1.0, 0.2});
+  ris.Spostamenti(2, {0.3, 0.1, 1.0});  // ties step 1's largest: step 1 stays
+  ris.Spostamenti(3, {0.2, 0.4, 0.6});
   Relazione.Combinazioni.Clear();  // not a filter of the finder
-  const Estremi e = Trova();
-  EXPECT_TRUE(e.trovati);
-  AttesoTriplo(e.maxU, 1.0, 100.0, 0, "largest u");
+  const std::optional<SPOSTAMENTI_ESTREMI> e = Trova();
+  ASSERT_TRUE(e.has_value());
+  AttesoTriplo(e->maxU, 1.0, 100.0, 1, "largest u");
   // Every displacement positive: the smallest is one a node has, not 0 at the top.
-  AttesoTriplo(e.minU, 0.1, 100.0, 1, "smallest u");
-  // Every v is a stored 0: the first node of the first step.
-  AttesoTriplo(e.maxV, 0.0, 0.0, 0, "largest v");
-  AttesoTriplo(e.minV, 0.0, 0.0, 0, "smallest v");
+  AttesoTriplo(e->minU, 0.1, 100.0, 2, "smallest u");
+  // Every v is a stored 0: the first node of the first step that stores one.
+  AttesoTriplo(e->maxV, 0.0, 0.0, 1, "largest v");
+  AttesoTriplo(e->minV, 0.0, 0.0, 1, "smallest v");
 
   Lavoro.tipoProblema = PROBLEMA_PROGETTO;
-  const Estremi progetto = Trova();
-  EXPECT_FALSE(progetto.trovati);
-  EXPECT_EQ(progetto.maxU.x, -1e10);
-  EXPECT_EQ(progetto.minV.y, 1e10);
+  EXPECT_FALSE(Trova().has_value()) << "a design stores no displacements";
 }
 
-TEST(TrovaSpostamentiEstremi, WithoutStoredDisplacementsNothingFoundAndTheStartingTriples) {
+TEST(TrovaSpostamentiEstremi, WithoutStoredDisplacementsNothingFound) {
   RisultatiDiProva ris;
   Lavoro.tipoProblema = PROBLEMA_VERIFICA;
   for (const int passi : {0, 2}) {
     for (int k = 0; k < passi; ++k) ris.AggiungiPasso(1);
     ris.Nodi({0, 100});
-    const Estremi e = Trova();
-    EXPECT_FALSE(e.trovati) << passi;
-    EXPECT_EQ(e.maxU.x, -1e10) << passi;
-    EXPECT_EQ(e.maxV.y, -1e10) << passi;
-    EXPECT_EQ(e.minU.x, 1e10) << passi;
-    EXPECT_EQ(e.minV.z, 0.0) << passi;
+    EXPECT_FALSE(Trova().has_value()) << passi;
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/Zu_formato.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -245,6 +247,44 @@ TEST(VerificaSpostamenti, NothingUnderTheDm88Editions) {
   Spostamenti dati({1.0, 0});
   Lavoro.normativa = NORMATIVA_DM88_SL;
   EXPECT_TRUE(Scritto([](RelazioneQOR& r) { r.ScriviVerificaSpostamenti(); }, false).empty());
+}
+
+// A selected step that stores no records (a step the engine did not
+// analyse) offers no extreme: its rows print "--" and its displacement
+// check neither passes nor fails, beside a step that stores values.
+TEST(SenzaRecord, AStepWithoutRecordsShowsNoExtremeAndNoCheck) {
+  struct Caso {
+    const char* nome;
+    std::function<void(RelazioneQOR&)> scrivi;
+    std::size_t righePerPasso;
+  };
+  const Caso casi[] = {
+      {"stress resultants", [](RelazioneQOR& r) { r.ScriviSollecitazioniEstreme(0); }, 2},
+      {"stress resultants, summary", [](RelazioneQOR& r) { r.ScriviSollecitazioniEstreme(1); }, 2},
+      {"displacements", [](RelazioneQOR& r) { r.ScriviSpostamentiEstremi(0); }, 2},
+      {"displacement check", [](RelazioneQOR& r) { r.ScriviVerificaSpostamenti(); }, 1},
+  };
+  for (const Caso& c : casi) {
+    Spostamenti dati({0.4, -0.2, 0.1});
+    dati.ris.Sollecitazioni(0, {{0.0, 10, 5, 1}, {0.5, 20, 6, 2}});
+    dati.ris.AggiungiPasso(4);  // nothing stored
+    OpzioniSisma[1].Us = 0.001;  // 0.1 cm: any displacement shown fails
+    Relazione.Combinazioni.Clear();
+    Relazione.Combinazioni.Add(1);
+    Relazione.Combinazioni.Add(1);
+    const std::string rtf = Scritto(c.scrivi, false);
+    const auto righe = Corpo(rtf);
+    ASSERT_EQ(righe.size(), 2 * c.righePerPasso) << c.nome;
+    EXPECT_NE(righe[0][2], "--") << c.nome << ": the step with records";
+    for (std::size_t i = c.righePerPasso; i < righe.size(); ++i) {
+      const Celle& riga = righe[i];
+      // From the first value cell to the last, the MAX/MIN mark aside.
+      const std::size_t fine = c.righePerPasso == 2 ? riga.size() - 1 : riga.size();
+      for (std::size_t j = c.righePerPasso == 2 ? 2 : 3; j < fine; ++j)
+        EXPECT_EQ(riga[j], "--") << c.nome << " row " << i << " cell " << j;
+    }
+    EXPECT_EQ(risultati_prova::HaCelleNonSoddisfatte(rtf), c.righePerPasso == 1) << c.nome << ": only step 1 fails";
+  }
 }
 
 TEST(Spostamenti, UnitCellsTakeTheUsersSeparator) {

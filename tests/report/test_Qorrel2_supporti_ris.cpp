@@ -8,6 +8,7 @@
 #include "foundation/Zu_unita.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
@@ -95,22 +96,31 @@ TEST(ReazioniVincoli, ACombinationWithoutActiveConstraintsStillHasItsTable) {
   EXPECT_TRUE(Contiene(Piano(rtf), "Rθ\tmoment reaction per linear meter"));
 }
 
-TEST(ReazioniVincoliCritiche, ExtremesOverTheSelectedActiveStepsFirstWinningATie) {
+TEST(ReazioniVincoliCritiche, ExtremesOverTheSelectedStepsInPlaceAsShown) {
   Passi passi(4, false);
   Relazione.Combinazioni[3] = 0;
   DueVincoli({{{-500, 10, 0.1, 1}, {-800, -20, 0.2, 1}, {-800, 50, 0.3, 1}, {-9000, -90, 9, 1}},
-              {{0, 30, 0.3, 0}, {0, -40, 0.4, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}}});
-  int minRx = -1, maxRx = -1, minM = -1, maxM = -1;
+              {{0, 30, 0.3, 1}, {0, -40, 0.4, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}}});
+  Vincoli[0].rotazione = 1;
   RelazioneQOR senzaFile;
-  senzaFile.TrovaReazioniEstreme(0, minRx, maxRx, minM, maxM);
-  EXPECT_EQ((std::vector<int>{minRx, maxRx, minM, maxM}), (std::vector<int>{1, 0, 1, 2}));
-  // Constraint 1 is never active in a selected step, nor in step 0: no row.
+  const std::optional<EstremiVincolo> e = senzaFile.TrovaReazioniEstreme(0);
+  ASSERT_TRUE(e.has_value());
+  // Rx: -800 first at step 1; the moment on the wall: -50 (step 2) to 20 (step 1).
+  EXPECT_EQ((std::vector<int>{e->rMin.passo, e->rMax.passo, e->mMin.passo, e->mMax.passo}),
+            (std::vector<int>{1, 0, 2, 1}));
   const auto righe = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviReazioniVincoliCritiche(); }, false));
-  EXPECT_EQ(righe, (std::vector<Celle>{{"1", "-800", "-500", "--", "--", "0.20000", "0.10000"}}));
-  RisVincoli[1][0].Attivo = 1;
-  const auto conRiga = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviReazioniVincoliCritiche(); }, false));
-  ASSERT_EQ(conRiga.size(), 2u);
-  EXPECT_EQ(conRiga[1], (Celle{"2", "--", "--", "-30", "-30", "0.30000", "0.30000"}));
+  ASSERT_EQ(righe.size(), 2u);
+  EXPECT_EQ(righe[0], (Celle{"1", "-800", "-500", "-50", "20", "0.20000", "0.10000"}));
+  // Constraint 1 holds only the rotation, in place in step 0 alone.
+  EXPECT_EQ(righe[1], (Celle{"2", "--", "--", "-30", "-30", "0.30000", "0.30000"}));
+
+  // In place in no selected step: nothing found, a row of dashes and not
+  // the record of step 0.
+  Relazione.Combinazioni[0] = 0;
+  EXPECT_FALSE(senzaFile.TrovaReazioniEstreme(1).has_value());
+  const auto senza = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviReazioniVincoliCritiche(); }, false));
+  ASSERT_EQ(senza.size(), 2u);
+  EXPECT_EQ(senza[1], (Celle{"2", "--", "--", "--", "--", "--", "--"}));
 }
 
 // ---- Anchors

@@ -5,7 +5,11 @@
 // run), through the full and the summary report in both languages, every
 // result window and the seismic filing. No cell may hold a finder's start
 // value, and a check kind that no step qualifies for shows "--" (or no row)
-// and names no step.
+// and names no step. Each critical and extreme row of the supports and of
+// the crack checks, in the report and in the windows, is the one recomputed
+// here from the steps that qualify: selected (the windows take every
+// stored step), the support in place, the section on its own part; a row
+// that no such step gives is a fault.
 
 #include <gtest/gtest.h>
 
@@ -22,18 +26,29 @@
 #include <vector>
 
 #include "controls/Zugrid.h"
+#include "foundation/Zu_utility.h"
 #include "model/ClearLavoro.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Datimuro.h"
+#include "model/Estremi.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
+#include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
 #include "report/Csvsismica.h"
 #include "report/Esportazionesismica.h"
+#include "report/Esportazionesismica_sicurezza.h"
+#include "report/FormatoF.h"
 #include "report/Qorrel2.h"
+#include "report/Qorrel2_comune.h"
+#include "report/Qorrel2_cornice.h"
 #include "results/RisultatiComuni.h"
 #include "results/U_frmdettaglicomb.h"
 #include "results/U_frmdettaglispinta.h"
@@ -146,6 +161,10 @@ const Stato kStati[] = {
     {"SoloHydUpl", false, true, [] { TipiPassi({COMBINAZIONE_HYD, COMBINAZIONE_UPL}); }, true, [] {},
      {true, true, true}},
     {"VerificheMaiEseguite", true, true, ServizioUltimi, false, [] { ClearArmature(); }, {true, true, true}},
+    // Steps qualify for everything: what is shown is what they give.
+    {"ServizioConLimiti", true, true, ServizioUltimi, true, [] {}, {}},
+    {"UltimoNonSelezionato", true, true, ServizioUltimi, true,
+     [] { Relazione.Combinazioni[Relazione.Combinazioni.Count() - 1] = 0; }, {}},
 };
 
 const TipoProva kPareti[] = {TipoProva::Pali,     TipoProva::Micropali, TipoProva::Setto,      TipoProva::Acciaio,
@@ -444,6 +463,430 @@ void VerificheVuote(const std::string& dove, const TVerificheSezioni& w, Problem
     if (!Trattino(l->text().toStdString())) p.push_back(dove + ": limit " + l->text().toStdString());
 }
 
+// ---- the critical and extreme rows, recomputed
+
+using Ammesso = std::function<bool(int)>;
+using Celle = std::vector<std::string>;
+
+int Passi() { return int(NumeroPassiMemorizzati()); }
+// The report takes the steps its list selects (a shorter list leaves the
+// rest unselected); the windows take every stored step.
+bool Selezionato(int k) { return k < Relazione.Combinazioni.Count() && Relazione.Combinazioni[k] != 0; }
+bool Ognuno(int) { return true; }
+
+std::string Unite(const Celle& celle) {
+  std::string t;
+  for (const std::string& c : celle) t += c + "|";
+  return t;
+}
+
+// Whether a cell shows `testo`, a failing mark or a blank around it allowed.
+bool Mostra(const std::string& cella, const std::string& testo) { return cella.find(testo) != std::string::npos; }
+
+// The body rows the report writes with `scrivi` alone, in Italian.
+std::vector<Celle> Tabella(const TempFolder& tmp, const std::function<void(RelazioneQOR&)>& scrivi) {
+  return risultati_prova::Corpo(Documento(tmp, false, [&](RelazioneQOR& r) {
+    scrivi(r);
+    r.Scrivi("\\par}");
+    r.Chiudi();
+  }));
+}
+
+std::string CellaGriglia(ZUGrid* g, int c, int r) {
+  QVariant v;
+  g->OnCellLoaded(g, c, r, v);
+  return v.toString().toStdString();
+}
+
+// The smallest and largest of a quantity, each with its step; the first
+// step wins a tie.
+struct Estremi {
+  std::optional<std::pair<double, int>> min, max;
+  void Offri(double v, int k) {
+    if (!min || v < min->first) min = {v, k};
+    if (!max || v > max->first) max = {v, k};
+  }
+};
+
+// -- constraints: in place where the engine's per-step flag says so; the
+// printed moment is the one on the wall, the stored one mirrored.
+
+const REAZIONE_VINCOLO* ReazioneInOpera(int c, int k) {
+  const REAZIONE_VINCOLO* r = GetRecord(RisVincoli, c, k);
+  return r && r->Attivo != 0 ? r : nullptr;
+}
+
+struct EstremiVincolo {
+  Estremi r, m;
+};
+
+EstremiVincolo RicalcolaVincolo(int c, const Ammesso& ammesso) {
+  EstremiVincolo e;
+  for (int k = 0; k < Passi(); ++k)
+    if (const REAZIONE_VINCOLO* v = ReazioneInOpera(c, k); v && ammesso(k)) {
+      e.r.Offri(v->R, k);
+      e.m.Offri(-v->M, k);
+    }
+  return e;
+}
+
+void VincoliRelazione(const TempFolder& tmp, Problemi& p) {
+  std::vector<Celle> righe = Tabella(tmp, [](RelazioneQOR& r) { r.ScriviReazioniVincoliCritiche(); });
+  for (int c = 0; c < Vincoli.Count(); ++c) {
+    if (!ElementoElencato(c, FASE_VINCOLO)) continue;
+    const std::string n = std::to_string(c + 1);
+    const auto riga = std::find_if(righe.begin(), righe.end(), [&](const Celle& r) { return !r.empty() && r[0] == n; });
+    const EstremiVincolo e = RicalcolaVincolo(c, Selezionato);
+    if (!e.r.min) {
+      if (riga != righe.end() && !std::all_of(riga->begin() + 1, riga->end(), Trattino))
+        p.push_back("report constraint " + n + " from no step it is in place in: " + Unite(*riga));
+      continue;
+    }
+    const VINCOLO& v = Vincoli[c];
+    const auto forza = [&](double x) { return v.traslazione ? FormatInUnit(x, FORZA1, 0) : std::string("--"); };
+    const auto momento = [&](double x) { return v.rotazione ? FormatInUnit(x, MOMENTO, 0) : std::string("--"); };
+    const auto u = [&](int k) { return FormatInUnit(GetRecord(RisVincoli, c, k)->U, LUNG2, 5); };
+    const Celle atteso = {n, forza(e.r.min->first), forza(e.r.max->first), momento(e.m.min->first),
+                          momento(e.m.max->first), u(e.r.min->second), u(e.r.max->second)};
+    if (riga == righe.end() || *riga != atteso)
+      p.push_back("report constraint " + n + ": " + (riga == righe.end() ? "no row" : Unite(*riga)) +
+                  " recomputed " + Unite(atteso));
+  }
+}
+
+void VincoliFinestra(QWidget* main, Problemi& p) {
+  TfrmRisultatiVincoli w(main);
+  for (int c = 0; c < Vincoli.Count(); ++c) {
+    const EstremiVincolo e = RicalcolaVincolo(c, Ognuno);
+    const VINCOLO& v = Vincoli[c];
+    const std::optional<std::pair<double, int>> valori[] = {e.r.min, e.r.max, e.m.min, e.m.max};
+    for (int col = 2; col <= 5; ++col) {
+      const bool forza = col <= 3;
+      const std::optional<std::pair<double, int>>& x = valori[col - 2];
+      const bool vincolato = forza ? v.traslazione : v.rotazione;
+      const std::string atteso = x && vincolato ? ::Testo(&x->first, forza ? FORZA1 : MOMENTO, 0) : kNonApplicabile;
+      const std::string cella = CellaGriglia(w.ZUGrid1, col, c + 1);
+      if (cella != atteso)
+        p.push_back("TfrmRisultatiVincoli constraint " + std::to_string(c + 1) + " col " + std::to_string(col) + ": " +
+                    cella + " recomputed " + atteso);
+    }
+  }
+}
+
+// -- crack widths: the stem from its top to its base (PrimoNodoParatia), as
+// its own crack table lists it; the wall below the stem, to its toe.
+
+struct Fessura {
+  int passo, nodo;
+  double fs;
+  double domanda;  // |M| over the part's width: the larger wins a tie of widths
+};
+
+// The sections of step k with their crack factors on part `muro` (1 the
+// stem).
+std::vector<Fessura> Fessure(int k, int muro) {
+  std::vector<Fessura> f;
+  const PASSO_ANALISI& s = PassiAnalisi[std::size_t(k)];
+  const int base = Tipologia.muro ? s.PrimoNodoParatia : -1;
+  const int primo = muro ? 0 : base + 1;
+  const int ultimo = muro ? std::min(base, s.NumeroNodi - 1) : s.NumeroNodi - 1;
+  const double limite = OpzioniSLE[std::size_t(muro)].GetLimiteApertura(s);
+  const double larghezza = muro ? 1.0 : Tipologia.GetInterasseEffettivo();
+  for (int i = std::max(primo, 0); i <= ultimo; ++i) {
+    const RISULTATO_FESSURE* r = GetRecord(RisFessurazione, k, i);
+    const SOLLECITAZIONI_NODO* m = GetRecord(RisSollecitazioni, k, i);
+    if (!r || !m) break;
+    f.push_back({k, i, r->wk == 0 ? 1000.0 : limite / r->wk, std::fabs(m->M) * larghezza});
+  }
+  return f;
+}
+
+// Whether step k has crack widths of part `muro` to compare: a service step
+// the checks take, with a limit when `conLimite`.
+bool PassoFessure(int k, int muro, bool conLimite) {
+  const PASSO_ANALISI& s = PassiAnalisi[std::size_t(k)];
+  if (s.IsSLU() || !IsCombinazioneDaVerificare(k) || IsSismicoSenzaVerifiche(s)) return false;
+  return !conLimite || OpzioniSLE[std::size_t(muro)].GetLimiteApertura(s) < APERTURA_ILLIMITATA;
+}
+
+// The wall types whose report has crack tables.
+bool TabelleFessure() {
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI:
+    case PARATIA_SETTO:
+    case PARATIA_T: return true;
+    case PARATIA_MICROPALI: return Tipologia.muro != 0;
+    default: return false;
+  }
+}
+
+bool Vicini(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b)); }
+
+// The sections of `fessure` that may be critical: the smallest factor,
+// among those the largest demand (every one that ties both).
+std::vector<Fessura> Critiche(const std::vector<Fessura>& fessure) {
+  std::vector<Fessura> c;
+  for (const Fessura& f : fessure) {
+    if (!c.empty() && (Vicini(f.fs, c.front().fs) ? f.domanda < c.front().domanda && !Vicini(f.domanda, c.front().domanda)
+                                                    : f.fs > c.front().fs))
+      continue;
+    if (!c.empty() && !(Vicini(f.fs, c.front().fs) && Vicini(f.domanda, c.front().domanda))) c.clear();
+    c.push_back(f);
+  }
+  return c;
+}
+
+// Y, the moment (per metre of stem, per element of wall) and the width of a
+// section as a report row (or, `finestra`, the crack window) shows them.
+Celle ValoriFessura(const Fessura& f, int muro, bool finestra = false) {
+  const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, f.passo, f.nodo);
+  const RISULTATO_FESSURE* r = GetRecord(RisFessurazione, f.passo, f.nodo);
+  const double m = s->M * (muro ? 1.0 : Tipologia.GetInterasseEffettivo());
+  if (finestra) return {::Testo(&r->Y, LUNG1, 2), ::Testo(&m, MOMENTO, 2), ::Testo(&r->wk, LUNG3, 3)};
+  return {FormatInUnit(r->Y, LUNG1, 2), FormatInUnit(m, MOMENTO, 0), FormatInUnit(r->wk, LUNG3, 3)};
+}
+
+// A critical row of a report crack table ("Oggetto#n° - Tipo#Y#M#...#wk")
+// against the sections that may give it.
+void RigaFessura(const std::string& dove, const Celle& riga, int muro, const std::vector<Fessura>& critiche,
+                 Problemi& p) {
+  const std::string testo = dove + (muro ? " stem" : " wall") + ": " + Unite(riga);
+  if (riga.size() != 9 || riga[0] != (muro ? "Muro" : "Paratia")) {
+    p.push_back(testo + " where a row of the " + (muro ? "stem" : "wall") + " belongs");
+    return;
+  }
+  for (const Fessura& f : critiche) {
+    const std::string numero = std::to_string(NumeroPassoTabella(f.passo)) + " - ";
+    const Celle v = ValoriFessura(f, muro);
+    if (riga[2] != v[0] || (!riga[1].empty() && !riga[1].starts_with(numero))) continue;
+    if (riga[3] != v[1] || !Mostra(riga[8], v[2])) p.push_back(testo + " recomputed M " + v[1] + " wk " + v[2]);
+    return;
+  }
+  std::string attese;
+  for (const Fessura& f : critiche)
+    attese += " " + std::to_string(NumeroPassoTabella(f.passo)) + "@" + ValoriFessura(f, muro)[0];
+  p.push_back(testo + (critiche.empty() ? " from no step that qualifies" : " recomputed at" + attese));
+}
+
+void FessureRelazione(const TempFolder& tmp, Problemi& p) {
+  if (!TabelleFessure()) return;
+  const bool paratia = !(Tipologia.tipo == PARATIA_MICROPALI);
+  const std::vector<int> parti = Tipologia.muro ? std::vector{1, 0} : std::vector{0};
+  // Per step: the stem's row, then the wall's.
+  std::vector<std::pair<int, std::vector<Fessura>>> attese;
+  for (int k = 0; k < Passi(); ++k)
+    for (int muro : parti) {
+      if (!Selezionato(k) || !PassoFessure(k, muro, true) || (muro == 0 && !paratia)) continue;
+      if (std::vector<Fessura> c = Critiche(Fessure(k, muro)); !c.empty()) attese.push_back({muro, c});
+    }
+  const std::vector<Celle> righe = Tabella(tmp, [](RelazioneQOR& r) { r.StampaFessurazioneCritiche(); });
+  for (std::size_t i = 0; i < std::max(righe.size(), attese.size()); ++i) {
+    if (i >= righe.size()) {
+      p.push_back("report critical cracks: no row for step " + std::to_string(attese[i].second[0].passo + 1));
+      continue;
+    }
+    if (i >= attese.size()) {
+      p.push_back("report critical cracks: " + Unite(righe[i]) + " from no step that qualifies");
+      continue;
+    }
+    RigaFessura("report critical cracks", righe[i], attese[i].first, attese[i].second, p);
+  }
+  // Over the selection: one row for the stem, one for the wall.
+  const std::vector<Celle> inviluppo = Tabella(tmp, [](RelazioneQOR& r) { r.StampaFessurazioneInviluppoCritiche(); });
+  std::size_t riga = 0;
+  for (int muro : parti) {
+    if (muro == 0 && !paratia) continue;
+    std::vector<Fessura> tutte;
+    for (int k = 0; k < Passi(); ++k)
+      if (Selezionato(k) && PassoFessure(k, muro, true))
+        for (const Fessura& f : Fessure(k, muro)) tutte.push_back(f);
+    const std::vector<Fessura> c = Critiche(tutte);
+    if (c.empty()) continue;
+    if (riga >= inviluppo.size()) {
+      p.push_back(std::string("report envelope critical cracks: no row for the ") + (muro ? "stem" : "wall"));
+      continue;
+    }
+    RigaFessura("report envelope critical cracks", inviluppo[riga++], muro, c, p);
+  }
+  for (; riga < inviluppo.size(); ++riga)
+    p.push_back("report envelope critical cracks: " + Unite(inviluppo[riga]) + " from no step that qualifies");
+}
+
+// The crack window's critical rows ("P" the wall, "M" the stem) at every
+// step its arrows reach.
+void FessureFinestra(QWidget* main, Problemi& p) {
+  TfrmRisFessurazione w(main);
+  std::vector<int> visti;
+  while (w.Passo >= 0 && std::find(visti.begin(), visti.end(), w.Passo) == visti.end()) {
+    const int k = w.Passo;
+    visti.push_back(k);
+    for (int r = 1; r <= w.ZUGrid2->DataRowCount(); ++r) {
+      const int muro = r == 2 ? 1 : 0;
+      const std::string dove = "TfrmRisFessurazione step " + std::to_string(k + 1) + (muro ? " stem" : " wall");
+      const Celle riga = {CellaGriglia(w.ZUGrid2, 2, r), CellaGriglia(w.ZUGrid2, 3, r), CellaGriglia(w.ZUGrid2, 10, r)};
+      const std::vector<Fessura> c = PassoFessure(k, muro, false) ? Critiche(Fessure(k, muro)) : std::vector<Fessura>{};
+      if (c.empty()) {
+        if (!std::all_of(riga.begin(), riga.end(), Trattino)) p.push_back(dove + " from no section: " + Unite(riga));
+        continue;
+      }
+      const bool trovata =
+          std::any_of(c.begin(), c.end(), [&](const Fessura& f) { return ValoriFessura(f, muro, true) == riga; });
+      if (!trovata) p.push_back(dove + ": " + Unite(riga) + " recomputed " + Unite(ValoriFessura(c.front(), muro, true)));
+    }
+    w.btSuccClick();
+  }
+}
+
+// -- anchors: in place where the engine's per-step list says so; the
+// critical step has the smallest factor min(R1, R2, R3) / N of a pull.
+
+bool TiranteInOpera(const RISULTATI_TIRANTE& t, int k) { return k < t.liste[2].Count() && t.liste[2][k] != 0; }
+
+std::optional<std::pair<double, int>> TiranteCritico(const RISULTATI_TIRANTE& t) {
+  std::optional<std::pair<double, int>> c;
+  for (int k = 0; k < Passi(); ++k) {
+    if (!Selezionato(k) || !TiranteInOpera(t, k) || k >= t.tiro.Count() || t.tiro[k] <= 0) continue;
+    bool tutte = true;
+    double r = 0;
+    for (int i = 0; i < 3; ++i) {
+      tutte = tutte && k < t.resistenze[std::size_t(i)].Count();
+      if (tutte) r = i == 0 ? t.resistenze[0][k] : std::min(r, t.resistenze[std::size_t(i)][k]);
+    }
+    if (!tutte || k >= t.liste[0].Count()) continue;
+    if (!c || r / t.tiro[k] < c->first) c = {r / t.tiro[k], k};
+  }
+  return c;
+}
+
+void TirantiRelazione(const TempFolder& tmp, Problemi& p) {
+  const std::vector<Celle> righe = Tabella(tmp, [](RelazioneQOR& r) { r.ScriviTirantiCritici(0); });
+  for (std::size_t f = 0; f < RisTiranti.size() && int(f) < FileTiranti.Count(); ++f) {
+    const std::string n = std::to_string(f + 1);
+    const auto riga = std::find_if(righe.begin(), righe.end(), [&](const Celle& r) { return !r.empty() && r[0] == n; });
+    if (riga == righe.end() || riga->size() != 12) {
+      p.push_back("report critical anchors: no row " + n);
+      continue;
+    }
+    const RISULTATI_TIRANTE& t = RisTiranti[f];
+    const std::optional<std::pair<double, int>> c = TiranteCritico(t);
+    const Celle atteso = c ? Celle{FormatInUnit(t.tiro[c->second], FORZA1, 0), FormatF("%.3f", c->first),
+                                   std::to_string(c->second + 1)}
+                           : Celle{"--", "--", "--"};
+    if (!Trattino((*riga)[1]) || c)
+      if ((*riga)[1] != atteso[0] || !Mostra((*riga)[10], atteso[1]) || (*riga)[11] != atteso[2])
+        p.push_back("report critical anchors: " + Unite(*riga) + " recomputed " + Unite(atteso));
+  }
+}
+
+// The anchors window: a pull shows at the steps the row is in place in,
+// and the governing pull is the largest of them (0 for a row never pulled).
+void TirantiFinestra(QWidget* main, Problemi& p) {
+  TfrmRisultatiTiranti w(main);
+  for (std::size_t f = 0; f < RisTiranti.size() && int(f) < FileTiranti.Count(); ++f) {
+    const RISULTATI_TIRANTE& t = RisTiranti[f];
+    const std::string fila = "TfrmRisultatiTiranti row " + std::to_string(f + 1);
+    w.ZUGrid1RowChanged(int(f));
+    double governante = 0;
+    for (int k = 0; k < Passi(); ++k) {
+      const bool inOpera = TiranteInOpera(t, k) && k < t.tiro.Count();
+      if (inOpera) governante = std::max(governante, t.tiro[k]);
+      const std::string atteso = inOpera ? ::Testo(&t.tiro[k], FORZA1, 0) : kNonApplicabile;
+      if (const std::string cella = CellaGriglia(w.ZUGrid2, 3, k + 1); cella != atteso)
+        p.push_back(fila + " step " + std::to_string(k + 1) + ": N " + cella + " recomputed " + atteso);
+    }
+    const std::string atteso = ::Testo(&governante, FORZA1, 0);
+    if (const std::string cella = CellaGriglia(w.ZUGrid1, 3, int(f) + 1); cella != atteso)
+      p.push_back(fila + ": governing N " + cella + " recomputed " + atteso);
+  }
+}
+
+// The filing's two anchor lines over its design steps and the rows in
+// place: pull-out R1 / N of a pull, collapse min(R1, R2, R3) / N (100 for
+// no pull, none for a push).
+void TirantiDeposito(const std::vector<Testo>& deposito, Problemi& p) {
+  if (FileTiranti.Count() == 0 || deposito.empty()) return;
+  std::optional<double> sfilamento, collasso;
+  const auto minimo = [](std::optional<double>& m, double v) { m = std::min(m.value_or(v), v); };
+  for (int k = 0; k < PassiEsportazione(); ++k) {
+    if (!IsPassoProgetto(k)) continue;
+    for (const RISULTATI_TIRANTE& t : RisTiranti) {
+      if (!TiranteInOpera(t, k) || k >= t.tiro.Count()) continue;
+      const double n = t.tiro[k];
+      if (n > 0 && k < t.resistenze[0].Count()) minimo(sfilamento, t.resistenze[0][k] / n);
+      if (RoundToInt(n, 100) == 0) {
+        minimo(collasso, 100);
+      } else if (n > 0) {
+        std::optional<double> r;
+        for (const Lista<double>& l : t.resistenze)
+          if (k < l.Count()) minimo(r, l[k]);
+        if (r) minimo(collasso, *r / n);
+      }
+    }
+  }
+  const std::string& testo = deposito.front().testo;
+  for (const auto& [riga, fs] : {std::pair{"allo sfilamento degli ancoraggi tesi", sfilamento},
+                                 std::pair{"al collasso degli ancoraggi tesi", collasso}}) {
+    const std::string atteso = fs ? FormatF("%.2f", *fs) : std::string("N.D.");
+    const std::size_t a = testo.find(std::string("Fattore di sicurezza ") + riga + "\t");
+    const std::size_t b = a == std::string::npos ? a : testo.find('\n', a);
+    const std::string scritto = a == std::string::npos ? std::string() : testo.substr(a, b - a);
+    if (!scritto.ends_with("\t" + atteso))
+      p.push_back("filing: \"" + scritto + "\" recomputed " + atteso);
+  }
+}
+
+// -- struts: in place where the engine's per-step list says so; the
+// governing step has the largest compression.
+
+std::optional<int> PuntoneCritico(const cFilePuntoni& f, const Ammesso& ammesso) {
+  std::optional<int> c;
+  for (int k = 0; k < Passi() && k < int(f.Sforzo.size()); ++k) {
+    const bool inOpera = k < int(f.IndiciPasso.size()) && f.IndiciPasso[std::size_t(k)] != 0;
+    if (!ammesso(k) || !inOpera || !(f.Sforzo[std::size_t(k)] < 0)) continue;
+    if (!c || f.Sforzo[std::size_t(k)] < f.Sforzo[std::size_t(*c)]) c = k;
+  }
+  return c;
+}
+
+void PuntoniRelazione(const TempFolder& tmp, Problemi& p) {
+  const std::vector<Celle> righe = Tabella(tmp, [](RelazioneQOR& r) { r.ScriviPuntoniCritici(0); });
+  for (std::size_t f = 0; f < FilePuntoni.size() && int(f) < Lavoro.nPuntoni; ++f) {
+    if (!ElementoElencato(std::int32_t(f), FASE_PUNTONE)) continue;
+    const std::string n = std::to_string(f + 1);
+    const auto riga = std::find_if(righe.begin(), righe.end(), [&](const Celle& r) { return !r.empty() && r[0] == n; });
+    const std::optional<int> c =
+        PuntoneCritico(FilePuntoni[f], [&](int k) { return Selezionato(k) && k < int(FilePuntoni[f].Spostamento.size()); });
+    const Celle atteso = c ? Celle{FormatInUnit(FilePuntoni[f].Sforzo[std::size_t(*c)], FORZA1, 0), std::to_string(*c + 1)}
+                           : Celle{"--", "--"};
+    if (riga == righe.end() || riga->size() != 9 || (*riga)[1] != atteso[0] || (*riga)[8] != atteso[1])
+      p.push_back("report critical struts " + n + ": " + (riga == righe.end() ? "no row" : Unite(*riga)) +
+                  " recomputed " + Unite(atteso));
+  }
+}
+
+void PuntoniFinestra(QWidget* main, Problemi& p) {
+  TfrmRisultatiPuntoni w(main);
+  for (std::size_t f = 0; f < FilePuntoni.size(); ++f) {
+    const std::optional<int> c = PuntoneCritico(FilePuntoni[f], Ognuno);
+    const std::string atteso = c ? ::Testo(&FilePuntoni[f].Sforzo[std::size_t(*c)], FORZA1, 0) : kNonApplicabile;
+    const std::string cella = CellaGriglia(w.ZUGrid1, 3, int(f) + 1);
+    if (cella != atteso)
+      p.push_back("TfrmRisultatiPuntoni strut " + std::to_string(f + 1) + ": " + cella + " recomputed " + atteso);
+  }
+}
+
+void RigheRicalcolate(const TempFolder& tmp, QWidget* main, const std::vector<Testo>& deposito, Problemi& p) {
+  VincoliRelazione(tmp, p);
+  VincoliFinestra(main, p);
+  FessureRelazione(tmp, p);
+  FessureFinestra(main, p);
+  TirantiRelazione(tmp, p);
+  TirantiFinestra(main, p);
+  TirantiDeposito(deposito, p);
+  PuntoniRelazione(tmp, p);
+  PuntoniFinestra(main, p);
+}
+
 class NienteCalcolato : public RisultatiTest {
  protected:
   // The wall with what the checks need: the stem's bars and the beams'.
@@ -451,6 +894,43 @@ class NienteCalcolato : public RisultatiTest {
     Costruisci({.progetto = {.tipo = tipo, .combinazioni = combinazioni}});
     AggiungiArmatureCordoli();
     if (tipo == TipoProva::PaliConMuro) AggiungiFerriMuro();
+    BaseMuro();
+    VincoloVariabile();
+  }
+
+  // The stem's base at the node of its height, where the fixture leaves 0:
+  // sections past it belong to the wall.
+  static void BaseMuro() {
+    if (!Tipologia.muro) return;
+    for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) {
+      const std::vector<SOLLECITAZIONI_NODO>& s = RisSollecitazioni[k];
+      std::int32_t base = 0;
+      while (std::size_t(base) + 1 < s.size() && s[std::size_t(base) + 1].Y <= Muro.altezza + 1e-9) ++base;
+      PassiAnalisi[k].PrimoNodoParatia = base;
+    }
+  }
+
+  // The constraint holds the rotation too and is out of place in the
+  // second step (its flag and its phases alike: removed, then put back),
+  // with moments of both signs: the extremes of the printed moment are not
+  // those of the stored one, and a step out of place has a reaction of 0.
+  static void VincoloVariabile() {
+    Vincoli[0].rotazione = 1;
+    for (const REC_FASE& o : std::vector<REC_FASE>(OperazioniFase))
+      if (o.tipo == FASE_VINCOLO)
+        for (const auto& [fase, azione] : {std::pair{1, AZIONE_RIMOZIONE}, std::pair{2, AZIONE_INSERIMENTO}}) {
+          REC_FASE r = o;
+          r.fase = fase;
+          r.azione = azione;
+          OperazioniFase.push_back(r);
+        }
+    std::stable_sort(OperazioniFase.begin(), OperazioniFase.end(),
+                     [](const REC_FASE& a, const REC_FASE& b) { return a.fase < b.fase; });
+    Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+    constexpr double kR[] = {514, 800, 880, 620};
+    constexpr double kM[] = {300, -700, 1200, -200, 500, -900, 800, 100};
+    for (std::size_t k = 0; k < RisVincoli[0].size(); ++k)
+      RisVincoli[0][k] = k == 1 ? REAZIONE_VINCOLO{} : REAZIONE_VINCOLO{kR[k % 4], kM[k % 8], 0.1 * double(k + 1), 1, 0};
   }
 
   // The windows of the checks, at every step and envelope where they have
@@ -539,13 +1019,15 @@ TEST_F(NienteCalcolato, NoStartValueAndNoRowForWhatNoStepQualifiesFor) {
         Problemi problemi;
         std::vector<Testo> testi = Relazioni(tmp, s.completo);
         for (Testo& f : Finestre(s.vuoti, s.soloSelezione, s.completo, problemi)) testi.push_back(std::move(f));
-        for (Testo& f : Deposito(tmp)) testi.push_back(std::move(f));
+        const std::vector<Testo> deposito = Deposito(tmp);
+        testi.insert(testi.end(), deposito.begin(), deposito.end());
         for (const Testo& t : testi) NessunInizio(t, problemi);
         VerificheDelTipo(tmp, s.vuoti, problemi);
         // With no step selected no result table names one.
         if (s.soloSelezione)
           for (const Testo& t : testi)
             if (t.relazione) NessunPassoNominato(t.dove, DaiRisultati(t.testo), problemi);
+        RigheRicalcolate(tmp, &main, deposito, problemi);
         for (const std::string& x : problemi) ADD_FAILURE() << caso << ", " << x;
       }
 }

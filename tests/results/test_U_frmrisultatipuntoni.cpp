@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <array>
 
 #include "controls/Zugrid.h"
 #include "model/Dati.h"
@@ -103,6 +104,7 @@ TEST_F(PuntoniVincoli, ConstraintDepthWithItsSignReversed) {
     English(lingua == 1);
     Costruisci();
     Vincoli[0].quota = -2;
+    Vincoli[0].rotazione = 1;
     RisVincoli[0][1] = {-300, 150, 0.2, 1, 0};
     RisVincoli[0][2] = {900, -40, 0.3, 1, 0};
     auto* f = Apri<TfrmRisultatiVincoli>();
@@ -127,6 +129,26 @@ TEST_F(PuntoniVincoli, ConstraintWithoutStoredReactionsReadsDashes) {
   EXPECT_EQ(Testo(f->ZUGrid1, 2, 1), "---");
   EXPECT_EQ(Testo(f->ZUGrid2, 3, 1), "---");
   EXPECT_NE(Testo(f->ZUGrid2, 2, 1), "---");
+}
+
+// A step out of place takes no part in the extremes, and a direction the
+// constraint leaves free shows no reaction: the report's critical row.
+TEST_F(PuntoniVincoli, ConstraintExtremesOverTheStepsInPlaceInTheDirectionsItHolds) {
+  Costruisci();
+  const std::size_t passi = RisVincoli[0].size();
+  ASSERT_GE(passi, 4u);
+  RisVincoli[0][0] = {0, 0, 0, 0, 0};
+  for (std::size_t k = 1; k < passi; ++k) RisVincoli[0][k] = {std::array{514.0, 800.0, 880.0}[(k - 1) % 3], 25, 0.1, 1, 0};
+  auto* f = Apri<TfrmRisultatiVincoli>();
+  EXPECT_EQ(Testo(f->ZUGrid1, 2, 1), "514") << "step 1 is not in place";
+  EXPECT_EQ(Testo(f->ZUGrid1, 3, 1), "880");
+  for (int c : {4, 5}) EXPECT_EQ(Testo(f->ZUGrid1, c, 1), "---") << "the rotation is free";
+  EXPECT_EQ(Testo(f->ZUGrid2, 3, 1), "---");
+  EXPECT_EQ(Testo(f->ZUGrid2, 3, 2), "514");
+  EXPECT_EQ(Testo(f->ZUGrid2, 4, 2), "---");
+  for (REAZIONE_VINCOLO& r : RisVincoli[0]) r.Attivo = 0;
+  f->ZUGrid1->RefreshData();
+  for (int c = 2; c <= 5; ++c) EXPECT_EQ(Testo(f->ZUGrid1, c, 1), "---") << "never in place";
 }
 
 TEST_F(PuntoniVincoli, StrutScreenshotsInBothLanguages) {

@@ -6,15 +6,21 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <functional>
 #include <optional>
 
 #include "controls/Zugrid.h"
 #include "model/Dati.h"
+#include "model/Dati2.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/Tiranti.h"
+#include "report/Esportazionesismica_sicurezza.h"
+#include "report/Qorrel2.h"
 #include "results/RisultatiComuni.h"
 #include "results/U_frmdettristiranti.h"
 #include "results/U_frmrisultatitiranti.h"
+#include "tests/report/CapitoliTestUtil.h"
+#include "tests/report/RisultatiTestUtil.h"
 #include "tests/results/ProvaRisultati.h"
 
 namespace test_frmrisultatitiranti {
@@ -40,10 +46,13 @@ TEST_F(Tiranti, GoverningPullKeepsTheEarlierStepOnTies) {
   };
   const Caso casi[] = {{"a tie keeps the earlier step", {0, 500, 500, 200}, 500, 3000},
                        {"the largest pull governs", {100, 500, 700, 200}, 700, 100},
-                       {"never pulled: no resistance", {0, 0, 0, 0}, 0, std::nullopt}};
+                       {"never pulled: no resistance", {0, 0, 0, 0}, 0, std::nullopt},
+                       {"a step out of place does not govern", {100, 500, 700, 900}, 700, 100}};
   for (const Caso& c : casi) {
     RISULTATI_TIRANTE r;
     for (std::size_t k = 0; k < c.tiro.size(); ++k) r.tiro.Add(c.tiro[k]);
+    // In place in the first three steps.
+    for (double presente : {1.0, 1.0, 0.2, 0.0}) r.liste[2].Add(presente);
     const double minimi[4] = {9000, 3000, 100, 50};
     for (int i = 0; i < 3; ++i)
       for (int k = 0; k < 4; ++k) r.resistenze[std::size_t(i)].Add(minimi[k] + 1000 * i);
@@ -110,6 +119,49 @@ TEST_F(Tiranti, StepsBeforeTheRowIsPlacedReadDashes) {
   f->close();
   DeliverDeletes();
   EXPECT_EQ(frmDettRisTiranti.Get(), nullptr) << "closing the anchors closes the details";
+}
+
+// Whether a row stands at a step is the analysis's per-step flag for every
+// reader: the window (pull, details), the report's tables and the filing
+// agree on it, whatever the phases say, and a flag other than 0 or 1 means
+// in place everywhere or nowhere.
+TEST_F(Tiranti, EveryReaderTakesTheRowInPlaceAlike) {
+  const struct {
+    const char* nome;
+    double presente;  // row 1's flag at step 3; 0 at the others
+    bool inOpera;
+  } casi[] = {{"engineFlag", 1.0, true}, {"fractionalFlag", 0.2, true}, {"outOfPlace", 0.0, false}};
+  for (const auto& c : casi) {
+    Costruisci();
+    for (RISULTATI_TIRANTE& r : RisTiranti)
+      for (int k = 0; k < r.liste[2].Count(); ++k) r.liste[2][k] = 0;
+    RisTiranti[0].liste[2][2] = c.presente;
+    RisTiranti[0].tiro[2] = 45000;  // 72000 / 45000 = 1.6
+    RisTiranti[0].resistenze[1][2] = 72000;
+    Relazione.Combinazioni.Clear();
+    for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) Relazione.Combinazioni.Add(1);
+    TfrmRisultatiTiranti* f = Apri();
+    f->ZUGrid1RowChanged(0);
+    EXPECT_EQ(Testo(f->ZUGrid2, 3, 3) == "45000", c.inOpera) << c.nome << " window " << Testo(f->ZUGrid2, 3, 3);
+    f->close();
+    DeliverDeletes();
+    auto* d = new TfrmDettRisTiranti(&main, 2, 0);
+    EXPECT_EQ(Testo(d->ZUGrid2, 6, 1) == "72000", c.inOpera) << c.nome << " details";
+    d->close();
+    DeliverDeletes();
+    const auto righe = [](const std::function<void(RelazioneQOR&)>& scrivi) {
+      return risultati_prova::Corpo(capitoli_prova::Rtf(scrivi, false));
+    };
+    const auto critica = righe([](RelazioneQOR& r) { r.ScriviTirantiCritici(0); });
+    ASSERT_FALSE(critica.empty()) << c.nome;
+    EXPECT_EQ(critica[0].back() == "3", c.inOpera) << c.nome << " report critical step " << critica[0].back();
+    const auto passi = righe([](RelazioneQOR& r) { r.ScriviRisultatiTiranti(); });
+    // The step's table and its hierarchy check, or nothing.
+    EXPECT_EQ(!passi.empty(), c.inOpera) << c.nome << " report per step";
+    const std::optional<double> deposito = FSCollassoTiranti();
+    EXPECT_EQ(deposito.has_value(), c.inOpera) << c.nome << " filing";
+    if (deposito && c.inOpera) EXPECT_NEAR(*deposito, 1.6, 1e-12) << c.nome;
+  }
 }
 
 TEST_F(Tiranti, HierarchyOnlyForActiveAnchorsUnderNtc) {
