@@ -16,6 +16,7 @@
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
 #include "model/ResistenzeProgetto.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
@@ -130,6 +131,13 @@ void AcciaioArmatura(QUANTITA_PARATIA& q) {
   q.AcciaioStaffe *= kPesoAcciaio;
   q.AcciaioElemento = q.AcciaioElemento * kPesoAcciaio + q.AcciaioStaffe;
   for (double& v : q.AcciaioPerDiametro) v *= kPesoAcciaio;
+}
+
+// The steel of a section that cannot be built counts nothing that exists
+// (a pile's stirrups round a negative radius, bars that do not fit).
+void SenzaAcciaio(QUANTITA_PARATIA& q) {
+  q.AcciaioElemento = q.AcciaioStaffe = kNonCalcolabile;
+  std::fill(q.AcciaioPerDiametro.begin(), q.AcciaioPerDiametro.end(), kNonCalcolabile);
 }
 
 double AcciaioMuro() {
@@ -247,6 +255,7 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
                             : kNonCalcolabile;
   else
     AcciaioArmatura(q);
+  if (ImpedimentoParatia()) SenzaAcciaio(q);
   q.AcciaioTotale = MoltiplicatoreTotale() * q.AcciaioElemento;
   if (t.muro) q.AcciaioTotale += AcciaioMuro();
 }
@@ -268,8 +277,8 @@ std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
     if (t->tipo == TIRANTE_PASSIVO_TONDINI)
       acciaio += t->nTondini * AreaBarra(t->diametroTondini) * kPesoAcciaio;
     else if (t->tipo == TIRANTE_PASSIVO_TUBOLARE)
-      acciaio += t->IsTuboValido() ? AreaTubo(t->diametroTubolare, t->spessoreTubolare) * kPesoAcciaio
-                                   : kNonCalcolabile;
+      acciaio += ImpedimentoTipoTirante(*t) ? kNonCalcolabile
+                                             : AreaTubo(t->diametroTubolare, t->spessoreTubolare) * kPesoAcciaio;
   }
   const PREZZI& p = Prezzi;
   if (p.usaPrezzoTiranteMetro) return std::int32_t(std::trunc(p.prezzoTiranteMetro));

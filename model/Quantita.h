@@ -14,8 +14,9 @@ inline constexpr std::size_t SLOT_DIAMETRI = 15;
 
 // The quantities; the cost chapter keeps one and hands it to both functions.
 // A quantity the data leave without a value (a T flange as thick as the
-// section is high, a tube without a bore) is NaN, which prints as not
-// computable, and so is everything summed from it.
+// section is high, the steel of a section that cannot be built,
+// SezioneCostruibile.h) is NaN, which prints as not computable, and so is
+// everything summed from it.
 struct QUANTITA_PARATIA {
   double VolumeElemento = 0;  // m3, per pile, or per metre of a diaphragm or T wall
   double VolumeTotale = 0;    // m3
@@ -39,6 +40,6 @@ struct QUANTITA_PARATIA {
 void CalcolaQuantitaParatia(QUANTITA_PARATIA& q);
 // Fills the grout volume and the anchor steel per metre and returns the price
 // of one metre of anchor in whole euro; 0 when the anchors have no length,
-// none when a tube without a bore leaves the steel without a value (unless
+// none when a tube that cannot be built leaves the steel without a value (unless
 // the prices give the metre's price outright).
 std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q);
