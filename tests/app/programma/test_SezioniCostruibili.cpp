@@ -26,7 +26,6 @@
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "dialogs/lists/U_frmelencotipitiranti.h"
-#include "foundation/U_errori.h"
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -469,20 +468,6 @@ bool QualcheNodoVerificato() {
   return false;
 }
 
-std::vector<std::int32_t> Codici() {
-  std::vector<std::int32_t> c;
-  for (int i = 0; i < ElencoErrori.Count(); ++i) c.push_back(ElencoErrori.Get(i).codice);
-  return c;
-}
-
-// The chapter of quantities and costs of a report's text.
-std::string Computo(const std::string& testo) {
-  const std::size_t da = testo.find("Computo delle quantit");
-  if (da == std::string::npos) return {};
-  const std::size_t a = testo.find("\nDichiarazioni", da);
-  return testo.substr(da, a == std::string::npos ? std::string::npos : a - da);
-}
-
 // Opened as saved, the checks have run on it: they fail with the value's
 // error, and print "--" where it leaves nothing to print.
 TEST_P(FileCostruibile, AStoredProjectFailsItsChecksAndPrintsDashes) {
@@ -492,7 +477,7 @@ TEST_P(FileCostruibile, AStoredProjectFailsItsChecksAndPrintsDashes) {
     c.guasta();
   });
   ASSERT_TRUE(Lavoro.risultati);
-  const std::vector<std::int32_t> codici = Codici();
+  const std::vector<std::int32_t> codici = risultati_prova::CodiciErrori();
   if (c.errore) {
     EXPECT_NE(std::find(codici.begin(), codici.end(), c.errore), codici.end()) << ::testing::PrintToString(codici);
   }
@@ -513,7 +498,7 @@ TEST_P(FileCostruibile, AStoredProjectFailsItsChecksAndPrintsDashes) {
   const std::string testo = capitoli_prova::Piano(capitoli_prova::RelazioneCompleta(false));
   static const std::regex negativo(R"(\t-\d)");
   std::smatch n;
-  const std::string computo = Computo(testo);
+  const std::string computo = risultati_prova::CapitoloComputo(testo);
   EXPECT_FALSE(std::regex_search(computo, n, negativo)) << computo;
   for (const std::string& riga : c.trattini) EXPECT_TRUE(capitoli_prova::Contiene(testo, riga));
   if (c.cordolo >= 0) {
