@@ -274,11 +274,13 @@ std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
     q.VolumeMalta += kPiQuarti * Sqr(t->diametroPerforazione * 0.01) * (Lt - Lb) * f.nTiranti;
     q.VolumeMalta += MaltaFondazione(i, f, *t, Lt, Lb);
     lunghezzaTotale += f.nTiranti * Lt;
-    if (t->tipo == TIRANTE_PASSIVO_TONDINI)
+    const bool passivo = t->tipo == TIRANTE_PASSIVO_TONDINI || t->tipo == TIRANTE_PASSIVO_TUBOLARE;
+    if (passivo && ImpedimentoTipoTirante(*t))
+      acciaio += kNonCalcolabile;
+    else if (t->tipo == TIRANTE_PASSIVO_TONDINI)
       acciaio += t->nTondini * AreaBarra(t->diametroTondini) * kPesoAcciaio;
     else if (t->tipo == TIRANTE_PASSIVO_TUBOLARE)
-      acciaio += ImpedimentoTipoTirante(*t) ? kNonCalcolabile
-                                             : AreaTubo(t->diametroTubolare, t->spessoreTubolare) * kPesoAcciaio;
+      acciaio += AreaTubo(t->diametroTubolare, t->spessoreTubolare) * kPesoAcciaio;
   }
   const PREZZI& p = Prezzi;
   if (p.usaPrezzoTiranteMetro) return std::int32_t(std::trunc(p.prezzoTiranteMetro));

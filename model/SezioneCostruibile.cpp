@@ -204,9 +204,29 @@ std::optional<Impedimento> ImpedimentoMuro(const MURO& m) {
 }
 
 std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
-  if (t.tipo != TIRANTE_PASSIVO_TUBOLARE) return std::nullopt;
-  return ImpedimentoTubo(t.IsTuboValido() != 0, t.diametroTubolare, t.diametroPerforazione, kNessunErrore,
-                         kNessunErrore);
+  const double foro = t.diametroPerforazione;
+  const double areaForo = std::numbers::pi * foro * foro / 4;
+  switch (t.tipo) {
+    case TIRANTE_ATTIVO_TREFOLI:
+      // Strands cannot hold more steel than the hole has room for.
+      if (!(t.nTrefoli * t.areaTrefolo < areaForo))
+        return Rifiuto(kNessunErrore, "I trefoli non entrano nel diametro di perforazione",
+                       "The strands do not fit in the drilling diameter");
+      return std::nullopt;
+    case TIRANTE_PASSIVO_TONDINI: {
+      // The smallest hole, in rod diameters, that holds n rods: up to six on
+      // a ring round the axis; past six no more than their sections ask.
+      const std::int32_t n = std::max(t.nTondini, 1);
+      const double ingombro = n == 1 ? 1.0 : n <= 6 ? 1 + 1 / std::sin(std::numbers::pi / n) : std::sqrt(double(n));
+      if (!(MmInCm(t.diametroTondini) * ingombro < foro))
+        return Rifiuto(kNessunErrore, "I tondini non entrano nel diametro di perforazione",
+                       "The rods do not fit in the drilling diameter");
+      return std::nullopt;
+    }
+    case TIRANTE_PASSIVO_TUBOLARE:
+      return ImpedimentoTubo(t.IsTuboValido() != 0, t.diametroTubolare, foro, kNessunErrore, kNessunErrore);
+    default: return std::nullopt;
+  }
 }
 
 std::optional<Impedimento> ImpedimentoProgetto() {

@@ -20,7 +20,9 @@
 //   side fit side by side along it;
 // - a stem: both faces slope between 0° and 90°, its base has a width and
 //   its plinth is at least as wide;
-// - an anchor tube: it has a bore and fits in its hole.
+// - an anchor's tendon: a tube has a bore and fits in its hole; up to six
+//   rods fit side by side round its axis, more are smaller together in
+//   section; strands are smaller together in section than the hole.
 // The bars' fit is geometric: bars that touch fit; no clear spacing and no
 // steel ratio is asked for, so a section that can be built is never refused.
 // NaN in any value breaks the rule.
@@ -67,7 +69,7 @@ std::optional<Impedimento> ImpedimentoCordoloInUso(int indice);
 std::optional<Impedimento> ImpedimentoCordoli();
 // The stem on its plinth. Error 1121.
 std::optional<Impedimento> ImpedimentoMuro(const MURO& m);
-// An anchor type; only a tube has a rule. Error 0: the anchors are checked
+// An anchor type: its tendon in its hole. Error 0: the anchors are checked
 // by the analysis.
 std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t);
 // The first rule the project breaks: the wall, its stem (when it has one),

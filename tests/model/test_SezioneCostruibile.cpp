@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 
 #include "ModelTestUtil.h"
 #include "tests/fixture/ProgettoDiProva.h"
@@ -271,27 +272,43 @@ TEST(SezioneCostruibile, AStemStandsOnItsPlinth) {
   }
 }
 
-TEST(SezioneCostruibile, AnAnchorTubeFitsItsHole) {
+// Holes of 15 cm.
+TEST(SezioneCostruibile, AnAnchorTendonFitsItsHole) {
+  const std::string tubo = "Il diametro esterno del tubolare deve essere minore del diametro di perforazione";
+  const std::string tondini = "I tondini non entrano nel diametro di perforazione";
+  const std::string trefoli = "I trefoli non entrano nel diametro di perforazione";
   const struct {
     const char* nome;
     std::int32_t tipo;
-    double tubo, spessore;
-    const char* messaggio;
+    double diametro, spessore;  // mm; rods: their diameter and count
+    std::string messaggio;
   } casi[] = {
-      {"tube 149.9 mm in 15 cm", TIRANTE_PASSIVO_TUBOLARE, 149.9, 8.8, ""},
-      {"tube 150 mm in 15 cm", TIRANTE_PASSIVO_TUBOLARE, 150, 8.8,
-       "Il diametro esterno del tubolare deve essere minore del diametro di perforazione"},
+      {"tube 149.9 mm", TIRANTE_PASSIVO_TUBOLARE, 149.9, 8.8, ""},
+      {"tube 150 mm", TIRANTE_PASSIVO_TUBOLARE, 150, 8.8, tubo},
       {"tube without a bore", TIRANTE_PASSIVO_TUBOLARE, 88.8, 44.4,
        "Lo spessore del tubolare deve essere minore della metà del diametro esterno"},
-      {"strands never", TIRANTE_ATTIVO_TREFOLI, 999, 999, ""},
+      {"one rod of 149.9 mm", TIRANTE_PASSIVO_TONDINI, 149.9, 1, ""},
+      {"one rod of 150 mm", TIRANTE_PASSIVO_TONDINI, 150, 1, tondini},
+      {"two rods of 74.9 mm", TIRANTE_PASSIVO_TONDINI, 74.9, 2, ""},
+      {"two rods of 75 mm, their sections less than the hole's", TIRANTE_PASSIVO_TONDINI, 75, 2, tondini},
+      {"three rods of 69.6 mm", TIRANTE_PASSIVO_TONDINI, 69.6, 3, ""},
+      {"three rods of 69.7 mm", TIRANTE_PASSIVO_TONDINI, 69.7, 3, tondini},
+      {"six rods of 49.9 mm", TIRANTE_PASSIVO_TONDINI, 49.9, 6, ""},
+      {"six rods of 50 mm", TIRANTE_PASSIVO_TONDINI, 50, 6, tondini},
+      {"nine rods of 49.9 mm", TIRANTE_PASSIVO_TONDINI, 49.9, 9, ""},
+      {"nine rods of 50 mm", TIRANTE_PASSIVO_TONDINI, 50, 9, tondini},
+      {"100 strands of 1.76 cm2", TIRANTE_ATTIVO_TREFOLI, 1.76, 100, ""},
+      {"100 strands of 1.77 cm2", TIRANTE_ATTIVO_TREFOLI, 1.77, 100, trefoli},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     cTipoTirante t;
     t.tipo = c.tipo;
     t.diametroPerforazione = 15;
-    t.diametroTubolare = c.tubo;
+    t.diametroTubolare = t.diametroTondini = c.diametro;
     t.spessoreTubolare = c.spessore;
+    t.nTondini = t.nTrefoli = std::int32_t(c.spessore);
+    t.areaTrefolo = c.diametro;
     const std::optional<Impedimento> i = ImpedimentoTipoTirante(t);
     EXPECT_EQ(i ? i->it : "", c.messaggio);
     if (i) {

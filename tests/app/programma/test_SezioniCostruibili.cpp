@@ -3,8 +3,8 @@
 // side by side, a micropile tube without a bore or wider than its hole, the
 // two bar layers of a diaphragm or T crossing, a T flange as thick as the
 // section is high, a capping beam smaller than its cover or its bars, a stem
-// leaning inwards or wider than its plinth, an anchor tube wider than its
-// hole. For each, on the program as it ships: the dialog that takes the
+// leaning inwards or wider than its plinth, an anchor tube or rods wider
+// than their hole. For each, on the program as it ships: the dialog that takes the
 // value refuses it with the rule's message (Italian and English); a project
 // saved with it opens, its checks fail with their error and print "--" for
 // what the value makes meaningless, never a passing check; the txt import
@@ -76,6 +76,8 @@ const Messaggio kCordoloCopriferro{"Il cordolo n° 1 è troppo piccolo per le su
                                    "Curb n° 1 is too small for its bars at this concrete cover"};
 const Messaggio kCordoloFerri{"Le armature del cordolo n° 1 non entrano affiancate nella sua sezione",
                               "The bars of curb n° 1 do not fit side by side in its section"};
+const Messaggio kTondiniForo{"I tondini non entrano nel diametro di perforazione",
+                             "The rods do not fit in the drilling diameter"};
 const Messaggio kMuroNegativo{"L'inclinazione del paramento non può essere negativa",
                               "The stem slope cannot be negative"};
 const Messaggio kMuroFondazione{"La larghezza della fondazione non può essere minore della base del paramento",
@@ -359,6 +361,27 @@ std::vector<Caso> Casi() {
        .trattini = {"Quantità acciaio tiranti\t(Kg)\t--"},
        .importa = Importa({{"300 9 1\n0 0 1\n", "300 9 1\n2 0 1\n"},
                            {kRigheTirantiImportazione[0], std::string("1.5 2.0 0 15 5 3") +
+                                                              (kRigheTirantiImportazione[0] + 17)}})},
+      {.nome = "AnchorRod200InHole12",
+       .tipo = TipoProva::Pali,
+       .regola = kTondiniForo,
+       .dialogo = {.avvia = TipoTirante,
+                   .scrivi =
+                       [](TZUForm& f) {
+                         kit::ChooseItem(f.Radio("RadioG1"), 1);
+                         Scrivi({{"ZUEdit15", "200"}})(f);
+                       }},
+       .guasta =
+           [] {
+             cTipoTirante& t = TipiTiranti[0];
+             t.tipo = TIRANTE_PASSIVO_TONDINI;
+             t.diametroTondini = 200;
+             t.CalcolaArea();
+           },
+       .errore = 0,
+       .trattini = {"Quantità acciaio tiranti\t(Kg)\t--"},
+       .importa = Importa({{"300 9 1\n0 0 1\n", "300 9 1\n1 0 1\n"},
+                           {kRigheTirantiImportazione[0], std::string("1.5 2.0 0 15 2 3") +
                                                               (kRigheTirantiImportazione[0] + 17)}})},
   };
 }
