@@ -383,8 +383,9 @@ bool TZUForm::CommitAll() { return CommitPending(this); }
 bool TZUForm::RunChecks() {
   for (const ClosingCheck& check : checks_) {
     if (!check.holds || check.holds()) continue;
-    if (english_ && check.bothLanguages) MsgOk(check.message.it, "");
-    MsgOk(Text(check.message), "");
+    const Texts message = check.messageOf ? check.messageOf() : check.message;
+    if (english_ && check.bothLanguages) MsgOk(message.it, "");
+    MsgOk(Text(message), "");
     return false;
   }
   return true;

@@ -63,6 +63,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -159,12 +160,30 @@ struct FormRow {
 
 // A closing check: when `holds` gives false, the message is shown (the
 // English text in an English interface, or after the Italian in a second box
-// with `bothLanguages`) and the window stays open.
+// with `bothLanguages`) and the window stays open. A rule that names what it
+// found gives the message by `messageOf`, asked after `holds` failed.
 struct ClosingCheck {
   std::function<bool()> holds;
   Texts message;
   bool bothLanguages = false;
+  std::function<Texts()> messageOf;
 };
+
+// The closing check of a rule that says why it refuses: `rule()` gives
+// nothing (an empty optional) while the values hold, else what it found,
+// with its message in `it` and `en`.
+template <class Rule>
+ClosingCheck ClosingRule(Rule rule) {
+  auto found = std::make_shared<Texts>();
+  return {.holds =
+              [rule, found] {
+                const auto refusal = rule();
+                if (!refusal) return true;
+                *found = {refusal->it, refusal->en};
+                return false;
+              },
+          .messageOf = [found] { return *found; }};
+}
 
 enum FormKind : std::int32_t {
   kDataWindow,     // modeless above the main window; closing it accepts

@@ -14,13 +14,16 @@ constexpr std::int32_t kNero = 0;
 constexpr std::int32_t kRosso = 255;
 constexpr std::int32_t kNessunArgomento = -1;
 constexpr std::int32_t kCordolo = 1107;
-// A tube without a bore, a cover past the wall's depth and a T flange as
-// thick as the section is high: the section checks list them as their own
-// entry (type 1, no arguments), which alone they take away; the analysis may
-// list the same codes.
+// A section that cannot be built (a tube without a bore, a pile or its
+// hole that cannot hold its steel, a diaphragm or T that cannot hold its
+// bars, a T flange as thick as the section is high, a stem that cannot
+// stand): the section checks list it as its own entry (type 1, no
+// arguments), which alone they take away; the analysis may list the same
+// codes.
 constexpr std::int32_t kTubolare = 1116;
 constexpr std::int32_t kCopriferro = 1123;
 constexpr std::int32_t kSezioneT = 1121;
+constexpr std::int32_t kPalo = 1122;
 constexpr std::int32_t kTipoVerifiche = 1;
 
 std::function<void(std::int32_t)> errorsRemoved;
@@ -130,7 +133,7 @@ std::string ErrorText(std::int32_t row, std::int32_t& colour) {
 
 void RemoveParatiaErrors(std::int32_t withCappingBeams) {
   for (std::int32_t codice : {1109, 1152, 1112, 1111, 1153, 1150}) RemoveErrors(codice);
-  for (std::int32_t codice : {kTubolare, kCopriferro, kSezioneT})
+  for (std::int32_t codice : {kTubolare, kCopriferro, kSezioneT, kPalo})
     RemoveError(codice, kTipoVerifiche, 0, kNessunArgomento, kNessunArgomento, kNessunArgomento, kNessunArgomento);
   if (withCappingBeams) RemoveErrors(kCordolo);
 }

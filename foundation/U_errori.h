@@ -65,7 +65,7 @@ void RestoreErrors(const Lista<REC_ERRORE>& kept);
 std::string ErrorText(std::int32_t row, std::int32_t& colour);
 
 // Before the wall and pile section checks run again: their codes, their own
-// entries of 1116, 1121 and 1123 (type 1, no arguments), and with
+// entries of 1116, 1121, 1122 and 1123 (type 1, no arguments), and with
 // `withCappingBeams` nonzero the capping beams' code too.
 void RemoveParatiaErrors(std::int32_t withCappingBeams);
 // Before the stem-wall checks run again.

@@ -40,7 +40,8 @@ double MURO::CalcolaSpessoreBase() {
 }
 
 int MURO::IsParamentoValido() const {
-  return std::fabs(inclinazioneInterna) < kPendenzaLimite && std::fabs(inclinazioneEsterna) < kPendenzaLimite ? 1 : 0;
+  const auto lecita = [](double pendenza) { return pendenza >= 0 && pendenza < kPendenzaLimite; };
+  return lecita(inclinazioneInterna) && lecita(inclinazioneEsterna) ? 1 : 0;
 }
 
 double MURO::GetAltezzaTotale() const { return altezza + altezzaFondazione; }

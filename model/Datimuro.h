@@ -39,8 +39,11 @@ struct MURO {
 
   // Sets and returns the stem's width at its base, as its faces give it.
   double CalcolaSpessoreBase();
-  // 1 when both faces slope less than 90° either way: only then has the
-  // stem an outline (at 90° its base would be infinitely wide). NaN gives 0.
+  // 1 when both faces slope from 0° up to less than 90°: only then has the
+  // stem an outline (at 90° its base would be infinitely wide, a face
+  // leaning inwards narrows it to nothing and past). NaN gives 0. Whether
+  // the stem can be built, with a base and on its plinth, is ImpedimentoMuro
+  // (SezioneCostruibile.h).
   int IsParamentoValido() const;
   // Stem and plinth height.
   double GetAltezzaTotale() const;

@@ -16,6 +16,7 @@
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
 #include "model/ResistenzeProgetto.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
@@ -130,6 +131,13 @@ void AcciaioArmatura(QUANTITA_PARATIA& q) {
   q.AcciaioStaffe *= kPesoAcciaio;
   q.AcciaioElemento = q.AcciaioElemento * kPesoAcciaio + q.AcciaioStaffe;
   for (double& v : q.AcciaioPerDiametro) v *= kPesoAcciaio;
+}
+
+// The steel of a section that cannot be built counts nothing that exists
+// (a pile's stirrups round a negative radius, bars that do not fit).
+void SenzaAcciaio(QUANTITA_PARATIA& q) {
+  q.AcciaioElemento = q.AcciaioStaffe = kNonCalcolabile;
+  std::fill(q.AcciaioPerDiametro.begin(), q.AcciaioPerDiametro.end(), kNonCalcolabile);
 }
 
 // How many elements the wall has: piles and T panels are counted; the other
@@ -266,6 +274,7 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
                             : kNonCalcolabile;
   else
     AcciaioArmatura(q);
+  if (ImpedimentoParatia()) SenzaAcciaio(q);
   q.AcciaioTotale = q.AcciaioParatia().totale;
   if (t.muro) q.AcciaioTotale += AcciaioMuroMetro() * Dimensioni.lunghezza;
 }
@@ -284,11 +293,13 @@ std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
     q.VolumeMalta += kPiQuarti * Sqr(t->diametroPerforazione * 0.01) * (Lt - Lb) * f.nTiranti;
     q.VolumeMalta += MaltaFondazione(i, f, *t, Lt, Lb);
     lunghezzaTotale += f.nTiranti * Lt;
-    if (t->tipo == TIRANTE_PASSIVO_TONDINI)
+    const bool passivo = t->tipo == TIRANTE_PASSIVO_TONDINI || t->tipo == TIRANTE_PASSIVO_TUBOLARE;
+    if (passivo && ImpedimentoTipoTirante(*t))
+      acciaio += kNonCalcolabile;
+    else if (t->tipo == TIRANTE_PASSIVO_TONDINI)
       acciaio += t->nTondini * AreaBarra(t->diametroTondini) * kPesoAcciaio;
     else if (t->tipo == TIRANTE_PASSIVO_TUBOLARE)
-      acciaio += t->IsTuboValido() ? AreaTubo(t->diametroTubolare, t->spessoreTubolare) * kPesoAcciaio
-                                   : kNonCalcolabile;
+      acciaio += AreaTubo(t->diametroTubolare, t->spessoreTubolare) * kPesoAcciaio;
   }
   const PREZZI& p = Prezzi;
   if (p.usaPrezzoTiranteMetro) return std::int32_t(std::trunc(p.prezzoTiranteMetro));

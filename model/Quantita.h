@@ -30,8 +30,9 @@ MISURA_PARATIA MisuraParatia(double elemento);
 
 // The quantities; the cost chapter keeps one and hands it to both functions.
 // A quantity the data leave without a value (a T flange as thick as the
-// section is high, a tube without a bore) is NaN, which prints as not
-// computable, and so is everything summed from it.
+// section is high, the steel of a section that cannot be built,
+// SezioneCostruibile.h) is NaN, which prints as not computable, and so is
+// everything summed from it.
 struct QUANTITA_PARATIA {
   double VolumeElemento = 0;  // m3 per element (MisuraParatia)
   double VolumeTotale = 0;    // m3
@@ -59,6 +60,6 @@ struct QUANTITA_PARATIA {
 void CalcolaQuantitaParatia(QUANTITA_PARATIA& q);
 // Fills the grout volume and the anchor steel per metre and returns the price
 // of one metre of anchor in whole euro; 0 when the anchors have no length,
-// none when a tube without a bore leaves the steel without a value (unless
+// none when a tube that cannot be built leaves the steel without a value (unless
 // the prices give the metre's price outright).
 std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q);

@@ -96,17 +96,6 @@ int TIPOLOGIA_PARATIA::HasCordolo() const {
   return cordolo != 0 && tipo != PARATIA_T && muro == 0 ? 1 : 0;
 }
 
-int TIPOLOGIA_PARATIA::HasAltezzaUtile(double copriferro) const {
-  switch (tipo) {
-    case PARATIA_SETTO:
-      return copriferro < MInCm(spessore) ? 1 : 0;
-    case PARATIA_T:
-      return copriferro < altezzaT ? 1 : 0;
-    default:
-      return 1;
-  }
-}
-
 int TIPOLOGIA_PARATIA::IsSezioneTValida() const {
   return tipo != PARATIA_T || spessoreAla < altezzaT ? 1 : 0;
 }

@@ -102,11 +102,6 @@ struct TIPOLOGIA_PARATIA {
   int IsMicropali() const;
   // A T section and a wall under a stem never have a capping beam.
   int HasCordolo() const;
-  // 1 when a cover `copriferro` (cm) leaves an effective depth: less than a
-  // diaphragm's thickness or a T section's height, where the shear stress is
-  // V over the depth left. Other walls have no such depth and always give 1.
-  // NaN gives 0.
-  int HasAltezzaUtile(double copriferro) const;
   // 0 when a T section's flange is at least as thick as the section is high:
   // the web has no height and the outline folds over itself. Other walls
   // give 1; NaN gives 0.

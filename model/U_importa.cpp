@@ -28,6 +28,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
@@ -656,5 +657,12 @@ int ImportaFileTxt(const std::string& path) {
     return 0;
   }
   Completa();
+  // The file describes a section the dialogs would not take: refused with
+  // their message.
+  if (const std::optional<Impedimento> i = ImpedimentoProgetto()) {
+    MsgBox(i->Testo(), MB_OK | MB_ICONINFORMATION, "");
+    Azzera();
+    return 0;
+  }
   return 1;
 }

@@ -10,6 +10,8 @@
 // untouched), and 0 after "Il file selezionato non è un file dati di QOR"
 // when the first token is not the converter's mark or a count does not fit
 // the file or the model's limits (the model is then left cleared, with the
-// new-project defaults). A line that does not match its fields leaves the
-// fields it fails to fill as they were, and reading goes on.
+// new-project defaults); 0 after the rule's message when the file describes
+// a section that cannot be built (ImpedimentoProgetto), the model left
+// cleared too. A line that does not match its fields leaves the fields it
+// fails to fill as they were, and reading goes on.
 int ImportaFileTxt(const std::string& path);

@@ -20,6 +20,7 @@
 #include "model/Opzioni.h"
 #include "model/Quantita.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
 #include "report/Qorrel2.h"
@@ -209,7 +210,8 @@ void RelazioneQOR::ScriviComputo() {
 
 double RelazioneQOR::StampaQuantitaMuro() {
   const bool en = Inglese();
-  const double volume = Muro.GetArea();
+  // A stem that cannot be built has no volume to price.
+  const double volume = ImpedimentoMuro(Muro) ? std::numeric_limits<double>::quiet_NaN() : Muro.GetArea();
   const double acciaio = AcciaioMuroMetro();
   const double costo = volume * Prezzi.prezzoCls + acciaio * Prezzi.prezzoTondini;
   Scrivi(en ? "\\par\\par {\\b \\ul Wall linear meter quantities}" : "\\par\\par {\\b \\ul Quantità per metro lineare di muro}");

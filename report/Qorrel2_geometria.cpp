@@ -3,6 +3,7 @@
 // members (Qorrel2.h).
 
 #include <array>
+#include <limits>
 
 #include "drawing/VistaGrafica.h"
 #include "model/Armatura.h"
@@ -13,6 +14,7 @@
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/Puntoni.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
@@ -437,10 +439,11 @@ void RelazioneQOR::StampaGeometriaGenerica() {
 
 void RelazioneQOR::StampaMuroInTesta() {
   const bool en = Inglese();
-  // The base thickness follows from the others, "--" for a stem whose faces
-  // leave it none; the report changes nothing in the model.
+  // The base thickness follows from the others, "--" for a stem that cannot
+  // be built; the report changes nothing in the model.
   const MURO& muro = Muro;
-  const double spessoreBase = muro.GetSpessoreParamento(muro.altezza);
+  const double spessoreBase = ImpedimentoMuro(muro) ? std::numeric_limits<double>::quiet_NaN()
+                                                    : muro.GetSpessoreParamento(muro.altezza);
   Scrivi(en ? "\\par" : "\\par ");
   Scrivi(en ? "\\par {\\i Sheet-pile geometry}" : "\\par {\\i Geometria muro}");
   RigaValore(*this, en ? "\\par Height of the parament" : "\\par Altezza paramento", muro.altezza, LUNG1);

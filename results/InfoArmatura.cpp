@@ -2,6 +2,7 @@
 
 #include "controls/Zucheck.h"
 #include "model/Armatura.h"
+#include "model/SezioneCostruibile.h"
 
 TInfoArmatura::TInfoArmatura(QWidget* owner, FormSpec forma) : TZUForm(owner, std::move(forma)) {}
 
@@ -39,6 +40,9 @@ void TInfoArmatura::ZUCheck1Click() {
   if (auto* c = Control<TZUCheck>("ZUCheck2")) c->setChecked(false);
 }
 
+ClosingCheck TInfoArmatura::RegolaSezione() const {
+  return ClosingRule([this] { return ImpedimentoParatiaTratti(1 + (taglio1 ? 1 : 0) + (taglio2 ? 1 : 0)); });
+}
 
 bool TInfoArmatura::CloseQuery() {
   ARMATURA_PARATIA& a = ArmaturaParatia;

@@ -32,6 +32,10 @@ class TInfoArmatura : public TZUForm {
   std::function<bool()> AggiungiTaglio(int t, const std::string& gruppo, std::vector<FormRow>& rows);
   // A cut 2 without cut 1 cannot be edited (its box is disabled): it opens off.
   void ImpostaTagli(bool primo, bool secondo);
+  // The closing check of the bars: the stretches the cuts leave must make a
+  // section that can be built (typed counts are not held to what the
+  // arrows stop at).
+  ClosingCheck RegolaSezione() const;
   // Accepted: cut levels of cuts that are off become 0, and the stretch
   // count follows the cuts.
   bool CloseQuery() override;

@@ -65,7 +65,8 @@ TfrmInfoFerri::TfrmInfoFerri(QWidget* owner)
           .message = sottoMuro},
          {.holds = [this] { return !(taglio1 && ArmaturaParatia.quote[0] == 0); }, .message = zero},
          {.holds = [this] { return !(taglio1 && taglio2 && ArmaturaParatia.quote[0] >= ArmaturaParatia.quote[1]); },
-          .message = ordine}});
+          .message = ordine},
+         RegolaSezione()});
   for (int t = 0; t < 3; ++t)
     for (int c = 0; c < 4; ++c)
       AggiungiFrecce(Edit("ZUEdit" + std::to_string(kEditFerri[t][c])),

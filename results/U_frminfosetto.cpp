@@ -82,5 +82,6 @@ TfrmInfoSetto::TfrmInfoSetto(QWidget* owner)
           .message = FerriT("II° tratto")},
          {.holds = [this, &q] { return !(taglio1 && taglio2 && q[0] >= q[1]); }, .message = {ordine, ordine}},
          {.holds = [this] { return !(taglio2 && SezioneT() && ArmaturaParatia.nFerri[2] < 4); },
-          .message = FerriT("III° tratto")}});
+          .message = FerriT("III° tratto")},
+         RegolaSezione()});
 }

@@ -9,6 +9,7 @@
 #include "model/Tipologia.h"
 #include "model/Conversioni.h"
 #include "model/Materiali.h"
+#include "model/SezioneCostruibile.h"
 #include "section/Analisisezionebase.h"
 
 namespace {
@@ -339,6 +340,10 @@ namespace {
 
 bool TrattoValido(int tratto) { return tratto >= -1 && tratto < ARMATURA_PARATIA::kMaxTratti; }
 
+// A wall whose section cannot be built has no domain: any would be that of
+// another section (bars mirrored through a pile's centre, layers crossed).
+bool ParatiaNonCostruibile() { return ImpedimentoParatia().has_value(); }
+
 // Face areas of the stretch whose bars serve: the first for no stretch.
 void AreeTratto(int tratto, double* faccia2, double* faccia1) {
   ArmaturaParatia.GetAreeFerri(std::max(tratto, 0), *faccia2, *faccia1);
@@ -356,7 +361,7 @@ MATERIALI_DOMINIO MaterialiDominioParatia(int tratto, std::int32_t tipo) {
 
 DOMINIO_NM BuildDominioPalo(int tratto, int count, std::int32_t tipo) {
   const bool pali = Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI;
-  if (!pali || !TrattoValido(tratto)) return {};
+  if (!pali || !TrattoValido(tratto) || ParatiaNonCostruibile()) return {};
   SEZIONE_CIRCOLARE s;
   s.D = Tipologia.diametro;
   if (Tipologia.tipo == PARATIA_MICROPALI) {
@@ -374,7 +379,7 @@ DOMINIO_NM BuildDominioPalo(int tratto, int count, std::int32_t tipo) {
 }
 
 DOMINIO_NM BuildDominioSetto(int tratto, int count, std::int32_t tipo) {
-  if (Tipologia.tipo != PARATIA_SETTO || !TrattoValido(tratto)) return {};
+  if (Tipologia.tipo != PARATIA_SETTO || !TrattoValido(tratto) || ParatiaNonCostruibile()) return {};
   SEZIONE_RETTANGOLARE s;
   s.b = kLarghezzaStriscia;
   s.h = MInCm(Tipologia.spessore);
@@ -384,7 +389,7 @@ DOMINIO_NM BuildDominioSetto(int tratto, int count, std::int32_t tipo) {
 }
 
 DOMINIO_NM BuildDominioSezioneT(int tratto, int count, std::int32_t tipo) {
-  if (Tipologia.tipo != PARATIA_T || !Tipologia.IsSezioneTValida() || !TrattoValido(tratto)) return {};
+  if (Tipologia.tipo != PARATIA_T || !TrattoValido(tratto) || ParatiaNonCostruibile()) return {};
   SEZIONE_T s;
   s.B = Tipologia.larghezzaAla;
   s.H = Tipologia.altezzaT;

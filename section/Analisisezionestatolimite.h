@@ -169,8 +169,9 @@ DOMINIO_NM BuildDominioT(const SEZIONE_T& s, const MATERIALI_DOMINIO& m, int cou
 // (-1 ordinary, 8 exceptional) and, with the confined-concrete law, the
 // stirrups of the stretch. `tratto` is a reinforcement stretch; with -1 the
 // first stretch's bars serve, without confinement. Nothing is built (no
-// points) for another wall type, a stretch outside the record's slots or
-// count < 2; nothing is stored: the caller keeps the fcd where it wants it.
+// points) for another wall type, a wall whose section cannot be built
+// (ImpedimentoParatia), a stretch outside the record's slots or count < 2;
+// nothing is stored: the caller keeps the fcd where it wants it.
 //
 // Piles (type 0) take the stretch's face-1 bars on a ring, the cover plus the
 // stirrup-diameter option; micropiles (type 1) the tube of the options in the

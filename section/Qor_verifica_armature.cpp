@@ -14,6 +14,7 @@
 #include "model/Armatura.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
+#include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/OpzioniSLE.h"
@@ -22,6 +23,7 @@
 #include "model/ResistenzeProgetto.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/U_defcombinazioni.h"
 #include "section/Analisisezione.h"
@@ -44,29 +46,20 @@ constexpr std::int32_t kErrorePali = 1109;
 constexpr std::int32_t kErroreParatia = 1111;
 constexpr std::int32_t kErrorePaliTutti = 1152;
 constexpr std::int32_t kErroreParatiaTutti = 1153;
-// Data that leave the wall no section: a micropile tube without a bore, a
-// cover that reaches the depth of a strip or T, a T flange as thick as the
-// section is high.
-constexpr std::int32_t kErroreTubolare = 1116;
-constexpr std::int32_t kErroreCopriferro = 1123;
-constexpr std::int32_t kErroreSezioneT = 1121;
-
-// The error of data that leave a strip or T no section, 0 when it has one.
-std::int32_t ErroreSezioneSetto() {
-  if (!Tipologia.IsSezioneTValida()) return kErroreSezioneT;
-  return Tipologia.HasAltezzaUtile(OpzioniArmature.copriferro) ? 0 : kErroreCopriferro;
-}
-
-// The error of data that leave the wall no section, 0 when it has one.
+// The error of data that leave the wall no section (the rule of its kind,
+// SezioneCostruibile.h), 0 when it has one.
 std::int32_t ErroreGeometria() {
-  if (Tipologia.tipo == PARATIA_MICROPALI) return OpzioniArmature.IsTuboValido() ? 0 : kErroreTubolare;
-  return ErroreSezioneSetto();
+  const std::optional<Impedimento> i = ImpedimentoParatia();
+  return i ? i->errore : 0;
 }
 
-// Lists the error of a section without geometry: its checks then fail node by
-// node, and this says why.
+// Lists the error of a section that cannot be built: its checks then fail
+// node by node, and this says why. A stem that cannot stand on the wall
+// lists its own.
 void SegnalaGeometria() {
   if (const std::int32_t codice = ErroreGeometria()) AddErrorOnce(codice, 1, 0, -1, -1, -1, -1);
+  if (Tipologia.muro)
+    if (const std::optional<Impedimento> m = ImpedimentoMuro(Muro)) AddErrorOnce(m->errore, 1, 0, -1, -1, -1, -1);
 }
 
 bool EccezionaleTipo(std::int32_t tipo) { return tipo == TIPO_COMBINAZIONE_ECCEZIONALE; }
@@ -639,10 +632,10 @@ bool ConFessurazione() { return Lavoro.normativa >= NORMATIVA_DM88_SL; }
 // The crack check of a node whose stresses `v` holds: its crack records are
 // made afresh (a skipped node keeps no width of an earlier run), the node's
 // depth goes into the width record, and a width over the step's limit fails
-// (an equal one passes). A section without effective depth gets an infinite
-// width, which fails unless the step has no limit.
+// (an equal one passes). A section that cannot be built (`senzaSezione`)
+// gets an infinite width, which fails unless the step has no limit.
 bool Fessure(SezioniFessurazione& sezioni, int passo, int nodo, int tratto, double M, double N,
-             double y, const VERIFICA_SEZIONE& v) {
+             double y, const VERIFICA_SEZIONE& v, bool senzaSezione) {
   if (!ConFessurazione()) return true;
   DATI_FESSURAZIONE* dati = GetRecord(RisDettaglioFessurazione, passo, nodo);
   RISULTATO_FESSURE* f = GetRecord(RisFessurazione, passo, nodo);
@@ -650,7 +643,7 @@ bool Fessure(SezioniFessurazione& sezioni, int passo, int nodo, int tratto, doub
   *dati = DATI_FESSURAZIONE();
   *f = RISULTATO_FESSURE();
   const double limite = OpzioniSLE[0].GetLimiteApertura(PassiAnalisi[std::size_t(passo)]);
-  if (ErroreSezioneSetto()) {
+  if (senzaSezione) {
     // No width can be found, and none holds where the step has a limit.
     f->wk = std::numeric_limits<double>::infinity();
     f->Y = y;
@@ -690,8 +683,8 @@ SezioneSetto CostruisciSezioneSetto() {
   return s;
 }
 
-// A section whose cover leaves it no depth: no stress can be found, and
-// none is small enough.
+// A section that cannot be built: no stress can be found, and none is
+// small enough.
 TENSIONI_SEZIONE SenzaAltezzaUtile() {
   const double inf = std::numeric_limits<double>::infinity();
   TENSIONI_SEZIONE t;
@@ -699,13 +692,22 @@ TENSIONI_SEZIONE SenzaAltezzaUtile() {
   return t;
 }
 
+// The stresses of a pile that cannot be built: none can be found.
+TENSIONI_NODO TensioniSenzaSezione() {
+  const double inf = std::numeric_limits<double>::infinity();
+  TENSIONI_NODO t;
+  t.sigmaC = t.sigmaF = t.sigmaF2 = t.tau = inf;
+  return t;
+}
+
 // The stresses of a strip or T element under M (kg·cm, compression on top
-// for M > 0), N and V, with the stretch's bars.
+// for M > 0), N and V, with the stretch's bars; none (infinite) for a
+// section that cannot be built.
 TENSIONI_SEZIONE TensioniSetto(SezioneSetto& s, int k, double M, double N, double V,
-                               const LIMITI_TENSIONI& l, double* A2, double* A1) {
+                               const LIMITI_TENSIONI& l, double* A2, double* A1, bool senzaSezione) {
   ArmaturaParatia.GetAreeFerri(k, *A2, *A1);
   const double c = OpzioniArmature.copriferro;
-  if (ErroreSezioneSetto()) return SenzaAltezzaUtile();
+  if (senzaSezione) return SenzaAltezzaUtile();
   const double diametri[2] = {ArmaturaParatia.diametroInf[std::size_t(k)],
                               ArmaturaParatia.diametro[std::size_t(k)]};
   if (Tipologia.tipo != PARATIA_T) {
@@ -782,6 +784,8 @@ void VerificaArmature::CicloPassi(std::int32_t codice, int addErrors, bool dalla
 }
 
 void VerificaArmature::CheckPali(int addErrors) {
+  SegnalaGeometria();
+  const bool senzaSezione = ErroreGeometria() != 0;
   const double s = Tipologia.GetInterasseEffettivo();
   SezioniFessurazione sezioni;
   CicloPassi(kErrorePali, addErrors, true,
@@ -796,13 +800,14 @@ void VerificaArmature::CheckPali(int addErrors) {
                palo.diametroStaffe = ArmaturaParatia.diametroStaffe[kk];
                palo.As = AreaFerri(ArmaturaParatia.nFerri[kk], palo.diametroFerri);
                const double N = n.N * s;
-               const TENSIONI_NODO t = CheckTensioniPalo(palo, std::fabs(n.M * s), N,
-                                                         std::fabs(n.T * s), l);
+               const TENSIONI_NODO t = senzaSezione ? TensioniSenzaSezione()
+                                                    : CheckTensioniPalo(palo, std::fabs(n.M * s), N,
+                                                                        std::fabs(n.T * s), l);
                v.SigmaC = t.sigmaC;
                v.SigmaF = t.sigmaF;
                v.Tau = t.tau;
                ESITO_NODO e;
-               e.fessure = Fessure(sezioni, i, j, k, n.M * s, N, n.Y, v);
+               e.fessure = Fessure(sezioni, i, j, k, n.M * s, N, n.Y, v, senzaSezione);
                v.RapportoC = Rapporto(v.SigmaC, l.sigmaC);
                v.RapportoF = Rapporto(v.SigmaF, l.sigmaS);
                v.Utilizzo = std::max(v.RapportoC, v.RapportoF);
@@ -817,6 +822,7 @@ void VerificaArmature::CheckPali(int addErrors) {
 
 void VerificaArmature::CheckSetto() {
   SegnalaGeometria();
+  const bool senzaSezione = ErroreGeometria() != 0;
   const double s = Tipologia.GetInterasseEffettivo();
   SezioneSetto sezione = CostruisciSezioneSetto();
   SezioniFessurazione sezioni;
@@ -827,13 +833,13 @@ void VerificaArmature::CheckSetto() {
                const double N = n.N * s;
                const TENSIONI_SEZIONE t =
                    TensioniSetto(sezione, k, KgmInKgcm(-(n.M * s)), N, std::fabs(n.T * s), l,
-                                 &v.AreaFaccia2, &v.AreaFaccia1);
+                                 &v.AreaFaccia2, &v.AreaFaccia1, senzaSezione);
                v.SigmaC = t.sigmaC;
                v.SigmaF = t.sigmaSInf;
                v.SigmaF2 = t.sigmaSSup;
                v.Tau = t.tau;
                ESITO_NODO e;
-               e.fessure = Fessure(sezioni, i, j, k, n.M * s, N, n.Y, v);
+               e.fessure = Fessure(sezioni, i, j, k, n.M * s, N, n.Y, v, senzaSezione);
                v.RapportoC = Rapporto(v.SigmaC, l.sigmaC);
                v.RapportoF = Rapporto(std::fabs(v.SigmaF2), l.sigmaS);
                v.RapportoF2 = Rapporto(std::fabs(v.SigmaF), l.sigmaS);
@@ -856,6 +862,7 @@ void VerificaArmature::CheckSetto() {
 void VerificaArmature::CheckMicropali() {
   if (!PreparaParatiaAcciaio()) return;
   SegnalaGeometria();
+  const bool senzaSezione = ErroreGeometria() != 0;
   if (SoloUltime()) {
     CheckSLU(-1, 1);
     Lavoro.risultatiArmature = 1;
@@ -871,7 +878,8 @@ void VerificaArmature::CheckMicropali() {
                // The report's tables judge σid against this same limit: the
                // errors list and the marked cells agree.
                const double sigmaLim = LimiteTensioneAcciaio(i);
-               const TENSIONI_TUBO r = VerificaTuboAcciaio(D, t, std::fabs(n.M * s), n.N * s,
+               // A tube that does not fit its hole is checked as no tube.
+               const TENSIONI_TUBO r = VerificaTuboAcciaio(D, senzaSezione ? 0.0 : t, std::fabs(n.M * s), n.N * s,
                                                            std::fabs(n.T * s), Materiali.sigmaFerro);
                v.SigmaF = r.sigma;
                v.Tau = r.tau;
@@ -1012,9 +1020,10 @@ void RunVerifiche() {
 void InstallaVerificheLettura() {
   IscriviOsservatore("verifiche lette", [](const AVVISO_RISULTATI& a) {
     if (a.evento != EventoRisultati::RisultatiLetti) return;
-    // Zeros in records the reader made would read as passed checks; the
-    // whole run checks the capping beams too.
-    if (a.verificheMancanti)
+    // Zeros in records the reader made would read as passed checks, and so
+    // would the records of a section that cannot be built, made before the
+    // program refused it; the whole run checks the capping beams too.
+    if (a.verificheMancanti || ImpedimentoProgetto())
       RunVerifiche();
     else if (Lavoro.risultatiArmature)
       CheckCordoli(1);

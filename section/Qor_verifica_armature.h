@@ -188,7 +188,8 @@ void RunVerifiche();
 // with what must follow a reading before anything shows it: with
 // reinforcement results read, every capping beam checked (CheckCordoli: the
 // engine may leave a beam's check values out); when the reader had to make
-// check records, the whole RunVerifiche instead (the beams among its
+// check records, or the project holds a section that cannot be built
+// (ImpedimentoProgetto), the whole RunVerifiche instead (the beams among its
 // checks). The program's install function calls it.
 void InstallaVerificheLettura();
 

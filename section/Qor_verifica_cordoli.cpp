@@ -15,6 +15,7 @@
 #include "model/ResistenzeProgetto.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "section/Analisisezionesimplified.h"
 
 namespace {
@@ -145,6 +146,17 @@ bool CheckCordoloSLU(int beam, const CORDOLO& c, ARMATURA_CORDOLO& a, int addErr
   return ok;
 }
 
+// A concrete beam that cannot be built (ImpedimentoCordolo): it fails; no
+// stress can be found, and none is small enough (infinite, as a plane whose
+// depth the cover fills); no resistance or factor has a value.
+bool CordoloNonCostruibile(ARMATURA_CORDOLO& a) {
+  for (double* v : {&a.s1, &a.s2, &a.s3, &a.s4}) *v = std::numeric_limits<double>::infinity();
+  for (double* v : {&a.Muh, &a.Muv, &a.FSh, &a.FSv, &a.VR0h, &a.VR0v, &a.VR1h, &a.VR1v, &a.VR2h, &a.VR2v, &a.FSTh,
+                    &a.FSTv, &a.cotgh, &a.cotgv})
+    *v = std::numeric_limits<double>::quiet_NaN();
+  return false;
+}
+
 }  // namespace
 
 RESISTENZA_TAGLIO ResistenzaTaglioCordoloNTC(const SEZIONE_TAGLIO& s, const RESISTENZE_PROGETTO& r,
@@ -175,6 +187,8 @@ int CheckCordolo(int beam, int addErrors) {
   bool ok = false;
   if (c->Materiale == CORDOLO_ACCIAIO)
     ok = CheckCordoloAcciaio(*c, *a);
+  else if (ImpedimentoCordolo(*c, a, beam + 1))
+    ok = CordoloNonCostruibile(*a);
   else if (MetodoVerifica.metodo == 1)
     ok = CheckCordoloTensioni(*c, *a);
   else

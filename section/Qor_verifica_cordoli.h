@@ -18,8 +18,10 @@ enum PianoCordolo : int {
 };
 
 // Checks beam `beam` (0-based) and writes its record; 1 when it passes, 0
-// when it fails or has no beam or record. With addErrors nonzero the beam's
-// 1107 is removed first and added again, once, when it fails.
+// when it fails or has no beam or record. A concrete beam that cannot be
+// built (ImpedimentoCordolo) fails, its stresses infinite and its
+// resistances and factors NaN, all shown "--". With addErrors nonzero the
+// beam's 1107 is removed first and added again, once, when it fails.
 int CheckCordolo(int beam, int addErrors);
 
 // Checks every beam of the project. Nothing happens on a wall with a stem

@@ -14,6 +14,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "platform/DataChange.h"
 #include "section/Qor_verifica_cordoli.h"
@@ -137,7 +138,8 @@ TfrmArmCordoli::TfrmArmCordoli(QWidget* owner)
       for (int col = 0; col < 4; ++col)
         rows.push_back({.name = kCelle[g][riga][col], .kind = kLabelRow,
                         .group = g == 0 ? "GbRisultati1" : "GbRisultati2", .column = col});
-  Build(std::move(rows));
+  // The bars typed must fit every beam they are typed for.
+  Build(std::move(rows), {ClosingRule(ImpedimentoCordoli)});
   Edit("ZUEdit1")->setReadOnly(true);
   AggiungiFrecce(Edit("ZUEdit1"), "UpDown1", [this](int verso) { Naviga(verso); });
   for (std::size_t i = 0; i < kArmature.size(); ++i)

@@ -9,6 +9,8 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Inviluppi.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
 #include "model/U_profilato.h"
@@ -51,7 +53,13 @@ TfrmDefCordolo::TfrmDefCordolo(QWidget* owner, CORDOLO* cordolo, int index, int 
       {.name = "Label6", .kind = kLabelRow,
        .label = {"[Per cordolo in acciaio le dimensioni sono usate solo per il disegno]",
                  "Geometry steel corb used only graphic"}},
-  });
+  }, {ClosingRule([this] { return ImpedimentoCordolo(*cordolo_, Armatura(), index_ + 1); })});
+}
+
+// The reinforcement the analysis gave this beam; a new beam has none yet.
+const ARMATURA_CORDOLO* TfrmDefCordolo::Armatura() const {
+  if (nuovo_ || index_ < 0 || std::size_t(index_) >= RisCordoli.size()) return nullptr;
+  return &RisCordoli[std::size_t(index_)];
 }
 
 void TfrmDefCordolo::Button4Click() {

@@ -2,12 +2,15 @@
 // One capping beam: its position along the wall, its material and section,
 // typed or imported from the job's "_Cprofilato.bin". An item dialog on the
 // record it is given (the caller's copy). Closing keeps the beams in order
-// without overlaps, puts the anchor rows fixed to an existing beam at the
+// without overlaps and refuses a concrete section too small for its bars
+// (ImpedimentoCordolo), puts the anchor rows fixed to an existing beam at the
 // beam's new level, and keeps the wall type's top-beam section equal to the
 // first beam's. Positions in metres below the wall head.
 
 #include "controls/Zu_form.h"
 #include "model/Cordoli.h"
+
+struct ARMATURA_CORDOLO;
 
 class TfrmDefCordolo : public TZUForm {
   Q_OBJECT
@@ -24,6 +27,7 @@ class TfrmDefCordolo : public TZUForm {
   void Button4Click();
   bool Sovrapposto() const;
   bool FuoriOrdine() const;
+  const ARMATURA_CORDOLO* Armatura() const;
 
   CORDOLO* cordolo_;
   int index_;

@@ -7,6 +7,7 @@
 #include "model/Datimuro.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/U_check.h"
 
@@ -21,16 +22,10 @@ bool Micropali() { return Tipologia.tipo == PARATIA_MICROPALI; }
 bool PiuFile() { return Tipologia.nFile > 1; }
 bool SenzaMuro() { return Tipologia.muro == 0; }
 
-// A face at 90° or steeper gives the stem no foot, and a plinth narrower
-// than the stem's base leaves the stem standing on nothing: a stem wall
-// must have neither.
-std::vector<ClosingCheck> RegoleMuro() {
-  return {{.holds = [] { return SenzaMuro() || Muro.IsParamentoValido() != 0; },
-           .message = {"L'inclinazione del paramento deve essere minore di 90°",
-                       "The stem slope must be less than 90°"}},
-          {.holds = [] { return SenzaMuro() || !(Muro.larghezzaFondazione < 2 * Muro.GetSemiLarghezzaMax()); },
-           .message = {"La larghezza della fondazione non può essere minore della base del paramento",
-                       "The foundation width cannot be less than the stem's base"}}};
+// A stem wall must be one that can stand on the wall: faces that leave it a
+// foot, on a plinth at least as wide.
+ClosingCheck RegolaMuro() {
+  return ClosingRule([] { return SenzaMuro() ? std::nullopt : ImpedimentoMuro(Muro); });
 }
 
 FormSpec Spec(bool micropali) {
@@ -57,7 +52,8 @@ TfrmPaliMicropali::TfrmPaliMicropali(QWidget* owner) : TfrmGeometria(owner, Spec
                                          return CheckInterassePali() != 0;
                                        },
                                        .message = {"Errore interasse"}}};
-  for (ClosingCheck& r : RegoleMuro()) regole.push_back(std::move(r));
+  regole.push_back(RegolaSezione());
+  regole.push_back(RegolaMuro());
   Build(std::move(rows), std::move(regole));
   if (micropali) Control<QLabel>("lblEdDiametro")->setToolTip(Edit("EdDiametro")->toolTip());
   AggiungiFrecceFile();

@@ -39,8 +39,7 @@ TfrmSetto::TfrmSetto(QWidget* owner) : TfrmGeometria(owner, Spec()) {
       altezza,
       lunghezza,
       infissione,
-  }, {RegolaCopriferro({"Lo spessore della paratia deve essere maggiore del copriferro delle Opzioni Armature",
-                        "The wall thickness must be greater than the concrete cover of the steel options"})});
+  }, {RegolaSezione()});
   Ricalcola();
   frmSetto.Set(this);
 }

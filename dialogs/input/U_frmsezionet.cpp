@@ -17,14 +17,6 @@ FormSpec Spec() {
           .help = kHelp};
 }
 
-// A flange as thick as the section is high leaves no web: the outline folds
-// over itself and the checks would run on it.
-ClosingCheck RegolaAla() {
-  return {.holds = [] { return Tipologia.IsSezioneTValida() != 0; },
-          .message = {"Lo spessore dell'ala deve essere minore dell'altezza totale",
-                      "The wing thickness must be less than the total height"}};
-}
-
 }  // namespace
 
 TfrmSezioneT::TfrmSezioneT(QWidget* owner) : TfrmGeometria(owner, Spec()) {
@@ -47,9 +39,7 @@ TfrmSezioneT::TfrmSezioneT(QWidget* owner) : TfrmGeometria(owner, Spec()) {
       {.name = "EdLunghezzaParatia", .label = {"Lunghezza paratia", "Length"}, .var = &Dimensioni.lunghezza,
        .max = 1e9, .readOnly = true, .column = 1},
       infissione,
-  }, {RegolaAla(),
-      RegolaCopriferro({"L'altezza totale deve essere maggiore del copriferro delle Opzioni Armature",
-                        "The total height must be greater than the concrete cover of the steel options"})});
+  }, {RegolaSezione()});
   // The flange width's edit shows each committed width: the length follows.
   Edit("EdLarghezzaAla")->OnChange = [this](QObject*) { CalcolaLunghezza(true); };
   CalcolaLunghezza(false);

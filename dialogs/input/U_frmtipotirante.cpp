@@ -13,6 +13,7 @@
 #include "foundation/Zu_help.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tiranti.h"
 
 namespace {
@@ -43,12 +44,9 @@ FormSpec Spec() {
 
 std::string Tensione(double v) { return FormatInUnit(v, PRESS1, 0); }
 
-// A tube whose thickness reaches half its diameter has no bore: its steel
-// area means nothing, and past the whole diameter it turns negative.
+// A tube must have a bore and fit in its hole.
 ClosingCheck RegolaTubolare(const cTipoTirante* t) {
-  return {.holds = [t] { return t->IsTuboValido() != 0; },
-          .message = {"Lo spessore del tubolare deve essere minore della metà del diametro esterno",
-                      "The tubular thickness must be less than half the external diameter"}};
+  return ClosingRule([t] { return ImpedimentoTipoTirante(*t); });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/U_check.h"
 #include "model/U_stratigrafia.h"
@@ -74,14 +75,10 @@ bool TfrmGeometria::InfissioneAttiva() {
   return Lavoro.tipoProblema == PROBLEMA_VERIFICA;
 }
 
+ClosingCheck TfrmGeometria::RegolaSezione() { return ClosingRule(ImpedimentoParatia); }
+
 // A design project keeps its total too: the scales, the loads' range, the
 // seismic coefficient and the report read it.
-ClosingCheck TfrmGeometria::RegolaCopriferro(Texts messaggio) {
-  return {.holds = [] { return Tipologia.HasAltezzaUtile(OpzioniArmature.copriferro) != 0; },
-          .message = std::move(messaggio),
-          .bothLanguages = true};
-}
-
 void TfrmGeometria::RicalcolaAltezzaTotale() {
   Dimensioni.altezzaTotale = Dimensioni.altezzaFuoriTerra + Dimensioni.infissione;
 }

@@ -67,10 +67,10 @@ class TfrmGeometria : public TZUForm {
   // height's relay, in both kinds of project.
   static bool InfissioneAttiva();
   static void RicalcolaAltezzaTotale();
-  // The closing check of the diaphragm and T windows: their depth must leave
-  // the cover of the steel options some, or their stresses have no value.
-  // `messaggio` names the depth the window edits.
-  static ClosingCheck RegolaCopriferro(Texts messaggio);
+  // The closing check of the windows of a wall's section: the section must
+  // be one that can be built (ImpedimentoParatia), with the reinforcement
+  // and its options as they are.
+  static ClosingCheck RegolaSezione();
 
   // "Definisci >>": the capping-beam dialog on a copy of the first beam.
   // Accepted, the copy is stored; a change of the material, or of the

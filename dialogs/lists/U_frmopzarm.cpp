@@ -8,6 +8,7 @@
 #include "dialogs/lists/TabellaOpzioni.h"
 #include "model/Armatura.h"
 #include "model/Dati.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 
 namespace {
@@ -36,18 +37,10 @@ FormSpec Spec() {
                      {"GbMinimiUtente", {"Minimi richiesti dall'Utente"}, "TsMinimi"}}};
 }
 
-// The pairs that would leave the wall no section: a tube without a bore, a
-// cover that reaches the depth of a diaphragm or T.
+// The options lay the wall's bars and the beams': the sections must stay
+// ones that can be built.
 std::vector<ClosingCheck> Regole() {
-  const bool t = Tipologia.tipo == PARATIA_T;
-  return {{.holds = [] { return !Micropali() || A().IsTuboValido(); },
-           .message = {"Lo spessore del tubolare deve essere minore della metà del diametro esterno",
-                       "The tubular thickness must be less than half the external diameter"}},
-          {.holds = [] { return Tipologia.HasAltezzaUtile(A().copriferro) != 0; },
-           .message = t ? Texts{"Il copriferro deve essere minore dell'altezza totale della sezione a T",
-                                "The concrete cover must be less than the total height of the T section"}
-                        : Texts{"Il copriferro deve essere minore dello spessore della paratia",
-                                "The concrete cover must be less than the wall thickness"}}};
+  return {ClosingRule(ImpedimentoParatia), ClosingRule(ImpedimentoCordoli)};
 }
 
 FormRow Inclinazione(const char* name, Texts label, std::int32_t* var, std::function<bool()> enabled) {

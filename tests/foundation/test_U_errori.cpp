@@ -125,6 +125,7 @@ TEST_F(ErrorList, CheckHelpersRemoveTheirOwnCodes) {
     AddError(1116, 1, 0, -1, -1, -1, -1);
     AddError(1123, 1, 0, -1, -1, -1, -1);
     AddError(1121, 1, 0, -1, -1, -1, -1);
+    AddError(1122, 1, 0, -1, -1, -1, -1);
     AddError(1116, 2, 0, -1, -1, -1, -1);
   };
   struct Case { const char* name; void (*remove)(); std::vector<std::int32_t> left; };
@@ -132,7 +133,7 @@ TEST_F(ErrorList, CheckHelpersRemoveTheirOwnCodes) {
       {"wall", [] { RemoveParatiaErrors(0); }, {1106, 1107, 1141, 1151, 1116}},
       {"wall and capping beams", [] { RemoveParatiaErrors(1); }, {1106, 1141, 1151, 1116}},
       {"stem wall", [] { RemoveMuroErrors(); },
-       {1106, 1107, 1109, 1111, 1112, 1150, 1152, 1153, 1116, 1123, 1121, 1116}},
+       {1106, 1107, 1109, 1111, 1112, 1150, 1152, 1153, 1116, 1123, 1121, 1122, 1116}},
       {"reinforcement", [] { RemoveArmatureErrors(); }, {1106, 1107, 1116}},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/U_errori.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Materiali.h"
@@ -18,6 +19,19 @@ std::string Scritto(const std::function<void(RelazioneQOR&)>& scrivi, bool ingle
   std::string rtf = capitoli_prova::Rtf(scrivi, inglese);
   for (const ScriptedServices::Message& m : ui.Messages()) ADD_FAILURE() << "message box: " << m.text;
   return rtf;
+}
+
+std::vector<std::int32_t> CodiciErrori() {
+  std::vector<std::int32_t> c;
+  for (int i = 0; i < ElencoErrori.Count(); ++i) c.push_back(ElencoErrori.Get(i).codice);
+  return c;
+}
+
+std::string CapitoloComputo(const std::string& testo) {
+  const std::size_t da = testo.find("Computo delle quantit");
+  if (da == std::string::npos) return {};
+  const std::size_t a = testo.find("\nDichiarazioni", da);
+  return testo.substr(da, a == std::string::npos ? std::string::npos : a - da);
 }
 
 std::string PrefissoNonSoddisfatte() {

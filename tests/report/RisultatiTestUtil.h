@@ -4,6 +4,7 @@
 // one), and the program's chapter set installed with its figure calls
 // recorded.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ bool HaCelleNonSoddisfatte(const std::string& rtf);
 // The body rows of every table in `rtf` (header and units rows left out),
 // their cells as capitoli_prova::Righe gives them.
 std::vector<std::vector<std::string>> Corpo(std::string_view rtf);
+
+// The codes of the error list, in its order.
+std::vector<std::int32_t> CodiciErrori();
+// The chapter of quantities and costs of a report's plain text (Piano);
+// empty when it has none.
+std::string CapitoloComputo(const std::string& testo);
 
 // The analysis kind of `passi` stored steps: phases or combinations at the
 // 2018 code by limit states, every step selected for the report. The steps

@@ -27,19 +27,8 @@ namespace test_valori_impossibili {
 using capitoli_prova::Contiene;
 using capitoli_prova::Piano;
 
-std::vector<std::int32_t> Codici() {
-  std::vector<std::int32_t> c;
-  for (int i = 0; i < ElencoErrori.Count(); ++i) c.push_back(ElencoErrori.Get(i).codice);
-  return c;
-}
-
-// The chapter of quantities and costs of a report's text.
-std::string Computo(const std::string& testo) {
-  const std::size_t da = testo.find("Computo delle quantit");
-  if (da == std::string::npos) return {};
-  const std::size_t a = testo.find("\nDichiarazioni", da);
-  return testo.substr(da, a == std::string::npos ? std::string::npos : a - da);
-}
+using risultati_prova::CapitoloComputo;
+using risultati_prova::CodiciErrori;
 
 // What the Italian quantities chapter prints of each case's value.
 const std::map<std::string, std::vector<std::string>> kNonCalcolabili = {
@@ -66,7 +55,7 @@ TEST(ValoriImpossibili, AStoredValueFailsItsChecksAndPrintsNoNumberItHasNot) {
     CartellaProgetto cartella;
     ApriValoreImpossibile(c);
     RunVerifiche();
-    const std::vector<std::int32_t> codici = Codici();
+    const std::vector<std::int32_t> codici = CodiciErrori();
     if (c.errore) {
       EXPECT_NE(std::find(codici.begin(), codici.end(), c.errore), codici.end());
     }
@@ -77,7 +66,7 @@ TEST(ValoriImpossibili, AStoredValueFailsItsChecksAndPrintsNoNumberItHasNot) {
       const std::string testo = Piano(capitoli_prova::RelazioneCompleta(inglese));
       std::smatch m;
       EXPECT_FALSE(std::regex_search(testo, m, esponente)) << inglese << ": " << m.str(0);
-      const std::string computo = Computo(testo);
+      const std::string computo = CapitoloComputo(testo);
       ASSERT_FALSE(computo.empty());
       EXPECT_FALSE(std::regex_search(computo, negativo)) << inglese << ":\n" << computo;
       if (inglese) continue;

@@ -160,11 +160,12 @@ void PercorsoRisultati::Apri(const std::string& path) {
   Clic({"&File", "Apri", "&File", "Open "});
 }
 
-TfrmMain& PercorsoRisultati::ApriParatia(const OpzioniProva& opzioni) {
+TfrmMain& PercorsoRisultati::ApriParatia(const OpzioniProva& opzioni, const std::function<void()>& ritocco) {
   TfrmMain& main = Avvia();
   main.resize(1280, 860);
   CostruisciParatiaProva(opzioni);
   CompletaRisultati();
+  if (ritocco) ritocco();
   zuq = SalvaProgetto("Paratia");
   salvati = Archivio;
   Nuovo();
@@ -182,8 +183,9 @@ void PercorsoRisultati::CambiaLingua(bool en) {
   Clic({"Strumenti", "Lingua", "Utility", "Language"});
 }
 
-TfrmMain& PercorsoRisultati::ApriParatiaIn(bool en, const OpzioniProva& opzioni) {
-  TfrmMain& main = ApriParatia(opzioni);
+TfrmMain& PercorsoRisultati::ApriParatiaIn(bool en, const OpzioniProva& opzioni,
+                                           const std::function<void()>& ritocco) {
+  TfrmMain& main = ApriParatia(opzioni, ritocco);
   if (!en) return main;
   CambiaLingua(true);
   EXPECT_TRUE(FinestreAperte(&main).empty()) << "the language closes the windows";

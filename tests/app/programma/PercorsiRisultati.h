@@ -7,6 +7,7 @@
 // back to its state before the test through the whole-model snapshot.
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,13 +66,14 @@ class PercorsoRisultati : public programma::ProgrammaTest {
 
   // The started program with the wall saved as "Paratia" in the job
   // folder, then a new project, then the wall opened through "Apri"
-  // ("Open " in English).
-  TfrmMain& ApriParatia(const OpzioniProva& opzioni = {});
+  // ("Open " in English). `ritocco` changes the wall before it is saved.
+  TfrmMain& ApriParatia(const OpzioniProva& opzioni = {}, const std::function<void()>& ritocco = {});
   // The language dialog by its menu item, answered with `inglese`.
   void CambiaLingua(bool inglese);
   // ApriParatia, then in English: the language switched with the windows
   // open and the wall opened again by the English item.
-  TfrmMain& ApriParatiaIn(bool inglese, const OpzioniProva& opzioni = {});
+  TfrmMain& ApriParatiaIn(bool inglese, const OpzioniProva& opzioni = {},
+                          const std::function<void()>& ritocco = {});
 
   // The graphics window (null when closed).
   TfrmGrafica* Grafica() const;

@@ -842,7 +842,20 @@ INSTANTIATE_TEST_SUITE_P(
                              "Lo spessore dell'ala deve essere minore dell'altezza totale"},
                       Regola{Edit("Muro_inclinazione", "&Geometria", "Geometria", "frmPaliMicropali",
                                   {.tipo = TipoProva::PaliConMuro}, "EdInclinazioneEsterna", "90"),
-                             "L'inclinazione del paramento deve essere minore di 90°"}),
+                             "L'inclinazione del paramento deve essere minore di 90°"},
+                      // A pile of 10 cm under a cover of 3, stirrups of 10 mm and bars of 24.
+                      Regola{Edit("Pali_diametro", "&Geometria", "Geometria", "frmPaliMicropali", {}, "EdDiametro",
+                                  "10"),
+                             "Il copriferro e le staffe non lasciano posto alle armature nel palo"},
+                      // A hole of 5 cm round a tube of 88.8 mm.
+                      Regola{Edit("Micropali_diametro", "&Geometria", "Geometria", "frmPaliMicropali",
+                                  {.tipo = TipoProva::Micropali}, "EdDiametro", "5"),
+                             "Il diametro esterno del tubolare deve essere minore del diametro di perforazione"},
+                      // 5 cm between two layers of 24 mm bars at a cover of 3.
+                      Regola{Edit("Setto_spessore", "&Geometria", "Geometria", "frmSetto", {.tipo = TipoProva::Setto},
+                                  "EdSpessore", "0.05"),
+                             "Al copriferro dato le armature delle due facce non entrano nello spessore della "
+                             "paratia"}),
     [](const ::testing::TestParamInfo<Regola>& info) { return info.param.campo.nome; });
 
 }  // namespace test_InserimentiInCorso

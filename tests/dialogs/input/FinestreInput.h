@@ -51,9 +51,12 @@ struct Finestra {
   std::vector<int> messaggi;          // the change messages of typing `valido` and accepting
   bool copia = false;                 // cancelling restores (the command keeps a copy)
   // Makes the closing check fail on the model, which accepting then shows
-  // with `messaggioChiusura`; empty: the window has no closing check.
+  // with `messaggioChiusura`; empty: the window has no closing check. An
+  // English interface shows it after the Italian, or in its own words
+  // alone when `messaggioChiusuraEn` gives them.
   std::function<void()> rompi;
   std::string messaggioChiusura;
+  std::string messaggioChiusuraEn;
 };
 
 // The rows of the table, by the file that gives them: the wall's windows

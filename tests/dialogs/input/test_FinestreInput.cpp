@@ -66,7 +66,8 @@ std::vector<finestre::Finestra> finestre::FinestreMuro() {
        .apri = [](QWidget* main) { return new TfrmSetto(main); }, .campo = "EdSpessore", .valido = "0.6",
        .fuori = "0.01", .memorizzato = [] { return Tipologia.spessore == 0.6; }, .messaggi = {kGeometria},
        .rompi = [] { OpzioniArmature.copriferro = 100 * Tipologia.spessore; },
-       .messaggioChiusura = "Lo spessore della paratia deve essere maggiore del copriferro delle Opzioni Armature"},
+       .messaggioChiusura = "Al copriferro dato le armature delle due facce non entrano nello spessore della paratia",
+       .messaggioChiusuraEn = "At this concrete cover the bars of the two faces do not fit in the wall thickness"},
       {.unit = "U_frmsezionet",
        .prepara =
            [] {
@@ -76,7 +77,10 @@ std::vector<finestre::Finestra> finestre::FinestreMuro() {
        .apri = [](QWidget* main) { return new TfrmSezioneT(main); }, .campo = "EdSpessoreAla", .valido = "40",
        .fuori = "2", .memorizzato = [] { return Tipologia.spessoreAla == 40; }, .messaggi = {kGeometria},
        .rompi = [] { OpzioniArmature.copriferro = Tipologia.altezzaT; },
-       .messaggioChiusura = "L'altezza totale deve essere maggiore del copriferro delle Opzioni Armature"},
+       .messaggioChiusura =
+           "Al copriferro dato le armature delle due facce non entrano nell'altezza della sezione a T",
+       .messaggioChiusuraEn =
+           "At this concrete cover the bars of the two faces do not fit in the height of the T section"},
       {.unit = "U_frmgenerica", .prepara = [] { Tipologia.tipo = PARATIA_ACCIAIO; },
        .apri = [](QWidget* main) { return new TfrmGenerica(main); }, .campo = "EdArea", .valido = "300",
        .fuori = "0.01", .memorizzato = [] { return Tipologia.area == 300; }, .messaggi = {kGeometria}},
@@ -217,10 +221,13 @@ TEST_P(ControlloChiusura, FailingShowsItsMessageAndKeepsTheWindow) {
   Gioca([&](TZUForm& form) {
     EXPECT_EQ(finestre::Accetta(form), 0);
     EXPECT_TRUE(form.isVisible());
-    // The Italian text; an English interface may show its own after it.
+    // The Italian text; an English interface may show its own after it,
+    // or alone.
     std::vector<std::string> testi;
     for (const ScriptedServices::Message& m : ui.Messages()) testi.push_back(m.text);
-    EXPECT_NE(std::find(testi.begin(), testi.end(), F().messaggioChiusura), testi.end());
+    const bool soloInglese = GetParam().inglese && !F().messaggioChiusuraEn.empty();
+    const std::string atteso = soloInglese ? F().messaggioChiusuraEn : F().messaggioChiusura;
+    EXPECT_NE(std::find(testi.begin(), testi.end(), atteso), testi.end());
     return finestre::Annulla(form);
   });
 }

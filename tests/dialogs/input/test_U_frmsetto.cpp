@@ -44,17 +44,23 @@ TEST_F(Diaphragm, AnchorRowsTakeTheCappingBeamAwayUntilTheLastGoes) {
   form->close();
 }
 
-// The thickness must leave room past the cover of the steel options (40 cm
-// here): at the cover or under it the window stays with the rule, just past
-// it the window closes with the thickness kept.
+// The thickness must leave the two 16 mm bar layers, each at the cover of
+// the steel options (40 cm here) from its face, clear of each other: at
+// twice the cover, or just short of it and the two half bars, the window
+// stays with the rule; past it the window closes with the thickness kept.
 TEST_F(Diaphragm, AThicknessTheCoverFillsKeepsTheWindow) {
+  ArmaturaParatia = ARMATURA_PARATIA();  // before the design: the options' 16 mm bars
   OpzioniArmature.copriferro = 40;
   const struct {
     const char* nome;
     const char* spessore;
     bool chiude;
-  } casi[] = {{"at the cover", "0.4", false}, {"under it", "0.3", false}, {"just past it", "0.41", true}};
+  } casi[] = {{"at the cover", "0.4", false},
+              {"at twice the cover", "0.8", false},
+              {"short of the half bars", "0.815", false},
+              {"past them", "0.82", true}};
   for (const auto& c : casi) {
+    Tipologia.spessore = 0.6;  // a refused thickness stays typed in the model
     auto* form = new TfrmSetto(&main);
     kit::Show(*form);
     const std::size_t prima = ui.Messages().size();
@@ -62,12 +68,12 @@ TEST_F(Diaphragm, AThicknessTheCoverFillsKeepsTheWindow) {
     EXPECT_EQ(form->close(), c.chiude) << c.nome;
     if (c.chiude) {
       EXPECT_EQ(ui.Messages().size(), prima) << c.nome;
-      EXPECT_EQ(Tipologia.spessore, 0.41);
+      EXPECT_EQ(Tipologia.spessore, 0.82);
       continue;
     }
     ASSERT_EQ(ui.Messages().size(), prima + 1) << c.nome;
     EXPECT_EQ(ui.Messages().back().text,
-              "Lo spessore della paratia deve essere maggiore del copriferro delle Opzioni Armature")
+              "Al copriferro dato le armature delle due facce non entrano nello spessore della paratia")
         << c.nome;
     form->Discard();
   }

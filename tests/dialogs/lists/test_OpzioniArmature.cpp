@@ -233,14 +233,16 @@ TEST_F(Armature, ProjectOptionsAnnounceWhatTheirChangeDiscards) {
   EXPECT_TRUE(main.kinds.empty()) << "ticked and unticked";
 }
 
-// A pair that leaves the wall no section keeps the dialog open with the
-// rule: a tube whose thickness reaches half its outer diameter (each value
-// within its own range), a cover that reaches the diaphragm's thickness or
-// the T's height. Just inside the rule the pair is stored.
+// Values that leave the wall no section it can be built with keep the
+// dialog open with the rule: a tube whose thickness reaches half its outer
+// diameter or that does not fit its 40 cm hole (each value within its own
+// range), a cover that crosses the two 16 mm bar layers of a diaphragm 40 cm
+// thick or a T 90 cm high. Just inside the rule the value is stored.
 TEST_F(Armature, PairsThatLeaveNoSectionAreRefusedWithTheRule) {
   const std::string tubo = "Lo spessore del tubolare deve essere minore della metà del diametro esterno";
-  const std::string setto = "Il copriferro deve essere minore dello spessore della paratia";
-  const std::string t = "Il copriferro deve essere minore dell'altezza totale della sezione a T";
+  const std::string foro = "Il diametro esterno del tubolare deve essere minore del diametro di perforazione";
+  const std::string setto = "Al copriferro dato le armature delle due facce non entrano nello spessore della paratia";
+  const std::string t = "Al copriferro dato le armature delle due facce non entrano nell'altezza della sezione a T";
   struct Caso {
     const char* nome;
     std::int32_t tipo;
@@ -258,12 +260,19 @@ TEST_F(Armature, PairsThatLeaveNoSectionAreRefusedWithTheRule) {
        {{"EdDiametroTubolare", "10"}, {"EdSpessoreTubolare", "4.99"}}, "", &OPZIONI_ARMATURE::spessoreTubolare, 4.99},
       {"diameter narrowed to twice the thickness", PARATIA_MICROPALI, {{"EdDiametroTubolare", "17.6"}}, tubo,
        &OPZIONI_ARMATURE::diametroTubolare, 88.8},
+      {"tube as wide as its hole", PARATIA_MICROPALI, {{"EdDiametroTubolare", "400"}}, foro,
+       &OPZIONI_ARMATURE::diametroTubolare, 88.8},
+      {"tube just inside its hole", PARATIA_MICROPALI, {{"EdDiametroTubolare", "399"}}, "",
+       &OPZIONI_ARMATURE::diametroTubolare, 399},
       {"diaphragm cover at its thickness", PARATIA_SETTO, {{"EdCopriferro", "40"}}, setto,
        &OPZIONI_ARMATURE::copriferro, 3},
-      {"diaphragm cover just inside it", PARATIA_SETTO, {{"EdCopriferro", "39.9"}}, "", &OPZIONI_ARMATURE::copriferro,
-       39.9},
+      {"diaphragm layers crossing", PARATIA_SETTO, {{"EdCopriferro", "19.3"}}, setto, &OPZIONI_ARMATURE::copriferro,
+       3},
+      {"diaphragm layers touching", PARATIA_SETTO, {{"EdCopriferro", "19.2"}}, "", &OPZIONI_ARMATURE::copriferro,
+       19.2},
       {"T cover at its height", PARATIA_T, {{"EdCopriferro", "90"}}, t, &OPZIONI_ARMATURE::copriferro, 3},
-      {"T cover just inside it", PARATIA_T, {{"EdCopriferro", "89.9"}}, "", &OPZIONI_ARMATURE::copriferro, 89.9},
+      {"T layers crossing", PARATIA_T, {{"EdCopriferro", "44.3"}}, t, &OPZIONI_ARMATURE::copriferro, 3},
+      {"T layers touching", PARATIA_T, {{"EdCopriferro", "44.2"}}, "", &OPZIONI_ARMATURE::copriferro, 44.2},
   };
   Tipologia.spessore = 0.4;
   Tipologia.altezzaT = 90;

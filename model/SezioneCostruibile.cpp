@@ -1,0 +1,240 @@
+#include "model/SezioneCostruibile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "foundation/Zu_lingua.h"
+#include "model/Armatura.h"
+#include "model/Conversioni.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/Tiranti.h"
+#include "model/Tipologia.h"
+
+namespace {
+
+constexpr std::int32_t kErroreTubolare = 1116;
+constexpr std::int32_t kErroreGeometria = 1121;
+constexpr std::int32_t kErrorePalo = 1122;
+constexpr std::int32_t kErroreSetto = 1123;
+constexpr std::int32_t kErroreCordolo = 1107;
+constexpr std::int32_t kNessunErrore = 0;
+// Bars that touch fit: a rounding of the data must not refuse them (cm).
+constexpr double kTolleranza = 1e-6;
+// Width (cm) of the strip a diaphragm is checked on.
+constexpr double kStriscia = 100.0;
+constexpr double kPendenzaLimite = 90.0;
+
+std::optional<Impedimento> Rifiuto(std::int32_t errore, std::string it, std::string en) {
+  return Impedimento{errore, std::move(it), std::move(en)};
+}
+
+// n bars of diameter phi (mm) side by side within `larghezza` (cm).
+bool Affiancati(std::int32_t n, double phi, double larghezza) {
+  return n * MmInCm(phi) <= larghezza + kTolleranza;
+}
+
+// Two layers of bars phi1 and phi2 (mm), their centres `copriferro` cm from
+// the faces of a depth of h cm, clear of each other.
+bool StratiDistinti(double h, double copriferro, double phi1, double phi2) {
+  return h - 2 * copriferro + kTolleranza >= MmInCm(phi1 + phi2) / 2;
+}
+
+// What one stretch lays in the section: its bars and stirrups, or before
+// the design the options' diameters and no bars.
+struct Tratto {
+  std::int32_t n1 = 0, n2 = 0;  // bars of the upper (pile: all) and lower face
+  double phi1 = 0, phi2 = 0;    // mm
+  double phiStaffe = 0;         // mm
+};
+
+std::vector<Tratto> Tratti(int quanti) {
+  const ARMATURA_PARATIA& a = ArmaturaParatia;
+  const int n = std::clamp(quanti, 0, ARMATURA_PARATIA::kMaxTratti);
+  if (n == 0) {
+    const double phi = OpzioniArmature.diametroFerri;
+    return {{0, 0, phi, phi, OpzioniArmature.diametroStaffe}};
+  }
+  std::vector<Tratto> tratti;
+  for (std::size_t k = 0; k < std::size_t(n); ++k)
+    tratti.push_back({a.nFerri[k], a.nFerriInf[k], a.diametro[k], a.diametroInf[k], a.diametroStaffe[k]});
+  return tratti;
+}
+
+std::optional<Impedimento> ImpedimentoPalo(int tratti) {
+  const double c = OpzioniArmature.copriferro;
+  for (const Tratto& t : Tratti(tratti)) {
+    const double phi = MmInCm(t.phi1);
+    // The cover reaches the stirrup; the bars lie inside it.
+    const double r = Tipologia.diametro / 2 - c - MmInCm(t.phiStaffe) - phi / 2;
+    if (!(r > 0))
+      return Rifiuto(kErrorePalo, "Il copriferro e le staffe non lasciano posto alle armature nel palo",
+                     "The cover and the stirrups leave no room for the bars in the pile");
+    if (t.n1 >= 2 && !(2 * r * std::sin(std::numbers::pi / t.n1) + kTolleranza >= phi))
+      return Rifiuto(kErrorePalo, "I ferri longitudinali non entrano affiancati nel palo",
+                     "The longitudinal bars do not fit side by side in the pile");
+  }
+  return std::nullopt;
+}
+
+// A tube of outer diameter `diametro` (mm) in a hole of `foro` cm;
+// `tuboValido` its own rule of a bore. The errors of the two.
+std::optional<Impedimento> ImpedimentoTubo(bool tuboValido, double diametro, double foro, std::int32_t erroreSpessore,
+                                           std::int32_t erroreForo) {
+  if (!tuboValido)
+    return Rifiuto(erroreSpessore, "Lo spessore del tubolare deve essere minore della metà del diametro esterno",
+                   "The tubular thickness must be less than half the external diameter");
+  if (!(MmInCm(diametro) < foro))
+    return Rifiuto(erroreForo, "Il diametro esterno del tubolare deve essere minore del diametro di perforazione",
+                   "The external diameter of the tubular must be less than the drilling diameter");
+  return std::nullopt;
+}
+
+std::optional<Impedimento> ImpedimentoMicropalo() {
+  const OPZIONI_ARMATURE& o = OpzioniArmature;
+  return ImpedimentoTubo(o.IsTuboValido() != 0, o.diametroTubolare, Tipologia.diametro, kErroreTubolare,
+                         kErrorePalo);
+}
+
+std::optional<Impedimento> ImpedimentoSetto(int tratti) {
+  const double h = MInCm(Tipologia.spessore);
+  for (const Tratto& t : Tratti(tratti)) {
+    if (!StratiDistinti(h, OpzioniArmature.copriferro, t.phi1, t.phi2))
+      return Rifiuto(kErroreSetto,
+                     "Al copriferro dato le armature delle due facce non entrano nello spessore della paratia",
+                     "At this concrete cover the bars of the two faces do not fit in the wall thickness");
+    if (!Affiancati(t.n1, t.phi1, kStriscia) || !Affiancati(t.n2, t.phi2, kStriscia))
+      return Rifiuto(kErroreSetto, "I ferri di una faccia non entrano affiancati in un metro di paratia",
+                     "The bars of one face do not fit side by side in one metre of wall");
+  }
+  return std::nullopt;
+}
+
+std::optional<Impedimento> ImpedimentoSezioneT(int tratti) {
+  const TIPOLOGIA_PARATIA& s = Tipologia;
+  if (!s.IsSezioneTValida())
+    return Rifiuto(kErroreGeometria, "Lo spessore dell'ala deve essere minore dell'altezza totale",
+                   "The wing thickness must be less than the total height");
+  for (const Tratto& t : Tratti(tratti)) {
+    if (!StratiDistinti(s.altezzaT, OpzioniArmature.copriferro, t.phi1, t.phi2))
+      return Rifiuto(kErroreSetto,
+                     "Al copriferro dato le armature delle due facce non entrano nell'altezza della sezione a T",
+                     "At this concrete cover the bars of the two faces do not fit in the height of the T section");
+    // The upper face lies in the flange, the lower one in the web.
+    if (!Affiancati(t.n1, t.phi1, s.larghezzaAla) || !Affiancati(t.n2, t.phi2, s.spessoreAnima))
+      return Rifiuto(kErroreSetto, "I ferri non entrano affiancati nell'ala o nell'anima della sezione a T",
+                     "The bars do not fit side by side in the wing or in the core of the T section");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string Impedimento::Testo() const { return InLingua(it, en); }
+
+std::optional<Impedimento> ImpedimentoParatia() { return ImpedimentoParatiaTratti(ArmaturaParatia.nTratti); }
+
+std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti) {
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI: return ImpedimentoPalo(tratti);
+    case PARATIA_MICROPALI: return ImpedimentoMicropalo();
+    case PARATIA_SETTO: return ImpedimentoSetto(tratti);
+    case PARATIA_T: return ImpedimentoSezioneT(tratti);
+    default: return std::nullopt;
+  }
+}
+
+std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_CORDOLO* armatura, int numero) {
+  if (c.Materiale != CORDOLO_CA) return std::nullopt;
+  const std::string n = std::to_string(numero);
+  // The checks lay the bars at the wall's cover and take the shear depth
+  // from the beams' own.
+  const double copertura = OpzioniArmature.copriferro;
+  const double phiV = armatura ? armatura->dv : OpzioniArmature.diametroFerriMuro;
+  const double phiH = armatura ? armatura->dh : OpzioniArmature.diametroFerriMuro;
+  // The horizontal plane bends across the base between the vertical sides'
+  // bars, the vertical plane across the height between the horizontal ones.
+  if (!StratiDistinti(c.Base, copertura, phiV, phiV) || !StratiDistinti(c.Altezza, copertura, phiH, phiH) ||
+      !(OpzioniArmature.copriferroMuro < std::min(c.Base, c.Altezza)))
+    return Rifiuto(kErroreCordolo, "Il cordolo n° " + n + " è troppo piccolo per le sue armature al copriferro dato",
+                   "Curb n° " + n + " is too small for its bars at this concrete cover");
+  // Each vertical side holds its bars, corners included; each horizontal
+  // side its own between the two corner bars.
+  if (armatura && (!Affiancati(armatura->nv, armatura->dv, c.Altezza) ||
+                   !Affiancati(armatura->nh + 2, armatura->dh, c.Base)))
+    return Rifiuto(kErroreCordolo, "Le armature del cordolo n° " + n + " non entrano affiancate nella sua sezione",
+                   "The bars of curb n° " + n + " do not fit side by side in its section");
+  return std::nullopt;
+}
+
+std::optional<Impedimento> ImpedimentoCordoloInUso(int indice) {
+  const CORDOLO* c = GetCordolo(indice);
+  if (!c || indice >= Lavoro.nCordoli || !c->Presente || (indice == 0 && !Tipologia.HasCordolo()))
+    return std::nullopt;
+  const ARMATURA_CORDOLO* a = std::size_t(indice) < RisCordoli.size() ? &RisCordoli[std::size_t(indice)] : nullptr;
+  return ImpedimentoCordolo(*c, a, indice + 1);
+}
+
+std::optional<Impedimento> ImpedimentoCordoli() {
+  for (int b = 0; b < Lavoro.nCordoli; ++b)
+    if (std::optional<Impedimento> i = ImpedimentoCordoloInUso(b)) return i;
+  return std::nullopt;
+}
+
+std::optional<Impedimento> ImpedimentoMuro(const MURO& m) {
+  for (double pendenza : {m.inclinazioneEsterna, m.inclinazioneInterna}) {
+    if (!(std::fabs(pendenza) < kPendenzaLimite))
+      return Rifiuto(kErroreGeometria, "L'inclinazione del paramento deve essere minore di 90°",
+                     "The stem slope must be less than 90°");
+    if (pendenza < 0)
+      return Rifiuto(kErroreGeometria, "L'inclinazione del paramento non può essere negativa",
+                     "The stem slope cannot be negative");
+  }
+  if (!(m.GetSpessoreParamento(m.altezza) > 0))
+    return Rifiuto(kErroreGeometria, "Lo spessore del paramento alla base deve essere maggiore di zero",
+                   "The stem thickness at the base must be greater than zero");
+  if (!(m.larghezzaFondazione >= 2 * m.GetSemiLarghezzaMax()))
+    return Rifiuto(kErroreGeometria, "La larghezza della fondazione non può essere minore della base del paramento",
+                   "The foundation width cannot be less than the stem's base");
+  return std::nullopt;
+}
+
+std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
+  const double foro = t.diametroPerforazione;
+  const double areaForo = std::numbers::pi * foro * foro / 4;
+  switch (t.tipo) {
+    case TIRANTE_ATTIVO_TREFOLI:
+      // Strands cannot hold more steel than the hole has room for.
+      if (!(t.nTrefoli * t.areaTrefolo < areaForo))
+        return Rifiuto(kNessunErrore, "I trefoli non entrano nel diametro di perforazione",
+                       "The strands do not fit in the drilling diameter");
+      return std::nullopt;
+    case TIRANTE_PASSIVO_TONDINI: {
+      // The smallest hole, in rod diameters, that holds n rods: up to six on
+      // a ring round the axis; past six no more than their sections ask.
+      const std::int32_t n = std::max(t.nTondini, 1);
+      const double ingombro = n == 1 ? 1.0 : n <= 6 ? 1 + 1 / std::sin(std::numbers::pi / n) : std::sqrt(double(n));
+      if (!(MmInCm(t.diametroTondini) * ingombro < foro))
+        return Rifiuto(kNessunErrore, "I tondini non entrano nel diametro di perforazione",
+                       "The rods do not fit in the drilling diameter");
+      return std::nullopt;
+    }
+    case TIRANTE_PASSIVO_TUBOLARE:
+      return ImpedimentoTubo(t.IsTuboValido() != 0, t.diametroTubolare, foro, kNessunErrore, kNessunErrore);
+    default: return std::nullopt;
+  }
+}
+
+std::optional<Impedimento> ImpedimentoProgetto() {
+  if (auto i = ImpedimentoParatia()) return i;
+  if (Tipologia.muro)
+    if (auto i = ImpedimentoMuro(Muro)) return i;
+  if (auto i = ImpedimentoCordoli()) return i;
+  for (const cTipoTirante& t : TipiTiranti)
+    if (auto i = ImpedimentoTipoTirante(t)) return i;
+  return std::nullopt;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Whether a section can be built: one rule per section kind, each value
+// within its own range but the values together describing a section that
+// exists. The dialogs refuse by these rules, the txt import refuses a file
+// that breaks one, the project reader has the checks run again on a project
+// that breaks one, and the checks fail such a section with the rule's error
+// instead of checking another section in its place.
+//
+// What the rules ask, lengths as the records hold them (cm, bar diameters
+// in mm):
+// - a pile: the ring of bar centres inside the stirrup inside the cover has
+//   a radius, and the bars of each stretch fit on it side by side;
+// - a micropile: its tube has a bore and fits in its hole;
+// - a diaphragm (a one-metre strip) or a T: the two bar layers, each at the
+//   cover (to the bar centres) from its face, do not overlap, and the bars
+//   of a face fit side by side in the strip, the T's flange or its web; a
+//   T's flange is thinner than the section is high;
+// - a concrete capping beam: in both planes its bars at the wall's cover do
+//   not overlap and the beams' cover leaves it a depth, and the bars of each
+//   side fit side by side along it;
+// - a stem: both faces slope between 0° and 90°, its base has a width and
+//   its plinth is at least as wide;
+// - an anchor's tendon: a tube has a bore and fits in its hole; up to six
+//   rods fit side by side round its axis, more are smaller together in
+//   section; strands are smaller together in section than the hole.
+// The bars' fit is geometric: bars that touch fit; no clear spacing and no
+// steel ratio is asked for, so a section that can be built is never refused.
+// NaN in any value breaks the rule.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct ARMATURA_CORDOLO;
+struct CORDOLO;
+struct MURO;
+class cTipoTirante;
+
+// Why a section cannot be built.
+struct Impedimento {
+  // The error the checks list for it (U_messaggi); 0 when no check of the
+  // program's own judges that section.
+  std::int32_t errore = 0;
+  std::string it;
+  std::string en;
+
+  // The message in the interface language.
+  std::string Testo() const;
+};
+
+// The wall's own section by its type (piles, micropiles, diaphragm, T;
+// steel and generic walls always), with the reinforcement stretches, or
+// before any the options' bar and stirrup diameters. Errors: 1122 a pile
+// or a micropile's hole, 1116 a tube without a bore, 1123 a diaphragm's or
+// T's bars, 1121 a T's flange.
+std::optional<Impedimento> ImpedimentoParatia();
+// The same with the first `tratti` stretches of the reinforcement (0: the
+// options' diameters), for a dialog that changes their count on closing.
+std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti);
+// Capping beam `c`, number `numero` from 1 for the message, with its
+// reinforcement record when it has one (without, the options' bar
+// diameter of the beams); a steel beam always. Error 1107.
+std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_CORDOLO* armatura, int numero);
+// Beam `indice` of the table as the project has it, with its stored
+// reinforcement; none for a beam the wall does not use (out of the count,
+// not present, the head beam of a wall without one).
+std::optional<Impedimento> ImpedimentoCordoloInUso(int indice);
+// The first beam in use that cannot be built.
+std::optional<Impedimento> ImpedimentoCordoli();
+// The stem on its plinth. Error 1121.
+std::optional<Impedimento> ImpedimentoMuro(const MURO& m);
+// An anchor type: its tendon in its hole. Error 0: the anchors are checked
+// by the analysis.
+std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t);
+// The first rule the project breaks: the wall, its stem (when it has one),
+// the beams in use, the anchor types.
+std::optional<Impedimento> ImpedimentoProgetto();

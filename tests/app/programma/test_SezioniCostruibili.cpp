@@ -1,0 +1,574 @@
+// Sections that cannot be built, each value within its own range: a pile
+// whose cover and stirrups leave no room for its bars, bars that do not fit
+// side by side, a micropile tube without a bore or wider than its hole, the
+// two bar layers of a diaphragm or T crossing, a T flange as thick as the
+// section is high, a capping beam smaller than its cover or its bars, a stem
+// leaning inwards or wider than its plinth, an anchor tube or rods wider
+// than their hole. For each, on the program as it ships: the dialog that takes the
+// value refuses it with the rule's message (Italian and English); a project
+// saved with it opens, its checks fail with their error and print "--" for
+// what the value makes meaningless, never a passing check; the txt import
+// refuses a file holding it.
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/U_frmgrafica.h"
+#include "controls/Radiog.h"
+#include "controls/Zu_form.h"
+#include "controls/Zuedit.h"
+#include "controls/Zugrid.h"
+#include "dialogs/lists/U_frmelencotipitiranti.h"
+#include "model/Armatura.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Datimuro.h"
+#include "model/Estremi.h"
+#include "model/Materiali.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tiranti.h"
+#include "model/Tipologia.h"
+#include "tests/app/programma/PercorsiRisultati.h"
+#include "tests/common/WindowKit.h"
+#include "tests/fixture/CalcoloParatia.h"
+#include "tests/fixture/ImportazioneDiProva.h"
+#include "tests/fixture/TempFolder.h"
+#include "tests/report/CapitoliTestUtil.h"
+#include "tests/report/RisultatiTestUtil.h"
+
+namespace test_SezioniCostruibili {
+
+struct Messaggio {
+  const char* it;
+  const char* en;
+};
+
+const Messaggio kPaloCopriferro{"Il copriferro e le staffe non lasciano posto alle armature nel palo",
+                                "The cover and the stirrups leave no room for the bars in the pile"};
+const Messaggio kPaloFerri{"I ferri longitudinali non entrano affiancati nel palo",
+                           "The longitudinal bars do not fit side by side in the pile"};
+const Messaggio kTuboForo{"Il diametro esterno del tubolare deve essere minore del diametro di perforazione",
+                          "The external diameter of the tubular must be less than the drilling diameter"};
+const Messaggio kTuboSpessore{"Lo spessore del tubolare deve essere minore della metà del diametro esterno",
+                              "The tubular thickness must be less than half the external diameter"};
+const Messaggio kSettoCopriferro{
+    "Al copriferro dato le armature delle due facce non entrano nello spessore della paratia",
+    "At this concrete cover the bars of the two faces do not fit in the wall thickness"};
+const Messaggio kSettoFerri{"I ferri di una faccia non entrano affiancati in un metro di paratia",
+                            "The bars of one face do not fit side by side in one metre of wall"};
+const Messaggio kTAla{"Lo spessore dell'ala deve essere minore dell'altezza totale",
+                      "The wing thickness must be less than the total height"};
+const Messaggio kTCopriferro{
+    "Al copriferro dato le armature delle due facce non entrano nell'altezza della sezione a T",
+    "At this concrete cover the bars of the two faces do not fit in the height of the T section"};
+const Messaggio kTFerri{"I ferri non entrano affiancati nell'ala o nell'anima della sezione a T",
+                        "The bars do not fit side by side in the wing or in the core of the T section"};
+const Messaggio kCordoloCopriferro{"Il cordolo n° 1 è troppo piccolo per le sue armature al copriferro dato",
+                                   "Curb n° 1 is too small for its bars at this concrete cover"};
+const Messaggio kCordoloFerri{"Le armature del cordolo n° 1 non entrano affiancate nella sua sezione",
+                              "The bars of curb n° 1 do not fit side by side in its section"};
+const Messaggio kTondiniForo{"I tondini non entrano nel diametro di perforazione",
+                             "The rods do not fit in the drilling diameter"};
+const Messaggio kMuroNegativo{"L'inclinazione del paramento non può essere negativa",
+                              "The stem slope cannot be negative"};
+const Messaggio kMuroFondazione{"La larghezza della fondazione non può essere minore della base del paramento",
+                                "The foundation width cannot be less than the stem's base"};
+
+class Sezioni;
+
+// How the user reaches the value in the program: the window or dialog opened
+// and the values typed there. A data window refuses on closing and before a
+// command; a dialog on "Accetta".
+struct Dialogo {
+  std::function<void(Sezioni&)> avvia;
+  std::function<void(TZUForm&)> scrivi;
+  const char* finestraDati = nullptr;  // the data window's object name
+  // A second, modal dialog opened from the data window by this button,
+  // where the value is typed instead.
+  const char* bottone = nullptr;
+  // The value is refused by its own field's range, with the range's message.
+  bool intervallo = false;
+};
+
+struct Caso {
+  const char* nome;
+  TipoProva tipo;
+  Messaggio regola;
+  std::function<void()> prepara;  // the wall before it is saved, in every column
+  Dialogo dialogo;
+  std::function<void()> guasta;  // the value, as a stored project holds it
+  std::int32_t errore;           // listed by the checks; 0: none of ours
+  bool sezioneParatia = false;   // the wall's own section: none of its nodes may pass
+  int cordolo = -1;              // the capping beam the value breaks: its check fails
+  std::vector<std::string> trattini;  // lines of the Italian report
+  // The import file holding the value; none: the file holds no such data.
+  std::function<void(std::string&)> importa;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
+// ---- what the user does ----------------------------------------------------------------------
+
+std::function<void(TZUForm&)> Scrivi(std::vector<std::pair<const char*, const char*>> campi) {
+  return [campi](TZUForm& f) {
+    for (const auto& [edit, testo] : campi) {
+      TZUEdit* e = f.Edit(edit);
+      ASSERT_NE(e, nullptr) << edit;
+      kit::Type(e, QString::fromUtf8(testo));
+      kit::Leave(e);
+    }
+  };
+}
+
+// ---- the import file -------------------------------------------------------------------------
+
+void Sostituisci(std::string& testo, const std::string& da, const std::string& a) {
+  const std::size_t p = testo.find(da);
+  ASSERT_NE(p, std::string::npos) << da;
+  testo.replace(p, da.size(), a);
+}
+
+// The wall type, the first line of its data and the options' first line.
+constexpr char kTipoPali[] = "\n0\n60  2.5  1.2";
+constexpr char kOpzioni[] = "0 0 16 8 88.9 8.8 0 0 0 0 4 40";
+constexpr char kSezioneT[] = "50  60  0  0  0  0  0 0  0 0  0 0  0  3  0  0 -1";
+constexpr char kMuro[] = "2.5  0.4  0.4  0  0  0.5  1.0  0.3  0.3";
+
+std::function<void(std::string&)> Importa(std::vector<std::pair<std::string, std::string>> cambi) {
+  return [cambi](std::string& testo) {
+    for (const auto& [da, a] : cambi) Sostituisci(testo, da, a);
+  };
+}
+
+// ---- the cases -------------------------------------------------------------------------------
+
+void Menu(Sezioni& t, const percorsi::Voce& voce);
+void Grafica(Sezioni& t, QAction* TfrmGrafica::*vista);
+void TipoTirante(Sezioni& t);
+
+const percorsi::Voce kOpzioniArmature{"Armature", "Opzioni armature", "Steel", "Reinforcement steel options"};
+const percorsi::Voce kGeometria{"&Geometria", "Geometria", "&Geometry", "Wall Geometry"};
+
+Dialogo Opzioni(std::vector<std::pair<const char*, const char*>> campi) {
+  return {.avvia = [](Sezioni& t) { Menu(t, kOpzioniArmature); }, .scrivi = Scrivi(std::move(campi))};
+}
+Dialogo ArmaturaParete(std::vector<std::pair<const char*, const char*>> campi) {
+  return {.avvia = [](Sezioni& t) { Grafica(t, &TfrmGrafica::btArmPalo); }, .scrivi = Scrivi(std::move(campi))};
+}
+Dialogo FinestraGeometria(const char* finestra, std::vector<std::pair<const char*, const char*>> campi) {
+  return {.avvia = [](Sezioni& t) { Menu(t, kGeometria); }, .scrivi = Scrivi(std::move(campi)),
+          .finestraDati = finestra};
+}
+
+// A beam 30 cm square at the wall's head, with the engine's reinforcement.
+void CordoloPiccolo() {
+  for (double* v : {&Tipologia.baseCordolo, &Tipologia.altezzaCordolo, &Cordoli[0].Base, &Cordoli[0].Altezza})
+    *v = 30;
+  AggiungiArmatureCordoli();
+}
+
+const std::vector<std::string> kAcciaioParatia = {"Quantità acciaio\t(Kg)\t--"};
+
+std::vector<Caso> Casi() {
+  return {
+      {.nome = "PileCover60InD80",
+       .tipo = TipoProva::Pali,
+       .regola = kPaloCopriferro,
+       .dialogo = Opzioni({{"EdCopriferro", "60"}}),
+       .guasta = [] { OpzioniArmature.copriferro = 60; },
+       .errore = 1122,
+       .sezioneParatia = true,
+       .trattini = kAcciaioParatia,
+       .importa = Importa({{kOpzioni, "0 0 16 8 88.9 8.8 0 0 0 0 30 40"}})},
+      {.nome = "Pile60BarsOf40InD80_20BarsOf40InD20",
+       .tipo = TipoProva::Pali,
+       .regola = kPaloFerri,
+       .dialogo = ArmaturaParete({{"ZUEdit1", "60"}, {"ZUEdit2", "40"}}),
+       .guasta =
+           [] {
+             Tipologia.diametro = 20;
+             Tipologia.interasse = 0.3;
+             ArmaturaParatia.nFerri[0] = 20;
+             ArmaturaParatia.diametro[0] = 40;
+           },
+       .errore = 1122,
+       .sezioneParatia = true,
+       .trattini = kAcciaioParatia},
+      {.nome = "MicropileTube250InHole250",
+       .tipo = TipoProva::Micropali,
+       .regola = kTuboForo,
+       .dialogo = Opzioni({{"EdDiametroTubolare", "250"}}),
+       .guasta = [] { OpzioniArmature.diametroTubolare = 250; },
+       .errore = 1122,
+       .sezioneParatia = true,
+       .trattini = kAcciaioParatia,
+       .importa = Importa({{kTipoPali, "\n1\n8  2.5  1.2"}})},
+      {.nome = "MicropileTubeWithoutBore",
+       .tipo = TipoProva::Micropali,
+       .regola = kTuboSpessore,
+       .dialogo = Opzioni({{"EdSpessoreTubolare", "50"}}),
+       .guasta = [] { OpzioniArmature.spessoreTubolare = 50; },
+       .errore = 1116,
+       .sezioneParatia = true,
+       .importa = Importa({{kTipoPali, "\n1\n60  2.5  1.2"}, {kOpzioni, "0 0 16 8 88.9 50 0 0 0 0 4 40"}})},
+      {.nome = "DiaphragmCover60In80",
+       .tipo = TipoProva::Setto,
+       .regola = kSettoCopriferro,
+       .dialogo = Opzioni({{"EdCopriferro", "60"}}),
+       .guasta = [] { OpzioniArmature.copriferro = 60; },
+       .errore = 1123,
+       .sezioneParatia = true,
+       .trattini = kAcciaioParatia,
+       .importa = Importa({{kTipoPali, "\n2\n60  2.5  1.2"}, {kOpzioni, "0 0 16 8 88.9 8.8 0 0 0 0 60 40"}})},
+      {.nome = "Diaphragm50BarsOf40AFace",
+       .tipo = TipoProva::Setto,
+       .regola = kSettoFerri,
+       .dialogo = ArmaturaParete({{"ZUEdit1", "50"}, {"ZUEdit2", "40"}}),
+       .guasta =
+           [] {
+             ArmaturaParatia.nFerri[0] = 50;
+             ArmaturaParatia.diametro[0] = 40;
+           },
+       .errore = 1123,
+       .sezioneParatia = true,
+       .trattini = kAcciaioParatia},
+      {.nome = "TCover100In150",
+       .tipo = TipoProva::SezioneT,
+       .regola = kTCopriferro,
+       .dialogo = Opzioni({{"EdCopriferro", "100"}}),
+       .guasta = [] { OpzioniArmature.copriferro = 100; },
+       .errore = 1123,
+       .sezioneParatia = true,
+       .trattini = kAcciaioParatia,
+       .importa = Importa({{kTipoPali, "\n4\n60  2.5  1.2"},
+                           {kSezioneT, "50  60  0  0  0  0  0 0  0  250 40 60 150  8  0  0 -1"},
+                           {kOpzioni, "0 0 16 8 88.9 8.8 0 0 0 0 100 40"}})},
+      {.nome = "TWebWith20BarsOf40",
+       .tipo = TipoProva::SezioneT,
+       .regola = kTFerri,
+       .dialogo = ArmaturaParete({{"ZUEdit3", "20"}, {"ZUEdit4", "40"}}),
+       .guasta =
+           [] {
+             ArmaturaParatia.nFerriInf[0] = 20;
+             ArmaturaParatia.diametroInf[0] = 40;
+           },
+       .errore = 1123,
+       .sezioneParatia = true,
+       .trattini = kAcciaioParatia},
+      {.nome = "TFlangeAtItsHeight",
+       .tipo = TipoProva::SezioneT,
+       .regola = kTAla,
+       .dialogo = FinestraGeometria("frmSezioneT", {{"EdSpessoreAla", "150"}}),
+       .guasta = [] { Tipologia.spessoreAla = 150; },
+       .errore = 1121,
+       .sezioneParatia = true,
+       .importa = Importa({{kTipoPali, "\n4\n60  2.5  1.2"},
+                           {kSezioneT, "50  60  0  0  0  0  0 0  0  250 150 60 150  8  0  0 -1"}})},
+      // Under the older editions the beam's shear resistance came out
+      // negative: "Tr = -7194 kg", "FST = -0.90".
+      {.nome = "CappingBeam5HighUnderDM96",
+       .tipo = TipoProva::Pali,
+       .regola = kCordoloCopriferro,
+       .dialogo = {.avvia = [](Sezioni& t) { Menu(t, kGeometria); },
+                   .scrivi = Scrivi({{"ZUEdit3", "5"}}),
+                   .finestraDati = "frmPaliMicropali",
+                   .bottone = "BtCordolo"},
+       .guasta =
+           [] {
+             AggiungiArmatureCordoli();
+             Lavoro.normativa = NORMATIVA_DM88_SL;
+             MetodoVerifica.metodo = 2;
+             OpzioniArmature.copriferroMuro = 10;
+             Cordoli[0].Altezza = Tipologia.altezzaCordolo = 8;
+             RisCordoli[0].Mh = RisCordoli[0].Mv = 2000;
+             RisCordoli[0].Th = RisCordoli[0].Tv = 8000;
+           },
+       .errore = 1107,
+       .cordolo = 0,
+       .importa = Importa({{"50  60  0  0", "50  5  0  0"}})},
+      {.nome = "CappingBeam30With20BarsASide",
+       .tipo = TipoProva::Pali,
+       .regola = kCordoloFerri,
+       .prepara = CordoloPiccolo,
+       .dialogo = {.avvia = [](Sezioni& t) { Grafica(t, &TfrmGrafica::btArmCordoli); },
+                   .scrivi = Scrivi({{"ZUEdit2", "20"}, {"ZUEdit4", "32"}})},
+       .guasta =
+           [] {
+             RisCordoli[0].nv = 20;
+             RisCordoli[0].dv = 32;
+           },
+       .errore = 1107,
+       .cordolo = 0},
+      {.nome = "StemLeaningInwards80",
+       .tipo = TipoProva::PaliConMuro,
+       .regola = kMuroNegativo,
+       .dialogo = {.avvia = [](Sezioni& t) { Menu(t, kGeometria); },
+                   .scrivi = Scrivi({{"EdInclinazioneEsterna", "-80"}}),
+                   .finestraDati = "frmPaliMicropali",
+                   .intervallo = true},
+       .guasta =
+           [] {
+             Muro.inclinazioneEsterna = -80;
+             Muro.CalcolaSpessoreBase();
+           },
+       .errore = 1121,
+       .trattini = {"Spessore base paramento\t--\t[m]", "Volume calcestruzzo\t[mc] \t--",
+                    "Costo totale muro in testa\tEuro\t--"},
+       .importa = Importa({{kSezioneT, "50  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1"},
+                           {kMuro, "2.5  0.4  0.4  -80  0  0.5  1.0  0.3  0.3"}})},
+      {.nome = "StemWiderThanItsPlinth",
+       .tipo = TipoProva::PaliConMuro,
+       .regola = kMuroFondazione,
+       .dialogo = {.avvia = [](Sezioni& t) { Menu(t, kGeometria); },
+                   .scrivi = Scrivi({{"EdInclinazioneEsterna", "30"}}),
+                   .finestraDati = "frmPaliMicropali"},
+       .guasta =
+           [] {
+             Muro.inclinazioneEsterna = 88.9;
+             Muro.CalcolaSpessoreBase();
+           },
+       .errore = 1121,
+       .trattini = {"Spessore base paramento\t--\t[m]", "Volume calcestruzzo\t[mc] \t--",
+                    "Costo totale muro in testa\tEuro\t--"},
+       .importa = Importa({{kSezioneT, "50  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1"},
+                           {kMuro, "2.5  0.4  0.4  0  0  0.5  0.3  0.3  0.3"}})},
+      {.nome = "AnchorTube250InHole15",
+       .tipo = TipoProva::Pali,
+       .regola = kTuboForo,
+       .dialogo = {.avvia = TipoTirante,
+                   .scrivi =
+                       [](TZUForm& f) {
+                         kit::ChooseItem(f.Radio("RadioG1"), 2);
+                         Scrivi({{"ZUEdit17", "250"}})(f);
+                       }},
+       .guasta =
+           [] {
+             cTipoTirante& t = TipiTiranti[0];
+             t.tipo = TIRANTE_PASSIVO_TUBOLARE;
+             t.diametroTubolare = 250;
+             t.CalcolaArea();
+           },
+       .errore = 0,
+       .trattini = {"Quantità acciaio tiranti\t(Kg)\t--"},
+       .importa = Importa({{"300 9 1\n0 0 1\n", "300 9 1\n2 0 1\n"},
+                           {kRigheTirantiImportazione[0], std::string("1.5 2.0 0 15 5 3") +
+                                                              (kRigheTirantiImportazione[0] + 17)}})},
+      {.nome = "AnchorRod200InHole12",
+       .tipo = TipoProva::Pali,
+       .regola = kTondiniForo,
+       .dialogo = {.avvia = TipoTirante,
+                   .scrivi =
+                       [](TZUForm& f) {
+                         kit::ChooseItem(f.Radio("RadioG1"), 1);
+                         Scrivi({{"ZUEdit15", "200"}})(f);
+                       }},
+       .guasta =
+           [] {
+             cTipoTirante& t = TipiTiranti[0];
+             t.tipo = TIRANTE_PASSIVO_TONDINI;
+             t.diametroTondini = 200;
+             t.CalcolaArea();
+           },
+       .errore = 0,
+       .trattini = {"Quantità acciaio tiranti\t(Kg)\t--"},
+       .importa = Importa({{"300 9 1\n0 0 1\n", "300 9 1\n1 0 1\n"},
+                           {kRigheTirantiImportazione[0], std::string("1.5 2.0 0 15 2 3") +
+                                                              (kRigheTirantiImportazione[0] + 17)}})},
+  };
+}
+
+// ---- the fixture -----------------------------------------------------------------------------
+
+class Sezioni : public percorsi::PercorsoRisultati {
+ public:
+  using PercorsoRisultati::Clic;
+  using PercorsoRisultati::Grafica;
+  TfrmMain* main = nullptr;
+};
+
+void Menu(Sezioni& t, const percorsi::Voce& voce) { t.Clic(voce); }
+
+void Grafica(Sezioni& t, QAction* TfrmGrafica::*vista) {
+  TfrmGrafica* g = t.Grafica();
+  ASSERT_NE(g, nullptr);
+  kit::Click(percorsi::Bottone(g, g->*vista));
+  QApplication::processEvents();
+  kit::Click(percorsi::Bottone(g, g->btModFerro));
+}
+
+void TipoTirante(Sezioni& t) {
+  t.Clic({"&Dati", "Tipologia Tiranti", "&Data", "Anchors tipology"});
+  TfrmElencoTipiTiranti* elenco = frmElencoTipiTiranti.Get();
+  ASSERT_NE(elenco, nullptr);
+  elenco->findChild<ZUGrid*>()->SetCurrentDataRow(1);
+  kit::Click(elenco->Button("btModifica"));
+}
+
+class DialogoCostruibile : public Sezioni, public ::testing::WithParamInterface<std::tuple<Caso, bool>> {};
+class FileCostruibile : public Sezioni, public ::testing::WithParamInterface<Caso> {};
+
+std::string Testo(const Messaggio& m, bool inglese) { return inglese ? m.en : m.it; }
+
+// The dialog keeps the value out with the rule's message; a data window
+// refuses its closing and the save command alike.
+TEST_P(DialogoCostruibile, TheDialogRefusesWithTheRule) {
+  const auto& [c, inglese] = GetParam();
+  TfrmMain& m = ApriParatiaIn(inglese, {.tipo = c.tipo}, c.prepara);
+  const std::size_t prima = ui.Messages().size();
+  std::vector<std::string> messaggi;
+  const auto raccogli = [&] {
+    for (std::size_t i = prima; i < ui.Messages().size(); ++i) messaggi.push_back(ui.Messages()[i].text);
+  };
+  const auto nelDialogo = [&c](QDialog& q) {
+    kit::Show(q);
+    auto& f = static_cast<TZUForm&>(q);
+    c.dialogo.scrivi(f);
+    EXPECT_EQ(kit::PressAccept(f), 0) << "the dialog stays";
+    return kit::PressCancel(f);
+  };
+  if (!c.dialogo.finestraDati || c.dialogo.bottone) ui.QueueDialog(nelDialogo);
+  c.dialogo.avvia(*this);
+  QApplication::processEvents();
+  if (c.dialogo.finestraDati) {
+    QPointer<TZUForm> f;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String(c.dialogo.finestraDati)) f = qobject_cast<TZUForm*>(w);
+    ASSERT_NE(f, nullptr) << c.dialogo.finestraDati;
+    kit::Show(*f);
+    if (c.dialogo.bottone) {
+      kit::Click(f->Button(c.dialogo.bottone));
+      QApplication::processEvents();
+    } else {
+      c.dialogo.scrivi(*f);
+      EXPECT_FALSE(f->close()) << "the window stays";
+      raccogli();
+      ASSERT_FALSE(messaggi.empty());
+      if (!c.dialogo.intervallo) {
+        EXPECT_EQ(messaggi.back(), Testo(c.regola, inglese));
+        const std::size_t dopoChiusura = ui.Messages().size();
+        Clic({"&File", "Salva", "&File", "Save "});
+        ASSERT_EQ(ui.Messages().size(), dopoChiusura + 1) << "the save command is refused as the closing";
+        EXPECT_EQ(ui.Messages().back().text, Testo(c.regola, inglese));
+      }
+    }
+    if (f) f->Discard();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  if (messaggi.empty()) raccogli();
+  ASSERT_FALSE(messaggi.empty()) << "no message";
+  if (!c.dialogo.intervallo) {
+    EXPECT_EQ(messaggi.back(), Testo(c.regola, inglese));
+  }
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != &m && w->isVisible() && qobject_cast<TZUForm*>(w) && w->objectName() == "frmElencoTipiTiranti")
+      w->close();
+}
+
+// Whether a checked node of the wall holds: an ultimate step by its bending
+// and shear ratios, a stress step by its utilisation.
+bool QualcheNodoVerificato() {
+  for (std::int32_t k = 0; k < std::int32_t(NumeroPassiMemorizzati()); ++k) {
+    if (!IsCombinazioneDaVerificare(k)) continue;
+    MATERIALI m;
+    const int tipo = GetMaterialiCombinazione(k, &m, 0);
+    const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+    for (std::int32_t j = Tipologia.muro ? std::max(p.PrimoNodoParatia, 0) : 0; j < p.NumeroNodi; ++j) {
+      const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, k, j);
+      if (!v) continue;
+      if (tipo == VERIFICA_ULTIMA ? v->RapportoFlessione <= 1 && v->RapportoTaglio <= 1 : v->Utilizzo <= 1)
+        return true;
+    }
+  }
+  return false;
+}
+
+// Opened as saved, the checks have run on it: they fail with the value's
+// error, and print "--" where it leaves nothing to print.
+TEST_P(FileCostruibile, AStoredProjectFailsItsChecksAndPrintsDashes) {
+  const Caso& c = GetParam();
+  ApriParatia({.tipo = c.tipo}, [&c] {
+    if (c.prepara) c.prepara();
+    c.guasta();
+  });
+  ASSERT_TRUE(Lavoro.risultati);
+  const std::vector<std::int32_t> codici = risultati_prova::CodiciErrori();
+  if (c.errore) {
+    EXPECT_NE(std::find(codici.begin(), codici.end(), c.errore), codici.end()) << ::testing::PrintToString(codici);
+  }
+  if (c.sezioneParatia) {
+    EXPECT_FALSE(QualcheNodoVerificato());
+  }
+  if (c.cordolo >= 0) {
+    ASSERT_GT(RisCordoli.size(), std::size_t(c.cordolo));
+    const ARMATURA_CORDOLO& a = RisCordoli[std::size_t(c.cordolo)];
+    const double richiesto = MetodoVerifica.coeffSezione;
+    EXPECT_FALSE(a.FSh > richiesto && a.FSTh > richiesto && a.FSv > richiesto && a.FSTv > richiesto)
+        << a.FSh << " " << a.FSTh << " " << a.FSv << " " << a.FSTv;
+    for (double v : {a.FSTh, a.FSTv, a.VR0h, a.VR1h, a.VR0v, a.VR1v}) EXPECT_FALSE(v < 0) << "a negative resistance";
+  }
+  Relazione.Combinazioni.Clear();
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
+  risultati_prova::CapitoliProgrammaRegistrati capitoli;
+  const std::string testo = capitoli_prova::Piano(capitoli_prova::RelazioneCompleta(false));
+  static const std::regex negativo(R"(\t-\d)");
+  std::smatch n;
+  const std::string computo = risultati_prova::CapitoloComputo(testo);
+  EXPECT_FALSE(std::regex_search(computo, n, negativo)) << computo;
+  for (const std::string& riga : c.trattini) EXPECT_TRUE(capitoli_prova::Contiene(testo, riga));
+  if (c.cordolo >= 0) {
+    EXPECT_TRUE(capitoli_prova::Contiene(testo, "FST=--"));
+  }
+}
+
+// The txt import refuses a file holding the value with the rule's message,
+// and the program keeps the project it had.
+TEST_P(FileCostruibile, TheTxtImportRefusesIt) {
+  const Caso& c = GetParam();
+  if (!c.importa) return;  // the old format has no such data
+  Avvia();
+  std::string testo = TestoImportazione();
+  c.importa(testo);
+  const std::string file = (lavori.Path() / "sezione.txt").string();
+  WriteText(file, testo);
+  const std::size_t prima = ui.Messages().size();
+  const std::size_t richieste = ui.FileRequests().size();
+  ui.QueueFileName(file);
+  ui.QueueFileName(std::nullopt);
+  Clic({"&File", "Importa file txt QOR 10", "&File", "Import file txt"});
+  ASSERT_GT(ui.Messages().size(), prima) << "imported without a word";
+  EXPECT_EQ(ui.Messages()[prima].text, c.regola.it);
+  EXPECT_EQ(ui.FileRequests().size(), richieste + 1) << "the imported project was offered for saving";
+}
+
+// The unchanged import file is a section that can be built: imported, and
+// offered for saving.
+TEST_F(Sezioni, TheTestsImportFileIsImported) {
+  Avvia();
+  const std::string file = (lavori.Path() / "sezione.txt").string();
+  WriteText(file, TestoImportazione());
+  const std::size_t richieste = ui.FileRequests().size();
+  ui.QueueFileName(file);
+  ui.QueueFileName(std::nullopt);
+  Clic({"&File", "Importa file txt QOR 10", "&File", "Import file txt"});
+  EXPECT_EQ(ui.FileRequests().size(), richieste + 2);
+  EXPECT_EQ(Tipologia.diametro, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutti, DialogoCostruibile, ::testing::Combine(::testing::ValuesIn(Casi()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Caso, bool>>& info) {
+                           return std::string(std::get<0>(info.param).nome) +
+                                  (std::get<1>(info.param) ? "_en" : "_it");
+                         });
+INSTANTIATE_TEST_SUITE_P(Tutti, FileCostruibile, ::testing::ValuesIn(Casi()),
+                         [](const ::testing::TestParamInfo<Caso>& info) { return info.param.nome; });
+
+}  // namespace test_SezioniCostruibili

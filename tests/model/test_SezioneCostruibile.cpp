@@ -1,0 +1,349 @@
+#include "model/SezioneCostruibile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "ModelTestUtil.h"
+#include "tests/fixture/ProgettoDiProva.h"
+#include "foundation/Zu_lingua.h"
+#include "model/Armatura.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/Tiranti.h"
+#include "model/Tipologia.h"
+
+namespace test_SezioneCostruibile {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// One stretch of n bars of phi mm on each face, stirrups of 10 mm.
+void Tratto(std::int32_t n, double phi, std::int32_t nInf, double phiInf) {
+  ArmaturaParatia = ARMATURA_PARATIA();
+  ArmaturaParatia.nTratti = 1;
+  ArmaturaParatia.nFerri[0] = n;
+  ArmaturaParatia.diametro[0] = phi;
+  ArmaturaParatia.nFerriInf[0] = nInf;
+  ArmaturaParatia.diametroInf[0] = phiInf;
+  ArmaturaParatia.diametroStaffe[0] = 10;
+}
+
+// A pile D (cm) under a cover of 3 cm with n bars of 24 mm.
+void Palo(double D, std::int32_t n) {
+  Tipologia.tipo = PARATIA_PALI;
+  Tipologia.diametro = D;
+  OpzioniArmature.copriferro = 3;
+  Tratto(n, 24, 0, 0);
+}
+
+// A diaphragm 80 cm thick, n bars of 24 mm a face, the cover c.
+void Setto(std::int32_t n, double c) {
+  Tipologia.tipo = PARATIA_SETTO;
+  Tipologia.spessore = 0.8;
+  OpzioniArmature.copriferro = c;
+  Tratto(n, 24, n, 24);
+}
+
+// The tests' T: flange 250 x 40, web 60, height 150.
+void SezioneT(std::int32_t n, std::int32_t nInf, double c) {
+  Tipologia.tipo = PARATIA_T;
+  Tipologia.larghezzaAla = 250;
+  Tipologia.spessoreAla = 40;
+  Tipologia.spessoreAnima = 60;
+  Tipologia.altezzaT = 150;
+  OpzioniArmature.copriferro = c;
+  Tratto(n, 24, nInf, 24);
+}
+
+void Micropalo(double tubo, double spessore) {
+  Tipologia.tipo = PARATIA_MICROPALI;
+  Tipologia.diametro = 25;
+  OpzioniArmature.diametroTubolare = tubo;
+  OpzioniArmature.spessoreTubolare = spessore;
+}
+
+struct Caso {
+  const char* nome;
+  std::function<void()> prepara;
+  std::int32_t errore;  // -1: the section can be built
+  const char* messaggio = "";
+};
+
+// Each rule just inside and just past its edge: bars that touch fit.
+TEST(SezioneCostruibile, EachWallKindAtTheEdgeOfItsRule) {
+  const char* anello = "Il copriferro e le staffe non lasciano posto alle armature nel palo";
+  const char* palo = "I ferri longitudinali non entrano affiancati nel palo";
+  const char* foro = "Il diametro esterno del tubolare deve essere minore del diametro di perforazione";
+  const char* strati = "Al copriferro dato le armature delle due facce non entrano nello spessore della paratia";
+  const char* metro = "I ferri di una faccia non entrano affiancati in un metro di paratia";
+  const char* stratiT = "Al copriferro dato le armature delle due facce non entrano nell'altezza della sezione a T";
+  const char* ferriT = "I ferri non entrano affiancati nell'ala o nell'anima della sezione a T";
+  const Caso casi[] = {
+      {"pile D80 with 10 bars", [] { Palo(80, 10); }, -1},
+      // The ring: 40 - c - 1 - 1.2 cm.
+      {"pile with a ring of 1 mm", [] {
+         Palo(80, 1);
+         OpzioniArmature.copriferro = 37.7;
+       }, -1},
+      {"pile cover that leaves the ring nothing", [] {
+         Palo(80, 1);
+         OpzioniArmature.copriferro = 38;
+       }, 1122, anello},
+      {"pile cover 60 in D80", [] {
+         Palo(80, 10);
+         OpzioniArmature.copriferro = 60;
+       }, 1122, anello},
+      // A ring of 2.4 cm holds six 24 mm bars touching, not seven.
+      {"six bars touching on their ring", [] { Palo(15.2, 6); }, -1},
+      {"seven bars on that ring", [] { Palo(15.2, 7); }, 1122, palo},
+      {"D20 with 20 bars of 40", [] {
+         Palo(20, 20);
+         ArmaturaParatia.diametro[0] = 40;
+       }, 1122, palo},
+      {"pile before the design, by the options' diameters", [] {
+         Palo(80, 0);
+         ArmaturaParatia.nTratti = 0;
+         OpzioniArmature.copriferro = 39;
+       }, 1122, anello},
+      {"pile cover NaN", [] {
+         Palo(80, 10);
+         OpzioniArmature.copriferro = kNaN;
+       }, 1122, anello},
+      {"tube 249.9 mm in a 25 cm hole", [] { Micropalo(249.9, 8.8); }, -1},
+      {"tube 250 mm in a 25 cm hole", [] { Micropalo(250, 8.8); }, 1122, foro},
+      {"tube without a bore", [] { Micropalo(88.8, 44.4); }, 1116,
+       "Lo spessore del tubolare deve essere minore della metà del diametro esterno"},
+      // 80 - 2 x 38.8 leaves the 2.4 cm the two half bars take.
+      {"diaphragm layers touching", [] { Setto(10, 38.8); }, -1},
+      {"diaphragm layers crossing", [] { Setto(10, 38.9); }, 1123, strati},
+      {"diaphragm cover 60 in 80", [] { Setto(10, 60); }, 1123, strati},
+      {"diaphragm 41 bars of 24 in a metre", [] { Setto(41, 4); }, -1},
+      {"diaphragm 42 bars of 24 in a metre", [] { Setto(42, 4); }, 1123, metro},
+      {"T as the tests have it", [] { SezioneT(10, 10, 3); }, -1},
+      {"T flange at the height", [] {
+         SezioneT(10, 10, 3);
+         Tipologia.spessoreAla = 150;
+       }, 1121, "Lo spessore dell'ala deve essere minore dell'altezza totale"},
+      {"T layers touching", [] { SezioneT(10, 10, 73.8); }, -1},
+      {"T layers crossing", [] { SezioneT(10, 10, 73.9); }, 1123, stratiT},
+      {"T web with 25 bars of 24", [] { SezioneT(10, 25, 3); }, -1},
+      {"T web with 26 bars of 24", [] { SezioneT(10, 26, 3); }, 1123, ferriT},
+      {"T flange with 105 bars of 24", [] { SezioneT(105, 10, 3); }, 1123, ferriT},
+      {"steel wall", [] {
+         Tipologia.tipo = PARATIA_ACCIAIO;
+         OpzioniArmature.copriferro = 100;
+       }, -1},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RipristinaModello();
+    c.prepara();
+    const std::optional<Impedimento> i = ImpedimentoParatia();
+    if (c.errore < 0) {
+      EXPECT_FALSE(i) << i->it;
+      continue;
+    }
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->errore, c.errore);
+    EXPECT_EQ(i->it, c.messaggio);
+    EXPECT_FALSE(i->en.empty());
+  }
+  RipristinaModello();
+}
+
+// Only the stretches asked for count: a dialog whose cut adds or drops one
+// is judged on what it will store.
+TEST(SezioneCostruibile, TheStretchesADialogWillStore) {
+  RipristinaModello();
+  Palo(80, 10);
+  ArmaturaParatia.nFerri[1] = 200;
+  ArmaturaParatia.diametro[1] = 24;
+  ArmaturaParatia.diametroStaffe[1] = 10;
+  EXPECT_FALSE(ImpedimentoParatia());
+  EXPECT_FALSE(ImpedimentoParatiaTratti(1));
+  ASSERT_TRUE(ImpedimentoParatiaTratti(2));
+  EXPECT_EQ(ImpedimentoParatiaTratti(2)->errore, 1122);
+  RipristinaModello();
+}
+
+TEST(SezioneCostruibile, ACappingBeamHoldsItsBarsAtTheCovers) {
+  const std::string piccolo = "Il cordolo n° 3 è troppo piccolo per le sue armature al copriferro dato";
+  const std::string ferri = "Le armature del cordolo n° 3 non entrano affiancate nella sua sezione";
+  struct CasoCordolo {
+    const char* nome;
+    std::function<void(CORDOLO&, ARMATURA_CORDOLO&)> prepara;
+    std::string messaggio;  // empty: it can be built
+    bool senzaArmatura = false;
+  };
+  const CasoCordolo casi[] = {
+      {"30 x 30 with 15 bars of 20 a side", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nv = 15; }, ""},
+      {"30 x 30 with 16 bars of 20 a side", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nv = 16; }, ferri},
+      {"18 horizontal bars and the corners", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nh = 16; }, ""},
+      {"19 and the corners", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nh = 17; }, ferri},
+      // 7.6 - 2 x 3 leaves the 1.6 cm of the two half bars.
+      {"7.6 high at a cover of 3", [](CORDOLO& c, ARMATURA_CORDOLO& a) {
+         c.Altezza = 7.6;
+         a.nv = 3;
+         a.dv = 16;
+       }, ""},
+      {"7.5 high", [](CORDOLO& c, ARMATURA_CORDOLO& a) {
+         c.Altezza = 7.5;
+         a.nv = 3;
+         a.dv = 16;
+       }, piccolo},
+      {"the beams' cover at the height", [](CORDOLO&, ARMATURA_CORDOLO&) { OpzioniArmature.copriferroMuro = 30; },
+       piccolo},
+      {"5 high without a reinforcement, by the options' bars", [](CORDOLO& c, ARMATURA_CORDOLO&) { c.Altezza = 5; },
+       piccolo, true},
+      {"steel", [](CORDOLO& c, ARMATURA_CORDOLO&) {
+         c.Materiale = CORDOLO_ACCIAIO;
+         c.Altezza = 1;
+       }, ""},
+  };
+  for (const CasoCordolo& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RipristinaModello();
+    CORDOLO cordolo;
+    cordolo.Base = cordolo.Altezza = 30;
+    ARMATURA_CORDOLO a;
+    a.nv = 4;
+    a.dv = 20;
+    a.nh = 3;
+    a.dh = 16;
+    c.prepara(cordolo, a);
+    const std::optional<Impedimento> i = ImpedimentoCordolo(cordolo, c.senzaArmatura ? nullptr : &a, 3);
+    EXPECT_EQ(i ? i->it : "", c.messaggio);
+    if (i) {
+      EXPECT_EQ(i->errore, 1107);
+    }
+  }
+  RipristinaModello();
+}
+
+TEST(SezioneCostruibile, AStemStandsOnItsPlinth) {
+  const std::string novanta = "L'inclinazione del paramento deve essere minore di 90°";
+  const std::string negativa = "L'inclinazione del paramento non può essere negativa";
+  const std::string base = "Lo spessore del paramento alla base deve essere maggiore di zero";
+  const std::string plinto = "La larghezza della fondazione non può essere minore della base del paramento";
+  struct CasoMuro {
+    const char* nome;
+    std::function<void(MURO&)> prepara;
+    std::string messaggio;
+  };
+  // The stem 2.5 m high, 0.40 m at the top, on a plinth 1 m wide.
+  const CasoMuro casi[] = {
+      {"upright", [](MURO&) {}, ""},
+      {"faces at 0", [](MURO& m) { m.inclinazioneEsterna = m.inclinazioneInterna = 0; }, ""},
+      {"a face at -0.01", [](MURO& m) { m.inclinazioneInterna = -0.01; }, negativa},
+      {"a face at -80", [](MURO& m) { m.inclinazioneEsterna = -80; }, negativa},
+      {"a face at 90", [](MURO& m) { m.inclinazioneEsterna = 90; }, novanta},
+      {"a face NaN", [](MURO& m) { m.inclinazioneEsterna = kNaN; }, novanta},
+      {"no thickness at all", [](MURO& m) { m.spessoreTesta = 0; }, base},
+      {"a point at the top", [](MURO& m) {
+         m.spessoreTesta = 0;
+         m.inclinazioneEsterna = 5;
+       }, ""},
+      {"plinth as wide as the base", [](MURO& m) { m.larghezzaFondazione = 0.4; }, ""},
+      {"plinth narrower than the base", [](MURO& m) { m.larghezzaFondazione = 0.39; }, plinto},
+      {"a face at 88.9 on a plinth 1.6 wide", [](MURO& m) {
+         m.inclinazioneEsterna = 88.9;
+         m.larghezzaFondazione = 1.6;
+       }, plinto},
+  };
+  for (const CasoMuro& c : casi) {
+    SCOPED_TRACE(c.nome);
+    MURO m;
+    m.larghezzaFondazione = 1;
+    c.prepara(m);
+    m.CalcolaSpessoreBase();
+    const std::optional<Impedimento> i = ImpedimentoMuro(m);
+    EXPECT_EQ(i ? i->it : "", c.messaggio);
+    if (i) {
+      EXPECT_EQ(i->errore, 1121);
+    }
+    // An outline is drawn for a stem whose faces leave it one, even one
+    // without a base or on a plinth too narrow.
+    EXPECT_EQ(m.IsParamentoValido() != 0, c.messaggio != novanta && c.messaggio != negativa);
+  }
+}
+
+// Holes of 15 cm.
+TEST(SezioneCostruibile, AnAnchorTendonFitsItsHole) {
+  const std::string tubo = "Il diametro esterno del tubolare deve essere minore del diametro di perforazione";
+  const std::string tondini = "I tondini non entrano nel diametro di perforazione";
+  const std::string trefoli = "I trefoli non entrano nel diametro di perforazione";
+  const struct {
+    const char* nome;
+    std::int32_t tipo;
+    double diametro, spessore;  // mm; rods: their diameter and count
+    std::string messaggio;
+  } casi[] = {
+      {"tube 149.9 mm", TIRANTE_PASSIVO_TUBOLARE, 149.9, 8.8, ""},
+      {"tube 150 mm", TIRANTE_PASSIVO_TUBOLARE, 150, 8.8, tubo},
+      {"tube without a bore", TIRANTE_PASSIVO_TUBOLARE, 88.8, 44.4,
+       "Lo spessore del tubolare deve essere minore della metà del diametro esterno"},
+      {"one rod of 149.9 mm", TIRANTE_PASSIVO_TONDINI, 149.9, 1, ""},
+      {"one rod of 150 mm", TIRANTE_PASSIVO_TONDINI, 150, 1, tondini},
+      {"two rods of 74.9 mm", TIRANTE_PASSIVO_TONDINI, 74.9, 2, ""},
+      {"two rods of 75 mm, their sections less than the hole's", TIRANTE_PASSIVO_TONDINI, 75, 2, tondini},
+      {"three rods of 69.6 mm", TIRANTE_PASSIVO_TONDINI, 69.6, 3, ""},
+      {"three rods of 69.7 mm", TIRANTE_PASSIVO_TONDINI, 69.7, 3, tondini},
+      {"six rods of 49.9 mm", TIRANTE_PASSIVO_TONDINI, 49.9, 6, ""},
+      {"six rods of 50 mm", TIRANTE_PASSIVO_TONDINI, 50, 6, tondini},
+      {"nine rods of 49.9 mm", TIRANTE_PASSIVO_TONDINI, 49.9, 9, ""},
+      {"nine rods of 50 mm", TIRANTE_PASSIVO_TONDINI, 50, 9, tondini},
+      {"100 strands of 1.76 cm2", TIRANTE_ATTIVO_TREFOLI, 1.76, 100, ""},
+      {"100 strands of 1.77 cm2", TIRANTE_ATTIVO_TREFOLI, 1.77, 100, trefoli},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    cTipoTirante t;
+    t.tipo = c.tipo;
+    t.diametroPerforazione = 15;
+    t.diametroTubolare = t.diametroTondini = c.diametro;
+    t.spessoreTubolare = c.spessore;
+    t.nTondini = t.nTrefoli = std::int32_t(c.spessore);
+    t.areaTrefolo = c.diametro;
+    const std::optional<Impedimento> i = ImpedimentoTipoTirante(t);
+    EXPECT_EQ(i ? i->it : "", c.messaggio);
+    if (i) {
+      EXPECT_EQ(i->errore, 0);
+    }
+  }
+}
+
+// The project's rule: the beams the wall uses and the anchor types, in the
+// interface's language.
+TEST(SezioneCostruibile, TheProjectsFirstRuleInTheUsersLanguage) {
+  RipristinaModello();
+  Palo(80, 10);
+  InitCordoli(2);
+  Cordoli[1].Altezza = 5;
+  ASSERT_TRUE(ImpedimentoProgetto());
+  EXPECT_EQ(ImpedimentoProgetto()->it, "Il cordolo n° 2 è troppo piccolo per le sue armature al copriferro dato");
+  Cordoli[1].Presente = 0;
+  EXPECT_FALSE(ImpedimentoProgetto()) << "a beam not there";
+  Cordoli[0].Altezza = 5;
+  Tipologia.cordolo = 0;
+  EXPECT_FALSE(ImpedimentoProgetto()) << "the head beam of a wall without one";
+  Tipologia.cordolo = 1;
+  ASSERT_TRUE(ImpedimentoProgetto());
+  Lingua = 1;
+  EXPECT_EQ(ImpedimentoProgetto()->Testo(), "Curb n° 1 is too small for its bars at this concrete cover");
+  Lingua = 0;
+  Cordoli[0].Altezza = 50;
+  cTipoTirante t;
+  t.tipo = TIRANTE_PASSIVO_TUBOLARE;
+  t.diametroPerforazione = 5;
+  TipiTiranti.Add(t);
+  ASSERT_TRUE(ImpedimentoProgetto());
+  EXPECT_EQ(ImpedimentoProgetto()->errore, 0);
+  RipristinaModello();
+}
+
+}  // namespace test_SezioneCostruibile
