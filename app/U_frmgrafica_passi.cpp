@@ -191,11 +191,7 @@ void TfrmGrafica::Azzera(int tipo) {
     MostraContatore(false);
     SincronizzaPasso();
   } else {
-    // The step's companions read the results on every repaint: whatever
-    // the view, they must not outlive them.
-    ChiudiCompagna(Compagna::DettagliComb);
-    ChiudiCompagna(Compagna::GrigliaValori);
-    ChiudiCompagna(Compagna::RisStrisce);
+    // The step's companions closed as they heard the analysis go.
     btdettagli->setChecked(false);
     LiberaDisegni();
     Passo = 0;
