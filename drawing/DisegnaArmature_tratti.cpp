@@ -152,6 +152,10 @@ void DisegnaArmature::DrawImpegno(ZU_Dxf* dxf) {
   LayerArmatura(kLayerSezione);
   SetBrush(dxf, TColor(VistaArmature.ColoreSfondoImpegno), bsSolid, 1);
   area.Draw(dxf, 1, 0);
+  if (!VerificheMostrate()) {
+    RestorePenBrush(dxf, 1, 0);
+    return;
+  }
   const double W = area.Right - area.Left;
   SetBrush(dxf, clRed, bsSolid, 0);
   // Kept here, not in the one saved slot, which each bar's drawing reuses.

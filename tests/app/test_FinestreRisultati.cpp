@@ -9,6 +9,7 @@
 #include "app/CompagneGrafica.h"
 #include "app/FinestreRisultati.h"
 #include "model/ClearLavoro.h"
+#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
 #include "model/OsservatoriRisultati.h"
@@ -126,6 +127,7 @@ TEST_F(FinestreRisultati, StepChangeReachesTheGridAndDetailsKeepingThePerElement
 
 TEST_F(FinestreRisultati, SectionChecksFollowTheReinforcementViewsStepAndEnvelope) {
   TfrmGrafica& g = ApriGrafica();
+  PassiAnalisi.back().Tipo = COMBINAZIONE_SLER;  // a service phase: both envelopes filled
   g.btArmPaloClick();
   g.btGriglia1Click();
   TfrmRisVerSez* f = frmRisVerSez;
