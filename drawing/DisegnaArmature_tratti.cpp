@@ -164,15 +164,8 @@ void DisegnaArmature::DrawImpegno(ZU_Dxf* dxf) {
 
   const int tipo = TipoVerifica(0, nullptr), riga = RigaVerifiche();
   const double limite = env ? APERTURA_ILLIMITATA : OpzioniSLE[0].GetLimiteApertura(*p);
-  int primo = 0;
-  if (Tipologia.muro) {
-    if (env) {
-      primo = N;
-      for (const PASSO_ANALISI& q : PassiAnalisi) primo = std::min(primo, q.PrimoNodoParatia + 1);
-    } else {
-      primo = p->PrimoNodoParatia + 1;
-    }
-  }
+  // The stem's nodes are no sections of the wall.
+  const int primo = env ? PrimoNodoInviluppoSottoMuro() : PrimoNodoSottoMuro(step);
   auto quota = [&](int i) -> double {
     if (env) return std::size_t(i) < RisultatiAnalisi.QuoteNodi.size() ? RisultatiAnalisi.QuoteNodi[std::size_t(i)] : 0.0;
     const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, step, i);

@@ -74,13 +74,14 @@ class Verifiche : public ::testing::Test {
       }
     Seleziona(std::vector<int>(tipi.size(), 1));
   }
-  // A pile wall (10 piles) under a stem: steps of six sections, the first
-  // two the stem's.
+  // A pile wall (10 piles) under a 2 m stem: steps of six sections a metre
+  // apart, the stem's down to its base at the third.
   void PaliSottoMuro(std::initializer_list<int> tipi) {
     Passi(tipi, 6);
     Tipologia.tipo = PARATIA_PALI;
     Tipologia.muro = 1;
     Tipologia.nPali = 10;
+    Muro.altezza = 2.0;
     for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 2;
   }
   VERIFICA_SEZIONE& V(int k, int i) { return RisVerifiche[std::size_t(k)][std::size_t(i)]; }
@@ -807,6 +808,7 @@ TEST_F(Verifiche, StemStressTablesUnderThePileTablesWithTheStemsLimits) {
   Passi({6}, 6);
   Tipologia.tipo = PARATIA_PALI;
   Tipologia.muro = 1;
+  Muro.altezza = 2.0;
   PassiAnalisi[0].PrimoNodoParatia = 2;
   const double limite = Limiti(0, 1).first;
   V(0, 2).SigmaC = limite + 0.01;
@@ -1171,6 +1173,7 @@ TEST_F(Verifiche, MicropilesUnderAStemChapterMatchesItsReviewedText) {
   Passi({1, 4, 6}, 6);
   Tipologia.tipo = PARATIA_MICROPALI;
   Tipologia.muro = 1;
+  Muro.altezza = 2.0;
   for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 2;
   CapitoloDiRiferimento("micropali_muro");
 }

@@ -405,6 +405,7 @@ TEST_F(CheckSLU, WallWithoutElementsHasNoResistance) {
 TEST_F(CheckSLU, StemNodesAreLeftAlone) {
   Pali(60.0, 10);
   Tipologia.muro = 1;
+  Muro.altezza = 2.0;
   UnTratto(8, 20.0, 0, 0.0);
   Passo({{0.5, 1e6, 0, 0}, {1, 1e6, 0, 0}, {2, 100, 0, 0}});
   ris_.Passo(0).PrimoNodoParatia = 2;
