@@ -303,7 +303,7 @@ TEST(ZuFile, AFileOverTheBoundIsRefusedUnread) {
     EXPECT_EQ(ok, c.letto) << c.dimensione;
     EXPECT_EQ(bytes.size(), c.letto ? c.dimensione : 0) << c.dimensione;
     EXPECT_EQ(error.find(std::strerror(EFBIG)) != std::string::npos, !c.letto) << error;
-    EXPECT_LT(costo.secondi, 1.0);
+    EXPECT_LT(costo.megabyteLetti, 1.0);
     EXPECT_LT(costo.megabyte, 10.0);
   }
   std::remove(path.c_str());
