@@ -230,6 +230,7 @@ struct Figura {
   IdVista vista;
   int inviluppo;  // 1 ultimate, 2 service checks (the stress checks under allowable stresses)
   const char* it;
+  const char* en;
   // Under allowable stresses the second envelope holds the stress checks.
   const char* tensioniIt;
   const char* tensioniEn;
@@ -238,17 +239,19 @@ struct Figura {
 
 // The pictures of the reinforcement view, in report order.
 constexpr Figura kFigure[] = {
-    {VISTA_ARM_PARATIA, 1, "Armature - verifiche SLU", nullptr, nullptr, false},
-    {VISTA_ARM_PARATIA, 2, "Armature - verifiche SLE", "Armature - verifiche tensioni",
-     "Reinforcement - stress checks", false},
-    {VISTA_ARM_MURO, 1, "Armature muro - verifiche SLU", nullptr, nullptr, true},
-    {VISTA_ARM_MURO, 2, "Armature muro - verifiche SLE", "Armature muro - verifiche tensioni",
-     "Stem reinforcement - stress checks", true}};
+    {VISTA_ARM_PARATIA, 1, "Armature - verifiche SLU", "Reinforcement - ULS checks", nullptr, nullptr,
+     false},
+    {VISTA_ARM_PARATIA, 2, "Armature - verifiche SLE", "Reinforcement - SLS checks",
+     "Armature - verifiche tensioni", "Reinforcement - stress checks", false},
+    {VISTA_ARM_MURO, 1, "Armature muro - verifiche SLU", "Stem wall reinforcement - ULS checks", nullptr,
+     nullptr, true},
+    {VISTA_ARM_MURO, 2, "Armature muro - verifiche SLE", "Stem wall reinforcement - SLS checks",
+     "Armature muro - verifiche tensioni", "Stem wall reinforcement - stress checks", true}};
 
 std::string_view Didascalia(const RelazioneQOR& r, const Figura& f) {
   if (f.tensioniIt && MetodoVerifica.metodo == kMetodoTensioniAmmissibili)
     return r.Inglese() ? f.tensioniEn : f.tensioniIt;
-  return r.Inglese() ? "Reinforcement" : f.it;
+  return r.Inglese() ? f.en : f.it;
 }
 
 // A picture of an envelope shows what some checked step put in it: none of
