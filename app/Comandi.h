@@ -188,6 +188,7 @@ enum class Finestra : std::int32_t {
   RisultatiVincoli,
   ElencoElementi,
   RisPortanza,
+  RisGerarchia,
   Errori,
   Numero
 };

@@ -185,9 +185,11 @@ void InstallaComandiPrincipali() {
   // The checks rewrite and discard their errors; the discarded analysis
   // closes the window with the other result windows.
   IscriviOsservatore("errori", [](const AVVISO_RISULTATI& a) {
-    const bool verifiche =
-        a.evento == EventoRisultati::VerificheEseguite || a.evento == EventoRisultati::VerificheAzzerate;
-    if (verifiche && frmErrori) frmErrori->UpdateRowCount();
+    if (!frmErrori) return;
+    if (a.evento == EventoRisultati::AnalisiAzzerata)
+      frmErrori->close();
+    else if (a.evento == EventoRisultati::VerificheEseguite || a.evento == EventoRisultati::VerificheAzzerate)
+      frmErrori->UpdateRowCount();
   });
   InstallaComando(C::ConvertiFileQor10, [] {
     const std::string tool = GetExeFolder(0) + "/ConvertQOR10.exe";

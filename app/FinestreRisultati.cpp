@@ -249,17 +249,18 @@ void InstallaFessurazione() {
     frmRisFessurazione.Show([] { return new TfrmRisFessurazione(frmMain); });
   });
   InstallaChiusura(Finestra::RisFessurazione, Chiudi(frmRisFessurazione));
-  // Outside the close registry (its menu item is hidden): it closes with the
-  // analysis as it hears it (FinestreOsservate).
+  // Chosen again on an open window, it shows the values of now.
   InstallaComando(Comando::RisultatiGerarchia, [] {
     const OPZIONI_SISMA& s = OpzioniSisma[1];
     if (!s.RisultatiGerarchia || Lavoro.normativa != NORMATIVA_NTC2018 || s.MetodoBetam != 1) return;
+    if (frmRisGerarchia) frmRisGerarchia->Aggiorna();
     frmRisGerarchia.Show([] { return new TfrmRisGerarchia(frmMain); });
   });
+  InstallaChiusura(Finestra::RisGerarchia, Chiudi(frmRisGerarchia));
 }
 
 // How an open result window follows the announcements of the results: the
-// analysis discarded closes every one; the checks run refresh those whose
+// analysis discarded closes every one (the one way they close with it); the checks run refresh those whose
 // values they change (`aggiorna`); the checks discarded close those that
 // show only what the checks gave (`soloVerifiche`) and refresh the others.
 // A window without `aggiorna` shows nothing the checks change (what only

@@ -290,9 +290,8 @@ void TfrmMain::AzzeraAnalisi() {
   ClearAnalisi();
   Lavoro.risultati = 0;
   Lavoro.risultatiArmature = 0;
-  ChiudiFinestreRisultati();
-  // The windows outside the close registry (the graphics window's
-  // companions, the Bm results) close as they hear it.
+  // Every window that shows results, the graphics window's companions
+  // included, closes as it hears it.
   Annuncia(EventoRisultati::AnalisiAzzerata);
   DeleteDidascalieRisultati();
 }

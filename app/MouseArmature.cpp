@@ -532,15 +532,12 @@ void MostraDominio(TfrmGrafica* g, std::optional<int> tratto) {
     return;
   }
   const QPointer<TfrmGrafica> grafica(g);
+  // Owned by the graphics window, whose domain it draws: a tool window above
+  // it that goes with it, however the graphics window goes.
   TfrmGraficaDominio& d = frmGraficaDominio.Show([&] {
-    return new TfrmGraficaDominio(nullptr, tratto, [grafica] { return grafica ? grafica->dominio.get() : nullptr; });
+    return new TfrmGraficaDominio(g, tratto, [grafica] { return grafica ? grafica->dominio.get() : nullptr; });
   });
-  // Its domain goes with the graphics window, closed or deleted with the
-  // main window (it has no parent to take it along).
-  if (g) {
-    QObject::connect(g, &TfrmGrafica::Closed, &d, &QWidget::close);
-    QObject::connect(g, &QObject::destroyed, &d, &QWidget::close);
-  }
+  if (g) QObject::connect(g, &TfrmGrafica::Closed, &d, &QWidget::close);
 }
 
 // ---- the tool -----------------------------------------------------------------------------------

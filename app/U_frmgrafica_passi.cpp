@@ -20,6 +20,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
+#include "model/Inviluppi.h"
 #include "model/RisultatiPassi.h"
 #include "model/U_defcombinazioni.h"
 #include "platform/Services.h"
@@ -31,6 +32,15 @@ bool PerFasi() { return RisultatiAnalisi.TipoAnalisi == ANALISI_FASI; }
 bool VisteSenzaPassi(std::int32_t v) { return v == VISTA_SEZIONE || v == VISTA_PIANTA; }
 
 bool VisteArmature(std::int32_t v) { return v == VISTA_ARM_PARATIA || v == VISTA_ARM_MURO; }
+
+// After `inviluppo` in the reinforcement views' round (0 a step, 1 the
+// ultimate envelope, 2 the service one): the next envelope that some checked
+// step fills, else back to a step.
+std::int32_t ProssimoInviluppoVerifiche(std::int32_t inviluppo) {
+  for (std::int32_t k = inviluppo + 1; k <= 2; ++k)
+    if (InviluppoVerificheRiempito(k == 1)) return k;
+  return 0;
+}
 
 }  // namespace
 
@@ -96,7 +106,7 @@ void TfrmGrafica::btinvClick() {
     btinv->setChecked(Inviluppo != 0);
     return;
   }
-  Inviluppo = VisteArmature(v) ? (Inviluppo + 1) % 3 : (Inviluppo ? 0 : 1);
+  Inviluppo = VisteArmature(v) ? ProssimoInviluppoVerifiche(Inviluppo) : (Inviluppo ? 0 : 1);
   btinv->setChecked(Inviluppo != 0);
   Passo = Inviluppo ? -1 : 0;
   MostraContatore(true);
@@ -191,11 +201,7 @@ void TfrmGrafica::Azzera(int tipo) {
     MostraContatore(false);
     SincronizzaPasso();
   } else {
-    // The step's companions read the results on every repaint: whatever
-    // the view, they must not outlive them.
-    ChiudiCompagna(Compagna::DettagliComb);
-    ChiudiCompagna(Compagna::GrigliaValori);
-    ChiudiCompagna(Compagna::RisStrisce);
+    // The step's companions closed as they heard the analysis go.
     btdettagli->setChecked(false);
     LiberaDisegni();
     Passo = 0;

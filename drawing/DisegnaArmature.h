@@ -107,6 +107,10 @@ class DisegnaArmature {
   const VERIFICA_SEZIONE* TrovaVerificaAQuota(int y, double& quota, double& M, double& N, double& T,
                                               int* step = nullptr) const;
   void ImpostaTitoloVerifiche(LetturaVerifiche& lettura) const;
+  // Whether the row shown holds checks: a step the checks take, or an
+  // envelope that some checked step fills. Else its records are zeros that
+  // no check wrote: no read-out values and no utilisation diagram.
+  bool VerificheMostrate() const;
 
   // ---- stretch editing ----
   // Cuts the bars at depth -y (cm), refused with a message: a third cut,

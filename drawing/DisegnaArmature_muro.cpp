@@ -386,6 +386,10 @@ void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
   SetBrush(dxf, TColor(VistaArmature.ColoreSfondoImpegno), bsSolid, 1);
   SetPen(dxf, clBlack, psSolid, 0, 1);
   area.Draw(dxf, 1, 0);
+  if (!VerificheMostrate()) {
+    RestorePenBrush(dxf, 1, 1);
+    return;
+  }
   SetBrush(dxf, clRed, bsSolid, 0);
   const int tipo = TipoVerifica(0, nullptr), riga = RigaVerifiche();
   const double limite = env ? APERTURA_ILLIMITATA : OpzioniSLE[1].GetLimiteApertura(*p);

@@ -152,6 +152,10 @@ void DisegnaArmature::DrawImpegno(ZU_Dxf* dxf) {
   LayerArmatura(kLayerSezione);
   SetBrush(dxf, TColor(VistaArmature.ColoreSfondoImpegno), bsSolid, 1);
   area.Draw(dxf, 1, 0);
+  if (!VerificheMostrate()) {
+    RestorePenBrush(dxf, 1, 0);
+    return;
+  }
   const double W = area.Right - area.Left;
   SetBrush(dxf, clRed, bsSolid, 0);
   // Kept here, not in the one saved slot, which each bar's drawing reuses.
@@ -160,15 +164,8 @@ void DisegnaArmature::DrawImpegno(ZU_Dxf* dxf) {
 
   const int tipo = TipoVerifica(0, nullptr), riga = RigaVerifiche();
   const double limite = env ? APERTURA_ILLIMITATA : OpzioniSLE[0].GetLimiteApertura(*p);
-  int primo = 0;
-  if (Tipologia.muro) {
-    if (env) {
-      primo = N;
-      for (const PASSO_ANALISI& q : PassiAnalisi) primo = std::min(primo, q.PrimoNodoParatia + 1);
-    } else {
-      primo = p->PrimoNodoParatia + 1;
-    }
-  }
+  // The stem's nodes are no sections of the wall.
+  const int primo = env ? PrimoNodoInviluppoSottoMuro() : PrimoNodoSottoMuro(step);
   auto quota = [&](int i) -> double {
     if (env) return std::size_t(i) < RisultatiAnalisi.QuoteNodi.size() ? RisultatiAnalisi.QuoteNodi[std::size_t(i)] : 0.0;
     const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, step, i);

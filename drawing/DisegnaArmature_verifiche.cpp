@@ -14,6 +14,7 @@
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
+#include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr int kRosso = 1;
+// What stands for a value no check computed.
+constexpr const char* kNonCalcolato = "---";
 
 // A line of the read-out: label, value in its unit and the unit.
 std::string Valore(const char* etichetta, double v, TipoUnita unita, int decimali) {
@@ -41,18 +44,28 @@ std::string Fattore(const char* etichetta, double v) {
   return riga;
 }
 
+// The check lines of the read-out. With `nulla` (nothing computed) each
+// line keeps its label and reads "---", never red.
 struct Righe {
   LetturaVerifiche& l;
-  void Scrivi(int tag, const std::string& testo, bool rosso = false) { l.SetValore(tag, testo, rosso ? kRosso : 0); }
-  void Sigma(int tag, const char* etichetta, double v, double limite) {
-    Scrivi(tag, Valore(etichetta, v, PRESS1, 2), v > limite);
+  bool nulla = false;
+  void Scrivi(int tag, const std::string& testo, bool rosso = false) {
+    l.SetValore(tag, testo, rosso && !nulla ? kRosso : 0);
   }
-  void Sigma(int tag, const char* etichetta, double v) { Scrivi(tag, Valore(etichetta, v, PRESS1, 2)); }
-  void Fs(int tag, const char* etichetta, double v, double richiesto) { Scrivi(tag, Fattore(etichetta, v), v < richiesto); }
-  void Forza(int tag, const char* etichetta, double v, int decimali) { Scrivi(tag, Valore(etichetta, v, FORZA1, decimali)); }
+  std::string Misura(const char* etichetta, double v, TipoUnita unita, int decimali) const {
+    return nulla ? std::string(etichetta) + kNonCalcolato : Valore(etichetta, v, unita, decimali);
+  }
+  void Sigma(int tag, const char* etichetta, double v, double limite) {
+    Scrivi(tag, Misura(etichetta, v, PRESS1, 2), v > limite);
+  }
+  void Sigma(int tag, const char* etichetta, double v) { Scrivi(tag, Misura(etichetta, v, PRESS1, 2)); }
+  void Fs(int tag, const char* etichetta, double v, double richiesto) {
+    Scrivi(tag, nulla ? std::string(etichetta) + kNonCalcolato : Fattore(etichetta, v), v < richiesto);
+  }
+  void Forza(int tag, const char* etichetta, double v, int decimali) { Scrivi(tag, Misura(etichetta, v, FORZA1, decimali)); }
   void Resistenza(int tag, const VERIFICA_SEZIONE& v) {
     Forza(tag, "Nu = ", v.Nu, 0);
-    Scrivi(tag + 1, Valore("Mu = ", v.Mu, MOMENTO, 0));
+    Scrivi(tag + 1, Misura("Mu = ", v.Mu, MOMENTO, 0));
   }
 };
 
@@ -80,9 +93,18 @@ int DisegnaArmature::RigaVerifiche() const {
   return env ? int(NumeroPassiMemorizzati()) + env - 1 : PassoMostrato();
 }
 
+bool DisegnaArmature::VerificheMostrate() const {
+  const int env = InviluppoMostrato();
+  return env ? InviluppoVerificheRiempito(env == 1) : IsCombinazioneDaVerificare(PassoMostrato()) != 0;
+}
+
 int DisegnaArmature::TipoVerifica(int parte, MATERIALI* m) const {
   const int env = InviluppoMostrato();
-  if (!env) return GetMaterialiCombinazione(PassoMostrato(), m, parte);
+  if (!env) {
+    const int tipo = GetMaterialiCombinazione(PassoMostrato(), m, parte);
+    // A skipped step of no check kind (HYD, UPL) is an ultimate state.
+    return tipo == VERIFICA_NESSUNA && !VerificheMostrate() ? VERIFICA_ULTIMA : tipo;
+  }
   if (m) {
     *m = Materiali;
     if (Lavoro.normativa > NORMATIVA_DM88_TA) ImpostaLimitiSLE(*m, parte);
@@ -145,15 +167,19 @@ void DisegnaArmature::ImpostaTitoloVerifiche(LetturaVerifiche& lettura) const {
 namespace {
 
 // Tags 0 to 3: level and stress resultants; false when there is no record.
+// An envelope that no check filled names no step, so no resultants.
 const VERIFICA_SEZIONE* Intestazione(const DisegnaArmature& d, LetturaVerifiche& l, int y) {
   double quota = 0, M = 0, N = 0, T = 0;
-  const VERIFICA_SEZIONE* v = d.TrovaVerificaAQuota(y, quota, M, N, T);
+  int passo = -1;
+  const VERIFICA_SEZIONE* v = d.TrovaVerificaAQuota(y, quota, M, N, T, &passo);
   d.ImpostaTitoloVerifiche(l);
   if (!v) return nullptr;
-  l.SetValore(0, Valore("Y = ", quota * 100, LUNG2, 2), 0);
-  l.SetValore(1, Valore("M = ", M * d.interasse, MOMENTO, 0), 0);
-  l.SetValore(2, Valore("N = ", N * d.interasse, FORZA1, 0), 0);
-  l.SetValore(3, Valore("T = ", T * d.interasse, FORZA1, 0), 0);
+  const bool inviluppo = passo >= 0;
+  Righe r{l, inviluppo && !d.VerificheMostrate()};
+  r.Scrivi(0, Valore("Y = ", quota * 100, LUNG2, 2));
+  r.Scrivi(1, r.Misura("M = ", M * d.interasse, MOMENTO, 0));
+  r.Scrivi(2, r.Misura("N = ", N * d.interasse, FORZA1, 0));
+  r.Scrivi(3, r.Misura("T = ", T * d.interasse, FORZA1, 0));
   return v;
 }
 
@@ -162,7 +188,7 @@ const VERIFICA_SEZIONE* Intestazione(const DisegnaArmature& d, LetturaVerifiche&
 void DisegnaArmature::ShowVerifiche(LetturaVerifiche& lettura, int y) {
   const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y);
   if (!record) return;
-  Righe r{lettura};
+  Righe r{lettura, !VerificheMostrate()};
   if (Tipologia.muro && y > -Muro.altezza * ScalaDisegno) {
     for (int tag = 4; tag <= 9; ++tag) r.Scrivi(tag, "");
     return;
@@ -226,9 +252,9 @@ void DisegnaArmature::ShowVerificheMuro(LetturaVerifiche& lettura, int y) {
   const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y);
   if (!record) return;
   const VERIFICA_SEZIONE& v = *record;
-  Righe r{lettura};
-  r.Scrivi(4, Valore("afi = ", v.AreaFaccia2, AREA, 2));
-  r.Scrivi(5, Valore("afs = ", v.AreaFaccia1, AREA, 2));
+  Righe r{lettura, !VerificheMostrate()};
+  r.Scrivi(4, r.Misura("afi = ", v.AreaFaccia2, AREA, 2));
+  r.Scrivi(5, r.Misura("afs = ", v.AreaFaccia1, AREA, 2));
   MATERIALI m;
   const int tipo = TipoVerifica(1, &m);
   if (tipo == VERIFICA_TENSIONI) {

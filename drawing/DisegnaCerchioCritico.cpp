@@ -61,29 +61,28 @@ const CERCHIO_CRITICO* GetCerchioCritico(std::int32_t indice, std::int32_t passo
   return std::size_t(passo) < set.size() ? &set[std::size_t(passo)] : nullptr;
 }
 
-DisegnaCerchioCritico::DisegnaCerchioCritico(std::int32_t passo) : Passo(passo), Cerchio(GetCerchioCritico(0, passo)) {}
+DisegnaCerchioCritico::DisegnaCerchioCritico(std::int32_t passo) : Passo(passo) {}
 
-void DisegnaCerchioCritico::ToggleSismaV() {
-  IndiceSismaV = 1 - IndiceSismaV;
-  if (Passo != -1) Cerchio = GetCerchioCritico(IndiceSismaV, Passo);
+const CERCHIO_CRITICO* DisegnaCerchioCritico::Cerchio() const {
+  if (Passo == -1 || !Cerchi.IsEmpty() || !PassoConStabilita(Passo)) return nullptr;
+  return GetCerchioCritico(IndiceSismaV, Passo);
 }
+
+void DisegnaCerchioCritico::ToggleSismaV() { IndiceSismaV = 1 - IndiceSismaV; }
 
 void DisegnaCerchioCritico::SetStep(std::int32_t passo, const Lista<CERCHIO_CRITICO>* cerchi, int filtro) {
   Passo = passo;
   if (passo == -1) return;
-  Cerchio = nullptr;
   Cerchi.Clear();
-  if (cerchi)
-    Cerchi = *cerchi;
-  else
-    Cerchio = GetCerchioCritico(IndiceSismaV, passo);
+  if (cerchi) Cerchi = *cerchi;
   Filtro = filtro;
 }
 
 void DisegnaCerchioCritico::FindStriscia(const cPoint2D& p) {
   StrisciaSelezionata = -1;
-  if (Passo == -1 || !Cerchio) return;
-  const LPointR& punti = Cerchio->Punti;
+  const CERCHIO_CRITICO* cerchio = Cerchio();
+  if (!cerchio) return;
+  const LPointR& punti = cerchio->Punti;
   if (punti.Count() < 2 || p.x > punti.Last().x || p.x < punti[0].x) return;
   for (std::int32_t i = 0; i + 1 < punti.Count(); ++i) {
     const cPoint2D& a = punti[i];
@@ -96,8 +95,8 @@ void DisegnaCerchioCritico::FindStriscia(const cPoint2D& p) {
 }
 
 void DisegnaCerchioCritico::Draw(ZU_Dxf* ctx) {
-  if (Cerchio) {
-    DrawCerchio(ctx, Cerchio, 1, 0);
+  if (const CERCHIO_CRITICO* cerchio = Cerchio()) {
+    DrawCerchio(ctx, cerchio, 1, 0);
   } else if (Cerchi.IsEmpty()) {
     DrawCerchio(ctx, nullptr, 1, 1);
   } else {
@@ -189,18 +188,20 @@ void DisegnaCerchioCritico::DrawSuperficiRottura(ZU_Dxf* ctx, const CERCHIO_CRIT
 
 void DisegnaCerchioCritico::DrawStrisce(ZU_Dxf* ctx) {
   SetPen(ctx, clGray, PenStyle(ctx), 0, 0);
-  if (!Cerchio) return;
-  for (const cPoint2D& p : Cerchio->Punti) ctx->LineR(p, cPoint2D(p.x, GetQuotaProfilo(p.x)), S());
+  const CERCHIO_CRITICO* cerchio = Cerchio();
+  if (!cerchio) return;
+  for (const cPoint2D& p : cerchio->Punti) ctx->LineR(p, cPoint2D(p.x, GetQuotaProfilo(p.x)), S());
 }
 
 void DisegnaCerchioCritico::DrawQuoteCerchio(ZU_Dxf* ctx) {
-  if (!OpzioniDisegno.attivaQuotature || !Cerchio || Cerchio->Punti.IsEmpty()) return;
+  const CERCHIO_CRITICO* cerchio = Cerchio();
+  if (!OpzioniDisegno.attivaQuotature || !cerchio || cerchio->Punti.IsEmpty()) return;
   SetPen(ctx, clBlack, PenStyle(ctx), 0, 0);
   SetBrush(ctx, clBlack, bsClear, 0);
   SetBkMode(ctx, TRANSPARENT);
-  double z = std::min(kQuotaMinima, Cerchio->Centro.y - Cerchio->Raggio);
+  double z = std::min(kQuotaMinima, cerchio->Centro.y - cerchio->Raggio);
   for (const cSUPERFICIE& s : Superfici) z = std::min(z, s.GetQuota(0));
-  const double primo = S() * Cerchio->Punti[0].x, ultimo = S() * Cerchio->Punti.Last().x;
+  const double primo = S() * cerchio->Punti[0].x, ultimo = S() * cerchio->Punti.Last().x;
   const cPoint2D catena[] = {{primo, 0}, {0, 0}, {ultimo, 0}};
   const cPoint2D totale[] = {{primo, 0}, {ultimo, 0}};
   const double d1 = OpzioniDisegno.distQuoteOrizzontali;
@@ -222,10 +223,11 @@ void DisegnaCerchioCritico::DrawEtichette(ZU_Dxf* ctx, const CERCHIO_CRITICO& c,
   const double x = S() * c.Centro.x - 2 * m;
   double y = S() * c.Centro.y + m + 2 * h;
   // A filter's circle shown alone is named by its centre only.
-  if (Cerchio) ctx->TextOut(Tronca(x), Tronca(y), fs);
+  const bool risultato = Cerchio() != nullptr;
+  if (risultato) ctx->TextOut(Tronca(x), Tronca(y), fs);
   UsaFontVista(ctx, 1);
   y -= h;
-  if (Cerchio) ctx->TextOut(Tronca(x), Tronca(y), "R=" + FormatInUnit(c.Raggio, LUNG1, 2) + UnitSymbol(LUNG1));
+  if (risultato) ctx->TextOut(Tronca(x), Tronca(y), "R=" + FormatInUnit(c.Raggio, LUNG1, 2) + UnitSymbol(LUNG1));
   y -= h;
   ctx->TextOut(Tronca(x), Tronca(y),
                "X= " + FormatInUnit(c.Centro.x, LUNG1, 2) + " Y= " + FormatInUnit(c.Centro.y, LUNG1, 2));
@@ -241,17 +243,20 @@ void DisegnaCerchioCritico::DrawCerchio(ZU_Dxf* ctx, const CERCHIO_CRITICO* c, i
     if (const cPolilinea* p = fase ? ProfiloFase(*fase) : nullptr) ProfiloValle = *p;
   }
   DrawTerrenoCerchio(ctx, c, terreno);
-  // A step without a stored circle has nothing more to show.
-  if (Passo != -1 && !c) return;
   if (!Applicabile()) {
+    // Said above the grid of the stored circle, when there is one.
+    const CERCHIO_CRITICO* registrato = c ? c : GetCerchioCritico(IndiceSismaV, Passo);
+    if (!registrato) return;
     UsaFontVista(ctx, 1);
     SetTextAlign(ctx, TA_BOTTOM | TA_LEFT);
     SetBkMode(ctx, TRANSPARENT);
     const std::int32_t n = std::clamp(OpzioniAnalisi.puntiMaglia, 0, kMaxPuntiGriglia);
-    TestoRosso(ctx, 20, Tronca(50 * n * c->PassoGriglia()),
+    TestoRosso(ctx, 20, Tronca(50 * n * registrato->PassoGriglia()),
                "Verifica di stabilità non effettuata (combinazione non di tipo A2M2).");
     return;
   }
+  // A step without a stability result has nothing more to show.
+  if (Passo != -1 && !c) return;
   if (OutputMode == 0 && terreno) DrawGrigliaCentri(ctx);
   const TColor colore = Filtro ? kColoreFiltro : kColoreCritico;
   SetBrush(ctx, colore, bsSolid, 0);

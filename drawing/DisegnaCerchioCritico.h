@@ -29,12 +29,14 @@ class DisegnaCerchioCritico {
   std::int32_t Passo = -1;
   // 1 when the circles come from a filter (drawn blue).
   std::int32_t Filtro = 0;
-  // The stored circle of Passo in the shown set, or null (none stored, or a
-  // filter's circles shown). Points into the stored results: valid while
-  // they are.
-  const CERCHIO_CRITICO* Cerchio = nullptr;
   // The filter's circles, owned copies.
   Lista<CERCHIO_CRITICO> Cerchi;
+
+  // The stored circle of Passo in the shown set when the step has a
+  // stability result (PassoConStabilita); null for every step (-1), while a
+  // filter's circles are shown, and for a step without a result. Looked up
+  // at each use, never kept: the stored results may go while the view stays.
+  const CERCHIO_CRITICO* Cerchio() const;
 
   // Shows the other set.
   void ToggleSismaV();

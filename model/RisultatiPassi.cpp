@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/Zu_utility.h"
+#include "model/Datimuro.h"
 #include "model/Opzioni.h"
 #include "model/Risultati.h"
+#include "model/Tipologia.h"
 #include "model/U_gestionefasi.h"
 
 std::vector<LPointR> DiagrammiCarichi;
@@ -16,6 +19,39 @@ const PASSO_ANALISI* GetPasso(std::int32_t k) {
 
 std::size_t NumeroPassiMemorizzati() {
   return std::min(std::size_t(std::max(RisultatiAnalisi.NumeroPassi, 0)), PassiAnalisi.size());
+}
+
+namespace {
+
+// From node `da` of `n`, the first whose level (m, by `livello`) is at or
+// below the stem's base; `n` when none is.
+template <class Livello>
+std::int32_t PrimoSottoMuro(std::int32_t da, std::int32_t n, Livello&& livello) {
+  const std::int32_t base = Millimetri(Muro.altezza);
+  std::int32_t j = std::max(da, 0);
+  while (j < n && Millimetri(livello(j)) < base) ++j;
+  return std::min(j, std::max(n, 0));
+}
+
+}  // namespace
+
+std::int32_t PrimoNodoSottoMuro(std::int32_t passo) {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (!Tipologia.muro || !p) return 0;
+  const std::size_t k = std::size_t(passo);
+  const std::int32_t n = k < RisSollecitazioni.size()
+                             ? std::min(p->NumeroNodi, std::int32_t(RisSollecitazioni[k].size()))
+                             : 0;
+  return PrimoSottoMuro(p->PrimoNodoParatia, n,
+                        [&](std::int32_t j) { return RisSollecitazioni[k][std::size_t(j)].Y; });
+}
+
+std::int32_t PrimoNodoInviluppoSottoMuro() {
+  const std::size_t passi = NumeroPassiMemorizzati();
+  if (!Tipologia.muro || passi == 0) return 0;
+  const std::vector<double>& quote = RisultatiAnalisi.QuoteNodi;
+  return PrimoSottoMuro(PassiAnalisi[passi - 1].PrimoNodoParatia, std::int32_t(quote.size()),
+                        [&](std::int32_t j) { return quote[std::size_t(j)] / 100; });
 }
 
 namespace {

@@ -894,7 +894,7 @@ void TabellePassi(RelazioneQOR& r, Verifica q, void (RelazioneQOR::*legenda)(), 
     r.StampaTitoloCombinazione(k, 0);
     if (FamigliaConMuro()) (r.*muro)(k);
     const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
-    const int primo = ConMuro() && FamigliaConMuro() ? std::max(p.PrimoNodoParatia, 0) : 0;
+    const int primo = FamigliaConMuro() ? PrimoNodoSottoMuro(k) : 0;
     ScrittoreTabella t(r, d);
     PerOgniNodo(primo, p.NumeroNodi, r.passoSezioni, [&](int i) {
       std::optional<ValoriRiga> v = RigaSezione(k, i, w, q);

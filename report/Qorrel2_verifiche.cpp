@@ -224,28 +224,42 @@ void ScriviVista(RelazioneQOR& r, Vista v, std::string_view it, std::string_view
   SezioniVista(r, v, livelli);
 }
 
+constexpr std::int32_t kMetodoTensioniAmmissibili = 1;
+
 struct Figura {
   IdVista vista;
-  int inviluppo;  // 1 ultimate, 2 service checks
+  int inviluppo;  // 1 ultimate, 2 service checks (the stress checks under allowable stresses)
   const char* it;
   const char* en;
-  bool soloSLE;
+  // Under allowable stresses the second envelope holds the stress checks.
+  const char* tensioniIt;
+  const char* tensioniEn;
   bool soloMuro;
 };
 
 // The pictures of the reinforcement view, in report order.
 constexpr Figura kFigure[] = {
-    {VISTA_ARM_PARATIA, 1, "Armature - verifiche SLU", "Reinforcement - ULS checks", false, false},
-    {VISTA_ARM_PARATIA, 2, "Armature - verifiche SLE", "Reinforcement - SLS checks", true, false},
-    {VISTA_ARM_MURO, 1, "Armature muro - verifiche SLU", "Stem wall reinforcement - ULS checks", false, true},
-    {VISTA_ARM_MURO, 2, "Armature muro - verifiche SLE", "Stem wall reinforcement - SLS checks", true, true}};
+    {VISTA_ARM_PARATIA, 1, "Armature - verifiche SLU", "Reinforcement - ULS checks", nullptr, nullptr,
+     false},
+    {VISTA_ARM_PARATIA, 2, "Armature - verifiche SLE", "Reinforcement - SLS checks",
+     "Armature - verifiche tensioni", "Reinforcement - stress checks", false},
+    {VISTA_ARM_MURO, 1, "Armature muro - verifiche SLU", "Stem wall reinforcement - ULS checks", nullptr,
+     nullptr, true},
+    {VISTA_ARM_MURO, 2, "Armature muro - verifiche SLE", "Stem wall reinforcement - SLS checks",
+     "Armature muro - verifiche tensioni", "Stem wall reinforcement - stress checks", true}};
 
+std::string_view Didascalia(const RelazioneQOR& r, const Figura& f) {
+  if (f.tensioniIt && MetodoVerifica.metodo == kMetodoTensioniAmmissibili)
+    return r.Inglese() ? f.tensioniEn : f.tensioniIt;
+  return r.Inglese() ? f.en : f.it;
+}
+
+// A picture of an envelope shows what some checked step put in it: none of
+// an envelope that no checked step fills.
 void InserisciFigureArmature(RelazioneQOR& r) {
-  // No picture of a service envelope that no checked step fills.
-  const bool sle = HasVerificheSLE() != 0 && InviluppoVerificheRiempito(false);
   for (const Figura& f : kFigure) {
-    if ((f.soloSLE && !sle) || (f.soloMuro && !Tipologia.muro)) continue;
-    r.InserisciFigura(f.vista, r.Inglese() ? f.en : f.it, 0, -1, 0, f.inviluppo);
+    if ((f.soloMuro && !Tipologia.muro) || !InviluppoVerificheRiempito(f.inviluppo == 1)) continue;
+    r.InserisciFigura(f.vista, Didascalia(r, f), 0, -1, 0, f.inviluppo);
   }
 }
 

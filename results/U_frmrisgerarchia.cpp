@@ -53,13 +53,6 @@ TfrmRisGerarchia::TfrmRisGerarchia(QWidget* owner) : TZUForm(owner, SpecRisGerar
             return g;
           }},
          {.name = "ZUGrid1", .kind = kGridRow}});
-  const OPZIONI_SISMA& s = Sisma();
-  const double amax = AccelerazioneMassima();
-  ImpostaTesto(Label1, "AgCrit = " + Numero(s.AgCritico * s.St * s.SsSLU, UDIM, 3) + " [m/s^2]");
-  ImpostaTesto(Label2, "Amax = " + Numero(amax, UDIM, 3) + " [m/s^2]");
-  // No site acceleration: no ratio to show.
-  ImpostaTesto(Label4, "m,critico = " + (s.AgSLUms > 0 ? Numero(s.AgCritico / s.AgSLUms, UDIM, 3)
-                                                       : std::string(kNonApplicabile)));
   ZUGrid1 = Grid("ZUGrid1");
   DefinisciColonne(*ZUGrid1, *this,
                    {{"Verifica SLV", "", TSTRING, UDIM, 0, taLeftJustify, 160},
@@ -71,6 +64,17 @@ TfrmRisGerarchia::TfrmRisGerarchia(QWidget* owner) : TZUForm(owner, SpecRisGerar
   ZUGrid1->SetWidthCol0(20);
   ZUGrid1->OnCellLoaded = [this](QObject*, int c, int, QVariant& v) { ZUGrid1CellLoaded(c, v); };
   ZUGrid1->SetDataRowCount(1);
+  Aggiorna();
+}
+
+void TfrmRisGerarchia::Aggiorna() {
+  const OPZIONI_SISMA& s = Sisma();
+  const double amax = AccelerazioneMassima();
+  ImpostaTesto(Label1, "AgCrit = " + Numero(s.AgCritico * s.St * s.SsSLU, UDIM, 3) + " [m/s^2]");
+  ImpostaTesto(Label2, "Amax = " + Numero(amax, UDIM, 3) + " [m/s^2]");
+  // No site acceleration: no ratio to show.
+  ImpostaTesto(Label4, "m,critico = " + (s.AgSLUms > 0 ? Numero(s.AgCritico / s.AgSLUms, UDIM, 3)
+                                                       : std::string(kNonApplicabile)));
   ZUGrid1->RefreshData();
 }
 

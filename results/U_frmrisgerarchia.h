@@ -3,7 +3,8 @@
 // the wall's critical acceleration, the site's largest acceleration, the
 // critical Bm, and the sliding check with Bm, kh, kv and the displacement
 // that goes with Bm. Only formats what the analysis stored in the seismic
-// options. Italian only. One at a time, in frmRisGerarchia.
+// options. Italian only. One at a time, in frmRisGerarchia; it closes with
+// the project and the analysis it shows.
 
 #include <QVariant>
 
@@ -17,6 +18,8 @@ class TfrmRisGerarchia : public TZUForm {
   Q_OBJECT
  public:
   explicit TfrmRisGerarchia(QWidget* owner);
+  // The labels and the row from the seismic options as they are now.
+  void Aggiorna();
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;

@@ -116,10 +116,7 @@ bool TfrmRisVerSez::SchedaAmmessa(int scheda) const {
 }
 
 std::int32_t TfrmRisVerSez::PrimoNodo() const {
-  if (!Tipologia.muro) return 0;
-  const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
-  const PASSO_ANALISI* p = GetPasso(Passo >= 0 ? Passo : n - 1);
-  return p ? std::max(p->PrimoNodoParatia, 0) : 0;
+  return Passo >= 0 ? PrimoNodoSottoMuro(Passo) : PrimoNodoInviluppoSottoMuro();
 }
 
 void TfrmRisVerSez::ImpostaRighe() {

@@ -306,8 +306,7 @@ bool VerificaArmature::CheckSLU(int step, int addErrors) {
       const DOMINIO_NM& dominio = EccezionaleTipo(p.Tipo) ? domini.eccezionale : domini.ordinario;
       t.dominio = dominio.punti.empty() ? nullptr : dominio.punti.data();
       t.cotTheta = cotTheta;
-      const int inizio = Tipologia.muro ? std::max(p.PrimoNodoParatia, 0) : 0;
-      for (int j = inizio; j < p.NumeroNodi; ++j) {
+      for (int j = PrimoNodoSottoMuro(i); j < p.NumeroNodi; ++j) {
         const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
         VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j);
         if (!n || !v) break;
@@ -762,7 +761,7 @@ void VerificaArmature::CicloPassi(std::int32_t codice, int addErrors, bool dalla
       CheckSLU(i, 1);
     } else if (tipo == VERIFICA_TENSIONI) {
       const PASSO_ANALISI& p = PassiAnalisi[std::size_t(i)];
-      const int inizio = dallaParatia && Tipologia.muro ? std::max(p.PrimoNodoParatia, 0) : 0;
+      const int inizio = dallaParatia ? PrimoNodoSottoMuro(i) : 0;
       for (int j = inizio; j < p.NumeroNodi; ++j) {
         const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
         VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j);

@@ -19,6 +19,7 @@
 #include "dialogs/lists/U_frmelencotipitiranti.h"
 #include "dialogs/lists/U_frmelencotiranti.h"
 #include "dialogs/lists/U_frmelencovincoli.h"
+#include "model/OsservatoriRisultati.h"
 
 namespace {
 
@@ -64,6 +65,10 @@ void InstallaElenchi() {
   InstallaCompagna(Compagna::ElencoElementi, {.aperta = [] { return frmElencoElementi.Get() != nullptr; },
                                               .apri = [apriElementi](const ContestoCompagna&) { apriElementi(); },
                                               .chiudi = [] { frmElencoElementi->Discard(); }});
+  // The mesh is the analysis's: it goes with it.
+  IscriviOsservatore("elementi", [](const AVVISO_RISULTATI& a) {
+    if (a.evento == EventoRisultati::AnalisiAzzerata && frmElencoElementi) frmElencoElementi->Discard();
+  });
   Agganci().aggiornaElenchi = [] {
     TfrmElenco::AggiornaAperti();
     if (frmElencoElementi) frmElencoElementi->Aggiorna();

@@ -9,8 +9,10 @@
 #include "app/CompagneGrafica.h"
 #include "app/FinestreRisultati.h"
 #include "model/ClearLavoro.h"
+#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
+#include "model/OsservatoriRisultati.h"
 #include "model/Sisma.h"
 #include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
@@ -125,6 +127,7 @@ TEST_F(FinestreRisultati, StepChangeReachesTheGridAndDetailsKeepingThePerElement
 
 TEST_F(FinestreRisultati, SectionChecksFollowTheReinforcementViewsStepAndEnvelope) {
   TfrmGrafica& g = ApriGrafica();
+  PassiAnalisi.back().Tipo = COMBINAZIONE_SLER;  // a service phase: both envelopes filled
   g.btArmPaloClick();
   g.btGriglia1Click();
   TfrmRisVerSez* f = frmRisVerSez;
@@ -185,7 +188,7 @@ TEST_F(FinestreRisultati, ValueReadOutFollowsThePointerAndClosingEndsTheMode) {
   EXPECT_EQ(g.letturaAttiva, 0) << "the pointer no longer feeds a closed read-out";
 }
 
-TEST_F(FinestreRisultati, BmResultsNeedTheCircularMethodAndStayOpen) {
+TEST_F(FinestreRisultati, BmResultsNeedTheCircularMethodAndCloseWithTheOthers) {
   ApriGrafica();
   OPZIONI_SISMA& s = OpzioniSisma[1];
   s.RisultatiGerarchia = 1;
@@ -197,9 +200,7 @@ TEST_F(FinestreRisultati, BmResultsNeedTheCircularMethodAndStayOpen) {
   ASSERT_NE(frmRisGerarchia.Get(), nullptr);
   ChiudiFinestreRisultati();
   DeliverDeletes();
-  EXPECT_NE(frmRisGerarchia.Get(), nullptr) << "not among the result windows closed together";
-  frmRisGerarchia->close();
-  DeliverDeletes();
+  EXPECT_EQ(frmRisGerarchia.Get(), nullptr) << "among the result windows closed together";
 }
 
 TEST_F(FinestreRisultati, SummaryOpensOnceAndClosesWithTheResults) {
@@ -215,7 +216,8 @@ TEST_F(FinestreRisultati, SummaryOpensOnceAndClosesWithTheResults) {
 }
 
 // "Azzera analisi" with the step details opened in the profile view: the
-// window must not stay over the freed records.
+// window must not stay over the freed records. It closes as it hears the
+// analysis go, the one way result windows close with it.
 TEST_F(FinestreRisultati, DiscardedResultsCloseTheCompanionsInAnyView) {
   TfrmGrafica& g = ApriGrafica();
   g.btProfiloClick();
@@ -223,7 +225,7 @@ TEST_F(FinestreRisultati, DiscardedResultsCloseTheCompanionsInAnyView) {
   ASSERT_NE(frmDettagliComb.Get(), nullptr);
   ClearAnalisi();
   Lavoro.risultati = 0;
-  ChiudiFinestreRisultati();
+  Annuncia(EventoRisultati::AnalisiAzzerata);
   g.Azzera(0);
   DeliverDeletes();
   EXPECT_EQ(frmDettagliComb.Get(), nullptr);

@@ -207,10 +207,15 @@ TEST_F(ChangeMessages, SixteenAloneChangesNothing) {
   EXPECT_TRUE(grafica.azzeramenti.empty());
 }
 
-TEST_F(ChangeMessages, FourWithTheGraphicsWindowClosedDiscardsResultsErrorsAndResultWindows) {
-  int chiuse = 0;
+// The result windows close as they hear the analysis go, never through the
+// close hooks of a replaced project.
+TEST_F(ChangeMessages, FourWithTheGraphicsWindowClosedDiscardsResultsErrorsAndTellsTheResultWindows) {
+  int chiuse = 0, annunci = 0;
   InstallaChiusura(Finestra::SintesiRisultati, [&] { ++chiuse; });
   InstallaChiusura(Finestra::DatiGen, [&] { chiuse += 100; });
+  IscriviOsservatore("prova", [&](const AVVISO_RISULTATI& a) {
+    if (a.evento == EventoRisultati::AnalisiAzzerata) ++annunci;
+  });
   int chiamate = 0;
   Agganci().azzeraGrafica = [&](int) { ++chiamate; };
   Agganci().ridisegnaGrafica = [&] { ++chiamate; };
@@ -220,7 +225,8 @@ TEST_F(ChangeMessages, FourWithTheGraphicsWindowClosedDiscardsResultsErrorsAndRe
   EXPECT_TRUE(PassiAnalisi.empty());
   EXPECT_EQ(ElencoErrori.Count(), 0);
   EXPECT_EQ(OpzioniSisma[1].RisultatiGerarchia, 0);
-  EXPECT_EQ(chiuse, 1) << "the result windows only";
+  EXPECT_EQ(chiuse, 0);
+  EXPECT_EQ(annunci, 1);
   EXPECT_EQ(chiamate, 0);
   EXPECT_EQ(LavoroModificato, 0);
 }
@@ -231,7 +237,6 @@ TEST_F(ChangeMessages, ThirtyOneMarksDiscardsBothAndRefreshesInThatOrder) {
   std::vector<std::string> ordine;
   Agganci().azzeraGrafica = [&](int v) { ordine.push_back("azzera" + std::to_string(v)); };
   Agganci().ridisegnaGrafica = [&] { ordine.push_back("ridisegna"); };
-  InstallaChiusura(Finestra::RisFessurazione, [&] { ordine.push_back("fessurazione"); });
   IscriviOsservatore("prova", [&](const AVVISO_RISULTATI& a) {
     ordine.push_back(a.evento == EventoRisultati::AnalisiAzzerata     ? "analisi azzerata"
                      : a.evento == EventoRisultati::VerificheAzzerate ? "verifiche azzerate"
@@ -241,8 +246,8 @@ TEST_F(ChangeMessages, ThirtyOneMarksDiscardsBothAndRefreshesInThatOrder) {
   EXPECT_EQ(LavoroModificato, 1);
   EXPECT_EQ(Lavoro.risultati, 0);
   EXPECT_EQ(Lavoro.risultatiStabilita, 0);
-  EXPECT_EQ(ordine, (std::vector<std::string>{"fessurazione", "analisi azzerata", "azzera0", "azzera1",
-                                              "verifiche azzerate", "ridisegna"}));
+  EXPECT_EQ(ordine, (std::vector<std::string>{"analisi azzerata", "azzera0", "azzera1", "verifiche azzerate",
+                                              "ridisegna"}));
 }
 
 // ---- enabling -----------------------------------------------------------------------

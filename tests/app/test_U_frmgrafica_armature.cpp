@@ -10,6 +10,7 @@
 #include "drawing/ui/Frm_impegno.h"
 #include "app/Comandi.h"
 #include "controls/Zucheck.h"
+#include "model/Combinazione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
@@ -122,25 +123,47 @@ TEST_F(Armature, WallAndStemViewsKeepOneDrawingOfTheirForm) {
   EXPECT_EQ(g.armature->muro, 0);
 }
 
-TEST_F(Armature, ThreeEnvelopeClicksGiveSluSleAndTheFirstStep) {
-  TfrmGrafica& g = Apri();
-  g.btArmPalo->trigger();
-  const char* attesi[] = {"Inviluppo SLU", "Inviluppo SLE"};
-  for (int k = 1; k <= 2; ++k) {
+// The envelope button goes through the envelopes that some checked step
+// fills, then back to the first step: the ultimate one, the service one,
+// or both.
+TEST_F(Armature, EnvelopeClicksOfferTheFilledEnvelopesThenTheFirstStep) {
+  struct Caso {
+    const char* nome;
+    bool tensioni;     // allowable stresses: every checked step a stress check
+    bool esercizio;    // the last phase a service phase
+    std::vector<std::string> attesi;
+  };
+  const Caso casi[] = {
+      {"ultimate phases", false, false, {"Inviluppo SLU"}},
+      {"allowable stresses", true, false, {"Inviluppo SLE"}},
+      {"ultimate and service phases", false, true, {"Inviluppo SLU", "Inviluppo SLE"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    TfrmGrafica& g = Apri();
+    if (c.tensioni) {
+      Lavoro.normativa = NORMATIVA_DM88_TA;
+      MetodoVerifica.metodo = 1;
+    }
+    if (c.esercizio) PassiAnalisi.back().Tipo = COMBINAZIONE_SLER;
+    g.btArmPalo->trigger();
+    for (const std::string& atteso : c.attesi) {
+      g.btinv->trigger();
+      EXPECT_EQ(g.Passo, -1);
+      EXPECT_EQ(Contatore(), atteso);
+      EXPECT_EQ(g.armature->inviluppo, g.Inviluppo);
+      EXPECT_EQ(g.armature->passo, -1);
+      EXPECT_TRUE(g.btinv->isChecked());
+    }
     g.btinv->trigger();
-    EXPECT_EQ(g.Inviluppo, k);
-    EXPECT_EQ(g.Passo, -1);
-    EXPECT_EQ(Contatore(), attesi[k - 1]);
-    EXPECT_EQ(g.armature->inviluppo, k);
-    EXPECT_EQ(g.armature->passo, -1);
-    EXPECT_TRUE(g.btinv->isChecked());
+    EXPECT_EQ(g.Inviluppo, 0);
+    EXPECT_EQ(g.Passo, 0);
+    EXPECT_FALSE(g.btinv->isChecked());
+    EXPECT_EQ(Contatore().substr(0, 10), "Fase 1 / 4");
+    EXPECT_EQ(g.armature->inviluppo, 0);
+    delete w;
+    w = nullptr;
   }
-  g.btinv->trigger();
-  EXPECT_EQ(g.Inviluppo, 0);
-  EXPECT_EQ(g.Passo, 0);
-  EXPECT_FALSE(g.btinv->isChecked());
-  EXPECT_EQ(Contatore(), "Fase 1 / 4 * A1-M1");
-  EXPECT_EQ(g.armature->inviluppo, 0);
 }
 
 TEST_F(Armature, DiscardedReinforcementSendsTheViewsBackToTheProfile) {

@@ -18,6 +18,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "platform/ScriptedServices.h"
+#include "section/Qor_verifica_armature.h"
 #include "tests/drawing/ArmatureProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 
@@ -350,6 +351,68 @@ TEST(VistaArmature, UtilisationBarsByRatio) {
   EXPECT_EQ(barre[6], std::make_pair(TColor(VistaArmature.ColoreImpegno), W)) << "exactly 1 is not a failure";
   EXPECT_EQ(barre[7], std::make_pair(clRed, W)) << "past 1: red, full width";
   EXPECT_EQ(barre[8].second, 0);
+}
+
+// The bars of a utilisation diagram whose area is `area` (its background
+// aside).
+int BarreIn(const Registrazione& r, const TZURect& area) {
+  int n = 0;
+  for (const TCanvasCall& c : r.Di(TCanvasCall::Polygon)) {
+    const auto mn = std::min_element(c.points.begin(), c.points.end(), [](TPoint a, TPoint b) { return a.x < b.x; });
+    n += mn != c.points.end() && mn->x == int(area.Left) && c.brush.color != TColor(VistaArmature.ColoreSfondoImpegno);
+  }
+  return n;
+}
+
+// An envelope that no checked step fills and a step the checks skip have
+// no utilisation diagram, on the wall and on the stem; a filled envelope
+// has one.
+TEST(VistaArmature, NothingCheckedDrawsNoUtilisationBars) {
+  struct Caso {
+    const char* nome;
+    OpzioniProva opzioni;
+    bool tensioni;  // allowable stresses
+    int passo, inviluppo;
+    bool barre;
+  };
+  const Caso casi[] = {
+      {"service envelope, combinations without service steps", {.combinazioni = true}, false, -1, 2, false},
+      {"ultimate envelope, allowable stresses", {}, true, -1, 1, false},
+      {"HYD step", {.combinazioni = true, .idraulica = true}, false, 1, 0, false},
+      {"ultimate envelope, combinations", {.combinazioni = true}, false, -1, 1, true},
+      {"service envelope, allowable stresses", {}, true, -1, 2, true},
+  };
+  for (const Caso& c : casi) {
+    for (const int muro : {0, 1}) {
+      SCOPED_TRACE(std::string(c.nome) + (muro ? ", stem" : ", wall"));
+      OpzioniProva o = c.opzioni;
+      if (muro) o.tipo = TipoProva::PaliConMuro;
+      ParatiaProva progetto(o);
+      VistaArmature.DiagrammiSollecitazioni = 0;
+      VistaArmature.SetDiagrammaImpegno(1);
+      if (c.tensioni) {
+        Lavoro.normativa = NORMATIVA_DM88_TA;
+        MetodoVerifica.metodo = 1;
+      }
+      RunVerifiche();
+      FontSimboli font;
+      DisegnaArmature d(muro);
+      d.font = font.Armatura();
+      d.passo = c.passo;
+      d.inviluppo = c.inviluppo;
+      Registrazione r;
+      if (muro)
+        d.DrawMuro(&r.ctx);
+      else
+        d.Draw(&r.ctx);
+      const int barre = BarreIn(r, muro ? d.rettangoliMuro[0] : d.rettangoli[HIT_DIAGRAMMA]);
+      if (c.barre) {
+        EXPECT_GT(barre, 0);
+      } else {
+        EXPECT_EQ(barre, 0);
+      }
+    }
+  }
 }
 
 TEST(VistaArmature, UtilisationBarsLoseTheirOutlinePast150Nodes) {

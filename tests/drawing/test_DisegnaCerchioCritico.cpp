@@ -52,8 +52,8 @@ viste_prova::Disegno Vista9(DisegnaCerchioCritico& d) {
 
 TEST_F(Cerchio, SlicePickTable) {
   DisegnaCerchioCritico d(kPasso);
-  ASSERT_EQ(d.Cerchio, &CerchiCritici[0][kPasso]);
-  const LPointR& p = d.Cerchio->Punti;
+  ASSERT_EQ(d.Cerchio(), &CerchiCritici[0][kPasso]);
+  const LPointR& p = d.Cerchio()->Punti;
   const auto tra = [&](int i, double sopra) {
     const cPoint2D a = p[i], b = p[i + 1];
     return cPoint2D((a.x + b.x) / 2, std::min(a.y, b.y) + sopra);
@@ -137,7 +137,7 @@ TEST_F(Cerchio, CombinationsTakeTheirCalculationCombinationsType) {
 
 TEST_F(Cerchio, OneStepHasSlicesLabelsDimensionsAndTheGridOnScreenOnly) {
   DisegnaCerchioCritico d(kPasso);
-  const CERCHIO_CRITICO& c = *d.Cerchio;
+  const CERCHIO_CRITICO& c = *d.Cerchio();
   const struct {
     int modo;
     int griglia;
@@ -185,7 +185,7 @@ TEST_F(Cerchio, EveryStepOrAFilterDrawsSurfacesAndCentresOnly) {
   }
   DisegnaCerchioCritico d(kPasso);
   d.SetStep(kPasso, &filtro, 1);
-  EXPECT_EQ(d.Cerchio, nullptr);
+  EXPECT_EQ(d.Cerchio(), nullptr);
   tela.canvas.Clear();
   d.Draw(&tela.ctx);
   EXPECT_EQ(Superfici(tela, clBlue), 3);
@@ -242,21 +242,22 @@ TEST_F(Cerchio, TheSeismicSetsTakeTurns) {
   DisegnaCerchioCritico d(kPasso);
   d.ToggleSismaV();
   EXPECT_EQ(d.IndiceSismaV, 1);
-  EXPECT_EQ(d.Cerchio, &CerchiCritici[1][kPasso]);
+  EXPECT_EQ(d.Cerchio(), &CerchiCritici[1][kPasso]);
   d.ToggleSismaV();
-  EXPECT_EQ(d.Cerchio, &CerchiCritici[0][kPasso]);
+  EXPECT_EQ(d.Cerchio(), &CerchiCritici[0][kPasso]);
   d.ToggleSismaV();
   d.SetStep(1, nullptr, 0);
-  EXPECT_EQ(d.Cerchio, &CerchiCritici[1][1]);
+  EXPECT_EQ(d.Cerchio(), &CerchiCritici[1][1]);
   d.SetStep(-1, nullptr, 0);
   EXPECT_EQ(d.Passo, -1);
-  EXPECT_EQ(d.Cerchio, &CerchiCritici[1][1]);
+  EXPECT_EQ(d.Cerchio(), nullptr) << "every step: no single circle";
+  EXPECT_EQ(d.IndiceSismaV, 1) << "the set stays";
 }
 
 TEST_F(Cerchio, AStepWithoutACircleShowsGroundAndWallOnly) {
   CerchiCritici[0].resize(2);
   DisegnaCerchioCritico d(kPasso);
-  EXPECT_EQ(d.Cerchio, nullptr);
+  EXPECT_EQ(d.Cerchio(), nullptr);
   d.Draw(&tela.ctx);
   EXPECT_FALSE(tela.Di(TCanvasCall::Polygon).empty());
   EXPECT_EQ(Superfici(tela, clRed), 0);

@@ -303,4 +303,57 @@ TEST(LetturaVerifiche, StressesOfASectionWithoutDepthReadDashesInRed) {
   for (int tag = 4; tag <= 8; ++tag) EXPECT_EQ(l.righe[tag], attese[tag - 4]) << "tag " << tag;
 }
 
+// What no check computed: an envelope that no checked step fills (the
+// service one by combinations without service steps, the ultimate one under
+// allowable stresses) and a step the checks skip (HYD). The read-out keeps
+// its lines, each value "---" in black; an empty envelope has no stress
+// resultants either, a skipped step has its own.
+TEST(LetturaVerifiche, NothingCheckedReadsDashes) {
+  struct Caso {
+    const char* nome;
+    OpzioniProva opzioni;
+    bool tensioni;  // allowable stresses
+    int passo, inviluppo;
+  };
+  const Caso casi[] = {
+      {"service envelope, combinations without service steps", {.combinazioni = true}, false, -1, 2},
+      {"ultimate envelope, allowable stresses", {}, true, -1, 1},
+      {"HYD step", {.combinazioni = true, .idraulica = true}, false, 1, 0},
+  };
+  for (const Caso& c : casi) {
+    for (const int muro : {0, 1}) {
+      SCOPED_TRACE(std::string(c.nome) + (muro ? ", stem" : ", wall"));
+      OpzioniProva o = c.opzioni;
+      if (muro) o.tipo = TipoProva::PaliConMuro;
+      ParatiaProva progetto(o);
+      if (c.tensioni) Tensioni(NORMATIVA_DM88_TA);
+      RunVerifiche();
+      DisegnaArmature d(muro);
+      d.passo = c.passo;
+      d.inviluppo = c.inviluppo;
+      Lettura l;
+      if (muro)
+        d.ShowVerificheMuro(l, -100);
+      else
+        d.ShowVerifiche(l, -600);
+      ASSERT_TRUE(l.righe.count(0));
+      EXPECT_EQ(l.righe[0].first.find("---"), std::string::npos) << "the level is the node's";
+      int trattini = 0;
+      for (const auto& [tag, riga] : l.righe) {
+        if (tag == 0 || riga.first.empty()) continue;
+        const bool risultante = tag <= 3;
+        const bool nulla = riga.first.size() >= 3 && riga.first.compare(riga.first.size() - 3, 3, "---") == 0;
+        if (risultante && c.passo >= 0) {
+          EXPECT_FALSE(nulla) << "tag " << tag << ": " << riga.first;
+        } else {
+          EXPECT_TRUE(nulla) << "tag " << tag << ": " << riga.first;
+          trattini += !risultante;
+        }
+        EXPECT_EQ(riga.second, 0) << "tag " << tag << ": " << riga.first;
+      }
+      EXPECT_GE(trattini, 2) << "the check lines are there, with nothing in them";
+    }
+  }
+}
+
 }  // namespace test_lettura_verifiche

@@ -19,6 +19,7 @@
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
+#include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
@@ -73,13 +74,14 @@ class Verifiche : public ::testing::Test {
       }
     Seleziona(std::vector<int>(tipi.size(), 1));
   }
-  // A pile wall (10 piles) under a stem: steps of six sections, the first
-  // two the stem's.
+  // A pile wall (10 piles) under a 2 m stem: steps of six sections a metre
+  // apart, the stem's down to its base at the third.
   void PaliSottoMuro(std::initializer_list<int> tipi) {
     Passi(tipi, 6);
     Tipologia.tipo = PARATIA_PALI;
     Tipologia.muro = 1;
     Tipologia.nPali = 10;
+    Muro.altezza = 2.0;
     for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 2;
   }
   VERIFICA_SEZIONE& V(int k, int i) { return RisVerifiche[std::size_t(k)][std::size_t(i)]; }
@@ -219,6 +221,8 @@ TEST_F(Verifiche, PicturesInOrderWithoutResultantDiagramsAndTheViewRestored) {
     std::int32_t muro;
     std::vector<std::string> figure;
     bool sismicaEsclusa = false;  // the last step seismic, its service checks off
+    std::int32_t metodo = 2;
+    bool inglese = false;
   };
   const Caso casi[] = {
       {{1}, 0, {"vista 10 Armature - verifiche SLU passo -1"}},
@@ -228,7 +232,21 @@ TEST_F(Verifiche, PicturesInOrderWithoutResultantDiagramsAndTheViewRestored) {
        {"vista 10 Armature - verifiche SLU passo -1", "vista 10 Armature - verifiche SLE passo -1",
         "vista 11 Armature muro - verifiche SLU passo -1", "vista 11 Armature muro - verifiche SLE passo -1"}},
       // No checked step fills the service envelope: no picture of it.
-      {{1, 9}, 0, {"vista 10 Armature - verifiche SLU passo -1"}, true}};
+      {{1, 9}, 0, {"vista 10 Armature - verifiche SLU passo -1"}, true},
+      // Nor the ultimate one.
+      {{6}, 1, {"vista 10 Armature - verifiche SLE passo -1", "vista 11 Armature muro - verifiche SLE passo -1"}},
+      // Allowable stresses fill the stress checks' envelope only.
+      {{1, 6},
+       1,
+       {"vista 10 Armature - verifiche tensioni passo -1", "vista 11 Armature muro - verifiche tensioni passo -1"},
+       false,
+       1},
+      {{1},
+       1,
+       {"vista 10 Reinforcement - stress checks passo -1", "vista 11 Stem wall reinforcement - stress checks passo -1"},
+       false,
+       1,
+       true}};
   for (const Caso& c : casi) {
     RisultatiDiProva ris;
     for (int t : c.passi) ris.AggiungiPasso(t);
@@ -236,6 +254,7 @@ TEST_F(Verifiche, PicturesInOrderWithoutResultantDiagramsAndTheViewRestored) {
     OpzioniSLE[0].riservato = c.sismicaEsclusa ? 0 : 1;
     Lavoro.risultati = Lavoro.risultatiArmature = 1;
     Tipologia.muro = c.muro;
+    MetodoVerifica.metodo = c.metodo;
     Viste(false, false, false, false);
     VistaArmature.DiagrammaImpegno = 3;
     VistaArmature.DiagrammiSollecitazioni = 1;
@@ -243,12 +262,15 @@ TEST_F(Verifiche, PicturesInOrderWithoutResultantDiagramsAndTheViewRestored) {
     struct Spia : CapitoliProgrammaRegistrati {
       void InserisciFigura(RelazioneQOR& q, int v, std::string_view t, int a, int p, int b, int i) override {
         sollecitazioni.push_back(VistaArmature.DiagrammiSollecitazioni);
+        riempiti.push_back(InviluppoVerificheRiempito(i == 1));
         CapitoliProgrammaRegistrati::InserisciFigura(q, v, t, a, p, b, i);
       }
       std::vector<int> sollecitazioni;
+      std::vector<bool> riempiti;
     } spia;
-    Scritto([](RelazioneQOR& q) { q.StampaVerificheStrutturali(); }, false);
+    Scritto([](RelazioneQOR& q) { q.StampaVerificheStrutturali(); }, c.inglese);
     EXPECT_EQ(spia.figure, c.figure);
+    EXPECT_EQ(spia.riempiti, std::vector<bool>(c.figure.size(), true)) << "each picture shows a filled envelope";
     EXPECT_EQ(spia.sollecitazioni, std::vector<int>(c.figure.size(), 0));
     EXPECT_EQ(VistaArmature.DiagrammaImpegno, 3);
     EXPECT_EQ(VistaArmature.DiagrammiSollecitazioni, 1);
@@ -794,6 +816,7 @@ TEST_F(Verifiche, StemStressTablesUnderThePileTablesWithTheStemsLimits) {
   Passi({6}, 6);
   Tipologia.tipo = PARATIA_PALI;
   Tipologia.muro = 1;
+  Muro.altezza = 2.0;
   PassiAnalisi[0].PrimoNodoParatia = 2;
   const double limite = Limiti(0, 1).first;
   V(0, 2).SigmaC = limite + 0.01;
@@ -1159,6 +1182,7 @@ TEST_F(Verifiche, MicropilesUnderAStemChapterMatchesItsReviewedText) {
   Passi({1, 4, 6}, 6);
   Tipologia.tipo = PARATIA_MICROPALI;
   Tipologia.muro = 1;
+  Muro.altezza = 2.0;
   for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 2;
   CapitoloDiRiferimento("micropali_muro");
 }

@@ -15,6 +15,7 @@
 
 #include "controls/Zugrid.h"
 #include "drawing/DisegnaArmature.h"
+#include "foundation/U_errori.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
@@ -358,9 +359,11 @@ TEST_F(VerificheSezioni, StressesOfASectionWithoutGeometryReadDashesInRed) {
   }
 }
 
+// The engine's boundary node, below the pile head (node 10, 2.50 m): rows
+// from it.
 TEST_F(VerificheSezioni, StemWallRowsRunFromTheJunctionToTheLastNode) {
   Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
-  const std::int32_t k = 6;
+  const std::int32_t k = 12;
   for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = k;
   TfrmRisVerSez* f = Apri(2);
   const int n = PassiAnalisi[2].NumeroNodi;
@@ -371,6 +374,38 @@ TEST_F(VerificheSezioni, StemWallRowsRunFromTheJunctionToTheLastNode) {
   Tipologia.muro = 0;
   f->SetPasso(2, 0);
   EXPECT_EQ(f->griglie[0]->DataRowCount(), n) << "without a stem every node";
+}
+
+// Piles under a 2.5 m stem, the bars cut 4 m below the pile head, results
+// that leave the stem's boundary node at 0: the grid's rows are the pile's
+// sections, from the pile head down, in every step and in the envelope, and
+// a step has a failing row exactly when the errors list names it.
+TEST_F(VerificheSezioni, AfterACutBelowThePileHeadTheRowsAreThePilesAsInTheErrorsList) {
+  Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
+  ASSERT_EQ(PassiAnalisi[0].PrimoNodoParatia, 0);
+  ArmaturaParatia.nTratti = 2;
+  ArmaturaParatia.quote[0] = 651;
+  ArmaturaParatia.tratti[0] = cPoint2D(250, 651);
+  ArmaturaParatia.tratti[1] = cPoint2D(651, 1200);
+  ArmaturaParatia.MoveTratti(1, 0);
+  RunVerifiche();
+  const std::string testa = Numero(2.5, LUNG1, 2);
+  for (std::int32_t k = -1; k < Passi(); ++k) {
+    SCOPED_TRACE(k);
+    TfrmRisVerSez* f = k < 0 ? Apri(-1, kInviluppoSLU) : Apri(k);
+    EXPECT_EQ(Testo(f->griglie[0], 2, 1), testa) << "the first row is the pile head";
+    if (k >= 0) {
+      bool rossa = false;
+      for (ZUGrid* g : f->griglie)
+        for (int r = 1; r <= g->DataRowCount(); ++r)
+          for (int c = 3; c <= g->ColumnCount(); ++c) rossa |= g->Column(c).visible && Colore(g, c, r) == kRossoFallito;
+      bool errore = false;
+      for (int e = 0; e < ElencoErrori.Count(); ++e) errore |= ElencoErrori.Get(e).argomenti[0] == k + 1;
+      EXPECT_EQ(rossa, errore);
+    }
+    f->close();
+    DeliverDeletes();
+  }
 }
 
 TEST_F(VerificheSezioni, FcdAndTubeResistanceRemarks) {

@@ -8,6 +8,7 @@
 
 #include "ProgettoProva.h"
 #include "model/Combinazione.h"
+#include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OsservatoriRisultati.h"
@@ -404,6 +405,7 @@ TEST_F(CheckSLU, WallWithoutElementsHasNoResistance) {
 TEST_F(CheckSLU, StemNodesAreLeftAlone) {
   Pali(60.0, 10);
   Tipologia.muro = 1;
+  Muro.altezza = 2.0;
   UnTratto(8, 20.0, 0, 0.0);
   Passo({{0.5, 1e6, 0, 0}, {1, 1e6, 0, 0}, {2, 100, 0, 0}});
   ris_.Passo(0).PrimoNodoParatia = 2;
@@ -729,6 +731,65 @@ TEST_F(Tensioni, PileNodesByHand) {
   EXPECT_GT(Ver(0, 0).Utilizzo, 1.0);
   EXPECT_EQ(Codici(), std::vector<std::int32_t>{1109});
   EXPECT_EQ(ElencoErrori.Get(0).argomenti[0], 1);
+}
+
+// Piles under a 2.5 m stem whose results leave the stem's boundary node at
+// 0: the nodes above the pile head carry the stem's own checks, which no
+// run of the pile checks touches, whether the bars are one stretch or cut
+// below the pile head; no stretch is reported missing; the pile head and
+// the nodes below are checked.
+TEST_F(Tensioni, StemNodesAreNoPileSections) {
+  struct Caso {
+    const char* nome;
+    bool ultime;
+    int tratti;
+  };
+  const Caso casi[] = {{"stresses, one stretch", false, 1},
+                       {"stresses, bars cut below the pile head", false, 2},
+                       {"ultimate, one stretch", true, 1},
+                       {"ultimate, bars cut below the pile head", true, 2}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    if (c.ultime) {
+      Lavoro.normativa = NORMATIVA_NTC2018;
+      MetodoVerifica.metodo = 2;
+    }
+    Pali(60.0, 10);
+    Tipologia.muro = 1;
+    Muro.altezza = 2.5;
+    UnTratto(12, 20.0, 0, 0.0);
+    ArmaturaParatia.tratti[0] = cPoint2D(250.0, 1000.0);
+    if (c.tratti == 2) {
+      ArmaturaParatia.nTratti = 2;
+      ArmaturaParatia.tratti[0] = cPoint2D(250.0, 650.0);
+      ArmaturaParatia.tratti[1] = cPoint2D(650.0, 1000.0);
+      ArmaturaParatia.nFerri[1] = 8;
+      ArmaturaParatia.diametro[1] = 16.0;
+      ArmaturaParatia.bracci[1] = 2;
+      ArmaturaParatia.diametroStaffe[1] = 10.0;
+      ArmaturaParatia.passoStaffe[1] = 20.0;
+    }
+    const std::int32_t k =
+        Passo({{0, 500, 100, 0}, {1.25, 2000, 400, 0}, {2.5, 8000, 900, 0}, {4, 10000, 1000, 0}, {8, 3000, 500, 0}});
+    ASSERT_EQ(ris_.Passo(k).PrimoNodoParatia, 0);
+    RisultatiDiProva::Verifiche(false);
+    // The stem's checks as the engine stored them.
+    for (int j = 0; j < 2; ++j) {
+      VERIFICA_SEZIONE& v = RisVerifiche[std::size_t(k)][std::size_t(j)];
+      v.FsFlessione = 3.5;
+      v.SigmaC = 12.5;
+      v.AreaFaccia1 = 4.52;
+    }
+    const std::size_t messaggi = ui_.Messages().size();
+    Riesegui();
+    for (int j = 0; j < 2; ++j) {
+      EXPECT_EQ(Ver(k, j).FsFlessione, 3.5) << "stem node " << j;
+      EXPECT_EQ(Ver(k, j).SigmaC, 12.5) << "stem node " << j;
+      EXPECT_EQ(Ver(k, j).AreaFaccia1, 4.52) << "stem node " << j;
+    }
+    for (int j = 2; j < 5; ++j) EXPECT_GT(Ver(k, j).Utilizzo + Ver(k, j).RapportoFlessione, 0.0) << "pile node " << j;
+    EXPECT_EQ(ui_.Messages().size(), messaggi) << "no stretch missing";
+  }
 }
 
 // What shows the checks follows each run: each run is announced once, with

@@ -1,18 +1,23 @@
 // Every result window of the program open while what it shows changes, on
-// the program as it ships: the bars changed and "Verifica armature" run,
-// the checks discarded by "Opzioni progetto", the analysis discarded by
-// "Azzera analisi". After each, a window still open shows exactly what the
-// same window opened afresh shows; one that no fresh opening would show
-// must have closed. The windows come in groups that can be open together:
-// the main window's result items with the graphics window's step
-// companions, the reinforcement view's check windows, the stability view's,
-// and the stem wall's.
+// the program as it ships: the wall's and the stem's bars changed and
+// "Verifica armature" run, the checks discarded by "Opzioni progetto", the
+// analysis discarded by "Azzera analisi", the project replaced ("Nuovo",
+// "Apri", the recent list, "Importa file txt") and "Chiudi tutto". After
+// each, a window still open shows exactly what the same window opened
+// afresh shows; one that no fresh opening would show must have closed, and
+// a window of the project replaced is gone. The windows come in groups that
+// can be open together: the main window's result items with the graphics
+// window's step companions, the reinforcement view's check windows, the
+// stability view's, and the stem wall's.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 #include <functional>
 #include <map>
@@ -26,6 +31,7 @@
 #include "controls/Zucheck.h"
 #include "controls/Zugrid.h"
 #include "model/Armatura.h"
+#include "model/Datimuro.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/OpzioniAnalisi.h"
@@ -34,6 +40,8 @@
 #include "results/U_frmsintesirisultati.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/common/WindowKit.h"
+#include "tests/fixture/ImportazioneDiProva.h"
+#include "tests/fixture/TempFolder.h"
 
 namespace test_percorsi_osservatori {
 
@@ -60,7 +68,22 @@ std::vector<std::string> Mostrato(const QWidget& w) {
   return t;
 }
 
-enum class Evento { ArmatureCambiate, VerificheAzzerate, AnalisiAzzerata };
+enum class Evento {
+  ArmatureCambiate,
+  VerificheAzzerate,
+  AnalisiAzzerata,
+  // the project replaced
+  Nuovo,
+  Apri,
+  Recente,
+  Importa,
+  ChiudiTutto,
+};
+
+// The events after which no window of the project shown before may stay.
+bool ProgettoSostituito(Evento e) {
+  return e == Evento::Nuovo || e == Evento::Apri || e == Evento::Recente || e == Evento::Importa;
+}
 
 // Lets Qt delete what was closed.
 void Consegna() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -71,6 +94,9 @@ class Osservatori : public percorsi::PercorsoRisultati {
   struct Apertura {
     const char* classe;
     std::function<void(Osservatori&)> apri;
+    // A result window of the main window, which "Chiudi tutto" closes (the
+    // graphics window's companions stay with their view).
+    bool delMain = false;
   };
   struct Gruppo {
     const char* nome;
@@ -81,7 +107,7 @@ class Osservatori : public percorsi::PercorsoRisultati {
   };
 
   static Apertura DalMenu(const char* classe, Voce voce) {
-    return {classe, [voce](Osservatori& t) { t.Clic(voce); }};
+    return {classe, [voce](Osservatori& t) { t.Clic(voce); }, true};
   }
   static Apertura DallaGrafica(const char* classe, std::function<void(TfrmGrafica&)> apri) {
     return {classe, [apri](Osservatori& t) {
@@ -122,11 +148,8 @@ class Osservatori : public percorsi::PercorsoRisultati {
   void Esegui(Evento e) {
     switch (e) {
       case Evento::ArmatureCambiate:
-        // Fewer and thinner bars: the sections' factors fall.
-        for (int t = 0; t < ARMATURA_PARATIA::kMaxTratti; ++t) {
-          ArmaturaParatia.nFerri[std::size_t(t)] = 4;
-          ArmaturaParatia.diametro[std::size_t(t)] = 12;
-        }
+        // The sections' factors fall.
+        CambiaArmature();
         ASSERT_TRUE(Clic({"Armature", "Verifica armature"}));
         break;
       case Evento::VerificheAzzerate:
@@ -142,8 +165,53 @@ class Osservatori : public percorsi::PercorsoRisultati {
         ASSERT_TRUE(Clic({"Analisi", "Azzera analisi"}));
         ASSERT_EQ(Lavoro.risultati, 0);
         break;
+      case Evento::Nuovo:
+        Nuovo();
+        break;
+      case Evento::Apri:
+        NonSalvare();
+        PercorsoRisultati::Apri(zuq);
+        ASSERT_NE(Lavoro.risultati, 0) << "the wall opened again";
+        break;
+      case Evento::Recente:
+        NonSalvare();
+        ui.QueueDialog([](QDialog& d) {
+          d.findChild<QListWidget*>()->setCurrentRow(0);
+          d.findChild<QPushButton*>("btApri")->click();
+          return d.result();
+        });
+        ASSERT_TRUE(Clic({"&File", "File recenti >>"}));
+        ASSERT_NE(Lavoro.risultati, 0) << "the wall opened again";
+        break;
+      case Evento::Importa: {
+        const std::string txt = lavori / "muro.txt";
+        WriteText(txt, TestoImportazione());
+        NonSalvare();
+        ui.QueueFileName(txt);
+        ui.QueueFileName(std::nullopt);
+        ASSERT_TRUE(Clic({"&File", "Importa file txt QOR 10"}));
+        ASSERT_EQ(Lavoro.risultati, 0) << "the imported wall";
+        break;
+      }
+      case Evento::ChiudiTutto:
+        ASSERT_TRUE(Clic({"Risultati", "Chiudi tutto"}));
+        break;
     }
     Consegna();
+  }
+
+  // "No" to the save question that a modified project brings.
+  void NonSalvare() {
+    if (LavoroModificato) ui.QueueAnswer(IDNO);
+  }
+
+  // The bars of the wall and of the stem: fewer and thinner.
+  static void CambiaArmature() {
+    for (int t = 0; t < ARMATURA_PARATIA::kMaxTratti; ++t) {
+      ArmaturaParatia.nFerri[std::size_t(t)] = 4;
+      ArmaturaParatia.diametro[std::size_t(t)] = 12;
+    }
+    for (FERRO_MURO& f : FerriMuro) f.diametro = 8;
   }
 
   // The window left open against the same window opened now.
@@ -181,7 +249,7 @@ std::vector<Osservatori::Gruppo> Osservatori::Gruppi() {
           DalMenu("TfrmElencoElementi", {"Risultati", "Mesh paratia"}),
           DalMenu("TfrmErrori", {"Risultati", "Visualizza errori"}),
           // Its menu item is hidden: the command is what the item would run.
-          {"TfrmRisGerarchia", [](Osservatori&) { EseguiComando(Comando::RisultatiGerarchia); }},
+          {"TfrmRisGerarchia", [](Osservatori&) { EseguiComando(Comando::RisultatiGerarchia); }, true},
           DallaGrafica("TfrmGrigliaValori", griglia),
           DallaGrafica("TfrmDettagliComb",
                   [](TfrmGrafica& g) {
@@ -215,26 +283,38 @@ TEST_P(OgniFinestra, ShowsWhatHoldsOrCloses) {
   const Gruppo gruppo = Gruppi()[GetParam().gruppo];
   Apri(gruppo);
   ASSERT_FALSE(HasFailure());
+  // The windows as opened: the program may open others of their class
+  // after a project is read (the errors window), never keep these.
+  std::vector<QPointer<QWidget>> aperte;
+  for (const Apertura& a : gruppo.finestre) aperte.emplace_back(percorsi::Finestra(main_, a.classe));
   const Evento evento = GetParam().evento;
   Esegui(evento);
-  for (const Apertura& a : gruppo.finestre) {
+  ASSERT_FALSE(HasFailure());
+  for (std::size_t k = 0; k < gruppo.finestre.size(); ++k) {
+    const Apertura& a = gruppo.finestre[k];
     SCOPED_TRACE(a.classe);
-    if (evento == Evento::AnalisiAzzerata)
+    if (ProgettoSostituito(evento))
+      EXPECT_TRUE(aperte[k].isNull()) << "open on the project replaced";
+    else if (evento == Evento::AnalisiAzzerata)
       EXPECT_EQ(percorsi::Finestra(main_, a.classe), nullptr) << "open on a discarded analysis";
+    else if (evento == Evento::ChiudiTutto && a.delMain)
+      EXPECT_TRUE(aperte[k].isNull()) << "open after \"Chiudi tutto\"";
     else
       ComeNuova(a);
   }
 }
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& p) {
-  static const char* const kEventi[] = {"ArmatureCambiate", "VerificheAzzerate", "AnalisiAzzerata"};
+  static const char* const kEventi[] = {"ArmatureCambiate", "VerificheAzzerate", "AnalisiAzzerata", "Nuovo",
+                                        "Apri", "Recente", "Importa", "ChiudiTutto"};
   return std::string(Osservatori::Gruppi()[p.param.gruppo].nome) + "_" + kEventi[int(p.param.evento)];
 }
 
 std::vector<Caso> Casi() {
   std::vector<Caso> casi;
   for (std::size_t g = 0; g < Osservatori::Gruppi().size(); ++g)
-    for (Evento e : {Evento::ArmatureCambiate, Evento::VerificheAzzerate, Evento::AnalisiAzzerata})
+    for (Evento e : {Evento::ArmatureCambiate, Evento::VerificheAzzerate, Evento::AnalisiAzzerata, Evento::Nuovo,
+                     Evento::Apri, Evento::Recente, Evento::Importa, Evento::ChiudiTutto})
       casi.push_back({g, e});
   return casi;
 }
@@ -276,6 +356,22 @@ TEST_F(Osservatori, ChoosingTheSummaryAgainShowsTheValuesOfNow) {
   const std::vector<std::string> scelto = Mostrato(*w);
   EXPECT_NE(scelto, prima) << "the first step alone has other critical checks";
   ComeNuova(sintesi);
+}
+
+// The Bm results chosen again on an open window show the seismic options
+// of now, as a window opened afresh does.
+TEST_F(Osservatori, ChoosingTheBmResultsAgainShowsTheValuesOfNow) {
+  const Apertura bm = {"TfrmRisGerarchia", [](Osservatori&) { EseguiComando(Comando::RisultatiGerarchia); }, true};
+  Apri({"gerarchia", {}, &TfrmGrafica::btSoll, {bm}});
+  QWidget* w = percorsi::Finestra(main_, bm.classe);
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> prima = Mostrato(*w);
+  OpzioniSisma[1].AgCritico += 0.05;
+  OpzioniSisma[1].BetaCritico += 0.1;
+  bm.apri(*this);
+  ASSERT_EQ(percorsi::Finestra(main_, bm.classe), w) << "brought forward, not made anew";
+  EXPECT_NE(Mostrato(*w), prima);
+  ComeNuova(bm);
 }
 
 }  // namespace test_percorsi_osservatori

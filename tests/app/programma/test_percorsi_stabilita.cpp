@@ -7,7 +7,11 @@
 // the check does not take, and a circle without slices, have none; the
 // "non effettuata" drawing appears only when no step has one.
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QMouseEvent>
+#include "model/U_stratigrafia.h"
 #include <QToolButton>
 #include <algorithm>
 #include <cctype>
@@ -18,12 +22,18 @@
 #include <vector>
 
 #include "app/U_frmgrafica.h"
+#include "controls/Zu_disegno.h"
+#include "controls/Zu_form.h"
+#include "drawing/DisegnaCerchioCritico.h"
+#include "foundation/Zu_dxf.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
 #include "model/U_defcombinazioni.h"
+#include "platform/Trecording_canvas.h"
 #include "report/Esportazionesismica_sicurezza.h"
 #include "report/Qorrel2.h"
 #include "results/RisultatiComuni.h"
@@ -53,6 +63,17 @@ const Caso kCasi[] = {
     {"A1-M1 only", {2, 2, 2, 2}, -1, {}},
     {"an A2-M2 circle without slices", {3, 3, 3, 3}, 1, {0, 2, 3}},
 };
+
+// Whether the stability view draws a critical circle as a result (its
+// factor written beside it).
+bool CerchioDisegnato(TfrmGrafica& g) {
+  TRecordingCanvas tela;
+  ZU_Dxf dxf(&tela);
+  g.DisegnaVista(dxf);
+  for (const TCanvasCall& t : tela.Calls())
+    if (t.kind == TCanvasCall::Text && t.text.rfind("Fs=", 0) == 0) return true;
+  return false;
+}
 
 class Stabilita : public percorsi::PercorsoRisultati, public ::testing::WithParamInterface<Caso> {
  protected:
@@ -103,6 +124,14 @@ TEST_P(Stabilita, EveryPlaceNamesTheSameSteps) {
     }
     EXPECT_EQ(visti, c.conStabilita);
   }
+  // The step counter takes any step (it serves every view): the drawing
+  // shows a critical circle only for a step with a result.
+  for (std::int32_t k = 0; k < n; ++k) {
+    ui.QueueInput(std::to_string(k + 1));
+    g->PCClick();
+    ASSERT_EQ(g->Passo, k);
+    EXPECT_EQ(CerchioDisegnato(*g), c.conStabilita.count(k) == 1) << "step " << k;
+  }
 
   // The wall results of a check and of a design problem.
   ASSERT_TRUE(Clic({"Risultati", "Risultati paratia"}));
@@ -131,6 +160,59 @@ TEST_P(Stabilita, EveryPlaceNamesTheSameSteps) {
     if (PassiAnalisi[std::size_t(k)].Tipo == COMBINAZIONE_A2M2)
       minimo = std::min(minimo.value_or(1e9), CerchiCritici[0][std::size_t(k)].FS);
   EXPECT_EQ(FSStabilitaGlobale(), minimo) << "the filing";
+}
+
+class LetturaStrisce : public percorsi::PercorsoRisultati {
+ protected:
+  // A left press on the graphics window's drawing at a point of the model (m).
+  static void Premi(TfrmGrafica& g, cPoint2D p) {
+    const QPoint d = g.Superficie()->ADispositivo((p * ScalaDisegno).ToTPoint(1));
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, QPointF(d), QPointF(g.Superficie()->mapToGlobal(d)), Qt::LeftButton,
+                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(g.Superficie(), &e);
+    }
+  }
+};
+
+// The slice read-out of the stability view, then the checks discarded: the
+// stability went with them (it took the wall's shear resistance), and a
+// press where the slice was finds none, never the circle that was freed.
+TEST_F(LetturaStrisce, APressAfterTheStabilityWentFindsNoSlice) {
+  ApriParatia();
+  OpzioniAnalisi.taglioStabilita = TAGLIO_VRD;
+  TfrmGrafica* g = Grafica();
+  ASSERT_NE(g, nullptr);
+  kit::Click(percorsi::Bottone(g, g->btStab));
+  ASSERT_NE(g->cerchio, nullptr);
+  ASSERT_TRUE(PassoConStabilita(g->Passo));
+  // A point of the first slice under the ground.
+  const CERCHIO_CRITICO& c = CerchiCritici[0][std::size_t(g->Passo)];
+  std::int32_t fetta = -1;
+  cPoint2D striscia;
+  for (std::int32_t i = 0; i + 1 < c.Punti.Count() && fetta < 0; ++i) {
+    const cPoint2D a = c.Punti[i], b = c.Punti[i + 1];
+    const double fondo = std::min(a.y, b.y), suolo = GetQuotaProfilo(b.x);
+    if (fondo >= suolo) continue;
+    fetta = i;
+    striscia = cPoint2D((a.x + b.x) / 2, (fondo + suolo) / 2);
+  }
+  ASSERT_GE(fetta, 0);
+  Premi(*g, striscia);
+  ASSERT_EQ(g->cerchio->StrisciaSelezionata, fetta);
+  ASSERT_EQ(g->letturaAttiva, 1);
+
+  ui.QueueDialog([](QDialog& d) {
+    kit::Click(static_cast<TZUForm&>(d).Check("CbSismaSLE"));
+    return kit::PressAccept(d);
+  });
+  ASSERT_TRUE(Clic({"Armature", "Opzioni progetto"}));
+  ASSERT_EQ(Lavoro.risultatiStabilita, 0) << "the stability went with the checks";
+  QApplication::processEvents();
+  ASSERT_NE(g->cerchio, nullptr) << "the view stays";
+  Premi(*g, striscia);
+  EXPECT_EQ(g->cerchio->StrisciaSelezionata, -1);
+  EXPECT_FALSE(CerchioDisegnato(*g));
 }
 
 INSTANTIATE_TEST_SUITE_P(Passi, Stabilita, ::testing::ValuesIn(kCasi), [](const ::testing::TestParamInfo<Caso>& p) {
