@@ -312,7 +312,8 @@ TEST_F(FileProgetto, ASaveIntoAFolderThatHasGoneSaysWhichFileAndWhy) {
     EXPECT_TRUE(testo.starts_with((inglese ? "Cannot save the file " : "Impossibile salvare il file ") +
                                   Dati().string() + "\n"))
         << testo;
-    EXPECT_NE(testo.find(std::strerror(ENOENT)), std::string::npos) << testo;
+    // The reason too is in the user's language.
+    EXPECT_TRUE(testo.ends_with(inglese ? ": No such file or directory" : ": File o cartella inesistente")) << testo;
     EXPECT_EQ(LavoroModificato, 1);
   }
 }
