@@ -7,6 +7,7 @@
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_stream.h"
+#include "model/Zu_files.h"
 
 StatusFile CartellaLavoro;
 
@@ -48,14 +49,15 @@ std::vector<fs::path> FileSemplici(const fs::path& cartella) {
 }
 
 // Copies the plain files of `da` into `a`, temporary files of an atomic save
-// left out; both must already be checked folders. A target that exists as anything but a plain file is skipped, so
+// and the file named `tranne` left out; both must already be checked
+// folders. A target that exists as anything but a plain file is skipped, so
 // a link planted in the target never redirects the write.
-void CopiaFileCartella(const fs::path& da, const fs::path& a) {
+void CopiaFileCartella(const fs::path& da, const fs::path& a, const std::string& tranne = {}) {
   std::error_code ec;
   if (fs::equivalent(da, a, ec)) return;
   for (const fs::path& f : FileSemplici(da)) {
     // A killed save's temporary file would only bloat every copy of the job.
-    if (IsFileTemporaneo(f.filename().string())) continue;
+    if (IsFileTemporaneo(f.filename().string()) || f.filename() == tranne) continue;
     const fs::path destinazione = a / f.filename();
     const fs::file_type tipo = fs::symlink_status(destinazione, ec).type();
     if (tipo != fs::file_type::not_found && tipo != fs::file_type::regular) continue;
@@ -167,7 +169,9 @@ void StatusFile::CopiaCartelle(const std::string& vecchia, const std::string& nu
 }
 
 void StatusFile::CopyLavoro(const std::string& vecchia, const std::string& nuova) const {
-  CopiaFile(vecchia, nuova);
+  std::error_code ec;
+  if (!vecchia.empty() && !nuova.empty() && fs::is_directory(vecchia, ec) && fs::is_directory(nuova, ec))
+    CopiaFileCartella(vecchia, nuova, kNomeFileDati);
   CopiaCartelle(vecchia, nuova);
 }
 

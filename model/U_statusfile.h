@@ -63,7 +63,9 @@ class StatusFile {
   // temporary files a killed save left (IsFileTemporaneo) are not copied,
   // here nor by CopiaFile.
   void CopiaCartelle(const std::string& vecchia, const std::string& nuova) const;
-  // The old job's own files (CopiaFile), then its sub-folders (CopiaCartelle).
+  // The old job's own files as CopiaFile copies them but its data file,
+  // which the save that calls it has just written, then its sub-folders
+  // (CopiaCartelle).
   void CopyLavoro(const std::string& vecchia, const std::string& nuova) const;
 
   // The job folder of a project file: its path without the extension.

@@ -170,17 +170,19 @@ TEST(StatusFile, EmptyingNeverReachesThroughLinksOrOddNames) {
   EXPECT_EQ(j.status.CheckCartelle(1), 0);
 }
 
-TEST(StatusFile, CopyingAJobCopiesItsFilesAndSubFoldersOverwriting) {
+// The data file stays out: the save that copies the job has just written
+// the new one.
+TEST(StatusFile, CopyingAJobCopiesItsFilesButTheDataFileAndSubFoldersOverwriting) {
   Commessa vecchio, nuovo;
   vecchio.Crea();
   nuovo.Crea();
   const fs::path v = vecchio.cartella, n = nuovo.cartella;
-  WriteText(v / "dati.dat", "nuovi dati");
+  WriteText(v / "dati.dat", "vecchi dati");
   WriteText(v / "QuakeTab.bin", "sito");
   WriteText(v / "_relazione" / "relazione.rtf", "rtf");
   fs::create_directory(v / "annidata");
   WriteText(v / "annidata" / "non.copiare", "x");
-  WriteText(n / "dati.dat", "vecchi dati");
+  WriteText(n / "dati.dat", "dati salvati");
   // What a killed save left behind is no part of the job.
   WriteText(v / "dati.dat.tmpAbC123", "nuovi da");
   WriteText(v / "_relazione" / "relazione.rtf.tmpq9Zx0A", "rt");
@@ -188,7 +190,7 @@ TEST(StatusFile, CopyingAJobCopiesItsFilesAndSubFoldersOverwriting) {
   nuovo.status.CopyLavoro(v.string(), n.string());
   EXPECT_FALSE(fs::exists(n / "dati.dat.tmpAbC123"));
   EXPECT_FALSE(fs::exists(n / "_relazione" / "relazione.rtf.tmpq9Zx0A"));
-  EXPECT_EQ(ReadText(n / "dati.dat"), "nuovi dati");
+  EXPECT_EQ(ReadText(n / "dati.dat"), "dati salvati");
   EXPECT_EQ(ReadText(n / "QuakeTab.bin"), "sito");
   EXPECT_EQ(ReadText(n / "_relazione" / "relazione.rtf"), "rtf");
   EXPECT_FALSE(fs::exists(n / "annidata"));
