@@ -1,7 +1,10 @@
 #include "model/U_statusfile.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "foundation/Zu_file.h"
@@ -48,6 +51,20 @@ std::vector<fs::path> FileSemplici(const fs::path& cartella) {
   return file;
 }
 
+// Copies the file `da` to `a` whole or not at all: a copy that fails (a full
+// disk) leaves no part of a file, and the file it would have replaced.
+void CopiaIntero(const fs::path& da, const fs::path& a) {
+  std::FILE* sorgente = std::fopen(da.c_str(), "rb");
+  if (!sorgente) return;
+  FileAtomico copia(a.string());
+  std::array<std::uint8_t, 65536> blocco;
+  std::size_t n = 0;
+  while (copia.Ok() && (n = std::fread(blocco.data(), 1, blocco.size(), sorgente)) > 0)
+    copia.Scrivi(std::span(blocco.data(), n));
+  if (!std::ferror(sorgente)) copia.Concludi();
+  std::fclose(sorgente);
+}
+
 // Copies the plain files of `da` into `a`, temporary files of an atomic save
 // and the file named `tranne` left out; both must already be checked
 // folders. A target that exists as anything but a plain file is skipped, so
@@ -61,7 +78,7 @@ void CopiaFileCartella(const fs::path& da, const fs::path& a, const std::string&
     const fs::path destinazione = a / f.filename();
     const fs::file_type tipo = fs::symlink_status(destinazione, ec).type();
     if (tipo != fs::file_type::not_found && tipo != fs::file_type::regular) continue;
-    fs::copy_file(f, destinazione, fs::copy_options::overwrite_existing, ec);
+    CopiaIntero(f, destinazione);
   }
 }
 

@@ -197,6 +197,35 @@ TEST(StatusFile, CopyingAJobCopiesItsFilesButTheDataFileAndSubFoldersOverwriting
   EXPECT_TRUE(fs::is_empty(n / "_immagini"));
 }
 
+// The disk fills up while a job is copied: a file that does not fit is not
+// copied, and one it would have replaced stays whole; no part of a file is
+// left.
+TEST(StatusFile, ACopyThatDoesNotFitLeavesNoPartOfAFile) {
+  Commessa vecchio, nuovo;
+  vecchio.Crea();
+  nuovo.Crea();
+  const fs::path v = vecchio.cartella, n = nuovo.cartella;
+  const std::string grande(20000, 'g'), piccolo(3000, 'p');
+  WriteText(v / "QuakeTab.bin", piccolo);
+  WriteText(v / "profilo.bin", grande);
+  WriteText(v / "_relazione" / "grande.rtf", grande);
+  WriteText(v / "_relazione" / "piccola.rtf", piccolo);
+  WriteText(n / "profilo.bin", "il profilo di prima");
+  {
+    const FileSizeLimit discoPieno(8000);
+    nuovo.status.CopyLavoro(v.string(), n.string());
+  }
+  EXPECT_EQ(ReadText(n / "QuakeTab.bin"), piccolo);
+  EXPECT_EQ(ReadText(n / "profilo.bin"), "il profilo di prima");
+  EXPECT_FALSE(fs::exists(n / "_relazione" / "grande.rtf"));
+  EXPECT_EQ(ReadText(n / "_relazione" / "piccola.rtf"), piccolo);
+  std::vector<std::string> nomi;
+  for (const auto& [nome, byte] : FolderContents(n)) nomi.push_back(nome);
+  EXPECT_EQ(nomi, (std::vector<std::string>{"QuakeTab.bin", "_immagini", "_relazione", "_relazione/piccola.rtf",
+                                            "profilo.bin"}))
+      << "a temporary file is left";
+}
+
 TEST(StatusFile, CopyingNeverWritesThroughOrCopiesLinks) {
   Commessa vecchio, nuovo;
   vecchio.Crea();
