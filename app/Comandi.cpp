@@ -8,6 +8,8 @@
 #include <array>
 #include <iterator>
 
+#include "app/CompagneGrafica.h"
+#include "app/FinestreInput.h"
 #include "model/OsservatoriRisultati.h"
 #include "platform/Services.h"
 #include "platform/qt/QtDataChange.h"
@@ -255,6 +257,8 @@ void AzzeraRegistro() {
   handlers = {};
   chiusure = {};
   agganci = {};
+  AzzeraCompagne();
+  AzzeraFinestreInput();
   AzzeraOsservatori();
 }
 

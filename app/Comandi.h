@@ -247,8 +247,9 @@ void AzzeraGrafica(int vista);
 // Returns the modal result.
 int ComandoConCopia(const TKeptRecords& kept, const DialogFactory& make, const std::function<int()>& dopo);
 
-// Forgets every handler, close hook and hook, and every observer of the
-// results (tests start clean).
+// Forgets every handler, close hook and hook, the graphics window's
+// companions and dialogs, the input windows' entries, and every observer of
+// the results (tests start and end clean).
 void AzzeraRegistro();
 
 // ---- the menu trees ------------------------------------------------------------

@@ -530,8 +530,12 @@ void MostraDominio(TfrmGrafica* g, std::optional<int> tratto) {
   TfrmGraficaDominio& d = frmGraficaDominio.Show([&] {
     return new TfrmGraficaDominio(nullptr, tratto, [grafica] { return grafica ? grafica->dominio.get() : nullptr; });
   });
-  // Its domain goes with the graphics window.
-  if (g) QObject::connect(g, &TfrmGrafica::Closed, &d, &QWidget::close);
+  // Its domain goes with the graphics window, closed or deleted with the
+  // main window (it has no parent to take it along).
+  if (g) {
+    QObject::connect(g, &TfrmGrafica::Closed, &d, &QWidget::close);
+    QObject::connect(g, &QObject::destroyed, &d, &QWidget::close);
+  }
 }
 
 // ---- the tool -----------------------------------------------------------------------------------

@@ -280,8 +280,8 @@ void Apri1Click(TfrmMain& main) {
 
 bool Salva1Click(TfrmMain& main) {
   if (PathLavoro.empty()) return SalvaConNome(main, 1, 1);
-  // Nothing to write: an unchanged file stays untouched.
-  const bool salvato = (!LavoroModificato && NienteDaSalvare()) || ProjectSave() != 0;
+  // An unchanged file stays untouched (ProjectSave writes nothing then).
+  const bool salvato = ProjectSave() != 0;
   // The project file may have been deleted meanwhile: the saved job gets it back.
   std::string errore;
   if (salvato && Libero(PathLavoro) && !PointerFileWrite(CartellaLavoro, PathLavoro, &errore))

@@ -1,6 +1,7 @@
 // Saving and loading the project data file of a large project: 200
 // excavation phases with 400-point phase profiles, 200 combinations, and the
-// stored results of 200 steps over 400 nodes.
+// stored results of 200 steps over 400 nodes. A load should cost about twice
+// a plain read and copy of the same bytes (BM_ReadAndCopy).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -98,6 +99,7 @@ struct ProgettoSalvato {
   ~ProgettoSalvato() { ClearLavoro(); }
 };
 
+// Each save writes: a value changes between two saves.
 void BM_ProjectSave(benchmark::State& state) {
   ScriptedServices ui;
   ScopedPlatformServices installed{ui};
@@ -105,11 +107,27 @@ void BM_ProjectSave(benchmark::State& state) {
   CostruisciGrande();
   AggiungiRisultati();
   const std::size_t dimensione = ProjectBytes().size();
-  for (auto _ : state) benchmark::DoNotOptimize(ProjectSave());
+  const double altezza = Dimensioni.altezzaFuoriTerra;
+  int pari = 0;
+  for (auto _ : state) {
+    Dimensioni.altezzaFuoriTerra = altezza + (pari ^= 1);
+    benchmark::DoNotOptimize(ProjectSave());
+  }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dimensione));
   ClearLavoro();
 }
 BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond);
+
+// Salva on a project that has not changed since it was saved: the bytes
+// are made and compared with the file, which stays untouched.
+void BM_ProjectSaveUnchanged(benchmark::State& state) {
+  ProgettoSalvato progetto;
+  const auto prima = std::filesystem::last_write_time(progetto.cartella.path / "Job" / "dati.dat");
+  for (auto _ : state) benchmark::DoNotOptimize(ProjectSave());
+  if (std::filesystem::last_write_time(progetto.cartella.path / "Job" / "dati.dat") != prima)
+    state.SkipWithError("an unchanged project was written");
+}
+BENCHMARK(BM_ProjectSaveUnchanged)->Unit(benchmark::kMillisecond);
 
 // What a load cannot go below: the file's bytes read into memory and
 // copied once, as the reader copies each field out of them.

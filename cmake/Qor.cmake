@@ -82,12 +82,15 @@ function(qor_unity_batches out target)
   set(${out} ${batches} PARENT_SCOPE)
 endfunction()
 
-# qor_test(<name> [QT] [QAPP] DEPS <targets>...)
+# qor_test(<name> [QT] [QAPP] [SORVEGLIA <watches>...] DEPS <targets>...)
 # One GoogleTest executable from the .cpp files of the current test folder,
 # registered with CTest as one test. Qt runs headless under CTest. QAPP adds
-# tests/common/QtTestApp.cpp: one QApplication that lives for the whole run.
+# tests/common/QtTestApp.cpp: one QApplication that lives for the whole run,
+# and the watch over the windows a test leaves open. SORVEGLIA names the
+# other watches over what a test leaves behind that fit what the program
+# links (tests/common/Sorveglia<watch>.cpp: Modello, Controlli, Programma).
 function(qor_test name)
-  cmake_parse_arguments(ARG "QT;QAPP" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QAPP" "" "DEPS;SORVEGLIA" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(cpp_sources ${sources})
   list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
@@ -108,6 +111,9 @@ function(qor_test name)
     target_sources(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/QtTestApp.cpp)
     target_compile_definitions(test_${name} PRIVATE QOR_TEST_NAME="test_${name}")
   endif()
+  foreach(watch IN LISTS ARG_SORVEGLIA)
+    target_sources(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/Sorveglia${watch}.cpp)
+  endforeach()
   # Shuffled: a test that depends on another's leftovers fails. The seed is
   # printed, to repeat an order with --gtest_random_seed.
   add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1 --gtest_shuffle)

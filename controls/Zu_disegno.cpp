@@ -165,6 +165,10 @@ void TZUDisegno::AnnullaTrascinamenti() {
   for (TZUDisegno* area : aree) area->AnnullaTrascinamento();
 }
 
+std::vector<const TZUDisegno*> TZUDisegno::AreeConPressione() {
+  return {AreePremute().begin(), AreePremute().end()};
+}
+
 bool TZUDisegno::eventFilter(QObject* watched, QEvent* e) {
   const bool popup = e->type() == QEvent::Show && watched->isWidgetType() &&
                      static_cast<QWidget*>(watched)->windowType() == Qt::Popup;

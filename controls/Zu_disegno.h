@@ -42,6 +42,7 @@
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Tcanvas.h"
 #include "platform/Tmapping.h"
@@ -139,6 +140,9 @@ class TZUDisegno : public QWidget {
   // The same on every drawing area: before a command runs, so that it never
   // sees, saves or works on an element in mid-drag.
   static void AnnullaTrascinamenti();
+  // The drawing areas with a press in course, each holding the
+  // application's event filter until the press ends.
+  static std::vector<const TZUDisegno*> AreeConPressione();
 
  signals:
   // The window closed (TSingleWindow empties on it).

@@ -18,6 +18,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
 #include "platform/Tsymbol.h"
+#include "platform/Zu_invariante.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/TQtFont.h"
 #include "platform/qt/QtColor.h"
@@ -213,6 +214,18 @@ ZUGrid::ZUGrid(QWidget* parent)
 }
 
 // ---- columns ---------------------------------------------------------------
+
+const TZUGridColumn& ZUGrid::Column(int c) const {
+  if (QOR_INVARIANTE(IsColumn(c))) return columns_[std::size_t(c - 1)];
+  spare_ = TZUGridColumn();
+  return spare_;
+}
+
+TZUGridColumn& ZUGrid::Col(int c) {
+  if (QOR_INVARIANTE(IsColumn(c))) return columns_[std::size_t(c - 1)];
+  spare_ = TZUGridColumn();
+  return spare_;
+}
 
 TZUGridColumn& ZUGrid::ColOrAppend(int c) {
   if (c == ColumnCount() + 1) {

@@ -156,7 +156,9 @@ class ZUGrid : public QAbstractScrollArea {
   void SetColMessage(int c, std::uint8_t tipomsg, int toMain);
   void GetColor(int c, TColor& background, TColor& text) const;
   int ColumnCount() const { return int(columns_.size()); }
-  const TZUGridColumn& Column(int c) const { return columns_[std::size_t(c - 1)]; }
+  // Column c (from 1). An index past the columns is the caller's fault: it
+  // is logged and answered with a blank column that no cell shows.
+  const TZUGridColumn& Column(int c) const;
 
   // ---- data and rows
   // n < 0 counts as 0. With no rows an editable grid turns read-only until
@@ -243,7 +245,9 @@ class ZUGrid : public QAbstractScrollArea {
   friend class InplaceEdit;
   friend class InplaceCombo;
 
-  TZUGridColumn& Col(int c) { return columns_[std::size_t(c - 1)]; }
+  // Column c to change; past the columns, the blank spare (logged), so a
+  // wrong index never writes outside the list.
+  TZUGridColumn& Col(int c);
   // Column c, appended first when c is the count + 1.
   TZUGridColumn& ColOrAppend(int c);
   bool IsColumn(int c) const { return c >= 1 && c <= ColumnCount(); }
@@ -313,6 +317,7 @@ class ZUGrid : public QAbstractScrollArea {
   bool NearButton(int c, int r, QPoint pos) const;
 
   std::vector<TZUGridColumn> columns_;
+  mutable TZUGridColumn spare_;  // what a wrong column index reaches, blanked at each
   // The fonts set for every column, given to columns appended afterwards.
   std::optional<cCarFont> headerFontAll_;
   std::optional<cCarFont> textFontAll_;

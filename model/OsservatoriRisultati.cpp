@@ -40,3 +40,9 @@ void Annuncia(const AVVISO_RISULTATI& avviso) {
 void Annuncia(EventoRisultati evento) { Annuncia(AVVISO_RISULTATI{.evento = evento}); }
 
 void AzzeraOsservatori() { Iscritti().clear(); }
+
+std::vector<std::string> OsservatoriIscritti() {
+  std::vector<std::string> nomi;
+  for (const Iscritto& i : Iscritti()) nomi.push_back(i.nome);
+  return nomi;
+}

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 enum class EventoRisultati : std::int32_t {
   RisultatiLetti,     // a project's stored results were read and adopted
@@ -45,3 +46,5 @@ void Annuncia(const AVVISO_RISULTATI& avviso);
 void Annuncia(EventoRisultati evento);
 // Empties the list (tests start clean).
 void AzzeraOsservatori();
+// The names in the list, in order (tests check that each leaves it as found).
+std::vector<std::string> OsservatoriIscritti();

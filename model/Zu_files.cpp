@@ -727,20 +727,29 @@ const std::vector<std::uint8_t>* SezioneTenuta() {
   return sezione;
 }
 
-// The data file last read or written, its state on disk then, and the
-// model's image as it stood then.
+// The data file last read or written and its state on disk then.
 struct FileDatiNoto {
   std::string path;
   StatoFile stato;
-  std::vector<std::uint8_t> immagine;
 };
 std::optional<FileDatiNoto> fileDatiNoto;
 
 void RicordaFileDati(const std::string& path, const std::optional<StatoFile>& stato) {
   if (stato)
-    fileDatiNoto = FileDatiNoto{path, *stato, ProjectBytes()};
+    fileDatiNoto = FileDatiNoto{path, *stato};
   else
     fileDatiNoto.reset();
+}
+
+// Whether `path` is the data file last read or written, unchanged on disk
+// since, and already holds `bytes`: then a save has nothing to write. The
+// bytes, not the modified flag: an edit that reached the model without
+// marking the project is written all the same. The file is read only here,
+// at a save, which serializes the model anyway.
+bool GiaSuDisco(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  if (!fileDatiNoto || fileDatiNoto->path != path || GetStatoFile(path) != fileDatiNoto->stato) return false;
+  std::vector<std::uint8_t> suDisco;
+  return LoadFile(path, suDisco, nullptr, bytes.size()) && suDisco == bytes;
 }
 
 // Whether `path` is the data file last read or written and is no longer as
@@ -897,6 +906,10 @@ int ProjectSave() {
     return 0;
   SincronizzaConteggi();
   const std::vector<std::uint8_t> bytes = Immagine(sezione ? IntestazioneTenuta(Lavoro) : Lavoro, sezione);
+  if (GiaSuDisco(file, bytes)) {
+    LavoroModificato = 0;
+    return 1;
+  }
   // What the loader would refuse at once is never written over a project.
   std::string errore = InLingua("Il progetto non è valido.", "The project is not valid.");
   if (bytes.size() <= kDimensioneMinima || !SaveFileAtomic(file, bytes, &errore)) {
@@ -909,15 +922,6 @@ int ProjectSave() {
   TestataDati = TESTATA_DATI();
   LavoroModificato = 0;
   return 1;
-}
-
-bool NienteDaSalvare() {
-  if (CartellaLavoro.GetCartellaLavoro().empty()) return false;
-  const std::string file = FileDatiLavoro();
-  // The image, not the modified flag alone: an edit that reached the model
-  // without marking the project is written all the same.
-  return fileDatiNoto && fileDatiNoto->path == file && GetStatoFile(file) == fileDatiNoto->stato &&
-         ProjectBytes() == fileDatiNoto->immagine;
 }
 
 int UpdateNumeroTiranti() {

@@ -67,7 +67,9 @@ int ProjectLoad(const std::string& path, int& bareFile);
 // Writes the whole project to "dati.dat" in the job folder, atomically: on
 // failure the previous file stays as it was, the user is told "Impossibile
 // salvare il file <path>" with the reason, the project stays modified and 0
-// is returned. Returns 1 on success.
+// is returned. Returns 1 on success. When the file is the one last read or
+// written, unchanged on disk since, and already holds these bytes, nothing
+// is written (its time and identity stay).
 //
 // Before writing, two questions, No by default (0 returned, nothing
 // written): when the data file last read or written has changed on disk
@@ -75,11 +77,6 @@ int ProjectLoad(const std::string& path, int& bareFile);
 // delete results the project was opened without. Results kept unread are
 // written back as they were read while they still belong to the model.
 int ProjectSave();
-
-// Whether a save would write nothing new: the job folder's data file is the
-// one last read or written, unchanged on disk since (by its identity, size
-// and time), and the model's image is the one it held then.
-bool NienteDaSalvare();
 
 // The project as the data file holds it (header, model blocks, results):
 // also the one comparable image of the model's stored form, to tell whether

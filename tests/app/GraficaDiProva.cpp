@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QKeyEvent>
 
+#include "app/Comandi.h"
 #include "model/Dati2.h"
 #include "model/Terreno.h"
 #include "platform/Trecording_canvas.h"
@@ -55,21 +56,23 @@ const Chiamata* Registro::Ultima(Compagna c, const std::string& azione) const {
 
 void GraficaTest::SetUp() {
   kit::WindowTest::SetUp();
-  AzzeraCompagne();
+  AzzeraRegistro();
 }
 
 void GraficaTest::TearDown() {
   delete w;
   w = nullptr;
   DeliverDeletes();
-  AzzeraCompagne();
+  AzzeraRegistro();
   DidascalieGrafica.Clear();
   progetto.reset();
   kit::WindowTest::TearDown();
 }
 
 TfrmGrafica& GraficaTest::Apri(const OpzioniProva& opzioni, QSize dimensione) {
-  // The old project goes first: its end empties the model.
+  // The old window and project go first: the project's end empties the model.
+  delete w;
+  DeliverDeletes();
   progetto.reset();
   progetto = std::make_unique<ParatiaProva>(opzioni);
   w = new TfrmGrafica(nullptr);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QtTest/QTest>
 
+#include "app/Comandi.h"
 #include "app/FinestreInput.h"
 #include "model/Condizione.h"
 #include "model/Dati2.h"
@@ -85,7 +86,7 @@ void InputTest::TearDown() {
   delete w;
   w = nullptr;
   DeliverDeletes();
-  AzzeraFinestreInput();
+  AzzeraRegistro();
   DidascalieInput.Clear();
   progetto.reset();
   kit::WindowTest::TearDown();

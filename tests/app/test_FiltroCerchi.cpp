@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/Accessori.h"
+#include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
 #include "controls/Radiog.h"
 #include "controls/Zuedit.h"
@@ -38,7 +39,7 @@ class FiltroCerchi : public kit::WindowTest {
     DeliverDeletes();
     GrigliaCerchi = griglia_;
     Lavoro.risultatiStabilita = stabilita_;
-    AzzeraCompagne();
+    AzzeraRegistro();
     kit::WindowTest::TearDown();
   }
   // The filter on step `passo`, applied as the stability view does: the

@@ -263,7 +263,7 @@ TEST_F(SettingsFiles, HugeFilesAreRefusedUnreadWithAMessage) {
     EXPECT_EQ(Impostazioni, Piene());
     EXPECT_EQ(Lingua, 1);
     EXPECT_FALSE(ListaRecenti.has_value());
-    EXPECT_LT(costo.secondi, 1.0);
+    EXPECT_LT(costo.megabyteLetti, 1.0);
     EXPECT_LT(costo.megabyte, 100.0);
     std::filesystem::remove(c.file);
   }

@@ -43,7 +43,7 @@ class QuoteFerriMuro : public kit::WindowTest {
     OpzioniFerriMuro = opzioni_;
     FerriMuro = ferri_;
     ArmaturaParatia.nFerriMuro = n_;
-    AzzeraCompagne();
+    AzzeraRegistro();
     kit::WindowTest::TearDown();
   }
   // The texts of the bar's label as the stem view writes them.

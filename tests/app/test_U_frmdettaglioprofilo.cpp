@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
 #include "app/U_frmdettaglioprofilo.h"
 #include "app/U_frmgrafica.h"
@@ -28,7 +29,7 @@ class Anteprima : public kit::WindowTest {
     ChiudiDettaglioProfilo();
     delete grafica;
     DeliverDeletes();
-    AzzeraCompagne();
+    AzzeraRegistro();
     kit::WindowTest::TearDown();
   }
   TfrmDettaglioProfilo& Apri(int fase) {

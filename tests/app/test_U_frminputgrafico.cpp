@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
 #include "app/FinestreInput.h"
 #include "drawing/DisegnoTerreno.h"
@@ -38,10 +39,6 @@ class FinestraInput : public InputTest {
   void SetUp() override {
     InputTest::SetUp();
     AzzeraCompagne();
-  }
-  void TearDown() override {
-    AzzeraCompagne();
-    InputTest::TearDown();
   }
   void Mouse(QEvent::Type tipo, QPoint p, Qt::MouseButton b, Qt::MouseButtons premuti) {
     QMouseEvent e(tipo, QPointF(p), QPointF(w->Superficie()->mapToGlobal(p)), b, premuti, Qt::NoModifier);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/Accessori.h"
+#include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
 #include "controls/Radiog.h"
 #include "controls/Zu_disegno.h"
@@ -52,7 +53,7 @@ class VerticiFerro : public kit::WindowTest {
   void TearDown() override {
     if (frmVerticiFerro) frmVerticiFerro->close();
     DeliverDeletes();
-    AzzeraCompagne();
+    AzzeraRegistro();
     kit::WindowTest::TearDown();
   }
   TfrmVerticiFerro& Apri(int indice) {

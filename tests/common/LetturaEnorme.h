@@ -1,9 +1,9 @@
 #pragma once
 // Files as large as a damaged or hostile one may be, made sparse so that
-// they cost no disk, and what reading one costs the process: the time taken
-// and how far its resident memory peaked above where it stood.
+// they cost no disk, and what reading one costs the process: the bytes it
+// read and how far its resident memory peaked above where it stood. Both
+// are counts, not times, so a loaded machine changes neither.
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -20,15 +20,15 @@ inline void FileSparso(const std::filesystem::path& file, std::uintmax_t dimensi
 }
 
 struct CostoLettura {
-  double secondi = 0;
-  double megabyte = 0;  // peak resident memory above the start
+  double megabyteLetti = 0;  // bytes the process read through read calls
+  double megabyte = 0;       // peak resident memory above the start
 };
 
-// A field of /proc/self/status in KiB (0 when missing).
-inline long KibStato(std::string_view campo) {
-  std::ifstream stato("/proc/self/status");
+// A numeric field of a /proc/self file (0 when missing).
+inline long long CampoProc(const char* file, std::string_view campo) {
+  std::ifstream stato(file);
   for (std::string riga; std::getline(stato, riga);)
-    if (riga.starts_with(campo)) return std::stol(riga.substr(campo.size()));
+    if (riga.starts_with(campo)) return std::stoll(riga.substr(campo.size()));
   return 0;
 }
 
@@ -36,9 +36,9 @@ template <class F>
 CostoLettura Misura(F&& leggi) {
   // Writing 5 here resets the peak (VmHWM) to the current resident size.
   std::ofstream("/proc/self/clear_refs") << "5";
-  const long prima = KibStato("VmRSS:");
-  const auto t0 = std::chrono::steady_clock::now();
+  const long long prima = CampoProc("/proc/self/status", "VmRSS:");
+  const long long lettiPrima = CampoProc("/proc/self/io", "rchar:");
   leggi();
-  const std::chrono::duration<double> durata = std::chrono::steady_clock::now() - t0;
-  return {durata.count(), double(KibStato("VmHWM:") - prima) / 1024.0};
+  const long long letti = CampoProc("/proc/self/io", "rchar:") - lettiPrima;
+  return {double(letti) / (1024.0 * 1024.0), double(CampoProc("/proc/self/status", "VmHWM:") - prima) / 1024.0};
 }

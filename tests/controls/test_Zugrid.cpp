@@ -6,8 +6,10 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cstring>
+#include <functional>
 
 #include "ControlsTest.h"
+#include "tests/common/InvariantiAttesi.h"
 
 namespace test_Zugrid {
 
@@ -95,6 +97,38 @@ TEST_F(ZugridTest, ColumnsAppendInOrderAndUpdateInPlace) {
   EXPECT_EQ(o.grid->ColCount(), 4);
   EXPECT_EQ(o.grid->Column(3).dataType, TINT);
   EXPECT_EQ(o.grid->Column(3).minimum, -5);
+}
+
+// A caller (a form's callback) naming a column the grid does not have: the
+// fault is logged, the columns stay as they were, nothing outside the list
+// is written (the sanitizer build would stop on it).
+TEST_F(ZugridTest, AColumnPastTheLastIsLoggedAndChangesNoColumn) {
+  Owner o(1);
+  for (int c = 1; c <= 2; ++c) o.grid->SetVarCol(c, TDOUBLE, UDIM, 2, 0, 100);
+  const struct Caso {
+    const char* nome;
+    std::function<void(ZUGrid&, int)> chiama;
+  } casi[] = {
+      {"range", [](ZUGrid& g, int c) { g.SetColMinMax(c, -1, 1); }},
+      {"header", [](ZUGrid& g, int c) { g.SetColHeader(c, "X", taLeftJustify); }},
+      {"enabled", [](ZUGrid& g, int c) { g.SetColEnabled(c, false); }},
+      {"digits", [](ZUGrid& g, int c) { g.SetDigitsNum(c, 5); }},
+      {"kind past the next new column", [](ZUGrid& g, int c) { g.SetVarCol(c, TINT, UDIM, 0, 0, 1); }},
+  };
+  for (const Caso& caso : casi)
+    for (int c : {0, 4, 40}) {
+      SCOPED_TRACE(std::string(caso.nome) + " " + std::to_string(c));
+      InvariantiAttesi attesi;
+      caso.chiama(*o.grid, c);
+      EXPECT_GE(attesi.Conteggio(), 1);
+      EXPECT_EQ(o.grid->ColumnCount(), 2);
+      EXPECT_EQ(o.grid->Column(c).header, TZUGridColumn().header) << "a blank column";
+      for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(o.grid->Column(k).minimum, 0);
+        EXPECT_EQ(o.grid->Column(k).decimals, 2);
+        EXPECT_TRUE(o.grid->Column(k).enabled);
+      }
+    }
 }
 
 TEST_F(ZugridTest, DisplayUnitsShownAndHandedBack) {

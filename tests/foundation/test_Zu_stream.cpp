@@ -305,7 +305,7 @@ TEST(ZuFile, AFileOverTheBoundIsRefusedUnread) {
     EXPECT_EQ(ok, c.letto) << c.dimensione;
     EXPECT_EQ(bytes.size(), c.letto ? c.dimensione : 0) << c.dimensione;
     EXPECT_EQ(error, c.letto ? "" : "Impossibile leggere il file " + path + ": File troppo grande");
-    EXPECT_LT(costo.secondi, 1.0);
+    EXPECT_LT(costo.megabyteLetti, 1.0);
     EXPECT_LT(costo.megabyte, 10.0);
   }
   std::remove(path.c_str());

@@ -226,7 +226,7 @@ TEST_F(Importa, AHugeTextIsRefusedUnreadAndChangesNothing) {
   ASSERT_EQ(ui_.Messages().size(), 1u);
   EXPECT_EQ(ui_.Messages()[0].text, "Il file selezionato non è un file dati di QOR");
   EXPECT_EQ(Lavoro.tipoProblema, 1);
-  EXPECT_LT(costo.secondi, 1.0);
+  EXPECT_LT(costo.megabyteLetti, 1.0);
   EXPECT_LT(costo.megabyte, 100.0);
 }
 

@@ -326,7 +326,7 @@ TEST_F(FileDati, AHugeFileIsRefusedUnreadWithItsMessage) {
     EXPECT_EQ(esito, 0);
     EXPECT_EQ(cp.Testi(), std::vector<std::string>{c.messaggio});
     EXPECT_EQ(Terreni.Count(), 2);
-    EXPECT_LT(costo.secondi, 1.0);
+    EXPECT_LT(costo.megabyteLetti, 1.0);
     EXPECT_LT(costo.megabyte, 100.0);
   }
 }

@@ -37,7 +37,10 @@ class Esportazione : public ::testing::Test {
     utente_ = OpzioniFormato;
     Relazione.NomeFile = "relparatia";
   }
-  void TearDown() override { OpzioniFormato = salvati_; }
+  void TearDown() override {
+    OpzioniFormato = salvati_;
+    AzzeraRegistro();
+  }
 
   std::filesystem::path CartellaRelazione() const { return cartella.tmp.Path() / "Job" / kCartellaRelazione; }
   std::string Documento() const { return (CartellaRelazione() / kFileEsportazioneSismica).string(); }

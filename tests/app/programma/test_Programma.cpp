@@ -402,8 +402,6 @@ std::set<Voce> VociVuote() {
 TEST_F(Programma, NoRegistryEntryIsEmptyButThoseEmptyOnPurpose) {
   // From empty registries: what other tests installed must not fill a gap.
   AzzeraRegistro();
-  AzzeraCompagne();
-  AzzeraFinestreInput();
   InstallaProgramma();
   std::set<Voce> attese;
   for (const auto& vuota : kVuoteApposta) attese.insert(vuota.first);

@@ -23,8 +23,6 @@ class ComandiTerreno : public finestre::DialogTest {
   }
   void TearDown() override {
     AzzeraRegistro();
-    AzzeraFinestreInput();
-    AzzeraCompagne();
     finestre::DialogTest::TearDown();
   }
 };

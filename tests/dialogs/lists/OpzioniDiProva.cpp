@@ -18,8 +18,6 @@ namespace {
 
 void Dimentica() {
   AzzeraRegistro();
-  AzzeraCompagne();
-  AzzeraFinestreInput();
   SetDialogoOpzioniLettura({});
   SetDialogoOpzioniGenerazione({});
 }

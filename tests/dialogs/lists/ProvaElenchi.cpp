@@ -99,7 +99,6 @@ void ElencoTest::SetUp() {
   kit::WindowTest::SetUp();
   CostruisciProgettoElenchi();
   AzzeraRegistro();
-  AzzeraCompagne();
   InstallaComandiElenchi();
 }
 
@@ -109,8 +108,6 @@ void ElencoTest::TearDown() {
     if (CompagnaAperta(Compagna(c))) ChiudiCompagna(Compagna(c));
   DeliverDeletes();
   AzzeraRegistro();
-  AzzeraCompagne();
-  AzzeraFinestreInput();
   kit::WindowTest::TearDown();
 }
 
