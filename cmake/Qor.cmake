@@ -88,7 +88,7 @@ endfunction()
 # tests/common/QtTestApp.cpp: one QApplication that lives for the whole run,
 # and the watch over the windows a test leaves open. SORVEGLIA names the
 # other watches over what a test leaves behind that fit what the program
-# links (tests/common/Sorveglia<watch>.cpp: Modello, Controlli, Programma).
+# links (tests/common/Sorveglia<watch>.cpp: Modello, Controlli, Programma, Relazione).
 function(qor_test name)
   cmake_parse_arguments(ARG "QT;QAPP" "" "DEPS;SORVEGLIA" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)

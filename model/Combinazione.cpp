@@ -23,19 +23,20 @@ constexpr int kUsciteIdrauliche = 6;
 struct EtichettaTipo {
   const char* sigla;
   const char* descrizione;
+  const char* descrizioneInglese;  // the code's acronyms stay, the words are English
 };
 
 constexpr std::array<EtichettaTipo, 10> kEtichetteTipo = {{
-    {"TAMM", "TAMM"},
-    {"A1-M1", "SLU - STR"},
-    {"A1-M1", "SLU - STR (A1-M1-R1)"},
-    {"A2-M2", "SLU - GEO (A2-M2-R1)"},
-    {"SLEQ", "SLE - Quasi permanente"},
-    {"SLEF", "SLE - Frequente"},
-    {"SLER", "SLE - Rara"},
-    {"SLU", "SLU"},
-    {"ECCEZ", "Eccezionale"},
-    {"ESE", "ESE"},
+    {"TAMM", "TAMM", "TAMM"},
+    {"A1-M1", "SLU - STR", "SLU - STR"},
+    {"A1-M1", "SLU - STR (A1-M1-R1)", "SLU - STR (A1-M1-R1)"},
+    {"A2-M2", "SLU - GEO (A2-M2-R1)", "SLU - GEO (A2-M2-R1)"},
+    {"SLEQ", "SLE - Quasi permanente", "SLE - Quasi-permanent"},
+    {"SLEF", "SLE - Frequente", "SLE - Frequent"},
+    {"SLER", "SLE - Rara", "SLE - Rare"},
+    {"SLU", "SLU", "SLU"},
+    {"ECCEZ", "Eccezionale", "Exceptional"},
+    {"ESE", "ESE", "ESE"},
 }};
 
 const EtichettaTipo* EtichettaCombinazione(std::int32_t tipo) {
@@ -254,12 +255,13 @@ std::string cCOMBINAZIONE::GetSismaSigla() const {
   return s;
 }
 
-std::string cCOMBINAZIONE::GetTipoDescrizione() const {
+std::string cCOMBINAZIONE::GetTipoDescrizione(bool inglese) const {
   if (sismica && (tipo == COMBINAZIONE_A1M1 || tipo == COMBINAZIONE_A2M2 ||
                   tipo == COMBINAZIONE_SLEQ))
     return DescrizioneSismica(tipo, segnoVerticale);
   const EtichettaTipo* e = EtichettaCombinazione(tipo);
-  return e ? e->descrizione : "";
+  if (!e) return "";
+  return inglese ? e->descrizioneInglese : e->descrizione;
 }
 
 void cCOMBINAZIONE::Write(ZuWriter& w) const {

@@ -92,8 +92,9 @@ class cCOMBINAZIONE {
   // "H", with the vertical component and kv in the NTC editions; empty when
   // not seismic.
   std::string GetSismaSigla() const;
-  // "SLU - STR (A1-M1-R1)", "SLV (H+V) - STR (A1-M1-R1)", ...
-  std::string GetTipoDescrizione() const;
+  // "SLU - STR (A1-M1-R1)", "SLV (H+V) - STR (A1-M1-R1)", ...; `inglese`
+  // gives the words of an English report ("SLE - Rare"), the acronyms stay.
+  std::string GetTipoDescrizione(bool inglese = false) const;
 
   void Write(ZuWriter& w) const;
   // Reads into a fresh record; the term count is refused when its terms are

@@ -25,21 +25,23 @@ struct EtichettaPasso {
   const char* sigla;
   const char* breve;
   const char* breveSismica;
+  const char* breveInglese;  // the code's acronyms stay, the words are English
+  const char* breveSismicaInglese;
 };
 
 constexpr std::array<EtichettaPasso, 12> kEtichettePasso = {{
-    {"TAMM", "TAMM", "TAMM"},
-    {"A1-M1", "SLU - STR", "SLU - STR"},
-    {"A1-M1", "SLU - STR", "SLV - STR"},
-    {"A2-M2", "SLU - GEO", "SLV - GEO"},
-    {"SLEQ", "SLE - Quasi permanente", "SLD"},
-    {"SLEF", "SLE - Frequente", "SLE - Frequente"},
-    {"SLER", "SLE - Rara", "SLE - Rara"},
-    {"SLU", "SLU", "SLU"},
-    {"ECCEZ", "Eccezionale", "Eccezionale"},
-    {"ESE", "ESE", "ESE"},
-    {"HYD", "HYD", "HYD"},
-    {"UPL", "UPL", "UPL"},
+    {"TAMM", "TAMM", "TAMM", "TAMM", "TAMM"},
+    {"A1-M1", "SLU - STR", "SLU - STR", "SLU - STR", "SLU - STR"},
+    {"A1-M1", "SLU - STR", "SLV - STR", "SLU - STR", "SLV - STR"},
+    {"A2-M2", "SLU - GEO", "SLV - GEO", "SLU - GEO", "SLV - GEO"},
+    {"SLEQ", "SLE - Quasi permanente", "SLD", "SLE - Quasi-permanent", "SLD"},
+    {"SLEF", "SLE - Frequente", "SLE - Frequente", "SLE - Frequent", "SLE - Frequent"},
+    {"SLER", "SLE - Rara", "SLE - Rara", "SLE - Rare", "SLE - Rare"},
+    {"SLU", "SLU", "SLU", "SLU", "SLU"},
+    {"ECCEZ", "Eccezionale", "Eccezionale", "Exceptional", "Exceptional"},
+    {"ESE", "ESE", "ESE", "ESE", "ESE"},
+    {"HYD", "HYD", "HYD", "HYD", "HYD"},
+    {"UPL", "UPL", "UPL", "UPL", "UPL"},
 }};
 
 const EtichettaPasso* Etichetta(std::int32_t tipo) {
@@ -164,20 +166,21 @@ std::string PASSO_ANALISI::GetNome(std::int32_t indice) const {
   return prefisso + std::to_string(std::int64_t(indice) + 1) + " * " + GetTipoSigla();
 }
 
-std::string PASSO_ANALISI::GetTipoDescrizioneBreve() const {
+std::string PASSO_ANALISI::GetTipoDescrizioneBreve(bool inglese) const {
   const EtichettaPasso* e = Etichetta(Tipo);
   if (!e) return {};
+  if (inglese) return Sismico ? e->breveSismicaInglese : e->breveInglese;
   return Sismico ? e->breveSismica : e->breve;
 }
 
-std::string PASSO_ANALISI::GetTipoDescrizione(int verifica) const {
+std::string PASSO_ANALISI::GetTipoDescrizione(int verifica, bool inglese) const {
   const bool sismico = Sismico != 0;
   switch (Tipo) {
     case 1: return sismico ? "SLV - STR" : "SLU - STR";
     case 2: return DescrizioneA1M1(sismico, verifica);
     case 3: return DescrizioneA2M2(sismico, verifica);
     case 7: return sismico ? "SLV" : "SLU";
-    default: return GetTipoDescrizioneBreve();
+    default: return GetTipoDescrizioneBreve(inglese);
   }
 }
 

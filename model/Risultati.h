@@ -163,12 +163,13 @@ struct PASSO_ANALISI {
   // "Fase 3 * SLEQ" in a phase analysis, "Comb 3 * SLEQ" otherwise, for the
   // step at 0-based `indice`.
   std::string GetNome(std::int32_t indice) const;
-  // "SLU - GEO", "SLD", ...; empty for other codes.
-  std::string GetTipoDescrizioneBreve() const;
+  // "SLU - GEO", "SLD", ...; empty for other codes. `inglese` gives the
+  // words of an English report ("SLE - Rare"); the acronyms stay.
+  std::string GetTipoDescrizioneBreve(bool inglese = false) const;
   // The label with the design approach of check `verifica`: 0 the structure
   // and general results, 1 the piles' bearing capacity, 2 the anchors, 3 the
   // global stability. Seismic steps read "SLV" for "SLU".
-  std::string GetTipoDescrizione(int verifica) const;
+  std::string GetTipoDescrizione(int verifica, bool inglese = false) const;
   int IsSLU() const;
   int IsEccezionale() const;
   int IsEsercizio() const;

@@ -46,6 +46,31 @@ bool DiElemento(const REC_FASE& op, std::int32_t tipo, std::int32_t elemento) {
   return s;
 }
 
+// The words of the descriptions, in Italian and in English.
+struct TestiFase {
+  const char* scavo;  // before the depth
+  const char* metri;  // the unit after a level
+  const char* faldaValle, *faldaMonte;
+  const char* inserisciCarico, *rimuoviCarico;  // before the condition's number
+  const char* inserisciSisma, *rimuoviSisma;
+  const char* inserisciVincolo, *rimuoviVincolo, *inserisciTirante, *rimuoviTirante;
+  const char* tesatura, *cadute, *inserisciPuntone, *rimuoviPuntone;  // before the row's number
+  const char* faldaStrati;
+  const char* hScavo;  // the name of the phase's excavation depth
+};
+
+constexpr TestiFase kItaliano = {"Scavo fino alla profondità di", "metri", "Quota falda valle", "Quota falda monte",
+                                 "Inserimento condizione di carico nr", "Rimozione condizione di carico nr",
+                                 "Inserimento sisma", "Rimozione sisma", "Inserimento vincolo", "Rimozione vincolo",
+                                 "Inserimento tirante", "Rimozione tirante", "Tesatura tirante",
+                                 "Cadute di tensione tirante", "Inserimento puntone", "Rimozione puntone",
+                                 "Gestione falda strati", "Hscavo"};
+constexpr TestiFase kInglese = {"Excavation to a depth of", "m", "Water level: downstream", "retained side",
+                                "Input load condition nr", "Delete load condition nr",
+                                "Input earthquake", "Delete earthquake", "Input constraint", "Delete constraint",
+                                "Input anchor", "Delete anchor", "Stretching anchor", "Relaxation anchor",
+                                "Input prop", "Delete prop", "Water at layers", "Hexc"};
+
 // "<testo> %d (X=%.2f)" with the element's level, or without the level when
 // the element no longer exists.
 std::string ConQuota(const char* testo, std::int32_t numero, const double* quota) {
@@ -63,16 +88,16 @@ const double* QuotaTirante(std::int32_t i) {
   return f ? &f->quota : nullptr;
 }
 
-std::string TestoTirante(const REC_FASE& op, std::int32_t n) {
+std::string TestoTirante(const REC_FASE& op, std::int32_t n, const TestiFase& t) {
   switch (op.azione) {
     case AZIONE_INSERIMENTO:
-      return ConQuota("Inserimento tirante", n, QuotaTirante(op.elemento));
+      return ConQuota(t.inserisciTirante, n, QuotaTirante(op.elemento));
     case AZIONE_RIMOZIONE:
-      return ConQuota("Rimozione tirante", n, QuotaTirante(op.elemento));
+      return ConQuota(t.rimuoviTirante, n, QuotaTirante(op.elemento));
     case AZIONE_TESATURA:
-      return Formato("Tesatura tirante %d  N=%.0f", n, op.tiro);
+      return Formato("%s %d  N=%.0f", t.tesatura, n, op.tiro);
     case AZIONE_CADUTE:
-      return Formato("Cadute di tensione tirante %d ", n);
+      return Formato("%s %d ", t.cadute, n);
     default:
       return {};
   }
@@ -86,38 +111,36 @@ std::string InserisciRimuovi(const REC_FASE& op, const std::string& inserimento,
   return {};
 }
 
-std::string TestoPrincipale(const REC_FASE& op) {
+std::string TestoPrincipale(const REC_FASE& op, const TestiFase& t) {
   const std::int32_t n = op.elemento + 1;
   switch (op.tipo) {
     case FASE_SCAVO:
-      return Formato("Scavo fino alla profondità di %.2f metri", op.hScavo);
+      return Formato("%s %.2f %s", t.scavo, op.hScavo, t.metri);
     case FASE_FALDA:
-      return Formato("Quota falda valle %.2f metri - Quota falda monte %.2f metri",
-                     op.quotaFaldaValle, op.quotaFaldaMonte);
+      return Formato("%s %.2f %s - %s %.2f %s", t.faldaValle, op.quotaFaldaValle, t.metri, t.faldaMonte,
+                     op.quotaFaldaMonte, t.metri);
     case FASE_CARICO:
-      return InserisciRimuovi(op, Formato("Inserimento condizione di carico nr %d", n),
-                              Formato("Rimozione condizione di carico nr %d", n));
+      return InserisciRimuovi(op, Formato("%s %d", t.inserisciCarico, n), Formato("%s %d", t.rimuoviCarico, n));
     case FASE_SISMA:
-      return InserisciRimuovi(op, "Inserimento sisma", "Rimozione sisma");
+      return InserisciRimuovi(op, t.inserisciSisma, t.rimuoviSisma);
     case FASE_VINCOLO:
-      return InserisciRimuovi(op, ConQuota("Inserimento vincolo", n, QuotaVincolo(op.elemento)),
-                              ConQuota("Rimozione vincolo", n, QuotaVincolo(op.elemento)));
+      return InserisciRimuovi(op, ConQuota(t.inserisciVincolo, n, QuotaVincolo(op.elemento)),
+                              ConQuota(t.rimuoviVincolo, n, QuotaVincolo(op.elemento)));
     case FASE_TIRANTE:
-      return TestoTirante(op, n);
+      return TestoTirante(op, n, t);
     case FASE_PUNTONE:
-      return InserisciRimuovi(op, Formato("Inserimento puntone %d", n),
-                              Formato("Rimozione puntone %d", n));
+      return InserisciRimuovi(op, Formato("%s %d", t.inserisciPuntone, n), Formato("%s %d", t.rimuoviPuntone, n));
     case FASE_FALDA_STRATI:
-      return "Gestione falda strati";
+      return t.faldaStrati;
     default:
       return {};
   }
 }
 
-std::string Suffisso(const REC_FASE& op) {
+std::string Suffisso(const REC_FASE& op, const TestiFase& t) {
   if (op.tipo == FASE_SCAVO) return {};
   if (op.tipo == FASE_SISMA) return " ";
-  return Formato(" [Hscavo=%.2f]", op.hScavo);
+  return Formato(" [%s=%.2f]", t.hScavo, op.hScavo);
 }
 
 }  // namespace
@@ -274,8 +297,9 @@ double GetQuotaScavo(std::int32_t fase) {
   return h;
 }
 
-std::string GetDescrizioneFase(std::int32_t indice) {
+std::string GetDescrizioneFase(std::int32_t indice, bool inglese) {
   if (indice < 0 || std::size_t(indice) >= OperazioniFase.size()) return {};
   const REC_FASE& op = OperazioniFase[std::size_t(indice)];
-  return TestoPrincipale(op) + Suffisso(op);
+  const TestiFase& t = inglese ? kInglese : kItaliano;
+  return TestoPrincipale(op, t) + Suffisso(op, t);
 }

@@ -137,7 +137,8 @@ FaldaStrato GetFaldaStrato(const Lista<FaldaStrato>& faldaStrati, std::int32_t s
 Lista<int> GetOperazioniFase(std::int32_t fase);
 // Depth of the last excavation not later than the phase; 0 for none.
 double GetQuotaScavo(std::int32_t fase);
-// The description of operation `indice` (Italian in both interface
-// languages); empty when there is no such operation. A constraint or anchor
-// row that no longer exists is described without its level.
-std::string GetDescrizioneFase(std::int32_t indice);
+// The description of operation `indice`, in Italian (the windows show it so
+// in both interface languages) or in English (an English report); empty
+// when there is no such operation. A constraint or anchor row that no
+// longer exists is described without its level.
+std::string GetDescrizioneFase(std::int32_t indice, bool inglese = false);

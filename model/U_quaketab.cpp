@@ -27,6 +27,17 @@ constexpr std::array<const char*, 3> kTipiOpera = {
     "Opera ordinaria",
     "Opera di importanza strategica",
 };
+constexpr std::array<const char*, 4> kClassiUsoInglese = {
+    "I - Occasional presence of people",
+    "II - Normal crowding and non-dangerous industries",
+    "III - Significant crowding and non-dangerous industries",
+    "IV - Strategic works and very dangerous industries",
+};
+constexpr std::array<const char*, 3> kTipiOperaInglese = {
+    "Temporary work",
+    "Ordinary work",
+    "Work of strategic importance",
+};
 
 constexpr const char* kManca =
     "Non è presente il file con i dati sismici.\n"
@@ -129,12 +140,14 @@ bool cQuakeTaba::Valido() const {
   return true;
 }
 
-const char* TestoClasseUso(int classe) {
-  return classe >= 0 && classe < int(kClassiUso.size()) ? kClassiUso[std::size_t(classe)] : "";
+const char* TestoClasseUso(int classe, bool inglese) {
+  const auto& testi = inglese ? kClassiUsoInglese : kClassiUso;
+  return classe >= 0 && classe < int(testi.size()) ? testi[std::size_t(classe)] : "";
 }
 
-const char* TestoTipoOpera(int tipo) {
-  return tipo >= 0 && tipo < int(kTipiOpera.size()) ? kTipiOpera[std::size_t(tipo)] : "";
+const char* TestoTipoOpera(int tipo, bool inglese) {
+  const auto& testi = inglese ? kTipiOperaInglese : kTipiOpera;
+  return tipo >= 0 && tipo < int(testi.size()) ? testi[std::size_t(tipo)] : "";
 }
 
 int ImportaParametriSito(const StatusFile& status, cQuakeTaba& sito) {

@@ -73,9 +73,11 @@ class cQuakeTaba {
 // The project's site record.
 extern cQuakeTaba ParametriSito;
 
-// The labels of the use class and of the type of works; empty out of range.
-const char* TestoClasseUso(int classe);
-const char* TestoTipoOpera(int tipo);
+// The labels of the use class and of the type of works, in Italian (the
+// windows show them so in both interface languages) or in English (an
+// English report); empty out of range.
+const char* TestoClasseUso(int classe, bool inglese = false);
+const char* TestoTipoOpera(int tipo, bool inglese = false);
 
 // Reads the job folder's "QuakeTab.bin" into `sito`. A missing or malformed
 // file is said so to the user and leaves `sito` as it was. Returns 1 or 0.

@@ -206,7 +206,7 @@ void GeneratoreRelazione::WriteIndice() {
   int massimo = 0;
   for (int l : livelli_) massimo = std::max(massimo, l);
   Scrivi("\\page ");
-  ScriviF("{%s Indice\\par}\\par ", prefissi_[STILE_TITOLO_01]);
+  ScriviF("{%s %s\\par}\\par ", prefissi_[STILE_TITOLO_01], inglese_ ? "Index" : "Indice");
   Scrivi("{\\field\\fldedit");
   ScriviF("{\\*\\fldinst { TOC \\\\o \"1-%d\" \\\\t \"", massimo + 1);
   for (int k = 1; k <= massimo + 1; ++k) ScriviF("%s;%d;", kNomiStili[k - 1], k);

@@ -146,7 +146,7 @@ void RelazioneQOR::StampaTitoloCombinazione(int passo, int /*nomeBreve*/) {
     return;
   }
   const std::string nome =
-      Lavoro.normativa < NORMATIVA_NTC2008 ? "--" : GetPasso(passo)->GetTipoDescrizioneBreve();
+      Lavoro.normativa < NORMATIVA_NTC2008 ? "--" : GetPasso(passo)->GetTipoDescrizioneBreve(Inglese());
   ScriviF("\\par {\\b %s n° %d - %s}\\par ", etichetta, numero, nome);
 }
 
@@ -155,10 +155,10 @@ std::string RelazioneQOR::GetNomeCombinazione(int indice, int lungo, int daPassi
   if (daPassi == 1) {
     const PASSO_ANALISI* p = GetPasso(indice);
     if (!p) return {};
-    return lungo == 1 ? p->GetTipoDescrizione(0) : p->GetTipoDescrizioneBreve();
+    return lungo == 1 ? p->GetTipoDescrizione(0, Inglese()) : p->GetTipoDescrizioneBreve(Inglese());
   }
   if (indice < 0 || indice >= static_cast<int>(Combinazioni.size())) return {};
-  return Combinazioni[indice].GetTipoDescrizione();
+  return Combinazioni[indice].GetTipoDescrizione(Inglese());
 }
 
 void FlagSismiciPassi(int& sismaA, int& sismaB) {

@@ -20,11 +20,12 @@
 
 namespace {
 
-// The kinds of load condition, Italian in both languages.
-constexpr std::array<const char*, 5> kTipiCondizione = {"Permanente", "Permanente non strutturale", "Variabile",
-                                                       "Variabile da traffico", "Eccezionale"};
+// The kinds of load condition.
+constexpr std::array<const char*, 5> kTipiCondizioneIt = {"Permanente", "Permanente non strutturale", "Variabile",
+                                                         "Variabile da traffico", "Eccezionale"};
+constexpr std::array<const char*, 5> kTipiCondizioneEn = {"Permanent", "Non structural permanent", "Variable",
+                                                         "Traffic variable/Accidental", "Exceptional"};
 
-// "Ig" is Italian in both languages.
 constexpr RigaLegenda kLegendaCondizioniIt[] = {
     {"\\par Le ascisse dei punti di applicazione del carico sono espresse in ", LUNG1,
      " rispetto alla testa della paratia"},
@@ -41,7 +42,7 @@ constexpr RigaLegenda kLegendaCondizioniIt[] = {
 constexpr RigaLegenda kLegendaCondizioniEn[] = {
     {"\\par Abscissa of the load points are in ", LUNG1, ", with origin reference at the wall top"},
     {"\\par Ordinate of the load points are in ", LUNG1, ", with origin reference at the wall top"},
-    {"\\par Ig\\tab Indice di gruppo"},
+    {"\\par Ig\\tab Group index"},
     {"\\par F{\\sub x}\\tab Horizontal force in ", FORZA1, ", positive from retained side to downstream side"},
     {"\\par F{\\sub y}\\tab Vertical force in ", FORZA1, ", downwards positive"},
     {"\\par M \\tab Bending moment in ", MOMENTO, ", positive counter-clockwise"},
@@ -66,7 +67,7 @@ constexpr RigaLegenda kLegendaFasiEn[] = {{"\\par n°\\tab Stage number"},
 // conditions their group and psi factors.
 void TitoloCondizione(RelazioneQOR& r, std::int32_t k, const CONDIZIONE& c) {
   const std::string t1 = FormatF("%s n° %d - %s - %s", r.Inglese() ? "Condition" : "Condizione", k + 1,
-                                 Voce(kTipiCondizione, c.tipo), TestoRtf(c.nome));
+                                 Voce(r.Inglese() ? kTipiCondizioneEn : kTipiCondizioneIt, c.tipo), TestoRtf(c.nome));
   std::string t2;
   if (c.IsVariabile())
     t2 = FormatF("(Ig=%d) [Ψ{\\sub 0}=%.2f - Ψ{\\sub 1}=%.2f - Ψ{\\sub 2}=%.2f]", c.gruppo, c.psi0, c.psi1, c.psi2);
@@ -129,7 +130,7 @@ void TabellaCoefficienti(RelazioneQOR& r, const cCOMBINAZIONE& c) {
   TABLE tab(0);
   tab.SetColonne(2, "CC", "LR");
   tab.SetLarghezze({80, 20});
-  tab.WriteTestata(r, "Condizione#Coeff. part.");
+  tab.WriteTestata(r, r.Inglese() ? "Condition#Partial coeff." : "Condizione#Coeff. part.");
   tab.WriteRiga(r, FormatF("%s#%.2f", r.Inglese() ? "Soil thrust" : "Spinta terreno", 1.0));
   for (std::int32_t j = 0; j < c.NumeroCondizioni(); ++j)
     tab.WriteRiga(r, FormatF("%s#%.2f", NomeTermine(c, j), c.coefficienti[static_cast<std::size_t>(j)]));
@@ -143,15 +144,17 @@ void TabellaFattori(RelazioneQOR& r, const cCOMBINAZIONE& c) {
   TABLE tab(0);
   tab.SetColonne(4, "CCCC", "LCRR");
   tab.SetLarghezze({80, 20, 20, 20});
-  tab.WriteTestata(r, "Condizione#Fav/Sfav#γ#Ψ");
+  const bool en = r.Inglese();
+  const char* sfavorevole = en ? "UNFAV" : "SFAV";
+  tab.WriteTestata(r, en ? "Condition#Fav/Unfav#γ#Ψ" : "Condizione#Fav/Sfav#γ#Ψ");
   // The earth thrust acts as an unfavourable permanent action.
-  tab.WriteRiga(r, FormatF("%s#SFAV#%.2f# ", r.Inglese() ? "Soil thrust" : "Spinta terreno", coeff[2]));
+  tab.WriteRiga(r, FormatF("%s#%s#%.2f# ", en ? "Soil thrust" : "Spinta terreno", sfavorevole, coeff[2]));
   for (std::int32_t j = 0; j < c.NumeroCondizioni(); ++j) {
     const TERMINE_COMBINAZIONE& t = c.termini[static_cast<std::size_t>(j)];
     const CONDIZIONE* cond = c.CondizioneTermine(j);
     const std::string gamma =
         cond ? FormatF("%.2f", cond->GetCoeffParziale(t.favorevole, coeff)) : std::string(kNessunNome);
-    tab.WriteRiga(r, FormatF("%s#%s#%s#%.2f", NomeTermine(c, j), t.favorevole ? "FAV" : "SFAV", gamma,
+    tab.WriteRiga(r, FormatF("%s#%s#%s#%.2f", NomeTermine(c, j), t.favorevole ? "FAV" : sfavorevole, gamma,
                              c.coefficienti[static_cast<std::size_t>(j)]));
   }
   tab.EndTabella(r);
@@ -196,10 +199,11 @@ void RelazioneQOR::StampaFasi() {
   tab.SetColonne(3, "CCC", "RLR");
   tab.SetLarghezze({10, 80, 10});
   tab.WriteTestata(*this, Inglese() ? "n°#Stage#Time" : "n°#Fase#Tempo");
-  // One row per operation, not per phase; the descriptions are Italian.
+  // One row per operation, not per phase.
   for (std::size_t i = 0; i < OperazioniFase.size(); ++i) {
     const auto indice = static_cast<std::int32_t>(i);
-    tab.WriteRiga(*this, FormatF("%d#%s#%d", indice + 1, TestoRtf(GetDescrizioneFase(indice)), OperazioniFase[i].fase));
+    tab.WriteRiga(*this, FormatF("%d#%s#%d", indice + 1, TestoRtf(GetDescrizioneFase(indice, Inglese())),
+                                 OperazioniFase[i].fase));
   }
   tab.EndTabella(*this);
   if (Relazione.DisGeometria && Lavoro.risultati && !OperazioniFase.empty()) {

@@ -125,7 +125,8 @@ void SezioneCalcestruzzo(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDO
   ScriviValore(r, "\\tab H=", c.Altezza, LUNG2, 2);
   ScriviValore(r, "\\par A{\\sub fv}=", AreaFerri(a.nv, a.dv), AREA, 2);
   ScriviValore(r, "\\tab A{\\sub fh}=", AreaFerri(a.nh, a.dh), AREA, 2);
-  r.ScriviF("\\tab Staffe φ%s/%s", FormatInUnit(a.dst, LUNG3, 0), FormatInUnit(a.sst, LUNG2, 0));
+  r.ScriviF("\\tab %s φ%s/%s", r.Inglese() ? "Stirrups" : "Staffe", FormatInUnit(a.dst, LUNG3, 0),
+            FormatInUnit(a.sst, LUNG2, 0));
   r.ScriviF("\\tab Nbh=%d - Nbv=%d", a.Nbh, a.Nbv);
 }
 

@@ -224,10 +224,10 @@ constexpr RigaLegenda kLegendaCalcestruzzoIt[] = {
     {"\\par Acciaio\\tab Tipo di acciaio"},
     {"\\par n\\tab Coeff. di omogeneizzazione acciaio-calcestruzzo"}};
 constexpr RigaLegenda kLegendaCalcestruzzoEn[] = {{"\\par γ{\\sub cls}\\tab Specific weight in ", PESO},
-                                                  {"\\par Classe cls\\tab Strength Class"},
+                                                  {"\\par Class\\tab Concrete strength class"},
                                                   {"\\par Rck\\tab Typical compressive strength in ", PRESS1},
                                                   {"\\par E\\tab Elastic module in ", PRESS1},
-                                                  {"\\par Acciaio\\tab Reinforcing type"},
+                                                  {"\\par Steel\\tab Reinforcing type"},
                                                   {"\\par n\\tab Homogenisation coefficient steel-concrete"}};
 
 std::string RigaCalcestruzzo(std::string_view descrizione, double peso, std::int32_t classe, double rck, double e,
@@ -241,13 +241,15 @@ void TabellaCalcestruzzo(RelazioneQOR& r) {
   TABLE tab(0);
   tab.SetColonne(7, "CCCCCCC", "LRRRRRR");
   tab.SetLarghezze({40, 20, 20, 20, 20, 20, 20});
-  tab.WriteTestata(r, r.Inglese() ? "Description#γ{\\sub cls}#Classe cls#Rck#E#Acciaio#n"
-                                  : "Descrizione#γ{\\sub cls}#Classe cls#Rck#E#Acciaio#n");
+  const bool en = r.Inglese();
+  tab.WriteTestata(r, en ? "Description#γ{\\sub cls}#Class#Rck#E#Steel#n"
+                         : "Descrizione#γ{\\sub cls}#Classe cls#Rck#E#Acciaio#n");
   tab.WriteUnita(r, FormatF(" #%s# #%s#%s# # ", UnitLabel(PESO), UnitLabel(PRESS1), UnitLabel(PRESS1)));
-  tab.WriteRiga(r, RigaCalcestruzzo("Paratia", m.pesoCls, m.classeCls, m.rbk, m.ecls, m.acciaio, m.n));
+  tab.WriteRiga(r, RigaCalcestruzzo(en ? "Sheet-pile wall" : "Paratia", m.pesoCls, m.classeCls, m.rbk, m.ecls,
+                                    m.acciaio, m.n));
   if (PrimoCordoloDi(CORDOLO_CA) || Tipologia.muro)
-    tab.WriteRiga(r, RigaCalcestruzzo("Cordolo/Muro", m.pesoClsMuro, m.classeClsMuro, m.rbkMuro, m.eclsMuro,
-                                      m.acciaioMuro, m.nMuro));
+    tab.WriteRiga(r, RigaCalcestruzzo(en ? "Curb/Wall" : "Cordolo/Muro", m.pesoClsMuro, m.classeClsMuro, m.rbkMuro,
+                                      m.eclsMuro, m.acciaioMuro, m.nMuro));
   tab.EndTabella(r);
   if (r.Inglese())
     r.ScriviF("\\par Homogenisation coefficient concrete stretched/compressed\\tab %.2f\\par ", m.nTesoCompresso);
@@ -268,8 +270,9 @@ void TabellaAcciaio(RelazioneQOR& r) {
   tab.WriteUnita(r, FormatF(" #%s#%s", UnitLabel(PESO), UnitLabel(PRESS1)));
   const std::string peso = FormatInUnit(kPesoAcciaio, PESO, 0);
   const std::string modulo = FormatInUnit(kModuloAcciaio, PRESS1, 0);
-  tab.WriteRiga(r, FormatF("Paratia#%s#%s", peso, modulo));
-  if (PrimoCordoloDi(CORDOLO_ACCIAIO)) tab.WriteRiga(r, FormatF("Cordolo#%s#%s", peso, modulo));
+  tab.WriteRiga(r, FormatF("%s#%s#%s", r.Inglese() ? "Sheet-pile wall" : "Paratia", peso, modulo));
+  if (PrimoCordoloDi(CORDOLO_ACCIAIO))
+    tab.WriteRiga(r, FormatF("%s#%s#%s", r.Inglese() ? "Curb" : "Cordolo", peso, modulo));
   tab.EndTabella(r);
 }
 
@@ -309,8 +312,8 @@ void RelazioneQOR::StampaGeometria(int intestazione) {
       break;
   }
   if (intestazione == 1 && Relazione.DisGeometria) {
-    InserisciFigura(VISTA_SEZIONE, Inglese() ? "Geometry" : "Sezione", 0, -1, 0, 0);
-    InserisciFigura(VISTA_PIANTA, Inglese() ? "Geometry" : "Pianta/Prospetto", 0, -1, 0, 0);
+    InserisciFigura(VISTA_SEZIONE, Inglese() ? "Section" : "Sezione", 0, -1, 0, 0);
+    InserisciFigura(VISTA_PIANTA, Inglese() ? "Plan/Elevation" : "Pianta/Prospetto", 0, -1, 0, 0);
   }
 }
 
@@ -461,8 +464,7 @@ void RelazioneQOR::StampaMateriali() {
                   kLegendaCalcestruzzoEn, "}\\par \\par ");
     TabellaCalcestruzzo(*this);
   } else {
-    // The caption is Italian in both languages.
-    ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Simbologia adottata}", kLegendaAcciaioIt, kLegendaAcciaioEn,
+    ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", kLegendaAcciaioIt, kLegendaAcciaioEn,
                   "}\\par \\par ");
     TabellaAcciaio(*this);
   }

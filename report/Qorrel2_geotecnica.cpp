@@ -54,7 +54,7 @@ constexpr RigaLegenda kLegendaSifonamentoEn[] = {
     {"\\par i{\\sub C}\\tab Critical hydraulic gradient"},
     {"\\par i{\\sub E}\\tab Flux hydraulic gradient"},
     {"\\par FS\\tab Quick condition safety coefficient"},
-    {"\\par La verifica non viene effettuata se la falda non affiora al piano campagna."}};
+    {"\\par The check is not made where the water level does not reach the ground surface."}};
 
 constexpr RigaLegenda kLegendaSollevamentoIt[] = {
     {"\\par Ic\\tab Indice della combinazione"},
@@ -76,6 +76,21 @@ constexpr RigaLegenda kLegendaSollevamentoEn[] = {
     {"\\par σt\\tab Total pressure at the bottom in ", PRESS2},
     {"\\par u{\\sub W}\\tab Hydraulic pressure at the bottom in ", PRESS2},
     {"\\par FS\\tab Heave safety coefficient"}};
+
+// The required factor, written before the table.
+void ScriviRichiestoSifonamento(RelazioneQOR& r, double richiesto) {
+  r.ScriviF(r.Inglese() ? FormatoF<double>("\\par Required piping safety coefficient\\tab FS{\\sub R} = %.2f\\par ")
+                        : FormatoF<double>(
+                              "\\par Coefficiente di sicurezza a sifonamento richiesto\\tab FS{\\sub R} = %.2f\\par "),
+            richiesto);
+}
+
+void ScriviRichiestoSollevamento(RelazioneQOR& r, double richiesto) {
+  r.ScriviF(r.Inglese() ? FormatoF<double>("\\par Required heave safety coefficient\\tab FS{\\sub R} = %.2f\\par ")
+                        : FormatoF<double>("\\par Coefficiente di sicurezza a sollevamento del fondo scavo "
+                                           "richiesto\\tab FS{\\sub R} = %.2f\\par "),
+            richiesto);
+}
 
 const IDRAULICA_PASSO* Idraulica(int passo) {
   return Elemento(RisIdraulica, passo);
@@ -410,9 +425,7 @@ void RelazioneQOR::StampaLegendaSollevamento() {
 void RelazioneQOR::ScriviSifonamento() {
   StampaLegendaSifonamento();
   const bool richiesto = SifonamentoConRichiesto();
-  if (richiesto)
-    ScriviF("\\par Coefficiente di sicurezza a sifonamento richiesto\\tab FS{\\sub R} = %.2f\\par ",
-            OpzioniIdrauliche.fsSifonamento);
+  if (richiesto) ScriviRichiestoSifonamento(*this, OpzioniIdrauliche.fsSifonamento);
   TABLE t;
   ApriSifonamento(*this, t, !richiesto);
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
@@ -425,9 +438,7 @@ void RelazioneQOR::ScriviSifonamento() {
 void RelazioneQOR::ScriviSollevamento() {
   StampaLegendaSollevamento();
   const bool richiesto = SollevamentoConRichiesto();
-  if (richiesto)
-    ScriviF("\\par Coefficiente di sicurezza a sollevamento del fondo scavo richiesto\\tab FS{\\sub R} = %.2f\\par ",
-            OpzioniIdrauliche.fsSollevamento);
+  if (richiesto) ScriviRichiestoSollevamento(*this, OpzioniIdrauliche.fsSollevamento);
   TABLE t;
   ApriSollevamento(*this, t, !richiesto);
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
@@ -464,7 +475,7 @@ void RelazioneQOR::ScriviSifonamentoCritico() {
   double richiesto = 1.0;
   if (SifonamentoConRichiesto()) {
     richiesto = OpzioniIdrauliche.fsSifonamento;
-    ScriviF("\\par Coefficiente di sicurezza a sifonamento richiesto\\tab FS{\\sub R} = %.2f\\par ", richiesto);
+    ScriviRichiestoSifonamento(*this, richiesto);
   }
   StampaTitoloCombinazione(passo, 0);
   TABLE t;
@@ -481,8 +492,7 @@ void RelazioneQOR::ScriviSollevamentoCritico() {
   double richiesto = 1.0;
   if (SollevamentoConRichiesto()) {
     richiesto = OpzioniIdrauliche.fsSollevamento;
-    ScriviF("\\par Coefficiente di sicurezza a sollevamento del fondo scavo richiesto\\tab FS{\\sub R} = %.2f\\par ",
-            richiesto);
+    ScriviRichiestoSollevamento(*this, richiesto);
   }
   StampaTitoloCombinazione(passo, 0);
   TABLE t;
@@ -506,7 +516,8 @@ void RelazioneQOR::ScriviStabilitaGlobale() {
   Scrivi("\\par ");
   TABLE t;
   ApriTabella(t, *this, "CLRRRRRR", {10, 20, 30, 15, 30, 30, 15, 15},
-              "n°#Tipo#X{\\sub C}, Y{\\sub C}#R#X{\\sub V}, Y{\\sub V}#X{\\sub M}, Y{\\sub M}#FS#R",
+              Inglese() ? "n°#Type#X{\\sub C}, Y{\\sub C}#R#X{\\sub V}, Y{\\sub V}#X{\\sub M}, Y{\\sub M}#FS#R"
+                        : "n°#Tipo#X{\\sub C}, Y{\\sub C}#R#X{\\sub V}, Y{\\sub V}#X{\\sub M}, Y{\\sub M}#FS#R",
               RigaTabella().Vuota().Vuota().Unita(LUNG1).Unita(LUNG1).Unita(LUNG1).Unita(LUNG1).Vuota().Vuota());
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
     if (!PassoConStabilita(passo)) return;

@@ -344,11 +344,16 @@ constexpr std::array<const char*, 3> kAmbienteNTCIt = {"Ordinarie", "Aggressive"
 constexpr std::array<const char*, 3> kAmbienteNTCEn = {"Ordinary", "Aggressive", "Very aggressive"};
 constexpr std::array<const char*, 2> kSensibilitaIt = {"Sensibile", "Poco sensibile"};
 constexpr std::array<const char*, 2> kSensibilitaEn = {"Sensitive", "Few sensitive"};
-constexpr std::array<const char*, 3> kMetodoFessure = {"Circ.Min. 252 (15/10/96) o NTC 2008 - I° Formulazione",
-                                                      "Eurocodice 2 (Ed. 2004) o NTC 2008 - II° Formulazione",
-                                                      "NTC 2018 - C4.1.2.2.4.5"};
-constexpr std::array<const char*, 2> kMomentoFessurazione = {"Formazione", "Apertura"};
-constexpr std::array<const char*, 2> kTrazionePer = {"Flessione", "Trazione"};
+constexpr std::array<const char*, 3> kMetodoFessureIt = {"Circ.Min. 252 (15/10/96) o NTC 2008 - I° Formulazione",
+                                                        "Eurocodice 2 (Ed. 2004) o NTC 2008 - II° Formulazione",
+                                                        "NTC 2018 - C4.1.2.2.4.5"};
+constexpr std::array<const char*, 3> kMetodoFessureEn = {"Min. Circ. 252 (15/10/96) or NTC 2008 - first formulation",
+                                                        "Eurocode 2 (Ed. 2004) or NTC 2008 - second formulation",
+                                                        "NTC 2018 - C4.1.2.2.4.5"};
+constexpr std::array<const char*, 2> kMomentoFessurazioneIt = {"Formazione", "Apertura"};
+constexpr std::array<const char*, 2> kMomentoFessurazioneEn = {"Formation", "Opening"};
+constexpr std::array<const char*, 2> kTrazionePerIt = {"Flessione", "Trazione"};
+constexpr std::array<const char*, 2> kTrazionePerEn = {"Bending", "Tension"};
 
 std::string_view Ambiente(const RelazioneQOR& r, std::int32_t classe) {
   if (IsDM88()) return Voce(r.Inglese() ? kAmbienteDM88En : kAmbienteDM88It, classe);
@@ -357,9 +362,9 @@ std::string_view Ambiente(const RelazioneQOR& r, std::int32_t classe) {
 
 void FessurazioneSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
   const bool en = r.Inglese();
-  if (o.AderenzaMigliorata) r.Scrivi("\\par Armatura ad aderenza migliorata");
+  if (o.AderenzaMigliorata) r.Scrivi(en ? "\\par Improved adhesion type" : "\\par Armatura ad aderenza migliorata");
   if (en) {
-    r.Scrivi("\\par {\\ul \\i Verifica fessurazione}");
+    r.Scrivi("\\par {\\ul \\i Cracking verification}");
     r.ScriviF("\\par Reinforcement\\tab %s\\par ", Voce(kSensibilitaEn, o.Sensibilita));
     r.ScriviF("\\par Crack opening limit\\tab w{\\sub 1} = %.2f", o.W1);
   } else {
@@ -371,14 +376,16 @@ void FessurazioneSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
   r.ScriviF("\\par \\tab w{\\sub 2} = %.2f", o.W2);
   r.ScriviF("\\par \\tab w{\\sub 3} = %.2f", o.W3);
   RigaTesto(r, en ? "\\par Cracking method" : "\\par Metodo di calcolo aperture delle fessure",
-            Voce(kMetodoFessure, o.MetodoFessure));
-  RigaTesto(r, "\\par Calcolo momento fessurazione", Voce(kMomentoFessurazione, o.MomentoFessurazione));
-  RigaTesto(r, "\\par Resistenza a trazione per", Voce(kTrazionePer, o.TrazionePer));
+            Voce(en ? kMetodoFessureEn : kMetodoFessureIt, o.MetodoFessure));
+  RigaTesto(r, en ? "\\par Cracking moment calculation" : "\\par Calcolo momento fessurazione",
+            Voce(en ? kMomentoFessurazioneEn : kMomentoFessurazioneIt, o.MomentoFessurazione));
+  RigaTesto(r, en ? "\\par Tensile strength for" : "\\par Resistenza a trazione per",
+            Voce(en ? kTrazionePerEn : kTrazionePerIt, o.TrazionePer));
 }
 
 void TensioniSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
   if (r.Inglese()) {
-    r.Scrivi("\\par {\\ul \\i Verifica delle tensioni}");
+    r.Scrivi("\\par {\\ul \\i Stress verification}");
     r.ScriviF("\\par Concrete compressive stress limit and Reinforcement tensile stress limit\\tab rare comb.\\tab "
               "σ{\\sub c} < %.2f f{\\sub ck}  -  σ{\\sub f} < %.2f f{\\sub yk}",
               o.SigmaCRara, o.SigmaSRara);
@@ -515,44 +522,81 @@ constexpr std::int32_t kNessunMetodo = -1;
 constexpr std::array<const char*, 5> kSottosuolo = {"A", "B", "C", "D", "E"};
 // SottosuoloAlfa holds 2, 3 or 4: the curves of subsoils C and D, or alpha
 // given by hand.
-constexpr std::array<const char*, 3> kSottosuoloAlfa = {"C", "D", "Definito manualmente"};
+constexpr std::array<const char*, 3> kSottosuoloAlfaIt = {"C", "D", "Definito manualmente"};
+constexpr std::array<const char*, 3> kSottosuoloAlfaEn = {"C", "D", "Defined by the user"};
 constexpr std::int32_t kPrimoSottosuoloAlfa = SOTTOSUOLO_C;
-constexpr std::array<const char*, 3> kTipoOperaNTC2018En = {"Costruzioni temporanee e provvisorie",
-                                                           "Costruzioni con livelli di prestazioni ordinari",
-                                                           "Costruzioni con livelli di prestazioni elevati"};
+// The 2018 code names the types of works by their performance.
+constexpr std::array<const char*, 3> kTipoOperaNTC2018En = {"Temporary and provisional constructions",
+                                                           "Constructions with ordinary performance levels",
+                                                           "Constructions with high performance levels"};
+
+// The labels of the site block, each followed by its value.
+struct TestiSito {
+  const char* titolo;
+  const char* latitudine, *longitudine, *comune, *provincia, *regione;
+  const char* reticolo;
+  const char* opera, *costruzione;
+  const char* vitaNominale, *classeUso, *vitaRiferimento;
+  const char* anni;  // after a life
+};
+
+constexpr TestiSito kSitoIt = {"{\\b Identificazione del sito }",
+                               "\\par Latitudine\\tab ",
+                               "\\par Longitudine\\tab ",
+                               "\\par Comune\\tab ",
+                               "\\par Provincia\\tab ",
+                               "\\par Regione\\tab ",
+                               "\\par Punti di interpolazione del reticolo\\tab ",
+                               "\\par \\par {\\b Tipo di opera }",
+                               "\\par Tipo di costruzione \\tab ",
+                               "\\par Vita nominale\\tab ",
+                               "\\par Classe d'uso \\tab ",
+                               "\\par Vita di riferimento\\tab ",
+                               "anni"};
+constexpr TestiSito kSitoEn = {"\\par \\par {\\b Site identification }",
+                               "\\par Latitude\\tab ",
+                               "\\par Longitude\\tab ",
+                               "\\par Town\\tab ",
+                               "\\par Province\\tab ",
+                               "\\par Region\\tab ",
+                               "\\par Interpolation points of the grid\\tab ",
+                               "\\par \\par {\\b Type of work }",
+                               "\\par Type of construction \\tab ",
+                               "\\par Nominal life\\tab ",
+                               "\\par Use class \\tab ",
+                               "\\par Reference life\\tab ",
+                               "years"};
 
 void SitoSismico(RelazioneQOR& r) {
   const cQuakeTaba& s = ParametriSito;
   const bool en = r.Inglese();
-  if (en) {
-    r.Scrivi("\\par \\par {\\b Identificazione del sito }");
-  } else {
-    r.BeginTab(0, {50});
-    r.Scrivi("{\\b Identificazione del sito }");
-  }
-  r.ScriviF("\\par Latitudine\\tab %.6f", s.Latitudine);
-  r.ScriviF("\\par Longitudine\\tab %.6f", s.Longitudine);
-  r.ScriviF("\\par Comune\\tab %s", TestoRtf(s.Comune));
-  r.ScriviF("\\par Provincia\\tab %s", TestoRtf(s.Provincia));
-  r.ScriviF("\\par Regione\\tab %s", TestoRtf(s.Regione));
+  const TestiSito& t = en ? kSitoEn : kSitoIt;
+  if (!en) r.BeginTab(0, {50});
+  r.Scrivi(t.titolo);
+  r.Scrivi(t.latitudine);
+  r.ScriviF("%.6f", s.Latitudine);
+  r.Scrivi(t.longitudine);
+  r.ScriviF("%.6f", s.Longitudine);
+  r.ScriviF("%s%s%s%s%s%s", t.comune, TestoRtf(s.Comune), t.provincia, TestoRtf(s.Provincia), t.regione,
+            TestoRtf(s.Regione));
   r.Scrivi("\\par ");
-  r.Scrivi("\\par Punti di interpolazione del reticolo\\tab ");
+  r.Scrivi(t.reticolo);
   for (std::size_t k = 0; k < s.PuntiReticolo.size(); ++k) {
     if (s.PuntiReticolo[k] == -1) continue;
     r.ScriviF("%d ", s.PuntiReticolo[k]);
     if (k + 1 < s.PuntiReticolo.size()) r.Scrivi("- ");
   }
   r.Scrivi("\\par ");
-  r.Scrivi("\\par \\par {\\b Tipo di opera }");
-  r.Scrivi("\\par Tipo di costruzione \\tab ");
+  r.Scrivi(t.opera);
+  r.Scrivi(t.costruzione);
   if (en && Lavoro.normativa == NORMATIVA_NTC2018)
     r.Scrivi(Voce(kTipoOperaNTC2018En, s.TipoOpera));
   else
-    r.Scrivi(NomeOppureTrattini(TestoTipoOpera(s.TipoOpera)));
-  r.ScriviF("\\par Vita nominale\\tab %d anni", s.VitaNominale);
-  r.Scrivi("\\par Classe d'uso \\tab ");
-  r.Scrivi(NomeOppureTrattini(TestoClasseUso(s.ClasseUso)));
-  r.ScriviF("\\par Vita di riferimento\\tab %d anni", s.VitaRiferimento);
+    r.Scrivi(NomeOppureTrattini(TestoTipoOpera(s.TipoOpera, en)));
+  r.ScriviF("%s%d %s", t.vitaNominale, s.VitaNominale, t.anni);
+  r.Scrivi(t.classeUso);
+  r.Scrivi(NomeOppureTrattini(TestoClasseUso(s.ClasseUso, en)));
+  r.ScriviF("%s%d %s", t.vitaRiferimento, s.VitaRiferimento, t.anni);
   if (!en) r.EndTab();
 }
 
@@ -592,8 +636,10 @@ void ElencoSismico(RelazioneQOR& r) {
     r.ScriviF("\\par Coefficiente di riduzione per tipo di sottosuolo (α)\\tab %.3f\\tab %.3f", o.Alfa, o.Alfa);
   }
   if (o.Sottosuolo == SOTTOSUOLO_E && Lavoro.normativa == NORMATIVA_NTC2018 && o.SottosuoloAlfa != SOTTOSUOLO_NESSUNO)
-    r.ScriviF("\\par Per la determinazione del coeff. α è stato considerato un sottosuolo di tipo %s",
-              Voce(kSottosuoloAlfa, o.SottosuoloAlfa - kPrimoSottosuoloAlfa));
+    r.ScriviF(en ? FormatoF<std::string_view>("\\par For the coefficient α a subsoil of type %s was assumed")
+                 : FormatoF<std::string_view>(
+                       "\\par Per la determinazione del coeff. α è stato considerato un sottosuolo di tipo %s"),
+              Voce(en ? kSottosuoloAlfaEn : kSottosuoloAlfaIt, o.SottosuoloAlfa - kPrimoSottosuoloAlfa));
   // Us is kept in metres: shown, like its unit label, in the user's length unit.
   const std::string us = FormatInUnit(o.Us, LUNG1, 3);
   const double beta = o.GetBeta();
@@ -624,14 +670,20 @@ void ElencoSismico(RelazioneQOR& r) {
     r.ScriviF("\\par Coefficiente di intensità sismica nella verifica di stabilità [%%]\\tab %.3f\\tab %.3f",
               o.GetKhStabilita(kTipoSLU), o.GetKhStabilita(kTipoSLE));
   }
-  if (o.VerticaleSoloStabilita) r.Scrivi("\\par Il sisma verticale è considerato solo nella verifica di sbatilità.");
+  if (o.VerticaleSoloStabilita)
+    r.Scrivi(en ? "\\par The vertical earthquake is considered in the global stability check only."
+                : "\\par Il sisma verticale è considerato solo nella verifica di sbatilità.");
   r.EndTab();
 }
 
 void OpzioniSismiche(RelazioneQOR& r) {
   const OPZIONI_SISMA& o = OpzioniSisma[1];
   const bool en = r.Inglese();
-  r.ScriviF("\\par Inerzia massa strutturale {\\b %s}", OpzioniAnalisi.inerziaMassa ? "Considerata" : "Non considerata");
+  if (en)
+    r.ScriviF("\\par Structural mass inertia {\\b %s}", OpzioniAnalisi.inerziaMassa ? "Considered" : "Not considered");
+  else
+    r.ScriviF("\\par Inerzia massa strutturale {\\b %s}",
+              OpzioniAnalisi.inerziaMassa ? "Considerata" : "Non considerata");
   if (en)
     r.Scrivi(o.Influenza ? "\\par Seismic influence in active and passive thrust"
                          : "\\par Seismic influence in retained side active thrust");
@@ -716,20 +768,25 @@ void CapitoliDati::StampaImpostazioniSisma(RelazioneQOR& r, int intestazione, in
 
 void RelazioneQOR::StampaCoefficientiPortanza() {
   if (IsDM88() || !IsParatiaPortante()) return;
-  // Italian in both languages.
-  Scrivi("{\\b Portanza assiale. Coeff. parziali γ{\\sub R} da applicare alle resistenze caratteristiche}\\par \\par ");
+  const bool en = Inglese();
+  Scrivi(en ? "{\\b Axial bearing capacity. Partial coefficients γ{\\sub R} applied to the characteristic "
+              "resistances}\\par \\par "
+            : "{\\b Portanza assiale. Coeff. parziali γ{\\sub R} da applicare alle resistenze caratteristiche}\\par "
+              "\\par ");
   TABLE tab(0);
   tab.SetColonne(4, "CCCC", "CCCC");
   tab.SetLarghezze({40, 12, 36, 36});
-  tab.WriteTestata(*this, "Resistenza# #Pali infissi#Pali trivellati");
+  tab.WriteTestata(*this, en ? "Resistance# #Driven piles#Bored piles" : "Resistenza# #Pali infissi#Pali trivellati");
   tab.SetColonne(8, "CCCCCCCC", "LLRRRRRR");
   tab.SetLarghezze({40, 12, 12, 12, 12, 12, 12, 12});
   tab.WriteTestata(*this, " # #R1#R2#R3#R1#R2#R3");
-  tab.WriteRiga(*this, RigaPortanza("Punta#γ{\\sub b}", 0));
-  tab.WriteRiga(*this, RigaPortanza("Laterale compressione#γ{\\sub s}", 1));
+  tab.WriteRiga(*this, RigaPortanza(en ? "Base#γ{\\sub b}" : "Punta#γ{\\sub b}", 0));
+  tab.WriteRiga(*this, RigaPortanza(en ? "Shaft in compression#γ{\\sub s}" : "Laterale compressione#γ{\\sub s}", 1));
   tab.EndTabella(*this);
-  Scrivi("Coefficienti di riduzione ζ per la determinazione della resistenza caratteristica dei pali\\par ");
-  ScriviF("Numero di verticali indagate\\tab %s\\par ",
+  Scrivi(en ? "Coefficients ζ for the characteristic resistance of the piles\\par "
+            : "Coefficienti di riduzione ζ per la determinazione della resistenza caratteristica dei pali\\par ");
+  ScriviF(en ? FormatoF<std::string_view>("Investigated verticals number\\tab %s\\par ")
+             : FormatoF<std::string_view>("Numero di verticali indagate\\tab %s\\par "),
           NomeOppureTrattini(GetEtichettaClasseCorrelazione(CorrelazionePali.classe)));
   ScriviF("ζ{\\sub 3}=%.2f\\tab ζ{\\sub 4}=%.2f\\par \\par ", CorrelazionePali.xi3, CorrelazionePali.xi4);
 }
@@ -753,13 +810,14 @@ void RelazioneQOR::StampaStatoLimiteEsercizio(int muro) {
 }
 
 void RelazioneQOR::StampaCopriferro() {
-  // Italian in both languages.
-  Scrivi("\\par \\par {\\b \\i Impostazioni copriferro}\\par ");
+  const bool en = Inglese();
+  Scrivi(en ? "\\par \\par {\\b \\i Concrete cover settings}\\par " : "\\par \\par {\\b \\i Impostazioni copriferro}\\par ");
   BeginTab(0, {60});
   const char* etichetta = nullptr;
-  if (Tipologia.tipo == PARATIA_PALI) etichetta = "\\par Copriferro (ricoprimento staffa)";
+  if (Tipologia.tipo == PARATIA_PALI)
+    etichetta = en ? "\\par Concrete cover (to the stirrup)" : "\\par Copriferro (ricoprimento staffa)";
   if (Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T)
-    etichetta = "\\par Copriferro (baricentro armature longitudinali)";
+    etichetta = en ? "\\par Concrete cover (to the bar centroid)" : "\\par Copriferro (baricentro armature longitudinali)";
   if (etichetta)
     ScriviF("%s\\tab %s%s", etichetta, FormatInUnit(OpzioniArmature.copriferro, LUNG2, 2), UnitLabel(LUNG2));
   EndTab();

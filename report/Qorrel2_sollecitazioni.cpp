@@ -37,7 +37,7 @@ constexpr RigaLegenda kLegendaSollEstremeEn[] = {
     {"\\par Type\\tab Combination/Phase type"},
     {"\\par Y\\tab section ordinate with respect to the top in ", LUNG1},
     {"\\par M\\tab max and min bending moment in ", MOMENTO},
-    {"\\par N\\tab max and min axial force in ", FORZA1, " (positivo di compressione)"},
+    {"\\par N\\tab max and min axial force in ", FORZA1, " (positive if compressive)"},
     {"\\par T\\tab max and min shear force in ", FORZA1}};
 
 constexpr RigaLegenda kLegendaSollIt[] = {
@@ -85,8 +85,8 @@ constexpr RigaLegenda kLegendaVerificaIt[] = {
 constexpr RigaLegenda kLegendaVerificaEn[] = {
     {"\\par n°\\tab Combination/Phase index"},
     {"\\par Type\\tab Combination/Phase type"},
-    {"\\par Ulim\\tab limit horizontal displacements, espresso in ", LUNG2},
-    {"\\par U\\tab calculated horizontal displacements, espresso in ", LUNG2}};
+    {"\\par Ulim\\tab limit horizontal displacements, in ", LUNG2},
+    {"\\par U\\tab calculated horizontal displacements, in ", LUNG2}};
 
 constexpr std::string_view kChiusuraLegendaSoll = "}\\par \\par ";
 

@@ -75,8 +75,8 @@ constexpr RigaLegenda kLegendaPortanzaIt[] = {
 constexpr RigaLegenda kLegendaPortanzaEn[] = {
     {"\\par n°\\tab Combination/Phase index"},
     {"\\par Type\\tab Combination/Phase type"},
-    {"\\par P{\\sub P,med}, P{\\sub P,min}\\tab Base bearing resistance, espressa in ", FORZA1},
-    {"\\par P{\\sub L,med}, P{\\sub L,min}\\tab Lateral bearing resistance, espressa in ", FORZA1},
+    {"\\par P{\\sub P,med}, P{\\sub P,min}\\tab Base bearing resistance, in ", FORZA1},
+    {"\\par P{\\sub L,med}, P{\\sub L,min}\\tab Lateral bearing resistance, in ", FORZA1},
     {"\\par Pp\\tab Bearing design resistance, in ", FORZA1},
     {"\\par N\\tab axial force in ", FORZA1},
     {"\\par FS\\tab Safety factor (Pd/N)"}};
@@ -402,7 +402,7 @@ void RelazioneQOR::ScriviSpinte() {
     RigheSpinte(*this, t, passo, kA, kP);
     t.EndTabella(*this);
     if (Relazione.DisSpinte)
-      InserisciFigura(VISTA_SPINTE, Inglese() ? "Soil pressure" : "Spinte terreno", 1, passo, 0, 1);
+      InserisciFigura(VISTA_SPINTE, Inglese() ? "Soil thrust" : "Spinte terreno", 1, passo, 0, 1);
   });
   Scrivi("\\par ");
 }

@@ -116,7 +116,10 @@ void RigheArmaturaTirante(RelazioneQOR& r, const cTipoTirante& t) {
         r.ScriviF("\\par Numero di trefoli del tirante:\\tab %d", t.nTrefoli);
         r.ScriviF("\\par Coefficiente cadute di tensione:\\tab %.2f", t.coeffCaduta);
       }
-      r.ScriviF("\\par Coeff. correttivo ω:\\tab %s", t.correttivo ? "SI" : "NO");
+      if (en)
+        r.ScriviF("\\par Correction coefficient ω:\\tab %s", t.correttivo ? "YES" : "NO");
+      else
+        r.ScriviF("\\par Coeff. correttivo ω:\\tab %s", t.correttivo ? "SI" : "NO");
       break;
     case TIRANTE_PASSIVO_TONDINI:
       r.Scrivi(en ? "\\par {\\b Passive anchors with standard reinforcements}"
@@ -215,10 +218,10 @@ constexpr RigaLegenda kLegendaTirantiIt[] = {
     {"\\par T\\tab tiro iniziale espresso in ", FORZA1}};
 constexpr RigaLegenda kLegendaTirantiEn[] = {
     {"\\par n°\\tab row number"},
-    {"\\par Type\\tab Descrizione tipologia tirante"},
+    {"\\par Type\\tab Anchor type description"},
     {"\\par Y\\tab row ordinate in ", LUNG1, " measured from the wall head"},
     {"\\par I\\tab on-center between tie-rod rows in ", LUNG1},
-    {"\\par f\\tab franco laterale espressa in ", LUNG1},
+    {"\\par f\\tab side clearance in ", LUNG1},
     {"\\par alfa\\tab tie-rod row angle compared to the horizontal in ", ANGOLI},
     {"\\par ALL\\tab tie-rod row alignment (CENTRED or OFFSET)"},
     {"\\par nr\\tab number of tie-rods in the row"},
@@ -273,7 +276,7 @@ constexpr RigaLegenda kLegendaPuntoniEn[] = {
     {"\\par alfa\\tab prop row angle compared to the horizontal in ", ANGOLI},
     {"\\par ALL\\tab prop row alignment (CENTRED or OFFSET)"},
     {"\\par np\\tab number of props in the row"},
-    {"\\par f\\tab Franco laterale in ", LUNG1},
+    {"\\par f\\tab Side clearance in ", LUNG1},
     {"\\par A\\tab Area in ", AREA},
     {"\\par I\\tab Inertia in ", INERZIA},
     {"\\par Wr\\tab Resistence module in ", WRES},
@@ -305,15 +308,16 @@ void TabellaSezionePuntoni(RelazioneQOR& r) {
   TABLE tab(0);
   tab.SetColonne(7, "CCCCCCC", "CLRRRRR");
   tab.SetLarghezze({10, 20, 15, 15, 15, 20, 15});
-  tab.WriteTestata(r, "n°#Vincolo#A#I#W#E#σ{\\sub d}");
+  tab.WriteTestata(r, r.Inglese() ? "n°#Support#A#I#W#E#σ{\\sub d}" : "n°#Vincolo#A#I#W#E#σ{\\sub d}");
   tab.WriteUnita(r, FormatF(" # #%s#%s#%s#%s#%s", UnitLabel(AREA), UnitLabel(INERZIA), UnitLabel(WRES),
                             UnitLabel(PRESS1), UnitLabel(PRESS1)));
   for (std::size_t i = 0; i < FilePuntoni.size(); ++i) {
     const auto indice = static_cast<std::int32_t>(i);
     if (!ElementoElencato(indice, FASE_PUNTONE)) continue;
     const cFilePuntoni& p = FilePuntoni[i];
-    // Every row reads "Rigido", in English too, whatever its support.
-    tab.WriteRiga(r, FormatF("%d#Rigido#%s#%s#%s#%s#%s", indice + 1, FormatInUnit(p.Area, AREA, 2),
+    // Every row reads "rigid", whatever its support.
+    tab.WriteRiga(r, FormatF("%d#%s#%s#%s#%s#%s#%s", indice + 1, r.Inglese() ? "Rigid" : "Rigido",
+                             FormatInUnit(p.Area, AREA, 2),
                              FormatInUnit(p.InerziaMinima, INERZIA, 2), FormatInUnit(p.ModuloResistenza, WRES, 2),
                              FormatInUnit(p.ModuloElastico, PRESS1, 0), FormatInUnit(p.TensioneProgetto, PRESS1, 0)));
   }
@@ -381,8 +385,11 @@ void RelazioneQOR::StampaTipoTirante(int tipo) {
     ScriviF("\\par Anchors type n° %d - %s\\par ", tipo + 1, TestoRtf(t.nome));
   else
     ScriviF("\\par Tipologia tiranti n° %d - %s\\par ", tipo + 1, TestoRtf(t.nome));
-  RigaTesto(*this, en ? "\\par Anchors analysis:" : "\\par Calcolo tiranti:",
-            t.calcolo == TIRANTE_VERIFICA ? "VERIFICA" : "PROGETTO");
+  const bool verifica = t.calcolo == TIRANTE_VERIFICA;
+  if (en)
+    RigaTesto(*this, "\\par Anchors analysis:", verifica ? "CHECK" : "DESIGN");
+  else
+    RigaTesto(*this, "\\par Calcolo tiranti:", verifica ? "VERIFICA" : "PROGETTO");
   RigaValore(*this, en ? "\\par Perforation diameter" : "\\par Diametro della perforazione", t.diametroPerforazione,
              LUNG2);
   RigaTesto(*this, en ? "\\par Lateral expansion coefficient" : "\\par Coeff. di espansione laterale",

@@ -133,8 +133,8 @@ constexpr RigaLegenda kLegendaTirantiRisEn[] = {
     {"\\par Lf\\tab effective design length of the anchors in ", LUNG1},
     {"\\par σ{\\sub f}\\tab tensile reinforcement stress in ", PRESS1},
     {"\\par u\\tab horizontal displacement of the anchors in the row, positive to downstream side, in ", LUNG2},
-    {"\\par R1, R2, R3\\tab resistenza nei tre meccanismi considerati (sfilamento della fondazione, aderenza "
-     "malta-armatura, resistenza malta) espressa in ",
+    {"\\par R1, R2, R3\\tab resistance of the three mechanisms considered (pull-out of the bond length, grout-tendon "
+     "bond, grout strength) in ",
      FORZA1},
     {"\\par FS\\tab Safety factor (min(R1, R2, R3)/N)"}};
 

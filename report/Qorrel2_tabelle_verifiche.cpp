@@ -84,7 +84,7 @@ const TabelleFamiglia kFlessionePali{{"RRRRRRRR",
                                      {"RLRRRRRR",
                                       {15, 30, 15, 15, 15, 15, 15, 15},
                                       "Y#n° - Tipo#A{\\sub f}#M#N#Mu#Nu#FS",
-                                      "Y#n° - Tipo#A{\\sub f}#M#N#Mu#Nu#FS",
+                                      "Y#n° - Type#A{\\sub f}#M#N#Mu#Nu#FS",
                                       {kY, kPassoTipo, kArea1Tratto, kM, kN, kMu, kNu, kFS}},
                                      {"LRRRRRRR",
                                       {30, 15, 15, 15, 15, 15, 15, 15},
@@ -105,7 +105,7 @@ const TabelleFamiglia kFlessioneMicropali{{"CRRRRRR",
                                           {"RLRRRRR",
                                            {15, 30, 15, 15, 15, 15, 15},
                                            "Y#n° - Tipo#M#N#Mu#Nu#FS",
-                                           "Y#n° - Tipo#M#N#Mu#Nu#FS",
+                                           "Y#n° - Type#M#N#Mu#Nu#FS",
                                            {kY, kPassoTipo, kM, kN, kMu, kNu, kFS}},
                                           {"LRRRRRR",
                                            {30, 15, 15, 15, 15, 15, 15},
@@ -175,7 +175,7 @@ const TabelleFamiglia kTaglioPali{{"RRRRRRRR",
                                   {"RLRRRRRR",
                                    {15, 30, 15, 15, 15, 15, 15, 15},
                                    "Y#n° - Tipo#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   "Y#n° - Tipo#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+                                   "Y#n° - Type#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
                                    {kY, kPassoTipo, kAswPaliTratto, kStaffeTratto, kVEd, kVRd, kFS, kCotg}},
                                   {"LRRRRRRR",
                                    {30, 15, 15, 15, 15, 15, 15, 15},
@@ -196,7 +196,7 @@ const TabelleFamiglia kTaglioMicropali{{"CRRRR",
                                        {"RLRRR",
                                         {15, 30, 15, 15, 15},
                                         "Y#n° - Tipo#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                        "Y#n° - Tipo#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                        "Y#n° - Type#V{\\sub Ed}#V{\\sub Rd}#FS",
                                         {kY, kPassoTipo, kVEd, kVRd, kFS}},
                                        {"LRRRR",
                                         {30, 15, 15, 15, 15},
@@ -243,7 +243,7 @@ const TabelleFamiglia kTaglioAcciaio{{"RRRRR",
                                      {"LRRRR",
                                       {30, 15, 15, 15, 15},
                                       "n° - Tipo#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                      "n° - Tipo#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
+                                      "n° - Type#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
                                       {kPassoTipo, kY, kVEd, kVRd, kFS}}};
 
 const TabelleFamiglia kTaglioMuro{{"CRRRRRRR",
@@ -323,7 +323,7 @@ const TabelleTensioni kTensioniPali{
      {"RRRLRL",
       {15, 15, 15, 30, 15, 30},
       "Y#Af#σ{\\sub c}#n° - Tipo#σ{\\sub f}#n° - Tipo",
-      "Y#Af#σ{\\sub c}#n° - Tipo#σ{\\sub f}#n° - Tipo",
+      "Y#Af#σ{\\sub c}#n° - Type#σ{\\sub f}#n° - Type",
       {kYT, kA1Q, T(SIGMA_C), RPT(SIGMA_C), T(SIGMA_F1), RPT(SIGMA_F1)}}},
     {{"RRLRLRLRL",
       {15, 15, 10, 15, 10, 15, 10, 15, 10},
@@ -367,7 +367,7 @@ const TabelleTensioni kTensioniSetto{
      {"RRRRLRLRL",
       {11, 12, 12, 15, 30, 15, 30, 15, 30},
       "Y#Afi#Afs#σ{\\sub c}#n° - Tipo#σ{\\sub fi}#n° - Tipo#σ{\\sub fs}#n° - Tipo",
-      "Y#Afi#Afs#σ{\\sub c}#n° - Tipo#σ{\\sub fi}#n° - Tipo#σ{\\sub fs}#n° - Tipo",
+      "Y#Afi#Afs#σ{\\sub c}#n° - Type#σ{\\sub fi}#n° - Type#σ{\\sub fs}#n° - Type",
       {kYT, kA2Q, kA1Q, T(SIGMA_C), RPT(SIGMA_C), T(SIGMA_F1), RPT(SIGMA_F1), T(SIGMA_F2), RPT(SIGMA_F2)}}},
     {{"RRRLRLRLRLRL",
       {15, 15, 15, 10, 15, 10, 15, 10, 15, 10, 15, 10},
@@ -467,7 +467,7 @@ const TabelleFamiglia kTensioniAcciaio{{"RRRRRR",
                                        {"RRRRRL",
                                         {15, 15, 15, 15, 15, 30},
                                         "Y#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#n° - Tipo",
-                                        "Y#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#n° - Tipo",
+                                        "Y#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#n° - Type",
                                         {kYT, V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID), kPassoMetodo}},
                                        {"RRRRL",
                                         {15, 15, 15, 15, 15},
@@ -497,7 +497,7 @@ const TabelleFamiglia kFessurazione{{"RRRRRRRR",
                                     {"LLRRRRRRR",
                                      {20, 30, 15, 15, 15, 15, 15, 15, 15},
                                      "Oggetto#n° - Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                     "Oggetto#n° - Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     "Object#n° - Type#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
                                      {kOggetto, kPassoTipo, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}},
                                     {"RLRRRRRR",
                                      {15, 30, 15, 15, 15, 15, 15, 15},
@@ -507,7 +507,7 @@ const TabelleFamiglia kFessurazione{{"RRRRRRRR",
                                     {"LLRRRRRRR",
                                      {20, 30, 15, 15, 15, 15, 15, 15, 15},
                                      "Oggetto#n° - Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                     "Objct#n° - Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     "Object#n° - Type#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
                                      {kOggetto, kPassoTipo, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}}};
 
 // ---- Rows
@@ -528,8 +528,8 @@ struct ValoriRiga {
   double limite[NUMERO_TENSIONI] = {};
   double rif[NUMERO_TENSIONI] = {};
   double utilizzo = 0;
-  // Crack widths.
-  const char* oggetto = "";
+  // Crack widths; the row's object is the stem wall or the wall.
+  bool oggettoMuro = false;
   bool senzaNome = false;  // the wall's row under the stem's, of the same step
   double mf = 0, sr = 0, epsSm = 0, wlim = 0, wk = 0;
   bool mancante = false;  // no section: every cell but the ordinate reads "--"
@@ -707,7 +707,9 @@ class ScrittoreTabella {
       case C::TauNV:
         riga.Testo(FormatInUnit(*v.tensione[c.tensione], c.unita, c.decimali) + (v.utilizzo > 1.0 ? " N.V." : " "));
         return;
-      case C::Oggetto: riga.Testo(v.oggetto); return;
+      case C::Oggetto:
+        riga.Testo(v.oggettoMuro ? (r_.Inglese() ? "Stem wall" : "Muro") : (r_.Inglese() ? "Wall" : "Paratia"));
+        return;
       case C::Mf: riga.Misura(v.mf, c.unita, c.decimali); return;
       case C::Sr: riga.Misura(v.sr, c.unita, c.decimali); return;
       case C::EpsSm: riga.Reale("%.4f", v.epsSm); return;
@@ -1018,7 +1020,7 @@ constexpr RigaLegenda kLegendaPaliEn[] = {
     {"\\par A{\\sub f}\\tab reinforcing area piles in ", AREA},
     {"\\par A{\\sub fi}, A{\\sub fs}\\tab top and down reinforcement area wall in ", AREA},
     {"\\par M\\tab bending moment acting on the pile in ", MOMENTO},
-    {"\\par N\\tab axial force acting on the pile in ", FORZA1, " (positivo di compressione)"},
+    {"\\par N\\tab axial force acting on the pile in ", FORZA1, " (positive if compressive)"},
     {"\\par M{\\sub u}\\tab ultimate moment in ", MOMENTO},
     {"\\par N{\\sub u}\\tab ultimate axial force in ", FORZA1},
     {"\\par Fs\\tab safety coefficient (ratio between ultimate and sercive condition)"}};
@@ -1039,7 +1041,7 @@ constexpr RigaLegenda kLegendaMicropaliEn[] = {
     {"\\par Y\\tab ordinate of the section with origin reference at the top in ", LUNG1},
     {"\\par Afi, Afs\\tab top and down reinforcement area in ", AREA},
     {"\\par M\\tab bending moment in ", MOMENTO},
-    {"\\par N\\tab axial force in ", FORZA1, " (positivo di compressione)"},
+    {"\\par N\\tab axial force in ", FORZA1, " (positive if compressive)"},
     {"\\par M{\\sub u}\\tab ultimate moment in ", MOMENTO},
     {"\\par N{\\sub u}\\tab ultimate axial force in ", FORZA1},
     {"\\par FS\\tab safety factor (ultimate/service)"}};
@@ -1064,7 +1066,7 @@ constexpr RigaLegenda kLegendaSettoEn[] = {
     {"\\par A{\\sub fs}\\tab top reinforcement area in ", AREA},
     {"\\par A{\\sub fi}\\tab down reinforcement area in ", AREA},
     {"\\par M\\tab bending moment in ", MOMENTO},
-    {"\\par N\\tab axial force in ", FORZA1, " (positivo di compressione)"},
+    {"\\par N\\tab axial force in ", FORZA1, " (positive if compressive)"},
     {"\\par M{\\sub u}\\tab ultimate moment in ", MOMENTO},
     {"\\par N{\\sub u}\\tab ultimate axial force in ", FORZA1},
     {"\\par FS\\tab safety factor (ultimate/service)"}};
@@ -1305,8 +1307,11 @@ void RelazioneQOR::StampaLegendaFlessioneSetto() {
 
 void RelazioneQOR::StampaLegendaFlessioneAcciaio() {
   ScriviLegenda(*this, kDidascaliaIt, kDidascaliaEn, kLegendaAcciaioIt, kLegendaAcciaioEn, kChiusura);
-  // Italian in both languages.
-  ScriviF("\\par La verifica a flessione è stata eseguita considerando una sezione di area A = %s %s\\par \\par ",
+  ScriviF(Inglese() ? FormatoF<std::string, std::string>(
+                          "\\par The bending check considers a section of area A = %s %s\\par \\par ")
+                    : FormatoF<std::string, std::string>(
+                          "\\par La verifica a flessione è stata eseguita considerando una sezione di area A = %s "
+                          "%s\\par \\par "),
           FormatInUnit(Tipologia.GetInterasseEffettivo() * Tipologia.area, AREA, 2), UnitSymbol(AREA));
 }
 
@@ -1434,10 +1439,13 @@ namespace {
 
 // The stem's sentence of the pile and micropile shear legends.
 void FraseTaglioMuro(RelazioneQOR& r, std::string_view fine) {
-  r.ScriviF(
-      "\\par La verifica a taglio del muro è stata eseguita considerando una sezione rettangolare di "
-      "larghezza B = %s %s%s",
-      FormatInUnit(100.0, LUNG2, 2), UnitSymbol(LUNG2), std::string(fine));
+  r.ScriviF(r.Inglese() ? FormatoF<std::string, std::string, std::string>(
+                              "\\par The shear check of the stem wall considers a rectangular section of width B = %s "
+                              "%s%s")
+                        : FormatoF<std::string, std::string, std::string>(
+                              "\\par La verifica a taglio del muro è stata eseguita considerando una sezione "
+                              "rettangolare di larghezza B = %s %s%s"),
+            FormatInUnit(100.0, LUNG2, 2), UnitSymbol(LUNG2), std::string(fine));
 }
 
 }  // namespace
@@ -1449,10 +1457,13 @@ void RelazioneQOR::StampaLegendaTaglioPali() {
   if (ConMuro()) FraseTaglioMuro(*this, "");
   // The circle is checked as the square of side (1 + √2 / 2) times its radius.
   const double lato = (1.0 + std::sqrt(2.0) / 2.0) * Tipologia.diametro * 0.5;
-  ScriviF(
-      "\\par La verifica a taglio del palo è stata eseguita considerando una sezione quadrata equivalente di "
-      "lato B = %s %s\\par ",
-      FormatInUnit(lato, LUNG2, 2), UnitSymbol(LUNG2));
+  ScriviF(Inglese() ? FormatoF<std::string, std::string>(
+                          "\\par The shear check of the pile considers an equivalent square section of side B = %s "
+                          "%s\\par ")
+                    : FormatoF<std::string, std::string>(
+                          "\\par La verifica a taglio del palo è stata eseguita considerando una sezione quadrata "
+                          "equivalente di lato B = %s %s\\par "),
+          FormatInUnit(lato, LUNG2, 2), UnitSymbol(LUNG2));
   Scrivi("\\par ");
 }
 
@@ -1461,10 +1472,11 @@ void RelazioneQOR::StampaLegendaTaglioMicropali() {
   const auto en = RigheLegenda(kLegendaTaglioMicropaliEn, !ConMuro(), kRigaSagomatiMicropali);
   ScriviLegenda(*this, kDidascaliaIt, kDidascaliaEn, it, en, kChiusura);
   if (ConMuro()) FraseTaglioMuro(*this, "\\par ");
-  Scrivi(
-      "\\par La verifica a taglio sui micropali viene eseguita considerando il solo contributo resistente del "
-      "tubolare. L'area della sezione effetiva di verifica (A{\\sub eff}) viene determinata come area lorda (A) "
-      "della sezione tubolare moltiplicata per 2 / π.");
+  Scrivi(Inglese() ? "\\par The shear check of the micropiles considers the resistance of the tube alone. The "
+                     "effective area of the check (A{\\sub eff}) is the gross area (A) of the tube multiplied by 2 / π."
+                   : "\\par La verifica a taglio sui micropali viene eseguita considerando il solo contributo "
+                     "resistente del tubolare. L'area della sezione effetiva di verifica (A{\\sub eff}) viene "
+                     "determinata come area lorda (A) della sezione tubolare moltiplicata per 2 / π.");
   const double efficace = AreaTubolare() * 2.0 / std::numbers::pi;
   ScriviF("\\par A{\\sub eff} = %s %s\\par ", FormatInUnit(efficace, AREA, 2), UnitSymbol(AREA));
 }
@@ -1472,12 +1484,19 @@ void RelazioneQOR::StampaLegendaTaglioMicropali() {
 void RelazioneQOR::StampaLegendaTaglioSetto() {
   ScriviLegenda(*this, kDidascaliaIt, kDidascaliaEn, kLegendaTaglioSettoIt, kLegendaTaglioSettoEn,
                 Inglese() ? kChiusuraStretta : kChiusura);
+  const bool en = Inglese();
   if (Tipologia.tipo == PARATIA_T)
-    ScriviF("\\par La verifica a taglio è stata eseguita considerando una sezione B=%s %s e H=%s %s",
+    ScriviF(en ? FormatoF<std::string, std::string, std::string, std::string>(
+                     "\\par The shear check considers a section B=%s %s and H=%s %s")
+               : FormatoF<std::string, std::string, std::string, std::string>(
+                     "\\par La verifica a taglio è stata eseguita considerando una sezione B=%s %s e H=%s %s"),
             FormatInUnit(Tipologia.spessoreAnima, LUNG2, 2), UnitSymbol(LUNG2),
             FormatInUnit(Tipologia.altezzaT, LUNG2, 2), UnitSymbol(LUNG2));
   else
-    ScriviF("\\par La verifica a taglio è stata eseguita considerando una sezione B=100.0 %s e H=%s %s",
+    ScriviF(en ? FormatoF<std::string, std::string, std::string>(
+                     "\\par The shear check considers a section B=100.0 %s and H=%s %s")
+               : FormatoF<std::string, std::string, std::string>(
+                     "\\par La verifica a taglio è stata eseguita considerando una sezione B=100.0 %s e H=%s %s"),
             UnitSymbol(LUNG2), FormatInUnit(100.0 * Tipologia.spessore, LUNG2, 2), UnitSymbol(LUNG2));
   Scrivi("\\par ");
 }
@@ -1490,7 +1509,9 @@ void RelazioneQOR::StampaLegendaTaglioAcciaio() {
   const std::string area = fattore != 0.0
                                ? FormatInUnit(Tipologia.GetInterasseEffettivo() * Tipologia.area / fattore, AREA, 2)
                                : std::string(kNonCalcolabile);
-  ScriviF("\\par Area sezione resistente a taglio A = %s %s\\par \\par ", area, UnitSymbol(AREA));
+  ScriviF(Inglese() ? FormatoF<std::string, std::string>("\\par Shear resisting area A = %s %s\\par \\par ")
+                    : FormatoF<std::string, std::string>("\\par Area sezione resistente a taglio A = %s %s\\par \\par "),
+          area, UnitSymbol(AREA));
 }
 
 // ---- Shear of the wall
@@ -1965,8 +1986,11 @@ void RelazioneQOR::StampaLegendaTensioniMicropali() {
 
 void RelazioneQOR::StampaLegendaTensioniAcciaio() {
   ScriviLegendaCondizionata(*this, kLegendaTensioniAcciaio);
-  // Italian in both languages.
-  ScriviF("\\par La verifica tensionale è stata eseguita considerando una sezione di area A = %s %s\\par \\par ",
+  ScriviF(Inglese() ? FormatoF<std::string, std::string>(
+                          "\\par The stress check considers a section of area A = %s %s\\par \\par ")
+                    : FormatoF<std::string, std::string>(
+                          "\\par La verifica tensionale è stata eseguita considerando una sezione di area A = %s "
+                          "%s\\par \\par "),
           FormatInUnit(Tipologia.GetInterasseEffettivo() * Tipologia.area, AREA, 2), UnitSymbol(AREA));
 }
 
@@ -2064,7 +2088,7 @@ std::optional<ValoriRiga> RigaFessura(int passo, int nodo, int muro, double w) {
   r.epsSm = 100.0 * f->epsSm;
   r.wk = f->wk;
   r.wlim = LimiteApertura(passo, muro);
-  r.oggetto = muro ? "Muro" : "Paratia";
+  r.oggettoMuro = muro != 0;
   return r;
 }
 

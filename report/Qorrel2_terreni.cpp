@@ -167,7 +167,7 @@ constexpr RigaLegenda kLegendaStratiEn[] = {
     {"\\par sp\\tab layer thickness in correspondence with the wall axis expressed in ", LUNG1},
     {"\\par kw\\tab horizontal Winkler constant expressed in [Kg/cm{\\super 2}/cm]"},
     {"\\par α\\tab layer angle expressed in [°])"},
-    {"\\par Terreno\\tab Soil associated with the layer"},
+    {"\\par Soil\\tab Soil associated with the layer"},
     {"\\par σ{\\sub sup}, σ{\\sub inf}\\tab upper and lower pressure layer in water, expressed in ", PRESS2}};
 
 void LegendaStratigrafia(RelazioneQOR& r, bool falda) {
@@ -197,11 +197,11 @@ void TabellaStrati(RelazioneQOR& r) {
 // first.
 double QuotaValle(std::int32_t i) { return i < 0 ? 0.0 : Superfici[i].GetPuntoFinale(LATO_VALLE).y; }
 
-// The three cells of one side of a layer: "SI" and the pressures at its top
+// The three cells of one side of a layer: yes and the pressures at its top
 // and bottom, or "NO" with two empty values.
-std::string CelleFalda(bool inFalda, double sup, double inf) {
+std::string CelleFalda(const RelazioneQOR& r, bool inFalda, double sup, double inf) {
   if (!inFalda) return "NO#---#---";
-  return FormatF("SI#%s#%s", FormatInUnit(sup, PRESS2, 2), FormatInUnit(inf, PRESS2, 2));
+  return FormatF("%s#%s#%s", r.Inglese() ? "YES" : "SI", FormatInUnit(sup, PRESS2, 2), FormatInUnit(inf, PRESS2, 2));
 }
 
 void TabellaFaldaStrati(RelazioneQOR& r) {
@@ -223,8 +223,8 @@ void TabellaFaldaStrati(RelazioneQOR& r) {
     // bottom, -H; a layer wholly above it holds none.
     const double testa = std::min(QuotaValle(i - 1), -h);
     const double infValle = s.PressioneValle + kPesoAcqua * std::max(0.0, testa - QuotaValle(i));
-    tab.WriteRiga(r, FormatF("%d#%s#%s", i + 1, CelleFalda(s.FaldaMonte != 0, s.PressioneMonte, infMonte),
-                             CelleFalda(s.FaldaValle != 0, s.PressioneValle, infValle)));
+    tab.WriteRiga(r, FormatF("%d#%s#%s", i + 1, CelleFalda(r, s.FaldaMonte != 0, s.PressioneMonte, infMonte),
+                             CelleFalda(r, s.FaldaValle != 0, s.PressioneValle, infValle)));
   }
   tab.EndTabella(r);
 }

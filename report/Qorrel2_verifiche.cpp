@@ -228,22 +228,24 @@ struct Figura {
   IdVista vista;
   int inviluppo;  // 1 ultimate, 2 service checks
   const char* it;
+  const char* en;
   bool soloSLE;
   bool soloMuro;
 };
 
 // The pictures of the reinforcement view, in report order.
-constexpr Figura kFigure[] = {{VISTA_ARM_PARATIA, 1, "Armature - verifiche SLU", false, false},
-                              {VISTA_ARM_PARATIA, 2, "Armature - verifiche SLE", true, false},
-                              {VISTA_ARM_MURO, 1, "Armature muro - verifiche SLU", false, true},
-                              {VISTA_ARM_MURO, 2, "Armature muro - verifiche SLE", true, true}};
+constexpr Figura kFigure[] = {
+    {VISTA_ARM_PARATIA, 1, "Armature - verifiche SLU", "Reinforcement - ULS checks", false, false},
+    {VISTA_ARM_PARATIA, 2, "Armature - verifiche SLE", "Reinforcement - SLS checks", true, false},
+    {VISTA_ARM_MURO, 1, "Armature muro - verifiche SLU", "Stem wall reinforcement - ULS checks", false, true},
+    {VISTA_ARM_MURO, 2, "Armature muro - verifiche SLE", "Stem wall reinforcement - SLS checks", true, true}};
 
 void InserisciFigureArmature(RelazioneQOR& r) {
   // No picture of a service envelope that no checked step fills.
   const bool sle = HasVerificheSLE() != 0 && InviluppoVerificheRiempito(false);
   for (const Figura& f : kFigure) {
     if ((f.soloSLE && !sle) || (f.soloMuro && !Tipologia.muro)) continue;
-    r.InserisciFigura(f.vista, r.Inglese() ? "Reinforcement" : f.it, 0, -1, 0, f.inviluppo);
+    r.InserisciFigura(f.vista, r.Inglese() ? f.en : f.it, 0, -1, 0, f.inviluppo);
   }
 }
 

@@ -79,7 +79,7 @@ constexpr const char* kNormeComuniEn[] = {
     "\\par - D.M. 9 January 1996",
     "\\par Technical rules for the calculation, execution and inspection of structures in normal and reinforced "
     "concrete, and for metallic structures. ",
-    "\\par - D.M. 16 Gennaio 1996",
+    "\\par - D.M. 16 January 1996",
     "\\par Technical rules relating to 'General criteria for safety checks of buildings, loads and overloads'. ",
     "\\par - D.M. 16 January 1996",
     "\\par Technical rules for buildings in seismic zones.",
@@ -108,7 +108,7 @@ constexpr const char* kNtc2018It[] = {
 };
 constexpr const char* kNtc2018En[] = {
     "\\par - Technical rules for buildings 2018 (D.M. 17 January 2018).",
-    "\\par - Circular .... ",
+    "\\par - Circular C.S.LL.PP. 21/01/2019 n. 7",
     "\\par Instructions for the application of «Technical rules for buildings» D.M. 17 January 2018.\\par ",
 };
 

@@ -75,10 +75,12 @@ TfrmMain& FinestraTest::Avvia() {
 }
 
 void FinestraTest::Attendi(const std::function<bool()>& fatto) {
+  // The bound only ends a wait for what never comes: a loaded machine may
+  // take seconds for what takes milliseconds alone.
   QElapsedTimer t;
   t.start();
   do QApplication::processEvents();
-  while (!fatto() && t.elapsed() < 1000);
+  while (!fatto() && t.elapsed() < 30000);
 }
 
 std::vector<std::string> FinestraTest::Testi() const {

@@ -42,7 +42,7 @@ class FinestraTest : public ::testing::Test {
   // start sequence posted by its first paint run (the about box, then the
   // start dialog's choice).
   TfrmMain& Avvia();
-  // Runs Qt's events until `fatto` holds (at most a second).
+  // Runs Qt's events until `fatto` holds (giving up after 30 s).
   static void Attendi(const std::function<bool()>& fatto);
   // The texts of the message boxes shown so far.
   std::vector<std::string> Testi() const;

@@ -312,6 +312,12 @@ TEST(Combinazione, TypeLabels) {
     EXPECT_EQ(Comb(k.tipo).GetTipoSigla(), k.sigla) << k.tipo;
     EXPECT_EQ(Comb(k.tipo).GetTipoDescrizione(), k.descrizione) << k.tipo;
   }
+  // An English report keeps the code's acronyms and translates the words.
+  EXPECT_EQ(Comb(2).GetTipoDescrizione(true), "SLU - STR (A1-M1-R1)");
+  EXPECT_EQ(Comb(4).GetTipoDescrizione(true), "SLE - Quasi-permanent");
+  EXPECT_EQ(Comb(6).GetTipoDescrizione(true), "SLE - Rare");
+  EXPECT_EQ(Comb(8).GetTipoDescrizione(true), "Exceptional");
+  EXPECT_EQ(Comb(10).GetTipoDescrizione(true), "");
 }
 
 class SismaProva : public ::testing::Test {

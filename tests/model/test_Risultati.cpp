@@ -279,6 +279,19 @@ TEST(PassoAnalisi, MediumLabels) {
     p.Sismico = 1;
     EXPECT_EQ(p.GetTipoDescrizioneBreve(), c.sismica) << c.tipo;
   }
+  // An English report keeps the code's acronyms and translates the words.
+  const struct {
+    std::int32_t tipo, sismico;
+    const char* inglese;
+  } inglesi[] = {{1, 0, "SLU - STR"}, {4, 0, "SLE - Quasi-permanent"}, {4, 1, "SLD"}, {5, 1, "SLE - Frequent"},
+                 {6, 0, "SLE - Rare"}, {8, 0, "Exceptional"}, {12, 0, ""}};
+  for (const auto& c : inglesi) {
+    PASSO_ANALISI p;
+    p.Tipo = c.tipo;
+    p.Sismico = c.sismico;
+    EXPECT_EQ(p.GetTipoDescrizioneBreve(true), c.inglese) << c.tipo;
+    EXPECT_EQ(p.GetTipoDescrizione(0, true), c.inglese) << c.tipo;
+  }
 }
 
 TEST(PassoAnalisi, FullLabelsByCheckAndEdition) {

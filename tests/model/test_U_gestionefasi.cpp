@@ -348,7 +348,7 @@ TEST_F(Fasi, RemovingAnElementRenumbersTheLaterOnes) {
   EXPECT_EQ(Lavoro.nOperazioniFase, 0);
 }
 
-TEST_F(Fasi, DescriptionsInBothLanguages) {
+TEST_F(Fasi, DescriptionsItalianInBothInterfaceLanguagesAndEnglishForAnEnglishReport) {
   auto conTiro = [](REC_FASE op, double tiro) {
     op.tiro = tiro;
     return op;
@@ -356,53 +356,57 @@ TEST_F(Fasi, DescriptionsInBothLanguages) {
   const struct {
     REC_FASE op;
     const char* atteso;
+    const char* inglese;  // in an English report
   } casi[] = {
       {OperazioneFase(0, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 5.0),
-       "Scavo fino alla profondità di 5.00 metri"},
+       "Scavo fino alla profondità di 5.00 metri", "Excavation to a depth of 5.00 m"},
       {Falda(0, AZIONE_INSERIMENTO, -3.5, -1.25),
-       "Quota falda valle -3.50 metri - Quota falda monte -1.25 metri [Hscavo=0.00]"},
+       "Quota falda valle -3.50 metri - Quota falda monte -1.25 metri [Hscavo=0.00]",
+       "Water level: downstream -3.50 m - retained side -1.25 m [Hexc=0.00]"},
       {OperazioneFase(1, FASE_CARICO, AZIONE_INSERIMENTO, 0, 2.0),
-       "Inserimento condizione di carico nr 1 [Hscavo=2.00]"},
+       "Inserimento condizione di carico nr 1 [Hscavo=2.00]", "Input load condition nr 1 [Hexc=2.00]"},
       {OperazioneFase(1, FASE_CARICO, AZIONE_RIMOZIONE, 2, 2.0),
-       "Rimozione condizione di carico nr 3 [Hscavo=2.00]"},
-      {OperazioneFase(1, FASE_SISMA, AZIONE_INSERIMENTO, -1, 2.0), "Inserimento sisma "},
-      {OperazioneFase(1, FASE_SISMA, AZIONE_RIMOZIONE, -1, 2.0), "Rimozione sisma "},
+       "Rimozione condizione di carico nr 3 [Hscavo=2.00]", "Delete load condition nr 3 [Hexc=2.00]"},
+      {OperazioneFase(1, FASE_SISMA, AZIONE_INSERIMENTO, -1, 2.0), "Inserimento sisma ", "Input earthquake "},
+      {OperazioneFase(1, FASE_SISMA, AZIONE_RIMOZIONE, -1, 2.0), "Rimozione sisma ", "Delete earthquake "},
       {OperazioneFase(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 1, 2.0),
-       "Inserimento vincolo 2 (X=-2.00) [Hscavo=2.00]"},
+       "Inserimento vincolo 2 (X=-2.00) [Hscavo=2.00]", "Input constraint 2 (X=-2.00) [Hexc=2.00]"},
       {OperazioneFase(1, FASE_VINCOLO, AZIONE_RIMOZIONE, 0, 2.0),
-       "Rimozione vincolo 1 (X=-0.50) [Hscavo=2.00]"},
+       "Rimozione vincolo 1 (X=-0.50) [Hscavo=2.00]", "Delete constraint 1 (X=-0.50) [Hexc=2.00]"},
       {OperazioneFase(2, FASE_TIRANTE, AZIONE_INSERIMENTO, 1, 3.0),
-       "Inserimento tirante 2 (X=3.25) [Hscavo=3.00]"},
+       "Inserimento tirante 2 (X=3.25) [Hscavo=3.00]", "Input anchor 2 (X=3.25) [Hexc=3.00]"},
       {OperazioneFase(2, FASE_TIRANTE, AZIONE_RIMOZIONE, 0, 3.0),
-       "Rimozione tirante 1 (X=1.50) [Hscavo=3.00]"},
+       "Rimozione tirante 1 (X=1.50) [Hscavo=3.00]", "Delete anchor 1 (X=1.50) [Hexc=3.00]"},
       {conTiro(OperazioneFase(2, FASE_TIRANTE, AZIONE_TESATURA, 0, 3.0), 25000.4),
-       "Tesatura tirante 1  N=25000 [Hscavo=3.00]"},
+       "Tesatura tirante 1  N=25000 [Hscavo=3.00]", "Stretching anchor 1  N=25000 [Hexc=3.00]"},
       {OperazioneFase(2, FASE_TIRANTE, AZIONE_CADUTE, 1, 3.0),
-       "Cadute di tensione tirante 2  [Hscavo=3.00]"},
+       "Cadute di tensione tirante 2  [Hscavo=3.00]", "Relaxation anchor 2  [Hexc=3.00]"},
       {OperazioneFase(3, FASE_PUNTONE, AZIONE_INSERIMENTO, 0, 4.0),
-       "Inserimento puntone 1 [Hscavo=4.00]"},
+       "Inserimento puntone 1 [Hscavo=4.00]", "Input prop 1 [Hexc=4.00]"},
       {OperazioneFase(3, FASE_PUNTONE, AZIONE_RIMOZIONE, 0, 4.0),
-       "Rimozione puntone 1 [Hscavo=4.00]"},
+       "Rimozione puntone 1 [Hscavo=4.00]", "Delete prop 1 [Hexc=4.00]"},
       {OperazioneFase(3, FASE_FALDA_STRATI, AZIONE_INSERIMENTO, -1, 4.0),
-       "Gestione falda strati [Hscavo=4.00]"},
+       "Gestione falda strati [Hscavo=4.00]", "Water at layers [Hexc=4.00]"},
       // Combinations that mean nothing give the suffix alone.
-      {OperazioneFase(3, FASE_CARICO, AZIONE_TESATURA, 0, 4.0), " [Hscavo=4.00]"},
-      {OperazioneFase(3, FASE_SISMA, AZIONE_CADUTE, -1, 4.0), " "},
-      {OperazioneFase(3, 9, AZIONE_INSERIMENTO, -1, 4.0), " [Hscavo=4.00]"},
+      {OperazioneFase(3, FASE_CARICO, AZIONE_TESATURA, 0, 4.0), " [Hscavo=4.00]", " [Hexc=4.00]"},
+      {OperazioneFase(3, FASE_SISMA, AZIONE_CADUTE, -1, 4.0), " ", " "},
+      {OperazioneFase(3, 9, AZIONE_INSERIMENTO, -1, 4.0), " [Hscavo=4.00]", " [Hexc=4.00]"},
       // Elements that no longer exist are described without their level.
       {OperazioneFase(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 5, 2.0),
-       "Inserimento vincolo 6 [Hscavo=2.00]"},
+       "Inserimento vincolo 6 [Hscavo=2.00]", "Input constraint 6 [Hexc=2.00]"},
       {OperazioneFase(2, FASE_TIRANTE, AZIONE_RIMOZIONE, -1, 3.0),
-       "Rimozione tirante 0 [Hscavo=3.00]"},
+       "Rimozione tirante 0 [Hscavo=3.00]", "Delete anchor 0 [Hexc=3.00]"},
   };
   for (std::int32_t lingua : {0, 1}) {
     Lingua = lingua;
     for (const auto& c : casi) {
       OperazioniFase = {c.op};
       EXPECT_EQ(GetDescrizioneFase(0), c.atteso) << "language " << lingua;
+      EXPECT_EQ(GetDescrizioneFase(0, true), c.inglese) << "language " << lingua;
     }
   }
   EXPECT_EQ(GetDescrizioneFase(1), "");
+  EXPECT_EQ(GetDescrizioneFase(1, true), "");
   EXPECT_EQ(GetDescrizioneFase(-1), "");
 }
 

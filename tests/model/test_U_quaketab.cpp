@@ -54,6 +54,11 @@ TEST(QuakeTaba, AFreshRecordHasTheDefaultWorksAndNoPosition) {
   EXPECT_STREQ(TestoTipoOpera(q.TipoOpera), "Opera ordinaria");
   EXPECT_STREQ(TestoClasseUso(4), "");
   EXPECT_STREQ(TestoTipoOpera(-1), "");
+  // An English report's labels.
+  EXPECT_STREQ(TestoClasseUso(q.ClasseUso, true), "II - Normal crowding and non-dangerous industries");
+  EXPECT_STREQ(TestoTipoOpera(q.TipoOpera, true), "Ordinary work");
+  EXPECT_STREQ(TestoClasseUso(4, true), "");
+  EXPECT_STREQ(TestoTipoOpera(3, true), "");
 }
 
 TEST(QuakeTaba, OnlyASiteNorthAndEastOfTheOriginHasAPosition) {

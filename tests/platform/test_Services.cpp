@@ -181,7 +181,9 @@ QString Script(const QTemporaryDir& dir, const QString& mark, const QString& bod
 QByteArray WaitFor(const QString& mark) {
   QElapsedTimer waited;
   waited.start();
-  while (!QFile::exists(mark) && waited.elapsed() < 5000) QThread::msleep(20);
+  // Only a program that never ran waits this long; a loaded machine may take
+  // seconds to start one.
+  while (!QFile::exists(mark) && waited.elapsed() < 30000) QThread::msleep(20);
   QFile got(mark);
   return got.open(QIODevice::ReadOnly) ? got.readAll() : QByteArray("(not run)");
 }

@@ -87,7 +87,7 @@ std::string Rtf(const std::function<void(RelazioneQOR&)>& scrivi, bool inglese) 
   return relazione_prova::CorpoRelazione(scrivi, inglese);
 }
 
-std::string RelazioneCompleta(bool inglese) {
+std::string RelazioneScritta(int modo, bool inglese) {
   relazione_prova::StiliDefault stili;
   TempFolder tmp;
   const std::string percorso = tmp / "relazione.rtf";
@@ -95,9 +95,13 @@ std::string RelazioneCompleta(bool inglese) {
   {
     RelazioneQOR rel(ok, percorso, "QOR", inglese, false);
     EXPECT_TRUE(ok);
-    EXPECT_TRUE(rel.GeneraRelazione(0));
+    EXPECT_TRUE(rel.GeneraRelazione(modo));
   }
-  const std::string testo = ReadText(percorso);
+  return ReadText(percorso);
+}
+
+std::string RelazioneCompleta(bool inglese) {
+  const std::string testo = RelazioneScritta(0, inglese);
   const rtf_check::Esito esito = Controlla(testo);
   EXPECT_TRUE(esito.Ok()) << esito.Elenco();
   return testo;

@@ -30,8 +30,10 @@ std::string Piano(std::string_view rtf);
 // Rtf then Piano.
 std::string Testo(const std::function<void(RelazioneQOR&)>& scrivi, bool inglese);
 
-// The full report (GeneraRelazione mode 0) as the file holds it, written
-// with the default styles; asserts that it was written and that RtfCheck
+// The report of GeneraRelazione in `modo` (0 full, 1 summary) as the file
+// holds it, written with the default styles; asserts that it was written.
+std::string RelazioneScritta(int modo, bool inglese);
+// The full report (RelazioneScritta mode 0); asserts also that RtfCheck
 // finds nothing wrong.
 std::string RelazioneCompleta(bool inglese);
 

@@ -155,6 +155,8 @@ TEST(GeneratoreRelazione, IndexCoversTheLevelsUsedAndListsEveryHeadingInOrder) {
 
   EXPECT_EQ(Corpo([](GeneratoreRelazione& r) { r.WriteIndice(); }),
             testa + "1\" \\\\t \"Titolo 01;1;\"}}{\\fldrslt {\\tqr\\tx9639 " + coda);
+  EXPECT_TRUE(Corpo([](GeneratoreRelazione& r) { r.WriteIndice(); }, true)
+                  .starts_with("\\page {\\f2\\cf2\\qj\\fs20\\b Index\\par}"));
 
   const std::string tre = Corpo([](GeneratoreRelazione& r) {
     r.WriteTitolo("A", 0, 1);

@@ -98,9 +98,11 @@ void ControllaTesto(const std::string& testo, bool inglese) {
   for (const char* atteso :
        {progetto_relazione::kTerreno0, progetto_relazione::kTerreno2, progetto_relazione::kTipoTirante,
         progetto_relazione::kCondizione1, progetto_relazione::kComune, progetto_relazione::kProvincia, "CAR", "MIN",
-        "MED", "γ", "φ", "δ", "σ", "Ψ", "SFAV", "Rigido", "1800,0", "3,00", "1.30", "12 - 14 - 15 ", "Fig. 1 - "})
+        "MED", "γ", "φ", "δ", "σ", "Ψ", "1800,0", "3,00", "1.30", "12 - 14 - 15 ", "Fig. 1 - "})
     EXPECT_TRUE(Contiene(testo, atteso));
   EXPECT_TRUE(Contiene(testo, inglese ? "Soil thrust" : "Spinta terreno"));
+  EXPECT_TRUE(Contiene(testo, inglese ? "UNFAV" : "SFAV"));
+  EXPECT_TRUE(Contiene(testo, inglese ? "Rigid" : "Rigido"));
   EXPECT_TRUE(Contiene(testo, inglese ? "Height above land\t3,00\t[m]" : "Altezza fuori terra\t3,00\t[m]"));
 }
 

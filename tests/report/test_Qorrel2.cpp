@@ -153,7 +153,7 @@ struct Esito {
 // and the index "INDICE", in document order.
 std::vector<std::string> Sequenza(const std::string& file) {
   static const std::regex kVoci(
-      R"(@([^@]*)@|\\bkmkstart _Toc\d+\}([^{]*)\{|\\page \{\\b ([^}]*)\}\\par |( Indice\\par\}))");
+      R"(@([^@]*)@|\\bkmkstart _Toc\d+\}([^{]*)\{|\\page \{\\b ([^}]*)\}\\par |( Indice\\par\}| Index\\par\}))");
   std::vector<std::string> s;
   for (auto it = std::sregex_iterator(file.begin(), file.end(), kVoci); it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;

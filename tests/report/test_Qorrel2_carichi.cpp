@@ -53,8 +53,10 @@ TEST(CondizioniCarico, APermanentTitleEndsWithABlankAVariableOneCarriesItsGroupA
   for (bool inglese : {false, true}) {
     const std::string testo = Condizioni_(inglese);
     const std::string c = inglese ? "Condition" : "Condizione";
-    EXPECT_TRUE(Contiene(testo, "\n" + c + " n° 1 - Permanente - Permanenti \n\n"));
-    EXPECT_TRUE(Contiene(testo, "\n" + c + " n° 2 - Variabile da traffico - " + progetto_relazione::kCondizione1 +
+    const std::string permanente = inglese ? "Permanent" : "Permanente";
+    const std::string traffico = inglese ? "Traffic variable/Accidental" : "Variabile da traffico";
+    EXPECT_TRUE(Contiene(testo, "\n" + c + " n° 1 - " + permanente + " - Permanenti \n\n"));
+    EXPECT_TRUE(Contiene(testo, "\n" + c + " n° 2 - " + traffico + " - " + progetto_relazione::kCondizione1 +
                                     " (Ig=2) [Ψ0=0.75 - Ψ1=0.50 - Ψ2=1.00]\n"));
   }
   Condizioni[1].SetTipo(9);
@@ -100,7 +102,7 @@ TEST(CondizioniCarico, AConditionWithoutLoadsKeepsItsTitleTableAndFigure) {
   const auto righe = Righe(rtf);
   ASSERT_EQ(righe.size(), 1u);
   EXPECT_EQ(righe[0], (std::vector<std::string>{"Concentrated soil load", "X = 4.00", "Fx = 0", "Fy = 1000", "", ""}));
-  EXPECT_TRUE(Contiene(Piano(rtf), "Condition n° 2 - Variabile - "));
+  EXPECT_TRUE(Contiene(Piano(rtf), "Condition n° 2 - Variable - "));
   EXPECT_EQ(Conta(rtf, "\\pard\\par "), 2);
   EXPECT_EQ(capitoli.figure, (std::vector<std::string>{"input 1 Load condizione 0", "input 1 Load condizione 1"}));
   Relazione.DisCondizioni = 0;
@@ -113,7 +115,7 @@ TEST(CondizioniCarico, AConditionWithoutLoadsKeepsItsTitleTableAndFigure) {
 std::vector<std::vector<std::string>> TabelleCombinazioni(bool inglese) {
   std::vector<std::vector<std::string>> corpo;
   for (const auto& r : Righe(Rtf([](RelazioneQOR& r) { r.StampaCombinazioni(); }, inglese)))
-    if (r[0] != "Condizione") corpo.push_back(r);
+    if (r[0] != (inglese ? "Condition" : "Condizione")) corpo.push_back(r);
   return corpo;
 }
 
@@ -140,12 +142,13 @@ TEST(Combinazioni, TheNTCCodesStartWithTheUnfavourablePermanentFactorOfTheirSet)
       const auto righe = TabelleCombinazioni(inglese);
       ASSERT_EQ(righe.size(), 8u);
       const char* spinta = inglese ? "Soil thrust" : "Spinta terreno";
-      EXPECT_EQ(righe[0], (std::vector<std::string>{spinta, "SFAV", "1.30", ""}));
-      EXPECT_EQ(righe[1], (std::vector<std::string>{"Permanenti", "SFAV", "1.30", "1.30"}));
+      const char* sfav = inglese ? "UNFAV" : "SFAV";
+      EXPECT_EQ(righe[0], (std::vector<std::string>{spinta, sfav, "1.30", ""}));
+      EXPECT_EQ(righe[1], (std::vector<std::string>{"Permanenti", sfav, "1.30", "1.30"}));
       // An exceptional condition acts with 1.
-      EXPECT_EQ(righe[2], (std::vector<std::string>{progetto_relazione::kCondizione1, "SFAV", "1.00", "1.50"}));
+      EXPECT_EQ(righe[2], (std::vector<std::string>{progetto_relazione::kCondizione1, sfav, "1.00", "1.50"}));
       // The seismic combination takes the seismic set.
-      EXPECT_EQ(righe[3], (std::vector<std::string>{spinta, "SFAV", "1.05", ""}));
+      EXPECT_EQ(righe[3], (std::vector<std::string>{spinta, sfav, "1.05", ""}));
     }
   }
 }
@@ -172,18 +175,21 @@ TEST(Combinazioni, ATermNamingNoConditionKeepsItsRowWithDashes) {
   EXPECT_EQ(TabelleCombinazioni(false)[2], (std::vector<std::string>{"--", "1.50"}));
 }
 
-TEST(Fasi, OneRowPerOperationWithItsPhaseAsTime) {
+TEST(Fasi, OneRowPerOperationWithItsPhaseAsTimeInTheReportsLanguage) {
   ProgettoRelazione progetto({.fasi = true});
-  const auto righe = Righe(Rtf([](RelazioneQOR& r) { r.StampaFasi(); }, true));
-  ASSERT_EQ(righe.size(), 1 + OperazioniFase.size());
-  EXPECT_EQ(righe[0], (std::vector<std::string>{"n°", "Stage", "Time"}));
-  for (std::size_t i = 0; i < OperazioniFase.size(); ++i) {
-    EXPECT_EQ(righe[i + 1][0], std::to_string(i + 1));
-    EXPECT_EQ(righe[i + 1][1], GetDescrizioneFase(std::int32_t(i)));
-    EXPECT_EQ(righe[i + 1][2], std::to_string(OperazioniFase[i].fase));
+  for (bool inglese : {false, true}) {
+    const auto righe = Righe(Rtf([](RelazioneQOR& r) { r.StampaFasi(); }, inglese));
+    ASSERT_EQ(righe.size(), 1 + OperazioniFase.size());
+    EXPECT_EQ(righe[0], (std::vector<std::string>{"n°", inglese ? "Stage" : "Fase", inglese ? "Time" : "Tempo"}));
+    for (std::size_t i = 0; i < OperazioniFase.size(); ++i) {
+      EXPECT_EQ(righe[i + 1][0], std::to_string(i + 1));
+      EXPECT_EQ(righe[i + 1][1], GetDescrizioneFase(std::int32_t(i), inglese));
+      EXPECT_EQ(righe[i + 1][2], std::to_string(OperazioniFase[i].fase));
+    }
+    // An excavation and a layered water operation in the same phase.
+    EXPECT_EQ(righe[1][2], righe[2][2]);
+    EXPECT_EQ(righe[1][1], inglese ? "Excavation to a depth of 1.50 m" : "Scavo fino alla profondità di 1.50 metri");
   }
-  // An excavation and a layered water operation in the same phase.
-  EXPECT_EQ(righe[1][2], righe[2][2]);
 }
 
 TEST(Fasi, FiguresOfEveryPhaseOnlyWithResults) {

@@ -189,8 +189,8 @@ TEST(Geometria, FiguresOnlyWithTheHeadingFormAndTheirSwitch) {
                                                          "vista 2 Pianta/Prospetto passo -1 didascalie 00 inviluppo 0"}));
     capitoli.figure.clear();
     Geometria(true);
-    EXPECT_EQ(capitoli.figure, (std::vector<std::string>{"vista 1 Geometry passo -1 didascalie 00 inviluppo 0",
-                                                         "vista 2 Geometry passo -1 didascalie 00 inviluppo 0"}));
+    EXPECT_EQ(capitoli.figure, (std::vector<std::string>{"vista 1 Section passo -1 didascalie 00 inviluppo 0",
+                                                         "vista 2 Plan/Elevation passo -1 didascalie 00 inviluppo 0"}));
     capitoli.figure.clear();
     Geometria(false, 0);
     Relazione.DisGeometria = 0;
@@ -213,7 +213,7 @@ TEST(MaterialiRelazione, APileWallWithoutCappingBeamOrStemHasOneRow) {
   for (bool inglese : {false, true}) {
     const auto righe = TabelleMateriali(inglese);
     ASSERT_EQ(righe.size(), 1u);
-    EXPECT_EQ(righe[0][0], "Paratia");
+    EXPECT_EQ(righe[0][0], inglese ? "Sheet-pile wall" : "Paratia");
     EXPECT_EQ(righe[0][5], "B450C");
   }
   EXPECT_TRUE(Contiene(Testo([](RelazioneQOR& r) { r.StampaMateriali(); }, false),
@@ -234,9 +234,11 @@ TEST(MaterialiRelazione, TheCappingBeamRowNeedsAConcreteFirstBeamOrAStem) {
     if (c.nCordoli == 0) FreeCordoli();
     else Cordoli[0].Materiale = c.materiale;
     Tipologia.muro = c.muro;
-    const auto righe = TabelleMateriali(false);
-    ASSERT_EQ(righe.size(), c.righe) << c.nome;
-    if (c.righe == 2) { EXPECT_EQ(righe[1][0], "Cordolo/Muro") << c.nome; }
+    for (bool inglese : {false, true}) {
+      const auto righe = TabelleMateriali(inglese);
+      ASSERT_EQ(righe.size(), c.righe) << c.nome;
+      if (c.righe == 2) { EXPECT_EQ(righe[1][0], inglese ? "Curb/Wall" : "Cordolo/Muro") << c.nome; }
+    }
   }
 }
 
@@ -254,7 +256,7 @@ TEST(MaterialiRelazione, SteelWallsListTheSteelAndASteelCappingBeamAddsASecondTa
   ProgettoRelazione progetto({.parete = Parete("AcciaioMetro")});
   auto righe = TabelleMateriali(true);
   ASSERT_EQ(righe.size(), 1u);
-  EXPECT_EQ(righe[0], (std::vector<std::string>{"Paratia", "7850", "2100000"}));
+  EXPECT_EQ(righe[0], (std::vector<std::string>{"Sheet-pile wall", "7850", "2100000"}));
   Tipologia.cordolo = 1;
   Cordoli[0].Materiale = CORDOLO_ACCIAIO;
   VistaRisultati.CordoliAcciaio = 1;
@@ -263,9 +265,9 @@ TEST(MaterialiRelazione, SteelWallsListTheSteelAndASteelCappingBeamAddsASecondTa
   EXPECT_EQ(righe[1][0], "Cordolo");
   EXPECT_EQ(righe[2], righe[0]);
   EXPECT_EQ(righe[3], righe[1]);
-  // The steel legend's caption is Italian in both languages.
+  EXPECT_EQ(TabelleMateriali(true)[1][0], "Curb");
   EXPECT_TRUE(Contiene(Testo([](RelazioneQOR& r) { r.StampaMateriali(); }, true),
-                       "Simbologia adottata\nγacciaio\tSpecific weight in "));
+                       "Adopted symbols\nγacciaio\tSpecific weight in "));
 }
 
 }  // namespace test_geometria

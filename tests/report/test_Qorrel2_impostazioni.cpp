@@ -131,7 +131,7 @@ TEST(ImpostazioniProgetto, TheAnchorBlockOnlyWithAnchorRows) {
   EXPECT_TRUE(NonContiene(Progetto(false), "TIRANTI DI ANCORAGGIO"));
 }
 
-TEST(ImpostazioniProgetto, PileFactorsOnlyForPilesMicropilesAndDiaphragmsInItalianAlways) {
+TEST(ImpostazioniProgetto, PileFactorsOnlyForPilesMicropilesAndDiaphragmsInEachLanguage) {
   for (const PareteRelazione& p : PareteRelazioneTutte()) {
     ProgettoRelazione progetto({.parete = p});
     CorrelazionePali.classe = 5;
@@ -140,17 +140,19 @@ TEST(ImpostazioniProgetto, PileFactorsOnlyForPilesMicropilesAndDiaphragmsInItali
     for (bool inglese : {false, true}) {
       const std::string rtf = RtfProgetto(inglese);
       if (!portante) {
-        EXPECT_TRUE(NonContiene(Piano(rtf), "Portanza assiale")) << p.nome;
+        EXPECT_TRUE(NonContiene(Piano(rtf), inglese ? "Axial bearing capacity" : "Portanza assiale")) << p.nome;
         continue;
       }
       const std::string testo = Piano(rtf);
-      EXPECT_TRUE(Contiene(testo, "Numero di verticali indagate\t7\nζ3=1.45\tζ4=1.28\n")) << p.nome;
+      const std::string verticali = inglese ? "Investigated verticals number" : "Numero di verticali indagate";
+      EXPECT_TRUE(Contiene(testo, verticali + "\t7\nζ3=1.45\tζ4=1.28\n")) << p.nome;
+      const char* base = inglese ? "Base" : "Punta";
       const auto righe = Righe(rtf);
-      const auto punta = std::find_if(righe.begin(), righe.end(), [](const auto& r) { return r[0] == "Punta"; });
+      const auto punta = std::find_if(righe.begin(), righe.end(), [&](const auto& r) { return r[0] == base; });
       ASSERT_NE(punta, righe.end());
-      EXPECT_EQ(*punta, (std::vector<std::string>{"Punta", "γb", "1.00", "1.45", "1.15", "1.00", "1.70", "1.35"}));
-      EXPECT_EQ(*(punta + 1),
-                (std::vector<std::string>{"Laterale compressione", "γs", "1.00", "1.45", "1.15", "1.00", "1.45", "1.15"}));
+      EXPECT_EQ(*punta, (std::vector<std::string>{base, "γb", "1.00", "1.45", "1.15", "1.00", "1.70", "1.35"}));
+      const std::string laterale = inglese ? "Shaft in compression" : "Laterale compressione";
+      EXPECT_EQ(*(punta + 1), (std::vector<std::string>{laterale, "γs", "1.00", "1.45", "1.15", "1.00", "1.45", "1.15"}));
     }
   }
 }
@@ -197,7 +199,10 @@ TEST(ImpostazioniProgetto, ServiceSettingsOfAConcreteWall) {
         "\tQuasi permanente\tσc < 0.45 fck  -  σf < 1.00 fyk\n"})
     EXPECT_TRUE(Contiene(it, riga));
   const std::string en = Progetto(true);
-  EXPECT_TRUE(Contiene(en, "Verifica fessurazione\nReinforcement\tSensitive\n\nCrack opening limit\tw1 = 0.20"));
+  EXPECT_TRUE(Contiene(en, "Improved adhesion type\nCracking verification\nReinforcement\tSensitive\n\nCrack opening "
+                           "limit\tw1 = 0.20"));
+  EXPECT_TRUE(Contiene(en, "Cracking method\tNTC 2018 - C4.1.2.2.4.5\nCracking moment calculation\tFormation\nTensile "
+                           "strength for\tTension\nStress verification\n"));
   EXPECT_TRUE(Contiene(en, "\tfrequently comb.\tσc < 1.00 fck  -  σf < 1.00 fyk"));
   o.MetodoFessure = 3;
   EXPECT_TRUE(Contiene(Progetto(false), "Metodo di calcolo aperture delle fessure\t--\n"));
@@ -206,20 +211,28 @@ TEST(ImpostazioniProgetto, ServiceSettingsOfAConcreteWall) {
 TEST(ImpostazioniProgetto, TheCoverLineByWallType) {
   struct Caso {
     const char* parete;
-    const char* riga;
+    const char* it;
+    const char* en;
   };
-  for (const Caso& c : {Caso{"Pali", "Copriferro (ricoprimento staffa)\t4.00[cm]"},
-                        Caso{"Setto", "Copriferro (baricentro armature longitudinali)\t4.00[cm]"},
-                        Caso{"SezioneT", "Copriferro (baricentro armature longitudinali)\t4.00[cm]"},
-                        Caso{"Micropali", nullptr}}) {
+  for (const Caso& c :
+       {Caso{"Pali", "Copriferro (ricoprimento staffa)\t4.00[cm]", "Concrete cover (to the stirrup)\t4.00[cm]"},
+        Caso{"Setto", "Copriferro (baricentro armature longitudinali)\t4.00[cm]",
+             "Concrete cover (to the bar centroid)\t4.00[cm]"},
+        Caso{"SezioneT", "Copriferro (baricentro armature longitudinali)\t4.00[cm]",
+             "Concrete cover (to the bar centroid)\t4.00[cm]"},
+        Caso{"Micropali", nullptr, nullptr}}) {
     ProgettoRelazione progetto({.parete = Parete(c.parete)});
     OpzioniArmature.copriferro = 4.0;
-    const std::string en = Progetto(true);
-    if (c.riga)
-      EXPECT_TRUE(Contiene(en, c.riga)) << c.parete;
-    else
-      EXPECT_TRUE(NonContiene(en, "Copriferro (")) << c.parete;
-    EXPECT_TRUE(Contiene(en, "Impostazioni copriferro")) << c.parete;
+    const std::string it = Progetto(false), en = Progetto(true);
+    if (c.it) {
+      EXPECT_TRUE(Contiene(it, c.it)) << c.parete;
+      EXPECT_TRUE(Contiene(en, c.en)) << c.parete;
+    } else {
+      EXPECT_TRUE(NonContiene(it, "Copriferro (")) << c.parete;
+      EXPECT_TRUE(NonContiene(en, "Concrete cover (")) << c.parete;
+    }
+    EXPECT_TRUE(Contiene(it, "Impostazioni copriferro")) << c.parete;
+    EXPECT_TRUE(Contiene(en, "Concrete cover settings")) << c.parete;
   }
 }
 
@@ -411,9 +424,15 @@ TEST(ImpostazioniSisma, TheSiteWithItsNamesAndGridPoints) {
   EXPECT_TRUE(Contiene(it, "Tipo di costruzione \tOpera ordinaria\nVita nominale\t50 anni\nClasse d'uso \tII - Normali "
                            "affollamenti e industrie non pericolose\nVita di riferimento\t50 anni"));
   const std::string en = Sisma(true);
-  EXPECT_TRUE(Contiene(en, "Tipo di costruzione \tCostruzioni con livelli di prestazioni ordinari"));
+  EXPECT_TRUE(Contiene(en, "Site identification \nLatitude\t44.698993\nLongitude\t10.630946\nTown\tReggio "
+                           "nell'Emilia\nProvince\tForlì-Cesena\nRegion\tEmilia-Romagna\n"));
+  EXPECT_TRUE(Contiene(en, "Interpolation points of the grid\t12 - 14 - 15 \n"));
+  // The 2018 code names the types of works by their performance.
+  EXPECT_TRUE(Contiene(en, "Type of construction \tConstructions with ordinary performance levels\nNominal life\t50 "
+                           "years\nUse class \tII - Normal crowding and non-dangerous industries\nReference life\t50 "
+                           "years"));
   Lavoro.normativa = NORMATIVA_NTC2008;
-  EXPECT_TRUE(Contiene(Sisma(true), "Tipo di costruzione \tOpera ordinaria"));
+  EXPECT_TRUE(Contiene(Sisma(true), "Type of construction \tOrdinary work"));
   ParametriSito.PuntiReticolo = {-1, 3, -1, -1};
   EXPECT_TRUE(Contiene(Sisma(false), "reticolo\t3 - \n"));
 }
@@ -470,7 +489,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, AlfaBeta,
 
 struct CasoCurva {
   std::int32_t curva;
-  const char* riga;  // null: no line
+  const char* it;  // null: no line
+  const char* en;
 };
 
 class CurvaAlfa : public ::testing::TestWithParam<CasoCurva> {};
@@ -482,18 +502,22 @@ TEST_P(CurvaAlfa, TheSubsoilAssumedForAlphaIsNamedFromItsStoredValue) {
   for (bool inglese : {false, true}) {
     const std::string testo = Sisma(inglese);
     EXPECT_TRUE(Contiene(testo, inglese ? "Subsoil type\tE" : "Tipo di sottosuolo\tE"));
-    if (GetParam().riga)
-      EXPECT_TRUE(Contiene(testo, std::string("Per la determinazione del coeff. α è stato considerato un sottosuolo di "
-                                              "tipo ") + GetParam().riga + "\n"));
+    if (!GetParam().it)
+      EXPECT_TRUE(NonContiene(testo, inglese ? "For the coefficient α" : "Per la determinazione del coeff."));
+    else if (inglese)
+      EXPECT_TRUE(Contiene(testo, std::string("For the coefficient α a subsoil of type ") + GetParam().en +
+                                      " was assumed\n"));
     else
-      EXPECT_TRUE(NonContiene(testo, "Per la determinazione del coeff."));
+      EXPECT_TRUE(Contiene(testo, std::string("Per la determinazione del coeff. α è stato considerato un sottosuolo di "
+                                              "tipo ") + GetParam().it + "\n"));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, CurvaAlfa,
-                         ::testing::Values(CasoCurva{-1, nullptr}, CasoCurva{2, "C"}, CasoCurva{3, "D"},
-                                           CasoCurva{4, "Definito manualmente"}, CasoCurva{7, "--"},
-                                           CasoCurva{0, "--"}));
+                         ::testing::Values(CasoCurva{-1, nullptr, nullptr}, CasoCurva{2, "C", "C"},
+                                           CasoCurva{3, "D", "D"},
+                                           CasoCurva{4, "Definito manualmente", "Defined by the user"},
+                                           CasoCurva{7, "--", "--"}, CasoCurva{0, "--", "--"}));
 
 TEST(ImpostazioniSisma, TheAlphaLineOnlyForSubsoilEUnderThe2018Code) {
   ProgettoRelazione progetto({.normativa = NORMATIVA_NTC2008});
@@ -527,7 +551,8 @@ TEST(ImpostazioniSisma, CoefficientsOfBothColumnsAndTheClosingLines) {
   EXPECT_TRUE(Contiene(it, "Inerzia massa strutturale Considerata\nInfluenza sisma nelle spinte attiva e "
                            "passiva\nForma diagramma incremento sismico: Rettangolare\n"));
   const std::string en = Sisma(true);
-  EXPECT_TRUE(Contiene(en, "Inerzia massa strutturale Considerata\nSeismic influence in active and passive "
+  EXPECT_TRUE(Contiene(en, "The vertical earthquake is considered in the global stability check only.\n"));
+  EXPECT_TRUE(Contiene(en, "Structural mass inertia Considered\nSeismic influence in active and passive "
                            "thrust\nSeismic increase diagram form : Rectangular\n"));
   EXPECT_TRUE(Contiene(en, "Seismic intensity coefficient for Overall stability[%]\t"));
 }

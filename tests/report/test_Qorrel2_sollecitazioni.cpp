@@ -60,7 +60,7 @@ TEST(SollecitazioniEstreme, TwoRowsPerSelectedStepWithTheFirstSectionWinningATie
   EXPECT_TRUE(Contiene(testo, "N\tsforzo normale massimo e minimo espresso in [kg] (positivo di compressione)"));
 }
 
-TEST(SollecitazioniEstreme, EnglishKeepsTheLayoutAndTheItalianRemark) {
+TEST(SollecitazioniEstreme, EnglishKeepsTheLayout) {
   DueCombinazioni dati;
   const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviSollecitazioniEstreme(0); }, true);
   const auto righe = Righe(rtf);
@@ -70,7 +70,7 @@ TEST(SollecitazioniEstreme, EnglishKeepsTheLayoutAndTheItalianRemark) {
   const std::string testo = Piano(rtf);
   EXPECT_TRUE(Contiene(testo, "Maximum and minimum stress per linear meter"));
   EXPECT_TRUE(Contiene(testo, "Adopted simbols"));
-  EXPECT_TRUE(Contiene(testo, "max and min axial force in [kg] (positivo di compressione)"));
+  EXPECT_TRUE(Contiene(testo, "max and min axial force in [kg] (positive if compressive)"));
 }
 
 // A wall in compression throughout: N from 857 to 18300 kg, no section
@@ -279,8 +279,8 @@ TEST(VerificaSpostamenti, ByteExactInBothLanguages) {
           r.ScriviF("{%s", r.Prefisso(STILE_SIMBOLOGIA));
           if (en)
             r.Scrivi("\\par n°\\tab Combination/Phase index\\par Type\\tab Combination/Phase type"
-                     "\\par Ulim\\tab limit horizontal displacements, espresso in [cm]"
-                     "\\par U\\tab calculated horizontal displacements, espresso in [cm]");
+                     "\\par Ulim\\tab limit horizontal displacements, in [cm]"
+                     "\\par U\\tab calculated horizontal displacements, in [cm]");
           else
             r.Scrivi("\\par n°\\tab Indice combinazione/Fase\\par Tipo\\tab Tipo combinazione/Fase"
                      "\\par Ulim\\tab spostamento orizzontale limite, espresso in [cm]"
@@ -291,8 +291,8 @@ TEST(VerificaSpostamenti, ByteExactInBothLanguages) {
           t.SetLarghezze({10, 30, 15, 15, -1});
           t.WriteTestata(r, en ? "n°#Type#Ulim#U" : "n°#Tipo#Ulim#U");
           t.WriteUnita(r, " # #[cm]#[cm]");
-          t.WriteRiga(r, FormatF("1#SLE - Quasi permanente#2.0000#{%s %s}", r.Prefisso(STILE_VERIFICHE_NON_SODDISFATTE),
-                                 "2.5000"));
+          t.WriteRiga(r, FormatF("1#%s#2.0000#{%s %s}", en ? "SLE - Quasi-permanent" : "SLE - Quasi permanente",
+                                 r.Prefisso(STILE_VERIFICHE_NON_SODDISFATTE), "2.5000"));
           t.EndTabella(r);
         },
         inglese);

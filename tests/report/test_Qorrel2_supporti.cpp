@@ -281,7 +281,7 @@ TEST(TipoTirante, TheGroutStrengthSymbolFollowsTheCodeEdition) {
   }
 }
 
-TEST(Puntoni, BothTablesAndRigidoInEveryLanguage) {
+TEST(Puntoni, BothTablesAndARigidSupportInEveryLanguage) {
   ProgettoRelazione progetto;
   FilePuntoni[0].PuntoAppoggio = cPoint2D(-2.5, -1.25);
   for (bool inglese : {false, true}) {
@@ -290,7 +290,8 @@ TEST(Puntoni, BothTablesAndRigidoInEveryLanguage) {
     ASSERT_EQ(righe.size(), 2u);
     EXPECT_EQ(righe[0][4], "-2.50; -1.25");
     EXPECT_EQ(righe[0][8], inglese ? "Centred" : "Centrati");
-    EXPECT_EQ(righe[1], (std::vector<std::string>{"1", "Rigido", "28.48", "142.40", "28.47", "2100000", "2600"}));
+    EXPECT_EQ(righe[1], (std::vector<std::string>{"1", inglese ? "Rigid" : "Rigido", "28.48", "142.40", "28.47",
+                                                   "2100000", "2600"}));
     EXPECT_TRUE(Contiene(Piano(rtf), inglese ? "Prop description" : "Descrizione puntoni"));
   }
 }

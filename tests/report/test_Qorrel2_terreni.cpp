@@ -263,9 +263,10 @@ TEST(Stratigrafia, DownhillWaterStartsAtTheExcavationBottom) {
     const std::string rtf = Rtf([](RelazioneQOR& r) { r.StampaStratigrafia(1); }, inglese);
     const Righe_t righe = Corpo(rtf);
     ASSERT_EQ(righe.size(), 4u);
-    EXPECT_EQ(righe[2], (std::vector<std::string>{"1", "NO", "---", "---", "SI", "0.00", "2000.00"}));
+    const std::string si = inglese ? "YES" : "SI";
+    EXPECT_EQ(righe[2], (std::vector<std::string>{"1", "NO", "---", "---", si, "0.00", "2000.00"}));
     // Uphill from the layer's own top, over its thickness of 3 m.
-    EXPECT_EQ(righe[3], (std::vector<std::string>{"2", "SI", "100.00", "3100.00", "NO", "---", "---"}));
+    EXPECT_EQ(righe[3], (std::vector<std::string>{"2", si, "100.00", "3100.00", "NO", "---", "---"}));
     EXPECT_TRUE(Contiene(Piano(rtf), inglese ? "\nσsup, σinf\tupper and lower pressure layer in water, expressed in "
                                                "[kg/mq]"
                                              : "\nσsup, σinf\tpressione superiore ed inferiore dello strato in "

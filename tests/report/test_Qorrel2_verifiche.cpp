@@ -413,7 +413,7 @@ TEST_F(Verifiche, CriticalRowsPerStepAndOverTheSelection) {
   EXPECT_EQ(inviluppo[0][8], "2.000");
 }
 
-TEST_F(Verifiche, SteelRowsRepeatTheSectionsUltimateMomentAndTheAreaSentenceStaysItalian) {
+TEST_F(Verifiche, SteelRowsRepeatTheSectionsUltimateMomentAndTheAreaSentenceInTheReportsLanguage) {
   Passi({1});
   Tipologia.tipo = PARATIA_ACCIAIO;
   Tipologia.parametriResistenza = RESISTENZA_A_METRO;
@@ -427,7 +427,8 @@ TEST_F(Verifiche, SteelRowsRepeatTheSectionsUltimateMomentAndTheAreaSentenceStay
   const auto critiche = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFlessioneAcciaioCritiche(); }, true));
   ASSERT_EQ(critiche.size(), 1u);
   EXPECT_EQ(critiche[0][3], "2000");  // the stored Mu of the section
-  EXPECT_TRUE(Contiene(Piano(rtf),
+  EXPECT_TRUE(Contiene(Piano(rtf), "The bending check considers a section of area A = 150.00 cm"));
+  EXPECT_TRUE(Contiene(Piano(Scritto([](RelazioneQOR& q) { q.StampaFlessioneAcciaio(); }, false)),
                        "La verifica a flessione è stata eseguita considerando una sezione di area A = "
                        "150.00 cm"));
 }
@@ -510,7 +511,7 @@ TEST_F(Verifiche, ShearEnvelopeCriticalWithoutASectionKeepsItsHeaderRows) {
   Tipologia.tipo = PARATIA_ACCIAIO;
   const std::string acciaio = Scritto([](RelazioneQOR& q) { q.StampaTaglioAcciaioInviluppoCritiche(); }, true);
   EXPECT_TRUE(Corpo(acciaio).empty());
-  EXPECT_TRUE(Contiene(Piano(acciaio), "n° - Tipo|Y|VEd|VRd|FS|"));
+  EXPECT_TRUE(Contiene(Piano(acciaio), "n° - Type|Y|VEd|VRd|FS|"));
   EXPECT_TRUE(Contiene(Piano(acciaio), "Adopted simbols"));
 }
 
@@ -538,7 +539,8 @@ TEST_F(Verifiche, ShearLegendSentencesByWallType) {
   struct Caso {
     std::int32_t tipo;
     void (RelazioneQOR::*legenda)();
-    const char* frase;
+    const char* it;
+    const char* en;
   };
   Tipologia.spessore = 0.4;
   Tipologia.diametro = 40;
@@ -548,16 +550,22 @@ TEST_F(Verifiche, ShearLegendSentencesByWallType) {
   OpzioniArmature.spessoreTubolare = 8.8;
   Tipologia.fattoreTaglio = 0;  // a damaged file: no area, no "inf"
   Tipologia.parametriResistenza = RESISTENZA_A_METRO;
-  const Caso casi[] = {{PARATIA_SETTO, &RelazioneQOR::StampaLegendaTaglioSetto, "sezione B=100.0 cm e H=40.00 cm"},
-                       {PARATIA_T, &RelazioneQOR::StampaLegendaTaglioSetto, "sezione B=30.00 cm e H=90.00 cm"},
-                       {PARATIA_PALI, &RelazioneQOR::StampaLegendaTaglioPali, "equivalente di lato B = 34.14 cm"},
-                       {PARATIA_MICROPALI, &RelazioneQOR::StampaLegendaTaglioMicropali, "A{\\sub eff} = 14.10 cm"},
-                       {PARATIA_ACCIAIO, &RelazioneQOR::StampaLegendaTaglioAcciaio, "resistente a taglio A = -- cm"}};
+  const Caso casi[] = {
+      {PARATIA_SETTO, &RelazioneQOR::StampaLegendaTaglioSetto, "sezione B=100.0 cm e H=40.00 cm",
+       "section B=100.0 cm and H=40.00 cm"},
+      {PARATIA_T, &RelazioneQOR::StampaLegendaTaglioSetto, "sezione B=30.00 cm e H=90.00 cm",
+       "section B=30.00 cm and H=90.00 cm"},
+      {PARATIA_PALI, &RelazioneQOR::StampaLegendaTaglioPali, "equivalente di lato B = 34.14 cm",
+       "equivalent square section of side B = 34.14 cm"},
+      {PARATIA_MICROPALI, &RelazioneQOR::StampaLegendaTaglioMicropali,
+       "moltiplicata per 2 / π.\\par A{\\sub eff} = 14.10 cm", "multiplied by 2 / π.\\par A{\\sub eff} = 14.10 cm"},
+      {PARATIA_ACCIAIO, &RelazioneQOR::StampaLegendaTaglioAcciaio, "resistente a taglio A = -- cm",
+       "Shear resisting area A = -- cm"}};
   for (const Caso& c : casi) {
     Tipologia.tipo = c.tipo;
     for (bool inglese : {false, true}) {
       const std::string rtf = Scritto([&](RelazioneQOR& q) { (q.*c.legenda)(); }, inglese);
-      EXPECT_TRUE(Contiene(rtf, Codificato(c.frase))) << c.tipo;
+      EXPECT_TRUE(Contiene(rtf, Codificato(inglese ? c.en : c.it))) << c.tipo;
       EXPECT_TRUE(NonContiene(rtf, "inf"));
     }
   }
@@ -723,7 +731,7 @@ TEST_F(Verifiche, MicropileShearMarkAndIdealStressJudgedByTheStepsLimitInEveryTa
       HaCelleNonSoddisfatte(Scritto([](RelazioneQOR& q) { q.StampaTensioniAcciaioInviluppoCritiche(); }, false)));
 }
 
-TEST_F(Verifiche, SteelStressTablesKeepTheItalianSentenceAndTheStepCellByMethod) {
+TEST_F(Verifiche, SteelStressTablesStateTheAreaAndTheStepCellByMethod) {
   Passi({6, 0});
   Tipologia.tipo = PARATIA_ACCIAIO;
   Tipologia.parametriResistenza = RESISTENZA_A_METRO;
@@ -733,8 +741,8 @@ TEST_F(Verifiche, SteelStressTablesKeepTheItalianSentenceAndTheStepCellByMethod)
   const std::string rtf = Scritto([&](RelazioneQOR& q) { q.StampaTensioniAcciaioInviluppo(1, livelli); }, true);
   const std::string testo = Piano(rtf);
   EXPECT_TRUE(Contiene(testo, "Adopted simbols"));
-  EXPECT_TRUE(Contiene(testo, "La verifica tensionale è stata eseguita considerando una sezione di area A = 150.00"));
-  EXPECT_TRUE(Contiene(testo, "n° - Tipo|"));
+  EXPECT_TRUE(Contiene(testo, "The stress check considers a section of area A = 150.00"));
+  EXPECT_TRUE(Contiene(testo, "n° - Type|"));
   ASSERT_EQ(Corpo(rtf).size(), 1u);
   EXPECT_EQ(Corpo(rtf)[0][5].substr(0, 4), "1 - ");
   MetodoVerifica.metodo = 1;
@@ -919,7 +927,8 @@ TEST_F(Verifiche, CrackRowsOfStemAndWallByWallType) {
   EXPECT_EQ(critiche[1][2], "4.00");
   const auto inviluppo = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFessurazioneInviluppoCritiche(); }, true));
   ASSERT_EQ(inviluppo.size(), 2u);
-  EXPECT_EQ(inviluppo[0][0], "Muro");
+  EXPECT_EQ(inviluppo[0][0], "Stem wall");
+  EXPECT_EQ(inviluppo[1][0], "Wall");
   // Micropiles: the stem's rows only; without a stem, nothing.
   Tipologia.tipo = PARATIA_MICROPALI;
   const auto micropali = Corpo(Scritto([](RelazioneQOR& q) { q.StampaFessurazioneInviluppoCritiche(); }, false));

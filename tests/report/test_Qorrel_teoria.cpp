@@ -86,8 +86,9 @@ TEST_F(Teoria, ReferenceCodesEndByEditionInEachLanguage) {
        "C.S.LL.PP. 21/01/2019 n.7 - Istruzioni per l’applicazione dell’Aggiornamento delle Norme tecniche per le "
        "costruzioni di cui al D.M. 17 gennaio 2018\\par "},
       {3, true, 23,
-       "January 1996. \\par \\par - Technical rules for buildings 2018 (D.M. 17 January 2018).\\par - Circular .... "
-       "\\par Instructions for the application of «Technical rules for buildings» D.M. 17 January 2018.\\par "},
+       "January 1996. \\par \\par - Technical rules for buildings 2018 (D.M. 17 January 2018).\\par - Circular "
+       "C.S.LL.PP. 21/01/2019 n. 7\\par Instructions for the application of «Technical rules for buildings» D.M. 17 "
+       "January 2018.\\par "},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.normativa) + (c.inglese ? " en" : " it"));
@@ -109,7 +110,7 @@ TEST_F(Teoria, TheCommonListStartsWithTheLawsOf1971And1974) {
                                   "conglomerato cementizio, normale e precompresso ed a struttura metallica.\\par - "
                                   "Legge nr. 64 del 02/02/1974.")));
   EXPECT_TRUE(Contiene(Rtf(&RelazioneQOR::StampaIntestazioneInglese, true),
-                       "\\par - D.M. 16 Gennaio 1996\\par Technical rules relating to 'General criteria for safety "
+                       "\\par - D.M. 16 January 1996\\par Technical rules relating to 'General criteria for safety "
                        "checks of buildings, loads and overloads'. \\par - D.M. 16 January 1996"));
 }
 

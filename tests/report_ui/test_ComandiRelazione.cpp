@@ -12,6 +12,7 @@
 
 #include "report/Gestionerelazione_stili.h"
 #include "report/ui/U_frel.h"
+#include "report/SorgenteFigura.h"
 #include "report/ui/U_frmgenrelazione.h"
 #include "tests/app/FinestraDiProva.h"
 #include "tests/common/WindowKit.h"
@@ -29,6 +30,8 @@ class StiliNelleImpostazioni : public finestra::FinestraTest {
   void TearDown() override {
     FinestraTest::TearDown();
     OpzioniFormato = salvati_;
+    InstallaSorgente(FinestraFigura::Grafica, nullptr);
+    InstallaSorgente(FinestraFigura::Input, nullptr);
   }
 
   // A settings file of default leading fields and this style block.

@@ -18,6 +18,7 @@
 #include "report/Csvsismica.h"
 #include "report/Esportazionesismica.h"
 #include "report/Gestionerelazione_stili.h"
+#include "report/SorgenteFigura.h"
 #include "report/ui/ComandiRelazione.h"
 #include "report/ui/U_frmgenrelazione.h"
 #include "tests/common/WindowKit.h"
@@ -40,6 +41,8 @@ class Esportazione : public ::testing::Test {
   void TearDown() override {
     OpzioniFormato = salvati_;
     AzzeraRegistro();
+    InstallaSorgente(FinestraFigura::Grafica, nullptr);
+    InstallaSorgente(FinestraFigura::Input, nullptr);
   }
 
   std::filesystem::path CartellaRelazione() const { return cartella.tmp.Path() / "Job" / kCartellaRelazione; }

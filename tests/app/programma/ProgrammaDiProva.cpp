@@ -5,6 +5,8 @@
 #include <QDialog>
 
 #include "app/programma/Programma.h"
+#include "report/CapitoliRelazione.h"
+#include "report/SorgenteFigura.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace programma {
@@ -19,6 +21,13 @@ void ProgrammaTest::SetUp() {
 void ProgrammaTest::TearDown() {
   RipristinaParatiaProva();
   FinestraTest::TearDown();
+  TogliRelazione();
+}
+
+void TogliRelazione() {
+  InstallaCapitoliRelazione(nullptr);
+  InstallaSorgente(FinestraFigura::Grafica, nullptr);
+  InstallaSorgente(FinestraFigura::Input, nullptr);
 }
 
 TfrmMain& ProgrammaTest::Avvia() {

@@ -9,6 +9,10 @@
 
 namespace programma {
 
+// Takes back the report's parts InstallaProgramma put in place (its
+// chapters and figure sources), which AzzeraRegistro does not reach.
+void TogliRelazione();
+
 class ProgrammaTest : public finestra::FinestraTest {
  public:
   // Runs an item of the Italian menu bar as the user chooses it: the menus

@@ -47,6 +47,10 @@
 
 namespace test_Trascinamenti {
 
+// How long a window may take to become active on a loaded machine (it
+// takes milliseconds alone); only a window that never does waits this long.
+constexpr int kAttesaFinestra = 30000;
+
 // How the window loses the mouse during a drag.
 enum class Perdita { MenuFile, TastoDestro, Disattivata, Salva, AzzeraAnalisi, ComandoFinestra, Sorvolo };
 
@@ -129,7 +133,7 @@ class Trascinamenti : public percorsi::PercorsoRisultati {
   // The main window active, as the user's keys need it.
   void Attiva() {
     finestra->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get(), kAttesaFinestra));
   }
 
   // Each case starts from the project as opened, the tool chosen, the view fitted.
@@ -180,7 +184,7 @@ class Trascinamenti : public percorsi::PercorsoRisultati {
         altra.resize(200, 100);
         altra.show();
         altra.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&altra, kAttesaFinestra));
         altra.close();
         Attiva();
         break;

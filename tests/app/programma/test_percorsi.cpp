@@ -52,6 +52,7 @@
 #include "model/U_gestionefasi.h"
 #include "model/Zu_files.h"
 #include "tests/app/FinestraDiProva.h"
+#include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_percorsi {
@@ -124,6 +125,7 @@ class Percorso : public finestra::FinestraTest, public ::testing::WithParamInter
   void TearDown() override {
     SetDecimalSeparator(separatore_);
     FinestraTest::TearDown();
+    programma::TogliRelazione();
   }
 
   static std::string Cartella() { return QCoreApplication::applicationDirPath().toStdString() + "/percorsi"; }
