@@ -15,6 +15,7 @@
 #include "app/U_frmgrafica.h"
 #include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaDominio.h"
+#include "drawing/DisegnoTerreno.h"
 #include "drawing/SezioneParatia.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_help.h"
@@ -213,22 +214,16 @@ void DisegnaFerro(TCanvas& canvas, const FERRO_MURO& f) {
 // ---- soil labels -------------------------------------------------------------------------------
 
 void TrovaEtichettaStrato(TfrmGrafica& g, TPoint p) {
+  // Measured as the frame is drawn: over a picture, in the view's mapping and fonts.
   QImage immagine(1, 1, QImage::Format_RGB32);
   TQtCanvas canvas(immagine);
   canvas.Mapping() = g.Superficie()->Mappatura();
-  canvas.SetFont(g.vista.font[0]);
-  const TSize m = canvas.TextExtent(std::string(26, 'm'));
-  for (int i = 0; i < Superfici.Count(); ++i) {
-    const cSUPERFICIE& s = Superfici[i];
-    for (const bool valle : {false, true}) {
-      const cPoint2D a = valle ? s.MarcatoreValle : s.MarcatoreMonte;
-      const double lato = valle ? -1.0 : 1.0;
-      TZURect r;
-      r.Init(a.x, a.y, a.x + lato * m.cx, a.y - 4.0 * m.cy);
-      if (!r.Contains(p.x, p.y)) continue;
-      g.IniziaTrascinaEtichetta(i + (valle ? kSogliaValle : 0), r, p);
-      return;
-    }
+  ZU_Dxf dxf(&canvas);
+  for (std::size_t k = 0; k < dxf.ViewFonts.size(); ++k) dxf.ViewFonts[k] = &g.vista.font[k];
+  for (const EtichettaTerreno& e : EtichetteTerreno(&dxf, g.PassoProfilo(), 1, nullptr, nullptr)) {
+    if (!e.riquadro.Contains(p.x, p.y)) continue;
+    g.IniziaTrascinaEtichetta(e.superficie + (e.lato == 1 ? kSogliaValle : 0), e.riquadro, p, e.punto);
+    return;
   }
 }
 

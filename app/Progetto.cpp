@@ -9,6 +9,7 @@
 #include "app/Impostazioni.h"
 #include "app/Main.h"
 #include "foundation/U_errori.h"
+#include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
@@ -99,13 +100,6 @@ void ImpostaCartella(const std::string& cartella) {
   CartellaLavoro.SetCartellaLavoro(cartella.empty() ? std::string() : cartella + ".zuq");
 }
 
-// A job folder object for `path`'s folder with the program's two working
-// sub-folders, leaving the program's own alone.
-void PreparaCartella(StatusFile& status, const std::string& path) {
-  status.SetCartelle(2, {kCartellaRelazione, kCartellaImmagini}, 1);
-  status.SetCartellaLavoro(path);
-}
-
 // Before a save-as goes into the existing job folder of `path`: what it
 // replaces and what it deletes, No by default.
 bool SovrascriviLavoro(const std::string& path, const std::string& cartella) {
@@ -128,45 +122,100 @@ bool SostituisciProgetto(const std::string& path) {
   return MsgBox(testo, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, "") == IDYES;
 }
 
-// What a save-as made that was not there before: removed when it fails.
-struct Creati {
-  std::string cartella;  // the job folder
-  std::string progetto;  // the project file
-};
-
-void Rimuovi(const Creati& creati) {
+// The same file or folder: by the file system when both are there, else by
+// name.
+bool StessoPercorso(const std::string& a, const std::string& b) {
   std::error_code ec;
-  if (!creati.progetto.empty()) fs::remove(creati.progetto, ec);
-  if (!creati.cartella.empty()) fs::remove_all(creati.cartella, ec);
+  if (fs::equivalent(a, b, ec)) return true;
+  return fs::absolute(a, ec).lexically_normal() == fs::absolute(b, ec).lexically_normal();
 }
 
-// Creates or, after a question, empties the job folder of `path`, the project
-// file that `scelto` (the name chosen) did not name asked for too. Nothing
-// when it cannot be used (the user was told, or declined); else what it made.
-std::optional<Creati> CartellaPronta(const std::string& path, const std::string& scelto) {
-  const std::string cartella = CartellaDi(path);
-  StatusFile nuova;
-  PreparaCartella(nuova, path);
-  Creati creati;
-  if (!Esiste(path)) creati.progetto = path;
-  bool pronta;
-  if (Esiste(cartella)) {
-    if (!SovrascriviLavoro(path, cartella)) return std::nullopt;
-    pronta = nuova.EmptyCartelle() != 0;
-  } else {
-    if (path != scelto && creati.progetto.empty() && !SostituisciProgetto(path)) return std::nullopt;
-    std::error_code ec;
-    pronta = fs::create_directory(cartella, ec) && !ec;
-    if (pronta) {
-      creati.cartella = cartella;
-      nuova.CreateCartelle(-1);
+// Whether the project file `path` is the open project's: the project stands
+// in its own job folder, and that is `path`'s job folder too. (A project
+// read from elsewhere, an import or a bare data file, has none yet.)
+bool ProgettoAperto(const std::string& path) {
+  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
+  return !PathLavoro.empty() && !cartella.empty() && StessoPercorso(CartellaDi(PathLavoro), cartella) &&
+         StessoPercorso(CartellaDi(path), cartella);
+}
+
+// A save-as onto the open project's own job is a save: nothing of the job
+// is emptied or copied. A project file of another name for the job (through
+// a link, or "Muro.ZUQ" beside "Muro.zuq") is written too, after its
+// question, and becomes the project's.
+bool SalvaNelProgetto(TfrmMain& main, const std::string& path) {
+  const bool altroNome = !StessoPercorso(path, PathLavoro);
+  if (altroNome && Esiste(path) && !SostituisciProgetto(path)) return false;
+  if (!Salva1Click(main)) return false;
+  if (altroNome) {
+    std::string errore;
+    if (!PointerFileWrite(CartellaLavoro, path, &errore)) {
+      MsgOk(errore, "");
+      return false;
+    }
+    PathLavoro = path;
+    main.TitoloConPath(PathLavoro, false);
+  }
+  AggiornaRecenti();
+  return true;
+}
+
+// The target of a save-as onto another job, and what it held before, to put
+// back when the save fails.
+struct Bersaglio {
+  std::string progetto;  // the project file
+  std::string cartella;  // the job folder
+  bool cartellaNuova = false;
+  // The project file's bytes; nothing when there was none.
+  std::optional<std::vector<std::uint8_t>> progettoPrima;
+  bool progettoScritto = false;
+};
+
+// Every question of a save-as onto `path` (`scelto` the name chosen), asked
+// before anything is touched: the job folder that exists, or a project file
+// that the dialog did not name. Then what the target holds is noted and a
+// new job folder made. Nothing when the user declined or was told why not.
+std::optional<Bersaglio> PreparaBersaglio(const std::string& path, const std::string& scelto) {
+  Bersaglio b{path, CartellaDi(path)};
+  b.cartellaNuova = !Esiste(b.cartella);
+  if (!b.cartellaNuova && !SovrascriviLavoro(path, b.cartella)) return std::nullopt;
+  if (b.cartellaNuova && path != scelto && Esiste(path) && !SostituisciProgetto(path)) return std::nullopt;
+  if (Esiste(path)) {
+    std::string errore;
+    b.progettoPrima.emplace();
+    if (!LoadFile(path, *b.progettoPrima, &errore)) {
+      MsgOk(errore, "");
+      return std::nullopt;
     }
   }
-  if (!pronta) {
-    MsgOk(InLingua("Non riesco a creare la cartella ", "Cannot create the folder ") + cartella, "");
+  std::error_code ec;
+  if (b.cartellaNuova && !(fs::create_directory(b.cartella, ec) && !ec)) {
+    MsgOk(InLingua("Non riesco a creare la cartella ", "Cannot create the folder ") + b.cartella, "");
     return std::nullopt;
   }
-  return creati;
+  return b;
+}
+
+// After a failed save-as: the target as it was.
+void Ripristina(const Bersaglio& b) {
+  std::error_code ec;
+  if (b.progettoScritto) {
+    if (b.progettoPrima)
+      SaveFileAtomic(b.progetto, *b.progettoPrima);
+    else
+      fs::remove(b.progetto, ec);
+  }
+  if (b.cartellaNuova) fs::remove_all(b.cartella, ec);
+}
+
+// After a save-as wrote the project into the job folder (the program's):
+// its working sub-folders there, emptied when the folder was not new, and
+// then, from `vecchia` (none: nothing), the old job's other files.
+void CompletaLavoro(const Bersaglio& b, const std::string& vecchia) {
+  CartellaLavoro.CheckCartelle(1);
+  if (!b.cartellaNuova) CartellaLavoro.EmptyCartelle();
+  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
+  if (!vecchia.empty() && vecchia != cartella) CartellaLavoro.CopyLavoro(vecchia, cartella);
 }
 
 // The question for modified work before another project comes: false when
@@ -236,7 +285,7 @@ bool Salva1Click(TfrmMain& main) {
   // The project file may have been deleted meanwhile: the saved job gets it back.
   std::string errore;
   if (salvato && Libero(PathLavoro) && !PointerFileWrite(CartellaLavoro, PathLavoro, &errore))
-    MsgOk(InLingua("Impossibile scrivere il file ", "Cannot write the file ") + PathLavoro + "\n" + errore, "");
+    MsgOk(errore, "");
   return salvato;
 }
 
@@ -255,19 +304,19 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
     return false;
   }
   const std::string& nuovo = *progetto;
-  const std::optional<Creati> creati = CartellaPronta(nuovo, scelto);
-  if (!creati) return false;
+  if (ProgettoAperto(nuovo)) return SalvaNelProgetto(main, nuovo);
+  std::optional<Bersaglio> bersaglio = PreparaBersaglio(nuovo, scelto);
+  if (!bersaglio) return false;
 
   const std::string pathPrima = PathLavoro;
   const std::string cartellaPrima = CartellaLavoro.GetCartellaLavoro();
   const QString titoloPrima = main.windowTitle();
   PathLavoro = nuovo;
   CartellaLavoro.SetCartellaLavoro(nuovo);
-  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
-  if (copia && !cartellaPrima.empty() && cartellaPrima != cartella) CartellaLavoro.CopyLavoro(cartellaPrima, cartella);
   std::string errore;
   bool scritto = PointerFileWrite(CartellaLavoro, PathLavoro, &errore) != 0;
-  if (!scritto) MsgOk(InLingua("Impossibile scrivere il file ", "Cannot write the file ") + PathLavoro + "\n" + errore, "");
+  bersaglio->progettoScritto = scritto;
+  if (!scritto) MsgOk(errore, "");
   if (scritto) {
     main.TitoloConPath(PathLavoro, false);
     scritto = ProjectSave() != 0;
@@ -276,9 +325,11 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
     PathLavoro = pathPrima;
     ImpostaCartella(cartellaPrima);
     main.setWindowTitle(titoloPrima);
-    Rimuovi(*creati);
+    Ripristina(*bersaglio);
     return false;
   }
+  // Only the project written, the target's other files are replaced.
+  CompletaLavoro(*bersaglio, copia ? cartellaPrima : std::string());
   AggiornaRecenti();
   return true;
 }

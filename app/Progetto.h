@@ -39,11 +39,14 @@ void Apri1Click(TfrmMain& main);
 bool Salva1Click(TfrmMain& main);
 // Writes the project under a new name: the save dialog (when `chiedi`),
 // ".zuq" added unless the name ends in it (a name with nothing before it is
-// refused), the new job folder (the name without ".zuq"; when it exists, its
-// working sub-folders emptied after a question that names them, No by
-// default), the old job's files copied in (when `copia`), the project file
-// and the data file. True when all of it was written; otherwise path, job
-// folder and title are as before, and what this call made is removed.
+// refused). The open project's own job is simply saved (Salva1Click). For
+// another job (the name without ".zuq") every question comes first: a job
+// folder that exists, whose working sub-folders are to be emptied, or a
+// project file the dialog did not name, No by default. Then the project
+// file and the data file are written; only when both were, the job folder's
+// working sub-folders are made or emptied and the old job's other files
+// copied in (when `copia`). True when all of it was written; otherwise path,
+// job folder and title are as before, and the target holds what it held.
 bool SalvaConNome(TfrmMain& main, int copia, int chiedi);
 // Opens the project at `path` (a job's own data file chosen instead stands
 // for its project file beside the job folder): windows closed, project file

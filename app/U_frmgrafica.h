@@ -125,9 +125,13 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   void DisegnaMeshVista(ZU_Dxf& dxf, const std::int32_t* passo);
   void DisegnaTiranti(ZU_Dxf& dxf, const std::int32_t* passo);
   // A soil label's drag starts (TrovaEtichettaStrato picks it):
-  // surface `indice` (+ 1000 for its downhill label), its rectangle, and
-  // the logical point of the press.
-  void IniziaTrascinaEtichetta(std::int32_t indice, const TZURect& rettangolo, TPoint p);
+  // surface `indice` (+ 1000 for its downhill label), its rectangle, the
+  // logical point of the press, and the point the label hangs from as drawn
+  // (its default place, for one the user has not placed), which the drag
+  // moves.
+  void IniziaTrascinaEtichetta(std::int32_t indice, const TZURect& rettangolo, TPoint p, const cPoint2D& punto);
+  // The step the profile view draws the ground at: none without results.
+  std::int32_t PassoProfilo() const;
 
   // ---- mapping, extents, fonts, caption ----
   void CalcolaEstensioni();

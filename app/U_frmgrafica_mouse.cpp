@@ -241,12 +241,16 @@ void TfrmGrafica::SpostaRettangolo(TZURect& r, TPoint p) {
   AreaTrascinamento();
 }
 
-void TfrmGrafica::IniziaTrascinaEtichetta(std::int32_t indice, const TZURect& rettangolo, TPoint p) {
+void TfrmGrafica::IniziaTrascinaEtichetta(std::int32_t indice, const TZURect& rettangolo, TPoint p,
+                                          const cPoint2D& punto) {
   etichettaStrato = indice;
   trascinaEtichetta = 1;
   rettangoloEtichetta = std::make_unique<TZURect>(rettangolo);
   inizioTrascina_ = rettangolo;
-  if (const cPoint2D* punto = MarcatoreTrascinato()) marcatoreIniziale_ = *punto;
+  if (cPoint2D* marcatore = MarcatoreTrascinato()) {
+    marcatoreIniziale_ = *marcatore;
+    *marcatore = punto;
+  }
   vista.ultimoMouse = p;
   AreaTrascinamento();
 }

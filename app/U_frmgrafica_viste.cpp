@@ -96,9 +96,12 @@ const std::int32_t* TfrmGrafica::PassoDiagrammi(const std::int32_t* passo) const
   return Inviluppo ? &kInviluppo : passo;
 }
 
+std::int32_t TfrmGrafica::PassoProfilo() const { return RisultatiPresenti() ? Passo : -1; }
+
 void TfrmGrafica::DisegnaProfilo(ZU_Dxf& dxf, const std::int32_t*) {
   const bool r = RisultatiPresenti();
-  DrawTerreno(&dxf, r ? Passo : -1, 1, nullptr, nullptr);
+  // The soil labels' pick (TrovaEtichettaStrato) lays the ground out as this.
+  DrawTerreno(&dxf, PassoProfilo(), 1, nullptr, nullptr);
   double destra = 0;
   DrawParatia(&dxf, VISTA_PROFILO, r ? Passo : -1, &destra, -1);
   if (!r) return;

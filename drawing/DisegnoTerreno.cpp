@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/Disegno_comune.h"
@@ -130,14 +132,22 @@ Etichetta TestiTerreno(const TERRENOBASE& t) {
           "__S f=__S" + FormatInUnit(t.phi, UDIM, 1) + " ° __S d=__S" + FormatInUnit(t.delta, UDIM, 0) + " °"};
 }
 
-void ScriviEtichetta(ZU_Dxf* dxf, const Etichetta& e, const cPoint2D& p, int lato, int h) {
-  const int w = lato == 0 ? TextExtent(dxf, "M").cx
-                          : -std::max({TextExtent(dxf, e.nome).cx, TextExtent(dxf, e.riga2).cx,
-                                      TextExtent(dxf, e.riga3).cx});
-  const int x = Tronca(p.x + w);
-  dxf->TextOut(x, Tronca(p.y - h), e.nome);
-  DrawRichText(dxf, x, Tronca(p.y - 2 * h), e.riga2, 0);
-  DrawRichText(dxf, x, Tronca(p.y - 3 * h), e.riga3, 0);
+// The box a label's three lines fill (drawing units, y up), each line `h`
+// high: uphill one "M" right of its point, downhill its widest line left of
+// it; the first line one line below the point.
+TZURect RiquadroEtichetta(ZU_Dxf* dxf, const Etichetta& e, const cPoint2D& p, int lato, int h) {
+  const int larghezza =
+      std::max({TextExtent(dxf, e.nome).cx, TextExtent(dxf, e.riga2).cx, TextExtent(dxf, e.riga3).cx});
+  const double x = p.x + (lato == 0 ? TextExtent(dxf, "M").cx : -larghezza);
+  const double y = p.y - h;
+  return TZURect(x, y, x + larghezza, y - 3 * h);
+}
+
+void ScriviEtichetta(ZU_Dxf* dxf, const Etichetta& e, const TZURect& r, int h) {
+  const int x = Tronca(r.Left);
+  dxf->TextOut(x, Tronca(r.Top), e.nome);
+  DrawRichText(dxf, x, Tronca(r.Top - h), e.riga2, 0);
+  DrawRichText(dxf, x, Tronca(r.Top - 2 * h), e.riga3, 0);
 }
 
 // The soil shown for a label: characteristic, or with the design values of
@@ -154,6 +164,66 @@ std::optional<TERRENOBASE> TerrenoEtichetta(ZU_Dxf* dxf, std::int32_t indice, in
     dxf->Canvas->SetFont(f);
   }
   return progetto;
+}
+
+// Calls f(surface, side, point, texts, box) for every soil label of the
+// layers as they stand, measured in the canvas font; h is the line height.
+template <class F>
+void PerOgniEtichetta(ZU_Dxf* dxf, int step, int h, F f) {
+  for (int k = 0; k < Superfici.Count(); ++k) {
+    const cSUPERFICIE& s = Superfici[k];
+    for (int lato : {0, 1}) {
+      if (lato == 1 && (s.SoloMonte == 1 || s.TerrenoValle == s.TerrenoMonte)) continue;
+      const std::optional<TERRENOBASE> t = TerrenoEtichetta(dxf, lato == 0 ? s.TerrenoMonte : s.TerrenoValle, step);
+      if (!t) continue;
+      const Etichetta testi = TestiTerreno(*t);
+      const cPoint2D& punto = lato == 0 ? s.MarcatoreMonte : s.MarcatoreValle;
+      f(k, lato, punto, testi, RiquadroEtichetta(dxf, testi, punto, lato, h));
+    }
+  }
+}
+
+// The stretch of a layer boundary on a side that lies between xMin and xMax.
+std::pair<cPoint2D, cPoint2D> TrattoVisibile(const cSUPERFICIE& s, int lato, double xMin, double xMax) {
+  cPoint2D a = s.GetPuntoIniziale(lato), b = s.GetPuntoFinale(lato);
+  if (a.x < xMin) a = cPoint2D(xMin, s.GetQuota(xMin));
+  if (b.x > xMax) b = cPoint2D(xMax, s.GetQuota(xMax));
+  return {a, b};
+}
+
+// The label points the user has not placed get their default place: uphill
+// at the outer end of the boundary, downhill at its inner end, each at the
+// level of the boundary above (the ground for the first).
+void PiazzaEtichette(double xMin, double xMax) {
+  double y = GetQuotaProfilo(xMax);
+  for (cSUPERFICIE& s : Superfici)
+    for (int lato : {0, 1}) {
+      if (lato == 1 && s.SoloMonte == 1) continue;
+      const auto [a, b] = TrattoVisibile(s, lato, xMin, xMax);
+      cPoint2D& punto = lato == 0 ? s.MarcatoreMonte : s.MarcatoreValle;
+      if (!Piazzato(punto)) punto = cPoint2D(lato == 0 ? b.x : a.x, y) * S();
+      y = lato == 0 ? b.y : a.y;
+    }
+}
+
+// The ground as a view at `step` shows it (DrawTerreno's arguments), for the
+// time of f(xMin, xMax, phase): with results by phases, the downhill profile
+// and the layers of the step's phase and excavation. The profile and the
+// layers, label points included, are put back after.
+template <class F>
+void NelTerreno(int step, int usePhase, const double* xMin, const double* xMax, F f) {
+  double x1 = xMin ? *xMin : XMinDefault();
+  const double x2 = xMax ? *xMax : XMaxDefault();
+  const std::optional<std::int32_t> fase = FaseDelPasso(step);
+  const bool modoFase = usePhase && step != -1 && AnalisiPerFasi() && fase;
+  Ripristina<cPolilinea> valle(ProfiloValle);
+  Ripristina<Lista<cSUPERFICIE>> strati(Superfici);
+  if (modoFase) {
+    if (const cPolilinea* p = ProfiloFase(*fase)) ProfiloValle = *p;
+    RicostruisciStrati(GetPasso(step)->AltezzaScavo);
+    if (!xMin) x1 = XMinDefault();
+  }
+  f(x1, x2, modoFase ? *fase : -1);
 }
 
 struct LivelliFalda {
@@ -175,28 +245,34 @@ std::optional<LivelliFalda> FaldaDelPasso(int step) {
 
 void DrawTerreno(ZU_Dxf* dxf, int step, int usePhase, const double* xMin, const double* xMax) {
   if (!dxf) return;
-  double x1 = xMin ? *xMin : XMinDefault();
-  const double x2 = xMax ? *xMax : XMaxDefault();
   SetPenStyle(dxf, psSolid);
-  const std::optional<std::int32_t> fase = FaseDelPasso(step);
-  const bool modoFase = usePhase && step != -1 && AnalisiPerFasi() && fase;
-  {
-    Ripristina<cPolilinea> valle(ProfiloValle);
-    Ripristina<Lista<cSUPERFICIE>> strati(Superfici);
-    if (modoFase) {
-      if (const cPolilinea* p = ProfiloFase(*fase)) ProfiloValle = *p;
-      RicostruisciStrati(GetPasso(step)->AltezzaScavo);
-      if (!xMin) x1 = XMinDefault();
-    }
-    DrawRiempimentoStrati(dxf, modoFase ? *fase : -1, x1, x2);
+  NelTerreno(step, usePhase, xMin, xMax, [&](double x1, double x2, int fase) {
+    DrawRiempimentoStrati(dxf, fase, x1, x2);
     SetPenStyle(dxf, psSolid);
     DrawProfiloTerreno(dxf, -1);
     DrawColonnaStrati(dxf);
     DrawSuperfici(dxf, x1, x2);
     DrawEtichetteTerreni(dxf, step);
-  }
+  });
   if (Lavoro.falda) DrawFalda(dxf, step);
   if (!xMin && !xMax && OpzioniDisegno.quotaParatia) QuotaAltezzaScavo(dxf);
+}
+
+std::vector<EtichettaTerreno> EtichetteTerreno(ZU_Dxf* dxf, int step, int usePhase, const double* xMin,
+                                               const double* xMax) {
+  std::vector<EtichettaTerreno> etichette;
+  if (!dxf || !EtichetteTerreniVisibili()) return etichette;
+  const TFont font = dxf->Canvas ? dxf->Canvas->Font() : TFont();
+  UsaFontVista(dxf, 1);
+  const int h = TextExtent(dxf, "M").cy;
+  NelTerreno(step, usePhase, xMin, xMax, [&](double x1, double x2, int) {
+    PiazzaEtichette(x1, x2);
+    PerOgniEtichetta(dxf, step, h, [&](int k, int lato, const cPoint2D& punto, const Etichetta&, const TZURect& r) {
+      etichette.push_back({k, lato, punto, r});
+    });
+  });
+  if (dxf->Canvas) dxf->Canvas->SetFont(font);
+  return etichette;
 }
 
 bool EtichetteTerreniNascoste = false;
@@ -293,24 +369,13 @@ void DrawColonnaStrati(ZU_Dxf* dxf) {
 
 void DrawSuperfici(ZU_Dxf* dxf, double xMin, double xMax) {
   if (!dxf) return;
-  double y = GetQuotaProfilo(xMax);
-  for (int k = 0; k < Superfici.Count(); ++k) {
-    cSUPERFICIE& s = Superfici[k];
+  for (const cSUPERFICIE& s : Superfici)
     for (int lato : {0, 1}) {
       if (lato == 1 && s.SoloMonte == 1) continue;
-      cPoint2D a = s.GetPuntoIniziale(lato), b = s.GetPuntoFinale(lato);
-      if (a.x < xMin) a = cPoint2D(xMin, s.GetQuota(xMin));
-      if (b.x > xMax) b = cPoint2D(xMax, s.GetQuota(xMax));
+      const auto [a, b] = TrattoVisibile(s, lato, xMin, xMax);
       dxf->LineR(a, b, S());
-      if (lato == 0) {
-        if (!Piazzato(s.MarcatoreMonte)) s.MarcatoreMonte = cPoint2D(b.x, y) * S();
-        y = b.y;
-      } else {
-        if (!Piazzato(s.MarcatoreValle)) s.MarcatoreValle = cPoint2D(a.x, y) * S();
-        y = a.y;
-      }
     }
-  }
+  PiazzaEtichette(xMin, xMax);
 }
 
 void DrawEtichetteTerreni(ZU_Dxf* dxf, int step) {
@@ -319,14 +384,9 @@ void DrawEtichetteTerreni(ZU_Dxf* dxf, int step) {
   const TColor colore = dxf->Canvas ? dxf->Canvas->Font().color : clBlack;
   SetBkMode(dxf, TRANSPARENT);
   const int h = TextExtent(dxf, "M").cy;
-  for (const cSUPERFICIE& s : Superfici) {
-    for (int lato : {0, 1}) {
-      if (lato == 1 && (s.SoloMonte == 1 || s.TerrenoValle == s.TerrenoMonte)) continue;
-      const std::optional<TERRENOBASE> t = TerrenoEtichetta(dxf, lato == 0 ? s.TerrenoMonte : s.TerrenoValle, step);
-      if (!t) continue;
-      ScriviEtichetta(dxf, TestiTerreno(*t), lato == 0 ? s.MarcatoreMonte : s.MarcatoreValle, lato, h);
-    }
-  }
+  PerOgniEtichetta(dxf, step, h, [&](int, int, const cPoint2D&, const Etichetta& testi, const TZURect& r) {
+    ScriviEtichetta(dxf, testi, r, h);
+  });
   if (dxf->Canvas) {
     TFont f = dxf->Canvas->Font();
     f.color = colore;

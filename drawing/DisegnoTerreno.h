@@ -9,6 +9,10 @@
 // a step is a stored analysis step (-1: none).
 
 #include <cstdint>
+#include <vector>
+
+#include "foundation/Zu_region.h"
+#include "foundation/Zu_types.h"
 
 class ZU_Dxf;
 
@@ -50,6 +54,22 @@ void DrawFasciaTerreno(ZU_Dxf* dxf);
 // Each layer's soil name, unit weight and cohesion, friction angles, at its
 // label points; the design values of `step` when the options ask for them.
 void DrawEtichetteTerreni(ZU_Dxf* dxf, int step);
+
+// A soil label as DrawTerreno lays it out: its layer boundary (the index in
+// Superfici), its side, the point it hangs from and the box its three lines
+// fill, both in drawing units (y up).
+struct EtichettaTerreno {
+  int superficie = 0;
+  int lato = 0;
+  cPoint2D punto;
+  TZURect riquadro;
+};
+// The soil labels DrawTerreno draws with the same arguments, measured on
+// dxf's canvas in the view's font 1 as the drawing measures them; a point
+// the user has not placed is at its default place. None while the labels
+// are hidden. The model is left as it was.
+std::vector<EtichettaTerreno> EtichetteTerreno(ZU_Dxf* dxf, int step, int usePhase, const double* xMin,
+                                               const double* xMax);
 // The water table of `step` (-1: the project's), with its level marks and
 // dimension when the two sides differ.
 void DrawFalda(ZU_Dxf* dxf, int step);

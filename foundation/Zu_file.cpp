@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "foundation/Zu_lingua.h"
+
 namespace {
 
 constexpr std::string_view kSuffissoTemporaneo = ".tmpXXXXXX";
@@ -24,8 +26,41 @@ constexpr std::string_view kMarcaTemporaneo =
 // The links followed in one path before giving up, as the system's own limit.
 constexpr int kMaxLink = 40;
 
-void SetError(std::string* error, const std::string& what, const std::string& path) {
-  if (error) *error = what + " " + path + ": " + std::strerror(errno);
+// The reasons the program's files meet, as the system's own texts put them.
+struct Motivo {
+  int codice;
+  const char* it;
+  const char* en;
+};
+constexpr Motivo kMotivi[] = {
+    {EPERM, "Operazione non permessa", "Operation not permitted"},
+    {ENOENT, "File o cartella inesistente", "No such file or directory"},
+    {EIO, "Errore di input/output", "Input/output error"},
+    {ENOMEM, "Memoria esaurita", "Cannot allocate memory"},
+    {EACCES, "Permesso negato", "Permission denied"},
+    {EBUSY, "Dispositivo o risorsa occupata", "Device or resource busy"},
+    {EEXIST, "Il file esiste", "File exists"},
+    {EXDEV, "Collegamento tra dispositivi diversi", "Invalid cross-device link"},
+    {ENOTDIR, "Non è una cartella", "Not a directory"},
+    {EISDIR, "È una cartella", "Is a directory"},
+    {EINVAL, "Argomento non valido", "Invalid argument"},
+    {ENFILE, "Troppi file aperti nel sistema", "Too many open files in system"},
+    {EMFILE, "Troppi file aperti", "Too many open files"},
+    {ETXTBSY, "File di testo occupato", "Text file busy"},
+    {EFBIG, "File troppo grande", "File too large"},
+    {ENOSPC, "Spazio esaurito sul dispositivo", "No space left on device"},
+    {EROFS, "File system in sola lettura", "Read-only file system"},
+    {EMLINK, "Troppi collegamenti", "Too many links"},
+    {ENAMETOOLONG, "Nome del file troppo lungo", "File name too long"},
+    {ENOTEMPTY, "Cartella non vuota", "Directory not empty"},
+    {ELOOP, "Troppi collegamenti simbolici", "Too many levels of symbolic links"},
+    {EDQUOT, "Quota del disco superata", "Disk quota exceeded"},
+    {ESTALE, "Riferimento a file remoto non più valido", "Stale file handle"},
+};
+
+// A sentence for the user: what failed, on which file, and why.
+std::string Frase(const char* it, const char* en, const std::string& path, int codice) {
+  return std::string(InLingua(it, en)) + " " + path + ": " + MotivoSistema(codice);
 }
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -114,7 +149,7 @@ bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
   bytes.clear();
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
-    SetError(error, "cannot open", path);
+    if (error) *error = MsgNonLeggibile(path, errno);
     return false;
   }
   // Room for the file's size and one byte more, so reading a file that has
@@ -136,12 +171,8 @@ bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
   }
   bytes.resize(size);
   const bool ok = !tooLarge && !std::ferror(f);
-  if (tooLarge) {
-    errno = EFBIG;
-    SetError(error, "cannot read", path);
-  } else if (!ok) {
-    SetError(error, "cannot read", path);
-  }
+  if (tooLarge) errno = EFBIG;
+  if (!ok && error) *error = MsgNonLeggibile(path, errno);
   std::fclose(f);
   if (!ok) {
     bytes.clear();
@@ -150,29 +181,42 @@ bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
   return ok;
 }
 
-bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
-  std::string destinazione = path;
-  if (!Destinazione(destinazione)) {
-    SetError(error, "cannot follow the link", path);
-    return false;
+FileAtomico::FileAtomico(const std::string& path) : path_(path), destinazione_(path) {
+  if (!Destinazione(destinazione_)) {
+    Fallisce("Impossibile seguire il collegamento", "Cannot follow the link");
+    return;
   }
   struct stat st {};
-  const bool esiste = ::stat(destinazione.c_str(), &st) == 0;
+  const bool esiste = ::stat(destinazione_.c_str(), &st) == 0;
+  // A name too long, a folder on the way that is none or cannot be entered:
+  // said now, not after the whole file was written.
+  if (!esiste && errno != ENOENT) {
+    Fallisce("Impossibile scrivere il file", "Cannot write the file");
+    return;
+  }
+  // Only a plain file is replaced: the rename would put a file where a
+  // folder or a device was.
+  if (esiste && !S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EPERM;
+    Fallisce("Impossibile scrivere il file", "Cannot write the file");
+    return;
+  }
   // The rename needs only the folder: a file its user may not write would be
   // replaced all the same.
-  if (esiste && ::access(destinazione.c_str(), W_OK) != 0) {
-    SetError(error, "cannot write", path);
-    return false;
+  if (esiste && ::access(destinazione_.c_str(), W_OK) != 0) {
+    Fallisce("Impossibile scrivere il file", "Cannot write the file");
+    return;
   }
-  std::string tmp = ModelloTemporaneo(destinazione);
+  std::string tmp = ModelloTemporaneo(destinazione_);
   RimuoviTemporaneiAbbandonati(tmp);
-  const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) {
-    SetError(error, "cannot create a temporary file for", path);
-    return false;
+  fd_ = ::mkstemp(tmp.data());
+  if (fd_ < 0) {
+    Fallisce("Impossibile creare il file temporaneo per", "Cannot create a temporary file for");
+    return;
   }
+  temporaneo_ = tmp;
   // Held until the rename: the mark of a save in progress.
-  ::flock(fd, LOCK_EX);
+  ::flock(fd_, LOCK_EX);
   // mkstemp makes the file 0600: the file replaced keeps its own mode, a new
   // one gets the usual mode.
   mode_t modo = st.st_mode & 0777;
@@ -181,15 +225,58 @@ bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes
     ::umask(mask);
     modo = 0666 & ~mask;
   }
-  ::fchmod(fd, modo);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  if (!written) SetError(error, "cannot write", path);
-  const bool renamed = written && std::rename(tmp.c_str(), destinazione.c_str()) == 0;
-  if (written && !renamed) SetError(error, "cannot replace", path);
-  if (!renamed) std::remove(tmp.c_str());
-  // The data reached the disk with fsync: closing can no longer lose it.
-  ::close(fd);
-  return renamed;
+  ::fchmod(fd_, modo);
+}
+
+FileAtomico::~FileAtomico() { Chiudi(); }
+
+void FileAtomico::Fallisce(const char* it, const char* en) {
+  if (codice_ != 0) return;
+  codice_ = errno != 0 ? errno : EIO;
+  errore_ = Frase(it, en, path_, codice_);
+}
+
+// Without a successful rename the temporary file goes.
+void FileAtomico::Chiudi() {
+  if (fd_ < 0) return;
+  if (!temporaneo_.empty()) std::remove(temporaneo_.c_str());
+  // The data reached the disk with fsync, or is thrown away: closing can no
+  // longer lose any.
+  ::close(fd_);
+  fd_ = -1;
+}
+
+bool FileAtomico::Scrivi(std::span<const std::uint8_t> bytes) {
+  if (!Ok()) return false;
+  if (!WriteAll(fd_, bytes)) Fallisce("Impossibile scrivere il file", "Cannot write the file");
+  return Ok();
+}
+
+bool FileAtomico::Concludi() {
+  if (Ok() && ::fsync(fd_) != 0) Fallisce("Impossibile scrivere il file", "Cannot write the file");
+  if (Ok() && std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0)
+    Fallisce("Impossibile sostituire il file", "Cannot replace the file");
+  const bool fatto = Ok();
+  if (fatto) temporaneo_.clear();
+  Chiudi();
+  return fatto;
+}
+
+bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
+  FileAtomico file(path);
+  const bool fatto = file.Scrivi(bytes) && file.Concludi();
+  if (!fatto && error) *error = file.Errore();
+  return fatto;
+}
+
+std::string MotivoSistema(int codice) {
+  for (const Motivo& m : kMotivi)
+    if (m.codice == codice) return InLingua(m.it, m.en);
+  return InLingua("errore di sistema ", "system error ") + std::to_string(codice);
+}
+
+std::string MsgNonLeggibile(const std::string& path, int codice) {
+  return Frase("Impossibile leggere il file", "Cannot read the file", path, codice);
 }
 
 bool IsFileTemporaneo(const std::string& nome) {

@@ -16,20 +16,64 @@
 bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error = nullptr,
               std::size_t maxSize = SIZE_MAX);
 
-// Writes `bytes` to a temporary file in the same folder (the target's name
-// with ".tmp" and six letters, the name cut short when a long one would not
-// leave room for them), checks every write,
-// flushes it to disk and renames it over `path`. On any failure the old file
-// is left as it was, the temporary file is removed and false is returned.
+// A file written in pieces and put in place whole: the pieces go to a
+// temporary file in the same folder (the target's name with ".tmp" and six
+// letters, the name cut short when a long one would not leave room for
+// them), and Concludi flushes it to disk and renames it over `path`. Until
+// then, and whenever anything failed, the old file stays as it was; a writer
+// dropped before Concludi removes its temporary file.
 //
 // A `path` that is a symbolic link is followed: its final target is replaced
 // and the link stays. An existing target keeps its permission bits; one its
 // user may not write is refused (EACCES) and left alone, as a plain write
-// would be. Temporary files of the same target that a killed save left
-// behind are removed first; a save in progress keeps its own locked, so a
-// second copy of the program never removes it.
+// would be, and so is one that is no plain file (a folder, a device).
+// Temporary files of the same target that a killed save left behind are
+// removed first; a save in progress keeps its own locked, so a second copy
+// of the program never removes it.
+class FileAtomico {
+ public:
+  explicit FileAtomico(const std::string& path);
+  ~FileAtomico();
+  FileAtomico(const FileAtomico&) = delete;
+  FileAtomico& operator=(const FileAtomico&) = delete;
+
+  // Whether the temporary file was made and nothing has failed since.
+  bool Ok() const { return fd_ >= 0 && codice_ == 0; }
+  // Appends `bytes`; false once anything failed (what follows is not written).
+  bool Scrivi(std::span<const std::uint8_t> bytes);
+  // Flushes the file to disk and renames it over the target; true when the
+  // target now holds every byte written. Once only.
+  bool Concludi();
+  // Why it failed, as a sentence for the user in the interface language
+  // ("Impossibile scrivere il file <path>: <reason>"); empty while it has not.
+  const std::string& Errore() const { return errore_; }
+  // The system's error number of the failure; 0 while there was none.
+  int Codice() const { return codice_; }
+
+ private:
+  void Fallisce(const char* it, const char* en);
+  void Chiudi();
+
+  std::string path_;
+  std::string destinazione_;
+  std::string temporaneo_;
+  int fd_ = -1;
+  int codice_ = 0;
+  std::string errore_;
+};
+
+// The whole of `bytes` written through a FileAtomico. On any failure the old
+// file is left as it was, no temporary file stays, false is returned and
+// `error` says why.
 bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes,
                     std::string* error = nullptr);
+
+// Why a call of the system failed, by its error number, in the interface
+// language ("Permesso negato", "Permission denied"): the same words whatever
+// the system's own language, which is not the interface's.
+std::string MotivoSistema(int codice);
+// "Impossibile leggere il file <path>: <reason>" in the interface language.
+std::string MsgNonLeggibile(const std::string& path, int codice);
 
 // Whether `nome` (a file name without its folder) has the form of
 // SaveFileAtomic's temporary files: a name, ".tmp", six letters or digits.

@@ -1,12 +1,16 @@
 #include "model/U_statusfile.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_stream.h"
+#include "model/Zu_files.h"
 
 StatusFile CartellaLavoro;
 
@@ -47,19 +51,34 @@ std::vector<fs::path> FileSemplici(const fs::path& cartella) {
   return file;
 }
 
+// Copies the file `da` to `a` whole or not at all: a copy that fails (a full
+// disk) leaves no part of a file, and the file it would have replaced.
+void CopiaIntero(const fs::path& da, const fs::path& a) {
+  std::FILE* sorgente = std::fopen(da.c_str(), "rb");
+  if (!sorgente) return;
+  FileAtomico copia(a.string());
+  std::array<std::uint8_t, 65536> blocco;
+  std::size_t n = 0;
+  while (copia.Ok() && (n = std::fread(blocco.data(), 1, blocco.size(), sorgente)) > 0)
+    copia.Scrivi(std::span(blocco.data(), n));
+  if (!std::ferror(sorgente)) copia.Concludi();
+  std::fclose(sorgente);
+}
+
 // Copies the plain files of `da` into `a`, temporary files of an atomic save
-// left out; both must already be checked folders. A target that exists as anything but a plain file is skipped, so
+// and the file named `tranne` left out; both must already be checked
+// folders. A target that exists as anything but a plain file is skipped, so
 // a link planted in the target never redirects the write.
-void CopiaFileCartella(const fs::path& da, const fs::path& a) {
+void CopiaFileCartella(const fs::path& da, const fs::path& a, const std::string& tranne = {}) {
   std::error_code ec;
   if (fs::equivalent(da, a, ec)) return;
   for (const fs::path& f : FileSemplici(da)) {
     // A killed save's temporary file would only bloat every copy of the job.
-    if (IsFileTemporaneo(f.filename().string())) continue;
+    if (IsFileTemporaneo(f.filename().string()) || f.filename() == tranne) continue;
     const fs::path destinazione = a / f.filename();
     const fs::file_type tipo = fs::symlink_status(destinazione, ec).type();
     if (tipo != fs::file_type::not_found && tipo != fs::file_type::regular) continue;
-    fs::copy_file(f, destinazione, fs::copy_options::overwrite_existing, ec);
+    CopiaIntero(f, destinazione);
   }
 }
 
@@ -167,7 +186,9 @@ void StatusFile::CopiaCartelle(const std::string& vecchia, const std::string& nu
 }
 
 void StatusFile::CopyLavoro(const std::string& vecchia, const std::string& nuova) const {
-  CopiaFile(vecchia, nuova);
+  std::error_code ec;
+  if (!vecchia.empty() && !nuova.empty() && fs::is_directory(vecchia, ec) && fs::is_directory(nuova, ec))
+    CopiaFileCartella(vecchia, nuova, kNomeFileDati);
   CopiaCartelle(vecchia, nuova);
 }
 

@@ -63,7 +63,9 @@ class StatusFile {
   // temporary files a killed save left (IsFileTemporaneo) are not copied,
   // here nor by CopiaFile.
   void CopiaCartelle(const std::string& vecchia, const std::string& nuova) const;
-  // The old job's own files (CopiaFile), then its sub-folders (CopiaCartelle).
+  // The old job's own files as CopiaFile copies them but its data file,
+  // which the save that calls it has just written, then its sub-folders
+  // (CopiaCartelle).
   void CopyLavoro(const std::string& vecchia, const std::string& nuova) const;
 
   // The job folder of a project file: its path without the extension.
@@ -107,7 +109,9 @@ int PointerFileWrite(const StatusFile& status, const std::string& path, std::str
 int PointerFileRead(StatusFile& status, const std::string& path);
 
 // Copies the plain files of folder `sorgente` into folder `destinazione`
-// under the same names, overwriting plain files. Links are never followed:
-// a linked source entry is skipped, and so is a target name that is a link
-// or a folder. Nothing happens when the two are the same folder.
+// under the same names, overwriting plain files, each whole or not at all
+// (a file that does not fit leaves the one it would have replaced). Links
+// are never followed: a linked source entry is skipped, and so is a target
+// name that is a link or a folder. Nothing happens when the two are the
+// same folder.
 void CopiaFile(const std::string& sorgente, const std::string& destinazione);

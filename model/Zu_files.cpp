@@ -1,12 +1,15 @@
 #include "model/Zu_files.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -64,7 +67,6 @@ constexpr const char* kMagicVecchio = "MM VELMO QOR 10.0";
 constexpr const char* kMagicAccettati[] = {"MM VELMO QOR 12.0", "MM VELMO QOR 14.0",
                                            "MM VELMO QOR 16.0"};
 
-constexpr const char* kMsgApertura = "Errore nell'apertura del file !!";
 constexpr const char* kMsgNonValido = "File dati non valido!!";
 constexpr const char* kMsgVecchio =
     "Il file selezionato è un file dati di QOR 10.0\nOccorre convertirlo in foramto txt e poi "
@@ -526,28 +528,52 @@ bool LeggiModello(ZuReader& r) {
 
 std::string FileDatiLavoro() { return CartellaLavoro.GetCartellaLavoro() + "/" + kNomeFileDati; }
 
-// The data file of the job: "dati.dat" in the job folder, else the chosen
-// file itself when it is no project file (a bare data file, `bareFile` 1).
-// A project file whose job folder holds no data file opens nothing: a job of
-// the same name elsewhere is never taken for it. Nothing, the user told,
-// when there is nothing to read.
+// Why the job folder cannot be searched for its data file; nothing when it
+// can be, or is not there at all.
+std::optional<int> CartellaIllegibile(const std::string& cartella) {
+  std::error_code ec;
+  const std::filesystem::file_type tipo = std::filesystem::status(cartella, ec).type();
+  if (tipo == std::filesystem::file_type::not_found) return std::nullopt;
+  if (ec) return ec.value();
+  if (tipo != std::filesystem::file_type::directory) return ENOTDIR;
+  if (::access(cartella.c_str(), R_OK | X_OK) != 0) return errno;
+  return std::nullopt;
+}
+
+// The data file to read for the chosen `path`. A project file, or a chosen
+// file that has gone (a recent entry), stands for its job: "dati.dat" in the
+// job folder. Any other file is itself a data file (a bare one, `bareFile`
+// 1), even beside a job folder of its name ("Paratia.dat" beside
+// "Paratia/"). A project file whose job folder holds no data file opens
+// nothing: a job of the same name elsewhere is never taken for it. Nothing,
+// the user told, when there is nothing to read.
 std::optional<std::string> TrovaFileDati(const std::string& path, int& bareFile) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
-  const std::string file = FileDatiLavoro();
-  if (!cartella.empty() && fs::exists(file, ec)) return file;
-  if (!fs::exists(path, ec)) {
-    Avvisa(MsgInesistente(path));
-    return std::nullopt;
-  }
+  const bool assente = fs::status(path, ec).type() == fs::file_type::not_found;
   StatusFile progetto;
-  if (PointerFileRead(progetto, path)) {
-    Avvisa(InLingua("Cartella del lavoro non trovata: ", "Job folder not found: ") + cartella);
+  if (cartella.empty() || (!assente && !PointerFileRead(progetto, path))) {
+    bareFile = 1;
+    return path;
+  }
+  if (const std::optional<int> motivo = CartellaIllegibile(cartella)) {
+    Avvisa(InLingua("Impossibile leggere la cartella del lavoro ", "Cannot read the job folder ") + cartella + ": " +
+           MotivoSistema(*motivo));
     return std::nullopt;
   }
-  bareFile = 1;
-  return path;
+  const std::string file = FileDatiLavoro();
+  const fs::file_type tipo = fs::status(file, ec).type();
+  if (tipo != fs::file_type::not_found) {
+    if (!ec) return file;
+    Avvisa(MsgNonLeggibile(file, ec.value()));
+    return std::nullopt;
+  }
+  if (assente)
+    Avvisa(MsgInesistente(path));
+  else
+    Avvisa(InLingua("Cartella del lavoro non trovata: ", "Job folder not found: ") + cartella);
+  return std::nullopt;
 }
 
 bool MagicAccettato(const std::vector<std::uint8_t>& bytes) {
@@ -760,40 +786,53 @@ bool TESTATA_DATI::Read(ZuReader& r) {
 namespace {
 
 // The header's first bytes, read alone: a file that is no data file is
-// refused without reading the rest.
-std::vector<std::uint8_t> Testa(const std::string& path) {
+// refused without reading the rest. Nothing, with errno set, when the file
+// cannot be read.
+std::optional<std::vector<std::uint8_t>> Testa(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
   std::vector<std::uint8_t> testa(kMagicConfronto);
-  std::ifstream f(path, std::ios::binary);
-  f.read(reinterpret_cast<char*>(testa.data()), std::streamsize(testa.size()));
-  testa.resize(std::size_t(f.gcount()));
+  testa.resize(std::fread(testa.data(), 1, testa.size(), f));
+  const bool letta = !std::ferror(f);
+  const int motivo = errno;
+  std::fclose(f);
+  errno = motivo;
+  if (!letta) return std::nullopt;
   return testa;
 }
 
 }  // namespace
 
 int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
+  if (fs::status(path, ec).type() == fs::file_type::not_found) {
     Avvisa(MsgInesistente(path));
     return 0;
   }
-  const std::uintmax_t dimensione = std::filesystem::file_size(path, ec);
+  const std::uintmax_t dimensione = ec ? 0 : fs::file_size(path, ec);
   if (ec) {
-    Avvisa(kMsgApertura);
+    Avvisa(MsgNonLeggibile(path, ec.value()));
     return 0;
   }
   if (dimensione <= kDimensioneMinima) {
     Avvisa(kMsgNonValido);
     return 0;
   }
-  if (!MagicAccettato(Testa(path))) return 0;
+  const std::optional<std::vector<std::uint8_t>> testa = Testa(path);
+  if (!testa) {
+    Avvisa(MsgNonLeggibile(path, errno));
+    return 0;
+  }
+  if (!MagicAccettato(*testa)) return 0;
   if (dimensione > kMaxFileDati) {
     Avvisa(kMsgNonValido);
     return 0;
   }
   std::vector<std::uint8_t> letti;
-  if (!LoadFile(path, letti, nullptr, kMaxFileDati)) {
-    Avvisa(kMsgApertura);
+  std::string errore;
+  if (!LoadFile(path, letti, &errore, kMaxFileDati)) {
+    Avvisa(errore);
     return 0;
   }
   // The file may have changed since its header was checked.

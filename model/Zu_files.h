@@ -42,19 +42,22 @@ struct TESTATA_DATI {
 extern TESTATA_DATI TestataDati;
 
 // Loads the data file at `path` into `bytes` when it passes the tests made
-// before reading (it exists and opens, is longer than 216 bytes, and carries
-// a known magic); otherwise tells the user why ("File inesistente: <path>"
-// for a file that is not there) and returns 0.
+// before reading (it exists and can be read, is longer than 216 bytes, and
+// carries a known magic); otherwise tells the user why ("File inesistente:
+// <path>" for a file that is not there, "Impossibile leggere il file <path>:
+// <reason>" for one that cannot be read) and returns 0.
 int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes);
 
-// Finds the data file of the job folder (`CartellaLavoro`), reads it into the
-// model and repairs it. The data file is "dati.dat" in the job folder; when
-// there is none, a chosen `path` that is no project file is itself taken as
-// the data file (`bareFile` 1), while a project file says "Cartella del
-// lavoro non trovata: <folder>" and opens nothing. A chosen file that does
-// not exist says "File inesistente: <path>". Returns 1, or 0: when the file
-// is missing or fails the first tests the model is unchanged; when its body
-// does not fit the model is left cleared.
+// Finds the data file for the chosen `path`, reads it into the model and
+// repairs it. A project file, or a chosen file that no longer exists, stands
+// for its job: "dati.dat" in the job folder (`CartellaLavoro`); when there
+// is none, a project file says "Cartella del lavoro non trovata: <folder>",
+// a missing file "File inesistente: <path>", and nothing opens. Any other
+// chosen file is itself the data file (`bareFile` 1), even beside a job
+// folder of its name. A job folder or data file that is there but cannot be
+// read says so, with the reason. Returns 1, or 0: when the file is missing
+// or fails the first tests the model is unchanged; when its body does not
+// fit the model is left cleared.
 //
 // With a reading switch off ("Leggi risultati analisi", "Leggi armature")
 // the results the file holds and the model does not are kept for saving

@@ -1,13 +1,26 @@
 #include "platform/ScriptedServices.h"
 
+#include <algorithm>
+
 int ScriptedServices::MessageBox(const std::string& text, int flags, const std::string& caption) {
   int answer = DefaultAnswer(flags);
-  if (!answers_.empty()) {
+  const auto rule = std::find_if(rules_.begin(), rules_.end(), [&](const auto& r) { return text.starts_with(r.first); });
+  if (rule != rules_.end()) {
+    answer = rule->second;
+  } else if (!answers_.empty()) {
     answer = answers_.front();
     answers_.pop_front();
   }
   messages_.push_back({text, flags, caption, answer});
   return answer;
+}
+
+void ScriptedServices::AnswerWhen(const std::string& start, int answer) {
+  const auto rule = std::find_if(rules_.begin(), rules_.end(), [&](const auto& r) { return r.first == start; });
+  if (rule != rules_.end())
+    rule->second = answer;
+  else
+    rules_.emplace_back(start, answer);
 }
 
 int ScriptedServices::RunModal(QDialog& dialog) {

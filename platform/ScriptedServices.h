@@ -33,6 +33,11 @@ class ScriptedServices : public PlatformServices {
   // The answers to the coming message boxes, in order. A box without a
   // queued answer gets its default button (DefaultAnswer).
   void QueueAnswer(int answer) { answers_.push_back(answer); }
+  // The answer to every coming message box whose text starts with `start`,
+  // whenever it comes and before any queued answer: for a user who answers by
+  // what is asked, not by the order of the questions. A later rule for the
+  // same start replaces it.
+  void AnswerWhen(const std::string& start, int answer);
   // The answers to the coming dialogs, in order. A dialog without one is
   // cancelled and counted in UnansweredDialogs().
   void QueueDialog(DialogAnswer answer) { dialogs_.push_back(std::move(answer)); }
@@ -119,6 +124,7 @@ class ScriptedServices : public PlatformServices {
   Clipboard clipboard_;
   bool clipboardFails_ = false;
   std::deque<int> answers_;
+  std::vector<std::pair<std::string, int>> rules_;
   std::deque<DialogAnswer> dialogs_;
   std::vector<Message> messages_;
   std::vector<std::string> opened_;

@@ -356,11 +356,7 @@ bool RelazioneQOR::EsportaDatiSismici() {
   StampaSistemaStrutturale();
   StampaAnalisiStrutturale();
   Scrivi("\\par}");
-  if (!Chiudi()) {
-    MsgOk("Errore di scrittura della relazione.", "");
-    return false;
-  }
-  return tabelleNonScritte.empty();
+  return Chiudi() && tabelleNonScritte.empty();
 }
 
 void RelazioneQOR::StampaLocalizzazione() {

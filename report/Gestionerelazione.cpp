@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
@@ -91,12 +92,12 @@ GeneratoreRelazione::GeneratoreRelazione(bool& ok, const std::string& percorso, 
                                          bool inglese, bool esportazione, std::string_view titolo)
     : inglese_(inglese) {
   ok = true;
-  fp_ = std::fopen(percorso.c_str(), "wb");
-  if (!fp_) {
-    const int errore = errno;
-    MsgOk((Lingua == 0 ? "Impossibile creare il file " : "Cannot create the file ") + percorso + "\n" +
-              std::strerror(errore),
+  file_ = std::make_unique<FileAtomico>(percorso);
+  if (!file_->Ok()) {
+    MsgOk(InLingua("Impossibile creare il file ", "Cannot create the file ") + percorso + "\n" +
+              MotivoSistema(file_->Codice()),
           "");
+    file_.reset();
     ok = false;
     return;
   }
@@ -104,33 +105,32 @@ GeneratoreRelazione::GeneratoreRelazione(bool& ok, const std::string& percorso, 
   WriteHeader(sigla, esportazione, titolo);
 }
 
-GeneratoreRelazione::~GeneratoreRelazione() {
-  if (fp_) std::fclose(fp_);
-}
+GeneratoreRelazione::~GeneratoreRelazione() = default;
 
 const std::string& GeneratoreRelazione::Prefisso(int stile) const {
   return prefissi_[std::clamp(stile, 0, NUMERO_STILI - 1)];
 }
 
 void GeneratoreRelazione::Scrivi(std::string_view frammento) {
-  if (!fp_) return;
+  if (!file_) return;
   CodificaRtf(frammento, uscita_);
   if (uscita_.size() >= kBlocco) Svuota();
 }
 
 void GeneratoreRelazione::Svuota() {
-  if (!uscita_.empty() && std::fwrite(uscita_.data(), 1, uscita_.size(), fp_) != uscita_.size())
-    fallito_ = true;
+  file_->Scrivi({reinterpret_cast<const std::uint8_t*>(uscita_.data()), uscita_.size()});
   uscita_.clear();
 }
 
 bool GeneratoreRelazione::Chiudi() {
-  if (!fp_) return false;
+  if (!file_) return false;
   Svuota();
-  if (std::fflush(fp_) != 0 || std::ferror(fp_)) fallito_ = true;
-  if (std::fclose(fp_) != 0) fallito_ = true;
-  fp_ = nullptr;
-  return !fallito_;
+  const bool scritto = file_->Concludi();
+  if (!scritto)
+    MsgOk(InLingua("Errore di scrittura della relazione.\n", "The report could not be written.\n") + file_->Errore(),
+          "");
+  file_.reset();
+  return scritto;
 }
 
 void GeneratoreRelazione::BuildStili() {

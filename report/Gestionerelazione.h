@@ -8,13 +8,15 @@
 // file stream to write around it. Text from the user or from a file must go
 // through TestoRtf before it becomes part of a fragment.
 //
-// Write errors are latched and reported by Chiudi, so a truncated report is
-// never taken for a good one.
+// The report is written as the project is: into a temporary file beside
+// it, put in place whole only when every byte was written, so a failed
+// generation never leaves a truncated report where the earlier one was.
+// Write errors are latched and reported by Chiudi.
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +24,8 @@
 
 #include "report/FormatoF.h"
 #include "report/Gestionerelazione_stili.h"
+
+class FileAtomico;
 
 // Lengths on the report page are millimetres; RTF wants twips.
 inline constexpr double TWIPS_PER_MM = 56.7;
@@ -36,20 +40,21 @@ class GeneratoreRelazione {
   // Without a file: writes nothing. For callers that only need the report
   // object's queries.
   GeneratoreRelazione();
-  // Opens `percorso` and writes the document head with the styles of
-  // OpzioniFormato. `sigla` is the product tag of the page header; `titolo`,
+  // Starts the report at `percorso` and writes the document head with the
+  // styles of OpzioniFormato. `sigla` is the product tag of the page header; `titolo`,
   // when not empty, replaces the page header's title ("Relazione di calcolo",
   // "Calculation report", "Esportazione dati" for the data export). When the
   // file cannot be created the user is told which and why, ok is false and
   // the object stays without a file.
   GeneratoreRelazione(bool& ok, const std::string& percorso, std::string_view sigla, bool inglese,
                       bool esportazione, std::string_view titolo = {});
-  // A file the owner left open is closed without a word.
+  // A report the owner did not close is dropped without a word: the file
+  // at its path stays as it was.
   ~GeneratoreRelazione();
   GeneratoreRelazione(const GeneratoreRelazione&) = delete;
   GeneratoreRelazione& operator=(const GeneratoreRelazione&) = delete;
 
-  bool HaFile() const { return fp_ != nullptr; }
+  bool HaFile() const { return file_ != nullptr; }
   bool Inglese() const { return inglese_; }
   // The RTF prefix of style `stile` (0 to 19) as built when the file was
   // opened: font, colour, alignment (styles 0 to 16), size and attributes.
@@ -63,7 +68,9 @@ class GeneratoreRelazione {
   void ScriviF(FormatoF<std::type_identity_t<Args>...> formato, const Args&... args) {
     Scrivi(FormatF<Args...>(formato, args...));
   }
-  // Closes the file: true when every byte written reached it. The owner
+  // Puts the report in place: true when every byte written reached it.
+  // Otherwise the file at its path stays as it was and the user is told the
+  // file and the reason ("Errore di scrittura della relazione."). The owner
   // writes the document's closing "\par}" first. False without a file.
   bool Chiudi();
 
@@ -105,9 +112,8 @@ class GeneratoreRelazione {
   void WriteColorTable();
   void Svuota();
 
-  std::FILE* fp_ = nullptr;
+  std::unique_ptr<FileAtomico> file_;
   bool inglese_ = false;
-  bool fallito_ = false;
   std::vector<std::string> titoli_;
   std::vector<int> livelli_;
   std::array<std::string, NUMERO_STILI> prefissi_;

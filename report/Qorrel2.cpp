@@ -38,9 +38,7 @@ bool RelazioneQOR::GeneraRelazione(int modo) {
   else
     StampaRelazioneCompleta();
   Scrivi("\\par}");
-  if (Chiudi()) return true;
-  MsgOk(Inglese() ? "The report could not be written." : "Errore di scrittura della relazione.", "");
-  return false;
+  return Chiudi();
 }
 
 void RelazioneQOR::StampaRelazioneCompleta() {

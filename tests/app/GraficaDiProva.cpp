@@ -7,6 +7,9 @@
 
 #include "app/Comandi.h"
 #include "model/Dati2.h"
+#include "model/Terreno.h"
+#include "platform/Trecording_canvas.h"
+#include "platform/qt/TQtFont.h"
 
 namespace grafica_prova {
 
@@ -118,6 +121,23 @@ bool GraficaTest::Attivo(const char* nome) const {
   const QAction* a = w->findChild<QAction*>(QString::fromLatin1(nome));
   if (!a) ADD_FAILURE() << "no command " << nome;
   return a && a->isEnabled();
+}
+
+std::vector<EtichettaDisegnata> EtichetteDisegnate(TfrmGrafica& g) {
+  TRecordingCanvas registro({}, QtTextMetrics);
+  g.Superficie()->DisegnaSu(registro, g.Superficie()->size(), 0);
+  std::vector<EtichettaDisegnata> etichette;
+  for (const TCanvasCall& c : registro.Calls()) {
+    if (c.kind != TCanvasCall::Text) continue;
+    const QPoint p(c.reference.x, c.reference.y);
+    bool nome = false;
+    for (int k = 0; k < Terreni.Count(); ++k) nome = nome || c.text == Terreni[k].nome;
+    if (nome)
+      etichette.push_back({c.text, p, p});
+    else if (!etichette.empty() && p.x() == etichette.back().prima.x())
+      etichette.back().ultima = p;  // a line's first piece
+  }
+  return etichette;
 }
 
 }  // namespace grafica_prova

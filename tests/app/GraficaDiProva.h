@@ -42,6 +42,17 @@ struct Registro {
   bool Aperta(Compagna c) const { return aperte[std::size_t(c)]; }
 };
 
+// A soil label as the window draws it: the top-left corners of its first
+// line (the soil's name) and of its last, in the drawing area's pixels.
+struct EtichettaDisegnata {
+  std::string nome;
+  QPoint prima;
+  QPoint ultima;
+};
+// The soil labels of the frame window `g` draws now, in drawing order, as
+// its drawing writes them.
+std::vector<EtichettaDisegnata> EtichetteDisegnate(TfrmGrafica& g);
+
 class GraficaTest : public kit::WindowTest {
  protected:
   void SetUp() override;

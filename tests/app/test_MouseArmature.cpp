@@ -25,6 +25,7 @@
 #include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
 #include "model/Superficie.h"
+#include "model/Terreno.h"
 #include "results/U_frmvisverifiche.h"
 #include "tests/app/GraficaDiProva.h"
 #include "tests/fixture/CalcoloParatia.h"
@@ -305,32 +306,47 @@ TEST_F(MouseArmature, TheStemsReadOutOpensOnlyOnACheckedStep) {
   EXPECT_NE(frmVisVerifiche.Get(), nullptr);
 }
 
+// Where two labels overlap, the first in the list of surfaces and sides is
+// picked; a press above every label picks none.
 TEST_F(MouseArmature, SoilLabelsByTheirBoxesInListOrder) {
   TfrmGrafica& g = Vista(VISTA_PROFILO);
   OpzioniDisegno.caratteristicheStrati = 1;
-  ASSERT_GE(Superfici.Count(), 2);
-  // Surface 0's downhill box runs left of (0, -400), surface 1's uphill box
-  // right of (-50, -400): they overlap between -50 and 0.
-  Superfici[0].MarcatoreMonte = {300, -100};
-  Superfici[0].MarcatoreValle = {0, -400};
-  Superfici[1].MarcatoreMonte = {-50, -400};
-  Superfici[1].MarcatoreValle = {-300, -900};
+  ASSERT_EQ(Superfici.Count(), 3);
+  // Surface 0's uphill label is written right of (-300, -400), surface 1's
+  // downhill one left of (0, -400): they overlap between the two points.
+  // The others are out of the way but surface 2's uphill one.
+  for (int i = 0; i < Superfici.Count(); ++i) Superfici[i].MarcatoreMonte = Superfici[i].MarcatoreValle = {9000, 9000};
+  Superfici[0].MarcatoreMonte = {-300, -400};
+  Superfici[1].MarcatoreValle = {0, -400};
+  Superfici[2].MarcatoreMonte = {300, -100};
+  Dipingi();
+  // The name of soil `terreno` written nearest a point, as it is drawn.
+  const auto nome = [&](cPoint2D punto, std::int32_t terreno) {
+    QPoint vicino;
+    for (const EtichettaDisegnata& e : EtichetteDisegnate(g))
+      if (e.nome == Terreni[terreno].nome &&
+          (vicino.isNull() || (e.prima - D(punto)).manhattanLength() < (vicino - D(punto)).manhattanLength()))
+        vicino = e.prima;
+    return vicino + QPoint(2, 3);
+  };
+  const QPoint inEntrambe = nome({-300, -400}, Superfici[0].TerrenoMonte);
+  const QPoint soloValle = nome({0, -400}, Superfici[1].TerrenoValle);
+  ASSERT_LT(soloValle.x(), inEntrambe.x()) << "the downhill label reaches past the other's point";
   struct Caso {
     const char* nome;
-    TPoint punto;
+    QPoint punto;
     std::int32_t etichetta;
   };
   const Caso casi[] = {
-      {"uphill box, right of its point", {320, -120}, 0},
-      {"downhill box, left of its point", {-320, -920}, 1001},
-      {"in both: the first surface's downhill before the second's uphill", {-25, -420}, 1000},
-      {"the second's uphill alone", {25, -420}, 1},
-      {"above every box", {0, 500}, -1},
+      {"uphill label, right of its point", nome({300, -100}, Superfici[2].TerrenoMonte), 2},
+      {"in both: surface 0's uphill before surface 1's downhill", inEntrambe, 0},
+      {"surface 1's downhill alone, left of the other", soloValle, 1001},
+      {"above every label", D(TPoint{0, 500}), -1},
   };
   for (const Caso& c : casi) {
-    Premi(D(c.punto));
+    Premi(c.punto);
     EXPECT_EQ(g.etichettaStrato, c.etichetta) << c.nome;
-    Rilascia(D(c.punto));
+    Rilascia(c.punto);
   }
 }
 

@@ -330,7 +330,12 @@ TEST_F(Mouse, ASoilLabelDragMovesItsPointOnTheSurface) {
   for (int i = 0; i < Superfici.Count(); ++i) Superfici[i].MarcatoreValle = Superfici[i].MarcatoreMonte = {9000, 9000};
   Superfici[1].MarcatoreValle = {-5, -4};
   const cPoint2D prima = Superfici[1].MarcatoreValle;
-  const QPoint a = g.Superficie()->ADispositivo(TPoint{-15, -14});
+  // Pressed on its name, as drawn.
+  const QPoint punto = g.Superficie()->ADispositivo(TPoint{-5, -4});
+  QPoint a;
+  for (const EtichettaDisegnata& e : EtichetteDisegnate(g))
+    if ((e.prima - punto).manhattanLength() < 200) a = e.prima + QPoint(2, 3);
+  ASSERT_FALSE(a.isNull());
   const QPoint b = a + QPoint(40, -20);
   Premi(a);
   ASSERT_EQ(g.etichettaStrato, 1001);
@@ -343,6 +348,55 @@ TEST_F(Mouse, ASoilLabelDragMovesItsPointOnTheSurface) {
   EXPECT_EQ(g.etichettaStrato, -1);
   EXPECT_EQ(g.rettangoloEtichetta, nullptr);
   EXPECT_EQ(main.kinds, (std::vector<int>{MSG_DATACNG}));
+}
+
+// Every soil label the profile view draws, in the model and at a step of
+// either kind of results: pressed on its name, and on its last line, as a
+// user presses, it follows the pointer and is drawn where it was dropped;
+// a press just above a name picks nothing.
+TEST_F(Mouse, EverySoilLabelDrawnIsPickedWhereItIsDrawnAndDraggedWithThePointer) {
+  struct Caso {
+    const char* nome;
+    OpzioniProva opzioni;
+  };
+  const Caso casi[] = {{"the model", {.risultati = false}},
+                       {"a step by phases", {}},
+                       {"a step by combinations", {.combinazioni = true}}};
+  const QPoint spostamento(30, 20);
+  int premute = 0;
+  for (const Caso& c : casi) {
+    TfrmGrafica& g = Apri(c.opzioni);
+    g.btProfiloClick();
+    ASSERT_TRUE(EtichetteTerreniVisibili());
+    const std::size_t n = EtichetteDisegnate(g).size();
+    for (std::size_t i = 0; i < n; ++i)
+      for (const bool ultima : {false, true}) {
+        SCOPED_TRACE(testing::Message() << c.nome << ", label " << i << (ultima ? ", last line" : ", name"));
+        const auto prima = EtichetteDisegnate(g);
+        ASSERT_EQ(prima.size(), n);
+        const QPoint sopra = prima[i].prima + QPoint(2, -2);
+        Premi(sopra);
+        EXPECT_EQ(g.etichettaStrato, -1) << "picked above the name";
+        Rilascia(sopra);
+        const QPoint dentro = (ultima ? prima[i].ultima : prima[i].prima) + QPoint(2, 3);
+        Premi(dentro);
+        EXPECT_NE(g.etichettaStrato, -1) << "not picked";
+        Muovi(dentro + spostamento);
+        Rilascia(dentro + spostamento);
+        Schermo();
+        const auto dopo = EtichetteDisegnate(g);
+        ASSERT_EQ(dopo.size(), n);
+        for (std::size_t k = 0; k < n; ++k) {
+          const QPoint atteso = prima[k].prima + (k == i ? spostamento : QPoint());
+          EXPECT_LE((dopo[k].prima - atteso).manhattanLength(), 2) << prima[k].nome << " " << k;
+        }
+        ++premute;
+      }
+    delete w;
+    w = nullptr;
+  }
+  // Four labels in each drawing: three layers uphill, the lowest downhill.
+  EXPECT_EQ(premute, 3 * 4 * 2);
 }
 
 // A bar selected before "Sposta ferro" was pressed stays where it is: a

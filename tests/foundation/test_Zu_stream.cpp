@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "platform/Zu_cp1252.h"
 #include "foundation/Zu_file.h"
+#include "foundation/Zu_lingua.h"
 #include "tests/common/LetturaEnorme.h"
 #include "tests/fixture/TempFolder.h"
 
@@ -236,7 +238,7 @@ TEST(ZuFile, ASaveKeepsTheFilesModeAndLeavesAReadOnlyFileAlone) {
     const bool scrivibile = ::access(path.c_str(), W_OK) == 0;
     EXPECT_EQ(SaveFileAtomic(path, nuovi, &error), scrivibile) << error;
     if (!scrivibile) {
-      EXPECT_NE(error.find(std::strerror(EACCES)), std::string::npos) << error;
+      EXPECT_EQ(error, "Impossibile scrivere il file " + path + ": Permesso negato");
     }
     std::vector<std::uint8_t> back;
     ASSERT_TRUE(LoadFile(path, back));
@@ -302,7 +304,7 @@ TEST(ZuFile, AFileOverTheBoundIsRefusedUnread) {
     const CostoLettura costo = Misura([&] { ok = LoadFile(path, bytes, &error, c.limite); });
     EXPECT_EQ(ok, c.letto) << c.dimensione;
     EXPECT_EQ(bytes.size(), c.letto ? c.dimensione : 0) << c.dimensione;
-    EXPECT_EQ(error.find(std::strerror(EFBIG)) != std::string::npos, !c.letto) << error;
+    EXPECT_EQ(error, c.letto ? "" : "Impossibile leggere il file " + path + ": File troppo grande");
     EXPECT_LT(costo.megabyteLetti, 1.0);
     EXPECT_LT(costo.megabyte, 10.0);
   }
@@ -318,6 +320,95 @@ TEST(ZuFile, AFileIsReadIntoOneBufferOfItsSize) {
   EXPECT_EQ(bytes.size(), std::size_t(64) << 20);
   EXPECT_LT(costo.megabyte, 64 * 1.25);
   std::remove(path.c_str());
+}
+
+// Only a plain file is replaced: a target that is a folder, or a link to a
+// device or a pipe, is refused and stays what it was, whoever saves.
+TEST(ZuFile, ATargetThatIsNoPlainFileIsRefusedAndStays) {
+  namespace fs = std::filesystem;
+  TempFolder c;
+  fs::create_directory(c.Path() / "cartella");
+  ASSERT_EQ(::mkfifo((c / "tubo").c_str(), 0600), 0);
+  fs::create_symlink(c / "tubo", c.Path() / "collegamento");
+  struct Caso {
+    const char* nome;
+    fs::file_type tipo;
+    const char* motivo;
+  } casi[] = {{"cartella", fs::file_type::directory, "È una cartella"},
+              {"tubo", fs::file_type::fifo, "Operazione non permessa"},
+              {"collegamento", fs::file_type::fifo, "Operazione non permessa"}};
+  for (const Caso& x : casi) {
+    SCOPED_TRACE(x.nome);
+    std::string error;
+    EXPECT_FALSE(SaveFileAtomic(c / x.nome, std::vector<std::uint8_t>{1, 2}, &error));
+    EXPECT_EQ(error, "Impossibile scrivere il file " + (c / x.nome) + ": " + x.motivo);
+    EXPECT_EQ(fs::status(c.Path() / x.nome).type(), x.tipo);
+  }
+  EXPECT_EQ(Nomi(c.Path()), (std::vector<std::string>{"cartella", "collegamento", "tubo"}));
+}
+
+// A file written in pieces reaches its path whole, or not at all: until it
+// is concluded, after a failed write, and when it is dropped unfinished,
+// the old file stays and no temporary file is left.
+TEST(ZuFile, AFileWrittenInPiecesReplacesTheOldOneOnlyWhole) {
+  TempFolder c;
+  const std::string path = c / "relazione.rtf";
+  const std::vector<std::uint8_t> vecchio = {1, 2, 3};
+  const std::vector<std::uint8_t> pezzo(4096, 7);
+  struct Caso {
+    const char* nome;
+    int pezzi;
+    bool concluso;
+    rlim_t limite;  // no file grows past it; 0: no limit
+    bool scritto;
+  } casi[] = {{"concluded", 3, true, 0, true},
+              {"dropped unfinished", 3, false, 0, false},
+              {"a full disk halfway", 3, true, 6000, false}};
+  for (const Caso& x : casi) {
+    SCOPED_TRACE(x.nome);
+    ASSERT_TRUE(SaveFileAtomic(path, vecchio));
+    bool concluso = false;
+    std::string errore;
+    {
+      std::optional<FileSizeLimit> limite;
+      if (x.limite) limite.emplace(x.limite);
+      FileAtomico f(path);
+      ASSERT_TRUE(f.Ok()) << f.Errore();
+      for (int i = 0; i < x.pezzi; ++i) f.Scrivi(pezzo);
+      std::vector<std::uint8_t> ora;
+      ASSERT_TRUE(LoadFile(path, ora));
+      EXPECT_EQ(ora, vecchio) << "replaced before it was concluded";
+      if (x.concluso) concluso = f.Concludi();
+      errore = f.Errore();
+    }
+    EXPECT_EQ(concluso, x.scritto);
+    std::vector<std::uint8_t> dopo;
+    ASSERT_TRUE(LoadFile(path, dopo));
+    EXPECT_EQ(dopo.size(), x.scritto ? 3 * pezzo.size() : vecchio.size());
+    EXPECT_EQ(Nomi(c.Path()), std::vector<std::string>{"relazione.rtf"});
+    if (x.limite) {
+      EXPECT_EQ(errore, "Impossibile scrivere il file " + path + ": File troppo grande");
+    }
+  }
+}
+
+// The reasons are the interface's words, not the system's language.
+TEST(ZuFile, TheReasonOfAFailureIsInTheInterfaceLanguage) {
+  struct Caso {
+    int codice;
+    const char* it;
+    const char* en;
+  } casi[] = {{EACCES, "Permesso negato", "Permission denied"},
+              {ENOSPC, "Spazio esaurito sul dispositivo", "No space left on device"},
+              {EROFS, "File system in sola lettura", "Read-only file system"},
+              {0x7fff, "errore di sistema 32767", "system error 32767"}};
+  const std::int32_t prima = Lingua;
+  for (const Caso& c : casi)
+    for (std::int32_t lingua : {0, 1}) {
+      Lingua = lingua;
+      EXPECT_EQ(MotivoSistema(c.codice), lingua == 0 ? c.it : c.en) << c.codice;
+    }
+  Lingua = prima;
 }
 
 }  // namespace test_Zu_stream

@@ -170,17 +170,19 @@ TEST(StatusFile, EmptyingNeverReachesThroughLinksOrOddNames) {
   EXPECT_EQ(j.status.CheckCartelle(1), 0);
 }
 
-TEST(StatusFile, CopyingAJobCopiesItsFilesAndSubFoldersOverwriting) {
+// The data file stays out: the save that copies the job has just written
+// the new one.
+TEST(StatusFile, CopyingAJobCopiesItsFilesButTheDataFileAndSubFoldersOverwriting) {
   Commessa vecchio, nuovo;
   vecchio.Crea();
   nuovo.Crea();
   const fs::path v = vecchio.cartella, n = nuovo.cartella;
-  WriteText(v / "dati.dat", "nuovi dati");
+  WriteText(v / "dati.dat", "vecchi dati");
   WriteText(v / "QuakeTab.bin", "sito");
   WriteText(v / "_relazione" / "relazione.rtf", "rtf");
   fs::create_directory(v / "annidata");
   WriteText(v / "annidata" / "non.copiare", "x");
-  WriteText(n / "dati.dat", "vecchi dati");
+  WriteText(n / "dati.dat", "dati salvati");
   // What a killed save left behind is no part of the job.
   WriteText(v / "dati.dat.tmpAbC123", "nuovi da");
   WriteText(v / "_relazione" / "relazione.rtf.tmpq9Zx0A", "rt");
@@ -188,11 +190,40 @@ TEST(StatusFile, CopyingAJobCopiesItsFilesAndSubFoldersOverwriting) {
   nuovo.status.CopyLavoro(v.string(), n.string());
   EXPECT_FALSE(fs::exists(n / "dati.dat.tmpAbC123"));
   EXPECT_FALSE(fs::exists(n / "_relazione" / "relazione.rtf.tmpq9Zx0A"));
-  EXPECT_EQ(ReadText(n / "dati.dat"), "nuovi dati");
+  EXPECT_EQ(ReadText(n / "dati.dat"), "dati salvati");
   EXPECT_EQ(ReadText(n / "QuakeTab.bin"), "sito");
   EXPECT_EQ(ReadText(n / "_relazione" / "relazione.rtf"), "rtf");
   EXPECT_FALSE(fs::exists(n / "annidata"));
   EXPECT_TRUE(fs::is_empty(n / "_immagini"));
+}
+
+// The disk fills up while a job is copied: a file that does not fit is not
+// copied, and one it would have replaced stays whole; no part of a file is
+// left.
+TEST(StatusFile, ACopyThatDoesNotFitLeavesNoPartOfAFile) {
+  Commessa vecchio, nuovo;
+  vecchio.Crea();
+  nuovo.Crea();
+  const fs::path v = vecchio.cartella, n = nuovo.cartella;
+  const std::string grande(20000, 'g'), piccolo(3000, 'p');
+  WriteText(v / "QuakeTab.bin", piccolo);
+  WriteText(v / "profilo.bin", grande);
+  WriteText(v / "_relazione" / "grande.rtf", grande);
+  WriteText(v / "_relazione" / "piccola.rtf", piccolo);
+  WriteText(n / "profilo.bin", "il profilo di prima");
+  {
+    const FileSizeLimit discoPieno(8000);
+    nuovo.status.CopyLavoro(v.string(), n.string());
+  }
+  EXPECT_EQ(ReadText(n / "QuakeTab.bin"), piccolo);
+  EXPECT_EQ(ReadText(n / "profilo.bin"), "il profilo di prima");
+  EXPECT_FALSE(fs::exists(n / "_relazione" / "grande.rtf"));
+  EXPECT_EQ(ReadText(n / "_relazione" / "piccola.rtf"), piccolo);
+  std::vector<std::string> nomi;
+  for (const auto& [nome, byte] : FolderContents(n)) nomi.push_back(nome);
+  EXPECT_EQ(nomi, (std::vector<std::string>{"QuakeTab.bin", "_immagini", "_relazione", "_relazione/piccola.rtf",
+                                            "profilo.bin"}))
+      << "a temporary file is left";
 }
 
 TEST(StatusFile, CopyingNeverWritesThroughOrCopiesLinks) {

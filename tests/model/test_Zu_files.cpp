@@ -499,7 +499,9 @@ TEST_F(FileDati, AFailedSaveNamesTheFileAndTheReasonInBothLanguages) {
   const struct {
     int lingua;
     const char* inizio;
-  } casi[] = {{0, "Impossibile salvare il file "}, {1, "Cannot save the file "}};
+    const char* motivo;
+  } casi[] = {{0, "Impossibile salvare il file ", ": File o cartella inesistente"},
+              {1, "Cannot save the file ", ": No such file or directory"}};
   const int linguaPrima = Lingua;
   for (const auto& c : casi) {
     SCOPED_TRACE(c.lingua);
@@ -511,7 +513,7 @@ TEST_F(FileDati, AFailedSaveNamesTheFileAndTheReasonInBothLanguages) {
     ASSERT_EQ(altra.Testi().size(), 1u);
     const std::string testo = altra.Testi()[0];
     EXPECT_TRUE(testo.starts_with(c.inizio + altra.Dati().string() + "\n")) << testo;
-    EXPECT_NE(testo.find(std::strerror(ENOENT)), std::string::npos) << testo;
+    EXPECT_TRUE(testo.ends_with(c.motivo)) << testo;
     EXPECT_EQ(LavoroModificato, 1);
     EXPECT_FALSE(fs::exists(altra.tmp.Path() / "Job"));
   }

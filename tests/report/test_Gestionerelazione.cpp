@@ -280,19 +280,41 @@ TEST(GeneratoreRelazione, AFolderThatDoesNotExistIsToldWithTheReasonAndNothingIs
   EXPECT_FALSE(ok);
   EXPECT_FALSE(rel.HaFile());
   ASSERT_EQ(ui.Messages().size(), 1u);
-  EXPECT_EQ(ui.Messages()[0].text, "Impossibile creare il file " + percorso + "\n" + std::strerror(ENOENT));
+  EXPECT_EQ(ui.Messages()[0].text, "Impossibile creare il file " + percorso + "\nFile o cartella inesistente");
   EXPECT_FALSE(std::filesystem::exists(tmp.Path() / "manca"));
 }
 
-TEST(GeneratoreRelazione, AFullDeviceIsReportedWhenTheFileIsClosed) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+// A report that cannot be written whole (the disk fills up) leaves the
+// earlier one as it was, no part of itself, and says which file and why;
+// one never closed leaves the earlier one too.
+TEST(GeneratoreRelazione, AReportNotWrittenWholeLeavesTheEarlierOne) {
+  ScriptedServices ui;
+  ScopedPlatformServices installati(ui);
   relazione_prova::StiliDefault stili;
-  bool ok = false;
-  GeneratoreRelazione rel(ok, "/dev/full", "QOR", false, false);
-  ASSERT_TRUE(ok);
-  rel.WriteTitolo("Dati", 0, 1);
-  rel.Scrivi("\\par}");
-  EXPECT_FALSE(rel.Chiudi());
+  TempFolder tmp;
+  const std::string percorso = tmp / "relazione.rtf";
+  WriteText(percorso, "la relazione di ieri");
+  const std::string lungo(100000, 'x');
+  for (bool chiusa : {true, false}) {
+    SCOPED_TRACE(chiusa ? "closed on a full disk" : "never closed");
+    {
+      const FileSizeLimit discoPieno(20000);
+      bool ok = false;
+      GeneratoreRelazione rel(ok, percorso, "QOR", false, false);
+      ASSERT_TRUE(ok);
+      rel.WriteTitolo("Dati", 0, 1);
+      rel.Scrivi(lungo);
+      rel.Scrivi("\\par}");
+      if (chiusa) {
+        EXPECT_FALSE(rel.Chiudi());
+      }
+    }
+    EXPECT_EQ(ReadText(percorso), "la relazione di ieri");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path()), {}), 1) << "a part is left";
+  }
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].text,
+            "Errore di scrittura della relazione.\nImpossibile scrivere il file " + percorso + ": File troppo grande");
 }
 
 }  // namespace test_gestionerelazione

@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "foundation/Zu_lingua.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -366,18 +367,31 @@ TEST(GeneraRelazione, SwitchesAndCountsChooseTheChapters) {
   }
 }
 
+// The disk fills up: false, one message in the interface's language naming
+// the file and the reason, and the earlier report as it was.
 TEST(GeneraRelazione, AReportThatCannotBeWrittenWholeReturnsFalseWithOneMessage) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  TempFolder tmp;
+  const std::string percorso = tmp / "relazione.rtf";
+  const std::int32_t linguaPrima = Lingua;
   for (bool inglese : {false, true}) {
     ModelloProva m;
-    bool ok = false;
-    RelazioneQOR rel(ok, "/dev/full", "QOR", inglese, false);
-    ASSERT_TRUE(ok);
-    EXPECT_FALSE(rel.GeneraRelazione(0));
+    Lingua = inglese ? 1 : 0;
+    WriteText(percorso, "la relazione di ieri");
+    {
+      const FileSizeLimit discoPieno(1000);
+      bool ok = false;
+      RelazioneQOR rel(ok, percorso, "QOR", inglese, false);
+      ASSERT_TRUE(ok);
+      EXPECT_FALSE(rel.GeneraRelazione(0));
+    }
     ASSERT_EQ(m.ui.Messages().size(), 1u);
     EXPECT_EQ(m.ui.Messages()[0].text,
-              inglese ? "The report could not be written." : "Errore di scrittura della relazione.");
+              inglese ? "The report could not be written.\nCannot write the file " + percorso + ": File too large"
+                      : "Errore di scrittura della relazione.\nImpossibile scrivere il file " + percorso +
+                            ": File troppo grande");
+    EXPECT_EQ(ReadText(percorso), "la relazione di ieri");
   }
+  Lingua = linguaPrima;
 }
 
 TEST(GeneraRelazione, WithoutAFileNothingRuns) {

@@ -76,7 +76,7 @@ TEST_F(Esportazione, WritesTheDocumentAndTablesSaysWhereOpensItAndPutsTheNameBac
 TEST_F(Esportazione, WithoutTheReportFolderTheWriterSaysSoAndNothingOpens) {
   Esegui();
   EXPECT_EQ(cartella.Testi(),
-            std::vector<std::string>{"Impossibile creare il file " + Documento() + "\n" + std::strerror(ENOENT)});
+            std::vector<std::string>{"Impossibile creare il file " + Documento() + "\nFile o cartella inesistente"});
   EXPECT_TRUE(cartella.ui.Opened().empty());
   EXPECT_EQ(Relazione.NomeFile, "relparatia");
 }

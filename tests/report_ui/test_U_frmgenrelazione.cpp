@@ -84,23 +84,24 @@ TEST_F(GenRelazione, FailuresSayOneThingAndOpenNothing) {
     int risultato;  // 0: the dialog stays open
   };
   const auto nome = [](std::string n) { return [n](const std::filesystem::path&) { Relazione.NomeFile = n; }; };
-  const auto nonCreato = [this](const std::string& file, int errore) {
-    return "Impossibile creare il file " + (Cartella() / file).string() + "\n" + std::strerror(errore);
+  const auto nonCreato = [this](const std::string& file, const char* motivo) {
+    return "Impossibile creare il file " + (Cartella() / file).string() + "\n" + motivo;
   };
   std::string accenti;
   for (int i = 0; i < 130; ++i) accenti += "è";
   const std::string lungo(252, 'r');
   const Caso casi[] = {
       {"no report folder", [](const std::filesystem::path& c) { std::filesystem::remove_all(c); },
-       nonCreato("relparatia.rtf", ENOENT), mrOk},
+       nonCreato("relparatia.rtf", "File o cartella inesistente"), mrOk},
       {"an empty name", nome(""), "Scrivere il nome del file della relazione.", 0},
       {"a dot", nome("."), "Scrivere il nome del file della relazione.", 0},
       {"only an extension", nome(".doc"), "Scrivere il nome del file della relazione.", 0},
-      {"252 letters, too long a name", nome(lungo), nonCreato(lungo + ".rtf", ENAMETOOLONG), mrOk},
-      {"130 accented letters, too long a name", nome(accenti), nonCreato(accenti + ".rtf", ENAMETOOLONG), mrOk},
-      {"a write error",
+      {"252 letters, too long a name", nome(lungo), nonCreato(lungo + ".rtf", "Nome del file troppo lungo"), mrOk},
+      {"130 accented letters, too long a name", nome(accenti), nonCreato(accenti + ".rtf", "Nome del file troppo lungo"), mrOk},
+      // Only a plain file is replaced: the device stays a device.
+      {"a link to a device",
        [](const std::filesystem::path& c) { std::filesystem::create_symlink("/dev/full", c / "relparatia.rtf"); },
-       "Errore di scrittura della relazione.", mrOk},
+       nonCreato("relparatia.rtf", "Operazione non permessa"), mrOk},
       {"no job folder", [](const std::filesystem::path&) { CartellaLavoro.SetCartellaLavoro(""); },
        "Salvare il progetto prima di generare la relazione.", 0},
   };

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/Impostazioni.h"
 #include "app/Progetto.h"
@@ -268,6 +269,118 @@ TEST_F(FileProgetto, AJobsOwnDataFileOpensTheJob) {
   EXPECT_EQ(nellaCartella, (std::vector<std::string>{"_immagini", "_relazione", "dati.dat"}));
 }
 
+// A file chosen beside a job folder of its name: a project file, a project
+// file that has gone (a recent entry) and the job's own data file open the
+// job; any other file is opened itself, never the job in its place.
+TEST_F(FileProgetto, AFileBesideAJobFolderOfItsNameOpensTheJobOnlyForItsProject) {
+  const std::string zuq = ApriMuro();
+  const fs::path cartella = lavori.Path();
+  struct Caso {
+    const char* nome;
+    fs::path scelto;
+    std::function<void()> prepara;
+    const char* progetto;  // the project that opens
+    std::string path;      // the project's path then
+  } casi[] = {
+      {"a data file named as the job folder", cartella / "Paratia.dat",
+       [&] { fs::copy_file(cartella / "Altro" / "dati.dat", cartella / "Paratia.dat"); }, "altro lavoro",
+       cartella / "Paratia_16.zuq"},
+      {"the project file", zuq, nullptr, "paratia", zuq},
+      {"the job's own data file", Dati(), nullptr, "paratia", zuq},
+      {"a project file that has gone", zuq, [&] { fs::remove(zuq); }, "paratia", zuq},
+  };
+  // Another job, whose data a file beside "Paratia/" holds.
+  Nuovo();
+  DatiGenerali.progetto = "altro lavoro";
+  SalvaProgetto("Altro");
+  Nuovo();
+  Apri(zuq);
+  DatiGenerali.progetto = "paratia";
+  ASSERT_EQ(ProjectSave(), 1);
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Nuovo();
+    if (c.prepara) c.prepara();
+    const std::vector<std::uint8_t> lavoro = ReadBytes(Dati());
+    Apri(c.scelto.string());
+    EXPECT_EQ(DatiGenerali.progetto, c.progetto);
+    EXPECT_EQ(PathLavoro, c.path);
+    EXPECT_TRUE(ReadBytes(Dati()) == lavoro) << "the job was written";
+  }
+}
+
+// A data file or a job folder that is there but cannot be read says so,
+// with the reason, in the user's language; nothing is opened. The rows with
+// a mode need a user other than root, who reads anything.
+TEST_F(FileProgetto, AnUnreadableDataFileOrJobFolderSaysItCannotBeReadAndWhy) {
+  const std::string zuq = ApriMuro();
+  const fs::path job = lavori.Path() / "Paratia";
+  const fs::path salvata = lavori.Path() / "salvata";
+  fs::copy(job, salvata, fs::copy_options::recursive);
+  struct Caso {
+    const char* nome;
+    std::function<void()> rompi;
+    bool cartella;  // the job folder, not its data file
+    const char* motivo;
+    const char* reason;
+    bool soloUtente = false;
+  } casi[] = {
+      {"a data file that is a folder",
+       [&] {
+         fs::remove(job / "dati.dat");
+         fs::create_directory(job / "dati.dat");
+       },
+       false, "È una cartella", "Is a directory"},
+      {"a data file linked to itself",
+       [&] {
+         fs::remove(job / "dati.dat");
+         fs::create_symlink("dati.dat", job / "dati.dat");
+       },
+       false, "Troppi collegamenti simbolici", "Too many levels of symbolic links"},
+      {"a data file its user may not read", [&] { fs::permissions(job / "dati.dat", fs::perms::none); }, false,
+       "Permesso negato", "Permission denied", true},
+      {"a job folder that is a file",
+       [&] {
+         fs::remove_all(job);
+         WriteText(job, "x");
+       },
+       true, "Non è una cartella", "Not a directory"},
+      {"a job folder linked to itself",
+       [&] {
+         fs::remove_all(job);
+         fs::create_symlink("Paratia", job);
+       },
+       true, "Troppi collegamenti simbolici", "Too many levels of symbolic links"},
+      {"a job folder its user may not enter", [&] { fs::permissions(job, fs::perms::none); }, true,
+       "Permesso negato", "Permission denied", true},
+  };
+  for (bool inglese : {false, true}) {
+    if (inglese) CambiaLingua(true);
+    for (const Caso& c : casi) {
+      SCOPED_TRACE(testing::Message() << c.nome << (inglese ? ", English" : ""));
+      if (c.soloUtente && ::geteuid() == 0) continue;
+      fs::remove_all(job);
+      fs::copy(salvata, job, fs::copy_options::recursive);
+      Nuovo();
+      c.rompi();
+      const std::size_t prima = ui.Messages().size();
+      Apri(zuq);
+      const std::string quale = c.cartella ? job.string() : (job / "dati.dat").string();
+      const std::string atteso =
+          inglese ? std::string(c.cartella ? "Cannot read the job folder " : "Cannot read the file ") + quale +
+                        ": " + c.reason
+                  : std::string(c.cartella ? "Impossibile leggere la cartella del lavoro " : "Impossibile leggere il file ") +
+                        quale + ": " + c.motivo;
+      EXPECT_EQ(Testi().size() - prima, 1u);
+      EXPECT_EQ(Testi().back(), atteso);
+      EXPECT_TRUE(PathLavoro.empty()) << "nothing opened";
+      // Taken back, so that the folder can go.
+      std::error_code ec;
+      if (!fs::is_symlink(job)) fs::permissions(job, fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+  }
+}
+
 // A recent project that has gone: "File inesistente" names it, and its entry
 // leaves the recent list, in the settings file too.
 TEST_F(FileProgetto, ARecentProjectThatHasGoneIsNamedAndLeavesTheList) {
@@ -312,7 +425,8 @@ TEST_F(FileProgetto, ASaveIntoAFolderThatHasGoneSaysWhichFileAndWhy) {
     EXPECT_TRUE(testo.starts_with((inglese ? "Cannot save the file " : "Impossibile salvare il file ") +
                                   Dati().string() + "\n"))
         << testo;
-    EXPECT_NE(testo.find(std::strerror(ENOENT)), std::string::npos) << testo;
+    // The reason too is in the user's language.
+    EXPECT_TRUE(testo.ends_with(inglese ? ": No such file or directory" : ": File o cartella inesistente")) << testo;
     EXPECT_EQ(LavoroModificato, 1);
   }
 }
@@ -355,6 +469,154 @@ TEST_F(FileProgetto, ResultsNotReadStayInTheFileUntilAChangeClearsThemAndThenSal
   ui.QueueAnswer(IDNO);  // the save question before the open
   Apri(zuq);
   EXPECT_EQ(Lavoro.risultati, 1) << "opened whole, the results are there";
+}
+
+// "Salva con nome" onto a job that exists, through File > Salva con nome on
+// real folders: the open job "Paratia" (modified) and another job "Altro",
+// each with its reports and pictures.
+class SalvaConNomeSuUnLavoro : public FileProgetto {
+ protected:
+  struct Caso {
+    const char* nome;
+    const char* bersaglio;  // "Paratia" (the open project) or "Altro"
+    // What is done to the jobs before the command: `cartella` is the one
+    // that holds both jobs.
+    std::function<void(const fs::path& cartella)> prepara;
+    int cartella = IDYES;      // the answer to "the folder exists: overwrite?"
+    bool discoPieno = false;   // no file grows past a few kilobytes meanwhile
+    bool salvato = false;      // the project was written into the target
+  };
+  // Both jobs in a fresh folder `k` of `lavori`, "Paratia" open and
+  // modified; the folder's path.
+  fs::path Lavori(const std::string& k) {
+    fs::create_directory(lavori.Path() / k);
+    Nuovo();
+    DatiGenerali.progetto = "altro lavoro";
+    SalvaProgetto(k + "/Altro");
+    WriteText(lavori.Path() / k / "Altro" / "_relazione" / "vecchia.rtf", "relazione di Altro");
+    WriteText(lavori.Path() / k / "Altro" / "_immagini" / "vecchio.jpg", "disegno di Altro");
+    Nuovo();
+    CostruisciParatiaProva();
+    const std::string paratia = SalvaProgetto(k + "/Paratia");
+    WriteText(lavori.Path() / k / "Paratia" / "_relazione" / "relazione.rtf", "relazione di Paratia");
+    WriteText(lavori.Path() / k / "Paratia" / "_immagini" / "disegno.jpg", "disegno di Paratia");
+    Nuovo();
+    Apri(paratia);
+    Modifica("modificato");
+    return lavori.Path() / k;
+  }
+  void SalvaConNome(const fs::path& zuq) {
+    ui.QueueFileName(zuq.string());
+    Clic({"&File", "Salva con nome ...", "&File", "Save as ..."});
+  }
+  // Runs the case; its checks follow.
+  void Esegui(const Caso& c, const fs::path& cartella) {
+    const fs::path bersaglio = cartella / c.bersaglio;
+    const fs::path paratia = cartella / "Paratia";
+    const std::string pathPrima = PathLavoro;
+    auto contenuto = [](const fs::path& lavoro) {
+      auto tutto = FolderContents(lavoro);
+      tutto[".zuq"] = ReadBytes(lavoro.string() + ".zuq");
+      return tutto;
+    };
+    if (c.prepara) c.prepara(cartella);
+    const auto bersaglioPrima = contenuto(bersaglio);
+    const auto paratiaPrima = contenuto(paratia);
+    ui.AnswerWhen("La cartella selezionata già esiste.", c.cartella);
+    const std::size_t prima = ui.Messages().size();
+    {
+      std::optional<FileSizeLimit> limite;
+      if (c.discoPieno) {
+        ASSERT_GT(fs::file_size(paratia / "dati.dat"), kDiscoPieno) << "the project must not fit";
+        limite.emplace(kDiscoPieno);
+      }
+      SalvaConNome(bersaglio.string() + ".zuq");
+    }
+    const std::vector<ScriptedServices::Message> chieste = Messaggi(prima);
+    const bool domandaCartella =
+        std::any_of(chieste.begin(), chieste.end(), [](const auto& m) { return m.text.starts_with("La cartella"); });
+    const bool proprio = bersaglio == paratia;
+    EXPECT_EQ(domandaCartella, !proprio) << "the open project's own folder is not asked about";
+    if (!c.salvato) {
+      EXPECT_TRUE(contenuto(bersaglio) == bersaglioPrima) << "the target changed";
+      EXPECT_TRUE(contenuto(paratia) == paratiaPrima) << "the open job changed";
+      EXPECT_EQ(PathLavoro, pathPrima);
+      EXPECT_EQ(LavoroModificato, 1);
+      return;
+    }
+    EXPECT_EQ(PathLavoro, bersaglio.string() + ".zuq");
+    EXPECT_EQ(LavoroModificato, 0);
+    EXPECT_TRUE(NelFile(bersaglio / "dati.dat", "modificato"));
+    EXPECT_TRUE(fs::is_directory(bersaglio / "_relazione")) << "a report can be written";
+    EXPECT_TRUE(fs::is_directory(bersaglio / "_immagini"));
+    // The open job's reports and pictures, whichever the target.
+    EXPECT_EQ(ReadText(bersaglio / "_relazione" / "relazione.rtf"), "relazione di Paratia");
+    EXPECT_EQ(ReadText(bersaglio / "_immagini" / "disegno.jpg"), "disegno di Paratia");
+    if (proprio) return;
+    EXPECT_FALSE(fs::exists(bersaglio / "_relazione" / "vecchia.rtf")) << "the target's own reports are replaced";
+    auto paratiaDopo = contenuto(paratia);
+    EXPECT_TRUE(paratiaDopo == paratiaPrima) << "the open job changed";
+  }
+
+  // A few kilobytes: the project file fits, the data file with results does not.
+  static constexpr rlim_t kDiscoPieno = 4096;
+};
+
+// Every question comes before anything is written; a save declined or
+// failed leaves the target byte for byte as it was; onto the open project
+// itself it is a Salva and its reports stay; after a save onto an existing
+// folder its working sub-folders are there.
+TEST_F(SalvaConNomeSuUnLavoro, TheTargetIsLeftAsItWasUnlessTheSaveSucceeds) {
+  Avvia();
+  // The work of a case is not saved when the next one starts.
+  ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
+  // The data file of the open job rewritten by another copy of the program.
+  const auto altraCopia = [](const fs::path& cartella) {
+    const std::string progetto = DatiGenerali.progetto;
+    DatiGenerali.progetto = "altra copia";
+    ASSERT_TRUE(SaveFileAtomic((cartella / "Paratia" / "dati.dat").string(), ProjectBytes()));
+    DatiGenerali.progetto = progetto;
+  };
+  const auto datiCartella = [](const fs::path& cartella) {
+    fs::remove(cartella / "Altro" / "dati.dat");
+    fs::create_directory(cartella / "Altro" / "dati.dat");
+    WriteText(cartella / "Altro" / "dati.dat" / "dentro", "x");
+  };
+  const Caso casi[] = {
+      {.nome = "the open project, Yes to every question", .bersaglio = "Paratia", .salvato = true},
+      {.nome = "the open project changed on disk, its overwrite declined", .bersaglio = "Paratia",
+       .prepara = altraCopia},
+      {.nome = "another job, the folder question declined", .bersaglio = "Altro", .cartella = IDNO},
+      {.nome = "another job whose data file cannot be replaced", .bersaglio = "Altro", .prepara = datiCartella},
+      {.nome = "another job on a full disk", .bersaglio = "Altro", .discoPieno = true},
+      {.nome = "another job whose project file is no project file, on a full disk", .bersaglio = "Altro",
+       .prepara = [](const fs::path& c) { WriteText(c / "Altro.zuq", "un vecchio file di dati"); },
+       .discoPieno = true},
+      {.nome = "another job without working sub-folders", .bersaglio = "Altro",
+       .prepara =
+           [](const fs::path& c) {
+             fs::remove_all(c / "Altro" / "_relazione");
+             fs::remove_all(c / "Altro" / "_immagini");
+           },
+       .salvato = true},
+      {.nome = "another job", .bersaglio = "Altro", .salvato = true},
+  };
+  int k = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Esegui(c, Lavori(std::to_string(++k)));
+  }
+}
+
+// A target folder its user may not write: nothing of it is touched. Root
+// writes anywhere, so the case needs another user.
+TEST_F(SalvaConNomeSuUnLavoro, AReadOnlyTargetIsLeftAsItWas) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+  Avvia();
+  const fs::path cartella = Lavori("1");
+  fs::permissions(cartella / "Altro", fs::perms(0555));
+  Esegui({.nome = "read-only", .bersaglio = "Altro"}, cartella);
+  fs::permissions(cartella / "Altro", fs::perms(0755));
 }
 
 }  // namespace test_FileProgetto

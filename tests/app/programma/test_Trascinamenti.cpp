@@ -38,9 +38,11 @@
 #include "model/Superficie.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
+#include "tests/app/GraficaDiProva.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/TempFolder.h"
+#include "tests/app/GraficaDiProva.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_Trascinamenti {
@@ -391,7 +393,13 @@ TEST_F(Trascinamenti, EveryDragOfTheGraphicsWindowEndsAtItsReleaseOrAsThePressFo
               .posizione = [rettangolo] { return rettangolo(DidascalieGrafica[0].rettangolo); }});
   }
   {
-    const auto da = [this] { return Pixel(TPoint{-15, -14}); };
+    // Its name, where the drawing writes it.
+    const auto da = [this, g] {
+      const QPoint punto = Pixel(TPoint{-5, -4});
+      for (const grafica_prova::EtichettaDisegnata& e : grafica_prova::EtichetteDisegnate(*g))
+        if ((e.prima - punto).manhattanLength() < 200) return e.prima + QPoint(2, 3);
+      return QPoint();
+    };
     aggiungi({.nome = "soil label",
               .prepara = vista(g->btProfilo),
               .da = da,

@@ -419,6 +419,55 @@ TEST_P(PercorsoLingua, DiscardingTheAnalysisClosesTheResultWindowsAndMarksThePro
   percorsi::Foto(main, std::string(Testo("it_", "en_")) + "azzerata");
 }
 
+// The full report, the summary and the seismic filing written again over a
+// good one on a full disk: the good one stays as it was, nothing of the
+// failed one is left, and the message names the file and why it failed.
+TEST_P(PercorsoLingua, AReportThatCannotBeWrittenLeavesTheEarlierOneAndSaysWhy) {
+  ApriParatiaIn(inglese);
+  const std::filesystem::path cartella = std::filesystem::path(CartellaLavoro.GetCartellaLavoro()) / kCartellaRelazione;
+  struct Caso {
+    const char* nome;
+    const char* bottone;  // none: the seismic filing
+    std::string file;
+  };
+  const Caso casi[] = {{"full report", "btBenera", "relparatia.rtf"},
+                       {"summary", "btGeneraSintesi", "relparatia.rtf"},
+                       {"seismic filing", nullptr, kFileEsportazioneSismica}};
+  // The tables of the filing fit; no document does.
+  constexpr rlim_t kDiscoPieno = 16384;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const auto genera = [&] {
+      if (!c.bottone)
+        return Clic({"Relazione", "Esporta dati Sismica Regionale", "Report", "Esporta dati Sismica Regionale"});
+      ui.QueueDialog([&c](QDialog& d) {
+        kit::Click(d.findChild<QPushButton*>(c.bottone));
+        return d.result();
+      });
+      return Clic({"Relazione", "Genera relazione", "Report", "Make report"});
+    };
+    const std::filesystem::path file = cartella / c.file;
+    ASSERT_TRUE(genera());
+    const std::vector<std::uint8_t> buona = ReadBytes(file);
+    ASSERT_GT(buona.size(), kDiscoPieno);
+    const std::size_t aperti = ui.Opened().size();
+    const std::size_t messaggi = ui.Messages().size();
+    {
+      FileSizeLimit discoPieno(kDiscoPieno);
+      ASSERT_TRUE(genera());
+    }
+    EXPECT_TRUE(ReadBytes(file) == buona) << "the earlier report was damaged";
+    for (const auto& e : std::filesystem::directory_iterator(cartella))
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    EXPECT_EQ(ui.Opened().size(), aperti) << "nothing is opened";
+    ASSERT_EQ(ui.Messages().size(), messaggi + 1);
+    EXPECT_EQ(ui.Messages().back().text, inglese ? "The report could not be written.\nCannot write the file " +
+                                                       file.string() + ": File too large"
+                                                 : "Errore di scrittura della relazione.\nImpossibile scrivere il file " +
+                                                       file.string() + ": File troppo grande");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lingue, PercorsoLingua, ::testing::Values(false, true), NomeLingua);
 
 // "Verifica armature" has no English item. The stored checks of the wall
