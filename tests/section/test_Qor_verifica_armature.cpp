@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "ProgettoProva.h"
@@ -13,7 +14,9 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/OsservatoriRisultati.h"
 #include "model/Puntoni.h"
+#include "model/RisultatiPassi.h"
 #include "platform/ScriptedServices.h"
+#include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/RisultatiDiProva.h"
 
 namespace test_Qor_verifica_armature {
@@ -518,6 +521,46 @@ TEST_F(CheckSLU, EachNodeTakesItsStretchByDepth) {
   EXPECT_NEAR(Ver(0, 0).AreaFaccia1, 5 * M_PI, 1e-9);
   EXPECT_NEAR(Ver(0, 1).AreaFaccia1, 8 * M_PI, 1e-9);
   EXPECT_GT(Ver(0, 1).FsFlessione, Ver(0, 0).FsFlessione);
+}
+
+// Every concrete wall of the tests' project, by phases and by combinations:
+// the limit-state check writes both parts of the variable-strut shear
+// resistance of every wall node it checks, and the envelope takes them with
+// the row, so the read-outs showing them show what the check found. The
+// project's stored records are ones the check could have written.
+TEST(TaglioDellaParatia, EveryCheckedNodeHoldsBothShearParts) {
+  ScriptedServices ui;
+  ScopedPlatformServices servizi{ui};
+  for (bool ricalcolate : {false, true})
+    for (TipoProva tipo : {TipoProva::Pali, TipoProva::PaliSfalsati, TipoProva::Setto,
+                           TipoProva::SezioneT, TipoProva::PaliConMuro})
+      for (bool combinazioni : {false, true}) {
+        ParatiaProva progetto({.tipo = tipo, .combinazioni = combinazioni});
+        ASSERT_GE(Lavoro.normativa, NORMATIVA_NTC2008);
+        if (ricalcolate) VerificaArmature(0).CheckSLU(-1, 0);
+        const std::string caso = std::string(ricalcolate ? "checked " : "stored ") +
+                                 std::to_string(int(tipo)) + (combinazioni ? " by combinations" : "");
+        const std::size_t S = NumeroPassiMemorizzati();
+        int controllati = 0;
+        for (std::size_t k = 0; k <= S && k < RisVerifiche.size(); ++k) {
+          const bool inviluppo = k == S;
+          if (!inviluppo && (!IsCombinazioneDaVerificare(std::int32_t(k)) ||
+                             GetMaterialiCombinazione(std::int32_t(k), nullptr, 0) != VERIFICA_ULTIMA))
+            continue;
+          // The stem's nodes are no sections of the wall: its records are the stem's.
+          const std::size_t primo = std::size_t(inviluppo ? PrimoNodoInviluppoSottoMuro()
+                                                          : PrimoNodoSottoMuro(std::int32_t(k)));
+          for (std::size_t j = primo; j < RisVerifiche[k].size(); ++j) {
+            const VERIFICA_SEZIONE& v = RisVerifiche[k][j];
+            if (v.FsTaglio == 0) continue;  // past the step's nodes
+            ++controllati;
+            EXPECT_GT(v.VRcd, 0) << caso << ", step " << k << ", node " << j;
+            EXPECT_GT(v.VRsd, 0) << caso << ", step " << k << ", node " << j;
+            EXPECT_EQ(v.VRd, std::min(v.VRcd, v.VRsd)) << caso << ", step " << k << ", node " << j;
+          }
+        }
+        EXPECT_GT(controllati, 0) << caso;
+      }
 }
 
 // ---------------------------------------------------------------- crack check of a node
