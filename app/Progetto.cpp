@@ -210,12 +210,24 @@ void Ripristina(const Bersaglio& b) {
 
 // After a save-as wrote the project into the job folder (the program's):
 // its working sub-folders there, emptied when the folder was not new, and
-// then, from `vecchia` (none: nothing), the old job's other files.
+// then, from `vecchia` (none: nothing), the old job's other files. What
+// could not be copied is told; the project itself is saved all the same.
 void CompletaLavoro(const Bersaglio& b, const std::string& vecchia) {
   CartellaLavoro.CheckCartelle(1);
   if (!b.cartellaNuova) CartellaLavoro.EmptyCartelle();
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
-  if (!vecchia.empty() && vecchia != cartella) CartellaLavoro.CopyLavoro(vecchia, cartella);
+  if (vecchia.empty() || vecchia == cartella) return;
+  const std::vector<std::string> nonCopiati = CartellaLavoro.CopyLavoro(vecchia, cartella);
+  if (nonCopiati.empty()) return;
+  // A full disk fails every file alike: a few name the trouble.
+  constexpr std::size_t kMaxElencati = 10;
+  std::string testo = InLingua("Il progetto è stato salvato, ma questi file del lavoro precedente non sono stati copiati:",
+                               "The project was saved, but these files of the previous job were not copied:");
+  for (std::size_t i = 0; i < nonCopiati.size() && i < kMaxElencati; ++i) testo += "\n" + nonCopiati[i];
+  if (nonCopiati.size() > kMaxElencati)
+    testo += std::string("\n") + InLingua("... e altri ", "... and ") +
+             std::to_string(nonCopiati.size() - kMaxElencati) + InLingua("", " more");
+  MsgOk(testo, "");
 }
 
 // The question for modified work before another project comes: false when

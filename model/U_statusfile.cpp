@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <span>
@@ -9,6 +10,7 @@
 
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
 #include "foundation/Zu_stream.h"
 #include "model/Zu_files.h"
 
@@ -52,24 +54,32 @@ std::vector<fs::path> FileSemplici(const fs::path& cartella) {
 }
 
 // Copies the file `da` to `a` whole or not at all: a copy that fails (a full
-// disk) leaves no part of a file, and the file it would have replaced.
-void CopiaIntero(const fs::path& da, const fs::path& a) {
+// disk) leaves no part of a file, and the file it would have replaced. Why it
+// failed, for the user; empty when it did not.
+std::string CopiaIntero(const fs::path& da, const fs::path& a) {
   std::FILE* sorgente = std::fopen(da.c_str(), "rb");
-  if (!sorgente) return;
+  if (!sorgente) return MsgNonLeggibile(da.string(), errno);
   FileAtomico copia(a.string());
   std::array<std::uint8_t, 65536> blocco;
   std::size_t n = 0;
   while (copia.Ok() && (n = std::fread(blocco.data(), 1, blocco.size(), sorgente)) > 0)
     copia.Scrivi(std::span(blocco.data(), n));
-  if (!std::ferror(sorgente)) copia.Concludi();
+  std::string errore;
+  if (std::ferror(sorgente))
+    errore = MsgNonLeggibile(da.string(), EIO);
+  else if (!copia.Concludi())
+    errore = copia.Errore();
   std::fclose(sorgente);
+  return errore;
 }
 
 // Copies the plain files of `da` into `a`, temporary files of an atomic save
 // and the file named `tranne` left out; both must already be checked
 // folders. A target that exists as anything but a plain file is skipped, so
-// a link planted in the target never redirects the write.
-void CopiaFileCartella(const fs::path& da, const fs::path& a, const std::string& tranne = {}) {
+// a link planted in the target never redirects the write. Appends to
+// `nonCopiati` why each file was not copied.
+void CopiaFileCartella(const fs::path& da, const fs::path& a, std::vector<std::string>& nonCopiati,
+                       const std::string& tranne = {}) {
   std::error_code ec;
   if (fs::equivalent(da, a, ec)) return;
   for (const fs::path& f : FileSemplici(da)) {
@@ -77,8 +87,14 @@ void CopiaFileCartella(const fs::path& da, const fs::path& a, const std::string&
     if (IsFileTemporaneo(f.filename().string()) || f.filename() == tranne) continue;
     const fs::path destinazione = a / f.filename();
     const fs::file_type tipo = fs::symlink_status(destinazione, ec).type();
-    if (tipo != fs::file_type::not_found && tipo != fs::file_type::regular) continue;
-    CopiaIntero(f, destinazione);
+    if (tipo != fs::file_type::not_found && tipo != fs::file_type::regular) {
+      nonCopiati.push_back(InLingua("File non copiato, al suo posto c'è una cartella o un collegamento: ",
+                                    "File not copied, a folder or link is in its place: ") +
+                           destinazione.string());
+      continue;
+    }
+    std::string errore = CopiaIntero(f, destinazione);
+    if (!errore.empty()) nonCopiati.push_back(std::move(errore));
   }
 }
 
@@ -177,19 +193,28 @@ int StatusFile::EmptyCartelle() {
   return 1;
 }
 
-void StatusFile::CopiaCartelle(const std::string& vecchia, const std::string& nuova) const {
+std::vector<std::string> StatusFile::CopiaCartelle(const std::string& vecchia, const std::string& nuova) const {
+  std::vector<std::string> nonCopiati;
   for (int k = 0; k < numero_; ++k) {
     const std::string da = Sottocartella(vecchia, k);
     const std::string a = Sottocartella(nuova, k);
-    if (!da.empty() && !a.empty() && CartellaVera(da) && CartellaVera(a)) CopiaFileCartella(da, a);
+    if (da.empty() || a.empty() || !CartellaVera(da)) continue;
+    if (CartellaVera(a))
+      CopiaFileCartella(da, a, nonCopiati);
+    else if (!FileSemplici(da).empty())
+      nonCopiati.push_back(InLingua("Cartella non copiata: ", "Folder not copied: ") + da + " -> " + a);
   }
+  return nonCopiati;
 }
 
-void StatusFile::CopyLavoro(const std::string& vecchia, const std::string& nuova) const {
+std::vector<std::string> StatusFile::CopyLavoro(const std::string& vecchia, const std::string& nuova) const {
+  std::vector<std::string> nonCopiati;
   std::error_code ec;
   if (!vecchia.empty() && !nuova.empty() && fs::is_directory(vecchia, ec) && fs::is_directory(nuova, ec))
-    CopiaFileCartella(vecchia, nuova, kNomeFileDati);
-  CopiaCartelle(vecchia, nuova);
+    CopiaFileCartella(vecchia, nuova, nonCopiati, kNomeFileDati);
+  std::vector<std::string> cartelle = CopiaCartelle(vecchia, nuova);
+  nonCopiati.insert(nonCopiati.end(), cartelle.begin(), cartelle.end());
+  return nonCopiati;
 }
 
 void StatusFile::SetCartellaLavoro(const std::string& path) {
@@ -237,5 +262,6 @@ void CopiaFile(const std::string& sorgente, const std::string& destinazione) {
   if (sorgente.empty() || destinazione.empty() || !fs::is_directory(sorgente, ec) ||
       !fs::is_directory(destinazione, ec))
     return;
-  CopiaFileCartella(sorgente, destinazione);
+  std::vector<std::string> nonCopiati;
+  CopiaFileCartella(sorgente, destinazione, nonCopiati);
 }

@@ -61,12 +61,14 @@ class StatusFile {
   // For every sub-folder k: copies its plain files from the old job folder's
   // k into the new one's k, overwriting plain files of the same name. The
   // temporary files a killed save left (IsFileTemporaneo) are not copied,
-  // here nor by CopiaFile.
-  void CopiaCartelle(const std::string& vecchia, const std::string& nuova) const;
+  // here nor by CopiaFile. Returns what was not copied, one sentence each in
+  // the interface language naming the file (or the sub-folder, when the new
+  // one is not a folder of its own) and why.
+  std::vector<std::string> CopiaCartelle(const std::string& vecchia, const std::string& nuova) const;
   // The old job's own files as CopiaFile copies them but its data file,
   // which the save that calls it has just written, then its sub-folders
-  // (CopiaCartelle).
-  void CopyLavoro(const std::string& vecchia, const std::string& nuova) const;
+  // (CopiaCartelle). Returns what was not copied, as CopiaCartelle.
+  std::vector<std::string> CopyLavoro(const std::string& vecchia, const std::string& nuova) const;
 
   // The job folder of a project file: its path without the extension.
   void SetCartellaLavoro(const std::string& path);

@@ -68,6 +68,8 @@ void EsportaDatiSismiciComando() {
   }
   // A failed write of the document itself has been reported by the writer.
   if (!scritta) return;
-  MsgBox("Relazione e file *.csv generati nella cartella " + *percorso, MB_OK, kSiglaEsportazione);
+  MsgBox(InLingua("Relazione e file *.csv generati nella cartella ", "Report and *.csv files written to the folder ") +
+             *percorso,
+         MB_OK, kSiglaEsportazione);
   Platform().OpenDocument(*percorso);
 }

@@ -211,10 +211,18 @@ TEST(StatusFile, ACopyThatDoesNotFitLeavesNoPartOfAFile) {
   WriteText(v / "_relazione" / "grande.rtf", grande);
   WriteText(v / "_relazione" / "piccola.rtf", piccolo);
   WriteText(n / "profilo.bin", "il profilo di prima");
+  std::vector<std::string> nonCopiati;
   {
     const FileSizeLimit discoPieno(8000);
-    nuovo.status.CopyLavoro(v.string(), n.string());
+    nonCopiati = nuovo.status.CopyLavoro(v.string(), n.string());
   }
+  // What did not fit is named, each with why.
+  ASSERT_EQ(nonCopiati.size(), 2u);
+  std::sort(nonCopiati.begin(), nonCopiati.end());
+  EXPECT_TRUE(nonCopiati[0].starts_with("Impossibile scrivere il file " + (n / "_relazione" / "grande.rtf").string()))
+      << nonCopiati[0];
+  EXPECT_TRUE(nonCopiati[1].starts_with("Impossibile scrivere il file " + (n / "profilo.bin").string()))
+      << nonCopiati[1];
   EXPECT_EQ(ReadText(n / "QuakeTab.bin"), piccolo);
   EXPECT_EQ(ReadText(n / "profilo.bin"), "il profilo di prima");
   EXPECT_FALSE(fs::exists(n / "_relazione" / "grande.rtf"));
@@ -240,7 +248,10 @@ TEST(StatusFile, CopyingNeverWritesThroughOrCopiesLinks) {
   fs::remove(n / "_relazione");
   fs::create_directory_symlink(nuovo.tmp.Path(), n / "_relazione");  // linked target sub-folder
 
-  nuovo.status.CopyLavoro(v.string(), n.string());
+  const std::vector<std::string> nonCopiati = nuovo.status.CopyLavoro(v.string(), n.string());
+  EXPECT_EQ(nonCopiati, (std::vector<std::string>{"Cartella non copiata: " + (v / "_relazione").string() + " -> " +
+                                                  (n / "_relazione").string()}))
+      << "the linked sub-folder is named; the planted data file is the save's own";
   EXPECT_EQ(ReadText(fuori), "intatto");
   EXPECT_FALSE(fs::exists(nuovo.tmp.Path() / "r.rtf"));
   EXPECT_FALSE(fs::exists(n / "_immagini" / "link.jpg"));

@@ -13,6 +13,7 @@
 
 #include "app/Comandi.h"
 #include "controls/Zuedit.h"
+#include "foundation/Zu_lingua.h"
 #include "model/Dati2.h"
 #include "model/U_statusfile.h"
 #include "report/Csvsismica.h"
@@ -71,6 +72,9 @@ TEST_F(Esportazione, WritesTheDocumentAndTablesSaysWhereOpensItAndPutsTheNameBac
   for (const char* t : {kCsvProfiloGeo, kCsvTerreni, kCsvCalcestruzzo, kCsvBarre})
     EXPECT_TRUE(std::filesystem::exists(CartellaRelazione() / t)) << t;
   EXPECT_FALSE(std::filesystem::exists(CartellaRelazione() / kCsvAcciaio));  // a pile wall has no structural steel
+  Lingua = 1;
+  Esegui();
+  EXPECT_EQ(cartella.Testi().back(), "Report and *.csv files written to the folder " + Documento());
 }
 
 TEST_F(Esportazione, WithoutTheReportFolderTheWriterSaysSoAndNothingOpens) {

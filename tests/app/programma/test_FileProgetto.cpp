@@ -485,6 +485,9 @@ class SalvaConNomeSuUnLavoro : public FileProgetto {
     int cartella = IDYES;      // the answer to "the folder exists: overwrite?"
     bool discoPieno = false;   // no file grows past a few kilobytes meanwhile
     bool salvato = false;      // the project was written into the target
+    // The open job holds a report too big for the disk, which the project
+    // fits: the save succeeds and says that this report was not copied.
+    bool relazioneGrande = false;
   };
   // Both jobs in a fresh folder `k` of `lavori`, "Paratia" open and
   // modified; the folder's path.
@@ -520,6 +523,8 @@ class SalvaConNomeSuUnLavoro : public FileProgetto {
       return tutto;
     };
     if (c.prepara) c.prepara(cartella);
+    if (c.relazioneGrande)
+      WriteText(paratia / "_relazione" / "grande.rtf", std::string(4 * fs::file_size(paratia / "dati.dat"), 'g'));
     const auto bersaglioPrima = contenuto(bersaglio);
     const auto paratiaPrima = contenuto(paratia);
     ui.AnswerWhen("La cartella selezionata già esiste.", c.cartella);
@@ -530,6 +535,7 @@ class SalvaConNomeSuUnLavoro : public FileProgetto {
         ASSERT_GT(fs::file_size(paratia / "dati.dat"), kDiscoPieno) << "the project must not fit";
         limite.emplace(kDiscoPieno);
       }
+      if (c.relazioneGrande) limite.emplace(rlim_t(2 * fs::file_size(paratia / "dati.dat")));
       SalvaConNome(bersaglio.string() + ".zuq");
     }
     const std::vector<ScriptedServices::Message> chieste = Messaggi(prima);
@@ -552,6 +558,18 @@ class SalvaConNomeSuUnLavoro : public FileProgetto {
     // The open job's reports and pictures, whichever the target.
     EXPECT_EQ(ReadText(bersaglio / "_relazione" / "relazione.rtf"), "relazione di Paratia");
     EXPECT_EQ(ReadText(bersaglio / "_immagini" / "disegno.jpg"), "disegno di Paratia");
+    // A file of the open job that could not be copied is named, and only then.
+    const auto nonCopiati = std::find_if(chieste.begin(), chieste.end(), [](const auto& m) {
+      return m.text.starts_with("Il progetto è stato salvato, ma");
+    });
+    EXPECT_EQ(nonCopiati != chieste.end(), c.relazioneGrande);
+    if (c.relazioneGrande) {
+      EXPECT_FALSE(fs::exists(bersaglio / "_relazione" / "grande.rtf"));
+      if (nonCopiati != chieste.end()) {
+        EXPECT_NE(nonCopiati->text.find((bersaglio / "_relazione" / "grande.rtf").string()), std::string::npos)
+            << nonCopiati->text;
+      }
+    }
     if (proprio) return;
     EXPECT_FALSE(fs::exists(bersaglio / "_relazione" / "vecchia.rtf")) << "the target's own reports are replaced";
     auto paratiaDopo = contenuto(paratia);
@@ -600,6 +618,8 @@ TEST_F(SalvaConNomeSuUnLavoro, TheTargetIsLeftAsItWasUnlessTheSaveSucceeds) {
            },
        .salvato = true},
       {.nome = "another job", .bersaglio = "Altro", .salvato = true},
+      {.nome = "another job, a report of the open job does not fit the disk", .bersaglio = "Altro",
+       .salvato = true, .relazioneGrande = true},
   };
   int k = 0;
   for (const Caso& c : casi) {

@@ -357,7 +357,9 @@ TEST_P(PercorsoLingua, TheSeismicExportWritesItsDocumentAndTablesAndOpensIt) {
   const std::string documento = (cartella / kFileEsportazioneSismica).string();
   const std::string nomeRelazione = Relazione.NomeFile;
   ASSERT_TRUE(Clic({"Relazione", "Esporta dati Sismica Regionale", "Report", "Esporta dati Sismica Regionale"}));
-  EXPECT_EQ(Testi().back(), "Relazione e file *.csv generati nella cartella " + documento);
+  EXPECT_EQ(Testi().back(), (inglese ? "Report and *.csv files written to the folder "
+                                     : "Relazione e file *.csv generati nella cartella ") +
+                                documento);
   EXPECT_EQ(ui.Messages().back().caption, "QOR");
   EXPECT_EQ(ui.Opened(), std::vector<std::string>{documento});
   const rtf_check::Esito esito = Controlla(ReadText(documento));
