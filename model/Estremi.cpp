@@ -16,6 +16,7 @@
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_defcombinazioni.h"
+#include "model/U_gestionefasi.h"
 #include "model/U_stratigrafia.h"
 
 cPoint2D EstremoCuneoAttivo;
@@ -324,8 +325,31 @@ cPoint2D GetRisultanteDiagramma(std::int32_t k) {
 }
 
 std::optional<cPoint2D> GetSpintaFalda(std::int32_t k) {
-  if (!Lavoro.falda) return std::nullopt;
+  if (!Lavoro.falda || k < 0 || std::size_t(k) >= RisIdraulica.size()) return std::nullopt;
   return GetRisultanteDiagramma(k);
+}
+
+bool PassoSismico(std::int32_t passo, const PASSO_ANALISI& p) {
+  if (RisultatiAnalisi.TipoAnalisi == ANALISI_COMBINAZIONI) {
+    const cCOMBINAZIONE* c = Elemento(Combinazioni, passo);
+    return c ? c->sismica != 0 : p.Sismico != 0;
+  }
+  return IsElementoAttivo(FASE_SISMA, -1, p.Fase) != 0;
+}
+
+std::optional<std::int32_t> FindPassoSpintaMassima() {
+  std::optional<std::int32_t> trovato;
+  double massimo = 0;
+  for (std::int32_t k = 0; k < std::int32_t(NumeroPassiMemorizzati()); ++k) {
+    const PASSO_ANALISI* p = GetPasso(k);
+    if (!p) continue;
+    const double spinta = p->Spinta - p->IncrementoSismico;
+    if (!trovato || spinta > massimo) {
+      trovato = k;
+      massimo = spinta;
+    }
+  }
+  return trovato;
 }
 
 int FindTiranteCordolo(std::int32_t b) {

@@ -2,7 +2,8 @@
 // Questions asked over and over of the stored results: the material limits
 // and the check switch of a step, the extreme stress resultants, displacements
 // and constraint reactions (with the constraint's in-place rule), the section at a level, the section with the
-// smallest safety factor against cracking, the net water thrust of a step, the
+// smallest safety factor against cracking, the net water thrust of a step, whether a step is seismic, the step of the
+// largest thrust, the
 // drawing extents of the failure wedges and of the limit pressures; and a few
 // predicates over anchor and strut rows, with the outline of the T section.
 //
@@ -116,8 +117,16 @@ std::optional<NodoPasso> FindSezioneMinimaAQuota(int parte, double y, std::int32
 // cancel within 0.01. (0, 0) for a step without water records.
 cPoint2D GetRisultanteDiagramma(std::int32_t k);
 // The net water thrust of step k as the results print it, GetRisultanteDiagramma
-// when the project has a water table; none without one.
+// when the project has a water table and the step stores water records; none
+// otherwise.
 std::optional<cPoint2D> GetSpintaFalda(std::int32_t k);
+// Whether step `passo` (p) carries the seismic action: by its combination, or
+// by the seismic operations of its phase; a step past the combinations (a
+// damaged file) by its own flag.
+bool PassoSismico(std::int32_t passo, const PASSO_ANALISI& p);
+// The stored step with the largest static thrust (Spinta - IncrementoSismico),
+// the first winning a tie; none when no step is stored.
+std::optional<std::int32_t> FindPassoSpintaMassima();
 
 // For capping beam b: 1 when an anchor row bears on it, else 0; -1 for every
 // beam when the wall carries a stem wall and has no anchor rows.

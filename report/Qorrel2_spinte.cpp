@@ -20,7 +20,6 @@
 #include "model/Sisma.h"
 #include "model/TerrenoProgetto.h"
 #include "model/Tipologia.h"
-#include "model/U_gestionefasi.h"
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_comune.h"
@@ -202,17 +201,6 @@ double SforzoAlPiede(int passo) {
   const PASSO_ANALISI* p = GetPasso(passo);
   const SOLLECITAZIONI_NODO* s = p ? GetRecord(RisSollecitazioni, passo, p->NumeroNodi - 1) : nullptr;
   return s ? s->N : 0.0;
-}
-
-// Whether step `passo` carries the seismic action: by its combination, or
-// by the seismic operations of its phase.
-bool PassoSismico(int passo, const PASSO_ANALISI& p) {
-  if (RisultatiAnalisi.TipoAnalisi == ANALISI_COMBINAZIONI) {
-    // A step past the combinations (a damaged file) keeps its own flag.
-    if (std::size_t(passo) >= Combinazioni.size()) return p.Sismico != 0;
-    return Combinazioni[std::size_t(passo)].sismica != 0;
-  }
-  return IsElementoAttivo(FASE_SISMA, -1, p.Fase) != 0;
 }
 
 RigaTabella RigaForze(const RelazioneQOR& r, int passo, bool conIncremento) {
