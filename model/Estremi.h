@@ -1,11 +1,12 @@
 #pragma once
 // Questions asked over and over of the stored results: the material limits
 // and the check switch of a step, the extreme stress resultants, displacements
-// and constraint reactions (with the constraint's in-place rule), the section at a level, the section with the
-// smallest safety factor against cracking, the net water thrust of a step, whether a step is seismic, the step of the
-// largest thrust, the
-// drawing extents of the failure wedges and of the limit pressures; and a few
-// predicates over anchor and strut rows, with the outline of the T section.
+// and constraint reactions (with the constraint's in-place rule), the section
+// at a level, the section with the smallest safety factor against cracking,
+// the net water thrust of a step, whether a step is seismic, the step of the
+// largest thrust, the drawing extents of the failure wedges and of the limit
+// pressures; and a few predicates over anchor and strut rows, with the
+// outline of the T section.
 //
 // Extremes are cPoint2D pairs {value, level}; levels as the records hold them.
 
@@ -153,6 +154,7 @@ extern cPoint2D EstremoCuneoPassivo;
 extern double PressioneLimiteMin;
 extern double PressioneLimiteMax;
 
-// Both run after the stored results are read.
+// Both run after the stored results are read; a side that no stored step
+// gives keeps the cleared value (0).
 void CalcolaEstremiCunei();
 void CalcolaEstremiPressioni();
