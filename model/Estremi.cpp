@@ -16,6 +16,7 @@
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_defcombinazioni.h"
+#include "model/U_gestionefasi.h"
 #include "model/U_stratigrafia.h"
 
 cPoint2D EstremoCuneoAttivo;
@@ -25,9 +26,6 @@ double PressioneLimiteMax = 0;
 
 namespace {
 
-// Start values of the searches over steps.
-constexpr double kInizioMax = -1e10;
-constexpr double kInizioMin = 1e10;
 // Below this the two water thrusts cancel and their level means nothing.
 constexpr double kRisultanteMinima = 0.01;
 // Crack searches: no section yet, and the factor of a section that does not crack.
@@ -324,8 +322,23 @@ cPoint2D GetRisultanteDiagramma(std::int32_t k) {
 }
 
 std::optional<cPoint2D> GetSpintaFalda(std::int32_t k) {
-  if (!Lavoro.falda) return std::nullopt;
+  if (!Lavoro.falda || k < 0 || std::size_t(k) >= RisIdraulica.size()) return std::nullopt;
   return GetRisultanteDiagramma(k);
+}
+
+std::optional<std::int32_t> FindPassoSpintaMassima() {
+  std::optional<std::int32_t> trovato;
+  double massimo = 0;
+  for (std::int32_t k = 0; k < std::int32_t(NumeroPassiMemorizzati()); ++k) {
+    const PASSO_ANALISI* p = GetPasso(k);
+    if (!p) continue;
+    const double spinta = p->Spinta - p->IncrementoSismico;
+    if (!trovato || spinta > massimo) {
+      trovato = k;
+      massimo = spinta;
+    }
+  }
+  return trovato;
 }
 
 int FindTiranteCordolo(std::int32_t b) {
@@ -364,35 +377,52 @@ void GetGeometriaMuro(cSegmento* asse) {
   asse->end = (p[4] + p[5]) * 0.5 - cPoint2D(0.0, c);
 }
 
-void CalcolaEstremiCunei() {
-  cPoint2D basso(kInizioMin, kInizioMin);
-  cPoint2D alto(kInizioMax, kInizioMax);
+namespace {
+
+// The extreme corner of wedge outline `d` over the stored steps, the largest
+// coordinates (`alto`) or the smallest; none when no step stores that outline.
+std::optional<cPoint2D> AngoloCunei(int d, bool alto) {
+  std::optional<cPoint2D> e;
   for (const PASSO_ANALISI& p : PassiAnalisi) {
-    const cPoint2D a = p.Diagrammi[1].contorno.MaxCorner();
-    const cPoint2D b = p.Diagrammi[3].contorno.MinCorner();
-    alto = cPoint2D(std::max(alto.x, a.x), std::max(alto.y, a.y));
-    basso = cPoint2D(std::min(basso.x, b.x), std::min(basso.y, b.y));
+    const LPointR& c = p.Diagrammi[d].contorno;
+    if (c.Count() == 0) continue;
+    const cPoint2D a = alto ? c.MaxCorner() : c.MinCorner();
+    e = !e ? a : alto ? e->Max(a) : e->Min(a);
   }
-  alto.y = GetQuotaProfilo(alto.x);
-  basso.y = GetQuotaProfilo(basso.x);
-  EstremoCuneoAttivo = alto;
-  EstremoCuneoPassivo = basso;
+  return e;
+}
+
+// The corner set on the ground; the cleared point when there is none.
+cPoint2D SulProfilo(const std::optional<cPoint2D>& angolo) {
+  return angolo ? cPoint2D(angolo->x, GetQuotaProfilo(angolo->x)) : cPoint2D();
+}
+
+// `e` becomes the extreme of itself and v: the larger (`massimo`) or smaller.
+void Estremo(std::optional<double>& e, double v, bool massimo) {
+  e = !e ? v : massimo ? std::max(*e, v) : std::min(*e, v);
+}
+
+}  // namespace
+
+void CalcolaEstremiCunei() {
+  EstremoCuneoAttivo = SulProfilo(AngoloCunei(1, true));
+  EstremoCuneoPassivo = SulProfilo(AngoloCunei(3, false));
 }
 
 void CalcolaEstremiPressioni() {
-  double minimo = kInizioMin;
-  double massimo = kInizioMax;
+  std::optional<double> minimo;
+  std::optional<double> massimo;
   const std::vector<double>& quote = RisultatiAnalisi.QuotePressione;
   for (const PRESSIONI_PASSO& p : PressioniPassi) {
     for (std::int32_t j = 0; j < RisultatiAnalisi.NumeroPuntiPressione; ++j) {
       if (Lavoro.tipoProblema == PROBLEMA_PROGETTO && std::size_t(j) < quote.size() &&
           quote[std::size_t(j)] > Dimensioni.altezzaTotale)
         break;
-      if (j < p.PassivaMonte.Count()) massimo = std::max(massimo, p.PassivaMonte[j]);
-      if (j >= p.PrimoPuntoValle && j < p.PassivaValle.Count())
-        minimo = std::min(minimo, -p.PassivaValle[j]);
+      if (j < p.PassivaMonte.Count()) Estremo(massimo, p.PassivaMonte[j], true);
+      if (j >= p.PrimoPuntoValle && j < p.PassivaValle.Count()) Estremo(minimo, -p.PassivaValle[j], false);
     }
   }
-  PressioneLimiteMin = minimo * 0.0001;
-  PressioneLimiteMax = massimo * 0.0001;
+  // Without a pressure on a side its extent keeps the cleared value.
+  PressioneLimiteMin = minimo.value_or(0.0) * 0.0001;
+  PressioneLimiteMax = massimo.value_or(0.0) * 0.0001;
 }

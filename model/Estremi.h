@@ -1,10 +1,12 @@
 #pragma once
 // Questions asked over and over of the stored results: the material limits
 // and the check switch of a step, the extreme stress resultants, displacements
-// and constraint reactions (with the constraint's in-place rule), the section at a level, the section with the
-// smallest safety factor against cracking, the net water thrust of a step, the
-// drawing extents of the failure wedges and of the limit pressures; and a few
-// predicates over anchor and strut rows, with the outline of the T section.
+// and constraint reactions (with the constraint's in-place rule), the section
+// at a level, the section with the smallest safety factor against cracking,
+// the net water thrust of a step, whether a step is seismic, the step of the
+// largest thrust, the drawing extents of the failure wedges and of the limit
+// pressures; and a few predicates over anchor and strut rows, with the
+// outline of the T section.
 //
 // Extremes are cPoint2D pairs {value, level}; levels as the records hold them.
 
@@ -116,8 +118,12 @@ std::optional<NodoPasso> FindSezioneMinimaAQuota(int parte, double y, std::int32
 // cancel within 0.01. (0, 0) for a step without water records.
 cPoint2D GetRisultanteDiagramma(std::int32_t k);
 // The net water thrust of step k as the results print it, GetRisultanteDiagramma
-// when the project has a water table; none without one.
+// when the project has a water table and the step stores water records; none
+// otherwise.
 std::optional<cPoint2D> GetSpintaFalda(std::int32_t k);
+// The stored step with the largest static thrust (Spinta - IncrementoSismico),
+// the first winning a tie; none when no step is stored.
+std::optional<std::int32_t> FindPassoSpintaMassima();
 
 // For capping beam b: 1 when an anchor row bears on it, else 0; -1 for every
 // beam when the wall carries a stem wall and has no anchor rows.
@@ -144,6 +150,7 @@ extern cPoint2D EstremoCuneoPassivo;
 extern double PressioneLimiteMin;
 extern double PressioneLimiteMax;
 
-// Both run after the stored results are read.
+// Both run after the stored results are read; a side that no stored step
+// gives keeps the cleared value (0).
 void CalcolaEstremiCunei();
 void CalcolaEstremiPressioni();

@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "model/U_defcombinazioni.h"
 #include "results/PannelloValori.h"
 #include "results/RisultatiComuni.h"
 
@@ -31,13 +31,6 @@ std::vector<TestiRiga> RigheProfondita() {
           {"Rotazione", "Centro di rotazione " + u, "Rotation center " + u}};
 }
 
-// The seismic flag of the step's combination; the step's own when the
-// combination with its index does not exist.
-bool SismicoPasso(std::int32_t k, const PASSO_ANALISI& p) {
-  const cCOMBINAZIONE* c = Elemento(Combinazioni, k);
-  return c ? c->sismica != 0 : p.Sismico != 0;
-}
-
 }  // namespace
 
 TfrmRisultatiProgetto::TfrmRisultatiProgetto(QWidget* owner, const std::int32_t* passo)
@@ -51,7 +44,7 @@ void TfrmRisultatiProgetto::AggiornaTitolo() {
   std::string t = (English() ? "Combination " : "Combinazione ") + std::to_string(Passo + 1);
   if (p) {
     t += SiglaTipo(*p);
-    t += SismicoPasso(Passo, *p) ? (English() ? " - SEISMIC" : " - SISMICA") : " ";
+    t += IsPassoConSisma(Passo) ? (English() ? " - SEISMIC" : " - SISMICA") : " ";
   }
   ImpostaTesto(Panel5, t);
 }

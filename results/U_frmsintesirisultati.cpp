@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "foundation/Zu_types.h"
@@ -16,7 +17,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "model/Tipologia.h"
-#include "model/U_gestionefasi.h"
+#include "model/U_defcombinazioni.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_trova.h"
 #include "results/RisultatiComuni.h"
@@ -170,19 +171,10 @@ QLabel* TfrmSintesiRisultati::Etichetta(int n) const {
 void TfrmSintesiRisultati::Scrivi(int n, const std::string& testo) const { ImpostaTesto(Etichetta(n), testo); }
 
 void TfrmSintesiRisultati::AggiornaSpinte() {
-  std::int32_t a = -1;
-  double massimo = -1e10;
-  for (std::int32_t k = 0; k < NumeroPassi(); ++k) {
-    const PASSO_ANALISI* p = GetPasso(k);
-    if (p && p->Spinta - p->IncrementoSismico > massimo) {
-      massimo = p->Spinta - p->IncrementoSismico;
-      a = k;
-    }
-  }
-  const PASSO_ANALISI* p = GetPasso(a);
+  const std::optional<std::int32_t> a = FindPassoSpintaMassima();
+  const PASSO_ANALISI* p = a ? GetPasso(*a) : nullptr;
   if (!p) return;
-  GroupBox1->setTitle(QString::fromStdString(" combinazione n° " + std::to_string(a + 1)));
-  const bool sismico = PassiPerFasi() ? IsElementoAttivo(FASE_SISMA, -1, p->Fase) != 0 : p->Sismico != 0;
+  GroupBox1->setTitle(QString::fromStdString(" combinazione n° " + std::to_string(*a + 1)));
   double statica = 0, incremento = 0, quotaStatica = 0, quotaIncremento = 0;
   p->SplitSpintaSismica(statica, incremento, quotaStatica, quotaIncremento);
   Scrivi(4, ConEtichetta(p->Spinta - p->IncrementoSismico, FORZA1, 0));
@@ -191,14 +183,13 @@ void TfrmSintesiRisultati::AggiornaSpinte() {
   Scrivi(11, ConEtichetta(p->QuotaResistenzaPassiva, LUNG1, 2));
   Scrivi(6, ConEtichetta(p->Controspinta, FORZA1, 0));
   Scrivi(12, ConEtichetta(p->QuotaControspinta, LUNG1, 2));
-  if (sismico && OpzioniSisma[1].Influenza == 0) {
+  if (IsPassoConSisma(*a) && OpzioniSisma[1].Influenza == 0) {
     Scrivi(14, Numero(p->IncrementoSismico, FORZA1, 0));
     Scrivi(16, Numero(quotaIncremento, LUNG1, 2));
   }
-  if (Lavoro.falda) {
-    const cPoint2D acqua = GetRisultanteDiagramma(a);
-    Scrivi(18, Numero(acqua.x, FORZA1, 0));
-    Scrivi(20, Numero(acqua.y, LUNG1, 2));
+  if (const std::optional<cPoint2D> acqua = GetSpintaFalda(*a)) {
+    Scrivi(18, Numero(acqua->x, FORZA1, 0));
+    Scrivi(20, Numero(acqua->y, LUNG1, 2));
   }
 }
 

@@ -436,6 +436,49 @@ TEST(CalcolaEstremiPressioni, PassiveExtremesAndTheDesignCut) {
   EXPECT_NEAR(PressioneLimiteMin, -0.07, kEps);
 }
 
+// Steps that store no wedge or no passive pressure give no extent: the
+// extents keep their cleared values, never a search's start value or the
+// far corner of an empty outline, which the drawings would scale to.
+TEST(CalcolaEstremi, NothingStoredGivesTheClearedExtents) {
+  struct Caso {
+    const char* nome;
+    int passi;
+  };
+  const Caso casi[] = {{"no step stored", 0}, {"steps storing neither", 2}};
+  for (const Caso& c : casi) {
+    RisultatiDiProva r;
+    RisultatiAnalisi.NumeroPuntiPressione = 3;
+    RisultatiAnalisi.QuotePressione = {0, 5, 10};
+    for (int k = 0; k < c.passi; ++k) r.AggiungiPasso();
+    EstremoCuneoAttivo = cPoint2D(4, -1);
+    EstremoCuneoPassivo = cPoint2D(-3, -5);
+    PressioneLimiteMin = -7;
+    PressioneLimiteMax = 7;
+    CalcolaEstremiCunei();
+    CalcolaEstremiPressioni();
+    EXPECT_EQ(EstremoCuneoAttivo, cPoint2D()) << c.nome;
+    EXPECT_EQ(EstremoCuneoPassivo, cPoint2D()) << c.nome;
+    EXPECT_EQ(PressioneLimiteMin, 0.0) << c.nome;
+    EXPECT_EQ(PressioneLimiteMax, 0.0) << c.nome;
+  }
+}
+
+// One wedge stored gives its own extent; the side that has none keeps the
+// cleared value.
+TEST(CalcolaEstremiCunei, OnlyTheStoredWedgeGivesAnExtent) {
+  RisultatiDiProva r;
+  const cPoint2D m[] = {{0, 0}, {50, 5}};
+  ProfiloMonte = cPolilinea(m, 2);
+  const std::int32_t k = r.AggiungiPasso();
+  LPointR& attivo = r.Passo(k).Diagrammi[1].contorno;
+  attivo.AddXY(0, 0);
+  attivo.AddXY(10, 2);
+  CalcolaEstremiCunei();
+  EXPECT_NEAR(EstremoCuneoAttivo.x, 10, kEps);
+  EXPECT_NEAR(EstremoCuneoAttivo.y, 1, kEps);
+  EXPECT_EQ(EstremoCuneoPassivo, cPoint2D());
+}
+
 TEST(UpdateNumeroTirantiPuntoni, RecountsEveryRow) {
   Dimensioni.lunghezza = 10;
   FileTiranti.Clear();

@@ -16,6 +16,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
 #include "model/ClearLavoro.h"
+#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/Materiali.h"
@@ -88,6 +89,99 @@ TEST_F(Sintesi, SeismicPhaseStepShowsItsThrustIncrement) {
   EXPECT_EQ(Testo(f, 4), Numero(1400, FORZA1, 0) + " " + UnitLabel(FORZA1));
   EXPECT_EQ(Testo(f, 14), Numero(200, FORZA1, 0));
   EXPECT_NE(Testo(f, 16), kNonApplicabile);
+}
+
+// By combinations a step is seismic by its combination, as the report's
+// thrust table reads it; the step's own flag once decided, so a combination
+// and its step that disagree showed what the report does not.
+TEST_F(Sintesi, ThrustIncrementFollowsTheCombinationsSeismicFlag) {
+  struct Caso {
+    const char* nome;
+    std::int32_t combinazione, passo;
+  };
+  const Caso casi[] = {{"both seismic", 1, 1},
+                       {"combination seismic, step not", 1, 0},
+                       {"step seismic, combination not", 0, 1},
+                       {"neither", 0, 0}};
+  for (const Caso& c : casi) {
+    Costruisci({.progetto = {.combinazioni = true}});
+    ASSERT_FALSE(PassiPerFasi());
+    ASSERT_EQ(Combinazioni.size(), PassiAnalisi.size());
+    OpzioniSisma[1].Influenza = 0;
+    Combinazioni[1].sismica = c.combinazione;
+    PassiAnalisi[1].Sismico = c.passo;
+    PassiAnalisi[0].Spinta = 1000;
+    PassiAnalisi[0].IncrementoSismico = 0;
+    PassiAnalisi[1].Spinta = 1600;
+    PassiAnalisi[1].IncrementoSismico = 200;
+    TfrmSintesiRisultati* f = Apri();
+    EXPECT_EQ(f->GroupBox1->title().toStdString(), " combinazione n° 2") << c.nome;
+    if (c.combinazione) {
+      EXPECT_EQ(Testo(f, 14), Numero(200, FORZA1, 0)) << c.nome;
+      EXPECT_NE(Testo(f, 16), kNonApplicabile) << c.nome;
+    } else {
+      EXPECT_EQ(Testo(f, 14), kNonApplicabile) << c.nome;
+      EXPECT_EQ(Testo(f, 16), kNonApplicabile) << c.nome;
+    }
+    Chiudi(f);
+  }
+}
+
+// The thrust step is found among the stored steps, whatever their values:
+// a start value once hid every step whose thrust lay past it.
+TEST_F(Sintesi, ThrustStepIsFoundWhateverTheStoredThrust) {
+  struct Caso {
+    const char* nome;
+    double spinta;
+  };
+  const Caso casi[] = {{"ordinary", 1200}, {"zero", 0}, {"negative", -500}, {"past any start value", -2e10}};
+  for (const Caso& c : casi) {
+    Costruisci();
+    for (PASSO_ANALISI& p : PassiAnalisi) {
+      p.Spinta = c.spinta;
+      p.IncrementoSismico = 0;
+    }
+    TfrmSintesiRisultati* f = Apri();
+    EXPECT_EQ(f->GroupBox1->title().toStdString(), " combinazione n° 1") << c.nome;
+    EXPECT_EQ(Testo(f, 4), Numero(c.spinta, FORZA1, 0) + " " + UnitLabel(FORZA1)) << c.nome;
+    Chiudi(f);
+  }
+}
+
+// A step that stores no water records has no water thrust: the row keeps
+// "---" as the report prints "--", never a computed-looking 0 at 0.00. Without
+// a water table there is none for any step.
+TEST_F(Sintesi, WaterThrustOnlyFromAStepWithWaterRecords) {
+  struct Caso {
+    const char* nome;
+    bool falda;
+    std::size_t registrazioni;  // steps with water records, from the first
+    bool mostrata;
+  };
+  const Caso casi[] = {{"records for every step", true, 4, true},
+                       {"no records at all", true, 0, false},
+                       {"records for the steps before it", true, 2, false},
+                       {"no water table", false, 4, false}};
+  for (const Caso& c : casi) {
+    Costruisci({.falda = c.falda});
+    for (PASSO_ANALISI& p : PassiAnalisi) {
+      p.Spinta = 1000;
+      p.IncrementoSismico = 0;
+    }
+    PassiAnalisi[2].Spinta = 1500;
+    RisIdraulica.resize(std::min(RisIdraulica.size(), c.registrazioni));
+    EXPECT_EQ(GetSpintaFalda(2).has_value(), c.mostrata) << c.nome;
+    TfrmSintesiRisultati* f = Apri();
+    EXPECT_EQ(f->GroupBox1->title().toStdString(), " combinazione n° 3") << c.nome;
+    EXPECT_EQ(Testo(f, 18) != kNonApplicabile, c.mostrata) << c.nome;
+    EXPECT_EQ(Testo(f, 20) != kNonApplicabile, c.mostrata) << c.nome;
+    if (c.mostrata) {
+      const std::optional<cPoint2D> acqua = GetSpintaFalda(2);
+      ASSERT_TRUE(acqua) << c.nome;
+      EXPECT_EQ(Testo(f, 18), Numero(acqua->x, FORZA1, 0)) << c.nome;
+    }
+    Chiudi(f);
+  }
 }
 
 TEST_F(Sintesi, DisplacementExtremesAndTheirSteps) {
