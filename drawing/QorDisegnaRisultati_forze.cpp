@@ -10,7 +10,6 @@
 #include "drawing/QorDisegnaRisultati_comune.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_utility.h"
-#include "model/Dati.h"
 #include "model/DiagrammiCarichi.h"
 #include "model/Estremi.h"
 #include "model/RisultatiPassi.h"
@@ -40,9 +39,8 @@ struct Forza {
 };
 
 RisultanteParete Acqua(std::int32_t i, const PASSO_ANALISI&) {
-  if (!Lavoro.falda) return {};
-  const cPoint2D r = GetRisultanteDiagramma(i);
-  return {r.x, r.y};
+  const std::optional<cPoint2D> r = GetSpintaFalda(i);
+  return r ? RisultanteParete{r->x, r->y} : RisultanteParete{};
 }
 
 constexpr Forza kForze[] = {

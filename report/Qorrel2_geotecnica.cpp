@@ -369,11 +369,18 @@ void ApriCorpoRigido(RelazioneQOR& r, TABLE& t) {
               unita);
 }
 
+// Without a water table the water thrust is nil, as the anchors' without
+// anchors; with one, a step the analysis stored no water records for has none.
+std::string CellaAcqua(int passo) {
+  if (!Lavoro.falda) return CellaForza(0, 0);
+  const std::optional<cPoint2D> acqua = GetSpintaFalda(passo);
+  return acqua ? CellaForza(acqua->x, acqua->y) : "--";
+}
+
 void RigaCorpoRigido(RelazioneQOR& r, TABLE& t, int passo) {
   const CORPO_RIGIDO* c = CorpoRigido(passo);
   const PASSO_ANALISI* p = GetPasso(passo);
   if (!c || !p) return;
-  const cPoint2D acqua = Lavoro.falda ? GetRisultanteDiagramma(passo) : cPoint2D();
   const RisultanteParete tiranti = p->TiroTiranti(), puntoni = p->ReazioniPuntoni(), vincoli = p->ReazioniVincoli(),
                          carichi = p->CarichiEsterni();
   ScriviRiga(t, r,
@@ -382,7 +389,7 @@ void RigaCorpoRigido(RelazioneQOR& r, TABLE& t, int passo) {
                  .Testo(Lavoro.normativa < NORMATIVA_NTC2008 ? "--" : r.GetNomeCombinazione(passo, 0, 1))
                  .Testo(CellaForza(c->S, c->YS))
                  .Testo(CellaForza(c->R, c->YR))
-                 .Testo(CellaForza(acqua.x, acqua.y))
+                 .Testo(CellaAcqua(passo))
                  .Testo(CellaForza(tiranti.valore, tiranti.quota))
                  .Testo(CellaForza(puntoni.valore, puntoni.quota))
                  .Testo(CellaForza(vincoli.valore, vincoli.quota))

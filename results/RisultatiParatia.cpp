@@ -92,8 +92,7 @@ void TRisultatiParatia::AggiornaForze() {
   Scrivi(f, "Carichi", p->CarichiEsterni(), 3);
   Manca(f, "Falda");
   if (Lavoro.falda) {
-    const cPoint2D w = GetRisultanteDiagramma(Passo);
-    Scrivi(f, "Falda", {w.x, w.y}, 1);
+    if (const std::optional<cPoint2D> w = GetSpintaFalda(Passo)) Scrivi(f, "Falda", {w->x, w->y}, 1);
   } else if (verifica_ && p->SpintaAcqua().valore != 0) {
     Scrivi(f, "Falda", p->SpintaAcqua(), 1);
   }

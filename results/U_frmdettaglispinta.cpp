@@ -107,7 +107,7 @@ void TfrmDettagliSpinta::Aggiorna() {
   parziali->Secondo("Sa", ConUnitaValore(c->YS, LUNG1, 2));
   parziali->Valore("Sp", ConUnitaValore(c->R, FORZA1, 2));
   parziali->Secondo("Sp", ConUnitaValore(c->YR, LUNG1, 2));
-  const cPoint2D acqua = Lavoro.falda ? GetRisultanteDiagramma(Passo) : cPoint2D();
+  const cPoint2D acqua = GetSpintaFalda(Passo).value_or(cPoint2D());
   const bool senzaAcqua = std::fabs(acqua.x) < kSpintaAcquaNulla;
   parziali->Valore("W", senzaAcqua ? kNonApplicabile : ConUnitaValore(acqua.x, FORZA1, 2));
   parziali->Secondo("W", senzaAcqua ? kNonApplicabile : ConUnitaValore(acqua.y, LUNG1, 2));

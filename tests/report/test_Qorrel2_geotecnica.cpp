@@ -288,4 +288,17 @@ TEST(CorpoRigido, ForcesWithTheirDepthsInOneCellAndTheFactorsAgainstOne) {
   EXPECT_TRUE(Corpo(Scritto([](RelazioneQOR& r) { r.ScriviCorpoRigidoCritico(); }, false)).empty());
 }
 
+// With a water table, a step the analysis stored no water records for has no
+// water thrust computed: "--", never a computed-looking 0 at 0.00.
+TEST(CorpoRigido, WaterThrustOnlyFromAStepWithWaterRecords) {
+  Passi passi({1, 1}, true);
+  Lavoro.falda = 1;
+  RisCorpoRigido.assign(2, CORPO_RIGIDO());
+  RisIdraulica.resize(1);
+  const auto righe = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviCorpoRigido(); }, true));
+  ASSERT_EQ(righe.size(), 2u);
+  EXPECT_NE(righe[0][4], "--") << "step 1 stores its water records";
+  EXPECT_EQ(righe[1][4], "--");
+}
+
 }  // namespace test_geotecnica

@@ -150,6 +150,19 @@ TEST_F(RisultatiParatia, DesignAnchorsPositiveWaterAndStability) {
   EXPECT_EQ(TestoDi(f, "Panel5").rfind("Combinazione 2 [", 0), 0u);
 }
 
+// A step the analysis stored no water records for has no water thrust, even
+// under a water table: "---", never a computed-looking 0 at 0.000.
+TEST_F(RisultatiParatia, WaterThrustOnlyFromAStepWithWaterRecords) {
+  Costruisci({.progetto = {.combinazioni = true}, .normativa = 3, .progettoParatia = true, .falda = true});
+  ASSERT_GE(RisIdraulica.size(), 2u);
+  RisIdraulica.resize(1);
+  TfrmRisultatiProgetto* f = Progetto();
+  EXPECT_NE(ValoreDi(f, "Falda"), "---") << "step 1 stores its water records";
+  kit::Click(f->piu);
+  EXPECT_EQ(ValoreDi(f, "Falda"), "---");
+  EXPECT_EQ(SecondoDi(f, "Falda"), "---");
+}
+
 TEST_F(RisultatiParatia, DesignStepBeyondTheCombinationsUsesItsOwnType) {
   Costruisci({.progetto = {.combinazioni = true}, .normativa = 3, .progettoParatia = true});
   PassiAnalisi.push_back(PassiAnalisi[0]);
