@@ -21,7 +21,6 @@ constexpr std::int32_t kErroreTubolare = 1116;
 constexpr std::int32_t kErroreGeometria = 1121;
 constexpr std::int32_t kErrorePalo = 1122;
 constexpr std::int32_t kErroreSetto = 1123;
-constexpr std::int32_t kErroreCordolo = 1107;
 constexpr std::int32_t kNessunErrore = 0;
 // Bars that touch fit: a rounding of the data must not refuse them (cm).
 constexpr double kTolleranza = 1e-6;

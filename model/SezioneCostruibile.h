@@ -48,6 +48,10 @@ struct Impedimento {
   std::string Testo() const;
 };
 
+// The checks' error for a capping beam that cannot be built, shared with the
+// beam checks that report it.
+inline constexpr std::int32_t kErroreCordolo = 1107;
+
 // The wall's own section by its type (piles, micropiles, diaphragm, T;
 // steel and generic walls always), with the reinforcement stretches, or
 // before any the options' bar and stirrup diameters. Errors: 1122 a pile

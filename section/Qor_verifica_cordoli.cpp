@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr std::int32_t kErroreCordolo = 1107;
 constexpr double kTauSuSigma = 0.577;
 constexpr double kBraccioTaglioCordolo = 0.9;
 constexpr double kBraccioTensioni = 0.85;
