@@ -23,13 +23,15 @@ std::size_t NumeroPassiMemorizzati() {
 
 namespace {
 
-// From node `da` of `n`, the first whose level (m, by `livello`) is at or
-// below the stem's base; `n` when none is.
+// From node `da` of `n`, the first whose level (m, by `livello`) lies below
+// the stem's base; `n` when none does. The node at the base itself is the
+// stem's: its record holds the stem's check, which the pile checks must not
+// overwrite.
 template <class Livello>
 std::int32_t PrimoSottoMuro(std::int32_t da, std::int32_t n, Livello&& livello) {
   const std::int32_t base = Millimetri(Muro.altezza);
   std::int32_t j = std::max(da, 0);
-  while (j < n && Millimetri(livello(j)) < base) ++j;
+  while (j < n && Millimetri(livello(j)) <= base) ++j;
   return std::min(j, std::max(n, 0));
 }
 

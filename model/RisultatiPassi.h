@@ -182,11 +182,10 @@ const PASSO_ANALISI* GetPasso(std::int32_t k);
 std::size_t NumeroPassiMemorizzati();
 // The first node of step `passo` that is a section of the wall under a stem
 // wall: 0 without a stem; with one, the first node from the step's stored
-// boundary (PrimoNodoParatia) whose level lies at or below the stem's base,
-// where the reinforcement stretches begin (levels in whole millimetres).
-// The nodes above it are the stem's, which has checks of its own: the wall's
-// checks, grids and diagrams leave them out whatever the stored boundary
-// says. Past the step's last node when none qualifies; 0 for a step not
+// boundary (PrimoNodoParatia) whose level lies below the stem's base
+// (levels in whole millimetres). The nodes above it, the one at the base
+// included, are the stem's, which has checks of its own: the wall's checks,
+// grids and diagrams leave them out whatever the stored boundary says. Past the step's last node when none qualifies; 0 for a step not
 // stored.
 std::int32_t PrimoNodoSottoMuro(std::int32_t passo);
 // The same over the envelope's nodes (RisultatiAnalisi.QuoteNodi), from the

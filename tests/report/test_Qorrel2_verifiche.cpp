@@ -542,11 +542,12 @@ TEST_F(Verifiche, StemShearWritesDashesWhereNoBentBarCrossesExceptInTheEnvelopeC
   for (int i = 0; i < 6; ++i) V(0, i).CotTheta = 2.0;
   V(0, 2).FsTaglio = 3.0;
   const auto passi = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioPali(); }, false));
-  // Stem sections 1 and 2 per metre, then the piles from the stem's base.
-  ASSERT_EQ(passi.size(), 2u + 4u);
+  // Stem sections 1 and 2 per metre, its base included, then the piles
+  // from the first section below it.
+  ASSERT_EQ(passi.size(), 2u + 3u);
   EXPECT_EQ(passi[1], (Celle{"3", "2.00", FormatInUnit(100 * Muro.GetSpessore(2.0), LUNG2, 2), "0.00", "10", "0",
                              "3.000", "--"}));
-  EXPECT_EQ(passi[2][0], "3");
+  EXPECT_EQ(passi[2][0], "4");
   const auto critiche = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioMuroCritiche(); }, true));
   ASSERT_EQ(critiche.size(), 1u);
   EXPECT_EQ(critiche[0][0], "1");
@@ -823,7 +824,7 @@ TEST_F(Verifiche, StemStressTablesUnderThePileTablesWithTheStemsLimits) {
   V(0, 2).AreaFaccia2 = 7.5;
   const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaTensioniPali(); }, false);
   const auto righe = Corpo(rtf);
-  ASSERT_EQ(righe.size(), 2u + 4u);
+  ASSERT_EQ(righe.size(), 2u + 3u);
   EXPECT_EQ(righe[1][0], "3");
   EXPECT_EQ(righe[1][3], "7.50");
   EXPECT_TRUE(HaCelleNonSoddisfatte(rtf));

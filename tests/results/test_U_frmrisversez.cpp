@@ -378,8 +378,9 @@ TEST_F(VerificheSezioni, StemWallRowsRunFromTheJunctionToTheLastNode) {
 
 // Piles under a 2.5 m stem, the bars cut 4 m below the pile head, results
 // that leave the stem's boundary node at 0: the grid's rows are the pile's
-// sections, from the pile head down, in every step and in the envelope, and
-// a step has a failing row exactly when the errors list names it.
+// sections, from the first node below the stem's base (the base is the
+// stem's) down, in every step and in the envelope, and a step has a failing
+// row exactly when the errors list names it.
 TEST_F(VerificheSezioni, AfterACutBelowThePileHeadTheRowsAreThePilesAsInTheErrorsList) {
   Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
   ASSERT_EQ(PassiAnalisi[0].PrimoNodoParatia, 0);
@@ -389,11 +390,11 @@ TEST_F(VerificheSezioni, AfterACutBelowThePileHeadTheRowsAreThePilesAsInTheError
   ArmaturaParatia.tratti[1] = cPoint2D(651, 1200);
   ArmaturaParatia.MoveTratti(1, 0);
   RunVerifiche();
-  const std::string testa = Numero(2.5, LUNG1, 2);
+  const std::string testa = Numero(2.75, LUNG1, 2);
   for (std::int32_t k = -1; k < Passi(); ++k) {
     SCOPED_TRACE(k);
     TfrmRisVerSez* f = k < 0 ? Apri(-1, kInviluppoSLU) : Apri(k);
-    EXPECT_EQ(Testo(f->griglie[0], 2, 1), testa) << "the first row is the pile head";
+    EXPECT_EQ(Testo(f->griglie[0], 2, 1), testa) << "the first row is the first below the stem";
     if (k >= 0) {
       bool rossa = false;
       for (ZUGrid* g : f->griglie)
@@ -405,6 +406,66 @@ TEST_F(VerificheSezioni, AfterACutBelowThePileHeadTheRowsAreThePilesAsInTheError
     }
     f->close();
     DeliverDeletes();
+  }
+}
+
+// Piles under a 2.5 m stem: a run of the pile checks, the bars in one
+// stretch or cut 4 m below the pile head, leaves every cell of the stem's
+// grids as the stored results give it, the row at the stem's base included
+// (its record is the stem's check), in every step and envelope, by phases
+// and by combinations, under limit states and allowable stresses, whether
+// the results store the boundary node or leave it at 0.
+TEST_F(VerificheSezioni, APileRunLeavesEveryStemRowAsStored) {
+  struct Caso {
+    const char* nome;
+    bool combinazioni;
+    std::int32_t normativa;
+    std::int32_t confine;
+    bool taglio;
+  };
+  const Caso casi[] = {{"phases, limit states, boundary 0", false, NORMATIVA_NTC2018, 0, false},
+                       {"phases, limit states, cut", false, NORMATIVA_NTC2018, 0, true},
+                       {"phases, boundary at the base, cut", false, NORMATIVA_NTC2018, 10, true},
+                       {"combinations, cut", true, NORMATIVA_NTC2018, 10, true},
+                       {"allowable stresses, cut", false, NORMATIVA_DM88_TA, 0, true}};
+  // Every cell of every grid of the stem's window, for each step and envelope.
+  const auto celle = [this] {
+    std::vector<std::string> tutte;
+    for (std::int32_t k = Passi() > 1 ? -2 : 0; k < Passi(); ++k) {
+      TfrmRisVerSezMuro* f = k < 0 ? ApriMuro(-1, k == -2 ? kInviluppoSLU : kInviluppoSLE) : ApriMuro(k);
+      for (ZUGrid* g : f->griglie)
+        for (int r = 1; r <= g->DataRowCount(); ++r)
+          for (int c = 2; c <= g->ColumnCount(); ++c)
+            tutte.push_back(std::to_string(k) + " " + g->objectName().toStdString() + " row " + std::to_string(r) +
+                            " col " + std::to_string(c) + ": " + Testo(g, c, r));
+      f->close();
+      DeliverDeletes();
+    }
+    return tutte;
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro, .combinazioni = c.combinazioni},
+                .normativa = c.normativa});
+    if (c.normativa == NORMATIVA_DM88_TA) MetodoVerifica.metodo = 1;
+    for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = c.confine;
+    if (Passi() > 1) CalcolaInviluppoVerifiche();
+    const std::vector<std::string> prima = celle();
+    ASSERT_FALSE(prima.empty());
+    if (c.taglio) {
+      ArmaturaParatia.nTratti = 2;
+      ArmaturaParatia.quote[0] = 651;
+      ArmaturaParatia.tratti[0] = cPoint2D(250, 651);
+      ArmaturaParatia.tratti[1] = cPoint2D(651, 1200);
+      ArmaturaParatia.MoveTratti(1, 0);
+    }
+    RunVerifiche();
+    const std::vector<std::string> dopo = celle();
+    ASSERT_EQ(dopo.size(), prima.size());
+    int diverse = 0;
+    for (std::size_t i = 0; i < prima.size(); ++i)
+      if (dopo[i] != prima[i] && ++diverse <= 3) ADD_FAILURE() << prima[i] << " became " << dopo[i];
+    EXPECT_EQ(diverse, 0);
   }
 }
 

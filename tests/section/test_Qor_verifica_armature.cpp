@@ -404,18 +404,18 @@ TEST_F(CheckSLU, WallWithoutElementsHasNoResistance) {
   EXPECT_EQ(v.RapportoFlessione, 1000.0);
 }
 
-// The nodes of a stem wall above the pile wall are not the wall's.
+// The nodes of a stem wall above the pile wall, the one at its base
+// included, are not the wall's.
 TEST_F(CheckSLU, StemNodesAreLeftAlone) {
   Pali(60.0, 10);
   Tipologia.muro = 1;
   Muro.altezza = 2.0;
   UnTratto(8, 20.0, 0, 0.0);
-  Passo({{0.5, 1e6, 0, 0}, {1, 1e6, 0, 0}, {2, 100, 0, 0}});
+  Passo({{0.5, 1e6, 0, 0}, {1, 1e6, 0, 0}, {2, 1e6, 0, 0}, {2.5, 100, 0, 0}});
   ris_.Passo(0).PrimoNodoParatia = 2;
   EXPECT_FALSE(Esegui(0, 0));
-  EXPECT_EQ(Ver(0, 0).FsFlessione, 0.0);
-  EXPECT_EQ(Ver(0, 1).FsFlessione, 0.0);
-  EXPECT_GT(Ver(0, 2).FsFlessione, 1.0);
+  for (int j = 0; j < 3; ++j) EXPECT_EQ(Ver(0, j).FsFlessione, 0.0) << j;
+  EXPECT_GT(Ver(0, 3).FsFlessione, 1.0);
 }
 
 // Steel sections use their stored resistance; a generic wall its stretch's
@@ -777,10 +777,10 @@ TEST_F(Tensioni, PileNodesByHand) {
 }
 
 // Piles under a 2.5 m stem whose results leave the stem's boundary node at
-// 0: the nodes above the pile head carry the stem's own checks, which no
-// run of the pile checks touches, whether the bars are one stretch or cut
-// below the pile head; no stretch is reported missing; the pile head and
-// the nodes below are checked.
+// 0: the nodes down to the stem's base carry the stem's own checks, which
+// no run of the pile checks touches, whether the bars are one stretch or
+// cut below the pile head; no stretch is reported missing; the nodes below
+// the base are checked.
 TEST_F(Tensioni, StemNodesAreNoPileSections) {
   struct Caso {
     const char* nome;
@@ -817,7 +817,7 @@ TEST_F(Tensioni, StemNodesAreNoPileSections) {
     ASSERT_EQ(ris_.Passo(k).PrimoNodoParatia, 0);
     RisultatiDiProva::Verifiche(false);
     // The stem's checks as the engine stored them.
-    for (int j = 0; j < 2; ++j) {
+    for (int j = 0; j < 3; ++j) {
       VERIFICA_SEZIONE& v = RisVerifiche[std::size_t(k)][std::size_t(j)];
       v.FsFlessione = 3.5;
       v.SigmaC = 12.5;
@@ -825,12 +825,12 @@ TEST_F(Tensioni, StemNodesAreNoPileSections) {
     }
     const std::size_t messaggi = ui_.Messages().size();
     Riesegui();
-    for (int j = 0; j < 2; ++j) {
+    for (int j = 0; j < 3; ++j) {
       EXPECT_EQ(Ver(k, j).FsFlessione, 3.5) << "stem node " << j;
       EXPECT_EQ(Ver(k, j).SigmaC, 12.5) << "stem node " << j;
       EXPECT_EQ(Ver(k, j).AreaFaccia1, 4.52) << "stem node " << j;
     }
-    for (int j = 2; j < 5; ++j) EXPECT_GT(Ver(k, j).Utilizzo + Ver(k, j).RapportoFlessione, 0.0) << "pile node " << j;
+    for (int j = 3; j < 5; ++j) EXPECT_GT(Ver(k, j).Utilizzo + Ver(k, j).RapportoFlessione, 0.0) << "pile node " << j;
     EXPECT_EQ(ui_.Messages().size(), messaggi) << "no stretch missing";
   }
 }
