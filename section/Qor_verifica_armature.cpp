@@ -989,7 +989,9 @@ double Quoziente(double a, double b) {
 
 void RunVerifiche() {
   if (!Lavoro.risultatiArmature) return;
-  RemoveArmatureErrors();
+  // Only the wall's failures: the stem's come with the stored results and
+  // no run here checks the stem again.
+  RemoveParatiaErrors(0);
   VerificaArmature v(0);
   switch (Tipologia.tipo) {
     case PARATIA_PALI:

@@ -414,7 +414,8 @@ TEST_F(VerificheSezioni, AfterACutBelowThePileHeadTheRowsAreThePilesAsInTheError
 // grids as the stored results give it, the row at the stem's base included
 // (its record is the stem's check), in every step and envelope, by phases
 // and by combinations, under limit states and allowable stresses, whether
-// the results store the boundary node or leave it at 0.
+// the results store the boundary node or leave it at 0; and the stem's
+// failures the results list stay listed, as no pile run checks the stem.
 TEST_F(VerificheSezioni, APileRunLeavesEveryStemRowAsStored) {
   struct Caso {
     const char* nome;
@@ -450,6 +451,15 @@ TEST_F(VerificheSezioni, APileRunLeavesEveryStemRowAsStored) {
     if (c.normativa == NORMATIVA_DM88_TA) MetodoVerifica.metodo = 1;
     for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = c.confine;
     if (Passi() > 1) CalcolaInviluppoVerifiche();
+    const auto erroriMuro = [] {
+      std::vector<std::int32_t> codici;
+      for (int e = 0; e < ElencoErrori.Count(); ++e)
+        if (ElencoErrori.Get(e).codice == 1141 || ElencoErrori.Get(e).codice == 1151)
+          codici.push_back(ElencoErrori.Get(e).codice);
+      return codici;
+    };
+    AddError(1141, 1, 0, 1, -1, -1, -1);
+    AddError(1151, 1, 0, 2, -1, -1, -1);
     const std::vector<std::string> prima = celle();
     ASSERT_FALSE(prima.empty());
     if (c.taglio) {
@@ -466,6 +476,7 @@ TEST_F(VerificheSezioni, APileRunLeavesEveryStemRowAsStored) {
     for (std::size_t i = 0; i < prima.size(); ++i)
       if (dopo[i] != prima[i] && ++diverse <= 3) ADD_FAILURE() << prima[i] << " became " << dopo[i];
     EXPECT_EQ(diverse, 0);
+    EXPECT_EQ(erroriMuro(), (std::vector<std::int32_t>{1141, 1151}));
   }
 }
 
