@@ -219,6 +219,28 @@ void AllocInviluppi() {
   VistaRisultati.NodoMinGlobale.fill(NESSUN_NODO);
 }
 
+namespace {
+
+std::optional<EstremoPasso> Estremo(const std::array<std::vector<double>, NUMERO_DIAGRAMMI>& valori,
+                                    const std::array<std::vector<std::int32_t>, NUMERO_DIAGRAMMI>& nodi, int k,
+                                    std::int32_t i, double vuoto) {
+  if (k < 0 || k >= NUMERO_DIAGRAMMI || i < 0 || std::size_t(i) >= valori[k].size()) return std::nullopt;
+  const double v = valori[k][std::size_t(i)];
+  if (v == vuoto) return std::nullopt;
+  const std::int32_t nodo = std::size_t(i) < nodi[k].size() ? nodi[k][std::size_t(i)] : NESSUN_NODO;
+  return EstremoPasso{v, nodo};
+}
+
+}  // namespace
+
+std::optional<EstremoPasso> MassimoPasso(int k, std::int32_t i) {
+  return Estremo(MaxPasso, NodoMaxPasso, k, i, INVILUPPO_MAX_INIZIALE);
+}
+
+std::optional<EstremoPasso> MinimoPasso(int k, std::int32_t i) {
+  return Estremo(MinPasso, NodoMinPasso, k, i, INVILUPPO_MIN_INIZIALE);
+}
+
 void CalcolaInviluppi(int diagrammi) {
   VISTA_RISULTATI& v = VistaRisultati;
   if (!QOR_INVARIANTE(diagrammi >= 0 && diagrammi <= NUMERO_DIAGRAMMI))

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class ZuReader;
@@ -60,6 +61,16 @@ extern std::array<std::vector<double>, NUMERO_DIAGRAMMI> MaxPasso;
 extern std::array<std::vector<double>, NUMERO_DIAGRAMMI> MinPasso;
 extern std::array<std::vector<std::int32_t>, NUMERO_DIAGRAMMI> NodoMaxPasso;
 extern std::array<std::vector<std::int32_t>, NUMERO_DIAGRAMMI> NodoMinPasso;
+
+// An extreme of a step and its node (NESSUN_NODO none).
+struct EstremoPasso {
+  double valore = 0;
+  std::int32_t nodo = NESSUN_NODO;
+};
+// Extremes of diagram k in step i; nothing when the step stored no value of
+// that kind (its slot keeps the start value).
+std::optional<EstremoPasso> MassimoPasso(int k, std::int32_t i);
+std::optional<EstremoPasso> MinimoPasso(int k, std::int32_t i);
 
 // Sizes the per-step arrays for the stored steps at their start values and
 // resets the overall extremes of VistaRisultati.
