@@ -295,17 +295,10 @@ std::int32_t FindNodo(std::int32_t da, double quota) {
   return Lavoro.nNodi;
 }
 
-namespace {
-
-// The envelope of the section checks that step i fills: the limit-state one
-// (true) or the service one; none for a step the checks skip, whose records
-// are zero from the engine, or stale from a run under other options.
 std::optional<bool> InviluppoDelPasso(std::int32_t i) {
   if (!IsCombinazioneDaVerificare(i)) return std::nullopt;
   return GetMaterialiCombinazione(i, nullptr, 0) == VERIFICA_ULTIMA;
 }
-
-}  // namespace
 
 bool InviluppoVerificheRiempito(bool ultimo) {
   for (std::size_t i = 0; i < NumeroPassiMemorizzati(); ++i)

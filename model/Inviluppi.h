@@ -93,6 +93,10 @@ std::int32_t FindNodo(std::int32_t da, double quota);
 // (IsCombinazioneDaVerificare), allocating them and the node map when they
 // are missing.
 void CalcolaInviluppoVerifiche();
+// The envelope of the section checks that step i fills: the limit-state one
+// (true) or the service one; none for a step the checks skip, whose records
+// are zero from the engine, or stale from a run under other options.
+std::optional<bool> InviluppoDelPasso(std::int32_t i);
 // Whether some step fills the limit-state (`ultimo`) or the service envelope
 // of the section checks: with none, its records hold no check.
 bool InviluppoVerificheRiempito(bool ultimo);
