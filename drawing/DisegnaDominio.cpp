@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "drawing/Disegno_comune.h"
@@ -13,6 +14,7 @@
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
+#include "model/Inviluppi.h"
 #include "model/ResistenzeProgetto.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
@@ -194,6 +196,10 @@ void DisegnaDominio::DrawPuntiProgetto(ZU_Dxf* dxf) {
   else if (GetPasso(Passo))
     passi.push_back(Passo);
   for (std::int32_t i : passi) {
+    // A step the checks skip has no ratio; every step's points are judged by
+    // their ultimate ratio, which only the steps of the limit-state checks have.
+    const std::optional<bool> limite = InviluppoDelPasso(i);
+    if (!limite || (Passo == -1 && !*limite)) continue;
     const int verifica = Passo == -1 ? VERIFICA_ULTIMA : GetMaterialiCombinazione(i, nullptr, 0);
     const auto utilizzo = [&](const VERIFICA_SEZIONE& v) {
       return verifica == VERIFICA_TENSIONI ? v.Utilizzo : v.RapportoFlessione;

@@ -81,17 +81,6 @@ void ImpostaScala(double& scala, int k, double automatica) {
   }
 }
 
-// The step's value of a per-step extreme table, when stored and set.
-std::optional<QorDisegnaRisultati::EstremoPasso> Estremo(
-    const std::array<std::vector<double>, NUMERO_DIAGRAMMI>& valori,
-    const std::array<std::vector<std::int32_t>, NUMERO_DIAGRAMMI>& nodi, int k, std::int32_t i, double vuoto) {
-  if (k < 0 || k >= NUMERO_DIAGRAMMI || i < 0 || std::size_t(i) >= valori[k].size()) return std::nullopt;
-  const double v = valori[k][std::size_t(i)];
-  if (v == vuoto) return std::nullopt;
-  const std::int32_t nodo = std::size_t(i) < nodi[k].size() ? nodi[k][std::size_t(i)] : NESSUN_NODO;
-  return QorDisegnaRisultati::EstremoPasso{v, nodo};
-}
-
 void LineaGrigiaPunteggiata(ZU_Dxf* ctx, int x, int y1, int y2) {
   SetPen(ctx, clGray, psDot, 0, 1);
   ctx->Line(x, y1, x, y2);
@@ -127,14 +116,6 @@ double QorDisegnaRisultati::MinimoGlobale(int k) {
 
 double QorDisegnaRisultati::Ampiezza(int k) {
   return 1.2 * std::max(std::fabs(MassimoGlobale(k)), std::fabs(MinimoGlobale(k)));
-}
-
-std::optional<QorDisegnaRisultati::EstremoPasso> QorDisegnaRisultati::MassimoPasso(int k, std::int32_t i) {
-  return Estremo(MaxPasso, NodoMaxPasso, k, i, INVILUPPO_MAX_INIZIALE);
-}
-
-std::optional<QorDisegnaRisultati::EstremoPasso> QorDisegnaRisultati::MinimoPasso(int k, std::int32_t i) {
-  return Estremo(MinPasso, NodoMinPasso, k, i, INVILUPPO_MIN_INIZIALE);
 }
 
 double QorDisegnaRisultati::ProfonditaPasso(std::int32_t i) {

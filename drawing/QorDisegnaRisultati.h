@@ -52,11 +52,6 @@ class QorDisegnaRisultati {
 
   void SetStep(std::int32_t passo) { Passo = passo; }
 
-  // An extreme of a step and its node (-1 none).
-  struct EstremoPasso {
-    double valore = 0;
-    std::int32_t nodo = -1;
-  };
   // The envelope's colour of step i, from a cycle of 16.
   static TColor ColorePasso(std::int32_t i);
 
@@ -123,9 +118,6 @@ class QorDisegnaRisultati {
   static double MinimoGlobale(int k);
   // 1.2 times the largest size of kind k over every step.
   static double Ampiezza(int k);
-  // Extremes of kind k in step i; nothing when the step stored no value of that kind.
-  static std::optional<EstremoPasso> MassimoPasso(int k, std::int32_t i);
-  static std::optional<EstremoPasso> MinimoPasso(int k, std::int32_t i);
   // Depth (m) of the last node of step i; the wall's toe when it has none.
   static double ProfonditaPasso(std::int32_t i);
   // The automatic title `titolo` (TitoloRisultati) in its view, added once,

@@ -219,6 +219,28 @@ void AllocInviluppi() {
   VistaRisultati.NodoMinGlobale.fill(NESSUN_NODO);
 }
 
+namespace {
+
+std::optional<EstremoPasso> Estremo(const std::array<std::vector<double>, NUMERO_DIAGRAMMI>& valori,
+                                    const std::array<std::vector<std::int32_t>, NUMERO_DIAGRAMMI>& nodi, int k,
+                                    std::int32_t i, double vuoto) {
+  if (k < 0 || k >= NUMERO_DIAGRAMMI || i < 0 || std::size_t(i) >= valori[k].size()) return std::nullopt;
+  const double v = valori[k][std::size_t(i)];
+  if (v == vuoto) return std::nullopt;
+  const std::int32_t nodo = std::size_t(i) < nodi[k].size() ? nodi[k][std::size_t(i)] : NESSUN_NODO;
+  return EstremoPasso{v, nodo};
+}
+
+}  // namespace
+
+std::optional<EstremoPasso> MassimoPasso(int k, std::int32_t i) {
+  return Estremo(MaxPasso, NodoMaxPasso, k, i, INVILUPPO_MAX_INIZIALE);
+}
+
+std::optional<EstremoPasso> MinimoPasso(int k, std::int32_t i) {
+  return Estremo(MinPasso, NodoMinPasso, k, i, INVILUPPO_MIN_INIZIALE);
+}
+
 void CalcolaInviluppi(int diagrammi) {
   VISTA_RISULTATI& v = VistaRisultati;
   if (!QOR_INVARIANTE(diagrammi >= 0 && diagrammi <= NUMERO_DIAGRAMMI))
@@ -273,17 +295,10 @@ std::int32_t FindNodo(std::int32_t da, double quota) {
   return Lavoro.nNodi;
 }
 
-namespace {
-
-// The envelope of the section checks that step i fills: the limit-state one
-// (true) or the service one; none for a step the checks skip, whose records
-// are zero from the engine, or stale from a run under other options.
 std::optional<bool> InviluppoDelPasso(std::int32_t i) {
   if (!IsCombinazioneDaVerificare(i)) return std::nullopt;
   return GetMaterialiCombinazione(i, nullptr, 0) == VERIFICA_ULTIMA;
 }
-
-}  // namespace
 
 bool InviluppoVerificheRiempito(bool ultimo) {
   for (std::size_t i = 0; i < NumeroPassiMemorizzati(); ++i)

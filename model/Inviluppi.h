@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class ZuReader;
@@ -61,6 +62,16 @@ extern std::array<std::vector<double>, NUMERO_DIAGRAMMI> MinPasso;
 extern std::array<std::vector<std::int32_t>, NUMERO_DIAGRAMMI> NodoMaxPasso;
 extern std::array<std::vector<std::int32_t>, NUMERO_DIAGRAMMI> NodoMinPasso;
 
+// An extreme of a step and its node (NESSUN_NODO none).
+struct EstremoPasso {
+  double valore = 0;
+  std::int32_t nodo = NESSUN_NODO;
+};
+// Extremes of diagram k in step i; nothing when the step stored no value of
+// that kind (its slot keeps the start value).
+std::optional<EstremoPasso> MassimoPasso(int k, std::int32_t i);
+std::optional<EstremoPasso> MinimoPasso(int k, std::int32_t i);
+
 // Sizes the per-step arrays for the stored steps at their start values and
 // resets the overall extremes of VistaRisultati.
 void AllocInviluppi();
@@ -82,6 +93,10 @@ std::int32_t FindNodo(std::int32_t da, double quota);
 // (IsCombinazioneDaVerificare), allocating them and the node map when they
 // are missing.
 void CalcolaInviluppoVerifiche();
+// The envelope of the section checks that step i fills: the limit-state one
+// (true) or the service one; none for a step the checks skip, whose records
+// are zero from the engine, or stale from a run under other options.
+std::optional<bool> InviluppoDelPasso(std::int32_t i);
 // Whether some step fills the limit-state (`ultimo`) or the service envelope
 // of the section checks: with none, its records hold no check.
 bool InviluppoVerificheRiempito(bool ultimo);

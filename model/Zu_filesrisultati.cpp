@@ -200,6 +200,8 @@ std::int32_t NonNegativo(std::int32_t n) { return std::max(n, 0); }
 struct Letti {
   ArchivioRisultati archivio;
   bool portanzaVecchia = false;
+  // Section records of an older form, without their cot θ.
+  bool verificheCorte = false;
   ARMATURA_PARATIA armatura;
   std::vector<cFilePuntoni> puntoni;
   std::vector<REC_ERRORE> errori;
@@ -431,6 +433,7 @@ bool Lettore::Verifiche() {
 bool Lettore::VerificheSezione() {
   const std::size_t size = versione_ >= kVersioneVerifiche ? kVerificaSezione : kVerificaSezioneVecchia;
   const std::size_t s = Passi();
+  l_->verificheCorte = size < kVerificaSezione && s > 0;
   v_->sezioni.resize(s > 1 ? s + 2 : s);
   for (std::size_t i = 0; i < s; ++i)
     if (!LeggiRecord(r_, a_->passi[i].NumeroNodi, v_->sezioni[i], size)) return false;
@@ -717,8 +720,9 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   const bool portanzaVecchia = letti.portanzaVecchia;
   Adotta(letti, armature);
   // The engine stores service steps without crack records: the checks need
-  // their arrays all the same.
-  const bool creati = armature && AllocRisultatiVerifiche();
+  // their arrays all the same. Section records of an older form lack a value
+  // the checks compute: they count as made here too.
+  const bool creati = armature && (AllocRisultatiVerifiche() || letti.verificheCorte);
   if (portanzaVecchia && Lavoro.IsNTC()) MsgOk(kMessaggioPortanza, "");
   Ricostruisci();
   // Records made here hold zeros that would read, print and be saved as

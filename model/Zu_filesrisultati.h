@@ -49,7 +49,8 @@ void WriteRisultatiFile(ZuWriter& w);
 // the checks will fill (AllocRisultatiVerifiche). Then the reading is
 // announced (EventoRisultati::RisultatiLetti, OsservatoriRisultati.h), with
 // `verificheMancanti` when some check records had to be made (the crack
-// records of service steps, which the engine does not store): the program's
+// records of service steps, which the engine does not store) or were read in
+// an older, shorter form that lacks a computed value: the program's
 // listeners check the capping beams and, for such records, run the section
 // checks, so that what was never computed is never shown, printed or saved
 // as zeros. Without listeners the records are kept as read.

@@ -620,11 +620,11 @@ struct EstremiAnalisi {
 };
 
 // The largest displacement of step i (cm); nothing when the step stores no
-// displacement, whose extreme then keeps its start value.
+// displacement.
 std::optional<double> SpostamentoMassimo(std::int32_t i) {
-  const double* u = Elemento(MaxPasso[DIAGRAMMA_SPOSTAMENTI], i);
-  if (!u || *u <= INVILUPPO_MAX_INIZIALE) return std::nullopt;
-  return *u;
+  const std::optional<EstremoPasso> u = MassimoPasso(DIAGRAMMA_SPOSTAMENTI, i);
+  if (!u) return std::nullopt;
+  return u->valore;
 }
 
 // The horizontal thrust on the retained front at step i (kg/m): the earth

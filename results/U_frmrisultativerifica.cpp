@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <cmath>
+#include <optional>
 
 #include "foundation/Zu_formato.h"
 #include "model/Combinazione.h"
@@ -80,21 +81,10 @@ void TfrmRisultatiVerifica::AggiornaTitolo() {
 }
 
 void TfrmRisultatiVerifica::AggiornaSpostamento() {
-  const std::vector<double>& massimi = MaxPasso[DIAGRAMMA_SPOSTAMENTI];
-  const std::vector<std::int32_t>& nodi = NodoMaxPasso[DIAGRAMMA_SPOSTAMENTI];
-  const double* u = Elemento(massimi, Passo);
-  profondita->Valore("Spostamento", Testo(u, LUNG2, 3));
-  const std::int32_t* nodo = Elemento(nodi, Passo);
-  if (!nodo) {
-    profondita->Secondo("Spostamento", kNonApplicabile);
-    return;
-  }
-  const double* quota = Elemento(RisultatiAnalisi.QuoteNodi, *nodo);
-  if (*nodo == NESSUN_NODO || !quota) {
-    profondita->Secondo("Spostamento", *nodo == NESSUN_NODO ? Numero(0, LUNG1, 3) : kNonApplicabile);
-    return;
-  }
-  profondita->Secondo("Spostamento", Numero(*quota * 0.01, LUNG1, 3));
+  const std::optional<EstremoPasso> u = MassimoPasso(DIAGRAMMA_SPOSTAMENTI, Passo);
+  profondita->Valore("Spostamento", u ? Numero(u->valore, LUNG2, 3) : kNonApplicabile);
+  const double* quota = u ? Elemento(RisultatiAnalisi.QuoteNodi, u->nodo) : nullptr;
+  profondita->Secondo("Spostamento", quota ? Numero(*quota * 0.01, LUNG1, 3) : kNonApplicabile);
 }
 
 void TfrmRisultatiVerifica::Aggiorna() {

@@ -13,6 +13,7 @@
 #include "model/Combinazione.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
+#include "model/OpzioniAnalisi.h"
 #include "model/Datimuro.h"
 #include "model/ResistenzeProgetto.h"
 #include "model/RisultatiPassi.h"
@@ -121,6 +122,41 @@ TEST_F(Dominio, EveryStepShowsAllStepsPoints) {
   int attesi = 0;
   for (const PASSO_ANALISI& p : PassiAnalisi) attesi += p.NumeroNodi;
   EXPECT_EQ(int(Progetto().size()), attesi);
+}
+
+// Every step's points are judged by their ultimate ratio: only the steps the
+// limit-state checks take have one. A service step's ratio and a skipped
+// step's zero records would show as passing checks never made; a skipped
+// step alone shows no point either.
+TEST(DominioOgniPasso, EveryStepShowsOnlyTheStepsOfTheLimitStateChecks) {
+  const struct {
+    const char* nome;
+    OpzioniProva opzioni;
+    std::int32_t servizio;  // the step made a service one, -1 none
+    std::int32_t passo;     // the step held
+    std::vector<std::int32_t> disegnati;
+  } casi[] = {
+      {"phases, a service phase", {}, 1, -1, {0, 2, 3}},
+      {"combinations, the second HYD", {.combinazioni = true, .idraulica = true}, -1, -1, {0}},
+      {"combinations, the second a service one", {.combinazioni = true}, 1, -1, {0}},
+      {"combinations, the HYD one held", {.combinazioni = true, .idraulica = true}, -1, 1, {}},
+  };
+  for (const auto& c : casi) {
+    ParatiaProva progetto(c.opzioni);
+    if (c.servizio >= 0) {
+      PassiAnalisi[std::size_t(c.servizio)].Tipo = IsAnalisiFasi() ? COMBINAZIONE_ESE : COMBINAZIONE_SLEQ;
+      if (std::size_t(c.servizio) < Combinazioni.size()) Combinazioni[std::size_t(c.servizio)].tipo = COMBINAZIONE_SLEQ;
+    }
+    TelaRegistrata tela;
+    DisegnaDominio d(c.passo);
+    d.Draw(&tela.ctx, nullptr, nullptr);
+    int attesi = 0;
+    for (std::int32_t k : c.disegnati) attesi += PassiAnalisi[std::size_t(k)].NumeroNodi;
+    int disegnati = 0;
+    for (const TCanvasCall& e : tela.Di(TCanvasCall::Ellipse))
+      if (e.box.right - e.box.left == 8) ++disegnati;
+    EXPECT_EQ(disegnati, attesi) << c.nome;
+  }
 }
 
 TEST_F(Dominio, ExceptionalStepsDropTheDomainAndDrawBuildsItAgain) {

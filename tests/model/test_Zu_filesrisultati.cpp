@@ -637,14 +637,19 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
     // Every version is announced once, whoever listens (the capping beams
     // are checked again on every reading, not by the file's age).
     int letture = 0;
+    bool mancanti = false;
     IscriviOsservatore("prova", [&](const AVVISO_RISULTATI& a) {
       EXPECT_EQ(a.evento, EventoRisultati::RisultatiLetti);
       ++letture;
+      mancanti = a.verificheMancanti;
     });
     const std::size_t messaggi = ui_.Messages().size();
     ASSERT_TRUE(Leggi(FileRisultatiVecchio(c.versione), c.versione));
     EXPECT_EQ(rimasti_, 0u);
     EXPECT_EQ(letture, 1);
+    // Section records without their cot θ would show and print 0 for it:
+    // the checks run again.
+    EXPECT_EQ(mancanti, c.versione < 20200508);
     ASSERT_EQ(RisultatiPortanza.Count(), 1);
     const double portanza = c.portanzaVecchia ? 7.5 : 0.0;
     EXPECT_EQ(RisultatiPortanza[0].punta, cPoint2D(portanza, portanza));

@@ -197,6 +197,21 @@ TEST_F(RisultatiParatia, CheckTitlesPercentageAndMissingLists) {
   EXPECT_EQ(ValoreDi(f, "Plasticizzate"), "12.50(50.00)");
 }
 
+// A step the analysis stored no displacements for has no largest one, nor
+// a level for it: "---" twice, beside a step that shows its own.
+TEST_F(RisultatiParatia, CheckDisplacementOnlyFromAStepWithDisplacements) {
+  Costruisci({.progetto = {.passi = 3}});
+  RisSpostamenti[1].clear();
+  CalcolaEstremiPassi();
+  const std::int32_t primo = 0, secondo = 1;
+  TfrmRisultatiVerifica* f = Verifica(&primo);
+  EXPECT_NE(ValoreDi(f, "Spostamento"), "---") << "step 1 stores its displacements";
+  EXPECT_NE(SecondoDi(f, "Spostamento"), "---");
+  f->SetPasso(&secondo);
+  EXPECT_EQ(ValoreDi(f, "Spostamento"), "---");
+  EXPECT_EQ(SecondoDi(f, "Spostamento"), "---");
+}
+
 TEST_F(RisultatiParatia, CheckTitleWithoutPhaseOperationsCountsTheSteps) {
   Costruisci({.progetto = {.passi = 3}});
   OperazioniFase.clear();

@@ -237,7 +237,9 @@ TEST_F(Cordolo, StemWallWithoutAnchorsChecksNothing) {
 // Every reading of reinforcement results gets its capping beams checked
 // again once the errors are read, whatever the file's age (a newer file may
 // carry a beam record without its check values): the beam's record and its
-// 1107 are written anew, the wall's errors stay.
+// 1107 are written anew, the wall's errors stay, unless the file's section
+// records are of the older form that the section checks fill again, whose
+// run gives the wall's errors anew (none on these results).
 TEST_F(Cordolo, EveryReadingGetsItsBeamsChecked) {
   const OPZIONI_ANALISI opzioni = OpzioniAnalisi;
   InstallaVerificheLettura();
@@ -261,6 +263,10 @@ TEST_F(Cordolo, EveryReadingGetsItsBeamsChecked) {
     ASSERT_TRUE(ReadRisultatiFile(r, versione));
     ASSERT_EQ(RisCordoli.size(), 1u);
     EXPECT_NEAR(RisCordoli[0].FSv, 33206.19 / 1e6, 33206.19 / 1e6 * 5e-4);
+    if (versione < 20200508) {
+      EXPECT_EQ(Codici(), (std::vector<std::int32_t>{1107}));
+      continue;
+    }
     EXPECT_EQ(Codici(), (std::vector<std::int32_t>{1111, 1107}));
     EXPECT_EQ(ElencoErrori.Get(1).argomenti[0], 1);
   }
