@@ -62,6 +62,15 @@ class VerificheSezioni : public RisultatiTest {
     return s;
   }
   static std::int32_t Passi() { return std::int32_t(NumeroPassiMemorizzati()); }
+  // The tests' wall under a 2.5 m stem: the pile bars cut 4 m below the pile
+  // head, as "Taglia armatura" leaves them.
+  static void TagliaSottoLaTesta() {
+    ArmaturaParatia.nTratti = 2;
+    ArmaturaParatia.quote[0] = 651;
+    ArmaturaParatia.tratti[0] = cPoint2D(250, 651);
+    ArmaturaParatia.tratti[1] = cPoint2D(651, 1200);
+    ArmaturaParatia.MoveTratti(1, 0);
+  }
   // Every visible column of every tab, row r, of a step the checks skip:
   // the level and the stress resultants (named by their header) keep their
   // values, every other column is the checks' and reads "---".
@@ -384,11 +393,7 @@ TEST_F(VerificheSezioni, StemWallRowsRunFromTheJunctionToTheLastNode) {
 TEST_F(VerificheSezioni, AfterACutBelowThePileHeadTheRowsAreThePilesAsInTheErrorsList) {
   Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
   ASSERT_EQ(PassiAnalisi[0].PrimoNodoParatia, 0);
-  ArmaturaParatia.nTratti = 2;
-  ArmaturaParatia.quote[0] = 651;
-  ArmaturaParatia.tratti[0] = cPoint2D(250, 651);
-  ArmaturaParatia.tratti[1] = cPoint2D(651, 1200);
-  ArmaturaParatia.MoveTratti(1, 0);
+  TagliaSottoLaTesta();
   RunVerifiche();
   const std::string testa = Numero(2.75, LUNG1, 2);
   for (std::int32_t k = -1; k < Passi(); ++k) {
@@ -462,13 +467,7 @@ TEST_F(VerificheSezioni, APileRunLeavesEveryStemRowAsStored) {
     AddError(1151, 1, 0, 2, -1, -1, -1);
     const std::vector<std::string> prima = celle();
     ASSERT_FALSE(prima.empty());
-    if (c.taglio) {
-      ArmaturaParatia.nTratti = 2;
-      ArmaturaParatia.quote[0] = 651;
-      ArmaturaParatia.tratti[0] = cPoint2D(250, 651);
-      ArmaturaParatia.tratti[1] = cPoint2D(651, 1200);
-      ArmaturaParatia.MoveTratti(1, 0);
-    }
+    if (c.taglio) TagliaSottoLaTesta();
     RunVerifiche();
     const std::vector<std::string> dopo = celle();
     ASSERT_EQ(dopo.size(), prima.size());
