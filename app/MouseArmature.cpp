@@ -13,6 +13,7 @@
 #include "app/GraficaDominio.h"
 #include "app/Msg.h"
 #include "app/U_frmgrafica.h"
+#include "controls/Zu_disegno.h"
 #include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaDominio.h"
 #include "drawing/DisegnoTerreno.h"
@@ -602,5 +603,7 @@ void InstallaCompagneArmature() {
                     .apri = [](const ContestoCompagna& c) {
                       MostraDominio(frmGrafica, c.vista == VISTA_ARM_MURO ? std::nullopt : std::optional<int>(0));
                     },
+                    // The design points drawn are the step's the graphics window shows.
+                    .segui = [](const ContestoCompagna&) { frmGraficaDominio->Superficie()->Ridisegna(); },
                     .chiudi = [] { frmGraficaDominio->close(); }});
 }

@@ -114,6 +114,7 @@ void TfrmGrafica::btinvClick() {
   btdettagli->setChecked(false);
   ChiudiCompagna(Compagna::GrigliaValori);
   const ContestoCompagna c = Contesto();
+  SeguiCompagna(Compagna::GraficaDominio, c);
   SeguiCompagna(Compagna::Impegno, c);
   SeguiCompagna(Compagna::RisVerSez, c);
   SeguiCompagna(Compagna::RisVerSezMuro, c);
@@ -174,6 +175,7 @@ void TfrmGrafica::SincronizzaPasso() {
     armature->inviluppo = Inviluppo;
   }
   const ContestoCompagna c = Contesto();
+  SeguiCompagna(Compagna::GraficaDominio, c);
   SeguiCompagna(Compagna::Impegno, c);
   SeguiCompagna(Compagna::DettagliComb, c);
   // The grid keeps showing single elements while the drawing does.

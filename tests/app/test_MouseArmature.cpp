@@ -255,6 +255,31 @@ TEST_F(MouseArmature, TheDomainOfTheStretchOrStemSectionUnderAClick) {
   EXPECT_EQ(frmGraficaDominio.Get(), nullptr) << "the domain goes with the graphics window";
 }
 
+// The domain window draws the design points of the step the graphics
+// window shows: a step moved on the counter, or the envelope, draws its
+// frame again.
+TEST_F(MouseArmature, TheDomainWindowFollowsTheStepShown) {
+  TfrmGrafica& g = Vista(VISTA_ARM_PARATIA);
+  g.btDominio->trigger();
+  Premi(D(TPoint{g.armature->rettangoli[HIT_PARATIA].Left + 5, -800}));
+  ASSERT_NE(frmGraficaDominio.Get(), nullptr);
+  TZUDisegno* d = frmGraficaDominio->Superficie();
+  const auto dipinto = [d] {
+    d->repaint();
+    QApplication::processEvents();
+    return d->FrameDrawn();
+  };
+  int fotogrammi = dipinto();
+  const std::pair<const char*, void (TfrmGrafica::*)()> comandi[] = {
+      {"next step", &TfrmGrafica::btsuccClick}, {"previous step", &TfrmGrafica::btprecClick}};
+  for (const auto& [nome, comando] : comandi) {
+    (g.*comando)();
+    ASSERT_EQ(g.dominio->Passo, g.Passo) << nome;
+    EXPECT_GT(dipinto(), fotogrammi) << nome << ": the points of the step shown";
+    fotogrammi = d->FrameDrawn();
+  }
+}
+
 TEST_F(MouseArmature, TheCheckReadOutFollowsThePointer) {
   TfrmGrafica& g = Vista(VISTA_ARM_PARATIA);
   ASSERT_TRUE(VistaArmature.MostraImpegno);
