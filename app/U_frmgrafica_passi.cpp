@@ -114,7 +114,6 @@ void TfrmGrafica::btinvClick() {
   btdettagli->setChecked(false);
   ChiudiCompagna(Compagna::GrigliaValori);
   const ContestoCompagna c = Contesto();
-  SeguiCompagna(Compagna::GraficaDominio, c);
   SeguiCompagna(Compagna::Impegno, c);
   SeguiCompagna(Compagna::RisVerSez, c);
   SeguiCompagna(Compagna::RisVerSezMuro, c);

@@ -1,11 +1,16 @@
 #include "tests/drawing/ArmatureProva.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "foundation/Zu_utility.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/OpzioniSLE.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
+#include "section/Qor_verifica_armature.h"
 
 namespace armature_prova {
 
@@ -58,6 +63,19 @@ viste_prova::Disegno VistaCordoli(DisegnaCordoli& d, const FontSimboli& f) {
     d.fontSimbolo = &f.cordoli;
     d.Draw(&ctx);
   };
+}
+
+void SuParatiaEMuro(const CasoVerifiche& caso, const std::function<void()>& tensioni,
+                    const std::function<void(int muro)>& prova) {
+  for (const int muro : {0, 1}) {
+    SCOPED_TRACE(std::string(caso.nome) + (muro ? ", stem" : ", wall"));
+    OpzioniProva o = caso.opzioni;
+    if (muro) o.tipo = TipoProva::PaliConMuro;
+    ParatiaProva progetto(o);
+    if (caso.tensioni) tensioni();
+    RunVerifiche();
+    prova(muro);
+  }
 }
 
 }  // namespace armature_prova

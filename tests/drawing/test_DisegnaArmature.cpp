@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "drawing/DisegnaArmature.h"
 #include "model/Armatura.h"
@@ -368,33 +370,18 @@ int BarreIn(const Registrazione& r, const TZURect& area) {
 // no utilisation diagram, on the wall and on the stem; a filled envelope
 // has one.
 TEST(VistaArmature, NothingCheckedDrawsNoUtilisationBars) {
-  struct Caso {
-    const char* nome;
-    OpzioniProva opzioni;
-    bool tensioni;  // allowable stresses
-    int passo, inviluppo;
-    bool barre;
-  };
-  const Caso casi[] = {
-      {"service envelope, combinations without service steps", {.combinazioni = true}, false, -1, 2, false},
-      {"ultimate envelope, allowable stresses", {}, true, -1, 1, false},
-      {"HYD step", {.combinazioni = true, .idraulica = true}, false, 1, 0, false},
-      {"ultimate envelope, combinations", {.combinazioni = true}, false, -1, 1, true},
-      {"service envelope, allowable stresses", {}, true, -1, 2, true},
-  };
-  for (const Caso& c : casi) {
-    for (const int muro : {0, 1}) {
-      SCOPED_TRACE(std::string(c.nome) + (muro ? ", stem" : ", wall"));
-      OpzioniProva o = c.opzioni;
-      if (muro) o.tipo = TipoProva::PaliConMuro;
-      ParatiaProva progetto(o);
+  std::vector<std::pair<armature_prova::CasoVerifiche, bool>> casi;  // and whether bars are drawn
+  for (const armature_prova::CasoVerifiche& c : armature_prova::kNienteVerificato) casi.push_back({c, false});
+  casi.push_back({{"ultimate envelope, combinations", {.combinazioni = true}, false, -1, 1}, true});
+  casi.push_back({{"service envelope, allowable stresses", {}, true, -1, 2}, true});
+  for (const auto& [c, conBarre] : casi) {
+    const auto tensioni = [] {
+      Lavoro.normativa = NORMATIVA_DM88_TA;
+      MetodoVerifica.metodo = 1;
+    };
+    armature_prova::SuParatiaEMuro(c, tensioni, [&c = c, conBarre = conBarre](int muro) {
       VistaArmature.DiagrammiSollecitazioni = 0;
       VistaArmature.SetDiagrammaImpegno(1);
-      if (c.tensioni) {
-        Lavoro.normativa = NORMATIVA_DM88_TA;
-        MetodoVerifica.metodo = 1;
-      }
-      RunVerifiche();
       FontSimboli font;
       DisegnaArmature d(muro);
       d.font = font.Armatura();
@@ -406,12 +393,12 @@ TEST(VistaArmature, NothingCheckedDrawsNoUtilisationBars) {
       else
         d.Draw(&r.ctx);
       const int barre = BarreIn(r, muro ? d.rettangoliMuro[0] : d.rettangoli[HIT_DIAGRAMMA]);
-      if (c.barre) {
+      if (conBarre) {
         EXPECT_GT(barre, 0);
       } else {
         EXPECT_EQ(barre, 0);
       }
-    }
+    });
   }
 }
 

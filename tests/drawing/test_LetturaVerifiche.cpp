@@ -18,6 +18,7 @@
 #include "model/Risultati.h"
 #include "model/Tipologia.h"
 #include "section/Qor_verifica_armature.h"
+#include "tests/drawing/ArmatureProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace test_lettura_verifiche {
@@ -309,25 +310,8 @@ TEST(LetturaVerifiche, StressesOfASectionWithoutDepthReadDashesInRed) {
 // its lines, each value "---" in black; an empty envelope has no stress
 // resultants either, a skipped step has its own.
 TEST(LetturaVerifiche, NothingCheckedReadsDashes) {
-  struct Caso {
-    const char* nome;
-    OpzioniProva opzioni;
-    bool tensioni;  // allowable stresses
-    int passo, inviluppo;
-  };
-  const Caso casi[] = {
-      {"service envelope, combinations without service steps", {.combinazioni = true}, false, -1, 2},
-      {"ultimate envelope, allowable stresses", {}, true, -1, 1},
-      {"HYD step", {.combinazioni = true, .idraulica = true}, false, 1, 0},
-  };
-  for (const Caso& c : casi) {
-    for (const int muro : {0, 1}) {
-      SCOPED_TRACE(std::string(c.nome) + (muro ? ", stem" : ", wall"));
-      OpzioniProva o = c.opzioni;
-      if (muro) o.tipo = TipoProva::PaliConMuro;
-      ParatiaProva progetto(o);
-      if (c.tensioni) Tensioni(NORMATIVA_DM88_TA);
-      RunVerifiche();
+  for (const armature_prova::CasoVerifiche& c : armature_prova::kNienteVerificato) {
+    armature_prova::SuParatiaEMuro(c, [] { Tensioni(NORMATIVA_DM88_TA); }, [&c](int muro) {
       DisegnaArmature d(muro);
       d.passo = c.passo;
       d.inviluppo = c.inviluppo;
@@ -352,7 +336,7 @@ TEST(LetturaVerifiche, NothingCheckedReadsDashes) {
         EXPECT_EQ(riga.second, 0) << "tag " << tag << ": " << riga.first;
       }
       EXPECT_GE(trattini, 2) << "the check lines are there, with nothing in them";
-    }
+    });
   }
 }
 
