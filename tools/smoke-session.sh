@@ -68,12 +68,16 @@ fail() {
 }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program has ended"; }
 
-# Runs the command "$2..." every 10 ms until it succeeds, for up to 10 s;
-# then fails the step with the reason $1.
+# A stall bound for every wait: what takes a moment alone may take seconds
+# on a machine loaded by other builds; only what never comes waits this long.
+ATTESA_S=60
+
+# Runs the command "$2..." every 10 ms until it succeeds, for up to
+# ATTESA_S seconds; then fails the step with the reason $1.
 entro() {
-  local motivo=$1
+  local motivo=$1 fine=$((SECONDS + ATTESA_S))
   shift
-  for _ in $(seq 1 1000); do
+  while [ "$SECONDS" -lt "$fine" ]; do
     "$@" && return 0
     sleep 0.01
   done
@@ -134,11 +138,11 @@ impostazioni() {
 shell() { entro "the shell opened no file matching '$1'" grep -Eqs "$1" "$home/xdg-open.log"; }
 
 # A click at x, y inside the window focused last that must change the
-# screen: waits (100 pictures, about 10 s) for a picture, the mouse in the
+# screen: waits (up to ATTESA_S seconds) for a picture, the mouse in the
 # bottom right corner so that no hover counts, that differs from the one
 # before the click.
 cambia() {
-  local x y
+  local x y fine
   read -r x y <<< "$1"
   # A hover highlight fades only after the mouse has left.
   if [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" != "x:1919 y:1079" ]; then
@@ -148,7 +152,8 @@ cambia() {
   build/tools/smoke/qor_smoke shot "$home/prima.png" >/dev/null
   xdotool mousemove --window "$current" "$x" "$y" click 1 mousemove 1919 1079
   # Each picture takes about 0.1 s: no sleep between them.
-  for _ in $(seq 1 100); do
+  fine=$((SECONDS + ATTESA_S))
+  while [ "$SECONDS" -lt "$fine" ]; do
     alive
     build/tools/smoke/qor_smoke shot "$home/ora.png" >/dev/null
     cmp -s "$home/ora.png" "$home/prima.png" || return 0

@@ -2,9 +2,12 @@
 # Starts the real program (build/app/qor) on a virtual X display at 1920x1080,
 # with a settings file in a temporary configuration folder, closes the about
 # box and the start dialog, takes a picture of the screen (build/smoke/qor.png) and
-# reports the time until the main window was mapped (the fastest of three
-# starts) and the memory in use. Fails above 300 ms or 150 MB. Needs xvfb-run, xauth and xdotool, and a
-# build (tools/build.sh).
+# prints the time until the main window was mapped and the memory in use.
+# Fails when no window maps within a minute (a stall, never a slow start on
+# a loaded machine: the start's speed is bench/bench_Main.cpp's
+# BM_ProcessStartToMappedWindow to measure), when a window does not come or
+# go within a minute, or above 150 MB. Needs xvfb-run, xauth and xdotool,
+# and a build (tools/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,9 +30,9 @@ le32() { local v=$(( $1 & 0xFFFFFFFF )); printf "$(printf '\\x%02x\\x%02x\\x%02x
 mkdir -p "$config/qor16"
 { le32 0; le32 0xB4FF96; le32 0xFFFFFF; le32 0; le32 3; le32 1; le32 0xFF00000F; le32 0; le32 0; le32 1; } > "$config/qor16/qorE16.ini"
 
-# Waits up to 10 s for a visible window named $1; prints its id.
+# Waits up to a minute for a visible window named $1; prints its id.
 wait_window() {
-  for _ in $(seq 1 2000); do
+  for _ in $(seq 1 12000); do
     if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
       echo "$id"
       return 0
@@ -42,25 +45,17 @@ wait_window() {
 
 export XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$config/run"
 mkdir -m 700 "$config/run"
-# The fastest of three starts: the machine may be busy with other work.
-mapped_ms=
-for run in 1 2 3; do
-  read -r pid ms < <(build/tools/smoke/qor_smoke start build/app/qor)
-  [ "$ms" -ge 0 ] || exit 1
-  echo "start $run: main window mapped after $ms ms"
-  if [ -z "$mapped_ms" ] || [ "$ms" -lt "$mapped_ms" ]; then mapped_ms=$ms; fi
-  [ "$run" -eq 3 ] && break
-  kill "$pid"
-  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
-done
+# qor_smoke gives up after a minute without a mapped window.
+read -r pid mapped_ms < <(build/tools/smoke/qor_smoke start build/app/qor)
+[ "$mapped_ms" -ge 0 ] || exit 1
 main=$(wait_window '^Velmo \* QOR 16\.0')
 
-# Presses key $2 in the window named $1 and waits up to 4 s for it to go.
+# Presses key $2 in the window named $1 and waits up to a minute for it to go.
 close_window() {
   local id
   id=$(wait_window "$1")
   xdotool windowfocus --sync "$id" key --clearmodifiers "$2" 2>/dev/null || xdotool key --window "$id" "$2"
-  for _ in $(seq 1 400); do
+  for _ in $(seq 1 6000); do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
     sleep 0.01
   done
@@ -80,6 +75,5 @@ rss_mb=$(( rss_kb / 1024 ))
 title=$(xdotool getwindowname "$main")
 
 echo "window: $title"
-echo "mapped after ${mapped_ms} ms at best (limit 300); VmRSS ${rss_mb} MB (limit 150); picture build/smoke/qor.png"
-[ "$mapped_ms" -le 300 ] || { echo "too slow to map the main window" >&2; exit 1; }
+echo "main window mapped after ${mapped_ms} ms; VmRSS ${rss_mb} MB (limit 150); picture build/smoke/qor.png"
 [ "$rss_mb" -le 150 ] || { echo "too much memory" >&2; exit 1; }

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <chrono>
 #include <functional>
 #include <regex>
 
@@ -20,22 +19,17 @@
 #include "model/RisultatiPassi.h"
 #include "report/Qorrel2.h"
 #include "section/Qor_verifica_armature.h"
+#include "tests/common/TempoCpu.h"
 #include "tests/fixture/ValoriImpossibili.h"
 #include "tests/report/RtfCheck.h"
 #include "tests/report_ui/ReportUiProva.h"
 
 namespace test_valori_impossibili_finestre {
 
-// Far above the normal time (a fraction of a second, about one in the
-// sanitizer build on a loaded machine) and below the stalls it guards
-// against.
+// Processor seconds, far above the normal cost (a fraction of a second,
+// about one in the sanitizer build) and below the stalls it guards against.
+// Processor time, so that a test waiting behind other builds never trips it.
 constexpr double kStallo = 8.0;
-
-double Secondi(const std::function<void()>& f) {
-  const auto t0 = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
 
 class FinestreValoriImpossibili : public report_ui_prova::FigureTest {
  protected:
@@ -66,7 +60,7 @@ TEST_F(FinestreValoriImpossibili, WindowsAndReportEndWithoutAStall) {
     ::Relazione.Combinazioni.Clear();
     for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) ::Relazione.Combinazioni.Add(1);
     TfrmGrafica* g = nullptr;
-    EXPECT_LT(Secondi([&] {
+    EXPECT_LT(SecondiCpu([&] {
                 g = new TfrmGrafica(nullptr);
                 g->resize(640, 480);
                 kit::Show(*g);
@@ -76,7 +70,7 @@ TEST_F(FinestreValoriImpossibili, WindowsAndReportEndWithoutAStall) {
     frmGrafica.Set(g);
     for (QAction* a : {g->btArmPalo, g->btArmMuro, g->btArmCordoli}) {
       if (!a->isEnabled()) continue;
-      EXPECT_LT(Secondi([&] {
+      EXPECT_LT(SecondiCpu([&] {
                   a->trigger();
                   g->Superficie()->grab();
                 }),
@@ -84,7 +78,7 @@ TEST_F(FinestreValoriImpossibili, WindowsAndReportEndWithoutAStall) {
           << a->objectName().toStdString();
     }
     g->btProfilo->trigger();
-    EXPECT_LT(Secondi([&] {
+    EXPECT_LT(SecondiCpu([&] {
                 auto* i = new TfrmInputGrafico(nullptr);
                 i->resize(640, 480);
                 kit::Show(*i);
@@ -95,7 +89,7 @@ TEST_F(FinestreValoriImpossibili, WindowsAndReportEndWithoutAStall) {
     // The figures are the same in both languages, whose texts the report's
     // own test sweeps (tests/report).
     std::string rtf;
-    EXPECT_LT(Secondi([&] { rtf = Relazione(); }), kStallo);
+    EXPECT_LT(SecondiCpu([&] { rtf = Relazione(); }), kStallo);
     const rtf_check::Esito esito = Controlla(rtf);
     EXPECT_TRUE(esito.Ok()) << esito.Elenco();
     EXPECT_GT(esito.immagini.size(), 5u);

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+#include "tests/common/TempoCpu.h"
 
 namespace test_Analisisezione {
 
@@ -186,9 +187,8 @@ TEST(AnalisiSezioneStato, DegenerateInputsEndSanely) {
   for (const Caso& c : casi) {
     MATERIALE_SEZIONE m = Calcestruzzo(0);
     AnalisiSezione s(c.b, c.h, c.materiale ? &m : nullptr);
-    const auto t0 = std::chrono::steady_clock::now();
-    const RISULTATO_ELASTICO r = s.StatoElastico(c.azioni);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2)) << c.nome;
+    RISULTATO_ELASTICO r;
+    EXPECT_LT(SecondiCpu([&] { r = s.StatoElastico(c.azioni); }), 2.0) << c.nome;
     if (!r.valido) {
       EXPECT_EQ(r.sigmaCMin, 0.0) << c.nome;
       EXPECT_EQ(r.sigmaSMin, 0.0) << c.nome;

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 
 #include "section/Analisisezione.h"
+#include "tests/common/TempoCpu.h"
 
 namespace test_Analisisezionefessurazione {
 
@@ -117,9 +117,8 @@ TEST(AnalisiFessurazione, PathThatNeverCracksEndsNotCracked) {
     const MATERIALE_SEZIONE m = Calcestruzzo(0);
     AnalisiSezione s(30.0, 50.0, &m);
     FerriSimmetrici(s);
-    const auto t0 = std::chrono::steady_clock::now();
-    const DATI_FESSURAZIONE d = s.AnalisiFessurazione(c.azioni, 0, 1, -1);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5)) << c.nome;
+    DATI_FESSURAZIONE d;
+    EXPECT_LT(SecondiCpu([&] { d = s.AnalisiFessurazione(c.azioni, 0, 1, -1); }), 5.0) << c.nome;
     const DATI_FESSURAZIONE zero;
     EXPECT_EQ(std::memcmp(&d.azioniFessurazione, &zero.azioniFessurazione, sizeof(cPoint3D)), 0)
         << c.nome;

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "ProgettoProva.h"
+#include "tests/common/TempoCpu.h"
 
 namespace test_Analisisezionestatolimite {
 
@@ -65,10 +65,10 @@ TEST(SezioneStatoLimite, ForcesOutsideTheSectionGiveNoMoment) {
   const Caso casi[] = {{"twice the compression limit", 2.0 * s.GetNMax()},
                        {"twice the tension limit", -2.0 * 20.0 * kFyd}};
   for (const Caso& c : casi) {
-    const auto t0 = std::chrono::steady_clock::now();
-    EXPECT_EQ(s.GetMomentoResistente(c.N), 0.0) << c.nome;
+    double momento = -1.0;
+    EXPECT_LT(SecondiCpu([&] { momento = s.GetMomentoResistente(c.N); }), 2.0) << c.nome;
+    EXPECT_EQ(momento, 0.0) << c.nome;
     EXPECT_EQ(s.GetAsseNeutro(), 0.0) << c.nome;
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2)) << c.nome;
   }
   AnalisiSezioneRettangolare vuota({0.0, 0.0, 0.0, 0.0, 5.0}, kMateriali);
   EXPECT_EQ(vuota.GetMomentoResistente(1000.0), 0.0);

@@ -1,5 +1,5 @@
 // The helper of the X11 smoke run, on the display it is started on:
-//   qor_smoke start <program>   starts the program, waits (10 s at most) for
+//   qor_smoke start <program>   starts the program, waits (60 s at most) for
 //                               the X server to map a window whose name begins
 //                               with "Velmo", prints "<pid> <milliseconds>"
 //   qor_smoke shot <file.png>   saves the whole screen
@@ -21,7 +21,10 @@
 
 namespace {
 
-constexpr int kAttesa = 10000;
+// A stall bound, not a speed limit: a start takes a few hundred milliseconds,
+// but a machine loaded by other builds may stretch it to seconds. The start's
+// speed is measured by BM_ProcessStartToMappedWindow.
+constexpr int kAttesa = 60000;
 
 std::string NomeFinestra(xcb_connection_t* c, xcb_window_t w) {
   const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
