@@ -29,6 +29,9 @@ namespace {
 constexpr double kNonCalcolabile = std::numeric_limits<double>::quiet_NaN();
 constexpr double kPesoAcciaio = 7850.0;  // kg/m3
 constexpr double kPiQuarti = std::numbers::pi / 4;
+// Diameters (mm) the report prints alike, to the hundredth, are one entry of
+// the steel by diameter.
+constexpr double kStessoDiametro = 0.005;
 // Stem bars of these shapes are not counted in the steel: distribution bars
 // (whose count is their spacing in cm) and ties.
 constexpr std::array<std::int32_t, 3> kSagomeEscluse{4, 5, 9};
@@ -130,14 +133,14 @@ void AcciaioArmatura(QUANTITA_PARATIA& q) {
   }
   q.AcciaioStaffe *= kPesoAcciaio;
   q.AcciaioElemento = q.AcciaioElemento * kPesoAcciaio + q.AcciaioStaffe;
-  for (double& v : q.AcciaioPerDiametro) v *= kPesoAcciaio;
+  for (ACCIAIO_DIAMETRO& a : q.AcciaioPerDiametro) a.peso *= kPesoAcciaio;
 }
 
 // The steel of a section that cannot be built counts nothing that exists
 // (a pile's stirrups round a negative radius, bars that do not fit).
 void SenzaAcciaio(QUANTITA_PARATIA& q) {
   q.AcciaioElemento = q.AcciaioStaffe = kNonCalcolabile;
-  std::fill(q.AcciaioPerDiametro.begin(), q.AcciaioPerDiametro.end(), kNonCalcolabile);
+  for (ACCIAIO_DIAMETRO& a : q.AcciaioPerDiametro) a.peso = kNonCalcolabile;
 }
 
 // How many elements the wall has: piles and T panels are counted; the other
@@ -247,11 +250,12 @@ MISURA_PARATIA MisuraParatia(double elemento) {
 }
 
 void QUANTITA_PARATIA::AddAcciaioDiametro(double d, double peso) {
-  const double k = std::trunc((d - DIAMETRO_MINIMO_TABELLA) / 2);
-  // A damaged diameter must not ask for a huge table: 200 mm is past any bar.
-  const std::size_t slot = std::size_t(std::clamp(k, 0.0, 97.0));
-  if (slot >= AcciaioPerDiametro.size()) AcciaioPerDiametro.resize(slot + 1, 0.0);
-  AcciaioPerDiametro[slot] += peso;
+  auto dopo = std::find_if(AcciaioPerDiametro.begin(), AcciaioPerDiametro.end(),
+                           [d](const ACCIAIO_DIAMETRO& a) { return !(a.diametro < d - kStessoDiametro); });
+  if (dopo != AcciaioPerDiametro.end() && std::fabs(dopo->diametro - d) <= kStessoDiametro)
+    dopo->peso += peso;
+  else
+    AcciaioPerDiametro.insert(dopo, {d, peso});
 }
 
 void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {

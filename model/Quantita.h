@@ -7,10 +7,11 @@
 #include <optional>
 #include <vector>
 
-// Bar diameters of the steel table start at 6 mm, one slot every 2 mm; the
-// table holds at least the slots up to 34 mm and grows for thicker bars.
-inline constexpr double DIAMETRO_MINIMO_TABELLA = 6.0;
-inline constexpr std::size_t SLOT_DIAMETRI = 15;
+// The steel (kg) of the bars of one diameter (mm).
+struct ACCIAIO_DIAMETRO {
+  double diametro = 0;
+  double peso = 0;
+};
 
 // One quantity of the wall's elements measured three ways. An element is a
 // pile or micropile, a T panel, or one metre in plan of a diaphragm, steel or
@@ -44,10 +45,13 @@ struct QUANTITA_PARATIA {
   std::int32_t NumeroTiranti = 0;
   double VolumeMalta = 0;   // m3, filled by CalcolaQuantitaTiranti
   double AcciaioMetro = 0;  // kg/m of anchor, filled by CalcolaQuantitaTiranti
-  // kg per element by diameter: slot (d - 6) / 2, bars under 6 mm in slot 0.
-  std::vector<double> AcciaioPerDiametro = std::vector<double>(SLOT_DIAMETRI, 0.0);
+  // kg per element by bar diameter, one entry for each diameter the
+  // element's bars and stirrups have, by increasing diameter: together the
+  // element's steel, whatever diameters the bars were given.
+  std::vector<ACCIAIO_DIAMETRO> AcciaioPerDiametro;
 
-  // Adds `peso` to the slot of diameter d (mm), growing the table for it.
+  // Adds `peso` to the entry of diameter d (mm), a new entry for a diameter
+  // not yet there.
   void AddAcciaioDiametro(double d, double peso);
   // The elements' concrete and steel measured over the wall; the steel
   // without the stem wall's bars.

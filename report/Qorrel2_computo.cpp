@@ -56,12 +56,22 @@ double LunghezzaEfficace() {
   return le;
 }
 
+// A bar diameter (mm) as the steel list prints it: whole millimetres bare,
+// a finer diameter to the hundredth it is listed by.
+std::string TestoDiametro(double d) {
+  std::string t = FormatF("%.2f", d);
+  if (t.find('.') == std::string::npos) return t;
+  while (t.back() == '0') t.pop_back();
+  if (t.back() == '.') t.pop_back();
+  return t;
+}
+
 bool HaFileTiranti() { return FileTiranti.Count() > 0; }
 
 // The steel by bar diameter of one metre of wall.
 QUANTITA_PARATIA AlMetro(const QUANTITA_PARATIA& q) {
   QUANTITA_PARATIA m = q;
-  for (double& v : m.AcciaioPerDiametro) v = MisuraParatia(v).metro;
+  for (ACCIAIO_DIAMETRO& a : m.AcciaioPerDiametro) a.peso = MisuraParatia(a.peso).metro;
   return m;
 }
 
@@ -237,10 +247,8 @@ void RelazioneQOR::StampaAcciaioDiametri(const QUANTITA_PARATIA& q) {
     Scrivi("\\par\\par {\\i Quantità acciaio per diametro}");
     WriteGrassetto("\\par Diametro(mm)\\tab  Quantità (Kg)\\par ");
   }
-  const std::size_t slot = std::min(q.AcciaioPerDiametro.size(), SLOT_DIAMETRI);
-  for (std::size_t k = 0; k < slot; ++k)
-    if (std::abs(q.AcciaioPerDiametro[k]) > kSogliaDiametroKg)
-      ScriviF("\\par %d\\tab %.2f", 6 + 2 * int(k), q.AcciaioPerDiametro[k]);
+  for (const ACCIAIO_DIAMETRO& a : q.AcciaioPerDiametro)
+    if (std::abs(a.peso) > kSogliaDiametroKg) ScriviF("\\par %s\\tab %.2f", TestoDiametro(a.diametro), a.peso);
   Scrivi("\\par ");
 }
 
