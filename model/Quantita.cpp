@@ -44,17 +44,6 @@ double AreaTubo(double De, double s) {
   return kPiQuarti * (Sqr(De * 0.1) - Sqr((De - 2 * s) * 0.1)) / 10000;
 }
 
-// Length of the wall that the elements take: without the stem wall and its
-// plinth, and for a pile wall without a stem without the head beam.
-double LunghezzaElementi() {
-  double L = Dimensioni.altezzaTotale;
-  if (Tipologia.muro)
-    L -= Muro.altezza + Muro.altezzaFondazione;
-  else if (Tipologia.tipo == PARATIA_PALI && !Cordoli.empty() && Cordoli[0].Presente)
-    L -= Cordoli[0].Altezza * 0.01;
-  return L;
-}
-
 double AcciaioTratti() {
   double acciaio = 0;
   double sopra = 0;
@@ -71,11 +60,8 @@ double AcciaioTratti() {
 
 void Anchors(QUANTITA_PARATIA& q) {
   for (const FILE_TIRANTI& f : FileTiranti) {
-    const cTipoTirante* t = f.GetTipo();
-    const double lunghezza =
-        t && t->calcolo == TIRANTE_VERIFICA ? f.lunghezza : f.lunghezzaProgetto;
     q.NumeroTiranti += f.nTiranti;
-    q.LunghezzaTiranti += f.nTiranti * lunghezza;
+    q.LunghezzaTiranti += f.nTiranti * f.LunghezzaInOpera();
   }
 }
 
@@ -230,6 +216,11 @@ double MaltaFondazione(std::int32_t fila, const FILE_TIRANTI& f, const cTipoTira
 
 }  // namespace
 
+double LunghezzaElementi() {
+  if (ImpedimentoLunghezzaElementi()) return kNonCalcolabile;
+  return Dimensioni.altezzaTotale - AltezzaInTesta(GetCordolo(0));
+}
+
 double AcciaioMuroMetro() {
   const std::size_t n =
       std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
@@ -291,11 +282,15 @@ std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
     const FILE_TIRANTI& f = FileTiranti[i];
     const cTipoTirante* t = f.GetTipo();
     if (!t) continue;
-    const bool verifica = t->calcolo == TIRANTE_VERIFICA;
-    const double Lt = verifica ? f.lunghezza : f.lunghezzaProgetto;
-    const double Lb = verifica ? f.fondazione : f.fondazioneProgetto;
-    q.VolumeMalta += kPiQuarti * Sqr(t->diametroPerforazione * 0.01) * (Lt - Lb) * f.nTiranti;
-    q.VolumeMalta += MaltaFondazione(i, f, *t, Lt, Lb);
+    const double Lt = f.LunghezzaInOpera();
+    const double Lb = f.FondazioneInOpera();
+    // A bond longer than its anchor has no grout anyone can pour.
+    if (ImpedimentoFilaTiranti(f, i + 1)) {
+      q.VolumeMalta = kNonCalcolabile;
+    } else {
+      q.VolumeMalta += kPiQuarti * Sqr(t->diametroPerforazione * 0.01) * (Lt - Lb) * f.nTiranti;
+      q.VolumeMalta += MaltaFondazione(i, f, *t, Lt, Lb);
+    }
     lunghezzaTotale += f.nTiranti * Lt;
     const bool passivo = t->tipo == TIRANTE_PASSIVO_TONDINI || t->tipo == TIRANTE_PASSIVO_TUBOLARE;
     if (passivo && ImpedimentoTipoTirante(*t))
@@ -308,7 +303,7 @@ std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
   const PREZZI& p = Prezzi;
   if (p.usaPrezzoTiranteMetro) return std::int32_t(std::trunc(p.prezzoTiranteMetro));
   q.AcciaioMetro = acciaio;
-  if (!std::isfinite(acciaio)) return std::nullopt;
+  if (!std::isfinite(acciaio) || !std::isfinite(q.VolumeMalta)) return std::nullopt;
   if (!(lunghezzaTotale > 0)) return 0;
   const double c = q.AcciaioMetro != 0 ? q.AcciaioMetro : 1.0;
   return RoundInt(q.VolumeMalta / lunghezzaTotale * p.prezzoMalta + c * p.prezzoGuainaTrefoli +

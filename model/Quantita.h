@@ -21,6 +21,10 @@ struct MISURA_PARATIA {
   double metro = 0;   // per metre of wall; NaN when an element carries no width
   double totale = 0;  // the whole wall
 };
+// Length (m) of the wall's elements (piles, micropiles): the wall's height
+// less what stands on them (AltezzaInTesta, SezioneCostruibile.h); NaN when
+// that leaves them no length.
+double LunghezzaElementi();
 // The steel (kg) of one metre of stem wall: its bars but the distribution
 // bars and the ties.
 double AcciaioMuroMetro();
@@ -31,9 +35,10 @@ MISURA_PARATIA MisuraParatia(double elemento);
 
 // The quantities; the cost chapter keeps one and hands it to both functions.
 // A quantity the data leave without a value (a T flange as thick as the
-// section is high, the steel of a section that cannot be built,
-// SezioneCostruibile.h) is NaN, which prints as not computable, and so is
-// everything summed from it.
+// section is high, the steel of a section that cannot be built, the
+// length of piles under a stem as tall as the wall, the grout of a bond
+// longer than its anchor: SezioneCostruibile.h) is NaN, which prints as
+// not computable, and so is everything summed from it.
 struct QUANTITA_PARATIA {
   double VolumeElemento = 0;  // m3 per element (MisuraParatia)
   double VolumeTotale = 0;    // m3
@@ -64,6 +69,7 @@ struct QUANTITA_PARATIA {
 void CalcolaQuantitaParatia(QUANTITA_PARATIA& q);
 // Fills the grout volume and the anchor steel per metre and returns the price
 // of one metre of anchor in whole euro; 0 when the anchors have no length,
-// none when a tube that cannot be built leaves the steel without a value (unless
-// the prices give the metre's price outright).
+// none when a tube that cannot be built leaves the steel without a value, or
+// a row's bond longer than its anchor the grout (unless the prices give the
+// metre's price outright).
 std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q);

@@ -50,12 +50,6 @@ void RigaSoldi(RelazioneQOR& r, std::string_view etichetta, double valore) {
   r.ScriviF("%s\\tab %s", etichetta, Soldi(valore));
 }
 
-double LunghezzaEfficace() {
-  double le = Dimensioni.altezzaTotale;
-  if (Tipologia.muro) le -= Muro.altezza + Muro.altezzaFondazione;
-  return le;
-}
-
 // A bar diameter (mm) as the steel list prints it: whole millimetres bare,
 // a finer diameter to the hundredth it is listed by.
 std::string TestoDiametro(double d) {
@@ -97,7 +91,7 @@ void PrezziComuni(RelazioneQOR& r, const Costi& c) {
 void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   const bool micropali = Tipologia.tipo == PARATIA_MICROPALI;
   const int n = Tipologia.nPali;
-  const double le = LunghezzaEfficace();
+  const double le = LunghezzaElementi();
   const double pianta = Dimensioni.lunghezza;
   r.ScriviF("\\par Numero di %s\\tab %d", micropali ? "micropali" : "pali", n);
   r.ScriviF("\\par\\par {\\b \\ul Quantità per il singolo %s}", micropali ? "micropalo" : "palo");
@@ -108,7 +102,7 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
     r.ScriviF("\\par Peso del tubolare (D=%s %s; s=%s %s)\\tab %s\\tab %s",
               FormatInUnit(OpzioniArmature.diametroTubolare, LUNG3, 2), UnitSymbol(LUNG3),
               FormatInUnit(OpzioniArmature.spessoreTubolare, LUNG3, 2), UnitSymbol(LUNG3), UnitSymbol(QLINEARE),
-              le == 0.0 ? std::string(kNonCalcolabile) : FormatInUnit(q.AcciaioElemento / le, QLINEARE, 2));
+              FormatInUnit(q.AcciaioElemento / le, QLINEARE, 2));
   } else {
     RigaQuantita(r, "\\par Quantità acciaio", q.AcciaioElemento, FORZA1);
     r.StampaAcciaioDiametri(q);

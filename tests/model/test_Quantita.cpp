@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Datimuro.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
 #include "model/Superficie.h"
@@ -288,6 +290,67 @@ TEST_F(PrezzoTiranti, NoAnchorLengthHasNoPrice) {
   EXPECT_EQ(CalcolaQuantitaTiranti(q_), 0);
   FileTiranti.Clear();
   EXPECT_EQ(CalcolaQuantitaTiranti(q_), 0);
+}
+
+// A bond longer than its anchor (a passive row of the old text format or of
+// an older project) has no grout: no volume, no price per metre; the price
+// given outright still holds.
+TEST_F(PrezzoTiranti, ABondLongerThanItsAnchorHasNoGroutAndNoPrice) {
+  TipiTiranti[0].tipo = TIRANTE_PASSIVO_TONDINI;
+  FileTiranti.Add(FileTiranti[0]);
+  FileTiranti[1].fondazione = 16;
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), std::nullopt);
+  EXPECT_TRUE(std::isnan(q_.VolumeMalta));
+  Prezzi.usaPrezzoTiranteMetro = 1;
+  Prezzi.prezzoTiranteMetro = 45.9;
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 45);
+  EXPECT_TRUE(std::isnan(q_.VolumeMalta));
+}
+
+// Piles under a stem or a head beam: the length left under it, none when it
+// is as tall as the wall (and nothing measured by it: a negative length
+// gave negative drilling, concrete and tube).
+TEST_F(Quantita, PilesMeasuredUnderWhatStandsOnThem) {
+  const struct {
+    const char* nome;
+    std::int32_t tipo;
+    std::int32_t muro;
+    double stem, beam;  // m; cm
+    double lunghezza;   // NaN: none
+  } casi[] = {
+      {"piles under a beam of 50 cm", PARATIA_PALI, 0, 0, 50, 9.5},
+      {"piles under a beam of 10 m", PARATIA_PALI, 0, 0, 1000, NAN},
+      {"piles under a stem of 6 m on 0.5", PARATIA_PALI, 1, 6, 1000, 3.5},
+      {"piles under a stem of 14 m", PARATIA_PALI, 1, 14, 50, NAN},
+      {"micropiles under a stem of 14 m", PARATIA_MICROPALI, 1, 14, 50, NAN},
+      {"micropiles under a beam of 10 m", PARATIA_MICROPALI, 0, 0, 1000, 10},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Pali(80, 10);
+    Tipologia.tipo = c.tipo;
+    Tipologia.muro = c.muro;
+    Tipologia.cordolo = 1;
+    Muro.altezza = c.stem;
+    Muro.altezzaFondazione = 0.5;
+    CORDOLO testa;
+    testa.Altezza = c.beam;
+    Cordoli.assign(1, testa);
+    Lavoro.nCordoli = 1;
+    OpzioniArmature.diametroTubolare = 88.9;
+    OpzioniArmature.spessoreTubolare = 8.8;
+    CalcolaQuantitaParatia(q_);
+    if (std::isnan(c.lunghezza)) {
+      EXPECT_TRUE(std::isnan(LunghezzaElementi()));
+      for (double v : {q_.VolumeElemento, q_.VolumeTotale, q_.Perforazione}) EXPECT_TRUE(std::isnan(v)) << v;
+      if (c.tipo == PARATIA_MICROPALI) {
+        EXPECT_TRUE(std::isnan(q_.AcciaioElemento));
+      }
+    } else {
+      EXPECT_NEAR(LunghezzaElementi(), c.lunghezza, 1e-9);
+      EXPECT_NEAR(q_.Perforazione, 10 * c.lunghezza, kTol);
+    }
+  }
 }
 
 }  // namespace test_Quantita
