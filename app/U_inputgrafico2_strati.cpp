@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "app/FinestreInput.h"
 #include "app/U_frminputgrafico.h"
@@ -12,8 +13,10 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "model/CarichiCondizioni.h"
+#include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/IndiciElenchi.h"
+#include "model/Superficie.h"
 #include "model/U_stratigrafia.h"
 #include "platform/DataChange.h"
 #include "platform/Tcanvas.h"
@@ -73,6 +76,56 @@ void DisegnaLinea(ZU_Dxf& dc, const cPoint2D& a, const cPoint2D& b) {
 double SottoLaPrecedente(int i) {
   const double sopra = i == 0 ? 0.0 : Superfici[i - 1].GetQuota(0.0);
   return sopra - Superfici[i].GetQuota(0.0);
+}
+
+// A message in the interface language.
+struct Messaggio {
+  const char* it;
+  const char* en;
+};
+
+constexpr Messaggio kSottoLaSuperiore{"La superficie deve restare sotto quella superiore.",
+                                      "The surface must stay below the one above it."};
+constexpr Messaggio kSopraLInferiore{"La superficie deve restare sopra quella inferiore.",
+                                     "The surface must stay above the one below it."};
+constexpr Messaggio kSottoIlPianoCampagna{"La superficie deve restare sotto il piano campagna.",
+                                          "The surface must stay below the ground level."};
+constexpr Messaggio kPendenza{"L'inclinazione della superficie deve essere compresa tra -80° e 80°.",
+                              "The surface slope must be between -80° and 80°."};
+
+// Ordinate (m) at x of surface k as its thicknesses and slopes place it: the
+// line of its side through its point on the wall, however far the rebuilt
+// segments reach.
+double Traccia(int k, double x) {
+  double y0 = 0;
+  for (int j = 0; j <= k; ++j) y0 -= Superfici[j].Spessore;
+  const cSUPERFICIE& s = Superfici[k];
+  return y0 + x * std::tan(Radianti(x > 0 ? s.InclinazioneMonte : s.InclinazioneValle));
+}
+
+// Whether surface k has a side at x: downhill only below the excavation.
+bool HaLato(int k, double x) { return x > 0 || Superfici[k].SoloMonte == 0; }
+
+// Why surface i, as a drag leaves it, is refused; nothing when it stands.
+// The rules of the stratigraphy list and of the drag at the wall: slopes
+// within the list's limits, and the surface across the profiles' width
+// between the one over it (the ground's top level at the uphill end for the
+// first) and the one under it. The surfaces rebuilt from their thicknesses
+// and slopes.
+std::optional<Messaggio> Rifiuto(int i) {
+  const cSUPERFICIE& s = Superfici[i];
+  for (double pendenza : {s.InclinazioneMonte, s.InclinazioneValle})
+    if (!(std::fabs(pendenza) <= kInclinazioneMassimaSuperficie)) return kPendenza;
+  RebuildSuperfici(-1, 0, 0);
+  for (double x : {XL(), XR()}) {
+    if (!HaLato(i, x)) continue;
+    const double y = Traccia(i, x);
+    if (i > 0 && HaLato(i - 1, x) && y > Traccia(i - 1, x) + kStessoValore) return kSottoLaSuperiore;
+    if (i == 0 && x > 0 && y > kStessoValore) return kSottoIlPianoCampagna;
+    if (i + 1 < Superfici.Count() && HaLato(i + 1, x) && y < Traccia(i + 1, x) - kStessoValore)
+      return kSopraLInferiore;
+  }
+  return std::nullopt;
 }
 
 // After a standing change of the surfaces: their geometry, their list
@@ -135,24 +188,23 @@ void MouseUpSuperficie(TfrmInputGrafico& w, const cPoint2D& passo) {
   cSUPERFICIE* s = Superficie(w.sel.indice);
   w.ImpostaCursore(0);
   if (!s) return;
-  bool valida = true;
-  bool sopra = false;
+  std::optional<Messaggio> rifiuto;
+  // The wall point above the ground's top at the profile's end is put back
+  // without a word.
+  bool muto = false;
   if (w.sel.parte == PARTE_PARETE) {
     s->SegmentoMonte.start += passo;
-    sopra = !(SottoLaPrecedente(w.sel.indice) > kStessoValore);
+    if (!(SottoLaPrecedente(w.sel.indice) > kStessoValore)) rifiuto = kSottoLaSuperiore;
     s->CalcolaSpessore(0.0);
-    // A surface may not rise above the ground's top at the profile's end.
-    valida = !sopra && !(s->GetQuota(XR()) > 0.0);
+    muto = s->GetQuota(XR()) > 0.0;
   } else {
     Ruota(w.sel, *s, passo.y);
   }
-  if (!valida || StessaForma(*s, w.sel.superficieSalvata)) {
+  if (!rifiuto && !muto) rifiuto = Rifiuto(w.sel.indice);
+  if (rifiuto || muto || StessaForma(*s, w.sel.superficieSalvata)) {
     // Refused, or left where it was: the surfaces as the press found them.
     if (w.sel.modifica) w.sel.modifica->Restore();
-    if (sopra)
-      MsgOk(Lingua != 0 ? "The surface must stay below the one above it."
-                        : "La superficie deve restare sotto quella superiore.",
-            "");
+    if (rifiuto) MsgOk(InLingua(rifiuto->it, rifiuto->en), "");
     return;
   }
   DopoSuperfici(w);

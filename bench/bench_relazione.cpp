@@ -6,7 +6,9 @@
 // 20 conditions, 20 anchor rows and 10 struts, with figures off; and the
 // results part of a pile wall with 50 stored steps of 400 nodes, 20 anchor
 // rows, 10 struts and 5 constraints, every step and chapter on, one section
-// in every row, figures off.
+// in every row, figures off; and the quantities chapter of that project as a
+// pile wall under a stem, its bars in three stretches of five diameters and
+// its 20 anchor rows bonded across 30 layers.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -45,6 +47,7 @@
 #include "report/Qorrel2.h"
 #include "report/U_richiamiteorici.h"
 #include "bench/ParatieBench.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ProgettoDiProva.h"
 
 namespace {
@@ -339,6 +342,41 @@ void BM_RelazioneRisultati(benchmark::State& state) {
   ClearLavoro();
 }
 BENCHMARK(BM_RelazioneRisultati)->Unit(benchmark::kMillisecond);
+
+// The quantities chapter alone, written into one report each round: the
+// large project's piles under a stem with its bars, three stretches of bars
+// and stirrups of five diameters, the anchors' grout measured layer by layer.
+void BM_RelazioneComputo(benchmark::State& state) {
+  OpzioniFormato.SetDefault(FontBaseStili());
+  CostruisciProgettoGrande();
+  ParatiaPali();
+  Dimensioni.altezzaTotale = 20.0;
+  Tipologia.muro = 1;
+  AggiungiFerriMuro();
+  ARMATURA_PARATIA& a = ArmaturaParatia;
+  a.nTratti = 3;
+  a.tratti = {cPoint2D(-500, 0), cPoint2D(-1200, -500), cPoint2D(-2000, -1200)};
+  a.nFerri = {10, 12, 16};
+  a.diametro = {20, 26, 40};
+  a.diametroStaffe = {10, 12, 12};
+  a.passoStaffe = {20, 15, 10};
+  for (cTipoTirante& t : TipiTiranti) {
+    t.calcolo = TIRANTE_VERIFICA;
+    t.bustamante = 1;
+  }
+  for (FILE_TIRANTI& f : FileTiranti) {
+    f.lunghezza = 18;
+    f.fondazione = 9;
+  }
+  const CartellaBench cartella(state);
+  if (cartella.Ok()) {
+    bool ok = false;
+    RelazioneQOR r(ok, cartella.File("computo.rtf"), "QOR", false, false);
+    for (auto _ : state) r.ScriviComputo();
+  }
+  ClearLavoro();
+}
+BENCHMARK(BM_RelazioneComputo)->Unit(benchmark::kMicrosecond);
 
 // The seismic-filing export of the large project with stored results of
 // 400 nodes per step and the per-step records the nine finders read: the

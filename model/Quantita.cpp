@@ -29,6 +29,9 @@ namespace {
 constexpr double kNonCalcolabile = std::numeric_limits<double>::quiet_NaN();
 constexpr double kPesoAcciaio = 7850.0;  // kg/m3
 constexpr double kPiQuarti = std::numbers::pi / 4;
+// Diameters (mm) the report prints alike, to the hundredth, are one entry of
+// the steel by diameter.
+constexpr double kStessoDiametro = 0.005;
 // Stem bars of these shapes are not counted in the steel: distribution bars
 // (whose count is their spacing in cm) and ties.
 constexpr std::array<std::int32_t, 3> kSagomeEscluse{4, 5, 9};
@@ -39,17 +42,6 @@ double AreaBarra(double d) { return Cm2InM2(AreaFerri(1, d)); }
 // Area (m2) of a tube of outer diameter De and thickness s (mm).
 double AreaTubo(double De, double s) {
   return kPiQuarti * (Sqr(De * 0.1) - Sqr((De - 2 * s) * 0.1)) / 10000;
-}
-
-// Length of the wall that the elements take: without the stem wall and its
-// plinth, and for a pile wall without a stem without the head beam.
-double LunghezzaElementi() {
-  double L = Dimensioni.altezzaTotale;
-  if (Tipologia.muro)
-    L -= Muro.altezza + Muro.altezzaFondazione;
-  else if (Tipologia.tipo == PARATIA_PALI && !Cordoli.empty() && Cordoli[0].Presente)
-    L -= Cordoli[0].Altezza * 0.01;
-  return L;
 }
 
 double AcciaioTratti() {
@@ -68,11 +60,8 @@ double AcciaioTratti() {
 
 void Anchors(QUANTITA_PARATIA& q) {
   for (const FILE_TIRANTI& f : FileTiranti) {
-    const cTipoTirante* t = f.GetTipo();
-    const double lunghezza =
-        t && t->calcolo == TIRANTE_VERIFICA ? f.lunghezza : f.lunghezzaProgetto;
     q.NumeroTiranti += f.nTiranti;
-    q.LunghezzaTiranti += f.nTiranti * lunghezza;
+    q.LunghezzaTiranti += f.nTiranti * f.LunghezzaInOpera();
   }
 }
 
@@ -130,14 +119,14 @@ void AcciaioArmatura(QUANTITA_PARATIA& q) {
   }
   q.AcciaioStaffe *= kPesoAcciaio;
   q.AcciaioElemento = q.AcciaioElemento * kPesoAcciaio + q.AcciaioStaffe;
-  for (double& v : q.AcciaioPerDiametro) v *= kPesoAcciaio;
+  for (ACCIAIO_DIAMETRO& a : q.AcciaioPerDiametro) a.peso *= kPesoAcciaio;
 }
 
 // The steel of a section that cannot be built counts nothing that exists
 // (a pile's stirrups round a negative radius, bars that do not fit).
 void SenzaAcciaio(QUANTITA_PARATIA& q) {
   q.AcciaioElemento = q.AcciaioStaffe = kNonCalcolabile;
-  std::fill(q.AcciaioPerDiametro.begin(), q.AcciaioPerDiametro.end(), kNonCalcolabile);
+  for (ACCIAIO_DIAMETRO& a : q.AcciaioPerDiametro) a.peso = kNonCalcolabile;
 }
 
 // How many elements the wall has: piles and T panels are counted; the other
@@ -227,6 +216,11 @@ double MaltaFondazione(std::int32_t fila, const FILE_TIRANTI& f, const cTipoTira
 
 }  // namespace
 
+double LunghezzaElementi() {
+  if (ImpedimentoLunghezzaElementi()) return kNonCalcolabile;
+  return Dimensioni.altezzaTotale - AltezzaInTesta(GetCordolo(0));
+}
+
 double AcciaioMuroMetro() {
   const std::size_t n =
       std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
@@ -247,11 +241,12 @@ MISURA_PARATIA MisuraParatia(double elemento) {
 }
 
 void QUANTITA_PARATIA::AddAcciaioDiametro(double d, double peso) {
-  const double k = std::trunc((d - DIAMETRO_MINIMO_TABELLA) / 2);
-  // A damaged diameter must not ask for a huge table: 200 mm is past any bar.
-  const std::size_t slot = std::size_t(std::clamp(k, 0.0, 97.0));
-  if (slot >= AcciaioPerDiametro.size()) AcciaioPerDiametro.resize(slot + 1, 0.0);
-  AcciaioPerDiametro[slot] += peso;
+  auto dopo = std::find_if(AcciaioPerDiametro.begin(), AcciaioPerDiametro.end(),
+                           [d](const ACCIAIO_DIAMETRO& a) { return !(a.diametro < d - kStessoDiametro); });
+  if (dopo != AcciaioPerDiametro.end() && std::fabs(dopo->diametro - d) <= kStessoDiametro)
+    dopo->peso += peso;
+  else
+    AcciaioPerDiametro.insert(dopo, {d, peso});
 }
 
 void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
@@ -287,11 +282,15 @@ std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
     const FILE_TIRANTI& f = FileTiranti[i];
     const cTipoTirante* t = f.GetTipo();
     if (!t) continue;
-    const bool verifica = t->calcolo == TIRANTE_VERIFICA;
-    const double Lt = verifica ? f.lunghezza : f.lunghezzaProgetto;
-    const double Lb = verifica ? f.fondazione : f.fondazioneProgetto;
-    q.VolumeMalta += kPiQuarti * Sqr(t->diametroPerforazione * 0.01) * (Lt - Lb) * f.nTiranti;
-    q.VolumeMalta += MaltaFondazione(i, f, *t, Lt, Lb);
+    const double Lt = f.LunghezzaInOpera();
+    const double Lb = f.FondazioneInOpera();
+    // A bond longer than its anchor has no grout anyone can pour.
+    if (ImpedimentoFilaTiranti(f, i + 1)) {
+      q.VolumeMalta = kNonCalcolabile;
+    } else {
+      q.VolumeMalta += kPiQuarti * Sqr(t->diametroPerforazione * 0.01) * (Lt - Lb) * f.nTiranti;
+      q.VolumeMalta += MaltaFondazione(i, f, *t, Lt, Lb);
+    }
     lunghezzaTotale += f.nTiranti * Lt;
     const bool passivo = t->tipo == TIRANTE_PASSIVO_TONDINI || t->tipo == TIRANTE_PASSIVO_TUBOLARE;
     if (passivo && ImpedimentoTipoTirante(*t))
@@ -304,7 +303,7 @@ std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
   const PREZZI& p = Prezzi;
   if (p.usaPrezzoTiranteMetro) return std::int32_t(std::trunc(p.prezzoTiranteMetro));
   q.AcciaioMetro = acciaio;
-  if (!std::isfinite(acciaio)) return std::nullopt;
+  if (!std::isfinite(acciaio) || !std::isfinite(q.VolumeMalta)) return std::nullopt;
   if (!(lunghezzaTotale > 0)) return 0;
   const double c = q.AcciaioMetro != 0 ? q.AcciaioMetro : 1.0;
   return RoundInt(q.VolumeMalta / lunghezzaTotale * p.prezzoMalta + c * p.prezzoGuainaTrefoli +

@@ -7,10 +7,11 @@
 #include <optional>
 #include <vector>
 
-// Bar diameters of the steel table start at 6 mm, one slot every 2 mm; the
-// table holds at least the slots up to 34 mm and grows for thicker bars.
-inline constexpr double DIAMETRO_MINIMO_TABELLA = 6.0;
-inline constexpr std::size_t SLOT_DIAMETRI = 15;
+// The steel (kg) of the bars of one diameter (mm).
+struct ACCIAIO_DIAMETRO {
+  double diametro = 0;
+  double peso = 0;
+};
 
 // One quantity of the wall's elements measured three ways. An element is a
 // pile or micropile, a T panel, or one metre in plan of a diaphragm, steel or
@@ -20,6 +21,10 @@ struct MISURA_PARATIA {
   double metro = 0;   // per metre of wall; NaN when an element carries no width
   double totale = 0;  // the whole wall
 };
+// Length (m) of the wall's elements (piles, micropiles): the wall's height
+// less what stands on them (AltezzaInTesta, SezioneCostruibile.h); NaN when
+// that leaves them no length.
+double LunghezzaElementi();
 // The steel (kg) of one metre of stem wall: its bars but the distribution
 // bars and the ties.
 double AcciaioMuroMetro();
@@ -30,9 +35,10 @@ MISURA_PARATIA MisuraParatia(double elemento);
 
 // The quantities; the cost chapter keeps one and hands it to both functions.
 // A quantity the data leave without a value (a T flange as thick as the
-// section is high, the steel of a section that cannot be built,
-// SezioneCostruibile.h) is NaN, which prints as not computable, and so is
-// everything summed from it.
+// section is high, the steel of a section that cannot be built, the
+// length of piles under a stem as tall as the wall, the grout of a bond
+// longer than its anchor: SezioneCostruibile.h) is NaN, which prints as
+// not computable, and so is everything summed from it.
 struct QUANTITA_PARATIA {
   double VolumeElemento = 0;  // m3 per element (MisuraParatia)
   double VolumeTotale = 0;    // m3
@@ -44,10 +50,13 @@ struct QUANTITA_PARATIA {
   std::int32_t NumeroTiranti = 0;
   double VolumeMalta = 0;   // m3, filled by CalcolaQuantitaTiranti
   double AcciaioMetro = 0;  // kg/m of anchor, filled by CalcolaQuantitaTiranti
-  // kg per element by diameter: slot (d - 6) / 2, bars under 6 mm in slot 0.
-  std::vector<double> AcciaioPerDiametro = std::vector<double>(SLOT_DIAMETRI, 0.0);
+  // kg per element by bar diameter, one entry for each diameter the
+  // element's bars and stirrups have, by increasing diameter: together the
+  // element's steel, whatever diameters the bars were given.
+  std::vector<ACCIAIO_DIAMETRO> AcciaioPerDiametro;
 
-  // Adds `peso` to the slot of diameter d (mm), growing the table for it.
+  // Adds `peso` to the entry of diameter d (mm), a new entry for a diameter
+  // not yet there.
   void AddAcciaioDiametro(double d, double peso);
   // The elements' concrete and steel measured over the wall; the steel
   // without the stem wall's bars.
@@ -60,6 +69,7 @@ struct QUANTITA_PARATIA {
 void CalcolaQuantitaParatia(QUANTITA_PARATIA& q);
 // Fills the grout volume and the anchor steel per metre and returns the price
 // of one metre of anchor in whole euro; 0 when the anchors have no length,
-// none when a tube that cannot be built leaves the steel without a value (unless
-// the prices give the metre's price outright).
+// none when a tube that cannot be built leaves the steel without a value, or
+// a row's bond longer than its anchor the grout (unless the prices give the
+// metre's price outright).
 std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q);

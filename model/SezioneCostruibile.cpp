@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Zu_lingua.h"
+#include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
 #include "model/Conversioni.h"
 #include "model/Cordoli.h"
@@ -228,6 +229,38 @@ std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
   }
 }
 
+double AltezzaInTesta(const CORDOLO* testa) {
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  if (t.tipo != PARATIA_PALI && t.tipo != PARATIA_MICROPALI) return 0;
+  if (t.muro) return Muro.altezza + Muro.altezzaFondazione;
+  // Piles under a head beam switched off are not cut short by it.
+  if (t.tipo == PARATIA_PALI && testa && t.HasCordolo() && testa->Presente)
+    return CmInM(testa->Altezza);
+  return 0;
+}
+
+std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa) {
+  if (Dimensioni.altezzaTotale - AltezzaInTesta(testa) > kTolleranza) return std::nullopt;
+  if (Tipologia.muro)
+    return Rifiuto(kNessunErrore,
+                   "L'altezza del muro in testa con la sua fondazione deve essere minore dell'altezza della paratia",
+                   "The height of the stem with its foundation must be less than the wall height");
+  return Rifiuto(kNessunErrore, "L'altezza del cordolo in testa deve essere minore dell'altezza della paratia",
+                 "The height of the top curb must be less than the wall height");
+}
+
+std::optional<Impedimento> ImpedimentoLunghezzaElementi() { return ImpedimentoLunghezzaElementi(GetCordolo(0)); }
+
+std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int numero) {
+  const double totale = f.LunghezzaInOpera(), fondazione = f.FondazioneInOpera();
+  if (std::isfinite(totale) && std::isfinite(fondazione) && Millimetri(fondazione) <= Millimetri(totale))
+    return std::nullopt;
+  const std::string n = std::to_string(numero);
+  return Rifiuto(kNessunErrore,
+                 "La lunghezza di fondazione della fila di tiranti n° " + n + " non può superare la lunghezza totale",
+                 "The foundation length of anchor row n° " + n + " cannot be greater than the total length");
+}
+
 std::optional<Impedimento> ImpedimentoProgetto() {
   if (auto i = ImpedimentoParatia()) return i;
   if (Tipologia.muro)
@@ -235,5 +268,8 @@ std::optional<Impedimento> ImpedimentoProgetto() {
   if (auto i = ImpedimentoCordoli()) return i;
   for (const cTipoTirante& t : TipiTiranti)
     if (auto i = ImpedimentoTipoTirante(t)) return i;
+  if (auto i = ImpedimentoLunghezzaElementi()) return i;
+  for (std::int32_t k = 0; k < FileTiranti.Count(); ++k)
+    if (auto i = ImpedimentoFilaTiranti(FileTiranti[k], k + 1)) return i;
   return std::nullopt;
 }

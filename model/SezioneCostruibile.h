@@ -22,7 +22,10 @@
 //   its plinth is at least as wide;
 // - an anchor's tendon: a tube has a bore and fits in its hole; up to six
 //   rods fit side by side round its axis, more are smaller together in
-//   section; strands are smaller together in section than the hole.
+//   section; strands are smaller together in section than the hole;
+// - a pile or micropile wall: what stands on its elements (the stem with its
+//   plinth, or a pile wall's head beam) leaves them a length;
+// - an anchor row: its bond is no longer than the anchor.
 // The bars' fit is geometric: bars that touch fit; no clear spacing and no
 // steel ratio is asked for, so a section that can be built is never refused.
 // NaN in any value breaks the rule.
@@ -33,6 +36,7 @@
 
 struct ARMATURA_CORDOLO;
 struct CORDOLO;
+struct FILE_TIRANTI;
 struct MURO;
 class cTipoTirante;
 
@@ -76,6 +80,23 @@ std::optional<Impedimento> ImpedimentoMuro(const MURO& m);
 // An anchor type: its tendon in its hole. Error 0: the anchors are checked
 // by the analysis.
 std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t);
+// How much of the wall's height (m) stands on its elements: the stem with
+// its plinth; for a pile wall without a stem, its head beam `testa` (the
+// first capping beam: the stored one, or the one a dialog holds; null for
+// none) when the wall has a head beam in use. 0 when nothing does, and for
+// walls whose elements are not measured by length (diaphragm, T, steel,
+// generic).
+double AltezzaInTesta(const CORDOLO* testa);
+// The wall's elements keep a length under what stands on them, with `testa`
+// as in AltezzaInTesta. Error 0: the checks judge sections, not lengths;
+// the quantities print "--" for what the length makes.
+std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa);
+// The same with the stored head beam.
+std::optional<Impedimento> ImpedimentoLunghezzaElementi();
+// Anchor row `f`, number `numero` from 1 for the message: its bond no
+// longer than the anchor (to the millimetre), with the lengths the row is
+// built with (FILE_TIRANTI::LunghezzaInOpera). Error 0.
+std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int numero);
 // The first rule the project breaks: the wall, its stem (when it has one),
-// the beams in use, the anchor types.
+// the beams in use, the anchor types, the elements' length, the anchor rows.
 std::optional<Impedimento> ImpedimentoProgetto();

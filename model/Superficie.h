@@ -24,6 +24,9 @@ enum LatoSuperficie : int {
   LATO_AUTOMATICO = -1, // uphill when only the uphill segment exists
 };
 
+// The steepest slope (degrees, either way) a side of a surface may take.
+inline constexpr double kInclinazioneMassimaSuperficie = 80.0;
+
 class cSUPERFICIE {
  public:
   static constexpr std::size_t kStoredSize = 192;

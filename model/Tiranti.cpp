@@ -80,6 +80,11 @@ const double* ValorePasso(const Lista<double>& l, std::int32_t k) {
   return k >= 0 && k < l.Count() ? &l[k] : nullptr;
 }
 
+bool InVerifica(const FILE_TIRANTI& f) {
+  const cTipoTirante* t = f.GetTipo();
+  return t && t->calcolo == TIRANTE_VERIFICA;
+}
+
 }  // namespace
 
 void COEFF_TIRANTI::Write(ZuWriter& w) const {
@@ -263,6 +268,10 @@ bool FILE_TIRANTI::Read(ZuReader& r, std::int32_t versione) {
   *this = f;
   return true;
 }
+
+double FILE_TIRANTI::LunghezzaInOpera() const { return InVerifica(*this) ? lunghezza : lunghezzaProgetto; }
+
+double FILE_TIRANTI::FondazioneInOpera() const { return InVerifica(*this) ? fondazione : fondazioneProgetto; }
 
 const FILE_TIRANTI* RISULTATI_TIRANTE::GetFila() const { return GetFilaTiranti(fila); }
 

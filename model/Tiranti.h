@@ -158,6 +158,11 @@ struct FILE_TIRANTI {
   // The row's anchor type, or null when `tipo` names none (rows come from
   // files and outlive edits of the type list: check before use).
   cTipoTirante* GetTipo() const;
+  // The total and bond lengths (m) the row is built with: those given for
+  // checking when its type is checked, the designed ones otherwise (and
+  // without a type).
+  double LunghezzaInOpera() const;
+  double FondazioneInOpera() const;
   // nTiranti from the wall's length in plan, the row's clearance, spacing and
   // alignment and the whole centimetres of the type's drilling diameter; a
   // row whose type does not resolve keeps its count.

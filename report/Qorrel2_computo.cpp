@@ -50,10 +50,14 @@ void RigaSoldi(RelazioneQOR& r, std::string_view etichetta, double valore) {
   r.ScriviF("%s\\tab %s", etichetta, Soldi(valore));
 }
 
-double LunghezzaEfficace() {
-  double le = Dimensioni.altezzaTotale;
-  if (Tipologia.muro) le -= Muro.altezza + Muro.altezzaFondazione;
-  return le;
+// A bar diameter (mm) as the steel list prints it: whole millimetres bare,
+// a finer diameter to the hundredth it is listed by.
+std::string TestoDiametro(double d) {
+  std::string t = FormatF("%.2f", d);
+  if (t.find('.') == std::string::npos) return t;
+  while (t.back() == '0') t.pop_back();
+  if (t.back() == '.') t.pop_back();
+  return t;
 }
 
 bool HaFileTiranti() { return FileTiranti.Count() > 0; }
@@ -61,7 +65,7 @@ bool HaFileTiranti() { return FileTiranti.Count() > 0; }
 // The steel by bar diameter of one metre of wall.
 QUANTITA_PARATIA AlMetro(const QUANTITA_PARATIA& q) {
   QUANTITA_PARATIA m = q;
-  for (double& v : m.AcciaioPerDiametro) v = MisuraParatia(v).metro;
+  for (ACCIAIO_DIAMETRO& a : m.AcciaioPerDiametro) a.peso = MisuraParatia(a.peso).metro;
   return m;
 }
 
@@ -87,7 +91,7 @@ void PrezziComuni(RelazioneQOR& r, const Costi& c) {
 void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   const bool micropali = Tipologia.tipo == PARATIA_MICROPALI;
   const int n = Tipologia.nPali;
-  const double le = LunghezzaEfficace();
+  const double le = LunghezzaElementi();
   const double pianta = Dimensioni.lunghezza;
   r.ScriviF("\\par Numero di %s\\tab %d", micropali ? "micropali" : "pali", n);
   r.ScriviF("\\par\\par {\\b \\ul Quantità per il singolo %s}", micropali ? "micropalo" : "palo");
@@ -98,7 +102,7 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
     r.ScriviF("\\par Peso del tubolare (D=%s %s; s=%s %s)\\tab %s\\tab %s",
               FormatInUnit(OpzioniArmature.diametroTubolare, LUNG3, 2), UnitSymbol(LUNG3),
               FormatInUnit(OpzioniArmature.spessoreTubolare, LUNG3, 2), UnitSymbol(LUNG3), UnitSymbol(QLINEARE),
-              le == 0.0 ? std::string(kNonCalcolabile) : FormatInUnit(q.AcciaioElemento / le, QLINEARE, 2));
+              FormatInUnit(q.AcciaioElemento / le, QLINEARE, 2));
   } else {
     RigaQuantita(r, "\\par Quantità acciaio", q.AcciaioElemento, FORZA1);
     r.StampaAcciaioDiametri(q);
@@ -237,10 +241,8 @@ void RelazioneQOR::StampaAcciaioDiametri(const QUANTITA_PARATIA& q) {
     Scrivi("\\par\\par {\\i Quantità acciaio per diametro}");
     WriteGrassetto("\\par Diametro(mm)\\tab  Quantità (Kg)\\par ");
   }
-  const std::size_t slot = std::min(q.AcciaioPerDiametro.size(), SLOT_DIAMETRI);
-  for (std::size_t k = 0; k < slot; ++k)
-    if (std::abs(q.AcciaioPerDiametro[k]) > kSogliaDiametroKg)
-      ScriviF("\\par %d\\tab %.2f", 6 + 2 * int(k), q.AcciaioPerDiametro[k]);
+  for (const ACCIAIO_DIAMETRO& a : q.AcciaioPerDiametro)
+    if (std::abs(a.peso) > kSogliaDiametroKg) ScriviF("\\par %s\\tab %.2f", TestoDiametro(a.diametro), a.peso);
   Scrivi("\\par ");
 }
 

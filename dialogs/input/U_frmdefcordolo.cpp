@@ -53,7 +53,9 @@ TfrmDefCordolo::TfrmDefCordolo(QWidget* owner, CORDOLO* cordolo, int index, int 
       {.name = "Label6", .kind = kLabelRow,
        .label = {"[Per cordolo in acciaio le dimensioni sono usate solo per il disegno]",
                  "Geometry steel corb used only graphic"}},
-  }, {ClosingRule([this] { return ImpedimentoCordolo(*cordolo_, Armatura(), index_ + 1); })});
+  }, {ClosingRule([this] { return ImpedimentoCordolo(*cordolo_, Armatura(), index_ + 1); }),
+      // The first beam is the head beam: the piles keep a length under it.
+      ClosingRule([this] { return index_ == 0 ? ImpedimentoLunghezzaElementi(cordolo_) : std::nullopt; })});
 }
 
 // The reinforcement the analysis gave this beam; a new beam has none yet.

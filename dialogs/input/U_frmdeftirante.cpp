@@ -12,6 +12,7 @@
 #include "foundation/Zu_utility.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tiranti.h"
 #include "model/U_check.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kHelp = 227;
 constexpr const char* kCordoloNonDefinito = "Numero cordolo della fila non definito";
-const Texts kFondazioneOltreTotale{"Attenzione! La lunghezza di fondazione non può superare la lunghezza totale.",
-                                   "Warning! The foundation length cannot be greater than the total length."};
 
 FormSpec Spec() {
   return {.name = "frmDefTirante",
@@ -137,8 +136,8 @@ bool TfrmDefTirante::CloseQuery() {
   }
   // A passive bar may be bonded throughout, or not at all, but no bond is
   // longer than its anchor.
-  if (InVerifica(tipo) && !Attivo(tipo) && Millimetri(f.fondazione) > Millimetri(f.lunghezza)) {
-    MsgOk(Text(kFondazioneOltreTotale), "");
+  if (const std::optional<Impedimento> i = ImpedimentoFilaTiranti(f, index_ + 1)) {
+    MsgOk(i->Testo(), "");
     return false;
   }
   if (f.cordolo > Lavoro.nCordoli || (f.cordolo == 0 && !nonAttaccata_)) {

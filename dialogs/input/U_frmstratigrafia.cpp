@@ -29,7 +29,10 @@ namespace {
 enum Colonna { kNumero = 1, kSpessore, kInclinazioneMonte, kInclinazioneValle, kTerrenoMonte, kTerrenoValle, kDettagli };
 
 ColonnaGriglia Inclinazione(const char* intestazione) {
-  return {.intestazione = {intestazione, intestazione}, .min = -80, .max = 80, .larghezza = 72};
+  return {.intestazione = {intestazione, intestazione},
+          .min = -kInclinazioneMassimaSuperficie,
+          .max = kInclinazioneMassimaSuperficie,
+          .larghezza = 72};
 }
 
 ColonnaGriglia Terreno(Texts intestazione) {

@@ -461,6 +461,61 @@ TEST_F(Strati, TurningAnEndTakesTheWholeProfileWidth) {
   EXPECT_EQ(Superfici[1].InclinazioneValle, 0.0);
 }
 
+// A turned end is held to the rules of the drag at the wall and of the
+// stratigraphy list: slopes within 80° either way, and the surface between
+// the one over it (the ground's top for the first) and the one under it
+// across the profiles' 20 m. The surfaces lie at -3 (rising 5° uphill), -9
+// and -19 m at the wall, the first above the excavation. Refused, the project is as it was, the main window
+// told nothing, the message in the user's language.
+TEST_F(Strati, ATurnedEndStaysBetweenTheSurfacesOverAndUnderIt) {
+  ProfiloMonte = cPolilinea();
+  ProfiloMonte.Append({0, 0});
+  ProfiloMonte.Append({10, 0});
+  ProfiloValle.Get(0).x = -10;
+  RebuildSuperfici(-1, 1, 1);
+  const char* const sotto = "La superficie deve restare sotto quella superiore.";
+  const char* const sopra = "La superficie deve restare sopra quella inferiore.";
+  const struct {
+    const char* nome;
+    TPoint da, a;
+    const char* it;  // the message; none: taken
+    const char* en;
+  } casi[] = {
+      {"uphill end 11 m up, under the one over it", {1000, -900}, {1000, 200}, nullptr, nullptr},
+      {"uphill end 15 m up, across the one over it", {1000, -900}, {1000, 600}, sotto,
+       "The surface must stay below the one above it."},
+      {"uphill end 30 m down, across the one under it", {1000, -900}, {1000, -3900}, sopra,
+       "The surface must stay above the one below it."},
+      {"the first's uphill end 8 m up, above the ground", {1000, -300}, {1000, 500},
+       "La superficie deve restare sotto il piano campagna.", "The surface must stay below the ground level."},
+      {"downhill end 22 m up, across the one over it", {-1000, -1900}, {-1000, 300}, sotto, nullptr},
+      {"the last's uphill end 200 m down, past 80°", {1000, -1900}, {1000, -21900},
+       "L'inclinazione della superficie deve essere compresa tra -80° e 80°.",
+       "The surface slope must be between -80° and 80°."},
+  };
+  for (int lingua : {0, 1}) {
+    for (const auto& c : casi) {
+      if (lingua && !c.en) continue;
+      SCOPED_TRACE(std::string(c.nome) + (lingua ? " (en)" : ""));
+      Lingua = lingua;
+      main.kinds.clear();
+      const std::vector<std::uint8_t> prima = Byte();
+      const std::size_t messaggi = ui.Messages().size();
+      Trascina(c.da, c.a);
+      if (!c.it) {
+        EXPECT_EQ(ui.Messages().size(), messaggi);
+        UnaVolta();
+        EXPECT_EQ(w->undo->Pop(TUndo::kSuperfici), TUndo::Esito::Ripristinato);
+        continue;
+      }
+      ASSERT_EQ(ui.Messages().size(), messaggi + 1);
+      EXPECT_EQ(ui.Messages().back().text, lingua ? c.en : c.it);
+      Immutato(prima);
+    }
+  }
+  Lingua = 0;
+}
+
 TEST_F(Strati, RefusedOrEmptyDragsChangeNothing) {
   const std::vector<std::uint8_t> prima = Byte();
   // Nothing within a metre.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Datimuro.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
 #include "model/Superficie.h"
@@ -18,6 +21,13 @@
 namespace test_Quantita {
 
 constexpr double kTol = 1e-3;
+
+// The steel (kg) of diameter d in the list by diameter; NaN when d has no entry.
+double Peso(const QUANTITA_PARATIA& q, double d) {
+  for (const ACCIAIO_DIAMETRO& a : q.AcciaioPerDiametro)
+    if (a.diametro == d) return a.peso;
+  return std::nan("");
+}
 
 // A wall 10 m high and 10 m long with no anchors, no stem, no capping beam
 // and no reinforcement, every global put back afterwards.
@@ -81,9 +91,9 @@ TEST_F(Quantita, PileSteelByHand) {
   EXPECT_NEAR(q_.AcciaioStaffe, 43.924114, kTol);
   EXPECT_NEAR(q_.AcciaioElemento, 193.866048, kTol);
   EXPECT_NEAR(q_.AcciaioTotale, 2326.392575, kTol);
-  ASSERT_EQ(q_.AcciaioPerDiametro.size(), SLOT_DIAMETRI);
-  EXPECT_NEAR(q_.AcciaioPerDiametro[5], 149.941934, kTol);
-  EXPECT_NEAR(q_.AcciaioPerDiametro[1], 43.924114, kTol);
+  ASSERT_EQ(q_.AcciaioPerDiametro.size(), 2u);
+  EXPECT_NEAR(Peso(q_, 16), 149.941934, kTol);
+  EXPECT_NEAR(Peso(q_, 8), 43.924114, kTol);
 }
 
 // Two stretches lap at their joint (40 diameters); no stirrup spacing, no stirrups.
@@ -94,37 +104,36 @@ TEST_F(Quantita, LapsBetweenStretchesAndStretchesWithoutStirrups) {
   Tratto(1, -950, -500, 6, 20);
   ArmaturaParatia.diametroStaffe = {8, 8, 8};
   CalcolaQuantitaParatia(q_);
-  EXPECT_NEAR(q_.AcciaioPerDiametro[5], 89.018159, kTol);
-  EXPECT_NEAR(q_.AcciaioPerDiametro[7], 78.423577, kTol);
+  EXPECT_NEAR(Peso(q_, 16), 89.018159, kTol);
+  EXPECT_NEAR(Peso(q_, 20), 78.423577, kTol);
   EXPECT_EQ(q_.AcciaioStaffe, 0);
   EXPECT_NEAR(q_.AcciaioElemento, 167.441736, kTol);
 }
 
-TEST_F(Quantita, DiameterSlots) {
-  const struct {
-    const char* nome;
-    double d;
-    std::size_t slot, dimensione;
-  } casi[] = {{"smallest", 6, 0, 15}, {"sixteen", 16, 5, 15}, {"largestOfTheTable", 34, 14, 15},
-              {"forty", 40, 17, 18},  {"odd", 17, 5, 15},     {"thinnerThanTheTable", 4, 0, 15}};
-  for (const auto& c : casi) {
-    QUANTITA_PARATIA q;
-    q.AddAcciaioDiametro(c.d, 2.5);
-    EXPECT_EQ(q.AcciaioPerDiametro.size(), c.dimensione) << c.nome;
-    EXPECT_EQ(q.AcciaioPerDiametro[c.slot], 2.5) << c.nome;
+// Each diameter an entry of its own, in increasing order, whatever the
+// diameter: odd, past the old table's 34 mm, under 6 mm; a diameter within
+// a two-hundredth of a millimetre of an entry's adds to it.
+TEST_F(Quantita, EachDiameterHasItsOwnEntry) {
+  QUANTITA_PARATIA q;
+  for (double d : {16.0, 40.0, 17.0, 4.0, 16.0, 16.004, 12.5})
+    q.AddAcciaioDiametro(d, 2.5);
+  const std::vector<double> diametri = {4, 12.5, 16, 17, 40};
+  ASSERT_EQ(q.AcciaioPerDiametro.size(), diametri.size());
+  for (std::size_t k = 0; k < diametri.size(); ++k) {
+    EXPECT_EQ(q.AcciaioPerDiametro[k].diametro, diametri[k]);
+    EXPECT_EQ(q.AcciaioPerDiametro[k].peso, diametri[k] == 16 ? 7.5 : 2.5) << diametri[k];
   }
 }
 
-TEST_F(Quantita, FortyMillimetreBarsOfADiaphragmGrowTheTable) {
+TEST_F(Quantita, FortyMillimetreBarsOfADiaphragmHaveTheirEntry) {
   Tipologia.tipo = PARATIA_SETTO;
   Tipologia.spessore = 0.8;
   Tratto(0, -1000, 0, 5, 40);
   ArmaturaParatia.nFerriInf[0] = 5;
   ArmaturaParatia.diametroInf[0] = 40;
   CalcolaQuantitaParatia(q_);
-  ASSERT_EQ(q_.AcciaioPerDiametro.size(), 18u);
   // 10 bars of 40 mm (12.566 cm2 each) over 10 m.
-  EXPECT_NEAR(q_.AcciaioPerDiametro[17], 10 * 12.566371e-4 * 10 * 7850, kTol);
+  EXPECT_NEAR(Peso(q_, 40), 10 * 12.566371e-4 * 10 * 7850, kTol);
   EXPECT_NEAR(q_.VolumeTotale, 80, kTol);
   EXPECT_NEAR(q_.Perforazione, 80, kTol);
 }
@@ -281,6 +290,67 @@ TEST_F(PrezzoTiranti, NoAnchorLengthHasNoPrice) {
   EXPECT_EQ(CalcolaQuantitaTiranti(q_), 0);
   FileTiranti.Clear();
   EXPECT_EQ(CalcolaQuantitaTiranti(q_), 0);
+}
+
+// A bond longer than its anchor (a passive row of the old text format or of
+// an older project) has no grout: no volume, no price per metre; the price
+// given outright still holds.
+TEST_F(PrezzoTiranti, ABondLongerThanItsAnchorHasNoGroutAndNoPrice) {
+  TipiTiranti[0].tipo = TIRANTE_PASSIVO_TONDINI;
+  FileTiranti.Add(FileTiranti[0]);
+  FileTiranti[1].fondazione = 16;
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), std::nullopt);
+  EXPECT_TRUE(std::isnan(q_.VolumeMalta));
+  Prezzi.usaPrezzoTiranteMetro = 1;
+  Prezzi.prezzoTiranteMetro = 45.9;
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 45);
+  EXPECT_TRUE(std::isnan(q_.VolumeMalta));
+}
+
+// Piles under a stem or a head beam: the length left under it, none when it
+// is as tall as the wall (and nothing measured by it: a negative length
+// gave negative drilling, concrete and tube).
+TEST_F(Quantita, PilesMeasuredUnderWhatStandsOnThem) {
+  const struct {
+    const char* nome;
+    std::int32_t tipo;
+    std::int32_t muro;
+    double stem, beam;  // m; cm
+    double lunghezza;   // NaN: none
+  } casi[] = {
+      {"piles under a beam of 50 cm", PARATIA_PALI, 0, 0, 50, 9.5},
+      {"piles under a beam of 10 m", PARATIA_PALI, 0, 0, 1000, NAN},
+      {"piles under a stem of 6 m on 0.5", PARATIA_PALI, 1, 6, 1000, 3.5},
+      {"piles under a stem of 14 m", PARATIA_PALI, 1, 14, 50, NAN},
+      {"micropiles under a stem of 14 m", PARATIA_MICROPALI, 1, 14, 50, NAN},
+      {"micropiles under a beam of 10 m", PARATIA_MICROPALI, 0, 0, 1000, 10},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Pali(80, 10);
+    Tipologia.tipo = c.tipo;
+    Tipologia.muro = c.muro;
+    Tipologia.cordolo = 1;
+    Muro.altezza = c.stem;
+    Muro.altezzaFondazione = 0.5;
+    CORDOLO testa;
+    testa.Altezza = c.beam;
+    Cordoli.assign(1, testa);
+    Lavoro.nCordoli = 1;
+    OpzioniArmature.diametroTubolare = 88.9;
+    OpzioniArmature.spessoreTubolare = 8.8;
+    CalcolaQuantitaParatia(q_);
+    if (std::isnan(c.lunghezza)) {
+      EXPECT_TRUE(std::isnan(LunghezzaElementi()));
+      for (double v : {q_.VolumeElemento, q_.VolumeTotale, q_.Perforazione}) EXPECT_TRUE(std::isnan(v)) << v;
+      if (c.tipo == PARATIA_MICROPALI) {
+        EXPECT_TRUE(std::isnan(q_.AcciaioElemento));
+      }
+    } else {
+      EXPECT_NEAR(LunghezzaElementi(), c.lunghezza, 1e-9);
+      EXPECT_NEAR(q_.Perforazione, 10 * c.lunghezza, kTol);
+    }
+  }
 }
 
 }  // namespace test_Quantita

@@ -346,4 +346,157 @@ TEST(SezioneCostruibile, TheProjectsFirstRuleInTheUsersLanguage) {
   RipristinaModello();
 }
 
+// A wall 12 m high; what stands on its elements is measured off their
+// length and leaves them one.
+TEST(SezioneCostruibile, TheElementsKeepALengthUnderTheStemOrTheHeadBeam) {
+  const std::string muro =
+      "L'altezza del muro in testa con la sua fondazione deve essere minore dell'altezza della paratia";
+  const std::string cordolo = "L'altezza del cordolo in testa deve essere minore dell'altezza della paratia";
+  const struct {
+    const char* nome;
+    std::function<void()> prepara;
+    double inTesta;  // m
+    std::string messaggio;
+  } casi[] = {
+      {"piles under a beam of 50 cm", [] {}, 0.5, ""},
+      {"piles under a beam of 11.99 m", [] { Cordoli[0].Altezza = 1199; }, 11.99, ""},
+      {"piles under a beam as tall as the wall", [] { Cordoli[0].Altezza = 1200; }, 12, cordolo},
+      {"piles under a beam of 13 m", [] { Cordoli[0].Altezza = 1300; }, 13, cordolo},
+      {"a head beam switched off",
+       [] {
+         Cordoli[0].Altezza = 1300;
+         Tipologia.cordolo = 0;
+       },
+       0, ""},
+      {"a head beam not in use", [] {
+         Cordoli[0].Altezza = 1300;
+         Cordoli[0].Presente = 0;
+       }, 0, ""},
+      {"micropiles are not measured under the beam",
+       [] {
+         Tipologia.tipo = PARATIA_MICROPALI;
+         Cordoli[0].Altezza = 1300;
+       },
+       0, ""},
+      {"a stem of 11.4 m on a plinth of 0.5 m",
+       [] {
+         Tipologia.muro = 1;
+         Muro.altezza = 11.4;
+       },
+       11.9, ""},
+      {"a stem and plinth as tall as the wall",
+       [] {
+         Tipologia.muro = 1;
+         Muro.altezza = 11.5;
+       },
+       12, muro},
+      {"a stem of 14 m on micropiles",
+       [] {
+         Tipologia.tipo = PARATIA_MICROPALI;
+         Tipologia.muro = 1;
+         Muro.altezza = 14;
+       },
+       14.5, muro},
+      {"a stem, not the head beam, on piles",
+       [] {
+         Tipologia.muro = 1;
+         Cordoli[0].Altezza = 1300;
+       },
+       3, ""},
+      {"a diaphragm is not measured by length",
+       [] {
+         Tipologia.tipo = PARATIA_SETTO;
+         Tipologia.muro = 1;
+         Muro.altezza = 14;
+       },
+       0, ""},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RipristinaModello();
+    Palo(80, 10);
+    InitCordoli(1);
+    Cordoli[0].Altezza = 50;
+    Dimensioni.altezzaTotale = 12;
+    Muro.altezza = 2.5;
+    Muro.altezzaFondazione = 0.5;
+    c.prepara();
+    EXPECT_NEAR(AltezzaInTesta(GetCordolo(0)), c.inTesta, 1e-12);
+    const std::optional<Impedimento> i = ImpedimentoLunghezzaElementi();
+    EXPECT_EQ(i ? i->it : "", c.messaggio);
+    EXPECT_EQ(ImpedimentoProgetto() ? ImpedimentoProgetto()->it : "", c.messaggio);
+    if (i) {
+      EXPECT_EQ(i->errore, 0);
+    }
+  }
+  // A dialog's copy of the head beam, the stored one untouched.
+  RipristinaModello();
+  Palo(80, 10);
+  InitCordoli(1);
+  Dimensioni.altezzaTotale = 12;
+  CORDOLO copia = Cordoli[0];
+  copia.Altezza = 1250;
+  ASSERT_TRUE(ImpedimentoLunghezzaElementi(&copia));
+  Lingua = 1;
+  EXPECT_EQ(ImpedimentoLunghezzaElementi(&copia)->Testo(), "The height of the top curb must be less than the wall height");
+  Lingua = 0;
+  EXPECT_FALSE(ImpedimentoLunghezzaElementi());
+  RipristinaModello();
+}
+
+// A row's bond, as the row is built: the lengths given for a type that is
+// checked, the designed ones for a type that is designed; compared to the
+// millimetre, as the anchor row's dialog types them.
+TEST(SezioneCostruibile, AnAnchorRowsBondIsNoLongerThanTheAnchor) {
+  const std::string oltre = "La lunghezza di fondazione della fila di tiranti n° 2 non può superare la lunghezza totale";
+  const struct {
+    const char* nome;
+    std::int32_t calcolo;
+    double totale, fondazione;  // the lengths given for checking
+    std::string messaggio;
+  } casi[] = {
+      {"bonded over 8 of 12 m", TIRANTE_VERIFICA, 12, 8, ""},
+      {"bonded throughout", TIRANTE_VERIFICA, 12, 12, ""},
+      {"longer by less than half a millimetre", TIRANTE_VERIFICA, 12, 12.0004, ""},
+      {"longer by a millimetre", TIRANTE_VERIFICA, 12, 12.001, oltre},
+      {"a bond of 20 m on 12", TIRANTE_VERIFICA, 12, 20, oltre},
+      {"a bond NaN", TIRANTE_VERIFICA, 12, kNaN, oltre},
+      {"designed: the lengths given are not the row's", TIRANTE_PROGETTO, 12, 20, ""},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RipristinaModello();
+    cTipoTirante t;
+    t.tipo = TIRANTE_PASSIVO_TONDINI;
+    t.calcolo = c.calcolo;
+    TipiTiranti.Add(t);
+    FILE_TIRANTI f;
+    f.tipo = TipiTiranti.Count() - 1;
+    f.lunghezza = c.totale;
+    f.fondazione = c.fondazione;
+    f.lunghezzaProgetto = 14;
+    f.fondazioneProgetto = 9;
+    const std::optional<Impedimento> i = ImpedimentoFilaTiranti(f, 2);
+    EXPECT_EQ(i ? i->it : "", c.messaggio);
+    if (i) {
+      EXPECT_EQ(i->errore, 0);
+    }
+  }
+  // A designed row by its designed lengths; the project by its rows, named
+  // by their place.
+  RipristinaModello();
+  FILE_TIRANTI f;
+  f.lunghezzaProgetto = 9;
+  f.fondazioneProgetto = 14;
+  FileTiranti.Add(FILE_TIRANTI());
+  FileTiranti.Add(f);
+  ASSERT_TRUE(ImpedimentoProgetto());
+  EXPECT_EQ(ImpedimentoProgetto()->it, oltre);
+  Lingua = 1;
+  EXPECT_EQ(ImpedimentoProgetto()->Testo(),
+            "The foundation length of anchor row n° 2 cannot be greater than the total length");
+  Lingua = 0;
+  RipristinaModello();
+}
+
 }  // namespace test_SezioneCostruibile

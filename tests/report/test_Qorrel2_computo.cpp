@@ -215,12 +215,17 @@ TEST(ComputoCordoli, AStemWallWithoutAnchorsHasNoBeamBlock) {
   EXPECT_EQ(costo, 0.0);
 }
 
-TEST(AcciaioDiametri, SlotsAboveOneGramOnlyAndTheTitlesAlways) {
+TEST(AcciaioDiametri, EntriesAboveOneGramOnlyEachUnderItsOwnDiameterAndTheTitlesAlways) {
   QUANTITA_PARATIA q;
-  q.AcciaioPerDiametro[0] = 0.001;
-  q.AcciaioPerDiametro[9] = 12.345;
+  q.AddAcciaioDiametro(6, 0.001);
+  q.AddAcciaioDiametro(24, 12.345);
+  q.AddAcciaioDiametro(25, 1);
+  q.AddAcciaioDiametro(12.5, 2);
   const std::string testo = Piano(Scritto([&](RelazioneQOR& r) { r.StampaAcciaioDiametri(q); }, false));
-  EXPECT_EQ(testo, "\n\nQuantità acciaio per diametro\nDiametro(mm)\t Quantità (Kg)\n\n24\t12.35\n");
+  EXPECT_EQ(testo,
+            "\n\nQuantità acciaio per diametro\nDiametro(mm)\t Quantità (Kg)\n\n12.5\t2.00\n24\t12.35\n25\t1.00\n");
+  EXPECT_EQ(Piano(Scritto([](RelazioneQOR& r) { r.StampaAcciaioDiametri(QUANTITA_PARATIA()); }, true)),
+            "\n\nSteel per diameter\nDiameter(mm)\t Quantities(Kg)\n\n");
 }
 
 }  // namespace test_computo

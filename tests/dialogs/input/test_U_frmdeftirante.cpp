@@ -161,10 +161,10 @@ TEST_F(TiranteTest, APassiveAnchorsBondIsNeverLongerThanTheAnchor) {
           continue;
         }
         EXPECT_EQ(Messaggi(), std::vector<std::string>{inglese
-                                                          ? "Warning! The foundation length cannot be greater than "
-                                                            "the total length."
-                                                          : "Attenzione! La lunghezza di fondazione non può superare "
-                                                            "la lunghezza totale."});
+                                                          ? "The foundation length of anchor row n° 1 cannot be "
+                                                            "greater than the total length"
+                                                          : "La lunghezza di fondazione della fila di tiranti n° 1 "
+                                                            "non può superare la lunghezza totale"});
       }
     }
   }
