@@ -113,9 +113,10 @@ class TZUEdit : public QLineEdit, public TZUBound {
   void SetVtype(TipoEdit type) { designType_ = type; }
   TipoUnita VUnita() const { return unit_; }
   void SetVuni(TipoUnita unit);
-  double VMinimo() const { return minimum_; }
+  // The limits the next commit checks: bound by pointer, the pointed values.
+  double VMinimo() const { return pmin_ ? *pmin_ : minimum_; }
   void SetVmin(double minimum);
-  double VMassimo() const { return maximum_; }
+  double VMassimo() const { return pmax_ ? *pmax_ : maximum_; }
   void SetVmax(double maximum);
   // Decimals of the value in its internal unit.
   int VNumDec() const { return decimals_; }

@@ -17,6 +17,7 @@
 #include "model/Inviluppi.h"
 #include "model/ResistenzeProgetto.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 
 namespace {
@@ -98,7 +99,7 @@ DOMINIO_NM DisegnaDominio::DominioMuro(std::int32_t tipo) const {
   const std::int32_t passo = std::max(Passo, 0);
   const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, passo, Nodo);
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, passo, Nodo);
-  if (!n || !v || !Muro.IsParamentoValido()) return {};
+  if (!n || !v || ImpedimentoMuro(Muro)) return {};
   SEZIONE_RETTANGOLARE s;
   s.b = kLarghezzaStriscia;
   s.h = MInCm(Muro.GetSpessoreParamento(n->Y));

@@ -222,6 +222,8 @@ double LunghezzaElementi() {
 }
 
 double AcciaioMuroMetro() {
+  // Bars that do not fit the stem weigh nothing that can be laid.
+  if (ImpedimentoMuro(Muro)) return kNonCalcolabile;
   const std::size_t n =
       std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
   double s = 0;

@@ -26,7 +26,7 @@ struct MISURA_PARATIA {
 // that leaves them no length.
 double LunghezzaElementi();
 // The steel (kg) of one metre of stem wall: its bars but the distribution
-// bars and the ties.
+// bars and the ties; NaN for a stem that cannot be built (ImpedimentoMuro).
 double AcciaioMuroMetro();
 // One element's quantity measured over the wall as it stands: times the
 // wall's count of elements, over the width of wall one element carries (a T

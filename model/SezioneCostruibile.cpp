@@ -44,25 +44,43 @@ bool StratiDistinti(double h, double copriferro, double phi1, double phi2) {
   return h - 2 * copriferro + kTolleranza >= MmInCm(phi1 + phi2) / 2;
 }
 
+// A bar of diameter phi (mm) with its centre `copriferro` cm from a face
+// lies inside it.
+bool DentroFaccia(double copriferro, double phi) { return copriferro + kTolleranza >= MmInCm(phi) / 2; }
+
 // What one stretch lays in the section: its bars and stirrups, or before
-// the design the options' diameters and no bars.
+// the design the options' diameters, no bars and the options' legs.
 struct Tratto {
   std::int32_t n1 = 0, n2 = 0;  // bars of the upper (pile: all) and lower face
   double phi1 = 0, phi2 = 0;    // mm
   double phiStaffe = 0;         // mm
+  double passo = 0;             // cm; 0: no stirrups along the wall yet
+  std::int32_t bracci = 0;      // stirrup legs across the section; 0: none yet
 };
 
 std::vector<Tratto> Tratti(int quanti) {
   const ARMATURA_PARATIA& a = ArmaturaParatia;
+  const OPZIONI_ARMATURE& o = OpzioniArmature;
   const int n = std::clamp(quanti, 0, ARMATURA_PARATIA::kMaxTratti);
   if (n == 0) {
-    const double phi = OpzioniArmature.diametroFerri;
-    return {{0, 0, phi, phi, OpzioniArmature.diametroStaffe}};
+    // The design lays a diaphragm's stirrups with the options' legs.
+    const std::int32_t bracci = Tipologia.tipo == PARATIA_SETTO ? o.bracciStaffe : 0;
+    return {{0, 0, o.diametroFerri, o.diametroFerri, o.diametroStaffe, 0, bracci}};
   }
   std::vector<Tratto> tratti;
   for (std::size_t k = 0; k < std::size_t(n); ++k)
-    tratti.push_back({a.nFerri[k], a.nFerriInf[k], a.diametro[k], a.diametroInf[k], a.diametroStaffe[k]});
+    tratti.push_back({a.nFerri[k], a.nFerriInf[k], a.diametro[k], a.diametroInf[k], a.diametroStaffe[k],
+                      a.passoStaffe[k], a.bracci[k]});
   return tratti;
+}
+
+// Stirrups along the wall, each clear of the next: a spacing (cm) not
+// smaller than their diameter (mm).
+bool StaffeDistinte(const Tratto& t) { return !(t.passo > 0) || t.passo + kTolleranza >= MmInCm(t.phiStaffe); }
+
+std::optional<Impedimento> StaffeSovrapposte(std::int32_t errore) {
+  return Rifiuto(errore, "Il passo delle staffe è minore del loro diametro",
+                 "The stirrup spacing is smaller than their diameter");
 }
 
 std::optional<Impedimento> ImpedimentoPalo(int tratti) {
@@ -77,15 +95,20 @@ std::optional<Impedimento> ImpedimentoPalo(int tratti) {
     if (t.n1 >= 2 && !(2 * r * std::sin(std::numbers::pi / t.n1) + kTolleranza >= phi))
       return Rifiuto(kErrorePalo, "I ferri longitudinali non entrano affiancati nel palo",
                      "The longitudinal bars do not fit side by side in the pile");
+    if (!StaffeDistinte(t)) return StaffeSovrapposte(kErrorePalo);
   }
   return std::nullopt;
 }
 
-// A tube of outer diameter `diametro` (mm) in a hole of `foro` cm;
-// `tuboValido` its own rule of a bore. The errors of the two.
-std::optional<Impedimento> ImpedimentoTubo(bool tuboValido, double diametro, double foro, std::int32_t erroreSpessore,
+// A tube of outer diameter `diametro` and wall `spessore` (mm) in a hole of
+// `foro` cm: a wall, a bore, and room in the hole. The errors of the tube
+// and of the hole.
+std::optional<Impedimento> ImpedimentoTubo(double spessore, double diametro, double foro, std::int32_t erroreSpessore,
                                            std::int32_t erroreForo) {
-  if (!tuboValido)
+  if (!(spessore > 0))
+    return Rifiuto(erroreSpessore, "Lo spessore del tubolare deve essere maggiore di zero",
+                   "The tubular thickness must be greater than zero");
+  if (!(2 * spessore < diametro))
     return Rifiuto(erroreSpessore, "Lo spessore del tubolare deve essere minore della metà del diametro esterno",
                    "The tubular thickness must be less than half the external diameter");
   if (!(MmInCm(diametro) < foro))
@@ -96,40 +119,139 @@ std::optional<Impedimento> ImpedimentoTubo(bool tuboValido, double diametro, dou
 
 std::optional<Impedimento> ImpedimentoMicropalo() {
   const OPZIONI_ARMATURE& o = OpzioniArmature;
-  return ImpedimentoTubo(o.IsTuboValido() != 0, o.diametroTubolare, Tipologia.diametro, kErroreTubolare,
-                         kErrorePalo);
+  return ImpedimentoTubo(o.spessoreTubolare, o.diametroTubolare, Tipologia.diametro, kErroreTubolare, kErrorePalo);
+}
+
+// The stirrups of a stretch across `larghezza` cm: their legs side by side,
+// each stirrup clear of the next.
+std::optional<Impedimento> ImpedimentoStaffe(const Tratto& t, double larghezza, const char* it, const char* en) {
+  if (!Affiancati(t.bracci, t.phiStaffe, larghezza)) return Rifiuto(kErroreSetto, it, en);
+  if (!StaffeDistinte(t)) return StaffeSovrapposte(kErroreSetto);
+  return std::nullopt;
 }
 
 std::optional<Impedimento> ImpedimentoSetto(int tratti) {
   const double h = MInCm(Tipologia.spessore);
+  const double c = OpzioniArmature.copriferro;
   for (const Tratto& t : Tratti(tratti)) {
-    if (!StratiDistinti(h, OpzioniArmature.copriferro, t.phi1, t.phi2))
+    if (!DentroFaccia(c, t.phi1) || !DentroFaccia(c, t.phi2))
+      return Rifiuto(kErroreSetto, "Al copriferro dato le armature escono dallo spessore della paratia",
+                     "At this concrete cover the bars stick out of the wall thickness");
+    if (!StratiDistinti(h, c, t.phi1, t.phi2))
       return Rifiuto(kErroreSetto,
                      "Al copriferro dato le armature delle due facce non entrano nello spessore della paratia",
                      "At this concrete cover the bars of the two faces do not fit in the wall thickness");
     if (!Affiancati(t.n1, t.phi1, kStriscia) || !Affiancati(t.n2, t.phi2, kStriscia))
       return Rifiuto(kErroreSetto, "I ferri di una faccia non entrano affiancati in un metro di paratia",
                      "The bars of one face do not fit side by side in one metre of wall");
+    if (auto i = ImpedimentoStaffe(t, kStriscia, "I bracci delle staffe non entrano affiancati in un metro di paratia",
+                                   "The stirrup legs do not fit side by side in one metre of wall"))
+      return i;
   }
   return std::nullopt;
 }
 
-std::optional<Impedimento> ImpedimentoSezioneT(int tratti) {
-  const TIPOLOGIA_PARATIA& s = Tipologia;
-  if (!s.IsSezioneTValida())
+// The T's outline: a flange thinner than the section is high, on a web no
+// wider than the flange.
+std::optional<Impedimento> ImpedimentoContornoT(const TIPOLOGIA_PARATIA& s) {
+  if (!(s.spessoreAla < s.altezzaT))
     return Rifiuto(kErroreGeometria, "Lo spessore dell'ala deve essere minore dell'altezza totale",
                    "The wing thickness must be less than the total height");
+  if (!(s.spessoreAnima <= s.larghezzaAla))
+    return Rifiuto(kErroreGeometria, "Lo spessore dell'anima non può superare la larghezza dell'ala",
+                   "The core thickness cannot exceed the wing width");
+  return std::nullopt;
+}
+
+// The width (cm) the flange face's bars of diameter phi (mm) lie across, at
+// the cover from the flange's top: the flange's when they lie in it, the
+// web's when the cover takes them below it.
+double LarghezzaFacciaAla(const TIPOLOGIA_PARATIA& s, double c, double phi) {
+  return c + MmInCm(phi) / 2 <= s.spessoreAla + kTolleranza ? s.larghezzaAla : s.spessoreAnima;
+}
+
+std::optional<Impedimento> ImpedimentoSezioneT(int tratti) {
+  const TIPOLOGIA_PARATIA& s = Tipologia;
+  if (auto i = ImpedimentoContornoT(s)) return i;
+  const double c = OpzioniArmature.copriferro;
   for (const Tratto& t : Tratti(tratti)) {
-    if (!StratiDistinti(s.altezzaT, OpzioniArmature.copriferro, t.phi1, t.phi2))
+    if (!DentroFaccia(c, t.phi1) || !DentroFaccia(c, t.phi2))
+      return Rifiuto(kErroreSetto, "Al copriferro dato le armature escono dalla sezione a T",
+                     "At this concrete cover the bars stick out of the T section");
+    if (!StratiDistinti(s.altezzaT, c, t.phi1, t.phi2))
       return Rifiuto(kErroreSetto,
                      "Al copriferro dato le armature delle due facce non entrano nell'altezza della sezione a T",
                      "At this concrete cover the bars of the two faces do not fit in the height of the T section");
-    // The upper face lies in the flange, the lower one in the web.
-    if (!Affiancati(t.n1, t.phi1, s.larghezzaAla) || !Affiancati(t.n2, t.phi2, s.spessoreAnima))
+    if (!Affiancati(t.n1, t.phi1, LarghezzaFacciaAla(s, c, t.phi1)) || !Affiancati(t.n2, t.phi2, s.spessoreAnima))
       return Rifiuto(kErroreSetto, "I ferri non entrano affiancati nell'ala o nell'anima della sezione a T",
                      "The bars do not fit side by side in the wing or in the core of the T section");
+    if (auto i = ImpedimentoStaffe(t, s.spessoreAnima,
+                                   "I bracci delle staffe non entrano affiancati nell'anima della sezione a T",
+                                   "The stirrup legs do not fit side by side in the core of the T section"))
+      return i;
   }
   return std::nullopt;
+}
+
+// The largest diameter (mm) of the stem's bars of a shape that `conta`
+// takes; the options' bar diameter without `conFerri` or while the stem has
+// no bars.
+template <class Conta>
+double DiametroFerriMuro(bool conFerri, Conta conta) {
+  const std::size_t n =
+      conFerri ? std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0))) : 0;
+  if (n == 0) return OpzioniArmature.diametroFerriMuro;
+  double phi = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (conta(FerriMuro[i].sagoma)) phi = std::max(phi, FerriMuro[i].diametro);
+  return phi;
+}
+
+// The stem's bars (or without `conFerri` the options' diameter) at the
+// stem's cover (to their centres): each inside the concrete, and the
+// vertical bars of its two faces (shapes 2 and 3) apart where the stem is
+// thinnest. Distribution bars (4, 5) and ties (9) are laid by count, not by
+// place.
+std::optional<Impedimento> ImpedimentoFerriMuro(const MURO& m, bool conFerri) {
+  const double c = OpzioniArmature.copriferroMuro;
+  const double phi = DiametroFerriMuro(conFerri, [](std::int32_t s) { return s != 4 && s != 5 && s != 9; });
+  if (!DentroFaccia(c, phi))
+    return Rifiuto(kErroreGeometria, "Al copriferro dato le armature del muro escono dal calcestruzzo",
+                   "At this concrete cover the wall bars stick out of the concrete");
+  const double verticali = DiametroFerriMuro(conFerri, [](std::int32_t s) { return s == 2 || s == 3; });
+  const double minimo = std::min(m.GetSpessoreParamento(0), m.GetSpessoreParamento(m.altezza));
+  if (!StratiDistinti(MInCm(minimo), c, verticali, verticali))
+    return Rifiuto(kErroreGeometria,
+                   "Al copriferro dato le armature delle due facce non entrano nello spessore del paramento",
+                   "At this concrete cover the bars of the two faces do not fit in the stem thickness");
+  return std::nullopt;
+}
+
+// A beam's stirrups: in each plane the legs side by side across the width
+// they cross (the vertical plane's across the base, the horizontal plane's
+// across the height), each stirrup clear of the next. Before the design the
+// options' legs cross either.
+std::optional<Impedimento> ImpedimentoStaffeCordolo(const CORDOLO& c, const ARMATURA_CORDOLO* a,
+                                                    const std::string& n) {
+  const OPZIONI_ARMATURE& o = OpzioniArmature;
+  const double phi = a ? a->dst : o.diametroStaffeMuro;
+  if (!Affiancati(a ? a->Nbv : o.bracciStaffeMuro, phi, c.Base) ||
+      !Affiancati(a ? a->Nbh : o.bracciStaffeMuro, phi, c.Altezza))
+    return Rifiuto(kErroreCordolo,
+                   "I bracci delle staffe del cordolo n° " + n + " non entrano affiancati nella sua sezione",
+                   "The stirrup legs of curb n° " + n + " do not fit side by side in its section");
+  if (a && a->sst > 0 && !(a->sst + kTolleranza >= MmInCm(phi)))
+    return Rifiuto(kErroreCordolo, "Il passo delle staffe del cordolo n° " + n + " è minore del loro diametro",
+                   "The stirrup spacing of curb n° " + n + " is smaller than their diameter");
+  return std::nullopt;
+}
+
+// Beam `indice` when the wall uses it: in the count, present, and not the
+// head beam of a wall without one.
+const CORDOLO* CordoloInUso(int indice) {
+  const CORDOLO* c = GetCordolo(indice);
+  if (!c || indice >= Lavoro.nCordoli || !c->Presente || (indice == 0 && !Tipologia.HasCordolo())) return nullptr;
+  return c;
 }
 
 }  // namespace
@@ -156,6 +278,9 @@ std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_C
   const double copertura = OpzioniArmature.copriferro;
   const double phiV = armatura ? armatura->dv : OpzioniArmature.diametroFerriMuro;
   const double phiH = armatura ? armatura->dh : OpzioniArmature.diametroFerriMuro;
+  if (!DentroFaccia(copertura, phiV) || !DentroFaccia(copertura, phiH))
+    return Rifiuto(kErroreCordolo, "Al copriferro dato le armature del cordolo n° " + n + " escono dalla sua sezione",
+                   "At this concrete cover the bars of curb n° " + n + " stick out of its section");
   // The horizontal plane bends across the base between the vertical sides'
   // bars, the vertical plane across the height between the horizontal ones.
   if (!StratiDistinti(c.Base, copertura, phiV, phiV) || !StratiDistinti(c.Altezza, copertura, phiH, phiH) ||
@@ -168,13 +293,12 @@ std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_C
                    !Affiancati(armatura->nh + 2, armatura->dh, c.Base)))
     return Rifiuto(kErroreCordolo, "Le armature del cordolo n° " + n + " non entrano affiancate nella sua sezione",
                    "The bars of curb n° " + n + " do not fit side by side in its section");
-  return std::nullopt;
+  return ImpedimentoStaffeCordolo(c, armatura, n);
 }
 
 std::optional<Impedimento> ImpedimentoCordoloInUso(int indice) {
-  const CORDOLO* c = GetCordolo(indice);
-  if (!c || indice >= Lavoro.nCordoli || !c->Presente || (indice == 0 && !Tipologia.HasCordolo()))
-    return std::nullopt;
+  const CORDOLO* c = CordoloInUso(indice);
+  if (!c) return std::nullopt;
   const ARMATURA_CORDOLO* a = std::size_t(indice) < RisCordoli.size() ? &RisCordoli[std::size_t(indice)] : nullptr;
   return ImpedimentoCordolo(*c, a, indice + 1);
 }
@@ -200,7 +324,7 @@ std::optional<Impedimento> ImpedimentoMuro(const MURO& m) {
   if (!(m.larghezzaFondazione >= 2 * m.GetSemiLarghezzaMax()))
     return Rifiuto(kErroreGeometria, "La larghezza della fondazione non può essere minore della base del paramento",
                    "The foundation width cannot be less than the stem's base");
-  return std::nullopt;
+  return ImpedimentoFerriMuro(m, true);
 }
 
 std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
@@ -224,7 +348,7 @@ std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
       return std::nullopt;
     }
     case TIRANTE_PASSIVO_TUBOLARE:
-      return ImpedimentoTubo(t.IsTuboValido() != 0, t.diametroTubolare, foro, kNessunErrore, kNessunErrore);
+      return ImpedimentoTubo(t.spessoreTubolare, t.diametroTubolare, foro, kNessunErrore, kNessunErrore);
     default: return std::nullopt;
   }
 }
@@ -259,6 +383,21 @@ std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int num
   return Rifiuto(kNessunErrore,
                  "La lunghezza di fondazione della fila di tiranti n° " + n + " non può superare la lunghezza totale",
                  "The foundation length of anchor row n° " + n + " cannot be greater than the total length");
+}
+
+std::optional<Impedimento> ImpedimentoOpzioniArmature() {
+  if (auto i = ImpedimentoParatia()) return i;
+  if (auto i = ImpedimentoParatiaTratti(0)) return i;
+  if (Tipologia.muro) {
+    if (auto i = ImpedimentoMuro(Muro)) return i;
+    if (auto i = ImpedimentoFerriMuro(Muro, false)) return i;
+  }
+  for (int b = 0; b < Lavoro.nCordoli; ++b) {
+    if (auto i = ImpedimentoCordoloInUso(b)) return i;
+    if (const CORDOLO* c = CordoloInUso(b))
+      if (auto i = ImpedimentoCordolo(*c, nullptr, b + 1)) return i;
+  }
+  return std::nullopt;
 }
 
 std::optional<Impedimento> ImpedimentoProgetto() {

@@ -11,15 +11,22 @@
 // - a pile: the ring of bar centres inside the stirrup inside the cover has
 //   a radius, and the bars of each stretch fit on it side by side;
 // - a micropile: its tube has a bore and fits in its hole;
-// - a diaphragm (a one-metre strip) or a T: the two bar layers, each at the
-//   cover (to the bar centres) from its face, do not overlap, and the bars
-//   of a face fit side by side in the strip, the T's flange or its web; a
-//   T's flange is thinner than the section is high;
-// - a concrete capping beam: in both planes its bars at the wall's cover do
-//   not overlap and the beams' cover leaves it a depth, and the bars of each
-//   side fit side by side along it;
+// - a diaphragm (a one-metre strip) or a T: every bar lies inside its face
+//   at the cover (to the bar centres), the two bar layers do not overlap,
+//   and the bars of a face fit side by side in the strip or across the T's
+//   concrete at their level (the flange, or the web when the cover takes
+//   them below the flange); a T's flange is thinner than the section is
+//   high and its web no wider than the flange;
+// - stirrups: their legs fit side by side in the strip or the T's web, and
+//   each stirrup is clear of the next along the wall (pile, diaphragm, T);
+// - a concrete capping beam: in both planes its bars lie inside it at the
+//   wall's cover and do not overlap, the beams' cover leaves it a depth, the
+//   bars of each side fit side by side along it, and in each plane the
+//   stirrup legs fit across the width they cross;
 // - a stem: both faces slope between 0° and 90°, its base has a width and
-//   its plinth is at least as wide;
+//   its plinth is at least as wide; its bars lie inside the concrete at the
+//   stem's cover and its two layers of vertical bars do not overlap where it
+//   is thinnest;
 // - an anchor's tendon: a tube has a bore and fits in its hole; up to six
 //   rods fit side by side round its axis, more are smaller together in
 //   section; strands are smaller together in section than the hole;
@@ -60,7 +67,7 @@ inline constexpr std::int32_t kErroreCordolo = 1107;
 // steel and generic walls always), with the reinforcement stretches, or
 // before any the options' bar and stirrup diameters. Errors: 1122 a pile
 // or a micropile's hole, 1116 a tube without a bore, 1123 a diaphragm's or
-// T's bars, 1121 a T's flange.
+// T's bars and stirrups, 1121 a T's outline.
 std::optional<Impedimento> ImpedimentoParatia();
 // The same with the first `tratti` stretches of the reinforcement (0: the
 // options' diameters), for a dialog that changes their count on closing.
@@ -75,7 +82,8 @@ std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_C
 std::optional<Impedimento> ImpedimentoCordoloInUso(int indice);
 // The first beam in use that cannot be built.
 std::optional<Impedimento> ImpedimentoCordoli();
-// The stem on its plinth. Error 1121.
+// The stem on its plinth, with its bars (before any the options' bar
+// diameter of the stem). Error 1121.
 std::optional<Impedimento> ImpedimentoMuro(const MURO& m);
 // An anchor type: its tendon in its hole. Error 0: the anchors are checked
 // by the analysis.
@@ -100,3 +108,8 @@ std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int num
 // The first rule the project breaks: the wall, its stem (when it has one),
 // the beams in use, the anchor types, the elements' length, the anchor rows.
 std::optional<Impedimento> ImpedimentoProgetto();
+// The sections the reinforcement options lay: the wall, its stem and the
+// beams in use as they stand, and as they stand once a change of the
+// options has cleared the design (the wall's and the beams' bars, stirrups
+// and legs, and the stem's bars, then the options').
+std::optional<Impedimento> ImpedimentoOpzioniArmature();

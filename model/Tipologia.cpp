@@ -97,7 +97,7 @@ int TIPOLOGIA_PARATIA::HasCordolo() const {
 }
 
 int TIPOLOGIA_PARATIA::IsSezioneTValida() const {
-  return tipo != PARATIA_T || spessoreAla < altezzaT ? 1 : 0;
+  return tipo != PARATIA_T || (spessoreAla < altezzaT && spessoreAnima <= larghezzaAla) ? 1 : 0;
 }
 
 double TIPOLOGIA_PARATIA::GetFacciaMonte(const double* y) const {

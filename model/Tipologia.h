@@ -102,9 +102,9 @@ struct TIPOLOGIA_PARATIA {
   int IsMicropali() const;
   // A T section and a wall under a stem never have a capping beam.
   int HasCordolo() const;
-  // 0 when a T section's flange is at least as thick as the section is high:
-  // the web has no height and the outline folds over itself. Other walls
-  // give 1; NaN gives 0.
+  // 0 when a T section's flange is at least as thick as the section is high
+  // (the web has no height) or its web is wider than its flange: the outline
+  // folds over itself. Other walls give 1; NaN gives 0.
   int IsSezioneTValida() const;
   // Abscissa (drawing units, `ScalaDisegno` per metre) of the uphill face
   // (positive) and of the downhill face (negative), pile rows counted 1 to 9.

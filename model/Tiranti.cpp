@@ -160,11 +160,6 @@ void cTipoTirante::CalcolaArea() {
   }
 }
 
-int cTipoTirante::IsTuboValido() const {
-  if (tipo != TIRANTE_PASSIVO_TUBOLARE) return 1;
-  return spessoreTubolare >= 0 && 2 * spessoreTubolare < diametroTubolare ? 1 : 0;
-}
-
 double cTipoTirante::GetResistenzaAcciaio() const {
   const RESISTENZE_PROGETTO r = ResistenzeAcciaio(acciaio, -1);
   if (Lavoro.normativa == NORMATIVA_DM88_TA || Lavoro.normativa == NORMATIVA_DM88_SL)

@@ -116,11 +116,6 @@ class cTipoTirante {
   int IsUsato() const;
   // The steel area from the tendon of the kind; another kind keeps it.
   void CalcolaArea();
-  // 0 for a tubular tendon whose thickness is negative or reaches half its
-  // outer diameter (no bore: its area means nothing, and past the whole
-  // diameter it turns negative); 1 otherwise, and for the other kinds. NaN
-  // gives 0.
-  int IsTuboValido() const;
   // kg/cm2: the allowable stress of the steel grade under the allowable-stress
   // editions, else its fyk over gammaS of `MetodoVerifica`; 0 for a grade
   // outside the table.

@@ -21,6 +21,7 @@
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Verificasezione.h"
 #include "report/Gestionerelazione_equazioni.h"
 #include "report/Gestionerelazione_tabella.h"
@@ -191,12 +192,12 @@ DOMINIO_NM DominioTratto(int tratto) {
 // negative down): a 100 cm strip as deep as the stem there, face 2 at the
 // bottom, with the stem's concrete and steel. The stem has no confining
 // stirrups of its own. No points when step 0 has no record of the section,
-// or the stem no outline.
+// or the stem cannot be built (ImpedimentoMuro).
 DOMINIO_NM DominioSezioneMuro(double y) {
   const std::int32_t c = GetSezioneAQuota(-100.0 * y, 0);
   const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, 0, c);
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, 0, c);
-  if (!n || !v || !Muro.IsParamentoValido()) return {};
+  if (!n || !v || ImpedimentoMuro(Muro)) return {};
   SEZIONE_RETTANGOLARE s;
   s.b = kLarghezzaStriscia;
   s.h = MInCm(Muro.GetSpessoreParamento(n->Y));

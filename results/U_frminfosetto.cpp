@@ -59,9 +59,9 @@ TfrmInfoSetto::TfrmInfoSetto(QWidget* owner)
                     .group = gruppo});
     rows.push_back({.name = e(4), .label = {"Staffe - Passo", "Stirrups - Spacing"}, .var = &a.passoStaffe[i],
                     .unit = LUNG2, .decimals = 1, .min = 5, .max = 99, .enabled = attivo, .group = gruppo});
+    // A T's shear takes these legs too: they are set where its stirrups are.
     rows.push_back({.name = e(5), .label = {"Staffe - N bracci", "Stirrups - Nr. arms"}, .var = &a.bracci[i],
-                    .unit = UDIM, .decimals = 0, .min = 2, .max = 10,
-                    .enabled = [attivo] { return !SezioneT() && attivo(); }, .group = gruppo});
+                    .unit = UDIM, .decimals = 0, .min = 2, .max = 10, .enabled = attivo, .group = gruppo});
     rows.push_back({.name = e(6), .label = {"Staffe - Diametro", "Stirrups - Diameter"}, .var = &a.diametroStaffe[i],
                     .unit = LUNG3, .decimals = 0, .min = 6, .max = 24, .enabled = attivo, .group = gruppo});
   }

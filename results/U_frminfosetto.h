@@ -2,7 +2,8 @@
 // The reinforcement of a diaphragm or T-panel wall, stretch by stretch
 // (upper and lower bars, stirrups with their legs), with the two cuts that
 // start stretches 2 and 3, typed in metres and stored in cm. A T panel needs
-// at least 4 upper bars in every active stretch and has no choice of legs.
+// at least 4 upper bars in every active stretch; its shear takes the legs
+// set here, as a diaphragm's does.
 // Modal; the graphics window's "Modifica armature" runs it.
 
 #include "results/InfoArmatura.h"

@@ -101,7 +101,6 @@ Sezione SezioneDelProgetto() {
     case PARATIA_T:
       z.b = Tipologia.spessoreAnima;
       z.h = Tipologia.altezzaT;
-      z.bracci = OpzioniArmature.bracciStaffe;
       break;
     default:
       z.b = z.h = kLatoTaglioCerchio * Tipologia.diametro / 2.0;
@@ -206,7 +205,8 @@ void Taglio(const Sezione& z, Tratto& t, const SOLLECITAZIONI_NODO& n, VERIFICA_
 }
 
 // A wall without elements along it, or whose data leave it no section, has
-// nothing to resist with.
+// nothing to resist with; the parts of a shear resistance and the strut's
+// angle are not computed (NaN, printed "--"), whatever the record held.
 void SenzaResistenza(const Sezione& z, VERIFICA_SEZIONE& v) {
   v.FsFlessione = kFsMinimo;
   v.RapportoFlessione = z.richiesto / kFsMinimo;
@@ -215,6 +215,7 @@ void SenzaResistenza(const Sezione& z, VERIFICA_SEZIONE& v) {
   v.VRd = 0;
   v.FsTaglio = kFsMinimo;
   v.RapportoTaglio = z.richiesto / kFsMinimo;
+  v.VRcd = v.VRsd = v.Vcd = v.Vwd = v.CotTheta = std::numeric_limits<double>::quiet_NaN();
 }
 
 // Returns true when the node fails.
@@ -294,7 +295,8 @@ bool VerificaArmature::CheckSLU(int step, int addErrors) {
   const int primo = step < 0 ? 0 : step;
   const int ultimo = step < 0 ? passi - 1 : std::min(step, passi - 1);
   for (int k = 0; k < NumeroTratti(z.tipo); ++k) {
-    if (z.tipo == PARATIA_SETTO) z.bracci = ArmaturaParatia.bracci[k];
+    // The legs set with the stretch's stirrups, as its window shows them.
+    if (z.tipo == PARATIA_SETTO || z.tipo == PARATIA_T) z.bracci = ArmaturaParatia.bracci[k];
     const DOMINI_TRATTO domini = BuildDomini(k, kPuntiMezzoDominio, ConEccezionali(passi));
     Tratto t;
     PreparaTratto(z, k, ordinarie, &t);

@@ -9,8 +9,11 @@
 #include "controls/Zugrid.h"
 #include "dialogs/input/Impaginazione.h"
 #include "foundation/Zu_formato.h"
+#include "foundation/Zu_help.h"
 #include "model/Armatura.h"
 #include "model/Datimuro.h"
+#include "model/SezioneCostruibile.h"
+#include "model/Tipologia.h"
 #include "platform/DataChange.h"
 
 TSingleWindow<TfrmElencoFerri> frmElencoFerri;
@@ -103,6 +106,13 @@ void TfrmElencoFerri::ZUGrid1EndCellEdit(int col, int row, const std::string& va
   if (col == kDiametro) f.diametro = *v;
   if (col == kNumero) f.nTondini = std::int32_t(*v);
   if (f == prima) return;
+  // A bar must fit in the stem it is laid in: the value is refused.
+  if (const std::optional<Impedimento> i = Tipologia.muro ? ImpedimentoMuro(Muro) : std::nullopt) {
+    f = prima;
+    grid_->RefreshData();
+    MsgOk(i->Testo(), "");
+    return;
+  }
   grid_->RefreshData();
   SendChanged(kCambioFerri);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // "Elenco Ferri": the stem bars (destination, diameter, number, length,
 // weight of one bar and of the group), with the diameter and the number
-// edited in the grid, "Modifica" opening the bar editor and "Elimina"
+// edited in the grid (a diameter that leaves the stem one that cannot be
+// built, ImpedimentoMuro, is refused with the rule's message), "Modifica" opening the bar editor and "Elimina"
 // removing a bar; the current bar is outlined in the graphics window.
 // Bars of shapes 4, 5 and 9 are not listed, and shape 6 is neither edited
 // nor deleted from here. A companion of the graphics window, which opens

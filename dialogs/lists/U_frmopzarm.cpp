@@ -37,11 +37,10 @@ FormSpec Spec() {
                      {"GbMinimiUtente", {"Minimi richiesti dall'Utente"}, "TsMinimi"}}};
 }
 
-// The options lay the wall's bars and the beams': the sections must stay
-// ones that can be built.
-std::vector<ClosingCheck> Regole() {
-  return {ClosingRule(ImpedimentoParatia), ClosingRule(ImpedimentoCordoli)};
-}
+// The options lay the wall's bars, the beams' and the stem's, and a change
+// of them clears the design they were laid by: the sections must stay ones
+// that can be built, as they are and as the options alone lay them.
+std::vector<ClosingCheck> Regole() { return {ClosingRule(ImpedimentoOpzioniArmature)}; }
 
 FormRow Inclinazione(const char* name, Texts label, std::int32_t* var, std::function<bool()> enabled) {
   return {.name = name, .kind = kRadioRow, .label = std::move(label), .var = var,

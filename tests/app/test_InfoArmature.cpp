@@ -262,7 +262,7 @@ TEST_F(InfoArmature, PanelCutsInMetresAndTheTSectionsBars) {
     ArmaturaParatia.quote = {};
     ArmaturaParatia.nFerri = {k.barre1, k.barre2, 4};
     const std::string m = Modifica(g, [&](QDialog& d) {
-      EXPECT_EQ(kit::Find<QWidget>(&d, "ZUEdit6")->isEnabled(), k.tipo != TipoProva::SezioneT) << "legs";
+      EXPECT_TRUE(kit::Find<QWidget>(&d, "ZUEdit6")->isEnabled()) << "legs";
       Spunta(d, 1, true);
       kit::Type(kit::Find<QWidget>(&d, "ZUEdit15"), QString::fromUtf8(k.quota));
       const int esito = kit::PressAccept(d);

@@ -143,11 +143,15 @@ TEST_F(ZueditTest, LimitsComeFromTheirPointersAtCommit) {
   EditForm f;
   double value = 1, low = -10, high = 5;
   f.edit->SetVar(&value, &low, &high, 0);
+  // Before any commit the limits given are the ones the commit will check.
+  EXPECT_EQ(f.edit->VMinimo(), -10);
+  EXPECT_EQ(f.edit->VMassimo(), 5);
   Activate(f.form);
   f.SelectAndType("-7");  // "-" passes: the pointed lower limit is negative
   f.Leave();
   EXPECT_DOUBLE_EQ(value, -7);
   high = 2;
+  EXPECT_EQ(f.edit->VMassimo(), 2);
   f.SelectAndType("3");
   f.Leave();
   EXPECT_DOUBLE_EQ(value, -7);

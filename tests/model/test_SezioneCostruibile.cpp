@@ -83,6 +83,9 @@ TEST(SezioneCostruibile, EachWallKindAtTheEdgeOfItsRule) {
   const char* metro = "I ferri di una faccia non entrano affiancati in un metro di paratia";
   const char* stratiT = "Al copriferro dato le armature delle due facce non entrano nell'altezza della sezione a T";
   const char* ferriT = "I ferri non entrano affiancati nell'ala o nell'anima della sezione a T";
+  const char* staffe = "Il passo delle staffe è minore del loro diametro";
+  const char* faccia = "Al copriferro dato le armature escono dallo spessore della paratia";
+  const char* bracci = "I bracci delle staffe non entrano affiancati in un metro di paratia";
   const Caso casi[] = {
       {"pile D80 with 10 bars", [] { Palo(80, 10); }, -1},
       // The ring: 40 - c - 1 - 1.2 cm.
@@ -118,6 +121,8 @@ TEST(SezioneCostruibile, EachWallKindAtTheEdgeOfItsRule) {
       {"tube 250 mm in a 25 cm hole", [] { Micropalo(250, 8.8); }, 1122, foro},
       {"tube without a bore", [] { Micropalo(88.8, 44.4); }, 1116,
        "Lo spessore del tubolare deve essere minore della metà del diametro esterno"},
+      {"tube without a wall", [] { Micropalo(88.8, 0); }, 1116,
+       "Lo spessore del tubolare deve essere maggiore di zero"},
       // 80 - 2 x 38.8 leaves the 2.4 cm the two half bars take.
       {"diaphragm layers touching", [] { Setto(10, 38.8); }, -1},
       {"diaphragm layers crossing", [] { Setto(10, 38.9); }, 1123, strati},
@@ -138,6 +143,61 @@ TEST(SezioneCostruibile, EachWallKindAtTheEdgeOfItsRule) {
          Tipologia.tipo = PARATIA_ACCIAIO;
          OpzioniArmature.copriferro = 100;
        }, -1},
+      // The stirrups of 10 mm along the pile every cm and less.
+      {"pile stirrups every 1 cm", [] {
+         Palo(80, 10);
+         ArmaturaParatia.passoStaffe[0] = 1;
+       }, -1},
+      {"pile stirrups of 12 mm every 1 cm", [] {
+         Palo(80, 10);
+         ArmaturaParatia.passoStaffe[0] = 1;
+         ArmaturaParatia.diametroStaffe[0] = 12;
+       }, 1122, staffe},
+      // A cover to the bar centres of 1.2 cm holds bars of 24 mm.
+      {"diaphragm cover at the bars' radius", [] { Setto(10, 1.2); }, -1},
+      {"diaphragm bars out of their face", [] { Setto(10, 1.1); }, 1123, faccia},
+      {"diaphragm 10 legs of 10 mm in its metre", [] {
+         Setto(10, 4);
+         ArmaturaParatia.bracci[0] = 10;
+       }, -1},
+      {"diaphragm 101 legs", [] {
+         Setto(10, 4);
+         ArmaturaParatia.bracci[0] = 101;
+       }, 1123, bracci},
+      {"diaphragm before the design: 100 legs of 10 mm", [] {
+         Setto(0, 4);
+         ArmaturaParatia.nTratti = 0;
+         OpzioniArmature.bracciStaffe = 100;
+       }, -1},
+      {"diaphragm before the design: 100 legs of 12 mm", [] {
+         Setto(0, 4);
+         ArmaturaParatia.nTratti = 0;
+         OpzioniArmature.bracciStaffe = 100;
+         OpzioniArmature.diametroStaffe = 12;
+       }, 1123, bracci},
+      {"T bars out of their face", [] { SezioneT(10, 10, 1.1); }, 1123,
+       "Al copriferro dato le armature escono dalla sezione a T"},
+      {"T web as wide as its flange", [] {
+         SezioneT(10, 10, 3);
+         Tipologia.spessoreAnima = 250;
+       }, -1},
+      {"T web wider than its flange", [] {
+         SezioneT(10, 10, 3);
+         Tipologia.spessoreAnima = 250.1;
+       }, 1121, "Lo spessore dell'anima non può superare la larghezza dell'ala"},
+      // At a cover of 38.8 the 24 mm bars still lie in the 40 cm flange,
+      // 100 of them across its 250 cm; at 45 they lie in the 60 cm web.
+      {"T flange face in the flange, 100 bars of 24", [] { SezioneT(100, 10, 38.8); }, -1},
+      {"T flange face under the flange, 25 bars of 24", [] { SezioneT(25, 10, 45); }, -1},
+      {"T flange face under the flange, 26 bars of 24", [] { SezioneT(26, 10, 45); }, 1123, ferriT},
+      {"T 60 legs of 10 mm in its 60 cm web", [] {
+         SezioneT(10, 10, 3);
+         ArmaturaParatia.bracci[0] = 60;
+       }, -1},
+      {"T 61 legs", [] {
+         SezioneT(10, 10, 3);
+         ArmaturaParatia.bracci[0] = 61;
+       }, 1123, "I bracci delle staffe non entrano affiancati nell'anima della sezione a T"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -174,6 +234,7 @@ TEST(SezioneCostruibile, TheStretchesADialogWillStore) {
 TEST(SezioneCostruibile, ACappingBeamHoldsItsBarsAtTheCovers) {
   const std::string piccolo = "Il cordolo n° 3 è troppo piccolo per le sue armature al copriferro dato";
   const std::string ferri = "Le armature del cordolo n° 3 non entrano affiancate nella sua sezione";
+  const std::string bracci = "I bracci delle staffe del cordolo n° 3 non entrano affiancati nella sua sezione";
   struct CasoCordolo {
     const char* nome;
     std::function<void(CORDOLO&, ARMATURA_CORDOLO&)> prepara;
@@ -204,6 +265,25 @@ TEST(SezioneCostruibile, ACappingBeamHoldsItsBarsAtTheCovers) {
          c.Materiale = CORDOLO_ACCIAIO;
          c.Altezza = 1;
        }, ""},
+      // Legs of 10 mm: 30 across the base and 30 across the height fit.
+      {"30 legs each way", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.Nbv = a.Nbh = 30; }, ""},
+      {"31 legs across the base", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.Nbv = 31; }, bracci},
+      {"31 legs across the height", [](CORDOLO& c, ARMATURA_CORDOLO& a) {
+         c.Base = 40;
+         a.Nbh = 31;
+       }, bracci},
+      {"9 + 9 legs of 30 mm on 20 x 20", [](CORDOLO& c, ARMATURA_CORDOLO& a) {
+         c.Base = c.Altezza = 20;
+         a.Nbv = a.Nbh = 9;
+         a.dst = 30;
+       }, bracci},
+      {"the options' 100 legs before the design", [](CORDOLO&, ARMATURA_CORDOLO&) {
+         OpzioniArmature.bracciStaffeMuro = 100;
+       }, bracci, true},
+      {"stirrups of 10 mm every 0.9 cm", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.sst = 0.9; },
+       "Il passo delle staffe del cordolo n° 3 è minore del loro diametro"},
+      {"bars of 20 mm at a cover of 0.9", [](CORDOLO&, ARMATURA_CORDOLO&) { OpzioniArmature.copriferro = 0.9; },
+       "Al copriferro dato le armature del cordolo n° 3 escono dalla sua sezione"},
   };
   for (const CasoCordolo& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -215,6 +295,9 @@ TEST(SezioneCostruibile, ACappingBeamHoldsItsBarsAtTheCovers) {
     a.dv = 20;
     a.nh = 3;
     a.dh = 16;
+    a.dst = 10;
+    a.Nbv = a.Nbh = 2;
+    a.sst = 20;
     c.prepara(cordolo, a);
     const std::optional<Impedimento> i = ImpedimentoCordolo(cordolo, c.senzaArmatura ? nullptr : &a, 3);
     EXPECT_EQ(i ? i->it : "", c.messaggio);
@@ -230,6 +313,8 @@ TEST(SezioneCostruibile, AStemStandsOnItsPlinth) {
   const std::string negativa = "L'inclinazione del paramento non può essere negativa";
   const std::string base = "Lo spessore del paramento alla base deve essere maggiore di zero";
   const std::string plinto = "La larghezza della fondazione non può essere minore della base del paramento";
+  const std::string strati =
+      "Al copriferro dato le armature delle due facce non entrano nello spessore del paramento";
   struct CasoMuro {
     const char* nome;
     std::function<void(MURO&)> prepara;
@@ -244,10 +329,11 @@ TEST(SezioneCostruibile, AStemStandsOnItsPlinth) {
       {"a face at 90", [](MURO& m) { m.inclinazioneEsterna = 90; }, novanta},
       {"a face NaN", [](MURO& m) { m.inclinazioneEsterna = kNaN; }, novanta},
       {"no thickness at all", [](MURO& m) { m.spessoreTesta = 0; }, base},
-      {"a point at the top", [](MURO& m) {
+      // The options' bars of 16 mm at a cover of 3 cm.
+      {"a point at the top, no room for the two layers there", [](MURO& m) {
          m.spessoreTesta = 0;
          m.inclinazioneEsterna = 5;
-       }, ""},
+       }, strati},
       {"plinth as wide as the base", [](MURO& m) { m.larghezzaFondazione = 0.4; }, ""},
       {"plinth narrower than the base", [](MURO& m) { m.larghezzaFondazione = 0.39; }, plinto},
       {"a face at 88.9 on a plinth 1.6 wide", [](MURO& m) {
@@ -272,6 +358,88 @@ TEST(SezioneCostruibile, AStemStandsOnItsPlinth) {
   }
 }
 
+// The tests' stem, 42 cm thick, with a vertical bar of 16 mm up each face
+// at the stem's cover (to the bar centres).
+TEST(SezioneCostruibile, AStemHoldsItsBarsAtItsCover) {
+  const std::string fuori = "Al copriferro dato le armature del muro escono dal calcestruzzo";
+  const std::string strati =
+      "Al copriferro dato le armature delle due facce non entrano nello spessore del paramento";
+  struct CasoFerri {
+    const char* nome;
+    double copriferro;
+    double diametro;  // mm, of the uphill face's bar
+    std::int32_t sagoma = 2;
+    std::string messaggio;
+  };
+  // 42 - 2 x 20 leaves the 1.6 cm the two half bars take.
+  const CasoFerri casi[] = {
+      {"cover 3", 3, 16, 2, ""},
+      {"cover 20, the layers touching", 20, 16, 2, ""},
+      {"cover 20.3, the layers crossing", 20.3, 16, 2, strati},
+      {"cover 45, past half the stem", 45, 16, 2, strati},
+      {"a bar of 60 mm at a cover of 3, at the face", 3, 60, 7, ""},
+      {"a bar of 62 mm at a cover of 3", 3, 62, 2, fuori},
+      {"a bar of 999 mm", 3, 999, 7, fuori},
+      {"distribution bars are laid by count", 3, 999, 4, ""},
+  };
+  for (const CasoFerri& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RipristinaModello();
+    Muro.spessoreTesta = 0.42;
+    Muro.larghezzaFondazione = 1;
+    Muro.CalcolaSpessoreBase();
+    OpzioniArmature.copriferroMuro = c.copriferro;
+    FERRO_MURO ferro;
+    ferro.sagoma = 3;
+    ferro.diametro = 16;
+    AggiungiFerroMuro(ferro);
+    ferro.sagoma = c.sagoma;
+    ferro.diametro = c.diametro;
+    AggiungiFerroMuro(ferro);
+    const std::optional<Impedimento> i = ImpedimentoMuro(Muro);
+    EXPECT_EQ(i ? i->it : "", c.messaggio);
+    if (i) {
+      EXPECT_EQ(i->errore, 1121);
+    }
+  }
+  RipristinaModello();
+}
+
+// What the options lay once a change of them has cleared the design: the
+// wall's, the beams' and the stem's bars from the options.
+TEST(SezioneCostruibile, TheOptionsLayTheSectionsOnceTheDesignIsCleared) {
+  RipristinaModello();
+  Setto(10, 4);
+  OpzioniArmature.bracciStaffe = 100;
+  OpzioniArmature.diametroStaffe = 12;
+  EXPECT_FALSE(ImpedimentoParatia()) << "the stretch's two legs";
+  ASSERT_TRUE(ImpedimentoOpzioniArmature());
+  EXPECT_EQ(ImpedimentoOpzioniArmature()->it, "I bracci delle staffe non entrano affiancati in un metro di paratia");
+
+  RipristinaModello();
+  Palo(80, 10);
+  Tipologia.muro = 1;
+  Muro.spessoreTesta = 0.08;
+  Muro.larghezzaFondazione = 1;
+  Muro.CalcolaSpessoreBase();
+  FERRO_MURO ferro;
+  ferro.sagoma = 2;
+  ferro.diametro = 16;
+  AggiungiFerroMuro(ferro);
+  OpzioniArmature.diametroFerriMuro = 24;
+  EXPECT_FALSE(ImpedimentoMuro(Muro)) << "8 - 2 x 3 holds the bars of 16 mm";
+  ASSERT_TRUE(ImpedimentoOpzioniArmature()) << "not the options' 24 mm";
+  EXPECT_EQ(ImpedimentoOpzioniArmature()->errore, 1121);
+
+  RipristinaModello();
+  Palo(80, 10);
+  InitCordoli(1);
+  OpzioniArmature.bracciStaffeMuro = 100;
+  ASSERT_TRUE(ImpedimentoOpzioniArmature()) << "the head beam without a record, by the options' legs";
+  EXPECT_EQ(ImpedimentoOpzioniArmature()->errore, 1107);
+  RipristinaModello();
+}
+
 // Holes of 15 cm.
 TEST(SezioneCostruibile, AnAnchorTendonFitsItsHole) {
   const std::string tubo = "Il diametro esterno del tubolare deve essere minore del diametro di perforazione";
@@ -287,6 +455,8 @@ TEST(SezioneCostruibile, AnAnchorTendonFitsItsHole) {
       {"tube 150 mm", TIRANTE_PASSIVO_TUBOLARE, 150, 8.8, tubo},
       {"tube without a bore", TIRANTE_PASSIVO_TUBOLARE, 88.8, 44.4,
        "Lo spessore del tubolare deve essere minore della metà del diametro esterno"},
+      {"tube without a wall", TIRANTE_PASSIVO_TUBOLARE, 88.8, 0,
+       "Lo spessore del tubolare deve essere maggiore di zero"},
       {"one rod of 149.9 mm", TIRANTE_PASSIVO_TONDINI, 149.9, 1, ""},
       {"one rod of 150 mm", TIRANTE_PASSIVO_TONDINI, 150, 1, tondini},
       {"two rods of 74.9 mm", TIRANTE_PASSIVO_TONDINI, 74.9, 2, ""},

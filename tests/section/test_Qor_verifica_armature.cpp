@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <numbers>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,14 +25,6 @@ namespace test_Qor_verifica_armature {
 
 using prova::kFcd;
 using prova::kFyd;
-
-bool Finito(const VERIFICA_SEZIONE& v) {
-  const double campi[] = {v.FsFlessione, v.Mu, v.Nu, v.VRd, v.FsTaglio, v.Vcd, v.Vwd,
-                          v.VRcd, v.VRsd, v.RapportoFlessione, v.RapportoTaglio, v.CotTheta};
-  for (double x : campi)
-    if (!std::isfinite(x)) return false;
-  return true;
-}
 
 // The computed fields of a node's crack records, in order.
 std::vector<double> CampiFessurazione(const DATI_FESSURAZIONE& d, const RISULTATO_FESSURE& f) {
@@ -392,13 +386,57 @@ TEST_F(CheckSLU, TElementCarriesItsFlangeWidth) {
   EXPECT_NEAR(Ver(0, 0).FsFlessione, 36536.84 / 50000, 36536.84 / 50000 * 5e-4);
 }
 
+// A T's shear takes the legs set with its stretch's stirrups, not the legs
+// of the options (a diaphragm's, kept from before the wall became a T). At
+// cot θ 1: VRsd = 0.9 · 75 · legs · π/4 · 1² / 20 · fyd.
+TEST_F(CheckSLU, TShearTakesItsStretchsLegs) {
+  Tipologia.tipo = PARATIA_T;
+  Tipologia.larghezzaAla = 250.0;
+  Tipologia.altezzaT = 80.0;
+  Tipologia.spessoreAnima = 30.0;
+  Tipologia.spessoreAla = 20.0;
+  OpzioniArmature.copriferro = 5.0;
+  OpzioniArmature.bielle = 0;
+  OpzioniArmature.cotTeta = 1.0;
+  OpzioniArmature.bracciStaffe = 100;
+  const double perBraccio = 0.9 * 75 * std::numbers::pi / 4 / 20 * kFyd;
+  for (int bracci : {2, 4}) {
+    SCOPED_TRACE(bracci);
+    UnTratto(4, 20.0, 4, 20.0, bracci);
+    if (NumeroPassiMemorizzati() == 0) Passo({{1, 0, 20000, 0}});
+    Esegui(0, 0);
+    EXPECT_NEAR(Ver(0, 0).VRsd, bracci * perBraccio, 0.01);
+  }
+}
+
+// Regression: a section the rules refuse kept the stored parts of its
+// shear resistance beside VRd 0 (VRcd 75 000, VRsd 60 000, cot θ 2.50).
+TEST_F(CheckSLU, ASectionThatCannotBeBuiltKeepsNoPartOfAShearResistance) {
+  Setto(0.4);
+  OpzioniArmature.copriferro = 40.0;
+  UnTratto(5, 20.0, 5, 20.0);
+  Passo({{1, 100, 100, 100}});
+  RisultatiDiProva::Verifiche(false);
+  VERIFICA_SEZIONE& v = RisVerifiche[0][0];
+  v.Vcd = 25000;
+  v.Vwd = 35000;
+  v.VRcd = 75000;
+  v.VRsd = 60000;
+  v.CotTheta = 2.5;
+  VerificaArmature(0).CheckSLU(0, 0);
+  EXPECT_EQ(v.VRd, 0);
+  for (double x : {v.Vcd, v.Vwd, v.VRcd, v.VRsd, v.CotTheta}) EXPECT_TRUE(std::isnan(x));
+}
+
 TEST_F(CheckSLU, WallWithoutElementsHasNoResistance) {
   Pali(60.0, 0);
   UnTratto(8, 20.0, 0, 0.0);
   Passo({{1, 100, 100, 100}});
   EXPECT_TRUE(Esegui(0, 0));
   const VERIFICA_SEZIONE& v = Ver(0, 0);
-  EXPECT_TRUE(Finito(v));
+  for (double x : {v.FsFlessione, v.Mu, v.Nu, v.VRd, v.FsTaglio, v.RapportoFlessione, v.RapportoTaglio})
+    EXPECT_TRUE(std::isfinite(x));
+  for (double x : {v.Vcd, v.Vwd, v.VRcd, v.VRsd, v.CotTheta}) EXPECT_TRUE(std::isnan(x)) << "not computed";
   EXPECT_EQ(v.FsFlessione, kFsMinimo);
   EXPECT_EQ(v.FsTaglio, kFsMinimo);
   EXPECT_EQ(v.RapportoFlessione, 1000.0);
@@ -1338,12 +1376,23 @@ TEST_F(Tensioni, DataThatLeaveNoSectionFailWithTheirOwnError) {
     RisultatiDiProva::Verifiche(true);
     Lavoro.risultatiArmature = 1;
     RunVerifiche();
+    // The parts of a shear resistance and the strut's angle a section
+    // without a resistance leaves uncomputed, whatever the record held.
+    const std::size_t nonCalcolati[] = {offsetof(VERIFICA_SEZIONE, Vcd), offsetof(VERIFICA_SEZIONE, Vwd),
+                                        offsetof(VERIFICA_SEZIONE, VRcd), offsetof(VERIFICA_SEZIONE, VRsd),
+                                        offsetof(VERIFICA_SEZIONE, CotTheta)};
     for (const VERIFICA_SEZIONE& v : RisVerifiche[0]) {
       const double* d = reinterpret_cast<const double*>(&v);
-      for (int i = 0; i < 29; ++i)
-        if (i != 18) {
+      for (std::size_t i = 0; i < 29; ++i) {
+        const bool nonCalcolato = std::find(std::begin(nonCalcolati), std::end(nonCalcolati), i * sizeof(double)) !=
+                                  std::end(nonCalcolati);
+        if (i != 18 && !(ultimo && nonCalcolato)) {
           EXPECT_FALSE(std::isnan(d[i])) << "field " << i;
         }
+        if (ultimo && nonCalcolato) {
+          EXPECT_TRUE(std::isnan(d[i])) << "field " << i;
+        }
+      }
       if (ultimo) {
         EXPECT_EQ(v.FsFlessione, kFsMinimo);
         EXPECT_EQ(v.FsTaglio, kFsMinimo);

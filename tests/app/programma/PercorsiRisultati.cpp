@@ -151,7 +151,9 @@ void CompletaRisultati() {
 }  // namespace
 
 void PercorsoRisultati::Nuovo() {
-  ui.QueueAnswer(IDYES);
+  // Only modified work is asked about: an answer left queued would answer
+  // the next question.
+  if (LavoroModificato) ui.QueueAnswer(IDYES);
   Clic({"&File", "Nuovo", "&File", "New"});
 }
 
@@ -163,15 +165,20 @@ void PercorsoRisultati::Apri(const std::string& path) {
 TfrmMain& PercorsoRisultati::ApriParatia(const OpzioniProva& opzioni, const std::function<void()>& ritocco) {
   TfrmMain& main = Avvia();
   main.resize(1280, 860);
+  RiapriParatia(opzioni, ritocco);
+  return main;
+}
+
+void PercorsoRisultati::RiapriParatia(const OpzioniProva& opzioni, const std::function<void()>& ritocco,
+                                      const std::string& nome) {
   CostruisciParatiaProva(opzioni);
   CompletaRisultati();
   if (ritocco) ritocco();
-  zuq = SalvaProgetto("Paratia");
+  zuq = SalvaProgetto(nome);
   salvati = Archivio;
   Nuovo();
   EXPECT_EQ(Lavoro.risultati, 0) << "a new project";
   Apri(zuq);
-  return main;
 }
 
 void PercorsoRisultati::CambiaLingua(bool en) {

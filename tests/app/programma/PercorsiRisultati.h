@@ -68,6 +68,9 @@ class PercorsoRisultati : public programma::ProgrammaTest {
   // folder, then a new project, then the wall opened through "Apri"
   // ("Open " in English). `ritocco` changes the wall before it is saved.
   TfrmMain& ApriParatia(const OpzioniProva& opzioni = {}, const std::function<void()>& ritocco = {});
+  // The same on the program already started, the project saved as `nome`.
+  void RiapriParatia(const OpzioniProva& opzioni = {}, const std::function<void()>& ritocco = {},
+                     const std::string& nome = "Paratia");
   // The language dialog by its menu item, answered with `inglese`.
   void CambiaLingua(bool inglese);
   // ApriParatia, then in English: the language switched with the windows

@@ -31,13 +31,13 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
-#include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
 #include "tests/app/programma/PercorsiRisultati.h"
+#include "tests/app/programma/SezioniDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ImportazioneDiProva.h"
@@ -473,24 +473,6 @@ TEST_P(DialogoCostruibile, TheDialogRefusesWithTheRule) {
       w->close();
 }
 
-// Whether a checked node of the wall holds: an ultimate step by its bending
-// and shear ratios, a stress step by its utilisation.
-bool QualcheNodoVerificato() {
-  for (std::int32_t k = 0; k < std::int32_t(NumeroPassiMemorizzati()); ++k) {
-    if (!IsCombinazioneDaVerificare(k)) continue;
-    MATERIALI m;
-    const int tipo = GetMaterialiCombinazione(k, &m, 0);
-    const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
-    for (std::int32_t j = Tipologia.muro ? std::max(p.PrimoNodoParatia, 0) : 0; j < p.NumeroNodi; ++j) {
-      const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, k, j);
-      if (!v) continue;
-      if (tipo == VERIFICA_ULTIMA ? v->RapportoFlessione <= 1 && v->RapportoTaglio <= 1 : v->Utilizzo <= 1)
-        return true;
-    }
-  }
-  return false;
-}
-
 // Opened as saved, the checks have run on it: they fail with the value's
 // error, and print "--" where it leaves nothing to print.
 TEST_P(FileCostruibile, AStoredProjectFailsItsChecksAndPrintsDashes) {
@@ -505,7 +487,7 @@ TEST_P(FileCostruibile, AStoredProjectFailsItsChecksAndPrintsDashes) {
     EXPECT_NE(std::find(codici.begin(), codici.end(), c.errore), codici.end()) << ::testing::PrintToString(codici);
   }
   if (c.sezioneParatia) {
-    EXPECT_FALSE(QualcheNodoVerificato());
+    EXPECT_FALSE(sezioni_prova::QualcheNodoVerificato());
   }
   if (c.cordolo >= 0) {
     ASSERT_GT(RisCordoli.size(), std::size_t(c.cordolo));

@@ -1,0 +1,401 @@
+#include "tests/app/programma/SezioniDiProva.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <regex>
+#include <sstream>
+
+#include "model/Armatura.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/Estremi.h"
+#include "model/Materiali.h"
+#include "model/Puntoni.h"
+#include "model/ResistenzeProgetto.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/Tiranti.h"
+#include "model/Tipologia.h"
+
+namespace sezioni_prova {
+
+namespace {
+
+// Bars that touch are laid; a rounding of the data must not part them (cm).
+constexpr double kTolleranza = 1e-6;
+constexpr double kStriscia = 100.0;  // cm of diaphragm laid
+constexpr double kPi = std::numbers::pi;
+
+double Cm(double mm) { return mm / 10; }
+
+struct Cerchio {
+  double x, y, r;
+};
+
+// An axis-aligned box of concrete (cm).
+struct Scatola {
+  double x0, y0, x1, y1;
+  bool Contiene(const Cerchio& c) const {
+    return c.x - c.r >= x0 - kTolleranza && c.x + c.r <= x1 + kTolleranza && c.y - c.r >= y0 - kTolleranza &&
+           c.y + c.r <= y1 + kTolleranza;
+  }
+};
+
+bool Staccati(const Cerchio& a, const Cerchio& b) {
+  return std::hypot(a.x - b.x, a.y - b.y) + kTolleranza >= a.r + b.r;
+}
+
+// Two layers of bars at levels a below b (cm) of diameters da and db: the
+// lower layer stays below the upper one, clear of it.
+bool StratiSeparati(double a, double da, double b, double db) { return b - a + kTolleranza >= (da + db) / 2; }
+
+// n bars of diameter d (cm) side by side along y = quota, centred on x =
+// centro across `larghezza`, each in the middle of its share.
+std::vector<Cerchio> Fila(int n, double d, double quota, double centro, double larghezza) {
+  std::vector<Cerchio> fila;
+  for (int i = 0; i < n; ++i)
+    fila.push_back({centro - larghezza / 2 + (i + 0.5) * larghezza / n, quota, d / 2});
+  return fila;
+}
+
+// Whether every bar lies in the concrete (`dentro`) clear of the others.
+template <class Dentro>
+bool Posati(const std::vector<Cerchio>& barre, Dentro dentro) {
+  for (std::size_t i = 0; i < barre.size(); ++i) {
+    if (!dentro(barre[i])) return false;
+    for (std::size_t j = i + 1; j < barre.size(); ++j)
+      if (!Staccati(barre[i], barre[j])) return false;
+  }
+  return true;
+}
+
+// What one stretch lays, or before the design the options.
+struct Strato {
+  int n1 = 0, n2 = 0;
+  double d1 = 0, d2 = 0;  // cm
+  double staffe = 0;      // cm
+  double passo = 0;       // cm; 0 for no stirrups along the wall
+  int bracci = 0;         // 0: none laid yet
+};
+
+std::vector<Strato> Strati() {
+  const ARMATURA_PARATIA& a = ArmaturaParatia;
+  const OPZIONI_ARMATURE& o = OpzioniArmature;
+  const int n = std::clamp(a.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
+  if (n == 0) {
+    // The design lays the options' bars; a diaphragm's stirrups with the
+    // options' legs.
+    const int bracci = Tipologia.tipo == PARATIA_SETTO ? o.bracciStaffe : 0;
+    return {{1, 1, Cm(o.diametroFerri), Cm(o.diametroFerri), Cm(o.diametroStaffe), 0, bracci}};
+  }
+  std::vector<Strato> s;
+  for (std::size_t k = 0; k < std::size_t(n); ++k)
+    s.push_back({a.nFerri[k], a.nFerriInf[k], Cm(a.diametro[k]), Cm(a.diametroInf[k]), Cm(a.diametroStaffe[k]),
+                 a.passoStaffe[k], a.bracci[k]});
+  return s;
+}
+
+void Aggiungi(std::vector<Difetto>& d, Parte p, const std::string& testo, int cordolo = -1) {
+  d.push_back({p, testo, cordolo});
+}
+
+// Stirrups along the element, each clear of the next.
+bool StaffeStaccate(double passo, double diametro) { return !(passo > 0) || passo + kTolleranza >= diametro; }
+
+void Palo(std::vector<Difetto>& d) {
+  const double R = Tipologia.diametro / 2;
+  const double c = OpzioniArmature.copriferro;
+  for (const Strato& s : Strati()) {
+    // Inside the stirrup ring, which the cover reaches.
+    const double interno = R - c - s.staffe;
+    if (!(c >= 0 && interno > 0)) {
+      Aggiungi(d, Parte::Paratia, "pile: no room inside the stirrup");
+      continue;
+    }
+    const Cerchio anello{0, 0, interno};
+    std::vector<Cerchio> barre;
+    const double r = interno - s.d1 / 2;
+    for (int i = 0; i < s.n1; ++i) {
+      const double a = 2 * kPi * i / s.n1;
+      barre.push_back({r * std::cos(a), r * std::sin(a), s.d1 / 2});
+    }
+    const auto dentro = [&anello](const Cerchio& b) {
+      return std::hypot(b.x, b.y) + b.r <= anello.r + kTolleranza;
+    };
+    if (!Posati(barre, dentro)) Aggiungi(d, Parte::Paratia, "pile: bars outside the stirrup or on each other");
+    if (!StaffeStaccate(s.passo, s.staffe)) Aggiungi(d, Parte::Paratia, "pile: stirrups on each other");
+  }
+}
+
+void Micropalo(std::vector<Difetto>& d) {
+  const OPZIONI_ARMATURE& o = OpzioniArmature;
+  if (!(o.spessoreTubolare > 0 && 2 * o.spessoreTubolare < o.diametroTubolare))
+    Aggiungi(d, Parte::Paratia, "micropile: a tube without a bore");
+  if (!(Cm(o.diametroTubolare) < Tipologia.diametro))
+    Aggiungi(d, Parte::Paratia, "micropile: tube wider than its hole");
+}
+
+// The legs of a stirrup side by side across `larghezza`, and the stirrups
+// clear of each other along the wall.
+void Staffe(std::vector<Difetto>& d, const Strato& s, double larghezza, const char* dove) {
+  if (s.bracci > 0 && !(s.bracci * s.staffe <= larghezza + kTolleranza))
+    Aggiungi(d, Parte::Paratia, std::string(dove) + ": stirrup legs wider than the concrete");
+  if (!StaffeStaccate(s.passo, s.staffe)) Aggiungi(d, Parte::Paratia, std::string(dove) + ": stirrups on each other");
+}
+
+void Setto(std::vector<Difetto>& d) {
+  const double h = Tipologia.spessore * 100;
+  const double c = OpzioniArmature.copriferro;
+  const Scatola striscia{0, 0, kStriscia, h};
+  const auto dentro = [&striscia](const Cerchio& b) { return striscia.Contiene(b); };
+  for (const Strato& s : Strati()) {
+    if (!Posati(Fila(s.n1, s.d1, h - c, kStriscia / 2, kStriscia), dentro) ||
+        !Posati(Fila(s.n2, s.d2, c, kStriscia / 2, kStriscia), dentro) || !StratiSeparati(c, s.d2, h - c, s.d1))
+      Aggiungi(d, Parte::Paratia, "diaphragm: bars outside the concrete or on each other");
+    Staffe(d, s, kStriscia, "diaphragm");
+  }
+}
+
+void SezioneT(std::vector<Difetto>& d) {
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  const double B = t.larghezzaAla, hf = t.spessoreAla, b0 = t.spessoreAnima, H = t.altezzaT;
+  if (!(hf < H)) return Aggiungi(d, Parte::Paratia, "T: the flange fills the section");
+  if (!(b0 <= B)) return Aggiungi(d, Parte::Paratia, "T: the web is wider than the flange");
+  const double c = OpzioniArmature.copriferro;
+  // The web runs the whole height: where it meets the flange the flange is wider.
+  const Scatola ala{0, H - hf, B, H};
+  const Scatola anima{(B - b0) / 2, 0, (B + b0) / 2, H};
+  const auto dentro = [&](const Cerchio& b) { return ala.Contiene(b) || anima.Contiene(b); };
+  for (const Strato& s : Strati()) {
+    // The flange face's bars across the concrete at their level.
+    const double quota = H - c;
+    const double larghezza = quota - s.d1 / 2 + kTolleranza >= H - hf ? B : b0;
+    if (!Posati(Fila(s.n1, s.d1, quota, B / 2, larghezza), dentro) || !Posati(Fila(s.n2, s.d2, c, B / 2, b0), dentro) ||
+        !StratiSeparati(c, s.d2, quota, s.d1))
+      Aggiungi(d, Parte::Paratia, "T: bars outside the concrete or on each other");
+    Staffe(d, s, b0, "T");
+  }
+}
+
+bool CordoloInUso(int i) {
+  const CORDOLO* c = GetCordolo(i);
+  return c && i < Lavoro.nCordoli && c->Presente && !(i == 0 && !Tipologia.HasCordolo());
+}
+
+void Cordolo(std::vector<Difetto>& d, int i) {
+  const CORDOLO& k = Cordoli[std::size_t(i)];
+  if (k.Materiale != CORDOLO_CA) return;
+  const ARMATURA_CORDOLO* a = std::size_t(i) < RisCordoli.size() ? &RisCordoli[std::size_t(i)] : nullptr;
+  const OPZIONI_ARMATURE& o = OpzioniArmature;
+  const double B = k.Base, H = k.Altezza, c = o.copriferro;
+  // Before the design: a bar of the options at each corner, the options' legs.
+  const int nv = a ? a->nv : 2, nh = a ? a->nh : 0;
+  const double dv = Cm(a ? a->dv : o.diametroFerriMuro), dh = Cm(a ? a->dh : o.diametroFerriMuro);
+  const double staffe = Cm(a ? a->dst : o.diametroStaffeMuro);
+  const int bracciV = a ? a->Nbv : o.bracciStaffeMuro, bracciH = a ? a->Nbh : o.bracciStaffeMuro;
+  const std::string n = "beam " + std::to_string(i + 1) + ": ";
+  const Scatola sezione{0, 0, B, H};
+  // The vertical sides' bars at the cover from them, side by side along
+  // the height; the horizontal sides' between the corners along the base.
+  const auto dentro = [&sezione](const Cerchio& b) { return sezione.Contiene(b); };
+  bool posati = StratiSeparati(c, dv, B - c, dv) && StratiSeparati(c, dh, H - c, dh);
+  for (double x : {c, B - c}) {
+    std::vector<Cerchio> lato;
+    for (const Cerchio& b : Fila(nv, dv, x, H / 2, H)) lato.push_back({b.y, b.x, b.r});
+    posati = posati && Posati(lato, dentro);
+  }
+  for (double y : {c, H - c}) posati = posati && Posati(Fila(nh + 2, dh, y, B / 2, B), dentro);
+  if (!posati) Aggiungi(d, Parte::Cordolo, n + "bars outside the concrete or on each other", i);
+  if (!(bracciV * staffe <= B + kTolleranza) || !(bracciH * staffe <= H + kTolleranza))
+    Aggiungi(d, Parte::Cordolo, n + "stirrup legs wider than the beam", i);
+  if (a && !StaffeStaccate(a->sst, staffe)) Aggiungi(d, Parte::Cordolo, n + "stirrups on each other", i);
+  // The shear depth is taken below the beams' own cover.
+  if (!(o.copriferroMuro < std::min(B, H))) Aggiungi(d, Parte::Cordolo, n + "no depth below the cover", i);
+}
+
+bool Elencato(const FERRO_MURO& f) { return f.sagoma != 4 && f.sagoma != 5 && f.sagoma != 9; }
+
+void Muro_(std::vector<Difetto>& d) {
+  const MURO& m = Muro;
+  for (double p : {m.inclinazioneEsterna, m.inclinazioneInterna})
+    if (!(p >= 0 && p < 90)) return Aggiungi(d, Parte::Muro, "stem: a face that leaves it no foot");
+  const double testa = m.spessoreTesta * 100;
+  const double base = testa + (m.altezza * (std::tan(m.inclinazioneEsterna * kPi / 180) +
+                                            std::tan(m.inclinazioneInterna * kPi / 180))) * 100;
+  if (!(std::min(testa, base) > 0)) return Aggiungi(d, Parte::Muro, "stem: no thickness");
+  if (!(m.larghezzaFondazione * 100 + kTolleranza >= base)) Aggiungi(d, Parte::Muro, "stem wider than its plinth");
+  // Its two layers of vertical bars, at the cover from its faces, at its
+  // thinnest section; every bar at the cover inside the concrete.
+  const double c = OpzioniArmature.copriferroMuro;
+  double verticale = 0, grosso = 0;
+  const std::size_t n = std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
+  for (std::size_t i = 0; i < n; ++i) {
+    const FERRO_MURO& f = FerriMuro[i];
+    if (!Elencato(f)) continue;
+    grosso = std::max(grosso, Cm(f.diametro));
+    if (f.sagoma == 2 || f.sagoma == 3) verticale = std::max(verticale, Cm(f.diametro));
+  }
+  if (n == 0) grosso = verticale = Cm(OpzioniArmature.diametroFerriMuro);
+  const double sottile = std::min(testa, base);
+  if (!StratiSeparati(c, verticale, sottile - c, verticale) || !(grosso / 2 <= c + kTolleranza))
+    Aggiungi(d, Parte::Muro, "stem: bars outside the concrete or on each other");
+  if (!(m.altezza + m.altezzaFondazione <= Dimensioni.altezzaTotale + kTolleranza))
+    Aggiungi(d, Parte::Altezze, "stem and plinth taller than the wall");
+}
+
+void TestaPali(std::vector<Difetto>& d) {
+  if (Tipologia.tipo != PARATIA_PALI || Tipologia.muro || !CordoloInUso(0)) return;
+  if (!(Cordoli[0].Altezza / 100 <= Dimensioni.altezzaTotale + kTolleranza))
+    Aggiungi(d, Parte::Altezze, "head beam taller than the wall");
+}
+
+void Tirante(std::vector<Difetto>& d, const cTipoTirante& t) {
+  const double foro = t.diametroPerforazione;
+  const double areaForo = kPi * foro * foro / 4;
+  switch (t.tipo) {
+    case TIRANTE_ATTIVO_TREFOLI:
+      // No quantity reads the strands: the anchors' own check judges them.
+      if (!(t.nTrefoli * t.areaTrefolo < areaForo)) d.push_back({Parte::Tirante, "strands fill the hole", -1, false});
+      break;
+    case TIRANTE_PASSIVO_TONDINI: {
+      // Up to six rods round the axis touching each other; past six, no
+      // more than their sections ask.
+      const int n = std::max(t.nTondini, 1);
+      const double r = Cm(t.diametroTondini) / 2;
+      const double ingombro =
+          n == 1 ? 2 * r : n <= 6 ? 2 * (r / std::sin(kPi / n) + r) : 2 * r * std::sqrt(double(n));
+      if (!(ingombro < foro)) Aggiungi(d, Parte::Tirante, "rods wider than the hole");
+      break;
+    }
+    case TIRANTE_PASSIVO_TUBOLARE:
+      if (!(t.spessoreTubolare > 0 && 2 * t.spessoreTubolare < t.diametroTubolare) ||
+          !(Cm(t.diametroTubolare) < foro))
+        Aggiungi(d, Parte::Tirante, "tube without a bore or wider than the hole");
+      break;
+    default: break;
+  }
+}
+
+void Puntone(std::vector<Difetto>& d, const cFilePuntoni& p) {
+  for (double v : {p.Area, p.InerziaMinima, p.ModuloResistenza, p.Lunghezza, p.Interasse})
+    if (!(v >= 0) || !std::isfinite(v)) return Aggiungi(d, Parte::Puntone, "strut: a negative size");
+  if (p.NumeroPuntoni < 0) Aggiungi(d, Parte::Puntone, "strut: a negative count");
+}
+
+// The numbers of a line of the chapter.
+std::vector<double> Numeri(const std::string& riga) {
+  static const std::regex numero(R"((^|\t|\s)(-?\d+(\.\d+)?)(?=$|\t|\s))");
+  std::vector<double> v;
+  for (std::sregex_iterator i(riga.begin(), riga.end(), numero), fine; i != fine; ++i)
+    v.push_back(std::stod((*i)[2]));
+  return v;
+}
+
+std::vector<std::string> Righe(const std::string& testo) {
+  std::vector<std::string> righe;
+  std::istringstream in(testo);
+  for (std::string r; std::getline(in, r);) righe.push_back(r);
+  return righe;
+}
+
+}  // namespace
+
+std::vector<Difetto> Difetti() {
+  std::vector<Difetto> d;
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI: Palo(d); break;
+    case PARATIA_MICROPALI: Micropalo(d); break;
+    case PARATIA_SETTO: Setto(d); break;
+    case PARATIA_T: SezioneT(d); break;
+    default: break;
+  }
+  if (Tipologia.muro) Muro_(d);
+  for (int i = 0; i < Lavoro.nCordoli; ++i)
+    if (CordoloInUso(i)) Cordolo(d, i);
+  TestaPali(d);
+  for (const cTipoTirante& t : TipiTiranti) Tirante(d, t);
+  for (const cFilePuntoni& p : FilePuntoni) Puntone(d, p);
+  return d;
+}
+
+bool QualcheNodoVerificato() {
+  for (std::int32_t k = 0; k < std::int32_t(NumeroPassiMemorizzati()); ++k) {
+    if (!IsCombinazioneDaVerificare(k)) continue;
+    MATERIALI m;
+    const int tipo = GetMaterialiCombinazione(k, &m, 0);
+    const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+    // The stem's nodes, its base's included, are the stem's checks.
+    for (std::int32_t j = PrimoNodoSottoMuro(k); j < p.NumeroNodi; ++j) {
+      const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, k, j);
+      if (!v) continue;
+      if (tipo == VERIFICA_ULTIMA ? v->RapportoFlessione <= 1 && v->RapportoTaglio <= 1 : v->Utilizzo <= 1)
+        return true;
+    }
+  }
+  return false;
+}
+
+double BracciUsati(int passo, int nodo) {
+  const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, passo, nodo);
+  const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, passo, nodo);
+  if (!v || !n || !(v->VRsd > 0)) return 0;
+  const std::size_t k = std::size_t(std::max(ArmaturaParatia.FindTratto(n->Y), 0));
+  const double staffa = kPi / 4 * Cm(ArmaturaParatia.diametroStaffe[k]) * Cm(ArmaturaParatia.diametroStaffe[k]);
+  const double d = Tipologia.altezzaT - OpzioniArmature.copriferro;
+  const double fyd = ResistenzeParatia(PassiAnalisi[std::size_t(passo)].Tipo).fyd;
+  return v->VRsd * ArmaturaParatia.passoStaffe[k] / (0.9 * d * staffa * fyd * v->CotTheta);
+}
+
+std::vector<std::string> RigheNegative(const std::string& computo) {
+  std::vector<std::string> negative;
+  for (const std::string& r : Righe(computo))
+    for (double v : Numeri(r))
+      if (v < 0) {
+        negative.push_back(r);
+        break;
+      }
+  return negative;
+}
+
+std::vector<std::string> RigheSenzaValore(const std::string& computo) {
+  std::vector<std::string> righe;
+  for (const std::string& r : Righe(computo))
+    if (r.find("--") != std::string::npos) righe.push_back(r);
+  return righe;
+}
+
+std::string ScartoDiametri(const std::string& computo) {
+  const std::vector<std::string> righe = Righe(computo);
+  double totale = 0;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    if (righe[i].rfind("Quantità acciaio\t", 0) == 0) {
+      const std::vector<double> v = Numeri(righe[i]);
+      if (!v.empty()) totale = v.back();
+    }
+    if (righe[i].find("Quantità acciaio per diametro") == std::string::npos &&
+        righe[i].find("Steel per diameter") == std::string::npos)
+      continue;
+    double somma = 0;
+    int n = 0;
+    // The headings, then one line per diameter: "d<TAB>kg".
+    for (std::size_t j = i + 1; j < righe.size(); ++j) {
+      const std::vector<double> v = Numeri(righe[j]);
+      if (v.empty() && n == 0) continue;
+      if (v.size() != 2) break;
+      somma += v[1];
+      ++n;
+    }
+    // Each line rounded to the hundredth.
+    if (std::fabs(somma - totale) > 0.005 * (n + 1)) {
+      std::ostringstream s;
+      s << "by diameter " << somma << " against " << totale;
+      return s.str();
+    }
+    return {};
+  }
+  return {};
+}
+
+}  // namespace sezioni_prova
