@@ -875,18 +875,6 @@ void PuntoniFinestra(QWidget* main, Problemi& p) {
   }
 }
 
-void RigheRicalcolate(const TempFolder& tmp, QWidget* main, const std::vector<Testo>& deposito, Problemi& p) {
-  VincoliRelazione(tmp, p);
-  VincoliFinestra(main, p);
-  FessureRelazione(tmp, p);
-  FessureFinestra(main, p);
-  TirantiRelazione(tmp, p);
-  TirantiFinestra(main, p);
-  TirantiDeposito(deposito, p);
-  PuntoniRelazione(tmp, p);
-  PuntoniFinestra(main, p);
-}
-
 class NienteCalcolato : public RisultatiTest {
  protected:
   // The wall with what the checks need: the stem's bars and the beams'.
@@ -933,26 +921,56 @@ class NienteCalcolato : public RisultatiTest {
       RisVincoli[0][k] = k == 1 ? REAZIONE_VINCOLO{} : REAZIONE_VINCOLO{kR[k % 4], kM[k % 8], 0.1 * double(k + 1), 1, 0};
   }
 
-  // The windows of the checks, at every step and envelope where they have
-  // steps, and `tutte` the other result windows; what no step qualifies
-  // for shows "---".
-  std::vector<Testo> Finestre(const Vuoti& vuoti, bool soloSelezione, bool tutte, Problemi& p) {
+  // Hundreds of documents, each flushed to disk by its writer: in memory
+  // where the system has a memory-backed folder.
+  TempFolder tmp{std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                           : std::filesystem::temp_directory_path()};
+
+  // Calls `verifica` on each wall, by phases and by combinations, in each
+  // state that `ammesso` takes (every one without it): the wall built, the
+  // state's checks run, every step selected, then the state's last touch.
+  // What it finds fails the test under the case's name.
+  void OgniCaso(const std::function<void(const Stato&, Problemi&)>& verifica,
+                const std::function<bool(const Stato&)>& ammesso = {}) {
+    for (TipoProva tipo : kPareti)
+      for (bool combinazioni : {false, true})
+        for (const Stato& s : kStati) {
+          if (!(combinazioni ? s.combinazioni : s.fasi) || (ammesso && !ammesso(s))) continue;
+          Parete(tipo, combinazioni);
+          s.prepara();
+          // As the reader leaves them: a record for every section of every step.
+          AllocRisultatiVerifiche();
+          if (s.verifiche) RunVerifiche();
+          TuttiSelezionati(1);
+          s.dopo();
+          Problemi problemi;
+          verifica(s, problemi);
+          const std::string caso = std::to_string(int(tipo)) + (combinazioni ? " comb " : " fasi ") + s.nome;
+          for (const std::string& x : problemi) ADD_FAILURE() << caso << ", " << x;
+        }
+  }
+
+  // The results summary; the labels of a check kind no step qualifies for
+  // show "---".
+  std::vector<Testo> Sintesi(const Vuoti& vuoti, Problemi& p) {
+    TfrmSintesiRisultati w(&main);
+    std::vector<int> vuote;
+    if (vuoti.ultimi) vuote.insert(vuote.end(), {38, 40, 42, 44});
+    if (vuoti.tensioni) vuote.insert(vuote.end(), {49, 50, 51, 52, 57, 58, 59, 60});
+    for (int l : vuote)
+      if (!Trattino(w.Etichetta(l)->text().toStdString()))
+        p.push_back("TfrmSintesiRisultati Label" + std::to_string(l) + ": " + w.Etichetta(l)->text().toStdString());
+    return {{"TfrmSintesiRisultati", Mostrato(&w)}};
+  }
+
+  // The section-check windows of the wall and of the stem at every step and
+  // envelope; an envelope no step qualifies for shows "---".
+  std::vector<Testo> VerificheSezioni(const Vuoti& vuoti, bool soloSelezione, Problemi& p) {
     std::vector<Testo> t;
-    const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
-    {
-      TfrmSintesiRisultati w(&main);
-      t.push_back({"TfrmSintesiRisultati", Mostrato(&w)});
-      std::vector<int> vuote;
-      if (vuoti.ultimi) vuote.insert(vuote.end(), {38, 40, 42, 44});
-      if (vuoti.tensioni) vuote.insert(vuote.end(), {49, 50, 51, 52, 57, 58, 59, 60});
-      for (int l : vuote)
-        if (!Trattino(w.Etichetta(l)->text().toStdString()))
-          p.push_back("TfrmSintesiRisultati Label" + std::to_string(l) + ": " + w.Etichetta(l)->text().toStdString());
-    }
     TfrmRisVerSez parete(&main, 0, kNessunInviluppo, nullptr);
     std::optional<TfrmRisVerSezMuro> muro;
     if (Tipologia.muro) muro.emplace(&main, 0, kNessunInviluppo, nullptr);
-    for (std::int32_t k = -1; k < n; ++k)
+    for (std::int32_t k = -1; k < std::int32_t(NumeroPassiMemorizzati()); ++k)
       for (int inviluppo : {kInviluppoSLU, kInviluppoSLE}) {
         if (k >= 0 && inviluppo == kInviluppoSLE) continue;
         const std::string dove = k >= 0 ? " step " + std::to_string(k + 1) : " envelope " + std::to_string(inviluppo);
@@ -965,21 +983,31 @@ class NienteCalcolato : public RisultatiTest {
           if (vuoto) VerificheVuote(nome + dove, *w, p);
         }
       }
-    {
-      TfrmRisFessurazione w(&main);
-      for (std::int32_t k = 0; k < std::max(n, 1); ++k) {
-        const std::string dove = "TfrmRisFessurazione " + std::to_string(k + 1);
-        t.push_back({dove, Mostrato(&w)});
-        if (vuoti.fessure && !soloSelezione)
-          for (ZUGrid* g : {w.ZUGrid1, w.ZUGrid2}) GrigliaVuota(dove, g, 2, p);
-        w.btSuccClick();
-      }
+    return t;
+  }
+
+  // The crack window at every step its arrow reaches; with no step that
+  // qualifies its grids show "---".
+  std::vector<Testo> FinestraFessure(const Vuoti& vuoti, bool soloSelezione, Problemi& p) {
+    std::vector<Testo> t;
+    TfrmRisFessurazione w(&main);
+    for (std::int32_t k = 0; k < std::max(std::int32_t(NumeroPassiMemorizzati()), 1); ++k) {
+      const std::string dove = "TfrmRisFessurazione " + std::to_string(k + 1);
+      t.push_back({dove, Mostrato(&w)});
+      if (vuoti.fessure && !soloSelezione)
+        for (ZUGrid* g : {w.ZUGrid1, w.ZUGrid2}) GrigliaVuota(dove, g, 2, p);
+      w.btSuccClick();
     }
-    if (!tutte) return t;
+    return t;
+  }
+
+  // The other result windows, each step of those that show one.
+  std::vector<Testo> AltreFinestre() {
+    std::vector<Testo> t;
     std::int32_t passo = 0;
     TfrmRisultatiVerifica v(&main, &passo);
     TfrmDettagliComb d(&main, &passo);
-    for (std::int32_t k = 0; k < n; ++k) {
+    for (std::int32_t k = 0; k < std::int32_t(NumeroPassiMemorizzati()); ++k) {
       const std::string dove = " step " + std::to_string(k + 1);
       v.SetPasso(&k);
       t.push_back({"TfrmRisultatiVerifica" + dove, Mostrato(&v)});
@@ -998,38 +1026,88 @@ class NienteCalcolato : public RisultatiTest {
   }
 };
 
-// Each wall, by phases and by combinations, in each state.
-TEST_F(NienteCalcolato, NoStartValueAndNoRowForWhatNoStepQualifiesFor) {
-  // Hundreds of documents, each flushed to disk by its writer: in memory
-  // where the system has a memory-backed folder.
-  const std::filesystem::path memoria = "/dev/shm";
-  TempFolder tmp(std::filesystem::is_directory(memoria) ? memoria : std::filesystem::temp_directory_path());
-  for (TipoProva tipo : kPareti)
-    for (bool combinazioni : {false, true})
-      for (const Stato& s : kStati) {
-        if (!(combinazioni ? s.combinazioni : s.fasi)) continue;
-        const std::string caso = std::to_string(int(tipo)) + (combinazioni ? " comb " : " fasi ") + s.nome;
-        Parete(tipo, combinazioni);
-        s.prepara();
-        // As the reader leaves them: a record for every section of every step.
-        AllocRisultatiVerifiche();
-        if (s.verifiche) RunVerifiche();
-        TuttiSelezionati(1);
-        s.dopo();
-        Problemi problemi;
-        std::vector<Testo> testi = Relazioni(tmp, s.completo);
-        for (Testo& f : Finestre(s.vuoti, s.soloSelezione, s.completo, problemi)) testi.push_back(std::move(f));
-        const std::vector<Testo> deposito = Deposito(tmp);
-        testi.insert(testi.end(), deposito.begin(), deposito.end());
-        for (const Testo& t : testi) NessunInizio(t, problemi);
-        VerificheDelTipo(tmp, s.vuoti, problemi);
-        // With no step selected no result table names one.
-        if (s.soloSelezione)
-          for (const Testo& t : testi)
-            if (t.relazione) NessunPassoNominato(t.dove, DaiRisultati(t.testo), problemi);
-        RigheRicalcolate(tmp, &main, deposito, problemi);
-        for (const std::string& x : problemi) ADD_FAILURE() << caso << ", " << x;
-      }
+void NessunInizio(const std::vector<Testo>& testi, Problemi& p) {
+  for (const Testo& t : testi) NessunInizio(t, p);
+}
+
+// ---- no start value, and "--" or no row for what no step qualifies for
+
+TEST_F(NienteCalcolato, ReportsHoldNoStartValue) {
+  OgniCaso([&](const Stato& s, Problemi& p) { NessunInizio(Relazioni(tmp, s.completo), p); });
+}
+
+// With no step selected no result table names one.
+TEST_F(NienteCalcolato, NoResultTableNamesAStepWhenNoneIsSelected) {
+  OgniCaso(
+      [&](const Stato& s, Problemi& p) {
+        for (const Testo& t : Relazioni(tmp, s.completo))
+          if (t.relazione) NessunPassoNominato(t.dove, DaiRisultati(t.testo), p);
+      },
+      [](const Stato& s) { return s.soloSelezione; });
+}
+
+TEST_F(NienteCalcolato, CheckChaptersShowDashesForWhatNoStepQualifiesFor) {
+  OgniCaso([&](const Stato& s, Problemi& p) { VerificheDelTipo(tmp, s.vuoti, p); });
+}
+
+TEST_F(NienteCalcolato, SummaryWindowHoldsNoStartValue) {
+  OgniCaso([&](const Stato& s, Problemi& p) { NessunInizio(Sintesi(s.vuoti, p), p); });
+}
+
+TEST_F(NienteCalcolato, SectionCheckWindowsHoldNoStartValue) {
+  OgniCaso([&](const Stato& s, Problemi& p) { NessunInizio(VerificheSezioni(s.vuoti, s.soloSelezione, p), p); });
+}
+
+TEST_F(NienteCalcolato, CrackWindowHoldsNoStartValue) {
+  OgniCaso([&](const Stato& s, Problemi& p) { NessunInizio(FinestraFessure(s.vuoti, s.soloSelezione, p), p); });
+}
+
+// The states that change what they read: the steps' selection and types.
+TEST_F(NienteCalcolato, OtherResultWindowsHoldNoStartValue) {
+  OgniCaso([&](const Stato&, Problemi& p) { NessunInizio(AltreFinestre(), p); },
+           [](const Stato& s) { return s.completo; });
+}
+
+TEST_F(NienteCalcolato, FilingHoldsNoStartValue) {
+  OgniCaso([&](const Stato&, Problemi& p) { NessunInizio(Deposito(tmp), p); });
+}
+
+// ---- each critical and extreme row recomputed
+
+TEST_F(NienteCalcolato, ReportConstraintRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { VincoliRelazione(tmp, p); });
+}
+
+TEST_F(NienteCalcolato, ConstraintWindowRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { VincoliFinestra(&main, p); });
+}
+
+TEST_F(NienteCalcolato, ReportCrackRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { FessureRelazione(tmp, p); });
+}
+
+TEST_F(NienteCalcolato, CrackWindowRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { FessureFinestra(&main, p); });
+}
+
+TEST_F(NienteCalcolato, ReportAnchorRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { TirantiRelazione(tmp, p); });
+}
+
+TEST_F(NienteCalcolato, AnchorWindowRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { TirantiFinestra(&main, p); });
+}
+
+TEST_F(NienteCalcolato, FilingAnchorLinesAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { TirantiDeposito(Deposito(tmp), p); });
+}
+
+TEST_F(NienteCalcolato, ReportStrutRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { PuntoniRelazione(tmp, p); });
+}
+
+TEST_F(NienteCalcolato, StrutWindowRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { PuntoniFinestra(&main, p); });
 }
 
 }  // namespace test_nientecalcolato
