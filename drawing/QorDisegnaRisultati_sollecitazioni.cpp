@@ -45,12 +45,9 @@ double InterassePalo() { return Tipologia.GetInterasseEffettivo(); }
 
 void QorDisegnaRisultati::GetAscisseNodo(std::int32_t passo, int k, int x0, std::int32_t j, int* x1, int* x2,
                                          double scala) const {
-  const PASSO_ANALISI* p = GetPasso(passo);
   // Per element only below the stem wall: the stem's results stay per metre.
-  const auto fattore = [&](std::int32_t nodo) {
-    const bool sotto = !Tipologia.muro || (p && nodo > p->PrimoNodoParatia);
-    return SingoloPalo && sotto ? InterassePalo() : 1.0;
-  };
+  const std::int32_t sottoMuro = PrimoNodoSottoMuro(passo);
+  const auto fattore = [&](std::int32_t nodo) { return SingoloPalo && nodo >= sottoMuro ? InterassePalo() : 1.0; };
   *x1 = x0 + RoundInt(Valore(passo, k, j) * fattore(j) * scala);
   *x2 = x0 + RoundInt(Valore(passo, k, j + 1) * fattore(j + 1) * scala);
 }

@@ -97,8 +97,9 @@ struct EstremiVincolo {
 std::optional<EstremiVincolo> GetEstremiVincolo(std::int32_t c,
                                                 const std::function<bool(std::int32_t)>& ammesso = {});
 
-// The section i of step k, above the junction with the stem wall, with
-// 100 level(i) <= y < 100 level(i + 1) (y in cm); the junction's index when none.
+// The stem's section i of step k with 100 level(i) <= y < 100 level(i + 1)
+// (y in cm); the first section under the stem (PrimoNodoSottoMuro) when
+// none.
 std::int32_t GetSezioneAQuota(double y, std::int32_t k);
 // The stretch of the generic section holding depth z (m, positive down).
 std::int32_t GetTrattoAQuota(double z);

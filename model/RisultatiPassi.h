@@ -180,17 +180,30 @@ const PASSO_ANALISI* GetPasso(std::int32_t k);
 // The stored steps that have their step record: the results header's count,
 // cut to the steps held.
 std::size_t NumeroPassiMemorizzati();
+// Whether a section at level `y` (m below the top) is the stem wall's: at or
+// above the stem's base, in whole millimetres. Never without a stem.
+bool SezioneDelMuro(double y);
 // The first node of step `passo` that is a section of the wall under a stem
-// wall: 0 without a stem; with one, the first node from the step's stored
-// boundary (PrimoNodoParatia) whose level lies below the stem's base
-// (levels in whole millimetres). The nodes above it, the one at the base
-// included, are the stem's, which has checks of its own: the wall's checks,
-// grids and diagrams leave them out whatever the stored boundary says. Past the step's last node when none qualifies; 0 for a step not
-// stored.
+// wall: 0 without a stem; with one, the first node whose level lies below
+// the stem's base (levels in whole millimetres), whatever the results file
+// stores as its boundary. The nodes above it, the one at the base
+// included, are the stem's, which has checks of its own: every check,
+// finder, table, grid, read-out and diagram of the wall leaves them out,
+// and every one of the stem's takes no other. Past the step's last node
+// when none qualifies; 0 for a step not stored.
 std::int32_t PrimoNodoSottoMuro(std::int32_t passo);
-// The same over the envelope's nodes (RisultatiAnalisi.QuoteNodi), from the
-// last stored step's boundary.
+// The same over the envelope's nodes (RisultatiAnalisi.QuoteNodi).
 std::int32_t PrimoNodoInviluppoSottoMuro();
+// The sections of step `passo` the checks' finders and tables visit,
+// primo to ultimo - 1 (ultimo itself never): with `muro` the stem's, 1 to
+// its base (its top, where nothing acts, left out); else the wall's, from
+// PrimoNodoSottoMuro, its toe left out. Empty for a step not stored.
+void GetIntervalloNodi(std::int32_t passo, int muro, std::int32_t& primo, std::int32_t& ultimo);
+// The sections the crack tables list and the crack finder searches, primo
+// to ultimo both included: with `muro` the stem's from its top to its base;
+// else the wall's from PrimoNodoSottoMuro to its toe. Cut to the step's
+// sections; ultimo < primo when it has none.
+void GetNodiFessure(std::int32_t passo, int muro, std::int32_t& primo, std::int32_t& ultimo);
 // Whether the piping check applies at step `passo`: the downhill water in
 // force (per phase from the phase operations, per combination the
 // project's) reaches the step's excavation bottom, both depths from the

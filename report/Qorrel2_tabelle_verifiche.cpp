@@ -915,10 +915,10 @@ void TabellePassi(RelazioneQOR& r, Verifica q, void (RelazioneQOR::*legenda)(), 
 template <class Ritocca>
 void TabellaMuroPasso(RelazioneQOR& r, int passo, Verifica q, const TabellaVerifica& d, Ritocca&& ritocca) {
   if (!ConMuro() || passo < 0 || passo >= NumeroPassiRelazione()) return;
-  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(passo)];
-  const int base = std::min(p.PrimoNodoParatia, p.NumeroNodi - 1);
+  std::int32_t primo = 0, ultimo = 0;
+  GetIntervalloNodi(passo, 1, primo, ultimo);
   ScrittoreTabella t(r, d);
-  PerOgniNodo(1, base + 1, r.passoSezioni, [&](int i) {
+  PerOgniNodo(primo, ultimo, r.passoSezioni, [&](int i) {
     std::optional<ValoriRiga> v = RigaSezione(passo, i, 1.0, q);
     if (!v) return;
     ritocca(*v);
@@ -2149,15 +2149,16 @@ void RelazioneQOR::StampaFessurazione() {
     StampaTitoloCombinazione(k, 0);
     StampaFessurazioneMuro(k);
     if (Micropali()) return;
-    const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
-    TabellaFessurePasso(*this, kFessurazione.passi, k, ConMuro() ? p.PrimoNodoParatia : 0, p.NumeroNodi - 1, 0, w);
+    std::int32_t primo = 0, ultimo = 0;
+    GetNodiFessure(k, 0, primo, ultimo);
+    TabellaFessurePasso(*this, kFessurazione.passi, k, primo, ultimo, 0, w);
   });
 }
 
 void RelazioneQOR::StampaFessurazioneMuro(int passo) {
   if (!ConMuro() || LimiteApertura(passo, 1) == kSenzaLimiteApertura) return;
   std::int32_t primo = 0, ultimo = 0;
-  PassiAnalisi[std::size_t(passo)].GetNodiFessure(1, primo, ultimo);
+  GetNodiFessure(passo, 1, primo, ultimo);
   // Per metre of stem.
   TabellaFessurePasso(*this, kFessurazioneMuro, passo, primo, ultimo, 1, 1.0);
 }

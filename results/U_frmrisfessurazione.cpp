@@ -188,7 +188,7 @@ void TfrmRisFessurazione::SetPasso() {
   // A step without crack records (the checks never ran on it) has no rows.
   const bool fessure = p && GetRecord(RisFessurazione, Passo, 0);
   const bool micropaliConMuro = Tipologia.tipo == PARATIA_MICROPALI && Tipologia.muro;
-  ZUGrid1->SetDataRowCount(!fessure ? 0 : micropaliConMuro ? std::max(p->PrimoNodoParatia + 1, 0) : p->NumeroNodi);
+  ZUGrid1->SetDataRowCount(!fessure ? 0 : micropaliConMuro ? PrimoNodoSottoMuro(Passo) : p->NumeroNodi);
   if (p) {
     const bool en = English();
     const std::int32_t classe = ClasseServizio(*p);
@@ -222,9 +222,8 @@ void TfrmRisFessurazione::Cella(bool critico, int c, int r, QVariant& v) {
   const PASSO_ANALISI* p = GetPasso(Passo);
   ZUGrid* grid = critico ? ZUGrid2 : ZUGrid1;
   const bool conMuro = Tipologia.muro != 0;
-  const std::int32_t k = p ? p->PrimoNodoParatia : 0;
   const std::int32_t nodo = !critico ? r - 1 : r == 1 ? NodoParatia : NodoMuro;
-  const bool muro = critico ? r == 2 : conMuro && nodo <= k;
+  const bool muro = critico ? r == 2 : nodo < PrimoNodoSottoMuro(Passo);
   if (c == 1) {
     const TColor fondo = !conMuro ? kBianco : muro ? kGrigioMuro : kAzzurroPali;
     const QVariant testo = critico ? ::Cella(std::string(r == 1 ? "P" : "M")) : QVariant(r);

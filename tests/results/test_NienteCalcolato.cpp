@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "controls/Zugrid.h"
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_utility.h"
 #include "model/ClearLavoro.h"
 #include "model/Combinazione.h"
@@ -52,6 +53,7 @@
 #include "results/RisultatiComuni.h"
 #include "results/U_frmdettaglicomb.h"
 #include "results/U_frmdettaglispinta.h"
+#include "results/U_frmgrigliavalori.h"
 #include "results/U_frmresidr.h"
 #include "results/U_frmrisfessurazione.h"
 #include "results/U_frmrisgerarchia.h"
@@ -167,8 +169,34 @@ const Stato kStati[] = {
      [] { Relazione.Combinazioni[Relazione.Combinazioni.Count() - 1] = 0; }, {}},
 };
 
-const TipoProva kPareti[] = {TipoProva::Pali,     TipoProva::Micropali, TipoProva::Setto,      TipoProva::Acciaio,
-                             TipoProva::SezioneT, TipoProva::Generica,  TipoProva::PaliConMuro};
+// Where a results file puts the stem's base (PrimoNodoParatia), which need
+// not agree with the stem's height: at the node of the stem's base, at 0,
+// or two nodes below the base.
+enum class Confine { Base, Zero, SottoBase };
+
+struct Parete {
+  TipoProva tipo;
+  Confine confine = Confine::Base;
+};
+
+const Parete kPareti[] = {{TipoProva::Pali},
+                          {TipoProva::Micropali},
+                          {TipoProva::Setto},
+                          {TipoProva::Acciaio},
+                          {TipoProva::SezioneT},
+                          {TipoProva::Generica},
+                          {TipoProva::PaliConMuro},
+                          {TipoProva::PaliConMuro, Confine::Zero},
+                          {TipoProva::PaliConMuro, Confine::SottoBase}};
+
+std::string Nome(const Parete& p) {
+  constexpr const char* kConfini[] = {"", " (stem boundary stored at 0)", " (stem boundary stored below the base)"};
+  return std::to_string(int(p.tipo)) + kConfini[int(p.confine)];
+}
+
+// The test's own rule for the stem: a section at or above the stem's base
+// (to the millimetre) is the stem's.
+bool DelMuro(double y) { return Tipologia.muro && RoundToInt(y, 1000) <= RoundToInt(Muro.altezza, 1000); }
 
 // ---- what is written and shown
 
@@ -573,8 +601,8 @@ void VincoliFinestra(QWidget* main, Problemi& p) {
   }
 }
 
-// -- crack widths: the stem from its top to its base (PrimoNodoParatia), as
-// its own crack table lists it; the wall below the stem, to its toe.
+// -- crack widths: the stem from its top to its base, as its own crack
+// table lists it; the wall below the stem, to its toe.
 
 struct Fessura {
   int passo, nodo;
@@ -587,15 +615,13 @@ struct Fessura {
 std::vector<Fessura> Fessure(int k, int muro) {
   std::vector<Fessura> f;
   const PASSO_ANALISI& s = PassiAnalisi[std::size_t(k)];
-  const int base = Tipologia.muro ? s.PrimoNodoParatia : -1;
-  const int primo = muro ? 0 : base + 1;
-  const int ultimo = muro ? std::min(base, s.NumeroNodi - 1) : s.NumeroNodi - 1;
   const double limite = OpzioniSLE[std::size_t(muro)].GetLimiteApertura(s);
   const double larghezza = muro ? 1.0 : Tipologia.GetInterasseEffettivo();
-  for (int i = std::max(primo, 0); i <= ultimo; ++i) {
+  for (int i = 0; i < s.NumeroNodi; ++i) {
     const RISULTATO_FESSURE* r = GetRecord(RisFessurazione, k, i);
     const SOLLECITAZIONI_NODO* m = GetRecord(RisSollecitazioni, k, i);
     if (!r || !m) break;
+    if (DelMuro(m->Y) != (muro != 0)) continue;
     f.push_back({k, i, r->wk == 0 ? 1000.0 : limite / r->wk, std::fabs(m->M) * larghezza});
   }
   return f;
@@ -878,23 +904,23 @@ void PuntoniFinestra(QWidget* main, Problemi& p) {
 class NienteCalcolato : public RisultatiTest {
  protected:
   // The wall with what the checks need: the stem's bars and the beams'.
-  void Parete(TipoProva tipo, bool combinazioni) {
-    Costruisci({.progetto = {.tipo = tipo, .combinazioni = combinazioni}});
+  void Costruisci(const Parete& parete, bool combinazioni) {
+    RisultatiTest::Costruisci({.progetto = {.tipo = parete.tipo, .combinazioni = combinazioni}});
     AggiungiArmatureCordoli();
-    if (tipo == TipoProva::PaliConMuro) AggiungiFerriMuro();
-    BaseMuro();
+    if (parete.tipo == TipoProva::PaliConMuro) AggiungiFerriMuro();
+    BaseMuro(parete.confine);
     VincoloVariabile();
   }
 
-  // The stem's base at the node of its height, where the fixture leaves 0:
-  // sections past it belong to the wall.
-  static void BaseMuro() {
+  // The stored stem boundary where `confine` puts it, from the node of the
+  // stem's base (the fixture leaves 0).
+  static void BaseMuro(Confine confine) {
     if (!Tipologia.muro) return;
     for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) {
       const std::vector<SOLLECITAZIONI_NODO>& s = RisSollecitazioni[k];
       std::int32_t base = 0;
-      while (std::size_t(base) + 1 < s.size() && s[std::size_t(base) + 1].Y <= Muro.altezza + 1e-9) ++base;
-      PassiAnalisi[k].PrimoNodoParatia = base;
+      while (std::size_t(base) + 1 < s.size() && DelMuro(s[std::size_t(base) + 1].Y)) ++base;
+      PassiAnalisi[k].PrimoNodoParatia = confine == Confine::Zero ? 0 : confine == Confine::Base ? base : base + 2;
     }
   }
 
@@ -932,22 +958,26 @@ class NienteCalcolato : public RisultatiTest {
   // What it finds fails the test under the case's name.
   void OgniCaso(const std::function<void(const Stato&, Problemi&)>& verifica,
                 const std::function<bool(const Stato&)>& ammesso = {}) {
-    for (TipoProva tipo : kPareti)
+    for (const Parete& parete : kPareti)
       for (bool combinazioni : {false, true})
         for (const Stato& s : kStati) {
           if (!(combinazioni ? s.combinazioni : s.fasi) || (ammesso && !ammesso(s))) continue;
-          Parete(tipo, combinazioni);
-          s.prepara();
-          // As the reader leaves them: a record for every section of every step.
-          AllocRisultatiVerifiche();
-          if (s.verifiche) RunVerifiche();
-          TuttiSelezionati(1);
-          s.dopo();
+          Prepara(parete, combinazioni, s);
           Problemi problemi;
           verifica(s, problemi);
-          const std::string caso = std::to_string(int(tipo)) + (combinazioni ? " comb " : " fasi ") + s.nome;
+          const std::string caso = Nome(parete) + (combinazioni ? " comb " : " fasi ") + s.nome;
           for (const std::string& x : problemi) ADD_FAILURE() << caso << ", " << x;
         }
+  }
+
+  void Prepara(const Parete& parete, bool combinazioni, const Stato& s) {
+    Costruisci(parete, combinazioni);
+    s.prepara();
+    // As the reader leaves them: a record for every section of every step.
+    AllocRisultatiVerifiche();
+    if (s.verifiche) RunVerifiche();
+    TuttiSelezionati(1);
+    s.dopo();
   }
 
   // The results summary; the labels of a check kind no step qualifies for
@@ -1022,6 +1052,28 @@ class NienteCalcolato : public RisultatiTest {
     una(TfrmRisultatiPuntoni(&main), "TfrmRisultatiPuntoni");
     una(TfrmRisultatiVincoli(&main), "TfrmRisultatiVincoli");
     una(TfrmRisGerarchia(&main), "TfrmRisGerarchia");
+    return t;
+  }
+
+  // The stress resultants' value grid per element of the wall, each step.
+  std::vector<Testo> ValoriPerElemento() {
+    std::vector<Testo> t;
+    TfrmGrigliaValori w(&main, 1, 0, VISTA_SOLLECITAZIONI);
+    for (std::int32_t k = 0; k < std::int32_t(NumeroPassiMemorizzati()); ++k) {
+      w.SetPasso(k, 1);
+      t.push_back({"TfrmGrigliaValori per element step " + std::to_string(k + 1), Mostrato(&w)});
+    }
+    return t;
+  }
+
+  // Everything shown: every report form, every result window, the filing.
+  std::vector<Testo> TuttoMostrato(const Stato& s) {
+    Problemi ignorati;
+    std::vector<Testo> t = Relazioni(tmp, true);
+    for (std::vector<Testo> f : {Sintesi(s.vuoti, ignorati), VerificheSezioni(s.vuoti, s.soloSelezione, ignorati),
+                                 FinestraFessure(s.vuoti, s.soloSelezione, ignorati), AltreFinestre(),
+                                 ValoriPerElemento(), Deposito(tmp)})
+      t.insert(t.end(), f.begin(), f.end());
     return t;
   }
 };
@@ -1108,6 +1160,226 @@ TEST_F(NienteCalcolato, ReportStrutRowsAreRecomputed) {
 
 TEST_F(NienteCalcolato, StrutWindowRowsAreRecomputed) {
   OgniCaso([&](const Stato&, Problemi& p) { PuntoniFinestra(&main, p); });
+}
+
+// ---- one boundary between the stem and the wall
+
+// The first line where `b` departs from `a`, with its neighbour.
+std::string PrimaDifferenza(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  const auto riga = [i](const std::string& t) {
+    const std::size_t x = t.rfind('\n', std::min(i, t.size())) + 1;
+    return t.substr(x, std::min<std::size_t>(t.find('\n', i) - x, 160));
+  };
+  return "\"" + riga(a) + "\" became \"" + riga(b) + "\"";
+}
+
+// Where a results file puts the stem's base changes nothing shown: the
+// sections of the stem and of the wall are told apart by their levels.
+TEST_F(NienteCalcolato, TheStoredStemBoundaryChangesNothingShown) {
+  for (bool combinazioni : {false, true})
+    for (const Stato& s : kStati) {
+      if (!(combinazioni ? s.combinazioni : s.fasi)) continue;
+      std::optional<std::vector<Testo>> riferimento;
+      for (Confine confine : {Confine::Base, Confine::Zero, Confine::SottoBase}) {
+        const Parete parete{TipoProva::PaliConMuro, confine};
+        Prepara(parete, combinazioni, s);
+        const std::vector<Testo> t = TuttoMostrato(s);
+        if (!riferimento) {
+          riferimento = t;
+          continue;
+        }
+        const std::string caso = Nome(parete) + (combinazioni ? " comb " : " fasi ") + s.nome;
+        ASSERT_EQ(t.size(), riferimento->size()) << caso;
+        for (std::size_t i = 0; i < t.size(); ++i)
+          if (t[i].testo != (*riferimento)[i].testo)
+            ADD_FAILURE() << caso << ", " << t[i].dove << ": " << PrimaDifferenza((*riferimento)[i].testo, t[i].testo);
+      }
+    }
+}
+
+// -- bending and shear: the smallest factor among a part's sections, the
+// stem's and the wall's by their levels.
+
+struct Critica {
+  int passo;
+  double y, fs;
+};
+
+enum class Fattore { Flessione, Taglio };
+
+double FattoreDi(const VERIFICA_SEZIONE& v, Fattore f) { return f == Fattore::Flessione ? v.FsFlessione : v.FsTaglio; }
+
+// The steps a critical bending or shear row may come from: selected, checked
+// and not a service step.
+bool PassoUltimo(int k) {
+  return Selezionato(k) && IsCombinazioneDaVerificare(k) && !PassiAnalisi[std::size_t(k)].IsEsercizio();
+}
+
+// The sections of step k on part `muro` with the smallest factor `f` (every
+// one that ties). The stem's top, where nothing acts, and the wall's toe
+// are no sections of the tables.
+std::vector<Critica> Critiche(int k, int muro, Fattore f) {
+  std::vector<Critica> c;
+  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+  for (int i = 1; i + 1 < p.NumeroNodi; ++i) {
+    const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, i);
+    const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, k, i);
+    if (!s || !v || DelMuro(s->Y) != (muro != 0)) continue;
+    const double fs = FattoreDi(*v, f);
+    if (!c.empty() && fs > c.front().fs && !Vicini(fs, c.front().fs)) continue;
+    if (!c.empty() && !Vicini(fs, c.front().fs)) c.clear();
+    c.push_back({k, s->Y, fs});
+  }
+  return c;
+}
+
+std::vector<Critica> CritichePassi(int muro, Fattore f) {
+  std::vector<Critica> tutte;
+  for (int k = 0; k < Passi(); ++k)
+    if (PassoUltimo(k))
+      for (const Critica& c : Critiche(k, muro, f)) tutte.push_back(c);
+  std::vector<Critica> c;
+  for (const Critica& x : tutte) {
+    if (!c.empty() && x.fs > c.front().fs && !Vicini(x.fs, c.front().fs)) continue;
+    if (!c.empty() && !Vicini(x.fs, c.front().fs)) c.clear();
+    c.push_back(x);
+  }
+  return c;
+}
+
+// Whether a row shows critical section `c`: its level, its factor and its
+// step's number.
+bool RigaDi(const Celle& riga, const Critica& c) {
+  const std::string numero = std::to_string(NumeroPassoTabella(c.passo));
+  const auto ha = [&](const std::function<bool(const std::string&)>& p) { return std::any_of(riga.begin(), riga.end(), p); };
+  return ha([&](const std::string& x) { return x == FormatInUnit(c.y, LUNG1, 2); }) &&
+         ha([&](const std::string& x) { return Mostra(x, FormatF("%.3f", c.fs)); }) &&
+         ha([&](const std::string& x) { return x == numero || x.starts_with(numero + " - "); });
+}
+
+void RigheCritiche(const std::string& dove, const std::vector<Celle>& righe, const std::vector<std::vector<Critica>>& attese,
+                   Problemi& p) {
+  for (std::size_t i = 0; i < std::max(righe.size(), attese.size()); ++i) {
+    if (i >= righe.size()) {
+      p.push_back(dove + ": no row for step " + std::to_string(attese[i].front().passo + 1));
+    } else if (i >= attese.size()) {
+      p.push_back(dove + ": " + Unite(righe[i]) + " from no section that qualifies");
+    } else if (std::none_of(attese[i].begin(), attese[i].end(), [&](const Critica& c) { return RigaDi(righe[i], c); })) {
+      const Critica& c = attese[i].front();
+      p.push_back(dove + ": " + Unite(righe[i]) + " recomputed " + FormatInUnit(c.y, LUNG1, 2) + " FS " +
+                  FormatF("%.3f", c.fs) + " step " + std::to_string(c.passo + 1));
+    }
+  }
+}
+
+struct TabelleFattore {
+  Fattore fattore;
+  const char* nome;
+  // The stem's table, then the wall's under it (the stem's rows first).
+  void (RelazioneQOR::*muro)();
+  void (RelazioneQOR::*tutte)();
+  void (RelazioneQOR::*muroInviluppo)();
+  void (RelazioneQOR::*tutteInviluppo)();
+};
+
+constexpr TabelleFattore kTabelleFattore[] = {
+    {Fattore::Flessione, "bending", &RelazioneQOR::StampaFlessioneMuroCritiche, &RelazioneQOR::StampaFlessionePaliCritiche,
+     &RelazioneQOR::StampaFlessioneMuroInviluppoCritiche, &RelazioneQOR::StampaFlessionePaliInviluppoCritiche},
+    {Fattore::Taglio, "shear", &RelazioneQOR::StampaTaglioMuroCritiche, &RelazioneQOR::StampaTaglioPaliCritiche,
+     &RelazioneQOR::StampaTaglioMuroInviluppoCritiche, &RelazioneQOR::StampaTaglioPaliInviluppoCritiche}};
+
+// The per-step and envelope critical rows of the stem and of the piles
+// under it, each from its own part's sections.
+void FattoriRelazione(const TempFolder& tmp, Problemi& p) {
+  if (!Tipologia.muro || Tipologia.tipo != PARATIA_PALI) return;
+  for (const TabelleFattore& t : kTabelleFattore) {
+    for (bool inviluppo : {false, true}) {
+      const auto muro = inviluppo ? t.muroInviluppo : t.muro;
+      const auto tutte = inviluppo ? t.tutteInviluppo : t.tutte;
+      const std::vector<Celle> righeMuro = Tabella(tmp, [&](RelazioneQOR& r) { (r.*muro)(); });
+      std::vector<Celle> righePali = Tabella(tmp, [&](RelazioneQOR& r) { (r.*tutte)(); });
+      righePali.erase(righePali.begin(), righePali.begin() + std::ptrdiff_t(std::min(righeMuro.size(), righePali.size())));
+      for (int parte : {1, 0}) {
+        std::vector<std::vector<Critica>> attese;
+        if (inviluppo) {
+          if (std::vector<Critica> c = CritichePassi(parte, t.fattore); !c.empty()) attese.push_back(c);
+        } else {
+          for (int k = 0; k < Passi(); ++k)
+            if (PassoUltimo(k))
+              if (std::vector<Critica> c = Critiche(k, parte, t.fattore); !c.empty()) attese.push_back(c);
+        }
+        const std::string dove = std::string("report ") + (inviluppo ? "envelope " : "") + "critical " + t.nome +
+                                 (parte ? " stem" : " piles");
+        RigheCritiche(dove, parte ? righeMuro : righePali, attese, p);
+      }
+    }
+  }
+}
+
+TEST_F(NienteCalcolato, ReportBendingAndShearRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { FattoriRelazione(tmp, p); });
+}
+
+// The results summary's bending row: the wall's smallest factor over the
+// selected steps, at its level.
+TEST_F(NienteCalcolato, SummaryWindowBendingRowIsRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) {
+    if (!Lavoro.risultatiArmature) return;
+    TfrmSintesiRisultati w(&main);
+    const std::string y = w.Etichetta(38)->text().toStdString();
+    const std::string fs = w.Etichetta(44)->text().toStdString();
+    const std::vector<Critica> c = CritichePassi(0, Fattore::Flessione);
+    if (c.empty()) {
+      if (!Trattino(y) || !Trattino(fs)) p.push_back("TfrmSintesiRisultati from no section that qualifies: " + y + " FS " + fs);
+      return;
+    }
+    const bool trovata = std::any_of(c.begin(), c.end(), [&](const Critica& x) {
+      return y.starts_with(::Testo(&x.y, LUNG1, 2) + " ") && fs == ::Testo(&x.fs, UDIM, 2);
+    });
+    if (!trovata)
+      p.push_back("TfrmSintesiRisultati: " + y + " FS " + fs + " recomputed " + ::Testo(&c.front().y, LUNG1, 2) + " FS " +
+                  ::Testo(&c.front().fs, UDIM, 2));
+  });
+}
+
+// The filing's wall line: the smallest capacity factor of the wall's
+// sections over the design steps, as the report's critical rows print them:
+// bending and shear factors of an ultimate check, limit over stress of a
+// stress check (100 where the stress rounds to nothing).
+std::optional<double> CollassoParatia() {
+  std::optional<double> fs;
+  const auto offri = [&fs](double x) { fs = std::min(fs.value_or(x), x); };
+  for (int k = 0; k < PassiEsportazione(); ++k) {
+    if (!IsPassoProgetto(k) || !IsCombinazioneDaVerificare(k)) continue;
+    const bool tensioni = GetMaterialiCombinazione(k, nullptr, 0) == VERIFICA_TENSIONI;
+    const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+    for (int i = 0; i + 1 < p.NumeroNodi; ++i) {
+      const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, i);
+      const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, k, i);
+      if (!s || !v || DelMuro(s->Y) || *v == VERIFICA_SEZIONE()) continue;
+      if (tensioni) {
+        offri(RoundToInt(v->Utilizzo, 100) == 0 ? 100.0 : 1 / v->Utilizzo);
+        continue;
+      }
+      offri(v->FsFlessione);
+      if (v->FsTaglio != 0 || v->RapportoTaglio != 0) offri(v->FsTaglio);
+    }
+  }
+  return fs;
+}
+
+TEST_F(NienteCalcolato, FilingWallLineIsRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) {
+    const std::string& testo = Deposito(tmp).front().testo;
+    const std::optional<double> fs = CollassoParatia();
+    const std::string atteso = fs ? FormatF("%.2f", *fs) : std::string("N.D.");
+    const std::string riga = "Fattore di sicurezza al collasso del sistema di pali o diaframmi\t";
+    const std::size_t a = testo.find(riga);
+    const std::string scritto = a == std::string::npos ? std::string() : testo.substr(a, testo.find('\n', a) - a);
+    if (scritto != riga + atteso) p.push_back("filing: \"" + scritto + "\" recomputed " + atteso);
+  });
 }
 
 }  // namespace test_nientecalcolato

@@ -481,7 +481,7 @@ bool QualcheNodoVerificato() {
     MATERIALI m;
     const int tipo = GetMaterialiCombinazione(k, &m, 0);
     const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
-    for (std::int32_t j = Tipologia.muro ? std::max(p.PrimoNodoParatia, 0) : 0; j < p.NumeroNodi; ++j) {
+    for (std::int32_t j = PrimoNodoSottoMuro(k); j < p.NumeroNodi; ++j) {
       const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, k, j);
       if (!v) continue;
       if (tipo == VERIFICA_ULTIMA ? v->RapportoFlessione <= 1 && v->RapportoTaglio <= 1 : v->Utilizzo <= 1)
