@@ -125,7 +125,7 @@ std::optional<NodoPasso> CercaFessure(const RicercaFessure& q) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, c);
       const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, i, c);
       if (!s || !f) break;
-      if (q.quota && RoundInt(f->Y * 100) != RoundInt(*q.quota * 100)) continue;
+      if (!f->Verificata() || (q.quota && RoundInt(f->Y * 100) != RoundInt(*q.quota * 100))) continue;
       const double domanda = std::fabs(s->M) * larghezza;
       const double fs = f->wk == 0 ? kFSSenzaFessure : limite / f->wk;
       if (fs < migliore || (Uguali(f->wk, aperturaMigliore) && domanda > domandaMigliore)) {

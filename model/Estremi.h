@@ -108,7 +108,8 @@ std::int32_t GetTrattoAQuota(double z);
 // (parte 0) or the stem wall (1), over every step or only `passo` (>= 0);
 // `selezione`, when given, holds one switch per step and also skips the
 // steps with no crack limit. Only steps "Verifica armature" checks and
-// sections with crack records count; none when no section qualifies.
+// sections whose crack record a check wrote count; none when no section
+// qualifies.
 std::optional<NodoPasso> FindSezioneMinima(int parte, std::int32_t passo, const std::int32_t* selezione);
 // The same among the sections at level y (m, to the centimetre), skipping
 // every step with no crack limit.

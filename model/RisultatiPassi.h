@@ -126,15 +126,27 @@ struct DATI_FESSURAZIONE {
   friend bool operator==(const DATI_FESSURAZIONE&, const DATI_FESSURAZIONE&) = default;
 };
 
+// `calcolato` of a crack record no check wrote: made by the results reader
+// for a file without crack records, or left where the checks skip a
+// section. Kept in the file, so that a reopened project still tells it
+// from an uncracked section that was checked (calcolato 0, wk 0).
+inline constexpr std::int32_t kFessuraNonVerificata = -1;
+
 // Crack width of one section in one step (40 bytes). Spacing and strain are
 // 1000 when they cannot be computed.
 struct RISULTATO_FESSURE {
   double Y = 0;                 // m below the top, set by the check that stores it
-  std::int32_t calcolato = 0;   // 1 when the width was computed
+  std::int32_t calcolato = 0;   // 1 width computed, 0 none (uncracked), or kFessuraNonVerificata
   std::int32_t riservato = 0;
   double sr = 0;                // crack spacing, mm
   double epsSm = 0;             // mean strain of the tension bars
   double wk = 0;                // crack width, mm
+
+  // A record no check wrote.
+  static RISULTATO_FESSURE NonVerificata() { return {.calcolato = kFessuraNonVerificata}; }
+  // Whether a crack check wrote this record: only then is it shown, found
+  // or drawn as a check.
+  bool Verificata() const { return calcolato != kFessuraNonVerificata; }
 
   friend bool operator==(const RISULTATO_FESSURE&, const RISULTATO_FESSURE&) = default;
 };

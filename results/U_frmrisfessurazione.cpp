@@ -235,12 +235,17 @@ void TfrmRisFessurazione::Cella(bool critico, int c, int r, QVariant& v) {
     v = ::Cella(kNonApplicabile);
     return;
   }
-  const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, Passo, nodo);
-  const DATI_FESSURAZIONE* d = GetRecord(RisDettaglioFessurazione, Passo, nodo);
+  // A record no check wrote shows the section's level and moment, its
+  // widths "---".
+  const RISULTATO_FESSURE* registrata = GetRecord(RisFessurazione, Passo, nodo);
+  const bool verificata = registrata && registrata->Verificata();
+  const RISULTATO_FESSURE* f = verificata ? registrata : nullptr;
+  const DATI_FESSURAZIONE* d = verificata ? GetRecord(RisDettaglioFessurazione, Passo, nodo) : nullptr;
   const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, Passo, nodo);
   const double limite = p ? OpzioniSLE[muro ? 1 : 0].GetLimiteApertura(*p) : APERTURA_ILLIMITATA;
+  const bool conLimite = limite < APERTURA_ILLIMITATA;
   switch (c) {
-    case 2: v = ::Cella(f ? &f->Y : nullptr, LUNG1, 2); return;
+    case 2: v = ::Cella(f ? &f->Y : s ? &s->Y : nullptr, LUNG1, 2); return;
     case 3: {
       const double m = s ? s->M * (muro ? 1.0 : Tipologia.GetInterasseEffettivo()) : 0;
       v = ::Cella(s ? &m : nullptr, MOMENTO, 2);
@@ -261,6 +266,6 @@ void TfrmRisFessurazione::Cella(bool critico, int c, int r, QVariant& v) {
       grid->SetDataCol(c, ::Cella(f ? &f->wk : nullptr, LUNG3, 3), v, &fondo);
       return;
     }
-    default: v = ::Cella(p ? &limite : nullptr, LUNG3, 3); return;
+    default: v = ::Cella(conLimite ? &limite : nullptr, LUNG3, 3); return;
   }
 }

@@ -242,8 +242,9 @@ TEST(LetturaVerifiche, StemZoneShowsOnlyTheStressResultants) {
                                  (inviluppo ? " envelope" : " step");
         for (int tag = 0; tag <= 3; ++tag) EXPECT_NE(l.righe[tag].first, "") << caso << " tag " << tag;
         EXPECT_EQ(l.Etichetta(4), c.palo ? "Nu =" : "") << caso;
-        if (!c.palo)
+        if (!c.palo) {
           for (int tag = 5; tag <= 9; ++tag) EXPECT_EQ(l.righe[tag].first, "") << caso << " tag " << tag;
+        }
       }
     }
 }

@@ -18,9 +18,13 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +45,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_defcombinazioni.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
 #include "report/Csvsismica.h"
@@ -50,6 +55,7 @@
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_comune.h"
 #include "report/Qorrel2_cornice.h"
+#include "report/Qorrel2_verifiche.h"
 #include "results/RisultatiComuni.h"
 #include "results/U_frmdettaglicomb.h"
 #include "results/U_frmdettaglispinta.h"
@@ -153,6 +159,12 @@ void ServizioRaro() {
   TipiPassi(PassiPerFasi() ? std::vector{kUltimo, kUltimo, kRaro, kUltimo} : std::vector{kRaro, kUltimo});
 }
 
+// The rare step has a crack limit (w2) for the stem only.
+void ServizioRaroLimiteDelMuro() {
+  ServizioRaro();
+  OpzioniSLE[1].LimiteRara = 2;
+}
+
 const Stato kStati[] = {
     {"NessunPassoSelezionato", true, true, ServizioUltimi, true, NessunoSelezionato, {true, true, true},
      true, true},
@@ -160,6 +172,7 @@ const Stato kStati[] = {
      false, true},
     {"ServizioSismicoSenzaVerifiche", true, true, ServizioSoloSismico, true, [] {}, {false, true, true}},
     {"ServizioRaroSenzaLimiteFessure", true, true, ServizioRaro, true, [] {}, {false, false, true}},
+    {"ServizioRaroLimiteDelMuro", true, true, ServizioRaroLimiteDelMuro, true, [] {}, {false, false, false}},
     {"SoloHydUpl", false, true, [] { TipiPassi({COMBINAZIONE_HYD, COMBINAZIONE_UPL}); }, true, [] {},
      {true, true, true}},
     {"VerificheMaiEseguite", true, true, ServizioUltimi, false, [] { ClearArmature(); }, {true, true, true}},
@@ -611,7 +624,7 @@ struct Fessura {
 };
 
 // The sections of step k with their crack factors on part `muro` (1 the
-// stem).
+// stem), those a check wrote.
 std::vector<Fessura> Fessure(int k, int muro) {
   std::vector<Fessura> f;
   const PASSO_ANALISI& s = PassiAnalisi[std::size_t(k)];
@@ -621,7 +634,8 @@ std::vector<Fessura> Fessure(int k, int muro) {
     const RISULTATO_FESSURE* r = GetRecord(RisFessurazione, k, i);
     const SOLLECITAZIONI_NODO* m = GetRecord(RisSollecitazioni, k, i);
     if (!r || !m) break;
-    if (DelMuro(m->Y) != (muro != 0)) continue;
+    // A record no check wrote holds no width (CrackRecordsNoCheckWroteShowAsNotChecked).
+    if (DelMuro(m->Y) != (muro != 0) || !r->Verificata()) continue;
     f.push_back({k, i, r->wk == 0 ? 1000.0 : limite / r->wk, std::fabs(m->M) * larghezza});
   }
   return f;
@@ -958,13 +972,21 @@ class NienteCalcolato : public RisultatiTest {
   // What it finds fails the test under the case's name.
   void OgniCaso(const std::function<void(const Stato&, Problemi&)>& verifica,
                 const std::function<bool(const Stato&)>& ammesso = {}) {
+    OgniCasoDi([&](const Parete& parete, bool combinazioni, const Stato& s, Problemi& p) {
+      if (ammesso && !ammesso(s)) return;
+      Prepara(parete, combinazioni, s);
+      verifica(s, p);
+    });
+  }
+
+  // The same, `verifica` building the case itself.
+  void OgniCasoDi(const std::function<void(const Parete&, bool, const Stato&, Problemi&)>& verifica) {
     for (const Parete& parete : kPareti)
       for (bool combinazioni : {false, true})
         for (const Stato& s : kStati) {
-          if (!(combinazioni ? s.combinazioni : s.fasi) || (ammesso && !ammesso(s))) continue;
-          Prepara(parete, combinazioni, s);
+          if (!(combinazioni ? s.combinazioni : s.fasi)) continue;
           Problemi problemi;
-          verifica(s, problemi);
+          verifica(parete, combinazioni, s, problemi);
           const std::string caso = Nome(parete) + (combinazioni ? " comb " : " fasi ") + s.nome;
           for (const std::string& x : problemi) ADD_FAILURE() << caso << ", " << x;
         }
@@ -1379,6 +1401,167 @@ TEST_F(NienteCalcolato, FilingWallLineIsRecomputed) {
     const std::size_t a = testo.find(riga);
     const std::string scritto = a == std::string::npos ? std::string() : testo.substr(a, testo.find('\n', a) - a);
     if (scritto != riga + atteso) p.push_back("filing: \"" + scritto + "\" recomputed " + atteso);
+  });
+}
+
+// ---- crack records no check wrote
+
+// Every case here reads like a results file without crack records: the
+// reader's records, then the checks. A section's record the checks do not
+// write is found by building the case again with every record poisoned
+// first: a width no check gives stays where no check wrote.
+constexpr double kVeleno = 7.777;
+
+using Sezioni = std::set<std::pair<int, int>>;  // (step, node)
+
+Sezioni NonScritte(const Stato& s) {
+  for (std::size_t k = 0; k < RisFessurazione.size(); ++k)
+    for (std::size_t i = 0; i < RisFessurazione[k].size(); ++i) {
+      const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, int(k), int(i));
+      RisFessurazione[k][i] = {.Y = n ? n->Y : 0, .calcolato = 1, .sr = 100, .epsSm = 0.001, .wk = kVeleno};
+    }
+  if (s.verifiche) RunVerifiche();
+  Sezioni n;
+  for (std::size_t k = 0; k < RisFessurazione.size(); ++k)
+    for (std::size_t i = 0; i < RisFessurazione[k].size(); ++i)
+      if (RisFessurazione[k][i].wk == kVeleno) n.insert({int(k), int(i)});
+  return n;
+}
+
+bool Limite(int k, int muro) {
+  return OpzioniSLE[std::size_t(muro)].GetLimiteApertura(PassiAnalisi[std::size_t(k)]) < APERTURA_ILLIMITATA;
+}
+
+// The node of step k on part `muro` whose level prints as `y`.
+std::optional<int> NodoDi(int k, const std::string& y, int muro) {
+  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+  for (int i = 0; i < p.NumeroNodi; ++i)
+    if (const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, i))
+      if (DelMuro(s->Y) == (muro != 0) && FormatInUnit(s->Y, LUNG1, 2) == y) return i;
+  return std::nullopt;
+}
+
+// The step a report cell names ("3 - ESE"), or none.
+std::optional<int> PassoDellaCella(const std::string& cella) {
+  for (int k = 0; k < Passi(); ++k)
+    if (cella.starts_with(std::to_string(NumeroPassoTabella(k)) + " - ")) return k;
+  return std::nullopt;
+}
+
+// The per-step chapter: a step's stem table ("n°") on the stem's limit, its
+// wall table ("N°") on the wall's; in each row the widths of a section no
+// check wrote read "--", every other a number, and the limit "--" where
+// the step has none.
+void CapitoloFessure(const TempFolder& tmp, const Sezioni& nonScritte, Problemi& p) {
+  std::istringstream testo(capitoli_prova::Piano(Documento(tmp, false, [](RelazioneQOR& r) {
+    r.StampaFessurazione();
+    r.Scrivi("\\par}");
+    r.Chiudi();
+  })));
+  std::optional<int> passo;
+  int muro = 0;
+  std::map<int, std::set<int>> tabelle;
+  for (std::string riga; std::getline(testo, riga);) {
+    for (const char* s : {"Fase n° ", "Combinazione n° "})
+      if (riga.starts_with(s)) passo = std::stoi(riga.substr(std::strlen(s))) - 1;
+    if (riga.starts_with("n°|") || riga.starts_with("N°|")) {
+      muro = riga.starts_with("n°") ? 1 : 0;
+      if (passo) tabelle[*passo].insert(muro);
+    }
+    Celle c;
+    for (std::size_t a = 0, b; (b = riga.find('|', a)) != std::string::npos; a = b + 1) c.push_back(riga.substr(a, b - a));
+    if (!passo || c.size() != 8 || c[0].empty() || !std::isdigit(static_cast<unsigned char>(c[0][0]))) continue;
+    const int k = *passo;
+    const int nodo = std::stoi(c[0]) - 1;
+    const std::string dove = "report cracks step " + std::to_string(k + 1) + (muro ? " stem" : " wall") + ": " + Unite(c);
+    const bool scritta = !nonScritte.contains({k, nodo});
+    if (!scritta && !std::all_of(c.begin() + 3, c.begin() + 6, Trattino)) p.push_back(dove + " from no check");
+    if (!scritta && !Trattino(c[7])) p.push_back(dove + " from no check");
+    if (scritta && Trattino(c[7])) p.push_back(dove + " hides a check");
+    if (Trattino(c[6]) == Limite(k, muro)) p.push_back(dove + (Limite(k, muro) ? " without its limit" : " with no limit"));
+  }
+  for (int k = 0; k < Passi(); ++k) {
+    if (!Selezionato(k) || !IsCombinazioneDaVerificare(k) || !HasVerificheSLE()) continue;
+    std::set<int> attese;
+    if (Tipologia.muro && PassoFessure(k, 1, true)) attese.insert(1);
+    if (Tipologia.tipo != PARATIA_MICROPALI && PassoFessure(k, 0, true)) attese.insert(0);
+    if (tabelle[k] != attese)
+      p.push_back("report cracks step " + std::to_string(k + 1) + ": " + std::to_string(tabelle[k].size()) +
+                  " tables where " + std::to_string(attese.size()) + " have a limit");
+  }
+}
+
+// The critical and envelope rows: none from a section no check wrote.
+void CriticheFessure(const TempFolder& tmp, const Sezioni& nonScritte, Problemi& p) {
+  if (!TabelleFessure()) return;
+  for (const auto& [nome, scrivi] : std::vector<std::pair<const char*, std::function<void(RelazioneQOR&)>>>{
+           {"critical", [](RelazioneQOR& r) { r.StampaFessurazioneCritiche(); }},
+           {"envelope critical", [](RelazioneQOR& r) { r.StampaFessurazioneInviluppoCritiche(); }},
+           {"envelope", [](RelazioneQOR& r) {
+              const ListaQuote l = QuoteInviluppo(0);
+              r.StampaFessurazioneInviluppo(l.Conta(), l.Dati());
+            }}}) {
+    std::optional<int> passo;
+    for (const Celle& c : Tabella(tmp, scrivi)) {
+      const bool oggetto = c.size() == 9;
+      if (!oggetto && c.size() != 8) continue;
+      const std::string& y = c[oggetto ? 2 : 0];
+      if (const std::optional<int> k = PassoDellaCella(c[1])) passo = k;
+      if (Trattino(c.back()) || Trattino(y)) continue;
+      const int muro = oggetto ? c[0] == "Muro" : DelMuro(std::stod(y));
+      const std::optional<int> nodo = passo ? NodoDi(*passo, y, muro) : std::nullopt;
+      if (!nodo || nonScritte.contains({*passo, *nodo}))
+        p.push_back(std::string("report ") + nome + " cracks: " + Unite(c) + " from no check");
+    }
+  }
+}
+
+// The crack window at each step its arrows reach: every section's widths,
+// "---" where no check wrote, a number where one did, the limit "---" where
+// the step has none; the critical rows from sections a check wrote.
+void FinestraFessureScritte(QWidget* main, const Sezioni& nonScritte, Problemi& p) {
+  TfrmRisFessurazione w(main);
+  std::vector<int> visti;
+  while (w.Passo >= 0 && std::find(visti.begin(), visti.end(), w.Passo) == visti.end()) {
+    const int k = w.Passo;
+    visti.push_back(k);
+    for (int r = 1; r <= w.ZUGrid1->DataRowCount(); ++r) {
+      const int nodo = r - 1;
+      const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, nodo);
+      const int muro = s && DelMuro(s->Y);
+      const std::string dove = "TfrmRisFessurazione step " + std::to_string(k + 1) + " row " + std::to_string(r);
+      const bool scritta = !nonScritte.contains({k, nodo});
+      for (int c = 4; c <= 10; ++c)
+        if (!scritta && !Trattino(CellaGriglia(w.ZUGrid1, c, r)))
+          p.push_back(dove + " col " + std::to_string(c) + ": " + CellaGriglia(w.ZUGrid1, c, r) + " from no check");
+      if (scritta && Trattino(CellaGriglia(w.ZUGrid1, 10, r))) p.push_back(dove + ": a check hidden");
+      if (Trattino(CellaGriglia(w.ZUGrid1, 11, r)) == Limite(k, muro))
+        p.push_back(dove + ": limit " + CellaGriglia(w.ZUGrid1, 11, r));
+    }
+    for (int r = 1; r <= w.ZUGrid2->DataRowCount(); ++r) {
+      const std::string y = CellaGriglia(w.ZUGrid2, 2, r);
+      if (Trattino(y)) continue;
+      const std::optional<int> nodo = NodoDi(k, y, r == 2);
+      if (!nodo || nonScritte.contains({k, *nodo}))
+        p.push_back("TfrmRisFessurazione step " + std::to_string(k + 1) + " critical " + (r == 2 ? "M" : "P") + " at " +
+                    y + " from no check");
+    }
+    w.btSuccClick();
+  }
+}
+
+// Every reader of crack records against a project whose service steps had
+// none stored.
+TEST_F(NienteCalcolato, CrackRecordsNoCheckWroteShowAsNotChecked) {
+  OgniCasoDi([&](const Parete& parete, bool combinazioni, const Stato& s, Problemi& p) {
+    Costruisci(parete, combinazioni);
+    s.prepara();
+    AllocRisultatiVerifiche();
+    const Sezioni nonScritte = NonScritte(s);
+    Prepara(parete, combinazioni, s);
+    CapitoloFessure(tmp, nonScritte, p);
+    CriticheFessure(tmp, nonScritte, p);
+    FinestraFessureScritte(&main, nonScritte, p);
   });
 }
 
