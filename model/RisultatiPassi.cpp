@@ -23,6 +23,11 @@ std::size_t NumeroPassiMemorizzati() {
 
 namespace {
 
+// The stem's base and whether level y (m) is not below it, in whole
+// millimetres: the base is asked once per scan of a step's sections.
+std::int32_t BaseMuro() { return Millimetri(Muro.altezza); }
+bool NonSotto(double y, std::int32_t base) { return Millimetri(y) <= base; }
+
 // Of `n` nodes from the top down, the first whose level (m, by `livello`)
 // lies below the stem's base; `n` when none does. The node at the base
 // itself is the stem's: its record holds the stem's check, which the pile
@@ -31,8 +36,9 @@ namespace {
 // height, and every reader must split the sections at one place.
 template <class Livello>
 std::int32_t PrimoSottoMuro(std::int32_t n, Livello&& livello) {
+  const std::int32_t base = BaseMuro();
   std::int32_t j = 0;
-  while (j < n && SezioneDelMuro(livello(j))) ++j;
+  while (j < n && NonSotto(livello(j), base)) ++j;
   return j;
 }
 
@@ -45,7 +51,7 @@ std::int32_t NodiPasso(std::int32_t passo) {
 
 }  // namespace
 
-bool SezioneDelMuro(double y) { return Tipologia.muro && Millimetri(y) <= Millimetri(Muro.altezza); }
+bool SezioneDelMuro(double y) { return Tipologia.muro && NonSotto(y, BaseMuro()); }
 
 std::int32_t PrimoNodoSottoMuro(std::int32_t passo) {
   const std::int32_t n = NodiPasso(passo);
