@@ -9,7 +9,11 @@
 // the crack checks, in the report and in the windows, is the one recomputed
 // here from the steps that qualify: selected (the windows take every
 // stored step), the support in place, the section on its own part; a row
-// that no such step gives is a fault.
+// that no such step gives is a fault. The stem's sections and the wall's
+// are told apart by level, wherever the results file puts its boundary,
+// and so are the bending, shear, summary and filing figures; a crack record
+// the checks never wrote is shown as no check. Each test takes one table or
+// window over every case.
 
 #include <gtest/gtest.h>
 
