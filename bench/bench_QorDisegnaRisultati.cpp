@@ -4,6 +4,7 @@
 // within a 60 Hz frame, the envelope within 150 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,13 @@ void ProgettoGrande(TipoProva tipo = TipoProva::Pali) {
   static std::optional<TipoProva> fatto;
   if (fatto == tipo) return;
   CostruisciParatiaProva({.tipo = tipo, .nodi = 400, .passi = kPassi});
-  // Every step checked for stability, so that the stability view draws its circle.
-  for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = 3;
+  // Every step checked for stability, so that the stability view draws its
+  // circle; a stem's base where the engine would store it, so that the
+  // pictures do not depend on how it is read.
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) {
+    PassiAnalisi[k].Tipo = 3;
+    PassiAnalisi[k].PrimoNodoParatia = std::max(PrimoNodoSottoMuro(std::int32_t(k)) - 1, 0);
+  }
   fatto = tipo;
 }
 

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -87,6 +88,10 @@ void ProgettoConMuro() {
   Tipologia.muro = 1;
   Muro.altezza = 2.5;
   for (int k = kPassi / 2; k < kPassi; ++k) PassiAnalisi[std::size_t(k)].Tipo = COMBINAZIONE_SLEQ;
+  // The stem's base where the engine would store it: the finders visit the
+  // same sections however it is read.
+  for (int k = 0; k < kPassi; ++k)
+    PassiAnalisi[std::size_t(k)].PrimoNodoParatia = std::max(PrimoNodoSottoMuro(k) - 1, 0);
   for (int k = 0; k < kPassi; ++k)
     for (std::size_t i = 0; i < RisFessurazione[std::size_t(k)].size(); ++i) {
       RISULTATO_FESSURE& f = RisFessurazione[std::size_t(k)][i];

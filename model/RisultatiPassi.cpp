@@ -1,6 +1,7 @@
 #include "model/RisultatiPassi.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "foundation/Zu_utility.h"
@@ -33,13 +34,15 @@ bool NonSotto(double y, std::int32_t base) { return Millimetri(y) <= base; }
 // itself is the stem's: its record holds the stem's check, which the pile
 // checks must not overwrite. The results file's own boundary
 // (PrimoNodoParatia) is not read: it need not agree with the stem's
-// height, and every reader must split the sections at one place.
+// height, and every reader must split the sections at one place. A step's
+// levels grow from the top down, so the search halves: the finders ask for
+// every step at every level of the envelope.
 template <class Livello>
 std::int32_t PrimoSottoMuro(std::int32_t n, Livello&& livello) {
   const std::int32_t base = BaseMuro();
-  std::int32_t j = 0;
-  while (j < n && NonSotto(livello(j), base)) ++j;
-  return j;
+  const std::ranges::iota_view<std::int32_t, std::int32_t> nodi(0, std::max(n, 0));
+  const auto primo = std::ranges::partition_point(nodi, [&](std::int32_t j) { return NonSotto(livello(j), base); });
+  return std::int32_t(primo - nodi.begin());
 }
 
 // The sections of step `passo` as its stress resultants hold them.

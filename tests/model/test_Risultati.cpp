@@ -425,14 +425,16 @@ TEST(PassoAnalisi, NodeRangesFollowTheStemsBaseNotTheStoredBoundary) {
   EXPECT_GE(primo, ultimo);
 }
 
-// One boundary: the results file's own is read by its reader and writer
-// alone; every other reader splits the sections by level.
+// One boundary: in what ships, the results file's own is read by its reader
+// and writer alone; every other reader splits the sections by level.
 TEST(PassoAnalisi, OnlyTheResultsFileReadsTheStoredStemBoundary) {
   std::vector<std::string> letture;
   for (const auto& e : std::filesystem::recursive_directory_iterator(QOR_SORGENTI)) {
     const std::filesystem::path relativo = std::filesystem::relative(e.path(), QOR_SORGENTI);
     const std::string cartella = relativo.begin()->string();
-    if (!e.is_regular_file() || cartella == "tests" || cartella.starts_with("build") || cartella.starts_with("."))
+    // The tests and benchmarks build synthetic results: they set it.
+    if (!e.is_regular_file() || cartella == "tests" || cartella == "bench" || cartella.starts_with("build") ||
+        cartella.starts_with("."))
       continue;
     const std::string estensione = e.path().extension().string();
     if (estensione != ".cpp" && estensione != ".h") continue;
