@@ -4,6 +4,8 @@
 // within a 60 Hz frame, the envelope within 150 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "bench/BenchViste.h"
@@ -18,13 +20,18 @@ namespace {
 constexpr int kPassi = 50;
 constexpr int kPasso = 30;  // a step with the excavation complete
 
-void ProgettoGrande() {
-  static bool fatto = false;
-  if (fatto) return;
-  CostruisciParatiaProva({.nodi = 400, .passi = kPassi});
-  // Every step checked for stability, so that the stability view draws its circle.
-  for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = 3;
-  fatto = true;
+void ProgettoGrande(TipoProva tipo = TipoProva::Pali) {
+  static std::optional<TipoProva> fatto;
+  if (fatto == tipo) return;
+  CostruisciParatiaProva({.tipo = tipo, .nodi = 400, .passi = kPassi});
+  // Every step checked for stability, so that the stability view draws its
+  // circle; a stem's base where the engine would store it, so that the
+  // pictures do not depend on how it is read.
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) {
+    PassiAnalisi[k].Tipo = 3;
+    PassiAnalisi[k].PrimoNodoParatia = std::max(PrimoNodoSottoMuro(std::int32_t(k)) - 1, 0);
+  }
+  fatto = tipo;
 }
 
 void DisegnaVista(ZU_Dxf& ctx, int vista, int passo) {
@@ -65,6 +72,18 @@ void Registra(IdVista vista) {
         ->Unit(benchmark::kMillisecond);
   }
 }
+
+// The stresses view per element of the piles under a 2.5 m stem, every
+// step (the envelope): each node asks whether it lies below the stem.
+void BM_SollecitazioniSingoloPaloSottoMuro(benchmark::State& state) {
+  ProgettoGrande(TipoProva::PaliConMuro);
+  QorDisegnaRisultati risultati(-1);
+  risultati.SingoloPalo = 1;
+  const std::int32_t inviluppo = -1;
+  BenchImmagine(
+      state, [&](ZU_Dxf& ctx) { risultati.DrawSollecitazioni(&ctx, 0, &inviluppo); }, TPoint{1000, -1000});
+}
+BENCHMARK(BM_SollecitazioniSingoloPaloSottoMuro)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool registrati = [] {
   for (IdVista vista : {VISTA_SOLLECITAZIONI, VISTA_PRESSIONI, VISTA_SPINTE, VISTA_DEFORMATA, VISTA_STABILITA})

@@ -6,12 +6,15 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "bench/ParatieBench.h"
 #include "model/ClearLavoro.h"
 #include "model/Dati2.h"
+#include "model/Datimuro.h"
+#include "model/Estremi.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_verifiche.h"
 
@@ -74,5 +77,52 @@ void BM_ListaQuoteInviluppo(benchmark::State& state) {
   ClearLavoro();
 }
 BENCHMARK(BM_ListaQuoteInviluppo)->Unit(benchmark::kMillisecond);
+
+// ---- one boundary between a stem and the piles, by level
+
+// The 400-node wall under a 2.5 m stem (51 of its sections), its service
+// steps quasi-permanent (with a crack limit), crack widths repeating down
+// the wall.
+void ProgettoConMuro() {
+  ProgettoVerifiche();
+  Tipologia.muro = 1;
+  Muro.altezza = 2.5;
+  for (int k = kPassi / 2; k < kPassi; ++k) PassiAnalisi[std::size_t(k)].Tipo = COMBINAZIONE_SLEQ;
+  // The stem's base where the engine would store it: the finders visit the
+  // same sections however it is read.
+  for (int k = 0; k < kPassi; ++k)
+    PassiAnalisi[std::size_t(k)].PrimoNodoParatia = std::max(PrimoNodoSottoMuro(k) - 1, 0);
+  for (int k = 0; k < kPassi; ++k)
+    for (std::size_t i = 0; i < RisFessurazione[std::size_t(k)].size(); ++i) {
+      RISULTATO_FESSURE& f = RisFessurazione[std::size_t(k)][i];
+      f.calcolato = 1;
+      f.wk = 0.001 * double(i % 97);
+      f.Y = RisSollecitazioni[std::size_t(k)][i].Y;
+    }
+}
+
+// Every step's first section under the stem, as each finder and table asks.
+void BM_PrimoNodoSottoMuro(benchmark::State& state) {
+  ProgettoConMuro();
+  std::int64_t somma = 0;
+  for (auto _ : state)
+    for (int k = 0; k < kPassi; ++k) somma += PrimoNodoSottoMuro(k);
+  benchmark::DoNotOptimize(somma);
+  ClearLavoro();
+}
+BENCHMARK(BM_PrimoNodoSottoMuro)->Unit(benchmark::kMicrosecond);
+
+// The crack finder of the stem and of the piles over every step, and at
+// every envelope level (the envelope table's rows).
+void BM_FessureCritiche(benchmark::State& state) {
+  ProgettoConMuro();
+  for (auto _ : state) {
+    for (int parte : {0, 1}) benchmark::DoNotOptimize(FindSezioneMinima(parte, -1, nullptr));
+    for (double y : RisultatiAnalisi.QuoteNodi)
+      benchmark::DoNotOptimize(FindSezioneMinimaAQuota(0, y / 100, -1, nullptr));
+  }
+  ClearLavoro();
+}
+BENCHMARK(BM_FessureCritiche)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -546,7 +546,12 @@ bool ZUGrid::IsTextColumn(int c) const { return Column(c).dataType == TSTRING ||
 
 QVariant ZUGrid::CellValue(int c, int r) const {
   QVariant value;
-  if (OnCellLoaded && dataRows_ > 0 && IsColumn(c)) OnCellLoaded(const_cast<ZUGrid*>(this), c, r, value);
+  if (OnCellLoaded && dataRows_ > 0 && IsColumn(c)) {
+    // A background set for one cell is that cell's: a loader that sets none
+    // (a "---" beside a failing cell) gets the column's.
+    const_cast<ZUGrid*>(this)->Col(c).cellBackground.reset();
+    OnCellLoaded(const_cast<ZUGrid*>(this), c, r, value);
+  }
   return value;
 }
 

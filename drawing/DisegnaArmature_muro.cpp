@@ -406,7 +406,7 @@ void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
       v = RapportoAperturaInviluppo(l[j]);
     } else {
       const RISULTATO_FESSURE* f = env ? nullptr : GetRecord(RisFessurazione, step, int(j));
-      v = f ? RapportoApertura(f->wk, limite) : 0.0;
+      v = f && f->Verificata() ? RapportoApertura(f->wk, limite) : 0.0;
     }
     const bool oltre = v > 1;
     SetBrush(dxf, oltre ? clRed : TColor(VistaArmature.ColoreImpegno), bsSolid, 0);

@@ -90,7 +90,7 @@ double DisegnaArmature::DrawDiagramma(ZU_Dxf* dxf, double* x, int r, double h) {
     const PASSO_ANALISI* p = GetPasso(i);
     if (!p) continue;
     std::int32_t primo = 0, ultimo = 0;
-    p->GetIntervalloNodi(0, primo, ultimo);
+    GetIntervalloNodi(i, 0, primo, ultimo);
     cPoligono poligono;
     for (int j = std::max(primo, 0); j <= ultimo; ++j) {
       const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
@@ -173,7 +173,7 @@ void DisegnaArmature::DrawValoriPasso(ZU_Dxf* dxf, int s, int r, double X) {
   dxf->TextOut(XLt, T(zero.cy / 2.0 - R(100 * HD)), FormatInUnit(HD, LUNG1, 2));
   UsaFontVista(dxf, 4, -900);
   std::int32_t primo = 0, ultimo = 0;
-  p->GetIntervalloNodi(0, primo, ultimo);
+  GetIntervalloNodi(s, 0, primo, ultimo);
   // An extreme in the stem is the stem's own business.
   const auto estremo = [&](bool massimo, double& valore) -> const SOLLECITAZIONI_NODO* {
     const std::int32_t n = NodoEstremo(massimo, r, s, valore);

@@ -44,10 +44,11 @@ double LarghezzaBase(int tipologia) {
   }
 }
 
-// The crack width of node i of step k; 0 without crack records.
+// The crack width of node i of step k; 0 without a crack record a check
+// wrote.
 double Apertura(int k, int i) {
   const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, k, i);
-  return f ? f->wk : 0.0;
+  return f && f->Verificata() ? f->wk : 0.0;
 }
 
 }  // namespace

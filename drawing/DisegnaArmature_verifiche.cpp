@@ -12,7 +12,6 @@
 #include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
 #include "model/Dati.h"
-#include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
@@ -168,8 +167,9 @@ namespace {
 
 // Tags 0 to 3: level and stress resultants; false when there is no record.
 // An envelope that no check filled names no step, so no resultants.
-const VERIFICA_SEZIONE* Intestazione(const DisegnaArmature& d, LetturaVerifiche& l, int y) {
-  double quota = 0, M = 0, N = 0, T = 0;
+// `quota` takes the section's level (m).
+const VERIFICA_SEZIONE* Intestazione(const DisegnaArmature& d, LetturaVerifiche& l, int y, double& quota) {
+  double M = 0, N = 0, T = 0;
   int passo = -1;
   const VERIFICA_SEZIONE* v = d.TrovaVerificaAQuota(y, quota, M, N, T, &passo);
   d.ImpostaTitoloVerifiche(l);
@@ -186,10 +186,13 @@ const VERIFICA_SEZIONE* Intestazione(const DisegnaArmature& d, LetturaVerifiche&
 }  // namespace
 
 void DisegnaArmature::ShowVerifiche(LetturaVerifiche& lettura, int y) {
-  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y);
+  double quota = 0;
+  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y, quota);
   if (!record) return;
   Righe r{lettura, !VerificheMostrate()};
-  if (Tipologia.muro && y > -Muro.altezza * ScalaDisegno) {
+  // The section found is the stem's (at the pile head, its base): the
+  // stem's view reads it out.
+  if (SezioneDelMuro(quota)) {
     for (int tag = 4; tag <= 9; ++tag) r.Scrivi(tag, "");
     return;
   }
@@ -249,7 +252,8 @@ void DisegnaArmature::ShowVerifiche(LetturaVerifiche& lettura, int y) {
 }
 
 void DisegnaArmature::ShowVerificheMuro(LetturaVerifiche& lettura, int y) {
-  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y);
+  double quota = 0;
+  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y, quota);
   if (!record) return;
   const VERIFICA_SEZIONE& v = *record;
   Righe r{lettura, !VerificheMostrate()};

@@ -212,7 +212,7 @@ void DisegnaDominio::DrawPuntiProgetto(ZU_Dxf* dxf) {
       continue;
     }
     std::int32_t primo = 0, ultimo = -1;
-    GetPasso(i)->GetIntervalloNodi(0, primo, ultimo);
+    GetIntervalloNodi(i, 0, primo, ultimo);
     for (std::int32_t j = std::max(primo, 0); j <= ultimo; ++j) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, j);
       const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j);

@@ -135,7 +135,10 @@ class QorDisegnaRisultati {
 
   // The stress-resultant view.
   int DrawSollecitazione(ZU_Dxf* ctx, int* x0, int k, double scala);
-  void GetAscisseNodo(std::int32_t passo, int k, int x0, std::int32_t j, int* x1, int* x2,
+  // The abscissae of the segment from node j to j + 1 of step `passo`;
+  // from node `sottoMuro` (PrimoNodoSottoMuro, asked once per step) down the
+  // values are per element when SingoloPalo is set.
+  void GetAscisseNodo(std::int32_t passo, int k, int x0, std::int32_t j, std::int32_t sottoMuro, int* x1, int* x2,
                       double scala) const;
   void DrawQuoteInviluppo(ZU_Dxf* ctx, int k, int x0);
   void DrawQuotePasso(ZU_Dxf* ctx, std::int32_t passo, int k, int x0);

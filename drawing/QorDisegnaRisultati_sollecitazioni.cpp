@@ -43,14 +43,10 @@ double InterassePalo() { return Tipologia.GetInterasseEffettivo(); }
 
 }  // namespace
 
-void QorDisegnaRisultati::GetAscisseNodo(std::int32_t passo, int k, int x0, std::int32_t j, int* x1, int* x2,
-                                         double scala) const {
-  const PASSO_ANALISI* p = GetPasso(passo);
+void QorDisegnaRisultati::GetAscisseNodo(std::int32_t passo, int k, int x0, std::int32_t j, std::int32_t sottoMuro,
+                                         int* x1, int* x2, double scala) const {
   // Per element only below the stem wall: the stem's results stay per metre.
-  const auto fattore = [&](std::int32_t nodo) {
-    const bool sotto = !Tipologia.muro || (p && nodo > p->PrimoNodoParatia);
-    return SingoloPalo && sotto ? InterassePalo() : 1.0;
-  };
+  const auto fattore = [&](std::int32_t nodo) { return SingoloPalo && nodo >= sottoMuro ? InterassePalo() : 1.0; };
   *x1 = x0 + RoundInt(Valore(passo, k, j) * fattore(j) * scala);
   *x2 = x0 + RoundInt(Valore(passo, k, j + 1) * fattore(j + 1) * scala);
 }
@@ -178,9 +174,10 @@ int QorDisegnaRisultati::DrawSollecitazione(ZU_Dxf* ctx, int* x0, int k, double 
   for (std::int32_t i : PassiDisegnati()) {
     const TColor prima = PenColor(ctx);
     SetPenColor(ctx, Inviluppo() ? ColorePasso(i) : linea);
+    const std::int32_t sottoMuro = PrimoNodoSottoMuro(i);
     for (std::int32_t j = 0; j + 1 < NumeroNodi(i); ++j) {
       int x1 = 0, x2 = 0;
-      GetAscisseNodo(i, k, *x0, j, &x1, &x2, scala);
+      GetAscisseNodo(i, k, *x0, j, sottoMuro, &x1, &x2, scala);
       const int y1 = -RoundInt(100 * Profondita(i, j));
       ctx->Line(x1, y1, x2, -RoundInt(100 * Profondita(i, j + 1)));
       if (!Inviluppo() && VistaRisultati.LineeDiagrammi) ctx->Line(x1, y1, *x0, y1);

@@ -18,9 +18,9 @@ bool HasRisultati() { return Lavoro.risultati != 0 || AnalisiEseguita != 0; }
 // n zeroed records, unless `v` holds n already: what the project file held
 // for the steps is kept. True when the records were made afresh.
 template <class T>
-bool Dimensiona(std::vector<T>& v, std::size_t n) {
+bool Dimensiona(std::vector<T>& v, std::size_t n, const T& nuovo = T()) {
   if (v.size() == n) return false;
-  v.assign(n, T());
+  v.assign(n, nuovo);
   return true;
 }
 
@@ -149,7 +149,7 @@ bool AllocRisultatiVerifiche() {
   for (std::size_t s = 0; s < passi; ++s) {
     const std::size_t n = Conteggio(PassiAnalisi[s].NumeroNodi);
     creati |= Dimensiona(RisDettaglioFessurazione[s], n);
-    creati |= Dimensiona(RisFessurazione[s], n);
+    creati |= Dimensiona(RisFessurazione[s], n, RISULTATO_FESSURE::NonVerificata());
   }
   return creati;
 }

@@ -58,7 +58,7 @@ void AllocVerificheSezione(std::int32_t slot, std::int32_t n);
 // code edition is not the allowable-stress one and the project has service
 // checks, one pair of crack records per node of every step. Arrays already of
 // their size keep their records, so the results reader calls it after
-// reading: a file without crack records gets zeroed ones, one with them
-// keeps them. True when some array was made afresh: its records are zeros
-// that no check has filled.
+// reading: a file without crack records gets records marked not checked
+// (kFessuraNonVerificata), one with them keeps them. True when some array
+// was made afresh: its records are zeros that no check has filled.
 bool AllocRisultatiVerifiche();

@@ -120,12 +120,12 @@ std::optional<NodoPasso> CercaFessure(const RicercaFessure& q) {
     if (q.saltaIllimitati && Uguali(limite, APERTURA_ILLIMITATA)) continue;
     std::int32_t primo = 0;
     std::int32_t ultimo = 0;
-    p.GetNodiFessure(q.parte, primo, ultimo);
+    GetNodiFessure(i, q.parte, primo, ultimo);
     for (std::int32_t c = std::max(primo, 0); c <= ultimo; ++c) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, c);
       const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, i, c);
       if (!s || !f) break;
-      if (q.quota && RoundInt(f->Y * 100) != RoundInt(*q.quota * 100)) continue;
+      if (!f->Verificata() || (q.quota && RoundInt(f->Y * 100) != RoundInt(*q.quota * 100))) continue;
       const double domanda = std::fabs(s->M) * larghezza;
       const double fs = f->wk == 0 ? kFSSenzaFessure : limite / f->wk;
       if (fs < migliore || (Uguali(f->wk, aperturaMigliore) && domanda > domandaMigliore)) {
@@ -279,10 +279,9 @@ std::optional<EstremiVincolo> GetEstremiVincolo(std::int32_t c, const std::funct
 }
 
 std::int32_t GetSezioneAQuota(double y, std::int32_t k) {
-  const PASSO_ANALISI* p = GetPasso(k);
-  if (!p || k >= std::int32_t(RisSollecitazioni.size())) return 0;
+  if (!GetPasso(k) || k >= std::int32_t(RisSollecitazioni.size())) return 0;
   const std::vector<SOLLECITAZIONI_NODO>& s = RisSollecitazioni[std::size_t(k)];
-  const std::int32_t limite = SaturatingAdd(p->PrimoNodoParatia, 1);
+  const std::int32_t limite = PrimoNodoSottoMuro(k);
   for (std::int32_t i = 0; i < limite && std::size_t(i) + 1 < s.size(); ++i)
     if (100 * s[std::size_t(i)].Y <= y && y < 100 * s[std::size_t(i) + 1].Y) return i;
   return limite;

@@ -97,8 +97,9 @@ struct EstremiVincolo {
 std::optional<EstremiVincolo> GetEstremiVincolo(std::int32_t c,
                                                 const std::function<bool(std::int32_t)>& ammesso = {});
 
-// The section i of step k, above the junction with the stem wall, with
-// 100 level(i) <= y < 100 level(i + 1) (y in cm); the junction's index when none.
+// The stem's section i of step k with 100 level(i) <= y < 100 level(i + 1)
+// (y in cm); the first section under the stem (PrimoNodoSottoMuro) when
+// none.
 std::int32_t GetSezioneAQuota(double y, std::int32_t k);
 // The stretch of the generic section holding depth z (m, positive down).
 std::int32_t GetTrattoAQuota(double z);
@@ -107,7 +108,8 @@ std::int32_t GetTrattoAQuota(double z);
 // (parte 0) or the stem wall (1), over every step or only `passo` (>= 0);
 // `selezione`, when given, holds one switch per step and also skips the
 // steps with no crack limit. Only steps "Verifica armature" checks and
-// sections with crack records count; none when no section qualifies.
+// sections whose crack record a check wrote count; none when no section
+// qualifies.
 std::optional<NodoPasso> FindSezioneMinima(int parte, std::int32_t passo, const std::int32_t* selezione);
 // The same among the sections at level y (m, to the centimetre), skipping
 // every step with no crack limit.

@@ -193,32 +193,6 @@ int PASSO_ANALISI::IsEsercizio() const {
   return Tipo == 0 || Tipo == 4 || Tipo == 5 || Tipo == 6 || Tipo == 9;
 }
 
-void PASSO_ANALISI::GetIntervalloNodi(int muro, std::int32_t& primo,
-                                      std::int32_t& ultimo) const {
-  // The stored counts may hold any int32 in a damaged file.
-  if (muro) {
-    primo = 1;
-    ultimo = SaturatingAdd(PrimoNodoParatia, 1);
-  } else if (Tipologia.muro) {
-    primo = SaturatingAdd(PrimoNodoParatia, 1);
-    ultimo = SaturatingAdd(NumeroNodi, -1);
-  } else {
-    primo = 0;
-    ultimo = SaturatingAdd(NumeroNodi, -1);
-  }
-}
-
-void PASSO_ANALISI::GetNodiFessure(int muro, std::int32_t& primo, std::int32_t& ultimo) const {
-  const std::int32_t ultimaSezione = SaturatingAdd(NumeroNodi, -1);
-  if (muro) {
-    primo = 0;
-    ultimo = std::min(PrimoNodoParatia, ultimaSezione);
-  } else {
-    GetIntervalloNodi(0, primo, ultimo);
-    ultimo = ultimaSezione;
-  }
-}
-
 void PASSO_ANALISI::SplitSpintaSismica(double& statica, double& incremento, double& quotaStatica,
                                        double& quotaIncremento) const {
   incremento = IncrementoSismico;

@@ -110,9 +110,9 @@ struct PASSO_ANALISI {
   std::array<DIAGRAMMA_PASSO, NUMERO_DIAGRAMMI_PASSO> Diagrammi;
   std::int32_t Tipo = 0;  // 712: type code as the combinations'
   std::int32_t Sismico = 0;
-  // With a stem wall, the stem's last section, its base where it meets the
-  // wall (the stem is sections 0 to it, its top first); the wall's own
-  // sections start at the next.
+  // The engine's boundary between a stem wall and the wall, kept for the
+  // file only: it need not agree with the stem's height. The sections are
+  // split by level (PrimoNodoSottoMuro, RisultatiPassi.h).
   std::int32_t PrimoNodoParatia = 0;  // 736
 
   // ---- what the engine computed, by meaning ----
@@ -176,17 +176,6 @@ struct PASSO_ANALISI {
   int IsSLU() const;
   int IsEccezionale() const;
   int IsEsercizio() const;
-  // The sections the checks' finders and tables visit, primo to ultimo - 1
-  // (ultimo itself never): with `muro` the stem's 1 to PrimoNodoParatia
-  // (its top, where nothing acts, left out); else the wall's, below the stem
-  // when the wall type has one, its toe left out.
-  void GetIntervalloNodi(int muro, std::int32_t& primo, std::int32_t& ultimo) const;
-  // The sections the crack tables list and the crack finder searches, primo
-  // to ultimo both included: with `muro` the stem's from its top to its
-  // base; else the wall's below the stem (when the wall type has one) to its
-  // toe. Cut to the step's sections; ultimo < primo when it has none.
-  void GetNodiFessure(int muro, std::int32_t& primo, std::int32_t& ultimo) const;
-
   // The thrust split into its static part and seismic increment, each with
   // its depth of application below the top (m). The static depth is 0 when
   // the static part is 0.001 or less in size.

@@ -1,6 +1,7 @@
 #include "model/RisultatiPassi.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "foundation/Zu_utility.h"
@@ -23,37 +24,66 @@ std::size_t NumeroPassiMemorizzati() {
 
 namespace {
 
-// From node `da` of `n`, the first whose level (m, by `livello`) lies below
-// the stem's base; `n` when none does. The node at the base itself is the
-// stem's: its record holds the stem's check, which the pile checks must not
-// overwrite.
+// The stem's base and whether level y (m) is not below it, in whole
+// millimetres: the base is asked once per scan of a step's sections.
+std::int32_t BaseMuro() { return Millimetri(Muro.altezza); }
+bool NonSotto(double y, std::int32_t base) { return Millimetri(y) <= base; }
+
+// Of `n` nodes from the top down, the first whose level (m, by `livello`)
+// lies below the stem's base; `n` when none does. The node at the base
+// itself is the stem's: its record holds the stem's check, which the pile
+// checks must not overwrite. The results file's own boundary
+// (PrimoNodoParatia) is not read: it need not agree with the stem's
+// height, and every reader must split the sections at one place. A step's
+// levels grow from the top down, so the search halves: the finders ask for
+// every step at every level of the envelope.
 template <class Livello>
-std::int32_t PrimoSottoMuro(std::int32_t da, std::int32_t n, Livello&& livello) {
-  const std::int32_t base = Millimetri(Muro.altezza);
-  std::int32_t j = std::max(da, 0);
-  while (j < n && Millimetri(livello(j)) <= base) ++j;
-  return std::min(j, std::max(n, 0));
+std::int32_t PrimoSottoMuro(std::int32_t n, Livello&& livello) {
+  const std::int32_t base = BaseMuro();
+  const std::ranges::iota_view<std::int32_t, std::int32_t> nodi(0, std::max(n, 0));
+  const auto primo = std::ranges::partition_point(nodi, [&](std::int32_t j) { return NonSotto(livello(j), base); });
+  return std::int32_t(primo - nodi.begin());
+}
+
+// The sections of step `passo` as its stress resultants hold them.
+std::int32_t NodiPasso(std::int32_t passo) {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (!p || std::size_t(passo) >= RisSollecitazioni.size()) return 0;
+  return std::clamp(p->NumeroNodi, 0, std::int32_t(RisSollecitazioni[std::size_t(passo)].size()));
 }
 
 }  // namespace
 
+bool SezioneDelMuro(double y) { return Tipologia.muro && NonSotto(y, BaseMuro()); }
+
 std::int32_t PrimoNodoSottoMuro(std::int32_t passo) {
-  const PASSO_ANALISI* p = GetPasso(passo);
-  if (!Tipologia.muro || !p) return 0;
-  const std::size_t k = std::size_t(passo);
-  const std::int32_t n = k < RisSollecitazioni.size()
-                             ? std::min(p->NumeroNodi, std::int32_t(RisSollecitazioni[k].size()))
-                             : 0;
-  return PrimoSottoMuro(p->PrimoNodoParatia, n,
-                        [&](std::int32_t j) { return RisSollecitazioni[k][std::size_t(j)].Y; });
+  const std::int32_t n = NodiPasso(passo);
+  if (!Tipologia.muro || n == 0) return 0;
+  const std::vector<SOLLECITAZIONI_NODO>& s = RisSollecitazioni[std::size_t(passo)];
+  return PrimoSottoMuro(n, [&](std::int32_t j) { return s[std::size_t(j)].Y; });
 }
 
 std::int32_t PrimoNodoInviluppoSottoMuro() {
-  const std::size_t passi = NumeroPassiMemorizzati();
-  if (!Tipologia.muro || passi == 0) return 0;
+  if (!Tipologia.muro || NumeroPassiMemorizzati() == 0) return 0;
   const std::vector<double>& quote = RisultatiAnalisi.QuoteNodi;
-  return PrimoSottoMuro(PassiAnalisi[passi - 1].PrimoNodoParatia, std::int32_t(quote.size()),
-                        [&](std::int32_t j) { return quote[std::size_t(j)] / 100; });
+  return PrimoSottoMuro(std::int32_t(quote.size()), [&](std::int32_t j) { return quote[std::size_t(j)] / 100; });
+}
+
+void GetIntervalloNodi(std::int32_t passo, int muro, std::int32_t& primo, std::int32_t& ultimo) {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  // The stored count may hold any int32 in a damaged file.
+  const std::int32_t piede = p ? SaturatingAdd(p->NumeroNodi, -1) : 0;
+  const std::int32_t base = PrimoNodoSottoMuro(passo);
+  primo = muro ? 1 : base;
+  ultimo = muro ? base : piede;
+}
+
+void GetNodiFessure(std::int32_t passo, int muro, std::int32_t& primo, std::int32_t& ultimo) {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  const std::int32_t piede = p ? SaturatingAdd(p->NumeroNodi, -1) : -1;
+  const std::int32_t base = PrimoNodoSottoMuro(passo);
+  primo = muro ? 0 : base;
+  ultimo = muro ? std::min(base - 1, piede) : piede;
 }
 
 namespace {

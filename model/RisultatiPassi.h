@@ -126,15 +126,27 @@ struct DATI_FESSURAZIONE {
   friend bool operator==(const DATI_FESSURAZIONE&, const DATI_FESSURAZIONE&) = default;
 };
 
+// `calcolato` of a crack record no check wrote: made by the results reader
+// for a file without crack records, or left where the checks skip a
+// section. Kept in the file, so that a reopened project still tells it
+// from an uncracked section that was checked (calcolato 0, wk 0).
+inline constexpr std::int32_t kFessuraNonVerificata = -1;
+
 // Crack width of one section in one step (40 bytes). Spacing and strain are
 // 1000 when they cannot be computed.
 struct RISULTATO_FESSURE {
   double Y = 0;                 // m below the top, set by the check that stores it
-  std::int32_t calcolato = 0;   // 1 when the width was computed
+  std::int32_t calcolato = 0;   // 1 width computed, 0 none (uncracked), or kFessuraNonVerificata
   std::int32_t riservato = 0;
   double sr = 0;                // crack spacing, mm
   double epsSm = 0;             // mean strain of the tension bars
   double wk = 0;                // crack width, mm
+
+  // A record no check wrote.
+  static RISULTATO_FESSURE NonVerificata() { return {.calcolato = kFessuraNonVerificata}; }
+  // Whether a crack check wrote this record: only then is it shown, found
+  // or drawn as a check.
+  bool Verificata() const { return calcolato != kFessuraNonVerificata; }
 
   friend bool operator==(const RISULTATO_FESSURE&, const RISULTATO_FESSURE&) = default;
 };
@@ -180,17 +192,30 @@ const PASSO_ANALISI* GetPasso(std::int32_t k);
 // The stored steps that have their step record: the results header's count,
 // cut to the steps held.
 std::size_t NumeroPassiMemorizzati();
+// Whether a section at level `y` (m below the top) is the stem wall's: at or
+// above the stem's base, in whole millimetres. Never without a stem.
+bool SezioneDelMuro(double y);
 // The first node of step `passo` that is a section of the wall under a stem
-// wall: 0 without a stem; with one, the first node from the step's stored
-// boundary (PrimoNodoParatia) whose level lies below the stem's base
-// (levels in whole millimetres). The nodes above it, the one at the base
-// included, are the stem's, which has checks of its own: the wall's checks,
-// grids and diagrams leave them out whatever the stored boundary says. Past the step's last node when none qualifies; 0 for a step not
-// stored.
+// wall: 0 without a stem; with one, the first node whose level lies below
+// the stem's base (levels in whole millimetres), whatever the results file
+// stores as its boundary. The nodes above it, the one at the base
+// included, are the stem's, which has checks of its own: every check,
+// finder, table, grid, read-out and diagram of the wall leaves them out,
+// and every one of the stem's takes no other. Past the step's last node
+// when none qualifies; 0 for a step not stored.
 std::int32_t PrimoNodoSottoMuro(std::int32_t passo);
-// The same over the envelope's nodes (RisultatiAnalisi.QuoteNodi), from the
-// last stored step's boundary.
+// The same over the envelope's nodes (RisultatiAnalisi.QuoteNodi).
 std::int32_t PrimoNodoInviluppoSottoMuro();
+// The sections of step `passo` the checks' finders and tables visit,
+// primo to ultimo - 1 (ultimo itself never): with `muro` the stem's, 1 to
+// its base (its top, where nothing acts, left out); else the wall's, from
+// PrimoNodoSottoMuro, its toe left out. Empty for a step not stored.
+void GetIntervalloNodi(std::int32_t passo, int muro, std::int32_t& primo, std::int32_t& ultimo);
+// The sections the crack tables list and the crack finder searches, primo
+// to ultimo both included: with `muro` the stem's from its top to its base;
+// else the wall's from PrimoNodoSottoMuro to its toe. Cut to the step's
+// sections; ultimo < primo when it has none.
+void GetNodiFessure(std::int32_t passo, int muro, std::int32_t& primo, std::int32_t& ultimo);
 // Whether the piping check applies at step `passo`: the downhill water in
 // force (per phase from the phase operations, per combination the
 // project's) reaches the step's excavation bottom, both depths from the

@@ -51,13 +51,19 @@ std::optional<double> MinimoPassi(const std::function<std::optional<double>(std:
   return fs;
 }
 
-// Whether a design step filled this envelope record: an unfilled one keeps
-// the default record, whose step 0 would otherwise read as a real step.
-bool RiempitoDaProgetto(const VERIFICA_SEZIONE* v) {
-  return v && !(*v == VERIFICA_SEZIONE()) && IsPassoProgetto(v->Passo);
-}
-
 bool IdraulicaPresente() { return !RisIdraulica.empty(); }
+
+// The capacity factor of a checked section, as the report's critical rows
+// print it: the smaller of the bending and shear factors of an ultimate
+// check (a wall type without a shear check leaves both shear fields 0), the
+// limit over the stress of a stress check (100 where the stress is
+// nothing). None for a record no check filled.
+std::optional<double> FattoreSezione(const VERIFICA_SEZIONE* v, bool tensioni) {
+  if (!v || *v == VERIFICA_SEZIONE()) return std::nullopt;
+  if (tensioni) return RoundToInt(v->Utilizzo, 100) == 0 ? 100.0 : 1.0 / v->Utilizzo;
+  const bool taglio = v->FsTaglio != 0 || v->RapportoTaglio != 0;
+  return taglio ? std::min(v->FsFlessione, v->FsTaglio) : v->FsFlessione;
+}
 
 std::optional<double> MinimoTiranti(
     const std::function<std::optional<double>(const RISULTATI_TIRANTE&, std::int32_t)>& fs) {
@@ -168,25 +174,18 @@ std::optional<double> FSCollassoPuntoni() {
 }
 
 std::optional<double> FSCollassoParatia() {
-  const std::size_t n = NumeroPassiMemorizzati();
-  if (!Lavoro.risultatiArmature || RisVerifiche.size() < n + 2 || n == 0) return std::nullopt;
-  const std::vector<VERIFICA_SEZIONE>& ultimo = RisVerifiche[n];
-  const std::vector<VERIFICA_SEZIONE>& tensioni = RisVerifiche[n + 1];
-  std::int32_t livelli = Lavoro.nNodi;
-  const std::int32_t b = PassiAnalisi[n - 1].PrimoNodoParatia;
-  if (b > 0) livelli -= b + 1;
-  std::optional<double> r;
-  const auto rapporto = [&r](double v) { r = std::max(r.value_or(v), v); };
-  for (std::int32_t k = 0; k < livelli; ++k) {
-    if (const VERIFICA_SEZIONE* u = Elemento(ultimo, k); RiempitoDaProgetto(u)) {
-      rapporto(u->RapportoFlessione);
-      rapporto(u->RapportoTaglio);
-    }
-    if (const VERIFICA_SEZIONE* t = Elemento(tensioni, k); RiempitoDaProgetto(t)) rapporto(t->Utilizzo);
-  }
-  if (!r) return std::nullopt;
-  if (RoundToInt(*r, 100) == 0) return 100.0;
-  return 1.0 / *r;
+  if (!Lavoro.risultatiArmature) return std::nullopt;
+  return MinimoPassi([](std::int32_t i) -> std::optional<double> {
+    if (!IsCombinazioneDaVerificare(i)) return std::nullopt;
+    const bool tensioni = GetMaterialiCombinazione(i, nullptr, 0) == VERIFICA_TENSIONI;
+    std::int32_t primo = 0, ultimo = 0;
+    GetIntervalloNodi(i, 0, primo, ultimo);
+    std::optional<double> fs;
+    for (std::int32_t j = primo; j < ultimo; ++j)
+      if (const std::optional<double> c = FattoreSezione(GetRecord(RisVerifiche, i, j), tensioni))
+        fs = std::min(fs.value_or(*c), *c);
+    return fs;
+  });
 }
 
 namespace {

@@ -36,11 +36,12 @@ std::optional<double> FSSfilamentoTiranti();
 // Base heave and piping.
 std::optional<double> FSSollevamentoFondo();
 std::optional<double> FSSifonamento();
-// The wall's sections: 1 over the largest utilisation ratio of the check
-// envelopes' records a design step filled (100 when it is 0): the ultimate
-// ratios of the limit-state checks, the stress ratio where a design step is
-// checked by stresses (allowable stresses). Nothing without the
-// reinforcement checks or when no design step filled a record.
+// The wall's sections below a stem wall (PrimoNodoSottoMuro; the stem is
+// not filed): the smallest capacity factor a design step's checks found,
+// as the report's critical rows print it: bending and shear factors of the
+// limit-state checks, limit over stress where a design step is checked by
+// stresses (allowable stresses; 100 for no stress). Nothing without the
+// reinforcement checks or when no design step's check filled a record.
 std::optional<double> FSCollassoParatia();
 // Collapse of the anchors in tension (the smallest of their three
 // resistances) and of the struts in compression (their buckling load).

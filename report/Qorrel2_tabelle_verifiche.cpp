@@ -531,7 +531,9 @@ struct ValoriRiga {
   // Crack widths; the row's object is the stem wall or the wall.
   bool oggettoMuro = false;
   bool senzaNome = false;  // the wall's row under the stem's, of the same step
-  double mf = 0, sr = 0, epsSm = 0, wlim = 0, wk = 0;
+  double mf = 0, sr = 0, epsSm = 0, wk = 0;
+  std::optional<double> wlim;   // none for a step without a crack limit
+  bool fessuraNonVerificata = false;  // a section no crack check wrote: its widths read "--"
   bool mancante = false;  // no section: every cell but the ordinate reads "--"
   bool vuota = false;     // an envelope level that no step reached: "--" where its section would stand
 };
@@ -633,9 +635,13 @@ class ScrittoreTabella {
     }
   }
 
+  // The cells a crack check computes.
+  static bool DallaFessura(C campo) { return campo == C::Mf || campo == C::Sr || campo == C::EpsSm || campo == C::Wk; }
+
   void Cella(RigaTabella& riga, const ColonnaVerifica& c, const ValoriRiga& v, bool nuovoTratto) const {
     if ((v.mancante && c.campo != C::Y) || (v.vuota && DallaSezione(c.campo)) ||
-        (DallaTensione(c.campo) && !v.tensione[c.tensione])) {
+        (DallaTensione(c.campo) && !v.tensione[c.tensione]) || (v.fessuraNonVerificata && DallaFessura(c.campo)) ||
+        (c.campo == C::Wlim && !v.wlim)) {
       riga.Testo(kNonCalcolabile);
       return;
     }
@@ -713,8 +719,8 @@ class ScrittoreTabella {
       case C::Mf: riga.Misura(v.mf, c.unita, c.decimali); return;
       case C::Sr: riga.Misura(v.sr, c.unita, c.decimali); return;
       case C::EpsSm: riga.Reale("%.4f", v.epsSm); return;
-      case C::Wlim: riga.Misura(v.wlim, c.unita, c.decimali); return;
-      case C::Wk: riga.Verifica(r_, FormatInUnit(v.wk, c.unita, c.decimali), OltreLimite(v.wk, v.wlim)); return;
+      case C::Wlim: riga.Misura(*v.wlim, c.unita, c.decimali); return;
+      case C::Wk: riga.Verifica(r_, FormatInUnit(v.wk, c.unita, c.decimali), v.wlim && OltreLimite(v.wk, *v.wlim)); return;
       case C::PassoMetodo:
         if (MetodoVerifica.metodo == 1)
           riga.Intero(NumeroPassoTabella(v.passo));
@@ -915,10 +921,10 @@ void TabellePassi(RelazioneQOR& r, Verifica q, void (RelazioneQOR::*legenda)(), 
 template <class Ritocca>
 void TabellaMuroPasso(RelazioneQOR& r, int passo, Verifica q, const TabellaVerifica& d, Ritocca&& ritocca) {
   if (!ConMuro() || passo < 0 || passo >= NumeroPassiRelazione()) return;
-  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(passo)];
-  const int base = std::min(p.PrimoNodoParatia, p.NumeroNodi - 1);
+  std::int32_t primo = 0, ultimo = 0;
+  GetIntervalloNodi(passo, 1, primo, ultimo);
   ScrittoreTabella t(r, d);
-  PerOgniNodo(1, base + 1, r.passoSezioni, [&](int i) {
+  PerOgniNodo(primo, ultimo, r.passoSezioni, [&](int i) {
     std::optional<ValoriRiga> v = RigaSezione(passo, i, 1.0, q);
     if (!v) return;
     ritocca(*v);
@@ -2060,19 +2066,20 @@ constexpr RigaLegenda kLegendaFessurazioneEn[] = {{"\\par n°\\tab Combination/P
                                                   {"\\par Type\\tab Combination/Phase type"},
                                                   {"\\par Y\\tab ordinate of the section, in ", LUNG1}};
 
-// A step type without a crack-width check has this limit.
-constexpr double kSenzaLimiteApertura = 100.0;
-
-// The crack-width limit of step `passo` for the stem (`muro` 1) or the wall.
-double LimiteApertura(int passo, int muro) {
-  if (passo < 0 || passo >= NumeroPassiRelazione()) return kSenzaLimiteApertura;
-  return OpzioniSLE[std::size_t(muro ? 1 : 0)].GetLimiteApertura(PassiAnalisi[std::size_t(passo)]);
+// The crack-width limit of step `passo` for the stem (`muro` 1) or the wall;
+// none for a step type without a crack-width check.
+std::optional<double> LimiteApertura(int passo, int muro) {
+  if (passo < 0 || passo >= NumeroPassiRelazione()) return std::nullopt;
+  const double limite = OpzioniSLE[std::size_t(muro ? 1 : 0)].GetLimiteApertura(PassiAnalisi[std::size_t(passo)]);
+  if (limite >= APERTURA_ILLIMITATA) return std::nullopt;
+  return limite;
 }
 
 bool Micropali() { return Tipologia.tipo == PARATIA_MICROPALI; }
 
 // Section `nodo` of step `passo` with M × `w`; nullopt when a record is
-// missing from its list.
+// missing from its list. A record no check wrote shows the section's level
+// and moment, its widths "--".
 std::optional<ValoriRiga> RigaFessura(int passo, int nodo, int muro, double w) {
   const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, passo, nodo);
   const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, passo, nodo);
@@ -2081,7 +2088,8 @@ std::optional<ValoriRiga> RigaFessura(int passo, int nodo, int muro, double w) {
   ValoriRiga r;
   r.indice = nodo + 1;
   r.passo = passo;
-  r.y = f->Y;
+  r.fessuraNonVerificata = !f->Verificata();
+  r.y = r.fessuraNonVerificata ? s->Y : f->Y;
   r.m = w * s->M;
   r.mf = d->azioniFessurazione.y;
   r.sr = f->sr;
@@ -2144,20 +2152,24 @@ void RelazioneQOR::StampaFessurazione() {
   StampaLegendaFessurazione();
   const double w = Tipologia.GetInterasseEffettivo();
   PerOgniPasso(FiltroPassi::Stretto, [&](int k) {
-    // A step the checks skip holds no crack widths.
-    if (!IsCombinazioneDaVerificare(k) || LimiteApertura(k, 0) == kSenzaLimiteApertura) return;
+    // A step the checks skip holds no crack widths; each part's table goes
+    // by its own limit.
+    const bool muro = ConMuro() && LimiteApertura(k, 1);
+    const bool parete = !Micropali() && LimiteApertura(k, 0);
+    if (!IsCombinazioneDaVerificare(k) || !(muro || parete)) return;
     StampaTitoloCombinazione(k, 0);
     StampaFessurazioneMuro(k);
-    if (Micropali()) return;
-    const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
-    TabellaFessurePasso(*this, kFessurazione.passi, k, ConMuro() ? p.PrimoNodoParatia : 0, p.NumeroNodi - 1, 0, w);
+    if (!parete) return;
+    std::int32_t primo = 0, ultimo = 0;
+    GetNodiFessure(k, 0, primo, ultimo);
+    TabellaFessurePasso(*this, kFessurazione.passi, k, primo, ultimo, 0, w);
   });
 }
 
 void RelazioneQOR::StampaFessurazioneMuro(int passo) {
-  if (!ConMuro() || LimiteApertura(passo, 1) == kSenzaLimiteApertura) return;
+  if (!ConMuro() || !LimiteApertura(passo, 1)) return;
   std::int32_t primo = 0, ultimo = 0;
-  PassiAnalisi[std::size_t(passo)].GetNodiFessure(1, primo, ultimo);
+  GetNodiFessure(passo, 1, primo, ultimo);
   // Per metre of stem.
   TabellaFessurePasso(*this, kFessurazioneMuro, passo, primo, ultimo, 1, 1.0);
 }
@@ -2170,12 +2182,12 @@ void RelazioneQOR::StampaFessurazioneCritiche() {
     // The finder skips a step the checks skip: its records hold no crack widths.
     if (PassiAnalisi[std::size_t(k)].IsSLU()) return;
     bool rigaMuro = false;
-    if (ConMuro() && LimiteApertura(k, 1) != kSenzaLimiteApertura)
+    if (ConMuro() && LimiteApertura(k, 1))
       if (const std::optional<ValoriRiga> v = RigaFessuraCritica(*this, k, 1)) {
         t.Riga(*v);
         rigaMuro = true;
       }
-    if (Micropali() || LimiteApertura(k, 0) == kSenzaLimiteApertura) return;
+    if (Micropali() || !LimiteApertura(k, 0)) return;
     if (std::optional<ValoriRiga> v = RigaFessuraCritica(*this, k, 0)) {
       // Right under the stem's row of its step the step is not named again.
       v->senzaNome = rigaMuro;

@@ -178,7 +178,7 @@ bool StessoCentimetro(double y, double quota) { return RoundToInt(y * 100, 1) ==
 void RelazioneQOR::GetSezioniCombinazione(int muro, int passo, int* primo, int* ultimo) {
   std::int32_t p = 0;
   std::int32_t u = 0;
-  if (const PASSO_ANALISI* s = GetPasso(passo)) s->GetIntervalloNodi(muro, p, u);
+  GetIntervalloNodi(passo, muro, p, u);
   *primo = p;
   *ultimo = u;
 }

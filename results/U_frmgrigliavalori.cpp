@@ -203,9 +203,7 @@ void TfrmGrigliaValori::Sollecitazione(int c, int r, QVariant& v) const {
   }
   // Per element, the wall below the stem takes the width one element carries;
   // the stem wall stays per metre.
-  const PASSO_ANALISI* p = GetPasso(Passo);
-  const std::int32_t giunto = Tipologia.muro && p ? p->PrimoNodoParatia : -1;
-  const double f = PerElemento && r - 1 > giunto ? Tipologia.GetInterasseEffettivo() : 1.0;
+  const double f = PerElemento && r - 1 >= PrimoNodoSottoMuro(Passo) ? Tipologia.GetInterasseEffettivo() : 1.0;
   const double valore = f * (c == 3 ? s->M : c == 4 ? s->T : s->N);
   v = Cella(&valore, c == 3 ? MOMENTO : FORZA1, 2);
 }

@@ -188,7 +188,7 @@ void TfrmRisFessurazione::SetPasso() {
   // A step without crack records (the checks never ran on it) has no rows.
   const bool fessure = p && GetRecord(RisFessurazione, Passo, 0);
   const bool micropaliConMuro = Tipologia.tipo == PARATIA_MICROPALI && Tipologia.muro;
-  ZUGrid1->SetDataRowCount(!fessure ? 0 : micropaliConMuro ? std::max(p->PrimoNodoParatia + 1, 0) : p->NumeroNodi);
+  ZUGrid1->SetDataRowCount(!fessure ? 0 : micropaliConMuro ? PrimoNodoSottoMuro(Passo) : p->NumeroNodi);
   if (p) {
     const bool en = English();
     const std::int32_t classe = ClasseServizio(*p);
@@ -222,9 +222,8 @@ void TfrmRisFessurazione::Cella(bool critico, int c, int r, QVariant& v) {
   const PASSO_ANALISI* p = GetPasso(Passo);
   ZUGrid* grid = critico ? ZUGrid2 : ZUGrid1;
   const bool conMuro = Tipologia.muro != 0;
-  const std::int32_t k = p ? p->PrimoNodoParatia : 0;
   const std::int32_t nodo = !critico ? r - 1 : r == 1 ? NodoParatia : NodoMuro;
-  const bool muro = critico ? r == 2 : conMuro && nodo <= k;
+  const bool muro = critico ? r == 2 : nodo < PrimoNodoSottoMuro(Passo);
   if (c == 1) {
     const TColor fondo = !conMuro ? kBianco : muro ? kGrigioMuro : kAzzurroPali;
     const QVariant testo = critico ? ::Cella(std::string(r == 1 ? "P" : "M")) : QVariant(r);
@@ -236,12 +235,17 @@ void TfrmRisFessurazione::Cella(bool critico, int c, int r, QVariant& v) {
     v = ::Cella(kNonApplicabile);
     return;
   }
-  const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, Passo, nodo);
-  const DATI_FESSURAZIONE* d = GetRecord(RisDettaglioFessurazione, Passo, nodo);
+  // A record no check wrote shows the section's level and moment, its
+  // widths "---".
+  const RISULTATO_FESSURE* registrata = GetRecord(RisFessurazione, Passo, nodo);
+  const bool verificata = registrata && registrata->Verificata();
+  const RISULTATO_FESSURE* f = verificata ? registrata : nullptr;
+  const DATI_FESSURAZIONE* d = verificata ? GetRecord(RisDettaglioFessurazione, Passo, nodo) : nullptr;
   const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, Passo, nodo);
   const double limite = p ? OpzioniSLE[muro ? 1 : 0].GetLimiteApertura(*p) : APERTURA_ILLIMITATA;
+  const bool conLimite = limite < APERTURA_ILLIMITATA;
   switch (c) {
-    case 2: v = ::Cella(f ? &f->Y : nullptr, LUNG1, 2); return;
+    case 2: v = ::Cella(f ? &f->Y : s ? &s->Y : nullptr, LUNG1, 2); return;
     case 3: {
       const double m = s ? s->M * (muro ? 1.0 : Tipologia.GetInterasseEffettivo()) : 0;
       v = ::Cella(s ? &m : nullptr, MOMENTO, 2);
@@ -262,6 +266,6 @@ void TfrmRisFessurazione::Cella(bool critico, int c, int r, QVariant& v) {
       grid->SetDataCol(c, ::Cella(f ? &f->wk : nullptr, LUNG3, 3), v, &fondo);
       return;
     }
-    default: v = ::Cella(p ? &limite : nullptr, LUNG3, 3); return;
+    default: v = ::Cella(conLimite ? &limite : nullptr, LUNG3, 3); return;
   }
 }

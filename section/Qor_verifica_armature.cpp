@@ -770,7 +770,9 @@ void VerificaArmature::CicloPassi(std::int32_t codice, int addErrors, bool dalla
         if (!n || !v) continue;
         const int tratto = TrattoDelNodo(n->Y);
         if (tratto < 0) {
+          // No bars here: no check, and no crack width of an earlier run.
           *v = VERIFICA_SEZIONE();
+          if (RISULTATO_FESSURE* f = GetRecord(RisFessurazione, i, j)) *f = RISULTATO_FESSURE::NonVerificata();
           continue;
         }
         const ESITO_NODO e = verificaNodo(i, j, tratto, *n, m, *v);

@@ -600,4 +600,31 @@ TEST_F(ZugridTest, SymbolFontColumnsShowGreek) {
   EXPECT_NE(simbolo, disegna("Times New Roman", "g*y", "f 16"));
 }
 
+// A loader that colours a failing cell and leaves the cell under it alone:
+// that cell is painted in the column's colour, not the one above it.
+TEST_F(ZugridTest, ACellBackgroundBelongsToItsCellOnly) {
+  Owner o(2);
+  o.grid->SetVarCol(1, "wk", ctEdit, UDIM, true, 0, clBlack, clWhite);
+  o.grid->SetColTipoDato(1, TSTRING, 0);
+  o.grid->SetWidthCol(1, 120);
+  o.Fill(1, QString("0.335"));
+  o.Cell(1, 2) = QString("---");
+  o.grid->OnCellLoaded = [&](QObject*, int c, int r, QVariant& v) {
+    static constexpr TColor kRosso = clRed;
+    if (r == 1)
+      o.grid->SetDataCol(c, o.Cell(c, r), v, &kRosso);
+    else
+      v = o.Cell(c, r);
+  };
+  o.form.resize(200, 120);
+  Activate(o.form);
+  const QImage immagine = o.grid->viewport()->grab().toImage();
+  const auto fondo = [&](int r) {
+    const QRect cella = o.grid->CellRect(1, r);
+    return immagine.pixelColor(cella.left() + 2, cella.top() + 2);
+  };
+  EXPECT_EQ(fondo(1), QColor(Qt::red));
+  EXPECT_EQ(fondo(2), QColor(Qt::white));
+}
+
 }  // namespace test_Zugrid

@@ -217,17 +217,36 @@ TEST(LetturaVerifiche, SafetyFactorEqualToTheRequiredIsNotAFailure) {
   EXPECT_EQ(l.righe[6], std::make_pair(std::string("Cs = 1.20"), 0));
 }
 
+// The stem's sections, its base at the pile head (2.50 m) included, show
+// their stress resultants only, in a step and in the envelope, wherever the
+// results file puts the stem's boundary; the first section below is the
+// pile's.
 TEST(LetturaVerifiche, StemZoneShowsOnlyTheStressResultants) {
   ParatiaProva progetto(TipoProva::PaliConMuro);
   Ultima(NORMATIVA_NTC2018);
   Records();
-  DisegnaArmature d(0);
-  Lettura l;
-  d.ShowVerifiche(l, -600);
-  EXPECT_EQ(l.Etichetta(4), "Nu =");
-  d.ShowVerifiche(l, -200);
-  for (int tag = 0; tag <= 3; ++tag) EXPECT_NE(l.righe[tag].first, "") << tag;
-  for (int tag = 4; tag <= 9; ++tag) EXPECT_EQ(l.righe[tag].first, "") << tag;
+  const struct {
+    int y;
+    bool palo;
+  } punti[] = {{-600, true}, {-200, false}, {-250, false}, {-262, false}, {-263, true}, {-275, true}};
+  for (std::int32_t confine : {0, 10, 12})
+    for (int inviluppo : {0, 1}) {
+      for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = confine;
+      DisegnaArmature d(0);
+      d.passo = inviluppo ? -1 : 0;
+      d.inviluppo = inviluppo;
+      for (const auto& c : punti) {
+        Lettura l;
+        d.ShowVerifiche(l, c.y);
+        const std::string caso = "y " + std::to_string(c.y) + " stored " + std::to_string(confine) +
+                                 (inviluppo ? " envelope" : " step");
+        for (int tag = 0; tag <= 3; ++tag) EXPECT_NE(l.righe[tag].first, "") << caso << " tag " << tag;
+        EXPECT_EQ(l.Etichetta(4), c.palo ? "Nu =" : "") << caso;
+        if (!c.palo) {
+          for (int tag = 5; tag <= 9; ++tag) EXPECT_EQ(l.righe[tag].first, "") << caso << " tag " << tag;
+        }
+      }
+    }
 }
 
 // The stem's shear resistance is the one its factor came from (VRdMuro), as

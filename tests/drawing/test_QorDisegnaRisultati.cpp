@@ -166,34 +166,39 @@ TEST_F(Risultati, AStepWhoseExtremeHasNoNodeGetsNoLabel) {
   EXPECT_NE(tela.Testo(FormatInUnit(MinPasso[0][kPasso], MOMENTO, 0)), nullptr);
 }
 
+// The stem's sections, its base at 2.50 m (node 10) included, per metre;
+// the piles' per element, wherever the results file puts the boundary.
 TEST(RisultatiSingoloPalo, PerElementBelowTheStemOnly) {
   SetDecimalSeparator('.');
-  ParatiaProva progetto(TipoProva::PaliConMuro);
-  Tipologia.interasse = 1.5;
-  Tipologia.CalcolaNumeroPali();
-  const double b = Tipologia.GetInterasseEffettivo();
-  ASSERT_GT(b, 1.2);
-  PassiAnalisi[kPasso].PrimoNodoParatia = 10;
-  TelaRegistrata tela;
-  QorDisegnaRisultati disegno(kPasso);
-  disegno.Sollecitazione = 0;
-  disegno.SingoloPalo = 1;
-  disegno.DrawSollecitazioni(&tela.ctx);
-  const double s = disegno.Scala[0];
-  const int x0 = RoundInt(-VistaRisultati.MinGlobale[0] * s);
-  // The curve's segments in node order: black, not horizontal.
-  std::vector<TCanvasCall> curva;
-  for (const TCanvasCall& c : tela.Linee())
-    if (c.pen.color == clBlack && c.pen.width == 0 && !Orizzontale(c) && c.points[0].y != c.points[1].y)
-      curva.push_back(c);
-  const auto x = [&](int j, double f) { return x0 + RoundInt(RisSollecitazioni[kPasso][std::size_t(j)].M * f * s); };
-  ASSERT_GT(curva.size(), 30u);
-  EXPECT_EQ(curva[5].points[0].x, x(5, 1.0));
-  EXPECT_EQ(curva[10].points[0].x, x(10, 1.0));
-  EXPECT_EQ(curva[11].points[0].x, x(11, b));
-  EXPECT_EQ(curva[20].points[0].x, x(20, b));
-  // The step's extremes are per element whatever their node.
-  EXPECT_NE(tela.Testo(FormatInUnit(MaxPasso[0][kPasso] * b, MOMENTO, 0)), nullptr);
+  for (std::int32_t confine : {0, 10, 13}) {
+    ParatiaProva progetto(TipoProva::PaliConMuro);
+    Tipologia.interasse = 1.5;
+    Tipologia.CalcolaNumeroPali();
+    const double b = Tipologia.GetInterasseEffettivo();
+    ASSERT_GT(b, 1.2);
+    PassiAnalisi[kPasso].PrimoNodoParatia = confine;
+    TelaRegistrata tela;
+    QorDisegnaRisultati disegno(kPasso);
+    disegno.Sollecitazione = 0;
+    disegno.SingoloPalo = 1;
+    disegno.DrawSollecitazioni(&tela.ctx);
+    const double s = disegno.Scala[0];
+    const int x0 = RoundInt(-VistaRisultati.MinGlobale[0] * s);
+    // The curve's segments in node order: black, not horizontal.
+    std::vector<TCanvasCall> curva;
+    for (const TCanvasCall& c : tela.Linee())
+      if (c.pen.color == clBlack && c.pen.width == 0 && !Orizzontale(c) && c.points[0].y != c.points[1].y)
+        curva.push_back(c);
+    const auto x = [&](int j, double f) { return x0 + RoundInt(RisSollecitazioni[kPasso][std::size_t(j)].M * f * s); };
+    ASSERT_GT(curva.size(), 30u);
+    EXPECT_EQ(curva[5].points[0].x, x(5, 1.0)) << confine;
+    EXPECT_EQ(curva[10].points[0].x, x(10, 1.0)) << confine;
+    EXPECT_EQ(curva[11].points[0].x, x(11, b)) << confine;
+    EXPECT_EQ(curva[12].points[0].x, x(12, b)) << confine;
+    EXPECT_EQ(curva[20].points[0].x, x(20, b)) << confine;
+    // The step's extremes are per element whatever their node.
+    EXPECT_NE(tela.Testo(FormatInUnit(MaxPasso[0][kPasso] * b, MOMENTO, 0)), nullptr) << confine;
+  }
 }
 
 TEST_F(Risultati, OneDiagramAloneStartsRightOfItsNegativeSide) {

@@ -9,6 +9,7 @@
 
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
+#include "model/Datimuro.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
@@ -144,11 +145,15 @@ TEST(GetEstremiVincolo, ShownQuantitiesOverTheStepsInPlace) {
   EXPECT_FALSE(GetEstremiVincolo(3).has_value());
 }
 
+// The stem 1 m high: sections 0 to 2 are its own, whatever boundary the
+// file stores.
 TEST(GetSezioneAQuota, FindsTheSectionAboveTheStemJunction) {
   RisultatiDiProva r;
   const std::int32_t k = r.AggiungiPasso();
   r.Sollecitazioni(k, {{0, 0, 0, 0}, {0.5, 0, 0, 0}, {1, 0, 0, 0}, {1.5, 0, 0, 0}, {2, 0, 0, 0}});
-  r.Passo(k).PrimoNodoParatia = 2;
+  r.Passo(k).PrimoNodoParatia = 0;
+  Tipologia.muro = 1;
+  Muro.altezza = 1;
   const struct {
     const char* nome;
     double y;

@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "ModelTestUtil.h"
 #include "model/Dati.h"
 #include "foundation/Zu_dxf.h"
+#include "model/Datimuro.h"
+#include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "model/Tipologia.h"
 #include "platform/Trecording_canvas.h"
 #include "tests/fixture/PassoMotore.h"
+#include "tests/fixture/RisultatiDiProva.h"
 
 namespace test_Risultati {
 
@@ -372,49 +382,76 @@ TEST(PassoAnalisi, SplitOfTheSeismicThrust) {
   OpzioniSisma = vecchie;
 }
 
-TEST(PassoAnalisi, NodeRanges) {
-  const std::int32_t vecchio = Tipologia.muro;
+// Sections every 25 cm from the top; the stem, 0.75 m high, holds nodes 0
+// to 3 (its base). Whatever the file stores as the boundary, the ranges
+// follow the levels.
+TEST(PassoAnalisi, NodeRangesFollowTheStemsBaseNotTheStoredBoundary) {
   const struct {
     const char* nome;
     int muro;
-    std::int32_t tipologiaMuro;
-    std::int32_t primo, ultimo;
+    std::int32_t tipologiaMuro, nodi;
+    std::int32_t primo, ultimo;            // GetIntervalloNodi, ultimo excluded
+    std::int32_t primoCrepe, ultimoCrepe;  // GetNodiFessure, both included
   } casi[] = {
-      {"stemOwnResults", 1, 1, 1, 4},
-      {"wallBelowTheStem", 0, 1, 4, 40},
-      {"wallWithoutStem", 0, 0, 0, 40},
+      {"stemOwnResults", 1, 1, 41, 1, 4, 0, 3},
+      {"wallBelowTheStem", 0, 1, 41, 4, 40, 4, 40},
+      {"wallWithoutStem", 0, 0, 41, 0, 40, 0, 40},
+      {"noStemSectionsWithoutAStem", 1, 0, 41, 1, 0, 0, -1},
+      {"stemBaseBeyondTheSections", 1, 1, 3, 1, 3, 0, 2},
+      {"wallBelowAStemBeyondTheSections", 0, 1, 3, 3, 2, 3, 2},
   };
-  PASSO_ANALISI p;
-  p.PrimoNodoParatia = 4 - 1;
-  p.NumeroNodi = 41;
-  for (const auto& c : casi) {
-    Tipologia.muro = c.tipologiaMuro;
-    std::int32_t primo = -9, ultimo = -9;
-    p.GetIntervalloNodi(c.muro, primo, ultimo);
-    EXPECT_EQ(primo, c.primo) << c.nome;
-    EXPECT_EQ(ultimo, c.ultimo) << c.nome;
+  for (const auto& c : casi)
+    for (std::int32_t confine : {0, 2, 3, 6, -5, std::numeric_limits<std::int32_t>::max()}) {
+      RisultatiDiProva r;
+      const std::int32_t k = r.AggiungiPasso();
+      std::vector<SOLLECITAZIONI_NODO> s;
+      for (std::int32_t i = 0; i < c.nodi; ++i) s.push_back({0.25 * i, 0, 0, 0});
+      r.Sollecitazioni(k, s);
+      r.Passo(k).PrimoNodoParatia = confine;
+      Tipologia.muro = c.tipologiaMuro;
+      Muro.altezza = 0.75;
+      const std::string caso = std::string(c.nome) + " stored " + std::to_string(confine);
+      std::int32_t primo = -9, ultimo = -9;
+      GetIntervalloNodi(k, c.muro, primo, ultimo);
+      EXPECT_EQ(primo, c.primo) << caso;
+      EXPECT_EQ(ultimo, c.ultimo) << caso;
+      GetNodiFessure(k, c.muro, primo, ultimo);
+      EXPECT_EQ(primo, c.primoCrepe) << caso;
+      EXPECT_EQ(ultimo, c.ultimoCrepe) << caso;
+    }
+  // A step not stored has no sections.
+  std::int32_t primo = -9, ultimo = -9;
+  GetIntervalloNodi(7, 0, primo, ultimo);
+  EXPECT_GE(primo, ultimo);
+}
+
+// One boundary: in what ships, the results file's own is read by its reader
+// and writer alone; every other reader splits the sections by level.
+TEST(PassoAnalisi, OnlyTheResultsFileReadsTheStoredStemBoundary) {
+  std::vector<std::string> letture;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(QOR_SORGENTI)) {
+    const std::filesystem::path relativo = std::filesystem::relative(e.path(), QOR_SORGENTI);
+    const std::string cartella = relativo.begin()->string();
+    // The tests and benchmarks build synthetic results: they set it.
+    if (!e.is_regular_file() || cartella == "tests" || cartella == "bench" || cartella.starts_with("build") ||
+        cartella.starts_with("."))
+      continue;
+    const std::string estensione = e.path().extension().string();
+    if (estensione != ".cpp" && estensione != ".h") continue;
+    std::ifstream file(e.path());
+    std::string riga;
+    for (int n = 1; std::getline(file, riga); ++n)
+      if (riga.find("PrimoNodoParatia") != std::string::npos)
+        letture.push_back(relativo.string() + ":" + std::to_string(n) + ": " + riga);
   }
-  // The crack tables' ranges, both ends included: the stem from its top to
-  // its base, the wall from below it to its toe.
-  const struct {
-    const char* nome;
-    int muro;
-    std::int32_t tipologiaMuro, nodi, primo, ultimo;
-  } fessure[] = {
-      {"stemTopToBase", 1, 1, 41, 0, 3},
-      {"wallBelowTheStemToTheToe", 0, 1, 41, 4, 40},
-      {"wallWithoutStem", 0, 0, 41, 0, 40},
-      {"stemBaseBeyondTheSections", 1, 1, 3, 0, 2},
+  const auto ammessa = [](const std::string& l) {
+    return (l.starts_with("model/Risultati.cpp:") &&
+            (l.ends_with("w.WriteInt32(PrimoNodoParatia);") || l.ends_with("r.ReadInt32(PrimoNodoParatia);"))) ||
+           (l.starts_with("model/Risultati.h:") && l.find("std::int32_t PrimoNodoParatia = 0;") != std::string::npos) ||
+           (l.find("//") != std::string::npos && l.find("PrimoNodoParatia") > l.find("//"));
   };
-  for (const auto& c : fessure) {
-    Tipologia.muro = c.tipologiaMuro;
-    p.NumeroNodi = c.nodi;
-    std::int32_t primo = -9, ultimo = -9;
-    p.GetNodiFessure(c.muro, primo, ultimo);
-    EXPECT_EQ(primo, c.primo) << c.nome;
-    EXPECT_EQ(ultimo, c.ultimo) << c.nome;
-  }
-  Tipologia.muro = vecchio;
+  for (const std::string& l : letture) EXPECT_TRUE(ammessa(l)) << l;
+  EXPECT_EQ(std::count_if(letture.begin(), letture.end(), [](const std::string& l) { return l.find("Int32(PrimoNodoParatia)") != std::string::npos; }), 2);
 }
 
 TEST(PassoAnalisi, DrawsOneWedgeOutlineAsAPolygon) {

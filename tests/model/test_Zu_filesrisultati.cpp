@@ -436,11 +436,11 @@ TEST_F(FileRisultati, OptionalBlocksFollowTheProject) {
 }
 
 // The engine stores service steps without crack records: read, they get
-// zeroed ones, one per node of each step, for the checks to fill (and the
-// next save stores them); the section checks read stay as they were. The
-// allowable-stress edition and a project without service steps have no crack
-// checks.
-TEST_F(FileRisultati, ServiceStepsWithoutCrackRecordsReadBackWithZeroedOnes) {
+// records marked not checked, one per node of each step, for the checks to
+// fill; the next save stores them, mark and all, and reads back as it was.
+// The section checks read stay as they were. The allowable-stress edition
+// and a project without service steps have no crack checks.
+TEST_F(FileRisultati, ServiceStepsWithoutCrackRecordsReadBackWithRecordsMarkedNotChecked) {
   struct Caso {
     const char* nome;
     std::int32_t normativa;
@@ -473,10 +473,16 @@ TEST_F(FileRisultati, ServiceStepsWithoutCrackRecordsReadBackWithZeroedOnes) {
     ASSERT_EQ(RisFessurazione.size(), 3u);
     ASSERT_EQ(RisDettaglioFessurazione.size(), 3u);
     for (std::size_t k = 0; k < 3; ++k) {
-      EXPECT_EQ(RisFessurazione[k], std::vector<RISULTATO_FESSURE>(3));
+      EXPECT_EQ(RisFessurazione[k], std::vector<RISULTATO_FESSURE>(3, RISULTATO_FESSURE::NonVerificata()));
       EXPECT_EQ(RisDettaglioFessurazione[k], std::vector<DATI_FESSURAZIONE>(3));
     }
-    EXPECT_GT(Scrivi().size(), scritti.size());
+    const Bytes salvati = Scrivi();
+    EXPECT_GT(salvati.size(), scritti.size());
+    ASSERT_TRUE(Leggi(salvati));
+    for (std::size_t k = 0; k < 3; ++k) {
+      ASSERT_EQ(RisFessurazione[k].size(), 3u);
+      for (const RISULTATO_FESSURE& f : RisFessurazione[k]) EXPECT_FALSE(f.Verificata());
+    }
   }
 }
 

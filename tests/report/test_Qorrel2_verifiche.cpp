@@ -149,9 +149,11 @@ TEST_F(Verifiche, EnvelopeLevelsGatherEveryStepsOrdinatesWithoutTheToe) {
   std::sort(attese.begin(), attese.end());
   attese.erase(std::unique(attese.begin(), attese.end()), attese.end());
   EXPECT_EQ(l.Quote(), attese);
-  // The stem's levels: its sections below the top down to its base.
+  // The stem's levels: its sections below the top down to its base, 2.5 m
+  // (whatever the steps store as their boundary).
   Tipologia.muro = 1;
-  for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 2;
+  Muro.altezza = 2.5;
+  for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 0;
   EXPECT_EQ(QuoteInviluppo(1).Quote(), (std::vector<double>{1.0, 1.5, 2.0, 2.5}));
 }
 
@@ -338,12 +340,13 @@ TEST_F(Verifiche, ElementWidthScalesTheWallsMomentsAndAxialForces) {
   EXPECT_EQ(righe[2][6], "2000");  // the stored resisting values are per element
 }
 
-TEST_F(Verifiche, StemTablePrecedesThePileTableAndStridesStartAtTheStemBase) {
+TEST_F(Verifiche, StemTablePrecedesThePileTableAndStridesStartBelowTheStemBase) {
   Passi({1}, 8);
   Tipologia.tipo = PARATIA_PALI;
   Tipologia.muro = 1;
   Tipologia.nPali = 10;
-  PassiAnalisi[0].PrimoNodoParatia = 3;
+  Muro.altezza = 3.0;
+  PassiAnalisi[0].PrimoNodoParatia = 0;
   const std::string rtf = Scritto(
       [](RelazioneQOR& q) {
         q.passoSezioni = 2;
@@ -351,19 +354,20 @@ TEST_F(Verifiche, StemTablePrecedesThePileTableAndStridesStartAtTheStemBase) {
       },
       false);
   const auto righe = Corpo(rtf);
-  // Stem sections 1 and 3 (its top never), then the wall from the base: 3, 5, 7.
-  ASSERT_EQ(righe.size(), 5u);
+  // Stem sections 1 and 3 (its top never, its base 3 m down), then the wall
+  // from below the base: 4 and 6.
+  ASSERT_EQ(righe.size(), 4u);
   EXPECT_EQ(righe[0][0], "2");
   EXPECT_EQ(righe[0].size(), 10u);
   EXPECT_EQ(righe[1][0], "4");
-  EXPECT_EQ(righe[2][0], "4");
+  EXPECT_EQ(righe[2][0], "5");
   EXPECT_EQ(righe[2].size(), 8u);
-  EXPECT_EQ(righe[4][0], "8");
+  EXPECT_EQ(righe[3][0], "7");
   // The stem rows keep M per metre of stem; the pile rows are per pile.
   const double w = Tipologia.GetInterasseEffettivo();
   ASSERT_GT(w, 1.0);
   EXPECT_EQ(righe[1][5], "30");
-  EXPECT_EQ(righe[2][3], FormatInUnit(30 * w, MOMENTO, 0));
+  EXPECT_EQ(righe[2][3], FormatInUnit(40 * w, MOMENTO, 0));
   EXPECT_TRUE(Contiene(Piano(rtf), "Larghezza sezione muro:\tB = 100.00 cm"));
 }
 

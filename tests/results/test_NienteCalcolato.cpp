@@ -9,7 +9,11 @@
 // the crack checks, in the report and in the windows, is the one recomputed
 // here from the steps that qualify: selected (the windows take every
 // stored step), the support in place, the section on its own part; a row
-// that no such step gives is a fault.
+// that no such step gives is a fault. The stem's sections and the wall's
+// are told apart by level, wherever the results file puts its boundary,
+// and so are the bending, shear, summary and filing figures; a crack record
+// the checks never wrote is shown as no check. Each test takes one table or
+// window over every case.
 
 #include <gtest/gtest.h>
 
@@ -18,14 +22,19 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "controls/Zugrid.h"
+#include "drawing/VistaGrafica.h"
 #include "foundation/Zu_utility.h"
 #include "model/ClearLavoro.h"
 #include "model/Combinazione.h"
@@ -40,6 +49,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_defcombinazioni.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
 #include "report/Csvsismica.h"
@@ -49,9 +59,11 @@
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_comune.h"
 #include "report/Qorrel2_cornice.h"
+#include "report/Qorrel2_verifiche.h"
 #include "results/RisultatiComuni.h"
 #include "results/U_frmdettaglicomb.h"
 #include "results/U_frmdettaglispinta.h"
+#include "results/U_frmgrigliavalori.h"
 #include "results/U_frmresidr.h"
 #include "results/U_frmrisfessurazione.h"
 #include "results/U_frmrisgerarchia.h"
@@ -151,6 +163,12 @@ void ServizioRaro() {
   TipiPassi(PassiPerFasi() ? std::vector{kUltimo, kUltimo, kRaro, kUltimo} : std::vector{kRaro, kUltimo});
 }
 
+// The rare step has a crack limit (w2) for the stem only.
+void ServizioRaroLimiteDelMuro() {
+  ServizioRaro();
+  OpzioniSLE[1].LimiteRara = 2;
+}
+
 const Stato kStati[] = {
     {"NessunPassoSelezionato", true, true, ServizioUltimi, true, NessunoSelezionato, {true, true, true},
      true, true},
@@ -158,6 +176,7 @@ const Stato kStati[] = {
      false, true},
     {"ServizioSismicoSenzaVerifiche", true, true, ServizioSoloSismico, true, [] {}, {false, true, true}},
     {"ServizioRaroSenzaLimiteFessure", true, true, ServizioRaro, true, [] {}, {false, false, true}},
+    {"ServizioRaroLimiteDelMuro", true, true, ServizioRaroLimiteDelMuro, true, [] {}, {false, false, false}},
     {"SoloHydUpl", false, true, [] { TipiPassi({COMBINAZIONE_HYD, COMBINAZIONE_UPL}); }, true, [] {},
      {true, true, true}},
     {"VerificheMaiEseguite", true, true, ServizioUltimi, false, [] { ClearArmature(); }, {true, true, true}},
@@ -167,8 +186,34 @@ const Stato kStati[] = {
      [] { Relazione.Combinazioni[Relazione.Combinazioni.Count() - 1] = 0; }, {}},
 };
 
-const TipoProva kPareti[] = {TipoProva::Pali,     TipoProva::Micropali, TipoProva::Setto,      TipoProva::Acciaio,
-                             TipoProva::SezioneT, TipoProva::Generica,  TipoProva::PaliConMuro};
+// Where a results file puts the stem's base (PrimoNodoParatia), which need
+// not agree with the stem's height: at the node of the stem's base, at 0,
+// or two nodes below the base.
+enum class Confine { Base, Zero, SottoBase };
+
+struct Parete {
+  TipoProva tipo;
+  Confine confine = Confine::Base;
+};
+
+const Parete kPareti[] = {{TipoProva::Pali},
+                          {TipoProva::Micropali},
+                          {TipoProva::Setto},
+                          {TipoProva::Acciaio},
+                          {TipoProva::SezioneT},
+                          {TipoProva::Generica},
+                          {TipoProva::PaliConMuro},
+                          {TipoProva::PaliConMuro, Confine::Zero},
+                          {TipoProva::PaliConMuro, Confine::SottoBase}};
+
+std::string Nome(const Parete& p) {
+  constexpr const char* kConfini[] = {"", " (stem boundary stored at 0)", " (stem boundary stored below the base)"};
+  return std::to_string(int(p.tipo)) + kConfini[int(p.confine)];
+}
+
+// The test's own rule for the stem: a section at or above the stem's base
+// (to the millimetre) is the stem's.
+bool DelMuro(double y) { return Tipologia.muro && RoundToInt(y, 1000) <= RoundToInt(Muro.altezza, 1000); }
 
 // ---- what is written and shown
 
@@ -573,8 +618,8 @@ void VincoliFinestra(QWidget* main, Problemi& p) {
   }
 }
 
-// -- crack widths: the stem from its top to its base (PrimoNodoParatia), as
-// its own crack table lists it; the wall below the stem, to its toe.
+// -- crack widths: the stem from its top to its base, as its own crack
+// table lists it; the wall below the stem, to its toe.
 
 struct Fessura {
   int passo, nodo;
@@ -583,19 +628,18 @@ struct Fessura {
 };
 
 // The sections of step k with their crack factors on part `muro` (1 the
-// stem).
+// stem), those a check wrote.
 std::vector<Fessura> Fessure(int k, int muro) {
   std::vector<Fessura> f;
   const PASSO_ANALISI& s = PassiAnalisi[std::size_t(k)];
-  const int base = Tipologia.muro ? s.PrimoNodoParatia : -1;
-  const int primo = muro ? 0 : base + 1;
-  const int ultimo = muro ? std::min(base, s.NumeroNodi - 1) : s.NumeroNodi - 1;
   const double limite = OpzioniSLE[std::size_t(muro)].GetLimiteApertura(s);
   const double larghezza = muro ? 1.0 : Tipologia.GetInterasseEffettivo();
-  for (int i = std::max(primo, 0); i <= ultimo; ++i) {
+  for (int i = 0; i < s.NumeroNodi; ++i) {
     const RISULTATO_FESSURE* r = GetRecord(RisFessurazione, k, i);
     const SOLLECITAZIONI_NODO* m = GetRecord(RisSollecitazioni, k, i);
     if (!r || !m) break;
+    // A record no check wrote holds no width (CrackRecordsNoCheckWroteShowAsNotChecked).
+    if (DelMuro(m->Y) != (muro != 0) || !r->Verificata()) continue;
     f.push_back({k, i, r->wk == 0 ? 1000.0 : limite / r->wk, std::fabs(m->M) * larghezza});
   }
   return f;
@@ -875,38 +919,26 @@ void PuntoniFinestra(QWidget* main, Problemi& p) {
   }
 }
 
-void RigheRicalcolate(const TempFolder& tmp, QWidget* main, const std::vector<Testo>& deposito, Problemi& p) {
-  VincoliRelazione(tmp, p);
-  VincoliFinestra(main, p);
-  FessureRelazione(tmp, p);
-  FessureFinestra(main, p);
-  TirantiRelazione(tmp, p);
-  TirantiFinestra(main, p);
-  TirantiDeposito(deposito, p);
-  PuntoniRelazione(tmp, p);
-  PuntoniFinestra(main, p);
-}
-
 class NienteCalcolato : public RisultatiTest {
  protected:
   // The wall with what the checks need: the stem's bars and the beams'.
-  void Parete(TipoProva tipo, bool combinazioni) {
-    Costruisci({.progetto = {.tipo = tipo, .combinazioni = combinazioni}});
+  void Costruisci(const Parete& parete, bool combinazioni) {
+    RisultatiTest::Costruisci({.progetto = {.tipo = parete.tipo, .combinazioni = combinazioni}});
     AggiungiArmatureCordoli();
-    if (tipo == TipoProva::PaliConMuro) AggiungiFerriMuro();
-    BaseMuro();
+    if (parete.tipo == TipoProva::PaliConMuro) AggiungiFerriMuro();
+    BaseMuro(parete.confine);
     VincoloVariabile();
   }
 
-  // The stem's base at the node of its height, where the fixture leaves 0:
-  // sections past it belong to the wall.
-  static void BaseMuro() {
+  // The stored stem boundary where `confine` puts it, from the node of the
+  // stem's base (the fixture leaves 0).
+  static void BaseMuro(Confine confine) {
     if (!Tipologia.muro) return;
     for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) {
       const std::vector<SOLLECITAZIONI_NODO>& s = RisSollecitazioni[k];
       std::int32_t base = 0;
-      while (std::size_t(base) + 1 < s.size() && s[std::size_t(base) + 1].Y <= Muro.altezza + 1e-9) ++base;
-      PassiAnalisi[k].PrimoNodoParatia = base;
+      while (std::size_t(base) + 1 < s.size() && DelMuro(s[std::size_t(base) + 1].Y)) ++base;
+      PassiAnalisi[k].PrimoNodoParatia = confine == Confine::Zero ? 0 : confine == Confine::Base ? base : base + 2;
     }
   }
 
@@ -933,26 +965,68 @@ class NienteCalcolato : public RisultatiTest {
       RisVincoli[0][k] = k == 1 ? REAZIONE_VINCOLO{} : REAZIONE_VINCOLO{kR[k % 4], kM[k % 8], 0.1 * double(k + 1), 1, 0};
   }
 
-  // The windows of the checks, at every step and envelope where they have
-  // steps, and `tutte` the other result windows; what no step qualifies
-  // for shows "---".
-  std::vector<Testo> Finestre(const Vuoti& vuoti, bool soloSelezione, bool tutte, Problemi& p) {
+  // Hundreds of documents, each flushed to disk by its writer: in memory
+  // where the system has a memory-backed folder.
+  TempFolder tmp{std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                           : std::filesystem::temp_directory_path()};
+
+  // Calls `verifica` on each wall, by phases and by combinations, in each
+  // state that `ammesso` takes (every one without it): the wall built, the
+  // state's checks run, every step selected, then the state's last touch.
+  // What it finds fails the test under the case's name.
+  void OgniCaso(const std::function<void(const Stato&, Problemi&)>& verifica,
+                const std::function<bool(const Stato&)>& ammesso = {}) {
+    OgniCasoDi([&](const Parete& parete, bool combinazioni, const Stato& s, Problemi& p) {
+      if (ammesso && !ammesso(s)) return;
+      Prepara(parete, combinazioni, s);
+      verifica(s, p);
+    });
+  }
+
+  // The same, `verifica` building the case itself.
+  void OgniCasoDi(const std::function<void(const Parete&, bool, const Stato&, Problemi&)>& verifica) {
+    for (const Parete& parete : kPareti)
+      for (bool combinazioni : {false, true})
+        for (const Stato& s : kStati) {
+          if (!(combinazioni ? s.combinazioni : s.fasi)) continue;
+          Problemi problemi;
+          verifica(parete, combinazioni, s, problemi);
+          const std::string caso = Nome(parete) + (combinazioni ? " comb " : " fasi ") + s.nome;
+          for (const std::string& x : problemi) ADD_FAILURE() << caso << ", " << x;
+        }
+  }
+
+  void Prepara(const Parete& parete, bool combinazioni, const Stato& s) {
+    Costruisci(parete, combinazioni);
+    s.prepara();
+    // As the reader leaves them: a record for every section of every step.
+    AllocRisultatiVerifiche();
+    if (s.verifiche) RunVerifiche();
+    TuttiSelezionati(1);
+    s.dopo();
+  }
+
+  // The results summary; the labels of a check kind no step qualifies for
+  // show "---".
+  std::vector<Testo> Sintesi(const Vuoti& vuoti, Problemi& p) {
+    TfrmSintesiRisultati w(&main);
+    std::vector<int> vuote;
+    if (vuoti.ultimi) vuote.insert(vuote.end(), {38, 40, 42, 44});
+    if (vuoti.tensioni) vuote.insert(vuote.end(), {49, 50, 51, 52, 57, 58, 59, 60});
+    for (int l : vuote)
+      if (!Trattino(w.Etichetta(l)->text().toStdString()))
+        p.push_back("TfrmSintesiRisultati Label" + std::to_string(l) + ": " + w.Etichetta(l)->text().toStdString());
+    return {{"TfrmSintesiRisultati", Mostrato(&w)}};
+  }
+
+  // The section-check windows of the wall and of the stem at every step and
+  // envelope; an envelope no step qualifies for shows "---".
+  std::vector<Testo> VerificheSezioni(const Vuoti& vuoti, bool soloSelezione, Problemi& p) {
     std::vector<Testo> t;
-    const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
-    {
-      TfrmSintesiRisultati w(&main);
-      t.push_back({"TfrmSintesiRisultati", Mostrato(&w)});
-      std::vector<int> vuote;
-      if (vuoti.ultimi) vuote.insert(vuote.end(), {38, 40, 42, 44});
-      if (vuoti.tensioni) vuote.insert(vuote.end(), {49, 50, 51, 52, 57, 58, 59, 60});
-      for (int l : vuote)
-        if (!Trattino(w.Etichetta(l)->text().toStdString()))
-          p.push_back("TfrmSintesiRisultati Label" + std::to_string(l) + ": " + w.Etichetta(l)->text().toStdString());
-    }
     TfrmRisVerSez parete(&main, 0, kNessunInviluppo, nullptr);
     std::optional<TfrmRisVerSezMuro> muro;
     if (Tipologia.muro) muro.emplace(&main, 0, kNessunInviluppo, nullptr);
-    for (std::int32_t k = -1; k < n; ++k)
+    for (std::int32_t k = -1; k < std::int32_t(NumeroPassiMemorizzati()); ++k)
       for (int inviluppo : {kInviluppoSLU, kInviluppoSLE}) {
         if (k >= 0 && inviluppo == kInviluppoSLE) continue;
         const std::string dove = k >= 0 ? " step " + std::to_string(k + 1) : " envelope " + std::to_string(inviluppo);
@@ -965,21 +1039,31 @@ class NienteCalcolato : public RisultatiTest {
           if (vuoto) VerificheVuote(nome + dove, *w, p);
         }
       }
-    {
-      TfrmRisFessurazione w(&main);
-      for (std::int32_t k = 0; k < std::max(n, 1); ++k) {
-        const std::string dove = "TfrmRisFessurazione " + std::to_string(k + 1);
-        t.push_back({dove, Mostrato(&w)});
-        if (vuoti.fessure && !soloSelezione)
-          for (ZUGrid* g : {w.ZUGrid1, w.ZUGrid2}) GrigliaVuota(dove, g, 2, p);
-        w.btSuccClick();
-      }
+    return t;
+  }
+
+  // The crack window at every step its arrow reaches; with no step that
+  // qualifies its grids show "---".
+  std::vector<Testo> FinestraFessure(const Vuoti& vuoti, bool soloSelezione, Problemi& p) {
+    std::vector<Testo> t;
+    TfrmRisFessurazione w(&main);
+    for (std::int32_t k = 0; k < std::max(std::int32_t(NumeroPassiMemorizzati()), 1); ++k) {
+      const std::string dove = "TfrmRisFessurazione " + std::to_string(k + 1);
+      t.push_back({dove, Mostrato(&w)});
+      if (vuoti.fessure && !soloSelezione)
+        for (ZUGrid* g : {w.ZUGrid1, w.ZUGrid2}) GrigliaVuota(dove, g, 2, p);
+      w.btSuccClick();
     }
-    if (!tutte) return t;
+    return t;
+  }
+
+  // The other result windows, each step of those that show one.
+  std::vector<Testo> AltreFinestre() {
+    std::vector<Testo> t;
     std::int32_t passo = 0;
     TfrmRisultatiVerifica v(&main, &passo);
     TfrmDettagliComb d(&main, &passo);
-    for (std::int32_t k = 0; k < n; ++k) {
+    for (std::int32_t k = 0; k < std::int32_t(NumeroPassiMemorizzati()); ++k) {
       const std::string dove = " step " + std::to_string(k + 1);
       v.SetPasso(&k);
       t.push_back({"TfrmRisultatiVerifica" + dove, Mostrato(&v)});
@@ -996,40 +1080,493 @@ class NienteCalcolato : public RisultatiTest {
     una(TfrmRisGerarchia(&main), "TfrmRisGerarchia");
     return t;
   }
+
+  // The stress resultants' value grid per element of the wall, each step.
+  std::vector<Testo> ValoriPerElemento() {
+    std::vector<Testo> t;
+    TfrmGrigliaValori w(&main, 1, 0, VISTA_SOLLECITAZIONI);
+    for (std::int32_t k = 0; k < std::int32_t(NumeroPassiMemorizzati()); ++k) {
+      w.SetPasso(k, 1);
+      t.push_back({"TfrmGrigliaValori per element step " + std::to_string(k + 1), Mostrato(&w)});
+    }
+    return t;
+  }
+
+  // Everything shown: every report form, every result window, the filing.
+  std::vector<Testo> TuttoMostrato(const Stato& s) {
+    Problemi ignorati;
+    std::vector<Testo> t = Relazioni(tmp, true);
+    for (std::vector<Testo> f : {Sintesi(s.vuoti, ignorati), VerificheSezioni(s.vuoti, s.soloSelezione, ignorati),
+                                 FinestraFessure(s.vuoti, s.soloSelezione, ignorati), AltreFinestre(),
+                                 ValoriPerElemento(), Deposito(tmp)})
+      t.insert(t.end(), f.begin(), f.end());
+    return t;
+  }
 };
 
-// Each wall, by phases and by combinations, in each state.
-TEST_F(NienteCalcolato, NoStartValueAndNoRowForWhatNoStepQualifiesFor) {
-  // Hundreds of documents, each flushed to disk by its writer: in memory
-  // where the system has a memory-backed folder.
-  const std::filesystem::path memoria = "/dev/shm";
-  TempFolder tmp(std::filesystem::is_directory(memoria) ? memoria : std::filesystem::temp_directory_path());
-  for (TipoProva tipo : kPareti)
-    for (bool combinazioni : {false, true})
-      for (const Stato& s : kStati) {
-        if (!(combinazioni ? s.combinazioni : s.fasi)) continue;
-        const std::string caso = std::to_string(int(tipo)) + (combinazioni ? " comb " : " fasi ") + s.nome;
-        Parete(tipo, combinazioni);
-        s.prepara();
-        // As the reader leaves them: a record for every section of every step.
-        AllocRisultatiVerifiche();
-        if (s.verifiche) RunVerifiche();
-        TuttiSelezionati(1);
-        s.dopo();
-        Problemi problemi;
-        std::vector<Testo> testi = Relazioni(tmp, s.completo);
-        for (Testo& f : Finestre(s.vuoti, s.soloSelezione, s.completo, problemi)) testi.push_back(std::move(f));
-        const std::vector<Testo> deposito = Deposito(tmp);
-        testi.insert(testi.end(), deposito.begin(), deposito.end());
-        for (const Testo& t : testi) NessunInizio(t, problemi);
-        VerificheDelTipo(tmp, s.vuoti, problemi);
-        // With no step selected no result table names one.
-        if (s.soloSelezione)
-          for (const Testo& t : testi)
-            if (t.relazione) NessunPassoNominato(t.dove, DaiRisultati(t.testo), problemi);
-        RigheRicalcolate(tmp, &main, deposito, problemi);
-        for (const std::string& x : problemi) ADD_FAILURE() << caso << ", " << x;
+void NessunInizio(const std::vector<Testo>& testi, Problemi& p) {
+  for (const Testo& t : testi) NessunInizio(t, p);
+}
+
+// ---- no start value, and "--" or no row for what no step qualifies for
+
+TEST_F(NienteCalcolato, ReportsHoldNoStartValue) {
+  OgniCaso([&](const Stato& s, Problemi& p) { NessunInizio(Relazioni(tmp, s.completo), p); });
+}
+
+// With no step selected no result table names one.
+TEST_F(NienteCalcolato, NoResultTableNamesAStepWhenNoneIsSelected) {
+  OgniCaso(
+      [&](const Stato& s, Problemi& p) {
+        for (const Testo& t : Relazioni(tmp, s.completo))
+          if (t.relazione) NessunPassoNominato(t.dove, DaiRisultati(t.testo), p);
+      },
+      [](const Stato& s) { return s.soloSelezione; });
+}
+
+TEST_F(NienteCalcolato, CheckChaptersShowDashesForWhatNoStepQualifiesFor) {
+  OgniCaso([&](const Stato& s, Problemi& p) { VerificheDelTipo(tmp, s.vuoti, p); });
+}
+
+TEST_F(NienteCalcolato, SummaryWindowHoldsNoStartValue) {
+  OgniCaso([&](const Stato& s, Problemi& p) { NessunInizio(Sintesi(s.vuoti, p), p); });
+}
+
+TEST_F(NienteCalcolato, SectionCheckWindowsHoldNoStartValue) {
+  OgniCaso([&](const Stato& s, Problemi& p) { NessunInizio(VerificheSezioni(s.vuoti, s.soloSelezione, p), p); });
+}
+
+TEST_F(NienteCalcolato, CrackWindowHoldsNoStartValue) {
+  OgniCaso([&](const Stato& s, Problemi& p) { NessunInizio(FinestraFessure(s.vuoti, s.soloSelezione, p), p); });
+}
+
+// The states that change what they read: the steps' selection and types.
+TEST_F(NienteCalcolato, OtherResultWindowsHoldNoStartValue) {
+  OgniCaso([&](const Stato&, Problemi& p) { NessunInizio(AltreFinestre(), p); },
+           [](const Stato& s) { return s.completo; });
+}
+
+TEST_F(NienteCalcolato, FilingHoldsNoStartValue) {
+  OgniCaso([&](const Stato&, Problemi& p) { NessunInizio(Deposito(tmp), p); });
+}
+
+// ---- each critical and extreme row recomputed
+
+TEST_F(NienteCalcolato, ReportConstraintRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { VincoliRelazione(tmp, p); });
+}
+
+TEST_F(NienteCalcolato, ConstraintWindowRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { VincoliFinestra(&main, p); });
+}
+
+TEST_F(NienteCalcolato, ReportCrackRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { FessureRelazione(tmp, p); });
+}
+
+TEST_F(NienteCalcolato, CrackWindowRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { FessureFinestra(&main, p); });
+}
+
+TEST_F(NienteCalcolato, ReportAnchorRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { TirantiRelazione(tmp, p); });
+}
+
+TEST_F(NienteCalcolato, AnchorWindowRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { TirantiFinestra(&main, p); });
+}
+
+TEST_F(NienteCalcolato, FilingAnchorLinesAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { TirantiDeposito(Deposito(tmp), p); });
+}
+
+TEST_F(NienteCalcolato, ReportStrutRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { PuntoniRelazione(tmp, p); });
+}
+
+TEST_F(NienteCalcolato, StrutWindowRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { PuntoniFinestra(&main, p); });
+}
+
+// ---- one boundary between the stem and the wall
+
+// The first line where `b` departs from `a`, with its neighbour.
+std::string PrimaDifferenza(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  const auto riga = [i](const std::string& t) {
+    const std::size_t x = t.rfind('\n', std::min(i, t.size())) + 1;
+    return t.substr(x, std::min<std::size_t>(t.find('\n', i) - x, 160));
+  };
+  return "\"" + riga(a) + "\" became \"" + riga(b) + "\"";
+}
+
+// Where a results file puts the stem's base changes nothing shown: the
+// sections of the stem and of the wall are told apart by their levels.
+TEST_F(NienteCalcolato, TheStoredStemBoundaryChangesNothingShown) {
+  for (bool combinazioni : {false, true})
+    for (const Stato& s : kStati) {
+      if (!(combinazioni ? s.combinazioni : s.fasi)) continue;
+      std::optional<std::vector<Testo>> riferimento;
+      for (Confine confine : {Confine::Base, Confine::Zero, Confine::SottoBase}) {
+        const Parete parete{TipoProva::PaliConMuro, confine};
+        Prepara(parete, combinazioni, s);
+        const std::vector<Testo> t = TuttoMostrato(s);
+        if (!riferimento) {
+          riferimento = t;
+          continue;
+        }
+        const std::string caso = Nome(parete) + (combinazioni ? " comb " : " fasi ") + s.nome;
+        ASSERT_EQ(t.size(), riferimento->size()) << caso;
+        for (std::size_t i = 0; i < t.size(); ++i)
+          if (t[i].testo != (*riferimento)[i].testo)
+            ADD_FAILURE() << caso << ", " << t[i].dove << ": " << PrimaDifferenza((*riferimento)[i].testo, t[i].testo);
       }
+    }
+}
+
+// -- bending and shear: the smallest factor among a part's sections, the
+// stem's and the wall's by their levels.
+
+struct Critica {
+  int passo;
+  double y, fs;
+};
+
+enum class Fattore { Flessione, Taglio };
+
+double FattoreDi(const VERIFICA_SEZIONE& v, Fattore f) { return f == Fattore::Flessione ? v.FsFlessione : v.FsTaglio; }
+
+// The steps a critical bending or shear row may come from: selected, checked
+// and not a service step.
+bool PassoUltimo(int k) {
+  return Selezionato(k) && IsCombinazioneDaVerificare(k) && !PassiAnalisi[std::size_t(k)].IsEsercizio();
+}
+
+// The sections of step k on part `muro` with the smallest factor `f` (every
+// one that ties). The stem's top, where nothing acts, and the wall's toe
+// are no sections of the tables.
+std::vector<Critica> Critiche(int k, int muro, Fattore f) {
+  std::vector<Critica> c;
+  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+  for (int i = 1; i + 1 < p.NumeroNodi; ++i) {
+    const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, i);
+    const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, k, i);
+    if (!s || !v || DelMuro(s->Y) != (muro != 0)) continue;
+    const double fs = FattoreDi(*v, f);
+    if (!c.empty() && fs > c.front().fs && !Vicini(fs, c.front().fs)) continue;
+    if (!c.empty() && !Vicini(fs, c.front().fs)) c.clear();
+    c.push_back({k, s->Y, fs});
+  }
+  return c;
+}
+
+std::vector<Critica> CritichePassi(int muro, Fattore f) {
+  std::vector<Critica> tutte;
+  for (int k = 0; k < Passi(); ++k)
+    if (PassoUltimo(k))
+      for (const Critica& c : Critiche(k, muro, f)) tutte.push_back(c);
+  std::vector<Critica> c;
+  for (const Critica& x : tutte) {
+    if (!c.empty() && x.fs > c.front().fs && !Vicini(x.fs, c.front().fs)) continue;
+    if (!c.empty() && !Vicini(x.fs, c.front().fs)) c.clear();
+    c.push_back(x);
+  }
+  return c;
+}
+
+// Whether a row shows critical section `c`: its level, its factor and its
+// step's number.
+bool RigaDi(const Celle& riga, const Critica& c) {
+  const std::string numero = std::to_string(NumeroPassoTabella(c.passo));
+  const auto ha = [&](const std::function<bool(const std::string&)>& p) { return std::any_of(riga.begin(), riga.end(), p); };
+  return ha([&](const std::string& x) { return x == FormatInUnit(c.y, LUNG1, 2); }) &&
+         ha([&](const std::string& x) { return Mostra(x, FormatF("%.3f", c.fs)); }) &&
+         ha([&](const std::string& x) { return x == numero || x.starts_with(numero + " - "); });
+}
+
+void RigheCritiche(const std::string& dove, const std::vector<Celle>& righe, const std::vector<std::vector<Critica>>& attese,
+                   Problemi& p) {
+  for (std::size_t i = 0; i < std::max(righe.size(), attese.size()); ++i) {
+    if (i >= righe.size()) {
+      p.push_back(dove + ": no row for step " + std::to_string(attese[i].front().passo + 1));
+    } else if (i >= attese.size()) {
+      p.push_back(dove + ": " + Unite(righe[i]) + " from no section that qualifies");
+    } else if (std::none_of(attese[i].begin(), attese[i].end(), [&](const Critica& c) { return RigaDi(righe[i], c); })) {
+      const Critica& c = attese[i].front();
+      p.push_back(dove + ": " + Unite(righe[i]) + " recomputed " + FormatInUnit(c.y, LUNG1, 2) + " FS " +
+                  FormatF("%.3f", c.fs) + " step " + std::to_string(c.passo + 1));
+    }
+  }
+}
+
+struct TabelleFattore {
+  Fattore fattore;
+  const char* nome;
+  // The stem's table, then the wall's under it (the stem's rows first).
+  void (RelazioneQOR::*muro)();
+  void (RelazioneQOR::*tutte)();
+  void (RelazioneQOR::*muroInviluppo)();
+  void (RelazioneQOR::*tutteInviluppo)();
+};
+
+constexpr TabelleFattore kTabelleFattore[] = {
+    {Fattore::Flessione, "bending", &RelazioneQOR::StampaFlessioneMuroCritiche, &RelazioneQOR::StampaFlessionePaliCritiche,
+     &RelazioneQOR::StampaFlessioneMuroInviluppoCritiche, &RelazioneQOR::StampaFlessionePaliInviluppoCritiche},
+    {Fattore::Taglio, "shear", &RelazioneQOR::StampaTaglioMuroCritiche, &RelazioneQOR::StampaTaglioPaliCritiche,
+     &RelazioneQOR::StampaTaglioMuroInviluppoCritiche, &RelazioneQOR::StampaTaglioPaliInviluppoCritiche}};
+
+// The per-step and envelope critical rows of the stem and of the piles
+// under it, each from its own part's sections.
+void FattoriRelazione(const TempFolder& tmp, Problemi& p) {
+  if (!Tipologia.muro || Tipologia.tipo != PARATIA_PALI) return;
+  for (const TabelleFattore& t : kTabelleFattore) {
+    for (bool inviluppo : {false, true}) {
+      const auto muro = inviluppo ? t.muroInviluppo : t.muro;
+      const auto tutte = inviluppo ? t.tutteInviluppo : t.tutte;
+      const std::vector<Celle> righeMuro = Tabella(tmp, [&](RelazioneQOR& r) { (r.*muro)(); });
+      std::vector<Celle> righePali = Tabella(tmp, [&](RelazioneQOR& r) { (r.*tutte)(); });
+      righePali.erase(righePali.begin(), righePali.begin() + std::ptrdiff_t(std::min(righeMuro.size(), righePali.size())));
+      for (int parte : {1, 0}) {
+        std::vector<std::vector<Critica>> attese;
+        if (inviluppo) {
+          if (std::vector<Critica> c = CritichePassi(parte, t.fattore); !c.empty()) attese.push_back(c);
+        } else {
+          for (int k = 0; k < Passi(); ++k)
+            if (PassoUltimo(k))
+              if (std::vector<Critica> c = Critiche(k, parte, t.fattore); !c.empty()) attese.push_back(c);
+        }
+        const std::string dove = std::string("report ") + (inviluppo ? "envelope " : "") + "critical " + t.nome +
+                                 (parte ? " stem" : " piles");
+        RigheCritiche(dove, parte ? righeMuro : righePali, attese, p);
+      }
+    }
+  }
+}
+
+TEST_F(NienteCalcolato, ReportBendingAndShearRowsAreRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) { FattoriRelazione(tmp, p); });
+}
+
+// The results summary's bending row: the wall's smallest factor over the
+// selected steps, at its level.
+TEST_F(NienteCalcolato, SummaryWindowBendingRowIsRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) {
+    if (!Lavoro.risultatiArmature) return;
+    TfrmSintesiRisultati w(&main);
+    const std::string y = w.Etichetta(38)->text().toStdString();
+    const std::string fs = w.Etichetta(44)->text().toStdString();
+    const std::vector<Critica> c = CritichePassi(0, Fattore::Flessione);
+    if (c.empty()) {
+      if (!Trattino(y) || !Trattino(fs)) p.push_back("TfrmSintesiRisultati from no section that qualifies: " + y + " FS " + fs);
+      return;
+    }
+    const bool trovata = std::any_of(c.begin(), c.end(), [&](const Critica& x) {
+      return y.starts_with(::Testo(&x.y, LUNG1, 2) + " ") && fs == ::Testo(&x.fs, UDIM, 2);
+    });
+    if (!trovata)
+      p.push_back("TfrmSintesiRisultati: " + y + " FS " + fs + " recomputed " + ::Testo(&c.front().y, LUNG1, 2) + " FS " +
+                  ::Testo(&c.front().fs, UDIM, 2));
+  });
+}
+
+// The filing's wall line: the smallest capacity factor of the wall's
+// sections over the design steps, as the report's critical rows print them:
+// bending and shear factors of an ultimate check, limit over stress of a
+// stress check (100 where the stress rounds to nothing).
+std::optional<double> CollassoParatia() {
+  std::optional<double> fs;
+  const auto offri = [&fs](double x) { fs = std::min(fs.value_or(x), x); };
+  for (int k = 0; k < PassiEsportazione(); ++k) {
+    if (!IsPassoProgetto(k) || !IsCombinazioneDaVerificare(k)) continue;
+    const bool tensioni = GetMaterialiCombinazione(k, nullptr, 0) == VERIFICA_TENSIONI;
+    const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+    for (int i = 0; i + 1 < p.NumeroNodi; ++i) {
+      const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, i);
+      const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, k, i);
+      if (!s || !v || DelMuro(s->Y) || *v == VERIFICA_SEZIONE()) continue;
+      if (tensioni) {
+        offri(RoundToInt(v->Utilizzo, 100) == 0 ? 100.0 : 1 / v->Utilizzo);
+        continue;
+      }
+      offri(v->FsFlessione);
+      if (v->FsTaglio != 0 || v->RapportoTaglio != 0) offri(v->FsTaglio);
+    }
+  }
+  return fs;
+}
+
+TEST_F(NienteCalcolato, FilingWallLineIsRecomputed) {
+  OgniCaso([&](const Stato&, Problemi& p) {
+    const std::string& testo = Deposito(tmp).front().testo;
+    const std::optional<double> fs = CollassoParatia();
+    const std::string atteso = fs ? FormatF("%.2f", *fs) : std::string("N.D.");
+    const std::string riga = "Fattore di sicurezza al collasso del sistema di pali o diaframmi\t";
+    const std::size_t a = testo.find(riga);
+    const std::string scritto = a == std::string::npos ? std::string() : testo.substr(a, testo.find('\n', a) - a);
+    if (scritto != riga + atteso) p.push_back("filing: \"" + scritto + "\" recomputed " + atteso);
+  });
+}
+
+// ---- crack records no check wrote
+
+// Every case here reads like a results file without crack records: the
+// reader's records, then the checks. A section's record the checks do not
+// write is found by building the case again with every record poisoned
+// first: a width no check gives stays where no check wrote.
+constexpr double kVeleno = 7.777;
+
+using Sezioni = std::set<std::pair<int, int>>;  // (step, node)
+
+Sezioni NonScritte(const Stato& s) {
+  for (std::size_t k = 0; k < RisFessurazione.size(); ++k)
+    for (std::size_t i = 0; i < RisFessurazione[k].size(); ++i) {
+      const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, int(k), int(i));
+      RisFessurazione[k][i] = {.Y = n ? n->Y : 0, .calcolato = 1, .sr = 100, .epsSm = 0.001, .wk = kVeleno};
+    }
+  if (s.verifiche) RunVerifiche();
+  Sezioni n;
+  for (std::size_t k = 0; k < RisFessurazione.size(); ++k)
+    for (std::size_t i = 0; i < RisFessurazione[k].size(); ++i)
+      if (RisFessurazione[k][i].wk == kVeleno) n.insert({int(k), int(i)});
+  return n;
+}
+
+bool Limite(int k, int muro) {
+  return OpzioniSLE[std::size_t(muro)].GetLimiteApertura(PassiAnalisi[std::size_t(k)]) < APERTURA_ILLIMITATA;
+}
+
+// The node of step k on part `muro` whose level prints as `y`.
+std::optional<int> NodoDi(int k, const std::string& y, int muro) {
+  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+  for (int i = 0; i < p.NumeroNodi; ++i)
+    if (const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, i))
+      if (DelMuro(s->Y) == (muro != 0) && FormatInUnit(s->Y, LUNG1, 2) == y) return i;
+  return std::nullopt;
+}
+
+// The step a report cell names ("3 - ESE"), or none.
+std::optional<int> PassoDellaCella(const std::string& cella) {
+  for (int k = 0; k < Passi(); ++k)
+    if (cella.starts_with(std::to_string(NumeroPassoTabella(k)) + " - ")) return k;
+  return std::nullopt;
+}
+
+// The per-step chapter: a step's stem table ("n°") on the stem's limit, its
+// wall table ("N°") on the wall's; in each row the widths of a section no
+// check wrote read "--", every other a number, and the limit "--" where
+// the step has none.
+void CapitoloFessure(const TempFolder& tmp, const Sezioni& nonScritte, Problemi& p) {
+  std::istringstream testo(capitoli_prova::Piano(Documento(tmp, false, [](RelazioneQOR& r) {
+    r.StampaFessurazione();
+    r.Scrivi("\\par}");
+    r.Chiudi();
+  })));
+  std::optional<int> passo;
+  int muro = 0;
+  std::map<int, std::set<int>> tabelle;
+  for (std::string riga; std::getline(testo, riga);) {
+    for (const char* s : {"Fase n° ", "Combinazione n° "})
+      if (riga.starts_with(s)) passo = std::stoi(riga.substr(std::strlen(s))) - 1;
+    if (riga.starts_with("n°|") || riga.starts_with("N°|")) {
+      muro = riga.starts_with("n°") ? 1 : 0;
+      if (passo) tabelle[*passo].insert(muro);
+    }
+    Celle c;
+    for (std::size_t a = 0, b; (b = riga.find('|', a)) != std::string::npos; a = b + 1) c.push_back(riga.substr(a, b - a));
+    if (!passo || c.size() != 8 || c[0].empty() || !std::isdigit(static_cast<unsigned char>(c[0][0]))) continue;
+    const int k = *passo;
+    const int nodo = std::stoi(c[0]) - 1;
+    const std::string dove = "report cracks step " + std::to_string(k + 1) + (muro ? " stem" : " wall") + ": " + Unite(c);
+    const bool scritta = !nonScritte.contains({k, nodo});
+    if (!scritta && !std::all_of(c.begin() + 3, c.begin() + 6, Trattino)) p.push_back(dove + " from no check");
+    if (!scritta && !Trattino(c[7])) p.push_back(dove + " from no check");
+    if (scritta && Trattino(c[7])) p.push_back(dove + " hides a check");
+    if (Trattino(c[6]) == Limite(k, muro)) p.push_back(dove + (Limite(k, muro) ? " without its limit" : " with no limit"));
+  }
+  for (int k = 0; k < Passi(); ++k) {
+    if (!Selezionato(k) || !IsCombinazioneDaVerificare(k) || !HasVerificheSLE()) continue;
+    std::set<int> attese;
+    if (Tipologia.muro && PassoFessure(k, 1, true)) attese.insert(1);
+    if (Tipologia.tipo != PARATIA_MICROPALI && PassoFessure(k, 0, true)) attese.insert(0);
+    if (tabelle[k] != attese)
+      p.push_back("report cracks step " + std::to_string(k + 1) + ": " + std::to_string(tabelle[k].size()) +
+                  " tables where " + std::to_string(attese.size()) + " have a limit");
+  }
+}
+
+// The critical and envelope rows: none from a section no check wrote.
+void CriticheFessure(const TempFolder& tmp, const Sezioni& nonScritte, Problemi& p) {
+  if (!TabelleFessure()) return;
+  for (const auto& [nome, scrivi] : std::vector<std::pair<const char*, std::function<void(RelazioneQOR&)>>>{
+           {"critical", [](RelazioneQOR& r) { r.StampaFessurazioneCritiche(); }},
+           {"envelope critical", [](RelazioneQOR& r) { r.StampaFessurazioneInviluppoCritiche(); }},
+           {"envelope", [](RelazioneQOR& r) {
+              const ListaQuote l = QuoteInviluppo(0);
+              r.StampaFessurazioneInviluppo(l.Conta(), l.Dati());
+            }}}) {
+    std::optional<int> passo;
+    for (const Celle& c : Tabella(tmp, scrivi)) {
+      const bool oggetto = c.size() == 9;
+      if (!oggetto && c.size() != 8) continue;
+      const std::string& y = c[oggetto ? 2 : 0];
+      if (const std::optional<int> k = PassoDellaCella(c[1])) passo = k;
+      if (Trattino(c.back()) || Trattino(y)) continue;
+      const int muro = oggetto ? c[0] == "Muro" : DelMuro(std::stod(y));
+      const std::optional<int> nodo = passo ? NodoDi(*passo, y, muro) : std::nullopt;
+      if (!nodo || nonScritte.contains({*passo, *nodo}))
+        p.push_back(std::string("report ") + nome + " cracks: " + Unite(c) + " from no check");
+    }
+  }
+}
+
+// The crack window at each step its arrows reach: every section's widths,
+// "---" where no check wrote, a number where one did, the limit "---" where
+// the step has none; the critical rows from sections a check wrote.
+void FinestraFessureScritte(QWidget* main, const Sezioni& nonScritte, Problemi& p) {
+  TfrmRisFessurazione w(main);
+  std::vector<int> visti;
+  while (w.Passo >= 0 && std::find(visti.begin(), visti.end(), w.Passo) == visti.end()) {
+    const int k = w.Passo;
+    visti.push_back(k);
+    for (int r = 1; r <= w.ZUGrid1->DataRowCount(); ++r) {
+      const int nodo = r - 1;
+      const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, nodo);
+      const int muro = s && DelMuro(s->Y);
+      const std::string dove = "TfrmRisFessurazione step " + std::to_string(k + 1) + " row " + std::to_string(r);
+      const bool scritta = !nonScritte.contains({k, nodo});
+      for (int c = 4; c <= 10; ++c)
+        if (!scritta && !Trattino(CellaGriglia(w.ZUGrid1, c, r)))
+          p.push_back(dove + " col " + std::to_string(c) + ": " + CellaGriglia(w.ZUGrid1, c, r) + " from no check");
+      if (scritta && Trattino(CellaGriglia(w.ZUGrid1, 10, r))) p.push_back(dove + ": a check hidden");
+      if (Trattino(CellaGriglia(w.ZUGrid1, 11, r)) == Limite(k, muro))
+        p.push_back(dove + ": limit " + CellaGriglia(w.ZUGrid1, 11, r));
+    }
+    for (int r = 1; r <= w.ZUGrid2->DataRowCount(); ++r) {
+      const std::string y = CellaGriglia(w.ZUGrid2, 2, r);
+      if (Trattino(y)) continue;
+      const std::optional<int> nodo = NodoDi(k, y, r == 2);
+      if (!nodo || nonScritte.contains({k, *nodo}))
+        p.push_back("TfrmRisFessurazione step " + std::to_string(k + 1) + " critical " + (r == 2 ? "M" : "P") + " at " +
+                    y + " from no check");
+    }
+    w.btSuccClick();
+  }
+}
+
+// Every reader of crack records against a project whose service steps had
+// none stored.
+TEST_F(NienteCalcolato, CrackRecordsNoCheckWroteShowAsNotChecked) {
+  OgniCasoDi([&](const Parete& parete, bool combinazioni, const Stato& s, Problemi& p) {
+    Costruisci(parete, combinazioni);
+    s.prepara();
+    AllocRisultatiVerifiche();
+    const Sezioni nonScritte = NonScritte(s);
+    Prepara(parete, combinazioni, s);
+    CapitoloFessure(tmp, nonScritte, p);
+    CriticheFessure(tmp, nonScritte, p);
+    FinestraFessureScritte(&main, nonScritte, p);
+  });
 }
 
 }  // namespace test_nientecalcolato

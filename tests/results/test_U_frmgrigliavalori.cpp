@@ -79,25 +79,28 @@ TEST_F(GrigliaValori, CheckListsTheDiagramThenTheSpringsBelowTheirStartUnsorted)
   EXPECT_EQ(Testo(g, 3, 3), "3000.00") << "kg/cm2 to kg/m2";
 }
 
+// Below the stem's base (2.50 m, node 10) per element; the stem per metre,
+// wherever the results file puts its boundary.
 TEST_F(GrigliaValori, PerElementMultipliesBelowTheStemOnly) {
   struct Caso {
     TipoProva tipo;
-    bool muro;
+    std::int32_t confine;
   };
-  for (const Caso c : {Caso{TipoProva::Pali, false}, Caso{TipoProva::PaliConMuro, true}}) {
+  for (const Caso c : {Caso{TipoProva::Pali, 0}, Caso{TipoProva::PaliConMuro, 0}, Caso{TipoProva::PaliConMuro, 3},
+                       Caso{TipoProva::PaliConMuro, 10}, Caso{TipoProva::PaliConMuro, 13}}) {
     Costruisci({.progetto = {.tipo = c.tipo}});
-    ASSERT_EQ(Tipologia.muro != 0, c.muro);
+    const bool muro = c.tipo == TipoProva::PaliConMuro;
+    ASSERT_EQ(Tipologia.muro != 0, muro);
     const double b = Tipologia.GetInterasseEffettivo();
     ASSERT_GT(b, 1.0);
-    const std::int32_t giunto = c.muro ? 3 : -1;
-    if (c.muro) ImpostaMotoreInt32(PassiAnalisi[2], 736, giunto);
+    ImpostaMotoreInt32(PassiAnalisi[2], 736, c.confine);
     for (SOLLECITAZIONI_NODO& s : RisSollecitazioni[2]) s = {s.Y, 100, 10, -5};
     TfrmGrigliaValori* f = Apri(VISTA_SOLLECITAZIONI, 2, 1);
     ZUGrid* g = f->griglie[2];
-    for (int r : {1, 4, 5, 20}) {
-      const double atteso = r - 1 > giunto ? b : 1.0;
-      EXPECT_EQ(Testo(g, 3, r), Numero(100 * atteso, MOMENTO, 2)) << r;
-      EXPECT_EQ(Testo(g, 5, r), Numero(-5 * atteso, FORZA1, 2)) << r;
+    for (int r : {1, 4, 11, 12, 14, 20}) {
+      const double atteso = muro && r - 1 <= 10 ? 1.0 : b;
+      EXPECT_EQ(Testo(g, 3, r), Numero(100 * atteso, MOMENTO, 2)) << r << " stored " << c.confine;
+      EXPECT_EQ(Testo(g, 5, r), Numero(-5 * atteso, FORZA1, 2)) << r << " stored " << c.confine;
     }
     f->close();
     DeliverDeletes();

@@ -14,6 +14,7 @@
 #include "foundation/Zu_lingua.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
+#include "model/Datimuro.h"
 #include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
@@ -188,10 +189,12 @@ TEST_F(Fessurazione, EnvironmentAndReinforcementLabels) {
   }
 }
 
+// A 1 m stem: sections 0 to 4, whatever boundary the file stores.
 TEST_F(Fessurazione, MicropilesWithAStemListTheStemOnly) {
   Prepara({COMBINAZIONE_SLEF}, {.progetto = {.tipo = TipoProva::Micropali}});
   Tipologia.muro = 1;
-  for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 4;
+  Muro.altezza = 1.0;
+  for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 7;
   TfrmRisFessurazione* w = Apri();
   EXPECT_EQ(w->ZUGrid1->DataRowCount(), 5);
   EXPECT_EQ(Fondo(w->ZUGrid1, 1, 5), 13158600) << "stem rows are grey";

@@ -370,19 +370,26 @@ TEST_F(VerificheSezioni, StressesOfASectionWithoutGeometryReadDashesInRed) {
 
 // The engine's boundary node, below the pile head (node 10, 2.50 m): rows
 // from it.
-TEST_F(VerificheSezioni, StemWallRowsRunFromTheJunctionToTheLastNode) {
+// The rows run from the first section below the stem's base (2.50 m, node
+// 10) to the last node, wherever the results file puts its boundary.
+TEST_F(VerificheSezioni, StemWallRowsRunFromBelowTheStemsBaseToTheLastNode) {
   Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
-  const std::int32_t k = 12;
-  for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = k;
-  TfrmRisVerSez* f = Apri(2);
-  const int n = PassiAnalisi[2].NumeroNodi;
-  for (ZUGrid* g : f->griglie) EXPECT_EQ(g->DataRowCount(), n - k);
-  EXPECT_EQ(Testo(f->griglie[0], 2, 1), Numero(RisSollecitazioni[2][k].Y, LUNG1, 2)) << "first row: the junction";
-  EXPECT_EQ(Testo(f->griglie[3], 2, n - k), Numero(RisSollecitazioni[2][std::size_t(n - 1)].Y, LUNG1, 2))
-      << "last row: the last node";
-  Tipologia.muro = 0;
-  f->SetPasso(2, 0);
-  EXPECT_EQ(f->griglie[0]->DataRowCount(), n) << "without a stem every node";
+  const std::int32_t k = 11;
+  for (std::int32_t confine : {0, 10, 12}) {
+    for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = confine;
+    TfrmRisVerSez* f = Apri(2);
+    const int n = PassiAnalisi[2].NumeroNodi;
+    for (ZUGrid* g : f->griglie) EXPECT_EQ(g->DataRowCount(), n - k) << confine;
+    EXPECT_EQ(Testo(f->griglie[0], 2, 1), Numero(RisSollecitazioni[2][k].Y, LUNG1, 2)) << "first row below the base";
+    EXPECT_EQ(Testo(f->griglie[3], 2, n - k), Numero(RisSollecitazioni[2][std::size_t(n - 1)].Y, LUNG1, 2))
+        << "last row: the last node";
+    Tipologia.muro = 0;
+    f->SetPasso(2, 0);
+    EXPECT_EQ(f->griglie[0]->DataRowCount(), n) << "without a stem every node";
+    Tipologia.muro = 1;
+    f->close();
+    DeliverDeletes();
+  }
 }
 
 // Piles under a 2.5 m stem, the bars cut 4 m below the pile head, results
