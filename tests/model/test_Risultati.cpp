@@ -429,13 +429,17 @@ TEST(PassoAnalisi, NodeRangesFollowTheStemsBaseNotTheStoredBoundary) {
 // and writer alone; every other reader splits the sections by level.
 TEST(PassoAnalisi, OnlyTheResultsFileReadsTheStoredStemBoundary) {
   std::vector<std::string> letture;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(QOR_SORGENTI)) {
+  for (auto it = std::filesystem::recursive_directory_iterator(QOR_SORGENTI); it != decltype(it)(); ++it) {
+    const std::filesystem::directory_entry& e = *it;
     const std::filesystem::path relativo = std::filesystem::relative(e.path(), QOR_SORGENTI);
     const std::string cartella = relativo.begin()->string();
-    // The tests and benchmarks build synthetic results: they set it.
-    if (!e.is_regular_file() || cartella == "tests" || cartella == "bench" || cartella.starts_with("build") ||
-        cartella.starts_with("."))
+    // The tests and benchmarks build synthetic results: they set it. The
+    // build folders are not entered: other test programs write there meanwhile.
+    if (cartella == "tests" || cartella == "bench" || cartella.starts_with("build") || cartella.starts_with(".")) {
+      it.disable_recursion_pending();
       continue;
+    }
+    if (!e.is_regular_file()) continue;
     const std::string estensione = e.path().extension().string();
     if (estensione != ".cpp" && estensione != ".h") continue;
     std::ifstream file(e.path());
