@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kEstensione = ".zuq";
+constexpr const char* kEstensione = kEstensioneProgetto;
 // Names tried for a bare data file's new job before the first is proposed.
 constexpr int kMaxConversioni = 999;
 
@@ -78,13 +78,19 @@ std::string PathConversione(const std::string& path) {
 
 // A job's own data file, chosen in place of its project file ("Tutti i
 // files"), stands for the job: its project file beside the job folder, when
-// there is one. Any other path is itself.
+// there is one, whatever it holds or whether it can be read. Any other path
+// is itself.
 std::string ProgettoDelFileDati(const std::string& path) {
   const fs::path p(path);
   if (p.filename() != kNomeFileDati || !p.has_parent_path()) return path;
   const std::string progetto = p.parent_path().string() + kEstensione;
-  std::error_code ec;
-  return fs::is_regular_file(progetto, ec) ? progetto : path;
+  return Esiste(progetto) && Tipo(progetto) != fs::file_type::directory ? progetto : path;
+}
+
+// Whether `path` reads back as a project file.
+bool ProgettoLeggibile(const std::string& path) {
+  StatusFile letto;
+  return PointerFileRead(letto, path) != 0;
 }
 
 // The job folder of a project path: the path without its extension.
@@ -294,9 +300,10 @@ bool Salva1Click(TfrmMain& main) {
   if (PathLavoro.empty()) return SalvaConNome(main, 1, 1);
   // An unchanged file stays untouched (ProjectSave writes nothing then).
   const bool salvato = ProjectSave() != 0;
-  // The project file may have been deleted meanwhile: the saved job gets it back.
+  // The project file may have been deleted or damaged meanwhile (emptied,
+  // cut short): the saved job gets it back.
   std::string errore;
-  if (salvato && Libero(PathLavoro) && !PointerFileWrite(CartellaLavoro, PathLavoro, &errore))
+  if (salvato && !ProgettoLeggibile(PathLavoro) && !PointerFileWrite(CartellaLavoro, PathLavoro, &errore))
     MsgOk(errore, "");
   return salvato;
 }

@@ -33,7 +33,8 @@ void Nuovo1Click(TfrmMain& main);
 // "Apri": the save question for modified work, the open dialog, the open.
 void Apri1Click(TfrmMain& main);
 // "Salva": writes the project, or asks a name for one without a path. A
-// project file deleted meanwhile is written again; an unmodified project
+// project file deleted or damaged meanwhile (one that does not read back as
+// a project file) is written again; an unmodified project
 // whose data file is unchanged on disk writes nothing. True when the
 // project is on disk.
 bool Salva1Click(TfrmMain& main);
@@ -49,7 +50,8 @@ bool Salva1Click(TfrmMain& main);
 // job folder and title are as before, and the target holds what it held.
 bool SalvaConNome(TfrmMain& main, int copia, int chiedi);
 // Opens the project at `path` (a job's own data file chosen instead stands
-// for its project file beside the job folder): windows closed, project file
+// for its project file beside the job folder, whatever that file holds):
+// windows closed, project file
 // and data file read; a bare data file is saved at once as a new job
 // "<name>_16.zuq", or "<name>_16(2).zuq" ... when that name is taken, never
 // over one. Then title, panels, recent list, and the graphics, result and

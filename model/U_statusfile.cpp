@@ -13,6 +13,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_stream.h"
 #include "model/Zu_files.h"
+#include "platform/Services.h"
 
 StatusFile CartellaLavoro;
 
@@ -109,6 +110,8 @@ std::string PrimiCaratteri(const std::string& testo, std::size_t n) {
 }
 
 }  // namespace
+
+bool NomeDiProgetto(const std::string& path) { return WithOwnExtension(path, kEstensioneProgetto) == path; }
 
 StatusFile::StatusFile()
     : propria_{"_undofile", "_modelli", "_analysis", "_dynamics",

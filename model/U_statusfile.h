@@ -18,6 +18,13 @@
 #include <string>
 #include <vector>
 
+// The project file's extension.
+inline constexpr const char* kEstensioneProgetto = ".zuq";
+
+// Whether `path` is named as a project file: it ends in the project file's
+// extension, letter case aside ("Muro.ZUQ" too).
+bool NomeDiProgetto(const std::string& path);
+
 // The working sub-folders the main window keeps in every job folder.
 inline constexpr const char* kCartellaRelazione = "_relazione";  // report, seismic-filing export
 inline constexpr const char* kCartellaImmagini = "_immagini";    // drawing export

@@ -540,20 +540,24 @@ std::optional<int> CartellaIllegibile(const std::string& cartella) {
   return std::nullopt;
 }
 
-// The data file to read for the chosen `path`. A project file, or a chosen
-// file that has gone (a recent entry), stands for its job: "dati.dat" in the
-// job folder. Any other file is itself a data file (a bare one, `bareFile`
-// 1), even beside a job folder of its name ("Paratia.dat" beside
-// "Paratia/"). A project file whose job folder holds no data file opens
-// nothing: a job of the same name elsewhere is never taken for it. Nothing,
-// the user told, when there is nothing to read.
+// The data file to read for the chosen `path`. A file named as a project
+// file, whatever it holds (a project file emptied or cut short by a full
+// stick, or one this user cannot read), a well-formed project file of any
+// name, or a chosen file that has gone (a recent entry), stands for its
+// job: "dati.dat" in the job folder. Any other file is itself a data file
+// (a bare one, `bareFile` 1), even beside a job folder of its name
+// ("Paratia.dat" beside "Paratia/"); so is a data file named as a project
+// file (an old one) without a job folder. A project file whose job folder
+// holds no data file opens nothing: a job of the same name elsewhere is
+// never taken for it. Nothing, the user told, when there is nothing to read.
 std::optional<std::string> TrovaFileDati(const std::string& path, int& bareFile) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
   const bool assente = fs::status(path, ec).type() == fs::file_type::not_found;
   StatusFile progetto;
-  if (cartella.empty() || (!assente && !PointerFileRead(progetto, path))) {
+  const bool valido = !assente && PointerFileRead(progetto, path);
+  if (cartella.empty() || !(assente || valido || NomeDiProgetto(path))) {
     bareFile = 1;
     return path;
   }
@@ -568,6 +572,11 @@ std::optional<std::string> TrovaFileDati(const std::string& path, int& bareFile)
     if (!ec) return file;
     Avvisa(MsgNonLeggibile(file, ec.value()));
     return std::nullopt;
+  }
+  const bool cartellaAssente = fs::symlink_status(cartella, ec).type() == fs::file_type::not_found;
+  if (!assente && !valido && cartellaAssente) {
+    bareFile = 1;
+    return path;
   }
   if (assente)
     Avvisa(MsgInesistente(path));

@@ -309,6 +309,75 @@ TEST_F(FileProgetto, AFileBesideAJobFolderOfItsNameOpensTheJobOnlyForItsProject)
   }
 }
 
+// A project file damaged by another program or a full stick (emptied, cut
+// short, overwritten, unreadable) still stands for its intact job: File >
+// Apri of it, or of the job's own data file, opens the job; Salva writes a
+// project file again where it does not read back as one, or says why it
+// cannot. The row with a mode needs a user other than root.
+TEST_F(FileProgetto, ADamagedProjectFileStillOpensItsJobAndSalvaMendsIt) {
+  const std::string zuq = ApriMuro();
+  const std::vector<std::uint8_t> progetto = ReadBytes(zuq);
+  const std::string nome = fs::path(zuq).filename().string();
+  struct Caso {
+    const char* nome;
+    std::function<void()> rompi;
+    bool riscrivibile;  // Salva can put a project file in its place
+    bool soloUtente = false;
+  } casi[] = {
+      {"emptied", [&] { WriteText(zuq, ""); }, true},
+      {"cut short", [&] { WriteBytes(zuq, {progetto.begin(), progetto.begin() + 3}); }, true},
+      {"overwritten with text", [&] { WriteText(zuq, "appunti del cantiere"); }, true},
+      {"linked to itself",
+       [&] {
+         fs::remove(zuq);
+         fs::create_symlink(nome, zuq);
+       },
+       false},
+      {"unreadable to its user", [&] { fs::permissions(zuq, fs::perms::none); }, false, true},
+  };
+  auto ripristina = [&] {
+    fs::remove(zuq);
+    WriteBytes(zuq, progetto);
+  };
+  for (const Caso& c : casi)
+    for (const std::string& scelto : {zuq, Dati().string()}) {
+      SCOPED_TRACE(testing::Message() << c.nome << ", " << scelto);
+      if (c.soloUtente && ::geteuid() == 0) continue;
+      ripristina();
+      Nuovo();
+      c.rompi();
+      const std::size_t prima = ui.Messages().size();
+      Apri(scelto);
+      EXPECT_EQ(Messaggi(prima).size(), 0u) << (Messaggi(prima).empty() ? "" : Messaggi(prima)[0].text);
+      EXPECT_EQ(PathLavoro, zuq);
+      EXPECT_EQ(Lavoro.risultati, 1) << "the job was not opened";
+      Modifica("modificato");
+      Salva();
+      EXPECT_EQ(LavoroModificato, 0);
+      EXPECT_TRUE(NelFile(Dati(), "modificato"));
+      StatusFile letto;
+      EXPECT_EQ(PointerFileRead(letto, zuq) == 1, c.riscrivibile) << "the project file was not written again";
+      if (!c.riscrivibile) {
+        EXPECT_EQ(Messaggi(prima).size(), 1u);
+        if (!Messaggi(prima).empty()) {
+          EXPECT_NE(Messaggi(prima)[0].text.find(zuq + ": "), std::string::npos) << "which file and why";
+        }
+      }
+      std::error_code ec;
+      fs::permissions(zuq, fs::perms::owner_read | fs::perms::owner_write, ec);
+    }
+  // Emptied while the project is open: the next Salva, even with nothing
+  // changed, writes it again, and the job opens by it.
+  ripristina();
+  Apri(zuq);
+  WriteText(zuq, "");
+  Salva();
+  EXPECT_TRUE(ReadBytes(zuq) == progetto);
+  Nuovo();
+  Apri(zuq);
+  EXPECT_EQ(Lavoro.risultati, 1);
+}
+
 // A data file or a job folder that is there but cannot be read says so,
 // with the reason, in the user's language; nothing is opened. The rows with
 // a mode need a user other than root, who reads anything.
