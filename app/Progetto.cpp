@@ -136,24 +136,89 @@ bool StessoPercorso(const std::string& a, const std::string& b) {
   return fs::absolute(a, ec).lexically_normal() == fs::absolute(b, ec).lexically_normal();
 }
 
+// A file or folder by what it is: its device and inode.
+struct Identita {
+  std::uint64_t dispositivo = 0;
+  std::uint64_t inode = 0;
+  friend bool operator==(const Identita&, const Identita&) = default;
+};
+
+std::optional<Identita> IdentitaDi(const std::string& path) {
+  const std::optional<StatoFile> stato = GetStatoFile(path);
+  if (!stato) return std::nullopt;
+  return Identita{stato->dispositivo, stato->inode};
+}
+
+// The open job by what it is, as it was last read or written: its job
+// folder and project file keep their identity when another program moves
+// the job (renames a folder holding it), wherever it is now.
+struct LavoroNoto {
+  std::string cartella;  // the job folder then, to which the rest belongs
+  std::optional<Identita> identitaCartella;
+  std::optional<Identita> identitaProgetto;
+};
+LavoroNoto lavoroNoto;
+
+void RicordaLavoro() {
+  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
+  lavoroNoto = {cartella, cartella.empty() ? std::nullopt : IdentitaDi(cartella),
+                PathLavoro.empty() ? std::nullopt : IdentitaDi(PathLavoro)};
+}
+
+// What is noted belongs to the job folder the project has now.
+bool LavoroNotoValido() {
+  return !lavoroNoto.cartella.empty() && lavoroNoto.cartella == CartellaLavoro.GetCartellaLavoro();
+}
+
+// Whether `cartella` is the open job's folder, and `path` its project file,
+// wherever they are now.
+bool CartellaDelLavoro(const std::string& cartella) {
+  return LavoroNotoValido() && lavoroNoto.identitaCartella && IdentitaDi(cartella) == lavoroNoto.identitaCartella;
+}
+bool ProgettoDelLavoro(const std::string& path) {
+  return LavoroNotoValido() && lavoroNoto.identitaProgetto && IdentitaDi(path) == lavoroNoto.identitaProgetto;
+}
+
 // Whether the project file `path` is the open project's: the project stands
-// in its own job folder, and that is `path`'s job folder too. (A project
-// read from elsewhere, an import or a bare data file, has none yet.)
+// in its own job folder, and `path`'s job folder is there and is that
+// folder, by name or, when another program moved the job, by what it is.
+// (A project read from elsewhere, an import or a bare data file, has none
+// yet; a job folder deleted meanwhile is no more the project's.)
 bool ProgettoAperto(const std::string& path) {
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
-  return !PathLavoro.empty() && !cartella.empty() && StessoPercorso(CartellaDi(PathLavoro), cartella) &&
-         StessoPercorso(CartellaDi(path), cartella);
+  const std::string suaCartella = CartellaDi(path);
+  std::error_code ec;
+  if (PathLavoro.empty() || cartella.empty() || !fs::is_directory(suaCartella, ec) ||
+      !StessoPercorso(CartellaDi(PathLavoro), cartella))
+    return false;
+  return StessoPercorso(suaCartella, cartella) || CartellaDelLavoro(suaCartella);
+}
+
+// The project's place becomes the project file `path` and its job folder;
+// what the data file's saver knows of the job goes with it.
+void Trasloca(const std::string& path, const std::string& cartella) {
+  LavoroSpostato(CartellaLavoro.GetCartellaLavoro(), cartella);
+  PathLavoro = path;
+  ImpostaCartella(cartella);
 }
 
 // A save-as onto the open project's own job is a save: nothing of the job
-// is emptied or copied. A project file of another name for the job (through
-// a link, or "Muro.ZUQ" beside "Muro.zuq") is written too, after its
-// question, and becomes the project's.
+// is emptied or copied. A job another program moved is saved where it is
+// now, which becomes the project's place. A project file of another name
+// for the job (through a link, or "Muro.ZUQ" beside "Muro.zuq") is written
+// too, after its question, and becomes the project's.
 bool SalvaNelProgetto(TfrmMain& main, const std::string& path) {
-  const bool altroNome = !StessoPercorso(path, PathLavoro);
+  const bool altroNome = !StessoPercorso(path, PathLavoro) && !ProgettoDelLavoro(path);
   if (altroNome && Esiste(path) && !SostituisciProgetto(path)) return false;
-  if (!Salva1Click(main)) return false;
-  if (altroNome) {
+  const std::string pathPrima = PathLavoro;
+  const std::string cartellaPrima = CartellaLavoro.GetCartellaLavoro();
+  const bool spostato = !StessoPercorso(CartellaDi(path), cartellaPrima);
+  if (spostato) Trasloca(path, CartellaDi(path));
+  if (!Salva1Click(main)) {
+    if (spostato) Trasloca(pathPrima, cartellaPrima);
+    return false;
+  }
+  if (altroNome || spostato) {
     std::string errore;
     if (!PointerFileWrite(CartellaLavoro, path, &errore)) {
       MsgOk(errore, "");
@@ -161,6 +226,7 @@ bool SalvaNelProgetto(TfrmMain& main, const std::string& path) {
     }
     PathLavoro = path;
     main.TitoloConPath(PathLavoro, false);
+    RicordaLavoro();
   }
   AggiornaRecenti();
   return true;
@@ -305,6 +371,7 @@ bool Salva1Click(TfrmMain& main) {
   std::string errore;
   if (salvato && !ProgettoLeggibile(PathLavoro) && !PointerFileWrite(CartellaLavoro, PathLavoro, &errore))
     MsgOk(errore, "");
+  if (salvato) RicordaLavoro();
   return salvato;
 }
 
@@ -349,6 +416,7 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
   }
   // Only the project written, the target's other files are replaced.
   CompletaLavoro(*bersaglio, copia ? cartellaPrima : std::string());
+  RicordaLavoro();
   AggiornaRecenti();
   return true;
 }
@@ -383,6 +451,7 @@ bool ApriProgetto(TfrmMain& main, const std::string& scelto) {
   } else {
     CartellaLavoro.CheckCartelle(1);
   }
+  RicordaLavoro();
   main.TitoloConPath(PathLavoro);
   main.AggiornaPannelli();
   main.AggiornaNorma();

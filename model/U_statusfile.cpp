@@ -99,6 +99,15 @@ void CopiaFileCartella(const fs::path& da, const fs::path& a, std::vector<std::s
   }
 }
 
+// Why `cartella` cannot be read as a folder (its error number); 0 when it can.
+int MotivoCartella(const std::string& cartella) {
+  std::error_code ec;
+  const fs::file_type tipo = fs::status(cartella, ec).type();
+  if (tipo == fs::file_type::not_found) return ENOENT;
+  if (ec) return ec.value();
+  return tipo == fs::file_type::directory ? 0 : ENOTDIR;
+}
+
 // The first `n` characters of a UTF-8 text.
 std::string PrimiCaratteri(const std::string& testo, std::size_t n) {
   std::size_t i = 0;
@@ -212,9 +221,13 @@ std::vector<std::string> StatusFile::CopiaCartelle(const std::string& vecchia, c
 
 std::vector<std::string> StatusFile::CopyLavoro(const std::string& vecchia, const std::string& nuova) const {
   std::vector<std::string> nonCopiati;
+  if (vecchia.empty()) return nonCopiati;
+  // An old job moved or deleted meanwhile has nothing to copy: it is said.
+  if (const int motivo = MotivoCartella(vecchia))
+    return {InLingua("Impossibile leggere la cartella del lavoro ", "Cannot read the job folder ") + vecchia + ": " +
+            MotivoSistema(motivo)};
   std::error_code ec;
-  if (!vecchia.empty() && !nuova.empty() && fs::is_directory(vecchia, ec) && fs::is_directory(nuova, ec))
-    CopiaFileCartella(vecchia, nuova, nonCopiati, kNomeFileDati);
+  if (!nuova.empty() && fs::is_directory(nuova, ec)) CopiaFileCartella(vecchia, nuova, nonCopiati, kNomeFileDati);
   std::vector<std::string> cartelle = CopiaCartelle(vecchia, nuova);
   nonCopiati.insert(nonCopiati.end(), cartelle.begin(), cartelle.end());
   return nonCopiati;

@@ -887,6 +887,13 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   return 1;
 }
 
+void LavoroSpostato(const std::string& vecchia, const std::string& nuova) {
+  const std::string vecchio = vecchia + "/" + kNomeFileDati;
+  const std::string nuovo = nuova + "/" + kNomeFileDati;
+  if (fileDatiNoto && fileDatiNoto->path == vecchio) fileDatiNoto->path = nuovo;
+  RisultatiSpostati(vecchio, nuovo);
+}
+
 std::vector<std::uint8_t> ProjectBytes() {
   SincronizzaConteggi();
   return Immagine(Lavoro, nullptr);

@@ -80,6 +80,11 @@ int ProjectLoad(const std::string& path, int& bareFile);
 // written back as they were read while they still belong to the model.
 int ProjectSave();
 
+// The job folder `vecchia` is now `nuova` (another program moved it while
+// the project was open): its data file is the one last read or written
+// there, in the state it had then, with the results kept unread for it.
+void LavoroSpostato(const std::string& vecchia, const std::string& nuova);
+
 // The project as the data file holds it (header, model blocks, results):
 // also the one comparable image of the model's stored form, to tell whether
 // something changed it. Results kept unread are not part of it. The header

@@ -697,6 +697,88 @@ TEST_F(SalvaConNomeSuUnLavoro, TheTargetIsLeftAsItWasUnlessTheSaveSucceeds) {
   }
 }
 
+// The open job moved or deleted by another program (a file manager beside
+// the program): the job is recognised by what it is, not where it was.
+// Saved as where it now is, it is saved there and keeps its reports;
+// saved under a new name, the save says that the old job's files could not
+// be copied; deleted, a save-as onto its own name makes it again.
+TEST_F(SalvaConNomeSuUnLavoro, AJobMovedOrDeletedWhileOpenIsRecognisedByWhatItIs) {
+  Avvia();
+  ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
+  // Were it asked, a user who knows the folder for the job's own says Yes.
+  ui.AnswerWhen("La cartella selezionata già esiste.", IDYES);
+  struct Caso {
+    const char* nome;
+    bool sposta;           // the folder holding the job renamed
+    bool elimina;          // the job folder deleted
+    const char* bersaglio;  // the name saved as, in the folder as it is now
+    bool nonCopiati;       // the save says the old job's files were not copied
+    bool relazioni;        // the target holds the open job's reports
+  } casi[] = {
+      {"moved, saved as where it now is", true, false, "Paratia", false, true},
+      {"moved, saved under a new name beside it", true, false, "Copia", true, false},
+      {"deleted, saved as its own name", false, true, "Paratia", false, false},
+  };
+  int k = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const fs::path cartella = Lavori("spostato" + std::to_string(++k));
+    const fs::path ora = c.sposta ? fs::path(cartella.string() + " spostata") : cartella;
+    if (c.sposta) fs::rename(cartella, ora);
+    if (c.elimina) fs::remove_all(cartella / "Paratia");
+    const auto paratiaPrima = FolderContents(ora / "Paratia");
+    const fs::path bersaglio = ora / c.bersaglio;
+    const std::size_t prima = ui.Messages().size();
+    SalvaConNome(bersaglio.string() + ".zuq");
+    const std::vector<ScriptedServices::Message> detti = Messaggi(prima);
+    EXPECT_EQ(PathLavoro, bersaglio.string() + ".zuq");
+    EXPECT_EQ(LavoroModificato, 0);
+    EXPECT_TRUE(NelFile(bersaglio / "dati.dat", "modificato"));
+    EXPECT_TRUE(fs::is_directory(bersaglio / "_relazione"));
+    EXPECT_TRUE(fs::is_directory(bersaglio / "_immagini"));
+    StatusFile letto;
+    EXPECT_EQ(PointerFileRead(letto, PathLavoro), 1);
+    EXPECT_EQ(ReadText(bersaglio / "_relazione" / "relazione.rtf") == "relazione di Paratia", c.relazioni);
+    EXPECT_EQ(ReadText(bersaglio / "_immagini" / "disegno.jpg") == "disegno di Paratia", c.relazioni);
+    if (c.sposta && !c.relazioni) {
+      auto paratiaDopo = FolderContents(ora / "Paratia");
+      EXPECT_TRUE(paratiaDopo == paratiaPrima) << "the moved job changed";
+    }
+    std::vector<std::string> testi;
+    for (const auto& m : detti) testi.push_back(m.text);
+    if (!c.nonCopiati) {
+      EXPECT_EQ(testi, std::vector<std::string>{}) << "nothing to ask or tell";
+      continue;
+    }
+    EXPECT_EQ(testi.size(), 1u);
+    const std::string detto = testi.empty() ? "" : testi[0];
+    EXPECT_TRUE(detto.starts_with("Il progetto è stato salvato, ma")) << detto;
+    EXPECT_NE(detto.find((cartella / "Paratia").string() + ": File o cartella inesistente"), std::string::npos)
+        << detto;
+  }
+  // Moved, and saved meanwhile by another copy of the program where it is
+  // now: the save asks before overwriting that work, No by default, and
+  // leaves the project where it was.
+  const fs::path cartella = Lavori("altra copia");
+  const std::string pathPrima = PathLavoro;
+  const fs::path ora = cartella.string() + " spostata";
+  fs::rename(cartella, ora);
+  const std::string progetto = DatiGenerali.progetto;
+  DatiGenerali.progetto = "altra copia";
+  const std::vector<std::uint8_t> altra = ProjectBytes();
+  DatiGenerali.progetto = progetto;
+  ASSERT_TRUE(SaveFileAtomic((ora / "Paratia" / "dati.dat").string(), altra));
+  const std::size_t prima = ui.Messages().size();
+  SalvaConNome((ora / "Paratia.zuq").string());
+  ASSERT_EQ(Messaggi(prima).size(), 1u);
+  EXPECT_TRUE(Messaggi(prima)[0].text.starts_with("Il file " + (ora / "Paratia" / "dati.dat").string() +
+                                                  " è stato modificato"))
+      << Messaggi(prima)[0].text;
+  EXPECT_TRUE(ReadBytes(ora / "Paratia" / "dati.dat") == altra);
+  EXPECT_EQ(PathLavoro, pathPrima);
+  EXPECT_EQ(LavoroModificato, 1);
+}
+
 // A target folder its user may not write: nothing of it is touched. Root
 // writes anywhere, so the case needs another user.
 TEST_F(SalvaConNomeSuUnLavoro, AReadOnlyTargetIsLeftAsItWas) {
