@@ -1,5 +1,6 @@
 #include "app/Progetto.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -262,7 +263,11 @@ std::optional<Bersaglio> PreparaBersaglio(const std::string& path, const std::st
   }
   std::error_code ec;
   if (b.cartellaNuova && !(fs::create_directory(b.cartella, ec) && !ec)) {
-    MsgOk(InLingua("Non riesco a creare la cartella ", "Cannot create the folder ") + b.cartella, "");
+    // Made meanwhile by another program: not ours to fill.
+    const int motivo = ec ? ec.value() : EEXIST;
+    MsgOk(InLingua("Non riesco a creare la cartella ", "Cannot create the folder ") + b.cartella + ": " +
+              MotivoSistema(motivo),
+          "");
     return std::nullopt;
   }
   return b;

@@ -68,13 +68,15 @@ class StatusFile {
   // For every sub-folder k: copies its plain files from the old job folder's
   // k into the new one's k, overwriting plain files of the same name. The
   // temporary files a killed save left (IsFileTemporaneo) are not copied,
-  // here nor by CopiaFile. Returns what was not copied, one sentence each in
-  // the interface language naming the file (or the sub-folder, when the new
-  // one is not a folder of its own) and why.
+  // here nor by CopiaFile. Links in the old job (a sub-folder or a file)
+  // are not followed and folders inside a sub-folder are not copied. Returns
+  // what was not copied, one sentence each in the interface language naming
+  // the file, link or folder (or the sub-folder, when the new one is not a
+  // folder of its own) and why.
   std::vector<std::string> CopiaCartelle(const std::string& vecchia, const std::string& nuova) const;
   // The old job's own files as CopiaFile copies them but its data file,
   // which the save that calls it has just written, then its sub-folders
-  // (CopiaCartelle). Returns what was not copied, as CopiaCartelle; an old
+  // (CopiaCartelle); a link among its own files is named too. Returns what was not copied, as CopiaCartelle; an old
   // job folder that cannot be read (moved or deleted meanwhile) is one
   // sentence with the reason. Nothing for an empty old folder.
   std::vector<std::string> CopyLavoro(const std::string& vecchia, const std::string& nuova) const;

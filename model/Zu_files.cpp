@@ -580,8 +580,10 @@ std::optional<std::string> TrovaFileDati(const std::string& path, int& bareFile)
   }
   if (assente)
     Avvisa(MsgInesistente(path));
-  else
+  else if (cartellaAssente)
     Avvisa(InLingua("Cartella del lavoro non trovata: ", "Job folder not found: ") + cartella);
+  else
+    Avvisa(InLingua("Manca il file dati del lavoro: ", "The job's data file is missing: ") + file);
   return std::nullopt;
 }
 

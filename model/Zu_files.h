@@ -53,8 +53,9 @@ int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes);
 // or a well-formed project file of any name), or a chosen file that no
 // longer exists, stands for its job: "dati.dat" in the job folder
 // (`CartellaLavoro`); when there is none, a project file says "Cartella del
-// lavoro non trovata: <folder>", a missing file "File inesistente: <path>",
-// and nothing opens. Any other chosen file is itself the data file
+// lavoro non trovata: <folder>" (or, when the folder is there, "Manca il
+// file dati del lavoro: <folder>/dati.dat"), a missing file "File
+// inesistente: <path>", and nothing opens. Any other chosen file is itself the data file
 // (`bareFile` 1), even beside a job folder of its name, and so is a file
 // named as a project file that is none, when there is no job folder. A job folder or data file that is there but cannot be
 // read says so, with the reason. Returns 1, or 0: when the file is missing

@@ -138,6 +138,24 @@ TEST_F(FileProgetto, AProjectWhoseJobFolderIsMissingOpensNothingAndSaysSo) {
   EXPECT_FALSE(fs::exists(lavori.Path() / "Paratia"));
 }
 
+// A job folder that is there without its data file says what is missing,
+// not that the folder was not found, in the user's language.
+TEST_F(FileProgetto, AJobFolderWithoutItsDataFileSaysWhatIsMissing) {
+  const std::string zuq = ApriMuro();
+  fs::remove(Dati());
+  for (bool inglese : {false, true}) {
+    SCOPED_TRACE(inglese);
+    if (inglese) CambiaLingua(true);
+    Nuovo();
+    const std::size_t prima = ui.Messages().size();
+    Apri(zuq);
+    ASSERT_EQ(Messaggi(prima).size(), 1u);
+    EXPECT_EQ(Messaggi(prima)[0].text,
+              (inglese ? "The job's data file is missing: " : "Manca il file dati del lavoro: ") + Dati().string());
+    EXPECT_TRUE(PathLavoro.empty()) << "nothing opened";
+  }
+}
+
 // Two copies of the program on one job: the other copy saves after this one
 // read the file (by an atomic save, or by a write in place). This copy's
 // Salva names the file and asks before overwriting, No by default: No keeps
@@ -538,6 +556,45 @@ TEST_F(FileProgetto, ResultsNotReadStayInTheFileUntilAChangeClearsThemAndThenSal
   ui.QueueAnswer(IDNO);  // the save question before the open
   Apri(zuq);
   EXPECT_EQ(Lavoro.risultati, 1) << "opened whole, the results are there";
+}
+
+// Saved as another job, the open job's files that are not copied, a
+// report folder that is a link to one kept elsewhere and a folder of its
+// own inside the pictures' folder, are named, in the user's language; the
+// files they hold stay where they are.
+TEST_F(FileProgetto, WhatOfTheJobASaveAsDoesNotCopyIsNamed) {
+  ApriMuro();
+  const fs::path job = lavori.Path() / "Paratia";
+  TempFolder condivisa;
+  WriteText(condivisa.Path() / "relazione.rtf", "relazione di Paratia");
+  fs::remove_all(job / "_relazione");
+  fs::create_directory_symlink(condivisa.Path(), job / "_relazione");
+  fs::create_directory(job / "_immagini" / "tavole");
+  WriteText(job / "_immagini" / "tavole" / "tavola1.jpg", "tavola");
+  for (bool inglese : {false, true}) {
+    SCOPED_TRACE(inglese);
+    if (inglese) {
+      CambiaLingua(true);
+      Apri(lavori / "Paratia.zuq");
+    }
+    const std::string copia = inglese ? "Copy" : "Copia";
+    const std::size_t prima = ui.Messages().size();
+    ui.QueueFileName(lavori / copia);
+    Clic({"&File", "Salva con nome ...", "&File", "Save as ..."});
+    EXPECT_EQ(PathLavoro, lavori / (copia + ".zuq"));
+    ASSERT_EQ(Messaggi(prima).size(), 1u);
+    const std::string testo = Messaggi(prima)[0].text;
+    EXPECT_TRUE(testo.starts_with(inglese ? "The project was saved, but" : "Il progetto è stato salvato, ma")) << testo;
+    EXPECT_NE(testo.find((inglese ? "Folder not copied, it is a link: " : "Cartella non copiata, è un collegamento: ") +
+                         (job / "_relazione").string()),
+              std::string::npos)
+        << testo;
+    EXPECT_NE(testo.find((inglese ? "Folder not copied: " : "Cartella non copiata: ") +
+                         (job / "_immagini" / "tavole").string()),
+              std::string::npos)
+        << testo;
+    EXPECT_EQ(ReadText(condivisa.Path() / "relazione.rtf"), "relazione di Paratia");
+  }
 }
 
 // "Salva con nome" onto a job that exists, through File > Salva con nome on
