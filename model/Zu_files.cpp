@@ -1,5 +1,6 @@
 #include "model/Zu_files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -536,7 +537,8 @@ std::optional<int> CartellaIllegibile(const std::string& cartella) {
   if (tipo == std::filesystem::file_type::not_found) return std::nullopt;
   if (ec) return ec.value();
   if (tipo != std::filesystem::file_type::directory) return ENOTDIR;
-  if (::access(cartella.c_str(), R_OK | X_OK) != 0) return errno;
+  // Judged by the rights the reading will have.
+  if (::faccessat(AT_FDCWD, cartella.c_str(), R_OK | X_OK, AT_EACCESS) != 0) return errno;
   return std::nullopt;
 }
 

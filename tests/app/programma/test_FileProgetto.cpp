@@ -331,7 +331,7 @@ TEST_F(FileProgetto, AFileBesideAJobFolderOfItsNameOpensTheJobOnlyForItsProject)
 // short, overwritten, unreadable) still stands for its intact job: File >
 // Apri of it, or of the job's own data file, opens the job; Salva writes a
 // project file again where it does not read back as one, or says why it
-// cannot. The row with a mode needs a user other than root.
+// cannot. Root leaves its overrides of file modes meanwhile.
 TEST_F(FileProgetto, ADamagedProjectFileStillOpensItsJobAndSalvaMendsIt) {
   const std::string zuq = ApriMuro();
   const std::vector<std::uint8_t> progetto = ReadBytes(zuq);
@@ -340,7 +340,6 @@ TEST_F(FileProgetto, ADamagedProjectFileStillOpensItsJobAndSalvaMendsIt) {
     const char* nome;
     std::function<void()> rompi;
     bool riscrivibile;  // Salva can put a project file in its place
-    bool soloUtente = false;
   } casi[] = {
       {"emptied", [&] { WriteText(zuq, ""); }, true},
       {"cut short", [&] { WriteBytes(zuq, {progetto.begin(), progetto.begin() + 3}); }, true},
@@ -351,7 +350,7 @@ TEST_F(FileProgetto, ADamagedProjectFileStillOpensItsJobAndSalvaMendsIt) {
          fs::create_symlink(nome, zuq);
        },
        false},
-      {"unreadable to its user", [&] { fs::permissions(zuq, fs::perms::none); }, false, true},
+      {"unreadable to its user", [&] { fs::permissions(zuq, fs::perms::none); }, false},
   };
   auto ripristina = [&] {
     fs::remove(zuq);
@@ -360,10 +359,11 @@ TEST_F(FileProgetto, ADamagedProjectFileStillOpensItsJobAndSalvaMendsIt) {
   for (const Caso& c : casi)
     for (const std::string& scelto : {zuq, Dati().string()}) {
       SCOPED_TRACE(testing::Message() << c.nome << ", " << scelto);
-      if (c.soloUtente && ::geteuid() == 0) continue;
       ripristina();
       Nuovo();
       c.rompi();
+      const FileModesHold modi;
+      ASSERT_TRUE(modi.Hold());
       const std::size_t prima = ui.Messages().size();
       Apri(scelto);
       EXPECT_EQ(Messaggi(prima).size(), 0u) << (Messaggi(prima).empty() ? "" : Messaggi(prima)[0].text);
@@ -397,8 +397,8 @@ TEST_F(FileProgetto, ADamagedProjectFileStillOpensItsJobAndSalvaMendsIt) {
 }
 
 // A data file or a job folder that is there but cannot be read says so,
-// with the reason, in the user's language; nothing is opened. The rows with
-// a mode need a user other than root, who reads anything.
+// with the reason, in the user's language; nothing is opened. Root reads
+// anything: it leaves its overrides of file modes meanwhile.
 TEST_F(FileProgetto, AnUnreadableDataFileOrJobFolderSaysItCannotBeReadAndWhy) {
   const std::string zuq = ApriMuro();
   const fs::path job = lavori.Path() / "Paratia";
@@ -410,7 +410,6 @@ TEST_F(FileProgetto, AnUnreadableDataFileOrJobFolderSaysItCannotBeReadAndWhy) {
     bool cartella;  // the job folder, not its data file
     const char* motivo;
     const char* reason;
-    bool soloUtente = false;
   } casi[] = {
       {"a data file that is a folder",
        [&] {
@@ -425,7 +424,7 @@ TEST_F(FileProgetto, AnUnreadableDataFileOrJobFolderSaysItCannotBeReadAndWhy) {
        },
        false, "Troppi collegamenti simbolici", "Too many levels of symbolic links"},
       {"a data file its user may not read", [&] { fs::permissions(job / "dati.dat", fs::perms::none); }, false,
-       "Permesso negato", "Permission denied", true},
+       "Permesso negato", "Permission denied"},
       {"a job folder that is a file",
        [&] {
          fs::remove_all(job);
@@ -439,19 +438,22 @@ TEST_F(FileProgetto, AnUnreadableDataFileOrJobFolderSaysItCannotBeReadAndWhy) {
        },
        true, "Troppi collegamenti simbolici", "Too many levels of symbolic links"},
       {"a job folder its user may not enter", [&] { fs::permissions(job, fs::perms::none); }, true,
-       "Permesso negato", "Permission denied", true},
+       "Permesso negato", "Permission denied"},
   };
   for (bool inglese : {false, true}) {
     if (inglese) CambiaLingua(true);
     for (const Caso& c : casi) {
       SCOPED_TRACE(testing::Message() << c.nome << (inglese ? ", English" : ""));
-      if (c.soloUtente && ::geteuid() == 0) continue;
       fs::remove_all(job);
       fs::copy(salvata, job, fs::copy_options::recursive);
       Nuovo();
       c.rompi();
       const std::size_t prima = ui.Messages().size();
-      Apri(zuq);
+      {
+        const FileModesHold modi;
+        ASSERT_TRUE(modi.Hold());
+        Apri(zuq);
+      }
       const std::string quale = c.cartella ? job.string() : (job / "dati.dat").string();
       const std::string atteso =
           inglese ? std::string(c.cartella ? "Cannot read the job folder " : "Cannot read the file ") + quale +
@@ -837,13 +839,17 @@ TEST_F(SalvaConNomeSuUnLavoro, AJobMovedOrDeletedWhileOpenIsRecognisedByWhatItIs
 }
 
 // A target folder its user may not write: nothing of it is touched. Root
-// writes anywhere, so the case needs another user.
+// writes anywhere: run as root, it leaves its overrides of file modes for
+// the case's length.
 TEST_F(SalvaConNomeSuUnLavoro, AReadOnlyTargetIsLeftAsItWas) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
   Avvia();
   const fs::path cartella = Lavori("1");
   fs::permissions(cartella / "Altro", fs::perms(0555));
-  Esegui({.nome = "read-only", .bersaglio = "Altro"}, cartella);
+  {
+    const FileModesHold modi;
+    ASSERT_TRUE(modi.Hold()) << "root's overrides of file modes could not be dropped";
+    Esegui({.nome = "read-only", .bersaglio = "Altro"}, cartella);
+  }
   fs::permissions(cartella / "Altro", fs::perms(0755));
 }
 
