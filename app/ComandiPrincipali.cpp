@@ -193,7 +193,7 @@ void InstallaComandiPrincipali() {
   });
   InstallaComando(C::ConvertiFileQor10, [] {
     const std::string tool = GetExeFolder(0) + "/ConvertQOR10.exe";
-    Esiste(tool) ? ShellOpen(tool) : StrumentoMancante(tool);
+    Esiste(tool) ? ShellStart(tool, "") : StrumentoMancante(tool);
   });
   InstallaComando(C::Lingua, Lingue1Click);
   InstallaComando(C::Indice, [] { HelpContext(1); });

@@ -1,5 +1,6 @@
 #include "app/Progetto.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -29,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kEstensione = ".zuq";
+constexpr const char* kEstensione = kEstensioneProgetto;
 // Names tried for a bare data file's new job before the first is proposed.
 constexpr int kMaxConversioni = 999;
 
@@ -78,13 +79,19 @@ std::string PathConversione(const std::string& path) {
 
 // A job's own data file, chosen in place of its project file ("Tutti i
 // files"), stands for the job: its project file beside the job folder, when
-// there is one. Any other path is itself.
+// there is one, whatever it holds or whether it can be read. Any other path
+// is itself.
 std::string ProgettoDelFileDati(const std::string& path) {
   const fs::path p(path);
   if (p.filename() != kNomeFileDati || !p.has_parent_path()) return path;
   const std::string progetto = p.parent_path().string() + kEstensione;
-  std::error_code ec;
-  return fs::is_regular_file(progetto, ec) ? progetto : path;
+  return Esiste(progetto) && Tipo(progetto) != fs::file_type::directory ? progetto : path;
+}
+
+// Whether `path` reads back as a project file.
+bool ProgettoLeggibile(const std::string& path) {
+  StatusFile letto;
+  return PointerFileRead(letto, path) != 0;
 }
 
 // The job folder of a project path: the path without its extension.
@@ -130,24 +137,89 @@ bool StessoPercorso(const std::string& a, const std::string& b) {
   return fs::absolute(a, ec).lexically_normal() == fs::absolute(b, ec).lexically_normal();
 }
 
+// A file or folder by what it is: its device and inode.
+struct Identita {
+  std::uint64_t dispositivo = 0;
+  std::uint64_t inode = 0;
+  friend bool operator==(const Identita&, const Identita&) = default;
+};
+
+std::optional<Identita> IdentitaDi(const std::string& path) {
+  const std::optional<StatoFile> stato = GetStatoFile(path);
+  if (!stato) return std::nullopt;
+  return Identita{stato->dispositivo, stato->inode};
+}
+
+// The open job by what it is, as it was last read or written: its job
+// folder and project file keep their identity when another program moves
+// the job (renames a folder holding it), wherever it is now.
+struct LavoroNoto {
+  std::string cartella;  // the job folder then, to which the rest belongs
+  std::optional<Identita> identitaCartella;
+  std::optional<Identita> identitaProgetto;
+};
+LavoroNoto lavoroNoto;
+
+void RicordaLavoro() {
+  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
+  lavoroNoto = {cartella, cartella.empty() ? std::nullopt : IdentitaDi(cartella),
+                PathLavoro.empty() ? std::nullopt : IdentitaDi(PathLavoro)};
+}
+
+// What is noted belongs to the job folder the project has now.
+bool LavoroNotoValido() {
+  return !lavoroNoto.cartella.empty() && lavoroNoto.cartella == CartellaLavoro.GetCartellaLavoro();
+}
+
+// Whether `cartella` is the open job's folder, and `path` its project file,
+// wherever they are now.
+bool CartellaDelLavoro(const std::string& cartella) {
+  return LavoroNotoValido() && lavoroNoto.identitaCartella && IdentitaDi(cartella) == lavoroNoto.identitaCartella;
+}
+bool ProgettoDelLavoro(const std::string& path) {
+  return LavoroNotoValido() && lavoroNoto.identitaProgetto && IdentitaDi(path) == lavoroNoto.identitaProgetto;
+}
+
 // Whether the project file `path` is the open project's: the project stands
-// in its own job folder, and that is `path`'s job folder too. (A project
-// read from elsewhere, an import or a bare data file, has none yet.)
+// in its own job folder, and `path`'s job folder is there and is that
+// folder, by name or, when another program moved the job, by what it is.
+// (A project read from elsewhere, an import or a bare data file, has none
+// yet; a job folder deleted meanwhile is no more the project's.)
 bool ProgettoAperto(const std::string& path) {
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
-  return !PathLavoro.empty() && !cartella.empty() && StessoPercorso(CartellaDi(PathLavoro), cartella) &&
-         StessoPercorso(CartellaDi(path), cartella);
+  const std::string suaCartella = CartellaDi(path);
+  std::error_code ec;
+  if (PathLavoro.empty() || cartella.empty() || !fs::is_directory(suaCartella, ec) ||
+      !StessoPercorso(CartellaDi(PathLavoro), cartella))
+    return false;
+  return StessoPercorso(suaCartella, cartella) || CartellaDelLavoro(suaCartella);
+}
+
+// The project's place becomes the project file `path` and its job folder;
+// what the data file's saver knows of the job goes with it.
+void Trasloca(const std::string& path, const std::string& cartella) {
+  LavoroSpostato(CartellaLavoro.GetCartellaLavoro(), cartella);
+  PathLavoro = path;
+  ImpostaCartella(cartella);
 }
 
 // A save-as onto the open project's own job is a save: nothing of the job
-// is emptied or copied. A project file of another name for the job (through
-// a link, or "Muro.ZUQ" beside "Muro.zuq") is written too, after its
-// question, and becomes the project's.
+// is emptied or copied. A job another program moved is saved where it is
+// now, which becomes the project's place. A project file of another name
+// for the job (through a link, or "Muro.ZUQ" beside "Muro.zuq") is written
+// too, after its question, and becomes the project's.
 bool SalvaNelProgetto(TfrmMain& main, const std::string& path) {
-  const bool altroNome = !StessoPercorso(path, PathLavoro);
+  const bool altroNome = !StessoPercorso(path, PathLavoro) && !ProgettoDelLavoro(path);
   if (altroNome && Esiste(path) && !SostituisciProgetto(path)) return false;
-  if (!Salva1Click(main)) return false;
-  if (altroNome) {
+  const std::string pathPrima = PathLavoro;
+  const std::string cartellaPrima = CartellaLavoro.GetCartellaLavoro();
+  const bool spostato = !StessoPercorso(CartellaDi(path), cartellaPrima);
+  if (spostato) Trasloca(path, CartellaDi(path));
+  if (!Salva1Click(main)) {
+    if (spostato) Trasloca(pathPrima, cartellaPrima);
+    return false;
+  }
+  if (altroNome || spostato) {
     std::string errore;
     if (!PointerFileWrite(CartellaLavoro, path, &errore)) {
       MsgOk(errore, "");
@@ -155,6 +227,7 @@ bool SalvaNelProgetto(TfrmMain& main, const std::string& path) {
     }
     PathLavoro = path;
     main.TitoloConPath(PathLavoro, false);
+    RicordaLavoro();
   }
   AggiornaRecenti();
   return true;
@@ -190,7 +263,11 @@ std::optional<Bersaglio> PreparaBersaglio(const std::string& path, const std::st
   }
   std::error_code ec;
   if (b.cartellaNuova && !(fs::create_directory(b.cartella, ec) && !ec)) {
-    MsgOk(InLingua("Non riesco a creare la cartella ", "Cannot create the folder ") + b.cartella, "");
+    // Made meanwhile by another program: not ours to fill.
+    const int motivo = ec ? ec.value() : EEXIST;
+    MsgOk(InLingua("Non riesco a creare la cartella ", "Cannot create the folder ") + b.cartella + ": " +
+              MotivoSistema(motivo),
+          "");
     return std::nullopt;
   }
   return b;
@@ -294,10 +371,12 @@ bool Salva1Click(TfrmMain& main) {
   if (PathLavoro.empty()) return SalvaConNome(main, 1, 1);
   // An unchanged file stays untouched (ProjectSave writes nothing then).
   const bool salvato = ProjectSave() != 0;
-  // The project file may have been deleted meanwhile: the saved job gets it back.
+  // The project file may have been deleted or damaged meanwhile (emptied,
+  // cut short): the saved job gets it back.
   std::string errore;
-  if (salvato && Libero(PathLavoro) && !PointerFileWrite(CartellaLavoro, PathLavoro, &errore))
+  if (salvato && !ProgettoLeggibile(PathLavoro) && !PointerFileWrite(CartellaLavoro, PathLavoro, &errore))
     MsgOk(errore, "");
+  if (salvato) RicordaLavoro();
   return salvato;
 }
 
@@ -342,6 +421,7 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
   }
   // Only the project written, the target's other files are replaced.
   CompletaLavoro(*bersaglio, copia ? cartellaPrima : std::string());
+  RicordaLavoro();
   AggiornaRecenti();
   return true;
 }
@@ -376,6 +456,7 @@ bool ApriProgetto(TfrmMain& main, const std::string& scelto) {
   } else {
     CartellaLavoro.CheckCartelle(1);
   }
+  RicordaLavoro();
   main.TitoloConPath(PathLavoro);
   main.AggiornaPannelli();
   main.AggiornaNorma();

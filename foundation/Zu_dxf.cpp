@@ -1,11 +1,14 @@
 #include "foundation/Zu_dxf.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <span>
 
 #include "foundation/Zu_dxfout.h"
+#include "foundation/Zu_file.h"
+#include "foundation/Zu_lingua.h"
 
 std::int32_t OutputMode = 0;
 std::int32_t CurrentLayer = 0;
@@ -126,6 +129,25 @@ void FreeDxfLayers() {
   DxfLayerCount = 0;
 }
 
+namespace {
+
+// Why no file can be written at `path` (the system's error number): no
+// name, a folder that is not there or is no folder, or a folder in its
+// place; 0 when it may be.
+int MotivoNonScrivibile(const std::string& path) {
+  namespace fs = std::filesystem;
+  if (path.empty()) return ENOENT;
+  std::error_code ec;
+  const fs::path target(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const fs::file_type tipo = fs::status(folder, ec).type();
+  if (tipo == fs::file_type::not_found) return ENOENT;
+  if (tipo != fs::file_type::directory) return ec ? ec.value() : ENOTDIR;
+  return fs::is_directory(target, ec) ? EISDIR : 0;
+}
+
+}  // namespace
+
 ZU_Dxf::ZU_Dxf(TCanvas* canvas) : Canvas(canvas) {
   CurrentLayer = kLayerPrincipale;
   // A device with more colours than a table holds answers -1: a colour device.
@@ -137,12 +159,9 @@ ZU_Dxf::~ZU_Dxf() = default;
 
 bool ZU_Dxf::OpenDxf(const std::string& path, std::string* error) {
   dxfFile_.reset();
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path target(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  if (path.empty() || !fs::is_directory(folder, ec) || fs::is_directory(target, ec)) {
-    if (error) *error = "cannot write the DXF file " + path;
+  if (const int motivo = MotivoNonScrivibile(path)) {
+    const std::string file = InLingua("Impossibile scrivere il file ", "Cannot write the file ") + path;
+    if (error) *error = file + ": " + MotivoSistema(motivo);
     return false;
   }
   const std::int32_t count =

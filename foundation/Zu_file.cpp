@@ -202,8 +202,8 @@ FileAtomico::FileAtomico(const std::string& path) : path_(path), destinazione_(p
     return;
   }
   // The rename needs only the folder: a file its user may not write would be
-  // replaced all the same.
-  if (esiste && ::access(destinazione_.c_str(), W_OK) != 0) {
+  // replaced all the same. Judged by the rights a write would have.
+  if (esiste && ::faccessat(AT_FDCWD, destinazione_.c_str(), W_OK, AT_EACCESS) != 0) {
     Fallisce("Impossibile scrivere il file", "Cannot write the file");
     return;
   }

@@ -41,11 +41,12 @@ void ShowProgress(int max, int position);
 // Visibility is left as it is; nothing happens while no bar is registered.
 void StepProgress(int position, int max, int english);
 
-// Opens a document with its program or starts a program; failures are ignored.
+// Opens a document with the desktop's program for it; failures are ignored.
 void ShellOpen(const std::string& file);
 // Starts writing a mail to `address`.
 void ShellMail(const std::string& address);
-// Starts `program` with `parameter` as its one argument; failures are ignored.
+// Starts `program` with `parameter` as its one argument (none when it is
+// empty); failures are ignored.
 void ShellStart(const std::string& program, const std::string& parameter);
 
 // The pieces of `text` between occurrences of `separator`, in order with

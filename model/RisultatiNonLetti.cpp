@@ -82,3 +82,7 @@ void RisultatiSalvati(const std::string& file, bool conTenuti) {
   else if (nonLetti.file == file)
     DimenticaRisultatiNonLetti();
 }
+
+void RisultatiSpostati(const std::string& vecchio, const std::string& nuovo) {
+  if (nonLetti.stato != Stato::Nessuno && nonLetti.file == vecchio) nonLetti.file = nuovo;
+}

@@ -50,3 +50,6 @@ bool RisultatiDaCancellare(const std::string& file);
 // After `file` was written, with the kept section (which then stands for
 // that file) or without it (nothing is left to ask about that file).
 void RisultatiSalvati(const std::string& file, bool conTenuti);
+// The data file `vecchio` is now at `nuovo` (its job was moved): what is
+// kept or to be asked about it goes with it.
+void RisultatiSpostati(const std::string& vecchio, const std::string& nuovo);

@@ -13,6 +13,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_stream.h"
 #include "model/Zu_files.h"
+#include "platform/Services.h"
 
 StatusFile CartellaLavoro;
 
@@ -74,19 +75,33 @@ std::string CopiaIntero(const fs::path& da, const fs::path& a) {
 }
 
 // Copies the plain files of `da` into `a`, temporary files of an atomic save
-// and the file named `tranne` left out; both must already be checked
+// and the entries named in `tranne` left out; both must already be checked
 // folders. A target that exists as anything but a plain file is skipped, so
-// a link planted in the target never redirects the write. Appends to
+// a link planted in the target never redirects the write. A link in `da`
+// is not followed (it would copy from outside the job), nor, with
+// `cartelleDette`, a folder inside it: each is named. Appends to
 // `nonCopiati` why each file was not copied.
 void CopiaFileCartella(const fs::path& da, const fs::path& a, std::vector<std::string>& nonCopiati,
-                       const std::string& tranne = {}) {
+                       const std::vector<std::string>& tranne, bool cartelleDette) {
   std::error_code ec;
   if (fs::equivalent(da, a, ec)) return;
-  for (const fs::path& f : FileSemplici(da)) {
+  fs::directory_iterator it(da, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::path f = it->path();
+    const std::string nome = f.filename().string();
     // A killed save's temporary file would only bloat every copy of the job.
-    if (IsFileTemporaneo(f.filename().string()) || f.filename() == tranne) continue;
+    if (IsFileTemporaneo(nome) || std::find(tranne.begin(), tranne.end(), nome) != tranne.end()) continue;
+    std::error_code ecTipo;
+    const fs::file_type tipoSorgente = fs::symlink_status(f, ecTipo).type();
+    if (tipoSorgente == fs::file_type::symlink) {
+      nonCopiati.push_back(InLingua("Non copiato, è un collegamento: ", "Not copied, it is a link: ") + f.string());
+      continue;
+    }
+    if (tipoSorgente == fs::file_type::directory && cartelleDette)
+      nonCopiati.push_back(InLingua("Cartella non copiata: ", "Folder not copied: ") + f.string());
+    if (tipoSorgente != fs::file_type::regular) continue;
     const fs::path destinazione = a / f.filename();
-    const fs::file_type tipo = fs::symlink_status(destinazione, ec).type();
+    const fs::file_type tipo = fs::symlink_status(destinazione, ecTipo).type();
     if (tipo != fs::file_type::not_found && tipo != fs::file_type::regular) {
       nonCopiati.push_back(InLingua("File non copiato, al suo posto c'è una cartella o un collegamento: ",
                                     "File not copied, a folder or link is in its place: ") +
@@ -96,6 +111,15 @@ void CopiaFileCartella(const fs::path& da, const fs::path& a, std::vector<std::s
     std::string errore = CopiaIntero(f, destinazione);
     if (!errore.empty()) nonCopiati.push_back(std::move(errore));
   }
+}
+
+// Why `cartella` cannot be read as a folder (its error number); 0 when it can.
+int MotivoCartella(const std::string& cartella) {
+  std::error_code ec;
+  const fs::file_type tipo = fs::status(cartella, ec).type();
+  if (tipo == fs::file_type::not_found) return ENOENT;
+  if (ec) return ec.value();
+  return tipo == fs::file_type::directory ? 0 : ENOTDIR;
 }
 
 // The first `n` characters of a UTF-8 text.
@@ -109,6 +133,8 @@ std::string PrimiCaratteri(const std::string& testo, std::size_t n) {
 }
 
 }  // namespace
+
+bool NomeDiProgetto(const std::string& path) { return WithOwnExtension(path, kEstensioneProgetto) == path; }
 
 StatusFile::StatusFile()
     : propria_{"_undofile", "_modelli", "_analysis", "_dynamics",
@@ -198,9 +224,16 @@ std::vector<std::string> StatusFile::CopiaCartelle(const std::string& vecchia, c
   for (int k = 0; k < numero_; ++k) {
     const std::string da = Sottocartella(vecchia, k);
     const std::string a = Sottocartella(nuova, k);
-    if (da.empty() || a.empty() || !CartellaVera(da)) continue;
+    if (da.empty() || a.empty()) continue;
+    std::error_code ec;
+    if (fs::is_symlink(da, ec)) {
+      nonCopiati.push_back(InLingua("Cartella non copiata, è un collegamento: ", "Folder not copied, it is a link: ") +
+                           da);
+      continue;
+    }
+    if (!CartellaVera(da)) continue;
     if (CartellaVera(a))
-      CopiaFileCartella(da, a, nonCopiati);
+      CopiaFileCartella(da, a, nonCopiati, {}, true);
     else if (!FileSemplici(da).empty())
       nonCopiati.push_back(InLingua("Cartella non copiata: ", "Folder not copied: ") + da + " -> " + a);
   }
@@ -209,9 +242,16 @@ std::vector<std::string> StatusFile::CopiaCartelle(const std::string& vecchia, c
 
 std::vector<std::string> StatusFile::CopyLavoro(const std::string& vecchia, const std::string& nuova) const {
   std::vector<std::string> nonCopiati;
+  if (vecchia.empty()) return nonCopiati;
+  // An old job moved or deleted meanwhile has nothing to copy: it is said.
+  if (const int motivo = MotivoCartella(vecchia))
+    return {InLingua("Impossibile leggere la cartella del lavoro ", "Cannot read the job folder ") + vecchia + ": " +
+            MotivoSistema(motivo)};
   std::error_code ec;
-  if (!vecchia.empty() && !nuova.empty() && fs::is_directory(vecchia, ec) && fs::is_directory(nuova, ec))
-    CopiaFileCartella(vecchia, nuova, nonCopiati, kNomeFileDati);
+  // The data file the save has just written; the working sub-folders below.
+  std::vector<std::string> tranne(Nomi().begin(), Nomi().begin() + numero_);
+  tranne.push_back(kNomeFileDati);
+  if (!nuova.empty() && fs::is_directory(nuova, ec)) CopiaFileCartella(vecchia, nuova, nonCopiati, tranne, false);
   std::vector<std::string> cartelle = CopiaCartelle(vecchia, nuova);
   nonCopiati.insert(nonCopiati.end(), cartelle.begin(), cartelle.end());
   return nonCopiati;
@@ -263,5 +303,5 @@ void CopiaFile(const std::string& sorgente, const std::string& destinazione) {
       !fs::is_directory(destinazione, ec))
     return;
   std::vector<std::string> nonCopiati;
-  CopiaFileCartella(sorgente, destinazione, nonCopiati);
+  CopiaFileCartella(sorgente, destinazione, nonCopiati, {}, false);
 }

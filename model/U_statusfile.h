@@ -18,6 +18,13 @@
 #include <string>
 #include <vector>
 
+// The project file's extension.
+inline constexpr const char* kEstensioneProgetto = ".zuq";
+
+// Whether `path` is named as a project file: it ends in the project file's
+// extension, letter case aside ("Muro.ZUQ" too).
+bool NomeDiProgetto(const std::string& path);
+
 // The working sub-folders the main window keeps in every job folder.
 inline constexpr const char* kCartellaRelazione = "_relazione";  // report, seismic-filing export
 inline constexpr const char* kCartellaImmagini = "_immagini";    // drawing export
@@ -61,13 +68,17 @@ class StatusFile {
   // For every sub-folder k: copies its plain files from the old job folder's
   // k into the new one's k, overwriting plain files of the same name. The
   // temporary files a killed save left (IsFileTemporaneo) are not copied,
-  // here nor by CopiaFile. Returns what was not copied, one sentence each in
-  // the interface language naming the file (or the sub-folder, when the new
-  // one is not a folder of its own) and why.
+  // here nor by CopiaFile. Links in the old job (a sub-folder or a file)
+  // are not followed and folders inside a sub-folder are not copied. Returns
+  // what was not copied, one sentence each in the interface language naming
+  // the file, link or folder (or the sub-folder, when the new one is not a
+  // folder of its own) and why.
   std::vector<std::string> CopiaCartelle(const std::string& vecchia, const std::string& nuova) const;
   // The old job's own files as CopiaFile copies them but its data file,
   // which the save that calls it has just written, then its sub-folders
-  // (CopiaCartelle). Returns what was not copied, as CopiaCartelle.
+  // (CopiaCartelle); a link among its own files is named too. Returns what was not copied, as CopiaCartelle; an old
+  // job folder that cannot be read (moved or deleted meanwhile) is one
+  // sentence with the reason. Nothing for an empty old folder.
   std::vector<std::string> CopyLavoro(const std::string& vecchia, const std::string& nuova) const;
 
   // The job folder of a project file: its path without the extension.

@@ -1,5 +1,6 @@
 #include "model/Zu_files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -536,24 +537,29 @@ std::optional<int> CartellaIllegibile(const std::string& cartella) {
   if (tipo == std::filesystem::file_type::not_found) return std::nullopt;
   if (ec) return ec.value();
   if (tipo != std::filesystem::file_type::directory) return ENOTDIR;
-  if (::access(cartella.c_str(), R_OK | X_OK) != 0) return errno;
+  // Judged by the rights the reading will have.
+  if (::faccessat(AT_FDCWD, cartella.c_str(), R_OK | X_OK, AT_EACCESS) != 0) return errno;
   return std::nullopt;
 }
 
-// The data file to read for the chosen `path`. A project file, or a chosen
-// file that has gone (a recent entry), stands for its job: "dati.dat" in the
-// job folder. Any other file is itself a data file (a bare one, `bareFile`
-// 1), even beside a job folder of its name ("Paratia.dat" beside
-// "Paratia/"). A project file whose job folder holds no data file opens
-// nothing: a job of the same name elsewhere is never taken for it. Nothing,
-// the user told, when there is nothing to read.
+// The data file to read for the chosen `path`. A file named as a project
+// file, whatever it holds (a project file emptied or cut short by a full
+// stick, or one this user cannot read), a well-formed project file of any
+// name, or a chosen file that has gone (a recent entry), stands for its
+// job: "dati.dat" in the job folder. Any other file is itself a data file
+// (a bare one, `bareFile` 1), even beside a job folder of its name
+// ("Paratia.dat" beside "Paratia/"); so is a data file named as a project
+// file (an old one) without a job folder. A project file whose job folder
+// holds no data file opens nothing: a job of the same name elsewhere is
+// never taken for it. Nothing, the user told, when there is nothing to read.
 std::optional<std::string> TrovaFileDati(const std::string& path, int& bareFile) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
   const bool assente = fs::status(path, ec).type() == fs::file_type::not_found;
   StatusFile progetto;
-  if (cartella.empty() || (!assente && !PointerFileRead(progetto, path))) {
+  const bool valido = !assente && PointerFileRead(progetto, path);
+  if (cartella.empty() || !(assente || valido || NomeDiProgetto(path))) {
     bareFile = 1;
     return path;
   }
@@ -569,10 +575,17 @@ std::optional<std::string> TrovaFileDati(const std::string& path, int& bareFile)
     Avvisa(MsgNonLeggibile(file, ec.value()));
     return std::nullopt;
   }
+  const bool cartellaAssente = fs::symlink_status(cartella, ec).type() == fs::file_type::not_found;
+  if (!assente && !valido && cartellaAssente) {
+    bareFile = 1;
+    return path;
+  }
   if (assente)
     Avvisa(MsgInesistente(path));
-  else
+  else if (cartellaAssente)
     Avvisa(InLingua("Cartella del lavoro non trovata: ", "Job folder not found: ") + cartella);
+  else
+    Avvisa(InLingua("Manca il file dati del lavoro: ", "The job's data file is missing: ") + file);
   return std::nullopt;
 }
 
@@ -876,6 +889,13 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   RicordaFileDati(*file, stato);
   LavoroModificato = 0;
   return 1;
+}
+
+void LavoroSpostato(const std::string& vecchia, const std::string& nuova) {
+  const std::string vecchio = vecchia + "/" + kNomeFileDati;
+  const std::string nuovo = nuova + "/" + kNomeFileDati;
+  if (fileDatiNoto && fileDatiNoto->path == vecchio) fileDatiNoto->path = nuovo;
+  RisultatiSpostati(vecchio, nuovo);
 }
 
 std::vector<std::uint8_t> ProjectBytes() {

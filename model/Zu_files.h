@@ -49,12 +49,15 @@ extern TESTATA_DATI TestataDati;
 int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes);
 
 // Finds the data file for the chosen `path`, reads it into the model and
-// repairs it. A project file, or a chosen file that no longer exists, stands
-// for its job: "dati.dat" in the job folder (`CartellaLavoro`); when there
-// is none, a project file says "Cartella del lavoro non trovata: <folder>",
-// a missing file "File inesistente: <path>", and nothing opens. Any other
-// chosen file is itself the data file (`bareFile` 1), even beside a job
-// folder of its name. A job folder or data file that is there but cannot be
+// repairs it. A project file (a file named "<job>.zuq", whatever it holds,
+// or a well-formed project file of any name), or a chosen file that no
+// longer exists, stands for its job: "dati.dat" in the job folder
+// (`CartellaLavoro`); when there is none, a project file says "Cartella del
+// lavoro non trovata: <folder>" (or, when the folder is there, "Manca il
+// file dati del lavoro: <folder>/dati.dat"), a missing file "File
+// inesistente: <path>", and nothing opens. Any other chosen file is itself the data file
+// (`bareFile` 1), even beside a job folder of its name, and so is a file
+// named as a project file that is none, when there is no job folder. A job folder or data file that is there but cannot be
 // read says so, with the reason. Returns 1, or 0: when the file is missing
 // or fails the first tests the model is unchanged; when its body does not
 // fit the model is left cleared.
@@ -77,6 +80,11 @@ int ProjectLoad(const std::string& path, int& bareFile);
 // delete results the project was opened without. Results kept unread are
 // written back as they were read while they still belong to the model.
 int ProjectSave();
+
+// The job folder `vecchia` is now `nuova` (another program moved it while
+// the project was open): its data file is the one last read or written
+// there, in the state it had then, with the results kept unread for it.
+void LavoroSpostato(const std::string& vecchia, const std::string& nuova);
 
 // The project as the data file holds it (header, model blocks, results):
 // also the one comparable image of the model's stored form, to tell whether

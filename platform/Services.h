@@ -128,11 +128,12 @@ class PlatformServices {
   // Runs the dialog modally and returns its modal result (ModalResultOf).
   virtual int RunModal(QDialog& dialog) = 0;
 
-  // Opens a document with its program, a "mailto:" address with the mail
-  // program, or starts a program. Failures are not reported.
+  // Opens a document with the desktop's program for it, or a "mailto:"
+  // address with the mail program; never starts the document itself as a
+  // program. Failures are not reported.
   virtual void OpenDocument(const std::string& target) = 0;
-  // Starts a program with one argument, passed whole (blanks included).
-  // Failures are not reported.
+  // Starts a program with one argument, passed whole (blanks included); an
+  // empty argument passes none. Failures are not reported.
   virtual void StartProgram(const std::string& program, const std::string& argument) = 0;
 
   // Shows an existing help file at a context number. Failures are not reported.

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "foundation/Zu_file.h"
+#include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
@@ -46,10 +47,13 @@ class TabellaCsv {
  public:
   void Riga(const std::string& riga) { testo_ += riga + kFineRiga; }
   // A table goes nowhere without a folder: never to the root.
-  bool Salva(const std::string& cartella, const char* nome) const {
-    if (cartella.empty()) return false;
+  bool Salva(const std::string& cartella, const char* nome, std::string* errore) const {
+    if (cartella.empty()) {
+      if (errore) *errore = InLingua("Nessuna cartella per il file ", "No folder for the file ") + std::string(nome);
+      return false;
+    }
     const std::span<const std::uint8_t> byte(reinterpret_cast<const std::uint8_t*>(testo_.data()), testo_.size());
-    return SaveFileAtomic(cartella + "/" + nome, byte);
+    return SaveFileAtomic(cartella + "/" + nome, byte, errore);
   }
 
  private:
@@ -179,7 +183,7 @@ int GetClasseCalcestruzzo(int muro) {
 
 int GetCodiceAcciaio(int grado) { return grado == 11 ? 1 : grado == 12 ? 2 : 0; }
 
-bool WriteProfiloGeoCsv(const std::string& cartella) {
+bool WriteProfiloGeoCsv(const std::string& cartella, std::string* errore) {
   TabellaCsv t;
   t.Riga("LIVELLO;Z;TP;TS;NS;CUB;CUS;QB;QSC;QST;QTR;CSI_MID;CSI_MIN;KW");
   t.Riga(";[m];;;;[kPa];[kPa];[kPa];[kPa];[kPa];[kPa];;;[daN/cm3]");
@@ -189,10 +193,10 @@ bool WriteProfiloGeoCsv(const std::string& cartella) {
   t.Riga(FormatF("%d;%.2f;%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", 1, -Dimensioni.altezzaTotale,
                  OpzioniPortanza.modalitaEsecutiva != 0 ? 1 : 2, 2, CorrelazionePali.classe + 1, 0.0, 0.0, qb, qs,
                  qs, 0.0, CorrelazionePali.xi3, CorrelazionePali.xi4, CalcolaKwMedio()));
-  return t.Salva(cartella, kCsvProfiloGeo);
+  return t.Salva(cartella, kCsvProfiloGeo, errore);
 }
 
-bool WriteTerreniCsv(const std::string& cartella) {
+bool WriteTerreniCsv(const std::string& cartella, std::string* errore) {
   TabellaCsv t;
   t.Riga("ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE");
   t.Riga(";[m];[kN/m3];[kN/m3];[kPa];[kPa];[gradi];[gradi];;;;;");
@@ -206,33 +210,33 @@ bool WriteTerreniCsv(const std::string& cartella) {
     const TERRENOBASE* terreno = TerrenoStrato(Superfici[i]);
     if (terreno) t.Riga(RigaTerrenoCsv(i, z, *terreno, beta, theta));
   }
-  return t.Salva(cartella, kCsvTerreni);
+  return t.Salva(cartella, kCsvTerreni, errore);
 }
 
-bool WriteCalcestruzzoCsv(const std::string& cartella) {
+bool WriteCalcestruzzoCsv(const std::string& cartella, std::string* errore) {
   TabellaCsv t;
   t.Riga("ID;TIPO;CLASSE;RC;ECM;GAM_CC;GAM_CT");
   t.Riga(";;;[MPa];[MPa];;");
   t.Riga(RigaCalcestruzzo(1, GetClasseCalcestruzzo(1), Materiali.rbkMuro, Materiali.eclsMuro));
   t.Riga(RigaCalcestruzzo(2, GetClasseCalcestruzzo(0), Materiali.rbk, Materiali.ecls));
-  return t.Salva(cartella, kCsvCalcestruzzo);
+  return t.Salva(cartella, kCsvCalcestruzzo, errore);
 }
 
-bool WriteBarreCsv(const std::string& cartella) {
+bool WriteBarreCsv(const std::string& cartella, std::string* errore) {
   TabellaCsv t;
   t.Riga("ID;TIPO;CLASSE;FY;FT;FT/FY;AGT;ES;GAM_S");
   t.Riga(FormatF(";;;[MPa];[MPa];;[%%];[MPa];"));
   t.Riga(RigaBarre(1, Materiali.acciaioMuro));
   t.Riga(RigaBarre(2, Materiali.acciaio));
-  return t.Salva(cartella, kCsvBarre);
+  return t.Salva(cartella, kCsvBarre, errore);
 }
 
-bool WriteAcciaioCsv(const std::string& cartella) {
+bool WriteAcciaioCsv(const std::string& cartella, std::string* errore) {
   TabellaCsv t;
   t.Riga("ID;TIPO;CLASSE;GRUPPO;FY;FT;ES;GAM_M0");
   t.Riga(";;;;[MPa];[MPa];[MPa];");
   const TIPO_ACCIAIO* a = GetAcciaio(Materiali.acciaio);
   t.Riga(FormatF("%d;%d;%d;%d;%.2f;%.2f;%.2f;%.2f", 2, 2, 0, 0, a ? a->fyk * kMpa : 0.0, a ? a->ftk * kMpa : 0.0,
                  kModuloAcciaio, MetodoVerifica.gammaM0));
-  return t.Salva(cartella, kCsvAcciaio);
+  return t.Salva(cartella, kCsvAcciaio, errore);
 }

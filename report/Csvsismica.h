@@ -25,12 +25,13 @@ inline constexpr const char* kCsvBarre = "F2_MAT_BAR.csv";
 inline constexpr const char* kCsvAcciaio = "F2_MAT_ACC.csv";
 
 // Each writes its table into `cartella` and returns true when the file was
-// written whole.
-bool WriteProfiloGeoCsv(const std::string& cartella);
-bool WriteTerreniCsv(const std::string& cartella);
-bool WriteCalcestruzzoCsv(const std::string& cartella);
-bool WriteBarreCsv(const std::string& cartella);
-bool WriteAcciaioCsv(const std::string& cartella);
+// written whole; otherwise `errore`, when given, says which file and why,
+// in the interface language.
+bool WriteProfiloGeoCsv(const std::string& cartella, std::string* errore = nullptr);
+bool WriteTerreniCsv(const std::string& cartella, std::string* errore = nullptr);
+bool WriteCalcestruzzoCsv(const std::string& cartella, std::string* errore = nullptr);
+bool WriteBarreCsv(const std::string& cartella, std::string* errore = nullptr);
+bool WriteAcciaioCsv(const std::string& cartella, std::string* errore = nullptr);
 
 // The mean slope, in degrees, of the uphill / downhill ground profile: each
 // segment's angle weighted by its length, a vertical segment counting +90

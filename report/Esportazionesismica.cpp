@@ -259,14 +259,15 @@ void StampaConfigurazione(RelazioneQOR& r) {
 }
 
 // One "SI - upload" answer with its table written, or "NO".
-void RispostaTabella(RelazioneQOR& r, bool si, const char* nome, bool (*scrivi)(const std::string&),
+void RispostaTabella(RelazioneQOR& r, bool si, const char* nome, bool (*scrivi)(const std::string&, std::string*),
                      const std::string& cartella) {
   if (!si) {
     r.Scrivi("\\tab NO");
     return;
   }
   r.Scrivi(std::string("SI - {\\i Caricare il file {\\b ") + nome + "}}");
-  if (!scrivi(cartella)) r.tabelleNonScritte.emplace_back(nome);
+  std::string errore;
+  if (!scrivi(cartella, &errore)) r.tabelleNonScritte.push_back(errore);
 }
 
 void StampaMaterialiSismica(RelazioneQOR& r, const std::string& cartella) {
@@ -447,7 +448,8 @@ void RelazioneQOR::StampaEffettiSito() {
   Scrivi("\\tab NO");
   Scrivi("\\par\\tab Sono presenti fondazioni profonde su pali o palificate di contenimento? ");
   Scrivi("\\tab SI - {\\i Caricare il file {\\b F1_GEO_PRO.csv}}");
-  if (!WriteProfiloGeoCsv(CartellaTabelle())) tabelleNonScritte.emplace_back(kCsvProfiloGeo);
+  std::string errore;
+  if (!WriteProfiloGeoCsv(CartellaTabelle(), &errore)) tabelleNonScritte.push_back(errore);
   EndTab();
 }
 
@@ -520,7 +522,8 @@ void RelazioneQOR::StampaOrganizzazioneStrutturale() {
           Superfici.Count());
   Scrivi("\\par\\tab\\tab\\tab Inserire i dati relativi alla caratterizzazione stratigrafica del terreno spingente - "
          "{\\i Caricare il file {\\b F2_GEO_TER.csv}}");
-  if (!WriteTerreniCsv(cartella)) tabelleNonScritte.emplace_back(kCsvTerreni);
+  std::string errore;
+  if (!WriteTerreniCsv(cartella, &errore)) tabelleNonScritte.push_back(errore);
   ScriviF("\\par\\tab\\tab\\tab Inclinazione del profilo del terreno a monte dell'opera [°]\\tab %.2f",
           PendenzaMediaMonte());
   if (FaldaAttiva())

@@ -492,8 +492,8 @@ class RelazioneQOR : public GeneratoreRelazione {
   // and the tables it names, written into the folder of the report file
   // name (cRelazione::NomeFile, which the export command sets to the
   // document's full path); closes the file. True when the document and
-  // every table it names were written whole; the tables that were not are
-  // in `tabelleNonScritte`. A report object made with the export switch.
+  // every table it names were written whole; why each table that was not
+  // is in `tabelleNonScritte`. A report object made with the export switch.
   bool EsportaDatiSismici();
   // Its sections, each in its own tab group; "N.D." where the filing system
   // asks for what the model does not hold.
@@ -507,7 +507,8 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaLivelliSicurezza();
   void StampaScenarioAzioni();
   void StampaAnalisiStrutturale();
-  // The file names of the tables the document named but could not write.
+  // The tables the document named but could not write: each its file, with
+  // its folder, and why, in the interface language.
   std::vector<std::string> tabelleNonScritte;
 
 

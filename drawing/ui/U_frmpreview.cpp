@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
@@ -24,6 +26,7 @@
 #include "drawing/ui/U_frmelencodisegni.h"
 #include "drawing/ui/U_frmscala.h"
 #include "foundation/Zu_dxf.h"
+#include "foundation/Zu_file.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
@@ -62,16 +65,16 @@ std::string Centimetri(double v) { return FormatFixed(v, 5, 2); }
 // The printer's sheet in millimetres, from its pixels and resolution.
 double MmFoglio(int pixel, int dpi) { return dpi > 0 ? pixel * 25.4 / dpi : 0; }
 
-// The print job on a printer: one canvas for its sheets.
+// The print job on a printer, or on a PDF: one canvas for its sheets.
 class FogliStampante : public TFogliStampa {
  public:
-  FogliStampante(TCanvas& canvas, QPrinter& printer) : canvas_(canvas), printer_(printer) {}
+  FogliStampante(TCanvas& canvas, QPagedPaintDevice& fogli) : canvas_(canvas), fogli_(fogli) {}
   TCanvas& Tela() override { return canvas_; }
-  bool NuovoFoglio() override { return printer_.newPage(); }
+  bool NuovoFoglio() override { return fogli_.newPage(); }
 
  private:
   TCanvas& canvas_;
-  QPrinter& printer_;
+  QPagedPaintDevice& fogli_;
 };
 
 bool LavoroFallito(const QPrinter& printer) {
@@ -631,6 +634,35 @@ void TfrmPreview::Incolla1Click() {
 
 // ---- printing ---------------------------------------------------------------------------
 
+bool TfrmPreview::StampaSuStampante(int prima, int ultima) {
+  TQtCanvas canvas(*printer_);
+  FogliStampante fogli(canvas, *printer_);
+  return canvas.Attivo() && StampaPagine(*layout_, prima, ultima, *owner_, fogli);
+}
+
+// The printer's own PDF writer puts the file in place as it goes and
+// ignores a failed write: a full disk would leave a cut PDF where the
+// earlier one was. The PDF is made in memory with the printer's page,
+// resolution and names, then saved whole or not at all.
+bool TfrmPreview::StampaSuFile(const std::string& file, int prima, int ultima, std::string& motivo) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(printer_->resolution());
+    writer.setPageLayout(printer_->pageLayout());
+    writer.setTitle(printer_->docName());
+    writer.setCreator(printer_->creator());
+    writer.setPdfVersion(printer_->pdfVersion());
+    TQtCanvas canvas(writer, PrinterCaps(*printer_));
+    FogliStampante fogli(canvas, writer);
+    if (!canvas.Attivo() || !StampaPagine(*layout_, prima, ultima, *owner_, fogli)) return false;
+  }
+  const QByteArray& bytes = pdf.data();
+  return SaveFileAtomic(file, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), std::size_t(bytes.size())),
+                        &motivo);
+}
+
 void TfrmPreview::Stampa() {
   const int n = layout_->nPagine;
   if (n == 0 || !owner_) return;
@@ -643,14 +675,15 @@ void TfrmPreview::Stampa() {
     ultima = std::min(n - 1, scelta->toPage - 1);
   }
   bool riuscita = true;
+  std::string motivo;
   if (prima <= ultima) {
-    TQtCanvas canvas(*printer_);
-    riuscita = canvas.Attivo();
-    FogliStampante fogli(canvas, *printer_);
-    if (riuscita) riuscita = StampaPagine(*layout_, prima, ultima, *owner_, fogli);
+    const std::string file = printer_->outputFileName().toStdString();
+    riuscita = file.empty() ? StampaSuStampante(prima, ultima) : StampaSuFile(file, prima, ultima, motivo);
   }
-  if (!riuscita || LavoroFallito(*printer_))
-    MsgBox(english_ ? "Printing failed." : "Stampa non riuscita.", MB_OK | MB_ICONERROR, "");
+  if (!riuscita || LavoroFallito(*printer_)) {
+    const std::string testo = english_ ? "Printing failed." : "Stampa non riuscita.";
+    MsgBox(motivo.empty() ? testo : testo + "\n" + motivo, MB_OK | MB_ICONERROR, "");
+  }
   RidisegnaPagina();
 }
 

@@ -66,7 +66,8 @@ class TfrmPreview : public QDialog, public TContenutoDisegno, public TStrumentoD
 
   // Prints the layout through the print dialog (nothing without pages or
   // when the dialog is cancelled); a job the printer could not take is
-  // reported. The preview stays open.
+  // reported. Printed to a file, the PDF replaces the file whole or not at
+  // all, and a failure says which file and why. The preview stays open.
   void Stampa();
 
   // What the window shows, for its owner and tests.
@@ -131,6 +132,10 @@ class TfrmPreview : public QDialog, public TContenutoDisegno, public TStrumentoD
   void btscalaClick();
   void btSetupClick();
   void btStampaClick();
+  // The pages from `prima` to `ultima` (from 0) on the printer, or into the
+  // PDF `file` (why it failed in `motivo`); true when all were printed.
+  bool StampaSuStampante(int prima, int ultima);
+  bool StampaSuFile(const std::string& file, int prima, int ultima, std::string& motivo);
   void Taglia1Click();
   void Incolla1Click();
 

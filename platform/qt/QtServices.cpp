@@ -130,21 +130,18 @@ int QtServices::MessageBox(const std::string& text, int flags, const std::string
 
 int QtServices::RunModal(QDialog& dialog) { return ModalResultOf(dialog.exec()); }
 
+// Always the desktop's opener: a file with the execute bits (every file on
+// a stick or share mounted with them on) is a document all the same.
 void QtServices::OpenDocument(const std::string& target) {
   const QString path = Qs(target);
   const QFileInfo info(path);
-  if (info.isFile() && info.isExecutable()) {
-    QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
-  } else if (info.exists()) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-  } else {
-    QDesktopServices::openUrl(QUrl(path));
-  }
+  QDesktopServices::openUrl(info.exists() ? QUrl::fromLocalFile(info.absoluteFilePath()) : QUrl(path));
 }
 
 void QtServices::StartProgram(const std::string& program, const std::string& argument) {
   const QFileInfo info(Qs(program));
-  QProcess::startDetached(info.absoluteFilePath(), {Qs(argument)}, info.absolutePath());
+  const QStringList argomenti = argument.empty() ? QStringList() : QStringList{Qs(argument)};
+  QProcess::startDetached(info.absoluteFilePath(), argomenti, info.absolutePath());
 }
 
 void QtServices::ShowHelp(const std::string& file, int /*context*/) {

@@ -101,6 +101,11 @@ TQtCanvas::TQtCanvas(QPaintDevice& device)
   painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
+TQtCanvas::TQtCanvas(QPaintDevice& device, const TDeviceCaps& caps) : TCanvas(caps), image_(nullptr), printer_(true) {
+  painter_.begin(&device);
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
 TQtCanvas::~TQtCanvas() { painter_.end(); }
 
 bool TQtCanvas::InsideFrame() const { return DevicePenStyle() == psInsideFrame && DevicePenWidth() > 1; }

@@ -22,6 +22,9 @@ class TQtCanvas : public TCanvas {
  public:
   // Paints on device until the canvas is destroyed; the device must outlive it.
   explicit TQtCanvas(QPaintDevice& device);
+  // Paints on `device` as on a printer of capabilities `caps` (PrinterCaps):
+  // a print made in memory (a PDF) is drawn as that printer would draw it.
+  TQtCanvas(QPaintDevice& device, const TDeviceCaps& caps);
   ~TQtCanvas() override;
 
   // False when painting could not begin on the device (a printer whose file

@@ -58,11 +58,11 @@ void EsportaDatiSismiciComando() {
     // Not opened: the writer has said why.
     if (!aperta) return;
     scritta = relazione.EsportaDatiSismici();
-    for (const std::string& t : relazione.tabelleNonScritte) nonScritte += (nonScritte.empty() ? "" : ", ") + t;
+    for (const std::string& t : relazione.tabelleNonScritte) nonScritte += "\n" + t;
   }
   if (!nonScritte.empty()) {
-    MsgBox(InLingua("Esportazione incompleta: ", "Export incomplete: ") + nonScritte +
-               InLingua(" non scritto.", " was not written."),
+    MsgBox(InLingua("Esportazione incompleta, tabelle non scritte:", "Export incomplete, tables not written:") +
+               nonScritte,
            MB_OK | MB_ICONWARNING, kSiglaEsportazione);
     return;
   }

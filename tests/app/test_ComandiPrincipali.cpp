@@ -85,6 +85,19 @@ TEST_F(Commands, MissingDocumentsAreTold) {
   EXPECT_TRUE(ui.Opened().empty());
 }
 
+// The old-file converter is a program: started, never handed to the
+// desktop's document opener.
+TEST_F(Commands, TheConverterIsStartedAsAProgram) {
+  const std::string tool = GetExeFolder(0) + "/ConvertQOR10.exe";
+  WriteText(tool, "MZ");
+  EseguiComando(Comando::ConvertiFileQor10);
+  fs::remove(tool);
+  using Avvio = std::pair<std::string, std::string>;
+  EXPECT_EQ(ui.Started(), (std::vector<Avvio>{{tool, ""}}));
+  EXPECT_TRUE(ui.Opened().empty());
+  EXPECT_TRUE(Testi().empty());
+}
+
 // The Yes button and the file dialog's "Look in:" as Qt writes them now.
 std::pair<QString, QString> TestiQt(const std::string& foto) {
   QMessageBox domanda(QMessageBox::Question, QStringLiteral("Attenzione"), QStringLiteral("Azzerare analisi?"),

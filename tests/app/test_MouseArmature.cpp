@@ -261,7 +261,7 @@ TEST_F(MouseArmature, TheDomainOfTheStretchOrStemSectionUnderAClick) {
 TEST_F(MouseArmature, TheDomainWindowFollowsTheStepShown) {
   TfrmGrafica& g = Vista(VISTA_ARM_PARATIA);
   g.btDominio->trigger();
-  Premi(D(TPoint{g.armature->rettangoli[HIT_PARATIA].Left + 5, -800}));
+  Premi(D(TPoint{std::int32_t(g.armature->rettangoli[HIT_PARATIA].Left + 5), -800}));
   ASSERT_NE(frmGraficaDominio.Get(), nullptr);
   TZUDisegno* d = frmGraficaDominio->Superficie();
   const auto dipinto = [d] {

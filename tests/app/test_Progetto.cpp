@@ -412,6 +412,24 @@ TEST_F(ProjectCommands, ALongNameSavesAndATooLongOneLeavesNothingBehind) {
   EXPECT_EQ(PathLavoro, uno);
 }
 
+// A job folder that cannot be made (its parent folder deleted while the
+// dialog was open) is told with the reason, in the user's language.
+TEST_F(ProjectCommands, AJobFolderThatCannotBeMadeIsToldWithTheReason) {
+  const std::string uno = SalvaProgetto("uno");
+  const std::string cartella = lavori / "cancellata/muro";
+  const int linguaPrima = Lingua;
+  for (int lingua : {0, 1}) {
+    SCOPED_TRACE(lingua);
+    Lingua = lingua;
+    ui.QueueFileName(cartella + ".zuq");
+    EXPECT_FALSE(SalvaConNome(*finestra, 1, 1));
+    EXPECT_EQ(Testi().back(), lingua ? "Cannot create the folder " + cartella + ": No such file or directory"
+                                     : "Non riesco a creare la cartella " + cartella + ": File o cartella inesistente");
+    EXPECT_EQ(PathLavoro, uno);
+  }
+  Lingua = linguaPrima;
+}
+
 TEST_F(ProjectCommands, AFailedSaveAsKeepsPathJobTitleAndRecentList) {
   const std::string uno = SalvaProgetto("uno");
   const std::string titolo = Titolo();

@@ -124,8 +124,31 @@ TEST_F(Stampa, ACancelledDialogPrintsNothingAndAFileThatCannotBeWrittenIsReporte
 
   const std::string pdf = Stampa_(l, "manca/stampa.pdf", std::nullopt);
   ASSERT_EQ(ui.Messages().size(), 1u);
-  EXPECT_EQ(ui.Messages()[0].text, "Stampa non riuscita.");
+  EXPECT_EQ(ui.Messages()[0].text,
+            "Stampa non riuscita.\nImpossibile creare il file temporaneo per " + pdf + ": File o cartella inesistente");
   EXPECT_EQ(Pagine(pdf), -1);
+}
+
+// A PDF printed again over an earlier one on a disk that fills up: the
+// earlier one stays whole, no part of the new one is left beside it, and
+// the message says which file and why.
+TEST_F(Stampa, APdfThatDoesNotFitTheDiskLeavesTheEarlierOneAndSaysWhy) {
+  IMPAGINATORE corta = LayoutDi(1, 2000, 0);
+  const std::string pdf = Stampa_(corta, "stampa.pdf", std::nullopt);
+  ASSERT_EQ(Pagine(pdf), 1);
+  const std::vector<std::uint8_t> prima = ReadBytes(pdf);
+  IMPAGINATORE lunga = LayoutDi(5, 2000, 0);
+  {
+    const FileSizeLimit discoPieno(prima.size() / 2);
+    Stampa_(lunga, "stampa.pdf", std::nullopt);
+  }
+  EXPECT_TRUE(ReadBytes(pdf) == prima) << "the earlier PDF was cut";
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].text, "Stampa non riuscita.\nImpossibile scrivere il file " + pdf + ": File troppo grande");
+  EXPECT_EQ(FolderContents(folder.Path()).size(), 1u) << "a part of the new PDF was left";
+  // With room, the same print replaces it.
+  Stampa_(lunga, "stampa.pdf", std::nullopt);
+  EXPECT_EQ(Pagine(pdf), 5);
 }
 
 }  // namespace test_stampa

@@ -188,13 +188,20 @@ TEST_F(DxfContext, CloseFinishesTheFileWhateverTheMode) {
   EXPECT_TRUE(c.CloseDxf());  // twice is harmless
 }
 
+// Which file and why, in the interface language.
 TEST_F(DxfContext, UnwritablePathIsReportedAndNothingIsWritten) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
-  for (const std::string& bad : {folder + "/no_such_folder/x.dxf", folder, std::string()}) {
+  const std::pair<std::string, std::string> casi[] = {
+      {folder + "/no_such_folder/x.dxf", ": File o cartella inesistente"},
+      {folder, ": È una cartella"},
+      {path + "/x.dxf", ": Non è una cartella"},
+      {std::string(), ": File o cartella inesistente"}};
+  ASSERT_TRUE(SaveFileAtomic(path, std::vector<std::uint8_t>{1}));  // a file where a folder is expected
+  for (const auto& [bad, motivo] : casi) {
     ZU_Dxf& c = Make(2);
     std::string error;
     EXPECT_FALSE(c.OpenDxf(bad, &error)) << bad;
-    EXPECT_FALSE(error.empty()) << bad;
+    EXPECT_EQ(error, "Impossibile scrivere il file " + bad + motivo);
     EXPECT_FALSE(c.DxfOpen());
     c.Line(0, 0, 1, 1);
     EXPECT_TRUE(c.CloseDxf());

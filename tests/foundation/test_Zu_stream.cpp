@@ -223,19 +223,21 @@ TEST(ZuFile, ASaveThroughALinkReplacesItsTarget) {
 }
 
 // A saved file keeps the permissions it had; a new one gets the usual mode.
-// A file its user may not write is left as it is (root may write anything:
-// its save keeps the read-only mode).
+// A file its user may not write is left as it is (root, who writes
+// anything, leaves its overrides of file modes meanwhile).
 TEST(ZuFile, ASaveKeepsTheFilesModeAndLeavesAReadOnlyFileAlone) {
   namespace fs = std::filesystem;
   TempFolder c;
   const std::vector<std::uint8_t> vecchi = {1}, nuovi = {2, 3};
+  const FileModesHold modi;
+  ASSERT_TRUE(modi.Hold());
   for (fs::perms modo : {fs::perms(0600), fs::perms(0640), fs::perms(0664), fs::perms(0444)}) {
     SCOPED_TRACE(int(modo));
     const std::string path = c / "dati.dat";
     ASSERT_TRUE(SaveFileAtomic(path, vecchi));
     fs::permissions(path, modo);
     std::string error;
-    const bool scrivibile = ::access(path.c_str(), W_OK) == 0;
+    const bool scrivibile = (modo & fs::perms::owner_write) != fs::perms::none;
     EXPECT_EQ(SaveFileAtomic(path, nuovi, &error), scrivibile) << error;
     if (!scrivibile) {
       EXPECT_EQ(error, "Impossibile scrivere il file " + path + ": Permesso negato");

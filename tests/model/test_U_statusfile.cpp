@@ -250,8 +250,10 @@ TEST(StatusFile, CopyingNeverWritesThroughOrCopiesLinks) {
 
   const std::vector<std::string> nonCopiati = nuovo.status.CopyLavoro(v.string(), n.string());
   EXPECT_EQ(nonCopiati, (std::vector<std::string>{"Cartella non copiata: " + (v / "_relazione").string() + " -> " +
-                                                  (n / "_relazione").string()}))
-      << "the linked sub-folder is named; the planted data file is the save's own";
+                                                      (n / "_relazione").string(),
+                                                  "Non copiato, è un collegamento: " +
+                                                      (v / "_immagini" / "link.jpg").string()}))
+      << "the linked sub-folder and the linked entry are named; the planted data file is the save's own";
   EXPECT_EQ(ReadText(fuori), "intatto");
   EXPECT_FALSE(fs::exists(nuovo.tmp.Path() / "r.rtf"));
   EXPECT_FALSE(fs::exists(n / "_immagini" / "link.jpg"));

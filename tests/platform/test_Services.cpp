@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -188,12 +190,39 @@ QByteArray WaitFor(const QString& mark) {
   return got.open(QIODevice::ReadOnly) ? got.readAll() : QByteArray("(not run)");
 }
 
-TEST(QtServices, OpenDocumentStartsAProgram) {
+// Every document goes to the desktop's opener, whatever its mode: a report
+// on a stick or share mounted with the execute bits on is opened, never
+// started as a program. The opener is stood in for by a text browser, whose
+// source becomes what it was asked to open.
+TEST(QtServices, DocumentsGoToTheDesktopsOpenerEvenWithTheExecuteBits) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString mark = dir.filePath("ran");
-  QtServices().OpenDocument(Script(dir, mark, "echo ran").toStdString());
-  EXPECT_EQ(WaitFor(mark), "ran\n");
+  struct Caso {
+    const char* nome;
+    QFileDevice::Permissions modo;  // none: not a file
+  } casi[] = {{"relazione.rtf", QFileDevice::ReadOwner | QFileDevice::WriteOwner},
+              {"eseguibile.rtf", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                     QFileDevice::ExeGroup | QFileDevice::ExeOther},
+              {"mailto:info@example.com", {}}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    QString target = QString::fromUtf8(c.nome);
+    QUrl atteso(target);
+    if (c.modo) {
+      target = dir.filePath(target);
+      QFile rtf(target);
+      ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+      rtf.write("{\\rtf1\\ansi Relazione}");
+      rtf.close();
+      ASSERT_TRUE(rtf.setPermissions(c.modo));
+      atteso = QUrl::fromLocalFile(target);
+    }
+    QTextBrowser opener;
+    for (const char* schema : {"file", "mailto"}) QDesktopServices::setUrlHandler(schema, &opener, "setSource");
+    QtServices().OpenDocument(target.toStdString());
+    for (const char* schema : {"file", "mailto"}) QDesktopServices::unsetUrlHandler(schema);
+    EXPECT_EQ(opener.source().toString().toStdString(), atteso.toString().toStdString());
+  }
 }
 
 TEST(QtServices, StartProgramPassesItsArgumentWhole) {
@@ -202,6 +231,10 @@ TEST(QtServices, StartProgramPassesItsArgumentWhole) {
   const QString mark = dir.filePath("arg");
   QtServices().StartProgram(Script(dir, mark, "printf '%s|%s' \"$#\" \"$1\"").toStdString(), "/a b/cÔd/_S");
   EXPECT_EQ(QString::fromUtf8(WaitFor(mark)), QString::fromUtf8("1|/a b/cÔd/_S"));
+  // A program that takes none gets none, not an empty one.
+  const QString senza = dir.filePath("senza");
+  QtServices().StartProgram(Script(dir, senza, "printf '%s' \"$#\"").toStdString(), "");
+  EXPECT_EQ(WaitFor(senza), "0");
 }
 
 TEST(QtServices, ProgressBarSetsRangeAndSkipsWidgetsThatAreGone) {

@@ -248,7 +248,8 @@ TEST(Documento, AnUnwritableTableIsReportedAndTheRestStillWritten) {
   std::filesystem::create_directory(cartella.Path() / kCsvTerreni);
   const Esportazione e = Esporta(cartella);
   EXPECT_FALSE(e.scritta);
-  EXPECT_EQ(e.nonScritte, std::vector<std::string>{kCsvTerreni});
+  ASSERT_EQ(e.nonScritte.size(), 1u);
+  EXPECT_NE(e.nonScritte[0].find(cartella / kCsvTerreni), std::string::npos) << e.nonScritte[0];
   EXPECT_TRUE(std::filesystem::exists(cartella / kCsvProfiloGeo));
   EXPECT_TRUE(Contiene(e.testo, "Analisi strutturale"));
 }

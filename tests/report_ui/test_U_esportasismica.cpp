@@ -93,10 +93,19 @@ TEST_F(Esportazione, ANeverSavedProjectIsAskedToSaveFirst) {
   EXPECT_EQ(Relazione.NomeFile, "relparatia");
 }
 
-TEST_F(Esportazione, ATableThatCannotBeWrittenIsNamedInsteadOfTheSuccess) {
-  std::filesystem::create_directories(CartellaRelazione() / kCsvTerreni);
+// A table that cannot be written is named, with its folder and the reason,
+// in the user's language, instead of the success.
+TEST_F(Esportazione, ATableThatCannotBeWrittenIsNamedWithItsFolderAndWhy) {
+  const std::string tabella = (CartellaRelazione() / kCsvTerreni).string();
+  std::filesystem::create_directories(tabella);
   Esegui();
-  EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"Esportazione incompleta: F2_GEO_TER.csv non scritto."});
+  Lingua = 1;
+  Esegui();
+  EXPECT_EQ(cartella.Testi(),
+            (std::vector<std::string>{"Esportazione incompleta, tabelle non scritte:\nImpossibile scrivere il file " +
+                                          tabella + ": È una cartella",
+                                      "Export incomplete, tables not written:\nCannot write the file " + tabella +
+                                          ": Is a directory"}));
   EXPECT_TRUE(cartella.ui.Opened().empty());
   EXPECT_EQ(Relazione.NomeFile, "relparatia");
 }

@@ -160,7 +160,9 @@ TEST_F(Tiranti, EveryReaderTakesTheRowInPlaceAlike) {
     EXPECT_EQ(!passi.empty(), c.inOpera) << c.nome << " report per step";
     const std::optional<double> deposito = FSCollassoTiranti();
     EXPECT_EQ(deposito.has_value(), c.inOpera) << c.nome << " filing";
-    if (deposito && c.inOpera) EXPECT_NEAR(*deposito, 1.6, 1e-12) << c.nome;
+    if (deposito && c.inOpera) {
+      EXPECT_NEAR(*deposito, 1.6, 1e-12) << c.nome;
+    }
   }
 }
 

@@ -138,6 +138,24 @@ TEST_F(FileProgetto, AProjectWhoseJobFolderIsMissingOpensNothingAndSaysSo) {
   EXPECT_FALSE(fs::exists(lavori.Path() / "Paratia"));
 }
 
+// A job folder that is there without its data file says what is missing,
+// not that the folder was not found, in the user's language.
+TEST_F(FileProgetto, AJobFolderWithoutItsDataFileSaysWhatIsMissing) {
+  const std::string zuq = ApriMuro();
+  fs::remove(Dati());
+  for (bool inglese : {false, true}) {
+    SCOPED_TRACE(inglese);
+    if (inglese) CambiaLingua(true);
+    Nuovo();
+    const std::size_t prima = ui.Messages().size();
+    Apri(zuq);
+    ASSERT_EQ(Messaggi(prima).size(), 1u);
+    EXPECT_EQ(Messaggi(prima)[0].text,
+              (inglese ? "The job's data file is missing: " : "Manca il file dati del lavoro: ") + Dati().string());
+    EXPECT_TRUE(PathLavoro.empty()) << "nothing opened";
+  }
+}
+
 // Two copies of the program on one job: the other copy saves after this one
 // read the file (by an atomic save, or by a write in place). This copy's
 // Salva names the file and asks before overwriting, No by default: No keeps
@@ -309,9 +327,78 @@ TEST_F(FileProgetto, AFileBesideAJobFolderOfItsNameOpensTheJobOnlyForItsProject)
   }
 }
 
+// A project file damaged by another program or a full stick (emptied, cut
+// short, overwritten, unreadable) still stands for its intact job: File >
+// Apri of it, or of the job's own data file, opens the job; Salva writes a
+// project file again where it does not read back as one, or says why it
+// cannot. Root leaves its overrides of file modes meanwhile.
+TEST_F(FileProgetto, ADamagedProjectFileStillOpensItsJobAndSalvaMendsIt) {
+  const std::string zuq = ApriMuro();
+  const std::vector<std::uint8_t> progetto = ReadBytes(zuq);
+  const std::string nome = fs::path(zuq).filename().string();
+  struct Caso {
+    const char* nome;
+    std::function<void()> rompi;
+    bool riscrivibile;  // Salva can put a project file in its place
+  } casi[] = {
+      {"emptied", [&] { WriteText(zuq, ""); }, true},
+      {"cut short", [&] { WriteBytes(zuq, {progetto.begin(), progetto.begin() + 3}); }, true},
+      {"overwritten with text", [&] { WriteText(zuq, "appunti del cantiere"); }, true},
+      {"linked to itself",
+       [&] {
+         fs::remove(zuq);
+         fs::create_symlink(nome, zuq);
+       },
+       false},
+      {"unreadable to its user", [&] { fs::permissions(zuq, fs::perms::none); }, false},
+  };
+  auto ripristina = [&] {
+    fs::remove(zuq);
+    WriteBytes(zuq, progetto);
+  };
+  for (const Caso& c : casi)
+    for (const std::string& scelto : {zuq, Dati().string()}) {
+      SCOPED_TRACE(testing::Message() << c.nome << ", " << scelto);
+      ripristina();
+      Nuovo();
+      c.rompi();
+      const FileModesHold modi;
+      ASSERT_TRUE(modi.Hold());
+      const std::size_t prima = ui.Messages().size();
+      Apri(scelto);
+      EXPECT_EQ(Messaggi(prima).size(), 0u) << (Messaggi(prima).empty() ? "" : Messaggi(prima)[0].text);
+      EXPECT_EQ(PathLavoro, zuq);
+      EXPECT_EQ(Lavoro.risultati, 1) << "the job was not opened";
+      Modifica("modificato");
+      Salva();
+      EXPECT_EQ(LavoroModificato, 0);
+      EXPECT_TRUE(NelFile(Dati(), "modificato"));
+      StatusFile letto;
+      EXPECT_EQ(PointerFileRead(letto, zuq) == 1, c.riscrivibile) << "the project file was not written again";
+      if (!c.riscrivibile) {
+        EXPECT_EQ(Messaggi(prima).size(), 1u);
+        if (!Messaggi(prima).empty()) {
+          EXPECT_NE(Messaggi(prima)[0].text.find(zuq + ": "), std::string::npos) << "which file and why";
+        }
+      }
+      std::error_code ec;
+      fs::permissions(zuq, fs::perms::owner_read | fs::perms::owner_write, ec);
+    }
+  // Emptied while the project is open: the next Salva, even with nothing
+  // changed, writes it again, and the job opens by it.
+  ripristina();
+  Apri(zuq);
+  WriteText(zuq, "");
+  Salva();
+  EXPECT_TRUE(ReadBytes(zuq) == progetto);
+  Nuovo();
+  Apri(zuq);
+  EXPECT_EQ(Lavoro.risultati, 1);
+}
+
 // A data file or a job folder that is there but cannot be read says so,
-// with the reason, in the user's language; nothing is opened. The rows with
-// a mode need a user other than root, who reads anything.
+// with the reason, in the user's language; nothing is opened. Root reads
+// anything: it leaves its overrides of file modes meanwhile.
 TEST_F(FileProgetto, AnUnreadableDataFileOrJobFolderSaysItCannotBeReadAndWhy) {
   const std::string zuq = ApriMuro();
   const fs::path job = lavori.Path() / "Paratia";
@@ -323,7 +410,6 @@ TEST_F(FileProgetto, AnUnreadableDataFileOrJobFolderSaysItCannotBeReadAndWhy) {
     bool cartella;  // the job folder, not its data file
     const char* motivo;
     const char* reason;
-    bool soloUtente = false;
   } casi[] = {
       {"a data file that is a folder",
        [&] {
@@ -338,7 +424,7 @@ TEST_F(FileProgetto, AnUnreadableDataFileOrJobFolderSaysItCannotBeReadAndWhy) {
        },
        false, "Troppi collegamenti simbolici", "Too many levels of symbolic links"},
       {"a data file its user may not read", [&] { fs::permissions(job / "dati.dat", fs::perms::none); }, false,
-       "Permesso negato", "Permission denied", true},
+       "Permesso negato", "Permission denied"},
       {"a job folder that is a file",
        [&] {
          fs::remove_all(job);
@@ -352,19 +438,22 @@ TEST_F(FileProgetto, AnUnreadableDataFileOrJobFolderSaysItCannotBeReadAndWhy) {
        },
        true, "Troppi collegamenti simbolici", "Too many levels of symbolic links"},
       {"a job folder its user may not enter", [&] { fs::permissions(job, fs::perms::none); }, true,
-       "Permesso negato", "Permission denied", true},
+       "Permesso negato", "Permission denied"},
   };
   for (bool inglese : {false, true}) {
     if (inglese) CambiaLingua(true);
     for (const Caso& c : casi) {
       SCOPED_TRACE(testing::Message() << c.nome << (inglese ? ", English" : ""));
-      if (c.soloUtente && ::geteuid() == 0) continue;
       fs::remove_all(job);
       fs::copy(salvata, job, fs::copy_options::recursive);
       Nuovo();
       c.rompi();
       const std::size_t prima = ui.Messages().size();
-      Apri(zuq);
+      {
+        const FileModesHold modi;
+        ASSERT_TRUE(modi.Hold());
+        Apri(zuq);
+      }
       const std::string quale = c.cartella ? job.string() : (job / "dati.dat").string();
       const std::string atteso =
           inglese ? std::string(c.cartella ? "Cannot read the job folder " : "Cannot read the file ") + quale +
@@ -469,6 +558,45 @@ TEST_F(FileProgetto, ResultsNotReadStayInTheFileUntilAChangeClearsThemAndThenSal
   ui.QueueAnswer(IDNO);  // the save question before the open
   Apri(zuq);
   EXPECT_EQ(Lavoro.risultati, 1) << "opened whole, the results are there";
+}
+
+// Saved as another job, the open job's files that are not copied, a
+// report folder that is a link to one kept elsewhere and a folder of its
+// own inside the pictures' folder, are named, in the user's language; the
+// files they hold stay where they are.
+TEST_F(FileProgetto, WhatOfTheJobASaveAsDoesNotCopyIsNamed) {
+  ApriMuro();
+  const fs::path job = lavori.Path() / "Paratia";
+  TempFolder condivisa;
+  WriteText(condivisa.Path() / "relazione.rtf", "relazione di Paratia");
+  fs::remove_all(job / "_relazione");
+  fs::create_directory_symlink(condivisa.Path(), job / "_relazione");
+  fs::create_directory(job / "_immagini" / "tavole");
+  WriteText(job / "_immagini" / "tavole" / "tavola1.jpg", "tavola");
+  for (bool inglese : {false, true}) {
+    SCOPED_TRACE(inglese);
+    if (inglese) {
+      CambiaLingua(true);
+      Apri(lavori / "Paratia.zuq");
+    }
+    const std::string copia = inglese ? "Copy" : "Copia";
+    const std::size_t prima = ui.Messages().size();
+    ui.QueueFileName(lavori / copia);
+    Clic({"&File", "Salva con nome ...", "&File", "Save as ..."});
+    EXPECT_EQ(PathLavoro, lavori / (copia + ".zuq"));
+    ASSERT_EQ(Messaggi(prima).size(), 1u);
+    const std::string testo = Messaggi(prima)[0].text;
+    EXPECT_TRUE(testo.starts_with(inglese ? "The project was saved, but" : "Il progetto è stato salvato, ma")) << testo;
+    EXPECT_NE(testo.find((inglese ? "Folder not copied, it is a link: " : "Cartella non copiata, è un collegamento: ") +
+                         (job / "_relazione").string()),
+              std::string::npos)
+        << testo;
+    EXPECT_NE(testo.find((inglese ? "Folder not copied: " : "Cartella non copiata: ") +
+                         (job / "_immagini" / "tavole").string()),
+              std::string::npos)
+        << testo;
+    EXPECT_EQ(ReadText(condivisa.Path() / "relazione.rtf"), "relazione di Paratia");
+  }
 }
 
 // "Salva con nome" onto a job that exists, through File > Salva con nome on
@@ -628,14 +756,100 @@ TEST_F(SalvaConNomeSuUnLavoro, TheTargetIsLeftAsItWasUnlessTheSaveSucceeds) {
   }
 }
 
+// The open job moved or deleted by another program (a file manager beside
+// the program): the job is recognised by what it is, not where it was.
+// Saved as where it now is, it is saved there and keeps its reports;
+// saved under a new name, the save says that the old job's files could not
+// be copied; deleted, a save-as onto its own name makes it again.
+TEST_F(SalvaConNomeSuUnLavoro, AJobMovedOrDeletedWhileOpenIsRecognisedByWhatItIs) {
+  Avvia();
+  ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
+  // Were it asked, a user who knows the folder for the job's own says Yes.
+  ui.AnswerWhen("La cartella selezionata già esiste.", IDYES);
+  struct Caso {
+    const char* nome;
+    bool sposta;           // the folder holding the job renamed
+    bool elimina;          // the job folder deleted
+    const char* bersaglio;  // the name saved as, in the folder as it is now
+    bool nonCopiati;       // the save says the old job's files were not copied
+    bool relazioni;        // the target holds the open job's reports
+  } casi[] = {
+      {"moved, saved as where it now is", true, false, "Paratia", false, true},
+      {"moved, saved under a new name beside it", true, false, "Copia", true, false},
+      {"deleted, saved as its own name", false, true, "Paratia", false, false},
+  };
+  int k = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const fs::path cartella = Lavori("spostato" + std::to_string(++k));
+    const fs::path ora = c.sposta ? fs::path(cartella.string() + " spostata") : cartella;
+    if (c.sposta) fs::rename(cartella, ora);
+    if (c.elimina) fs::remove_all(cartella / "Paratia");
+    const auto paratiaPrima = FolderContents(ora / "Paratia");
+    const fs::path bersaglio = ora / c.bersaglio;
+    const std::size_t prima = ui.Messages().size();
+    SalvaConNome(bersaglio.string() + ".zuq");
+    const std::vector<ScriptedServices::Message> detti = Messaggi(prima);
+    EXPECT_EQ(PathLavoro, bersaglio.string() + ".zuq");
+    EXPECT_EQ(LavoroModificato, 0);
+    EXPECT_TRUE(NelFile(bersaglio / "dati.dat", "modificato"));
+    EXPECT_TRUE(fs::is_directory(bersaglio / "_relazione"));
+    EXPECT_TRUE(fs::is_directory(bersaglio / "_immagini"));
+    StatusFile letto;
+    EXPECT_EQ(PointerFileRead(letto, PathLavoro), 1);
+    EXPECT_EQ(ReadText(bersaglio / "_relazione" / "relazione.rtf") == "relazione di Paratia", c.relazioni);
+    EXPECT_EQ(ReadText(bersaglio / "_immagini" / "disegno.jpg") == "disegno di Paratia", c.relazioni);
+    if (c.sposta && !c.relazioni) {
+      auto paratiaDopo = FolderContents(ora / "Paratia");
+      EXPECT_TRUE(paratiaDopo == paratiaPrima) << "the moved job changed";
+    }
+    std::vector<std::string> testi;
+    for (const auto& m : detti) testi.push_back(m.text);
+    if (!c.nonCopiati) {
+      EXPECT_EQ(testi, std::vector<std::string>{}) << "nothing to ask or tell";
+      continue;
+    }
+    EXPECT_EQ(testi.size(), 1u);
+    const std::string detto = testi.empty() ? "" : testi[0];
+    EXPECT_TRUE(detto.starts_with("Il progetto è stato salvato, ma")) << detto;
+    EXPECT_NE(detto.find((cartella / "Paratia").string() + ": File o cartella inesistente"), std::string::npos)
+        << detto;
+  }
+  // Moved, and saved meanwhile by another copy of the program where it is
+  // now: the save asks before overwriting that work, No by default, and
+  // leaves the project where it was.
+  const fs::path cartella = Lavori("altra copia");
+  const std::string pathPrima = PathLavoro;
+  const fs::path ora = cartella.string() + " spostata";
+  fs::rename(cartella, ora);
+  const std::string progetto = DatiGenerali.progetto;
+  DatiGenerali.progetto = "altra copia";
+  const std::vector<std::uint8_t> altra = ProjectBytes();
+  DatiGenerali.progetto = progetto;
+  ASSERT_TRUE(SaveFileAtomic((ora / "Paratia" / "dati.dat").string(), altra));
+  const std::size_t prima = ui.Messages().size();
+  SalvaConNome((ora / "Paratia.zuq").string());
+  ASSERT_EQ(Messaggi(prima).size(), 1u);
+  EXPECT_TRUE(Messaggi(prima)[0].text.starts_with("Il file " + (ora / "Paratia" / "dati.dat").string() +
+                                                  " è stato modificato"))
+      << Messaggi(prima)[0].text;
+  EXPECT_TRUE(ReadBytes(ora / "Paratia" / "dati.dat") == altra);
+  EXPECT_EQ(PathLavoro, pathPrima);
+  EXPECT_EQ(LavoroModificato, 1);
+}
+
 // A target folder its user may not write: nothing of it is touched. Root
-// writes anywhere, so the case needs another user.
+// writes anywhere: run as root, it leaves its overrides of file modes for
+// the case's length.
 TEST_F(SalvaConNomeSuUnLavoro, AReadOnlyTargetIsLeftAsItWas) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
   Avvia();
   const fs::path cartella = Lavori("1");
   fs::permissions(cartella / "Altro", fs::perms(0555));
-  Esegui({.nome = "read-only", .bersaglio = "Altro"}, cartella);
+  {
+    const FileModesHold modi;
+    ASSERT_TRUE(modi.Hold()) << "root's overrides of file modes could not be dropped";
+    Esegui({.nome = "read-only", .bersaglio = "Altro"}, cartella);
+  }
   fs::permissions(cartella / "Altro", fs::perms(0755));
 }
 

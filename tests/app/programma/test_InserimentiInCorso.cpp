@@ -571,7 +571,7 @@ std::vector<Atto> Atti() {
   const auto area = [] { return frmInputGrafico->Superficie(); };
   return {
       {"input: tool bar (mode)", input(nullptr, nullptr),
-       [](Inserimento& t) { Inserimento::Bottone(frmInputGrafico, frmInputGrafico->btCarichi); }, false},
+       [](Inserimento&) { Inserimento::Bottone(frmInputGrafico, frmInputGrafico->btCarichi); }, false},
       {"input: drag of a ground vertex", input(&I::btProfilo, &I::btSposta),
        [area](Inserimento& t) { t.Trascina(area(), {500, 0}, {600, 50}); }},
       {"input: drag of a layer surface", input(&I::btStrati, &I::btSposta),
@@ -593,13 +593,13 @@ std::vector<Atto> Atti() {
        },
        [area](Inserimento& t) { t.MenuContestuale(area(), frmInputGrafico->Annulla1); }, true, true},
       {"input: phase step, >>", input(&I::btProfFasi, nullptr),
-       [](Inserimento& t) { Inserimento::Bottone(frmInputGrafico, frmInputGrafico->btsucc); }, false},
+       [](Inserimento&) { Inserimento::Bottone(frmInputGrafico, frmInputGrafico->btsucc); }, false},
       {"input: phase step, Page Down", input(&I::btProfFasi, nullptr),
        [area](Inserimento&) { kit::Key(Qt::Key_PageDown, area()); }, false},
       {"graphics: tool bar (next step)", [](Inserimento& t) { t.Grafica(); },
-       [](Inserimento& t) { Inserimento::Bottone(frmGrafica, frmGrafica->btsucc); }, false},
+       [](Inserimento&) { Inserimento::Bottone(frmGrafica, frmGrafica->btsucc); }, false},
       {"graphics: tool bar (another view)", [](Inserimento& t) { t.Grafica(); },
-       [](Inserimento& t) { Inserimento::Bottone(frmGrafica, frmGrafica->btSoll); }, false},
+       [](Inserimento&) { Inserimento::Bottone(frmGrafica, frmGrafica->btSoll); }, false},
       {"graphics: context menu", [](Inserimento& t) { t.Grafica(); },
        [](Inserimento& t) { t.MenuContestuale(frmGrafica->Superficie(), frmGrafica->Zoomottimale1); }, false},
       {"graphics: Page Down", [](Inserimento& t) { t.Grafica(); },
@@ -668,9 +668,12 @@ TEST_P(AltreFinestre, AnActOfAnotherWindowTakesTheValueTypedFirst) {
     const Risultato nessuno = Prova(a, Valore::Nessuno);
     const Risultato lasciato = Prova(a, Valore::Lasciato);
     const Risultato scritto = Prova(a, Valore::Scritto);
-    if (a.cambia) EXPECT_FALSE(nessuno.modello == base_) << "the act changes the project";
-    if (!campo.applica || lasciato.apertaDopo)
+    if (a.cambia) {
+      EXPECT_FALSE(nessuno.modello == base_) << "the act changes the project";
+    }
+    if (!campo.applica || lasciato.apertaDopo) {
       EXPECT_FALSE(lasciato.modello == nessuno.modello) << "the value typed and left is in the project";
+    }
     if (a.comando) {
       EXPECT_FALSE(scritto.inSospeso) << "the value is still typed";
       EXPECT_TRUE(scritto.modello == lasciato.modello) << "the value typed is not what the act found";
@@ -778,7 +781,6 @@ TEST_P(RegoleDellaFinestra, ARuleOfTheWindowStopsTheDrawingWindowsActs) {
   };
   const auto grafica = [](Inserimento& t) { t.Grafica(); };
   const auto vista = [] { return std::to_string(frmGrafica->vista.panX) + " " + std::to_string(frmGrafica->vista.panY); };
-  const auto menu = [] { return std::to_string(QApplication::activePopupWidget() != nullptr); };
   // A press held while the state is read, then released.
   const auto premuto = [](TZUDisegno* (*area)(), TPoint p, Qt::MouseButton b) {
     return [area, p, b](Inserimento& t) {
