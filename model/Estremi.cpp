@@ -228,7 +228,7 @@ int IsCombinazioneDaVerificare(std::int32_t k) {
   const std::int32_t t = TipoPasso(k);
   if (t == COMBINAZIONE_A1M1) return 1;
   if (t == COMBINAZIONE_A2M2 && OpzioniArmature.soloSTR) return 0;
-  const bool sle = fasi ? t == COMBINAZIONE_ESE : (c && c->IsSLE());
+  const bool sle = IsTipoServizio(t);
   const PASSO_ANALISI* p = GetPasso(k);
   if (p && p->Sismico && sle) return VerificheSLESismiche() ? 1 : 0;
   return 1;
