@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "foundation/U_libgeom.h"
 #include "foundation/Zu_utility.h"
@@ -67,12 +68,10 @@ double AcciaioTratti() {
 }
 
 void Anchors(QUANTITA_PARATIA& q) {
-  for (const FILE_TIRANTI& f : FileTiranti) {
-    const cTipoTirante* t = f.GetTipo();
-    const double lunghezza =
-        t && t->calcolo == TIRANTE_VERIFICA ? f.lunghezza : f.lunghezzaProgetto;
+  for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
+    const FILE_TIRANTI& f = FileTiranti[i];
     q.NumeroTiranti += f.nTiranti;
-    q.LunghezzaTiranti += f.nTiranti * lunghezza;
+    if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(i)) q.LunghezzaTiranti += f.nTiranti * l->totale;
   }
 }
 
@@ -287,12 +286,13 @@ std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
     const FILE_TIRANTI& f = FileTiranti[i];
     const cTipoTirante* t = f.GetTipo();
     if (!t) continue;
-    const bool verifica = t->calcolo == TIRANTE_VERIFICA;
-    const double Lt = verifica ? f.lunghezza : f.lunghezzaProgetto;
-    const double Lb = verifica ? f.fondazione : f.fondazioneProgetto;
-    q.VolumeMalta += kPiQuarti * Sqr(t->diametroPerforazione * 0.01) * (Lt - Lb) * f.nTiranti;
-    q.VolumeMalta += MaltaFondazione(i, f, *t, Lt, Lb);
-    lunghezzaTotale += f.nTiranti * Lt;
+    // A designed row without results has no length yet: no drilling, no grout.
+    if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(i)) {
+      const double Lt = l->totale, Lb = l->fondazione;
+      q.VolumeMalta += kPiQuarti * Sqr(t->diametroPerforazione * 0.01) * (Lt - Lb) * f.nTiranti;
+      q.VolumeMalta += MaltaFondazione(i, f, *t, Lt, Lb);
+      lunghezzaTotale += f.nTiranti * Lt;
+    }
     const bool passivo = t->tipo == TIRANTE_PASSIVO_TONDINI || t->tipo == TIRANTE_PASSIVO_TUBOLARE;
     if (passivo && ImpedimentoTipoTirante(*t))
       acciaio += kNonCalcolabile;
