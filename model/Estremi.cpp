@@ -322,7 +322,12 @@ cPoint2D GetRisultanteDiagramma(std::int32_t k) {
 }
 
 std::optional<cPoint2D> GetSpintaFalda(std::int32_t k) {
-  if (!Lavoro.falda || k < 0 || std::size_t(k) >= RisIdraulica.size()) return std::nullopt;
+  if (!Lavoro.falda) {
+    const PASSO_ANALISI* p = GetPasso(k);
+    if (!p || p->SpintaAcqua().valore == 0) return std::nullopt;
+    return cPoint2D(p->SpintaAcqua().valore, p->SpintaAcqua().quota);
+  }
+  if (k < 0 || std::size_t(k) >= RisIdraulica.size()) return std::nullopt;
   return GetRisultanteDiagramma(k);
 }
 

@@ -95,9 +95,9 @@ void TfrmRisultatiVerifica::Aggiorna() {
     stabilita->Valore("Stabilita", kNonApplicabile);
     return;
   }
-  d.Valore("Nullo", Numero(p->ProfonditaPuntoNullo(), LUNG1, 3));
-  d.Valore("Inversione", Numero(p->ProfonditaInversione(), LUNG1, 3));
-  d.Valore("Rotazione", Numero(p->ProfonditaCentroRotazione(), LUNG1, 3));
+  d.Valore("Nullo", Numero(p->QuotaPuntoNullo(), LUNG1, 3));
+  d.Valore("Inversione", Numero(p->QuotaInversione(), LUNG1, 3));
+  d.Valore("Rotazione", Numero(p->QuotaCentroRotazione(), LUNG1, 3));
   const double a = p->ReazioneMolleMassima(), b = p->ReazioneMolle();
   const double rapporto = std::fabs(a) > 0.1 ? b / a * 100 : 100;
   d.Valore("Plasticizzate",
