@@ -484,7 +484,7 @@ void RelazioneQOR::ScriviSifonamentoCritico() {
     richiesto = OpzioniIdrauliche.fsSifonamento;
     ScriviRichiestoSifonamento(*this, richiesto);
   }
-  StampaTitoloCombinazione(passo, 0);
+  StampaTitoloCritico(passo);
   TABLE t;
   ApriSifonamento(*this, t, false);
   RigaSifonamento(*this, t, passo, false, richiesto);
@@ -501,7 +501,7 @@ void RelazioneQOR::ScriviSollevamentoCritico() {
     richiesto = OpzioniIdrauliche.fsSollevamento;
     ScriviRichiestoSollevamento(*this, richiesto);
   }
-  StampaTitoloCombinazione(passo, 0);
+  StampaTitoloCritico(passo);
   TABLE t;
   ApriSollevamento(*this, t, false);
   RigaSollevamento(*this, t, passo, false, richiesto);
