@@ -38,6 +38,7 @@
 #include "model/Materiali.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_defcombinazioni.h"
 #include "platform/qt/TQtCanvas.h"
 
 TSingleWindow<TfrmGrafica> frmGrafica;
@@ -324,11 +325,6 @@ bool ModificaFerroPossibile(std::int32_t v) {
   return (tipo == 2 || tipo == 4) && DialogoGraficaInstallato(DialogoGrafica::InfoSetto);
 }
 
-bool Sismico(std::int32_t passo) {
-  const PASSO_ANALISI* p = GetPasso(passo);
-  return p && p->Sismico != 0;
-}
-
 }  // namespace
 
 bool TfrmGrafica::RisultatiPresenti() const { return Lavoro.risultati != 0; }
@@ -368,7 +364,7 @@ void TfrmGrafica::AggiornaStatoComandi() {
   btdettagli->setEnabled(passi && CompagnaInstallata(Compagna::DettagliComb));
   btinv->setEnabled(passi && riga.inviluppo);
   btSismaV->setEnabled(r && OpzioniSisma[1].VerticaleSoloStabilita != 0 && OpzioniSisma[1].RapportoVH != 0 &&
-                       v == VISTA_STABILITA && Passo != -1 && Sismico(Passo) && cerchio);
+                       v == VISTA_STABILITA && Passo != -1 && IsPassoConSisma(Passo) && cerchio);
   btChar->setEnabled(DialogoGraficaInstallato(DialogoGrafica::Font));
   btDida->setEnabled(DidascaliaDialogInstallato());
   Filtrocerchi1->setEnabled(cerchio && CompagnaInstallata(Compagna::Filtro));

@@ -1,7 +1,8 @@
 // The result views of a large project (400 nodes, 50 stored steps) drawn as
 // the graphics window draws them, for one step and for the envelope of all
-// steps: onto a full-HD image and exported to a DXF file. One step must stay
-// within a 60 Hz frame, the envelope within 150 ms.
+// steps: onto a full-HD image and exported to a DXF file; the stress view
+// also per element. One step must stay within a 60 Hz frame, the envelope
+// within 150 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -60,6 +61,14 @@ void Dxf(benchmark::State& state, int vista, int passo) {
   BenchDxf(state, [=](ZU_Dxf& ctx) { DisegnaVista(ctx, vista, passo); });
 }
 
+// The stress view per element: its extreme labels scan the curves as drawn.
+void SingoloPalo(benchmark::State& state, int passo) {
+  ProgettoGrande();
+  QorDisegnaRisultati risultati(passo);
+  risultati.SingoloPalo = 1;
+  BenchImmagine(state, [&](ZU_Dxf& ctx) { risultati.DrawSollecitazioni(&ctx, 0, &passo); }, TPoint{1000, -1000});
+}
+
 // Named by the view's number, as the filters in use spell them.
 void Registra(IdVista vista) {
   const std::string v = "BM_Vista" + std::to_string(vista);
@@ -88,6 +97,10 @@ BENCHMARK(BM_SollecitazioniSingoloPaloSottoMuro)->Unit(benchmark::kMillisecond);
 [[maybe_unused]] const bool registrati = [] {
   for (IdVista vista : {VISTA_SOLLECITAZIONI, VISTA_PRESSIONI, VISTA_SPINTE, VISTA_DEFORMATA, VISTA_STABILITA})
     Registra(vista);
+  for (int passo : {kPasso, -1})
+    benchmark::RegisterBenchmark(passo < 0 ? "BM_Vista3InviluppoSingoloPaloImmagine" : "BM_Vista3PassoSingoloPaloImmagine",
+                                 [=](benchmark::State& s) { SingoloPalo(s, passo); })
+        ->Unit(benchmark::kMillisecond);
   return true;
 }();
 

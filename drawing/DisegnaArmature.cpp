@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "drawing/Disegno_comune.h"
 #include "foundation/Zu_utility.h"
@@ -26,11 +27,10 @@ constexpr double kLarghezzaSezioneDefault = 20;
 
 double S() { return ScalaDisegno; }
 
-// An overall extreme of result diagram r; 0 while none was found (the
-// extremes start at +-1e20).
+// An overall extreme of result diagram r; 0 while none was found.
 double Estremo(int r, bool massimo) {
-  const double v = massimo ? VistaRisultati.MaxGlobale[std::size_t(r)] : VistaRisultati.MinGlobale[std::size_t(r)];
-  return std::fabs(v) < 1e19 ? v : 0.0;
+  const std::optional<EstremoPasso> e = massimo ? MassimoGlobale(r) : MinimoGlobale(r);
+  return e ? e->valore : 0.0;
 }
 
 double& FattoreScala(int r) {

@@ -26,8 +26,9 @@ int T(double v) { return Tronca(v); }
 
 TipoUnita UnitaDiagramma(int r) { return r == DIAGRAMMA_MOMENTO ? MOMENTO : FORZA1; }
 
-double MaxGlobale(int r) { return VistaRisultati.MaxGlobale[std::size_t(r)]; }
-double MinGlobale(int r) { return VistaRisultati.MinGlobale[std::size_t(r)]; }
+// The overall extremes of diagram r; 0 (the axis) while no step gave one.
+double MaxGlobale(int r) { return MassimoGlobale(r).value_or(EstremoPasso()).valore; }
+double MinGlobale(int r) { return MinimoGlobale(r).value_or(EstremoPasso()).valore; }
 bool Trovato(std::int32_t nodo) { return nodo != NESSUN_NODO; }
 
 // The extreme of diagram r in step s: its value and node, -1 when none.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,13 +50,13 @@ std::string PrimaRigaTirante(const FILE_TIRANTI& f, const cTipoTirante* tipo) {
          " - Ordinata fila  y = " + Lungo(f.quota);
 }
 
-std::string SecondaRigaTirante(const FILE_TIRANTI& f, const cTipoTirante* tipo) {
+std::string SecondaRigaTirante(int fila, const FILE_TIRANTI& f, const cTipoTirante* tipo) {
   const double diametro = tipo ? tipo->diametroPerforazione : 0.0;
   std::string d = "D= " + FormatInUnit(10 * diametro, LUNG3, 0) + " ";
   const std::string a = "  A= " + FormatFixed(f.inclinazione, 15, 1) + "°";
-  if (!Lavoro.risultati) return d + UnitLabel(LUNG3) + a;
-  const double l = tipo && tipo->calcolo == TIRANTE_VERIFICA ? f.lunghezza : f.lunghezzaProgetto;
-  return d + UnitSymbol(LUNG3) + a + "  L=" + Lungo(l);
+  const std::optional<LunghezzeTirante> l = Lavoro.risultati ? GetLunghezzeFila(fila) : std::nullopt;
+  if (!l) return d + UnitLabel(LUNG3) + a;
+  return d + UnitSymbol(LUNG3) + a + "  L=" + Lungo(l->totale);
 }
 
 void Sezione(ZU_Dxf* ctx, double& xv) {
@@ -153,7 +154,7 @@ void DrawLegendaTiranti(ZU_Dxf* ctx) {
     tops[std::size_t(i)] = y + h;
     ctx->TextOut(x, y, PrimaRigaTirante(f, tipo));
     y -= h;
-    ctx->TextOut(x, y, SecondaRigaTirante(f, tipo));
+    ctx->TextOut(x, y, SecondaRigaTirante(i, f, tipo));
     bottoms[std::size_t(i)] = y;
     if (!spostata) continue;
     y += h;

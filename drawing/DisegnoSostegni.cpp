@@ -18,7 +18,6 @@
 #include "model/ClearLavoro.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
-#include "model/RisultatiMemorizzati.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Tipologia.h"
@@ -36,21 +35,9 @@ constexpr double kRadiante = 0.017453292519943295;
 double S() { return ScalaDisegno; }
 double H() { return Dimensioni.altezzaFuoriTerra; }
 
-// The anchor lengths of the phase detail: given (check mode), designed (with
-// results), else H/2 with no bonded part.
-void LunghezzeFila(int i, const FILE_TIRANTI& f, double& totale, double& fondazione) {
-  const cTipoTirante* tipo = f.GetTipo();
-  if (tipo && tipo->calcolo == TIRANTE_VERIFICA) {
-    totale = f.lunghezza;
-    fondazione = f.fondazione;
-  } else if (Lavoro.risultati && std::size_t(i) < RisTiranti.size()) {
-    totale = RisTiranti[std::size_t(i)].valori[1];
-    fondazione = RisTiranti[std::size_t(i)].valori[0];
-  } else {
-    totale = H() / 2;
-    fondazione = 0.0;
-  }
-}
+// The anchor lengths of the phase detail (GetLunghezzeFila), else H/2 with
+// no bonded part.
+LunghezzeTirante LunghezzeFila(int i) { return GetLunghezzeFila(i).value_or(LunghezzeTirante{H() / 2, 0.0}); }
 
 void FaldaFase(ZU_Dxf* ctx, int fase) {
   if (!IsElementoAttivo(FASE_FALDA, -1, fase) || !ProfiloMonte.Count() || !ProfiloValle.Count()) return;
@@ -140,9 +127,8 @@ void DrawFileTirantiFase(ZU_Dxf* ctx, int fase) {
     if (!IsElementoAttivo(FASE_TIRANTE, i, fase)) continue;
     const FILE_TIRANTI& f = FileTiranti[i];
     const double y = -f.quota;
-    double totale = 0, fondazione = 0;
-    LunghezzeFila(i, f, totale, fondazione);
-    DrawTirante(ctx, i, Tipologia.GetFacciaMonte(&y) / S(), totale, fondazione);
+    const LunghezzeTirante l = LunghezzeFila(i);
+    DrawTirante(ctx, i, Tipologia.GetFacciaMonte(&y) / S(), l.totale, l.fondazione);
   }
 }
 

@@ -9,7 +9,6 @@
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
-#include "model/RisultatiMemorizzati.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
@@ -111,18 +110,12 @@ bool FiltroFasi(int view, int step) {
          (view != VISTA_SEZIONE && step != -1 && AnalisiPerFasi() && OpzioniDisegno.soloElementiAttivi);
 }
 
-struct Lunghezze {
-  double totale;
-  double fondazione;
-};
-
-Lunghezze LunghezzeFila(int view, int i, const FILE_TIRANTI& f, const cTipoTirante& tipo) {
-  const Lunghezze convenzionali{Dimensioni.altezzaFuoriTerra / 2, 0.0};
+// The row's lengths (GetLunghezzeFila); H/2 with no bonded part where it
+// has none and in the views that show the wall without results.
+LunghezzeTirante LunghezzeFila(int view, int i) {
+  const LunghezzeTirante convenzionali{Dimensioni.altezzaFuoriTerra / 2, 0.0};
   if (view == VISTA_SEZIONE || view == kVistaInput) return convenzionali;
-  if (tipo.calcolo == TIRANTE_VERIFICA) return {f.lunghezza, f.fondazione};
-  if (Lavoro.risultati && std::size_t(i) < RisTiranti.size())
-    return {RisTiranti[std::size_t(i)].valori[1], RisTiranti[std::size_t(i)].valori[0]};
-  return convenzionali;
+  return GetLunghezzeFila(i).value_or(convenzionali);
 }
 
 }  // namespace
@@ -139,7 +132,7 @@ void DrawFileTiranti(ZU_Dxf* dxf, int view, int step, const double* x, int phase
     if (filtro && fase && !IsElementoAttivo(FASE_TIRANTE, i, *fase)) continue;
     const double y = -f.quota;
     const double testa = x ? *x : view == kVistaInput ? 0.0 : Tipologia.GetFacciaMonte(&y);
-    const Lunghezze l = LunghezzeFila(view, i, f, *tipo);
+    const LunghezzeTirante l = LunghezzeFila(view, i);
     DrawTirante(dxf, i, testa / ScalaDisegno, l.totale, l.fondazione);
   }
 }

@@ -104,15 +104,9 @@ std::vector<std::int32_t> QorDisegnaRisultati::PassiDisegnati() const {
   return passi;
 }
 
-double QorDisegnaRisultati::MassimoGlobale(int k) {
-  const double v = VistaRisultati.MaxGlobale[std::size_t(k)];
-  return v == INVILUPPO_MAX_INIZIALE ? 0.0 : v;
-}
+double QorDisegnaRisultati::MassimoGlobale(int k) { return ::MassimoGlobale(k).value_or(EstremoPasso()).valore; }
 
-double QorDisegnaRisultati::MinimoGlobale(int k) {
-  const double v = VistaRisultati.MinGlobale[std::size_t(k)];
-  return v == INVILUPPO_MIN_INIZIALE ? 0.0 : v;
-}
+double QorDisegnaRisultati::MinimoGlobale(int k) { return ::MinimoGlobale(k).value_or(EstremoPasso()).valore; }
 
 double QorDisegnaRisultati::Ampiezza(int k) {
   return 1.2 * std::max(std::fabs(MassimoGlobale(k)), std::fabs(MinimoGlobale(k)));

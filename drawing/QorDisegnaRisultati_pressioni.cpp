@@ -167,16 +167,16 @@ void QorDisegnaRisultati::DrawLivelliPressioni(ZU_Dxf* ctx, int molle) {
   const double h = p->AltezzaScavo;
   SetTextAlign(ctx, TA_LEFT | TA_BOTTOM);
   DrawLivello(ctx, k, h, 0);
-  DrawLivello(ctx, k, h + p->ProfonditaPuntoNullo(), 0);
+  DrawLivello(ctx, k, p->QuotaPuntoNullo(), 0);
   if (!Verifica()) {
-    DrawLivello(ctx, k, h + p->ProfonditaInversione(), 0);
+    DrawLivello(ctx, k, p->QuotaInversione(), 0);
   } else if (molle == 0) {
     const std::optional<EstremoPasso> minimo = MinimoPasso(k, Passo);
     const MOLLA_PASSO* m = minimo ? GetRecord(RisPressioni, Passo, minimo->nodo) : nullptr;
     if (m) DrawLivello(ctx, k, m->Quota / 100, 0);
   }
   SetTextAlign(ctx, TA_LEFT | TA_TOP);
-  DrawLivello(ctx, k, h + p->ProfonditaCentroRotazione(), 0);
+  DrawLivello(ctx, k, p->QuotaCentroRotazione(), 0);
   DrawLivello(ctx, k, AltezzaTotaleParete(), 0);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/DiagrammiCarichi.h"
+#include "model/Inviluppi.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 
@@ -41,14 +43,51 @@ double Profondita(std::int32_t i, std::int32_t j) {
 
 double InterassePalo() { return Tipologia.GetInterasseEffettivo(); }
 
+// The factor that turns node j's value per metre of wall into the value
+// drawn: the spacing from node `sottoMuro` (PrimoNodoSottoMuro of its step,
+// asked once per step) down when single elements are shown (`singolo`);
+// else 1, and on the stem, whose results stay per metre.
+double Fattore(bool singolo, std::int32_t sottoMuro, std::int32_t j) {
+  return singolo && j >= sottoMuro ? InterassePalo() : 1.0;
+}
+
+// A value of kind k as its curve draws it, with its node.
+struct ValoreDisegnato {
+  double valore;
+  std::int32_t nodo;
+};
+
+// The largest (`massimo`) or smallest value of kind k that the curves of
+// `passi` draw, the first of equal ones; none without a node. The labels
+// take it, so that a label reads what the curve under it shows. Per metre
+// the curves draw the stored values: their stored extremes (of one step,
+// or of every step) answer without a scan.
+std::optional<ValoreDisegnato> EstremoDisegnato(const std::vector<std::int32_t>& passi, int k, bool massimo,
+                                                bool singolo) {
+  if (!singolo && !passi.empty()) {
+    const bool uno = passi.size() == 1;
+    const std::optional<EstremoPasso> m = uno ? (massimo ? MassimoPasso(k, passi[0]) : MinimoPasso(k, passi[0]))
+                                              : (massimo ? MassimoGlobale(k) : MinimoGlobale(k));
+    if (!m) return std::nullopt;
+    return ValoreDisegnato{m->valore, m->nodo};
+  }
+  std::optional<ValoreDisegnato> e;
+  for (std::int32_t i : passi) {
+    const std::int32_t sottoMuro = PrimoNodoSottoMuro(i);
+    for (std::int32_t j = 0; j < NumeroNodi(i); ++j) {
+      const double v = Valore(i, k, j) * Fattore(singolo, sottoMuro, j);
+      if (!e || (massimo ? v > e->valore : v < e->valore)) e = ValoreDisegnato{v, j};
+    }
+  }
+  return e;
+}
+
 }  // namespace
 
 void QorDisegnaRisultati::GetAscisseNodo(std::int32_t passo, int k, int x0, std::int32_t j, std::int32_t sottoMuro,
                                          int* x1, int* x2, double scala) const {
-  // Per element only below the stem wall: the stem's results stay per metre.
-  const auto fattore = [&](std::int32_t nodo) { return SingoloPalo && nodo >= sottoMuro ? InterassePalo() : 1.0; };
-  *x1 = x0 + RoundInt(Valore(passo, k, j) * fattore(j) * scala);
-  *x2 = x0 + RoundInt(Valore(passo, k, j + 1) * fattore(j + 1) * scala);
+  *x1 = x0 + RoundInt(Valore(passo, k, j) * Fattore(SingoloPalo, sottoMuro, j) * scala);
+  *x2 = x0 + RoundInt(Valore(passo, k, j + 1) * Fattore(SingoloPalo, sottoMuro, j + 1) * scala);
 }
 
 void QorDisegnaRisultati::DrawQuoteInviluppo(ZU_Dxf* ctx, int k, int x0) {
@@ -82,14 +121,18 @@ void QorDisegnaRisultati::DrawQuoteInviluppo(ZU_Dxf* ctx, int k, int x0) {
     ctx->Line(m, 0, m, -n);
     ctx->Line(m, Tronca(r.Bottom), m, Tronca(r.Bottom) + n);
   };
-  if (VistaRisultati.MinGlobale[std::size_t(k)] != INVILUPPO_MIN_INIZIALE) estremo(MinimoGlobale(k), q, r.Left);
-  if (VistaRisultati.MaxGlobale[std::size_t(k)] != INVILUPPO_MAX_INIZIALE)
-    estremo(MassimoGlobale(k), Tronca(r.Right - e.cy / 2), r.Right);
+  // The stored extremes say which sides have one; the curves, what they read.
+  const std::vector<std::int32_t> passi = PassiDisegnati();
+  if (::MinimoGlobale(k))
+    if (const std::optional<ValoreDisegnato> v = EstremoDisegnato(passi, k, false, SingoloPalo))
+      estremo(v->valore, q, r.Left);
+  if (::MassimoGlobale(k))
+    if (const std::optional<ValoreDisegnato> v = EstremoDisegnato(passi, k, true, SingoloPalo))
+      estremo(v->valore, Tronca(r.Right - e.cy / 2), r.Right);
 }
 
 void QorDisegnaRisultati::DrawQuotePasso(ZU_Dxf* ctx, std::int32_t passo, int k, int x0) {
   const TZURect& r = Rettangoli[std::size_t(k)];
-  const double b = SingoloPalo ? InterassePalo() : 1.0;
   const double s = Scala[std::size_t(k)];
   const TColor penna = PenColor(ctx);
   const int larghezza = PenWidth(ctx);
@@ -105,23 +148,26 @@ void QorDisegnaRisultati::DrawQuotePasso(ZU_Dxf* ctx, std::int32_t passo, int k,
     livelli.push_back(FormatInUnit(z, LUNG1, 2));
     ctx->TextOut(q, -RoundInt(100 * z), livelli.back());
   }
-  // The extreme's value above the frame at its abscissa per metre, turned,
-  // the largest right of it and the smallest left, so that neither meets
-  // the curve, the depth labels or the other; a line at its depth towards
-  // the frame's side, and the depth beyond that side unless the levels on
-  // the left already give it.
-  const auto estremo = [&](const EstremoPasso& v, bool destra) {
-    if (v.nodo < 0 || !GetRecord(RisSollecitazioni, passo, v.nodo)) return;
-    const double z = Profondita(passo, v.nodo);
+  // The extreme's value above the frame at its abscissa, turned, the
+  // largest right of it and the smallest left, so that neither meets the
+  // curve, the depth labels or the other; a line at its depth towards the
+  // frame's side, and the depth beyond that side unless the levels on the
+  // left already give it. The step's stored extremes say which sides have
+  // one; the value and its node are those the curve draws.
+  const auto estremo = [&](const EstremoPasso& e, bool destra) {
+    if (e.nodo < 0 || !GetRecord(RisSollecitazioni, passo, e.nodo)) return;
+    const std::optional<ValoreDisegnato> v = EstremoDisegnato({passo}, k, destra, SingoloPalo);
+    if (!v) return;
+    const double z = Profondita(passo, v->nodo);
     const int y = -RoundInt(100 * z);
     UsaFontVista(ctx, 4, -900);
     SetTextAlign(ctx, TA_LEFT);
-    const std::string valore = FormatInUnit(v.valore * b, UnitaDiagramma(k), 0);
+    const std::string valore = FormatInUnit(v->valore, UnitaDiagramma(k), 0);
     const TSize ev = TextExtent(ctx, valore);
     // Turned a quarter clockwise, the text's cell lies left of its
     // reference point and below it.
     const int scosta = std::max(ev.cy / 4, 1);
-    const int x = x0 + RoundInt(v.valore * s);
+    const int x = x0 + RoundInt(v->valore * s);
     ctx->TextOut(destra ? x + scosta + ev.cy : x - scosta, scosta + ev.cx, valore);
     ctx->Line(x0, y, Tronca(destra ? r.Right : r.Left), y);
     UsaFontVista(ctx, 4);

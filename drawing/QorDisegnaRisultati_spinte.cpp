@@ -204,8 +204,7 @@ void QorDisegnaRisultati::DrawSpinte(ZU_Dxf* ctx, const std::int32_t* passo) {
   SetPen(ctx, clBlack, psDot, 0, 1);
   const PASSO_ANALISI* p = Inviluppo() ? nullptr : GetPasso(Passo);
   if (p) {
-    const double h = p->AltezzaScavo;
-    for (double quota : {h, h + p->ProfonditaPuntoNullo(), h + p->ProfonditaCentroRotazione()})
+    for (double quota : {p->AltezzaScavo, p->QuotaPuntoNullo(), p->QuotaCentroRotazione()})
       DrawLivelloSpinte(ctx, quota, xr / S());
   }
   DrawLivelloSpinte(ctx, AltezzaTotaleParete(), xr / S());

@@ -201,10 +201,6 @@ int cCOMBINAZIONE::HasVariabili() const {
   return 0;
 }
 
-int cCOMBINAZIONE::IsSLE() const {
-  return tipo == COMBINAZIONE_SLEQ || tipo == COMBINAZIONE_SLEF || tipo == COMBINAZIONE_SLER;
-}
-
 void cCOMBINAZIONE::UpdateCoeffPsi() {
   for (std::int32_t i = 0; i < NumeroCondizioni(); ++i) {
     const CONDIZIONE* c = CondizioneTermine(i);

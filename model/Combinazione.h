@@ -76,8 +76,6 @@ class cCOMBINAZIONE {
   const CONDIZIONE* CondizioneTermine(std::int32_t i) const;
   // 1 when some term's condition is variable (V or Vtf).
   int HasVariabili() const;
-  // 1 for the service types (quasi-permanent, frequent, rare).
-  int IsSLE() const;
   // The coefficients of the variable terms from their conditions' psi
   // factors: quasi-permanent psi2; frequent psi1 for the leading condition and
   // psi2 for the others; any other type 1.0 for the leading condition and

@@ -228,7 +228,7 @@ int IsCombinazioneDaVerificare(std::int32_t k) {
   const std::int32_t t = TipoPasso(k);
   if (t == COMBINAZIONE_A1M1) return 1;
   if (t == COMBINAZIONE_A2M2 && OpzioniArmature.soloSTR) return 0;
-  const bool sle = fasi ? t == COMBINAZIONE_ESE : (c && c->IsSLE());
+  const bool sle = IsTipoServizio(t);
   const PASSO_ANALISI* p = GetPasso(k);
   if (p && p->Sismico && sle) return VerificheSLESismiche() ? 1 : 0;
   return 1;
@@ -321,7 +321,12 @@ cPoint2D GetRisultanteDiagramma(std::int32_t k) {
 }
 
 std::optional<cPoint2D> GetSpintaFalda(std::int32_t k) {
-  if (!Lavoro.falda || k < 0 || std::size_t(k) >= RisIdraulica.size()) return std::nullopt;
+  if (!Lavoro.falda) {
+    const PASSO_ANALISI* p = GetPasso(k);
+    if (!p || p->SpintaAcqua().valore == 0) return std::nullopt;
+    return cPoint2D(p->SpintaAcqua().valore, p->SpintaAcqua().quota);
+  }
+  if (k < 0 || std::size_t(k) >= RisIdraulica.size()) return std::nullopt;
   return GetRisultanteDiagramma(k);
 }
 

@@ -119,9 +119,11 @@ std::optional<NodoPasso> FindSezioneMinimaAQuota(int parte, double y, std::int32
 // Net water thrust of step k (x) and its level (y); level 0 when the thrusts
 // cancel within 0.01. (0, 0) for a step without water records.
 cPoint2D GetRisultanteDiagramma(std::int32_t k);
-// The net water thrust of step k as the results print it, GetRisultanteDiagramma
-// when the project has a water table and the step stores water records; none
-// otherwise.
+// The net water thrust of step k (x) and its level (y) as every window,
+// report table, drawing and filing line takes it: GetRisultanteDiagramma when
+// the project has a water table and the step stores water records; without
+// a water table the thrust the analysis stored with the step, when not 0;
+// none otherwise.
 std::optional<cPoint2D> GetSpintaFalda(std::int32_t k);
 // The stored step with the largest static thrust (Spinta - IncrementoSismico),
 // the first winning a tie; none when no step is stored.

@@ -231,6 +231,13 @@ std::optional<EstremoPasso> Estremo(const std::array<std::vector<double>, NUMERO
   return EstremoPasso{v, nodo};
 }
 
+std::optional<EstremoPasso> EstremoGlobale(const std::array<double, NUMERO_DIAGRAMMI>& valori,
+                                           const std::array<std::int32_t, NUMERO_DIAGRAMMI>& nodi, int k,
+                                           double vuoto) {
+  if (k < 0 || k >= NUMERO_DIAGRAMMI || valori[std::size_t(k)] == vuoto) return std::nullopt;
+  return EstremoPasso{valori[std::size_t(k)], nodi[std::size_t(k)]};
+}
+
 }  // namespace
 
 std::optional<EstremoPasso> MassimoPasso(int k, std::int32_t i) {
@@ -239,6 +246,14 @@ std::optional<EstremoPasso> MassimoPasso(int k, std::int32_t i) {
 
 std::optional<EstremoPasso> MinimoPasso(int k, std::int32_t i) {
   return Estremo(MinPasso, NodoMinPasso, k, i, INVILUPPO_MIN_INIZIALE);
+}
+
+std::optional<EstremoPasso> MassimoGlobale(int k) {
+  return EstremoGlobale(VistaRisultati.MaxGlobale, VistaRisultati.NodoMaxGlobale, k, INVILUPPO_MAX_INIZIALE);
+}
+
+std::optional<EstremoPasso> MinimoGlobale(int k) {
+  return EstremoGlobale(VistaRisultati.MinGlobale, VistaRisultati.NodoMinGlobale, k, INVILUPPO_MIN_INIZIALE);
 }
 
 void CalcolaInviluppi(int diagrammi) {

@@ -71,6 +71,10 @@ struct EstremoPasso {
 // that kind (its slot keeps the start value).
 std::optional<EstremoPasso> MassimoPasso(int k, std::int32_t i);
 std::optional<EstremoPasso> MinimoPasso(int k, std::int32_t i);
+// The overall extremes of diagram k (VistaRisultati); nothing while no step
+// gave one (the slot keeps the start value) or for a k that names no diagram.
+std::optional<EstremoPasso> MassimoGlobale(int k);
+std::optional<EstremoPasso> MinimoGlobale(int k);
 
 // Sizes the per-step arrays for the stored steps at their start values and
 // resets the overall extremes of VistaRisultati.

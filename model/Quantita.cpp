@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "foundation/U_libgeom.h"
 #include "foundation/Zu_utility.h"
@@ -59,9 +60,10 @@ double AcciaioTratti() {
 }
 
 void Anchors(QUANTITA_PARATIA& q) {
-  for (const FILE_TIRANTI& f : FileTiranti) {
+  for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
+    const FILE_TIRANTI& f = FileTiranti[i];
     q.NumeroTiranti += f.nTiranti;
-    q.LunghezzaTiranti += f.nTiranti * f.LunghezzaInOpera();
+    if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(i)) q.LunghezzaTiranti += f.nTiranti * l->totale;
   }
 }
 
@@ -284,16 +286,18 @@ std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
     const FILE_TIRANTI& f = FileTiranti[i];
     const cTipoTirante* t = f.GetTipo();
     if (!t) continue;
-    const double Lt = f.LunghezzaInOpera();
-    const double Lb = f.FondazioneInOpera();
-    // A bond longer than its anchor has no grout anyone can pour.
-    if (ImpedimentoFilaTiranti(f, i + 1)) {
-      q.VolumeMalta = kNonCalcolabile;
-    } else {
-      q.VolumeMalta += kPiQuarti * Sqr(t->diametroPerforazione * 0.01) * (Lt - Lb) * f.nTiranti;
-      q.VolumeMalta += MaltaFondazione(i, f, *t, Lt, Lb);
+    // A designed row without results has no length yet: no drilling, no grout.
+    if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(i)) {
+      const double Lt = l->totale, Lb = l->fondazione;
+      // A bond longer than its anchor has no grout anyone can pour.
+      if (ImpedimentoLunghezzeTirante(*l, i + 1)) {
+        q.VolumeMalta = kNonCalcolabile;
+      } else {
+        q.VolumeMalta += kPiQuarti * Sqr(t->diametroPerforazione * 0.01) * (Lt - Lb) * f.nTiranti;
+        q.VolumeMalta += MaltaFondazione(i, f, *t, Lt, Lb);
+      }
+      lunghezzaTotale += f.nTiranti * Lt;
     }
-    lunghezzaTotale += f.nTiranti * Lt;
     const bool passivo = t->tipo == TIRANTE_PASSIVO_TONDINI || t->tipo == TIRANTE_PASSIVO_TUBOLARE;
     if (passivo && ImpedimentoTipoTirante(*t))
       acciaio += kNonCalcolabile;

@@ -32,13 +32,13 @@ struct EtichettaPasso {
 
 constexpr std::array<EtichettaPasso, 12> kEtichettePasso = {{
     {"TAMM", "TAMM", "TAMM", "TAMM", "TAMM"},
-    {"A1-M1", "SLU - STR", "SLU - STR", "SLU - STR", "SLU - STR"},
+    {"A1-M1", "SLU - STR", "SLV - STR", "SLU - STR", "SLV - STR"},
     {"A1-M1", "SLU - STR", "SLV - STR", "SLU - STR", "SLV - STR"},
     {"A2-M2", "SLU - GEO", "SLV - GEO", "SLU - GEO", "SLV - GEO"},
     {"SLEQ", "SLE - Quasi permanente", "SLD", "SLE - Quasi-permanent", "SLD"},
     {"SLEF", "SLE - Frequente", "SLE - Frequente", "SLE - Frequent", "SLE - Frequent"},
     {"SLER", "SLE - Rara", "SLE - Rara", "SLE - Rare", "SLE - Rare"},
-    {"SLU", "SLU", "SLU", "SLU", "SLU"},
+    {"SLU", "SLU", "SLV", "SLU", "SLV"},
     {"ECCEZ", "Eccezionale", "Eccezionale", "Exceptional", "Exceptional"},
     {"ESE", "ESE", "ESE", "ESE", "ESE"},
     {"HYD", "HYD", "HYD", "HYD", "HYD"},

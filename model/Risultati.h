@@ -141,8 +141,11 @@ struct PASSO_ANALISI {
   double ProfonditaPuntoNullo() const { return Motore120; }
   double ProfonditaCentroRotazione() const { return ProfonditaNullo; }
   double ProfonditaInversione() const { return ProfonditaMinimo; }
-  // The rotation centre in m below the top of the wall.
+  // The same points in m below the top of the wall: the reference of every
+  // window, report table and drawing.
+  double QuotaPuntoNullo() const { return AltezzaScavo + ProfonditaPuntoNullo(); }
   double QuotaCentroRotazione() const { return AltezzaScavo + ProfonditaCentroRotazione(); }
+  double QuotaInversione() const { return AltezzaScavo + ProfonditaInversione(); }
   // Depth from the top of the wall at which equilibrium is reached (160), m:
   // the embedment strictly necessary plus the height above ground.
   double QuotaEquilibrio() const { return Motore160[0]; }

@@ -375,14 +375,20 @@ std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa) {
 
 std::optional<Impedimento> ImpedimentoLunghezzaElementi() { return ImpedimentoLunghezzaElementi(GetCordolo(0)); }
 
-std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int numero) {
-  const double totale = f.LunghezzaInOpera(), fondazione = f.FondazioneInOpera();
-  if (std::isfinite(totale) && std::isfinite(fondazione) && Millimetri(fondazione) <= Millimetri(totale))
+std::optional<Impedimento> ImpedimentoLunghezzeTirante(const LunghezzeTirante& l, int numero) {
+  if (std::isfinite(l.totale) && std::isfinite(l.fondazione) && Millimetri(l.fondazione) <= Millimetri(l.totale))
     return std::nullopt;
   const std::string n = std::to_string(numero);
   return Rifiuto(kNessunErrore,
                  "La lunghezza di fondazione della fila di tiranti n° " + n + " non può superare la lunghezza totale",
                  "The foundation length of anchor row n° " + n + " cannot be greater than the total length");
+}
+
+std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int numero) {
+  // A designed row's lengths come with the results, not from the row.
+  const cTipoTirante* t = f.GetTipo();
+  if (!t || t->calcolo != TIRANTE_VERIFICA) return std::nullopt;
+  return ImpedimentoLunghezzeTirante({f.lunghezza, f.fondazione}, numero);
 }
 
 std::optional<Impedimento> ImpedimentoOpzioniArmature() {
@@ -409,6 +415,7 @@ std::optional<Impedimento> ImpedimentoProgetto() {
     if (auto i = ImpedimentoTipoTirante(t)) return i;
   if (auto i = ImpedimentoLunghezzaElementi()) return i;
   for (std::int32_t k = 0; k < FileTiranti.Count(); ++k)
-    if (auto i = ImpedimentoFilaTiranti(FileTiranti[k], k + 1)) return i;
+    if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(k))
+      if (auto i = ImpedimentoLunghezzeTirante(*l, k + 1)) return i;
   return std::nullopt;
 }

@@ -44,6 +44,7 @@
 struct ARMATURA_CORDOLO;
 struct CORDOLO;
 struct FILE_TIRANTI;
+struct LunghezzeTirante;
 struct MURO;
 class cTipoTirante;
 
@@ -101,9 +102,13 @@ double AltezzaInTesta(const CORDOLO* testa);
 std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa);
 // The same with the stored head beam.
 std::optional<Impedimento> ImpedimentoLunghezzaElementi();
-// Anchor row `f`, number `numero` from 1 for the message: its bond no
-// longer than the anchor (to the millimetre), with the lengths the row is
-// built with (FILE_TIRANTI::LunghezzaInOpera). Error 0.
+// An anchor row's lengths `l` (GetLunghezzeFila), number `numero` from 1
+// for the message: its bond no longer than the anchor (to the millimetre).
+// Error 0.
+std::optional<Impedimento> ImpedimentoLunghezzeTirante(const LunghezzeTirante& l, int numero);
+// The same for row `f` as a dialog or the import holds it: the lengths it
+// is given for checking; a designed row takes its lengths from the results,
+// so nothing of it is judged here.
 std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int numero);
 // The first rule the project breaks: the wall, its stem (when it has one),
 // the beams in use, the anchor types, the elements' length, the anchor rows.

@@ -48,8 +48,9 @@ PRESSIONI_QUOTA GetPressioniAQuota(int passo, double profondita);
 // `passo`, from its design pressure diagram (design problems) or from its
 // combined load diagram and then its springs (check problems). Both clamp d
 // to the wall (0 to its length) and the check one snaps it to the stored
-// point it answers with; the next step of an envelope starts from the moved
-// depth. Empty, d unchanged, when the point to answer with is not stored.
+// point it answers with, so that the depth a caller shows is that of the
+// value (an envelope gives each step its own copy of d). Empty, d
+// unchanged, when the point to answer with is not stored.
 std::optional<double> GetPressioneAQuotaProgetto(int passo, double& d);
 std::optional<double> GetPressioneAQuotaVerifica(int passo, double& d);
 // Linear interpolation in a table of n rows (x the value, y the level,

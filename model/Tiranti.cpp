@@ -11,6 +11,7 @@
 #include "model/Elementi.h"
 #include "model/Materiali.h"
 #include "model/ResistenzeProgetto.h"
+#include "model/RisultatiMemorizzati.h"
 
 COEFF_TIRANTI CoeffTiranti;
 CORRELAZIONE_TIRANTI CorrelazioneTiranti;
@@ -78,11 +79,6 @@ double AreaCerchio(double diametro) { return std::numbers::pi * diametro * diame
 // Value k of a per-step list, or null when the list has no such step.
 const double* ValorePasso(const Lista<double>& l, std::int32_t k) {
   return k >= 0 && k < l.Count() ? &l[k] : nullptr;
-}
-
-bool InVerifica(const FILE_TIRANTI& f) {
-  const cTipoTirante* t = f.GetTipo();
-  return t && t->calcolo == TIRANTE_VERIFICA;
 }
 
 }  // namespace
@@ -264,10 +260,6 @@ bool FILE_TIRANTI::Read(ZuReader& r, std::int32_t versione) {
   return true;
 }
 
-double FILE_TIRANTI::LunghezzaInOpera() const { return InVerifica(*this) ? lunghezza : lunghezzaProgetto; }
-
-double FILE_TIRANTI::FondazioneInOpera() const { return InVerifica(*this) ? fondazione : fondazioneProgetto; }
-
 const FILE_TIRANTI* RISULTATI_TIRANTE::GetFila() const { return GetFilaTiranti(fila); }
 
 cTipoTirante* RISULTATI_TIRANTE::GetTipo() const {
@@ -325,12 +317,12 @@ double RISULTATI_TIRANTE::GetFattoreSicurezza() const {
   return valori[0] > kFondazioneMinima ? valori[6] / valori[0] : kFattoreSenzaFondazione;
 }
 
-cPoint2D RISULTATI_TIRANTE::GetSpostamento(std::int32_t passo) const {
+std::optional<cPoint2D> RISULTATI_TIRANTE::GetSpostamento(std::int32_t passo) const {
   const FILE_TIRANTI* f = GetFila();
   const double* d = ValorePasso(liste[1], passo);
-  if (!f || !d) return {};
+  if (!f || !d) return std::nullopt;
   const double a = f->inclinazione * kGradiInRadianti;
-  return {*d * std::cos(a), *d * std::sin(a)};
+  return cPoint2D(*d * std::cos(a), *d * std::sin(a));
 }
 
 cSegmento RISULTATI_TIRANTE::GetPolilinea(int soloFondazione) const {
@@ -375,6 +367,17 @@ cTipoTirante* GetTipoTirante(std::int32_t indice) {
 FILE_TIRANTI* GetFilaTiranti(std::int32_t indice) {
   if (indice < 0 || indice >= FileTiranti.Count()) return nullptr;
   return &FileTiranti[indice];
+}
+
+std::optional<LunghezzeTirante> GetLunghezzeFila(std::int32_t fila) {
+  const FILE_TIRANTI* f = GetFilaTiranti(fila);
+  const cTipoTirante* tipo = f ? f->GetTipo() : nullptr;
+  if (!tipo) return std::nullopt;
+  if (tipo->calcolo == TIRANTE_VERIFICA) return LunghezzeTirante{f->lunghezza, f->fondazione};
+  if (!Lavoro.risultati || std::size_t(fila) >= RisTiranti.size()) return std::nullopt;
+  double fondazione = 0, totale = 0;
+  RisTiranti[std::size_t(fila)].GetValoriProgetto(fondazione, totale);
+  return LunghezzeTirante{totale, fondazione};
 }
 
 const double* RISULTATI_TIRANTE::FondazionePasso(std::int32_t passo) const { return ValorePasso(liste[3], passo); }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "foundation/U_liste.h"
@@ -142,6 +143,8 @@ struct FILE_TIRANTI {
   double inclinazione = 0;        // degrees to the horizontal
   std::int32_t nTiranti = 1;
   std::int32_t riservatoFT = 0;
+  // Kept for the file only: the design's lengths come with the results
+  // (GetLunghezzeFila).
   double lunghezzaProgetto = 1.0;   // total length found by the design
   double fondazioneProgetto = 1.0;  // bond length found by the design
   std::int32_t cordolo = 1;         // capping beam the row bears on
@@ -153,11 +156,6 @@ struct FILE_TIRANTI {
   // The row's anchor type, or null when `tipo` names none (rows come from
   // files and outlive edits of the type list: check before use).
   cTipoTirante* GetTipo() const;
-  // The total and bond lengths (m) the row is built with: those given for
-  // checking when its type is checked, the designed ones otherwise (and
-  // without a type).
-  double LunghezzaInOpera() const;
-  double FondazioneInOpera() const;
   // nTiranti from the wall's length in plan, the row's clearance, spacing and
   // alignment and the whole centimetres of the type's drilling diameter; a
   // row whose type does not resolve keeps its count.
@@ -225,8 +223,9 @@ struct RISULTATI_TIRANTE {
   // required); otherwise GetFattoreSicurezzaMin.
   double GetFattoreSicurezza() const;
   // The head displacement d of step `passo` on the anchor's axes:
-  // (d cos a, d sin a). (0, 0) when the step has no stored displacement.
-  cPoint2D GetSpostamento(std::int32_t passo) const;
+  // (d cos a, d sin a). None when the step has no stored displacement (every
+  // step of a file before 20220623) or the row does not resolve.
+  std::optional<cPoint2D> GetSpostamento(std::int32_t passo) const;
   // The anchor as a segment in depth coordinates (y positive downward) from
   // its head (0, quota) along the inclination, as long as the total length
   // that applies; with `soloFondazione` nonzero only its bond part.
@@ -249,3 +248,16 @@ extern Lista<FILE_TIRANTI> FileTiranti;
 cTipoTirante* GetTipoTirante(std::int32_t indice);
 // Row `indice` of `FileTiranti`, or null when there is none.
 FILE_TIRANTI* GetFilaTiranti(std::int32_t indice);
+
+// The total and bond length (m) of an anchor row.
+struct LunghezzeTirante {
+  double totale = 0;
+  double fondazione = 0;
+};
+// The lengths of anchor row `fila` as the drawing, its legend, the
+// quantities and the report's anchor tables take them: the row's own for a
+// type in check mode, else the design's stored with the results (those of
+// GetValoriProgetto). None for a designed row without results and for a row
+// or type that does not resolve. The row's own design fields
+// (lunghezzaProgetto, fondazioneProgetto) are never filled by the program.
+std::optional<LunghezzeTirante> GetLunghezzeFila(std::int32_t fila);

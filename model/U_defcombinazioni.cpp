@@ -389,7 +389,7 @@ void RemoveSismicheA1M1() {
 
 // Service combinations last, in their order; the others by type, stable.
 void OrdinaCombinazioni() {
-  auto chiave = [](const cCOMBINAZIONE& c) { return c.IsSLE() ? kChiaveServizio : c.tipo; };
+  auto chiave = [](const cCOMBINAZIONE& c) { return IsTipoServizio(c.tipo) ? kChiaveServizio : c.tipo; };
   std::stable_sort(Combinazioni.begin(), Combinazioni.end(),
                    [&](const cCOMBINAZIONE& a, const cCOMBINAZIONE& b) { return chiave(a) < chiave(b); });
 }
@@ -548,7 +548,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> FindCombinazioniUguali(int se
   const int regola = RegolaNormativa();
   for (std::int32_t b = std::int32_t(Combinazioni.size()) - 1; b >= 1; --b) {
     for (std::int32_t i = b - 1; i >= 0; --i) {
-      if (soloSLE && !(Combinazioni[std::size_t(b)].IsSLE() && Combinazioni[std::size_t(i)].IsSLE()))
+      if (soloSLE && !(IsTipoServizio(Combinazioni[std::size_t(b)].tipo) && IsTipoServizio(Combinazioni[std::size_t(i)].tipo)))
         continue;
       if (!CombinazioniUguali(b, i, segno, regola)) continue;
       const bool presente = std::any_of(coppie.begin(), coppie.end(), [&](const auto& p) {
@@ -567,7 +567,7 @@ std::int32_t RemoveCombinazioniUguali(int segno, int soloSLE) {
   const int regola = RegolaNormativa();
   for (std::int32_t b = std::int32_t(Combinazioni.size()) - 1; b >= 1; --b) {
     for (std::int32_t i = b - 1; i >= 0; --i) {
-      if (soloSLE && !(Combinazioni[std::size_t(b)].IsSLE() && Combinazioni[std::size_t(i)].IsSLE()))
+      if (soloSLE && !(IsTipoServizio(Combinazioni[std::size_t(b)].tipo) && IsTipoServizio(Combinazioni[std::size_t(i)].tipo)))
         continue;
       if (!CombinazioniUguali(b, i, segno, regola)) continue;
       DeleteCombinazione(b, Lavoro.nCombinazioni, Combinazioni);
@@ -595,7 +595,7 @@ int HasVerificheSLE() {
                : 0;
   if (IsAnalisiFasi()) return OpzioniAnalisi.analisiSLE ? 1 : 0;
   return std::any_of(Combinazioni.begin(), Combinazioni.end(),
-                     [](const cCOMBINAZIONE& c) { return c.IsSLE() != 0; })
+                     [](const cCOMBINAZIONE& c) { return IsTipoServizio(c.tipo); })
              ? 1
              : 0;
 }

@@ -116,7 +116,8 @@ int IsCombinazioneVerifica(std::int32_t indice);
 // Whether step `passo` has a global-stability result: its critical circle
 // has its slices (CerchioConStrisce) and IsCombinazioneVerifica admits the
 // step. The graphics window, the result windows, the report and the filing
-// (which keeps A2-M2 steps only) take this one rule.
+// (which keeps design steps, and by combinations A2-M2 ones) take this one
+// rule.
 bool PassoConStabilita(std::int32_t passo);
 // The next stored step with a global-stability result (PassoConStabilita),
 // as GetPassoSLE steps; -2 for none.

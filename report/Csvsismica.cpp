@@ -31,6 +31,8 @@ constexpr double kRadPerGrado = 0.017453292519943295;
 constexpr double kKnM3 = 0.00980665;
 constexpr double kKpa = 98.0665;
 constexpr double kMpa = 0.0980665;
+// kg/cm3 to daN/cm3 (a kilogram-force is 0.980665 daN).
+constexpr double kDaN = 0.980665;
 // The filing system's modulus of reinforcing and structural steel, MPa.
 constexpr double kModuloAcciaio = 205939.65;
 constexpr const char* kFineRiga = "\r\n";
@@ -192,7 +194,7 @@ bool WriteProfiloGeoCsv(const std::string& cartella, std::string* errore) {
   CalcolaResistenzePalo(&qb, &qs);
   t.Riga(FormatF("%d;%.2f;%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", 1, -Dimensioni.altezzaTotale,
                  OpzioniPortanza.modalitaEsecutiva != 0 ? 1 : 2, 2, CorrelazionePali.classe + 1, 0.0, 0.0, qb, qs,
-                 qs, 0.0, CorrelazionePali.xi3, CorrelazionePali.xi4, CalcolaKwMedio()));
+                 qs, 0.0, CorrelazionePali.xi3, CorrelazionePali.xi4, CalcolaKwMedio() * kDaN));
   return t.Salva(cartella, kCsvProfiloGeo, errore);
 }
 

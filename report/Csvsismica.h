@@ -55,7 +55,7 @@ std::optional<double> CoeffSpintaPassiva(double psi, double phi, double delta, d
 void CalcolaResistenzePalo(double* qb, double* qs);
 
 // The uphill subgrade modulus averaged over the wall's length, layers below
-// the toe left out; as stored (kg/cm2 per cm, daN/cm3).
+// the toe left out; as stored (kg/cm3). The filing writes it in daN/cm3.
 double CalcolaKwMedio();
 
 // The filing system's class code of a concrete: its class index less 2 from

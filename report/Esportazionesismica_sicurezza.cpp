@@ -87,9 +87,11 @@ std::optional<double> FattorePuntone(const cFilePuntoni& f, double sforzo) {
 
 std::optional<double> FSStabilitaGlobale() {
   if (CerchiCritici[0].empty()) return std::nullopt;
-  // The line names Approach 1 Combination 2: A2-M2 steps only.
-  return MinimoPassi([](std::int32_t i) -> std::optional<double> {
-    if (TipoPasso(i) != COMBINAZIONE_A2M2 || !PassoConStabilita(i)) return std::nullopt;
+  // The line names Approach 1 Combination 2: by combinations the A2-M2 ones
+  // only. Phases carry no such type: every design phase the report checks.
+  const bool fasi = IsAnalisiFasi();
+  return MinimoPassi([fasi](std::int32_t i) -> std::optional<double> {
+    if (!PassoConStabilita(i) || (!fasi && TipoPasso(i) != COMBINAZIONE_A2M2)) return std::nullopt;
     return CerchioConStrisce(i)->FS;
   });
 }

@@ -24,7 +24,9 @@ std::int32_t PassiEsportazione();
 // UPL steps. False for an index that names no step.
 bool IsPassoProgetto(std::int32_t i);
 
-// Global stability: the circle of set 0 of the A2-M2 steps.
+// Global stability: the critical circle of the design steps with a
+// stability result (PassoConStabilita), as the report's table; by
+// combinations the A2-M2 ones alone, the combination the line names.
 std::optional<double> FSStabilitaGlobale();
 // Rigid rotation: the overall overturning factor of the steps.
 std::optional<double> FSRotazioneRigida();

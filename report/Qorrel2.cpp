@@ -13,6 +13,7 @@
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
+#include "report/FormatoF.h"
 #include "report/Qorrel2_cornice.h"
 
 namespace {
@@ -138,16 +139,35 @@ void RelazioneQOR::StampaVerificheIdrauliche(bool critica) {
 void RelazioneQOR::StampaTitoloCombinazione(int passo, int /*nomeBreve*/) {
   const int passi = static_cast<int>(NumeroPassiMemorizzati());
   if (passi <= 1 || passo >= passi || !PassoSelezionato(passo)) return;
+  ScriviF("\\par {\\b %s}\\par ", NomePasso(passo));
+}
+
+std::string RelazioneQOR::NomePasso(int passo) const {
   const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
-  const int numero = NumeroPassoTitolo(passo);
   const char* etichetta = fasi ? (Inglese() ? "Phase" : "Fase") : (Inglese() ? "Combination" : "Combinazione");
-  if (MetodoVerifica.metodo != kMetodoStatiLimite) {
-    ScriviF("\\par {\\b %s n° %d}\\par ", etichetta, numero);
+  std::string nome = FormatF("%s n° %d", etichetta, NumeroPassoTitolo(passo));
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (MetodoVerifica.metodo != kMetodoStatiLimite || !p) return nome;
+  return nome + " - " + (Lavoro.normativa < NORMATIVA_NTC2008 ? "--" : p->GetTipoDescrizioneBreve(Inglese()));
+}
+
+std::string RelazioneQOR::NomePassoCritico(int passo) const {
+  const std::string nome = NomePasso(passo);
+  if (PassoSelezionato(passo)) return nome;
+  const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
+  if (Inglese())
+    return nome + (fasi ? " (not among the phases selected for the report)"
+                        : " (not among the combinations selected for the report)");
+  return nome + (fasi ? " (non compresa tra le fasi selezionate per la relazione)"
+                      : " (non compresa tra le combinazioni selezionate per la relazione)");
+}
+
+void RelazioneQOR::StampaTitoloCritico(int passo) {
+  if (PassoSelezionato(passo)) {
+    StampaTitoloCombinazione(passo, 0);
     return;
   }
-  const std::string nome =
-      Lavoro.normativa < NORMATIVA_NTC2008 ? "--" : GetPasso(passo)->GetTipoDescrizioneBreve(Inglese());
-  ScriviF("\\par {\\b %s n° %d - %s}\\par ", etichetta, numero, nome);
+  ScriviF("\\par {\\b %s}\\par ", NomePassoCritico(passo));
 }
 
 std::string RelazioneQOR::GetNomeCombinazione(int indice, int lungo, int daPassi) const {

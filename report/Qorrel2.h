@@ -56,6 +56,16 @@ class RelazioneQOR : public GeneratoreRelazione {
   // analysis numbers it within its set of phases. `nomeBreve` is kept for
   // the callers; the name is always the short one.
   void StampaTitoloCombinazione(int passo, int nomeBreve);
+  // The heading's text of stored step `passo`: "Fase n° 3 - SLU - STR" (the
+  // type under the limit-state method only).
+  std::string NomePasso(int passo) const;
+  // A critical form may take a step the selection leaves out (a failing
+  // factor must still reach the report): NomePasso, followed for such a
+  // step by the note that it is not among the selected ones.
+  std::string NomePassoCritico(int passo) const;
+  // The heading of a critical form's step: StampaTitoloCombinazione for a
+  // selected step, else NomePassoCritico in its place.
+  void StampaTitoloCritico(int passo);
   // The display name of stored step `indice` (`daPassi` 1; `lungo` 1 the
   // long form with the design approach) or of calculation combination
   // `indice` (`daPassi` 0). Empty under code edition 0 or for an index that
@@ -275,7 +285,8 @@ class RelazioneQOR : public GeneratoreRelazione {
   // Geotechnical checks (Qorrel2_geotecnica). Piping and base heave per
   // selected step (piping only where the downhill water reaches the
   // excavation) or at the step of the smallest factor over every step;
-  // the required factor above the table or a type column, by code edition.
+  // the required factor above the table or a type column, by code edition;
+  // the critical forms name their step (StampaTitoloCritico).
   void StampaLegendaSifonamento();
   void StampaLegendaSollevamento();
   void ScriviSifonamento();

@@ -31,8 +31,6 @@ namespace {
 constexpr double kPesoAcciaioComputo = 7850.0;  // kg/m³
 // The stirrup weight constant of the capping beams: π × 7850 / 1e6.
 constexpr double kCostanteStaffe = 0.024661502330679874;
-// Steel of a section: cm² × m gives kg through 7850 / 10000.
-constexpr double kPesoSezioneAcciaio = 0.785;
 constexpr double kSogliaDiametroKg = 0.001;
 
 std::string Soldi(double x) { return FormatInUnit(x, UDIM, 2); }
@@ -178,8 +176,7 @@ void ComputoAcciaio(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   r.Scrivi("\\par\\par {\\b \\ul Quantità per metro lineare di larghezza}");
   if (profilato) r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", Tipologia.area);
   r.ScriviF("\\par Profondità\\tab ml\\tab %.2f", Dimensioni.altezzaTotale);
-  r.ScriviF("\\par Peso\\tab Kg\\tab %.2f",
-            profilato ? Dimensioni.altezzaTotale * Tipologia.area * kPesoSezioneAcciaio : q.AcciaioElemento);
+  r.ScriviF("\\par Peso\\tab Kg\\tab %.2f", q.AcciaioElemento);
   Costi c;
   CostiSupporti(r, q, c);
   r.Scrivi("\\par\\par {\\b \\ul Analisi dei prezzi}");

@@ -369,12 +369,12 @@ void ApriCorpoRigido(RelazioneQOR& r, TABLE& t) {
               unita);
 }
 
-// Without a water table the water thrust is nil, as the anchors' without
-// anchors; with one, a step the analysis stored no water records for has none.
+// Without a water table and no thrust stored the water thrust is nil, as
+// the anchors' without anchors; with one, a step the analysis stored no
+// water records for has none.
 std::string CellaAcqua(int passo) {
-  if (!Lavoro.falda) return CellaForza(0, 0);
-  const std::optional<cPoint2D> acqua = GetSpintaFalda(passo);
-  return acqua ? CellaForza(acqua->x, acqua->y) : "--";
+  if (const std::optional<cPoint2D> acqua = GetSpintaFalda(passo)) return CellaForza(acqua->x, acqua->y);
+  return Lavoro.falda ? "--" : CellaForza(0, 0);
 }
 
 void RigaCorpoRigido(RelazioneQOR& r, TABLE& t, int passo) {
@@ -484,7 +484,7 @@ void RelazioneQOR::ScriviSifonamentoCritico() {
     richiesto = OpzioniIdrauliche.fsSifonamento;
     ScriviRichiestoSifonamento(*this, richiesto);
   }
-  StampaTitoloCombinazione(passo, 0);
+  StampaTitoloCritico(passo);
   TABLE t;
   ApriSifonamento(*this, t, false);
   RigaSifonamento(*this, t, passo, false, richiesto);
@@ -501,7 +501,7 @@ void RelazioneQOR::ScriviSollevamentoCritico() {
     richiesto = OpzioniIdrauliche.fsSollevamento;
     ScriviRichiestoSollevamento(*this, richiesto);
   }
-  StampaTitoloCombinazione(passo, 0);
+  StampaTitoloCritico(passo);
   TABLE t;
   ApriSollevamento(*this, t, false);
   RigaSollevamento(*this, t, passo, false, richiesto);

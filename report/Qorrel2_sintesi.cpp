@@ -68,6 +68,7 @@ void RelazioneQOR::StampaSintesiIdraulica() {
     else
       ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %.2f\\tab richiesto\\tab FS{\\sub R} =\\tab %.2f",
               d->FSSifonamento, OpzioniIdrauliche.fsSifonamento);
+    ScriviF("\\par %s", NomePassoCritico(*sifonamento));
   } else {
     ScriviF("\\tab\\tab  %s", en ? "No verification (the water level is under the land plane quote)"
                                  : "Verifica non effettuata (falda non affiorante al piano campagna)");
@@ -85,6 +86,7 @@ void RelazioneQOR::StampaSintesiIdraulica() {
   else
     ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %s\\tab richiesto\\tab FS{\\sub R}=\\tab %.2f", fs,
             OpzioniIdrauliche.fsSollevamento);
+  if (s) ScriviF("\\par %s", NomePassoCritico(*sollevamento));
   EndTab();
 }
 

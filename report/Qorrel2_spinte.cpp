@@ -528,12 +528,11 @@ void RelazioneQOR::ScriviPuntiCaratteristici() {
               RigaTabella().Vuota().Vuota().Unita(LUNG1).Unita(LUNG1).Unita(LUNG1).Testo("[%]").Testo("[%]"));
   PerOgniPasso(FiltroPassi::Nessuno, [&](int passo) {
     const PASSO_ANALISI& p = *GetPasso(passo);
-    const double h = p.AltezzaScavo;
     RigaTabella riga;
     riga.Intero(NumeroPassoTabella(passo)).Testo(GetNomeCombinazione(passo, 0, 1));
-    riga.Misura(h + p.ProfonditaPuntoNullo(), LUNG1, 2)
-        .Misura(h + p.ProfonditaInversione(), LUNG1, 2)
-        .Misura(h + p.ProfonditaCentroRotazione(), LUNG1, 2);
+    riga.Misura(p.QuotaPuntoNullo(), LUNG1, 2)
+        .Misura(p.QuotaInversione(), LUNG1, 2)
+        .Misura(p.QuotaCentroRotazione(), LUNG1, 2);
     if (verifica) {
       const double massima = p.ReazioneMolleMassima();
       const double rapporto = std::abs(massima) > kReazioneMolleMinima ? p.ReazioneMolle() / massima * 100.0 : 100.0;

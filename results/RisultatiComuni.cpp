@@ -12,7 +12,6 @@
 #include "foundation/Zu_help.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
-#include "model/U_gestionefasi.h"
 #include "platform/Services.h"
 
 namespace {
@@ -46,12 +45,6 @@ const cPoint2D* Elemento(const LPointR& v, std::int32_t i) { return i >= 0 && i 
 std::int32_t NumeroPassi() { return std::int32_t(NumeroPassiMemorizzati()); }
 
 bool PassiPerFasi() { return RisultatiAnalisi.TipoAnalisi == ANALISI_FASI; }
-
-bool InOpera(std::int32_t tipo, std::int32_t elemento, std::int32_t passo) {
-  const PASSO_ANALISI* p = GetPasso(passo);
-  if (!p) return false;
-  return !PassiPerFasi() || IsElementoAttivo(tipo, elemento, p->Fase) != 0;
-}
 
 void StileGriglia(ZUGrid& grid) { grid.SetFont("Arial", 9, 8, kMarrone, clBlack); }
 

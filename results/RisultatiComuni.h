@@ -74,11 +74,6 @@ std::int32_t NumeroPassi();
 // Whether the stored steps are excavation phases (else combinations).
 bool PassiPerFasi();
 
-// Whether element `elemento` of kind `tipo` (the phase operations' kinds:
-// 4 constraint, 5 anchor row, 6 strut row) is in place at step `passo`:
-// always with results per combination; per phase, when the step's phase has
-// it in place. False for a step that is not stored.
-bool InOpera(std::int32_t tipo, std::int32_t elemento, std::int32_t passo);
 
 // ---- grids ---------------------------------------------------------------------------
 

@@ -91,11 +91,7 @@ void TRisultatiParatia::AggiornaForze() {
   Scrivi(f, "Spinta", {p->Spinta, p->QuotaSpinta}, 3);
   Scrivi(f, "Carichi", p->CarichiEsterni(), 3);
   Manca(f, "Falda");
-  if (Lavoro.falda) {
-    if (const std::optional<cPoint2D> w = GetSpintaFalda(Passo)) Scrivi(f, "Falda", {w->x, w->y}, 1);
-  } else if (verifica_ && p->SpintaAcqua().valore != 0) {
-    Scrivi(f, "Falda", p->SpintaAcqua(), 1);
-  }
+  if (const std::optional<cPoint2D> w = GetSpintaFalda(Passo)) Scrivi(f, "Falda", {w->x, w->y}, 1);
   Scrivi(f, "Passiva", {p->ResistenzaPassiva, p->QuotaResistenzaPassiva}, 3);
   Scrivi(f, "Controspinta", {p->Controspinta, p->QuotaControspinta}, 3);
   if (FileTiranti.Count() > 0)

@@ -8,6 +8,7 @@
 #include "model/Dati.h"
 #include "model/Stabilita.h"
 #include "model/Tiranti.h"
+#include "model/U_defcombinazioni.h"
 #include "model/U_stratigrafia.h"
 #include "results/RisultatiComuni.h"
 
@@ -63,7 +64,8 @@ TfrmRisStrisce::TfrmRisStrisce(QWidget* owner, std::int32_t insieme, std::int32_
 }
 
 const CERCHIO_CRITICO* TfrmRisStrisce::Cerchio() const {
-  if (Insieme < 0 || std::size_t(Insieme) >= CerchiCritici.size()) return nullptr;
+  // A step the check does not take has no slices to list, whatever its record holds.
+  if (Insieme < 0 || std::size_t(Insieme) >= CerchiCritici.size() || !PassoConStabilita(Passo)) return nullptr;
   return Elemento(CerchiCritici[std::size_t(Insieme)], Passo);
 }
 

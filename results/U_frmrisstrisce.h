@@ -4,8 +4,9 @@
 // companion of the graphics window, which hands it the set and the step on
 // every step change and vertical-seismic switch in the stability view. The
 // window keeps those two indices and reads the circle on every repaint: a
-// circle missing from the stored set shows no rows and "---". One at a
-// time, in frmRisStrisce.
+// circle missing from the stored set, or of a step without a stability
+// result (PassoConStabilita), shows no rows and "---". One at a time, in
+// frmRisStrisce.
 
 #include <QVariant>
 
@@ -24,7 +25,8 @@ class TfrmRisStrisce : public TZUForm {
 
   // Shows the circle of step `passo` in set `insieme`: labels, rows, repaint.
   void SetCerchio(std::int32_t insieme, std::int32_t passo);
-  // The shown circle; null when the stored set has none for the step.
+  // The shown circle; null when the stored set has none for the step or the
+  // step has no stability result.
   const CERCHIO_CRITICO* Cerchio() const;
 
   std::int32_t Insieme = 0;

@@ -64,8 +64,8 @@ void TfrmRisultatiProgetto::Aggiorna() {
   d.Valore("Necessaria", Numero(necessaria, LUNG1, 3));
   d.Valore("Infissione",
            Numero(aumentata ? necessaria * OpzioniAnalisi.fattoreInfissione : Dimensioni.infissione, LUNG1, 3));
-  d.Valore("Nullo", Numero(p->ProfonditaPuntoNullo(), LUNG1, 3));
-  d.Valore("Inversione", Numero(p->ProfonditaInversione(), LUNG1, 3));
-  d.Valore("Rotazione", Numero(p->ProfonditaCentroRotazione(), LUNG1, 3));
+  d.Valore("Nullo", Numero(p->QuotaPuntoNullo(), LUNG1, 3));
+  d.Valore("Inversione", Numero(p->QuotaInversione(), LUNG1, 3));
+  d.Valore("Rotazione", Numero(p->QuotaCentroRotazione(), LUNG1, 3));
   AggiornaStabilita();
 }

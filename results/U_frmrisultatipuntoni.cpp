@@ -8,7 +8,6 @@
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
-#include "model/U_gestionefasi.h"
 #include "results/RisultatiComuni.h"
 
 TSingleWindow<TfrmRisultatiPuntoni> frmRisultatiPuntoni;
@@ -88,7 +87,7 @@ void TfrmRisultatiPuntoni::CellaPasso(int c, int r, QVariant& v) const {
   const std::int32_t k = r - 1;
   const PASSO_ANALISI* passo = GetPasso(k);
   const cFilePuntoni* p = ::Elemento(FilePuntoni, Elemento);
-  const bool inOpera = InOpera(FASE_PUNTONE, Elemento, k);
+  const bool inOpera = p && p->InOpera(k);
   switch (c) {
     case 1: v = r; return;
     case 2: v = Cella(passo ? &passo->AltezzaScavo : nullptr, LUNG1, 2); return;

@@ -212,8 +212,10 @@ void TfrmRisultatiTiranti::ZUGrid2RowChanged(int passo) {
   if (passo < 0 || passo >= NumeroPassi()) return;
   if (frmDettRisTiranti) frmDettRisTiranti->Aggiorna(passo, Fila);
   const RISULTATI_TIRANTE* ris = Elemento(RisTiranti, Fila);
-  const cPoint2D s = ris ? ris->GetSpostamento(passo) : cPoint2D();
-  ImpostaTesto(Label1, "u = " + Numero(s.x, LUNG2, 4) + " * v = " + Numero(s.y, LUNG2, 4));
+  const std::optional<cPoint2D> s = ris ? ris->GetSpostamento(passo) : std::nullopt;
+  const std::string u = s ? Numero(s->x, LUNG2, 4) : std::string(kNonApplicabile);
+  const std::string v = s ? Numero(s->y, LUNG2, 4) : std::string(kNonApplicabile);
+  ImpostaTesto(Label1, "u = " + u + " * v = " + v);
 }
 
 void TfrmRisultatiTiranti::ZUGrid2DblClick() {

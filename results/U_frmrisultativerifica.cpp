@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "foundation/Zu_formato.h"
-#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Inviluppi.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "model/U_defcombinazioni.h"
 #include "model/U_gestionefasi.h"
 #include "results/PannelloValori.h"
 #include "results/RisultatiComuni.h"
@@ -65,18 +65,11 @@ void TfrmRisultatiVerifica::AggiornaTitolo() {
   std::string t;
   if (PassiPerFasi()) {
     t = (en ? "Phase " : "Fase ") + std::to_string(Passo % NumeroFasi + 1);
-    if (p) {
-      t += " - h=" + FormatGeneral(p->AltezzaScavo, 15) + " m " + SiglaTipo(*p);
-      t += IsElementoAttivo(FASE_SISMA, -1, p->Fase) ? (en ? "  -SeISMIC" : "  -SISMICA") : " ";
-    }
+    if (p) t += " - h=" + FormatGeneral(p->AltezzaScavo, 15) + " m ";
   } else {
     t = (en ? "Combination " : "Combinazione ") + std::to_string(Passo + 1);
-    if (p) {
-      const cCOMBINAZIONE* c = Elemento(Combinazioni, Passo);
-      const bool sismica = c ? c->sismica != 0 : p->Sismico != 0;
-      t += SiglaTipo(*p) + (sismica ? (en ? "  -SEISMIC" : "  -SISMICA") : " ");
-    }
   }
+  if (p) t += SiglaTipo(*p) + (IsPassoConSisma(Passo) ? (en ? "  -SEISMIC" : "  -SISMICA") : " ");
   ImpostaTesto(Panel5, t);
 }
 
@@ -102,9 +95,9 @@ void TfrmRisultatiVerifica::Aggiorna() {
     stabilita->Valore("Stabilita", kNonApplicabile);
     return;
   }
-  d.Valore("Nullo", Numero(p->ProfonditaPuntoNullo(), LUNG1, 3));
-  d.Valore("Inversione", Numero(p->ProfonditaInversione(), LUNG1, 3));
-  d.Valore("Rotazione", Numero(p->ProfonditaCentroRotazione(), LUNG1, 3));
+  d.Valore("Nullo", Numero(p->QuotaPuntoNullo(), LUNG1, 3));
+  d.Valore("Inversione", Numero(p->QuotaInversione(), LUNG1, 3));
+  d.Valore("Rotazione", Numero(p->QuotaCentroRotazione(), LUNG1, 3));
   const double a = p->ReazioneMolleMassima(), b = p->ReazioneMolle();
   const double rapporto = std::fabs(a) > 0.1 ? b / a * 100 : 100;
   d.Valore("Plasticizzate",

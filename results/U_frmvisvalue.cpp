@@ -17,6 +17,7 @@
 #include "model/Stabilita.h"
 #include "model/TerrenoProgetto.h"
 #include "model/Tiranti.h"
+#include "model/U_defcombinazioni.h"
 #include "model/U_stratigrafia.h"
 #include "results/AgganciRisultati.h"
 #include "results/RisultatiComuni.h"
@@ -47,6 +48,18 @@ int NodiPasso(std::int32_t k) {
   const PASSO_ANALISI* p = GetPasso(k);
   if (!p || std::size_t(k) >= RisSollecitazioni.size()) return 0;
   return std::min<int>(p->NumeroNodi, int(RisSollecitazioni[std::size_t(k)].size()));
+}
+
+// The largest value in size over the examined steps, with its step and the
+// level (m) of the node it was read at; no step while none was above 0.
+struct Massimo {
+  double valore = 0;
+  std::optional<std::int32_t> passo;
+  double quota = 0;
+};
+
+void Tieni(Massimo& x, double v, std::int32_t k, double quota) {
+  if (std::fabs(v) > std::fabs(x.valore)) x = {v, k, quota};
 }
 
 }  // namespace
@@ -115,63 +128,71 @@ void TfrmVisValue::SetStriscia(std::int32_t passo, std::int32_t insieme, std::in
   MostraStriscia();
 }
 
+std::string TfrmVisValue::RigaPasso(const std::string& etichetta, std::optional<std::int32_t> passo) const {
+  return ParolaPasso() + etichetta + " = " + (passo ? std::to_string(*passo + 1) : std::string(kNonApplicabile));
+}
+
 void TfrmVisValue::MostraSollecitazioni() {
   Panel->setToolTip(QString::fromStdString(Text({"Sollecitazioni a metro di paratia", "Stress state for one meter"})));
   const double d = -Y;
-  struct Massimo {
-    double valore = 0;
-    std::int32_t passo = -1;
-  };
   Massimo m, n, t;
-  std::optional<double> quota;
+  std::optional<double> primo;  // the level under the pointer in the first step with nodes
   for (std::int32_t k = PrimoPasso(); k <= UltimoPasso(); ++k) {
     const int nodi = NodiPasso(k);
     const std::vector<SOLLECITAZIONI_NODO>* s = nodi > 0 ? &RisSollecitazioni[std::size_t(k)] : nullptr;
     if (!s) continue;
     const int i = NodoAQuota(d, nodi, [&](int j) { return (*s)[std::size_t(j)].Y * 100; }, true);
     const SOLLECITAZIONI_NODO& r = (*s)[std::size_t(i)];
-    if (!quota) quota = r.Y;
-    auto tieni = [k](Massimo& x, double v) {
-      if (std::fabs(v) > std::fabs(x.valore)) x = {v, k};
-    };
-    if (std::fabs(r.N) > std::fabs(n.valore)) quota = r.Y;
-    tieni(m, r.M);
-    tieni(n, r.N);
-    tieni(t, r.T);
+    if (!primo) primo = r.Y;
+    Tieni(m, r.M, k, r.Y);
+    Tieni(n, r.N, k, r.Y);
+    Tieni(t, r.T, k, r.Y);
   }
   // A step without nodes, or none at all: nothing to read.
-  const auto v = [&](double x) { return quota ? std::optional<double>(x) : std::nullopt; };
-  Scrivi(1, Linea("Y = ", quota, LUNG1, 2));
-  Scrivi(2, Linea("M = ", v(m.valore), MOMENTO, 0));
+  const auto v = [&](const Massimo& x) { return primo ? std::optional<double>(x.valore) : std::nullopt; };
+  // The level of the bending moment's node; the others name theirs where
+  // their step's node lies elsewhere.
+  const double y = m.passo ? m.quota : primo.value_or(0);
+  Scrivi(1, Linea("Y = ", primo ? std::optional<double>(y) : std::nullopt, LUNG1, 2));
+  Scrivi(2, Linea("M = ", v(m), MOMENTO, 0));
   if (!Inviluppo) {
-    Scrivi(3, Linea("N = ", v(n.valore), FORZA1, 0));
-    Scrivi(4, Linea("T = ", v(t.valore), FORZA1, 0));
+    Scrivi(3, Linea("N = ", v(n), FORZA1, 0));
+    Scrivi(4, Linea("T = ", v(t), FORZA1, 0));
     return;
   }
-  const std::string parola = ParolaPasso();
-  Scrivi(3, parola + "(M) = " + std::to_string(m.passo + 1));
-  Scrivi(4, Linea("N = ", v(n.valore), FORZA1, 0));
-  Scrivi(5, parola + "(N) = " + std::to_string(n.passo + 1));
-  Scrivi(6, Linea("T = ", v(t.valore), FORZA1, 0));
-  Scrivi(7, parola + "(T) = " + std::to_string(t.passo + 1));
+  const auto passo = [&](const char* etichetta, const Massimo& x) {
+    std::string riga = RigaPasso(etichetta, x.passo);
+    if (x.passo && RoundToInt(x.quota, 100) != RoundToInt(y, 100)) riga += ", " + Linea("Y = ", x.quota, LUNG1, 2);
+    return riga;
+  };
+  Scrivi(3, passo("(M)", m));
+  Scrivi(4, Linea("N = ", v(n), FORZA1, 0));
+  Scrivi(5, passo("(N)", n));
+  Scrivi(6, Linea("T = ", v(t), FORZA1, 0));
+  Scrivi(7, passo("(T)", t));
 }
 
 void TfrmVisValue::MostraPressioni() {
-  double d = -Y;
+  const double cursore = -Y;
   const bool progetto = Lavoro.tipoProblema == PROBLEMA_PROGETTO;
   std::optional<double> p;
-  std::int32_t passoP = PrimoPasso();
+  std::optional<std::int32_t> passoP;
+  double d = cursore;
   for (std::int32_t k = PrimoPasso(); k <= UltimoPasso(); ++k) {
-    const std::optional<double> q = progetto ? GetPressioneAQuotaProgetto(k, d) : GetPressioneAQuotaVerifica(k, d);
+    // Each step from the pointer's depth: a query moves it to the point it
+    // answers with, and the depth shown is that of the value shown.
+    double dk = cursore;
+    const std::optional<double> q = progetto ? GetPressioneAQuotaProgetto(k, dk) : GetPressioneAQuotaVerifica(k, dk);
     if (q && (!p || std::fabs(*q) > std::fabs(*p))) {
       p = q;
       passoP = k;
+      d = dk;
     }
   }
   // A depth no step could answer for is still shown on the wall.
   d = std::clamp(d, 0.0, double(RoundToInt(Dimensioni.altezzaFuoriTerra + Dimensioni.infissione, 100)));
   // In the envelope the components are those of the step that gave p.
-  const PRESSIONI_QUOTA c = GetPressioniAQuota(passoP, d * 0.01);
+  const PRESSIONI_QUOTA c = GetPressioniAQuota(passoP.value_or(PrimoPasso()), d * 0.01);
   Scrivi(1, Linea("Y = ", d * 0.01, LUNG1, 2));
   Scrivi(2, Linea("p = ", p, PRESS2, 2));
   Scrivi(3, Linea("Pam = ", c.Pam, PRESS2, 2));
@@ -187,7 +208,7 @@ void TfrmVisValue::MostraPressioni() {
     Scrivi(7, Linea("Pwm = ", h ? acqua(h->Monte, h->NumeroPuntiMonte) : 0.0, PRESS2, 2));
     Scrivi(8, Linea("Pwv = ", h ? -acqua(h->Valle, h->NumeroPuntiValle) : 0.0, PRESS2, 2));
   }
-  if (Inviluppo) Scrivi(3, ParolaPasso() + " = " + FormatInUnit(passoP + 1, UDIM, 0));
+  if (Inviluppo) Scrivi(3, RigaPasso("", passoP));
 }
 
 void TfrmVisValue::MostraSpostamenti() {
@@ -195,21 +216,31 @@ void TfrmVisValue::MostraSpostamenti() {
   const int nodo = NodoAQuota(-Y, int(livelli.size()), [&](int j) { return livelli[std::size_t(j)]; });
   const double* livello = Elemento(livelli, nodo);
   Scrivi(1, Linea("Y = ", livello ? std::optional<double>(*livello * 0.01) : std::nullopt, LUNG1, 2));
+  const auto u = [&](std::int32_t k) -> std::optional<double> {
+    const SPOSTAMENTI_NODO* s = GetRecord(RisSpostamenti, k, nodo);
+    return s ? std::optional<double>(s->U) : std::nullopt;
+  };
   if (!Inviluppo) {
     const SPOSTAMENTI_NODO* s = GetRecord(RisSpostamenti, Passo, nodo);
-    Scrivi(2, Linea("u = ", s ? std::optional<double>(s->U) : std::nullopt, LUNG2, 5));
+    Scrivi(2, Linea("u = ", u(Passo), LUNG2, 5));
     Scrivi(3, Linea("v = ", s ? std::optional<double>(s->V) : std::nullopt, LUNG2, 5));
     return;
   }
   const std::int32_t k = Passo != -1 ? Passo : nodo >= 0 ? FindPassoMax(nodo) : -1;
-  const SPOSTAMENTI_NODO* s = GetRecord(RisSpostamenti, k, nodo);
-  Scrivi(2, Linea("umax = ", k == -1 ? std::optional<double>(0.0) : s ? std::optional<double>(s->U) : std::nullopt,
-                  LUNG2, 3));
-  Scrivi(3, "Fase = " + FormatInUnit(k + 1, UDIM, 0));
+  if (k != -1) {
+    Scrivi(2, Linea("umax = ", u(k), LUNG2, 3));
+    Scrivi(3, RigaPasso("", k));
+    return;
+  }
+  // No step moves the node: 0 where some step stored it, else nothing.
+  bool memorizzato = false;
+  for (std::int32_t i = 0; i < NumeroPassi() && !memorizzato; ++i) memorizzato = u(i).has_value();
+  Scrivi(2, Linea("umax = ", memorizzato ? std::optional<double>(0.0) : std::nullopt, LUNG2, 3));
+  Scrivi(3, RigaPasso("", std::nullopt));
 }
 
 void TfrmVisValue::MostraStriscia() {
-  if (Striscia == -1 || Insieme < 0 || Insieme > 1) return;
+  if (Striscia == -1 || Insieme < 0 || Insieme > 1 || !PassoConStabilita(Passo)) return;
   const CERCHIO_CRITICO* c = Elemento(CerchiCritici[std::size_t(Insieme)], Passo);
   const STRISCIA* s = c ? Elemento(c->Strisce, Striscia) : nullptr;
   const cPoint2D* a = c ? Elemento(c->Punti, Striscia) : nullptr;

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "controls/Zu_form.h"
 #include "controls/Zu_single.h"
@@ -49,6 +51,9 @@ class TfrmVisValue : public TZUForm {
   std::int32_t PrimoPasso() const;
   std::int32_t UltimoPasso() const;
   std::string ParolaPasso() const;
+  // The step word, `etichetta` and " = " with the step's number, "---" for
+  // none.
+  std::string RigaPasso(const std::string& etichetta, std::optional<std::int32_t> passo) const;
 };
 
 extern TSingleWindow<TfrmVisValue> frmVisValue;

@@ -124,13 +124,15 @@ TEST_F(Legende, AnchorLegendsMovedApartWithALeader) {
   }
 }
 
+// The designed row's length is the design's, stored with the results,
+// the length the anchor is drawn with; the row in check mode its own.
 TEST_F(Legende, AnchorLegendTextsWithAndWithoutResults) {
   FileTiranti[1].quota = 8;  // far from the first: not moved
   Registrazione r;
   DrawLegendaTiranti(&r.ctx);
   EXPECT_EQ(r.Testi(), (std::vector<std::string>{
                            "n° 9 tiranti attivi interasse 2.00 m - Ordinata fila  y = 1.50 m",
-                           "D= 150 mm  A= 20.0°  L=1.00 m",
+                           "D= 150 mm  A= 20.0°  L=16.00 m",
                            "n° 9 tiranti passivi interasse 2.00 m - Ordinata fila  y = 8.00 m",
                            "D= 120 mm  A= 15.0°  L=14.00 m"}));
   EXPECT_TRUE(r.Di(TCanvasCall::Polyline).empty());

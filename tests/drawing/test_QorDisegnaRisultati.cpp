@@ -201,6 +201,47 @@ TEST(RisultatiSingoloPalo, PerElementBelowTheStemOnly) {
   }
 }
 
+// The extreme labels read what the curves draw, each node's value with its
+// own factor: a stem node carrying the largest moment per metre keeps it
+// per metre, in a step and in the envelope, where the curves of every step
+// are per element below the stem.
+TEST(RisultatiSingoloPalo, TheLabelsReadTheCurvesAsDrawn) {
+  SetDecimalSeparator('.');
+  ParatiaProva progetto(TipoProva::PaliConMuro);
+  Tipologia.interasse = 1.5;
+  Tipologia.CalcolaNumeroPali();
+  const double b = Tipologia.GetInterasseEffettivo();
+  ASSERT_GT(b, 1.2);
+  for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = 10;
+  const double stem = 3 * VistaRisultati.MaxGlobale[0];
+  RisSollecitazioni[kPasso][5].M = stem;
+  CalcolaEstremiPassi();
+  // The largest moment as drawn over the steps `passi`.
+  const auto disegnato = [&](std::vector<std::size_t> passi) {
+    double m = -1e30;
+    for (std::size_t i : passi)
+      for (std::size_t j = 0; j < RisSollecitazioni[i].size(); ++j)
+        m = std::max(m, RisSollecitazioni[i][j].M * (j > 10 ? b : 1.0));
+    return m;
+  };
+  for (int passo : {kPasso, int(PASSO_INVILUPPO)}) {
+    SCOPED_TRACE(passo);
+    TelaRegistrata tela;
+    QorDisegnaRisultati disegno(passo);
+    disegno.Sollecitazione = 0;
+    disegno.SingoloPalo = 1;
+    OpzioniDisegno.quotaDiagrammi = 1;
+    disegno.DrawSollecitazioni(&tela.ctx);
+    std::vector<std::size_t> passi;
+    for (std::size_t i = 0; i < PassiAnalisi.size(); ++i)
+      if (passo < 0 || int(i) == passo) passi.push_back(i);
+    const double m = disegnato(passi);
+    EXPECT_EQ(m, stem) << "the stem's moment per metre is the largest drawn";
+    EXPECT_NE(tela.Testo(FormatInUnit(m, MOMENTO, 0)), nullptr);
+    EXPECT_EQ(tela.Testo(FormatInUnit(stem * b, MOMENTO, 0)), nullptr) << "no per-element label on the stem";
+  }
+}
+
 TEST_F(Risultati, OneDiagramAloneStartsRightOfItsNegativeSide) {
   const struct {
     const char* nome;

@@ -6,6 +6,7 @@
 #include "foundation/Zu_formato.h"
 #include "model/Dati.h"
 #include "model/Sisma.h"
+#include "model/U_defcombinazioni.h"
 
 namespace test_Combinazione {
 
@@ -204,9 +205,9 @@ TEST(Combinazione, PsiCoefficientsByType) {
   }
 }
 
-TEST(Combinazione, IsSLEAndHasVariabili) {
-  for (std::int32_t t = 0; t <= 11; ++t)
-    EXPECT_EQ(Comb(t).IsSLE(), t >= 4 && t <= 6 ? 1 : 0) << t;
+// The service types: the three service limit states and the service phase.
+TEST(Combinazione, ServiceTypesAndHasVariabili) {
+  for (std::int32_t t = 0; t <= 11; ++t) EXPECT_EQ(IsTipoServizio(t), (t >= 4 && t <= 6) || t == 9) << t;
   CondizioniProva cond({Cond(CONDIZIONE_P), Cond(CONDIZIONE_PNS), Cond(CONDIZIONE_VTF)});
   cCOMBINAZIONE c;
   EXPECT_EQ(c.HasVariabili(), 0);

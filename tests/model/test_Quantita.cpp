@@ -12,6 +12,7 @@
 #include "model/Datimuro.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
@@ -226,6 +227,26 @@ class PrezzoTiranti : public Quantita {
     FileTiranti.Add(f);
   }
 };
+
+// A designed row is drilled as long as the design made it, the length
+// stored with the results that its anchors are drawn with; a designed row
+// without results has no length yet. The row's own design fields are not
+// filled by the program and are not read.
+TEST_F(PrezzoTiranti, ADesignedRowTakesTheDesignsLengths) {
+  TipiTiranti[0].calcolo = TIRANTE_PROGETTO;
+  FileTiranti[0].lunghezzaProgetto = FileTiranti[0].fondazioneProgetto = 1.0;
+  CalcolaQuantitaTiranti(q_);
+  EXPECT_EQ(q_.VolumeMalta, 0) << "no results: no length";
+  Lavoro.risultati = 1;
+  RisTiranti.assign(1, RISULTATI_TIRANTE());
+  RisTiranti[0].fila = 0;
+  RisTiranti[0].valori[0] = 8;   // bond
+  RisTiranti[0].valori[1] = 12;  // total
+  CalcolaQuantitaTiranti(q_);
+  EXPECT_NEAR(q_.VolumeMalta, 0.497628, 1e-6) << "as the 12 m anchors with an 8 m bond given";
+  CalcolaQuantitaParatia(q_);
+  EXPECT_NEAR(q_.LunghezzaTiranti, 24, kTol);
+}
 
 TEST_F(PrezzoTiranti, StrandsCountTheSheathOncePerMetre) {
   EXPECT_EQ(CalcolaQuantitaTiranti(q_), 29);

@@ -270,13 +270,13 @@ TEST(PassoAnalisi, MediumLabels) {
     const char* sismica;
   } casi[] = {
       {0, "TAMM", "TAMM"},
-      {1, "SLU - STR", "SLU - STR"},
+      {1, "SLU - STR", "SLV - STR"},
       {2, "SLU - STR", "SLV - STR"},
       {3, "SLU - GEO", "SLV - GEO"},
       {4, "SLE - Quasi permanente", "SLD"},
       {5, "SLE - Frequente", "SLE - Frequente"},
       {6, "SLE - Rara", "SLE - Rara"},
-      {7, "SLU", "SLU"},
+      {7, "SLU", "SLV"},
       {8, "Eccezionale", "Eccezionale"},
       {9, "ESE", "ESE"},
       {10, "HYD", "HYD"},
@@ -294,7 +294,7 @@ TEST(PassoAnalisi, MediumLabels) {
   const struct {
     std::int32_t tipo, sismico;
     const char* inglese;
-  } inglesi[] = {{1, 0, "SLU - STR"}, {4, 0, "SLE - Quasi-permanent"}, {4, 1, "SLD"}, {5, 1, "SLE - Frequent"},
+  } inglesi[] = {{1, 0, "SLU - STR"}, {1, 1, "SLV - STR"}, {4, 0, "SLE - Quasi-permanent"}, {4, 1, "SLD"}, {5, 1, "SLE - Frequent"},
                  {6, 0, "SLE - Rare"}, {8, 0, "Exceptional"}, {12, 0, ""}};
   for (const auto& c : inglesi) {
     PASSO_ANALISI p;
@@ -303,6 +303,15 @@ TEST(PassoAnalisi, MediumLabels) {
     EXPECT_EQ(p.GetTipoDescrizioneBreve(true), c.inglese) << c.tipo;
     EXPECT_EQ(p.GetTipoDescrizione(0, true), c.inglese) << c.tipo;
   }
+  // The report's tables print the medium label, the windows the long one:
+  // a step reads the same limit state in both ("SLV" when seismic).
+  for (std::int32_t tipo = 0; tipo <= 11; ++tipo)
+    for (std::int32_t sismico : {0, 1}) {
+      PASSO_ANALISI p;
+      p.Tipo = tipo;
+      p.Sismico = sismico;
+      EXPECT_EQ(p.GetTipoDescrizione(0).rfind(p.GetTipoDescrizioneBreve(), 0), 0u) << tipo << " " << sismico;
+    }
 }
 
 TEST(PassoAnalisi, FullLabelsByCheckAndEdition) {

@@ -652,13 +652,17 @@ TEST(SezioneCostruibile, AnAnchorRowsBondIsNoLongerThanTheAnchor) {
       EXPECT_EQ(i->errore, 0);
     }
   }
-  // A designed row by its designed lengths; the project by its rows, named
-  // by their place.
+  // The project by the lengths its rows are built with, named by their
+  // place: the second row's bond of 14 m on 9.
   RipristinaModello();
+  cTipoTirante t;
+  t.calcolo = TIRANTE_VERIFICA;
+  TipiTiranti.Add(t);
   FILE_TIRANTI f;
-  f.lunghezzaProgetto = 9;
-  f.fondazioneProgetto = 14;
-  FileTiranti.Add(FILE_TIRANTI());
+  f.tipo = TipiTiranti.Count() - 1;
+  FileTiranti.Add(f);
+  f.lunghezza = 9;
+  f.fondazione = 14;
   FileTiranti.Add(f);
   ASSERT_TRUE(ImpedimentoProgetto());
   EXPECT_EQ(ImpedimentoProgetto()->it, oltre);

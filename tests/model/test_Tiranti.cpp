@@ -500,10 +500,10 @@ TEST_F(Tiranti, ForceDisplacementAndSegmentOfARow) {
   Dimensioni.lunghezza = 0;
   EXPECT_EQ(ris.GetForza(1), cPoint2D());
 
-  const cPoint2D s = ris.GetSpostamento(0);
+  const cPoint2D s = ris.GetSpostamento(0).value();
   EXPECT_NEAR(s.x, 0.01 * std::sqrt(3.0) / 2, 1e-12);
   EXPECT_NEAR(s.y, 0.005, 1e-12);
-  EXPECT_EQ(ris.GetSpostamento(1), cPoint2D());
+  EXPECT_FALSE(ris.GetSpostamento(1)) << "no displacement stored for the step";
 
   FileTiranti[ris.fila].inclinazione = 0;
   const cSegmento tutto = ris.GetPolilinea(0);

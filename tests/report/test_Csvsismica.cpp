@@ -324,6 +324,7 @@ TEST(Tabelle, TheGeotechnicalProfileOfTheFixture) {
   CorrelazionePali.classe = 2;
   CorrelazionePali.xi3 = 1.6;
   CorrelazionePali.xi4 = 1.48;
+  for (cSUPERFICIE& s : Superfici) s.KwMonte = 5.0;  // kg/cm3 in every layer
   ASSERT_TRUE(WriteProfiloGeoCsv(cartella.Path().string()));
   const std::string csv = Leggi(cartella, kCsvProfiloGeo);
   const std::string intestazione =
@@ -334,6 +335,8 @@ TEST(Tabelle, TheGeotechnicalProfileOfTheFixture) {
   // Level 1 at the toe, driven piles, class 3; QTR 0 and the two factors.
   EXPECT_EQ(riga.substr(0, 25), "1;-12.00;1;2;3;0.00;0.00;");
   EXPECT_NE(riga.find(";0.00;1.60;1.48;"), std::string::npos) << riga;
+  // KW in the unit its header names: 5 kg/cm3 is 4.90 daN/cm3.
+  EXPECT_EQ(riga.substr(riga.size() - 7), ";4.90\r\n") << riga;
 }
 
 TEST(Tabelle, ADegenerateModelWritesNoNonFiniteNumber) {

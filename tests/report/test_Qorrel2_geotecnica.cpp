@@ -106,11 +106,13 @@ TEST(VerificheIdrauliche, PipingOnlyWhereTheWaterReachesTheExcavationAndCritical
   RelazioneQOR senzaFile;
   EXPECT_EQ(senzaFile.TrovaSifonamentoCritico(), 1);
   EXPECT_EQ(senzaFile.TrovaSollevamentoCritico(), std::optional<int>(2));
-  // The critical step 3 is not selected: its row without a sub-heading.
+  // The critical step 3 is not selected: its row, under a heading that
+  // names it and says so.
   const std::string critico = Scritto([](RelazioneQOR& r) { r.ScriviSollevamentoCritico(); }, false);
   EXPECT_EQ(Corpo(critico).size(), 1u);
   EXPECT_EQ(Corpo(critico)[0][0], "3");
-  EXPECT_TRUE(NonContiene(Piano(critico), "Combinazione n° 3"));
+  EXPECT_TRUE(Contiene(Piano(critico), "Combinazione n° 3 - SLU - STR (non compresa tra le combinazioni selezionate "
+                                       "per la relazione)"));
   EXPECT_FALSE(HaCelleNonSoddisfatte(critico));
 
   Falda.profonditaValle = 6.5;  // below the excavation in every step

@@ -136,4 +136,28 @@ TEST(SintesiIdraulica, TheFactorsAgainstTheirRequirementsOrPipingNotChecked) {
   }
 }
 
+// The summary's factors may come from a step the report leaves out (a
+// failing factor must still reach it): each names its step, and says so
+// when the selection leaves the step out.
+TEST(SintesiIdraulica, EachFactorNamesItsStepAndWhetherTheReportLeavesItOut) {
+  for (const bool inglese : {false, true})
+    for (const bool selezionato : {true, false}) {
+      SCOPED_TRACE(std::to_string(inglese) + std::to_string(selezionato));
+      Idraulica dati(6.0);
+      dati.ris.Passo(dati.ris.AggiungiPasso(1)).AltezzaScavo = 6.0;
+      RisIdraulica[1].FSSifonamento = 0.7;
+      RisIdraulica[1].FSSollevamento = 0.8;
+      Relazione.Combinazioni.Clear();
+      Relazione.Combinazioni.Add(1);
+      Relazione.Combinazioni.Add(selezionato ? 1 : 0);
+      const std::string testo = Piano(Scritto([](RelazioneQOR& r) { r.StampaSintesiIdraulica(); }, inglese));
+      const std::string passo = inglese ? "Combination n° 2" : "Combinazione n° 2";
+      const std::string nota = inglese ? " (not among the combinations selected for the report)"
+                                       : " (non compresa tra le combinazioni selezionate per la relazione)";
+      EXPECT_EQ(Conta(testo, passo), 2) << testo;
+      EXPECT_EQ(Conta(testo, nota), selezionato ? 0 : 2) << testo;
+      EXPECT_TRUE(Contiene(testo, "FS =\t0.70"));
+    }
+}
+
 }  // namespace test_sintesi

@@ -63,6 +63,7 @@ TEST_F(Stabilita, SliceCellsWithAndWithoutAnchorsAndWater) {
     c.Punti.Clear();
     c.Punti.Add({-3, -9});
     c.Punti.Add({-1.5, -10});
+    c.Strisce.SetCount(1);
     STRISCIA& s = c.Strisce[0];
     s = STRISCIA{.Verticale = 5000, .Phi = 30, .AngoloBase = 0.5, .Coesione = 0.1, .PressioneNeutra = 2000,
                  .TiranteNormale = 100, .TiranteTangenziale = 50, .Carichi = 800, .Motore64 = 300};
@@ -74,7 +75,12 @@ TEST_F(Stabilita, SliceCellsWithAndWithoutAnchorsAndWater) {
     EXPECT_EQ(Testo(g, 6, 1), "28.65");
     EXPECT_EQ(Testo(g, 9, 1), sostegni ? "0.200" : "---");
     EXPECT_EQ(Testo(g, 10, 1), sostegni ? "100.00 50.00" : "---");
-    EXPECT_EQ(Testo(g, 2, 2), "---") << "slice points shorter than the slices";
+    // Slice points short of the slices: no stability result, no rows.
+    const STRISCIA seconda = s;
+    c.Strisce.Add(seconda);
+    f->SetCerchio(0, 0);
+    EXPECT_EQ(g->DataRowCount(), 0);
+    EXPECT_EQ(f->Label2->text().toStdString(), "Rtp = ---");
     f->close();
     DeliverDeletes();
   }

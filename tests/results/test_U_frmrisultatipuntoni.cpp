@@ -77,26 +77,41 @@ TEST_F(PuntoniVincoli, StrutGoverningForceIsTheLargestCompressionInPlace) {
   }
 }
 
+// The per-step grid takes the analysis's own flag of each step, as the
+// upper grid, the report and the filing: the row inserted at the last phase
+// reads dashes before it, and a step the engine left the row out of reads
+// dashes by combinations too, whatever its stored force.
 TEST_F(PuntoniVincoli, StrutInsertedLaterReadsDashesBeforeItsPhase) {
-  Costruisci();
-  auto* f = Apri<TfrmRisultatiPuntoni>();
-  ZUGrid* g = f->ZUGrid2;
-  ASSERT_EQ(g->DataRowCount(), 4);
-  for (int r = 1; r <= 3; ++r) {
-    EXPECT_EQ(Testo(g, 3, r), "---") << r;
-    EXPECT_EQ(Testo(g, 5, r), "---") << r;
-    EXPECT_NE(Testo(g, 2, r), "---") << r;
-    EXPECT_NE(Testo(g, 4, r), "---") << r;
+  for (bool combinazioni : {false, true}) {
+    SCOPED_TRACE(combinazioni);
+    Costruisci({.progetto = {.combinazioni = combinazioni}});
+    cFilePuntoni& p = FilePuntoni[0];
+    const std::int32_t n = std::int32_t(p.Sforzo.size());
+    for (std::int32_t k = 0; k < n; ++k) {
+      p.Sforzo[std::size_t(k)] = -45000;
+      p.IndiciPasso[std::size_t(k)] = k == n - 1 ? 1 : 0;
+    }
+    auto* f = Apri<TfrmRisultatiPuntoni>();
+    ZUGrid* g = f->ZUGrid2;
+    ASSERT_EQ(g->DataRowCount(), n);
+    for (int r = 1; r < n; ++r) {
+      EXPECT_EQ(Testo(g, 3, r), "---") << r;
+      EXPECT_EQ(Testo(g, 5, r), "---") << r;
+      EXPECT_NE(Testo(g, 2, r), "---") << r;
+      EXPECT_NE(Testo(g, 4, r), "---") << r;
+    }
+    EXPECT_EQ(Testo(g, 3, n), "-45000");
+    EXPECT_NE(Testo(g, 5, n).find(" * "), std::string::npos);
+    // The row stored at level -5.50 stands 5.50 m below the head, as the
+    // anchors' window gives its rows' depths.
+    const std::string y = Numero(5.5, LUNG1, 2);
+    EXPECT_EQ(Testo(f->ZUGrid1, 1, 1), y);
+    EXPECT_EQ(Gruppo(f), " Puntone 1 (y = " + y + " m) ");
+    f->ZUGrid1RowChanged(0);
+    EXPECT_EQ(Gruppo(f), "Puntone 1 (y = " + y + " m) ") << "after a selection without the leading blank";
+    f->close();
+    DeliverDeletes();
   }
-  EXPECT_EQ(Testo(g, 3, 4), "-45000");
-  EXPECT_NE(Testo(g, 5, 4).find(" * "), std::string::npos);
-  // The row stored at level -5.50 stands 5.50 m below the head, as the
-  // anchors' window gives its rows' depths.
-  const std::string y = Numero(5.5, LUNG1, 2);
-  EXPECT_EQ(Testo(f->ZUGrid1, 1, 1), y);
-  EXPECT_EQ(Gruppo(f), " Puntone 1 (y = " + y + " m) ");
-  f->ZUGrid1RowChanged(0);
-  EXPECT_EQ(Gruppo(f), "Puntone 1 (y = " + y + " m) ") << "after a selection without the leading blank";
 }
 
 TEST_F(PuntoniVincoli, ConstraintDepthWithItsSignReversed) {

@@ -108,6 +108,11 @@ TEST_F(Tiranti, StepsBeforeTheRowIsPlacedReadDashes) {
   EXPECT_EQ(Testo(g, 7, 3), "---") << "no length in plan, no value per metre";
   f->ZUGrid2RowChanged(2);
   EXPECT_EQ(f->Label1->text().toStdString().rfind("u = ", 0), 0u);
+  EXPECT_EQ(f->Label1->text().toStdString().find("---"), std::string::npos);
+  // A results file before 20220623 stores no head displacement: none shown.
+  RisTiranti[1].liste[1].Clear();
+  f->ZUGrid2RowChanged(2);
+  EXPECT_EQ(f->Label1->text().toStdString(), "u = --- * v = ---");
   f->ZUGrid2DblClick();
   ASSERT_NE(frmDettRisTiranti.Get(), nullptr);
   EXPECT_EQ(frmDettRisTiranti->Fila, 1);

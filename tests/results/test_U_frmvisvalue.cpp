@@ -77,7 +77,7 @@ TEST_F(LetturaValori, EnvelopeShowsSevenLinesWithTheStepWord) {
     f->SetPunto(-1, {0, -300}, 1);
     for (int i = 1; i <= 7; ++i) EXPECT_FALSE(Riga(f, i).empty()) << i;
     EXPECT_EQ(Riga(f, 3).rfind(std::string(c.parola) + "(M) = ", 0), 0u) << Riga(f, 3);
-    EXPECT_EQ(Riga(f, 5), std::string(c.parola) + "(N) = 0") << "no step exceeded zero";
+    EXPECT_EQ(Riga(f, 5), std::string(c.parola) + "(N) = ---") << "no step exceeded zero: none to name";
     EXPECT_EQ(Riga(f, 4), "N = " + FormatInUnit(0, FORZA1, 0) + " " + UnitSymbol(FORZA1));
     const int nodo = 12;  // 3 m down, 0.25 m apart
     EXPECT_EQ(Riga(f, 1), Y(RisSollecitazioni[0][nodo].Y)) << "the first step's node";

@@ -2,10 +2,10 @@
 // for a wall saved with one circle record per step and opened through
 // "Apri": the graphics window's stability button and its step arrows, the
 // wall results of a check and of a design problem, the report and the
-// seismic filing all name the same steps (the filing keeps A2-M2 ones, as
-// its line names Approach 1 Combination 2). The steps of a code edition
-// the check does not take, and a circle without slices, have none; the
-// "non effettuata" drawing appears only when no step has one.
+// seismic filing all name the same steps (the filing keeps the design
+// ones). The steps of a code edition the check does not take, and a circle
+// without slices, have none; the "non effettuata" drawing appears only when
+// no step has one.
 
 #include <QApplication>
 #include <QDialog>
@@ -154,10 +154,11 @@ TEST_P(Stabilita, EveryPlaceNamesTheSameSteps) {
       righe.insert(std::stoi(r.front()) - 1);
   EXPECT_EQ(righe, c.conStabilita) << "the report";
 
-  // The filing: the smallest factor of the A2-M2 steps with a result.
+  // The filing (phases): the smallest factor of the design steps with a
+  // result; a service phase is none.
   std::optional<double> minimo;
   for (std::int32_t k : c.conStabilita)
-    if (PassiAnalisi[std::size_t(k)].Tipo == COMBINAZIONE_A2M2)
+    if (PassiAnalisi[std::size_t(k)].Tipo != COMBINAZIONE_ESE)
       minimo = std::min(minimo.value_or(1e9), CerchiCritici[0][std::size_t(k)].FS);
   EXPECT_EQ(FSStabilitaGlobale(), minimo) << "the filing";
 }
