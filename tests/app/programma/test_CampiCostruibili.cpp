@@ -180,9 +180,10 @@ std::vector<Campo> CampiDi(TZUForm& form, std::size_t finestra, const Finestra& 
     for (int c = 1; c <= g->ColumnCount(); ++c) {
       const TZUGridColumn& col = g->Column(c);
       if (!col.enabled || col.dataType == TSTRING || col.kind != ctEdit) continue;
-      const int decimali = col.dataType == TINT ? 0 : col.decimals;
-      campi.push_back({finestra, g->objectName().toStdString(), c, col.minimum / col.factor,
-                       col.maximum / col.factor, decimali, col.factor});
+      const int decimali = col.dataType == TINT ? 0 : col.ShownDecimals();
+      const double fattore = col.Factor();
+      campi.push_back({finestra, g->objectName().toStdString(), c, col.minimum / fattore, col.maximum / fattore,
+                       decimali, fattore});
     }
   }
   return campi;
