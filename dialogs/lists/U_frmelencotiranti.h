@@ -1,13 +1,17 @@
 #pragma once
-// "Tiranti": the anchor rows in depth order (beam, level, spacing,
-// inclination, type, alignment, anchors, the type's colour), with add,
-// insert, edit and delete through the row dialog. Rows are named by the
-// phase operations and, through their order, by the stored anchor results:
-// every change that moves or removes a row goes out with all flags (31).
-// A double click on the window outside the grid sorts the rows again.
+// "Tiranti": the anchor rows (beam, level, spacing, inclination, type,
+// alignment, anchors, the type's colour), with add, insert, edit and delete
+// through the row dialog. Rows are named by the phase operations and,
+// through their order, by the stored anchor results. The window opens on
+// the rows as the project holds them; an added, inserted or changed row
+// puts them in depth order, and so does a double click on the window
+// outside the grid. A row added, changed or deleted goes out with all
+// flags (31); a sort alone carries the phases and the results with the
+// rows (SortTiranti) and marks the project only.
 
 #include "controls/Zu_single.h"
 #include "dialogs/lists/Elenco.h"
+#include "platform/DataChange.h"
 
 class TfrmElencoTiranti : public TfrmElenco {
   Q_OBJECT
@@ -17,6 +21,9 @@ class TfrmElencoTiranti : public TfrmElenco {
   // Sorts the rows by depth (SortTiranti tells the user when any moved) and
   // redisplays; true when a row moved.
   bool RefreshElenco();
+  // What the sort of a double click announces: the rows moved with their
+  // results, nothing to analyse again.
+  static constexpr int kRiordinate = MSG_GRAPH | MSG_DATACNG;
 
   void btAggiungiClick();
   void btInserisciClick();
