@@ -130,7 +130,7 @@ void TfrmElencoTiranti::btEliminaClick() {
 }
 
 void TfrmElencoTiranti::FormDblClick() {
-  if (RefreshElenco()) SendChanged(kRiordinate);
+  if (RefreshElenco()) SendAllChanged();
 }
 
 void TfrmElencoTiranti::mouseDoubleClickEvent(QMouseEvent* event) {

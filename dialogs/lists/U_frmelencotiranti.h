@@ -5,13 +5,13 @@
 // through their order, by the stored anchor results. The window opens on
 // the rows as the project holds them; an added, inserted or changed row
 // puts them in depth order, and so does a double click on the window
-// outside the grid. A row added, changed or deleted goes out with all
-// flags (31); a sort alone carries the phases and the results with the
-// rows (SortTiranti) and marks the project only.
+// outside the grid (SortTiranti: the phases and the stored results go with
+// their rows). Every change that moves or removes a row goes out with all
+// flags (31): the result windows show the rows by their places and do not
+// follow a sort.
 
 #include "controls/Zu_single.h"
 #include "dialogs/lists/Elenco.h"
-#include "platform/DataChange.h"
 
 class TfrmElencoTiranti : public TfrmElenco {
   Q_OBJECT
@@ -21,9 +21,6 @@ class TfrmElencoTiranti : public TfrmElenco {
   // Sorts the rows by depth (SortTiranti tells the user when any moved) and
   // redisplays; true when a row moved.
   bool RefreshElenco();
-  // What the sort of a double click announces: the rows moved with their
-  // results, nothing to analyse again.
-  static constexpr int kRiordinate = MSG_GRAPH | MSG_DATACNG;
 
   void btAggiungiClick();
   void btInserisciClick();

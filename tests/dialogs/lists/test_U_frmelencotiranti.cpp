@@ -179,8 +179,8 @@ TEST_F(ElencoTiranti, DeletingAskedWhenPhasesUseTheRowAndRenumbersTheLaterOnes) 
 
 // Rows out of depth order (an older file): the window opens on them as
 // they are; a double click sorts them, the phases following their rows,
-// and marks the project without dropping the results that follow too.
-TEST_F(ElencoTiranti, OpeningLeavesTheOrderAndADoubleClickSortKeepsTheResults) {
+// and announces the moved rows.
+TEST_F(ElencoTiranti, OpeningLeavesTheOrderAndADoubleClickSortsAndAnnounces) {
   std::swap(FileTiranti[0], FileTiranti[2]);
   const auto prima = Progetto();
   TfrmElencoTiranti& f = Apri();
@@ -193,7 +193,7 @@ TEST_F(ElencoTiranti, OpeningLeavesTheOrderAndADoubleClickSortKeepsTheResults) {
   QApplication::sendEvent(&f, &doppio);
   EXPECT_EQ(FileTiranti[0].quota, 1.5);
   EXPECT_EQ(QuoteInFase(), inFase);
-  EXPECT_EQ(main.kinds, std::vector<int>{TfrmElencoTiranti::kRiordinate});
+  EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll});
   QApplication::sendEvent(&f, &doppio);
   EXPECT_EQ(main.kinds.size(), 1u) << "already in order";
 }
