@@ -10,6 +10,7 @@
 
 #include "app/CompagneGrafica.h"
 #include "app/FinestreInput.h"
+#include "controls/Zu_commit.h"
 #include "model/OsservatoriRisultati.h"
 #include "platform/Services.h"
 #include "platform/qt/QtDataChange.h"
@@ -254,6 +255,7 @@ int ComandoConCopia(const TKeptRecords& kept, const DialogFactory& make, const s
 }
 
 void AzzeraRegistro() {
+  InstallaRipristinoModello({});
   handlers = {};
   chiusure = {};
   agganci = {};

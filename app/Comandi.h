@@ -250,8 +250,9 @@ void AzzeraGrafica(int vista);
 int ComandoConCopia(const TKeptRecords& kept, const DialogFactory& make, const std::function<int()>& dopo);
 
 // Forgets every handler, close hook and hook, the graphics window's
-// companions and dialogs, the input windows' entries, and every observer of
-// the results (tests start and end clean).
+// companions and dialogs, the input windows' entries, every observer of the
+// results and the model's keeping around a commit (tests start and end
+// clean).
 void AzzeraRegistro();
 
 // ---- the menu trees ------------------------------------------------------------

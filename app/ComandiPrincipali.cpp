@@ -1,6 +1,7 @@
 #include "app/ComandiPrincipali.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "app/About.h"
 #include "app/Accessori.h"
@@ -11,6 +12,7 @@
 #include "app/Progetto.h"
 #include "app/TraduzioneQt.h"
 #include "app/Umisura.h"
+#include "controls/Zu_commit.h"
 #include "controls/Zu_runner.h"
 #include "foundation/U_errori.h"
 #include "foundation/U_messaggi.h"
@@ -19,6 +21,7 @@
 #include "foundation/ui/Frm_errori.h"
 #include "model/Dati.h"
 #include "model/OsservatoriRisultati.h"
+#include "model/StatoModello.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "platform/qt/QtDataChange.h"
@@ -202,6 +205,12 @@ void InstallaComandiPrincipali() {
   InstallaComando(C::EsempiValidazione, [] { ApriDocumento("EsempiValidazioneQOR.pdf"); });
   InstallaComando(C::Informazioni, [] { RunModalDialog([] { return new TfrmAbout(frmMain); }); });
   InstallaComando(C::UnitaMisura, [] { ComandoUnitaMisura(frmMain); });
+  // A window's values that break its rule at a command's gate are taken back
+  // whole: the model as the commit found it, its stored results included.
+  InstallaRipristinoModello([] {
+    auto prima = std::make_shared<const StatoModello>(StatoModello::Cattura());
+    return [prima] { prima->Ripristina(); };
+  });
   InstallaGrafica();
   InstallaInputGrafico();
   InstallaAccessori();

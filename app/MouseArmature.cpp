@@ -313,15 +313,15 @@ void MouseDownArmaturaMuro(TStrumentoArmature& t, const PressioneGrafica& pressi
     return;
   }
   if (pressione.doppio) {
-    const int i = t.ferroSelezionato;
+    const int i = t.FerroSelezionato();
     if (!FerroValido(i) || FerriMuro[std::size_t(i)].sagoma == kSagomaFissa) return;
     ContestoCompagna c = Contesto(g, p);
     c.ferro = i;
     ApriCompagna(Compagna::VerticiFerro, c);
     return;
   }
-  AggiornaFerro(g, t.ferroSelezionato);
-  t.ferroSelezionato = TrovaFerroMuro(p);
+  AggiornaFerro(g, t.FerroSelezionato());
+  t.SelezionaFerro(TrovaFerroMuro(p));
   if (t.ferroSelezionato < 0) return;
   AggiornaFerro(g, t.ferroSelezionato);
   g.vista.ultimoMouse = p;
@@ -365,6 +365,16 @@ void MouseMoveArmaturaMuro(TStrumentoArmature& t, TPoint p) {
 
 }  // namespace
 
+int TStrumentoArmature::FerroSelezionato() {
+  if (ferroSelezionato >= 0) ferroSelezionato = RitrovaFerroMuro(ferroSelezionato, ferroPreso);
+  return ferroSelezionato;
+}
+
+void TStrumentoArmature::SelezionaFerro(int indice) {
+  ferroSelezionato = FerroValido(indice) ? indice : -1;
+  ferroPreso = ferroSelezionato >= 0 ? FerriMuro[std::size_t(indice)] : FERRO_MURO();
+}
+
 int TrovaFerroMuro(TPoint p) {
   for (std::size_t i = 0; i < FerriMuro.size(); ++i) {
     const FERRO_MURO& f = FerriMuro[i];
@@ -404,7 +414,7 @@ bool RilascioFerro(TStrumentoArmature& t, TPoint p) {
     PosaFerro(t, p);
     if (!(FerriMuro[std::size_t(t.ferroSelezionato)].origine == t.origineFerro)) SendDataChangeToMain(MSG_DATACNG, 0);
   }
-  t.ferroSelezionato = -1;
+  t.SelezionaFerro(-1);
   t.Grafica().Ridisegna();
   return true;
 }
@@ -509,7 +519,7 @@ void DisegnaOverlayArmatura(TStrumentoArmature& t, TCanvas& canvas) {
   }
   if (muro) {
     std::set<int> ferri = t.evidenziate;
-    if (t.ferroSelezionato >= 0) ferri.insert(t.ferroSelezionato);
+    if (const int scelto = t.FerroSelezionato(); scelto >= 0) ferri.insert(scelto);
     for (int i : ferri)
       if (FerroValido(i)) DisegnaFerro(canvas, FerriMuro[std::size_t(i)]);
   }

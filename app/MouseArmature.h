@@ -28,6 +28,7 @@
 
 #include "controls/Zu_disegno.h"
 #include "foundation/Zu_types.h"
+#include "model/Datimuro.h"
 #include "platform/Ttypes.h"
 
 class TCanvas;
@@ -52,13 +53,24 @@ class TStrumentoArmature : public TStrumentoDisegno {
   // found them.
   void Annulla() override;
 
+  // The selected stem bar found again among the bars: another window (Elenco
+  // ferri, the bar editor, a new bar) may have deleted or added bars before
+  // it, or changed it, since it was picked. Its index, or -1 when it is no
+  // longer there, which drops the selection: no act falls on another bar.
+  int FerroSelezionato();
+  // Selects stem bar `indice`, or none (-1).
+  void SelezionaFerro(int indice);
+
   std::int32_t trascinaSollecitazioni = 0;  // the wall's elevations dragged
   std::int32_t trascinaImpegno = 0;         // the check diagram dragged
   std::int32_t modoTaglio = 0;              // the next press cuts the bars
   std::int32_t modoSpostaFerro = 0;         // a press on a stem bar starts its move
   std::int32_t taglioTrascinato = -1;       // the stretch boundary dragged
   std::int32_t sezioneTrascinata = -1;      // the section drawing dragged
-  std::int32_t ferroSelezionato = -1;       // the selected stem bar
+  // The selected stem bar as last found (during a drag, the one moved);
+  // outside a drag read it through FerroSelezionato, set it through
+  // SelezionaFerro.
+  std::int32_t ferroSelezionato = -1;
   std::int32_t trascinaFerro = 0;           // the selected stem bar is moved
   std::int32_t modoDominio = 0;             // the next press shows a domain
   // The stem bars outlined for the list of stem bars.
@@ -69,6 +81,7 @@ class TStrumentoArmature : public TStrumentoDisegno {
   double quotaTaglio = 0;     // the dragged boundary's level
   TPoint posizioneSezione;    // the dragged section drawing's place
   cPoint2D origineFerro;      // the moved stem bar's offset
+  FERRO_MURO ferroPreso;      // the selected stem bar as picked
 
  private:
   TfrmGrafica& g_;

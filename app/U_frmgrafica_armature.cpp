@@ -141,7 +141,7 @@ void TfrmGrafica::btArmMuroClick() {
   VistaArmature.SetDiagrammaImpegno(kImpegnoTotale);
   vista.Vista = VISTA_ARM_MURO;
   PreparaArmature(true);
-  a.ferroSelezionato = -1;
+  a.SelezionaFerro(-1);
   RifaiFontSimbolo(3, 1.0);
   DopoVista(vista.autoFit != 0, true);
 }
@@ -238,7 +238,7 @@ void TfrmGrafica::btModFerroClick() {
 
 // The bar editor on the selected stem bar, or closed when it is open.
 void TfrmGrafica::ModificaFerroMuro() {
-  const std::int32_t ferro = strumentoArmature_->ferroSelezionato;
+  const std::int32_t ferro = strumentoArmature_->FerroSelezionato();
   if (ferro < 0 || std::size_t(ferro) >= FerriMuro.size()) return;
   if (FerriMuro[std::size_t(ferro)].bloccato == 1) return;
   if (CompagnaAperta(Compagna::VerticiFerro)) {

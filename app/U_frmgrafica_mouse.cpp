@@ -381,13 +381,13 @@ void TfrmGrafica::btTagliaFClick() {
 void TfrmGrafica::btMoveFClick() { strumentoArmature_->modoSpostaFerro = btMoveF->isChecked() ? 1 : 0; }
 
 void TfrmGrafica::btDelFerroClick() {
-  std::int32_t& ferro = strumentoArmature_->ferroSelezionato;
-  if (vista.Vista != VISTA_ARM_MURO || ferro < 0 || std::size_t(ferro) >= FerriMuro.size()) return;
+  const std::int32_t ferro = strumentoArmature_->FerroSelezionato();
+  if (vista.Vista != VISTA_ARM_MURO || ferro < 0) return;
   if (FerriMuro[std::size_t(ferro)].sagoma == 6) return;
   const char* domanda = Lingua != 0 ? "Delete the selected bar shape?" : "Cancellare la sagoma selezionata?";
   if (MsgBox(domanda, MB_YESNO | MB_DEFBUTTON2, kTitoloApplicazione) != IDYES) return;
   EliminaFerroMuro(ferro);
-  ferro = -1;
+  strumentoArmature_->SelezionaFerro(-1);
   SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
 }
 

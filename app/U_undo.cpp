@@ -44,7 +44,42 @@ bool StessiVertici(const cPolilinea& a, const cPolilinea& b) {
   return std::equal(a.Points(), a.Points() + a.Count(), b.Points(), b.Points() + b.Count());
 }
 
+bool Piazzato(const cPoint2D& p) { return p.x != cSUPERFICIE::kNonPiazzato; }
+
+// A label place moved since the edit (by a drag in the graphics window)
+// stays; one the edit found, or one the edit itself cleared, comes back.
+cPoint2D Etichetta(const cPoint2D& prima, const cPoint2D& dopo, const cPoint2D& ora) {
+  return Piazzato(dopo) && !(ora == dopo) ? ora : prima;
+}
+
+// The layer of `dopo` that layer k of `prima` became, or -1: the layers
+// before the first that the edit set otherwise keep their places, those
+// after it move by the layers the edit added or removed.
+int Corrispondente(const Lista<cSUPERFICIE>& prima, const Lista<cSUPERFICIE>& dopo, int k) {
+  int p = 0;
+  while (p < prima.Count() && p < dopo.Count() && Impostato(prima[p]) == Impostato(dopo[p])) ++p;
+  const int d = dopo.Count() - prima.Count();
+  const int j = k < p ? k : k + d;
+  return j >= 0 && j < dopo.Count() && (k < p || j >= p) ? j : -1;
+}
+
 }  // namespace
+
+// The layers as `prima` had them, with the label places moved since the
+// edit (`dopo` is what it left, `ora` what stands now): an undo takes back
+// its own edit, not a label dragged afterwards.
+TUndo::Stato TUndo::ConEtichette(Stato prima, const Stato& dopo, const Stato& ora) {
+  if (prima.chiave != kSuperfici || dopo.superfici.Count() != ora.superfici.Count()) return prima;
+  for (int k = 0; k < prima.superfici.Count(); ++k) {
+    const int j = Corrispondente(prima.superfici, dopo.superfici, k);
+    if (j < 0) continue;
+    cSUPERFICIE& s = prima.superfici[k];
+    const cSUPERFICIE &d = dopo.superfici[j], &o = ora.superfici[j];
+    s.MarcatoreMonte = Etichetta(s.MarcatoreMonte, d.MarcatoreMonte, o.MarcatoreMonte);
+    s.MarcatoreValle = Etichetta(s.MarcatoreValle, d.MarcatoreValle, o.MarcatoreValle);
+  }
+  return prima;
+}
 
 TUndo::Stato TUndo::Cattura(std::int32_t chiave) {
   Stato s;
@@ -104,7 +139,7 @@ TUndo::Esito TUndo::Pop(std::int32_t chiave, const std::function<bool()>& confer
     std::erase_if(slot_, [chiave](const Slot& s) { return s.prima.chiave == chiave; });
     return Esito::Cambiato;
   }
-  Metti(trovato->prima);
+  Metti(ConEtichette(trovato->prima, trovato->dopo, ora));
   if (conferma && !conferma()) {
     Metti(ora);
     return Esito::Rinunciato;

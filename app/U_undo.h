@@ -16,7 +16,8 @@
 // Only the profiles and the layers (with the layered-water entries, which
 // name the layers by position) are kept; what follows from them (the layer
 // geometry, the loads on the ground, the phase profiles) is the caller's to
-// rebuild after a pop.
+// rebuild after a pop. The soil labels' places are no edit of this window:
+// a pop leaves a label moved since the edit where it stands.
 
 #include <array>
 #include <cstdint>
@@ -80,6 +81,7 @@ class TUndo {
     Stato dopo;
   };
   static Stato Cattura(std::int32_t chiave);
+  static Stato ConEtichette(Stato prima, const Stato& dopo, const Stato& ora);
   static bool Uguale(const Stato& a, const Stato& b);
   static void Metti(const Stato& s);
 

@@ -61,15 +61,6 @@ cPoligono ContornoMuro() {
   return p;
 }
 
-// Two bars are the same bar when everything the bar editor and the stem
-// view's picks do not touch is equal: its place and schedule box change
-// under the mouse and the layout, never its shape.
-bool StessaSagoma(const FERRO_MURO& a, const FERRO_MURO& b) {
-  // Exact on purpose: a copy is looked for, not a similar bar.
-  return a.sagoma == b.sagoma && a.diametro == b.diametro && a.vertici == b.vertici && a.nTondini == b.nTondini &&
-         a.nVertici == b.nVertici && a.bloccato == b.bloccato && a.latoQuota == b.latoQuota;
-}
-
 std::int32_t T(double v) { return std::int32_t(std::trunc(v)); }
 
 }  // namespace
@@ -246,14 +237,8 @@ void TfrmVerticiFerro::SetSagoma(int indice) {
 }
 
 FERRO_MURO* TfrmVerticiFerro::Originale() {
-  if (indice_ >= 0 && std::size_t(indice_) < FerriMuro.size() && StessaSagoma(FerriMuro[std::size_t(indice_)], originale_))
-    return &FerriMuro[std::size_t(indice_)];
-  for (std::size_t i = 0; i < FerriMuro.size(); ++i)
-    if (StessaSagoma(FerriMuro[i], originale_)) {
-      indice_ = int(i);
-      return &FerriMuro[i];
-    }
-  return nullptr;
+  indice_ = RitrovaFerroMuro(indice_, originale_);
+  return indice_ >= 0 ? &FerriMuro[std::size_t(indice_)] : nullptr;
 }
 
 void TfrmVerticiFerro::Button2Click() { Applica(); }

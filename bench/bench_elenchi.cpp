@@ -1,6 +1,8 @@
 // The list windows at full HD: a full repaint of the phases list with 200
-// phases of four operations each, and one step of the elements list over a
-// mesh of 400 nodes (400 wall elements and 800 springs a step).
+// phases of four operations each, its reload after a change made elsewhere
+// (what every change message costs an open list), and one step of the
+// elements list over a mesh of 400 nodes (400 wall elements and 800 springs
+// a step).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,7 +25,8 @@ void FullHd(QWidget& w) {
   QApplication::processEvents();
 }
 
-void BM_ElencoFasiRidisegno(benchmark::State& state) {
+// The phases list of 200 phases of four operations, shown at full HD.
+TfrmElencoFasi& ElencoFasiGrande() {
   EnsureQtApplication();
   CostruisciParatiaProva();
   const std::vector<REC_FASE> modello(OperazioniFase.begin(), OperazioniFase.begin() + 4);
@@ -38,10 +41,25 @@ void BM_ElencoFasiRidisegno(benchmark::State& state) {
   static TfrmElencoFasi* f = new TfrmElencoFasi(nullptr);
   FullHd(*f);
   f->RefreshElenco();
-  for (auto _ : state) f->Griglia()->viewport()->repaint();
-  state.counters["righe"] = f->Griglia()->DataRowCount();
+  return *f;
+}
+
+void BM_ElencoFasiRidisegno(benchmark::State& state) {
+  TfrmElencoFasi& f = ElencoFasiGrande();
+  for (auto _ : state) f.Griglia()->viewport()->repaint();
+  state.counters["righe"] = f.Griglia()->DataRowCount();
 }
 BENCHMARK(BM_ElencoFasiRidisegno)->Unit(benchmark::kMillisecond);
+
+// The reload the main window asks of every open list after a change
+// message, the current row in the middle.
+void BM_ElencoFasiRicarica(benchmark::State& state) {
+  TfrmElencoFasi& f = ElencoFasiGrande();
+  f.Griglia()->SetCurrentDataRow(400);
+  for (auto _ : state) TfrmElenco::AggiornaAperti();
+  state.counters["righe"] = f.Griglia()->DataRowCount();
+}
+BENCHMARK(BM_ElencoFasiRicarica)->Unit(benchmark::kMillisecond);
 
 ELEMENTO Elemento(std::int32_t tipo, std::int32_t i, std::int32_t j) {
   ELEMENTO e;

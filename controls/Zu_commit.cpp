@@ -10,6 +10,7 @@
 #include "controls/Zu_form.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
+#include "platform/qt/QtDataChange.h"
 
 namespace {
 
@@ -99,9 +100,82 @@ QWidget* CommitTutte(int& confermati) {
   return primo;
 }
 
-// CommitTutte, then the windows' closing checks.
+// ---- a window's commit tried against the rules ----
+
+std::function<std::function<void()>()> ripristino;
+
+bool HaTesto(QWidget* root) {
+  for (ZUGrid* grid : root->findChildren<ZUGrid*>())
+    if (grid->HasTypedText()) return true;
+  for (TZUEdit* edit : root->findChildren<TZUEdit*>())
+    if (edit->HasTypedText()) return true;
+  return false;
+}
+
+std::vector<QPointer<TZUForm>> RegoleAperte() {
+  std::vector<QPointer<TZUForm>> forms;
+  for (const QPointer<QWidget>& window : Finestre()) {
+    if (!window || !window->isVisible()) continue;
+    if (auto* form = qobject_cast<TZUForm*>(window.data())) forms.emplace_back(form);
+    for (TZUForm* form : window->findChildren<TZUForm*>()) forms.emplace_back(form);
+  }
+  std::erase_if(forms, [](const QPointer<TZUForm>& f) { return !f || f->Kind() != kDataWindow || !f->isVisible(); });
+  return forms;
+}
+
+bool RegoleValide() {
+  for (const QPointer<TZUForm>& form : RegoleAperte())
+    if (form && !form->ChecksHold()) return false;
+  return true;
+}
+
+// The window of the first rule that fails, told to the user; null when all hold.
+QWidget* RegolaRifiutata() {
+  for (const QPointer<TZUForm>& form : RegoleAperte())
+    if (form && !form->RunChecks()) return form;
+  return nullptr;
+}
+
+// What `root` shows comes from the model again, nothing typed.
+void Ricarica(QWidget* root) {
+  for (TZUEdit* edit : root->findChildren<TZUEdit*>()) edit->Riprendi();
+  for (ZUGrid* grid : root->findChildren<ZUGrid*>())
+    if (!grid->HasTypedText()) grid->RefreshData();
+  if (auto* form = qobject_cast<TZUForm*>(root)) form->ApplyEnabling();
+  for (TZUForm* form : root->findChildren<TZUForm*>()) form->ApplyEnabling();
+}
+
+// Commits what `window` holds typed. When the rules of the open windows
+// held before and its values break one, the model is put back as it was
+// (results included, since the change messages were held meanwhile), the
+// window shows it again and the rule's window is given; else the first
+// control refused, or null.
+QWidget* CommitProvato(QWidget* window, int& confermati) {
+  if (!ripristino || !HaTesto(window) || !RegoleValide()) return CommitIn(window, false, confermati);
+  TrattieniVersoMain trattenuti;
+  const std::function<void()> rimetti = ripristino();
+  QWidget* rifiutato = CommitIn(window, false, confermati);
+  if (RegoleValide()) {
+    trattenuti.Rilascia();
+    return rifiutato;
+  }
+  QWidget* regola = RegolaRifiutata();
+  rimetti();
+  Ricarica(window);
+  return regola;
+}
+
+// Every window committed, each tried against the rules, then the windows'
+// closing checks.
 bool CommitERegole(int& confermati) {
-  if (QWidget* rifiutato = CommitTutte(confermati)) return RitornaAlRifiutato(rifiutato);
+  QWidget* primo = nullptr;
+  {
+    Sweep sweep;
+    for (const QPointer<QWidget>& window : Finestre())
+      if (window && window->isVisible())
+        if (QWidget* rifiutato = CommitProvato(window, confermati); rifiutato && !primo) primo = rifiutato;
+  }
+  if (primo) return RitornaAlRifiutato(primo);
   for (const QPointer<QWidget>& window : Finestre())
     if (window && window->isVisible() && !RegoleRispettate(window)) return false;
   return true;
@@ -133,6 +207,8 @@ void CommitBeforeChange() {
   int confermati = 0;
   CommitTutte(confermati);
 }
+
+void InstallaRipristinoModello(std::function<std::function<void()>()> tieni) { ripristino = std::move(tieni); }
 
 void DopoIlCommit(const void* chi, std::function<void()> azione) {
   if (sweeps == 0) {

@@ -33,8 +33,11 @@ bool CommitPending(QWidget* root);
 // between values that no single field can hold (a flange thicker than its
 // section, a plinth narrower than its stem) refuses before a command as on
 // closing the window, so no command saves or reports what the window would
-// refuse. False when a value or a rule was refused: the first refused
-// control, or the window of the rule, gets the focus.
+// refuse. A window whose typed values break a rule that held before is put
+// back as it was, model and stored results, and shows what the model holds:
+// a value the rule refuses changes nothing. False when a value or a rule
+// was refused: the first refused control, or the window of the rule, gets
+// the focus.
 bool CommitOpenWindows();
 
 // The gate of every command, key and press that reads, changes or writes
@@ -50,6 +53,12 @@ bool ConcludiInCorso(bool conferma = true, bool* confermato = nullptr);
 // the closing checks; a refused value shows its message and is put back.
 // Nothing while the windows are being committed already.
 void CommitBeforeChange();
+
+// How the model is kept around a window's commit before a command: `tieni`
+// takes the whole model as it stands and gives what puts it back. The
+// program installs it (app ComandiPrincipali); without it a rule refused
+// after the commit leaves the committed values in the model.
+void InstallaRipristinoModello(std::function<std::function<void()>()> tieni);
 
 // Runs `azione` now, or, while the open windows are being committed, once
 // they all have been; `chi` keeps one waiting action per caller, the last

@@ -397,6 +397,12 @@ bool TZUForm::RunChecks() {
   return true;
 }
 
+bool TZUForm::ChecksHold() const {
+  for (const ClosingCheck& check : checks_)
+    if (check.holds && !check.holds()) return false;
+  return true;
+}
+
 bool TZUForm::PassesClosing() { return CommitAll() && RunChecks() && CloseQuery(); }
 
 bool TZUForm::Accept() {

@@ -272,6 +272,8 @@ class TZUForm : public QDialog, public DataChangeReceiver {
   // for an open data window, before every command that reads the model
   // (controls/Zu_commit.h).
   bool RunChecks();
+  // Whether every closing check holds, nothing shown.
+  bool ChecksHold() const;
   // Applies every row's enabling and visibility rules.
   void ApplyEnabling();
   // Closes without the closing checks, because of a change the window did

@@ -174,6 +174,13 @@ void TZUEdit::Revert() {
   Aggiorna();
 }
 
+void TZUEdit::Riprendi() {
+  Revert();
+  if (!Bound()) return;
+  held_ = Vtype() == TINT ? std::trunc(shown_) : shown_;
+  heldVar_ = ReadNumber();
+}
+
 void TZUEdit::Update() {
   if (!Bound()) return;
   const QString shownText = DisplayText();

@@ -98,6 +98,10 @@ class TZUEdit : public QLineEdit, public TZUBound {
   // Forgets what was typed and shows the variable again, committing nothing
   // (a form being cancelled).
   void Revert();
+  // Revert, the variable becoming the held value too, as on entering the
+  // edit: for a model put back under the edit after its commit, so that a
+  // later refusal brings back what the model holds.
+  void Riprendi();
   // Shows the shown value again (nothing when unbound).
   void Update();
 

@@ -252,11 +252,6 @@ void DeleteCondizione(int k, int keepLoads) {
   --Lavoro.nCondizioni;
 }
 
-void DeleteCondizioniVuote() {
-  for (int k = NumeroCondizioni() - 1; k >= 0; --k)
-    if (CountCarichiCondizione(k) == 0) DeleteCondizione(k, 1);
-}
-
 void UpdateCarichiProfilo() {
   for (CARICO& c : CarichiProfilo) c.SnapToProfilo();
 }

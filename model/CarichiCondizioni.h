@@ -65,8 +65,6 @@ int CountCarichiCondizione(int condizione);
 // the terms and leaders of every combination, and the phase operations on
 // load conditions, whose operations on k are deleted.
 void DeleteCondizione(int k, int keepLoads);
-// Deletes, from the last to the first, every condition that holds no load.
-void DeleteCondizioniVuote();
 // Places every profile load on the ground (CARICO::SnapToProfilo).
 void UpdateCarichiProfilo();
 // With its family's automatic switch on, sets the reference intensities of

@@ -252,6 +252,19 @@ void EliminaFerroMuro(int k) {
   ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());
 }
 
+bool StessaSagoma(const FERRO_MURO& a, const FERRO_MURO& b) {
+  return a.sagoma == b.sagoma && a.diametro == b.diametro && a.vertici == b.vertici && a.nTondini == b.nTondini &&
+         a.nVertici == b.nVertici && a.bloccato == b.bloccato && a.latoQuota == b.latoQuota;
+}
+
+int RitrovaFerroMuro(int indice, const FERRO_MURO& copia) {
+  if (indice >= 0 && std::size_t(indice) < FerriMuro.size() && StessaSagoma(FerriMuro[std::size_t(indice)], copia))
+    return indice;
+  for (std::size_t i = 0; i < FerriMuro.size(); ++i)
+    if (StessaSagoma(FerriMuro[i], copia)) return int(i);
+  return -1;
+}
+
 void DatimuroInit() {
   Muro = MURO();
   OpzioniFerriMuro = OPZIONI_FERRI_MURO();

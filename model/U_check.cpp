@@ -14,6 +14,7 @@
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
@@ -262,6 +263,19 @@ int CheckDistanzaTiranti(int* numero, const FILE_TIRANTI* riga, int indice) {
   return 0;
 }
 
+namespace {
+
+// The stored results are held in the rows' order: each row's go with it.
+void ScambiaRisultatiTiranti(int i, int j) {
+  const std::size_t a = std::size_t(i), b = std::size_t(j);
+  if (a >= RisTiranti.size() || b >= RisTiranti.size()) return;
+  std::swap(RisTiranti[a], RisTiranti[b]);
+  RisTiranti[a].fila = i;
+  RisTiranti[b].fila = j;
+}
+
+}  // namespace
+
 void SortTiranti() {
   bool spostate = false;
   const int n = FileTiranti.Count();
@@ -270,6 +284,7 @@ void SortTiranti() {
       if (Millimetri(FileTiranti[j].quota) >= Millimetri(FileTiranti[i].quota)) continue;
       std::swap(FileTiranti[i], FileTiranti[j]);
       if (!OperazioniFase.empty()) RimappaTirantiFasi(i, j);
+      ScambiaRisultatiTiranti(i, j);
       spostate = true;
     }
   }

@@ -38,7 +38,7 @@ int CheckPuntoni(const cFilePuntoni* fila, int indice);
 // rows' anchor types; a row without a type has none.
 int CheckDistanzaTiranti(int* numero, const FILE_TIRANTI* riga, int indice);
 // Orders the anchor rows by depth, carrying the phase operations' references
-// with them, and says so when any row moved.
+// and the stored anchor results with them, and says so when any row moved.
 void SortTiranti();
 // Swaps the anchor rows i and j in the phase operations.
 void RimappaTirantiFasi(int i, int j);

@@ -28,10 +28,10 @@ void CollegaInputGrafico() {
   };
   f.profilo = {.aperto = [] { return frmProfilo.Get() != nullptr; },
                .apri = [](QWidget* owner, const int* fase) { ApriProfilo(owner, fase); },
-               .aggiorna = [](const int* fase) { frmProfilo->RefreshProfili(fase); }};
+               .aggiorna = [](const int* fase) { frmProfilo->SeguiProfili(fase); }};
   f.stratigrafia = {.aperto = [] { return frmStratigrafia.Get() != nullptr; },
                     .apri = [](QWidget* owner, const int*) { ApriStratigrafia(owner); },
-                    .aggiorna = [](const int*) { frmStratigrafia->RefreshElenco(); }};
+                    .aggiorna = [](const int*) { frmStratigrafia->SeguiElenco(); }};
   f.falda = {.aperta = [] { return frmCarichiFalda.Get() != nullptr; },
              .mostra = [](QWidget* owner,
                           int fase) { frmCarichiFalda.Show([owner] { return new TfrmCarichiFalda(owner); }).SetFase(fase); },

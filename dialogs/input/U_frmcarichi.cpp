@@ -76,6 +76,13 @@ TfrmCarichi::TfrmCarichi(QWidget* owner, FormSpec form, int lista, const int* co
   grid_->setMinimumWidth(kLarghezzaMarcatore + kLarghezzaTipo + kLarghezzaValore * int(colonne_.size()) + 24);
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { CellLoaded(col, row, value); };
   grid_->OnDblClick = [this](QObject*) { BtmodificaClick(); };
+  // A load is told by its record, read without the list's virtual (the
+  // window may not be whole yet): the same list GetCarichiCondizione reads.
+  segui_ = std::make_unique<TSeguiRiga>(grid_, [this](int row) {
+    const Lista<CARICO>& l = lista_ == LISTA_PARATIA ? CarichiParatia : CarichiProfilo;
+    const int i = row >= 1 && row <= indici_.Count() ? indici_[row - 1] : -1;
+    return i >= 0 && i < l.Count() ? StoredForm(l[i]) : std::vector<std::uint8_t>{0};
+  });
   MostraEtichetta();
   RefreshCarichi();
   OnDataChangeApplied(this, [this](int) { SeguiModifica(); });
@@ -116,9 +123,11 @@ void TfrmCarichi::MostraEtichetta() {
 }
 
 void TfrmCarichi::SeguiModifica() {
-  condizione_ = CondizioneSeguita(condizione_, inUso_);
-  MostraEtichetta();
-  RefreshCarichi();
+  segui_->Segui([this] {
+    condizione_ = CondizioneSeguita(condizione_, inUso_);
+    MostraEtichetta();
+    RefreshCarichi();
+  });
 }
 
 void TfrmCarichi::RefreshCarichi() {
@@ -128,6 +137,7 @@ void TfrmCarichi::RefreshCarichi() {
   grid_->RefreshData();
   if (etichettaInRefresh_) MostraEtichetta();
   ApplyEnabling();
+  if (segui_) segui_->Ricorda();
 }
 
 void TfrmCarichi::CellLoaded(int col, int row, QVariant& value) const {

@@ -10,11 +10,13 @@
 // condition shown and that condition's load indexes.
 
 #include <QDialog>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/Zu_form.h"
+#include "controls/Zu_seguiriga.h"
 #include "foundation/U_liste.h"
 
 struct CARICO;
@@ -62,7 +64,8 @@ class TfrmCarichi : public TZUForm {
   void BteliminaClick();
   void MostraEtichetta();
   // After a change made anywhere: a window whose condition is no longer in
-  // use shows the last one in use, then the rows are read again.
+  // use shows the last one in use, then the rows are read again, the
+  // current row on its load (TSeguiRiga).
   void SeguiModifica();
   // The index, in the list, of the load on the current row; none when the
   // row names no load of the shown condition.
@@ -79,4 +82,5 @@ class TfrmCarichi : public TZUForm {
   bool etichettaInRefresh_;
   Lista<int> indici_;
   ZUGrid* grid_ = nullptr;
+  std::unique_ptr<TSeguiRiga> segui_;
 };

@@ -11,7 +11,6 @@
 #include "controls/Zugrid.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
-#include "model/CarichiCondizioni.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/OperazioniModello.h"
@@ -351,7 +350,6 @@ bool TfrmCombinazioni2::ChiusuraConsentita() {
 }
 
 int ComandoCombinazioni(QWidget* owner, const std::function<void()>& elencoCalcolo) {
-  DeleteCondizioniVuote();
   const int risultato = RunModalDialog([owner] { return new TfrmCombinazioni2(owner); });
   if (Lavoro.nCombinazioni > 0 && elencoCalcolo) elencoCalcolo();
   return risultato;

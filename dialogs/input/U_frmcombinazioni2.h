@@ -78,8 +78,8 @@ class TfrmCombinazioni2 : public TZUForm {
   QListWidget* condizioni_ = nullptr;
 };
 
-// The command "Definizione combinazioni": the load conditions without loads
-// go first, then the editor runs; `elencoCalcolo`, when given, runs after it
-// when calculation combinations exist (their list window). Returns the
-// editor's modal result.
+// The command "Definizione combinazioni": the editor runs on the conditions
+// as they are, those without loads too (opening it deletes nothing);
+// `elencoCalcolo`, when given, runs after it when calculation combinations
+// exist (their list window). Returns the editor's modal result.
 int ComandoCombinazioni(QWidget* owner, const std::function<void()>& elencoCalcolo = {});

@@ -58,7 +58,7 @@ int Domanda(const char* testo, int predefinito = 0) {
 
 }  // namespace
 
-TfrmDefFasi::TfrmDefFasi(QWidget* owner) : TZUForm(owner, Spec()) {
+TfrmDefFasi::TfrmDefFasi(QWidget* owner) : TZUForm(owner, Spec()), iniziali_(StoredForm(OperazioniFase)) {
   Build({
       {.name = "Label1", .kind = kLabelRow, .label = {"Oggetti", "Objects"}, .group = "GroupBox1"},
       {.name = "lbOggetti", .kind = kCustomRow, .group = "GroupBox1",
@@ -103,7 +103,6 @@ TfrmDefFasi::TfrmDefFasi(QWidget* owner) : TZUForm(owner, Spec()) {
   lbOggetti_->setCurrentRow(FASE_SCAVO);
   connect(lbOggetti_, &QListWidget::currentRowChanged, this, [this] { AggiornaAzioni(); });
   AggiornaAzioni();
-  modificato_ = false;
   AggiornaNumeroFasi();
 }
 
@@ -120,6 +119,8 @@ void TfrmDefFasi::CreaMenu() {
   connect(elimina, &QAction::triggered, this, [this] { CancellaFasi1Click(); });
   static_cast<QVBoxLayout*>(layout())->setMenuBar(menu_);
 }
+
+bool TfrmDefFasi::Modificato() const { return StoredForm(OperazioniFase) != iniziali_; }
 
 int TfrmDefFasi::Oggetto() const { return lbOggetti_->currentRow(); }
 
@@ -145,14 +146,17 @@ void TfrmDefFasi::AggiornaAzioni() {
 }
 
 // The operation dialog of the working operation's kind. Whatever its
-// result, a non-excavation takes the depth of its phase and the seismic
-// choice becomes the operation's sign.
+// result, a non-excavation takes the depth of its phase. The vertical sign
+// is a seismic operation's only, and it is written when the user makes the
+// choice (a new operation takes the one shown): an operation accepted
+// untouched keeps the sign it had, none included.
 bool TfrmDefFasi::EditOperazione(bool modifica) {
-  std::int32_t sisma = 0;
+  std::int32_t iniziale = 0;
   if (modifica) {
     const double segno = lavoro_.segnoSismaVerticale;
-    sisma = std::abs(segno - 1.0) < 1e-9 ? 0 : std::abs(segno + 1.0) < 1e-9 ? 1 : -1;
+    iniziale = std::abs(segno - 1.0) < 1e-9 ? 0 : std::abs(segno + 1.0) < 1e-9 ? 1 : -1;
   }
+  std::int32_t sisma = iniziale;
   const int risultato = RunModalDialog([&]() -> QDialog* {
     switch (lavoro_.tipo) {
       case FASE_SCAVO:
@@ -163,8 +167,10 @@ bool TfrmDefFasi::EditOperazione(bool modifica) {
     }
   });
   if (!OperazioniFase.empty() && lavoro_.tipo != FASE_SCAVO) lavoro_.hScavo = GetQuotaScavo(lavoro_.fase);
-  lavoro_.segnoSismaVerticale = sisma == 0 ? 1.0 : -1.0;
-  return risultato == mrOk;
+  if (risultato != mrOk) return false;
+  if (lavoro_.tipo == FASE_SISMA && sisma >= 0 && (!modifica || sisma != iniziale))
+    lavoro_.segnoSismaVerticale = sisma == 0 ? 1.0 : -1.0;
+  return true;
 }
 
 void TfrmDefFasi::BtaggiungifaseClick() {
@@ -177,7 +183,7 @@ void TfrmDefFasi::BtaggiungifaseClick() {
   if (o == FASE_SCAVO) lavoro_.hScavo = Dimensioni.altezzaFuoriTerra;
   lavoro_.fase = OperazioniFase.empty() ? 0 : OperazioniFase.back().fase + 1;
   if (!EditOperazione(false)) return;
-  if (AggiungiOperazione(lavoro_)) modificato_ = true;
+  AggiungiOperazione(lavoro_);
   OrdinaFasi();
   RicalcolaQuote();
   RefreshGriglia();
@@ -193,8 +199,6 @@ void TfrmDefFasi::BtModificafaseClick() {
     if (const char* rifiuto = CheckOperazione(lavoro_, i, false)) {
       MsgOk(rifiuto, "");
       OperazioniFase[std::size_t(i)] = copia;
-    } else if (StoredForm(lavoro_) != StoredForm(copia)) {
-      modificato_ = true;
     }
     OrdinaFasi();
     RicalcolaQuote();
@@ -210,7 +214,6 @@ void TfrmDefFasi::BtcancellafaseClick() {
     MsgOk(rifiuto, "");
     return;
   }
-  modificato_ = true;
   CancellaOperazione(i);
   ChiudiDettaglioProfilo();
   RefreshGriglia();
@@ -221,14 +224,12 @@ void TfrmDefFasi::Button4Click() {
   if (Domanda("Verranno traslati i tempi di tutte le operazioni a partire da quella selezionata.\nVuoi continuare ?") !=
       IDYES)
     return;
-  modificato_ = true;
   TraslaTempi(std::max(OperazioneCorrente(), 0));
   RefreshGriglia();
 }
 
 void TfrmDefFasi::CancellaFasi1Click() {
   if (Domanda("Vuoi cancellare tutte le fasi inserite ?", MB_DEFBUTTON2) != IDYES) return;
-  modificato_ = true;
   EliminaOperazioni();
   EliminaProfiliFase();
   RefreshGriglia();
@@ -236,7 +237,6 @@ void TfrmDefFasi::CancellaFasi1Click() {
 
 void TfrmDefFasi::Generazioneautomatica1Click() {
   if (!HaSostegni()) return;
-  modificato_ = true;
   EliminaOperazioni();
   EliminaProfiliFase();
   RefreshGriglia();
@@ -283,7 +283,7 @@ void TfrmDefFasi::AggiornaNumeroFasi() {
 }
 
 bool TfrmDefFasi::CloseQuery() {
-  const EsitoConferma esito = ConfermaFasi(modificato_);
+  const EsitoConferma esito = ConfermaFasi(Modificato());
   if (esito == EsitoConferma::Rifiutata) return false;
   if (esito == EsitoConferma::ProfiliRicostruiti) SendAllChanged();
   return true;

@@ -8,6 +8,7 @@
 // only.
 
 #include <cstdint>
+#include <vector>
 
 #include "controls/Zu_form.h"
 #include "model/U_gestionefasi.h"
@@ -29,8 +30,9 @@ class TfrmDefFasi : public TZUForm {
   // The working operation, into which an added or modified operation is
   // edited before it enters the sequence.
   const REC_FASE& OperazioneDiLavoro() const { return lavoro_; }
-  // Whether a change to the sequence stands since the dialog opened.
-  bool Modificato() const { return modificato_; }
+  // Whether the sequence differs from the one the dialog opened on: an
+  // editing that ends as it began is no change.
+  bool Modificato() const;
 
  protected:
   bool CloseQuery() override;
@@ -55,7 +57,8 @@ class TfrmDefFasi : public TZUForm {
   int Oggetto() const;
 
   REC_FASE lavoro_;
-  bool modificato_ = false;
+  // The sequence as the dialog found it, in its stored form.
+  std::vector<std::uint8_t> iniziali_;
   bool aggiungiAbilitato_ = true;
   QListWidget* lbOggetti_ = nullptr;
   ZUGrid* grid_ = nullptr;

@@ -41,7 +41,12 @@ ItemTexts NomiTipi() {
 }  // namespace
 
 TfrmDefTirante::TfrmDefTirante(QWidget* owner, FILE_TIRANTI* fila, int index, int nuova)
-    : TZUForm(owner, Spec(), index), fila_(fila), index_(index), nuova_(nuova), nonAttaccata_(fila->cordolo == 0) {
+    : TZUForm(owner, Spec(), index),
+      fila_(fila),
+      aperta_(Forma()),
+      index_(index),
+      nuova_(nuova),
+      nonAttaccata_(fila->cordolo == 0) {
   FILE_TIRANTI& f = *fila;
   // The lengths are data only when the type is checked, not designed.
   auto lunghezza = [&f](const char* name, Texts label, double* var) {
@@ -78,6 +83,15 @@ TfrmDefTirante::TfrmDefTirante(QWidget* owner, FILE_TIRANTI* fila, int index, in
   });
   Button("Button4")->setFixedWidth(30);
   AggiungiFrecce(Edit("ZUEdit1"), "UpDown1", [this](int verso) { PassoCordolo(verso); });
+}
+
+std::vector<std::uint8_t> TfrmDefTirante::Forma() const {
+  std::vector<std::uint8_t> forma = StoredForm(*fila_);
+  if (const cTipoTirante* tipo = fila_->GetTipo()) {
+    const std::vector<std::uint8_t> t = StoredForm(*tipo);
+    forma.insert(forma.end(), t.begin(), t.end());
+  }
+  return forma;
 }
 
 void TfrmDefTirante::DerivaQuota() {
@@ -144,6 +158,7 @@ bool TfrmDefTirante::CloseQuery() {
     MsgOk(kCordoloNonDefinito, "");
     return false;
   }
+  if (!nuova_ && Forma() == aperta_) return true;
   f.CalcolaNumeroTiranti();
   if (nonAttaccata_)
     f.cordolo = 0;

@@ -6,9 +6,13 @@
 // the other rows. Levels in metres below the wall head.
 //
 // A row fixed to no beam (beam number 0 when the dialog opens) stays so: its
-// beam number is shown read-only and its level is its own.
+// beam number is shown read-only and its level is its own. A row confirmed
+// as it came (its type too) is left as stored: a level or an anchor count
+// a file holds otherwise than its beam and its spacing give stays, and so
+// do the results computed on it.
 
 #include <cstdint>
+#include <vector>
 
 #include "controls/Zu_form.h"
 
@@ -33,7 +37,11 @@ class TfrmDefTirante : public TZUForm {
   void Button4Click();
   void RiempiTipi();
 
+  // The row and its type as they stand now, in their stored forms.
+  std::vector<std::uint8_t> Forma() const;
+
   FILE_TIRANTI* fila_;
+  std::vector<std::uint8_t> aperta_;
   int index_;
   int nuova_;
   bool nonAttaccata_;

@@ -114,6 +114,11 @@ TfrmProfilo::TfrmProfilo(QWidget* owner, const int* fase) : TZUForm(owner, Spec(
     // A row entered by a click, a key or a column move.
     grid->OnRowChanged = [this, g](QObject*, int, int row) { SolaLettura(g, row); };
     grid->OnCellEnter = [this, g](QObject*, int, int row) { SolaLettura(g, row); };
+    // The first column shows the row's place: a vertex is told by its point.
+    segui_[g] = std::make_unique<TSeguiRiga>(grid, [this, g](int row) {
+      const cPolilinea* p = Profilo(g);
+      return p && row >= 1 && row <= p->Count() ? StoredForm(p->Get(row - 1)) : std::vector<std::uint8_t>();
+    });
   }
   QTabWidget* tabs = Pages();
   tabs->setTabVisible(kMonte, !conFase);
@@ -189,7 +194,14 @@ void TfrmProfilo::RefreshProfili(const int* fase) {
   for (Griglia g : {kMonte, kValle, kFase}) {
     grids_[g]->RefreshData();
     SolaLettura(g, grids_[g]->CurrentDataRow());
+    if (segui_[g]) segui_[g]->Ricorda();
   }
+}
+
+void TfrmProfilo::SeguiProfili(const int* fase) {
+  segui_[kMonte]->Segui([&] {
+    segui_[kValle]->Segui([&] { segui_[kFase]->Segui([&] { RefreshProfili(fase); }); });
+  });
 }
 
 void TfrmProfilo::AggiornaFase() {

@@ -10,9 +10,11 @@
 // that may not be edited, are read-only.
 
 #include <QVariant>
+#include <memory>
 #include <string>
 
 #include "controls/Zu_form.h"
+#include "controls/Zu_seguiriga.h"
 #include "controls/Zu_single.h"
 
 class cPolilinea;
@@ -31,6 +33,10 @@ class TfrmProfilo : public TZUForm {
   // Row counts and repaint of the grids from the model; with a phase, that
   // phase is shown. Sends nothing.
   void RefreshProfili(const int* fase);
+  // RefreshProfili after the profiles changed elsewhere (the graphic input
+  // window's edits): each grid's current row stays on its vertex
+  // (TSeguiRiga).
+  void SeguiProfili(const int* fase);
   // The phase shown, -1 without one.
   int Fase() const { return fase_; }
   ZUGrid* GrigliaDi(Griglia g) const { return grids_[g]; }
@@ -54,6 +60,7 @@ class TfrmProfilo : public TZUForm {
 
   int fase_ = -1;
   ZUGrid* grids_[3] = {};
+  std::unique_ptr<TSeguiRiga> segui_[3];
 };
 
 extern TSingleWindow<TfrmProfilo> frmProfilo;

@@ -15,6 +15,7 @@
 #include "dialogs/input/U_frmdefterreno2.h"
 #include "dialogs/input/U_frmdettaglistrato.h"
 #include "foundation/Zu_formato.h"
+#include "foundation/Zu_stream.h"
 #include "model/Carico.h"
 #include "model/IndiciElenchi.h"
 #include "model/Superficie.h"
@@ -119,6 +120,18 @@ TfrmStratigrafia::TfrmStratigrafia(QWidget* owner)
     if (const TERRENOBASE* t = GetTerreno(item - 1)) text = QString::fromStdString(t->nome);
   };
   grid_->OnButtonClick = [this](QObject*, int, int, QVariant&) { Button1Click(); };
+  // The first column shows the row's place: a layer is told by what is set
+  // of it, not by the geometry every edit of the layers traces again.
+  segui_ = std::make_unique<TSeguiRiga>(grid_, [](int row) {
+    if (row < 1 || row > Superfici.Count()) return std::vector<std::uint8_t>();
+    const cSUPERFICIE& s = Superfici[row - 1];
+    ZuWriter w;
+    for (double v : {s.Spessore, s.InclinazioneMonte, s.InclinazioneValle, s.KwMonte, s.KwValle, s.CoeffSpintaLaterale})
+      w.WriteDouble(v);
+    w.WriteInt32(s.TerrenoMonte);
+    w.WriteInt32(s.TerrenoValle);
+    return w.Take();
+  });
   RefreshElenco();
 }
 
@@ -132,6 +145,11 @@ void TfrmStratigrafia::RefreshElenco() {
   MostraTerreni(StratoCorrente());
   grid_->RefreshData();
   ApplyEnabling();
+  if (segui_) segui_->Ricorda();
+}
+
+void TfrmStratigrafia::SeguiElenco() {
+  segui_->Segui([this] { RefreshElenco(); });
 }
 
 void TfrmStratigrafia::MostraTerreni(int strato) {

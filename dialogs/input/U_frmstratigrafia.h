@@ -8,9 +8,11 @@
 // is dry).
 
 #include <QVariant>
+#include <memory>
 #include <string>
 
 #include "controls/Zu_form.h"
+#include "controls/Zu_seguiriga.h"
 #include "controls/Zu_single.h"
 
 class QLabel;
@@ -22,9 +24,11 @@ class TfrmStratigrafia : public TZUForm {
  public:
   explicit TfrmStratigrafia(QWidget* owner);
 
-  // Reloads the grid and the panel from the model (the graphic input window
-  // calls it after its own edits of the layers).
+  // Reloads the grid and the panel from the model.
   void RefreshElenco();
+  // RefreshElenco after the layers changed elsewhere (the graphic input
+  // window's edits): the current row stays on its layer (TSeguiRiga).
+  void SeguiElenco();
 
  protected:
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -44,6 +48,7 @@ class TfrmStratigrafia : public TZUForm {
   int StratoCorrente() const;
 
   ZUGrid* grid_ = nullptr;
+  std::unique_ptr<TSeguiRiga> segui_;
   QWidget* panel_ = nullptr;
   QLabel* terreni_[2] = {};
   TCampioneTerreno* campioni_[2] = {};

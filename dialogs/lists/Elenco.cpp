@@ -26,6 +26,8 @@ TfrmElenco::TfrmElenco(QWidget* owner, FormSpec forma, std::vector<FormRow> righ
   ProporzioniColonne(this, {6, 1});
   grid_ = Grid("ZUGrid1");
   FontElenco();
+  // Identita is virtual: asked through the window, once it is built.
+  segui_ = std::make_unique<TSeguiRiga>(grid_, [this](int row) { return Identita(row); });
   Aperti().insert(this);
   connect(this, &TZUForm::Closed, this, [this] { Aperti().erase(this); });
 }
@@ -47,10 +49,17 @@ int TfrmElenco::Selezionato(int conta) const {
   return r >= 1 && r <= conta ? r - 1 : -1;
 }
 
+std::vector<std::uint8_t> TfrmElenco::Identita(int) const { return {}; }
+
 void TfrmElenco::Aggiorna() {
   grid_->SetDataRowCount(Righe());
   grid_->RefreshData();
   ApplyEnabling();
+  segui_->Ricorda();
+}
+
+void TfrmElenco::Segui() {
+  segui_->Segui([this] { Aggiorna(); });
 }
 
 void TfrmElenco::AggiornaAperti() {
@@ -58,7 +67,7 @@ void TfrmElenco::AggiornaAperti() {
   // opening or closing meanwhile.
   const std::set<TfrmElenco*> aperti = Aperti();
   for (TfrmElenco* f : aperti)
-    if (Aperti().count(f)) f->Aggiorna();
+    if (Aperti().count(f)) f->Segui();
 }
 
 std::string Troncato(std::string nome, std::size_t caratteri) {

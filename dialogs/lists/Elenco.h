@@ -11,16 +11,22 @@
 // live count, and the main window, after every change message and every
 // command that may change the model, has every open list redisplay itself
 // (Aggiorna: row count, enabling, cells; never a sort or a message),
-// through the AGGANCI hook that InstallaComandiElenchi fills. What a list
-// holds typed is committed before (controls/Zu_commit.h): a menu opening or
-// the main window's activation reloads nothing.
+// through the AGGANCI hook that InstallaComandiElenchi fills. There the
+// current row follows its item: rows added or deleted before it elsewhere
+// leave the same item chosen, so the next act falls on the item the user
+// chose and sees chosen. What a list holds typed is committed before
+// (controls/Zu_commit.h): a menu opening or the main window's activation
+// reloads nothing.
 
 #include <QVariant>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/Zu_form.h"
+#include "controls/Zu_seguiriga.h"
 
 class ZUGrid;
 
@@ -36,6 +42,10 @@ class TfrmElenco : public TZUForm {
   ZUGrid* Griglia() const { return grid_; }
   // Redisplays the model as it is now: row count, enabling, cells.
   virtual void Aggiorna();
+  // Aggiorna after a change made elsewhere: the current row follows its
+  // item when it is still there (the k-th of equal items stays the k-th),
+  // else keeps its place.
+  void Segui();
   // Every open list window redisplays itself.
   static void AggiornaAperti();
 
@@ -49,10 +59,17 @@ class TfrmElenco : public TZUForm {
   int Selezionato(int conta) const;
   // The number of data rows the model gives now.
   virtual int Righe() const = 0;
+  // What tells the item of data row `row` from the others (TSeguiRiga):
+  // by default nothing, which takes the row's cells as shown; a list whose
+  // cells show the row's place gives the item's stored form.
+  virtual std::vector<std::uint8_t> Identita(int row) const;
   // Arial 8, headers bold, as every list of the family.
   void FontElenco();
 
   ZUGrid* grid_ = nullptr;
+
+ private:
+  std::unique_ptr<TSeguiRiga> segui_;
 };
 
 // `nome` cut to its first `caratteri` characters (UTF-8), as a name field of

@@ -63,6 +63,11 @@ TfrmElencoCondizioni::TfrmElencoCondizioni(QWidget* owner)
 
 int TfrmElencoCondizioni::Righe() const { return NumeroCondizioni(); }
 
+std::vector<std::uint8_t> TfrmElencoCondizioni::Identita(int row) const {
+  if (row < 1 || row > NumeroCondizioni()) return {};
+  return StoredForm(Condizioni[std::size_t(row - 1)]);
+}
+
 void TfrmElencoCondizioni::ZUGrid1CellLoaded(int col, int row, QVariant& value) const {
   if (row < 1 || row > NumeroCondizioni()) return;
   const CONDIZIONE& c = Condizioni[std::size_t(row - 1)];

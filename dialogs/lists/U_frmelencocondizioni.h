@@ -19,6 +19,8 @@ class TfrmElencoCondizioni : public TfrmElenco {
 
  protected:
   int Righe() const override;
+  // The row shows its place: the item is told by its stored form.
+  std::vector<std::uint8_t> Identita(int row) const override;
 
  private:
   enum Colonna { kNumero = 1, kNome, kTipo, kCarichi };

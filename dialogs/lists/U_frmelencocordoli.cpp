@@ -61,6 +61,11 @@ TfrmElencoCordoli::TfrmElencoCordoli(QWidget* owner)
 
 int TfrmElencoCordoli::Righe() const { return CordoliElencati(); }
 
+std::vector<std::uint8_t> TfrmElencoCordoli::Identita(int row) const {
+  if (row < 1 || row > CordoliElencati()) return {};
+  return StoredForm(Cordoli[std::size_t(row - 1)]);
+}
+
 void TfrmElencoCordoli::ZUGrid1CellLoaded(int col, int row, QVariant& value) const {
   if (row < 1 || row > CordoliElencati()) return;
   const CORDOLO& c = Cordoli[std::size_t(row - 1)];

@@ -23,6 +23,8 @@ class TfrmElencoCordoli : public TfrmElenco {
 
  protected:
   int Righe() const override;
+  // The row shows its place: the item is told by its stored form.
+  std::vector<std::uint8_t> Identita(int row) const override;
 
  private:
   enum Colonna { kNumero = 1, kQuota, kTipo, kBase, kAltezza, kArea, kModulo };

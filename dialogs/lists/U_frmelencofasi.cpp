@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "app/U_frmdettaglioprofilo.h"
+#include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/Impaginazione.h"
 #include "model/Dati.h"
@@ -95,6 +96,11 @@ TfrmElencoFasi::TfrmElencoFasi(QWidget* owner)
 }
 
 int TfrmElencoFasi::Righe() const { return std::int32_t(OperazioniFase.size()); }
+
+std::vector<std::uint8_t> TfrmElencoFasi::Identita(int row) const {
+  if (row < 1 || row > Righe()) return {};
+  return StoredForm(OperazioniFase[std::size_t(row - 1)]);
+}
 
 int TfrmElencoFasi::FaseRiga(int row) {
   return row >= 1 && std::size_t(row) <= OperazioniFase.size() ? OperazioniFase[std::size_t(row - 1)].fase : -1;

@@ -23,6 +23,8 @@ class TfrmElencoFasi : public TfrmElenco {
 
  protected:
   int Righe() const override;
+  // The row shows its place: the operation is told by its stored form.
+  std::vector<std::uint8_t> Identita(int row) const override;
   void FormClose() override;
 
  private:

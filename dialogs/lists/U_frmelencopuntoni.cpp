@@ -96,6 +96,11 @@ TfrmElencoPuntoni::TfrmElencoPuntoni(QWidget* owner)
 
 int TfrmElencoPuntoni::Righe() const { return FilePuntoniElencate(); }
 
+std::vector<std::uint8_t> TfrmElencoPuntoni::Identita(int row) const {
+  if (row < 1 || row > FilePuntoniElencate()) return {};
+  return StoredForm(FilePuntoni[std::size_t(row - 1)]);
+}
+
 void TfrmElencoPuntoni::Aggiorna() {
   TfrmElenco::Aggiorna();
   MostraSezione();

@@ -40,6 +40,11 @@ TfrmElencoTipiTiranti::TfrmElencoTipiTiranti(QWidget* owner)
 
 int TfrmElencoTipiTiranti::Righe() const { return TipiTiranti.Count(); }
 
+std::vector<std::uint8_t> TfrmElencoTipiTiranti::Identita(int row) const {
+  if (row < 1 || row > TipiTiranti.Count()) return {};
+  return StoredForm(TipiTiranti[row - 1]);
+}
+
 void TfrmElencoTipiTiranti::ZUGrid1CellLoaded(int col, int row, QVariant& value) const {
   const cTipoTirante* t = GetTipoTirante(row - 1);
   if (!t) return;

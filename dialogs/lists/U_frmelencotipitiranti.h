@@ -24,6 +24,8 @@ class TfrmElencoTipiTiranti : public TfrmElenco {
 
  protected:
   int Righe() const override;
+  // The row shows its place: the item is told by its stored form.
+  std::vector<std::uint8_t> Identita(int row) const override;
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:

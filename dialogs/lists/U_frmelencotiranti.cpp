@@ -61,7 +61,8 @@ TfrmElencoTiranti::TfrmElencoTiranti(QWidget* owner)
     grid_->SetWidthCol(col, larghezza);
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { ZUGrid1CellLoaded(col, row, value); };
   grid_->OnDblClick = [this](QObject*) { btModificaClick(); };
-  RefreshElenco();
+  // Opening changes nothing: rows out of depth order are shown so.
+  Aggiorna();
 }
 
 int TfrmElencoTiranti::Righe() const { return FileTiranti.Count(); }
@@ -128,8 +129,6 @@ void TfrmElencoTiranti::btEliminaClick() {
   SendAllChanged();
 }
 
-// The stored anchor results are kept in row order: rows that moved would
-// show each other's results.
 void TfrmElencoTiranti::FormDblClick() {
   if (RefreshElenco()) SendAllChanged();
 }

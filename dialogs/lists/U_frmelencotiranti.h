@@ -1,10 +1,14 @@
 #pragma once
-// "Tiranti": the anchor rows in depth order (beam, level, spacing,
-// inclination, type, alignment, anchors, the type's colour), with add,
-// insert, edit and delete through the row dialog. Rows are named by the
-// phase operations and, through their order, by the stored anchor results:
-// every change that moves or removes a row goes out with all flags (31).
-// A double click on the window outside the grid sorts the rows again.
+// "Tiranti": the anchor rows (beam, level, spacing, inclination, type,
+// alignment, anchors, the type's colour), with add, insert, edit and delete
+// through the row dialog. Rows are named by the phase operations and,
+// through their order, by the stored anchor results. The window opens on
+// the rows as the project holds them; an added, inserted or changed row
+// puts them in depth order, and so does a double click on the window
+// outside the grid (SortTiranti: the phases and the stored results go with
+// their rows). Every change that moves or removes a row goes out with all
+// flags (31): the result windows show the rows by their places and do not
+// follow a sort.
 
 #include "controls/Zu_single.h"
 #include "dialogs/lists/Elenco.h"

@@ -53,6 +53,11 @@ TfrmElencoVincoli::TfrmElencoVincoli(QWidget* owner)
 
 int TfrmElencoVincoli::Righe() const { return Vincoli.Count(); }
 
+std::vector<std::uint8_t> TfrmElencoVincoli::Identita(int row) const {
+  if (row < 1 || row > Vincoli.Count()) return {};
+  return StoredForm(Vincoli[row - 1]);
+}
+
 void TfrmElencoVincoli::ZUGrid1CellLoaded(int col, int row, QVariant& value) const {
   const VINCOLO* v = GetVincolo(row - 1);
   if (!v) return;

@@ -26,6 +26,8 @@ class TfrmElencoVincoli : public TfrmElenco {
 
  protected:
   int Righe() const override;
+  // The row shows its place: the item is told by its stored form.
+  std::vector<std::uint8_t> Identita(int row) const override;
 
  private:
   enum Colonna { kNumero = 1, kQuota, kTraslazione, kKx, kRotazione, kKr };

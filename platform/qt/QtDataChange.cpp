@@ -34,7 +34,22 @@ void TellListeners(int kinds) {
     if (l.owner) l.handler(kinds);
 }
 
+TrattieniVersoMain* trattenuti = nullptr;
+
 }  // namespace
+
+TrattieniVersoMain::TrattieniVersoMain() : esterno_(trattenuti) { trattenuti = this; }
+
+TrattieniVersoMain::~TrattieniVersoMain() {
+  if (attivo_) trattenuti = esterno_;
+}
+
+void TrattieniVersoMain::Rilascia() {
+  if (!attivo_) return;
+  attivo_ = false;
+  trattenuti = esterno_;
+  if (kinds_) SendDataChange(MainWindow(), std::exchange(kinds_, 0), 0);
+}
 
 void SetDataChangeMainWindow(QWidget* window) {
   MainWindow() = window;
@@ -47,6 +62,10 @@ QWidget* DataChangeMainWindow() { return MainWindow(); }
 bool SendDataChange(QWidget* target, int kinds, std::intptr_t tag) {
   auto* receiver = dynamic_cast<DataChangeReceiver*>(target);
   if (!receiver) return false;
+  if (trattenuti && target == MainWindow()) {
+    trattenuti->kinds_ |= kinds;
+    return true;
+  }
   receiver->OnDataChange(kinds, tag);
   if (target == MainWindow()) TellListeners(kinds);
   return true;

@@ -27,6 +27,25 @@ bool SendDataChange(QWidget* target, int kinds, std::intptr_t tag);
 // left, or when the control sits on no window.
 void AnnounceDataChange(QWidget* control, bool toMain, std::uint8_t tipomsg, std::intptr_t tag);
 
+// While one lives, the change messages to the main window are held: their
+// kinds are gathered and go to it as one message (tag 0) when Rilascia is
+// called; one that ends unreleased drops them, for a change taken back
+// before anyone acted on it. Held inside another hold, they gather into it.
+class TrattieniVersoMain {
+ public:
+  TrattieniVersoMain();
+  ~TrattieniVersoMain();
+  TrattieniVersoMain(const TrattieniVersoMain&) = delete;
+  TrattieniVersoMain& operator=(const TrattieniVersoMain&) = delete;
+  void Rilascia();
+
+ private:
+  TrattieniVersoMain* esterno_;
+  int kinds_ = 0;
+  bool attivo_ = true;
+  friend bool SendDataChange(QWidget* target, int kinds, std::intptr_t tag);
+};
+
 // Runs `handler` with the kinds of every change message the main window has
 // handled, right after its handler returns, for as long as `owner` lives.
 // Windows use it to follow changes made elsewhere (their enabling rules).

@@ -102,6 +102,42 @@ TEST_F(MouseArmature, AClickSelectsABarAndTheDoubleClickEditsIt) {
   EXPECT_EQ(TrovaFerroMuro({17, -150}), -1) << "distribution bars are not picked";
 }
 
+// The selected bar is held as the bar it is, not as a place in the list:
+// bars deleted or added before it elsewhere leave it selected, "Elimina
+// ferro" deletes it; a bar deleted or reshaped elsewhere is no selection
+// any more, and deleting asks nothing and deletes nothing.
+TEST_F(MouseArmature, TheSelectionFollowsItsBarOrGoes) {
+  TfrmGrafica& g = Vista(VISTA_ARM_MURO);
+  const QPoint ferro = D(cPoint2D(-80, -336));
+  Premi(ferro);
+  Rilascia(ferro);
+  ASSERT_EQ(g.StrumentoArmature().ferroSelezionato, 1);
+  const FERRO_MURO scelto = FerriMuro[1];
+  FERRO_MURO altro = FerriMuro[0];
+  altro.diametro = 26;
+  FerriMuro.insert(FerriMuro.begin(), altro);  // added before it elsewhere
+  EliminaFerroMuro(1);                          // and the bar before it deleted
+  ASSERT_EQ(FerriMuro.size(), 2u);
+  EXPECT_EQ(g.StrumentoArmature().FerroSelezionato(), 1);
+  FerriMuro.insert(FerriMuro.begin(), altro);
+  EXPECT_EQ(g.StrumentoArmature().FerroSelezionato(), 2);
+  ui.QueueAnswer(IDYES);
+  g.btDelFerro->trigger();
+  ASSERT_EQ(FerriMuro.size(), 2u);
+  for (const FERRO_MURO& f : FerriMuro) EXPECT_FALSE(StessaSagoma(f, scelto)) << "another bar went";
+
+  FerriMuro[1].diametro = 20;  // no twin left for the next pick
+  Premi(D(cPoint2D(17, -150)));
+  Rilascia(D(cPoint2D(17, -150)));
+  ASSERT_GE(g.StrumentoArmature().ferroSelezionato, 0);
+  FerriMuro[std::size_t(g.StrumentoArmature().ferroSelezionato)].diametro = 32;  // the bar editor's Applica
+  const std::size_t messaggi = ui.Messages().size();
+  g.btDelFerro->trigger();
+  EXPECT_EQ(FerriMuro.size(), 2u);
+  EXPECT_EQ(ui.Messages().size(), messaggi) << "asked about a bar no longer selected";
+  EXPECT_EQ(g.StrumentoArmature().FerroSelezionato(), -1);
+}
+
 // The release lands the bar where the pointer is, once, wherever the last
 // move left it; the project keeps the bars' places.
 TEST_F(MouseArmature, AMovedBarFollowsAcrossOrUpByItsLockAndMarksTheProject) {

@@ -409,7 +409,7 @@ TEST_F(Mouse, ASelectedStemBarMovesOnlyByADragStartedOnIt) {
   FerriMuro[1].bloccato = 1;
   g.StrumentoArmature().modoSpostaFerro = 1;
   for (std::int32_t ferro : {0, 1}) {
-    g.StrumentoArmature().ferroSelezionato = ferro;
+    g.StrumentoArmature().SelezionaFerro(ferro);
     g.vista.ultimoMouse = Logico({300, 300});
     Muovi({340, 280}, Qt::NoButton);
     Rilascia({360, 270});

@@ -143,6 +143,37 @@ TEST_F(Undo, DerivedGeometryAndPlacedLabelsAreNoChange) {
   EXPECT_EQ(ProfiloMonte.Get(2).y, 1.5);
 }
 
+// A soil label dragged in the graphics window after the edit stays where it
+// was put; a label the edit cleared, and the others, are back where the
+// edit found them. Over a deleted layer the labels follow their layers.
+TEST_F(Undo, APopLeavesTheLabelsMovedSinceWhereTheyStand) {
+  for (int k = 0; k < Superfici.Count(); ++k) {
+    Superfici[k].MarcatoreMonte = {100.0 + k, -10.0 * k};
+    Superfici[k].MarcatoreValle = {-100.0 - k, -10.0 * k};
+  }
+  const Lista<cSUPERFICIE> prima = Superfici;
+  const double spessore = Superfici[0].Spessore;
+  Modifica(TUndo::kSuperfici, [] {
+    Superfici[0].Spessore += 1;
+    RebuildSuperfici(-1, 1, 1);  // as the window's edit: the uphill labels to be placed again
+  });
+  for (cSUPERFICIE& s : Superfici) s.MarcatoreMonte = {300, 300};  // placed by the drawing
+  Superfici[1].MarcatoreValle = {-55, -5};                         // dragged
+  ASSERT_EQ(undo.Pop(TUndo::kSuperfici), Esito::Ripristinato);
+  EXPECT_EQ(Superfici[0].Spessore, spessore);
+  for (int k = 0; k < Superfici.Count(); ++k) {
+    EXPECT_EQ(Superfici[k].MarcatoreMonte, prima[k].MarcatoreMonte) << k;
+    EXPECT_EQ(Superfici[k].MarcatoreValle, k == 1 ? cPoint2D(-55, -5) : prima[k].MarcatoreValle) << k;
+  }
+
+  ASSERT_GE(Superfici.Count(), 3);
+  Modifica(TUndo::kSuperfici, [] { ASSERT_TRUE(EliminaSuperficie(1)); });
+  Superfici[1].MarcatoreValle = {-77, -7};  // the third layer's, now second
+  ASSERT_EQ(undo.Pop(TUndo::kSuperfici), Esito::Ripristinato);
+  EXPECT_EQ(Superfici[1].MarcatoreValle, cPoint2D(-55, -5));
+  EXPECT_EQ(Superfici[2].MarcatoreValle, cPoint2D(-77, -7));
+}
+
 // What follows the restore may decline it: the records stay as the edit
 // left them, and so does its slot.
 TEST_F(Undo, ADeclinedPopPutsNothingBackAndKeepsItsSlot) {

@@ -412,14 +412,16 @@ TEST(DeleteCondizione, RinumeraCarichiFasiECombinazioni) {
   EXPECT_EQ(CarichiProfilo.Count(), 1);
 }
 
-TEST(DeleteCondizioniVuote, DallUltimaAllaPrima) {
+// Conditions that hold no load, deleted keeping the loads from the last to
+// the first: the loads and the terms of the others follow them.
+TEST(DeleteCondizione, SenzaCarichiDallUltimaAllaPrima) {
   Modello m({Cond(CONDIZIONE_P), Cond(CONDIZIONE_V), Cond(CONDIZIONE_V), Cond(CONDIZIONE_V)});
   for (int k = 0; k < 4; ++k) Condizioni[std::size_t(k)].nome = "C" + std::to_string(k);
   CarichiParatia.Add(Concentrato(0, 0, -1, 1, 0));
   CarichiProfilo.Add(Distribuito(2, 1, 2, 1, 1, 1));
   Combinazioni = {Comb(COMBINAZIONE_A1M1, {{0, 1}, {1, 1}, {2, 1}, {3, 1}})};
   Combinazioni[0].dominante = 3;
-  DeleteCondizioniVuote();
+  for (int k : {3, 1}) DeleteCondizione(k, 1);
   EXPECT_EQ(Lavoro.nCondizioni, 2);
   EXPECT_EQ(Condizioni[0].nome, "C0");
   EXPECT_EQ(Condizioni[1].nome, "C2");

@@ -13,6 +13,7 @@
 #include "model/Carico.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
@@ -308,9 +309,20 @@ TEST_F(Controlli, AnchorRowsTooClose) {
   EXPECT_TRUE(Messaggi().empty());
 }
 
-TEST_F(Controlli, SortingAnchorRowsCarriesThePhases) {
+// The phase operations and the stored results name the rows by position:
+// each row's go with it, so that no row shows another's factor of safety.
+TEST_F(Controlli, SortingAnchorRowsCarriesThePhasesAndTheResults) {
   FileTiranti.Clear();
-  for (double quota : {3.0, 1.0, 2.0}) FileTiranti.Add(Fila(quota));
+  RisTiranti.clear();
+  for (double quota : {3.0, 1.0, 2.0}) {
+    FileTiranti.Add(Fila(quota));
+    RISULTATI_TIRANTE r;
+    r.fila = FileTiranti.Count() - 1;
+    r.indice = 10 + r.fila;
+    r.valori[0] = quota;
+    r.tiro.Add(1000 * quota);
+    RisTiranti.push_back(r);
+  }
   OperazioniFase = {OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 0),
                     OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 1),
                     OperazioneFase(1, FASE_TIRANTE, AZIONE_TESATURA, 2),
@@ -321,6 +333,14 @@ TEST_F(Controlli, SortingAnchorRowsCarriesThePhases) {
   const std::int32_t attesi[] = {2, 0, 1, -1, 0};
   for (std::size_t i = 0; i < OperazioniFase.size(); ++i)
     EXPECT_EQ(OperazioniFase[i].elemento, attesi[i]) << i;
+  const std::int32_t indici[] = {11, 12, 10};
+  for (int i = 0; i < 3; ++i) {
+    const RISULTATI_TIRANTE& r = RisTiranti[std::size_t(i)];
+    EXPECT_EQ(r.valori[0], FileTiranti[i].quota) << i;
+    EXPECT_EQ(r.tiro[0], 1000 * FileTiranti[i].quota) << i;
+    EXPECT_EQ(r.indice, indici[i]) << "the engine's record goes whole";
+    EXPECT_EQ(r.GetFila(), &FileTiranti[i]) << i;
+  }
   EXPECT_EQ(Messaggi(), vector<std::string>{"Riordinati i tiranti in funzione della posizione"});
 
   SortTiranti();

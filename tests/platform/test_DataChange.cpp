@@ -134,4 +134,33 @@ TEST(DataChange, ReceiverMayCloseTheSendersWindowDuringTheCall) {
   }
 }
 
+// Held messages reach the main window once, their kinds gathered, when
+// released; dropped when the hold ends unreleased; a hold inside another
+// gathers into it. Other windows' messages pass.
+TEST(DataChange, HeldMessagesGoOnceOrNotAtAll) {
+  ReceiverWindow main, form;
+  SetDataChangeMainWindow(&main);
+  {
+    TrattieniVersoMain fuori;
+    {
+      TrattieniVersoMain dentro;
+      EXPECT_TRUE(SendDataChangeToMain(MSG_GRAPH, 3));
+      EXPECT_TRUE(SendDataChange(&form, MSG_DATACNG, 4));
+      dentro.Rilascia();
+    }
+    {
+      TrattieniVersoMain tolto;
+      SendDataChangeToMain(MSG_AZZERAARM, 0);
+    }
+    SendDataChangeToMain(MSG_DATACNG, 5);
+    EXPECT_TRUE(main.received.empty());
+    fuori.Rilascia();
+  }
+  EXPECT_EQ(main.received, (std::vector<Received>{{MSG_GRAPH | MSG_DATACNG, 0}}));
+  EXPECT_EQ(form.received, (std::vector<Received>{{MSG_DATACNG, 4}}));
+  SendDataChangeToMain(MSG_GRAPH, 6);
+  EXPECT_EQ(main.received.back(), (Received{MSG_GRAPH, 6})) << "no hold left behind";
+  SetDataChangeMainWindow(nullptr);
+}
+
 }  // namespace test_DataChange

@@ -14,15 +14,20 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QAbstractButton>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/Comandi.h"
 #include "app/U_frmgrafica.h"
 #include "app/U_frminputgrafico.h"
 #include "app/VisteGrafica.h"
@@ -30,13 +35,20 @@
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "foundation/Zu_unita.h"
+#include "model/CarichiCondizioni.h"
 #include "model/Combinazione.h"
+#include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/OperazioniModello.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/StatoModello.h"
 #include "model/Superficie.h"
+#include "model/Tiranti.h"
+#include "model/U_check.h"
+#include "model/U_gestionefasi.h"
 #include "model/U_stratigrafia.h"
 #include "platform/qt/QtDataChange.h"
 #include "section/Qor_verifica_cordoli.h"
@@ -468,6 +480,215 @@ INSTANTIATE_TEST_SUITE_P(Tutti, ComandiSenzaModifiche, ::testing::Combine(::test
                                                                           ::testing::ValuesIn(TutteLeUnita())),
                          [](const ::testing::TestParamInfo<Parametro>& info) {
                            return std::get<Caso>(info.param).nome + "_" + std::get<Unita>(info.param).nome;
+                         });
+
+// ---- every command of the table ----------------------------------------------
+//
+// Every command of the program (Comando), each window and dialog it opens
+// left as the user leaves it untouched: by its accept button, by its cancel
+// button (Esc where it has none), by its close box; and, in every window
+// with a list, each item's "Modifica" (or "Dettagli") accepted untouched,
+// the window then accepted. On the tests' wall with what opening a window
+// must leave alone: a load condition without loads, anchor rows out of
+// depth order with their own stored results, a phase sequence whose water
+// operation carries no vertical seismic sign beside its seismic operation.
+
+enum class Atto { Accetta, Annulla, Chiusura, Modifica };
+
+std::string NomeAtto(Atto a) {
+  switch (a) {
+    case Atto::Accetta: return "Accetta";
+    case Atto::Annulla: return "Annulla";
+    case Atto::Chiusura: return "Chiusura";
+    case Atto::Modifica: return "Modifica";
+  }
+  return {};
+}
+
+// The commands that open nothing to leave untouched: they replace, write or
+// close the project, or are the acts the user asks for by their name (the
+// stored results shown anew, the checks run, the results cleared).
+bool ApreFinestre(Comando c) {
+  switch (c) {
+    case Comando::Nuovo:
+    case Comando::Apri:
+    case Comando::FileRecenti:
+    case Comando::Salva:
+    case Comando::SalvaConNome:
+    case Comando::ImportaFileTxt:
+    case Comando::Esci:
+    case Comando::AvviaAnalisi:
+    case Comando::AzzeraAnalisi:
+    case Comando::VerificaArmature: return false;
+    default: return true;
+  }
+}
+
+std::string Testo(const QAbstractButton* b) { return b->text().remove('&').trimmed().toStdString(); }
+
+// The button that closes the dialog accepting, when its caption says it
+// does; none where the accept button is an action (the combination
+// editor's generates, the report's writes).
+QPushButton* Accettazione(QDialog& d) {
+  static const std::set<std::string> chiude = {"Accetta", "OK", "Ok", "Chiudi", "Esci", "Accept", "Close"};
+  for (const char* nome : {"btAccetta", "btOK", "Button1", "btnEsci"})
+    if (auto* b = d.findChild<QPushButton*>(QString::fromLatin1(nome)); b && b->isVisible() && b->isEnabled())
+      if (chiude.contains(Testo(b))) return b;
+  return nullptr;
+}
+
+// Leaves the dialog as `atto` says; gives its modal result.
+int Lascia(QDialog& d, Atto atto) {
+  if (atto == Atto::Accetta || atto == Atto::Modifica)
+    if (QPushButton* b = Accettazione(d)) {
+      b->click();
+      // What the project stores may be what the dialog's rule refuses
+      // (phases run by no set of factors): the user then cancels.
+      if (!d.isVisible()) return d.result();
+    }
+  if (atto != Atto::Chiusura) {
+    auto* annulla = d.findChild<QPushButton*>(QStringLiteral("btAnnulla"));
+    if (annulla && annulla->isVisible())
+      annulla->click();
+    else
+      kit::Key(Qt::Key_Escape, &d);
+  }
+  if (d.isVisible()) d.close();
+  return d.result();
+}
+
+// The list's items in turn, each one's "Modifica" pressed; the item dialog
+// it opens is played by the answer queued.
+void ModificaOgniVoce(QWidget& w) {
+  for (QPushButton* b : w.findChildren<QPushButton*>()) {
+    const std::string testo = Testo(b);
+    if (!testo.starts_with("Modifica") && !testo.starts_with("Dettagli")) continue;
+    auto* g = w.findChild<ZUGrid*>();
+    if (!g) continue;
+    for (int r = 1; r <= g->DataRowCount(); ++r) {
+      g->SetCurrentDataRow(r);
+      if (b->isVisible() && b->isEnabled()) kit::Click(b);
+    }
+  }
+}
+
+// Plays every modal dialog that comes, however deep, as `atto` says.
+void Rispondi(ScriptedServices& ui, Atto atto) {
+  ui.QueueDialog([&ui, atto](QDialog& d) {
+    Rispondi(ui, atto);
+    kit::Show(d);
+    if (atto == Atto::Modifica) ModificaOgniVoce(d);
+    return Lascia(d, atto);
+  });
+}
+
+// Leaves a window the command left open as `atto` says: a data window
+// accepts by closing and has Esc for cancel.
+void LasciaFinestra(QWidget& w, Atto atto) {
+  kit::Show(w);
+  if (atto == Atto::Modifica) ModificaOgniVoce(w);
+  if (atto == Atto::Annulla) kit::Key(Qt::Key_Escape, &w);
+  if (w.isVisible()) {
+    EXPECT_TRUE(w.close()) << w.objectName().toStdString() << " refused to close";
+  }
+}
+
+std::vector<QPointer<QWidget>> Visibili() {
+  std::vector<QPointer<QWidget>> v;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) v.emplace_back(w);
+  return v;
+}
+
+// What opening a window must leave alone, added to the tests' wall: a
+// third load condition that holds no load, a term of the first base
+// combination; the two anchor rows in reverse depth order, the stored
+// results and the phase operations going with their rows.
+void DaNonToccare() {
+  const std::int32_t k = Lavoro.nCondizioni;
+  while (std::int32_t(Condizioni.size()) <= k) AddCondizioni();
+  Condizioni[std::size_t(k)].nome = "Senza carichi";
+  ++Lavoro.nCondizioni;
+  ASSERT_EQ(CountCarichiCondizione(k), 0);
+  CombinazioniBase.at(0).AddCondizione(k, 1.0);
+  ASSERT_EQ(FileTiranti.Count(), 2);
+  ASSERT_EQ(RisTiranti.size(), 2u);
+  std::swap(FileTiranti[0], FileTiranti[1]);
+  std::swap(RisTiranti[0], RisTiranti[1]);
+  RisTiranti[0].fila = 0;
+  RisTiranti[1].fila = 1;
+  RimappaTirantiFasi(0, 1);
+  const auto falda = std::find_if(OperazioniFase.begin(), OperazioniFase.end(),
+                                  [](const REC_FASE& op) { return op.tipo == FASE_FALDA; });
+  ASSERT_NE(falda, OperazioniFase.end());
+  ASSERT_EQ(falda->segnoSismaVerticale, 0.0);
+}
+
+// The graphic input window opened and closed once before the bytes are
+// taken: its first drawing fills the fonts and places the soil labels the
+// project then keeps, as the graphics window's does at the start.
+void DisegnaUnaVolta() {
+  ASSERT_TRUE(EseguiComando(Comando::InputGrafico));
+  ASSERT_NE(frmInputGrafico.Get(), nullptr);
+  QApplication::processEvents();
+  frmInputGrafico->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+using ParametroTabella = std::tuple<Comando, Atto>;
+
+class ComandiSenzaModificheDallaTabella : public programma::ProgrammaTest,
+                                          public ::testing::WithParamInterface<ParametroTabella> {
+ protected:
+  void SetUp() override {
+    ProgrammaTest::SetUp();
+    Avvia();
+    CostruisciParatiaProva();
+    DaNonToccare();
+    DisegnaUnaVolta();
+    LavoroModificato = 0;
+    OnDataChangeApplied(&ascolto_, [this](int kinds) { inviati.push_back(kinds); });
+  }
+
+  QObject ascolto_;
+  std::vector<int> inviati;
+};
+
+TEST_P(ComandiSenzaModificheDallaTabella, LeftUntouchedKeepsEveryByteAndTheResults) {
+  const auto [comando, atto] = GetParam();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(Lavoro.risultati && Lavoro.risultatiArmature);
+  const std::vector<std::uint8_t> progetto = ProjectBytes();
+  const StatoModello prima = StatoModello::Cattura();
+  const std::vector<QPointer<QWidget>> aperte = Visibili();
+  Rispondi(ui, atto);
+  EseguiComando(comando);
+  QApplication::processEvents();
+  for (const QPointer<QWidget>& w : Visibili()) {
+    if (w && std::find(aperte.begin(), aperte.end(), w) == aperte.end()) LasciaFinestra(*w, atto);
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(StatoModello::Cattura().Differenze(prima), std::vector<std::string>{});
+  EXPECT_TRUE(ProjectBytes() == progetto) << "the project's bytes moved";
+  EXPECT_TRUE(inviati.empty()) << ::testing::PrintToString(inviati);
+  EXPECT_TRUE(Lavoro.risultati && Lavoro.risultatiArmature);
+  EXPECT_EQ(LavoroModificato, 0);
+}
+
+std::vector<Comando> ComandiConFinestre() {
+  std::vector<Comando> c;
+  for (int i = 0; i < int(Comando::Numero); ++i)
+    if (ApreFinestre(Comando(i))) c.push_back(Comando(i));
+  return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutti, ComandiSenzaModificheDallaTabella,
+                         ::testing::Combine(::testing::ValuesIn(ComandiConFinestre()),
+                                            ::testing::Values(Atto::Accetta, Atto::Annulla, Atto::Chiusura,
+                                                              Atto::Modifica)),
+                         [](const ::testing::TestParamInfo<ParametroTabella>& info) {
+                           return "Comando" + std::to_string(int(std::get<Comando>(info.param))) + "_" +
+                                  NomeAtto(std::get<Atto>(info.param));
                          });
 
 }  // namespace test_ComandiSenzaModifiche

@@ -276,7 +276,7 @@ std::vector<Domanda> Domande() {
        .prepara = FerroSulMuro,
        .chiedi =
            [](T&) {
-             frmGrafica->StrumentoArmature().ferroSelezionato = 0;
+             frmGrafica->StrumentoArmature().SelezionaFerro(0);
              frmGrafica->btDelFerro->trigger();
            }},
       // "Salva con nome" onto another job: its report and image folders

@@ -768,6 +768,39 @@ TEST_P(RegoleDellaFinestra, ARuleOfTheWindowStopsTheCommand) {
   }
 }
 
+// The value the rule refuses at the command changes nothing: the model and
+// its stored results are as before it was typed, the project unmodified,
+// the window showing the project's values; the next command finds nothing
+// to save.
+TEST_P(RegoleDellaFinestra, ARefusedValueChangesNothing) {
+  ScriptedServices utente;
+  ScopedPlatformServices servizi{utente};
+  Riparti();
+  QApplication::processEvents();
+  const StatoModello prima = StatoModello::Cattura();
+  const std::vector<std::uint8_t> progetto = ProjectBytes();
+  Scrivi();
+  QApplication::setActiveWindow(finestra.get());
+  QApplication::processEvents();
+  Menu("&File", "Salva");
+  ASSERT_EQ(utente.Messages().size(), 1u);
+  EXPECT_EQ(utente.Messages()[0].text, GetParam().messaggio);
+  EXPECT_EQ(StatoModello::Cattura().Differenze(prima), std::vector<std::string>{});
+  EXPECT_TRUE(Lavoro.risultati && Lavoro.risultatiArmature);
+  EXPECT_EQ(LavoroModificato, 0);
+  ASSERT_NE(aperta, nullptr);
+  for (TZUEdit* e : aperta->findChildren<TZUEdit*>()) {
+    EXPECT_FALSE(e->HasTypedText()) << e->objectName().toStdString();
+    const QString mostrato = e->text();
+    e->Aggiorna();
+    EXPECT_EQ(e->text(), mostrato) << e->objectName().toStdString() << " shows what the project does not hold";
+  }
+  Menu("&File", "Salva");
+  EXPECT_EQ(utente.Messages().size(), 1u);
+  EXPECT_TRUE(File() == progetto) << "the refused value was saved";
+  EXPECT_EQ(StatoModello::Cattura().Differenze(prima), std::vector<std::string>{});
+}
+
 // The same rule left broken (the value typed and left) stops every act of
 // the drawing windows as it stops a command: its one message, nothing done
 // (no step, no mode, no press begun, no menu), its window active to mend it.
@@ -845,6 +878,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Regola{Edit("Muro_inclinazione", "&Geometria", "Geometria", "frmPaliMicropali",
                                   {.tipo = TipoProva::PaliConMuro}, "EdInclinazioneEsterna", "90"),
                              "L'inclinazione del paramento deve essere minore di 90°"},
+                      // The stem's outer face at 30°: its base outgrows the plinth.
+                      Regola{Edit("Muro_fondazione", "&Geometria", "Geometria", "frmPaliMicropali",
+                                  {.tipo = TipoProva::PaliConMuro}, "EdInclinazioneEsterna", "30"),
+                             "La larghezza della fondazione non può essere minore della base del paramento"},
                       // A pile of 10 cm under a cover of 3, stirrups of 10 mm and bars of 24.
                       Regola{Edit("Pali_diametro", "&Geometria", "Geometria", "frmPaliMicropali", {}, "EdDiametro",
                                   "10"),

@@ -137,7 +137,7 @@ TEST_P(PercorsoArmature, TheStemViewsDeleteButtonRemovesTheBarFromTheSavedProjec
 
   // Enter on the question keeps the bar.
   const kit::ModelWatch aperto;
-  g->StrumentoArmature().ferroSelezionato = 0;
+  g->StrumentoArmature().SelezionaFerro(0);
   Clic(g, g->btDelFerro);
   ASSERT_FALSE(ui.Messages().empty());
   EXPECT_EQ(ui.Messages().back().text,

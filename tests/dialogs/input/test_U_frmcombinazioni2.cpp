@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <set>
 
 #include "controls/Zugrid.h"
 #include "dialogs/input/U_frmcombinazioni2.h"
@@ -326,19 +327,31 @@ TEST_F(CombinazioniTest, WithoutBaseCombinationsItClosesUnasked) {
   EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(CombinazioniTest, TheCommandDropsTheConditionsWithoutLoadsFirst) {
+// Conditions without loads are ordinary conditions (a new project has one):
+// opening the editor keeps them, each in the list, and the base and the
+// calculation combinations are generated with them as terms.
+TEST_F(CombinazioniTest, TheCommandKeepsTheConditionsWithoutLoadsAndGeneratesWithThem) {
+  Lavoro.normativa = NORMATIVA_DM88_TA;  // no options dialog before the calculation ones
+  Opzioni(mrOk);
   CARICO carico;
   carico.condizione = 2;
   CarichiParatia.Add(carico);
   bool elenco = false;
   Gioca([](TZUForm& e) {
-    EXPECT_EQ(e.Control<QListWidget>("ListBox1")->count(), 1);
-    return kit::PressCancel(e);
+    EXPECT_EQ(e.Control<QListWidget>("ListBox1")->count(), 3);
+    Premi(e, "btGenera");
+    return kit::PressAccept(e);
   });
-  EXPECT_EQ(ComandoCombinazioni(&main, [&] { elenco = true; }), mrCancel);
-  EXPECT_EQ(Lavoro.nCondizioni, 1);
-  EXPECT_EQ(CarichiParatia[0].condizione, 0);
-  EXPECT_FALSE(elenco);
+  EXPECT_EQ(ComandoCombinazioni(&main, [&] { elenco = true; }), mrOk);
+  EXPECT_EQ(Lavoro.nCondizioni, 3);
+  EXPECT_EQ(CarichiParatia[0].condizione, 2);
+  ASSERT_GT(Lavoro.nCombinazioni, 0);
+  std::set<std::int32_t> termini;
+  for (const cCOMBINAZIONE& c : Combinazioni)
+    for (const TERMINE_COMBINAZIONE& t : c.termini) termini.insert(t.condizione);
+  EXPECT_EQ(termini, (std::set<std::int32_t>{0, 1, 2}));
+  EXPECT_TRUE(elenco);
+  EXPECT_EQ(main.kinds, std::vector<int>{kStruttura});
 }
 
 }  // namespace test_U_frmcombinazioni2

@@ -162,6 +162,53 @@ TEST_F(DefinizioneFasi, VerticalSeismicSignByCodeEdition) {
   EXPECT_EQ(RunModalDialog([&] { return new TfrmCarFase(&main, &sisma, &op); }), mrOk);
 }
 
+// Every operation's "Modifica" accepted untouched: the water operation keeps
+// its missing vertical sign, the seismic one its own; the sequence is as
+// the dialog found it, so the hand-edited phase profiles, the project's
+// bytes and its results stay. A sign turned and turned back is no change
+// either; one that stands rebuilds the profiles and is announced.
+TEST_F(DefinizioneFasi, AnEditingThatEndsAsItBeganChangesNothing) {
+  Sequenza({Scavo(0, 1.5), Op(0, FASE_FALDA, AZIONE_INSERIMENTO, -1, 1.5), Op(1, FASE_SISMA, AZIONE_INSERIMENTO, -1, 3),
+            Scavo(1, 3)});
+  OperazioniFase[2].segnoSismaVerticale = 1;
+  Lavoro.normativa = NORMATIVA_NTC2018;
+  RicostruisciProfiliFase();
+  ProfiliFase[0].Get(0).y = -2.0;  // edited by hand
+  const auto prima = ProjectBytes();
+  const auto segno = [&](TfrmDefFasi& f, int voce) {
+    Riga(f, 3);
+    Operazione<TfrmCarFase>([voce](TfrmCarFase& d) {
+      kit::ChooseItem(d.Radio("RadioG1"), voce);
+      return kit::PressAccept(d);
+    });
+    kit::Click(f.Button("btModificafase"));
+  };
+  Esegui([&](TfrmDefFasi& f) {
+    for (int r = 1; r <= 4; ++r) {
+      Riga(f, r);
+      Operazione<QDialog>([](QDialog& d) { return kit::PressAccept(d); });
+      kit::Click(f.Button("btModificafase"));
+    }
+    segno(f, 1);
+    segno(f, 0);
+    EXPECT_FALSE(f.Modificato());
+    return kit::PressAccept(f);
+  });
+  EXPECT_EQ(ProjectBytes(), prima);
+  EXPECT_TRUE(main.kinds.empty());
+  EXPECT_TRUE(Messaggi().empty()) << ::testing::PrintToString(Messaggi());
+
+  Esegui([&](TfrmDefFasi& f) {
+    segno(f, 1);
+    EXPECT_TRUE(f.Modificato());
+    return kit::PressAccept(f);
+  });
+  EXPECT_EQ(OperazioniFase[2].segnoSismaVerticale, -1.0);
+  EXPECT_EQ(OperazioniFase[1].segnoSismaVerticale, 0.0);
+  EXPECT_EQ(ProfiliFase[0].Get(0).y, -1.5) << "rebuilt";
+  EXPECT_EQ(main.kinds, (std::vector<int>{kDataChangeAll, kDataChangeAll}));
+}
+
 TEST_F(DefinizioneFasi, ElementOperationChecks) {
   prova_terreno::TirantiSuCordoli({0.25, 3.0, 6.0}, false);
   prova_terreno::Vincoli({-1.0});

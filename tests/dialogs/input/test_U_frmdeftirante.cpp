@@ -103,6 +103,21 @@ TEST_F(TiranteTest, ARowOnNoBeamStaysSoWithItsOwnLevel) {
   EXPECT_EQ(fila.quota, 1.7);
 }
 
+// A row whose stored level and anchor count are not what its beam and its
+// spacing give (an older file): confirmed as it came it stays as stored;
+// anything changed in it derives the level again.
+TEST_F(TiranteTest, ARowConfirmedAsItCameKeepsWhatTheFileStored) {
+  fila.quota = 2.6;
+  fila.nTiranti = 7;
+  EXPECT_EQ(kit::PressAccept(Dialogo(0)), mrOk);
+  EXPECT_EQ(fila.quota, 2.6);
+  EXPECT_EQ(fila.nTiranti, 7);
+  TfrmDefTirante& d = Dialogo(0);
+  Scrivi(d, "ZUEdit3", "15");
+  EXPECT_EQ(kit::PressAccept(d), mrOk);
+  EXPECT_EQ(fila.quota, 2.0);
+}
+
 TEST_F(TiranteTest, ARowTooCloseToAnotherNamesIt) {
   FILE_TIRANTI altra;
   altra.cordolo = 2;

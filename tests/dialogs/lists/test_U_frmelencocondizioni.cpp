@@ -184,13 +184,13 @@ TEST_F(ElencoCondizioni, DeletingAConditionAsksFirstWhenItsLoadsOrTheCombination
   }
 }
 
-// "Definizione combinazioni" empties the conditions without loads while the
-// list is open: the row chosen before names nothing.
-TEST_F(ElencoCondizioni, AStaleRowAfterEmptyConditionsWentDoesNothing) {
+// Another window deletes the last condition while the list is open: the
+// row chosen before names nothing.
+TEST_F(ElencoCondizioni, AStaleRowAfterAConditionWentElsewhereDoesNothing) {
   TerzaCondizione();
   TfrmElencoCondizioni& f = Apri();
   f.Griglia()->SetCurrentDataRow(3);
-  DeleteCondizioniVuote();
+  DeleteCondizione(2, 1);
   ASSERT_EQ(Lavoro.nCondizioni, 2);
   const auto prima = Progetto();
   f.Button3Click();

@@ -177,18 +177,25 @@ TEST_F(ElencoTiranti, DeletingAskedWhenPhasesUseTheRowAndRenumbersTheLaterOnes) 
   EXPECT_EQ(QuoteInFase(), std::vector<double>{6.0});
 }
 
-TEST_F(ElencoTiranti, ADoubleClickSortAnnouncesMovedRowsOnly) {
+// Rows out of depth order (an older file): the window opens on them as
+// they are; a double click sorts them, the phases following their rows,
+// and announces the moved rows.
+TEST_F(ElencoTiranti, OpeningLeavesTheOrderAndADoubleClickSortsAndAnnounces) {
+  std::swap(FileTiranti[0], FileTiranti[2]);
+  const auto prima = Progetto();
   TfrmElencoTiranti& f = Apri();
+  EXPECT_EQ(Progetto(), prima);
+  EXPECT_TRUE(Messaggi().empty());
+  EXPECT_EQ(ElencoTest::Cella(f.Griglia(), 2, 1), FileTiranti[0].quota);
   QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                      Qt::NoModifier);
-  QApplication::sendEvent(&f, &doppio);
-  EXPECT_TRUE(main.kinds.empty()) << "already in order";
-  std::swap(FileTiranti[0], FileTiranti[2]);
   const std::vector<double> inFase = QuoteInFase();
   QApplication::sendEvent(&f, &doppio);
   EXPECT_EQ(FileTiranti[0].quota, 1.5);
   EXPECT_EQ(QuoteInFase(), inFase);
-  EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll}) << "the stored results are in row order";
+  EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll});
+  QApplication::sendEvent(&f, &doppio);
+  EXPECT_EQ(main.kinds.size(), 1u) << "already in order";
 }
 
 TEST_F(ElencoTiranti, AStaleRowDoesNothingAndTheRefreshHookCatchesUp) {

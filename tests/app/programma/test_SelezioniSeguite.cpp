@@ -1,0 +1,371 @@
+// A window that holds a chosen row of the model's collections, on the
+// program as it ships with the tests' wall: a row in the middle chosen,
+// then another window deletes or inserts a row before it, then the window's
+// own "Elimina" (every question answered Yes). What goes is the item the
+// user chose, which the window still shows chosen, or nothing: a selection
+// that followed its item, or was dropped; never the item that slid into
+// its place.
+//
+// The windows are those the commands of the table open and leave open with
+// a grid and an "Elimina" button (found by walking their widgets), and the
+// graphics window's selected stem bar. What another window does to each
+// window's rows is in one table; a window found without an entry fails, so
+// a new list joins by naming its other windows.
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Comandi.h"
+#include "app/FinestreInput.h"
+#include "app/CompagneGrafica.h"
+#include "app/MouseArmature.h"
+#include "app/U_frmgrafica.h"
+#include "app/VisteGrafica.h"
+#include "controls/Zu_form.h"
+#include "controls/Zu_runner.h"
+#include "controls/Zugrid.h"
+#include "dialogs/input/U_frmcarichi.h"
+#include "model/Armatura.h"
+#include "model/CarichiCondizioni.h"
+#include "model/Carico.h"
+#include "model/Condizione.h"
+#include "model/Cordoli.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/IndiciElenchi.h"
+#include "model/OperazioniModello.h"
+#include "model/Puntoni.h"
+#include "model/Superficie.h"
+#include "model/U_stratigrafia.h"
+#include "model/Tiranti.h"
+#include "model/Vincolo.h"
+#include "platform/qt/QtDataChange.h"
+#include "tests/app/programma/ProgrammaDiProva.h"
+#include "tests/common/WindowKit.h"
+#include "tests/fixture/CalcoloParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
+
+namespace test_SelezioniSeguite {
+
+using Voci = std::vector<std::vector<std::uint8_t>>;
+
+template <class L>
+Voci Forme(const L& lista, int n) {
+  Voci v;
+  for (int i = 0; i < n; ++i) v.push_back(StoredForm(lista[std::size_t(i)]));
+  return v;
+}
+
+// The items of the shown condition in a load list, in list order.
+std::vector<int> DellaCondizione(const Lista<CARICO>& l, int condizione) {
+  std::vector<int> indici;
+  for (int i = 0; i < l.Count(); ++i)
+    if (l[i].condizione == condizione) indici.push_back(i);
+  return indici;
+}
+
+// A window's rows as another window changes them: the items it lists (in
+// their stored forms) and what another window does to the row before row
+// `riga` (from 1): deletes it, or inserts an item there. An empty action:
+// no other window adds or deletes these items (said why in the table).
+struct Altrove {
+  std::function<Voci(QWidget&)> voci;
+  std::function<void(QWidget&, int riga)> cancella;
+  std::function<void(QWidget&, int riga)> inserisci;
+};
+
+int CondizioneDi(QWidget& w) { return static_cast<TfrmCarichi&>(w).Condizione(); }
+
+Altrove Carichi(Lista<CARICO>& l) {
+  return {
+      [&l](QWidget& w) {
+        Voci v;
+        for (int i : DellaCondizione(l, CondizioneDi(w))) v.push_back(StoredForm(l[i]));
+        return v;
+      },
+      [&l](QWidget& w, int riga) { l.Delete(DellaCondizione(l, CondizioneDi(w))[std::size_t(riga - 1)]); },
+      [&l](QWidget& w, int riga) {
+        const int i = DellaCondizione(l, CondizioneDi(w))[std::size_t(riga - 1)];
+        CARICO nuovo = l[i];
+        nuovo.q1 += 0.125;  // told from every other load
+        nuovo.fx += 0.125;
+        l.Insert(i, nuovo);
+      },
+  };
+}
+
+// Who else changes each window's rows: the graphic input window (loads,
+// constraints, layers, profile vertices), the phase and the beam dialogs
+// (anchor and strut rows, through the beams), the condition list (the loads
+// of a condition). Soils and anchor types are added and deleted in their
+// own lists only.
+const std::map<std::string, Altrove>& Tabella() {
+  static const std::map<std::string, Altrove> tabella = {
+      {"frmElencoTiranti",
+       {[](QWidget&) { return Forme(FileTiranti, FileTiranti.Count()); },
+        [](QWidget&, int riga) { EliminaFilaTiranti(riga - 1); },
+        [](QWidget&, int riga) {
+          FILE_TIRANTI f = FileTiranti[riga - 1];
+          f.interasse += 0.5;
+          InserisciFilaTiranti(riga - 1, f);
+        }}},
+      {"frmElencoPuntoni",
+       {[](QWidget&) { return Forme(FilePuntoni, int(FilePuntoni.size())); },
+        [](QWidget&, int riga) { EliminaFilaPuntoni(riga - 1); },
+        [](QWidget&, int riga) {
+          cFilePuntoni p = FilePuntoni[std::size_t(riga - 1)];
+          p.Interasse += 0.5;
+          InserisciFilaPuntoni(riga - 1, p);
+        }}},
+      {"frmElencoVincoli",
+       {[](QWidget&) { return Forme(Vincoli, Vincoli.Count()); }, [](QWidget&, int riga) { EliminaVincolo(riga - 1); },
+        [](QWidget&, int riga) {
+          VINCOLO v = Vincoli[riga - 1];
+          v.quota -= 0.1;
+          InserisciVincolo(riga - 1, v);
+        }}},
+      {"frmElencoCordoli",
+       {[](QWidget&) { return Forme(Cordoli, Lavoro.nCordoli); }, [](QWidget&, int riga) { EliminaCordolo(riga - 1); },
+        [](QWidget&, int riga) {
+          CORDOLO c = Cordoli[std::size_t(riga - 1)];
+          c.Base += 5;
+          InserisciCordolo(riga - 1, c);
+        }}},
+      {"frmElencoCondizioni",
+       {[](QWidget&) { return Forme(Condizioni, NumeroCondizioni()); },
+        [](QWidget&, int riga) { DeleteCondizione(riga - 1, 0); }, {}}},
+      {"frmElencoTerreni", {[](QWidget&) { return Voci{}; }, {}, {}}},
+      {"frmElencoTipiTiranti", {[](QWidget&) { return Voci{}; }, {}, {}}},
+      {"frmStratigrafia",
+       {[](QWidget&) {
+          // What is set of each layer: every change of the layers traces
+          // their geometry again.
+          Voci v;
+          for (const cSUPERFICIE& s : Superfici)
+            v.push_back(StoredForm(std::vector<double>{s.Spessore, s.InclinazioneMonte, s.InclinazioneValle,
+                                                       double(s.TerrenoMonte), double(s.TerrenoValle)}));
+          return v;
+        },
+        [](QWidget&, int riga) {
+          EliminaSuperficie(riga - 1);
+          AggiornaElenco(FinestreInput().stratigrafia);
+        },
+        [](QWidget&, int riga) {
+          cSUPERFICIE s = Superfici[riga - 1];
+          s.Spessore /= 2;
+          InserisciSuperficie(riga - 1, s);
+          AggiornaElenco(FinestreInput().stratigrafia);
+        }}},
+      {"frmProfilo",
+       {[](QWidget&) {
+          Voci v;
+          for (int i = 0; i < ProfiloMonte.Count(); ++i) v.push_back(StoredForm(ProfiloMonte.Get(i)));
+          return v;
+        },
+        [](QWidget&, int riga) {
+          ProfiloMonte.Delete(riga - 1);
+          AggiornaElenco(FinestreInput().profilo);
+        },
+        [](QWidget&, int riga) {
+          const cPoint2D a = ProfiloMonte.Get(riga - 2), b = ProfiloMonte.Get(riga - 1);
+          ProfiloMonte.Insert(riga - 1, cPoint2D((a.x + b.x) / 2, (a.y + b.y) / 2));
+          AggiornaElenco(FinestreInput().profilo);
+        }}},
+      {"frmCarichiParatia", Carichi(CarichiParatia)},
+      {"frmCarichiProf", Carichi(CarichiProfilo)},
+  };
+  return tabella;
+}
+
+QPushButton* Elimina(QWidget& w) {
+  for (QPushButton* b : w.findChildren<QPushButton*>())
+    if (b->text().remove('&') == "Elimina" && b->isVisible()) return b;
+  return nullptr;
+}
+
+ZUGrid* GrigliaVisibile(QWidget& w) {
+  for (ZUGrid* g : w.findChildren<ZUGrid*>())
+    if (g->isVisible()) return g;
+  return nullptr;
+}
+
+enum class Atto { Cancella, Inserisci };
+
+// The windows shown now that were not shown before.
+std::vector<QPointer<QWidget>> Aperte(const std::vector<QWidget*>& prima) {
+  std::vector<QPointer<QWidget>> v;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && std::find(prima.begin(), prima.end(), w) == prima.end()) v.emplace_back(w);
+  return v;
+}
+
+// The tests' wall with three rows or more in every list, a middle row to
+// choose: three anchor and strut rows, three constraints, five beams, a
+// third condition, three wall and ground loads in the first condition, and
+// the stem's bars.
+void TreRighe() {
+  RipristinaParatiaProva();
+  CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro, .fileTiranti = 3, .filePuntoni = 3});
+  for (double quota : {-1.2, -2.6}) {
+    VINCOLO v = Vincoli[0];
+    v.quota = quota;
+    Vincoli.Add(v);
+  }
+  for (double quota : {5.0, 5.5, 6.0}) {
+    CORDOLO c = Cordoli[1];
+    c.Quota = quota;
+    ASSERT_TRUE(InserisciCordolo(Lavoro.nCordoli, c));
+  }
+  while (std::int32_t(Condizioni.size()) <= Lavoro.nCondizioni) AddCondizioni();
+  ++Lavoro.nCondizioni;
+  for (Lista<CARICO>* l : {&CarichiParatia, &CarichiProfilo})
+    while (DellaCondizione(*l, 0).size() < 3) {
+      CARICO c = (*l)[DellaCondizione(*l, 0).back()];
+      c.q1 += 50 * l->Count();
+      c.fx += 50 * l->Count();
+      l->Add(c);
+    }
+  AggiungiFerriMuro();
+}
+
+class SelezioniSeguite : public programma::ProgrammaTest {
+ protected:
+  void SetUp() override {
+    ProgrammaTest::SetUp();
+    Avvia();
+  }
+
+  // The list windows `comando` leaves open, each with its middle row chosen
+  // while another window deletes or inserts the row before it, then its
+  // "Elimina"; gives how many were tried.
+  int Prova(Comando comando, Atto atto) {
+    int provate = 0;
+    const QWidgetList prima = QApplication::topLevelWidgets();
+    EseguiComando(comando);
+    QApplication::processEvents();
+    for (const QPointer<QWidget>& w : Aperte({prima.begin(), prima.end()})) {
+      if (!w) continue;
+      if (Elimina(*w) && GrigliaVisibile(*w)) provate += ProvaFinestra(*w, atto);
+      if (w) w->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return provate;
+  }
+
+  int ProvaFinestra(QWidget& w, Atto atto) {
+    const std::string nome = w.objectName().toStdString();
+    SCOPED_TRACE(nome);
+    const auto voce = Tabella().find(nome);
+    if (voce == Tabella().end()) {
+      ADD_FAILURE() << "no other window's change named for these rows";
+      return 0;
+    }
+    const Altrove& altrove = voce->second;
+    const auto& cambia = atto == Atto::Cancella ? altrove.cancella : altrove.inserisci;
+    if (!cambia) return 0;
+    ZUGrid* g = GrigliaVisibile(w);
+    if (g->DataRowCount() < 3) {
+      ADD_FAILURE() << "no middle row to choose";
+      return 0;
+    }
+    const int riga = g->DataRowCount() - 1;
+    g->SetCurrentDataRow(riga);
+    const std::vector<std::uint8_t> scelta = altrove.voci(w)[std::size_t(riga - 1)];
+    cambia(w, riga - 1);
+    SendDataChangeToMain(kDataChangeAll, 0);
+    QApplication::processEvents();
+    const Voci prima = altrove.voci(w);
+    ui.AnswerWhen("", IDYES);
+    ui.QueueDialog([](QDialog& d) { return kit::PressAccept(d); });
+    kit::Click(Elimina(w));
+    QApplication::processEvents();
+    Voci atteso = prima;
+    std::erase(atteso, scelta);
+    const Voci dopo = altrove.voci(w);
+    EXPECT_TRUE(dopo == prima || (dopo == atteso && atteso.size() + 1 == prima.size()))
+        << "another item than the one chosen went";
+    return 1;
+  }
+};
+
+// Every command but those that replace, write or close the project, or act
+// on it by their name.
+bool DaProvare(Comando c) {
+  switch (c) {
+    case Comando::Nuovo:
+    case Comando::Apri:
+    case Comando::FileRecenti:
+    case Comando::Salva:
+    case Comando::SalvaConNome:
+    case Comando::ImportaFileTxt:
+    case Comando::Esci:
+    case Comando::AvviaAnalisi:
+    case Comando::AzzeraAnalisi:
+    case Comando::VerificaArmature: return false;
+    default: return true;
+  }
+}
+
+TEST_F(SelezioniSeguite, TheNextActFallsOnTheChosenItemOrNothing) {
+  int provate = 0;
+  for (int i = 0; i < int(Comando::Numero); ++i) {
+    if (!DaProvare(Comando(i))) continue;
+    for (Atto atto : {Atto::Cancella, Atto::Inserisci}) {
+      SCOPED_TRACE("command " + std::to_string(i) + (atto == Atto::Cancella ? ", row deleted" : ", row inserted"));
+      ui = ScriptedServices();
+      TreRighe();
+      ASSERT_FALSE(HasFatalFailure());
+      provate += Prova(Comando(i), atto);
+    }
+  }
+  EXPECT_GT(provate, 0);
+}
+
+// The graphics window's selected stem bar (the stem view), while Elenco
+// ferri deletes the bar before it: "Elimina ferro" deletes the bar the user
+// picked, or nothing; never the distribution bars that slid into its place.
+class BarraSeguita : public programma::ProgrammaTest {
+ protected:
+  void SetUp() override {
+    ProgrammaTest::SetUp();
+    Avvia();
+    TreRighe();
+  }
+};
+
+TEST_F(BarraSeguita, ElencoFerriDeletesTheBarBeforeAndTheGraphicsWindowsDeleteKeepsToThePickedOne) {
+  // The graphics window opened anew on the wall by its command.
+  if (frmGrafica) frmGrafica->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(EseguiComando(Comando::Grafica));
+  TfrmGrafica* g = frmGrafica.Get();
+  ASSERT_NE(g, nullptr);
+  g->btArmMuro->trigger();
+  ASSERT_EQ(g->vista.Vista, VISTA_ARM_MURO);
+  g->StrumentoArmature().SelezionaFerro(1);
+  const FERRO_MURO scelto = FerriMuro[1];
+  ASSERT_TRUE(ApriCompagna(Compagna::ElencoFerri, {}));
+  QWidget* lista = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == "frmElencoFerri") lista = w;
+  ASSERT_NE(lista, nullptr);
+  GrigliaVisibile(*lista)->SetCurrentDataRow(1);
+  kit::Click(Elimina(*lista));
+  QApplication::processEvents();
+  ASSERT_TRUE(StessaSagoma(FerriMuro[0], scelto)) << "Elenco ferri deleted the first bar";
+  const std::vector<FERRO_MURO> prima = FerriMuro;
+  ui.AnswerWhen("", IDYES);
+  g->btDelFerro->trigger();
+  std::vector<FERRO_MURO> atteso = prima;
+  std::erase_if(atteso, [&](const FERRO_MURO& f) { return StessaSagoma(f, scelto); });
+  EXPECT_TRUE(FerriMuro == prima || FerriMuro == atteso) << "another bar than the one picked went";
+}
+
+}  // namespace test_SelezioniSeguite
