@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <functional>

@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
-#include "model/U_stratigrafia.h"
 #include <QToolButton>
 #include <algorithm>
 #include <cctype>
@@ -24,6 +23,7 @@
 #include "app/U_frmgrafica.h"
 #include "controls/Zu_disegno.h"
 #include "controls/Zu_form.h"
+#include "controls/Zucheck.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "foundation/Zu_dxf.h"
 #include "model/Combinazione.h"
@@ -32,6 +32,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
+#include "model/U_stratigrafia.h"
 #include "model/U_defcombinazioni.h"
 #include "platform/Trecording_canvas.h"
 #include "report/Esportazionesismica_sicurezza.h"
