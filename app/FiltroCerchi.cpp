@@ -55,6 +55,5 @@ void TfrmFiltro::MostraIntervallo(std::int32_t passo) {
 }
 
 void TfrmFiltro::BtApplicaClick() {
-  if (!CommitAll()) return;
   if (applica_) applica_(modo, fsMin, fsMax);
 }

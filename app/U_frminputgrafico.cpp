@@ -646,11 +646,8 @@ void EvidenziaSuperficieInput(int indice, bool evidenzia) {
 }
 
 void PassoInputGrafico(int verso) {
-  if (!frmInputGrafico) return;
-  if (verso > 0)
-    frmInputGrafico->btsuccClick();
-  else
-    frmInputGrafico->btprecClick();
+  // As the window's own step buttons: past what the open windows hold typed.
+  if (frmInputGrafico) (verso > 0 ? frmInputGrafico->btsucc : frmInputGrafico->btprec)->trigger();
 }
 
 // ---- the command and the main window's hooks ----------------------------------------------

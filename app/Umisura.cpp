@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "app/Comandi.h"
+#include "controls/Zu_editall.h"
 #include "foundation/Zu_unita.h"
 
 namespace {
@@ -65,6 +66,10 @@ TfrmUmisura::TfrmUmisura(QWidget* owner) : TZUForm(owner, Spec()) {
 int ComandoUnitaMisura(QWidget* mainWindow) {
   TKeptRecords kept;
   kept.Keep(UnitChoice, ScriviUnita);
-  return ComandoConCopia(kept, [mainWindow] { return new TfrmUmisura(mainWindow); },
-                         [] { return MSG_GRAPH | MSG_DATACNG; });
+  return ComandoConCopia(kept, [mainWindow] { return new TfrmUmisura(mainWindow); }, [] {
+    // The open windows' edits took their units when made: before anything
+    // reloads, they follow the new ones.
+    SeguiUnitaAperte();
+    return MSG_GRAPH | MSG_DATACNG;
+  });
 }

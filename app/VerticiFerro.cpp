@@ -125,7 +125,7 @@ TfrmVerticiFerro::TfrmVerticiFerro(QWidget* owner, int indice) : TZUForm(owner, 
            auto* b = new QToolButton(su);
            b->setObjectName(alto ? QStringLiteral("UpDown9Su") : QStringLiteral("UpDown9Giu"));
            b->setArrowType(alto ? Qt::UpArrow : Qt::DownArrow);
-           connect(b, &QToolButton::clicked, this, [this, alto] { UpDown9ChangingEx(alto); });
+           connect(b, &QToolButton::clicked, this, Gated([this, alto] { UpDown9ChangingEx(alto); }));
            box->addWidget(b);
          }
          box->addStretch(1);
@@ -221,6 +221,9 @@ void TfrmVerticiFerro::Carica(int indice) {
 }
 
 void TfrmVerticiFerro::SetSagoma(int indice) {
+  // A value refused keeps the editor on its bar, to mend it.
+  if (!CommitAll()) return;
+  if (DaApplicare()) Applica();
   Carica(indice);
   for (const char* e : {"ZUEdit1", "ZUEdit2"}) Edit(e)->Aggiorna();
   ColoraColonne();
@@ -238,16 +241,28 @@ FERRO_MURO* TfrmVerticiFerro::Originale() {
   return indice_ >= 0 ? &FerriMuro[std::size_t(indice_)] : nullptr;
 }
 
+void TfrmVerticiFerro::Button2Click() { Applica(); }
+
+bool TfrmVerticiFerro::DaApplicare() const {
+  // Exact on purpose: any change the user made counts.
+  return copia_.diametro != originale_.diametro || copia_.vertici != originale_.vertici ||
+         copia_.nVertici != originale_.nVertici || copia_.nTondini != originale_.nTondini;
+}
+
+bool TfrmVerticiFerro::CloseQuery() {
+  if (DaApplicare()) Applica();
+  return true;
+}
+
 // What the editor changes of the bar goes back into it; its place and its
 // schedule box stay the model's.
-void TfrmVerticiFerro::Button2Click() {
-  if (!CommitAll()) return;
+bool TfrmVerticiFerro::Applica() {
   FERRO_MURO* f = Originale();
   if (!f) {
     MsgOk(Lingua != 0 ? "The edited bar is no longer in the stem: nothing was written."
                       : "Il ferro modificato non è più nel muro: nessuna modifica applicata.",
           "");
-    return;
+    return false;
   }
   f->diametro = copia_.diametro;
   f->vertici = copia_.vertici;
@@ -256,6 +271,7 @@ void TfrmVerticiFerro::Button2Click() {
   originale_ = *f;
   SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
   anteprima_->Ridisegna();
+  return true;
 }
 
 // ---- grid, columns, captions --------------------------------------------------------------

@@ -4,9 +4,12 @@
 // length (the shape's movement rules, FERRO_MURO::GeneraVertici, carry the
 // other vertices along and a result outside the stem is refused), its
 // diameter and its number of bars, with a preview of the bar. The model's
-// bar changes only through "Applica", which finds the bar again by its
-// shape, so a bar list sorted or shortened meanwhile is never written at the
-// wrong place. No pointer into the bar list is kept.
+// bar changes through "Applica", which finds the bar again by its shape, so
+// a bar list sorted or shortened meanwhile is never written at the wrong
+// place. No pointer into the bar list is kept. What the copy holds unapplied
+// is the user's work, as a value typed: it is applied, the same way, before
+// the editor loads another bar or closes (its close box, the bar-edit
+// button, a change that clears the checks), never dropped.
 //
 // Opened from the stem reinforcement view (a double click on a selected
 // bar, or the bar-edit button); an open editor loads the next bar asked for
@@ -50,7 +53,9 @@ class TfrmVerticiFerro : public TZUForm {
   TfrmVerticiFerro(QWidget* owner, int indice);
   ~TfrmVerticiFerro() override;
 
-  // Loads stem bar `indice`; the edit mode stays.
+  // Loads stem bar `indice`, what the editor holds for the bar before
+  // committed and applied first (a value refused keeps the bar); the edit
+  // mode stays.
   void SetSagoma(int indice);
 
   // ---- the grid's and controls' handlers (rows from 1) ----
@@ -62,6 +67,8 @@ class TfrmVerticiFerro : public TZUForm {
   void UpDown9ChangingEx(bool su);
   // Writes the working copy into the bar it came from.
   void Button2Click();
+  // The working copy differs from the bar as loaded or last applied.
+  bool DaApplicare() const;
 
   // ---- the preview's commands ----
   void Zoom1Click();
@@ -99,9 +106,14 @@ class TfrmVerticiFerro : public TZUForm {
     bool etichette = false;
   } marcatore;
 
+ protected:
+  bool CloseQuery() override;
+
  private:
   friend class TAnteprimaFerro;
 
+  // Button2Click's write; false when the bar is gone (said in a message).
+  bool Applica();
   void Carica(int indice);
   void ColoraColonne();
   void AggiornaLunghezza();

@@ -14,10 +14,13 @@
 
 namespace {
 
-// The user is taken back to the value refused, to type it again.
+// The user is taken back to the value refused, to type it again: into a
+// grid's cell editor, which keeps it, when the control is a grid.
 bool RitornaAlRifiutato(QWidget* control) {
   control->activateWindow();
-  control->setFocus(Qt::OtherFocusReason);
+  QWidget* campo = control->focusWidget();
+  const bool dentro = campo && campo->isVisible() && control->isAncestorOf(campo);
+  (dentro ? campo : control)->setFocus(Qt::OtherFocusReason);
   return false;
 }
 
@@ -44,8 +47,14 @@ QWidget* CommitIn(QWidget* root, bool fermati, int& confermati) {
     if (!accettato && !primo) primo = control;
     return accettato || !fermati;
   };
-  for (const QPointer<ZUGrid>& grid : Raccolti<ZUGrid>(root))
-    if (grid && grid->HasTypedText() && !esito(grid, grid->CommitEdit())) return primo;
+  for (const QPointer<ZUGrid>& grid : Raccolti<ZUGrid>(root)) {
+    if (!grid || !grid->HasTypedText()) continue;
+    const bool accettato = grid->CommitEdit();
+    // Going on past it, the cell's editor may not keep the refused text: a
+    // reload follows. It is put back, as a bound edit puts its value back.
+    if (!accettato && !fermati) grid->CancelEdit();
+    if (!esito(grid, accettato)) return primo;
+  }
   for (const QPointer<TZUEdit>& edit : Raccolti<TZUEdit>(root))
     if (edit && edit->HasTypedText() && !esito(edit, edit->Commit())) return primo;
   return primo;

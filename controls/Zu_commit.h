@@ -22,8 +22,8 @@ class QWidget;
 
 // Commits every grid cell editor and every bound edit inside `root`, in the
 // order of its tree. At the first value refused (its range message shown)
-// it stops, gives the refused control the focus in its active window and
-// returns false.
+// it stops, gives the refused control the focus in its active window (a
+// grid's cell editor, which keeps the text refused) and returns false.
 bool CommitPending(QWidget* root);
 
 // What every visible top-level window of the program holds typed, committed

@@ -1,5 +1,6 @@
 #include "controls/Zu_editall.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QPointer>
@@ -10,6 +11,7 @@
 
 #include "controls/Panelcolor.h"
 #include "controls/Zuedit.h"
+#include "controls/Zugrid.h"
 
 namespace {
 
@@ -82,4 +84,11 @@ void GetValueAll(QWidget* form) {
 void AggiornaAll(QWidget* form) {
   for (const QPointer<TZUEdit>& edit : Reached(form, true))
     if (edit) edit->Aggiorna();
+}
+
+void SeguiUnitaAperte() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    for (TZUEdit* edit : window->findChildren<TZUEdit*>()) edit->SeguiUnita();
+    for (ZUGrid* grid : window->findChildren<ZUGrid*>()) grid->viewport()->update();
+  }
 }

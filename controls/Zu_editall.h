@@ -23,3 +23,8 @@ void GetValueAll(QWidget* form);
 // not; a group box also gives the edits of group boxes directly inside it.
 // A null form does nothing.
 void AggiornaAll(QWidget* form);
+// After a switch of the display units, every bound edit and grid of every
+// open window, wherever it sits, shows and reads its values in the units
+// chosen now (TZUEdit::SeguiUnita; the grids convert in the current units
+// and are repainted).
+void SeguiUnitaAperte();

@@ -282,7 +282,7 @@ QWidget* TZUForm::MakeRadio(FormRow& row, QWidget* parent) {
 
 QWidget* TZUForm::MakeButton(FormRow& row, QWidget* parent) {
   QPushButton* button = FormButton(parent, "", Qs(Text(row.label)));
-  connect(button, &QPushButton::clicked, this, AfterHandler(row.handler));
+  connect(button, &QPushButton::clicked, this, Gated(row.handler));
   return button;
 }
 
@@ -327,6 +327,12 @@ void TZUForm::BuildButtons() {
     bar->addWidget(button);
   }
   static_cast<QVBoxLayout*>(layout())->addLayout(bar);
+}
+
+std::function<void()> TZUForm::Gated(std::function<void()> handler) {
+  return [this, after = AfterHandler(std::move(handler))] {
+    if (CommitAll()) after();
+  };
 }
 
 std::function<void()> TZUForm::AfterHandler(std::function<void()> handler) {

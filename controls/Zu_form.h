@@ -20,6 +20,11 @@
 //  - Cancelling (the "Annulla" button, Esc, the close box of a modal dialog)
 //    commits nothing: typed text is dropped. Restoring the model is the
 //    runner's business (controls/Zu_runner.h).
+//  - A button of a row never takes the focus, so its handler would find the
+//    field's text still typed: the window commits it first, as leaving the
+//    field does, and a refused value stops the handler (Gated). Whatever
+//    else the window runs from a control that takes no focus goes the same
+//    way.
 //  - Enabling rules run at construction, after every row handler, when the
 //    window is activated, and after the main window has handled any change
 //    message.
@@ -257,6 +262,11 @@ class TZUForm : public QDialog, public DataChangeReceiver {
   // order of the window's tree, as leaving them does (controls/Zu_commit.h);
   // false at the first value refused, which gets the focus.
   bool CommitAll();
+  // `handler` as a control that takes no focus runs it (a button, an arrow,
+  // a double click on a panel or label): what the window holds typed is
+  // committed first, as leaving the field does, and a refused value stops
+  // it; then the enabling rules. The buttons of the table's rows run so.
+  std::function<void()> Gated(std::function<void()> handler);
   // The table's closing checks, in their order: the first that fails shows
   // its message and gives false. They run when the window is accepted and,
   // for an open data window, before every command that reads the model

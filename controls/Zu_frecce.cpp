@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/Zu_commit.h"
 #include "controls/Zuedit.h"
 
 TFrecce::TFrecce(QWidget* parent, TZUEdit* edit, std::function<void(int)> passo)
@@ -28,9 +29,9 @@ QToolButton* TFrecce::Freccia(const char* name, Qt::ArrowType arrow, int verso) 
   // A click must not take the focus: the edit's exit would run first.
   button->setFocusPolicy(Qt::NoFocus);
   connect(button, &QToolButton::clicked, this, [this, verso] {
-    // A number typed and not yet committed is what the step starts from; a
-    // refused one stops it.
-    if (edit_->HasTypedText() && !edit_->GetValue()) return;
+    // What the window holds typed, this edit's number included, is what the
+    // step starts from; a refused value stops it.
+    if (!CommitPending(window())) return;
     if (passo_) passo_(verso);
   });
   return button;

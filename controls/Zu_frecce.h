@@ -9,7 +9,7 @@ class TZUEdit;
 
 // Up and down arrows ("UpDown" of the layouts): two tool buttons named
 // "btSu" and "btGiu". They follow the enabling of the edit they step, and
-// commit what was typed into it before they step.
+// commit what their window holds typed before they step.
 class TFrecce : public QWidget {
   Q_OBJECT
  public:

@@ -205,13 +205,27 @@ void TZUEdit::SetEnabled(bool enabled) {
 
 void TZUEdit::SetLabel() {
   if (!VLabelAss) return;
-  QString caption = VLabelAss->text();
-  // A caption still holding the designer's "Label..." is a placeholder.
-  if (caption.contains(QLatin1String("Label")))
-    caption.clear();
-  else
-    caption += QLatin1Char(' ');
-  VLabelAss->setText(caption + QString::fromStdString(UnitLabel(unit_)));
+  if (captionOf_ != VLabelAss) {
+    captionOf_ = VLabelAss;
+    caption_ = VLabelAss->text();
+    // A caption still holding the designer's "Label..." is a placeholder.
+    if (caption_.contains(QLatin1String("Label")))
+      caption_.clear();
+    else
+      caption_ += QLatin1Char(' ');
+  }
+  VLabelAss->setText(caption_ + QString::fromStdString(UnitLabel(unit_)));
+}
+
+void TZUEdit::SeguiUnita() {
+  if (!Bound()) return;
+  if (typed_) SetValue(text());
+  factor_ = GetUnitFactor(unit_, decimals_, &shownDecimals_);
+  if (unit_ == ANGOLI) shownDecimals_ = decimals_;
+  shown_ = ToDisplay(ReadNumber());
+  held_ = Vtype() == TINT ? std::trunc(ToDisplay(heldVar_)) : ToDisplay(heldVar_);
+  Update();
+  if (VLabelAss) SetLabel();
 }
 
 void TZUEdit::SetVuni(TipoUnita unit) {

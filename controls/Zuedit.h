@@ -76,6 +76,11 @@ class TZUEdit : public QLineEdit, public TZUBound {
   // Reloads the bound variable after the model changed elsewhere; the held
   // value stays. Nothing when unbound.
   void Aggiorna();
+  // After a switch of the display units: the value, the held value and the
+  // label's unit shown in the units chosen now, and what is typed from now
+  // on read in them. Text still typed is committed first, in the unit it
+  // was typed in.
+  void SeguiUnita();
   // Commits the current text (forms call it for every edit on confirm).
   // False when the value was refused as out of range.
   bool GetValue();
@@ -106,7 +111,8 @@ class TZUEdit : public QLineEdit, public TZUBound {
   // White when enabled, RGB(230, 240, 240) when disabled or read-only.
   void SetEnabled(bool enabled);
   // Writes the unit label of VUnita into VLabelAss (a caption still holding
-  // "Label" is replaced, any other gets a space and the unit appended).
+  // "Label" is replaced, any other gets a space and the unit appended); done
+  // again, it replaces the unit it appended.
   void SetLabel();
   // Nonzero: the up and down arrows move the focus to the previous and next
   // control.
@@ -190,4 +196,8 @@ class TZUEdit : public QLineEdit, public TZUBound {
   bool typed_ = false;
   bool entered_ = false;  // between the focus entering and leaving the edit
   int arrowNavigation_ = 1;
+  // VLabelAss's caption without the unit SetLabel appended, and the label
+  // it belongs to.
+  QLabel* captionOf_ = nullptr;
+  QString caption_;
 };

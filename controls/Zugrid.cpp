@@ -264,12 +264,20 @@ void ZUGrid::SetVarCol(int c, const std::string& header, eColType kind, int unit
   UpdateScrollBars();
 }
 
+double TZUGridColumn::Factor() const { return GetUnitFactor(unit, decimals); }
+
+int TZUGridColumn::ShownDecimals() const {
+  if (decimalsShown) return decimals;
+  int shown = decimals;
+  GetUnitFactor(unit, decimals, &shown);
+  return shown;
+}
+
 void ZUGrid::SetColFactConv(int c, int unit, int decimals) {
   TZUGridColumn& col = Col(c);
   col.unit = static_cast<TipoUnita>(unit);
-  int shown = decimals;
-  col.factor = GetUnitFactor(col.unit, decimals, &shown);
-  col.decimals = shown;
+  col.decimals = decimals;
+  col.decimalsShown = false;
 }
 
 void ZUGrid::SetColHeader(int c, const std::string& header, eTextAlign align) {
@@ -354,15 +362,18 @@ void ZUGrid::SetColMinMax(int c, double minimum, double maximum) {
 
 void ZUGrid::SetColTipoDato(int c, int dataType, int decimals) {
   Col(c).dataType = dataType;
-  Col(c).decimals = decimals;
+  SetDigitsNum(c, decimals);
 }
 
 void ZUGrid::SetFormatCol(int c, int exponent, int decimals) {
   Col(c).exponent = exponent;
-  Col(c).decimals = decimals;
+  SetDigitsNum(c, decimals);
 }
 
-void ZUGrid::SetDigitsNum(int c, int decimals) { Col(c).decimals = decimals; }
+void ZUGrid::SetDigitsNum(int c, int decimals) {
+  Col(c).decimals = decimals;
+  Col(c).decimalsShown = true;
+}
 
 void ZUGrid::SetColMessage(int c, std::uint8_t tipomsg, int toMain) {
   Col(c).tipomsg = tipomsg & 0x0F;
@@ -394,6 +405,7 @@ void ZUGrid::SetDataRowCount(int n) {
 }
 
 void ZUGrid::RefreshData() {
+  QOR_INVARIANTE(!HasTypedText());
   HideEditors();
   if (dataRows_ > 0) {
     row_ = std::min(row_, dataRows_);
@@ -413,6 +425,8 @@ void ZUGrid::RefreshData() {
 }
 
 void ZUGrid::SetCurrentDataRow(int r) {
+  QOR_INVARIANTE(!HasTypedText());
+  HideEditors();
   row_ = r;
   anchor_ = QPoint(col_, row_);
   ScrollToCurrent();
@@ -529,8 +543,18 @@ void ZUGrid::ScrollToCurrent() {
 void ZUGrid::scrollContentsBy(int, int) {
   topRow_ = verticalScrollBar()->value() + 1;
   leftCol_ = horizontalScrollBar()->value() + 1;
-  HideEditors();
+  // The in-place edit scrolls with its cell and keeps its text; a drop-down
+  // list, which holds nothing, closes.
+  if (editOpen_)
+    PlaceEditor();
+  else
+    HideEditors();
   viewport()->update();
+}
+
+void ZUGrid::PlaceEditor() {
+  const QRect cell = CellRect(col_, row_);
+  edit_->setGeometry(cell.isValid() ? cell : QRect(QPoint(-2 * edit_->width(), -2 * edit_->height()), edit_->size()));
 }
 
 void ZUGrid::resizeEvent(QResizeEvent* event) {
@@ -554,14 +578,17 @@ void ZUGrid::SetFValue() { valueAtEntry_ = CellValue(col_, row_); }
 
 bool ZUGrid::Untouched(int c) const { return edit_->text() == ConvertDataToGrid(c, valueAtEntry_); }
 
+bool ZUGrid::HasTypedText() const { return editOpen_ && !editCommitted_ && IsColumn(col_) && !Untouched(col_); }
+
 QString ZUGrid::ConvertDataToGrid(int c, const QVariant& value) const {
   const TZUGridColumn& col = Column(c);
   if (IsEmpty(value)) return QString();
   if (col.dataType == TDOUBLE) {
-    const double v = VariantNumber(value) / col.factor;
-    return QString::fromStdString(col.exponent ? FormatExponent(v, col.decimals, 2) : FormatFixed(v, 8, col.decimals));
+    const double v = VariantNumber(value) / col.Factor();
+    const int shown = col.ShownDecimals();
+    return QString::fromStdString(col.exponent ? FormatExponent(v, shown, 2) : FormatFixed(v, 8, shown));
   }
-  if (col.dataType == TINT) return QString::fromStdString(GeneralText(VariantNumber(value) / col.factor));
+  if (col.dataType == TINT) return QString::fromStdString(GeneralText(VariantNumber(value) / col.Factor()));
   return QString::fromStdString(VariantText(value));
 }
 
@@ -571,12 +598,12 @@ std::optional<std::string> ZUGrid::ConvertGridToData(int c, const QString& text)
   if (col.dataType == TDOUBLE) {
     const std::optional<double> d = ParseNumber(typed);
     if (!d) return std::nullopt;
-    return FormatFixed(*d * col.factor, 8, 16);
+    return FormatFixed(*d * col.Factor(), 8, 16);
   }
   if (col.dataType == TINT) {
     const std::optional<std::int32_t> d = ParseInt32(typed);
     if (!d) return std::nullopt;
-    return GeneralText(*d * col.factor);
+    return GeneralText(*d * col.Factor());
   }
   return typed;
 }
@@ -776,34 +803,40 @@ void ZUGrid::CellEnter(int c, int r) {
   viewport()->update();
 }
 
-void ZUGrid::CellExit(int c, int r) {
-  FinishEdit(c);
+bool ZUGrid::CellExit(int c, int r) {
+  if (!FinishEdit(c)) return false;
   if (OnCellExit) OnCellExit(this, c, r);
   editState_ = 0;
+  return true;
 }
 
-bool ZUGrid::FinishEdit(int c) {
-  if (IsColumn(c) && Column(c).kind == ctEdit && editOpen_ && Untouched(c)) {
-    HideEditors();
-    return true;
+bool ZUGrid::FinishEdit(int c, bool keepRefused) {
+  const bool open = editOpen_ && IsColumn(c) && Column(c).kind == ctEdit;
+  // Whatever ends the edit (Enter, another cell, a press in a window the
+  // user came back to) hands its text over first.
+  if (open) ExitEdit();
+  if (!rangeOk_) {
+    ShowRangeMessage(c);
+    if (open && editOpen_ && keepRefused) {
+      editCommitted_ = false;
+      edit_->setFocus(Qt::OtherFocusReason);
+    } else {
+      HideEditors();
+    }
+    return false;
   }
-  if (IsColumn(c) && Column(c).kind == ctEdit && editOpen_ && !edit_->text().isEmpty() && rangeOk_) {
-    const std::optional<std::string> data = ConvertGridToData(c, edit_->text());
-    committed_ = data ? DataValue(c, *data) : valueAtEntry_;
-    bool changed;
-    if (Column(c).dataType == TDOUBLE)
-      changed = std::ceil(VariantNumber(committed_) * kChangeScale) != std::ceil(VariantNumber(valueAtEntry_) * kChangeScale);
-    else if (Column(c).dataType == TINT)
-      changed = std::trunc(VariantNumber(committed_)) != std::trunc(VariantNumber(valueAtEntry_));
-    else
-      changed = VariantText(committed_) != VariantText(valueAtEntry_);
-    HideEditors();
-    if (changed) GridSendMessage(c);
-    return true;
-  }
-  if (rangeOk_) return true;
-  ShowRangeMessage(c);
-  return false;
+  // Closed already: the owner reloaded the grid as it stored the value.
+  if (!open || !editOpen_) return true;
+  bool changed;
+  if (Column(c).dataType == TDOUBLE)
+    changed = std::ceil(VariantNumber(committed_) * kChangeScale) != std::ceil(VariantNumber(valueAtEntry_) * kChangeScale);
+  else if (Column(c).dataType == TINT)
+    changed = std::trunc(VariantNumber(committed_)) != std::trunc(VariantNumber(valueAtEntry_));
+  else
+    changed = VariantText(committed_) != VariantText(valueAtEntry_);
+  HideEditors();
+  if (changed) GridSendMessage(c);
+  return true;
 }
 
 void ZUGrid::MoveCellPos(Move move) {
@@ -833,7 +866,7 @@ void ZUGrid::MoveCellPos(Move move) {
   }
   if ((c != col_ || r != row_) && !SelectCell(c, r)) return;
   const int oldRow = row_;
-  CellExit(col_, row_);
+  if (!CellExit(col_, row_)) return;
   CellEnter(c, r);
   if (r != oldRow) RowChanged(oldRow, r);
 }
@@ -994,12 +1027,13 @@ bool ZUGrid::EditKeyDown(QKeyEvent* event) {
   else if (key == Qt::Key_Right && cursor == length && !edit_->hasSelectedText()) EditAction(kForward);
   else if (key == Qt::Key_Up) EditAction(kUp);
   else if (key == Qt::Key_Down) EditAction(kDown);
+  else if (key == Qt::Key_Escape) CancelEdit();
   else return false;
   return true;
 }
 
 void ZUGrid::EditAction(Move move) {
-  ExitEdit();
+  if (!FinishEdit(col_)) return;
   MoveCellPos(move);
   HideEditors();
   ScrollToCurrent();
@@ -1038,19 +1072,19 @@ void ZUGrid::ExitEdit() {
 
 void ZUGrid::ShowRangeMessage(int c) {
   const TZUGridColumn& col = Column(c);
-  MsgOk(kRangeMessage + FormatFixed(col.minimum / col.factor, 12, 2) + ".." +
-            FormatFixed(col.maximum / col.factor, 12, 2) + "]",
+  const double factor = col.Factor();
+  MsgOk(kRangeMessage + FormatFixed(col.minimum / factor, 12, 2) + ".." + FormatFixed(col.maximum / factor, 12, 2) +
+            "]",
         "");
   rangeOk_ = true;
 }
 
 bool ZUGrid::CommitEdit() {
   if (!editOpen_) return true;
-  ExitEdit();
-  const bool accepted = FinishEdit(col_);
+  if (!FinishEdit(col_)) return false;
   CancelEdit();
   editState_ = 0;
-  return accepted;
+  return true;
 }
 
 void ZUGrid::CancelEdit() {
@@ -1058,12 +1092,16 @@ void ZUGrid::CancelEdit() {
   viewport()->update();
 }
 
-// The edit lost the focus: its text is committed; when the focus left the
-// grid altogether the editors close.
+// The edit lost the focus. To the grid (a press on another cell): its text
+// goes to the owner, and the press finishes the edit. Elsewhere: the edit is
+// committed as leaving the cell does, a refused value put back.
 void ZUGrid::EditFocusLost() {
   if (closing_ || !editOpen_) return;
-  ExitEdit();
-  if (QApplication::focusWidget() != this) HideEditors();
+  if (QApplication::focusWidget() == this) {
+    ExitEdit();
+    return;
+  }
+  FinishEdit(col_, false);
 }
 
 void ZUGrid::HideEditors() {
@@ -1181,7 +1219,11 @@ bool ZUGrid::NearButton(int c, int r, QPoint pos) const {
 void ZUGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!isEnabled() || event->button() != Qt::LeftButton) return;
   mousePressEvent(event);
-  if (OnDblClick) OnDblClick(this);
+  // A value the press found refused stays to be mended; what the double
+  // click opens works on the rows, so no editor stays over them.
+  if (!OnDblClick || HasTypedText()) return;
+  CancelEdit();
+  OnDblClick(this);
 }
 
 void ZUGrid::mousePressEvent(QMouseEvent* event) {
@@ -1190,6 +1232,8 @@ void ZUGrid::mousePressEvent(QMouseEvent* event) {
   const QPoint cell = CellAt(pos);
   const int c = cell.x(), r = cell.y();
   if (c < 0) return;
+  // Leaving the cell, wherever the press is: a refused value keeps it.
+  if (editOpen_ && !FinishEdit(col_)) return;
   if (ReadOnly || r == 0 || c == 0 || !Column(c).enabled) {
     if (r >= 1) {
       if (c >= 1) col_ = c;

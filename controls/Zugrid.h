@@ -83,10 +83,18 @@ struct TZUGridColumn {
   std::uint8_t tipomsg = 0;         // MSG_GRAPH..MSG_AZZERAARM
   double minimum = 0;
   double maximum = 100;
-  std::int32_t decimals = 2;  // shown, in display units
+  // Of the value in internal units; with `decimalsShown`, the decimals shown
+  // whatever the display unit.
+  std::int32_t decimals = 2;
+  bool decimalsShown = false;
   std::int32_t toMain = 1;
-  double factor = 1;  // internal units per display unit
   std::int32_t exponent = 0;
+
+  // Internal units per display unit, and the decimals shown, in the display
+  // unit chosen now: a column made before a unit switch shows and reads its
+  // values in the new unit, as its header names it.
+  double Factor() const;
+  int ShownDecimals() const;
 };
 
 class ZUGrid : public QAbstractScrollArea {
@@ -118,7 +126,7 @@ class ZUGrid : public QAbstractScrollArea {
   void SetVarCol(int c, const std::string& header, eColType kind, int unit, bool enabled, int spare,
                  TColor text, TColor background);
   // Unit and internal decimals; the shown decimals and the factor follow the
-  // display unit.
+  // display unit, read at every conversion.
   void SetColFactConv(int c, int unit, int decimals);
   void SetColHeader(int c, const std::string& header, eTextAlign align);
   void SetColHeader(int c, const std::string& header, const std::string& hint, eTextAlign align);
@@ -166,15 +174,22 @@ class ZUGrid : public QAbstractScrollArea {
   void SetDataRowCount(int n);
   int DataRowCount() const { return dataRows_; }
   // Closes the editors, keeps the current cell inside the data, repaints.
+  // The rows may have changed under the current cell: whoever changes them
+  // commits the text typed first (CommitEdit; the form's buttons do), so a
+  // refresh never meets any (a broken invariant otherwise, and the text is
+  // dropped: it may belong to a row that is now another).
   void RefreshData();
   // Commits the text of an open in-place edit as leaving the cell would, then
-  // closes the editors. False when the value was refused as out of range
-  // (the range message shown, the cell keeping its value); true otherwise.
+  // closes the editors. False when the value was refused as out of range:
+  // the range message shown, the cell keeping its value, the editor open
+  // with the text refused for the user to mend or drop (Esc).
   bool CommitEdit();
-  // An in-place edit is open and its text not yet handed to the owner.
-  bool HasTypedText() const { return editOpen_ && !editCommitted_; }
+  // An in-place edit is open with a text other than its cell's and not yet
+  // handed to the owner.
+  bool HasTypedText() const;
   // Closes the editors, committing nothing.
   void CancelEdit();
+  // Makes row r current. Like RefreshData, never under typed text.
   void SetCurrentDataRow(int r);
   int CurrentDataRow() const { return row_; }
   int CurrentDataCol() const { return col_; }
@@ -224,7 +239,8 @@ class ZUGrid : public QAbstractScrollArea {
   TCellLoadedEvent OnButtonClick;
   TDrawCellEvent OnDrawCell;
   // A double click with the left button anywhere on the grid, after the
-  // press it also is.
+  // press it also is and after the cell's typed text was committed (not
+  // when it was refused).
   std::function<void(QObject* sender)> OnDblClick;
   // Asked before the current cell moves to (col, row); false keeps it.
   std::function<void(QObject* sender, int col, int row, bool& canSelect)> OnSelectCell;
@@ -282,10 +298,17 @@ class ZUGrid : public QAbstractScrollArea {
 
   void MoveCellPos(Move move);
   void CellEnter(int c, int r);
-  void CellExit(int c, int r);
-  // The end of an in-place edit's commit: the change message when the value
-  // changed, or the range message when it was refused (false).
-  bool FinishEdit(int c);
+  // Leaving cell (c, r): false when its typed value was refused, and the
+  // current cell stays.
+  bool CellExit(int c, int r);
+  // An in-place edit's commit: its text handed to the owner (ExitEdit),
+  // then the change message when the value changed and the editors closed;
+  // or the range message when it was refused (false), the editor kept open
+  // with the refused text when `keepRefused`, closed otherwise.
+  bool FinishEdit(int c, bool keepRefused = true);
+  // Places the editor over its cell, or out of sight while the cell is
+  // scrolled out of view (it stays open with its text).
+  void PlaceEditor();
   // The in-place edit still holds the text the cell showed on entry (opened
   // and left alone, or typed back as it was): no edit, and the value keeps
   // its full precision.

@@ -74,7 +74,6 @@ TfrmAssegnaTerreno::TfrmAssegnaTerreno(QWidget* owner, std::int32_t* stesso, int
 
 void TfrmAssegnaTerreno::Passo(int verso) {
   TZUEdit* edit = Edit("ZUEdit1");
-  if (edit->HasTypedText() && !edit->GetValue()) return;
   *numero_ = std::clamp(*numero_ + verso, 1, std::max(1, Terreni.Count()));
   edit->Aggiorna();
   MostraTerreno();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/Zu_commit.h"
 #include "controls/Zu_form.h"
 #include "controls/Zuedit.h"
 #include "foundation/Zu_help.h"
@@ -22,9 +23,10 @@ class Clic : public QObject {
       : QObject(widget), tipo_(tipo), azione_(std::move(azione)) {}
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* oggetto, QEvent* event) override {
     if (event->type() != tipo_ || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
-    if (azione_) azione_();
+    // A label takes no focus: what its window holds typed goes first.
+    if (azione_ && CommitPending(static_cast<QWidget*>(oggetto)->window())) azione_();
     return true;
   }
 

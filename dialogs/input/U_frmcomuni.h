@@ -15,9 +15,11 @@ class QToolButton;
 class TZUEdit;
 class TZUForm;
 
-// Runs `azione` on a left click on `widget` (a label), shown with a hand cursor.
+// Runs `azione` on a left click on `widget` (a label), shown with a hand
+// cursor; what its window holds typed is committed first, and a refused
+// value stops it (the label takes no focus).
 void AlClic(QWidget* widget, std::function<void()> azione);
-// Runs `azione` on a left double click on `widget`.
+// Runs `azione` on a left double click on `widget`, after the same commit.
 void AlDoppioClic(QWidget* widget, std::function<void()> azione);
 
 // A framed colour swatch; a left press runs `onPress` (the colour dialog).

@@ -124,7 +124,6 @@ void TfrmDefPuntone::CoordinateDaAngolo() {
 }
 
 void TfrmDefPuntone::Label4DblClick() {
-  if (!CommitAll()) return;
   fila_->PuntoAppoggio.y = GetQuotaProfilo(fila_->PuntoAppoggio.x);
   Edit("ZUEdit4")->Revert();
   AngoloDaCoordinate();

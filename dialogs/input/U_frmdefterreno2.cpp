@@ -152,8 +152,6 @@ bool TfrmDefTerreno2::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void TfrmDefTerreno2::Button4Click() {
-  // The button takes no focus: what is being typed counts for the calculator.
-  if (!CommitAll()) return;
   if (RunModalDialog([this] { return new TfrmCalcoloBD(this, terreno_); }) == mrCancel) return;
   terreno_->CopiaFsInBD();
   for (const char* nome : kEditBD) Edit(nome)->Aggiorna();

@@ -138,7 +138,6 @@ void TfrmGenericaTratti::MostraLettura(int k) {
 }
 
 void TfrmGenericaTratti::Aggiungi() {
-  if (TZUEdit* altezza = Edit("EdAltezza"); altezza->HasTypedText() && !altezza->GetValue()) return;
   if (Millimetri(SommaAltezze()) >= Millimetri(ProfonditaRiferimento())) return;
   const int n = TrattiParatia.Count();
   AddItem<cTrattoParatia>(TrattiParatia, n, NuovoTratto(n),

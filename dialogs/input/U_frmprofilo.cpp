@@ -139,7 +139,7 @@ QWidget* TfrmProfilo::PannelloFase(QWidget* parent) {
     auto* b = new QPushButton(QString::fromLatin1(testo), pannello);
     b->setObjectName(QString::fromLatin1(nome));
     b->setFocusPolicy(Qt::TabFocus);
-    connect(b, &QPushButton::clicked, this, [this, verso] { PassoFase(verso); });
+    connect(b, &QPushButton::clicked, this, Gated([this, verso] { PassoFase(verso); }));
     return b;
   };
   auto* numero = new QLabel(pannello);

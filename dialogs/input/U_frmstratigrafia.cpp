@@ -252,7 +252,8 @@ void TfrmStratigrafia::Panel1DblClick() {
 
 bool TfrmStratigrafia::eventFilter(QObject* oggetto, QEvent* evento) {
   if (evento->type() == QEvent::MouseButtonDblClick) {
-    Panel1DblClick();
+    // The panel takes no focus: what the grid holds typed goes first.
+    if (CommitAll()) Panel1DblClick();
     return true;
   }
   return TZUForm::eventFilter(oggetto, evento);

@@ -104,7 +104,6 @@ void TfrmGeometria::AggiungiFrecceFile() {
 
 void TfrmGeometria::PassoFile(int delta) {
   TZUEdit* edit = Edit("EdFile");
-  if (edit && edit->HasTypedText() && !edit->GetValue()) return;
   const std::int32_t prima = Tipologia.nFile;
   Tipologia.nFile = std::clamp(prima + delta, kMinFile, kMaxFile);
   if (edit) edit->Aggiorna();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "controls/Panelcolor.h"
+#include "controls/Zu_commit.h"
 #include "controls/Zuedit.h"
 #include "platform/Services.h"
 
@@ -49,7 +50,9 @@ QWidget* Coppia(QWidget* parent, const std::string& name, T* valore, T passo, T 
     auto* b = new QToolButton(box);
     b->setObjectName(Qs(verso + name));
     b->setArrowType(tipo);
-    QObject::connect(b, &QToolButton::clicked, box, [valore, delta, min, max, edit] {
+    QObject::connect(b, &QToolButton::clicked, box, [box, valore, delta, min, max, edit] {
+      // The arrow takes no focus: what the window holds typed goes first.
+      if (!CommitPending(box->window())) return;
       *valore = std::clamp<T>(*valore + delta, min, max);
       if (TZUEdit* e = edit()) e->Aggiorna();
     });

@@ -134,6 +134,6 @@ void TfrmElencoTiranti::FormDblClick() {
 }
 
 void TfrmElencoTiranti::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) FormDblClick();
+  if (event->button() == Qt::LeftButton && CommitAll()) FormDblClick();
   TfrmElenco::mouseDoubleClickEvent(event);
 }

@@ -251,6 +251,32 @@ TEST_F(VerticiFerro, ASecondRequestLoadsTheOtherBarInTheOpenEditor) {
   EXPECT_EQ(frmVerticiFerro.Get(), nullptr);
 }
 
+// The copy is the user's work: another bar loaded (a double click on it in
+// the graphics window) or the editor closed (the bar-edit button, a change
+// that clears the checks) writes it first, a value typed and not left
+// included.
+TEST_F(VerticiFerro, AnUnappliedCopyIsWrittenBeforeAnotherBarOrTheClose) {
+  InstallaAccessori();
+  ContestoCompagna c;
+  c.ferro = 1;
+  ASSERT_TRUE(ApriCompagna(Compagna::VerticiFerro, c));
+  TfrmVerticiFerro* editor = frmVerticiFerro;
+  kit::Type(editor->Edit("ZUEdit1"), "20");
+  c.ferro = 0;
+  ApriCompagna(Compagna::VerticiFerro, c);
+  EXPECT_EQ(FerriMuro[1].diametro, 20);
+  EXPECT_EQ(editor->Copia().sagoma, 3) << "the other bar loaded";
+  editor->UpDown9ChangingEx(true);
+  ChiudiCompagna(Compagna::VerticiFerro);
+  EXPECT_EQ(FerriMuro[0].diametro, 18);
+  EXPECT_EQ(main.kinds, (std::vector<int>{MSG_GRAPH | MSG_DATACNG, MSG_GRAPH | MSG_DATACNG}));
+  // Nothing changed: nothing written, nothing announced.
+  ASSERT_TRUE(ApriCompagna(Compagna::VerticiFerro, c));
+  ChiudiCompagna(Compagna::VerticiFerro);
+  EXPECT_EQ(main.kinds.size(), 2u);
+  DeliverDeletes();
+}
+
 TEST_F(VerticiFerro, PreviewCommandsReadOutAndPicture) {
   Apri(1);
   // The bar's box: 55 x 190.

@@ -41,8 +41,10 @@ struct Finestre {
   // Types into the field of the active data window, leaving it focused.
   void Scrivi(QWidget* campo, const QString& testo) {
     if (campo == griglia) {
+      // The first key opens the cell's editor, which takes the others.
       griglia->setFocus(Qt::MouseFocusReason);
-      Type(griglia, testo);
+      Type(griglia, testo.left(1));
+      Type(QApplication::focusWidget(), testo.mid(1));
       return;
     }
     campo->setFocus(Qt::TabFocusReason);
@@ -95,7 +97,10 @@ TEST_F(ZuCommitTest, AWindowSwitchCommitsNothingCommitOpenWindowsCommitsOnce) {
 }
 
 // A refused value: the range message, the variable kept, false, and the
-// user back in the field of its window.
+// user back in the field of its window. A grid's cell refused by its own
+// window's commit keeps its editor open on the text refused; refused by
+// the commit of every window (a command, a change made elsewhere), which
+// goes on past it to reloads, it is put back as an edit's is.
 TEST_F(ZuCommitTest, ARefusedValueReturnsFalseWithTheFocusOnIt) {
   Finestre f;
   Activate(f.dati);
@@ -108,6 +113,24 @@ TEST_F(ZuCommitTest, ARefusedValueReturnsFalseWithTheFocusOnIt) {
   QApplication::processEvents();
   EXPECT_EQ(QApplication::activeWindow(), &f.dati);
   EXPECT_EQ(QApplication::focusWidget(), f.numero);
+
+  f.Scrivi(f.griglia, "500");
+  EXPECT_FALSE(CommitPending(&f.dati));
+  EXPECT_TRUE(f.griglia->HasTypedText());
+  EXPECT_TRUE(f.griglia->isAncestorOf(QApplication::focusWidget())) << "in the cell's editor";
+  PressKey(QApplication::focusWidget(), Qt::Key_Escape);
+  const std::function<void()> tutteLeFinestre[] = {[] { EXPECT_FALSE(CommitOpenWindows()); }, CommitBeforeChange};
+  for (const auto& tutte : tutteLeFinestre) {
+    f.Scrivi(f.griglia, "500");
+    Activate(f.altra);
+    tutte();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.griglia->HasTypedText());
+    f.griglia->RefreshData();
+    EXPECT_EQ(f.cella, 1);
+    Activate(f.dati);
+  }
+  EXPECT_EQ(Boxes().size(), 4u);
 }
 
 // Two windows with a value typed each: both are committed whatever the

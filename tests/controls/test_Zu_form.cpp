@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "controls/Radiog.h"
+#include "controls/Zu_frecce.h"
 #include "controls/Zu_runner.h"
 #include "controls/Zucheck.h"
 #include "controls/Zucombo.h"
@@ -373,6 +374,77 @@ TEST_F(FormTest, AWrappedCaptionGetsTheLinesItNeedsAndARoomyFormKeepsItsSize) {
     if (!c.cresce) { EXPECT_EQ(form->height(), c.altezza); }
     form->close();
   }
+}
+
+}  // namespace test_Zu_form
+
+namespace test_Zu_form {
+
+// A data window whose button, and whose arrows beside one edit, read what
+// the window holds: Falda's depths.
+class Pulsanti : public TZUForm {
+ public:
+  explicit Pulsanti(QWidget* owner) : TZUForm(owner, {.name = "frmPulsanti", .kind = kDataWindow}) {
+    Build({
+        {.name = "EdMonte", .label = {"Monte"}, .var = &Falda.profonditaMonte, .min = -10},
+        {.name = "EdValle", .label = {"Valle"}, .var = &Falda.profonditaValle, .min = -10},
+        {.name = "GrValle", .kind = kGridRow},
+        {.name = "BtLeggi", .kind = kButtonRow, .label = {"Leggi"},
+         .handler = [this] { letti.push_back({Falda.profonditaMonte, Falda.profonditaValle}); }},
+    });
+    AggiungiFrecce(Edit("EdValle"), "UdValle", [this](int verso) {
+      letti.push_back({Falda.profonditaMonte, Falda.profonditaValle});
+      Falda.profonditaValle += verso;
+    });
+    ZUGrid* grid = Grid("GrValle");
+    grid->SetVarCol(1, TDOUBLE, UDIM, 2, -10.0, 100.0);
+    grid->SetDataRowCount(1);
+    grid->OnCellLoaded = [](QObject*, int, int, QVariant& value) { value = Falda.profonditaMonte; };
+    grid->OnEndCellEdit = [grid](QObject*, int c, int, const std::string&) { grid->GetDataCol(c, &Falda.profonditaMonte); };
+  }
+  std::vector<std::pair<double, double>> letti;
+};
+
+// A button of a row and an arrow take no focus: their handler runs on what
+// the window holds typed, committed first as leaving the field does; a value
+// refused stops it, its message shown and the field open to mend it.
+TEST_F(FormTest, AButtonOrAnArrowRunsOnWhatTheWindowHoldsTyped) {
+  QPointer<Pulsanti> form = new Pulsanti(&main);
+  kit::Show(*form);
+  QWidget* leggi = form->Button("BtLeggi");
+  QWidget* su = form->findChild<QWidget*>("UdValle")->findChild<QWidget*>("btSu");
+  struct Caso {
+    const char* nome;
+    std::function<void()> scrivi;
+    QWidget* atto;
+    std::pair<double, double> letto;
+  } casi[] = {
+      {"an edit, the button", [&] { kit::Type(form->Edit("EdMonte"), "3"); }, leggi, {3, 2}},
+      {"a cell, the button", [&] { kit::TypeCell(form->Grid("GrValle"), 1, 1, "4"); }, leggi, {4, 2}},
+      {"another edit, the arrow", [&] { kit::Type(form->Edit("EdMonte"), "5"); }, su, {5, 2}},
+      {"the arrow's own edit", [&] { kit::Type(form->Edit("EdValle"), "6"); }, su, {5, 6}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Falda.profonditaValle = 2;
+    form->Edit("EdValle")->Aggiorna();
+    form->letti.clear();
+    c.scrivi();
+    kit::Click(c.atto);
+    EXPECT_EQ(form->letti, (std::vector<std::pair<double, double>>{c.letto}));
+  }
+  const std::size_t boxes = ui.Messages().size();
+  form->letti.clear();
+  kit::Type(form->Edit("EdMonte"), "500");
+  kit::Click(leggi);
+  kit::TypeCell(form->Grid("GrValle"), 1, 1, "500");
+  kit::Click(su);
+  EXPECT_TRUE(form->letti.empty()) << "a refused value runs nothing";
+  EXPECT_EQ(ui.Messages().size(), boxes + 2);
+  EXPECT_TRUE(form->Grid("GrValle")->HasTypedText()) << "the cell stays open to mend";
+  kit::Key(Qt::Key_Escape);
+  form->close();
+  DeliverDeletes();
 }
 
 }  // namespace test_Zu_form

@@ -292,6 +292,28 @@ TEST_F(ZueditTest, DisplayUnitDecimalsSurviveRebinding) {
   EXPECT_EQ(f.edit->VNumDec(), 2);
 }
 
+// A switch of the display units with the edit open: it shows, labels and
+// reads the new unit; text typed before the switch is committed in the
+// unit it was typed in.
+TEST_F(ZueditTest, AUnitSwitchIsFollowedByValueLabelAndWhatIsTyped) {
+  EditForm f;
+  QLabel label("Quota");
+  f.edit->VLabelAss = &label;
+  double a = 2.5;
+  f.edit->SetVar(&a, nullptr, nullptr, 0);
+  EXPECT_EQ(label.text(), "Quota [m]");
+  Activate(f.form);
+  f.SelectAndType("4");
+  UnitChoice.Lung1 = 1;  // cm
+  f.edit->SeguiUnita();
+  EXPECT_DOUBLE_EQ(a, 4.0) << "typed in metres";
+  EXPECT_EQ(f.edit->text(), "400");
+  EXPECT_EQ(label.text(), "Quota [cm]");
+  f.SelectAndType("750");
+  f.Leave();
+  EXPECT_DOUBLE_EQ(a, 7.5);
+}
+
 TEST_F(ZueditTest, SmallValueSwitchesToExponentForGood) {
   TZUEdit edit;
   edit.SetVuni(UDIM);

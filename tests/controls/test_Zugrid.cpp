@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cstring>
@@ -142,14 +143,19 @@ TEST_F(ZugridTest, DisplayUnitsShownAndHandedBack) {
   PressKey(o.InplaceEdit(), Qt::Key_Escape);
   PressKey(o.InplaceEdit(), Qt::Key_Return);
 
-  UnitChoice.Lung1 = 1;  // cm: the column is defined again, as a form would
-  o.grid->SetVarCol(1, TDOUBLE, LUNG1, 2, 0, 100);
+  // A switch of the units with the grid open: the column made in metres
+  // shows and reads centimetres, as its header says.
+  UnitChoice.Lung1 = 1;
+  EXPECT_EQ(UnitLabel(o.grid->Column(1).unit), "[cm]");
   PressKey(o.grid, Qt::Key_F2);
   EXPECT_EQ(o.InplaceEdit()->text(), "250");
   PressKey(o.InplaceEdit(), Qt::Key_Return);
-  o.EditCurrent("300");
+  o.EditCurrent("750");
   ASSERT_FALSE(o.edits.empty());
-  EXPECT_NEAR(ParseNumber(o.edits.back().value).value_or(0), 3.0, 1e-12);
+  EXPECT_NEAR(ParseNumber(o.edits.back().value).value_or(0), 7.5, 1e-12);
+  o.EditCurrent("20000");
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back().text, "Valore fuori dai limiti ammessi [0.00..10000.00]") << "the range in cm";
 }
 
 TEST_F(ZugridTest, ChangeMessageComparesThousandthsRoundedUp) {
@@ -420,6 +426,103 @@ TEST_F(ZugridTest, ClickOnAnotherCellCommitsTheOpenEdit) {
   EXPECT_EQ(o.form.received.size(), 1u);
   EXPECT_EQ(o.grid->CurrentDataRow(), 2);
   EXPECT_EQ(o.rowChanges, (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
+// A refused value keeps the editor open with its text, the cell where it
+// was (Enter, a click on another cell, a double click); Esc drops it.
+TEST_F(ZugridTest, ARefusedValueKeepsItsEditorUntilMendedOrDropped) {
+  Owner o(2);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.Fill(1, 1.0);
+  int doppi = 0;
+  o.grid->OnDblClick = [&](QObject*) { ++doppi; };
+  Activate(o.form);
+  o.EditCurrent("500");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_TRUE(o.InplaceEdit()->isVisible());
+  EXPECT_EQ(o.InplaceEdit()->text(), "500");
+  EXPECT_TRUE(o.grid->HasTypedText());
+  o.Click(1, 2);
+  EXPECT_EQ(Boxes().size(), 2u) << "a press on another cell meets the refusal again";
+  EXPECT_EQ(o.grid->CurrentDataRow(), 1);
+  EXPECT_TRUE(o.grid->HasTypedText());
+  const QRect r = o.grid->CellRect(1, 2);
+  const QPointF centro(r.center());
+  QMouseEvent doppio(QEvent::MouseButtonDblClick, centro, o.grid->viewport()->mapToGlobal(centro), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(o.grid->viewport(), &doppio);
+  EXPECT_EQ(doppi, 0) << "what the double click opens waits for the value";
+  EXPECT_FALSE(o.grid->CommitEdit());
+  EXPECT_TRUE(o.grid->HasTypedText());
+  PressKey(o.InplaceEdit(), Qt::Key_Escape);
+  EXPECT_FALSE(o.InplaceEdit()->isVisible());
+  EXPECT_FALSE(o.grid->HasTypedText());
+  EXPECT_EQ(o.Cell(1, 1).toDouble(), 1.0);
+  const std::size_t boxes = Boxes().size();
+  o.Click(1, 2);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 2);
+  EXPECT_EQ(Boxes().size(), boxes);
+}
+
+// The window made inactive (the user clicked elsewhere, opened a menu of
+// another window, switched windows) with the edit open, then a press on
+// another cell while the window comes back: the value is the owner's and
+// announced, as after a plain click.
+TEST_F(ZugridTest, APressAfterTheWindowWasLeftCommitsTheEdit) {
+  Owner o(2);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.grid->SetColMessage(1, MSG_DATACNG, 0);
+  o.Fill(1, 1.0);
+  Activate(o.form);
+  o.grid->setFocus();
+  Type(o.grid, "7");
+  QWidget altra;
+  Activate(altra);
+  o.Click(1, 2);
+  Activate(o.form);
+  EXPECT_EQ(o.Cell(1, 1).toDouble(), 7.0);
+  EXPECT_EQ(o.form.received.size(), 1u);
+  EXPECT_EQ(o.grid->CurrentDataRow(), 2);
+}
+
+// Scrolling with the edit open moves it with its cell, out of sight and
+// back, its text kept for the commit.
+TEST_F(ZugridTest, ScrollingKeepsTheOpenEditAndItsText) {
+  Owner o(40);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.Fill(1, 1.0);
+  Activate(o.form);
+  o.grid->setFocus();
+  Type(o.grid, "8");
+  QScrollBar* barra = o.grid->verticalScrollBar();
+  barra->setValue(barra->maximum());
+  EXPECT_TRUE(o.grid->HasTypedText());
+  EXPECT_FALSE(o.grid->viewport()->rect().intersects(o.InplaceEdit()->geometry())) << "out of sight";
+  barra->setValue(0);
+  EXPECT_EQ(o.InplaceEdit()->geometry(), o.grid->CellRect(1, 1));
+  PressKey(o.InplaceEdit(), Qt::Key_Return);
+  EXPECT_EQ(o.Cell(1, 1).toDouble(), 8.0);
+}
+
+// Whoever changes the rows commits the typed text first: a refresh that
+// meets some is the program's fault, logged, and drops it (it may belong to
+// a row that is now another).
+TEST_F(ZugridTest, ARefreshUnderTypedTextIsABrokenInvariant) {
+  Owner o(2);
+  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
+  o.Fill(1, 1.0);
+  Activate(o.form);
+  o.grid->setFocus();
+  Type(o.grid, "9");
+  InvariantiAttesi attesi;
+  o.grid->RefreshData();
+  EXPECT_EQ(attesi.Conteggio(), 1);
+  EXPECT_FALSE(o.grid->HasTypedText());
+  EXPECT_EQ(o.Cell(1, 1).toDouble(), 1.0);
+  PressKey(o.grid, Qt::Key_F2);
+  EXPECT_FALSE(o.grid->HasTypedText()) << "an editor opened and untouched holds nothing";
+  o.grid->RefreshData();
+  EXPECT_EQ(attesi.Conteggio(), 1);
 }
 
 TEST_F(ZugridTest, RefreshKeepsTheCurrentRowInsideTheData) {

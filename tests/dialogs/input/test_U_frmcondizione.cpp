@@ -68,10 +68,12 @@ TEST_F(CondizioneTest, ThePsiTableGivesItsRowOrNothingWhenCancelled) {
   condizione.psi2 = 0.3;
   TfrmCondizione d(&main, 0, &condizione);
   kit::Show(d);
-  kit::Type(d.Edit("ZUEdit45"), "0.9");  // replaced by the table's factor
+  // Typed and not left: the button takes it first, as leaving the field
+  // does; the table cancelled keeps it, the table chosen replaces it.
+  kit::Type(d.Edit("ZUEdit45"), "0.9");
   Gioca([](TZUForm& psi) { return kit::PressCancel(psi); });
   kit::Click(d.Button("Button4"));
-  EXPECT_EQ(condizione.psi0, 0.1);
+  EXPECT_EQ(condizione.psi0, 0.9);
   EXPECT_EQ(condizione.psi2, 0.3);
   Gioca([](TZUForm& psi) {
     psi.Grid("ZUGrid1")->SetCurrentDataRow(9);  // "Vento"

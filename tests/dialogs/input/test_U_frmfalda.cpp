@@ -107,7 +107,7 @@ TEST_F(DialogoFalda, WaterLoadOfALayerInDisplayUnits) {
     EXPECT_DOUBLE_EQ(v.toDouble(), attesi[col - 2]) << col;
   }
   EXPECT_EQ(g->Column(5).unit, QAREA);
-  EXPECT_NEAR(2000 / g->Column(5).factor, 19.61, 0.01) << "shown in kN/mq";
+  EXPECT_NEAR(2000 / g->Column(5).Factor(), 19.61, 0.01) << "shown in kN/mq";
   kit::Screenshot(*f, "U_frmcarichifalda_kN");
 }
 

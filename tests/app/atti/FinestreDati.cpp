@@ -1,0 +1,519 @@
+#include "tests/app/atti/FinestreDati.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "app/Comandi.h"
+#include "app/U_frmgrafica.h"
+#include "app/U_frminputgrafico.h"
+#include "app/VisteGrafica.h"
+#include "controls/Zu_form.h"
+#include "controls/Zuedit.h"
+#include "controls/Zugrid.h"
+#include "foundation/Zu_formato.h"
+#include "foundation/Zu_unita.h"
+#include "model/Combinazione.h"
+#include "model/Dati.h"
+#include "model/U_statusfile.h"
+#include "tests/common/WindowKit.h"
+#include "tests/fixture/CalcoloParatia.h"
+
+namespace atti {
+
+namespace {
+
+// The commands that replace the project or end the program: they open no
+// window of the project. Nor do those away from the model (ConfermaPrima).
+bool SostituisceIlProgetto(Comando c) {
+  return c == Comando::Nuovo || c == Comando::Apri || c == Comando::FileRecenti || c == Comando::ImportaFileTxt ||
+         c == Comando::Esci;
+}
+
+std::vector<QPointer<QWidget>> Visibili() {
+  std::vector<QPointer<QWidget>> v;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) v.emplace_back(w);
+  return v;
+}
+
+// A window that came since `prima` and holds what the user types into.
+QWidget* Nuova(const std::vector<QPointer<QWidget>>& prima) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || !qobject_cast<QDialog*>(w)) continue;
+    if (std::find(prima.begin(), prima.end(), w) == prima.end()) return w;
+  }
+  return nullptr;
+}
+
+// The way out of a dialog the user is done with, without its changes.
+int Chiudi(QDialog& d) {
+  if (d.isVisible()) d.done(mrCancel);
+  return d.result();
+}
+
+int Accetta(QDialog& d) {
+  if (auto* ok = d.findChild<QPushButton*>(QStringLiteral("btAccetta")); ok && ok->isVisible() && ok->isEnabled())
+    ok->click();
+  return Chiudi(d);
+}
+
+std::string Testo(const QString& s) { return s.toStdString(); }
+
+// The number of decimals `testo` shows.
+int Decimali(const std::string& testo) {
+  const std::size_t sep = testo.find(DecimalSeparator());
+  return sep == std::string::npos ? 0 : int(testo.size() - sep - 1);
+}
+
+// A number the field takes (display units [lo, hi]) and does not show now.
+std::string AltroNumero(const std::string& testo, double lo, double hi, bool intero) {
+  const double v = ParseNumber(testo).value_or(0);
+  const int dec = intero ? 0 : Decimali(testo);
+  const double passo = intero ? 1 : 1.25;
+  for (double c : {v + passo, v - passo, v * 2 + passo, (lo + hi) / 2, lo, hi}) {
+    if (intero) c = std::trunc(c);
+    const std::string t = FormatFixed(c, 15, dec);
+    const double letto = ParseNumber(t).value_or(0);
+    if (letto >= lo && letto <= hi && t != testo) return t;
+  }
+  return testo;
+}
+
+QString Altro(const QString& testo, bool numero, double lo, double hi, bool intero, int lunghezza) {
+  if (!numero) return testo.size() < lunghezza ? testo + QLatin1Char('Z') : QStringLiteral("Z");
+  return QString::fromStdString(AltroNumero(Testo(testo), lo, hi, intero));
+}
+
+// Display limits of an edit: its internal ones in its display unit.
+std::pair<double, double> Limiti(const TZUEdit& e) {
+  double lo = e.VMinimo(), hi = e.VMassimo();
+  if (e.VUnita() == ANGOLI) {
+    ConvertAngle(lo, 1);
+    ConvertAngle(hi, 1);
+  } else {
+    const double f = GetUnitFactor(e.VUnita(), e.VNumDec());
+    lo /= f;
+    hi /= f;
+  }
+  return {std::min(lo, hi), std::max(lo, hi)};
+}
+
+void AvvioGrafica(GiroFinestre& t) {
+  if (!frmGrafica) t.finestra->Esegui(Comando::Grafica);
+  QApplication::processEvents();
+}
+
+void AvvioInput(GiroFinestre& t) {
+  if (!frmInputGrafico) t.finestra->Esegui(Comando::InputGrafico);
+  QApplication::processEvents();
+}
+
+// The tool-bar actions of a drawing window: its buttons.
+std::vector<QAction*> AzioniBarre(QWidget& w) {
+  std::vector<QAction*> v;
+  for (QToolBar* b : w.findChildren<QToolBar*>())
+    for (QAction* a : b->actions())
+      if (!a->isSeparator() && !a->objectName().isEmpty()) v.push_back(a);
+  return v;
+}
+
+QAction* AzioneDi(QWidget& w, const std::string& nome) {
+  return w.findChild<QAction*>(QString::fromStdString(nome));
+}
+
+void Premi(QAction* a) {
+  if (a && a->isEnabled()) {
+    a->trigger();
+    QApplication::processEvents();
+  }
+}
+
+}  // namespace
+
+std::string NomeMuro(TipoProva tipo) {
+  static const char* const nomi[] = {"pali", "pali_sfalsati", "micropali", "setto",
+                                     "acciaio", "sezioneT", "generica", "pali_con_muro"};
+  return nomi[int(tipo)];
+}
+
+void GiroFinestre::SetUp() {
+  ProgrammaTest::SetUp();
+  Avvia();
+}
+
+void GiroFinestre::Prepara(const OpzioniProva& muro) {
+  const bool stesso = muro_ && muro_->tipo == muro.tipo;
+  if (!stesso) {
+    Riparti();
+    CostruisciParatiaProva(muro);
+    if (muro.tipo == TipoProva::PaliConMuro) AggiungiFerriMuro();
+    // The base combination holds both conditions: the second term's
+    // coefficient is a cell to type into.
+    if (!CombinazioniBase.empty() && CombinazioniBase[0].NumeroCondizioni() == 1 && Lavoro.nCondizioni > 1)
+      CombinazioniBase[0].AddCondizione(1, 1.0);
+    muro_ = muro;
+    stato_ = StatoModello::Cattura();
+  }
+  Riparti();
+}
+
+void GiroFinestre::Riparti() {
+  ChiudiFinestre(true);
+  for (int giro = 0; giro < 3; ++giro) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != finestra.get() && w->isVisible() && !w->close()) {
+        w->hide();
+        w->deleteLater();
+      }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  if (stato_) stato_->Ripristina();
+  LavoroModificato = 0;
+  QApplication::setActiveWindow(finestra.get());
+  QApplication::processEvents();
+}
+
+bool GiroFinestre::Raggiungi(const Via& via, const std::function<void(QWidget&)>& gioco, Annidato annidato) {
+  ScriptedServices utente;
+  ScopedPlatformServices servizi{utente};
+  utente_ = &utente;
+  std::size_t passo = 0;
+  bool giocato = false;
+  annidati_ = 0;
+  std::function<void(QWidget&)> arrivato = [&](QWidget& w) {
+    kit::Show(w);
+    if (passo == via.bottoni.size()) {
+      giocato = true;
+      gioco(w);
+      return;
+    }
+    const std::vector<QAbstractButton*> bottoni = Bottoni(w);
+    const int i = via.bottoni[passo++];
+    if (i >= int(bottoni.size())) return;
+    MostraPagina(w, bottoni[std::size_t(i)]);
+    if (!bottoni[std::size_t(i)]->isVisible() || !bottoni[std::size_t(i)]->isEnabled()) return;
+    const std::vector<QPointer<QWidget>> prima = Visibili();
+    QPointer<QWidget> questa = &w;
+    bottoni[std::size_t(i)]->click();
+    QApplication::processEvents();
+    // A modal dialog the click opened was played in its answer; a modeless
+    // window opened, or this one as the click left it, is the next.
+    if (giocato || passo != via.bottoni.size()) return;
+    if (QWidget* n = Nuova(prima))
+      arrivato(*n);
+    else if (questa && questa->isVisible())
+      arrivato(*questa);
+  };
+  for (int k = 0; k < 4; ++k)
+    utente.QueueDialog([&](QDialog& d) {
+      if (giocato || passo > via.bottoni.size()) {
+        ++annidati_;
+        return annidato == Annidato::Accetta ? Accetta(d) : Chiudi(d);
+      }
+      arrivato(d);
+      return Chiudi(d);
+    });
+  const std::vector<QPointer<QWidget>> prima = Visibili();
+  via.apri(*this);
+  QApplication::processEvents();
+  if (!giocato && passo == 0)
+    if (QWidget* n = Nuova(prima)) arrivato(*n);
+  utente_ = nullptr;
+  return giocato;
+}
+
+std::vector<std::string> GiroFinestre::Messaggi() const {
+  std::vector<std::string> v;
+  if (utente_)
+    for (const ScriptedServices::Message& m : utente_->Messages()) v.push_back(m.text);
+  return v;
+}
+
+// Every command on the first wall; on the others, those that open a window
+// on the first (what the window shows may differ by wall type).
+std::vector<Via> GiroFinestre::Vie() {
+  std::vector<Via> vie;
+  std::vector<int> comandi;
+  for (int c = 0; c < int(Comando::Numero); ++c)
+    if (!SostituisceIlProgetto(Comando(c)) && ConfermaPrima(Comando(c))) comandi.push_back(c);
+  for (TipoProva tipo : kTipiProva) {
+    std::vector<int> aprono;
+    for (int c : comandi) {
+      const Via via{"comando " + std::to_string(c) + " (" + NomeMuro(tipo) + ")", {.tipo = tipo},
+                    [c](GiroFinestre& t) { t.finestra->Esegui(Comando(c)); }};
+      if (tipo == kTipiProva[0]) {
+        Prepara(via.muro);
+        if (!Raggiungi(via, [](QWidget&) {})) continue;
+        aprono.push_back(c);
+      }
+      vie.push_back(via);
+    }
+    if (tipo == kTipiProva[0]) comandi = aprono;
+  }
+  // The graphic input window: each tool button in each mode.
+  Prepara({});
+  AvvioInput(*this);
+  std::vector<std::string> modi, strumenti;
+  for (QAction* a : frmInputGrafico->btProfilo->actionGroup()->actions()) modi.push_back(Testo(a->objectName()));
+  for (QAction* a : frmInputGrafico->btIns->actionGroup()->actions()) strumenti.push_back(Testo(a->objectName()));
+  for (const std::string& modo : modi) {
+    const Via contesto{"input " + modo, {}, [modo](GiroFinestre& t) {
+                         AvvioInput(t);
+                         Premi(AzioneDi(*frmInputGrafico, modo));
+                       }};
+    std::vector<std::string> escluse = modi;
+    escluse.insert(escluse.end(), strumenti.begin(), strumenti.end());
+    Sonda(contesto, [] { return static_cast<QWidget*>(frmInputGrafico.Get()); }, escluse, contesto.nome, vie);
+  }
+  // The graphics window: each tool button in each view, on the walls whose
+  // reinforcement dialogs differ.
+  for (TipoProva tipo : {TipoProva::Pali, TipoProva::Setto, TipoProva::PaliConMuro}) {
+    Prepara({.tipo = tipo});
+    AvvioGrafica(*this);
+    std::vector<std::string> viste;
+    for (const RigaVista& r : VisteGrafica())
+      if (r.bottone) viste.push_back(Testo((frmGrafica.Get()->*r.bottone)->objectName()));
+    for (const RigaVista& r : VisteGrafica()) {
+      if (!r.bottone || !r.comando) continue;
+      const std::string vista = Testo((frmGrafica.Get()->*r.bottone)->objectName());
+      const Via contesto{"grafica " + vista + " (" + NomeMuro(tipo) + ")", {.tipo = tipo}, [vista](GiroFinestre& t) {
+                           AvvioGrafica(t);
+                           Premi(AzioneDi(*frmGrafica, vista));
+                         }};
+      Sonda(contesto, [] { return static_cast<QWidget*>(frmGrafica.Get()); }, viste, "grafica", vie);
+    }
+  }
+  Riparti();
+  return vie;
+}
+
+// Tries each tool button of the drawing window that `contesto` leaves
+// open, and keeps the ways to those that open a window; the context is
+// made again after a button that changed something.
+void GiroFinestre::Sonda(const Via& contesto, const std::function<QWidget*()>& disegno,
+                         const std::vector<std::string>& escluse, const std::string& ambito, std::vector<Via>& vie) {
+  Prepara(contesto.muro);
+  contesto.apri(*this);
+  if (!disegno()) return;
+  std::vector<std::string> nomi;
+  for (QAction* a : AzioniBarre(*disegno()))
+    if (std::find(escluse.begin(), escluse.end(), Testo(a->objectName())) == escluse.end())
+      nomi.push_back(Testo(a->objectName()));
+  for (const std::string& nome : nomi) {
+    std::string aperta;
+    {
+      ScriptedServices utente;
+      ScopedPlatformServices servizi{utente};
+      for (int k = 0; k < 3; ++k)
+        utente.QueueDialog([&](QDialog& d) {
+          if (aperta.empty()) aperta = Testo(d.objectName());
+          return Chiudi(d);
+        });
+      const std::vector<QPointer<QWidget>> prima = Visibili();
+      const std::vector<std::uint8_t> progetto = ProjectBytes();
+      if (disegno()) Premi(AzioneDi(*disegno(), nome));
+      if (QWidget* n = Nuova(prima); n && aperta.empty()) aperta = Testo(n->objectName());
+      if (aperta.empty() && disegno() && ProjectBytes() == progetto) continue;
+    }
+    // The same window from another view or wall of the graphics window is
+    // the same window; the input window's show each mode's data.
+    if (!aperta.empty() && sondate_.insert(ambito + " " + aperta).second) {
+      Via via = contesto;
+      via.nome += " " + nome;
+      via.apri = [apri = contesto.apri, nome, disegno](GiroFinestre& t) {
+        apri(t);
+        if (disegno()) Premi(AzioneDi(*disegno(), nome));
+      };
+      vie.push_back(via);
+    }
+    Riparti();
+    contesto.apri(*this);
+  }
+}
+
+void GiroFinestre::Scopri(const Via& via, std::vector<FinestraDati>& trovate, bool annidate) {
+  Prepara(via.muro);
+  FinestraDati f{.via = via};
+  std::vector<int> bottoni;
+  const bool raggiunta = Raggiungi(via, [&](QWidget& w) {
+    f.nome = Testo(w.objectName());
+    const auto* forma = qobject_cast<const TZUForm*>(&w);
+    f.modale = !forma || forma->Kind() != kDataWindow;
+    f.campi = Campi(w);
+    bottoni.clear();
+    const std::vector<QAbstractButton*> b = Bottoni(w);
+    for (int i = 0; i < int(b.size()); ++i)
+      if (b[std::size_t(i)]->isVisible() && b[std::size_t(i)]->isEnabled()) bottoni.push_back(i);
+  });
+  if (!raggiunta) return;
+  const auto stessa = [&](const FinestraDati& altra) {
+    if (altra.nome != f.nome || altra.campi.size() != f.campi.size()) return false;
+    for (std::size_t i = 0; i < f.campi.size(); ++i)
+      if (altra.campi[i].nome != f.campi[i].nome) return false;
+    return true;
+  };
+  const bool nuova = std::none_of(trovate.begin(), trovate.end(), stessa);
+  if (nuova && !f.campi.empty()) trovate.push_back(f);
+  if (!nuova || !annidate) return;
+  for (int i : bottoni) {
+    Via oltre = via;
+    oltre.nome += " > " + std::to_string(i);
+    oltre.bottoni.push_back(i);
+    Scopri(oltre, trovate, false);
+  }
+}
+
+const std::vector<FinestraDati>& GiroFinestre::Scoperte() {
+  static std::vector<FinestraDati> trovate;
+  static bool fatto = false;
+  if (fatto) return trovate;
+  fatto = true;
+  for (const Via& via : Vie()) Scopri(via, trovate, true);
+  Riparti();
+  return trovate;
+}
+
+std::string GiroFinestre::Percorso(const QObject& o, const QWidget& finestra) {
+  std::string p;
+  for (const QObject* x = &o; x && x != &finestra; x = x->parent())
+    p = (x->objectName().isEmpty() ? std::string(x->metaObject()->className()) : Testo(x->objectName())) + "/" + p;
+  return p;
+}
+
+std::vector<QAbstractButton*> GiroFinestre::Bottoni(QWidget& finestra) {
+  std::vector<QAbstractButton*> v;
+  for (QAbstractButton* b : Ordinati<QAbstractButton>(finestra)) {
+    if (b->focusPolicy() & Qt::ClickFocus) continue;
+    // A button that only pops a menu up: the menu's items are actions.
+    if (auto* t = qobject_cast<QToolButton*>(b); t && t->menu()) continue;
+    if (auto* p = qobject_cast<QPushButton*>(b); p && p->menu()) continue;
+    // The controls' own parts (a tab bar's scroll arrows, a menu bar's
+    // overflow, the grid's editors) are no buttons of the window.
+    QWidget* p = b->parentWidget();
+    while (p && p != &finestra && !qobject_cast<QTabBar*>(p) && !qobject_cast<ZUGrid*>(p) && !qobject_cast<QMenuBar*>(p))
+      p = p->parentWidget();
+    if (p == &finestra) v.push_back(b);
+  }
+  return v;
+}
+
+void GiroFinestre::MostraPagina(QWidget& finestra, QWidget* controllo) {
+  for (QTabWidget* p : finestra.findChildren<QTabWidget*>())
+    for (int i = 0; i < p->count(); ++i)
+      if (p->widget(i)->isAncestorOf(controllo) && p->isTabVisible(i)) p->setCurrentIndex(i);
+}
+
+bool GiroFinestre::VaiACella(ZUGrid* g, int c, int r) {
+  // By the keys, as the user moves: the window hears of each cell entered
+  // and row changed (and decides there whether it may be typed into).
+  g->setFocus(Qt::MouseFocusReason);
+  const int passi = g->ColCount() + g->RowCount();
+  for (int k = 0; g->CurrentDataRow() < r && k < passi; ++k) kit::Key(Qt::Key_Down, g);
+  for (int k = 0; g->CurrentDataRow() > r && k < passi; ++k) kit::Key(Qt::Key_Up, g);
+  for (int k = 0; g->CurrentDataCol() < c && k < passi; ++k) kit::Key(Qt::Key_Right, g);
+  for (int k = 0; g->CurrentDataCol() > c && k < passi; ++k) kit::Key(Qt::Key_Left, g);
+  return g->CurrentDataCol() == c && g->CurrentDataRow() == r;
+}
+
+std::vector<Campo> GiroFinestre::Campi(QWidget& finestra) {
+  std::vector<Campo> campi;
+  const std::vector<ZUGrid*> griglie = Ordinati<ZUGrid>(finestra);
+  for (int i = 0; i < int(griglie.size()); ++i) {
+    ZUGrid* g = griglie[std::size_t(i)];
+    MostraPagina(finestra, g);
+    if (!g->isVisible() || !g->isEnabled()) continue;
+    for (int c = 1; c <= g->ColumnCount(); ++c) {
+      const TZUGridColumn& col = g->Column(c);
+      // Whether the column takes text the window may decide as a cell is entered.
+      if (col.kind != ctEdit || !col.visible || col.dataType == TFLOAT) continue;
+      // The last row the user may type into: a row added or inserted comes
+      // at or before it.
+      for (int r = g->DataRowCount(); r >= 1; --r) {
+        if (!VaiACella(g, c, r) || g->ReadOnly || !g->Column(c).enabled) continue;
+        campi.push_back({Campo::Cella, i, c, r,
+                         Testo(g->objectName()) + "[" + g->Column(c).header + " " + std::to_string(r) + "]"});
+        break;
+      }
+    }
+  }
+  const std::vector<TZUEdit*> edits = Ordinati<TZUEdit>(finestra);
+  for (int i = 0; i < int(edits.size()); ++i) {
+    TZUEdit* e = edits[std::size_t(i)];
+    MostraPagina(finestra, e);
+    if (!e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
+    campi.push_back({Campo::Edit, i, 0, 0, Testo(e->objectName())});
+  }
+  return campi;
+}
+
+ZUGrid* GiroFinestre::Griglia(QWidget& finestra, const Campo& c) {
+  const std::vector<ZUGrid*> g = Ordinati<ZUGrid>(finestra);
+  if (c.tipo != Campo::Cella || c.indice >= int(g.size())) return nullptr;
+  MostraPagina(finestra, g[std::size_t(c.indice)]);
+  return g[std::size_t(c.indice)];
+}
+
+TZUEdit* GiroFinestre::EditDi(QWidget& finestra, const Campo& c) {
+  const std::vector<TZUEdit*> e = Ordinati<TZUEdit>(finestra);
+  if (c.tipo != Campo::Edit || c.indice >= int(e.size())) return nullptr;
+  MostraPagina(finestra, e[std::size_t(c.indice)]);
+  return e[std::size_t(c.indice)];
+}
+
+std::optional<QString> GiroFinestre::Scrivi(QWidget& finestra, const Campo& c, std::optional<QString> testo) {
+  if (ZUGrid* g = Griglia(finestra, c)) {
+    if (!VaiACella(g, c.col, c.row) || g->ReadOnly || !g->Column(c.col).enabled) return std::nullopt;
+    kit::Key(Qt::Key_F2, g);
+    auto* cella = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!cella || !g->isAncestorOf(cella)) return std::nullopt;
+    const TZUGridColumn& col = g->Column(c.col);
+    const bool numero = col.dataType == TDOUBLE || col.dataType == TINT;
+    const double f = GetUnitFactor(col.unit, 2);
+    if (!testo)
+      testo = Altro(cella->text(), numero, std::min(col.minimum, col.maximum) / f,
+                    std::max(col.minimum, col.maximum) / f, col.dataType == TINT, 1000);
+    // emptied first: a cell takes "-" only as its first character
+    kit::Key(Qt::Key_Backspace, cella);
+    kit::Type(cella, *testo);
+    return g->HasTypedText() ? testo : std::nullopt;
+  }
+  TZUEdit* e = EditDi(finestra, c);
+  if (!e || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) return std::nullopt;
+  const bool numero = e->Vtype() != TSTRING && e->Vtype() != TCHARP;
+  const auto [lo, hi] = Limiti(*e);
+  if (!testo) testo = Altro(e->text(), numero, lo, hi, e->Vtype() == TINT, e->maxLength());
+  kit::Type(e, *testo);
+  return e->HasTypedText() ? testo : std::nullopt;
+}
+
+void GiroFinestre::Lascia(QWidget& finestra, const Campo& c) {
+  if (c.tipo == Campo::Cella)
+    kit::Key(Qt::Key_Return);
+  else
+    kit::Leave(EditDi(finestra, c));
+  QApplication::processEvents();
+}
+
+bool GiroFinestre::InSospeso(QWidget& finestra) {
+  for (TZUEdit* e : finestra.findChildren<TZUEdit*>())
+    if (e->HasTypedText()) return true;
+  for (ZUGrid* g : finestra.findChildren<ZUGrid*>())
+    if (g->HasTypedText()) return true;
+  return false;
+}
+
+}  // namespace atti

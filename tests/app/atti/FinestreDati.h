@@ -1,0 +1,149 @@
+#pragma once
+// The data windows of the program as it ships, found as the user finds
+// them: every command of the table (Comando) on the first test wall, and on
+// every other wall those that open a window on the first; the graphic input
+// window's tool buttons in each of its modes; the graphics window's in each
+// of its views, on the walls whose reinforcement differs (piles, diaphragm,
+// piles under a stem); and, one step further, whatever a button of a window
+// so found opens or makes of it. A window counts when the user can type into
+// it: its enabled grid cells that take text, its enabled bound edits. The
+// tests' wall is taken with its base combination holding both conditions,
+// so that a term's coefficient is a cell to type into.
+//
+// Each window is reached again, from the kept model, for every act a sweep
+// plays on it: a modal dialog inside the scripted answer to its run, a
+// modeless window once its opener returns.
+
+#include <QString>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/StatoModello.h"
+#include "platform/ScriptedServices.h"
+#include "tests/app/programma/ProgrammaDiProva.h"
+#include "tests/fixture/ProgettoParatia.h"
+
+class QAbstractButton;
+class TZUEdit;
+class ZUGrid;
+
+namespace atti {
+
+// A field the user types into: a grid cell or a bound edit, by its index
+// among the window's grids or edits (Ordinati: the window is made the same
+// way each time it is reached).
+struct Campo {
+  enum Tipo { Cella, Edit } tipo = Edit;
+  int indice = 0;
+  int col = 0, row = 0;
+  std::string nome;
+};
+
+class GiroFinestre;
+
+// How the user reaches a window: the opener (a command, a tool button),
+// then the buttons clicked on the windows it opens, by their index among
+// Bottoni().
+struct Via {
+  std::string nome;
+  OpzioniProva muro;
+  std::function<void(GiroFinestre&)> apri;
+  std::vector<int> bottoni;
+};
+
+// A window reached, with what the user can type into it.
+struct FinestraDati {
+  Via via;
+  std::string nome;  // the window's object name
+  bool modale = false;
+  std::vector<Campo> campi;
+};
+
+// What the user does on a dialog that an act opens: its accept button, or
+// Annulla.
+enum class Annidato { Annulla, Accetta };
+
+class GiroFinestre : public programma::ProgrammaTest {
+ public:
+  using ProgrammaTest::finestra;
+
+  // The wall `muro` built (with the stem's bars where it has a stem) and
+  // kept as the state every reach starts from (built only when another wall
+  // is kept).
+  void Prepara(const OpzioniProva& muro);
+  // Every window but the main one closed, the kept model back, unmodified.
+  void Riparti();
+  // Reaches the window by `via` and plays `gioco` on it (inside the answer
+  // to its run when modal, then the dialog is cancelled); the dialogs opened
+  // meanwhile get `annidato`. False when no window was reached.
+  bool Raggiungi(const Via& via, const std::function<void(QWidget&)>& gioco, Annidato annidato = Annidato::Annulla);
+  // Every window of the program the user can type into, each once (the same
+  // window with the same fields is found on many paths); found once.
+  const std::vector<FinestraDati>& Scoperte();
+  // The dialogs that the last Raggiungi's play opened.
+  int Annidati() const { return annidati_; }
+  // The messages shown so far in the running Raggiungi.
+  std::vector<std::string> Messaggi() const;
+
+  // The window's children of type T in an order that the window's state
+  // leaves alone (a page shown moves its widgets in Qt's own order): by
+  // the object names from the window down to each.
+  template <class T>
+  static std::vector<T*> Ordinati(QWidget& finestra) {
+    std::vector<T*> v;
+    for (T* t : finestra.findChildren<T*>()) v.push_back(t);
+    std::stable_sort(v.begin(), v.end(), [&finestra](const T* a, const T* b) {
+      return Percorso(*a, finestra) < Percorso(*b, finestra);
+    });
+    return v;
+  }
+  static std::string Percorso(const QObject& o, const QWidget& finestra);
+  // The buttons of the window that take no focus from a click: a click on
+  // one leaves the focus, and what it holds typed, in the field. (A
+  // control that takes the focus makes the field commit as leaving it.)
+  static std::vector<QAbstractButton*> Bottoni(QWidget& finestra);
+  // What the user can type into in `finestra`.
+  static std::vector<Campo> Campi(QWidget& finestra);
+  // The field's control, its page shown; null when there is none.
+  static ZUGrid* Griglia(QWidget& finestra, const Campo& c);
+  static TZUEdit* EditDi(QWidget& finestra, const Campo& c);
+  // Types `testo` (none: a value the field takes and does not hold) and
+  // leaves the field open with it; the text typed, none when the field
+  // cannot be typed into now.
+  static std::optional<QString> Scrivi(QWidget& finestra, const Campo& c, std::optional<QString> testo = {});
+  // What leaving the field does: Enter in a cell, the focus moved away from
+  // an edit.
+  static void Lascia(QWidget& finestra, const Campo& c);
+  // Whether a field of the window holds text typed and not handed on.
+  static bool InSospeso(QWidget& finestra);
+  // The page of `finestra` holding `controllo` shown.
+  static void MostraPagina(QWidget& finestra, QWidget* controllo);
+  // Makes cell (c, r) the current one as the arrow keys do; false when the
+  // grid does not let the user there.
+  static bool VaiACella(ZUGrid* g, int c, int r);
+
+ protected:
+  void SetUp() override;
+
+ private:
+  std::vector<Via> Vie();
+  void Sonda(const Via& contesto, const std::function<QWidget*()>& disegno, const std::vector<std::string>& escluse,
+             const std::string& ambito, std::vector<Via>& vie);
+  void Scopri(const Via& via, std::vector<FinestraDati>& trovate, bool annidate);
+
+  std::set<std::string> sondate_;
+  int annidati_ = 0;
+  const ScriptedServices* utente_ = nullptr;
+  std::optional<OpzioniProva> muro_;
+  std::optional<StatoModello> stato_;
+};
+
+// The wall's name, for the messages.
+std::string NomeMuro(TipoProva tipo);
+
+}  // namespace atti
