@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <tuple>
+#include <vector>
 
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
@@ -188,7 +189,10 @@ void TfrmGrafica::CaratteriArmature() {
   RifaiFontSimbolo(4, 1.0);
   if (OpzioniFerriMuro.distanzaDistinta != prima.distanzaDistinta ||
       OpzioniFerriMuro.distanzaFerri != prima.distanzaFerri) {
+    // The schedule's places are the project's, as a bar moved by the mouse.
+    const std::vector<FERRO_MURO> ferri = FerriMuro;
     LayoutDistintaFerri();
+    if (FerriMuro != ferri) SendDataChangeToMain(MSG_DATACNG, 0);
     ImpostaEstensioni();
   }
 }

@@ -177,13 +177,14 @@ void TfrmCarichi::Button4Click() {
   const int indice = condizione_;
   if (RunModalDialog([&] { return new TfrmCondizione(this, indice, &copia); }) == mrCancel) return;
   CONDIZIONE* condizione = GetCondizione(indice);
-  if (!condizione) return;
-  // The name is kept, but a name alone does not change what the analysis sees.
-  const bool cambiata = !copia.IsEqual(*condizione);
+  if (!condizione || copia == *condizione) return;
+  // A new name alone marks the project modified; what the analysis reads
+  // throws the results away.
+  const bool analisi = !copia.IsEqual(*condizione);
   *condizione = copia;
-  if (!cambiata) return;
-  SendAllChanged();
   MostraEtichetta();
+  if (!analisi) return SendChanged(MSG_DATACNG);
+  SendAllChanged();
   if (Lavoro.nCombinazioni != 0)
     AvvisoDoppio("Controllare le combinazioni presenti.", "Check combinations defined.", English());
 }

@@ -20,7 +20,9 @@ TfrmColoreTerreno::TfrmColoreTerreno(QWidget* owner, std::uint8_t* stile, std::i
                       .flags = Qt::Tool,
                       .italianOnly = true}),
       stile_(stile),
-      colore_(colore) {
+      colore_(colore),
+      stileIniziale_(*stile),
+      coloreIniziale_(*colore) {
   Build({
       {.name = "PanelFill", .kind = kCustomRow,
        .make = [this](QWidget* parent) {
@@ -47,6 +49,14 @@ void TfrmColoreTerreno::Dipingi() {
   for (int tag = 0; tag < kStili; ++tag)
     if (auto* campione = findChild<TCampioneTerreno*>(NomeCampione(tag)))
       campione->Imposta(*colore_, tag, tag == *stile_ ? clRed : clBlack);
+}
+
+void TfrmColoreTerreno::done(int result) {
+  if (ModalResultOf(result) == mrCancel) {
+    *stile_ = stileIniziale_;
+    *colore_ = coloreIniziale_;
+  }
+  TZUForm::done(result);
 }
 
 void TfrmColoreTerreno::ScegliColore() {

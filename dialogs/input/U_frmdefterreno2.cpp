@@ -10,6 +10,7 @@
 #include "dialogs/input/U_frmcoloreterreno.h"
 #include "foundation/Zu_help.h"
 #include "model/Terreno.h"
+#include "platform/DataChange.h"
 #include "platform/Tsymbol.h"
 #include "section/ui/U_frmcalcolobd.h"
 
@@ -62,6 +63,10 @@ FormRow Pressione(const char* nome, Texts etichetta, double* var, int decimali, 
 }
 
 }  // namespace
+
+int CambioTerreno(const TERRENOBASE& prima, const TERRENOBASE& dopo) {
+  return EqualTerreno(prima, dopo, 0) ? int(MSG_DATACNG) : kDataChangeAll;
+}
 
 TfrmDefTerreno2::TfrmDefTerreno2(QWidget* owner, int indice, TERRENOBASE* terreno)
     : TZUForm(owner, Spec(), indice), terreno_(terreno) {

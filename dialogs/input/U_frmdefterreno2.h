@@ -11,6 +11,12 @@
 struct TERRENOBASE;
 class TCampioneTerreno;
 
+// The change kinds of a soil edited from `prima` to `dopo`: what the
+// analysis reads throws the results away; the rest (name, colour, fill
+// pattern, Bustamante-Doix choices, limit pressures) only marks the project
+// modified.
+int CambioTerreno(const TERRENOBASE& prima, const TERRENOBASE& dopo);
+
 class TfrmDefTerreno2 : public TZUForm {
   Q_OBJECT
  public:

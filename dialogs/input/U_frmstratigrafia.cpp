@@ -248,9 +248,10 @@ void TfrmStratigrafia::Panel1DblClick() {
   if (RunModalDialog([&] { return new TfrmDefTerreno2(this, indice, &copia); }) == mrCancel) return;
   TERRENOBASE* ora = GetTerreno(indice);
   if (!ora || StoredForm(copia) == StoredForm(*ora)) return;
+  const int cambio = CambioTerreno(*ora, copia);
   *ora = copia;
   RefreshElenco();
-  SendAllChanged();
+  SendChanged(cambio);
 }
 
 bool TfrmStratigrafia::eventFilter(QObject* oggetto, QEvent* evento) {

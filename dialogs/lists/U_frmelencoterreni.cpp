@@ -73,17 +73,11 @@ void TfrmElencoTerreni::btaggiungiClick() {
                        MSG_DATACNG, [this] { RefreshElenco(); });
 }
 
-// What the analysis reads throws the results away; the rest (name, colour,
-// fill pattern, Bustamante-Doix choices, limit pressures) only marks the
-// project modified.
 void TfrmElencoTerreni::btmodificaClick() {
   const int i = Selezionato(Terreni.Count());
   if (i < 0) return;
   ModifyItem<TERRENOBASE>(
-      Terreni, i, [this, i](TERRENOBASE* t) { return new TfrmDefTerreno2(this, i, t); },
-      [](const TERRENOBASE& prima, const TERRENOBASE& dopo) {
-        return EqualTerreno(prima, dopo, 0) ? int(MSG_DATACNG) : kDataChangeAll;
-      },
+      Terreni, i, [this, i](TERRENOBASE* t) { return new TfrmDefTerreno2(this, i, t); }, CambioTerreno,
       [this] { RefreshElenco(); });
 }
 

@@ -53,7 +53,7 @@ TfrmImpegno::TfrmImpegno(QWidget* owner, int passo, std::function<void()> ridise
        .var = &VistaArmature.DiagrammaImpegno, .tipomsg = MSG_GRAPH | MSG_DATACNG, .items = Voci(),
        .handler = [this] { RadioG1Click(); }},
       {.name = "ZUCheck1", .kind = kCheckRow, .label = {"Disegna diagrammi sollecitazioni", "Draw stress diagrams"},
-       .var = &VistaArmature.DiagrammiSollecitazioni, .handler = [this] { ZUCheck1Click(); },
+       .var = &VistaArmature.DiagrammiSollecitazioni, .tipomsg = MSG_DATACNG, .handler = [this] { ZUCheck1Click(); },
        .visible = [vistaParatia] { return vistaParatia; }},
   });
   RadioG1 = Radio("RadioG1");

@@ -573,19 +573,24 @@ void TfrmPreview::btPClick() {
 }
 
 // Laying out again starts from the first page, every drawing placed anew
-// at the scale and spacing just chosen.
+// at the scale and spacing just chosen. Cancelled, the dialog's every
+// option goes back, the snap's too.
 void TfrmPreview::btscalaClick() {
   const double scala = layout_->scala;
   const double distanza = layout_->distanza;
   const std::int32_t riposiziona = layout_->riposiziona;
+  const double passoSnap = layout_->passoSnap;
+  const std::int32_t snap = layout_->snap;
   const int esito = RunModalDialog([this] { return new TfrmScala(this, layout_, kHelpScala, english_ ? 1 : 0); });
-  btsnap_->setChecked(layout_->snap != 0);
   if (esito == mrCancel) {
     layout_->scala = scala;
     layout_->distanza = distanza;
     layout_->riposiziona = riposiziona;
-    return;
+    layout_->passoSnap = passoSnap;
+    layout_->snap = snap;
   }
+  btsnap_->setChecked(layout_->snap != 0);
+  if (esito == mrCancel) return;
   MostraScala();
   if (layout_->riposiziona == 1 || layout_->distanza != distanza) {
     for (DisegnoImpaginato& d : layout_->disegni) d.pagina = -1;

@@ -1,8 +1,8 @@
 #pragma once
 // The options of the print preview: the drawing scale, the spacing used when
 // the drawings are laid out again, and the snap of moved drawings. Modal,
-// editing the layout in place; the preview puts scale, spacing and
-// re-layout back when it is cancelled.
+// editing the layout in place; the preview puts every option back when it
+// is cancelled.
 
 #include "controls/Zu_form.h"
 

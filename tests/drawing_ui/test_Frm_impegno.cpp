@@ -96,7 +96,9 @@ TEST_F(FinestraImpegno, ChoiceIsStoredAndSwitchesTheDiagram) {
   EXPECT_EQ(VistaArmature.MostraImpegno, 1);
 }
 
-TEST_F(FinestraImpegno, StressDiagramSwitchOnlyRepaints) {
+// The project saves the switch, as the diagram chosen: a change marks it;
+// the window repaints once, itself.
+TEST_F(FinestraImpegno, StressDiagramSwitchRepaintsAndMarksTheProject) {
   TfrmImpegno* f = Apri(TipoProva::Setto, 0);
   main.kinds.clear();
   ridisegni = 0;
@@ -104,7 +106,7 @@ TEST_F(FinestraImpegno, StressDiagramSwitchOnlyRepaints) {
   kit::Click(f->ZUCheck1);
   EXPECT_EQ(VistaArmature.DiagrammiSollecitazioni, 1 - prima);
   EXPECT_EQ(ridisegni, 1);
-  EXPECT_TRUE(main.kinds.empty());
+  EXPECT_EQ(main.kinds, std::vector<int>{MSG_DATACNG});
   kit::Screenshot(*f, "impegno");
 }
 

@@ -321,9 +321,10 @@ TEST_F(Anteprima, ScaleStepsAndTheRefusalOfAPageTooLargeToAddress) {
   EXPECT_EQ(p->H(), 29225);
 }
 
-TEST_F(Anteprima, OptionsCancelledPutScaleSpacingAndRelayoutBack) {
+TEST_F(Anteprima, OptionsCancelledPutEveryOptionBack) {
   IMPAGINATORE l = LayoutDi(2, 800, 0);
   TfrmPreview* p = Apri(l);
+  const IMPAGINATORE prima = l;
   ui.QueueDialog([](QDialog& d) {
     kit::Show(d);
     kit::Type(kit::Find(&d, "ZUEdit1"), "250");
@@ -341,9 +342,9 @@ TEST_F(Anteprima, OptionsCancelledPutScaleSpacingAndRelayoutBack) {
   EXPECT_EQ(l.scala, 100);
   EXPECT_EQ(l.distanza, 1.0);
   EXPECT_EQ(l.riposiziona, 0);
-  EXPECT_EQ(l.passoSnap, 2.0) << "the snap keeps what was typed";
-  EXPECT_EQ(l.snap, 0);
-  EXPECT_FALSE(p->findChild<QToolButton*>("btsnap")->isChecked());
+  EXPECT_EQ(l.passoSnap, prima.passoSnap);
+  EXPECT_EQ(l.snap, prima.snap);
+  EXPECT_EQ(p->findChild<QToolButton*>("btsnap")->isChecked(), prima.snap != 0);
 
   // Accepted with a new spacing: laid out again, 2 cm apart.
   ui.QueueDialog([](QDialog& d) {

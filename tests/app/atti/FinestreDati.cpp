@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
@@ -9,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -354,6 +357,7 @@ void GiroFinestre::Scopri(const Via& via, std::vector<FinestraDati>& trovate, bo
     const auto* forma = qobject_cast<const TZUForm*>(&w);
     f.modale = !forma || forma->Kind() != kDataWindow;
     f.campi = Campi(w);
+    f.scelte = Scelte(w);
     bottoni.clear();
     const std::vector<QAbstractButton*> b = Bottoni(w);
     for (int i = 0; i < int(b.size()); ++i)
@@ -361,13 +365,14 @@ void GiroFinestre::Scopri(const Via& via, std::vector<FinestraDati>& trovate, bo
   });
   if (!raggiunta) return;
   const auto stessa = [&](const FinestraDati& altra) {
-    if (altra.nome != f.nome || altra.campi.size() != f.campi.size()) return false;
+    if (altra.nome != f.nome || altra.campi.size() != f.campi.size() || altra.scelte.size() != f.scelte.size())
+      return false;
     for (std::size_t i = 0; i < f.campi.size(); ++i)
       if (altra.campi[i].nome != f.campi[i].nome) return false;
     return true;
   };
   const bool nuova = std::none_of(trovate.begin(), trovate.end(), stessa);
-  if (nuova && !f.campi.empty()) trovate.push_back(f);
+  if (nuova && (!f.campi.empty() || !f.scelte.empty())) trovate.push_back(f);
   if (!nuova || !annidate) return;
   for (int i : bottoni) {
     Via oltre = via;
@@ -458,6 +463,68 @@ std::vector<Campo> GiroFinestre::Campi(QWidget& finestra) {
     campi.push_back({Campo::Edit, i, 0, 0, Testo(e->objectName())});
   }
   return campi;
+}
+
+namespace {
+
+// Whether `w` is one of the window's own controls, not a grid's part.
+bool DellaFinestra(const QWidget& w, const QWidget& finestra) {
+  for (const QWidget* p = w.parentWidget(); p && p != &finestra; p = p->parentWidget())
+    if (qobject_cast<const ZUGrid*>(p)) return false;
+  return true;
+}
+
+template <class T>
+T* Controllo(QWidget& finestra, int indice) {
+  const std::vector<T*> v = GiroFinestre::Ordinati<T>(finestra);
+  if (indice >= int(v.size())) return nullptr;
+  T* t = v[std::size_t(indice)];
+  GiroFinestre::MostraPagina(finestra, t);
+  return t->isVisible() && t->isEnabled() ? t : nullptr;
+}
+
+}  // namespace
+
+std::vector<Scelta> GiroFinestre::Scelte(QWidget& finestra) {
+  std::vector<Scelta> scelte;
+  const auto aggiungi = [&]<class T>(Scelta::Tipo tipo, const std::vector<T*>& v, auto&& puo) {
+    for (int i = 0; i < int(v.size()); ++i) {
+      T* t = v[std::size_t(i)];
+      MostraPagina(finestra, t);
+      if (t->isVisible() && t->isEnabled() && DellaFinestra(*t, finestra) && puo(*t))
+        scelte.push_back({tipo, i, Percorso(*t, finestra)});
+    }
+  };
+  aggiungi(Scelta::Spunta, Ordinati<QCheckBox>(finestra), [](QCheckBox&) { return true; });
+  aggiungi(Scelta::Tendina, Ordinati<QComboBox>(finestra), [](QComboBox& c) { return c.count() > 1; });
+  aggiungi(Scelta::Radio, Ordinati<QRadioButton>(finestra), [](QRadioButton& r) { return !r.isChecked(); });
+  return scelte;
+}
+
+bool GiroFinestre::Cambia(QWidget& finestra, const Scelta& s) {
+  switch (s.tipo) {
+    case Scelta::Spunta:
+      if (QCheckBox* c = Controllo<QCheckBox>(finestra, s.indice)) {
+        kit::Click(c);
+        return true;
+      }
+      return false;
+    case Scelta::Tendina:
+      if (QComboBox* c = Controllo<QComboBox>(finestra, s.indice); c && c->count() > 1) {
+        const int altro = (c->currentIndex() + 1) % c->count();
+        c->setCurrentIndex(altro);
+        emit c->activated(altro);
+        return true;
+      }
+      return false;
+    case Scelta::Radio:
+      if (QRadioButton* r = Controllo<QRadioButton>(finestra, s.indice); r && !r->isChecked()) {
+        kit::Click(r);
+        return true;
+      }
+      return false;
+  }
+  return false;
 }
 
 ZUGrid* GiroFinestre::Griglia(QWidget& finestra, const Campo& c) {

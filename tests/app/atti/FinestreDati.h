@@ -44,6 +44,15 @@ struct Campo {
   std::string nome;
 };
 
+// A choice the user makes with the mouse: a check box, a combo box, a
+// radio button not chosen, by its index among the window's controls of
+// its kind (Ordinati).
+struct Scelta {
+  enum Tipo { Spunta, Tendina, Radio } tipo = Spunta;
+  int indice = 0;
+  std::string nome;
+};
+
 class GiroFinestre;
 
 // How the user reaches a window: the opener (a command, a tool button),
@@ -62,6 +71,7 @@ struct FinestraDati {
   std::string nome;  // the window's object name
   bool modale = false;
   std::vector<Campo> campi;
+  std::vector<Scelta> scelte;
 };
 
 // What the user does on a dialog that an act opens: its accept button, or
@@ -109,6 +119,12 @@ class GiroFinestre : public programma::ProgrammaTest {
   static std::vector<QAbstractButton*> Bottoni(QWidget& finestra);
   // What the user can type into in `finestra`.
   static std::vector<Campo> Campi(QWidget& finestra);
+  // The choices the user can make in `finestra`, its own (a grid's editors
+  // are the grid's).
+  static std::vector<Scelta> Scelte(QWidget& finestra);
+  // Makes the choice another than it shows, as the user's click or pick;
+  // false when the control cannot be changed now.
+  static bool Cambia(QWidget& finestra, const Scelta& s);
   // The field's control, its page shown; null when there is none.
   static ZUGrid* Griglia(QWidget& finestra, const Campo& c);
   static TZUEdit* EditDi(QWidget& finestra, const Campo& c);

@@ -321,7 +321,9 @@ TEST_F(CarichiTest, TheGridShowsEachKindInItsOwnColumns) {
   EXPECT_EQ(grid->Column(2).header, "Ys [m]");
 }
 
-TEST_F(CarichiTest, ANameOnlyChangeSendsNothingAndKeepsTheLabel) {
+// A new name is an edit of the project (closing it asks), not of what the
+// analysis reads: the results stay.
+TEST_F(CarichiTest, ANameOnlyChangeMarksTheProjectAndShowsTheName) {
   TfrmCarichiParatia& w = Paratia();
   Gioca([](TZUForm& d) {
     Scrivi(d, "ZUEdit1", "Folla");
@@ -329,8 +331,9 @@ TEST_F(CarichiTest, ANameOnlyChangeSendsNothingAndKeepsTheLabel) {
   });
   Premi(w, "Button4");
   EXPECT_EQ(Condizioni[0].nome, "Folla");
-  EXPECT_TRUE(main.kinds.empty());
-  EXPECT_EQ(Etichetta(w), "Condizione 1 (V)");
+  EXPECT_EQ(main.kinds, std::vector<int>{MSG_DATACNG});
+  EXPECT_EQ(Etichetta(w), "Folla (V)");
+  EXPECT_TRUE(Messaggi().empty());
 }
 
 TEST_F(CarichiTest, AChangedConditionIsAnnouncedAndCombinationsAreToBeChecked) {

@@ -150,26 +150,56 @@ TEST_F(DialogoTerreno, CalculatorValuesReachTheAnchorSets) {
   EXPECT_EQ(t.tipoTerrenoBD, 0);
 }
 
-TEST_F(DialogoTerreno, FillPickedStaysWhicheverButtonClosesIt) {
-  TERRENOBASE t;
-  Esegui(t, [&](TfrmDefTerreno2& f) {
-    ui.QueueColor(RGB(200, 100, 0));
-    ui.QueueDialog([&](QDialog& d) {
-      kit::Show(d);
-      kit::Click(d.findChild<QWidget*>("Shape7"));  // tag 6, the cross
-      kit::Click(static_cast<TZUForm&>(d).Button("Button3"));
-      EXPECT_EQ(d.findChild<TCampioneTerreno*>("Shape7")->Bordo(), clRed);
-      EXPECT_EQ(d.findChild<TCampioneTerreno*>("Shape1")->Colore(), RGB(200, 100, 0));
-      kit::Screenshot(d, "U_frmcoloreterreno_scelta");
-      return kit::PressCancel(d);
+// The pattern and colour picked are shown at once in the soil dialog's
+// swatch; the fill dialog's "Annulla", Esc or close box puts back what it
+// opened on, its "Accetta" keeps them.
+TEST_F(DialogoTerreno, FillPickedStaysOnAccettaAndGoesOnAnnulla) {
+  struct Caso {
+    const char* nome;
+    std::function<int(QDialog&)> chiudi;
+    bool tenuto;
+  };
+  const Caso casi[] = {
+      {"Accetta", [](QDialog& d) { return kit::PressAccept(d); }, true},
+      {"Annulla", [](QDialog& d) { return kit::PressCancel(d); }, false},
+      {"Esc",
+       [](QDialog& d) {
+         kit::Key(Qt::Key_Escape, &d);
+         return d.result();
+       },
+       false},
+      {"close box",
+       [](QDialog& d) {
+         d.close();
+         return d.result();
+       },
+       false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    TERRENOBASE t;
+    const TERRENOBASE prima = t;
+    Esegui(t, [&](TfrmDefTerreno2& f) {
+      ui.QueueColor(RGB(200, 100, 0));
+      ui.QueueDialog([&](QDialog& d) {
+        kit::Show(d);
+        kit::Click(d.findChild<QWidget*>("Shape7"));  // tag 6, the cross
+        kit::Click(static_cast<TZUForm&>(d).Button("Button3"));
+        EXPECT_EQ(d.findChild<TCampioneTerreno*>("Shape7")->Bordo(), clRed);
+        EXPECT_EQ(d.findChild<TCampioneTerreno*>("Shape1")->Colore(), RGB(200, 100, 0));
+        EXPECT_EQ(t.stile, bsCross);
+        if (c.tenuto) kit::Screenshot(d, "U_frmcoloreterreno_scelta");
+        return c.chiudi(d);
+      });
+      kit::Click(f.findChild<QWidget*>("Shape1"));
+      EXPECT_EQ(t.stile, c.tenuto ? std::uint8_t(bsCross) : prima.stile);
+      EXPECT_EQ(t.colore, c.tenuto ? RGB(200, 100, 0) : prima.colore);
+      EXPECT_EQ(f.findChild<TCampioneTerreno*>("Shape1")->Stile(), t.stile);
+      EXPECT_EQ(f.findChild<TCampioneTerreno*>("Shape1")->Colore(), t.colore);
+      return kit::PressCancel(f);
     });
-    kit::Click(f.findChild<QWidget*>("Shape1"));
-    EXPECT_EQ(t.stile, bsCross);
-    EXPECT_EQ(t.colore, RGB(200, 100, 0));
-    EXPECT_EQ(f.findChild<TCampioneTerreno*>("Shape1")->Stile(), bsCross);
-    return kit::PressCancel(f);
-  });
-  EXPECT_EQ(ui.ColorRequests(), (std::vector<TColor>{TERRENOBASE().colore}));
+  }
+  EXPECT_EQ(ui.ColorRequests(), std::vector<TColor>(4, TERRENOBASE().colore));
 }
 
 }  // namespace test_frmdefterreno2

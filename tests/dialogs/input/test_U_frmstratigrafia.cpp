@@ -232,24 +232,30 @@ TEST_F(FinestraStratigrafia, AssignmentCancelledLeavesTheLayer) {
 }
 
 // The panel edits the uphill soil of the current layer, and keeps a soil
-// whose name alone changed.
-TEST_F(FinestraStratigrafia, PanelEditsTheUphillSoilRenameIncluded) {
+// whose name alone changed; as the soils list does, a rename only marks the
+// project, a cohesion changed throws the results away.
+TEST_F(FinestraStratigrafia, PanelEditsTheUphillSoilARenameMarksTheProjectACohesionChangeDiscardsTheResults) {
   Terreni(2);
   Superfici[1].TerrenoValle = 1;
   TfrmStratigrafia* f = Apri();
   f->Grid("ZUGrid1")->SetCurrentDataRow(2);
-  ui.QueueDialog([](QDialog& d) {
-    kit::Show(d);
-    auto& s = static_cast<TZUForm&>(d);
-    EXPECT_EQ(s.windowTitle(), "Terreno nr. 1");
-    kit::Type(s.Edit("ZUEdit1"), "Limo sabbioso");
-    return kit::PressAccept(d);
-  });
-  DoppioClic(f->findChild<QWidget*>("Terreno1"));
+  const auto modifica = [&](const char* campo, const char* testo) {
+    ui.QueueDialog([=](QDialog& d) {
+      kit::Show(d);
+      auto& s = static_cast<TZUForm&>(d);
+      EXPECT_EQ(s.windowTitle(), "Terreno nr. 1");
+      kit::Type(s.Edit(campo), testo);
+      return kit::PressAccept(d);
+    });
+    DoppioClic(f->findChild<QWidget*>("Terreno1"));
+  };
+  modifica("ZUEdit1", "Limo sabbioso");
   EXPECT_EQ(::Terreni[0].nome, "Limo sabbioso");
   EXPECT_EQ(::Terreni[1].nome, "Terreno 2");
-  EXPECT_EQ(main.kinds, (std::vector<int>{kDataChangeAll}));
+  EXPECT_EQ(main.kinds, (std::vector<int>{MSG_DATACNG}));
   EXPECT_TRUE(f->findChild<QLabel*>("Terreno0")->text().startsWith("Limo sabbioso"));
+  modifica("ZUEdit6", "0.2");
+  EXPECT_EQ(main.kinds, (std::vector<int>{MSG_DATACNG, kDataChangeAll}));
 }
 
 }  // namespace test_frmstratigrafia

@@ -1,0 +1,148 @@
+// What the user changes in a window, a value typed and left or a choice
+// made (a check box, a combo box, a radio button), then the window left:
+// by Annulla (Esc where it has none) on a dialog, the project keeps every
+// byte and its results and is not marked modified; by its accept button
+// (closing, on a data window), a change that reached the project marks it
+// modified, so that closing the project asks before it goes. Every window
+// the program opens (found by tests/app/atti/FinestreDati.h), every field
+// and choice of it.
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+
+#include <iostream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "controls/Zu_form.h"
+#include "model/Dati.h"
+#include "model/Zu_files.h"
+#include "tests/app/atti/FinestreDati.h"
+#include "tests/common/WindowKit.h"
+
+namespace test_ValoriConfermati {
+
+using atti::Campo;
+using atti::FinestraDati;
+using atti::GiroFinestre;
+using atti::Scelta;
+
+// The button that closes the dialog accepting, when its caption says so;
+// none where the accept button is an action (the combination editor's
+// generates, the report's writes).
+QPushButton* Accettazione(QDialog& d) {
+  static const std::set<QString> chiude = {"Accetta", "OK", "Ok", "Chiudi", "Esci"};
+  for (const char* nome : {"btAccetta", "btOK", "Button1", "btnEsci"})
+    if (auto* b = d.findChild<QPushButton*>(QString::fromLatin1(nome)); b && b->isVisible() && b->isEnabled())
+      if (chiude.contains(b->text().remove('&').trimmed())) return b;
+  return nullptr;
+}
+
+enum class Uscita { Annulla, Accetta };
+
+class ValoriConfermati : public GiroFinestre {
+ protected:
+  struct Esito {
+    bool giocato = false;
+    // The project before the window opened, and as the window opened on
+    // it (a drawing window's first drawing places its captions; a dialog
+    // may align what it shows, put back on its cancel).
+    std::vector<std::uint8_t> chiusa, aperta, dopo;
+    // Whether the project is as it was, before or as the window opened.
+    bool Intatto() const { return dopo == chiusa || dopo == aperta; }
+    bool modificato = false;
+    bool risultati = false;
+  };
+
+  // The window reached, `cambia` done on it, the window left by `uscita`.
+  Esito Gioca(const FinestraDati& f, const std::function<bool(QWidget&)>& cambia, Uscita uscita) {
+    Prepara(f.via.muro);
+    Esito e;
+    e.chiusa = ProjectBytes();
+    Raggiungi(f.via, [&](QWidget& w) {
+      QPointer<QWidget> aperta = &w;
+      e.aperta = ProjectBytes();
+      if (!cambia(w) || !aperta || !aperta->isVisible()) return;
+      auto* d = qobject_cast<QDialog*>(&w);
+      if (!f.modale) {
+        e.giocato = w.close();
+      } else if (uscita == Uscita::Accetta) {
+        QPushButton* ok = d ? Accettazione(*d) : nullptr;
+        if (!ok) return;
+        ok->click();
+        // a value the window's rule refuses keeps it open
+        e.giocato = !aperta || !aperta->isVisible();
+      } else {
+        if (auto* annulla = w.findChild<QPushButton*>(QStringLiteral("btAnnulla")); annulla && annulla->isVisible())
+          annulla->click();
+        else
+          kit::Key(Qt::Key_Escape, &w);
+        e.giocato = !aperta || !aperta->isVisible();
+      }
+    });
+    QApplication::processEvents();
+    e.dopo = ProjectBytes();
+    e.modificato = LavoroModificato != 0;
+    e.risultati = Lavoro.risultati != 0;
+    return e;
+  }
+
+  // Every field and choice of every window found, changed and left by
+  // `uscita`; the cases where `giusto` does not hold.
+  std::vector<std::string> Tutti(Uscita uscita, const std::function<bool(const Esito&)>& giusto, int& giocati) {
+    std::vector<std::string> sbagliati;
+    for (const FinestraDati& f : Scoperte()) {
+      if (uscita == Uscita::Annulla && !f.modale) continue;
+      const auto prova = [&](const std::string& nome, const std::function<bool(QWidget&)>& cambia) {
+        const Esito e = Gioca(f, cambia, uscita);
+        if (!e.giocato) return;
+        ++giocati;
+        if (!giusto(e)) sbagliati.push_back(f.nome + " " + nome + " (" + f.via.nome + ")");
+      };
+      for (const Campo& c : f.campi)
+        prova(c.nome, [&c](QWidget& w) {
+          if (!Scrivi(w, c)) return false;
+          Lascia(w, c);
+          return true;
+        });
+      for (const Scelta& s : f.scelte) prova(s.nome, [&s](QWidget& w) { return Cambia(w, s); });
+    }
+    return sbagliati;
+  }
+
+  static std::string Elenco(const std::vector<std::string>& v) {
+    std::ostringstream o;
+    for (const std::string& s : v) o << s << "\n";
+    return o.str();
+  }
+};
+
+TEST_F(ValoriConfermati, AnnullaLeavesTheProjectAndItsResults) {
+  int giocati = 0;
+  const std::vector<std::string> sbagliati = Tutti(
+      Uscita::Annulla,
+      [](const Esito& e) { return e.Intatto() && !e.modificato && e.risultati; }, giocati);
+  std::cout << giocati << " changes cancelled\n";
+  EXPECT_GT(giocati, 0);
+  EXPECT_TRUE(sbagliati.empty()) << sbagliati.size() << " of " << giocati
+                                 << " changes cancelled stayed in the project or took its results:\n"
+                                 << Elenco(sbagliati);
+}
+
+TEST_F(ValoriConfermati, AcceptedAChangeOfTheProjectMarksItModified) {
+  int giocati = 0;
+  const std::vector<std::string> sbagliati =
+      Tutti(Uscita::Accetta, [](const Esito& e) { return e.Intatto() || e.modificato; }, giocati);
+  std::cout << giocati << " changes accepted\n";
+  EXPECT_GT(giocati, 0);
+  EXPECT_TRUE(sbagliati.empty()) << sbagliati.size() << " of " << giocati
+                                 << " changes accepted reached the project and left it unmarked:\n"
+                                 << Elenco(sbagliati);
+}
+
+}  // namespace test_ValoriConfermati
