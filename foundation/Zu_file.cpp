@@ -48,6 +48,7 @@ constexpr Motivo kMotivi[] = {
     {EMFILE, "Troppi file aperti", "Too many open files"},
     {ETXTBSY, "File di testo occupato", "Text file busy"},
     {EFBIG, "File troppo grande", "File too large"},
+    {ENOEXEC, "Formato di eseguibile non valido", "Exec format error"},
     {ENOSPC, "Spazio esaurito sul dispositivo", "No space left on device"},
     {EROFS, "File system in sola lettura", "Read-only file system"},
     {EMLINK, "Troppi collegamenti", "Too many links"},

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "foundation/Zu_file.h"
 #include "foundation/Zu_lingua.h"
 
 namespace {
@@ -65,12 +66,22 @@ void StepProgress(int position, int max, int english) {
   progress->SetLabel((english ? "Elaboration " : "Elaborazione ") + std::to_string(position + 1));
 }
 
-void ShellOpen(const std::string& file) { Platform().OpenDocument(file); }
+// Where the desktop has no opener the call would end without a word, and
+// the user would wait for a window that never comes.
+void ShellOpen(const std::string& file) {
+  if (!Platform().OpenDocument(file))
+    MsgOk(InLingua("Impossibile aprire ", "Cannot open ") + file +
+              InLingua(": nessun programma del desktop per aprirlo.", ": the desktop has no program to open it."),
+          "");
+}
 
-void ShellMail(const std::string& address) { Platform().OpenDocument("mailto:" + address); }
+void ShellMail(const std::string& address) { ShellOpen("mailto:" + address); }
 
 void ShellStart(const std::string& program, const std::string& parameter) {
-  Platform().StartProgram(program, parameter);
+  if (const int motivo = Platform().StartProgram(program, parameter))
+    MsgOk(InLingua("Impossibile avviare il programma ", "Cannot start the program ") + program + ": " +
+              MotivoSistema(motivo),
+          "");
 }
 
 std::vector<std::string> SplitString(const std::string& text, const std::string& separator, int append) {

@@ -41,12 +41,14 @@ void ShowProgress(int max, int position);
 // Visibility is left as it is; nothing happens while no bar is registered.
 void StepProgress(int position, int max, int english);
 
-// Opens a document with the desktop's program for it; failures are ignored.
+// Opens a document with the desktop's program for it; when no opener can be
+// started the user is told which file could not be opened.
 void ShellOpen(const std::string& file);
 // Starts writing a mail to `address`.
 void ShellMail(const std::string& address);
 // Starts `program` with `parameter` as its one argument (none when it is
-// empty); failures are ignored.
+// empty); one that cannot be started is told, with the program's path and
+// the reason.
 void ShellStart(const std::string& program, const std::string& parameter);
 
 // The pieces of `text` between occurrences of `separator`, in order with

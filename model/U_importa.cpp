@@ -37,13 +37,13 @@
 #include "model/U_gestionefasi.h"
 #include "model/U_stratigrafia.h"
 #include "model/Vincolo.h"
+#include "model/Zu_files.h"
 #include "platform/Services.h"
 #include "platform/Zu_cp1252.h"
 
 namespace {
 
 const char* const kMarca = "MM_CONVERT_QOR10";
-const char* const kMessaggioNonValido = "Il file selezionato non è un file dati di QOR";
 
 // Longest names kept: the converter's 63 characters, 11 for a steel grade,
 // and the first 64 characters of a condition's name.
@@ -620,8 +620,8 @@ bool Importazione::Sezioni() {
 // import, and a refused file would leave a doubled soil behind.
 void Azzera() { NuovoProgetto(); }
 
-void RifiutaFile() {
-  MsgBox(kMessaggioNonValido, MB_OK | MB_ICONINFORMATION, "");
+void RifiutaFile(const std::string& path) {
+  MsgBox(MsgNonFileDati(path), MB_OK | MB_ICONINFORMATION, "");
   Azzera();
 }
 
@@ -644,16 +644,22 @@ void Completa() {
 int ImportaFileTxt(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::file_size(path, ec) > kMaxFileTesto && !ec) {
-    MsgBox(kMessaggioNonValido, MB_OK | MB_ICONINFORMATION, "");
+    MsgBox(MsgNonFileDati(path), MB_OK | MB_ICONINFORMATION, "");
     return 0;
   }
   std::vector<std::uint8_t> bytes;
-  if (!LoadFile(path, bytes, nullptr, kMaxFileTesto)) return 0;
+  std::string errore;
+  // A file gone since it was chosen, or one its user may not read, is told:
+  // the command would otherwise end without a word.
+  if (!LoadFile(path, bytes, &errore, kMaxFileTesto)) {
+    MsgBox(errore, MB_OK | MB_ICONERROR, "");
+    return 0;
+  }
   Azzera();
   const std::string_view testo(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   Importazione importazione(testo);
   if (!importazione.Marca() || !importazione.Sezioni()) {
-    RifiutaFile();
+    RifiutaFile(path);
     return 0;
   }
   Completa();

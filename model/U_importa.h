@@ -6,9 +6,10 @@
 #include <string>
 
 // Imports the text file at `path` into the model, over the new-project
-// defaults. Returns 1 on success; 0 when the file cannot be read (model
-// untouched), and 0 after "Il file selezionato non è un file dati di QOR"
-// when the first token is not the converter's mark or a count does not fit
+// defaults. Returns 1 on success; 0 after "Impossibile leggere il file
+// <path>: <reason>" when the file cannot be read (model untouched), and 0
+// after "Il file selezionato non è un file dati di QOR" and the path
+// (MsgNonFileDati) when the first token is not the converter's mark or a count does not fit
 // the file or the model's limits (the model is then left cleared, with the
 // new-project defaults); 0 after the rule's message when the file describes
 // a section that cannot be built (ImpedimentoProgetto), the model left

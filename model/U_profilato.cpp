@@ -19,10 +19,17 @@ constexpr const char* kNonImportato = "Non è stato importato il profilato. Eseg
 constexpr const char* kImportato = "Importato profilato ";
 
 // Exactly one record: a file of any other size is refused before it is read.
-bool LeggiFileProfilato(const std::string& path, cProfilato& p) {
+// A file that cannot be read leaves in `errore` why; a file of the wrong
+// size or form leaves it empty.
+bool LeggiFileProfilato(const std::string& path, cProfilato& p, std::string& errore) {
   std::error_code ec;
+  const std::uintmax_t dimensione = std::filesystem::file_size(path, ec);
+  if (ec) {
+    errore = MsgNonLeggibile(path, ec.value());
+    return false;
+  }
   std::vector<std::uint8_t> bytes;
-  if (std::filesystem::file_size(path, ec) != cProfilato::kStoredSize || ec || !LoadFile(path, bytes, nullptr, cProfilato::kStoredSize) ||
+  if (dimensione != cProfilato::kStoredSize || !LoadFile(path, bytes, &errore, cProfilato::kStoredSize) ||
       bytes.size() != cProfilato::kStoredSize)
     return false;
   ZuReader r(bytes.data(), bytes.size());
@@ -76,9 +83,11 @@ ProfiloSezione DatiSezione(const cProfilato& p) {
 int ImportaProfilato(const StatusFile& status, const std::string& nomeFile, cProfilato& p) {
   const std::string path = status.GetPath("") + nomeFile;
   std::error_code ec;
-  // A file that is there but cannot be taken leaves the import undone, as a missing one does.
-  if (!std::filesystem::exists(path, ec) || !LeggiFileProfilato(path, p)) {
-    MsgOk(kNonImportato, "");
+  // A file that is there but cannot be taken leaves the import undone, as a
+  // missing one does; one that cannot be read says why.
+  std::string errore;
+  if ((!std::filesystem::exists(path, ec) && !ec) || !LeggiFileProfilato(path, p, errore)) {
+    MsgOk(errore.empty() ? kNonImportato : kNonImportato + ("\n" + errore), "");
     return 0;
   }
   MsgOk(kImportato + p.Nome, "");

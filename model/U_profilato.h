@@ -71,5 +71,6 @@ ProfiloSezione DatiSezione(const cProfilato& p);
 
 // Reads the profile file `nomeFile` of the job folder into `p` and says
 // "Importato profilato <name>". A missing or malformed file is said so
-// instead and leaves `p` as it was. Returns 1 or 0.
+// instead, one that cannot be read with the path and why on a line below,
+// and leaves `p` as it was. Returns 1 or 0.
 int ImportaProfilato(const StatusFile& status, const std::string& nomeFile, cProfilato& p);

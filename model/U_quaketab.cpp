@@ -80,10 +80,18 @@ void ReadStati(ZuReader& r, cQuakeTaba& q) {
 std::string PathQuakeTab(const StatusFile& status) { return status.GetPath("") + kFileQuakeTab; }
 
 // Exactly one record: a file of any other size is refused before it is read.
-bool LeggiFileSito(const std::string& path, cQuakeTaba& sito) {
+// A file that cannot be read leaves in `errore` why (a file its user may not
+// read is no damaged file, and reading it again from the tool would not
+// help); a file of the wrong size or form leaves it empty.
+bool LeggiFileSito(const std::string& path, cQuakeTaba& sito, std::string& errore) {
   std::error_code ec;
+  const std::uintmax_t dimensione = std::filesystem::file_size(path, ec);
+  if (ec) {
+    errore = MsgNonLeggibile(path, ec.value());
+    return false;
+  }
   std::vector<std::uint8_t> bytes;
-  if (std::filesystem::file_size(path, ec) != cQuakeTaba::kStoredSize || ec || !LoadFile(path, bytes, nullptr, cQuakeTaba::kStoredSize) ||
+  if (dimensione != cQuakeTaba::kStoredSize || !LoadFile(path, bytes, &errore, cQuakeTaba::kStoredSize) ||
       bytes.size() != cQuakeTaba::kStoredSize)
     return false;
   ZuReader r(bytes.data(), bytes.size());
@@ -153,12 +161,13 @@ const char* TestoTipoOpera(int tipo, bool inglese) {
 int ImportaParametriSito(const StatusFile& status, cQuakeTaba& sito) {
   const std::string path = PathQuakeTab(status);
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
+  if (!std::filesystem::exists(path, ec) && !ec) {
     MsgOk(kManca, "");
     return 0;
   }
-  if (!LeggiFileSito(path, sito)) {
-    MsgOk(kNonValido, "");
+  std::string errore;
+  if (!LeggiFileSito(path, sito, errore)) {
+    MsgOk(errore.empty() ? kNonValido : errore, "");
     return 0;
   }
   return 1;

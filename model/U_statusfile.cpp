@@ -249,9 +249,12 @@ std::vector<std::string> StatusFile::CopyLavoro(const std::string& vecchia, cons
             MotivoSistema(motivo)};
   std::error_code ec;
   // The data file the save has just written; the working sub-folders below.
+  // A folder of the user's own in the job (photos, letters) is not copied,
+  // as none is in the working sub-folders: it is named, not left behind
+  // without a word.
   std::vector<std::string> tranne(Nomi().begin(), Nomi().begin() + numero_);
   tranne.push_back(kNomeFileDati);
-  if (!nuova.empty() && fs::is_directory(nuova, ec)) CopiaFileCartella(vecchia, nuova, nonCopiati, tranne, false);
+  if (!nuova.empty() && fs::is_directory(nuova, ec)) CopiaFileCartella(vecchia, nuova, nonCopiati, tranne, true);
   std::vector<std::string> cartelle = CopiaCartelle(vecchia, nuova);
   nonCopiati.insert(nonCopiati.end(), cartelle.begin(), cartelle.end());
   return nonCopiati;

@@ -68,11 +68,13 @@ constexpr const char* kMagicVecchio = "MM VELMO QOR 10.0";
 constexpr const char* kMagicAccettati[] = {"MM VELMO QOR 12.0", "MM VELMO QOR 14.0",
                                            "MM VELMO QOR 16.0"};
 
-constexpr const char* kMsgNonValido = "File dati non valido!!";
 constexpr const char* kMsgVecchio =
     "Il file selezionato è un file dati di QOR 10.0\nOccorre convertirlo in foramto txt e poi "
     "importarlo.\nCliccare sulla voce <Converti file > del menu strumenti.";
-constexpr const char* kMsgSconosciuto = "Il file selezionato non è un file dati di QOR";
+// The converter's item is in the Italian menus only.
+constexpr const char* kMsgVecchioInglese =
+    "The selected file is a QOR 10.0 data file.\nConvert it to the txt format (Strumenti > Converti file QOR 10, "
+    "in the Italian menus), then import it with File > Import file txt.";
 
 // Date-versions at which the model blocks changed beyond what the record
 // readers handle themselves.
@@ -103,6 +105,11 @@ constexpr std::size_t kMinTipoTirante = 256;  // the oldest form
 
 // The user-interface messages of this unit carry the program's caption.
 void Avvisa(const std::string& testo) { MsgOk(testo, ""); }
+// A file that is refused is named: the data file read may not be the file
+// the user chose (a project file stands for its job's data file).
+std::string MsgNonValido(const std::string& file) {
+  return InLingua("File dati non valido!!", "Invalid data file!!") + std::string("\n") + file;
+}
 std::string MsgInesistente(const std::string& path) { return InLingua("File inesistente: ", "File not found: ") + path; }
 // A question whose Yes writes over something, No by default.
 bool Conferma(const std::string& testo) {
@@ -589,17 +596,17 @@ std::optional<std::string> TrovaFileDati(const std::string& path, int& bareFile)
   return std::nullopt;
 }
 
-bool MagicAccettato(const std::vector<std::uint8_t>& bytes) {
+bool MagicAccettato(const std::vector<std::uint8_t>& bytes, const std::string& file) {
   const std::size_t n = std::min(bytes.size(), kMagicConfronto);
   const char* testo = reinterpret_cast<const char*>(bytes.data());
   const std::string magic(testo, ::strnlen(testo, n));
   if (magic == kMagicVecchio) {
-    Informa(kMsgVecchio);
+    Informa(InLingua(kMsgVecchio, kMsgVecchioInglese) + std::string("\n") + file);
     return false;
   }
   for (const char* m : kMagicAccettati)
     if (magic == m) return true;
-  Avvisa(kMsgSconosciuto);
+  Avvisa(MsgNonFileDati(file));
   return false;
 }
 
@@ -780,6 +787,11 @@ void AvvisaSalvataggio(const std::string& file, const std::string& motivo) {
 
 }  // namespace
 
+std::string MsgNonFileDati(const std::string& path) {
+  return InLingua("Il file selezionato non è un file dati di QOR", "The selected file is not a QOR data file") +
+         std::string("\n") + path;
+}
+
 void TESTATA_DATI::Write(ZuWriter& w) const {
   w.WriteText(magic, kMagicSize);
   w.WriteInt32(versione);
@@ -829,7 +841,7 @@ int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes) {
     return 0;
   }
   if (dimensione <= kDimensioneMinima) {
-    Avvisa(kMsgNonValido);
+    Avvisa(MsgNonValido(path));
     return 0;
   }
   const std::optional<std::vector<std::uint8_t>> testa = Testa(path);
@@ -837,9 +849,9 @@ int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes) {
     Avvisa(MsgNonLeggibile(path, errno));
     return 0;
   }
-  if (!MagicAccettato(*testa)) return 0;
+  if (!MagicAccettato(*testa, path)) return 0;
   if (dimensione > kMaxFileDati) {
-    Avvisa(kMsgNonValido);
+    Avvisa(MsgNonValido(path));
     return 0;
   }
   std::vector<std::uint8_t> letti;
@@ -849,8 +861,8 @@ int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes) {
     return 0;
   }
   // The file may have changed since its header was checked.
-  if (letti.size() <= kDimensioneMinima || !MagicAccettato(letti)) {
-    if (letti.size() <= kDimensioneMinima) Avvisa(kMsgNonValido);
+  if (letti.size() <= kDimensioneMinima || !MagicAccettato(letti, path)) {
+    if (letti.size() <= kDimensioneMinima) Avvisa(MsgNonValido(path));
     return 0;
   }
   bytes.swap(letti);
@@ -872,7 +884,7 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   ZuReader r(bytes.data(), bytes.size());
   if (!LeggiModello(r)) {
     ClearLavoro();
-    Avvisa(kMsgNonValido);
+    Avvisa(MsgNonValido(*file));
     return 0;
   }
   SegnaDidascalieRisultati();

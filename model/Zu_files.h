@@ -8,7 +8,9 @@
 //
 // Nothing read from a file is trusted: every count is bounded by the bytes
 // left and by the model's limits, and a file that does not fit is refused
-// with "File dati non valido!!", leaving the model cleared.
+// with "File dati non valido!!" and the file's path, leaving the model
+// cleared. Every message names the file it is about, in the interface
+// language.
 
 #include <cstdint>
 #include <string>
@@ -40,6 +42,11 @@ struct TESTATA_DATI {
 // The header of the last file read or written: its date-version governs the
 // readers of the blocks that changed over the releases.
 extern TESTATA_DATI TestataDati;
+
+// "Il file selezionato non è un file dati di QOR", in the interface
+// language, then `path` on a line of its own: a file that is no data file
+// of any release of the program (nor the text import's file).
+std::string MsgNonFileDati(const std::string& path);
 
 // Loads the data file at `path` into `bytes` when it passes the tests made
 // before reading (it exists and can be read, is longer than 216 bytes, and

@@ -56,6 +56,10 @@ class ScriptedServices : public PlatformServices {
   void QueuePrinterSetup(SetupAnswer answer) { setups_.push_back(std::move(answer)); }
   // Makes every later clipboard call fail (true) or succeed again.
   void FailClipboard(bool fail) { clipboardFails_ = fail; }
+  // From now on documents find no opener; programs fail to start with
+  // `motivo` (an errno value; 0 starts them).
+  void MissOpener(bool missing) { openerMissing_ = missing; }
+  void FailStarts(int motivo) { startFailure_ = motivo; }
 
   struct FileRequest {
     bool save = false;
@@ -90,9 +94,13 @@ class ScriptedServices : public PlatformServices {
 
   int MessageBox(const std::string& text, int flags, const std::string& caption) override;
   int RunModal(QDialog& dialog) override;
-  void OpenDocument(const std::string& target) override { opened_.push_back(target); }
-  void StartProgram(const std::string& program, const std::string& argument) override {
+  bool OpenDocument(const std::string& target) override {
+    opened_.push_back(target);
+    return !openerMissing_;
+  }
+  int StartProgram(const std::string& program, const std::string& argument) override {
     started_.emplace_back(program, argument);
+    return startFailure_;
   }
   void ShowHelp(const std::string& file, int context) override { help_.emplace_back(file, context); }
   std::optional<std::string> OpenFileName(const FileDialogRequest& request) override { return FileName(false, request); }
@@ -123,6 +131,8 @@ class ScriptedServices : public PlatformServices {
   int setupsRun_ = 0;
   Clipboard clipboard_;
   bool clipboardFails_ = false;
+  bool openerMissing_ = false;
+  int startFailure_ = 0;
   std::deque<int> answers_;
   std::vector<std::pair<std::string, int>> rules_;
   std::deque<DialogAnswer> dialogs_;

@@ -130,11 +130,14 @@ class PlatformServices {
 
   // Opens a document with the desktop's program for it, or a "mailto:"
   // address with the mail program; never starts the document itself as a
-  // program. Failures are not reported.
-  virtual void OpenDocument(const std::string& target) = 0;
+  // program. False when no opener could be started; what the opener does
+  // then is its own.
+  virtual bool OpenDocument(const std::string& target) = 0;
   // Starts a program with one argument, passed whole (blanks included); an
-  // empty argument passes none. Failures are not reported.
-  virtual void StartProgram(const std::string& program, const std::string& argument) = 0;
+  // empty argument passes none. Returns 0 when it started, else why not as
+  // an errno value (EACCES for a file without the execute bits, ENOEXEC for
+  // one the system cannot run).
+  virtual int StartProgram(const std::string& program, const std::string& argument) = 0;
 
   // Shows an existing help file at a context number. Failures are not reported.
   virtual void ShowHelp(const std::string& file, int context) = 0;

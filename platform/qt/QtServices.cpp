@@ -1,11 +1,16 @@
 #include "platform/qt/QtServices.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -132,16 +137,23 @@ int QtServices::RunModal(QDialog& dialog) { return ModalResultOf(dialog.exec());
 
 // Always the desktop's opener: a file with the execute bits (every file on
 // a stick or share mounted with them on) is a document all the same.
-void QtServices::OpenDocument(const std::string& target) {
+bool QtServices::OpenDocument(const std::string& target) {
   const QString path = Qs(target);
   const QFileInfo info(path);
-  QDesktopServices::openUrl(info.exists() ? QUrl::fromLocalFile(info.absoluteFilePath()) : QUrl(path));
+  return QDesktopServices::openUrl(info.exists() ? QUrl::fromLocalFile(info.absoluteFilePath()) : QUrl(path));
 }
 
-void QtServices::StartProgram(const std::string& program, const std::string& argument) {
+int QtServices::StartProgram(const std::string& program, const std::string& argument) {
   const QFileInfo info(Qs(program));
+  // QProcess says only that a start failed: the system's own test of the
+  // execute right gives the reason first.
+  if (::access(QFile::encodeName(info.absoluteFilePath()).constData(), X_OK) != 0) return errno;
+  if (info.isDir()) return EACCES;
   const QStringList argomenti = argument.empty() ? QStringList() : QStringList{Qs(argument)};
-  QProcess::startDetached(info.absoluteFilePath(), argomenti, info.absolutePath());
+  if (QProcess::startDetached(info.absoluteFilePath(), argomenti, info.absolutePath())) return 0;
+  // Allowed to run and still not started: not a program of this system
+  // (a Windows one, a document with the execute bits).
+  return ENOEXEC;
 }
 
 void QtServices::ShowHelp(const std::string& file, int /*context*/) {

@@ -19,8 +19,8 @@ class QtServices : public PlatformServices {
   int RunModal(QDialog& dialog) override;
   // A program file that can be executed is started; anything else that
   // exists goes to the desktop's opener, as does a URL such as "mailto:".
-  void OpenDocument(const std::string& target) override;
-  void StartProgram(const std::string& program, const std::string& argument) override;
+  bool OpenDocument(const std::string& target) override;
+  int StartProgram(const std::string& program, const std::string& argument) override;
   // The desktop's viewers cannot be told a context number: the file opens
   // at its start.
   void ShowHelp(const std::string& file, int context) override;

@@ -14,9 +14,9 @@ class CursoreAttesa::Servizi : public PlatformServices {
     return Libera().MessageBox(text, flags, caption);
   }
   int RunModal(QDialog& dialog) override { return Libera().RunModal(dialog); }
-  void OpenDocument(const std::string& target) override { Libera().OpenDocument(target); }
-  void StartProgram(const std::string& program, const std::string& argument) override {
-    Libera().StartProgram(program, argument);
+  bool OpenDocument(const std::string& target) override { return Libera().OpenDocument(target); }
+  int StartProgram(const std::string& program, const std::string& argument) override {
+    return Libera().StartProgram(program, argument);
   }
   void ShowHelp(const std::string& file, int context) override { Libera().ShowHelp(file, context); }
   std::optional<std::string> OpenFileName(const FileDialogRequest& request) override {

@@ -71,5 +71,5 @@ void EsportaDatiSismiciComando() {
   MsgBox(InLingua("Relazione e file *.csv generati nella cartella ", "Report and *.csv files written to the folder ") +
              *percorso,
          MB_OK, kSiglaEsportazione);
-  Platform().OpenDocument(*percorso);
+  ShellOpen(*percorso);
 }

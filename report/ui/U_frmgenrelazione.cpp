@@ -224,7 +224,7 @@ void TfrmGenRelazione::Genera(int modo) {
     // The summary's confirmation has always been Italian.
     const bool inglese = English() && modo == 0;
     MsgBox((inglese ? "Report created in file " : "Relazione generata nel file ") + *percorso, MB_OK, kSigla);
-    Platform().OpenDocument(*percorso);
+    ShellOpen(*percorso);
   }
   done(mrOk);
 }

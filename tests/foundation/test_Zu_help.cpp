@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -83,6 +84,39 @@ TEST(ZuHelp, ShellOpensDocumentsAndMail) {
   ShellOpen("/lavori/muro/_relazione/rel.rtf");
   ShellMail("info@example.com");
   EXPECT_EQ(ui.Opened(), (std::vector<std::string>{"/lavori/muro/_relazione/rel.rtf", "mailto:info@example.com"}));
+}
+
+// Where the desktop has no opener, or a program cannot be started, the
+// user is told what and why, in the interface language.
+TEST(ZuHelp, WhatTheShellCannotOpenOrStartIsTold) {
+  ScriptedServices ui;
+  ScopedPlatformServices installed(ui);
+  ui.MissOpener(true);
+  ui.FailStarts(ENOEXEC);
+  const int linguaPrima = Lingua;
+  for (int lingua : {0, 1}) {
+    SCOPED_TRACE(lingua);
+    Lingua = lingua;
+    const std::size_t prima = ui.Messages().size();
+    ShellOpen("/lavori/muro/_relazione/rel.rtf");
+    ShellStart("/programmi/QuakeHome/QuakeTab.exe", "/lavori/muro/");
+    ASSERT_EQ(ui.Messages().size(), prima + 2);
+    EXPECT_EQ(ui.Messages()[prima].text,
+              lingua ? "Cannot open /lavori/muro/_relazione/rel.rtf: the desktop has no program to open it."
+                     : "Impossibile aprire /lavori/muro/_relazione/rel.rtf: nessun programma del desktop per aprirlo.");
+    EXPECT_EQ(ui.Messages()[prima + 1].text,
+              lingua ? "Cannot start the program /programmi/QuakeHome/QuakeTab.exe: Exec format error"
+                     : "Impossibile avviare il programma /programmi/QuakeHome/QuakeTab.exe: Formato di eseguibile non "
+                       "valido");
+  }
+  Lingua = linguaPrima;
+  // Opened and started: nothing said.
+  ui.MissOpener(false);
+  ui.FailStarts(0);
+  const std::size_t prima = ui.Messages().size();
+  ShellOpen("/lavori/muro/_relazione/rel.rtf");
+  ShellStart("/programmi/QuakeHome/QuakeTab.exe", "");
+  EXPECT_EQ(ui.Messages().size(), prima);
 }
 
 TEST(ZuHelp, SplitString) {

@@ -1,10 +1,13 @@
 #include "model/U_importa.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "foundation/Zu_lingua.h"
 #include "tests/common/LetturaEnorme.h"
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/TempFolder.h"
@@ -51,12 +54,15 @@ class Importa : public ::testing::Test {
     return ImportaFileTxt(cartella_ / "vecchio.txt");
   }
 
+  // The refusal, naming the file refused.
+  std::string NonValido() const { return kNonValido + ("\n" + cartella_ / "vecchio.txt"); }
+
   // Refused and cleared; a damaged file may also describe a section that
   // cannot be built, refused with that rule's message (`perRegola`).
   void ControllaRifiutato(bool perRegola = false) {
     ASSERT_FALSE(ui_.Messages().empty());
-    if (!perRegola || ui_.Messages().back().text == kNonValido) {
-      EXPECT_EQ(ui_.Messages().back().text, kNonValido);
+    if (!perRegola || ui_.Messages().back().text == NonValido()) {
+      EXPECT_EQ(ui_.Messages().back().text, NonValido());
     }
     EXPECT_EQ(Terreni.Count(), 1);
     EXPECT_EQ(FileTiranti.Count(), 0);
@@ -214,11 +220,37 @@ TEST_F(Importa, BadFilesAreRefusedAndLeaveANewProject) {
   }
 }
 
-TEST_F(Importa, AMissingFileChangesNothing) {
-  Lavoro.tipoProblema = 1;
-  EXPECT_EQ(ImportaFileTxt(cartella_ / "assente.txt"), 0);
-  EXPECT_EQ(Lavoro.tipoProblema, 1);
-  EXPECT_TRUE(ui_.Messages().empty());
+// A file gone since the dialog chose it, one its user may not read, and
+// one that is no file: nothing changes, and the user is told which file and
+// why, in the interface language. Root reads anything: it leaves its
+// overrides of file modes meanwhile.
+TEST_F(Importa, AFileThatCannotBeReadChangesNothingAndSaysWhy) {
+  WriteText(cartella_ / "chiuso.txt", TestoImportazione());
+  ::chmod((cartella_ / "chiuso.txt").c_str(), 0);
+  std::filesystem::create_directory(cartella_.Path() / "cartella.txt");
+  const struct Caso {
+    const char* nome;
+    const char* motivo;
+    const char* reason;
+  } casi[] = {{"assente.txt", "File o cartella inesistente", "No such file or directory"},
+              {"chiuso.txt", "Permesso negato", "Permission denied"},
+              {"cartella.txt", "È una cartella", "Is a directory"}};
+  const FileModesHold modi;
+  ASSERT_TRUE(modi.Hold());
+  const int linguaPrima = Lingua;
+  for (const Caso& c : casi)
+    for (int lingua : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << c.nome << " " << lingua);
+      Lingua = lingua;
+      Lavoro.tipoProblema = 1;
+      const std::size_t prima = ui_.Messages().size();
+      EXPECT_EQ(ImportaFileTxt(cartella_ / c.nome), 0);
+      EXPECT_EQ(Lavoro.tipoProblema, 1);
+      ASSERT_EQ(ui_.Messages().size(), prima + 1);
+      EXPECT_EQ(ui_.Messages().back().text, (lingua ? "Cannot read the file " : "Impossibile leggere il file ") +
+                                                (cartella_ / c.nome) + ": " + (lingua ? c.reason : c.motivo));
+    }
+  Lingua = linguaPrima;
 }
 
 TEST_F(Importa, AHugeTextIsRefusedUnreadAndChangesNothing) {
@@ -230,7 +262,7 @@ TEST_F(Importa, AHugeTextIsRefusedUnreadAndChangesNothing) {
   const CostoLettura costo = Misura([&] { esito = ImportaFileTxt(cartella_ / "vecchio.txt"); });
   EXPECT_EQ(esito, 0);
   ASSERT_EQ(ui_.Messages().size(), 1u);
-  EXPECT_EQ(ui_.Messages()[0].text, "Il file selezionato non è un file dati di QOR");
+  EXPECT_EQ(ui_.Messages()[0].text, NonValido());
   EXPECT_EQ(Lavoro.tipoProblema, 1);
   EXPECT_LT(costo.megabyteLetti, 1.0);
   EXPECT_LT(costo.megabyte, 100.0);

@@ -151,4 +151,29 @@ TEST(Profilato, AMissingOrDamagedFileIsNotImportedAndChangesNothing) {
   }
 }
 
+// A file that is there but cannot be read is not imported, and the user is
+// told which file and why.
+TEST(Profilato, AFileThatCannotBeReadSaysWhyAndChangesNothing) {
+  const FileModesHold modi;
+  ASSERT_TRUE(modi.Hold());
+  for (bool cartella : {false, true}) {
+    SCOPED_TRACE(cartella ? "a folder in its place" : "unreadable file");
+    CartellaPropria c;
+    const std::filesystem::path file = c.File(kFileProfiloPuntone);
+    if (cartella) {
+      std::filesystem::create_directory(file);
+    } else {
+      WriteBytes(file, FileProfilato("IPE 300", kHeb200, 1, 0));
+      std::filesystem::permissions(file, std::filesystem::perms::none);
+    }
+    cProfilato p;
+    p.Nome = "prima";
+    EXPECT_EQ(ImportaProfilato(c.status, kFileProfiloPuntone, p), 0);
+    EXPECT_EQ(p.Nome, "prima");
+    ASSERT_EQ(c.ui.Messages().size(), 1u);
+    EXPECT_EQ(c.ui.Messages()[0].text, std::string(kNonImportato) + "\nImpossibile leggere il file " + file.string() +
+                                           ": " + (cartella ? "È una cartella" : "Permesso negato"));
+  }
+}
+
 }  // namespace test_U_profilato

@@ -193,6 +193,43 @@ TEST(QuakeTaba, ADamagedFileIsRefusedAndLeavesTheRecordAsItWas) {
   }
 }
 
+// A file that is there but cannot be read is no damaged file: the user is
+// told which file and why, and the record stays as it was.
+TEST(QuakeTaba, AFileThatCannotBeReadSaysWhyAndChangesNothing) {
+  struct Caso {
+    const char* nome;
+    fs::perms modoFile;    // none: a folder in place of the file
+    fs::perms modoLavoro;  // the job folder's
+    const char* motivo;
+  } casi[] = {
+      {"unreadable file", fs::perms::none, fs::perms::owner_all, "Permesso negato"},
+      {"a folder in its place", fs::perms::unknown, fs::perms::owner_all, "È una cartella"},
+      {"job folder not searchable", fs::perms::owner_all, fs::perms::owner_read | fs::perms::owner_write,
+       "Permesso negato"},
+  };
+  const FileModesHold modi;
+  ASSERT_TRUE(modi.Hold());
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    CartellaPropria c;
+    const fs::path file = c.File(kFileQuakeTab);
+    if (k.modoFile == fs::perms::unknown) {
+      fs::create_directory(file);
+    } else {
+      WriteBytes(file, Scrivi(Sito()));
+      fs::permissions(file, k.modoFile);
+    }
+    fs::permissions(file.parent_path(), k.modoLavoro);
+    cQuakeTaba q;
+    q.Comune = "Prima";
+    EXPECT_EQ(ImportaParametriSito(c.status, q), 0);
+    fs::permissions(file.parent_path(), fs::perms::owner_all);
+    EXPECT_EQ(q.Comune, "Prima");
+    ASSERT_EQ(c.ui.Messages().size(), 1u);
+    EXPECT_EQ(c.ui.Messages()[0].text, "Impossibile leggere il file " + file.string() + ": " + k.motivo);
+  }
+}
+
 TEST(QuakeTaba, AFailedSaveIsReported) {
   CartellaPropria c;
   StatusFile altrove;

@@ -187,7 +187,9 @@ TEST(StatusFile, CopyingAJobCopiesItsFilesButTheDataFileAndSubFoldersOverwriting
   WriteText(v / "dati.dat.tmpAbC123", "nuovi da");
   WriteText(v / "_relazione" / "relazione.rtf.tmpq9Zx0A", "rt");
 
-  nuovo.status.CopyLavoro(v.string(), n.string());
+  // A folder of the user's own is not copied, and is named.
+  EXPECT_EQ(nuovo.status.CopyLavoro(v.string(), n.string()),
+            std::vector<std::string>{"Cartella non copiata: " + (v / "annidata").string()});
   EXPECT_FALSE(fs::exists(n / "dati.dat.tmpAbC123"));
   EXPECT_FALSE(fs::exists(n / "_relazione" / "relazione.rtf.tmpq9Zx0A"));
   EXPECT_EQ(ReadText(n / "dati.dat"), "dati salvati");

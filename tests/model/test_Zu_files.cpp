@@ -51,7 +51,8 @@ namespace fs = std::filesystem;
 
 namespace test_Zu_files {
 
-constexpr const char* kNonValido = "File dati non valido!!";
+// The refusal of a data file that does not hold a project, naming it.
+std::string NonValido(const CartellaProgetto& c) { return "File dati non valido!!\n" + c.Dati().string(); }
 constexpr const char* kLetturaRisultati = "Lettura risultati fallita.";
 
 bool Contiene(const std::vector<std::string>& testi, const std::string& parte) {
@@ -281,30 +282,40 @@ TEST_F(FileDati, TheTestsBeforeReadingRefuseWithTheirMessagesAndKeepTheModel) {
   struct Caso {
     const char* nome;
     Bytes bytes;
-    std::string messaggio;
+    const char* italiano;
+    const char* inglese;
   };
   const Caso casi[] = {
-      {"216 bytes", Prefisso(buono, 216), kNonValido},
-      {"empty", Bytes(), kNonValido},
+      {"216 bytes", Prefisso(buono, 216), "File dati non valido!!", "Invalid data file!!"},
+      {"empty", Bytes(), "File dati non valido!!", "Invalid data file!!"},
       {"release 10", conMagic("MM VELMO QOR 10.0"),
        "Il file selezionato è un file dati di QOR 10.0\nOccorre convertirlo in foramto txt e poi "
-       "importarlo.\nCliccare sulla voce <Converti file > del menu strumenti."},
-      {"unknown magic", conMagic("MM VELMO QOR 15.0"),
-       "Il file selezionato non è un file dati di QOR"},
-      {"magic not terminated", conMagic("MM VELMO QOR 16.0X"),
-       "Il file selezionato non è un file dati di QOR"},
+       "importarlo.\nCliccare sulla voce <Converti file > del menu strumenti.",
+       "The selected file is a QOR 10.0 data file.\nConvert it to the txt format (Strumenti > Converti file QOR 10, "
+       "in the Italian menus), then import it with File > Import file txt."},
+      {"unknown magic", conMagic("MM VELMO QOR 15.0"), "Il file selezionato non è un file dati di QOR",
+       "The selected file is not a QOR data file"},
+      {"magic not terminated", conMagic("MM VELMO QOR 16.0X"), "Il file selezionato non è un file dati di QOR",
+       "The selected file is not a QOR data file"},
   };
-  for (const Caso& c : casi) {
-    SCOPED_TRACE(c.nome);
-    CartellaProgetto cp;
-    CostruisciProgetto();
-    WriteBytes(cp.Dati(), c.bytes);
-    EXPECT_EQ(Carica(cp), 0);
-    ASSERT_EQ(cp.Testi().size(), 1u);
-    EXPECT_EQ(cp.Testi()[0], c.messaggio);
-    EXPECT_EQ(Terreni.Count(), 2);
-    EXPECT_EQ(OperazioniFase.size(), 5u);
-  }
+  // The file refused is named: the user chose the project file, the data
+  // file beside it is what was read.
+  for (const Caso& c : casi)
+    for (int lingua : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << c.nome << (lingua ? ", English" : ", Italian"));
+      CartellaProgetto cp;
+      CostruisciProgetto();
+      WriteBytes(cp.Dati(), c.bytes);
+      const int linguaPrima = Lingua;
+      Lingua = lingua;
+      const int esito = Carica(cp);
+      Lingua = linguaPrima;
+      EXPECT_EQ(esito, 0);
+      ASSERT_EQ(cp.Testi().size(), 1u);
+      EXPECT_EQ(cp.Testi()[0], std::string(lingua ? c.inglese : c.italiano) + "\n" + cp.Dati().string());
+      EXPECT_EQ(Terreni.Count(), 2);
+      EXPECT_EQ(OperazioniFase.size(), 5u);
+    }
 }
 
 // A gigabyte file, made sparse: refused from its size or its header, at once
@@ -315,7 +326,7 @@ TEST_F(FileDati, AHugeFileIsRefusedUnreadWithItsMessage) {
     std::string inizio;
     const char* messaggio;
   } casi[] = {{"zeros", "", "Il file selezionato non è un file dati di QOR"},
-              {"a good magic", std::string("MM VELMO QOR 16.0\0", 18), kNonValido}};
+              {"a good magic", std::string("MM VELMO QOR 16.0\0", 18), "File dati non valido!!"}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     CartellaProgetto cp;
@@ -324,7 +335,7 @@ TEST_F(FileDati, AHugeFileIsRefusedUnreadWithItsMessage) {
     int esito = -1;
     const CostoLettura costo = Misura([&] { esito = Carica(cp); });
     EXPECT_EQ(esito, 0);
-    EXPECT_EQ(cp.Testi(), std::vector<std::string>{c.messaggio});
+    EXPECT_EQ(cp.Testi(), std::vector<std::string>{c.messaggio + ("\n" + cp.Dati().string())});
     EXPECT_EQ(Terreni.Count(), 2);
     EXPECT_LT(costo.megabyteLetti, 1.0);
     EXPECT_LT(costo.megabyte, 100.0);
@@ -340,7 +351,7 @@ TEST_F(FileDati, A217ByteFileWithAGoodMagicPassesTheFirstTests) {
   EXPECT_TRUE(cartella.Testi().empty());
   // Its body does not hold the model: refused, model cleared.
   EXPECT_EQ(Carica(cartella), 0);
-  EXPECT_EQ(cartella.Testi(), std::vector<std::string>{kNonValido});
+  EXPECT_EQ(cartella.Testi(), std::vector<std::string>{NonValido(cartella)});
   EXPECT_EQ(Terreni.Count(), 0);
   EXPECT_TRUE(Cordoli.empty());
 }
@@ -411,7 +422,7 @@ TEST_F(FileDati, CountsThatDoNotFitAreRefusedAndLeaveTheModelCleared) {
     std::copy(w.Bytes().begin(), w.Bytes().end(), b.begin() + 277);
     WriteBytes(cp.Dati(), b);
     EXPECT_EQ(Carica(cp), 0);
-    EXPECT_EQ(cp.Testi(), std::vector<std::string>{kNonValido});
+    EXPECT_EQ(cp.Testi(), std::vector<std::string>{NonValido(cp)});
     EXPECT_EQ(Terreni.Count(), 0);
     EXPECT_TRUE(OperazioniFase.empty());
     EXPECT_TRUE(Condizioni.empty());
@@ -460,7 +471,7 @@ TEST_F(FileDati, DamagedFilesLoadOrAreRefusedCleanly) {
     const int esito = Carica(cartella);
     ASSERT_TRUE(esito == 0 || esito == 1);
     caricati += esito;
-    if (esito == 0 && cartella.ui.Messages().back().text == kNonValido) {
+    if (esito == 0 && cartella.ui.Messages().back().text == NonValido(cartella)) {
       EXPECT_TRUE(Cordoli.empty());
       EXPECT_EQ(cartella.ui.Messages().size(), prima + 1);
     }

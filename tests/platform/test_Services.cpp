@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDesktopServices>
@@ -229,12 +231,43 @@ TEST(QtServices, StartProgramPassesItsArgumentWhole) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString mark = dir.filePath("arg");
-  QtServices().StartProgram(Script(dir, mark, "printf '%s|%s' \"$#\" \"$1\"").toStdString(), "/a b/cÔd/_S");
+  EXPECT_EQ(QtServices().StartProgram(Script(dir, mark, "printf '%s|%s' \"$#\" \"$1\"").toStdString(), "/a b/cÔd/_S"), 0);
   EXPECT_EQ(QString::fromUtf8(WaitFor(mark)), QString::fromUtf8("1|/a b/cÔd/_S"));
   // A program that takes none gets none, not an empty one.
   const QString senza = dir.filePath("senza");
   QtServices().StartProgram(Script(dir, senza, "printf '%s' \"$#\"").toStdString(), "");
   EXPECT_EQ(WaitFor(senza), "0");
+}
+
+// A program that cannot be started gives the reason the system has: a
+// file without the execute bits (copied from a stick that kept none), one
+// with them that is no program of this system (a Windows tool), one gone.
+TEST(QtServices, AProgramThatCannotStartSaysWhy) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Caso {
+    const char* nome;
+    QByteArray contenuto;
+    QFileDevice::Permissions modo;  // none: no file
+    int motivo;
+  } casi[] = {
+      {"senza_x.sh", "#!/bin/sh\nexit 0\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner, EACCES},
+      {"QuakeTab.exe", QByteArray("MZ\x90\0\3\0\0\0", 8),
+       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner, ENOEXEC},
+      {"assente.exe", {}, {}, ENOENT},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const QString path = dir.filePath(QString::fromUtf8(c.nome));
+    if (c.modo) {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.contenuto);
+      f.close();
+      ASSERT_TRUE(f.setPermissions(c.modo));
+    }
+    EXPECT_EQ(QtServices().StartProgram(path.toStdString(), "/lavori/muro/"), c.motivo);
+  }
 }
 
 TEST(QtServices, ProgressBarSetsRangeAndSkipsWidgetsThatAreGone) {

@@ -561,9 +561,9 @@ TEST_F(FileProgetto, ResultsNotReadStayInTheFileUntilAChangeClearsThemAndThenSal
 }
 
 // Saved as another job, the open job's files that are not copied, a
-// report folder that is a link to one kept elsewhere and a folder of its
-// own inside the pictures' folder, are named, in the user's language; the
-// files they hold stay where they are.
+// report folder that is a link to one kept elsewhere, a folder of its own
+// inside the pictures' folder and one beside the data file, are named, in
+// the user's language; the files they hold stay where they are.
 TEST_F(FileProgetto, WhatOfTheJobASaveAsDoesNotCopyIsNamed) {
   ApriMuro();
   const fs::path job = lavori.Path() / "Paratia";
@@ -573,6 +573,8 @@ TEST_F(FileProgetto, WhatOfTheJobASaveAsDoesNotCopyIsNamed) {
   fs::create_directory_symlink(condivisa.Path(), job / "_relazione");
   fs::create_directory(job / "_immagini" / "tavole");
   WriteText(job / "_immagini" / "tavole" / "tavola1.jpg", "tavola");
+  fs::create_directory(job / "foto");
+  WriteText(job / "foto" / "cantiere.jpg", "foto");
   for (bool inglese : {false, true}) {
     SCOPED_TRACE(inglese);
     if (inglese) {
@@ -593,6 +595,9 @@ TEST_F(FileProgetto, WhatOfTheJobASaveAsDoesNotCopyIsNamed) {
         << testo;
     EXPECT_NE(testo.find((inglese ? "Folder not copied: " : "Cartella non copiata: ") +
                          (job / "_immagini" / "tavole").string()),
+              std::string::npos)
+        << testo;
+    EXPECT_NE(testo.find((inglese ? "Folder not copied: " : "Cartella non copiata: ") + (job / "foto").string()),
               std::string::npos)
         << testo;
     EXPECT_EQ(ReadText(condivisa.Path() / "relazione.rtf"), "relazione di Paratia");
