@@ -102,8 +102,9 @@ class DisegnaArmature {
   void ShowVerificheMuro(LetturaVerifiche& lettura, int y);
   // The check record at ordinate y: the node of the step (or of the
   // envelope) nearest to it, the upper node when half-way, with its level
-  // (m) and M, N, T per metre; *step (when given) the step an envelope value
-  // came from, -1 for a single step. Null when there is no such record.
+  // (m) and M, N, T per metre (NaN for an envelope row whose step has no
+  // node at that level); *step (when given) the step an envelope value came
+  // from, -1 for a single step. Null when there is no such record.
   const VERIFICA_SEZIONE* TrovaVerificaAQuota(int y, double& quota, double& M, double& N, double& T,
                                               int* step = nullptr) const;
   void ImpostaTitoloVerifiche(LetturaVerifiche& lettura) const;

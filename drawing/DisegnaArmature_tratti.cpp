@@ -68,7 +68,7 @@ double RapportoAperturaInviluppo(double z) {
 double ValoreImpegno(const VERIFICA_SEZIONE& v, int scelta, int tipo) {
   const bool ultima = tipo == VERIFICA_ULTIMA;
   switch (scelta) {
-    case 1: return ultima ? std::max(v.RapportoFlessione, v.RapportoTaglio) : v.Utilizzo;
+    case 1: return ultima ? UtilizzoUltimo(v) : v.Utilizzo;
     case 2: return ultima ? v.RapportoFlessione : 0.0;
     case 3: return ultima ? v.RapportoTaglio : 0.0;
     case 4: return v.RapportoC;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "drawing/DisegnaArmature.h"
 #include "drawing/NodoAQuota.h"
@@ -52,7 +53,7 @@ struct Righe {
     l.SetValore(tag, testo, rosso && !nulla ? kRosso : 0);
   }
   std::string Misura(const char* etichetta, double v, TipoUnita unita, int decimali) const {
-    return nulla ? std::string(etichetta) + kNonCalcolato : Valore(etichetta, v, unita, decimali);
+    return nulla || std::isnan(v) ? std::string(etichetta) + kNonCalcolato : Valore(etichetta, v, unita, decimali);
   }
   void Sigma(int tag, const char* etichetta, double v, double limite) {
     Scrivi(tag, Misura(etichetta, v, PRESS1, 2), v > limite);
@@ -131,10 +132,10 @@ const VERIFICA_SEZIONE* DisegnaArmature::TrovaVerificaAQuota(int y, double& quot
     if (k < 0 || !v) return nullptr;
     quota = livelli[std::size_t(k)] * 0.01;
     s = v->Passo;
-    const auto& mappa = RisultatiAnalisi.PassoNodoInviluppo;
-    nodo = std::size_t(k) < mappa.size() ? mappa[std::size_t(k)] : -1;
+    nodo = NodoPassoInviluppo(k, s);
     if (step) *step = s;
-    M = N = T = 0;
+    // A step with no node at this level has no resultants here.
+    M = N = T = std::numeric_limits<double>::quiet_NaN();
     if (const SOLLECITAZIONI_NODO* r = GetRecord(RisSollecitazioni, s, nodo)) {
       M = r->M;
       N = r->N;

@@ -26,6 +26,18 @@ bool Dimensiona(std::vector<T>& v, std::size_t n, const T& nuovo = T()) {
 
 std::size_t Conteggio(std::int32_t n) { return std::size_t(std::max(n, 0)); }
 
+// No check computes the stem's crack widths: what a file holds there (the
+// zeros older saves wrote, which read as uncracked and passed) is no check.
+void MarcaFessureMuro(std::int32_t passo) {
+  std::vector<RISULTATO_FESSURE>& f = RisFessurazione[std::size_t(passo)];
+  std::vector<DATI_FESSURAZIONE>& d = RisDettaglioFessurazione[std::size_t(passo)];
+  const std::size_t muro = std::min({Conteggio(PrimoNodoSottoMuro(passo)), f.size(), d.size()});
+  for (std::size_t j = 0; j < muro; ++j) {
+    f[j] = RISULTATO_FESSURE::NonVerificata();
+    d[j] = DATI_FESSURAZIONE();
+  }
+}
+
 }  // namespace
 
 int ClearLavoro(int flag) {
@@ -150,6 +162,7 @@ bool AllocRisultatiVerifiche() {
     const std::size_t n = Conteggio(PassiAnalisi[s].NumeroNodi);
     creati |= Dimensiona(RisDettaglioFessurazione[s], n);
     creati |= Dimensiona(RisFessurazione[s], n, RISULTATO_FESSURE::NonVerificata());
+    MarcaFessureMuro(std::int32_t(s));
   }
   return creati;
 }

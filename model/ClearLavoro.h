@@ -59,6 +59,8 @@ void AllocVerificheSezione(std::int32_t slot, std::int32_t n);
 // checks, one pair of crack records per node of every step. Arrays already of
 // their size keep their records, so the results reader calls it after
 // reading: a file without crack records gets records marked not checked
-// (kFessuraNonVerificata), one with them keeps them. True when some array
-// was made afresh: its records are zeros that no check has filled.
+// (kFessuraNonVerificata), one with them keeps them, but for the stem's
+// (PrimoNodoSottoMuro), which no check computes: those are marked not
+// checked too. True when some array was made afresh: its records are zeros
+// that no check has filled.
 bool AllocRisultatiVerifiche();

@@ -310,6 +310,21 @@ std::int32_t FindNodo(std::int32_t da, double quota) {
   return Lavoro.nNodi;
 }
 
+std::int32_t NodoPassoInviluppo(std::int32_t k, std::int32_t passo) {
+  const std::vector<double>& quote = RisultatiAnalisi.QuoteNodi;
+  const std::vector<SOLLECITAZIONI_NODO>* s = Elemento(RisSollecitazioni, passo);
+  if (!s || k < 0 || std::size_t(k) >= quote.size()) return NESSUN_NODO;
+  const auto alLivello = [&](std::int32_t j) {
+    return j >= 0 && std::size_t(j) < s->size() &&
+           std::fabs((*s)[std::size_t(j)].Y * 100 - quote[std::size_t(k)]) < kTolleranzaQuotaInviluppo;
+  };
+  const std::int32_t* mappa = Elemento(RisultatiAnalisi.PassoNodoInviluppo, k);
+  if (mappa && alLivello(*mappa)) return *mappa;
+  for (std::int32_t j = 0; j < std::int32_t(s->size()); ++j)
+    if (alLivello(j)) return j;
+  return NESSUN_NODO;
+}
+
 std::optional<bool> InviluppoDelPasso(std::int32_t i) {
   if (!IsCombinazioneDaVerificare(i)) return std::nullopt;
   return GetMaterialiCombinazione(i, nullptr, 0) == VERIFICA_ULTIMA;
@@ -338,8 +353,7 @@ void CalcolaInviluppoVerifiche() {
       if (k < 0 || std::size_t(k) >= inviluppo.size()) continue;
       const VERIFICA_SEZIONE& v = RisVerifiche[i][j];
       VERIFICA_SEZIONE& e = inviluppo[std::size_t(k)];
-      const bool maggiore = slu ? v.RapportoFlessione > e.RapportoFlessione
-                                : v.Utilizzo > e.Utilizzo;
+      const bool maggiore = slu ? UtilizzoUltimo(v) > UtilizzoUltimo(e) : v.Utilizzo > e.Utilizzo;
       if (!maggiore) continue;
       e = v;
       e.Passo = std::int32_t(i);

@@ -95,8 +95,15 @@ std::int32_t FindNodo(std::int32_t da, double quota);
 // Fills the two envelope slots of the section checks (limit-state, then
 // service) from the per-step records of the steps the checks take
 // (IsCombinazioneDaVerificare), allocating them and the node map when they
-// are missing.
+// are missing. At each level the record of the step that comes nearest to
+// failing: the largest UtilizzoUltimo, or Utilizzo of a stress check.
 void CalcolaInviluppoVerifiche();
+// The node of step `passo` at the level of model node `k`, where an
+// envelope row of that step took its record: the stored node map's when it
+// lies at that level (the map is one for both envelopes, and the other may
+// have written it from a step whose nodes differ), else the step's first
+// node there; NESSUN_NODO when the step has none.
+std::int32_t NodoPassoInviluppo(std::int32_t k, std::int32_t passo);
 // The envelope of the section checks that step i fills: the limit-state one
 // (true) or the service one; none for a step the checks skip, whose records
 // are zero from the engine, or stale from a run under other options.

@@ -7,6 +7,7 @@
 // Stresses in kg/cm², forces in kg, moments in kg·m, areas in cm². A ratio
 // above 1 (or a safety factor below the required one) is a failure.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -44,6 +45,13 @@ struct VERIFICA_SEZIONE {
 
   friend bool operator==(const VERIFICA_SEZIONE&, const VERIFICA_SEZIONE&) = default;
 };
+
+// How near an ultimate check of the section comes to failing: the larger
+// of its bending and shear ratios, above 1 a failure. The checks' verdict,
+// the envelope's choice of step and the total utilisation drawn.
+inline double UtilizzoUltimo(const VERIFICA_SEZIONE& v) {
+  return std::max(v.RapportoFlessione, v.RapportoTaglio);
+}
 
 inline constexpr std::size_t kDimensioneVerificaSezione = 232;
 static_assert(sizeof(VERIFICA_SEZIONE) == kDimensioneVerificaSezione);

@@ -160,10 +160,9 @@ RigaVerifica TVerificheSezioni::Riga(std::int32_t nodo) const {
   const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, n + Inviluppo - 1, nodo);
   if (!v) return {};
-  // The envelope row names its step and the node within it; either may lie
-  // past what is stored, and then the resultants cannot be read.
-  const std::int32_t* nodoPasso = Elemento(RisultatiAnalisi.PassoNodoInviluppo, nodo);
-  return {v, nodoPasso ? GetRecord(RisSollecitazioni, v->Passo, *nodoPasso) : nullptr};
+  // The envelope row names its step; a step with no node at the row's
+  // level has no resultants to show.
+  return {v, GetRecord(RisSollecitazioni, v->Passo, NodoPassoInviluppo(nodo, v->Passo))};
 }
 
 bool TVerificheSezioni::PassoEsercizio() const {

@@ -231,7 +231,7 @@ bool VerificaNodo(const Sezione& z, Tratto& t, const SOLLECITAZIONI_NODO& n,
   Flessione(z, t, n, v, &fs);
   if (z.tipo == PARATIA_GENERICA) return v.RapportoFlessione > 1.0;
   Taglio(z, t, n, v);
-  return std::max(v.RapportoFlessione, v.RapportoTaglio) > 1.0;
+  return UtilizzoUltimo(v) > 1.0;
 }
 
 bool ConEccezionali(int passi) {

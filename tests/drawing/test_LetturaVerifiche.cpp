@@ -115,6 +115,31 @@ TEST(LetturaVerifiche, EnvelopeNodeTakesTheStepItCameFrom) {
   EXPECT_EQ(M, RisSollecitazioni[2][8].M);
 }
 
+// The node map is one for both envelopes: the other envelope may have
+// written a node of its own step, another level in this one. The read-out
+// takes the resultants of the envelope's step at the level it names, and
+// where that step has no node there it has none to show.
+TEST(LetturaVerifiche, EnvelopeResultantsAreThoseOfItsStepAtItsLevel) {
+  ParatiaProva progetto;
+  Ultima(NORMATIVA_NTC2018);
+  DisegnaArmature d(0);
+  d.passo = -1;
+  d.inviluppo = 1;
+  const std::size_t riga = NumeroPassiMemorizzati();
+  RisVerifiche[riga][8].Passo = 2;
+  RisultatiAnalisi.PassoNodoInviluppo[8] = 5;  // the other envelope's step
+  for (std::size_t j = 0; j < RisSollecitazioni[2].size(); ++j) RisSollecitazioni[2][j].M = 1000.0 + double(j);
+  double quota, M, N, T;
+  ASSERT_NE(d.TrovaVerificaAQuota(-200, quota, M, N, T), nullptr);
+  EXPECT_EQ(M, RisSollecitazioni[2][8].M) << "step 2 at 2.00 m";
+  // Step 2 with no node at 2.00 m.
+  RisSollecitazioni[2][8].Y = 2.10;
+  ASSERT_NE(d.TrovaVerificaAQuota(-200, quota, M, N, T), nullptr);
+  Lettura l;
+  d.ShowVerifiche(l, -200);
+  for (int tag : {1, 2, 3}) EXPECT_EQ(l.righe[tag].first, l.Etichetta(tag) + " ---") << tag;
+}
+
 TEST(LetturaVerifiche, CaptionNamesTheStepOrTheEnvelope) {
   ParatiaProva progetto;
   DisegnaArmature d(0);

@@ -218,6 +218,53 @@ TEST(CalcolaInviluppoVerifiche, LeavesOutTheStepsTheChecksSkip) {
   }
 }
 
+// An ultimate section fails on the larger of its bending and shear ratios:
+// the envelope keeps, at each level, the step that comes nearest to failing
+// or fails most, so that its record, read out or drawn, never passes where
+// a step fails in shear. A tie keeps the earlier step.
+TEST(CalcolaInviluppoVerifiche, TheUltimateEnvelopeTakesTheStepWithTheLargerOfBendingAndShear) {
+  struct Caso {
+    const char* nome;
+    double flessione[2], taglio[2];
+    std::int32_t passo;
+  };
+  const Caso casi[] = {
+      {"the second step fails in shear", {0.9, 0.5}, {0.2, 1.3}, 1},
+      {"bending governs both", {0.9, 0.5}, {0.2, 0.3}, 0},
+      {"shear of the first against bending of the second", {0.3, 0.8}, {0.95, 0.1}, 0},
+      {"equal totals", {0.6, 0.2}, {0.1, 0.6}, 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RisultatiDiProva r;
+    OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;
+    MetodoVerifica.metodo = 2;
+    Lavoro.normativa = NORMATIVA_NTC2018;
+    Combinazioni.assign(2, cCOMBINAZIONE());
+    r.Nodi({0, 100});
+    for (std::int32_t k = 0; k < 2; ++k) {
+      Combinazioni[std::size_t(k)].tipo = COMBINAZIONE_A1M1;
+      r.AggiungiPasso(COMBINAZIONE_A1M1);
+      r.Sollecitazioni(k, {{0, 0, 0, 0}, {1, 0, 0, 0}});
+    }
+    RisVerifiche.assign(2, std::vector<VERIFICA_SEZIONE>(2));
+    for (std::size_t k = 0; k < 2; ++k)
+      for (VERIFICA_SEZIONE& v : RisVerifiche[k]) {
+        v.RapportoFlessione = c.flessione[k];
+        v.RapportoTaglio = c.taglio[k];
+      }
+    CalcolaInviluppoVerifiche();
+    ASSERT_EQ(RisVerifiche.size(), 4u);
+    for (std::size_t j = 0; j < 2; ++j) {
+      const VERIFICA_SEZIONE& e = RisVerifiche[2][j];
+      EXPECT_EQ(e.Passo, c.passo) << j;
+      EXPECT_EQ(e.RapportoTaglio, c.taglio[c.passo]) << j;
+      EXPECT_EQ(UtilizzoUltimo(e), std::max(UtilizzoUltimo(RisVerifiche[0][j]), UtilizzoUltimo(RisVerifiche[1][j])))
+          << j;
+    }
+  }
+}
+
 TEST(VistaRisultati, StoredImageOf192Bytes) {
   VISTA_RISULTATI v;
   v.CordoliAcciaio = 1;

@@ -486,6 +486,47 @@ TEST_F(FileRisultati, ServiceStepsWithoutCrackRecordsReadBackWithRecordsMarkedNo
   }
 }
 
+// No check computes a stem's crack widths. A file saved before the stem's
+// records were marked holds zeros there, an uncracked section checked and
+// passed to every reader: read, the stem's records (its base node
+// included) are marked not checked, their cracking data zeroed, and saved
+// they keep the mark. The wall's records stay as the checks wrote them,
+// uncracked ones (calcolato 0) included, and without a stem nothing
+// changes.
+TEST_F(FileRisultati, AStemsCrackRecordsReadAsNoCheck) {
+  const MURO muro = Muro;
+  NormativaTemporanea normativa(NORMATIVA_NTC2018);
+  for (const bool conMuro : {true, false}) {
+    SCOPED_TRACE(conMuro ? "with a stem" : "without a stem");
+    SetUp();
+    Tipologia.muro = conMuro;
+    Muro.altezza = 1.0;
+    for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) {
+      PassiAnalisi[k].Tipo = COMBINAZIONE_SLEQ;
+      for (int i = 0; i < 3; ++i) RisSollecitazioni[k][std::size_t(i)].Y = i;  // the stem's base at node 1
+      RisFessurazione[k] = {{}, {}, {.Y = 2, .calcolato = 0}};
+      if (k == 1) RisFessurazione[k][2] = {.Y = 2, .calcolato = 1, .sr = 150, .epsSm = 0.001, .wk = 0.25};
+    }
+    Deriva();
+    const ArchivioVerifiche scritte = Archivio.verifiche;
+    ASSERT_TRUE(Leggi(Scrivi()));
+    for (std::size_t k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      ASSERT_EQ(RisFessurazione[k].size(), 3u);
+      for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(RisFessurazione[k][i].Verificata(), !conMuro) << i;
+        EXPECT_EQ(RisDettaglioFessurazione[k][i] == DATI_FESSURAZIONE(), conMuro) << i;
+      }
+      EXPECT_EQ(RisFessurazione[k][2], scritte.fessurazione[k][2]);
+      EXPECT_EQ(RisDettaglioFessurazione[k][2], scritte.dettaglioFessurazione[k][2]);
+    }
+    const ArchivioVerifiche lette = Archivio.verifiche;
+    ASSERT_TRUE(Leggi(Scrivi()));
+    EXPECT_EQ(Archivio.verifiche, lette);
+  }
+  Muro = muro;
+}
+
 // A read that had to make check records says so when it announces itself,
 // on arrays already sized, so that the checks run once; a file that holds
 // every record, a project without service checks and a read that skips the

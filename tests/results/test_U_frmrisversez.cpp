@@ -550,22 +550,28 @@ TEST_F(VerificheSezioni, EnvelopeOverOneStepShowsTheStep) {
   EXPECT_EQ(m->Passo, 0);
 }
 
-// Envelope rows naming a step or a node that is not stored: the resultants
-// of that row read "---", the rest of the grid stays.
+// Envelope rows naming a step that is not stored, or whose step has no node
+// at the row's level: the resultants of that row read "---", the rest of
+// the grid stays. A node map past what is stored, or without an entry, is
+// no matter: the row's step is read at the row's level.
 TEST_F(VerificheSezioni, EnvelopeRowsPastTheStoredResultsReadDashes) {
   Costruisci();
   const std::size_t slu = std::size_t(Passi());
   RisVerifiche[slu][0].Passo = 99;
-  RisultatiAnalisi.PassoNodoInviluppo.resize(2);
+  RisultatiAnalisi.PassoNodoInviluppo.resize(3);
   RisultatiAnalisi.PassoNodoInviluppo[1] = 5000;
+  const std::int32_t passo4 = RisVerifiche[slu][3].Passo;
+  RisSollecitazioni[std::size_t(passo4)][3].Y += 0.1;
   TfrmRisVerSez* f = Apri(-1, kInviluppoSLU);
-  // Row 1 names step 99, row 2 node 5000, row 3 has no map entry.
-  for (int r : {1, 2, 3}) {
+  // Row 1 names step 99, row 4 a step with no node at its level.
+  for (int r : {1, 4}) {
     SCOPED_TRACE(r);
     EXPECT_EQ(Testo(f->griglie[0], 3, r), kNonApplicabile);
     EXPECT_EQ(Testo(f->griglie[3], 2, r), kNonApplicabile);
     EXPECT_NE(Testo(f->griglie[0], 5, r), kNonApplicabile) << "the envelope's own values stay";
   }
+  // Row 2's map names node 5000, row 5 has no map entry.
+  for (int r : {2, 5}) EXPECT_NE(Testo(f->griglie[0], 3, r), kNonApplicabile) << r;
   RisVerifiche.resize(slu);  // no envelope rows at all
   f->SetPasso(-1, kInviluppoSLE);
   EXPECT_EQ(Testo(f->griglie[3], 6, 1), kNonApplicabile);
