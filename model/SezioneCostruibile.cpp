@@ -258,7 +258,11 @@ const CORDOLO* CordoloInUso(int indice) {
 
 std::string Impedimento::Testo() const { return InLingua(it, en); }
 
-std::optional<Impedimento> ImpedimentoParatia() { return ImpedimentoParatiaTratti(ArmaturaParatia.nTratti); }
+std::optional<Impedimento> ImpedimentoParatia() {
+  // The stretches are the design of the analysis held: once a change has
+  // cleared it they lay nothing, and the next design lays the options'.
+  return ImpedimentoParatiaTratti(Lavoro.risultati ? ArmaturaParatia.nTratti : 0);
+}
 
 std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti) {
   switch (Tipologia.tipo) {
@@ -332,12 +336,18 @@ std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
   const double areaForo = std::numbers::pi * foro * foro / 4;
   switch (t.tipo) {
     case TIRANTE_ATTIVO_TREFOLI:
+      if (!(t.nTrefoli >= 1 && t.areaTrefolo > 0))
+        return Rifiuto(kNessunErrore, "L'area dei trefoli deve essere maggiore di zero",
+                       "The strand area must be greater than zero");
       // Strands cannot hold more steel than the hole has room for.
       if (!(t.nTrefoli * t.areaTrefolo < areaForo))
         return Rifiuto(kNessunErrore, "I trefoli non entrano nel diametro di perforazione",
                        "The strands do not fit in the drilling diameter");
       return std::nullopt;
     case TIRANTE_PASSIVO_TONDINI: {
+      if (!(t.nTondini >= 1 && t.diametroTondini > 0))
+        return Rifiuto(kNessunErrore, "Il diametro dei tondini deve essere maggiore di zero",
+                       "The rods diameter must be greater than zero");
       // The smallest hole, in rod diameters, that holds n rods: up to six on
       // a ring round the axis; past six no more than their sections ask.
       const std::int32_t n = std::max(t.nTondini, 1);
@@ -374,6 +384,12 @@ std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa) {
 }
 
 std::optional<Impedimento> ImpedimentoLunghezzaElementi() { return ImpedimentoLunghezzaElementi(GetCordolo(0)); }
+
+std::optional<Impedimento> ImpedimentoTipologia() {
+  // The switch clears the analysis: the next design lays the options'.
+  if (auto i = ImpedimentoParatiaTratti(0)) return i;
+  return ImpedimentoLunghezzaElementi();
+}
 
 std::optional<Impedimento> ImpedimentoLunghezzeTirante(const LunghezzeTirante& l, int numero) {
   if (std::isfinite(l.totale) && std::isfinite(l.fondazione) && Millimetri(l.fondazione) <= Millimetri(l.totale))

@@ -27,9 +27,10 @@
 //   its plinth is at least as wide; its bars lie inside the concrete at the
 //   stem's cover and its two layers of vertical bars do not overlap where it
 //   is thinnest;
-// - an anchor's tendon: a tube has a bore and fits in its hole; up to six
-//   rods fit side by side round its axis, more are smaller together in
-//   section; strands are smaller together in section than the hole;
+// - an anchor's tendon: it has steel (strands an area, rods a diameter); a
+//   tube has a bore and fits in its hole; up to six rods fit side by side
+//   round its axis, more are smaller together in section; strands are
+//   smaller together in section than the hole;
 // - a pile or micropile wall: what stands on its elements (the stem with its
 //   plinth, or a pile wall's head beam) leaves them a length;
 // - an anchor row: its bond is no longer than the anchor.
@@ -65,8 +66,9 @@ struct Impedimento {
 inline constexpr std::int32_t kErroreCordolo = 1107;
 
 // The wall's own section by its type (piles, micropiles, diaphragm, T;
-// steel and generic walls always), with the reinforcement stretches, or
-// before any the options' bar and stirrup diameters. Errors: 1122 a pile
+// steel and generic walls always), with the reinforcement stretches while
+// the analysis that designed them is held, or before any (and once a change
+// has cleared the analysis) the options' bar and stirrup diameters. Errors: 1122 a pile
 // or a micropile's hole, 1116 a tube without a bore, 1123 a diaphragm's or
 // T's bars and stirrups, 1121 a T's outline.
 std::optional<Impedimento> ImpedimentoParatia();
@@ -102,6 +104,10 @@ double AltezzaInTesta(const CORDOLO* testa);
 std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa);
 // The same with the stored head beam.
 std::optional<Impedimento> ImpedimentoLunghezzaElementi();
+// The wall as a change of its type leaves it, before
+// the analysis it clears: its section with the options' bars, and its
+// elements' length under what stands on them.
+std::optional<Impedimento> ImpedimentoTipologia();
 // An anchor row's lengths `l` (GetLunghezzeFila), number `numero` from 1
 // for the message: its bond no longer than the anchor (to the millimetre).
 // Error 0.

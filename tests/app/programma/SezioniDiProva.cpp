@@ -83,7 +83,9 @@ struct Strato {
 std::vector<Strato> Strati() {
   const ARMATURA_PARATIA& a = ArmaturaParatia;
   const OPZIONI_ARMATURE& o = OpzioniArmature;
-  const int n = std::clamp(a.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
+  // Stretches outlive the analysis that designed them; the next design
+  // lays the options'.
+  const int n = Lavoro.risultati ? std::clamp(a.nTratti, 0, ARMATURA_PARATIA::kMaxTratti) : 0;
   if (n == 0) {
     // The design lays the options' bars; a diaphragm's stirrups with the
     // options' legs.
@@ -257,9 +259,12 @@ void Tirante(std::vector<Difetto>& d, const cTipoTirante& t) {
   switch (t.tipo) {
     case TIRANTE_ATTIVO_TREFOLI:
       // No quantity reads the strands: the anchors' own check judges them.
+      if (!(t.nTrefoli >= 1 && t.areaTrefolo > 0))
+        d.push_back({Parte::Tirante, "strands without steel", -1, false});
       if (!(t.nTrefoli * t.areaTrefolo < areaForo)) d.push_back({Parte::Tirante, "strands fill the hole", -1, false});
       break;
     case TIRANTE_PASSIVO_TONDINI: {
+      if (!(t.nTondini >= 1 && t.diametroTondini > 0)) Aggiungi(d, Parte::Tirante, "rods without steel");
       // Up to six rods round the axis touching each other; past six, no
       // more than their sections ask.
       const int n = std::max(t.nTondini, 1);

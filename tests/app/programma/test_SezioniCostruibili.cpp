@@ -78,6 +78,10 @@ const Messaggio kCordoloFerri{"Le armature del cordolo n° 1 non entrano affianc
                               "The bars of curb n° 1 do not fit side by side in its section"};
 const Messaggio kTondiniForo{"I tondini non entrano nel diametro di perforazione",
                              "The rods do not fit in the drilling diameter"};
+const Messaggio kTrefoliArea{"L'area dei trefoli deve essere maggiore di zero",
+                             "The strand area must be greater than zero"};
+const Messaggio kTondiniDiametro{"Il diametro dei tondini deve essere maggiore di zero",
+                                 "The rods diameter must be greater than zero"};
 const Messaggio kMuroNegativo{"L'inclinazione del paramento non può essere negativa",
                               "The stem slope cannot be negative"};
 const Messaggio kMuroFondazione{"La larghezza della fondazione non può essere minore della base del paramento",
@@ -383,6 +387,44 @@ std::vector<Caso> Casi() {
        .importa = Importa({{"300 9 1\n0 0 1\n", "300 9 1\n1 0 1\n"},
                            {kRigheTirantiImportazione[0], std::string("1.5 2.0 0 15 2 3") +
                                                               (kRigheTirantiImportazione[0] + 17)}})},
+      {.nome = "AnchorStrandsOfNoArea",
+       .tipo = TipoProva::Pali,
+       .regola = kTrefoliArea,
+       .dialogo = {.avvia = TipoTirante,
+                   .scrivi =
+                       [](TZUForm& f) {
+                         kit::ChooseItem(f.Radio("RadioG1"), 0);
+                         Scrivi({{"ZUEdit11", "0"}})(f);
+                       }},
+       .guasta =
+           [] {
+             cTipoTirante& t = TipiTiranti[0];
+             t.tipo = TIRANTE_ATTIVO_TREFOLI;
+             t.areaTrefolo = 0;
+             t.CalcolaArea();
+           },
+       .errore = 0,
+       .importa = Importa({{"0.93 4 10000 24 1 88.9 8.8 15 10", "0 4 10000 24 1 88.9 8.8 15 10"}})},
+      {.nome = "AnchorRodsOfNoDiameter",
+       .tipo = TipoProva::Pali,
+       .regola = kTondiniDiametro,
+       .dialogo = {.avvia = TipoTirante,
+                   .scrivi =
+                       [](TZUForm& f) {
+                         kit::ChooseItem(f.Radio("RadioG1"), 1);
+                         Scrivi({{"ZUEdit15", "0"}})(f);
+                       }},
+       .guasta =
+           [] {
+             cTipoTirante& t = TipiTiranti[0];
+             t.tipo = TIRANTE_PASSIVO_TONDINI;
+             t.diametroTondini = 0;
+             t.CalcolaArea();
+           },
+       .errore = 0,
+       .trattini = {"Quantità acciaio tiranti\t(Kg)\t--"},
+       .importa = Importa({{"300 9 1\n0 0 1\n", "300 9 1\n1 0 1\n"},
+                           {"0.93 4 10000 24 1 88.9 8.8 15 10", "0.93 4 10000 0 1 88.9 8.8 15 10"}})},
   };
 }
 
@@ -543,6 +585,103 @@ TEST_F(Sezioni, TheTestsImportFileIsImported) {
   Clic({"&File", "Importa file txt QOR 10", "&File", "Import file txt"});
   EXPECT_EQ(ui.FileRequests().size(), richieste + 2);
   EXPECT_EQ(Tipologia.diametro, 60);
+}
+
+// A change of the wall's type takes its sizes as they stand: one that
+// leaves a section or an element no one can build is refused with the rule's
+// message, and the wall keeps its type.
+TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
+  struct Cambio {
+    const char* nome;
+    TipoProva da;
+    std::function<void()> prepara;
+    int tipo;                 // the item clicked
+    const char* regola;       // null: taken
+  };
+  const std::vector<Cambio> cambi = {
+      // A 15 m head beam stands on nothing under micropiles; piles under it have -3 m.
+      {"micropiles to piles under a beam taller than the wall", TipoProva::Micropali,
+       [] { Cordoli[0].Altezza = Tipologia.altezzaCordolo = 1500; }, PARATIA_PALI,
+       "L'altezza del cordolo in testa deve essere minore dell'altezza della paratia"},
+      {"piles to a 60 cm diaphragm at a 35 cm cover", TipoProva::Pali,
+       [] {
+         Tipologia.spessore = 0.6;
+         OpzioniArmature.copriferro = 35;
+       },
+       PARATIA_SETTO, kSettoCopriferro.it},
+      {"micropiles to piles under a 60 cm beam", TipoProva::Micropali, {}, PARATIA_PALI, nullptr},
+      {"piles to a 60 cm diaphragm at a 3 cm cover", TipoProva::Pali, [] { Tipologia.spessore = 0.6; },
+       PARATIA_SETTO, nullptr},
+  };
+  bool avviato = false;
+  for (const Cambio& c : cambi) {
+    SCOPED_TRACE(c.nome);
+    if (avviato) RiapriParatia({.tipo = c.da}, c.prepara);
+    else ApriParatia({.tipo = c.da}, c.prepara);
+    avviato = true;
+    const std::int32_t prima = Tipologia.tipo;
+    const std::size_t messaggi = ui.Messages().size();
+    ui.QueueDialog([&c](QDialog& d) {
+      kit::Show(d);
+      auto& f = static_cast<TZUForm&>(d);
+      kit::ChooseItem(f.Radio("RgTipo"), c.tipo);
+      const int esito = kit::PressAccept(f);
+      return d.isVisible() ? kit::PressCancel(f) : esito;
+    });
+    Clic({"&Geometria", "Tipologia", "&Geometry", "Tipology"});
+    QApplication::processEvents();
+    if (c.regola) {
+      ASSERT_GT(ui.Messages().size(), messaggi) << "taken";
+      EXPECT_EQ(ui.Messages().back().text, c.regola);
+      EXPECT_EQ(Tipologia.tipo, prima);
+    } else {
+      EXPECT_EQ(ui.Messages().size(), messaggi) << ui.Messages().back().text;
+      EXPECT_EQ(Tipologia.tipo, c.tipo);
+    }
+  }
+}
+
+// The reinforcement stretches are the design of the analysis held: while it
+// is held, options its bars do not fit are refused; once a change has
+// cleared it, the next design lays the options' and the same options are
+// taken.
+TEST_F(Sezioni, StretchesOfAClearedAnalysisRefuseNoOptions) {
+  for (const bool cancellata : {false, true}) {
+    SCOPED_TRACE(cancellata ? "analysis cleared" : "analysis held");
+    if (cancellata) RiapriParatia({.tipo = TipoProva::Pali});
+    else ApriParatia({.tipo = TipoProva::Pali});
+    if (cancellata) {
+      Clic({"&Geometria", "Geometria", "&Geometry", "Wall Geometry"});
+      QPointer<TZUForm> g;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("frmPaliMicropali")) g = qobject_cast<TZUForm*>(w);
+      ASSERT_NE(g, nullptr);
+      kit::Show(*g);
+      Scrivi({{"EdLunghezza", "37"}})(*g);
+      ASSERT_TRUE(g->close());
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ASSERT_FALSE(Lavoro.risultati);
+    }
+    // The stretch's 10 φ24 round φ10 stirrups in the D80 pile: a 36 cm
+    // cover leaves their centres a 1.8 cm ring; the options' φ16 have room.
+    const std::size_t messaggi = ui.Messages().size();
+    ui.QueueDialog([](QDialog& d) {
+      kit::Show(d);
+      auto& f = static_cast<TZUForm&>(d);
+      Scrivi({{"EdCopriferro", "36"}})(f);
+      const int esito = kit::PressAccept(f);
+      return d.isVisible() ? kit::PressCancel(f) : esito;
+    });
+    Clic({"Armature", "Opzioni armature", "Steel", "Reinforcement steel options"});
+    QApplication::processEvents();
+    if (cancellata) {
+      EXPECT_EQ(ui.Messages().size(), messaggi) << ui.Messages().back().text;
+      EXPECT_EQ(OpzioniArmature.copriferro, 36);
+    } else {
+      ASSERT_GT(ui.Messages().size(), messaggi);
+      EXPECT_EQ(ui.Messages().back().text, kPaloFerri.it);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutti, DialogoCostruibile, ::testing::Combine(::testing::ValuesIn(Casi()), ::testing::Bool()),
