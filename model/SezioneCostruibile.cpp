@@ -388,7 +388,17 @@ std::optional<Impedimento> ImpedimentoLunghezzaElementi() { return ImpedimentoLu
 std::optional<Impedimento> ImpedimentoTipologia() {
   // The switch clears the analysis: the next design lays the options'.
   if (auto i = ImpedimentoParatiaTratti(0)) return i;
-  return ImpedimentoLunghezzaElementi();
+  if (auto i = ImpedimentoLunghezzaElementi()) return i;
+  // A type that takes a head beam the old one did not (a T has none, a
+  // stem stands where it would) puts the stored beam in use; the steel
+  // types make it steel.
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  const bool pali = t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI;
+  const bool calcestruzzo = t.tipo == PARATIA_PALI || t.tipo == PARATIA_SETTO;
+  const CORDOLO* testa = GetCordolo(0);
+  if (calcestruzzo && t.cordolo && !(pali && t.muro) && testa && testa->Presente && Lavoro.nCordoli > 0)
+    return ImpedimentoCordolo(*testa, nullptr, 1);
+  return std::nullopt;
 }
 
 std::optional<Impedimento> ImpedimentoLunghezzeTirante(const LunghezzeTirante& l, int numero) {

@@ -105,8 +105,9 @@ std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa);
 // The same with the stored head beam.
 std::optional<Impedimento> ImpedimentoLunghezzaElementi();
 // The wall as a change of its type leaves it, before
-// the analysis it clears: its section with the options' bars, and its
-// elements' length under what stands on them.
+// the analysis it clears: its section with the options' bars, its
+// elements' length under what stands on them, and the head beam the new
+// type puts in use, with the options' bars.
 std::optional<Impedimento> ImpedimentoTipologia();
 // An anchor row's lengths `l` (GetLunghezzeFila), number `numero` from 1
 // for the message: its bond no longer than the anchor (to the millimetre).

@@ -587,6 +587,35 @@ TEST_F(Sezioni, TheTestsImportFileIsImported) {
   EXPECT_EQ(Tipologia.diametro, 60);
 }
 
+// A 20 cm square concrete head beam at a 15 cm cover: its two layers of
+// bars cross.
+void CordoloStretto() {
+  Cordoli[0].Base = Cordoli[0].Altezza = Tipologia.baseCordolo = Tipologia.altezzaCordolo = 20;
+  OpzioniArmature.copriferro = 15;
+}
+
+// The head beam switched on in the pile window comes into use as stored:
+// one that cannot be built keeps the window open with the beam's rule.
+TEST_F(Sezioni, AHeadBeamSwitchedOnKeepsToItsRule) {
+  ApriParatia({.tipo = TipoProva::Pali}, [] {
+    CordoloStretto();
+    Tipologia.cordolo = 0;
+  });
+  Clic({"&Geometria", "Geometria", "&Geometry", "Wall Geometry"});
+  QPointer<TZUForm> g;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QLatin1String("frmPaliMicropali")) g = qobject_cast<TZUForm*>(w);
+  ASSERT_NE(g, nullptr);
+  kit::Show(*g);
+  const std::size_t messaggi = ui.Messages().size();
+  kit::Click(g->Check("CbCordolo"));
+  EXPECT_FALSE(g->close()) << "the window stays";
+  ASSERT_GT(ui.Messages().size(), messaggi);
+  EXPECT_EQ(ui.Messages().back().text, kCordoloCopriferro.it);
+  if (g) g->Discard();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // A change of the wall's type takes its sizes as they stand: one that
 // leaves a section or an element no one can build is refused with the rule's
 // message, and the wall keeps its type.
@@ -609,6 +638,9 @@ TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
          OpzioniArmature.copriferro = 35;
        },
        PARATIA_SETTO, kSettoCopriferro.it},
+      // A T has no head beam: piles put the stored one in use.
+      {"a T to piles under a 20 cm head beam at a 15 cm cover", TipoProva::SezioneT, CordoloStretto,
+       PARATIA_PALI, kCordoloCopriferro.it},
       {"micropiles to piles under a 60 cm beam", TipoProva::Micropali, {}, PARATIA_PALI, nullptr},
       {"piles to a 60 cm diaphragm at a 3 cm cover", TipoProva::Pali, [] { Tipologia.spessore = 0.6; },
        PARATIA_SETTO, nullptr},
