@@ -25,7 +25,7 @@ constexpr std::int32_t kErroreSetto = 1123;
 constexpr std::int32_t kNessunErrore = 0;
 // Bars that touch fit: a rounding of the data must not refuse them (cm).
 constexpr double kTolleranza = 1e-6;
-// Width (cm) of the strip a diaphragm is checked on.
+// Width (cm) of the strip a diaphragm or a stem is checked on.
 constexpr double kStriscia = 100.0;
 constexpr double kPendenzaLimite = 90.0;
 
@@ -218,6 +218,16 @@ std::optional<Impedimento> ImpedimentoFerriMuro(const MURO& m, bool conFerri) {
   if (!DentroFaccia(c, phi))
     return Rifiuto(kErroreGeometria, "Al copriferro dato le armature del muro escono dal calcestruzzo",
                    "At this concrete cover the wall bars stick out of the concrete");
+  // The stem is checked on a metre of wall: each vertical bar's count lies
+  // side by side along it.
+  const std::size_t n =
+      conFerri ? std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0))) : 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const FERRO_MURO& f = FerriMuro[i];
+    if ((f.sagoma == 2 || f.sagoma == 3) && !Affiancati(f.nTondini, f.diametro, kStriscia))
+      return Rifiuto(kErroreGeometria, "I ferri verticali del muro non entrano affiancati in un metro di paramento",
+                     "The vertical bars of the wall do not fit side by side in one metre of stem");
+  }
   const double verticali = DiametroFerriMuro(conFerri, [](std::int32_t s) { return s == 2 || s == 3; });
   const double minimo = std::min(m.GetSpessoreParamento(0), m.GetSpessoreParamento(m.altezza));
   if (!StratiDistinti(MInCm(minimo), c, verticali, verticali))
@@ -258,11 +268,7 @@ const CORDOLO* CordoloInUso(int indice) {
 
 std::string Impedimento::Testo() const { return InLingua(it, en); }
 
-std::optional<Impedimento> ImpedimentoParatia() {
-  // The stretches are the design of the analysis held: once a change has
-  // cleared it they lay nothing, and the next design lays the options'.
-  return ImpedimentoParatiaTratti(Lavoro.risultati ? ArmaturaParatia.nTratti : 0);
-}
+std::optional<Impedimento> ImpedimentoParatia() { return ImpedimentoParatiaTratti(ArmaturaParatia.nTratti); }
 
 std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti) {
   switch (Tipologia.tipo) {

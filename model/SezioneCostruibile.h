@@ -25,8 +25,9 @@
 //   stirrup legs fit across the width they cross;
 // - a stem: both faces slope between 0° and 90°, its base has a width and
 //   its plinth is at least as wide; its bars lie inside the concrete at the
-//   stem's cover and its two layers of vertical bars do not overlap where it
-//   is thinnest;
+//   stem's cover, its two layers of vertical bars do not overlap where it
+//   is thinnest, and each vertical bar's count fits side by side in a
+//   metre of stem;
 // - an anchor's tendon: it has steel (strands an area, rods a diameter); a
 //   tube has a bore and fits in its hole; up to six rods fit side by side
 //   round its axis, more are smaller together in section; strands are
@@ -66,9 +67,8 @@ struct Impedimento {
 inline constexpr std::int32_t kErroreCordolo = 1107;
 
 // The wall's own section by its type (piles, micropiles, diaphragm, T;
-// steel and generic walls always), with the reinforcement stretches while
-// the analysis that designed them is held, or before any (and once a change
-// has cleared the analysis) the options' bar and stirrup diameters. Errors: 1122 a pile
+// steel and generic walls always), with the reinforcement stretches, or
+// before any the options' bar and stirrup diameters. Errors: 1122 a pile
 // or a micropile's hole, 1116 a tube without a bore, 1123 a diaphragm's or
 // T's bars and stirrups, 1121 a T's outline.
 std::optional<Impedimento> ImpedimentoParatia();

@@ -83,9 +83,7 @@ struct Strato {
 std::vector<Strato> Strati() {
   const ARMATURA_PARATIA& a = ArmaturaParatia;
   const OPZIONI_ARMATURE& o = OpzioniArmature;
-  // Stretches outlive the analysis that designed them; the next design
-  // lays the options'.
-  const int n = Lavoro.risultati ? std::clamp(a.nTratti, 0, ARMATURA_PARATIA::kMaxTratti) : 0;
+  const int n = std::clamp(a.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
   if (n == 0) {
     // The design lays the options' bars; a diaphragm's stirrups with the
     // options' legs.
@@ -237,7 +235,12 @@ void Muro_(std::vector<Difetto>& d) {
     const FERRO_MURO& f = FerriMuro[i];
     if (!Elencato(f)) continue;
     grosso = std::max(grosso, Cm(f.diametro));
-    if (f.sagoma == 2 || f.sagoma == 3) verticale = std::max(verticale, Cm(f.diametro));
+    if (f.sagoma != 2 && f.sagoma != 3) continue;
+    verticale = std::max(verticale, Cm(f.diametro));
+    // A metre of stem holds the vertical bars of a face side by side.
+    if (!Posati(Fila(f.nTondini, Cm(f.diametro), c, kStriscia / 2, kStriscia),
+                [](const Cerchio& b) { return Scatola{0, -1e9, kStriscia, 1e9}.Contiene(b); }))
+      Aggiungi(d, Parte::Muro, "stem: a face's bars on each other");
   }
   if (n == 0) grosso = verticale = Cm(OpzioniArmature.diametroFerriMuro);
   const double sottile = std::min(testa, base);

@@ -673,49 +673,6 @@ TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
   }
 }
 
-// The reinforcement stretches are the design of the analysis held: while it
-// is held, options its bars do not fit are refused; once a change has
-// cleared it, the next design lays the options' and the same options are
-// taken.
-TEST_F(Sezioni, StretchesOfAClearedAnalysisRefuseNoOptions) {
-  for (const bool cancellata : {false, true}) {
-    SCOPED_TRACE(cancellata ? "analysis cleared" : "analysis held");
-    if (cancellata) RiapriParatia({.tipo = TipoProva::Pali});
-    else ApriParatia({.tipo = TipoProva::Pali});
-    if (cancellata) {
-      Clic({"&Geometria", "Geometria", "&Geometry", "Wall Geometry"});
-      QPointer<TZUForm> g;
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == QLatin1String("frmPaliMicropali")) g = qobject_cast<TZUForm*>(w);
-      ASSERT_NE(g, nullptr);
-      kit::Show(*g);
-      Scrivi({{"EdLunghezza", "37"}})(*g);
-      ASSERT_TRUE(g->close());
-      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      ASSERT_FALSE(Lavoro.risultati);
-    }
-    // The stretch's 10 φ24 round φ10 stirrups in the D80 pile: a 36 cm
-    // cover leaves their centres a 1.8 cm ring; the options' φ16 have room.
-    const std::size_t messaggi = ui.Messages().size();
-    ui.QueueDialog([](QDialog& d) {
-      kit::Show(d);
-      auto& f = static_cast<TZUForm&>(d);
-      Scrivi({{"EdCopriferro", "36"}})(f);
-      const int esito = kit::PressAccept(f);
-      return d.isVisible() ? kit::PressCancel(f) : esito;
-    });
-    Clic({"Armature", "Opzioni armature", "Steel", "Reinforcement steel options"});
-    QApplication::processEvents();
-    if (cancellata) {
-      EXPECT_EQ(ui.Messages().size(), messaggi) << ui.Messages().back().text;
-      EXPECT_EQ(OpzioniArmature.copriferro, 36);
-    } else {
-      ASSERT_GT(ui.Messages().size(), messaggi);
-      EXPECT_EQ(ui.Messages().back().text, kPaloFerri.it);
-    }
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(Tutti, DialogoCostruibile, ::testing::Combine(::testing::ValuesIn(Casi()), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<Caso, bool>>& info) {
                            return std::string(std::get<0>(info.param).nome) +
