@@ -663,11 +663,11 @@ TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
     Clic({"&Geometria", "Tipologia", "&Geometry", "Tipology"});
     QApplication::processEvents();
     if (c.regola) {
-      ASSERT_GT(ui.Messages().size(), messaggi) << "taken";
-      EXPECT_EQ(ui.Messages().back().text, c.regola);
+      EXPECT_GT(ui.Messages().size(), messaggi) << "taken";
+      if (ui.Messages().size() > messaggi) EXPECT_EQ(ui.Messages().back().text, c.regola);
       EXPECT_EQ(Tipologia.tipo, prima);
     } else {
-      EXPECT_EQ(ui.Messages().size(), messaggi) << ui.Messages().back().text;
+      EXPECT_EQ(ui.Messages().size(), messaggi) << "refused";
       EXPECT_EQ(Tipologia.tipo, c.tipo);
     }
   }
