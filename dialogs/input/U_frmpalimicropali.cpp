@@ -34,11 +34,6 @@ ClosingCheck RegolaLunghezzaPali() {
   return ClosingRule([] { return ImpedimentoLunghezzaElementi(); });
 }
 
-// "Cordolo in testa" (or the stem taken off) puts the stored head beam in use.
-ClosingCheck RegolaCordoloInTesta() {
-  return ClosingRule([] { return ImpedimentoCordoloInUso(0); });
-}
-
 FormSpec Spec(bool micropali) {
   return {.name = "frmPaliMicropali",
           .caption = micropali ? Texts{"Paratia micropali", "Wall Type : Micropiles"}
@@ -66,7 +61,6 @@ TfrmPaliMicropali::TfrmPaliMicropali(QWidget* owner) : TfrmGeometria(owner, Spec
   regole.push_back(RegolaSezione());
   regole.push_back(RegolaMuro());
   regole.push_back(RegolaLunghezzaPali());
-  regole.push_back(RegolaCordoloInTesta());
   Build(std::move(rows), std::move(regole));
   if (micropali) Control<QLabel>("lblEdDiametro")->setToolTip(Edit("EdDiametro")->toolTip());
   AggiungiFrecceFile();

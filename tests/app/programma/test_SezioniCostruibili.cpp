@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QTabWidget>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -594,26 +595,54 @@ void CordoloStretto() {
   OpzioniArmature.copriferro = 15;
 }
 
-// The head beam switched on in the pile window comes into use as stored:
-// one that cannot be built keeps the window open with the beam's rule.
-TEST_F(Sezioni, AHeadBeamSwitchedOnKeepsToItsRule) {
-  ApriParatia({.tipo = TipoProva::Pali}, [] {
-    CordoloStretto();
-    Tipologia.cordolo = 0;
-  });
-  Clic({"&Geometria", "Geometria", "&Geometry", "Wall Geometry"});
-  QPointer<TZUForm> g;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->objectName() == QLatin1String("frmPaliMicropali")) g = qobject_cast<TZUForm*>(w);
-  ASSERT_NE(g, nullptr);
-  kit::Show(*g);
-  const std::size_t messaggi = ui.Messages().size();
-  kit::Click(g->Check("CbCordolo"));
-  EXPECT_FALSE(g->close()) << "the window stays";
-  ASSERT_GT(ui.Messages().size(), messaggi);
-  EXPECT_EQ(ui.Messages().back().text, kCordoloCopriferro.it);
-  if (g) g->Discard();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+// The head beam switched on in a wall's window (or the stem it stood under
+// taken off) comes into use as stored: one that cannot be built keeps the
+// window open with the beam's rule.
+TEST_F(Sezioni, AHeadBeamPutInUseKeepsToItsRule) {
+  struct Interruttore {
+    const char* nome;
+    TipoProva tipo;
+    const char* finestra;
+    const char* casella;
+    bool cordolo;  // the head beam's switch as stored
+    int tiranti;   // anchor rows (a diaphragm's head beam switches only without them)
+  };
+  const Interruttore casi[] = {
+      {"piles: head beam on", TipoProva::Pali, "frmPaliMicropali", "CbCordolo", false, 2},
+      {"piles: stem off", TipoProva::PaliConMuro, "frmPaliMicropali", "CbMuro", true, 2},
+      {"diaphragm: head beam on", TipoProva::Setto, "frmSetto", "CbCordolo", false, 0},
+  };
+  bool avviato = false;
+  for (const Interruttore& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const auto prepara = [&c] {
+      CordoloStretto();
+      Tipologia.cordolo = c.cordolo ? 1 : 0;
+    };
+    if (avviato) RiapriParatia({.tipo = c.tipo, .fileTiranti = c.tiranti}, prepara);
+    else ApriParatia({.tipo = c.tipo, .fileTiranti = c.tiranti}, prepara);
+    avviato = true;
+    Clic({"&Geometria", "Geometria", "&Geometry", "Wall Geometry"});
+    QPointer<TZUForm> g;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String(c.finestra)) g = qobject_cast<TZUForm*>(w);
+    ASSERT_NE(g, nullptr);
+    kit::Show(*g);
+    const std::size_t messaggi = ui.Messages().size();
+    for (QTabWidget* schede = g->Pages(); schede;) {
+      for (int k = 0; k < schede->count(); ++k)
+        if (schede->widget(k)->isAncestorOf(g->Check(c.casella))) schede->setCurrentIndex(k);
+      break;
+    }
+    kit::Click(g->Check(c.casella));
+    EXPECT_FALSE(g->close()) << "the window stays";
+    EXPECT_GT(ui.Messages().size(), messaggi) << "taken";
+    if (ui.Messages().size() > messaggi) {
+      EXPECT_EQ(ui.Messages().back().text, kCordoloCopriferro.it);
+    }
+    if (g) g->Discard();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 // A change of the wall's type takes its sizes as they stand: one that
@@ -664,7 +693,9 @@ TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
     QApplication::processEvents();
     if (c.regola) {
       EXPECT_GT(ui.Messages().size(), messaggi) << "taken";
-      if (ui.Messages().size() > messaggi) EXPECT_EQ(ui.Messages().back().text, c.regola);
+      if (ui.Messages().size() > messaggi) {
+        EXPECT_EQ(ui.Messages().back().text, c.regola);
+      }
       EXPECT_EQ(Tipologia.tipo, prima);
     } else {
       EXPECT_EQ(ui.Messages().size(), messaggi) << "refused";
