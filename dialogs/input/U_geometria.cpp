@@ -76,10 +76,10 @@ bool TfrmGeometria::InfissioneAttiva() {
 }
 
 ClosingCheck TfrmGeometria::RegolaSezione() {
-  return ClosingRule([] {
+  return ClosingRule([inUso = Tipologia.HasCordolo() != 0] {
     if (auto i = ImpedimentoParatia()) return i;
     // "Cordolo in testa" (or the stem taken off) puts the stored head beam in use.
-    return ImpedimentoCordoloInUso(0);
+    return !inUso && Tipologia.HasCordolo() ? ImpedimentoCordoloInUso(0) : std::nullopt;
   });
 }
 
