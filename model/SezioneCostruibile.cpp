@@ -25,7 +25,7 @@ constexpr std::int32_t kErroreSetto = 1123;
 constexpr std::int32_t kNessunErrore = 0;
 // Bars that touch fit: a rounding of the data must not refuse them (cm).
 constexpr double kTolleranza = 1e-6;
-// Width (cm) of the strip a diaphragm is checked on.
+// Width (cm) of the strip a diaphragm or a stem is checked on.
 constexpr double kStriscia = 100.0;
 constexpr double kPendenzaLimite = 90.0;
 
@@ -218,6 +218,16 @@ std::optional<Impedimento> ImpedimentoFerriMuro(const MURO& m, bool conFerri) {
   if (!DentroFaccia(c, phi))
     return Rifiuto(kErroreGeometria, "Al copriferro dato le armature del muro escono dal calcestruzzo",
                    "At this concrete cover the wall bars stick out of the concrete");
+  // The stem is checked on a metre of wall: each vertical bar's count lies
+  // side by side along it.
+  const std::size_t n =
+      conFerri ? std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0))) : 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const FERRO_MURO& f = FerriMuro[i];
+    if ((f.sagoma == 2 || f.sagoma == 3) && !Affiancati(f.nTondini, f.diametro, kStriscia))
+      return Rifiuto(kErroreGeometria, "I ferri verticali del muro non entrano affiancati in un metro di paramento",
+                     "The vertical bars of the wall do not fit side by side in one metre of stem");
+  }
   const double verticali = DiametroFerriMuro(conFerri, [](std::int32_t s) { return s == 2 || s == 3; });
   const double minimo = std::min(m.GetSpessoreParamento(0), m.GetSpessoreParamento(m.altezza));
   if (!StratiDistinti(MInCm(minimo), c, verticali, verticali))
@@ -332,12 +342,18 @@ std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
   const double areaForo = std::numbers::pi * foro * foro / 4;
   switch (t.tipo) {
     case TIRANTE_ATTIVO_TREFOLI:
+      if (!(t.nTrefoli >= 1 && t.areaTrefolo > 0))
+        return Rifiuto(kNessunErrore, "L'area dei trefoli deve essere maggiore di zero",
+                       "The strand area must be greater than zero");
       // Strands cannot hold more steel than the hole has room for.
       if (!(t.nTrefoli * t.areaTrefolo < areaForo))
         return Rifiuto(kNessunErrore, "I trefoli non entrano nel diametro di perforazione",
                        "The strands do not fit in the drilling diameter");
       return std::nullopt;
     case TIRANTE_PASSIVO_TONDINI: {
+      if (!(t.nTondini >= 1 && t.diametroTondini > 0))
+        return Rifiuto(kNessunErrore, "Il diametro dei tondini deve essere maggiore di zero",
+                       "The rods diameter must be greater than zero");
       // The smallest hole, in rod diameters, that holds n rods: up to six on
       // a ring round the axis; past six no more than their sections ask.
       const std::int32_t n = std::max(t.nTondini, 1);
@@ -374,6 +390,22 @@ std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa) {
 }
 
 std::optional<Impedimento> ImpedimentoLunghezzaElementi() { return ImpedimentoLunghezzaElementi(GetCordolo(0)); }
+
+std::optional<Impedimento> ImpedimentoTipologia() {
+  // The switch clears the analysis: the next design lays the options'.
+  if (auto i = ImpedimentoParatiaTratti(0)) return i;
+  if (auto i = ImpedimentoLunghezzaElementi()) return i;
+  // A type that takes a head beam the old one did not (a T has none, a
+  // stem stands where it would) puts the stored beam in use; the steel
+  // types make it steel.
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  const bool pali = t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI;
+  const bool calcestruzzo = t.tipo == PARATIA_PALI || t.tipo == PARATIA_SETTO;
+  const CORDOLO* testa = GetCordolo(0);
+  if (calcestruzzo && t.cordolo && !(pali && t.muro) && testa && testa->Presente && Lavoro.nCordoli > 0)
+    return ImpedimentoCordolo(*testa, nullptr, 1);
+  return std::nullopt;
+}
 
 std::optional<Impedimento> ImpedimentoLunghezzeTirante(const LunghezzeTirante& l, int numero) {
   if (std::isfinite(l.totale) && std::isfinite(l.fondazione) && Millimetri(l.fondazione) <= Millimetri(l.totale))

@@ -25,11 +25,13 @@
 //   stirrup legs fit across the width they cross;
 // - a stem: both faces slope between 0° and 90°, its base has a width and
 //   its plinth is at least as wide; its bars lie inside the concrete at the
-//   stem's cover and its two layers of vertical bars do not overlap where it
-//   is thinnest;
-// - an anchor's tendon: a tube has a bore and fits in its hole; up to six
-//   rods fit side by side round its axis, more are smaller together in
-//   section; strands are smaller together in section than the hole;
+//   stem's cover, its two layers of vertical bars do not overlap where it
+//   is thinnest, and each vertical bar's count fits side by side in a
+//   metre of stem;
+// - an anchor's tendon: it has steel (strands an area, rods a diameter); a
+//   tube has a bore and fits in its hole; up to six rods fit side by side
+//   round its axis, more are smaller together in section; strands are
+//   smaller together in section than the hole;
 // - a pile or micropile wall: what stands on its elements (the stem with its
 //   plinth, or a pile wall's head beam) leaves them a length;
 // - an anchor row: its bond is no longer than the anchor.
@@ -102,6 +104,11 @@ double AltezzaInTesta(const CORDOLO* testa);
 std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa);
 // The same with the stored head beam.
 std::optional<Impedimento> ImpedimentoLunghezzaElementi();
+// The wall as a change of its type leaves it, before
+// the analysis it clears: its section with the options' bars, its
+// elements' length under what stands on them, and the head beam the new
+// type puts in use, with the options' bars.
+std::optional<Impedimento> ImpedimentoTipologia();
 // An anchor row's lengths `l` (GetLunghezzeFila), number `numero` from 1
 // for the message: its bond no longer than the anchor (to the millimetre).
 // Error 0.

@@ -10,6 +10,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Superficie.h"
 #include "model/Tipologia.h"
 #include "model/U_gestionefasi.h"
@@ -86,7 +87,10 @@ TfrmTipologia::TfrmTipologia(QWidget* owner) : TZUForm(owner, Spec()) {
       {.name = "CbWinkler", .kind = kCheckRow,
        .label = {"Costante di Winkler nota", "Subgrade horizontal modulus (Winkler) known"},
        .var = &Lavoro.winklerNota},
-  });
+  }, {ClosingRule([tipo = Tipologia.tipo] {
+        // Another type takes the wall's sizes as they stand; the same type keeps what it had.
+        return Tipologia.tipo != tipo ? ImpedimentoTipologia() : std::nullopt;
+      })});
 }
 
 void AllineaTipologia(const REC_LAVORO& lavoroPrima, std::int32_t tipoPrima) {

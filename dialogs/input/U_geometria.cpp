@@ -75,7 +75,13 @@ bool TfrmGeometria::InfissioneAttiva() {
   return Lavoro.tipoProblema == PROBLEMA_VERIFICA;
 }
 
-ClosingCheck TfrmGeometria::RegolaSezione() { return ClosingRule(ImpedimentoParatia); }
+ClosingCheck TfrmGeometria::RegolaSezione() {
+  return ClosingRule([inUso = Tipologia.HasCordolo() != 0] {
+    if (auto i = ImpedimentoParatia()) return i;
+    // "Cordolo in testa" (or the stem taken off) puts the stored head beam in use.
+    return !inUso && Tipologia.HasCordolo() ? ImpedimentoCordoloInUso(0) : std::nullopt;
+  });
+}
 
 // A design project keeps its total too: the scales, the loads' range, the
 // seismic coefficient and the report read it.

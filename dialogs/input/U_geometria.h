@@ -69,7 +69,8 @@ class TfrmGeometria : public TZUForm {
   static void RicalcolaAltezzaTotale();
   // The closing check of the windows of a wall's section: the section must
   // be one that can be built (ImpedimentoParatia), with the reinforcement
-  // and its options as they are.
+  // and its options as they are, and so must the head beam when the window
+  // puts it in use (ImpedimentoCordoloInUso).
   static ClosingCheck RegolaSezione();
 
   // "Definisci >>": the capping-beam dialog on a copy of the first beam.

@@ -235,7 +235,12 @@ void Muro_(std::vector<Difetto>& d) {
     const FERRO_MURO& f = FerriMuro[i];
     if (!Elencato(f)) continue;
     grosso = std::max(grosso, Cm(f.diametro));
-    if (f.sagoma == 2 || f.sagoma == 3) verticale = std::max(verticale, Cm(f.diametro));
+    if (f.sagoma != 2 && f.sagoma != 3) continue;
+    verticale = std::max(verticale, Cm(f.diametro));
+    // A metre of stem holds the vertical bars of a face side by side.
+    if (!Posati(Fila(f.nTondini, Cm(f.diametro), c, kStriscia / 2, kStriscia),
+                [](const Cerchio& b) { return Scatola{0, -1e9, kStriscia, 1e9}.Contiene(b); }))
+      Aggiungi(d, Parte::Muro, "stem: a face's bars on each other");
   }
   if (n == 0) grosso = verticale = Cm(OpzioniArmature.diametroFerriMuro);
   const double sottile = std::min(testa, base);
@@ -257,9 +262,12 @@ void Tirante(std::vector<Difetto>& d, const cTipoTirante& t) {
   switch (t.tipo) {
     case TIRANTE_ATTIVO_TREFOLI:
       // No quantity reads the strands: the anchors' own check judges them.
+      if (!(t.nTrefoli >= 1 && t.areaTrefolo > 0))
+        d.push_back({Parte::Tirante, "strands without steel", -1, false});
       if (!(t.nTrefoli * t.areaTrefolo < areaForo)) d.push_back({Parte::Tirante, "strands fill the hole", -1, false});
       break;
     case TIRANTE_PASSIVO_TONDINI: {
+      if (!(t.nTondini >= 1 && t.diametroTondini > 0)) Aggiungi(d, Parte::Tirante, "rods without steel");
       // Up to six rods round the axis touching each other; past six, no
       // more than their sections ask.
       const int n = std::max(t.nTondini, 1);

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,10 @@ const Messaggio kCordoloFerri{"Le armature del cordolo n° 1 non entrano affianc
                               "The bars of curb n° 1 do not fit side by side in its section"};
 const Messaggio kTondiniForo{"I tondini non entrano nel diametro di perforazione",
                              "The rods do not fit in the drilling diameter"};
+const Messaggio kTrefoliArea{"L'area dei trefoli deve essere maggiore di zero",
+                             "The strand area must be greater than zero"};
+const Messaggio kTondiniDiametro{"Il diametro dei tondini deve essere maggiore di zero",
+                                 "The rods diameter must be greater than zero"};
 const Messaggio kMuroNegativo{"L'inclinazione del paramento non può essere negativa",
                               "The stem slope cannot be negative"};
 const Messaggio kMuroFondazione{"La larghezza della fondazione non può essere minore della base del paramento",
@@ -385,6 +390,44 @@ std::vector<Caso> Casi() {
        .importa = Importa({{"300 9 1\n0 0 1\n", "300 9 1\n1 0 1\n"},
                            {kRigheTirantiImportazione[0], std::string("1.5 2.0 0 15 2 3") +
                                                               (kRigheTirantiImportazione[0] + 17)}})},
+      {.nome = "AnchorStrandsOfNoArea",
+       .tipo = TipoProva::Pali,
+       .regola = kTrefoliArea,
+       .dialogo = {.avvia = TipoTirante,
+                   .scrivi =
+                       [](TZUForm& f) {
+                         kit::ChooseItem(f.Radio("RadioG1"), 0);
+                         Scrivi({{"ZUEdit11", "0"}})(f);
+                       }},
+       .guasta =
+           [] {
+             cTipoTirante& t = TipiTiranti[0];
+             t.tipo = TIRANTE_ATTIVO_TREFOLI;
+             t.areaTrefolo = 0;
+             t.CalcolaArea();
+           },
+       .errore = 0,
+       .importa = Importa({{"0.93 4 10000 24 1 88.9 8.8 15 10", "0 4 10000 24 1 88.9 8.8 15 10"}})},
+      {.nome = "AnchorRodsOfNoDiameter",
+       .tipo = TipoProva::Pali,
+       .regola = kTondiniDiametro,
+       .dialogo = {.avvia = TipoTirante,
+                   .scrivi =
+                       [](TZUForm& f) {
+                         kit::ChooseItem(f.Radio("RadioG1"), 1);
+                         Scrivi({{"ZUEdit15", "0"}})(f);
+                       }},
+       .guasta =
+           [] {
+             cTipoTirante& t = TipiTiranti[0];
+             t.tipo = TIRANTE_PASSIVO_TONDINI;
+             t.diametroTondini = 0;
+             t.CalcolaArea();
+           },
+       .errore = 0,
+       .trattini = {"Quantità acciaio tiranti\t(Kg)\t--"},
+       .importa = Importa({{"300 9 1\n0 0 1\n", "300 9 1\n1 0 1\n"},
+                           {"0.93 4 10000 24 1 88.9 8.8 15 10", "0.93 4 10000 0 1 88.9 8.8 15 10"}})},
   };
 }
 
@@ -545,6 +588,122 @@ TEST_F(Sezioni, TheTestsImportFileIsImported) {
   Clic({"&File", "Importa file txt QOR 10", "&File", "Import file txt"});
   EXPECT_EQ(ui.FileRequests().size(), richieste + 2);
   EXPECT_EQ(Tipologia.diametro, 60);
+}
+
+// A 20 cm square concrete head beam at a 15 cm cover: its two layers of
+// bars cross.
+void CordoloStretto() {
+  Cordoli[0].Base = Cordoli[0].Altezza = Tipologia.baseCordolo = Tipologia.altezzaCordolo = 20;
+  OpzioniArmature.copriferro = 15;
+}
+
+// The head beam switched on in a wall's window (or the stem it stood under
+// taken off) comes into use as stored: one that cannot be built keeps the
+// window open with the beam's rule.
+TEST_F(Sezioni, AHeadBeamPutInUseKeepsToItsRule) {
+  struct Interruttore {
+    const char* nome;
+    TipoProva tipo;
+    const char* finestra;
+    const char* casella;
+    bool cordolo;  // the head beam's switch as stored
+    int tiranti;   // anchor rows (a diaphragm's head beam switches only without them)
+  };
+  const Interruttore casi[] = {
+      {"piles: head beam on", TipoProva::Pali, "frmPaliMicropali", "CbCordolo", false, 2},
+      {"piles: stem off", TipoProva::PaliConMuro, "frmPaliMicropali", "CbMuro", true, 2},
+      {"diaphragm: head beam on", TipoProva::Setto, "frmSetto", "CbCordolo", false, 0},
+  };
+  bool avviato = false;
+  for (const Interruttore& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const auto prepara = [&c] {
+      CordoloStretto();
+      Tipologia.cordolo = c.cordolo ? 1 : 0;
+    };
+    if (avviato) RiapriParatia({.tipo = c.tipo, .fileTiranti = c.tiranti}, prepara);
+    else ApriParatia({.tipo = c.tipo, .fileTiranti = c.tiranti}, prepara);
+    avviato = true;
+    Clic({"&Geometria", "Geometria", "&Geometry", "Wall Geometry"});
+    QPointer<TZUForm> g;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String(c.finestra)) g = qobject_cast<TZUForm*>(w);
+    ASSERT_NE(g, nullptr);
+    kit::Show(*g);
+    const std::size_t messaggi = ui.Messages().size();
+    for (QTabWidget* schede = g->Pages(); schede;) {
+      for (int k = 0; k < schede->count(); ++k)
+        if (schede->widget(k)->isAncestorOf(g->Check(c.casella))) schede->setCurrentIndex(k);
+      break;
+    }
+    kit::Click(g->Check(c.casella));
+    EXPECT_FALSE(g->close()) << "the window stays";
+    EXPECT_GT(ui.Messages().size(), messaggi) << "taken";
+    if (ui.Messages().size() > messaggi) {
+      EXPECT_EQ(ui.Messages().back().text, kCordoloCopriferro.it);
+    }
+    if (g) g->Discard();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// A change of the wall's type takes its sizes as they stand: one that
+// leaves a section or an element no one can build is refused with the rule's
+// message, and the wall keeps its type.
+TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
+  struct Cambio {
+    const char* nome;
+    TipoProva da;
+    std::function<void()> prepara;
+    int tipo;                 // the item clicked
+    const char* regola;       // null: taken
+  };
+  const std::vector<Cambio> cambi = {
+      // A 15 m head beam stands on nothing under micropiles; piles under it have -3 m.
+      {"micropiles to piles under a beam taller than the wall", TipoProva::Micropali,
+       [] { Cordoli[0].Altezza = Tipologia.altezzaCordolo = 1500; }, PARATIA_PALI,
+       "L'altezza del cordolo in testa deve essere minore dell'altezza della paratia"},
+      {"piles to a 60 cm diaphragm at a 35 cm cover", TipoProva::Pali,
+       [] {
+         Tipologia.spessore = 0.6;
+         OpzioniArmature.copriferro = 35;
+       },
+       PARATIA_SETTO, kSettoCopriferro.it},
+      // A T has no head beam: piles put the stored one in use.
+      {"a T to piles under a 20 cm head beam at a 15 cm cover", TipoProva::SezioneT, CordoloStretto,
+       PARATIA_PALI, kCordoloCopriferro.it},
+      {"micropiles to piles under a 60 cm beam", TipoProva::Micropali, {}, PARATIA_PALI, nullptr},
+      {"piles to a 60 cm diaphragm at a 3 cm cover", TipoProva::Pali, [] { Tipologia.spessore = 0.6; },
+       PARATIA_SETTO, nullptr},
+  };
+  bool avviato = false;
+  for (const Cambio& c : cambi) {
+    SCOPED_TRACE(c.nome);
+    if (avviato) RiapriParatia({.tipo = c.da}, c.prepara);
+    else ApriParatia({.tipo = c.da}, c.prepara);
+    avviato = true;
+    const std::int32_t prima = Tipologia.tipo;
+    const std::size_t messaggi = ui.Messages().size();
+    ui.QueueDialog([&c](QDialog& d) {
+      kit::Show(d);
+      auto& f = static_cast<TZUForm&>(d);
+      kit::ChooseItem(f.Radio("RgTipo"), c.tipo);
+      const int esito = kit::PressAccept(f);
+      return d.isVisible() ? kit::PressCancel(f) : esito;
+    });
+    Clic({"&Geometria", "Tipologia", "&Geometry", "Tipology"});
+    QApplication::processEvents();
+    if (c.regola) {
+      EXPECT_GT(ui.Messages().size(), messaggi) << "taken";
+      if (ui.Messages().size() > messaggi) {
+        EXPECT_EQ(ui.Messages().back().text, c.regola);
+      }
+      EXPECT_EQ(Tipologia.tipo, prima);
+    } else {
+      EXPECT_EQ(ui.Messages().size(), messaggi) << "refused";
+      EXPECT_EQ(Tipologia.tipo, c.tipo);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutti, DialogoCostruibile, ::testing::Combine(::testing::ValuesIn(Casi()), ::testing::Bool()),
