@@ -46,4 +46,20 @@ void ProgrammaTest::Menu(const char* menu, const char* voce) {
   QApplication::processEvents();
 }
 
+bool ApreFinestre(Comando c) {
+  switch (c) {
+    case Comando::Nuovo:
+    case Comando::Apri:
+    case Comando::FileRecenti:
+    case Comando::Salva:
+    case Comando::SalvaConNome:
+    case Comando::ImportaFileTxt:
+    case Comando::Esci:
+    case Comando::AvviaAnalisi:
+    case Comando::AzzeraAnalisi:
+    case Comando::VerificaArmature: return false;
+    default: return true;
+  }
+}
+
 }  // namespace programma

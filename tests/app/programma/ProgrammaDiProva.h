@@ -4,6 +4,7 @@
 // start (the about box closed, "Crea Nuovo Lavoro" chosen, which opens the
 // graphics window). The tests' wall goes at the end.
 
+#include "app/Comandi.h"
 #include "app/Main.h"
 #include "tests/app/FinestraDiProva.h"
 
@@ -12,6 +13,12 @@ namespace programma {
 // Takes back the report's parts InstallaProgramma put in place (its
 // chapters and figure sources), which AzzeraRegistro does not reach.
 void TogliRelazione();
+
+// The commands a sweep over windows opens: every one but those that
+// replace, write or close the project, and the acts the user asks for by
+// their name (the stored results shown anew, the checks run, the results
+// cleared), which open nothing to leave untouched.
+bool ApreFinestre(Comando c);
 
 class ProgrammaTest : public finestra::FinestraTest {
  public:

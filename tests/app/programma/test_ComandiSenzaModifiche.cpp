@@ -505,25 +505,6 @@ std::string NomeAtto(Atto a) {
   return {};
 }
 
-// The commands that open nothing to leave untouched: they replace, write or
-// close the project, or are the acts the user asks for by their name (the
-// stored results shown anew, the checks run, the results cleared).
-bool ApreFinestre(Comando c) {
-  switch (c) {
-    case Comando::Nuovo:
-    case Comando::Apri:
-    case Comando::FileRecenti:
-    case Comando::Salva:
-    case Comando::SalvaConNome:
-    case Comando::ImportaFileTxt:
-    case Comando::Esci:
-    case Comando::AvviaAnalisi:
-    case Comando::AzzeraAnalisi:
-    case Comando::VerificaArmature: return false;
-    default: return true;
-  }
-}
-
 std::string Testo(const QAbstractButton* b) { return b->text().remove('&').trimmed().toStdString(); }
 
 // The button that closes the dialog accepting, when its caption says it
@@ -678,7 +659,7 @@ TEST_P(ComandiSenzaModificheDallaTabella, LeftUntouchedKeepsEveryByteAndTheResul
 std::vector<Comando> ComandiConFinestre() {
   std::vector<Comando> c;
   for (int i = 0; i < int(Comando::Numero); ++i)
-    if (ApreFinestre(Comando(i))) c.push_back(Comando(i));
+    if (programma::ApreFinestre(Comando(i))) c.push_back(Comando(i));
   return c;
 }
 

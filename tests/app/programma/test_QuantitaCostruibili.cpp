@@ -69,12 +69,6 @@ void Scrivi(TZUForm& f, const std::vector<std::pair<const char*, const char*>>& 
   }
 }
 
-void Sostituisci(std::string& testo, const std::string& da, const std::string& a) {
-  const std::size_t p = testo.find(da);
-  ASSERT_NE(p, std::string::npos) << da;
-  testo.replace(p, da.size(), a);
-}
-
 class Quantita : public percorsi::PercorsoRisultati {
  protected:
   using PercorsoRisultati::Clic;

@@ -295,28 +295,10 @@ class SelezioniSeguite : public programma::ProgrammaTest {
   }
 };
 
-// Every command but those that replace, write or close the project, or act
-// on it by their name.
-bool DaProvare(Comando c) {
-  switch (c) {
-    case Comando::Nuovo:
-    case Comando::Apri:
-    case Comando::FileRecenti:
-    case Comando::Salva:
-    case Comando::SalvaConNome:
-    case Comando::ImportaFileTxt:
-    case Comando::Esci:
-    case Comando::AvviaAnalisi:
-    case Comando::AzzeraAnalisi:
-    case Comando::VerificaArmature: return false;
-    default: return true;
-  }
-}
-
 TEST_F(SelezioniSeguite, TheNextActFallsOnTheChosenItemOrNothing) {
   int provate = 0;
   for (int i = 0; i < int(Comando::Numero); ++i) {
-    if (!DaProvare(Comando(i))) continue;
+    if (!programma::ApreFinestre(Comando(i))) continue;
     for (Atto atto : {Atto::Cancella, Atto::Inserisci}) {
       SCOPED_TRACE("command " + std::to_string(i) + (atto == Atto::Cancella ? ", row deleted" : ", row inserted"));
       ui = ScriptedServices();

@@ -26,6 +26,7 @@
 #include "app/U_frmgrafica.h"
 #include "controls/Radiog.h"
 #include "controls/Zu_form.h"
+#include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "dialogs/lists/U_frmelencotipitiranti.h"
@@ -137,12 +138,6 @@ std::function<void(TZUForm&)> Scrivi(std::vector<std::pair<const char*, const ch
 }
 
 // ---- the import file -------------------------------------------------------------------------
-
-void Sostituisci(std::string& testo, const std::string& da, const std::string& a) {
-  const std::size_t p = testo.find(da);
-  ASSERT_NE(p, std::string::npos) << da;
-  testo.replace(p, da.size(), a);
-}
 
 // The wall type, the first line of its data and the options' first line.
 constexpr char kTipoPali[] = "\n0\n60  2.5  1.2";
