@@ -1398,7 +1398,7 @@ std::optional<double> CollassoParatia() {
 
 TEST_F(NienteCalcolato, FilingWallLineIsRecomputed) {
   OgniCaso([&](const Stato&, Problemi& p) {
-    const std::string& testo = Deposito(tmp).front().testo;
+    const std::string testo = Deposito(tmp).front().testo;
     const std::optional<double> fs = CollassoParatia();
     const std::string atteso = fs ? FormatF("%.2f", *fs) : std::string("N.D.");
     const std::string riga = "Fattore di sicurezza al collasso del sistema di pali o diaframmi\t";
