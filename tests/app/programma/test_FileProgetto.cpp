@@ -66,6 +66,21 @@ class FileProgetto : public percorsi::PercorsoRisultati {
   std::vector<ScriptedServices::Message> Messaggi(std::size_t da) const {
     return {ui.Messages().begin() + std::ptrdiff_t(da), ui.Messages().end()};
   }
+  // Opens `zuq` in Italian, then in English, from a new project each time:
+  // one message, `atteso` in that language, and nothing opened.
+  void ApriRifiutato(const std::string& zuq, const std::string& it, const std::string& en) {
+    for (bool inglese : {false, true}) {
+      SCOPED_TRACE(inglese);
+      if (inglese) CambiaLingua(true);
+      Nuovo();
+      const std::size_t prima = ui.Messages().size();
+      Apri(zuq);
+      ASSERT_EQ(Messaggi(prima).size(), 1u);
+      EXPECT_EQ(Messaggi(prima)[0].text, inglese ? en : it);
+      EXPECT_TRUE(PathLavoro.empty()) << "nothing opened";
+      EXPECT_EQ(Lavoro.risultati, 0);
+    }
+  }
   // Whether the data file holds `testo` (a project field, written as it is).
   static bool NelFile(const fs::path& dati, const std::string& testo) {
     const std::vector<std::uint8_t> bytes = ReadBytes(dati);
@@ -121,18 +136,8 @@ TEST_F(FileProgetto, AProjectWhoseJobFolderIsMissingOpensNothingAndSaysSo) {
   fs::rename(lavori.Path() / "Paratia", lavori.Path() / "Spostata");
   const fs::path cwd = fs::current_path();
   fs::current_path(avvio.Path());
-  for (bool inglese : {false, true}) {
-    SCOPED_TRACE(inglese);
-    if (inglese) CambiaLingua(true);
-    Nuovo();
-    const std::size_t prima = ui.Messages().size();
-    Apri(zuq);
-    ASSERT_EQ(Messaggi(prima).size(), 1u);
-    EXPECT_EQ(Messaggi(prima)[0].text,
-              (inglese ? "Job folder not found: " : "Cartella del lavoro non trovata: ") + (lavori / "Paratia"));
-    EXPECT_TRUE(PathLavoro.empty()) << "nothing opened";
-    EXPECT_EQ(Lavoro.risultati, 0);
-  }
+  const std::string cartella = lavori / "Paratia";
+  ApriRifiutato(zuq, "Cartella del lavoro non trovata: " + cartella, "Job folder not found: " + cartella);
   fs::current_path(cwd);
   EXPECT_TRUE(ReadBytes(avvio.Path() / "Paratia" / "dati.dat") == altro);
   EXPECT_FALSE(fs::exists(lavori.Path() / "Paratia"));
@@ -143,17 +148,8 @@ TEST_F(FileProgetto, AProjectWhoseJobFolderIsMissingOpensNothingAndSaysSo) {
 TEST_F(FileProgetto, AJobFolderWithoutItsDataFileSaysWhatIsMissing) {
   const std::string zuq = ApriMuro();
   fs::remove(Dati());
-  for (bool inglese : {false, true}) {
-    SCOPED_TRACE(inglese);
-    if (inglese) CambiaLingua(true);
-    Nuovo();
-    const std::size_t prima = ui.Messages().size();
-    Apri(zuq);
-    ASSERT_EQ(Messaggi(prima).size(), 1u);
-    EXPECT_EQ(Messaggi(prima)[0].text,
-              (inglese ? "The job's data file is missing: " : "Manca il file dati del lavoro: ") + Dati().string());
-    EXPECT_TRUE(PathLavoro.empty()) << "nothing opened";
-  }
+  ApriRifiutato(zuq, "Manca il file dati del lavoro: " + Dati().string(),
+                "The job's data file is missing: " + Dati().string());
 }
 
 // Two copies of the program on one job: the other copy saves after this one
