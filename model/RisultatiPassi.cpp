@@ -1,7 +1,6 @@
 #include "model/RisultatiPassi.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "foundation/Zu_utility.h"
@@ -39,10 +38,17 @@ bool NonSotto(double y, std::int32_t base) { return Millimetri(y) <= base; }
 // every step at every level of the envelope.
 template <class Livello>
 std::int32_t PrimoSottoMuro(std::int32_t n, Livello&& livello) {
+  // A halving search by hand: clang's ranges reject libstdc++ 12's iota_view.
   const std::int32_t base = BaseMuro();
-  const std::ranges::iota_view<std::int32_t, std::int32_t> nodi(0, std::max(n, 0));
-  const auto primo = std::ranges::partition_point(nodi, [&](std::int32_t j) { return NonSotto(livello(j), base); });
-  return std::int32_t(primo - nodi.begin());
+  std::int32_t primo = 0, oltre = std::max(n, 0);
+  while (primo < oltre) {
+    const std::int32_t j = primo + (oltre - primo) / 2;
+    if (NonSotto(livello(j), base))
+      primo = j + 1;
+    else
+      oltre = j;
+  }
+  return primo;
 }
 
 // The sections of step `passo` as its stress resultants hold them.

@@ -17,9 +17,15 @@ build=(g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins qt6-translation
 tests=(libwmf-bin fonts-urw-base35 python3-ezdxf
        libreoffice-writer-nogui libreoffice-math-nogui poppler-utils
        xvfb xauth xdotool libjpeg-turbo-progs)
+# Only for the fuzzing of the file readers (tools/fuzz.sh, "deps.sh fuzz"):
+# clang with libFuzzer and its sanitizer runtimes.
+fuzz=(clang libclang-rt-14-dev)
+
+wanted=("${build[@]}" "${tests[@]}")
+if [ "${1:-}" = fuzz ]; then wanted=("${fuzz[@]}"); fi
 
 missing=()
-for p in "${build[@]}" "${tests[@]}"; do
+for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
