@@ -144,10 +144,13 @@ std::optional<TAGLIO_CRITICO_MURO> TaglioMuroAQuota(double y, SceltaPassi scelta
   return r;
 }
 
-GovernantiAQuota GovernantiUltimiAQuota(double y) {
-  const std::optional<NodoPasso> taglio = SezioneDelMuro(y) ? Governante(TaglioMuroAQuota(y)) : Governante(TaglioAQuota(y));
-  return {Governante(FlessioneAQuota(y)), taglio};
+std::optional<NodoPasso> FlessioneGovernante(double y) { return Governante(FlessioneAQuota(y)); }
+
+std::optional<NodoPasso> TaglioGovernante(double y) {
+  return SezioneDelMuro(y) ? Governante(TaglioMuroAQuota(y)) : Governante(TaglioAQuota(y));
 }
+
+GovernantiAQuota GovernantiUltimiAQuota(double y) { return {FlessioneGovernante(y), TaglioGovernante(y)}; }
 
 std::optional<VERIFICA_SEZIONE> VerificaUltimaAQuota(double y) {
   const GovernantiAQuota g = GovernantiUltimiAQuota(y);

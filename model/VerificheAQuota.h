@@ -105,6 +105,9 @@ struct GovernantiAQuota {
   std::optional<NodoPasso> taglio;
 };
 GovernantiAQuota GovernantiUltimiAQuota(double y);
+// Each of the two alone, for a reader of one check.
+std::optional<NodoPasso> FlessioneGovernante(double y);
+std::optional<NodoPasso> TaglioGovernante(double y);
 
 // The limit-state envelope at level y (m) as each check reads it: the
 // bending fields (Mu, Nu, factor, ratio, face areas) from the record of the

@@ -45,8 +45,8 @@ bool FsFallito(double fs) { return fs < MetodoVerifica.coeffSezione; }
 RigaVerifica RigaGovernante(int scheda, std::int32_t nodo) {
   const double* quota = Elemento(RisultatiAnalisi.QuoteNodi, nodo);
   if (!quota) return {};
-  const GovernantiAQuota g = GovernantiUltimiAQuota(*quota / 100);
-  const std::optional<NodoPasso>& s = scheda == TVerificheSezioni::kFlessione ? g.flessione : g.taglio;
+  const double y = *quota / 100;
+  const std::optional<NodoPasso> s = scheda == TVerificheSezioni::kFlessione ? FlessioneGovernante(y) : TaglioGovernante(y);
   if (!s) return {};
   return {GetRecord(RisVerifiche, s->passo, s->nodo), GetRecord(RisSollecitazioni, s->passo, s->nodo)};
 }
