@@ -28,6 +28,7 @@
 #include "drawing/DisegnaArmature_comune.h"
 #include "drawing/SezioneParatia.h"
 #include "foundation/Zu_region.h"
+#include "model/Verificasezione.h"
 
 class cPolilinea;
 struct FERRO_MURO;
@@ -211,6 +212,14 @@ class DisegnaArmature {
   // stem) and its limits into `materiali` when given.
   int TipoVerifica(int parte, MATERIALI* materiali) const;
   int RigaVerifiche() const;
+  // The limit-state envelope at level `quota` (m) as the read-out shows it:
+  // the record kept in letturaUltima_, M and N of the step that governs
+  // bending, T of the one that governs shear (NaN without one); null, the
+  // three left as they are, when no step has a section there.
+  const VERIFICA_SEZIONE* LetturaUltima(double quota, double& M, double& N, double& T) const;
+  // The limit-state envelope's record the read-out shows last, each check
+  // from the step that governs it (VerificaUltimaAQuota).
+  mutable VERIFICA_SEZIONE letturaUltima_{};
 };
 
 // Service stress limits of the envelope into `materiali`: the smallest of
@@ -227,8 +236,11 @@ double RapportoApertura(double apertura, double limite);
 // RapportoApertura at depth z (m) over every step: the section with the
 // smallest safety factor there; 0 when none is found.
 double RapportoAperturaInviluppo(double z);
-// ValoreImpegno of record `node` of check row `riga` (choices 1 to 8).
-double ValoreImpegnoMuro(int node, int riga, int tipo);
+// ValoreImpegno of record `node` of check row `riga` (choices 1 to 8). In
+// the limit-state envelope the bending-only and shear-only choices read,
+// at the node's level, the step that governs that check
+// (VerificaUltimaAQuota); the total the stored row, the overall verdict.
+double ValoreImpegnoNodo(int node, int riga, int tipo);
 
 // Stem bars: true when one is a tie counted per square metre (shape 5 or 9).
 bool HasGanci();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 
 #include "drawing/DisegnaArmature.h"
 #include "drawing/Disegno_comune.h"
@@ -19,8 +20,10 @@
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/OpzioniSLE.h"
+#include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
+#include "model/VerificheAQuota.h"
 
 namespace {
 
@@ -364,15 +367,23 @@ std::vector<double> GetNodiMuro() {
   if (scelto < 0 || std::size_t(scelto) >= RisSollecitazioni.size()) return livelli;
   const auto& s = RisSollecitazioni[std::size_t(scelto)];
   for (std::size_t j = 0; j < std::min<std::size_t>(s.size(), std::size_t(std::max(nodi, 0))); ++j) {
-    if (s[j].Y > Muro.altezza) break;
+    if (!SezioneDelMuro(s[j].Y)) break;
     livelli.push_back(s[j].Y);
   }
   return livelli;
 }
 
-double ValoreImpegnoMuro(int node, int riga, int tipo) {
+double ValoreImpegnoNodo(int node, int riga, int tipo) {
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, riga, node);
-  return v ? ValoreImpegno(*v, VistaArmature.DiagrammaImpegno, tipo) : 0.0;
+  if (!v) return 0.0;
+  const int scelta = VistaArmature.DiagrammaImpegno;
+  const bool perVerifica = scelta == 2 || scelta == 3;
+  const double* quota = Elemento(RisultatiAnalisi.QuoteNodi, node);
+  if (!perVerifica || riga != int(NumeroPassiMemorizzati()) || !quota) return ValoreImpegno(*v, scelta, tipo);
+  const std::optional<VERIFICA_SEZIONE> g = VerificaUltimaAQuota(*quota / 100);
+  const double valore = g ? ValoreImpegno(*g, scelta, tipo) : 0.0;
+  // A check no step computed at this level draws no bar.
+  return std::isnan(valore) ? 0.0 : valore;
 }
 
 void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
@@ -401,7 +412,7 @@ void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
     const double sotto = j + 1 == l.size() ? 0.0 : (l[j + 1] - l[j]) * 100 / 2;
     double v;
     if (scelta != 9) {
-      v = ValoreImpegnoMuro(int(j), riga, tipo);
+      v = ValoreImpegnoNodo(int(j), riga, tipo);
     } else if (env == 2) {
       v = RapportoAperturaInviluppo(l[j]);
     } else {

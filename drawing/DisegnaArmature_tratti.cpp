@@ -181,7 +181,7 @@ void DisegnaArmature::DrawImpegno(ZU_Dxf* dxf) {
     const double sotto = i == N - 1 ? 0.0 : (quota(i + 1) - z) / 2;
     double valore;
     if (scelta != 9)
-      valore = ValoreImpegno(*v, scelta, tipo);
+      valore = ValoreImpegnoNodo(i, riga, tipo);
     else if (env == 2)
       valore = RapportoAperturaInviluppo(z / 100);
     else

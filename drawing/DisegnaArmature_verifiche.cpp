@@ -22,6 +22,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/Verificasezione.h"
+#include "model/VerificheAQuota.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ struct Righe {
   }
   void Sigma(int tag, const char* etichetta, double v) { Scrivi(tag, Misura(etichetta, v, PRESS1, 2)); }
   void Fs(int tag, const char* etichetta, double v, double richiesto) {
-    Scrivi(tag, nulla ? std::string(etichetta) + kNonCalcolato : Fattore(etichetta, v), v < richiesto);
+    Scrivi(tag, nulla || std::isnan(v) ? std::string(etichetta) + kNonCalcolato : Fattore(etichetta, v), v < richiesto);
   }
   void Forza(int tag, const char* etichetta, double v, int decimali) { Scrivi(tag, Misura(etichetta, v, FORZA1, decimali)); }
   void Resistenza(int tag, const VERIFICA_SEZIONE& v) {
@@ -141,13 +142,28 @@ const VERIFICA_SEZIONE* DisegnaArmature::TrovaVerificaAQuota(int y, double& quot
       N = r->N;
       T = r->T;
     }
-    return v;
+    const VERIFICA_SEZIONE* ultima = InviluppoMostrato() == 1 ? LetturaUltima(quota, M, N, T) : nullptr;
+    return ultima ? ultima : v;
   }
   const SOLLECITAZIONI_NODO& r = RisSollecitazioni[std::size_t(s)][std::size_t(nodo)];
   M = r.M;
   N = r.N;
   T = r.T;
   return GetRecord(RisVerifiche, riga, nodo);
+}
+
+const VERIFICA_SEZIONE* DisegnaArmature::LetturaUltima(double quota, double& M, double& N, double& T) const {
+  const std::optional<VERIFICA_SEZIONE> v = VerificaUltimaAQuota(quota);
+  if (!v) return nullptr;
+  const GovernantiAQuota g = GovernantiUltimiAQuota(quota);
+  letturaUltima_ = *v;
+  const SOLLECITAZIONI_NODO* f = g.flessione ? GetRecord(RisSollecitazioni, g.flessione->passo, g.flessione->nodo) : nullptr;
+  const SOLLECITAZIONI_NODO* t = g.taglio ? GetRecord(RisSollecitazioni, g.taglio->passo, g.taglio->nodo) : nullptr;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  M = f ? f->M : nan;
+  N = f ? f->N : nan;
+  T = t ? t->T : nan;
+  return &letturaUltima_;
 }
 
 void DisegnaArmature::ImpostaTitoloVerifiche(LetturaVerifiche& lettura) const {
@@ -282,6 +298,7 @@ void DisegnaArmature::ShowVerificheMuro(LetturaVerifiche& lettura, int y) {
     r.Forza(9, "VRcd = ", v.VRcd, 2);
     r.Forza(10, "VRsd= ", v.VRsd, 2);
   }
-  // The stem's shear factor is held to 1 whatever the required factor.
-  r.Fs(11, "CsT = ", v.FsTaglio, 1.0);
+  // The stem's shear fails below the required factor, as its ratio, its
+  // window and the report judge it.
+  r.Fs(11, "CsT = ", v.FsTaglio, MetodoVerifica.coeffSezione);
 }

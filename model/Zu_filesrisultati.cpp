@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -705,6 +706,19 @@ void Scrittore::Cordoli() {
   if (presenti) ScriviRecord(w_, v_.cordoli, Lavoro.nCordoli);
 }
 
+// Section records of the older form hold no cot θ, and no check run on
+// opening computes the stem's: the stem's read "not computed" (NaN) in
+// every step and in the envelopes, never a strut angle of 0.
+void CotThetaMuroNonCalcolata() {
+  const double nonCalcolata = std::numeric_limits<double>::quiet_NaN();
+  const std::size_t passi = NumeroPassiMemorizzati();
+  for (std::size_t s = 0; s < RisVerifiche.size(); ++s) {
+    const std::int32_t muro = s < passi ? PrimoNodoSottoMuro(std::int32_t(s)) : PrimoNodoInviluppoSottoMuro();
+    std::vector<VERIFICA_SEZIONE>& v = RisVerifiche[s];
+    for (std::size_t j = 0; j < std::min(v.size(), std::size_t(std::max(muro, 0))); ++j) v[j].CotTheta = nonCalcolata;
+  }
+}
+
 }  // namespace
 
 bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
@@ -723,6 +737,7 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   // their arrays all the same. Section records of an older form lack a value
   // the checks compute: they count as made here too.
   const bool creati = armature && (AllocRisultatiVerifiche() || letti.verificheCorte);
+  if (armature && letti.verificheCorte) CotThetaMuroNonCalcolata();
   if (portanzaVecchia && Lavoro.IsNTC()) MsgOk(kMessaggioPortanza, "");
   Ricostruisci();
   // Records made here hold zeros that would read, print and be saved as

@@ -36,9 +36,6 @@ Sezione SezioneDi(int passo, int i) {
 
 // The steps the per-step bending and shear finders read.
 bool AmmessoUltimo(const PASSO_ANALISI& p) { return !p.IsEsercizio(); }
-// The steps the at-depth bending and shear finders read: those not checked
-// by stresses.
-bool AmmessoUltimoAQuota(int k, int muro) { return GetMaterialiCombinazione(k, nullptr, muro) != VERIFICA_TENSIONI; }
 
 // Calls f(passo, step) for every stored step that is selected (see
 // PassoSelezionato), named by `passo` (-1 every one), checked by "Verifica
@@ -60,11 +57,9 @@ void PerPassi(int passo, bool vuotaTutti, A&& ammesso, F&& f) {
 // Calls f(i, section) for the sections of step k at ordinate y.
 template <class F>
 void PerSezioniAQuota(int k, double y, F&& f) {
-  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
-  for (int i = 0; i < p.NumeroNodi; ++i) {
-    const Sezione s = SezioneDi(k, i);
-    if (s && StessoCentimetro(s.s->Y, y)) f(i, s);
-  }
+  const auto [primo, ultimo] = SezioniAQuota(k, y);
+  for (int i = primo; i < ultimo; ++i)
+    if (const Sezione s = SezioneDi(k, i)) f(i, s);
 }
 
 // Calls f(i, section) for the sections of step k in [primo, ultimo).
@@ -85,7 +80,9 @@ std::vector<std::int32_t> SelezionePassi() {
   return selezione;
 }
 
-bool TipoCalcestruzzoPerMetro() { return Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T; }
+// The steps the at-level finders read besides their own rule: those the
+// report's list names.
+bool SceltaRelazione(std::int32_t k) { return PassoSelezionato(k, false); }
 
 // The bar area (cm²) of the wall's stretch holding ordinate y: face 1 the
 // pile's (or upper face's) bars, face 2 the lower face's; 0 outside them.
@@ -104,39 +101,6 @@ constexpr double kRapportoIniziale = 10000.0;
 
 // The ratio a stress pair holds, the start for an empty one.
 double RapportoTenuto(const std::optional<TENSIONE_RIFERITA>& t) { return t ? t->rapporto : kRapportoIniziale; }
-
-FLESSIONE_CRITICA Flessione(int k, const Sezione& s, double w) {
-  return {.passo = k, .y = s.s->Y, .m = s.s->M * w, .mu = s.v->Mu, .n = s.s->N * w, .nu = s.v->Nu,
-          .fs = s.v->FsFlessione};
-}
-
-// Takes section s of step k into `r` when its bending factor is smaller. A
-// face that `prendi1` / `prendi2` does not take (a section without its bars)
-// keeps the area found before it, 0 at first.
-void OffriFlessione(std::optional<FLESSIONE_CRITICA>& r, int k, const Sezione& s, double w, bool prendi1,
-                    bool prendi2) {
-  if (r && !(s.v->FsFlessione < r->fs)) return;
-  const double a1 = r ? r->areaFaccia1 : 0.0;
-  const double a2 = r ? r->areaFaccia2 : 0.0;
-  r = Flessione(k, s, w);
-  r->areaFaccia1 = prendi1 ? s.v->AreaFaccia1 : a1;
-  r->areaFaccia2 = prendi2 ? s.v->AreaFaccia2 : a2;
-}
-
-TAGLIO_CRITICO Taglio(int k, const Sezione& s, double f) {
-  return {k, s.s->Y, s.s->T * f, s.v->VRd, s.v->FsTaglio, s.v->CotTheta};
-}
-
-TAGLIO_CRITICO_MURO TaglioMuro(int k, const Sezione& s) {
-  return {.passo = k, .y = s.s->Y, .ved = s.s->T, .vrd = VRdMuro(*s.v), .fs = s.v->FsTaglio,
-          .areaFerriMuro = GetAreaFerriMuro(-100 * s.s->Y), .cotTheta = s.v->CotTheta};
-}
-
-// Keeps in `r` the record of the smallest factor offered, the first of equal ones.
-template <class R>
-void Minimo(std::optional<R>& r, const R& offerto) {
-  if (!r || offerto.fs < r->fs) r = offerto;
-}
 
 // The running state of the five service stresses of one finder.
 struct Tensioni {
@@ -173,8 +137,6 @@ bool PassoSelezionato(std::int32_t passo, bool vuotaTutti) {
   return vuotaTutti;
 }
 
-bool StessoCentimetro(double y, double quota) { return RoundToInt(y * 100, 1) == RoundToInt(quota * 100, 1); }
-
 void RelazioneQOR::GetSezioniCombinazione(int muro, int passo, int* primo, int* ultimo) {
   std::int32_t p = 0;
   std::int32_t u = 0;
@@ -189,8 +151,8 @@ std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneCritica(int muro, i
   PerPassi(
       passo, true, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
       [&](int k, const PASSO_ANALISI&) {
-        PerSezioni(k, muro, [&](int, const Sezione& s) {
-          OffriFlessione(r, k, s, w, s.v->AreaFaccia1 > 0,
+        PerSezioni(k, muro, [&](int i, const Sezione& s) {
+          OffriFlessione(r, FlessioneSezione({i, k}, *s.s, *s.v, w), s.v->AreaFaccia1 > 0,
                          (muro == 1 && s.v->AreaFaccia2 != 0) || TipoCalcestruzzoPerMetro());
         });
       });
@@ -198,18 +160,7 @@ std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneCritica(int muro, i
 }
 
 std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneAQuota(double y) const {
-  const double w = Tipologia.GetInterasseEffettivo();
-  std::optional<FLESSIONE_CRITICA> r;
-  PerPassi(
-      -1, false,
-      [](int k, const PASSO_ANALISI&) { return AmmessoUltimoAQuota(k, 0); },
-      [&](int k, const PASSO_ANALISI&) {
-        PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
-          OffriFlessione(r, k, s, w, (Tipologia.muro && s.v->AreaFaccia1 != 0) || TipoCalcestruzzoPerMetro(),
-                         s.v->AreaFaccia2 != 0);
-        });
-      });
-  return r;
+  return FlessioneAQuota(y, SceltaRelazione);
 }
 
 std::optional<TAGLIO_CRITICO> RelazioneQOR::TrovaTaglioCritico(int passo) const {
@@ -217,40 +168,24 @@ std::optional<TAGLIO_CRITICO> RelazioneQOR::TrovaTaglioCritico(int passo) const 
   std::optional<TAGLIO_CRITICO> r;
   PerPassi(
       passo, true, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
-      [&](int k, const PASSO_ANALISI&) { PerSezioni(k, 0, [&](int, const Sezione& s) { Minimo(r, Taglio(k, s, f)); }); });
+      [&](int k, const PASSO_ANALISI&) { PerSezioni(k, 0, [&](int i, const Sezione& s) { MinimoFattore(r, TaglioSezione({i, k}, *s.s, *s.v, f)); }); });
   return r;
 }
 
 std::optional<TAGLIO_CRITICO> RelazioneQOR::TrovaTaglioAQuota(double y) const {
-  // The stored VRd and factor refer to one element, as the per-step VEd does.
-  const double f = Tipologia.GetInterasseEffettivo();
-  std::optional<TAGLIO_CRITICO> r;
-  PerPassi(
-      -1, false,
-      [](int k, const PASSO_ANALISI&) { return AmmessoUltimoAQuota(k, 0); },
-      [&](int k, const PASSO_ANALISI&) {
-        PerSezioniAQuota(k, y, [&](int, const Sezione& s) { Minimo(r, Taglio(k, s, f)); });
-      });
-  return r;
+  return TaglioAQuota(y, SceltaRelazione);
 }
 
 std::optional<TAGLIO_CRITICO_MURO> RelazioneQOR::TrovaTaglioCriticoMuro(int passo) const {
   std::optional<TAGLIO_CRITICO_MURO> r;
   PerPassi(
       passo, false, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
-      [&](int k, const PASSO_ANALISI&) { PerSezioni(k, 1, [&](int, const Sezione& s) { Minimo(r, TaglioMuro(k, s)); }); });
+      [&](int k, const PASSO_ANALISI&) { PerSezioni(k, 1, [&](int i, const Sezione& s) { MinimoFattore(r, TaglioMuroSezione({i, k}, *s.s, *s.v)); }); });
   return r;
 }
 
 std::optional<TAGLIO_CRITICO_MURO> RelazioneQOR::TrovaTaglioMuroAQuota(double y) const {
-  std::optional<TAGLIO_CRITICO_MURO> r;
-  PerPassi(
-      -1, false,
-      [](int k, const PASSO_ANALISI&) { return AmmessoUltimoAQuota(k, 1); },
-      [&](int k, const PASSO_ANALISI&) {
-        PerSezioniAQuota(k, y, [&](int, const Sezione& s) { Minimo(r, TaglioMuro(k, s)); });
-      });
-  return r;
+  return TaglioMuroAQuota(y, SceltaRelazione);
 }
 
 std::optional<TENSIONI_MASSIME> RelazioneQOR::TrovaTensioniMassime(int muro, int passo) const {
@@ -358,8 +293,8 @@ VERIFICHE_CRITICHE RelazioneQOR::TrovaVerificheCritiche() const {
             if (*passo[q] && PiuCritica(**passo[q], c.tensioni[q])) c.tensioni[q] = *passo[q];
           return;
         }
-        if (const std::optional<FLESSIONE_CRITICA> f = TrovaFlessioneCritica(0, k)) Minimo(c.flessione, *f);
-        if (const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(k)) Minimo(c.taglio, *t);
+        if (const std::optional<FLESSIONE_CRITICA> f = TrovaFlessioneCritica(0, k)) MinimoFattore(c.flessione, *f);
+        if (const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(k)) MinimoFattore(c.taglio, *t);
       });
   return c;
 }

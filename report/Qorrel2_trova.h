@@ -13,36 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-struct FLESSIONE_CRITICA {
-  std::int32_t passo = 0;
-  double y = 0;
-  double m = 0;
-  double mu = 0;
-  double n = 0;
-  double nu = 0;
-  double fs = 0;
-  double areaFaccia2 = 0;
-  double areaFaccia1 = 0;
-};
-
-struct TAGLIO_CRITICO {
-  std::int32_t passo = 0;
-  double y = 0;
-  double ved = 0;
-  double vrd = 0;
-  double fs = 0;
-  double cotTheta = 0;
-};
-
-struct TAGLIO_CRITICO_MURO {
-  std::int32_t passo = 0;
-  double y = 0;
-  double ved = 0;
-  double vrd = 0;
-  double fs = 0;
-  double areaFerriMuro = 0;  // stem bars crossing the section
-  double cotTheta = 0;
-};
+#include "model/VerificheAQuota.h"
 
 // A stress with where it was found (the section's ordinate, or the step
 // index as a double, as each finder says) and its ratio allowable / |stress|
@@ -94,7 +65,3 @@ struct VERIFICHE_CRITICHE {
 // (the finders the results summary calls without a report dialog); else a
 // step the list does not name is not selected.
 bool PassoSelezionato(std::int32_t passo, bool vuotaTutti);
-
-// Whether the stored ordinate `y` of a section (m) rounds to the same
-// centimetre as `quota`.
-bool StessoCentimetro(double y, double quota);

@@ -70,7 +70,11 @@ void TfrmDettRisTiranti::Cella(int c, QVariant& v) const {
     case 3: v = ::Cella(f ? &f->quota : nullptr, LUNG1, 2); return;
     case 4: {
       const cTipoTirante* t = r ? r->GetTipo() : nullptr;
-      const double* lf = !r ? nullptr : t && t->calcolo == TIRANTE_VERIFICA ? &r->valori[6] : r->FondazionePasso(Passo);
+      // A designed length is the step's, which computes none for a row not in place.
+      const double* lf = !r                                        ? nullptr
+                         : t && t->calcolo == TIRANTE_VERIFICA ? &r->valori[6]
+                         : r->InOpera(Passo)                     ? r->FondazionePasso(Passo)
+                                                                 : nullptr;
       v = ::Cella(lf, LUNG1, 2);
       return;
     }
@@ -95,6 +99,7 @@ void TfrmDettRisTiranti::Aggiorna(std::int32_t passo, std::int32_t fila) {
   const std::string unita = "  " + UnitLabel(FORZA1);
   ImpostaTesto(Label1, "Resistenza di progetto allo snervamento     " +
                            Numero(t->area * t->GetResistenzaAcciaio(), FORZA1, 0) + unita);
-  ImpostaTesto(Label2, "Resistenza a sfilamento della fondazione     " +
-                           Testo(ResistenzaAlPasso(*r, 0, Passo), FORZA1, 0) + unita);
+  // A row not in place at the step has no pull-out resistance there, as its grid shows.
+  const double* sfilamento = r->InOpera(Passo) ? ResistenzaAlPasso(*r, 0, Passo) : nullptr;
+  ImpostaTesto(Label2, "Resistenza a sfilamento della fondazione     " + Testo(sfilamento, FORZA1, 0) + unita);
 }

@@ -164,7 +164,7 @@ void TfrmRisVerSez::ImpostaPannelli() {
 
 void TfrmRisVerSez::ZUGrid1RowChanged(int r) {
   if (r < 1 || !MostraFcd()) return;
-  const SOLLECITAZIONI_NODO* s = Riga(r - 1 + PrimoNodo()).sollecitazioni;
+  const SOLLECITAZIONI_NODO* s = Riga(kFlessione, r - 1 + PrimoNodo()).sollecitazioni;
   const int t = s ? ArmaturaParatia.FindTratto(s->Y) : -1;
   ImpostaTesto(Label7, t < 0 || t >= ARMATURA_PARATIA::kMaxTratti ? std::string()
                                                 : "fcd = " + Numero(ArmaturaParatia.valoriVerifica[std::size_t(t)], PRESS1, 2) +
@@ -180,7 +180,7 @@ void TfrmRisVerSez::btSuccClick() {
 }
 
 void TfrmRisVerSez::Cella(int scheda, int c, int r, QVariant& v) {
-  const RigaVerifica riga = Riga(r - 1 + PrimoNodo());
+  const RigaVerifica riga = Riga(scheda, r - 1 + PrimoNodo());
   if (c == 2) {
     const SOLLECITAZIONI_NODO* s = riga.sollecitazioni;
     v = ::Cella(s ? &s->Y : nullptr, LUNG1, 2);
@@ -226,7 +226,7 @@ void TfrmRisVerSez::Taglio(int c, const RigaVerifica& riga, QVariant& v) {
   }
   const VERIFICA_SEZIONE* x = riga.verifica;
   if (!CementoArmato()) {
-    v = c == 4 ? CellaVerifica(x, &V::VRd, FORZA1, 2) : CellaVerifica(x, &V::FsTaglio, UDIM, 2);
+    v = c == 4 ? CellaVerifica(x, &V::VRd, FORZA1, 2) : CellaFs(kTaglio, c, x, &V::FsTaglio);
     return;
   }
   switch (c) {
@@ -245,7 +245,7 @@ void TfrmRisVerSez::Taglio96(int c, const RigaVerifica& riga, QVariant& v) {
     return;
   }
   if (!CementoArmato()) {
-    v = c == 4 ? CellaVerifica(x, &V::VRd, FORZA1, 0) : CellaVerifica(x, &V::FsTaglio, UDIM, 2);
+    v = c == 4 ? CellaVerifica(x, &V::VRd, FORZA1, 0) : CellaFs(kTaglio96, c, x, &V::FsTaglio);
     return;
   }
   v = CellaTaglio96(c, x);

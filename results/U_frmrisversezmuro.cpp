@@ -76,7 +76,7 @@ void TfrmRisVerSezMuro::Cella(int scheda, int c, int r, QVariant& v) {
     v = ::Cella(Elemento(Quote, r - 1), LUNG1, 2);
     return;
   }
-  const RigaVerifica riga = Riga(r - 1);
+  const RigaVerifica riga = Riga(scheda, r - 1);
   switch (scheda) {
     case kFlessione: Flessione(c, riga, v); return;
     case kTaglio: Taglio(c, riga, v); return;

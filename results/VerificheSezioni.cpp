@@ -11,9 +11,11 @@
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
+#include "model/Materiali.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Verificasezione.h"
+#include "model/VerificheAQuota.h"
 #include "results/AgganciRisultati.h"
 #include "results/RisultatiComuni.h"
 
@@ -32,8 +34,22 @@ QLabel* Etichetta(QWidget* parent, const char* nome, const std::string& testo = 
   return l;
 }
 
-// Fs below 1 fails.
-bool FsFallito(double fs) { return fs < 1.0; }
+// A factor fails below the required one ("Coeff. di sicurezza della
+// sezione"), as in the report, the checks' own ratios and the read-out; the
+// stem's shear too, whose ratio the checks compute against it.
+bool FsFallito(double fs) { return fs < MetodoVerifica.coeffSezione; }
+
+// The records of the section that governs tab `scheda`'s check in the
+// limit-state envelope at the level of model node `nodo`: bending for the
+// bending tab, shear for the others.
+RigaVerifica RigaGovernante(int scheda, std::int32_t nodo) {
+  const double* quota = Elemento(RisultatiAnalisi.QuoteNodi, nodo);
+  if (!quota) return {};
+  const double y = *quota / 100;
+  const std::optional<NodoPasso> s = scheda == TVerificheSezioni::kFlessione ? FlessioneGovernante(y) : TaglioGovernante(y);
+  if (!s) return {};
+  return {GetRecord(RisVerifiche, s->passo, s->nodo), GetRecord(RisSollecitazioni, s->passo, s->nodo)};
+}
 
 }  // namespace
 
@@ -155,8 +171,10 @@ void TVerificheSezioni::btInvClick() {
   if (g && g->Aperta()) g->Inviluppo();
 }
 
-RigaVerifica TVerificheSezioni::Riga(std::int32_t nodo) const {
+RigaVerifica TVerificheSezioni::Riga(int scheda, std::int32_t nodo) const {
   if (Passo >= 0) return {GetRecord(RisVerifiche, Passo, nodo), GetRecord(RisSollecitazioni, Passo, nodo)};
+  // An envelope no checked step fills shows only its levels: the stored rows give them.
+  if (Inviluppo == kInviluppoSLU && scheda != kTensioni && !InviluppoVuoto()) return RigaGovernante(scheda, nodo);
   const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, n + Inviluppo - 1, nodo);
   if (!v) return {};

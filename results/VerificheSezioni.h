@@ -88,9 +88,12 @@ class TVerificheSezioni : public TZUForm {
   // Defines the columns of tab `scheda`'s grid.
   void DefinisciScheda(int scheda, const std::vector<ColonnaSezione>& colonne);
 
-  // The records of the step or envelope at node `nodo` (the envelope row's
-  // index for an envelope).
-  RigaVerifica Riga(std::int32_t nodo) const;
+  // The records tab `scheda` shows at node `nodo` of the step, or of the
+  // envelope (a model node): the stored envelope row, but for the checks of
+  // the limit-state envelope, each read at the row's level from the step
+  // that governs that check (the report's envelope tables' rule); nothing
+  // where no step has a section there.
+  RigaVerifica Riga(int scheda, std::int32_t nodo) const;
   // Whether the shown step is a service step (never for an envelope).
   bool PassoEsercizio() const;
   // Whether "Verifica armature" skips the shown step (never an envelope):
@@ -114,7 +117,7 @@ class TVerificheSezioni : public TZUForm {
   virtual bool SchedaAmmessa(int /*scheda*/) const { return true; }
   // The check grids' fonts: Arial 8, headers bold maroon (after the columns).
   void StileVerifiche();
-  // A safety factor's cell, red below 1.
+  // A safety factor's cell, red below the required factor.
   QVariant CellaFs(int scheda, int c, const VERIFICA_SEZIONE* x, double VERIFICA_SEZIONE::*fs);
   // Columns 4 on of the 1996 shear tab of a concrete section: Vcd, Vwd, Vrd
   // and the factor.

@@ -11,6 +11,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
+#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
@@ -98,12 +99,14 @@ TEST(LetturaVerifiche, NodeAtTheLevel) {
   EXPECT_DOUBLE_EQ(quota, 0) << "13 is half-way between 0 and 26";
 }
 
+// The service envelope's row: the limit-state one reads each check's own
+// step (test_InviluppoVerifiche in the results' tests).
 TEST(LetturaVerifiche, EnvelopeNodeTakesTheStepItCameFrom) {
   ParatiaProva progetto;
   DisegnaArmature d(0);
   d.passo = -1;
-  d.inviluppo = 1;
-  const std::size_t riga = NumeroPassiMemorizzati();  // the ultimate envelope
+  d.inviluppo = 2;
+  const std::size_t riga = NumeroPassiMemorizzati() + 1;  // the service envelope
   RisVerifiche[riga][8].Passo = 2;
   RisultatiAnalisi.PassoNodoInviluppo[8] = 8;
   double quota, M, N, T;
@@ -122,10 +125,11 @@ TEST(LetturaVerifiche, EnvelopeNodeTakesTheStepItCameFrom) {
 TEST(LetturaVerifiche, EnvelopeResultantsAreThoseOfItsStepAtItsLevel) {
   ParatiaProva progetto;
   Ultima(NORMATIVA_NTC2018);
+  PassiAnalisi[0].Tipo = COMBINAZIONE_SLEQ;  // a step fills the service envelope
   DisegnaArmature d(0);
   d.passo = -1;
-  d.inviluppo = 1;
-  const std::size_t riga = NumeroPassiMemorizzati();
+  d.inviluppo = 2;
+  const std::size_t riga = NumeroPassiMemorizzati() + 1;
   RisVerifiche[riga][8].Passo = 2;
   RisultatiAnalisi.PassoNodoInviluppo[8] = 5;  // the other envelope's step
   for (std::size_t j = 0; j < RisSollecitazioni[2].size(); ++j) RisSollecitazioni[2][j].M = 1000.0 + double(j);
@@ -314,14 +318,15 @@ TEST(LetturaVerifiche, StemLines) {
   }
 }
 
-// The stem's shear factor fails only below 1, whatever the required factor.
-TEST(LetturaVerifiche, StemShearFactorAgainstOne) {
+// The stem's shear factor fails below the required factor, as its ratio,
+// its window and the report's table judge it; equal passes.
+TEST(LetturaVerifiche, StemShearFactorAgainstTheRequiredFactor) {
   ParatiaProva progetto(TipoProva::PaliConMuro);
   Ultima(NORMATIVA_NTC2018);
   Records();
   MetodoVerifica.coeffSezione = 1.5;
   DisegnaArmature d(1);
-  for (const auto& [fs, stato] : {std::pair{1.2, 0}, {0.8, 1}}) {
+  for (const auto& [fs, stato] : {std::pair{1.2, 1}, {0.8, 1}, {1.5, 0}, {1.6, 0}}) {
     for (auto& riga : RisVerifiche)
       for (VERIFICA_SEZIONE& v : riga) v.FsTaglio = fs;
     Lettura l;

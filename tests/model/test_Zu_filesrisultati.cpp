@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "ModelTestUtil.h"
@@ -731,6 +732,41 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
     }
     EXPECT_EQ(GrigliaCerchi.size(), c.versione >= 20180309 ? 1u : 0u);
   }
+}
+
+// Section records of the older form hold no cot θ, and no check run on
+// opening computes the stem's: its section reads the angle as not computed
+// (NaN, printed "--"), never 0; the wall's is left to the checks; a file
+// that holds the angle keeps it.
+TEST_F(FileRisultati, AnOlderFileLeavesTheStemsStrutAngleNotComputed) {
+  const TIPOLOGIA_PARATIA tipologia = Tipologia;
+  const MURO muro = Muro;
+  Tipologia.muro = 1;
+  Muro.altezza = 0.5;  // node 0 (0 m) is the stem's, node 1 (1 m) the wall's
+  for (std::int32_t versione : {20150301, 20180401, 20190601, 20200501, 20200510, 20211213, kVersioneCorrente}) {
+    SCOPED_TRACE(versione);
+    Lavoro = REC_LAVORO();
+    Lavoro.risultati = 1;
+    Lavoro.risultatiArmature = 1;
+    Lavoro.nNodi = 2;
+    Lavoro.nCordoli = 1;
+    Lavoro.nErrori = 1;
+    Lavoro.normativa = NORMATIVA_NTC2018;
+    OpzioniAnalisi.puntiMaglia = 1;
+    FileTiranti.Clear();
+    FilePuntoni.clear();
+    Vincoli.Clear();
+    CONTENUTO_VECCHIO c;
+    c.nodi[1].Y = 1.0;
+    ASSERT_TRUE(Leggi(FileRisultatiVecchio(versione, c), versione));
+    ASSERT_EQ(RisVerifiche.size(), 1u);
+    const bool senzaAngolo = versione < 20200508;
+    EXPECT_EQ(std::isnan(RisVerifiche[0][0].CotTheta), senzaAngolo);
+    if (!senzaAngolo) EXPECT_EQ(RisVerifiche[0][0].CotTheta, 28.0);
+    EXPECT_FALSE(std::isnan(RisVerifiche[0][1].CotTheta)) << "the wall's is the checks'";
+  }
+  Tipologia = tipologia;
+  Muro = muro;
 }
 
 TEST_F(FileRisultati, TheBearingMessageIsOnlyForTheLimitStateEditions) {

@@ -12,6 +12,7 @@
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
@@ -285,6 +286,31 @@ TEST_F(Trova, TheStemShearTakesTheResistanceByEdition) {
   EXPECT_EQ(m->vrd, 80.0);
   EXPECT_EQ(m->ved, 10.0);  // T per metre
   EXPECT_EQ(m->y, 2.0);
+}
+
+// The stem's envelope bending rows are per metre of stem, as every other
+// stem table; the wall's below it per element, whatever the piles' spacing.
+TEST_F(Trova, TheEnvelopeBendingIsPerMetreAtTheStemsLevelsAndPerElementBelow) {
+  struct Caso {
+    double interasse;  // m per pile
+  };
+  for (const Caso c : {Caso{1.0}, Caso{2.0}}) {
+    SCOPED_TRACE(c.interasse);
+    Passi({1});
+    Tipologia.tipo = PARATIA_PALI;
+    Tipologia.nPali = int(Dimensioni.lunghezza / c.interasse);
+    ASSERT_DOUBLE_EQ(Tipologia.GetInterasseEffettivo(), c.interasse);
+    Tipologia.muro = 1;
+    Muro.altezza = 2.0;  // sections at 0, 1 and 2 m are the stem's
+    Seleziona({1});
+    for (double y : {1.0, 2.0, 3.0}) {
+      const std::optional<FLESSIONE_CRITICA> f = r.TrovaFlessioneAQuota(y);
+      ASSERT_TRUE(f) << y;
+      const double w = y <= 2.0 ? 1.0 : c.interasse;
+      EXPECT_DOUBLE_EQ(f->m, 10.0 * y * w) << y;
+      EXPECT_DOUBLE_EQ(f->n, 2.0 * y * w) << y;
+    }
+  }
 }
 
 }  // namespace test_trova

@@ -152,6 +152,10 @@ TEST_F(Tiranti, EveryReaderTakesTheRowInPlaceAlike) {
     DeliverDeletes();
     auto* d = new TfrmDettRisTiranti(&main, 2, 0);
     EXPECT_EQ(Testo(d->ZUGrid2, 6, 1) == "72000", c.inOpera) << c.nome << " details";
+    // The hierarchy's pull-out resistance is the grid's R1: none where the grid has none.
+    const bool sfilamento = !d->Label2->text().contains(QString::fromUtf8(kNonApplicabile));
+    EXPECT_EQ(sfilamento, Testo(d->ZUGrid2, 5, 1) != kNonApplicabile) << c.nome << " " << d->Label2->text().toStdString();
+    EXPECT_EQ(sfilamento, c.inOpera) << c.nome;
     d->close();
     DeliverDeletes();
     const auto righe = [](const std::function<void(RelazioneQOR&)>& scrivi) {

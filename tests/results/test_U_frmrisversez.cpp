@@ -551,9 +551,11 @@ TEST_F(VerificheSezioni, EnvelopeOverOneStepShowsTheStep) {
 }
 
 // Envelope rows naming a step that is not stored, or whose step has no node
-// at the row's level: the resultants of that row read "---", the rest of
-// the grid stays. A node map past what is stored, or without an entry, is
-// no matter: the row's step is read at the row's level.
+// at the row's level: the resultants of that row read "---" where the
+// stored row is read (the stress tab), the rest of the grid stays; the
+// bending tab takes its own step at the row's level whatever the row
+// names. A node map past what is stored, or without an entry, is no
+// matter: the row's step is read at the row's level.
 TEST_F(VerificheSezioni, EnvelopeRowsPastTheStoredResultsReadDashes) {
   Costruisci();
   const std::size_t slu = std::size_t(Passi());
@@ -566,7 +568,7 @@ TEST_F(VerificheSezioni, EnvelopeRowsPastTheStoredResultsReadDashes) {
   // Row 1 names step 99, row 4 a step with no node at its level.
   for (int r : {1, 4}) {
     SCOPED_TRACE(r);
-    EXPECT_EQ(Testo(f->griglie[0], 3, r), kNonApplicabile);
+    EXPECT_NE(Testo(f->griglie[0], 3, r), kNonApplicabile) << "the bending tab's own step";
     EXPECT_EQ(Testo(f->griglie[3], 2, r), kNonApplicabile);
     EXPECT_NE(Testo(f->griglie[0], 5, r), kNonApplicabile) << "the envelope's own values stay";
   }
