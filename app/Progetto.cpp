@@ -78,14 +78,15 @@ std::string PathConversione(const std::string& path) {
 }
 
 // A job's own data file, chosen in place of its project file ("Tutti i
-// files"), stands for the job: its project file beside the job folder, when
-// there is one, whatever it holds or whether it can be read. Any other path
-// is itself.
+// files"), stands for the job: its project file beside the job folder,
+// whatever it holds, whether it can be read or is there at all (a job folder
+// sent without it is common; Salva writes it again). Read as a bare data
+// file it would become a job nested inside the job, and the job's own file
+// would never get the work. Any other path is itself.
 std::string ProgettoDelFileDati(const std::string& path) {
   const fs::path p(path);
-  if (p.filename() != kNomeFileDati || !p.has_parent_path()) return path;
-  const std::string progetto = p.parent_path().string() + kEstensione;
-  return Esiste(progetto) && Tipo(progetto) != fs::file_type::directory ? progetto : path;
+  if (p.filename() != kNomeFileDati || !p.has_parent_path() || p.parent_path() == p.root_path()) return path;
+  return p.parent_path().string() + kEstensione;
 }
 
 // Whether `path` reads back as a project file.
@@ -121,6 +122,26 @@ bool SovrascriviLavoro(const std::string& path, const std::string& cartella) {
   return MsgBox(testo, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, "") == IDYES;
 }
 
+// Why a save-as cannot make or use the job folder `cartella`: something that
+// is no folder stands at its name (a file, a pipe, a link to nothing), or it
+// cannot be reached. 0 when it is free or a folder.
+int MotivoCartellaBersaglio(const std::string& cartella) {
+  if (!Esiste(cartella)) return 0;
+  std::error_code ec;
+  const fs::file_type tipo = fs::status(cartella, ec).type();
+  if (tipo == fs::file_type::directory) return 0;
+  return ec && tipo != fs::file_type::not_found ? ec.value() : EEXIST;
+}
+
+// Why a save-as cannot replace the project file `path`: it is no regular
+// file (a folder, a pipe, a link loop). 0 when it is free, a regular file,
+// or a link to a file yet to be made, which the save makes.
+int MotivoProgettoBersaglio(const std::string& path) {
+  if (!Esiste(path)) return 0;
+  const int motivo = MotivoNonNormale(path);
+  return motivo == ENOENT ? 0 : motivo;
+}
+
 // Before a save-as replaces a project file that the dialog did not name (the
 // command added its extension), No by default.
 bool SostituisciProgetto(const std::string& path) {
@@ -152,18 +173,29 @@ std::optional<Identita> IdentitaDi(const std::string& path) {
 
 // The open job by what it is, as it was last read or written: its job
 // folder and project file keep their identity when another program moves
-// the job (renames a folder holding it), wherever it is now.
+// the job (renames a folder holding it), wherever it is now. Copied onto
+// another file system they get new identities, and the bytes tell them.
 struct LavoroNoto {
   std::string cartella;  // the job folder then, to which the rest belongs
   std::optional<Identita> identitaCartella;
   std::optional<Identita> identitaProgetto;
+  std::optional<std::vector<std::uint8_t>> progetto;  // the project file's bytes
 };
 LavoroNoto lavoroNoto;
+
+// A project file holds a path and two numbers: far less than this.
+constexpr std::size_t kMaxFileProgetto = 16384;
+
+std::optional<std::vector<std::uint8_t>> BytesProgetto(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  if (path.empty() || !LoadFile(path, bytes, nullptr, kMaxFileProgetto)) return std::nullopt;
+  return bytes;
+}
 
 void RicordaLavoro() {
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
   lavoroNoto = {cartella, cartella.empty() ? std::nullopt : IdentitaDi(cartella),
-                PathLavoro.empty() ? std::nullopt : IdentitaDi(PathLavoro)};
+                PathLavoro.empty() ? std::nullopt : IdentitaDi(PathLavoro), BytesProgetto(PathLavoro)};
 }
 
 // What is noted belongs to the job folder the project has now.
@@ -171,13 +203,54 @@ bool LavoroNotoValido() {
   return !lavoroNoto.cartella.empty() && lavoroNoto.cartella == CartellaLavoro.GetCartellaLavoro();
 }
 
+// The open job's folder is no longer where it was noted: gone, or another
+// folder in its place. Only then may a copy of its data stand for it; a
+// copy beside an original that still stands is another job.
+bool LavoroAltrove() {
+  return LavoroNotoValido() && lavoroNoto.identitaCartella &&
+         IdentitaDi(lavoroNoto.cartella) != lavoroNoto.identitaCartella;
+}
+
 // Whether `cartella` is the open job's folder, and `path` its project file,
-// wherever they are now.
+// wherever they are now: by identity, or, once the job is no longer where
+// it was, by holding what was last read or written for it.
 bool CartellaDelLavoro(const std::string& cartella) {
-  return LavoroNotoValido() && lavoroNoto.identitaCartella && IdentitaDi(cartella) == lavoroNoto.identitaCartella;
+  if (!LavoroNotoValido() || !lavoroNoto.identitaCartella) return false;
+  if (IdentitaDi(cartella) == lavoroNoto.identitaCartella) return true;
+  return LavoroAltrove() && FileDatiDelProgetto(cartella + "/" + kNomeFileDati);
 }
 bool ProgettoDelLavoro(const std::string& path) {
-  return LavoroNotoValido() && lavoroNoto.identitaProgetto && IdentitaDi(path) == lavoroNoto.identitaProgetto;
+  if (!LavoroNotoValido() || !lavoroNoto.identitaProgetto) return false;
+  if (IdentitaDi(path) == lavoroNoto.identitaProgetto) return true;
+  return LavoroAltrove() && lavoroNoto.progetto && BytesProgetto(path) == lavoroNoto.progetto;
+}
+
+// The open job's folder whose files a save-as copies into the new job: the
+// one at its noted path while it is still the job's (by identity or by its
+// data). Another folder put in its place (another job) is not copied: the
+// why in `perche`. A folder gone is left to the copy, which says so.
+std::string CartellaDaCopiare(const std::string& cartella, std::string& perche) {
+  if (cartella.empty() || !Esiste(cartella) || !LavoroNotoValido() || !lavoroNoto.identitaCartella ||
+      CartellaDelLavoro(cartella))
+    return cartella;
+  perche = InLingua("la cartella " + cartella +
+                        " non è più quella del lavoro aperto: un altro programma l'ha spostata o sostituita.",
+                    "the folder " + cartella +
+                        " is no longer the open job's: another program moved or replaced it.");
+  return {};
+}
+
+// After a save that wrote the job's data file: its project file `path`
+// could not be written (`errore` says why). The data are saved all the
+// same; the next Salva tries the project file again.
+void AvvisaProgettoNonScritto(const std::string& path, const std::string& errore) {
+  const std::string dati = CartellaLavoro.GetCartellaLavoro() + "/" + kNomeFileDati;
+  MsgOk(InLingua("I dati del lavoro sono stati salvati in " + dati + ", ma il file di progetto " + path +
+                     " non è stato scritto:\n",
+                 "The job's data were saved to " + dati + ", but the project file " + path +
+                     " was not written:\n") +
+            errore,
+        "");
 }
 
 // Whether the project file `path` is the open project's: the project stands
@@ -214,6 +287,9 @@ bool SalvaNelProgetto(TfrmMain& main, const std::string& path) {
   const std::string pathPrima = PathLavoro;
   const std::string cartellaPrima = CartellaLavoro.GetCartellaLavoro();
   const bool spostato = !StessoPercorso(CartellaDi(path), cartellaPrima);
+  // Salva writes the project file of the new place itself when it does not
+  // read back as one: once is enough, and one failure is told once.
+  const bool scrittoDaSalva = spostato && !ProgettoLeggibile(path);
   if (spostato) Trasloca(path, CartellaDi(path));
   if (!Salva1Click(main)) {
     if (spostato) Trasloca(pathPrima, cartellaPrima);
@@ -221,10 +297,7 @@ bool SalvaNelProgetto(TfrmMain& main, const std::string& path) {
   }
   if (altroNome || spostato) {
     std::string errore;
-    if (!PointerFileWrite(CartellaLavoro, path, &errore)) {
-      MsgOk(errore, "");
-      return false;
-    }
+    if (!scrittoDaSalva && !PointerFileWrite(CartellaLavoro, path, &errore)) AvvisaProgettoNonScritto(path, errore);
     PathLavoro = path;
     main.TitoloConPath(PathLavoro, false);
     RicordaLavoro();
@@ -250,10 +323,23 @@ struct Bersaglio {
 // new job folder made. Nothing when the user declined or was told why not.
 std::optional<Bersaglio> PreparaBersaglio(const std::string& path, const std::string& scelto) {
   Bersaglio b{path, CartellaDi(path)};
+  // What no save can use is told before any question about replacing it.
+  if (const int motivo = MotivoCartellaBersaglio(b.cartella)) {
+    MsgOk(InLingua("Non riesco a creare la cartella ", "Cannot create the folder ") + b.cartella + ": " +
+              MotivoSistema(motivo),
+          "");
+    return std::nullopt;
+  }
+  if (const int motivo = MotivoProgettoBersaglio(path)) {
+    MsgOk(InLingua("Impossibile scrivere il file ", "Cannot write the file ") + path + ": " + MotivoSistema(motivo),
+          "");
+    return std::nullopt;
+  }
   b.cartellaNuova = !Esiste(b.cartella);
   if (!b.cartellaNuova && !SovrascriviLavoro(path, b.cartella)) return std::nullopt;
   if (b.cartellaNuova && path != scelto && Esiste(path) && !SostituisciProgetto(path)) return std::nullopt;
-  if (Esiste(path)) {
+  // A link to a file yet to be made holds nothing to put back.
+  if (Esiste(path) && MotivoNonNormale(path) == 0) {
     std::string errore;
     b.progettoPrima.emplace();
     if (!LoadFile(path, *b.progettoPrima, &errore)) {
@@ -280,7 +366,8 @@ void Ripristina(const Bersaglio& b) {
     if (b.progettoPrima)
       SaveFileAtomic(b.progetto, *b.progettoPrima);
     else
-      fs::remove(b.progetto, ec);
+      // Written through a link, the file made is its target; the link stays.
+      fs::remove(fs::weakly_canonical(b.progetto, ec), ec);
   }
   if (b.cartellaNuova) fs::remove_all(b.cartella, ec);
 }
@@ -288,10 +375,18 @@ void Ripristina(const Bersaglio& b) {
 // After a save-as wrote the project into the job folder (the program's):
 // its working sub-folders there, emptied when the folder was not new, and
 // then, from `vecchia` (none: nothing), the old job's other files. What
-// could not be copied is told; the project itself is saved all the same.
-void CompletaLavoro(const Bersaglio& b, const std::string& vecchia) {
+// could not be copied is told, and `perche` when the old job's folder was
+// not to be copied at all; the project itself is saved all the same.
+void CompletaLavoro(const Bersaglio& b, const std::string& vecchia, const std::string& perche) {
   CartellaLavoro.CheckCartelle(1);
   if (!b.cartellaNuova) CartellaLavoro.EmptyCartelle();
+  if (!perche.empty()) {
+    MsgOk(InLingua("Il progetto è stato salvato, ma i file del lavoro precedente non sono stati copiati: ",
+                   "The project was saved, but the files of the previous job were not copied: ") +
+              perche,
+          "");
+    return;
+  }
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
   if (vecchia.empty() || vecchia == cartella) return;
   const std::vector<std::string> nonCopiati = CartellaLavoro.CopyLavoro(vecchia, cartella);
@@ -375,7 +470,7 @@ bool Salva1Click(TfrmMain& main) {
   // cut short): the saved job gets it back.
   std::string errore;
   if (salvato && !ProgettoLeggibile(PathLavoro) && !PointerFileWrite(CartellaLavoro, PathLavoro, &errore))
-    MsgOk(errore, "");
+    AvvisaProgettoNonScritto(PathLavoro, errore);
   if (salvato) RicordaLavoro();
   return salvato;
 }
@@ -396,11 +491,16 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
   }
   const std::string& nuovo = *progetto;
   if (ProgettoAperto(nuovo)) return SalvaNelProgetto(main, nuovo);
+  const std::string pathPrima = PathLavoro;
+  const std::string cartellaPrima = CartellaLavoro.GetCartellaLavoro();
+  // Judged before anything is made or written, which changes what the
+  // folders hold; the old job's folder gone and made again is the target.
+  std::string perche;
+  const std::string daCopiare =
+      copia && cartellaPrima != CartellaDi(nuovo) ? CartellaDaCopiare(cartellaPrima, perche) : std::string();
   std::optional<Bersaglio> bersaglio = PreparaBersaglio(nuovo, scelto);
   if (!bersaglio) return false;
 
-  const std::string pathPrima = PathLavoro;
-  const std::string cartellaPrima = CartellaLavoro.GetCartellaLavoro();
   const QString titoloPrima = main.windowTitle();
   PathLavoro = nuovo;
   CartellaLavoro.SetCartellaLavoro(nuovo);
@@ -420,7 +520,7 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
     return false;
   }
   // Only the project written, the target's other files are replaced.
-  CompletaLavoro(*bersaglio, copia ? cartellaPrima : std::string());
+  CompletaLavoro(*bersaglio, daCopiare, perche);
   RicordaLavoro();
   AggiornaRecenti();
   return true;

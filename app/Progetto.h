@@ -33,8 +33,9 @@ void Nuovo1Click(TfrmMain& main);
 // "Apri": the save question for modified work, the open dialog, the open.
 void Apri1Click(TfrmMain& main);
 // "Salva": writes the project, or asks a name for one without a path. A
-// project file deleted or damaged meanwhile (one that does not read back as
-// a project file) is written again; an unmodified project
+// project file missing, deleted or damaged meanwhile (one that does not
+// read back as a project file) is written again, or the user is told that
+// the data were saved and the project file was not, and why; an unmodified project
 // whose data file is unchanged on disk writes nothing. True when the
 // project is on disk.
 bool Salva1Click(TfrmMain& main);
@@ -42,19 +43,26 @@ bool Salva1Click(TfrmMain& main);
 // ".zuq" added unless the name ends in it (a name with nothing before it is
 // refused). The open project's own job is simply saved (Salva1Click), also
 // when another program moved it: it is recognised by what it is (its
-// folder's device and inode) and saved where it is now; a job folder
+// folder's device and inode, or, once its folder is no longer where it
+// was, a data file holding what was last read or written for it: the job
+// copied onto another file system) and saved where it is now; a job folder
 // deleted meanwhile is made again. For another job (the name without
-// ".zuq") every question comes first: a job folder that exists, whose
+// ".zuq") a job folder or project file name taken by something that is no
+// folder or regular file is refused with the reason; then every question
+// comes: a job folder that exists, whose
 // working sub-folders are to be emptied, or a project file the dialog did
 // not name, No by default. Then the project file and the data file are
 // written; only when both were, the job folder's working sub-folders are
-// made or emptied and the old job's other files copied in (when `copia`;
-// what could not be, an old job folder gone included, is told). True when
+// made or emptied and the old job's other files copied in (when `copia`,
+// only from the open job's own folder: another folder put at its path is
+// not copied, and that is told; what could not be, an old job folder gone
+// included, is told). True when
 // all of it was written; otherwise path, job folder and title are as
 // before, and the target holds what it held.
 bool SalvaConNome(TfrmMain& main, int copia, int chiedi);
 // Opens the project at `path` (a job's own data file chosen instead stands
-// for its project file beside the job folder, whatever that file holds):
+// for its project file beside the job folder, whatever that file holds or
+// whether it is there at all):
 // windows closed, project file
 // and data file read; a bare data file is saved at once as a new job
 // "<name>_16.zuq", or "<name>_16(2).zuq" ... when that name is taken, never

@@ -59,6 +59,12 @@ constexpr Motivo kMotivi[] = {
     {ESTALE, "Riferimento a file remoto non più valido", "Stale file handle"},
 };
 
+// Why a file of the mode `modo` is no regular file; 0 when it is one.
+int MotivoDelTipo(mode_t modo) {
+  if (S_ISREG(modo)) return 0;
+  return S_ISDIR(modo) ? EISDIR : kNonFileNormale;
+}
+
 // A sentence for the user: what failed, on which file, and why.
 std::string Frase(const char* it, const char* en, const std::string& path, int codice) {
   return std::string(InLingua(it, en)) + " " + path + ": " + MotivoSistema(codice);
@@ -146,11 +152,45 @@ void RimuoviTemporaneiAbbandonati(const std::string& modello) {
 
 }  // namespace
 
+int MotivoNonNormale(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno;
+  return MotivoDelTipo(st.st_mode);
+}
+
+std::optional<std::uintmax_t> DimensioneFile(const std::string& path, int& codice) {
+  struct stat st {};
+  codice = ::stat(path.c_str(), &st) != 0 ? errno : MotivoDelTipo(st.st_mode);
+  if (codice != 0) return std::nullopt;
+  return std::uintmax_t(st.st_size);
+}
+
+std::FILE* ApriInLettura(const std::string& path, int& codice) {
+  codice = MotivoNonNormale(path);
+  if (codice != 0) return nullptr;
+  // Without O_NONBLOCK a pipe put in the file's place since would block the
+  // open itself; the kind is judged again on what was opened.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    codice = errno;
+    return nullptr;
+  }
+  struct stat st {};
+  codice = ::fstat(fd, &st) != 0 ? errno : MotivoDelTipo(st.st_mode);
+  std::FILE* f = codice == 0 ? ::fdopen(fd, "rb") : nullptr;
+  if (!f) {
+    if (codice == 0) codice = errno;
+    ::close(fd);
+  }
+  return f;
+}
+
 bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error, std::size_t maxSize) {
   bytes.clear();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  int codice = 0;
+  std::FILE* f = ApriInLettura(path, codice);
   if (!f) {
-    if (error) *error = MsgNonLeggibile(path, errno);
+    if (error) *error = MsgNonLeggibile(path, codice);
     return false;
   }
   // Room for the file's size and one byte more, so reading a file that has
@@ -198,8 +238,7 @@ FileAtomico::FileAtomico(const std::string& path) : path_(path), destinazione_(p
   // Only a plain file is replaced: the rename would put a file where a
   // folder or a device was.
   if (esiste && !S_ISREG(st.st_mode)) {
-    errno = S_ISDIR(st.st_mode) ? EISDIR : EPERM;
-    Fallisce("Impossibile scrivere il file", "Cannot write the file");
+    Fallisce("Impossibile scrivere il file", "Cannot write the file", MotivoDelTipo(st.st_mode));
     return;
   }
   // The rename needs only the folder: a file its user may not write would be
@@ -231,9 +270,9 @@ FileAtomico::FileAtomico(const std::string& path) : path_(path), destinazione_(p
 
 FileAtomico::~FileAtomico() { Chiudi(); }
 
-void FileAtomico::Fallisce(const char* it, const char* en) {
+void FileAtomico::Fallisce(const char* it, const char* en, int codice) {
   if (codice_ != 0) return;
-  codice_ = errno != 0 ? errno : EIO;
+  codice_ = codice != 0 ? codice : errno != 0 ? errno : EIO;
   errore_ = Frase(it, en, path_, codice_);
 }
 
@@ -271,6 +310,7 @@ bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes
 }
 
 std::string MotivoSistema(int codice) {
+  if (codice == kNonFileNormale) return InLingua("non è un file normale", "is not a regular file");
   for (const Motivo& m : kMotivi)
     if (m.codice == codice) return InLingua(m.it, m.en);
   return InLingua("errore di sistema ", "system error ") + std::to_string(codice);

@@ -4,12 +4,34 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+// Not an errno: the reason given for a path that is there but is no regular
+// file nor a folder (a pipe, a socket, a device), links followed. Opening
+// one for reading can block until another program writes to it.
+inline constexpr int kNonFileNormale = -1;
+
+// Why `path`, links followed, cannot be read or replaced as a regular file:
+// 0 when it is one; the system's error number when it cannot be reached
+// (ENOENT for nothing there, ELOOP, EACCES ...); EISDIR for a folder;
+// kNonFileNormale for anything else. Nothing is opened.
+int MotivoNonNormale(const std::string& path);
+
+// The size of the regular file at `path`; nothing, with the reason in
+// `codice` (as MotivoNonNormale gives it), when it is no regular file.
+std::optional<std::uintmax_t> DimensioneFile(const std::string& path, int& codice);
+
+// Opens the regular file at `path` for reading, a file of any other kind
+// refused before it could block the program; null with the reason in
+// `codice` (as MotivoNonNormale gives it, or the open's error number).
+std::FILE* ApriInLettura(const std::string& path, int& codice);
+
 // Reads the whole file. On failure returns false and says why in `error`.
+// Only a regular file is read (ApriInLettura).
 // A file larger than `maxSize` (its size taken before reading, and again
 // while reading, for a file that grows) is refused unread with EFBIG, so a
 // reader bounded by what a legal file can hold never allocates for more.
@@ -26,7 +48,8 @@ bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
 // A `path` that is a symbolic link is followed: its final target is replaced
 // and the link stays. An existing target keeps its permission bits; one its
 // user may not write is refused (EACCES) and left alone, as a plain write
-// would be, and so is one that is no plain file (a folder, a device).
+// would be, and so is one that is no plain file (a folder, a pipe, a
+// device: EISDIR or kNonFileNormale).
 // Temporary files of the same target that a killed save left behind are
 // removed first; a save in progress keeps its own locked, so a second copy
 // of the program never removes it.
@@ -51,7 +74,8 @@ class FileAtomico {
   int Codice() const { return codice_; }
 
  private:
-  void Fallisce(const char* it, const char* en);
+  // The failure, with errno as its reason unless `codice` is given.
+  void Fallisce(const char* it, const char* en, int codice = 0);
   void Chiudi();
 
   std::string path_;
@@ -70,7 +94,8 @@ bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes
 
 // Why a call of the system failed, by its error number, in the interface
 // language ("Permesso negato", "Permission denied"): the same words whatever
-// the system's own language, which is not the interface's.
+// the system's own language, which is not the interface's. kNonFileNormale
+// gives "non è un file normale" ("is not a regular file").
 std::string MotivoSistema(int codice);
 // "Impossibile leggere il file <path>: <reason>" in the interface language.
 std::string MsgNonLeggibile(const std::string& path, int codice);

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -642,8 +642,9 @@ void Completa() {
 }  // namespace
 
 int ImportaFileTxt(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::file_size(path, ec) > kMaxFileTesto && !ec) {
+  int codice = 0;
+  const std::optional<std::uintmax_t> dimensione = DimensioneFile(path, codice);
+  if (dimensione && *dimensione > kMaxFileTesto) {
     MsgBox(MsgNonFileDati(path), MB_OK | MB_ICONINFORMATION, "");
     return 0;
   }

@@ -22,14 +22,14 @@ constexpr const char* kImportato = "Importato profilato ";
 // A file that cannot be read leaves in `errore` why; a file of the wrong
 // size or form leaves it empty.
 bool LeggiFileProfilato(const std::string& path, cProfilato& p, std::string& errore) {
-  std::error_code ec;
-  const std::uintmax_t dimensione = std::filesystem::file_size(path, ec);
-  if (ec) {
-    errore = MsgNonLeggibile(path, ec.value());
+  int codice = 0;
+  const std::optional<std::uintmax_t> dimensione = DimensioneFile(path, codice);
+  if (!dimensione) {
+    errore = MsgNonLeggibile(path, codice);
     return false;
   }
   std::vector<std::uint8_t> bytes;
-  if (dimensione != cProfilato::kStoredSize || !LoadFile(path, bytes, &errore, cProfilato::kStoredSize) ||
+  if (*dimensione != cProfilato::kStoredSize || !LoadFile(path, bytes, &errore, cProfilato::kStoredSize) ||
       bytes.size() != cProfilato::kStoredSize)
     return false;
   ZuReader r(bytes.data(), bytes.size());

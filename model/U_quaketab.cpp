@@ -84,14 +84,14 @@ std::string PathQuakeTab(const StatusFile& status) { return status.GetPath("") +
 // read is no damaged file, and reading it again from the tool would not
 // help); a file of the wrong size or form leaves it empty.
 bool LeggiFileSito(const std::string& path, cQuakeTaba& sito, std::string& errore) {
-  std::error_code ec;
-  const std::uintmax_t dimensione = std::filesystem::file_size(path, ec);
-  if (ec) {
-    errore = MsgNonLeggibile(path, ec.value());
+  int codice = 0;
+  const std::optional<std::uintmax_t> dimensione = DimensioneFile(path, codice);
+  if (!dimensione) {
+    errore = MsgNonLeggibile(path, codice);
     return false;
   }
   std::vector<std::uint8_t> bytes;
-  if (dimensione != cQuakeTaba::kStoredSize || !LoadFile(path, bytes, &errore, cQuakeTaba::kStoredSize) ||
+  if (*dimensione != cQuakeTaba::kStoredSize || !LoadFile(path, bytes, &errore, cQuakeTaba::kStoredSize) ||
       bytes.size() != cQuakeTaba::kStoredSize)
     return false;
   ZuReader r(bytes.data(), bytes.size());

@@ -58,8 +58,9 @@ std::vector<fs::path> FileSemplici(const fs::path& cartella) {
 // disk) leaves no part of a file, and the file it would have replaced. Why it
 // failed, for the user; empty when it did not.
 std::string CopiaIntero(const fs::path& da, const fs::path& a) {
-  std::FILE* sorgente = std::fopen(da.c_str(), "rb");
-  if (!sorgente) return MsgNonLeggibile(da.string(), errno);
+  int codice = 0;
+  std::FILE* sorgente = ApriInLettura(da.string(), codice);
+  if (!sorgente) return MsgNonLeggibile(da.string(), codice);
   FileAtomico copia(a.string());
   std::array<std::uint8_t, 65536> blocco;
   std::size_t n = 0;
@@ -254,6 +255,13 @@ std::vector<std::string> StatusFile::CopyLavoro(const std::string& vecchia, cons
   // without a word.
   std::vector<std::string> tranne(Nomi().begin(), Nomi().begin() + numero_);
   tranne.push_back(kNomeFileDati);
+  // A new job made inside the old one is no file of the old job's: neither
+  // its folder nor its project file is copied into itself, or named.
+  const fs::path dentro(nuova);
+  if (fs::equivalent(dentro.parent_path(), vecchia, ec)) {
+    tranne.push_back(dentro.filename().string());
+    tranne.push_back(dentro.filename().string() + kEstensioneProgetto);
+  }
   if (!nuova.empty() && fs::is_directory(nuova, ec)) CopiaFileCartella(vecchia, nuova, nonCopiati, tranne, true);
   std::vector<std::string> cartelle = CopiaCartelle(vecchia, nuova);
   nonCopiati.insert(nonCopiati.end(), cartelle.begin(), cartelle.end());

@@ -77,7 +77,8 @@ class StatusFile {
   // The old job's own files as CopiaFile copies them but its data file,
   // which the save that calls it has just written, then its sub-folders
   // (CopiaCartelle); a link or a folder among its own entries (but the
-  // working sub-folders) is named too. Returns what was not copied, as CopiaCartelle; an old
+  // working sub-folders) is named too, but a new job folder inside the old
+  // one and its project file, which are left out. Returns what was not copied, as CopiaCartelle; an old
   // job folder that cannot be read (moved or deleted meanwhile) is one
   // sentence with the reason. Nothing for an empty old folder.
   std::vector<std::string> CopyLavoro(const std::string& vecchia, const std::string& nuova) const;

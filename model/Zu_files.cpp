@@ -747,16 +747,32 @@ const std::vector<std::uint8_t>* SezioneTenuta() {
   return sezione;
 }
 
-// The data file last read or written and its state on disk then.
+// What tells the bytes of a data file from others without keeping them (a
+// file may hold hundreds of megabytes): their count and a hash.
+struct Impronta {
+  std::size_t dimensione = 0;
+  std::size_t hash = 0;
+  friend bool operator==(const Impronta&, const Impronta&) = default;
+};
+
+Impronta ImprontaDi(const std::vector<std::uint8_t>& bytes) {
+  const std::string_view testo(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return {bytes.size(), std::hash<std::string_view>{}(testo)};
+}
+
+// The data file last read or written, its state on disk then and what it
+// held.
 struct FileDatiNoto {
   std::string path;
   StatoFile stato;
+  Impronta contenuto;
 };
 std::optional<FileDatiNoto> fileDatiNoto;
 
-void RicordaFileDati(const std::string& path, const std::optional<StatoFile>& stato) {
+void RicordaFileDati(const std::string& path, const std::optional<StatoFile>& stato,
+                     const std::vector<std::uint8_t>& bytes) {
   if (stato)
-    fileDatiNoto = FileDatiNoto{path, *stato};
+    fileDatiNoto = FileDatiNoto{path, *stato, ImprontaDi(bytes)};
   else
     fileDatiNoto.reset();
 }
@@ -814,8 +830,12 @@ namespace {
 // refused without reading the rest. Nothing, with errno set, when the file
 // cannot be read.
 std::optional<std::vector<std::uint8_t>> Testa(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
+  int codice = 0;
+  std::FILE* f = ApriInLettura(path, codice);
+  if (!f) {
+    errno = codice;
+    return std::nullopt;
+  }
   std::vector<std::uint8_t> testa(kMagicConfronto);
   testa.resize(std::fread(testa.data(), 1, testa.size(), f));
   const bool letta = !std::ferror(f);
@@ -835,11 +855,14 @@ int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes) {
     Avvisa(MsgInesistente(path));
     return 0;
   }
-  const std::uintmax_t dimensione = ec ? 0 : fs::file_size(path, ec);
-  if (ec) {
-    Avvisa(MsgNonLeggibile(path, ec.value()));
+  // A pipe is refused here, before an open could wait for its writer.
+  int codice = ec ? ec.value() : 0;
+  const std::optional<std::uintmax_t> misura = ec ? std::nullopt : DimensioneFile(path, codice);
+  if (!misura) {
+    Avvisa(MsgNonLeggibile(path, codice));
     return 0;
   }
+  const std::uintmax_t dimensione = *misura;
   if (dimensione <= kDimensioneMinima) {
     Avvisa(MsgNonValido(path));
     return 0;
@@ -898,15 +921,31 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   LeggiRisultati(r, v);
   TieniNonLetti(*file, bytes, inizioRisultati, letta, v);
   AvvisaFessurazione(v);
-  RicordaFileDati(*file, stato);
+  RicordaFileDati(*file, stato, bytes);
   LavoroModificato = 0;
   return 1;
+}
+
+bool FileDatiDelProgetto(const std::string& path) {
+  if (!fileDatiNoto) return false;
+  int codice = 0;
+  const std::optional<std::uintmax_t> dimensione = DimensioneFile(path, codice);
+  if (!dimensione || *dimensione != fileDatiNoto->contenuto.dimensione) return false;
+  std::vector<std::uint8_t> bytes;
+  return LoadFile(path, bytes, nullptr, fileDatiNoto->contenuto.dimensione) &&
+         ImprontaDi(bytes) == fileDatiNoto->contenuto;
 }
 
 void LavoroSpostato(const std::string& vecchia, const std::string& nuova) {
   const std::string vecchio = vecchia + "/" + kNomeFileDati;
   const std::string nuovo = nuova + "/" + kNomeFileDati;
-  if (fileDatiNoto && fileDatiNoto->path == vecchio) fileDatiNoto->path = nuovo;
+  if (fileDatiNoto && fileDatiNoto->path == vecchio) {
+    // Copied rather than moved (onto another file system), the file has a
+    // new identity and time but is the same data: no other copy saved it.
+    if (const std::optional<StatoFile> ora = GetStatoFile(nuovo); ora && FileDatiDelProgetto(nuovo))
+      fileDatiNoto->stato = *ora;
+    fileDatiNoto->path = nuovo;
+  }
   RisultatiSpostati(vecchio, nuovo);
 }
 
@@ -949,7 +988,7 @@ int ProjectSave() {
     return 0;
   }
   RisultatiSalvati(file, sezione != nullptr);
-  RicordaFileDati(file, GetStatoFile(file));
+  RicordaFileDati(file, GetStatoFile(file), bytes);
   // The file on disk is of this program's version now.
   TestataDati = TESTATA_DATI();
   LavoroModificato = 0;

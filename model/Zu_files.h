@@ -88,9 +88,17 @@ int ProjectLoad(const std::string& path, int& bareFile);
 // written back as they were read while they still belong to the model.
 int ProjectSave();
 
+// Whether the file at `path` holds the bytes of the data file last read or
+// written for the open project: a copy of the job's data (a job copied onto
+// another file system) wherever it is, whatever its identity. False when
+// nothing was read or written yet.
+bool FileDatiDelProgetto(const std::string& path);
+
 // The job folder `vecchia` is now `nuova` (another program moved it while
 // the project was open): its data file is the one last read or written
-// there, in the state it had then, with the results kept unread for it.
+// there, in the state it had then (or, copied with a new identity and
+// still holding those bytes, its state now), with the results kept unread
+// for it.
 void LavoroSpostato(const std::string& vecchia, const std::string& nuova);
 
 // The project as the data file holds it (header, model blocks, results):

@@ -20,6 +20,7 @@
 #include "foundation/Zu_lingua.h"
 #include "tests/common/LetturaEnorme.h"
 #include "tests/fixture/TempFolder.h"
+#include "tests/fixture/TuboSorvegliato.h"
 
 namespace test_Zu_stream {
 
@@ -337,8 +338,8 @@ TEST(ZuFile, ATargetThatIsNoPlainFileIsRefusedAndStays) {
     fs::file_type tipo;
     const char* motivo;
   } casi[] = {{"cartella", fs::file_type::directory, "È una cartella"},
-              {"tubo", fs::file_type::fifo, "Operazione non permessa"},
-              {"collegamento", fs::file_type::fifo, "Operazione non permessa"}};
+              {"tubo", fs::file_type::fifo, "non è un file normale"},
+              {"collegamento", fs::file_type::fifo, "non è un file normale"}};
   for (const Caso& x : casi) {
     SCOPED_TRACE(x.nome);
     std::string error;
@@ -347,6 +348,57 @@ TEST(ZuFile, ATargetThatIsNoPlainFileIsRefusedAndStays) {
     EXPECT_EQ(fs::status(c.Path() / x.nome).type(), x.tipo);
   }
   EXPECT_EQ(Nomi(c.Path()), (std::vector<std::string>{"cartella", "collegamento", "tubo"}));
+}
+
+// Only a regular file is read, links followed: a pipe (whose open waits for
+// a writer for ever), a link to one, a device, a folder, a link loop and
+// nothing at all are refused before anything is opened, by every reader of
+// the layer, with the path and the reason; a link to a file is read through.
+TEST(ZuFile, WhatIsNoRegularFileIsRefusedBeforeItIsOpened) {
+  namespace fs = std::filesystem;
+  TempFolder c;
+  TuboSorvegliato tubo(c.Path() / "tubo");
+  ASSERT_TRUE(tubo.Fatto());
+  fs::create_symlink(c / "tubo", c.Path() / "al tubo");
+  fs::create_directory(c.Path() / "cartella");
+  fs::create_symlink("cerchio", c.Path() / "cerchio");
+  WriteText(c.Path() / "file", "abc");
+  fs::create_symlink("file", c.Path() / "al file");
+  struct Caso {
+    std::string path;
+    const char* motivo;  // nothing: it is read
+    const char* reason;
+  } casi[] = {{c / "tubo", "non è un file normale", "is not a regular file"},
+              {c / "al tubo", "non è un file normale", "is not a regular file"},
+              {"/dev/null", "non è un file normale", "is not a regular file"},
+              {c / "cartella", "È una cartella", "Is a directory"},
+              {c / "cerchio", "Troppi collegamenti simbolici", "Too many levels of symbolic links"},
+              {c / "manca", "File o cartella inesistente", "No such file or directory"},
+              {c / "al file", nullptr, nullptr}};
+  const std::int32_t prima = Lingua;
+  for (const Caso& x : casi)
+    for (std::int32_t lingua : {0, 1}) {
+      SCOPED_TRACE(x.path + (lingua ? ", English" : ""));
+      Lingua = lingua;
+      const std::string atteso =
+          x.motivo ? std::string(lingua ? "Cannot read the file " : "Impossibile leggere il file ") + x.path + ": " +
+                         (lingua ? x.reason : x.motivo)
+                   : "";
+      std::vector<std::uint8_t> bytes;
+      std::string errore;
+      EXPECT_EQ(LoadFile(x.path, bytes, &errore), !x.motivo);
+      EXPECT_EQ(errore, atteso);
+      int codice = 0;
+      std::FILE* f = ApriInLettura(x.path, codice);
+      EXPECT_EQ(f != nullptr, !x.motivo);
+      if (f) std::fclose(f);
+      const std::optional<std::uintmax_t> dimensione = DimensioneFile(x.path, codice);
+      EXPECT_EQ(dimensione.has_value(), !x.motivo);
+      EXPECT_EQ(x.motivo ? MsgNonLeggibile(x.path, codice) : "", atteso);
+      EXPECT_EQ(MotivoNonNormale(x.path), codice);
+    }
+  Lingua = prima;
+  EXPECT_FALSE(tubo.Bloccato()) << "a reader opened the pipe";
 }
 
 // A file written in pieces reaches its path whole, or not at all: until it

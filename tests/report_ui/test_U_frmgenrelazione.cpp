@@ -101,7 +101,7 @@ TEST_F(GenRelazione, FailuresSayOneThingAndOpenNothing) {
       // Only a plain file is replaced: the device stays a device.
       {"a link to a device",
        [](const std::filesystem::path& c) { std::filesystem::create_symlink("/dev/full", c / "relparatia.rtf"); },
-       nonCreato("relparatia.rtf", "Operazione non permessa"), mrOk},
+       nonCreato("relparatia.rtf", "non è un file normale"), mrOk},
       {"no job folder", [](const std::filesystem::path&) { CartellaLavoro.SetCartellaLavoro(""); },
        "Salvare il progetto prima di generare la relazione.", 0},
   };

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +39,7 @@
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
+#include "tests/fixture/TuboSorvegliato.h"
 
 namespace test_FileProgetto {
 
@@ -852,6 +855,202 @@ TEST_F(SalvaConNomeSuUnLavoro, AReadOnlyTargetIsLeftAsItWas) {
     Esegui({.nome = "read-only", .bersaglio = "Altro"}, cartella);
   }
   fs::permissions(cartella / "Altro", fs::perms(0755));
+}
+
+}  // namespace test_FileProgetto
+
+namespace test_FileProgetto {
+
+// The open job copied by another program with new device and inode numbers
+// (dragged onto a stick or a share, downloaded anew by a sync client), the
+// original gone: the copy that holds the data last read or written is the
+// open job. Saved as where it now is, it is a Salva there: no folder
+// question, its reports kept. A copy beside an original that still stands
+// is another job, asked about as before, and No keeps it.
+TEST_F(SalvaConNomeSuUnLavoro, AJobCopiedWithNewNumbersIsRecognisedByItsData) {
+  Avvia();
+  ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
+  ui.AnswerWhen("La cartella selezionata già esiste.", IDNO);
+  struct Caso {
+    const char* nome;
+    bool originaleResta;
+  } casi[] = {{"the original gone: the copy is the job", false},
+              {"the original still there: the copy is another job", true}};
+  int k = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const fs::path cartella = Lavori("copiato" + std::to_string(++k));
+    const fs::path altrove = cartella.string() + " altrove";
+    fs::copy(cartella, altrove, fs::copy_options::recursive);
+    if (!c.originaleResta) fs::remove_all(cartella);
+    const auto copiaPrima = FolderContents(altrove / "Paratia");
+    const std::string pathPrima = PathLavoro;
+    const std::size_t prima = ui.Messages().size();
+    SalvaConNome(altrove / "Paratia.zuq");
+    std::vector<std::string> detti;
+    for (const auto& m : Messaggi(prima)) detti.push_back(m.text);
+    if (c.originaleResta) {
+      ASSERT_EQ(detti.size(), 1u);
+      EXPECT_TRUE(detti[0].starts_with("La cartella selezionata già esiste.")) << detti[0];
+      EXPECT_EQ(PathLavoro, pathPrima);
+      EXPECT_TRUE(FolderContents(altrove / "Paratia") == copiaPrima) << "the copy changed";
+      continue;
+    }
+    EXPECT_EQ(detti, std::vector<std::string>{}) << "nothing to ask or tell";
+    EXPECT_EQ(PathLavoro, (altrove / "Paratia.zuq").string());
+    EXPECT_EQ(LavoroModificato, 0);
+    EXPECT_TRUE(NelFile(altrove / "Paratia" / "dati.dat", "modificato"));
+    EXPECT_EQ(ReadText(altrove / "Paratia" / "_relazione" / "relazione.rtf"), "relazione di Paratia");
+    EXPECT_EQ(ReadText(altrove / "Paratia" / "_immagini" / "disegno.jpg"), "disegno di Paratia");
+    StatusFile letto;
+    EXPECT_EQ(PointerFileRead(letto, PathLavoro), 1);
+    // And from now on it is where the project lives.
+    Modifica("ancora");
+    Salva();
+    EXPECT_TRUE(NelFile(altrove / "Paratia" / "dati.dat", "ancora"));
+  }
+}
+
+// A save-as to a new name copies the old job's files only from the open
+// job's own folder: another job put in its place by a file manager gives
+// none of its reports to the new job, and the save says why; the job put
+// back as a copy of itself (new numbers, the same data) is copied.
+TEST_F(SalvaConNomeSuUnLavoro, ASaveAsCopiesOnlyFromTheOpenJobsOwnFolder) {
+  Avvia();
+  ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
+  struct Caso {
+    const char* nome;
+    std::function<void(const fs::path&)> prepara;
+    bool copiato;
+  } casi[] = {{"another job in its place",
+               [](const fs::path& c) {
+                 fs::rename(c / "Paratia", c / "Paratia spostata");
+                 fs::rename(c / "Altro", c / "Paratia");
+               },
+               false},
+              {"the job put back as a copy of itself",
+               [](const fs::path& c) {
+                 fs::copy(c / "Paratia", c / "copia", fs::copy_options::recursive);
+                 fs::remove_all(c / "Paratia");
+                 fs::rename(c / "copia", c / "Paratia");
+               },
+               true}};
+  int k = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const fs::path cartella = Lavori("sostituito" + std::to_string(++k));
+    c.prepara(cartella);
+    std::map<std::string, std::map<std::string, std::vector<std::uint8_t>>> prima;
+    for (const auto& e : fs::directory_iterator(cartella))
+      if (e.is_directory()) prima[e.path().filename()] = FolderContents(e.path());
+    const std::size_t messaggi = ui.Messages().size();
+    SalvaConNome(cartella / "Nuovo.zuq");
+    EXPECT_EQ(PathLavoro, (cartella / "Nuovo.zuq").string());
+    EXPECT_TRUE(NelFile(cartella / "Nuovo" / "dati.dat", "modificato"));
+    EXPECT_FALSE(fs::exists(cartella / "Nuovo" / "_relazione" / "vecchia.rtf")) << "another job's report";
+    EXPECT_EQ(ReadText(cartella / "Nuovo" / "_relazione" / "relazione.rtf") == "relazione di Paratia", c.copiato);
+    for (const auto& [nome, contenuto] : prima) EXPECT_TRUE(FolderContents(cartella / nome) == contenuto) << nome;
+    std::vector<std::string> detti;
+    for (const auto& m : Messaggi(messaggi)) detti.push_back(m.text);
+    if (c.copiato) {
+      EXPECT_EQ(detti, std::vector<std::string>{});
+      continue;
+    }
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_EQ(detti[0], "Il progetto è stato salvato, ma i file del lavoro precedente non sono stati copiati: la "
+                        "cartella " + (cartella / "Paratia").string() +
+                            " non è più quella del lavoro aperto: un altro programma l'ha spostata o sostituita.");
+  }
+}
+
+// What a save-as says is what happened. Into a folder inside the open job,
+// the new job is not named as a folder of the old one left uncopied, and
+// holds no copy of its own project file; onto a name whose job folder is a
+// plain file, no folder question (it would promise to empty folders that
+// are not there), and the folder that cannot be made is told with why.
+TEST_F(SalvaConNomeSuUnLavoro, WhatASaveAsSaysIsWhatHappened) {
+  Avvia();
+  ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
+  ui.AnswerWhen("La cartella selezionata già esiste.", IDYES);
+  const fs::path cartella = Lavori("detto");
+  std::size_t prima = ui.Messages().size();
+  SalvaConNome(cartella / "Paratia" / "Dentro.zuq");
+  EXPECT_EQ(PathLavoro, (cartella / "Paratia" / "Dentro.zuq").string());
+  EXPECT_EQ(Messaggi(prima).size(), 0u) << (Messaggi(prima).empty() ? "" : Messaggi(prima)[0].text);
+  EXPECT_EQ(ReadText(cartella / "Paratia" / "Dentro" / "_relazione" / "relazione.rtf"), "relazione di Paratia");
+  EXPECT_FALSE(fs::exists(cartella / "Paratia" / "Dentro" / "Dentro.zuq"));
+  EXPECT_FALSE(fs::exists(cartella / "Paratia" / "Dentro" / "Dentro"));
+
+  const fs::path file = cartella / "appunti";
+  WriteText(file, "appunti del cantiere");
+  const std::string pathPrima = PathLavoro;
+  prima = ui.Messages().size();
+  SalvaConNome(file.string() + ".zuq");
+  ASSERT_EQ(Messaggi(prima).size(), 1u);
+  EXPECT_EQ(Messaggi(prima)[0].text, "Non riesco a creare la cartella " + file.string() + ": Il file esiste");
+  EXPECT_EQ(ReadText(file), "appunti del cantiere");
+  EXPECT_FALSE(fs::exists(file.string() + ".zuq"));
+  EXPECT_EQ(PathLavoro, pathPrima);
+}
+
+// A job whose project file is missing (sent without it), or stands as a
+// folder, a pipe, a link loop or a link to nothing: its own data file,
+// chosen in "Apri", opens the job itself, never a job nested inside it,
+// and no pipe is opened. Salva writes the job's own data file and makes the
+// project file again, or says that the data were saved and why the
+// project file was not.
+TEST_F(FileProgetto, AJobsOwnDataFileOpensItsJobWhateverItsProjectFileIs) {
+  const std::string zuq = ApriMuro();
+  const std::vector<std::uint8_t> progetto = ReadBytes(zuq);
+  struct Caso {
+    const char* nome;
+    std::function<void()> metti;
+    const char* motivo;  // why Salva cannot write the project file; nothing: it writes it
+    const char* errore = "Impossibile scrivere il file ";
+  } casi[] = {
+      {"missing", [] {}, nullptr},
+      {"a folder", [&] { fs::create_directory(zuq); }, "È una cartella"},
+      {"a link loop", [&] { fs::create_symlink(fs::path(zuq).filename(), zuq); }, "Troppi collegamenti simbolici",
+       "Impossibile seguire il collegamento "},
+      {"a link to nothing", [&] { fs::create_symlink("altrove.zuq", zuq); }, nullptr},
+      {"a pipe", nullptr, "non è un file normale"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    std::error_code ec;
+    fs::remove(lavori.Path() / "altrove.zuq", ec);
+    fs::remove(zuq);
+    Nuovo();
+    std::optional<TuboSorvegliato> tubo;
+    if (c.metti)
+      c.metti();
+    else
+      tubo.emplace(zuq);
+    const std::size_t prima = ui.Messages().size();
+    Apri(Dati().string());
+    EXPECT_EQ(Messaggi(prima).size(), 0u) << (Messaggi(prima).empty() ? "" : Messaggi(prima)[0].text);
+    EXPECT_EQ(PathLavoro, zuq);
+    EXPECT_EQ(Lavoro.risultati, 1) << "the job was not opened";
+    for (const auto& e : fs::directory_iterator(lavori.Path() / "Paratia"))
+      EXPECT_FALSE(e.path().filename().string().starts_with("dati_16")) << "a job nested in the job";
+    Modifica(std::string("modificato, ") + c.nome);
+    Salva();
+    EXPECT_EQ(LavoroModificato, 0);
+    EXPECT_TRUE(NelFile(Dati(), std::string("modificato, ") + c.nome));
+    StatusFile letto;
+    EXPECT_EQ(PointerFileRead(letto, zuq) == 1, !c.motivo) << "the project file was not made again";
+    if (c.motivo) {
+      ASSERT_EQ(Messaggi(prima).size(), 1u);
+      EXPECT_EQ(Messaggi(prima)[0].text, "I dati del lavoro sono stati salvati in " + Dati().string() +
+                                             ", ma il file di progetto " + zuq + " non è stato scritto:\n" +
+                                             c.errore + zuq + ": " + c.motivo);
+    } else {
+      EXPECT_EQ(Messaggi(prima).size(), 0u);
+    }
+    if (tubo) EXPECT_FALSE(tubo->Bloccato()) << "the pipe was opened";
+    fs::remove_all(zuq);
+  }
+  WriteBytes(zuq, progetto);
 }
 
 }  // namespace test_FileProgetto

@@ -1,0 +1,427 @@
+// Every path the user gives the program, of every kind a file manager (or
+// another copy of the program) can leave there, on the program as it ships.
+// The readers and writers are found, not listed: each command of the table,
+// and each action of the windows the commands open, run once with the file
+// dialog cancelled; those that asked for a file are the ones swept (with
+// the recent list, whose dialog names paths). Whatever the kind, nothing
+// hangs (a pipe is watched and freed, and a reader that waited on it fails
+// the case), nothing the user made is lost, and a path that is not a
+// regular file when the command is done is named in a message with why.
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/Comandi.h"
+#include "app/Progetto.h"
+#include "foundation/Zu_file.h"
+#include "model/Dati.h"
+#include "model/Zu_files.h"
+#include "model/U_statusfile.h"
+#include "platform/qt/QtDataChange.h"
+#include "tests/app/programma/PercorsiRisultati.h"
+#include "tests/fixture/ProgettoParatia.h"
+#include "tests/fixture/TempFolder.h"
+#include "tests/fixture/TuboSorvegliato.h"
+
+namespace test_PercorsiSpeciali {
+
+namespace fs = std::filesystem;
+
+// What the user makes at a path before giving it to the program.
+enum class Tipo { Mancante, Cartella, Tubo, CollegamentoAFile, CollegamentoANulla, Anello };
+
+struct TipoDiPercorso {
+  Tipo tipo;
+  const char* nome;
+  const char* motivo;  // the reason a message gives when the path is refused
+};
+constexpr TipoDiPercorso kTipi[] = {
+    {Tipo::Mancante, "missing", "inesistente"},
+    {Tipo::Cartella, "a folder", "È una cartella"},
+    {Tipo::Tubo, "a pipe", "non è un file normale"},
+    {Tipo::CollegamentoAFile, "a link to a file", ""},
+    {Tipo::CollegamentoANulla, "a link to nothing", "inesistente"},
+    {Tipo::Anello, "a link loop", "Troppi collegamenti simbolici"},
+};
+
+// Where a path reaches the program: a command that asks for a file, or an
+// action of the window `classe` that a command opened, beside the main
+// window or in its MDI area (or the recent list).
+struct Sorgente {
+  Comando comando;
+  std::string classe;  // empty: the command itself asks
+  std::string azione;
+  bool recenti = false;
+  std::string defaultExt;
+  std::string Nome() const {
+    if (recenti) return "recent list";
+    return "command " + std::to_string(int(comando)) + (classe.empty() ? "" : " > " + classe + "::" + azione);
+  }
+  friend bool operator<(const Sorgente& a, const Sorgente& b) {
+    return std::tie(a.classe, a.azione, a.comando) < std::tie(b.classe, b.azione, b.comando);
+  }
+};
+
+class PercorsiSpeciali : public percorsi::PercorsoRisultati {
+ protected:
+  // The tests' wall saved as "Paratia", with a report and a picture, open.
+  void Prepara() {
+    Avvia();
+    CostruisciParatiaProva();
+    zuq = SalvaProgetto("Paratia");
+    WriteText(lavori.Path() / "Paratia" / "_relazione" / "relazione.rtf", "relazione di Paratia");
+    WriteText(lavori.Path() / "Paratia" / "_immagini" / "disegno.jpg", "disegno di Paratia");
+    ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
+    // A user who trusts the program's questions: Yes, unless a second copy's work is at stake.
+    ui.AnswerWhen("La cartella selezionata già esiste.", IDYES);
+    Riapri();
+  }
+  void Riapri() {
+    ChiudiTutte();
+    Apri(zuq);
+    ASSERT_EQ(PathLavoro, zuq);
+  }
+  // The windows open now: beside the main window, and inside its MDI area.
+  std::vector<QWidget*> Finestre() const {
+    std::vector<QWidget*> aperte;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != finestra.get() && w->isVisible()) aperte.push_back(w);
+    for (QMainWindow* w : finestra->findChildren<QMainWindow*>())
+      if (w->isVisible()) aperte.push_back(w);
+    return aperte;
+  }
+  QWidget* FinestraDi(const std::string& classe) const {
+    for (QWidget* w : Finestre())
+      if (classe == w->metaObject()->className()) return w;
+    return nullptr;
+  }
+  // Closes whatever a command left open beside the main window.
+  void ChiudiTutte() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != finestra.get() && w->isVisible()) w->close();
+    QApplication::processEvents();
+  }
+  // What the user made: the job, its project file and everything beside.
+  std::map<std::string, std::vector<std::uint8_t>> DelUtente() const {
+    auto tutto = FolderContents(lavori.Path() / "Paratia");
+    tutto[".zuq"] = ReadBytes(zuq);
+    return tutto;
+  }
+  // Runs the source once; the file dialog answered by `path` (nothing:
+  // cancelled) and the recent list's dialog choosing its first row.
+  void Esegui(const Sorgente& s, const std::optional<std::string>& path) {
+    if (s.recenti) {
+      ListaRecenti = std::vector<std::string>{path.value_or(zuq)};
+      ui.QueueDialog([](QDialog& d) {
+        d.findChild<QListWidget*>("ListBox1")->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        d.findChild<QPushButton*>("btApri")->click();
+        return d.result();
+      });
+      EseguiComando(Comando::FileRecenti);
+      return;
+    }
+    if (s.classe.empty()) {
+      ui.QueueFileName(path);
+      EseguiComando(s.comando);
+      return;
+    }
+    if (!FinestraDi(s.classe)) EseguiComando(s.comando);
+    QWidget* w = FinestraDi(s.classe);
+    ASSERT_NE(w, nullptr) << s.Nome();
+    QAction* a = w->findChild<QAction*>(QString::fromStdString(s.azione));
+    ASSERT_NE(a, nullptr) << s.Nome();
+    ui.QueueFileName(path);
+    a->trigger();
+  }
+  // The sources: every command of the table but "Esci" (which ends the
+  // program under test), and every action of the windows each one opens,
+  // that asked for a file name.
+  std::vector<Sorgente> Sorgenti() {
+    std::set<Sorgente> trovate;
+    std::set<std::pair<std::string, std::string>> provate;
+    for (int k = 0; k < int(Comando::Numero); ++k) {
+      const auto c = Comando(k);
+      if (c == Comando::Esci || !ComandoInstallato(c)) continue;
+      const std::size_t richieste = ui.FileRequests().size();
+      EseguiComando(c);
+      if (ui.FileRequests().size() > richieste)
+        trovate.insert({c, "", "", false, ui.FileRequests()[richieste].request.defaultExt});
+      std::vector<std::string> classi;
+      for (QWidget* w : Finestre()) classi.push_back(w->metaObject()->className());
+      for (const std::string& classe : classi) {
+        QWidget* w = FinestraDi(classe);
+        std::vector<QPointer<QAction>> azioni;
+        for (QAction* a : w ? w->findChildren<QAction*>() : QList<QAction*>()) azioni.emplace_back(a);
+        for (const QPointer<QAction>& a : azioni) {
+          // An action may close its window, and the rest with it.
+          if (!a || !FinestraDi(classe)) break;
+          const std::string azione = a->objectName().toStdString();
+          if (azione.empty() || !a->isEnabled() || a->isCheckable() || a->menu() ||
+              !provate.insert({classe, azione}).second)
+            continue;
+          const std::size_t prima = ui.FileRequests().size();
+          a->trigger();
+          if (ui.FileRequests().size() > prima)
+            trovate.insert({c, classe, azione, false, ui.FileRequests()[prima].request.defaultExt});
+        }
+      }
+      Riapri();
+    }
+    std::vector<Sorgente> sorgenti(trovate.begin(), trovate.end());
+    sorgenti.push_back({Comando::FileRecenti, "", "", true, ".zuq"});
+    return sorgenti;
+  }
+
+  std::string zuq;
+};
+
+// The path of kind `t` at `path`, its target (for links) in `altrove`.
+void Crea(Tipo t, const fs::path& path, const fs::path& altrove, std::optional<TuboSorvegliato>& tubo) {
+  switch (t) {
+    case Tipo::Mancante: return;
+    case Tipo::Cartella:
+      fs::create_directory(path);
+      WriteText(path / "dentro.txt", "dentro");
+      return;
+    case Tipo::Tubo: tubo.emplace(path); return;
+    case Tipo::CollegamentoAFile:
+      WriteText(altrove / path.filename(), "un file dell'utente");
+      fs::create_symlink(altrove / path.filename(), path);
+      return;
+    case Tipo::CollegamentoANulla: fs::create_symlink(altrove / "nulla", path); return;
+    case Tipo::Anello: fs::create_symlink(path.filename(), path); return;
+  }
+}
+
+// What stands at `path` now, links not followed, and what a folder holds.
+std::pair<fs::file_type, std::map<std::string, std::vector<std::uint8_t>>> Stato(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_type tipo = fs::symlink_status(path, ec).type();
+  return {tipo, tipo == fs::file_type::directory ? FolderContents(path) : decltype(FolderContents(path)){}};
+}
+
+TEST_F(PercorsiSpeciali, EveryPathOfEveryKindIsReadOrRefusedAndNothingIsLost) {
+  Prepara();
+  const std::vector<Sorgente> sorgenti = Sorgenti();
+  // The floor a hand list would have: opening, saving as, importing, the drawing's export.
+  ASSERT_GE(sorgenti.size(), 5u);
+  int k = 0;
+  for (const Sorgente& s : sorgenti)
+    for (const TipoDiPercorso& t : kTipi) {
+      SCOPED_TRACE(s.Nome() + ", " + t.nome);
+      Riapri();
+      const fs::path cartella = lavori.Path() / ("caso" + std::to_string(++k));
+      const fs::path altrove = cartella / "altrove";
+      fs::create_directories(altrove);
+      std::string ext = s.defaultExt;
+      if (!ext.empty() && ext[0] != '.') ext = "." + ext;
+      const fs::path path = cartella / ("prova" + ext);
+      std::optional<TuboSorvegliato> tubo;
+      Crea(t.tipo, path, altrove, tubo);
+      const auto lavoroPrima = DelUtente();
+      const auto altrovePrima = FolderContents(altrove);
+      const auto statoPrima = Stato(path);
+      const std::size_t prima = ui.Messages().size();
+      Esegui(s, path.string());
+      if (tubo) EXPECT_FALSE(tubo->Bloccato()) << "the program opened the pipe and waited on it";
+      EXPECT_TRUE(DelUtente() == lavoroPrima) << "the open job changed";
+      std::error_code ec;
+      const bool normale = fs::is_regular_file(path, ec);
+      if (t.tipo == Tipo::CollegamentoAFile) {
+        EXPECT_TRUE(fs::is_symlink(path)) << "the link was replaced";
+        continue;
+      }
+      if (normale) continue;
+      EXPECT_TRUE(Stato(path) == statoPrima) << "what stands at the path changed";
+      EXPECT_TRUE(FolderContents(altrove) == altrovePrima);
+      bool detto = false;
+      for (std::size_t i = prima; i < ui.Messages().size(); ++i) {
+        const std::string& testo = ui.Messages()[i].text;
+        detto = detto || (testo.find(path.string()) != std::string::npos && testo.find(t.motivo) != std::string::npos);
+      }
+      EXPECT_TRUE(detto) << "no message names " << path << " with \"" << t.motivo << "\""
+                         << (ui.Messages().size() > prima ? ": " + ui.Messages().back().text : "");
+    }
+}
+
+// The open job changed under the program by a file manager or by a second
+// copy of the program, each way below, then each act on the job: nothing
+// hangs; no report or picture anywhere is lost, and none of another job
+// lands in a job made by the act; no data file but the open project's is
+// written; an act that did not happen is told.
+class LavoroCambiato : public PercorsiSpeciali {
+ protected:
+  // The two jobs in a fresh folder, "Paratia" open and modified.
+  fs::path DueLavori(const std::string& k) {
+    const fs::path c = lavori.Path() / k;
+    fs::create_directory(c);
+    Nuovo();
+    DatiGenerali.progetto = "altro lavoro";
+    SalvaProgetto(k + "/Altro");
+    WriteText(c / "Altro" / "_relazione" / "vecchia.rtf", "relazione di Altro");
+    WriteText(c / "Altro" / "_immagini" / "vecchio.jpg", "disegno di Altro");
+    Nuovo();
+    CostruisciParatiaProva();
+    const std::string paratia = SalvaProgetto(k + "/Paratia");
+    WriteText(c / "Paratia" / "_relazione" / "relazione.rtf", "relazione di Paratia");
+    WriteText(c / "Paratia" / "_immagini" / "disegno.jpg", "disegno di Paratia");
+    Nuovo();
+    Apri(paratia);
+    DatiGenerali.progetto = "modificato";
+    SendDataChange(DataChangeMainWindow(), MSG_DATACNG, 0);
+    return c;
+  }
+};
+
+// Every file under `c` by its path, links not followed.
+std::map<std::string, std::vector<std::uint8_t>> FileSotto(const fs::path& c) {
+  std::map<std::string, std::vector<std::uint8_t>> file;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(c, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    if (fs::symlink_status(it->path(), ec).type() == fs::file_type::regular)
+      file[fs::relative(it->path(), c).string()] = ReadBytes(it->path());
+  return file;
+}
+
+bool Lavorativo(const std::string& relativo) {
+  return relativo.find("_relazione/") != std::string::npos || relativo.find("_immagini/") != std::string::npos;
+}
+
+TEST_F(LavoroCambiato, EveryActOnAJobChangedUnderTheProgramLosesNothing) {
+  Avvia();
+  ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
+  ui.AnswerWhen("La cartella selezionata già esiste.", IDYES);
+  struct Evento {
+    const char* nome;
+    const char* dove;  // where the job stands after it
+    std::function<void(const fs::path&, std::optional<TuboSorvegliato>&)> fai;
+  } eventi[] = {
+      {"moved", "Spostata",
+       [](const fs::path& c, auto&) {
+         fs::rename(c / "Paratia", c / "Spostata");
+         fs::rename(c / "Paratia.zuq", c / "Spostata.zuq");
+       }},
+      {"copied with new numbers, the original gone", "Copiata",
+       [](const fs::path& c, auto&) {
+         fs::copy(c / "Paratia", c / "Copiata", fs::copy_options::recursive);
+         fs::copy_file(c / "Paratia.zuq", c / "Copiata.zuq");
+         fs::remove_all(c / "Paratia");
+         fs::remove(c / "Paratia.zuq");
+       }},
+      {"another job in its place", "Spostata",
+       [](const fs::path& c, auto&) {
+         fs::rename(c / "Paratia", c / "Spostata");
+         fs::rename(c / "Paratia.zuq", c / "Spostata.zuq");
+         fs::rename(c / "Altro", c / "Paratia");
+         fs::rename(c / "Altro.zuq", c / "Paratia.zuq");
+       }},
+      {"moved, a link left in its place", "Spostata",
+       [](const fs::path& c, auto&) {
+         fs::rename(c / "Paratia", c / "Spostata");
+         fs::create_directory_symlink("Spostata", c / "Paratia");
+       }},
+      {"saved meanwhile by a second copy of the program", "Paratia",
+       [](const fs::path& c, auto&) {
+         const std::string progetto = DatiGenerali.progetto;
+         DatiGenerali.progetto = "altra copia";
+         ASSERT_TRUE(SaveFileAtomic((c / "Paratia" / "dati.dat").string(), ProjectBytes()));
+         DatiGenerali.progetto = progetto;
+       }},
+      {"its project file gone", "Paratia", [](const fs::path& c, auto&) { fs::remove(c / "Paratia.zuq"); }},
+      {"its project file a folder", "Paratia",
+       [](const fs::path& c, auto&) {
+         fs::remove(c / "Paratia.zuq");
+         fs::create_directory(c / "Paratia.zuq");
+       }},
+      {"its project file a pipe", "Paratia",
+       [](const fs::path& c, std::optional<TuboSorvegliato>& tubo) {
+         fs::remove(c / "Paratia.zuq");
+         tubo.emplace(c / "Paratia.zuq");
+       }},
+      {"its data file a pipe", "Paratia",
+       [](const fs::path& c, std::optional<TuboSorvegliato>& tubo) {
+         fs::rename(c / "Paratia" / "dati.dat", c / "dati salvati.dat");
+         tubo.emplace(c / "Paratia" / "dati.dat");
+       }},
+  };
+  struct Atto {
+    const char* nome;
+    std::function<void(const fs::path& c, const std::string& dove)> fai;
+    bool salva;
+  } atti[] = {
+      {"Salva", [](const fs::path&, const std::string&) { EseguiComando(Comando::Salva); }, true},
+      {"Salva con nome onto its old name",
+       [this](const fs::path& c, const std::string&) {
+         ui.QueueFileName((c / "Paratia.zuq").string());
+         EseguiComando(Comando::SalvaConNome);
+       },
+       true},
+      {"Salva con nome onto where it now is",
+       [this](const fs::path& c, const std::string& dove) {
+         ui.QueueFileName((c / (dove + ".zuq")).string());
+         EseguiComando(Comando::SalvaConNome);
+       },
+       true},
+      {"Salva con nome onto a new name",
+       [this](const fs::path& c, const std::string&) {
+         ui.QueueFileName((c / "Nuovo.zuq").string());
+         EseguiComando(Comando::SalvaConNome);
+       },
+       true},
+      {"Apri of its project file",
+       [this](const fs::path& c, const std::string& dove) { Apri((c / (dove + ".zuq")).string()); },
+       false},
+      {"Apri of its data file",
+       [this](const fs::path& c, const std::string& dove) {
+         Apri((c / dove / "dati.dat").string());
+       },
+       false},
+  };
+  int k = 0;
+  for (const Evento& e : eventi)
+    for (const Atto& a : atti) {
+      SCOPED_TRACE(std::string(e.nome) + ", " + a.nome);
+      const fs::path c = DueLavori("cambiato" + std::to_string(++k));
+      std::optional<TuboSorvegliato> tubo;
+      e.fai(c, tubo);
+      const auto prima = FileSotto(c);
+      const std::size_t messaggi = ui.Messages().size();
+      a.fai(c, e.dove);
+      if (tubo) EXPECT_FALSE(tubo->Bloccato()) << "the program opened the pipe and waited on it";
+      const auto dopo = FileSotto(c);
+      // The data file where the project lives now, which a save writes.
+      const fs::path casa = CartellaLavoro.GetCartellaLavoro() + "/dati.dat";
+      for (const auto& [nome, bytes] : prima) {
+        const auto trovato = dopo.find(nome);
+        if (Lavorativo(nome)) {
+          EXPECT_TRUE(trovato != dopo.end() && trovato->second == bytes) << "lost: " << nome;
+        } else if (std::error_code ec; nome.ends_with("dati.dat") && !(a.salva && fs::equivalent(c / nome, casa, ec))) {
+          EXPECT_TRUE(trovato != dopo.end() && trovato->second == bytes) << "written: " << nome;
+        }
+      }
+      for (const auto& [nome, bytes] : dopo)
+        if (!prima.contains(nome) && Lavorativo(nome)) {
+          const std::string testo(bytes.begin(), bytes.end());
+          EXPECT_EQ(testo.find("di Altro"), std::string::npos) << "another job's file in the new job: " << nome;
+        }
+      const bool fatto = a.salva ? LavoroModificato == 0 : (!PathLavoro.empty() && Lavoro.risultati == 1);
+      if (!fatto) EXPECT_GT(ui.Messages().size(), messaggi) << "not done, and nothing said";
+    }
+}
+
+}  // namespace test_PercorsiSpeciali
