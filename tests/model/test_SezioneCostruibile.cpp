@@ -14,6 +14,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
+#include "model/Quantita.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
@@ -33,10 +34,13 @@ void Tratto(std::int32_t n, double phi, std::int32_t nInf, double phiInf) {
   ArmaturaParatia.diametroStaffe[0] = 10;
 }
 
-// A pile D (cm) under a cover of 3 cm with n bars of 24 mm.
+// A pile D (cm) under a cover of 3 cm with n bars of 24 mm, in one row of
+// piles that touch.
 void Palo(double D, std::int32_t n) {
   Tipologia.tipo = PARATIA_PALI;
   Tipologia.diametro = D;
+  Tipologia.interasse = D / 100;
+  Tipologia.nFile = 1;
   OpzioniArmature.copriferro = 3;
   Tratto(n, 24, 0, 0);
 }
@@ -402,6 +406,42 @@ TEST(SezioneCostruibile, AStemHoldsItsBarsAtItsCover) {
       EXPECT_EQ(i->errore, 1121);
     }
   }
+  RipristinaModello();
+}
+
+// Every stem bar the bill prices is a count per metre of wall, laid side by
+// side in the metre the stem is checked and priced on. Whatever its shape
+// (the ten of the stem's schedule) and diameter, the count that fills the
+// metre is taken and one bar more is refused exactly when the bill prices
+// the shape, which then prices the stem "--".
+TEST(SezioneCostruibile, EveryPricedStemBarFitsItsMetre) {
+  constexpr std::int32_t kSagome = 10;
+  for (std::int32_t sagoma = 0; sagoma < kSagome; ++sagoma)
+    for (double phi : {8.0, 16.0, 40.0}) {
+      SCOPED_TRACE("shape " + std::to_string(sagoma) + ", " + std::to_string(phi) + " mm");
+      RipristinaModello();
+      Muro.spessoreTesta = 0.42;
+      Muro.larghezzaFondazione = 1;
+      Muro.CalcolaSpessoreBase();
+      OpzioniArmature.copriferroMuro = 3;
+      FERRO_MURO ferro;
+      ferro.sagoma = sagoma;
+      ferro.diametro = phi;
+      ferro.nTondini = 1;
+      ferro.nVertici = 2;
+      ferro.vertici[1] = {0, 100};
+      AggiungiFerroMuro(ferro);
+      const bool prezzato = AcciaioMuroMetro() > 0;
+      const std::int32_t pieno = std::int32_t(std::floor(1000 / phi + 1e-9));
+      FerriMuro[0].nTondini = pieno;
+      EXPECT_FALSE(ImpedimentoMuro(Muro)) << pieno << " bars fill the metre";
+      FerriMuro[0].nTondini = pieno + 1;
+      const std::optional<Impedimento> i = ImpedimentoMuro(Muro);
+      EXPECT_EQ(i.has_value(), prezzato) << pieno + 1 << " bars";
+      if (prezzato) {
+        EXPECT_TRUE(std::isnan(AcciaioMuroMetro()));
+      }
+    }
   RipristinaModello();
 }
 
