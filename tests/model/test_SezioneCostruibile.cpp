@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "ModelTestUtil.h"
 #include "tests/fixture/ProgettoDiProva.h"
@@ -16,6 +17,7 @@
 #include "model/Datimuro.h"
 #include "model/Quantita.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/StatoModello.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
 
@@ -442,6 +444,70 @@ TEST(SezioneCostruibile, EveryPricedStemBarFitsItsMetre) {
         EXPECT_TRUE(std::isnan(AcciaioMuroMetro()));
       }
     }
+  RipristinaModello();
+}
+
+// Each kind's write: refused, the whole model is as it was (a bar added
+// inside the write included) and the rule's refusal is returned; taken,
+// the values stay and the rule holds.
+TEST(SezioneCostruibile, AKindsWriteKeepsItsRuleOrChangesNothing) {
+  struct CasoScrittura {
+    const char* nome;
+    std::function<std::optional<Impedimento>()> scrivi;
+    const char* rifiuto;  // none: taken
+  };
+  const auto muro = [](std::function<void()> f) { return [f] { return ScriviMuro(f); }; };
+  const auto paratia = [](std::function<void()> f) { return [f] { return ScriviParatia(f); }; };
+  const char* metro = "I ferri del muro non entrano affiancati in un metro di paramento";
+  const CasoScrittura casi[] = {
+      {"62 bars of 16 mm, a metre", muro([] { FerriMuro[0].nTondini = 62; }), nullptr},
+      {"99 hairpins of 40 mm", muro([] {
+         FerriMuro[0].sagoma = 0;
+         FerriMuro[0].nTondini = 99;
+         FerriMuro[0].diametro = 40;
+       }), metro},
+      {"a bar added that does not fit", muro([] {
+         FERRO_MURO f = FerriMuro[0];
+         f.nTondini = 70;
+         AggiungiFerroMuro(f);
+       }), metro},
+      {"the stem's cover past half the stem", muro([] { OpzioniArmature.copriferroMuro = 100; }),
+       "Al copriferro dato le armature delle due facce non entrano nello spessore del paramento"},
+      {"a third staggered row 58 cm from the first", paratia([] { Tipologia.nFile = 3; }), "Errore interasse"},
+      {"a third staggered row 60 cm from the first", paratia([] {
+         Tipologia.nFile = 3;
+         Tipologia.interasseFile = 0.30;
+       }), nullptr},
+  };
+  for (const CasoScrittura& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RipristinaModello();
+    Palo(60, 8);
+    Tipologia.interasse = 1.2;
+    Tipologia.nFile = 2;
+    Tipologia.interasseFile = 0.29;
+    Tipologia.allineamento = FILE_SFALSATE;
+    Tipologia.muro = 1;
+    Muro.spessoreTesta = 0.42;
+    Muro.larghezzaFondazione = 1;
+    Muro.CalcolaSpessoreBase();
+    FERRO_MURO ferro;
+    ferro.sagoma = 2;
+    ferro.nTondini = 5;
+    AggiungiFerroMuro(ferro);
+    ASSERT_FALSE(ImpedimentoParatia());
+    ASSERT_FALSE(ImpedimentoMuro(Muro));
+    const StatoModello prima = StatoModello::Cattura();
+    const std::optional<Impedimento> i = c.scrivi();
+    EXPECT_EQ(i ? i->it : "", c.rifiuto ? c.rifiuto : "");
+    if (i) {
+      EXPECT_EQ(StatoModello::Cattura().Differenze(prima), std::vector<std::string>{});
+    } else {
+      EXPECT_NE(StatoModello::Cattura(), prima);
+      EXPECT_FALSE(ImpedimentoParatia());
+      EXPECT_FALSE(ImpedimentoMuro(Muro));
+    }
+  }
   RipristinaModello();
 }
 
