@@ -156,9 +156,12 @@ void Volumi(QUANTITA_PARATIA& q, double L) {
   const TIPOLOGIA_PARATIA& t = Tipologia;
   const double Lw = Dimensioni.altezzaTotale;
   if (t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI) {
-    q.VolumeElemento = kPiQuarti * Sqr(t.diametro * 0.01) * L;
+    // Piles that overlap share ground and concrete their count would price
+    // twice.
+    const double l = ImpedimentoInterasse() ? kNonCalcolabile : L;
+    q.VolumeElemento = kPiQuarti * Sqr(t.diametro * 0.01) * l;
     q.VolumeTotale = q.Calcestruzzo().totale;
-    q.Perforazione = MisuraParatia(L).totale;
+    q.Perforazione = MisuraParatia(l).totale;
     return;
   }
   const std::array<cPoint2D, 8> contorno = t.GetContornoT();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "foundation/Zu_lingua.h"
@@ -15,6 +16,7 @@
 #include "model/RisultatiMemorizzati.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
+#include "model/U_check.h"
 
 namespace {
 
@@ -193,6 +195,11 @@ std::optional<Impedimento> ImpedimentoSezioneT(int tratti) {
   return std::nullopt;
 }
 
+// The stem bars the bill prices, each a count per metre of wall laid side by
+// side along it: all but the distribution bars (4, 5), whose count is their
+// spacing, and the ties (9).
+bool ContatoNelMetro(std::int32_t sagoma) { return sagoma != 4 && sagoma != 5 && sagoma != 9; }
+
 // The largest diameter (mm) of the stem's bars of a shape that `conta`
 // takes; the options' bar diameter without `conFerri` or while the stem has
 // no bars.
@@ -208,25 +215,26 @@ double DiametroFerriMuro(bool conFerri, Conta conta) {
 }
 
 // The stem's bars (or without `conFerri` the options' diameter) at the
-// stem's cover (to their centres): each inside the concrete, and the
-// vertical bars of its two faces (shapes 2 and 3) apart where the stem is
-// thinnest. Distribution bars (4, 5) and ties (9) are laid by count, not by
-// place.
+// stem's cover (to their centres): each inside the concrete, each count
+// side by side in the metre, and the vertical bars of its two faces (shapes
+// 2 and 3) apart where the stem is thinnest. Distribution bars (4, 5) and
+// ties (9) are laid by count, not by place.
 std::optional<Impedimento> ImpedimentoFerriMuro(const MURO& m, bool conFerri) {
   const double c = OpzioniArmature.copriferroMuro;
-  const double phi = DiametroFerriMuro(conFerri, [](std::int32_t s) { return s != 4 && s != 5 && s != 9; });
+  const double phi = DiametroFerriMuro(conFerri, ContatoNelMetro);
   if (!DentroFaccia(c, phi))
     return Rifiuto(kErroreGeometria, "Al copriferro dato le armature del muro escono dal calcestruzzo",
                    "At this concrete cover the wall bars stick out of the concrete");
-  // The stem is checked on a metre of wall: each vertical bar's count lies
-  // side by side along it.
+  // The stem is checked and priced on a metre of wall: each bar's count
+  // lies side by side along it, hairpins and cranked bars as the vertical
+  // ones.
   const std::size_t n =
       conFerri ? std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0))) : 0;
   for (std::size_t i = 0; i < n; ++i) {
     const FERRO_MURO& f = FerriMuro[i];
-    if ((f.sagoma == 2 || f.sagoma == 3) && !Affiancati(f.nTondini, f.diametro, kStriscia))
-      return Rifiuto(kErroreGeometria, "I ferri verticali del muro non entrano affiancati in un metro di paramento",
-                     "The vertical bars of the wall do not fit side by side in one metre of stem");
+    if (ContatoNelMetro(f.sagoma) && !Affiancati(f.nTondini, f.diametro, kStriscia))
+      return Rifiuto(kErroreGeometria, "I ferri del muro non entrano affiancati in un metro di paramento",
+                     "The wall bars do not fit side by side in one metre of stem");
   }
   const double verticali = DiametroFerriMuro(conFerri, [](std::int32_t s) { return s == 2 || s == 3; });
   const double minimo = std::min(m.GetSpessoreParamento(0), m.GetSpessoreParamento(m.altezza));
@@ -264,16 +272,49 @@ const CORDOLO* CordoloInUso(int indice) {
   return c;
 }
 
+// `scrivi` run over the records `dati`, which are put back as they were
+// when `regola` then refuses.
+template <class Regola, class... T>
+std::optional<Impedimento> Scrivi(const std::function<void()>& scrivi, Regola regola, T&... dati) {
+  const std::tuple<T...> prima{dati...};
+  scrivi();
+  std::optional<Impedimento> i = regola();
+  if (i) std::tie(dati...) = prima;
+  return i;
+}
+
 }  // namespace
 
 std::string Impedimento::Testo() const { return InLingua(it, en); }
 
+std::optional<Impedimento> ScriviParatia(const std::function<void()>& scrivi) {
+  return Scrivi(scrivi, [] { return ImpedimentoParatia(); }, Tipologia, ArmaturaParatia, OpzioniArmature);
+}
+
+std::optional<Impedimento> ScriviMuro(const std::function<void()>& scrivi) {
+  // The bars' count lives in the reinforcement record, with the wall's.
+  return Scrivi(
+      scrivi, [] { return Tipologia.muro ? ImpedimentoMuro(Muro) : std::nullopt; }, Muro, FerriMuro,
+      ArmaturaParatia.nFerriMuro, OpzioniArmature.copriferroMuro, OpzioniArmature.diametroFerriMuro);
+}
+
 std::optional<Impedimento> ImpedimentoParatia() { return ImpedimentoParatiaTratti(ArmaturaParatia.nTratti); }
+
+std::optional<Impedimento> ImpedimentoInterasse() {
+  const std::int32_t tipo = Tipologia.tipo;
+  if ((tipo != PARATIA_PALI && tipo != PARATIA_MICROPALI) || CheckInterassePali()) return std::nullopt;
+  // The window's own message, which has no English form.
+  return Rifiuto(kErroreGeometria, "Errore interasse", "Errore interasse");
+}
 
 std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti) {
   switch (Tipologia.tipo) {
-    case PARATIA_PALI: return ImpedimentoPalo(tratti);
-    case PARATIA_MICROPALI: return ImpedimentoMicropalo();
+    case PARATIA_PALI:
+      if (auto i = ImpedimentoPalo(tratti)) return i;
+      return ImpedimentoInterasse();
+    case PARATIA_MICROPALI:
+      if (auto i = ImpedimentoMicropalo()) return i;
+      return ImpedimentoInterasse();
     case PARATIA_SETTO: return ImpedimentoSetto(tratti);
     case PARATIA_T: return ImpedimentoSezioneT(tratti);
     default: return std::nullopt;

@@ -11,6 +11,8 @@
 // - a pile: the ring of bar centres inside the stirrup inside the cover has
 //   a radius, and the bars of each stretch fit on it side by side;
 // - a micropile: its tube has a bore and fits in its hole;
+// - piles and micropiles stand clear of each other: in a row, in
+//   neighbouring rows and, staggered, in rows two apart (CheckInterassePali);
 // - a diaphragm (a one-metre strip) or a T: every bar lies inside its face
 //   at the cover (to the bar centres), the two bar layers do not overlap,
 //   and the bars of a face fit side by side in the strip or across the T's
@@ -26,8 +28,8 @@
 // - a stem: both faces slope between 0° and 90°, its base has a width and
 //   its plinth is at least as wide; its bars lie inside the concrete at the
 //   stem's cover, its two layers of vertical bars do not overlap where it
-//   is thinnest, and each vertical bar's count fits side by side in a
-//   metre of stem;
+//   is thinnest, and each bar's count (all but distribution bars and ties)
+//   fits side by side in a metre of stem;
 // - an anchor's tendon: it has steel (strands an area, rods a diameter); a
 //   tube has a bore and fits in its hole; up to six rods fit side by side
 //   round its axis, more are smaller together in section; strands are
@@ -40,6 +42,7 @@
 // NaN in any value breaks the rule.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -70,11 +73,15 @@ inline constexpr std::int32_t kErroreCordolo = 1107;
 // steel and generic walls always), with the reinforcement stretches, or
 // before any the options' bar and stirrup diameters. Errors: 1122 a pile
 // or a micropile's hole, 1116 a tube without a bore, 1123 a diaphragm's or
-// T's bars and stirrups, 1121 a T's outline.
+// T's bars and stirrups, 1121 a T's outline or piles that overlap.
 std::optional<Impedimento> ImpedimentoParatia();
 // The same with the first `tratti` stretches of the reinforcement (0: the
 // options' diameters), for a dialog that changes their count on closing.
 std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti);
+// Piles or micropiles that overlap (CheckInterassePali), "Errore interasse";
+// none for the other types. Error 1121. What the piles' count multiplies
+// (concrete, drilling) has no value for such a wall.
+std::optional<Impedimento> ImpedimentoInterasse();
 // Capping beam `c`, number `numero` from 1 for the message, with its
 // reinforcement record when it has one (without, the options' bar
 // diameter of the beams); a steel beam always. Error 1107.
@@ -120,6 +127,21 @@ std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int num
 // The first rule the project breaks: the wall, its stem (when it has one),
 // the beams in use, the anchor types, the elements' length, the anchor rows.
 std::optional<Impedimento> ImpedimentoProgetto();
+// Writing a section's values. Each kind's values reach the model through
+// its one function, whoever writes them: `scrivi` writes the new values;
+// when the kind's rule refuses the section they leave, everything of that
+// kind the rule reads is put back as it was and the refusal is returned.
+// Nothing else is judged or restored. The project reader is none of them:
+// a file keeps what it holds, and ImpedimentoProgetto lists it.
+//
+// The wall's own section and its piles' plan (ImpedimentoParatia): the
+// type's record, the reinforcement and its options.
+std::optional<Impedimento> ScriviParatia(const std::function<void()>& scrivi);
+// The stem on its plinth and its bars (ImpedimentoMuro): the stem's record,
+// its bars and the options the rule reads of them; a wall without a stem
+// takes anything.
+std::optional<Impedimento> ScriviMuro(const std::function<void()>& scrivi);
+
 // The sections the reinforcement options lay: the wall, its stem and the
 // beams in use as they stand, and as they stand once a change of the
 // options has cleared the design (the wall's and the beams' bars, stirrups

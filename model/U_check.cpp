@@ -265,6 +265,16 @@ int CheckDistanzaTiranti(int* numero, const FILE_TIRANTI* riga, int indice) {
 
 namespace {
 
+// Staggered rows alternate: the rows two apart stand at the same places,
+// twice the row spacing apart, and their piles must clear each other as
+// neighbouring rows' do. Only round piles and micropiles: a steel element's
+// rows are kept apart by its height. `diametro` in mm.
+bool FileAlterneDistinte(const TIPOLOGIA_PARATIA& t, std::int32_t diametro) {
+  const bool tonde = t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI;
+  if (!tonde || t.allineamento != FILE_SFALSATE || t.nFile < 3) return true;
+  return Millimetri(2 * t.interasseFile) >= diametro;
+}
+
 // The stored results are held in the rows' order: each row's go with it.
 void ScambiaRisultatiTiranti(int i, int j) {
   const std::size_t a = std::size_t(i), b = std::size_t(j);
@@ -313,7 +323,8 @@ int CheckInterassePali() {
   const double sfalsamento = t.allineamento == FILE_SFALSATE ? t.interasse * kMInCm / 2 : 0.0;
   const double d = t.nFile >= 2 ? t.interasseFile * kMInCm : 0.0;
   const double e = t.nFile == 1 ? t.interasse * kMInCm : sfalsamento;
-  return RoundToInt(std::hypot(e, d), kCmInMm) >= diametro ? 1 : 0;
+  if (RoundToInt(std::hypot(e, d), kCmInMm) < diametro) return 0;
+  return FileAlterneDistinte(t, diametro) ? 1 : 0;
 }
 
 int CheckPuntoProfilo(int vertice, int profilo) {

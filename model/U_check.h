@@ -42,7 +42,10 @@ int CheckDistanzaTiranti(int* numero, const FILE_TIRANTI* riga, int indice);
 void SortTiranti();
 // Swaps the anchor rows i and j in the phase operations.
 void RimappaTirantiFasi(int i, int j);
-// The piles of the wall type leave room between them (lengths at a mm).
+// The piles of the wall type leave room between them (lengths at a mm): in
+// a row, between neighbouring rows and, for piles and micropiles in three
+// staggered rows or more, between rows two apart, which stand at the same
+// places twice the row spacing apart.
 int CheckInterassePali();
 // Vertex `vertice` of the profile (LatoProfilo) may stay where it was moved:
 // the vertices keep their order in x (uphill a vertical step is allowed,

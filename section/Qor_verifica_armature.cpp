@@ -991,12 +991,38 @@ double Quoziente(double a, double b) {
 
 // ---------------------------------------------------------------- the driver
 
+namespace {
+
+// A stem that cannot be built resists nothing: the engine's records of its
+// nodes, which no run here checks again, would read as the stem of before.
+// Every value of them reads "--" and every check fails.
+void SenzaMuro() {
+  if (!Tipologia.muro || !ImpedimentoMuro(Muro)) return;
+  Sezione z = SezioneDelProgetto();
+  z.tipo = PARATIA_SETTO;
+  const double nessuno = std::numeric_limits<double>::quiet_NaN();
+  const double oltre = std::numeric_limits<double>::infinity();
+  const int passi = static_cast<int>(NumeroPassiMemorizzati());
+  for (int i = 0; i < passi; ++i)
+    for (int j = 0; j < PrimoNodoSottoMuro(i); ++j) {
+      VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j);
+      if (!v) break;
+      SenzaResistenza(z, *v);
+      v->Mu = v->Nu = v->VRd = v->AreaFaccia1 = v->AreaFaccia2 = nessuno;
+      v->SigmaC = v->SigmaF = v->SigmaF2 = v->SigmaStaffe = v->Tau = oltre;
+      v->Utilizzo = v->RapportoC = v->RapportoF = v->RapportoF2 = v->RapportoTau = v->RapportoStaffe = oltre;
+    }
+}
+
+}  // namespace
+
 void RunVerifiche() {
   if (!Lavoro.risultatiArmature) return;
   // Only the wall's failures: the stem's come with the stored results and
   // no run here checks the stem again.
   RemoveParatiaErrors(0);
   VerificaArmature v(0);
+  SenzaMuro();
   switch (Tipologia.tipo) {
     case PARATIA_PALI:
       v.CheckPali(1);

@@ -111,7 +111,12 @@ void TfrmGeometria::AggiungiFrecceFile() {
 void TfrmGeometria::PassoFile(int delta) {
   TZUEdit* edit = Edit("EdFile");
   const std::int32_t prima = Tipologia.nFile;
-  Tipologia.nFile = std::clamp(prima + delta, kMinFile, kMaxFile);
+  const std::int32_t dopo = std::clamp(prima + delta, kMinFile, kMaxFile);
+  // A row more may stand on the rows two before it, which no correction of
+  // a spacing answers: the step is refused.
+  if (dopo != prima)
+    if (const std::optional<Impedimento> i = ScriviParatia([dopo] { Tipologia.nFile = dopo; }))
+      MsgOk(i->Testo(), "");
   if (edit) edit->Aggiorna();
   Ricalcola();
   if (Tipologia.nFile != prima) SendAllChanged();

@@ -82,8 +82,9 @@ class TfrmGeometria : public TZUForm {
   // Puts up and down arrows beside the rows edit "EdFile": 1 to 9 rows.
   void AggiungiFrecceFile();
   // One arrow step: a typed number is committed first; the rows move within
-  // 1..9, the window recomputes, and all kinds go to the main window when
-  // the number moved.
+  // 1..9 unless the wall's rule refuses the rows they leave (its message
+  // shown, nothing moved), the window recomputes, and all kinds go to the
+  // main window when the number moved.
   void PassoFile(int delta);
 
   // The spacing check after an edit was left or a switch clicked: on failure

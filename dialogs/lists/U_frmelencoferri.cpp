@@ -101,14 +101,12 @@ void TfrmElencoFerri::ZUGrid1EndCellEdit(int col, int row, const std::string& va
   const int k = Ferro(row);
   const std::optional<double> v = ParseNumber(valore);
   if (k < 0 || !v) return;
-  FERRO_MURO& f = FerriMuro[std::size_t(k)];
-  const FERRO_MURO prima = f;
-  if (col == kDiametro) f.diametro = *v;
-  if (col == kNumero) f.nTondini = std::int32_t(*v);
-  if (f == prima) return;
+  FERRO_MURO nuovo = FerriMuro[std::size_t(k)];
+  if (col == kDiametro) nuovo.diametro = *v;
+  if (col == kNumero) nuovo.nTondini = std::int32_t(*v);
+  if (nuovo == FerriMuro[std::size_t(k)]) return;
   // A bar must fit in the stem it is laid in: the value is refused.
-  if (const std::optional<Impedimento> i = Tipologia.muro ? ImpedimentoMuro(Muro) : std::nullopt) {
-    f = prima;
+  if (const std::optional<Impedimento> i = ScriviMuro([&] { FerriMuro[std::size_t(k)] = nuovo; })) {
     grid_->RefreshData();
     MsgOk(i->Testo(), "");
     return;

@@ -50,6 +50,7 @@ class Quantita : public ::testing::Test {
   void Pali(double diametro, std::int32_t n) {
     Tipologia.tipo = PARATIA_PALI;
     Tipologia.diametro = diametro;
+    Tipologia.interasse = diametro / 100;
     Tipologia.nPali = n;
   }
   void Tratto(int i, double sotto, double sopra, std::int32_t barre, double d) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "ModelTestUtil.h"
 #include "tests/fixture/ProgettoDiProva.h"
@@ -14,7 +15,9 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
+#include "model/Quantita.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/StatoModello.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
 
@@ -33,10 +36,13 @@ void Tratto(std::int32_t n, double phi, std::int32_t nInf, double phiInf) {
   ArmaturaParatia.diametroStaffe[0] = 10;
 }
 
-// A pile D (cm) under a cover of 3 cm with n bars of 24 mm.
+// A pile D (cm) under a cover of 3 cm with n bars of 24 mm, in one row of
+// piles that touch.
 void Palo(double D, std::int32_t n) {
   Tipologia.tipo = PARATIA_PALI;
   Tipologia.diametro = D;
+  Tipologia.interasse = D / 100;
+  Tipologia.nFile = 1;
   OpzioniArmature.copriferro = 3;
   Tratto(n, 24, 0, 0);
 }
@@ -400,6 +406,106 @@ TEST(SezioneCostruibile, AStemHoldsItsBarsAtItsCover) {
     EXPECT_EQ(i ? i->it : "", c.messaggio);
     if (i) {
       EXPECT_EQ(i->errore, 1121);
+    }
+  }
+  RipristinaModello();
+}
+
+// Every stem bar the bill prices is a count per metre of wall, laid side by
+// side in the metre the stem is checked and priced on. Whatever its shape
+// (the ten of the stem's schedule) and diameter, the count that fills the
+// metre is taken and one bar more is refused exactly when the bill prices
+// the shape, which then prices the stem "--".
+TEST(SezioneCostruibile, EveryPricedStemBarFitsItsMetre) {
+  constexpr std::int32_t kSagome = 10;
+  for (std::int32_t sagoma = 0; sagoma < kSagome; ++sagoma)
+    for (double phi : {8.0, 16.0, 40.0}) {
+      SCOPED_TRACE("shape " + std::to_string(sagoma) + ", " + std::to_string(phi) + " mm");
+      RipristinaModello();
+      Muro.spessoreTesta = 0.42;
+      Muro.larghezzaFondazione = 1;
+      Muro.CalcolaSpessoreBase();
+      OpzioniArmature.copriferroMuro = 3;
+      FERRO_MURO ferro;
+      ferro.sagoma = sagoma;
+      ferro.diametro = phi;
+      ferro.nTondini = 1;
+      ferro.nVertici = 2;
+      ferro.vertici[1] = {0, 100};
+      AggiungiFerroMuro(ferro);
+      const bool prezzato = AcciaioMuroMetro() > 0;
+      const std::int32_t pieno = std::int32_t(std::floor(1000 / phi + 1e-9));
+      FerriMuro[0].nTondini = pieno;
+      EXPECT_FALSE(ImpedimentoMuro(Muro)) << pieno << " bars fill the metre";
+      FerriMuro[0].nTondini = pieno + 1;
+      const std::optional<Impedimento> i = ImpedimentoMuro(Muro);
+      EXPECT_EQ(i.has_value(), prezzato) << pieno + 1 << " bars";
+      if (prezzato) {
+        EXPECT_TRUE(std::isnan(AcciaioMuroMetro()));
+      }
+    }
+  RipristinaModello();
+}
+
+// Each kind's write: refused, the whole model is as it was (a bar added
+// inside the write included) and the rule's refusal is returned; taken,
+// the values stay and the rule holds.
+TEST(SezioneCostruibile, AKindsWriteKeepsItsRuleOrChangesNothing) {
+  struct CasoScrittura {
+    const char* nome;
+    std::function<std::optional<Impedimento>()> scrivi;
+    const char* rifiuto;  // none: taken
+  };
+  const auto muro = [](std::function<void()> f) { return [f] { return ScriviMuro(f); }; };
+  const auto paratia = [](std::function<void()> f) { return [f] { return ScriviParatia(f); }; };
+  const char* metro = "I ferri del muro non entrano affiancati in un metro di paramento";
+  const CasoScrittura casi[] = {
+      {"62 bars of 16 mm, a metre", muro([] { FerriMuro[0].nTondini = 62; }), nullptr},
+      {"99 hairpins of 40 mm", muro([] {
+         FerriMuro[0].sagoma = 0;
+         FerriMuro[0].nTondini = 99;
+         FerriMuro[0].diametro = 40;
+       }), metro},
+      {"a bar added that does not fit", muro([] {
+         FERRO_MURO f = FerriMuro[0];
+         f.nTondini = 70;
+         AggiungiFerroMuro(f);
+       }), metro},
+      {"the stem's cover past half the stem", muro([] { OpzioniArmature.copriferroMuro = 100; }),
+       "Al copriferro dato le armature delle due facce non entrano nello spessore del paramento"},
+      {"a third staggered row 58 cm from the first", paratia([] { Tipologia.nFile = 3; }), "Errore interasse"},
+      {"a third staggered row 60 cm from the first", paratia([] {
+         Tipologia.nFile = 3;
+         Tipologia.interasseFile = 0.30;
+       }), nullptr},
+  };
+  for (const CasoScrittura& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RipristinaModello();
+    Palo(60, 8);
+    Tipologia.interasse = 1.2;
+    Tipologia.nFile = 2;
+    Tipologia.interasseFile = 0.29;
+    Tipologia.allineamento = FILE_SFALSATE;
+    Tipologia.muro = 1;
+    Muro.spessoreTesta = 0.42;
+    Muro.larghezzaFondazione = 1;
+    Muro.CalcolaSpessoreBase();
+    FERRO_MURO ferro;
+    ferro.sagoma = 2;
+    ferro.nTondini = 5;
+    AggiungiFerroMuro(ferro);
+    ASSERT_FALSE(ImpedimentoParatia());
+    ASSERT_FALSE(ImpedimentoMuro(Muro));
+    const StatoModello prima = StatoModello::Cattura();
+    const std::optional<Impedimento> i = c.scrivi();
+    EXPECT_EQ(i ? i->it : "", c.rifiuto ? c.rifiuto : "");
+    if (i) {
+      EXPECT_EQ(StatoModello::Cattura().Differenze(prima), std::vector<std::string>{});
+    } else {
+      EXPECT_NE(StatoModello::Cattura(), prima);
+      EXPECT_FALSE(ImpedimentoParatia());
+      EXPECT_FALSE(ImpedimentoMuro(Muro));
     }
   }
   RipristinaModello();

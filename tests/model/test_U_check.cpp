@@ -9,6 +9,7 @@
 
 #include "tests/fixture/ProgettoDiProva.h"
 #include "foundation/U_polilinea.h"
+#include "foundation/Zu_utility.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
@@ -370,6 +371,9 @@ TEST_F(Controlli, PileSpacing) {
       {"twoCentredRowsTooClose", tipologia(PARATIA_PALI, 0.5, 40, 2, 0.3, 0), 0},
       {"twoStaggeredRowsTooClose", tipologia(PARATIA_PALI, 0.5, 40, 2, 0.3, 1), 0},
       {"twoStaggeredRowsClear", tipologia(PARATIA_PALI, 0.5, 40, 2, 0.35, 1), 1},
+      // Rows 1 and 3 stand at the same places 10 cm apart.
+      {"threeStaggeredRowsOverlappingTwoApart", tipologia(PARATIA_PALI, 1.6, 80, 3, 0.05, 1), 0},
+      {"threeStaggeredRowsTwoApartTouching", tipologia(PARATIA_MICROPALI, 1.6, 80, 3, 0.40, 1), 1},
       {"steelRowsCloserThanTheElement", tipologia(PARATIA_ACCIAIO, 0.5, 40, 2, 0.2, 0), 0},
       {"steelRowsClearOfTheElement", tipologia(PARATIA_ACCIAIO, 0.5, 40, 2, 0.4, 0), 1},
   };
@@ -377,6 +381,56 @@ TEST_F(Controlli, PileSpacing) {
     Tipologia = c.t;
     EXPECT_EQ(CheckInterassePali(), c.atteso) << c.nome;
   }
+}
+
+// Whether every pile of the wall clears every other, found by laying a few
+// piles of each row where the rows put them (a staggered row's odd rows
+// half a spacing along) and measuring each pair, at a millimetre as the
+// check does.
+bool PaliDistinti(const TIPOLOGIA_PARATIA& t) {
+  constexpr int kPaliPerFila = 4;
+  std::vector<cPoint2D> pali;
+  for (int fila = 0; fila < t.nFile; ++fila)
+    for (int k = 0; k < kPaliPerFila; ++k) {
+      const double sfalsato = t.allineamento == FILE_SFALSATE && fila % 2 == 1 ? t.interasse / 2 : 0.0;
+      pali.push_back({k * t.interasse + sfalsato, fila * t.interasseFile});
+    }
+  const std::int32_t diametro = RoundToInt(t.diametro, 10.0);
+  for (std::size_t a = 0; a < pali.size(); ++a)
+    for (std::size_t b = a + 1; b < pali.size(); ++b)
+      if (Millimetri((pali[a] - pali[b]).Length()) < diametro) return false;
+  return true;
+}
+
+// Piles and micropiles in every number of rows the wall takes, either
+// alignment, at the spacings the diameter makes limits of (rows half a
+// diameter apart, so that rows two apart touch, and a diameter apart; in a
+// row a diameter, and enough for the staggered rows' neighbours to clear):
+// the check agrees with the piles laid out and measured.
+TEST_F(Controlli, EveryPileClearsEveryOther) {
+  const double diametro = 80;
+  const double d = diametro / 100;
+  int casi = 0;
+  for (std::int32_t tipo : {PARATIA_PALI, PARATIA_MICROPALI})
+    for (std::int32_t allineamento : {FILE_CENTRATE, FILE_SFALSATE})
+      for (std::int32_t nFile = 1; nFile <= 9; ++nFile)
+        for (double interasse : {d, 1.6, 2 * d + 0.001})
+          for (double interasseFile : {0.05, d / 2 - 0.001, d / 2, d - 0.001, d, 2 * d}) {
+            TIPOLOGIA_PARATIA t;
+            t.tipo = tipo;
+            t.diametro = diametro;
+            t.interasse = interasse;
+            t.nFile = nFile;
+            t.interasseFile = interasseFile;
+            t.allineamento = allineamento;
+            Tipologia = t;
+            const bool distinti = PaliDistinti(t);
+            EXPECT_EQ(CheckInterassePali() != 0, distinti)
+                << "type " << tipo << ", alignment " << allineamento << ", " << nFile << " rows " << interasseFile
+                << " m apart, piles " << interasse << " m apart";
+            ++casi;
+          }
+  EXPECT_EQ(casi, 2 * 2 * 9 * 3 * 6);
 }
 
 TEST_F(Controlli, MovedProfileVertex) {

@@ -65,6 +65,8 @@ class ProgettoProva : public ::testing::Test {
   static void Pali(double D, int nPali) {
     Tipologia.tipo = PARATIA_PALI;
     Tipologia.diametro = D;
+    // Piles that touch: closer they would overlap.
+    Tipologia.interasse = D / 100;
     Tipologia.nPali = nPali;
   }
 

@@ -129,6 +129,22 @@ void Palo(std::vector<Difetto>& d) {
   }
 }
 
+// A few piles of each row laid where the rows put them (a staggered wall's
+// odd rows half a spacing along), each pair measured: round piles that
+// overlap cannot both be drilled. At a millimetre, as the data are.
+void Pianta(std::vector<Difetto>& d) {
+  constexpr int kPaliPerFila = 4;
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  std::vector<Cerchio> pali;
+  for (int fila = 0; fila < t.nFile; ++fila)
+    for (int k = 0; k < kPaliPerFila; ++k) {
+      const double sfalsato = t.allineamento == FILE_SFALSATE && fila % 2 == 1 ? t.interasse / 2 : 0.0;
+      pali.push_back({std::round((k * t.interasse + sfalsato) * 1000), std::round(fila * t.interasseFile * 1000),
+                      std::round(t.diametro * 10) / 2});
+    }
+  if (!Posati(pali, [](const Cerchio&) { return true; })) Aggiungi(d, Parte::Paratia, "piles on each other");
+}
+
 void Micropalo(std::vector<Difetto>& d) {
   const OPZIONI_ARMATURE& o = OpzioniArmature;
   if (!(o.spessoreTubolare > 0 && 2 * o.spessoreTubolare < o.diametroTubolare))
@@ -235,12 +251,12 @@ void Muro_(std::vector<Difetto>& d) {
     const FERRO_MURO& f = FerriMuro[i];
     if (!Elencato(f)) continue;
     grosso = std::max(grosso, Cm(f.diametro));
-    if (f.sagoma != 2 && f.sagoma != 3) continue;
-    verticale = std::max(verticale, Cm(f.diametro));
-    // A metre of stem holds the vertical bars of a face side by side.
+    // A metre of stem holds each bar's count side by side, whatever its shape.
     if (!Posati(Fila(f.nTondini, Cm(f.diametro), c, kStriscia / 2, kStriscia),
                 [](const Cerchio& b) { return Scatola{0, -1e9, kStriscia, 1e9}.Contiene(b); }))
-      Aggiungi(d, Parte::Muro, "stem: a face's bars on each other");
+      Aggiungi(d, Parte::Muro, "stem: a bar's count on each other");
+    if (f.sagoma != 2 && f.sagoma != 3) continue;
+    verticale = std::max(verticale, Cm(f.diametro));
   }
   if (n == 0) grosso = verticale = Cm(OpzioniArmature.diametroFerriMuro);
   const double sottile = std::min(testa, base);
@@ -313,8 +329,14 @@ std::vector<std::string> Righe(const std::string& testo) {
 std::vector<Difetto> Difetti() {
   std::vector<Difetto> d;
   switch (Tipologia.tipo) {
-    case PARATIA_PALI: Palo(d); break;
-    case PARATIA_MICROPALI: Micropalo(d); break;
+    case PARATIA_PALI:
+      Palo(d);
+      Pianta(d);
+      break;
+    case PARATIA_MICROPALI:
+      Micropalo(d);
+      Pianta(d);
+      break;
     case PARATIA_SETTO: Setto(d); break;
     case PARATIA_T: SezioneT(d); break;
     default: break;
@@ -328,14 +350,15 @@ std::vector<Difetto> Difetti() {
   return d;
 }
 
-bool QualcheNodoVerificato() {
+bool QualcheNodoVerificato(bool muro) {
   for (std::int32_t k = 0; k < std::int32_t(NumeroPassiMemorizzati()); ++k) {
     if (!IsCombinazioneDaVerificare(k)) continue;
     MATERIALI m;
-    const int tipo = GetMaterialiCombinazione(k, &m, 0);
+    const int tipo = GetMaterialiCombinazione(k, &m, muro ? 1 : 0);
     const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
     // The stem's nodes, its base's included, are the stem's checks.
-    for (std::int32_t j = PrimoNodoSottoMuro(k); j < p.NumeroNodi; ++j) {
+    const std::int32_t base = PrimoNodoSottoMuro(k);
+    for (std::int32_t j = muro ? 0 : base; j < (muro ? base : p.NumeroNodi); ++j) {
       const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, k, j);
       if (!v) continue;
       if (tipo == VERIFICA_ULTIMA ? v->RapportoFlessione <= 1 && v->RapportoTaglio <= 1 : v->Utilizzo <= 1)

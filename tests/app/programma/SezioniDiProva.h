@@ -32,9 +32,10 @@ struct Difetto {
 // under a stem or a head beam) are counted too. Empty when all can be built.
 std::vector<Difetto> Difetti();
 
-// Whether some checked node of the wall's own section holds: an ultimate
-// step by its bending and shear ratios, a stress step by its utilisation.
-bool QualcheNodoVerificato();
+// Whether some checked node of the wall's own section (with `muro`, of the
+// stem) holds: an ultimate step by its bending and shear ratios, a stress
+// step by its utilisation.
+bool QualcheNodoVerificato(bool muro = false);
 
 // The stirrup legs the wall's shear check took at node `nodo` of step
 // `passo`, from its stirrup resistance, the stretch's stirrups, the depth

@@ -92,6 +92,8 @@ struct Finestra {
   // A grid's cell as a stored project holds it: column, value (a grid
   // writes through its own handler, not a binding).
   std::function<void(int, double)> cella;
+  // The grid's row typed into, from 1.
+  int riga = 1;
 };
 
 // A section kind: the tests' wall of that type and where its fields are.
@@ -114,6 +116,7 @@ struct Campo {
   std::size_t finestra = 0;
   std::string nome;
   int colonna = 0;  // a grid's column; 0 for an edit
+  int riga = 1;     // a grid's row
   double minimo = 0, massimo = 0;
   int decimali = 0;
   double fattore = 1;  // the internal unit per typed unit
@@ -150,7 +153,7 @@ Campo CampoEdit(std::size_t finestra, const TZUEdit& e) {
   int decimali = 0;
   const double fattore = GetUnitFactor(e.VUnita(), e.VNumDec(), &decimali);
   if (e.Vtype() == TINT) decimali = 0;
-  return {finestra, e.objectName().toStdString(), 0, e.VMinimo() / fattore, e.VMassimo() / fattore, decimali,
+  return {finestra, e.objectName().toStdString(), 0, 1, e.VMinimo() / fattore, e.VMassimo() / fattore, decimali,
           fattore};
 }
 
@@ -182,8 +185,8 @@ std::vector<Campo> CampiDi(TZUForm& form, std::size_t finestra, const Finestra& 
       if (!col.enabled || col.dataType == TSTRING || col.kind != ctEdit) continue;
       const int decimali = col.dataType == TINT ? 0 : col.ShownDecimals();
       const double fattore = col.Factor();
-      campi.push_back({finestra, g->objectName().toStdString(), c, col.minimum / fattore, col.maximum / fattore,
-                       decimali, fattore});
+      campi.push_back({finestra, g->objectName().toStdString(), c, f.riga, col.minimum / fattore,
+                       col.maximum / fattore, decimali, fattore});
     }
   }
   return campi;
@@ -193,7 +196,7 @@ void Scrivi(TZUForm& form, const Valore& v) {
   if (v.campo->colonna) {
     ZUGrid* g = form.Grid(v.campo->nome);
     ASSERT_NE(g, nullptr) << v.campo->nome;
-    kit::TypeCell(g, v.campo->colonna, 1, v.Testo());
+    kit::TypeCell(g, v.campo->colonna, v.campo->riga, v.Testo());
     g->CommitEdit();
     return;
   }
@@ -473,6 +476,11 @@ std::vector<std::string> GiudicaRifiuto(const std::vector<Difetto>& difetti, con
                     std::find(codici.begin(), codici.end(), 1107) != codici.end();
         break;
       case Parte::Muro:
+        // The stem's checks are the engine's: a stem that cannot be built
+        // fails them all, and its quantities read "--".
+        rifiutato = (rifiutato || senzaValore) &&
+                    !(Lavoro.risultatiArmature && sezioni_prova::QualcheNodoVerificato(true));
+        break;
       case Parte::Altezze:
       case Parte::Tirante: rifiutato = rifiutato || senzaValore; break;
       case Parte::Puntone: break;
@@ -620,6 +628,38 @@ Finestra TipoTirante(const char* nome, int tipo) {
           .prima = [tipo](TZUForm& f) { kit::ChooseItem(f.Radio("RadioG1"), tipo); }};
 }
 
+// The stem's bar list, typed on row `riga`, which shows bar `ferro` of the
+// stem (the list leaves out distribution bars and ties): row 1 the uphill
+// vertical bar, row 3 the plinth's bar of shape 7.
+Finestra ElencoFerri(const char* nome, int riga, std::size_t ferro) {
+  return {.nome = nome,
+          .apri =
+              [nome](Campi& t, const Gioco& g) {
+                TfrmGrafica* gr = t.Grafica();
+                ASSERT_NE(gr, nullptr);
+                kit::Click(percorsi::Bottone(gr, gr->btArmMuro));
+                QApplication::processEvents();
+                kit::Click(percorsi::Bottone(gr, gr->btElencoFerri));
+                QApplication::processEvents();
+                t.Dati(Di(t, nome), "frmElencoFerri", g);
+              },
+          .crea = [] { return new TfrmElencoFerri(nullptr); },
+          .cella =
+              [ferro](int colonna, double v) {
+                FERRO_MURO& f = FerriMuro[ferro];
+                if (colonna == 2) f.diametro = v;
+                if (colonna == 3) f.nTondini = std::int32_t(v);
+              },
+          .riga = riga};
+}
+
+// The tests' micropiles in two staggered rows 30 cm apart.
+void MicropaliSfalsati() {
+  Tipologia.nFile = 2;
+  Tipologia.interasseFile = 0.3;
+  Tipologia.allineamento = FILE_SFALSATE;
+}
+
 // The tests' T with its flange face's bars below its 40 cm flange.
 void CopriferroSottoAla() { OpzioniArmature.copriferro = 45; }
 
@@ -644,10 +684,22 @@ std::vector<Sezione> Sezioni() {
        .dimensioni = {{"Opzioni.EdCopriferro", "ArmaturaPalo.ZUEdit1", "ArmaturaPalo.ZUEdit2", "ArmaturaPalo.ZUEdit4",
                        "Geometria.EdDiametro"},
                       {"ArmaturaPalo.ZUEdit3", "ArmaturaPalo.ZUEdit4"}}},
+      // Rows two apart stand at the same places, twice the row spacing apart.
+      {.nome = "StaggeredPiles",
+       .tipo = TipoProva::PaliSfalsati,
+       .finestre = {paliGeometria()},
+       .dimensioni = {{"Geometria.EdFile", "Geometria.EdInterasseFile", "Geometria.EdInterasse",
+                       "Geometria.EdDiametro"}}},
       {.nome = "Micropile",
        .tipo = TipoProva::Micropali,
        .finestre = {Opzioni({"TsParatia"}), paliGeometria()},
        .dimensioni = {{"Opzioni.EdDiametroTubolare", "Opzioni.EdSpessoreTubolare", "Geometria.EdDiametro"}}},
+      {.nome = "StaggeredMicropiles",
+       .tipo = TipoProva::Micropali,
+       .prepara = MicropaliSfalsati,
+       .finestre = {paliGeometria()},
+       .dimensioni = {{"Geometria.EdFile", "Geometria.EdInterasseFile", "Geometria.EdInterasse",
+                       "Geometria.EdDiametro"}}},
       {.nome = "Diaphragm",
        .tipo = TipoProva::Setto,
        .finestre = {ArmatureParatia("ArmatureSetto", [] { return new TfrmInfoSetto(nullptr); }),
@@ -701,25 +753,8 @@ std::vector<Sezione> Sezioni() {
       {.nome = "Stem",
        .tipo = TipoProva::PaliConMuro,
        .prepara = ConFerriMuro,
-       .finestre = {{.nome = "ElencoFerri",
-                     .apri =
-                         [](Campi& t, const Gioco& g) {
-                           TfrmGrafica* gr = t.Grafica();
-                           ASSERT_NE(gr, nullptr);
-                           kit::Click(percorsi::Bottone(gr, gr->btArmMuro));
-                           QApplication::processEvents();
-                           kit::Click(percorsi::Bottone(gr, gr->btElencoFerri));
-                           QApplication::processEvents();
-                           t.Dati(Di(t, "ElencoFerri"), "frmElencoFerri", g);
-                         },
-                     .crea = [] { return new TfrmElencoFerri(nullptr); },
-                     .cella =
-                         [](int colonna, double v) {
-                           // Row 1 is the first bar the list shows: the uphill vertical bar.
-                           FERRO_MURO& f = FerriMuro[0];
-                           if (colonna == 2) f.diametro = v;
-                           if (colonna == 3) f.nTondini = std::int32_t(v);
-                         }},
+       .finestre = {ElencoFerri("ElencoFerri", 1, 0),
+                    ElencoFerri("ElencoFerriPlinto", 3, 3),
                     Opzioni({"TsCordolo"}),
                     Geometria("frmPaliMicropali", [] { return new TfrmPaliMicropali(nullptr); }, {"TsPali", "TsMuro"})},
        .dimensioni = {{"ElencoFerri.ZUGrid1:2", "Opzioni.EdCopriferroMuro", "Geometria.EdSpessoreTesta"},

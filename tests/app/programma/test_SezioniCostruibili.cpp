@@ -88,6 +88,10 @@ const Messaggio kTondiniDiametro{"Il diametro dei tondini deve essere maggiore d
                                  "The rods diameter must be greater than zero"};
 const Messaggio kMuroNegativo{"L'inclinazione del paramento non può essere negativa",
                               "The stem slope cannot be negative"};
+// The spacing check's message has no English form.
+const Messaggio kInterasse{"Errore interasse", "Errore interasse"};
+const Messaggio kMuroStrati{"Al copriferro dato le armature delle due facce non entrano nello spessore del paramento",
+                            "At this concrete cover the bars of the two faces do not fit in the stem thickness"};
 const Messaggio kMuroFondazione{"La larghezza della fondazione non può essere minore della base del paramento",
                                 "The foundation width cannot be less than the stem's base"};
 
@@ -116,6 +120,7 @@ struct Caso {
   std::function<void()> guasta;  // the value, as a stored project holds it
   std::int32_t errore;           // listed by the checks; 0: none of ours
   bool sezioneParatia = false;   // the wall's own section: none of its nodes may pass
+  bool sezioneMuro = false;      // the stem's section: none of its nodes may pass
   int cordolo = -1;              // the capping beam the value breaks: its check fails
   std::vector<std::string> trattini;  // lines of the Italian report
   // The import file holding the value; none: the file holds no such data.
@@ -327,6 +332,32 @@ std::vector<Caso> Casi() {
                     "Costo totale muro in testa\tEuro\t--"},
        .importa = Importa({{kSezioneT, "50  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1"},
                            {kMuro, "2.5  0.4  0.4  -80  0  0.5  1.0  0.3  0.3"}})},
+      // Rows 1 and 3 stand at the same places 58 cm apart. The rows typed
+      // last: the spacing's correction (the diameter := the spacing in a
+      // row) leaves them overlapping.
+      {.nome = "ThreeStaggeredRowsOfD60TwoRowsApartOverlapping",
+       .tipo = TipoProva::PaliSfalsati,
+       .regola = kInterasse,
+       .dialogo = FinestraGeometria("frmPaliMicropali", {{"EdInterasseFile", "0.29"}, {"EdFile", "3"}}),
+       .guasta =
+           [] {
+             Tipologia.nFile = 3;
+             Tipologia.interasseFile = 0.29;
+           },
+       .errore = 1121,
+       .sezioneParatia = true,
+       .trattini = kAcciaioParatia},
+      // The stem's checks are the engine's, stored: a stem that cannot be
+      // built fails them all and prints none of them.
+      {.nome = "StemCover100",
+       .tipo = TipoProva::PaliConMuro,
+       .regola = kMuroStrati,
+       .prepara = [] { AggiungiFerriMuro(false); },
+       .dialogo = Opzioni({{"EdCopriferroMuro", "100"}}),
+       .guasta = [] { OpzioniArmature.copriferroMuro = 100; },
+       .errore = 1121,
+       .sezioneMuro = true,
+       .trattini = {"Volume calcestruzzo\t[mc] \t--", "Costo totale muro in testa\tEuro\t--"}},
       {.nome = "StemWiderThanItsPlinth",
        .tipo = TipoProva::PaliConMuro,
        .regola = kMuroFondazione,
@@ -528,6 +559,9 @@ TEST_P(FileCostruibile, AStoredProjectFailsItsChecksAndPrintsDashes) {
   }
   if (c.sezioneParatia) {
     EXPECT_FALSE(sezioni_prova::QualcheNodoVerificato());
+  }
+  if (c.sezioneMuro) {
+    EXPECT_FALSE(sezioni_prova::QualcheNodoVerificato(true));
   }
   if (c.cordolo >= 0) {
     ASSERT_GT(RisCordoli.size(), std::size_t(c.cordolo));

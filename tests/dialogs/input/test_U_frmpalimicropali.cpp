@@ -1,5 +1,5 @@
 // The pile and micropile window: the spacing check and its corrections, the
-// rows' arrows, the stem wall's enabling, limits and base, the edits of the
+// rows' arrows and their refusal, the stem wall's enabling, limits and base, the edits of the
 // stem tab committed on closing, the height relay, the capping-beam dialog
 // and the check project's wall length.
 
@@ -131,6 +131,35 @@ TEST_F(PileWall, ArrowsStepTheRowsWithinOneToNineAndSendOnlyAMove) {
   kit::Click(su);
   EXPECT_EQ(Tipologia.nFile, 9);
   EXPECT_TRUE(main.kinds.empty());
+}
+
+// Rows two apart stand at the same places: a third staggered row 29 cm
+// past the second would overlap the first (58 cm for piles of 60), piles
+// and micropiles alike. The arrow is refused and nothing moves.
+TEST_F(PileWall, AnArrowToARowThatStandsOnTheRowTwoBeforeIsRefused) {
+  for (std::int32_t tipo : {PARATIA_PALI, PARATIA_MICROPALI}) {
+    SCOPED_TRACE(tipo);
+    Tipologia.tipo = tipo;
+    Tipologia.diametro = 60;
+    Tipologia.interasse = 1.2;
+    Tipologia.nFile = 2;
+    Tipologia.interasseFile = 0.29;
+    Tipologia.allineamento = FILE_SFALSATE;
+    Open();
+    main.kinds.clear();
+    const std::size_t before = Boxes();
+    kit::Click(kit::Find<QToolButton>(kit::Find(form, "UdFile"), "btSu"));
+    ASSERT_EQ(Boxes(), before + 1);
+    EXPECT_EQ(ui.Messages().back().text, "Errore interasse");
+    EXPECT_EQ(Tipologia.nFile, 2);
+    EXPECT_EQ(form->Edit("EdFile")->text(), "2");
+    EXPECT_TRUE(main.kinds.empty());
+    Tipologia.interasseFile = 0.30;
+    kit::Click(kit::Find<QToolButton>(kit::Find(form, "UdFile"), "btSu"));
+    EXPECT_EQ(Tipologia.nFile, 3) << "rows two apart touching";
+    form->Discard();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(PileWall, TheStemWallTakesOverTheHeadAndBoundsItsPlinth) {
