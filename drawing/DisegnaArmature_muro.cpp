@@ -370,9 +370,9 @@ std::vector<double> GetNodiMuro() {
   return livelli;
 }
 
-double ValoreImpegnoMuro(int node, int riga, int tipo) {
+double ValoreImpegnoMuro(int node, int riga, int tipo, double apertura) {
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, riga, node);
-  return v ? ValoreImpegno(*v, VistaArmature.DiagrammaImpegno, tipo) : 0.0;
+  return v ? ValoreImpegno(*v, VistaArmature.DiagrammaImpegno, tipo, apertura) : 0.0;
 }
 
 void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
@@ -399,15 +399,12 @@ void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
     const double y = -l[j] * 100;
     const double sopra = j == 0 ? 0.0 : (l[j] - l[j - 1]) * 100 / 2;
     const double sotto = j + 1 == l.size() ? 0.0 : (l[j + 1] - l[j]) * 100 / 2;
-    double v;
-    if (scelta != 9) {
-      v = ValoreImpegnoMuro(int(j), riga, tipo);
-    } else if (env == 2) {
-      v = RapportoAperturaInviluppo(l[j]);
-    } else {
+    double apertura = 0.0;
+    if (ConApertura(scelta, tipo)) {
       const RISULTATO_FESSURE* f = env ? nullptr : GetRecord(RisFessurazione, step, int(j));
-      v = f && f->Verificata() ? RapportoApertura(f->wk, limite) : 0.0;
+      apertura = env == 2 ? RapportoAperturaInviluppo(l[j]) : f && f->Verificata() ? RapportoApertura(f->wk, limite) : 0.0;
     }
+    const double v = scelta == IMPEGNO_FESSURAZIONE ? apertura : ValoreImpegnoMuro(int(j), riga, tipo, apertura);
     const bool oltre = v > 1;
     SetBrush(dxf, oltre ? clRed : TColor(VistaArmature.ColoreImpegno), bsSolid, 0);
     const double lungo = oltre ? W : v * W;
