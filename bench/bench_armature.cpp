@@ -108,6 +108,25 @@ void BM_ArmaturaDisegno(benchmark::State& state) {
 }
 BENCHMARK(BM_ArmaturaDisegno)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 
+// The service envelope's picture as the report draws it: the total
+// utilisation reads each level's crack-width ratio besides the stresses.
+void BM_ArmaturaInviluppoEsercizio(benchmark::State& state) {
+  EnsureQtApplication();
+  ParatiaQuattrocentoNodi(int(state.range(0)));
+  VistaArmature.SetDiagrammaImpegno(IMPEGNO_TOTALE);
+  DisegnaArmature d(0);
+  d.passo = -1;
+  d.inviluppo = 2;
+  Fonti f;
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  for (auto _ : state) {
+    Disegna(d, f, image);
+    benchmark::DoNotOptimize(image.bits());
+  }
+  RipristinaParatiaProva();
+}
+BENCHMARK(BM_ArmaturaInviluppoEsercizio)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
+
 // The wall reinforcement view, envelope of every combination, to a DXF file.
 void BM_ArmaturaDxf(benchmark::State& state) {
   ParatiaQuattrocentoNodi(int(state.range(0)));

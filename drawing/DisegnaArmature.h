@@ -227,20 +227,25 @@ class DisegnaArmature {
 // times fck and fyk.
 void ImpostaLimitiSLE(MATERIALI& materiali, int parte);
 
-// The value a utilisation diagram draws for a check record: choice 1 to 8
-// of VISTA_ARMATURE::DiagrammaImpegno under check kind `tipo`; 0 otherwise.
-double ValoreImpegno(const VERIFICA_SEZIONE& v, int scelta, int tipo);
+// The value a utilisation diagram draws for a check record: choice `scelta`
+// of VISTA_ARMATURE::DiagrammaImpegno under check kind `tipo`, `apertura`
+// being the node's crack-width ratio (RapportoApertura; 0 where no check
+// computed one). The total of a service check is the larger of the stress
+// and the crack-width ratios; 0 for a choice that names no diagram.
+double ValoreImpegno(const VERIFICA_SEZIONE& v, int scelta, int tipo, double apertura);
+// Whether the value of `scelta` under `tipo` reads the crack-width ratio.
+bool ConApertura(int scelta, int tipo);
 // A crack width over its limit; a limit of 0 ("no crack allowed") gives 0
 // for no crack and more than 1 for any crack.
 double RapportoApertura(double apertura, double limite);
 // RapportoApertura at depth z (m) over every step: the section with the
 // smallest safety factor there; 0 when none is found.
 double RapportoAperturaInviluppo(double z);
-// ValoreImpegno of record `node` of check row `riga` (choices 1 to 8). In
-// the limit-state envelope the bending-only and shear-only choices read,
+// ValoreImpegno of record `node` of check row `riga`; 0 without a record.
+// In the limit-state envelope the bending-only and shear-only choices read,
 // at the node's level, the step that governs that check
 // (VerificaUltimaAQuota); the total the stored row, the overall verdict.
-double ValoreImpegnoNodo(int node, int riga, int tipo);
+double ValoreImpegnoNodo(int node, int riga, int tipo, double apertura);
 
 // Stem bars: true when one is a tie counted per square metre (shape 5 or 9).
 bool HasGanci();

@@ -373,15 +373,15 @@ std::vector<double> GetNodiMuro() {
   return livelli;
 }
 
-double ValoreImpegnoNodo(int node, int riga, int tipo) {
+double ValoreImpegnoNodo(int node, int riga, int tipo, double apertura) {
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, riga, node);
   if (!v) return 0.0;
   const int scelta = VistaArmature.DiagrammaImpegno;
   const bool perVerifica = scelta == 2 || scelta == 3;
   const double* quota = Elemento(RisultatiAnalisi.QuoteNodi, node);
-  if (!perVerifica || riga != int(NumeroPassiMemorizzati()) || !quota) return ValoreImpegno(*v, scelta, tipo);
+  if (!perVerifica || riga != int(NumeroPassiMemorizzati()) || !quota) return ValoreImpegno(*v, scelta, tipo, apertura);
   const std::optional<VERIFICA_SEZIONE> g = VerificaUltimaAQuota(*quota / 100);
-  const double valore = g ? ValoreImpegno(*g, scelta, tipo) : 0.0;
+  const double valore = g ? ValoreImpegno(*g, scelta, tipo, apertura) : 0.0;
   // A check no step computed at this level draws no bar.
   return std::isnan(valore) ? 0.0 : valore;
 }
@@ -410,15 +410,12 @@ void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
     const double y = -l[j] * 100;
     const double sopra = j == 0 ? 0.0 : (l[j] - l[j - 1]) * 100 / 2;
     const double sotto = j + 1 == l.size() ? 0.0 : (l[j + 1] - l[j]) * 100 / 2;
-    double v;
-    if (scelta != 9) {
-      v = ValoreImpegnoNodo(int(j), riga, tipo);
-    } else if (env == 2) {
-      v = RapportoAperturaInviluppo(l[j]);
-    } else {
+    double apertura = 0.0;
+    if (ConApertura(scelta, tipo)) {
       const RISULTATO_FESSURE* f = env ? nullptr : GetRecord(RisFessurazione, step, int(j));
-      v = f && f->Verificata() ? RapportoApertura(f->wk, limite) : 0.0;
+      apertura = env == 2 ? RapportoAperturaInviluppo(l[j]) : f && f->Verificata() ? RapportoApertura(f->wk, limite) : 0.0;
     }
+    const double v = scelta == IMPEGNO_FESSURAZIONE ? apertura : ValoreImpegnoNodo(int(j), riga, tipo, apertura);
     const bool oltre = v > 1;
     SetBrush(dxf, oltre ? clRed : TColor(VistaArmature.ColoreImpegno), bsSolid, 0);
     const double lungo = oltre ? W : v * W;

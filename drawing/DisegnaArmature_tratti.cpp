@@ -65,10 +65,16 @@ double RapportoAperturaInviluppo(double z) {
   return RapportoApertura(Apertura(n->passo, n->nodo), OpzioniSLE[0].GetLimiteApertura(*p));
 }
 
-double ValoreImpegno(const VERIFICA_SEZIONE& v, int scelta, int tipo) {
+bool ConApertura(int scelta, int tipo) {
+  return scelta == IMPEGNO_FESSURAZIONE || (scelta == IMPEGNO_TOTALE && tipo != VERIFICA_ULTIMA);
+}
+
+double ValoreImpegno(const VERIFICA_SEZIONE& v, int scelta, int tipo, double apertura) {
   const bool ultima = tipo == VERIFICA_ULTIMA;
   switch (scelta) {
-    case 1: return ultima ? UtilizzoUltimo(v) : v.Utilizzo;
+    // A service section fails by its stresses or by its cracks: the total
+    // shows whichever comes nearer to failing, as the tables judge it.
+    case IMPEGNO_TOTALE: return ultima ? UtilizzoUltimo(v) : std::max(v.Utilizzo, apertura);
     case 2: return ultima ? v.RapportoFlessione : 0.0;
     case 3: return ultima ? v.RapportoTaglio : 0.0;
     case 4: return v.RapportoC;
@@ -76,6 +82,7 @@ double ValoreImpegno(const VERIFICA_SEZIONE& v, int scelta, int tipo) {
     case 6: return v.RapportoF;
     case 7: return v.RapportoF2;
     case 8: return v.RapportoStaffe;
+    case IMPEGNO_FESSURAZIONE: return apertura;
     default: return 0.0;
   }
 }
@@ -179,13 +186,10 @@ void DisegnaArmature::DrawImpegno(ZU_Dxf* dxf) {
     const double z = quota(i);
     const double sopra = i == primo ? 0.0 : (z - quota(i - 1)) / 2;
     const double sotto = i == N - 1 ? 0.0 : (quota(i + 1) - z) / 2;
-    double valore;
-    if (scelta != 9)
-      valore = ValoreImpegnoNodo(i, riga, tipo);
-    else if (env == 2)
-      valore = RapportoAperturaInviluppo(z / 100);
-    else
-      valore = env ? 0.0 : RapportoApertura(Apertura(step, i), limite);
+    double apertura = 0.0;
+    if (ConApertura(scelta, tipo))
+      apertura = env == 2 ? RapportoAperturaInviluppo(z / 100) : env ? 0.0 : RapportoApertura(Apertura(step, i), limite);
+    const double valore = ValoreImpegnoNodo(i, riga, tipo, apertura);
     const bool oltre = valore > 1;
     SetBrush(dxf, oltre ? clRed : TColor(VistaArmature.ColoreImpegno), bsSolid, 0);
     const double lungo = oltre ? W : std::fabs(valore) * W;

@@ -20,6 +20,10 @@ inline constexpr std::array<const char*, 10> kEtichetteDiagrammaImpegno = {
     "Nessuno",     "Impegno totale",        "Impegno flessione",     "Impegno taglio",
     "Sigma cls",   "Tau cls",               "Sigma ferri superiori", "Sigma ferri inferiori",
     "Sigma staffe", "Fessurazione"};
+// The two choices read apart from the check records' ratios: the total
+// utilisation and the crack-width ratio.
+inline constexpr std::int32_t IMPEGNO_TOTALE = 1;
+inline constexpr std::int32_t IMPEGNO_FESSURAZIONE = 9;
 
 struct VISTA_ARMATURE {
   static constexpr std::size_t kStoredSize = 88;

@@ -1,10 +1,13 @@
 // The report's figures: a graphic window's own drawing, switched to the view
-// a chapter asks for, written as a centred picture 170 mm wide with its
-// numbered caption, the window then put back on the view it had.
+// a chapter asks for and to the report's own display choices, written as a
+// centred picture 170 mm wide with its numbered caption, the window then put
+// back on the view and the choices it had.
 
+#include <cstdint>
 #include <string>
 
 #include "model/Dati2.h"
+#include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
 #include "report/Qorrel2.h"
 #include "report/SorgenteFigura.h"
@@ -13,18 +16,38 @@ namespace {
 
 constexpr int kLarghezzaFiguraMm = 170;
 
-// Keeps the window's view as it was read and puts it back when the figure
-// is done, written or not.
+// The report's own display state for the span of one figure, like a
+// painter's save and restore: the window's view, step and display choices
+// and the reinforcement view's choices (saved with the project) are kept,
+// the figure is drawn with the total utilisation and no stress-resultant
+// diagrams, and everything is put back when the figure is done, written or
+// not. A picture never takes what the window was left showing.
 class VistaSalvata {
  public:
-  explicit VistaSalvata(SorgenteFigura& sorgente) : sorgente_(sorgente), salvata_(sorgente.LeggiVista()) {}
-  ~VistaSalvata() { sorgente_.RipristinaVista(salvata_); }
+  explicit VistaSalvata(SorgenteFigura& sorgente)
+      : sorgente_(sorgente),
+        salvata_(sorgente.LeggiVista()),
+        diagramma_(VistaArmature.DiagrammaImpegno),
+        mostra_(VistaArmature.MostraImpegno),
+        sollecitazioni_(VistaArmature.DiagrammiSollecitazioni) {
+    VistaArmature.SetDiagrammaImpegno(IMPEGNO_TOTALE);
+    VistaArmature.DiagrammiSollecitazioni = 0;
+  }
+  ~VistaSalvata() {
+    VistaArmature.DiagrammaImpegno = diagramma_;
+    VistaArmature.MostraImpegno = mostra_;
+    VistaArmature.DiagrammiSollecitazioni = sollecitazioni_;
+    sorgente_.RipristinaVista(salvata_);
+  }
   VistaSalvata(const VistaSalvata&) = delete;
   VistaSalvata& operator=(const VistaSalvata&) = delete;
 
  private:
   SorgenteFigura& sorgente_;
   VistaFigura salvata_;
+  std::int32_t diagramma_;
+  std::uint8_t mostra_;
+  std::int32_t sollecitazioni_;
 };
 
 // The source of `finestra` when figures are wanted and the window is open.
@@ -39,6 +62,7 @@ SorgenteFigura* SorgenteAttiva(FinestraFigura finestra) {
 void ScriviFigura(RelazioneQOR& r, SorgenteFigura& sorgente, const VistaFigura& vista, std::string_view titolo,
                   const std::string& suffisso) {
   VistaSalvata salvata(sorgente);
+  // `vista` leaves the display choices at their defaults: the report's own.
   sorgente.PreparaVista(vista);
   ImmagineFigura immagine;
   if (!sorgente.Disegna(immagine)) return;

@@ -51,8 +51,6 @@ ListaQuote QuoteInviluppo(int muro) {
 
 namespace {
 
-constexpr std::int32_t kDiagrammaImpegnoTotale = 1;
-
 enum class Vista { Passi, PassiCritiche, Inviluppo, InviluppoCritiche };
 
 // The writers of one check kind for one wall family, one per view.
@@ -210,9 +208,6 @@ void SezioniVista(RelazioneQOR& r, Vista v, const ListaQuote& livelli, bool sint
   Sezione(r, Relazione.Taglio && ultimi, FamigliaTaglio(), v, livelli, sintesi, "Verifica a taglio",
           "Shear verification");
   const bool tensioni = Relazione.Tensioni && r.ContaCombinazioniStato(1) > 0 && FamigliaTensioni();
-  // The per-step view's stress section leaves the reinforcement pictures,
-  // and the reinforcement view after the report, on the total utilisation.
-  if (tensioni && v == Vista::Passi && !sintesi) VistaArmature.DiagrammaImpegno = kDiagrammaImpegnoTotale;
   Sezione(r, tensioni, FamigliaTensioni(), v, livelli, sintesi, "Verifica tensioni", "Stress verification");
   const bool fessure = Relazione.Fessurazione && MetodoVerifica.metodo == 2 && FessureVerificate();
   Sezione(r, fessure, FamigliaFessurazione(), v, livelli, sintesi, "Verifica fessurazione", "Cracking verification");
@@ -275,14 +270,7 @@ void RelazioneQOR::ScriviVerificheStrutturali() {
     if (Relazione.ValoriNodali) StampaVerificheInviluppo();
     if (Relazione.ValoriMaxMin) StampaVerificheInviluppoCritiche();
   }
-  // The pictures show the reinforcement without the stress-resultant
-  // diagrams; the user's switch is put back afterwards.
-  const std::int32_t diagramma = VistaArmature.DiagrammaImpegno;
-  const std::int32_t sollecitazioni = VistaArmature.DiagrammiSollecitazioni;
-  VistaArmature.DiagrammiSollecitazioni = 0;
   if (Relazione.DisVerifiche) InserisciFigureArmature(*this);
-  VistaArmature.DiagrammaImpegno = diagramma;
-  VistaArmature.DiagrammiSollecitazioni = sollecitazioni;
   if (MetodoVerifica.metodo == 2 && Relazione.DiagrammaMNMuro + Relazione.DiagrammaMNParatia != 0) StampaDiagrammiMN();
   if (Relazione.RisultatiCordoli) StampaVerificheCordoli();
 }

@@ -10,14 +10,21 @@
 #include <vector>
 
 // The state of a window that a figure changes and restores. For the results
-// graphics window: the view code, the step (-1 the envelope) and the
-// envelope kind (kept by the window only with step -1). For the graphic
-// input window: the display switch in `vista` and the load condition shown
-// in `passo` (-1 leaves the shown one); `inviluppo` is unused.
+// graphics window: the view code, the step (-1 the envelope), the envelope
+// kind (kept by the window only with step -1) and the stress-resultant
+// view's display choices, which a figure takes at their defaults (the three
+// diagrams, per metre of wall) whatever the window was left showing. For
+// the graphic input window: the display switch in `vista` and the load
+// condition shown in `passo` (-1 leaves the shown one); the rest is unused.
 struct VistaFigura {
   std::int32_t vista = 0;
   std::int32_t passo = -1;
   std::int32_t inviluppo = 0;
+  // QorDisegnaRisultati::Sollecitazione: -1 (TUTTE_SOLLECITAZIONI) all three
+  // side by side, else the one kind shown.
+  std::int32_t sollecitazione = -1;
+  // QorDisegnaRisultati::SingoloPalo: 1 per element instead of per metre.
+  std::int32_t singoloPalo = 0;
 
   friend bool operator==(const VistaFigura&, const VistaFigura&) = default;
 };

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "drawing/VistaGrafica.h"
 #include "model/Dati2.h"
+#include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
 #include "report/CapitoliProgramma.h"
 #include "report/Qorrel2.h"
@@ -39,6 +41,8 @@ class FinestraRegistrata : public SorgenteFigura {
   }
   bool Disegna(ImmagineFigura& i) override {
     log.push_back("disegna " + Testo(vista));
+    scelte.push_back({vista.sollecitazione, vista.singoloPalo, VistaArmature.DiagrammaImpegno,
+                      VistaArmature.MostraImpegno, VistaArmature.DiagrammiSollecitazioni});
     if (vuota) return false;
     i.jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 0xFF, 0xD9};
     i.larghezza = 640;
@@ -54,9 +58,16 @@ class FinestraRegistrata : public SorgenteFigura {
   bool vuota = false;
   VistaFigura vista;
   std::vector<std::string> log;
+  // The display choices each drawing saw: the stress view's mode and
+  // element switch, the reinforcement view's diagram, its switch and its
+  // stress-resultant switch.
+  std::vector<std::array<int, 5>> scelte;
 
  private:
-  void Imposta(const VistaFigura& v) { vista = {v.vista, v.passo, v.passo == -1 ? v.inviluppo : 0}; }
+  void Imposta(const VistaFigura& v) {
+    vista = v;
+    if (v.passo != -1) vista.inviluppo = 0;
+  }
 };
 
 // The program's chapters with both windows recorded: the graphics window
@@ -190,6 +201,36 @@ TEST_F(Figure, TheWindowIsBackOnItsViewStepAndEnvelopeKind) {
     EXPECT_EQ(grafica.log[0], "prepara 9/2/0");
     EXPECT_EQ(grafica.log[3], "prepara 10/-1/2");
     EXPECT_EQ(grafica.log[5], "ripristina " + FinestraRegistrata::Testo(c.prima));
+  }
+}
+
+// Whatever the windows were left showing, each figure is drawn with the
+// report's own choices (the three stress diagrams per metre, the total
+// utilisation without stress-resultant diagrams), and every choice is back
+// afterwards, a figure that drew nothing included.
+TEST_F(Figure, EachFigureDrawsWithTheReportsChoicesAndPutsTheWindowsBack) {
+  const std::array<int, 5> kRelazione = {-1, 0, IMPEGNO_TOTALE, 1, 0};
+  for (bool vuota : {false, true}) {
+    SCOPED_TRACE(vuota ? "nothing drawn" : "drawn");
+    const VistaFigura prima{VISTA_SOLLECITAZIONI, 2, 0, 1, 1};
+    grafica.vista = prima;
+    grafica.vuota = vuota;
+    grafica.scelte.clear();
+    VistaArmature.SetDiagrammaImpegno(4);
+    VistaArmature.DiagrammiSollecitazioni = 1;
+    capitoli_prova::Rtf(
+        [](RelazioneQOR& r) {
+          r.InserisciFigura(VISTA_SOLLECITAZIONI, "Sollecitazioni", 1, -1, 0, 1);
+          r.InserisciFigura(VISTA_ARM_PARATIA, "Armature - verifiche SLE", 0, -1, 0, 2);
+          r.InserisciFiguraInput(1, "Carichi", 0);
+        },
+        false);
+    const std::vector<std::array<int, 5>> attese(2, kRelazione);
+    EXPECT_EQ(grafica.scelte, attese);
+    EXPECT_EQ(grafica.vista, prima);
+    EXPECT_EQ(VistaArmature.DiagrammaImpegno, 4);
+    EXPECT_EQ(VistaArmature.MostraImpegno, 1);
+    EXPECT_EQ(VistaArmature.DiagrammiSollecitazioni, 1);
   }
 }
 

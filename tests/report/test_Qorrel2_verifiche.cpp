@@ -217,7 +217,7 @@ TEST_F(Verifiche, ViewsFollowTheirSwitchesInOrderAndInEnglish) {
   EXPECT_TRUE(NonContiene(testo, "Envelope"));
 }
 
-TEST_F(Verifiche, PicturesInOrderWithoutResultantDiagramsAndTheViewRestored) {
+TEST_F(Verifiche, PicturesInOrderAndTheReinforcementViewsChoicesKept) {
   struct Caso {
     std::vector<int> passi;
     std::int32_t muro;
@@ -263,17 +263,14 @@ TEST_F(Verifiche, PicturesInOrderWithoutResultantDiagramsAndTheViewRestored) {
     // Recorded by the program's chapter set, as the report calls it.
     struct Spia : CapitoliProgrammaRegistrati {
       void InserisciFigura(RelazioneQOR& q, int v, std::string_view t, int a, int p, int b, int i) override {
-        sollecitazioni.push_back(VistaArmature.DiagrammiSollecitazioni);
         riempiti.push_back(InviluppoVerificheRiempito(i == 1));
         CapitoliProgrammaRegistrati::InserisciFigura(q, v, t, a, p, b, i);
       }
-      std::vector<int> sollecitazioni;
       std::vector<bool> riempiti;
     } spia;
     Scritto([](RelazioneQOR& q) { q.StampaVerificheStrutturali(); }, c.inglese);
     EXPECT_EQ(spia.figure, c.figure);
     EXPECT_EQ(spia.riempiti, std::vector<bool>(c.figure.size(), true)) << "each picture shows a filled envelope";
-    EXPECT_EQ(spia.sollecitazioni, std::vector<int>(c.figure.size(), 0));
     EXPECT_EQ(VistaArmature.DiagrammaImpegno, 3);
     EXPECT_EQ(VistaArmature.DiagrammiSollecitazioni, 1);
   }
@@ -694,7 +691,9 @@ TEST_F(Verifiche, EachEnvelopeLevelStartsFromAClearRecord) {
   EXPECT_NE(righe[1][1], "");
 }
 
-TEST_F(Verifiche, StressSectionOfThePerStepViewLeavesTheTotalUtilisationDiagram) {
+// The pictures take the report's own diagram, so no view of the chapter
+// changes the one the reinforcement view was left showing.
+TEST_F(Verifiche, StressSectionsLeaveTheReinforcementViewsDiagramPick) {
   Passi({1, 6});
   Tipologia.tipo = PARATIA_PALI;
   Relazione.DisVerifiche = 0;
@@ -706,7 +705,7 @@ TEST_F(Verifiche, StressSectionOfThePerStepViewLeavesTheTotalUtilisationDiagram)
   Viste(true, false, true, false);
   testo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, true));
   EXPECT_EQ(Conta(testo, "Stress verification"), 1);
-  EXPECT_EQ(VistaArmature.DiagrammaImpegno, 1);
+  EXPECT_EQ(VistaArmature.DiagrammaImpegno, 4);
   // Every wall type has its stress family.
   for (std::int32_t tipo : {PARATIA_MICROPALI, PARATIA_ACCIAIO, PARATIA_GENERICA, PARATIA_T}) {
     Tipologia.tipo = tipo;

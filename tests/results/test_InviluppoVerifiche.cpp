@@ -274,7 +274,7 @@ TEST_F(InviluppoVerifiche, TheSingleCheckDiagramsDrawTheRatioOfTheirOwnStep) {
       for (int scelta = 0; scelta < int(kEtichetteDiagrammaImpegno.size()); ++scelta) {
         if (!std::string(kEtichetteDiagrammaImpegno[std::size_t(scelta)]).starts_with("Impegno")) continue;
         VistaArmature.DiagrammaImpegno = scelta;
-        for (std::int32_t k = 0; k < Lavoro.nNodi; ++k) valori[scelta].push_back(ValoreImpegnoNodo(k, riga, VERIFICA_ULTIMA));
+        for (std::int32_t k = 0; k < Lavoro.nNodi; ++k) valori[scelta].push_back(ValoreImpegnoNodo(k, riga, VERIFICA_ULTIMA, 0.0));
       }
       ASSERT_EQ(valori.size(), 3u) << "total, bending and shear";
       const std::vector<double>& totale = valori.begin()->second;
