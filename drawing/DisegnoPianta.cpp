@@ -12,7 +12,6 @@
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/Elementi.h"
-#include "model/Estremi.h"
 #include "model/Puntoni.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"

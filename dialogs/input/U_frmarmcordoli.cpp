@@ -15,7 +15,6 @@
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/SezioneCostruibile.h"
-#include "model/Tipologia.h"
 #include "platform/DataChange.h"
 #include "section/Qor_verifica_cordoli.h"
 
