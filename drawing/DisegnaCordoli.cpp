@@ -13,6 +13,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/SezioneCostruibile.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ DisegnaCordoli::DisegnaCordoli() {
 
 int DisegnaCordoli::FindCordolo(int x, int y) const {
   for (std::size_t i = 0; i < origini.size() && i < Cordoli.size(); ++i) {
+    // A beam the wall does not use is not drawn, so it cannot be picked.
+    if (!CordoloInUso(int(i))) continue;
     const CORDOLO& c = Cordoli[i];
     const TZURect r(origini[i].x, origini[i].y, origini[i].x + c.Base, origini[i].y + c.Altezza);
     if (r.Contains(x, y)) return int(i);
@@ -62,7 +65,7 @@ void DisegnaCordoli::Draw(ZU_Dxf* dxf) {
   if (RisCordoli.empty()) return;
   const StatoCanvas stato(dxf);
   for (std::size_t i = 0; i < origini.size() && i < Cordoli.size(); ++i)
-    if (Cordoli[i].Presente) DrawCordolo(dxf, int(i), 0);
+    if (CordoloInUso(int(i))) DrawCordolo(dxf, int(i), 0);
   CurrentLayer = 0;
 }
 

@@ -20,10 +20,10 @@ class DisegnaCordoli {
   // times the largest beam each way, filled row by row.
   DisegnaCordoli();
 
-  // The beam whose section holds (x, y), whatever its drawing switch; -1.
+  // The beam the wall uses (CordoloInUso) whose section holds (x, y); -1.
   int FindCordolo(int x, int y) const;
-  // Every beam whose drawing switch is on; nothing without reinforcement
-  // records. The canvas's pen, brush, font and modes are given back.
+  // Every beam the wall uses; nothing without reinforcement records. The
+  // canvas's pen, brush, font and modes are given back.
   void Draw(ZU_Dxf* dxf);
   // One beam; with `soloContorno` only its filled outline (the drag).
   void DrawCordolo(ZU_Dxf* dxf, int index, int soloContorno);

@@ -12,10 +12,12 @@
 #include "foundation/Zu_quota.h"
 #include "foundation/Zu_unita.h"
 #include "model/Conversioni.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/Puntoni.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 
@@ -68,8 +70,9 @@ void Sezione(ZU_Dxf* ctx, double& xv) {
     return;
   }
   if (!t.muro) {
-    if (t.cordolo && t.tipo != PARATIA_ACCIAIO && t.tipo != PARATIA_GENERICA) {
-      const double b = t.baseCordolo, h = t.altezzaCordolo;
+    const CORDOLO* c = CordoloInUso(0);
+    if (c && t.tipo != PARATIA_ACCIAIO && t.tipo != PARATIA_GENERICA) {
+      const double b = c->Base, h = c->Altezza;
       Catena(ctx, {{-b / 2, 0}, {b / 2, -h}}, 1, O().distQuoteOrizzontali);
       Catena(ctx, {{-b / 2, 0}, {b / 2, -h}}, 0, xv);
       xv = Tronca(xv - O().distQuoteVertSuccessive);

@@ -5,9 +5,11 @@
 #include "drawing/DisegnoPalo.h"
 #include "drawing/Disegno_comune.h"
 #include "drawing/VistaGrafica.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Puntoni.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 
 namespace {
@@ -32,7 +34,8 @@ double Rettangolo(ZU_Dxf* dxf, double x1, double y1, double x2, double y2) {
 // The height of what stands on the wall's head (m).
 double Testa() {
   if (Tipologia.muro) return Muro.altezza + Muro.altezzaFondazione;
-  return Tipologia.cordolo ? Tipologia.altezzaCordolo / 100.0 : 0.0;
+  const CORDOLO* c = CordoloInUso(0);
+  return c ? c->Altezza / 100.0 : 0.0;
 }
 
 double Profondita() {
@@ -132,9 +135,9 @@ void DrawSezioneParatia(ZU_Dxf* dxf, int view, int, double* rightEdge) {
     RestorePenBrush(dxf, 1, 1);
     return;
   }
-  if (Tipologia.cordolo) {
-    const double b = Tipologia.baseCordolo / 2;
-    Rettangolo(dxf, b, 0, -b, -Tipologia.altezzaCordolo);
+  if (const CORDOLO* c = CordoloInUso(0)) {
+    const double b = c->Base / 2;
+    Rettangolo(dxf, b, 0, -b, -c->Altezza);
   }
   RestorePenBrush(dxf, 1, 0);
 }

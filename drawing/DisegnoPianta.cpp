@@ -12,8 +12,8 @@
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/Elementi.h"
-#include "model/Estremi.h"
 #include "model/Puntoni.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 
@@ -35,7 +35,8 @@ double Lw() { return LunghezzaNota() ? Dimensioni.altezzaTotale : Dimensioni.alt
 // Height taken by what stands on the wall's head (m).
 double HTop() {
   if (Tipologia.muro) return Muro.altezza + Muro.altezzaFondazione;
-  return Tipologia.cordolo ? Tipologia.altezzaCordolo * 0.01 : 0.0;
+  const CORDOLO* c = CordoloInUso(0);
+  return c ? c->Altezza * 0.01 : 0.0;
 }
 
 void Rettangolo(ZU_Dxf* ctx, double x1, double y1, double x2, double y2) {
@@ -88,8 +89,8 @@ void QuoteFronte(ZU_Dxf* ctx, double lw) {
   if (Tipologia.muro) {
     Catena(ctx, {{0, 0}, {0, -Muro.altezza * S()}, {0, -(Muro.altezza + Muro.altezzaFondazione) * S()}}, 0,
            -O().distQuoteVertSuccessive);
-  } else if (Tipologia.cordolo && tipo >= PARATIA_PALI && tipo <= PARATIA_SETTO) {
-    Catena(ctx, {{0, 0}, {0, -RoundToInt(Tipologia.altezzaCordolo, 1.0)}}, 0, -O().distQuoteVertSuccessive);
+  } else if (const CORDOLO* c = CordoloInUso(0); c && tipo >= PARATIA_PALI && tipo <= PARATIA_SETTO) {
+    Catena(ctx, {{0, 0}, {0, -RoundToInt(c->Altezza, 1.0)}}, 0, -O().distQuoteVertSuccessive);
   }
   if (tipo >= PARATIA_SETTO && tipo <= PARATIA_GENERICA)
     Catena(ctx, {{0, 0}, {RoundToInt(100 * L(), 1.0), 0}}, 1, -RoundToInt(100 * lw, 1.0) - O().distQuoteOrizzontali);
@@ -161,8 +162,8 @@ void DrawPianta(ZU_Dxf* ctx) {
     SetBrushColor(ctx, kColoreStrutturaAcciaio);
     Rettangolo(ctx, 0, -Muro.altezza * S(), L() * S(), 0);
     Rettangolo(ctx, 0, -(Muro.altezza + Muro.altezzaFondazione) * S(), L() * S(), -Muro.altezza * S());
-  } else if (Tipologia.cordolo && tipo != PARATIA_T) {
-    Rettangolo(ctx, 0, -Tipologia.altezzaCordolo, L() * S(), 0);
+  } else if (const CORDOLO* c = CordoloInUso(0)) {
+    Rettangolo(ctx, 0, -c->Altezza, L() * S(), 0);
   }
   switch (tipo) {
     case PARATIA_T:
@@ -233,13 +234,10 @@ void DrawTirantiPianta(ZU_Dxf* ctx) {
   if (!ctx || FileTiranti.IsEmpty()) return;
   const TColor pennello = BrushColor(ctx);
   UsaFontVista(ctx, 3);
-  const std::int32_t nCordoli = std::min<std::int32_t>(Lavoro.nCordoli, std::int32_t(Cordoli.size()));
-  if (Tipologia.muro && nCordoli > 0 && FindTiranteCordolo(0) == 1)
-    RettangoloCordolo(ctx, Cordoli[0], 100 * Cordoli[0].Quota, 100 * Cordoli[0].Quota + Cordoli[0].Altezza);
-  for (std::int32_t b = 1; b < nCordoli; ++b) {
-    const CORDOLO& c = Cordoli[std::size_t(b)];
-    RettangoloCordolo(ctx, c, 100 * c.Quota - c.Altezza / 2, 100 * c.Quota + c.Altezza / 2);
-  }
+  // The head beam is drawn with the wall's front; a stem wall has none.
+  for (std::int32_t b = 1; b < Lavoro.nCordoli; ++b)
+    if (const CORDOLO* c = CordoloInUso(b))
+      RettangoloCordolo(ctx, *c, 100 * c->Quota - c->Altezza / 2, 100 * c->Quota + c->Altezza / 2);
   std::vector<cPoint2D> catena{{0, 0}};
   SetBrushColor(ctx, kColoreStrutturaAcciaio);
   const bool primoAcciaio = !Cordoli.empty() && Cordoli[0].Materiale == CORDOLO_ACCIAIO;

@@ -264,12 +264,33 @@ std::optional<Impedimento> ImpedimentoStaffeCordolo(const CORDOLO& c, const ARMA
   return std::nullopt;
 }
 
-// Beam `indice` when the wall uses it: in the count, present, and not the
-// head beam of a wall without one.
-const CORDOLO* CordoloInUso(int indice) {
-  const CORDOLO* c = GetCordolo(indice);
-  if (!c || indice >= Lavoro.nCordoli || !c->Presente || (indice == 0 && !Tipologia.HasCordolo())) return nullptr;
-  return c;
+bool Pali(const TIPOLOGIA_PARATIA& t) { return t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI; }
+
+// Whether `t` puts a stored head beam `testa` in use: a type that takes one
+// with its switch on and no stem in its place, and the beam in the table.
+bool TestaInUsoCon(const TIPOLOGIA_PARATIA& t, const CORDOLO& testa) {
+  return Lavoro.nCordoli > 0 && testa.Presente && t.HasCordolo();
+}
+
+// How much of the wall's height (m) stands on `t`'s elements (AltezzaInTesta).
+double AltezzaInTestaCon(const TIPOLOGIA_PARATIA& t, const CORDOLO* testa) {
+  if (!Pali(t)) return 0;
+  if (t.muro) return Muro.altezza + Muro.altezzaFondazione;
+  return testa && TestaInUsoCon(t, *testa) ? CmInM(testa->Altezza) : 0;
+}
+
+// What stands on `t`'s head leaves the wall `altezza` m high a length: the
+// stem with its plinth, or a head beam in use on any type.
+std::optional<Impedimento> ImpedimentoTestaCon(const TIPOLOGIA_PARATIA& t, const CORDOLO* testa, double altezza) {
+  if (Pali(t) && t.muro) {
+    if (altezza - AltezzaInTestaCon(t, testa) > kTolleranza) return std::nullopt;
+    return Rifiuto(kNessunErrore,
+                   "L'altezza del muro in testa con la sua fondazione deve essere minore dell'altezza della paratia",
+                   "The height of the stem with its foundation must be less than the wall height");
+  }
+  if (!testa || !TestaInUsoCon(t, *testa) || altezza - CmInM(testa->Altezza) > kTolleranza) return std::nullopt;
+  return Rifiuto(kNessunErrore, "L'altezza del cordolo in testa deve essere minore dell'altezza della paratia",
+                 "The height of the top curb must be less than the wall height");
 }
 
 // `scrivi` run over the records `dati`, which are put back as they were
@@ -284,6 +305,15 @@ std::optional<Impedimento> Scrivi(const std::function<void()>& scrivi, Regola re
 }
 
 }  // namespace
+
+const CORDOLO* CordoloInUso(int indice) {
+  const CORDOLO* c = GetCordolo(indice);
+  if (!c || indice >= Lavoro.nCordoli || !c->Presente) return nullptr;
+  // A stem wall without anchor rows stores no beam (nor its checks).
+  if (Tipologia.muro && FileTiranti.IsEmpty()) return nullptr;
+  if (indice == 0 && !TestaInUsoCon(Tipologia, *c)) return nullptr;
+  return c;
+}
 
 std::string Impedimento::Testo() const { return InLingua(it, en); }
 
@@ -351,7 +381,8 @@ std::optional<Impedimento> ImpedimentoCordoloInUso(int indice) {
   const CORDOLO* c = CordoloInUso(indice);
   if (!c) return std::nullopt;
   const ARMATURA_CORDOLO* a = std::size_t(indice) < RisCordoli.size() ? &RisCordoli[std::size_t(indice)] : nullptr;
-  return ImpedimentoCordolo(*c, a, indice + 1);
+  if (auto i = ImpedimentoCordolo(*c, a, indice + 1)) return i;
+  return indice == 0 ? ImpedimentoLunghezzaElementi(c) : std::nullopt;
 }
 
 std::optional<Impedimento> ImpedimentoCordoli() {
@@ -410,41 +441,29 @@ std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
   }
 }
 
-double AltezzaInTesta(const CORDOLO* testa) {
-  const TIPOLOGIA_PARATIA& t = Tipologia;
-  if (t.tipo != PARATIA_PALI && t.tipo != PARATIA_MICROPALI) return 0;
-  if (t.muro) return Muro.altezza + Muro.altezzaFondazione;
-  // Piles under a head beam switched off are not cut short by it.
-  if (t.tipo == PARATIA_PALI && testa && t.HasCordolo() && testa->Presente)
-    return CmInM(testa->Altezza);
-  return 0;
+double AltezzaInTesta(const CORDOLO* testa) { return AltezzaInTestaCon(Tipologia, testa); }
+
+std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa, double altezza) {
+  return ImpedimentoTestaCon(Tipologia, testa, altezza);
 }
 
 std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa) {
-  if (Dimensioni.altezzaTotale - AltezzaInTesta(testa) > kTolleranza) return std::nullopt;
-  if (Tipologia.muro)
-    return Rifiuto(kNessunErrore,
-                   "L'altezza del muro in testa con la sua fondazione deve essere minore dell'altezza della paratia",
-                   "The height of the stem with its foundation must be less than the wall height");
-  return Rifiuto(kNessunErrore, "L'altezza del cordolo in testa deve essere minore dell'altezza della paratia",
-                 "The height of the top curb must be less than the wall height");
+  return ImpedimentoLunghezzaElementi(testa, Dimensioni.altezzaTotale);
 }
 
 std::optional<Impedimento> ImpedimentoLunghezzaElementi() { return ImpedimentoLunghezzaElementi(GetCordolo(0)); }
 
-std::optional<Impedimento> ImpedimentoTipologia() {
+std::optional<Impedimento> ImpedimentoTipologia(double altezza) {
   // The switch clears the analysis: the next design lays the options'.
   if (auto i = ImpedimentoParatiaTratti(0)) return i;
-  if (auto i = ImpedimentoLunghezzaElementi()) return i;
-  // A type that takes a head beam the old one did not (a T has none, a
-  // stem stands where it would) puts the stored beam in use; the steel
-  // types make it steel.
-  const TIPOLOGIA_PARATIA& t = Tipologia;
-  const bool pali = t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI;
-  const bool calcestruzzo = t.tipo == PARATIA_PALI || t.tipo == PARATIA_SETTO;
+  // Only piles and micropiles keep a stem; the steel types make the head
+  // beam steel.
+  TIPOLOGIA_PARATIA t = Tipologia;
+  if (!Pali(t)) t.muro = 0;
   const CORDOLO* testa = GetCordolo(0);
-  if (calcestruzzo && t.cordolo && !(pali && t.muro) && testa && testa->Presente && Lavoro.nCordoli > 0)
-    return ImpedimentoCordolo(*testa, nullptr, 1);
+  if (auto i = ImpedimentoTestaCon(t, testa, altezza)) return i;
+  const bool calcestruzzo = t.tipo == PARATIA_PALI || t.tipo == PARATIA_SETTO;
+  if (calcestruzzo && testa && TestaInUsoCon(t, *testa)) return ImpedimentoCordolo(*testa, nullptr, 1);
   return std::nullopt;
 }
 

@@ -34,8 +34,8 @@
 //   tube has a bore and fits in its hole; up to six rods fit side by side
 //   round its axis, more are smaller together in section; strands are
 //   smaller together in section than the hole;
-// - a pile or micropile wall: what stands on its elements (the stem with its
-//   plinth, or a pile wall's head beam) leaves them a length;
+// - a wall: what stands on its head (the stem with its plinth on piles or
+//   micropiles, a head beam in use on any type) leaves it a length;
 // - an anchor row: its bond is no longer than the anchor.
 // The bars' fit is geometric: bars that touch fit; no clear spacing and no
 // steel ratio is asked for, so a section that can be built is never refused.
@@ -87,8 +87,9 @@ std::optional<Impedimento> ImpedimentoInterasse();
 // diameter of the beams); a steel beam always. Error 1107.
 std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_CORDOLO* armatura, int numero);
 // Beam `indice` of the table as the project has it, with its stored
-// reinforcement; none for a beam the wall does not use (out of the count,
-// not present, the head beam of a wall without one).
+// reinforcement, the head beam also shorter than the wall
+// (ImpedimentoLunghezzaElementi); none for a beam the wall does not use
+// (CordoloInUso).
 std::optional<Impedimento> ImpedimentoCordoloInUso(int indice);
 // The first beam in use that cannot be built.
 std::optional<Impedimento> ImpedimentoCordoli();
@@ -98,24 +99,39 @@ std::optional<Impedimento> ImpedimentoMuro(const MURO& m);
 // An anchor type: its tendon in its hole. Error 0: the anchors are checked
 // by the analysis.
 std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t);
+// Beam `indice` (from 0) when the wall uses it, else null: within the
+// table's count and present; none on a stem wall without anchor rows (its
+// beams are neither stored with the results nor checked); the head beam
+// (0) only on a wall type that takes one (TIPOLOGIA_PARATIA::HasCordolo)
+// with "Cordolo in testa" on. An anchor row tied to beam 1 does not put it
+// in use: a new row is tied to beam 1 on every wall, and the switch is what
+// the data file says of the head beam. Every drawing, table, check, bill and
+// filing line of a beam reads this.
+const CORDOLO* CordoloInUso(int indice);
 // How much of the wall's height (m) stands on its elements: the stem with
-// its plinth; for a pile wall without a stem, its head beam `testa` (the
-// first capping beam: the stored one, or the one a dialog holds; null for
-// none) when the wall has a head beam in use. 0 when nothing does, and for
-// walls whose elements are not measured by length (diaphragm, T, steel,
-// generic).
+// its plinth; for a pile or micropile wall without a stem, its head beam
+// `testa` (the first capping beam: the stored one, or the one a dialog
+// holds; null for none) when the wall has a head beam in use, so that the
+// elements stop under the beam the bill prices. 0 when nothing does, and
+// for walls whose elements are not measured by length (diaphragm, T,
+// steel, generic).
 double AltezzaInTesta(const CORDOLO* testa);
-// The wall's elements keep a length under what stands on them, with `testa`
-// as in AltezzaInTesta. Error 0: the checks judge sections, not lengths;
-// the quantities print "--" for what the length makes.
+// What stands on the head of a wall `altezza` m high leaves it a length:
+// the stem with its plinth on piles or micropiles, or a head beam in use
+// (`testa` as in AltezzaInTesta) on any type. Error 0: the checks judge
+// sections, not lengths; the quantities print "--" for what the length
+// makes.
+std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa, double altezza);
+// The same at the wall's height.
 std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa);
 // The same with the stored head beam.
 std::optional<Impedimento> ImpedimentoLunghezzaElementi();
-// The wall as a change of its type leaves it, before
-// the analysis it clears: its section with the options' bars, its
-// elements' length under what stands on them, and the head beam the new
-// type puts in use, with the options' bars.
-std::optional<Impedimento> ImpedimentoTipologia();
+// The wall as a change of its type leaves it, before the analysis it
+// clears, `altezza` m high (a switch to checking sets the height above
+// ground plus the embedment): its section with the options' bars, what
+// stands on its head, and the head beam the new type puts in use, with the
+// options' bars.
+std::optional<Impedimento> ImpedimentoTipologia(double altezza);
 // An anchor row's lengths `l` (GetLunghezzeFila), number `numero` from 1
 // for the message: its bond no longer than the anchor (to the millimetre).
 // Error 0.

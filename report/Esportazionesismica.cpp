@@ -26,9 +26,11 @@
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
+#include "model/Quantita.h"
 #include "model/Risultati.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Tiranti.h"
@@ -66,8 +68,13 @@ bool HaTiranti() { return FileTiranti.Count() > 0; }
 bool HaPuntoni() { return Lavoro.nPuntoni > 0 && !FilePuntoni.empty(); }
 bool HaVincoli() { return Vincoli.Count() > 0; }
 
-// The first capping beam in use; null when the wall has none.
-const CORDOLO* PrimoCordolo() { return Lavoro.nCordoli > 0 ? GetCordolo(0) : nullptr; }
+// The head beam in use as the filing describes it: of concrete that can be
+// built. A steel beam has no concrete or bar grade and an outline drawn
+// only; a beam no one can build has no section to file.
+const CORDOLO* CordoloCalcestruzzo() {
+  const CORDOLO* c = CordoloInUso(0);
+  return c && c->Materiale == CORDOLO_CA && !ImpedimentoCordoloInUso(0) ? c : nullptr;
+}
 
 // Whether the work is of a kind the filing system does not describe.
 bool OperaNonContemplata() {
@@ -175,9 +182,10 @@ void StampaMaterialeParete(RelazioneQOR& r) {
 }
 
 void StampaCordoloSismica(RelazioneQOR& r) {
-  // Without a capping beam in use the four lines say so instead of filing
-  // the defaults of a beam the wall does not have.
-  const CORDOLO* c = PrimoCordolo();
+  // Without a concrete head beam in use the four lines say so instead of
+  // filing the defaults of a beam the wall does not have, or a steel beam
+  // as concrete with grades of tables the filing does not write for it.
+  const CORDOLO* c = CordoloCalcestruzzo();
   RigaValore(r, "\\par\\tab\\tab Altezza della trave di coronamento [cm]", Se(c, c ? c->Altezza : 0.0));
   RigaValore(r, "\\par\\tab\\tab Larghezza della trave di coronamento [cm]", Se(c, c ? c->Base : 0.0));
   const std::string cls =
@@ -249,8 +257,10 @@ void StampaConfigurazione(RelazioneQOR& r) {
     r.Scrivi("\\par\\tab\\tab Interasse delle file di pali [cm]\\tab 0.0");
     r.Scrivi("\\par\\tab\\tab Interasse dei pali per fila [cm]\\tab 100");
   }
-  r.ScriviF("\\par\\tab\\tab Lunghezza dei pali in gruppo [m]\\tab %.2f",
-            Dimensioni.altezzaFuoriTerra + Dimensioni.infissione);
+  // The elements' length as the bill measures it: under the stem or the
+  // head beam in use.
+  const double lunghezza = LunghezzaElementi();
+  RigaValore(r, "\\par\\tab\\tab Lunghezza dei pali in gruppo [m]", Se(!std::isnan(lunghezza), lunghezza));
   StampaFormaSezione(r);
   StampaMaterialeParete(r);
   StampaCordoloSismica(r);
@@ -271,8 +281,8 @@ void RispostaTabella(RelazioneQOR& r, bool si, const char* nome, bool (*scrivi)(
 }
 
 void StampaMaterialiSismica(RelazioneQOR& r, const std::string& cartella) {
-  const CORDOLO* c = PrimoCordolo();
-  const bool calcestruzzo = Tipologia.IsCementoArmato() || (c && c->Materiale == CORDOLO_CA);
+  // The concrete tables go with what the filing names them for.
+  const bool calcestruzzo = Tipologia.IsCementoArmato() || CordoloCalcestruzzo();
   const bool acciaio = Tipologia.tipo == PARATIA_MICROPALI || Tipologia.tipo == PARATIA_ACCIAIO;
   r.Scrivi("\\par ");
   r.Scrivi("\\par\\tab {\\ul Materiali}");

@@ -32,6 +32,7 @@ constexpr double kPesoAcciaioComputo = 7850.0;  // kg/m³
 // The stirrup weight constant of the capping beams: π × 7850 / 1e6.
 constexpr double kCostanteStaffe = 0.024661502330679874;
 constexpr double kSogliaDiametroKg = 0.001;
+constexpr double kSenzaValore = std::numeric_limits<double>::quiet_NaN();
 
 std::string Soldi(double x) { return FormatInUnit(x, UDIM, 2); }
 
@@ -56,6 +57,15 @@ std::string TestoDiametro(double d) {
   while (t.back() == '0') t.pop_back();
   if (t.back() == '.') t.pop_back();
   return t;
+}
+
+// A quantity of the beams, when there is one: "--" where a beam no one can
+// build leaves it without a value.
+void RigaCordoli(RelazioneQOR& r, const char* etichetta, const char* unita, double valore) {
+  if (std::isnan(valore))
+    r.ScriviF("\\par %s\\tab %s\\tab %s\n", etichetta, unita, kNonCalcolabile);
+  else if (valore > 0)
+    r.ScriviF("\\par %s\\tab %s\\tab %.2f\n", etichetta, unita, valore);
 }
 
 bool HaFileTiranti() { return FileTiranti.Count() > 0; }
@@ -249,29 +259,34 @@ double RelazioneQOR::StampaComputoCordoli() {
   ScriviF("\\par\\par {\\b %s}", en ? "Curbs computation" : "Computo dei cordoli");
   const double pianta = Dimensioni.lunghezza;
   double volume = 0, tondini = 0, profilato = 0;
-  const std::size_t n = std::min(Cordoli.size(), std::size_t(std::max(Lavoro.nCordoli, 0)));
-  for (std::size_t k = 0; k < n; ++k) {
-    const CORDOLO& c = Cordoli[k];
-    if (!c.Presente) continue;
-    if (c.Materiale != CORDOLO_CA) {
-      profilato += c.Area / 10000.0 * pianta * kPesoAcciaioComputo;
+  for (int k = 0; k < Lavoro.nCordoli; ++k) {
+    const CORDOLO* c = CordoloInUso(k);
+    if (!c) continue;
+    // A beam no one can build has nothing to price.
+    const bool rifiutato = ImpedimentoCordoloInUso(k).has_value();
+    if (c->Materiale != CORDOLO_CA) {
+      profilato += rifiutato ? kSenzaValore : c->Area / 10000.0 * pianta * kPesoAcciaioComputo;
       continue;
     }
-    volume += c.Base * c.Altezza / 10000.0 * pianta;
+    if (rifiutato) {
+      volume = tondini = kSenzaValore;
+      continue;
+    }
+    volume += c->Base * c->Altezza / 10000.0 * pianta;
     // A beam without its reinforcement record is measured by its concrete alone.
-    if (k >= RisCordoli.size()) continue;
-    const ARMATURA_CORDOLO& a = RisCordoli[k];
+    if (std::size_t(k) >= RisCordoli.size()) continue;
+    const ARMATURA_CORDOLO& a = RisCordoli[std::size_t(k)];
     const double area = std::pow(0.1 * a.dv, 2) * (a.nv * std::numbers::pi) * 0.25 +
                         std::pow(0.1 * a.dh, 2) * (a.nh * std::numbers::pi) * 0.25;
     tondini += 2.0 * area * 100 / 1000000 * kPesoAcciaioComputo * pianta;
     // A spacing of zero would put infinitely many stirrups: none are counted.
     if (a.sst > 0)
-      tondini += std::pow(0.1 * a.dst, 2) * kCostanteStaffe * 0.25 * (a.Nbh * c.Base + a.Nbv * c.Altezza) * pianta *
-                 100 / a.sst;
+      tondini += std::pow(0.1 * a.dst, 2) * kCostanteStaffe * 0.25 * (a.Nbh * c->Base + a.Nbv * c->Altezza) *
+                 pianta * 100 / a.sst;
   }
-  if (volume > 0) ScriviF("\\par %s\\tab mc\\tab %.2f\n", en ? "Concrete volume" : "Volume calcestruzzo", volume);
-  if (tondini > 0) ScriviF("\\par %s\\tab Kg\\tab %.2f\n", en ? "Reinforcement bars" : "Acciaio tondini", tondini);
-  if (profilato > 0) ScriviF("\\par %s\\tab Kg\\tab %.2f\n", en ? "Steel" : "Acciaio profilato", profilato);
+  RigaCordoli(*this, en ? "Concrete volume" : "Volume calcestruzzo", "mc", volume);
+  RigaCordoli(*this, en ? "Reinforcement bars" : "Acciaio tondini", "Kg", tondini);
+  RigaCordoli(*this, en ? "Steel" : "Acciaio profilato", "Kg", profilato);
   return volume * Prezzi.prezzoCls + tondini * Prezzi.prezzoTondini + profilato * Prezzi.prezzoProfilato;
 }
 

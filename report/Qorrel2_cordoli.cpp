@@ -15,6 +15,7 @@
 #include "model/Materiali.h"
 #include "model/ResistenzeProgetto.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/SezioneCostruibile.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_comune.h"
 
@@ -177,13 +178,12 @@ void RelazioneQOR::StampaVerificheCordoli() {
   ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", relazione_cordoli::kLegendaIt,
                 relazione_cordoli::kLegendaEn, "}\\par \\par ");
   BeginTab(0, {40, 80, 120});
-  const std::size_t n = std::min(Cordoli.size(), std::size_t(std::max(Lavoro.nCordoli, 0)));
-  for (std::size_t k = 0; k < n; ++k) {
-    const CORDOLO& c = Cordoli[k];
+  for (int k = 0; k < Lavoro.nCordoli; ++k) {
+    const CORDOLO* c = CordoloInUso(k);
     // A beam whose check record is missing (results of an older project,
     // a damaged file) has nothing to show: no block rather than zeros.
-    if (!c.Presente || k >= RisCordoli.size()) continue;
-    relazione_cordoli::ScriviCordolo(*this, int(k) + 1, c, RisCordoli[k]);
+    if (!c || std::size_t(k) >= RisCordoli.size()) continue;
+    relazione_cordoli::ScriviCordolo(*this, k + 1, *c, RisCordoli[std::size_t(k)]);
   }
   EndTab();
 }

@@ -201,10 +201,9 @@ void TabellaTratti(RelazioneQOR& r) {
   tab.EndTabella(r);
 }
 
-// The first capping beam, when the wall has one and it is of `materiale`.
+// The head beam, when the wall uses one and it is of `materiale`.
 bool PrimoCordoloDi(std::int32_t materiale) {
-  if (!Tipologia.cordolo || Lavoro.nCordoli <= 0) return false;
-  const CORDOLO* c = GetCordolo(0);
+  const CORDOLO* c = CordoloInUso(0);
   return c && c->Materiale == materiale;
 }
 

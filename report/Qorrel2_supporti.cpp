@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/Puntoni.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
@@ -327,10 +329,11 @@ void TabellaSezionePuntoni(RelazioneQOR& r) {
 }  // namespace
 
 void RelazioneQOR::StampaCordoli() {
-  const std::int32_t n = std::min<std::int32_t>(Lavoro.nCordoli, static_cast<std::int32_t>(Cordoli.size()));
-  int disegnati = 0;
-  for (std::int32_t i = 0; i < n; ++i) disegnati += Cordoli[static_cast<std::size_t>(i)].Presente;
-  if (disegnati == 0) return;
+  // Only the beams the wall uses, under the numbers the anchor rows give them.
+  std::vector<std::int32_t> inUso;
+  for (std::int32_t i = 0; i < Lavoro.nCordoli; ++i)
+    if (CordoloInUso(i)) inUso.push_back(i);
+  if (inUso.empty()) return;
   WriteTitolo(Inglese() ? "Curbs description" : "Geometria cordoli", 1, 1);
   ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaCordoliIt, kLegendaCordoliEn,
                 "}\\par \\par ");
@@ -340,7 +343,7 @@ void RelazioneQOR::StampaCordoli() {
   tab.WriteTestata(*this, Inglese() ? "N°#Y#Type#B#H#A#W" : "N°#Y#Tipo#B#H#A#W");
   tab.WriteUnita(*this, FormatF(" #%s# #%s#%s#%s#%s", UnitLabel(LUNG1), UnitLabel(LUNG2), UnitLabel(LUNG2),
                                 UnitLabel(AREA), UnitLabel(WRES)));
-  for (std::int32_t i = 0; i < n; ++i) tab.WriteRiga(*this, RigaCordolo(*this, i + 1, Cordoli[static_cast<std::size_t>(i)]));
+  for (std::int32_t i : inUso) tab.WriteRiga(*this, RigaCordolo(*this, i + 1, *CordoloInUso(i)));
   tab.EndTabella(*this);
 }
 

@@ -199,5 +199,7 @@ int CheckCordolo(int beam, int addErrors) {
 void CheckCordoli(int addErrors) {
   if (FindTiranteCordolo(-1) == -1) return;
   RemoveCordoloError(-1);
-  for (int b = 0; b < Lavoro.nCordoli; ++b) CheckCordolo(b, addErrors);
+  // A beam the wall does not use keeps its record but is neither checked nor failed.
+  for (int b = 0; b < Lavoro.nCordoli; ++b)
+    if (CordoloInUso(b)) CheckCordolo(b, addErrors);
 }

@@ -24,9 +24,9 @@ enum PianoCordolo : int {
 // beam's 1107 is removed first and added again, once, when it fails.
 int CheckCordolo(int beam, int addErrors);
 
-// Checks every beam of the project. Nothing happens on a wall with a stem
-// wall and no anchor rows (its beams are not stored); otherwise every 1107
-// goes first.
+// Checks every beam the wall uses (CordoloInUso). Nothing happens on a wall
+// with a stem wall and no anchor rows (its beams are not stored); otherwise
+// every 1107 goes first.
 void CheckCordoli(int addErrors);
 
 // The M-N domain of a concrete beam in one plane, its design values and the

@@ -15,7 +15,6 @@
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/SezioneCostruibile.h"
-#include "model/Tipologia.h"
 #include "platform/DataChange.h"
 #include "section/Qor_verifica_cordoli.h"
 
@@ -67,12 +66,8 @@ const char* const kCelle[2][2][4] = {
 // The beams that have a record to edit.
 int NumeroCordoli() { return std::min(Lavoro.nCordoli, std::int32_t(RisCordoli.size())); }
 
-// The first beam carries no reinforcement when it is not there, the wall
-// has no top beam or a stem wall stands on it.
-bool SaltaPrimo() {
-  const CORDOLO* primo = GetCordolo(0);
-  return !primo || !primo->Presente || !Tipologia.cordolo || Tipologia.muro;
-}
+// The head beam carries no reinforcement when the wall does not use it.
+bool SaltaPrimo() { return !CordoloInUso(0); }
 
 int PrimoCordolo() { return SaltaPrimo() ? 2 : 1; }
 

@@ -102,7 +102,7 @@ TfrmGenerica::TfrmGenerica(QWidget* owner) : TfrmGeometria(owner, Spec()) {
       {.name = "BtCordolo", .kind = kButtonRow, .label = {"Definisci >>", "Set >>"},
        .handler = [this] { DefinisciCordolo(); },
        .enabled = [] { return Tipologia.cordolo != 0 && HasFinestraCordolo(); }, .column = 2},
-  });
+  }, {RegolaSezione()});
   Edit("EdAltezzaElemento")->OnEnter = [this](QObject*) { altezzaPrima_ = Tipologia.altezzaElemento; };
   AggiungiFrecceFile();
   altezzaPrima_ = Tipologia.altezzaElemento;

@@ -66,7 +66,7 @@ TfrmGenericaTratti::TfrmGenericaTratti(QWidget* owner) : TfrmGeometria(owner, Sp
       {.name = "LbE", .kind = kLabelRow, .column = 1},
       {.name = "LbNu", .kind = kLabelRow, .column = 1},
       {.name = "LbPeso", .kind = kLabelRow, .column = 1},
-  });
+  }, {RegolaSezione()});
   PreparaGriglia();
   MostraTratto(0);
   frmGenericaTratti.Set(this);

@@ -28,12 +28,6 @@ ClosingCheck RegolaMuro() {
   return ClosingRule([] { return SenzaMuro() ? std::nullopt : ImpedimentoMuro(Muro); });
 }
 
-// The piles keep a length under the stem and its plinth, or under the head
-// beam, whichever of the wall's height, the stem and the plinth moved.
-ClosingCheck RegolaLunghezzaPali() {
-  return ClosingRule([] { return ImpedimentoLunghezzaElementi(); });
-}
-
 FormSpec Spec(bool micropali) {
   return {.name = "frmPaliMicropali",
           .caption = micropali ? Texts{"Paratia micropali", "Wall Type : Micropiles"}
@@ -60,7 +54,6 @@ TfrmPaliMicropali::TfrmPaliMicropali(QWidget* owner) : TfrmGeometria(owner, Spec
                                        .message = {"Errore interasse"}}};
   regole.push_back(RegolaSezione());
   regole.push_back(RegolaMuro());
-  regole.push_back(RegolaLunghezzaPali());
   Build(std::move(rows), std::move(regole));
   if (micropali) Control<QLabel>("lblEdDiametro")->setToolTip(Edit("EdDiametro")->toolTip());
   AggiungiFrecceFile();

@@ -87,9 +87,15 @@ TfrmTipologia::TfrmTipologia(QWidget* owner) : TZUForm(owner, Spec()) {
       {.name = "CbWinkler", .kind = kCheckRow,
        .label = {"Costante di Winkler nota", "Subgrade horizontal modulus (Winkler) known"},
        .var = &Lavoro.winklerNota},
-  }, {ClosingRule([tipo = Tipologia.tipo] {
-        // Another type takes the wall's sizes as they stand; the same type keeps what it had.
-        return Tipologia.tipo != tipo ? ImpedimentoTipologia() : std::nullopt;
+  }, {ClosingRule([tipo = Tipologia.tipo, problema = Lavoro.tipoProblema] {
+        // Another type takes the wall's sizes as they stand; the same type
+        // keeps what it had. A switch to checking sets the wall's height
+        // (AllineaTipologia), which must still hold what stands on its head.
+        const bool verifica = Lavoro.tipoProblema != problema && Lavoro.tipoProblema == PROBLEMA_VERIFICA;
+        const double altezza =
+            verifica ? Dimensioni.altezzaFuoriTerra + Dimensioni.infissione : Dimensioni.altezzaTotale;
+        if (Tipologia.tipo != tipo) return ImpedimentoTipologia(altezza);
+        return verifica ? ImpedimentoLunghezzaElementi(GetCordolo(0), altezza) : std::nullopt;
       })});
 }
 

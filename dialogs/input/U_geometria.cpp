@@ -76,10 +76,13 @@ bool TfrmGeometria::InfissioneAttiva() {
 }
 
 ClosingCheck TfrmGeometria::RegolaSezione() {
-  return ClosingRule([inUso = Tipologia.HasCordolo() != 0] {
+  return ClosingRule([inUso = CordoloInUso(0) != nullptr] {
     if (auto i = ImpedimentoParatia()) return i;
     // "Cordolo in testa" (or the stem taken off) puts the stored head beam in use.
-    return !inUso && Tipologia.HasCordolo() ? ImpedimentoCordoloInUso(0) : std::nullopt;
+    if (!inUso)
+      if (auto i = ImpedimentoCordoloInUso(0)) return i;
+    // The height and the switch both move what stands on the wall's head.
+    return ImpedimentoLunghezzaElementi();
   });
 }
 

@@ -70,7 +70,8 @@ class TfrmGeometria : public TZUForm {
   // The closing check of the windows of a wall's section: the section must
   // be one that can be built (ImpedimentoParatia), with the reinforcement
   // and its options as they are, and so must the head beam when the window
-  // puts it in use (ImpedimentoCordoloInUso).
+  // puts it in use (ImpedimentoCordoloInUso); what stands on the wall's
+  // head (stem or head beam) leaves it a length (ImpedimentoLunghezzaElementi).
   static ClosingCheck RegolaSezione();
 
   // "Definisci >>": the capping-beam dialog on a copy of the first beam.

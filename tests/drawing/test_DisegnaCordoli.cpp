@@ -59,15 +59,16 @@ TEST_F(SezioniCordoli, GridOfTheBeams) {
   EXPECT_EQ(vuoto.FindCordolo(0, 0), -1);
 }
 
-TEST_F(SezioniCordoli, FindsTheSectionWhateverItsDrawingSwitch) {
+TEST_F(SezioniCordoli, FindsOnlyTheSectionOfABeamInUse) {
   InitCordoli(3);
-  Cordoli[1].Presente = 0;
   AggiungiArmatureCordoli();
   DisegnaCordoli d;
   EXPECT_EQ(d.FindCordolo(310, 10), 1);
   EXPECT_EQ(d.FindCordolo(300 + 50, 50), 1) << "the corner is in";
   EXPECT_EQ(d.FindCordolo(360, 10), -1) << "the cell beyond the section";
   EXPECT_EQ(d.FindCordolo(50, 40), 0);
+  Cordoli[1].Presente = 0;
+  EXPECT_EQ(d.FindCordolo(310, 10), -1) << "a beam not there is not drawn, nor picked";
   Registrazione r;
   Disegna(r);
   int sezioni = 0;

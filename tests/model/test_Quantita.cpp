@@ -74,6 +74,9 @@ TEST_F(Quantita, PileConcreteAndDrillingWithAndWithoutTheHeadBeam) {
   c.Altezza = 50;
   Cordoli.assign(1, c);
   CalcolaQuantitaParatia(q_);
+  EXPECT_NEAR(q_.Perforazione, 120, kTol) << "a beam out of the count is not priced, nor stood on";
+  Lavoro.nCordoli = 1;
+  CalcolaQuantitaParatia(q_);
   EXPECT_NEAR(q_.VolumeElemento, 4.775221, kTol);
   EXPECT_NEAR(q_.Perforazione, 114, kTol);
   Cordoli[0].Presente = 0;
@@ -345,7 +348,8 @@ TEST_F(Quantita, PilesMeasuredUnderWhatStandsOnThem) {
       {"piles under a stem of 6 m on 0.5", PARATIA_PALI, 1, 6, 1000, 3.5},
       {"piles under a stem of 14 m", PARATIA_PALI, 1, 14, 50, NAN},
       {"micropiles under a stem of 14 m", PARATIA_MICROPALI, 1, 14, 50, NAN},
-      {"micropiles under a beam of 10 m", PARATIA_MICROPALI, 0, 0, 1000, 10},
+      {"micropiles under a beam of 50 cm", PARATIA_MICROPALI, 0, 0, 50, 9.5},
+      {"micropiles under a beam of 10 m", PARATIA_MICROPALI, 0, 0, 1000, NAN},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);

@@ -648,9 +648,34 @@ TEST(SezioneCostruibile, TheElementsKeepALengthUnderTheStemOrTheHeadBeam) {
          Cordoli[0].Altezza = 1300;
          Cordoli[0].Presente = 0;
        }, 0, ""},
-      {"micropiles are not measured under the beam",
+      {"micropiles stop under the beam the bill prices",
        [] {
          Tipologia.tipo = PARATIA_MICROPALI;
+         Cordoli[0].Altezza = 80;
+       },
+       0.8, ""},
+      {"micropiles under a beam of 13 m",
+       [] {
+         Tipologia.tipo = PARATIA_MICROPALI;
+         Cordoli[0].Altezza = 1300;
+       },
+       13, cordolo},
+      {"a diaphragm under a head beam of 13 m",
+       [] {
+         Tipologia.tipo = PARATIA_SETTO;
+         Cordoli[0].Altezza = 1300;
+       },
+       0, cordolo},
+      {"a steel wall under a head beam of 13 m",
+       [] {
+         Tipologia.tipo = PARATIA_ACCIAIO;
+         Cordoli[0].Materiale = CORDOLO_ACCIAIO;
+         Cordoli[0].Altezza = 1300;
+       },
+       0, cordolo},
+      {"a T has no head beam: a stored one of 13 m stands on nothing",
+       [] {
+         SezioneT(4, 4, 5);
          Cordoli[0].Altezza = 1300;
        },
        0, ""},

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -261,6 +262,42 @@ TEST(Organizzazione, WithoutACappingBeamInUseTheBeamLinesSayNotDefined) {
   EXPECT_TRUE(Contiene(t, "Altezza della trave di coronamento [cm]\tN.D.\n\t\tLarghezza della trave di coronamento "
                           "[cm]\tN.D.\n"));
   EXPECT_EQ(Conta(t, "riportato nella tabella dei calcestruzzi\tN.D."), 1);
+}
+
+// The piles are filed as long as the bill measures them: 12 m less the 2.5 m
+// stem on its 0.8 m plinth, or less the 80 cm head beam; a head beam of
+// steel, or one no one can build, is no concrete beam of the filing's
+// tables.
+TEST(Organizzazione, ThePilesLengthIsTheBillsAndTheHeadBeamIsFiledAsItIs) {
+  const struct {
+    const char* nome;
+    TipoProva tipo;
+    std::function<void()> modifica;
+    const char* lunghezza;
+    const char* altezza;  // of the head beam
+  } casi[] = {
+      {"piles under the stem", TipoProva::PaliConMuro, [] {}, "8.70", "N.D."},
+      {"piles under the head beam", TipoProva::Pali, [] {}, "11.20", "80.00"},
+      {"piles, head beam switched off", TipoProva::Pali, [] { Tipologia.cordolo = 0; }, "12.00", "N.D."},
+      {"piles under a steel head beam", TipoProva::Pali, [] { Cordoli[0].Materiale = CORDOLO_ACCIAIO; }, "11.20",
+       "N.D."},
+      {"piles under a head beam no one can build", TipoProva::Pali,
+       [] { OpzioniArmature.copriferroMuro = 90; }, "11.20", "N.D."},
+      {"piles under a head beam taller than the wall", TipoProva::Pali, [] { Cordoli[0].Altezza = 1250; }, "N.D.",
+       "N.D."},
+      {"a diaphragm is measured whole", TipoProva::Setto, [] {}, "12.00", "80.00"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ParatiaProva progetto(c.tipo);
+    c.modifica();
+    const std::string t = Sezione(&RelazioneQOR::StampaOrganizzazioneStrutturale);
+    EXPECT_TRUE(Contiene(t, std::string("Lunghezza dei pali in gruppo [m]\t") + c.lunghezza + "\n"));
+    EXPECT_TRUE(Contiene(t, std::string("Altezza della trave di coronamento [cm]\t") + c.altezza + "\n"));
+    if (std::string(c.altezza) == "N.D.") {
+      EXPECT_EQ(Conta(t, "riportato nella tabella dei calcestruzzi\tN.D."), 1);
+    }
+  }
 }
 
 TEST(Organizzazione, AnchorsTableAndTheMaterialsAnswersByWallType) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Zu_formato.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Materiali.h"
@@ -101,7 +102,11 @@ TEST(LibreOfficeMNCordoli, ReadsTheDiagramsAndTheBeamsWithTheirFormulasLettersAn
     Relazione.SezioniMN.Clear();
     Relazione.SezioniMN.Add(-1.2);
     RecordCordoli();
+    // A stem wall has no head beam: its second beam, of concrete, shows the
+    // concrete block in Italian, of steel the steel block in English.
+    Cordoli[1].Materiale = CORDOLO_CA;
     documenti.push_back(Scrivi(tmp, "it.rtf", false, true));
+    Cordoli[1].Materiale = CORDOLO_ACCIAIO;
     documenti.push_back(Scrivi(tmp, "en.rtf", true, true));
   }
   {
@@ -124,7 +129,7 @@ TEST(LibreOfficeMNCordoli, ReadsTheDiagramsAndTheBeamsWithTheirFormulasLettersAn
   EXPECT_TRUE(Contiene(testi[0], "ψ= 0.85"));
   EXPECT_TRUE(Contiene(testi[0], "εcu = 0.0035(0.35%)"));
   // The reader shows the title's padding blanks as narrow spaces.
-  EXPECT_TRUE(Contiene(testi[0], "1 (X=0,00 m) (Cordolo in c.a.)"));
+  EXPECT_TRUE(Contiene(testi[0], "2 (X=4,00 m) (Cordolo in c.a.)"));
   EXPECT_TRUE(Contiene(testi[0], "Staffe φ10/20"));
   EXPECT_TRUE(Contiene(testi[0], "FS=1.62"));
   EXPECT_TRUE(Contiene(testi[0], "cotgθh=2.50"));

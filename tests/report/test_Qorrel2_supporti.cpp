@@ -30,7 +30,7 @@ Righe_t Corpo(const std::string& rtf) {
   return corpo;
 }
 
-TEST(Cordoli, ATopicOnlyWhenSomeBeamIsDrawnThenEveryBeamWithItsMaterialsCells) {
+TEST(Cordoli, ATopicOnlyWhenSomeBeamIsUsedThenEveryBeamUsedWithItsMaterialsCells) {
   ProgettoRelazione progetto;
   for (bool inglese : {false, true}) {
     const std::string rtf = Rtf([](RelazioneQOR& r) { r.StampaCordoli(); }, inglese);
@@ -42,8 +42,11 @@ TEST(Cordoli, ATopicOnlyWhenSomeBeamIsDrawnThenEveryBeamWithItsMaterialsCells) {
                                                    "600.00"}));
     EXPECT_TRUE(Contiene(Piano(rtf), inglese ? "Curbs description" : "Geometria cordoli"));
   }
+  // A beam the wall does not use is not listed; the others keep their numbers.
   Cordoli[0].Presente = 0;
-  EXPECT_EQ(Corpo(Rtf([](RelazioneQOR& r) { r.StampaCordoli(); }, false)).size(), 2u);
+  const Righe_t usate = Corpo(Rtf([](RelazioneQOR& r) { r.StampaCordoli(); }, false));
+  ASSERT_EQ(usate.size(), 1u);
+  EXPECT_EQ(usate[0][0], "2");
   Cordoli[1].Presente = 0;
   EXPECT_TRUE(Rtf([](RelazioneQOR& r) { r.StampaCordoli(); }, false).empty());
 }

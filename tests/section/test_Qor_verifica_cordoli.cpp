@@ -209,8 +209,9 @@ TEST_F(Cordolo, BeamErrorsOnceAndTheWallsStay) {
   EXPECT_EQ(Codici(), (std::vector<std::int32_t>{1111, 1107}));
 }
 
-// Beams are checked unless the wall has a stem wall and no anchor rows (its
-// beams are not stored); the capping-beam switch does not enter.
+// Only the beams the wall uses are checked: none on a stem wall without
+// anchor rows (its beams are not stored), and the head beam only with its
+// switch on a wall without a stem.
 TEST_F(Cordolo, StemWallWithoutAnchorsChecksNothing) {
   struct Caso {
     const char* nome;
@@ -218,8 +219,9 @@ TEST_F(Cordolo, StemWallWithoutAnchorsChecksNothing) {
     bool controllato;
   };
   const Caso casi[] = {{"stem wall, no anchors", 1, 0, 0, false},
-                       {"stem wall with an anchor row", 1, 0, 1, true},
-                       {"capping-beam switch, no anchors", 0, 1, 0, true}};
+                       {"stem wall with an anchor row: no head beam", 1, 1, 1, false},
+                       {"capping-beam switch, no anchors", 0, 1, 0, true},
+                       {"capping-beam switch off, an anchor row", 0, 0, 1, false}};
   for (const Caso& c : casi) {
     Tipologia.muro = c.muro;
     Tipologia.cordolo = c.cordolo;

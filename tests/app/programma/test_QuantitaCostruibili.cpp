@@ -164,6 +164,14 @@ std::vector<CasoAltezza> CasiAltezza() {
        .cordolo = {{"ZUEdit3", "1000"}},
        .guasta = [] { Cordoli[0].Altezza = Tipologia.altezzaCordolo = 1300; },
        .importa = [](std::string& t) { Sostituisci(t, "50  60  0  0", "50  1000  0  0"); }},
+      // Micropiles stop under their head beam as piles do.
+      {.nome = "AHeadBeamOf10mOnMicropiles",
+       .tipo = TipoProva::Micropali,
+       .regola = kCordoloAlto,
+       .campi = {{"EdInfissione", "2"}},
+       .cordolo = {{"ZUEdit3", "1000"}},
+       .guasta = [] { Cordoli[0].Altezza = Tipologia.altezzaCordolo = 1300; },
+       .importa = [](std::string& t) { Sostituisci(t, "50  60  0  0", "50  1000  0  0"); }},
   };
 }
 

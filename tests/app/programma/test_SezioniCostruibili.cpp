@@ -676,9 +676,10 @@ TEST_F(Sezioni, AHeadBeamPutInUseKeepsToItsRule) {
   }
 }
 
-// A change of the wall's type takes its sizes as they stand: one that
-// leaves a section or an element no one can build is refused with the rule's
-// message, and the wall keeps its type.
+// A change of the wall's type takes its sizes as they stand, and a switch
+// of a design to checking the height above ground plus the embedment: one
+// that leaves a section or an element no one can build is refused with the
+// rule's message, and the wall keeps its type and its problem.
 TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
   struct Cambio {
     const char* nome;
@@ -686,6 +687,15 @@ TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
     std::function<void()> prepara;
     int tipo;                 // the item clicked
     const char* regola;       // null: taken
+    int problema = -1;        // the problem's item clicked; -1 none
+  };
+  // A design 7 m above ground, `infissione` m embedded once checked.
+  const auto progetto = [](double infissione, std::function<void()> poi) {
+    return [=] {
+      Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+      Dimensioni.infissione = infissione;
+      poi();
+    };
   };
   const std::vector<Cambio> cambi = {
       // A 15 m head beam stands on nothing under micropiles; piles under it have -3 m.
@@ -704,6 +714,16 @@ TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
       {"micropiles to piles under a 60 cm beam", TipoProva::Micropali, {}, PARATIA_PALI, nullptr},
       {"piles to a 60 cm diaphragm at a 3 cm cover", TipoProva::Pali, [] { Tipologia.spessore = 0.6; },
        PARATIA_SETTO, nullptr},
+      // The stem and its plinth stand 8.8 m on a wall 8 m high once checked.
+      {"a design under an 8 m stem checked 8 m high", TipoProva::PaliConMuro,
+       progetto(1, [] { Muro.altezza = 8; }), PARATIA_PALI,
+       "L'altezza del muro in testa con la sua fondazione deve essere minore dell'altezza della paratia",
+       PROBLEMA_VERIFICA},
+      {"a diaphragm's design under its 80 cm head beam checked 70 cm high", TipoProva::Setto,
+       progetto(0.2, [] { Dimensioni.altezzaFuoriTerra = 0.5; }), PARATIA_SETTO,
+       "L'altezza del cordolo in testa deve essere minore dell'altezza della paratia", PROBLEMA_VERIFICA},
+      {"a design under a 2.5 m stem checked 8 m high", TipoProva::PaliConMuro, progetto(1, [] {}), PARATIA_PALI,
+       nullptr, PROBLEMA_VERIFICA},
   };
   bool avviato = false;
   for (const Cambio& c : cambi) {
@@ -712,11 +732,13 @@ TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
     else ApriParatia({.tipo = c.da}, c.prepara);
     avviato = true;
     const std::int32_t prima = Tipologia.tipo;
+    const std::int32_t problemaPrima = Lavoro.tipoProblema;
     const std::size_t messaggi = ui.Messages().size();
     ui.QueueDialog([&c](QDialog& d) {
       kit::Show(d);
       auto& f = static_cast<TZUForm&>(d);
       kit::ChooseItem(f.Radio("RgTipo"), c.tipo);
+      if (c.problema >= 0) kit::ChooseItem(f.Radio("RgProblema"), c.problema);
       const int esito = kit::PressAccept(f);
       return d.isVisible() ? kit::PressCancel(f) : esito;
     });
@@ -728,9 +750,13 @@ TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
         EXPECT_EQ(ui.Messages().back().text, c.regola);
       }
       EXPECT_EQ(Tipologia.tipo, prima);
+      EXPECT_EQ(Lavoro.tipoProblema, problemaPrima);
     } else {
       EXPECT_EQ(ui.Messages().size(), messaggi) << "refused";
       EXPECT_EQ(Tipologia.tipo, c.tipo);
+      if (c.problema >= 0) {
+        EXPECT_EQ(Lavoro.tipoProblema, c.problema);
+      }
     }
   }
 }

@@ -34,6 +34,7 @@
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/OpzioniSLE.h"
+#include "model/SezioneCostruibile.h"
 #include "model/StatoModello.h"
 #include "model/Superficie.h"
 #include "model/U_statusfile.h"
@@ -470,15 +471,19 @@ TEST_F(Trascinamenti, EveryDragOfTheGraphicsWindowEndsAtItsReleaseOrAsThePressFo
               .progetto = false});
   }
   {
-    const auto da = [this, g] {
-      const cPoint2D o = g->cordoli->origini[0];
-      return Pixel(cPoint2D(o.x + Cordoli[0].Base / 2, o.y + Cordoli[0].Altezza / 2));
+    // The first beam the wall uses: only those are drawn and can be taken.
+    const auto primo = [] { return CordoloInUso(0) ? std::size_t(0) : std::size_t(1); };
+    const auto da = [this, g, primo] {
+      const cPoint2D o = g->cordoli->origini[primo()];
+      return Pixel(cPoint2D(o.x + Cordoli[primo()].Base / 2, o.y + Cordoli[primo()].Altezza / 2));
     };
     aggiungi({.nome = "capping beam",
               .prepara = vista(g->btArmCordoli),
               .da = da,
               .a = verso(da, {50, 30}),
-              .posizione = [g] { return Testo(g->cordoli->origini[0].x, g->cordoli->origini[0].y); },
+              .posizione = [g, primo] {
+                return Testo(g->cordoli->origini[primo()].x, g->cordoli->origini[primo()].y);
+              },
               .progetto = false});
   }
   for (Strumento& s : DragDiVista(g->vista, g->Zoomf)) strumenti.push_back(std::move(s));
