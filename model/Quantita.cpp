@@ -324,7 +324,7 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
   if (t.muro) q.AcciaioTotale += AcciaioMuroMetro() * Dimensioni.lunghezza;
 }
 
-std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
+std::optional<double> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
   q.VolumeMalta = q.AcciaioTiranti = q.LunghezzaGuaine = 0;
   double lunghezzaTotale = 0;
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
@@ -332,10 +332,11 @@ std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
     if (const cTipoTirante* t = f.GetTipo()) QuantitaFila(q, i, f, *t, &lunghezzaTotale);
   }
   const PREZZI& p = Prezzi;
-  if (p.usaPrezzoTiranteMetro) return std::int32_t(std::trunc(p.prezzoTiranteMetro));
+  if (p.usaPrezzoTiranteMetro) return p.prezzoTiranteMetro;
   const double tendini = q.AcciaioTiranti + q.LunghezzaGuaine;
   if (!std::isfinite(tendini) || !std::isfinite(q.VolumeMalta)) return std::nullopt;
   if (!(lunghezzaTotale > 0)) return 0;
-  return RoundInt(q.VolumeMalta / lunghezzaTotale * p.prezzoMalta + tendini / lunghezzaTotale * p.prezzoGuainaTrefoli +
-                  p.prezzoPerforazioneTiranti);
+  const double metro = q.VolumeMalta / lunghezzaTotale * p.prezzoMalta +
+                       tendini / lunghezzaTotale * p.prezzoGuainaTrefoli + p.prezzoPerforazioneTiranti;
+  return double(RoundInt(metro));
 }

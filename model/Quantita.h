@@ -70,14 +70,17 @@ struct QUANTITA_PARATIA {
 // its lengths, the reinforcement (wall and stem) and the anchor rows.
 void CalcolaQuantitaParatia(QUANTITA_PARATIA& q);
 // Fills the grout, the passive rows' steel and the active rows' sheaths and
-// returns the price of one metre of anchor in whole euro: the grout and the
-// tendons of all rows over their whole length, plus the drilling price. The
-// price list's tendon price is taken per metre of sheath and strands on an
-// active row and per kg of steel on a passive one, so the metre's price is
-// the length-weighted mean of the rows' own and two equal rows price as one.
-// 0 when the anchors have no length. A row whose type its rule refuses
+// returns the price of one metre of anchor in euro: the price given
+// outright as given (the chapter prints it to the cent and prices by it);
+// else, in whole euro, the grout and the tendons of all rows over their
+// whole length, plus the drilling price. The price list's tendon price is
+// taken per metre of sheath and strands on an active row and per kg of
+// steel on a passive one, so the metre's price is the length-weighted mean
+// of the rows' own and two equal rows price as one. 0 when the anchors
+// have no length. A row whose type its rule refuses
 // (ImpedimentoTendineTirante) leaves the grout, the steel and the price
-// without a value; a bond narrower than its hole (ImpedimentoEspansioneTirante,
-// or a layer's expansion below 1) or longer than its anchor leaves the grout
-// and the price without one; the price given outright still holds.
-std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q);
+// without a value; a bond narrower than its hole
+// (ImpedimentoEspansioneTirante, or a layer's expansion below 1) or longer
+// than its anchor leaves the grout and the price without one; the price
+// given outright still holds.
+std::optional<double> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q);

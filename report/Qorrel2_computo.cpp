@@ -283,8 +283,8 @@ double RelazioneQOR::StampaComputoCordoli() {
 }
 
 double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMetro) {
-  const std::optional<std::int32_t> prezzo = CalcolaQuantitaTiranti(q);
-  prezzoMetro = prezzo ? double(*prezzo) : std::numeric_limits<double>::quiet_NaN();
+  const std::optional<double> prezzo = CalcolaQuantitaTiranti(q);
+  prezzoMetro = prezzo.value_or(std::numeric_limits<double>::quiet_NaN());
   // Rows of both kinds list both the sheaths and the steel, and the one
   // tendon price in both its units (Quantita.h).
   const bool attivi = HasTirantiAttivi() != 0;

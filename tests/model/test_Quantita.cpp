@@ -298,15 +298,15 @@ TEST_F(PrezzoTiranti, BondAlongTheLayersTakesEachLayersExpansion) {
   EXPECT_NEAR(q_.VolumeMalta, 0.090478 + 0.361911 + 0.814301, 1e-5);
 }
 
-// The price given outright changes no quantity: the steel is weighed as
-// without it.
-TEST_F(PrezzoTiranti, FixedPriceIsCutAndLeavesTheSteel) {
+// The price given outright is the chapter's price as printed, cents
+// included, and changes no quantity: the steel is weighed as without it.
+TEST_F(PrezzoTiranti, FixedPriceIsTakenAsGivenAndLeavesTheSteel) {
   TipiTiranti[0].tipo = TIRANTE_PASSIVO_TONDINI;
   CalcolaQuantitaTiranti(q_);
   const QUANTITA_PARATIA senza = q_;
   Prezzi.usaPrezzoTiranteMetro = 1;
   Prezzi.prezzoTiranteMetro = 45.9;
-  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 45);
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 45.9);
   EXPECT_EQ(q_.AcciaioTiranti, senza.AcciaioTiranti);
   EXPECT_EQ(q_.VolumeMalta, senza.VolumeMalta);
 }
@@ -333,7 +333,7 @@ TEST_F(PrezzoTiranti, ABondLongerThanItsAnchorHasNoGroutAndNoPrice) {
   EXPECT_TRUE(std::isnan(q_.VolumeMalta));
   Prezzi.usaPrezzoTiranteMetro = 1;
   Prezzi.prezzoTiranteMetro = 45.9;
-  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 45);
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 45.9);
   EXPECT_TRUE(std::isnan(q_.VolumeMalta));
 }
 

@@ -130,6 +130,19 @@ TEST(Computo, StrandAndRodRowsListTheirSheathsAndSteelAndTheTendonPriceInBothUni
   EXPECT_TRUE(Contiene(testo, "\nPrezzo acciaio \t(Euro/Kg)\t" + Euro(Prezzi.prezzoGuainaTrefoli)));
 }
 
+// With the switch on, the price of a metre is the one given, 43.90, cents
+// included, wherever the chapter prints or uses it.
+TEST(Computo, ThePriceGivenOutrightIsPricedAsPrinted) {
+  ParatiaProva progetto;
+  Prezzi.usaPrezzoTiranteMetro = 1;
+  QUANTITA_PARATIA q;
+  CalcolaQuantitaParatia(q);
+  const std::string testo = Computo();
+  EXPECT_TRUE(Contiene(testo, "\nPrezzo tiranti\t(Euro/ml)\t" + Euro(43.9) + "\n"));
+  EXPECT_TRUE(Contiene(testo, "\nCosto complessivo tiranti \t(Euro)\t" + Euro(RoundInt(43.9 * q.LunghezzaTiranti))));
+  EXPECT_TRUE(Contiene(testo, "\nCosto totale tiranti\tEuro\t" + Euro(43.9 * q.LunghezzaTiranti)));
+}
+
 // Every wall type: the whole wall's concrete, steel and their costs are the
 // model's totals, and those are one element's figures times the count.
 TEST(Computo, EveryWallTypePrintsTheModelsTotalsOfCountTimesOneElement) {
