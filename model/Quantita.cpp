@@ -175,7 +175,10 @@ void Volumi(QUANTITA_PARATIA& q, double L) {
   q.Perforazione = q.VolumeTotale;
 }
 
+// A bulb narrower than its hole (expansion below 1) has no grout anyone can
+// pour.
 double MaltaBulbo(const FILE_TIRANTI& f, const cTipoTirante& t, double alfa, double l) {
+  if (!(alfa >= 1)) return kNonCalcolabile;
   return kPiQuarti * Sqr(t.diametroPerforazione * alfa * 0.01) * l * f.nTiranti;
 }
 
@@ -219,6 +222,48 @@ double MaltaFondazione(std::int32_t fila, const FILE_TIRANTI& f, const cTipoTira
   return MaltaBulbo(f, t, t.coeffEspansione, Lb);
 }
 
+// Grout of row `fila` (lengths l): its free length drilled, its bond
+// expanded. None for a bond longer than its anchor, or narrower than its
+// hole by the type's own expansion (which the type's rule refuses whether
+// or not the layers give the bond theirs).
+double MaltaFila(std::int32_t fila, const FILE_TIRANTI& f, const cTipoTirante& t, const LunghezzeTirante& l) {
+  if (ImpedimentoLunghezzeTirante(l, fila + 1) || ImpedimentoEspansioneTirante(t)) return kNonCalcolabile;
+  return kPiQuarti * Sqr(t.diametroPerforazione * 0.01) * (l.totale - l.fondazione) * f.nTiranti +
+         MaltaFondazione(fila, f, t, l.totale, l.fondazione);
+}
+
+// Steel area (m2) of one passive anchor's tendon; 0 for strands, which are
+// priced by the metre.
+double AreaTendine(const cTipoTirante& t) {
+  switch (t.tipo) {
+    case TIRANTE_PASSIVO_TONDINI: return t.nTondini * AreaBarra(t.diametroTondini);
+    case TIRANTE_PASSIVO_TUBOLARE: return AreaTubo(t.diametroTubolare, t.spessoreTubolare);
+    default: return 0;
+  }
+}
+
+// Adds row `fila`'s grout, steel and sheaths to q, and its drilled length
+// to *lunghezza.
+void QuantitaFila(QUANTITA_PARATIA& q, std::int32_t fila, const FILE_TIRANTI& f, const cTipoTirante& t,
+                  double* lunghezza) {
+  // A tendon that does not fit its hole leaves nothing of the row that can
+  // be measured, whether or not the row has a length yet.
+  if (ImpedimentoTendineTirante(t)) {
+    q.VolumeMalta = q.AcciaioTiranti = q.LunghezzaGuaine = kNonCalcolabile;
+    return;
+  }
+  // A designed row without results has no length yet: no drilling, no grout.
+  const std::optional<LunghezzeTirante> l = GetLunghezzeFila(fila);
+  if (!l) return;
+  const double metri = f.nTiranti * l->totale;
+  q.VolumeMalta += MaltaFila(fila, f, t, *l);
+  if (t.tipo == TIRANTE_ATTIVO_TREFOLI)
+    q.LunghezzaGuaine += metri;
+  else
+    q.AcciaioTiranti += metri * AreaTendine(t) * kPesoAcciaio;
+  *lunghezza += metri;
+}
+
 }  // namespace
 
 double LunghezzaElementi() {
@@ -260,6 +305,8 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
   q = QUANTITA_PARATIA();
   const TIPOLOGIA_PARATIA& t = Tipologia;
   const double Lw = Dimensioni.altezzaTotale;
+  // Every wall type is drilled for its anchors, a steel or generic one too.
+  Anchors(q);
   if (t.tipo == PARATIA_ACCIAIO || t.tipo == PARATIA_GENERICA) {
     q.AcciaioElemento =
         t.tipo == PARATIA_ACCIAIO ? t.area * kPesoAcciaio / 10000 * Lw : AcciaioTratti();
@@ -268,7 +315,6 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
   }
   const double L = LunghezzaElementi();
   Volumi(q, L);
-  Anchors(q);
   if (t.tipo == PARATIA_MICROPALI)
     q.AcciaioElemento = OpzioniArmature.IsTuboValido()
                             ? AreaTubo(OpzioniArmature.diametroTubolare, OpzioniArmature.spessoreTubolare) *
@@ -281,40 +327,19 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
   if (t.muro) q.AcciaioTotale += AcciaioMuroMetro() * Dimensioni.lunghezza;
 }
 
-std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
-  q.VolumeMalta = 0;
+std::optional<double> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
+  q.VolumeMalta = q.AcciaioTiranti = q.LunghezzaGuaine = 0;
   double lunghezzaTotale = 0;
-  double acciaio = 0;
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
     const FILE_TIRANTI& f = FileTiranti[i];
-    const cTipoTirante* t = f.GetTipo();
-    if (!t) continue;
-    // A designed row without results has no length yet: no drilling, no grout.
-    if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(i)) {
-      const double Lt = l->totale, Lb = l->fondazione;
-      // A bond longer than its anchor has no grout anyone can pour.
-      if (ImpedimentoLunghezzeTirante(*l, i + 1)) {
-        q.VolumeMalta = kNonCalcolabile;
-      } else {
-        q.VolumeMalta += kPiQuarti * Sqr(t->diametroPerforazione * 0.01) * (Lt - Lb) * f.nTiranti;
-        q.VolumeMalta += MaltaFondazione(i, f, *t, Lt, Lb);
-      }
-      lunghezzaTotale += f.nTiranti * Lt;
-    }
-    const bool passivo = t->tipo == TIRANTE_PASSIVO_TONDINI || t->tipo == TIRANTE_PASSIVO_TUBOLARE;
-    if (passivo && ImpedimentoTipoTirante(*t))
-      acciaio += kNonCalcolabile;
-    else if (t->tipo == TIRANTE_PASSIVO_TONDINI)
-      acciaio += t->nTondini * AreaBarra(t->diametroTondini) * kPesoAcciaio;
-    else if (t->tipo == TIRANTE_PASSIVO_TUBOLARE)
-      acciaio += AreaTubo(t->diametroTubolare, t->spessoreTubolare) * kPesoAcciaio;
+    if (const cTipoTirante* t = f.GetTipo()) QuantitaFila(q, i, f, *t, &lunghezzaTotale);
   }
   const PREZZI& p = Prezzi;
-  if (p.usaPrezzoTiranteMetro) return std::int32_t(std::trunc(p.prezzoTiranteMetro));
-  q.AcciaioMetro = acciaio;
-  if (!std::isfinite(acciaio) || !std::isfinite(q.VolumeMalta)) return std::nullopt;
+  if (p.usaPrezzoTiranteMetro) return p.prezzoTiranteMetro;
+  const double tendini = q.AcciaioTiranti + q.LunghezzaGuaine;
+  if (!std::isfinite(tendini) || !std::isfinite(q.VolumeMalta)) return std::nullopt;
   if (!(lunghezzaTotale > 0)) return 0;
-  const double c = q.AcciaioMetro != 0 ? q.AcciaioMetro : 1.0;
-  return RoundInt(q.VolumeMalta / lunghezzaTotale * p.prezzoMalta + c * p.prezzoGuainaTrefoli +
-                  p.prezzoPerforazioneTiranti);
+  const double metro = q.VolumeMalta / lunghezzaTotale * p.prezzoMalta +
+                       tendini / lunghezzaTotale * p.prezzoGuainaTrefoli + p.prezzoPerforazioneTiranti;
+  return double(RoundInt(metro));
 }

@@ -48,8 +48,10 @@ struct QUANTITA_PARATIA {
   double AcciaioTotale = 0;    // kg, the stem wall's bars included
   double LunghezzaTiranti = 0;  // m
   std::int32_t NumeroTiranti = 0;
-  double VolumeMalta = 0;   // m3, filled by CalcolaQuantitaTiranti
-  double AcciaioMetro = 0;  // kg/m of anchor, filled by CalcolaQuantitaTiranti
+  // Filled by CalcolaQuantitaTiranti, over the rows that have a length:
+  double VolumeMalta = 0;      // m3 of grout
+  double AcciaioTiranti = 0;   // kg of the passive rows' bars and tubes
+  double LunghezzaGuaine = 0;  // m of the active rows' sheathed strands
   // kg per element by bar diameter, one entry for each diameter the
   // element's bars and stirrups have, by increasing diameter: together the
   // element's steel, whatever diameters the bars were given.
@@ -67,9 +69,18 @@ struct QUANTITA_PARATIA {
 // Resets q and fills the wall's quantities from the wall type and section,
 // its lengths, the reinforcement (wall and stem) and the anchor rows.
 void CalcolaQuantitaParatia(QUANTITA_PARATIA& q);
-// Fills the grout volume and the anchor steel per metre and returns the price
-// of one metre of anchor in whole euro; 0 when the anchors have no length,
-// none when a tube that cannot be built leaves the steel without a value, or
-// a row's bond longer than its anchor the grout (unless the prices give the
-// metre's price outright).
-std::optional<std::int32_t> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q);
+// Fills the grout, the passive rows' steel and the active rows' sheaths and
+// returns the price of one metre of anchor in euro: the price given
+// outright as given (the chapter prints it to the cent and prices by it);
+// else, in whole euro, the grout and the tendons of all rows over their
+// whole length, plus the drilling price. The price list's tendon price is
+// taken per metre of sheath and strands on an active row and per kg of
+// steel on a passive one, so the metre's price is the length-weighted mean
+// of the rows' own and two equal rows price as one. 0 when the anchors
+// have no length. A row whose type its rule refuses
+// (ImpedimentoTendineTirante) leaves the grout, the steel and the price
+// without a value; a bond narrower than its hole
+// (ImpedimentoEspansioneTirante, or a layer's expansion below 1) or longer
+// than its anchor leaves the grout and the price without one; the price
+// given outright still holds.
+std::optional<double> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q);

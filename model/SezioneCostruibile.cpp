@@ -409,7 +409,7 @@ std::optional<Impedimento> ImpedimentoMuro(const MURO& m) {
   return ImpedimentoFerriMuro(m, true);
 }
 
-std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
+std::optional<Impedimento> ImpedimentoTendineTirante(const cTipoTirante& t) {
   const double foro = t.diametroPerforazione;
   const double areaForo = std::numbers::pi * foro * foro / 4;
   switch (t.tipo) {
@@ -439,6 +439,18 @@ std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
       return ImpedimentoTubo(t.spessoreTubolare, t.diametroTubolare, foro, kNessunErrore, kNessunErrore);
     default: return std::nullopt;
   }
+}
+
+std::optional<Impedimento> ImpedimentoEspansioneTirante(const cTipoTirante& t) {
+  if (t.coeffEspansione >= 1) return std::nullopt;
+  return Rifiuto(kNessunErrore,
+                 "Il coefficiente di espansione deve essere almeno 1: il bulbo non può essere più stretto del foro",
+                 "The expansion coefficient must be at least 1: the bulb cannot be narrower than the hole");
+}
+
+std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
+  if (auto i = ImpedimentoTendineTirante(t)) return i;
+  return ImpedimentoEspansioneTirante(t);
 }
 
 double AltezzaInTesta(const CORDOLO* testa) { return AltezzaInTestaCon(Tipologia, testa); }

@@ -33,7 +33,8 @@
 // - an anchor's tendon: it has steel (strands an area, rods a diameter); a
 //   tube has a bore and fits in its hole; up to six rods fit side by side
 //   round its axis, more are smaller together in section; strands are
-//   smaller together in section than the hole;
+//   smaller together in section than the hole; its bond is expanded to at
+//   least the hole;
 // - a wall: what stands on its head (the stem with its plinth on piles or
 //   micropiles, a head beam in use on any type) leaves it a length;
 // - an anchor row: its bond is no longer than the anchor.
@@ -96,8 +97,17 @@ std::optional<Impedimento> ImpedimentoCordoli();
 // The stem on its plinth, with its bars (before any the options' bar
 // diameter of the stem). Error 1121.
 std::optional<Impedimento> ImpedimentoMuro(const MURO& m);
-// An anchor type: its tendon in its hole. Error 0: the anchors are checked
+// An anchor type's tendon in its hole. Error 0: the anchors are checked
 // by the analysis.
+std::optional<Impedimento> ImpedimentoTendineTirante(const cTipoTirante& t);
+// An anchor type's bond at least as wide as its hole: an expansion of 1 or
+// more (the type's own, which a bond along the layers takes where no soil
+// answers). Error 0.
+std::optional<Impedimento> ImpedimentoEspansioneTirante(const cTipoTirante& t);
+// An anchor type: its tendon, then its expansion. The anchor-type dialog
+// refuses by it, the txt import refuses a file by it; a stored type it
+// refuses opens, and the quantities print "--" for what it leaves
+// without a value (Quantita.h).
 std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t);
 // Beam `indice` (from 0) when the wall uses it, else null: within the
 // table's count and present; none on a stem wall without anchor rows (its

@@ -70,6 +70,13 @@ void RigaCordoli(RelazioneQOR& r, const char* etichetta, const char* unita, doub
 
 bool HaFileTiranti() { return FileTiranti.Count() > 0; }
 
+bool HaTirantiPassivi() {
+  return std::any_of(FileTiranti.begin(), FileTiranti.end(), [](const FILE_TIRANTI& f) {
+    const cTipoTirante* t = f.GetTipo();
+    return t && t->tipo != TIRANTE_ATTIVO_TREFOLI;
+  });
+}
+
 // The steel by bar diameter of one metre of wall.
 QUANTITA_PARATIA AlMetro(const QUANTITA_PARATIA& q) {
   QUANTITA_PARATIA m = q;
@@ -291,25 +298,26 @@ double RelazioneQOR::StampaComputoCordoli() {
 }
 
 double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMetro) {
-  const std::optional<std::int32_t> prezzo = CalcolaQuantitaTiranti(q);
-  prezzoMetro = prezzo ? double(*prezzo) : std::numeric_limits<double>::quiet_NaN();
+  const std::optional<double> prezzo = CalcolaQuantitaTiranti(q);
+  prezzoMetro = prezzo.value_or(std::numeric_limits<double>::quiet_NaN());
+  // Rows of both kinds list both the sheaths and the steel, and the one
+  // tendon price in both its units (Quantita.h).
   const bool attivi = HasTirantiAttivi() != 0;
+  const bool acciaio = HaTirantiPassivi() || !attivi;
   Scrivi("\\par\\par {\\b Computo dei tiranti}");
   ScriviF("\\par Numero totale tiranti\\tab \\tab %3d", q.NumeroTiranti);
   ScriviF("\\par Lunghezza complessiva di perforazione\\tab (m)\\tab %.2f", q.LunghezzaTiranti);
   ScriviF("\\par Quantità malta tiranti\\tab (m{\\super 3})\\tab %.2f", q.VolumeMalta);
-  if (attivi)
-    ScriviF("\\par Guaine\\tab (m)\\tab %.2f", q.LunghezzaTiranti);
-  else
-    ScriviF("\\par Quantità acciaio tiranti\\tab (Kg)\\tab %.2f", q.AcciaioMetro);
+  if (attivi) ScriviF("\\par Guaine\\tab (m)\\tab %.2f", q.LunghezzaGuaine);
+  if (acciaio) ScriviF("\\par Quantità acciaio tiranti\\tab (Kg)\\tab %.2f", q.AcciaioTiranti);
   Scrivi("\\par\\par {\\i Prezzo tiranti}");
   if (Prezzi.usaPrezzoTiranteMetro) {
     RigaSoldi(*this, "\\par Prezzo per metro lineare\\tab (Euro/ml)", Prezzi.prezzoTiranteMetro);
   } else {
     RigaSoldi(*this, "\\par Prezzo perforazione\\tab (Euro/ml)", Prezzi.prezzoPerforazioneTiranti);
     RigaSoldi(*this, "\\par Prezzo malta \\tab (Euro/mc)", Prezzi.prezzoMalta);
-    RigaSoldi(*this, attivi ? "\\par Prezzo guaina+trefoli \\tab (Euro/ml)" : "\\par Prezzo acciaio \\tab (Euro/Kg)",
-              Prezzi.prezzoGuainaTrefoli);
+    if (attivi) RigaSoldi(*this, "\\par Prezzo guaina+trefoli \\tab (Euro/ml)", Prezzi.prezzoGuainaTrefoli);
+    if (acciaio) RigaSoldi(*this, "\\par Prezzo acciaio \\tab (Euro/Kg)", Prezzi.prezzoGuainaTrefoli);
     RigaSoldi(*this, "\\par\\par Prezzo tirante per metro lineare \\tab (Euro)", prezzoMetro);
   }
   const double costo = prezzoMetro * q.LunghezzaTiranti;

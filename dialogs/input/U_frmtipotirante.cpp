@@ -44,8 +44,8 @@ FormSpec Spec() {
 
 std::string Tensione(double v) { return FormatInUnit(v, PRESS1, 0); }
 
-// A tube must have a bore and fit in its hole.
-ClosingCheck RegolaTubolare(const cTipoTirante* t) {
+// The tendon must fit its hole and the bond be at least as wide.
+ClosingCheck RegolaTipo(const cTipoTirante* t) {
   return ClosingRule([t] { return ImpedimentoTipoTirante(*t); });
 }
 
@@ -160,7 +160,7 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo)
       {.name = "LabelMinimo", .kind = kLabelRow, .label = {"Minimo", "Minimum"}, .group = "GbParametri", .column = 1},
       {.name = "ZUEdit7", .var = &t.phiTipo2, .unit = UDIM, .enabled = minimo, .group = "GbParametri", .column = 1},
       {.name = "ZUEdit8", .var = &t.caTipo2, .unit = PRESS1, .enabled = minimo, .group = "GbParametri", .column = 1},
-  }, {RegolaTubolare(tipo)});
+  }, {RegolaTipo(tipo)});
   Edit("ZUEdit13")->setMaxLength(kNomeMaxCaratteri);
   // The heading's place stays when it is hidden, so the two columns keep their rows.
   QWidget* medio = Control("LabelMedio");

@@ -8,6 +8,7 @@
 #include "dialogs/input/U_frmtipotirante.h"
 #include "foundation/Zu_help.h"
 #include "model/IndiciElenchi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tiranti.h"
 #include "platform/DataChange.h"
 
@@ -90,6 +91,12 @@ void TfrmElencoTipiTiranti::Button2Click() {
   const int i = Selezionato(TipiTiranti.Count());
   if (i < 0) return;
   cTipoTirante copia = TipiTiranti[i];
+  // A stored type its rule refuses stays as the file has it, but no copy
+  // of it is made.
+  if (const std::optional<Impedimento> r = ImpedimentoTipoTirante(copia)) {
+    MsgOk(r->Testo(), "");
+    return;
+  }
   copia.nome = Troncato(copia.nome + "b", cTipoTirante::kNomeSize - 1);
   TipiTiranti.Add(copia);
   Aggiorna();

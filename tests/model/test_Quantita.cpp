@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -255,13 +256,16 @@ TEST_F(PrezzoTiranti, ADesignedRowTakesTheDesignsLengths) {
 TEST_F(PrezzoTiranti, StrandsCountTheSheathOncePerMetre) {
   EXPECT_EQ(CalcolaQuantitaTiranti(q_), 29);
   EXPECT_NEAR(q_.VolumeMalta, 0.497628, 1e-6);
-  EXPECT_EQ(q_.AcciaioMetro, 0);
+  EXPECT_EQ(q_.AcciaioTiranti, 0);
+  EXPECT_NEAR(q_.LunghezzaGuaine, 24, kTol);
 }
 
 TEST_F(PrezzoTiranti, BarsAddTheirSteel) {
   TipiTiranti[0].tipo = TIRANTE_PASSIVO_TONDINI;
   EXPECT_EQ(CalcolaQuantitaTiranti(q_), 38);
-  EXPECT_NEAR(q_.AcciaioMetro, 7.102513, 1e-6);
+  // 2 x 2 rods D24 over 12 m: 7.102513 kg a metre of anchor.
+  EXPECT_NEAR(q_.AcciaioTiranti, 24 * 7.102513, 1e-5);
+  EXPECT_EQ(q_.LunghezzaGuaine, 0);
 }
 
 TEST_F(PrezzoTiranti, BondAlongTheLayersWithoutLayersIsTheStraightBond) {
@@ -298,12 +302,17 @@ TEST_F(PrezzoTiranti, BondAlongTheLayersTakesEachLayersExpansion) {
   EXPECT_NEAR(q_.VolumeMalta, 0.090478 + 0.361911 + 0.814301, 1e-5);
 }
 
-TEST_F(PrezzoTiranti, FixedPriceIsCutAndLeavesTheSteel) {
+// The price given outright is the chapter's price as printed, cents
+// included, and changes no quantity: the steel is weighed as without it.
+TEST_F(PrezzoTiranti, FixedPriceIsTakenAsGivenAndLeavesTheSteel) {
+  TipiTiranti[0].tipo = TIRANTE_PASSIVO_TONDINI;
+  CalcolaQuantitaTiranti(q_);
+  const QUANTITA_PARATIA senza = q_;
   Prezzi.usaPrezzoTiranteMetro = 1;
   Prezzi.prezzoTiranteMetro = 45.9;
-  q_.AcciaioMetro = 3;
-  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 45);
-  EXPECT_EQ(q_.AcciaioMetro, 3);
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 45.9);
+  EXPECT_EQ(q_.AcciaioTiranti, senza.AcciaioTiranti);
+  EXPECT_EQ(q_.VolumeMalta, senza.VolumeMalta);
 }
 
 TEST_F(PrezzoTiranti, NoAnchorLengthHasNoPrice) {
@@ -328,8 +337,125 @@ TEST_F(PrezzoTiranti, ABondLongerThanItsAnchorHasNoGroutAndNoPrice) {
   EXPECT_TRUE(std::isnan(q_.VolumeMalta));
   Prezzi.usaPrezzoTiranteMetro = 1;
   Prezzi.prezzoTiranteMetro = 45.9;
-  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 45);
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 45.9);
   EXPECT_TRUE(std::isnan(q_.VolumeMalta));
+}
+
+// Nine anchors of one rod D32, 14 m long bonded over 6 in a 12 cm hole
+// expanded 1.5 times: 126 m of anchor weighing 6.313 kg a metre.
+TEST_F(PrezzoTiranti, TheSteelIsWeighedOverItsLengthAndEqualRowsPriceAsOne) {
+  cTipoTirante& t = TipiTiranti[0];
+  t.tipo = TIRANTE_PASSIVO_TONDINI;
+  t.nTondini = 1;
+  t.diametroTondini = 32;
+  FILE_TIRANTI& f = FileTiranti[0];
+  f.nTiranti = 9;
+  f.lunghezza = 14;
+  f.fondazione = 6;
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 37);
+  EXPECT_NEAR(q_.AcciaioTiranti, 795.48, 0.01);
+  FileTiranti.Add(FileTiranti[0]);
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 37) << "two equal rows price a metre as one";
+  EXPECT_NEAR(q_.AcciaioTiranti, 1590.96, 0.01);
+}
+
+// The strands' row (2 x 12 m) and a row of 3 rods D32 (14 m, bond 6): the
+// tendon price is paid per metre of sheath on the first, per kg on the
+// second, over the 66 m of both: 1.2271 m3 of grout, 265.16 kg, 24 m of
+// sheath; 1.2271 / 66 x 61.97 + (265.16 + 24) / 66 x 1.55 + 25.82 = 33.76.
+TEST_F(PrezzoTiranti, StrandsAndRodsTogetherPayTheTendonPriceEachInItsOwnUnit) {
+  cTipoTirante barre = TipiTiranti[0];
+  barre.tipo = TIRANTE_PASSIVO_TONDINI;
+  barre.nTondini = 1;
+  barre.diametroTondini = 32;
+  TipiTiranti.Add(barre);
+  FILE_TIRANTI f = FileTiranti[0];
+  f.tipo = 1;
+  f.nTiranti = 3;
+  f.lunghezza = 14;
+  f.fondazione = 6;
+  FileTiranti.Add(f);
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 34);
+  EXPECT_NEAR(q_.VolumeMalta, 1.227106, 1e-6);
+  EXPECT_NEAR(q_.AcciaioTiranti, 265.1605, 1e-4);
+  EXPECT_NEAR(q_.LunghezzaGuaine, 24, kTol);
+}
+
+// A type its rule refuses leaves the rows nothing measured: strands filling
+// their hole as rods do. A bond narrower than its hole, by the type's own
+// expansion or by a layer's, leaves the grout and the price without a value
+// and the steel as it is.
+TEST_F(PrezzoTiranti, ATypeItsRuleRefusesHasNoGroutSteelOrPrice) {
+  const struct {
+    const char* nome;
+    std::int32_t tipo;
+    std::function<void(cTipoTirante&)> guasta;
+    bool acciaio;  // the steel and sheaths keep a value
+  } casi[] = {
+      {"strands filling the hole", TIRANTE_ATTIVO_TREFOLI, [](cTipoTirante& t) { t.nTrefoli = 100; t.areaTrefolo = 2; },
+       false},
+      {"rods filling the hole", TIRANTE_PASSIVO_TONDINI, [](cTipoTirante& t) { t.diametroTondini = 120; }, false},
+      {"strands, no expansion", TIRANTE_ATTIVO_TREFOLI, [](cTipoTirante& t) { t.coeffEspansione = 0; }, true},
+      {"rods, expansion 0.5", TIRANTE_PASSIVO_TONDINI, [](cTipoTirante& t) { t.coeffEspansione = 0.5; }, true},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const cTipoTirante prima = TipiTiranti[0];
+    TipiTiranti[0].tipo = c.tipo;
+    c.guasta(TipiTiranti[0]);
+    EXPECT_EQ(CalcolaQuantitaTiranti(q_), std::nullopt);
+    EXPECT_TRUE(std::isnan(q_.VolumeMalta));
+    EXPECT_EQ(std::isfinite(q_.AcciaioTiranti + q_.LunghezzaGuaine), c.acciaio);
+    TipiTiranti[0] = prima;
+  }
+}
+
+// The layers of BondAlongTheLayersTakesEachLayersExpansion, the bond in
+// the second one's soil expanded 0.5 times.
+TEST_F(PrezzoTiranti, ALayerExpandingTheBondLessThanOnceLeavesNoGrout) {
+  Terreni.Clear();
+  for (double alfa : {1.0, 0.5, 3.0}) {
+    TERRENOBASE t;
+    t.bdCar[0] = alfa;
+    Terreni.Add(t);
+  }
+  auto superficie = [](double y0, double pendenza, double lunghezza, std::int32_t terreno) {
+    cSUPERFICIE s;
+    s.SegmentoValle = cSegmento(cPoint2D(-50, y0), cPoint2D(0, y0));
+    s.SegmentoMonte = cSegmento(cPoint2D(0, y0), cPoint2D(lunghezza, y0 + pendenza * lunghezza));
+    s.TerrenoMonte = terreno;
+    Superfici.Add(s);
+  };
+  superficie(-1, 0, 50, 0);
+  superficie(-6, 0.5, 20, 1);
+  superficie(-10, 0, 50, 2);
+  TipiTiranti[0].bustamante = 1;
+  FileTiranti[0].quota = -2;
+  FileTiranti[0].inclinazione = 0;
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), std::nullopt);
+  EXPECT_TRUE(std::isnan(q_.VolumeMalta));
+  Terreni[1].bdCar[0] = 2;
+  CalcolaQuantitaTiranti(q_);
+  EXPECT_NEAR(q_.VolumeMalta, 0.090478 + 0.361911 + 0.814301, 1e-5);
+}
+
+// Every wall type is drilled for its anchors: 7 anchors 12 m long.
+TEST_F(Quantita, EveryWallTypeCountsItsAnchors) {
+  cTipoTirante t;
+  t.calcolo = TIRANTE_VERIFICA;
+  TipiTiranti.Add(t);
+  FILE_TIRANTI f;
+  f.nTiranti = 7;
+  f.lunghezza = 12;
+  FileTiranti.Add(f);
+  for (std::int32_t tipo : {PARATIA_PALI, PARATIA_MICROPALI, PARATIA_SETTO, PARATIA_ACCIAIO, PARATIA_T,
+                            PARATIA_GENERICA}) {
+    SCOPED_TRACE(tipo);
+    Tipologia.tipo = tipo;
+    CalcolaQuantitaParatia(q_);
+    EXPECT_EQ(q_.NumeroTiranti, 7);
+    EXPECT_NEAR(q_.LunghezzaTiranti, 84, kTol);
+  }
 }
 
 // Piles under a stem or a head beam: the length left under it, none when it

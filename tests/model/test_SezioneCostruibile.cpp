@@ -593,6 +593,35 @@ TEST(SezioneCostruibile, AnAnchorTendonFitsItsHole) {
   }
 }
 
+// A bond expanded less than once is narrower than the hole it is poured in,
+// whatever the tendon; the tendon's own refusal comes first.
+TEST(SezioneCostruibile, AnAnchorsBondIsAtLeastAsWideAsItsHole) {
+  const std::string it = "Il coefficiente di espansione deve essere almeno 1: il bulbo non può essere più stretto del foro";
+  const std::string en = "The expansion coefficient must be at least 1: the bulb cannot be narrower than the hole";
+  const struct {
+    double espansione;
+    bool rifiutato;
+  } casi[] = {{0, true}, {0.999, true}, {1, false}, {10, false}, {-1, true}, {std::nan(""), true}};
+  for (std::int32_t tipo : {TIRANTE_ATTIVO_TREFOLI, TIRANTE_PASSIVO_TONDINI, TIRANTE_PASSIVO_TUBOLARE})
+    for (const auto& c : casi) {
+      SCOPED_TRACE(std::to_string(tipo) + " at " + std::to_string(c.espansione));
+      cTipoTirante t;
+      t.tipo = tipo;
+      t.coeffEspansione = c.espansione;
+      EXPECT_FALSE(ImpedimentoTendineTirante(t));
+      const std::optional<Impedimento> i = ImpedimentoTipoTirante(t);
+      EXPECT_EQ(i.has_value(), c.rifiutato);
+      if (!i) continue;
+      EXPECT_EQ(i->it, it);
+      EXPECT_EQ(i->en, en);
+      EXPECT_EQ(ImpedimentoEspansioneTirante(t)->it, it);
+    }
+  cTipoTirante pieno;
+  pieno.coeffEspansione = 0;
+  pieno.areaTrefolo = 200;
+  EXPECT_EQ(ImpedimentoTipoTirante(pieno)->it, "I trefoli non entrano nel diametro di perforazione");
+}
+
 // The project's rule: the beams the wall uses and the anchor types, in the
 // interface's language.
 TEST(SezioneCostruibile, TheProjectsFirstRuleInTheUsersLanguage) {

@@ -115,6 +115,34 @@ std::string TuttaLaParatia(const std::string& testo, const std::string& etichett
 std::string Due(double v) { return FormatF("%.2f", v); }
 std::string Euro(double v) { return FormatInUnit(v, UDIM, 2); }
 
+// The tests' rows: strands designed 16 m long, rods D32 checked at 14 m.
+// Each kind lists what it is priced by, sheaths by the metre and rods by
+// the kg, and the one tendon price is shown in both units.
+TEST(Computo, StrandAndRodRowsListTheirSheathsAndSteelAndTheTendonPriceInBothUnits) {
+  ParatiaProva progetto;
+  const FILE_TIRANTI& trefoli = FileTiranti[0];
+  const FILE_TIRANTI& barre = FileTiranti[1];
+  const double kg = barre.nTiranti * 14.0 * std::numbers::pi / 4 * 0.032 * 0.032 * 7850;
+  const std::string testo = Computo();
+  EXPECT_TRUE(Contiene(testo, FormatF("\nGuaine\t(m)\t%.2f\n", trefoli.nTiranti * 16.0)));
+  EXPECT_TRUE(Contiene(testo, FormatF("\nQuantità acciaio tiranti\t(Kg)\t%.2f\n", kg)));
+  EXPECT_TRUE(Contiene(testo, "\nPrezzo guaina+trefoli \t(Euro/ml)\t" + Euro(Prezzi.prezzoGuainaTrefoli)));
+  EXPECT_TRUE(Contiene(testo, "\nPrezzo acciaio \t(Euro/Kg)\t" + Euro(Prezzi.prezzoGuainaTrefoli)));
+}
+
+// With the switch on, the price of a metre is the one given, 43.90, cents
+// included, wherever the chapter prints or uses it.
+TEST(Computo, ThePriceGivenOutrightIsPricedAsPrinted) {
+  ParatiaProva progetto;
+  Prezzi.usaPrezzoTiranteMetro = 1;
+  QUANTITA_PARATIA q;
+  CalcolaQuantitaParatia(q);
+  const std::string testo = Computo();
+  EXPECT_TRUE(Contiene(testo, "\nPrezzo tiranti\t(Euro/ml)\t" + Euro(43.9) + "\n"));
+  EXPECT_TRUE(Contiene(testo, "\nCosto complessivo tiranti \t(Euro)\t" + Euro(RoundInt(43.9 * q.LunghezzaTiranti))));
+  EXPECT_TRUE(Contiene(testo, "\nCosto totale tiranti\tEuro\t" + Euro(43.9 * q.LunghezzaTiranti)));
+}
+
 // Every wall type: the whole wall's concrete, steel and their costs are the
 // model's totals, and those are one element's figures times the count.
 TEST(Computo, EveryWallTypePrintsTheModelsTotalsOfCountTimesOneElement) {

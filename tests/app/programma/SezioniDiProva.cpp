@@ -272,31 +272,34 @@ void TestaPali(std::vector<Difetto>& d) {
     Aggiungi(d, Parte::Altezze, "head beam taller than the wall");
 }
 
+// The grout, the steel and the price read every type a row has, strands
+// included; the bond is poured at least as wide as the hole.
 void Tirante(std::vector<Difetto>& d, const cTipoTirante& t) {
+  const bool letto = t.IsUsato() != 0;
+  auto aggiungi = [&d, letto](const char* testo) { d.push_back({Parte::Tirante, testo, -1, letto}); };
   const double foro = t.diametroPerforazione;
   const double areaForo = kPi * foro * foro / 4;
+  if (!(t.coeffEspansione >= 1)) aggiungi("a bond narrower than its hole");
   switch (t.tipo) {
     case TIRANTE_ATTIVO_TREFOLI:
-      // No quantity reads the strands: the anchors' own check judges them.
-      if (!(t.nTrefoli >= 1 && t.areaTrefolo > 0))
-        d.push_back({Parte::Tirante, "strands without steel", -1, false});
-      if (!(t.nTrefoli * t.areaTrefolo < areaForo)) d.push_back({Parte::Tirante, "strands fill the hole", -1, false});
+      if (!(t.nTrefoli >= 1 && t.areaTrefolo > 0)) aggiungi("strands without steel");
+      if (!(t.nTrefoli * t.areaTrefolo < areaForo)) aggiungi("strands fill the hole");
       break;
     case TIRANTE_PASSIVO_TONDINI: {
-      if (!(t.nTondini >= 1 && t.diametroTondini > 0)) Aggiungi(d, Parte::Tirante, "rods without steel");
+      if (!(t.nTondini >= 1 && t.diametroTondini > 0)) aggiungi("rods without steel");
       // Up to six rods round the axis touching each other; past six, no
       // more than their sections ask.
       const int n = std::max(t.nTondini, 1);
       const double r = Cm(t.diametroTondini) / 2;
       const double ingombro =
           n == 1 ? 2 * r : n <= 6 ? 2 * (r / std::sin(kPi / n) + r) : 2 * r * std::sqrt(double(n));
-      if (!(ingombro < foro)) Aggiungi(d, Parte::Tirante, "rods wider than the hole");
+      if (!(ingombro < foro)) aggiungi("rods wider than the hole");
       break;
     }
     case TIRANTE_PASSIVO_TUBOLARE:
       if (!(t.spessoreTubolare > 0 && 2 * t.spessoreTubolare < t.diametroTubolare) ||
           !(Cm(t.diametroTubolare) < foro))
-        Aggiungi(d, Parte::Tirante, "tube without a bore or wider than the hole");
+        aggiungi("tube without a bore or wider than the hole");
       break;
     default: break;
   }
