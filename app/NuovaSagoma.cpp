@@ -13,9 +13,11 @@
 #include "app/Pitture.h"
 #include "controls/Zu_runner.h"
 #include "foundation/U_poligono.h"
+#include "foundation/Zu_help.h"
 #include "model/Armatura.h"
 #include "model/Conversioni.h"
 #include "model/Datimuro.h"
+#include "model/ScritturaFerriMuro.h"
 #include "platform/DataChange.h"
 
 namespace {
@@ -195,15 +197,24 @@ QWidget* TfrmNuovaSagoma::Sagome(QWidget* parent) {
   return riga;
 }
 
+// The bar laid out and appended through the stem's rule: one the stem
+// cannot hold keeps the dialog open on it, told why.
+bool TfrmNuovaSagoma::CloseQuery() {
+  FERRO_MURO posato = *ferro_;
+  Posa(posato);
+  if (const std::optional<Impedimento> i = AggiungiFerroMuroCostruibile(posato)) {
+    MsgOk(i->Testo(), "");
+    return false;
+  }
+  return true;
+}
+
 int InserisciFerroMuro(QWidget* owner) {
   FERRO_MURO nuovo;
   nuovo.sagoma = 0;
   nuovo.nTondini = kTondiniIniziali;
   nuovo.diametro = OpzioniArmature.diametroFerriMuro;
   const int esito = RunModalDialog([&] { return new TfrmNuovaSagoma(owner, &nuovo); });
-  if (esito == mrCancel) return esito;
-  Posa(nuovo);
-  AggiungiFerroMuro(nuovo);
-  SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
+  if (esito != mrCancel) SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
   return esito;
 }

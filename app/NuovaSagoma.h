@@ -12,8 +12,10 @@
 //      stem's base, across to the uphill face (vertices 3 and 4, the part
 //      the section checks count), up to the top, hook;
 //   3  the same from the uphill face.
-// The dialog edits a bar of the caller's, never the stem bars: cancelling
-// leaves the project as it was.
+// The dialog edits a bar of the caller's: cancelling leaves the project as
+// it was; accepting lays the bar and appends it through the stem's rule
+// (AggiungiFerroMuroCostruibile), and a bar the stem cannot hold keeps the dialog open
+// with the rule's message.
 
 #include "controls/Zu_form.h"
 
@@ -26,6 +28,9 @@ class TfrmNuovaSagoma : public TZUForm {
   // (mm, 2 to 999) of `ferro`.
   TfrmNuovaSagoma(QWidget* owner, FERRO_MURO* ferro);
 
+ protected:
+  bool CloseQuery() override;
+
  private:
   QWidget* Sagome(QWidget* parent);
 
@@ -33,6 +38,7 @@ class TfrmNuovaSagoma : public TZUForm {
 };
 
 // The graphics window's insert-bar command: the dialog, and on "Accetta" the
-// new bar at the end of the stem bars with their count, the project marked
-// modified and the drawings redrawn. Gives the modal result.
+// new bar at the end of the stem bars with their count (when the stem can
+// hold it), the project marked modified and the drawings redrawn. Gives the
+// modal result.
 int InserisciFerroMuro(QWidget* owner);

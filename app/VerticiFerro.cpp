@@ -12,6 +12,7 @@
 #include "app/Comandi.h"
 #include "controls/ColonneGriglia.h"
 #include "controls/Radiog.h"
+#include "controls/Zu_commit.h"
 #include "controls/Zu_disegno.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
@@ -21,9 +22,9 @@
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
-#include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
+#include "model/ScritturaFerriMuro.h"
 #include "platform/DataChange.h"
 
 TSingleWindow<TfrmVerticiFerro> frmVerticiFerro;
@@ -150,6 +151,7 @@ TfrmVerticiFerro::TfrmVerticiFerro(QWidget* owner, int indice) : TZUForm(owner, 
        }},
   });
   AltezzaPropria(Control("UpDown9"));
+  IscriviInSospeso(this, [this] { return ApplicaInSospeso(); });
   // The choice of the moved vertex starts on "Vertice 2", disabled.
   TRadioG* g1 = Radio("RadioG1");
   g1->SetItemIndex(1);
@@ -222,8 +224,7 @@ void TfrmVerticiFerro::Carica(int indice) {
 
 void TfrmVerticiFerro::SetSagoma(int indice) {
   // A value refused keeps the editor on its bar, to mend it.
-  if (!CommitAll()) return;
-  if (DaApplicare()) Applica();
+  if (!CommitAll() || !ApplicaInSospeso()) return;
   Carica(indice);
   for (const char* e : {"ZUEdit1", "ZUEdit2"}) Edit(e)->Aggiorna();
   ColoraColonne();
@@ -249,29 +250,30 @@ bool TfrmVerticiFerro::DaApplicare() const {
          copia_.nVertici != originale_.nVertici || copia_.nTondini != originale_.nTondini;
 }
 
-bool TfrmVerticiFerro::CloseQuery() {
-  if (DaApplicare()) Applica();
-  return true;
-}
+bool TfrmVerticiFerro::ApplicaInSospeso() { return !DaApplicare() || Applica() != Esito::Rifiutato; }
 
-// What the editor changes of the bar goes back into it; its place and its
-// schedule box stay the model's.
-bool TfrmVerticiFerro::Applica() {
-  FERRO_MURO* f = Originale();
-  if (!f) {
-    MsgOk(Lingua != 0 ? "The edited bar is no longer in the stem: nothing was written."
-                      : "Il ferro modificato non è più nel muro: nessuna modifica applicata.",
-          "");
-    return false;
+bool TfrmVerticiFerro::CloseQuery() { return ApplicaInSospeso(); }
+
+// What the editor changes of the bar goes back into it, through the stem's
+// rule; its place and its schedule box stay the model's.
+TfrmVerticiFerro::Esito TfrmVerticiFerro::Applica() {
+  const FERRO_MURO* f = Originale();
+  FERRO_MURO nuovo = f ? *f : copia_;
+  nuovo.diametro = copia_.diametro;
+  nuovo.vertici = copia_.vertici;
+  nuovo.nVertici = copia_.nVertici;
+  nuovo.nTondini = copia_.nTondini;
+  if (const std::optional<Impedimento> i = ScriviFerroMuro(f ? indice_ : -1, nuovo)) {
+    MsgOk(i->Testo(), "");
+    if (f) return Esito::Rifiutato;
+    // Nothing can take the copy of a bar gone: told once, then left.
+    originale_ = copia_;
+    return Esito::Perso;
   }
-  f->diametro = copia_.diametro;
-  f->vertici = copia_.vertici;
-  f->nVertici = copia_.nVertici;
-  f->nTondini = copia_.nTondini;
-  originale_ = *f;
+  originale_ = FerriMuro[std::size_t(indice_)];
   SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
   anteprima_->Ridisegna();
-  return true;
+  return Esito::Scritto;
 }
 
 // ---- grid, columns, captions --------------------------------------------------------------

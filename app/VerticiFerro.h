@@ -9,7 +9,11 @@
 // place. No pointer into the bar list is kept. What the copy holds unapplied
 // is the user's work, as a value typed: it is applied, the same way, before
 // the editor loads another bar or closes (its close box, the bar-edit
-// button, a change that clears the checks), never dropped.
+// button, a change that clears the checks) and before every command (so a
+// command that leaves the project asks to save it), never dropped. It is
+// written through the stem's rule (ScritturaFerriMuro): a copy the stem
+// cannot hold is refused with the rule's message and the editor stays on
+// its bar, the command that asked stopped.
 //
 // Opened from the stem reinforcement view (a double click on a selected
 // bar, or the bar-edit button); an open editor loads the next bar asked for
@@ -69,6 +73,10 @@ class TfrmVerticiFerro : public TZUForm {
   void Button2Click();
   // The working copy differs from the bar as loaded or last applied.
   bool DaApplicare() const;
+  // What the copy holds unapplied written, as the close writes it (before
+  // every command too, IscriviInSospeso); false when the stem's rule
+  // refused it (said in a message): the editor stays on its bar to mend it.
+  bool ApplicaInSospeso();
 
   // ---- the preview's commands ----
   void Zoom1Click();
@@ -112,8 +120,9 @@ class TfrmVerticiFerro : public TZUForm {
  private:
   friend class TAnteprimaFerro;
 
-  // Button2Click's write; false when the bar is gone (said in a message).
-  bool Applica();
+  // Button2Click's write, said in a message unless written.
+  enum class Esito { Scritto, Rifiutato, Perso };
+  Esito Applica();
   void Carica(int indice);
   void ColoraColonne();
   void AggiornaLunghezza();

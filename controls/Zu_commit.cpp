@@ -70,6 +70,19 @@ bool RegoleRispettate(QWidget* root) {
   return true;
 }
 
+// The windows that write what they hold only as they close.
+std::vector<std::pair<QPointer<QWidget>, std::function<bool()>>> inSospeso;
+
+// What the shown windows hold to write as they close, written; false at the
+// first refused, which gets the focus.
+bool SospesiApplicati() {
+  std::erase_if(inSospeso, [](const auto& s) { return !s.first; });
+  const auto iscritti = inSospeso;
+  for (const auto& [finestra, applica] : iscritti)
+    if (finestra && finestra->isVisible() && !applica()) return RitornaAlRifiutato(finestra);
+  return true;
+}
+
 // ---- the sweep over the windows ----
 
 int sweeps = 0;
@@ -165,8 +178,8 @@ QWidget* CommitProvato(QWidget* window, int& confermati) {
   return regola;
 }
 
-// Every window committed, each tried against the rules, then the windows'
-// closing checks.
+// Every window committed, each tried against the rules, then what the
+// windows write as they close, then the windows' closing checks.
 bool CommitERegole(int& confermati) {
   QWidget* primo = nullptr;
   {
@@ -176,6 +189,7 @@ bool CommitERegole(int& confermati) {
         if (QWidget* rifiutato = CommitProvato(window, confermati); rifiutato && !primo) primo = rifiutato;
   }
   if (primo) return RitornaAlRifiutato(primo);
+  if (!SospesiApplicati()) return false;
   for (const QPointer<QWidget>& window : Finestre())
     if (window && window->isVisible() && !RegoleRispettate(window)) return false;
   return true;
@@ -209,6 +223,10 @@ void CommitBeforeChange() {
 }
 
 void InstallaRipristinoModello(std::function<std::function<void()>()> tieni) { ripristino = std::move(tieni); }
+
+void IscriviInSospeso(QWidget* finestra, std::function<bool()> applica) {
+  inSospeso.emplace_back(finestra, std::move(applica));
+}
 
 void DopoIlCommit(const void* chi, std::function<void()> azione) {
   if (sweeps == 0) {

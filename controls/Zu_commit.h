@@ -29,15 +29,18 @@ bool CommitPending(QWidget* root);
 // What every visible top-level window of the program holds typed, committed
 // window by window (a refused value is put back and its message shown; the
 // windows after it are committed all the same, so nothing typed is left to
-// a reload), then the closing checks of every open data window: a rule
+// a reload), then what the open windows write as they close (a working
+// copy not yet applied, IscriviInSospeso: a command that saves or leaves
+// the project finds it in the model, marked), then the closing
+// checks of every open data window: a rule
 // between values that no single field can hold (a flange thicker than its
 // section, a plinth narrower than its stem) refuses before a command as on
 // closing the window, so no command saves or reports what the window would
 // refuse. A window whose typed values break a rule that held before is put
 // back as it was, model and stored results, and shows what the model holds:
-// a value the rule refuses changes nothing. False when a value or a rule
-// was refused: the first refused control, or the window of the rule, gets
-// the focus.
+// a value the rule refuses changes nothing. False when a value, a working
+// copy or a rule was refused: the first refused control, or the window of
+// the copy or the rule, gets the focus.
 bool CommitOpenWindows();
 
 // The gate of every command, key and press that reads, changes or writes
@@ -59,6 +62,14 @@ void CommitBeforeChange();
 // program installs it (app ComandiPrincipali); without it a rule refused
 // after the commit leaves the committed values in the model.
 void InstallaRipristinoModello(std::function<std::function<void()>()> tieni);
+
+// A window that writes what it holds only as it closes (a working copy, a
+// choice not yet applied) gives here how to write it now, as its close
+// would; CommitOpenWindows writes it while the window is shown. `applica`
+// gives false when the write was refused (said in a message): the command
+// must not run, and the window gets the focus. The entry goes with the
+// window.
+void IscriviInSospeso(QWidget* finestra, std::function<bool()> applica);
 
 // Runs `azione` now, or, while the open windows are being committed, once
 // they all have been; `chi` keeps one waiting action per caller, the last

@@ -1011,7 +1011,16 @@ void ZUGrid::EditKeyPress(QKeyEvent* event) {
     return;
   }
   const QChar typed = event->key() == Qt::Key_Backspace ? QChar(8) : text.front();
-  const QChar accepted = FilterEditKey(col_, typed, edit_->text(), edit_->cursorPosition());
+  // A key typed over a selection replaces it: the sign or separator is
+  // judged against the text that will stand around it, not the text about
+  // to go (the whole value selected as the editor opens on it).
+  QString resto = edit_->text();
+  int cursor = edit_->cursorPosition();
+  if (edit_->hasSelectedText()) {
+    cursor = edit_->selectionStart();
+    resto.remove(cursor, int(edit_->selectedText().size()));
+  }
+  const QChar accepted = FilterEditKey(col_, typed, resto, cursor);
   if (accepted.isNull()) return;
   if (accepted == typed) {
     edit_->BaseKeyPress(event);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/Zu_stream.h"
 #include "model/Dati2.h"
@@ -16,6 +17,11 @@ namespace {
 constexpr double kTolleranzaQuota = 1e-6;
 
 bool Uguale(double a, double b) { return std::fabs(a - b) < kTolleranzaQuota; }
+
+std::function<void()>& AvvisoRimosse() {
+  static std::function<void()> avviso;
+  return avviso;
+}
 
 const LPointR* DiagrammaPressioni(std::int32_t passo) {
   if (passo < 0 || std::size_t(passo) >= DiagrammiPressione.size()) return nullptr;
@@ -114,7 +120,11 @@ void SegnaDidascalieRisultati() {
 }
 
 void DeleteDidascalieRisultati() {
+  const std::int32_t prima = DidascalieGrafica.Count();
   for (std::int32_t i = DidascalieGrafica.Count() - 1; i >= 0; --i)
     if (DidascalieGrafica[i].marca == MARCA_TITOLO_RISULTATI) DidascalieGrafica.Delete(i);
   FlagDidascalieRisultati.fill(0);
+  if (DidascalieGrafica.Count() != prima && AvvisoRimosse()) AvvisoRimosse()();
 }
+
+void InstallaDidascalieRimosse(std::function<void()> avviso) { AvvisoRimosse() = std::move(avviso); }

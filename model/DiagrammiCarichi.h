@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class ZuReader;
 class ZuWriter;
@@ -75,5 +76,10 @@ extern std::array<std::int32_t, NUMERO_TITOLI_RISULTATI> FlagDidascalieRisultati
 // A view's drawing places all its titles at once: one title there is enough.
 void SegnaDidascalieRisultati();
 // Removes the captions of result drawings from the graphics window's list and
-// clears the flags, so that the drawings place them again.
+// clears the flags, so that the drawings place them again; a caption
+// removed is told (InstallaDidascalieRimosse).
 void DeleteDidascalieRisultati();
+// What hears that DeleteDidascalieRisultati removed captions: the caption
+// list window, while open, installs its refresh here, so that its rows and
+// its chosen row never stand on captions that have gone. Empty: nothing.
+void InstallaDidascalieRimosse(std::function<void()> avviso);

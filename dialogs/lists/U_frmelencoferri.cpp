@@ -12,8 +12,7 @@
 #include "foundation/Zu_help.h"
 #include "model/Armatura.h"
 #include "model/Datimuro.h"
-#include "model/SezioneCostruibile.h"
-#include "model/Tipologia.h"
+#include "model/ScritturaFerriMuro.h"
 #include "platform/DataChange.h"
 
 TSingleWindow<TfrmElencoFerri> frmElencoFerri;
@@ -101,12 +100,12 @@ void TfrmElencoFerri::ZUGrid1EndCellEdit(int col, int row, const std::string& va
   const int k = Ferro(row);
   const std::optional<double> v = ParseNumber(valore);
   if (k < 0 || !v) return;
-  FERRO_MURO nuovo = FerriMuro[std::size_t(k)];
-  if (col == kDiametro) nuovo.diametro = *v;
-  if (col == kNumero) nuovo.nTondini = std::int32_t(*v);
-  if (nuovo == FerriMuro[std::size_t(k)]) return;
+  FERRO_MURO f = FerriMuro[std::size_t(k)];
+  if (col == kDiametro) f.diametro = *v;
+  if (col == kNumero) f.nTondini = std::int32_t(*v);
+  if (f == FerriMuro[std::size_t(k)]) return;
   // A bar must fit in the stem it is laid in: the value is refused.
-  if (const std::optional<Impedimento> i = ScriviMuro([&] { FerriMuro[std::size_t(k)] = nuovo; })) {
+  if (const std::optional<Impedimento> i = ScriviFerroMuro(k, f)) {
     grid_->RefreshData();
     MsgOk(i->Testo(), "");
     return;

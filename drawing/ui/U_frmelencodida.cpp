@@ -1,6 +1,7 @@
 #include "drawing/ui/U_frmelencodida.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/ColonneGriglia.h"
@@ -9,7 +10,9 @@
 #include "drawing/VistaGrafica.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_formato.h"
+#include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
+#include "model/DiagrammiCarichi.h"
 #include "model/LogFont.h"
 #include "platform/DataChange.h"
 #include "platform/Services.h"
@@ -40,6 +43,14 @@ void Modificato() { SendDataChangeToMain(kModifica, 0); }
 
 QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
+// One caption, whatever box a drawing has since measured for it. Exact on
+// purpose: the same caption is looked for, not a similar one.
+bool StessaDidascalia(const DIDASCALIA& a, const DIDASCALIA& b) {
+  return a.testo == b.testo && a.logFont == b.logFont && a.colore == b.colore && a.vista == b.vista &&
+         a.visibile == b.visibile && a.angolo == b.angolo && a.marca == b.marca &&
+         a.rettangolo.Left == b.rettangolo.Left && a.rettangolo.Top == b.rettangolo.Top;
+}
+
 }  // namespace
 
 TfrmElencoDida::TfrmElencoDida(QWidget* owner, Lista<DIDASCALIA>* list, const std::vector<std::string>* viewNames,
@@ -51,7 +62,7 @@ TfrmElencoDida::TfrmElencoDida(QWidget* owner, Lista<DIDASCALIA>* list, const st
       {.name = "ZUGrid1", .kind = kGridRow},
       {.name = "btAggiungi", .kind = kButtonRow, .label = {"Aggiungi", "Add"}, .handler = [this] { Aggiungi(); }},
       {.name = "btElimina", .kind = kButtonRow, .label = {"Elimina", "Delete"}, .handler = [this] { Elimina(); },
-       .enabled = [this] { return lista_->Count() > 0; }},
+       .enabled = [this] { return lista_->Count() > 0 && !senzaScelta_; }},
       {.name = "ZUCheck1", .kind = kCheckRow, .label = {"Attiva didascalie", "Active caption"}, .var = attive,
        .tipomsg = MSG_GRAPH, .visible = [showCaptions] { return showCaptions != nullptr; }},
   });
@@ -82,24 +93,59 @@ TfrmElencoDida::TfrmElencoDida(QWidget* owner, Lista<DIDASCALIA>* list, const st
     if (nomi_ && item >= 1 && item <= int(nomi_->size())) text = Qs((*nomi_)[std::size_t(item - 1)]);
   };
   grid_->OnButtonClick = [this](QObject*, int, int row, QVariant& value) { ScegliFont(row, value); };
+  // Any cell the user enters chooses its row again.
+  grid_->OnCellEnter = [this](QObject*, int, int) {
+    senzaScelta_ = false;
+    ApplyEnabling();
+  };
   InstallAggiornaElencoDidascalie([this] { RefreshList(); });
-  RefreshList();
+  InstallaDidascalieRimosse([this] { RefreshList(); });
+  Ricarica();
 }
 
 TfrmElencoDida::~TfrmElencoDida() { Detach(); }
 
 void TfrmElencoDida::FormClose() { Detach(); }
 
-void TfrmElencoDida::Detach() { InstallAggiornaElencoDidascalie({}); }
+void TfrmElencoDida::Detach() {
+  InstallAggiornaElencoDidascalie({});
+  InstallaDidascalieRimosse({});
+}
 
-void TfrmElencoDida::RefreshList() {
+void TfrmElencoDida::Ricarica() {
+  mostrate_.assign(lista_->begin(), lista_->end());
   grid_->SetDataRowCount(lista_->Count());
   grid_->RefreshData();
   ApplyEnabling();
 }
 
+void TfrmElencoDida::RefreshList() {
+  const int row = grid_->CurrentDataRow();
+  const bool scelta = !senzaScelta_ && row >= 1 && std::size_t(row) <= mostrate_.size();
+  const int dove = scelta ? Ritrova(row) : -1;
+  Ricarica();
+  if (dove >= 0) grid_->SetCurrentDataRow(dove + 1);
+  senzaScelta_ = senzaScelta_ || (scelta && dove < 0);
+  ApplyEnabling();
+}
+
+int TfrmElencoDida::Ritrova(int row) const {
+  if (row < 1 || std::size_t(row) > mostrate_.size()) return -1;
+  // What changes a caption elsewhere changes it in place (its text, a drag,
+  // the box a drawing measures): while the count stands, each row is still
+  // its caption.
+  if (std::size_t(lista_->Count()) == mostrate_.size()) return row - 1;
+  const DIDASCALIA& d = mostrate_[std::size_t(row - 1)];
+  const auto stessa = [&d](const DIDASCALIA& e) { return StessaDidascalia(d, e); };
+  auto uguali = std::count_if(mostrate_.begin(), mostrate_.begin() + (row - 1), stessa);
+  for (int i = 0; i < lista_->Count(); ++i)
+    if (stessa((*lista_)[i]) && uguali-- == 0) return i;
+  return -1;
+}
+
 DIDASCALIA* TfrmElencoDida::Riga(int row) const {
-  return row >= 1 && row <= lista_->Count() ? &(*lista_)[row - 1] : nullptr;
+  const int i = Ritrova(row);
+  return i >= 0 ? &(*lista_)[i] : nullptr;
 }
 
 void TfrmElencoDida::CellLoaded(int col, int row, QVariant& value) const {
@@ -121,21 +167,32 @@ void TfrmElencoDida::CellLoaded(int col, int row, QVariant& value) const {
 // is next drawn.
 void TfrmElencoDida::EndCellEdit(int col, int row, const std::string& value) {
   DIDASCALIA* d = Riga(row);
-  if (!d) return;
+  if (!d) {
+    MsgOk(Text({"La didascalia non è più nell'elenco: il valore non è stato scritto.",
+                "The caption is no longer in the list: the value was not written."}),
+          "");
+    return;
+  }
+  Scrivi(*d, col, value);
+  // The row keeps its caption as now edited.
+  mostrate_[std::size_t(row - 1)] = *d;
+}
+
+void TfrmElencoDida::Scrivi(DIDASCALIA& d, int col, const std::string& value) {
   if (col == kTesto) {
-    d->testo = value;
+    d.testo = value;
     return;
   }
   const std::optional<double> numero = ParseNumber(value);
   if (!numero) return;
   const std::int32_t intero = RoundToInt(std::trunc(*numero), 1.0);
   switch (col) {
-    case kVista: d->vista = intero; break;
-    case kX: d->rettangolo.Left = intero; break;
-    case kY: d->rettangolo.Top = intero; break;
+    case kVista: d.vista = intero; break;
+    case kX: d.rettangolo.Left = intero; break;
+    case kY: d.rettangolo.Top = intero; break;
     case kAngolo:
-      d->angolo = intero;
-      d->rettangolo.Angle = intero;
+      d.angolo = intero;
+      d.rettangolo.Angle = intero;
       break;
     default: break;
   }
@@ -149,6 +206,7 @@ void TfrmElencoDida::ScegliFont(int row, QVariant& value) {
   if (!scelto) return;
   d->logFont = LogFontDaDialogo(*scelto);
   d->colore = scelto->color;
+  mostrate_[std::size_t(row - 1)] = *d;
   value = Qs(d->logFont.lfFaceName);
   Modificato();
 }
@@ -174,15 +232,15 @@ void TfrmElencoDida::Aggiungi() {
     d.colore = (*lista_)[lista_->Count() - 1].colore;
   }
   lista_->Add(d);
-  RefreshList();
+  Ricarica();
   Modificato();
 }
 
 void TfrmElencoDida::Elimina() {
-  const int row = grid_->CurrentDataRow();
-  if (!Riga(row)) return;
-  lista_->Delete(row - 1);
-  RefreshList();
+  const int i = senzaScelta_ ? -1 : Ritrova(grid_->CurrentDataRow());
+  if (i < 0) return;
+  lista_->Delete(i);
+  Ricarica();
   Modificato();
 }
 

@@ -3,7 +3,12 @@
 // (its view, text, anchor, angle and font), buttons to add and delete
 // captions, and the switch that shows captions on the graphics views.
 // Modeless, on top, one at a time (frmElencoDida). While it is open, caption
-// edits made elsewhere (EditDidascalia) refresh it.
+// edits made elsewhere (EditDidascalia, the result titles removed with the
+// analysis) refresh it, and its chosen row follows its caption: a caption
+// that has gone leaves no row chosen ("Elimina" disabled until the user
+// chooses one), never the caption that slid into its place. A value typed
+// into a row lands on that row's caption wherever it now stands; one whose
+// caption has gone is told and written nowhere.
 //
 // Every edit here changes the project: it tells the main window with
 // MSG_GRAPH (the graphics window repaints) and MSG_DATACNG.
@@ -33,8 +38,12 @@ class TfrmElencoDida : public TZUForm {
                  std::int32_t* showCaptions, int helpContext, int english);
   ~TfrmElencoDida() override;
 
-  // Rows := captions, "Elimina" enabled while there is one, grid reloaded.
+  // Rows := captions after a change made elsewhere, the chosen row kept on
+  // its caption (or none when it has gone), "Elimina" enabled while a row
+  // is chosen.
   void RefreshList();
+  // Whether a row is chosen: false once the chosen caption went elsewhere.
+  bool HaScelta() const { return !senzaScelta_; }
 
  protected:
   void FormClose() override;
@@ -44,13 +53,23 @@ class TfrmElencoDida : public TZUForm {
   void Elimina();
   void CellLoaded(int col, int row, QVariant& value) const;
   void EndCellEdit(int col, int row, const std::string& value);
+  // The committed data text of column `col` written into caption `d`.
+  static void Scrivi(DIDASCALIA& d, int col, const std::string& value);
   void ScegliFont(int row, QVariant& value);
   DIDASCALIA* Riga(int row) const;
+  // Where the caption listed on `row` stands in the list now (the k-th of
+  // equal captions stays the k-th); -1 when it has gone.
+  int Ritrova(int row) const;
+  // Rows := captions for the window's own acts: the row stays by number.
+  void Ricarica();
   void Detach();
 
   Lista<DIDASCALIA>* lista_;
   const std::vector<std::string>* nomi_;
   ZUGrid* grid_ = nullptr;
+  // The captions as the rows list them.
+  std::vector<DIDASCALIA> mostrate_;
+  bool senzaScelta_ = false;
 };
 
 extern TSingleWindow<TfrmElencoDida> frmElencoDida;

@@ -1,5 +1,6 @@
 #include "drawing/ui/U_frmelencodisegni.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "controls/ColonneGriglia.h"
@@ -35,7 +36,7 @@ TfrmElencoDisegni::TfrmElencoDisegni(QWidget* owner, const std::vector<std::stri
   Build({
       {.name = "ZUGrid1", .kind = kGridRow},
       {.name = "Button1", .kind = kButtonRow, .label = {"Elimina", "Delete"}, .handler = [this] { Elimina(); },
-       .enabled = [this] { return layout_->nDisegni() > 0; }},
+       .enabled = [this] { return layout_->nDisegni() > 0 && !senzaScelta_; }},
   });
   grid_ = Grid("ZUGrid1");
   grid_->SetWidthCol0(20);
@@ -52,15 +53,43 @@ TfrmElencoDisegni::TfrmElencoDisegni(QWidget* owner, const std::vector<std::stri
   grid_->SetFont("Arial", 9, 9, clBlack, clBlack);
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { CellLoaded(col, row, value); };
   grid_->OnEndCellEdit = [this](QObject*, int col, int row, const std::string& value) { EndCellEdit(col, row, value); };
-  RefreshList();
+  // Any cell the user enters chooses its row again.
+  grid_->OnCellEnter = [this](QObject*, int, int) {
+    senzaScelta_ = false;
+    ApplyEnabling();
+  };
+  Ricarica();
 }
 
 // A drawing may go to the page after the last one.
-void TfrmElencoDisegni::RefreshList() {
+void TfrmElencoDisegni::Ricarica() {
+  mostrati_ = layout_->disegni;
   grid_->SetColMinMax(kPagina, 1, layout_->nPagine + 1);
   grid_->SetDataRowCount(layout_->nDisegni());
   grid_->RefreshData();
   ApplyEnabling();
+}
+
+void TfrmElencoDisegni::RefreshList() {
+  const int row = grid_->CurrentDataRow();
+  const bool scelta = !senzaScelta_ && row >= 1 && std::size_t(row) <= mostrati_.size();
+  const int dove = scelta ? Ritrova(row) : -1;
+  Ricarica();
+  if (dove >= 0) grid_->SetCurrentDataRow(dove + 1);
+  senzaScelta_ = senzaScelta_ || (scelta && dove < 0);
+  ApplyEnabling();
+}
+
+int TfrmElencoDisegni::Ritrova(int row) const {
+  if (row < 1 || std::size_t(row) > mostrati_.size()) return -1;
+  // The preview moves drawings in place (a drag, a page): while the count
+  // stands, each row is still its drawing.
+  if (mostrati_.size() == layout_->disegni.size()) return row - 1;
+  const DisegnoImpaginato& d = mostrati_[std::size_t(row - 1)];
+  auto uguali = std::count(mostrati_.begin(), mostrati_.begin() + (row - 1), d);
+  for (std::size_t i = 0; i < layout_->disegni.size(); ++i)
+    if (layout_->disegni[i] == d && uguali-- == 0) return int(i);
+  return -1;
 }
 
 std::string TfrmElencoDisegni::Nome(int drawing) const {
@@ -107,9 +136,9 @@ void TfrmElencoDisegni::EndCellEdit(int col, int row, const std::string& value) 
 }
 
 void TfrmElencoDisegni::Elimina() {
-  const int row = grid_->CurrentDataRow();
-  if (row < 1 || row > layout_->nDisegni()) return;
-  layout_->RemoveDisegno(row - 1);
+  const int i = senzaScelta_ ? -1 : Ritrova(grid_->CurrentDataRow());
+  if (i < 0) return;
+  layout_->RemoveDisegno(i);
   if (aggiorna_) aggiorna_(true);
-  RefreshList();
+  Ricarica();
 }

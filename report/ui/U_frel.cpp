@@ -36,7 +36,8 @@ TfrmFRel::TfrmFRel(QWidget* owner)
                                  {"GbUnita", {"Unità di misura:", {}}, "TsTabella", 0},
                                  {"GbCorpoTabella", {"Corpo del testo:", {}}, "TsTabella", 0},
                                  {"GbBordi", {"Colore bordi tabella", {}}, "TsTabella", 1},
-                                 {"GbVerifiche", {"Verifiche non soddisfatte:", {}}, "TsAltro", 0}}}) {
+                                 {"GbVerifiche", {"Verifiche non soddisfatte:", {}}, "TsAltro", 0}}}),
+      aperto_(OpzioniFormato) {
   cOpzFormato& f = OpzioniFormato;
   if (!f.stili[STILE_TITOLO_01].Impostato()) f.SetDefault(FontBaseStili());
   // A style read unset from the settings file gets the dialog's font.
@@ -89,6 +90,11 @@ TfrmFRel::TfrmFRel(QWidget* owner)
   Build(std::move(righe));
   DipingiCampioni();
   AggiornaEtichette();
+}
+
+void TfrmFRel::done(int result) {
+  if (ModalResultOf(result) == mrCancel) OpzioniFormato = aperto_;
+  TZUForm::done(result);
 }
 
 void TfrmFRel::Esegui(QWidget* owner) {

@@ -3,14 +3,15 @@
 // the report's headings and body text, the fonts and shading of the table
 // rows, the colour of table borders, the style of failed checks, and the
 // kept choice of printing by columns. Every control edits the program's one
-// style set (OpzioniFormato) in place: a change takes effect at once, and
-// "Annulla" does not undo it. Nothing here marks the project as modified.
+// style set (OpzioniFormato) in place, so the labels and swatches show it at
+// once; "Annulla", Esc or the close box put back the set it opened on, so a
+// choice the user backed out of never reaches the next report. Nothing here
+// marks the project as modified.
 
 #include <string>
 
 #include "controls/Zu_form.h"
-
-struct FORMATO_STILE;
+#include "report/Gestionerelazione_stili.h"
 
 class TfrmFRel : public TZUForm {
   Q_OBJECT
@@ -27,6 +28,8 @@ class TfrmFRel : public TZUForm {
   // Writes the nine font labels from their styles.
   void AggiornaEtichette();
 
+  void done(int result) override;
+
  protected:
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
@@ -38,4 +41,7 @@ class TfrmFRel : public TZUForm {
   // its swatch take the colour.
   void ColoreSfondo(int stile);
   void DipingiCampioni();
+
+  // The style set as the dialog found it, before it filled unset styles.
+  cOpzFormato aperto_;
 };

@@ -19,6 +19,7 @@
 #include "model/Armatura.h"
 #include "model/Datimuro.h"
 #include "model/StatoModello.h"
+#include "model/Tipologia.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_NuovaSagoma {
@@ -194,6 +195,52 @@ TEST_F(NuovaSagoma, EditsKeepTheirLimits) {
     });
     EXPECT_EQ(rimasta, !c.accettato);
     EXPECT_EQ(FerriMuro.size(), prima + (c.accettato ? 1 : 0));
+  }
+}
+
+// On a wall with a stem the new bar goes through the stem's rule: one the
+// stem cannot hold keeps the dialog open with the rule's message and adds
+// nothing; the user mends it or cancels.
+TEST_F(NuovaSagoma, ABarTheStemCannotHoldKeepsTheDialogOpenWithTheRulesMessage) {
+  Tipologia.muro = 1;
+  const struct {
+    int sagoma;
+    const char* tondini;
+    const char* diametro;
+    const char* messaggio;  // none: taken
+  } casi[] = {
+      {2, "99", "16", "I ferri verticali del muro non entrano affiancati in un metro di paramento"},
+      {3, "99", "40", "I ferri verticali del muro non entrano affiancati in un metro di paramento"},
+      {0, "5", "100", "Al copriferro dato le armature del muro escono dal calcestruzzo"},
+      {1, "5", "999", "Al copriferro dato le armature del muro escono dal calcestruzzo"},
+      {3, "5", "16", nullptr},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(std::to_string(c.sagoma) + ": " + c.tondini + " x " + c.diametro);
+    const std::vector<FERRO_MURO> prima = FerriMuro;
+    const std::size_t messaggi = ui.Messages().size();
+    bool rimasta = false;
+    const int esito = Inserisci([&](TfrmNuovaSagoma& d) {
+      kit::Click(kit::Find<QToolButton>(&d, QStringLiteral("btSagoma%1").arg(c.sagoma)));
+      kit::Type(d.Edit("EdTondini"), c.tondini);
+      kit::Type(d.Edit("EdDiametro"), c.diametro);
+      const int r = kit::PressAccept(d);
+      rimasta = d.isVisible();
+      return rimasta ? kit::PressCancel(d) : r;
+    });
+    EXPECT_EQ(rimasta, c.messaggio != nullptr);
+    if (c.messaggio) {
+      EXPECT_EQ(esito, mrCancel);
+      EXPECT_EQ(FerriMuro, prima);
+      ASSERT_EQ(ui.Messages().size(), messaggi + 1);
+      EXPECT_EQ(ui.Messages().back().text, c.messaggio);
+      EXPECT_TRUE(main.kinds.empty());
+    } else {
+      ASSERT_EQ(FerriMuro.size(), prima.size() + 1);
+      EXPECT_EQ(ArmaturaParatia.nFerriMuro, std::int32_t(FerriMuro.size()));
+      EXPECT_EQ(main.kinds, (std::vector<int>{MSG_GRAPH | MSG_DATACNG}));
+    }
+    main.kinds.clear();
   }
 }
 

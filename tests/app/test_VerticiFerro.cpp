@@ -7,6 +7,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <cstdlib>
+#include <functional>
 
 #include "app/Accessori.h"
 #include "app/Comandi.h"
@@ -18,11 +20,27 @@
 #include "drawing/DisegnaArmature.h"
 #include "model/Armatura.h"
 #include "model/Datimuro.h"
+#include "model/SezioneCostruibile.h"
+#include "model/Tipologia.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_VerticiFerro {
 
 using C = TfrmVerticiFerro;
+
+// The stem rule's message with the first stem bar given `valore` as its
+// diameter (ZUEdit1) or its count (ZUEdit2); "" when the rule holds.
+std::string ImpedimentoDi(const std::string& campo, const char* valore) {
+  const FERRO_MURO prima = FerriMuro[0];
+  const double v = std::atof(valore);
+  if (campo == "ZUEdit1")
+    FerriMuro[0].diametro = v;
+  else
+    FerriMuro[0].nTondini = std::int32_t(v);
+  const std::optional<Impedimento> i = ImpedimentoMuro(Muro);
+  FerriMuro[0] = prima;
+  return i ? i->Testo() : std::string();
+}
 
 // A bar of shape 0 down the stem, left into the plinth, up and across it:
 // segments 190, 35, 30 and 55 cm.
@@ -275,6 +293,61 @@ TEST_F(VerticiFerro, AnUnappliedCopyIsWrittenBeforeAnotherBarOrTheClose) {
   ChiudiCompagna(Compagna::VerticiFerro);
   EXPECT_EQ(main.kinds.size(), 2u);
   DeliverDeletes();
+}
+
+// The stem's rule where the model takes the bar: a copy the stem cannot
+// hold (too thick for its cover, more bars than a metre holds) is refused
+// with the rule's message by "Applica", by loading another bar and by the
+// close; the editor stays open on its bar and the model keeps the bar as it
+// was, nothing announced. Mended, it is written.
+TEST_F(VerticiFerro, ABarTheStemCannotHoldIsRefusedAndTheEditorStaysOnIt) {
+  InstallaAccessori();
+  Tipologia.muro = 1;
+  ASSERT_FALSE(ImpedimentoMuro(Muro)) << "the stem holds its bars";
+  const std::vector<FERRO_MURO> prima = FerriMuro;
+  const struct {
+    const char* campo;
+    const char* valore;
+  } casi[] = {{"ZUEdit1", "100"}, {"ZUEdit2", "100"}};
+  const std::vector<std::pair<const char*, std::function<void()>>> atti = {
+      {"Applica", [] { kit::Click(kit::Find<QPushButton>(frmVerticiFerro.Get(), "Button2")); }},
+      {"another bar",
+       [] {
+         ContestoCompagna c;
+         c.ferro = 1;
+         ApriCompagna(Compagna::VerticiFerro, c);
+       }},
+      {"close", [] { frmVerticiFerro->close(); }},
+  };
+  for (const auto& caso : casi)
+    for (const auto& [nome, atto] : atti) {
+      SCOPED_TRACE(std::string(caso.campo) + " " + caso.valore + ", " + nome);
+      ContestoCompagna c;
+      c.ferro = 0;  // the cranked bar, whose count the metre must hold
+      ASSERT_TRUE(ApriCompagna(Compagna::VerticiFerro, c));
+      TfrmVerticiFerro* editor = frmVerticiFerro;
+      kit::Type(editor->Edit(caso.campo), caso.valore);
+      kit::Leave(editor->Edit(caso.campo));
+      const std::size_t messaggi = ui.Messages().size();
+      atto();
+      DeliverDeletes();
+      EXPECT_EQ(FerriMuro, prima);
+      EXPECT_TRUE(main.kinds.empty());
+      ASSERT_EQ(ui.Messages().size(), messaggi + 1);
+      EXPECT_EQ(ui.Messages().back().text, ImpedimentoDi(caso.campo, caso.valore));
+      ASSERT_EQ(frmVerticiFerro.Get(), editor) << "still open";
+      EXPECT_TRUE(editor->isVisible());
+      EXPECT_EQ(editor->Copia().sagoma, 3) << "on its bar";
+      // Mended, the close writes it.
+      kit::Type(editor->Edit(caso.campo), "8");
+      kit::Leave(editor->Edit(caso.campo));
+      ChiudiCompagna(Compagna::VerticiFerro);
+      DeliverDeletes();
+      EXPECT_EQ(frmVerticiFerro.Get(), nullptr);
+      EXPECT_EQ(caso.campo == std::string("ZUEdit1") ? FerriMuro[0].diametro : FerriMuro[0].nTondini, 8);
+      FerriMuro = prima;
+      main.kinds.clear();
+    }
 }
 
 TEST_F(VerticiFerro, PreviewCommandsReadOutAndPicture) {

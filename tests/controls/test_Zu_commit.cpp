@@ -133,6 +133,36 @@ TEST_F(ZuCommitTest, ARefusedValueReturnsFalseWithTheFocusOnIt) {
   EXPECT_EQ(Boxes().size(), 4u);
 }
 
+// A window that writes what it holds only as it closes: the gate writes
+// it after what is typed, while the window is shown, each time, and a
+// refusal stops the command with the focus on that window; a window hidden
+// or gone is left alone.
+TEST_F(ZuCommitTest, AWorkingCopyIsWrittenByTheGateAndARefusalStopsIt) {
+  Finestre f;
+  int scritture = 0;
+  bool accetta = true;
+  double scritto = 0;
+  IscriviInSospeso(&f.dati, [&] {
+    ++scritture;
+    scritto = f.valore;
+    return accetta;
+  });
+  Activate(f.dati);
+  f.Scrivi(f.numero, "20");
+  Activate(f.altra);
+  EXPECT_TRUE(CommitOpenWindows());
+  EXPECT_EQ(scritture, 1);
+  EXPECT_EQ(scritto, 20) << "after the typed value";
+  accetta = false;
+  EXPECT_FALSE(CommitOpenWindows());
+  EXPECT_EQ(scritture, 2);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &f.dati);
+  f.dati.hide();
+  EXPECT_TRUE(CommitOpenWindows());
+  EXPECT_EQ(scritture, 2) << "not shown: nothing to write";
+}
+
 // Two windows with a value typed each: both are committed whatever the
 // order, a value refused in one leaves the other committed all the same,
 // and a reload that a commit's change message asks for (DopoIlCommit)

@@ -285,6 +285,40 @@ TEST_F(ZugridTest, MinusOnlyWithNegativeMinimumAndAtTheStart) {
   EXPECT_EQ(o.Cell(2, 1).toDouble(), -3.0);
 }
 
+// The editor opened on a value shows it whole and selected: the first key
+// typed replaces it, so a sign or a decimal point typed first stands at the
+// start of the new text whatever the old text held ("-" over "-5.00", "."
+// over "4.20"). Every way the editor opens, a value typed over each.
+TEST_F(ZugridTest, ASignOrPointTypedOverTheSelectedValueIsKept) {
+  const std::vector<std::pair<const char*, std::function<void(Owner&)>>> aperture = {
+      {"typed first key", [](Owner&) {}},
+      {"F2", [](Owner& o) { PressKey(o.grid, Qt::Key_F2); }},
+      {"Enter", [](Owner& o) { PressKey(o.grid, Qt::Key_Return); }},
+      {"click on the current cell", [](Owner& o) { o.Click(1, 1); }},
+  };
+  const struct {
+    double prima;
+    const char* scritto;
+    double atteso;
+  } casi[] = {{-5.0, "-10", -10.0}, {4.2, ".5", 0.5}, {-5.0, "-1.25", -1.25}, {4.2, "-.75", -0.75}, {-5.0, "3", 3.0}};
+  for (const auto& [nome, apri] : aperture)
+    for (const auto& c : casi) {
+      SCOPED_TRACE(std::string(nome) + ", " + c.scritto);
+      Owner o(1);
+      o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, -100, 100);
+      o.Fill(1, c.prima);
+      Activate(o.form);
+      o.grid->setFocus(Qt::OtherFocusReason);
+      apri(o);
+      if (o.InplaceEdit()->isVisible()) ASSERT_TRUE(o.InplaceEdit()->hasSelectedText()) << "opened on its value";
+      for (QChar k : QString(c.scritto))
+        Type(o.InplaceEdit()->isVisible() ? static_cast<QWidget*>(o.InplaceEdit()) : o.grid, QString(k));
+      PressKey(o.InplaceEdit(), Qt::Key_Return);
+      EXPECT_DOUBLE_EQ(o.Cell(1, 1).toDouble(), c.atteso);
+      EXPECT_TRUE(Boxes().empty());
+    }
+}
+
 TEST_F(ZugridTest, RefusedValueKeepsTheOwnersDataAndWarnsAtCellExit) {
   UnitChoice.Lung1 = 1;  // cm
   Owner o(1);

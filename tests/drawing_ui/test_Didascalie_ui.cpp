@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
+#include <functional>
 
 #include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
@@ -14,6 +16,8 @@
 #include "drawing/ui/U_frmdidascalia.h"
 #include "drawing/ui/U_frmelencodida.h"
 #include "foundation/Zu_lingua.h"
+#include "model/Dati2.h"
+#include "model/DiagrammiCarichi.h"
 #include "model/LogFont.h"
 #include "tests/common/WindowKit.h"
 
@@ -264,6 +268,82 @@ TEST_F(ElencoDidascalie, TheSwitchShowsCaptionsAndEditsElsewhereRefreshTheList) 
   EditDidascalia(&lista, &indice, 770, -1, 0);
   EXPECT_EQ(grid->DataRowCount(), 1);
   InstallDidascaliaDialog({});
+}
+
+// What changes the captions elsewhere while the list is open: the result
+// titles removed with the analysis, a caption emptied in the graphics
+// window, a title a drawing appends. For every row chosen beforehand,
+// "Elimina" then deletes the caption chosen, or nothing when it has gone;
+// never the caption that slid into its row.
+TEST_F(ElencoDidascalie, TheChosenRowFollowsItsCaptionOrThereIsNone) {
+  const auto titolo = [](const std::string& testo) {
+    DIDASCALIA d = Didascalia(testo);
+    d.marca = MARCA_TITOLO_RISULTATI;
+    return d;
+  };
+  const Lista<DIDASCALIA> tenute = DidascalieGrafica;
+  const std::vector<std::pair<const char*, std::function<void()>>> altrove = {
+      {"analysis cleared", [] { DeleteDidascalieRisultati(); }},
+      {"caption emptied in the graphics window",
+       [] {
+         InstallDidascaliaDialog([](DIDASCALIA* d, int, int*, int) {
+           d->testo.clear();
+           return mrOk;
+         });
+         int indice = 1;
+         EditDidascalia(&DidascalieGrafica, &indice, 770, -1, 0);
+         InstallDidascaliaDialog({});
+       }},
+      {"title appended by a drawing",
+       [] {
+         AggiungiTitolo(nullptr, "Deformata", TFont(), VISTA_SEZIONE, 1, {}, 0, 0, MARCA_TITOLO_RISULTATI,
+                        &DidascalieGrafica);
+         AggiornaElencoDidascalie();
+       }},
+  };
+  for (const auto& [nome, cambia] : altrove)
+    for (int riga = 1; riga <= 4; ++riga) {
+      SCOPED_TRACE(std::string(nome) + ", row " + std::to_string(riga));
+      DidascalieGrafica.Clear();
+      for (const DIDASCALIA& d : {titolo("Taglio"), titolo("Momento"), Didascalia("MIA"), Didascalia("TUA")})
+        DidascalieGrafica.Add(d);
+      TfrmElencoDida& f = MostraElencoDidascalie(&main, &DidascalieGrafica, &nomi, nullptr, Lingua);
+      kit::Show(f);
+      grid = kit::Find<ZUGrid>(&f, "ZUGrid1");
+      grid->SetCurrentDataRow(riga);
+      const std::string scelta = DidascalieGrafica[riga - 1].testo;
+      cambia();
+      std::vector<std::string> prima;
+      for (const DIDASCALIA& d : DidascalieGrafica) prima.push_back(d.testo);
+      EXPECT_EQ(grid->DataRowCount(), DidascalieGrafica.Count()) << "the list shows the captions now";
+      kit::Click(kit::Find<QPushButton>(&f, "btElimina"));
+      std::vector<std::string> dopo;
+      for (const DIDASCALIA& d : DidascalieGrafica) dopo.push_back(d.testo);
+      std::vector<std::string> atteso = prima;
+      if (auto i = std::find(atteso.begin(), atteso.end(), scelta); i != atteso.end()) atteso.erase(i);
+      EXPECT_EQ(dopo, atteso) << "the caption chosen went, or nothing when it had gone";
+      f.close();
+      DeliverDeletes();
+    }
+  DidascalieGrafica = tenute;
+}
+
+// A value typed into a row whose caption went without the list hearing of
+// it is told and written nowhere; a row whose caption stands elsewhere now
+// writes into that caption.
+TEST_F(ElencoDidascalie, AValueForACaptionGoneIsToldAndOneThatMovedLandsOnIt) {
+  for (const char* t : {"A", "B", "C"}) lista.Add(Didascalia(t));
+  Apri();
+  lista.Delete(1);
+  kit::TypeCell(grid, 2, 2, "Nuovo");
+  Conferma();
+  ASSERT_FALSE(ui.Messages().empty());
+  EXPECT_EQ(ui.Messages().back().text, "La didascalia non è più nell'elenco: il valore non è stato scritto.");
+  kit::TypeCell(grid, 2, 3, "Ultima");
+  Conferma();
+  ASSERT_EQ(lista.Count(), 2);
+  EXPECT_EQ(lista[0].testo, "A");
+  EXPECT_EQ(lista[1].testo, "Ultima");
 }
 
 TEST_F(ElencoDidascalie, EnglishTexts) {

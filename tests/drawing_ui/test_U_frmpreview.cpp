@@ -403,6 +403,44 @@ TEST_F(Anteprima, TheDrawingListEditsPositionsAndPages) {
   EXPECT_EQ(frmElencoDisegni.Get(), nullptr) << "closed with the preview";
 }
 
+// The preview deleting a drawing while the list is open, for every row
+// chosen in the list and every drawing the preview deletes: the list's
+// "Elimina" then deletes the drawing chosen, or nothing when the preview
+// deleted it; never the drawing that slid into its row.
+TEST_F(Anteprima, TheDrawingListsChosenRowFollowsItsDrawingOrThereIsNone) {
+  for (int riga = 1; riga <= 3; ++riga)
+    for (int tolto = 0; tolto < 3; ++tolto) {
+      SCOPED_TRACE("row " + std::to_string(riga) + ", drawing " + std::to_string(tolto) + " deleted");
+      IMPAGINATORE l = LayoutDi(3, 800, 0);
+      TfrmPreview* p = Apri(l);
+      Premi(p, "btElenco");
+      ASSERT_NE(frmElencoDisegni.Get(), nullptr);
+      TfrmElencoDisegni& elenco = *frmElencoDisegni.Get();
+      kit::Show(elenco);
+      ZUGrid* grid = kit::Find<ZUGrid>(&elenco, "ZUGrid1");
+      grid->SetCurrentDataRow(riga);
+      const int scelta = l.disegni[std::size_t(riga - 1)].vista;
+      Premi(p, "btSelez");
+      anteprima_prova::Premi(p->Area(), Centro(p, l, tolto));
+      ui.QueueAnswer(IDYES);
+      Premi(p, "btDelS");
+      ASSERT_EQ(l.nDisegni(), 2);
+      EXPECT_EQ(grid->DataRowCount(), 2);
+      std::vector<int> atteso;
+      for (const DisegnoImpaginato& d : l.disegni)
+        if (d.vista != scelta) atteso.push_back(d.vista);
+      kit::Click(kit::Find(&elenco, "Button1"));
+      std::vector<int> dopo;
+      for (const DisegnoImpaginato& d : l.disegni) dopo.push_back(d.vista);
+      if (riga - 1 == tolto)
+        EXPECT_EQ(dopo.size(), 2u) << "the drawing chosen had gone: nothing deleted";
+      else
+        EXPECT_EQ(dopo, atteso) << "the drawing chosen went";
+      p->close();
+      DeliverDeletes();
+    }
+}
+
 TEST_F(Anteprima, PageCaptionsAreEditedByADoubleClickAndDragged) {
   InstallaDialogoDidascalia();
   IMPAGINATORE l = LayoutDi(1, 600, 0);

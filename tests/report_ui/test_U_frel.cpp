@@ -1,10 +1,12 @@
 // The report-format dialog driven headless: its defaults on a fresh program,
-// alignments, fonts and swatches written into the style set at once and
-// kept on "Annulla", no change message ever, and its three pages' pictures.
+// alignments, fonts and swatches written into the style set at once, kept
+// on "Accetta" and put back on "Annulla", Esc or the close box, no change
+// message ever, and its three pages' pictures.
 
 #include "report/ui/U_frel.h"
 
 #include <QLabel>
+#include <functional>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -90,11 +92,69 @@ TEST_F(FormatoRelazione, AnAlignmentClickIsWrittenAtOnceWithoutAChangeMessage) {
   kit::ChooseItem(f->Radio("rgFormatoColonne"), 0);
   EXPECT_EQ(OpzioniFormato.formatoColonne, 0);
   EXPECT_TRUE(main.kinds.empty());
-  EXPECT_EQ(kit::PressCancel(*f), mrCancel);
+  EXPECT_EQ(kit::PressAccept(*f), mrOk);
   EXPECT_NE(Relazione().find("\\pard\\plain\\f16\\cf16\\qr\\fs16\r\n"), std::string::npos);
 }
 
-TEST_F(FormatoRelazione, AFontChosenAndThenCancelledStaysForTheNextReport) {
+// Every way out of the dialog: Accetta keeps a font, an alignment and a
+// swatch chosen; Annulla, Esc and the close box put back the very set the
+// dialog opened on, unset styles included, so the next report is as before.
+TEST_F(FormatoRelazione, ChoicesStayOnAccettaAndGoOnAnnullaEscOrTheCloseBox) {
+  struct Caso {
+    const char* nome;
+    std::function<int(QDialog&)> chiudi;
+    bool tenuto;
+  };
+  const Caso casi[] = {
+      {"Accetta", [](QDialog& d) { return kit::PressAccept(d); }, true},
+      {"Annulla", [](QDialog& d) { return kit::PressCancel(d); }, false},
+      {"Esc",
+       [](QDialog& d) {
+         kit::Key(Qt::Key_Escape, &d);
+         return d.result();
+       },
+       false},
+      {"close box",
+       [](QDialog& d) {
+         d.close();
+         return d.result();
+       },
+       false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    OpzioniFormato = cOpzFormato();
+    const std::string relazionePrima = Relazione();
+    const std::vector<std::uint8_t> prima = OpzioniFormato.Write();
+    TFont scelto;
+    scelto.name = "Courier New";
+    scelto.height = AltezzaDaPunti(14);
+    ui.QueueFont(scelto);
+    ui.QueueColor(RGB(10, 20, 30));
+    ui.QueueDialog([&](QDialog& d) {
+      kit::Show(d);
+      auto& f = static_cast<TfrmFRel&>(d);
+      kit::Click(f.Button("btFont0"));
+      kit::ChooseItem(f.Radio("rgAllineamento14"), 3);
+      f.Pages()->setCurrentIndex(1);
+      kit::Click(f.Control<TPanelColor>("pnSfondo16"));
+      EXPECT_EQ(Etichetta(f, 0), "Courier New - Normale - 14");
+      return c.chiudi(d);
+    });
+    TfrmFRel::Esegui(&main);
+    if (c.tenuto) {
+      EXPECT_EQ(OpzioniFormato.stili[14].allineamento, ALLINEA_DESTRA);
+      EXPECT_EQ(OpzioniFormato.stili[16].coloreSfondo, std::uint32_t(RGB(10, 20, 30)));
+      EXPECT_NE(Relazione().find("Courier New;}"), std::string::npos);
+    } else {
+      EXPECT_EQ(OpzioniFormato.Write(), prima);
+      EXPECT_EQ(Relazione(), relazionePrima);
+    }
+    EXPECT_TRUE(main.kinds.empty());
+  }
+}
+
+TEST_F(FormatoRelazione, AFontChosenAndAcceptedStaysForTheNextReport) {
   TFont scelto;
   scelto.name = "Courier New";
   scelto.height = AltezzaDaPunti(14);
@@ -107,7 +167,7 @@ TEST_F(FormatoRelazione, AFontChosenAndThenCancelledStaysForTheNextReport) {
     auto& f = static_cast<TfrmFRel&>(d);
     kit::Click(f.Button("btFont0"));
     EXPECT_EQ(Etichetta(f, 0), "Courier New - Corsivo - 14");
-    return kit::PressCancel(d);
+    return kit::PressAccept(d);
   });
   TfrmFRel::Esegui(&main);
   ASSERT_EQ(ui.FontRequests().size(), 1u);
