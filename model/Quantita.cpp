@@ -152,9 +152,9 @@ double LarghezzaElemento() {
   }
 }
 
+// Concrete and drilling of elements L m long (LunghezzaElementi).
 void Volumi(QUANTITA_PARATIA& q, double L) {
   const TIPOLOGIA_PARATIA& t = Tipologia;
-  const double Lw = Dimensioni.altezzaTotale;
   if (t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI) {
     // Piles that overlap share ground and concrete their count would price
     // twice.
@@ -166,9 +166,9 @@ void Volumi(QUANTITA_PARATIA& q, double L) {
   }
   const std::array<cPoint2D, 8> contorno = t.GetContornoT();
   if (t.tipo == PARATIA_SETTO)
-    q.VolumeElemento = t.spessore * Lw;
+    q.VolumeElemento = t.spessore * L;
   else if (t.IsSezioneTValida())
-    q.VolumeElemento = std::fabs(PolygonArea(contorno.data(), int(contorno.size()))) * 0.0001 * Lw;
+    q.VolumeElemento = std::fabs(PolygonArea(contorno.data(), int(contorno.size()))) * 0.0001 * L;
   else
     q.VolumeElemento = kNonCalcolabile;
   q.VolumeTotale = q.Calcestruzzo().totale;

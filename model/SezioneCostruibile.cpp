@@ -273,9 +273,11 @@ bool TestaInUsoCon(const TIPOLOGIA_PARATIA& t, const CORDOLO& testa) {
 }
 
 // How much of the wall's height (m) stands on `t`'s elements (AltezzaInTesta).
+// A diaphragm's panel is cast like a pile and stops under its head beam; steel
+// sheets and generic sections run up into the beam that caps them.
 double AltezzaInTestaCon(const TIPOLOGIA_PARATIA& t, const CORDOLO* testa) {
-  if (!Pali(t)) return 0;
-  if (t.muro) return Muro.altezza + Muro.altezzaFondazione;
+  if (!Pali(t) && t.tipo != PARATIA_SETTO) return 0;
+  if (Pali(t) && t.muro) return Muro.altezza + Muro.altezzaFondazione;
   return testa && TestaInUsoCon(t, *testa) ? CmInM(testa->Altezza) : 0;
 }
 

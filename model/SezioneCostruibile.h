@@ -119,12 +119,12 @@ std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t);
 // filing line of a beam reads this.
 const CORDOLO* CordoloInUso(int indice);
 // How much of the wall's height (m) stands on its elements: the stem with
-// its plinth; for a pile or micropile wall without a stem, its head beam
-// `testa` (the first capping beam: the stored one, or the one a dialog
-// holds; null for none) when the wall has a head beam in use, so that the
-// elements stop under the beam the bill prices. 0 when nothing does, and
-// for walls whose elements are not measured by length (diaphragm, T,
-// steel, generic).
+// its plinth; for a pile, micropile or diaphragm wall without a stem, its
+// head beam `testa` (the first capping beam: the stored one, or the one a
+// dialog holds; null for none) when the wall has a head beam in use, so
+// that the elements stop under the beam the bill prices. 0 when nothing
+// does, and for walls that take no head beam (T) or run up into it (steel,
+// generic).
 double AltezzaInTesta(const CORDOLO* testa);
 // What stands on the head of a wall `altezza` m high leaves it a length:
 // the stem with its plinth on piles or micropiles, or a head beam in use

@@ -157,7 +157,8 @@ void ComputoSetto(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   const MISURA_PARATIA cls = q.Calcestruzzo();
   const MISURA_PARATIA barre = q.AcciaioParatia();
   r.Scrivi("\\par\\par {\\b \\ul Quantità per metro lineare di larghezza}");
-  r.ScriviF("\\par Profondità di scavo\\tab (m)\\tab %.2f", Dimensioni.altezzaTotale);
+  // The trench goes as deep as the panel it is cast for, under the head beam.
+  r.ScriviF("\\par Profondità di scavo\\tab (m)\\tab %.2f", LunghezzaElementi());
   if (Tipologia.tipo == PARATIA_SETTO) r.ScriviF("\\par Larghezza dello scavo\\tab (m)\\tab %.2f", Tipologia.spessore);
   r.ScriviF("\\par Volume dello scavo\\tab (m{\\super 3})\\tab %.2f", cls.metro);
   r.ScriviF("\\par Volume calcestruzzo\\tab (m{\\super 3})\\tab %.2f", cls.metro);

@@ -458,9 +458,11 @@ TEST_F(Quantita, EveryWallTypeCountsItsAnchors) {
   }
 }
 
-// Piles under a stem or a head beam: the length left under it, none when it
-// is as tall as the wall (and nothing measured by it: a negative length
-// gave negative drilling, concrete and tube).
+// Piles under a stem or a head beam, and a diaphragm's panels 1 m thick
+// under a head beam: the length left under it, none when it is as tall as
+// the wall (and nothing measured by it: a negative length gave negative
+// drilling, concrete and tube; a full-height panel priced the beam's height
+// twice).
 TEST_F(Quantita, PilesMeasuredUnderWhatStandsOnThem) {
   const struct {
     const char* nome;
@@ -476,6 +478,8 @@ TEST_F(Quantita, PilesMeasuredUnderWhatStandsOnThem) {
       {"micropiles under a stem of 14 m", PARATIA_MICROPALI, 1, 14, 50, NAN},
       {"micropiles under a beam of 50 cm", PARATIA_MICROPALI, 0, 0, 50, 9.5},
       {"micropiles under a beam of 10 m", PARATIA_MICROPALI, 0, 0, 1000, NAN},
+      {"diaphragm under a beam of 50 cm", PARATIA_SETTO, 0, 0, 50, 9.5},
+      {"diaphragm under a beam of 10 m", PARATIA_SETTO, 0, 0, 1000, NAN},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -483,6 +487,7 @@ TEST_F(Quantita, PilesMeasuredUnderWhatStandsOnThem) {
     Tipologia.tipo = c.tipo;
     Tipologia.muro = c.muro;
     Tipologia.cordolo = 1;
+    Tipologia.spessore = 1;
     Muro.altezza = c.stem;
     Muro.altezzaFondazione = 0.5;
     CORDOLO testa;

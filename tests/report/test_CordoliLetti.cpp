@@ -4,9 +4,9 @@
 // with the head beam there or not, switched on or off, an anchor row tied
 // to it or not, at its sizes, taller than the wall, with the beams' cover
 // past its depth and with bars that do not fit, as built and as a saved
-// project opens. The piles stop under the head beam exactly when the bill
-// prices it, the filing files the bill's pile length, and a beam no one can
-// build prints "--".
+// project opens. The piles and a diaphragm's panels stop under the head
+// beam exactly when the bill prices it, the filing files the bill's length,
+// and a beam no one can build prints "--".
 
 #include <gtest/gtest.h>
 
@@ -109,6 +109,9 @@ void Prepara(const Caso& c) {
 
 bool Pali() { return Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI; }
 bool ConMuro() { return Pali() && Tipologia.muro; }
+// Elements cast in the ground stop under a head beam; steel sheets and
+// generic sections run up into it.
+bool Gettati() { return Pali() || Tipologia.tipo == PARATIA_SETTO; }
 
 // A beam is used when it is counted and there; a stem wall takes none
 // without anchor rows, and no head beam at all, nor does a T; the head
@@ -140,7 +143,7 @@ std::optional<double> LunghezzaPali() {
   double testa = 0;
   if (ConMuro())
     testa = Muro.altezza + Muro.altezzaFondazione;
-  else if (InUso(0) && Pali())
+  else if (InUso(0) && Gettati())
     testa = Cordoli[0].Altezza / 100;
   if (InUso(0) && !(Cordoli[0].Altezza / 100 < lw - kTolleranza)) return std::nullopt;
   if (!(lw - testa > kTolleranza)) return std::nullopt;
@@ -236,6 +239,16 @@ std::vector<std::string> Disaccordi(const TempFolder& cartella) {
   if (Pali()) {
     const std::optional<std::string> perforazione = Dopo(computo, "\nPerforazione\t[m]\t");
     if (perforazione != attesa) d.push_back("pile length " + perforazione.value_or("none") + ", expected " + attesa);
+  }
+  if (Tipologia.tipo == PARATIA_SETTO) {
+    // The panels' concrete of the whole wall: thickness x their length x the plan.
+    const std::size_t tutta = computo.find("per tutta la paratia");
+    const std::optional<std::string> pannelli =
+        Dopo(computo.substr(std::min(tutta, computo.size())), "Volume calcestruzzo\t(m3)\t");
+    const std::string atteso =
+        lunghezza ? Cifre(Tipologia.spessore * *lunghezza * Dimensioni.lunghezza) : "--";
+    if (pannelli != atteso) d.push_back("panels' concrete " + pannelli.value_or("none") + ", expected " + atteso);
+    if (Dopo(computo, "Profondità di scavo\t(m)\t") != attesa) d.push_back("trench depth");
   }
   const std::string filing = Organizzazione(cartella);
   const std::optional<std::string> filata = Dopo(filing, "Lunghezza dei pali in gruppo [m]\t");

@@ -285,7 +285,10 @@ TEST(Organizzazione, ThePilesLengthIsTheBillsAndTheHeadBeamIsFiledAsItIs) {
        [] { OpzioniArmature.copriferroMuro = 90; }, "11.20", "N.D."},
       {"piles under a head beam taller than the wall", TipoProva::Pali, [] { Cordoli[0].Altezza = 1250; }, "N.D.",
        "N.D."},
-      {"a diaphragm is measured whole", TipoProva::Setto, [] {}, "12.00", "80.00"},
+      {"a diaphragm's panels under the head beam", TipoProva::Setto, [] {}, "11.20", "80.00"},
+      {"a diaphragm, head beam switched off", TipoProva::Setto, [] { Tipologia.cordolo = 0; }, "12.00", "N.D."},
+      {"steel sheets run up into the head beam", TipoProva::Acciaio, [] { Tipologia.cordolo = 1; }, "12.00",
+       "80.00"},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);

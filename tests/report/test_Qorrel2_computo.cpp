@@ -56,16 +56,23 @@ TEST(Computo, AWallOfNoLengthInPlanHasNoCostPerMetreAndNoInfinity) {
   EXPECT_TRUE(NonContiene(testo, "nan"));
 }
 
-// A diaphragm 0.80 m thick, 12 m deep and 20 m long: 9.60 m³ of
-// excavation a metre, 192 m³ in all, priced by the cubic metre.
+// A diaphragm 0.80 m thick and 20 m long, 12 m high under an 80 cm head
+// beam: panels 11.20 m deep, 8.96 m³ of excavation a metre, 179.20 m³ in
+// all, priced by the cubic metre; 9.60 and 192 with the beam switched off.
 TEST(Computo, ADiaphragmMeasuresItsExcavationInCubicMetres) {
   ParatiaProva progetto(TipoProva::Setto);
   Dimensioni.altezzaTotale = 12;
   Dimensioni.lunghezza = 20;
   const std::string testo = Computo();
-  EXPECT_TRUE(Contiene(testo, "Volume dello scavo\t(m3)\t9.60"));
-  EXPECT_TRUE(Contiene(testo, "\nScavo\t(m3)\t192.00"));
+  EXPECT_TRUE(Contiene(testo, "Profondità di scavo\t(m)\t11.20"));
+  EXPECT_TRUE(Contiene(testo, "Volume dello scavo\t(m3)\t8.96"));
+  EXPECT_TRUE(Contiene(testo, "\nScavo\t(m3)\t179.20"));
   EXPECT_TRUE(Contiene(testo, "Prezzo scavo\t(Euro/m3)\t"));
+  Tipologia.cordolo = 0;
+  const std::string senzaTesta = Computo();
+  EXPECT_TRUE(Contiene(senzaTesta, "Profondità di scavo\t(m)\t12.00"));
+  EXPECT_TRUE(Contiene(senzaTesta, "Volume dello scavo\t(m3)\t9.60"));
+  EXPECT_TRUE(Contiene(senzaTesta, "\nScavo\t(m3)\t192.00"));
 }
 
 TEST(Computo, MicropilesPriceTheirTubeAsSectionSteelWithoutABarList) {
