@@ -694,7 +694,10 @@ TEST(SezioneCostruibile, TheElementsKeepALengthUnderTheStemOrTheHeadBeam) {
          Tipologia.tipo = PARATIA_SETTO;
          Cordoli[0].Altezza = 1300;
        },
-       0, cordolo},
+       13, cordolo},
+      {"a diaphragm's panels stop under the head beam",
+       [] { Tipologia.tipo = PARATIA_SETTO; },
+       0.5, ""},
       {"a steel wall under a head beam of 13 m",
        [] {
          Tipologia.tipo = PARATIA_ACCIAIO;
@@ -733,7 +736,7 @@ TEST(SezioneCostruibile, TheElementsKeepALengthUnderTheStemOrTheHeadBeam) {
          Cordoli[0].Altezza = 1300;
        },
        3, ""},
-      {"a diaphragm is not measured by length",
+      {"a diaphragm takes no stem: a stored one stands on nothing",
        [] {
          Tipologia.tipo = PARATIA_SETTO;
          Tipologia.muro = 1;
