@@ -13,6 +13,7 @@
 #include "controls/ColonneGriglia.h"
 #include "controls/Radiog.h"
 #include "controls/Zu_disegno.h"
+#include "controls/Zu_segueunita.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "drawing/DisegnaArmature.h"
@@ -201,6 +202,7 @@ TfrmVerticiFerro::TfrmVerticiFerro(QWidget* owner, int indice) : TZUForm(owner, 
 
   ColoraColonne();
   AggiornaLunghezza();
+  SegueUnita(this, [this] { AggiornaLunghezza(); });
   medio_ = 0;
   CalcolaEstensione();
   resize(720, 480);
