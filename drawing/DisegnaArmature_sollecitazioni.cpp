@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "drawing/DisegnaArmature.h"
 #include "drawing/Disegno_comune.h"
@@ -49,11 +50,12 @@ struct EstremiDisegnati {
   std::optional<ValoreDisegnato> min, max;
 
   EstremiDisegnati(int r, int primo, int ultimo) {
-    for (int i = std::max(primo, 0); i <= ultimo; ++i) {
+    for (int i = std::max(primo, 0); i <= ultimo && std::size_t(i) < RisSollecitazioni.size(); ++i) {
       std::int32_t da = 0, a = 0;
       GetIntervalloNodi(i, 0, da, a);
-      for (std::int32_t j = std::max(da, 0); j <= a; ++j)
-        if (const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j)) Aggiorna({ValoreNodo(*n, r), i, j});
+      const std::vector<SOLLECITAZIONI_NODO>& nodi = RisSollecitazioni[std::size_t(i)];
+      const std::int32_t fine = std::min(a, std::int32_t(nodi.size()) - 1);
+      for (std::int32_t j = std::max(da, 0); j <= fine; ++j) Aggiorna({ValoreNodo(nodi[std::size_t(j)], r), i, j});
     }
   }
   // Each side, 0 (the axis) when nothing is drawn.
