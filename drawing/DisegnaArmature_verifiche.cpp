@@ -183,20 +183,27 @@ void DisegnaArmature::ImpostaTitoloVerifiche(LetturaVerifiche& lettura) const {
 namespace {
 
 // Tags 0 to 3: level and stress resultants; false when there is no record.
-// An envelope that no check filled names no step, so no resultants.
+// An envelope that no check filled names no step, so no resultants. The
+// stem's view (`muro`) reads only the stem's sections: at a level whose
+// nearest section is the wall's below, every line reads "---". The stem's
+// resultants stay per metre in either view, the wall's are per element.
 // `quota` takes the section's level (m).
-const VERIFICA_SEZIONE* Intestazione(const DisegnaArmature& d, LetturaVerifiche& l, int y, double& quota) {
+const VERIFICA_SEZIONE* Intestazione(const DisegnaArmature& d, LetturaVerifiche& l, int y, double& quota,
+                                     bool muro) {
   double M = 0, N = 0, T = 0;
   int passo = -1;
   const VERIFICA_SEZIONE* v = d.TrovaVerificaAQuota(y, quota, M, N, T, &passo);
   d.ImpostaTitoloVerifiche(l);
   if (!v) return nullptr;
+  const bool delMuro = SezioneDelMuro(quota);
+  const bool altraParte = muro && !delMuro;
   const bool inviluppo = passo >= 0;
-  Righe r{l, inviluppo && !d.VerificheMostrate()};
-  r.Scrivi(0, Valore("Y = ", quota * 100, LUNG2, 2));
-  r.Scrivi(1, r.Misura("M = ", M * d.interasse, MOMENTO, 0));
-  r.Scrivi(2, r.Misura("N = ", N * d.interasse, FORZA1, 0));
-  r.Scrivi(3, r.Misura("T = ", T * d.interasse, FORZA1, 0));
+  Righe r{l, altraParte || (inviluppo && !d.VerificheMostrate())};
+  r.Scrivi(0, altraParte ? r.Misura("Y = ", 0, LUNG2, 2) : Valore("Y = ", quota * 100, LUNG2, 2));
+  const double fattore = delMuro ? 1.0 : d.interasse;
+  r.Scrivi(1, r.Misura("M = ", M * fattore, MOMENTO, 0));
+  r.Scrivi(2, r.Misura("N = ", N * fattore, FORZA1, 0));
+  r.Scrivi(3, r.Misura("T = ", T * fattore, FORZA1, 0));
   return v;
 }
 
@@ -204,7 +211,7 @@ const VERIFICA_SEZIONE* Intestazione(const DisegnaArmature& d, LetturaVerifiche&
 
 void DisegnaArmature::ShowVerifiche(LetturaVerifiche& lettura, int y) {
   double quota = 0;
-  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y, quota);
+  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y, quota, false);
   if (!record) return;
   Righe r{lettura, !VerificheMostrate()};
   // The section found is the stem's (at the pile head, its base): the
@@ -270,10 +277,14 @@ void DisegnaArmature::ShowVerifiche(LetturaVerifiche& lettura, int y) {
 
 void DisegnaArmature::ShowVerificheMuro(LetturaVerifiche& lettura, int y) {
   double quota = 0;
-  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y, quota);
+  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y, quota, true);
   if (!record) return;
-  const VERIFICA_SEZIONE& v = *record;
-  Righe r{lettura, !VerificheMostrate()};
+  // Below the stem the lines keep their labels and read "---": a record of
+  // the wall's holds nothing of the stem's, not even which lines apply.
+  static const VERIFICA_SEZIONE kNessuna{};
+  const bool delMuro = SezioneDelMuro(quota);
+  const VERIFICA_SEZIONE& v = delMuro ? *record : kNessuna;
+  Righe r{lettura, !delMuro || !VerificheMostrate()};
   r.Scrivi(4, r.Misura("afi = ", v.AreaFaccia2, AREA, 2));
   r.Scrivi(5, r.Misura("afs = ", v.AreaFaccia1, AREA, 2));
   MATERIALI m;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "controls/Zu_segueunita.h"
 #include "controls/Zugrid.h"
 #include "drawing/DisegnaArmature.h"
 #include "foundation/Zu_utility.h"
@@ -24,6 +25,8 @@ TfrmRisVerSezMuro::TfrmRisVerSezMuro(QWidget* owner, std::int32_t passo, std::in
   ImpostaGriglie();
   for (ZUGrid* g : griglie) g->SetDataRowCount(int(Quote.size()));
   SetPasso(passo, inviluppo);
+  // The limits beside the grids name their unit.
+  SegueUnita(this, [this] { ImpostaPannelli(); });
 }
 
 void TfrmRisVerSezMuro::ImpostaGriglie() {
