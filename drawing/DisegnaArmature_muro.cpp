@@ -382,7 +382,8 @@ double ValoreImpegnoNodo(int node, int riga, int tipo) {
   const bool esercizio = scelta >= 4 && scelta <= 8 && riga == n + 1;
   const double* quota = Elemento(RisultatiAnalisi.QuoteNodi, node);
   if (!(ultima || esercizio) || !quota) return ValoreImpegno(*v, scelta, tipo);
-  const std::optional<VERIFICA_SEZIONE> g = ultima ? VerificaUltimaAQuota(*quota / 100) : VerificaEsercizioAQuota(*quota / 100);
+  const double y = *quota / 100;
+  const std::optional<VERIFICA_SEZIONE> g = ultima ? VerificaUltimaAQuota(y) : VerificaEsercizioAQuota(y);
   const double valore = g ? ValoreImpegno(*g, scelta, tipo) : 0.0;
   // A check no step computed at this level draws no bar.
   return std::isnan(valore) ? 0.0 : valore;

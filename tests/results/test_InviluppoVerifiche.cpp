@@ -423,7 +423,8 @@ Atteso AttesoDi(double y, Campo campo) {
 class InviluppoEsercizio : public InviluppoVerifiche {
  protected:
   void PreparaEsercizio(const Parete& p, Esercizio e) {
-    Costruisci({.progetto = {.tipo = p.tipo}, .normativa = e == Esercizio::Ammissibili ? NORMATIVA_DM88_TA : NORMATIVA_NTC2018});
+    const std::int32_t normativa = e == Esercizio::Ammissibili ? NORMATIVA_DM88_TA : NORMATIVA_NTC2018;
+    Costruisci({.progetto = {.tipo = p.tipo}, .normativa = normativa});
     Confina(p.confine);
     TensioniSfalsate(e);
     caso = std::to_string(int(p.tipo)) + " boundary " + std::to_string(int(p.confine)) + " service " +
@@ -563,7 +564,10 @@ TEST_F(InviluppoEsercizio, EachStressDiagramDrawsTheRatioOfItsOwnStep) {
           for (Campo c : kTensioni)
             if (RapportoDi(c, Striscia(muro)) == rapporto) campo = c;
           const Atteso a = AttesoDi(y, PerIdeale(muro) ? &V::SigmaC : campo);
-          const double atteso = !a.v ? 0 : PerIdeale(muro) && scelta == 4 ? Critica(y, &V::SigmaC).rapporto : a.v->*rapporto;
+          // A steel wall's ideal-stress ratio is that of its own step's limit.
+          const double atteso = !a.v                              ? 0
+                                : PerIdeale(muro) && scelta == 4 ? Critica(y, &V::SigmaC).rapporto
+                                                                  : a.v->*rapporto;
           Confronta("diagram " + nome + " at " + FormatF("%.2f", y),
                     FormatF("%.6f", ValoreImpegnoNodo(k, Passi() + 1, VERIFICA_TENSIONI)), FormatF("%.6f", atteso));
         }
