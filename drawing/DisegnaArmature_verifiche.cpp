@@ -56,9 +56,6 @@ struct Righe {
   std::string Misura(const char* etichetta, double v, TipoUnita unita, int decimali) const {
     return nulla || std::isnan(v) ? std::string(etichetta) + kNonCalcolato : Valore(etichetta, v, unita, decimali);
   }
-  void Sigma(int tag, const char* etichetta, double v, double limite) {
-    Scrivi(tag, Misura(etichetta, v, PRESS1, 2), v > limite);
-  }
   void Sigma(int tag, const char* etichetta, double v) { Scrivi(tag, Misura(etichetta, v, PRESS1, 2)); }
   void Fs(int tag, const char* etichetta, double v, double richiesto) {
     Scrivi(tag, nulla || std::isnan(v) ? std::string(etichetta) + kNonCalcolato : Fattore(etichetta, v), v < richiesto);
@@ -142,8 +139,8 @@ const VERIFICA_SEZIONE* DisegnaArmature::TrovaVerificaAQuota(int y, double& quot
       N = r->N;
       T = r->T;
     }
-    const VERIFICA_SEZIONE* ultima = InviluppoMostrato() == 1 ? LetturaUltima(quota, M, N, T) : nullptr;
-    return ultima ? ultima : v;
+    const VERIFICA_SEZIONE* propria = InviluppoMostrato() == 1 ? LetturaUltima(quota, M, N, T) : LetturaEsercizio(quota);
+    return propria ? propria : v;
   }
   const SOLLECITAZIONI_NODO& r = RisSollecitazioni[std::size_t(s)][std::size_t(nodo)];
   M = r.M;
@@ -164,6 +161,22 @@ const VERIFICA_SEZIONE* DisegnaArmature::LetturaUltima(double quota, double& M, 
   N = f ? f->N : nan;
   T = t ? t->T : nan;
   return &letturaUltima_;
+}
+
+const VERIFICA_SEZIONE* DisegnaArmature::LetturaEsercizio(double quota) const {
+  const std::optional<VERIFICA_SEZIONE> v = VerificaEsercizioAQuota(quota);
+  if (!v) return nullptr;
+  letturaEsercizio_ = *v;
+  return &letturaEsercizio_;
+}
+
+bool DisegnaArmature::TensioneFallita(const VERIFICA_SEZIONE& v, double VERIFICA_SEZIONE::*campo, double limite,
+                                      int parte) const {
+  if (InviluppoMostrato() != 2) return v.*campo > limite;
+  // The service envelope's stresses come from different steps: each is
+  // judged against its own step's limit, as the report judges it.
+  double VERIFICA_SEZIONE::*rapporto = RapportoDellaTensione(campo, parte);
+  return rapporto && v.*rapporto > 1.0;
 }
 
 void DisegnaArmature::ImpostaTitoloVerifiche(LetturaVerifiche& lettura) const {
@@ -242,28 +255,32 @@ void DisegnaArmature::ShowVerifiche(LetturaVerifiche& lettura, int y) {
     return;
   }
   if (tipo != VERIFICA_TENSIONI) return;
+  using V = VERIFICA_SEZIONE;
+  const auto sigma = [&](int tag, const char* etichetta, double V::*campo, double limite) {
+    r.Scrivi(tag, r.Misura(etichetta, v.*campo, PRESS1, 2), TensioneFallita(v, campo, limite, 0));
+  };
   switch (tipologia) {
     case PARATIA_PALI:
-      r.Sigma(4, "sc = ", v.SigmaC, sc);
-      r.Sigma(5, "sf = ", v.SigmaF, sf);
+      sigma(4, "sc = ", &V::SigmaC, sc);
+      sigma(5, "sf = ", &V::SigmaF, sf);
       if (NormeVecchie()) {
-        r.Sigma(6, "tc = ", v.Tau, tau);
-        r.Sigma(7, "sst = ", v.SigmaStaffe, sf);
+        sigma(6, "tc = ", &V::Tau, tau);
+        sigma(7, "sst = ", &V::SigmaStaffe, sf);
       }
       break;
     case PARATIA_SETTO:
     case PARATIA_T:
-      r.Sigma(4, "sc = ", v.SigmaC, sc);
-      r.Sigma(5, "sfs = ", v.SigmaF2, sf);
-      r.Sigma(6, "sfi = ", v.SigmaF, sf);
+      sigma(4, "sc = ", &V::SigmaC, sc);
+      sigma(5, "sfs = ", &V::SigmaF2, sf);
+      sigma(6, "sfi = ", &V::SigmaF, sf);
       if (NormeVecchie()) {
-        r.Sigma(7, "tc = ", v.Tau, tau);
-        r.Sigma(8, "sst = ", v.SigmaStaffe, sf);
+        sigma(7, "tc = ", &V::Tau, tau);
+        sigma(8, "sst = ", &V::SigmaStaffe, sf);
       }
       break;
     case PARATIA_MICROPALI:
       r.Sigma(4, "sf = ", v.SigmaF);
-      r.Sigma(5, "sid = ", v.SigmaC, sf);
+      sigma(5, "sid = ", &V::SigmaC, sf);
       r.Sigma(6, "tf = ", v.Tau);
       break;
     default:
@@ -290,10 +307,14 @@ void DisegnaArmature::ShowVerificheMuro(LetturaVerifiche& lettura, int y) {
   MATERIALI m;
   const int tipo = TipoVerifica(1, &m);
   if (tipo == VERIFICA_TENSIONI) {
-    r.Sigma(6, "sc = ", v.SigmaC, m.sigmaCls);
-    r.Sigma(7, "sfi = ", v.SigmaF, m.sigmaFerro);
-    r.Sigma(8, "sfs = ", v.SigmaF2, m.sigmaFerro);
-    r.Sigma(9, "tc = ", v.Tau, m.tauC1);
+    using V = VERIFICA_SEZIONE;
+    const auto sigma = [&](int tag, const char* etichetta, double V::*campo, double limite) {
+      r.Scrivi(tag, r.Misura(etichetta, v.*campo, PRESS1, 2), TensioneFallita(v, campo, limite, 1));
+    };
+    sigma(6, "sc = ", &V::SigmaC, m.sigmaCls);
+    sigma(7, "sfi = ", &V::SigmaF, m.sigmaFerro);
+    sigma(8, "sfs = ", &V::SigmaF2, m.sigmaFerro);
+    sigma(9, "tc = ", &V::Tau, m.tauC1);
     return;
   }
   if (tipo != VERIFICA_ULTIMA) return;

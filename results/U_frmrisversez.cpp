@@ -269,6 +269,5 @@ void TfrmRisVerSez::Tensioni(int c, const RigaVerifica& riga, QVariant& v) {
   const double limite = col.limite == kLimiteCls   ? Materiali.sigmaCls
                         : col.limite == kLimiteTau ? Materiali.tauC1
                                                    : Materiali.sigmaFerro;
-  const bool fallito = Passo < 0 ? x->Utilizzo > 1.0 : x->*col.campo > limite;
-  if (fallito) griglie[kTensioni]->SetColorFont(c, kRossoFallito);
+  if (TensioneFallita(*x, col.campo, limite)) griglie[kTensioni]->SetColorFont(c, kRossoFallito);
 }

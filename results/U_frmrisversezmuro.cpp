@@ -147,6 +147,6 @@ void TfrmRisVerSezMuro::Tensioni(int c, const RigaVerifica& riga, QVariant& v) {
   const VERIFICA_SEZIONE* x = riga.verifica;
   v = CellaVerifica(x, col.campo, col.limite ? PRESS1 : AREA, 2);
   if (!x || !col.limite) return;
-  if (Passo < 0 ? x->Utilizzo > 1.0 : x->*col.campo > *col.limite)
+  if (TensioneFallita(*x, col.campo, *col.limite))
     griglie[kTensioni]->SetColorFont(c, kRossoFallito);
 }
