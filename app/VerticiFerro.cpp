@@ -14,6 +14,7 @@
 #include "controls/Radiog.h"
 #include "controls/Zu_commit.h"
 #include "controls/Zu_disegno.h"
+#include "controls/Zu_segueunita.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "drawing/DisegnaArmature.h"
@@ -203,6 +204,7 @@ TfrmVerticiFerro::TfrmVerticiFerro(QWidget* owner, int indice) : TZUForm(owner, 
 
   ColoraColonne();
   AggiornaLunghezza();
+  SegueUnita(this, [this] { AggiornaLunghezza(); });
   medio_ = 0;
   CalcolaEstensione();
   resize(720, 480);

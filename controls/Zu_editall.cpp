@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/Panelcolor.h"
+#include "controls/Zu_segueunita.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 
@@ -91,4 +92,8 @@ void SeguiUnitaAperte() {
     for (TZUEdit* edit : window->findChildren<TZUEdit*>()) edit->SeguiUnita();
     for (ZUGrid* grid : window->findChildren<ZUGrid*>()) grid->viewport()->update();
   }
+  // A window owned by another is reached through its owner: each text is
+  // remade once.
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (!window->parentWidget()) RifaiInUnita(window);
 }

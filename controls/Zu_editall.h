@@ -26,5 +26,6 @@ void AggiornaAll(QWidget* form);
 // After a switch of the display units, every bound edit and grid of every
 // open window, wherever it sits, shows and reads its values in the units
 // chosen now (TZUEdit::SeguiUnita; the grids convert in the current units
-// and are repainted).
+// and are repainted); every caption and read-out a window asked to follow
+// the units (controls/Zu_segueunita.h) is remade.
 void SeguiUnitaAperte();

@@ -776,13 +776,20 @@ void ZUGrid::DrawCellContent(QPainter& p, int c, const QRect& rect, const QVaria
   p.setFont(font_);
 }
 
+QString ZUGrid::HeaderText(int c) const {
+  const TZUGridColumn& col = Column(c);
+  return QString::fromStdString(col.header + UnitLabel(col.unit));
+}
+
+QString ZUGrid::CellText(int c, int r) const { return ConvertDataToGrid(c, CellValue(c, r)); }
+
 void ZUGrid::DrawHeader(QPainter& p, int c, const QRect& rect) {
   const TZUGridColumn& col = Column(c);
   const bool ownFont = !col.headerFont.name.empty();
   const QFont font = ownFont ? FontOf(col.headerFont) : font_;
   p.setFont(font);
   p.setPen(ToQColor(ownFont ? col.headerFont.color : col.textColor));
-  const QString header = QString::fromStdString(col.header + UnitLabel(col.unit));
+  const QString header = HeaderText(c);
   const QString text = ownFont ? TextIn(col.headerFont, header) : header;
   const int width = QFontMetrics(font).horizontalAdvance(text);
   int x = rect.left() + 5;

@@ -167,6 +167,10 @@ class ZUGrid : public QAbstractScrollArea {
   // Column c (from 1). An index past the columns is the caller's fault: it
   // is logged and answered with a blank column that no cell shows.
   const TZUGridColumn& Column(int c) const;
+  // Column c's header as painted: its text, then its unit as chosen now.
+  QString HeaderText(int c) const;
+  // The text cell (c, r) shows, in the display unit chosen now.
+  QString CellText(int c, int r) const;
 
   // ---- data and rows
   // n < 0 counts as 0. With no rows an editable grid turns read-only until

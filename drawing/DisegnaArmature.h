@@ -220,6 +220,14 @@ class DisegnaArmature {
   // The limit-state envelope's record the read-out shows last, each check
   // from the step that governs it (VerificaUltimaAQuota).
   mutable VERIFICA_SEZIONE letturaUltima_{};
+  // The service envelope at level `quota` (m) as the read-out shows it:
+  // each stress from the step that governs it (VerificaEsercizioAQuota),
+  // kept in letturaEsercizio_; null when no stress is found there.
+  const VERIFICA_SEZIONE* LetturaEsercizio(double quota) const;
+  mutable VERIFICA_SEZIONE letturaEsercizio_{};
+  // Whether a read-out stress fails: over `limite` in a step, in the service
+  // envelope over its own step's limit (its ratio) for part `parte`.
+  bool TensioneFallita(const VERIFICA_SEZIONE& v, double VERIFICA_SEZIONE::*campo, double limite, int parte) const;
 };
 
 // Service stress limits of the envelope into `materiali`: the smallest of
@@ -244,7 +252,9 @@ double RapportoAperturaInviluppo(double z);
 // ValoreImpegno of record `node` of check row `riga`; 0 without a record.
 // In the limit-state envelope the bending-only and shear-only choices read,
 // at the node's level, the step that governs that check
-// (VerificaUltimaAQuota); the total the stored row, the overall verdict.
+// (VerificaUltimaAQuota), and in the service envelope each stress choice
+// the step that governs that stress (VerificaEsercizioAQuota); the total
+// the stored row, the overall verdict.
 double ValoreImpegnoNodo(int node, int riga, int tipo, double apertura);
 
 // Stem bars: true when one is a tie counted per square metre (shape 5 or 9).

@@ -377,10 +377,13 @@ double ValoreImpegnoNodo(int node, int riga, int tipo, double apertura) {
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, riga, node);
   if (!v) return 0.0;
   const int scelta = VistaArmature.DiagrammaImpegno;
-  const bool perVerifica = scelta == 2 || scelta == 3;
+  const int n = int(NumeroPassiMemorizzati());
+  const bool ultima = (scelta == 2 || scelta == 3) && riga == n;
+  const bool esercizio = scelta >= 4 && scelta <= 8 && riga == n + 1;
   const double* quota = Elemento(RisultatiAnalisi.QuoteNodi, node);
-  if (!perVerifica || riga != int(NumeroPassiMemorizzati()) || !quota) return ValoreImpegno(*v, scelta, tipo, apertura);
-  const std::optional<VERIFICA_SEZIONE> g = VerificaUltimaAQuota(*quota / 100);
+  if (!(ultima || esercizio) || !quota) return ValoreImpegno(*v, scelta, tipo, apertura);
+  const double y = *quota / 100;
+  const std::optional<VERIFICA_SEZIONE> g = ultima ? VerificaUltimaAQuota(y) : VerificaEsercizioAQuota(y);
   const double valore = g ? ValoreImpegno(*g, scelta, tipo, apertura) : 0.0;
   // A check no step computed at this level draws no bar.
   return std::isnan(valore) ? 0.0 : valore;

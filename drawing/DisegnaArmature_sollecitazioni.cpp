@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "drawing/DisegnaArmature.h"
 #include "drawing/Disegno_comune.h"
@@ -26,20 +27,6 @@ int T(double v) { return Tronca(v); }
 
 TipoUnita UnitaDiagramma(int r) { return r == DIAGRAMMA_MOMENTO ? MOMENTO : FORZA1; }
 
-// The overall extremes of diagram r; 0 (the axis) while no step gave one.
-double MaxGlobale(int r) { return MassimoGlobale(r).value_or(EstremoPasso()).valore; }
-double MinGlobale(int r) { return MinimoGlobale(r).value_or(EstremoPasso()).valore; }
-bool Trovato(std::int32_t nodo) { return nodo != NESSUN_NODO; }
-
-// The extreme of diagram r in step s: its value and node, -1 when none.
-std::int32_t NodoEstremo(bool massimo, int r, int s, double& valore) {
-  const auto& valori = massimo ? MaxPasso[std::size_t(r)] : MinPasso[std::size_t(r)];
-  const auto& nodi = massimo ? NodoMaxPasso[std::size_t(r)] : NodoMinPasso[std::size_t(r)];
-  if (s < 0 || std::size_t(s) >= valori.size() || std::size_t(s) >= nodi.size()) return NESSUN_NODO;
-  valore = valori[std::size_t(s)];
-  return nodi[std::size_t(s)];
-}
-
 double ValoreNodo(const SOLLECITAZIONI_NODO& n, int r) {
   switch (r) {
     case DIAGRAMMA_MOMENTO: return n.M;
@@ -47,6 +34,52 @@ double ValoreNodo(const SOLLECITAZIONI_NODO& n, int r) {
     default: return n.N;
   }
 }
+
+// A value of diagram r at node `nodo` of step `passo`, per metre.
+struct ValoreDisegnato {
+  double valore;
+  std::int32_t passo, nodo;
+};
+
+// The extremes of diagram r over the nodes its curves draw for steps
+// `primo` to `ultimo`: the wall's below the stem (the stem's own results
+// are no business of this diagram). The frame takes the raw extremes
+// (`min`, `max`); the labels only those on a side the curves reach, by the
+// sign rule of the stored extremes (RegolaSegno, model/Inviluppi.cpp).
+struct EstremiDisegnati {
+  std::optional<ValoreDisegnato> min, max;
+
+  EstremiDisegnati(int r, int primo, int ultimo) {
+    for (int i = std::max(primo, 0); i <= ultimo && std::size_t(i) < RisSollecitazioni.size(); ++i) {
+      std::int32_t da = 0, a = 0;
+      GetIntervalloNodi(i, 0, da, a);
+      const std::vector<SOLLECITAZIONI_NODO>& nodi = RisSollecitazioni[std::size_t(i)];
+      const std::int32_t fine = std::min(a, std::int32_t(nodi.size()) - 1);
+      for (std::int32_t j = std::max(da, 0); j <= fine; ++j) Aggiorna({ValoreNodo(nodi[std::size_t(j)], r), i, j});
+    }
+  }
+  // Each side, 0 (the axis) when nothing is drawn.
+  double Minimo() const { return min ? min->valore : 0.0; }
+  double Massimo() const { return max ? max->valore : 0.0; }
+  // The extreme labelled on side `massimo`: none where every value drawn
+  // lies on the other side of the axis.
+  std::optional<ValoreDisegnato> Etichetta(bool massimo) const {
+    if (!min || !max) return std::nullopt;
+    if (min->valore * max->valore < 0) return massimo ? max : min;
+    if (massimo) return max->valore > 0 ? max : std::nullopt;
+    return max->valore > 0 ? std::nullopt : min;
+  }
+
+ private:
+  void Aggiorna(const ValoreDisegnato& v) {
+    if (!max || v.valore > max->valore) max = v;
+    if (!min || v.valore < min->valore) min = v;
+  }
+};
+
+// The extremes of diagram r over every stored step: the frame of every
+// step and of the envelope, so that it keeps its place as the steps change.
+EstremiDisegnati EstremiTuttiIPassi(int r) { return EstremiDisegnati(r, 0, int(NumeroPassiMemorizzati()) - 1); }
 
 }  // namespace
 
@@ -59,19 +92,20 @@ int DisegnaArmature::ValoreDiagramma(int step, int r, int node, double h) const 
 void DisegnaArmature::DrawSollecitazioni(ZU_Dxf* dxf, double x) {
   CalcolaScaleDiagrammi();
   const double h0 = scaleDiagrammi[0] / 2, h1 = scaleDiagrammi[1] / 2, h2 = scaleDiagrammi[2] / 2;
-  double X = x + std::fabs(MinGlobale(0)) * h0;
+  double X = x + std::fabs(EstremiTuttiIPassi(0).Minimo()) * h0;
   DrawDiagramma(dxf, &X, DIAGRAMMA_MOMENTO, h0);
-  X += R(std::fabs(MinGlobale(1)) * h1);
+  X += R(std::fabs(EstremiTuttiIPassi(1).Minimo()) * h1);
   DrawDiagramma(dxf, &X, DIAGRAMMA_TAGLIO, h1);
-  X += R(std::fabs(std::min(0.0, MinGlobale(2))) * h2);
+  X += R(std::fabs(std::min(0.0, EstremiTuttiIPassi(2).Minimo())) * h2);
   DrawDiagramma(dxf, &X, DIAGRAMMA_SFORZO_NORMALE, h2);
 }
 
 double DisegnaArmature::DrawDiagramma(ZU_Dxf* dxf, double* x, int r, double h) {
   const double X = *x;
   const TColor colore = PenColor(dxf);
-  const int XL = T(X - R(std::fabs(std::min(0.0, MinGlobale(r))) * h));
-  const int XR = T(X + R(std::fabs(MaxGlobale(r)) * h));
+  const EstremiDisegnati cornice = EstremiTuttiIPassi(r);
+  const int XL = T(X - R(std::fabs(std::min(0.0, cornice.Minimo())) * h));
+  const int XR = T(X + R(std::fabs(cornice.Massimo()) * h));
   double B = (Dimensioni.altezzaFuoriTerra + Dimensioni.infissione) * 100;
   if (passo != -1) {
     const PASSO_ANALISI* p = GetPasso(passo);
@@ -150,10 +184,11 @@ void DisegnaArmature::DrawValoriInviluppo(ZU_Dxf* dxf, int r) {
   UsaFontVista(dxf, 4, -900);
   SetTextAlign(dxf, TA_LEFT);
   const int y = T(zero.cx - altezzaMuro * S());
-  if (Trovato(VistaRisultati.NodoMinGlobale[std::size_t(r)]))
-    dxf->TextOut(XLt, y, FormatInUnit(MinGlobale(r) * interasse, UnitaDiagramma(r), 0));
-  if (Trovato(VistaRisultati.NodoMaxGlobale[std::size_t(r)]))
-    dxf->TextOut(T(area.Right - zero.cx), y, FormatInUnit(MaxGlobale(r) * interasse, UnitaDiagramma(r), 0));
+  const EstremiDisegnati estremi = EstremiTuttiIPassi(r);
+  if (const auto minimo = estremi.Etichetta(false))
+    dxf->TextOut(XLt, y, FormatInUnit(minimo->valore * interasse, UnitaDiagramma(r), 0));
+  if (const auto massimo = estremi.Etichetta(true))
+    dxf->TextOut(T(area.Right - zero.cx), y, FormatInUnit(massimo->valore * interasse, UnitaDiagramma(r), 0));
 }
 
 void DisegnaArmature::DrawValoriPasso(ZU_Dxf* dxf, int s, int r, double X) {
@@ -173,13 +208,14 @@ void DisegnaArmature::DrawValoriPasso(ZU_Dxf* dxf, int s, int r, double X) {
   dxf->TextOut(XLt, T(zero.cy / 2.0 - R(100 * H)), FormatInUnit(H, LUNG1, 2));
   dxf->TextOut(XLt, T(zero.cy / 2.0 - R(100 * HD)), FormatInUnit(HD, LUNG1, 2));
   UsaFontVista(dxf, 4, -900);
-  std::int32_t primo = 0, ultimo = 0;
-  GetIntervalloNodi(s, 0, primo, ultimo);
-  // An extreme in the stem is the stem's own business.
+  // The step's extremes over the nodes its curve draws: an extreme of the
+  // stem's gives way to the wall's own below it.
+  const EstremiDisegnati estremi(r, s, s);
   const auto estremo = [&](bool massimo, double& valore) -> const SOLLECITAZIONI_NODO* {
-    const std::int32_t n = NodoEstremo(massimo, r, s, valore);
-    const SOLLECITAZIONI_NODO* nodo = GetRecord(RisSollecitazioni, s, n);
-    return !Trovato(n) || !nodo || (Tipologia.muro && n <= primo) ? nullptr : nodo;
+    const std::optional<ValoreDisegnato> e = estremi.Etichetta(massimo);
+    if (!e) return nullptr;
+    valore = e->valore;
+    return GetRecord(RisSollecitazioni, s, e->nodo);
   };
   // The values stand turned at the top of the frame, each cell left of its
   // reference point: the smallest left of its abscissa but inside the frame,

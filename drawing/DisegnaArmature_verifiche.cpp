@@ -56,9 +56,6 @@ struct Righe {
   std::string Misura(const char* etichetta, double v, TipoUnita unita, int decimali) const {
     return nulla || std::isnan(v) ? std::string(etichetta) + kNonCalcolato : Valore(etichetta, v, unita, decimali);
   }
-  void Sigma(int tag, const char* etichetta, double v, double limite) {
-    Scrivi(tag, Misura(etichetta, v, PRESS1, 2), v > limite);
-  }
   void Sigma(int tag, const char* etichetta, double v) { Scrivi(tag, Misura(etichetta, v, PRESS1, 2)); }
   void Fs(int tag, const char* etichetta, double v, double richiesto) {
     Scrivi(tag, nulla || std::isnan(v) ? std::string(etichetta) + kNonCalcolato : Fattore(etichetta, v), v < richiesto);
@@ -142,8 +139,8 @@ const VERIFICA_SEZIONE* DisegnaArmature::TrovaVerificaAQuota(int y, double& quot
       N = r->N;
       T = r->T;
     }
-    const VERIFICA_SEZIONE* ultima = InviluppoMostrato() == 1 ? LetturaUltima(quota, M, N, T) : nullptr;
-    return ultima ? ultima : v;
+    const VERIFICA_SEZIONE* propria = InviluppoMostrato() == 1 ? LetturaUltima(quota, M, N, T) : LetturaEsercizio(quota);
+    return propria ? propria : v;
   }
   const SOLLECITAZIONI_NODO& r = RisSollecitazioni[std::size_t(s)][std::size_t(nodo)];
   M = r.M;
@@ -166,6 +163,22 @@ const VERIFICA_SEZIONE* DisegnaArmature::LetturaUltima(double quota, double& M, 
   return &letturaUltima_;
 }
 
+const VERIFICA_SEZIONE* DisegnaArmature::LetturaEsercizio(double quota) const {
+  const std::optional<VERIFICA_SEZIONE> v = VerificaEsercizioAQuota(quota);
+  if (!v) return nullptr;
+  letturaEsercizio_ = *v;
+  return &letturaEsercizio_;
+}
+
+bool DisegnaArmature::TensioneFallita(const VERIFICA_SEZIONE& v, double VERIFICA_SEZIONE::*campo, double limite,
+                                      int parte) const {
+  if (InviluppoMostrato() != 2) return v.*campo > limite;
+  // The service envelope's stresses come from different steps: each is
+  // judged against its own step's limit, as the report judges it.
+  double VERIFICA_SEZIONE::*rapporto = RapportoDellaTensione(campo, parte);
+  return rapporto && v.*rapporto > 1.0;
+}
+
 void DisegnaArmature::ImpostaTitoloVerifiche(LetturaVerifiche& lettura) const {
   if (NumeroPassiMemorizzati() < 2) return;
   const bool en = Lingua != 0;
@@ -183,20 +196,27 @@ void DisegnaArmature::ImpostaTitoloVerifiche(LetturaVerifiche& lettura) const {
 namespace {
 
 // Tags 0 to 3: level and stress resultants; false when there is no record.
-// An envelope that no check filled names no step, so no resultants.
+// An envelope that no check filled names no step, so no resultants. The
+// stem's view (`muro`) reads only the stem's sections: at a level whose
+// nearest section is the wall's below, every line reads "---". The stem's
+// resultants stay per metre in either view, the wall's are per element.
 // `quota` takes the section's level (m).
-const VERIFICA_SEZIONE* Intestazione(const DisegnaArmature& d, LetturaVerifiche& l, int y, double& quota) {
+const VERIFICA_SEZIONE* Intestazione(const DisegnaArmature& d, LetturaVerifiche& l, int y, double& quota,
+                                     bool muro) {
   double M = 0, N = 0, T = 0;
   int passo = -1;
   const VERIFICA_SEZIONE* v = d.TrovaVerificaAQuota(y, quota, M, N, T, &passo);
   d.ImpostaTitoloVerifiche(l);
   if (!v) return nullptr;
+  const bool delMuro = SezioneDelMuro(quota);
+  const bool altraParte = muro && !delMuro;
   const bool inviluppo = passo >= 0;
-  Righe r{l, inviluppo && !d.VerificheMostrate()};
-  r.Scrivi(0, Valore("Y = ", quota * 100, LUNG2, 2));
-  r.Scrivi(1, r.Misura("M = ", M * d.interasse, MOMENTO, 0));
-  r.Scrivi(2, r.Misura("N = ", N * d.interasse, FORZA1, 0));
-  r.Scrivi(3, r.Misura("T = ", T * d.interasse, FORZA1, 0));
+  Righe r{l, altraParte || (inviluppo && !d.VerificheMostrate())};
+  r.Scrivi(0, altraParte ? r.Misura("Y = ", 0, LUNG2, 2) : Valore("Y = ", quota * 100, LUNG2, 2));
+  const double fattore = delMuro ? 1.0 : d.interasse;
+  r.Scrivi(1, r.Misura("M = ", M * fattore, MOMENTO, 0));
+  r.Scrivi(2, r.Misura("N = ", N * fattore, FORZA1, 0));
+  r.Scrivi(3, r.Misura("T = ", T * fattore, FORZA1, 0));
   return v;
 }
 
@@ -204,7 +224,7 @@ const VERIFICA_SEZIONE* Intestazione(const DisegnaArmature& d, LetturaVerifiche&
 
 void DisegnaArmature::ShowVerifiche(LetturaVerifiche& lettura, int y) {
   double quota = 0;
-  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y, quota);
+  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y, quota, false);
   if (!record) return;
   Righe r{lettura, !VerificheMostrate()};
   // The section found is the stem's (at the pile head, its base): the
@@ -235,28 +255,32 @@ void DisegnaArmature::ShowVerifiche(LetturaVerifiche& lettura, int y) {
     return;
   }
   if (tipo != VERIFICA_TENSIONI) return;
+  using V = VERIFICA_SEZIONE;
+  const auto sigma = [&](int tag, const char* etichetta, double V::*campo, double limite) {
+    r.Scrivi(tag, r.Misura(etichetta, v.*campo, PRESS1, 2), TensioneFallita(v, campo, limite, 0));
+  };
   switch (tipologia) {
     case PARATIA_PALI:
-      r.Sigma(4, "sc = ", v.SigmaC, sc);
-      r.Sigma(5, "sf = ", v.SigmaF, sf);
+      sigma(4, "sc = ", &V::SigmaC, sc);
+      sigma(5, "sf = ", &V::SigmaF, sf);
       if (NormeVecchie()) {
-        r.Sigma(6, "tc = ", v.Tau, tau);
-        r.Sigma(7, "sst = ", v.SigmaStaffe, sf);
+        sigma(6, "tc = ", &V::Tau, tau);
+        sigma(7, "sst = ", &V::SigmaStaffe, sf);
       }
       break;
     case PARATIA_SETTO:
     case PARATIA_T:
-      r.Sigma(4, "sc = ", v.SigmaC, sc);
-      r.Sigma(5, "sfs = ", v.SigmaF2, sf);
-      r.Sigma(6, "sfi = ", v.SigmaF, sf);
+      sigma(4, "sc = ", &V::SigmaC, sc);
+      sigma(5, "sfs = ", &V::SigmaF2, sf);
+      sigma(6, "sfi = ", &V::SigmaF, sf);
       if (NormeVecchie()) {
-        r.Sigma(7, "tc = ", v.Tau, tau);
-        r.Sigma(8, "sst = ", v.SigmaStaffe, sf);
+        sigma(7, "tc = ", &V::Tau, tau);
+        sigma(8, "sst = ", &V::SigmaStaffe, sf);
       }
       break;
     case PARATIA_MICROPALI:
       r.Sigma(4, "sf = ", v.SigmaF);
-      r.Sigma(5, "sid = ", v.SigmaC, sf);
+      sigma(5, "sid = ", &V::SigmaC, sf);
       r.Sigma(6, "tf = ", v.Tau);
       break;
     default:
@@ -270,19 +294,27 @@ void DisegnaArmature::ShowVerifiche(LetturaVerifiche& lettura, int y) {
 
 void DisegnaArmature::ShowVerificheMuro(LetturaVerifiche& lettura, int y) {
   double quota = 0;
-  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y, quota);
+  const VERIFICA_SEZIONE* record = Intestazione(*this, lettura, y, quota, true);
   if (!record) return;
-  const VERIFICA_SEZIONE& v = *record;
-  Righe r{lettura, !VerificheMostrate()};
+  // Below the stem the lines keep their labels and read "---": a record of
+  // the wall's holds nothing of the stem's, not even which lines apply.
+  static const VERIFICA_SEZIONE kNessuna{};
+  const bool delMuro = SezioneDelMuro(quota);
+  const VERIFICA_SEZIONE& v = delMuro ? *record : kNessuna;
+  Righe r{lettura, !delMuro || !VerificheMostrate()};
   r.Scrivi(4, r.Misura("afi = ", v.AreaFaccia2, AREA, 2));
   r.Scrivi(5, r.Misura("afs = ", v.AreaFaccia1, AREA, 2));
   MATERIALI m;
   const int tipo = TipoVerifica(1, &m);
   if (tipo == VERIFICA_TENSIONI) {
-    r.Sigma(6, "sc = ", v.SigmaC, m.sigmaCls);
-    r.Sigma(7, "sfi = ", v.SigmaF, m.sigmaFerro);
-    r.Sigma(8, "sfs = ", v.SigmaF2, m.sigmaFerro);
-    r.Sigma(9, "tc = ", v.Tau, m.tauC1);
+    using V = VERIFICA_SEZIONE;
+    const auto sigma = [&](int tag, const char* etichetta, double V::*campo, double limite) {
+      r.Scrivi(tag, r.Misura(etichetta, v.*campo, PRESS1, 2), TensioneFallita(v, campo, limite, 1));
+    };
+    sigma(6, "sc = ", &V::SigmaC, m.sigmaCls);
+    sigma(7, "sfi = ", &V::SigmaF, m.sigmaFerro);
+    sigma(8, "sfs = ", &V::SigmaF2, m.sigmaFerro);
+    sigma(9, "tc = ", &V::Tau, m.tauC1);
     return;
   }
   if (tipo != VERIFICA_ULTIMA) return;

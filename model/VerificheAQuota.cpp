@@ -8,7 +8,10 @@
 
 #include "foundation/Zu_utility.h"
 #include "model/Datimuro.h"
+#include "model/Estremi.h"
 #include "model/Inviluppi.h"
+#include "model/Materiali.h"
+#include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 
@@ -70,6 +73,29 @@ VERIFICA_SEZIONE NonCalcolata() {
                     &v.FsTaglio, &v.Vcd, &v.Vwd, &v.VRcd, &v.VRsd, &v.riservato15, &v.RapportoTaglio, &v.CotTheta})
     *x = nan;
   return v;
+}
+
+// Start of the running ratio allowable / stress: no stress is that far
+// within its limit.
+constexpr double kRapportoIniziale = 10000.0;
+
+double RapportoTenuto(const std::optional<TENSIONE_RIFERITA>& t) { return t ? t->rapporto : kRapportoIniziale; }
+
+std::optional<TENSIONE_RIFERITA>& Coppia(TENSIONI_MASSIME& r, int q) {
+  std::optional<TENSIONE_RIFERITA>* coppie[5] = {&r.sigmaC, &r.sigmaFi, &r.sigmaFs, &r.tauC, &r.sigmaSt};
+  return *coppie[q];
+}
+
+// Calls f(k) for every stored step the checks take that `ammesso` and
+// `scelta` (null: every one) accept.
+template <class A, class F>
+void PerPassiVerificati(SceltaPassi scelta, A&& ammesso, F&& f) {
+  const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
+  for (std::int32_t k = 0; k < n; ++k) {
+    if (scelta && !scelta(k)) continue;
+    if (!IsCombinazioneDaVerificare(k)) continue;
+    if (ammesso(k, PassiAnalisi[std::size_t(k)])) f(k);
+  }
 }
 
 }  // namespace
@@ -161,5 +187,118 @@ std::optional<VERIFICA_SEZIONE> VerificaUltimaAQuota(double y) {
     v.Passo = g.flessione->passo;
   }
   if (g.taglio) CopiaTaglio(v, *GetRecord(RisVerifiche, g.taglio->passo, g.taglio->nodo));
+  return v;
+}
+
+bool OffriTensione(TENSIONI_MASSIME& r, int q, double x, double limite, double riferimento, NodoPasso sezione) {
+  if (RoundToInt(x, 100) == 0) return false;
+  const double rapporto = std::abs(limite / x);
+  std::optional<TENSIONE_RIFERITA>& coppia = Coppia(r, q);
+  if (!(rapporto < RapportoTenuto(coppia))) return false;
+  coppia = TENSIONE_RIFERITA{x, riferimento, rapporto, sezione};
+  return true;
+}
+
+bool OffriIdeale(TENSIONE_IDEALE_MASSIMA& r, const VERIFICA_SEZIONE& v, double limite, double riferimento,
+                 NodoPasso sezione) {
+  if (RoundToInt(v.SigmaC, 100) == 0) return false;
+  const double q = std::abs(limite / v.SigmaC);
+  if (!(q < RapportoTenuto(r.sigmaId))) return false;
+  r.sigmaId = TENSIONE_RIFERITA{v.SigmaC, riferimento, q, sezione};
+  r.sigmaF = v.SigmaF;
+  r.sigmaF2 = v.SigmaF2;
+  r.tauF = v.Tau;
+  return true;
+}
+
+bool AmmessoIdeale(const PASSO_ANALISI& p) { return !p.IsSLU() && !p.IsEccezionale() && !IsSismicoSenzaVerifiche(p); }
+
+TENSIONI_MASSIME TensioniAQuota(double y, int muro, SceltaPassi scelta) {
+  TENSIONI_MASSIME r;
+  PerPassiVerificati(
+      scelta,
+      [muro](std::int32_t k, const PASSO_ANALISI& p) {
+        return !IsSismicoSenzaVerifiche(p) && GetMaterialiCombinazione(k, nullptr, muro) != VERIFICA_ULTIMA;
+      },
+      [&](std::int32_t k) {
+        MATERIALI m = Materiali;
+        GetMaterialiCombinazione(k, &m, muro);
+        PerSezioniAQuota(k, y, [&](NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v) {
+          OffriTensione(r, 0, v.SigmaC, m.sigmaCls, k, p);
+          if (OffriTensione(r, 1, v.SigmaF, m.sigmaFerro, k, p)) r.areaFaccia2 = v.AreaFaccia2;
+          if (OffriTensione(r, 2, v.SigmaF2, m.sigmaFerro, k, p)) r.areaFaccia1 = v.AreaFaccia1;
+          OffriTensione(r, 3, v.Tau, m.tauC1, k, p);
+          if (OffriTensione(r, 4, v.SigmaStaffe, m.sigmaFerro, k, p)) r.areaFerriMuro = GetAreaFerriMuro(-100 * s.Y);
+        });
+      });
+  return r;
+}
+
+TENSIONE_IDEALE_MASSIMA TensioneIdealeAQuota(double y, SceltaPassi scelta) {
+  TENSIONE_IDEALE_MASSIMA r;
+  PerPassiVerificati(
+      scelta, [](std::int32_t, const PASSO_ANALISI& p) { return AmmessoIdeale(p); },
+      [&](std::int32_t k) {
+        MATERIALI m = Materiali;
+        GetMaterialiCombinazione(k, &m, 0);
+        PerSezioniAQuota(k, y, [&](NodoPasso p, const SOLLECITAZIONI_NODO&, const VERIFICA_SEZIONE& v) {
+          OffriIdeale(r, v, m.sigmaFerro, k, p);
+        });
+      });
+  return r;
+}
+
+bool TensioniPerIdeale(int muro) {
+  return !muro && (Tipologia.tipo == PARATIA_MICROPALI || Tipologia.tipo == PARATIA_ACCIAIO ||
+                   Tipologia.tipo == PARATIA_GENERICA);
+}
+
+double VERIFICA_SEZIONE::*RapportoDellaTensione(double VERIFICA_SEZIONE::*tensione, int muro) {
+  using V = VERIFICA_SEZIONE;
+  if (TensioniPerIdeale(muro)) return tensione == &V::SigmaC ? &V::RapportoC : nullptr;
+  // A strip's checks measure the top bars' stress by RapportoF.
+  const bool striscia = muro || TipoCalcestruzzoPerMetro();
+  if (tensione == &V::SigmaC) return &V::RapportoC;
+  if (tensione == &V::SigmaF) return striscia ? &V::RapportoF2 : &V::RapportoF;
+  if (tensione == &V::SigmaF2) return striscia ? &V::RapportoF : &V::RapportoF2;
+  if (tensione == &V::Tau) return &V::RapportoTau;
+  if (tensione == &V::SigmaStaffe) return &V::RapportoStaffe;
+  return nullptr;
+}
+
+std::optional<VERIFICA_SEZIONE> VerificaEsercizioAQuota(double y) {
+  using V = VERIFICA_SEZIONE;
+  const int muro = SezioneDelMuro(y) ? 1 : 0;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  if (TensioniPerIdeale(muro)) {
+    const TENSIONE_IDEALE_MASSIMA t = TensioneIdealeAQuota(y);
+    if (!t.sigmaId) return std::nullopt;
+    V v = *GetRecord(RisVerifiche, t.sigmaId->sezione.passo, t.sigmaId->sezione.nodo);
+    v.Passo = t.sigmaId->sezione.passo;
+    v.RapportoC = 1 / t.sigmaId->rapporto;
+    v.Utilizzo = v.RapportoC;
+    return v;
+  }
+  const TENSIONI_MASSIME t = TensioniAQuota(y, muro);
+  V v;
+  for (double* x : {&v.SigmaC, &v.SigmaF, &v.SigmaF2, &v.Tau, &v.SigmaStaffe, &v.AreaFaccia1, &v.AreaFaccia2,
+                    &v.RapportoC, &v.RapportoF, &v.RapportoF2, &v.RapportoTau, &v.RapportoStaffe, &v.Utilizzo})
+    *x = nan;
+  const std::pair<const std::optional<TENSIONE_RIFERITA>*, double V::*> coppie[5] = {
+      {&t.sigmaC, &V::SigmaC}, {&t.sigmaFi, &V::SigmaF}, {&t.sigmaFs, &V::SigmaF2}, {&t.tauC, &V::Tau},
+      {&t.sigmaSt, &V::SigmaStaffe}};
+  bool trovata = false;
+  for (const auto& [coppia, campo] : coppie) {
+    if (!*coppia) continue;
+    if (!trovata) v.Passo = (*coppia)->sezione.passo;
+    trovata = true;
+    v.*campo = (*coppia)->valore;
+    const double rapporto = 1 / (*coppia)->rapporto;
+    v.*RapportoDellaTensione(campo, muro) = rapporto;
+    if (!(v.Utilizzo >= rapporto)) v.Utilizzo = rapporto;
+  }
+  if (!trovata) return std::nullopt;
+  if (t.areaFaccia1) v.AreaFaccia1 = *t.areaFaccia1;
+  if (t.areaFaccia2) v.AreaFaccia2 = *t.areaFaccia2;
   return v;
 }

@@ -17,6 +17,7 @@
 #include "model/Estremi.h"
 #include "model/Verificasezione.h"
 
+struct PASSO_ANALISI;
 struct SOLLECITAZIONI_NODO;
 
 struct FLESSIONE_CRITICA {
@@ -115,3 +116,84 @@ std::optional<NodoPasso> TaglioGovernante(double y);
 // ratio, cot θ) from the one that governs shear, NaN for a check without a
 // section; Passo the bending section's step. Empty when neither has one.
 std::optional<VERIFICA_SEZIONE> VerificaUltimaAQuota(double y);
+
+// ---- The service stresses
+
+// A stress with where it was found (the section's ordinate, or the step
+// index as a double, as each finder says) and its ratio allowable / |stress|
+// under that step's limit, by which the finders choose: the smaller, the
+// more critical.
+struct TENSIONE_RIFERITA {
+  double valore = 0;
+  double riferimento = 0;
+  double rapporto = 0;
+  NodoPasso sezione{};  // the section it was found in
+};
+
+// The most critical service stresses of a step or of the selection: each
+// pair empty when no section reached it, and a bar area only with the
+// stress it was found with.
+struct TENSIONI_MASSIME {
+  std::int32_t passo = 0;
+  std::optional<TENSIONE_RIFERITA> sigmaC;
+  std::optional<TENSIONE_RIFERITA> sigmaFi;
+  std::optional<TENSIONE_RIFERITA> sigmaFs;
+  std::optional<TENSIONE_RIFERITA> tauC;
+  std::optional<TENSIONE_RIFERITA> sigmaSt;
+  std::optional<double> areaFaccia2;
+  std::optional<double> areaFaccia1;
+  std::optional<double> areaFerriMuro;  // at the section of sigmaSt
+};
+
+// The largest ideal stress of a steel section, with the other stresses of
+// its section; empty when no section reached one.
+struct TENSIONE_IDEALE_MASSIMA {
+  std::int32_t passo = 0;
+  std::optional<TENSIONE_RIFERITA> sigmaId;  // its section's other stresses below
+  double sigmaF = 0;
+  double sigmaF2 = 0;
+  double tauF = 0;
+};
+
+// Offers stress `x` of kind `q` (0 σc, 1 σfi, 2 σfs, 3 τc, 4 σst) of
+// section `sezione` against `limite`: it becomes the pair's value when its
+// ratio limit / |x| is smaller than the one held (a stress that rounds to
+// 0.00 never does); true when it did.
+bool OffriTensione(TENSIONI_MASSIME& r, int q, double x, double limite, double riferimento, NodoPasso sezione);
+// The same for the ideal stress of a steel section, which brings its
+// section's other stresses along.
+bool OffriIdeale(TENSIONE_IDEALE_MASSIMA& r, const VERIFICA_SEZIONE& v, double limite, double riferimento,
+                 NodoPasso sezione);
+// The steps whose ideal stresses are judged: the service ones that the
+// checks do not skip as seismic.
+bool AmmessoIdeale(const PASSO_ANALISI& p);
+
+// The service envelope at level y (m) of the wall (`muro` 0) or the stem
+// (1): each of the five stresses from the section, over the steps checked
+// by stresses (and accepted by `scelta`), nearest its own step's limit,
+// the step index its reference; σfi's section gives face 2's area, σfs's
+// face 1's, σst's the stem bars'.
+TENSIONI_MASSIME TensioniAQuota(double y, int muro, SceltaPassi scelta = nullptr);
+// The largest ideal stress of a steel wall at level y over the steps
+// AmmessoIdeale takes (and `scelta` accepts).
+TENSIONE_IDEALE_MASSIMA TensioneIdealeAQuota(double y, SceltaPassi scelta = nullptr);
+
+// Whether the wall type's stresses are judged by the ideal stress (steel
+// sections) rather than stress by stress; never the stem's.
+bool TensioniPerIdeale(int muro);
+// The ratio field of the check record that measures stress field `tensione`
+// of the wall (`muro` 0) or the stem: a strip's face-1 steel stress
+// (SigmaF2) is measured by RapportoF, its face-2 one by RapportoF2; a
+// pile's single steel stress (SigmaF) by RapportoF; the ideal stress
+// (SigmaC of a steel section) by RapportoC. Null for a field no ratio
+// measures.
+double VERIFICA_SEZIONE::*RapportoDellaTensione(double VERIFICA_SEZIONE::*tensione, int muro);
+
+// The service envelope at level y (m) as each stress reads it: every stress
+// (with its ratio to its own step's limit, and the bar area found with it)
+// from the section its own finder takes, TensioniAQuota at the wall's
+// levels or the stem's (SezioneDelMuro), or for a steel wall the whole
+// ideal-stress section of TensioneIdealeAQuota with its ratio; NaN for what
+// no section gave, Utilizzo the largest ratio, Passo the step of the first
+// stress found. Empty when no stress was found there.
+std::optional<VERIFICA_SEZIONE> VerificaEsercizioAQuota(double y);

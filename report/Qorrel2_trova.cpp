@@ -54,14 +54,6 @@ void PerPassi(int passo, bool vuotaTutti, A&& ammesso, F&& f) {
   }
 }
 
-// Calls f(i, section) for the sections of step k at ordinate y.
-template <class F>
-void PerSezioniAQuota(int k, double y, F&& f) {
-  const auto [primo, ultimo] = SezioniAQuota(k, y);
-  for (int i = primo; i < ultimo; ++i)
-    if (const Sezione s = SezioneDi(k, i)) f(i, s);
-}
-
 // Calls f(i, section) for the sections of step k in [primo, ultimo).
 template <class F>
 void PerSezioni(int k, int muro, F&& f) {
@@ -95,30 +87,11 @@ double AreaTratto(double y, int faccia) {
   return faccia == 1 ? superiore : inferiore;
 }
 
-// Start of the running ratio allowable / stress: no stress is that far
-// within its limit.
-constexpr double kRapportoIniziale = 10000.0;
-
-// The ratio a stress pair holds, the start for an empty one.
-double RapportoTenuto(const std::optional<TENSIONE_RIFERITA>& t) { return t ? t->rapporto : kRapportoIniziale; }
-
 // The running state of the five service stresses of one finder.
 struct Tensioni {
   TENSIONI_MASSIME& r;
-
-  // Offers stress `x` of kind `q` (0 σc, 1 σfi, 2 σfs, 3 τc, 4 σst) against
-  // `limite`; true when it became the pair's value.
   bool Offri(int q, double x, double limite, double riferimento) {
-    if (RoundToInt(x, 100) == 0) return false;
-    const double rapporto = std::abs(limite / x);
-    std::optional<TENSIONE_RIFERITA>& coppia = Coppia(q);
-    if (!(rapporto < RapportoTenuto(coppia))) return false;
-    coppia = TENSIONE_RIFERITA{x, riferimento, rapporto};
-    return true;
-  }
-  std::optional<TENSIONE_RIFERITA>& Coppia(int q) const {
-    std::optional<TENSIONE_RIFERITA>* coppie[5] = {&r.sigmaC, &r.sigmaFi, &r.sigmaFs, &r.tauC, &r.sigmaSt};
-    return *coppie[q];
+    return OffriTensione(r, q, x, limite, riferimento, {});
   }
 };
 
@@ -213,44 +186,8 @@ std::optional<TENSIONI_MASSIME> RelazioneQOR::TrovaTensioniMassime(int muro, int
 }
 
 TENSIONI_MASSIME RelazioneQOR::TrovaTensioniAQuota(double y, int muro) const {
-  TENSIONI_MASSIME r;
-  Tensioni t{r};
-  PerPassi(
-      -1, false,
-      [muro](int k, const PASSO_ANALISI& p) {
-        return !IsSismicoSenzaVerifiche(p) && GetMaterialiCombinazione(k, nullptr, muro) != VERIFICA_ULTIMA;
-      },
-      [&](int k, const PASSO_ANALISI&) {
-        MATERIALI m = Materiali;
-        GetMaterialiCombinazione(k, &m, muro);
-        PerSezioniAQuota(k, y, [&](int, const Sezione& s) {
-          t.Offri(0, s.v->SigmaC, m.sigmaCls, k);
-          if (t.Offri(1, s.v->SigmaF, m.sigmaFerro, k)) r.areaFaccia2 = s.v->AreaFaccia2;
-          if (t.Offri(2, s.v->SigmaF2, m.sigmaFerro, k)) r.areaFaccia1 = s.v->AreaFaccia1;
-          t.Offri(3, s.v->Tau, m.tauC1, k);
-          if (t.Offri(4, s.v->SigmaStaffe, m.sigmaFerro, k)) r.areaFerriMuro = GetAreaFerriMuro(-100 * s.s->Y);
-        });
-      });
-  return r;
+  return TensioniAQuota(y, muro, SceltaRelazione);
 }
-
-namespace {
-
-// Offers a section's ideal stress; true when it became the record's.
-bool OffriIdeale(TENSIONE_IDEALE_MASSIMA& r, const VERIFICA_SEZIONE& v, double limite, double riferimento) {
-  if (RoundToInt(v.SigmaC, 100) == 0) return false;
-  const double q = std::abs(limite / v.SigmaC);
-  if (!(q < RapportoTenuto(r.sigmaId))) return false;
-  r.sigmaId = TENSIONE_RIFERITA{v.SigmaC, riferimento, q};
-  r.sigmaF = v.SigmaF;
-  r.sigmaF2 = v.SigmaF2;
-  r.tauF = v.Tau;
-  return true;
-}
-
-bool AmmessoIdeale(const PASSO_ANALISI& p) { return !p.IsSLU() && !p.IsEccezionale() && !IsSismicoSenzaVerifiche(p); }
-
-}  // namespace
 
 std::optional<TENSIONE_IDEALE_MASSIMA> RelazioneQOR::TrovaTensioneIdealeMassima(int passo) const {
   std::optional<TENSIONE_IDEALE_MASSIMA> r;
@@ -262,22 +199,14 @@ std::optional<TENSIONE_IDEALE_MASSIMA> RelazioneQOR::TrovaTensioneIdealeMassima(
         MATERIALI m = Materiali;
         GetMaterialiCombinazione(k, &m, 0);
         PerSezioni(k, 0, [&](int, const Sezione& s) {
-          OffriIdeale(*r, *s.v, m.sigmaFerro, passo != -1 ? s.s->Y : double(k));
+          OffriIdeale(*r, *s.v, m.sigmaFerro, passo != -1 ? s.s->Y : double(k), {});
         });
       });
   return r;
 }
 
 TENSIONE_IDEALE_MASSIMA RelazioneQOR::TrovaTensioneIdealeAQuota(double y) const {
-  TENSIONE_IDEALE_MASSIMA r;
-  PerPassi(
-      -1, false, [](int, const PASSO_ANALISI& p) { return AmmessoIdeale(p); },
-      [&](int k, const PASSO_ANALISI&) {
-        MATERIALI m = Materiali;
-        GetMaterialiCombinazione(k, &m, 0);
-        PerSezioniAQuota(k, y, [&](int, const Sezione& s) { OffriIdeale(r, *s.v, m.sigmaFerro, k); });
-      });
-  return r;
+  return TensioneIdealeAQuota(y, SceltaRelazione);
 }
 
 VERIFICHE_CRITICHE RelazioneQOR::TrovaVerificheCritiche() const {

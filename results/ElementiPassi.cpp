@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "controls/Zu_segueunita.h"
 #include "controls/Zugrid.h"
 #include "foundation/Zu_help.h"
 #include "results/RisultatiComuni.h"
@@ -36,12 +37,19 @@ void TElementiPassi::Avvia(int elementi) {
   ZUGrid2->SetDataRowCount(NumeroPassi());
   ZUGrid1->RefreshData();
   ZUGrid2->RefreshData();
-  GroupBox1->setTitle(QString::fromStdString(TitoloGruppo(false)));
+  MostraTitolo(false);
+  // The title names a level in the display unit.
+  SegueUnita(GroupBox1, [this] { MostraTitolo(selezione_); });
 }
 
 void TElementiPassi::ZUGrid1RowChanged(int riga) {
   if (riga < 0 || riga >= ZUGrid1->DataRowCount()) return;
   Elemento = riga;
   ZUGrid2->RefreshData();
-  GroupBox1->setTitle(QString::fromStdString(TitoloGruppo(true)));
+  MostraTitolo(true);
+}
+
+void TElementiPassi::MostraTitolo(bool selezione) {
+  selezione_ = selezione;
+  GroupBox1->setTitle(QString::fromStdString(TitoloGruppo(selezione)));
 }

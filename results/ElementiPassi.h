@@ -34,4 +34,8 @@ class TElementiPassi : public TZUForm {
   virtual void CellaPasso(int c, int r, QVariant& v) const = 0;
   // The group caption; `selezione` false at construction.
   virtual std::string TitoloGruppo(bool selezione) const = 0;
+
+ private:
+  void MostraTitolo(bool selezione);
+  bool selezione_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/Zu_segueunita.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
 #include "results/AgganciRisultati.h"
@@ -19,7 +20,10 @@ PassoGrafica* GraficaAperta() {
 }  // namespace
 
 TFinestraPasso::TFinestraPasso(QWidget* owner, FormSpec form, ModoPasso modo)
-    : TZUForm(owner, std::move(form)), modo_(modo) {}
+    : TZUForm(owner, std::move(form)), modo_(modo) {
+  // Every value is formatted in the display units: a switch shows them again.
+  SegueUnita(this, [this] { MostraPasso(-1); });
+}
 
 void TFinestraPasso::CostruisciCorpo(const std::function<void(QWidget*, QVBoxLayout*)>& riempi,
                                      bool contatoreAttivo) {

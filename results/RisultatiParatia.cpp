@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "controls/Zu_segueunita.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/Risultati.h"
@@ -17,14 +18,14 @@ namespace {
 
 const std::vector<TestiRiga>& RigheForze() {
   static const std::vector<TestiRiga> righe = {
-      {"Spinta", "Spinta sulla paratia ", "Wall thrust "},
-      {"Carichi", "Carichi esterni ", "Loads external "},
-      {"Falda", "Spinta falda ", "Water pressure "},
-      {"Passiva", "Resistenza passiva ", "Passive resistance "},
-      {"Controspinta", "Controspinta ", "Counterthrust "},
-      {"Tiranti", "Sforzo tiranti ", "Resultant of the anchors' reactions "},
-      {"Vincoli", "Reazioni vincolari ", "Resultant of the constraints' reactions "},
-      {"Puntoni", "Reazioni puntoni ", "Resultant of the props' reactions "},
+      {"Spinta", "Spinta sulla paratia ", "Wall thrust ", FORZA1},
+      {"Carichi", "Carichi esterni ", "Loads external ", FORZA1},
+      {"Falda", "Spinta falda ", "Water pressure ", FORZA1},
+      {"Passiva", "Resistenza passiva ", "Passive resistance ", FORZA1},
+      {"Controspinta", "Controspinta ", "Counterthrust ", FORZA1},
+      {"Tiranti", "Sforzo tiranti ", "Resultant of the anchors' reactions ", FORZA1},
+      {"Vincoli", "Reazioni vincolari ", "Resultant of the constraints' reactions ", FORZA1},
+      {"Puntoni", "Reazioni puntoni ", "Resultant of the props' reactions ", FORZA1},
   };
   return righe;
 }
@@ -58,16 +59,19 @@ TRisultatiParatia::TRisultatiParatia(QWidget* owner, FormSpec form, bool verific
         Panel5->setFont(f);
         colonna->addWidget(Panel5);
         forze = new PannelloValori(corpo, QStringLiteral("PannelloForze"), coloreForze);
-        const std::string y = DidascaliaQuota();
         for (const TestiRiga& r : RigheForze()) {
           if (!verifica && r.nome == "Puntoni") continue;
-          forze->Riga(r.nome, ConUnita(T(r), FORZA1), true);
-          ImpostaTesto(forze->Etichetta("lbl2", r.nome), y);
+          forze->Riga(r.nome, T(r), true);
+          Didascalia(*forze, r);
+          TestoInUnita(forze->Etichetta("lbl2", r.nome), DidascaliaQuota);
         }
         forze->MostraRiga("Vincoli", verifica);
         colonna->addWidget(forze);
         profondita = new PannelloValori(corpo, QStringLiteral("PannelloProfondita"), coloreSeconda);
-        for (const TestiRiga& r : seconda) profondita->Riga(r.nome, T(r), r.nome == doppia);
+        for (const TestiRiga& r : seconda) {
+          profondita->Riga(r.nome, T(r), r.nome == doppia);
+          Didascalia(*profondita, r);
+        }
         colonna->addWidget(profondita);
         stabilita = new PannelloValori(corpo, QStringLiteral("PannelloStabilita"), kGialloPallido);
         stabilita->Riga("Stabilita",
@@ -75,6 +79,10 @@ TRisultatiParatia::TRisultatiParatia(QWidget* owner, FormSpec form, bool verific
         colonna->addWidget(stabilita);
       });
   AggiungiHelp(help);
+}
+
+void TRisultatiParatia::Didascalia(PannelloValori& pannello, const TestiRiga& r) {
+  if (r.unita) TestoInUnita(pannello.Etichetta("lbl", r.nome), [this, r] { return T(r) + UnitLabel(*r.unita); });
 }
 
 std::string TRisultatiParatia::SiglaTipo(const PASSO_ANALISI& p) {

@@ -9,9 +9,11 @@
 // than the steps shows "---" in its cell.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/Zu_unita.h"
 #include "platform/Tgdi.h"
 
 #include "results/FinestraPasso.h"
@@ -20,11 +22,13 @@ class PannelloValori;
 class QLabel;
 struct PASSO_ANALISI;
 
-// The texts of one row in both languages.
+// The texts of one row in both languages, and the unit its caption names
+// after them, if any (named in the units chosen now, whenever they change).
 struct TestiRiga {
   std::string nome;
   std::string it;
   std::string en;
+  std::optional<TipoUnita> unita;
 };
 
 class TRisultatiParatia : public TFinestraPasso {
@@ -43,6 +47,8 @@ class TRisultatiParatia : public TFinestraPasso {
 
   // The text for the window's language.
   const std::string& T(const TestiRiga& r) const { return English() ? r.en : r.it; }
+  // The caption of row `r` of `pannello`, with its unit as chosen now.
+  void Didascalia(PannelloValori& pannello, const TestiRiga& r);
   // " [type]" from code edition 1 on, else " ".
   static std::string SiglaTipo(const PASSO_ANALISI& p);
   // The resultants of step Passo.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "controls/Zu_segueunita.h"
 #include "controls/Zugrid.h"
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
@@ -58,6 +59,8 @@ TfrmDettRisTiranti::TfrmDettRisTiranti(QWidget* owner, std::int32_t passo, std::
   ZUGrid2->OnCellLoaded = [this](QObject*, int c, int, QVariant& v) { Cella(c, v); };
   ZUGrid2->SetDataRowCount(1);
   Aggiorna(passo, fila);
+  // The resistances name their unit.
+  SegueUnita(this, [this] { Aggiorna(Passo, Fila); });
   frmDettRisTiranti.Set(this);
 }
 

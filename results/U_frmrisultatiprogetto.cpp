@@ -23,12 +23,11 @@ FormSpec SpecProgetto() {
 }
 
 std::vector<TestiRiga> RigheProfondita() {
-  const std::string u = UnitLabel(LUNG1);
-  return {{"Necessaria", "Profondità di infissione necessaria " + u, "Necessary penetration depth " + u},
-          {"Infissione", "Profondità di infissione " + u, "Total penetration depth " + u},
-          {"Nullo", "Punto di nullo " + u, "Null point on the diagram " + u},
-          {"Inversione", "Punto di inversione " + u, "Inversion point on the diagram " + u},
-          {"Rotazione", "Centro di rotazione " + u, "Rotation center " + u}};
+  return {{"Necessaria", "Profondità di infissione necessaria ", "Necessary penetration depth ", LUNG1},
+          {"Infissione", "Profondità di infissione ", "Total penetration depth ", LUNG1},
+          {"Nullo", "Punto di nullo ", "Null point on the diagram ", LUNG1},
+          {"Inversione", "Punto di inversione ", "Inversion point on the diagram ", LUNG1},
+          {"Rotazione", "Centro di rotazione ", "Rotation center ", LUNG1}};
 }
 
 }  // namespace

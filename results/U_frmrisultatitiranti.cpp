@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "controls/Zu_segueunita.h"
 #include "controls/Zugrid.h"
 #include "foundation/Zu_help.h"
 #include "model/Dati.h"
@@ -94,6 +95,8 @@ TfrmRisultatiTiranti::TfrmRisultatiTiranti(QWidget* owner) : TZUForm(owner, Spec
   ZUGrid1->RefreshData();
   ZUGrid2->RefreshData();
   Titolo();
+  // The title names a level in the display unit.
+  SegueUnita(this, [this] { Titolo(); });
   frmRisultatiTiranti.Set(this);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "controls/Zu_segueunita.h"
 #include "foundation/Zu_formato.h"
 #include "model/Dati.h"
 #include "model/Inviluppi.h"
@@ -28,12 +29,11 @@ FormSpec SpecVerifica() {
 }
 
 std::vector<TestiRiga> RigheSeconde() {
-  const std::string u = UnitLabel(LUNG1);
-  return {{"Spostamento", "Spostamento massimo " + UnitLabel(LUNG2), "Displacement maximum " + UnitLabel(LUNG2)},
-          {"Infissione", "Profondità di infissione " + u, "Penetration depth " + u},
-          {"Nullo", "Punto di nullo " + u, "Null point on the diagram " + u},
-          {"Inversione", "Punto di inversione " + u, "Inversion point on the diagram " + u},
-          {"Rotazione", "Centro di rotazione " + u, "Rotation center " + u},
+  return {{"Spostamento", "Spostamento massimo ", "Displacement maximum ", LUNG2},
+          {"Infissione", "Profondità di infissione ", "Penetration depth ", LUNG1},
+          {"Nullo", "Punto di nullo ", "Null point on the diagram ", LUNG1},
+          {"Inversione", "Punto di inversione ", "Inversion point on the diagram ", LUNG1},
+          {"Rotazione", "Centro di rotazione ", "Rotation center ", LUNG1},
           {"Plasticizzate", "Percentuale molle plasticizzate", "Yielded spring"},
           {"Abbassamento", "", ""}};
 }
@@ -54,7 +54,7 @@ TfrmRisultatiVerifica::TfrmRisultatiVerifica(QWidget* owner, const std::int32_t*
   // steps are numbered as stored.
   NumeroFasi = FasiDelleOperazioni();
   if (NumeroFasi <= 0) NumeroFasi = std::max(NumeroPassi(), 1);
-  ImpostaTesto(profondita->Etichetta("lbl2", "Spostamento"), DidascaliaQuota());
+  TestoInUnita(profondita->Etichetta("lbl2", "Spostamento"), DidascaliaQuota);
   SetPasso(passo);
   frmRisultatiVerifica.Set(this);
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "controls/Zu_segueunita.h"
 #include "controls/Zugrid.h"
 #include "model/Armatura.h"
 #include "model/Dati.h"
@@ -76,6 +77,8 @@ TfrmRisVerSez::TfrmRisVerSez(QWidget* owner, std::int32_t passo, std::int32_t in
   btInv->setEnabled(NumeroPassiMemorizzati() > 1);
   PanelTensioni->setVisible(CementoArmato() || Tipologia.tipo == PARATIA_MICROPALI);
   SetPasso(passo, inviluppo);
+  // The limits beside the grids name their unit.
+  SegueUnita(this, [this] { ImpostaPannelli(); });
 }
 
 void TfrmRisVerSez::ImpostaGriglie() {
@@ -266,6 +269,5 @@ void TfrmRisVerSez::Tensioni(int c, const RigaVerifica& riga, QVariant& v) {
   const double limite = col.limite == kLimiteCls   ? Materiali.sigmaCls
                         : col.limite == kLimiteTau ? Materiali.tauC1
                                                    : Materiali.sigmaFerro;
-  const bool fallito = Passo < 0 ? x->Utilizzo > 1.0 : x->*col.campo > limite;
-  if (fallito) griglie[kTensioni]->SetColorFont(c, kRossoFallito);
+  if (TensioneFallita(*x, col.campo, limite)) griglie[kTensioni]->SetColorFont(c, kRossoFallito);
 }

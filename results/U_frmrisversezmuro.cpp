@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "controls/Zu_segueunita.h"
 #include "controls/Zugrid.h"
 #include "drawing/DisegnaArmature.h"
 #include "foundation/Zu_utility.h"
@@ -24,6 +25,8 @@ TfrmRisVerSezMuro::TfrmRisVerSezMuro(QWidget* owner, std::int32_t passo, std::in
   ImpostaGriglie();
   for (ZUGrid* g : griglie) g->SetDataRowCount(int(Quote.size()));
   SetPasso(passo, inviluppo);
+  // The limits beside the grids name their unit.
+  SegueUnita(this, [this] { ImpostaPannelli(); });
 }
 
 void TfrmRisVerSezMuro::ImpostaGriglie() {
@@ -144,6 +147,6 @@ void TfrmRisVerSezMuro::Tensioni(int c, const RigaVerifica& riga, QVariant& v) {
   const VERIFICA_SEZIONE* x = riga.verifica;
   v = CellaVerifica(x, col.campo, col.limite ? PRESS1 : AREA, 2);
   if (!x || !col.limite) return;
-  if (Passo < 0 ? x->Utilizzo > 1.0 : x->*col.campo > *col.limite)
+  if (TensioneFallita(*x, col.campo, *col.limite))
     griglie[kTensioni]->SetColorFont(c, kRossoFallito);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/Zu_types.h"
+#include "controls/Zu_segueunita.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/Risultati.h"
@@ -112,6 +113,20 @@ QGroupBox* Riquadro(QWidget* parent, const char* nome, const std::string& titolo
 
 TfrmSintesiRisultati::TfrmSintesiRisultati(QWidget* owner) : TZUForm(owner, SpecSintesi()) {
   CreaSchede();
+  Didascalie();
+  for (QLabel* l : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label\\d+$"))))
+    if (l->text() == QString::fromUtf8(kNonApplicabile)) valori_.push_back(l);
+  Aggiorna();
+  ImpostaInglese();
+  Pages()->setCurrentIndex(2);
+  SegueUnita(this, [this] {
+    Didascalie();
+    Aggiorna();
+    ImpostaInglese();
+  });
+}
+
+void TfrmSintesiRisultati::Didascalie() const {
   const std::string forza = UnitLabel(FORZA1);
   const std::pair<int, std::string> didascalie[] = {
       {1, "Spinta massima " + forza}, {2, "Resistenza passiva " + forza}, {3, "Controspinta " + forza},
@@ -128,11 +143,6 @@ TfrmSintesiRisultati::TfrmSintesiRisultati(QWidget* owner) : TZUForm(owner, Spec
     Scrivi(45 + r, mostrata ? riga.it + UnitLabel(PRESS1) : std::string(kNonApplicabile));
     if (mostrata) Scrivi(53 + r, Y());
   }
-  for (QLabel* l : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label\\d+$"))))
-    if (l->text() == QString::fromUtf8(kNonApplicabile)) valori_.push_back(l);
-  Aggiorna();
-  ImpostaInglese();
-  Pages()->setCurrentIndex(2);
 }
 
 void TfrmSintesiRisultati::Aggiorna() {

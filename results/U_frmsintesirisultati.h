@@ -32,6 +32,8 @@ class TfrmSintesiRisultati : public TZUForm {
 
  private:
   void CreaSchede();
+  // The captions, naming the units chosen now.
+  void Didascalie() const;
   void AggiornaSpinte();
   void AggiornaSpostamenti();
   void AggiornaVerifiche();

@@ -178,9 +178,28 @@ RigaVerifica TVerificheSezioni::Riga(int scheda, std::int32_t nodo) const {
   const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, n + Inviluppo - 1, nodo);
   if (!v) return {};
-  // The envelope row names its step; a step with no node at the row's
-  // level has no resultants to show.
-  return {v, GetRecord(RisSollecitazioni, v->Passo, NodoPassoInviluppo(nodo, v->Passo))};
+  // The envelope row names its step, that of the overall verdict, whose
+  // resultants the row shows; a step with no node at the row's level has
+  // none to show.
+  RigaVerifica r{v, GetRecord(RisSollecitazioni, v->Passo, NodoPassoInviluppo(nodo, v->Passo))};
+  if (Inviluppo == kInviluppoSLE && scheda == kTensioni && !InviluppoVuoto()) r.verifica = RigaEsercizio(nodo);
+  return r;
+}
+
+const VERIFICA_SEZIONE* TVerificheSezioni::RigaEsercizio(std::int32_t nodo) const {
+  const double* quota = Elemento(RisultatiAnalisi.QuoteNodi, nodo);
+  const std::optional<VERIFICA_SEZIONE> v = quota ? VerificaEsercizioAQuota(*quota / 100) : std::nullopt;
+  if (!v) return nullptr;
+  rigaEsercizio_ = *v;
+  return &rigaEsercizio_;
+}
+
+bool TVerificheSezioni::TensioneFallita(const VERIFICA_SEZIONE& x, double VERIFICA_SEZIONE::*campo,
+                                       double limite) const {
+  if (Passo >= 0) return x.*campo > limite;
+  // In the envelope each stress is judged against its own step's limit.
+  double VERIFICA_SEZIONE::*rapporto = RapportoDellaTensione(campo, muro_);
+  return rapporto ? x.*rapporto > 1.0 : x.Utilizzo > 1.0;
 }
 
 bool TVerificheSezioni::PassoEsercizio() const {

@@ -16,6 +16,7 @@
 
 #include "controls/Zu_form.h"
 #include "model/Materiali.h"
+#include "model/Verificasezione.h"
 #include "results/RisultatiComuni.h"
 
 class DisegnaArmature;
@@ -93,7 +94,13 @@ class TVerificheSezioni : public TZUForm {
   // the limit-state envelope, each read at the row's level from the step
   // that governs that check (the report's envelope tables' rule); nothing
   // where no step has a section there.
+  // In the service envelope the stress tab's stresses come each from the
+  // section that governs it (VerificaEsercizioAQuota), beside the stored
+  // row's resultants.
   RigaVerifica Riga(int scheda, std::int32_t nodo) const;
+  // Whether stress `campo` of `x` fails: over `limite` in a step, in the
+  // envelope over its own step's limit (its ratio).
+  bool TensioneFallita(const VERIFICA_SEZIONE& x, double VERIFICA_SEZIONE::*campo, double limite) const;
   // Whether the shown step is a service step (never for an envelope).
   bool PassoEsercizio() const;
   // Whether "Verifica armature" skips the shown step (never an envelope):
@@ -133,6 +140,10 @@ class TVerificheSezioni : public TZUForm {
   // nothing was checked, else the window's own cell.
   void CellaScheda(int scheda, int c, int r, QVariant& v);
   int tipo_ = 0;
+  // The service envelope's record at the level of model node `nodo`, kept
+  // in rigaEsercizio_ for the cell being read; null where no stress is found.
+  const VERIFICA_SEZIONE* RigaEsercizio(std::int32_t nodo) const;
+  mutable VERIFICA_SEZIONE rigaEsercizio_{};
   // Per tab, per 1-based column: filled by the checks.
   std::array<std::vector<bool>, 4> colonneVerifica_;
 };

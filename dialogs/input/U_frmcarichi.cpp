@@ -66,11 +66,11 @@ TfrmCarichi::TfrmCarichi(QWidget* owner, FormSpec form, int lista, const int* co
   // Text cells throughout: the grid only shows what CellLoaded formats.
   std::vector<ColonnaGriglia> griglia{{.intestazione = {"Tipo", "Type"}, .tipoDato = TSTRING, .decimali = 0, .max = 0,
                                        .allineamento = taLeftJustify, .larghezza = kLarghezzaTipo}};
-  for (const Colonna& c : colonne_) {
-    const std::string intestazione = c.intestazione + UnitLabel(c.unita);
-    griglia.push_back({.intestazione = {intestazione, intestazione}, .tipoDato = TSTRING, .decimali = 0, .max = 0,
-                       .larghezza = kLarghezzaValore});
-  }
+  // The grid names each column's unit as chosen when it paints, as the cells
+  // are formatted when they load: both follow a unit switch.
+  for (const Colonna& c : colonne_)
+    griglia.push_back({.intestazione = {c.intestazione, c.intestazione}, .tipoDato = TSTRING, .unita = c.unita,
+                       .decimali = 0, .max = 0, .larghezza = kLarghezzaValore});
   DefinisciColonne(grid_, *this, griglia);
   // Every column in view, with room for the vertical scroll bar.
   grid_->setMinimumWidth(kLarghezzaMarcatore + kLarghezzaTipo + kLarghezzaValore * int(colonne_.size()) + 24);

@@ -4,6 +4,7 @@
 
 #include "controls/ColonneGriglia.h"
 #include "controls/Zu_runner.h"
+#include "controls/Zu_segueunita.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "foundation/Zu_utility.h"
@@ -69,6 +70,8 @@ TfrmGenericaTratti::TfrmGenericaTratti(QWidget* owner) : TfrmGeometria(owner, Sp
   }, {RegolaSezione()});
   PreparaGriglia();
   MostraTratto(0);
+  // The chosen stretch's read-out names its units.
+  SegueUnita(this, [this] { MostraLettura(Selezionato()); });
   frmGenericaTratti.Set(this);
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/U_frminputgrafico.h"
 #include "controls/Zu_runner.h"
+#include "controls/Zu_segueunita.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/CampioneTerreno.h"
 #include "dialogs/input/Impaginazione.h"
@@ -132,6 +133,8 @@ TfrmStratigrafia::TfrmStratigrafia(QWidget* owner)
     w.WriteInt32(s.TerrenoValle);
     return w.Take();
   });
+  // The soils' panel formats its values in the display units.
+  SegueUnita(this, [this] { MostraTerreni(StratoCorrente()); });
   RefreshElenco();
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "controls/Zu_runner.h"
+#include "controls/Zu_segueunita.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/Impaginazione.h"
 #include "dialogs/input/U_frmdefpuntone.h"
@@ -91,6 +92,8 @@ TfrmElencoPuntoni::TfrmElencoPuntoni(QWidget* owner)
   grid_->OnCellLoaded = [this](QObject*, int col, int row, QVariant& value) { ZUGrid1CellLoaded(col, row, value); };
   grid_->OnDblClick = [this](QObject*) { btmodificaClick(); };
   grid_->OnRowChanged = [this](QObject*, int, int) { MostraSezione(); };
+  // The section's values name their units.
+  SegueUnita(this, [this] { MostraSezione(); });
   RefreshElenco();
 }
 

@@ -247,8 +247,10 @@ TEST_F(MouseArmature, TheElevationAndTheCheckDiagramKeepTheirOwnPlaces) {
   Dipingi();
   const double xDiagrammi = a.rettangoli[HIT_DIAGRAMMA].Left;
   const QPoint testa = D(Centro(a.rettangoli[HIT_TRASCINA_DIAGRAMMA]));
-  Trascina(testa, testa + QPoint(50, 0));
+  // The pointer's way in the drawing as mapped while it drags: the area
+  // moved may widen the view's extent, and its mapping, after the release.
   const double dx = L(testa + QPoint(50, 0)).x - L(testa).x;
+  Trascina(testa, testa + QPoint(50, 0));
   EXPECT_EQ(XDiagrammi(), xDiagrammi + dx);
   EXPECT_EQ(a.rettangoli[HIT_DIAGRAMMA].Left, xDiagrammi + dx);
   EXPECT_EQ(main.kinds, (std::vector<int>{MSG_DATACNG, MSG_DATACNG})) << "the project keeps both places";

@@ -6,13 +6,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "drawing/DisegnaArmature.h"
+#include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Datimuro.h"
 #include "model/DiagrammiCarichi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
@@ -501,6 +507,104 @@ TEST(VistaArmature, StressResultantValuesOnlyOnRequest) {
   const std::size_t testiSenza = senza.Disegna().Testi().size();
   EXPECT_EQ(grigie(senza.r), 0);
   EXPECT_EQ(testiCon - testiSenza, 3 * 3 + 5 * 2) << "three levels each, value and level of each extreme";
+}
+
+// The turned texts of the stress diagrams: those a drawing with their
+// values on shows and one without does not, as a count per text.
+std::map<std::string, int> EtichetteDiagrammi(int passo) {
+  std::map<std::string, int> conteggio;
+  for (int quota : {1, 0}) {
+    OpzioniDisegno.quotaDiagrammi = quota;
+    Vista v;
+    v.d.passo = passo;
+    v.d.inviluppo = passo < 0 ? 1 : 0;
+    for (const TCanvasCall& c : v.Disegna().Di(TCanvasCall::Text))
+      if (c.font.escapement == -900) conteggio[c.text] += quota ? 1 : -1;
+  }
+  std::erase_if(conteggio, [](const auto& c) { return c.second == 0; });
+  return conteggio;
+}
+
+// A section of the wall below the stem, told by its level against the
+// stem's height in whole millimetres, as the results file gives it.
+bool SottoIlMuro(double y) { return !Tipologia.muro || std::lround(y * 1000) > std::lround(Muro.altezza * 1000); }
+
+struct NodoDisegnato {
+  double valore;
+  double quota;
+};
+
+// The labels the diagram of kind r should carry for steps `primo` to
+// `ultimo`: its largest value when above 0, its smallest when below 0 (or
+// when nothing lies above), over the wall's sections below the stem, per
+// element; with `livelli`, also the level of each such section.
+std::map<std::string, int> Attese(int r, int primo, int ultimo, bool livelli) {
+  std::optional<NodoDisegnato> massimo, minimo;
+  for (int i = primo; i <= ultimo; ++i)
+    for (int j = 0; j < PassiAnalisi[std::size_t(i)].NumeroNodi; ++j) {
+      const SOLLECITAZIONI_NODO& n = RisSollecitazioni[std::size_t(i)][std::size_t(j)];
+      if (!SottoIlMuro(n.Y)) continue;
+      const double v = r == 0 ? n.M : r == 1 ? n.T : n.N;
+      if (!massimo || v > massimo->valore) massimo = NodoDisegnato{v, n.Y};
+      if (!minimo || v < minimo->valore) minimo = NodoDisegnato{v, n.Y};
+    }
+  std::map<std::string, int> attese;
+  if (!massimo) return attese;
+  const TipoUnita unita = r == 0 ? MOMENTO : FORZA1;
+  const double interasse = Tipologia.GetInterasseEffettivo();
+  const auto etichetta = [&](const NodoDisegnato& n) {
+    ++attese[FormatInUnit(n.valore * interasse, unita, 0)];
+    if (livelli) ++attese[FormatInUnit(n.quota, LUNG1, 2)];
+  };
+  if (massimo->valore > 0) etichetta(*massimo);
+  if (minimo->valore < 0 || massimo->valore <= 0) etichetta(*minimo);
+  return attese;
+}
+
+// Every wall type, each step and the envelope, the stem's boundary as the
+// results file stores it anywhere about the stem's base: the values over
+// the diagrams are the extremes of the sections the curves draw (never the
+// stem's above them, nor left out when the step's extreme is the stem's),
+// and each frame is as wide as the curves of every step reach.
+TEST(VistaArmature, StressLabelsAndFrameReadTheSectionsDrawn) {
+  VistaArmature.SetDiagrammaImpegno(0);
+  int casi = 0, sbagliati = 0;
+  for (TipoProva tipo : kTipiProva)
+    for (std::int32_t confine : {0, 9, 10, 11}) {
+      ParatiaProva progetto(tipo);
+      VistaArmature.DiagrammiSollecitazioni = 1;
+      for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = confine;
+      const int passi = int(PassiAnalisi.size());
+      for (int passo = -1; passo < passi; ++passo) {
+        const int primo = passo < 0 ? 0 : passo, ultimo = passo < 0 ? passi - 1 : passo;
+        std::map<std::string, int> attese;
+        for (int r = 0; r < 3; ++r)
+          for (const auto& [testo, n] : Attese(r, primo, ultimo, passo >= 0)) attese[testo] += n;
+        const std::map<std::string, int> viste = EtichetteDiagrammi(passo);
+        ++casi;
+        sbagliati += viste != attese;
+        EXPECT_EQ(viste, attese) << "type " << int(tipo) << ", stored boundary " << confine << ", step " << passo;
+      }
+      Vista v;
+      v.Disegna();
+      for (int r = 0; r < 3; ++r) {
+        double massimo = 0, minimo = 0;
+        for (int i = 0; i < passi; ++i)
+          for (const SOLLECITAZIONI_NODO& n : RisSollecitazioni[std::size_t(i)])
+            if (SottoIlMuro(n.Y)) {
+              const double x = r == 0 ? n.M : r == 1 ? n.T : n.N;
+              massimo = std::max(massimo, x);
+              minimo = std::min(minimo, x);
+            }
+        const double h = v.d.scaleDiagrammi[std::size_t(r)] / 2;
+        const double larghezza = v.d.rettangoliSollecitazioni[std::size_t(r)].Right -
+                                 v.d.rettangoliSollecitazioni[std::size_t(r)].Left;
+        // The wall's sections straddle the axis in every fixture; each edge
+        // is rounded on its own.
+        EXPECT_NEAR(larghezza, (massimo - minimo) * h, 2) << "type " << int(tipo) << ", kind " << r;
+      }
+    }
+  std::cout << sbagliati << " of " << casi << " drawings labelled otherwise than their sections\n";
 }
 
 }  // namespace test_disegna_armature

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iostream>
 #include <map>
 #include <string>
 
@@ -13,6 +15,8 @@
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
@@ -276,6 +280,86 @@ TEST(LetturaVerifiche, StemZoneShowsOnlyTheStressResultants) {
         }
       }
     }
+}
+
+// A read-out line: label, value in its unit, the unit.
+std::string Valore(const char* etichetta, double v, TipoUnita unita, int decimali) {
+  return etichetta + FormatInUnit(v, unita, decimali) + " " + UnitSymbol(unita);
+}
+
+// The node a pointer at depth d (cm) reads, found on its own: the nearest of
+// `livelli` (cm), the upper one of two as near.
+std::size_t NodoVicino(const std::vector<double>& livelli, double d) {
+  std::size_t k = 0;
+  for (std::size_t j = 1; j < livelli.size(); ++j)
+    if (std::fabs(livelli[j] - d) < std::fabs(livelli[k] - d) - 1e-9) k = j;
+  return k;
+}
+
+bool DelMuro(double cm) { return std::lround(cm * 10) <= std::lround(Muro.altezza * 1000); }
+
+// Every level from above the stem to below the wall's foot, between the
+// nodes too, in each step and both envelopes, the stem's boundary stored
+// anywhere about its base, the piles at 2 m: the stem's view reads a
+// section of the stem, with its own record, or "---" on every line; the
+// wall's view reads the stem's resultants per metre and its own per pile.
+TEST(LetturaVerifiche, EachViewReadsItsOwnPartAtEveryLevel) {
+  ParatiaProva progetto(TipoProva::PaliConMuro);
+  Ultima(NORMATIVA_NTC2018);
+  Records();
+  for (auto& riga : RisVerifiche)
+    for (std::size_t j = 0; j < riga.size(); ++j) riga[j].AreaFaccia2 = 100 + double(j);
+  Tipologia.interasse = 2.0;
+  const double interasse = Tipologia.GetInterasseEffettivo();
+  ASSERT_GT(interasse, 1.0);
+  const int passi = int(NumeroPassiMemorizzati());
+  int casi = 0, sbagliati = 0;
+  for (std::int32_t confine : {0, 9, 10, 11})
+    for (int muro : {1, 0})
+      for (int passo = -2; passo < passi; ++passo) {
+        for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = confine;
+        DisegnaArmature d(muro);
+        d.passo = passo < 0 ? -1 : passo;
+        d.inviluppo = passo < 0 ? -passo : 0;
+        const int riga = passo < 0 ? passi - passo - 1 : passo;
+        const bool riempita = d.VerificheMostrate();
+        const int s = passo < 0 ? -1 : passo;
+        std::vector<double> livelli;
+        if (s < 0)
+          livelli = RisultatiAnalisi.QuoteNodi;
+        else
+          for (const SOLLECITAZIONI_NODO& n : RisSollecitazioni[std::size_t(s)]) livelli.push_back(n.Y * 100);
+        for (int y = 50; y >= -1300; --y) {
+          const std::size_t k = NodoVicino(livelli, -y);
+          const bool delMuro = DelMuro(livelli[k]);
+          Lettura l;
+          if (muro)
+            d.ShowVerificheMuro(l, y);
+          else
+            d.ShowVerifiche(l, y);
+          std::string atteso, letto = l.righe[muro ? 4 : 1].first;
+          if (muro && !delMuro) {
+            atteso = "afi = ---";
+            for (const auto& [tag, r] : l.righe)
+              if (!r.first.empty() && r.first.find("---") == std::string::npos) letto = r.first;
+          } else if (muro) {
+            atteso = riempita ? Valore("afi = ", RisVerifiche[std::size_t(riga)][k].AreaFaccia2, AREA, 2) : "afi = ---";
+          } else {
+            const int passoNodo = s >= 0 ? s : RisVerifiche[std::size_t(riga)][k].Passo;
+            const std::int32_t nodo = s >= 0 ? std::int32_t(k) : NodoPassoInviluppo(std::int32_t(k), passoNodo);
+            const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, passoNodo, nodo);
+            if (!n || !riempita) continue;
+            atteso = Valore("M = ", n->M * (delMuro ? 1.0 : interasse), MOMENTO, 0);
+          }
+          ++casi;
+          if (letto == atteso) continue;
+          if (++sbagliati <= 8)
+            ADD_FAILURE() << (muro ? "stem" : "wall") << " view, stored " << confine << ", step " << passo << ", y "
+                          << y << ": \"" << letto << "\", expected \"" << atteso << "\"";
+        }
+      }
+  std::cout << sbagliati << " of " << casi << " read-outs of the other part or scale\n";
+  EXPECT_EQ(sbagliati, 0);
 }
 
 // The stem's shear resistance is the one its factor came from (VRdMuro), as

@@ -4,8 +4,12 @@
 // and its bending-only and shear-only diagrams show at each level the
 // section the report's envelope tables take for that check, found here
 // from the stored records, and paint a factor red exactly below the
-// required one. On every wall of the tests, the stem's stored boundary at
-// 0, at its base, past it, and its base node a hair below the stem.
+// required one. The service envelope likewise stress by stress: each
+// stress column, read-out line and stress diagram from the section nearest
+// its own step's limit, with service steps alone, among ultimate ones and
+// under allowable stresses. On every wall of the tests, the stem's stored
+// boundary at 0, at its base, past it, and its base node a hair below the
+// stem.
 
 #include <gtest/gtest.h>
 
@@ -20,10 +24,13 @@
 #include "drawing/DisegnaArmature.h"
 #include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
+#include "model/Combinazione.h"
+#include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
+#include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
@@ -130,7 +137,9 @@ class InviluppoVerifiche : public RisultatiTest {
     caso = std::to_string(int(p.tipo)) + " boundary " + std::to_string(int(p.confine)) + " required " +
            FormatF("%.1f", richiesto);
   }
+  int confronti = 0;
   void Confronta(const std::string& dove, const std::string& visto, const std::string& atteso) {
+    ++confronti;
     if (visto != atteso) problemi.push_back(caso + ", " + dove + ": \"" + visto + "\" where \"" + atteso + "\"");
   }
   static std::string Fs(const Sezione& g, double V::*fs) {
@@ -292,6 +301,279 @@ TEST_F(InviluppoVerifiche, TheSingleCheckDiagramsDrawTheRatioOfTheirOwnStep) {
     }
   for (std::size_t i = 0; i < std::min<std::size_t>(problemi.size(), 12); ++i) ADD_FAILURE() << problemi[i];
   EXPECT_EQ(problemi.size(), 0u);
+}
+
+
+// ---- The service envelope read stress by stress.
+
+// Which steps check stresses: every one a service step, every other one
+// (the others ultimate), or every one under allowable stresses by the older
+// rules (shear and stirrup stresses checked too).
+enum class Esercizio { Tutti, Alterni, Ammissibili };
+
+// The five stresses of a check record, as the report's envelope finder
+// numbers them, and the steel walls' ideal stress.
+using Campo = double V::*;
+constexpr Campo kTensioni[] = {&V::SigmaC, &V::SigmaF, &V::SigmaF2, &V::Tau, &V::SigmaStaffe};
+
+// The wall types whose stresses are judged by the ideal stress alone, with
+// the other stresses of its section.
+bool PerIdeale(bool muro) {
+  return !muro && (Tipologia.tipo == PARATIA_MICROPALI || Tipologia.tipo == PARATIA_ACCIAIO ||
+                   Tipologia.tipo == PARATIA_GENERICA);
+}
+
+// The step's limit of stress `campo` of the wall (0) or the stem (1).
+double Limite(std::int32_t k, bool muro, Campo campo) {
+  MATERIALI m;
+  GetMaterialiCombinazione(k, &m, muro ? 1 : 0);
+  if (PerIdeale(muro)) return m.sigmaFerro;
+  return campo == &V::SigmaC ? m.sigmaCls : campo == &V::Tau ? m.tauC1 : m.sigmaFerro;
+}
+
+// Whether step k's stresses enter the service envelope of the part.
+bool PassoDiEsercizio(std::int32_t k, bool muro) {
+  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+  if (!IsCombinazioneDaVerificare(k) || IsSismicoSenzaVerifiche(p)) return false;
+  if (PerIdeale(muro)) return !p.IsSLU() && !p.IsEccezionale();
+  return GetMaterialiCombinazione(k, nullptr, muro ? 1 : 0) != VERIFICA_ULTIMA;
+}
+
+// The ratio field the checks write for each stress (a strip measures its
+// face-1 bars by RapportoF).
+Campo RapportoDi(Campo campo, bool striscia) {
+  if (campo == &V::SigmaC) return &V::RapportoC;
+  if (campo == &V::Tau) return &V::RapportoTau;
+  if (campo == &V::SigmaStaffe) return &V::RapportoStaffe;
+  if (campo == &V::SigmaF) return striscia ? &V::RapportoF2 : &V::RapportoF;
+  return striscia ? &V::RapportoF : &V::RapportoF2;
+}
+bool Striscia(bool muro) { return muro || Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T; }
+
+// Every stress of every record a multiple of its step's limit from 0.5 to
+// 1.5 in steps of 1/8, each stress shifted by its own step pattern so that
+// at most levels the five peak at different steps; the ratios and the
+// utilisation as the checks write them, and the envelope rows again.
+void TensioniSfalsate(Esercizio e) {
+  OpzioniAnalisi.limitiSLE = SLE_RARA;
+  if (e == Esercizio::Ammissibili) MetodoVerifica.metodo = 1;
+  for (std::int32_t k = 0; k < Passi(); ++k) {
+    PassiAnalisi[std::size_t(k)].Tipo = e == Esercizio::Alterni && k % 2 == 0 ? COMBINAZIONE_SLU_STR : COMBINAZIONE_ESE;
+    for (std::size_t j = 0; j < RisVerifiche[std::size_t(k)].size(); ++j) {
+      const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, std::int32_t(j));
+      const bool muro = s && DelMuro(s->Y);
+      V& v = RisVerifiche[std::size_t(k)][j];
+      v.Utilizzo = 0;
+      for (std::size_t q = 0; q < std::size(kTensioni); ++q) {
+        const std::size_t passo = std::size_t(k) * (2 * q + 1) + 3 * q;
+        const double x = Limite(k, muro, kTensioni[q]) * (0.5 + 0.125 * double((j + passo) % 9));
+        v.*kTensioni[q] = x;
+        const double r = x / Limite(k, muro, kTensioni[q]);
+        v.*RapportoDi(kTensioni[q], Striscia(muro)) = r;
+        v.Utilizzo = std::max(v.Utilizzo, r);
+      }
+      v.AreaFaccia1 = 10 + double(j) + 100 * double(k);
+      v.AreaFaccia2 = 20 + double(j) + 100 * double(k);
+    }
+  }
+  CalcolaInviluppoVerifiche();
+}
+
+// The section whose stress `campo` comes nearest its own step's limit at
+// level y over the service steps of the part, the first of equal ones, and
+// that ratio; a stress that rounds to 0.00 is none.
+struct Tensione {
+  const V* v = nullptr;
+  double rapporto = 0;  // stress / limit
+};
+
+Tensione Critica(double y, Campo campo) {
+  const bool muro = DelMuro(y);
+  Tensione t;
+  for (std::int32_t k = 0; k < Passi(); ++k) {
+    if (!PassoDiEsercizio(k, muro)) continue;
+    for (std::int32_t j = 0; j < PassiAnalisi[std::size_t(k)].NumeroNodi; ++j) {
+      const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, j);
+      const V* v = GetRecord(RisVerifiche, k, j);
+      if (!s || !v || RoundToInt(s->Y * 100, 1) != RoundToInt(y * 100, 1) || RoundToInt(v->*campo, 100) == 0) continue;
+      const double r = std::abs(v->*campo / Limite(k, muro, campo));
+      if (!t.v || r > t.rapporto) t = {v, r};
+    }
+  }
+  return t;
+}
+
+// What the envelope shows of stress `campo` at level y: the stress of the
+// section that governs it, or for a steel wall the stress of the section
+// of the largest ideal stress; with whether it fails (limited columns).
+struct Atteso {
+  const V* v = nullptr;
+  double valore = 0;
+  bool rosso = false;
+};
+
+Atteso AttesoDi(double y, Campo campo) {
+  const bool muro = DelMuro(y);
+  const Tensione t = Critica(y, PerIdeale(muro) ? &V::SigmaC : campo);
+  if (!t.v) return {};
+  const bool limitata = !PerIdeale(muro) || (campo == &V::SigmaC && Tipologia.tipo == PARATIA_MICROPALI);
+  return {t.v, t.v->*campo, limitata && t.rapporto > 1};
+}
+
+class InviluppoEsercizio : public InviluppoVerifiche {
+ protected:
+  void PreparaEsercizio(const Parete& p, Esercizio e) {
+    const std::int32_t normativa = e == Esercizio::Ammissibili ? NORMATIVA_DM88_TA : NORMATIVA_NTC2018;
+    Costruisci({.progetto = {.tipo = p.tipo}, .normativa = normativa});
+    Confina(p.confine);
+    TensioniSfalsate(e);
+    caso = std::to_string(int(p.tipo)) + " boundary " + std::to_string(int(p.confine)) + " service " +
+           std::to_string(int(e));
+  }
+  static std::string Testo(const Atteso& a) {
+    return a.v ? Numero(a.valore, PRESS1, 2) : std::string(kNonApplicabile);
+  }
+
+  // The stress tab of a window in the service envelope: each stress column
+  // (by header) and each bar area of row r against the section that governs
+  // that stress at the row's level.
+  void Stress(TVerificheSezioni* f, const std::string& nome, const std::function<std::int32_t(int)>& nodo) {
+    const std::map<std::string, Campo> colonne = {
+        {"sc ", &V::SigmaC}, {"sid ", &V::SigmaC}, {"sf ", &V::SigmaF},  {"sfi ", &V::SigmaF},
+        {"sfs ", &V::SigmaF2}, {"s'f ", &V::SigmaF2}, {"tc ", &V::Tau},  {"tf ", &V::Tau},
+        {"sst ", &V::SigmaStaffe}};
+    ZUGrid* g = f->griglie[TVerificheSezioni::kTensioni];
+    Confronta(nome + " stress tab open", std::to_string(f->Pages()->currentIndex()),
+              std::to_string(TVerificheSezioni::kTensioni));
+    for (int r = 1; r <= g->DataRowCount(); ++r) {
+      const double y = Livello(nodo(r));
+      for (int c = 3; c <= g->ColumnCount(); ++c) {
+        if (!g->Column(c).visible) continue;
+        const std::string h = g->Column(c).header;
+        const std::string dove = nome + " " + h + "at " + FormatF("%.2f", y);
+        const std::string visto = CellaDi(g, c, r).toString().toStdString();
+        if (h == "afi " || h == "afs ") {
+          // Each area with the steel stress it was found with.
+          const Atteso a = AttesoDi(y, h == "afi " ? &V::SigmaF : &V::SigmaF2);
+          const double area = !a.v ? 0 : h == "afi " ? a.v->AreaFaccia2 : a.v->AreaFaccia1;
+          Confronta(dove, visto, a.v ? Numero(area, AREA, 2) : std::string(kNonApplicabile));
+          continue;
+        }
+        const auto i = colonne.find(h);
+        if (i == colonne.end()) continue;
+        const Atteso a = AttesoDi(y, i->second);
+        Confronta(dove, visto, Testo(a));
+        Confronta(dove + " red", g->Column(c).textColorOverride == kRossoFallito ? "red" : "black",
+                  a.rosso ? "red" : "black");
+      }
+    }
+  }
+
+  void FinestreEsercizio() {
+    auto* f = new TfrmRisVerSez(&main, -1, kInviluppoSLE, nullptr);
+    frmRisVerSez.Set(f);
+    kit::Show(*f);
+    Stress(f, "wall window", [&](int r) { return r - 1 + f->PrimoNodo(); });
+    f->close();
+    if (!Tipologia.muro) return DeliverDeletes();
+    auto* m = new TfrmRisVerSezMuro(&main, -1, kInviluppoSLE, nullptr);
+    frmRisVerSezMuro.Set(m);
+    kit::Show(*m);
+    Stress(m, "stem window", [](int r) { return r - 1; });
+    m->close();
+    DeliverDeletes();
+  }
+
+  void Rapporto() {
+    EXPECT_GT(confronti, 0) << "nothing compared";
+    for (std::size_t i = 0; i < std::min<std::size_t>(problemi.size(), 12); ++i) ADD_FAILURE() << problemi[i];
+    EXPECT_EQ(problemi.size(), 0u);
+  }
+};
+
+constexpr Esercizio kEsercizi[] = {Esercizio::Tutti, Esercizio::Alterni, Esercizio::Ammissibili};
+
+TEST_F(InviluppoEsercizio, EachStressColumnReadsTheStepThatGovernsThatStress) {
+  for (const Parete& p : Pareti())
+    for (Esercizio e : kEsercizi) {
+      PreparaEsercizio(p, e);
+      FinestreEsercizio();
+    }
+  Rapporto();
+}
+
+// The read-outs of the wall's and the stem's reinforcement views in the
+// service envelope at every node's level: each stress line from the section
+// that governs that stress, red when it passes its own step's limit.
+TEST_F(InviluppoEsercizio, TheServiceReadOutTakesEachStressFromItsOwnStep) {
+  const std::pair<const char*, Campo> righe[] = {
+      {"sc = ", &V::SigmaC}, {"sid = ", &V::SigmaC}, {"sf = ", &V::SigmaF}, {"sfi = ", &V::SigmaF},
+      {"sfs = ", &V::SigmaF2}, {"s'f = ", &V::SigmaF2}, {"tc = ", &V::Tau}, {"tf = ", &V::Tau},
+      {"sst = ", &V::SigmaStaffe}};
+  for (const Parete& p : Pareti())
+    for (Esercizio e : kEsercizi) {
+      PreparaEsercizio(p, e);
+      for (int muro : {0, 1}) {
+        if (muro && !Tipologia.muro) continue;
+        DisegnaArmature d(muro);
+        d.passo = -1;
+        d.inviluppo = kInviluppoSLE;
+        d.interasse = muro ? 1.0 : Tipologia.GetInterasseEffettivo();
+        for (std::int32_t k = 0; k < Lavoro.nNodi; ++k) {
+          const double y = Livello(k);
+          if (DelMuro(y) != (muro == 1)) continue;
+          Lettura l;
+          if (muro)
+            d.ShowVerificheMuro(l, -RoundToInt(y * 100, 1));
+          else
+            d.ShowVerifiche(l, -RoundToInt(y * 100, 1));
+          const std::string dove = std::string(muro ? "stem" : "wall") + " read-out at " + FormatF("%.2f", y);
+          for (const auto& [etichetta, campo] : righe) {
+            const std::pair<std::string, int>* r = l.Riga(etichetta);
+            if (!r) continue;  // no such stress for the wall type or rules
+            const Atteso a = AttesoDi(y, campo);
+            Confronta(dove + " " + etichetta, r->first,
+                      etichetta + (a.v ? FormatInUnit(a.valore, PRESS1, 2) + " " + UnitSymbol(PRESS1) : std::string("---")));
+            Confronta(dove + " " + etichetta + "red", r->second == 1 ? "red" : "black", a.rosso ? "red" : "black");
+          }
+        }
+      }
+    }
+  Rapporto();
+}
+
+// Every stress choice of the utilisation diagram ("Sigma ...", "Tau ...")
+// at every node of the service envelope: the ratio of the section that
+// governs the stress that ratio measures; for a steel wall, the ratios of
+// the section of the largest ideal stress.
+TEST_F(InviluppoEsercizio, EachStressDiagramDrawsTheRatioOfItsOwnStep) {
+  const std::pair<int, Campo> scelte[] = {{4, &V::RapportoC}, {5, &V::RapportoTau}, {6, &V::RapportoF},
+                                          {7, &V::RapportoF2}, {8, &V::RapportoStaffe}};
+  for (const Parete& p : Pareti())
+    for (Esercizio e : kEsercizi) {
+      PreparaEsercizio(p, e);
+      for (const auto& [scelta, rapporto] : scelte) {
+        const std::string nome = kEtichetteDiagrammaImpegno[std::size_t(scelta)];
+        ASSERT_TRUE(nome.starts_with("Sigma") || nome.starts_with("Tau")) << nome;
+        VistaArmature.DiagrammaImpegno = scelta;
+        for (std::int32_t k = 0; k < Lavoro.nNodi; ++k) {
+          const double y = Livello(k);
+          const bool muro = DelMuro(y);
+          // The stress this ratio measures, as the checks write it.
+          Campo campo = &V::SigmaC;
+          for (Campo c : kTensioni)
+            if (RapportoDi(c, Striscia(muro)) == rapporto) campo = c;
+          const Atteso a = AttesoDi(y, PerIdeale(muro) ? &V::SigmaC : campo);
+          // A steel wall's ideal-stress ratio is that of its own step's limit.
+          const double atteso = !a.v                              ? 0
+                                : PerIdeale(muro) && scelta == 4 ? Critica(y, &V::SigmaC).rapporto
+                                                                  : a.v->*rapporto;
+          Confronta("diagram " + nome + " at " + FormatF("%.2f", y),
+                    FormatF("%.6f", ValoreImpegnoNodo(k, Passi() + 1, VERIFICA_TENSIONI, 0.0)), FormatF("%.6f", atteso));
+        }
+      }
+    }
+  Rapporto();
 }
 
 }  // namespace test_inviluppo_verifiche

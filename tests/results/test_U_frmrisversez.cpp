@@ -20,6 +20,7 @@
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
+#include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/Risultati.h"
@@ -320,13 +321,19 @@ TEST_F(VerificheSezioni, StressesRedAboveTheStepLimitOrByUtilisationInTheEnvelop
   RisVerifiche[0][1].SigmaC = limite * 1.01;
   EXPECT_EQ(Colore(f->griglie[3], 6, 1), clBlack) << "at the limit";
   EXPECT_EQ(Colore(f->griglie[3], 6, 2), kRossoFallito);
-  // The envelope judges a row by its utilisation, whatever the single values.
+  // The envelope judges each stress against the limit of the step it comes
+  // from, whatever the stored row's utilisation.
+  for (std::int32_t k = 0; k < Passi(); ++k)
+    for (std::size_t j : {0u, 1u}) RisVerifiche[std::size_t(k)][j].SigmaC = limite / 2;
+  RisVerifiche[2][0].SigmaC = limite;
+  RisVerifiche[3][1].SigmaC = limite * 1.01;
   const std::size_t sle = std::size_t(Passi() + 1);
-  RisVerifiche[sle][0] = VERIFICA_SEZIONE{.SigmaC = 1e6, .Utilizzo = 1.0};
-  RisVerifiche[sle][1] = VERIFICA_SEZIONE{.SigmaC = 1, .Utilizzo = 1.01};
+  RisVerifiche[sle][0] = VERIFICA_SEZIONE{.SigmaC = 1e6, .Utilizzo = 2.0};
+  RisVerifiche[sle][1] = VERIFICA_SEZIONE{.SigmaC = 1, .Utilizzo = 0.5};
   f->SetPasso(-1, kInviluppoSLE);
-  EXPECT_EQ(Colore(f->griglie[3], 6, 1), clBlack);
-  EXPECT_EQ(Colore(f->griglie[3], 7, 2), kRossoFallito);
+  EXPECT_EQ(Testo(f->griglie[3], 6, 1), Numero(limite, PRESS1, 2));
+  EXPECT_EQ(Colore(f->griglie[3], 6, 1), clBlack) << "at the limit";
+  EXPECT_EQ(Colore(f->griglie[3], 6, 2), kRossoFallito);
   EXPECT_EQ(f->ValoreCls->text().toStdString(), kNonApplicabile) << "no single limit for an envelope";
 }
 
@@ -595,8 +602,14 @@ TEST_F(VerificheSezioni, StemGridReadsItsLevelsAreasAndStrutAngle) {
   PassiAnalisi[0].Tipo = COMBINAZIONE_SLEQ;  // a step fills the service envelope
   f->SetPasso(-1, kInviluppoSLE);
   for (int r = 1; r <= 3; ++r) EXPECT_EQ(Testo(f->griglie[3], 2, r), Numero(quote[std::size_t(r - 1)], LUNG1, 2));
-  const std::size_t sle = std::size_t(Passi() + 1);
-  RisVerifiche[sle][0] = VERIFICA_SEZIONE{.Utilizzo = 2, .AreaFaccia2 = 1e6, .AreaFaccia1 = 1e6};
+  // Each stress of the service step a hair over that step's limit.
+  MATERIALI m;
+  GetMaterialiCombinazione(0, &m, 1);
+  VERIFICA_SEZIONE& v = RisVerifiche[0][0];
+  v.SigmaC = m.sigmaCls * 1.01 + 1;
+  v.SigmaF = v.SigmaF2 = m.sigmaFerro * 1.01 + 1;
+  v.Tau = m.tauC1 * 1.01 + 1;
+  v.AreaFaccia2 = v.AreaFaccia1 = 1e6;
   for (int c = 3; c <= 6; ++c) EXPECT_EQ(Colore(f->griglie[3], c, 1), kRossoFallito) << c;
   for (int c = 7; c <= 8; ++c) EXPECT_EQ(Colore(f->griglie[3], c, 1), clBlack) << "areas are never red";
 }
@@ -640,6 +653,9 @@ TEST_F(VerificheSezioni, AnEnvelopeNoCheckedStepFillsReadsDashes) {
     SCOPED_TRACE(c.nome);
     Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
     MetodoVerifica.metodo = c.metodo;
+    // A stress in every record: the filled service envelope has one to show.
+    for (std::int32_t k = 0; k < Passi(); ++k)
+      for (VERIFICA_SEZIONE& v : RisVerifiche[std::size_t(k)]) v.SigmaC = 10;
     CalcolaInviluppoVerifiche();
     TfrmRisVerSez* f = Apri(-1, c.vuoto);
     TfrmRisVerSezMuro* m = ApriMuro(-1, c.vuoto);

@@ -248,7 +248,12 @@ std::vector<std::string> GiroFinestre::Messaggi() const {
 
 // Every command on the first wall; on the others, those that open a window
 // on the first (what the window shows may differ by wall type).
-std::vector<Via> GiroFinestre::Vie() {
+const std::vector<Via>& GiroFinestre::Vie() {
+  static const std::vector<Via> vie = TrovaVie();
+  return vie;
+}
+
+std::vector<Via> GiroFinestre::TrovaVie() {
   std::vector<Via> vie;
   std::vector<int> comandi;
   for (int c = 0; c < int(Comando::Numero); ++c)
@@ -348,7 +353,7 @@ void GiroFinestre::Sonda(const Via& contesto, const std::function<QWidget*()>& d
   }
 }
 
-void GiroFinestre::Scopri(const Via& via, std::vector<FinestraDati>& trovate, bool annidate) {
+void GiroFinestre::Scopri(const Via& via, std::vector<FinestraDati>& trovate, bool annidate, bool tutte) {
   Prepara(via.muro);
   FinestraDati f{.via = via};
   std::vector<int> bottoni;
@@ -365,6 +370,7 @@ void GiroFinestre::Scopri(const Via& via, std::vector<FinestraDati>& trovate, bo
   });
   if (!raggiunta) return;
   const auto stessa = [&](const FinestraDati& altra) {
+    if (tutte) return altra.nome == f.nome;
     if (altra.nome != f.nome || altra.campi.size() != f.campi.size() || altra.scelte.size() != f.scelte.size())
       return false;
     for (std::size_t i = 0; i < f.campi.size(); ++i)
@@ -372,13 +378,13 @@ void GiroFinestre::Scopri(const Via& via, std::vector<FinestraDati>& trovate, bo
     return true;
   };
   const bool nuova = std::none_of(trovate.begin(), trovate.end(), stessa);
-  if (nuova && (!f.campi.empty() || !f.scelte.empty())) trovate.push_back(f);
+  if (nuova && (tutte || !f.campi.empty() || !f.scelte.empty())) trovate.push_back(f);
   if (!nuova || !annidate) return;
   for (int i : bottoni) {
     Via oltre = via;
     oltre.nome += " > " + std::to_string(i);
     oltre.bottoni.push_back(i);
-    Scopri(oltre, trovate, false);
+    Scopri(oltre, trovate, false, tutte);
   }
 }
 
@@ -388,6 +394,16 @@ const std::vector<FinestraDati>& GiroFinestre::Scoperte() {
   if (fatto) return trovate;
   fatto = true;
   for (const Via& via : Vie()) Scopri(via, trovate, true);
+  Riparti();
+  return trovate;
+}
+
+const std::vector<FinestraDati>& GiroFinestre::Raggiunte() {
+  static std::vector<FinestraDati> trovate;
+  static bool fatto = false;
+  if (fatto) return trovate;
+  fatto = true;
+  for (const Via& via : Vie()) Scopri(via, trovate, true, true);
   Riparti();
   return trovate;
 }

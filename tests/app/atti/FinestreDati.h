@@ -95,6 +95,9 @@ class GiroFinestre : public programma::ProgrammaTest {
   // Every window of the program the user can type into, each once (the same
   // window with the same fields is found on many paths); found once.
   const std::vector<FinestraDati>& Scoperte();
+  // Every window of the program the user reaches, whether or not it takes
+  // typing (the result windows too), each once by its name; found once.
+  const std::vector<FinestraDati>& Raggiunte();
   // The dialogs that the last Raggiungi's play opened.
   int Annidati() const { return annidati_; }
   // The messages shown so far in the running Raggiungi.
@@ -147,10 +150,12 @@ class GiroFinestre : public programma::ProgrammaTest {
   void SetUp() override;
 
  private:
-  std::vector<Via> Vie();
+  std::vector<Via> TrovaVie();
   void Sonda(const Via& contesto, const std::function<QWidget*()>& disegno, const std::vector<std::string>& escluse,
              const std::string& ambito, std::vector<Via>& vie);
-  void Scopri(const Via& via, std::vector<FinestraDati>& trovate, bool annidate);
+  const std::vector<Via>& Vie();
+  // `tutte`: a window is kept whatever it takes, once by its name.
+  void Scopri(const Via& via, std::vector<FinestraDati>& trovate, bool annidate, bool tutte = false);
 
   std::set<std::string> sondate_;
   int annidati_ = 0;

@@ -318,7 +318,7 @@ TEST_F(CarichiTest, TheGridShowsEachKindInItsOwnColumns) {
   EXPECT_EQ(cella(1, 2), "CONCENTRATO");
   EXPECT_EQ(cella(2, 2), "");
   EXPECT_EQ(cella(6, 2), "-1.25");
-  EXPECT_EQ(grid->Column(2).header, "Ys [m]");
+  EXPECT_EQ(grid->HeaderText(2).toStdString(), "Ys [m]");
 }
 
 // A new name is an edit of the project (closing it asks), not of what the
