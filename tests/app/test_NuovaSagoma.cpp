@@ -209,8 +209,8 @@ TEST_F(NuovaSagoma, ABarTheStemCannotHoldKeepsTheDialogOpenWithTheRulesMessage) 
     const char* diametro;
     const char* messaggio;  // none: taken
   } casi[] = {
-      {2, "99", "16", "I ferri verticali del muro non entrano affiancati in un metro di paramento"},
-      {3, "99", "40", "I ferri verticali del muro non entrano affiancati in un metro di paramento"},
+      {2, "99", "16", "I ferri del muro non entrano affiancati in un metro di paramento"},
+      {3, "99", "40", "I ferri del muro non entrano affiancati in un metro di paramento"},
       {0, "5", "100", "Al copriferro dato le armature del muro escono dal calcestruzzo"},
       {1, "5", "999", "Al copriferro dato le armature del muro escono dal calcestruzzo"},
       {3, "5", "16", nullptr},

@@ -22,6 +22,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Risultati.h"
 #include "model/Tipologia.h"
+#include "model/VerificheAQuota.h"
 #include "section/Qor_verifica_armature.h"
 #include "tests/drawing/ArmatureProva.h"
 #include "tests/fixture/ProgettoParatia.h"
@@ -345,8 +346,16 @@ TEST(LetturaVerifiche, EachViewReadsItsOwnPartAtEveryLevel) {
           } else if (muro) {
             atteso = riempita ? Valore("afi = ", RisVerifiche[std::size_t(riga)][k].AreaFaccia2, AREA, 2) : "afi = ---";
           } else {
-            const int passoNodo = s >= 0 ? s : RisVerifiche[std::size_t(riga)][k].Passo;
-            const std::int32_t nodo = s >= 0 ? std::int32_t(k) : NodoPassoInviluppo(std::int32_t(k), passoNodo);
+            int passoNodo = s >= 0 ? s : RisVerifiche[std::size_t(riga)][k].Passo;
+            std::int32_t nodo = s >= 0 ? std::int32_t(k) : NodoPassoInviluppo(std::int32_t(k), passoNodo);
+            // The limit-state envelope reads M at the step that governs bending there.
+            const double y = livelli[k] / 100;
+            if (passo == -1 && VerificaUltimaAQuota(y)) {
+              const std::optional<NodoPasso> f = FlessioneGovernante(y);
+              if (!f) continue;
+              passoNodo = f->passo;
+              nodo = f->nodo;
+            }
             const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, passoNodo, nodo);
             if (!n || !riempita) continue;
             atteso = Valore("M = ", n->M * (delMuro ? 1.0 : interasse), MOMENTO, 0);
