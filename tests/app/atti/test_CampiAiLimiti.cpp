@@ -3,9 +3,9 @@
 // at the limits the section's own sizes set (each size the window shows in
 // the same unit, and its half: the section or beam and half of it, the
 // hole, the web, the rows' spacing, whose half puts rows two apart on each
-// other), then the window accepted. Either the value is refused with a
-// message, in Italian and in English, and the project keeps its bytes, or
-// every section the project describes can be built (sezioni_prova::Difetti).
+// other), then the window accepted. Either the window refuses and stays
+// open on the value with a message, in Italian and in English, or every
+// section the project describes can be built (sezioni_prova::Difetti).
 
 #include <QApplication>
 #include <QDialog>
@@ -76,6 +76,7 @@ class CampiAiLimiti : public GiroFinestre {
 
   struct Esito {
     bool giocato = false;
+    bool rifiutato = false;  // the window stayed open on the value
     bool intatto = false;
     std::vector<std::string> messaggi;
     std::vector<std::string> difetti;
@@ -93,12 +94,17 @@ class CampiAiLimiti : public GiroFinestre {
       if (!Scrivi(w, v.campo, v.testo)) return;
       Lascia(w, v.campo);
       if (!finestra || !finestra->isVisible()) return;
-      e.giocato = true;
       if (!f.modale) {
         w.close();
-      } else if (auto* d = qobject_cast<QDialog*>(&w)) {
-        if (QPushButton* ok = Accettazione(*d)) ok->click();
+      } else {
+        // a dialog whose accept button is an action is not accepted here
+        auto* d = qobject_cast<QDialog*>(&w);
+        QPushButton* ok = d ? Accettazione(*d) : nullptr;
+        if (!ok) return;
+        ok->click();
       }
+      e.giocato = true;
+      e.rifiutato = finestra && finestra->isVisible();
       e.messaggi = Messaggi();
     });
     QApplication::processEvents();
@@ -114,9 +120,9 @@ class CampiAiLimiti : public GiroFinestre {
   }
 };
 
-// Judged by what the project keeps: a value the rules refuse leaves it as it
-// was and says why in the user's language; a value taken leaves every
-// section buildable.
+// Judged by what the user sees and the project keeps: a value the rules
+// refuse keeps the window open and says why in the user's language; a value
+// taken leaves every section buildable.
 TEST_F(CampiAiLimiti, EveryNumericFieldAtItsLimitsIsRefusedOrBuildable) {
   int giocati = 0, rifiutati = 0;
   std::vector<std::string> sbagliati;
@@ -126,16 +132,19 @@ TEST_F(CampiAiLimiti, EveryNumericFieldAtItsLimitsIsRefusedOrBuildable) {
       const Esito it = Gioca(f, v);
       if (!it.giocato) continue;
       ++giocati;
-      if (!it.intatto) {
+      if (!it.rifiutato) {
         if (!it.difetti.empty()) sbagliati.push_back(Caso(f, v) + ": taken, " + it.difetti.front());
         continue;
       }
-      if (it.messaggi.empty()) continue;  // nothing the project did not hold already
       ++rifiutati;
+      if (it.messaggi.empty()) {
+        sbagliati.push_back(Caso(f, v) + ": refused without a word");
+        continue;
+      }
       Lingua = 1;
       const Esito en = Gioca(f, v);
       Lingua = 0;
-      if (en.giocato && (!en.intatto || en.messaggi.empty()))
+      if (en.giocato && (!en.rifiutato || en.messaggi.empty()))
         sbagliati.push_back(Caso(f, v) + ": refused in Italian (" + it.messaggi.back() + "), not in English");
     }
   }
