@@ -19,6 +19,7 @@
 #include "model/NuovoLavoro.h"
 #include "model/U_importa.h"
 #include "model/U_quaketab.h"
+#include "model/U_check.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "model/Zu_filesrisultati.h"
@@ -563,6 +564,9 @@ bool ApriProgetto(TfrmMain& main, const std::string& scelto) {
   if (!PathLavoro.empty()) AggiornaRecenti();
   if (OpzLetturaGrafica) main.Esegui(Comando::Grafica);
   if (Lavoro.risultati) EseguiComando(Comando::VisualizzaRisultati);
+  // A stored anchor type its rule refuses opens as the file has it: the
+  // list says why it prints "--".
+  SegnalaTipiTiranti();
   if (ElencoErrori.Count() != 0) EseguiComando(Comando::VisualizzaErrori);
   return true;
 }

@@ -129,6 +129,12 @@ constexpr const char* kEnglish[] = {
     " ",  // 1154
 };
 
+// An anchor type its rule refuses, listed by the type's number from 1: a
+// code of the program's own, past those the analysis lists.
+constexpr std::size_t kTipoTirante = 1160 - 1100;
+constexpr const char* kTipoTiranteIt = "Tipologia di tirante n° %d non realizzabile";
+constexpr const char* kTipoTiranteEn = "Anchor type n° %d cannot be built";
+
 template <std::size_t N>
 void FillMessages(const char* const (&texts)[N]) {
   static_assert(N <= std::tuple_size_v<decltype(MessaggiErrore)>);
@@ -143,6 +149,10 @@ void SetErrorMessages() {
     return;
   }
   FillMessages(kItaliano);
+  MessaggiErrore[kTipoTirante] = kTipoTiranteIt;
 }
 
-void SetErrorMessagesEnglish() { FillMessages(kEnglish); }
+void SetErrorMessagesEnglish() {
+  FillMessages(kEnglish);
+  MessaggiErrore[kTipoTirante] = kTipoTiranteEn;
+}

@@ -443,11 +443,15 @@ std::optional<Impedimento> ImpedimentoTendineTirante(const cTipoTirante& t) {
   }
 }
 
-std::optional<Impedimento> ImpedimentoEspansioneTirante(const cTipoTirante& t) {
-  if (t.coeffEspansione >= 1) return std::nullopt;
+std::optional<Impedimento> ImpedimentoEspansione(double coefficiente) {
+  if (coefficiente >= 1) return std::nullopt;
   return Rifiuto(kNessunErrore,
                  "Il coefficiente di espansione deve essere almeno 1: il bulbo non può essere più stretto del foro",
                  "The expansion coefficient must be at least 1: the bulb cannot be narrower than the hole");
+}
+
+std::optional<Impedimento> ImpedimentoEspansioneTirante(const cTipoTirante& t) {
+  return ImpedimentoEspansione(t.coeffEspansione);
 }
 
 std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {

@@ -100,6 +100,9 @@ std::optional<Impedimento> ImpedimentoMuro(const MURO& m);
 // An anchor type's tendon in its hole. Error 0: the anchors are checked
 // by the analysis.
 std::optional<Impedimento> ImpedimentoTendineTirante(const cTipoTirante& t);
+// A bond expanded by `coefficiente` at least as wide as its hole: 1 or
+// more. The soil dialog refuses a layer's expansion by it. Error 0.
+std::optional<Impedimento> ImpedimentoEspansione(double coefficiente);
 // An anchor type's bond at least as wide as its hole: an expansion of 1 or
 // more (the type's own, which a bond along the layers takes where no soil
 // answers). Error 0.

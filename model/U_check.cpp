@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/U_errori.h"
 #include "foundation/U_libgeom.h"
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_help.h"
@@ -15,6 +16,7 @@
 #include "model/Dati.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
@@ -381,4 +383,10 @@ int RemoveCarichiFuoriProfilo(int profilo) {
     CarichiProfilo.Delete(i);
   }
   return 1;
+}
+
+void SegnalaTipiTiranti() {
+  RemoveErrors(kErroreTipoTirante);
+  for (std::int32_t i = 0; i < TipiTiranti.Count(); ++i)
+    if (ImpedimentoTipoTirante(TipiTiranti[i])) AddErrorOnce(kErroreTipoTirante, 1, 0, i + 1, -1, -1, -1);
 }

@@ -16,6 +16,10 @@ class cFilePuntoni;
 struct CARICO;
 struct FILE_TIRANTI;
 
+// The error that lists an anchor type its rule refuses (ImpedimentoTipoTirante),
+// with the type's number from 1 as its argument.
+inline constexpr std::int32_t kErroreTipoTirante = 1160;
+
 // CheckDistanzaTiranti's answer for a row too close to, or crossing, another.
 inline constexpr int kTirantiInConflitto = 8;
 
@@ -47,6 +51,10 @@ void RimappaTirantiFasi(int i, int j);
 // staggered rows or more, between rows two apart, which stand at the same
 // places twice the row spacing apart.
 int CheckInterassePali();
+// Lists every anchor type its rule refuses (kErroreTipoTirante), in place
+// of the entries listed of the types before: a stored type opens and is
+// priced "--", and this says why. Changes only the error list.
+void SegnalaTipiTiranti();
 // Vertex `vertice` of the profile (LatoProfilo) may stay where it was moved:
 // the vertices keep their order in x (uphill a vertical step is allowed,
 // downhill not, and downhill vertices stay below the head and off the uphill

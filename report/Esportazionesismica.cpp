@@ -141,21 +141,28 @@ std::optional<double> Se(bool presente, double valore) {
   return presente ? std::optional<double>(valore) : std::nullopt;
 }
 
+// Whether the wall's own section can be built: one that cannot (its rule,
+// SezioneCostruibile.h) files none of its sizes, spacings or properties.
+bool SezioneCostruibile() { return !ImpedimentoParatia(); }
+
 void StampaFormaSezione(RelazioneQOR& r) {
   r.Scrivi("\\par\\tab\\tab Selezionare la forma della sezione:");
+  const bool costruibile = SezioneCostruibile();
   if (Tipologia.tipo == PARATIA_PALI) {
     r.Scrivi("\\tab Circolare");
-    r.ScriviF("\\par\\tab\\tab Diametro dei pali [cm]\\tab %.2f", Tipologia.diametro);
+    RigaValore(r, "\\par\\tab\\tab Diametro dei pali [cm]", Se(costruibile, Tipologia.diametro));
     return;
   }
   if (Tipologia.tipo == PARATIA_MICROPALI) {
     r.Scrivi("\\tab Anulare");
-    r.ScriviF("\\par\\tab\\tab Diametro esterno dei pali [cm]\\tab %.2f", OpzioniArmature.diametroTubolare * 0.1);
-    r.ScriviF("\\par\\tab\\tab Spessore della sezione [cm]\\tab %.2f", OpzioniArmature.spessoreTubolare * 0.1);
+    RigaValore(r, "\\par\\tab\\tab Diametro esterno dei pali [cm]",
+               Se(costruibile, OpzioniArmature.diametroTubolare * 0.1));
+    RigaValore(r, "\\par\\tab\\tab Spessore della sezione [cm]",
+               Se(costruibile, OpzioniArmature.spessoreTubolare * 0.1));
     return;
   }
   r.Scrivi("\\tab Altra forma");
-  const ELEMENTO* e = PrimoElemento();
+  const ELEMENTO* e = costruibile ? PrimoElemento() : nullptr;
   RigaValore(r, "\\par\\tab\\tab Area del palo [dm2]", Se(e, e ? e->A / 100 : 0.0));
   RigaValore(r, "\\par\\tab\\tab Area di taglio della sezione del palo in direzione trasversale [dm2]",
              Se(e, e ? e->A / 100 : 0.0));
@@ -249,9 +256,12 @@ void StampaConfigurazione(RelazioneQOR& r) {
   r.Scrivi("\\par\\tab {\\ul Configurazione strutturale}");
   r.ScriviF("\\par\\tab\\tab Altezza del paramento [cm]\\tab %.0f", Dimensioni.altezzaFuoriTerra * 100);
   if (Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI) {
-    r.ScriviF("\\par\\tab\\tab Numero di file di pali\\tab %d", Tipologia.nFile);
-    r.ScriviF("\\par\\tab\\tab Interasse delle file di pali [cm]\\tab %.2f", Tipologia.interasseFile * 100);
-    r.ScriviF("\\par\\tab\\tab Interasse dei pali per fila [cm]\\tab %.2f", Tipologia.interasse * 100);
+    const bool costruibile = SezioneCostruibile();
+    r.Scrivi("\\par\\tab\\tab Numero di file di pali\\tab " +
+             (costruibile ? FormatF("%d", Tipologia.nFile) : std::string(kND)));
+    RigaValore(r, "\\par\\tab\\tab Interasse delle file di pali [cm]",
+               Se(costruibile, Tipologia.interasseFile * 100));
+    RigaValore(r, "\\par\\tab\\tab Interasse dei pali per fila [cm]", Se(costruibile, Tipologia.interasse * 100));
   } else {
     r.Scrivi("\\par\\tab\\tab Numero di file di pali\\tab 1");
     r.Scrivi("\\par\\tab\\tab Interasse delle file di pali [cm]\\tab 0.0");

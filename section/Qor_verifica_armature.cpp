@@ -25,6 +25,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
+#include "model/U_check.h"
 #include "model/U_defcombinazioni.h"
 #include "section/Analisisezione.h"
 #include "section/Qor_verifica_cordoli.h"
@@ -55,11 +56,12 @@ std::int32_t ErroreGeometria() {
 
 // Lists the error of a section that cannot be built: its checks then fail
 // node by node, and this says why. A stem that cannot stand on the wall
-// lists its own.
+// lists its own, an anchor type that cannot be built its own.
 void SegnalaGeometria() {
   if (const std::int32_t codice = ErroreGeometria()) AddErrorOnce(codice, 1, 0, -1, -1, -1, -1);
   if (Tipologia.muro)
     if (const std::optional<Impedimento> m = ImpedimentoMuro(Muro)) AddErrorOnce(m->errore, 1, 0, -1, -1, -1, -1);
+  SegnalaTipiTiranti();
 }
 
 bool EccezionaleTipo(std::int32_t tipo) { return tipo == TIPO_COMBINAZIONE_ECCEZIONALE; }

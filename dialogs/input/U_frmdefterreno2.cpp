@@ -9,6 +9,7 @@
 #include "dialogs/input/Impaginazione.h"
 #include "dialogs/input/U_frmcoloreterreno.h"
 #include "foundation/Zu_help.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Terreno.h"
 #include "platform/DataChange.h"
 #include "platform/Tsymbol.h"
@@ -45,6 +46,12 @@ FormSpec Spec() {
 ClosingCheck RegolaAttrito(const TERRENOBASE* t) {
   return {.holds = [t] { return t->IsAttritoValido() != 0; },
           .message = {"L'angolo di attrito deve essere minore di 90°", "The friction angle must be less than 90°"}};
+}
+
+// A bulb narrower than its hole would give an anchor's bond less grout
+// than its drilling: the same rule as an anchor type's expansion.
+ClosingCheck RegolaEspansione(const TERRENOBASE* t) {
+  return ClosingRule([t] { return ImpedimentoEspansione(t->bdCar[0]); });
 }
 
 FormRow Intestazione(const char* nome, Texts testo, const char* gruppo, int colonna) {
@@ -118,7 +125,7 @@ TfrmDefTerreno2::TfrmDefTerreno2(QWidget* owner, int indice, TERRENOBASE* terren
          campione_->OnClick = [this] { Shape1Click(); };
          return campione_;
        }},
-  }, {RegolaAttrito(terreno)});
+  }, {RegolaAttrito(terreno), RegolaEspansione(terreno)});
   AllargaEdit(this);
   Edit("ZUEdit1")->setMaxLength(int(TERRENOBASE::kNomeSize) - 1);
   for (const RigaParametri& r : kRighe)

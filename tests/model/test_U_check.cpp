@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tests/fixture/ProgettoDiProva.h"
+#include "foundation/U_errori.h"
+#include "foundation/U_messaggi.h"
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_utility.h"
 #include "foundation/Zu_lingua.h"
@@ -103,6 +105,39 @@ class Controlli : public ::testing::Test {
 };
 
 using std::vector;
+
+// Each anchor type its rule refuses is listed by its number, in the user's
+// language; listing again replaces what was listed of the types before and
+// leaves the other entries.
+TEST_F(Controlli, AnchorTypesNoOneCanBuildAreListedByNumber) {
+  TipiTiranti.Add(TipiTiranti[0]);
+  TipiTiranti[1].coeffEspansione = 0.5;
+  TipiTiranti.Add(TipiTiranti[0]);
+  TipiTiranti[2].nTrefoli = 200;  // 186 cm2 of strands in a 113 cm2 hole
+  TipiTiranti.Add(TipiTiranti[0]);
+  ClearErrors();
+  AddError(1107, 1, 0, 1, -1, -1, -1);
+  AddError(kErroreTipoTirante, 1, 0, 4, -1, -1, -1);  // type 4 since mended
+  SegnalaTipiTiranti();
+  SegnalaTipiTiranti();
+  std::vector<std::int32_t> tipi;
+  for (const REC_ERRORE& e : ElencoErrori)
+    if (e.codice == kErroreTipoTirante) tipi.push_back(e.argomenti[0]);
+  EXPECT_EQ(tipi, (std::vector<std::int32_t>{2, 3}));
+  ASSERT_EQ(ElencoErrori.Count(), 3);
+  EXPECT_EQ(ElencoErrori[0].codice, 1107);
+  const auto messaggi = MessaggiErrore;
+  for (const auto& [lingua, testo] :
+       {std::pair{0, "Tipologia di tirante n° 2 non realizzabile"}, std::pair{1, "Anchor type n° 2 cannot be built"}}) {
+    Lingua = lingua;
+    SetErrorMessages();
+    std::int32_t colore = 0;
+    EXPECT_EQ(ErrorText(1, colore), testo);
+  }
+  Lingua = 0;
+  MessaggiErrore = messaggi;
+  ClearErrors();
+}
 
 TEST_F(Controlli, PhaseSequences) {
   const struct {

@@ -32,6 +32,7 @@
 #include "model/U_quaketab.h"
 #include "model/Verificasezione.h"
 #include "model/Vincolo.h"
+#include "model/SezioneCostruibile.h"
 #include "report/Csvsismica.h"
 #include "report/Esportazionesismica_sicurezza.h"
 #include "report/Qorrel2.h"
@@ -300,6 +301,66 @@ TEST(Organizzazione, ThePilesLengthIsTheBillsAndTheHeadBeamIsFiledAsItIs) {
     if (std::string(c.altezza) == "N.D.") {
       EXPECT_EQ(Conta(t, "riportato nella tabella dei calcestruzzi\tN.D."), 1);
     }
+  }
+}
+
+// The value filed on the line that `etichetta` opens; none without the line.
+std::optional<std::string> ValoreRiga(const std::string& testo, const std::string& etichetta) {
+  const std::size_t i = testo.find(etichetta + "\t");
+  if (i == std::string::npos) return std::nullopt;
+  const std::size_t inizio = i + etichetta.size() + 1;
+  return testo.substr(inizio, testo.find('\n', inizio) - inizio);
+}
+
+// A wall whose own section no one can build files none of its sizes,
+// spacings or properties; a buildable one files every size it has.
+TEST(Organizzazione, ASectionNoOneCanBuildFilesItsPilesAsNotDefined) {
+  // The rows' lines of a wall of no piles describe its one-metre strip.
+  const struct {
+    const char* testo;
+    bool soloPali;
+  } etichette[] = {{"Diametro dei pali [cm]", true},
+                   {"Diametro esterno dei pali [cm]", true},
+                   {"Spessore della sezione [cm]", true},
+                   {"Numero di file di pali", true},
+                   {"Interasse delle file di pali [cm]", true},
+                   {"Interasse dei pali per fila [cm]", true},
+                   {"Area del palo [dm2]", false},
+                   {"Momento d'inerzia principale del palo in direzione trasversale [dm4]", false}};
+  const struct {
+    const char* nome;
+    TipoProva tipo;
+    std::function<void()> modifica;
+  } casi[] = {
+      {"piles", TipoProva::Pali, [] {}},
+      {"staggered piles", TipoProva::PaliSfalsati, [] {}},
+      {"micropiles", TipoProva::Micropali, [] {}},
+      {"piles whose cover leaves no ring for the bars", TipoProva::Pali, [] { OpzioniArmature.copriferro = 45; }},
+      {"three staggered rows two apart overlapping", TipoProva::PaliSfalsati,
+       [] {
+         Tipologia.nFile = 3;
+         Tipologia.interasseFile = 0.05;
+       }},
+      {"micropiles' tube without a bore", TipoProva::Micropali,
+       [] { OpzioniArmature.spessoreTubolare = OpzioniArmature.diametroTubolare / 2; }},
+      {"a diaphragm whose cover leaves no bars inside", TipoProva::Setto, [] { OpzioniArmature.copriferro = 45; }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ParatiaProva progetto(c.tipo);
+    c.modifica();
+    const bool costruibile = !ImpedimentoParatia();
+    const std::string t = Sezione(&RelazioneQOR::StampaOrganizzazioneStrutturale);
+    int filate = 0;
+    const bool pali = Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI;
+    for (const auto& e : etichette) {
+      const std::optional<std::string> v = ValoreRiga(t, e.testo);
+      if (!v || (e.soloPali && !pali)) continue;
+      ++filate;
+      if (!costruibile) EXPECT_EQ(*v, "N.D.") << e.testo;
+      else if (pali) EXPECT_NE(*v, "N.D.") << e.testo;
+    }
+    EXPECT_GT(filate, 0);
   }
 }
 

@@ -583,6 +583,38 @@ std::optional<QString> GiroFinestre::Scrivi(QWidget& finestra, const Campo& c, s
   return e->HasTypedText() ? testo : std::nullopt;
 }
 
+std::optional<GiroFinestre::LimitiCampo> GiroFinestre::LimitiDi(QWidget& finestra, const Campo& c) {
+  if (ZUGrid* g = Griglia(finestra, c)) {
+    const TZUGridColumn& col = g->Column(c.col);
+    if (col.dataType != TDOUBLE && col.dataType != TINT) return std::nullopt;
+    const double f = GetUnitFactor(col.unit, 2);
+    return LimitiCampo{std::min(col.minimum, col.maximum) / f, std::max(col.minimum, col.maximum) / f,
+                  col.dataType == TINT, int(col.unit)};
+  }
+  const TZUEdit* e = EditDi(finestra, c);
+  if (!e || e->Vtype() == TSTRING || e->Vtype() == TCHARP) return std::nullopt;
+  const auto [lo, hi] = Limiti(*e);
+  return LimitiCampo{lo, hi, e->Vtype() == TINT, int(e->VUnita())};
+}
+
+std::optional<double> GiroFinestre::Mostrato(QWidget& finestra, const Campo& c) {
+  const TZUEdit* e = EditDi(finestra, c);
+  if (!e || e->Vtype() == TSTRING || e->Vtype() == TCHARP) return std::nullopt;
+  return ParseNumber(Testo(e->text()));
+}
+
+QString GiroFinestre::Numero(double v, bool intero) {
+  return QString::fromStdString(FormatFixed(intero ? std::trunc(v) : v, 15, intero ? 0 : 4));
+}
+
+QPushButton* GiroFinestre::Accettazione(QDialog& d) {
+  static const std::set<QString> chiude = {"Accetta", "OK", "Ok", "Chiudi", "Esci", "Accept", "Close", "Exit"};
+  for (const char* nome : {"btAccetta", "btOK", "Button1", "btnEsci"})
+    if (auto* b = d.findChild<QPushButton*>(QString::fromLatin1(nome)); b && b->isVisible() && b->isEnabled())
+      if (chiude.contains(b->text().remove('&').trimmed())) return b;
+  return nullptr;
+}
+
 void GiroFinestre::Lascia(QWidget& finestra, const Campo& c) {
   if (c.tipo == Campo::Cella)
     kit::Key(Qt::Key_Return);

@@ -29,6 +29,8 @@
 #include "tests/fixture/ProgettoParatia.h"
 
 class QAbstractButton;
+class QDialog;
+class QPushButton;
 class TZUEdit;
 class ZUGrid;
 
@@ -138,6 +140,22 @@ class GiroFinestre : public programma::ProgrammaTest {
   // What leaving the field does: Enter in a cell, the focus moved away from
   // an edit.
   static void Lascia(QWidget& finestra, const Campo& c);
+  // A numeric field's declared limits in its display unit, whether it takes
+  // whole numbers and its unit; none for a text field or one not there.
+  struct LimitiCampo {
+    double lo = 0, hi = 0;
+    bool intero = false;
+    int unita = 0;
+  };
+  static std::optional<LimitiCampo> LimitiDi(QWidget& finestra, const Campo& c);
+  // The number a numeric edit shows; none for a cell or a text.
+  static std::optional<double> Mostrato(QWidget& finestra, const Campo& c);
+  // `v` as the user types it (the locale's separator).
+  static QString Numero(double v, bool intero);
+  // The button that closes the dialog accepting, when its caption says so;
+  // none where the accept button is an action (the combination editor's
+  // generates, the report's writes).
+  static QPushButton* Accettazione(QDialog& d);
   // Whether a field of the window holds text typed and not handed on.
   static bool InSospeso(QWidget& finestra);
   // The page of `finestra` holding `controllo` shown.

@@ -32,17 +32,6 @@ using atti::FinestraDati;
 using atti::GiroFinestre;
 using atti::Scelta;
 
-// The button that closes the dialog accepting, when its caption says so;
-// none where the accept button is an action (the combination editor's
-// generates, the report's writes).
-QPushButton* Accettazione(QDialog& d) {
-  static const std::set<QString> chiude = {"Accetta", "OK", "Ok", "Chiudi", "Esci"};
-  for (const char* nome : {"btAccetta", "btOK", "Button1", "btnEsci"})
-    if (auto* b = d.findChild<QPushButton*>(QString::fromLatin1(nome)); b && b->isVisible() && b->isEnabled())
-      if (chiude.contains(b->text().remove('&').trimmed())) return b;
-  return nullptr;
-}
-
 enum class Uscita { Annulla, Accetta };
 
 class ValoriConfermati : public GiroFinestre {
@@ -72,7 +61,7 @@ class ValoriConfermati : public GiroFinestre {
       if (!f.modale) {
         e.giocato = w.close();
       } else if (uscita == Uscita::Accetta) {
-        QPushButton* ok = d ? Accettazione(*d) : nullptr;
+        QPushButton* ok = d ? GiroFinestre::Accettazione(*d) : nullptr;
         if (!ok) return;
         ok->click();
         // a value the window's rule refuses keeps it open

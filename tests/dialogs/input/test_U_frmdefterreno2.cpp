@@ -102,6 +102,38 @@ TEST_F(DialogoTerreno, AFrictionAngleOfNinetyDegreesIsRefused) {
   }
 }
 
+// A lateral expansion below 1 would leave the anchors' bulb narrower than
+// its hole: refused as an anchor type's is, in the user's language.
+TEST_F(DialogoTerreno, AnExpansionBelowOneIsRefused) {
+  struct Caso {
+    const char* testo;
+    bool accettato;
+  } casi[] = {{"0", false}, {"0.99", false}, {"1", true}, {"1.8", true}};
+  for (bool inglese : {false, true}) {
+    English(inglese);
+    for (const Caso& c : casi) {
+      SCOPED_TRACE(c.testo);
+      TERRENOBASE t;
+      const std::size_t n = ui.Messages().size();
+      const int risultato = Esegui(t, [&](TfrmDefTerreno2& f) {
+        kit::Type(f.Edit("ZUEdit13"), c.testo);
+        const int r = kit::PressAccept(f);
+        return r ? r : kit::PressCancel(f);
+      });
+      EXPECT_EQ(risultato, c.accettato ? mrOk : mrCancel);
+      if (c.accettato) {
+        EXPECT_EQ(ui.Messages().size(), n);
+        continue;
+      }
+      ASSERT_EQ(ui.Messages().size(), n + 1);
+      EXPECT_EQ(ui.Messages().back().text,
+                inglese ? "The expansion coefficient must be at least 1: the bulb cannot be narrower than the hole"
+                        : "Il coefficiente di espansione deve essere almeno 1: il bulbo non può essere più stretto "
+                          "del foro");
+    }
+  }
+}
+
 TEST_F(DialogoTerreno, ShortcutsOfTheStrengthTable) {
   TERRENOBASE t;
   t.delta = 25;
