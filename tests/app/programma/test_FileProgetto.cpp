@@ -543,7 +543,7 @@ TEST_F(FileProgetto, ADataFileThatIsNoLongerAFileIsToldNotAskedAbout) {
     const std::size_t prima = ui.Messages().size();
     Salva();
     if (tubo) EXPECT_FALSE(tubo->Bloccato()) << "the program opened the pipe and waited on it";
-    ASSERT_EQ(Messaggi(prima).size(), 1u) << Messaggi(prima)[0].text;
+    ASSERT_EQ(Messaggi(prima).size(), 1u);
     const std::string testo = Messaggi(prima)[0].text;
     EXPECT_TRUE(testo.starts_with("Impossibile salvare il file " + Dati().string() + "\n")) << testo;
     EXPECT_TRUE(testo.ends_with(std::string(": ") + c.motivo)) << testo;
