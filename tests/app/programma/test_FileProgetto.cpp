@@ -513,8 +513,10 @@ TEST_F(FileProgetto, ASaveIntoAFolderThatHasGoneSaysWhichFileAndWhy) {
     EXPECT_TRUE(testo.starts_with((inglese ? "Cannot save the file " : "Impossibile salvare il file ") +
                                   Dati().string() + "\n"))
         << testo;
-    // The reason too is in the user's language.
+    // The reason too is in the user's language; the file named is the one
+    // the user saves, not a temporary one.
     EXPECT_TRUE(testo.ends_with(inglese ? ": No such file or directory" : ": File o cartella inesistente")) << testo;
+    EXPECT_EQ(testo.find(inglese ? "temporary" : "temporaneo"), std::string::npos) << testo;
     EXPECT_EQ(LavoroModificato, 1);
   }
 }
