@@ -235,6 +235,13 @@ FileAtomico::FileAtomico(const std::string& path) : path_(path), destinazione_(p
     Fallisce("Impossibile scrivere il file", "Cannot write the file");
     return;
   }
+  // Its folder gone (moved or deleted by another program) is told as the
+  // file that cannot be written, not as a temporary file the user never saw.
+  const std::string cartella = destinazione_.substr(0, InizioNome(destinazione_));
+  if (struct stat sc {}; !esiste && !cartella.empty() && ::stat(cartella.c_str(), &sc) != 0) {
+    Fallisce("Impossibile scrivere il file", "Cannot write the file");
+    return;
+  }
   // Only a plain file is replaced: the rename would put a file where a
   // folder or a device was.
   if (esiste && !S_ISREG(st.st_mode)) {

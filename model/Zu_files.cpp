@@ -790,11 +790,13 @@ bool GiaSuDisco(const std::string& path, const std::vector<std::uint8_t>& bytes)
 
 // Whether `path` is the data file last read or written and is no longer as
 // it was then (another copy of the program may have saved over it). A file
-// that has gone is no change: the save writes it again.
+// that has gone is no change: the save writes it again. Nor is what is no
+// regular file now (a pipe, a folder): no save can replace it, and the
+// writer says so; asking about another copy's save would not.
 bool CambiatoSuDisco(const std::string& path) {
   if (!fileDatiNoto || fileDatiNoto->path != path) return false;
   const std::optional<StatoFile> ora = GetStatoFile(path);
-  return ora && *ora != fileDatiNoto->stato;
+  return ora && *ora != fileDatiNoto->stato && MotivoNonNormale(path) == 0;
 }
 
 void AvvisaSalvataggio(const std::string& file, const std::string& motivo) {

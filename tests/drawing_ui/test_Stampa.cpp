@@ -125,7 +125,7 @@ TEST_F(Stampa, ACancelledDialogPrintsNothingAndAFileThatCannotBeWrittenIsReporte
   const std::string pdf = Stampa_(l, "manca/stampa.pdf", std::nullopt);
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_EQ(ui.Messages()[0].text,
-            "Stampa non riuscita.\nImpossibile creare il file temporaneo per " + pdf + ": File o cartella inesistente");
+            "Stampa non riuscita.\nImpossibile scrivere il file " + pdf + ": File o cartella inesistente");
   EXPECT_EQ(Pagine(pdf), -1);
 }
 

@@ -513,9 +513,46 @@ TEST_F(FileProgetto, ASaveIntoAFolderThatHasGoneSaysWhichFileAndWhy) {
     EXPECT_TRUE(testo.starts_with((inglese ? "Cannot save the file " : "Impossibile salvare il file ") +
                                   Dati().string() + "\n"))
         << testo;
-    // The reason too is in the user's language.
+    // The reason too is in the user's language; the file named is the one
+    // the user saves, not a temporary one.
     EXPECT_TRUE(testo.ends_with(inglese ? ": No such file or directory" : ": File o cartella inesistente")) << testo;
+    EXPECT_EQ(testo.find(inglese ? "temporary" : "temporaneo"), std::string::npos) << testo;
     EXPECT_EQ(LavoroModificato, 1);
+  }
+}
+
+// The job's data file replaced, while open, by what no save can replace (a
+// pipe, a folder): Salva says which file and why, in one message; it does
+// not ask whether to overwrite another copy's save, which nobody made.
+TEST_F(FileProgetto, ADataFileThatIsNoLongerAFileIsToldNotAskedAbout) {
+  ApriMuro();
+  struct Caso {
+    const char* nome;
+    std::function<void(std::optional<TuboSorvegliato>&)> metti;
+    const char* motivo;
+  } casi[] = {
+      {"a pipe", [&](std::optional<TuboSorvegliato>& tubo) { tubo.emplace(Dati()); }, "non è un file normale"},
+      {"a folder", [&](auto&) { fs::create_directory(Dati()); }, "È una cartella"},
+  };
+  const fs::path salvato = lavori.Path() / "dati salvati.dat";
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Apri(lavori / "Paratia.zuq");
+    Modifica("modificato");
+    fs::rename(Dati(), salvato);
+    std::optional<TuboSorvegliato> tubo;
+    c.metti(tubo);
+    const std::size_t prima = ui.Messages().size();
+    Salva();
+    if (tubo) EXPECT_FALSE(tubo->Bloccato()) << "the program opened the pipe and waited on it";
+    ASSERT_EQ(Messaggi(prima).size(), 1u);
+    const std::string testo = Messaggi(prima)[0].text;
+    EXPECT_TRUE(testo.starts_with("Impossibile salvare il file " + Dati().string() + "\n")) << testo;
+    EXPECT_TRUE(testo.ends_with(std::string(": ") + c.motivo)) << testo;
+    EXPECT_EQ(LavoroModificato, 1);
+    tubo.reset();
+    fs::remove(Dati());
+    fs::rename(salvato, Dati());
   }
 }
 

@@ -358,6 +358,23 @@ TEST_F(LavoroCambiato, EveryActOnAJobChangedUnderTheProgramLosesNothing) {
          fs::rename(c / "Paratia" / "dati.dat", c / "dati salvati.dat");
          tubo.emplace(c / "Paratia" / "dati.dat");
        }},
+      {"its data file a folder", "Paratia",
+       [](const fs::path& c, auto&) {
+         fs::rename(c / "Paratia" / "dati.dat", c / "dati salvati.dat");
+         fs::create_directory(c / "Paratia" / "dati.dat");
+       }},
+      {"its data file a link loop", "Paratia",
+       [](const fs::path& c, auto&) {
+         fs::rename(c / "Paratia" / "dati.dat", c / "dati salvati.dat");
+         fs::create_symlink("dati.dat", c / "Paratia" / "dati.dat");
+       }},
+      {"its job folder renamed, the project file left", "Rinominata",
+       [](const fs::path& c, auto&) { fs::rename(c / "Paratia", c / "Rinominata"); }},
+      {"its job folder deleted", "Paratia",
+       [](const fs::path& c, auto&) {
+         fs::rename(c / "Paratia" / "dati.dat", c / "dati salvati.dat");
+         fs::remove_all(c / "Paratia");
+       }},
   };
   struct Atto {
     const char* nome;
@@ -389,6 +406,11 @@ TEST_F(LavoroCambiato, EveryActOnAJobChangedUnderTheProgramLosesNothing) {
       {"Apri of its data file",
        [this](const fs::path& c, const std::string& dove) {
          Apri((c / dove / "dati.dat").string());
+       },
+       false},
+      {"Apri of its recent entry",
+       [this](const fs::path& c, const std::string&) {
+         Esegui({Comando::FileRecenti, "", "", true, ".zuq"}, (c / "Paratia.zuq").string());
        },
        false},
   };
