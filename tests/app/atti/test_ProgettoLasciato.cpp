@@ -4,10 +4,10 @@
 // and the main window's close box. The gate before the command puts the
 // change into the project as the window's own close would, so the question
 // comes and its answer holds. Every window the program leaves open
-// (tests/app/atti/FinestreDati.h), with its first field typed and left,
-// typed and not left, or its first choice, in turn; every answer to the
-// question.
-// Played two ways and compared: the window closed first, then the command
+// (tests/app/atti/FinestreDati.h), with its last field typed and left,
+// typed and not left, or its first choice, in turn (the last field: the
+// bar editor's working copy sits behind its bound edits, after its grid);
+// every answer to the question. Played two ways and compared: the window closed first, then the command
 // with the same answer, against the command with the window still open.
 // Both must leave the same data file and, when the project stays open, the
 // same project once its windows are closed.
@@ -133,8 +133,8 @@ class ProgettoLasciato : public GiroFinestre {
   // Makes the change on the window; false when it cannot be made.
   static bool Fai(QWidget& w, const FinestraDati& f, Cambio cambio) {
     if (cambio == Cambio::Scelta) return !f.scelte.empty() && Cambia(w, f.scelte.front());
-    if (f.campi.empty() || !Scrivi(w, f.campi.front())) return false;
-    if (cambio == Cambio::ScrittoELasciato) Lascia(w, f.campi.front());
+    if (f.campi.empty() || !Scrivi(w, f.campi.back())) return false;
+    if (cambio == Cambio::ScrittoELasciato) Lascia(w, f.campi.back());
     return true;
   }
 
