@@ -7,8 +7,9 @@
 // (tests/app/atti/FinestreDati.h), with its last field typed and left,
 // typed and not left, or its first choice, in turn (the last field: the
 // bar editor's working copy sits behind its bound edits, after its grid);
-// every answer to the question. Played two ways and compared: the window closed first, then the command
-// with the same answer, against the command with the window still open.
+// every answer to the question. Played two ways and compared: the window
+// closed first, then the command with the same answer, against the command
+// with the window still open.
 // Both must leave the same data file and, when the project stays open, the
 // same project once its windows are closed.
 //
