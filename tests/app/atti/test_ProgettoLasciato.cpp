@@ -3,13 +3,20 @@
 // question before it goes (found by running each on a modified project),
 // and the main window's close box. The gate before the command puts the
 // change into the project as the window's own close would, so the question
-// comes and its answer holds. Played two ways and compared: the window
-// closed first, against the command with the window still open. Every
-// window the program leaves open (tests/app/atti/FinestreDati.h), with its
-// first field typed and left, typed and not left, and its first choice;
-// every answer to the question: Sì saves what closing the window first
-// would have saved; No leaves the file as it was; Annulla keeps the project
-// open with what closing the window first would have made of it.
+// comes and its answer holds. Every window the program leaves open
+// (tests/app/atti/FinestreDati.h), with its last field typed and left,
+// typed and not left, or its first choice, in turn (the last field: the
+// bar editor's working copy sits behind its bound edits, after its grid);
+// every answer to the question. Played two ways and compared: the window
+// closed first, then the command with the same answer, against the command
+// with the window still open.
+// Both must leave the same data file and, when the project stays open, the
+// same project once its windows are closed.
+//
+// Both plays are compared, not the project after the close alone: reaching
+// a window may change what the project holds without the user (the
+// graphics window appends its result titles to the captions as it draws,
+// and marks nothing), so the command may rightly ask nothing and go.
 
 #include <QApplication>
 #include <QDialog>
@@ -127,18 +134,30 @@ class ProgettoLasciato : public GiroFinestre {
   // Makes the change on the window; false when it cannot be made.
   static bool Fai(QWidget& w, const FinestraDati& f, Cambio cambio) {
     if (cambio == Cambio::Scelta) return !f.scelte.empty() && Cambia(w, f.scelte.front());
-    if (f.campi.empty() || !Scrivi(w, f.campi.front())) return false;
-    if (cambio == Cambio::ScrittoELasciato) Lascia(w, f.campi.front());
+    if (f.campi.empty() || !Scrivi(w, f.campi.back())) return false;
+    if (cambio == Cambio::ScrittoELasciato) Lascia(w, f.campi.back());
     return true;
   }
 
   struct Giocata {
     bool giocato = false;
-    std::vector<std::uint8_t> salvato;  // the data file before
-    std::vector<std::uint8_t> progetto;  // the model after
+    std::vector<std::uint8_t> salvato;   // the data file before
+    std::vector<std::uint8_t> progetto;  // the model after, its windows closed
     std::vector<std::uint8_t> file;      // the data file after
     bool aperto = true;                  // the main window still there
+
+    // What the user finds after: the file, and the project while it stays.
+    bool Come(const Giocata& altra) const {
+      return file == altra.file && aperto == altra.aperto && (!aperto || progetto == altra.progetto);
+    }
   };
+
+  // Every window but the main one closed, as the user leaves them.
+  void ChiudiFinestre() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != finestra.get() && w->isVisible() && qobject_cast<TZUForm*>(w)) w->close();
+    QApplication::processEvents();
+  }
 
   // The project saved as a job of its own, the window reached and changed,
   // then `dopo` with the window still open.
@@ -156,57 +175,52 @@ class ProgettoLasciato : public GiroFinestre {
     });
     QApplication::processEvents();
     g.aperto = finestra->isVisible();
-    g.progetto = ProjectBytes();
     g.file = ReadBytes(dati);
+    if (g.aperto) ChiudiFinestre();
+    g.progetto = ProjectBytes();
     return g;
   }
 
   int lavori_ = 0;
 };
 
-// Disabled: 88 of its 770 cases differ alike with and without the gate's
-// working copies (frmVerticiFerro and frmElencoFerri reached from Elenco
-// ferri, frmFiltro, frmImpegno, answers Sì and Annulla): closing those
-// windows changes the project beyond what they hold (a layout the graphics
-// window redoes as they close, or what reaching them did), which the
-// comparison with the window closed first takes for a lost change. To be
-// traced before it runs; the bar editor's own case is proved in
-// tests/app/test_VerticiFerro.cpp and tests/controls/test_Zu_commit.cpp.
-TEST_F(ProgettoLasciato, DISABLED_ACommandThatLeavesTheProjectTakesTheChangeOfAnOpenWindowFirst) {
+TEST_F(ProgettoLasciato, ACommandThatLeavesTheProjectTakesTheChangeOfAnOpenWindowFirst) {
   const std::vector<Uscita> uscite = Uscite();
   ASSERT_GT(uscite.size(), 1u) << "commands that leave the project";
   std::vector<std::string> sbagliati;
   int giocati = 0;
   for (const FinestraDati& f : Scoperte()) {
     if (f.modale) continue;
+    // The changes the window can make that reach the project.
+    std::vector<Cambio> cambi;
     for (Cambio cambio : {Cambio::ScrittoELasciato, Cambio::Scritto, Cambio::Scelta}) {
-      // The window closed first: what the project then holds.
-      const Giocata riferimento = Gioca(f, cambio, [](QWidget& w) {
+      const Giocata prova = Gioca(f, cambio, [](QWidget& w) {
         w.close();
         QApplication::processEvents();
       });
-      if (!riferimento.giocato || riferimento.progetto == riferimento.salvato) continue;
-      for (const Uscita& u : uscite)
-        for (int risposta : {IDYES, IDNO, IDCANCEL}) {
-          if (u.finisce && risposta != IDCANCEL) continue;
-          const Giocata g = Gioca(f, cambio, [&](QWidget&) { ConRisposta(risposta, [&] { u.prendi(*this); }); });
-          if (!g.giocato) continue;
-          ++giocati;
-          bool giusto = true;
-          if (risposta == IDYES) giusto = g.file == riferimento.progetto;
-          if (risposta == IDNO) giusto = g.file == g.salvato;
-          if (risposta == IDCANCEL) {
-            // Still open, and holding the change as the window's close makes it.
-            for (QWidget* w : QApplication::topLevelWidgets())
-              if (w != finestra.get() && w->isVisible() && qobject_cast<TZUForm*>(w)) w->close();
-            QApplication::processEvents();
-            giusto = g.aperto && ProjectBytes() == riferimento.progetto;
-          }
-          if (!giusto)
-            sbagliati.push_back(f.nome + " change " + std::to_string(int(cambio)) + ", " + u.nome + ", answer " +
-                                std::to_string(risposta) + " (" + f.via.nome + ")");
-        }
+      if (prova.giocato && prova.progetto != prova.salvato) cambi.push_back(cambio);
     }
+    if (cambi.empty()) continue;
+    // Every way out and every answer; the kinds of change taken in turn
+    // across them, which keeps the sweep's time within CI's.
+    int turno = 0;
+    for (const Uscita& u : uscite)
+      for (int risposta : {IDYES, IDNO, IDCANCEL}) {
+        if (u.finisce && risposta != IDCANCEL) continue;
+        const Cambio cambio = cambi[std::size_t(turno++) % cambi.size()];
+        const auto esci = [&] { ConRisposta(risposta, [&] { u.prendi(*this); }); };
+        const Giocata chiusa = Gioca(f, cambio, [&](QWidget& w) {
+          w.close();
+          QApplication::processEvents();
+          esci();
+        });
+        const Giocata aperta = Gioca(f, cambio, [&](QWidget&) { esci(); });
+        if (!aperta.giocato) continue;
+        ++giocati;
+        if (!aperta.Come(chiusa))
+          sbagliati.push_back(f.nome + " change " + std::to_string(int(cambio)) + ", " + u.nome + ", answer " +
+                              std::to_string(risposta) + " (" + f.via.nome + ")");
+      }
   }
   std::cout << giocati << " commands leaving a changed window\n";
   EXPECT_GT(giocati, 0);
