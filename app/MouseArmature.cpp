@@ -120,6 +120,18 @@ std::vector<TZURect*> AreaImpegno(DisegnaArmature& a, bool muro) {
 
 // ---- companions ------------------------------------------------------------------------------
 
+namespace {
+
+// The checks at level `y` of the drawing, into the read-out.
+void LeggiVerifiche(DisegnaArmature& armature, std::int32_t vista, int y) {
+  if (vista == VISTA_ARM_MURO)
+    armature.ShowVerificheMuro(*frmVisVerifiche, y);
+  else
+    armature.ShowVerifiche(*frmVisVerifiche, y);
+}
+
+}  // namespace
+
 ContestoCompagna Contesto(TfrmGrafica& g, TPoint p) {
   ContestoCompagna c;
   c.vista = g.vista.Vista;
@@ -130,6 +142,20 @@ ContestoCompagna Contesto(TfrmGrafica& g, TPoint p) {
   return c;
 }
 
+namespace {
+
+// A unit switch has the read-out read the same level again, from the
+// drawing the window shows then (it may have been rebuilt).
+void RileggiVerifiche(TfrmGrafica& g, TPoint p) {
+  if (!frmVisVerifiche) return;
+  frmVisVerifiche->Rileggi = [finestra = QPointer<TfrmGrafica>(&g), vista = g.vista.Vista, y = p.y] {
+    if (finestra && finestra->armature && finestra->vista.Vista == vista && frmVisVerifiche)
+      LeggiVerifiche(*finestra->armature, vista, y);
+  };
+}
+
+}  // namespace
+
 // The read-out of the checks at the level of the point, opened when closed.
 void MostraVerifiche(TfrmGrafica& g, TPoint p) {
   const ContestoCompagna c = Contesto(g, p);
@@ -137,6 +163,7 @@ void MostraVerifiche(TfrmGrafica& g, TPoint p) {
     SeguiCompagna(Compagna::VisVerifiche, c);
   else
     ApriCompagna(Compagna::VisVerifiche, c);
+  RileggiVerifiche(g, p);
 }
 
 void ChiudiSuggerimento() {
@@ -263,8 +290,10 @@ void MouseMoveArmatura(TStrumentoArmature& t, TPoint p) {
   if (!VistaParatia(g)) return;
   DisegnaArmature& a = *g.armature;
   if (DiagrammaImpegno() && !a.rettangoli.empty() && a.rettangoli[HIT_DIAGRAMMA].Contains(p.x, p.y) &&
-      CompagnaAperta(Compagna::VisVerifiche))
+      CompagnaAperta(Compagna::VisVerifiche)) {
     SeguiCompagna(Compagna::VisVerifiche, Contesto(g, p));
+    RileggiVerifiche(g, p);
+  }
   TPoint& ultimo = g.vista.ultimoMouse;
   if (t.trascinaSollecitazioni) {
     Sposta(g, Elevazioni(a), p.x - ultimo.x, 0);
@@ -347,7 +376,10 @@ void MouseMoveArmaturaMuro(TStrumentoArmature& t, TPoint p) {
   if (!VistaMuro(g)) return;
   DisegnaArmature& a = *g.armature;
   if (DiagrammaImpegno() && a.rettangoliMuro[0].Contains(p.x, p.y)) {
-    if (CompagnaAperta(Compagna::VisVerifiche)) SeguiCompagna(Compagna::VisVerifiche, Contesto(g, p));
+    if (CompagnaAperta(Compagna::VisVerifiche)) {
+      SeguiCompagna(Compagna::VisVerifiche, Contesto(g, p));
+      RileggiVerifiche(g, p);
+    }
     return;
   }
   TPoint& ultimo = g.vista.ultimoMouse;
@@ -591,6 +623,7 @@ void TStrumentoArmature::Overlay(TCanvas& canvas) {
   DisegnaOverlayArmatura(*this, canvas);
 }
 
+
 void InstallaCompagneArmature() {
   InstallaCompagna(Compagna::VisVerifiche,
                    {.aperta = [] { return frmVisVerifiche.Get() != nullptr; },
@@ -602,10 +635,7 @@ void InstallaCompagneArmature() {
                     .segui =
                         [](const ContestoCompagna& c) {
                           if (!c.armature) return;
-                          if (c.vista == VISTA_ARM_MURO)
-                            c.armature->ShowVerificheMuro(*frmVisVerifiche, c.punto.y);
-                          else
-                            c.armature->ShowVerifiche(*frmVisVerifiche, c.punto.y);
+                          LeggiVerifiche(*c.armature, c.vista, c.punto.y);
                         },
                     .chiudi = [] { frmVisVerifiche->close(); }});
   InstallaCompagna(Compagna::GraficaDominio,

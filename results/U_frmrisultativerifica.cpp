@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "controls/Zu_segueunita.h"
-#include "foundation/Zu_formato.h"
 #include "model/Dati.h"
 #include "model/Inviluppi.h"
 #include "model/OpzioniAnalisi.h"
@@ -65,7 +64,8 @@ void TfrmRisultatiVerifica::AggiornaTitolo() {
   std::string t;
   if (PassiPerFasi()) {
     t = (en ? "Phase " : "Fase ") + std::to_string(Passo % NumeroFasi + 1);
-    if (p) t += " - h=" + FormatGeneral(p->AltezzaScavo, 15) + " m ";
+    // In the display units, as the graphics window's title gives the depth.
+    if (p) t += " - h=" + Numero(p->AltezzaScavo, LUNG1, 2) + " " + UnitSymbol(LUNG1) + " ";
   } else {
     t = (en ? "Combination " : "Combinazione ") + std::to_string(Passo + 1);
   }

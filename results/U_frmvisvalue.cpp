@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "controls/Zu_segueunita.h"
 #include "drawing/NodoAQuota.h"
 #include "drawing/VistaGrafica.h"
 #include "foundation/Zu_unita.h"
@@ -98,10 +99,21 @@ TfrmVisValue::TfrmVisValue(QWidget* owner, std::int32_t vista, std::int32_t pass
     if (PassoGrafica* g = GetPassoGrafica(); g && g->Aperta()) g->FineLettura();
   });
   Pulisci();
+  // The lines are in display units: a switch rewrites them for the same point.
+  SegueUnita(this, [this] { Rileggi(); });
 }
 
 void TfrmVisValue::Pulisci() {
   for (QLabel* l : righe) l->clear();
+  lettura_ = Lettura::Nessuna;
+}
+
+void TfrmVisValue::Rileggi() {
+  if (lettura_ == Lettura::Striscia) MostraStriscia();
+  if (lettura_ != Lettura::Punto) return;
+  if (Vista == VISTA_SOLLECITAZIONI) MostraSollecitazioni();
+  if (Vista == VISTA_PRESSIONI || Vista == VISTA_SPINTE) MostraPressioni();
+  if (Vista == VISTA_DEFORMATA) MostraSpostamenti();
 }
 
 void TfrmVisValue::Scrivi(int riga, const std::string& testo) { ImpostaTesto(righe[std::size_t(riga - 1)], testo); }
@@ -116,15 +128,15 @@ void TfrmVisValue::SetPunto(std::int32_t passo, TPoint punto, std::int32_t invil
   Inviluppo = inviluppo;
   X = punto.x;
   Y = punto.y;
-  if (Vista == VISTA_SOLLECITAZIONI) MostraSollecitazioni();
-  if (Vista == VISTA_PRESSIONI || Vista == VISTA_SPINTE) MostraPressioni();
-  if (Vista == VISTA_DEFORMATA) MostraSpostamenti();
+  lettura_ = Lettura::Punto;
+  Rileggi();
 }
 
 void TfrmVisValue::SetStriscia(std::int32_t passo, std::int32_t insieme, std::int32_t striscia) {
   Passo = passo;
   Insieme = insieme;
   Striscia = striscia;
+  lettura_ = Lettura::Striscia;
   MostraStriscia();
 }
 

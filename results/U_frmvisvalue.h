@@ -42,6 +42,10 @@ class TfrmVisValue : public TZUForm {
   std::array<QLabel*, 10> righe{};
 
  private:
+  // What the lines show, remade from it after a unit switch.
+  enum class Lettura { Nessuna, Punto, Striscia };
+  Lettura lettura_ = Lettura::Nessuna;
+  void Rileggi();
   void MostraSollecitazioni();
   void MostraPressioni();
   void MostraSpostamenti();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLayout>
 
+#include "controls/Zu_segueunita.h"
 #include "model/Tipologia.h"
 
 TSingleWindow<TfrmVisVerifiche> frmVisVerifiche;
@@ -66,6 +67,9 @@ TfrmVisVerifiche::TfrmVisVerifiche(QWidget* owner) : TZUForm(owner, Spec()) {
   if (Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI)
     Panel1->setToolTip(QString::fromUtf8(Text({"Sollecitazioni sul singolo palo", "Stress single pile"}).c_str()));
   Pulisci();
+  SegueUnita(this, [this] {
+    if (Rileggi) Rileggi();
+  });
   frmVisVerifiche.Set(this);
 }
 

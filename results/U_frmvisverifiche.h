@@ -5,6 +5,7 @@
 // nothing itself. One at a time, held in frmVisVerifiche.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "controls/Zu_form.h"
@@ -29,6 +30,10 @@ class TfrmVisVerifiche : public TZUForm, public LetturaVerifiche {
   void SetTitolo(const std::string& titolo) override;
   // Every line empty; lines 3 to 6 black again.
   void Pulisci();
+
+  // Fills the lines again as the drawing fills them, after a unit switch;
+  // set by whoever fills them. Empty: the lines stay.
+  std::function<void()> Rileggi;
 
   QFrame* Panel1;
   // Label1 to Label13, tags 0 to 12.

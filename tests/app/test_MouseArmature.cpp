@@ -14,8 +14,10 @@
 #include "app/Accessori.h"
 #include "app/GraficaDominio.h"
 #include "app/VerticiFerro.h"
+#include "controls/Zu_editall.h"
 #include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaDominio.h"
+#include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/Dati2.h"
@@ -344,6 +346,46 @@ TEST_F(MouseArmature, TheCheckReadOutFollowsThePointer) {
   Dipingi();
   Premi(D(TPoint{x, -600}));
   EXPECT_EQ(frmVisVerifiche.Get(), nullptr) << "a step without checks opens no read-out";
+}
+
+// A unit switch rewrites the read-out at once, as the pointer handed the
+// same level again after the switch writes it, in the wall's and the stem's
+// view.
+TEST_F(MouseArmature, TheCheckReadOutFollowsAUnitSwitchAtOnce) {
+  for (const std::int32_t vista : {VISTA_ARM_PARATIA, VISTA_ARM_MURO}) {
+    SCOPED_TRACE(vista);
+    SetDefaultUnits(UnitChoice);
+    TfrmGrafica& g = Vista(vista);
+    ASSERT_TRUE(VistaArmature.MostraImpegno);
+    g.ImpostaVista(vista, 0, 0);
+    Dipingi();
+    const bool muro = vista == VISTA_ARM_MURO;
+    const TZURect& area = muro ? g.armature->rettangoliMuro[0] : g.armature->rettangoli[HIT_DIAGRAMMA];
+    const TPoint qui = muro ? Centro(area).ToTPoint(1) : TPoint{int(Centro(area).x), -600};
+    const TPoint altrove{qui.x, qui.y - 20};
+    Premi(D(qui));
+    Rilascia(D(qui));
+    ASSERT_NE(frmVisVerifiche.Get(), nullptr);
+    const auto Righe = [] {
+      std::vector<std::string> t;
+      for (QLabel* l : frmVisVerifiche->etichette) t.push_back(l->text().toStdString());
+      return t;
+    };
+    const std::vector<std::string> prima = Righe();
+    ASSERT_FALSE(prima[0].empty());
+    UnitChoice.Lung1 = 1;   // cm
+    UnitChoice.Lung2 = 2;   // mm
+    UnitChoice.Forza1 = 2;  // kN
+    UnitChoice.Press1 = 6;  // kPa
+    SeguiUnitaAperte();
+    const std::vector<std::string> subito = Righe();
+    Muovi(D(altrove), Qt::NoButton);
+    Muovi(D(qui), Qt::NoButton);
+    EXPECT_NE(Righe(), prima) << "the units switched";
+    EXPECT_EQ(subito, Righe());
+    frmVisVerifiche->close();
+    DeliverDeletes();
+  }
 }
 
 // The stem's read-out, as the wall's: a step that "Verifica armature" skips

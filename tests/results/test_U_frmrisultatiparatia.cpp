@@ -6,7 +6,10 @@
 
 #include <QPushButton>
 
+#include "controls/Zu_editall.h"
+#include "foundation/Zu_formato.h"
 #include "foundation/Zu_lingua.h"
+#include "foundation/Zu_unita.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Inviluppi.h"
@@ -186,7 +189,7 @@ TEST_F(RisultatiParatia, CheckTitlesPercentageAndMissingLists) {
   NodoMaxPasso[DIAGRAMMA_SPOSTAMENTI].resize(2);
   const std::int32_t sesto = 5;
   TfrmRisultatiVerifica* f = Verifica(&sesto);
-  EXPECT_EQ(TestoDi(f, "Panel5").rfind("Fase 2 - h=7 m  [", 0), 0u) << TestoDi(f, "Panel5");
+  EXPECT_EQ(TestoDi(f, "Panel5").rfind("Fase 2 - h=7.00 m  [", 0), 0u) << TestoDi(f, "Panel5");
   EXPECT_EQ(ValoreDi(f, "Plasticizzate"), "12.50(100.00)");
   EXPECT_EQ(ValoreDi(f, "Spostamento"), "---");
   EXPECT_EQ(SecondoDi(f, "Spostamento"), "---");
@@ -210,6 +213,27 @@ TEST_F(RisultatiParatia, CheckDisplacementOnlyFromAStepWithDisplacements) {
   f->SetPasso(&secondo);
   EXPECT_EQ(ValoreDi(f, "Spostamento"), "---");
   EXPECT_EQ(SecondoDi(f, "Spostamento"), "---");
+}
+
+// The excavation depth of the title is written in the length unit chosen,
+// with the decimal separator chosen, and follows a switch while open.
+TEST_F(RisultatiParatia, CheckTitleDepthInTheDisplayUnits) {
+  Costruisci({.progetto = {.passi = 3}});
+  PassiAnalisi[1].AltezzaScavo = 7.25;
+  const std::int32_t secondo = 1;
+  TfrmRisultatiVerifica* f = Verifica(&secondo);
+  struct Caso {
+    char separatore;
+    std::int32_t lunghezza;
+    const char* h;
+  };
+  for (const Caso& c : {Caso{'.', 0, "h=7.25 m "}, Caso{',', 0, "h=7,25 m "}, Caso{',', 1, "h=725 cm "}}) {
+    SCOPED_TRACE(c.h);
+    SetDecimalSeparator(c.separatore);
+    UnitChoice.Lung1 = c.lunghezza;
+    SeguiUnitaAperte();
+    EXPECT_NE(TestoDi(f, "Panel5").find(c.h), std::string::npos) << TestoDi(f, "Panel5");
+  }
 }
 
 TEST_F(RisultatiParatia, CheckTitleWithoutPhaseOperationsCountsTheSteps) {

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 
+#include "controls/Zu_editall.h"
 #include "drawing/VistaGrafica.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
@@ -146,6 +147,47 @@ TEST_F(LetturaValori, SliceLinesMoveUpWithoutWater) {
     EXPECT_EQ(Riga(f, 9).rfind("Ctn  =  ", 0), 0u) << "the project has anchor rows";
     f->SetStriscia(0, 0, 5000);
     EXPECT_EQ(f->windowTitle(), "Striscia n° 2") << "a slice not stored changes nothing";
+    f->close();
+    DeliverDeletes();
+  }
+}
+
+// A unit switch rewrites the lines for the point or slice shown, as a read-out
+// handed the same point after the switch reads them.
+TEST_F(LetturaValori, LinesFollowAUnitSwitchAtOnce) {
+  Costruisci({.falda = true});
+  for (std::int32_t k = 0; k < std::int32_t(PassiAnalisi.size()); ++k) CalcolaDiagrammaCarichi(k);
+  struct Caso {
+    const char* nome;
+    int vista;
+    int inviluppo;
+  };
+  const Caso casi[] = {{"stress", VISTA_SOLLECITAZIONI, 0},  {"stress envelope", VISTA_SOLLECITAZIONI, 1},
+                       {"pressures", VISTA_PRESSIONI, 0},     {"displacements", VISTA_DEFORMATA, 0},
+                       {"slice", VISTA_STABILITA, 0}};
+  const auto Mostra = [](TfrmVisValue* f, const Caso& c) {
+    if (c.vista == VISTA_STABILITA)
+      f->SetStriscia(0, 0, 1);
+    else
+      f->SetPunto(c.inviluppo ? -1 : 1, {0, -400}, c.inviluppo);
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetDefaultUnits(UnitChoice);
+    TfrmVisValue* f = Apri(c.vista, 1);
+    Mostra(f, c);
+    UnitChoice.Lung1 = 1;   // cm
+    UnitChoice.Lung2 = 2;   // mm
+    UnitChoice.Forza1 = 2;  // kN
+    UnitChoice.Press1 = 6;  // kPa
+    UnitChoice.Press2 = 6;
+    SeguiUnitaAperte();
+    auto* atteso = new TfrmVisValue(&main, c.vista, 1);
+    Mostra(atteso, c);
+    EXPECT_FALSE(Riga(atteso, 1).empty());
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(Riga(f, i), Riga(atteso, i)) << "line " << i;
+    EXPECT_EQ(f->windowTitle(), atteso->windowTitle());
+    atteso->close();
     f->close();
     DeliverDeletes();
   }
