@@ -97,7 +97,9 @@ pdf() {
   grep -Eq '^Pages:[[:space:]]+1$' <<< "$info" || { echo "$info"; return 1; }
   grep -Eq '^Page size:.*\(A4\)' <<< "$info" || { echo "$info"; return 1; }
   testo=$(pdftotext -layout "$file" -) || return 1
-  grep -qF "Cordolo N. 1" <<< "$testo" && grep -qF "Staffe" <<< "$testo" ||
+  # The tests' wall stands on a stem: its head beam is not in use, only the
+  # beam of the anchors is drawn.
+  grep -qF "Cordolo N. 2" <<< "$testo" && ! grep -qF "Cordolo N. 1" <<< "$testo" ||
     { echo "the page does not read as the capping beams' view:"; echo "$testo"; return 1; }
 }
 
