@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/RicercaDicotomica.h"
 #include "foundation/Zu_utility.h"
 #include "model/Datimuro.h"
 #include "model/Opzioni.h"
@@ -38,17 +39,8 @@ bool NonSotto(double y, std::int32_t base) { return Millimetri(y) <= base; }
 // every step at every level of the envelope.
 template <class Livello>
 std::int32_t PrimoSottoMuro(std::int32_t n, Livello&& livello) {
-  // A halving search by hand: clang's ranges reject libstdc++ 12's iota_view.
   const std::int32_t base = BaseMuro();
-  std::int32_t primo = 0, oltre = std::max(n, 0);
-  while (primo < oltre) {
-    const std::int32_t j = primo + (oltre - primo) / 2;
-    if (NonSotto(livello(j), base))
-      primo = j + 1;
-    else
-      oltre = j;
-  }
-  return primo;
+  return PrimoOltreIlTratto(n, [&](std::int32_t j) { return NonSotto(livello(j), base); });
 }
 
 // The sections of step `passo` as its stress resultants hold them.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 #include <vector>
 
+#include "foundation/RicercaDicotomica.h"
 #include "foundation/Zu_utility.h"
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
@@ -109,8 +109,7 @@ std::pair<std::int32_t, std::int32_t> SezioniAQuota(std::int32_t passo, double y
   const std::int32_t n = std::clamp(p->NumeroNodi, 0, std::int32_t(s.size()));
   const std::int32_t cm = CentimetroDi(y);
   const auto livello = [&](std::int32_t j) { return CentimetroDi(s[std::size_t(j)].Y); };
-  const std::ranges::iota_view<std::int32_t, std::int32_t> nodi(0, n);
-  const std::int32_t primo = *std::ranges::partition_point(nodi, [&](std::int32_t j) { return livello(j) < cm; });
+  const std::int32_t primo = PrimoOltreIlTratto(n, [&](std::int32_t j) { return livello(j) < cm; });
   std::int32_t ultimo = primo;
   while (ultimo < n && livello(ultimo) == cm) ++ultimo;
   return {primo, ultimo};
