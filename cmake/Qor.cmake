@@ -121,10 +121,15 @@ function(qor_test name)
   # two clones on one machine never share a file in /tmp.
   set(scratch ${CMAKE_CURRENT_BINARY_DIR}/tmp)
   file(MAKE_DIRECTORY ${scratch})
+  # A hung test must fail the run; the bound is five times the slowest
+  # program's unloaded time, so that a loaded machine does not fail it. The
+  # sanitizers slow the window sweeps about fivefold again.
+  set(limite 1200)
+  if(QOR_SANITIZE)
+    set(limite 3600)
+  endif()
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TMPDIR=${scratch};TEST_TMPDIR=${scratch}"
-    # A hung test must fail the run; the bound is five times the slowest
-    # program's unloaded time, so that a loaded machine does not fail it.
-    TIMEOUT 1200
+    TIMEOUT ${limite}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
