@@ -39,15 +39,11 @@ function(qor_library target)
   endif()
 endfunction()
 
-# Test code is compiled lighter than the libraries it tests: -O1 in Release,
-# -O0 under the sanitizers. It is most of the lines, and the speed of the
-# code under test is what matters.
+# Test code is compiled lighter than the libraries it tests: -O1, in
+# Release and under the sanitizers alike. It is most of the lines, and the
+# speed of the code under test is what matters.
 function(qor_test_code_flags target)
-  if(QOR_SANITIZE)
-    target_compile_options(${target} PRIVATE -O0)
-  else()
-    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
-  endif()
+  target_compile_options(${target} PRIVATE -O1)
 endfunction()
 
 # qor_unity_batches(<out-var> <target> <sources>...)
@@ -82,15 +78,17 @@ function(qor_unity_batches out target)
   set(${out} ${batches} PARENT_SCOPE)
 endfunction()
 
-# qor_test(<name> [QT] [QAPP] [SORVEGLIA <watches>...] DEPS <targets>...)
+# qor_test(<name> [QT] [QAPP] [PARTI <n>] [SORVEGLIA <watches>...] DEPS <targets>...)
 # One GoogleTest executable from the .cpp files of the current test folder,
-# registered with CTest as one test. Qt runs headless under CTest. QAPP adds
+# registered with CTest as one test, or as <n> tests <name>/<k> that each run
+# GoogleTest's shard k of n: the long programs spread over every core, and
+# their sweeps, cut into parts (tests/common/Parti.h), spread with them. Qt runs headless under CTest. QAPP adds
 # tests/common/QtTestApp.cpp: one QApplication that lives for the whole run,
 # and the watch over the windows a test leaves open. SORVEGLIA names the
 # other watches over what a test leaves behind that fit what the program
 # links (tests/common/Sorveglia<watch>.cpp: Modello, Controlli, Programma, Relazione).
 function(qor_test name)
-  cmake_parse_arguments(ARG "QT;QAPP" "" "DEPS;SORVEGLIA" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QAPP" "PARTI" "DEPS;SORVEGLIA" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(cpp_sources ${sources})
   list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
@@ -114,22 +112,34 @@ function(qor_test name)
   foreach(watch IN LISTS ARG_SORVEGLIA)
     target_sources(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/Sorveglia${watch}.cpp)
   endforeach()
-  # Shuffled: a test that depends on another's leftovers fails. The seed is
-  # printed, to repeat an order with --gtest_random_seed.
-  add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1 --gtest_shuffle)
-  # Scratch files go to the test's own build folder, so that test runs of
-  # two clones on one machine never share a file in /tmp.
-  set(scratch ${CMAKE_CURRENT_BINARY_DIR}/tmp)
-  file(MAKE_DIRECTORY ${scratch})
-  # A hung test must fail the run; the bound is five times the slowest
-  # program's unloaded time, so that a loaded machine does not fail it. The
-  # sanitizers slow the window sweeps about fivefold again.
-  set(limite 1200)
-  if(QOR_SANITIZE)
-    set(limite 3600)
+  add_dependencies(qor_tests test_${name})
+  if(NOT ARG_PARTI)
+    qor_add_test(${name} test_${name} tmp "")
+    return()
   endif()
+  math(EXPR ultima "${ARG_PARTI} - 1")
+  foreach(k RANGE ${ultima})
+    qor_add_test(${name}/${k} test_${name} tmp/${k}
+                 "GTEST_TOTAL_SHARDS=${ARG_PARTI};GTEST_SHARD_INDEX=${k}")
+    # Started before the short programs, which then fill the cores left.
+    set_tests_properties(${name}/${k} PROPERTIES COST 10)
+  endforeach()
+endfunction()
+
+# One CTest entry of a test program, headless. Shuffled: a test that depends
+# on another's leftovers fails; the seed is printed, to repeat an order with
+# --gtest_random_seed. Scratch files go to the entry's own folder under the
+# test's build folder, so that neither two shards of one program nor the
+# test runs of two clones on one machine share a file in /tmp. A hung test
+# must fail the run: the bound is about five times the slowest entry's time
+# under the sanitizers on an unloaded machine, so that a loaded machine
+# does not fail it.
+function(qor_add_test name program scratch ambiente)
+  set(scratch ${CMAKE_CURRENT_BINARY_DIR}/${scratch})
+  file(MAKE_DIRECTORY ${scratch})
+  add_test(NAME ${name} COMMAND ${program} --gtest_brief=1 --gtest_shuffle)
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TMPDIR=${scratch};TEST_TMPDIR=${scratch}"
-    TIMEOUT ${limite}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TMPDIR=${scratch};TEST_TMPDIR=${scratch};${ambiente}"
+    TIMEOUT 1200
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

@@ -10,13 +10,22 @@
 #include <vector>
 
 #include "app/Impostazioni.h"
+#include "foundation/Zu_stream.h"
+#include "model/Dati.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
 #include "model/U_quaketab.h"
+#include "model/Vincolo.h"
+#include "model/Zu_filesrisultati.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "report/Gestionerelazione_stili.h"
 #include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/ProgettoDiProva.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace {
 
@@ -80,5 +89,26 @@ int main(int argc, char** argv) {
   CostruisciProgetto();
   Scrivi(radice / "Zu_files", "progetto", ProjectBytes());
   Scrivi(radice / "U_importa", "vecchio", Di(TestoImportazione()));
+
+  // Every wall type with its stored results and checks: the reader's every
+  // model block and every result block at once.
+  for (TipoProva tipo : kTipiProva) {
+    CostruisciParatiaProva({.tipo = tipo});
+    Scrivi(radice / "Zu_files", "paratia-" + std::to_string(int(tipo)), ProjectBytes());
+  }
+  // The results' reader alone takes nine bytes that choose the project (its
+  // fuzz target's own layout: switches, nodes, beams, errors, mesh, anchor,
+  // strut and constraint rows, date-version), then the blocks.
+  CostruisciParatiaProva({.nodi = 40});
+  Lavoro.nErrori = 0;
+  const std::uint8_t progetto[9] = {std::uint8_t(Lavoro.tipoProblema | Lavoro.falda << 1 |
+                                                 Lavoro.risultatiArmature << 2 | Tipologia.muro << 3 | 1 << 4),
+                                    std::uint8_t(Lavoro.nNodi), std::uint8_t(Lavoro.nCordoli), 0,
+                                    std::uint8_t(OpzioniAnalisi.puntiMaglia), std::uint8_t(FileTiranti.Count()),
+                                    std::uint8_t(FilePuntoni.size()), std::uint8_t(Vincoli.Count()),
+                                    11};  // the current date-version
+  ZuWriter w;
+  WriteRisultatiFile(w);
+  Scrivi(radice / "Zu_filesrisultati", "paratia", Concatena(Bytes(std::begin(progetto), std::end(progetto)), w.Bytes()));
   return 0;
 }

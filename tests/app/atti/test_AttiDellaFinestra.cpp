@@ -33,6 +33,7 @@
 #include "controls/Zugrid.h"
 #include "model/Zu_files.h"
 #include "tests/app/atti/FinestreDati.h"
+#include "tests/common/Parti.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_AttiDellaFinestra {
@@ -158,7 +159,7 @@ std::vector<Atto> Atti(QWidget& w, bool modale) {
   return atti;
 }
 
-class AttiDellaFinestra : public GiroFinestre {
+class AttiDellaFinestra : public GiroFinestre, public ::testing::WithParamInterface<int> {
  protected:
   struct Esito {
     bool fatto = false;
@@ -258,7 +259,7 @@ class AttiDellaFinestra : public GiroFinestre {
   }
 };
 
-TEST_F(AttiDellaFinestra, AnActOfTheWindowItselfTakesTheValueTypedFirst) {
+TEST_P(AttiDellaFinestra, AnActOfTheWindowItselfTakesTheValueTypedFirst) {
   const std::vector<FinestraDati>& finestre = Scoperte();
   std::ostringstream trovate;
   for (const FinestraDati& f : finestre) trovate << f.nome << " (" << f.campi.size() << " fields) by " << f.via.nome << "\n";
@@ -271,7 +272,9 @@ TEST_F(AttiDellaFinestra, AnActOfTheWindowItselfTakesTheValueTypedFirst) {
 
   std::vector<std::string> perse;
   int giocati = 0;
-  for (const FinestraDati& f : finestre) {
+  for (std::size_t i = 0; i < finestre.size(); ++i) {
+    if (!NellaParte(i, GetParam())) continue;
+    const FinestraDati& f = finestre[i];
     std::vector<Atto> atti;
     Prepara(f.via.muro);
     Raggiungi(f.via, [&](QWidget& w) { atti = Atti(w, f.modale); });
@@ -297,5 +300,7 @@ TEST_F(AttiDellaFinestra, AnActOfTheWindowItselfTakesTheValueTypedFirst) {
   std::cout << giocati << " acts played\n";
   EXPECT_TRUE(perse.empty()) << perse.size() << " of " << giocati << " acts lost the value typed:\n" << elenco.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Parti, AttiDellaFinestra, ::testing::Range(0, kParti));
 
 }  // namespace test_AttiDellaFinestra

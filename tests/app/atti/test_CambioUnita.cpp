@@ -40,6 +40,7 @@
 #include "controls/Zugrid.h"
 #include "model/Zu_files.h"
 #include "tests/app/atti/FinestreDati.h"
+#include "tests/common/Parti.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_CambioUnita {
@@ -133,7 +134,7 @@ std::string Differenze(const Scritte& visto, const Scritte& atteso) {
   return n ? std::to_string(n) + " texts" + d.str() : std::string();
 }
 
-class TestiInUnita : public CambioUnita {
+class TestiInUnita : public CambioUnita, public ::testing::WithParamInterface<int> {
  protected:
   // The unit systems the dialog offers: system k takes item k of every
   // group (modulo its items), from 1 to the largest group's count less one.
@@ -178,15 +179,16 @@ class TestiInUnita : public CambioUnita {
   std::map<std::string, int> partenza_;
 };
 
-TEST_F(TestiInUnita, EveryTextOfAnOpenWindowFollowsAUnitSwitch) {
+TEST_P(TestiInUnita, EveryTextOfAnOpenWindowFollowsAUnitSwitch) {
   std::vector<std::string> sbagliate;
   int giocate = 0;
   const std::vector<FinestraDati>& finestre = Raggiunte();
   Prepara({});
   const int sistemi = Sistemi();
   ASSERT_GT(sistemi, 0);
-  for (const FinestraDati& f : finestre) {
-    if (f.modale) continue;
+  for (std::size_t i = 0; i < finestre.size(); ++i) {
+    const FinestraDati& f = finestre[i];
+    if (!NellaParte(i, GetParam()) || f.modale) continue;
     const std::optional<Scritte> intatta = Aperta(f, std::nullopt);
     if (!intatta) continue;
     for (int k = 1; k <= sistemi; ++k) {
@@ -219,6 +221,8 @@ TEST_F(TestiInUnita, EveryTextOfAnOpenWindowFollowsAUnitSwitch) {
   EXPECT_TRUE(sbagliate.empty()) << sbagliate.size() << " windows read otherwise than opened after the switch:\n"
                                  << elenco.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Parti, TestiInUnita, ::testing::Range(0, kParti));
 
 TEST_F(CambioUnita, AValueTypedAfterAUnitSwitchIsReadInTheNewUnits) {
   std::vector<std::string> sbagliati;

@@ -23,6 +23,7 @@
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
 #include "tests/app/atti/FinestreDati.h"
+#include "tests/common/Parti.h"
 #include "tests/app/programma/SezioniDiProva.h"
 #include "tests/common/WindowKit.h"
 
@@ -32,7 +33,7 @@ using atti::Campo;
 using atti::FinestraDati;
 using atti::GiroFinestre;
 
-class CampiAiLimiti : public GiroFinestre {
+class CampiAiLimiti : public GiroFinestre, public ::testing::WithParamInterface<int> {
  protected:
   void TearDown() override {
     Lingua = 0;
@@ -123,10 +124,13 @@ class CampiAiLimiti : public GiroFinestre {
 // Judged by what the user sees and the project keeps: a value the rules
 // refuse keeps the window open and says why in the user's language; a value
 // taken leaves every section buildable.
-TEST_F(CampiAiLimiti, EveryNumericFieldAtItsLimitsIsRefusedOrBuildable) {
+TEST_P(CampiAiLimiti, EveryNumericFieldAtItsLimitsIsRefusedOrBuildable) {
   int giocati = 0, rifiutati = 0;
   std::vector<std::string> sbagliati;
-  for (const FinestraDati& f : Scoperte()) {
+  const std::vector<FinestraDati>& tutte = Scoperte();
+  for (std::size_t i = 0; i < tutte.size(); ++i) {
+    if (!NellaParte(i, GetParam())) continue;
+    const FinestraDati& f = tutte[i];
     for (const Valore& v : Valori(f)) {
       Lingua = 0;
       const Esito it = Gioca(f, v);
@@ -154,5 +158,7 @@ TEST_F(CampiAiLimiti, EveryNumericFieldAtItsLimitsIsRefusedOrBuildable) {
   for (const std::string& s : sbagliati) o << s << "\n";
   EXPECT_TRUE(sbagliati.empty()) << sbagliati.size() << " of " << giocati << " values:\n" << o.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Parti, CampiAiLimiti, ::testing::Range(0, kParti));
 
 }  // namespace test_CampiAiLimiti

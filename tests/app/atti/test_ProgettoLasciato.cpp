@@ -37,6 +37,7 @@
 #include "model/Dati.h"
 #include "model/Zu_files.h"
 #include "tests/app/atti/FinestreDati.h"
+#include "tests/common/Parti.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/TempFolder.h"
 
@@ -88,7 +89,7 @@ bool ModaleAperto(const QWidget& w) {
   return false;
 }
 
-class ProgettoLasciato : public GiroFinestre {
+class ProgettoLasciato : public GiroFinestre, public ::testing::WithParamInterface<int> {
  protected:
   // The user's answers while `atto` runs: `risposta` to the save question.
   static void ConRisposta(int risposta, const std::function<void()>& atto) {
@@ -184,12 +185,15 @@ class ProgettoLasciato : public GiroFinestre {
   int lavori_ = 0;
 };
 
-TEST_F(ProgettoLasciato, ACommandThatLeavesTheProjectTakesTheChangeOfAnOpenWindowFirst) {
+TEST_P(ProgettoLasciato, ACommandThatLeavesTheProjectTakesTheChangeOfAnOpenWindowFirst) {
   const std::vector<Uscita> uscite = Uscite();
   ASSERT_GT(uscite.size(), 1u) << "commands that leave the project";
   std::vector<std::string> sbagliati;
   int giocati = 0;
-  for (const FinestraDati& f : Scoperte()) {
+  const std::vector<FinestraDati>& tutte = Scoperte();
+  for (std::size_t i = 0; i < tutte.size(); ++i) {
+    if (!NellaParte(i, GetParam())) continue;
+    const FinestraDati& f = tutte[i];
     if (f.modale) continue;
     // The changes the window can make that reach the project.
     std::vector<Cambio> cambi;
@@ -229,5 +233,7 @@ TEST_F(ProgettoLasciato, ACommandThatLeavesTheProjectTakesTheChangeOfAnOpenWindo
   EXPECT_TRUE(sbagliati.empty()) << sbagliati.size() << " of " << giocati << " lost or misplaced the change:\n"
                                  << o.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Parti, ProgettoLasciato, ::testing::Range(0, kParti));
 
 }  // namespace test_ProgettoLasciato

@@ -32,6 +32,7 @@
 #include "report/FormatoF.h"
 #include "report/Qorrel2.h"
 #include "tests/app/programma/SezioniDiProva.h"
+#include "tests/common/Parti.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/report/CapitoliTestUtil.h"
@@ -273,10 +274,14 @@ const char* NomeParete(TipoProva t) {
 }
 
 // Every wall type, tendon and value, stored and opened.
-TEST(ComputoTiranti, EveryAnchorQuantityIsCountTimesLengthTimesSectionOrDashes) {
+class ComputoTiranti : public ::testing::TestWithParam<int> {};
+
+TEST_P(ComputoTiranti, EveryAnchorQuantityIsCountTimesLengthTimesSectionOrDashes) {
   int casi = 0, guasti = 0;
+  std::size_t coppia = 0;
   for (TipoProva parete : kTipiProva)
     for (Tendini tendini : kTendini) {
+      if (!NellaParte(coppia++, GetParam())) continue;
       ParatiaProva progetto(parete);
       DaiTendini(tendini);
       std::vector<Valore> valori;
@@ -302,5 +307,7 @@ TEST(ComputoTiranti, EveryAnchorQuantityIsCountTimesLengthTimesSectionOrDashes) 
     }
   std::cout << "[ sweep ] anchors in the bill: " << casi << " cases, " << guasti << " failed\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Parti, ComputoTiranti, ::testing::Range(0, kParti));
 
 }  // namespace test_ComputoTiranti

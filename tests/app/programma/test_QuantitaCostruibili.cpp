@@ -181,7 +181,9 @@ class AltezzaFile : public Quantita, public ::testing::WithParamInterface<CasoAl
 // The geometry window refuses its closing, and the save command, with the
 // rule's message; the head beam's dialog its "Accetta".
 TEST_P(AltezzaDialogo, TheWindowRefusesItWithTheRule) {
-  const auto& [c, inglese] = GetParam();
+  // Named, not bound: a structured binding cannot be captured by the lambdas below with clang 14.
+  const CasoAltezza& c = std::get<0>(GetParam());
+  const bool inglese = std::get<1>(GetParam());
   const std::string regola = inglese ? c.regola.en : c.regola.it;
   ApriParatiaIn(inglese, {.tipo = c.tipo});
   const double testa = Cordoli[0].Altezza;

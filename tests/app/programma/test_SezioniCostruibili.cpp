@@ -492,7 +492,9 @@ std::string Testo(const Messaggio& m, bool inglese) { return inglese ? m.en : m.
 // The dialog keeps the value out with the rule's message; a data window
 // refuses its closing and the save command alike.
 TEST_P(DialogoCostruibile, TheDialogRefusesWithTheRule) {
-  const auto& [c, inglese] = GetParam();
+  // Named, not bound: a structured binding cannot be captured by the lambdas below with clang 14.
+  const Caso& c = std::get<0>(GetParam());
+  const bool inglese = std::get<1>(GetParam());
   TfrmMain& m = ApriParatiaIn(inglese, {.tipo = c.tipo}, c.prepara);
   const std::size_t prima = ui.Messages().size();
   std::vector<std::string> messaggi;
