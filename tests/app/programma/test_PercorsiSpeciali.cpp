@@ -581,7 +581,10 @@ class ScrittoriNelLavoro : public LavoroCambiato {
     for (int k = 0; k < int(Comando::Numero); ++k) {
       const auto c = Comando(k);
       if (c == Comando::Esci || !ComandoInstallato(c)) continue;
-      Riapri();
+      // The job opened again only when a command left it: reading it is
+      // most of the search's time.
+      ChiudiTutte();
+      if (PathLavoro != zuq) Riapri();
       Modifica();
       prova({c});
       // A command that left the job (a new project) leaves no window on it.
