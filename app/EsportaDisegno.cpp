@@ -12,6 +12,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_immagine.h"
 #include "foundation/Zu_lingua.h"
+#include "model/LavoroAperto.h"
 #include "model/U_statusfile.h"
 #include "platform/Services.h"
 #include "platform/Tjpeg.h"
@@ -51,7 +52,7 @@ void EsportaVista(TZUDisegno& area, bool imp) {
   r.folder = CartellaImmagini();
   r.fileName = "disegno";
   const std::optional<std::string> path = Platform().SaveFileName(r);
-  if (!path) return;
+  if (!path || !ScritturaNelLavoroConsentita(*path)) return;
   std::string errore;
   if (!SalvaVista(area, *path, &errore, imp)) {
     const bool inglese = Lingua != 0;

@@ -149,7 +149,11 @@ std::vector<std::string> LeggiRecentiDa(std::string_view bytes) {
 
 std::string ScriviRecentiIn(const std::vector<std::string>& recenti) {
   std::string testo;
-  for (const std::string& path : recenti) testo += path + "\n";
+  // A name may hold a line break, which one line cannot: read back, such a
+  // path would be two entries that name nothing. It stays in this session's
+  // list only.
+  for (const std::string& path : recenti)
+    if (path.find_first_of("\r\n") == std::string::npos) testo += path + "\n";
   return testo;
 }
 

@@ -15,7 +15,8 @@
 // a language other than 0 or 1 the current one.
 //
 // Recent list: one path per line, newest first, UTF-8; a file that is not
-// valid UTF-8 is read as Windows-1252, as older installations wrote it.
+// valid UTF-8 is read as Windows-1252, as older installations wrote it. A
+// path holding a line break is not written.
 //
 // Either file larger than a legal one can be is refused unread and told.
 

@@ -16,6 +16,7 @@
 #include "foundation/Zu_unita.h"
 #include "model/ClearLavoro.h"
 #include "model/Dati.h"
+#include "model/LavoroAperto.h"
 #include "model/NuovoLavoro.h"
 #include "model/U_importa.h"
 #include "model/U_quaketab.h"
@@ -78,16 +79,44 @@ std::string PathConversione(const std::string& path) {
   return base + kEstensione;
 }
 
+// Whether the folder `cartella` carries a job's marks: a project file of its
+// name beside it, in any form (a job sent without a readable one is still a
+// job), or one of the job's working sub-folders inside it.
+bool SegniDiLavoro(const fs::path& cartella) {
+  if (Esiste(cartella.string() + kEstensione)) return true;
+  std::error_code ec;
+  for (int i = 0; i < CartellaLavoro.NumeroCartelle(); ++i)
+    if (fs::is_directory(cartella / CartellaLavoro.GetNomeCartella(i), ec)) return true;
+  return false;
+}
+
 // A job's own data file, chosen in place of its project file ("Tutti i
 // files"), stands for the job: its project file beside the job folder,
 // whatever it holds, whether it can be read or is there at all (a job folder
 // sent without it is common; Salva writes it again). Read as a bare data
 // file it would become a job nested inside the job, and the job's own file
-// would never get the work. Any other path is itself.
+// would never get the work. A data file of that name in a folder without a
+// job's marks (saved into Downloads beside a contract and photos) is a bare
+// data file: that folder is nobody's job, and never becomes one. Any other
+// path is itself.
 std::string ProgettoDelFileDati(const std::string& path) {
   const fs::path p(path);
-  if (p.filename() != kNomeFileDati || !p.has_parent_path() || p.parent_path() == p.root_path()) return path;
+  if (p.filename() != kNomeFileDati || !p.has_parent_path() || p.parent_path() == p.root_path() ||
+      !SegniDiLavoro(p.parent_path()))
+    return path;
   return p.parent_path().string() + kEstensione;
+}
+
+// A project file chosen through a link stands for the job beside the file
+// the link reaches, not beside the link: a link on the desktop to a job's
+// project file opens that job, never an older copy that lies beside the
+// link. A link that reaches no regular file is left as it is (the open says
+// why).
+std::string FileRaggiunto(const std::string& path) {
+  std::error_code ec;
+  if (Tipo(path) != fs::file_type::symlink || fs::status(path, ec).type() != fs::file_type::regular) return path;
+  const fs::path vero = fs::canonical(path, ec);
+  return ec ? path : vero.string();
 }
 
 // Whether `path` reads back as a project file.
@@ -159,86 +188,15 @@ bool StessoPercorso(const std::string& a, const std::string& b) {
   return fs::absolute(a, ec).lexically_normal() == fs::absolute(b, ec).lexically_normal();
 }
 
-// A file or folder by what it is: its device and inode.
-struct Identita {
-  std::uint64_t dispositivo = 0;
-  std::uint64_t inode = 0;
-  friend bool operator==(const Identita&, const Identita&) = default;
-};
-
-std::optional<Identita> IdentitaDi(const std::string& path) {
-  const std::optional<StatoFile> stato = GetStatoFile(path);
-  if (!stato) return std::nullopt;
-  return Identita{stato->dispositivo, stato->inode};
-}
-
-// The open job by what it is, as it was last read or written: its job
-// folder and project file keep their identity when another program moves
-// the job (renames a folder holding it), wherever it is now. Copied onto
-// another file system they get new identities, and the bytes tell them.
-struct LavoroNoto {
-  std::string cartella;  // the job folder then, to which the rest belongs
-  std::optional<Identita> identitaCartella;
-  std::optional<Identita> identitaProgetto;
-  std::optional<std::vector<std::uint8_t>> progetto;  // the project file's bytes
-};
-LavoroNoto lavoroNoto;
-
-// A project file holds a path and two numbers: far less than this.
-constexpr std::size_t kMaxFileProgetto = 16384;
-
-std::optional<std::vector<std::uint8_t>> BytesProgetto(const std::string& path) {
-  std::vector<std::uint8_t> bytes;
-  if (path.empty() || !LoadFile(path, bytes, nullptr, kMaxFileProgetto)) return std::nullopt;
-  return bytes;
-}
-
-void RicordaLavoro() {
-  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
-  lavoroNoto = {cartella, cartella.empty() ? std::nullopt : IdentitaDi(cartella),
-                PathLavoro.empty() ? std::nullopt : IdentitaDi(PathLavoro), BytesProgetto(PathLavoro)};
-}
-
-// What is noted belongs to the job folder the project has now.
-bool LavoroNotoValido() {
-  return !lavoroNoto.cartella.empty() && lavoroNoto.cartella == CartellaLavoro.GetCartellaLavoro();
-}
-
-// The open job's folder is no longer where it was noted: gone, or another
-// folder in its place. Only then may a copy of its data stand for it; a
-// copy beside an original that still stands is another job.
-bool LavoroAltrove() {
-  return LavoroNotoValido() && lavoroNoto.identitaCartella &&
-         IdentitaDi(lavoroNoto.cartella) != lavoroNoto.identitaCartella;
-}
-
-// Whether `cartella` is the open job's folder, and `path` its project file,
-// wherever they are now: by identity, or, once the job is no longer where
-// it was, by holding what was last read or written for it.
-bool CartellaDelLavoro(const std::string& cartella) {
-  if (!LavoroNotoValido() || !lavoroNoto.identitaCartella) return false;
-  if (IdentitaDi(cartella) == lavoroNoto.identitaCartella) return true;
-  return LavoroAltrove() && FileDatiDelProgetto(cartella + "/" + kNomeFileDati);
-}
-bool ProgettoDelLavoro(const std::string& path) {
-  if (!LavoroNotoValido() || !lavoroNoto.identitaProgetto) return false;
-  if (IdentitaDi(path) == lavoroNoto.identitaProgetto) return true;
-  return LavoroAltrove() && lavoroNoto.progetto && BytesProgetto(path) == lavoroNoto.progetto;
-}
+void RicordaLavoro() { RicordaLavoroAperto(PathLavoro); }
 
 // The open job's folder whose files a save-as copies into the new job: the
 // one at its noted path while it is still the job's (by identity or by its
 // data). Another folder put in its place (another job) is not copied: the
 // why in `perche`. A folder gone is left to the copy, which says so.
 std::string CartellaDaCopiare(const std::string& cartella, std::string& perche) {
-  if (cartella.empty() || !Esiste(cartella) || !LavoroNotoValido() || !lavoroNoto.identitaCartella ||
-      CartellaDelLavoro(cartella))
-    return cartella;
-  perche = InLingua("la cartella " + cartella +
-                        " non è più quella del lavoro aperto: un altro programma l'ha spostata o sostituita.",
-                    "the folder " + cartella +
-                        " is no longer the open job's: another program moved or replaced it.");
-  return {};
+  perche = cartella == CartellaLavoro.GetCartellaLavoro() ? MotivoCartellaAltrui() : std::string();
+  return perche.empty() ? cartella : std::string();
 }
 
 // After a save that wrote the job's data file: its project file `path`
@@ -254,19 +212,18 @@ void AvvisaProgettoNonScritto(const std::string& path, const std::string& errore
         "");
 }
 
-// Whether the project file `path` is the open project's: the project stands
-// in its own job folder, and `path`'s job folder is there and is that
-// folder, by name or, when another program moved the job, by what it is.
-// (A project read from elsewhere, an import or a bare data file, has none
-// yet; a job folder deleted meanwhile is no more the project's.)
+// Whether the project file `path` is the open project's: the project has a
+// job of its own, and `path`'s job folder is there and is that job's folder,
+// by name or, spelled through a link or moved by another program, by what it
+// is. (A project read from elsewhere, an import or a bare data file, has no
+// job yet; a job folder deleted meanwhile is no more the project's.)
 bool ProgettoAperto(const std::string& path) {
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
   const std::string suaCartella = CartellaDi(path);
   std::error_code ec;
-  if (PathLavoro.empty() || cartella.empty() || !fs::is_directory(suaCartella, ec) ||
-      !StessoPercorso(CartellaDi(PathLavoro), cartella))
+  if (PathLavoro.empty() || cartella.empty() || !LavoroApertoNoto() || !fs::is_directory(suaCartella, ec))
     return false;
-  return StessoPercorso(suaCartella, cartella) || CartellaDelLavoro(suaCartella);
+  return StessoPercorso(suaCartella, cartella) || CartellaDelLavoroAperto(suaCartella);
 }
 
 // The project's place becomes the project file `path` and its job folder;
@@ -281,25 +238,28 @@ void Trasloca(const std::string& path, const std::string& cartella) {
 // is emptied or copied. A job another program moved is saved where it is
 // now, which becomes the project's place. A project file of another name
 // for the job (through a link, or "Muro.ZUQ" beside "Muro.zuq") is written
-// too, after its question, and becomes the project's.
+// too, after its question, and becomes the project's. The project's path
+// and its job folder move together, also when the name chosen only spells
+// the same job otherwise (by its real path rather than through a link).
 bool SalvaNelProgetto(TfrmMain& main, const std::string& path) {
-  const bool altroNome = !StessoPercorso(path, PathLavoro) && !ProgettoDelLavoro(path);
+  const bool altroNome = !StessoPercorso(path, PathLavoro) && !ProgettoDelLavoroAperto(path);
   if (altroNome && Esiste(path) && !SostituisciProgetto(path)) return false;
   const std::string pathPrima = PathLavoro;
   const std::string cartellaPrima = CartellaLavoro.GetCartellaLavoro();
   const bool spostato = !StessoPercorso(CartellaDi(path), cartellaPrima);
+  const bool altrove = path != pathPrima;
   // Salva writes the project file of the new place itself when it does not
   // read back as one: once is enough, and one failure is told once.
-  const bool scrittoDaSalva = spostato && !ProgettoLeggibile(path);
-  if (spostato) Trasloca(path, CartellaDi(path));
+  const bool scrittoDaSalva = altrove && !ProgettoLeggibile(path);
+  if (altrove) Trasloca(path, CartellaDi(path));
   if (!Salva1Click(main)) {
-    if (spostato) Trasloca(pathPrima, cartellaPrima);
+    if (altrove) Trasloca(pathPrima, cartellaPrima);
     return false;
   }
-  if (altroNome || spostato) {
+  if (altrove) {
     std::string errore;
-    if (!scrittoDaSalva && !PointerFileWrite(CartellaLavoro, path, &errore)) AvvisaProgettoNonScritto(path, errore);
-    PathLavoro = path;
+    if ((altroNome || spostato) && !scrittoDaSalva && !PointerFileWrite(CartellaLavoro, path, &errore))
+      AvvisaProgettoNonScritto(path, errore);
     main.TitoloConPath(PathLavoro, false);
     RicordaLavoro();
   }
@@ -511,7 +471,8 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
   if (!scritto) MsgOk(errore, "");
   if (scritto) {
     main.TitoloConPath(PathLavoro, false);
-    scritto = ProjectSave() != 0;
+    // Replacing what the target holds was accepted above (or it is new).
+    scritto = ProjectSave(true) != 0;
   }
   if (!scritto) {
     PathLavoro = pathPrima;
@@ -529,7 +490,8 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
 
 bool ApriProgetto(TfrmMain& main, const std::string& scelto) {
   ChiudiFinestre(true);
-  const std::string path = ProgettoDelFileDati(scelto);
+  std::string path = ProgettoDelFileDati(scelto);
+  if (path == scelto) path = FileRaggiunto(scelto);
   const std::string pathPrima = PathLavoro;
   const std::string cartellaPrima = CartellaLavoro.GetCartellaLavoro();
   const std::vector<std::uint8_t> modelloPrima = ProjectBytes();
@@ -544,6 +506,9 @@ bool ApriProgetto(TfrmMain& main, const std::string& scelto) {
     }
     return false;
   }
+  // The model is no longer the job noted before: until it is saved or its
+  // own job is noted below, it has none.
+  DimenticaLavoroAperto();
   PathLavoro = path;
   if (fileNudo) {
     PathLavoro = PathConversione(path);
@@ -603,6 +568,7 @@ void Importafiletxt1Click(TfrmMain& main) {
     DopoErrore(main, modelloPrima, pathPrima, cartellaPrima);
     return;
   }
+  DimenticaLavoroAperto();
   std::string cartella, nome;
   SplitPath(*file, nullptr, &cartella, &nome, nullptr);
   PathLavoro = cartella + nome + "_2.zuq";

@@ -264,10 +264,17 @@ FileAtomico::FileAtomico(const std::string& path) : path_(path), destinazione_(p
   temporaneo_ = tmp;
   // Held until the rename: the mark of a save in progress.
   ::flock(fd_, LOCK_EX);
-  // mkstemp makes the file 0600: the file replaced keeps its own mode, a new
-  // one gets the usual mode.
+  // mkstemp makes the file 0600 in the user's own group: the file replaced
+  // keeps its group where its owner may give it (one of the owner's groups;
+  // in a shared folder a colleague's save would otherwise lock the others
+  // out) and its own mode, set after the group, which a change of group may
+  // clear; a new one gets the usual mode.
   mode_t modo = st.st_mode & 0777;
-  if (!esiste) {
+  if (esiste) {
+    if (::fchown(fd_, uid_t(-1), st.st_gid) != 0) {
+      // Not one of the owner's groups: the file is the owner's group's now.
+    }
+  } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     modo = 0666 & ~mask;
@@ -299,8 +306,14 @@ bool FileAtomico::Scrivi(std::span<const std::uint8_t> bytes) {
   return Ok();
 }
 
+bool FileAtomico::Prepara() {
+  if (Ok() && !preparato_ && ::fsync(fd_) != 0) Fallisce("Impossibile scrivere il file", "Cannot write the file");
+  preparato_ = Ok();
+  return preparato_;
+}
+
 bool FileAtomico::Concludi() {
-  if (Ok() && ::fsync(fd_) != 0) Fallisce("Impossibile scrivere il file", "Cannot write the file");
+  Prepara();
   if (Ok() && std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0)
     Fallisce("Impossibile sostituire il file", "Cannot replace the file");
   const bool fatto = Ok();

@@ -46,8 +46,8 @@ bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
 // dropped before Concludi removes its temporary file.
 //
 // A `path` that is a symbolic link is followed: its final target is replaced
-// and the link stays. An existing target keeps its permission bits; one its
-// user may not write is refused (EACCES) and left alone, as a plain write
+// and the link stays. An existing target keeps its permission bits, and its
+// group where its owner may give it that group; one its user may not write is refused (EACCES) and left alone, as a plain write
 // would be, and so is one that is no plain file (a folder, a pipe, a
 // device: EISDIR or kNonFileNormale).
 // Temporary files of the same target that a killed save left behind are
@@ -64,8 +64,12 @@ class FileAtomico {
   bool Ok() const { return fd_ >= 0 && codice_ == 0; }
   // Appends `bytes`; false once anything failed (what follows is not written).
   bool Scrivi(std::span<const std::uint8_t> bytes);
-  // Flushes the file to disk and renames it over the target; true when the
-  // target now holds every byte written. Once only.
+  // Flushes the file to disk, the target still untouched; true when every
+  // byte written is on disk. For files that go in place together: each is
+  // prepared, and only when all are is each concluded.
+  bool Prepara();
+  // Flushes the file to disk (unless prepared) and renames it over the
+  // target; true when the target now holds every byte written. Once only.
   bool Concludi();
   // Why it failed, as a sentence for the user in the interface language
   // ("Impossibile scrivere il file <path>: <reason>"); empty while it has not.
@@ -82,6 +86,7 @@ class FileAtomico {
   std::string destinazione_;
   std::string temporaneo_;
   int fd_ = -1;
+  bool preparato_ = false;
   int codice_ = 0;
   std::string errore_;
 };

@@ -33,6 +33,7 @@
 #include "model/Datimuro.h"
 #include "model/DiagrammiCarichi.h"
 #include "model/Inviluppi.h"
+#include "model/LavoroAperto.h"
 #include "model/Materiali.h"
 #include "model/NuovoLavoro.h"
 #include "model/Opzioni.h"
@@ -792,11 +793,32 @@ bool GiaSuDisco(const std::string& path, const std::vector<std::uint8_t>& bytes)
 // it was then (another copy of the program may have saved over it). A file
 // that has gone is no change: the save writes it again. Nor is what is no
 // regular file now (a pipe, a folder): no save can replace it, and the
-// writer says so; asking about another copy's save would not.
+// writer says so; asking about another copy's save would not. Nor is a file
+// that holds the same bytes with a new identity or time (put back from a
+// backup, copied back by a sync client): nobody's work is in it.
 bool CambiatoSuDisco(const std::string& path) {
   if (!fileDatiNoto || fileDatiNoto->path != path) return false;
   const std::optional<StatoFile> ora = GetStatoFile(path);
-  return ora && *ora != fileDatiNoto->stato && MotivoNonNormale(path) == 0;
+  return ora && *ora != fileDatiNoto->stato && MotivoNonNormale(path) == 0 && !FileDatiDelProgetto(path);
+}
+
+// The question before a save writes over what it did not write itself, No
+// by default: naming the true cause, another job's folder put at the job's
+// path, or a data file changed since it was last read or written.
+bool SovrascritturaConfermata(const std::string& file) {
+  const std::string altrui = MotivoCartellaAltrui();
+  if (!altrui.empty())
+    return Conferma(InLingua("Il file " + file + " non è del lavoro aperto: " + altrui +
+                                 "\nSovrascrivere con il progetto aperto il lavoro che ora è nella cartella?",
+                             "The file " + file + " is not the open job's: " + altrui +
+                                 "\nOverwrite the job now in the folder with the open project?"));
+  return !CambiatoSuDisco(file) ||
+         Conferma(InLingua("Il file " + file +
+                               " è stato modificato dopo l'ultima lettura o salvataggio, forse da un'altra copia del "
+                               "programma.\nSovrascriverlo con il progetto aperto?",
+                           "The file " + file +
+                               " was changed after it was last read or saved, perhaps by another copy of the "
+                               "program.\nOverwrite it with the open project?"));
 }
 
 void AvvisaSalvataggio(const std::string& file, const std::string& motivo) {
@@ -956,7 +978,7 @@ std::vector<std::uint8_t> ProjectBytes() {
   return Immagine(Lavoro, nullptr);
 }
 
-int ProjectSave() {
+int ProjectSave(bool sovrascritturaAccettata) {
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
   const std::string file = FileDatiLavoro();
   if (cartella.empty()) {
@@ -964,14 +986,7 @@ int ProjectSave() {
                       InLingua("Il progetto non ha una cartella del lavoro.", "The project has no job folder."));
     return 0;
   }
-  if (CambiatoSuDisco(file) &&
-      !Conferma(InLingua("Il file " + file +
-                          " è stato modificato dopo l'ultima lettura o salvataggio, forse da un'altra copia del "
-                          "programma.\nSovrascriverlo con il progetto aperto?",
-                      "The file " + file +
-                          " was changed after it was last read or saved, perhaps by another copy of the "
-                          "program.\nOverwrite it with the open project?")))
-    return 0;
+  if (!sovrascritturaAccettata && !SovrascritturaConfermata(file)) return 0;
   const std::vector<std::uint8_t>* sezione = SezioneTenuta();
   if (!sezione && RisultatiDaCancellare(file) &&
       !Conferma(InLingua("Il progetto è stato aperto senza risultati: salvando saranno cancellati. Continuare?",

@@ -82,11 +82,16 @@ int ProjectLoad(const std::string& path, int& bareFile);
 // is written (its time and identity stay).
 //
 // Before writing, two questions, No by default (0 returned, nothing
-// written): when the data file last read or written has changed on disk
-// since (another copy of the program saved it), and when the save would
-// delete results the project was opened without. Results kept unread are
-// written back as they were read while they still belong to the model.
-int ProjectSave();
+// written): when the folder at the job folder's path is no longer the open
+// job's (MotivoCartellaAltrui: another program moved or replaced it) or,
+// in the job's own folder, the data file last read or written holds other
+// bytes since (another copy of the program saved it), each named for what
+// it is; and when the save would delete results the project was opened
+// without. With `sovrascritturaAccettata` the user has already accepted
+// replacing what the job folder holds (a save-as onto a folder that
+// exists), and the first is not asked. Results kept unread are written back
+// as they were read while they still belong to the model.
+int ProjectSave(bool sovrascritturaAccettata = false);
 
 // Whether the file at `path` holds the bytes of the data file last read or
 // written for the open project: a copy of the job's data (a job copied onto

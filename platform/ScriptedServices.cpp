@@ -25,6 +25,11 @@ void ScriptedServices::AnswerWhen(const std::string& start, int answer) {
 
 int ScriptedServices::RunModal(QDialog& dialog) {
   ++dialogsRun_;
+  if (dialogs_.empty() && dialogDefault_) {
+    // A copy: the answer may run a dialog of its own, which may replace it.
+    const DialogAnswer answer = dialogDefault_;
+    return ModalResultOf(answer(dialog));
+  }
   if (dialogs_.empty()) {
     ++unanswered_;
     return mrCancel;
@@ -49,7 +54,7 @@ std::optional<T> Next(std::deque<std::optional<T>>& queue) {
 
 std::optional<std::string> ScriptedServices::FileName(bool save, const FileDialogRequest& request) {
   fileRequests_.push_back({save, request});
-  const std::optional<std::string> typed = Next(files_);
+  const std::optional<std::string> typed = files_.empty() && fileDefault_ ? fileDefault_(save, request) : Next(files_);
   if (!typed) return std::nullopt;
   return save ? WithSaveExtension(*typed, request) : WithDefaultExtension(*typed, request.defaultExt);
 }
@@ -74,6 +79,7 @@ bool ScriptedServices::InputQuery(const std::string& caption, const std::string&
 
 std::optional<PrintChoice> ScriptedServices::PrintDialog(QPrinter& printer, const PrintRequest& request) {
   printRequests_.push_back(request);
+  if (prints_.empty() && printDefault_) return printDefault_(printer);
   if (prints_.empty()) return std::nullopt;
   const PrintAnswer answer = std::move(prints_.front());
   prints_.pop_front();

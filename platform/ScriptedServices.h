@@ -50,6 +50,14 @@ class ScriptedServices : public PlatformServices {
   void QueueColor(std::optional<TColor> color) { colors_.push_back(color); }
   void QueueFont(std::optional<TFont> font) { fonts_.push_back(std::move(font)); }
   void QueueInput(std::optional<std::string> typed) { inputs_.push_back(std::move(typed)); }
+  // What every file dialog, modal dialog and print dialog without a queued
+  // answer gets from now on, instead of being cancelled: for a sweep whose
+  // user answers each as it comes (a file dialog's answer is given the
+  // request's extension as a queued one is; nullopt cancels).
+  using FileAnswer = std::function<std::optional<std::string>(bool save, const FileDialogRequest&)>;
+  void AnswerFilesWith(FileAnswer answer) { fileDefault_ = std::move(answer); }
+  void AnswerDialogsWith(DialogAnswer answer) { dialogDefault_ = std::move(answer); }
+  void AnswerPrintsWith(PrintAnswer answer) { printDefault_ = std::move(answer); }
   // The answers to the coming print dialogs and printer setups, each in its
   // own order; one without a queued answer is cancelled.
   void QueuePrint(PrintAnswer answer) { prints_.push_back(std::move(answer)); }
@@ -117,6 +125,9 @@ class ScriptedServices : public PlatformServices {
  private:
   std::optional<std::string> FileName(bool save, const FileDialogRequest& request);
 
+  FileAnswer fileDefault_;
+  DialogAnswer dialogDefault_;
+  PrintAnswer printDefault_;
   std::deque<std::optional<std::string>> files_;
   std::deque<std::optional<TColor>> colors_;
   std::deque<std::optional<TFont>> fonts_;

@@ -48,15 +48,7 @@ double DividiOZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
 class TabellaCsv {
  public:
   void Riga(const std::string& riga) { testo_ += riga + kFineRiga; }
-  // A table goes nowhere without a folder: never to the root.
-  bool Salva(const std::string& cartella, const char* nome, std::string* errore) const {
-    if (cartella.empty()) {
-      if (errore) *errore = InLingua("Nessuna cartella per il file ", "No folder for the file ") + std::string(nome);
-      return false;
-    }
-    const std::span<const std::uint8_t> byte(reinterpret_cast<const std::uint8_t*>(testo_.data()), testo_.size());
-    return SaveFileAtomic(cartella + "/" + nome, byte, errore);
-  }
+  const std::string& Testo() const { return testo_; }
 
  private:
   std::string testo_;
@@ -115,6 +107,20 @@ std::string RigaBarre(int id, int grado) {
 }
 
 }  // namespace
+
+bool SalvaTabellaCsv(const std::string& cartella, const char* nome, const std::string& testo, std::string* errore) {
+  const std::optional<std::string> path = PercorsoTabellaCsv(cartella, nome, errore);
+  return path && SaveFileAtomic(*path, {reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()}, errore);
+}
+
+std::optional<std::string> PercorsoTabellaCsv(const std::string& cartella, const char* nome, std::string* errore) {
+  // A table goes nowhere without a folder: never to the root.
+  if (cartella.empty()) {
+    if (errore) *errore = InLingua("Nessuna cartella per il file ", "No folder for the file ") + std::string(nome);
+    return std::nullopt;
+  }
+  return cartella + "/" + nome;
+}
 
 double PendenzaMediaMonte(double* lunghezza) { return PendenzaMedia(ProfiloMonte, lunghezza); }
 double PendenzaMediaValle(double* lunghezza) { return PendenzaMedia(ProfiloValle, lunghezza); }
@@ -185,7 +191,7 @@ int GetClasseCalcestruzzo(int muro) {
 
 int GetCodiceAcciaio(int grado) { return grado == 11 ? 1 : grado == 12 ? 2 : 0; }
 
-bool WriteProfiloGeoCsv(const std::string& cartella, std::string* errore) {
+std::string CsvProfiloGeo() {
   TabellaCsv t;
   t.Riga("LIVELLO;Z;TP;TS;NS;CUB;CUS;QB;QSC;QST;QTR;CSI_MID;CSI_MIN;KW");
   t.Riga(";[m];;;;[kPa];[kPa];[kPa];[kPa];[kPa];[kPa];;;[daN/cm3]");
@@ -195,10 +201,14 @@ bool WriteProfiloGeoCsv(const std::string& cartella, std::string* errore) {
   t.Riga(FormatF("%d;%.2f;%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", 1, -Dimensioni.altezzaTotale,
                  OpzioniPortanza.modalitaEsecutiva != 0 ? 1 : 2, 2, CorrelazionePali.classe + 1, 0.0, 0.0, qb, qs,
                  qs, 0.0, CorrelazionePali.xi3, CorrelazionePali.xi4, CalcolaKwMedio() * kDaN));
-  return t.Salva(cartella, kCsvProfiloGeo, errore);
+  return t.Testo();
 }
 
-bool WriteTerreniCsv(const std::string& cartella, std::string* errore) {
+bool WriteProfiloGeoCsv(const std::string& cartella, std::string* errore) {
+  return SalvaTabellaCsv(cartella, kCsvProfiloGeo, CsvProfiloGeo(), errore);
+}
+
+std::string CsvTerreni() {
   TabellaCsv t;
   t.Riga("ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE");
   t.Riga(";[m];[kN/m3];[kN/m3];[kPa];[kPa];[gradi];[gradi];;;;;");
@@ -212,33 +222,49 @@ bool WriteTerreniCsv(const std::string& cartella, std::string* errore) {
     const TERRENOBASE* terreno = TerrenoStrato(Superfici[i]);
     if (terreno) t.Riga(RigaTerrenoCsv(i, z, *terreno, beta, theta));
   }
-  return t.Salva(cartella, kCsvTerreni, errore);
+  return t.Testo();
 }
 
-bool WriteCalcestruzzoCsv(const std::string& cartella, std::string* errore) {
+bool WriteTerreniCsv(const std::string& cartella, std::string* errore) {
+  return SalvaTabellaCsv(cartella, kCsvTerreni, CsvTerreni(), errore);
+}
+
+std::string CsvCalcestruzzo() {
   TabellaCsv t;
   t.Riga("ID;TIPO;CLASSE;RC;ECM;GAM_CC;GAM_CT");
   t.Riga(";;;[MPa];[MPa];;");
   t.Riga(RigaCalcestruzzo(1, GetClasseCalcestruzzo(1), Materiali.rbkMuro, Materiali.eclsMuro));
   t.Riga(RigaCalcestruzzo(2, GetClasseCalcestruzzo(0), Materiali.rbk, Materiali.ecls));
-  return t.Salva(cartella, kCsvCalcestruzzo, errore);
+  return t.Testo();
 }
 
-bool WriteBarreCsv(const std::string& cartella, std::string* errore) {
+bool WriteCalcestruzzoCsv(const std::string& cartella, std::string* errore) {
+  return SalvaTabellaCsv(cartella, kCsvCalcestruzzo, CsvCalcestruzzo(), errore);
+}
+
+std::string CsvBarre() {
   TabellaCsv t;
   t.Riga("ID;TIPO;CLASSE;FY;FT;FT/FY;AGT;ES;GAM_S");
   t.Riga(FormatF(";;;[MPa];[MPa];;[%%];[MPa];"));
   t.Riga(RigaBarre(1, Materiali.acciaioMuro));
   t.Riga(RigaBarre(2, Materiali.acciaio));
-  return t.Salva(cartella, kCsvBarre, errore);
+  return t.Testo();
 }
 
-bool WriteAcciaioCsv(const std::string& cartella, std::string* errore) {
+bool WriteBarreCsv(const std::string& cartella, std::string* errore) {
+  return SalvaTabellaCsv(cartella, kCsvBarre, CsvBarre(), errore);
+}
+
+std::string CsvAcciaio() {
   TabellaCsv t;
   t.Riga("ID;TIPO;CLASSE;GRUPPO;FY;FT;ES;GAM_M0");
   t.Riga(";;;;[MPa];[MPa];[MPa];");
   const TIPO_ACCIAIO* a = GetAcciaio(Materiali.acciaio);
   t.Riga(FormatF("%d;%d;%d;%d;%.2f;%.2f;%.2f;%.2f", 2, 2, 0, 0, a ? a->fyk * kMpa : 0.0, a ? a->ftk * kMpa : 0.0,
                  kModuloAcciaio, MetodoVerifica.gammaM0));
-  return t.Salva(cartella, kCsvAcciaio, errore);
+  return t.Testo();
+}
+
+bool WriteAcciaioCsv(const std::string& cartella, std::string* errore) {
+  return SalvaTabellaCsv(cartella, kCsvAcciaio, CsvAcciaio(), errore);
 }

@@ -32,6 +32,19 @@ bool WriteTerreniCsv(const std::string& cartella, std::string* errore = nullptr)
 bool WriteCalcestruzzoCsv(const std::string& cartella, std::string* errore = nullptr);
 bool WriteBarreCsv(const std::string& cartella, std::string* errore = nullptr);
 bool WriteAcciaioCsv(const std::string& cartella, std::string* errore = nullptr);
+// The tables' texts, for a writer that puts them in place with the document.
+std::string CsvProfiloGeo();
+std::string CsvTerreni();
+std::string CsvCalcestruzzo();
+std::string CsvBarre();
+std::string CsvAcciaio();
+// The path of table `nome` in `cartella`; nothing, with `errore` saying so
+// when given, without a folder (a table never goes to the root).
+std::optional<std::string> PercorsoTabellaCsv(const std::string& cartella, const char* nome,
+                                              std::string* errore = nullptr);
+// `testo` saved whole as table `nome` in `cartella`, as the writers above.
+bool SalvaTabellaCsv(const std::string& cartella, const char* nome, const std::string& testo,
+                     std::string* errore = nullptr);
 
 // The mean slope, in degrees, of the uphill / downhill ground profile: each
 // segment's angle weighted by its length, a vertical segment counting +90

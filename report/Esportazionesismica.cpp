@@ -278,16 +278,25 @@ void StampaConfigurazione(RelazioneQOR& r) {
   if (HaPuntoni()) StampaPuntoniSismica(r);
 }
 
-// One "SI - upload" answer with its table written, or "NO".
-void RispostaTabella(RelazioneQOR& r, bool si, const char* nome, bool (*scrivi)(const std::string&, std::string*),
+// The table `nome` goes with the document into `cartella`: it is put in
+// place when the document is, and only then.
+void AllegaTabella(RelazioneQOR& r, const char* nome, std::string testo, const std::string& cartella) {
+  std::string errore;
+  if (const std::optional<std::string> path = PercorsoTabellaCsv(cartella, nome, &errore))
+    r.Allega(*path, std::move(testo));
+  else
+    r.tabelleNonScritte.push_back(errore);
+}
+
+// One "SI - upload" answer with its table, or "NO".
+void RispostaTabella(RelazioneQOR& r, bool si, const char* nome, std::string (*testo)(),
                      const std::string& cartella) {
   if (!si) {
     r.Scrivi("\\tab NO");
     return;
   }
   r.Scrivi(std::string("SI - {\\i Caricare il file {\\b ") + nome + "}}");
-  std::string errore;
-  if (!scrivi(cartella, &errore)) r.tabelleNonScritte.push_back(errore);
+  AllegaTabella(r, nome, testo(), cartella);
 }
 
 void StampaMaterialiSismica(RelazioneQOR& r, const std::string& cartella) {
@@ -297,11 +306,11 @@ void StampaMaterialiSismica(RelazioneQOR& r, const std::string& cartella) {
   r.Scrivi("\\par ");
   r.Scrivi("\\par\\tab {\\ul Materiali}");
   r.Scrivi("\\par\\tab\\tab Calcestruzzo strutturale impiegato nella progettazione? ");
-  RispostaTabella(r, calcestruzzo, kCsvCalcestruzzo, WriteCalcestruzzoCsv, cartella);
+  RispostaTabella(r, calcestruzzo, kCsvCalcestruzzo, CsvCalcestruzzo, cartella);
   r.Scrivi("\\par\\tab\\tab Qualità degli acciai per armatura metallica da C.A. impiegata nella progettazione? ");
-  RispostaTabella(r, calcestruzzo, kCsvBarre, WriteBarreCsv, cartella);
+  RispostaTabella(r, calcestruzzo, kCsvBarre, CsvBarre, cartella);
   r.Scrivi("\\par\\tab\\tab Acciaio da carpenteria metallica impiegato nella progettazione? ");
-  RispostaTabella(r, acciaio, kCsvAcciaio, WriteAcciaioCsv, cartella);
+  RispostaTabella(r, acciaio, kCsvAcciaio, CsvAcciaio, cartella);
 }
 
 }  // namespace
@@ -377,7 +386,9 @@ bool RelazioneQOR::EsportaDatiSismici() {
   StampaSistemaStrutturale();
   StampaAnalisiStrutturale();
   Scrivi("\\par}");
-  return Chiudi() && tabelleNonScritte.empty();
+  const bool scritto = Chiudi();
+  tabelleNonScritte.insert(tabelleNonScritte.end(), allegatiNonScritti.begin(), allegatiNonScritti.end());
+  return scritto && tabelleNonScritte.empty();
 }
 
 void RelazioneQOR::StampaLocalizzazione() {
@@ -468,8 +479,7 @@ void RelazioneQOR::StampaEffettiSito() {
   Scrivi("\\tab NO");
   Scrivi("\\par\\tab Sono presenti fondazioni profonde su pali o palificate di contenimento? ");
   Scrivi("\\tab SI - {\\i Caricare il file {\\b F1_GEO_PRO.csv}}");
-  std::string errore;
-  if (!WriteProfiloGeoCsv(CartellaTabelle(), &errore)) tabelleNonScritte.push_back(errore);
+  AllegaTabella(*this, kCsvProfiloGeo, CsvProfiloGeo(), CartellaTabelle());
   EndTab();
 }
 
@@ -542,8 +552,7 @@ void RelazioneQOR::StampaOrganizzazioneStrutturale() {
           Superfici.Count());
   Scrivi("\\par\\tab\\tab\\tab Inserire i dati relativi alla caratterizzazione stratigrafica del terreno spingente - "
          "{\\i Caricare il file {\\b F2_GEO_TER.csv}}");
-  std::string errore;
-  if (!WriteTerreniCsv(cartella, &errore)) tabelleNonScritte.push_back(errore);
+  AllegaTabella(*this, kCsvTerreni, CsvTerreni(), cartella);
   ScriviF("\\par\\tab\\tab\\tab Inclinazione del profilo del terreno a monte dell'opera [°]\\tab %.2f",
           PendenzaMediaMonte());
   if (FaldaAttiva())

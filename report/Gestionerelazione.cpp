@@ -122,13 +122,40 @@ void GeneratoreRelazione::Svuota() {
   uscita_.clear();
 }
 
+void GeneratoreRelazione::Allega(std::string path, std::string testo) {
+  allegati_.emplace_back(std::move(path), std::move(testo));
+}
+
 bool GeneratoreRelazione::Chiudi() {
   if (!file_) return false;
   Svuota();
+  // Every attached file is made and flushed before the document goes in
+  // place, and goes in place only after it: a disk that fills leaves the
+  // old document with its old tables, never the new tables beside the old
+  // document.
+  std::vector<std::unique_ptr<FileAtomico>> allegati;
+  allegatiNonScritti.clear();
+  if (file_->Prepara())
+    for (const auto& [path, testo] : allegati_) {
+      auto a = std::make_unique<FileAtomico>(path);
+      if (a->Scrivi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()}) && a->Prepara())
+        allegati.push_back(std::move(a));
+      else
+        allegatiNonScritti.push_back(a->Errore());
+    }
   const bool scritto = file_->Concludi();
-  if (!scritto)
-    MsgOk(InLingua("Errore di scrittura della relazione.\n", "The report could not be written.\n") + file_->Errore(),
+  if (!scritto) {
+    allegatiNonScritti.clear();
+    const std::string nessuno = allegati_.empty() ? std::string()
+                                                  : InLingua("\nNessuno dei file che la accompagnano è stato sostituito.",
+                                                             "\nNone of the files that go with it was replaced.");
+    MsgOk(InLingua("Errore di scrittura della relazione.\n", "The report could not be written.\n") + file_->Errore() +
+              nessuno,
           "");
+  }
+  for (const std::unique_ptr<FileAtomico>& a : allegati)
+    if (scritto && !a->Concludi()) allegatiNonScritti.push_back(a->Errore());
+  allegati_.clear();
   file_.reset();
   return scritto;
 }

@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "report/FormatoF.h"
@@ -68,11 +69,21 @@ class GeneratoreRelazione {
   void ScriviF(FormatoF<std::type_identity_t<Args>...> formato, const Args&... args) {
     Scrivi(FormatF<Args...>(formato, args...));
   }
+  // A file that goes with the document (a table it tells the user to
+  // upload): `testo` is written to `path` when the report is closed, and
+  // only when the document itself is put in place.
+  void Allega(std::string path, std::string testo);
   // Puts the report in place: true when every byte written reached it.
-  // Otherwise the file at its path stays as it was and the user is told the
-  // file and the reason ("Errore di scrittura della relazione."). The owner
-  // writes the document's closing "\par}" first. False without a file.
+  // Otherwise the file at its path stays as it was, and so does every file
+  // attached to it, and the user is told the file and the reason ("Errore di
+  // scrittura della relazione.", and that no attached file was replaced).
+  // With the document in place, each attached file is put in place whole
+  // or not at all, and why each was not is in `allegatiNonScritti`. The
+  // owner writes the document's closing "\par}" first. False without a file.
   bool Chiudi();
+  // The attached files that Chiudi did not put in place beside a document it
+  // did: each a sentence with the file and why, in the interface language.
+  std::vector<std::string> allegatiNonScritti;
 
   // A heading with a bookmark, remembered for the index. `livello` is -1
   // (style "Stile NO") or 0 to 12 (style "Titolo 01" to "Titolo 13"); a
@@ -118,4 +129,5 @@ class GeneratoreRelazione {
   std::vector<int> livelli_;
   std::array<std::string, NUMERO_STILI> prefissi_;
   std::string uscita_;  // encoded bytes not yet handed to the file
+  std::vector<std::pair<std::string, std::string>> allegati_;  // path, text
 };

@@ -502,7 +502,9 @@ class RelazioneQOR : public GeneratoreRelazione {
   // The whole seismic-filing document (always Italian), its closing "\par}"
   // and the tables it names, written into the folder of the report file
   // name (cRelazione::NomeFile, which the export command sets to the
-  // document's full path); closes the file. True when the document and
+  // document's full path); closes the file. The tables go in place after
+  // the document, and only when it does: a document that could not be
+  // written leaves the earlier tables too. True when the document and
   // every table it names were written whole; why each table that was not
   // is in `tabelleNonScritte`. A report object made with the export switch.
   bool EsportaDatiSismici();

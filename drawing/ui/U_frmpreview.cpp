@@ -32,6 +32,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
 #include "model/Impaginatore.h"
+#include "model/LavoroAperto.h"
 #include "platform/qt/QtStampante.h"
 #include "platform/qt/TQtCanvas.h"
 
@@ -683,6 +684,7 @@ void TfrmPreview::Stampa() {
   std::string motivo;
   if (prima <= ultima) {
     const std::string file = printer_->outputFileName().toStdString();
+    if (!file.empty() && !ScritturaNelLavoroConsentita(file)) return;
     riuscita = file.empty() ? StampaSuStampante(prima, ultima) : StampaSuFile(file, prima, ultima, motivo);
   }
   if (!riuscita || LavoroFallito(*printer_)) {

@@ -5,6 +5,7 @@
 
 #include "foundation/Zu_lingua.h"
 #include "model/Dati2.h"
+#include "model/LavoroAperto.h"
 #include "foundation/Zu_help.h"
 #include "platform/Services.h"
 #include "report/Esportazionesismica.h"
@@ -46,6 +47,7 @@ void EsportaDatiSismiciComando() {
            MB_OK | MB_ICONWARNING, kSiglaEsportazione);
     return;
   }
+  if (!ScritturaNelLavoroConsentita(*percorso)) return;
   bool aperta = false;
   bool scritta = false;
   std::string nonScritte;

@@ -10,6 +10,7 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
+#include "model/LavoroAperto.h"
 #include "model/Opzioni.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
@@ -212,6 +213,7 @@ void TfrmGenRelazione::Genera(int modo) {
            MB_OK | MB_ICONWARNING, kSigla);
     return;
   }
+  if (!ScritturaNelLavoroConsentita(*percorso)) return;
   bool scritta = false;
   {
     CursoreAttesa attesa;

@@ -121,6 +121,13 @@ TEST(RecentList, ReadsUtf8OrWindows1252LineByLine) {
   EXPECT_EQ(LeggiRecentiDa(ScriviRecentiIn({"/é/a.zuq", "/b.zuq"})), (std::vector<std::string>{"/é/a.zuq", "/b.zuq"}));
 }
 
+// A name may hold a line break, which one line of the list cannot: such a
+// path is not written, and never comes back as entries that name nothing.
+TEST(RecentList, APathWithALineBreakDoesNotSplitTheList) {
+  EXPECT_EQ(LeggiRecentiDa(ScriviRecentiIn({"/a/Muro\nnuovo.zuq", "/b.zuq", "/c/Muro\r.zuq", "/d.zuq"})),
+            (std::vector<std::string>{"/b.zuq", "/d.zuq"}));
+}
+
 TEST(RecentList, AnOlderListEndingInAnAccentedLetterIsWindows1252) {
   // Without a final line break the last byte is a character cut short to
   // UTF-8, not a character to come.

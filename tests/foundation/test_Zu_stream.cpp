@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "platform/Zu_cp1252.h"
 #include "foundation/Zu_file.h"
@@ -255,6 +256,36 @@ TEST(ZuFile, ASaveKeepsTheFilesModeAndLeavesAReadOnlyFileAlone) {
   ASSERT_TRUE(SaveFileAtomic(c / "nuovo.dat", vecchi));
   ::umask(maschera);
   EXPECT_EQ(Permessi(c / "nuovo.dat"), fs::perms(0644));
+}
+
+// A saved file keeps its group where its owner may give it that group: in a
+// shared folder without setgid, a colleague's save must not take the job
+// from the group that shares it. The mode is the one it had.
+TEST(ZuFile, ASaveKeepsTheFilesGroup) {
+  namespace fs = std::filesystem;
+  TempFolder c;
+  const std::string path = c / "dati.dat";
+  ASSERT_TRUE(SaveFileAtomic(path, std::vector<std::uint8_t>{1}));
+  // A group other than the user's own that the user may give a file: any,
+  // for root; otherwise one of the user's other groups.
+  std::optional<gid_t> gruppo;
+  if (::geteuid() == 0) {
+    gruppo = ::getegid() + 4242;
+  } else {
+    std::vector<gid_t> gruppi(std::size_t(std::max(0, ::getgroups(0, nullptr))));
+    gruppi.resize(std::size_t(std::max(0, ::getgroups(int(gruppi.size()), gruppi.data()))));
+    for (gid_t g : gruppi)
+      if (g != ::getegid()) gruppo = g;
+  }
+  if (!gruppo) GTEST_SKIP() << "the user has no other group";
+  ASSERT_EQ(::chown(path.c_str(), uid_t(-1), *gruppo), 0) << std::strerror(errno);
+  fs::permissions(path, fs::perms(0660));
+  std::string error;
+  ASSERT_TRUE(SaveFileAtomic(path, std::vector<std::uint8_t>{2}, &error)) << error;
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_gid, *gruppo);
+  EXPECT_EQ(Permessi(path), fs::perms(0660));
 }
 
 // A save killed mid-way leaves its temporary file: the next save of the same

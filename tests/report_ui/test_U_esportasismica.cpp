@@ -25,6 +25,7 @@
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
+#include "tests/fixture/TempFolder.h"
 
 namespace test_esportasismica {
 
@@ -108,6 +109,30 @@ TEST_F(Esportazione, ATableThatCannotBeWrittenIsNamedWithItsFolderAndWhy) {
                                           ": Is a directory"}));
   EXPECT_TRUE(cartella.ui.Opened().empty());
   EXPECT_EQ(Relazione.NomeFile, "relparatia");
+}
+
+// A disk that fills while the filing is written: the document does not fit,
+// its tables would. Neither is replaced, the earlier export stays whole,
+// and the message says that none of the tables was replaced.
+TEST_F(Esportazione, OnAFullDiskTheDocumentAndItsTablesStayAsTheyWere) {
+  std::filesystem::create_directory(CartellaRelazione());
+  Esegui();
+  ASSERT_GT(std::filesystem::file_size(Documento()), 4096u) << "the document must not fit";
+  // The earlier export, each file told apart from what this one writes.
+  for (const auto& f : std::filesystem::directory_iterator(CartellaRelazione()))
+    WriteText(f.path(), "di prima: " + f.path().filename().string());
+  const auto prima = FolderContents(CartellaRelazione());
+  const std::size_t messaggi = cartella.Testi().size();
+  {
+    const FileSizeLimit discoPieno(4096);
+    Esegui();
+  }
+  EXPECT_TRUE(FolderContents(CartellaRelazione()) == prima) << "a table was replaced";
+  ASSERT_EQ(cartella.Testi().size(), messaggi + 1);
+  const std::string detto = cartella.Testi().back();
+  EXPECT_TRUE(detto.starts_with("Errore di scrittura della relazione.\nImpossibile scrivere il file " + Documento()))
+      << detto;
+  EXPECT_TRUE(detto.ends_with("\nNessuno dei file che la accompagnano è stato sostituito.")) << detto;
 }
 
 // The user named the report; after an export "Genera relazione" offers that

@@ -1091,3 +1091,118 @@ TEST_F(FileProgetto, AJobsOwnDataFileOpensItsJobWhateverItsProjectFileIs) {
 }
 
 }  // namespace test_FileProgetto
+
+namespace test_FileProgetto {
+
+// The job reached through a link to the folder that holds it, and its
+// project file dropped meanwhile (a sync client): a save-as that names the
+// job by its real path is a Salva, and path and job folder both take the
+// real path. Once the link is gone, a save-as onto the very file the title
+// shows is a Salva again: no folder question, the job's reports kept.
+TEST_F(FileProgetto, AJobReachedThroughAFolderLinkKeepsPathAndFolderTogether) {
+  const std::string zuq = ApriMuro();
+  WriteText(lavori.Path() / "Paratia" / "_relazione" / "relazione.rtf", "relazione di Paratia");
+  ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
+  ui.AnswerWhen("La cartella selezionata già esiste.", IDYES);
+  TempFolder altrove;
+  const fs::path collegamento = altrove.Path() / "lavori";
+  fs::create_directory_symlink(lavori.Path(), collegamento);
+  Apri((collegamento / "Paratia.zuq").string());
+  ASSERT_EQ(Lavoro.risultati, 1);
+  fs::remove(zuq);
+  Modifica("modificato");
+  const auto salvaConNome = [this](const std::string& path) {
+    ui.QueueFileName(path);
+    Clic({"&File", "Salva con nome ...", "&File", "Save as ..."});
+  };
+  std::size_t prima = ui.Messages().size();
+  salvaConNome(zuq);
+  EXPECT_EQ(Messaggi(prima).size(), 0u) << (Messaggi(prima).empty() ? "" : Messaggi(prima)[0].text);
+  EXPECT_EQ(PathLavoro, zuq);
+  EXPECT_EQ(CartellaLavoro.GetCartellaLavoro(), (lavori.Path() / "Paratia").string());
+  fs::remove(collegamento);
+  Modifica("ancora");
+  prima = ui.Messages().size();
+  salvaConNome(PathLavoro);
+  EXPECT_EQ(Messaggi(prima).size(), 0u) << (Messaggi(prima).empty() ? "" : Messaggi(prima)[0].text);
+  EXPECT_EQ(LavoroModificato, 0);
+  EXPECT_TRUE(NelFile(Dati(), "ancora"));
+  EXPECT_EQ(ReadText(lavori.Path() / "Paratia" / "_relazione" / "relazione.rtf"), "relazione di Paratia");
+}
+
+// A project file opened through a link (one on the desktop) stands for the
+// job beside the file it reaches: last week's copy of the job that lies
+// beside the link is neither shown nor saved into.
+TEST_F(FileProgetto, AProjectFileOpenedThroughALinkOpensTheJobBesideWhatItReaches) {
+  const std::string zuq = ApriMuro();
+  TempFolder scrivania;
+  fs::copy(lavori.Path() / "Paratia", scrivania.Path() / "Paratia", fs::copy_options::recursive);
+  const std::string progetto = DatiGenerali.progetto;
+  DatiGenerali.progetto = "la settimana scorsa";
+  ASSERT_TRUE(SaveFileAtomic((scrivania.Path() / "Paratia" / "dati.dat").string(), ProjectBytes()));
+  DatiGenerali.progetto = progetto;
+  const std::vector<std::uint8_t> copia = ReadBytes(scrivania.Path() / "Paratia" / "dati.dat");
+  fs::create_symlink(zuq, scrivania.Path() / "Paratia.zuq");
+  Nuovo();
+  Apri((scrivania.Path() / "Paratia.zuq").string());
+  EXPECT_NE(DatiGenerali.progetto, "la settimana scorsa");
+  EXPECT_TRUE(fs::equivalent(PathLavoro, zuq)) << PathLavoro;
+  EXPECT_TRUE(fs::equivalent(CartellaLavoro.GetCartellaLavoro(), lavori.Path() / "Paratia"));
+  Modifica("modificato");
+  Salva();
+  EXPECT_TRUE(NelFile(Dati(), "modificato"));
+  EXPECT_TRUE(ReadBytes(scrivania.Path() / "Paratia" / "dati.dat") == copia) << "last week's copy was written";
+}
+
+// A data file named as a job's, in a folder that carries no job's marks
+// (saved into Downloads beside a contract and photos), is a bare data file:
+// converted into a new job beside it, the folder otherwise as it was, and a
+// later save-as copies none of its unrelated files. A folder with a
+// project file of its name (in any form) or a working sub-folder is a job.
+TEST_F(FileProgetto, ADataFileOutsideAnyJobIsABareFileAndItsFolderStaysAsItWas) {
+  ApriMuro();
+  ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
+  struct Caso {
+    const char* nome;
+    std::function<void(const fs::path&)> segna;  // the job's marks, when any
+  } casi[] = {
+      {"no marks", nullptr},
+      {"a project file of its name that is no project file",
+       [](const fs::path& c) { WriteText(c.string() + ".zuq", "appunti"); }},
+      {"a project file of its name that is a link to nothing",
+       [](const fs::path& c) { fs::create_symlink("altrove.zuq", c.string() + ".zuq"); }},
+      {"a report folder", [](const fs::path& c) { fs::create_directory(c / "_relazione"); }},
+  };
+  int k = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const fs::path base = lavori.Path() / ("caso" + std::to_string(++k));
+    const fs::path scaricati = base / "Scaricati";
+    fs::create_directories(scaricati);
+    fs::copy_file(Dati(), scaricati / "dati.dat");
+    WriteText(scaricati / "contratto.pdf", "contratto");
+    WriteText(scaricati / "foto.jpg", "foto");
+    if (c.segna) c.segna(scaricati);
+    const auto prima = FolderContents(scaricati);
+    Nuovo();
+    Apri((scaricati / "dati.dat").string());
+    EXPECT_EQ(Lavoro.risultati, 1);
+    if (c.segna) {
+      EXPECT_EQ(PathLavoro, scaricati.string() + ".zuq");
+      continue;
+    }
+    EXPECT_EQ(PathLavoro, (scaricati / "dati_16.zuq").string());
+    EXPECT_TRUE(fs::exists(scaricati / "dati_16" / "dati.dat"));
+    auto dopo = FolderContents(scaricati);
+    std::erase_if(dopo, [](const auto& f) { return f.first.starts_with("dati_16"); });
+    EXPECT_TRUE(dopo == prima) << "the folder changed";
+    EXPECT_FALSE(fs::exists(base / "Scaricati.zuq"));
+    ui.QueueFileName((base / "Nuovo.zuq").string());
+    Clic({"&File", "Salva con nome ...", "&File", "Save as ..."});
+    EXPECT_EQ(PathLavoro, (base / "Nuovo.zuq").string());
+    EXPECT_FALSE(fs::exists(base / "Nuovo" / "contratto.pdf")) << "another's file in the new job";
+    EXPECT_FALSE(fs::exists(base / "Nuovo" / "foto.jpg"));
+  }
+}
+
+}  // namespace test_FileProgetto

@@ -14,7 +14,9 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -33,6 +35,8 @@
 #include "model/U_statusfile.h"
 #include "platform/qt/QtDataChange.h"
 #include "tests/app/programma/PercorsiRisultati.h"
+#include "tests/common/Parti.h"
+#include "tests/common/WindowKit.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
 #include "tests/fixture/TuboSorvegliato.h"
@@ -445,5 +449,281 @@ TEST_F(LavoroCambiato, EveryActOnAJobChangedUnderTheProgramLosesNothing) {
       if (!fatto) EXPECT_GT(ui.Messages().size(), messaggi) << "not done, and nothing said";
     }
 }
+
+// Every writer into the job folder as the program has them: each command of
+// the table, and each action of the windows it opens and of the dialog that
+// a command or an action runs (or the dialog's default button), done by a
+// user who accepts what the program proposes (a save dialog's name, a
+// dialog's default button; a print goes to a file in the job folder as the
+// title names it) on the open, modified job; a writer is one after which a
+// file in the job folder changed. Each writer then runs after each thing
+// that another program can do to the job folder: the files of every folder
+// that is not the open job's (another job, wherever it is now, a backup)
+// stay byte for byte and nothing lands in them; an act refused, or that
+// could not be done, is told, naming the folder at the job's path when that
+// is not the job's; and no message blames another copy of the program,
+// which none of these is.
+struct Scrittore {
+  Comando comando;
+  std::string finestra, azione;  // a window's action, after the command
+  // Then, in the dialog that runs, an action, "!" and a tool button, or "="
+  // and its default button.
+  std::string dialogo, scelta;
+  std::string Nome() const {
+    return "command " + std::to_string(int(comando)) + (finestra.empty() ? "" : " > " + finestra + "::" + azione) +
+           (dialogo.empty() ? "" : " > " + dialogo + "::" + scelta);
+  }
+  friend bool operator<(const Scrittore& a, const Scrittore& b) {
+    return std::tie(a.comando, a.finestra, a.azione, a.dialogo, a.scelta) <
+           std::tie(b.comando, b.finestra, b.azione, b.dialogo, b.scelta);
+  }
+};
+
+class ScrittoriNelLavoro : public LavoroCambiato {
+ protected:
+  // The user who accepts: a save dialog's proposal taken (an open dialog
+  // cancelled), a print sent to a file in the job folder, and each dialog
+  // that runs given to `dialogo_`, or cancelled when a dialog runs inside it.
+  void UtenteCheAccetta() {
+    ui.AnswerFilesWith([](bool save, const FileDialogRequest& r) -> std::optional<std::string> {
+      if (!save || r.fileName.empty()) return std::nullopt;
+      if (r.fileName.front() == '/') return r.fileName;
+      if (r.folder.empty()) return std::nullopt;
+      return (fs::path(r.folder) / r.fileName).string();
+    });
+    ui.AnswerPrintsWith([](QPrinter& p) -> std::optional<PrintChoice> {
+      p.setOutputFileName(QString::fromStdString(CartellaLavoro.GetCartellaLavoro() + "/_relazione/stampa.pdf"));
+      return PrintChoice{};
+    });
+    ui.AnswerDialogsWith([this](QDialog& d) {
+      if (dentro_ || !dialogo_) return int(mrCancel);
+      dentro_ = true;
+      kit::Show(d);
+      const int esito = dialogo_(d);
+      dentro_ = false;
+      return esito;
+    });
+  }
+  // What the user may do in the dialog `d`: each of its actions and tool
+  // buttons, then its default button, which closes it.
+  static std::vector<std::string> Scelte(QDialog& d) {
+    std::vector<std::string> scelte;
+    for (QAction* a : d.findChildren<QAction*>())
+      if (!a->objectName().isEmpty() && a->isEnabled() && !a->isCheckable() && !a->menu())
+        scelte.push_back(a->objectName().toStdString());
+    for (QToolButton* b : d.findChildren<QToolButton*>())
+      if (!b->objectName().isEmpty() && b->isEnabled() && !b->isCheckable() && !b->menu() &&
+          !(b->defaultAction() && b->defaultAction()->menu()))
+        scelte.push_back("!" + b->objectName().toStdString());
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+      if (b->isDefault() && b->isEnabled()) scelte.push_back("=" + b->objectName().toStdString());
+    return scelte;
+  }
+  // Does `scelta` in `d`; the dialog's result, or mrCancel while it stays open.
+  static int Fai(QDialog& d, const std::string& scelta) {
+    if (scelta.starts_with('=')) {
+      kit::Click(d.findChild<QPushButton*>(QString::fromStdString(scelta.substr(1))));
+    } else if (scelta.starts_with('!')) {
+      kit::Click(d.findChild<QToolButton*>(QString::fromStdString(scelta.substr(1))));
+    } else if (QAction* a = d.findChild<QAction*>(QString::fromStdString(scelta))) {
+      a->trigger();
+    }
+    return d.result() != 0 ? d.result() : int(mrCancel);
+  }
+  // What the job folder and its project file hold now.
+  std::map<std::string, std::vector<std::uint8_t>> DelLavoro() const {
+    auto tutto = FileSotto(lavori.Path() / "Paratia");
+    tutto[".zuq"] = ReadBytes(zuq);
+    return tutto;
+  }
+  // Runs `s` up to its window's action (or its command) with the dialog
+  // that runs then given to `inDialogo`.
+  void Esegui(const Scrittore& s, std::function<int(QDialog&)> inDialogo) {
+    dialogo_ = std::move(inDialogo);
+    if (s.finestra.empty()) {
+      EseguiComando(s.comando);
+    } else {
+      if (!FinestraDi(s.finestra)) EseguiComando(s.comando);
+      QWidget* w = FinestraDi(s.finestra);
+      QAction* a = w ? w->findChild<QAction*>(QString::fromStdString(s.azione)) : nullptr;
+      EXPECT_NE(a, nullptr) << s.Nome();
+      if (a) a->trigger();
+    }
+    dialogo_ = nullptr;
+  }
+  // The writers: every source (command, then its windows' actions), and in
+  // the dialog each runs every choice, run on the open job modified; those
+  // after which the job folder changed. A dialog's choices are tried once,
+  // from the first source that runs it.
+  std::vector<Scrittore> Scrittori() {
+    std::set<Scrittore> trovati;
+    std::set<std::pair<std::string, std::string>> provate;
+    // Runs `s`, and tries in the dialog that runs each choice not tried yet.
+    auto prova = [&](const Scrittore& s) {
+      auto prima = DelLavoro();
+      Esegui(s, [&](QDialog& d) {
+        const std::string classe = d.metaObject()->className();
+        int esito = mrCancel;
+        for (const std::string& scelta : Scelte(d)) {
+          // Tried only where the job is open: elsewhere it has no folder to write into.
+          if (PathLavoro != zuq || !provate.insert({classe, scelta}).second) continue;
+          esito = Fai(d, scelta);
+          if (auto dopo = DelLavoro(); dopo != prima) {
+            trovati.insert({s.comando, s.finestra, s.azione, classe, scelta});
+            prima = std::move(dopo);
+          }
+          if (d.result() != 0) break;
+        }
+        return esito;
+      });
+      if (DelLavoro() != prima) trovati.insert(s);
+    };
+    for (int k = 0; k < int(Comando::Numero); ++k) {
+      const auto c = Comando(k);
+      if (c == Comando::Esci || !ComandoInstallato(c)) continue;
+      // The job opened again only when a command left it: reading it is
+      // most of the search's time.
+      ChiudiTutte();
+      if (PathLavoro != zuq) Riapri();
+      Modifica();
+      prova({c});
+      // A command that left the job (a new project) leaves no window on it.
+      if (PathLavoro != zuq) continue;
+      std::vector<std::string> classi;
+      for (QWidget* w : Finestre()) classi.push_back(w->metaObject()->className());
+      for (const std::string& classe : classi) {
+        std::vector<QPointer<QAction>> azioni;
+        if (QWidget* w = FinestraDi(classe))
+          for (QAction* a : w->findChildren<QAction*>()) azioni.emplace_back(a);
+        for (const QPointer<QAction>& a : azioni) {
+          // An action may close its window, and the rest with it, or leave the job.
+          if (!a || !FinestraDi(classe) || PathLavoro != zuq) break;
+          const std::string azione = a->objectName().toStdString();
+          if (azione.empty() || !a->isEnabled() || a->isCheckable() || a->menu() ||
+              !provate.insert({classe, azione}).second)
+            continue;
+          Modifica();
+          prova({c, classe, azione});
+        }
+      }
+    }
+    Riapri();
+    return {trovati.begin(), trovati.end()};
+  }
+  // An edit as a data window makes it, each time another value: a save
+  // always has something to write.
+  void Modifica() {
+    DatiGenerali.progetto = "modificato " + std::to_string(++modifiche_);
+    SendDataChange(DataChangeMainWindow(), MSG_DATACNG, 0);
+  }
+
+  std::function<int(QDialog&)> dialogo_;
+  bool dentro_ = false;
+  int modifiche_ = 0;
+};
+
+// The user's files under `c` that lie outside the folders and files whose
+// relative paths start with one of `propri`.
+std::map<std::string, std::vector<std::uint8_t>> Altrui(const fs::path& c, const std::vector<std::string>& propri) {
+  auto file = FileSotto(c);
+  std::erase_if(file, [&](const auto& f) {
+    return std::any_of(propri.begin(), propri.end(),
+                       [&](const std::string& p) { return f.first == p || f.first.starts_with(p + "/"); });
+  });
+  return file;
+}
+
+class ScrittoriNelLavoroSweep : public ScrittoriNelLavoro, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScrittoriNelLavoroSweep, EveryWriterIntoTheJobFolderLeavesAnotherJobsFilesAloneAndTellsWhy) {
+  Prepara();
+  UtenteCheAccetta();
+  const std::vector<Scrittore> scrittori = Scrittori();
+  // The floor a hand list would have: Salva, the report, the seismic
+  // filing, the drawing's export, a print to a file.
+  std::set<std::string> nomi;
+  for (const Scrittore& s : scrittori) nomi.insert(s.Nome());
+  ASSERT_GE(scrittori.size(), 5u) << testing::PrintToString(nomi);
+  // Old data for a backup: the job as it was before its last save.
+  const auto vecchiDati = [] {
+    const std::string progetto = DatiGenerali.progetto;
+    DatiGenerali.progetto = "copia di sicurezza";
+    const std::vector<std::uint8_t> bytes = ProjectBytes();
+    DatiGenerali.progetto = progetto;
+    return bytes;
+  };
+  struct Evento {
+    const char* nome;
+    std::vector<std::string> propri;  // where the open job's files are after it (or may be made again)
+    bool rifiuta;                     // the folder at the job's path is another's: nothing may be written
+    std::function<void(const fs::path&)> fai;
+  } eventi[] = {
+      {"moved", {"Spostata", "Spostata.zuq", "Paratia", "Paratia.zuq"}, false,
+       [](const fs::path& c) {
+         fs::rename(c / "Paratia", c / "Spostata");
+         fs::rename(c / "Paratia.zuq", c / "Spostata.zuq");
+       }},
+      {"replaced by another job", {"Spostata", "Spostata.zuq"}, true,
+       [](const fs::path& c) {
+         fs::rename(c / "Paratia", c / "Spostata");
+         fs::rename(c / "Paratia.zuq", c / "Spostata.zuq");
+         fs::rename(c / "Altro", c / "Paratia");
+         fs::rename(c / "Altro.zuq", c / "Paratia.zuq");
+       }},
+      {"a link to another job in its place", {"Spostata", "Spostata.zuq"}, true,
+       [](const fs::path& c) {
+         fs::rename(c / "Paratia", c / "Spostata");
+         fs::rename(c / "Paratia.zuq", c / "Spostata.zuq");
+         fs::create_directory_symlink("Altro", c / "Paratia");
+       }},
+      {"moved, a link to it in its place", {"Spostata", "Paratia.zuq"}, false,
+       [](const fs::path& c) {
+         fs::rename(c / "Paratia", c / "Spostata");
+         fs::create_directory_symlink("Spostata", c / "Paratia");
+       }},
+      {"put back from a backup with the same bytes", {"Paratia", "Paratia.zuq"}, false,
+       [](const fs::path& c) {
+         fs::copy(c / "Paratia", c / "Copia di sicurezza", fs::copy_options::recursive);
+         fs::remove_all(c / "Paratia");
+         fs::copy(c / "Copia di sicurezza", c / "Paratia", fs::copy_options::recursive);
+       }},
+      {"put back from an older backup", {}, true,
+       [&](const fs::path& c) {
+         fs::copy(c / "Paratia", c / "Copia di sicurezza", fs::copy_options::recursive);
+         WriteBytes(c / "Copia di sicurezza" / "dati.dat", vecchiDati());
+         fs::remove_all(c / "Paratia");
+         fs::copy(c / "Copia di sicurezza", c / "Paratia", fs::copy_options::recursive);
+       }},
+  };
+  std::size_t indice = 0;
+  for (const Scrittore& s : scrittori)
+    for (const Evento& e : eventi) {
+      if (!NellaParte(indice++, GetParam())) continue;
+      SCOPED_TRACE(s.Nome() + ", " + e.nome);
+      ChiudiTutte();
+      const fs::path c = DueLavori("scrittore" + std::to_string(indice));
+      e.fai(c);
+      const auto tutto = FileSotto(c);
+      const auto altrui = Altrui(c, e.propri);
+      const std::size_t messaggi = ui.Messages().size();
+      Esegui(s, [&s](QDialog& d) { return d.metaObject()->className() == s.dialogo ? Fai(d, s.scelta) : int(mrCancel); });
+      EXPECT_TRUE(Altrui(c, e.propri) == altrui) << "a folder that is not the open job's changed";
+      std::vector<std::string> detti;
+      for (std::size_t i = messaggi; i < ui.Messages().size(); ++i) detti.push_back(ui.Messages()[i].text);
+      for (const std::string& t : detti) EXPECT_EQ(t.find("altra copia"), std::string::npos) << t;
+      const bool scritto = FileSotto(c) != tutto;
+      if (e.rifiuta) {
+        EXPECT_FALSE(scritto) << "written into another's folder";
+        const std::string cartella = (c / "Paratia").string();
+        EXPECT_TRUE(std::any_of(detti.begin(), detti.end(),
+                                [&](const std::string& t) { return t.find(cartella + " ") != std::string::npos; }))
+            << "not told that " << cartella << " is not the open job's" << testing::PrintToString(detti);
+      } else {
+        EXPECT_TRUE(scritto || !detti.empty()) << "not done, and nothing said";
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parti, ScrittoriNelLavoroSweep, ::testing::Range(0, kParti));
 
 }  // namespace test_PercorsiSpeciali

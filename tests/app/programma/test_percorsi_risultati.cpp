@@ -463,10 +463,14 @@ TEST_P(PercorsoLingua, AReportThatCannotBeWrittenLeavesTheEarlierOneAndSaysWhy) 
       EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
     EXPECT_EQ(ui.Opened().size(), aperti) << "nothing is opened";
     ASSERT_EQ(ui.Messages().size(), messaggi + 1);
+    // The filing's tables, which would fit, go in place only with it.
+    const std::string tabelle = c.bottone ? ""
+                                : inglese ? "\nNone of the files that go with it was replaced."
+                                          : "\nNessuno dei file che la accompagnano è stato sostituito.";
     EXPECT_EQ(ui.Messages().back().text, inglese ? "The report could not be written.\nCannot write the file " +
-                                                       file.string() + ": File too large"
+                                                       file.string() + ": File too large" + tabelle
                                                  : "Errore di scrittura della relazione.\nImpossibile scrivere il file " +
-                                                       file.string() + ": File troppo grande");
+                                                       file.string() + ": File troppo grande" + tabelle);
   }
 }
 

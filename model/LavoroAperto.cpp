@@ -1,0 +1,128 @@
+#include "model/LavoroAperto.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "foundation/Zu_file.h"
+#include "foundation/Zu_lingua.h"
+#include "model/U_statusfile.h"
+#include "model/Zu_files.h"
+#include "foundation/Zu_help.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file or folder by what it is: its device and inode, and its birth time
+// where the file system keeps one. A folder deleted and made again (a
+// backup put back) often gets the very inode number it had: only the birth
+// time tells them apart.
+struct Identita {
+  std::uint64_t dispositivo = 0;
+  std::uint64_t inode = 0;
+  std::optional<std::pair<std::int64_t, std::uint32_t>> nascita;  // seconds, nanoseconds
+  friend bool operator==(const Identita& a, const Identita& b) {
+    return a.dispositivo == b.dispositivo && a.inode == b.inode &&
+           (!a.nascita || !b.nascita || a.nascita == b.nascita);
+  }
+};
+
+std::optional<Identita> IdentitaDi(const std::string& path) {
+  struct statx sx {};
+  if (::statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &sx) != 0) return std::nullopt;
+  Identita id{makedev(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino, std::nullopt};
+  if (sx.stx_mask & STATX_BTIME) id.nascita.emplace(sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec);
+  return id;
+}
+
+struct LavoroNoto {
+  std::string cartella;  // the job folder then, to which the rest belongs
+  std::optional<Identita> identitaCartella;
+  std::optional<Identita> identitaProgetto;
+  std::optional<std::vector<std::uint8_t>> progetto;  // the project file's bytes
+};
+LavoroNoto lavoroNoto;
+
+// A project file holds a path and two numbers: far less than this.
+constexpr std::size_t kMaxFileProgetto = 16384;
+
+std::optional<std::vector<std::uint8_t>> BytesProgetto(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  if (path.empty() || !LoadFile(path, bytes, nullptr, kMaxFileProgetto)) return std::nullopt;
+  return bytes;
+}
+
+// Whether `file` lies in the folder whose identity is `cartella`: one of the
+// folders above it is that folder, however the path spells it (through a
+// link, or by another name of the same folder).
+bool Dentro(const std::string& file, const Identita& cartella) {
+  std::error_code ec;
+  fs::path p = fs::absolute(file, ec).lexically_normal();
+  if (ec) return false;
+  while (p.has_relative_path()) {
+    p = p.parent_path();
+    if (IdentitaDi(p.string()) == cartella) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void RicordaLavoroAperto(const std::string& progetto) {
+  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
+  lavoroNoto = {cartella, cartella.empty() ? std::nullopt : IdentitaDi(cartella),
+                progetto.empty() ? std::nullopt : IdentitaDi(progetto), BytesProgetto(progetto)};
+}
+
+void DimenticaLavoroAperto() { lavoroNoto = {}; }
+
+bool LavoroApertoNoto() {
+  return !lavoroNoto.cartella.empty() && lavoroNoto.cartella == CartellaLavoro.GetCartellaLavoro();
+}
+
+bool LavoroApertoAltrove() {
+  return LavoroApertoNoto() && lavoroNoto.identitaCartella &&
+         IdentitaDi(lavoroNoto.cartella) != lavoroNoto.identitaCartella;
+}
+
+bool CartellaDelLavoroAperto(const std::string& cartella) {
+  if (!LavoroApertoNoto() || !lavoroNoto.identitaCartella) return false;
+  if (IdentitaDi(cartella) == lavoroNoto.identitaCartella) return true;
+  return LavoroApertoAltrove() && FileDatiDelProgetto(cartella + "/" + kNomeFileDati);
+}
+
+bool ProgettoDelLavoroAperto(const std::string& path) {
+  if (!LavoroApertoNoto() || !lavoroNoto.identitaProgetto) return false;
+  if (IdentitaDi(path) == lavoroNoto.identitaProgetto) return true;
+  return LavoroApertoAltrove() && lavoroNoto.progetto && BytesProgetto(path) == lavoroNoto.progetto;
+}
+
+std::string MotivoCartellaAltrui() {
+  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
+  if (!LavoroApertoNoto() || !lavoroNoto.identitaCartella || !IdentitaDi(cartella) ||
+      CartellaDelLavoroAperto(cartella))
+    return {};
+  return InLingua("la cartella " + cartella +
+                      " non è più quella del lavoro aperto: un altro programma l'ha spostata o sostituita.",
+                  "the folder " + cartella + " is no longer the open job's: another program moved or replaced it.");
+}
+
+bool ScritturaNelLavoroConsentita(const std::string& file) {
+  const std::string perche = MotivoCartellaAltrui();
+  if (perche.empty()) return true;
+  const std::optional<Identita> altrui = IdentitaDi(CartellaLavoro.GetCartellaLavoro());
+  if (!altrui || !Dentro(file, *altrui)) return true;
+  MsgOk(InLingua("Il file " + file + " non è stato scritto: ", "The file " + file + " was not written: ") + perche +
+            InLingua("\nI suoi file restano come sono. Con \"Salva con nome\" il progetto aperto avrà di nuovo una "
+                     "cartella sua.",
+                     "\nIts files stay as they are. \"Save as\" gives the open project a folder of its own again."),
+        "");
+  return false;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The open job by what it is, as it was last read or written: its job folder
+// and project file keep their identity (device and inode) when another
+// program moves the job (renames a folder holding it), wherever it is now;
+// copied onto another file system they get new identities, and the data
+// file's bytes tell them.
+//
+// Every writer into the job folder (the data file, the report, the seismic
+// filing, an exported drawing, a print to a file) asks this first: another
+// folder that another program put at the job folder's path (a sync client,
+// a colleague restoring a backup, a file manager) is another job's, and is
+// not written into without the user's word.
+
+#include <string>
+
+// Notes the job folder (CartellaLavoro) and the project file `progetto` as
+// they are now, as the open job's.
+void RicordaLavoroAperto(const std::string& progetto);
+// Forgets what was noted: the model read is no longer that job's (a bare
+// data file or an import read in its place), and has no job yet.
+void DimenticaLavoroAperto();
+
+// Whether what is noted belongs to the job folder the project has now.
+bool LavoroApertoNoto();
+// The open job's folder is no longer where it was noted: gone, or another
+// folder in its place. Only then may a copy of its data stand for it; a copy
+// beside an original that still stands is another job.
+bool LavoroApertoAltrove();
+// Whether `cartella` is the open job's folder, and `path` its project file,
+// wherever they are now: by identity or, once the job is no longer where it
+// was, by holding what was last read or written for it.
+bool CartellaDelLavoroAperto(const std::string& cartella);
+bool ProgettoDelLavoroAperto(const std::string& path);
+
+// Why the folder now at the job folder's path is not the open job's, as a
+// sentence for the user in the interface language: "la cartella <folder> non
+// è più quella del lavoro aperto: ...". Empty while it is the job's, when
+// nothing stands there (a write there fails and says so by itself), or when
+// no job is noted.
+std::string MotivoCartellaAltrui();
+
+// Before a write of the file `file`: false, with the user told which file
+// was not written and why, when `file` lies in the folder now at the job
+// folder's path (by what the folders are, however the path spells them) and
+// that folder is not the open job's. True otherwise: nothing is written here.
+bool ScritturaNelLavoroConsentita(const std::string& file);
