@@ -737,7 +737,7 @@ TEST(Sicurezza, APhaseAnalysisWithMoreStepsThanCombinationsReadsEveryStepByItsOw
   CerchiCritici[0][5].FS = 1.7;
   EXPECT_DOUBLE_EQ(*FSStabilitaGlobale(), 1.7);
   OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;  // only the combinations' steps now
-  EXPECT_NE(*FSStabilitaGlobale(), 1.7);
+  EXPECT_NE(FSStabilitaGlobale(), 1.7);  // none, or another step's factor
 }
 
 TEST(Sicurezza, TheCapacityIsTheDemandTimesTheSmallestFactorPrinted) {
