@@ -357,8 +357,11 @@ TEST(Organizzazione, ASectionNoOneCanBuildFilesItsPilesAsNotDefined) {
       const std::optional<std::string> v = ValoreRiga(t, e.testo);
       if (!v || (e.soloPali && !pali)) continue;
       ++filate;
-      if (!costruibile) EXPECT_EQ(*v, "N.D.") << e.testo;
-      else if (pali) EXPECT_NE(*v, "N.D.") << e.testo;
+      if (!costruibile) {
+        EXPECT_EQ(*v, "N.D.") << e.testo;
+      } else if (pali) {
+        EXPECT_NE(*v, "N.D.") << e.testo;
+      }
     }
     EXPECT_GT(filate, 0);
   }
