@@ -94,8 +94,9 @@ void CopiaVista(TZUDisegno& area) {
   if (!copiata) MsgOk("Copiatura negli Appunti fallita!", "");
 }
 
-bool VistaJpeg(TZUDisegno& area, std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza) {
-  const QImage immagine = area.Immagine();
+bool VistaJpeg(TZUDisegno& area, std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza,
+               std::optional<TColor> sfondo) {
+  const QImage immagine = area.Immagine({}, sfondo);
   larghezza = immagine.width();
   altezza = immagine.height();
   return EncodeJpeg(TQtRgbView(immagine).Pixels(), kJpegQuality, jpeg);

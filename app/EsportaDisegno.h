@@ -13,8 +13,11 @@
 // without mapping.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/Tgdi.h"
 
 class TZUDisegno;
 
@@ -27,5 +30,7 @@ bool SalvaVista(TZUDisegno& area, const std::string& path, std::string* errore =
 // The view on the clipboard as a bitmap; "Copiatura negli Appunti fallita!"
 // when it could not go there.
 void CopiaVista(TZUDisegno& area);
-// The view as a JPEG of the area's size; false for an empty area.
-bool VistaJpeg(TZUDisegno& area, std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza);
+// The view as a JPEG of the area's size, on `sfondo` when given, else on
+// the area's background; false for an empty area.
+bool VistaJpeg(TZUDisegno& area, std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza,
+               std::optional<TColor> sfondo = std::nullopt);

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,7 @@
 #include "drawing/VistaGrafica.h"
 #include "foundation/Zu_region.h"
 #include "model/CarichiCondizioni.h"
+#include "model/Inviluppi.h"
 
 class DisegnaArmature;
 struct DIDASCALIA;
@@ -229,6 +231,33 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   void PreparaDisegno();
   // The view as a JPEG of the drawing area's size; false for an empty area.
   bool VistaInJpeg(std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza);
+  // A picture drawn for another document (the report), with display
+  // choices of its own whatever the window shows: view `vista` at step
+  // `passo` (-1 the envelope of kind `inviluppo`), the stress resultants
+  // as `sollecitazione` and `singoloPalo` say (QorDisegnaRisultati), the
+  // reinforcement view's diagram `diagramma` with or without its
+  // stress-resultant diagrams, the envelopes and scales over the steps
+  // `passi` takes (null: every one), the stability view's first set of
+  // circles unfiltered, the whole view fitted, on `sfondo`.
+  struct Figura {
+    std::int32_t vista = 0;
+    std::int32_t passo = -1;
+    std::int32_t inviluppo = 0;
+    std::int32_t sollecitazione = -1;
+    std::int32_t singoloPalo = 0;
+    std::int32_t diagramma = 1;
+    std::int32_t diagrammiSollecitazioni = 0;
+    SceltaPassi passi = nullptr;
+    TColor sfondo = clWhite;
+  };
+  // `figura` as a JPEG of the drawing area's size, drawn by drawing objects
+  // made for it alone: the window's view, step, drawing objects, fonts,
+  // frame, display choices and step-bound windows are as they were
+  // afterwards, and so are the project's view settings the drawing reads or
+  // writes back. False for an empty area.
+  bool FiguraInJpeg(const Figura& figura, std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza);
+  // The same drawing on `canvas`, a device `size` pixels wide and high.
+  void DisegnaFigura(const Figura& figura, TCanvas& canvas, QSize size);
 
   // ---- the commands, for the enabling rules and tests ----
   QAction *btProfilo, *btSezione, *btPianta, *btSoll, *btPress, *btForze, *btSpinte, *btCunei, *btDeformata,
@@ -348,6 +377,11 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   cPoint2D origineCordolo_;
   // Symbol fonts 1 to 4 of the reinforcement views, made on first need.
   std::array<std::optional<TFont>, 4> fontSimboli_;
+  // The window's own state while a picture for another document is drawn.
+  class StatoAccantonato;
+  // `disegna` run with the window set for `figura`, the window's own state
+  // set aside (StatoAccantonato); its answer.
+  bool ConFigura(const Figura& figura, const std::function<bool()>& disegna);
   std::unique_ptr<TStrumentoArmature> strumentoArmature_;
 };
 

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,8 +155,10 @@ class TfrmInputGrafico : public TFinestraMdi, public TProprietarioDisegni {
   void ToolButton2Click();
   void LeggiVista(std::int32_t& numeroVista, std::int32_t& condizione) const;
   void ImpostaVista(std::int32_t numeroVista, std::int32_t condizione);
-  // The content as a JPEG of the drawing area's size; false for an empty area.
-  bool VistaInJpeg(std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza);
+  // The content as a JPEG of the drawing area's size, on `sfondo` when
+  // given, else on the window's background; false for an empty area.
+  bool VistaInJpeg(std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza,
+                   std::optional<TColor> sfondo = std::nullopt);
 
   // ---- the controls, for the rules and tests ----
   QAction *btProfilo, *btCarichi, *btCarProf, *btVincoli, *btStrati, *btProfFasi;

@@ -493,6 +493,7 @@ void TfrmInputGrafico::ImpostaVista(std::int32_t numeroVista, std::int32_t condi
   Ridisegna();
 }
 
-bool TfrmInputGrafico::VistaInJpeg(std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza) {
-  return VistaJpeg(*Superficie(), jpeg, larghezza, altezza);
+bool TfrmInputGrafico::VistaInJpeg(std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza,
+                                   std::optional<TColor> sfondo) {
+  return VistaJpeg(*Superficie(), jpeg, larghezza, altezza, sfondo);
 }

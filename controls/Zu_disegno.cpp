@@ -222,10 +222,10 @@ void TZUDisegno::DisegnaSu(TCanvas& canvas, QSize size, int outputMode) {
   Disegna(dc);
 }
 
-QImage TZUDisegno::Immagine(QSize size) {
+QImage TZUDisegno::Immagine(QSize size, std::optional<TColor> sfondo) {
   const QSize s = size.isEmpty() ? this->size() : size;
   QImage picture(s, QImage::Format_RGB32);
-  picture.fill(ToQColor(sfondo_));
+  picture.fill(ToQColor(sfondo.value_or(sfondo_)));
   TQtCanvas canvas(picture);
   DisegnaSu(canvas, s, 3);
   return picture;

@@ -113,8 +113,9 @@ class TZUDisegno : public QWidget {
   // The view drawn on `canvas`, a device `size` pixels wide and high, with
   // OutputMode `outputMode` during the drawing (1 printer, 3 picture ...).
   void DisegnaSu(TCanvas& canvas, QSize size, int outputMode);
-  // The view as a picture of `size` (the window's size when empty).
-  QImage Immagine(QSize size = {});
+  // The view as a picture of `size` (the window's size when empty), on
+  // `sfondo` when given, else on the window's background.
+  QImage Immagine(QSize size = {}, std::optional<TColor> sfondo = std::nullopt);
   // The view as a placeable Windows metafile of `size` (the window's size
   // when empty).
   std::string Metafile(QSize size = {});

@@ -28,6 +28,7 @@
 #include "drawing/DisegnaArmature_comune.h"
 #include "drawing/SezioneParatia.h"
 #include "foundation/Zu_region.h"
+#include "model/Inviluppi.h"
 #include "model/Verificasezione.h"
 
 class cPolilinea;
@@ -176,6 +177,10 @@ class DisegnaArmature {
   double interasse = 1.0;
   // The host's fonts for the labels.
   FontArmature font;
+  // The stored steps an envelope's utilisation diagram takes: every one
+  // when null (the window's drawing), the report's selection in a report
+  // picture.
+  SceltaPassi scelta = nullptr;
 
  private:
   // 5.133: elevations by wall type.
@@ -212,6 +217,11 @@ class DisegnaArmature {
   // stem) and its limits into `materiali` when given.
   int TipoVerifica(int parte, MATERIALI* materiali) const;
   int RigaVerifiche() const;
+  // The check records the utilisation diagrams read, by node of the row
+  // shown: the stored row RigaVerifiche, or for an envelope over the steps
+  // `scelta` takes that envelope, made into `propria`. Null when the row is
+  // not stored.
+  const std::vector<VERIFICA_SEZIONE>* RigaMostrata(std::vector<VERIFICA_SEZIONE>& propria) const;
   // The limit-state envelope at level `quota` (m) as the read-out shows it:
   // the record kept in letturaUltima_, M and N of the step that governs
   // bending, T of the one that governs shear (NaN without one); null, the
@@ -246,9 +256,10 @@ bool ConApertura(int scelta, int tipo);
 // A crack width over its limit; a limit of 0 ("no crack allowed") gives 0
 // for no crack and more than 1 for any crack.
 double RapportoApertura(double apertura, double limite);
-// RapportoApertura at depth z (m) over every step: the section with the
-// smallest safety factor there; 0 when none is found.
-double RapportoAperturaInviluppo(double z);
+// RapportoApertura at depth z (m) over every step (or those `scelta`
+// takes): the section with the smallest safety factor there; 0 when none
+// is found.
+double RapportoAperturaInviluppo(double z, SceltaPassi scelta = nullptr);
 // ValoreImpegno of record `node` of check row `riga`; 0 without a record.
 // In the limit-state envelope the bending-only and shear-only choices read,
 // at the node's level, the step that governs that check
@@ -256,6 +267,11 @@ double RapportoAperturaInviluppo(double z);
 // the step that governs that stress (VerificaEsercizioAQuota); the total
 // the stored row, the overall verdict.
 double ValoreImpegnoNodo(int node, int riga, int tipo, double apertura);
+// The same for record `v` at model node `node` of envelope `inviluppo` (1
+// limit-state, 2 service; 0 a step's record), the governing steps among
+// those `scelta` takes (null: every one).
+double ValoreImpegnoRecord(const VERIFICA_SEZIONE& v, int node, int inviluppo, int tipo, double apertura,
+                           SceltaPassi scelta);
 
 // Stem bars: true when one is a tie counted per square metre (shape 5 or 9).
 bool HasGanci();

@@ -376,15 +376,20 @@ std::vector<double> GetNodiMuro() {
 double ValoreImpegnoNodo(int node, int riga, int tipo, double apertura) {
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, riga, node);
   if (!v) return 0.0;
-  const int scelta = VistaArmature.DiagrammaImpegno;
   const int n = int(NumeroPassiMemorizzati());
-  const bool ultima = (scelta == 2 || scelta == 3) && riga == n;
-  const bool esercizio = scelta >= 4 && scelta <= 8 && riga == n + 1;
+  return ValoreImpegnoRecord(*v, node, riga == n ? 1 : riga == n + 1 ? 2 : 0, tipo, apertura, nullptr);
+}
+
+double ValoreImpegnoRecord(const VERIFICA_SEZIONE& v, int node, int inviluppo, int tipo, double apertura,
+                           SceltaPassi scelta) {
+  const int diagramma = VistaArmature.DiagrammaImpegno;
+  const bool ultima = (diagramma == 2 || diagramma == 3) && inviluppo == 1;
+  const bool esercizio = diagramma >= 4 && diagramma <= 8 && inviluppo == 2;
   const double* quota = Elemento(RisultatiAnalisi.QuoteNodi, node);
-  if (!(ultima || esercizio) || !quota) return ValoreImpegno(*v, scelta, tipo, apertura);
+  if (!(ultima || esercizio) || !quota) return ValoreImpegno(v, diagramma, tipo, apertura);
   const double y = *quota / 100;
-  const std::optional<VERIFICA_SEZIONE> g = ultima ? VerificaUltimaAQuota(y) : VerificaEsercizioAQuota(y);
-  const double valore = g ? ValoreImpegno(*g, scelta, tipo, apertura) : 0.0;
+  const std::optional<VERIFICA_SEZIONE> g = ultima ? VerificaUltimaAQuota(y, scelta) : VerificaEsercizioAQuota(y, scelta);
+  const double valore = g ? ValoreImpegno(*g, diagramma, tipo, apertura) : 0.0;
   // A check no step computed at this level draws no bar.
   return std::isnan(valore) ? 0.0 : valore;
 }
@@ -405,20 +410,27 @@ void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
     return;
   }
   SetBrush(dxf, clRed, bsSolid, 0);
-  const int tipo = TipoVerifica(0, nullptr), riga = RigaVerifiche();
+  const int tipo = TipoVerifica(0, nullptr);
+  std::vector<VERIFICA_SEZIONE> propria;
+  const std::vector<VERIFICA_SEZIONE>* righe = RigaMostrata(propria);
   const double limite = env ? APERTURA_ILLIMITATA : OpzioniSLE[1].GetLimiteApertura(*p);
   const std::vector<double> l = GetNodiMuro();
-  const int scelta = VistaArmature.DiagrammaImpegno;
+  const int diagramma = VistaArmature.DiagrammaImpegno;
   for (std::size_t j = 0; j < l.size(); ++j) {
     const double y = -l[j] * 100;
     const double sopra = j == 0 ? 0.0 : (l[j] - l[j - 1]) * 100 / 2;
     const double sotto = j + 1 == l.size() ? 0.0 : (l[j + 1] - l[j]) * 100 / 2;
     double apertura = 0.0;
-    if (ConApertura(scelta, tipo)) {
+    if (ConApertura(diagramma, tipo)) {
       const RISULTATO_FESSURE* f = env ? nullptr : GetRecord(RisFessurazione, step, int(j));
-      apertura = env == 2 ? RapportoAperturaInviluppo(l[j]) : f && f->Verificata() ? RapportoApertura(f->wk, limite) : 0.0;
+      apertura = env == 2                ? RapportoAperturaInviluppo(l[j], scelta)
+                 : f && f->Verificata() ? RapportoApertura(f->wk, limite)
+                                        : 0.0;
     }
-    const double v = scelta == IMPEGNO_FESSURAZIONE ? apertura : ValoreImpegnoNodo(int(j), riga, tipo, apertura);
+    const VERIFICA_SEZIONE* record = righe ? Elemento(*righe, int(j)) : nullptr;
+    const double v = diagramma == IMPEGNO_FESSURAZIONE ? apertura
+                     : record ? ValoreImpegnoRecord(*record, int(j), env, tipo, apertura, scelta)
+                              : 0.0;
     const bool oltre = v > 1;
     SetBrush(dxf, oltre ? clRed : TColor(VistaArmature.ColoreImpegno), bsSolid, 0);
     const double lungo = oltre ? W : v * W;

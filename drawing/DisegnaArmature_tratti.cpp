@@ -58,8 +58,11 @@ double RapportoApertura(double apertura, double limite) {
   return apertura > 0 ? kOltreLimite : 0.0;
 }
 
-double RapportoAperturaInviluppo(double z) {
-  const std::optional<NodoPasso> n = FindSezioneMinimaAQuota(0, z, -1, nullptr);
+double RapportoAperturaInviluppo(double z, SceltaPassi scelta) {
+  std::vector<std::int32_t> selezione;
+  if (scelta)
+    for (std::int32_t i = 0; i < std::int32_t(PassiAnalisi.size()); ++i) selezione.push_back(scelta(i) ? 1 : 0);
+  const std::optional<NodoPasso> n = FindSezioneMinimaAQuota(0, z, -1, scelta ? selezione.data() : nullptr);
   const PASSO_ANALISI* p = n ? GetPasso(n->passo) : nullptr;
   if (!p) return 0.0;
   return RapportoApertura(Apertura(n->passo, n->nodo), OpzioniSLE[0].GetLimiteApertura(*p));
@@ -170,7 +173,9 @@ void DisegnaArmature::DrawImpegno(ZU_Dxf* dxf) {
   const TPen penna{PenColor(dxf), PenStyle(dxf), PenWidth(dxf)};
   if (N > kNodiConContorno) SetPen(dxf, penna.color, psClear, penna.width, 0);
 
-  const int tipo = TipoVerifica(0, nullptr), riga = RigaVerifiche();
+  const int tipo = TipoVerifica(0, nullptr);
+  std::vector<VERIFICA_SEZIONE> propria;
+  const std::vector<VERIFICA_SEZIONE>* righe = RigaMostrata(propria);
   const double limite = env ? APERTURA_ILLIMITATA : OpzioniSLE[0].GetLimiteApertura(*p);
   // The stem's nodes are no sections of the wall.
   const int primo = env ? PrimoNodoInviluppoSottoMuro() : PrimoNodoSottoMuro(step);
@@ -179,17 +184,19 @@ void DisegnaArmature::DrawImpegno(ZU_Dxf* dxf) {
     const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, step, i);
     return s ? s->Y * 100 : 0.0;
   };
-  const int scelta = VistaArmature.DiagrammaImpegno;
+  const int diagramma = VistaArmature.DiagrammaImpegno;
   for (int i = std::max(primo, 0); i < N; ++i) {
-    const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, riga, i);
+    const VERIFICA_SEZIONE* v = righe ? Elemento(*righe, i) : nullptr;
     if (!v) continue;
     const double z = quota(i);
     const double sopra = i == primo ? 0.0 : (z - quota(i - 1)) / 2;
     const double sotto = i == N - 1 ? 0.0 : (quota(i + 1) - z) / 2;
     double apertura = 0.0;
-    if (ConApertura(scelta, tipo))
-      apertura = env == 2 ? RapportoAperturaInviluppo(z / 100) : env ? 0.0 : RapportoApertura(Apertura(step, i), limite);
-    const double valore = ValoreImpegnoNodo(i, riga, tipo, apertura);
+    if (ConApertura(diagramma, tipo))
+      apertura = env == 2   ? RapportoAperturaInviluppo(z / 100, scelta)
+                 : env ? 0.0
+                       : RapportoApertura(Apertura(step, i), limite);
+    const double valore = ValoreImpegnoRecord(*v, i, env, tipo, apertura, scelta);
     const bool oltre = valore > 1;
     SetBrush(dxf, oltre ? clRed : TColor(VistaArmature.ColoreImpegno), bsSolid, 0);
     const double lungo = oltre ? W : std::fabs(valore) * W;

@@ -93,7 +93,14 @@ int DisegnaArmature::RigaVerifiche() const {
 
 bool DisegnaArmature::VerificheMostrate() const {
   const int env = InviluppoMostrato();
-  return env ? InviluppoVerificheRiempito(env == 1) : IsCombinazioneDaVerificare(PassoMostrato()) != 0;
+  return env ? InviluppoVerificheRiempito(env == 1, scelta) : IsCombinazioneDaVerificare(PassoMostrato()) != 0;
+}
+
+const std::vector<VERIFICA_SEZIONE>* DisegnaArmature::RigaMostrata(std::vector<VERIFICA_SEZIONE>& propria) const {
+  const int env = InviluppoMostrato();
+  if (!env || !scelta) return Elemento(RisVerifiche, RigaVerifiche());
+  propria = InviluppoVerifiche(env == 1, scelta);
+  return &propria;
 }
 
 int DisegnaArmature::TipoVerifica(int parte, MATERIALI* m) const {

@@ -97,18 +97,23 @@ TColor QorDisegnaRisultati::ColorePasso(std::int32_t i) { return kColoriPassi[st
 std::vector<std::int32_t> QorDisegnaRisultati::PassiDisegnati() const {
   std::vector<std::int32_t> passi;
   if (Inviluppo()) {
-    for (std::size_t i = 0; i < NumeroPassiMemorizzati(); ++i) passi.push_back(std::int32_t(i));
+    for (std::int32_t i = 0; i < std::int32_t(NumeroPassiMemorizzati()); ++i)
+      if (!Scelta || Scelta(i)) passi.push_back(i);
   } else if (GetPasso(Passo)) {
     passi.push_back(Passo);
   }
   return passi;
 }
 
-double QorDisegnaRisultati::MassimoGlobale(int k) { return ::MassimoGlobale(k).value_or(EstremoPasso()).valore; }
+double QorDisegnaRisultati::MassimoGlobale(int k) const {
+  return MassimoTraPassi(k, Scelta).value_or(EstremoPasso()).valore;
+}
 
-double QorDisegnaRisultati::MinimoGlobale(int k) { return ::MinimoGlobale(k).value_or(EstremoPasso()).valore; }
+double QorDisegnaRisultati::MinimoGlobale(int k) const {
+  return MinimoTraPassi(k, Scelta).value_or(EstremoPasso()).valore;
+}
 
-double QorDisegnaRisultati::Ampiezza(int k) {
+double QorDisegnaRisultati::Ampiezza(int k) const {
   return 1.2 * std::max(std::fabs(MassimoGlobale(k)), std::fabs(MinimoGlobale(k)));
 }
 
@@ -254,15 +259,17 @@ void QorDisegnaRisultati::DrawLegendaPassi(ZU_Dxf* ctx, int x0) {
   UsaFontVista(ctx, 1);
   const std::string campione = " Fase 1 - h=99.00 " + UnitSymbol(LUNG1) + " ";
   const TSize e = TextExtent(ctx, campione);
-  const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
+  const std::vector<std::int32_t> passi = PassiDisegnati();
+  const int n = int(passi.size());
   const TColor penna = PenColor(ctx);
   const TBrushStyle stile = BrushStyle(ctx);
   SetBrush(ctx, BrushColor(ctx), bsClear, 0);
   SetPenStyle(ctx, psSolid);
   ctx->Rectangle(x0, 0, Tronca(x0 + 2.2 * e.cx), -(n + 1) * e.cy);
   SetTextAlign(ctx, TA_LEFT);
-  for (std::int32_t i = 0; i < n; ++i) {
-    const int y = -(i + 1) * e.cy;
+  for (int riga = 0; riga < n; ++riga) {
+    const std::int32_t i = passi[std::size_t(riga)];
+    const int y = -(riga + 1) * e.cy;
     SetPenColor(ctx, ColorePasso(i));
     ctx->Line(Tronca(x0 + 0.1 * e.cx), y, Tronca(x0 + 0.5 * e.cx), y);
     ctx->TextOut(Tronca(x0 + 0.6 * e.cx), e.cy / 2 + y, NomePassoLegenda(i));

@@ -49,6 +49,11 @@ class QorDisegnaRisultati {
   std::int32_t Passo = PASSO_INVILUPPO;
   // Drawing units per internal unit of each kind; recomputed by every drawing.
   std::array<double, NUMERO_DIAGRAMMI> Scala{};
+  // The stored steps the envelope draws, and whose extremes set the scales,
+  // the frames and the envelope's labels: every one when null (the
+  // window's drawing), the report's selection in a report picture. A single
+  // step is drawn whatever it says.
+  SceltaPassi Scelta = nullptr;
 
   void SetStep(std::int32_t passo) { Passo = passo; }
 
@@ -88,7 +93,7 @@ class QorDisegnaRisultati {
   void DrawScalaValori(ZU_Dxf* ctx, int k, double ampiezza, int n);
   // A tick at every whole metre down to the toe.
   void DrawScalaQuote(ZU_Dxf* ctx, int k);
-  // The step colours of the envelope in a box from x0.
+  // The colours of the steps the envelope draws in a box from x0.
   void DrawLegendaPassi(ZU_Dxf* ctx, int x0);
   // A level line from x0 to the right edge of frame k with its depth (m).
   void DrawLivello(ZU_Dxf* ctx, int k, double quota, int x0);
@@ -109,15 +114,16 @@ class QorDisegnaRisultati {
     std::int32_t salvato_;
   };
 
-  // The steps a drawing covers: every stored step for the envelope, else
-  // Passo when it is stored.
+  // The steps a drawing covers: every stored step Scelta takes for the
+  // envelope, else Passo when it is stored.
   std::vector<std::int32_t> PassiDisegnati() const;
   bool Inviluppo() const { return Passo == PASSO_INVILUPPO; }
-  // Extremes of kind k over every step; 0 where no value was stored.
-  static double MassimoGlobale(int k);
-  static double MinimoGlobale(int k);
-  // 1.2 times the largest size of kind k over every step.
-  static double Ampiezza(int k);
+  // Extremes of kind k over every step Scelta takes; 0 where no value was
+  // stored.
+  double MassimoGlobale(int k) const;
+  double MinimoGlobale(int k) const;
+  // 1.2 times the largest size of kind k over the same steps.
+  double Ampiezza(int k) const;
   // Depth (m) of the last node of step i; the wall's toe when it has none.
   static double ProfonditaPasso(std::int32_t i);
   // The automatic title `titolo` (TitoloRisultati) in its view, added once,

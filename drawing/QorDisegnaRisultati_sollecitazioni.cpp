@@ -60,14 +60,16 @@ struct ValoreDisegnato {
 // The largest (`massimo`) or smallest value of kind k that the curves of
 // `passi` draw, the first of equal ones; none without a node. The labels
 // take it, so that a label reads what the curve under it shows. Per metre
-// the curves draw the stored values: their stored extremes (of one step,
-// or of every step) answer without a scan.
+// the curves draw the stored values: the steps' stored extremes answer
+// without a scan.
 std::optional<ValoreDisegnato> EstremoDisegnato(const std::vector<std::int32_t>& passi, int k, bool massimo,
                                                 bool singolo) {
-  if (!singolo && !passi.empty()) {
-    const bool uno = passi.size() == 1;
-    const std::optional<EstremoPasso> m = uno ? (massimo ? MassimoPasso(k, passi[0]) : MinimoPasso(k, passi[0]))
-                                              : (massimo ? MassimoGlobale(k) : MinimoGlobale(k));
+  if (!singolo) {
+    std::optional<EstremoPasso> m;
+    for (std::int32_t i : passi) {
+      const std::optional<EstremoPasso> p = massimo ? MassimoPasso(k, i) : MinimoPasso(k, i);
+      if (p && (!m || (massimo ? p->valore > m->valore : p->valore < m->valore))) m = p;
+    }
     if (!m) return std::nullopt;
     return ValoreDisegnato{m->valore, m->nodo};
   }
@@ -123,10 +125,10 @@ void QorDisegnaRisultati::DrawQuoteInviluppo(ZU_Dxf* ctx, int k, int x0) {
   };
   // The stored extremes say which sides have one; the curves, what they read.
   const std::vector<std::int32_t> passi = PassiDisegnati();
-  if (::MinimoGlobale(k))
+  if (MinimoTraPassi(k, Scelta))
     if (const std::optional<ValoreDisegnato> v = EstremoDisegnato(passi, k, false, SingoloPalo))
       estremo(v->valore, q, r.Left);
-  if (::MassimoGlobale(k))
+  if (MassimoTraPassi(k, Scelta))
     if (const std::optional<ValoreDisegnato> v = EstremoDisegnato(passi, k, true, SingoloPalo))
       estremo(v->valore, Tronca(r.Right - e.cy / 2), r.Right);
 }

@@ -430,6 +430,23 @@ void RestorePenBrush(ZU_Dxf* ctx, int brush, int pen) {
   }
 }
 
+PenBrushPropri::PenBrushPropri()
+    : brushColor_(saved.brushColor),
+      penColor_(saved.penColor),
+      brushStyle_(saved.brushStyle),
+      penStyle_(saved.penStyle),
+      penWidth_(saved.penWidth) {
+  saved = SavedPenBrush();
+}
+
+PenBrushPropri::~PenBrushPropri() {
+  saved.brushColor = brushColor_;
+  saved.brushStyle = brushStyle_;
+  saved.penColor = penColor_;
+  saved.penWidth = penWidth_;
+  saved.penStyle = penStyle_;
+}
+
 void InstallPenBrush(ZU_Dxf* ctx, const TPen* pen, const TBrush* brush) {
   if (!ctx || !ctx->Canvas) return;
   if (pen) ctx->Canvas->SetPen(*pen);

@@ -152,6 +152,23 @@ void SetBrush(ZU_Dxf* ctx, TColor color, TBrushStyle style, int save);
 void SetPen(ZU_Dxf* ctx, TColor color, TPenStyle style, int width, int save);
 // Puts back the saved brush and/or pen.
 void RestorePenBrush(ZU_Dxf* ctx, int brush, int pen);
+// For its life, drawings start from the saved pen and brush a new process
+// starts with; the set it found is put back at its end. The set is one for
+// the process: a drawing made for another document (a report picture) takes
+// neither the last window drawing's set nor leaves its own to the next.
+class PenBrushPropri {
+ public:
+  PenBrushPropri();
+  ~PenBrushPropri();
+  PenBrushPropri(const PenBrushPropri&) = delete;
+  PenBrushPropri& operator=(const PenBrushPropri&) = delete;
+
+ private:
+  TColor brushColor_, penColor_;
+  TBrushStyle brushStyle_;
+  TPenStyle penStyle_;
+  int penWidth_;
+};
 // Sets the pen and/or brush given on the canvas; a null one stays as it is.
 void InstallPenBrush(ZU_Dxf* ctx, const TPen* pen, const TBrush* brush);
 // Saves the canvas pen (RestorePenBrush(ctx, 0, 1) puts it back) and, with

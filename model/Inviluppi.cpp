@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
@@ -256,6 +257,32 @@ std::optional<EstremoPasso> MinimoGlobale(int k) {
   return EstremoGlobale(VistaRisultati.MinGlobale, VistaRisultati.NodoMinGlobale, k, INVILUPPO_MIN_INIZIALE);
 }
 
+namespace {
+
+// The extreme of diagram k over the steps `scelta` takes, each step's by
+// `passo`; a later step's only when strictly beyond, as CalcolaInviluppi
+// takes them.
+template <class F>
+std::optional<EstremoPasso> EstremoTraPassi(int k, SceltaPassi scelta, bool massimo, F&& passo) {
+  std::optional<EstremoPasso> e;
+  for (std::int32_t i = 0; i < std::int32_t(NumeroPassiMemorizzati()); ++i) {
+    if (!scelta(i)) continue;
+    const std::optional<EstremoPasso> p = passo(k, i);
+    if (p && (!e || (massimo ? p->valore > e->valore : p->valore < e->valore))) e = p;
+  }
+  return e;
+}
+
+}  // namespace
+
+std::optional<EstremoPasso> MassimoTraPassi(int k, SceltaPassi scelta) {
+  return scelta ? EstremoTraPassi(k, scelta, true, MassimoPasso) : MassimoGlobale(k);
+}
+
+std::optional<EstremoPasso> MinimoTraPassi(int k, SceltaPassi scelta) {
+  return scelta ? EstremoTraPassi(k, scelta, false, MinimoPasso) : MinimoGlobale(k);
+}
+
 void CalcolaInviluppi(int diagrammi) {
   VISTA_RISULTATI& v = VistaRisultati;
   if (!QOR_INVARIANTE(diagrammi >= 0 && diagrammi <= NUMERO_DIAGRAMMI))
@@ -330,20 +357,24 @@ std::optional<bool> InviluppoDelPasso(std::int32_t i) {
   return GetMaterialiCombinazione(i, nullptr, 0) == VERIFICA_ULTIMA;
 }
 
-bool InviluppoVerificheRiempito(bool ultimo) {
+bool InviluppoVerificheRiempito(bool ultimo, SceltaPassi scelta) {
   for (std::size_t i = 0; i < NumeroPassiMemorizzati(); ++i)
-    if (InviluppoDelPasso(std::int32_t(i)) == ultimo) return true;
+    if (InviluppoDelPasso(std::int32_t(i)) == ultimo && (!scelta || scelta(std::int32_t(i)))) return true;
   return false;
 }
 
-void CalcolaInviluppoVerifiche() {
+namespace {
+
+// Fills `ultimo` and `esercizio` (one record per model node, as they come)
+// from the steps the checks take that `scelta` takes, each level with the
+// record of the step that comes nearest to failing; `mappa`, when given,
+// takes the node of that step at each level it wrote.
+void RiempiInviluppi(SceltaPassi scelta, std::vector<VERIFICA_SEZIONE>& ultimo,
+                     std::vector<VERIFICA_SEZIONE>& esercizio, std::vector<std::int32_t>* mappa) {
   const std::size_t S = NumeroPassiMemorizzati();
-  EnsureInviluppoVerifiche(S);
-  std::vector<VERIFICA_SEZIONE>& ultimo = RisVerifiche[S];
-  std::vector<VERIFICA_SEZIONE>& esercizio = RisVerifiche[S + 1];
   for (std::size_t i = 0; i < S; ++i) {
     const std::optional<bool> inviluppoPasso = InviluppoDelPasso(std::int32_t(i));
-    if (!inviluppoPasso) continue;
+    if (!inviluppoPasso || (scelta && !scelta(std::int32_t(i)))) continue;
     const bool slu = *inviluppoPasso;
     std::vector<VERIFICA_SEZIONE>& inviluppo = slu ? ultimo : esercizio;
     const std::size_t nodi = std::min(RisVerifiche[i].size(),
@@ -357,7 +388,22 @@ void CalcolaInviluppoVerifiche() {
       if (!maggiore) continue;
       e = v;
       e.Passo = std::int32_t(i);
-      RisultatiAnalisi.PassoNodoInviluppo[std::size_t(k)] = std::int32_t(j);
+      if (mappa && std::size_t(k) < mappa->size()) (*mappa)[std::size_t(k)] = std::int32_t(j);
     }
   }
+}
+
+}  // namespace
+
+void CalcolaInviluppoVerifiche() {
+  const std::size_t S = NumeroPassiMemorizzati();
+  EnsureInviluppoVerifiche(S);
+  RiempiInviluppi(nullptr, RisVerifiche[S], RisVerifiche[S + 1], &RisultatiAnalisi.PassoNodoInviluppo);
+}
+
+std::vector<VERIFICA_SEZIONE> InviluppoVerifiche(bool ultimo, SceltaPassi scelta) {
+  const std::size_t nodi = std::size_t(std::max(Lavoro.nNodi, 0));
+  std::vector<VERIFICA_SEZIONE> righe[2] = {std::vector<VERIFICA_SEZIONE>(nodi), std::vector<VERIFICA_SEZIONE>(nodi)};
+  RiempiInviluppi(scelta, righe[0], righe[1], nullptr);
+  return std::move(righe[ultimo ? 0 : 1]);
 }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/Verificasezione.h"
+
 class ZuReader;
 class ZuWriter;
 
@@ -25,6 +27,10 @@ enum DiagrammaRisultato : int {
 inline constexpr double INVILUPPO_MAX_INIZIALE = -1e20;
 inline constexpr double INVILUPPO_MIN_INIZIALE = 1e20;
 inline constexpr std::int32_t NESSUN_NODO = -1;
+
+// Which stored steps a reader takes: null for every one (the windows), else
+// those it accepts (a report's selection of steps).
+using SceltaPassi = bool (*)(std::int32_t passo);
 
 // The result-diagram view state, stored whole with the project (192 bytes).
 // The extremes it carries are recomputed whenever results are read.
@@ -75,6 +81,11 @@ std::optional<EstremoPasso> MinimoPasso(int k, std::int32_t i);
 // gave one (the slot keeps the start value) or for a k that names no diagram.
 std::optional<EstremoPasso> MassimoGlobale(int k);
 std::optional<EstremoPasso> MinimoGlobale(int k);
+// The extremes of diagram k over the steps `scelta` takes, from each step's
+// own, the earlier step's of equal ones: the overall ones for a null
+// `scelta`; nothing when none of those steps stored a value of that kind.
+std::optional<EstremoPasso> MassimoTraPassi(int k, SceltaPassi scelta);
+std::optional<EstremoPasso> MinimoTraPassi(int k, SceltaPassi scelta);
 
 // Sizes the per-step arrays for the stored steps at their start values and
 // resets the overall extremes of VistaRisultati.
@@ -98,6 +109,11 @@ std::int32_t FindNodo(std::int32_t da, double quota);
 // are missing. At each level the record of the step that comes nearest to
 // failing: the largest UtilizzoUltimo, or Utilizzo of a stress check.
 void CalcolaInviluppoVerifiche();
+// The limit-state (`ultimo`) or service envelope row of the section checks
+// as CalcolaInviluppoVerifiche fills it, over the steps it takes that
+// `scelta` takes too (null: every one), and stores nothing: one record per
+// model node, the default record where none of them has a section.
+std::vector<VERIFICA_SEZIONE> InviluppoVerifiche(bool ultimo, SceltaPassi scelta);
 // The node of step `passo` at the level of model node `k`, where an
 // envelope row of that step took its record: the stored node map's when it
 // lies at that level (the map is one for both envelopes, and the other may
@@ -109,5 +125,6 @@ std::int32_t NodoPassoInviluppo(std::int32_t k, std::int32_t passo);
 // are zero from the engine, or stale from a run under other options.
 std::optional<bool> InviluppoDelPasso(std::int32_t i);
 // Whether some step fills the limit-state (`ultimo`) or the service envelope
-// of the section checks: with none, its records hold no check.
-bool InviluppoVerificheRiempito(bool ultimo);
+// of the section checks, among those `scelta` takes (null: every one): with
+// none, its records hold no check.
+bool InviluppoVerificheRiempito(bool ultimo, SceltaPassi scelta = nullptr);

@@ -169,16 +169,20 @@ std::optional<TAGLIO_CRITICO_MURO> TaglioMuroAQuota(double y, SceltaPassi scelta
   return r;
 }
 
-std::optional<NodoPasso> FlessioneGovernante(double y) { return Governante(FlessioneAQuota(y)); }
-
-std::optional<NodoPasso> TaglioGovernante(double y) {
-  return SezioneDelMuro(y) ? Governante(TaglioMuroAQuota(y)) : Governante(TaglioAQuota(y));
+std::optional<NodoPasso> FlessioneGovernante(double y, SceltaPassi scelta) {
+  return Governante(FlessioneAQuota(y, scelta));
 }
 
-GovernantiAQuota GovernantiUltimiAQuota(double y) { return {FlessioneGovernante(y), TaglioGovernante(y)}; }
+std::optional<NodoPasso> TaglioGovernante(double y, SceltaPassi scelta) {
+  return SezioneDelMuro(y) ? Governante(TaglioMuroAQuota(y, scelta)) : Governante(TaglioAQuota(y, scelta));
+}
 
-std::optional<VERIFICA_SEZIONE> VerificaUltimaAQuota(double y) {
-  const GovernantiAQuota g = GovernantiUltimiAQuota(y);
+GovernantiAQuota GovernantiUltimiAQuota(double y, SceltaPassi scelta) {
+  return {FlessioneGovernante(y, scelta), TaglioGovernante(y, scelta)};
+}
+
+std::optional<VERIFICA_SEZIONE> VerificaUltimaAQuota(double y, SceltaPassi scelta) {
+  const GovernantiAQuota g = GovernantiUltimiAQuota(y, scelta);
   if (!g.flessione && !g.taglio) return std::nullopt;
   VERIFICA_SEZIONE v = NonCalcolata();
   if (g.flessione) {
@@ -265,12 +269,12 @@ double VERIFICA_SEZIONE::*RapportoDellaTensione(double VERIFICA_SEZIONE::*tensio
   return nullptr;
 }
 
-std::optional<VERIFICA_SEZIONE> VerificaEsercizioAQuota(double y) {
+std::optional<VERIFICA_SEZIONE> VerificaEsercizioAQuota(double y, SceltaPassi scelta) {
   using V = VERIFICA_SEZIONE;
   const int muro = SezioneDelMuro(y) ? 1 : 0;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   if (TensioniPerIdeale(muro)) {
-    const TENSIONE_IDEALE_MASSIMA t = TensioneIdealeAQuota(y);
+    const TENSIONE_IDEALE_MASSIMA t = TensioneIdealeAQuota(y, scelta);
     if (!t.sigmaId) return std::nullopt;
     V v = *GetRecord(RisVerifiche, t.sigmaId->sezione.passo, t.sigmaId->sezione.nodo);
     v.Passo = t.sigmaId->sezione.passo;
@@ -278,7 +282,7 @@ std::optional<VERIFICA_SEZIONE> VerificaEsercizioAQuota(double y) {
     v.Utilizzo = v.RapportoC;
     return v;
   }
-  const TENSIONI_MASSIME t = TensioniAQuota(y, muro);
+  const TENSIONI_MASSIME t = TensioniAQuota(y, muro, scelta);
   V v;
   for (double* x : {&v.SigmaC, &v.SigmaF, &v.SigmaF2, &v.Tau, &v.SigmaStaffe, &v.AreaFaccia1, &v.AreaFaccia2,
                     &v.RapportoC, &v.RapportoF, &v.RapportoF2, &v.RapportoTau, &v.RapportoStaffe, &v.Utilizzo})

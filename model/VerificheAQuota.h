@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "model/Estremi.h"
+#include "model/Inviluppi.h"
 #include "model/Verificasezione.h"
 
 struct PASSO_ANALISI;
@@ -83,9 +84,8 @@ void MinimoFattore(std::optional<R>& r, const R& offerto) {
 bool TipoCalcestruzzoPerMetro();
 
 // Which of the steps that fill the limit-state envelope a finder reads:
-// null for every one (the windows and the drawing), else those it accepts
-// (the report's selection).
-using SceltaPassi = bool (*)(std::int32_t passo);
+// SceltaPassi (model/Inviluppi.h), null for every one (the windows and the
+// drawing), else those it accepts (the report's selection).
 
 // The section of smallest bending factor at level y (m): M and N per metre
 // at the stem's levels (SezioneDelMuro), per element of the wall below. A
@@ -105,17 +105,18 @@ struct GovernantiAQuota {
   std::optional<NodoPasso> flessione;
   std::optional<NodoPasso> taglio;
 };
-GovernantiAQuota GovernantiUltimiAQuota(double y);
+GovernantiAQuota GovernantiUltimiAQuota(double y, SceltaPassi scelta = nullptr);
 // Each of the two alone, for a reader of one check.
-std::optional<NodoPasso> FlessioneGovernante(double y);
-std::optional<NodoPasso> TaglioGovernante(double y);
+std::optional<NodoPasso> FlessioneGovernante(double y, SceltaPassi scelta = nullptr);
+std::optional<NodoPasso> TaglioGovernante(double y, SceltaPassi scelta = nullptr);
 
 // The limit-state envelope at level y (m) as each check reads it: the
 // bending fields (Mu, Nu, factor, ratio, face areas) from the record of the
 // section that governs bending, the shear fields (resistances, factor,
 // ratio, cot θ) from the one that governs shear, NaN for a check without a
 // section; Passo the bending section's step. Empty when neither has one.
-std::optional<VERIFICA_SEZIONE> VerificaUltimaAQuota(double y);
+// Over the steps `scelta` takes too (null: every one).
+std::optional<VERIFICA_SEZIONE> VerificaUltimaAQuota(double y, SceltaPassi scelta = nullptr);
 
 // ---- The service stresses
 
@@ -195,5 +196,6 @@ double VERIFICA_SEZIONE::*RapportoDellaTensione(double VERIFICA_SEZIONE::*tensio
 // levels or the stem's (SezioneDelMuro), or for a steel wall the whole
 // ideal-stress section of TensioneIdealeAQuota with its ratio; NaN for what
 // no section gave, Utilizzo the largest ratio, Passo the step of the first
-// stress found. Empty when no stress was found there.
-std::optional<VERIFICA_SEZIONE> VerificaEsercizioAQuota(double y);
+// stress found. Empty when no stress was found there. Over the steps
+// `scelta` takes too (null: every one).
+std::optional<VERIFICA_SEZIONE> VerificaEsercizioAQuota(double y, SceltaPassi scelta = nullptr);

@@ -205,7 +205,9 @@ class RelazioneQOR : public GeneratoreRelazione {
   // the step or envelope one with `didascaliaCombinazione`, else none.
   // Nothing without drawings (cRelazione::StampaDisegni), with the window
   // closed, or when the window drew nothing; then no number is used. The
-  // window ends on the view, step and envelope kind it had.
+  // picture takes the report's display choices (VistaFigura) and its
+  // envelopes the steps the report prints (PassoDelleFigure); the window
+  // goes on showing what it showed.
   void InserisciFiguraGrafica(int vista, std::string_view titolo, int didascaliaCombinazione, int passo,
                               int didascaliaFase, int inviluppo);
   // The same from the graphic input window in display mode `modo` on load
@@ -213,6 +215,9 @@ class RelazioneQOR : public GeneratoreRelazione {
   void InserisciFiguraCondizione(int modo, std::string_view titolo, int condizione);
   // The caption suffix of InserisciFiguraGrafica, in the report's language.
   std::string SuffissoFigura(int didascaliaCombinazione, int passo, int didascaliaFase) const;
+  // Whether the report's pictures take stored step `passo`: the steps its
+  // result chapters print (FiltroPassi::Stretto).
+  static bool PassoDelleFigure(std::int32_t passo);
 
   // ---- Result chapters (Qorrel2_cornice, _spinte, _supporti_ris,
   // _geotecnica, _sollecitazioni, _sintesi, _modello, _computo).

@@ -249,11 +249,12 @@ std::string_view Didascalia(const RelazioneQOR& r, const Figura& f) {
   return r.Inglese() ? f.en : f.it;
 }
 
-// A picture of an envelope shows what some checked step put in it: none of
-// an envelope that no checked step fills.
+// A picture of an envelope shows what some checked step of the report put
+// in it: none of an envelope that no checked step the report prints fills.
 void InserisciFigureArmature(RelazioneQOR& r) {
   for (const Figura& f : kFigure) {
-    if ((f.soloMuro && !Tipologia.muro) || !InviluppoVerificheRiempito(f.inviluppo == 1)) continue;
+    if (f.soloMuro && !Tipologia.muro) continue;
+    if (!InviluppoVerificheRiempito(f.inviluppo == 1, &RelazioneQOR::PassoDelleFigure)) continue;
     r.InserisciFigura(f.vista, Didascalia(r, f), 0, -1, 0, f.inviluppo);
   }
 }

@@ -1,132 +1,70 @@
 #include "report/ui/SorgentiFigure.h"
 
-#include <optional>
-
-#include "app/FinestraMdi.h"
-#include "app/U_frmgrafica.h"
 #include "app/U_frminputgrafico.h"
-#include "drawing/DisegnaCerchioCritico.h"
-#include "drawing/QorDisegnaRisultati.h"
-#include "report/SorgenteFigura.h"
+#include "foundation/Zu_dxf.h"
 
 namespace {
 
-// A figure shows its whole view: the window's zoom, pan and "Zoom ottimale"
-// switch are kept aside while it is drawn and put back over the fit after.
-class Cornice {
- public:
-  void Adatta(TFinestraMdi& f) {
-    salvata_ = f.vista;
-    f.vista.autoFit = 1;
-    f.vista.panX = f.vista.panY = 0;
-  }
-  void Rimetti(TFinestraMdi& f) {
-    if (!salvata_) return;
-    f.vista = *salvata_;
-    salvata_.reset();
-    f.Ridisegna();
-  }
-
- private:
-  std::optional<VistaGrafica> salvata_;
-};
-
-// The stability view's drawing shows the first set of circles, of which
-// the report lists the slices, with no filter and no slice picked; the
-// window's own (the other set, a filter's circles, a picked slice) is put
-// back after.
-class Cerchi {
- public:
-  void Tieni(const TfrmGrafica& g) {
-    salvato_.reset();
-    if (g.cerchio) salvato_ = *g.cerchio;
-  }
-  static void Scegli(TfrmGrafica& g) {
-    if (!g.cerchio || g.vista.Vista != VISTA_STABILITA) return;
-    g.cerchio->IndiceSismaV = 0;
-    g.cerchio->StrisciaSelezionata = -1;
-  }
-  void Rimetti(TfrmGrafica& g) const {
-    if (salvato_ && g.cerchio) *g.cerchio = *salvato_;
-  }
-
- private:
-  std::optional<DisegnaCerchioCritico> salvato_;
-};
-
+// The results graphics window draws a report picture with drawing objects
+// of its own (TfrmGrafica::FiguraInJpeg).
 class SorgenteGrafica : public SorgenteFigura {
  public:
   bool Aperta() const override { return frmGrafica.Get() != nullptr; }
-  VistaFigura LeggiVista() const override {
-    VistaFigura v;
-    frmGrafica->LeggiVista(v.vista, v.passo, v.inviluppo);
-    if (const QorDisegnaRisultati* r = frmGrafica->risultati.get()) {
-      v.sollecitazione = r->Sollecitazione;
-      v.singoloPalo = r->SingoloPalo;
-    }
-    return v;
+  bool Disegna(const VistaFigura& v, ImmagineFigura& i) override {
+    return frmGrafica->FiguraInJpeg(FiguraGrafica(v), i.jpeg, i.larghezza, i.altezza);
   }
-  // The drawing objects of a view follow the window's view and step, so
-  // both are set before they are prepared, and set again after, which
-  // brings the new objects to the step and fits the extents to the display
-  // choices.
-  void PreparaVista(const VistaFigura& v) override {
-    cornice_.Adatta(*frmGrafica);
-    cerchi_.Tieni(*frmGrafica);
-    frmGrafica->ImpostaVista(v.vista, v.passo, v.inviluppo);
-    frmGrafica->PreparaDisegno();
-    ScegliDiagrammi(v);
-    Cerchi::Scegli(*frmGrafica);
-    frmGrafica->ImpostaVista(v.vista, v.passo, v.inviluppo);
+};
+
+// The graphic input window is switched to the picture's display and load
+// condition with its whole view fitted, and back to its own, zoom, move and
+// "Zoom ottimale" included, whatever happens; the picture draws from the
+// drawing context's start state (PenBrushPropri).
+class VistaInputSalvata {
+ public:
+  explicit VistaInputSalvata(TfrmInputGrafico& w) : w_(w), vista_(w.vista) { w.LeggiVista(modo_, condizione_); }
+  ~VistaInputSalvata() {
+    w_.ImpostaVista(modo_, condizione_);
+    w_.vista = vista_;
+    w_.Ridisegna();
   }
-  // The choices first: the step-bound windows follow them.
-  void RipristinaVista(const VistaFigura& v) override {
-    ScegliDiagrammi(v);
-    // Before the step-bound windows read the set shown, and again after the
-    // step's sync, which drops a filter's circles.
-    cerchi_.Rimetti(*frmGrafica);
-    frmGrafica->ImpostaVista(v.vista, v.passo, v.inviluppo);
-    cerchi_.Rimetti(*frmGrafica);
-    cornice_.Rimetti(*frmGrafica);
-  }
-  bool Disegna(ImmagineFigura& i) override { return frmGrafica->VistaInJpeg(i.jpeg, i.larghezza, i.altezza); }
+  VistaInputSalvata(const VistaInputSalvata&) = delete;
+  VistaInputSalvata& operator=(const VistaInputSalvata&) = delete;
 
  private:
-  // A window that has not made its results drawing yet shows the defaults.
-  static void ScegliDiagrammi(const VistaFigura& v) {
-    if (QorDisegnaRisultati* r = frmGrafica->risultati.get()) {
-      r->Sollecitazione = v.sollecitazione;
-      r->SingoloPalo = v.singoloPalo;
-    }
-  }
-
-  Cornice cornice_;
-  Cerchi cerchi_;
+  TfrmInputGrafico& w_;
+  VistaGrafica vista_;
+  std::int32_t modo_ = 0, condizione_ = 0;
 };
 
 class SorgenteInput : public SorgenteFigura {
  public:
   bool Aperta() const override { return frmInputGrafico.Get() != nullptr; }
-  VistaFigura LeggiVista() const override {
-    VistaFigura v;
-    frmInputGrafico->LeggiVista(v.vista, v.passo);
-    return v;
+  bool Disegna(const VistaFigura& v, ImmagineFigura& i) override {
+    TfrmInputGrafico& w = *frmInputGrafico;
+    const VistaInputSalvata salvata(w);
+    const PenBrushPropri penBrush;
+    w.vista.autoFit = 1;
+    w.vista.panX = w.vista.panY = 0;
+    w.ImpostaVista(v.vista, v.passo);
+    return w.VistaInJpeg(i.jpeg, i.larghezza, i.altezza, v.sfondo);
   }
-  void PreparaVista(const VistaFigura& v) override {
-    cornice_.Adatta(*frmInputGrafico);
-    frmInputGrafico->ImpostaVista(v.vista, v.passo);
-  }
-  void RipristinaVista(const VistaFigura& v) override {
-    frmInputGrafico->ImpostaVista(v.vista, v.passo);
-    cornice_.Rimetti(*frmInputGrafico);
-  }
-  bool Disegna(ImmagineFigura& i) override { return frmInputGrafico->VistaInJpeg(i.jpeg, i.larghezza, i.altezza); }
-
- private:
-  Cornice cornice_;
 };
 
 }  // namespace
+
+TfrmGrafica::Figura FiguraGrafica(const VistaFigura& v) {
+  TfrmGrafica::Figura f;
+  f.vista = v.vista;
+  f.passo = v.passo;
+  f.inviluppo = v.inviluppo;
+  f.sollecitazione = v.sollecitazione;
+  f.singoloPalo = v.singoloPalo;
+  f.diagramma = v.diagramma;
+  f.diagrammiSollecitazioni = v.diagrammiSollecitazioni;
+  f.passi = v.passi;
+  f.sfondo = v.sfondo;
+  return f;
+}
 
 void InstallaSorgentiFigure() {
   static SorgenteGrafica grafica;

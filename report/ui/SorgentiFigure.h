@@ -1,10 +1,15 @@
 #pragma once
 // The program's graphic windows as sources of the report's figures
-// (report/SorgenteFigura.h): the results graphics window (frmGrafica) and
-// the graphic input window (frmInputGrafico), each through the report hooks
-// the window offers (LeggiVista, ImpostaVista, PreparaDisegno, VistaInJpeg).
-// A window that is not open gives no figure.
+// (report/SorgenteFigura.h): the results graphics window (frmGrafica), which
+// draws a picture with drawing objects of its own, and the graphic input
+// window (frmInputGrafico), switched to the picture's condition and back. A
+// window that is not open gives no figure.
+
+#include "app/U_frmgrafica.h"
+#include "report/SorgenteFigura.h"
 
 // Installs both sources for the whole program; called from the report's
 // install function.
 void InstallaSorgentiFigure();
+// What the graphics window draws for report picture `vista`.
+TfrmGrafica::Figura FiguraGrafica(const VistaFigura& vista);

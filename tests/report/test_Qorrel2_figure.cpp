@@ -1,7 +1,8 @@
 // The report's figures with recording windows in place of the real ones:
 // numbering across both windows, captions and suffixes in both languages,
-// the master switch, a window that draws nothing, and the window put back on
-// its view on every path.
+// the master switch, a window that draws nothing, and what each picture asks
+// the window for: its view and step, the report's display choices and the
+// steps the report prints.
 
 #include <gtest/gtest.h>
 
@@ -23,26 +24,16 @@ namespace test_qorrel2_figure {
 using capitoli_prova::Conta;
 using capitoli_prova::Contiene;
 
-// A window that keeps its view as the real ones do (the envelope kind only
-// with the envelope step) and logs what the report asked of it.
+// A window that logs what the report asked of it and draws a small picture,
+// or nothing.
 class FinestraRegistrata : public SorgenteFigura {
  public:
-  explicit FinestraRegistrata(VistaFigura iniziale) : vista(iniziale) {}
-
   bool Aperta() const override { return aperta; }
-  VistaFigura LeggiVista() const override { return vista; }
-  void PreparaVista(const VistaFigura& v) override {
-    Imposta(v);
-    log.push_back("prepara " + Testo(vista));
-  }
-  void RipristinaVista(const VistaFigura& v) override {
-    Imposta(v);
-    log.push_back("ripristina " + Testo(vista));
-  }
-  bool Disegna(ImmagineFigura& i) override {
-    log.push_back("disegna " + Testo(vista));
-    scelte.push_back({vista.sollecitazione, vista.singoloPalo, VistaArmature.DiagrammaImpegno,
-                      VistaArmature.MostraImpegno, VistaArmature.DiagrammiSollecitazioni});
+  bool Disegna(const VistaFigura& v, ImmagineFigura& i) override {
+    log.push_back("disegna " + Testo(v));
+    chieste.push_back(v);
+    armature.push_back({VistaArmature.DiagrammaImpegno, VistaArmature.MostraImpegno,
+                        VistaArmature.DiagrammiSollecitazioni});
     if (vuota) return false;
     i.jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 0xFF, 0xD9};
     i.larghezza = 640;
@@ -56,22 +47,15 @@ class FinestraRegistrata : public SorgenteFigura {
 
   bool aperta = true;
   bool vuota = false;
-  VistaFigura vista;
   std::vector<std::string> log;
-  // The display choices each drawing saw: the stress view's mode and
-  // element switch, the reinforcement view's diagram, its switch and its
-  // stress-resultant switch.
-  std::vector<std::array<int, 5>> scelte;
-
- private:
-  void Imposta(const VistaFigura& v) {
-    vista = v;
-    if (v.passo != -1) vista.inviluppo = 0;
-  }
+  // What each picture asked for, and the project's reinforcement-view
+  // settings (diagram, its switch, its stress-resultant switch) while it
+  // was drawn.
+  std::vector<VistaFigura> chieste;
+  std::vector<std::array<int, 3>> armature;
 };
 
-// The program's chapters with both windows recorded: the graphics window
-// on step 5 of the displacement view, the input window on condition 2.
+// The program's chapters with both windows recorded.
 class Figure : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -86,8 +70,8 @@ class Figure : public ::testing::Test {
     InstallaCapitoliRelazione(capitoliPrima_);
   }
 
-  FinestraRegistrata grafica{{VISTA_DEFORMATA, 5, 0}};
-  FinestraRegistrata input{{0, 2, 0}};
+  FinestraRegistrata grafica;
+  FinestraRegistrata input;
 
  private:
   CapitoliProgramma capitoli_;
@@ -154,9 +138,7 @@ TEST_F(Figure, NumberingRunsAcrossBothWindowsAndSkipsWhatIsNotDrawn) {
   EXPECT_TRUE(Contiene(rtf, capitoli_prova::Codificato("Fig. 2 - Carichi  (Condizione n° 3)\\par ")));
   EXPECT_EQ(Conta(rtf, "Fig. "), 2);
   EXPECT_TRUE(grafica.log.empty()) << "a closed window is not touched";
-  const std::vector<std::string> attesi = {"prepara 1/0/0",     "disegna 1/0/0", "ripristina 0/2/0",
-                                           "prepara 1/1/0",     "disegna 1/1/0", "ripristina 0/2/0",
-                                           "prepara 1/2/0",     "disegna 1/2/0", "ripristina 0/2/0"};
+  const std::vector<std::string> attesi = {"disegna 1/0/0", "disegna 1/1/0", "disegna 1/2/0"};
   EXPECT_EQ(input.log, attesi);
   const std::string en =
       capitoli_prova::Rtf([](RelazioneQOR& r) { r.InserisciFiguraInput(1, "Load", 4); }, true);
@@ -176,19 +158,10 @@ TEST_F(Figure, TheMasterSwitchOffWritesNothingAndTouchesNoWindow) {
   EXPECT_TRUE(input.log.empty());
 }
 
-TEST_F(Figure, TheWindowIsBackOnItsViewStepAndEnvelopeKind) {
-  struct Caso {
-    const char* nome;
-    VistaFigura prima;
-    bool vuota;
-  };
-  const Caso casi[] = {{"a step of the displacement view", {VISTA_DEFORMATA, 5, 0}, false},
-                       {"the envelope of kind 2", {VISTA_SOLLECITAZIONI, -1, 2}, false},
-                       {"an empty drawing", {VISTA_DEFORMATA, 5, 0}, true}};
-  for (const Caso& c : casi) {
-    SCOPED_TRACE(c.nome);
-    grafica.vista = c.prima;
-    grafica.vuota = c.vuota;
+TEST_F(Figure, EachPictureAsksForItsViewStepAndEnvelopeKind) {
+  for (bool vuota : {false, true}) {
+    SCOPED_TRACE(vuota ? "nothing drawn" : "drawn");
+    grafica.vuota = vuota;
     grafica.log.clear();
     capitoli_prova::Rtf(
         [](RelazioneQOR& r) {
@@ -196,26 +169,26 @@ TEST_F(Figure, TheWindowIsBackOnItsViewStepAndEnvelopeKind) {
           r.InserisciFigura(VISTA_ARM_PARATIA, "Armature - verifiche SLE", 0, -1, 0, 2);
         },
         false);
-    EXPECT_EQ(grafica.vista, c.prima);
-    ASSERT_EQ(grafica.log.size(), 6u);
-    EXPECT_EQ(grafica.log[0], "prepara 9/2/0");
-    EXPECT_EQ(grafica.log[3], "prepara 10/-1/2");
-    EXPECT_EQ(grafica.log[5], "ripristina " + FinestraRegistrata::Testo(c.prima));
+    // A step's picture carries the chapter's envelope kind, which only the
+    // envelope reads.
+    const std::vector<std::string> attesi = {"disegna 9/2/1", "disegna 10/-1/2"};
+    EXPECT_EQ(grafica.log, attesi);
   }
 }
 
-// Whatever the windows were left showing, each figure is drawn with the
-// report's own choices (the three stress diagrams per metre, the total
-// utilisation without stress-resultant diagrams), and every choice is back
-// afterwards, a figure that drew nothing included.
-TEST_F(Figure, EachFigureDrawsWithTheReportsChoicesAndPutsTheWindowsBack) {
-  const std::array<int, 5> kRelazione = {-1, 0, IMPEGNO_TOTALE, 1, 0};
+// Whatever the project's reinforcement view was left at, each picture of the
+// graphics window asks for the report's own choices (the three stress
+// diagrams per metre, the total utilisation without stress-resultant
+// diagrams, on white, over the steps the report prints) and the report
+// itself changes none of the project's settings, a picture that drew
+// nothing included; the input window's pictures ask for white too.
+TEST_F(Figure, EachFigureAsksForTheReportsChoicesAndChangesNoSetting) {
   for (bool vuota : {false, true}) {
     SCOPED_TRACE(vuota ? "nothing drawn" : "drawn");
-    const VistaFigura prima{VISTA_SOLLECITAZIONI, 2, 0, 1, 1};
-    grafica.vista = prima;
     grafica.vuota = vuota;
-    grafica.scelte.clear();
+    grafica.chieste.clear();
+    grafica.armature.clear();
+    input.chieste.clear();
     VistaArmature.SetDiagrammaImpegno(4);
     VistaArmature.DiagrammiSollecitazioni = 1;
     capitoli_prova::Rtf(
@@ -225,13 +198,35 @@ TEST_F(Figure, EachFigureDrawsWithTheReportsChoicesAndPutsTheWindowsBack) {
           r.InserisciFiguraInput(1, "Carichi", 0);
         },
         false);
-    const std::vector<std::array<int, 5>> attese(2, kRelazione);
-    EXPECT_EQ(grafica.scelte, attese);
-    EXPECT_EQ(grafica.vista, prima);
+    ASSERT_EQ(grafica.chieste.size(), 2u);
+    for (const VistaFigura& v : grafica.chieste) {
+      EXPECT_EQ(v.sollecitazione, -1);
+      EXPECT_EQ(v.singoloPalo, 0);
+      EXPECT_EQ(v.diagramma, IMPEGNO_TOTALE);
+      EXPECT_EQ(v.diagrammiSollecitazioni, 0);
+      EXPECT_EQ(v.sfondo, clWhite);
+      EXPECT_EQ(v.passi, &RelazioneQOR::PassoDelleFigure);
+    }
+    const std::vector<std::array<int, 3>> progetto(2, {4, 1, 1});
+    EXPECT_EQ(grafica.armature, progetto);
+    ASSERT_EQ(input.chieste.size(), 1u);
+    EXPECT_EQ(input.chieste[0].sfondo, clWhite);
     EXPECT_EQ(VistaArmature.DiagrammaImpegno, 4);
     EXPECT_EQ(VistaArmature.MostraImpegno, 1);
     EXPECT_EQ(VistaArmature.DiagrammiSollecitazioni, 1);
   }
+}
+
+// The pictures take the steps the report prints: those its list selects,
+// none past the list or the stored steps.
+TEST_F(Figure, ThePicturesTakeTheStepsTheReportSelects) {
+  PassiAnalisi.assign(5, PASSO_ANALISI());
+  RisultatiAnalisi.NumeroPassi = 5;
+  Relazione.Combinazioni.Clear();
+  for (int s : {1, 0, 1, 1}) Relazione.Combinazioni.Add(s);
+  std::vector<bool> presi;
+  for (std::int32_t k = -1; k <= 6; ++k) presi.push_back(RelazioneQOR::PassoDelleFigure(k));
+  EXPECT_EQ(presi, (std::vector<bool>{false, true, false, true, true, false, false, false}));
 }
 
 }  // namespace test_qorrel2_figure

@@ -53,10 +53,7 @@ std::set<std::string> ParoleItaliane() {
 class FinestraFinta : public SorgenteFigura {
  public:
   bool Aperta() const override { return true; }
-  VistaFigura LeggiVista() const override { return {}; }
-  void PreparaVista(const VistaFigura&) override {}
-  void RipristinaVista(const VistaFigura&) override {}
-  bool Disegna(ImmagineFigura& immagine) override {
+  bool Disegna(const VistaFigura&, ImmagineFigura& immagine) override {
     immagine = {jpeg_, 16, 8};
     return true;
   }
