@@ -39,6 +39,7 @@
 #include "foundation/Zu_region.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Inviluppi.h"
+#include "model/OpzioniSLE.h"
 
 class DisegnaArmature;
 struct DIDASCALIA;
@@ -245,7 +246,7 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
     std::int32_t inviluppo = 0;
     std::int32_t sollecitazione = -1;
     std::int32_t singoloPalo = 0;
-    std::int32_t diagramma = 1;
+    std::int32_t diagramma = IMPEGNO_TOTALE;
     std::int32_t diagrammiSollecitazioni = 0;
     SceltaPassi passi = nullptr;
     TColor sfondo = clWhite;

@@ -94,15 +94,17 @@ QorDisegnaRisultati::QorDisegnaRisultati(std::int32_t passo) : Passo(passo) {}
 
 TColor QorDisegnaRisultati::ColorePasso(std::int32_t i) { return kColoriPassi[std::size_t(i & 15)]; }
 
-std::vector<std::int32_t> QorDisegnaRisultati::PassiDisegnati() const {
+std::vector<std::int32_t> QorDisegnaRisultati::PassiInviluppo() const {
   std::vector<std::int32_t> passi;
-  if (Inviluppo()) {
-    for (std::int32_t i = 0; i < std::int32_t(NumeroPassiMemorizzati()); ++i)
-      if (!Scelta || Scelta(i)) passi.push_back(i);
-  } else if (GetPasso(Passo)) {
-    passi.push_back(Passo);
-  }
+  for (std::int32_t i = 0; i < std::int32_t(NumeroPassiMemorizzati()); ++i)
+    if (!Scelta || Scelta(i)) passi.push_back(i);
   return passi;
+}
+
+std::vector<std::int32_t> QorDisegnaRisultati::PassiDisegnati() const {
+  if (Inviluppo()) return PassiInviluppo();
+  if (GetPasso(Passo)) return {Passo};
+  return {};
 }
 
 double QorDisegnaRisultati::MassimoGlobale(int k) const {
@@ -259,7 +261,7 @@ void QorDisegnaRisultati::DrawLegendaPassi(ZU_Dxf* ctx, int x0) {
   UsaFontVista(ctx, 1);
   const std::string campione = " Fase 1 - h=99.00 " + UnitSymbol(LUNG1) + " ";
   const TSize e = TextExtent(ctx, campione);
-  const std::vector<std::int32_t> passi = PassiDisegnati();
+  const std::vector<std::int32_t> passi = PassiInviluppo();
   const int n = int(passi.size());
   const TColor penna = PenColor(ctx);
   const TBrushStyle stile = BrushStyle(ctx);

@@ -93,7 +93,7 @@ class QorDisegnaRisultati {
   void DrawScalaValori(ZU_Dxf* ctx, int k, double ampiezza, int n);
   // A tick at every whole metre down to the toe.
   void DrawScalaQuote(ZU_Dxf* ctx, int k);
-  // The colours of the steps the envelope draws in a box from x0.
+  // The colours of the envelope's steps in a box from x0.
   void DrawLegendaPassi(ZU_Dxf* ctx, int x0);
   // A level line from x0 to the right edge of frame k with its depth (m).
   void DrawLivello(ZU_Dxf* ctx, int k, double quota, int x0);
@@ -114,8 +114,10 @@ class QorDisegnaRisultati {
     std::int32_t salvato_;
   };
 
-  // The steps a drawing covers: every stored step Scelta takes for the
-  // envelope, else Passo when it is stored.
+  // The steps of the envelope: every stored step Scelta takes.
+  std::vector<std::int32_t> PassiInviluppo() const;
+  // The steps a drawing covers: those of the envelope for the envelope,
+  // else Passo when it is stored.
   std::vector<std::int32_t> PassiDisegnati() const;
   bool Inviluppo() const { return Passo == PASSO_INVILUPPO; }
   // Extremes of kind k over every step Scelta takes; 0 where no value was

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/Inviluppi.h"
+#include "model/OpzioniSLE.h"
 #include "platform/Tgdi.h"
 
 // A report picture, whatever the window shows. For the results graphics
@@ -30,7 +31,7 @@ struct VistaFigura {
   std::int32_t inviluppo = 0;
   std::int32_t sollecitazione = -1;
   std::int32_t singoloPalo = 0;
-  std::int32_t diagramma = 1;
+  std::int32_t diagramma = IMPEGNO_TOTALE;
   std::int32_t diagrammiSollecitazioni = 0;
   SceltaPassi passi = nullptr;
   TColor sfondo = clWhite;

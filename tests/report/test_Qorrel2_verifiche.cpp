@@ -225,6 +225,7 @@ TEST_F(Verifiche, PicturesInOrderAndTheReinforcementViewsChoicesKept) {
     bool sismicaEsclusa = false;  // the last step seismic, its service checks off
     std::int32_t metodo = 2;
     bool inglese = false;
+    std::vector<int> scelti = {};  // the report's selection; empty: every step
   };
   const Caso casi[] = {
       {{1}, 0, {"vista 10 Armature - verifiche SLU passo -1"}},
@@ -248,10 +249,16 @@ TEST_F(Verifiche, PicturesInOrderAndTheReinforcementViewsChoicesKept) {
        {"vista 10 Reinforcement - stress checks passo -1", "vista 11 Stem wall reinforcement - stress checks passo -1"},
        false,
        1,
-       true}};
+       true},
+      // The service step left out of the report: no picture of its envelope;
+      // the ultimate one left out: none of that.
+      {{1, 6}, 1, {"vista 10 Armature - verifiche SLU passo -1", "vista 11 Armature muro - verifiche SLU passo -1"},
+       false, 2, false, {1, 0}},
+      {{1, 6}, 0, {"vista 10 Armature - verifiche SLE passo -1"}, false, 2, false, {0, 1}}};
   for (const Caso& c : casi) {
     RisultatiDiProva ris;
     for (int t : c.passi) ris.AggiungiPasso(t);
+    Seleziona(c.scelti.empty() ? std::vector<int>(c.passi.size(), 1) : c.scelti);
     PassiAnalisi.back().Sismico = c.sismicaEsclusa;
     OpzioniSLE[0].riservato = c.sismicaEsclusa ? 0 : 1;
     Lavoro.risultati = Lavoro.risultatiArmature = 1;
@@ -263,14 +270,15 @@ TEST_F(Verifiche, PicturesInOrderAndTheReinforcementViewsChoicesKept) {
     // Recorded by the program's chapter set, as the report calls it.
     struct Spia : CapitoliProgrammaRegistrati {
       void InserisciFigura(RelazioneQOR& q, int v, std::string_view t, int a, int p, int b, int i) override {
-        riempiti.push_back(InviluppoVerificheRiempito(i == 1));
+        riempiti.push_back(InviluppoVerificheRiempito(i == 1, &RelazioneQOR::PassoDelleFigure));
         CapitoliProgrammaRegistrati::InserisciFigura(q, v, t, a, p, b, i);
       }
       std::vector<bool> riempiti;
     } spia;
     Scritto([](RelazioneQOR& q) { q.StampaVerificheStrutturali(); }, c.inglese);
     EXPECT_EQ(spia.figure, c.figure);
-    EXPECT_EQ(spia.riempiti, std::vector<bool>(c.figure.size(), true)) << "each picture shows a filled envelope";
+    EXPECT_EQ(spia.riempiti, std::vector<bool>(c.figure.size(), true))
+        << "each picture shows an envelope a step of the report fills";
     EXPECT_EQ(VistaArmature.DiagrammaImpegno, 3);
     EXPECT_EQ(VistaArmature.DiagrammiSollecitazioni, 1);
   }

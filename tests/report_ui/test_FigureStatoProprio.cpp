@@ -84,8 +84,9 @@ struct Figura {
 };
 
 // A real figure source whose every picture is kept: the JPEG it gave the
-// report and, for the graphics window, the same picture drawn once more on
-// a recording canvas.
+// report and, for the graphics window's results, the same picture drawn
+// once more on a recording canvas (the data views' pictures, which no
+// oracle reads, are compared by their JPEG alone).
 class Registratore : public SorgenteFigura {
  public:
   Registratore(SorgenteFigura& reale, bool grafica) : reale_(reale), grafica_(grafica) {}
@@ -95,7 +96,8 @@ class Registratore : public SorgenteFigura {
     Figura f;
     f.vista = v;
     f.jpeg = i.jpeg;
-    if (grafica_ && frmGrafica) {
+    const bool dati = v.vista == VISTA_PROFILO || v.vista == VISTA_SEZIONE || v.vista == VISTA_PIANTA;
+    if (grafica_ && frmGrafica && !dati) {
       TRecordingCanvas canvas;
       frmGrafica->DisegnaFigura(FiguraGrafica(v), canvas, kDimensione);
       f.chiamate = canvas.Calls();
@@ -187,12 +189,12 @@ std::vector<std::int32_t> ModiDiagramma(TfrmGrafica& g) {
 }
 
 // Every value each choice can be left at, one choice at a time; each
-// command of the window's zoom and move menus, and "Zoom ottimale" off;
-// every view of the window's tool bar (a view reached by pressing a button
-// again, pressed twice), the step and envelope buttons, the background
-// colour; and all of them away from the report's at once. `colore` answers
-// the colour dialog.
-std::vector<Stato> StatiLasciati(TfrmGrafica& g, const std::function<void()>& colore) {
+// command of the window's zoom and move menus, and "Zoom ottimale" off; the
+// background colour; with `viste`, every view of the window's tool bar (a
+// view reached by pressing a button again, pressed twice) and the step and
+// envelope buttons; and all of them away from the report's at once.
+// `colore` answers the colour dialog.
+std::vector<Stato> StatiLasciati(TfrmGrafica& g, const std::function<void()>& colore, bool viste) {
   std::vector<Stato> stati{{"as the report draws", {}, {}}};
   for (std::size_t d = 0; d < kEtichetteDiagrammaImpegno.size(); ++d)
     stati.push_back({kEtichetteDiagrammaImpegno[d], {.diagramma = std::int32_t(d), .mostra = std::int32_t(d != 0)}, {}});
@@ -211,7 +213,7 @@ std::vector<Stato> StatiLasciati(TfrmGrafica& g, const std::function<void()>& co
   };
   stati.push_back({"background black", {}, {sfondo}});
   for (const RigaVista& riga : VisteGrafica()) {
-    if (!riga.bottone) continue;
+    if (!viste || !riga.bottone) continue;
     QAction* a = g.*riga.bottone;
     if (!a->isEnabled()) continue;
     const std::string nome = "on view " + std::to_string(riga.id) + " (" + a->objectName().toStdString() + ")";
@@ -220,9 +222,12 @@ std::vector<Stato> StatiLasciati(TfrmGrafica& g, const std::function<void()>& co
     else
       stati.push_back({nome, {}, {Comando(a), Comando(a)}});
   }
-  stati.push_back({"next step twice", {}, {Comando(g.btsucc), Comando(g.btsucc)}});
-  stati.push_back({"envelope", {}, {Comando(g.btinv)}});
-  stati.push_back({"wall reinforcement, second envelope", {}, {Comando(g.btArmPalo), Comando(g.btinv), Comando(g.btinv)}});
+  if (viste) {
+    stati.push_back({"next step twice", {}, {Comando(g.btsucc), Comando(g.btsucc)}});
+    stati.push_back({"envelope", {}, {Comando(g.btinv)}});
+    stati.push_back(
+        {"wall reinforcement, second envelope", {}, {Comando(g.btArmPalo), Comando(g.btinv), Comando(g.btinv)}});
+  }
   stati.push_back({"everything at once",
                    {.diagramma = 0, .sollecitazioniArmature = 1, .sollecitazione = DIAGRAMMA_TAGLIO, .singoloPalo = 1,
                     .mostra = 0},
@@ -569,6 +574,7 @@ class FigureStatoProprio : public report_ui_prova::FigureTest, public ::testing:
     VistaArmature.ColoreSfondoImpegno = kSfondo;
     VistaArmature.ColoreImpegno = kBarra;
     Relazione.StampaDisegni = Relazione.DisVerifiche = Relazione.DisSollecitazioni = Relazione.DisSpostamenti = 1;
+    Relazione.DisGeometria = Relazione.DisStratigrafia = Relazione.DisSpinte = Relazione.DisPressioni = 1;
     Relazione.VerificheCombinazioni = Relazione.VerificheInviluppo = 0;
     Seleziona(Tutti());
     reale_ = Sorgente(FinestraFigura::Grafica);
@@ -613,13 +619,13 @@ class FigureStatoProprio : public report_ui_prova::FigureTest, public ::testing:
 };
 
 // The chapters with pictures of the graphics window written once with the
-// window left at `stato`: the faults of their pictures against the oracle
+// window left at `stato` (with `altreViste`, those of every other view too): the faults of their pictures against the oracle
 // and against `riferimento` (the pictures of the first state, which it
 // takes when empty), and of the window's state afterwards: its choices,
 // view and frame, what it shows and its DXF.
 std::vector<std::string> Difetti(TfrmGrafica& g, RelazioneQOR& r, Registratore& registratore, const Stato& stato,
                                  std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& riferimento,
-                                 const std::function<std::string(TfrmGrafica&)>& dxf) {
+                                 const std::function<std::string(TfrmGrafica&)>& dxf, bool altreViste) {
   Lascia(g, stato);
   std::int32_t vista = 0, passo = 0, inviluppo = 0;
   g.LeggiVista(vista, passo, inviluppo);
@@ -632,6 +638,18 @@ std::vector<std::string> Difetti(TfrmGrafica& g, RelazioneQOR& r, Registratore& 
   r.ScriviSollecitazioniEstreme(0);
   r.ScriviSollecitazioni();
   r.ScriviSpostamentiEstremi(0);
+  if (altreViste) {
+    // The data chapters' pictures and the last step's thrusts and pressures.
+    r.StampaGeometria(1);
+    r.StampaStratigrafia(1);
+    r.StampaFasi();
+    Selezione ultimo(NumeroPassiMemorizzati(), false);
+    ultimo.back() = true;
+    Seleziona(ultimo);
+    r.ScriviSpinte();
+    r.ScriviPressioni();
+    Seleziona(Tutti());
+  }
   std::vector<std::string> difetti = DifettiFigure(registratore.figure, Tutti());
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> firme;
   for (const Figura& f : registratore.figure) firme.push_back({Firma(f), f.jpeg});
@@ -660,15 +678,21 @@ TEST_P(FigureStatoProprio, EveryPictureFromTheReportsOwnStateWhateverTheWindowWa
     if (!NellaParte(i, GetParam())) continue;
     const Variante& variante = varianti[i];
     Costruisci(variante);
-    const std::vector<Stato> stati = StatiLasciati(Apri(), [this] { servizi.QueueColor(clBlack); });
+    // The window's views and steps leave it holding their drawing objects:
+    // the piles' views and the stem's have every kind of them between them.
+    const bool viste = variante.tipo == TipoProva::Pali || variante.tipo == TipoProva::PaliConMuro;
+    const std::vector<Stato> stati = StatiLasciati(Apri(), [this] { servizi.QueueColor(clBlack); }, viste);
     // One document for every state: only the pictures are judged.
     relazione_prova::CorpoRelazione([&](RelazioneQOR& r) {
       std::vector<std::pair<std::string, std::vector<std::uint8_t>>> riferimento;
       for (const Stato& stato : stati) {
         // Each state from a window as opened, not from the last one.
         TfrmGrafica& g = Apri();
+        // The other views' pictures take no display choice that depends on
+        // the wall type: one wall type carries them.
+        const bool altre = variante.tipo == TipoProva::Pali;
         const std::vector<std::string> difetti =
-            Difetti(g, r, *registratore, stato, riferimento, [this](TfrmGrafica& w) { return Dxf(w); });
+            Difetti(g, r, *registratore, stato, riferimento, [this](TfrmGrafica& w) { return Dxf(w); }, altre);
         ++casi;
         if (difetti.empty()) continue;
         const std::string caso = Nome(variante) + ", left at " + stato.nome;
