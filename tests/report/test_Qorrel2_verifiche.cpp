@@ -136,16 +136,17 @@ TEST(ListaQuote, KeepsDistinctLevelsAscendingWithAnInclusiveMillimetre) {
   EXPECT_EQ(l.Quote(), (std::vector<double>{1.0, 1.0015, 2.0, 3.5}));
 }
 
-TEST_F(Verifiche, EnvelopeLevelsGatherEveryStepsOrdinatesWithoutTheToe) {
+TEST_F(Verifiche, EnvelopeLevelsGatherEveryStepsOrdinatesToTheToe) {
   // The second step's sections lie 0.5 m lower and are many more than twice
-  // the last step's: the list grows to hold them all.
+  // the last step's: the list grows to hold them all. The toe is checked as
+  // every other section, and its level is listed.
   Passi({1});
   Passi({1}, 40, 0.5);
   Passi({1}, 3);
   const ListaQuote l = QuoteInviluppo(0);
   std::vector<double> attese;
-  for (int i = 0; i < kNodi - 1; ++i) attese.push_back(i);
-  for (int i = 0; i < 40 - 1; ++i) attese.push_back(0.5 + i);
+  for (int i = 0; i < kNodi; ++i) attese.push_back(i);
+  for (int i = 0; i < 40; ++i) attese.push_back(0.5 + i);
   std::sort(attese.begin(), attese.end());
   attese.erase(std::unique(attese.begin(), attese.end()), attese.end());
   EXPECT_EQ(l.Quote(), attese);
