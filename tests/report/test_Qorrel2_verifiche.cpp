@@ -1078,7 +1078,7 @@ TEST_F(Verifiche, InteractionDiagramsOfStemSectionsAndNoneForSteelWalls) {
 
 // ---- Capping beams
 
-TEST_F(Verifiche, CappingBeamsNumberedByIndexWithTheirFormAndNothingMarked) {
+TEST_F(Verifiche, CappingBeamsNumberedByIndexWithTheirFormAndTheirFailuresMarked) {
   Passi({1});
   InitCordoli(3);
   Cordoli[1].Presente = 0;
@@ -1104,8 +1104,8 @@ TEST_F(Verifiche, CappingBeamsNumberedByIndexWithTheirFormAndNothingMarked) {
     EXPECT_TRUE(Contiene(testo, "(Cordolo in acciaio)"));
     EXPECT_TRUE(Contiene(testo, std::string("TRh=") + c.resistenza + " [kg]"));
     EXPECT_EQ(Conta(testo, "cotgθh=2.50"), c.cotg ? 1 : 0);
-    EXPECT_TRUE(Contiene(testo, "FS=0.50"));
-    EXPECT_FALSE(HaCelleNonSoddisfatte(rtf));
+    EXPECT_TRUE(Contiene(testo, "FS=0.500"));
+    EXPECT_TRUE(HaCelleNonSoddisfatte(rtf));
   }
   // A stem wall without anchor rows has no chapter.
   Tipologia.muro = 1;
