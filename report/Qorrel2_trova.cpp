@@ -124,7 +124,8 @@ std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneCritica(int muro, i
   PerPassi(
       passo, true, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
       [&](int k, const PASSO_ANALISI&) {
-        PerSezioni(k, muro, [&](int i, const Sezione& s) { MinimoFattore(r, FlessioneSezione({i, k}, *s.s, *s.v, w)); });
+        PerSezioni(k, muro,
+                   [&](int i, const Sezione& s) { MinimoFattore(r, FlessioneSezione({i, k}, *s.s, *s.v, w)); });
       });
   return r;
 }

@@ -322,7 +322,8 @@ TEST(Computo, TheBillsSteelIsTheSteelTheChecksCarry) {
         std::string riga, atteso;
       } righe[] = {{TuttaLaParatia(testo, "Quantità acciaio\t(Kg)\t"), Due(kg)},
                    {TuttaLaParatia(testo, "Costo totale paratia\tEuro\t"), Euro(Prezzi.prezzoProfilato * kg)},
-                   {metro == std::string::npos ? std::string() : testo.substr(metro), "\nPeso\tKg\t" + Due(kg / L) + "\n"}};
+                   {metro == std::string::npos ? std::string() : testo.substr(metro),
+                    "\nPeso\tKg\t" + Due(kg / L) + "\n"}};
       for (const auto& r : righe) {
         const bool ok = r.riga.find(r.atteso) != std::string::npos && (r.atteso[0] == '\n' || r.riga == r.atteso);
         if (ok) continue;
