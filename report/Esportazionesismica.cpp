@@ -511,14 +511,21 @@ void RelazioneQOR::StampaTipologiaCostruttiva() {
   } else if (HaTiranti() && !HaPuntoni()) {
     Scrivi("\\tab Paratia a tiranti");
     Scrivi("\\par\\tab\\tab Indicare la tipologia di tirante progettato");
+    // A row whose type does not resolve (a damaged or edited file, listed
+    // among the errors) is of no kind anyone knows: it is counted as
+    // neither, and with no row of a known kind the answer is not defined.
     int attivi = 0;
     int passivi = 0;
     for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
       const cTipoTirante* tipo = GetTipoTirante(FileTiranti[i].tipo);
-      if (tipo && tipo->tipo > 0) ++passivi;
+      if (!tipo) continue;
+      if (tipo->tipo > 0) ++passivi;
       else ++attivi;
     }
-    Scrivi(attivi && passivi ? "\\tab Attivi e Passivi" : attivi ? "\\tab Attivi" : "\\tab Passivi");
+    if (!attivi && !passivi)
+      Scrivi(std::string("\\tab ") + kND);
+    else
+      Scrivi(attivi && passivi ? "\\tab Attivi e Passivi" : attivi ? "\\tab Attivi" : "\\tab Passivi");
   } else if (HaPuntoni() && !HaTiranti()) {
     Scrivi("\\tab Paratia a contrasti");
     Scrivi("\\par\\tab\\tab Indicare la tipologia di contrasto progettato\\tab N.D.");

@@ -431,6 +431,44 @@ TEST(Organizzazione, EveryAnchorRowFilesTheFreeLengthOfTheReportsLengths) {
   }
 }
 
+// The kind of anchor the filing answers is that of the rows' own types; a
+// row whose type does not resolve (a damaged or edited file) is of no kind,
+// never an active one, and rows of no known kind leave the answer not defined.
+TEST(Organizzazione, TheAnchorKindIsThatOfTheRowsTypesAndARowWithoutATypeHasNone) {
+  const struct {
+    const char* nome;
+    std::vector<std::int32_t> tipi;  // per row: the type's kind, -1 no type
+    const char* atteso;
+  } casi[] = {
+      {"active only", {TIRANTE_ATTIVO_TREFOLI, TIRANTE_ATTIVO_TREFOLI}, "Attivi"},
+      {"passive only", {TIRANTE_PASSIVO_TONDINI, TIRANTE_PASSIVO_TUBOLARE}, "Passivi"},
+      {"both", {TIRANTE_ATTIVO_TREFOLI, TIRANTE_PASSIVO_TONDINI}, "Attivi e Passivi"},
+      {"passive and a row without a type", {TIRANTE_PASSIVO_TONDINI, -1}, "Passivi"},
+      {"no row with a type", {-1, -1}, "N.D."},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ParatiaProva progetto;
+    Lavoro.nPuntoni = 0;
+    FilePuntoni.clear();
+    ASSERT_EQ(std::size_t(FileTiranti.Count()), c.tipi.size());
+    for (std::size_t k = 0; k < c.tipi.size(); ++k) {
+      FILE_TIRANTI& f = FileTiranti[std::int32_t(k)];
+      if (c.tipi[k] < 0) {
+        f.tipo = 99;
+        continue;
+      }
+      // Each row its own type, of the case's kind.
+      cTipoTirante t;
+      t.tipo = c.tipi[k];
+      TipiTiranti.Add(t);
+      f.tipo = TipiTiranti.Count() - 1;
+    }
+    const std::string t = Sezione(&RelazioneQOR::StampaTipologiaCostruttiva);
+    EXPECT_TRUE(Contiene(t, std::string("Indicare la tipologia di tirante progettato\t") + c.atteso + "\n")) << t;
+  }
+}
+
 // ---- safety levels ----
 
 TEST(Sicurezza, FindersLeaveOutMissingRecordsAndSayNotDefined) {
