@@ -179,6 +179,8 @@ void Bring(QLineEdit* edit, const QString& text, Arrival way) {
       break;
   }
   if (way == Arrival::Selection) {
+    // The focus a real press gives (a press sent by a program gives none).
+    edit->setFocus(Qt::MouseFocusReason);
     SendMouse(edit, QEvent::MouseButtonPress, Qt::MiddleButton);
     SendMouse(edit, QEvent::MouseButtonRelease, Qt::MiddleButton);
     if (!clipboard->supportsSelection()) {

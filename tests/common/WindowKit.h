@@ -79,9 +79,10 @@ const char* ArrivalName(Arrival way);
 // without a key that types: the content selected (as a drag or Ctrl+A
 // selects it) and the clipboard, holding `text`, pasted over it with
 // Ctrl+V, Shift+Insert or the edit's own menu; or the content deleted from
-// the edit's menu, then the X11 selection pasted with a middle click
-// (offscreen Qt keeps no selection: the click, then the insertion its paste
-// makes) or `text` dropped on the edit from another program.
+// the edit's menu, then the X11 selection pasted with a middle click (the
+// focus coming with the press; offscreen Qt keeps no selection: the click,
+// then the insertion its paste makes) or `text` dropped on the edit from
+// another program.
 void Bring(QLineEdit* edit, const QString& text, Arrival way);
 // Clicks the dialog's "btAccetta" / "btAnnulla" and gives its result
 // (0 while it stays open).

@@ -52,6 +52,7 @@
 #include "model/Superficie.h"
 #include "model/U_stratigrafia.h"
 #include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
 #include "platform/qt/QtDataChange.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
@@ -341,10 +342,32 @@ struct Elenco {
 // analysis, whose running or clearing closes them.
 const std::map<std::string, Elenco>& AltriElenchi() {
   static const std::map<std::string, Elenco> tabella = {
-      // The phase dialog's deletion of an operation before the chosen one
-      // leaves the list on another operation at some rows: not yet mended,
-      // so not swept here.
-      {"frmElencoFasi", {[](QWidget&) { return Voci{}; }, {}}},
+      // The phase dialog deletes the operation before the chosen one; the
+      // operations are told by what the list shows of them, less the depth
+      // each has reached, which follows from the excavations before it.
+      {"frmElencoFasi",
+       {[](QWidget&) {
+          Voci v;
+          for (int i = 0; i < int(OperazioniFase.size()); ++i) {
+            const std::string d = GetDescrizioneFase(i);
+            const std::string propria = d.substr(0, d.find(" ["));
+            v.emplace_back(propria.begin(), propria.end());
+          }
+          return v;
+        },
+        {[](QWidget&, int riga) {
+          auto& utente = dynamic_cast<ScriptedServices&>(Platform());
+          utente.AnswerWhen("", IDYES);
+          utente.QueueDialog([riga](QDialog& d) {
+            kit::Show(d);
+            auto* g = d.findChild<ZUGrid*>(QStringLiteral("ZUGrid1"));
+            g->setFocus();
+            g->SetCurrentDataRow(riga);
+            kit::Click(d.findChild<QPushButton*>(QStringLiteral("btcancellafase")));
+            return kit::PressAccept(d);
+          });
+          EseguiComando(Comando::DefinizioneFasi);
+        }}}},
       {"frmRisultatiTiranti", {[](QWidget&) { return Voci{}; }, {}}},
       {"frmRisultatiPuntoni", {[](QWidget&) { return Voci{}; }, {}}},
       {"frmRisultatiVincoli", {[](QWidget&) { return Voci{}; }, {}}},
