@@ -172,11 +172,12 @@ TEST_F(TendineSfogliate, ABrowseAwayAndBackOrEscapedLeavesTheProjectAndItsResult
     Raggiungi(f.via, [&](QWidget& w) { trovate = Tendine(w); });
     for (const Tendina& t : trovate) {
       ++tendine;
-      // Every browse on the same reach, each judged on its own.
-      Prepara(f.via.muro);
-      Raggiungi(f.via, [&](QWidget& w) {
-        ZUGrid* g = Ordinati<ZUGrid>(w)[std::size_t(t.griglia)];
-        for (Giro giro : {Giro::Frecce, Giro::Rotella, Giro::Esc}) {
+      // Each browse on a reach of its own: one that changed the project
+      // would hide what the next does.
+      for (Giro giro : {Giro::Frecce, Giro::Rotella, Giro::Esc}) {
+        Prepara(f.via.muro);
+        Raggiungi(f.via, [&](QWidget& w) {
+          ZUGrid* g = Ordinati<ZUGrid>(w)[std::size_t(t.griglia)];
           QComboBox* combo = Apri(g, t);
           if (!combo) return;
           const std::vector<std::uint8_t> progetto = ProjectBytes();
@@ -187,8 +188,8 @@ TEST_F(TendineSfogliate, ABrowseAwayAndBackOrEscapedLeavesTheProjectAndItsResult
           const bool uguale = ProjectBytes() == progetto && LavoroModificato == modificato &&
                               Valore(g, t.col, t.row) == prima && !g->HasTypedText();
           if (!uguale) sbagliati.push_back(f.nome + " " + t.nome + ", " + Nome(giro) + " (" + f.via.nome + ")");
-        }
-      });
+        });
+      }
     }
   }
   std::cout << tendine << " drop-down cells, " << giocati << " browses\n";
