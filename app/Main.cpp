@@ -19,6 +19,7 @@
 #include "app/TraduzioneQt.h"
 #include "controls/Zu_commit.h"
 #include "controls/Zu_runner.h"
+#include "drawing/ui/U_frmelencodida.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
@@ -307,6 +308,9 @@ void TfrmMain::AggiornaFinestre() {
   DopoIlCommit(this, [this] {
     AggiornaMenu();
     if (Agganci().aggiornaElenchi) Agganci().aggiornaElenchi();
+    // The caption list as well: clearing the analysis takes the result
+    // titles out of it.
+    if (frmElencoDida) frmElencoDida->RefreshList();
   });
 }
 

@@ -1,10 +1,13 @@
 // Saving and loading the project data file of a large project: 200
 // excavation phases with 400-point phase profiles, 200 combinations, and the
-// stored results of 200 steps over 400 nodes. A load should cost about twice
-// a plain read and copy of the same bytes (BM_ReadAndCopy).
+// stored results of 200 steps over 400 nodes. A load should cost little more
+// than a plain read and copy of the same bytes (BM_ReadAndCopy): the load
+// reports its time over that of a plain read made in the same iterations
+// (counter "xRead").
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -131,18 +134,20 @@ BENCHMARK(BM_ProjectSaveUnchanged)->Unit(benchmark::kMillisecond);
 
 // What a load cannot go below: the file's bytes read into memory and
 // copied once, as the reader copies each field out of them.
+void LeggiECopia(const std::string& file, std::vector<std::uint8_t>& copia) {
+  std::vector<std::uint8_t> bytes;
+  LoadFile(file, bytes);
+  copia.resize(bytes.size());
+  std::memcpy(copia.data(), bytes.data(), bytes.size());
+  benchmark::DoNotOptimize(copia.data());
+  benchmark::ClobberMemory();
+}
+
 void BM_ReadAndCopy(benchmark::State& state) {
   ProgettoSalvato progetto;
   const std::string file = (progetto.cartella.path / "Job" / "dati.dat").string();
   std::vector<std::uint8_t> copia;
-  for (auto _ : state) {
-    std::vector<std::uint8_t> bytes;
-    LoadFile(file, bytes);
-    copia.resize(bytes.size());
-    std::memcpy(copia.data(), bytes.data(), bytes.size());
-    benchmark::DoNotOptimize(copia.data());
-    benchmark::ClobberMemory();
-  }
+  for (auto _ : state) LeggiECopia(file, copia);
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(copia.size()));
 }
 BENCHMARK(BM_ReadAndCopy)->Unit(benchmark::kMillisecond);
@@ -162,17 +167,33 @@ void BM_ProjectBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectBytes)->Unit(benchmark::kMillisecond);
 
+// Each load follows a plain read and copy of the same file, timed apart: a
+// machine busy with other work slows both alike, so their ratio holds
+// where the times alone do not.
 void BM_ProjectLoad(benchmark::State& state) {
+  using Orologio = std::chrono::steady_clock;
   ProgettoSalvato progetto;
   const std::size_t dimensione = ProjectBytes().size();
   const std::string zuq = (progetto.cartella.path / "Job.zuq").string();
+  const std::string file = (progetto.cartella.path / "Job" / "dati.dat").string();
+  std::vector<std::uint8_t> copia;
+  Orologio::duration lettura{}, caricamento{};
   int caricati = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    const Orologio::time_point a = Orologio::now();
+    LeggiECopia(file, copia);
+    const Orologio::time_point b = Orologio::now();
+    state.ResumeTiming();
+    const Orologio::time_point c = Orologio::now();
     int bare = 0;
     caricati += ProjectLoad(zuq, bare);
+    caricamento += Orologio::now() - c;
+    lettura += b - a;
   }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dimensione));
   state.counters["MB"] = double(dimensione) / 1e6;
+  state.counters["xRead"] = lettura.count() > 0 ? double(caricamento.count()) / double(lettura.count()) : 0.0;
   if (Lavoro.risultati != 1) state.SkipWithError("the results were dropped");
   if (!progetto.ui.Messages().empty() || caricati != std::int64_t(state.iterations()))
     state.SkipWithError("the load failed or showed a message");

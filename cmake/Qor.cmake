@@ -10,6 +10,15 @@
 # come and go.
 set(QOR_FILE_BY_FILE qor_app qor_dialogs_input qor_dialogs_lists qor_drawing qor_drawing_ui)
 
+# qor_no_error_in_moc(<target>)
+# The code moc writes for `target` (one translation unit, which includes
+# every moc_*.cpp) still shows its warnings but never fails the build: it is
+# Qt's, and a Qt release may write what our warning flags dislike.
+function(qor_no_error_in_moc target)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                              PROPERTIES COMPILE_OPTIONS -Wno-error)
+endfunction()
+
 # qor_library(<target> [QT] [DEPS <targets>...])
 # One static library from the .cpp files of the current folder. Includes are
 # written from the repository root ("foundation/Zu_utility.h").
@@ -36,6 +45,7 @@ function(qor_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    qor_no_error_in_moc(${target})
   endif()
 endfunction()
 
@@ -104,6 +114,7 @@ function(qor_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   if(ARG_QT)
     set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
+    qor_no_error_in_moc(test_${name})
   endif()
   if(ARG_QAPP)
     target_sources(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/QtTestApp.cpp)

@@ -1,8 +1,10 @@
 #include "foundation/U_polilinea.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -355,9 +357,11 @@ int cPolilinea::Read(ZuReader& r) {
   const std::size_t before = r.Pos();
   std::int32_t n = 0;
   if (!r.ReadCount(n, StoredSize(std::type_identity<cPoint2D>{}))) return 0;
+  // The points are two doubles each, x then y, as stored: copied in one piece
+  // (a project holds a profile per phase, and a load reads them all).
+  static_assert(std::is_trivially_copyable_v<cPoint2D> && sizeof(cPoint2D) == 16 && offsetof(cPoint2D, y) == 8);
   std::vector<cPoint2D> fresh(static_cast<std::size_t>(n));
-  for (cPoint2D& p : fresh)
-    if (!ReadItem(r, p)) return 0;
+  if (!r.ReadBytes(fresh.data(), fresh.size() * sizeof(cPoint2D))) return 0;
   points_.swap(fresh);
   return static_cast<int>(r.Pos() - before);
 }

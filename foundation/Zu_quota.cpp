@@ -25,8 +25,6 @@ constexpr int kQuarterTurn = 900;
 // Significant digits, as for every value shown in a unit.
 constexpr int kDigits = 15;
 
-int TruncToInt(double v) { return int(v); }
-
 void SetStyle(TCanvas& canvas, bool bold, bool italic, bool underline) {
   TFont font = canvas.Font();
   font.weight = bold ? FW_BOLD : FW_NORMAL;
@@ -63,11 +61,11 @@ void Apply(char tag, TCanvas& canvas, RichState& s, const std::string& rest) {
       s.y -= canvas.TextHeight(rest);
       break;
     case 'P':
-      s.y = TruncToInt(s.y - canvas.TextHeight(rest) / 2.0);
+      s.y = TruncInt(s.y - canvas.TextHeight(rest) / 2.0);
       SetFontHeight(canvas, s.height / 2);
       break;
     case 'A':
-      s.y = TruncToInt(s.y + canvas.TextHeight(rest) / 4.0);
+      s.y = TruncInt(s.y + canvas.TextHeight(rest) / 4.0);
       SetFontHeight(canvas, s.height / 2);
       break;
     case 'C': font.color = clRed; canvas.SetFont(font); break;
@@ -84,11 +82,11 @@ void Undo(char tag, TCanvas& canvas, RichState& s, const std::string& rest) {
     case 'U': SetStyle(canvas, false, false, false); break;
     case 'P':
       SetFontHeight(canvas, s.height);
-      s.y = TruncToInt(s.y + canvas.TextHeight(rest) / 2.0);
+      s.y = TruncInt(s.y + canvas.TextHeight(rest) / 2.0);
       break;
     case 'A':
       SetFontHeight(canvas, s.height);
-      s.y = TruncToInt(s.y - canvas.TextHeight(rest) / 4.0);
+      s.y = TruncInt(s.y - canvas.TextHeight(rest) / 4.0);
       break;
     case 'C': font.color = s.color; canvas.SetFont(font); break;
   }
@@ -145,7 +143,7 @@ void DrawRichText(ZU_Dxf* ctx, int x, int y, std::string text, int box) {
 }
 
 void DrawRichTextR(ZU_Dxf* ctx, const cPoint2D& p, const std::string& text, int box) {
-  DrawRichText(ctx, TruncToInt(p.x), TruncToInt(p.y), text, box);
+  DrawRichText(ctx, TruncInt(p.x), TruncInt(p.y), text, box);
 }
 
 namespace {
@@ -161,16 +159,16 @@ struct QuotaLine {
 
 void Tick(const QuotaLine& q, const cPoint2D& p) {
   if (q.horizontal)
-    q.ctx->Line(TruncToInt(p.x), TruncToInt(p.y - kTick), TruncToInt(p.x), TruncToInt(p.y + kTick));
+    q.ctx->Line(TruncInt(p.x), TruncInt(p.y - kTick), TruncInt(p.x), TruncInt(p.y + kTick));
   else
-    q.ctx->Line(TruncToInt(p.x - kTick), TruncToInt(p.y), TruncToInt(p.x + kTick), TruncToInt(p.y));
+    q.ctx->Line(TruncInt(p.x - kTick), TruncInt(p.y), TruncInt(p.x + kTick), TruncInt(p.y));
 }
 
 // Writes the length text of one interval at its midpoint.
 void LengthText(const QuotaLine& q, const std::string& text, double length, const cPoint2D& a,
                 const cPoint2D& b) {
   TCanvas& canvas = *q.ctx->Canvas;
-  int mx = TruncToInt((a.x + b.x) / 2), my = TruncToInt((a.y + b.y) / 2);
+  int mx = TruncInt((a.x + b.x) / 2), my = TruncInt((a.y + b.y) / 2);
   const TSize size = canvas.TextExtent(text);
   const bool turned = size.cx > length;
   if (turned && q.horizontal) {

@@ -77,15 +77,23 @@ void Swap(double& a, double& b) {
   b = t;
 }
 
-std::int32_t RoundInt(double x) {
-  const double r = std::floor(x + 0.5);
-  if (std::isnan(r)) return 0;
-  // Saturate rather than overflow: a drawing far outside the device range must
-  // still give coordinates, and the conversion of an out-of-range double is undefined.
-  if (r >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
-  if (r <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(r);
+namespace {
+
+// A whole number as int32. Saturates rather than overflows: a drawing far
+// outside the device range must still give coordinates, and the conversion
+// of an out-of-range double is undefined.
+std::int32_t Saturato(double intero) {
+  if (std::isnan(intero)) return 0;
+  if (intero >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+  if (intero <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(intero);
 }
+
+}  // namespace
+
+std::int32_t RoundInt(double x) { return Saturato(std::floor(x + 0.5)); }
+
+std::int32_t TruncInt(double x) { return Saturato(std::trunc(x)); }
 
 std::int32_t Millimetri(double metri) { return RoundToInt(metri, 1000.0); }
 

@@ -117,6 +117,8 @@ std::int32_t Millimetri(double metri);
 double RoundReal(double x);
 // floor(x + 0.5), saturating like RoundToInt.
 std::int32_t RoundInt(double x);
+// x truncated towards zero, saturating like RoundToInt.
+std::int32_t TruncInt(double x);
 
 // a + b kept within int32: sums past the range saturate at INT32_MIN or
 // INT32_MAX. For counts and indices read from files, which may hold any value.

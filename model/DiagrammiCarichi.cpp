@@ -18,11 +18,6 @@ constexpr double kTolleranzaQuota = 1e-6;
 
 bool Uguale(double a, double b) { return std::fabs(a - b) < kTolleranzaQuota; }
 
-std::function<void()>& AvvisoRimosse() {
-  static std::function<void()> avviso;
-  return avviso;
-}
-
 const LPointR* DiagrammaPressioni(std::int32_t passo) {
   if (passo < 0 || std::size_t(passo) >= DiagrammiPressione.size()) return nullptr;
   return &DiagrammiPressione[std::size_t(passo)][2];
@@ -120,11 +115,7 @@ void SegnaDidascalieRisultati() {
 }
 
 void DeleteDidascalieRisultati() {
-  const std::int32_t prima = DidascalieGrafica.Count();
   for (std::int32_t i = DidascalieGrafica.Count() - 1; i >= 0; --i)
     if (DidascalieGrafica[i].marca == MARCA_TITOLO_RISULTATI) DidascalieGrafica.Delete(i);
   FlagDidascalieRisultati.fill(0);
-  if (DidascalieGrafica.Count() != prima && AvvisoRimosse()) AvvisoRimosse()();
 }
-
-void InstallaDidascalieRimosse(std::function<void()> avviso) { AvvisoRimosse() = std::move(avviso); }

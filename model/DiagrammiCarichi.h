@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 class ZuReader;
 class ZuWriter;
@@ -76,10 +75,7 @@ extern std::array<std::int32_t, NUMERO_TITOLI_RISULTATI> FlagDidascalieRisultati
 // A view's drawing places all its titles at once: one title there is enough.
 void SegnaDidascalieRisultati();
 // Removes the captions of result drawings from the graphics window's list and
-// clears the flags, so that the drawings place them again; a caption
-// removed is told (InstallaDidascalieRimosse).
+// clears the flags, so that the drawings place them again. It runs where the
+// analysis is cleared, in a change message's handling: the open caption list
+// hears of it with the other lists as the change message ends.
 void DeleteDidascalieRisultati();
-// What hears that DeleteDidascalieRisultati removed captions: the caption
-// list window, while open, installs its refresh here, so that its rows and
-// its chosen row never stand on captions that have gone. Empty: nothing.
-void InstallaDidascalieRimosse(std::function<void()> avviso);

@@ -1,8 +1,8 @@
 #include "model/RisultatiNonLetti.h"
 
-#include <functional>
-#include <string_view>
 #include <utility>
+
+#include "foundation/Impronta.h"
 
 namespace {
 
@@ -19,15 +19,11 @@ struct NonLetti {
   std::vector<std::uint8_t> sezione;
   REC_LAVORO letta;
   // The model's own results right after the load, to tell whether they changed since.
-  std::size_t impronta = 0;
+  std::uint64_t impronta = 0;
   REC_LAVORO dopo;
 };
 
 NonLetti nonLetti;
-
-std::size_t Impronta(std::span<const std::uint8_t> bytes) {
-  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
 
 bool StessiInterruttori(const REC_LAVORO& a, const REC_LAVORO& b) {
   return a.risultati == b.risultati && a.risultatiArmature == b.risultatiArmature &&
@@ -38,7 +34,7 @@ bool StessiInterruttori(const REC_LAVORO& a, const REC_LAVORO& b) {
 
 void TieniRisultatiNonLetti(const std::string& file, std::vector<std::uint8_t> sezione, const REC_LAVORO& letta,
                             std::span<const std::uint8_t> correnti) {
-  nonLetti = {Stato::Tenuti, file, std::move(sezione), letta, Impronta(correnti), Lavoro};
+  nonLetti = {Stato::Tenuti, file, std::move(sezione), letta, ImprontaBytes(correnti), Lavoro};
 }
 
 void PerdiRisultatiNonLetti(const std::string& file) {
@@ -58,7 +54,7 @@ bool TieneRisultatiNonLetti() { return nonLetti.stato == Stato::Tenuti; }
 
 const std::vector<std::uint8_t>* RisultatiTenuti(std::span<const std::uint8_t> correnti) {
   if (nonLetti.stato != Stato::Tenuti) return nullptr;
-  if (Impronta(correnti) != nonLetti.impronta || !StessiInterruttori(Lavoro, nonLetti.dopo)) {
+  if (ImprontaBytes(correnti) != nonLetti.impronta || !StessiInterruttori(Lavoro, nonLetti.dopo)) {
     DimenticaRisultatiNonLetti();
     return nullptr;
   }

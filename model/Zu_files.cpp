@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <string_view>
 
+#include "foundation/Impronta.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
@@ -749,17 +749,14 @@ const std::vector<std::uint8_t>* SezioneTenuta() {
 }
 
 // What tells the bytes of a data file from others without keeping them (a
-// file may hold hundreds of megabytes): their count and a hash.
+// file may hold hundreds of megabytes): their count and their digest.
 struct Impronta {
   std::size_t dimensione = 0;
-  std::size_t hash = 0;
+  std::uint64_t digest = 0;
   friend bool operator==(const Impronta&, const Impronta&) = default;
 };
 
-Impronta ImprontaDi(const std::vector<std::uint8_t>& bytes) {
-  const std::string_view testo(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return {bytes.size(), std::hash<std::string_view>{}(testo)};
-}
+Impronta ImprontaDi(const std::vector<std::uint8_t>& bytes) { return {bytes.size(), ImprontaBytes(bytes)}; }
 
 // The data file last read or written, its state on disk then and what it
 // held.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <exception>
 #include <limits>
 #include <type_traits>
@@ -172,6 +173,28 @@ bool LeggiVettore(ZuReader& r, std::int64_t n, std::size_t size, std::vector<T>&
   out.swap(v);
   return true;
 }
+
+// Reads n records that are nothing but doubles, stored in member order with
+// no gap, in one piece: the nodes' records are most of a results file, and
+// field by field they cost several times a copy. The file is little-endian,
+// as the machine (Zu_stream.cpp).
+template <class T>
+bool LeggiDoppi(ZuReader& r, std::int64_t n, std::vector<T>& out) {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_standard_layout_v<T> && sizeof(T) % sizeof(double) == 0);
+  if (!Entrano(r, n, sizeof(T))) {
+    r.Fail();
+    return false;
+  }
+  std::vector<T> v(static_cast<std::size_t>(n));
+  if (!r.ReadBytes(v.data(), v.size() * sizeof(T))) return false;
+  out.swap(v);
+  return true;
+}
+static_assert(sizeof(SOLLECITAZIONI_NODO) == 4 * sizeof(double) && offsetof(SOLLECITAZIONI_NODO, Y) == 0 &&
+              offsetof(SOLLECITAZIONI_NODO, M) == 8 && offsetof(SOLLECITAZIONI_NODO, T) == 16 &&
+              offsetof(SOLLECITAZIONI_NODO, N) == 24);
+static_assert(sizeof(SPOSTAMENTI_NODO) == 3 * sizeof(double) && offsetof(SPOSTAMENTI_NODO, U) == 0 &&
+              offsetof(SPOSTAMENTI_NODO, V) == 8 && offsetof(SPOSTAMENTI_NODO, Rotazione) == 16);
 
 // A record of which an older file holds only the first `letti` bytes: read
 // as the current record padded with zeros.
@@ -401,22 +424,10 @@ bool Lettore::Nodi() {
 
 bool Lettore::NodiPasso(std::size_t s) {
   const PASSO_ANALISI& p = a_->passi[s];
-  auto leggiSollecitazione = [&](SOLLECITAZIONI_NODO& n) {
-    double v[4];
-    const bool ok = r_.ReadDoubles(v, 4);
-    n = {v[0], v[1], v[2], v[3]};
-    return ok;
-  };
-  if (!LeggiVettore(r_, p.NumeroNodi, 32, a_->sollecitazioni[s], leggiSollecitazione)) return false;
+  if (!LeggiDoppi(r_, p.NumeroNodi, a_->sollecitazioni[s])) return false;
   if (Lavoro.tipoProblema != PROBLEMA_VERIFICA) return true;
-  auto leggiSpostamento = [&](SPOSTAMENTI_NODO& n) {
-    double v[3];
-    const bool ok = r_.ReadDoubles(v, 3);
-    n = {v[0], v[1], v[2]};
-    return ok;
-  };
   return LeggiRecord(r_, p.NumeroPressioni, a_->pressioni[s]) &&
-         LeggiVettore(r_, Lavoro.nNodi, 24, a_->spostamenti[s], leggiSpostamento) &&
+         LeggiDoppi(r_, Lavoro.nNodi, a_->spostamenti[s]) &&
          (p.NumeroCarichi <= 0 || LeggiRecord(r_, p.NumeroCarichi, a_->carichi[s]));
 }
 

@@ -207,14 +207,14 @@ void TfrmRisVerSez::Flessione(int c, const RigaVerifica& riga, QVariant& v) {
   switch (c) {
     case 3: v = Risultante(riga.sollecitazioni, &SOLLECITAZIONI_NODO::N, FORZA1, 0); return;
     case 4: v = Risultante(riga.sollecitazioni, &SOLLECITAZIONI_NODO::M, MOMENTO, 0); return;
-    case 5: v = CellaVerifica(riga.verifica, &V::Nu, FORZA1, 0); return;
-    case 6: v = CellaVerifica(riga.verifica, &V::Mu, MOMENTO, 0); return;
+    case 5: v = CellaVerifica(riga.Verifica(), &V::Nu, FORZA1, 0); return;
+    case 6: v = CellaVerifica(riga.Verifica(), &V::Mu, MOMENTO, 0); return;
     default:
       if (PassoEsercizio()) {
         v = ::Cella(kNonApplicabile);
         return;
       }
-      v = CellaFs(kFlessione, c, riga.verifica, &V::FsFlessione);
+      v = CellaFs(kFlessione, c, riga.Verifica(), &V::FsFlessione);
   }
 }
 
@@ -227,7 +227,7 @@ void TfrmRisVerSez::Taglio(int c, const RigaVerifica& riga, QVariant& v) {
     v = ::Cella(kNonApplicabile);
     return;
   }
-  const VERIFICA_SEZIONE* x = riga.verifica;
+  const VERIFICA_SEZIONE* x = riga.Verifica();
   if (!CementoArmato()) {
     v = c == 4 ? CellaVerifica(x, &V::VRd, FORZA1, 2) : CellaFs(kTaglio, c, x, &V::FsTaglio);
     return;
@@ -242,7 +242,7 @@ void TfrmRisVerSez::Taglio(int c, const RigaVerifica& riga, QVariant& v) {
 }
 
 void TfrmRisVerSez::Taglio96(int c, const RigaVerifica& riga, QVariant& v) {
-  const VERIFICA_SEZIONE* x = riga.verifica;
+  const VERIFICA_SEZIONE* x = riga.Verifica();
   if (c == 3) {
     v = Risultante(riga.sollecitazioni, &SOLLECITAZIONI_NODO::T, FORZA1, 0);
     return;
@@ -263,7 +263,7 @@ void TfrmRisVerSez::Tensioni(int c, const RigaVerifica& riga, QVariant& v) {
   const std::vector<ColonnaTensione>& colonne = ColonneTensioni();
   if (std::size_t(c - 6) >= colonne.size()) return;
   const ColonnaTensione& col = colonne[std::size_t(c - 6)];
-  const VERIFICA_SEZIONE* x = riga.verifica;
+  const VERIFICA_SEZIONE* x = riga.Verifica();
   v = CellaVerifica(x, col.campo, PRESS1, 2);
   if (!x || col.limite == kSenzaLimite) return;
   const double limite = col.limite == kLimiteCls   ? Materiali.sigmaCls

@@ -90,7 +90,7 @@ void TfrmRisVerSezMuro::Cella(int scheda, int c, int r, QVariant& v) {
 
 void TfrmRisVerSezMuro::Flessione(int c, const RigaVerifica& riga, QVariant& v) {
   const SOLLECITAZIONI_NODO* s = riga.sollecitazioni;
-  const VERIFICA_SEZIONE* x = riga.verifica;
+  const VERIFICA_SEZIONE* x = riga.Verifica();
   switch (c) {
     case 3: v = ::Cella(s ? &s->N : nullptr, FORZA1, 0); return;
     case 4: v = ::Cella(s ? &s->M : nullptr, MOMENTO, 0); return;
@@ -103,7 +103,7 @@ void TfrmRisVerSezMuro::Flessione(int c, const RigaVerifica& riga, QVariant& v) 
 }
 
 void TfrmRisVerSezMuro::Taglio(int c, const RigaVerifica& riga, QVariant& v) {
-  const VERIFICA_SEZIONE* x = riga.verifica;
+  const VERIFICA_SEZIONE* x = riga.Verifica();
   if (c == 3) {
     v = ::Cella(riga.sollecitazioni ? &riga.sollecitazioni->T : nullptr, FORZA1, 0);
     return;
@@ -131,7 +131,7 @@ void TfrmRisVerSezMuro::Taglio(int c, const RigaVerifica& riga, QVariant& v) {
 
 void TfrmRisVerSezMuro::Taglio96(int c, const RigaVerifica& riga, QVariant& v) {
   v = c == 3 ? ::Cella(riga.sollecitazioni ? &riga.sollecitazioni->T : nullptr, FORZA1, 0)
-             : CellaTaglio96(c, riga.verifica);
+             : CellaTaglio96(c, riga.Verifica());
 }
 
 void TfrmRisVerSezMuro::Tensioni(int c, const RigaVerifica& riga, QVariant& v) {
@@ -144,7 +144,7 @@ void TfrmRisVerSezMuro::Tensioni(int c, const RigaVerifica& riga, QVariant& v) {
                               {&V::AreaFaccia2, nullptr},          {&V::AreaFaccia1, nullptr}};
   if (c < 3 || c > 8) return;
   const Colonna& col = colonne[c - 3];
-  const VERIFICA_SEZIONE* x = riga.verifica;
+  const VERIFICA_SEZIONE* x = riga.Verifica();
   v = CellaVerifica(x, col.campo, col.limite ? PRESS1 : AREA, 2);
   if (!x || !col.limite) return;
   if (TensioneFallita(*x, col.campo, *col.limite))

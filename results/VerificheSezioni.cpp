@@ -48,7 +48,8 @@ RigaVerifica RigaGovernante(int scheda, std::int32_t nodo) {
   const double y = *quota / 100;
   const std::optional<NodoPasso> s = scheda == TVerificheSezioni::kFlessione ? FlessioneGovernante(y) : TaglioGovernante(y);
   if (!s) return {};
-  return {GetRecord(RisVerifiche, s->passo, s->nodo), GetRecord(RisSollecitazioni, s->passo, s->nodo)};
+  return {.registrata = GetRecord(RisVerifiche, s->passo, s->nodo),
+          .sollecitazioni = GetRecord(RisSollecitazioni, s->passo, s->nodo)};
 }
 
 }  // namespace
@@ -172,7 +173,8 @@ void TVerificheSezioni::btInvClick() {
 }
 
 RigaVerifica TVerificheSezioni::Riga(int scheda, std::int32_t nodo) const {
-  if (Passo >= 0) return {GetRecord(RisVerifiche, Passo, nodo), GetRecord(RisSollecitazioni, Passo, nodo)};
+  if (Passo >= 0)
+    return {.registrata = GetRecord(RisVerifiche, Passo, nodo), .sollecitazioni = GetRecord(RisSollecitazioni, Passo, nodo)};
   // An envelope no checked step fills shows only its levels: the stored rows give them.
   if (Inviluppo == kInviluppoSLU && scheda != kTensioni && !InviluppoVuoto()) return RigaGovernante(scheda, nodo);
   const std::int32_t n = std::int32_t(NumeroPassiMemorizzati());
@@ -181,17 +183,18 @@ RigaVerifica TVerificheSezioni::Riga(int scheda, std::int32_t nodo) const {
   // The envelope row names its step, that of the overall verdict, whose
   // resultants the row shows; a step with no node at the row's level has
   // none to show.
-  RigaVerifica r{v, GetRecord(RisSollecitazioni, v->Passo, NodoPassoInviluppo(nodo, v->Passo))};
-  if (Inviluppo == kInviluppoSLE && scheda == kTensioni && !InviluppoVuoto()) r.verifica = RigaEsercizio(nodo);
+  RigaVerifica r{.registrata = v,
+                 .sollecitazioni = GetRecord(RisSollecitazioni, v->Passo, NodoPassoInviluppo(nodo, v->Passo))};
+  if (Inviluppo == kInviluppoSLE && scheda == kTensioni && !InviluppoVuoto()) {
+    r.registrata = nullptr;
+    r.fatta = RigaEsercizio(nodo);
+  }
   return r;
 }
 
-const VERIFICA_SEZIONE* TVerificheSezioni::RigaEsercizio(std::int32_t nodo) const {
+std::optional<VERIFICA_SEZIONE> TVerificheSezioni::RigaEsercizio(std::int32_t nodo) const {
   const double* quota = Elemento(RisultatiAnalisi.QuoteNodi, nodo);
-  const std::optional<VERIFICA_SEZIONE> v = quota ? VerificaEsercizioAQuota(*quota / 100) : std::nullopt;
-  if (!v) return nullptr;
-  rigaEsercizio_ = *v;
-  return &rigaEsercizio_;
+  return quota ? VerificaEsercizioAQuota(*quota / 100) : std::nullopt;
 }
 
 bool TVerificheSezioni::TensioneFallita(const VERIFICA_SEZIONE& x, double VERIFICA_SEZIONE::*campo,

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "controls/Zu_form.h"
@@ -30,11 +31,16 @@ struct VERIFICA_SEZIONE;
 // Kinds of envelope: none, ultimate checks, service checks.
 enum InviluppoVerifiche : std::int32_t { kNessunInviluppo = 0, kInviluppoSLU = 1, kInviluppoSLE = 2 };
 
-// What one row of a grid reads: the check record and the stress resultants
-// it was computed from; either null when it is not stored.
+// What one row of a grid reads: the check record, stored or made for the
+// row, and the stress resultants it was computed from. Verifica() is null
+// when there is no record; it points into the row while one was made, so
+// the row must outlive what reads it.
 struct RigaVerifica {
-  const VERIFICA_SEZIONE* verifica = nullptr;
+  const VERIFICA_SEZIONE* registrata = nullptr;
+  std::optional<VERIFICA_SEZIONE> fatta;
   const SOLLECITAZIONI_NODO* sollecitazioni = nullptr;
+
+  const VERIFICA_SEZIONE* Verifica() const { return fatta ? &*fatta : registrata; }
 };
 
 class TVerificheSezioni : public TZUForm {
@@ -140,10 +146,9 @@ class TVerificheSezioni : public TZUForm {
   // nothing was checked, else the window's own cell.
   void CellaScheda(int scheda, int c, int r, QVariant& v);
   int tipo_ = 0;
-  // The service envelope's record at the level of model node `nodo`, kept
-  // in rigaEsercizio_ for the cell being read; null where no stress is found.
-  const VERIFICA_SEZIONE* RigaEsercizio(std::int32_t nodo) const;
-  mutable VERIFICA_SEZIONE rigaEsercizio_{};
+  // The service envelope's record at the level of model node `nodo`;
+  // nothing where no stress is found.
+  std::optional<VERIFICA_SEZIONE> RigaEsercizio(std::int32_t nodo) const;
   // Per tab, per 1-based column: filled by the checks.
   std::array<std::vector<bool>, 4> colonneVerifica_;
 };

@@ -6,10 +6,11 @@
 set -euo pipefail
 
 # The build: compiler and tools, Qt 6 with its own Italian translation (the
-# buttons and dialogs Qt draws), JPEG and zlib, GoogleTest, Google
-# Benchmark, and the fonts whose metrics match the Windows fonts.
+# buttons and dialogs Qt draws), JPEG and zlib, the xxHash headers (the data
+# file's digest, compiled in), GoogleTest, Google Benchmark, and the fonts
+# whose metrics match the Windows fonts.
 build=(g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-       libjpeg62-turbo-dev zlib1g-dev libgtest-dev libbenchmark-dev
+       libjpeg62-turbo-dev zlib1g-dev libxxhash-dev libgtest-dev libbenchmark-dev
        fonts-liberation2 fonts-dejavu-core libxcb1-dev)
 # The tests read our output back with independent readers: WMF (libwmf and
 # the fonts it draws text with), DXF (ezdxf), RTF (LibreOffice, to PDF),

@@ -12,7 +12,6 @@
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
-#include "model/DiagrammiCarichi.h"
 #include "model/LogFont.h"
 #include "platform/DataChange.h"
 #include "platform/Services.h"
@@ -99,7 +98,6 @@ TfrmElencoDida::TfrmElencoDida(QWidget* owner, Lista<DIDASCALIA>* list, const st
     ApplyEnabling();
   };
   InstallAggiornaElencoDidascalie([this] { RefreshList(); });
-  InstallaDidascalieRimosse([this] { RefreshList(); });
   Ricarica();
 }
 
@@ -109,7 +107,6 @@ void TfrmElencoDida::FormClose() { Detach(); }
 
 void TfrmElencoDida::Detach() {
   InstallAggiornaElencoDidascalie({});
-  InstallaDidascalieRimosse({});
 }
 
 void TfrmElencoDida::Ricarica() {

@@ -3,8 +3,9 @@
 // (its view, text, anchor, angle and font), buttons to add and delete
 // captions, and the switch that shows captions on the graphics views.
 // Modeless, on top, one at a time (frmElencoDida). While it is open, caption
-// edits made elsewhere (EditDidascalia, the result titles removed with the
-// analysis) refresh it, and its chosen row follows its caption: a caption
+// edits made elsewhere (EditDidascalia) refresh it, and so does the end of
+// every change message, with the other open lists (the result titles go
+// with the analysis then); its chosen row follows its caption: a caption
 // that has gone leaves no row chosen ("Elimina" disabled until the user
 // chooses one), never the caption that slid into its place. A value typed
 // into a row lands on that row's caption wherever it now stands; one whose
@@ -40,7 +41,7 @@ class TfrmElencoDida : public TZUForm {
 
   // Rows := captions after a change made elsewhere, the chosen row kept on
   // its caption (or none when it has gone), "Elimina" enabled while a row
-  // is chosen.
+  // is chosen. The main window calls it as each change message ends.
   void RefreshList();
   // Whether a row is chosen: false once the chosen caption went elsewhere.
   bool HaScelta() const { return !senzaScelta_; }

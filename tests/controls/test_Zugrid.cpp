@@ -311,7 +311,9 @@ TEST_F(ZugridTest, ASignOrPointTypedOverTheSelectedValueIsKept) {
       Activate(o.form);
       o.grid->setFocus(Qt::OtherFocusReason);
       apri(o);
-      if (o.InplaceEdit()->isVisible()) ASSERT_TRUE(o.InplaceEdit()->hasSelectedText()) << "opened on its value";
+      if (o.InplaceEdit()->isVisible()) {
+        ASSERT_TRUE(o.InplaceEdit()->hasSelectedText()) << "opened on its value";
+      }
       for (QChar k : QString(c.scritto))
         Type(o.InplaceEdit()->isVisible() ? static_cast<QWidget*>(o.InplaceEdit()) : o.grid, QString(k));
       PressKey(o.InplaceEdit(), Qt::Key_Return);

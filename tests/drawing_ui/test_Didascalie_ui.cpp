@@ -284,7 +284,13 @@ TEST_F(ElencoDidascalie, TheChosenRowFollowsItsCaptionOrThereIsNone) {
   };
   const Lista<DIDASCALIA> tenute = DidascalieGrafica;
   const std::vector<std::pair<const char*, std::function<void()>>> altrove = {
-      {"analysis cleared", [] { DeleteDidascalieRisultati(); }},
+      // In the program the change message that clears the analysis ends
+      // in the main window, which refreshes the open lists.
+      {"analysis cleared",
+       [] {
+         DeleteDidascalieRisultati();
+         frmElencoDida->RefreshList();
+       }},
       {"caption emptied in the graphics window",
        [] {
          InstallDidascaliaDialog([](DIDASCALIA* d, int, int*, int) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace test_Zu_utility {
@@ -62,6 +63,12 @@ TEST(ZuUtility, RoundRealAndRoundInt) {
     EXPECT_EQ(RoundInt(c.x), c.integer) << c.name;
   }
   EXPECT_FALSE(std::signbit(RoundReal(-0.49)));
+}
+
+TEST(ZuUtility, TruncIntGoesTowardsZeroAndSaturates) {
+  const std::pair<double, std::int32_t> cases[] = {
+      {2.9, 2}, {-2.9, -2}, {-4.08e18, kMin}, {5e9, kMax}, {std::nan(""), 0}, {-std::numeric_limits<double>::infinity(), kMin}};
+  for (const auto& [x, atteso] : cases) EXPECT_EQ(TruncInt(x), atteso) << x;
 }
 
 TEST(ZuUtility, NewIntArrayFillsBySourceValueOrSequence) {

@@ -762,7 +762,9 @@ TEST_F(FileRisultati, AnOlderFileLeavesTheStemsStrutAngleNotComputed) {
     ASSERT_EQ(RisVerifiche.size(), 1u);
     const bool senzaAngolo = versione < 20200508;
     EXPECT_EQ(std::isnan(RisVerifiche[0][0].CotTheta), senzaAngolo);
-    if (!senzaAngolo) EXPECT_EQ(RisVerifiche[0][0].CotTheta, 28.0);
+    if (!senzaAngolo) {
+      EXPECT_EQ(RisVerifiche[0][0].CotTheta, 28.0);
+    }
     EXPECT_FALSE(std::isnan(RisVerifiche[0][1].CotTheta)) << "the wall's is the checks'";
   }
   Tipologia = tipologia;

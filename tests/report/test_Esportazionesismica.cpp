@@ -357,8 +357,11 @@ TEST(Organizzazione, ASectionNoOneCanBuildFilesItsPilesAsNotDefined) {
       const std::optional<std::string> v = ValoreRiga(t, e.testo);
       if (!v || (e.soloPali && !pali)) continue;
       ++filate;
-      if (!costruibile) EXPECT_EQ(*v, "N.D.") << e.testo;
-      else if (pali) EXPECT_NE(*v, "N.D.") << e.testo;
+      if (!costruibile) {
+        EXPECT_EQ(*v, "N.D.") << e.testo;
+      } else if (pali) {
+        EXPECT_NE(*v, "N.D.") << e.testo;
+      }
     }
     EXPECT_GT(filate, 0);
   }
@@ -737,7 +740,7 @@ TEST(Sicurezza, APhaseAnalysisWithMoreStepsThanCombinationsReadsEveryStepByItsOw
   CerchiCritici[0][5].FS = 1.7;
   EXPECT_DOUBLE_EQ(*FSStabilitaGlobale(), 1.7);
   OpzioniAnalisi.tipoAnalisi = ANALISI_COMBINAZIONI;  // only the combinations' steps now
-  EXPECT_NE(*FSStabilitaGlobale(), 1.7);
+  EXPECT_NE(FSStabilitaGlobale(), 1.7);  // none, or another step's factor
 }
 
 TEST(Sicurezza, TheCapacityIsTheDemandTimesTheSmallestFactorPrinted) {

@@ -544,7 +544,9 @@ TEST_F(FileProgetto, ADataFileThatIsNoLongerAFileIsToldNotAskedAbout) {
     c.metti(tubo);
     const std::size_t prima = ui.Messages().size();
     Salva();
-    if (tubo) EXPECT_FALSE(tubo->Bloccato()) << "the program opened the pipe and waited on it";
+    if (tubo) {
+      EXPECT_FALSE(tubo->Bloccato()) << "the program opened the pipe and waited on it";
+    }
     ASSERT_EQ(Messaggi(prima).size(), 1u);
     const std::string testo = Messaggi(prima)[0].text;
     EXPECT_TRUE(testo.starts_with("Impossibile salvare il file " + Dati().string() + "\n")) << testo;
@@ -1084,7 +1086,9 @@ TEST_F(FileProgetto, AJobsOwnDataFileOpensItsJobWhateverItsProjectFileIs) {
     } else {
       EXPECT_EQ(Messaggi(prima).size(), 0u);
     }
-    if (tubo) EXPECT_FALSE(tubo->Bloccato()) << "the pipe was opened";
+    if (tubo) {
+      EXPECT_FALSE(tubo->Bloccato()) << "the pipe was opened";
+    }
     fs::remove_all(zuq);
   }
   WriteBytes(zuq, progetto);

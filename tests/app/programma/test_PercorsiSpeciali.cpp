@@ -241,7 +241,9 @@ TEST_F(PercorsiSpeciali, EveryPathOfEveryKindIsReadOrRefusedAndNothingIsLost) {
       const auto statoPrima = Stato(path);
       const std::size_t prima = ui.Messages().size();
       Esegui(s, path.string());
-      if (tubo) EXPECT_FALSE(tubo->Bloccato()) << "the program opened the pipe and waited on it";
+      if (tubo) {
+        EXPECT_FALSE(tubo->Bloccato()) << "the program opened the pipe and waited on it";
+      }
       EXPECT_TRUE(DelUtente() == lavoroPrima) << "the open job changed";
       std::error_code ec;
       const bool normale = fs::is_regular_file(path, ec);
@@ -428,7 +430,9 @@ TEST_F(LavoroCambiato, EveryActOnAJobChangedUnderTheProgramLosesNothing) {
       const auto prima = FileSotto(c);
       const std::size_t messaggi = ui.Messages().size();
       a.fai(c, e.dove);
-      if (tubo) EXPECT_FALSE(tubo->Bloccato()) << "the program opened the pipe and waited on it";
+      if (tubo) {
+        EXPECT_FALSE(tubo->Bloccato()) << "the program opened the pipe and waited on it";
+      }
       const auto dopo = FileSotto(c);
       // The data file where the project lives now, which a save writes.
       const fs::path casa = CartellaLavoro.GetCartellaLavoro() + "/dati.dat";
@@ -446,7 +450,9 @@ TEST_F(LavoroCambiato, EveryActOnAJobChangedUnderTheProgramLosesNothing) {
           EXPECT_EQ(testo.find("di Altro"), std::string::npos) << "another job's file in the new job: " << nome;
         }
       const bool fatto = a.salva ? LavoroModificato == 0 : (!PathLavoro.empty() && Lavoro.risultati == 1);
-      if (!fatto) EXPECT_GT(ui.Messages().size(), messaggi) << "not done, and nothing said";
+      if (!fatto) {
+        EXPECT_GT(ui.Messages().size(), messaggi) << "not done, and nothing said";
+      }
     }
 }
 

@@ -615,6 +615,47 @@ TEST_F(FaseSeguita, ThePhaseListStaysOnItsOperationWhenAnEarlierOneGoes) {
   EXPECT_GT(provate, 0);
 }
 
+// One change message reaches every open list: an anchor row deleted behind
+// the anchor list's back with a message that clears the analysis (as the
+// phase dialog does), which takes the result titles out of the caption list.
+// As the message ends both lists show the model, each with its chosen row on
+// the item it chose.
+TEST_F(ListeSeguite, OneChangeMessageReachesTheCaptionListAndTheOtherLists) {
+  Prepara();
+  ASSERT_TRUE(EseguiComando(Comando::Grafica));
+  QApplication::processEvents();
+  ASSERT_TRUE(frmGrafica);
+  QAction* didascalie = frmGrafica.Get()->findChild<QAction*>("Didascalie1");
+  ASSERT_NE(didascalie, nullptr);
+  didascalie->trigger();
+  ASSERT_TRUE(EseguiComando(Comando::Tiranti));
+  QApplication::processEvents();
+  QWidget* elencoDida = Aperta("frmElencoDida");
+  QWidget* elencoTiranti = Aperta("frmElencoTiranti");
+  ASSERT_NE(elencoDida, nullptr);
+  ASSERT_NE(elencoTiranti, nullptr);
+  ZUGrid* righeDida = GrigliaVisibile(*elencoDida);
+  ZUGrid* righeTiranti = GrigliaVisibile(*elencoTiranti);
+  ASSERT_EQ(righeDida->DataRowCount(), 5);
+  ASSERT_EQ(righeTiranti->DataRowCount(), 3);
+  righeDida->SetCurrentDataRow(4);  // "TUA", after the two result titles
+  righeTiranti->SetCurrentDataRow(3);
+  const std::vector<std::uint8_t> tirante = StoredForm(FileTiranti[2]);
+
+  EliminaFilaTiranti(0);
+  SendDataChangeToMain(MSG_AZZERAANA | MSG_DATACNG, 0);
+  QApplication::processEvents();
+
+  ASSERT_EQ(DidascalieGrafica.Count(), 3);
+  EXPECT_EQ(righeDida->DataRowCount(), 3);
+  ASSERT_EQ(righeDida->CurrentDataRow(), 2);
+  EXPECT_EQ(DidascalieGrafica[1].testo, "TUA");
+  EXPECT_EQ(righeTiranti->DataRowCount(), FileTiranti.Count());
+  ASSERT_EQ(righeTiranti->CurrentDataRow(), 2);
+  EXPECT_TRUE(StoredForm(FileTiranti[1]) == tirante);
+  Prepara();
+}
+
 // The graphics window's selected stem bar (the stem view), while Elenco
 // ferri deletes the bar before it: "Elimina ferro" deletes the bar the user
 // picked, or nothing; never the distribution bars that slid into its place.
