@@ -35,6 +35,14 @@ void TFerroTenuto::Tolto(int j) {
   }
 }
 
+void TFerroTenuto::Riordinati(const std::vector<std::size_t>& da) {
+  for (TFerroTenuto* t : Tenuti()) {
+    if (t->indice_ < 0) continue;
+    const auto i = std::find(da.begin(), da.end(), std::size_t(t->indice_));
+    t->indice_ = i == da.end() ? -1 : int(i - da.begin());
+  }
+}
+
 bool TogliFerroMuro(int j) {
   if (!Ferro(j) || !ApplicaSospesi() || !Ferro(j)) return false;
   EliminaFerroMuro(j);

@@ -7,7 +7,11 @@
 // fewer than its place (read again, emptied), it is held no more.
 //
 // Every window takes a stem bar out through TogliFerroMuro, which tells
-// every held bar.
+// every held bar; the schedule's layout, which sorts the bars, tells them
+// through Riordinati.
+
+#include <cstddef>
+#include <vector>
 
 class TFerroTenuto {
  public:
@@ -24,6 +28,9 @@ class TFerroTenuto {
   // Stem bar j was taken out: every held bar after it moves back one place,
   // a held bar j is held no more.
   static void Tolto(int j);
+  // The bars put in another order: `da[i]` is the place bar i had. Every
+  // held bar goes with its bar.
+  static void Riordinati(const std::vector<std::size_t>& da);
 
  private:
   int indice_ = -1;

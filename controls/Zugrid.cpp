@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
@@ -159,7 +160,6 @@ class ZUGrid::InplaceCombo : public QComboBox {
   InplaceCombo(ZUGrid* grid, QWidget* parent) : QComboBox(parent), grid_(grid) {
     setObjectName(QStringLiteral("inplaceCombo"));
   }
-  void showPopup() override { QComboBox::showPopup(); }
   void hidePopup() override {
     QComboBox::hidePopup();
     grid_->CloseComboUp();
@@ -1207,14 +1207,20 @@ void ZUGrid::ComboEnter() {
   combo_->setCurrentIndex(EntryItem());
 }
 
-// The list's item changed: with the list dropped down it was picked, and
-// the list has closed (CloseComboUp committed it); on the closed list it
-// is a browse, which waits for the cell to be left.
-void ZUGrid::ComboSelect(int index) {
-  if (panel_->isVisible()) {
+// The list's item changed: on the closed list it is a browse, which waits
+// for the cell to be left; just after the dropped list closed (CloseComboUp)
+// it was picked there, and is committed as the cell is left for the grid.
+void ZUGrid::ComboSelect(int) {
+  if (!panel_->isVisible()) return;
+  if (!std::exchange(popupClosed_, false)) {
     InvalidateCell(col_, row_);
     return;
   }
+  FinishCombo();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void ZUGrid::CommitItem(int index) {
   if (index < 0 || index == EntryItem()) return;
   comboEntry_ = index;
   if (OnEndCellEdit) OnEndCellEdit(this, col_, row_, std::to_string(index));
@@ -1226,16 +1232,10 @@ void ZUGrid::ComboSelect(int index) {
 void ZUGrid::FinishCombo() {
   if (closing_ || !panel_->isVisible()) return;
   const int index = combo_->currentIndex();
-  const bool changed = index >= 0 && index != EntryItem();
   // Closed before the owner hears of it: the owner may reload the grid.
   HideEditors();
   InvalidateCell(col_, row_);
-  if (!changed) return;
-  comboEntry_ = index;
-  if (OnEndCellEdit) OnEndCellEdit(this, col_, row_, std::to_string(index));
-  committed_ = index;
-  GridSendMessage(col_);
-  editState_ = 0;
+  CommitItem(index);
 }
 
 void ZUGrid::CancelCombo() {
@@ -1246,10 +1246,13 @@ void ZUGrid::CancelCombo() {
   InvalidateCell(col_, row_);
 }
 
+// The dropped list closes before its pick, if any, arrives (ComboSelect,
+// in the same event). Without a pick (Esc, a click outside it) the closed
+// list stays on the cell with the item it shows, still uncommitted.
 void ZUGrid::CloseComboUp() {
   if (closing_ || !panel_->isVisible()) return;
-  FinishCombo();
-  setFocus(Qt::OtherFocusReason);
+  popupClosed_ = true;
+  QMetaObject::invokeMethod(this, [this] { popupClosed_ = false; }, Qt::QueuedConnection);
 }
 
 // The closed list's keys: the arrows browse (nothing is committed until

@@ -15,9 +15,11 @@
 // passes that filter as a whole, as if typed into the empty cell; a text
 // the filter refuses is not taken. The drop-down list holds the item it is
 // browsed to (arrows, wheel) until the cell is left: then a different item
-// is handed to the owner, with the change message; an item picked from the
-// dropped list is handed over as the list closes; Esc puts back the item
-// the cell had, handing nothing.
+// is handed to the owner, with the change message. An item picked from the
+// dropped list leaves the cell for the grid and is judged the same way (the
+// cell's own item picked back hands nothing); the dropped list closed
+// without a pick leaves the closed list browsing. Esc on the closed list
+// puts back the item the cell had, handing nothing.
 //
 // Row 0 is the header and column 0 the row marker; data columns and rows
 // are 1-based in every operation and event. The grid has one column more
@@ -355,6 +357,9 @@ class ZUGrid : public QAbstractScrollArea {
   bool ComboBrowsed() const;
   // Leaving the list: closed, and a different item handed to the owner.
   void FinishCombo();
+  // Item `index` handed to the owner, with the change message, when it is
+  // not the cell's own.
+  void CommitItem(int index);
   // Esc: the cell's item back, the list closed, nothing handed over.
   void CancelCombo();
   void ComboSelect(int index);
@@ -385,6 +390,7 @@ class ZUGrid : public QAbstractScrollArea {
   QPoint anchor_{1, 1};
   QVariant valueAtEntry_;
   QVariant comboEntry_;  // the cell's item as its list opened
+  bool popupClosed_ = false;  // the dropped list has just closed; its pick, if any, not yet come
   QVariant committed_;
   int editState_ = 1;
   bool rangeOk_ = true;

@@ -507,9 +507,15 @@ TEST_F(ZueditTest, TextBroughtWithoutKeysIsTypedAndJudgedWhole) {
       kit::Bring(f.edit, QString::fromUtf8(c.brought), way);
       f.Leave();
       EXPECT_EQ(Boxes().size() - boxes, c.message ? 1u : 0u) << what;
-      if (c.type == TDOUBLE) EXPECT_DOUBLE_EQ(real, c.stored) << what;
-      if (c.type == TINT) EXPECT_EQ(whole, c.stored) << what;
-      if (c.type == TSTRING) EXPECT_EQ(name, c.brought) << what;
+      if (c.type == TDOUBLE) {
+        EXPECT_DOUBLE_EQ(real, c.stored) << what;
+      }
+      if (c.type == TINT) {
+        EXPECT_EQ(whole, c.stored) << what;
+      }
+      if (c.type == TSTRING) {
+        EXPECT_EQ(name, c.brought) << what;
+      }
       const bool changed = c.type == TSTRING || c.stored != 1;
       EXPECT_EQ(f.form.received.size(), changed ? 1u : 0u) << what;
     }

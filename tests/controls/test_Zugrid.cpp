@@ -451,7 +451,9 @@ TEST_F(ZugridTest, AListBrowsedCommitsOnlyTheItemTheCellIsLeftOn) {
         case S::Escape: PressKey(combo, Qt::Key_Escape); break;
         case S::Command: EXPECT_TRUE(o.grid->CommitEdit()) << c.name; break;
       }
-      if (act <= S::WheelUp) EXPECT_TRUE(o.edits.empty()) << c.name << ": a browse commits nothing";
+      if (act <= S::WheelUp) {
+        EXPECT_TRUE(o.edits.empty()) << c.name << ": a browse commits nothing";
+      }
     }
     EXPECT_FALSE(combo->isVisible()) << c.name;
     EXPECT_FALSE(o.grid->HasTypedText()) << c.name;
@@ -497,6 +499,55 @@ TEST_F(ZugridTest, ComboCellsKeepTheKeysInTheGrid) {
   EXPECT_TRUE(o.grid->hasFocus());
   EXPECT_EQ(o.Cell(1, 1).toInt(), 1);
   EXPECT_EQ(o.Cell(2, 1).toInt(), 2);
+}
+
+// The list dropped down after a browse: a pick is judged against the
+// cell's own item (picking it back commits nothing); closed without a pick,
+// the closed list goes on browsing, and Esc then puts back the cell's item.
+TEST_F(ZugridTest, APickFromTheDroppedListIsJudgedAgainstTheCellsItem) {
+  struct Case {
+    const char* name;
+    int pick;  // -1: the dropped list closed without a pick, then Esc
+    int item;  // the cell's item afterwards
+    std::size_t edits;
+  };
+  const Case cases[] = {{"the cell's own item picked back", 1, 1, 0},
+                        {"another item picked", 3, 3, 1},
+                        {"the item browsed to picked", 2, 2, 1},
+                        {"closed without a pick, then Esc", -1, 1, 0}};
+  for (const Case& c : cases) {
+    Owner o(1);
+    for (int col : {1, 2}) o.grid->SetVarCol(col, "Terreno", ctCombo, UDIM, true, 0, clBlack, clWhite);
+    o.grid->OnComboDropDown = [](QObject*, int, int, QVariant& n) { n = 4; };
+    o.grid->OnComboCellLoaded = [](QObject*, QComboBox*, int, int item, QVariant& text) {
+      text = QStringLiteral("T%1").arg(item);
+    };
+    o.Fill(2, 1);
+    Activate(o.form);
+    o.grid->setFocus(Qt::OtherFocusReason);
+    PressKey(o.grid, Qt::Key_Return);
+    QComboBox* combo = o.InplaceCombo();
+    ASSERT_TRUE(combo->isVisible()) << c.name;
+    PressKey(combo, Qt::Key_Down);
+    // As the dropped list does it: closed first, then the item picked, if
+    // any, made current and handed over.
+    if (c.pick >= 0) {
+      combo->hidePopup();
+      combo->setCurrentIndex(c.pick);
+      emit combo->activated(c.pick);
+      QApplication::processEvents();
+      EXPECT_FALSE(combo->isVisible()) << c.name << ": the cell left for the grid";
+    } else {
+      combo->hidePopup();
+      QApplication::processEvents();
+      ASSERT_TRUE(combo->isVisible()) << c.name;
+      EXPECT_EQ(o.edits.size(), 0u) << c.name << ": nothing handed while the list browses";
+      PressKey(combo, Qt::Key_Escape);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(o.Cell(1, 1).toInt(), c.item) << c.name;
+    EXPECT_EQ(o.edits.size(), c.edits) << c.name;
+  }
 }
 
 TEST_F(ZugridTest, ButtonCellsAskTheOwner) {

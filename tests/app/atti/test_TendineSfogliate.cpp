@@ -3,7 +3,9 @@
 // opens: its list of captions), browsed as a new user browses it: the
 // arrows away and back, then Enter; the wheel away and back, then Tab; the
 // arrows away, then Esc. None of them changes the project or its stored
-// results, nor marks it changed, and the cell shows the item it had.
+// results, nor marks it changed, and the cell shows the item it had. The
+// browses, and the graphics menu's items searched for windows, are cut into
+// parts (tests/common/Parti.h).
 
 #include <QApplication>
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Comandi.h"
@@ -27,6 +30,7 @@
 #include "model/Didascalia.h"
 #include "model/Zu_files.h"
 #include "tests/app/atti/FinestreDati.h"
+#include "tests/common/Parti.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_TendineSfogliate {
@@ -96,10 +100,11 @@ const char* Nome(Giro g) {
   return "";
 }
 
-class TendineSfogliate : public GiroFinestre {
+class TendineSfogliate : public GiroFinestre, public ::testing::WithParamInterface<int> {
  protected:
-  // The windows the graphics window's menus open, as ways to reach them.
-  std::vector<FinestraDati> DalMenuGrafica() {
+  // The windows the graphics window's menus open, as ways to reach them:
+  // those of the menu items in part `parte`.
+  std::vector<FinestraDati> DalMenuGrafica(int parte) {
     std::vector<FinestraDati> v;
     Prepara({});
     finestra->Esegui(Comando::Grafica);
@@ -109,7 +114,9 @@ class TendineSfogliate : public GiroFinestre {
     for (QMenu* m : frmGrafica.Get()->findChildren<QMenu*>())
       for (QAction* a : m->actions())
         if (!a->isSeparator() && !a->objectName().isEmpty()) voci.push_back(a->objectName().toStdString());
-    for (const std::string& voce : voci) {
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+      if (!NellaParte(i, parte)) continue;
+      const std::string& voce = voci[i];
       atti::Via via{"graphics menu " + voce, {}, [voce](GiroFinestre& t) {
                       // A caption of the user's, for the list of captions.
                       if (DidascalieGrafica.Count() == 0) DidascalieGrafica.Add(Didascalia());
@@ -159,14 +166,18 @@ class TendineSfogliate : public GiroFinestre {
   }
 };
 
-TEST_F(TendineSfogliate, ABrowseAwayAndBackOrEscapedLeavesTheProjectAndItsResults) {
+TEST_P(TendineSfogliate, ABrowseAwayAndBackOrEscapedLeavesTheProjectAndItsResults) {
   std::vector<std::string> sbagliati;
   int tendine = 0, giocati = 0;
-  std::vector<FinestraDati> finestre = Raggiunte();
-  for (const FinestraDati& f : DalMenuGrafica())
-    if (std::none_of(finestre.begin(), finestre.end(), [&](const FinestraDati& g) { return g.nome == f.nome; }))
-      finestre.push_back(f);
-  for (const FinestraDati& f : finestre) {
+  std::size_t indice = 0;
+  const std::vector<FinestraDati>& raggiunte = Raggiunte();
+  // The menu's windows are this part's already: all their browses are.
+  std::vector<std::pair<FinestraDati, bool>> finestre;
+  for (const FinestraDati& f : raggiunte) finestre.emplace_back(f, false);
+  for (const FinestraDati& f : DalMenuGrafica(GetParam()))
+    if (std::none_of(raggiunte.begin(), raggiunte.end(), [&](const FinestraDati& g) { return g.nome == f.nome; }))
+      finestre.emplace_back(f, true);
+  for (const auto& [f, tutte] : finestre) {
     std::vector<Tendina> trovate;
     Prepara(f.via.muro);
     Raggiungi(f.via, [&](QWidget& w) { trovate = Tendine(w); });
@@ -175,6 +186,7 @@ TEST_F(TendineSfogliate, ABrowseAwayAndBackOrEscapedLeavesTheProjectAndItsResult
       // Each browse on a reach of its own: one that changed the project
       // would hide what the next does.
       for (Giro giro : {Giro::Frecce, Giro::Rotella, Giro::Esc}) {
+        if (!tutte && !NellaParte(indice++, GetParam())) continue;
         Prepara(f.via.muro);
         Raggiungi(f.via, [&](QWidget& w) {
           ZUGrid* g = Ordinati<ZUGrid>(w)[std::size_t(t.griglia)];
@@ -193,12 +205,14 @@ TEST_F(TendineSfogliate, ABrowseAwayAndBackOrEscapedLeavesTheProjectAndItsResult
     }
   }
   std::cout << tendine << " drop-down cells, " << giocati << " browses\n";
-  EXPECT_GT(giocati, 0);
+  EXPECT_GT(tendine, 0);
   std::ostringstream o;
   for (const std::string& s : sbagliati) o << s << "\n";
   EXPECT_TRUE(sbagliati.empty()) << sbagliati.size() << " of " << giocati
                                  << " browses changed the project, its results or the cell:\n"
                                  << o.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Parti, TendineSfogliate, ::testing::Range(0, kParti));
 
 }  // namespace test_TendineSfogliate
