@@ -441,8 +441,8 @@ TEST_F(ZueditTest, RestoreAfterCancelIsNotUndoneByDestruction) {
 }
 
 TEST_F(ZueditTest, ArrowsMoveTheFocusAndCommit) {
+  double value = 1;  // outlives the form, whose edit may commit into it as it goes
   EditForm f;
-  double value = 1;
   f.edit->SetVar(&value, nullptr, nullptr, 0);
   Activate(f.form);
   f.SelectAndType("4");
@@ -457,8 +457,8 @@ TEST_F(ZueditTest, ArrowsMoveTheFocusAndCommit) {
 
 // The program's own setText is no entry of the user's.
 TEST_F(ZueditTest, TextSetByTheProgramIsNotCommitted) {
+  double value = 1;  // outlives the form, whose edit may commit into it as it goes
   EditForm f;
-  double value = 1;
   f.edit->SetVar(&value, nullptr, nullptr, 0);
   Activate(f.form);
   f.Enter();
@@ -494,10 +494,12 @@ TEST_F(ZueditTest, TextBroughtWithoutKeysIsTypedAndJudgedWhole) {
   for (const kit::Arrival way : kit::kArrivals)
     for (const Case& c : cases) {
       const std::string what = std::string(c.name) + " by " + kit::ArrivalName(way);
-      EditForm f;
+      // The variables outlive the form: its edit may commit into them as it
+      // is destroyed.
       double real = 1;
       std::int32_t whole = 1;
       std::string name = "old";
+      EditForm f;
       if (c.type == TDOUBLE) f.edit->SetVar(&real, nullptr, nullptr, 0);
       if (c.type == TINT) f.edit->SetVar(&whole, nullptr, nullptr, 0);
       if (c.type == TSTRING) f.edit->SetVar(&name, nullptr, nullptr, 0);
@@ -525,8 +527,8 @@ TEST_F(ZueditTest, TextBroughtWithoutKeysIsTypedAndJudgedWhole) {
 // would make it.
 TEST_F(ZueditTest, TextBroughtShowsAsTheFilterMakesIt) {
   SetDecimalSeparator(',');
+  double value = 1;  // outlives the form, whose edit may commit into it as it goes
   EditForm f;
-  double value = 1;
   f.edit->SetVar(&value, nullptr, nullptr, 0);
   Activate(f.form);
   kit::Bring(f.edit, " 2.5e-3 ", kit::Arrival::CtrlV);
@@ -538,8 +540,8 @@ TEST_F(ZueditTest, TextBroughtShowsAsTheFilterMakesIt) {
 // A command commits before it acts, the focus staying in the edit: what
 // was pasted and not left is committed as typed text is.
 TEST_F(ZueditTest, APasteNotLeftIsCommittedBeforeACommand) {
+  double value = 1;  // outlives the form, whose edit may commit into it as it goes
   EditForm f;
-  double value = 1;
   f.edit->SetVar(&value, nullptr, nullptr, 0);
   Activate(f.form);
   kit::Bring(f.edit, "33", kit::Arrival::Menu);
@@ -552,8 +554,8 @@ TEST_F(ZueditTest, APasteNotLeftIsCommittedBeforeACommand) {
 // a value it then refuses puts back what the variable holds now, not what
 // it held when the edit was last left.
 TEST_F(ZueditTest, ADropTakesTheFocusAndHoldsTheVariableAsItArrives) {
+  double value = 1;  // outlives the form, whose edit may commit into it as it goes
   EditForm f;
-  double value = 1;
   f.edit->SetVar(&value, nullptr, nullptr, 0);
   Activate(f.form);
   f.Leave();
