@@ -4,6 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
 #include "model/Dati.h"
@@ -69,15 +73,88 @@ struct Estremi {
   }
 };
 
+#if defined(__SSE2__)
+// The stress resultants of a step are most of the records a load scans: the
+// largest and smallest M, T, N are found two nodes at a time, each lane kept
+// as the scan one by one keeps it (a value is taken only when strictly
+// beyond the one kept, so a NaN never is), then the first node that holds
+// each is looked up, whose value is the one kept. A node before it holds
+// less, so the scan one by one stops at the same node with the same value.
+struct EstremiSollecitazioni {
+  // Lanes: Y (unused) and M; T and N.
+  __m128d maxYM, maxTN, minYM, minTN;
+
+  EstremiSollecitazioni(const Estremi& m, const Estremi& t, const Estremi& n)
+      : maxYM(_mm_set_pd(m.max, m.max)),
+        maxTN(_mm_set_pd(n.max, t.max)),
+        minYM(_mm_set_pd(m.min, m.min)),
+        minTN(_mm_set_pd(n.min, t.min)) {}
+  void Aggiorna(const SOLLECITAZIONI_NODO& x) {
+    const __m128d ym = _mm_loadu_pd(&x.Y);
+    const __m128d tn = _mm_loadu_pd(&x.T);
+    // max_pd(a, b) is a > b ? a : b; min_pd(a, b) is a < b ? a : b.
+    maxYM = _mm_max_pd(ym, maxYM);
+    maxTN = _mm_max_pd(tn, maxTN);
+    minYM = _mm_min_pd(ym, minYM);
+    minTN = _mm_min_pd(tn, minTN);
+  }
+  void Unisci(const EstremiSollecitazioni& o) {
+    maxYM = _mm_max_pd(o.maxYM, maxYM);
+    maxTN = _mm_max_pd(o.maxTN, maxTN);
+    minYM = _mm_min_pd(o.minYM, minYM);
+    minTN = _mm_min_pd(o.minTN, minTN);
+  }
+};
+
+double Alto(__m128d v) { return _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)); }
+double Basso(__m128d v) { return _mm_cvtsd_f64(v); }
+
+// The first node whose field equals `valore`, taken when `valore` lies
+// strictly beyond the extreme kept.
+template <class Oltre>
+void PrimoNodo(const std::vector<SOLLECITAZIONI_NODO>& v, double SOLLECITAZIONI_NODO::*campo, double valore,
+               double& estremo, std::int32_t& nodo, Oltre oltre) {
+  if (!oltre(valore, estremo)) return;
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (v[i].*campo == valore) {
+      estremo = v[i].*campo;
+      nodo = std::int32_t(i);
+      return;
+    }
+}
+
+void ScandisciSollecitazioni(const std::vector<SOLLECITAZIONI_NODO>& v, Estremi& m, Estremi& t, Estremi& n) {
+  EstremiSollecitazioni a(m, t, n), b(m, t, n);
+  std::size_t i = 0;
+  for (; i + 1 < v.size(); i += 2) {
+    a.Aggiorna(v[i]);
+    b.Aggiorna(v[i + 1]);
+  }
+  if (i < v.size()) a.Aggiorna(v[i]);
+  a.Unisci(b);
+  const auto maggiore = [](double x, double y) { return x > y; };
+  const auto minore = [](double x, double y) { return x < y; };
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::M, Alto(a.maxYM), m.max, m.nodoMax, maggiore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::M, Alto(a.minYM), m.min, m.nodoMin, minore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::T, Basso(a.maxTN), t.max, t.nodoMax, maggiore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::T, Basso(a.minTN), t.min, t.nodoMin, minore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::N, Alto(a.maxTN), n.max, n.nodoMax, maggiore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::N, Alto(a.minTN), n.min, n.nodoMin, minore);
+}
+#else
+void ScandisciSollecitazioni(const std::vector<SOLLECITAZIONI_NODO>& v, Estremi& m, Estremi& t, Estremi& n) {
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    m.Aggiorna(v[i].M, std::int32_t(i));
+    t.Aggiorna(v[i].T, std::int32_t(i));
+    n.Aggiorna(v[i].N, std::int32_t(i));
+  }
+}
+#endif
+
 void Sollecitazioni(std::size_t s) {
   if (s < RisSollecitazioni.size()) {
     Estremi m(DIAGRAMMA_MOMENTO, s), t(DIAGRAMMA_TAGLIO, s), n(DIAGRAMMA_SFORZO_NORMALE, s);
-    const std::vector<SOLLECITAZIONI_NODO>& v = RisSollecitazioni[s];
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      m.Aggiorna(v[i].M, std::int32_t(i));
-      t.Aggiorna(v[i].T, std::int32_t(i));
-      n.Aggiorna(v[i].N, std::int32_t(i));
-    }
+    ScandisciSollecitazioni(RisSollecitazioni[s], m, t, n);
     m.Salva(DIAGRAMMA_MOMENTO, s);
     t.Salva(DIAGRAMMA_TAGLIO, s);
     n.Salva(DIAGRAMMA_SFORZO_NORMALE, s);
