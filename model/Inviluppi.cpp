@@ -1,6 +1,7 @@
 #include "model/Inviluppi.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -75,11 +76,12 @@ struct Estremi {
 
 #if defined(__SSE2__)
 // The stress resultants of a step are most of the records a load scans: the
-// largest and smallest M, T, N are found two nodes at a time, each lane kept
-// as the scan one by one keeps it (a value is taken only when strictly
-// beyond the one kept, so a NaN never is), then the first node that holds
-// each is looked up, whose value is the one kept. A node before it holds
-// less, so the scan one by one stops at the same node with the same value.
+// largest and smallest M, T, N are found two fields at a time, each lane
+// kept as the scan one by one keeps it (a value is taken only when strictly
+// beyond the one kept, so a NaN never is). The nodes go in blocks, and each
+// extreme notes the last block that changed it: its first node holding the
+// final value is there (a node before holds less), and the value kept is
+// that node's, as the scan one by one keeps it.
 struct EstremiSollecitazioni {
   // Lanes: Y (unused) and M; T and N.
   __m128d maxYM, maxTN, minYM, minTN;
@@ -98,24 +100,24 @@ struct EstremiSollecitazioni {
     minYM = _mm_min_pd(ym, minYM);
     minTN = _mm_min_pd(tn, minTN);
   }
-  void Unisci(const EstremiSollecitazioni& o) {
-    maxYM = _mm_max_pd(o.maxYM, maxYM);
-    maxTN = _mm_max_pd(o.maxTN, maxTN);
-    minYM = _mm_min_pd(o.minYM, minYM);
-    minTN = _mm_min_pd(o.minTN, minTN);
-  }
 };
 
 double Alto(__m128d v) { return _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)); }
 double Basso(__m128d v) { return _mm_cvtsd_f64(v); }
+// Bit 0 for the low lane, bit 1 for the high one: the lanes that differ.
+int Cambiate(__m128d ora, __m128d prima) { return _mm_movemask_pd(_mm_cmpneq_pd(ora, prima)); }
 
-// The first node whose field equals `valore`, taken when `valore` lies
-// strictly beyond the extreme kept.
+// Extremes in the order max M, min M, max T, min T, max N, min N.
+constexpr std::size_t kNessunBlocco = SIZE_MAX;
+constexpr std::size_t kNodiBlocco = 16;
+
+// The first node from `da` whose field equals `valore`, taken when
+// `valore` lies strictly beyond the extreme kept.
 template <class Oltre>
 void PrimoNodo(const std::vector<SOLLECITAZIONI_NODO>& v, double SOLLECITAZIONI_NODO::*campo, double valore,
-               double& estremo, std::int32_t& nodo, Oltre oltre) {
-  if (!oltre(valore, estremo)) return;
-  for (std::size_t i = 0; i < v.size(); ++i)
+               std::size_t da, double& estremo, std::int32_t& nodo, Oltre oltre) {
+  if (da == kNessunBlocco || !oltre(valore, estremo)) return;
+  for (std::size_t i = da; i < v.size(); ++i)
     if (v[i].*campo == valore) {
       estremo = v[i].*campo;
       nodo = std::int32_t(i);
@@ -124,22 +126,31 @@ void PrimoNodo(const std::vector<SOLLECITAZIONI_NODO>& v, double SOLLECITAZIONI_
 }
 
 void ScandisciSollecitazioni(const std::vector<SOLLECITAZIONI_NODO>& v, Estremi& m, Estremi& t, Estremi& n) {
-  EstremiSollecitazioni a(m, t, n), b(m, t, n);
-  std::size_t i = 0;
-  for (; i + 1 < v.size(); i += 2) {
-    a.Aggiorna(v[i]);
-    b.Aggiorna(v[i + 1]);
+  EstremiSollecitazioni a(m, t, n);
+  std::array<std::size_t, 6> blocco;
+  blocco.fill(kNessunBlocco);
+  for (std::size_t inizio = 0; inizio < v.size(); inizio += kNodiBlocco) {
+    const EstremiSollecitazioni prima = a;
+    const std::size_t fine = std::min(v.size(), inizio + kNodiBlocco);
+    for (std::size_t i = inizio; i < fine; ++i) a.Aggiorna(v[i]);
+    const int maxYM = Cambiate(a.maxYM, prima.maxYM), minYM = Cambiate(a.minYM, prima.minYM);
+    const int maxTN = Cambiate(a.maxTN, prima.maxTN), minTN = Cambiate(a.minTN, prima.minTN);
+    if ((maxYM | minYM | maxTN | minTN) == 0) continue;
+    if (maxYM & 2) blocco[0] = inizio;
+    if (minYM & 2) blocco[1] = inizio;
+    if (maxTN & 1) blocco[2] = inizio;
+    if (minTN & 1) blocco[3] = inizio;
+    if (maxTN & 2) blocco[4] = inizio;
+    if (minTN & 2) blocco[5] = inizio;
   }
-  if (i < v.size()) a.Aggiorna(v[i]);
-  a.Unisci(b);
   const auto maggiore = [](double x, double y) { return x > y; };
   const auto minore = [](double x, double y) { return x < y; };
-  PrimoNodo(v, &SOLLECITAZIONI_NODO::M, Alto(a.maxYM), m.max, m.nodoMax, maggiore);
-  PrimoNodo(v, &SOLLECITAZIONI_NODO::M, Alto(a.minYM), m.min, m.nodoMin, minore);
-  PrimoNodo(v, &SOLLECITAZIONI_NODO::T, Basso(a.maxTN), t.max, t.nodoMax, maggiore);
-  PrimoNodo(v, &SOLLECITAZIONI_NODO::T, Basso(a.minTN), t.min, t.nodoMin, minore);
-  PrimoNodo(v, &SOLLECITAZIONI_NODO::N, Alto(a.maxTN), n.max, n.nodoMax, maggiore);
-  PrimoNodo(v, &SOLLECITAZIONI_NODO::N, Alto(a.minTN), n.min, n.nodoMin, minore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::M, Alto(a.maxYM), blocco[0], m.max, m.nodoMax, maggiore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::M, Alto(a.minYM), blocco[1], m.min, m.nodoMin, minore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::T, Basso(a.maxTN), blocco[2], t.max, t.nodoMax, maggiore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::T, Basso(a.minTN), blocco[3], t.min, t.nodoMin, minore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::N, Alto(a.maxTN), blocco[4], n.max, n.nodoMax, maggiore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::N, Alto(a.minTN), blocco[5], n.min, n.nodoMin, minore);
 }
 #else
 void ScandisciSollecitazioni(const std::vector<SOLLECITAZIONI_NODO>& v, Estremi& m, Estremi& t, Estremi& n) {

@@ -152,7 +152,7 @@ std::uint64_t Bit(double x) { return std::bit_cast<std::uint64_t>(x); }
 TEST_F(Estremi, StressResultantExtremesMatchANodeByNodeScan) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   constexpr double inf = std::numeric_limits<double>::infinity();
-  const std::vector<std::pair<const char*, std::vector<double>>> casi = {
+  std::vector<std::pair<const char*, std::vector<double>>> casi = {
       {"ties keep the first node", {1, 3, 3, -2, 3, -2}},
       {"zeros of both signs, minus first", {-0.0, 0.0, 0.0, -0.0}},
       {"zeros of both signs, plus first", {0.0, -0.0, -0.0, 0.0}},
@@ -166,6 +166,15 @@ TEST_F(Estremi, StressResultantExtremesMatchANodeByNodeScan) {
       {"an even count, extremes in the second lane", {0.5, 9, 0.5, -9, 0.5, 9, 0.5, -9}},
       {"no node", {}},
   };
+  // Longer steps, whose extremes and ties fall in different stretches of nodes.
+  std::vector<double> ripetuti, zeri(40, -0.0), collina;
+  for (int i = 0; i < 53; ++i) ripetuti.push_back(i % 7 - 3.0);
+  zeri[17] = zeri[33] = 0.0;
+  zeri[38] = nan;
+  for (int i = 0; i < 48; ++i) collina.push_back(-(i - 30.0) * (i - 30.0));
+  casi.push_back({"ties in every stretch", ripetuti});
+  casi.push_back({"zeros of both signs over stretches", zeri});
+  casi.push_back({"one peak in a later stretch", collina});
   Lavoro.tipoProblema = PROBLEMA_PROGETTO;
   for (const auto& [nome, valori] : casi) {
     const std::int32_t k = r_.AggiungiPasso();
