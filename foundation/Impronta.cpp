@@ -10,13 +10,18 @@
 std::uint64_t ImprontaBytesAvx2(const void* dati, std::size_t dimensione);
 
 namespace {
-const bool kAvx2 = __builtin_cpu_supports("avx2");
+// Asked once, at the first digest; the processor's features are read first,
+// as a check made before every constructor has run must.
+bool HaAvx2() {
+  static const bool avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
+  return avx2;
+}
 }  // namespace
 #endif
 
 std::uint64_t ImprontaBytes(std::span<const std::uint8_t> bytes) {
 #if defined(QOR_IMPRONTA_AVX2)
-  if (kAvx2) return ImprontaBytesAvx2(bytes.data(), bytes.size());
+  if (HaAvx2()) return ImprontaBytesAvx2(bytes.data(), bytes.size());
 #endif
   return XXH3_64bits(bytes.data(), bytes.size());
 }
