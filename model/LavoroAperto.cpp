@@ -117,8 +117,8 @@ std::string MotivoCartellaAltrui() {
 namespace {
 
 // Whether `file` lies in the folder now at the job folder's path while that
-// folder is another job's; then the user is told that `fatto` ("non è stato
-// scritto") was not done to it, and why.
+// folder is another job's; then the user is told that the file "was not
+// written" (or read: `fattoIt`, `fattoEn`), and why.
 bool NelLavoroAltrui(const std::string& file, const std::string& fattoIt, const std::string& fattoEn) {
   const std::string perche = MotivoCartellaAltrui();
   if (perche.empty()) return false;
