@@ -256,12 +256,17 @@ void LeggiImpostazioni() {
                         : "The settings file holds an invalid number of report styles: the default styles are kept.",
             "");
   }
-  if (const auto& letti = Agganci().stiliLetti) letti(Impostazioni.stiliRelazione.Blocco());
+  const STILI_RELAZIONE letti = Impostazioni.stiliRelazione;
+  const auto& prendi = Agganci().stiliLetti;
+  const bool presi = !prendi || prendi(letti.Blocco());
   // The styles as the report gives them back, so that only an edit since
-  // counts as this copy's change.
+  // counts as this copy's change; but where the report did not take the
+  // file's styles (none, or not as it wants them) and holds its defaults,
+  // these are this copy's, and the file gets them.
   RiprendiStili();
   Impostazioni.lingua = Lingua;
   impostazioniNote = Impostazioni;
+  if (!presi) impostazioniNote->stiliRelazione = letti;
   std::vector<std::uint8_t> recenti;
   recentiNoti.reset();
   recentiCambiati.clear();

@@ -219,7 +219,10 @@ TEST_F(SettingsFiles, TheReportStylesTakeTheBlockAfterReadingAndGiveItBackWholeB
   Impostazioni = Piene();
   ASSERT_TRUE(SalvaImpostazioni());
   std::vector<std::uint8_t> preso;
-  Agganci().stiliLetti = [&](std::span<const std::uint8_t> b) { preso.assign(b.begin(), b.end()); };
+  Agganci().stiliLetti = [&](std::span<const std::uint8_t> b) {
+    preso.assign(b.begin(), b.end());
+    return true;
+  };
   Impostazioni = {};
   LeggiImpostazioni();
   EXPECT_EQ(preso, Piene().stiliRelazione.Blocco());
