@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "foundation/Zu_lingua.h"
@@ -185,8 +186,15 @@ std::FILE* ApriInLettura(const std::string& path, int& codice) {
   return f;
 }
 
-bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error, std::size_t maxSize) {
-  bytes.clear();
+namespace {
+
+// Reads the whole regular file at `path` into `spazio`, whose Amplia(n)
+// gives room for at least n bytes, keeping those read, and returns the room
+// it has; `size` is the count read. As LoadFile says.
+template <class Spazio>
+bool LeggiIntero(const std::string& path, Spazio& spazio, std::size_t& size, std::string* error,
+                 std::size_t maxSize) {
+  size = 0;
   int codice = 0;
   std::FILE* f = ApriInLettura(path, codice);
   if (!f) {
@@ -199,25 +207,65 @@ bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
   struct stat st {};
   const bool sized = ::fstat(::fileno(f), &st) == 0 && st.st_size >= 0;
   bool tooLarge = sized && std::uintmax_t(st.st_size) > maxSize;
-  if (sized && !tooLarge) bytes.reserve(std::size_t(st.st_size) + 1);
-  std::size_t size = 0;
+  std::size_t room = sized && !tooLarge ? spazio.Amplia(std::size_t(st.st_size) + 1) : 0;
   std::size_t n = 0;
   while (!tooLarge) {
-    if (bytes.capacity() == size) bytes.reserve(size + 65536);
-    bytes.resize(bytes.capacity());
-    n = std::fread(bytes.data() + size, 1, bytes.size() - size, f);
+    if (room == size) room = spazio.Amplia(size + 65536);
+    n = std::fread(spazio.Dati() + size, 1, room - size, f);
     size += n;
     tooLarge = size > maxSize;
     if (n == 0) break;
   }
-  bytes.resize(size);
   const bool ok = !tooLarge && !std::ferror(f);
   if (tooLarge) errno = EFBIG;
   if (!ok && error) *error = MsgNonLeggibile(path, errno);
   std::fclose(f);
+  if (!ok) size = 0;
+  return ok;
+}
+
+// A vector's room is zeroed as it is made part of the vector.
+struct SpazioVettore {
+  std::vector<std::uint8_t>& bytes;
+  std::size_t Amplia(std::size_t n) {
+    bytes.reserve(n);
+    bytes.resize(bytes.capacity());
+    return bytes.size();
+  }
+  std::uint8_t* Dati() { return bytes.data(); }
+};
+
+}  // namespace
+
+bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error, std::size_t maxSize) {
+  bytes.clear();
+  SpazioVettore spazio{bytes};
+  std::size_t size = 0;
+  const bool ok = LeggiIntero(path, spazio, size, error, maxSize);
+  bytes.resize(size);
+  if (!ok) bytes.shrink_to_fit();
+  return ok;
+}
+
+std::size_t FileLetto::Amplia(std::size_t n) {
+  if (n <= capienza_) return capienza_;
+  std::unique_ptr<std::uint8_t[]> nuovi = std::make_unique_for_overwrite<std::uint8_t[]>(n);
+  // Grown only when full: all the old room holds bytes read.
+  if (capienza_ > 0) std::memcpy(nuovi.get(), dati_.get(), capienza_);
+  dati_ = std::move(nuovi);
+  capienza_ = n;
+  return n;
+}
+
+bool FileLetto::Leggi(const std::string& path, std::string* error, std::size_t maxSize) {
+  dati_.reset();
+  size_ = capienza_ = 0;
+  std::size_t size = 0;
+  const bool ok = LeggiIntero(path, *this, size, error, maxSize);
+  size_ = size;
   if (!ok) {
-    bytes.clear();
-    bytes.shrink_to_fit();
+    dati_.reset();
+    capienza_ = 0;
   }
   return ok;
 }

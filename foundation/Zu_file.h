@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,27 @@ std::FILE* ApriInLettura(const std::string& path, int& codice);
 // reader bounded by what a legal file can hold never allocates for more.
 bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error = nullptr,
               std::size_t maxSize = SIZE_MAX);
+
+// A whole file's bytes, read as LoadFile reads them into room that nothing
+// zeroes first: a large file is read without writing its size in zeros
+// before the read writes it again.
+class FileLetto {
+ public:
+  // As LoadFile; on failure holds nothing.
+  bool Leggi(const std::string& path, std::string* error = nullptr, std::size_t maxSize = SIZE_MAX);
+  const std::uint8_t* data() const { return dati_.get(); }
+  std::size_t size() const { return size_; }
+  std::span<const std::uint8_t> Bytes() const { return {dati_.get(), size_}; }
+
+  // Room for at least `n` bytes, the bytes of a full room kept; the room now.
+  std::size_t Amplia(std::size_t n);
+  std::uint8_t* Dati() { return dati_.get(); }
+
+ private:
+  std::unique_ptr<std::uint8_t[]> dati_;
+  std::size_t size_ = 0;
+  std::size_t capienza_ = 0;
+};
 
 // A file written in pieces and put in place whole: the pieces go to a
 // temporary file in the same folder (the target's name with ".tmp" and six

@@ -1,8 +1,13 @@
 #include "model/Inviluppi.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
@@ -69,15 +74,98 @@ struct Estremi {
   }
 };
 
+#if defined(__SSE2__)
+// The stress resultants of a step are most of the records a load scans: the
+// largest and smallest M, T, N are found two fields at a time, each lane
+// kept as the scan one by one keeps it (a value is taken only when strictly
+// beyond the one kept, so a NaN never is). The nodes go in blocks, and each
+// extreme notes the last block that changed it: its first node holding the
+// final value is there (a node before holds less), and the value kept is
+// that node's, as the scan one by one keeps it.
+struct EstremiSollecitazioni {
+  // Lanes: Y (unused) and M; T and N.
+  __m128d maxYM, maxTN, minYM, minTN;
+
+  EstremiSollecitazioni(const Estremi& m, const Estremi& t, const Estremi& n)
+      : maxYM(_mm_set_pd(m.max, m.max)),
+        maxTN(_mm_set_pd(n.max, t.max)),
+        minYM(_mm_set_pd(m.min, m.min)),
+        minTN(_mm_set_pd(n.min, t.min)) {}
+  void Aggiorna(const SOLLECITAZIONI_NODO& x) {
+    const __m128d ym = _mm_loadu_pd(&x.Y);
+    const __m128d tn = _mm_loadu_pd(&x.T);
+    // max_pd(a, b) is a > b ? a : b; min_pd(a, b) is a < b ? a : b.
+    maxYM = _mm_max_pd(ym, maxYM);
+    maxTN = _mm_max_pd(tn, maxTN);
+    minYM = _mm_min_pd(ym, minYM);
+    minTN = _mm_min_pd(tn, minTN);
+  }
+};
+
+double Alto(__m128d v) { return _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)); }
+double Basso(__m128d v) { return _mm_cvtsd_f64(v); }
+// Bit 0 for the low lane, bit 1 for the high one: the lanes that differ.
+int Cambiate(__m128d ora, __m128d prima) { return _mm_movemask_pd(_mm_cmpneq_pd(ora, prima)); }
+
+// Extremes in the order max M, min M, max T, min T, max N, min N.
+constexpr std::size_t kNessunBlocco = SIZE_MAX;
+constexpr std::size_t kNodiBlocco = 16;
+
+// The first node from `da` whose field equals `valore`, taken when
+// `valore` lies strictly beyond the extreme kept.
+template <class Oltre>
+void PrimoNodo(const std::vector<SOLLECITAZIONI_NODO>& v, double SOLLECITAZIONI_NODO::*campo, double valore,
+               std::size_t da, double& estremo, std::int32_t& nodo, Oltre oltre) {
+  if (da == kNessunBlocco || !oltre(valore, estremo)) return;
+  for (std::size_t i = da; i < v.size(); ++i)
+    if (v[i].*campo == valore) {
+      estremo = v[i].*campo;
+      nodo = std::int32_t(i);
+      return;
+    }
+}
+
+void ScandisciSollecitazioni(const std::vector<SOLLECITAZIONI_NODO>& v, Estremi& m, Estremi& t, Estremi& n) {
+  EstremiSollecitazioni a(m, t, n);
+  std::array<std::size_t, 6> blocco;
+  blocco.fill(kNessunBlocco);
+  for (std::size_t inizio = 0; inizio < v.size(); inizio += kNodiBlocco) {
+    const EstremiSollecitazioni prima = a;
+    const std::size_t fine = std::min(v.size(), inizio + kNodiBlocco);
+    for (std::size_t i = inizio; i < fine; ++i) a.Aggiorna(v[i]);
+    const int maxYM = Cambiate(a.maxYM, prima.maxYM), minYM = Cambiate(a.minYM, prima.minYM);
+    const int maxTN = Cambiate(a.maxTN, prima.maxTN), minTN = Cambiate(a.minTN, prima.minTN);
+    if ((maxYM | minYM | maxTN | minTN) == 0) continue;
+    if (maxYM & 2) blocco[0] = inizio;
+    if (minYM & 2) blocco[1] = inizio;
+    if (maxTN & 1) blocco[2] = inizio;
+    if (minTN & 1) blocco[3] = inizio;
+    if (maxTN & 2) blocco[4] = inizio;
+    if (minTN & 2) blocco[5] = inizio;
+  }
+  const auto maggiore = [](double x, double y) { return x > y; };
+  const auto minore = [](double x, double y) { return x < y; };
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::M, Alto(a.maxYM), blocco[0], m.max, m.nodoMax, maggiore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::M, Alto(a.minYM), blocco[1], m.min, m.nodoMin, minore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::T, Basso(a.maxTN), blocco[2], t.max, t.nodoMax, maggiore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::T, Basso(a.minTN), blocco[3], t.min, t.nodoMin, minore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::N, Alto(a.maxTN), blocco[4], n.max, n.nodoMax, maggiore);
+  PrimoNodo(v, &SOLLECITAZIONI_NODO::N, Alto(a.minTN), blocco[5], n.min, n.nodoMin, minore);
+}
+#else
+void ScandisciSollecitazioni(const std::vector<SOLLECITAZIONI_NODO>& v, Estremi& m, Estremi& t, Estremi& n) {
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    m.Aggiorna(v[i].M, std::int32_t(i));
+    t.Aggiorna(v[i].T, std::int32_t(i));
+    n.Aggiorna(v[i].N, std::int32_t(i));
+  }
+}
+#endif
+
 void Sollecitazioni(std::size_t s) {
   if (s < RisSollecitazioni.size()) {
     Estremi m(DIAGRAMMA_MOMENTO, s), t(DIAGRAMMA_TAGLIO, s), n(DIAGRAMMA_SFORZO_NORMALE, s);
-    const std::vector<SOLLECITAZIONI_NODO>& v = RisSollecitazioni[s];
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      m.Aggiorna(v[i].M, std::int32_t(i));
-      t.Aggiorna(v[i].T, std::int32_t(i));
-      n.Aggiorna(v[i].N, std::int32_t(i));
-    }
+    ScandisciSollecitazioni(RisSollecitazioni[s], m, t, n);
     m.Salva(DIAGRAMMA_MOMENTO, s);
     t.Salva(DIAGRAMMA_TAGLIO, s);
     n.Salva(DIAGRAMMA_SFORZO_NORMALE, s);

@@ -597,7 +597,7 @@ std::optional<std::string> TrovaFileDati(const std::string& path, int& bareFile)
   return std::nullopt;
 }
 
-bool MagicAccettato(const std::vector<std::uint8_t>& bytes, const std::string& file) {
+bool MagicAccettato(std::span<const std::uint8_t> bytes, const std::string& file) {
   const std::size_t n = std::min(bytes.size(), kMagicConfronto);
   const char* testo = reinterpret_cast<const char*>(bytes.data());
   const std::string magic(testo, ::strnlen(testo, n));
@@ -723,7 +723,7 @@ std::vector<std::uint8_t> RisultatiCorrenti() {
 // With a reading switch off, the results `file` holds and the model does
 // not are kept for saving; those of an older release, whose section is in
 // an older form, cannot be written back: the saver asks instead.
-void TieniNonLetti(const std::string& file, const std::vector<std::uint8_t>& bytes, std::size_t inizio,
+void TieniNonLetti(const std::string& file, std::span<const std::uint8_t> bytes, std::size_t inizio,
                    const REC_LAVORO& letta, std::int32_t v) {
   const bool armatureNonLette = letta.risultatiArmature && !OpzLetturaArmature && Lavoro.risultati;
   if (!letta.risultati || (OpzLetturaRisultati && !armatureNonLette)) return;
@@ -756,7 +756,7 @@ struct Impronta {
   friend bool operator==(const Impronta&, const Impronta&) = default;
 };
 
-Impronta ImprontaDi(const std::vector<std::uint8_t>& bytes) { return {bytes.size(), ImprontaBytes(bytes)}; }
+Impronta ImprontaDi(std::span<const std::uint8_t> bytes) { return {bytes.size(), ImprontaBytes(bytes)}; }
 
 // The data file last read or written, its state on disk then and what it
 // held.
@@ -768,7 +768,7 @@ struct FileDatiNoto {
 std::optional<FileDatiNoto> fileDatiNoto;
 
 void RicordaFileDati(const std::string& path, const std::optional<StatoFile>& stato,
-                     const std::vector<std::uint8_t>& bytes) {
+                     std::span<const std::uint8_t> bytes) {
   if (stato)
     fileDatiNoto = FileDatiNoto{path, *stato, ImprontaDi(bytes)};
   else
@@ -869,7 +869,7 @@ std::optional<std::vector<std::uint8_t>> Testa(const std::string& path) {
 
 }  // namespace
 
-int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes) {
+int ProjectOpen(const std::string& path, FileLetto& bytes) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (fs::status(path, ec).type() == fs::file_type::not_found) {
@@ -898,18 +898,18 @@ int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes) {
     Avvisa(MsgNonValido(path));
     return 0;
   }
-  std::vector<std::uint8_t> letti;
+  FileLetto letti;
   std::string errore;
-  if (!LoadFile(path, letti, &errore, kMaxFileDati)) {
+  if (!letti.Leggi(path, &errore, kMaxFileDati)) {
     Avvisa(errore);
     return 0;
   }
   // The file may have changed since its header was checked.
-  if (letti.size() <= kDimensioneMinima || !MagicAccettato(letti, path)) {
+  if (letti.size() <= kDimensioneMinima || !MagicAccettato(letti.Bytes(), path)) {
     if (letti.size() <= kDimensioneMinima) Avvisa(MsgNonValido(path));
     return 0;
   }
-  bytes.swap(letti);
+  bytes = std::move(letti);
   return 1;
 }
 
@@ -919,7 +919,7 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   if (!file) return 0;
   // Taken before reading: a change made meanwhile is then seen at the next save.
   const std::optional<StatoFile> stato = GetStatoFile(*file);
-  std::vector<std::uint8_t> bytes;
+  FileLetto bytes;
   if (!ProjectOpen(*file, bytes)) return 0;
   dimensioneAttesa = bytes.size();
   // What the file does not hold (an older file lacks whole blocks and
@@ -940,9 +940,9 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   const std::size_t inizioRisultati = bytes.size() - r.Left();
   ApplicaOpzioniLettura();
   LeggiRisultati(r, v);
-  TieniNonLetti(*file, bytes, inizioRisultati, letta, v);
+  TieniNonLetti(*file, bytes.Bytes(), inizioRisultati, letta, v);
   AvvisaFessurazione(v);
-  RicordaFileDati(*file, stato, bytes);
+  RicordaFileDati(*file, stato, bytes.Bytes());
   LavoroModificato = 0;
   return 1;
 }

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class FileLetto;
+
 class ZuReader;
 class ZuWriter;
 
@@ -53,7 +55,7 @@ std::string MsgNonFileDati(const std::string& path);
 // carries a known magic); otherwise tells the user why ("File inesistente:
 // <path>" for a file that is not there, "Impossibile leggere il file <path>:
 // <reason>" for one that cannot be read) and returns 0.
-int ProjectOpen(const std::string& path, std::vector<std::uint8_t>& bytes);
+int ProjectOpen(const std::string& path, FileLetto& bytes);
 
 // Finds the data file for the chosen `path`, reads it into the model and
 // repairs it. A project file (a file named "<job>.zuq", whatever it holds,

@@ -345,6 +345,40 @@ TEST(ZuFile, AFileOverTheBoundIsRefusedUnread) {
   std::remove(path.c_str());
 }
 
+// The load's reader into unzeroed room gives what LoadFile gives: the same
+// bytes, refusals and messages, also for a file whose size says less than it
+// holds (a /proc file says 0), whose room grows as it is read.
+TEST(ZuFile, TheUnzeroedReaderReadsAsLoadFile) {
+  const std::string dir = ::testing::TempDir();
+  const std::string path = dir + "/zu_file_letto.bin";
+  const auto confronta = [](const std::string& file, std::size_t limite) {
+    SCOPED_TRACE(file + " bounded at " + std::to_string(limite));
+    std::vector<std::uint8_t> attesi;
+    std::string erroreAtteso;
+    const bool okAtteso = LoadFile(file, attesi, &erroreAtteso, limite);
+    FileLetto letto;
+    std::string errore;
+    EXPECT_EQ(letto.Leggi(file, &errore, limite), okAtteso);
+    EXPECT_EQ(errore, erroreAtteso);
+    EXPECT_EQ(std::vector<std::uint8_t>(letto.Bytes().begin(), letto.Bytes().end()), attesi);
+    return attesi.size();
+  };
+  for (const std::size_t n : {0, 1, 65535, 65536, 65537, 200001}) {
+    std::vector<std::uint8_t> scritti(n);
+    for (std::size_t i = 0; i < n; ++i) scritti[i] = std::uint8_t(i * 131 + i / 256);
+    ASSERT_TRUE(SaveFileAtomic(path, scritti));
+    EXPECT_EQ(confronta(path, SIZE_MAX), n);
+    if (n > 0) {
+      EXPECT_EQ(confronta(path, n - 1), 0u) << "over the bound";
+    }
+  }
+  EXPECT_EQ(confronta(dir + "/no/such/file", SIZE_MAX), 0u);
+  // The room of one byte that a size of 0 gives is full at once and grows,
+  // keeping that byte.
+  EXPECT_GT(confronta("/proc/self/cmdline", SIZE_MAX), 1u);
+  std::remove(path.c_str());
+}
+
 TEST(ZuFile, AFileIsReadIntoOneBufferOfItsSize) {
   // Finding the end must not regrow the buffer, which would copy it whole.
   const std::string path = ::testing::TempDir() + "/zu_file_64.bin";

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "foundation/Zu_stream.h"
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/RisultatiPassi.h"
 #include "ModelTestUtil.h"
 #include "tests/fixture/RisultatiDiProva.h"
 
@@ -113,6 +120,86 @@ TEST_F(Estremi, CheckStepWithoutSignChangeAndAnInnerMinimum) {
   EXPECT_EQ(VistaRisultati.QuotaNulloLavoro, -1.0);
   EXPECT_EQ(NodoMinPasso[DIAGRAMMA_PRESSIONI][0], 1);
   EXPECT_NEAR(p.ProfonditaMinimo, 0.0, kEps);
+}
+
+// The extremes of M, T and N of a step, as a scan node by node keeps them:
+// a value taken only when strictly beyond the one kept, from the start
+// values, a NaN never; then the sign rule. Compared bit for bit, so a zero
+// of the other sign or a later node of the same value is a fault.
+struct EstremoAtteso {
+  double max = -1e20, min = 1e20;
+  std::int32_t nodoMax = -1, nodoMin = -1;
+};
+
+EstremoAtteso ScansioneAttesa(const std::vector<double>& valori) {
+  EstremoAtteso e;
+  for (std::size_t i = 0; i < valori.size(); ++i) {
+    if (valori[i] > e.max) {
+      e.max = valori[i];
+      e.nodoMax = std::int32_t(i);
+    }
+    if (valori[i] < e.min) {
+      e.min = valori[i];
+      e.nodoMin = std::int32_t(i);
+    }
+  }
+  if (e.max * e.min >= 0) (e.max <= 0 ? e.nodoMax : e.nodoMin) = -1;
+  return e;
+}
+
+std::uint64_t Bit(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+TEST_F(Estremi, StressResultantExtremesMatchANodeByNodeScan) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  std::vector<std::pair<const char*, std::vector<double>>> casi = {
+      {"ties keep the first node", {1, 3, 3, -2, 3, -2}},
+      {"zeros of both signs, minus first", {-0.0, 0.0, 0.0, -0.0}},
+      {"zeros of both signs, plus first", {0.0, -0.0, -0.0, 0.0}},
+      {"NaNs anywhere", {nan, 2, nan, -1, 2, nan}},
+      {"only NaNs", {nan, nan, nan}},
+      {"beyond the start values", {-1e30, -1e20, 1e20, 1e30}},
+      {"at the start values only", {-1e20, 1e20}},
+      {"infinities", {inf, -inf, 5, inf, -inf}},
+      {"one node", {-4}},
+      {"an odd count, extremes last", {1, 2, 3, 4, 5, 6, 7, 8, -9}},
+      {"an even count, extremes in the second lane", {0.5, 9, 0.5, -9, 0.5, 9, 0.5, -9}},
+      {"no node", {}},
+  };
+  // Longer steps, whose extremes and ties fall in different stretches of nodes.
+  std::vector<double> ripetuti, zeri(40, -0.0), collina;
+  for (int i = 0; i < 53; ++i) ripetuti.push_back(i % 7 - 3.0);
+  zeri[17] = zeri[33] = 0.0;
+  zeri[38] = nan;
+  for (int i = 0; i < 48; ++i) collina.push_back(-(i - 30.0) * (i - 30.0));
+  casi.push_back({"ties in every stretch", ripetuti});
+  casi.push_back({"zeros of both signs over stretches", zeri});
+  casi.push_back({"one peak in a later stretch", collina});
+  Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+  for (const auto& [nome, valori] : casi) {
+    const std::int32_t k = r_.AggiungiPasso();
+    std::vector<SOLLECITAZIONI_NODO> nodi;
+    // M, T and N hold the values in three different orders.
+    for (std::size_t i = 0; i < valori.size(); ++i)
+      nodi.push_back({double(i), valori[i], valori[valori.size() - 1 - i], valori[(i + 1) % valori.size()]});
+    r_.Sollecitazioni(k, nodi);
+  }
+  CalcolaEstremiPassi();
+  for (std::size_t c = 0; c < casi.size(); ++c) {
+    const auto& [nome, valori] = casi[c];
+    for (const auto& [d, campo] : {std::pair{DIAGRAMMA_MOMENTO, &SOLLECITAZIONI_NODO::M},
+                                  std::pair{DIAGRAMMA_TAGLIO, &SOLLECITAZIONI_NODO::T},
+                                  std::pair{DIAGRAMMA_SFORZO_NORMALE, &SOLLECITAZIONI_NODO::N}}) {
+      SCOPED_TRACE(std::string(nome) + ", diagram " + std::to_string(d));
+      std::vector<double> colonna;
+      for (const SOLLECITAZIONI_NODO& n : RisSollecitazioni[c]) colonna.push_back(n.*campo);
+      const EstremoAtteso e = ScansioneAttesa(colonna);
+      EXPECT_EQ(Bit(MaxPasso[d][c]), Bit(e.max)) << MaxPasso[d][c] << " for " << e.max;
+      EXPECT_EQ(Bit(MinPasso[d][c]), Bit(e.min)) << MinPasso[d][c] << " for " << e.min;
+      EXPECT_EQ(NodoMaxPasso[d][c], e.nodoMax);
+      EXPECT_EQ(NodoMinPasso[d][c], e.nodoMin);
+    }
+  }
 }
 
 // A damaged file may hold any two displacement counts: their sum neither

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "foundation/U_errori.h"
+#include "foundation/Zu_file.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_unita.h"
@@ -345,9 +346,9 @@ TEST_F(FileDati, AHugeFileIsRefusedUnreadWithItsMessage) {
 TEST_F(FileDati, A217ByteFileWithAGoodMagicPassesTheFirstTests) {
   Bytes b = Prefisso(ProjectBytes(), 217);
   WriteBytes(cartella.Dati(), b);
-  Bytes letti;
+  FileLetto letti;
   EXPECT_EQ(ProjectOpen(cartella.Dati().string(), letti), 1);
-  EXPECT_EQ(letti, b);
+  EXPECT_EQ(Bytes(letti.Bytes().begin(), letti.Bytes().end()), b);
   EXPECT_TRUE(cartella.Testi().empty());
   // Its body does not hold the model: refused, model cleared.
   EXPECT_EQ(Carica(cartella), 0);
