@@ -232,8 +232,9 @@ struct AGGANCI {
   // The report styles: they take the settings file's kept style block
   // (STILI_RELAZIONE::Blocco) once the settings are read, and give theirs
   // back, in the same form, before the settings are written. None: the
-  // block stays as read.
-  std::function<void(std::span<const std::uint8_t> blocco)> stiliLetti;
+  // block stays as read. `stiliLetti` says whether it took the block's
+  // styles (false: it holds its defaults instead).
+  std::function<bool(std::span<const std::uint8_t> blocco)> stiliLetti;
   std::function<std::vector<std::uint8_t>()> stiliDaSalvare;
 };
 AGGANCI& Agganci();

@@ -20,6 +20,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/ui/Frm_errori.h"
 #include "model/Dati.h"
+#include "model/LavoroAperto.h"
 #include "model/OsservatoriRisultati.h"
 #include "model/StatoModello.h"
 #include "model/U_statusfile.h"
@@ -54,10 +55,20 @@ void StrumentoMancante(const std::string& path) {
   MsgOk("Applicativo <" + nome + ext + "> non presente nella cartella Velmo.", "");
 }
 
-// The sibling tools write into the job folder: a project never saved has none.
+// The sibling tools write into the job folder: a project never saved has
+// none, and another job's folder put at its path is not handed to them.
 bool HaCartella() {
-  if (!CartellaLavoro.GetCartellaLavoro().empty()) return true;
-  MsgOk(InLingua("Salvare il lavoro prima di avviare l'applicativo.", "Save the project before starting the tool."), "");
+  if (CartellaLavoro.GetCartellaLavoro().empty()) {
+    MsgOk(InLingua("Salvare il lavoro prima di avviare l'applicativo.", "Save the project before starting the tool."),
+          "");
+    return false;
+  }
+  const std::string perche = MotivoCartellaAltrui();
+  if (perche.empty()) return true;
+  MsgOk(InLingua("L'applicativo non è stato avviato: ", "The tool was not started: ") + perche +
+            InLingua("\nCon \"Salva con nome\" il progetto aperto avrà di nuovo una cartella sua.",
+                     "\n\"Save as\" gives the open project a folder of its own again."),
+        "");
   return false;
 }
 

@@ -98,6 +98,82 @@ void RiprendiStili() {
   if (LeggiStili(r, stili) == EsitoLettura::Completa) Impostazioni.stiliRelazione = std::move(stili);
 }
 
+// Another copy of the program (a second window on another job) writes the
+// same two files: each save writes what this copy changed since it last read
+// or wrote them over what they hold now, so that a choice made and saved in
+// the other copy (a language, a report style, a recent project) is not put
+// back by this one's older values. What this copy held at its last read or
+// write: the settings, and the recent list as the file holds it; then the
+// recent-list changes made since, to be made again on the file's list.
+std::optional<IMPOSTAZIONI> impostazioniNote;
+std::optional<std::vector<std::string>> recentiNoti;
+struct CambioRecenti {
+  bool aggiunto;  // put first; otherwise taken out
+  std::string path;
+};
+std::vector<CambioRecenti> recentiCambiati;
+
+void Aggiungi(std::vector<std::string>& lista, const std::string& path) {
+  if (auto it = std::find(lista.begin(), lista.end(), path); it != lista.end()) lista.erase(it);
+  lista.insert(lista.begin(), path);
+  if (lista.size() > kMaxRecenti) lista.resize(kMaxRecenti);
+}
+
+// What a file of this copy's settings may replace: each setting this copy
+// changed since `note` is its own, the rest as `suDisco` has it; each report
+// style apart while the three hold as many.
+IMPOSTAZIONI Unite(const IMPOSTAZIONI& nostre, const IMPOSTAZIONI& note, const IMPOSTAZIONI& suDisco) {
+  IMPOSTAZIONI unite = suDisco;
+  const auto nostra = [&](auto campo) {
+    if (nostre.*campo != note.*campo) unite.*campo = nostre.*campo;
+  };
+  nostra(&IMPOSTAZIONI::lingua);
+  nostra(&IMPOSTAZIONI::opzioniSfondo);
+  nostra(&IMPOSTAZIONI::coloreFinestra);
+  nostra(&IMPOSTAZIONI::disattivaEstensione);
+  const auto& stili = nostre.stiliRelazione.stili;
+  const auto& stiliNoti = note.stiliRelazione.stili;
+  auto& stiliUniti = unite.stiliRelazione.stili;
+  if (stili.size() == stiliNoti.size() && stili.size() == stiliUniti.size()) {
+    for (std::size_t i = 0; i < stili.size(); ++i)
+      if (stili[i] != stiliNoti[i]) stiliUniti[i] = stili[i];
+  } else if (stili != stiliNoti) {
+    stiliUniti = stili;
+  }
+  if (nostre.stiliRelazione.formatoColonne != note.stiliRelazione.formatoColonne)
+    unite.stiliRelazione.formatoColonne = nostre.stiliRelazione.formatoColonne;
+  return unite;
+}
+
+// The settings to write: this copy's own when nothing was read or the file
+// is as this copy last left it (or cannot be read whole: then it is replaced).
+IMPOSTAZIONI ImpostazioniDaScrivere() {
+  std::vector<std::uint8_t> bytes;
+  if (!impostazioniNote || !LoadFile(PathImpostazioni(), bytes, nullptr, kMaxFileImpostazioni)) return Impostazioni;
+  IMPOSTAZIONI suDisco = *impostazioniNote;
+  if (LeggiImpostazioniDa(bytes, suDisco) != EsitoLettura::Completa || suDisco == *impostazioniNote)
+    return Impostazioni;
+  return Unite(Impostazioni, *impostazioniNote, suDisco);
+}
+
+// The recent list to write: this copy's while the file holds what this copy
+// last read or wrote; otherwise the file's, with this copy's changes since
+// made on it.
+std::vector<std::string> RecentiDaScrivere() {
+  std::vector<std::uint8_t> bytes;
+  if (!LoadFile(PathRecenti(), bytes, nullptr, kMaxFileRecenti)) return *ListaRecenti;
+  std::vector<std::string> lista =
+      LeggiRecentiDa(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (lista == recentiNoti) return *ListaRecenti;
+  for (const CambioRecenti& c : recentiCambiati) {
+    if (c.aggiunto)
+      Aggiungi(lista, c.path);
+    else
+      std::erase(lista, c.path);
+  }
+  return lista;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> STILI_RELAZIONE::Blocco() const {
@@ -180,12 +256,26 @@ void LeggiImpostazioni() {
                         : "The settings file holds an invalid number of report styles: the default styles are kept.",
             "");
   }
-  if (const auto& letti = Agganci().stiliLetti) letti(Impostazioni.stiliRelazione.Blocco());
+  const STILI_RELAZIONE letti = Impostazioni.stiliRelazione;
+  const auto& prendi = Agganci().stiliLetti;
+  const bool presi = !prendi || prendi(letti.Blocco());
+  // The styles as the report gives them back, so that only an edit since
+  // counts as this copy's change; but where the report did not take the
+  // file's styles (none, or not as it wants them) and holds its defaults,
+  // these are this copy's, and the file gets them.
+  RiprendiStili();
+  Impostazioni.lingua = Lingua;
+  impostazioniNote = Impostazioni;
+  if (!presi) impostazioniNote->stiliRelazione = letti;
   std::vector<std::uint8_t> recenti;
+  recentiNoti.reset();
+  recentiCambiati.clear();
   if (LeggiFile(PathRecenti(), kMaxFileRecenti, recenti,
                 "L'elenco dei file recenti è troppo grande per essere valido: non è stato letto.",
-                "The recent-file list is too large to be valid: it was not read."))
+                "The recent-file list is too large to be valid: it was not read.")) {
     ListaRecenti = LeggiRecentiDa(std::string_view(reinterpret_cast<const char*>(recenti.data()), recenti.size()));
+    recentiNoti = ListaRecenti;
+  }
 }
 
 bool SalvaImpostazioni(std::string* errore) {
@@ -193,19 +283,32 @@ bool SalvaImpostazioni(std::string* errore) {
   std::filesystem::create_directories(CartellaImpostazioni(), ec);
   Impostazioni.lingua = Lingua;
   RiprendiStili();
-  bool ok = SaveFileAtomic(PathImpostazioni(), ScriviImpostazioniIn(Impostazioni), errore);
-  if (ListaRecenti) ok = SaveFileAtomic(PathRecenti(), Bytes(ScriviRecentiIn(*ListaRecenti)), errore) && ok;
+  // The language and the looks this copy shows stay as they are; the file
+  // takes the other copy's choices too.
+  bool ok = SaveFileAtomic(PathImpostazioni(), ScriviImpostazioniIn(ImpostazioniDaScrivere()), errore);
+  if (ok) impostazioniNote = Impostazioni;
+  if (ListaRecenti) {
+    const std::vector<std::string> lista = RecentiDaScrivere();
+    const std::string testo = ScriviRecentiIn(lista);
+    if (SaveFileAtomic(PathRecenti(), Bytes(testo), errore)) {
+      ListaRecenti = lista;
+      recentiNoti = LeggiRecentiDa(testo);
+      recentiCambiati.clear();
+    } else {
+      ok = false;
+    }
+  }
   return ok;
 }
 
 void AggiungiRecente(const std::string& path) {
   if (!ListaRecenti) ListaRecenti.emplace();
-  std::vector<std::string>& lista = *ListaRecenti;
-  if (auto it = std::find(lista.begin(), lista.end(), path); it != lista.end()) lista.erase(it);
-  lista.insert(lista.begin(), path);
-  if (lista.size() > kMaxRecenti) lista.resize(kMaxRecenti);
+  Aggiungi(*ListaRecenti, path);
+  recentiCambiati.push_back({true, path});
 }
 
 void RimuoviRecente(const std::string& path) {
-  if (ListaRecenti) std::erase(*ListaRecenti, path);
+  if (!ListaRecenti) return;
+  std::erase(*ListaRecenti, path);
+  recentiCambiati.push_back({false, path});
 }

@@ -90,8 +90,12 @@ extern std::optional<std::vector<std::string>> ListaRecenti;
 void LeggiImpostazioni();
 // Takes the report styles back into the style block, then writes both files
 // atomically (the folder is made when missing); a recent list that does not
-// exist is not written. False, with the reason in `errore`, when a file
-// could not be written.
+// exist is not written. Another copy of the program may have written them
+// since this one read or wrote them: then each file takes what this copy
+// changed since (a setting, a report style, a project opened or taken out
+// of the list) over what it holds, and the recent list in memory becomes
+// the one written. False, with the reason in `errore`, when a file could
+// not be written.
 bool SalvaImpostazioni(std::string* errore = nullptr);
 // Puts `path` first in the recent list (made when missing), dropping the
 // first equal entry (paths compare exactly: Linux paths are case-sensitive)

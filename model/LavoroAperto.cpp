@@ -114,15 +114,30 @@ std::string MotivoCartellaAltrui() {
                   "the folder " + cartella + " is no longer the open job's: another program moved or replaced it.");
 }
 
-bool ScritturaNelLavoroConsentita(const std::string& file) {
+namespace {
+
+// Whether `file` lies in the folder now at the job folder's path while that
+// folder is another job's; then the user is told that the file "was not
+// written" (or read: `fattoIt`, `fattoEn`), and why.
+bool NelLavoroAltrui(const std::string& file, const std::string& fattoIt, const std::string& fattoEn) {
   const std::string perche = MotivoCartellaAltrui();
-  if (perche.empty()) return true;
+  if (perche.empty()) return false;
   const std::optional<Identita> altrui = IdentitaDi(CartellaLavoro.GetCartellaLavoro());
-  if (!altrui || !Dentro(file, *altrui)) return true;
-  MsgOk(InLingua("Il file " + file + " non è stato scritto: ", "The file " + file + " was not written: ") + perche +
+  if (!altrui || !Dentro(file, *altrui)) return false;
+  MsgOk(InLingua("Il file " + file + " " + fattoIt + ": ", "The file " + file + " " + fattoEn + ": ") + perche +
             InLingua("\nI suoi file restano come sono. Con \"Salva con nome\" il progetto aperto avrà di nuovo una "
                      "cartella sua.",
                      "\nIts files stay as they are. \"Save as\" gives the open project a folder of its own again."),
         "");
-  return false;
+  return true;
+}
+
+}  // namespace
+
+bool ScritturaNelLavoroConsentita(const std::string& file) {
+  return !NelLavoroAltrui(file, "non è stato scritto", "was not written");
+}
+
+bool LetturaDalLavoroConsentita(const std::string& file) {
+  return !NelLavoroAltrui(file, "non è stato letto", "was not read");
 }

@@ -9,7 +9,8 @@
 // filing, an exported drawing, a print to a file) asks this first: another
 // folder that another program put at the job folder's path (a sync client,
 // a colleague restoring a backup, a file manager) is another job's, and is
-// not written into without the user's word.
+// not written into without the user's word; nor does the open project take
+// a site or a profile from its files, nor a sibling tool get it to write in.
 
 #include <string>
 
@@ -44,3 +45,9 @@ std::string MotivoCartellaAltrui();
 // folder's path (by what the folders are, however the path spells them) and
 // that folder is not the open job's. True otherwise: nothing is written here.
 bool ScritturaNelLavoroConsentita(const std::string& file);
+// Before the open project takes something from the file `file` of its job
+// folder (the seismic site, a steel profile): false, with the user told
+// which file was not read and why, when `file` lies in the folder now at the
+// job folder's path and that folder is another job's, whose site or
+// profiles are not the open project's. True otherwise.
+bool LetturaDalLavoroConsentita(const std::string& file);

@@ -9,6 +9,7 @@
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_stream.h"
+#include "model/LavoroAperto.h"
 #include "model/U_statusfile.h"
 
 namespace {
@@ -82,6 +83,7 @@ ProfiloSezione DatiSezione(const cProfilato& p) {
 
 int ImportaProfilato(const StatusFile& status, const std::string& nomeFile, cProfilato& p) {
   const std::string path = status.GetPath("") + nomeFile;
+  if (!LetturaDalLavoroConsentita(path)) return 0;
   std::error_code ec;
   // A file that is there but cannot be taken leaves the import undone, as a
   // missing one does; one that cannot be read says why.

@@ -72,5 +72,6 @@ ProfiloSezione DatiSezione(const cProfilato& p);
 // Reads the profile file `nomeFile` of the job folder into `p` and says
 // "Importato profilato <name>". A missing or malformed file is said so
 // instead, one that cannot be read with the path and why on a line below,
-// and leaves `p` as it was. Returns 1 or 0.
+// and leaves `p` as it was; so does the file of another job's folder put at
+// the job folder's path (LetturaDalLavoroConsentita). Returns 1 or 0.
 int ImportaProfilato(const StatusFile& status, const std::string& nomeFile, cProfilato& p);

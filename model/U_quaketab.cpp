@@ -8,6 +8,7 @@
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_stream.h"
+#include "model/LavoroAperto.h"
 #include "model/U_statusfile.h"
 
 cQuakeTaba ParametriSito;
@@ -160,6 +161,7 @@ const char* TestoTipoOpera(int tipo, bool inglese) {
 
 int ImportaParametriSito(const StatusFile& status, cQuakeTaba& sito) {
   const std::string path = PathQuakeTab(status);
+  if (!LetturaDalLavoroConsentita(path)) return 0;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && !ec) {
     MsgOk(kManca, "");

@@ -81,7 +81,9 @@ const char* TestoTipoOpera(int tipo, bool inglese = false);
 
 // Reads the job folder's "QuakeTab.bin" into `sito`. A missing or malformed
 // file is said so to the user, one that cannot be read ("Impossibile leggere
-// il file <path>: <reason>") with why, and leaves `sito` as it was. Returns 1 or 0.
+// il file <path>: <reason>") with why, and leaves `sito` as it was; so does
+// the file of another job's folder put at the job folder's path
+// (LetturaDalLavoroConsentita). Returns 1 or 0.
 int ImportaParametriSito(const StatusFile& status, cQuakeTaba& sito);
 // Writes `sito` into the job folder's "QuakeTab.bin", atomically. Returns 1,
 // or 0 with the reason in `error` (the old file, if any, is kept).

@@ -18,8 +18,10 @@ void InstallaComandiRelazione() {
   // held before (a second main window of a test run starts clean too).
   a.stiliLetti = [](std::span<const std::uint8_t> blocco) {
     cOpzFormato letti;
-    if (!letti.Read(blocco)) letti.SetDefault(FontBaseStili());
+    const bool presi = letti.Read(blocco);
+    if (!presi) letti.SetDefault(FontBaseStili());
     OpzioniFormato = letti;
+    return presi;
   };
   a.stiliDaSalvare = [] { return OpzioniFormato.Write(); };
 }

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "app/ComandiPrincipali.h"
 #include "app/U_frmgrafica.h"
@@ -16,10 +18,13 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
 #include "model/Dati.h"
+#include "model/U_profilato.h"
+#include "model/U_quaketab.h"
 #include "model/U_statusfile.h"
 #include "platform/qt/QtDataChange.h"
 #include "tests/app/FinestraDiProva.h"
 #include "tests/common/WindowKit.h"
+#include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/RisultatiDiProva.h"
 
@@ -75,6 +80,129 @@ TEST_F(Commands, SiblingToolsStartWithTheJobOrSayWhatIsMissing) {
   EXPECT_EQ(Testi().back(), "Il file creato va poi importato nella finestra <Opzioni Sisma>.");
   using Avvio = std::pair<std::string, std::string>;
   EXPECT_EQ(ui.Started(), (std::vector<Avvio>{{sisma.Path(), "/lavori/muroÔ1/"}, {profili.Path(), "/lavori/muroÔ1/_P"}}));
+}
+
+// The job folder's path holding, after another program's act, another
+// job's folder: the open project takes no seismic site and no steel profile
+// from its files (whatever window asks, they are read by these functions),
+// and no sibling tool is started to write into it; the user is told which
+// folder and why. Where the folder is still the job's, they are its own.
+class CartellaCambiata : public FinestraTest {
+ protected:
+  void SetUp() override {
+    FinestraTest::SetUp();
+    ScriviImpostazioni({});
+    Avvia();
+    ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
+  }
+  // The files a sibling tool leaves in the job folder of `cartella`, each
+  // naming the job `nome`.
+  static void FileDegliStrumenti(const fs::path& cartella, const std::string& nome) {
+    StatusFile status;
+    status.SetCartellaLavoro(cartella.string() + ".zuq");
+    cQuakeTaba sito;
+    sito.Comune = nome;
+    ASSERT_EQ(SalvaParametriSito(status, sito), 1);
+    for (const char* file : {kFileProfiloCordolo, kFileProfiloPuntone, kFileProfiloSezione})
+      WriteBytes(cartella / file, FileProfilato(nome, {200, 200, 9, 15, 18, 78.1, 61.3, 5696, 2003, 569.6, 200.3, 8.54, 5.07}, 1, 0));
+  }
+  // "Altro" and "Paratia" in a fresh folder, each with its tools' files;
+  // "Paratia" open.
+  fs::path DueLavori(const std::string& k) {
+    const fs::path c = lavori.Path() / k;
+    fs::create_directory(c);
+    DatiGenerali.progetto = "altro";
+    SalvaProgetto(k + "/Altro");
+    FileDegliStrumenti(c / "Altro", "Altro");
+    ui.QueueAnswer(IDYES);
+    Nuovo1Click(*finestra);
+    DatiGenerali.progetto = "paratia";
+    SalvaProgetto(k + "/Paratia");
+    FileDegliStrumenti(c / "Paratia", "Paratia");
+    return c;
+  }
+};
+
+TEST_F(CartellaCambiata, NoSiteOrProfileIsTakenFromAnotherJobsFolderNorAToolStartedOnIt) {
+  const Strumento sisma(GetSeismicToolPath());
+  const Strumento profili(GetProfileToolPath());
+  struct Evento {
+    const char* nome;
+    bool altrui;  // the folder at the job's path is not the open job's
+    std::function<void(const fs::path&)> fai;
+  } eventi[] = {
+      {"unchanged", false, [](const fs::path&) {}},
+      {"another job in its place", true,
+       [](const fs::path& c) {
+         fs::rename(c / "Paratia", c / "Spostata");
+         fs::rename(c / "Altro", c / "Paratia");
+       }},
+      {"a link to another job in its place", true,
+       [](const fs::path& c) {
+         fs::rename(c / "Paratia", c / "Spostata");
+         fs::create_directory_symlink("Altro", c / "Paratia");
+       }},
+      {"moved, a link to it in its place", false,
+       [](const fs::path& c) {
+         fs::rename(c / "Paratia", c / "Spostata");
+         fs::create_directory_symlink("Spostata", c / "Paratia");
+       }},
+  };
+  using Lettore = std::function<std::optional<std::string>()>;  // the job named by what was read
+  const auto profilo = [](const char* file) -> Lettore {
+    return [file]() -> std::optional<std::string> {
+      cProfilato p;
+      if (!ImportaProfilato(CartellaLavoro, file, p)) return std::nullopt;
+      return p.Nome;
+    };
+  };
+  const std::pair<const char*, Lettore> lettori[] = {
+      {"site", []() -> std::optional<std::string> {
+         cQuakeTaba sito;
+         if (!ImportaParametriSito(CartellaLavoro, sito)) return std::nullopt;
+         return sito.Comune;
+       }},
+      {"capping-beam profile", profilo(kFileProfiloCordolo)},
+      {"strut profile", profilo(kFileProfiloPuntone)},
+      {"wall profile", profilo(kFileProfiloSezione)},
+  };
+  const Comando strumenti[] = {Comando::ImportaParametriSismici, Comando::ProfilatoParatia, Comando::ProfilatoCordoli,
+                               Comando::ProfilatoPuntoni};
+  int k = 0;
+  for (const Evento& e : eventi) {
+    SCOPED_TRACE(e.nome);
+    const fs::path c = DueLavori("caso" + std::to_string(++k));
+    e.fai(c);
+    const std::string cartella = (c / "Paratia").string();
+    const auto detto = [&](std::size_t da) {
+      for (std::size_t i = da; i < ui.Messages().size(); ++i)
+        if (ui.Messages()[i].text.find(cartella + " ") != std::string::npos) return true;
+      return false;
+    };
+    for (const auto& [nome, leggi] : lettori) {
+      SCOPED_TRACE(nome);
+      const std::size_t messaggi = ui.Messages().size();
+      const std::optional<std::string> letto = leggi();
+      if (e.altrui) {
+        EXPECT_EQ(letto, std::nullopt) << "taken from another job's folder";
+        EXPECT_TRUE(detto(messaggi)) << "not told that " << cartella << " is not the open job's";
+      } else {
+        EXPECT_EQ(letto, "Paratia");
+      }
+    }
+    for (Comando s : strumenti) {
+      SCOPED_TRACE(int(s));
+      const std::size_t avviati = ui.Started().size(), messaggi = ui.Messages().size();
+      EseguiComando(s);
+      if (e.altrui) {
+        EXPECT_EQ(ui.Started().size(), avviati) << "a tool started on another job's folder";
+        EXPECT_TRUE(detto(messaggi)) << "not told that " << cartella << " is not the open job's";
+      } else {
+        ASSERT_EQ(ui.Started().size(), avviati + 1);
+        EXPECT_TRUE(ui.Started().back().second.starts_with(cartella + "/"));
+      }
+    }
+  }
 }
 
 TEST_F(Commands, MissingDocumentsAreTold) {

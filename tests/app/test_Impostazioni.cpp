@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -218,7 +219,10 @@ TEST_F(SettingsFiles, TheReportStylesTakeTheBlockAfterReadingAndGiveItBackWholeB
   Impostazioni = Piene();
   ASSERT_TRUE(SalvaImpostazioni());
   std::vector<std::uint8_t> preso;
-  Agganci().stiliLetti = [&](std::span<const std::uint8_t> b) { preso.assign(b.begin(), b.end()); };
+  Agganci().stiliLetti = [&](std::span<const std::uint8_t> b) {
+    preso.assign(b.begin(), b.end());
+    return true;
+  };
   Impostazioni = {};
   LeggiImpostazioni();
   EXPECT_EQ(preso, Piene().stiliRelazione.Blocco());
@@ -282,6 +286,110 @@ TEST_F(SettingsFiles, HugeFilesAreRefusedUnreadWithAMessage) {
     EXPECT_LT(costo.megabyte, 100.0);
     std::filesystem::remove(c.file);
   }
+}
+
+// Another copy of the program (a second window on another job) reads the
+// same files at its start and writes them at each open, save and exit.
+// What one copy changed and saved is not put back by the other's save of
+// older values: each writes what it changed over what the files hold.
+struct CambioImpostazioni {
+  std::function<void(IMPOSTAZIONI&)> impostazioni = [](IMPOSTAZIONI&) {};
+  std::string apre, toglie;  // a project put first in the recent list, or taken out
+  void In(IMPOSTAZIONI& imp, std::vector<std::string>& recenti) const {
+    impostazioni(imp);
+    if (!toglie.empty()) std::erase(recenti, toglie);
+    if (!apre.empty()) {
+      std::erase(recenti, apre);
+      recenti.insert(recenti.begin(), apre);
+    }
+  }
+  // As this copy of the program makes it.
+  void Fai() const {
+    Impostazioni.lingua = Lingua;
+    impostazioni(Impostazioni);
+    Lingua = Impostazioni.lingua;
+    if (!toglie.empty()) RimuoviRecente(toglie);
+    if (!apre.empty()) AggiungiRecente(apre);
+  }
+};
+
+class DueCopie : public SettingsFiles {
+ protected:
+  void Scrivi(const IMPOSTAZIONI& imp, const std::vector<std::string>& recenti) {
+    WriteBytes(PathImpostazioni(), ScriviImpostazioniIn(imp));
+    WriteText(PathRecenti(), ScriviRecentiIn(recenti));
+  }
+  std::pair<IMPOSTAZIONI, std::vector<std::string>> Leggi() {
+    IMPOSTAZIONI imp;
+    EXPECT_EQ(LeggiImpostazioniDa(ReadBytes(PathImpostazioni()), imp), EsitoLettura::Completa);
+    return {imp, LeggiRecentiDa(ReadText(PathRecenti()))};
+  }
+  // Both copies read the files; the other changes and saves, then this one.
+  // What the files then hold, and what they should hold.
+  auto DueSalvataggi(const CambioImpostazioni& altra, const CambioImpostazioni& nostra) {
+    IMPOSTAZIONI inizio = Piene();
+    inizio.lingua = 0;
+    const std::vector<std::string> recenti{"/a.zuq", "/b.zuq", "/c.zuq"};
+    std::filesystem::create_directories(CartellaImpostazioni());
+    Scrivi(inizio, recenti);
+    Lingua = 0;
+    LeggiImpostazioni();
+    auto [suoi, suoiRecenti] = Leggi();
+    altra.In(suoi, suoiRecenti);
+    Scrivi(suoi, suoiRecenti);
+    nostra.Fai();
+    EXPECT_TRUE(SalvaImpostazioni());
+    IMPOSTAZIONI attese = inizio;
+    std::vector<std::string> attesi = recenti;
+    altra.In(attese, attesi);
+    nostra.In(attese, attesi);
+    return std::pair{Leggi(), std::pair{attese, attesi}};
+  }
+};
+
+TEST_F(DueCopie, WhatAnotherCopySavedMeanwhileSurvivesThisCopysSave) {
+  const auto colore = [](TColor c) { return [c](IMPOSTAZIONI& i) { i.coloreFinestra = c; }; };
+  const auto stile = [](std::size_t k, std::uint8_t v) {
+    return [k, v](IMPOSTAZIONI& i) { i.stiliRelazione.stili[k][100] = v; };
+  };
+  struct Caso {
+    const char* nome;
+    CambioImpostazioni altra, nostra;
+  } casi[] = {
+      {"the language there, the window colour here", {[](IMPOSTAZIONI& i) { i.lingua = 1; }}, {colore(0x0000AA00)}},
+      {"a report style there, another here", {stile(0, 9)}, {stile(2, 7)}},
+      {"the column format there, a style here",
+       {[](IMPOSTAZIONI& i) { i.stiliRelazione.formatoColonne = 1; }}, {stile(1, 3)}},
+      {"the background there, the extension switch here",
+       {[](IMPOSTAZIONI& i) { i.opzioniSfondo = {0x00FF0000, 0x0000FF00, 0, 3, 0}; }},
+       {[](IMPOSTAZIONI& i) { i.disattivaEstensione = 0; }}},
+      {"the same colour both: this copy's, saved last", {colore(0x00111111)}, {colore(0x00222222)}},
+      {"a project opened there, another here", {.apre = "/altro.zuq"}, {.apre = "/questo.zuq"}},
+      {"a project gone there, one opened here", {.toglie = "/b.zuq"}, {.apre = "/c.zuq"}},
+      {"taken out there, opened again here", {.toglie = "/a.zuq"}, {.apre = "/a.zuq"}},
+      {"opened there, taken out here", {.apre = "/altro.zuq"}, {.toglie = "/altro.zuq"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const auto [salvati, attesi] = DueSalvataggi(c.altra, c.nostra);
+    EXPECT_EQ(salvati.first, attesi.first);
+    EXPECT_EQ(salvati.second, attesi.second);
+  }
+  EXPECT_TRUE(ui.Messages().empty());
+}
+
+// This copy's own save does not make the values it showed its changes: the
+// other copy's next save is kept by this copy's next one.
+TEST_F(DueCopie, AfterItsSaveThisCopyStillWritesOnlyWhatItChanged) {
+  DueSalvataggi({}, {.apre = "/questo.zuq"});
+  auto [suoi, suoiRecenti] = Leggi();
+  suoi.lingua = 1;
+  suoiRecenti.insert(suoiRecenti.begin(), "/altro.zuq");
+  Scrivi(suoi, suoiRecenti);
+  ASSERT_TRUE(SalvaImpostazioni());
+  EXPECT_EQ(Leggi(), std::pair(suoi, suoiRecenti));
+  EXPECT_EQ(Lingua, 0) << "this copy's language stays as it shows it";
+  EXPECT_EQ(ListaRecenti, suoiRecenti) << "the recent list shows the other copy's project too";
 }
 
 TEST_F(SettingsFiles, AnUnwritableFolderIsReported) {
