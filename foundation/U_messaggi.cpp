@@ -134,6 +134,10 @@ constexpr const char* kEnglish[] = {
 constexpr std::size_t kTipoTirante = 1160 - 1100;
 constexpr const char* kTipoTiranteIt = "Tipologia di tirante n° %d non realizzabile";
 constexpr const char* kTipoTiranteEn = "Anchor type n° %d cannot be built";
+// A strut row its rule refuses, by the row's number from 1.
+constexpr std::size_t kPuntone = 1161 - 1100;
+constexpr const char* kPuntoneIt = "Fila puntoni n° %d non realizzabile";
+constexpr const char* kPuntoneEn = "Props row n° %d cannot be built";
 
 template <std::size_t N>
 void FillMessages(const char* const (&texts)[N]) {
@@ -150,9 +154,11 @@ void SetErrorMessages() {
   }
   FillMessages(kItaliano);
   MessaggiErrore[kTipoTirante] = kTipoTiranteIt;
+  MessaggiErrore[kPuntone] = kPuntoneIt;
 }
 
 void SetErrorMessagesEnglish() {
   FillMessages(kEnglish);
   MessaggiErrore[kTipoTirante] = kTipoTiranteEn;
+  MessaggiErrore[kPuntone] = kPuntoneEn;
 }
