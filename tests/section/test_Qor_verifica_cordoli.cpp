@@ -228,6 +228,8 @@ TEST_F(Cordolo, StemWallWithoutAnchorsChecksNothing) {
     FileTiranti.Clear();
     if (c.tiranti) FileTiranti.Add(FILE_TIRANTI());
     Beton(0, 40.0, 60.0).Mv = 1e6;
+    // The anchors' beam holds.
+    Beton(1, 40.0, 60.0);
     RisCordoli[0].FSv = -7.0;
     ClearErrors();
     CheckCordoli(1);
