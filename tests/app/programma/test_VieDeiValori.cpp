@@ -67,6 +67,7 @@
 #include "model/Zu_files.h"
 #include "platform/qt/QtDataChange.h"
 #include "report/Qorrel2.h"
+#include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/app/programma/SezioniDiProva.h"
 #include "tests/common/Parti.h"
@@ -891,6 +892,29 @@ TEST_F(Vie, EachWindowDeclaresTheRangeOfTheFieldItWrites) {
     }
   }
   EXPECT_GE(trovati, 40) << "the windows' fields found in the table";
+}
+
+// As the user opens a project: a strut row no one can build and a steel
+// beam's area outside its window's range, both stored; the row is listed
+// and the errors window opens on it, the area is told and kept.
+class ApreProgetto : public percorsi::PercorsoRisultati {};
+
+TEST_F(ApreProgetto, ARefusedRowIsListedAndAValueOutOfRangeToldAndKept) {
+  TfrmMain& main = ApriParatia({}, [] {
+    FilePuntoni[0].Area = 0;
+    Cordoli[1].Area = 5;
+  });
+  const std::vector<std::int32_t> codici = risultati_prova::CodiciErrori();
+  EXPECT_NE(std::find(codici.begin(), codici.end(), 1161), codici.end()) << "the strut row listed";
+  const std::vector<std::string> aperte = percorsi::FinestreAperte(&main);
+  EXPECT_NE(std::find(aperte.begin(), aperte.end(), "TfrmErrori"), aperte.end()) << "the errors are shown";
+  bool detto = false;
+  for (const std::string& m : Testi())
+    detto = detto || (m.rfind("Valori fuori dai limiti delle finestre", 0) == 0 &&
+                      m.find("Cordolo n° 2 - Area: ") != std::string::npos);
+  EXPECT_TRUE(detto) << "the beam's area told";
+  EXPECT_EQ(Cordoli[1].Area, 5) << "kept as the file holds it";
+  EXPECT_EQ(LavoroModificato, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parti, Vie, ::testing::Range(0, kParti));
