@@ -69,7 +69,8 @@ std::optional<Impedimento> ImpedimentoCampi(const std::vector<CampoSezione<R>>& 
         return Rifiuto(errore, nome.it + c.it + ": il valore non può essere negativo",
                        nome.en + c.en + ": the value cannot be negative");
       case Significato::Numero:
-        return Rifiuto(errore, nome.it + c.it + ": il valore non è un numero", nome.en + c.en + ": the value is not a number");
+        return Rifiuto(errore, nome.it + c.it + ": il valore non è un numero",
+                       nome.en + c.en + ": the value is not a number");
     }
   }
   return std::nullopt;
@@ -357,12 +358,13 @@ bool Pali(const TIPOLOGIA_PARATIA& t) { return t.tipo == PARATIA_PALI || t.tipo 
 // per metre, and a one-row wall's row spacing, are not read.
 std::optional<Impedimento> ImpedimentoInterasseAcciaio(const TIPOLOGIA_PARATIA& t) {
   if (t.parametriResistenza == RESISTENZA_A_METRO) return std::nullopt;
-  constexpr double kMmInCm = 10.0;
-  if (Millimetri(t.interasse) < RoundToInt(t.diametro, kMmInCm))
+  constexpr double kMmPerCm = 10.0;
+  if (Millimetri(t.interasse) < RoundToInt(t.diametro, kMmPerCm))
     return Rifiuto(kErroreGeometria,
-                   "L'interasse dei profilati è minore della loro larghezza: gli elementi di una fila si sovrappongono",
+                   "L'interasse dei profilati è minore della loro larghezza: "
+                   "gli elementi di una fila si sovrappongono",
                    "The element spacing is smaller than their width: the elements of a row overlap");
-  if (t.nFile >= 2 && Millimetri(t.interasseFile) < RoundToInt(t.altezzaElemento, kMmInCm))
+  if (t.nFile >= 2 && Millimetri(t.interasseFile) < RoundToInt(t.altezzaElemento, kMmPerCm))
     return Rifiuto(kErroreGeometria,
                    "L'interasse delle file è minore dell'altezza dei profilati: le file si sovrappongono",
                    "The row spacing is smaller than the elements' height: the rows overlap");
@@ -522,10 +524,11 @@ std::optional<Impedimento> ImpedimentoParatia() { return ImpedimentoParatiaTratt
 
 std::optional<Impedimento> ImpedimentoInterasse() {
   const TIPOLOGIA_PARATIA& t = Tipologia;
+  if (!Pali(t) && t.tipo != PARATIA_ACCIAIO) return std::nullopt;
   // Sizes that mean nothing leave nothing to measure apart, nor to count.
   if (auto i = ImpedimentoCampi(CampiParatia(), t, kErroreGeometria, {"Paratia - ", "Wall - "})) return i;
   if (t.tipo == PARATIA_ACCIAIO) return ImpedimentoInterasseAcciaio(t);
-  if (!Pali(t) || CheckInterassePali()) return std::nullopt;
+  if (CheckInterassePali()) return std::nullopt;
   // The window's own message, which has no English form.
   return Rifiuto(kErroreGeometria, "Errore interasse", "Errore interasse");
 }

@@ -874,7 +874,8 @@ TEST(SezioneCostruibile, AnAnchorRowsBondIsNoLongerThanTheAnchor) {
 // and quantities read, and steel elements given one by one clear of each
 // other. The tests' steel wall: 60 x 40 cm elements at 0.60 m.
 TEST(SezioneCostruibile, SteelGenericAndStrutSectionsTheChecksCanRead) {
-  const std::string fila = "L'interasse dei profilati è minore della loro larghezza: gli elementi di una fila si sovrappongono";
+  const std::string fila =
+      "L'interasse dei profilati è minore della loro larghezza: gli elementi di una fila si sovrappongono";
   const std::string file = "L'interasse delle file è minore dell'altezza dei profilati: le file si sovrappongono";
   const auto maggiore = [](const char* chi) { return std::string(chi) + ": il valore deve essere maggiore di zero"; };
   struct CasoAcciaio {

@@ -365,7 +365,8 @@ void Acciaio(std::vector<Difetto>& d) {
   const TIPOLOGIA_PARATIA& t = Tipologia;
   for (double v : {t.area, t.inerzia, t.moduloResistenza, t.fattoreTaglio})
     if (!Positivo(v)) return Aggiungi(d, Parte::Paratia, "steel: a section of nothing");
-  if (MetodoVerifica.metodo == 2 && !Positivo(t.momentoUltimo)) Aggiungi(d, Parte::Paratia, "steel: no ultimate moment");
+  if (MetodoVerifica.metodo == 2 && !Positivo(t.momentoUltimo))
+    Aggiungi(d, Parte::Paratia, "steel: no ultimate moment");
   if (t.parametriResistenza == RESISTENZA_A_METRO) return;
   if (!Positivo(t.diametro) || !Positivo(t.altezzaElemento) || !Positivo(t.interasse) || t.nFile < 1 ||
       (t.nFile > 1 && !Positivo(t.interasseFile)))

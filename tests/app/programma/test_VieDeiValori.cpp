@@ -275,12 +275,15 @@ bool FuoriIntervallo(const Campo& c, double v) { return !std::isnan(v) && !c.int
 // whether it names the field.
 bool AvvisoFuoriLimiti(const std::vector<std::string>& messaggi, const Campo& c) {
   for (const std::string& m : messaggi)
-    if (m.rfind("Valori fuori dai limiti delle finestre", 0) == 0 && m.find(" - " + c.etichetta + ":") != std::string::npos)
+    if (m.rfind("Valori fuori dai limiti delle finestre", 0) == 0 &&
+        m.find(" - " + c.etichetta + ":") != std::string::npos)
       return true;
   return false;
 }
 
-bool Contiene(const std::vector<std::int32_t>& v, std::int32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+bool Contiene(const std::vector<std::int32_t>& v, std::int32_t x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
 
 // The values of every field of the kind's wall, to tell what a control or
 // an import wrote from what a window recomputes beside it.
@@ -378,7 +381,8 @@ Vie::Esito Vie::Reader(const Campo& c, double v) {
   const std::vector<std::string> messaggi = Da(prima);
   std::vector<std::string> guasti;
   const std::vector<Difetto> difetti = sezioni_prova::Difetti();
-  const bool difettoso = Difettoso(difetti, c.parte) || (c.parte == Parte::Cordolo && Difettoso(difetti, Parte::Altezze));
+  const bool difettoso =
+      Difettoso(difetti, c.parte) || (c.parte == Parte::Cordolo && Difettoso(difetti, Parte::Altezze));
   const std::vector<std::int32_t> codici = risultati_prova::CodiciErrori();
   if (difettoso) {
     switch (c.parte) {
@@ -557,7 +561,8 @@ Vie::Esito Vie::Testo(const Campo& c, double v, bool tiranti) {
   const std::size_t primaBase = ui.Messages().size();
   if (Importa(base, File("base.txt")) != 1) {
     const std::vector<std::string> detti = Da(primaBase);
-    return std::vector<std::string>{"the kind's wall does not import: " + (detti.empty() ? std::string() : detti.back())};
+    const std::string perche = detti.empty() ? std::string() : detti.back();
+    return std::vector<std::string>{"the kind's wall does not import: " + perche};
   }
   c.scrivi(v);
   const double scritto = c.leggi();
@@ -609,8 +614,10 @@ struct Uscita {
   double scala;
 };
 
-std::map<std::string, Uscita> MappaCatalogo(Vie& t, const std::vector<Campo>& campi,
-                                            const std::function<void(std::size_t, const std::array<double, 13>&)>& premi);
+// Presses button b with a profile of these values in its file.
+using Premi = std::function<void(std::size_t, const std::array<double, 13>&)>;
+
+std::map<std::string, Uscita> MappaCatalogo(const std::vector<Campo>& campi, const Premi& premi);
 
 // ---- the whole sweep ---------------------------------------------------------------
 
@@ -641,7 +648,7 @@ Vie::Esito Vie::Catalogo(const Campo& c, double v) {
     InFinestra(bt.crea, [&bt](TZUForm& f) { kit::Click(f.Button(bt.nome)); });
   };
   if (!fatta) {
-    mappa = MappaCatalogo(*this, TuttiICampi(), premi);
+    mappa = MappaCatalogo(TuttiICampi(), premi);
     fatta = true;
   }
   const auto u = mappa.find(SenzaTipo(c) + "@" + std::to_string(c.tipo));
@@ -671,8 +678,7 @@ Vie::Esito Vie::Catalogo(const Campo& c, double v) {
   return guasti;
 }
 
-std::map<std::string, Uscita> MappaCatalogo(Vie&, const std::vector<Campo>& campi,
-                                            const std::function<void(std::size_t, const std::array<double, 13>&)>& premi) {
+std::map<std::string, Uscita> MappaCatalogo(const std::vector<Campo>& campi, const Premi& premi) {
   std::map<std::string, Uscita> mappa;
   for (std::size_t b = 0; b < Bottoni().size(); ++b) {
     const Bottone& bt = Bottoni()[b];
