@@ -208,10 +208,15 @@ std::string TestoFuoriLimiti(const std::vector<ValoreFuoriLimiti>& valori) {
   if (valori.empty()) return {};
   std::string testo = InLingua("Valori fuori dai limiti delle finestre, tenuti come il file li ha:",
                                "Values outside the windows' limits, kept as the file holds them:");
-  for (const ValoreFuoriLimiti& v : valori)
-    testo += "\n" + InLingua(v.it, v.en) + ": " + FormatInUnit(v.valore, v.unita, v.decimali) + " (" +
-             FormatInUnit(v.minimo, v.unita, v.decimali) + " - " + FormatInUnit(v.massimo, v.unita, v.decimali) +
-             " " + UnitSymbol(v.unita) + ")";
+  for (const ValoreFuoriLimiti& v : valori) {
+    // Appended piece by piece: GCC 12 warns, wrongly, on a literal joined
+    // to a temporary string here.
+    for (const std::string& pezzo :
+         {std::string("\n"), InLingua(v.it, v.en), std::string(": "), FormatInUnit(v.valore, v.unita, v.decimali),
+          std::string(" ("), FormatInUnit(v.minimo, v.unita, v.decimali), std::string(" - "),
+          FormatInUnit(v.massimo, v.unita, v.decimali), std::string(" "), UnitSymbol(v.unita), std::string(")")})
+      testo += pezzo;
+  }
   return testo;
 }
 

@@ -27,8 +27,8 @@ enum PianoCordolo : int {
 int CheckCordolo(int beam, int addErrors);
 
 // Checks every beam the wall uses (CordoloInUso). Every 1107 goes first,
-// whatever the wall; nothing is checked on a wall
-// that ties no anchor row to a beam (a stem wall without rows stores none).
+// whatever the wall; nothing is checked on a wall that ties no anchor row
+// to a beam (a stem wall without rows stores none).
 void CheckCordoli(int addErrors);
 
 // The M-N domain of a concrete beam in one plane, its design values and the
