@@ -494,9 +494,11 @@ std::optional<Impedimento> ScriviPuntone(cFilePuntoni& p, int numero, const std:
 std::optional<Impedimento> ImpedimentoCordoloScritto(const CORDOLO& c, const ARMATURA_CORDOLO* armatura, int indice,
                                                      bool nuovo) {
   if (auto i = ImpedimentoCordolo(c, armatura, indice + 1)) return i;
-  if (auto i = ImpedimentoPosizioneCordolo(c, indice, nuovo)) return i;
-  // The head beam: the piles keep a length under it.
-  return indice == 0 ? ImpedimentoLunghezzaElementi(&c) : std::nullopt;
+  // The head beam: the piles keep a length under it. Told before an overlap,
+  // which a beam taller than the wall is bound to have too.
+  if (indice == 0)
+    if (auto i = ImpedimentoLunghezzaElementi(&c)) return i;
+  return ImpedimentoPosizioneCordolo(c, indice, nuovo);
 }
 
 std::optional<Impedimento> ImpedimentoTratto(const cTrattoParatia& t, int numero) {

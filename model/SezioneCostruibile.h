@@ -120,8 +120,8 @@ std::optional<Impedimento> ImpedimentoPosizioneCordolo(const CORDOLO& c, int ind
 // row's piles to the last's), as the plan draws it and the bill prices it;
 // any other beam its base.
 double LarghezzaInPianta(const CORDOLO& c, int indice);
-// Beam `c` as beam `indice` of the table: its section, where it stands and,
-// the head beam, the piles' length under it (ImpedimentoLunghezzaElementi).
+// Beam `c` as beam `indice` of the table: its section, the head beam's piles'
+// length under it (ImpedimentoLunghezzaElementi), then where it stands.
 std::optional<Impedimento> ImpedimentoCordoloScritto(const CORDOLO& c, const ARMATURA_CORDOLO* armatura, int indice,
                                                      bool nuovo);
 // Beam `indice` of the table as the project has it, with its stored
