@@ -398,13 +398,13 @@ void MouseMoveArmaturaMuro(TStrumentoArmature& t, TPoint p) {
 }  // namespace
 
 int TStrumentoArmature::FerroSelezionato() {
-  if (ferroSelezionato >= 0) ferroSelezionato = RitrovaFerroMuro(ferroSelezionato, ferroPreso);
+  ferroSelezionato = scelto_.Indice();
   return ferroSelezionato;
 }
 
 void TStrumentoArmature::SelezionaFerro(int indice) {
-  ferroSelezionato = FerroValido(indice) ? indice : -1;
-  ferroPreso = ferroSelezionato >= 0 ? FerriMuro[std::size_t(indice)] : FERRO_MURO();
+  scelto_.Tieni(FerroValido(indice) ? indice : -1);
+  ferroSelezionato = scelto_.Indice();
 }
 
 int TrovaFerroMuro(TPoint p) {

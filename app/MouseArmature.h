@@ -26,6 +26,7 @@
 #include <optional>
 #include <set>
 
+#include "app/FerroTenuto.h"
 #include "controls/Zu_disegno.h"
 #include "foundation/Zu_types.h"
 #include "model/Datimuro.h"
@@ -53,10 +54,11 @@ class TStrumentoArmature : public TStrumentoDisegno {
   // found them.
   void Annulla() override;
 
-  // The selected stem bar found again among the bars: another window (Elenco
-  // ferri, the bar editor, a new bar) may have deleted or added bars before
-  // it, or changed it, since it was picked. Its index, or -1 when it is no
-  // longer there, which drops the selection: no act falls on another bar.
+  // The selected stem bar, held by what it is (TFerroTenuto): another window
+  // (Elenco ferri, the bar editor, a new bar) may have deleted or added bars
+  // before it, or changed it, since it was picked. Its index, or -1 when it
+  // is no longer there, which drops the selection: no act falls on another
+  // bar.
   int FerroSelezionato();
   // Selects stem bar `indice`, or none (-1).
   void SelezionaFerro(int indice);
@@ -81,10 +83,10 @@ class TStrumentoArmature : public TStrumentoDisegno {
   double quotaTaglio = 0;     // the dragged boundary's level
   TPoint posizioneSezione;    // the dragged section drawing's place
   cPoint2D origineFerro;      // the moved stem bar's offset
-  FERRO_MURO ferroPreso;      // the selected stem bar as picked
 
  private:
   TfrmGrafica& g_;
+  TFerroTenuto scelto_;
 };
 
 // Installs the section-check read-out and the domain window as the

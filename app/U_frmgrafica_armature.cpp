@@ -9,7 +9,9 @@
 
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
+#include "app/FerroTenuto.h"
 #include "app/U_frmgrafica.h"
+#include "controls/Zu_commit.h"
 #include "controls/Zu_runner.h"
 #include "drawing/DisegnaArmature.h"
 #include "drawing/DisegnaCordoli.h"
@@ -190,8 +192,13 @@ void TfrmGrafica::CaratteriArmature() {
   if (OpzioniFerriMuro.distanzaDistinta != prima.distanzaDistinta ||
       OpzioniFerriMuro.distanzaFerri != prima.distanzaFerri) {
     // The schedule's places are the project's, as a bar moved by the mouse.
+    // The layout sorts the bars: the bar editor's copy is written first, and
+    // the bars the windows hold go with their bars.
+    ApplicaSospesi();
     const std::vector<FERRO_MURO> ferri = FerriMuro;
-    LayoutDistintaFerri();
+    std::vector<std::size_t> da;
+    LayoutDistintaFerri(&da);
+    TFerroTenuto::Riordinati(da);
     if (FerriMuro != ferri) SendDataChangeToMain(MSG_DATACNG, 0);
     ImpostaEstensioni();
   }

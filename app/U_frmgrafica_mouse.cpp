@@ -14,6 +14,7 @@
 
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
+#include "app/FerroTenuto.h"
 #include "app/Msg.h"
 #include "app/U_frmgrafica.h"
 #include "drawing/Didascalie.h"
@@ -386,7 +387,7 @@ void TfrmGrafica::btDelFerroClick() {
   if (FerriMuro[std::size_t(ferro)].sagoma == 6) return;
   const char* domanda = Lingua != 0 ? "Delete the selected bar shape?" : "Cancellare la sagoma selezionata?";
   if (MsgBox(domanda, MB_YESNO | MB_DEFBUTTON2, kTitoloApplicazione) != IDYES) return;
-  EliminaFerroMuro(ferro);
+  if (!TogliFerroMuro(ferro)) return;
   strumentoArmature_->SelezionaFerro(-1);
   SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
 }

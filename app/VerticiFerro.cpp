@@ -27,6 +27,7 @@
 #include "model/Armatura.h"
 #include "model/ScritturaFerriMuro.h"
 #include "platform/DataChange.h"
+#include "platform/qt/QtDataChange.h"
 
 TSingleWindow<TfrmVerticiFerro> frmVerticiFerro;
 
@@ -153,6 +154,7 @@ TfrmVerticiFerro::TfrmVerticiFerro(QWidget* owner, int indice) : TZUForm(owner, 
   });
   AltezzaPropria(Control("UpDown9"));
   IscriviInSospeso(this, [this] { return ApplicaInSospeso(); });
+  OnDataChangeApplied(this, [this](int) { Segui(); });
   // The choice of the moved vertex starts on "Vertice 2", disabled.
   TRadioG* g1 = Radio("RadioG1");
   g1->SetItemIndex(1);
@@ -215,11 +217,11 @@ TfrmVerticiFerro::~TfrmVerticiFerro() = default;
 // ---- the bar -------------------------------------------------------------------------------
 
 void TfrmVerticiFerro::Carica(int indice) {
-  const bool valido = indice >= 0 && std::size_t(indice) < FerriMuro.size();
-  copia_ = valido ? FerriMuro[std::size_t(indice)] : FERRO_MURO();
-  if (!valido) copia_.nVertici = 0;
+  ferro_.Tieni(indice);
+  const int k = ferro_.Indice();
+  copia_ = k >= 0 ? FerriMuro[std::size_t(k)] : FERRO_MURO();
+  if (k < 0) copia_.nVertici = 0;
   originale_ = copia_;
-  indice_ = valido ? indice : -1;
   mosso_ = ancora_ = -1;
   marcatore = {};
 }
@@ -228,10 +230,14 @@ void TfrmVerticiFerro::SetSagoma(int indice) {
   // A value refused keeps the editor on its bar, to mend it.
   if (!CommitAll() || !ApplicaInSospeso()) return;
   Carica(indice);
-  for (const char* e : {"ZUEdit1", "ZUEdit2"}) Edit(e)->Aggiorna();
-  ColoraColonne();
   // The new bar's box: the old one may show nothing of it.
   vista.panX = vista.panY = 0;
+  Mostra();
+}
+
+void TfrmVerticiFerro::Mostra() {
+  for (const char* e : {"ZUEdit1", "ZUEdit2"}) Edit(e)->Riprendi();
+  ColoraColonne();
   CalcolaEstensione();
   Grid("ZUGrid1")->SetDataRowCount(NumeroVertici(copia_));
   AggiornaGriglia();
@@ -240,8 +246,25 @@ void TfrmVerticiFerro::SetSagoma(int indice) {
 }
 
 FERRO_MURO* TfrmVerticiFerro::Originale() {
-  indice_ = RitrovaFerroMuro(indice_, originale_);
-  return indice_ >= 0 ? &FerriMuro[std::size_t(indice_)] : nullptr;
+  const int k = ferro_.Indice();
+  return k >= 0 ? &FerriMuro[std::size_t(k)] : nullptr;
+}
+
+void TfrmVerticiFerro::Segui() {
+  // What the copy holds unapplied is the user's: another window's write
+  // passed it first (ApplicaSospesi), so it stands on the bar as it is.
+  if (DaApplicare()) return;
+  const FERRO_MURO* f = Originale();
+  if (!f) {
+    close();
+    return;
+  }
+  if (*f == originale_) return;
+  const int k = ferro_.Indice();
+  const int righe = NumeroVertici(copia_);
+  Carica(k);
+  if (righe != NumeroVertici(copia_)) vista.panX = vista.panY = 0;
+  Mostra();
 }
 
 void TfrmVerticiFerro::Button2Click() { Applica(); }
@@ -256,23 +279,30 @@ bool TfrmVerticiFerro::ApplicaInSospeso() { return !DaApplicare() || Applica() !
 
 bool TfrmVerticiFerro::CloseQuery() { return ApplicaInSospeso(); }
 
-// What the editor changes of the bar goes back into it, through the stem's
-// rule; its place and its schedule box stay the model's.
+// What the user changed of the bar in the editor goes back into it, through
+// the stem's rule; the rest (its place, its schedule box, what another window
+// wrote of it) stays the model's.
 TfrmVerticiFerro::Esito TfrmVerticiFerro::Applica() {
   const FERRO_MURO* f = Originale();
+  const int k = ferro_.Indice();
   FERRO_MURO nuovo = f ? *f : copia_;
-  nuovo.diametro = copia_.diametro;
-  nuovo.vertici = copia_.vertici;
-  nuovo.nVertici = copia_.nVertici;
-  nuovo.nTondini = copia_.nTondini;
-  if (const std::optional<Impedimento> i = ScriviFerroMuro(f ? indice_ : -1, nuovo)) {
+  // Exact on purpose: any change the user made counts.
+  if (copia_.diametro != originale_.diametro) nuovo.diametro = copia_.diametro;
+  if (copia_.nTondini != originale_.nTondini) nuovo.nTondini = copia_.nTondini;
+  if (copia_.vertici != originale_.vertici || copia_.nVertici != originale_.nVertici) {
+    nuovo.vertici = copia_.vertici;
+    nuovo.nVertici = copia_.nVertici;
+  }
+  if (const std::optional<Impedimento> i = ScriviFerroMuro(k, nuovo)) {
     MsgOk(i->Testo(), "");
     if (f) return Esito::Rifiutato;
     // Nothing can take the copy of a bar gone: told once, then left.
     originale_ = copia_;
     return Esito::Perso;
   }
-  originale_ = FerriMuro[std::size_t(indice_)];
+  const bool altro = !(FerriMuro[std::size_t(k)] == copia_);
+  copia_ = originale_ = FerriMuro[std::size_t(k)];
+  if (altro) Mostra();
   SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
   anteprima_->Ridisegna();
   return Esito::Scritto;

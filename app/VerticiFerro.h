@@ -4,9 +4,13 @@
 // length (the shape's movement rules, FERRO_MURO::GeneraVertici, carry the
 // other vertices along and a result outside the stem is refused), its
 // diameter and its number of bars, with a preview of the bar. The model's
-// bar changes through "Applica", which finds the bar again by its shape, so
-// a bar list sorted or shortened meanwhile is never written at the wrong
-// place. No pointer into the bar list is kept. What the copy holds unapplied
+// bar changes through "Applica", on the bar the editor holds by what it is
+// (TFerroTenuto: two bars alike stay two, a bar taken out before it moves
+// it), and only in what the user changed of it. No pointer into the bar list
+// is kept. Another window that writes the stem's bars writes the editor's
+// copy first (ApplicaSospesi), so the copy never stands against a bar
+// changed since; once written elsewhere, the bar is shown again as it now
+// is, and the editor closes when its bar is taken out. What the copy holds unapplied
 // is the user's work, as a value typed: it is applied, the same way, before
 // the editor loads another bar or closes (its close box, the bar-edit
 // button, a change that clears the checks) and before every command (so a
@@ -25,6 +29,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FerroTenuto.h"
 #include "controls/Zu_form.h"
 #include "controls/Zu_single.h"
 #include "model/Datimuro.h"
@@ -136,15 +141,21 @@ class TfrmVerticiFerro : public TZUForm {
   void Sposta(cPoint2D candidato, cPoint2D vecchio);
   bool Bloccato() const { return copia_.bloccato != 0; }
   int SceltaVertice() const;
-  // The model's bar the working copy came from, found again; null when gone.
+  // The model's bar the working copy came from; null when gone.
   FERRO_MURO* Originale();
+  // After a change made elsewhere: the bar shown again as the model holds it
+  // when the copy holds nothing unapplied; the editor closed when its bar
+  // went.
+  void Segui();
+  // The working copy's controls, grid, length and preview shown again.
+  void Mostra();
   void Disegna(class ZU_Dxf& dc);
   void DisegnaMarcatore(class TCanvas& canvas);
 
   FERRO_MURO copia_;
-  // The bar as it was loaded (or last applied), and where it was.
+  // The bar as it was loaded (or last applied), and the bar itself.
   FERRO_MURO originale_;
-  int indice_ = -1;
+  TFerroTenuto ferro_;
   int medio_ = 0;
   int mosso_ = -1;
   int ancora_ = -1;

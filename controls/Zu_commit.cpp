@@ -224,6 +224,8 @@ void CommitBeforeChange() {
 
 void InstallaRipristinoModello(std::function<std::function<void()>()> tieni) { ripristino = std::move(tieni); }
 
+bool ApplicaSospesi() { return SospesiApplicati(); }
+
 void IscriviInSospeso(QWidget* finestra, std::function<bool()> applica) {
   inSospeso.emplace_back(finestra, std::move(applica));
 }

@@ -71,6 +71,12 @@ void InstallaRipristinoModello(std::function<std::function<void()>()> tieni);
 // window.
 void IscriviInSospeso(QWidget* finestra, std::function<bool()> applica);
 
+// What the shown windows hold to write as they close (IscriviInSospeso),
+// written now, as before a command: the gate of a window's write into what
+// another window holds a working copy of. False at the first refused (said
+// in a message), whose window gets the focus: the write must not be made.
+bool ApplicaSospesi();
+
 // Runs `azione` now, or, while the open windows are being committed, once
 // they all have been; `chi` keeps one waiting action per caller, the last
 // one given.

@@ -1,11 +1,14 @@
 #include "controls/Zuedit.h"
 
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "controls/Overloaded.h"
 #include "foundation/Zu_formato.h"
@@ -14,9 +17,9 @@
 namespace {
 
 // The character a key event types, as the original platform delivered it:
-// Backspace and Ctrl+letter as their control codes (so Ctrl+V is a character
-// the numeric filter refuses), nothing for keys that type nothing and for
-// Enter, Tab and Esc, which stay the dialog's keys.
+// Backspace and Ctrl+letter as their control codes (characters the numeric
+// filter refuses; a paste is taken out before), nothing for keys that type
+// nothing and for Enter, Tab and Esc, which stay the dialog's keys.
 std::optional<QChar> TypedChar(const QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Backspace) return QChar(8);
@@ -50,7 +53,11 @@ bool FitsInt32(double v) { return v >= double(INT32_MIN) && v <= double(INT32_MA
 TZUEdit::TZUEdit(QWidget* parent) : QLineEdit(parent) {
   setText(QStringLiteral("0"));
   resize(70, sizeHint().height());
+  // textEdited comes just before textChanged, for the user's changes only
+  // (keys, pastes, drops, the menu), never for the program's setText.
+  connect(this, &QLineEdit::textEdited, this, [this] { userEdit_ = true; });
   connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
+  lastText_ = text();
 }
 
 TZUEdit::~TZUEdit() {
@@ -261,6 +268,13 @@ void TZUEdit::keyPressEvent(QKeyEvent* event) {
   }
   if (key == Qt::Key_Delete) typed_ = true;
   if (OnKeyDown) OnKeyDown(this, key, event->modifiers());
+  // A paste brings a text, whatever its keys (Ctrl+V, Shift+Insert): it is
+  // judged whole as it arrives, in numeric edits too.
+  if (key != 0 && event->matches(QKeySequence::Paste)) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  const QScopedValueRollback<bool> judged(keyTyping_, true);
 
   if (const std::optional<QChar> typed = TypedChar(event)) {
     QChar accepted = FilterKey(*typed);
@@ -286,10 +300,13 @@ void TZUEdit::keyPressEvent(QKeyEvent* event) {
 bool TZUEdit::AllSelected() const { return hasSelectedText() && selectedText().size() == text().size(); }
 
 QChar TZUEdit::FilterKey(QChar key) const {
+  const QString current = text();
+  return FilterKeyOn(key, current, current.isEmpty() || AllSelected());
+}
+
+QChar TZUEdit::FilterKeyOn(QChar key, const QString& current, bool emptyOrAll) const {
   if (!IsNumeric()) return key;
   if (IsAsciiDigit(key) || key.unicode() == 8) return key;
-  const QString current = text();
-  const bool emptyOrAll = current.isEmpty() || AllSelected();
   const bool hasExponent = current.contains(QLatin1Char('E'), Qt::CaseInsensitive);
   if (key == QLatin1Char('e') || key == QLatin1Char('E')) {
     return IsReal() && !emptyOrAll && !hasExponent ? QChar(QLatin1Char('E')) : QChar();
@@ -309,7 +326,40 @@ QChar TZUEdit::FilterKey(QChar key) const {
   return QChar();
 }
 
+std::optional<QString> TZUEdit::WholeText(const QString& whole) const {
+  if (!IsNumeric()) return whole;
+  // A number copied from a sheet or a line often comes with blanks or a
+  // line end around it.
+  const QString number = whole.trimmed();
+  QString typed;
+  for (const QChar c : number) {
+    const QChar accepted = c.unicode() < 0x20 ? QChar() : FilterKeyOn(c, typed, typed.isEmpty());
+    if (accepted.isNull()) return std::nullopt;
+    typed += accepted;
+  }
+  return typed;
+}
+
+bool TZUEdit::TakeArrived() {
+  const QString whole = text();
+  const std::optional<QString> accepted = WholeText(whole);
+  if (!accepted) {
+    setText(lastText_);
+    return false;
+  }
+  // Text dropped into an edit the focus is not in: what a refusal puts back
+  // is what the variable holds now, as on entering it.
+  if (!entered_ && !typed_ && Bound()) Hold();
+  typed_ = true;
+  if (*accepted == whole) return true;
+  setText(*accepted);
+  return false;
+}
+
 void TZUEdit::Change() {
+  // The flag is taken first: the filtered text put in place below comes
+  // back here as the program's own change.
+  if (std::exchange(userEdit_, false) && !keyTyping_ && !TakeArrived()) return;
   if (typed_ && Bound()) {
     const std::string typed = text().toStdString();
     if (Vtype() == TINT) {
@@ -320,6 +370,7 @@ void TZUEdit::Change() {
       WriteText(typed);
     }
   }
+  lastText_ = text();
   if (OnChange) OnChange(this);
 }
 
@@ -342,12 +393,26 @@ void TZUEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TZUEdit::DoEnter() {
-  if (Bound()) {
+  // Text that arrived while the focus was elsewhere (a drop) stays typed,
+  // with the value that was held as it arrived.
+  if (!typed_ && Bound()) {
     held_ = Vtype() == TINT ? std::trunc(shown_) : shown_;
     heldVar_ = ReadNumber();
   }
-  typed_ = false;
   if (OnEnter) OnEnter(this);
+}
+
+void TZUEdit::Hold() {
+  shown_ = ToDisplay(ReadNumber());
+  held_ = Vtype() == TINT ? std::trunc(shown_) : shown_;
+  heldVar_ = ReadNumber();
+}
+
+// A drop is the user coming into the edit with a text: the focus comes too,
+// so that leaving the edit commits it as it commits what is typed.
+void TZUEdit::dropEvent(QDropEvent* event) {
+  if (!isReadOnly() && !hasFocus()) setFocus(Qt::MouseFocusReason);
+  QLineEdit::dropEvent(event);
 }
 
 void TZUEdit::DoExit() {

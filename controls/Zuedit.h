@@ -9,6 +9,15 @@
 // TDOUBLE and so on, so the edit never reads or writes a variable as another
 // type, and a character array is bound with its capacity.
 //
+// Text reaches the edit by keys, and also by a paste (Ctrl+V, Shift+Insert,
+// the edit's own menu), the X11 selection, a drop or an input method: all
+// of it counts as typed. A text that came otherwise than by a key the
+// filter judged passes the filter as a whole, as if typed into the empty
+// edit (blanks around a number dropped, "." or "," made the locale's
+// separator, "e" made "E"); a text the filter refuses is not taken, and the
+// edit keeps what it showed. What passes is committed, or refused with the
+// range message, as typed text is.
+//
 // A commit writes the variable even when the value did not change (the held
 // value goes back on a refused or incomplete entry), except that the text
 // the variable is shown with is left alone: a value finer than its shown
@@ -19,6 +28,7 @@
 #include <QLineEdit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -93,7 +103,8 @@ class TZUEdit : public QLineEdit, public TZUBound {
   // message), the value shown again and the form's exit handler run.
   // Nothing when nothing was typed. False when the value was refused.
   bool Commit();
-  // Whether the user typed into the edit since it last committed.
+  // Whether text reached the edit from the user (typed, pasted, dropped)
+  // since it last committed.
   bool HasTypedText() const { return typed_; }
   // Forgets what was typed and shows the variable again, committing nothing
   // (a form being cancelled).
@@ -145,6 +156,7 @@ class TZUEdit : public QLineEdit, public TZUBound {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   struct CharArray {
@@ -169,7 +181,18 @@ class TZUEdit : public QLineEdit, public TZUBound {
   QString DisplayText() const;
 
   QChar FilterKey(QChar key) const;
+  // The filter's verdict on `key` typed after `current` (`emptyOrAll`: the
+  // text is empty or wholly selected, so the key replaces it).
+  QChar FilterKeyOn(QChar key, const QString& current, bool emptyOrAll) const;
+  // `whole` as the filter lets it be typed into the empty edit; none when
+  // it refuses a character.
+  std::optional<QString> WholeText(const QString& whole) const;
+  // Text that came otherwise than by a judged key: false when the change
+  // was put back or replaced by its filtered form (the change was handled).
+  bool TakeArrived();
   bool AllSelected() const;
+  // The held value taken from the variable, as entering the edit takes it.
+  void Hold();
   void Change();
   void DoEnter();
   void DoExit();
@@ -196,6 +219,9 @@ class TZUEdit : public QLineEdit, public TZUBound {
   double heldVar_ = 0;  // the variable's value when held_ was taken
   bool typed_ = false;
   bool entered_ = false;  // between the focus entering and leaving the edit
+  bool keyTyping_ = false;  // a key the filter judged is changing the text
+  bool userEdit_ = false;   // the user changed the text; Change not yet run
+  QString lastText_;        // the text after the last change
   int arrowNavigation_ = 1;
   // VLabelAss's caption without the unit SetLabel appended, and the label
   // it belongs to.

@@ -1,5 +1,6 @@
 #include "controls/Zugrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -8,11 +9,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
@@ -123,6 +126,9 @@ class ZUGrid::InplaceEdit : public QLineEdit {
   explicit InplaceEdit(ZUGrid* grid) : QLineEdit(grid->viewport()), grid_(grid) {
     setFrame(false);
     setObjectName(QStringLiteral("inplaceEdit"));
+    // textEdited comes just before textChanged, for the user's changes only.
+    connect(this, &QLineEdit::textEdited, this, [this] { grid_->editUserEdit_ = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] { grid_->EditTextChanged(); });
   }
 
  protected:
@@ -153,10 +159,6 @@ class ZUGrid::InplaceCombo : public QComboBox {
  public:
   InplaceCombo(ZUGrid* grid, QWidget* parent) : QComboBox(parent), grid_(grid) {
     setObjectName(QStringLiteral("inplaceCombo"));
-  }
-  void showPopup() override {
-    grid_->valueAtEntry_ = currentIndex();
-    QComboBox::showPopup();
   }
   void hidePopup() override {
     QComboBox::hidePopup();
@@ -543,18 +545,18 @@ void ZUGrid::ScrollToCurrent() {
 void ZUGrid::scrollContentsBy(int, int) {
   topRow_ = verticalScrollBar()->value() + 1;
   leftCol_ = horizontalScrollBar()->value() + 1;
-  // The in-place edit scrolls with its cell and keeps its text; a drop-down
-  // list, which holds nothing, closes.
-  if (editOpen_)
-    PlaceEditor();
-  else
-    HideEditors();
+  // The in-place editors scroll with their cell and keep what they hold.
+  PlaceEditor();
   viewport()->update();
 }
 
 void ZUGrid::PlaceEditor() {
   const QRect cell = CellRect(col_, row_);
-  edit_->setGeometry(cell.isValid() ? cell : QRect(QPoint(-2 * edit_->width(), -2 * edit_->height()), edit_->size()));
+  if (editOpen_)
+    edit_->setGeometry(cell.isValid() ? cell : QRect(QPoint(-2 * edit_->width(), -2 * edit_->height()), edit_->size()));
+  if (panel_->isVisible())
+    panel_->setGeometry(cell.isValid() ? cell.adjusted(1, 1, -1, -1)
+                                       : QRect(QPoint(-2 * panel_->width(), -2 * panel_->height()), panel_->size()));
 }
 
 void ZUGrid::resizeEvent(QResizeEvent* event) {
@@ -583,7 +585,9 @@ void ZUGrid::SetFValue() { valueAtEntry_ = CellValue(col_, row_); }
 
 bool ZUGrid::Untouched(int c) const { return edit_->text() == ConvertDataToGrid(c, valueAtEntry_); }
 
-bool ZUGrid::HasTypedText() const { return editOpen_ && !editCommitted_ && IsColumn(col_) && !Untouched(col_); }
+bool ZUGrid::HasTypedText() const {
+  return (editOpen_ && !editCommitted_ && IsColumn(col_) && !Untouched(col_)) || ComboBrowsed();
+}
 
 QString ZUGrid::ConvertDataToGrid(int c, const QVariant& value) const {
   const TZUGridColumn& col = Column(c);
@@ -816,6 +820,7 @@ void ZUGrid::CellEnter(int c, int r) {
 }
 
 bool ZUGrid::CellExit(int c, int r) {
+  FinishCombo();
   if (!FinishEdit(c)) return false;
   if (OnCellExit) OnCellExit(this, c, r);
   editState_ = 0;
@@ -1013,6 +1018,12 @@ void ZUGrid::EditKeyPress(QKeyEvent* event) {
   const QString text = event->text();
   const bool isChar = event->key() == Qt::Key_Backspace || (!text.isEmpty() && text.front().isPrint() &&
                                                               !(event->modifiers() & Qt::ControlModifier));
+  // A paste is judged whole as its text arrives (EditTextChanged).
+  if (event->matches(QKeySequence::Paste)) {
+    edit_->BaseKeyPress(event);
+    return;
+  }
+  const QScopedValueRollback<bool> judged(editKeyTyping_, true);
   if (!isChar) {
     edit_->BaseKeyPress(event);
     return;
@@ -1035,6 +1046,34 @@ void ZUGrid::EditKeyPress(QKeyEvent* event) {
   }
   QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(accepted));
   edit_->BaseKeyPress(&replaced);
+}
+
+std::optional<QString> ZUGrid::WholeCellText(int c, const QString& whole) const {
+  if (IsTextColumn(c)) return whole;
+  // A number copied from a sheet or a line often comes with blanks or a
+  // line end around it.
+  const QString number = whole.trimmed();
+  QString typed;
+  for (const QChar ch : number) {
+    const QChar accepted = ch.unicode() < 0x20 ? QChar() : FilterEditKey(c, ch, typed, int(typed.size()));
+    if (accepted.isNull()) return std::nullopt;
+    typed += accepted;
+  }
+  return typed;
+}
+
+void ZUGrid::EditTextChanged() {
+  // The flag is taken first: the text put in place below comes back here as
+  // the grid's own change.
+  if (std::exchange(editUserEdit_, false) && !editKeyTyping_) {
+    const QString whole = edit_->text();
+    const std::optional<QString> accepted = WholeCellText(col_, whole);
+    if (!accepted || *accepted != whole) {
+      edit_->setText(accepted.value_or(editLastText_));
+      return;
+    }
+  }
+  editLastText_ = edit_->text();
 }
 
 bool ZUGrid::EditKeyDown(QKeyEvent* event) {
@@ -1101,6 +1140,7 @@ void ZUGrid::ShowRangeMessage(int c) {
 }
 
 bool ZUGrid::CommitEdit() {
+  FinishCombo();
   if (!editOpen_) return true;
   if (!FinishEdit(col_)) return false;
   CancelEdit();
@@ -1137,7 +1177,7 @@ void ZUGrid::HideEditors() {
 // ---- combo cells -------------------------------------------------------------
 
 void ZUGrid::LoadCombo(int c, int r) {
-  valueAtEntry_ = committed_ = CellValue(c, r);
+  valueAtEntry_ = committed_ = comboEntry_ = CellValue(c, r);
   if (OnComboInit) OnComboInit(this, combo_, c, r);
   QVariant count;
   if (OnComboDropDown) OnComboDropDown(this, c, r, count);
@@ -1147,7 +1187,7 @@ void ZUGrid::LoadCombo(int c, int r) {
     if (OnComboCellLoaded) OnComboCellLoaded(this, combo_, c, item, text);
     combo_->addItem(QString::fromStdString(VariantText(text)));
   }
-  combo_->setCurrentIndex(IsEmpty(valueAtEntry_) ? -1 : valueAtEntry_.toInt());
+  combo_->setCurrentIndex(EntryItem());
   ScrollToCurrent();
   const QRect cell = CellRect(c, r).adjusted(1, 1, -1, -1);
   panel_->setGeometry(cell);
@@ -1156,39 +1196,80 @@ void ZUGrid::LoadCombo(int c, int r) {
   combo_->setFocus(Qt::OtherFocusReason);
 }
 
+int ZUGrid::EntryItem() const { return IsEmpty(comboEntry_) ? -1 : comboEntry_.toInt(); }
+
+bool ZUGrid::ComboBrowsed() const { return panel_->isVisible() && combo_->currentIndex() != EntryItem(); }
+
 void ZUGrid::ComboEnter() {
-  if (closing_ || !panel_->isVisible()) return;
-  valueAtEntry_ = CellValue(col_, row_);
-  combo_->setCurrentIndex(IsEmpty(valueAtEntry_) ? -1 : valueAtEntry_.toInt());
+  // Back in a list browsed to another item: the item stays to be committed.
+  if (closing_ || !panel_->isVisible() || ComboBrowsed()) return;
+  valueAtEntry_ = comboEntry_ = CellValue(col_, row_);
+  combo_->setCurrentIndex(EntryItem());
 }
 
-void ZUGrid::ComboSelect(int index) {
+// The list's item changed: on the closed list it is a browse, which waits
+// for the cell to be left; just after the dropped list closed (CloseComboUp)
+// it was picked there, and is committed as the cell is left for the grid.
+void ZUGrid::ComboSelect(int) {
+  if (!panel_->isVisible()) return;
+  if (!std::exchange(popupClosed_, false)) {
+    InvalidateCell(col_, row_);
+    return;
+  }
+  FinishCombo();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void ZUGrid::CommitItem(int index) {
+  if (index < 0 || index == EntryItem()) return;
+  comboEntry_ = index;
   if (OnEndCellEdit) OnEndCellEdit(this, col_, row_, std::to_string(index));
   committed_ = index;
-  if (IsEmpty(valueAtEntry_) || index != valueAtEntry_.toInt()) GridSendMessage(col_);
+  GridSendMessage(col_);
   editState_ = 0;
 }
 
-void ZUGrid::CloseComboUp() {
+void ZUGrid::FinishCombo() {
   if (closing_ || !panel_->isVisible()) return;
-  committed_ = combo_->currentIndex();
+  const int index = combo_->currentIndex();
+  // Closed before the owner hears of it: the owner may reload the grid.
+  HideEditors();
+  InvalidateCell(col_, row_);
+  CommitItem(index);
+}
+
+void ZUGrid::CancelCombo() {
+  if (!panel_->isVisible()) return;
+  combo_->setCurrentIndex(EntryItem());
   HideEditors();
   setFocus(Qt::OtherFocusReason);
   InvalidateCell(col_, row_);
 }
 
-// The closed list's keys: the arrows pick (each pick is committed at
-// once), Enter goes back to the grid on the same cell, Tab to the next.
+// The dropped list closes before its pick, if any, arrives (ComboSelect,
+// in the same event). Without a pick (Esc, a click outside it) the closed
+// list stays on the cell with the item it shows, still uncommitted.
+void ZUGrid::CloseComboUp() {
+  if (closing_ || !panel_->isVisible()) return;
+  popupClosed_ = true;
+  QMetaObject::invokeMethod(this, [this] { popupClosed_ = false; }, Qt::QueuedConnection);
+}
+
+// The closed list's keys: the arrows browse (nothing is committed until
+// the cell is left), Enter commits and goes back to the grid on the same
+// cell, Tab to the next, Esc puts back the item the cell had.
 bool ZUGrid::ComboKeyDown(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && event->modifiers() & Qt::ShiftModifier)) ComboAction(kBack);
   else if (key == Qt::Key_Tab) ComboAction(kForward);
   else if (key == Qt::Key_Return || key == Qt::Key_Enter) ComboAction(kStay);
+  else if (key == Qt::Key_Escape && !combo_->view()->isVisible()) CancelCombo();
   else return false;
   return true;
 }
 
 void ZUGrid::ComboAction(Move move) {
+  FinishCombo();
   HideEditors();
   MoveCellPos(move);
   ScrollToCurrent();
@@ -1198,7 +1279,7 @@ void ZUGrid::ComboAction(Move move) {
 
 void ZUGrid::ComboFocusLost() {
   if (closing_ || QApplication::focusWidget() == this) return;
-  HideEditors();
+  FinishCombo();
 }
 
 // ---- check and button cells ----------------------------------------------------
@@ -1254,6 +1335,7 @@ void ZUGrid::mousePressEvent(QMouseEvent* event) {
   const int c = cell.x(), r = cell.y();
   if (c < 0) return;
   // Leaving the cell, wherever the press is: a refused value keeps it.
+  FinishCombo();
   if (editOpen_ && !FinishEdit(col_)) return;
   if (ReadOnly || r == 0 || c == 0 || !Column(c).enabled) {
     if (r >= 1) {
@@ -1293,7 +1375,6 @@ void ZUGrid::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (!SelectCell(c, r)) return;
-  if (panel_->isVisible()) HideEditors();
   const int oldRow = row_;
   if (r != oldRow) RowChanged(oldRow, r);
   CellExit(col_, row_);

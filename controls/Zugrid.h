@@ -10,6 +10,17 @@
 // checks limits, draws, and runs the in-place editors: a borderless edit,
 // a drop-down list, a check toggle and a button.
 //
+// Text that reaches the in-place edit otherwise than by a key the cell's
+// filter judged (a paste, the X11 selection, a drop, the edit's menu)
+// passes that filter as a whole, as if typed into the empty cell; a text
+// the filter refuses is not taken. The drop-down list holds the item it is
+// browsed to (arrows, wheel) until the cell is left: then a different item
+// is handed to the owner, with the change message. An item picked from the
+// dropped list leaves the cell for the grid and is judged the same way (the
+// cell's own item picked back hands nothing); the dropped list closed
+// without a pick leaves the closed list browsing. Esc on the closed list
+// puts back the item the cell had, handing nothing.
+//
 // Row 0 is the header and column 0 the row marker; data columns and rows
 // are 1-based in every operation and event. The grid has one column more
 // than its defined data columns. A grid without data rows shows one blank
@@ -183,13 +194,15 @@ class ZUGrid : public QAbstractScrollArea {
   // refresh never meets any (a broken invariant otherwise, and the text is
   // dropped: it may belong to a row that is now another).
   void RefreshData();
-  // Commits the text of an open in-place edit as leaving the cell would, then
-  // closes the editors. False when the value was refused as out of range:
+  // Commits the text of an open in-place edit, or the item a drop-down list
+  // was browsed to, as leaving the cell would, then closes the editors.
+  // False when the value was refused as out of range:
   // the range message shown, the cell keeping its value, the editor open
   // with the text refused for the user to mend or drop (Esc).
   bool CommitEdit();
-  // An in-place edit is open with a text other than its cell's and not yet
-  // handed to the owner.
+  // An in-place edit is open with a text other than its cell's, or a
+  // drop-down list with an item other than its cell's, not yet handed to the
+  // owner.
   bool HasTypedText() const;
   // Closes the editors, committing nothing.
   void CancelEdit();
@@ -325,6 +338,11 @@ class ZUGrid : public QAbstractScrollArea {
   void OpenEdit(const QString& typed);
   QChar FilterEditKey(int c, QChar key, const QString& text, int cursor) const;
   void EditKeyPress(QKeyEvent* event);
+  // `whole` as column c's filter lets it be typed into the empty cell; none
+  // when it refuses a character.
+  std::optional<QString> WholeCellText(int c, const QString& whole) const;
+  // After every change of the in-place edit's text.
+  void EditTextChanged();
   bool EditKeyDown(QKeyEvent* event);
   void EditAction(Move move);
   void ExitEdit();
@@ -333,6 +351,17 @@ class ZUGrid : public QAbstractScrollArea {
   void HideEditors();
 
   void LoadCombo(int c, int r);
+  // The item the cell had as its list opened, -1 for none.
+  int EntryItem() const;
+  // The list is open on an item other than the cell's.
+  bool ComboBrowsed() const;
+  // Leaving the list: closed, and a different item handed to the owner.
+  void FinishCombo();
+  // Item `index` handed to the owner, with the change message, when it is
+  // not the cell's own.
+  void CommitItem(int index);
+  // Esc: the cell's item back, the list closed, nothing handed over.
+  void CancelCombo();
   void ComboSelect(int index);
   void CloseComboUp();
   void ComboEnter();
@@ -360,6 +389,8 @@ class ZUGrid : public QAbstractScrollArea {
   int row_ = 1;
   QPoint anchor_{1, 1};
   QVariant valueAtEntry_;
+  QVariant comboEntry_;  // the cell's item as its list opened
+  bool popupClosed_ = false;  // the dropped list has just closed; its pick, if any, not yet come
   QVariant committed_;
   int editState_ = 1;
   bool rangeOk_ = true;
@@ -367,6 +398,9 @@ class ZUGrid : public QAbstractScrollArea {
   bool editOpen_ = false;       // the in-place edit is shown over the current cell
   bool editCommitted_ = false;  // its text went to the owner since it opened
   bool closing_ = false;        // the editors are being hidden
+  bool editKeyTyping_ = false;  // a key the cell's filter judged is changing the edit's text
+  bool editUserEdit_ = false;   // the user changed the edit's text; not yet judged
+  QString editLastText_;        // the edit's text after its last change
   int wheelDelta_ = 0;
   QFont font_;
 

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <numbers>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "drawing/DisegnaArmature.h"
 #include "drawing/Disegno_comune.h"
@@ -311,13 +313,19 @@ cPoint2D DisegnaArmature::GetFerriMuroExtent() const {
   return e;
 }
 
-int LayoutDistintaFerri() {
+int LayoutDistintaFerri(std::vector<std::size_t>* ordine) {
   const std::size_t n = FerriInUso();
+  std::vector<std::size_t> da(FerriMuro.size());
+  for (std::size_t i = 0; i < da.size(); ++i) da[i] = i;
   std::size_t i0 = 0;
   while (i0 < n && FerriMuro[i0].bloccato != 0) ++i0;
   for (std::size_t passata = i0; passata < n; ++passata)
     for (std::size_t j = i0; j + 1 < n; ++j)
-      if (FerriMuro[j].sagoma > FerriMuro[j + 1].sagoma) std::swap(FerriMuro[j], FerriMuro[j + 1]);
+      if (FerriMuro[j].sagoma > FerriMuro[j + 1].sagoma) {
+        std::swap(FerriMuro[j], FerriMuro[j + 1]);
+        std::swap(da[j], da[j + 1]);
+      }
+  if (ordine) *ordine = std::move(da);
 
   double X = Muro.GetPoligono(MURO_CON_FONDAZIONE).MaxCorner().x * S();
   bool primo = true;

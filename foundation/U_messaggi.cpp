@@ -134,8 +134,13 @@ constexpr const char* kEnglish[] = {
 constexpr std::size_t kTipoTirante = 1160 - 1100;
 constexpr const char* kTipoTiranteIt = "Tipologia di tirante n° %d non realizzabile";
 constexpr const char* kTipoTiranteEn = "Anchor type n° %d cannot be built";
+// An anchor row whose type is not in the type list (a damaged or edited
+// file), listed by the row's number from 1.
+constexpr std::size_t kFilaSenzaTipo = 1161 - 1100;
+constexpr const char* kFilaSenzaTipoIt = "Fila di tiranti n° %d senza tipologia";
+constexpr const char* kFilaSenzaTipoEn = "Anchor row n° %d has no type";
 // A strut row its rule refuses, by the row's number from 1.
-constexpr std::size_t kPuntone = 1161 - 1100;
+constexpr std::size_t kPuntone = 1162 - 1100;
 constexpr const char* kPuntoneIt = "Fila puntoni n° %d non realizzabile";
 constexpr const char* kPuntoneEn = "Props row n° %d cannot be built";
 
@@ -154,11 +159,13 @@ void SetErrorMessages() {
   }
   FillMessages(kItaliano);
   MessaggiErrore[kTipoTirante] = kTipoTiranteIt;
+  MessaggiErrore[kFilaSenzaTipo] = kFilaSenzaTipoIt;
   MessaggiErrore[kPuntone] = kPuntoneIt;
 }
 
 void SetErrorMessagesEnglish() {
   FillMessages(kEnglish);
   MessaggiErrore[kTipoTirante] = kTipoTiranteEn;
+  MessaggiErrore[kFilaSenzaTipo] = kFilaSenzaTipoEn;
   MessaggiErrore[kPuntone] = kPuntoneEn;
 }

@@ -86,7 +86,7 @@ struct Impedimento {
 inline constexpr std::int32_t kErroreCordolo = 1107;
 // A row of struts that cannot be built, listed by its number from 1: a code
 // of the program's own, past those the analysis lists.
-inline constexpr std::int32_t kErrorePuntone = 1161;
+inline constexpr std::int32_t kErrorePuntone = 1162;
 
 // The wall's own section by its type (piles, micropiles, diaphragm, T;
 // steel and generic walls always), with the reinforcement stretches, or

@@ -389,8 +389,11 @@ int RemoveCarichiFuoriProfilo(int profilo) {
 
 void SegnalaTipiTiranti() {
   RemoveErrors(kErroreTipoTirante);
+  RemoveErrors(kErroreFilaSenzaTipo);
   for (std::int32_t i = 0; i < TipiTiranti.Count(); ++i)
     if (ImpedimentoTipoTirante(TipiTiranti[i])) AddErrorOnce(kErroreTipoTirante, 1, 0, i + 1, -1, -1, -1);
+  for (std::int32_t i = 0; i < FileTiranti.Count(); ++i)
+    if (!FileTiranti[i].GetTipo()) AddErrorOnce(kErroreFilaSenzaTipo, 1, 0, i + 1, -1, -1, -1);
   RemoveErrors(kErrorePuntone);
   for (std::size_t i = 0; i < FilePuntoni.size(); ++i)
     if (ImpedimentoPuntone(FilePuntoni[i], int(i) + 1)) AddErrorOnce(kErrorePuntone, 1, 0, int(i) + 1, -1, -1, -1);

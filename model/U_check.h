@@ -19,6 +19,9 @@ struct FILE_TIRANTI;
 // The error that lists an anchor type its rule refuses (ImpedimentoTipoTirante),
 // with the type's number from 1 as its argument.
 inline constexpr std::int32_t kErroreTipoTirante = 1160;
+// The error that lists an anchor row whose type does not resolve, with the
+// row's number from 1 as its argument.
+inline constexpr std::int32_t kErroreFilaSenzaTipo = 1161;
 
 // CheckDistanzaTiranti's answer for a row too close to, or crossing, another.
 inline constexpr int kTirantiInConflitto = 8;
@@ -51,10 +54,11 @@ void RimappaTirantiFasi(int i, int j);
 // staggered rows or more, between rows two apart, which stand at the same
 // places twice the row spacing apart.
 int CheckInterassePali();
-// Lists every anchor type and every strut row its rule refuses
-// (kErroreTipoTirante, kErrorePuntone), in place of the entries listed of
-// them before: a stored type or row opens, is priced or checked "--", and
-// this says why. Changes only the error list.
+// Lists every anchor type its rule refuses (kErroreTipoTirante), every
+// anchor row whose type does not resolve (kErroreFilaSenzaTipo) and every
+// strut row its rule refuses (kErrorePuntone), in place of the entries
+// listed before: a stored type or row opens, is priced or checked "--",
+// and this says why. Changes only the error list.
 void SegnalaTipiTiranti();
 // Lists every section of the project its rule refuses, as a project opens
 // or is imported: the wall's own (its error), the stem, each beam in use

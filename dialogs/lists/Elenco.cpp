@@ -60,6 +60,7 @@ void TfrmElenco::Aggiorna() {
 
 void TfrmElenco::Segui() {
   segui_->Segui([this] { Aggiorna(); });
+  Seguita();
 }
 
 void TfrmElenco::AggiornaAperti() {

@@ -59,6 +59,9 @@ class TfrmElenco : public TZUForm {
   int Selezionato(int conta) const;
   // The number of data rows the model gives now.
   virtual int Righe() const = 0;
+  // After Segui, the current row on its item: what shows the current item
+  // beside the list follows it.
+  virtual void Seguita() {}
   // What tells the item of data row `row` from the others (TSeguiRiga):
   // by default nothing, which takes the row's cells as shown; a list whose
   // cells show the row's place gives the item's stored form.

@@ -99,7 +99,13 @@ int TfrmElencoFasi::Righe() const { return std::int32_t(OperazioniFase.size()); 
 
 std::vector<std::uint8_t> TfrmElencoFasi::Identita(int row) const {
   if (row < 1 || row > Righe()) return {};
-  return StoredForm(OperazioniFase[std::size_t(row - 1)]);
+  // The operation as the user set it: its phase number, and but for an
+  // excavation its depth, follow from the operations before it, and change
+  // when one of them goes.
+  REC_FASE op = OperazioniFase[std::size_t(row - 1)];
+  op.fase = -1;
+  if (op.tipo != FASE_SCAVO) op.hScavo = 0;
+  return StoredForm(op);
 }
 
 int TfrmElencoFasi::FaseRiga(int row) {
@@ -155,5 +161,7 @@ void TfrmElencoFasi::ZUGrid1RowChanged(int nuova) {
   const int fase = FaseRiga(nuova);
   if (fase >= 0 && frmDettaglioProfilo) frmDettaglioProfilo->SetFase(fase);
 }
+
+void TfrmElencoFasi::Seguita() { ZUGrid1RowChanged(grid_->CurrentDataRow()); }
 
 void TfrmElencoFasi::FormClose() { ChiudiDettaglioProfilo(); }

@@ -23,8 +23,12 @@ class TfrmElencoFasi : public TfrmElenco {
 
  protected:
   int Righe() const override;
-  // The row shows its place: the operation is told by its stored form.
+  // The row shows its place: the operation is told by what the user set of
+  // it, not by what follows from the operations before it.
   std::vector<std::uint8_t> Identita(int row) const override;
+  // The phase-profile preview shows the phase of the operation chosen, its
+  // number changed or not.
+  void Seguita() override;
   void FormClose() override;
 
  private:

@@ -3,8 +3,10 @@
 #include <numbers>
 
 #include "app/CompagneGrafica.h"
+#include "app/FerroTenuto.h"
 #include "app/MouseArmature.h"
 #include "app/U_frmgrafica.h"
+#include "controls/Zu_commit.h"
 #include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/Impaginazione.h"
@@ -97,12 +99,23 @@ void TfrmElencoFerri::ZUGrid1CellLoaded(int col, int row, QVariant& value) const
 }
 
 void TfrmElencoFerri::ZUGrid1EndCellEdit(int col, int row, const std::string& valore) {
-  const int k = Ferro(row);
   const std::optional<double> v = ParseNumber(valore);
-  if (k < 0 || !v) return;
-  FERRO_MURO f = FerriMuro[std::size_t(k)];
-  if (col == kDiametro) f.diametro = *v;
-  if (col == kNumero) f.nTondini = std::int32_t(*v);
+  const auto scritto = [&](int k) {
+    FERRO_MURO f = FerriMuro[std::size_t(k)];
+    if (col == kDiametro) f.diametro = *v;
+    if (col == kNumero) f.nTondini = std::int32_t(*v);
+    return f;
+  };
+  if (!v || Ferro(row) < 0 || scritto(Ferro(row)) == FerriMuro[std::size_t(Ferro(row))]) return;
+  // The bar editor's working copy, of this bar or another, is written
+  // first: the value typed then lands on the bar as the copy left it.
+  if (!ApplicaSospesi()) {
+    grid_->RefreshData();
+    return;
+  }
+  const int k = Ferro(row);
+  if (k < 0) return;
+  const FERRO_MURO f = scritto(k);
   if (f == FerriMuro[std::size_t(k)]) return;
   // A bar must fit in the stem it is laid in: the value is refused.
   if (const std::optional<Impedimento> i = ScriviFerroMuro(k, f)) {
@@ -126,7 +139,7 @@ void TfrmElencoFerri::btdelClick() {
   const int k = Ferro(row);
   if (k < 0 || FerriMuro[std::size_t(k)].sagoma == kSagomaFissa) return;
   Evidenzia(row, false);
-  EliminaFerroMuro(k);
+  if (!TogliFerroMuro(k)) return;
   RefreshElenco();
   SendChanged(kCambioFerri);
 }

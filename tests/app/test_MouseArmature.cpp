@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <algorithm>
+#include <vector>
 
 #include "app/Accessori.h"
 #include "app/GraficaDominio.h"
@@ -104,38 +105,41 @@ TEST_F(MouseArmature, AClickSelectsABarAndTheDoubleClickEditsIt) {
   EXPECT_EQ(TrovaFerroMuro({17, -150}), -1) << "distribution bars are not picked";
 }
 
-// The selected bar is held as the bar it is, not as a place in the list:
-// bars deleted or added before it elsewhere leave it selected, "Elimina
-// ferro" deletes it; a bar deleted or reshaped elsewhere is no selection
-// any more, and deleting asks nothing and deletes nothing.
+// The selected bar is held as the bar it is, not as its shape: a bar
+// another window deletes before it, or a sort of the schedule, leave it
+// selected, and "Elimina ferro" deletes it, not its twin; a bar changed
+// elsewhere stays selected; deleted elsewhere, it is no selection any more,
+// and deleting asks nothing and deletes nothing.
 TEST_F(MouseArmature, TheSelectionFollowsItsBarOrGoes) {
   TfrmGrafica& g = Vista(VISTA_ARM_MURO);
   const QPoint ferro = D(cPoint2D(-80, -336));
   Premi(ferro);
   Rilascia(ferro);
   ASSERT_EQ(g.StrumentoArmature().ferroSelezionato, 1);
-  const FERRO_MURO scelto = FerriMuro[1];
-  FERRO_MURO altro = FerriMuro[0];
-  altro.diametro = 26;
-  FerriMuro.insert(FerriMuro.begin(), altro);  // added before it elsewhere
-  EliminaFerroMuro(1);                          // and the bar before it deleted
-  ASSERT_EQ(FerriMuro.size(), 2u);
+  FerriMuro.insert(FerriMuro.begin() + 2, FerriMuro[1]);  // its twin after it
+  FerriMuro.insert(FerriMuro.begin(), FerriMuro[0]);
+  g.StrumentoArmature().SelezionaFerro(2);
+  FerriMuro[3].origine.x += 1;  // the twin told apart by its place only
+  const std::vector<FERRO_MURO> prima = FerriMuro;
+  ASSERT_TRUE(TogliFerroMuro(0));  // deleted before it elsewhere
   EXPECT_EQ(g.StrumentoArmature().FerroSelezionato(), 1);
-  FerriMuro.insert(FerriMuro.begin(), altro);
-  EXPECT_EQ(g.StrumentoArmature().FerroSelezionato(), 2);
+  FerriMuro[1].diametro = 32;  // the bar editor's Applica
+  EXPECT_EQ(g.StrumentoArmature().FerroSelezionato(), 1) << "a bar changed elsewhere stays selected";
+  std::vector<std::size_t> da = {0, 2, 1};  // a sort of the schedule
+  std::vector<FERRO_MURO> ordinati = {FerriMuro[0], FerriMuro[2], FerriMuro[1]};
+  FerriMuro = ordinati;
+  TFerroTenuto::Riordinati(da);
+  ASSERT_EQ(g.StrumentoArmature().FerroSelezionato(), 2);
   ui.QueueAnswer(IDYES);
   g.btDelFerro->trigger();
   ASSERT_EQ(FerriMuro.size(), 2u);
-  for (const FERRO_MURO& f : FerriMuro) EXPECT_FALSE(StessaSagoma(f, scelto)) << "another bar went";
+  EXPECT_TRUE(FerriMuro[1] == prima[3]) << "its twin stays";
 
-  FerriMuro[1].diametro = 20;  // no twin left for the next pick
-  Premi(D(cPoint2D(17, -150)));
-  Rilascia(D(cPoint2D(17, -150)));
-  ASSERT_GE(g.StrumentoArmature().ferroSelezionato, 0);
-  FerriMuro[std::size_t(g.StrumentoArmature().ferroSelezionato)].diametro = 32;  // the bar editor's Applica
+  g.StrumentoArmature().SelezionaFerro(1);
+  ASSERT_TRUE(TogliFerroMuro(1));  // deleted elsewhere
   const std::size_t messaggi = ui.Messages().size();
   g.btDelFerro->trigger();
-  EXPECT_EQ(FerriMuro.size(), 2u);
+  EXPECT_EQ(FerriMuro.size(), 1u);
   EXPECT_EQ(ui.Messages().size(), messaggi) << "asked about a bar no longer selected";
   EXPECT_EQ(g.StrumentoArmature().FerroSelezionato(), -1);
 }

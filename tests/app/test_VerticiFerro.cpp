@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "app/Accessori.h"
 #include "app/Comandi.h"
@@ -229,7 +230,9 @@ TEST_F(VerticiFerro, ALockedBarIsReadOnly) {
 TEST_F(VerticiFerro, ApplyFindsItsBarAfterASortAndRefusesAGoneOne) {
   Apri(0);  // the shape-3 bar, first
   kit::Type(w->Edit("ZUEdit1"), "20");
-  LayoutDistintaFerri();
+  std::vector<std::size_t> da;
+  LayoutDistintaFerri(&da);
+  TFerroTenuto::Riordinati(da);
   ASSERT_EQ(FerriMuro[1].sagoma, 3) << "sorted by shape";
   const cPoint2D posto = FerriMuro[1].origine;
   kit::Find<QPushButton>(w, "Button2")->click();

@@ -1,7 +1,13 @@
 #include "tests/common/WindowKit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
+#include <memory>
 #include <QAbstractButton>
 #include <QDialog>
 #include <QImage>
@@ -108,6 +114,90 @@ void TypeCell(ZUGrid* grid, int col, int row, const QString& text) {
   while (grid->CurrentDataCol() > col) Key(Qt::Key_Left, grid);
   TypeChars(grid, text.left(1));
   if (QWidget* editor = QApplication::focusWidget(); editor && text.size() > 1) TypeChars(editor, text.mid(1));
+}
+
+namespace {
+
+// The action of the edit's own context menu with that shortcut; with none,
+// the one after it ("Delete" follows "Paste" in Qt's menu).
+void TriggerMenu(QLineEdit* edit, QKeySequence::StandardKey key, int after = 0) {
+  const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+  const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+  const QList<QAction*> actions = menu->actions();
+  for (int i = 0; i < actions.size(); ++i) {
+    if (!actions[i]->text().endsWith(QLatin1Char('\t') + shortcut)) continue;
+    if (i + after < actions.size() && actions[i + after]->isEnabled()) actions[i + after]->trigger();
+    return;
+  }
+  ADD_FAILURE() << "no menu entry for " << shortcut.toStdString();
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button) {
+  const QPointF at(w->rect().center());
+  QMouseEvent e(type, at, w->mapToGlobal(at), button, type == QEvent::MouseButtonPress ? button : Qt::NoButton,
+                Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+const char* ArrivalName(Arrival way) {
+  switch (way) {
+    case Arrival::CtrlV: return "Ctrl+V";
+    case Arrival::ShiftInsert: return "Shift+Insert";
+    case Arrival::Menu: return "the edit's menu";
+    case Arrival::Selection: return "the selection";
+    case Arrival::Drop: return "a drop";
+  }
+  return "";
+}
+
+void Bring(QLineEdit* edit, const QString& text, Arrival way) {
+  if (!edit) return;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(text);
+  if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
+  switch (way) {
+    case Arrival::CtrlV:
+    case Arrival::ShiftInsert:
+      edit->setFocus(Qt::MouseFocusReason);
+      edit->selectAll();
+      if (way == Arrival::CtrlV)
+        Key(Qt::Key_V, edit, Qt::ControlModifier);
+      else
+        Key(Qt::Key_Insert, edit, Qt::ShiftModifier);
+      return;
+    case Arrival::Menu:
+      edit->setFocus(Qt::MouseFocusReason);
+      edit->selectAll();
+      TriggerMenu(edit, QKeySequence::Paste);
+      return;
+    case Arrival::Selection:
+    case Arrival::Drop:
+      edit->selectAll();
+      TriggerMenu(edit, QKeySequence::Paste, 1);
+      break;
+  }
+  if (way == Arrival::Selection) {
+    // The focus a real press gives (a press sent by a program gives none).
+    edit->setFocus(Qt::MouseFocusReason);
+    SendMouse(edit, QEvent::MouseButtonPress, Qt::MiddleButton);
+    SendMouse(edit, QEvent::MouseButtonRelease, Qt::MiddleButton);
+    if (!clipboard->supportsSelection()) {
+      edit->deselect();
+      edit->insert(text);
+    }
+    return;
+  }
+  QMimeData data;
+  data.setText(text);
+  const QPointF at(edit->rect().center());
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &move);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
 }
 
 namespace {

@@ -32,6 +32,7 @@
 #include "tests/fixture/TempFolder.h"  // temporary folders, for the kit's users
 
 class QDialog;
+class QLineEdit;
 class TRadioG;
 class TZUCombo;
 class ZUGrid;
@@ -69,6 +70,20 @@ void PickItem(TZUCombo* combo, int index);
 // Makes (col, row) the current cell, from 1, and types `text` into it, which
 // opens its in-place editor; the editor stays open.
 void TypeCell(ZUGrid* grid, int col, int row, const QString& text);
+// The ways a text reaches a line edit other than typed key by key.
+enum class Arrival { CtrlV, ShiftInsert, Menu, Selection, Drop };
+inline constexpr Arrival kArrivals[] = {Arrival::CtrlV, Arrival::ShiftInsert, Arrival::Menu, Arrival::Selection,
+                                        Arrival::Drop};
+const char* ArrivalName(Arrival way);
+// Makes `text` the edit's whole content by that way, as the user does,
+// without a key that types: the content selected (as a drag or Ctrl+A
+// selects it) and the clipboard, holding `text`, pasted over it with
+// Ctrl+V, Shift+Insert or the edit's own menu; or the content deleted from
+// the edit's menu, then the X11 selection pasted with a middle click (the
+// focus coming with the press; offscreen Qt keeps no selection: the click,
+// then the insertion its paste makes) or `text` dropped on the edit from
+// another program.
+void Bring(QLineEdit* edit, const QString& text, Arrival way);
 // Clicks the dialog's "btAccetta" / "btAnnulla" and gives its result
 // (0 while it stays open).
 int PressAccept(QDialog& dialog);

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "ControlsTest.h"
+#include "controls/Zu_commit.h"
+#include "tests/common/WindowKit.h"
 
 namespace test_Zuedit {
 
@@ -399,8 +401,9 @@ TEST_F(ZueditTest, CharArrayNeverWrittenBeyondItsCapacity) {
 }
 
 TEST_F(ZueditTest, StringWrittenWhileTyping) {
-  EditForm f;
+  // The string outlives the form: the edit commits into it once more as it is destroyed.
   std::string name = "old";
+  EditForm f;
   f.edit->SetVar(&name, nullptr, nullptr, 0);
   Activate(f.form);
   f.SelectAndType("new");
@@ -439,8 +442,8 @@ TEST_F(ZueditTest, RestoreAfterCancelIsNotUndoneByDestruction) {
 }
 
 TEST_F(ZueditTest, ArrowsMoveTheFocusAndCommit) {
+  double value = 1;  // outlives the form, whose edit may commit into it as it goes
   EditForm f;
-  double value = 1;
   f.edit->SetVar(&value, nullptr, nullptr, 0);
   Activate(f.form);
   f.SelectAndType("4");
@@ -453,16 +456,115 @@ TEST_F(ZueditTest, ArrowsMoveTheFocusAndCommit) {
   EXPECT_TRUE(f.edit->hasFocus());
 }
 
-TEST_F(ZueditTest, PasteIsNotCommitted) {
+// The program's own setText is no entry of the user's.
+TEST_F(ZueditTest, TextSetByTheProgramIsNotCommitted) {
+  double value = 1;  // outlives the form, whose edit may commit into it as it goes
   EditForm f;
-  double value = 1;
   f.edit->SetVar(&value, nullptr, nullptr, 0);
   Activate(f.form);
   f.Enter();
-  f.edit->setText("55");  // text that arrives without typing
+  f.edit->setText("55");
   f.Leave();
   EXPECT_DOUBLE_EQ(value, 1);
   EXPECT_EQ(f.edit->text(), "1.00");
+}
+
+// Text that comes without a key, by every way the user has: it counts as
+// typed, the filter judges it whole (a text it refuses is not taken), and
+// leaving the edit commits it or refuses it with the range message.
+TEST_F(ZueditTest, TextBroughtWithoutKeysIsTypedAndJudgedWhole) {
+  struct Case {
+    const char* name;
+    TipoEdit type;
+    const char* brought;
+    double stored;  // what the variable holds after leaving
+    bool message;   // the range message was shown
+  };
+  const Case cases[] = {
+      {"a number", TDOUBLE, "12.5", 12.5, false},
+      {"blanks and a line end around it, a comma", TDOUBLE, " 7,25\n", 7.25, false},
+      {"an exponent", TDOUBLE, "1e1", 10, false},
+      {"out of range", TDOUBLE, "150", 1, true},
+      {"a sign the limits refuse", TDOUBLE, "-3", 1, false},
+      {"letters", TDOUBLE, "12abc", 1, false},
+      {"two separators", TDOUBLE, "1.2.3", 1, false},
+      {"a whole number", TINT, "42", 42, false},
+      {"decimals into a whole number", TINT, "3.5", 1, false},
+      {"a name", TSTRING, "Strato argilloso", 0, false},
+  };
+  for (const kit::Arrival way : kit::kArrivals)
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.name) + " by " + kit::ArrivalName(way);
+      // The variables outlive the form: its edit may commit into them as it
+      // is destroyed.
+      double real = 1;
+      std::int32_t whole = 1;
+      std::string name = "old";
+      EditForm f;
+      if (c.type == TDOUBLE) f.edit->SetVar(&real, nullptr, nullptr, 0);
+      if (c.type == TINT) f.edit->SetVar(&whole, nullptr, nullptr, 0);
+      if (c.type == TSTRING) f.edit->SetVar(&name, nullptr, nullptr, 0);
+      f.edit->tipomsg = MSG_DATACNG;
+      Activate(f.form);
+      const std::size_t boxes = Boxes().size();
+      kit::Bring(f.edit, QString::fromUtf8(c.brought), way);
+      f.Leave();
+      EXPECT_EQ(Boxes().size() - boxes, c.message ? 1u : 0u) << what;
+      if (c.type == TDOUBLE) {
+        EXPECT_DOUBLE_EQ(real, c.stored) << what;
+      }
+      if (c.type == TINT) {
+        EXPECT_EQ(whole, c.stored) << what;
+      }
+      if (c.type == TSTRING) {
+        EXPECT_EQ(name, c.brought) << what;
+      }
+      const bool changed = c.type == TSTRING || c.stored != 1;
+      EXPECT_EQ(f.form.received.size(), changed ? 1u : 0u) << what;
+    }
+}
+
+// What the filter refuses never shows; what it takes shows as typing it
+// would make it.
+TEST_F(ZueditTest, TextBroughtShowsAsTheFilterMakesIt) {
+  SetDecimalSeparator(',');
+  double value = 1;  // outlives the form, whose edit may commit into it as it goes
+  EditForm f;
+  f.edit->SetVar(&value, nullptr, nullptr, 0);
+  Activate(f.form);
+  kit::Bring(f.edit, " 2.5e-3 ", kit::Arrival::CtrlV);
+  EXPECT_EQ(f.edit->text(), "2,5E-3");
+  kit::Bring(f.edit, "2,5,", kit::Arrival::CtrlV);
+  EXPECT_EQ(f.edit->text(), "2,5E-3");
+}
+
+// A command commits before it acts, the focus staying in the edit: what
+// was pasted and not left is committed as typed text is.
+TEST_F(ZueditTest, APasteNotLeftIsCommittedBeforeACommand) {
+  double value = 1;  // outlives the form, whose edit may commit into it as it goes
+  EditForm f;
+  f.edit->SetVar(&value, nullptr, nullptr, 0);
+  Activate(f.form);
+  kit::Bring(f.edit, "33", kit::Arrival::Menu);
+  EXPECT_TRUE(f.edit->HasTypedText());
+  EXPECT_TRUE(CommitPending(&f.form));
+  EXPECT_DOUBLE_EQ(value, 33);
+}
+
+// Dropped on an edit the focus is elsewhere: the edit takes the focus, and
+// a value it then refuses puts back what the variable holds now, not what
+// it held when the edit was last left.
+TEST_F(ZueditTest, ADropTakesTheFocusAndHoldsTheVariableAsItArrives) {
+  double value = 1;  // outlives the form, whose edit may commit into it as it goes
+  EditForm f;
+  f.edit->SetVar(&value, nullptr, nullptr, 0);
+  Activate(f.form);
+  f.Leave();
+  value = 5;  // changed elsewhere, the edit not reloaded
+  kit::Bring(f.edit, "500", kit::Arrival::Drop);
+  EXPECT_TRUE(f.edit->hasFocus());
+  f.Leave();
+  EXPECT_DOUBLE_EQ(value, 5);
 }
 
 TEST_F(ZueditTest, AggiornaAndSetNewIndShowOtherValues) {

@@ -11,6 +11,7 @@
 
 #include "ControlsTest.h"
 #include "tests/common/InvariantiAttesi.h"
+#include "tests/common/WindowKit.h"
 
 namespace test_Zugrid {
 
@@ -388,9 +389,78 @@ TEST_F(ZugridTest, ComboCellsListTheOwnersItems) {
   EXPECT_EQ(combo->count(), 3);
   EXPECT_EQ(combo->currentText(), "T2");
   PressKey(combo, Qt::Key_End);
+  EXPECT_TRUE(o.edits.empty()) << "a browse waits for the cell to be left";
+  PressKey(combo, Qt::Key_Return);
   ASSERT_EQ(o.edits.size(), 1u);
   EXPECT_EQ(o.edits[0].value, "2");
   EXPECT_EQ(o.form.received.size(), 1u);
+}
+
+// Browsing a closed list (the arrows, the wheel) commits nothing; leaving
+// the cell hands over the item it stands on when that differs from the
+// cell's, with one change message; Esc puts the cell's item back. A command
+// (CommitEdit) takes a browse left standing, as leaving does.
+TEST_F(ZugridTest, AListBrowsedCommitsOnlyTheItemTheCellIsLeftOn) {
+  struct Step {
+    enum Act { Down, Up, WheelDown, WheelUp, Enter, Tab, Escape, Command } act;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step::Act> acts;
+    int item;  // the cell's item afterwards
+    bool edited;
+  };
+  using S = Step;
+  const Case cases[] = {
+      {"arrows away and back, Enter", {S::Down, S::Down, S::Up, S::Up, S::Enter}, 1, false},
+      {"wheel away and back, Tab", {S::WheelDown, S::WheelUp, S::Tab}, 1, false},
+      {"arrow away, Enter", {S::Down, S::Enter}, 2, true},
+      {"wheel away, Tab", {S::WheelDown, S::Tab}, 2, true},
+      {"arrows away, Esc", {S::Down, S::Down, S::Escape}, 1, false},
+      {"arrow away, a command", {S::Down, S::Command}, 2, true},
+      {"arrows away and back, a command", {S::Up, S::Down, S::Command}, 1, false},
+  };
+  for (const Case& c : cases) {
+    Owner o(1);
+    for (int col : {1, 2}) o.grid->SetVarCol(col, "Terreno", ctCombo, UDIM, true, 0, clBlack, clWhite);
+    o.grid->SetColMessage(1, MSG_DATACNG, 0);
+    o.grid->OnComboDropDown = [](QObject*, int, int, QVariant& n) { n = 4; };
+    o.grid->OnComboCellLoaded = [](QObject*, QComboBox*, int, int item, QVariant& text) {
+      text = QStringLiteral("T%1").arg(item);
+    };
+    o.Fill(2, 1);
+    Activate(o.form);
+    o.grid->setFocus(Qt::OtherFocusReason);
+    PressKey(o.grid, Qt::Key_Return);
+    QComboBox* combo = o.InplaceCombo();
+    ASSERT_TRUE(combo->isVisible()) << c.name;
+    for (S::Act act : c.acts) {
+      switch (act) {
+        case S::Down: PressKey(combo, Qt::Key_Down); break;
+        case S::Up: PressKey(combo, Qt::Key_Up); break;
+        case S::WheelDown:
+        case S::WheelUp: {
+          const QPointF at(combo->rect().center());
+          QWheelEvent w(at, combo->mapToGlobal(at), QPoint(), QPoint(0, act == S::WheelDown ? -120 : 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+          QApplication::sendEvent(combo, &w);
+          break;
+        }
+        case S::Enter: PressKey(combo, Qt::Key_Return); break;
+        case S::Tab: PressKey(combo, Qt::Key_Tab); break;
+        case S::Escape: PressKey(combo, Qt::Key_Escape); break;
+        case S::Command: EXPECT_TRUE(o.grid->CommitEdit()) << c.name; break;
+      }
+      if (act <= S::WheelUp) {
+        EXPECT_TRUE(o.edits.empty()) << c.name << ": a browse commits nothing";
+      }
+    }
+    EXPECT_FALSE(combo->isVisible()) << c.name;
+    EXPECT_FALSE(o.grid->HasTypedText()) << c.name;
+    EXPECT_EQ(o.Cell(1, 1).toInt(), c.item) << c.name;
+    EXPECT_EQ(o.edits.size(), c.edited ? 1u : 0u) << c.name;
+    EXPECT_EQ(o.form.received.size(), c.edited ? 1u : 0u) << c.name;
+  }
 }
 
 // From the keyboard: Enter opens the list, the arrows pick, Enter goes back
@@ -431,6 +501,55 @@ TEST_F(ZugridTest, ComboCellsKeepTheKeysInTheGrid) {
   EXPECT_EQ(o.Cell(2, 1).toInt(), 2);
 }
 
+// The list dropped down after a browse: a pick is judged against the
+// cell's own item (picking it back commits nothing); closed without a pick,
+// the closed list goes on browsing, and Esc then puts back the cell's item.
+TEST_F(ZugridTest, APickFromTheDroppedListIsJudgedAgainstTheCellsItem) {
+  struct Case {
+    const char* name;
+    int pick;  // -1: the dropped list closed without a pick, then Esc
+    int item;  // the cell's item afterwards
+    std::size_t edits;
+  };
+  const Case cases[] = {{"the cell's own item picked back", 1, 1, 0},
+                        {"another item picked", 3, 3, 1},
+                        {"the item browsed to picked", 2, 2, 1},
+                        {"closed without a pick, then Esc", -1, 1, 0}};
+  for (const Case& c : cases) {
+    Owner o(1);
+    for (int col : {1, 2}) o.grid->SetVarCol(col, "Terreno", ctCombo, UDIM, true, 0, clBlack, clWhite);
+    o.grid->OnComboDropDown = [](QObject*, int, int, QVariant& n) { n = 4; };
+    o.grid->OnComboCellLoaded = [](QObject*, QComboBox*, int, int item, QVariant& text) {
+      text = QStringLiteral("T%1").arg(item);
+    };
+    o.Fill(2, 1);
+    Activate(o.form);
+    o.grid->setFocus(Qt::OtherFocusReason);
+    PressKey(o.grid, Qt::Key_Return);
+    QComboBox* combo = o.InplaceCombo();
+    ASSERT_TRUE(combo->isVisible()) << c.name;
+    PressKey(combo, Qt::Key_Down);
+    // As the dropped list does it: closed first, then the item picked, if
+    // any, made current and handed over.
+    if (c.pick >= 0) {
+      combo->hidePopup();
+      combo->setCurrentIndex(c.pick);
+      emit combo->activated(c.pick);
+      QApplication::processEvents();
+      EXPECT_FALSE(combo->isVisible()) << c.name << ": the cell left for the grid";
+    } else {
+      combo->hidePopup();
+      QApplication::processEvents();
+      ASSERT_TRUE(combo->isVisible()) << c.name;
+      EXPECT_EQ(o.edits.size(), 0u) << c.name << ": nothing handed while the list browses";
+      PressKey(combo, Qt::Key_Escape);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(o.Cell(1, 1).toInt(), c.item) << c.name;
+    EXPECT_EQ(o.edits.size(), c.edits) << c.name;
+  }
+}
+
 TEST_F(ZugridTest, ButtonCellsAskTheOwner) {
   Owner o(1);
   o.grid->SetVarCol(1, "Profilo", ctButton, UDIM, true, 0, clBlack, clWhite);
@@ -445,6 +564,45 @@ TEST_F(ZugridTest, ButtonCellsAskTheOwner) {
   ASSERT_EQ(o.edits.size(), 1u);
   EXPECT_EQ(o.edits[0].value, "HEA 200");
   EXPECT_TRUE(o.form.received.empty()) << "a button sends no message";
+}
+
+// Text that reaches a cell's editor without a key passes the cell's filter
+// whole, as if typed into the empty cell: what it refuses is not taken; the
+// rest is committed as typed text is, or refused with the range message.
+TEST_F(ZugridTest, TextBroughtIntoACellIsJudgedWhole) {
+  struct Case {
+    const char* name;
+    int dataType;
+    const char* brought;
+    const char* shown;  // the editor's text afterwards
+    double stored;
+    bool message;
+  };
+  const Case cases[] = {
+      {"a number", TDOUBLE, "12.5", "12.5", 12.5, false},
+      {"blanks around it, a comma", TDOUBLE, " 7,25\n", "7.25", 7.25, false},
+      {"out of range", TDOUBLE, "150", "150", 3, true},
+      {"a sign the limits refuse", TDOUBLE, "-2", "3.00", 3, false},
+      {"an exponent, which a cell does not take", TDOUBLE, "1e1", "3.00", 3, false},
+      {"decimals into a whole number", TINT, "4.5", "3", 3, false},
+  };
+  for (const kit::Arrival way : {kit::Arrival::CtrlV, kit::Arrival::ShiftInsert, kit::Arrival::Menu})
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.name) + " by " + kit::ArrivalName(way);
+      Owner o(1);
+      o.grid->SetVarCol(1, c.dataType, UDIM, c.dataType == TINT ? 0 : 2, 0, 100);
+      o.Fill(1, 3);
+      Activate(o.form);
+      o.grid->setFocus(Qt::OtherFocusReason);
+      PressKey(o.grid, Qt::Key_F2);
+      kit::Bring(o.InplaceEdit(), QString::fromUtf8(c.brought), way);
+      EXPECT_EQ(o.InplaceEdit()->text().toStdString(), c.shown) << what;
+      const std::size_t boxes = Boxes().size();
+      PressKey(o.InplaceEdit(), Qt::Key_Return);
+      if (c.message) PressKey(o.InplaceEdit(), Qt::Key_Escape);
+      EXPECT_EQ(Boxes().size() - boxes, c.message ? 1u : 0u) << what;
+      EXPECT_DOUBLE_EQ(o.Cell(1, 1).toDouble(), c.stored) << what;
+    }
 }
 
 TEST_F(ZugridTest, ClickOnAnotherCellCommitsTheOpenEdit) {

@@ -222,6 +222,7 @@ TEST_F(ElencoDidascalie, CellsEditTheCaptionsAndRefuseOutOfRange) {
   EXPECT_EQ(combo->itemText(2), "Pianta");
   combo->setCurrentIndex(2);
   emit combo->activated(2);
+  kit::Key(Qt::Key_Return, combo);  // leaving the cell hands the item over
   EXPECT_EQ(lista[0].vista, 2);
   EXPECT_FALSE(main.kinds.empty());
   EXPECT_EQ(main.kinds.back(), MSG_GRAPH | MSG_DATACNG);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -188,6 +189,68 @@ void GiroFinestre::Riparti() {
   LavoroModificato = 0;
   QApplication::setActiveWindow(finestra.get());
   QApplication::processEvents();
+}
+
+namespace {
+
+// The user going on through whatever a command asks on its way, the save
+// question aside: Sì to its questions, the first entry of a list chosen and
+// the dialog's default button pressed; no file chosen.
+int Avanti(QDialog& d) {
+  kit::Show(d);
+  for (QListWidget* l : d.findChildren<QListWidget*>())
+    if (l->count() > 0) l->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+  for (QPushButton* b : d.findChildren<QPushButton*>())
+    if (b->isDefault() && b->isVisible() && b->isEnabled()) {
+      b->click();
+      return d.result();
+    }
+  if (d.findChild<QPushButton*>(QStringLiteral("btAccetta"))) return kit::PressAccept(d);
+  d.done(mrCancel);
+  return mrCancel;
+}
+
+}  // namespace
+
+std::vector<std::string> GiroFinestre::ConRisposta(int risposta, const std::function<void()>& atto) {
+  ScriptedServices u;
+  ScopedPlatformServices s{u};
+  u.AnswerWhen(kDomandaSalva, risposta);
+  u.AnswerWhen("", IDYES);
+  for (int k = 0; k < 4; ++k) u.QueueDialog(Avanti);
+  atto();
+  QApplication::processEvents();
+  std::vector<std::string> testi;
+  for (const ScriptedServices::Message& m : u.Messages()) testi.push_back(m.text);
+  return testi;
+}
+
+std::vector<Uscita> GiroFinestre::Uscite() {
+  std::vector<Uscita> v;
+  Prepara({});
+  // A recent project to choose.
+  SalvaProgetto("scoperta");
+  for (int c = 0; c < int(Comando::Numero); ++c) {
+    Riparti();
+    LavoroModificato = 1;
+    bool chiesto = false;
+    {
+      ScriptedServices u;
+      ScopedPlatformServices s{u};
+      u.AnswerWhen(kDomandaSalva, IDCANCEL);
+      u.AnswerWhen("", IDYES);
+      for (int k = 0; k < 4; ++k) u.QueueDialog(Avanti);
+      finestra->Esegui(Comando(c));
+      QApplication::processEvents();
+      for (const ScriptedServices::Message& m : u.Messages()) chiesto = chiesto || m.text == kDomandaSalva;
+    }
+    if (chiesto)
+      v.push_back({"command " + std::to_string(c), [c](GiroFinestre& t) { t.finestra->Esegui(Comando(c)); },
+                   Comando(c) == Comando::Esci});
+  }
+  v.push_back({"close box", [](GiroFinestre& t) { t.finestra->close(); }, true});
+  Riparti();
+  return v;
 }
 
 bool GiroFinestre::Raggiungi(const Via& via, const std::function<void(QWidget&)>& gioco, Annidato annidato) {
@@ -621,6 +684,15 @@ void GiroFinestre::Lascia(QWidget& finestra, const Campo& c) {
   else
     kit::Leave(EditDi(finestra, c));
   QApplication::processEvents();
+}
+
+bool GiroFinestre::ModaleAperto(const QWidget& w) {
+  for (QWidget* t : QApplication::topLevelWidgets()) {
+    if (t == &w || !t->isVisible() || !qobject_cast<QDialog*>(t)) continue;
+    const auto* f = qobject_cast<const TZUForm*>(t);
+    if (!f || f->Kind() != kDataWindow) return true;
+  }
+  return false;
 }
 
 bool GiroFinestre::InSospeso(QWidget& finestra) {

@@ -80,6 +80,18 @@ struct FinestraDati {
 // Annulla.
 enum class Annidato { Annulla, Accetta };
 
+// A way out of the project: its name, how the user takes it, and whether
+// it ends the program (then only Annulla is played: the test's program
+// goes on past no other answer).
+struct Uscita {
+  std::string nome;
+  std::function<void(GiroFinestre&)> prendi;
+  bool finisce = false;
+};
+
+// The save question the commands that leave a modified project ask.
+inline constexpr const char* kDomandaSalva = "Vuoi salvare i dati su file ?";
+
 class GiroFinestre : public programma::ProgrammaTest {
  public:
   using ProgrammaTest::finestra;
@@ -102,6 +114,14 @@ class GiroFinestre : public programma::ProgrammaTest {
   const std::vector<FinestraDati>& Raggiunte();
   // The dialogs that the last Raggiungi's play opened.
   int Annidati() const { return annidati_; }
+  // The commands of the table that ask the save question on a modified
+  // project (found by running each on one), and the main window's close
+  // box.
+  std::vector<Uscita> Uscite();
+  // Plays `atto` with `risposta` to the save question, Sì to any other,
+  // and the dialogs it opens gone through with their default button; the
+  // texts of the messages shown.
+  static std::vector<std::string> ConRisposta(int risposta, const std::function<void()>& atto);
   // The messages shown so far in the running Raggiungi.
   std::vector<std::string> Messaggi() const;
 
@@ -158,6 +178,9 @@ class GiroFinestre : public programma::ProgrammaTest {
   static QPushButton* Accettazione(QDialog& d);
   // Whether a field of the window holds text typed and not handed on.
   static bool InSospeso(QWidget& finestra);
+  // A dialog is up besides `w` (a window reached from inside a modal one):
+  // the main window takes no command then.
+  static bool ModaleAperto(const QWidget& w);
   // The page of `finestra` holding `controllo` shown.
   static void MostraPagina(QWidget& finestra, QWidget* controllo);
   // Makes cell (c, r) the current one as the arrow keys do; false when the

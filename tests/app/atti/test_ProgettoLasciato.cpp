@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 
@@ -47,91 +46,12 @@ using atti::Campo;
 using atti::FinestraDati;
 using atti::GiroFinestre;
 using atti::Scelta;
-
-constexpr const char* kDomanda = "Vuoi salvare i dati su file ?";
-
-// The user going on through whatever a command asks on its way, the save
-// question aside: Sì to its questions, the first entry of a list chosen and
-// the dialog's default button pressed; no file chosen.
-int Avanti(QDialog& d) {
-  kit::Show(d);
-  for (QListWidget* l : d.findChildren<QListWidget*>())
-    if (l->count() > 0) l->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-  for (QPushButton* b : d.findChildren<QPushButton*>())
-    if (b->isDefault() && b->isVisible() && b->isEnabled()) {
-      b->click();
-      return d.result();
-    }
-  if (d.findChild<QPushButton*>(QStringLiteral("btAccetta"))) return kit::PressAccept(d);
-  d.done(mrCancel);
-  return mrCancel;
-}
-
-// A way out of the project: its name, how the user takes it, and whether
-// it ends the program (then only Annulla is played: the test's program
-// goes on past no other answer).
-struct Uscita {
-  std::string nome;
-  std::function<void(GiroFinestre&)> prendi;
-  bool finisce = false;
-};
+using atti::Uscita;
 
 enum class Cambio { ScrittoELasciato, Scritto, Scelta };
 
-// A dialog is up besides `w` (a window reached from inside a modal one):
-// the main window takes no command then.
-bool ModaleAperto(const QWidget& w) {
-  for (QWidget* t : QApplication::topLevelWidgets()) {
-    if (t == &w || !t->isVisible() || !qobject_cast<QDialog*>(t)) continue;
-    const auto* f = qobject_cast<const TZUForm*>(t);
-    if (!f || f->Kind() != kDataWindow) return true;
-  }
-  return false;
-}
-
 class ProgettoLasciato : public GiroFinestre, public ::testing::WithParamInterface<int> {
  protected:
-  // The user's answers while `atto` runs: `risposta` to the save question.
-  static void ConRisposta(int risposta, const std::function<void()>& atto) {
-    ScriptedServices u;
-    ScopedPlatformServices s{u};
-    u.AnswerWhen(kDomanda, risposta);
-    u.AnswerWhen("", IDYES);
-    for (int k = 0; k < 4; ++k) u.QueueDialog(Avanti);
-    atto();
-    QApplication::processEvents();
-  }
-
-  // The commands of the table that ask the save question on a modified
-  // project, and the close box.
-  std::vector<Uscita> Uscite() {
-    std::vector<Uscita> v;
-    Prepara({});
-    // A recent project to choose.
-    SalvaProgetto("scoperta");
-    for (int c = 0; c < int(Comando::Numero); ++c) {
-      Riparti();
-      LavoroModificato = 1;
-      bool chiesto = false;
-      {
-        ScriptedServices u;
-        ScopedPlatformServices s{u};
-        u.AnswerWhen(kDomanda, IDCANCEL);
-        u.AnswerWhen("", IDYES);
-        for (int k = 0; k < 4; ++k) u.QueueDialog(Avanti);
-        finestra->Esegui(Comando(c));
-        QApplication::processEvents();
-        for (const ScriptedServices::Message& m : u.Messages()) chiesto = chiesto || m.text == kDomanda;
-      }
-      if (chiesto)
-        v.push_back({"command " + std::to_string(c), [c](GiroFinestre& t) { t.finestra->Esegui(Comando(c)); },
-                     Comando(c) == Comando::Esci});
-    }
-    v.push_back({"close box", [](GiroFinestre& t) { t.finestra->close(); }, true});
-    Riparti();
-    return v;
-  }
-
   // Makes the change on the window; false when it cannot be made.
   static bool Fai(QWidget& w, const FinestraDati& f, Cambio cambio) {
     if (cambio == Cambio::Scelta) return !f.scelte.empty() && Cambia(w, f.scelte.front());

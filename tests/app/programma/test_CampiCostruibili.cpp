@@ -484,7 +484,7 @@ std::vector<std::string> GiudicaRifiuto(const std::vector<Difetto>& difetti, con
       case Parte::Altezze:
       case Parte::Tirante: rifiutato = rifiutato || senzaValore; break;
       // A row of struts no one can build is listed by its number.
-      case Parte::Puntone: rifiutato = std::find(codici.begin(), codici.end(), 1161) != codici.end(); break;
+      case Parte::Puntone: rifiutato = std::find(codici.begin(), codici.end(), 1162) != codici.end(); break;
     }
     if (!rifiutato) guasti.push_back("taken: " + d.testo);
   }

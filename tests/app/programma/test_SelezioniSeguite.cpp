@@ -34,6 +34,7 @@
 #include "controls/Zu_form.h"
 #include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
+#include "dialogs/lists/U_frmelencofasi.h"
 #include "drawing/Didascalie.h"
 #include "dialogs/input/U_frmcarichi.h"
 #include "model/Armatura.h"
@@ -52,6 +53,8 @@
 #include "model/Superficie.h"
 #include "model/U_stratigrafia.h"
 #include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/StatoModello.h"
 #include "model/Vincolo.h"
 #include "platform/qt/QtDataChange.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
@@ -341,10 +344,32 @@ struct Elenco {
 // analysis, whose running or clearing closes them.
 const std::map<std::string, Elenco>& AltriElenchi() {
   static const std::map<std::string, Elenco> tabella = {
-      // The phase dialog's deletion of an operation before the chosen one
-      // leaves the list on another operation at some rows: not yet mended,
-      // so not swept here.
-      {"frmElencoFasi", {[](QWidget&) { return Voci{}; }, {}}},
+      // The phase dialog deletes the operation before the chosen one; the
+      // operations are told by what the list shows of them, less the depth
+      // each has reached, which follows from the excavations before it.
+      {"frmElencoFasi",
+       {[](QWidget&) {
+          Voci v;
+          for (int i = 0; i < int(OperazioniFase.size()); ++i) {
+            const std::string d = GetDescrizioneFase(i);
+            const std::string propria = d.substr(0, d.find(" ["));
+            v.emplace_back(propria.begin(), propria.end());
+          }
+          return v;
+        },
+        {[](QWidget&, int riga) {
+          auto& utente = dynamic_cast<ScriptedServices&>(Platform());
+          utente.AnswerWhen("", IDYES);
+          utente.QueueDialog([riga](QDialog& d) {
+            kit::Show(d);
+            auto* g = d.findChild<ZUGrid*>(QStringLiteral("ZUGrid1"));
+            g->setFocus();
+            g->SetCurrentDataRow(riga);
+            kit::Click(d.findChild<QPushButton*>(QStringLiteral("btcancellafase")));
+            return kit::PressAccept(d);
+          });
+          EseguiComando(Comando::DefinizioneFasi);
+        }}}},
       {"frmRisultatiTiranti", {[](QWidget&) { return Voci{}; }, {}}},
       {"frmRisultatiPuntoni", {[](QWidget&) { return Voci{}; }, {}}},
       {"frmRisultatiVincoli", {[](QWidget&) { return Voci{}; }, {}}},
@@ -511,6 +536,82 @@ TEST_F(ListeSeguite, EveryListsChosenRowStaysOnItsItemOrThereIsNone) {
   }
   Prepara();
   EXPECT_NE(std::find(viste.begin(), viste.end(), "frmElencoDida"), viste.end());
+  EXPECT_GT(provate, 0);
+}
+
+// An operation as the phase list shows it, less the depth it has reached,
+// which follows from the excavations before it.
+std::string Propria(int i) {
+  const std::string d = GetDescrizioneFase(i);
+  return d.substr(0, d.find(" ["));
+}
+
+// The phase list's chosen operation while the phase dialog deletes an
+// earlier one that stood alone in its phase, so that every phase after it
+// is numbered again: the list stays on the operation chosen.
+class FaseSeguita : public programma::ProgrammaTest {
+ protected:
+  void SetUp() override {
+    ProgrammaTest::SetUp();
+    Avvia();
+    TreRighe();
+  }
+
+  // The phase dialog, `gioco` played on its list of operations, accepted
+  // (every question answered Sì).
+  void Fasi(const std::function<void(ZUGrid&, TZUForm&)>& gioco) {
+    ui.AnswerWhen("", IDYES);
+    ui.QueueDialog([&](QDialog& d) {
+      kit::Show(d);
+      auto& f = static_cast<TZUForm&>(d);
+      ZUGrid* g = f.Grid("ZUGrid1");
+      g->setFocus();
+      gioco(*g, f);
+      return kit::PressAccept(d);
+    });
+    EseguiComando(Comando::DefinizioneFasi);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(FaseSeguita, ThePhaseListStaysOnItsOperationWhenAnEarlierOneGoes) {
+  // The third operation moved into a phase of its own: "Trasla tempi" on it
+  // and on the next.
+  Fasi([](ZUGrid& g, TZUForm& d) {
+    for (int riga : {3, 4}) {
+      g.SetCurrentDataRow(riga);
+      kit::Click(d.Button("Button4"));
+    }
+  });
+  ASSERT_GT(OperazioniFase.size(), 4u);
+  const std::int32_t sola = OperazioniFase[2].fase;
+  ASSERT_EQ(std::count_if(OperazioniFase.begin(), OperazioniFase.end(), [&](const REC_FASE& op) { return op.fase == sola; }),
+            1)
+      << "the third operation alone in its phase";
+  const StatoModello stato = StatoModello::Cattura();
+  int provate = 0;
+  for (int riga = 4; riga <= int(OperazioniFase.size()); ++riga) {
+    SCOPED_TRACE("row " + std::to_string(riga));
+    stato.Ripristina();
+    ASSERT_TRUE(EseguiComando(Comando::ElencoFasi));
+    ASSERT_TRUE(frmElencoFasi);
+    ZUGrid* lista = frmElencoFasi->Griglia();
+    lista->SetCurrentDataRow(riga);
+    const std::string scelta = Propria(riga - 1);
+    const std::size_t prima = OperazioniFase.size();
+    Fasi([](ZUGrid& g, TZUForm& d) {
+      g.SetCurrentDataRow(3);
+      kit::Click(d.Button("btcancellafase"));
+    });
+    ASSERT_TRUE(frmElencoFasi);
+    if (OperazioniFase.size() + 1 != prima) continue;
+    ++provate;
+    const int ora = lista->CurrentDataRow();
+    ASSERT_TRUE(ora >= 1 && ora <= int(OperazioniFase.size()));
+    EXPECT_EQ(Propria(ora - 1), scelta);
+    frmElencoFasi->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   EXPECT_GT(provate, 0);
 }
 

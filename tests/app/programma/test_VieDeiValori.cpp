@@ -396,7 +396,7 @@ Vie::Esito Vie::Reader(const Campo& c, double v) {
         if (!Contiene(codici, 1107)) guasti.push_back("the beam is not listed");
         break;
       case Parte::Puntone:
-        if (!Contiene(codici, 1161)) guasti.push_back("the strut row is not listed");
+        if (!Contiene(codici, 1162)) guasti.push_back("the strut row is not listed");
         break;
       default: break;
     }
@@ -911,7 +911,7 @@ TEST_F(ApreProgetto, ARefusedRowIsListedAndAValueOutOfRangeToldAndKept) {
     Cordoli[1].Area = 5;
   });
   const std::vector<std::int32_t> codici = risultati_prova::CodiciErrori();
-  EXPECT_NE(std::find(codici.begin(), codici.end(), 1161), codici.end()) << "the strut row listed";
+  EXPECT_NE(std::find(codici.begin(), codici.end(), 1162), codici.end()) << "the strut row listed";
   const std::vector<std::string> aperte = percorsi::FinestreAperte(&main);
   EXPECT_NE(std::find(aperte.begin(), aperte.end(), "TfrmErrori"), aperte.end()) << "the errors are shown";
   bool detto = false;

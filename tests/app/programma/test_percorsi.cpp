@@ -384,6 +384,7 @@ TEST_P(Percorso, ANewAnchoredPileWallTypedSavedAndReopened) {
       QComboBox* combo = g->findChild<QComboBox*>("inplaceCombo");
       ASSERT_TRUE(combo && combo->isVisible());
       kit::Key(Qt::Key_End, combo);
+      kit::Key(Qt::Key_Return, combo);
     }
     // The second layer's subgrade moduli, in its details.
     Dialogo("dettagli_strato", [](TZUForm& d) {
