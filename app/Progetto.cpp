@@ -529,9 +529,9 @@ bool ApriProgetto(TfrmMain& main, const std::string& scelto) {
   if (!PathLavoro.empty()) AggiornaRecenti();
   if (OpzLetturaGrafica) main.Esegui(Comando::Grafica);
   if (Lavoro.risultati) EseguiComando(Comando::VisualizzaRisultati);
-  // A stored anchor type its rule refuses opens as the file has it: the
-  // list says why it prints "--".
-  SegnalaTipiTiranti();
+  // A stored section its rule refuses opens as the file has it: the list
+  // says why it prints "--".
+  SegnalaSezioni();
   if (ElencoErrori.Count() != 0) EseguiComando(Comando::VisualizzaErrori);
   return true;
 }

@@ -199,7 +199,11 @@ void DrawPiantaPali(ZU_Dxf* ctx, double lw) {
   const double D = Tipologia.diametro;
   const double yTop = -lw * S() - lw * S() / 5;
   const double W = 100 * Tipologia.interasseFile * (NumeroFileDisegno() - 1) + D;
-  const double wc = Tipologia.muro ? Muro.larghezzaFondazione * S() : std::max(W, Tipologia.baseCordolo);
+  // The head beam as the bill measures it: its own record, as wide as the rows it caps.
+  const CORDOLO* testa = GetCordolo(0);
+  const double wc = Tipologia.muro ? Muro.larghezzaFondazione * S()
+                    : testa        ? LarghezzaInPianta(*testa, 0)
+                                   : std::max(W, Tipologia.baseCordolo);
   double yc = (yTop - wc) + (wc - W) / 2 + D / 2;
   ctx->Rectangle(0, RoundToInt(yTop, 1.0), RoundToInt(100 * L(), 1.0), RoundToInt(yTop - wc, 1.0));
   SetBrushColor(ctx, kColoreStrutturaAcciaio);

@@ -8,6 +8,7 @@
 #include "drawing/QorDisegnaRisultati.h"
 #include "foundation/Zu_utility.h"
 #include "model/CarichiCondizioni.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
@@ -66,7 +67,7 @@ Estensioni Sollecitazioni(const QorDisegnaRisultati& r) {
   return {0, xmax, -E(), 100};
 }
 
-Estensioni Cordoli(const cPoint2D& dimensioni) {
+Estensioni DiCordoli(const cPoint2D& dimensioni) {
   const std::int32_t bordo = -R(std::min(dimensioni.x * 0.25, 100.0));
   return {bordo, R(dimensioni.x), bordo, R(dimensioni.y)};
 }
@@ -90,8 +91,9 @@ Estensioni EstensioniSezione(const DisegniVista&, const Estensioni&) {
 
 Estensioni EstensioniPianta(const DisegniVista&, const Estensioni&) {
   const std::int32_t e = E();
+  const CORDOLO* testa = GetCordolo(0);
   const double wp = std::max(R(100 * Tipologia.interasseFile * (Tipologia.nFile - 1) + Tipologia.diametro),
-                             R(Tipologia.baseCordolo));
+                             R(testa ? testa->Base : Tipologia.baseCordolo));
   const double fondo = -e - e / 5 - wp - Qh();
   return {Quote() ? T(-Qv()) : 0, R(100 * Dimensioni.lunghezza), Quote() ? T(fondo - 3 * Qhs()) : T(fondo), T(Qh())};
 }
@@ -162,7 +164,7 @@ Estensioni EstensioniParatia(const DisegniVista&, const Estensioni&) {
 }
 
 Estensioni EstensioniCordoli(const DisegniVista& d, const Estensioni& prima) {
-  return d.dimensioniCordoli ? Cordoli(*d.dimensioniCordoli) : prima;
+  return d.dimensioniCordoli ? DiCordoli(*d.dimensioniCordoli) : prima;
 }
 
 Estensioni EstensioniInvariate(const DisegniVista&, const Estensioni& prima) { return prima; }

@@ -139,6 +139,10 @@ constexpr const char* kTipoTiranteEn = "Anchor type n° %d cannot be built";
 constexpr std::size_t kFilaSenzaTipo = 1161 - 1100;
 constexpr const char* kFilaSenzaTipoIt = "Fila di tiranti n° %d senza tipologia";
 constexpr const char* kFilaSenzaTipoEn = "Anchor row n° %d has no type";
+// A strut row its rule refuses, by the row's number from 1.
+constexpr std::size_t kPuntone = 1162 - 1100;
+constexpr const char* kPuntoneIt = "Fila puntoni n° %d non realizzabile";
+constexpr const char* kPuntoneEn = "Props row n° %d cannot be built";
 
 template <std::size_t N>
 void FillMessages(const char* const (&texts)[N]) {
@@ -156,10 +160,12 @@ void SetErrorMessages() {
   FillMessages(kItaliano);
   MessaggiErrore[kTipoTirante] = kTipoTiranteIt;
   MessaggiErrore[kFilaSenzaTipo] = kFilaSenzaTipoIt;
+  MessaggiErrore[kPuntone] = kPuntoneIt;
 }
 
 void SetErrorMessagesEnglish() {
   FillMessages(kEnglish);
   MessaggiErrore[kTipoTirante] = kTipoTiranteEn;
   MessaggiErrore[kFilaSenzaTipo] = kFilaSenzaTipoEn;
+  MessaggiErrore[kPuntone] = kPuntoneEn;
 }

@@ -86,6 +86,18 @@ struct OPZIONI_FERRI_MURO {
   friend bool operator==(const OPZIONI_FERRI_MURO&, const OPZIONI_FERRI_MURO&) = default;
 };
 
+// The stem bar shapes that are not a count of bars in a metre of stem:
+// distribution bars (4, 5), whose count is their spacing in cm, and ties
+// (9). The bill does not price them, and the stem's rule does not lay them
+// side by side in its metre.
+inline constexpr std::array<std::int32_t, 3> kSagomeNonContate{4, 5, 9};
+// Whether a stem bar of shape `sagoma` is a count of bars in a metre of stem.
+constexpr bool ContatoNelMetro(std::int32_t sagoma) {
+  for (std::int32_t s : kSagomeNonContate)
+    if (s == sagoma) return false;
+  return true;
+}
+
 // One bar, or a group of equal bars, of the stem: a polyline of at most 12
 // vertices (cm). Shapes 2 and 3 are the vertical bars crossing the stem's
 // section, anchored between vertices 3 and 4.

@@ -33,9 +33,6 @@ constexpr double kPiQuarti = std::numbers::pi / 4;
 // Diameters (mm) the report prints alike, to the hundredth, are one entry of
 // the steel by diameter.
 constexpr double kStessoDiametro = 0.005;
-// Stem bars of these shapes are not counted in the steel: distribution bars
-// (whose count is their spacing in cm) and ties.
-constexpr std::array<std::int32_t, 3> kSagomeEscluse{4, 5, 9};
 
 // Area (m2) of a bar of diameter d mm.
 double AreaBarra(double d) { return Cm2InM2(AreaFerri(1, d)); }
@@ -295,7 +292,7 @@ double AcciaioMuroMetro() {
   double s = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const FERRO_MURO& f = FerriMuro[i];
-    if (std::find(kSagomeEscluse.begin(), kSagomeEscluse.end(), f.sagoma) != kSagomeEscluse.end()) continue;
+    if (!ContatoNelMetro(f.sagoma)) continue;
     s += f.nTondini * CmInM(f.GetLunghezza()) * AreaBarra(f.diametro) * kPesoAcciaio;
   }
   return s;
@@ -326,6 +323,7 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
   if (t.tipo == PARATIA_ACCIAIO || t.tipo == PARATIA_GENERICA) {
     q.AcciaioElemento =
         t.tipo == PARATIA_ACCIAIO ? t.area * kPesoAcciaio / 10000 * Lw : AcciaioTratti();
+    if (ImpedimentoParatia()) SenzaAcciaio(q);
     q.AcciaioTotale = q.AcciaioParatia().totale;
     return;
   }

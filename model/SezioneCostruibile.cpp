@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 #include <tuple>
 #include <vector>
@@ -9,10 +11,13 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/CampiSezioni.h"
 #include "model/Conversioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
+#include "model/Materiali.h"
+#include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
@@ -27,12 +32,89 @@ constexpr std::int32_t kErroreSetto = 1123;
 constexpr std::int32_t kNessunErrore = 0;
 // Bars that touch fit: a rounding of the data must not refuse them (cm).
 constexpr double kTolleranza = 1e-6;
+// Beams that touch stand side by side: the same in metres.
+constexpr double kTolleranzaQuota = 1e-8;
 // Width (cm) of the strip a diaphragm or a stem is checked on.
 constexpr double kStriscia = 100.0;
 constexpr double kPendenzaLimite = 90.0;
+// The most rows of piles a wall has (the windows' and the drawings' limit).
+constexpr std::int32_t kMaxFile = 9;
 
 std::optional<Impedimento> Rifiuto(std::int32_t errore, std::string it, std::string en) {
   return Impedimento{errore, std::move(it), std::move(en)};
+}
+
+// Whose fields a message names: "Cordolo n° 2 - ".
+struct Nome {
+  std::string it, en;
+};
+
+Nome NomeNumerato(const char* it, const char* en, int numero) {
+  const std::string n = std::to_string(numero);
+  return {std::string(it) + " n° " + n + " - ", std::string(en) + " n° " + n + " - "};
+}
+
+// The first field of `r` its checks read whose value means nothing to them
+// (not a number; an area, a modulus or a size not above zero).
+template <class R>
+std::optional<Impedimento> ImpedimentoCampi(const std::vector<CampoSezione<R>>& campi, const R& r,
+                                            std::int32_t errore, const Nome& nome) {
+  for (const CampoSezione<R>& c : campi) {
+    if (!c.Usato(r) || c.Significativo(c.Leggi(r))) continue;
+    switch (c.significato) {
+      case Significato::Positivo:
+        return Rifiuto(errore, nome.it + c.it + ": il valore deve essere maggiore di zero",
+                       nome.en + c.en + ": the value must be greater than zero");
+      case Significato::NonNegativo:
+        return Rifiuto(errore, nome.it + c.it + ": il valore non può essere negativo",
+                       nome.en + c.en + ": the value cannot be negative");
+      case Significato::Numero:
+        return Rifiuto(errore, nome.it + c.it + ": il valore non è un numero",
+                       nome.en + c.en + ": the value is not a number");
+    }
+  }
+  return std::nullopt;
+}
+
+// A value a write left as it was: compared exactly, since it is the value
+// itself or its copy; NaN is unchanged NaN.
+bool Invariato(double prima, double dopo) {
+  return std::memcmp(&prima, &dopo, sizeof prima) == 0 || (std::isnan(prima) && std::isnan(dopo));
+}
+
+// The first field of `dopo` that a write changed from `prima` to a value
+// outside its window's range: a value that did not come through the window
+// is held to the window's limits all the same.
+template <class R>
+std::optional<Impedimento> ImpedimentoLimiti(const std::vector<CampoSezione<R>>& campi, const R& prima,
+                                             const R& dopo, const Nome& nome) {
+  for (const CampoSezione<R>& c : campi) {
+    const double v = c.Leggi(dopo);
+    if (!c.Usato(dopo) || Invariato(c.Leggi(prima), v) || c.intervallo.Contiene(v)) continue;
+    const int decimali = c.Intero() ? 0 : 2;
+    const std::string limiti = " (" + FormatInUnit(c.intervallo.minimo, c.unita, decimali) + " - " +
+                               FormatInUnit(c.intervallo.Massimo(), c.unita, decimali) + " " +
+                               UnitSymbol(c.unita) + ")";
+    return Rifiuto(kNessunErrore, nome.it + c.it + ": valore fuori dai limiti ammessi" + limiti,
+                   nome.en + c.en + ": value out of range" + limiti);
+  }
+  return std::nullopt;
+}
+
+// The same over two lists of records, item by item.
+template <class R, class Lista, class NomeDi>
+std::optional<Impedimento> ImpedimentoLimitiLista(const std::vector<CampoSezione<R>>& campi, const Lista& prima,
+                                                  const Lista& dopo, NomeDi nome) {
+  const std::int32_t n = std::int32_t(std::min<std::size_t>(std::size_t(prima.Count()), std::size_t(dopo.Count())));
+  for (std::int32_t i = 0; i < n; ++i)
+    if (auto r = ImpedimentoLimiti(campi, prima[i], dopo[i], nome(i + 1))) return r;
+  // A record added takes its window's limits from nothing before it.
+  for (std::int32_t i = n; i < dopo.Count(); ++i) {
+    R vuoto = dopo[i];
+    for (const CampoSezione<R>& c : campi) c.Scrivi(vuoto, std::numeric_limits<double>::quiet_NaN());
+    if (auto r = ImpedimentoLimiti(campi, vuoto, dopo[i], nome(i + 1))) return r;
+  }
+  return std::nullopt;
 }
 
 // n bars of diameter phi (mm) side by side within `larghezza` (cm).
@@ -100,6 +182,14 @@ std::optional<Impedimento> ImpedimentoPalo(int tratti) {
     if (!StaffeDistinte(t)) return StaffeSovrapposte(kErrorePalo);
   }
   return std::nullopt;
+}
+
+// The smallest hole, in bar diameters, that holds n equal round bars side by
+// side: up to six on a ring round the axis; past six no more than their
+// sections ask.
+double IngombroInDiametri(std::int32_t barre) {
+  const std::int32_t n = std::max(barre, 1);
+  return n == 1 ? 1.0 : n <= 6 ? 1 + 1 / std::sin(std::numbers::pi / n) : std::sqrt(double(n));
 }
 
 // A tube of outer diameter `diametro` and wall `spessore` (mm) in a hole of
@@ -195,11 +285,6 @@ std::optional<Impedimento> ImpedimentoSezioneT(int tratti) {
   return std::nullopt;
 }
 
-// The stem bars the bill prices, each a count per metre of wall laid side by
-// side along it: all but the distribution bars (4, 5), whose count is their
-// spacing, and the ties (9).
-bool ContatoNelMetro(std::int32_t sagoma) { return sagoma != 4 && sagoma != 5 && sagoma != 9; }
-
 // The largest diameter (mm) of the stem's bars of a shape that `conta`
 // takes; the options' bar diameter without `conFerri` or while the stem has
 // no bars.
@@ -266,6 +351,33 @@ std::optional<Impedimento> ImpedimentoStaffeCordolo(const CORDOLO& c, const ARMA
 
 bool Pali(const TIPOLOGIA_PARATIA& t) { return t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI; }
 
+// Steel elements given one by one, as the checks give each L / n of wall:
+// the elements of a row clear of each other (a spacing not below their
+// width) and, with two rows or more, the rows clear of each other (a row
+// spacing not below the elements' height), at a millimetre. A wall given
+// per metre, and a one-row wall's row spacing, are not read.
+std::optional<Impedimento> ImpedimentoInterasseAcciaio(const TIPOLOGIA_PARATIA& t) {
+  if (t.parametriResistenza == RESISTENZA_A_METRO) return std::nullopt;
+  constexpr double kMmPerCm = 10.0;
+  if (Millimetri(t.interasse) < RoundToInt(t.diametro, kMmPerCm))
+    return Rifiuto(kErroreGeometria,
+                   "L'interasse dei profilati è minore della loro larghezza: "
+                   "gli elementi di una fila si sovrappongono",
+                   "The element spacing is smaller than their width: the elements of a row overlap");
+  if (t.nFile >= 2 && Millimetri(t.interasseFile) < RoundToInt(t.altezzaElemento, kMmPerCm))
+    return Rifiuto(kErroreGeometria,
+                   "L'interasse delle file è minore dell'altezza dei profilati: le file si sovrappongono",
+                   "The row spacing is smaller than the elements' height: the rows overlap");
+  return std::nullopt;
+}
+
+// A generic wall's stretches, each with a section the checks can read.
+std::optional<Impedimento> ImpedimentoTratti() {
+  for (std::int32_t i = 0; i < TrattiParatia.Count(); ++i)
+    if (auto r = ImpedimentoTratto(TrattiParatia[i], i + 1)) return r;
+  return std::nullopt;
+}
+
 // Whether `t` puts a stored head beam `testa` in use: a type that takes one
 // with its switch on and no stem in its place, and the beam in the table.
 bool TestaInUsoCon(const TIPOLOGIA_PARATIA& t, const CORDOLO& testa) {
@@ -295,6 +407,22 @@ std::optional<Impedimento> ImpedimentoTestaCon(const TIPOLOGIA_PARATIA& t, const
                  "The height of the top curb must be less than the wall height");
 }
 
+// A beam of the table that stands on the wall: present and, the head beam,
+// on a type that takes one with its switch on. A stem wall's beams stand
+// whether or not it has anchor rows yet.
+bool CordoloInOpera(const CORDOLO& c, int indice) {
+  return c.Presente && (indice != 0 || TestaInUsoCon(Tipologia, c));
+}
+
+// Metres along the wall a beam takes (from, to), below the head: the head
+// beam down from its top, every other one centred on its position, as the
+// drawings lay them.
+std::pair<double, double> Ingombro(const CORDOLO& c, int indice) {
+  const double h = CmInM(c.Altezza);
+  if (indice == 0) return {c.Quota, c.Quota + h};
+  return {c.Quota - h / 2, c.Quota + h / 2};
+}
+
 // `scrivi` run over the records `dati`, which are put back as they were
 // when `regola` then refuses.
 template <class Regola, class... T>
@@ -320,7 +448,71 @@ const CORDOLO* CordoloInUso(int indice) {
 std::string Impedimento::Testo() const { return InLingua(it, en); }
 
 std::optional<Impedimento> ScriviParatia(const std::function<void()>& scrivi) {
-  return Scrivi(scrivi, [] { return ImpedimentoParatia(); }, Tipologia, ArmaturaParatia, OpzioniArmature);
+  const TIPOLOGIA_PARATIA tipologia = Tipologia;
+  const Lista<cTrattoParatia> tratti = TrattiParatia;
+  const auto regola = [&]() -> std::optional<Impedimento> {
+    if (auto i = ImpedimentoLimiti(CampiParatia(), tipologia, Tipologia, {"Paratia - ", "Wall - "})) return i;
+    if (Tipologia.tipo == PARATIA_GENERICA)
+      if (auto i = ImpedimentoLimitiLista(CampiTratto(), tratti, TrattiParatia,
+                                          [](int n) { return NomeNumerato("Tratto", "Stretch", n); }))
+        return i;
+    return ImpedimentoParatia();
+  };
+  return Scrivi(scrivi, regola, Tipologia, ArmaturaParatia, OpzioniArmature, TrattiParatia);
+}
+
+std::optional<Impedimento> ScriviCordolo(CORDOLO& c, ARMATURA_CORDOLO* armatura, int indice, bool nuovo,
+                                         const std::function<void()>& scrivi) {
+  const CORDOLO prima = c;
+  const ARMATURA_CORDOLO primaArmatura = armatura ? *armatura : ARMATURA_CORDOLO();
+  scrivi();
+  const auto regola = [&]() -> std::optional<Impedimento> {
+    const Nome nome = NomeNumerato("Cordolo", "Curb", indice + 1);
+    if (auto i = ImpedimentoLimiti(CampiCordolo(), prima, c, nome)) return i;
+    if (armatura && c.Materiale == CORDOLO_CA)
+      if (auto i = ImpedimentoLimiti(CampiArmaturaCordolo(), primaArmatura, *armatura, nome)) return i;
+    return ImpedimentoCordoloScritto(c, armatura, indice, nuovo);
+  };
+  std::optional<Impedimento> i = regola();
+  if (i) {
+    c = prima;
+    if (armatura) *armatura = primaArmatura;
+  }
+  return i;
+}
+
+std::optional<Impedimento> ScriviPuntone(cFilePuntoni& p, int numero, const std::function<void()>& scrivi) {
+  const cFilePuntoni prima = p;
+  scrivi();
+  std::optional<Impedimento> i =
+      ImpedimentoLimiti(CampiPuntone(), prima, p, NomeNumerato("Fila puntoni", "Props row", numero));
+  if (!i) i = ImpedimentoPuntone(p, numero);
+  if (i) p = prima;
+  return i;
+}
+
+std::optional<Impedimento> ImpedimentoCordoloScritto(const CORDOLO& c, const ARMATURA_CORDOLO* armatura, int indice,
+                                                     bool nuovo) {
+  if (auto i = ImpedimentoCordolo(c, armatura, indice + 1)) return i;
+  // The head beam: the piles keep a length under it. Told before an overlap,
+  // which a beam taller than the wall is bound to have too.
+  if (indice == 0)
+    if (auto i = ImpedimentoLunghezzaElementi(&c)) return i;
+  return ImpedimentoPosizioneCordolo(c, indice, nuovo);
+}
+
+std::optional<Impedimento> ImpedimentoTratto(const cTrattoParatia& t, int numero) {
+  return ImpedimentoCampi(CampiTratto(), t, kErroreGeometria, NomeNumerato("Tratto", "Stretch", numero));
+}
+
+std::optional<Impedimento> ImpedimentoPuntone(const cFilePuntoni& p, int numero) {
+  return ImpedimentoCampi(CampiPuntone(), p, kErrorePuntone, NomeNumerato("Fila puntoni", "Props row", numero));
+}
+
+std::optional<Impedimento> ImpedimentoPuntoni() {
+  for (std::size_t k = 0; k < FilePuntoni.size(); ++k)
+    if (auto i = ImpedimentoPuntone(FilePuntoni[k], int(k) + 1)) return i;
+  return std::nullopt;
 }
 
 std::optional<Impedimento> ScriviMuro(const std::function<void()>& scrivi) {
@@ -333,13 +525,18 @@ std::optional<Impedimento> ScriviMuro(const std::function<void()>& scrivi) {
 std::optional<Impedimento> ImpedimentoParatia() { return ImpedimentoParatiaTratti(ArmaturaParatia.nTratti); }
 
 std::optional<Impedimento> ImpedimentoInterasse() {
-  const std::int32_t tipo = Tipologia.tipo;
-  if ((tipo != PARATIA_PALI && tipo != PARATIA_MICROPALI) || CheckInterassePali()) return std::nullopt;
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  if (!Pali(t) && t.tipo != PARATIA_ACCIAIO) return std::nullopt;
+  // Sizes that mean nothing leave nothing to measure apart, nor to count.
+  if (auto i = ImpedimentoCampi(CampiParatia(), t, kErroreGeometria, {"Paratia - ", "Wall - "})) return i;
+  if (t.tipo == PARATIA_ACCIAIO) return ImpedimentoInterasseAcciaio(t);
+  if (CheckInterassePali()) return std::nullopt;
   // The window's own message, which has no English form.
   return Rifiuto(kErroreGeometria, "Errore interasse", "Errore interasse");
 }
 
 std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti) {
+  if (auto i = ImpedimentoCampi(CampiParatia(), Tipologia, kErroreGeometria, {"Paratia - ", "Wall - "})) return i;
   switch (Tipologia.tipo) {
     case PARATIA_PALI:
       if (auto i = ImpedimentoPalo(tratti)) return i;
@@ -349,12 +546,21 @@ std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti) {
       return ImpedimentoInterasse();
     case PARATIA_SETTO: return ImpedimentoSetto(tratti);
     case PARATIA_T: return ImpedimentoSezioneT(tratti);
+    case PARATIA_ACCIAIO: return ImpedimentoInterasse();
+    case PARATIA_GENERICA: return ImpedimentoTratti();
     default: return std::nullopt;
   }
 }
 
 std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_CORDOLO* armatura, int numero) {
+  // A steel beam is checked by its area and modulus, and drawn by its sizes.
+  if (auto i = ImpedimentoCampi(CampiCordolo(), c, kErroreCordolo, NomeNumerato("Cordolo", "Curb", numero)))
+    return i;
   if (c.Materiale != CORDOLO_CA) return std::nullopt;
+  if (armatura)
+    if (auto i = ImpedimentoCampi(CampiArmaturaCordolo(), *armatura, kErroreCordolo,
+                                  NomeNumerato("Armature del cordolo", "Steel of curb", numero)))
+      return i;
   const std::string n = std::to_string(numero);
   // The checks lay the bars at the wall's cover and take the shear depth
   // from the beams' own.
@@ -370,21 +576,45 @@ std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_C
       !(OpzioniArmature.copriferroMuro < std::min(c.Base, c.Altezza)))
     return Rifiuto(kErroreCordolo, "Il cordolo n° " + n + " è troppo piccolo per le sue armature al copriferro dato",
                    "Curb n° " + n + " is too small for its bars at this concrete cover");
-  // Each vertical side holds its bars, corners included; each horizontal
-  // side its own between the two corner bars.
-  if (armatura && (!Affiancati(armatura->nv, armatura->dv, c.Altezza) ||
-                   !Affiancati(armatura->nh + 2, armatura->dh, c.Base)))
+  // The corner bars lie at the cover: each vertical side's bars, corners
+  // included, fit between the horizontal sides' centres, and each
+  // horizontal side's own, with the two corners, between the vertical
+  // sides' centres.
+  if (armatura && (!Affiancati(armatura->nv - 1, armatura->dv, c.Altezza - 2 * copertura) ||
+                   !Affiancati(armatura->nh + 1, armatura->dh, c.Base - 2 * copertura)))
     return Rifiuto(kErroreCordolo, "Le armature del cordolo n° " + n + " non entrano affiancate nella sua sezione",
                    "The bars of curb n° " + n + " do not fit side by side in its section");
   return ImpedimentoStaffeCordolo(c, armatura, n);
+}
+
+std::optional<Impedimento> ImpedimentoPosizioneCordolo(const CORDOLO& c, int indice, bool nuovo) {
+  if (!CordoloInOpera(c, indice)) return std::nullopt;
+  const auto [sopra, sotto] = Ingombro(c, indice);
+  for (int j = 0; j < Lavoro.nCordoli; ++j) {
+    const CORDOLO* altro = GetCordolo(j);
+    if ((!nuovo && j == indice) || !altro || !CordoloInOpera(*altro, j)) continue;
+    const auto [a, b] = Ingombro(*altro, j);
+    if (!(sopra < b - kTolleranzaQuota && a < sotto - kTolleranzaQuota)) continue;
+    // The beam window's own message, which has no English form.
+    const std::string testo = "Posizione cordolo errata. Sovrapposizione con il cordolo nr. " + std::to_string(j + 1);
+    return Rifiuto(kErroreCordolo, testo, testo);
+  }
+  return std::nullopt;
+}
+
+double LarghezzaInPianta(const CORDOLO& c, int indice) {
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  if (indice != 0 || !Pali(t) || t.muro) return c.Base;
+  // From the first row's piles to the last's, as the plan draws them.
+  const double file = MInCm(t.interasseFile) * (std::clamp(t.nFile, 1, kMaxFile) - 1) + t.diametro;
+  return std::max(c.Base, file);
 }
 
 std::optional<Impedimento> ImpedimentoCordoloInUso(int indice) {
   const CORDOLO* c = CordoloInUso(indice);
   if (!c) return std::nullopt;
   const ARMATURA_CORDOLO* a = std::size_t(indice) < RisCordoli.size() ? &RisCordoli[std::size_t(indice)] : nullptr;
-  if (auto i = ImpedimentoCordolo(*c, a, indice + 1)) return i;
-  return indice == 0 ? ImpedimentoLunghezzaElementi(c) : std::nullopt;
+  return ImpedimentoCordoloScritto(*c, a, indice, false);
 }
 
 std::optional<Impedimento> ImpedimentoCordoli() {
@@ -413,14 +643,13 @@ std::optional<Impedimento> ImpedimentoMuro(const MURO& m) {
 
 std::optional<Impedimento> ImpedimentoTendineTirante(const cTipoTirante& t) {
   const double foro = t.diametroPerforazione;
-  const double areaForo = std::numbers::pi * foro * foro / 4;
   switch (t.tipo) {
     case TIRANTE_ATTIVO_TREFOLI:
-      if (!(t.nTrefoli >= 1 && t.areaTrefolo > 0))
+      if (!(t.nTrefoli >= 1 && t.areaTrefolo > 0 && std::isfinite(t.areaTrefolo)))
         return Rifiuto(kNessunErrore, "L'area dei trefoli deve essere maggiore di zero",
                        "The strand area must be greater than zero");
-      // Strands cannot hold more steel than the hole has room for.
-      if (!(t.nTrefoli * t.areaTrefolo < areaForo))
+      // A strand laid as a round bar of its own area.
+      if (!(std::sqrt(4 * t.areaTrefolo / std::numbers::pi) * IngombroInDiametri(t.nTrefoli) < foro))
         return Rifiuto(kNessunErrore, "I trefoli non entrano nel diametro di perforazione",
                        "The strands do not fit in the drilling diameter");
       return std::nullopt;
@@ -428,11 +657,7 @@ std::optional<Impedimento> ImpedimentoTendineTirante(const cTipoTirante& t) {
       if (!(t.nTondini >= 1 && t.diametroTondini > 0))
         return Rifiuto(kNessunErrore, "Il diametro dei tondini deve essere maggiore di zero",
                        "The rods diameter must be greater than zero");
-      // The smallest hole, in rod diameters, that holds n rods: up to six on
-      // a ring round the axis; past six no more than their sections ask.
-      const std::int32_t n = std::max(t.nTondini, 1);
-      const double ingombro = n == 1 ? 1.0 : n <= 6 ? 1 + 1 / std::sin(std::numbers::pi / n) : std::sqrt(double(n));
-      if (!(MmInCm(t.diametroTondini) * ingombro < foro))
+      if (!(MmInCm(t.diametroTondini) * IngombroInDiametri(t.nTondini) < foro))
         return Rifiuto(kNessunErrore, "I tondini non entrano nel diametro di perforazione",
                        "The rods do not fit in the drilling diameter");
       return std::nullopt;
@@ -523,6 +748,7 @@ std::optional<Impedimento> ImpedimentoProgetto() {
   if (auto i = ImpedimentoCordoli()) return i;
   for (const cTipoTirante& t : TipiTiranti)
     if (auto i = ImpedimentoTipoTirante(t)) return i;
+  if (auto i = ImpedimentoPuntoni()) return i;
   if (auto i = ImpedimentoLunghezzaElementi()) return i;
   for (std::int32_t k = 0; k < FileTiranti.Count(); ++k)
     if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(k))

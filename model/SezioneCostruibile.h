@@ -30,10 +30,23 @@
 //   stem's cover, its two layers of vertical bars do not overlap where it
 //   is thinnest, and each bar's count (all but distribution bars and ties)
 //   fits side by side in a metre of stem;
+// - a concrete capping beam's bars: the corner bars lie at the cover, each
+//   vertical side's bars fit between the horizontal sides' bar centres and
+//   each horizontal side's, with the corners, between the vertical sides';
+//   beams in use do not overlap along the wall (the head beam down from its
+//   top, the others centred on their position, as drawn; touching is
+//   allowed);
+// - the fields each kind's checks and quantities read (CampiSezioni.h):
+//   finite, and an area, modulus, inertia, size or count above zero: the
+//   wall's section, a generic wall's stretches, a beam of either material
+//   and its reinforcement, a row of struts;
+// - steel elements given one by one: a row's elements no closer than their
+//   width and, with two rows or more, the rows no closer than the elements'
+//   height;
 // - an anchor's tendon: it has steel (strands an area, rods a diameter); a
-//   tube has a bore and fits in its hole; up to six rods fit side by side
-//   round its axis, more are smaller together in section; strands are
-//   smaller together in section than the hole; its bond is expanded to at
+//   tube has a bore and fits in its hole; its bars (rods, or strands laid as
+//   round bars of their area) fit side by side in the hole: up to six round
+//   its axis, more smaller together in section; its bond is expanded to at
 //   least the hole;
 // - a wall: what stands on its head (the stem with its plinth on piles or
 //   micropiles, a head beam in use on any type) leaves it a length;
@@ -52,7 +65,9 @@ struct CORDOLO;
 struct FILE_TIRANTI;
 struct LunghezzeTirante;
 struct MURO;
+class cFilePuntoni;
 class cTipoTirante;
+struct cTrattoParatia;
 
 // Why a section cannot be built.
 struct Impedimento {
@@ -69,6 +84,9 @@ struct Impedimento {
 // The checks' error for a capping beam that cannot be built, shared with the
 // beam checks that report it.
 inline constexpr std::int32_t kErroreCordolo = 1107;
+// A row of struts that cannot be built, listed by its number from 1: a code
+// of the program's own, past those the analysis lists.
+inline constexpr std::int32_t kErrorePuntone = 1162;
 
 // The wall's own section by its type (piles, micropiles, diaphragm, T;
 // steel and generic walls always), with the reinforcement stretches, or
@@ -79,18 +97,36 @@ std::optional<Impedimento> ImpedimentoParatia();
 // The same with the first `tratti` stretches of the reinforcement (0: the
 // options' diameters), for a dialog that changes their count on closing.
 std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti);
-// Piles or micropiles that overlap (CheckInterassePali), "Errore interasse";
-// none for the other types. Error 1121. What the piles' count multiplies
-// (concrete, drilling) has no value for such a wall.
+// Elements in rows that overlap: piles or micropiles (CheckInterassePali,
+// "Errore interasse"), steel elements given one by one (their width and
+// height); or a wall whose elements' sizes mean nothing. None for the
+// other types. Error 1121. What the elements' count multiplies (concrete,
+// drilling, steel) has no value for such a wall.
 std::optional<Impedimento> ImpedimentoInterasse();
-// Capping beam `c`, number `numero` from 1 for the message, with its
-// reinforcement record when it has one (without, the options' bar
-// diameter of the beams); a steel beam always. Error 1107.
+// Capping beam `c`'s section, number `numero` from 1 for the message: its
+// sizes, a steel beam's area and modulus, a concrete beam's bars with its
+// reinforcement record when it has one (without, the options' bar diameter
+// of the beams). Error 1107.
 std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_CORDOLO* armatura, int numero);
+// Where beam `c` stands as beam `indice` (from 0) of the table: when it is
+// one the wall has on it (present; the head beam on a type that takes one
+// with its switch on), clear of every other such beam of the table (all of
+// them for a `nuovo` beam, being added or inserted; the others for the
+// table's own). The message is the beam window's, Italian in either
+// language. Error 1107.
+std::optional<Impedimento> ImpedimentoPosizioneCordolo(const CORDOLO& c, int indice, bool nuovo);
+// The width (cm) of beam `c` as beam `indice` in plan: the head beam on
+// piles or micropiles at least as wide as the rows it caps (the first
+// row's piles to the last's), as the plan draws it and the bill prices it;
+// any other beam its base.
+double LarghezzaInPianta(const CORDOLO& c, int indice);
+// Beam `c` as beam `indice` of the table: its section, the head beam's piles'
+// length under it (ImpedimentoLunghezzaElementi), then where it stands.
+std::optional<Impedimento> ImpedimentoCordoloScritto(const CORDOLO& c, const ARMATURA_CORDOLO* armatura, int indice,
+                                                     bool nuovo);
 // Beam `indice` of the table as the project has it, with its stored
-// reinforcement, the head beam also shorter than the wall
-// (ImpedimentoLunghezzaElementi); none for a beam the wall does not use
-// (CordoloInUso).
+// reinforcement (ImpedimentoCordoloScritto); none for a beam the wall does
+// not use (CordoloInUso).
 std::optional<Impedimento> ImpedimentoCordoloInUso(int indice);
 // The first beam in use that cannot be built.
 std::optional<Impedimento> ImpedimentoCordoli();
@@ -107,6 +143,14 @@ std::optional<Impedimento> ImpedimentoEspansione(double coefficiente);
 // more (the type's own, which a bond along the layers takes where no soil
 // answers). Error 0.
 std::optional<Impedimento> ImpedimentoEspansioneTirante(const cTipoTirante& t);
+// Stretch `t` of a generic wall, number `numero` from 1 for the message:
+// the section its checks and quantities read. Error 1121.
+std::optional<Impedimento> ImpedimentoTratto(const cTrattoParatia& t, int numero);
+// Strut row `p`, number `numero` from 1 for the message: the section and
+// sizes its check and the analysis read. Error kErrorePuntone.
+std::optional<Impedimento> ImpedimentoPuntone(const cFilePuntoni& p, int numero);
+// The first strut row that cannot be built.
+std::optional<Impedimento> ImpedimentoPuntoni();
 // An anchor type: its tendon, then its expansion. The anchor-type dialog
 // refuses by it, the txt import refuses a file by it; a stored type it
 // refuses opens, and the quantities print "--" for what it leaves
@@ -154,18 +198,33 @@ std::optional<Impedimento> ImpedimentoLunghezzeTirante(const LunghezzeTirante& l
 // so nothing of it is judged here.
 std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int numero);
 // The first rule the project breaks: the wall, its stem (when it has one),
-// the beams in use, the anchor types, the elements' length, the anchor rows.
+// the beams in use, the anchor types, the strut rows, the elements' length,
+// the anchor rows.
 std::optional<Impedimento> ImpedimentoProgetto();
 // Writing a section's values. Each kind's values reach the model through
 // its one function, whoever writes them: `scrivi` writes the new values;
-// when the kind's rule refuses the section they leave, everything of that
+// when a field it changed lies outside its window's range (CampiSezioni.h:
+// a value from the catalogue or an arrow is held to the window's limits),
+// or the kind's rule refuses the section they leave, everything of that
 // kind the rule reads is put back as it was and the refusal is returned.
-// Nothing else is judged or restored. The project reader is none of them:
-// a file keeps what it holds, and ImpedimentoProgetto lists it.
+// Nothing else is judged or restored. A window's bound fields are typed
+// within their ranges and judged by the same rule when it closes. The
+// project reader and the text import are none of them: a file keeps what
+// it holds, ImpedimentoProgetto lists it, and AvvisaFuoriLimiti tells a
+// value outside its range that the rules take.
 //
 // The wall's own section and its piles' plan (ImpedimentoParatia): the
-// type's record, the reinforcement and its options.
+// type's record, a generic wall's stretches, the reinforcement and its
+// options.
 std::optional<Impedimento> ScriviParatia(const std::function<void()>& scrivi);
+// Capping beam `c` (the table's own or a window's copy) as beam `indice`
+// of the table, `nuovo` when it is being added or inserted, with its
+// reinforcement record when it has one (ImpedimentoCordoloScritto).
+std::optional<Impedimento> ScriviCordolo(CORDOLO& c, ARMATURA_CORDOLO* armatura, int indice, bool nuovo,
+                                         const std::function<void()>& scrivi);
+// Strut row `p` (the table's own or a window's copy), number `numero` from 1
+// (ImpedimentoPuntone).
+std::optional<Impedimento> ScriviPuntone(cFilePuntoni& p, int numero, const std::function<void()>& scrivi);
 // The stem on its plinth and its bars (ImpedimentoMuro): the stem's record,
 // its bars and the options the rule reads of them; a wall without a stem
 // takes anything.

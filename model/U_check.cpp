@@ -13,7 +13,9 @@
 #include "foundation/Zu_utility.h"
 #include "model/Carico.h"
 #include "model/Conversioni.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Datimuro.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/SezioneCostruibile.h"
@@ -392,4 +394,17 @@ void SegnalaTipiTiranti() {
     if (ImpedimentoTipoTirante(TipiTiranti[i])) AddErrorOnce(kErroreTipoTirante, 1, 0, i + 1, -1, -1, -1);
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i)
     if (!FileTiranti[i].GetTipo()) AddErrorOnce(kErroreFilaSenzaTipo, 1, 0, i + 1, -1, -1, -1);
+  RemoveErrors(kErrorePuntone);
+  for (std::size_t i = 0; i < FilePuntoni.size(); ++i)
+    if (ImpedimentoPuntone(FilePuntoni[i], int(i) + 1)) AddErrorOnce(kErrorePuntone, 1, 0, int(i) + 1, -1, -1, -1);
+}
+
+void SegnalaSezioni() {
+  if (const std::optional<Impedimento> i = ImpedimentoParatia(); i && i->errore)
+    AddErrorOnce(i->errore, 1, 0, -1, -1, -1, -1);
+  if (Tipologia.muro)
+    if (const std::optional<Impedimento> m = ImpedimentoMuro(Muro)) AddErrorOnce(m->errore, 1, 0, -1, -1, -1, -1);
+  for (int b = 0; b < Lavoro.nCordoli; ++b)
+    if (ImpedimentoCordoloInUso(b)) AddErrorOnce(kErroreCordolo, 1, 0, b + 1, -1, -1, -1);
+  SegnalaTipiTiranti();
 }

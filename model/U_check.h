@@ -54,11 +54,17 @@ void RimappaTirantiFasi(int i, int j);
 // staggered rows or more, between rows two apart, which stand at the same
 // places twice the row spacing apart.
 int CheckInterassePali();
-// Lists every anchor type its rule refuses (kErroreTipoTirante) and every
-// anchor row whose type does not resolve (kErroreFilaSenzaTipo), in place
-// of the entries listed before: a stored type or row opens and is priced
-// "--", and this says why. Changes only the error list.
+// Lists every anchor type its rule refuses (kErroreTipoTirante), every
+// anchor row whose type does not resolve (kErroreFilaSenzaTipo) and every
+// strut row its rule refuses (kErrorePuntone), in place of the entries
+// listed before: a stored type or row opens, is priced or checked "--",
+// and this says why. Changes only the error list.
 void SegnalaTipiTiranti();
+// Lists every section of the project its rule refuses, as a project opens
+// or is imported: the wall's own (its error), the stem, each beam in use
+// (kErroreCordolo with its number), then SegnalaTipiTiranti. The checks
+// list the wall's and the beams' again as they run.
+void SegnalaSezioni();
 // Vertex `vertice` of the profile (LatoProfilo) may stay where it was moved:
 // the vertices keep their order in x (uphill a vertical step is allowed,
 // downhill not, and downhill vertices stay below the head and off the uphill

@@ -13,6 +13,7 @@
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
 #include "model/Armatura.h"
+#include "model/CampiSezioni.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Carico.h"
 #include "model/ClearLavoro.h"
@@ -671,5 +672,8 @@ int ImportaFileTxt(const std::string& path) {
     Azzera();
     return 0;
   }
+  // The old release's values the windows' ranges leave out, which the rules
+  // take, are kept as the file has them: only told.
+  AvvisaFuoriLimiti();
   return 1;
 }

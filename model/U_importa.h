@@ -14,5 +14,7 @@
 // new-project defaults); 0 after the rule's message when the file describes
 // a section that cannot be built (ImpedimentoProgetto), the model left
 // cleared too. A line that does not match its fields leaves the fields it
-// fails to fill as they were, and reading goes on.
+// fails to fill as they were, and reading goes on. A file taken with values
+// outside their windows' ranges that the rules take keeps them, and says
+// so (AvvisaFuoriLimiti).
 int ImportaFileTxt(const std::string& path);

@@ -39,6 +39,7 @@
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
+#include "model/CampiSezioni.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiNonLetti.h"
 #include "model/Sisma.h"
@@ -942,6 +943,8 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   LeggiRisultati(r, v);
   TieniNonLetti(*file, bytes.Bytes(), inizioRisultati, letta, v);
   AvvisaFessurazione(v);
+  // Kept as the file holds them: only told.
+  AvvisaFuoriLimiti();
   RicordaFileDati(*file, stato, bytes.Bytes());
   LavoroModificato = 0;
   return 1;

@@ -73,7 +73,9 @@ int ProjectOpen(const std::string& path, FileLetto& bytes);
 //
 // With a reading switch off ("Leggi risultati analisi", "Leggi armature")
 // the results the file holds and the model does not are kept for saving
-// (RisultatiNonLetti). The data file's state on disk is remembered.
+// (RisultatiNonLetti). The data file's state on disk is remembered. Section
+// values outside their windows' ranges that the rules take are kept and
+// told in one message (AvvisaFuoriLimiti).
 int ProjectLoad(const std::string& path, int& bareFile);
 
 // Writes the whole project to "dati.dat" in the job folder, atomically: on

@@ -60,11 +60,12 @@ std::string TestoDiametro(double d) {
 }
 
 // A quantity of the beams, when there is one: "--" where a beam no one can
-// build leaves it without a value.
+// build leaves it without a value. Only a quantity of nothing is left out:
+// whatever the cost adds is printed.
 void RigaCordoli(RelazioneQOR& r, const char* etichetta, const char* unita, double valore) {
   if (std::isnan(valore))
     r.ScriviF("\\par %s\\tab %s\\tab %s\n", etichetta, unita, kNonCalcolabile);
-  else if (valore > 0)
+  else if (valore < 0 || valore > 0)
     r.ScriviF("\\par %s\\tab %s\\tab %.2f\n", etichetta, unita, valore);
 }
 
@@ -293,7 +294,8 @@ double RelazioneQOR::StampaComputoCordoli() {
       volume = tondini = kSenzaValore;
       continue;
     }
-    volume += c->Base * c->Altezza / 10000.0 * pianta;
+    // A head beam narrower than its piles is cast across them, as drawn.
+    volume += LarghezzaInPianta(*c, k) * c->Altezza / 10000.0 * pianta;
     // A beam without its reinforcement record is measured by its concrete alone.
     if (std::size_t(k) >= RisCordoli.size()) continue;
     const ARMATURA_CORDOLO& a = RisCordoli[std::size_t(k)];

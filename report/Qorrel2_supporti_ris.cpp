@@ -14,6 +14,7 @@
 #include "model/Estremi.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Risultati.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
@@ -259,9 +260,11 @@ bool TitoloPassoPuntoni(RelazioneQOR& r, int passo) {
   return true;
 }
 
-// σ = -N / A, positive in compression: a zero area fails when the strut is compressed.
-std::string CellaSigmaPuntone(const RelazioneQOR& r, const cFilePuntoni& f, double n) {
-  if (f.Area == 0.0) return CellaVerifica(r, kNonCalcolabile, n < 0);
+// σ = -N / A, positive in compression. A row no one can build
+// (ImpedimentoPuntone: an area or a design stress not above zero) has no
+// stress and fails.
+std::string CellaSigmaPuntone(const RelazioneQOR& r, const cFilePuntoni& f, int k, double n) {
+  if (ImpedimentoPuntone(f, k + 1)) return CellaVerifica(r, kNonCalcolabile, true);
   const double sigma = -n / f.Area;
   return CellaVerifica(r, FormatInUnit(sigma, PRESS1, 2), OltreLimite(sigma, f.TensioneProgetto));
 }
@@ -288,9 +291,13 @@ RigaTabella RigaPuntone(const RelazioneQOR& r, int k, const cFilePuntoni& f, dou
       .Misura(-f.CaricoCritico, FORZA1, 0)
       .Misura(f.Lunghezza, LUNG1, 2)
       .Misura(f.Area, AREA, 2)
-      .Testo(CellaSigmaPuntone(r, f, n))
-      .Misura(u, LUNG2, 5)
-      .Verifica(r, fs, FattoreInsufficiente(fs));
+      .Testo(CellaSigmaPuntone(r, f, k, n))
+      .Misura(u, LUNG2, 5);
+  // The engine's buckling load of a row no one can build proves nothing.
+  if (ImpedimentoPuntone(f, k + 1))
+    riga.Verifica(r, kNonCalcolabile, true);
+  else
+    riga.Verifica(r, fs, FattoreInsufficiente(fs));
   return riga;
 }
 

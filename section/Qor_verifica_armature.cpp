@@ -900,6 +900,10 @@ void VerificaArmature::CheckMicropali() {
 
 void VerificaArmature::CheckAcciaio() {
   if (!PreparaParatiaAcciaio()) return;
+  SegnalaGeometria();
+  // A section the rule refuses (a modulus or an area not above zero, elements
+  // that overlap) resists nothing: no stress of it is small enough.
+  const bool senzaSezione = ErroreGeometria() != 0;
   if (SoloUltime()) {
     CheckSLU(-1, 1);
     Lavoro.risultatiArmature = 1;
@@ -912,8 +916,9 @@ void VerificaArmature::CheckAcciaio() {
                const double sigmaLim = m.sigmaFerro;
                const double tauLim = kTauSuSigmaAcciaio * sigmaLim;
                const TENSIONI_NODO t =
-                   CheckTensioniAcciaio(SezioneAcciaio(n.Y), std::fabs(n.M * s), n.N * s,
-                                        std::fabs(n.T * s), sigmaLim, tauLim);
+                   senzaSezione ? TensioniSenzaSezione()
+                                : CheckTensioniAcciaio(SezioneAcciaio(n.Y), std::fabs(n.M * s), n.N * s,
+                                                       std::fabs(n.T * s), sigmaLim, tauLim);
                v.SigmaF = t.sigmaF;
                v.SigmaF2 = t.sigmaF2;
                v.SigmaC = t.sigmaC;

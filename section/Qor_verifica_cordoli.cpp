@@ -152,7 +152,7 @@ bool CheckCordoloSLU(int beam, const CORDOLO& c, ARMATURA_CORDOLO& a, int addErr
   return ok;
 }
 
-// A concrete beam that cannot be built (ImpedimentoCordolo): it fails; no
+// A beam that cannot be built (ImpedimentoCordoloInUso): it fails; no
 // stress can be found, and none is small enough (infinite, as a plane whose
 // depth the cover fills); no resistance or factor has a value.
 bool CordoloNonCostruibile(ARMATURA_CORDOLO& a) {
@@ -210,15 +210,16 @@ DOMINIO_NM DominioCordolo(int beam, int piano, int count) {
 }
 
 int CheckCordolo(int beam, int addErrors) {
-  const CORDOLO* c = GetCordolo(beam);
+  if (addErrors) RemoveCordoloError(beam + 1);
+  // A beam the wall does not use is neither checked nor failed.
+  const CORDOLO* c = CordoloInUso(beam);
   ARMATURA_CORDOLO* a = Record(beam);
   if (!c || !a) return 0;
-  if (addErrors) RemoveCordoloError(beam + 1);
   bool ok = false;
-  if (c->Materiale == CORDOLO_ACCIAIO)
-    ok = CheckCordoloAcciaio(*c, *a);
-  else if (ImpedimentoCordolo(*c, a, beam + 1))
+  if (ImpedimentoCordoloInUso(beam))
     ok = CordoloNonCostruibile(*a);
+  else if (c->Materiale == CORDOLO_ACCIAIO)
+    ok = CheckCordoloAcciaio(*c, *a);
   else if (MetodoVerifica.metodo == 1)
     ok = CheckCordoloTensioni(*c, *a);
   else
@@ -228,8 +229,9 @@ int CheckCordolo(int beam, int addErrors) {
 }
 
 void CheckCordoli(int addErrors) {
-  if (FindTiranteCordolo(-1) == -1) return;
+  // Whatever a beam listed before, the beams as they stand now decide.
   RemoveCordoloError(-1);
+  if (FindTiranteCordolo(-1) == -1) return;
   // A beam the wall does not use keeps its record but is neither checked nor failed.
   for (int b = 0; b < Lavoro.nCordoli; ++b)
     if (CordoloInUso(b)) CheckCordolo(b, addErrors);

@@ -43,15 +43,17 @@ struct ESITO_CORDOLO {
 ESITO_CORDOLO EsitoCordolo(const CORDOLO& c, const ARMATURA_CORDOLO& a);
 
 // Checks beam `beam` (0-based) and writes its record; 1 when it passes, 0
-// when it fails or has no beam or record. A concrete beam that cannot be
-// built (ImpedimentoCordolo) fails, its stresses infinite and its
-// resistances and factors NaN, all shown "--". With addErrors nonzero the
-// beam's 1107 is removed first and added again, once, when it fails.
+// when it fails or has no record, or the wall does not use it
+// (CordoloInUso: nothing is written or listed for it). A beam that cannot
+// be built (ImpedimentoCordoloInUso: its section, where it stands) fails,
+// its stresses infinite and its resistances and factors NaN, all shown
+// "--". With addErrors nonzero the beam's 1107 is removed first and added
+// again, once, when it fails.
 int CheckCordolo(int beam, int addErrors);
 
-// Checks every beam the wall uses (CordoloInUso). Nothing happens on a wall
-// with a stem wall and no anchor rows (its beams are not stored); otherwise
-// every 1107 goes first.
+// Checks every beam the wall uses (CordoloInUso). Every 1107 goes first,
+// whatever the wall; nothing is checked on a wall that ties no anchor row
+// to a beam (a stem wall without rows stores none).
 void CheckCordoli(int addErrors);
 
 // The M-N domain of a concrete beam in one plane, its design values and the

@@ -11,6 +11,8 @@
 #include "controls/Zuedit.h"
 #include "dialogs/input/U_frmcomuni.h"
 #include "foundation/U_errori.h"
+#include "foundation/Zu_help.h"
+#include "model/CampiSezioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
@@ -48,15 +50,24 @@ struct Armatura {
   double passo, su, giu;
 };
 
+// The arrows step within the edit's range.
+Armatura Riga(const char* edit, const char* frecce, Texts label, const char* group, Campo campo,
+              TipoUnita unita, Intervallo r, double passo) {
+  return {edit, frecce, std::move(label), group, campo, unita, r.minimo, r.massimo, passo, r.massimo, r.minimo};
+}
+
 const std::array<Armatura, 8> kArmature = {{
-    {"ZUEdit2", "UpDown2", {"Nf"}, "GbVerticali", &ARMATURA_CORDOLO::nv, UDIM, 2, 20, 1, 20, 2},
-    {"ZUEdit4", "UpDown3", {"df"}, "GbVerticali", &ARMATURA_CORDOLO::dv, LUNG3, 6, 32, 2, 32, 6},
-    {"ZUEdit3", "UpDown4", {"Nf"}, "GbOrizzontali", &ARMATURA_CORDOLO::nh, UDIM, 0, 20, 1, 20, 0},
-    {"ZUEdit5", "UpDown5", {"df"}, "GbOrizzontali", &ARMATURA_CORDOLO::dh, LUNG3, 6, 32, 2, 32, 6},
-    {"ZUEdit6", "UpDown6", {"Passo", "Spacing"}, "GbStaffe", &ARMATURA_CORDOLO::sst, LUNG2, 5, 50, 1, 50, 5},
-    {"ZUEdit8", "UpDown7", {"ds"}, "GbStaffe", &ARMATURA_CORDOLO::dst, LUNG3, 6, 30, 2, 30, 6},
-    {"ZUEdit7", "UpDown8", {"N.Br.V."}, "GbStaffe", &ARMATURA_CORDOLO::Nbv, UDIM, 2, 9, 1, 9, 2},
-    {"ZUEdit9", "UpDown9", {"N.Br.O."}, "GbStaffe", &ARMATURA_CORDOLO::Nbh, UDIM, 2, 9, 1, 9, 2},
+    Riga("ZUEdit2", "UpDown2", {"Nf"}, "GbVerticali", &ARMATURA_CORDOLO::nv, UDIM, limiti::kFerriLatiVerticali, 1),
+    Riga("ZUEdit4", "UpDown3", {"df"}, "GbVerticali", &ARMATURA_CORDOLO::dv, LUNG3, limiti::kDiametroFerriCordolo, 2),
+    Riga("ZUEdit3", "UpDown4", {"Nf"}, "GbOrizzontali", &ARMATURA_CORDOLO::nh, UDIM, limiti::kFerriLatiOrizzontali,
+         1),
+    Riga("ZUEdit5", "UpDown5", {"df"}, "GbOrizzontali", &ARMATURA_CORDOLO::dh, LUNG3, limiti::kDiametroFerriCordolo,
+         2),
+    Riga("ZUEdit6", "UpDown6", {"Passo", "Spacing"}, "GbStaffe", &ARMATURA_CORDOLO::sst, LUNG2,
+         limiti::kPassoStaffeCordolo, 1),
+    Riga("ZUEdit8", "UpDown7", {"ds"}, "GbStaffe", &ARMATURA_CORDOLO::dst, LUNG3, limiti::kDiametroStaffeCordolo, 2),
+    Riga("ZUEdit7", "UpDown8", {"N.Br.V."}, "GbStaffe", &ARMATURA_CORDOLO::Nbv, UDIM, limiti::kBracciCordolo, 1),
+    Riga("ZUEdit9", "UpDown9", {"N.Br.O."}, "GbStaffe", &ARMATURA_CORDOLO::Nbh, UDIM, limiti::kBracciCordolo, 1),
 }};
 
 const char* const kCelle[2][2][4] = {
@@ -66,10 +77,20 @@ const char* const kCelle[2][2][4] = {
 // The beams that have a record to edit.
 int NumeroCordoli() { return std::min(Lavoro.nCordoli, std::int32_t(RisCordoli.size())); }
 
-// The head beam carries no reinforcement when the wall does not use it.
-bool SaltaPrimo() { return !CordoloInUso(0); }
+// Beam k (from 1) has a record and the wall uses it: a beam the wall does
+// not use (the head beam without its switch, any beam of a stem wall
+// without anchor rows) carries no reinforcement and has no check.
+bool Armabile(int k) { return k >= 1 && k <= NumeroCordoli() && CordoloInUso(k - 1); }
 
-int PrimoCordolo() { return SaltaPrimo() ? 2 : 1; }
+// The first beam from k on, by `verso` (+1 or -1), that the window shows; 0
+// when there is none that way.
+int Prossimo(int k, int verso) {
+  for (; k >= 1 && k <= NumeroCordoli(); k += verso)
+    if (Armabile(k)) return k;
+  return 0;
+}
+
+int PrimoCordolo() { return Prossimo(1, 1); }
 
 std::string Valore(double v, TipoUnita unita, int decimali) {
   return FormatInUnit(v, unita, decimali) + " " + UnitSymbol(unita);
@@ -91,7 +112,7 @@ void ScriviArmature(ZuWriter& w, const std::vector<ARMATURA_CORDOLO>& armature) 
 
 }  // namespace
 
-bool HaCordoliDaArmare() { return Lavoro.risultatiArmature != 0 && PrimoCordolo() <= NumeroCordoli(); }
+bool HaCordoliDaArmare() { return Lavoro.risultatiArmature != 0 && PrimoCordolo() != 0; }
 
 // The live check rewrites the beams' check values and their errors: a
 // cancelled run puts both back as they were when it opened.
@@ -106,7 +127,7 @@ int ModificaArmatureCordoli(QWidget* owner) {
 }
 
 TfrmArmCordoli::TfrmArmCordoli(QWidget* owner)
-    : TZUForm(owner, Spec()), k_(std::min(PrimoCordolo(), std::max(NumeroCordoli(), 1))) {
+    : TZUForm(owner, Spec()), k_(std::max(PrimoCordolo(), 1)) {
   // Without a beam to show (the opener asks HaCordoliDaArmare first) the
   // edits show a blank record of the window's own.
   const bool armabile = HaCordoliDaArmare();
@@ -147,10 +168,9 @@ TfrmArmCordoli::TfrmArmCordoli(QWidget* owner)
 }
 
 void TfrmArmCordoli::Naviga(int verso) {
-  int k = int(PassoFreccia(k_, verso, 1, NumeroCordoli(), 1));
-  if (k == 1 && SaltaPrimo()) k = 2;
-  // Only beams that exist are shown.
-  if (k > NumeroCordoli()) return;
+  // Only beams the wall uses are shown; past the last the arrow stays.
+  const int k = Prossimo(k_ + (verso > 0 ? 1 : -1), verso > 0 ? 1 : -1);
+  if (k == 0 || !HaCordoliDaArmare()) return;
   Mostra(k);
 }
 
@@ -167,14 +187,20 @@ void TfrmArmCordoli::Mostra(int k) {
 }
 
 void TfrmArmCordoli::Passo(int armatura, int verso) {
+  if (!Armabile(k_)) return;
   const Armatura& r = kArmature[std::size_t(armatura)];
   ARMATURA_CORDOLO& a = RisCordoli[std::size_t(k_ - 1)];
-  std::visit(
-      [&](auto campo) {
-        using T = std::remove_reference_t<decltype(a.*campo)>;
-        a.*campo = T(PassoFreccia(double(a.*campo), verso, r.passo, r.su, r.giu));
-      },
-      r.campo);
+  // A step that leaves bars the beam cannot hold is refused with the rule's
+  // reason, the bars as they were.
+  const std::optional<Impedimento> rifiuto = ScriviCordolo(Cordoli[std::size_t(k_ - 1)], &a, k_ - 1, false, [&] {
+    std::visit(
+        [&](auto campo) {
+          using T = std::remove_reference_t<decltype(a.*campo)>;
+          a.*campo = T(PassoFreccia(double(a.*campo), verso, r.passo, r.su, r.giu));
+        },
+        r.campo);
+  });
+  if (rifiuto) MsgOk(rifiuto->Testo(), "");
   Edit(r.edit)->Revert();
   Verifica();
 }

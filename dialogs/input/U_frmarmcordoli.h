@@ -4,9 +4,9 @@
 // horizontal sides, stirrups, the verdict and the check values by method.
 // It edits the project's reinforcement records in place; undoing a
 // cancelled edit is its runner's (ModificaArmatureCordoli). It needs the
-// reinforcement results and a beam to show: the first beam is skipped where
-// it carries no reinforcement (not present, no top beam, a stem wall on
-// top).
+// reinforcement results and a beam to show: only the beams the wall uses
+// (CordoloInUso) are shown. An arrow's step that leaves bars the beam
+// cannot hold is refused with the rule's reason (ScriviCordolo).
 
 #include <array>
 #include <cstdint>
@@ -43,7 +43,7 @@ class TfrmArmCordoli : public TZUForm {
 };
 
 // Whether the window has something to show: reinforcement results and a beam
-// that carries reinforcement.
+// the wall uses with its record.
 bool HaCordoliDaArmare();
 
 // The graphics window's "Modifica armature": the window, when it has a beam

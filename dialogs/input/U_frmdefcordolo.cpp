@@ -6,6 +6,7 @@
 #include "controls/Zuedit.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
+#include "model/CampiSezioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Inviluppi.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kHelp = 225;
-constexpr double kMassimo = 999999;
 
 FormSpec Spec() {
   return {.name = "frmDefCordolo", .caption = {"Cordolo n° ", "Curb n° "}, .kind = kItemDialog, .help = kHelp};
@@ -42,24 +42,25 @@ TfrmDefCordolo::TfrmDefCordolo(QWidget* owner, CORDOLO* cordolo, int index, int 
        .pmax = &massimo_, .enabled = [index] { return index != 0; }},
       {.name = "RadioG1", .kind = kRadioRow, .label = {"Materiale", "Material"}, .var = &c.Materiale,
        .items = {{"Calcestruzzo", "Acciaio"}, {"Concrete", "Steel"}}, .columns = 2},
-      {.name = "ZUEdit2", .label = {"Base", "Length"}, .var = &c.Base, .unit = LUNG2, .min = 5, .max = 1000},
-      {.name = "ZUEdit3", .label = {"Altezza", "Height"}, .var = &c.Altezza, .unit = LUNG2, .min = 5, .max = 1000},
-      {.name = "ZUEdit4", .label = {"Area", "Area"}, .var = &c.Area, .unit = AREA, .min = 10, .max = kMassimo,
-       .enabled = acciaio},
+      {.name = "ZUEdit2", .label = {"Base", "Length"}, .var = &c.Base, .unit = LUNG2,
+       .min = limiti::kBaseCordolo.minimo, .max = limiti::kBaseCordolo.massimo},
+      {.name = "ZUEdit3", .label = {"Altezza", "Height"}, .var = &c.Altezza, .unit = LUNG2,
+       .min = limiti::kAltezzaCordolo.minimo, .max = limiti::kAltezzaCordolo.massimo},
+      {.name = "ZUEdit4", .label = {"Area", "Area"}, .var = &c.Area, .unit = AREA, .min = limiti::kAreaCordolo.minimo,
+       .max = limiti::kAreaCordolo.massimo, .enabled = acciaio},
       {.name = "ZUEdit5", .label = {"Modulo di resistenza", "Resistance module"}, .var = &c.ModuloResistenza,
-       .unit = WRES, .min = 10, .max = kMassimo, .enabled = acciaio},
+       .unit = WRES, .min = limiti::kModuloCordolo.minimo, .max = limiti::kModuloCordolo.massimo,
+       .enabled = acciaio},
       {.name = "Button4", .kind = kButtonRow, .label = {"Importa da sagomario >>", "Import from archive >>"},
        .handler = [this] { Button4Click(); }, .enabled = acciaio},
       {.name = "Label6", .kind = kLabelRow,
        .label = {"[Per cordolo in acciaio le dimensioni sono usate solo per il disegno]",
                  "Geometry steel corb used only graphic"}},
-  }, {ClosingRule([this] { return ImpedimentoCordolo(*cordolo_, Armatura(), index_ + 1); }),
-      // The first beam is the head beam: the piles keep a length under it.
-      ClosingRule([this] { return index_ == 0 ? ImpedimentoLunghezzaElementi(cordolo_) : std::nullopt; })});
+  }, {ClosingRule([this] { return ImpedimentoCordoloScritto(*cordolo_, Armatura(), index_, nuovo_ != 0); })});
 }
 
 // The reinforcement the analysis gave this beam; a new beam has none yet.
-const ARMATURA_CORDOLO* TfrmDefCordolo::Armatura() const {
+ARMATURA_CORDOLO* TfrmDefCordolo::Armatura() const {
   if (nuovo_ || index_ < 0 || std::size_t(index_) >= RisCordoli.size()) return nullptr;
   return &RisCordoli[std::size_t(index_)];
 }
@@ -68,10 +69,14 @@ void TfrmDefCordolo::Button4Click() {
   cProfilato profilo;
   if (!ImportaProfilato(CartellaLavoro, kFileProfiloCordolo, profilo)) return;
   const ProfiloCordolo dati = DatiCordolo(profilo);
-  cordolo_->ModuloResistenza = dati.modulo;
-  cordolo_->Base = dati.base;
-  cordolo_->Altezza = dati.altezza;
-  cordolo_->Area = dati.area;
+  // Held to this window's limits and to the beam's rule, as a typed profile is.
+  const std::optional<Impedimento> rifiuto = ScriviCordolo(*cordolo_, Armatura(), index_, nuovo_ != 0, [&] {
+    cordolo_->ModuloResistenza = dati.modulo;
+    cordolo_->Base = dati.base;
+    cordolo_->Altezza = dati.altezza;
+    cordolo_->Area = dati.area;
+  });
+  if (rifiuto) MsgOk(rifiuto->Testo(), "");
   for (const char* edit : {"ZUEdit2", "ZUEdit3", "ZUEdit4", "ZUEdit5"}) Edit(edit)->Revert();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // One capping beam: its position along the wall, its material and section,
-// typed or imported from the job's "_Cprofilato.bin". An item dialog on the
-// record it is given (the caller's copy). Closing keeps the beams in order
-// without overlaps and refuses a concrete section too small for its bars
-// (ImpedimentoCordolo), puts the anchor rows fixed to an existing beam at the
-// beam's new level, and keeps the wall type's top-beam section equal to the
-// first beam's. Positions in metres below the wall head.
+// typed or imported from the job's "_Cprofilato.bin" (held to the window's
+// limits and the beam's rule, ScriviCordolo). An item dialog on the record it
+// is given (the caller's copy). Closing refuses a beam the rule refuses
+// (ImpedimentoCordoloScritto: its section, a beam it overlaps, a head beam
+// narrower than its piles or leaving them no length), keeps the beams in
+// order, puts the anchor rows fixed to an existing beam at the beam's new
+// level, and keeps the wall type's top-beam section equal to the first
+// beam's. Positions in metres below the wall head.
 
 #include "controls/Zu_form.h"
 #include "model/Cordoli.h"
@@ -27,7 +29,7 @@ class TfrmDefCordolo : public TZUForm {
   void Button4Click();
   bool Sovrapposto() const;
   bool FuoriOrdine() const;
-  const ARMATURA_CORDOLO* Armatura() const;
+  ARMATURA_CORDOLO* Armatura() const;
 
   CORDOLO* cordolo_;
   int index_;

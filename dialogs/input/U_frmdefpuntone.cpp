@@ -7,8 +7,11 @@
 #include "controls/Radiog.h"
 #include "controls/Zuedit.h"
 #include "dialogs/input/U_frmcomuni.h"
+#include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
+#include "model/CampiSezioni.h"
 #include "model/Puntoni.h"
+#include "model/SezioneCostruibile.h"
 #include "model/U_profilato.h"
 #include "model/U_statusfile.h"
 #include "model/U_stratigrafia.h"
@@ -17,7 +20,6 @@ namespace {
 
 constexpr int kHelp = 229;
 constexpr double kGradi = 0.017453292519943295;  // radians per degree
-constexpr double kMassimo = 99999999;
 constexpr std::int32_t kPerAngolo = 1;
 // A derived value within this of the stored one is the same value computed
 // another way (atan against atan2, hypot against a square root): the stored
@@ -50,7 +52,7 @@ double InclinazionePuntone(double livello, double x, double y) {
 }
 
 TfrmDefPuntone::TfrmDefPuntone(QWidget* owner, cFilePuntoni* fila, int index)
-    : TZUForm(owner, Spec(), index), fila_(fila), aperta_(*fila) {
+    : TZUForm(owner, Spec(), index), fila_(fila), index_(index), aperta_(*fila) {
   cFilePuntoni& f = *fila;
   auto perCoordinate = [this] { return modo_ != kPerAngolo; };
   auto perAngolo = [this] { return modo_ == kPerAngolo; };
@@ -58,7 +60,8 @@ TfrmDefPuntone::TfrmDefPuntone(QWidget* owner, cFilePuntoni* fila, int index)
   Build({
       {.name = "ZUEdit1", .label = {"Ordinata fila", "Row ordinate"}, .var = &f.Ordinata, .min = -1000,
        .handler = [this] { AngoloDaCoordinate(); }, .page = "TsGeometria"},
-      {.name = "ZUEdit2", .label = {"Interasse", "Distance"}, .var = &f.Interasse, .max = 10,
+      {.name = "ZUEdit2", .label = {"Interasse", "Distance"}, .var = &f.Interasse,
+       .min = limiti::kInterassePuntoni.minimo, .max = limiti::kInterassePuntoni.massimo,
        .handler = [this] { ContaPuntoni(); }, .page = "TsGeometria"},
       {.name = "ZUEdit13", .label = {"Franco", "From the edge"}, .var = &f.Franco,
        .handler = [this] { ContaPuntoni(); }, .page = "TsGeometria"},
@@ -69,34 +72,39 @@ TfrmDefPuntone::TfrmDefPuntone(QWidget* owner, cFilePuntoni* fila, int index)
        .handler = [this] { AngoloDaCoordinate(); }, .enabled = perCoordinate, .page = "TsGeometria"},
       {.name = "ZUEdit4", .label = {"Ordinata appoggio", "Y support"}, .var = &f.PuntoAppoggio.y, .min = -1000,
        .max = 1000, .handler = [this] { AngoloDaCoordinate(); }, .enabled = perCoordinate, .page = "TsGeometria"},
-      {.name = "ZUEdit10", .label = {"Lunghezza", "Length"}, .var = &f.Lunghezza, .min = 0.1, .max = 1000,
+      {.name = "ZUEdit10", .label = {"Lunghezza", "Length"}, .var = &f.Lunghezza,
+       .min = limiti::kLunghezzaPuntone.minimo, .max = limiti::kLunghezzaPuntone.massimo,
        .handler = [this] { CoordinateDaAngolo(); }, .enabled = perAngolo, .page = "TsGeometria"},
       {.name = "ZUEdit12", .label = {"Inclinazione [°]", "Slope  [°]"}, .var = &f.Inclinazione, .unit = UDIM,
-       .min = -90, .max = 90, .handler = [this] { CoordinateDaAngolo(); }, .enabled = perAngolo,
+       .min = limiti::kInclinazionePuntone.minimo, .max = limiti::kInclinazionePuntone.massimo,
+       .handler = [this] { CoordinateDaAngolo(); }, .enabled = perAngolo,
        .page = "TsGeometria"},
       {.name = "RadioG1", .kind = kRadioRow, .label = {"Allineamento", "Alignment"}, .var = &f.Allineamento,
        .items = {{"CENTRATI", "SFALSATI"}, {"Centred", "Offset"}}, .columns = 2,
        .handler = [this] { ContaPuntoni(); }, .page = "TsGeometria"},
       {.name = "Panel3", .kind = kLabelRow, .page = "TsGeometria"},
-      {.name = "ZUEdit5", .label = {"Area", "Area"}, .var = &f.Area, .unit = AREA, .max = 999999,
-       .page = "TsCaratteristiche"},
+      {.name = "ZUEdit5", .label = {"Area", "Area"}, .var = &f.Area, .unit = AREA,
+       .min = limiti::kAreaPuntone.minimo, .max = limiti::kAreaPuntone.massimo, .page = "TsCaratteristiche"},
       {.name = "ZUEdit6", .label = {"Inerzia minima", "Inertia"}, .var = &f.InerziaMinima, .unit = INERZIA,
-       .max = kMassimo, .page = "TsCaratteristiche"},
+       .min = limiti::kInerziaPuntone.minimo, .max = limiti::kInerziaPuntone.massimo, .page = "TsCaratteristiche"},
       {.name = "ZUEdit7", .label = {"Modulo resistenza", "Resistance module"}, .var = &f.ModuloResistenza,
-       .unit = WRES, .max = kMassimo, .page = "TsCaratteristiche"},
+       .unit = WRES, .min = limiti::kModuloPuntone.minimo, .max = limiti::kModuloPuntone.massimo,
+       .page = "TsCaratteristiche"},
       {.name = "Button4", .kind = kButtonRow, .label = {"Importa da sagomario >>", "Import from archive >>"},
        .handler = [this] { Button4Click(); }, .page = "TsCaratteristiche"},
       {.name = "ZUEdit8", .label = {"Modulo elastico", "Elastic module"}, .var = &f.ModuloElastico, .unit = PRESS1,
-       .max = kMassimo, .group = "GbMateriale"},
+       .min = limiti::kElasticoPuntone.minimo, .max = limiti::kElasticoPuntone.massimo, .group = "GbMateriale"},
       {.name = "ZUEdit9", .label = {"Tensione di progetto", "Project stress"}, .var = &f.TensioneProgetto,
-       .unit = PRESS1, .max = kMassimo, .group = "GbMateriale"},
+       .unit = PRESS1, .min = limiti::kTensionePuntone.minimo, .max = limiti::kTensionePuntone.massimo,
+       .group = "GbMateriale"},
       {.name = "RadioG2", .kind = kRadioRow, .label = {"Tipo", " Type "}, .var = &tipoAppoggio_,
        .items = {{"Rigido", "Elastico                    Kg/cm"}, {"Rigid", "Elastic"}},
        .group = "GbVincolo"},
       // Every row confirmed here has a rigid support.
       {.name = "ZUEdit11", .var = &f.VincoloAppoggio.kTraslazione, .unit = UDIM, .decimals = 1, .max = 999999999,
        .enabled = [] { return false; }, .group = "GbVincolo"},
-  });
+  },
+        {ClosingRule([this] { return ImpedimentoPuntone(*fila_, index_ + 1); })});
   // Its small letter tells the count seen at opening from a recount.
   Control<QLabel>("Panel3")->setText(
       QString::fromStdString(Text({"N° puntoni ", "N° props "}) + std::to_string(f.NumeroPuntoni)));
@@ -139,9 +147,13 @@ void TfrmDefPuntone::Button4Click() {
   cProfilato profilo;
   if (!ImportaProfilato(CartellaLavoro, kFileProfiloPuntone, profilo)) return;
   const ProfiloPuntone dati = DatiPuntone(profilo);
-  fila_->Area = dati.area;
-  fila_->InerziaMinima = dati.inerzia;
-  fila_->ModuloResistenza = dati.modulo;
+  // Held to this window's limits and to the row's rule, as a typed profile is.
+  const std::optional<Impedimento> rifiuto = ScriviPuntone(*fila_, index_ + 1, [&] {
+    fila_->Area = dati.area;
+    fila_->InerziaMinima = dati.inerzia;
+    fila_->ModuloResistenza = dati.modulo;
+  });
+  if (rifiuto) MsgOk(rifiuto->Testo(), "");
   for (const char* edit : {"ZUEdit5", "ZUEdit6", "ZUEdit7"}) Edit(edit)->Revert();
 }
 

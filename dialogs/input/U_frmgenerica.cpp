@@ -4,9 +4,12 @@
 
 #include "controls/Zu_runner.h"
 #include "controls/Zuedit.h"
+#include "foundation/Zu_help.h"
+#include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/Materiali.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/U_profilato.h"
 #include "model/U_statusfile.h"
@@ -21,7 +24,6 @@ constexpr int kHelp = 208;
 constexpr double kGammaM0 = 1.05;
 // kg cm to kg m.
 constexpr double kKgcmKgm = 0.01;
-constexpr double kMax = 999999999;
 // The check method whose ultimate moment is typed (limit states).
 constexpr std::int32_t kMetodoStatiLimite = 2;
 
@@ -52,35 +54,42 @@ TfrmGenerica::TfrmGenerica(QWidget* owner) : TfrmGeometria(owner, Spec()) {
        .items = {{"A metro", "Singolo elemento da sagomario", "Singolo elemento definito dall'Utente"},
                  {"Linear meter", "Single element from archive", "Single element defined"}},
        .handler = [this] { Ricalcola(); }},
-      {.name = "EdArea", .label = {"Area", "Area"}, .var = &Tipologia.area, .unit = AREA, .min = 0.1, .max = kMax,
+      {.name = "EdArea", .label = {"Area", "Area"}, .var = &Tipologia.area, .unit = AREA,
+       .min = limiti::kAreaAcciaio.minimo, .max = limiti::kAreaAcciaio.massimo,
        .tipomsg = kMsgGeometria},
-      {.name = "EdInerzia", .label = {"Inerzia", "Inertia"}, .var = &Tipologia.inerzia, .unit = INERZIA, .min = 0.1,
-       .max = kMax, .tipomsg = kMsgGeometria},
+      {.name = "EdInerzia", .label = {"Inerzia", "Inertia"}, .var = &Tipologia.inerzia, .unit = INERZIA,
+       .min = limiti::kInerziaAcciaio.minimo, .max = limiti::kInerziaAcciaio.massimo, .tipomsg = kMsgGeometria},
       {.name = "EdModulo", .label = {"Modulo resistenza", "Resistance module"}, .var = &Tipologia.moduloResistenza,
-       .unit = WRES, .min = 0.1, .max = kMax, .tipomsg = kMsgGeometria},
+       .unit = WRES, .min = limiti::kModuloAcciaio.minimo, .max = limiti::kModuloAcciaio.massimo,
+       .tipomsg = kMsgGeometria},
       {.name = "EdFattoreTaglio", .label = {"Fattore taglio", "Shear factor"}, .var = &Tipologia.fattoreTaglio,
-       .unit = UDIM, .min = 1, .max = 99, .tipomsg = kMsgGeometria},
+       .unit = UDIM, .min = limiti::kFattoreTaglio.minimo, .max = limiti::kFattoreTaglio.massimo,
+       .tipomsg = kMsgGeometria},
       {.name = "EdMomentoUltimo", .label = {"Momento ultimo", "Ultimate moment"}, .var = &Tipologia.momentoUltimo,
-       .unit = MOMENTO, .min = 1, .max = kMax, .tipomsg = kMsgGeometria,
+       .unit = MOMENTO, .min = limiti::kMomentoUltimo.minimo, .max = limiti::kMomentoUltimo.massimo,
+       .tipomsg = kMsgGeometria,
        .enabled = [] { return MetodoVerifica.metodo == kMetodoStatiLimite; }},
       {.name = "BtC", .kind = kButtonRow, .label = {"C"}, .handler = [this] { CalcolaMomentoUltimo(); }},
       {.name = "EdFile", .label = {"Numero file", "Rows number"}, .var = &Tipologia.nFile, .unit = UDIM,
-       .min = 1, .max = 9, .tipomsg = kMsgGeometria, .handler = [this] { Ricalcola(); },
+       .min = limiti::kFile.minimo, .max = limiti::kFile.massimo, .tipomsg = kMsgGeometria,
+       .handler = [this] { Ricalcola(); },
        .enabled = PerElemento, .column = 1},
       {.name = "EdInterasse", .label = {"Interasse profilati", "Piles space in rows"}, .var = &Tipologia.interasse,
-       .min = 0.05, .max = 9.9, .tipomsg = kMsgGeometria, .handler = [this] { ControllaInterasse(kRegolaInterasse); },
+       .min = limiti::kInterasse.minimo, .max = limiti::kInterasse.massimo, .tipomsg = kMsgGeometria,
+       .handler = [this] { ControllaInterasse(kRegolaInterasse); },
        .enabled = PerElemento, .column = 1},
       {.name = "EdInterasseFile", .label = {"Interasse file", "Space rows"}, .var = &Tipologia.interasseFile,
-       .min = 0.05, .max = 9.9, .tipomsg = kMsgGeometria,
+       .min = limiti::kInterasseFile.minimo, .max = limiti::kInterasseFile.massimo, .tipomsg = kMsgGeometria,
        .handler = [this] { ControllaInterasse(kRegolaInterasseFile); },
        .enabled = [] { return PerElemento() && Tipologia.nFile > 1; }, .column = 1},
       // The element's width is the field the pile walls keep their diameter in.
       {.name = "EdDiametro", .label = {"Larghezza elemento", "Base of the element"}, .var = &Tipologia.diametro,
-       .unit = LUNG2, .min = 5, .max = 999, .tipomsg = kMsgGeometria,
+       .unit = LUNG2, .min = limiti::kDiametro.minimo, .max = limiti::kDiametro.massimo, .tipomsg = kMsgGeometria,
        .handler = [this] { ControllaInterasse(kRegolaLarghezza); },
        .enabled = [] { return Modo(RESISTENZA_UTENTE); }, .column = 1},
       {.name = "EdAltezzaElemento", .label = {"Altezza elemento", "Height of the element"},
-       .var = &Tipologia.altezzaElemento, .unit = LUNG2, .min = 5, .max = 999, .tipomsg = kMsgGeometria,
+       .var = &Tipologia.altezzaElemento, .unit = LUNG2, .min = limiti::kAltezzaElemento.minimo,
+       .max = limiti::kAltezzaElemento.massimo, .tipomsg = kMsgGeometria,
        .handler = [this] { ControllaInterasse(kRegolaAltezza, altezzaPrima_); },
        .enabled = [] { return Modo(RESISTENZA_UTENTE); }, .column = 1},
       {.name = "RgAllineamento", .kind = kRadioRow, .label = {"Allineamento", "Alignment"},
@@ -130,7 +139,7 @@ void TfrmGenerica::AnnunciaSeCambiata(const std::vector<std::uint8_t>& prima, in
 
 void TfrmGenerica::CalcolaMomentoUltimo() {
   const std::vector<std::uint8_t> prima = StoredForm(Tipologia);
-  MomentoDaAcciaio();
+  if (const std::optional<Impedimento> i = ScriviParatia(MomentoDaAcciaio)) MsgOk(i->Testo(), "");
   Edit("EdMomentoUltimo")->Aggiorna();
   AnnunciaSeCambiata(prima, kMsgGeometria);
 }
@@ -140,13 +149,21 @@ void TfrmGenerica::ImportaProfilo() {
   if (!ImportaProfilato(CartellaLavoro, kFileProfiloSezione, profilo)) return;
   const std::vector<std::uint8_t> prima = StoredForm(Tipologia);
   const ProfiloSezione sezione = DatiSezione(profilo);
-  Tipologia.inerzia = sezione.inerzia;
-  Tipologia.moduloResistenza = sezione.modulo;
-  Tipologia.diametro = sezione.larghezza;
-  Tipologia.altezzaElemento = sezione.altezza;
-  Tipologia.area = sezione.area;
-  MomentoDaAcciaio();
-  Tipologia.indiceProfilato = -1;
+  // The catalogue's profile is held to this window's limits and to the
+  // wall's rule, as a typed one is.
+  const std::optional<Impedimento> rifiuto = ScriviParatia([&sezione] {
+    Tipologia.inerzia = sezione.inerzia;
+    Tipologia.moduloResistenza = sezione.modulo;
+    Tipologia.diametro = sezione.larghezza;
+    Tipologia.altezzaElemento = sezione.altezza;
+    Tipologia.area = sezione.area;
+    MomentoDaAcciaio();
+    Tipologia.indiceProfilato = -1;
+  });
+  if (rifiuto) {
+    MsgOk(rifiuto->Testo(), "");
+    return;
+  }
   for (const char* name : {"EdArea", "EdInerzia", "EdModulo", "EdDiametro", "EdAltezzaElemento", "EdMomentoUltimo"})
     Edit(name)->Aggiorna();
   altezzaPrima_ = Tipologia.altezzaElemento;

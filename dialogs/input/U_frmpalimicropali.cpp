@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/Zuedit.h"
+#include "model/CampiSezioni.h"
 #include "model/Datimuro.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
@@ -68,20 +69,22 @@ std::vector<FormRow> TfrmPaliMicropali::RighePali(bool micropali) {
       RigaLunghezza([this] { ControllaInterasse(kRegolaLarghezza); }),
       RigaInfissione({"Attivo solo nel problema di verifica"}),
       {.name = "EdFile", .label = {"Numero file", "Rows number"}, .var = &Tipologia.nFile, .unit = UDIM,
-       .min = 1, .max = 9, .tipomsg = kMsgGeometria,
+       .min = limiti::kFile.minimo, .max = limiti::kFile.massimo, .tipomsg = kMsgGeometria,
        .handler = [this] { ControllaInterasse(kRegolaLarghezza); }},
       {.name = "EdDiametro",
        .label = micropali ? Texts{"Diametro perforazione micropali", "Micropiles diameter"}
                           : Texts{"Diametro perforazione pali", "Piles diameter"},
-       .var = &Tipologia.diametro, .unit = LUNG2, .min = 5, .max = 999, .tipomsg = kMsgGeometria,
+       .var = &Tipologia.diametro, .unit = LUNG2, .min = limiti::kDiametro.minimo,
+       .max = limiti::kDiametro.massimo, .tipomsg = kMsgGeometria,
        .handler = [this] { ControllaInterasse(kRegolaLarghezza); },
        .hint = micropali ? Texts{"Dati tubolare definiti in Opzioni Armature"} : Texts{}},
       {.name = "EdInterasse",
        .label = {micropali ? "Interasse micropali" : "Interasse pali", "Piles space in rows"},
-       .var = &Tipologia.interasse, .min = 0.05, .max = 9.9, .tipomsg = kMsgGeometria,
+       .var = &Tipologia.interasse, .min = limiti::kInterasse.minimo, .max = limiti::kInterasse.massimo,
+       .tipomsg = kMsgGeometria,
        .handler = [this] { ControllaInterasse(kRegolaInterasse); }},
       {.name = "EdInterasseFile", .label = {"Interasse file", "Space rows"}, .var = &Tipologia.interasseFile,
-       .min = 0.05, .max = 9.9, .tipomsg = kMsgGeometria,
+       .min = limiti::kInterasseFile.minimo, .max = limiti::kInterasseFile.massimo, .tipomsg = kMsgGeometria,
        .handler = [this] { ControllaInterasse(kRegolaInterasseFile); }, .enabled = PiuFile},
       {.name = "RgAllineamento", .kind = kRadioRow, .label = {"Allineamento", "Alignment"},
        .var = &Tipologia.allineamento, .tipomsg = kMsgGeometria,

@@ -1,5 +1,6 @@
 #include "dialogs/input/U_frmsetto.h"
 
+#include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/Tiranti.h"
@@ -26,7 +27,7 @@ TfrmSetto::TfrmSetto(QWidget* owner) : TfrmGeometria(owner, Spec()) {
   altezza.column = lunghezza.column = infissione.column = 1;
   Build({
       {.name = "EdSpessore", .label = {"Spessore paratia", "Sheet wall thickness"}, .var = &Tipologia.spessore,
-       .min = 0.05, .tipomsg = kMsgGeometria},
+       .min = limiti::kSpessoreSetto.minimo, .max = limiti::kSpessoreSetto.massimo, .tipomsg = kMsgGeometria},
       // Only a continuous diaphragm is analysed: the switch is shown, never changed.
       {.name = "CbSettoContinuo", .kind = kCheckRow, .label = {"Setto continuo"}, .var = &Tipologia.settoContinuo,
        .enabled = [] { return false; }},

@@ -1,6 +1,7 @@
 #include "dialogs/input/U_frmsezionet.h"
 
 #include "controls/Zuedit.h"
+#include "model/CampiSezioni.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
@@ -26,15 +27,19 @@ TfrmSezioneT::TfrmSezioneT(QWidget* owner) : TfrmGeometria(owner, Spec()) {
   altezza.column = infissione.column = 1;
   Build({
       {.name = "EdLarghezzaAla", .label = {"Larghezza ala", "Wing width"}, .var = &Tipologia.larghezzaAla,
-       .unit = LUNG2, .min = 10, .max = 1000, .tipomsg = kMsgGeometria, .handler = lunghezza},
+       .unit = LUNG2, .min = limiti::kLarghezzaAla.minimo, .max = limiti::kLarghezzaAla.massimo,
+       .tipomsg = kMsgGeometria, .handler = lunghezza},
       {.name = "EdSpessoreAla", .label = {"Spessore ala", "Wing thickness"}, .var = &Tipologia.spessoreAla,
-       .unit = LUNG2, .min = 5, .max = 1000, .tipomsg = kMsgGeometria},
+       .unit = LUNG2, .min = limiti::kSpessoreAla.minimo, .max = limiti::kSpessoreAla.massimo,
+       .tipomsg = kMsgGeometria},
       {.name = "EdSpessoreAnima", .label = {"Spessore anima", "Core thickness"}, .var = &Tipologia.spessoreAnima,
-       .unit = LUNG2, .min = 5, .max = 1000, .tipomsg = kMsgGeometria},
+       .unit = LUNG2, .min = limiti::kSpessoreAnima.minimo, .max = limiti::kSpessoreAnima.massimo,
+       .tipomsg = kMsgGeometria},
       {.name = "EdAltezzaT", .label = {"Altezza totale", "Total height"}, .var = &Tipologia.altezzaT, .unit = LUNG2,
-       .min = 10, .max = 1000, .tipomsg = kMsgGeometria},
+       .min = limiti::kAltezzaT.minimo, .max = limiti::kAltezzaT.massimo, .tipomsg = kMsgGeometria},
       {.name = "EdNElementi", .label = {"Numero elementi", "Number of elements"}, .var = &Tipologia.nElementi,
-       .unit = UDIM, .min = 1, .max = 999, .tipomsg = kMsgGeometria, .handler = lunghezza},
+       .unit = UDIM, .min = limiti::kElementiT.minimo, .max = limiti::kElementiT.massimo, .tipomsg = kMsgGeometria,
+       .handler = lunghezza},
       altezza,
       {.name = "EdLunghezzaParatia", .label = {"Lunghezza paratia", "Length"}, .var = &Dimensioni.lunghezza,
        .max = 1e9, .readOnly = true, .column = 1},

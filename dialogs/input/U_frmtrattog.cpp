@@ -2,14 +2,15 @@
 
 #include "dialogs/input/U_frmcomuni.h"
 #include "foundation/Zu_utility.h"
+#include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
+#include "model/SezioneCostruibile.h"
 #include "platform/Services.h"
 
 namespace {
 
 constexpr int kHelp = 211;
-constexpr double kMax = 999999999;
 
 FormSpec Spec() {
   return {.name = "frmTrattoG",
@@ -30,27 +31,30 @@ TfrmTrattoG::TfrmTrattoG(QWidget* owner, int index, cTrattoParatia* tratto)
   cTrattoParatia& t = *tratto;
   Build(
       {
-          {.name = "EdAltezza", .label = {"Altezza tratto", "Element height"}, .var = &t.AltezzaTratto, .min = 0.1,
-           .max = 1000},
-          {.name = "EdArea", .label = {"Area", "Area"}, .var = &t.Area, .unit = AREA, .min = 1, .max = kMax},
-          {.name = "EdInerzia", .label = {"Inerzia", "Inertia"}, .var = &t.Inerzia, .unit = INERZIA, .min = 1,
-           .max = kMax},
+          {.name = "EdAltezza", .label = {"Altezza tratto", "Element height"}, .var = &t.AltezzaTratto,
+           .min = limiti::kAltezzaTratto.minimo, .max = limiti::kAltezzaTratto.massimo},
+          {.name = "EdArea", .label = {"Area", "Area"}, .var = &t.Area, .unit = AREA,
+           .min = limiti::kAreaTratto.minimo, .max = limiti::kAreaTratto.massimo},
+          {.name = "EdInerzia", .label = {"Inerzia", "Inertia"}, .var = &t.Inerzia, .unit = INERZIA,
+           .min = limiti::kInerziaTratto.minimo, .max = limiti::kInerziaTratto.massimo},
           {.name = "EdModulo", .label = {"Mudulo resistenza", "Resistance module"}, .var = &t.ModuloResistenza,
-           .unit = WRES, .min = 1, .max = kMax},
+           .unit = WRES, .min = limiti::kModuloTratto.minimo, .max = limiti::kModuloTratto.massimo},
           {.name = "EdMomento", .label = {"Momento ultimo", "Ultimate moment"}, .var = &t.MomentoUltimo,
-           .unit = MOMENTO, .min = 1, .max = kMax},
+           .unit = MOMENTO, .min = limiti::kMomentoTratto.minimo, .max = limiti::kMomentoTratto.massimo},
           {.name = "EdTaglio", .label = {"Fattore di taglio", "Shear factor"}, .var = &t.FattoreTaglio, .unit = UDIM,
-           .min = 1, .max = 100},
+           .min = limiti::kTaglioTratto.minimo, .max = limiti::kTaglioTratto.massimo},
           {.name = "EdElastico", .label = {"Mudulo elastico", "Elastic module"}, .var = &t.ModuloElastico,
-           .unit = PRESS1, .min = 1, .max = kMax},
+           .unit = PRESS1, .min = limiti::kElasticoTratto.minimo, .max = limiti::kElasticoTratto.massimo},
           {.name = "EdPoisson", .label = {"Coefficiente di Poisson", "Poisson coefficient"}, .var = &t.Poisson,
-           .unit = UDIM, .min = 0, .max = 1},
-          {.name = "EdPeso", .label = {"Peso", "Weight"}, .var = &t.Peso, .unit = PESO, .min = 1, .max = kMax},
+           .unit = UDIM, .min = limiti::kPoissonTratto.minimo, .max = limiti::kPoissonTratto.massimo},
+          {.name = "EdPeso", .label = {"Peso", "Weight"}, .var = &t.Peso, .unit = PESO,
+           .min = limiti::kPesoTratto.minimo, .max = limiti::kPesoTratto.massimo},
           {.name = "PnColore", .kind = kCustomRow, .group = "GbColore",
            .make = [this](QWidget* parent) { return new TCampioneColore(parent, [this] { ScegliColore(); }); }},
       },
       {{.holds = [this] { return AltezzaAmmessa(); },
-        .message = {"Altezza totale tratti maggiore dell'altezza paratia!\nModificare il dato inserito."}}});
+        .message = {"Altezza totale tratti maggiore dell'altezza paratia!\nModificare il dato inserito."}},
+       ClosingRule([this] { return ImpedimentoTratto(*tratto_, index_ + 1); })});
   Control<TPanelColor>("PnColore")->SetColor(t.Colore);
 }
 

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <map>
 
 #include "drawing/DisegnoPianta.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Puntoni.h"
@@ -100,6 +102,31 @@ TEST_F(Pianta, StemWallAndPlinthInPlaceOfTheCappingBeam) {
   bool plinto = false;
   for (const TCanvasCall& c : rettangoli) plinto |= c.box.bottom - c.box.top == 160;
   EXPECT_TRUE(plinto);
+}
+
+// The plan draws the head beam the bill prices: its own record's base, or
+// the rows it caps where they are wider, whatever the wall type's copy of
+// its size says (a file may hold the two apart).
+TEST_F(Pianta, TheHeadBeamIsDrawnAsWideAsItsRecordOrItsPiles) {
+  struct Caso {
+    double base, copia;  // the beam's base and the wall type's copy (cm)
+    std::int32_t file;
+  };
+  const Caso casi[] = {{30, 200, 1}, {200, 30, 1}, {30, 30, 3}, {250, 30, 3}};
+  for (const Caso& c : casi) {
+    Tipologia.nFile = c.file;
+    Tipologia.interasseFile = 0.9;
+    Cordoli[0].Base = c.base;
+    Tipologia.baseCordolo = c.copia;
+    const double pali = Tipologia.diametro + 100 * Tipologia.interasseFile * (c.file - 1);
+    const int atteso = int(std::lround(std::max(c.base, pali)));
+    Registrazione r;
+    DrawPianta(&r.ctx);
+    std::vector<int> altezze;
+    for (const TCanvasCall& k : r.Di(TCanvasCall::Rectangle)) altezze.push_back(k.box.bottom - k.box.top);
+    EXPECT_NE(std::find(altezze.begin(), altezze.end(), atteso), altezze.end())
+        << "base " << c.base << ", copy " << c.copia << ", rows " << c.file << ": expected " << atteso;
+  }
 }
 
 TEST_F(Pianta, StrutChainStandsFurtherOutWhenAnchorsHaveTheirs) {

@@ -15,6 +15,8 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
+#include "model/Materiali.h"
+#include "model/Puntoni.h"
 #include "model/Quantita.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/StatoModello.h"
@@ -247,22 +249,42 @@ TEST(SezioneCostruibile, ACappingBeamHoldsItsBarsAtTheCovers) {
     std::string messaggio;  // empty: it can be built
     bool senzaArmatura = false;
   };
+  // The corner bars' centres lie at the cover of 3: 24 cm between them.
   const CasoCordolo casi[] = {
-      {"30 x 30 with 15 bars of 20 a side", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nv = 15; }, ""},
-      {"30 x 30 with 16 bars of 20 a side", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nv = 16; }, ferri},
-      {"18 horizontal bars and the corners", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nh = 16; }, ""},
-      {"19 and the corners", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nh = 17; }, ferri},
+      {"30 x 30 with 13 bars of 20 a side, touching", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nv = 13; }, ""},
+      {"30 x 30 with 14 bars of 20 a side", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nv = 14; }, ferri},
+      {"14 horizontal bars of 16 between the corners, touching", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nh = 14; },
+       ""},
+      {"15 between the corners", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nh = 15; }, ferri},
       // 7.6 - 2 x 3 leaves the 1.6 cm of the two half bars.
       {"7.6 high at a cover of 3", [](CORDOLO& c, ARMATURA_CORDOLO& a) {
          c.Altezza = 7.6;
-         a.nv = 3;
+         a.nv = 2;
          a.dv = 16;
        }, ""},
-      {"7.5 high", [](CORDOLO& c, ARMATURA_CORDOLO& a) {
-         c.Altezza = 7.5;
+      {"a bar between the corners of a side 7.6 high", [](CORDOLO& c, ARMATURA_CORDOLO& a) {
+         c.Altezza = 7.6;
          a.nv = 3;
          a.dv = 16;
+       }, ferri},
+      {"7.5 high", [](CORDOLO& c, ARMATURA_CORDOLO& a) {
+         c.Altezza = 7.5;
+         a.nv = 2;
+         a.dv = 16;
        }, piccolo},
+      {"a steel beam without a modulus", [](CORDOLO& c, ARMATURA_CORDOLO&) {
+         c.Materiale = CORDOLO_ACCIAIO;
+         c.ModuloResistenza = -600;
+       }, "Cordolo n° 3 - Modulo di resistenza: il valore deve essere maggiore di zero"},
+      {"a steel beam of no area", [](CORDOLO& c, ARMATURA_CORDOLO&) {
+         c.Materiale = CORDOLO_ACCIAIO;
+         c.Area = 0;
+       }, "Cordolo n° 3 - Area: il valore deve essere maggiore di zero"},
+      {"a concrete beam's area is not read", [](CORDOLO& c, ARMATURA_CORDOLO&) { c.Area = kNaN; }, ""},
+      {"bars of no diameter", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.dh = 0; },
+       "Armature del cordolo n° 3 - Diametro ferri lati orizzontali: il valore deve essere maggiore di zero"},
+      {"a negative count between the corners", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nh = -1; },
+       "Armature del cordolo n° 3 - Ferri lati orizzontali: il valore non può essere negativo"},
       {"the beams' cover at the height", [](CORDOLO&, ARMATURA_CORDOLO&) { OpzioniArmature.copriferroMuro = 30; },
        piccolo},
       {"5 high without a reinforcement, by the options' bars", [](CORDOLO& c, ARMATURA_CORDOLO&) { c.Altezza = 5; },
@@ -271,6 +293,12 @@ TEST(SezioneCostruibile, ACappingBeamHoldsItsBarsAtTheCovers) {
          c.Materiale = CORDOLO_ACCIAIO;
          c.Altezza = 1;
        }, ""},
+      {"steel drawn with no size, as the old release stored it", [](CORDOLO& c, ARMATURA_CORDOLO&) {
+         c.Materiale = CORDOLO_ACCIAIO;
+         c.Base = c.Altezza = 0;
+       }, ""},
+      {"concrete of no height", [](CORDOLO& c, ARMATURA_CORDOLO&) { c.Altezza = 0; },
+       "Cordolo n° 3 - Altezza: il valore deve essere maggiore di zero"},
       // Legs of 10 mm: 30 across the base and 30 across the height fit.
       {"30 legs each way", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.Nbv = a.Nbh = 30; }, ""},
       {"31 legs across the base", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.Nbv = 31; }, bracci},
@@ -575,6 +603,12 @@ TEST(SezioneCostruibile, AnAnchorTendonFitsItsHole) {
       {"nine rods of 50 mm", TIRANTE_PASSIVO_TONDINI, 50, 9, tondini},
       {"100 strands of 1.76 cm2", TIRANTE_ATTIVO_TREFOLI, 1.76, 100, ""},
       {"100 strands of 1.77 cm2", TIRANTE_ATTIVO_TREFOLI, 1.77, 100, trefoli},
+      // Laid as round bars of their area side by side, as rods are: two of
+      // 44.1 cm2 (7.49 cm across) fit, where their sections alone would let
+      // two of 88 cm2 in.
+      {"two strands of 44.1 cm2", TIRANTE_ATTIVO_TREFOLI, 44.1, 2, ""},
+      {"two strands of 44.2 cm2", TIRANTE_ATTIVO_TREFOLI, 44.2, 2, trefoli},
+      {"two strands of 80 cm2, their sections less than the hole's", TIRANTE_ATTIVO_TREFOLI, 80, 2, trefoli},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -833,6 +867,249 @@ TEST(SezioneCostruibile, AnAnchorRowsBondIsNoLongerThanTheAnchor) {
   EXPECT_EQ(ImpedimentoProgetto()->Testo(),
             "The foundation length of anchor row n° 2 cannot be greater than the total length");
   Lingua = 0;
+  RipristinaModello();
+}
+
+// A steel wall, a generic wall and a row of struts: the fields their checks
+// and quantities read, and steel elements given one by one clear of each
+// other. The tests' steel wall: 60 x 40 cm elements at 0.60 m.
+TEST(SezioneCostruibile, SteelGenericAndStrutSectionsTheChecksCanRead) {
+  const std::string fila =
+      "L'interasse dei profilati è minore della loro larghezza: gli elementi di una fila si sovrappongono";
+  const std::string file = "L'interasse delle file è minore dell'altezza dei profilati: le file si sovrappongono";
+  const auto maggiore = [](const char* chi) { return std::string(chi) + ": il valore deve essere maggiore di zero"; };
+  struct CasoAcciaio {
+    const char* nome;
+    std::function<void()> prepara;
+    std::string messaggio;  // empty: it can be built
+  };
+  const CasoAcciaio casi[] = {
+      {"per metre", [] {}, ""},
+      {"no area", [] { Tipologia.area = 0; }, maggiore("Paratia - Area")},
+      {"a negative modulus", [] { Tipologia.moduloResistenza = -2000; }, maggiore("Paratia - Modulo resistenza")},
+      {"an inertia that is no number", [] { Tipologia.inerzia = kNaN; }, maggiore("Paratia - Inerzia")},
+      {"no shear factor", [] { Tipologia.fattoreTaglio = 0; }, maggiore("Paratia - Fattore taglio")},
+      {"no ultimate moment by limit states", [] { Tipologia.momentoUltimo = 0; },
+       maggiore("Paratia - Momento ultimo")},
+      {"no ultimate moment by allowable stresses, which do not read it", [] {
+         Tipologia.momentoUltimo = 0;
+         MetodoVerifica.metodo = 1;
+       }, ""},
+      {"per metre, the unused spacing overlapping", [] { Tipologia.interasse = 0.1; }, ""},
+      {"per element, elements touching", [] { Tipologia.parametriResistenza = RESISTENZA_UTENTE; }, ""},
+      {"per element, a row overlapping by a millimetre", [] {
+         Tipologia.parametriResistenza = RESISTENZA_SAGOMARIO;
+         Tipologia.interasse = 0.599;
+       }, fila},
+      {"one row, its unused row spacing below the height", [] {
+         Tipologia.parametriResistenza = RESISTENZA_UTENTE;
+         Tipologia.interasseFile = 0.3;
+       }, ""},
+      {"two rows touching", [] {
+         Tipologia.parametriResistenza = RESISTENZA_UTENTE;
+         Tipologia.nFile = 2;
+         Tipologia.interasseFile = 0.4;
+       }, ""},
+      {"two rows overlapping", [] {
+         Tipologia.parametriResistenza = RESISTENZA_UTENTE;
+         Tipologia.nFile = 2;
+         Tipologia.interasseFile = 0.3;
+       }, file},
+      {"per element, no height", [] {
+         Tipologia.parametriResistenza = RESISTENZA_UTENTE;
+         Tipologia.altezzaElemento = 0;
+       }, maggiore("Paratia - Altezza elemento")},
+      {"a generic stretch of no area", [] {
+         Tipologia.tipo = PARATIA_GENERICA;
+         TrattiParatia.Clear();
+         TrattiParatia.Add(cTrattoParatia());
+         cTrattoParatia t;
+         t.Area = 0;
+         TrattiParatia.Add(t);
+       }, maggiore("Tratto n° 2 - Area")},
+      {"a generic stretch whose Poisson ratio is no number", [] {
+         Tipologia.tipo = PARATIA_GENERICA;
+         TrattiParatia.Clear();
+         cTrattoParatia t;
+         t.Poisson = kNaN;
+         TrattiParatia.Add(t);
+       }, "Tratto n° 1 - Coefficiente di Poisson: il valore non è un numero"},
+      {"a generic wall does not read the steel section", [] {
+         Tipologia.tipo = PARATIA_GENERICA;
+         Tipologia.area = -1;
+       }, ""},
+  };
+  for (const CasoAcciaio& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RipristinaModello();
+    Tipologia.tipo = PARATIA_ACCIAIO;
+    Tipologia.parametriResistenza = RESISTENZA_A_METRO;
+    Tipologia.diametro = 60;
+    Tipologia.altezzaElemento = 40;
+    Tipologia.interasse = 0.6;
+    Tipologia.nFile = 1;
+    c.prepara();
+    const std::optional<Impedimento> i = ImpedimentoParatia();
+    EXPECT_EQ(i ? i->it : "", c.messaggio);
+    if (i) {
+      EXPECT_EQ(i->errore, 1121);
+      EXPECT_TRUE(ImpedimentoProgetto());
+    }
+  }
+
+  const struct {
+    const char* nome;
+    void (*guasta)(cFilePuntoni&);
+    std::string messaggio;
+  } puntoni[] = {
+      {"the default row", [](cFilePuntoni&) {}, ""},
+      {"no area", [](cFilePuntoni& p) { p.Area = 0; }, maggiore("Fila puntoni n° 2 - Area")},
+      {"a negative area", [](cFilePuntoni& p) { p.Area = -28.48; }, maggiore("Fila puntoni n° 2 - Area")},
+      {"no design stress", [](cFilePuntoni& p) { p.TensioneProgetto = 0; },
+       maggiore("Fila puntoni n° 2 - Tensione di progetto")},
+      {"no spacing", [](cFilePuntoni& p) { p.Interasse = 0; }, maggiore("Fila puntoni n° 2 - Interasse")},
+      {"an inclination that is no number", [](cFilePuntoni& p) { p.Inclinazione = kNaN; },
+       "Fila puntoni n° 2 - Inclinazione: il valore non è un numero"},
+  };
+  for (const auto& c : puntoni) {
+    SCOPED_TRACE(c.nome);
+    RipristinaModello();
+    FilePuntoni.assign(2, cFilePuntoni());
+    c.guasta(FilePuntoni[1]);
+    const std::optional<Impedimento> i = ImpedimentoPuntoni();
+    EXPECT_EQ(i ? i->it : "", c.messaggio);
+    EXPECT_EQ(ImpedimentoProgetto().has_value(), i.has_value());
+    if (i) {
+      EXPECT_EQ(i->errore, kErrorePuntone);
+    }
+  }
+  RipristinaModello();
+}
+
+// Beams 50 cm high: the head beam from 0 down to 0.50 m, the others centred
+// on their position; touching is allowed.
+TEST(SezioneCostruibile, BeamsInUseStandApart) {
+  const std::string su2 = "Posizione cordolo errata. Sovrapposizione con il cordolo nr. 2";
+  const std::string su1 = "Posizione cordolo errata. Sovrapposizione con il cordolo nr. 1";
+  const struct {
+    const char* nome;
+    std::function<void()> prepara;
+    int cordolo;  // the beam judged, from 0
+    std::string messaggio;
+  } casi[] = {
+      {"beam 3 touching beam 2", [] { Cordoli[2].Quota = 4.5; }, 2, ""},
+      {"beam 3 overlapping beam 2 by 5 cm", [] { Cordoli[2].Quota = 4.45; }, 2, su2},
+      {"beam 3 on beam 2's level", [] { Cordoli[2].Quota = 4.0; }, 2, su2},
+      {"beam 2 touching the head beam", [] { Cordoli[1].Quota = 0.75; }, 1, ""},
+      {"beam 2 inside the head beam", [] { Cordoli[1].Quota = 0.3; }, 1, su1},
+      {"beam 2 where a head beam switched off would be", [] {
+         Cordoli[1].Quota = 0.3;
+         Tipologia.cordolo = 0;
+       }, 1, ""},
+      {"beam 2 on a beam not present", [] {
+         Cordoli[1].Quota = 4.3;
+         Cordoli[2].Presente = 0;
+       }, 1, ""},
+      {"a steel beam overlapping", [] {
+         Cordoli[2].Materiale = CORDOLO_ACCIAIO;
+         Cordoli[2].Quota = 4.2;
+       }, 2, su2},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RipristinaModello();
+    Palo(80, 10);
+    Tipologia.cordolo = 1;
+    Dimensioni.altezzaTotale = Dimensioni.altezzaFuoriTerra = 12;
+    InitCordoli(3);
+    for (CORDOLO& k : Cordoli) k.Altezza = 50;
+    Cordoli[1].Quota = 4.0;
+    Cordoli[2].Quota = 6.0;
+    c.prepara();
+    const std::optional<Impedimento> i = ImpedimentoCordoloInUso(c.cordolo);
+    EXPECT_EQ(i ? i->it : "", c.messaggio);
+    if (i) {
+      EXPECT_EQ(i->errore, 1107);
+      EXPECT_EQ(i->en, i->it) << "the beam window's message is Italian only";
+      EXPECT_TRUE(ImpedimentoCordoli());
+    }
+  }
+  RipristinaModello();
+}
+
+// The plan lays the head beam across the piles it caps, and the bill
+// prices it so.
+TEST(SezioneCostruibile, AHeadBeamIsAtLeastAsWideAsItsPilesInPlan) {
+  RipristinaModello();
+  Palo(80, 10);
+  CORDOLO testa;
+  testa.Base = 20;
+  EXPECT_EQ(LarghezzaInPianta(testa, 0), 80);
+  EXPECT_EQ(LarghezzaInPianta(testa, 1), 20) << "not the head beam";
+  Tipologia.nFile = 2;
+  Tipologia.interasseFile = 0.8;
+  EXPECT_EQ(LarghezzaInPianta(testa, 0), 160);
+  testa.Base = 170;
+  EXPECT_EQ(LarghezzaInPianta(testa, 0), 170);
+  Tipologia.tipo = PARATIA_SETTO;
+  testa.Base = 20;
+  EXPECT_EQ(LarghezzaInPianta(testa, 0), 20) << "a diaphragm's is drawn as given";
+  RipristinaModello();
+}
+
+// A value that reaches a section another way than its window's edit (the
+// catalogue, an arrow) keeps the window's range; a value the file holds
+// outside it, which no write changed, does not stop the next write.
+TEST(SezioneCostruibile, AWriteHoldsWhatItChangesToTheWindowsRange) {
+  RipristinaModello();
+  InitCordoli(2);
+  Cordoli[1].Materiale = CORDOLO_ACCIAIO;
+  Cordoli[1].Quota = 4;
+  Dimensioni.altezzaFuoriTerra = 7;
+  CORDOLO& acciaio = Cordoli[1];
+  const CORDOLO prima = acciaio;
+  std::optional<Impedimento> i = ScriviCordolo(acciaio, nullptr, 1, false, [&] { acciaio.Area = 9.99; });
+  ASSERT_TRUE(i);
+  EXPECT_TRUE(i->it.starts_with("Cordolo n° 2 - Area: valore fuori dai limiti ammessi (")) << i->it;
+  EXPECT_EQ(acciaio, prima);
+  i = ScriviCordolo(acciaio, nullptr, 1, false, [&] { acciaio.Quota = 7.01; });
+  ASSERT_TRUE(i) << "below the excavation";
+  EXPECT_EQ(acciaio, prima);
+  EXPECT_FALSE(ScriviCordolo(acciaio, nullptr, 1, false, [&] { acciaio.Area = 10; }));
+  EXPECT_EQ(acciaio.Area, 10);
+
+  ARMATURA_CORDOLO a;
+  a.nv = 13;
+  a.dv = 32;
+  a.nh = 0;
+  a.dh = 16;
+  a.dst = 10;
+  a.Nbv = a.Nbh = 2;
+  a.sst = 20;
+  CORDOLO cls;
+  cls.Quota = 2;
+  OpzioniArmature.copriferro = 5;
+  const ARMATURA_CORDOLO primaA = a;
+  i = ScriviCordolo(cls, &a, 1, true, [&] { ++a.nv; });
+  ASSERT_TRUE(i) << "13 bars of 32 fill a side of 50 between the corners at a cover of 5";
+  EXPECT_EQ(i->it, "Le armature del cordolo n° 2 non entrano affiancate nella sua sezione");
+  EXPECT_EQ(a, primaA);
+
+  FilePuntoni.assign(1, cFilePuntoni());
+  cFilePuntoni& p = FilePuntoni[0];
+  i = ScriviPuntone(p, 1, [&] { p.Area = 0; });
+  ASSERT_TRUE(i) << "within the window's range, not above zero";
+  EXPECT_EQ(i->it, "Fila puntoni n° 1 - Area: il valore deve essere maggiore di zero");
+  EXPECT_EQ(p.Area, cFilePuntoni().Area);
+
+  Tipologia.tipo = PARATIA_ACCIAIO;
+  Tipologia.parametriResistenza = RESISTENZA_A_METRO;
+  Tipologia.fattoreTaglio = 0.5;  // as a file may hold it
+  i = ScriviParatia([] { Tipologia.moduloResistenza = 0.09; });
+  ASSERT_TRUE(i);
+  EXPECT_TRUE(i->it.starts_with("Paratia - Modulo resistenza: valore fuori dai limiti ammessi")) << i->it;
+  EXPECT_FALSE(ScriviParatia([] { Tipologia.moduloResistenza = 0.1; }));
+  EXPECT_EQ(Tipologia.moduloResistenza, 0.1);
   RipristinaModello();
 }
 

@@ -224,6 +224,7 @@ TEST(ComputoCordoli, BeamsOutOfUseAreNotMeasuredAndNoSpacingMeansNoStirrups) {
   ARMATURA_CORDOLO& a = RisCordoli[0];
   a.dv = 16;
   a.nv = 4;
+  a.dh = 16;  // the corner bars' diameter, for the checks; no bars between them
   a.dst = 10;
   a.Nbh = a.Nbv = 2;
   a.sst = 0;

@@ -232,6 +232,8 @@ TEST_F(Cordolo, BeamErrorsOnceAndTheWallsStay) {
 // Only the beams the wall uses are checked: none on a stem wall without
 // anchor rows (its beams are not stored), and the head beam only with its
 // switch on a wall without a stem.
+// Whatever the wall, a run takes the beams' old failures away; a stem wall
+// without anchor rows, whose beams are not stored, checks none.
 TEST_F(Cordolo, StemWallWithoutAnchorsChecksNothing) {
   struct Caso {
     const char* nome;
@@ -248,8 +250,12 @@ TEST_F(Cordolo, StemWallWithoutAnchorsChecksNothing) {
     FileTiranti.Clear();
     if (c.tiranti) FileTiranti.Add(FILE_TIRANTI());
     Beton(0, 40.0, 60.0).Mv = 1e6;
+    // The anchors' beam holds.
+    Beton(1, 40.0, 60.0);
     RisCordoli[0].FSv = -7.0;
     ClearErrors();
+    // A beam's failure listed before, which every run takes away first.
+    AddError(1107, 1, 0, 2, -1, -1, -1);
     CheckCordoli(1);
     EXPECT_EQ(RisCordoli[0].FSv != -7.0, c.controllato) << c.nome;
     EXPECT_EQ(ElencoErrori.Count(), c.controllato ? 1 : 0) << c.nome;

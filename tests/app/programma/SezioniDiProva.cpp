@@ -23,6 +23,11 @@ namespace sezioni_prova {
 
 namespace {
 
+bool CordoloInUso(int i) {
+  const CORDOLO* c = GetCordolo(i);
+  return c && i < Lavoro.nCordoli && c->Presente && !(i == 0 && !Tipologia.HasCordolo());
+}
+
 // Bars that touch are laid; a rounding of the data must not part them (cm).
 constexpr double kTolleranza = 1e-6;
 constexpr double kStriscia = 100.0;  // cm of diaphragm laid
@@ -57,6 +62,15 @@ std::vector<Cerchio> Fila(int n, double d, double quota, double centro, double l
   std::vector<Cerchio> fila;
   for (int i = 0; i < n; ++i)
     fila.push_back({centro - larghezza / 2 + (i + 0.5) * larghezza / n, quota, d / 2});
+  return fila;
+}
+
+// n bars of diameter d (cm) along y = quota with their centres evenly from
+// x = da to x = a, the first and the last there: the corner bars at the
+// cover and those of the side between them. One bar stands at the middle.
+std::vector<Cerchio> TraGliSpigoli(int n, double d, double quota, double da, double a) {
+  std::vector<Cerchio> fila;
+  for (int i = 0; i < n; ++i) fila.push_back({n == 1 ? (da + a) / 2 : da + (a - da) * i / (n - 1), quota, d / 2});
   return fila;
 }
 
@@ -135,6 +149,8 @@ void Palo(std::vector<Difetto>& d) {
 void Pianta(std::vector<Difetto>& d) {
   constexpr int kPaliPerFila = 4;
   const TIPOLOGIA_PARATIA& t = Tipologia;
+  if (t.nFile < 1 || !(t.interasse > 0) || (t.nFile > 1 && !(t.interasseFile > 0)))
+    return Aggiungi(d, Parte::Paratia, "no piles laid in rows");
   std::vector<Cerchio> pali;
   for (int fila = 0; fila < t.nFile; ++fila)
     for (int k = 0; k < kPaliPerFila; ++k) {
@@ -177,6 +193,8 @@ void Setto(std::vector<Difetto>& d) {
 void SezioneT(std::vector<Difetto>& d) {
   const TIPOLOGIA_PARATIA& t = Tipologia;
   const double B = t.larghezzaAla, hf = t.spessoreAla, b0 = t.spessoreAnima, H = t.altezzaT;
+  if (!(B > 0 && hf > 0 && b0 > 0 && H > 0)) return Aggiungi(d, Parte::Paratia, "T: a size of nothing");
+  if (t.nElementi < 0) return Aggiungi(d, Parte::Paratia, "T: fewer panels than none");
   if (!(hf < H)) return Aggiungi(d, Parte::Paratia, "T: the flange fills the section");
   if (!(b0 <= B)) return Aggiungi(d, Parte::Paratia, "T: the web is wider than the flange");
   const double c = OpzioniArmature.copriferro;
@@ -195,14 +213,34 @@ void SezioneT(std::vector<Difetto>& d) {
   }
 }
 
-bool CordoloInUso(int i) {
-  const CORDOLO* c = GetCordolo(i);
-  return c && i < Lavoro.nCordoli && c->Presente && !(i == 0 && !Tipologia.HasCordolo());
+
+// What a beam takes along the wall (m below the head): the head beam hangs
+// from its top, where its rows are tied half its height down; the others
+// are drawn centred on their position.
+std::pair<double, double> Ingombro(const CORDOLO& k, int i) {
+  const double h = k.Altezza / 100;
+  return i == 0 ? std::pair{k.Quota, k.Quota + h} : std::pair{k.Quota - h / 2, k.Quota + h / 2};
 }
+
+bool Positivo(double v) { return std::isfinite(v) && v > 0; }
 
 void Cordolo(std::vector<Difetto>& d, int i) {
   const CORDOLO& k = Cordoli[std::size_t(i)];
-  if (k.Materiale != CORDOLO_CA) return;
+  const std::string nome = "beam " + std::to_string(i + 1) + ": ";
+  if (!(k.Quota >= 0)) return Aggiungi(d, Parte::Cordolo, nome + "no place", i);
+  for (int j = 0; j < Lavoro.nCordoli; ++j) {
+    if (j == i || !CordoloInUso(j)) continue;
+    const auto [a, b] = Ingombro(k, i);
+    const auto [p, q] = Ingombro(Cordoli[std::size_t(j)], j);
+    if (a < q - 1e-9 && p < b - 1e-9) Aggiungi(d, Parte::Cordolo, nome + "on beam " + std::to_string(j + 1), i);
+  }
+  if (k.Materiale != CORDOLO_CA) {
+    // A steel beam bends on its modulus and shears on its area.
+    if (!Positivo(k.Area) || !Positivo(k.ModuloResistenza))
+      Aggiungi(d, Parte::Cordolo, nome + "a steel section of nothing", i);
+    return;
+  }
+  if (!Positivo(k.Base) || !Positivo(k.Altezza)) return Aggiungi(d, Parte::Cordolo, nome + "no concrete", i);
   const ARMATURA_CORDOLO* a = std::size_t(i) < RisCordoli.size() ? &RisCordoli[std::size_t(i)] : nullptr;
   const OPZIONI_ARMATURE& o = OpzioniArmature;
   const double B = k.Base, H = k.Altezza, c = o.copriferro;
@@ -211,22 +249,26 @@ void Cordolo(std::vector<Difetto>& d, int i) {
   const double dv = Cm(a ? a->dv : o.diametroFerriMuro), dh = Cm(a ? a->dh : o.diametroFerriMuro);
   const double staffe = Cm(a ? a->dst : o.diametroStaffeMuro);
   const int bracciV = a ? a->Nbv : o.bracciStaffeMuro, bracciH = a ? a->Nbh : o.bracciStaffeMuro;
-  const std::string n = "beam " + std::to_string(i + 1) + ": ";
+  const std::string& n = nome;
   const Scatola sezione{0, 0, B, H};
-  // The vertical sides' bars at the cover from them, side by side along
-  // the height; the horizontal sides' between the corners along the base.
+  // The checks lay the corner bars at the cover: the vertical sides' bars
+  // from corner to corner along the height, the horizontal sides' between
+  // the corners along the base (with the corners, as the checks count them).
   const auto dentro = [&sezione](const Cerchio& b) { return sezione.Contiene(b); };
-  bool posati = StratiSeparati(c, dv, B - c, dv) && StratiSeparati(c, dh, H - c, dh);
+  bool posati = nv >= 1 && nh >= 0 && dv > 0 && dh > 0 && StratiSeparati(c, dv, B - c, dv) &&
+                StratiSeparati(c, dh, H - c, dh);
   for (double x : {c, B - c}) {
     std::vector<Cerchio> lato;
-    for (const Cerchio& b : Fila(nv, dv, x, H / 2, H)) lato.push_back({b.y, b.x, b.r});
+    for (const Cerchio& b : TraGliSpigoli(posati ? nv : 0, dv, x, c, H - c)) lato.push_back({b.y, b.x, b.r});
     posati = posati && Posati(lato, dentro);
   }
-  for (double y : {c, H - c}) posati = posati && Posati(Fila(nh + 2, dh, y, B / 2, B), dentro);
+  for (double y : {c, H - c}) posati = posati && Posati(TraGliSpigoli(posati ? nh + 2 : 0, dh, y, c, B - c), dentro);
   if (!posati) Aggiungi(d, Parte::Cordolo, n + "bars outside the concrete or on each other", i);
   if (!(bracciV * staffe <= B + kTolleranza) || !(bracciH * staffe <= H + kTolleranza))
     Aggiungi(d, Parte::Cordolo, n + "stirrup legs wider than the beam", i);
   if (a && !StaffeStaccate(a->sst, staffe)) Aggiungi(d, Parte::Cordolo, n + "stirrups on each other", i);
+  if (a && (!Positivo(a->dst) || a->Nbv < 1 || a->Nbh < 1 || !(a->sst >= 0)))
+    Aggiungi(d, Parte::Cordolo, n + "stirrups of nothing", i);
   // The shear depth is taken below the beams' own cover.
   if (!(o.copriferroMuro < std::min(B, H))) Aggiungi(d, Parte::Cordolo, n + "no depth below the cover", i);
 }
@@ -262,14 +304,22 @@ void Muro_(std::vector<Difetto>& d) {
   const double sottile = std::min(testa, base);
   if (!StratiSeparati(c, verticale, sottile - c, verticale) || !(grosso / 2 <= c + kTolleranza))
     Aggiungi(d, Parte::Muro, "stem: bars outside the concrete or on each other");
-  if (!(m.altezza + m.altezzaFondazione <= Dimensioni.altezzaTotale + kTolleranza))
-    Aggiungi(d, Parte::Altezze, "stem and plinth taller than the wall");
+  if (!(m.altezza + m.altezzaFondazione < Dimensioni.altezzaTotale - kTolleranza))
+    Aggiungi(d, Parte::Altezze, "stem and plinth as tall as the wall");
 }
 
 void TestaPali(std::vector<Difetto>& d) {
   if (Tipologia.tipo != PARATIA_PALI || Tipologia.muro || !CordoloInUso(0)) return;
-  if (!(Cordoli[0].Altezza / 100 <= Dimensioni.altezzaTotale + kTolleranza))
-    Aggiungi(d, Parte::Altezze, "head beam taller than the wall");
+  // Piles of no length stand under a beam as tall as the wall.
+  if (!(Cordoli[0].Altezza / 100 < Dimensioni.altezzaTotale - kTolleranza))
+    Aggiungi(d, Parte::Altezze, "head beam as tall as the wall");
+}
+
+// Across n bars of radius r side by side: up to six round the axis touching
+// each other; past six, no more than their sections ask.
+double Ingombro(int barre, double r) {
+  const int n = std::max(barre, 1);
+  return n == 1 ? 2 * r : n <= 6 ? 2 * (r / std::sin(kPi / n) + r) : 2 * r * std::sqrt(double(n));
 }
 
 // The grout, the steel and the price read every type a row has, strands
@@ -278,24 +328,17 @@ void Tirante(std::vector<Difetto>& d, const cTipoTirante& t) {
   const bool letto = t.IsUsato() != 0;
   auto aggiungi = [&d, letto](const char* testo) { d.push_back({Parte::Tirante, testo, -1, letto}); };
   const double foro = t.diametroPerforazione;
-  const double areaForo = kPi * foro * foro / 4;
   if (!(t.coeffEspansione >= 1)) aggiungi("a bond narrower than its hole");
   switch (t.tipo) {
     case TIRANTE_ATTIVO_TREFOLI:
       if (!(t.nTrefoli >= 1 && t.areaTrefolo > 0)) aggiungi("strands without steel");
-      if (!(t.nTrefoli * t.areaTrefolo < areaForo)) aggiungi("strands fill the hole");
+      // A strand is a round bar of its area, laid as rods are.
+      if (!(Ingombro(t.nTrefoli, std::sqrt(t.areaTrefolo / kPi)) < foro)) aggiungi("strands wider than the hole");
       break;
-    case TIRANTE_PASSIVO_TONDINI: {
+    case TIRANTE_PASSIVO_TONDINI:
       if (!(t.nTondini >= 1 && t.diametroTondini > 0)) aggiungi("rods without steel");
-      // Up to six rods round the axis touching each other; past six, no
-      // more than their sections ask.
-      const int n = std::max(t.nTondini, 1);
-      const double r = Cm(t.diametroTondini) / 2;
-      const double ingombro =
-          n == 1 ? 2 * r : n <= 6 ? 2 * (r / std::sin(kPi / n) + r) : 2 * r * std::sqrt(double(n));
-      if (!(ingombro < foro)) aggiungi("rods wider than the hole");
+      if (!(Ingombro(t.nTondini, Cm(t.diametroTondini) / 2) < foro)) aggiungi("rods wider than the hole");
       break;
-    }
     case TIRANTE_PASSIVO_TUBOLARE:
       if (!(t.spessoreTubolare > 0 && 2 * t.spessoreTubolare < t.diametroTubolare) ||
           !(Cm(t.diametroTubolare) < foro))
@@ -305,10 +348,43 @@ void Tirante(std::vector<Difetto>& d, const cTipoTirante& t) {
   }
 }
 
+// A strut's stress divides by its area and is judged against its design
+// stress; the analysis buckles it on its inertia, modulus and length, and
+// counts the struts by their spacing.
 void Puntone(std::vector<Difetto>& d, const cFilePuntoni& p) {
-  for (double v : {p.Area, p.InerziaMinima, p.ModuloResistenza, p.Lunghezza, p.Interasse})
-    if (!(v >= 0) || !std::isfinite(v)) return Aggiungi(d, Parte::Puntone, "strut: a negative size");
+  for (double v : {p.Area, p.InerziaMinima, p.ModuloResistenza, p.ModuloElastico, p.TensioneProgetto, p.Lunghezza,
+                   p.Interasse})
+    if (!Positivo(v)) return Aggiungi(d, Parte::Puntone, "strut: a size of nothing");
+  if (!std::isfinite(p.Inclinazione)) Aggiungi(d, Parte::Puntone, "strut: no slope");
   if (p.NumeroPuntoni < 0) Aggiungi(d, Parte::Puntone, "strut: a negative count");
+}
+
+// A steel wall's section per metre or per element; its elements one by one
+// side by side in a row and the rows apart, at a millimetre.
+void Acciaio(std::vector<Difetto>& d) {
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  for (double v : {t.area, t.inerzia, t.moduloResistenza, t.fattoreTaglio})
+    if (!Positivo(v)) return Aggiungi(d, Parte::Paratia, "steel: a section of nothing");
+  if (MetodoVerifica.metodo == 2 && !Positivo(t.momentoUltimo))
+    Aggiungi(d, Parte::Paratia, "steel: no ultimate moment");
+  if (t.parametriResistenza == RESISTENZA_A_METRO) return;
+  if (!Positivo(t.diametro) || !Positivo(t.altezzaElemento) || !Positivo(t.interasse) || t.nFile < 1 ||
+      (t.nFile > 1 && !Positivo(t.interasseFile)))
+    return Aggiungi(d, Parte::Paratia, "steel: elements of no size");
+  // Rectangles b wide and h high, a row's along x, the rows along y.
+  const double b = std::round(t.diametro * 10), h = std::round(t.altezzaElemento * 10);
+  const double passo = std::round(t.interasse * 1000), file = std::round(t.interasseFile * 1000);
+  if (passo < b) Aggiungi(d, Parte::Paratia, "steel: a row's elements on each other");
+  if (t.nFile > 1 && file < h) Aggiungi(d, Parte::Paratia, "steel: rows on each other");
+}
+
+void Generica(std::vector<Difetto>& d) {
+  for (const cTrattoParatia& t : TrattiParatia) {
+    for (double v : {t.Area, t.Inerzia, t.ModuloResistenza, t.MomentoUltimo, t.FattoreTaglio, t.AltezzaTratto,
+                     t.ModuloElastico, t.Peso})
+      if (!Positivo(v)) return Aggiungi(d, Parte::Paratia, "generic: a stretch of nothing");
+    if (!std::isfinite(t.Poisson)) return Aggiungi(d, Parte::Paratia, "generic: no Poisson ratio");
+  }
 }
 
 // The numbers of a line of the chapter.
@@ -342,6 +418,8 @@ std::vector<Difetto> Difetti() {
       break;
     case PARATIA_SETTO: Setto(d); break;
     case PARATIA_T: SezioneT(d); break;
+    case PARATIA_ACCIAIO: Acciaio(d); break;
+    case PARATIA_GENERICA: Generica(d); break;
     default: break;
   }
   if (Tipologia.muro) Muro_(d);

@@ -483,7 +483,8 @@ std::vector<std::string> GiudicaRifiuto(const std::vector<Difetto>& difetti, con
         break;
       case Parte::Altezze:
       case Parte::Tirante: rifiutato = rifiutato || senzaValore; break;
-      case Parte::Puntone: break;
+      // A row of struts no one can build is listed by its number.
+      case Parte::Puntone: rifiutato = std::find(codici.begin(), codici.end(), 1162) != codici.end(); break;
     }
     if (!rifiutato) guasti.push_back("taken: " + d.testo);
   }

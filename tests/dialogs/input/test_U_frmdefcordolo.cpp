@@ -189,6 +189,8 @@ TEST_F(ArmatureTest, TheArrowsStepWithinTheirLimits) {
   Freccia(d, "UpDown2", "btSu");
   EXPECT_EQ(RisCordoli[0].nv, 20);
   EXPECT_EQ(d.Edit("ZUEdit2")->text(), "20");
+  // 20 bars a side fill the 44 cm between the corner bars of a 50 cm side
+  // at a cover of 3 once they are 24 mm: the arrow stops at 22 and says why.
   std::vector<double> diametri;
   RisCordoli[0].dv = 6;
   for (int i = 0; i < 14; ++i) {
@@ -196,7 +198,16 @@ TEST_F(ArmatureTest, TheArrowsStepWithinTheirLimits) {
     diametri.push_back(RisCordoli[0].dv);
   }
   EXPECT_EQ(diametri.front(), 8.0);
-  EXPECT_EQ(diametri[12], 32.0);
+  EXPECT_EQ(diametri.back(), 22.0);
+  EXPECT_EQ(d.Edit("ZUEdit4")->text(), "22.0");
+  ASSERT_FALSE(Messaggi().empty());
+  EXPECT_EQ(Messaggi().back(), "Le armature del cordolo n° 1 non entrano affiancate nella sua sezione");
+  RisCordoli[0].nv = 2;
+  for (int i = 0; i < 6; ++i) {
+    Freccia(d, "UpDown3", "btSu");
+    diametri.push_back(RisCordoli[0].dv);
+  }
+  EXPECT_EQ(diametri[diametri.size() - 2], 32.0);
   EXPECT_EQ(diametri.back(), 32.0);
   for (int i = 0; i < 20; ++i) Freccia(d, "UpDown4", "btGiu");
   EXPECT_EQ(RisCordoli[0].nh, 0);
@@ -268,16 +279,25 @@ TEST_F(ArmatureTest, AllowableStressesOfABeamTheCoverFillsReadDashesAndFail) {
   EXPECT_EQ(Errori(), (std::vector<std::pair<int, int>>{{kErroreParatia, 3}, {kErroreCordolo, 1}}));
 }
 
-TEST_F(ArmatureTest, AFirstBeamWithoutReinforcementIsSkippedAndAloneNotOpened) {
+// Only the beams the wall uses are offered: under a stem the head beam is
+// not; a stem wall without anchor rows uses none, and its beams' check
+// lists nothing.
+TEST_F(ArmatureTest, OnlyTheBeamsInUseAreOfferedAndAloneNotOpened) {
   Tipologia.muro = 1;
+  FileTiranti.Clear();
+  EXPECT_FALSE(HaCordoliDaArmare());
+  EXPECT_EQ(ModificaArmatureCordoli(&main), mrCancel);
+  EXPECT_EQ(ui.DialogsRun(), 0);
+  ClearErrors();
+  EXPECT_EQ(CheckCordolo(1, 1), 0);
+  EXPECT_EQ(ElencoErrori.Count(), 0) << "beam 2, overloaded, is not in use";
+  FileTiranti.Add(FILE_TIRANTI());
   TfrmArmCordoli& d = Dialogo();
   EXPECT_EQ(d.Cordolo(), 2);
   Freccia(d, "UpDown1", "btGiu");
   EXPECT_EQ(d.Cordolo(), 2);
   Lavoro.nCordoli = 1;
   EXPECT_FALSE(HaCordoliDaArmare());
-  EXPECT_EQ(ModificaArmatureCordoli(&main), mrCancel);
-  EXPECT_EQ(ui.DialogsRun(), 0);
   Tipologia.muro = 0;
   EXPECT_TRUE(HaCordoliDaArmare());
   Lavoro.risultatiArmature = 0;

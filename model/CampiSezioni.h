@@ -1,0 +1,161 @@
+#pragma once
+// The fields of each section kind that its checks and quantities read, with
+// the range the windows that edit them declare and what a value must be for
+// the checks to mean anything (above zero, not negative, a number). One
+// table: the windows take their limits from it, the section rules
+// (SezioneCostruibile.h) refuse by its values, the write functions judge a
+// value that arrives another way (an import, the catalogue, an arrow)
+// against its range, and the reader and the text import report a stored
+// value outside its range that the rules still take.
+//
+// Units as the records hold them (SezioneCostruibile.h): lengths of the wall
+// in metres, section sizes in centimetres, bar diameters in millimetres.
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "foundation/Zu_unita.h"
+
+struct ARMATURA_CORDOLO;
+struct CORDOLO;
+struct TIPOLOGIA_PARATIA;
+class cFilePuntoni;
+struct cTrattoParatia;
+
+// A window's declared range, in the record's unit; `massimoDi`, when given,
+// is read instead of `massimo` (a limit the project sets).
+struct Intervallo {
+  double minimo = 0;
+  double massimo = 0;
+  double (*massimoDi)() = nullptr;
+
+  double Massimo() const { return massimoDi ? massimoDi() : massimo; }
+  // Whether v lies within the range, its ends included; a rounding of the
+  // data at either end does not put it out. NaN lies in no range.
+  bool Contiene(double v) const;
+};
+
+// The ranges, by the field as the windows name it.
+namespace limiti {
+inline constexpr double kGrande = 999999999;
+// The wall's elements in rows: piles, micropiles, steel elements.
+inline constexpr Intervallo kFile{1, 9};
+inline constexpr Intervallo kDiametro{5, 999};        // cm; a steel element's width
+inline constexpr Intervallo kInterasse{0.05, 9.9};    // m
+inline constexpr Intervallo kInterasseFile{0.05, 9.9};
+inline constexpr Intervallo kSpessoreSetto{0.05, 100};  // m
+inline constexpr Intervallo kLarghezzaAla{10, 1000};    // cm
+inline constexpr Intervallo kSpessoreAla{5, 1000};
+inline constexpr Intervallo kSpessoreAnima{5, 1000};
+inline constexpr Intervallo kAltezzaT{10, 1000};
+inline constexpr Intervallo kElementiT{1, 999};
+// The steel section, per metre or per element.
+inline constexpr Intervallo kAreaAcciaio{0.1, kGrande};     // cm2
+inline constexpr Intervallo kInerziaAcciaio{0.1, kGrande};  // cm4
+inline constexpr Intervallo kModuloAcciaio{0.1, kGrande};   // cm3
+inline constexpr Intervallo kFattoreTaglio{1, 99};
+inline constexpr Intervallo kMomentoUltimo{1, kGrande};     // kg m
+inline constexpr Intervallo kAltezzaElemento{5, 999};       // cm
+// A stretch of a generic section.
+inline constexpr Intervallo kAltezzaTratto{0.1, 1000};  // m
+inline constexpr Intervallo kAreaTratto{1, kGrande};
+inline constexpr Intervallo kInerziaTratto{1, kGrande};
+inline constexpr Intervallo kModuloTratto{1, kGrande};
+inline constexpr Intervallo kMomentoTratto{1, kGrande};
+inline constexpr Intervallo kTaglioTratto{1, 100};
+inline constexpr Intervallo kElasticoTratto{1, kGrande};  // kg/cm2
+inline constexpr Intervallo kPoissonTratto{0, 1};
+inline constexpr Intervallo kPesoTratto{1, kGrande};      // kg/m3
+// A capping beam. A steel beam's base and height are drawn, not checked,
+// and not judged.
+inline constexpr Intervallo kBaseCordolo{5, 1000};     // cm
+inline constexpr Intervallo kAltezzaCordolo{5, 1000};  // cm
+inline constexpr Intervallo kAreaCordolo{10, 999999};
+inline constexpr Intervallo kModuloCordolo{10, 999999};
+// A beam's reinforcement: bars a side, diameters (mm), stirrups.
+inline constexpr Intervallo kFerriLatiVerticali{2, 20};
+inline constexpr Intervallo kDiametroFerriCordolo{6, 32};
+inline constexpr Intervallo kFerriLatiOrizzontali{0, 20};
+inline constexpr Intervallo kPassoStaffeCordolo{5, 50};   // cm
+inline constexpr Intervallo kDiametroStaffeCordolo{6, 30};
+inline constexpr Intervallo kBracciCordolo{2, 9};
+// A row of struts.
+inline constexpr Intervallo kInterassePuntoni{0, 10};  // m
+inline constexpr Intervallo kLunghezzaPuntone{0.1, 1000};
+inline constexpr Intervallo kInclinazionePuntone{-90, 90};  // degrees
+inline constexpr Intervallo kAreaPuntone{0, 999999};
+inline constexpr Intervallo kInerziaPuntone{0, 99999999};
+inline constexpr Intervallo kModuloPuntone{0, 99999999};
+inline constexpr Intervallo kElasticoPuntone{0, 99999999};
+inline constexpr Intervallo kTensionePuntone{0, 99999999};
+}  // namespace limiti
+
+// What a value must be for a check or a quantity to read it.
+enum class Significato {
+  Numero,       // finite
+  NonNegativo,  // finite, 0 or more (a count of bars, a spacing that may be none)
+  Positivo,     // finite and above zero (an area, a modulus, a size)
+};
+
+// One field of a record of type R.
+template <class R>
+struct CampoSezione {
+  const char* it;  // as its window labels it
+  const char* en;
+  std::variant<double R::*, std::int32_t R::*> campo;
+  TipoUnita unita;
+  Intervallo intervallo;
+  Significato significato;
+  // Whether the checks and quantities read it for this record (a steel
+  // beam's area, a steel element's height only per element); null: always.
+  bool (*usato)(const R&) = nullptr;
+
+  double Leggi(const R& r) const {
+    return std::visit([&r](auto m) { return double(r.*m); }, campo);
+  }
+  // An integer field takes the value's whole part, saturated.
+  void Scrivi(R& r, double v) const;
+  bool Usato(const R& r) const { return !usato || usato(r); }
+  bool Intero() const { return std::holds_alternative<std::int32_t R::*>(campo); }
+  // Whether v means something to the checks (Significato).
+  bool Significativo(double v) const;
+};
+
+// The wall's own section (piles, micropiles, diaphragm, T, steel); which
+// fields a wall uses follows its type and, for steel, whether it is given
+// per element and the check method.
+const std::vector<CampoSezione<TIPOLOGIA_PARATIA>>& CampiParatia();
+// A stretch of a generic wall.
+const std::vector<CampoSezione<cTrattoParatia>>& CampiTratto();
+// A capping beam: its position (below the wall's head, within the height
+// above ground), its section by its material (a concrete beam's sizes, a
+// steel beam's area and modulus).
+const std::vector<CampoSezione<CORDOLO>>& CampiCordolo();
+// A concrete beam's reinforcement.
+const std::vector<CampoSezione<ARMATURA_CORDOLO>>& CampiArmaturaCordolo();
+// A row of struts.
+const std::vector<CampoSezione<cFilePuntoni>>& CampiPuntone();
+
+// A value of the project outside its window's range.
+struct ValoreFuoriLimiti {
+  std::string it;  // the record and the field: "Cordolo n° 2 - Area"
+  std::string en;
+  double valore;
+  double minimo, massimo;
+  TipoUnita unita;
+  int decimali;
+};
+
+// The values of the project that lie outside their windows' ranges while
+// their section rules take them: the wall's section, a generic wall's
+// stretches, the beams in use and their reinforcement, the strut rows.
+std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti();
+// "Valori fuori dai limiti ..." with a line for each, in the interface
+// language; empty when there are none.
+std::string TestoFuoriLimiti(const std::vector<ValoreFuoriLimiti>& valori);
+// Tells the user of ValoriFuoriLimiti in one message, when there are some:
+// a project opened or imported keeps them as its file holds them.
+void AvvisaFuoriLimiti();
