@@ -254,7 +254,8 @@ double RapportoAperturaInviluppo(double z);
 // at the node's level, the step that governs that check
 // (VerificaUltimaAQuota), and in the service envelope each stress choice
 // the step that governs that stress (VerificaEsercizioAQuota); the total
-// the stored row, the overall verdict.
+// the stored row, the overall verdict. NaN where no step computed the check
+// (a stem section whose bars changed, an envelope no step fills): no bar.
 double ValoreImpegnoNodo(int node, int riga, int tipo, double apertura);
 
 // Stem bars: true when one is a tie counted per square metre (shape 5 or 9).

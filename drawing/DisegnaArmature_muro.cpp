@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -22,6 +23,7 @@
 #include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/VerificheAQuota.h"
 
@@ -311,18 +313,21 @@ cPoint2D DisegnaArmature::GetFerriMuroExtent() const {
   return e;
 }
 
-int LayoutDistintaFerri() {
+namespace {
+
+// The schedule of the bars `ferri`: by shape, each beside the last.
+void DisponiDistinta(std::vector<FERRO_MURO>& ferri) {
   const std::size_t n = FerriInUso();
   std::size_t i0 = 0;
-  while (i0 < n && FerriMuro[i0].bloccato != 0) ++i0;
+  while (i0 < n && ferri[i0].bloccato != 0) ++i0;
   for (std::size_t passata = i0; passata < n; ++passata)
     for (std::size_t j = i0; j + 1 < n; ++j)
-      if (FerriMuro[j].sagoma > FerriMuro[j + 1].sagoma) std::swap(FerriMuro[j], FerriMuro[j + 1]);
+      if (ferri[j].sagoma > ferri[j + 1].sagoma) std::swap(ferri[j], ferri[j + 1]);
 
   double X = Muro.GetPoligono(MURO_CON_FONDAZIONE).MaxCorner().x * S();
   bool primo = true;
   for (std::size_t i = 0; i < n; ++i) {
-    FERRO_MURO& f = FerriMuro[i];
+    FERRO_MURO& f = ferri[i];
     if (f.bloccato != 0 || f.sagoma == kSagomaRipartitori || Vertici(f) == 0) continue;
     if (f.sagoma == kSagomaGanci) {
       f.origine = cPoint2D(0, 25);
@@ -340,7 +345,7 @@ int LayoutDistintaFerri() {
   primo = true;
   double Y = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    FERRO_MURO& f = FerriMuro[i];
+    FERRO_MURO& f = ferri[i];
     if (f.bloccato != 1 || f.sagoma == kSagomaRipartitori || Vertici(f) == 0) continue;
     const cPoligono b(f.vertici.data(), Vertici(f));
     const cPoint2D lato = b.Extent();
@@ -351,6 +356,12 @@ int LayoutDistintaFerri() {
     Y = b.MinCorner().y + f.origine.y;
     primo = false;
   }
+}
+
+}  // namespace
+
+int LayoutDistintaFerri() {
+  DisponiFerriMuro(DisponiDistinta);
   return 1;
 }
 
@@ -384,9 +395,7 @@ double ValoreImpegnoNodo(int node, int riga, int tipo, double apertura) {
   if (!(ultima || esercizio) || !quota) return ValoreImpegno(*v, scelta, tipo, apertura);
   const double y = *quota / 100;
   const std::optional<VERIFICA_SEZIONE> g = ultima ? VerificaUltimaAQuota(y) : VerificaEsercizioAQuota(y);
-  const double valore = g ? ValoreImpegno(*g, scelta, tipo, apertura) : 0.0;
-  // A check no step computed at this level draws no bar.
-  return std::isnan(valore) ? 0.0 : valore;
+  return g ? ValoreImpegno(*g, scelta, tipo, apertura) : std::numeric_limits<double>::quiet_NaN();
 }
 
 void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
@@ -419,6 +428,8 @@ void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
       apertura = env == 2 ? RapportoAperturaInviluppo(l[j]) : f && f->Verificata() ? RapportoApertura(f->wk, limite) : 0.0;
     }
     const double v = scelta == IMPEGNO_FESSURAZIONE ? apertura : ValoreImpegnoNodo(int(j), riga, tipo, apertura);
+    // A check not computed here draws no bar.
+    if (std::isnan(v)) continue;
     const bool oltre = v > 1;
     SetBrush(dxf, oltre ? clRed : TColor(VistaArmature.ColoreImpegno), bsSolid, 0);
     const double lungo = oltre ? W : v * W;

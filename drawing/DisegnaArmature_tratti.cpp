@@ -190,6 +190,8 @@ void DisegnaArmature::DrawImpegno(ZU_Dxf* dxf) {
     if (ConApertura(scelta, tipo))
       apertura = env == 2 ? RapportoAperturaInviluppo(z / 100) : env ? 0.0 : RapportoApertura(Apertura(step, i), limite);
     const double valore = ValoreImpegnoNodo(i, riga, tipo, apertura);
+    // A check not computed here draws no bar.
+    if (std::isnan(valore)) continue;
     const bool oltre = valore > 1;
     SetBrush(dxf, oltre ? clRed : TColor(VistaArmature.ColoreImpegno), bsSolid, 0);
     const double lungo = oltre ? W : std::fabs(valore) * W;

@@ -341,11 +341,15 @@ void CalcolaInviluppoVerifiche() {
   EnsureInviluppoVerifiche(S);
   std::vector<VERIFICA_SEZIONE>& ultimo = RisVerifiche[S];
   std::vector<VERIFICA_SEZIONE>& esercizio = RisVerifiche[S + 1];
+  // Which rows some step has filled, not computed records included.
+  std::vector<bool> presoUltimo(ultimo.size(), false);
+  std::vector<bool> presoEsercizio(esercizio.size(), false);
   for (std::size_t i = 0; i < S; ++i) {
     const std::optional<bool> inviluppoPasso = InviluppoDelPasso(std::int32_t(i));
     if (!inviluppoPasso) continue;
     const bool slu = *inviluppoPasso;
     std::vector<VERIFICA_SEZIONE>& inviluppo = slu ? ultimo : esercizio;
+    std::vector<bool>& preso = slu ? presoUltimo : presoEsercizio;
     const std::size_t nodi = std::min(RisVerifiche[i].size(),
                                       i < RisSollecitazioni.size() ? RisSollecitazioni[i].size() : 0);
     for (std::size_t j = 0; j < nodi; ++j) {
@@ -353,8 +357,14 @@ void CalcolaInviluppoVerifiche() {
       if (k < 0 || std::size_t(k) >= inviluppo.size()) continue;
       const VERIFICA_SEZIONE& v = RisVerifiche[i][j];
       VERIFICA_SEZIONE& e = inviluppo[std::size_t(k)];
-      const bool maggiore = slu ? UtilizzoUltimo(v) > UtilizzoUltimo(e) : v.Utilizzo > e.Utilizzo;
+      const double rv = slu ? UtilizzoUltimo(v) : v.Utilizzo;
+      const double re = slu ? UtilizzoUltimo(e) : e.Utilizzo;
+      // A record not computed (a stem section whose bars changed) takes only
+      // a row nothing filled, and gives way to any computed one: the row reads
+      // "not computed" where no step computed it, never a zeroed pass.
+      const bool maggiore = std::isnan(rv) ? !preso[std::size_t(k)] : std::isnan(re) || rv > re;
       if (!maggiore) continue;
+      preso[std::size_t(k)] = true;
       e = v;
       e.Passo = std::int32_t(i);
       RisultatiAnalisi.PassoNodoInviluppo[std::size_t(k)] = std::int32_t(j);

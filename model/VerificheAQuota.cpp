@@ -133,7 +133,7 @@ TAGLIO_CRITICO_MURO TaglioMuroSezione(NodoPasso p, const SOLLECITAZIONI_NODO& s,
 
 void OffriFlessione(std::optional<FLESSIONE_CRITICA>& r, const FLESSIONE_CRITICA& offerta, bool prendi1,
                     bool prendi2) {
-  if (r && !(offerta.fs < r->fs)) return;
+  if (std::isnan(offerta.fs) || (r && !(offerta.fs < r->fs))) return;
   const double a1 = r ? r->areaFaccia1 : 0.0;
   const double a2 = r ? r->areaFaccia2 : 0.0;
   r = offerta;

@@ -10,6 +10,7 @@
 //
 // Internal units (kg, kg·m, m). A finder that finds nothing says so.
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -70,12 +71,16 @@ TAGLIO_CRITICO TaglioSezione(NodoPasso p, const SOLLECITAZIONI_NODO& s, const VE
 TAGLIO_CRITICO_MURO TaglioMuroSezione(NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v);
 // Takes `offerta` into `r` when its bending factor is smaller (the first of
 // equal ones stays). A face that `prendi1` / `prendi2` does not take (a
-// section without its bars) keeps the area found before it, 0 at first.
+// section without its bars) keeps the area found before it, 0 at first. A
+// section whose check was not computed (NaN factor: a stem section whose
+// bars changed since) is no candidate.
 void OffriFlessione(std::optional<FLESSIONE_CRITICA>& r, const FLESSIONE_CRITICA& offerta, bool prendi1,
                     bool prendi2);
-// Keeps in `r` the record of the smallest factor offered, the first of equal ones.
+// Keeps in `r` the record of the smallest factor offered, the first of equal
+// ones; a factor not computed (NaN) is no candidate.
 template <class R>
 void MinimoFattore(std::optional<R>& r, const R& offerto) {
+  if (std::isnan(offerto.fs)) return;
   if (!r || offerto.fs < r->fs) r = offerto;
 }
 // Whether the wall's sections are concrete strips (wall and T), whose

@@ -12,7 +12,7 @@
 #include "foundation/Zu_help.h"
 #include "model/Armatura.h"
 #include "model/Datimuro.h"
-#include "model/ScritturaFerriMuro.h"
+#include "model/SezioneCostruibile.h"
 #include "platform/DataChange.h"
 
 TSingleWindow<TfrmElencoFerri> frmElencoFerri;
@@ -126,7 +126,7 @@ void TfrmElencoFerri::btdelClick() {
   const int k = Ferro(row);
   if (k < 0 || FerriMuro[std::size_t(k)].sagoma == kSagomaFissa) return;
   Evidenzia(row, false);
-  EliminaFerroMuro(k);
+  TogliFerroMuro(k);
   RefreshElenco();
   SendChanged(kCambioFerri);
 }
