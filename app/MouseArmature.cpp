@@ -525,7 +525,8 @@ void AnnullaArmatura(TStrumentoArmature& t) {
       s->posY = t.posizioneSezione.y;
     }
     if (t.trascinaFerro && FerroValido(t.ferroSelezionato))
-      DisponiFerriMuro([&](std::vector<FERRO_MURO>& ferri) { ferri[std::size_t(t.ferroSelezionato)].origine = t.origineFerro; });
+      DisponiFerriMuro(
+          [&](std::vector<FERRO_MURO>& ferri) { ferri[std::size_t(t.ferroSelezionato)].origine = t.origineFerro; });
     g.Ridisegna();
   }
   t.trascinaImpegno = t.trascinaSollecitazioni = t.trascinaFerro = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
@@ -145,6 +147,33 @@ void PassoVerifica(std::size_t s) {
     Aggiorna(DIAGRAMMA_SPOSTAMENTI, s, RisSpostamenti[s][i].U, std::int32_t(i));
   RegolaSegno(DIAGRAMMA_SPOSTAMENTI, s);
 }
+
+// The model's nodes by level: FindNodo from 0 without a walk over every
+// node for every section of every step (the envelope is made again at each
+// reading of a project with checks).
+class NodiPerQuota {
+ public:
+  NodiPerQuota() {
+    const std::vector<double>& quote = RisultatiAnalisi.QuoteNodi;
+    const std::int32_t n = std::min(Lavoro.nNodi, std::int32_t(quote.size()));
+    // A level that is no number (a damaged file) matches nothing, and could not be sorted.
+    for (std::int32_t i = 0; i < n; ++i)
+      if (std::isfinite(quote[std::size_t(i)])) ordinati_.emplace_back(quote[std::size_t(i)], i);
+    std::sort(ordinati_.begin(), ordinati_.end());
+  }
+  // The first node within the tolerance of `quota` (cm); the node count when none is.
+  std::int32_t Trova(double quota) const {
+    std::int32_t primo = Lavoro.nNodi;
+    auto it = std::lower_bound(ordinati_.begin(), ordinati_.end(),
+                               std::pair(quota - kTolleranzaQuotaInviluppo, std::int32_t(-1)));
+    for (; it != ordinati_.end() && it->first < quota + kTolleranzaQuotaInviluppo; ++it)
+      if (std::fabs(it->first - quota) < kTolleranzaQuotaInviluppo) primo = std::min(primo, it->second);
+    return primo;
+  }
+
+ private:
+  std::vector<std::pair<double, std::int32_t>> ordinati_;
+};
 
 void EnsureInviluppoVerifiche(std::size_t S) {
   const std::size_t nodi = std::size_t(std::max(Lavoro.nNodi, 0));
@@ -341,6 +370,7 @@ void CalcolaInviluppoVerifiche() {
   EnsureInviluppoVerifiche(S);
   std::vector<VERIFICA_SEZIONE>& ultimo = RisVerifiche[S];
   std::vector<VERIFICA_SEZIONE>& esercizio = RisVerifiche[S + 1];
+  const NodiPerQuota nodiPerQuota;
   // Which rows some step has filled, not computed records included.
   std::vector<bool> presoUltimo(ultimo.size(), false);
   std::vector<bool> presoEsercizio(esercizio.size(), false);
@@ -353,7 +383,7 @@ void CalcolaInviluppoVerifiche() {
     const std::size_t nodi = std::min(RisVerifiche[i].size(),
                                       i < RisSollecitazioni.size() ? RisSollecitazioni[i].size() : 0);
     for (std::size_t j = 0; j < nodi; ++j) {
-      const std::int32_t k = FindNodo(0, RisSollecitazioni[i][j].Y * 100);
+      const std::int32_t k = nodiPerQuota.Trova(RisSollecitazioni[i][j].Y * 100);
       if (k < 0 || std::size_t(k) >= inviluppo.size()) continue;
       const VERIFICA_SEZIONE& v = RisVerifiche[i][j];
       VERIFICA_SEZIONE& e = inviluppo[std::size_t(k)];

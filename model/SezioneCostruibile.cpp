@@ -336,7 +336,8 @@ namespace {
 // The one write of the stem bars: what a check reads of them before and
 // after, and the stored checks marked when it changed.
 std::optional<Impedimento> ScriviFerri(const std::function<void()>& scrivi, bool regola) {
-  // Results made before anything was known of their bars belong to the bars as they stand now.
+  // Results made with nothing known of their bars belong to the bars as they
+  // stand before this write.
   AdottaVerificheMuro();
   const std::vector<FERRO_MURO> prima = FerriMuro;
   std::optional<Impedimento> i;
@@ -344,7 +345,7 @@ std::optional<Impedimento> ScriviFerri(const std::function<void()>& scrivi, bool
     i = ScriviMuro(scrivi);
   else
     scrivi();
-  if (FerriMuro != prima) SeguiVerificheMuro();
+  if (!StesseLettureFerri(FerriMuro, prima)) SeguiVerificheMuro();
   return i;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 #include <tuple>
 
 #include "foundation/Zu_stream.h"
@@ -90,12 +91,26 @@ Differenze Confronta(const BASE_VERIFICHE_MURO& base, const BASE_VERIFICHE_MURO&
   return d;
 }
 
-bool Sospesa(const BASE_VERIFICHE_MURO& base, const Differenze& d, std::size_t s, std::size_t j) {
-  if (d.altri) return true;
-  if (!d.ferri) return false;
-  const double y = LivelloSezione(s, j);
-  return Letture(base.ferri, y) != Letture(FerriDelModello(), y);
-}
+// Which stem sections read "not computed": every one when the other data
+// differ, else those whose bars differ, judged once per level.
+class Sospese {
+ public:
+  Sospese(const BASE_VERIFICHE_MURO& base, const Differenze& d) : base_(base), d_(d), ora_(FerriDelModello()) {}
+  bool operator()(std::size_t s, std::size_t j) {
+    if (d_.altri) return true;
+    if (!d_.ferri) return false;
+    const double y = LivelloSezione(s, j);
+    const auto [it, nuovo] = livelli_.try_emplace(y, false);
+    if (nuovo) it->second = Letture(base_.ferri, y) != Letture(ora_, y);
+    return it->second;
+  }
+
+ private:
+  const BASE_VERIFICHE_MURO& base_;
+  Differenze d_;
+  std::vector<FERRO_MURO> ora_;
+  std::map<double, bool> livelli_;
+};
 
 // A record no check computed for the model as it stands.
 VERIFICA_SEZIONE NonCalcolata(const VERIFICA_SEZIONE& v) {
@@ -238,14 +253,15 @@ void SeguiVerificheMuro() {
   TieniVerificheMuro();
   const std::size_t passi = std::min(PassiConVerifiche(), m.memorizzate.size());
   std::vector<bool> rigiudicati(passi, false);
+  Sospese sospesa(*m.base, d);
   for (std::size_t s = 0; s < passi; ++s) {
     const std::optional<bool> ultimo = InviluppoDelPasso(std::int32_t(s));
     rigiudicati[s] = d.fattore != 1.0 && ultimo == true;
     const std::vector<VERIFICA_SEZIONE>& memorizzate = m.memorizzate[s];
     for (std::size_t j = 0; j < std::min(SezioniMuro(s), memorizzate.size()); ++j) {
-      const bool sospesa = Sospesa(*m.base, d, s, j);
-      rigiudicati[s] = rigiudicati[s] || sospesa;
-      RisVerifiche[s][j] = sospesa ? NonCalcolata(memorizzate[j]) : Rigiudicata(memorizzate[j], d.fattore);
+      const bool marcata = sospesa(s, j);
+      rigiudicati[s] = rigiudicati[s] || marcata;
+      RisVerifiche[s][j] = marcata ? NonCalcolata(memorizzate[j]) : Rigiudicata(memorizzate[j], d.fattore);
     }
   }
   const std::vector<REC_ERRORE> errori = m.errori;
@@ -263,8 +279,7 @@ bool SezioneMuroSospesa(std::int32_t passo, std::int32_t nodo) {
   if (!ConVerificheMuro() || !m.base || passo < 0 || nodo < 0 || std::size_t(passo) >= PassiConVerifiche() ||
       std::size_t(nodo) >= SezioniMuro(std::size_t(passo)))
     return false;
-  const Differenze d = Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello());
-  return Sospesa(*m.base, d, std::size_t(passo), std::size_t(nodo));
+  return Sospese(*m.base, Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello()))(std::size_t(passo), std::size_t(nodo));
 }
 
 bool VerificheMuroSospese() {
@@ -272,9 +287,10 @@ bool VerificheMuroSospese() {
   if (!ConVerificheMuro() || !m.base) return false;
   const Differenze d = Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello());
   if (!d.ferri && !d.altri) return false;
+  Sospese sospesa(*m.base, d);
   for (std::size_t s = 0; s < PassiConVerifiche(); ++s)
     for (std::size_t j = 0; j < SezioniMuro(s); ++j)
-      if (Sospesa(*m.base, d, s, j)) return true;
+      if (sospesa(s, j)) return true;
   return false;
 }
 
@@ -286,6 +302,10 @@ const std::vector<VERIFICA_SEZIONE>* VerificheMuroMemorizzate(std::size_t passo)
 bool BaseMuroDaScrivere() {
   const VERIFICHE_MURO& m = StatoMuro();
   return ConVerificheMuro() && m.base && Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello()).Alcuna();
+}
+
+bool StesseLettureFerri(const std::vector<FERRO_MURO>& a, const std::vector<FERRO_MURO>& b) {
+  return Letture(a, std::nullopt) == Letture(b, std::nullopt);
 }
 
 bool SezioneLeggeFerro(const FERRO_MURO& f, double y) {

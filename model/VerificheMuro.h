@@ -106,6 +106,10 @@ const std::vector<VERIFICA_SEZIONE>* VerificheMuroMemorizzate(std::size_t passo)
 // model in what the checks read.
 bool BaseMuroDaScrivere();
 
+// Whether two sets of stem bars read the same to every section: their order
+// and their places in the schedule aside.
+bool StesseLettureFerri(const std::vector<FERRO_MURO>& a, const std::vector<FERRO_MURO>& b);
+
 // Whether stem section at level y (cm; 0 at the stem's top, up positive)
 // reads bar `f`: a bar drawn where it lies when y is within its height (its
 // vertices in use, and for the vertical bars their anchorage vertices); the
