@@ -3,7 +3,7 @@
 # undefined-behaviour sanitizers and libFuzzer's coverage, into ./build-asan,
 # and runs the tests. Any sanitizer report fails the run. The program itself
 # and the benchmarks are not built; tools/fuzz.sh runs the fuzz targets of
-# this same build.
+# this same build. With the argument "build" it only builds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here/.."
@@ -13,6 +13,7 @@ export CCACHE_BASEDIR=$(pwd)
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
   -DQOR_SANITIZE=ON -DQOR_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan ${JOBS:+-j "$JOBS"} --target qor_tests
+if [ "${1:-}" = build ]; then exit 0; fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$here/lsan.supp
