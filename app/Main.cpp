@@ -29,6 +29,7 @@
 #include "model/NuovoLavoro.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OsservatoriRisultati.h"
+#include "model/RisultatiNonLetti.h"
 #include "model/Sisma.h"
 #include "model/Tipologia.h"
 #include "model/U_statusfile.h"
@@ -277,6 +278,8 @@ void TfrmMain::OnDataChange(int kinds, std::intptr_t) {
     // stem's checks (marked where the change reaches what they read, judged
     // again by a new required factor), the beams' actions, the bars. What
     // the change could not keep, the command that sent it asked about.
+    // Checks kept unread cannot be run again: they go, and a save asks.
+    ScartaVerificheNonLette();
     AzzeraGrafica(1);
     RunVerifiche();
   }

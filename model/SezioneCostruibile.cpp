@@ -14,6 +14,7 @@
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiNonLetti.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
 #include "model/U_check.h"
@@ -345,7 +346,10 @@ std::optional<Impedimento> ScriviFerri(const std::function<void()>& scrivi, bool
     i = ScriviMuro(scrivi);
   else
     scrivi();
-  if (!StesseLettureFerri(FerriMuro, prima)) SeguiVerificheMuro();
+  if (!StesseLettureFerri(FerriMuro, prima)) {
+    SeguiVerificheMuro();
+    ScartaVerificheNonLette();
+  }
   return i;
 }
 

@@ -177,8 +177,11 @@ std::optional<Impedimento> ScriviMuro(const std::function<void()>& scrivi);
 // mouse or the schedule's layout is one of these four, and each passes
 // through one write that marks the stem's stored checks the change no
 // longer fits (SeguiVerificheMuro): the records stay as stored, the sections
-// whose bars changed read "not computed". Only the project reader and the
-// clearing of the reinforcement write the bars otherwise.
+// whose bars changed read "not computed"; reinforcement results kept unread
+// go (ScartaVerificheNonLette). Only the project reader, a whole-model
+// snapshot put back (StatoModello) and the clearing of the results
+// (ClearArmature, with the analysis or a new project) write the bars
+// otherwise.
 //
 // Writes `ferro` over bar k (from 0) through the stem's rule (ScriviMuro).
 // Nothing when it was written; the reason otherwise, the bar unchanged

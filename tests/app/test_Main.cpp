@@ -27,6 +27,7 @@
 #include "model/U_statusfile.h"
 #include "platform/qt/QtDataChange.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiNonLetti.h"
 #include "model/RisultatiPassi.h"
 #include "tests/app/FinestraDiProva.h"
 #include "tests/common/WindowKit.h"
@@ -246,6 +247,25 @@ TEST_F(ChangeMessages, FourWithTheGraphicsWindowClosedDiscardsResultsErrorsAndTe
   EXPECT_EQ(annunci, 1);
   EXPECT_EQ(chiamate, 0);
   EXPECT_EQ(LavoroModificato, 0);
+}
+
+// Checks of a project opened with "Leggi armature" off were never read, so
+// an option of the checks cannot run them again: they go from what a save
+// writes back, and the save over that file asks. Analysis results kept
+// unread, without checks, stay.
+TEST_F(ChangeMessages, ElevenDropsOnlyUnreadChecks) {
+  for (const std::int32_t conVerifiche : {1, 0}) {
+    SCOPED_TRACE(conVerifiche);
+    REC_LAVORO letta = Lavoro;
+    letta.risultati = 1;
+    letta.risultatiArmature = conVerifiche;
+    Lavoro.risultatiArmature = 0;
+    TieniRisultatiNonLetti("dati.dat", {1, 2, 3}, letta, {});
+    Invia(MSG_DATACNG | MSG_AZZERAARM);
+    EXPECT_EQ(RisultatiDaCancellare("dati.dat"), conVerifiche == 1);
+    EXPECT_EQ(TieneRisultatiNonLetti(), conVerifiche == 0);
+    DimenticaRisultatiNonLetti();
+  }
 }
 
 TEST_F(ChangeMessages, ThirtyOneMarksDiscardsBothAndRefreshesInThatOrder) {
