@@ -399,8 +399,9 @@ TEST_F(ZueditTest, CharArrayNeverWrittenBeyondItsCapacity) {
 }
 
 TEST_F(ZueditTest, StringWrittenWhileTyping) {
-  EditForm f;
+  // The string outlives the form: the edit commits into it once more as it is destroyed.
   std::string name = "old";
+  EditForm f;
   f.edit->SetVar(&name, nullptr, nullptr, 0);
   Activate(f.form);
   f.SelectAndType("new");
