@@ -387,7 +387,7 @@ void TfrmGrafica::btDelFerroClick() {
   if (FerriMuro[std::size_t(ferro)].sagoma == 6) return;
   const char* domanda = Lingua != 0 ? "Delete the selected bar shape?" : "Cancellare la sagoma selezionata?";
   if (MsgBox(domanda, MB_YESNO | MB_DEFBUTTON2, kTitoloApplicazione) != IDYES) return;
-  TogliFerroMuro(ferro);
+  RimuoviFerroMuro(ferro);
   strumentoArmature_->SelezionaFerro(-1);
   SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
 }

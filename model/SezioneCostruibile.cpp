@@ -366,7 +366,7 @@ std::optional<Impedimento> AggiungiFerroMuroCostruibile(const FERRO_MURO& ferro)
   return ScriviFerri([&] { AggiungiFerroMuro(ferro); }, true);
 }
 
-void TogliFerroMuro(int k) { ScriviFerri([&] { EliminaFerroMuro(k); }, false); }
+void RimuoviFerroMuro(int k) { ScriviFerri([&] { EliminaFerroMuro(k); }, false); }
 
 void DisponiFerriMuro(const std::function<void(std::vector<FERRO_MURO>&)>& disponi) {
   ScriviFerri([&] { disponi(FerriMuro); }, false);

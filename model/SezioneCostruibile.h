@@ -194,7 +194,7 @@ std::optional<Impedimento> AggiungiFerroMuroCostruibile(const FERRO_MURO& ferro)
 // Removes bar k, the count following (EliminaFerroMuro); k outside the bars
 // does nothing. Never refused: taking a bar away is how a stem that breaks
 // its rule is mended.
-void TogliFerroMuro(int k);
+void RimuoviFerroMuro(int k);
 // The schedule's order and places of the bars (their place, their box, their
 // order), which no check reads: `disponi` changes nothing else of them.
 void DisponiFerriMuro(const std::function<void(std::vector<FERRO_MURO>&)>& disponi);

@@ -126,7 +126,7 @@ void TfrmElencoFerri::btdelClick() {
   const int k = Ferro(row);
   if (k < 0 || FerriMuro[std::size_t(k)].sagoma == kSagomaFissa) return;
   Evidenzia(row, false);
-  TogliFerroMuro(k);
+  RimuoviFerroMuro(k);
   RefreshElenco();
   SendChanged(kCambioFerri);
 }

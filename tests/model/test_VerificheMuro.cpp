@@ -87,7 +87,7 @@ TEST_F(VerificheMuro, ABarDeletedMarksTheSectionsItCrossedAndBackAgainItsRecords
   ZuWriter scritti;
   WriteRisultatiFile(scritti);
   const std::vector<std::uint8_t>& a = scritti.Bytes();
-  TogliFerroMuro(0);
+  RimuoviFerroMuro(0);
   int marcate = 0;
   for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k)
     for (int j = 0; j < SezioniMuro(k); ++j) {
@@ -175,8 +175,8 @@ TEST_F(VerificheMuro, MaterialsMarkEverySectionANewFactorJudgesAgain) {
 // without that (as the engine writes one) belongs to the bars it holds.
 TEST_F(VerificheMuro, SavedAndOpenedAgainTheSameSectionsAreMarked) {
   const std::vector<std::vector<VERIFICA_SEZIONE>> memorizzate = Archivio.verifiche.sezioni;
-  TogliFerroMuro(1);
-  TogliFerroMuro(0);
+  RimuoviFerroMuro(1);
+  RimuoviFerroMuro(0);
   const std::vector<std::vector<VERIFICA_SEZIONE>> marcate = Archivio.verifiche.sezioni;
   const ParatiaRiaperta r = SalvaERiapriParatiaProva();
   ASSERT_TRUE(r.salvato && r.letto);
