@@ -54,8 +54,8 @@ struct EstremiDisegnati {
       std::int32_t da = 0, a = 0;
       GetIntervalloNodi(i, 0, da, a);
       const std::vector<SOLLECITAZIONI_NODO>& nodi = RisSollecitazioni[std::size_t(i)];
-      const std::int32_t fine = std::min(a, std::int32_t(nodi.size()) - 1);
-      for (std::int32_t j = std::max(da, 0); j <= fine; ++j) Aggiorna({ValoreNodo(nodi[std::size_t(j)], r), i, j});
+      const std::int32_t fine = std::min(a, std::int32_t(nodi.size()));
+      for (std::int32_t j = std::max(da, 0); j < fine; ++j) Aggiorna({ValoreNodo(nodi[std::size_t(j)], r), i, j});
     }
   }
   // Each side, 0 (the axis) when nothing is drawn.
@@ -127,7 +127,7 @@ double DisegnaArmature::DrawDiagramma(ZU_Dxf* dxf, double* x, int r, double h) {
     std::int32_t primo = 0, ultimo = 0;
     GetIntervalloNodi(i, 0, primo, ultimo);
     cPoligono poligono;
-    for (int j = std::max(primo, 0); j <= ultimo; ++j) {
+    for (int j = std::max(primo, 0); j < ultimo; ++j) {
       const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
       if (n) poligono.Add(cPoint2D(ValoreDiagramma(i, r, j, h), R(-100 * n->Y)));
     }

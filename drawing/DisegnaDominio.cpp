@@ -213,9 +213,9 @@ void DisegnaDominio::DrawPuntiProgetto(ZU_Dxf* dxf) {
       if (s && v && !std::isnan(utilizzo(*v))) DrawPuntoProgetto(dxf, s->N, s->M, utilizzo(*v));
       continue;
     }
-    std::int32_t primo = 0, ultimo = -1;
+    std::int32_t primo = 0, ultimo = 0;
     GetIntervalloNodi(i, 0, primo, ultimo);
-    for (std::int32_t j = std::max(primo, 0); j <= ultimo; ++j) {
+    for (std::int32_t j = std::max(primo, 0); j < ultimo; ++j) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, j);
       const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j);
       if (!s || !v) break;

@@ -134,6 +134,11 @@ constexpr const char* kEnglish[] = {
 constexpr std::size_t kTipoTirante = 1160 - 1100;
 constexpr const char* kTipoTiranteIt = "Tipologia di tirante n° %d non realizzabile";
 constexpr const char* kTipoTiranteEn = "Anchor type n° %d cannot be built";
+// An anchor row whose type is not in the type list (a damaged or edited
+// file), listed by the row's number from 1.
+constexpr std::size_t kFilaSenzaTipo = 1161 - 1100;
+constexpr const char* kFilaSenzaTipoIt = "Fila di tiranti n° %d senza tipologia";
+constexpr const char* kFilaSenzaTipoEn = "Anchor row n° %d has no type";
 
 template <std::size_t N>
 void FillMessages(const char* const (&texts)[N]) {
@@ -150,9 +155,11 @@ void SetErrorMessages() {
   }
   FillMessages(kItaliano);
   MessaggiErrore[kTipoTirante] = kTipoTiranteIt;
+  MessaggiErrore[kFilaSenzaTipo] = kFilaSenzaTipoIt;
 }
 
 void SetErrorMessagesEnglish() {
   FillMessages(kEnglish);
   MessaggiErrore[kTipoTirante] = kTipoTiranteEn;
+  MessaggiErrore[kFilaSenzaTipo] = kFilaSenzaTipoEn;
 }

@@ -8,14 +8,15 @@
 // Message formats for codes 1100..1199 at index code - 1100: printf formats
 // with at most two "%d", filled from an error's arguments in order. Empty at
 // start; codes from 1157 on are never filled and show an empty line, but
-// 1160, an anchor type that cannot be built (the type's number), which
-// both languages fill.
+// 1160, an anchor type that cannot be built (the type's number), and 1161,
+// an anchor row without a type (the row's number), which both languages
+// fill.
 extern std::array<std::string, 100> MessaggiErrore;
 
 // Fills the table in the language of Lingua: English when it is nonzero
-// (through SetErrorMessagesEnglish), else Italian for codes 1100..1156 and 1160.
+// (through SetErrorMessagesEnglish), else Italian for codes 1100..1156, 1160 and 1161.
 void SetErrorMessages();
 
-// Fills codes 1100..1154 and 1160 in English. Codes 1155 and 1156 have no English text
+// Fills codes 1100..1154, 1160 and 1161 in English. Codes 1155 and 1156 have no English text
 // and keep what they held: empty, unless the Italian texts were set earlier.
 void SetErrorMessagesEnglish();

@@ -59,12 +59,23 @@ double AcciaioTratti() {
   return acciaio;
 }
 
+// A row whose type does not resolve has no hole or length anyone can
+// measure: the anchors' figures are left without a value, never counted
+// for some rows and drilled for others.
 void Anchors(QUANTITA_PARATIA& q) {
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
     const FILE_TIRANTI& f = FileTiranti[i];
     q.NumeroTiranti += f.nTiranti;
+    if (!f.GetTipo()) ++q.FileSenzaTipo;
     if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(i)) q.LunghezzaTiranti += f.nTiranti * l->totale;
   }
+  if (q.FileSenzaTipo > 0) q.LunghezzaTiranti = kNonCalcolabile;
+}
+
+// Steel sections given per element (from the catalogue or by the user),
+// not per metre of wall.
+bool AcciaioPerElemento() {
+  return Tipologia.tipo == PARATIA_ACCIAIO && Tipologia.parametriResistenza != RESISTENZA_A_METRO;
 }
 
 bool DueFacce() { return Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T; }
@@ -131,9 +142,11 @@ void SenzaAcciaio(QUANTITA_PARATIA& q) {
   for (ACCIAIO_DIAMETRO& a : q.AcciaioPerDiametro) a.peso = kNonCalcolabile;
 }
 
-// How many elements the wall has: piles and T panels are counted; the other
-// walls are measured by the metre in plan.
+// How many elements the wall has: piles, steel sections given per element
+// and T panels are counted; the other walls are measured by the metre in
+// plan.
 double NumeroElementi() {
+  if (AcciaioPerElemento()) return Tipologia.nPali;
   switch (Tipologia.tipo) {
     case PARATIA_PALI:
     case PARATIA_MICROPALI: return Tipologia.nPali;
@@ -142,11 +155,14 @@ double NumeroElementi() {
   }
 }
 
-// Width of wall (m) one element carries.
+// Width of wall (m) one element carries: as the checks give it, the length
+// in plan over the count for piles and steel sections.
 double LarghezzaElemento() {
+  const double perElemento = Tipologia.nPali > 0 ? Dimensioni.lunghezza / Tipologia.nPali : 0.0;
+  if (AcciaioPerElemento()) return perElemento;
   switch (Tipologia.tipo) {
     case PARATIA_PALI:
-    case PARATIA_MICROPALI: return Tipologia.nPali > 0 ? Dimensioni.lunghezza / Tipologia.nPali : 0.0;
+    case PARATIA_MICROPALI: return perElemento;
     case PARATIA_T: return Tipologia.larghezzaAla * 0.01;
     default: return 1.0;
   }
@@ -332,12 +348,15 @@ std::optional<double> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
   double lunghezzaTotale = 0;
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
     const FILE_TIRANTI& f = FileTiranti[i];
-    if (const cTipoTirante* t = f.GetTipo()) QuantitaFila(q, i, f, *t, &lunghezzaTotale);
+    if (const cTipoTirante* t = f.GetTipo())
+      QuantitaFila(q, i, f, *t, &lunghezzaTotale);
+    else
+      q.VolumeMalta = q.AcciaioTiranti = q.LunghezzaGuaine = lunghezzaTotale = kNonCalcolabile;
   }
   const PREZZI& p = Prezzi;
   if (p.usaPrezzoTiranteMetro) return p.prezzoTiranteMetro;
   const double tendini = q.AcciaioTiranti + q.LunghezzaGuaine;
-  if (!std::isfinite(tendini) || !std::isfinite(q.VolumeMalta)) return std::nullopt;
+  if (!std::isfinite(tendini) || !std::isfinite(q.VolumeMalta) || std::isnan(lunghezzaTotale)) return std::nullopt;
   if (!(lunghezzaTotale > 0)) return 0;
   const double metro = q.VolumeMalta / lunghezzaTotale * p.prezzoMalta +
                        tendini / lunghezzaTotale * p.prezzoGuainaTrefoli + p.prezzoPerforazioneTiranti;

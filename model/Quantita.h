@@ -14,8 +14,9 @@ struct ACCIAIO_DIAMETRO {
 };
 
 // One quantity of the wall's elements measured three ways. An element is a
-// pile or micropile, a T panel, or one metre in plan of a diaphragm, steel or
-// generic wall.
+// pile or micropile, a T panel, a steel section given per element (from the
+// catalogue or by the user), or one metre in plan of a diaphragm, of a steel
+// wall given per metre or of a generic wall.
 struct MISURA_PARATIA {
   double elemento = 0;
   double metro = 0;   // per metre of wall; NaN when an element carries no width
@@ -30,7 +31,8 @@ double LunghezzaElementi();
 double AcciaioMuroMetro();
 // One element's quantity measured over the wall as it stands: times the
 // wall's count of elements, over the width of wall one element carries (a T
-// panel its flange, a pile its share of the length in plan).
+// panel its flange, a pile or steel section its share of the length in
+// plan, as the checks give it).
 MISURA_PARATIA MisuraParatia(double elemento);
 
 // The quantities; the cost chapter keeps one and hands it to both functions.
@@ -46,8 +48,12 @@ struct QUANTITA_PARATIA {
   double AcciaioElemento = 0;  // kg per element, stirrups included
   double AcciaioStaffe = 0;    // kg
   double AcciaioTotale = 0;    // kg, the stem wall's bars included
-  double LunghezzaTiranti = 0;  // m
+  double LunghezzaTiranti = 0;  // m; NaN with a row without a type
   std::int32_t NumeroTiranti = 0;
+  // Anchor rows whose type does not resolve (a damaged or edited file):
+  // with any, the anchors' count, length, grout, steel, sheaths and price
+  // have no value.
+  std::int32_t FileSenzaTipo = 0;
   // Filled by CalcolaQuantitaTiranti, over the rows that have a length:
   double VolumeMalta = 0;      // m3 of grout
   double AcciaioTiranti = 0;   // kg of the passive rows' bars and tubes
@@ -77,7 +83,8 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q);
 // taken per metre of sheath and strands on an active row and per kg of
 // steel on a passive one, so the metre's price is the length-weighted mean
 // of the rows' own and two equal rows price as one. 0 when the anchors
-// have no length. A row whose type its rule refuses
+// have no length. A row whose type does not resolve leaves every anchor
+// figure and the price without a value. A row whose type its rule refuses
 // (ImpedimentoTendineTirante) leaves the grout, the steel and the price
 // without a value; a bond narrower than its hole
 // (ImpedimentoEspansioneTirante, or a layer's expansion below 1) or longer

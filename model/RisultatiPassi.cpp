@@ -68,12 +68,12 @@ std::int32_t PrimoNodoInviluppoSottoMuro() {
 }
 
 void GetIntervalloNodi(std::int32_t passo, int muro, std::int32_t& primo, std::int32_t& ultimo) {
-  const PASSO_ANALISI* p = GetPasso(passo);
-  // The stored count may hold any int32 in a damaged file.
-  const std::int32_t piede = p ? SaturatingAdd(p->NumeroNodi, -1) : 0;
+  // The stored count may hold any int32 in a damaged file: the sections
+  // are those the step's resultants hold.
+  const std::int32_t nodi = NodiPasso(passo);
   const std::int32_t base = PrimoNodoSottoMuro(passo);
   primo = muro ? 1 : base;
-  ultimo = muro ? base : piede;
+  ultimo = muro ? base : nodi;
 }
 
 void GetNodiFessure(std::int32_t passo, int muro, std::int32_t& primo, std::int32_t& ultimo) {

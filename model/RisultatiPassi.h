@@ -209,7 +209,9 @@ std::int32_t PrimoNodoInviluppoSottoMuro();
 // The sections of step `passo` the checks' finders and tables visit,
 // primo to ultimo - 1 (ultimo itself never): with `muro` the stem's, 1 to
 // its base (its top, where nothing acts, left out); else the wall's, from
-// PrimoNodoSottoMuro, its toe left out. Empty for a step not stored.
+// PrimoNodoSottoMuro to its toe, which the checks judge as every other
+// section (a restrained toe carries a moment). Cut to the sections the
+// step's resultants hold; empty for a step not stored.
 void GetIntervalloNodi(std::int32_t passo, int muro, std::int32_t& primo, std::int32_t& ultimo);
 // The sections the crack tables list and the crack finder searches, primo
 // to ultimo both included: with `muro` the stem's from its top to its base;

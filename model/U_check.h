@@ -19,6 +19,9 @@ struct FILE_TIRANTI;
 // The error that lists an anchor type its rule refuses (ImpedimentoTipoTirante),
 // with the type's number from 1 as its argument.
 inline constexpr std::int32_t kErroreTipoTirante = 1160;
+// The error that lists an anchor row whose type does not resolve, with the
+// row's number from 1 as its argument.
+inline constexpr std::int32_t kErroreFilaSenzaTipo = 1161;
 
 // CheckDistanzaTiranti's answer for a row too close to, or crossing, another.
 inline constexpr int kTirantiInConflitto = 8;
@@ -51,9 +54,10 @@ void RimappaTirantiFasi(int i, int j);
 // staggered rows or more, between rows two apart, which stand at the same
 // places twice the row spacing apart.
 int CheckInterassePali();
-// Lists every anchor type its rule refuses (kErroreTipoTirante), in place
-// of the entries listed of the types before: a stored type opens and is
-// priced "--", and this says why. Changes only the error list.
+// Lists every anchor type its rule refuses (kErroreTipoTirante) and every
+// anchor row whose type does not resolve (kErroreFilaSenzaTipo), in place
+// of the entries listed before: a stored type or row opens and is priced
+// "--", and this says why. Changes only the error list.
 void SegnalaTipiTiranti();
 // Vertex `vertice` of the profile (LatoProfilo) may stay where it was moved:
 // the vertices keep their order in x (uphill a vertical step is allowed,

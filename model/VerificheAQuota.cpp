@@ -115,30 +115,18 @@ std::pair<std::int32_t, std::int32_t> SezioniAQuota(std::int32_t passo, double y
   return {primo, ultimo};
 }
 
-bool TipoCalcestruzzoPerMetro() { return Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T; }
-
 FLESSIONE_CRITICA FlessioneSezione(NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v, double w) {
   return {.passo = p.passo, .nodo = p.nodo, .y = s.Y, .m = s.M * w, .mu = v.Mu, .n = s.N * w, .nu = v.Nu,
           .fs = v.FsFlessione, .areaFaccia2 = v.AreaFaccia2, .areaFaccia1 = v.AreaFaccia1};
 }
 
-TAGLIO_CRITICO TaglioSezione(NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v, double w) {
-  return {p.passo, p.nodo, s.Y, s.T * w, v.VRd, v.FsTaglio, v.CotTheta};
-}
-
-TAGLIO_CRITICO_MURO TaglioMuroSezione(NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v) {
-  return {.passo = p.passo, .nodo = p.nodo, .y = s.Y, .ved = s.T, .vrd = VRdMuro(v), .fs = v.FsTaglio,
-          .areaFerriMuro = GetAreaFerriMuro(-100 * s.Y), .cotTheta = v.CotTheta};
-}
-
-void OffriFlessione(std::optional<FLESSIONE_CRITICA>& r, const FLESSIONE_CRITICA& offerta, bool prendi1,
-                    bool prendi2) {
-  if (std::isnan(offerta.fs) || (r && !(offerta.fs < r->fs))) return;
-  const double a1 = r ? r->areaFaccia1 : 0.0;
-  const double a2 = r ? r->areaFaccia2 : 0.0;
-  r = offerta;
-  if (!prendi1) r->areaFaccia1 = a1;
-  if (!prendi2) r->areaFaccia2 = a2;
+TAGLIO_CRITICO TaglioSezione(NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v) {
+  if (SezioneDelMuro(s.Y))
+    return {.passo = p.passo, .nodo = p.nodo, .y = s.Y, .ved = s.T, .vrd = VRdMuro(v), .fs = v.FsTaglio,
+            .cotTheta = v.CotTheta, .areaFerriMuro = GetAreaFerriMuro(-100 * s.Y)};
+  // The stored VRd and factor refer to one element, as VEd times its width does.
+  return {.passo = p.passo, .nodo = p.nodo, .y = s.Y, .ved = s.T * Tipologia.GetInterasseEffettivo(), .vrd = v.VRd,
+          .fs = v.FsTaglio, .cotTheta = v.CotTheta};
 }
 
 std::optional<FLESSIONE_CRITICA> FlessioneAQuota(double y, SceltaPassi scelta) {
@@ -146,34 +134,22 @@ std::optional<FLESSIONE_CRITICA> FlessioneAQuota(double y, SceltaPassi scelta) {
   const double w = SezioneDelMuro(y) ? 1.0 : Tipologia.GetInterasseEffettivo();
   std::optional<FLESSIONE_CRITICA> r;
   PerSezioniUltimeAQuota(y, scelta, [&](NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v) {
-    OffriFlessione(r, FlessioneSezione(p, s, v, w), (Tipologia.muro && v.AreaFaccia1 != 0) || TipoCalcestruzzoPerMetro(), v.AreaFaccia2 != 0);
+    MinimoFattore(r, FlessioneSezione(p, s, v, w));
   });
   return r;
 }
 
 std::optional<TAGLIO_CRITICO> TaglioAQuota(double y, SceltaPassi scelta) {
-  // The stored VRd and factor refer to one element, as the per-step VEd does.
-  const double w = Tipologia.GetInterasseEffettivo();
   std::optional<TAGLIO_CRITICO> r;
   PerSezioniUltimeAQuota(y, scelta, [&](NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v) {
-    MinimoFattore(r, TaglioSezione(p, s, v, w));
-  });
-  return r;
-}
-
-std::optional<TAGLIO_CRITICO_MURO> TaglioMuroAQuota(double y, SceltaPassi scelta) {
-  std::optional<TAGLIO_CRITICO_MURO> r;
-  PerSezioniUltimeAQuota(y, scelta, [&](NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v) {
-    MinimoFattore(r, TaglioMuroSezione(p, s, v));
+    MinimoFattore(r, TaglioSezione(p, s, v));
   });
   return r;
 }
 
 std::optional<NodoPasso> FlessioneGovernante(double y) { return Governante(FlessioneAQuota(y)); }
 
-std::optional<NodoPasso> TaglioGovernante(double y) {
-  return SezioneDelMuro(y) ? Governante(TaglioMuroAQuota(y)) : Governante(TaglioAQuota(y));
-}
+std::optional<NodoPasso> TaglioGovernante(double y) { return Governante(TaglioAQuota(y)); }
 
 GovernantiAQuota GovernantiUltimiAQuota(double y) { return {FlessioneGovernante(y), TaglioGovernante(y)}; }
 
@@ -256,7 +232,7 @@ double VERIFICA_SEZIONE::*RapportoDellaTensione(double VERIFICA_SEZIONE::*tensio
   using V = VERIFICA_SEZIONE;
   if (TensioniPerIdeale(muro)) return tensione == &V::SigmaC ? &V::RapportoC : nullptr;
   // A strip's checks measure the top bars' stress by RapportoF.
-  const bool striscia = muro || TipoCalcestruzzoPerMetro();
+  const bool striscia = muro || Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T;
   if (tensione == &V::SigmaC) return &V::RapportoC;
   if (tensione == &V::SigmaF) return striscia ? &V::RapportoF2 : &V::RapportoF;
   if (tensione == &V::SigmaF2) return striscia ? &V::RapportoF : &V::RapportoF2;

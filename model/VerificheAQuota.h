@@ -10,7 +10,6 @@
 //
 // Internal units (kg, kg·m, m). A finder that finds nothing says so.
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -34,6 +33,9 @@ struct FLESSIONE_CRITICA {
   double areaFaccia1 = 0;
 };
 
+// The shear record of one section, the wall's or the stem's: VEd per
+// element of the wall, per metre of the stem; the stem's VRd as VRdMuro
+// gives it and the area of the stem bars crossing it (none for the wall's).
 struct TAGLIO_CRITICO {
   std::int32_t passo = 0;
   std::int32_t nodo = 0;
@@ -42,17 +44,7 @@ struct TAGLIO_CRITICO {
   double vrd = 0;
   double fs = 0;
   double cotTheta = 0;
-};
-
-struct TAGLIO_CRITICO_MURO {
-  std::int32_t passo = 0;
-  std::int32_t nodo = 0;
-  double y = 0;
-  double ved = 0;
-  double vrd = 0;
-  double fs = 0;
-  double areaFerriMuro = 0;  // stem bars crossing the section
-  double cotTheta = 0;
+  std::optional<double> areaFerriMuro;
 };
 
 // Whether the stored ordinate `y` of a section (m) rounds to the same
@@ -65,47 +57,36 @@ bool StessoCentimetro(double y, double quota);
 std::pair<std::int32_t, std::int32_t> SezioniAQuota(std::int32_t passo, double y);
 
 // The records of one section (step and node, both records stored): M and N
-// (or VEd) times `w`; VRd of the stem as VRdMuro gives it.
+// times `w`; the shear by TaglioSezione's rule.
 FLESSIONE_CRITICA FlessioneSezione(NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v, double w);
-TAGLIO_CRITICO TaglioSezione(NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v, double w);
-TAGLIO_CRITICO_MURO TaglioMuroSezione(NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v);
-// Takes `offerta` into `r` when its bending factor is smaller (the first of
-// equal ones stays). A face that `prendi1` / `prendi2` does not take (a
-// section without its bars) keeps the area found before it, 0 at first. A
-// section whose check was not computed (NaN factor: a stem section whose
-// bars changed since) is no candidate.
-void OffriFlessione(std::optional<FLESSIONE_CRITICA>& r, const FLESSIONE_CRITICA& offerta, bool prendi1,
-                    bool prendi2);
-// Keeps in `r` the record of the smallest factor offered, the first of equal
-// ones; a factor not computed (NaN) is no candidate.
+// A stem section (SezioneDelMuro) per metre with VRdMuro and its stem
+// bars; a wall section with VEd times the element width and the stored VRd.
+TAGLIO_CRITICO TaglioSezione(NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v);
+// Keeps in `r` the record of the smallest factor offered, the first of
+// equal ones. A factor that is no number (a check not computed) is never
+// the smallest: it would hide every factor offered after it.
 template <class R>
 void MinimoFattore(std::optional<R>& r, const R& offerto) {
-  if (std::isnan(offerto.fs)) return;
+  if (offerto.fs != offerto.fs) return;
   if (!r || offerto.fs < r->fs) r = offerto;
 }
-// Whether the wall's sections are concrete strips (wall and T), whose
-// bending record takes face 1's area whatever it holds.
-bool TipoCalcestruzzoPerMetro();
-
 // Which of the steps that fill the limit-state envelope a finder reads:
 // null for every one (the windows and the drawing), else those it accepts
 // (the report's selection).
 using SceltaPassi = bool (*)(std::int32_t passo);
 
 // The section of smallest bending factor at level y (m): M and N per metre
-// at the stem's levels (SezioneDelMuro), per element of the wall below. A
-// face whose bars the section lacks keeps the area of the section found
-// before it.
+// at the stem's levels (SezioneDelMuro), per element of the wall below.
+// The record holds the face areas of the section it names, whatever they
+// are: a face without bars reads 0, never another section's bars.
 std::optional<FLESSIONE_CRITICA> FlessioneAQuota(double y, SceltaPassi scelta = nullptr);
-// The wall's section of smallest shear factor at level y, VEd per element.
+// The section of smallest shear factor at level y, the stem's or the
+// wall's as TaglioSezione reads it.
 std::optional<TAGLIO_CRITICO> TaglioAQuota(double y, SceltaPassi scelta = nullptr);
-// The stem's, per metre, VRd as VRdMuro gives it.
-std::optional<TAGLIO_CRITICO_MURO> TaglioMuroAQuota(double y, SceltaPassi scelta = nullptr);
 
 // The sections that govern the two ultimate checks at level y over every
 // step of the limit-state envelope: bending by FlessioneAQuota, shear by
-// TaglioAQuota or, at the stem's levels, TaglioMuroAQuota. Empty where
-// none has a section.
+// TaglioAQuota. Empty where none has a section.
 struct GovernantiAQuota {
   std::optional<NodoPasso> flessione;
   std::optional<NodoPasso> taglio;

@@ -11,10 +11,12 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
 #include "model/Combinazione.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/Risultati.h"
+#include "model/SezioneCostruibile.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
@@ -104,6 +106,13 @@ std::string RigaBarre(int id, int grado) {
   const double ft = a ? a->ftk : 0.0;
   return FormatF("%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", id, classe != 0 ? 1 : 2, classe, fy * kMpa, ft * kMpa,
                  DividiOZero(ft, fy), 0.0, kModuloAcciaio, MetodoVerifica.gammaS);
+}
+
+// Row of a structural steel of grade `grado`.
+std::string RigaAcciaio(int id, int grado) {
+  const TIPO_ACCIAIO* a = GetAcciaio(grado);
+  return FormatF("%d;%d;%d;%d;%.2f;%.2f;%.2f;%.2f", id, 2, 0, 0, a ? a->fyk * kMpa : 0.0, a ? a->ftk * kMpa : 0.0,
+                 kModuloAcciaio, MetodoVerifica.gammaM0);
 }
 
 }  // namespace
@@ -233,8 +242,8 @@ std::string CsvCalcestruzzo() {
   TabellaCsv t;
   t.Riga("ID;TIPO;CLASSE;RC;ECM;GAM_CC;GAM_CT");
   t.Riga(";;;[MPa];[MPa];;");
-  t.Riga(RigaCalcestruzzo(1, GetClasseCalcestruzzo(1), Materiali.rbkMuro, Materiali.eclsMuro));
-  t.Riga(RigaCalcestruzzo(2, GetClasseCalcestruzzo(0), Materiali.rbk, Materiali.ecls));
+  t.Riga(RigaCalcestruzzo(kRigaCsvCordoli, GetClasseCalcestruzzo(1), Materiali.rbkMuro, Materiali.eclsMuro));
+  t.Riga(RigaCalcestruzzo(kRigaCsvParatia, GetClasseCalcestruzzo(0), Materiali.rbk, Materiali.ecls));
   return t.Testo();
 }
 
@@ -246,8 +255,8 @@ std::string CsvBarre() {
   TabellaCsv t;
   t.Riga("ID;TIPO;CLASSE;FY;FT;FT/FY;AGT;ES;GAM_S");
   t.Riga(FormatF(";;;[MPa];[MPa];;[%%];[MPa];"));
-  t.Riga(RigaBarre(1, Materiali.acciaioMuro));
-  t.Riga(RigaBarre(2, Materiali.acciaio));
+  t.Riga(RigaBarre(kRigaCsvCordoli, Materiali.acciaioMuro));
+  t.Riga(RigaBarre(kRigaCsvParatia, Materiali.acciaio));
   return t.Testo();
 }
 
@@ -255,13 +264,20 @@ bool WriteBarreCsv(const std::string& cartella, std::string* errore) {
   return SalvaTabellaCsv(cartella, kCsvBarre, CsvBarre(), errore);
 }
 
+bool ParatiaInAcciaio() { return !Tipologia.IsCementoArmato(); }
+
+bool CordoliInAcciaio() {
+  for (int k = 0; k < Lavoro.nCordoli; ++k)
+    if (const CORDOLO* c = CordoloInUso(k); c && c->Materiale == CORDOLO_ACCIAIO) return true;
+  return false;
+}
+
 std::string CsvAcciaio() {
   TabellaCsv t;
   t.Riga("ID;TIPO;CLASSE;GRUPPO;FY;FT;ES;GAM_M0");
   t.Riga(";;;;[MPa];[MPa];[MPa];");
-  const TIPO_ACCIAIO* a = GetAcciaio(Materiali.acciaio);
-  t.Riga(FormatF("%d;%d;%d;%d;%.2f;%.2f;%.2f;%.2f", 2, 2, 0, 0, a ? a->fyk * kMpa : 0.0, a ? a->ftk * kMpa : 0.0,
-                 kModuloAcciaio, MetodoVerifica.gammaM0));
+  if (CordoliInAcciaio()) t.Riga(RigaAcciaio(kRigaCsvCordoli, Materiali.acciaioCordoli));
+  if (ParatiaInAcciaio()) t.Riga(RigaAcciaio(kRigaCsvParatia, Materiali.acciaio));
   return t.Testo();
 }
 

@@ -17,6 +17,18 @@
 #include <optional>
 #include <string>
 
+// The rows of the material tables: the head beams' and stem's materials
+// (and in F2_MAT_ACC the beams' structural steel), then the wall's. The
+// document's identifier lines name each element's own row.
+inline constexpr int kRigaCsvCordoli = 1;
+inline constexpr int kRigaCsvParatia = 2;
+
+// Whether the wall is filed as steel (micropiles, steel and generic
+// sections: every type but piles, diaphragms and T panels); whether a
+// steel beam is in use. F2_MAT_ACC holds a row for each that holds.
+bool ParatiaInAcciaio();
+bool CordoliInAcciaio();
+
 // The file names the document tells the user to upload.
 inline constexpr const char* kCsvProfiloGeo = "F1_GEO_PRO.csv";
 inline constexpr const char* kCsvTerreni = "F2_GEO_TER.csv";

@@ -176,16 +176,16 @@ void StampaFormaSezione(RelazioneQOR& r) {
 void StampaMaterialeParete(RelazioneQOR& r) {
   r.ScriviF("\\par\\tab\\tab Fattore di efficienza della resistenza dei pali in gruppo\\tab %.2f", 1.0);
   r.Scrivi("\\par\\tab\\tab Selezionare la tipologia di materiale strutturale:");
-  if (!Tipologia.IsCementoArmato()) {
+  if (ParatiaInAcciaio()) {
     r.Scrivi("\\tab Acciaio");
     return;
   }
   r.Scrivi("\\tab Calcestruzzo armato");
   r.ScriviF("\\par\\tab\\tab Identificatore del materiale strutturale riportato nella tabella dei calcestruzzi\\tab %d",
-            1);
+            kRigaCsvParatia);
   r.ScriviF("\\par\\tab\\tab Identificatore del materiale strutturale riportato nella tabella degli acciai "
             "d'armatura\\tab %d",
-            GetCodiceAcciaio(Materiali.acciaio));
+            kRigaCsvParatia);
 }
 
 void StampaCordoloSismica(RelazioneQOR& r) {
@@ -199,8 +199,9 @@ void StampaCordoloSismica(RelazioneQOR& r) {
       "\\par\\tab\\tab Identificatore del materiale strutturale riportato nella tabella dei calcestruzzi\\tab ";
   const std::string barre =
       "\\par\\tab\\tab Identificatore del materiale strutturale riportato nella tabella degli acciai d'armatura\\tab ";
-  r.Scrivi(c ? cls + "2" : cls + kND);
-  r.Scrivi(c ? barre + FormatF("%d", GetCodiceAcciaio(Materiali.acciaioMuro)) : barre + kND);
+  const std::string riga = FormatF("%d", kRigaCsvCordoli);
+  r.Scrivi(cls + (c ? riga : kND));
+  r.Scrivi(barre + (c ? riga : kND));
 }
 
 // The free length (m) of anchor row i as the analysis took it: the total
@@ -302,7 +303,9 @@ void RispostaTabella(RelazioneQOR& r, bool si, const char* nome, std::string (*t
 void StampaMaterialiSismica(RelazioneQOR& r, const std::string& cartella) {
   // The concrete tables go with what the filing names them for.
   const bool calcestruzzo = Tipologia.IsCementoArmato() || CordoloCalcestruzzo();
-  const bool acciaio = Tipologia.tipo == PARATIA_MICROPALI || Tipologia.tipo == PARATIA_ACCIAIO;
+  // The wall that the structural line files as steel, or a steel beam that
+  // the report checks and the bill prices.
+  const bool acciaio = ParatiaInAcciaio() || CordoliInAcciaio();
   r.Scrivi("\\par ");
   r.Scrivi("\\par\\tab {\\ul Materiali}");
   r.Scrivi("\\par\\tab\\tab Calcestruzzo strutturale impiegato nella progettazione? ");
@@ -508,14 +511,21 @@ void RelazioneQOR::StampaTipologiaCostruttiva() {
   } else if (HaTiranti() && !HaPuntoni()) {
     Scrivi("\\tab Paratia a tiranti");
     Scrivi("\\par\\tab\\tab Indicare la tipologia di tirante progettato");
+    // A row whose type does not resolve (a damaged or edited file, listed
+    // among the errors) is of no kind anyone knows: it is counted as
+    // neither, and with no row of a known kind the answer is not defined.
     int attivi = 0;
     int passivi = 0;
     for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
       const cTipoTirante* tipo = GetTipoTirante(FileTiranti[i].tipo);
-      if (tipo && tipo->tipo > 0) ++passivi;
+      if (!tipo) continue;
+      if (tipo->tipo > 0) ++passivi;
       else ++attivi;
     }
-    Scrivi(attivi && passivi ? "\\tab Attivi e Passivi" : attivi ? "\\tab Attivi" : "\\tab Passivi");
+    if (!attivi && !passivi)
+      Scrivi(std::string("\\tab ") + kND);
+    else
+      Scrivi(attivi && passivi ? "\\tab Attivi e Passivi" : attivi ? "\\tab Attivi" : "\\tab Passivi");
   } else if (HaPuntoni() && !HaTiranti()) {
     Scrivi("\\tab Paratia a contrasti");
     Scrivi("\\par\\tab\\tab Indicare la tipologia di contrasto progettato\\tab N.D.");

@@ -30,7 +30,6 @@ struct SPOSTAMENTI_ESTREMI {
 struct FLESSIONE_CRITICA;
 struct NodoPasso;
 struct TAGLIO_CRITICO;
-struct TAGLIO_CRITICO_MURO;
 struct TENSIONE_IDEALE_MASSIMA;
 struct TENSIONI_MASSIME;
 struct VERIFICHE_CRITICHE;
@@ -365,14 +364,13 @@ class RelazioneQOR : public GeneratoreRelazione {
   // records and rules). `passo` is a stored step, or -1 for every selected
   // step; `muro` 1 the stem wall's sections, 0 the wall's. They write
   // nothing.
-  // The section range [primo, ultimo) of step `passo`; the toe never in it;
+  // The section range [primo, ultimo) of step `passo` (GetIntervalloNodi);
   // [0, 0) for a step that is not stored. It reads only the stored step, so
   // the chapter's helpers without a report object call it too.
   static void GetSezioniCombinazione(int muro, int passo, int* primo, int* ultimo);
   // Empty when no admitted step holds a section.
   std::optional<FLESSIONE_CRITICA> TrovaFlessioneCritica(int muro, int passo) const;
-  std::optional<TAGLIO_CRITICO> TrovaTaglioCritico(int passo) const;
-  std::optional<TAGLIO_CRITICO_MURO> TrovaTaglioCriticoMuro(int passo) const;
+  std::optional<TAGLIO_CRITICO> TrovaTaglioCritico(int muro, int passo) const;
   // Empty when no step passed the filter; a stress no section reached is
   // an empty pair of the record.
   std::optional<TENSIONI_MASSIME> TrovaTensioniMassime(int muro, int passo) const;
@@ -380,8 +378,8 @@ class RelazioneQOR : public GeneratoreRelazione {
   // The same among the sections at ordinate `y` (to the centimetre) of the
   // selected steps.
   std::optional<FLESSIONE_CRITICA> TrovaFlessioneAQuota(double y) const;
+  // The stem's shear at its levels, the wall's below them.
   std::optional<TAGLIO_CRITICO> TrovaTaglioAQuota(double y) const;
-  std::optional<TAGLIO_CRITICO_MURO> TrovaTaglioMuroAQuota(double y) const;
   TENSIONI_MASSIME TrovaTensioniAQuota(double y, int muro) const;
   TENSIONE_IDEALE_MASSIMA TrovaTensioneIdealeAQuota(double y) const;
   // The project's critical bending, shear and stresses over the steps whose

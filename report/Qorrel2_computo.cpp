@@ -188,19 +188,32 @@ void ComputoSetto(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   r.ScriviF("\\par\\par Costo per metro lineare\\tab Euro\\tab %s", SoldiPer(w + c.tiranti + c.cordoli, pianta));
 }
 
+// A steel section given per element is listed per element, then by the
+// metre of wall the checks give it; every steel wall then by the whole wall.
 void ComputoAcciaio(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   const double pianta = Dimensioni.lunghezza;
   const bool profilato = Tipologia.tipo == PARATIA_ACCIAIO;
+  const bool perElemento = profilato && Tipologia.parametriResistenza != RESISTENZA_A_METRO;
+  const MISURA_PARATIA acciaio = q.AcciaioParatia();
+  if (perElemento) {
+    r.Scrivi("\\par\\par {\\b \\ul Quantità per il singolo profilato}");
+    r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", Tipologia.area);
+    r.ScriviF("\\par Profondità\\tab ml\\tab %.2f", Dimensioni.altezzaTotale);
+    r.ScriviF("\\par Peso\\tab Kg\\tab %.2f", acciaio.elemento);
+    r.ScriviF("\\par Numero di profilati\\tab \\tab %d", Tipologia.nPali);
+  }
   r.Scrivi("\\par\\par {\\b \\ul Quantità per metro lineare di larghezza}");
-  if (profilato) r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", Tipologia.area);
+  if (profilato && !perElemento) r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", Tipologia.area);
   r.ScriviF("\\par Profondità\\tab ml\\tab %.2f", Dimensioni.altezzaTotale);
-  r.ScriviF("\\par Peso\\tab Kg\\tab %.2f", q.AcciaioElemento);
+  r.ScriviF("\\par Peso\\tab Kg\\tab %.2f", acciaio.metro);
+  r.Scrivi("\\par\\par {\\b \\ul Computo delle quantità per tutta la paratia}");
+  r.ScriviF("\\par\\par Quantità acciaio\\tab (Kg)\\tab %.2f", acciaio.totale);
   Costi c;
   CostiSupporti(r, q, c);
   r.Scrivi("\\par\\par {\\b \\ul Analisi dei prezzi}");
   RigaSoldi(r, "\\par Prezzo acciaio\\tab (Euro/Kg)", Prezzi.prezzoProfilato);
   if (HaFileTiranti()) RigaSoldi(r, "\\par Prezzo tiranti\\tab (Euro/ml)", c.prezzoTirante);
-  const double w = Prezzi.prezzoProfilato * q.AcciaioParatia().totale;
+  const double w = Prezzi.prezzoProfilato * acciaio.totale;
   r.Scrivi("\\par\\par {\\b \\ul Computo metrico}");
   RigaSoldi(r, "\\par\\par Costo totale paratia\\tab Euro", w);
   RigaSoldi(r, "\\par Costo cordoli\\tab Euro", c.cordoli);
@@ -306,7 +319,11 @@ double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMet
   const bool attivi = HasTirantiAttivi() != 0;
   const bool acciaio = HaTirantiPassivi() || !attivi;
   Scrivi("\\par\\par {\\b Computo dei tiranti}");
-  ScriviF("\\par Numero totale tiranti\\tab \\tab %3d", q.NumeroTiranti);
+  // A row without a type leaves its anchors uncounted.
+  if (q.FileSenzaTipo > 0)
+    ScriviF("\\par Numero totale tiranti\\tab \\tab %s", std::string(kNonCalcolabile));
+  else
+    ScriviF("\\par Numero totale tiranti\\tab \\tab %3d", q.NumeroTiranti);
   ScriviF("\\par Lunghezza complessiva di perforazione\\tab (m)\\tab %.2f", q.LunghezzaTiranti);
   ScriviF("\\par Quantità malta tiranti\\tab (m{\\super 3})\\tab %.2f", q.VolumeMalta);
   if (attivi) ScriviF("\\par Guaine\\tab (m)\\tab %.2f", q.LunghezzaGuaine);

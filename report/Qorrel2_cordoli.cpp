@@ -18,6 +18,8 @@
 #include "model/SezioneCostruibile.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_comune.h"
+#include "report/Qorrel2_cornice.h"
+#include "section/Qor_verifica_cordoli.h"
 
 // A namespace of the file's own: the folder's files are compiled in shared
 // batches.
@@ -38,12 +40,15 @@ constexpr RigaLegenda kLegendaEn[] = {
 constexpr int kDecimaliAzioni = 0;
 constexpr int kDecimaliTensioni = 2;
 
-// One "label=value [unit]" piece of a beam's lines, read from its record.
+// One "label=value [unit]" piece of a beam's lines, read from its record;
+// `giudizio` the value's verdict among the beam's (EsitoCordolo), -1 for
+// an action, which nothing judges.
 struct Voce {
   const char* etichetta;
   double ARMATURA_CORDOLO::*campo;
   TipoUnita unita;
   int decimali;
+  int giudizio = -1;
 };
 
 constexpr Voce kAzioni[] = {{"\\par M{\\sub h}=", &ARMATURA_CORDOLO::Mh, MOMENTO, kDecimaliAzioni},
@@ -51,14 +56,14 @@ constexpr Voce kAzioni[] = {{"\\par M{\\sub h}=", &ARMATURA_CORDOLO::Mh, MOMENTO
                             {"\\tab M{\\sub v}=", &ARMATURA_CORDOLO::Mv, MOMENTO, kDecimaliAzioni},
                             {"\\tab T{\\sub v}=", &ARMATURA_CORDOLO::Tv, FORZA1, kDecimaliAzioni}};
 // s1 is the ideal stress of a steel beam, s3 its shear stress.
-constexpr Voce kTensioniAcciaio[] = {{"\\par σ{\\sub f} = ", &ARMATURA_CORDOLO::s2, PRESS1, kDecimaliTensioni},
-                                     {"\\tab τ{\\sub f} = ", &ARMATURA_CORDOLO::s3, PRESS1, kDecimaliTensioni},
-                                     {"\\tab σ{\\sub id} = ", &ARMATURA_CORDOLO::s1, PRESS1, kDecimaliTensioni}};
+constexpr Voce kTensioniAcciaio[] = {{"\\par σ{\\sub f} = ", &ARMATURA_CORDOLO::s2, PRESS1, kDecimaliTensioni, 1},
+                                     {"\\tab τ{\\sub f} = ", &ARMATURA_CORDOLO::s3, PRESS1, kDecimaliTensioni, 2},
+                                     {"\\tab σ{\\sub id} = ", &ARMATURA_CORDOLO::s1, PRESS1, kDecimaliTensioni, 0}};
 constexpr Voce kTensioniAmmissibili[] = {
-    {"\\par σ{\\sub c} = ", &ARMATURA_CORDOLO::s1, PRESS1, kDecimaliTensioni},
-    {"\\tab σ{\\sub f} = ", &ARMATURA_CORDOLO::s2, PRESS1, kDecimaliTensioni},
-    {"\\tab τ{\\sub c} = ", &ARMATURA_CORDOLO::s3, PRESS1, kDecimaliTensioni},
-    {"\\tab σ{\\sub staffe} = ", &ARMATURA_CORDOLO::s4, PRESS1, kDecimaliTensioni}};
+    {"\\par σ{\\sub c} = ", &ARMATURA_CORDOLO::s1, PRESS1, kDecimaliTensioni, 0},
+    {"\\tab σ{\\sub f} = ", &ARMATURA_CORDOLO::s2, PRESS1, kDecimaliTensioni, 1},
+    {"\\tab τ{\\sub c} = ", &ARMATURA_CORDOLO::s3, PRESS1, kDecimaliTensioni, 2},
+    {"\\tab σ{\\sub staffe} = ", &ARMATURA_CORDOLO::s4, PRESS1, kDecimaliTensioni, 3}};
 
 // The limit-state lines of one bending plane. The vertical plane's labels
 // are not the mirror of the horizontal ones ("T{\sub R}", "FS{\sub Tv}"):
@@ -79,18 +84,22 @@ struct PianoUltimo {
   double ARMATURA_CORDOLO::*VR2;
   double ARMATURA_CORDOLO::*FST;
   double ARMATURA_CORDOLO::*cotg;
+  bool ESITO_CORDOLO::*fallitoFS;
+  bool ESITO_CORDOLO::*fallitoFST;
 };
 
 constexpr PianoUltimo kOrizzontale{"\\par M{\\sub h}=",  "\\tab M{\\sub uh}=",        "\\par T{\\sub h}=",
                                    "\\tab T{\\sub Rh}=", "\\tab FS{\\sub T}=",     "\\tab cotgθh=",
                                    &ARMATURA_CORDOLO::Mh, &ARMATURA_CORDOLO::Muh,      &ARMATURA_CORDOLO::FSh,
                                    &ARMATURA_CORDOLO::Th, &ARMATURA_CORDOLO::VR0h,     &ARMATURA_CORDOLO::VR1h,
-                                   &ARMATURA_CORDOLO::VR2h, &ARMATURA_CORDOLO::FSTh,   &ARMATURA_CORDOLO::cotgh};
+                                   &ARMATURA_CORDOLO::VR2h, &ARMATURA_CORDOLO::FSTh,   &ARMATURA_CORDOLO::cotgh,
+                                   &ESITO_CORDOLO::fsh,    &ESITO_CORDOLO::fsth};
 constexpr PianoUltimo kVerticale{"\\par M{\\sub v}=",  "\\tab M{\\sub uv}=",        "\\par T{\\sub v}=",
                                  "\\tab T{\\sub R}=",  "\\tab FS{\\sub Tv}=",   "\\tab cotgθv=",
                                  &ARMATURA_CORDOLO::Mv, &ARMATURA_CORDOLO::Muv,     &ARMATURA_CORDOLO::FSv,
                                  &ARMATURA_CORDOLO::Tv, &ARMATURA_CORDOLO::VR0v,    &ARMATURA_CORDOLO::VR1v,
-                                 &ARMATURA_CORDOLO::VR2v, &ARMATURA_CORDOLO::FSTv,  &ARMATURA_CORDOLO::cotgv};
+                                 &ARMATURA_CORDOLO::VR2v, &ARMATURA_CORDOLO::FSTv,  &ARMATURA_CORDOLO::cotgv,
+                                 &ESITO_CORDOLO::fsv,    &ESITO_CORDOLO::fstv};
 
 // The NTC editions check shear by the variable strut (VRcd, VRsd and cot θ);
 // the older ones by VRd,max against Vcd + Vwd.
@@ -100,8 +109,24 @@ void ScriviValore(RelazioneQOR& r, std::string_view etichetta, double valore, Ti
   r.ScriviF("%s%s %s", etichetta, FormatInUnit(valore, unita, decimali), UnitLabel(unita));
 }
 
-void ScriviVoci(RelazioneQOR& r, const ARMATURA_CORDOLO& a, std::span<const Voce> voci) {
-  for (const Voce& v : voci) ScriviValore(r, v.etichetta, a.*v.campo, v.unita, v.decimali);
+// A checked value as the chapter's tables write one: in the style of the
+// failed checks when it fails, plain otherwise.
+std::string Giudicato(const RelazioneQOR& r, const std::string& testo, bool fallisce) {
+  return fallisce ? CellaVerifica(r, testo, true) : testo;
+}
+
+void ScriviVoci(RelazioneQOR& r, const ARMATURA_CORDOLO& a, const ESITO_CORDOLO& e, std::span<const Voce> voci) {
+  for (const Voce& v : voci) {
+    const bool fallisce = v.giudizio >= 0 && e.tensioni[v.giudizio];
+    r.ScriviF("%s%s %s", v.etichetta, Giudicato(r, FormatInUnit(a.*v.campo, v.unita, v.decimali), fallisce),
+              UnitLabel(v.unita));
+  }
+}
+
+// A factor with the three decimals of the chapter's tables: two would
+// print 0.997 as a passing 1.00.
+std::string Fattore(const RelazioneQOR& r, double fs, bool fallisce) {
+  return Giudicato(r, FormatF("%.3f", fs), fallisce);
 }
 
 void Titolo(RelazioneQOR& r, int numero, const CORDOLO& c) {
@@ -121,9 +146,12 @@ void SezioneAcciaio(RelazioneQOR& r, const CORDOLO& c) {
   ScriviValore(r, "\\tab W=", c.ModuloResistenza, WRES, 2);
 }
 
-void SezioneCalcestruzzo(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO& a) {
+// The bars come with the beam's record.
+void SezioneCalcestruzzo(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO* armatura) {
   ScriviValore(r, "\\par B=", c.Base, LUNG2, 2);
   ScriviValore(r, "\\tab H=", c.Altezza, LUNG2, 2);
+  if (!armatura) return;
+  const ARMATURA_CORDOLO& a = *armatura;
   ScriviValore(r, "\\par A{\\sub fv}=", AreaFerri(a.nv, a.dv), AREA, 2);
   ScriviValore(r, "\\tab A{\\sub fh}=", AreaFerri(a.nh, a.dh), AREA, 2);
   r.ScriviF("\\tab %s φ%s/%s", r.Inglese() ? "Stirrups" : "Staffe", FormatInUnit(a.dst, LUNG3, 0),
@@ -136,38 +164,45 @@ double ResistenzaTaglio(const ARMATURA_CORDOLO& a, const PianoUltimo& p) {
   return std::min(a.*p.VR0, a.*p.VR1 + a.*p.VR2);
 }
 
-void PianoStatoLimite(RelazioneQOR& r, const ARMATURA_CORDOLO& a, const PianoUltimo& p) {
+void PianoStatoLimite(RelazioneQOR& r, const ARMATURA_CORDOLO& a, const ESITO_CORDOLO& e, const PianoUltimo& p) {
   ScriviValore(r, p.momento, a.*p.M, MOMENTO, kDecimaliAzioni);
   ScriviValore(r, p.momentoUltimo, a.*p.Mu, MOMENTO, kDecimaliAzioni);
-  r.ScriviF("\\tab FS=%.2f", a.*p.FS);
+  r.ScriviF("\\tab FS=%s", Fattore(r, a.*p.FS, e.*p.fallitoFS));
   ScriviValore(r, p.taglio, a.*p.T, FORZA1, kDecimaliAzioni);
   ScriviValore(r, p.resistenza, ResistenzaTaglio(a, p), FORZA1, kDecimaliAzioni);
-  r.ScriviF("%s%.2f", p.fattoreTaglio, a.*p.FST);
+  r.ScriviF("%s%s", p.fattoreTaglio, Fattore(r, a.*p.FST, e.*p.fallitoFST));
   if (BielleVariabili()) r.ScriviF("%s%.2f", p.cotangente, a.*p.cotg);
 }
 
 void Verifiche(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO& a) {
+  const ESITO_CORDOLO e = EsitoCordolo(c, a);
   if (c.Materiale != CORDOLO_CA) {
-    ScriviVoci(r, a, kAzioni);
-    ScriviVoci(r, a, kTensioniAcciaio);
+    ScriviVoci(r, a, e, kAzioni);
+    ScriviVoci(r, a, e, kTensioniAcciaio);
   } else if (MetodoVerifica.metodo == 1) {
-    ScriviVoci(r, a, kAzioni);
-    ScriviVoci(r, a, kTensioniAmmissibili);
+    ScriviVoci(r, a, e, kAzioni);
+    ScriviVoci(r, a, e, kTensioniAmmissibili);
   } else {
-    PianoStatoLimite(r, a, kOrizzontale);
-    PianoStatoLimite(r, a, kVerticale);
+    PianoStatoLimite(r, a, e, kOrizzontale);
+    PianoStatoLimite(r, a, e, kVerticale);
   }
 }
 
-// Beam `numero` (from 1): its title, section data and check values.
-void ScriviCordolo(RelazioneQOR& r, int numero, const CORDOLO& c, const ARMATURA_CORDOLO& a) {
+// Beam `numero` (from 1): its title, section data and check values; a
+// beam whose check record is missing (results of an older project, a
+// damaged file) says it was not checked, never a block of zeros.
+void ScriviCordolo(RelazioneQOR& r, int numero, const CORDOLO& c, const ARMATURA_CORDOLO* a) {
   r.Scrivi("\\par ");
   Titolo(r, numero, c);
   if (c.Materiale != CORDOLO_CA)
     SezioneAcciaio(r, c);
   else
     SezioneCalcestruzzo(r, c, a);
-  Verifiche(r, c, a);
+  if (a)
+    Verifiche(r, c, *a);
+  else
+    r.Scrivi(r.Inglese() ? "\\par Not checked: the results hold no check of this curb"
+                         : "\\par Non verificato: i risultati non contengono la verifica di questo cordolo");
 }
 
 }  // namespace relazione_cordoli
@@ -180,10 +215,9 @@ void RelazioneQOR::StampaVerificheCordoli() {
   BeginTab(0, {40, 80, 120});
   for (int k = 0; k < Lavoro.nCordoli; ++k) {
     const CORDOLO* c = CordoloInUso(k);
-    // A beam whose check record is missing (results of an older project,
-    // a damaged file) has nothing to show: no block rather than zeros.
-    if (!c || std::size_t(k) >= RisCordoli.size()) continue;
-    relazione_cordoli::ScriviCordolo(*this, k + 1, *c, RisCordoli[std::size_t(k)]);
+    if (!c) continue;
+    relazione_cordoli::ScriviCordolo(*this, k + 1, *c,
+                                     std::size_t(k) < RisCordoli.size() ? &RisCordoli[std::size_t(k)] : nullptr);
   }
   EndTab();
 }

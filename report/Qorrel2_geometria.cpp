@@ -141,7 +141,9 @@ void GeometriaFile(RelazioneQOR& r, const EtichetteFile& e, VarianteComune varia
   if (t.nFile > 1) RigaValore(r, e.interasseFile, t.interasseFile, LUNG1);
   RigaValore(r, e.interasse, t.interasse, LUNG1);
   RigaValore(r, e.diametro, t.diametro, LUNG2);
-  if (t.muro) RigaValore(r, e.ordinataTesta, Muro.altezza, LUNG1);
+  // The piles start under the stem's plinth, where the bill and the filing
+  // measure them from.
+  if (t.muro) RigaValore(r, e.ordinataTesta, AltezzaInTesta(GetCordolo(0)), LUNG1);
   r.ScriviF("%s\\tab %d", e.totale, t.nPali);
   RigaTesto(r, e.perMetro, ElementiPerMetro(t.nPali));
   if (tubolare) {
@@ -237,7 +239,10 @@ std::string RigaCalcestruzzo(std::string_view descrizione, double peso, std::int
                  FormatInUnit(rck, PRESS1, 0), FormatInUnit(e, PRESS1, 0), NomeAcciaio(acciaio), n);
 }
 
-void TabellaCalcestruzzo(RelazioneQOR& r) {
+// With `paratia` the wall's row, then the head beam's and stem's when the
+// wall has either; without, the head beam's row alone (a steel or generic
+// wall under a concrete beam).
+void TabellaCalcestruzzo(RelazioneQOR& r, bool paratia) {
   const MATERIALI& m = Materiali;
   TABLE tab(0);
   tab.SetColonne(7, "CCCCCCC", "LRRRRRR");
@@ -246,9 +251,13 @@ void TabellaCalcestruzzo(RelazioneQOR& r) {
   tab.WriteTestata(r, en ? "Description#γ{\\sub cls}#Class#Rck#E#Steel#n"
                          : "Descrizione#γ{\\sub cls}#Classe cls#Rck#E#Acciaio#n");
   tab.WriteUnita(r, FormatF(" #%s# #%s#%s# # ", UnitLabel(PESO), UnitLabel(PRESS1), UnitLabel(PRESS1)));
-  tab.WriteRiga(r, RigaCalcestruzzo(en ? "Sheet-pile wall" : "Paratia", m.pesoCls, m.classeCls, m.rbk, m.ecls,
-                                    m.acciaio, m.n));
-  if (PrimoCordoloDi(CORDOLO_CA) || Tipologia.muro)
+  if (paratia)
+    tab.WriteRiga(r, RigaCalcestruzzo(en ? "Sheet-pile wall" : "Paratia", m.pesoCls, m.classeCls, m.rbk, m.ecls,
+                                      m.acciaio, m.n));
+  if (!paratia)
+    tab.WriteRiga(r, RigaCalcestruzzo(en ? "Curb" : "Cordolo", m.pesoClsMuro, m.classeClsMuro, m.rbkMuro,
+                                      m.eclsMuro, m.acciaioMuro, m.nMuro));
+  else if (PrimoCordoloDi(CORDOLO_CA) || Tipologia.muro)
     tab.WriteRiga(r, RigaCalcestruzzo(en ? "Curb/Wall" : "Cordolo/Muro", m.pesoClsMuro, m.classeClsMuro, m.rbkMuro,
                                       m.eclsMuro, m.acciaioMuro, m.nMuro));
   tab.EndTabella(r);
@@ -464,11 +473,19 @@ void RelazioneQOR::StampaMateriali() {
   if (IsParatiaCalcestruzzo(Tipologia.tipo)) {
     ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaCalcestruzzoIt,
                   kLegendaCalcestruzzoEn, "}\\par \\par ");
-    TabellaCalcestruzzo(*this);
+    TabellaCalcestruzzo(*this, true);
   } else {
     ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", kLegendaAcciaioIt, kLegendaAcciaioEn,
                   "}\\par \\par ");
     TabellaAcciaio(*this);
+    // A concrete head beam on a steel or generic wall is checked and priced
+    // by its own class and bar grade.
+    if (PrimoCordoloDi(CORDOLO_CA)) {
+      Scrivi("\\par ");
+      ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaCalcestruzzoIt,
+                    kLegendaCalcestruzzoEn, "}\\par \\par ");
+      TabellaCalcestruzzo(*this, false);
+    }
   }
   // Once a steel capping beam has been accepted its steel is listed too.
   if (VistaRisultati.CordoliAcciaio) {

@@ -846,22 +846,11 @@ ValoriRiga RigaCritica(const TAGLIO_CRITICO& t) {
   ValoriRiga r;
   r.passo = t.passo;
   r.y = t.y;
-  r.ved = t.ved;
-  r.vrd = t.vrd;
-  r.fs = t.fs;
-  r.cotg = t.cotTheta;
-  return r;
-}
-
-ValoriRiga RigaCritica(const TAGLIO_CRITICO_MURO& t) {
-  ValoriRiga r;
-  r.passo = t.passo;
-  r.y = t.y;
   r.h = SpessoreMuro(t.y);
   r.ved = t.ved;
   r.vrd = t.vrd;
   r.fs = t.fs;
-  r.asag = t.areaFerriMuro;
+  if (t.areaFerriMuro) r.asag = *t.areaFerriMuro;
   r.cotg = t.cotTheta;
   return r;
 }
@@ -981,12 +970,8 @@ std::vector<FLESSIONE_CRITICA> FlessioniPerPasso(const RelazioneQOR& r, int muro
 
 // The critical shear section of every ultimate step that has one (the
 // finders take no service step, nor one that the checks skipped).
-std::vector<TAGLIO_CRITICO> TagliPerPasso(const RelazioneQOR& r) {
-  return CritichePerPasso<TAGLIO_CRITICO>([&](int k) { return r.TrovaTaglioCritico(k); });
-}
-
-std::vector<TAGLIO_CRITICO_MURO> TagliMuroPerPasso(const RelazioneQOR& r) {
-  return CritichePerPasso<TAGLIO_CRITICO_MURO>([&](int k) { return r.TrovaTaglioCriticoMuro(k); });
+std::vector<TAGLIO_CRITICO> TagliPerPasso(const RelazioneQOR& r, int muro) {
+  return CritichePerPasso<TAGLIO_CRITICO>([&](int k) { return r.TrovaTaglioCritico(muro, k); });
 }
 
 // A table of one row, or none at all without a record.
@@ -1558,7 +1543,7 @@ void RelazioneQOR::StampaTaglioPali() {
 void RelazioneQOR::StampaTaglioPaliCritiche() {
   StampaLegendaTaglioPali();
   StampaTaglioMuroCritiche();
-  TabellaCritiche(*this, kTaglioPali.critiche, TagliPerPasso(*this));
+  TabellaCritiche(*this, kTaglioPali.critiche, TagliPerPasso(*this, 0));
 }
 
 void RelazioneQOR::StampaTaglioPaliInviluppo(int n, const double* livelli) {
@@ -1570,7 +1555,7 @@ void RelazioneQOR::StampaTaglioPaliInviluppo(int n, const double* livelli) {
 void RelazioneQOR::StampaTaglioPaliInviluppoCritiche() {
   StampaLegendaTaglioPali();
   StampaTaglioMuroInviluppoCritiche();
-  TabellaInviluppoCriticaSempre(*this, kTaglioPali.inviluppoCritiche, TrovaTaglioCritico(-1));
+  TabellaInviluppoCriticaSempre(*this, kTaglioPali.inviluppoCritiche, TrovaTaglioCritico(0, -1));
 }
 
 void RelazioneQOR::StampaTaglioMicropali() {
@@ -1581,7 +1566,7 @@ void RelazioneQOR::StampaTaglioMicropali() {
 void RelazioneQOR::StampaTaglioMicropaliCritiche() {
   StampaLegendaTaglioMicropali();
   StampaTaglioMuroCritiche();
-  TabellaCritiche(*this, kTaglioMicropali.critiche, TagliPerPasso(*this));
+  TabellaCritiche(*this, kTaglioMicropali.critiche, TagliPerPasso(*this, 0));
 }
 
 void RelazioneQOR::StampaTaglioMicropaliInviluppo(int n, const double* livelli) {
@@ -1593,7 +1578,7 @@ void RelazioneQOR::StampaTaglioMicropaliInviluppo(int n, const double* livelli) 
 void RelazioneQOR::StampaTaglioMicropaliInviluppoCritiche() {
   StampaLegendaTaglioMicropali();
   StampaTaglioMuroInviluppoCritiche();
-  TabellaInviluppoCriticaSempre(*this, kTaglioMicropali.inviluppoCritiche, TrovaTaglioCritico(-1));
+  TabellaInviluppoCriticaSempre(*this, kTaglioMicropali.inviluppoCritiche, TrovaTaglioCritico(0, -1));
 }
 
 void RelazioneQOR::StampaTaglioSetto() {
@@ -1602,7 +1587,7 @@ void RelazioneQOR::StampaTaglioSetto() {
 }
 
 void RelazioneQOR::StampaTaglioSettoCritiche() {
-  const std::vector<TAGLIO_CRITICO> critiche = TagliPerPasso(*this);
+  const std::vector<TAGLIO_CRITICO> critiche = TagliPerPasso(*this, 0);
   if (critiche.empty()) return;
   StampaLegendaTaglioSetto();
   TabellaCritiche(*this, kTaglioSetto.critiche, critiche);
@@ -1614,7 +1599,7 @@ void RelazioneQOR::StampaTaglioSettoInviluppo(int n, const double* livelli) {
 }
 
 void RelazioneQOR::StampaTaglioSettoInviluppoCritiche() {
-  const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(-1);
+  const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(0, -1);
   StampaLegendaTaglioSetto();
   TabellaInviluppoCriticaSempre(*this, kTaglioSetto.inviluppoCritiche, t);
 }
@@ -1626,7 +1611,7 @@ void RelazioneQOR::StampaTaglioAcciaio() {
 
 void RelazioneQOR::StampaTaglioAcciaioCritiche() {
   if (Tipologia.tipo == PARATIA_GENERICA) return;
-  const std::vector<TAGLIO_CRITICO> critiche = TagliPerPasso(*this);
+  const std::vector<TAGLIO_CRITICO> critiche = TagliPerPasso(*this, 0);
   if (critiche.empty()) return;
   StampaLegendaTaglioAcciaio();
   TabellaCritiche(*this, kTaglioAcciaio.critiche, critiche);
@@ -1638,7 +1623,7 @@ void RelazioneQOR::StampaTaglioAcciaioInviluppo(int n, const double* livelli) {
 }
 
 void RelazioneQOR::StampaTaglioAcciaioInviluppoCritiche() {
-  const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(-1);
+  const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(0, -1);
   StampaLegendaTaglioAcciaio();
   TabellaInviluppoCriticaSempre(*this, kTaglioAcciaio.inviluppoCritiche, t);
 }
@@ -1653,19 +1638,19 @@ void RelazioneQOR::StampaTaglioMuro(int passo) {
 
 void RelazioneQOR::StampaTaglioMuroCritiche() {
   if (!ConMuro()) return;
-  TabellaCritiche(*this, kTaglioMuro.critiche, TagliMuroPerPasso(*this));
+  TabellaCritiche(*this, kTaglioMuro.critiche, TagliPerPasso(*this, 1));
 }
 
 void RelazioneQOR::StampaTaglioMuroInviluppo() {
   if (!ConMuro()) return;
   const ListaQuote livelli = QuoteInviluppo(1);
-  TabellaInviluppo<TAGLIO_CRITICO_MURO>(*this, kTaglioMuro.inviluppo, livelli.Conta(), livelli.Dati(),
-                                        [&](double y) { return TrovaTaglioMuroAQuota(y); });
+  TabellaInviluppo<TAGLIO_CRITICO>(*this, kTaglioMuro.inviluppo, livelli.Conta(), livelli.Dati(),
+                                   [&](double y) { return TrovaTaglioAQuota(y); });
 }
 
 void RelazioneQOR::StampaTaglioMuroInviluppoCritiche() {
   if (!ConMuro()) return;
-  TabellaInviluppoCriticaSempre(*this, kTaglioMuro.inviluppoCritiche, TrovaTaglioCriticoMuro(-1));
+  TabellaInviluppoCriticaSempre(*this, kTaglioMuro.inviluppoCritiche, TrovaTaglioCritico(1, -1));
 }
 
 // ---- Stress legends

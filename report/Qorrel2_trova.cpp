@@ -124,10 +124,8 @@ std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneCritica(int muro, i
   PerPassi(
       passo, true, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
       [&](int k, const PASSO_ANALISI&) {
-        PerSezioni(k, muro, [&](int i, const Sezione& s) {
-          OffriFlessione(r, FlessioneSezione({i, k}, *s.s, *s.v, w), s.v->AreaFaccia1 > 0,
-                         (muro == 1 && s.v->AreaFaccia2 != 0) || TipoCalcestruzzoPerMetro());
-        });
+        PerSezioni(k, muro,
+                   [&](int i, const Sezione& s) { MinimoFattore(r, FlessioneSezione({i, k}, *s.s, *s.v, w)); });
       });
   return r;
 }
@@ -136,29 +134,18 @@ std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneAQuota(double y) co
   return FlessioneAQuota(y, SceltaRelazione);
 }
 
-std::optional<TAGLIO_CRITICO> RelazioneQOR::TrovaTaglioCritico(int passo) const {
-  const double f = Tipologia.GetInterasseEffettivo();
+std::optional<TAGLIO_CRITICO> RelazioneQOR::TrovaTaglioCritico(int muro, int passo) const {
   std::optional<TAGLIO_CRITICO> r;
   PerPassi(
       passo, true, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
-      [&](int k, const PASSO_ANALISI&) { PerSezioni(k, 0, [&](int i, const Sezione& s) { MinimoFattore(r, TaglioSezione({i, k}, *s.s, *s.v, f)); }); });
+      [&](int k, const PASSO_ANALISI&) {
+        PerSezioni(k, muro, [&](int i, const Sezione& s) { MinimoFattore(r, TaglioSezione({i, k}, *s.s, *s.v)); });
+      });
   return r;
 }
 
 std::optional<TAGLIO_CRITICO> RelazioneQOR::TrovaTaglioAQuota(double y) const {
   return TaglioAQuota(y, SceltaRelazione);
-}
-
-std::optional<TAGLIO_CRITICO_MURO> RelazioneQOR::TrovaTaglioCriticoMuro(int passo) const {
-  std::optional<TAGLIO_CRITICO_MURO> r;
-  PerPassi(
-      passo, false, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
-      [&](int k, const PASSO_ANALISI&) { PerSezioni(k, 1, [&](int i, const Sezione& s) { MinimoFattore(r, TaglioMuroSezione({i, k}, *s.s, *s.v)); }); });
-  return r;
-}
-
-std::optional<TAGLIO_CRITICO_MURO> RelazioneQOR::TrovaTaglioMuroAQuota(double y) const {
-  return TaglioMuroAQuota(y, SceltaRelazione);
 }
 
 std::optional<TENSIONI_MASSIME> RelazioneQOR::TrovaTensioniMassime(int muro, int passo) const {
@@ -222,8 +209,14 @@ VERIFICHE_CRITICHE RelazioneQOR::TrovaVerificheCritiche() const {
             if (*passo[q] && PiuCritica(**passo[q], c.tensioni[q])) c.tensioni[q] = *passo[q];
           return;
         }
-        if (const std::optional<FLESSIONE_CRITICA> f = TrovaFlessioneCritica(0, k)) MinimoFattore(c.flessione, *f);
-        if (const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(k)) MinimoFattore(c.taglio, *t);
+        // The stem's sections are checked as the wall's are; a generic
+        // section has no shear check, its shear fields hold nothing.
+        for (int muro : {0, 1}) {
+          if (muro && !Tipologia.muro) continue;
+          if (const std::optional<FLESSIONE_CRITICA> f = TrovaFlessioneCritica(muro, k)) MinimoFattore(c.flessione, *f);
+          if (Tipologia.tipo == PARATIA_GENERICA) continue;
+          if (const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(muro, k)) MinimoFattore(c.taglio, *t);
+        }
       });
   return c;
 }

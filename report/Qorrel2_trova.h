@@ -16,13 +16,19 @@
 #include "model/VerificheAQuota.h"
 
 // The project's critical checks for the results summary: the smallest
-// bending and shear factors and the most critical of each service stress
-// (sigma c, sigma fi, sigma fs, tau c) over the steps, each with the
-// ordinate of its section; empty where no step gave one.
+// bending and shear factors over the wall's sections, its toe included, and
+// the stem's, and the most critical of each service stress (sigma c, sigma
+// fi, sigma fs, tau c) of the wall over the steps, each with the ordinate of
+// its section; empty where no step gave one (no shear on a generic section,
+// which has no shear check).
 struct VERIFICHE_CRITICHE {
   std::optional<FLESSIONE_CRITICA> flessione;
   std::optional<TAGLIO_CRITICO> taglio;
   std::optional<TENSIONE_RIFERITA> tensioni[4];
+
+  // Whether shear gives the smallest factor of the two ultimate checks
+  // (bending wins a tie).
+  bool GovernaTaglio() const { return taglio && (!flessione || taglio->fs < flessione->fs); }
 };
 
 // Whether the report's step selection takes stored step `passo`. With

@@ -25,7 +25,7 @@ class ListaQuote {
 };
 
 // The levels of the sections of every stored step (selected or not): the
-// wall's (`muro` 0, the toe left out) or the stem's (`muro` 1, from its
+// wall's (`muro` 0, to its toe) or the stem's (`muro` 1, from its
 // first section below the top to its base).
 ListaQuote QuoteInviluppo(int muro);
 

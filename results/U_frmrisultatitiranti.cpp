@@ -178,9 +178,11 @@ void TfrmRisultatiTiranti::CellaPasso(int c, int r, QVariant& v) const {
       v = Cella(inOpera ? t : nullptr, FORZA1, 0);
       return;
     }
-    case 4: v = Cella(ris && k < ris->liste[0].Count() ? &ris->liste[0][k] : nullptr, LUNG2, 4); return;
-    case 5: v = Cella(ris ? ris->TotalePasso(k) : nullptr, LUNG1, 2); return;
-    case 6: v = Cella(ris ? ris->FondazionePasso(k) : nullptr, LUNG1, 2); return;
+    // A row not in place has no displacement or length there: the
+    // analysis leaves zeros where it computed nothing, as its details say.
+    case 4: v = Cella(inOpera && k < ris->liste[0].Count() ? &ris->liste[0][k] : nullptr, LUNG2, 4); return;
+    case 5: v = Cella(inOpera ? ris->TotalePasso(k) : nullptr, LUNG1, 2); return;
+    case 6: v = Cella(inOpera ? ris->FondazionePasso(k) : nullptr, LUNG1, 2); return;
     case 7: {
       // Per metre of wall: a wall of no length in plan has none.
       if (!ris || !inOpera || Dimensioni.lunghezza <= 0) {
@@ -215,7 +217,7 @@ void TfrmRisultatiTiranti::ZUGrid2RowChanged(int passo) {
   if (passo < 0 || passo >= NumeroPassi()) return;
   if (frmDettRisTiranti) frmDettRisTiranti->Aggiorna(passo, Fila);
   const RISULTATI_TIRANTE* ris = Elemento(RisTiranti, Fila);
-  const std::optional<cPoint2D> s = ris ? ris->GetSpostamento(passo) : std::nullopt;
+  const std::optional<cPoint2D> s = ris && ris->InOpera(passo) ? ris->GetSpostamento(passo) : std::nullopt;
   const std::string u = s ? Numero(s->x, LUNG2, 4) : std::string(kNonApplicabile);
   const std::string v = s ? Numero(s->y, LUNG2, 4) : std::string(kNonApplicabile);
   ImpostaTesto(Label1, "u = " + u + " * v = " + v);

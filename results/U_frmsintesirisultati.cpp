@@ -225,7 +225,18 @@ void TfrmSintesiRisultati::AggiornaVerifiche() {
   if (!Lavoro.risultatiArmature || RisVerifiche.empty()) return;
   const RelazioneQOR relazione;
   const VERIFICHE_CRITICHE c = relazione.TrovaVerificheCritiche();
-  if (const std::optional<FLESSIONE_CRITICA>& f = c.flessione) {
+  // The section of the smallest factor of either check, with its own
+  // ultimate moment and axial force; a factor that shear gives says so.
+  if (c.GovernaTaglio()) {
+    const TAGLIO_CRITICO& t = *c.taglio;
+    const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, t.passo, t.nodo);
+    Scrivi(38, ConEtichetta(t.y, LUNG1, 2));
+    if (v) {
+      Scrivi(40, ConEtichetta(v->Mu, MOMENTO, 0));
+      Scrivi(42, ConEtichetta(v->Nu, FORZA1, 0));
+    }
+    Scrivi(44, Numero(t.fs, UDIM, 2) + (English() ? " (shear)" : " (taglio)"));
+  } else if (const std::optional<FLESSIONE_CRITICA>& f = c.flessione) {
     Scrivi(38, ConEtichetta(f->y, LUNG1, 2));
     Scrivi(40, ConEtichetta(f->mu, MOMENTO, 0));
     Scrivi(42, ConEtichetta(f->nu, FORZA1, 0));

@@ -43,23 +43,32 @@ Piano PianoDi(const CORDOLO& c, const ARMATURA_CORDOLO& a, int piano) {
   return {c.Base, c.Altezza, a.Mv, a.Tv, a.Nbv};
 }
 
-// The steel beam: bending and shear of the horizontal plane against the
-// grade's allowable stress, or fyk / γM0 by limit states.
-bool CheckCordoloAcciaio(const CORDOLO& c, ARMATURA_CORDOLO& a) {
+// The steel beam's allowable stress: the grade's, or fyk / γM0 by limit states.
+double LimiteAcciaioCordolo() {
   const RESISTENZE_PROGETTO r = ResistenzeAcciaio(Materiali.acciaioCordoli, -1);
-  const double f = MetodoVerifica.metodo == 2 ? Quoziente(r.fyk, MetodoVerifica.gammaM0) : r.sigmaS;
+  return MetodoVerifica.metodo == 2 ? Quoziente(r.fyk, MetodoVerifica.gammaM0) : r.sigmaS;
+}
+
+// A stress beyond its limit, and a factor short of the required one, fail;
+// so does a value that is no number. A concrete beam's allowable stresses
+// are strict limits: a stress that reaches one fails.
+bool Oltre(double tensione, double limite) { return !(std::fabs(tensione) <= limite); }
+bool AlLimite(double tensione, double limite) { return !(std::fabs(tensione) < limite); }
+bool Sotto(double fs, double richiesto) { return !(fs >= richiesto); }
+
+// The steel beam: bending and shear of the horizontal plane.
+bool CheckCordoloAcciaio(const CORDOLO& c, ARMATURA_CORDOLO& a) {
   const double sigma = Quoziente(KgmInKgcm(a.Mh), c.ModuloResistenza);
   const double tau = Quoziente(a.Th, c.Area);
-  const double sigmaId = std::sqrt(sigma * sigma + 3.0 * tau * tau);
-  a.s1 = sigmaId;
+  a.s1 = std::sqrt(sigma * sigma + 3.0 * tau * tau);
   a.s2 = sigma;
   a.s3 = tau;
-  return std::fabs(sigma) <= f && sigmaId <= f && std::fabs(tau) <= kTauSuSigma * f;
+  return !EsitoCordolo(c, a).Fallito();
 }
 
 // A concrete beam by allowable stresses, plane by plane, then its stirrups.
 // A plane passes below the wall's allowable concrete stress and the
-// reinforcement grade's (strictly), when its stresses could be found; a
+// reinforcement grade's (strictly, EsitoCordolo), when its stresses could be found; a
 // plane whose depth the cover fills has none (infinite) and fails.
 bool CheckCordoloTensioni(const CORDOLO& c, ARMATURA_CORDOLO& a) {
   const RESISTENZE_PROGETTO r = ResistenzeCordoli(-1);
@@ -84,14 +93,14 @@ bool CheckCordoloTensioni(const CORDOLO& c, ARMATURA_CORDOLO& a) {
     a.s1 = std::max(a.s1, t.sigmaC);
     a.s2 = std::max(a.s2, sigmaS);
     a.s3 = std::max(a.s3, std::fabs(t.tau));
-    ok &= t.risolta && t.sigmaC < Materiali.sigmaCls && sigmaS < r.sigmaS;
+    ok &= t.risolta;
   }
   const double braccio = c.Base * kBraccioTensioni * c.Altezza;
   const double tauH = Quoziente(std::fabs(a.Th), braccio);
   const double tauV = Quoziente(std::fabs(a.Tv), braccio);
   a.s4 = std::max(VerificaArmature::TensioneStaffeSetto(c.Altezza, tauH, a.sst, a.dst, a.Nbh),
                   VerificaArmature::TensioneStaffeSetto(c.Base, tauV, a.sst, a.dst, a.Nbv));
-  return ok && a.s4 < r.sigmaS;
+  return ok && !EsitoCordolo(c, a).Fallito();
 }
 
 // The older rules' shear resistance of a plane: the strut cap VR0, the
@@ -106,12 +115,10 @@ double TaglioDM96(const Piano& p, const ARMATURA_CORDOLO& a, const RESISTENZE_PR
 }
 
 // A concrete beam at the ultimate limit state: bending on the plane's domain
-// at N = 0 and shear by the edition's rule, each factor above the required
-// one. A shear acting either way is checked by its size.
+// at N = 0 and shear by the edition's rule, each factor at least the
+// required one. A shear acting either way is checked by its size.
 bool CheckCordoloSLU(int beam, const CORDOLO& c, ARMATURA_CORDOLO& a, int addErrors) {
   const RESISTENZE_PROGETTO r = ResistenzeCordoli(-1);
-  const double richiesto = MetodoVerifica.coeffSezione;
-  bool ok = true;
   for (int piano : {PIANO_ORIZZONTALE, PIANO_VERTICALE}) {
     const Piano p = PianoDi(c, a, piano);
     const bool h = piano == PIANO_ORIZZONTALE;
@@ -139,8 +146,8 @@ bool CheckCordoloSLU(int beam, const CORDOLO& c, ARMATURA_CORDOLO& a, int addErr
     (h ? a.VR1h : a.VR1v) = VR1;
     (h ? a.VR2h : a.VR2v) = VR2;
     (h ? a.FSTh : a.FSTv) = fst;
-    ok &= fs > richiesto && fst > richiesto;
   }
+  const bool ok = !EsitoCordolo(c, a).Fallito();
   if (!addErrors && NumeroPassiMemorizzati() > 1) CalcolaInviluppoVerifiche();
   return ok;
 }
@@ -157,6 +164,30 @@ bool CordoloNonCostruibile(ARMATURA_CORDOLO& a) {
 }
 
 }  // namespace
+
+ESITO_CORDOLO EsitoCordolo(const CORDOLO& c, const ARMATURA_CORDOLO& a) {
+  ESITO_CORDOLO e;
+  if (c.Materiale == CORDOLO_ACCIAIO) {
+    const double f = LimiteAcciaioCordolo();
+    e.tensioni[0] = Oltre(a.s1, f);
+    e.tensioni[1] = Oltre(a.s2, f);
+    e.tensioni[2] = Oltre(a.s3, kTauSuSigma * f);
+    return e;
+  }
+  if (MetodoVerifica.metodo == 1) {
+    const double acciaio = ResistenzeCordoli(-1).sigmaS;
+    e.tensioni[0] = AlLimite(a.s1, Materiali.sigmaCls);
+    e.tensioni[1] = AlLimite(a.s2, acciaio);
+    e.tensioni[3] = AlLimite(a.s4, acciaio);
+    return e;
+  }
+  const double richiesto = MetodoVerifica.coeffSezione;
+  e.fsh = Sotto(a.FSh, richiesto);
+  e.fsth = Sotto(a.FSTh, richiesto);
+  e.fsv = Sotto(a.FSv, richiesto);
+  e.fstv = Sotto(a.FSTv, richiesto);
+  return e;
+}
 
 RESISTENZA_TAGLIO ResistenzaTaglioCordoloNTC(const SEZIONE_TAGLIO& s, const RESISTENZE_PROGETTO& r,
                                              double cotTheta) {

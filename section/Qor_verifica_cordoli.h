@@ -9,13 +9,38 @@
 // Units: beam sizes in cm, bar diameters in mm, moments in kg·m, forces in
 // kg, stresses in kg/cm².
 
+#include "model/RisultatiMemorizzati.h"
 #include "section/Analisisezionestatolimite.h"
 #include "section/Qor_verifica_armature.h"
+
+struct CORDOLO;
 
 enum PianoCordolo : int {
   PIANO_ORIZZONTALE = 0,  // bent by Mh, the section H wide and B deep
   PIANO_VERTICALE = 1,    // bent by Mv, the section B wide and H deep
 };
+
+// What a beam's check judged of each value its record holds, true where
+// the value fails: a steel beam's stress above its limit, a concrete
+// beam's stress that reaches its allowable one, a factor strictly below
+// the required one (an equal one passes, as on the wall); a value that is
+// no number fails. The check decides by it and the report marks
+// the values it names failing by it.
+struct ESITO_CORDOLO {
+  // The stresses s1..s4: a steel beam's ideal, bending and shear stresses
+  // (s4 unchecked); a concrete beam's concrete, bar and stirrup stresses
+  // (s3, the concrete's shear stress, unchecked).
+  bool tensioni[4] = {};
+  // The limit-state factors FSh, FSTh, FSv, FSTv.
+  bool fsh = false, fsth = false, fsv = false, fstv = false;
+  bool Fallito() const {
+    return tensioni[0] || tensioni[1] || tensioni[2] || tensioni[3] || fsh || fsth || fsv || fstv;
+  }
+};
+// The verdicts of beam `c`'s record `a` by the beam's material and the
+// project's check method; nothing fails for a kind of value the method
+// does not check.
+ESITO_CORDOLO EsitoCordolo(const CORDOLO& c, const ARMATURA_CORDOLO& a);
 
 // Checks beam `beam` (0-based) and writes its record; 1 when it passes, 0
 // when it fails or has no beam or record. A concrete beam that cannot be

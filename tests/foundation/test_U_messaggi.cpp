@@ -48,20 +48,22 @@ std::string Fill(std::string format, std::initializer_list<int> args) {
   return format;
 }
 
-TEST_F(Messaggi, ItalianFillsCodes1100To1156AndTheAnchorTypes) {
+TEST_F(Messaggi, ItalianFillsCodes1100To1156AndTheAnchorTypesAndRows) {
   SetErrorMessages();
-  EXPECT_EQ(CountFilled(), 58);
+  EXPECT_EQ(CountFilled(), 59);
   EXPECT_EQ(Text(1160), "Tipologia di tirante n° %d non realizzabile");
+  EXPECT_EQ(Text(1161), "Fila di tiranti n° %d senza tipologia");
   EXPECT_FALSE(Text(1156).empty());
   EXPECT_TRUE(Text(1157).empty());
   EXPECT_TRUE(Text(1199).empty());
 }
 
-TEST_F(Messaggi, EnglishFillsCodes1100To1154AndTheAnchorTypesOnly) {
+TEST_F(Messaggi, EnglishFillsCodes1100To1154AndTheAnchorTypesAndRowsOnly) {
   Lingua = 1;
   SetErrorMessages();
-  EXPECT_EQ(CountFilled(), 56);
+  EXPECT_EQ(CountFilled(), 57);
   EXPECT_EQ(Text(1160), "Anchor type n° %d cannot be built");
+  EXPECT_EQ(Text(1161), "Anchor row n° %d has no type");
   EXPECT_TRUE(Text(1155).empty());
   EXPECT_TRUE(Text(1156).empty());
 }

@@ -253,6 +253,29 @@ TEST_F(PrezzoTiranti, ADesignedRowTakesTheDesignsLengths) {
   EXPECT_NEAR(q_.LunghezzaTiranti, 24, kTol);
 }
 
+// A row whose type does not resolve (a damaged or edited file) has no hole
+// or length: the anchors' figures and their price have no value, never a
+// count of every row beside the drilling of some; a price given outright
+// still holds.
+TEST_F(PrezzoTiranti, ARowWithoutATypeLeavesTheAnchorsFiguresWithoutAValue) {
+  FILE_TIRANTI senzaTipo = FileTiranti[0];
+  senzaTipo.tipo = 5;
+  FileTiranti.Add(senzaTipo);
+  CalcolaQuantitaParatia(q_);
+  EXPECT_EQ(q_.FileSenzaTipo, 1);
+  EXPECT_TRUE(std::isnan(q_.LunghezzaTiranti));
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), std::nullopt);
+  EXPECT_TRUE(std::isnan(q_.VolumeMalta));
+  EXPECT_TRUE(std::isnan(q_.LunghezzaGuaine));
+  Prezzi.usaPrezzoTiranteMetro = 1;
+  Prezzi.prezzoTiranteMetro = 45.9;
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 45.9);
+  FileTiranti.Delete(1);
+  CalcolaQuantitaParatia(q_);
+  EXPECT_EQ(q_.FileSenzaTipo, 0);
+  EXPECT_NEAR(q_.LunghezzaTiranti, 24, kTol);
+}
+
 TEST_F(PrezzoTiranti, StrandsCountTheSheathOncePerMetre) {
   EXPECT_EQ(CalcolaQuantitaTiranti(q_), 29);
   EXPECT_NEAR(q_.VolumeMalta, 0.497628, 1e-6);

@@ -403,11 +403,11 @@ TEST(PassoAnalisi, NodeRangesFollowTheStemsBaseNotTheStoredBoundary) {
     std::int32_t primoCrepe, ultimoCrepe;  // GetNodiFessure, both included
   } casi[] = {
       {"stemOwnResults", 1, 1, 41, 1, 4, 0, 3},
-      {"wallBelowTheStem", 0, 1, 41, 4, 40, 4, 40},
-      {"wallWithoutStem", 0, 0, 41, 0, 40, 0, 40},
+      {"wallBelowTheStemToItsToe", 0, 1, 41, 4, 41, 4, 40},
+      {"wallWithoutStemToItsToe", 0, 0, 41, 0, 41, 0, 40},
       {"noStemSectionsWithoutAStem", 1, 0, 41, 1, 0, 0, -1},
       {"stemBaseBeyondTheSections", 1, 1, 3, 1, 3, 0, 2},
-      {"wallBelowAStemBeyondTheSections", 0, 1, 3, 3, 2, 3, 2},
+      {"wallBelowAStemBeyondTheSections", 0, 1, 3, 3, 3, 3, 2},
   };
   for (const auto& c : casi)
     for (std::int32_t confine : {0, 2, 3, 6, -5, std::numeric_limits<std::int32_t>::max()}) {

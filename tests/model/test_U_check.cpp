@@ -139,6 +139,21 @@ TEST_F(Controlli, AnchorTypesNoOneCanBuildAreListedByNumber) {
   ClearErrors();
 }
 
+// A row whose type does not resolve opens as the file has it; the list
+// says why its anchors print "--", by the row's number.
+TEST_F(Controlli, AnchorRowsWithoutATypeAreListedByNumber) {
+  FileTiranti[1].tipo = 7;
+  ClearErrors();
+  SegnalaTipiTiranti();
+  SegnalaTipiTiranti();
+  ASSERT_EQ(ElencoErrori.Count(), 1);
+  EXPECT_EQ(ElencoErrori[0].codice, kErroreFilaSenzaTipo);
+  EXPECT_EQ(ElencoErrori[0].argomenti[0], 2);
+  FileTiranti[1].tipo = 0;
+  SegnalaTipiTiranti();
+  EXPECT_EQ(ElencoErrori.Count(), 0) << "a mended row is listed no more";
+}
+
 TEST_F(Controlli, PhaseSequences) {
   const struct {
     const char* nome;

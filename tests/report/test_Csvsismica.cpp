@@ -14,6 +14,7 @@
 #include <string>
 
 #include "model/Combinazione.h"
+#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
@@ -246,10 +247,21 @@ TEST(Tabelle, MaterialsByteForByteWithTheHandWorkedUnits) {
                 FormatF("1;2;0;%.2f;%.2f;%.2f;0.00;205939.65;1.15\r\n", a3->fyk * 0.0980665, a3->ftk * 0.0980665,
                         a3->ftk / a3->fyk) +
                 "2;1;1;449.99;539.99;1.20;0.00;205939.65;1.15\r\n");
+  // A steel wall's row, then under a steel beam the beams' steel first.
+  Tipologia.tipo = PARATIA_ACCIAIO;
+  Cordoli[1].Presente = 0;
   ASSERT_TRUE(WriteAcciaioCsv(cartella.Path().string()));
   EXPECT_EQ(Leggi(cartella, kCsvAcciaio),
             "ID;TIPO;CLASSE;GRUPPO;FY;FT;ES;GAM_M0\r\n"
             ";;;;[MPa];[MPa];[MPa];\r\n"
+            "2;2;0;0;449.99;539.99;205939.65;1.05\r\n");
+  Cordoli[1].Presente = 1;
+  Materiali.acciaioCordoli = 13;  // S 235
+  ASSERT_TRUE(WriteAcciaioCsv(cartella.Path().string()));
+  EXPECT_EQ(Leggi(cartella, kCsvAcciaio),
+            "ID;TIPO;CLASSE;GRUPPO;FY;FT;ES;GAM_M0\r\n"
+            ";;;;[MPa];[MPa];[MPa];\r\n"
+            "1;2;0;0;235.00;359.99;205939.65;1.05\r\n"
             "2;2;0;0;449.99;539.99;205939.65;1.05\r\n");
 }
 

@@ -20,6 +20,7 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Inviluppi.h"
+#include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
@@ -35,6 +36,7 @@
 #include "model/SezioneCostruibile.h"
 #include "report/Csvsismica.h"
 #include "report/Esportazionesismica_sicurezza.h"
+#include "report/FormatoF.h"
 #include "report/Qorrel2.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
@@ -426,6 +428,44 @@ TEST(Organizzazione, EveryAnchorRowFilesTheFreeLengthOfTheReportsLengths) {
         EXPECT_EQ(filing[k][2], FormatF("%.2f", libera)) << k;
       }
     }
+  }
+}
+
+// The kind of anchor the filing answers is that of the rows' own types; a
+// row whose type does not resolve (a damaged or edited file) is of no kind,
+// never an active one, and rows of no known kind leave the answer not defined.
+TEST(Organizzazione, TheAnchorKindIsThatOfTheRowsTypesAndARowWithoutATypeHasNone) {
+  const struct {
+    const char* nome;
+    std::vector<std::int32_t> tipi;  // per row: the type's kind, -1 no type
+    const char* atteso;
+  } casi[] = {
+      {"active only", {TIRANTE_ATTIVO_TREFOLI, TIRANTE_ATTIVO_TREFOLI}, "Attivi"},
+      {"passive only", {TIRANTE_PASSIVO_TONDINI, TIRANTE_PASSIVO_TUBOLARE}, "Passivi"},
+      {"both", {TIRANTE_ATTIVO_TREFOLI, TIRANTE_PASSIVO_TONDINI}, "Attivi e Passivi"},
+      {"passive and a row without a type", {TIRANTE_PASSIVO_TONDINI, -1}, "Passivi"},
+      {"no row with a type", {-1, -1}, "N.D."},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ParatiaProva progetto;
+    Lavoro.nPuntoni = 0;
+    FilePuntoni.clear();
+    ASSERT_EQ(std::size_t(FileTiranti.Count()), c.tipi.size());
+    for (std::size_t k = 0; k < c.tipi.size(); ++k) {
+      FILE_TIRANTI& f = FileTiranti[std::int32_t(k)];
+      if (c.tipi[k] < 0) {
+        f.tipo = 99;
+        continue;
+      }
+      // Each row its own type, of the case's kind.
+      cTipoTirante t;
+      t.tipo = c.tipi[k];
+      TipiTiranti.Add(t);
+      f.tipo = TipiTiranti.Count() - 1;
+    }
+    const std::string t = Sezione(&RelazioneQOR::StampaTipologiaCostruttiva);
+    EXPECT_TRUE(Contiene(t, std::string("Indicare la tipologia di tirante progettato\t") + c.atteso + "\n")) << t;
   }
 }
 
@@ -959,6 +999,160 @@ TEST(AnalisiStrutturale, UsInMillimetresAndADesignProjectFilesNoDisplacement) {
   t = Sezione(&RelazioneQOR::StampaAnalisiStrutturale);
   EXPECT_TRUE(Contiene(t, "Spostamento massimo di calcolo in condizioni statiche [mm]\tN.D.\n"));
   EXPECT_TRUE(Contiene(t, "Spostamento massimo di calcolo in condizioni sismiche [mm]\tN.D."));
+}
+
+// ---- Every identifier names the element's own material
+
+// The body rows of a table the export wrote, its two head lines left out.
+std::vector<std::vector<std::string>> RigheCsv(const TempFolder& cartella, const char* nome) {
+  std::vector<std::vector<std::string>> righe;
+  const std::string testo = ReadText(cartella.Path() / nome);
+  std::size_t da = 0;
+  for (int riga = 0; da < testo.size(); ++riga) {
+    std::size_t fine = testo.find("\r\n", da);
+    if (fine == std::string::npos) fine = testo.size();
+    if (riga >= 2) {
+      std::vector<std::string> celle;
+      std::size_t c = da;
+      for (std::size_t p; (p = testo.find(';', c)) < fine; c = p + 1) celle.push_back(testo.substr(c, p - c));
+      celle.push_back(testo.substr(c, fine - c));
+      righe.push_back(celle);
+    }
+    da = fine + 2;
+  }
+  return righe;
+}
+
+// Every value filed after `etichetta` + tab, with where it stands.
+std::vector<std::pair<std::size_t, std::string>> Valori(const std::string& testo, const std::string& etichetta) {
+  std::vector<std::pair<std::size_t, std::string>> v;
+  for (std::size_t i = testo.find(etichetta + "\t"); i != std::string::npos; i = testo.find(etichetta + "\t", i + 1)) {
+    const std::size_t inizio = i + etichetta.size() + 1;
+    v.push_back({i, testo.substr(inizio, testo.find('\n', inizio) - inizio)});
+  }
+  return v;
+}
+
+// The materials of one case: concrete class and bar grade of the wall and of
+// the head beams and stem, and the beams' structural steel.
+struct MaterialiCaso {
+  const char* nome;
+  std::int32_t clsParete, barreParete, clsCordoli, barreCordoli, acciaioCordoli;
+};
+
+// Which beams stand: the head beam of concrete or of steel, the steel beam
+// at 4 m of the test project.
+struct CordoliCaso {
+  const char* nome;
+  bool testa;
+  std::int32_t materialeTesta;
+  bool secondo;
+};
+
+// The row of `righe` whose ID is `id`; none when no row has it.
+const std::vector<std::string>* RigaId(const std::vector<std::vector<std::string>>& righe, const std::string& id) {
+  for (const std::vector<std::string>& r : righe)
+    if (!r.empty() && r[0] == id) return &r;
+  return nullptr;
+}
+
+// The filing system's grade codes, as it lists them.
+int CodiceGrado(std::int32_t grado) { return grado == 11 ? 1 : grado == 12 ? 2 : 0; }
+
+// Every wall type, with and without each kind of beam, under materials that
+// differ between wall and beam (classes, grades, a grade outside the
+// filing's codes): each identifier line of the filing names a row of its
+// table, and that row holds the element's own concrete (RC from its Rck) or
+// bars (FY from its grade, CLASSE its code); the structural-steel answer is
+// yes exactly when the filing calls the wall steel or a steel beam stands,
+// and F2_MAT_ACC then holds a row of each such steel. The oracle reads the
+// tables the export wrote and the project's own materials and beams.
+TEST(IdentificatoriMateriali, EveryIdentifierResolvesToTheElementsOwnMaterial) {
+  const MaterialiCaso materiali[] = {{"C25/30 B450C wall, C32/40 B450A beam", 5, 11, 7, 12, 15},
+                                     {"C32/40 FeB44K wall, C20/25 B450C beam", 7, 5, 4, 11, 13},
+                                     {"the same on both", 9, 14, 9, 14, 14}};
+  const CordoliCaso cordoli[] = {{"concrete head beam, steel beam", true, CORDOLO_CA, true},
+                                 {"concrete head beam", true, CORDOLO_CA, false},
+                                 {"steel head beam", true, CORDOLO_ACCIAIO, false},
+                                 {"no beam", false, CORDOLO_CA, false}};
+  const std::string cls = "Identificatore del materiale strutturale riportato nella tabella dei calcestruzzi";
+  const std::string barre = "Identificatore del materiale strutturale riportato nella tabella degli acciai d'armatura";
+  int falliti = 0;
+  for (TipoProva tipo : kTipiProva)
+    for (const MaterialiCaso& m : materiali)
+      for (const CordoliCaso& c : cordoli) {
+        ParatiaProva progetto(tipo);
+        SismaDiProva();
+        Tipologia.cordolo = 1;
+        Cordoli[0].Presente = c.testa;
+        Cordoli[0].Materiale = c.materialeTesta;
+        Cordoli[1].Presente = c.secondo;
+        ASSERT_TRUE(Materiali.ScegliClasseCls(CLS_PARATIA, m.clsParete));
+        ASSERT_TRUE(Materiali.ScegliClasseCls(CLS_MURO, m.clsCordoli));
+        Materiali.acciaio = m.barreParete;
+        Materiali.acciaioMuro = m.barreCordoli;
+        Materiali.acciaioCordoli = m.acciaioCordoli;
+        // The test's own rule of which beams the wall uses: the head beam on
+        // a wall that takes one (no T panels, no stem), the other as it stands.
+        const bool testa = c.testa && Tipologia.tipo != PARATIA_T && !Tipologia.muro;
+        const bool cordoloAcciaio = (testa && c.materialeTesta == CORDOLO_ACCIAIO) || c.secondo;
+        const std::string nome = FormatF("type %d, %s, %s", int(tipo), m.nome, c.nome);
+
+        TempFolder cartella;
+        const Esportazione e = Esporta(cartella);
+        ASSERT_TRUE(e.scritta) << nome;
+        std::vector<std::string> errori;
+        const std::size_t trave = e.testo.find("Altezza della trave di coronamento");
+        // Each identifier: the wall's before the beam's block, the beam's in it.
+        const struct {
+          const std::string& etichetta;
+          const char* tabella;
+          bool calcestruzzo;
+        } linee[] = {{cls, kCsvCalcestruzzo, true}, {barre, kCsvBarre, false}};
+        for (const auto& l : linee)
+          for (const auto& [dove, valore] : Valori(e.testo, l.etichetta)) {
+            if (valore == "N.D.") continue;
+            const bool parete = dove < trave;
+            const std::vector<std::vector<std::string>> tabella = RigheCsv(cartella, l.tabella);
+            const std::vector<std::string>* riga = RigaId(tabella, valore);
+            if (!riga || riga->size() < 4) {
+              errori.push_back(std::string(parete ? "wall " : "beam ") + l.tabella + " id " + valore + ": no row");
+              continue;
+            }
+            std::string atteso;
+            if (l.calcestruzzo) {
+              atteso = FormatF("%.2f", (parete ? Materiali.rbk : Materiali.rbkMuro) * 0.0980665);
+            } else {
+              const std::int32_t grado = parete ? m.barreParete : m.barreCordoli;
+              atteso = FormatF("%.2f", GetAcciaio(grado)->fyk * 0.0980665);
+              if ((*riga)[2] != std::to_string(CodiceGrado(grado)))
+                errori.push_back(std::string(parete ? "wall " : "beam ") + l.tabella + " id " + valore + ": class " +
+                                 (*riga)[2]);
+            }
+            if ((*riga)[3] != atteso)
+              errori.push_back(std::string(parete ? "wall " : "beam ") + l.tabella + " id " + valore + ": " +
+                               (*riga)[3] + " for " + atteso);
+          }
+        const bool pareteAcciaio =
+            Contiene(e.testo, "Selezionare la tipologia di materiale strutturale:\tAcciaio");
+        const bool si = Contiene(e.testo, "Acciaio da carpenteria metallica impiegato nella progettazione? SI");
+        if (si != (pareteAcciaio || cordoloAcciaio))
+          errori.push_back(std::string("structural steel answered ") + (si ? "yes" : "no"));
+        if (si) {
+          const std::vector<std::vector<std::string>> acc = RigheCsv(cartella, kCsvAcciaio);
+          const auto haFy = [&](std::int32_t grado) {
+            const std::string fy = FormatF("%.2f", GetAcciaio(grado)->fyk * 0.0980665);
+            return std::any_of(acc.begin(), acc.end(), [&](const auto& r) { return r.size() > 4 && r[4] == fy; });
+          };
+          if (pareteAcciaio && !haFy(m.barreParete)) errori.push_back("no F2_MAT_ACC row of the wall's steel");
+          if (cordoloAcciaio && !haFy(m.acciaioCordoli)) errori.push_back("no F2_MAT_ACC row of the beams' steel");
+        }
+        for (const std::string& x : errori) {
+          ++falliti;
+          ADD_FAILURE() << nome << ": " << x;
+        }
+      }
+  RecordProperty("falliti", falliti);
 }
 
 }  // namespace test_esportazionesismica

@@ -9,6 +9,7 @@
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Opzioni.h"
+#include "model/Puntoni.h"
 #include "model/Quantita.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/Tiranti.h"
@@ -261,6 +262,76 @@ TEST(AcciaioDiametri, EntriesAboveOneGramOnlyEachUnderItsOwnDiameterAndTheTitles
             "\n\nQuantità acciaio per diametro\nDiametro(mm)\t Quantità (Kg)\n\n12.5\t2.00\n24\t12.35\n25\t1.00\n");
   EXPECT_EQ(Piano(Scritto([](RelazioneQOR& r) { r.StampaAcciaioDiametri(QUANTITA_PARATIA()); }, true)),
             "\n\nSteel per diameter\nDiameter(mm)\t Quantities(Kg)\n\n");
+}
+
+// An anchor row whose type does not resolve: none of the anchors' figures
+// has a value, neither the count nor the drilling nor the cost.
+TEST(Computo, ARowWithoutATypeLeavesEveryAnchorFigureNotComputable) {
+  ParatiaProva progetto;
+  FileTiranti[0].tipo = 99;
+  const std::string testo = Computo();
+  for (const char* riga : {"\nNumero totale tiranti\t\t--\n", "\nLunghezza complessiva di perforazione\t(m)\t--\n",
+                           "\nQuantità malta tiranti\t(m3)\t--\n", "\nCosto complessivo tiranti \t(Euro)\t--\n"})
+    EXPECT_TRUE(Contiene(testo, riga));
+}
+
+// The walls whose steel is their section: a steel wall in each of its
+// modes and a generic wall, at spacings that give different counts. The
+// bill's whole-wall steel, its metre and its cost are the steel the checks
+// carry, recomputed from the geometry: per element the count times one
+// element's area times the height, per metre the area times the length in
+// plan times the height, a generic wall its stretches' areas over their
+// heights at their own weights. (Concrete walls add laps and stirrups that
+// no check carries; their count times one element is tested above.)
+TEST(Computo, TheBillsSteelIsTheSteelTheChecksCarry) {
+  struct Modo {
+    TipoProva tipo;
+    std::int32_t parametri;
+  };
+  const Modo modi[] = {{TipoProva::Acciaio, RESISTENZA_A_METRO},
+                       {TipoProva::Acciaio, RESISTENZA_SAGOMARIO},
+                       {TipoProva::Acciaio, RESISTENZA_UTENTE},
+                       {TipoProva::Generica, RESISTENZA_A_METRO}};
+  int falliti = 0;
+  for (const Modo& m : modi)
+    for (double interasse : {0.6, 1.0, 2.0}) {
+      ParatiaProva progetto(m.tipo);
+      Tipologia.parametriResistenza = m.parametri;
+      Tipologia.interasse = interasse;
+      Tipologia.CalcolaNumeroPali();
+      const double H = Dimensioni.altezzaTotale;
+      const double L = Dimensioni.lunghezza;
+      double kg = 0;
+      if (m.tipo == TipoProva::Generica) {
+        double sopra = 0;
+        for (std::int32_t i = 0; i < TrattiParatia.Count(); ++i) {
+          const cTrattoParatia& t = TrattiParatia[i];
+          const double sotto = i + 1 == TrattiParatia.Count() ? H : std::min(sopra + t.AltezzaTratto, H);
+          kg += t.Area * 1e-4 * (sotto - sopra) * t.Peso * L;
+          sopra = sotto;
+        }
+      } else if (m.parametri == RESISTENZA_A_METRO) {
+        kg = Tipologia.area * 1e-4 * L * H * 7850;
+      } else {
+        kg = Tipologia.nPali * Tipologia.area * 1e-4 * H * 7850;
+      }
+      const std::string testo = Computo();
+      const std::size_t metro = testo.find("Quantità per metro lineare di larghezza");
+      const std::string caso = FormatF("type %d mode %d spacing %.1f", int(m.tipo), m.parametri, interasse);
+      const struct {
+        std::string riga, atteso;
+      } righe[] = {{TuttaLaParatia(testo, "Quantità acciaio\t(Kg)\t"), Due(kg)},
+                   {TuttaLaParatia(testo, "Costo totale paratia\tEuro\t"), Euro(Prezzi.prezzoProfilato * kg)},
+                   {metro == std::string::npos ? std::string() : testo.substr(metro),
+                    "\nPeso\tKg\t" + Due(kg / L) + "\n"}};
+      for (const auto& r : righe) {
+        const bool ok = r.riga.find(r.atteso) != std::string::npos && (r.atteso[0] == '\n' || r.riga == r.atteso);
+        if (ok) continue;
+        ++falliti;
+        ADD_FAILURE() << caso << ": " << r.atteso << " against " << r.riga.substr(0, 80);
+      }
+    }
+  RecordProperty("falliti", falliti);
 }
 
 }  // namespace test_computo

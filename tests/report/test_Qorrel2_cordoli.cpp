@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ ARMATURA_CORDOLO RecordCalcestruzzo() {
   a.s4 = 900;
   a.Muh = 10000;
   a.Muv = 9000;
-  a.FSh = 0.83;  // failing, and still not marked
+  a.FSh = 0.83;  // failing
   a.FSv = 3;
   a.VR0h = 9000;
   a.VR1h = 5000;
@@ -91,13 +92,13 @@ const Forma kForme[] = {
     {"LimitStatesNtcTakeTheSmallerOfVRcdAndVRsdWithTheStrutAngle",
      2,
      NORMATIVA_NTC2018,
-     {"\nMh=12000 [kgm]\tMuh=10000 [kgm]\tFS=0.83\nTh=8000 [kg]\tTRh=5000 [kg]\tFST=0.62\tcotgθh=2.50\n"
-      "Mv=3000 [kgm]\tMuv=9000 [kgm]\tFS=3.00\nTv=2500 [kg]\tTR=6000 [kg]\tFSTv=2.40\tcotgθv=1.75\n"},
+     {"\nMh=12000 [kgm]\tMuh=10000 [kgm]\tFS=0.830\nTh=8000 [kg]\tTRh=5000 [kg]\tFST=0.620\tcotgθh=2.50\n"
+      "Mv=3000 [kgm]\tMuv=9000 [kgm]\tFS=3.000\nTv=2500 [kg]\tTR=6000 [kg]\tFSTv=2.400\tcotgθv=1.75\n"},
      {"σc", "σstaffe"}},
     {"LimitStatesOfTheOlderRulesTakeVRdMaxAgainstVcdPlusVwdWithoutTheStrutAngle",
      2,
      NORMATIVA_DM88_SL,
-     {"\nTh=8000 [kg]\tTRh=9000 [kg]\tFST=0.62\nMv=", "\nTv=2500 [kg]\tTR=14000 [kg]\tFSTv=2.40\n"},
+     {"\nTh=8000 [kg]\tTRh=9000 [kg]\tFST=0.620\nMv=", "\nTv=2500 [kg]\tTR=14000 [kg]\tFSTv=2.400\n"},
      {"cotg"}},
     {"AllowableStressesListTheFourStresses",
      1,
@@ -126,10 +127,9 @@ TEST_P(FormeCordoli, ConcreteBeamByMethodAndEditionSteelBeamAlike) {
 INSTANTIATE_TEST_SUITE_P(Forme, FormeCordoli, ::testing::ValuesIn(kForme),
                          [](const ::testing::TestParamInfo<Forma>& i) { return std::string(i.param.nome); });
 
-TEST(VerificheCordoli, HeadingAndLegendInEachLanguageAndFailingFactorsUnmarked) {
+TEST(VerificheCordoli, HeadingAndLegendInEachLanguage) {
   DueCordoli cordoli(2, NORMATIVA_NTC2018);
   const std::string it = Rtf();
-  EXPECT_FALSE(HaCelleNonSoddisfatte(it));
   EXPECT_TRUE(Contiene(Piano(it), "\nVerifica sezione cordoli\n\nSimbologia adottata\n"
                                   "Mh\tmomento flettente espresso in [kgm] nel piano orizzontale\n"
                                   "Th\ttaglio espresso in [kg] nel piano orizzontale\n"
@@ -142,7 +142,7 @@ TEST(VerificheCordoli, HeadingAndLegendInEachLanguageAndFailingFactorsUnmarked) 
   EXPECT_TRUE(Contiene(en, "\nCurb N°  2 (X=4.00 m) (Steel curb) \n"));
 }
 
-TEST(VerificheCordoli, NumbersKeepTheBeamIndexPastBeamsOutOfUseAndAMissingRecordWritesNoBlock) {
+TEST(VerificheCordoli, NumbersKeepTheBeamIndexPastBeamsOutOfUseAndAMissingRecordSaysNotChecked) {
   DueCordoli cordoli(2, NORMATIVA_NTC2018);
   InitCordoli(12);
   for (int k = 1; k < 12; ++k) Cordoli[std::size_t(k)].Quota = k;
@@ -150,11 +150,60 @@ TEST(VerificheCordoli, NumbersKeepTheBeamIndexPastBeamsOutOfUseAndAMissingRecord
   // Beam 12 is in use but its record is not stored.
   RisCordoli.assign(11, RecordCalcestruzzo());
   const std::string testo = Testo();
-  EXPECT_EQ(Conta(testo, "Cordolo N°"), 3);
+  EXPECT_EQ(Conta(testo, "Cordolo N°"), 4);
   EXPECT_TRUE(Contiene(testo, "\nCordolo N°  1 (X=0.00 m)"));
   EXPECT_TRUE(Contiene(testo, "\nCordolo N°  3 (X=2.00 m)"));
   EXPECT_TRUE(Contiene(testo, "\nCordolo N° 11 (X=10.00 m)"));
-  EXPECT_TRUE(NonContiene(testo, "N° 12"));
+  // Its block says it was not checked: no zeros that would read as a check.
+  EXPECT_TRUE(Contiene(testo, "\nCordolo N° 12 (X=11.00 m) (Cordolo in c.a.) \nB=50.00 [cm]\tH=50.00 [cm]\n"
+                              "Non verificato: i risultati non contengono la verifica di questo cordolo"));
+  RisCordoli.clear();
+  EXPECT_EQ(Conta(Testo(), "Non verificato"), 4) << "no record at all: never a bare heading";
+}
+
+// Every value a beam's check judges is marked where it fails, by the
+// check's own verdicts: the factors of each plane, a steel beam's stresses,
+// a concrete beam's allowable stresses; a factor of 0.997 shows as such.
+TEST(VerificheCordoli, FailingValuesAreMarkedByTheChecksVerdicts) {
+  const struct {
+    const char* nome;
+    std::int32_t metodo;
+    std::int32_t materiale;
+    std::function<void(ARMATURA_CORDOLO&)> modifica;
+    bool fallisce;
+    const char* testo;
+  } casi[] = {
+      {"factors above the required one", 2, CORDOLO_CA,
+       [](ARMATURA_CORDOLO& a) { a.FSh = a.FSTh = 1.2; }, false, "FS=1.200"},
+      {"a factor of 0.997", 2, CORDOLO_CA, [](ARMATURA_CORDOLO& a) { a.FSh = 0.997; a.FSTh = 1.2; }, true,
+       "FS=0.997"},
+      {"a factor equal to the required one", 2, CORDOLO_CA, [](ARMATURA_CORDOLO& a) { a.FSh = 1.0; a.FSTh = 1.2; },
+       false, "FS=1.000"},
+      {"a steel beam within its grade", 2, CORDOLO_ACCIAIO, [](ARMATURA_CORDOLO& a) { a.s1 = a.s2 = 100; a.s3 = 10; },
+       false, "σid = 100.00"},
+      {"a steel beam at σid 8334", 2, CORDOLO_ACCIAIO, [](ARMATURA_CORDOLO& a) { a.s1 = 8334; a.s2 = 100; a.s3 = 10; },
+       true, "σid = 8334.00"},
+      {"concrete within its allowable stresses", 1, CORDOLO_CA,
+       [](ARMATURA_CORDOLO& a) { a.s1 = 10; a.s2 = 100; a.s4 = 100; }, false, "σc = 10.00"},
+      {"stirrups past their allowable stress", 1, CORDOLO_CA,
+       [](ARMATURA_CORDOLO& a) { a.s1 = 10; a.s2 = 100; a.s4 = 1e5; }, true, "σstaffe = 100000.00"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ParatiaProva progetto;
+    MetodoVerifica.metodo = c.metodo;
+    MetodoVerifica.coeffSezione = 1.0;
+    Lavoro.normativa = NORMATIVA_NTC2018;
+    ARMATURA_CORDOLO a = RecordCalcestruzzo();
+    a.FSv = a.FSTv = 3;
+    c.modifica(a);
+    Cordoli[0].Materiale = c.materiale;
+    Cordoli[1].Presente = 0;
+    RisCordoli.assign(2, a);
+    const std::string rtf = Rtf();
+    EXPECT_EQ(HaCelleNonSoddisfatte(rtf), c.fallisce);
+    EXPECT_TRUE(Contiene(Piano(rtf), c.testo));
+  }
 }
 
 TEST(VerificheCordoli, AStemWallWithoutAnchorRowsHasNoChapter) {

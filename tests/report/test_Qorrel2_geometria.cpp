@@ -120,7 +120,9 @@ TEST(Geometria, TheStemWallSitsInThePilesTabGroupAfterTheirHeadOrdinate) {
   ProgettoRelazione progetto({.parete = Parete("PaliConMuro")});
   const std::string rtf = Rtf([](RelazioneQOR& r) { r.StampaGeometria(1); }, false);
   const std::string it = Piano(rtf);
-  EXPECT_TRUE(Contiene(it, "Ordinata testa pali\t2.50\t[m]"));
+  // The piles start under the plinth, 2.50 + 0.80 m down, as the bill and
+  // the filing measure them.
+  EXPECT_TRUE(Contiene(it, "Ordinata testa pali\t3.30\t[m]"));
   EXPECT_TRUE(Contiene(it, "\n\nGeometria muro\nAltezza paramento\t2.50\t[m]\nSpessore testa paramento\t0.40\t[m]\n"
                            "Inclinazione esterna\t5.000\t[°]\nInclinazione interna\t0.000\t[°]\nSpessore base "
                            "paramento\t0.62\t[m]"));
@@ -268,6 +270,29 @@ TEST(MaterialiRelazione, SteelWallsListTheSteelAndASteelCappingBeamAddsASecondTa
   EXPECT_EQ(TabelleMateriali(true)[1][0], "Curb");
   EXPECT_TRUE(Contiene(Testo([](RelazioneQOR& r) { r.StampaMateriali(); }, true),
                        "Adopted symbols\nγacciaio\tSpecific weight in "));
+}
+
+// A steel or generic wall under a concrete head beam: the beam's concrete
+// class and bar grade are stated, as the report checks and prices it.
+TEST(MaterialiRelazione, ASteelOrGenericWallUnderAConcreteHeadBeamStatesTheBeamsConcrete) {
+  for (const char* parete : {"AcciaioMetro", "Generica"}) {
+    SCOPED_TRACE(parete);
+    ProgettoRelazione progetto({.parete = Parete(parete)});
+    Tipologia.cordolo = 1;
+    Cordoli[0].Materiale = CORDOLO_CA;
+    ASSERT_TRUE(Materiali.ScegliClasseCls(CLS_MURO, 7));  // C32/40
+    Materiali.acciaioMuro = 12;                           // B450A
+    for (bool inglese : {false, true}) {
+      const auto righe = TabelleMateriali(inglese);
+      ASSERT_EQ(righe.size(), 2u);
+      EXPECT_EQ(righe[0][0], inglese ? "Sheet-pile wall" : "Paratia");
+      EXPECT_EQ(righe[1][0], inglese ? "Curb" : "Cordolo");
+      EXPECT_EQ(righe[1][2], "C32/40");
+      EXPECT_EQ(righe[1][5], "B450A");
+    }
+    Cordoli[0].Materiale = CORDOLO_ACCIAIO;
+    EXPECT_EQ(TabelleMateriali(false).size(), 2u) << "a steel beam is a steel row";
+  }
 }
 
 }  // namespace test_geometria

@@ -67,15 +67,40 @@ TEST_F(Trova, ATieGoesToTheEarlierStepThenTheUpperSection) {
   EXPECT_EQ(f->m, 20.0);
 }
 
-TEST_F(Trova, TheToeIsNeverAPerStepCriticalSection) {
+// The checks judge the toe as every other section; a restrained toe that
+// fails is the critical section of its step and of the project.
+TEST_F(Trova, TheToeIsJudgedLikeEveryOtherSection) {
   Passi({1});
   V(0, kNodi - 1).FsFlessione = 0.1;
-  V(0, kNodi - 1).FsTaglio = 0.1;
-  EXPECT_EQ(r.TrovaFlessioneCritica(0, 0)->fs, 50.0);
-  EXPECT_EQ(r.TrovaTaglioCritico(0)->fs, 50.0);
-  // The envelope's at-depth finder visits every section of the selected steps.
+  V(0, kNodi - 1).FsTaglio = 0.2;
+  EXPECT_EQ(r.TrovaFlessioneCritica(0, 0)->fs, 0.1);
+  EXPECT_EQ(r.TrovaTaglioCritico(0, 0)->fs, 0.2);
+  EXPECT_EQ(r.TrovaFlessioneCritica(0, -1)->y, kNodi - 1.0);
+  const VERIFICHE_CRITICHE c = r.TrovaVerificheCritiche();
+  ASSERT_TRUE(c.flessione && c.taglio);
+  EXPECT_EQ(c.flessione->fs, 0.1);
+  EXPECT_EQ(c.taglio->fs, 0.2);
   Seleziona({1});
   EXPECT_EQ(r.TrovaFlessioneAQuota(kNodi - 1)->fs, 0.1);
+}
+
+// Both bending finders name one section and give its own bar areas: a
+// face without bars reads 0, never the bars of a section passed over.
+TEST_F(Trova, TheCriticalRecordHoldsItsOwnSectionsFaceAreas) {
+  Passi({1, 1});
+  V(0, 2).FsFlessione = 3;
+  V(0, 2).AreaFaccia1 = 10;
+  V(0, 2).AreaFaccia2 = 20;
+  V(1, 2).FsFlessione = 2;
+  V(1, 2).AreaFaccia1 = 0;
+  V(1, 2).AreaFaccia2 = 5;
+  Seleziona({1, 1});
+  for (const std::optional<FLESSIONE_CRITICA>& f : {r.TrovaFlessioneCritica(0, -1), r.TrovaFlessioneAQuota(2.0)}) {
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->passo, 1);
+    EXPECT_EQ(f->areaFaccia1, 0.0);
+    EXPECT_EQ(f->areaFaccia2, 5.0);
+  }
 }
 
 TEST_F(Trova, OnlySTRChecksLeaveA2M2StepsOut) {
@@ -83,7 +108,7 @@ TEST_F(Trova, OnlySTRChecksLeaveA2M2StepsOut) {
   V(1, 1).FsFlessione = 0.5;
   OpzioniArmature.soloSTR = 1;
   EXPECT_EQ(r.TrovaFlessioneCritica(0, -1), std::nullopt);
-  EXPECT_EQ(r.TrovaTaglioCritico(-1), std::nullopt);
+  EXPECT_EQ(r.TrovaTaglioCritico(0, -1), std::nullopt);
   OpzioniArmature.soloSTR = 0;
   ASSERT_TRUE(r.TrovaFlessioneCritica(0, -1));
   EXPECT_EQ(r.TrovaFlessioneCritica(0, -1)->fs, 0.5);
@@ -121,8 +146,8 @@ TEST_P(NonVerificati, AStepTheChecksSkipIsNoFindersCandidate) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->passo, 0);
   EXPECT_EQ(f->fs, 50.0);
-  EXPECT_EQ(r.TrovaTaglioCritico(1), std::nullopt);
-  const std::optional<TAGLIO_CRITICO> t = r.TrovaTaglioCritico(-1);
+  EXPECT_EQ(r.TrovaTaglioCritico(0, 1), std::nullopt);
+  const std::optional<TAGLIO_CRITICO> t = r.TrovaTaglioCritico(0, -1);
   ASSERT_TRUE(t);
   EXPECT_EQ(t->passo, 0);
   EXPECT_EQ(t->fs, 50.0);
@@ -165,15 +190,14 @@ TEST_F(Trova, TheSummaryCountsOnlyStepsWhereASectionWasFound) {
 struct CasoSelezione {
   const char* nome;
   std::vector<int> lista;
-  int flessione;  // the step the empty-list finder reports
-  int muro;       // the step the strict finder of the stem's shear reports
+  int passo;  // the step the per-step finders report
 };
 
 class Selezioni : public Trova, public ::testing::WithParamInterface<CasoSelezione> {};
 
 // Steps 0, 1, 2 with the critical section in step 2: an empty or short list
-// selects every step for the four finders the summary calls, and only the
-// steps it names for the others.
+// selects every step for the per-step finders of the wall and of the stem
+// alike, so that the stem's tables take the steps the wall's take.
 TEST_P(Selezioni, EmptyAndShortListsSelectByTheFindersRule) {
   const CasoSelezione& c = GetParam();
   Passi({1, 1, 1});
@@ -184,16 +208,15 @@ TEST_P(Selezioni, EmptyAndShortListsSelectByTheFindersRule) {
   Relazione.Combinazioni.Clear();
   for (int x : c.lista) Relazione.Combinazioni.Add(x);
   const std::optional<FLESSIONE_CRITICA> f = r.TrovaFlessioneCritica(0, -1);
-  EXPECT_EQ(f ? f->passo : -1, c.flessione) << c.nome;
-  const std::optional<TAGLIO_CRITICO_MURO> m = r.TrovaTaglioCriticoMuro(-1);
-  EXPECT_EQ(m ? m->passo : -1, c.muro) << c.nome;
+  EXPECT_EQ(f ? f->passo : -1, c.passo) << c.nome;
+  const std::optional<TAGLIO_CRITICO> m = r.TrovaTaglioCritico(1, -1);
+  EXPECT_EQ(m ? m->passo : -1, c.passo) << c.nome;
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, Selezioni,
-                         ::testing::Values(CasoSelezione{"Vuota", {}, 2, -1},
-                                           CasoSelezione{"Corta", {1, 0}, 2, 0},
-                                           CasoSelezione{"Piena", {1, 1, 0}, 1, 1},
-                                           CasoSelezione{"Nessuno", {0, 0, 0}, -1, -1}),
+                         ::testing::Values(CasoSelezione{"Vuota", {}, 2}, CasoSelezione{"Corta", {1, 0}, 2},
+                                           CasoSelezione{"Piena", {1, 1, 0}, 1},
+                                           CasoSelezione{"Nessuno", {0, 0, 0}, -1}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Trova, ADepthMatchingNoSectionToTheCentimetreFindsNothing) {
@@ -278,11 +301,11 @@ TEST_F(Trova, TheStemShearTakesTheResistanceByEdition) {
   v.VRsd = 300;
   Seleziona({1});
   Lavoro.normativa = NORMATIVA_DM88_SL;
-  EXPECT_EQ(r.TrovaTaglioCriticoMuro(-1)->vrd, 150.0);
+  EXPECT_EQ(r.TrovaTaglioCritico(1, -1)->vrd, 150.0);
   Lavoro.normativa = NORMATIVA_NTC2018;
-  EXPECT_EQ(r.TrovaTaglioCriticoMuro(-1)->vrd, 300.0);
+  EXPECT_EQ(r.TrovaTaglioCritico(1, -1)->vrd, 300.0);
   v.riservato15 = 80;
-  const std::optional<TAGLIO_CRITICO_MURO> m = r.TrovaTaglioCriticoMuro(-1);
+  const std::optional<TAGLIO_CRITICO> m = r.TrovaTaglioCritico(1, -1);
   EXPECT_EQ(m->vrd, 80.0);
   EXPECT_EQ(m->ved, 10.0);  // T per metre
   EXPECT_EQ(m->y, 2.0);

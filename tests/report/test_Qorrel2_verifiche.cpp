@@ -136,16 +136,17 @@ TEST(ListaQuote, KeepsDistinctLevelsAscendingWithAnInclusiveMillimetre) {
   EXPECT_EQ(l.Quote(), (std::vector<double>{1.0, 1.0015, 2.0, 3.5}));
 }
 
-TEST_F(Verifiche, EnvelopeLevelsGatherEveryStepsOrdinatesWithoutTheToe) {
+TEST_F(Verifiche, EnvelopeLevelsGatherEveryStepsOrdinatesToTheToe) {
   // The second step's sections lie 0.5 m lower and are many more than twice
-  // the last step's: the list grows to hold them all.
+  // the last step's: the list grows to hold them all. The toe is checked as
+  // every other section, and its level is listed.
   Passi({1});
   Passi({1}, 40, 0.5);
   Passi({1}, 3);
   const ListaQuote l = QuoteInviluppo(0);
   std::vector<double> attese;
-  for (int i = 0; i < kNodi - 1; ++i) attese.push_back(i);
-  for (int i = 0; i < 40 - 1; ++i) attese.push_back(0.5 + i);
+  for (int i = 0; i < kNodi; ++i) attese.push_back(i);
+  for (int i = 0; i < 40; ++i) attese.push_back(0.5 + i);
   std::sort(attese.begin(), attese.end());
   attese.erase(std::unique(attese.begin(), attese.end()), attese.end());
   EXPECT_EQ(l.Quote(), attese);
@@ -1077,7 +1078,7 @@ TEST_F(Verifiche, InteractionDiagramsOfStemSectionsAndNoneForSteelWalls) {
 
 // ---- Capping beams
 
-TEST_F(Verifiche, CappingBeamsNumberedByIndexWithTheirFormAndNothingMarked) {
+TEST_F(Verifiche, CappingBeamsNumberedByIndexWithTheirFormAndTheirFailuresMarked) {
   Passi({1});
   InitCordoli(3);
   Cordoli[1].Presente = 0;
@@ -1103,8 +1104,8 @@ TEST_F(Verifiche, CappingBeamsNumberedByIndexWithTheirFormAndNothingMarked) {
     EXPECT_TRUE(Contiene(testo, "(Cordolo in acciaio)"));
     EXPECT_TRUE(Contiene(testo, std::string("TRh=") + c.resistenza + " [kg]"));
     EXPECT_EQ(Conta(testo, "cotgθh=2.50"), c.cotg ? 1 : 0);
-    EXPECT_TRUE(Contiene(testo, "FS=0.50"));
-    EXPECT_FALSE(HaCelleNonSoddisfatte(rtf));
+    EXPECT_TRUE(Contiene(testo, "FS=0.500"));
+    EXPECT_TRUE(HaCelleNonSoddisfatte(rtf));
   }
   // A stem wall without anchor rows has no chapter.
   Tipologia.muro = 1;

@@ -14,6 +14,7 @@
 #include "app/Comandi.h"
 #include "controls/Zuedit.h"
 #include "foundation/Zu_lingua.h"
+#include "model/Cordoli.h"
 #include "model/Dati2.h"
 #include "model/U_statusfile.h"
 #include "report/Csvsismica.h"
@@ -66,13 +67,14 @@ class Esportazione : public ::testing::Test {
 
 TEST_F(Esportazione, WritesTheDocumentAndTablesSaysWhereOpensItAndPutsTheNameBack) {
   std::filesystem::create_directory(CartellaRelazione());
+  Cordoli[1].Presente = 0;  // the project's steel beam: piles under a concrete head beam alone
   Esegui();
   EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"Relazione e file *.csv generati nella cartella " + Documento()});
   EXPECT_EQ(cartella.ui.Opened(), std::vector<std::string>{Documento()});
   EXPECT_EQ(Relazione.NomeFile, "relparatia");
   for (const char* t : {kCsvProfiloGeo, kCsvTerreni, kCsvCalcestruzzo, kCsvBarre})
     EXPECT_TRUE(std::filesystem::exists(CartellaRelazione() / t)) << t;
-  EXPECT_FALSE(std::filesystem::exists(CartellaRelazione() / kCsvAcciaio));  // a pile wall has no structural steel
+  EXPECT_FALSE(std::filesystem::exists(CartellaRelazione() / kCsvAcciaio));  // no structural steel
   Lingua = 1;
   Esegui();
   EXPECT_EQ(cartella.Testi().back(), "Report and *.csv files written to the folder " + Documento());

@@ -1246,12 +1246,12 @@ bool PassoUltimo(int k) {
 }
 
 // The sections of step k on part `muro` with the smallest factor `f` (every
-// one that ties). The stem's top, where nothing acts, and the wall's toe
-// are no sections of the tables.
+// one that ties). The stem's top, where nothing acts, is no section of the
+// tables; the wall's top and toe are, as the checks judge them.
 std::vector<Critica> Critiche(int k, int muro, Fattore f) {
   std::vector<Critica> c;
   const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
-  for (int i = 1; i + 1 < p.NumeroNodi; ++i) {
+  for (int i = muro ? 1 : 0; i < p.NumeroNodi; ++i) {
     const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, i);
     const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, k, i);
     if (!s || !v || DelMuro(s->Y) != (muro != 0)) continue;
@@ -1350,25 +1350,39 @@ TEST_F(NienteCalcolato, ReportBendingAndShearRowsAreRecomputed) {
   OgniCaso([&](const Stato&, Problemi& p) { FattoriRelazione(tmp, p); });
 }
 
-// The results summary's bending row: the wall's smallest factor over the
-// selected steps, at its level.
-TEST_F(NienteCalcolato, SummaryWindowBendingRowIsRecomputed) {
+// The results summary's ultimate row: the smallest factor of bending and
+// shear (a generic section has no shear check) over the selected steps, of
+// the wall's sections and the stem's, at its level; a shear factor says so,
+// and bending wins a tie.
+TEST_F(NienteCalcolato, SummaryWindowSmallestFactorRowIsRecomputed) {
   OgniCaso([&](const Stato&, Problemi& p) {
     if (!Lavoro.risultatiArmature) return;
     TfrmSintesiRisultati w(&main);
     const std::string y = w.Etichetta(38)->text().toStdString();
     const std::string fs = w.Etichetta(44)->text().toStdString();
-    const std::vector<Critica> c = CritichePassi(0, Fattore::Flessione);
+    std::vector<std::pair<Critica, bool>> c;  // with whether shear gave it
+    for (int parte : {0, 1}) {
+      if (parte && !Tipologia.muro) continue;
+      for (Fattore f : {Fattore::Flessione, Fattore::Taglio}) {
+        if (f == Fattore::Taglio && Tipologia.tipo == PARATIA_GENERICA) continue;
+        for (const Critica& x : CritichePassi(parte, f)) c.push_back({x, f == Fattore::Taglio});
+      }
+    }
     if (c.empty()) {
       if (!Trattino(y) || !Trattino(fs)) p.push_back("TfrmSintesiRisultati from no section that qualifies: " + y + " FS " + fs);
       return;
     }
-    const bool trovata = std::any_of(c.begin(), c.end(), [&](const Critica& x) {
-      return y.starts_with(::Testo(&x.y, LUNG1, 2) + " ") && fs == ::Testo(&x.fs, UDIM, 2);
+    double minimo = c.front().first.fs;
+    for (const auto& [x, taglio] : c) minimo = std::min(minimo, x.fs);
+    std::erase_if(c, [&](const auto& x) { return !Vicini(x.first.fs, minimo); });
+    const bool flessione = std::any_of(c.begin(), c.end(), [](const auto& x) { return !x.second; });
+    const bool trovata = std::any_of(c.begin(), c.end(), [&](const auto& x) {
+      const std::string atteso = ::Testo(&x.first.fs, UDIM, 2) + (x.second ? " (taglio)" : "");
+      return x.second != flessione && y.starts_with(::Testo(&x.first.y, LUNG1, 2) + " ") && fs == atteso;
     });
     if (!trovata)
-      p.push_back("TfrmSintesiRisultati: " + y + " FS " + fs + " recomputed " + ::Testo(&c.front().y, LUNG1, 2) + " FS " +
-                  ::Testo(&c.front().fs, UDIM, 2));
+      p.push_back("TfrmSintesiRisultati: " + y + " FS " + fs + " recomputed " + ::Testo(&c.front().first.y, LUNG1, 2) +
+                  " FS " + ::Testo(&c.front().first.fs, UDIM, 2) + (c.front().second ? " shear" : " bending"));
   });
 }
 
@@ -1383,7 +1397,7 @@ std::optional<double> CollassoParatia() {
     if (!IsPassoProgetto(k) || !IsCombinazioneDaVerificare(k)) continue;
     const bool tensioni = GetMaterialiCombinazione(k, nullptr, 0) == VERIFICA_TENSIONI;
     const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
-    for (int i = 0; i + 1 < p.NumeroNodi; ++i) {
+    for (int i = 0; i < p.NumeroNodi; ++i) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, k, i);
       const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, k, i);
       if (!s || !v || DelMuro(s->Y) || *v == VERIFICA_SEZIONE()) continue;

@@ -96,11 +96,15 @@ TEST_F(Tiranti, StepsBeforeTheRowIsPlacedReadDashes) {
   f->ZUGrid1RowChanged(1);  // placed in phase 2
   ZUGrid* g = f->ZUGrid2;
   EXPECT_EQ(f->GroupBox1->title().toStdString(), " Dettagli tirante 2 (y = 4.00 m) ");
+  // Pull, displacement, lengths and force per metre: the analysis's zeros
+  // at a step without the row are no values.
   for (int r : {1, 2}) {
-    EXPECT_EQ(Testo(g, 3, r), "---") << r;
-    EXPECT_EQ(Testo(g, 7, r), "---") << r;
+    for (int c : {3, 4, 5, 6, 7}) EXPECT_EQ(Testo(g, c, r), "---") << r << " column " << c;
     EXPECT_NE(Testo(g, 2, r), "---") << "the excavation is shown at every step";
+    f->ZUGrid2RowChanged(r - 1);
+    EXPECT_EQ(f->Label1->text().toStdString(), "u = --- * v = ---") << r;
   }
+  for (int c : {3, 4, 5, 6}) EXPECT_NE(Testo(g, c, 3), "---") << "column " << c;
   EXPECT_EQ(Testo(g, 3, 3), "36000");
   EXPECT_NE(Testo(g, 7, 3).find(" * "), std::string::npos);
   EXPECT_EQ(Testo(g, 1, 3).rfind("3 * ", 0), 0u);

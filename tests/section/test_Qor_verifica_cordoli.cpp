@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -137,6 +138,25 @@ TEST_F(Cordolo, UltimateBendingAtZeroAxialForceByHand) {
   a.Mv = 40000.0;
   EXPECT_EQ(CheckCordolo(0, 1), 0);
   EXPECT_EQ(Codici(), std::vector<std::int32_t>{1107});
+}
+
+// A factor equal to the required one passes, as on the wall; the report
+// marks by the same verdicts.
+TEST_F(Cordolo, AFactorEqualToTheRequiredOnePasses) {
+  const METODO_VERIFICA metodo = MetodoVerifica;
+  ARMATURA_CORDOLO& a = Beton(0, 40.0, 60.0);
+  a.Mv = 20000.0;
+  a.Mh = -10000.0;
+  a.Th = 8000.0;
+  ASSERT_EQ(CheckCordolo(0, 1), 1);
+  const double fs = std::min({a.FSh, a.FSv, a.FSTh, a.FSTv});
+  MetodoVerifica.coeffSezione = fs;
+  EXPECT_EQ(CheckCordolo(0, 1), 1);
+  EXPECT_FALSE(EsitoCordolo(Cordoli[0], a).Fallito());
+  MetodoVerifica.coeffSezione = std::nextafter(fs, 1e9);
+  EXPECT_EQ(CheckCordolo(0, 1), 0);
+  EXPECT_TRUE(EsitoCordolo(Cordoli[0], a).Fallito());
+  MetodoVerifica = metodo;
 }
 
 // The horizontal plane of a beam 50 wide and 30 high is a 30 x 50 section

@@ -375,7 +375,11 @@ TEST_P(PercorsoLingua, TheSeismicExportWritesItsDocumentAndTablesAndOpensIt) {
     EXPECT_EQ(csv.rfind(intestazione, 0), 0u) << tabella;
     EXPECT_GE(std::count(csv.begin(), csv.end(), '\n'), 3) << tabella;
   }
-  EXPECT_FALSE(std::filesystem::exists(cartella / kCsvAcciaio)) << "a pile wall has no structural steel";
+  // The project's steel beam at 4 m is structural steel, its piles are not:
+  // one row, the beams' steel.
+  const std::string acciaio = ReadText(cartella / kCsvAcciaio);
+  EXPECT_EQ(std::count(acciaio.begin(), acciaio.end(), '\n'), 3) << acciaio;
+  EXPECT_NE(acciaio.find("\r\n1;"), std::string::npos) << acciaio;
   EXPECT_EQ(Relazione.NomeFile, nomeRelazione);
   EXPECT_EQ(LavoroModificato, 0);
 }
