@@ -6,6 +6,7 @@
 
 #include "controls/Zu_commit.h"
 #include "model/Datimuro.h"
+#include "model/SezioneCostruibile.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void TFerroTenuto::Riordinati(const std::vector<std::size_t>& da) {
 
 bool TogliFerroMuro(int j) {
   if (!Ferro(j) || !ApplicaSospesi() || !Ferro(j)) return false;
-  EliminaFerroMuro(j);
+  RimuoviFerroMuro(j);
   TFerroTenuto::Tolto(j);
   return true;
 }

@@ -291,7 +291,7 @@ std::vector<Osservata> FinestreOsservate() {
       Osserva<TfrmRisultatiVerifica>("risultati verifica", frmRisultatiVerifica, passo),
       Osserva<TfrmSintesiRisultati>("sintesi", frmSintesiRisultati, &TfrmSintesiRisultati::Aggiorna),
       Osserva<TfrmRisFessurazione>("fessurazione", frmRisFessurazione,
-                                    [](TfrmRisFessurazione& f) { f.SetPasso(); }, true),
+                                    &TfrmRisFessurazione::Aggiorna, true),
       Osserva<TfrmRisVerSez>("verifiche sezioni", frmRisVerSez, sezioni, true),
       Osserva<TfrmRisVerSezMuro>("verifiche sezioni muro", frmRisVerSezMuro, sezioni, true),
       // It shows what the pointer last met: the next move fills it again.

@@ -29,11 +29,13 @@
 #include "model/NuovoLavoro.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OsservatoriRisultati.h"
+#include "model/RisultatiNonLetti.h"
 #include "model/Sisma.h"
 #include "model/Tipologia.h"
 #include "model/U_statusfile.h"
 #include "platform/qt/QtDataChange.h"
 #include "platform/qt/QtServices.h"
+#include "section/Qor_verifica_armature.h"
 
 TfrmMain* frmMain = nullptr;
 
@@ -271,12 +273,15 @@ void TfrmMain::OnDataChange(int kinds, std::intptr_t) {
     OpzioniSisma[1].RisultatiGerarchia = 0;
   }
   if (kinds & MSG_AZZERAARM) {
-    // The stability check used the wall's shear resistance, which came from
-    // the reinforcement.
-    if (OpzioniAnalisi.taglioStabilita != TAGLIO_TAUC1) ClearStabilita();
-    ClearArmature();
+    // An option of the checks changed: the program's own checks run again
+    // with it over what is stored. What only the engine made stays: the
+    // stem's checks (marked where the change reaches what they read, judged
+    // again by a new required factor), the beams' actions, the bars. What
+    // the change could not keep, the command that sent it asked about.
+    // Checks kept unread cannot be run again: they go, and a save asks.
+    ScartaVerificheNonLette();
     AzzeraGrafica(1);
-    Annuncia(EventoRisultati::VerificheAzzerate);
+    RunVerifiche();
   }
   if (kinds & MSG_GRAPH) {
     RidisegnaGrafica();

@@ -27,6 +27,7 @@
 #include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniSLE.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Superficie.h"
 #include "model/Tipologia.h"
 #include "platform/DataChange.h"
@@ -363,12 +364,14 @@ void MouseDownArmaturaMuro(TStrumentoArmature& t, const PressioneGrafica& pressi
 // The moved stem bar at its offset at the press plus the pointer's way
 // since: across while its vertices may be edited, else up or down.
 void PosaFerro(TStrumentoArmature& t, TPoint p) {
-  FERRO_MURO& f = FerriMuro[std::size_t(t.ferroSelezionato)];
-  f.origine = t.origineFerro;
-  if (f.IsModificabile())
-    f.origine.x += p.x - t.pressione.x;
-  else
-    f.origine.y += p.y - t.pressione.y;
+  DisponiFerriMuro([&](std::vector<FERRO_MURO>& ferri) {
+    FERRO_MURO& f = ferri[std::size_t(t.ferroSelezionato)];
+    f.origine = t.origineFerro;
+    if (f.IsModificabile())
+      f.origine.x += p.x - t.pressione.x;
+    else
+      f.origine.y += p.y - t.pressione.y;
+  });
 }
 
 void MouseMoveArmaturaMuro(TStrumentoArmature& t, TPoint p) {
@@ -522,7 +525,8 @@ void AnnullaArmatura(TStrumentoArmature& t) {
       s->posY = t.posizioneSezione.y;
     }
     if (t.trascinaFerro && FerroValido(t.ferroSelezionato))
-      FerriMuro[std::size_t(t.ferroSelezionato)].origine = t.origineFerro;
+      DisponiFerriMuro(
+          [&](std::vector<FERRO_MURO>& ferri) { ferri[std::size_t(t.ferroSelezionato)].origine = t.origineFerro; });
     g.Ridisegna();
   }
   t.trascinaImpegno = t.trascinaSollecitazioni = t.trascinaFerro = 0;

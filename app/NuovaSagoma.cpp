@@ -17,7 +17,7 @@
 #include "model/Armatura.h"
 #include "model/Conversioni.h"
 #include "model/Datimuro.h"
-#include "model/ScritturaFerriMuro.h"
+#include "model/SezioneCostruibile.h"
 #include "platform/DataChange.h"
 
 namespace {

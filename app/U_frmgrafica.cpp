@@ -392,6 +392,8 @@ void InstallaGrafica() {
     if (!frmGrafica) return;
     switch (a.evento) {
       case EventoRisultati::VerificheEseguite:
+        // An option of the checks may have taken the stability with it.
+        if (!Lavoro.risultatiStabilita) ChiudiCompagna(Compagna::Filtro);
         frmGrafica->Ridisegna();
         frmGrafica->AggiornaStatoComandi();
         return;

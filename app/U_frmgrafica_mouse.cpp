@@ -31,6 +31,7 @@
 #include "model/Estremi.h"
 #include "model/LogFont.h"
 #include "model/Materiali.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Stabilita.h"
 #include "model/Superficie.h"
 #include "model/Tipologia.h"

@@ -25,7 +25,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
-#include "model/ScritturaFerriMuro.h"
+#include "model/SezioneCostruibile.h"
 #include "platform/DataChange.h"
 #include "platform/qt/QtDataChange.h"
 

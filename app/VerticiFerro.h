@@ -15,7 +15,7 @@
 // the editor loads another bar or closes (its close box, the bar-edit
 // button, a change that clears the checks) and before every command (so a
 // command that leaves the project asks to save it), never dropped. It is
-// written through the stem's rule (ScritturaFerriMuro): a copy the stem
+// written through the stem's rule (ScriviFerroMuro, SezioneCostruibile.h): a copy the stem
 // cannot hold is refused with the rule's message and the editor stays on
 // its bar, the command that asked stopped.
 //

@@ -265,7 +265,8 @@ double RapportoAperturaInviluppo(double z, SceltaPassi scelta = nullptr);
 // at the node's level, the step that governs that check
 // (VerificaUltimaAQuota), and in the service envelope each stress choice
 // the step that governs that stress (VerificaEsercizioAQuota); the total
-// the stored row, the overall verdict.
+// the stored row, the overall verdict. NaN where no step computed the check
+// (a stem section whose bars changed, an envelope no step fills): no bar.
 double ValoreImpegnoNodo(int node, int riga, int tipo, double apertura);
 // The same for record `v` at model node `node` of envelope `inviluppo` (1
 // limit-state, 2 service; 0 a step's record), the governing steps among

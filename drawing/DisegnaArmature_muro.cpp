@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/VerificheAQuota.h"
 
@@ -313,16 +315,20 @@ cPoint2D DisegnaArmature::GetFerriMuroExtent() const {
   return e;
 }
 
-int LayoutDistintaFerri(std::vector<std::size_t>* ordine) {
+namespace {
+
+// The schedule of the bars `ferri`: by shape, each beside the last;
+// `ordine`, when given, takes where each bar came from.
+void DisponiDistinta(std::vector<FERRO_MURO>& ferri, std::vector<std::size_t>* ordine) {
   const std::size_t n = FerriInUso();
-  std::vector<std::size_t> da(FerriMuro.size());
+  std::vector<std::size_t> da(ferri.size());
   for (std::size_t i = 0; i < da.size(); ++i) da[i] = i;
   std::size_t i0 = 0;
-  while (i0 < n && FerriMuro[i0].bloccato != 0) ++i0;
+  while (i0 < n && ferri[i0].bloccato != 0) ++i0;
   for (std::size_t passata = i0; passata < n; ++passata)
     for (std::size_t j = i0; j + 1 < n; ++j)
-      if (FerriMuro[j].sagoma > FerriMuro[j + 1].sagoma) {
-        std::swap(FerriMuro[j], FerriMuro[j + 1]);
+      if (ferri[j].sagoma > ferri[j + 1].sagoma) {
+        std::swap(ferri[j], ferri[j + 1]);
         std::swap(da[j], da[j + 1]);
       }
   if (ordine) *ordine = std::move(da);
@@ -330,7 +336,7 @@ int LayoutDistintaFerri(std::vector<std::size_t>* ordine) {
   double X = Muro.GetPoligono(MURO_CON_FONDAZIONE).MaxCorner().x * S();
   bool primo = true;
   for (std::size_t i = 0; i < n; ++i) {
-    FERRO_MURO& f = FerriMuro[i];
+    FERRO_MURO& f = ferri[i];
     if (f.bloccato != 0 || f.sagoma == kSagomaRipartitori || Vertici(f) == 0) continue;
     if (f.sagoma == kSagomaGanci) {
       f.origine = cPoint2D(0, 25);
@@ -348,7 +354,7 @@ int LayoutDistintaFerri(std::vector<std::size_t>* ordine) {
   primo = true;
   double Y = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    FERRO_MURO& f = FerriMuro[i];
+    FERRO_MURO& f = ferri[i];
     if (f.bloccato != 1 || f.sagoma == kSagomaRipartitori || Vertici(f) == 0) continue;
     const cPoligono b(f.vertici.data(), Vertici(f));
     const cPoint2D lato = b.Extent();
@@ -359,6 +365,12 @@ int LayoutDistintaFerri(std::vector<std::size_t>* ordine) {
     Y = b.MinCorner().y + f.origine.y;
     primo = false;
   }
+}
+
+}  // namespace
+
+int LayoutDistintaFerri(std::vector<std::size_t>* ordine) {
+  DisponiFerriMuro([ordine](std::vector<FERRO_MURO>& ferri) { DisponiDistinta(ferri, ordine); });
   return 1;
 }
 
@@ -397,9 +409,7 @@ double ValoreImpegnoRecord(const VERIFICA_SEZIONE& v, int node, int inviluppo, i
   if (!(ultima || esercizio) || !quota) return ValoreImpegno(v, diagramma, tipo, apertura);
   const double y = *quota / 100;
   const std::optional<VERIFICA_SEZIONE> g = ultima ? VerificaUltimaAQuota(y, scelta) : VerificaEsercizioAQuota(y, scelta);
-  const double valore = g ? ValoreImpegno(*g, diagramma, tipo, apertura) : 0.0;
-  // A check no step computed at this level draws no bar.
-  return std::isnan(valore) ? 0.0 : valore;
+  return g ? ValoreImpegno(*g, diagramma, tipo, apertura) : std::numeric_limits<double>::quiet_NaN();
 }
 
 void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
@@ -439,6 +449,8 @@ void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
     const double v = diagramma == IMPEGNO_FESSURAZIONE ? apertura
                      : record ? ValoreImpegnoRecord(*record, int(j), env, tipo, apertura, scelta)
                               : 0.0;
+    // A check not computed here draws no bar.
+    if (std::isnan(v)) continue;
     const bool oltre = v > 1;
     SetBrush(dxf, oltre ? clRed : TColor(VistaArmature.ColoreImpegno), bsSolid, 0);
     const double lungo = oltre ? W : v * W;

@@ -197,6 +197,8 @@ void DisegnaArmature::DrawImpegno(ZU_Dxf* dxf) {
                  : env ? 0.0
                        : RapportoApertura(Apertura(step, i), limite);
     const double valore = ValoreImpegnoRecord(*v, i, env, tipo, apertura, scelta);
+    // A check not computed here draws no bar.
+    if (std::isnan(valore)) continue;
     const bool oltre = valore > 1;
     SetBrush(dxf, oltre ? clRed : TColor(VistaArmature.ColoreImpegno), bsSolid, 0);
     const double lungo = oltre ? W : std::fabs(valore) * W;

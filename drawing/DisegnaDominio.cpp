@@ -19,6 +19,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
+#include "model/VerificheMuro.h"
 
 namespace {
 
@@ -99,7 +100,8 @@ DOMINIO_NM DisegnaDominio::DominioMuro(std::int32_t tipo) const {
   const std::int32_t passo = std::max(Passo, 0);
   const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, passo, Nodo);
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, passo, Nodo);
-  if (!n || !v || ImpedimentoMuro(Muro)) return {};
+  // A section whose stored check no longer fits its bars has no domain to show.
+  if (!n || !v || ImpedimentoMuro(Muro) || SezioneMuroSospesa(passo, Nodo)) return {};
   SEZIONE_RETTANGOLARE s;
   s.b = kLarghezzaStriscia;
   s.h = MInCm(Muro.GetSpessoreParamento(n->Y));
@@ -208,7 +210,7 @@ void DisegnaDominio::DrawPuntiProgetto(ZU_Dxf* dxf) {
     if (muro) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, Nodo);
       const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, Nodo);
-      if (s && v) DrawPuntoProgetto(dxf, s->N, s->M, utilizzo(*v));
+      if (s && v && !std::isnan(utilizzo(*v))) DrawPuntoProgetto(dxf, s->N, s->M, utilizzo(*v));
       continue;
     }
     std::int32_t primo = 0, ultimo = 0;

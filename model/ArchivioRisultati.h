@@ -22,6 +22,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
 #include "model/Tiranti.h"
+#include "model/VerificheMuro.h"
 
 // The stability results: one critical circle per step in each of the two
 // tables, and per step the grid of trial circles.
@@ -60,6 +61,7 @@ struct ArchivioVerifiche {
   std::vector<std::vector<DATI_FESSURAZIONE>> dettaglioFessurazione;  // RisDettaglioFessurazione
   std::vector<std::vector<RISULTATO_FESSURE>> fessurazione;           // RisFessurazione
   std::vector<VERIFICA_CORDOLO> cordoli;                              // RisCordoli
+  VERIFICHE_MURO muro;  // the stem's records against the model they were computed for
 
   friend bool operator==(const ArchivioVerifiche&, const ArchivioVerifiche&) = default;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -235,6 +236,33 @@ void PassoVerifica(std::size_t s) {
   RegolaSegno(DIAGRAMMA_SPOSTAMENTI, s);
 }
 
+// The model's nodes by level: FindNodo from 0 without a walk over every
+// node for every section of every step (the envelope is made again at each
+// reading of a project with checks).
+class NodiPerQuota {
+ public:
+  NodiPerQuota() {
+    const std::vector<double>& quote = RisultatiAnalisi.QuoteNodi;
+    const std::int32_t n = std::min(Lavoro.nNodi, std::int32_t(quote.size()));
+    // A level that is no number (a damaged file) matches nothing, and could not be sorted.
+    for (std::int32_t i = 0; i < n; ++i)
+      if (std::isfinite(quote[std::size_t(i)])) ordinati_.emplace_back(quote[std::size_t(i)], i);
+    std::sort(ordinati_.begin(), ordinati_.end());
+  }
+  // The first node within the tolerance of `quota` (cm); the node count when none is.
+  std::int32_t Trova(double quota) const {
+    std::int32_t primo = Lavoro.nNodi;
+    auto it = std::lower_bound(ordinati_.begin(), ordinati_.end(),
+                               std::pair(quota - kTolleranzaQuotaInviluppo, std::int32_t(-1)));
+    for (; it != ordinati_.end() && it->first < quota + kTolleranzaQuotaInviluppo; ++it)
+      if (std::fabs(it->first - quota) < kTolleranzaQuotaInviluppo) primo = std::min(primo, it->second);
+    return primo;
+  }
+
+ private:
+  std::vector<std::pair<double, std::int32_t>> ordinati_;
+};
+
 void EnsureInviluppoVerifiche(std::size_t S) {
   const std::size_t nodi = std::size_t(std::max(Lavoro.nNodi, 0));
   if (RisVerifiche.size() < S + 2) RisVerifiche.resize(S + 2);
@@ -460,20 +488,31 @@ namespace {
 void RiempiInviluppi(SceltaPassi scelta, std::vector<VERIFICA_SEZIONE>& ultimo,
                      std::vector<VERIFICA_SEZIONE>& esercizio, std::vector<std::int32_t>* mappa) {
   const std::size_t S = NumeroPassiMemorizzati();
+  const NodiPerQuota nodiPerQuota;
+  // Which rows some step has filled, not computed records included.
+  std::vector<bool> presoUltimo(ultimo.size(), false);
+  std::vector<bool> presoEsercizio(esercizio.size(), false);
   for (std::size_t i = 0; i < S; ++i) {
     const std::optional<bool> inviluppoPasso = InviluppoDelPasso(std::int32_t(i));
     if (!inviluppoPasso || (scelta && !scelta(std::int32_t(i)))) continue;
     const bool slu = *inviluppoPasso;
     std::vector<VERIFICA_SEZIONE>& inviluppo = slu ? ultimo : esercizio;
+    std::vector<bool>& preso = slu ? presoUltimo : presoEsercizio;
     const std::size_t nodi = std::min(RisVerifiche[i].size(),
                                       i < RisSollecitazioni.size() ? RisSollecitazioni[i].size() : 0);
     for (std::size_t j = 0; j < nodi; ++j) {
-      const std::int32_t k = FindNodo(0, RisSollecitazioni[i][j].Y * 100);
+      const std::int32_t k = nodiPerQuota.Trova(RisSollecitazioni[i][j].Y * 100);
       if (k < 0 || std::size_t(k) >= inviluppo.size()) continue;
       const VERIFICA_SEZIONE& v = RisVerifiche[i][j];
       VERIFICA_SEZIONE& e = inviluppo[std::size_t(k)];
-      const bool maggiore = slu ? UtilizzoUltimo(v) > UtilizzoUltimo(e) : v.Utilizzo > e.Utilizzo;
+      const double rv = slu ? UtilizzoUltimo(v) : v.Utilizzo;
+      const double re = slu ? UtilizzoUltimo(e) : e.Utilizzo;
+      // A record not computed (a stem section whose bars changed) takes only
+      // a row nothing filled, and gives way to any computed one: the row reads
+      // "not computed" where no step computed it, never a zeroed pass.
+      const bool maggiore = std::isnan(rv) ? !preso[std::size_t(k)] : std::isnan(re) || rv > re;
       if (!maggiore) continue;
+      preso[std::size_t(k)] = true;
       e = v;
       e.Passo = std::int32_t(i);
       if (mappa && std::size_t(k) < mappa->size()) (*mappa)[std::size_t(k)] = std::int32_t(j);

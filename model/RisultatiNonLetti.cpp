@@ -50,6 +50,11 @@ void ScartaRisultatiNonLetti() {
   if (nonLetti.stato == Stato::Tenuti) PerdiRisultatiNonLetti(nonLetti.file);
 }
 
+void ScartaVerificheNonLette() {
+  if (nonLetti.stato == Stato::Tenuti && nonLetti.letta.risultatiArmature && !Lavoro.risultatiArmature)
+    ScartaRisultatiNonLetti();
+}
+
 bool TieneRisultatiNonLetti() { return nonLetti.stato == Stato::Tenuti; }
 
 const std::vector<std::uint8_t>* RisultatiTenuti(std::span<const std::uint8_t> correnti) {

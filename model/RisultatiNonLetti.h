@@ -33,6 +33,12 @@ void DimenticaRisultatiNonLetti();
 // over the last file written with them asks. Nothing happens when nothing
 // is kept.
 void ScartaRisultatiNonLetti();
+// Something the reinforcement checks read changed (an option of the checks,
+// the stem's bars) while the kept section holds checks the model never
+// read: they cannot be checked again or marked, so they go as with
+// ScartaRisultatiNonLetti. Nothing when the kept section has no checks or
+// the model read them.
+void ScartaVerificheNonLette();
 
 // Whether a results section is kept.
 bool TieneRisultatiNonLetti();

@@ -19,9 +19,11 @@
 #include "model/Materiali.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiNonLetti.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
 #include "model/U_check.h"
+#include "model/VerificheMuro.h"
 
 namespace {
 
@@ -520,6 +522,46 @@ std::optional<Impedimento> ScriviMuro(const std::function<void()>& scrivi) {
   return Scrivi(
       scrivi, [] { return Tipologia.muro ? ImpedimentoMuro(Muro) : std::nullopt; }, Muro, FerriMuro,
       ArmaturaParatia.nFerriMuro, OpzioniArmature.copriferroMuro, OpzioniArmature.diametroFerriMuro);
+}
+
+namespace {
+
+// The one write of the stem bars: what a check reads of them before and
+// after, and the stored checks marked when it changed.
+std::optional<Impedimento> ScriviFerri(const std::function<void()>& scrivi, bool regola) {
+  // Results made with nothing known of their bars belong to the bars as they
+  // stand before this write.
+  AdottaVerificheMuro();
+  const std::vector<FERRO_MURO> prima = FerriMuro;
+  std::optional<Impedimento> i;
+  if (regola)
+    i = ScriviMuro(scrivi);
+  else
+    scrivi();
+  if (!StesseLettureFerri(FerriMuro, prima)) {
+    SeguiVerificheMuro();
+    ScartaVerificheNonLette();
+  }
+  return i;
+}
+
+}  // namespace
+
+std::optional<Impedimento> ScriviFerroMuro(int k, const FERRO_MURO& ferro) {
+  if (k < 0 || std::size_t(k) >= FerriMuro.size())
+    return Impedimento{0, "Il ferro modificato non è più nel muro: nessuna modifica applicata.",
+                       "The edited bar is no longer in the stem: nothing was written."};
+  return ScriviFerri([&] { FerriMuro[std::size_t(k)] = ferro; }, true);
+}
+
+std::optional<Impedimento> AggiungiFerroMuroCostruibile(const FERRO_MURO& ferro) {
+  return ScriviFerri([&] { AggiungiFerroMuro(ferro); }, true);
+}
+
+void RimuoviFerroMuro(int k) { ScriviFerri([&] { EliminaFerroMuro(k); }, false); }
+
+void DisponiFerriMuro(const std::function<void(std::vector<FERRO_MURO>&)>& disponi) {
+  ScriviFerri([&] { disponi(FerriMuro); }, false);
 }
 
 std::optional<Impedimento> ImpedimentoParatia() { return ImpedimentoParatiaTratti(ArmaturaParatia.nTratti); }

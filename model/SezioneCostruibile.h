@@ -59,9 +59,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct ARMATURA_CORDOLO;
 struct CORDOLO;
+struct FERRO_MURO;
 struct FILE_TIRANTI;
 struct LunghezzeTirante;
 struct MURO;
@@ -229,6 +231,32 @@ std::optional<Impedimento> ScriviPuntone(cFilePuntoni& p, int numero, const std:
 // its bars and the options the rule reads of them; a wall without a stem
 // takes anything.
 std::optional<Impedimento> ScriviMuro(const std::function<void()>& scrivi);
+
+// The stem bars (FerriMuro). Every write of them by a window, a tool, the
+// mouse or the schedule's layout is one of these four, and each passes
+// through one write that marks the stem's stored checks the change no
+// longer fits (SeguiVerificheMuro): the records stay as stored, the sections
+// whose bars changed read "not computed"; reinforcement results kept unread
+// go (ScartaVerificheNonLette). Only the project reader, a whole-model
+// snapshot put back (StatoModello) and the clearing of the results
+// (ClearArmature, with the analysis or a new project) write the bars
+// otherwise.
+//
+// Writes `ferro` over bar k (from 0) through the stem's rule (ScriviMuro).
+// Nothing when it was written; the reason otherwise, the bar unchanged
+// (also for k outside the bars).
+std::optional<Impedimento> ScriviFerroMuro(int k, const FERRO_MURO& ferro);
+// Appends `ferro`, the count following (AggiungiFerroMuro), through the
+// stem's rule. Nothing when it was added; the reason otherwise, the bars
+// unchanged.
+std::optional<Impedimento> AggiungiFerroMuroCostruibile(const FERRO_MURO& ferro);
+// Removes bar k, the count following (EliminaFerroMuro); k outside the bars
+// does nothing. Never refused: taking a bar away is how a stem that breaks
+// its rule is mended.
+void RimuoviFerroMuro(int k);
+// The schedule's order and places of the bars (their place, their box, their
+// order), which no check reads: `disponi` changes nothing else of them.
+void DisponiFerriMuro(const std::function<void(std::vector<FERRO_MURO>&)>& disponi);
 
 // The sections the reinforcement options lay: the wall, its stem and the
 // beams in use as they stand, and as they stand once a change of the

@@ -61,6 +61,12 @@ constexpr std::int32_t kMaxMaglia = 100;
 // The shortest stored circle: its doubles, centre and two empty counts.
 constexpr std::size_t kMinimoCerchio = 4 * 8 + 16 + 4 + 4;
 
+// What follows the results when the stem's stored checks no longer fit the
+// model (VerificheMuro.h): a tag, the length of the rest, the basis the
+// checks were computed for and the stem's error entries as stored. Readers
+// of older releases stop before it.
+constexpr char kCodaMuro[8] = {'Q', 'O', 'R', 'M', 'U', 'R', 'O', '1'};
+
 const char* const kMessaggioPortanza =
     "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.";
 
@@ -229,6 +235,9 @@ struct Letti {
   ARMATURA_PARATIA armatura;
   std::vector<cFilePuntoni> puntoni;
   std::vector<REC_ERRORE> errori;
+  // What the stem's checks were computed for, when the file says.
+  std::optional<BASE_VERIFICHE_MURO> baseMuro;
+  std::vector<REC_ERRORE> erroriMuro;
 };
 
 // Present with reinforcement results, except on a wall with a stem wall on
@@ -270,6 +279,7 @@ class Lettore {
   bool Modello();
   bool Cordoli();
   bool Errori();
+  bool CodaMuro();
 
   ZuReader& r_;
   std::int32_t versione_;
@@ -284,7 +294,7 @@ bool Lettore::LeggiTutto(Letti& l) {
   v_ = &l.archivio.verifiche;
   return Intestazione() && Portanza() && Pressioni() && CorpoRigido() && Steps() && Cerchi() &&
          Griglia() && Armatura() && Diagrammi() && Tiranti() && Puntoni() && Nodi() &&
-         Idraulica() && Verifiche() && Reazioni() && Modello() && Cordoli() && Errori();
+         Idraulica() && Verifiche() && Reazioni() && Modello() && Cordoli() && Errori() && CodaMuro();
 }
 
 bool Lettore::Intestazione() {
@@ -526,6 +536,31 @@ bool Lettore::Errori() {
                       [&](REC_ERRORE& e) { return ReadItem(r_, e); });
 }
 
+bool Lettore::CodaMuro() {
+  ZuReader prova = r_;
+  std::array<char, sizeof kCodaMuro> tag{};
+  if (!Lavoro.risultatiArmature || !prova.ReadBytes(tag.data(), tag.size()) ||
+      !std::equal(tag.begin(), tag.end(), kCodaMuro))
+    return true;
+  r_.Skip(tag.size());
+  std::int32_t n = 0;
+  if (!r_.ReadCount(n, 1)) return false;
+  std::vector<std::uint8_t> byte(static_cast<std::size_t>(n));
+  if (!r_.ReadBytes(byte.data(), byte.size())) return false;
+  ZuReader coda(byte.data(), byte.size());
+  BASE_VERIFICHE_MURO base;
+  std::int32_t errori = 0;
+  if (!base.Read(coda) || !coda.ReadCount(errori, StoredSize(std::type_identity<REC_ERRORE>{}), kMaxErrori) ||
+      !LeggiVettore(coda, errori, StoredSize(std::type_identity<REC_ERRORE>{}), l_->erroriMuro,
+                    [&](REC_ERRORE& e) { return ReadItem(coda, e); }) ||
+      coda.Left() != 0) {
+    r_.Fail();
+    return false;
+  }
+  l_->baseMuro = std::move(base);
+  return r_.Ok();
+}
+
 void AdottaPuntoni(const std::vector<cFilePuntoni>& letti) {
   for (std::size_t i = 0; i < letti.size() && i < FilePuntoni.size(); ++i) {
     cFilePuntoni& p = FilePuntoni[i];
@@ -551,6 +586,21 @@ void Adotta(Letti& l, bool armature) {
   NumeroRisultatiVincoli = std::int32_t(RisVincoli.size());
   ElencoErrori.Clear();
   for (const REC_ERRORE& e : l.errori) ElencoErrori.Add(e);
+}
+
+// The section checks read: the stem's against what the file says they were
+// computed for (the bars and materials read, when it says nothing), and the
+// envelope rows chosen again from the step records, whatever rule the file
+// was written by (an older one compared the bending ratio alone).
+void AdottaVerificheLette(Letti& l) {
+  if (l.baseMuro) {
+    Archivio.verifiche.muro.base = std::move(l.baseMuro);
+    TieniVerificheMuro();
+    Archivio.verifiche.muro.errori = std::move(l.erroriMuro);
+  }
+  AdottaVerificheMuro();
+  SeguiVerificheMuro();
+  if (NumeroPassiMemorizzati() > 1) CalcolaInviluppoVerifiche();
 }
 
 // What the results carry only implicitly: the load diagrams of a check
@@ -601,6 +651,7 @@ class Scrittore {
   void Fessurazione();
   void Modello(std::size_t s);
   void Cordoli();
+  void CodaMuro();
 
   ZuWriter& w_;
   const ArchivioAnalisi& a_;
@@ -631,6 +682,7 @@ void Scrittore::ScriviTutto() {
     for (std::size_t s = 0; s < passi; ++s) Modello(s);
   if (CordoliMemorizzati()) Cordoli();
   if (Lavoro.nErrori != 0) WriteErrori(w_);
+  if (Lavoro.risultatiArmature && BaseMuroDaScrivere()) CodaMuro();
 }
 
 void Scrittore::Pressioni(std::size_t s) {
@@ -682,7 +734,15 @@ void Scrittore::Nodi(std::size_t s) {
 
 void Scrittore::Verifiche() {
   const std::size_t passi = Passi();
-  for (std::size_t i = 0; i < passi; ++i) ScriviRecord(w_, Oppure(v_.sezioni, i), Passo(i).NumeroNodi);
+  for (std::size_t i = 0; i < passi; ++i) {
+    // The stem's records as stored, whatever the model now reads of them.
+    const std::vector<VERIFICA_SEZIONE>& sezioni = Oppure(v_.sezioni, i);
+    const std::vector<VERIFICA_SEZIONE>& muro = Oppure(v_.muro.memorizzate, i);
+    ScriviN(sezioni, Passo(i).NumeroNodi, [&, j = std::size_t(0)](const VERIFICA_SEZIONE& v) mutable {
+      Scrivi(w_, j < muro.size() ? muro[j] : v);
+      ++j;
+    });
+  }
   if (passi > 1) {
     // Node by node: the limit-state envelope's record, then the service one's.
     const std::vector<VERIFICA_SEZIONE>& slu = Oppure(v_.sezioni, passi);
@@ -715,6 +775,16 @@ void Scrittore::Cordoli() {
   const bool presenti = !v_.cordoli.empty();
   w_.WriteInt32(presenti ? 1 : 0);
   if (presenti) ScriviRecord(w_, v_.cordoli, Lavoro.nCordoli);
+}
+
+void Scrittore::CodaMuro() {
+  ZuWriter coda;
+  v_.muro.base->Write(coda);
+  coda.WriteInt32(std::int32_t(v_.muro.errori.size()));
+  for (const REC_ERRORE& e : v_.muro.errori) WriteItem(coda, e);
+  w_.WriteBytes(kCodaMuro, sizeof kCodaMuro);
+  w_.WriteInt32(std::int32_t(coda.Size()));
+  w_.WriteBytes(coda.Bytes().data(), coda.Size());
 }
 
 // Section records of the older form hold no cot θ, and no check run on
@@ -751,6 +821,7 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   if (armature && letti.verificheCorte) CotThetaMuroNonCalcolata();
   if (portanzaVecchia && Lavoro.IsNTC()) MsgOk(kMessaggioPortanza, "");
   Ricostruisci();
+  if (armature) AdottaVerificheLette(letti);
   // Records made here hold zeros that would read, print and be saved as
   // passed checks: whoever listens runs the checks at once.
   Annuncia({.evento = EventoRisultati::RisultatiLetti, .verificheMancanti = creati});

@@ -23,6 +23,7 @@
 #include "model/Tipologia.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Verificasezione.h"
+#include "model/VerificheMuro.h"
 #include "report/Gestionerelazione_equazioni.h"
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
@@ -197,7 +198,8 @@ DOMINIO_NM DominioSezioneMuro(double y) {
   const std::int32_t c = GetSezioneAQuota(-100.0 * y, 0);
   const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, 0, c);
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, 0, c);
-  if (!n || !v || ImpedimentoMuro(Muro)) return {};
+  // A section whose stored check no longer fits its bars has no domain to show.
+  if (!n || !v || ImpedimentoMuro(Muro) || SezioneMuroSospesa(0, c)) return {};
   SEZIONE_RETTANGOLARE s;
   s.b = kLarghezzaStriscia;
   s.h = MInCm(Muro.GetSpessoreParamento(n->Y));

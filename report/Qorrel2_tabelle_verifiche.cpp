@@ -16,6 +16,7 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
+#include "model/VerificheMuro.h"
 #include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniSLE.h"
@@ -1250,12 +1251,28 @@ std::span<const TabellaVerifica* const> TabelleVerifica() {
   return kTutte;
 }
 
+namespace {
+
+// The stem's stored checks that the bars or materials as they now stand no
+// longer fit print "--": the legend says why.
+void AvvisoMuroSospeso(RelazioneQOR& r) {
+  if (!ConMuro() || !VerificheMuroSospese()) return;
+  r.Scrivi(r.Inglese() ? "\\par The stem wall checks stored with the results no longer hold for the bars and materials "
+                         "as they now stand: the stem sections they no longer fit are shown as not computed (--)."
+                       : "\\par Le verifiche del muro memorizzate con i risultati non valgono più per le armature e i "
+                         "materiali attuali: le sezioni del muro a cui non corrispondono sono indicate come non "
+                         "calcolate (--).");
+}
+
+}  // namespace
+
 // ---- Bending legends
 
 void RelazioneQOR::StampaLegendaFlessionePali() {
   const auto it = RigheLegenda(kLegendaPaliIt, !ConMuro(), kRigaMuroPali);
   const auto en = RigheLegenda(kLegendaPaliEn, !ConMuro(), kRigaMuroPali);
   ScriviLegenda(*this, kDidascaliaIt, kDidascaliaEn, it, en, kChiusura);
+  AvvisoMuroSospeso(*this);
   // The stem's sections are strips one metre wide.
   if (ConMuro())
     ScriviF(Inglese() ? FormatoF<std::string, std::string>("\\par Section height wall:\\tab B = %s %s\\par ")
@@ -1268,6 +1285,7 @@ void RelazioneQOR::StampaLegendaFlessioneMicropali() {
   const auto it = RigheLegenda(kLegendaMicropaliIt, !ConMuro(), kRigaMuroMicropali);
   const auto en = RigheLegenda(kLegendaMicropaliEn, !ConMuro(), kRigaMuroMicropali);
   ScriviLegenda(*this, kDidascaliaIt, kDidascaliaEn, it, en, kChiusura);
+  AvvisoMuroSospeso(*this);
   const std::string area = FormatInUnit(AreaTubolare(), AREA, 2);
   if (Inglese()) {
     ScriviF("\\par Tubular section area %s %s", area, UnitLabel(AREA));
@@ -1446,6 +1464,7 @@ void RelazioneQOR::StampaLegendaTaglioPali() {
   const auto en = RigheLegenda(kLegendaTaglioPaliEn, !ConMuro(), kRigaSagomatiPali);
   ScriviLegenda(*this, kDidascaliaIt, kDidascaliaEn, it, en, kChiusura);
   if (ConMuro()) FraseTaglioMuro(*this, "");
+  AvvisoMuroSospeso(*this);
   // The circle is checked as the square of side (1 + √2 / 2) times its radius.
   const double lato = (1.0 + std::sqrt(2.0) / 2.0) * Tipologia.diametro * 0.5;
   ScriviF(Inglese() ? FormatoF<std::string, std::string>(
@@ -1463,6 +1482,7 @@ void RelazioneQOR::StampaLegendaTaglioMicropali() {
   const auto en = RigheLegenda(kLegendaTaglioMicropaliEn, !ConMuro(), kRigaSagomatiMicropali);
   ScriviLegenda(*this, kDidascaliaIt, kDidascaliaEn, it, en, kChiusura);
   if (ConMuro()) FraseTaglioMuro(*this, "\\par ");
+  AvvisoMuroSospeso(*this);
   Scrivi(Inglese() ? "\\par The shear check of the micropiles considers the resistance of the tube alone. The "
                      "effective area of the check (A{\\sub eff}) is the gross area (A) of the tube multiplied by 2 / π."
                    : "\\par La verifica a taglio sui micropali viene eseguita considerando il solo contributo "
@@ -1783,6 +1803,7 @@ void TabellaTensioniInviluppoCritica(RelazioneQOR& r, const TabellaVerifica& d, 
 
 void RelazioneQOR::StampaLegendaTensioniPali() {
   ScriviLegendaCondizionata(*this, kLegendaTensioniPali);
+  AvvisoMuroSospeso(*this);
   if (ConMuro())
     ScriviF(Inglese() ? FormatoF<std::string, std::string>("\\par Section height wall:\\tab B = %s %s\\par ")
                       : FormatoF<std::string, std::string>("\\par Larghezza sezione muro:\\tab B = %s %s\\par "),
@@ -1966,6 +1987,7 @@ void TabellaIdealeInviluppoCritica(RelazioneQOR& r, const TabellaVerifica& d, co
 
 void RelazioneQOR::StampaLegendaTensioniMicropali() {
   ScriviLegendaCondizionata(*this, kLegendaTensioniMicropali);
+  AvvisoMuroSospeso(*this);
   if (MetodoAmmissibili())
     Scrivi(Inglese() ? "\\par (In the verification only tubolar section area is considered)"
                      : "\\par (Nella verifica si considera solo l'area della sezione tubolare)");

@@ -121,12 +121,28 @@ TfrmRisFessurazione::TfrmRisFessurazione(QWidget* owner) : TZUForm(owner, SpecFe
   ZUGrid2->setFixedHeight(80);
   ImpostaEtichette();
   Legenda->setVisible(Tipologia.muro != 0);
-  if (Lavoro.normativa >= NORMATIVA_NTC2008 && OpzioniSLE[0].LimiteRara == 0 && OpzioniSLE[1].LimiteRara == 0)
-    Escluso = COMBINAZIONE_SLER;
+  ScegliPasso();
+  ImpostaGriglie();
+  SetPasso();
+}
+
+void TfrmRisFessurazione::ScegliPasso() {
+  Escluso = Lavoro.normativa >= NORMATIVA_NTC2008 && OpzioniSLE[0].LimiteRara == 0 && OpzioniSLE[1].LimiteRara == 0
+                ? COMBINAZIONE_SLER
+                : -1;
   Passo = GetPassoSLE(-1, 1, Escluso);
   btPrec->setEnabled(Passo >= 0);
   btSucc->setEnabled(Passo >= 0);
-  ImpostaGriglie();
+}
+
+void TfrmRisFessurazione::Aggiorna() {
+  const std::int32_t passo = Passo;
+  ScegliPasso();
+  // The step shown stays while the checks still take it.
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (Passo >= 0 && p && IsTipoServizio(p->Tipo) && IsCombinazioneDaVerificare(passo) &&
+      (Escluso == -1 || TipoEsercizio(p->Tipo) != Escluso))
+    Passo = passo;
   SetPasso();
 }
 
@@ -198,6 +214,8 @@ void TfrmRisFessurazione::SetPasso() {
                                                          : nullptr;
     if (suffisso)
       ImpostaTesto(Panel2, (p->Tipo == COMBINAZIONE_ESE ? "Fase " : "Comb. ") + std::to_string(Passo + 1) + suffisso);
+  } else {
+    ImpostaTesto(Panel2, kNonApplicabile);
   }
   const std::optional<NodoPasso> paratia = fessure ? FindSezioneMinima(0, Passo, nullptr) : std::nullopt;
   const std::optional<NodoPasso> muro = fessure && Tipologia.muro ? FindSezioneMinima(1, Passo, nullptr) : std::nullopt;

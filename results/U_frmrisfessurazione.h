@@ -31,6 +31,10 @@ class TfrmRisFessurazione : public TZUForm {
   std::int32_t NodoMuro = -1;
 
   void SetPasso();
+  // After the checks ran again, maybe under other options: a step they no
+  // longer take gives way to the first one they take, as a window opened
+  // now shows it.
+  void Aggiorna();
   void btPrecClick();
   void btSuccClick();
 
@@ -46,6 +50,7 @@ class TfrmRisFessurazione : public TZUForm {
  private:
   void ImpostaGriglie();
   void ImpostaEtichette();
+  void ScegliPasso();
   void Cella(bool critico, int c, int r, QVariant& v);
   void Scorri(int verso);
 };

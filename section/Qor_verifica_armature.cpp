@@ -27,6 +27,7 @@
 #include "model/Tipologia.h"
 #include "model/U_check.h"
 #include "model/U_defcombinazioni.h"
+#include "model/VerificheMuro.h"
 #include "section/Analisisezione.h"
 #include "section/Qor_verifica_cordoli.h"
 
@@ -1005,6 +1006,8 @@ namespace {
 // Every value of them reads "--" and every check fails.
 void SenzaMuro() {
   if (!Tipologia.muro || !ImpedimentoMuro(Muro)) return;
+  // The file still keeps what the engine stored.
+  TieniVerificheMuro();
   Sezione z = SezioneDelProgetto();
   z.tipo = PARATIA_SETTO;
   const double nessuno = std::numeric_limits<double>::quiet_NaN();
@@ -1026,9 +1029,11 @@ void SenzaMuro() {
 void RunVerifiche() {
   if (!Lavoro.risultatiArmature) return;
   // Only the wall's failures: the stem's come with the stored results and
-  // no run here checks the stem again.
+  // no run here checks the stem again; what the model changed of what they
+  // read is marked, and a new required factor judges them.
   RemoveParatiaErrors(0);
   VerificaArmature v(0);
+  SeguiVerificheMuro();
   SenzaMuro();
   switch (Tipologia.tipo) {
     case PARATIA_PALI:

@@ -14,7 +14,7 @@
 #include "foundation/Zu_help.h"
 #include "model/Armatura.h"
 #include "model/Datimuro.h"
-#include "model/ScritturaFerriMuro.h"
+#include "model/SezioneCostruibile.h"
 #include "platform/DataChange.h"
 
 TSingleWindow<TfrmElencoFerri> frmElencoFerri;

@@ -14,8 +14,10 @@
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
+#include "model/Armatura.h"
 #include "model/ClearLavoro.h"
 #include "model/Dati.h"
+#include "model/Datimuro.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OsservatoriRisultati.h"
@@ -24,6 +26,8 @@
 #include "model/Tipologia.h"
 #include "model/U_statusfile.h"
 #include "platform/qt/QtDataChange.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiNonLetti.h"
 #include "model/RisultatiPassi.h"
 #include "tests/app/FinestraDiProva.h"
 #include "tests/common/WindowKit.h"
@@ -176,24 +180,38 @@ TEST_F(ChangeMessages, EveryMessageHasTheOpenListsRefreshed) {
   Agganci().aggiornaElenchi = {};
 }
 
-TEST_F(ChangeMessages, ElevenDropsTheReinforcementAndTheStabilityOnlyWithTheShearResistance) {
+// An option of the checks changed: the checks run again over what is
+// stored, which stays whole (the stem's checks, the beams' records, the
+// bars, the stability); what a change cannot keep, the option's command
+// asked about before it sent the message.
+TEST_F(ChangeMessages, ElevenKeepsTheStoredRecordsAndRunsTheChecksAgain) {
   for (std::int32_t sv : {TAGLIO_TAUC1, TAGLIO_VRD}) {
     SCOPED_TRACE(sv);
     OpzioniAnalisi.taglioStabilita = sv;
     Lavoro.risultatiArmature = 1;
     RisVerifiche.assign(1, {});
+    FerriMuro.assign(2, FERRO_MURO());
+    ArmaturaParatia.nFerriMuro = 2;
+    RisCordoli.assign(1, VERIFICA_CORDOLO());
     CerchiCritici[0].assign(1, {});
     Lavoro.risultatiStabilita = 1;
     grafica.aperta = true;
     grafica.azzeramenti.clear();
+    std::vector<EventoRisultati> annunci;
+    IscriviOsservatore("prova", [&](const AVVISO_RISULTATI& a) { annunci.push_back(a.evento); });
     Invia(MSG_GRAPH | MSG_DATACNG | MSG_AZZERAARM);
-    EXPECT_EQ(Lavoro.risultatiArmature, 0);
-    EXPECT_TRUE(RisVerifiche.empty());
+    EXPECT_EQ(Lavoro.risultatiArmature, 1);
+    EXPECT_EQ(RisVerifiche.size(), 1u);
+    EXPECT_EQ(FerriMuro.size(), 2u);
+    EXPECT_EQ(ArmaturaParatia.nFerriMuro, 2);
+    EXPECT_EQ(RisCordoli.size(), 1u);
     EXPECT_EQ(Lavoro.risultati, 1);
     EXPECT_EQ(PassiAnalisi.size(), 1u);
-    EXPECT_EQ(Lavoro.risultatiStabilita, sv == TAGLIO_VRD ? 0 : 1);
-    EXPECT_EQ(CerchiCritici[0].empty(), sv == TAGLIO_VRD);
+    EXPECT_EQ(Lavoro.risultatiStabilita, 1);
+    EXPECT_FALSE(CerchiCritici[0].empty());
     EXPECT_EQ(grafica.azzeramenti, std::vector<int>{1});
+    EXPECT_EQ(annunci, std::vector<EventoRisultati>{EventoRisultati::VerificheEseguite});
+    IscriviOsservatore("prova", {});
   }
 }
 
@@ -231,6 +249,25 @@ TEST_F(ChangeMessages, FourWithTheGraphicsWindowClosedDiscardsResultsErrorsAndTe
   EXPECT_EQ(LavoroModificato, 0);
 }
 
+// Checks of a project opened with "Leggi armature" off were never read, so
+// an option of the checks cannot run them again: they go from what a save
+// writes back, and the save over that file asks. Analysis results kept
+// unread, without checks, stay.
+TEST_F(ChangeMessages, ElevenDropsOnlyUnreadChecks) {
+  for (const std::int32_t conVerifiche : {1, 0}) {
+    SCOPED_TRACE(conVerifiche);
+    REC_LAVORO letta = Lavoro;
+    letta.risultati = 1;
+    letta.risultatiArmature = conVerifiche;
+    Lavoro.risultatiArmature = 0;
+    TieniRisultatiNonLetti("dati.dat", {1, 2, 3}, letta, {});
+    Invia(MSG_DATACNG | MSG_AZZERAARM);
+    EXPECT_EQ(RisultatiDaCancellare("dati.dat"), conVerifiche == 1);
+    EXPECT_EQ(TieneRisultatiNonLetti(), conVerifiche == 0);
+    DimenticaRisultatiNonLetti();
+  }
+}
+
 TEST_F(ChangeMessages, ThirtyOneMarksDiscardsBothAndRefreshesInThatOrder) {
   OpzioniAnalisi.taglioStabilita = TAGLIO_VRD;
   grafica.aperta = true;
@@ -246,8 +283,7 @@ TEST_F(ChangeMessages, ThirtyOneMarksDiscardsBothAndRefreshesInThatOrder) {
   EXPECT_EQ(LavoroModificato, 1);
   EXPECT_EQ(Lavoro.risultati, 0);
   EXPECT_EQ(Lavoro.risultatiStabilita, 0);
-  EXPECT_EQ(ordine, (std::vector<std::string>{"analisi azzerata", "azzera0", "azzera1", "verifiche azzerate",
-                                              "ridisegna"}));
+  EXPECT_EQ(ordine, (std::vector<std::string>{"analisi azzerata", "azzera0", "azzera1", "ridisegna"}));
 }
 
 // ---- enabling -----------------------------------------------------------------------

@@ -72,7 +72,11 @@ void SuParatiaEMuro(const CasoVerifiche& caso, const std::function<void()>& tens
     OpzioniProva o = caso.opzioni;
     if (muro) o.tipo = TipoProva::PaliConMuro;
     ParatiaProva progetto(o);
-    if (caso.tensioni) tensioni();
+    if (caso.tensioni) {
+      tensioni();
+      // The stored records are the allowable-stress project's.
+      VerificheMuroDelModello();
+    }
     RunVerifiche();
     prova(muro);
   }

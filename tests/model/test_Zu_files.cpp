@@ -30,6 +30,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Sisma.h"
 #include "model/StatoModello.h"
 #include "model/Superficie.h"
@@ -1139,6 +1140,18 @@ TEST(FileDatiNonLetti, ASaveThatWouldDeleteResultsNotReadAsksFirst) {
       {"analysis cleared", &OpzLetturaRisultati, [] { ClearAnalisi(); }, false},
       {"reinforcement cleared, analysis not read", &OpzLetturaRisultati, [] { ClearArmature(); }, false},
       {"reinforcement cleared, reinforcement not read", &OpzLetturaArmature, [] { ClearArmature(); }, true},
+      // The stem's checks kept unread cannot be marked for the bar: they go
+      // (a bar only moved in the schedule is not a change they read).
+      {"a stem bar added, reinforcement not read", &OpzLetturaArmature,
+       [] {
+         FERRO_MURO f;
+         f.sagoma = 2;
+         f.nTondini = 5;
+         f.nVertici = 2;
+         f.vertici[1].y = -100;
+         ASSERT_FALSE(AggiungiFerroMuroCostruibile(f).has_value());
+       },
+       true},
       // A change no clearing reported, after which the results no longer
       // read back with the model.
       {"a constraint gone", &OpzLetturaRisultati, [] { Vincoli.Delete(0); }, false},

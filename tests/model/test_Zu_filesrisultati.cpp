@@ -247,6 +247,8 @@ void Deriva() {
     for (std::size_t k = 0; k < PassiAnalisi.size(); ++k)
       PassiAnalisi[k].NumeroPuntiCarichi = CalcolaDiagrammaCarichi(std::int32_t(k));
   CalcolaEstremiPassi();
+  // The envelope rows are chosen again from the step records.
+  if (Lavoro.risultatiArmature && PassiAnalisi.size() > 1) CalcolaInviluppoVerifiche();
 }
 
 Bytes Scrivi() {
@@ -298,7 +300,7 @@ TEST_F(FileRisultati, ARoundTripGivesBackTheSameBytesAndValues) {
   EXPECT_EQ(CerchiCritici[0][2].Strisce.Count(), 4);
   EXPECT_DOUBLE_EQ(CerchiCritici[1][1].FS, Valore(30, 11));
   EXPECT_EQ(GrigliaCerchi[2].size(), 12u);
-  EXPECT_DOUBLE_EQ(RisVerifiche[4][3].RapportoFlessione, Valore(33, 51));
+  EXPECT_DOUBLE_EQ(RisVerifiche[2][0].RapportoFlessione, Valore(33, 42));
   EXPECT_DOUBLE_EQ(RisVincoli[1][0].R, Valore(20, 1));
   EXPECT_GT(PassiAnalisi[0].NumeroPuntiCarichi, 0);
   EXPECT_EQ(RisTiranti[1].fila, 1);
@@ -337,8 +339,9 @@ VERIFICA_SEZIONE Verifica(double sigmaF, std::int32_t passo) {
 
 // The envelopes follow the steps' checks node by node: the limit-state
 // record of a node, then its service record. The block is written here from
-// that layout, after the blocks before it; reading it must give each
-// envelope its own records, and writing must give the same bytes.
+// that layout, after the blocks before it; the writer must lay the model's
+// envelopes so, and the reader must take the block whole (the rows it then
+// chooses again from the step records).
 TEST_F(FileRisultati, EnvelopeChecksAreStoredNodeByNode) {
   // Nothing after the reinforcement block: a design project, no water
   // table, constraints, capping-beam checks nor errors; no service step, so
@@ -371,17 +374,21 @@ TEST_F(FileRisultati, EnvelopeChecksAreStoredNodeByNode) {
   file.insert(file.end(), blocco.Bytes().begin(), blocco.Bytes().end());
 
   Lavoro.risultatiArmature = 1;
+  RisVerifiche.clear();
+  for (std::int32_t s = 0; s < 3; ++s)
+    RisVerifiche.push_back({Verifica(100 + 10 * s, s), Verifica(101 + 10 * s, s), Verifica(102 + 10 * s, s)});
+  RisVerifiche.push_back({});
+  RisVerifiche.push_back({});
+  for (std::int32_t i = 0; i < 4; ++i) {
+    RisVerifiche[3].push_back(Verifica(200 + i, 0));
+    RisVerifiche[4].push_back(Verifica(300 + i, 1));
+  }
+  EXPECT_TRUE(Scrivi() == file) << "the writer lays the block out otherwise";
   ASSERT_TRUE(Leggi(file));
   EXPECT_EQ(rimasti_, 0u);
   ASSERT_EQ(RisVerifiche.size(), 5u);
-  for (std::int32_t i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(RisVerifiche[3][std::size_t(i)].SigmaF, 200 + i);
-    EXPECT_EQ(RisVerifiche[4][std::size_t(i)].SigmaF, 300 + i);
-    EXPECT_EQ(RisVerifiche[4][std::size_t(i)].Passo, 1);
-  }
   EXPECT_EQ(RisVerifiche[2][1].SigmaF, 121);
-  EXPECT_TRUE(Scrivi() == file) << "the writer lays the block out otherwise";
+  EXPECT_EQ(RisVerifiche[0][2].SigmaF, 102);
 }
 
 // Which optional blocks a project holds decides the file's length; each
@@ -460,6 +467,7 @@ TEST_F(FileRisultati, ServiceStepsWithoutCrackRecordsReadBackWithRecordsMarkedNo
     for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = c.tipo;
     RisDettaglioFessurazione.clear();
     RisFessurazione.clear();
+    Deriva();
     const ArchivioVerifiche scritte = Archivio.verifiche;
     const Bytes scritti = Scrivi();
     ASSERT_TRUE(Leggi(scritti));

@@ -212,6 +212,8 @@ struct PaliConMuroMN {
     v.AreaFaccia1 = 10;
     v.AreaFaccia2 = 20;
     Relazione.DiagrammaMNMuro = Relazione.DiagrammaMNParatia = 1;
+    // The stored stem checks are this project's.
+    VerificheMuroDelModello();
   }
 };
 

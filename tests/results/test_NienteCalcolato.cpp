@@ -999,8 +999,10 @@ class NienteCalcolato : public RisultatiTest {
   void Prepara(const Parete& parete, bool combinazioni, const Stato& s) {
     Costruisci(parete, combinazioni);
     s.prepara();
-    // As the reader leaves them: a record for every section of every step.
+    // As the reader leaves them: a record for every section of every step,
+    // the stem's computed for the project as the state made it.
     AllocRisultatiVerifiche();
+    VerificheMuroDelModello();
     if (s.verifiche) RunVerifiche();
     TuttiSelezionati(1);
     s.dopo();

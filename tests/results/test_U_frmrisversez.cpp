@@ -470,6 +470,7 @@ TEST_F(VerificheSezioni, APileRunLeavesEveryStemRowAsStored) {
     if (c.normativa == NORMATIVA_DM88_TA) MetodoVerifica.metodo = 1;
     for (PASSO_ANALISI& p : PassiAnalisi) p.PrimoNodoParatia = c.confine;
     if (Passi() > 1) CalcolaInviluppoVerifiche();
+    VerificheMuroDelModello();
     const auto erroriMuro = [] {
       std::vector<std::int32_t> codici;
       for (int e = 0; e < ElencoErrori.Count(); ++e)

@@ -19,6 +19,7 @@
 #include "model/Dati.h"
 #include "model/Opzioni.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/Inviluppi.h"
 #include "model/RisultatiPassi.h"
 #include "tests/app/GraficaDiProva.h"
 #include "tests/common/WindowKit.h"
@@ -146,6 +147,8 @@ void CompletaRisultati() {
   RisultatiPortanza.Clear();
   for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k)
     RisultatiPortanza.Add({{300, 250}, {700, 650}, {}, {1e6, 9e5}});
+  // The envelope rows as the reader chooses them for the steps' types now.
+  if (NumeroPassiMemorizzati() > 1) CalcolaInviluppoVerifiche();
 }
 
 }  // namespace

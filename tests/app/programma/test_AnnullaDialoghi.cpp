@@ -182,6 +182,8 @@ TEST_P(Annullabili, ClosedWithoutAcceptingLeavesTheProjectAndItsResults) {
 }
 
 TEST_P(Annullabili, AcceptedTheEditLandsAndIsAnnouncedOnce) {
+  // The user who accepts an edit that takes the analysis with it says so.
+  ui.AnswerWhen("La modifica cancella", IDYES);
   EXPECT_EQ(Esegui([](TZUForm& f) {
               GetParam().modifica(f);
               return GetParam().accetta ? GetParam().accetta(f) : kit::PressAccept(f);

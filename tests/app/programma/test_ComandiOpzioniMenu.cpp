@@ -247,6 +247,8 @@ class SulMuro : public programma::ProgrammaTest {
     Avvia();
     CostruisciParatiaProva();
     OnDataChangeApplied(&ascolto_, [this](int kinds) { inviati.push_back(kinds); });
+    // The user who accepts a change that takes the analysis with it says so.
+    ui.AnswerWhen("La modifica cancella", IDYES);
   }
 
   // Starts the command at `via` as the user does, with `gioca` playing the
@@ -332,6 +334,8 @@ TEST_P(OpzioniMenu, CancelledAfterEveryControlChangedLeavesTheProjectAndItsResul
   EXPECT_TRUE(RisultatiTenuti());
 }
 
+// The stored results go with the analysis alone: an option of the checks
+// runs them again over the stored records.
 TEST_P(OpzioniMenu, OneChangeAcceptedSendsItsKindsAndDropsWhatTheySay) {
   const std::vector<std::uint8_t> progetto = ProjectBytes();
   EXPECT_EQ(Esegui([this](TZUForm& f) {
@@ -345,7 +349,7 @@ TEST_P(OpzioniMenu, OneChangeAcceptedSendsItsKindsAndDropsWhatTheySay) {
   int kinds = 0;
   for (const int k : GetParam().inviati) kinds |= k;
   EXPECT_EQ(Lavoro.risultati != 0, !(kinds & MSG_AZZERAANA));
-  EXPECT_EQ(Lavoro.risultatiArmature != 0, !(kinds & (MSG_AZZERAANA | MSG_AZZERAARM)));
+  EXPECT_EQ(Lavoro.risultatiArmature != 0, !(kinds & MSG_AZZERAANA));
   EXPECT_NE(LavoroModificato, 0);
 }
 

@@ -363,6 +363,8 @@ TEST_F(Trascinamenti, EveryDragOfTheGraphicsWindowEndsAtItsReleaseOrAsThePressFo
     Superfici[1].MarcatoreValle = {-5, -4};
     FerriMuro = FerriMuroProva();
     ArmaturaParatia.nFerriMuro = 2;
+    // The stored stem checks are those of these bars.
+    VerificheMuroDelModello();
     VistaArmature.MostraImpegno = 1;
     // A stretch boundary at 8 m, cut as the user cuts it.
     g->btArmPalo->trigger();

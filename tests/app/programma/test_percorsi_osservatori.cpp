@@ -1,6 +1,7 @@
 // Every result window of the program open while what it shows changes, on
 // the program as it ships: the wall's and the stem's bars changed and
-// "Verifica armature" run, the checks discarded by "Opzioni progetto", the
+// "Verifica armature" run, an option of the checks changed ("Opzioni
+// progetto", which runs them again over the stored records), the
 // analysis discarded by "Azzera analisi", the project replaced ("Nuovo",
 // "Apri", the recent list, "Importa file txt") and "Chiudi tutto". After
 // each, a window still open shows exactly what the same window opened
@@ -70,7 +71,7 @@ std::vector<std::string> Mostrato(const QWidget& w) {
 
 enum class Evento {
   ArmatureCambiate,
-  VerificheAzzerate,
+  OpzioneVerifiche,
   AnalisiAzzerata,
   // the project replaced
   Nuovo,
@@ -152,13 +153,13 @@ class Osservatori : public percorsi::PercorsoRisultati {
         CambiaArmature();
         ASSERT_TRUE(Clic({"Armature", "Verifica armature"}));
         break;
-      case Evento::VerificheAzzerate:
+      case Evento::OpzioneVerifiche:
         ui.QueueDialog([](QDialog& d) {
           kit::Click(static_cast<TZUForm&>(d).Check("CbSismaSLE"));
           return kit::PressAccept(d);
         });
         ASSERT_TRUE(Clic({"Armature", "Opzioni progetto"}));
-        ASSERT_EQ(Lavoro.risultatiArmature, 0) << "the checks are discarded";
+        ASSERT_NE(Lavoro.risultatiArmature, 0) << "the checks run again over what is stored";
         break;
       case Evento::AnalisiAzzerata:
         ui.QueueAnswer(IDYES);
@@ -305,7 +306,7 @@ TEST_P(OgniFinestra, ShowsWhatHoldsOrCloses) {
 }
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& p) {
-  static const char* const kEventi[] = {"ArmatureCambiate", "VerificheAzzerate", "AnalisiAzzerata", "Nuovo",
+  static const char* const kEventi[] = {"ArmatureCambiate", "OpzioneVerifiche", "AnalisiAzzerata", "Nuovo",
                                         "Apri", "Recente", "Importa", "ChiudiTutto"};
   return std::string(Osservatori::Gruppi()[p.param.gruppo].nome) + "_" + kEventi[int(p.param.evento)];
 }
@@ -313,7 +314,7 @@ std::string NomeCaso(const ::testing::TestParamInfo<Caso>& p) {
 std::vector<Caso> Casi() {
   std::vector<Caso> casi;
   for (std::size_t g = 0; g < Osservatori::Gruppi().size(); ++g)
-    for (Evento e : {Evento::ArmatureCambiate, Evento::VerificheAzzerate, Evento::AnalisiAzzerata, Evento::Nuovo,
+    for (Evento e : {Evento::ArmatureCambiate, Evento::OpzioneVerifiche, Evento::AnalisiAzzerata, Evento::Nuovo,
                      Evento::Apri, Evento::Recente, Evento::Importa, Evento::ChiudiTutto})
       casi.push_back({g, e});
   return casi;
@@ -322,8 +323,8 @@ std::vector<Caso> Casi() {
 INSTANTIATE_TEST_SUITE_P(Eventi, OgniFinestra, ::testing::ValuesIn(Casi()), NomeCaso);
 
 // The summary's section factor, the engineer's first look: the checks run
-// on thinner bars change it in the open window, and discarding the checks
-// leaves dashes.
+// on thinner bars change it in the open window, and an option of the checks
+// runs them again there.
 TEST_F(Osservatori, TheOpenSummaryFollowsTheChecks) {
   Apri({"sintesi", {}, &TfrmGrafica::btSoll, {DalMenu("TfrmSintesiRisultati", {"Risultati", "Sintesi risultati"})}});
   TfrmSintesiRisultati* s = frmSintesiRisultati;
@@ -335,9 +336,9 @@ TEST_F(Osservatori, TheOpenSummaryFollowsTheChecks) {
   const std::string dopo = s->Etichetta(44)->text().toStdString();
   EXPECT_NE(dopo, prima);
   EXPECT_NE(dopo, "---");
-  Esegui(Evento::VerificheAzzerate);
+  Esegui(Evento::OpzioneVerifiche);
   ASSERT_EQ(frmSintesiRisultati.Get(), s);
-  EXPECT_EQ(s->Etichetta(44)->text().toStdString(), "---");
+  EXPECT_NE(s->Etichetta(44)->text().toStdString(), "---") << "the checks ran again";
   EXPECT_NE(s->Etichetta(4)->text().toStdString(), "---") << "the thrusts still hold";
 }
 

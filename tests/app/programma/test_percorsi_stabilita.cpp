@@ -24,6 +24,7 @@
 #include "controls/Zu_disegno.h"
 #include "controls/Zu_form.h"
 #include "controls/Zucheck.h"
+#include "controls/Zuedit.h"
 #include "drawing/DisegnaCerchioCritico.h"
 #include "foundation/Zu_dxf.h"
 #include "model/Combinazione.h"
@@ -204,12 +205,17 @@ TEST_F(LetturaStrisce, APressAfterTheStabilityWentFindsNoSlice) {
   ASSERT_EQ(g->cerchio->StrisciaSelezionata, fetta);
   ASSERT_EQ(g->letturaAttiva, 1);
 
+  // A material factor moves the wall's shear resistance the stability read:
+  // asked, the user lets the stability go.
   ui.QueueDialog([](QDialog& d) {
-    kit::Click(static_cast<TZUForm&>(d).Check("CbSismaSLE"));
+    TZUEdit* e = static_cast<TZUForm&>(d).Edit("EdGammaC");
+    kit::Type(e, "1.4");
+    kit::Leave(e);
     return kit::PressAccept(d);
   });
-  ASSERT_TRUE(Clic({"Armature", "Opzioni progetto"}));
-  ASSERT_EQ(Lavoro.risultatiStabilita, 0) << "the stability went with the checks";
+  ui.AnswerWhen("La modifica cancella i risultati della stabilità", IDYES);
+  ASSERT_TRUE(Clic({"Armature", "Opzioni verifiche SLU"}));
+  ASSERT_EQ(Lavoro.risultatiStabilita, 0) << "the stability went with the shear resistance";
   QApplication::processEvents();
   ASSERT_NE(g->cerchio, nullptr) << "the view stays";
   Premi(*g, striscia);

@@ -1,0 +1,328 @@
+#include "model/VerificheMuro.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <map>
+#include <tuple>
+
+#include "foundation/Zu_stream.h"
+#include "model/ArchivioRisultati.h"
+#include "model/Dati.h"
+#include "model/Inviluppi.h"
+#include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
+#include "model/Tipologia.h"
+#include "model/Zu_files.h"
+
+namespace {
+
+VERIFICHE_MURO& StatoMuro() { return Archivio.verifiche.muro; }
+
+// The bars drawn once that stand for many spread over the stem's face.
+bool FerroSparso(std::int32_t sagoma) { return sagoma == 4 || sagoma == 5 || sagoma == 9; }
+bool FerroVerticale(std::int32_t sagoma) { return sagoma == 2 || sagoma == 3; }
+constexpr std::int32_t kDestinazioneFondazione = 1;
+constexpr std::size_t kAncoraggioBasso = 3;
+constexpr std::size_t kAncoraggioAlto = 4;
+
+int VerticiUsati(const FERRO_MURO& f) { return std::clamp(f.nVertici, 0, FERRO_MURO::kMaxVertici); }
+
+// What a section reads of a bar: all but its label and its place in the
+// schedule.
+struct LetturaFerro {
+  std::int32_t sagoma = 0;
+  double diametro = 0;
+  std::int32_t nTondini = 0;
+  std::int32_t destinazione = 0;
+  std::vector<std::pair<double, double>> vertici;
+  friend auto operator<=>(const LetturaFerro&, const LetturaFerro&) = default;
+};
+
+LetturaFerro Lettura(const FERRO_MURO& f) {
+  LetturaFerro l{f.sagoma, f.diametro, f.nTondini, f.destinazione, {}};
+  for (int i = 0; i < VerticiUsati(f); ++i) l.vertici.emplace_back(f.vertici[std::size_t(i)].x, f.vertici[std::size_t(i)].y);
+  return l;
+}
+
+// The readings of the bars a section at level y reads, or of every bar
+// (y empty), in an order that does not depend on the bars'.
+std::vector<LetturaFerro> Letture(const std::vector<FERRO_MURO>& ferri, std::optional<double> y) {
+  std::vector<LetturaFerro> l;
+  for (const FERRO_MURO& f : ferri)
+    if (!y || SezioneLeggeFerro(f, *y)) l.push_back(Lettura(f));
+  std::sort(l.begin(), l.end());
+  return l;
+}
+
+// The stem bars the model holds (their count may say fewer).
+std::vector<FERRO_MURO> FerriDelModello() {
+  const std::size_t n = std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
+  return {FerriMuro.begin(), FerriMuro.begin() + std::ptrdiff_t(n)};
+}
+
+bool ConVerificheMuro() { return Tipologia.muro && Lavoro.risultatiArmature && !RisVerifiche.empty(); }
+
+std::size_t PassiConVerifiche() { return std::min(NumeroPassiMemorizzati(), RisVerifiche.size()); }
+
+// The stem's sections of step s that have records.
+std::size_t SezioniMuro(std::size_t s) {
+  const std::size_t n = std::min(RisVerifiche[s].size(), s < RisSollecitazioni.size() ? RisSollecitazioni[s].size() : 0);
+  return std::min(n, std::size_t(std::max(PrimoNodoSottoMuro(std::int32_t(s)), 0)));
+}
+
+// The level (cm, stem frame) of section j of step s.
+double LivelloSezione(std::size_t s, std::size_t j) { return -100.0 * RisSollecitazioni[s][j].Y; }
+
+// What the model now differs from the basis in.
+struct Differenze {
+  bool ferri = false;
+  bool altri = false;
+  double fattore = 1.0;  // new required factor over the one the ratios were judged by
+  bool Alcuna() const { return ferri || altri || fattore != 1.0; }
+};
+
+Differenze Confronta(const BASE_VERIFICHE_MURO& base, const BASE_VERIFICHE_MURO& ora) {
+  Differenze d;
+  d.ferri = Letture(base.ferri, std::nullopt) != Letture(ora.ferri, std::nullopt);
+  d.altri = base.AltriDati(ora);
+  if (base.metodo.coeffSezione > 0 && ora.metodo.coeffSezione != base.metodo.coeffSezione)
+    d.fattore = ora.metodo.coeffSezione / base.metodo.coeffSezione;
+  return d;
+}
+
+// Which stem sections read "not computed": every one when the other data
+// differ, else those whose bars differ, judged once per level.
+class Sospese {
+ public:
+  Sospese(const BASE_VERIFICHE_MURO& base, const Differenze& d) : base_(base), d_(d), ora_(FerriDelModello()) {}
+  bool operator()(std::size_t s, std::size_t j) {
+    if (d_.altri) return true;
+    if (!d_.ferri) return false;
+    const double y = LivelloSezione(s, j);
+    const auto [it, nuovo] = livelli_.try_emplace(y, false);
+    if (nuovo) it->second = Letture(base_.ferri, y) != Letture(ora_, y);
+    return it->second;
+  }
+
+ private:
+  const BASE_VERIFICHE_MURO& base_;
+  Differenze d_;
+  std::vector<FERRO_MURO> ora_;
+  std::map<double, bool> livelli_;
+};
+
+// A record no check computed for the model as it stands.
+VERIFICA_SEZIONE NonCalcolata(const VERIFICA_SEZIONE& v) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  VERIFICA_SEZIONE n;
+  for (double* x : {&n.SigmaF, &n.SigmaF2, &n.SigmaStaffe, &n.SigmaC, &n.Tau, &n.Utilizzo, &n.FsFlessione, &n.Mu,
+                    &n.Nu, &n.VRd, &n.FsTaglio, &n.Vcd, &n.Vwd, &n.VRcd, &n.VRsd, &n.riservato15,
+                    &n.RapportoFlessione, &n.RapportoTaglio, &n.RapportoC, &n.RapportoTau, &n.RapportoF,
+                    &n.RapportoF2, &n.RapportoStaffe, &n.AreaFaccia2, &n.AreaFaccia1, &n.riservato26, &n.CotTheta,
+                    &n.riservato28})
+    *x = nan;
+  n.Passo = v.Passo;
+  n.riservatoPasso = v.riservatoPasso;
+  return n;
+}
+
+// The ratios of the ultimate checks are the required factor times what the
+// section gives: a new factor scales them.
+VERIFICA_SEZIONE Rigiudicata(VERIFICA_SEZIONE v, double fattore) {
+  v.RapportoFlessione *= fattore;
+  v.RapportoTaglio *= fattore;
+  return v;
+}
+
+bool ErroreMuro(const REC_ERRORE& e) { return e.codice == kErroreSezioneMuro || e.codice == kErroreFessureMuro; }
+
+// The step an entry names ("fase n° %d"), -1 when none.
+std::int32_t PassoErrore(const REC_ERRORE& e) { return e.argomenti[0] > 0 ? e.argomenti[0] - 1 : -1; }
+
+bool FallisceMuro(std::size_t s, const VERIFICA_SEZIONE& v) {
+  const std::optional<bool> ultimo = InviluppoDelPasso(std::int32_t(s));
+  if (!ultimo) return false;
+  return *ultimo ? UtilizzoUltimo(v) > 1.0 : v.Utilizzo > 1.0;
+}
+
+// The stem's entries of the error list: a stored entry stands while nothing
+// its step's records read changed; the steps judged again get an entry when
+// a section still computed fails.
+void SeguiErroriMuro(const std::vector<REC_ERRORE>& memorizzati, const std::vector<bool>& rigiudicati) {
+  RemoveErrors(kErroreSezioneMuro);
+  RemoveErrors(kErroreFessureMuro);
+  const bool alcuno = std::find(rigiudicati.begin(), rigiudicati.end(), true) != rigiudicati.end();
+  std::vector<bool> conErrore(rigiudicati.size(), false);
+  for (const REC_ERRORE& e : memorizzati) {
+    const std::int32_t s = PassoErrore(e);
+    const bool tocca = s < 0 || std::size_t(s) >= rigiudicati.size() ? alcuno : bool(rigiudicati[std::size_t(s)]);
+    if (tocca) continue;
+    ElencoErrori.Add(e);
+    if (e.codice == kErroreSezioneMuro && s >= 0) conErrore[std::size_t(s)] = true;
+  }
+  for (std::size_t s = 0; s < rigiudicati.size(); ++s) {
+    if (!rigiudicati[s] || conErrore[s] || !IsCombinazioneDaVerificare(std::int32_t(s))) continue;
+    for (std::size_t j = 0; j < SezioniMuro(s); ++j)
+      if (FallisceMuro(s, RisVerifiche[s][j])) {
+        AddError(kErroreSezioneMuro, 1, 0, std::int32_t(s) + 1, -1, -1, -1);
+        break;
+      }
+  }
+}
+
+}  // namespace
+
+BASE_VERIFICHE_MURO BASE_VERIFICHE_MURO::DelModello() {
+  BASE_VERIFICHE_MURO b;
+  b.ferri = FerriDelModello();
+  b.materiali = Materiali;
+  b.acciai = TabellaAcciai;
+  b.metodo = MetodoVerifica;
+  b.opzioni = OpzioniArmature;
+  b.sle = OpzioniSLE[1];
+  return b;
+}
+
+bool BASE_VERIFICHE_MURO::AltriDati(const BASE_VERIFICHE_MURO& altra) const {
+  METODO_VERIFICA m = metodo;
+  m.coeffSezione = altra.metodo.coeffSezione;
+  // The options of the wall's own sections: the stem reads the second group
+  // (its cover, bars, stirrups, ties, struts), the minimums, the domain and
+  // which combinations are checked.
+  const auto delMuro = [](const OPZIONI_ARMATURE& o) {
+    return std::tuple(o.minimiTravi, o.minTesa, o.minCompressa, o.nMinTesi, o.nMinCompressi, o.minimiNormativi,
+                      o.circolare65, o.bracciStaffeMuro, o.ganci, o.diametroGanci, o.diametroFerriMuro,
+                      o.diametroStaffeMuro, o.copriferroMuro, o.ancoraggioMuro, o.diametroSagomati, o.dominio,
+                      o.soloSTR, o.bielleMuro, o.cotTetaMuro);
+  };
+  return !(materiali == altra.materiali) || !(acciai == altra.acciai) || !(m == altra.metodo) ||
+         delMuro(opzioni) != delMuro(altra.opzioni) || !(sle == altra.sle);
+}
+
+void BASE_VERIFICHE_MURO::Write(ZuWriter& w) const {
+  w.WriteInt32(std::int32_t(ferri.size()));
+  for (const FERRO_MURO& f : ferri) WriteItem(w, f);
+  materiali.Write(w);
+  for (const TIPO_ACCIAIO& a : acciai) a.Write(w);
+  metodo.Write(w);
+  opzioni.Write(w);
+  sle.Write(w);
+}
+
+bool BASE_VERIFICHE_MURO::Read(ZuReader& r) {
+  BASE_VERIFICHE_MURO b;
+  std::int32_t n = 0;
+  if (!r.ReadCount(n, FERRO_MURO::kStoredSize)) return false;
+  b.ferri.resize(std::size_t(n));
+  for (FERRO_MURO& f : b.ferri)
+    if (!ReadItem(r, f)) return false;
+  const std::int32_t v = TESTATA_DATI::kVersioneCorrente;
+  if (!b.materiali.Read(r, v)) return false;
+  for (TIPO_ACCIAIO& a : b.acciai)
+    if (!a.Read(r)) return false;
+  if (!b.metodo.Read(r, v) || !b.opzioni.Read(r, v) || !b.sle.Read(r)) return false;
+  *this = std::move(b);
+  return true;
+}
+
+void AdottaVerificheMuro() {
+  if (!ConVerificheMuro() || StatoMuro().base) return;
+  StatoMuro().base = BASE_VERIFICHE_MURO::DelModello();
+}
+
+void TieniVerificheMuro() {
+  VERIFICHE_MURO& m = StatoMuro();
+  if (!ConVerificheMuro() || !m.memorizzate.empty()) return;
+  const std::size_t passi = PassiConVerifiche();
+  m.memorizzate.resize(passi);
+  for (std::size_t s = 0; s < passi; ++s)
+    m.memorizzate[s].assign(RisVerifiche[s].begin(), RisVerifiche[s].begin() + std::ptrdiff_t(SezioniMuro(s)));
+  m.errori.clear();
+  for (const REC_ERRORE& e : ElencoErrori)
+    if (ErroreMuro(e)) m.errori.push_back(e);
+}
+
+void SeguiVerificheMuro() {
+  if (!ConVerificheMuro()) return;
+  AdottaVerificheMuro();
+  VERIFICHE_MURO& m = StatoMuro();
+  if (ImpedimentoMuro(Muro)) return;
+  const Differenze d = Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello());
+  if (!d.Alcuna() && m.memorizzate.empty()) return;
+  TieniVerificheMuro();
+  const std::size_t passi = std::min(PassiConVerifiche(), m.memorizzate.size());
+  std::vector<bool> rigiudicati(passi, false);
+  Sospese sospesa(*m.base, d);
+  for (std::size_t s = 0; s < passi; ++s) {
+    const std::optional<bool> ultimo = InviluppoDelPasso(std::int32_t(s));
+    rigiudicati[s] = d.fattore != 1.0 && ultimo == true;
+    const std::vector<VERIFICA_SEZIONE>& memorizzate = m.memorizzate[s];
+    for (std::size_t j = 0; j < std::min(SezioniMuro(s), memorizzate.size()); ++j) {
+      const bool marcata = sospesa(s, j);
+      rigiudicati[s] = rigiudicati[s] || marcata;
+      RisVerifiche[s][j] = marcata ? NonCalcolata(memorizzate[j]) : Rigiudicata(memorizzate[j], d.fattore);
+    }
+  }
+  const std::vector<REC_ERRORE> errori = m.errori;
+  SeguiErroriMuro(errori, rigiudicati);
+  // Back as computed: the model's records are the stored ones again.
+  if (!d.Alcuna()) {
+    m.memorizzate.clear();
+    m.errori.clear();
+  }
+  if (NumeroPassiMemorizzati() > 1) CalcolaInviluppoVerifiche();
+}
+
+bool SezioneMuroSospesa(std::int32_t passo, std::int32_t nodo) {
+  const VERIFICHE_MURO& m = StatoMuro();
+  if (!ConVerificheMuro() || !m.base || passo < 0 || nodo < 0 || std::size_t(passo) >= PassiConVerifiche() ||
+      std::size_t(nodo) >= SezioniMuro(std::size_t(passo)))
+    return false;
+  return Sospese(*m.base, Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello()))(std::size_t(passo), std::size_t(nodo));
+}
+
+bool VerificheMuroSospese() {
+  const VERIFICHE_MURO& m = StatoMuro();
+  if (!ConVerificheMuro() || !m.base) return false;
+  const Differenze d = Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello());
+  if (!d.ferri && !d.altri) return false;
+  Sospese sospesa(*m.base, d);
+  for (std::size_t s = 0; s < PassiConVerifiche(); ++s)
+    for (std::size_t j = 0; j < SezioniMuro(s); ++j)
+      if (sospesa(s, j)) return true;
+  return false;
+}
+
+const std::vector<VERIFICA_SEZIONE>* VerificheMuroMemorizzate(std::size_t passo) {
+  const VERIFICHE_MURO& m = StatoMuro();
+  return passo < m.memorizzate.size() ? &m.memorizzate[passo] : nullptr;
+}
+
+bool BaseMuroDaScrivere() {
+  const VERIFICHE_MURO& m = StatoMuro();
+  return ConVerificheMuro() && m.base && Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello()).Alcuna();
+}
+
+bool StesseLettureFerri(const std::vector<FERRO_MURO>& a, const std::vector<FERRO_MURO>& b) {
+  return Letture(a, std::nullopt) == Letture(b, std::nullopt);
+}
+
+bool SezioneLeggeFerro(const FERRO_MURO& f, double y) {
+  if (FerroSparso(f.sagoma)) return f.destinazione != kDestinazioneFondazione;
+  const int n = VerticiUsati(f);
+  if (n == 0) return false;
+  double basso = f.vertici[0].y;
+  double alto = basso;
+  const auto estendi = [&](std::size_t i) {
+    basso = std::min(basso, f.vertici[i].y);
+    alto = std::max(alto, f.vertici[i].y);
+  };
+  for (int i = 1; i < n; ++i) estendi(std::size_t(i));
+  // The area the checks count takes a vertical bar from these two.
+  if (FerroVerticale(f.sagoma)) {
+    estendi(kAncoraggioBasso);
+    estendi(kAncoraggioAlto);
+  }
+  return basso <= y && y <= alto;
+}

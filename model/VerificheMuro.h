@@ -1,0 +1,118 @@
+#pragma once
+// The stem's stored checks and the model they belong to. The stem's section
+// checks come only with the stored results (the engine computed them; no
+// check of this program computes the stem), so an edit of what they read
+// cannot run them again. What they read: the stem bars crossing the section,
+// the materials with the steel table, the check method's material factors,
+// the reinforcement options and the stem's service options. The required
+// factor ("Coeff. di sicurezza della sezione") only judges them.
+//
+// The project keeps what the stored records were computed for (the basis).
+// Where the model now differs from it the section reads "not computed" (NaN
+// in every value: "--" in the report, "---" in the windows, no bar, no
+// verdict, no error entry); a new required factor judges the ratios again;
+// the records themselves stay as stored and the data file writes them as
+// they were, with the basis after the results while it differs from the
+// model (Zu_filesrisultati), so a reopened project marks the same sections.
+// Everything is derived from the basis and the model: bars edited back to
+// what the checks were computed for mark nothing.
+//
+// Not for the wall's sections, which the checks compute again.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "foundation/U_errori.h"
+#include "model/Armatura.h"
+#include "model/Datimuro.h"
+#include "model/Materiali.h"
+#include "model/OpzioniSLE.h"
+#include "model/Verificasezione.h"
+
+class ZuReader;
+class ZuWriter;
+
+// What the stem's stored checks were computed for.
+struct BASE_VERIFICHE_MURO {
+  std::vector<FERRO_MURO> ferri;
+  MATERIALI materiali;
+  TABELLA_ACCIAI acciai{};
+  METODO_VERIFICA metodo;  // `coeffSezione`: the factor the stored ratios were judged by
+  OPZIONI_ARMATURE opzioni;
+  OPZIONI_SLE sle;  // the stem's
+
+  // The model as it stands.
+  static BASE_VERIFICHE_MURO DelModello();
+  // Whether the two differ in anything the stem's checks read but the
+  // bars: materials, steel table, material factors, options. The required
+  // factor and the wall-only options are not compared.
+  bool AltriDati(const BASE_VERIFICHE_MURO& altra) const;
+
+  // Stored after the results: the bars with their count, then the records.
+  void Write(ZuWriter& w) const;
+  bool Read(ZuReader& r);
+
+  friend bool operator==(const BASE_VERIFICHE_MURO&, const BASE_VERIFICHE_MURO&) = default;
+};
+
+// The stem's stored checks against the model. A member of the stored results
+// (ArchivioVerifiche), emptied with the checks.
+struct VERIFICHE_MURO {
+  // What the records were computed for; none while nothing is known (results
+  // made in code): the model is then taken as it stands.
+  std::optional<BASE_VERIFICHE_MURO> base;
+  // Per step, the stem's records as stored (its sections above
+  // PrimoNodoSottoMuro), kept while the model's records differ from them;
+  // empty otherwise.
+  std::vector<std::vector<VERIFICA_SEZIONE>> memorizzate;
+  // The stem's error entries (1141, 1151) as stored, kept likewise.
+  std::vector<REC_ERRORE> errori;
+
+  friend bool operator==(const VERIFICHE_MURO&, const VERIFICHE_MURO&) = default;
+};
+
+// Error codes of the stem's checks, which only the stored results bring.
+inline constexpr std::int32_t kErroreSezioneMuro = 1141;
+inline constexpr std::int32_t kErroreFessureMuro = 1151;
+
+// Takes the model as it stands as what the stem's stored checks were
+// computed for, unless a basis is known already: results just read without
+// a stored basis, results made in code, the first write over them.
+void AdottaVerificheMuro();
+// Marks the stem's records after anything they read may have changed: each
+// section whose bars, or every section when the other data, differ from the
+// basis reads "not computed"; the others read as stored, their ratios and
+// the stem's error entries judged by the required factor in force; the
+// envelopes follow. Nothing while the stem cannot be built (its records then
+// fail every check, RunVerifiche) or without stored stem checks. Cheap when
+// the model is as the basis and nothing was ever marked.
+void SeguiVerificheMuro();
+// Keeps the stem's records as stored before something else overwrites them
+// in the model (the checks of a stem that cannot be built): the data file
+// still writes them as they were.
+void TieniVerificheMuro();
+
+// Whether stem section `nodo` of step `passo` reads "not computed" because
+// the model differs from what it was computed for.
+bool SezioneMuroSospesa(std::int32_t passo, std::int32_t nodo);
+// Whether any stem section does: the report says the stem's checks no
+// longer hold for the bars drawn.
+bool VerificheMuroSospese();
+// The stem's records of step `passo` as the file keeps them, or null when the
+// model's are those.
+const std::vector<VERIFICA_SEZIONE>* VerificheMuroMemorizzate(std::size_t passo);
+// Whether the basis must be stored with the results: it differs from the
+// model in what the checks read.
+bool BaseMuroDaScrivere();
+
+// Whether two sets of stem bars read the same to every section: their order
+// and their places in the schedule aside.
+bool StesseLettureFerri(const std::vector<FERRO_MURO>& a, const std::vector<FERRO_MURO>& b);
+
+// Whether stem section at level y (cm; 0 at the stem's top, up positive)
+// reads bar `f`: a bar drawn where it lies when y is within its height (its
+// vertices in use, and for the vertical bars their anchorage vertices); the
+// bars spread over the stem's face (distribution bars and ties, shapes 4, 5
+// and 9) everywhere but on the plinth.
+bool SezioneLeggeFerro(const FERRO_MURO& f, double y);

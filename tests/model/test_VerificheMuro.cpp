@@ -1,0 +1,240 @@
+#include "model/VerificheMuro.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "foundation/U_errori.h"
+#include "foundation/Zu_stream.h"
+#include "model/ArchivioRisultati.h"
+#include "model/Armatura.h"
+#include "model/Dati.h"
+#include "model/Datimuro.h"
+#include "model/Estremi.h"
+#include "model/Materiali.h"
+#include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
+#include "model/Zu_files.h"
+#include "model/Zu_filesrisultati.h"
+#include "tests/fixture/CalcoloParatia.h"
+#include "tests/fixture/ProgettoParatia.h"
+
+namespace test_VerificheMuro {
+
+// The tests' stem: 2.5 m high; its bars (AggiungiFerriMuro): 0 up the
+// uphill face, 1 up the downhill face, both from the top (-3 cm) into the
+// plinth; 2 distribution bars; 3 ties; 4 the plinth's bar.
+class VerificheMuro : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro});
+    AggiungiFerriMuro();
+  }
+  void TearDown() override { RipristinaParatiaProva(); }
+
+  // Stem section j of step k.
+  static const VERIFICA_SEZIONE& V(int k, int j) { return RisVerifiche[std::size_t(k)][std::size_t(j)]; }
+  static int SezioniMuro(int k) { return PrimoNodoSottoMuro(k); }
+  static double Livello(int k, int j) { return -100.0 * RisSollecitazioni[std::size_t(k)][std::size_t(j)].Y; }
+};
+
+TEST(SezioniMuro, ASectionReadsTheBarsAcrossItsLevel) {
+  FERRO_MURO verticale;
+  verticale.sagoma = 2;
+  verticale.nVertici = 3;
+  verticale.vertici[0] = {17, -3};
+  verticale.vertici[1] = {17, -120};
+  verticale.vertici[2] = {40, -120};
+  verticale.vertici[3] = verticale.vertici[4] = {17, -120};
+  FERRO_MURO orizzontale;
+  orizzontale.sagoma = 7;
+  orizzontale.nVertici = 2;
+  orizzontale.vertici[0] = {-17, -60};
+  orizzontale.vertici[1] = {17, -60};
+  FERRO_MURO ganci;
+  ganci.sagoma = 5;
+  ganci.destinazione = 0;
+  FERRO_MURO ganciFondazione = ganci;
+  ganciFondazione.destinazione = 1;
+  FERRO_MURO vuoto;
+  const struct {
+    const char* nome;
+    const FERRO_MURO& ferro;
+    double y;
+    bool legge;
+  } casi[] = {
+      {"within a vertical bar", verticale, -50, true},       {"at its end", verticale, -120, true},
+      {"below it", verticale, -121, false},                  {"above it", verticale, -2, false},
+      {"at a horizontal bar's level", orizzontale, -60, true}, {"off it", orizzontale, -61, false},
+      {"ties spread over the stem", ganci, -200, true},      {"ties of the plinth", ganciFondazione, -200, false},
+      {"a bar with no vertex", vuoto, 0, false},
+  };
+  for (const auto& c : casi) EXPECT_EQ(SezioneLeggeFerro(c.ferro, c.y), c.legge) << c.nome;
+}
+
+// Deleting the uphill bar marks the sections it crossed "not computed" and
+// no other; the records the file writes stay as stored; laid back, every
+// section reads as stored again.
+TEST_F(VerificheMuro, ABarDeletedMarksTheSectionsItCrossedAndBackAgainItsRecordsReturn) {
+  const ArchivioRisultati prima = Archivio;
+  const FERRO_MURO tolto = FerriMuro[0];
+  ZuWriter scritti;
+  WriteRisultatiFile(scritti);
+  const std::vector<std::uint8_t>& a = scritti.Bytes();
+  RimuoviFerroMuro(0);
+  int marcate = 0;
+  for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k)
+    for (int j = 0; j < SezioniMuro(k); ++j) {
+      const bool attraversata = SezioneLeggeFerro(tolto, Livello(k, j));
+      EXPECT_EQ(std::isnan(V(k, j).FsFlessione), attraversata) << k << " " << j;
+      EXPECT_EQ(SezioneMuroSospesa(k, j), attraversata);
+      if (!attraversata) {
+        EXPECT_EQ(V(k, j), prima.verifiche.sezioni[std::size_t(k)][std::size_t(j)]);
+      } else {
+        EXPECT_TRUE(std::isnan(V(k, j).AreaFaccia1) && std::isnan(V(k, j).RapportoFlessione) && std::isnan(V(k, j).VRd));
+        ++marcate;
+      }
+    }
+  EXPECT_GT(marcate, 5);
+  EXPECT_TRUE(VerificheMuroSospese());
+  // What they were computed for follows the results.
+  ZuWriter dopo;
+  WriteRisultatiFile(dopo);
+  EXPECT_GT(dopo.Bytes().size(), a.size());
+  // The bar laid back (at the end: the order is no reading) mends all.
+  ASSERT_FALSE(AggiungiFerroMuroCostruibile(tolto));
+  EXPECT_FALSE(VerificheMuroSospese());
+  EXPECT_EQ(Archivio.verifiche.sezioni, prima.verifiche.sezioni);
+  EXPECT_TRUE(Archivio.verifiche.muro.memorizzate.empty());
+  ZuWriter tornati;
+  WriteRisultatiFile(tornati);
+  EXPECT_EQ(tornati.Bytes().size(), a.size()) << "nothing stored after the results while they fit";
+}
+
+// What no check reads (a bar's place in the schedule, the plinth's bar
+// below the stem) marks nothing.
+TEST_F(VerificheMuro, WhatNoSectionReadsMarksNothing) {
+  const ArchivioVerifiche prima = Archivio.verifiche;
+  DisponiFerriMuro([](std::vector<FERRO_MURO>& f) {
+    for (FERRO_MURO& x : f) x.origine = x.origine + cPoint2D(40, 10);
+    std::reverse(f.begin(), f.end());
+  });
+  EXPECT_EQ(Archivio.verifiche.sezioni, prima.sezioni);
+  FERRO_MURO fondazione = FerriMuro[0];
+  ASSERT_EQ(fondazione.sagoma, 7);
+  fondazione.nTondini += 2;
+  ASSERT_FALSE(ScriviFerroMuro(0, fondazione));
+  EXPECT_EQ(Archivio.verifiche.sezioni, prima.sezioni);
+  EXPECT_FALSE(VerificheMuroSospese());
+}
+
+// A change of the materials marks every section; a new required factor
+// judges the stored ratios again, and the stem's error entries with them.
+TEST_F(VerificheMuro, MaterialsMarkEverySectionANewFactorJudgesAgain) {
+  const ArchivioVerifiche prima = Archivio.verifiche;
+  AddError(kErroreSezioneMuro, 1, 0, 1, -1, -1, -1);
+  VerificheMuroDelModello();
+  MetodoVerifica.coeffSezione = 4.0;
+  SeguiVerificheMuro();
+  bool falliscono[8] = {};
+  for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k)
+    for (int j = 0; j < SezioniMuro(k); ++j) {
+      const VERIFICA_SEZIONE& p = prima.sezioni[std::size_t(k)][std::size_t(j)];
+      EXPECT_EQ(V(k, j).FsFlessione, p.FsFlessione);
+      EXPECT_DOUBLE_EQ(V(k, j).RapportoFlessione, 4.0 * p.RapportoFlessione);
+      EXPECT_DOUBLE_EQ(V(k, j).RapportoTaglio, 4.0 * p.RapportoTaglio);
+      if (IsCombinazioneDaVerificare(k) && (p.FsFlessione < 4.0 || p.FsTaglio < 4.0)) falliscono[k] = true;
+    }
+  for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k) {
+    int voci = 0;
+    for (const REC_ERRORE& e : ElencoErrori) voci += e.codice == kErroreSezioneMuro && e.argomenti[0] == k + 1;
+    EXPECT_EQ(voci, falliscono[k] ? 1 : 0) << "step " << k + 1;
+  }
+  MetodoVerifica.coeffSezione = 1.0;
+  Materiali.rbkMuro += 50;
+  SeguiVerificheMuro();
+  for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k)
+    for (int j = 0; j < SezioniMuro(k); ++j) EXPECT_TRUE(std::isnan(V(k, j).FsFlessione)) << k << " " << j;
+  for (const REC_ERRORE& e : ElencoErrori) EXPECT_NE(e.codice, kErroreSezioneMuro);
+  Materiali.rbkMuro -= 50;
+  SeguiVerificheMuro();
+  EXPECT_EQ(Archivio.verifiche.sezioni, prima.sezioni);
+  int voci = 0;
+  for (const REC_ERRORE& e : ElencoErrori) voci += e.codice == kErroreSezioneMuro;
+  EXPECT_EQ(voci, 1) << "the stored entry back";
+}
+
+// Saved and opened again, the same sections read "not computed", the file
+// holding the stored records and what they were computed for; a file
+// without that (as the engine writes one) belongs to the bars it holds.
+TEST_F(VerificheMuro, SavedAndOpenedAgainTheSameSectionsAreMarked) {
+  const std::vector<std::vector<VERIFICA_SEZIONE>> memorizzate = Archivio.verifiche.sezioni;
+  RimuoviFerroMuro(1);
+  RimuoviFerroMuro(0);
+  const std::vector<std::vector<VERIFICA_SEZIONE>> marcate = Archivio.verifiche.sezioni;
+  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
+  ASSERT_TRUE(r.salvato && r.letto);
+  const auto uguali = [](const VERIFICA_SEZIONE& a, const VERIFICA_SEZIONE& b) {
+    return std::isnan(a.FsFlessione) ? std::isnan(b.FsFlessione) : a == b;
+  };
+  for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k)
+    for (int j = 0; j < int(RisVerifiche[std::size_t(k)].size()); ++j)
+      EXPECT_TRUE(uguali(V(k, j), marcate[std::size_t(k)][std::size_t(j)])) << k << " " << j;
+  ASSERT_EQ(Archivio.verifiche.muro.memorizzate.size(), NumeroPassiMemorizzati());
+  for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k)
+    for (int j = 0; j < SezioniMuro(k); ++j)
+      EXPECT_EQ(Archivio.verifiche.muro.memorizzate[std::size_t(k)][std::size_t(j)], memorizzate[std::size_t(k)][std::size_t(j)]);
+  // Without the basis the results belong to the bars read.
+  Archivio.verifiche.muro = VERIFICHE_MURO();
+  ZuWriter w;
+  WriteRisultatiFile(w);
+  ZuReader lettore(w.Bytes().data(), w.Bytes().size());
+  ASSERT_TRUE(ReadRisultatiFile(lettore, TESTATA_DATI::kVersioneCorrente));
+  EXPECT_EQ(lettore.Left(), 0u);
+  EXPECT_FALSE(VerificheMuroSospese());
+}
+
+// Every write of the stem bars in what ships goes through the stem's write
+// functions: a grep kept as a test. Outside the model's units that hold the
+// bars and their write, nothing assigns into a bar, binds one to change
+// it, or calls the bare add and remove.
+TEST(ScritturaFerriMuro, EveryWriterGoesThroughTheStemsWriteFunctions) {
+  const std::regex scrittura(
+      R"(FerriMuro\s*\[[^\]]*\]\s*(\.\s*\w+\s*)?(=[^=]|\+=|-=)|FERRO_MURO\s*&\s*\w+\s*=\s*FerriMuro|)"
+      R"(FerriMuro\s*\.\s*(push_back|emplace_back|erase|clear|assign|resize|swap|insert)\b|std::swap\s*\(\s*FerriMuro|)"
+      R"(\bFerriMuro\s*=[^=]|\b(AggiungiFerroMuro|EliminaFerroMuro)\s*\()");
+  std::vector<std::string> trovate;
+  for (auto it = std::filesystem::recursive_directory_iterator(QOR_SORGENTI); it != decltype(it)(); ++it) {
+    const std::filesystem::path relativo = std::filesystem::relative(it->path(), QOR_SORGENTI);
+    const std::string cartella = relativo.begin()->string();
+    if (cartella == "tests" || cartella == "bench" || cartella == "tools" || cartella.starts_with("build") ||
+        cartella.starts_with(".")) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    const std::string estensione = it->path().extension().string();
+    if (!it->is_regular_file() || (estensione != ".cpp" && estensione != ".h")) continue;
+    const std::string nome = relativo.generic_string();
+    if (nome == "model/Datimuro.cpp" || nome == "model/ArchivioRisultati.cpp" || nome == "model/Datimuro.h" || nome == "model/SezioneCostruibile.cpp" ||
+        nome == "model/SezioneCostruibile.h")
+      continue;
+    std::ifstream file(it->path());
+    std::string riga;
+    for (int n = 1; std::getline(file, riga); ++n) {
+      if (riga.find("FerriMuro") == std::string::npos && riga.find("FerroMuro") == std::string::npos) continue;
+      std::string codice = riga.substr(0, riga.find("//"));
+      // A bar bound to be read is no write.
+      codice = std::regex_replace(codice, std::regex(R"(const\s+FERRO_MURO\s*&)"), "const_ref");
+      if (std::regex_search(codice, scrittura)) trovate.push_back(nome + ":" + std::to_string(n) + ": " + riga);
+    }
+  }
+  EXPECT_EQ(trovate, std::vector<std::string>{});
+}
+
+}  // namespace test_VerificheMuro
