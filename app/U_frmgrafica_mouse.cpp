@@ -326,8 +326,8 @@ void TfrmGrafica::btDidaClick() {
   d.rettangolo.Angle = d.angolo;
   DidascalieGrafica.Add(d);
   Ridisegna();
-  AggiornaElencoDidascalie();
-  // The captions are kept with the project.
+  // The captions are kept with the project; the caption list hears it with
+  // the other lists.
   SendDataChangeToMain(MSG_DATACNG, 0);
 }
 

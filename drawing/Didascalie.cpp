@@ -25,11 +25,6 @@ DidascaliaDialog& Dialogo() {
   return dialogo;
 }
 
-std::function<void()>& AggiornaElenco() {
-  static std::function<void()> aggiorna;
-  return aggiorna;
-}
-
 bool Continuazione(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The text cut after `massimo` UTF-8 characters, never inside one.
@@ -131,12 +126,6 @@ int ShowDidascaliaDialog(DIDASCALIA* caption, int helpContext, int* onlyThisStep
   return Dialogo()(caption, helpContext, onlyThisStep, english);
 }
 
-void InstallAggiornaElencoDidascalie(std::function<void()> refresh) { AggiornaElenco() = std::move(refresh); }
-
-void AggiornaElencoDidascalie() {
-  if (AggiornaElenco()) AggiornaElenco()();
-}
-
 int EditDidascalia(Lista<DIDASCALIA>* list, int* index, int helpContext, int step, int english) {
   const std::int32_t i = index ? *index : -1;
   if (index) *index = -1;
@@ -150,7 +139,7 @@ int EditDidascalia(Lista<DIDASCALIA>* list, int* index, int helpContext, int ste
   if (step >= 0) d.marca = soloPasso ? step : MARCA_OGNI_PASSO;
   if (d.testo.empty()) list->Delete(i);
   if (esito != mrOk) return 0;
-  AggiornaElencoDidascalie();
+  // The caption list hears it with the other lists.
   SendDataChangeToMain(MSG_DATACNG, 0);
   return 1;
 }

@@ -58,10 +58,6 @@ void InstallDidascaliaDialog(DidascaliaDialog dialog);
 // Whether a caption dialog is installed.
 bool DidascaliaDialogInstallato();
 int ShowDidascaliaDialog(DIDASCALIA* caption, int helpContext, int* onlyThisStep, int english);
-// What refreshes the caption list window while it is open; empty when it is not.
-void InstallAggiornaElencoDidascalie(std::function<void()> refresh);
-// Refreshes the caption list window when it is open.
-void AggiornaElencoDidascalie();
 
 // Appends a caption with `text` in `font` (and its colour) to the list,
 // measured on the context's canvas and anchored at `anchor` by `alignment`:

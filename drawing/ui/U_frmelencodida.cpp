@@ -97,17 +97,10 @@ TfrmElencoDida::TfrmElencoDida(QWidget* owner, Lista<DIDASCALIA>* list, const st
     senzaScelta_ = false;
     ApplyEnabling();
   };
-  InstallAggiornaElencoDidascalie([this] { RefreshList(); });
   Ricarica();
 }
 
-TfrmElencoDida::~TfrmElencoDida() { Detach(); }
-
-void TfrmElencoDida::FormClose() { Detach(); }
-
-void TfrmElencoDida::Detach() {
-  InstallAggiornaElencoDidascalie({});
-}
+TfrmElencoDida::~TfrmElencoDida() = default;
 
 void TfrmElencoDida::Ricarica() {
   mostrate_.assign(lista_->begin(), lista_->end());

@@ -2,10 +2,10 @@
 // The caption list window: one grid row per caption of the graphics window
 // (its view, text, anchor, angle and font), buttons to add and delete
 // captions, and the switch that shows captions on the graphics views.
-// Modeless, on top, one at a time (frmElencoDida). While it is open, caption
-// edits made elsewhere (EditDidascalia) refresh it, and so does the end of
-// every change message, with the other open lists (the result titles go
-// with the analysis then); its chosen row follows its caption: a caption
+// Modeless, on top, one at a time (frmElencoDida). While it is open, the end
+// of every change message refreshes it with the other open lists: a caption
+// edited elsewhere, the result titles gone with the analysis; its chosen
+// row follows its caption: a caption
 // that has gone leaves no row chosen ("Elimina" disabled until the user
 // chooses one), never the caption that slid into its place. A value typed
 // into a row lands on that row's caption wherever it now stands; one whose
@@ -46,9 +46,6 @@ class TfrmElencoDida : public TZUForm {
   // Whether a row is chosen: false once the chosen caption went elsewhere.
   bool HaScelta() const { return !senzaScelta_; }
 
- protected:
-  void FormClose() override;
-
  private:
   void Aggiungi();
   void Elimina();
@@ -63,7 +60,6 @@ class TfrmElencoDida : public TZUForm {
   int Ritrova(int row) const;
   // Rows := captions for the window's own acts: the row stays by number.
   void Ricarica();
-  void Detach();
 
   Lista<DIDASCALIA>* lista_;
   const std::vector<std::string>* nomi_;

@@ -161,7 +161,6 @@ class DialogoScriptato : public ::testing::Test {
       if (soloPasso && nuovoSoloPasso >= 0) *soloPasso = nuovoSoloPasso;
       return risposta;
     });
-    InstallAggiornaElencoDidascalie([this] { ++aggiornamenti; });
     InstallMainDataChangeDelivery([this](int tipi, std::intptr_t tag) {
       messaggi.push_back(int(tag) * 100 + tipi);
       return true;
@@ -169,7 +168,6 @@ class DialogoScriptato : public ::testing::Test {
   }
   void TearDown() override {
     InstallDidascaliaDialog({});
-    InstallAggiornaElencoDidascalie({});
     InstallMainDataChangeDelivery({});
   }
 
@@ -183,7 +181,6 @@ class DialogoScriptato : public ::testing::Test {
   int nuovoAngolo = 0;
   int nuovoSoloPasso = -1;
   std::vector<Apertura> aperture;
-  int aggiornamenti = 0;
   std::vector<int> messaggi;
   Lista<DIDASCALIA> lista;
 };
@@ -201,7 +198,6 @@ TEST_F(DialogoScriptato, ConfirmedEditKeepsAUserCaptionPickableAndTellsTheWindow
   EXPECT_EQ(lista[0].rettangolo.Angle, 45);
   EXPECT_EQ(lista[0].marca, MARCA_UTENTE);
   EXPECT_EQ(FindDidascalia(100, 200, VISTA_SOLLECITAZIONI, &lista, MARCA_UTENTE), 0);
-  EXPECT_EQ(aggiornamenti, 1);
   EXPECT_EQ(messaggi, (std::vector<int>{MSG_DATACNG}));
 }
 
@@ -216,7 +212,6 @@ TEST_F(DialogoScriptato, CancelledEditRestoresTheCaption) {
   EXPECT_EQ(lista[0].testo, "Disegno 1");
   EXPECT_EQ(lista[0].angolo, 10);
   EXPECT_EQ(lista[0].marca, 2);
-  EXPECT_EQ(aggiornamenti, 0);
   EXPECT_TRUE(messaggi.empty());
 }
 

@@ -267,6 +267,9 @@ TEST_F(ElencoDidascalie, TheSwitchShowsCaptionsAndEditsElsewhereRefreshTheList) 
   lista.Add(Didascalia("Vecchio"));
   int indice = 0;
   EditDidascalia(&lista, &indice, 770, -1, 0);
+  EXPECT_EQ(main.kinds.back(), MSG_DATACNG);
+  // The change message ends in the main window, which refreshes the lists.
+  frmElencoDida->RefreshList();
   EXPECT_EQ(grid->DataRowCount(), 1);
   InstallDidascaliaDialog({});
 }
@@ -300,12 +303,13 @@ TEST_F(ElencoDidascalie, TheChosenRowFollowsItsCaptionOrThereIsNone) {
          int indice = 1;
          EditDidascalia(&DidascalieGrafica, &indice, 770, -1, 0);
          InstallDidascaliaDialog({});
+         frmElencoDida->RefreshList();
        }},
       {"title appended by a drawing",
        [] {
          AggiungiTitolo(nullptr, "Deformata", TFont(), VISTA_SEZIONE, 1, {}, 0, 0, MARCA_TITOLO_RISULTATI,
                         &DidascalieGrafica);
-         AggiornaElencoDidascalie();
+         frmElencoDida->RefreshList();
        }},
   };
   for (const auto& [nome, cambia] : altrove)
