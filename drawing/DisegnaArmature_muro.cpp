@@ -28,6 +28,7 @@
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/VerificheAQuota.h"
+#include "model/VerificheMuro.h"
 
 namespace {
 
@@ -440,7 +441,7 @@ void DisegnaArmature::DrawImpegnoMuro(ZU_Dxf* dxf) {
     const double sotto = j + 1 == l.size() ? 0.0 : (l[j + 1] - l[j]) * 100 / 2;
     double apertura = 0.0;
     if (ConApertura(diagramma, tipo)) {
-      const RISULTATO_FESSURE* f = env ? nullptr : GetRecord(RisFessurazione, step, int(j));
+      const RISULTATO_FESSURE* f = env ? nullptr : RecordFessure(step, int(j));
       apertura = env == 2                ? RapportoAperturaInviluppo(l[j], scelta)
                  : f && f->Verificata() ? RapportoApertura(f->wk, limite)
                                         : 0.0;

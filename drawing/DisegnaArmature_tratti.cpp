@@ -18,6 +18,7 @@
 #include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
+#include "model/VerificheMuro.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ double LarghezzaBase(int tipologia) {
 // The crack width of node i of step k; 0 without a crack record a check
 // wrote.
 double Apertura(int k, int i) {
-  const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, k, i);
+  const RISULTATO_FESSURE* f = RecordFessure(k, i);
   return f && f->Verificata() ? f->wk : 0.0;
 }
 

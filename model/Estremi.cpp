@@ -18,6 +18,7 @@
 #include "model/U_defcombinazioni.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_stratigrafia.h"
+#include "model/VerificheMuro.h"
 
 cPoint2D EstremoCuneoAttivo;
 cPoint2D EstremoCuneoPassivo;
@@ -123,7 +124,7 @@ std::optional<NodoPasso> CercaFessure(const RicercaFessure& q) {
     GetNodiFessure(i, q.parte, primo, ultimo);
     for (std::int32_t c = std::max(primo, 0); c <= ultimo; ++c) {
       const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, i, c);
-      const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, i, c);
+      const RISULTATO_FESSURE* f = RecordFessure(i, c);
       if (!s || !f) break;
       if (!f->Verificata() || (q.quota && RoundInt(f->Y * 100) != RoundInt(*q.quota * 100))) continue;
       const double domanda = std::fabs(s->M) * larghezza;

@@ -112,6 +112,24 @@ class Sospese {
   std::map<double, bool> livelli_;
 };
 
+// Per step, per stem section, whether it reads "not computed"; empty when
+// none can.
+std::vector<std::vector<bool>> Marcate(const BASE_VERIFICHE_MURO& base, const Differenze& d) {
+  std::vector<std::vector<bool>> m;
+  if (!d.ferri && !d.altri) return m;
+  Sospese sospesa(base, d);
+  m.resize(PassiConVerifiche());
+  for (std::size_t s = 0; s < m.size(); ++s) {
+    m[s].resize(SezioniMuro(s));
+    for (std::size_t j = 0; j < m[s].size(); ++j) m[s][j] = sospesa(s, j);
+  }
+  return m;
+}
+
+bool Marcata(const std::vector<std::vector<bool>>& m, std::size_t s, std::size_t j) {
+  return s < m.size() && j < m[s].size() && m[s][j];
+}
+
 // A record no check computed for the model as it stands.
 VERIFICA_SEZIONE NonCalcolata(const VERIFICA_SEZIONE& v) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -146,26 +164,46 @@ bool FallisceMuro(std::size_t s, const VERIFICA_SEZIONE& v) {
   return *ultimo ? UtilizzoUltimo(v) > 1.0 : v.Utilizzo > 1.0;
 }
 
+// Whether the crack width stored at stem section j of step s, still
+// computed, is over the step's limit (an equal one passes).
+bool FessuraOltre(std::size_t s, std::size_t j) {
+  const RISULTATO_FESSURE* f = RecordFessure(std::int32_t(s), std::int32_t(j));
+  const PASSO_ANALISI* p = GetPasso(std::int32_t(s));
+  if (!f || !f->Verificata() || !p || p->IsSLU()) return false;
+  return f->wk > OpzioniSLE[1].GetLimiteApertura(*p);
+}
+
 // The stem's entries of the error list: a stored entry stands while nothing
 // its step's records read changed; the steps judged again get an entry when
-// a section still computed fails.
+// a section still computed fails, and one when a crack width still computed
+// is over the limit.
 void SeguiErroriMuro(const std::vector<REC_ERRORE>& memorizzati, const std::vector<bool>& rigiudicati) {
   RemoveErrors(kErroreSezioneMuro);
   RemoveErrors(kErroreFessureMuro);
   const bool alcuno = std::find(rigiudicati.begin(), rigiudicati.end(), true) != rigiudicati.end();
   std::vector<bool> conErrore(rigiudicati.size(), false);
+  std::vector<bool> conFessure(rigiudicati.size(), false);
   for (const REC_ERRORE& e : memorizzati) {
     const std::int32_t s = PassoErrore(e);
     const bool tocca = s < 0 || std::size_t(s) >= rigiudicati.size() ? alcuno : bool(rigiudicati[std::size_t(s)]);
     if (tocca) continue;
     ElencoErrori.Add(e);
     if (e.codice == kErroreSezioneMuro && s >= 0) conErrore[std::size_t(s)] = true;
+    if (e.codice == kErroreFessureMuro && s >= 0) conFessure[std::size_t(s)] = true;
   }
   for (std::size_t s = 0; s < rigiudicati.size(); ++s) {
     if (!rigiudicati[s] || conErrore[s] || !IsCombinazioneDaVerificare(std::int32_t(s))) continue;
     for (std::size_t j = 0; j < SezioniMuro(s); ++j)
       if (FallisceMuro(s, RisVerifiche[s][j])) {
         AddError(kErroreSezioneMuro, 1, 0, std::int32_t(s) + 1, -1, -1, -1);
+        break;
+      }
+  }
+  for (std::size_t s = 0; s < rigiudicati.size(); ++s) {
+    if (!rigiudicati[s] || conFessure[s] || !IsCombinazioneDaVerificare(std::int32_t(s))) continue;
+    for (std::size_t j = 0; j < SezioniMuro(s); ++j)
+      if (FessuraOltre(s, j)) {
+        AddError(kErroreFessureMuro, 1, 0, std::int32_t(s) + 1, -1, -1, -1);
         break;
       }
   }
@@ -244,22 +282,26 @@ void TieniVerificheMuro() {
 }
 
 void SeguiVerificheMuro() {
-  if (!ConVerificheMuro()) return;
+  if (!ConVerificheMuro()) {
+    StatoMuro().sospese.clear();
+    return;
+  }
   AdottaVerificheMuro();
   VERIFICHE_MURO& m = StatoMuro();
-  if (ImpedimentoMuro(Muro)) return;
   const Differenze d = Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello());
+  // The crack records read it whether or not the stem can be built.
+  m.sospese = Marcate(*m.base, d);
+  if (ImpedimentoMuro(Muro)) return;
   if (!d.Alcuna() && m.memorizzate.empty()) return;
   TieniVerificheMuro();
   const std::size_t passi = std::min(PassiConVerifiche(), m.memorizzate.size());
   std::vector<bool> rigiudicati(passi, false);
-  Sospese sospesa(*m.base, d);
   for (std::size_t s = 0; s < passi; ++s) {
     const std::optional<bool> ultimo = InviluppoDelPasso(std::int32_t(s));
     rigiudicati[s] = d.fattore != 1.0 && ultimo == true;
     const std::vector<VERIFICA_SEZIONE>& memorizzate = m.memorizzate[s];
     for (std::size_t j = 0; j < std::min(SezioniMuro(s), memorizzate.size()); ++j) {
-      const bool marcata = sospesa(s, j);
+      const bool marcata = Marcata(m.sospese, s, j);
       rigiudicati[s] = rigiudicati[s] || marcata;
       RisVerifiche[s][j] = marcata ? NonCalcolata(memorizzate[j]) : Rigiudicata(memorizzate[j], d.fattore);
     }
@@ -280,6 +322,13 @@ bool SezioneMuroSospesa(std::int32_t passo, std::int32_t nodo) {
       std::size_t(nodo) >= SezioniMuro(std::size_t(passo)))
     return false;
   return Sospese(*m.base, Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello()))(std::size_t(passo), std::size_t(nodo));
+}
+
+const RISULTATO_FESSURE* RecordFessure(std::int32_t passo, std::int32_t nodo) {
+  static const RISULTATO_FESSURE nonCalcolata = RISULTATO_FESSURE::NonVerificata();
+  const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, passo, nodo);
+  if (!f || passo < 0 || nodo < 0 || !ConVerificheMuro()) return f;
+  return Marcata(StatoMuro().sospese, std::size_t(passo), std::size_t(nodo)) ? &nonCalcolata : f;
 }
 
 bool VerificheMuroSospese() {

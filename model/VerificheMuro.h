@@ -10,7 +10,8 @@
 // The project keeps what the stored records were computed for (the basis).
 // Where the model now differs from it the section reads "not computed" (NaN
 // in every value: "--" in the report, "---" in the windows, no bar, no
-// verdict, no error entry); a new required factor judges the ratios again;
+// verdict, no error entry; its crack width reads as one no check wrote,
+// RecordFessure); a new required factor judges the ratios again;
 // the records themselves stay as stored and the data file writes them as
 // they were, with the basis after the results while it differs from the
 // model (Zu_filesrisultati), so a reopened project marks the same sections.
@@ -31,6 +32,7 @@
 #include "model/Verificasezione.h"
 
 class ZuReader;
+struct RISULTATO_FESSURE;
 class ZuWriter;
 
 // What the stem's stored checks were computed for.
@@ -68,6 +70,10 @@ struct VERIFICHE_MURO {
   std::vector<std::vector<VERIFICA_SEZIONE>> memorizzate;
   // The stem's error entries (1141, 1151) as stored, kept likewise.
   std::vector<REC_ERRORE> errori;
+  // Per step, per stem section, whether it reads "not computed"
+  // (SezioneMuroSospesa) as SeguiVerificheMuro last found it; empty when
+  // none does. The crack records' readers ask it per node and per paint.
+  std::vector<std::vector<bool>> sospese;
 
   friend bool operator==(const VERIFICHE_MURO&, const VERIFICHE_MURO&) = default;
 };
@@ -96,6 +102,11 @@ void TieniVerificheMuro();
 // Whether stem section `nodo` of step `passo` reads "not computed" because
 // the model differs from what it was computed for.
 bool SezioneMuroSospesa(std::int32_t passo, std::int32_t nodo);
+// The crack record of section `nodo` of step `passo` as every reader takes
+// it: at a stem section marked "not computed" a record no check wrote (no
+// width, no verdict), the stored record staying as it is for the file; null
+// where the step has no such record.
+const RISULTATO_FESSURE* RecordFessure(std::int32_t passo, std::int32_t nodo);
 // Whether any stem section does: the report says the stem's checks no
 // longer hold for the bars drawn.
 bool VerificheMuroSospese();

@@ -2089,7 +2089,7 @@ bool Micropali() { return Tipologia.tipo == PARATIA_MICROPALI; }
 // and moment, its widths "--".
 std::optional<ValoriRiga> RigaFessura(int passo, int nodo, int muro, double w) {
   const SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, passo, nodo);
-  const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, passo, nodo);
+  const RISULTATO_FESSURE* f = RecordFessure(passo, nodo);
   const DATI_FESSURAZIONE* d = GetRecord(RisDettaglioFessurazione, passo, nodo);
   if (!s || !f || !d) return std::nullopt;
   ValoriRiga r;

@@ -16,6 +16,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/U_defcombinazioni.h"
+#include "model/VerificheMuro.h"
 #include "results/RisultatiComuni.h"
 
 TSingleWindow<TfrmRisFessurazione> frmRisFessurazione;
@@ -255,7 +256,7 @@ void TfrmRisFessurazione::Cella(bool critico, int c, int r, QVariant& v) {
   }
   // A record no check wrote shows the section's level and moment, its
   // widths "---".
-  const RISULTATO_FESSURE* registrata = GetRecord(RisFessurazione, Passo, nodo);
+  const RISULTATO_FESSURE* registrata = RecordFessure(Passo, nodo);
   const bool verificata = registrata && registrata->Verificata();
   const RISULTATO_FESSURE* f = verificata ? registrata : nullptr;
   const DATI_FESSURAZIONE* d = verificata ? GetRecord(RisDettaglioFessurazione, Passo, nodo) : nullptr;

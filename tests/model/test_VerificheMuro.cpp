@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -14,10 +15,13 @@
 #include "foundation/Zu_stream.h"
 #include "model/ArchivioRisultati.h"
 #include "model/Armatura.h"
+#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/Materiali.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Zu_files.h"
@@ -168,6 +172,89 @@ TEST_F(VerificheMuro, MaterialsMarkEverySectionANewFactorJudgesAgain) {
   int voci = 0;
   for (const REC_ERRORE& e : ElencoErrori) voci += e.codice == kErroreSezioneMuro;
   EXPECT_EQ(voci, 1) << "the stored entry back";
+}
+
+// The stem's crack widths follow its marked sections: a deleted bar leaves
+// none where it crossed, new materials none anywhere, the bar laid back all
+// of them; the wall's and the stored records untouched throughout.
+TEST_F(VerificheMuro, CrackWidthsReadNotComputedWhereTheSectionsAreMarked) {
+  RisFessurazione.assign(NumeroPassiMemorizzati(), {});
+  for (std::size_t k = 0; k < RisFessurazione.size(); ++k)
+    for (int j = 0; j < PassiAnalisi[k].NumeroNodi; ++j)
+      RisFessurazione[k].push_back({.Y = RisSollecitazioni[k][std::size_t(j)].Y, .calcolato = 1, .wk = 0.1 + 0.001 * j});
+  VerificheMuroDelModello();
+  const std::vector<std::vector<RISULTATO_FESSURE>> memorizzate = RisFessurazione;
+  const FERRO_MURO tolto = FerriMuro[0];
+  const auto controlla = [&](const char* caso, const std::function<bool(int, int)>& marcata) -> int {
+    SCOPED_TRACE(caso);
+    int nessuna = 0;
+    for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k)
+      for (int j = 0; j < PassiAnalisi[std::size_t(k)].NumeroNodi; ++j) {
+        const RISULTATO_FESSURE* f = RecordFessure(k, j);
+        if (!f) {
+          ADD_FAILURE() << "no record " << k << " " << j;
+          continue;
+        }
+        const bool attesa = j < SezioniMuro(k) && marcata(k, j);
+        EXPECT_EQ(!f->Verificata(), attesa) << k << " " << j;
+        if (!attesa) {
+          EXPECT_EQ(*f, memorizzate[std::size_t(k)][std::size_t(j)]) << k << " " << j;
+        }
+        nessuna += attesa;
+      }
+    EXPECT_EQ(RisFessurazione, memorizzate);
+    return nessuna;
+  };
+  RimuoviFerroMuro(0);
+  EXPECT_GT(controlla("bar deleted", [&](int k, int j) { return SezioneLeggeFerro(tolto, Livello(k, j)); }), 5);
+  Materiali.rbkMuro += 50;
+  SeguiVerificheMuro();
+  controlla("materials", [](int, int) { return true; });
+  Materiali.rbkMuro -= 50;
+  ASSERT_FALSE(AggiungiFerroMuroCostruibile(tolto));
+  EXPECT_EQ(controlla("bar laid back", [](int, int) { return false; }), 0);
+  EXPECT_EQ(RecordFessure(int(NumeroPassiMemorizzati()), 0), nullptr);
+}
+
+// A step judged again keeps its stem crack entry exactly while a width
+// still computed is over the limit: one over it below the deleted bar
+// keeps it; one only where the bar ran drops it.
+TEST_F(VerificheMuro, AStemCrackEntryStandsWhileAWidthStillComputedIsOverTheLimit) {
+  OpzioniAnalisi.limitiSLE = SLE_FREQUENTE;
+  for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_ESE;
+  const double limite = OpzioniSLE[1].GetLimiteApertura(PassiAnalisi[0]);
+  ASSERT_LT(limite, APERTURA_ILLIMITATA);
+  // A bar up the top half of the uphill face.
+  FERRO_MURO corto = FerroMontanteProva();
+  corto.vertici[1] = {17, -120};
+  corto.vertici[2] = {40, -120};
+  corto.vertici[3] = corto.vertici[4] = corto.vertici[1];
+  ASSERT_FALSE(AggiungiFerroMuroCostruibile(corto));
+  int sotto = 1;
+  while (sotto < SezioniMuro(0) && SezioneLeggeFerro(corto, Livello(0, sotto))) ++sotto;
+  ASSERT_TRUE(SezioneLeggeFerro(corto, Livello(0, 1)));
+  ASSERT_LT(sotto, SezioniMuro(0));
+  for (const int oltre : {sotto, 1}) {
+    SCOPED_TRACE(oltre == sotto ? "over below the bar" : "over where the bar ran");
+    RisFessurazione.assign(NumeroPassiMemorizzati(), {});
+    for (std::size_t k = 0; k < RisFessurazione.size(); ++k)
+      for (int j = 0; j < PassiAnalisi[k].NumeroNodi; ++j)
+        RisFessurazione[k].push_back({.calcolato = 1, .wk = j == oltre ? 2 * limite : limite / 2});
+    ClearErrors();
+    for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k) AddError(kErroreFessureMuro, 1, 0, k + 1, -1, -1, -1);
+    VerificheMuroDelModello();
+    RimuoviFerroMuro(int(FerriMuro.size()) - 1);
+    int verificati = 0;
+    for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k) {
+      int voci = 0;
+      for (const REC_ERRORE& e : ElencoErrori) voci += e.codice == kErroreFessureMuro && e.argomenti[0] == k + 1;
+      const bool attesa = oltre == sotto && IsCombinazioneDaVerificare(k);
+      verificati += IsCombinazioneDaVerificare(k);
+      EXPECT_EQ(voci, attesa ? 1 : 0) << "step " << k + 1;
+    }
+    EXPECT_GT(verificati, 0);
+    ASSERT_FALSE(AggiungiFerroMuroCostruibile(corto));
+  }
 }
 
 // Saved and opened again, the same sections read "not computed", the file

@@ -40,16 +40,20 @@
 #include "foundation/Zu_utility.h"
 #include "model/ArchivioRisultati.h"
 #include "model/Armatura.h"
+#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
+#include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/StatoModello.h"
 #include "platform/Trecording_canvas.h"
 #include "report/Qorrel2.h"
+#include "results/U_frmrisfessurazione.h"
 #include "results/U_frmrisversezmuro.h"
 #include "results/VerificheSezioni.h"
 #include "drawing/VistaGrafica.h"
@@ -539,6 +543,124 @@ TEST_F(Scenario, StemBarsDeletedCheckedSavedAndReopenedGiveNoVerdictOfTheBarsGon
   EXPECT_EQ(Archivio.verifiche.muro.memorizzate.size(), NumeroPassiMemorizzati());
   for (const SezioneMuro& s : memorizzate)
     EXPECT_EQ(Archivio.verifiche.muro.memorizzate[std::size_t(s.passo)][std::size_t(s.nodo)], s.v);
+}
+
+
+// The stem's crack widths come with the stored results as its section
+// checks do. A short bar up the uphill face deleted: at every level it
+// crossed the crack window, the report's stem table, the critical section
+// and the crack picture give no width and no verdict; elsewhere each reads
+// the width stored; the stored records stay as they were.
+TEST_F(Scenario, AStemBarDeletedLeavesNoCrackWidthWhereItCrossed) {
+  CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro});
+  AggiungiFerriMuro();
+  // Service phases judged by the frequent limit.
+  OpzioniAnalisi.limitiSLE = SLE_FREQUENTE;
+  for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_ESE;
+  FERRO_MURO corto = FerroMontanteProva();
+  corto.vertici[1] = {17, -120};
+  corto.vertici[2] = {40, -120};
+  corto.vertici[3] = corto.vertici[4] = corto.vertici[1];
+  ASSERT_FALSE(AggiungiFerroMuroCostruibile(corto));
+  const std::vector<SezioneMuro> sezioni = SezioniMuro();
+  // Widths falling down the stem, the top one least: the worst lies where
+  // the bar ran. The wall's sections below barely crack.
+  const auto apertura = [](int nodo, bool muro) { return !muro ? 0.02 : nodo == 0 ? 0.01 : 0.5 - 0.01 * nodo; };
+  std::set<std::pair<int, int>> delMuro;
+  for (const SezioneMuro& s : sezioni) delMuro.insert({s.passo, s.nodo});
+  RisFessurazione.assign(PassiAnalisi.size(), {});
+  RisDettaglioFessurazione.assign(PassiAnalisi.size(), {});
+  for (int k = 0; k < int(PassiAnalisi.size()); ++k)
+    for (int j = 0; j < PassiAnalisi[std::size_t(k)].NumeroNodi; ++j) {
+      RISULTATO_FESSURE f;
+      f.Y = RisSollecitazioni[std::size_t(k)][std::size_t(j)].Y;
+      f.calcolato = 1;
+      f.sr = 150;
+      f.epsSm = 0.001;
+      f.wk = apertura(j, delMuro.count({k, j}) != 0);
+      RisFessurazione[std::size_t(k)].push_back(f);
+      DATI_FESSURAZIONE d;
+      d.azioniFessurazione.y = 1000;
+      RisDettaglioFessurazione[std::size_t(k)].push_back(d);
+    }
+  VerificheMuroDelModello();
+  const std::vector<std::vector<RISULTATO_FESSURE>> memorizzate = RisFessurazione;
+  const std::vector<FERRO_MURO> prima = FerriMuro;
+  RimuoviFerroMuro(int(FerriMuro.size()) - 1);
+  const std::set<int> toccati = LivelliToccati(prima, sezioni);
+  ASSERT_FALSE(toccati.empty());
+  EXPECT_EQ(RisFessurazione, memorizzate);
+  int confronti = 0;
+  int righe = 0;
+  for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k) {
+    SCOPED_TRACE("step " + std::to_string(k + 1));
+    // The worst width of a section the edit left alone.
+    int critica = -1;
+    for (const SezioneMuro& s : sezioni)
+      if (s.passo == k && !toccati.count(s.cm) && (critica < 0 || apertura(s.nodo, true) > apertura(critica, true)))
+        critica = s.nodo;
+    const std::optional<NodoPasso> trovata = FindSezioneMinima(1, k, nullptr);
+    if (!trovata) continue;
+    ++confronti;
+    EXPECT_EQ(trovata->nodo, critica) << "critical stem section";
+    TfrmRisFessurazione w(nullptr);
+    w.Passo = k;
+    w.SetPasso();
+    EXPECT_EQ(w.NodoMuro, critica);
+    const std::string rtf = risultati_prova::Scritto([k](RelazioneQOR& r) { r.StampaFessurazioneMuro(k); }, false);
+    std::map<int, std::string> tabella;
+    for (const std::vector<std::string>& riga : risultati_prova::Corpo(rtf))
+      if (riga.size() == 8 && !std::isnan(Numero(riga[1]))) tabella[Livello(Numero(riga[1]))] = riga[7];
+    TfrmGrafica* g = frmGrafica.Get();
+    ASSERT_TRUE(g);
+    g->AggiornaStatoComandi();
+    g->btArmMuro->trigger();
+    g->ImpostaVista(VISTA_ARM_MURO, k, 0);
+    ASSERT_TRUE(g->armature);
+    DisegnaArmature& a = *g->armature;
+    VistaArmature.MostraImpegno = 1;
+    VistaArmature.SetDiagrammaImpegno(IMPEGNO_FESSURAZIONE);
+    TRecordingCanvas canvas;
+    ZU_Dxf ctx(&canvas);
+    a.passo = k;
+    a.inviluppo = 0;
+    a.DrawMuro(&ctx);
+    const TZURect area = a.rettangoliMuro[0];
+    for (const SezioneMuro& s : sezioni) {
+      if (s.passo != k) continue;
+      const bool toccata = toccati.count(s.cm) != 0;
+      const double wk = apertura(s.nodo, true);
+      const std::string dove = "at " + std::to_string(s.cm) + " cm";
+      const std::string finestra = w.ZUGrid1->CellText(10, s.nodo + 1).toStdString();
+      EXPECT_EQ(Trattini(finestra), toccata) << "window " << dove << ": " << finestra;
+      if (!toccata) {
+        EXPECT_NEAR(Numero(finestra), wk, 1e-3) << "window " << dove;
+      }
+      const auto riga = tabella.find(s.cm);
+      if (riga != tabella.end()) {
+        ++righe;
+        EXPECT_EQ(Trattini(riga->second), toccata) << "report " << dove << ": " << riga->second;
+        if (!toccata) {
+          EXPECT_NEAR(Numero(riga->second), wk, 1e-3) << "report " << dove;
+        }
+      }
+      if (s.nodo == 0) continue;
+      bool barra = false;
+      for (const TCanvasCall& c : canvas.Calls()) {
+        if (c.kind != TCanvasCall::Polygon || c.points.empty()) continue;
+        if (c.brush.color == TColor(VistaArmature.ColoreSfondoImpegno)) continue;
+        const auto [xa, xb] = std::minmax_element(c.points.begin(), c.points.end(), [](TPoint p, TPoint q) { return p.x < q.x; });
+        const auto [ya, yb] = std::minmax_element(c.points.begin(), c.points.end(), [](TPoint p, TPoint q) { return p.y < q.y; });
+        barra = barra || (xa->x == int(area.Left) && xb->x != xa->x && ya->y <= s.cm && yb->y >= s.cm);
+      }
+      EXPECT_EQ(barra, !toccata) << "picture " << dove;
+    }
+    // The wall's sections read as stored.
+    const int piede = PassiAnalisi[std::size_t(k)].NumeroNodi;
+    EXPECT_NEAR(Numero(w.ZUGrid1->CellText(10, piede).toStdString()), 0.02, 1e-3) << "the wall's last section";
+  }
+  EXPECT_GT(confronti, 0) << "no step's stem cracks were judged";
+  EXPECT_GT(righe, 0) << "no stem crack table in the report";
 }
 
 }  // namespace test_VerificheMuroMemorizzate
