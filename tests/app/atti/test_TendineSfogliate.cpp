@@ -177,7 +177,10 @@ TEST_P(TendineSfogliate, ABrowseAwayAndBackOrEscapedLeavesTheProjectAndItsResult
   for (const FinestraDati& f : DalMenuGrafica(GetParam()))
     if (std::none_of(raggiunte.begin(), raggiunte.end(), [&](const FinestraDati& g) { return g.nome == f.nome; }))
       finestre.emplace_back(f, true);
-  for (const auto& [f, tutte] : finestre) {
+  for (const auto& coppia : finestre) {
+    // Named, not bound: clang 14 does not let a lambda capture a binding.
+    const FinestraDati& f = coppia.first;
+    const bool tutte = coppia.second;
     std::vector<Tendina> trovate;
     Prepara(f.via.muro);
     Raggiungi(f.via, [&](QWidget& w) { trovate = Tendine(w); });
