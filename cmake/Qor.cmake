@@ -88,7 +88,7 @@ function(qor_unity_batches out target)
   set(${out} ${batches} PARENT_SCOPE)
 endfunction()
 
-# qor_test(<name> [QT] [QAPP] [PARTI <n>] [SORVEGLIA <watches>...] DEPS <targets>...)
+# qor_test(<name> [QT] [QAPP] [PARTI <n> [COSTO <c>]] [SORVEGLIA <watches>...] DEPS <targets>...)
 # One GoogleTest executable from the .cpp files of the current test folder,
 # registered with CTest as one test, or as <n> tests <name>/<k> that each run
 # GoogleTest's shard k of n: the long programs spread over every core, and
@@ -98,7 +98,7 @@ endfunction()
 # other watches over what a test leaves behind that fit what the program
 # links (tests/common/Sorveglia<watch>.cpp: Modello, Controlli, Programma, Relazione).
 function(qor_test name)
-  cmake_parse_arguments(ARG "QT;QAPP" "PARTI" "DEPS;SORVEGLIA" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QAPP" "PARTI;COSTO" "DEPS;SORVEGLIA" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(cpp_sources ${sources})
   list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
@@ -132,8 +132,12 @@ function(qor_test name)
   foreach(k RANGE ${ultima})
     qor_add_test(${name}/${k} test_${name} tmp/${k}
                  "GTEST_TOTAL_SHARDS=${ARG_PARTI};GTEST_SHARD_INDEX=${k}")
-    # Started before the short programs, which then fill the cores left.
-    set_tests_properties(${name}/${k} PROPERTIES COST 10)
+    # Started before the short programs, which then fill the cores left;
+    # COSTO puts the longest shards first, so none starts last.
+    if(NOT ARG_COSTO)
+      set(ARG_COSTO 10)
+    endif()
+    set_tests_properties(${name}/${k} PROPERTIES COST ${ARG_COSTO})
   endforeach()
 endfunction()
 
