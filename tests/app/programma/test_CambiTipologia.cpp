@@ -243,6 +243,8 @@ TEST_P(CambiTipologia, EveryTypeToEveryTypeOnEveryProjectItsReportBillAndFiling)
   ASSERT_EQ(tipi.size(), 6u) << "the window's types";
   const std::vector<Origine> origini = Origini(tipi);
   int provati = 0, rifiutati = 0, falliti = 0, aperti = 0;
+  // A project's switches stay in the part that opens it: opening one costs
+  // more than its six switches, and every project has six.
   for (std::size_t k = 0; k < origini.size(); ++k) {
     if (!NellaParte(k, GetParam())) continue;
     const Origine& o = origini[k];
