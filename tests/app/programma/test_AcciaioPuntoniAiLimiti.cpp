@@ -6,12 +6,15 @@
 // against the oracle that lays the elements and reads the strut itself
 // (SezioniDiProva.h): a value no section can have is refused with a word and
 // kept where it was typed, never put back; a value a section can have is
-// taken as typed, without a word. The other ways the same fields arrive
-// (the reader, the text import, the catalogue, the arrows) are
+// taken as typed, without a word. Sections from practice typed the same
+// way are all taken, and a stored strut row without a section modulus opens
+// with its stress checked. The other ways the same fields arrive (the
+// reader, the text import, the catalogue, the arrows) are
 // test_VieDeiValori's.
 
 #include <QApplication>
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -24,14 +27,22 @@
 #include "dialogs/input/U_frmgenerica.h"
 #include "foundation/Zu_unita.h"
 #include "model/Dati.h"
+#include "model/Dati2.h"
 #include "model/Puntoni.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/StatoModello.h"
 #include "model/Tipologia.h"
 #include "platform/qt/QtDataChange.h"
+#include "report/Qorrel2.h"
+#include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/app/programma/SezioniDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/ProgettoParatia.h"
+#include "tests/report/CapitoliTestUtil.h"
+#include "tests/report/RisultatiTestUtil.h"
 
 namespace test_AcciaioPuntoniAiLimiti {
 
@@ -248,6 +259,23 @@ TEST_F(AiLimiti, SectionsFromPracticeAreTakenAsTyped) {
       EXPECT_DOUBLE_EQ(letti[i], std::stod(s.campi[i].second)) << s.campi[i].first << " as typed";
     for (const sezioni_prova::Difetto& d : sezioni_prova::Difetti()) ADD_FAILURE() << "the oracle: " << d.testo;
   }
+}
+
+// A stored strut row whose section modulus no one gave (0, as its window
+// takes) opens as a row that can be built: not listed, its stress checked.
+class ModuloNullo : public percorsi::PercorsoRisultati {};
+
+TEST_F(ModuloNullo, AStoredStrutRowWithoutAModulusOpensWithItsStressChecked) {
+  ApriParatia({}, [] { FilePuntoni[0].ModuloResistenza = 0; });
+  ASSERT_EQ(FilePuntoni[0].ModuloResistenza, 0);
+  const std::vector<std::int32_t> codici = risultati_prova::CodiciErrori();
+  EXPECT_EQ(std::find(codici.begin(), codici.end(), kErrorePuntone), codici.end()) << "listed";
+  const cRelazione scelte = Relazione;
+  Relazione.Combinazioni.Clear();
+  for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) Relazione.Combinazioni.Add(1);
+  const std::string puntoni = capitoli_prova::Testo([](RelazioneQOR& q) { q.ScriviRisultatiPuntoni(); }, false);
+  Relazione = scelte;
+  EXPECT_EQ(puntoni.find("--"), std::string::npos) << puntoni;
 }
 
 }  // namespace test_AcciaioPuntoniAiLimiti
