@@ -1430,7 +1430,6 @@ TEST_F(FileDanneggiato, ADamagedTailCostsOnlyWhatTheStemsChecksWereComputedFor) 
       esiti.Conta(classe.nome + " " + std::to_string(i), errore);
     }
   EXPECT_TRUE(esiti.falliti.empty()) << esiti.Riassunto();
-  std::printf("%s\n", esiti.Riassunto().c_str());
   // The file saved opens as it was saved: the results, the stem not computed.
   ASSERT_FALSE(salvato.empty());
   Scrivi(salvato);
@@ -1479,7 +1478,6 @@ TEST_F(FileDanneggiato, ACutResultsSectionIsNeverDeletedFromTheFileWithoutAQuest
     esiti.Conta("cut at " + std::to_string(fermata), errore);
   }
   EXPECT_TRUE(esiti.falliti.empty()) << esiti.Riassunto();
-  std::printf("%s\n", esiti.Riassunto().c_str());
   // What Yes wrote opens without results and asks nothing more.
   const std::size_t m = Messaggi();
   ASSERT_EQ(Carica(c_), 1);
@@ -1505,6 +1503,19 @@ TEST_F(FileDanneggiato, ReinforcementLeftUnreadOverADamagedTailIsNotWrittenBackS
   EXPECT_EQ(ProjectSave(), 0);
   EXPECT_EQ(c_.Testi(), std::vector<std::string>{kDomandaSenzaRisultati});
   EXPECT_TRUE(ReadBytes(c_.Dati()) == tagliato);
+}
+
+// In English the user is told the same.
+TEST_F(FileDanneggiato, ADamagedTailIsToldInEnglishToo) {
+  Scrivi(Bytes(intero_.begin(), intero_.end() - 1));
+  const int linguaPrima = Lingua;
+  Lingua = 1;
+  EXPECT_EQ(Carica(c_), 1);
+  Lingua = linguaPrima;
+  EXPECT_EQ(c_.Testi(), std::vector<std::string>{
+                            "The file does not say readably which bars and materials the stem's section checks were "
+                            "computed for: they read as not computed. The other results were read; run the analysis "
+                            "again to check the stem."});
 }
 
 }  // namespace test_Zu_files
