@@ -1375,6 +1375,17 @@ class FileDanneggiato : public ::testing::Test {
           return "the stem's stored record not kept" + dove + std::to_string(j);
       }
     }
+    // The envelopes follow: the ultimate one, first, over the stem's nodes
+    // reads not computed; the wall's rows of both stand.
+    const std::size_t muro = std::size_t(PrimoNodoInviluppoSottoMuro());
+    for (std::size_t k = passi_; k < sezioni_.size(); ++k) {
+      if (RisVerifiche[k].size() != sezioni_[k].size()) return "envelope rows differ";
+      for (std::size_t j = 0; j < RisVerifiche[k].size(); ++j) {
+        const std::string dove = " in envelope " + std::to_string(k - passi_) + ", node " + std::to_string(j);
+        if (j >= muro && !(RisVerifiche[k][j] == sezioni_[k][j])) return "the wall's envelope differs" + dove;
+        if (j < muro && k == passi_ && !std::isnan(RisVerifiche[k][j].FsFlessione)) return "the stem's envelope shown" + dove;
+      }
+    }
     return "";
   }
 
