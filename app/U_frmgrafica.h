@@ -239,16 +239,17 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   // single-element switch, the reinforcement view's diagram with or without
   // its stress-resultant diagrams, the stability view's set of circles.
   VistaFigura FiguraMostrata() const;
-  // A picture drawn for another document (the report, a page of the
-  // layout), with display choices of its own whatever the window shows: the
-  // view, step and choices `figura` describes, the envelopes and scales over
-  // the steps `figura.passi` takes (null: every one), the stability view's
-  // circles unfiltered, the whole view fitted, on `figura.sfondo`. It is
+  // Pictures drawn for another document (the report, a page of the layout)
+  // with display choices of their own, whatever the window shows: the view,
+  // step and choices `figura` describes, the envelopes and scales over the
+  // steps `figura.passi` takes (null: every one), the stability view's
+  // circles unfiltered, the whole view fitted, on `figura.sfondo`. Each is
   // drawn by drawing objects made for it alone: the window's view, step,
   // drawing objects, fonts, frame, display choices and step-bound windows
   // are as they were afterwards, and so are the project's view settings the
   // drawing reads or writes back.
-  // `figura` as a JPEG of the drawing area's size; false for an empty area.
+  //
+  // The picture as a JPEG of the drawing area's size; false for an empty area.
   bool FiguraInJpeg(const VistaFigura& figura, std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza);
   // The same drawing on `canvas`, a device `size` pixels wide and high.
   void DisegnaFigura(const VistaFigura& figura, TCanvas& canvas, QSize size);
@@ -310,6 +311,9 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   void EsciInviluppo();
   void MostraContatore(bool punto);
   void CreaCerchio();
+  // Whether the stability view draws circles: some step has a stability
+  // result. Otherwise it says the check was not made, whatever its step.
+  bool CerchiInVista() const;
   void DettagliProfIcona(bool filtro);
   std::string SuffissoPasso() const;
   bool RisultatiPresenti() const;

@@ -69,7 +69,7 @@ void TfrmGrafica::PreparaDisegno() {
     case VISTA_STABILITA:
       if (cerchio)
         cerchio->SetStep(Passo, nullptr, 0);
-      else
+      else if (CerchiInVista())
         CreaCerchio();
       break;
     case VISTA_ARM_PARATIA:
