@@ -29,6 +29,7 @@
 #include "model/ClearLavoro.h"
 #include "model/Combinazione.h"
 #include "model/Dati2.h"
+#include "model/Didascalia.h"
 #include "model/Impaginatore.h"
 #include "model/Inviluppi.h"
 #include "model/OpzioniSLE.h"
@@ -72,9 +73,11 @@ Comando Diagramma(std::int32_t d, std::int32_t sollecitazioni) {
 // all shown per metre, the reinforcement view's own diagram, the whole
 // view fitted, the profile at the first step.
 void Casa(TfrmGrafica& g) {
-  g.btSoll->trigger();
-  for (int i = 0; i < 8 && g.risultati->Sollecitazione != TUTTE_SOLLECITAZIONI; ++i) g.btSoll->trigger();
-  if (g.risultati->SingoloPalo) g.Singolopalo1->trigger();
+  if (!g.risultati || g.risultati->Sollecitazione != TUTTE_SOLLECITAZIONI || g.risultati->SingoloPalo) {
+    g.btSoll->trigger();
+    for (int i = 0; i < 8 && g.risultati->Sollecitazione != TUTTE_SOLLECITAZIONI; ++i) g.btSoll->trigger();
+    if (g.risultati->SingoloPalo) g.Singolopalo1->trigger();
+  }
   Diagramma(IMPEGNO_TOTALE, 0)(g);
   if (!g.vista.autoFit) g.Zoomottimale1->trigger();
   g.btProfilo->trigger();
@@ -124,14 +127,17 @@ Chiave Mostrata(const TfrmGrafica& g) {
 // its button steps through and for a single element; the reinforcement
 // views with each diagram and with their stress-resultant diagrams; the
 // stability view with the other set of circles wherever it has one. One
-// of each state the window ends in.
-std::vector<Stato> Disegni(TfrmGrafica& g) {
+// of each state the window ends in, each given to `trovato` while the
+// window shows it.
+std::vector<Stato> Disegni(TfrmGrafica& g, const std::function<void(const Stato&)>& trovato) {
   std::vector<Stato> stati;
   std::set<Chiave> visti;
   const auto aggiungi = [&](const std::string& nome, const std::vector<Comando>& comandi) {
     Casa(g);
     Esegui(g, comandi);
-    if (visti.insert(Mostrata(g)).second) stati.push_back({nome, comandi});
+    if (!visti.insert(Mostrata(g)).second) return;
+    stati.push_back({nome, comandi});
+    trovato(stati.back());
   };
   for (const auto& [riga, vista] : VisteRaggiunte(g)) {
     const std::string nome = riga->nome[0];
@@ -312,21 +318,17 @@ class DisegniImpaginati : public GraficaTest, public ::testing::WithParamInterfa
     Impaginatore = IMPAGINATORE();
   }
 
-  // Lays out every kind of drawing, each alone on a page of its own, with
-  // the window's own picture of it; `stati` the kinds.
-  std::vector<std::string> Impagina(TfrmGrafica& g, const std::vector<Stato>& stati) {
-    std::vector<std::string> attesi;
-    for (const Stato& s : stati) {
-      Casa(g);
-      Esegui(g, s.comandi);
+  // Lays out every kind of drawing (Disegni), each alone on a page of its
+  // own; the window's own picture of each in `attesi`.
+  std::vector<Stato> Impagina(TfrmGrafica& g, std::vector<std::string>& attesi) {
+    return Disegni(g, [&](const Stato&) {
       attesi.push_back(Mostra(g));
       g.Impaginadisegno1->trigger();
       DisegnoImpaginato& d = Impaginatore.disegni.back();
       d.pagina = Impaginatore.nDisegni() - 1;
       d.origine = cPoint2D(0, 0);
-    }
-    Impaginatore.AggiornaPagine();
-    return attesi;
+      Impaginatore.AggiornaPagine();
+    });
   }
 };
 
@@ -335,17 +337,18 @@ TEST_P(DisegniImpaginati, EveryDrawingKeepsItsOwnPictureThroughEveryChangeOfTheW
   for (const Variante& v : Varianti()) {
     TfrmGrafica& g = Apri(v.opzioni, QSize(1000, 700));
     Prepara(v, g);
-    const std::vector<Stato> stati = Disegni(g);
-    const std::vector<std::string> attesi = Impagina(g, stati);
+    std::vector<std::string> attesi;
+    const std::vector<Stato> stati = Impagina(g, attesi);
     ASSERT_EQ(Impaginatore.nDisegni(), int(stati.size()));
     std::vector<Stato> cambi{{"none", {}}};
     for (Stato& c : Cambi(g, [this] { ui.QueueColor(clBlack); })) cambi.push_back(std::move(c));
     Casa(g);
     std::vector<int> fallitiDisegno(stati.size(), 0);
+    Turni turni(GetParam());
     for (const Stato& c : cambi) {
       Esegui(g, c.comandi);
       for (std::size_t i = 0; i < stati.size(); ++i) {
-        if (!NellaParte(i, GetParam())) continue;
+        if (!turni.Mio()) continue;
         ++casi;
         if (Impaginato(g, int(i)) == attesi[i]) continue;
         ++falliti;
@@ -357,18 +360,34 @@ TEST_P(DisegniImpaginati, EveryDrawingKeepsItsOwnPictureThroughEveryChangeOfTheW
   EXPECT_EQ(falliti, 0) << falliti << " of " << casi << " cases (drawing, change) failed";
 }
 
+// A caption on every view of the window, with the captions shown: a
+// change of the project that reaches every picture.
+void DidascaliaOvunque() {
+  OpzioniDisegno.didascalie = 1;
+  for (const RigaVista& riga : VisteGrafica()) {
+    DIDASCALIA d;
+    d.testo = std::string("Nota ") + riga.nome[0];
+    d.logFont.lfFaceName = "Arial";
+    d.logFont.lfHeight = -20;
+    d.colore = clBlue;
+    d.vista = riga.id;
+    d.rettangolo.Init(100, 200, 100, 200);
+    DidascalieGrafica.Add(d);
+  }
+}
+
 // Each drawing follows the model and the stored results: after the stress
-// resultants of every step grow and a soil changes colour, each is the
-// picture the window draws when its steps are played again, and where that
-// picture changed, the drawing changed with it.
+// resultants of every step grow, a soil changes colour and every view gets
+// a caption, each is the picture the window draws when its commands are
+// played again, which the change reached.
 TEST_P(DisegniImpaginati, EveryDrawingFollowsTheModelAndTheResults) {
-  int casi = 0, cambiati = 0;
+  int casi = 0;
   std::vector<std::string> falliti;
   for (const Variante& v : Varianti()) {
     TfrmGrafica& g = Apri(v.opzioni, QSize(1000, 700));
     Prepara(v, g);
-    const std::vector<Stato> stati = Disegni(g);
-    const std::vector<std::string> prima = Impagina(g, stati);
+    std::vector<std::string> prima;
+    const std::vector<Stato> stati = Impagina(g, prima);
     for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k)
       for (std::int32_t j = 0; j < PassiAnalisi[k].NumeroNodi; ++j)
         if (SOLLECITAZIONI_NODO* s = GetRecord(RisSollecitazioni, std::int32_t(k), j)) {
@@ -377,18 +396,18 @@ TEST_P(DisegniImpaginati, EveryDrawingFollowsTheModelAndTheResults) {
           s->N *= 1.25;
         }
     Terreni[0].colore = std::int32_t(RGB(12, 34, 56));
+    DidascaliaOvunque();
     for (std::size_t i = 0; i < stati.size(); ++i) {
       if (!NellaParte(i, GetParam())) continue;
       Casa(g);
       Esegui(g, stati[i].comandi);
       const std::string attesa = Mostra(g);
       ++casi;
-      cambiati += attesa != prima[i];
+      if (attesa == prima[i]) falliti.push_back(v.nome + ", " + stati[i].nome + ": the window's picture did not change");
       if (Impaginato(g, int(i)) != attesa) falliti.push_back(v.nome + ", " + stati[i].nome);
     }
   }
-  EXPECT_TRUE(falliti.empty()) << falliti.size() << " of " << casi << " failed, first: " << falliti.front();
-  EXPECT_GT(cambiati, 0) << "the change reached no picture";
+  EXPECT_TRUE(falliti.empty()) << falliti.size() << " faults in " << casi << " drawings, first: " << falliti.front();
 }
 
 // One description serves the window, the layout and the report: for
@@ -401,18 +420,16 @@ TEST_P(DisegniImpaginati, TheReportsPictureOfWhatTheWindowShowsIsTheWindowsPictu
   for (const Variante& v : Varianti()) {
     TfrmGrafica& g = Apri(v.opzioni, QSize(1000, 700));
     Prepara(v, g);
-    const std::vector<Stato> stati = Disegni(g);
-    for (std::size_t i = 0; i < stati.size(); ++i) {
-      if (!NellaParte(i, GetParam())) continue;
-      Casa(g);
-      Esegui(g, stati[i].comandi);
+    Turni turni(GetParam());
+    Disegni(g, [&](const Stato& s) {
+      if (!turni.Mio()) return;
       const VistaFigura figura = g.FiguraMostrata();
       g.Impaginadisegno1->trigger();
       const VistaFigura tenuta = Impaginatore.disegni.back();
       const std::string relazione = SullaPagina([&](ZU_Dxf& ctx) { g.DisegnaFiguraSu(figura, ctx); });
       ++casi;
-      if (tenuta != figura || relazione != Mostra(g)) falliti.push_back(v.nome + ", " + stati[i].nome);
-    }
+      if (tenuta != figura || relazione != Mostra(g)) falliti.push_back(v.nome + ", " + s.nome);
+    });
   }
   EXPECT_TRUE(falliti.empty()) << falliti.size() << " of " << casi << " failed, first: " << falliti.front();
 }
