@@ -212,7 +212,21 @@ void TfrmGrafica::DisegnaFiguraSu(const VistaFigura& f, ZU_Dxf& ctx) {
 
 // ---- the page layout ----------------------------------------------------------------------------
 
-void TfrmGrafica::DisegnaImpaginato(ZU_Dxf& ctx, const DisegnoImpaginato& d) { DisegnaFiguraSu(d, ctx); }
+// A page shown or printed changes no project: what a first drawing of a
+// view writes into it (the view fonts it fills in where the project has
+// none, the result titles it adds to the captions, the frames of the
+// captions it draws) and the font dialog's size go back as they were.
+void TfrmGrafica::DisegnaImpaginato(ZU_Dxf& ctx, const DisegnoImpaginato& d) {
+  const TABELLA_FONT_DISEGNO font = FontDisegno;
+  const Lista<DIDASCALIA> didascalie = DidascalieGrafica;
+  const auto titoli = FlagDidascalieRisultati;
+  const TFont dialogo = fontDialogo_;
+  DisegnaFiguraSu(d, ctx);
+  FontDisegno = font;
+  DidascalieGrafica = didascalie;
+  FlagDidascalieRisultati = titoli;
+  fontDialogo_ = dialogo;
+}
 
 void TfrmGrafica::Impaginadisegno1Click() {
   const Estensioni& e = vista.modello;

@@ -13,11 +13,14 @@
 #include <functional>
 #include <iterator>
 
+#include "drawing/Pagine.h"
 #include "drawing/QorDisegnaRisultati.h"
 #include "drawing/ui/U_frmpreview.h"
 #include "foundation/Zu_dxf.h"
+#include "model/Dati2.h"
 #include "model/Impaginatore.h"
 #include "model/U_statusfile.h"
+#include "platform/Trecording_canvas.h"
 #include "tests/app/GraficaDiProva.h"
 #include "tests/fixture/LettoreDxf.h"
 
@@ -310,6 +313,26 @@ TEST_F(Impagina, ThePreviewAndItsPdfShowEachDrawingsOwnStepWhateverTheWindowShow
     EXPECT_TRUE(p == pagina) << "the preview with the window on " << m.caso;
     EXPECT_TRUE(f == foglio) << "the PDF with the window on " << m.caso;
   }
+}
+
+// On a project whose view fonts were never set (each view fills its own in
+// as it is first drawn), a page of the layout shown or printed leaves the
+// project as it was.
+TEST_F(Impagina, APageChangesNoProject) {
+  TfrmGrafica& g = Apri();
+  for (QAction* vista : {g.btSoll, g.btStab}) {
+    vista->trigger();
+    g.Impaginadisegno1->trigger();
+  }
+  g.btProfilo->trigger();
+  for (DisegnoImpaginato& d : Impaginatore.disegni) d.pagina = 0;
+  FontDisegno = {};
+  const kit::ModelWatch progetto;
+  TRecordingCanvas canvas;
+  ZU_Dxf ctx(&canvas);
+  EXPECT_EQ(DisegnaDisegniPagina(ctx, Impaginatore, 0, g, OrigineDisegno::Arrotondata), 2);
+  EXPECT_FALSE(canvas.Calls().empty());
+  EXPECT_TRUE(progetto.Unchanged());
 }
 
 }  // namespace test_U_frmgrafica_esporta
