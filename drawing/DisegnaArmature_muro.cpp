@@ -316,65 +316,6 @@ cPoint2D DisegnaArmature::GetFerriMuroExtent() const {
   return e;
 }
 
-namespace {
-
-// The schedule of the bars `ferri`: by shape, each beside the last;
-// `ordine`, when given, takes where each bar came from.
-void DisponiDistinta(std::vector<FERRO_MURO>& ferri, std::vector<std::size_t>* ordine) {
-  const std::size_t n = FerriInUso();
-  std::vector<std::size_t> da(ferri.size());
-  for (std::size_t i = 0; i < da.size(); ++i) da[i] = i;
-  std::size_t i0 = 0;
-  while (i0 < n && ferri[i0].bloccato != 0) ++i0;
-  for (std::size_t passata = i0; passata < n; ++passata)
-    for (std::size_t j = i0; j + 1 < n; ++j)
-      if (ferri[j].sagoma > ferri[j + 1].sagoma) {
-        std::swap(ferri[j], ferri[j + 1]);
-        std::swap(da[j], da[j + 1]);
-      }
-  if (ordine) *ordine = std::move(da);
-
-  double X = Muro.GetPoligono(MURO_CON_FONDAZIONE).MaxCorner().x * S();
-  bool primo = true;
-  for (std::size_t i = 0; i < n; ++i) {
-    FERRO_MURO& f = ferri[i];
-    if (f.bloccato != 0 || f.sagoma == kSagomaRipartitori || Vertici(f) == 0) continue;
-    if (f.sagoma == kSagomaGanci) {
-      f.origine = cPoint2D(0, 25);
-      continue;
-    }
-    const cPoligono b(f.vertici.data(), Vertici(f));
-    const cPoint2D lato = b.Extent();
-    f.larghezzaIngombro = lato.x;
-    f.altezzaIngombro = lato.y;
-    const double gap = primo ? OpzioniFerriMuro.distanzaDistinta : OpzioniFerriMuro.distanzaFerri;
-    f.origine = cPoint2D(std::fabs(b.MinCorner().x) + gap + X, 0);
-    X = b.MaxCorner().x + f.origine.x;
-    primo = false;
-  }
-  primo = true;
-  double Y = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    FERRO_MURO& f = ferri[i];
-    if (f.bloccato != 1 || f.sagoma == kSagomaRipartitori || Vertici(f) == 0) continue;
-    const cPoligono b(f.vertici.data(), Vertici(f));
-    const cPoint2D lato = b.Extent();
-    f.larghezzaIngombro = lato.x;
-    f.altezzaIngombro = lato.y;
-    f.origine = primo ? cPoint2D(0, -f.altezzaIngombro - OpzioniFerriMuro.distanzaDistinta)
-                      : cPoint2D(0, Y - OpzioniFerriMuro.distanzaFerri);
-    Y = b.MinCorner().y + f.origine.y;
-    primo = false;
-  }
-}
-
-}  // namespace
-
-int LayoutDistintaFerri(std::vector<std::size_t>* ordine) {
-  DisponiFerriMuro([ordine](std::vector<FERRO_MURO>& ferri) { DisponiDistinta(ferri, ordine); });
-  return 1;
-}
-
 std::vector<double> GetNodiMuro() {
   int scelto = -1;
   std::int32_t nodi = -1;
