@@ -1,11 +1,11 @@
 // Every control of every window the program opens that holds a choice (a
 // drop-down list, a radio group, a check box, a spin box; found by class
 // among the window's own widgets, tests/app/atti/FinestreDati.h), browsed
-// as a user at the keyboard browses it after filling the window in: every
-// field typed and left, the control given the focus by Tab, the arrows
-// away and back or the wheel away and back, then the control left (Tab)
-// and the window accepted, the window accepted at once, or Esc pressed (and
-// the window accepted if still open). Compared with the same play without
+// as a user at the keyboard browses it, on the window as it opens and after
+// filling it in (every field typed and left): the control given the focus
+// by Tab, the arrows away and back or the wheel away and back, then the
+// control left (Tab) and the window accepted, the window accepted at once,
+// or Esc pressed (and the window accepted if still open). Compared with the same play without
 // the browse: the project's bytes, its stored results and its modified flag
 // agree, and so do the texts the window's edits show before it goes, which
 // keeps what was typed. (The grid's drop-down cells have their own sweep.)
@@ -26,6 +26,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "controls/Zu_form.h"
@@ -107,6 +108,12 @@ QWidget* Trova(QWidget& finestra, const Controllo& c) {
 enum class Giro { Nessuno, Frecce, Rotella };
 enum class Fine { Lascia, Accetta, Esc };
 
+// The window untouched, where the results and the flag tell the browse
+// apart, and every field typed first, where what was typed does; then each
+// way out.
+constexpr std::pair<bool, Fine> kGiochi[] = {{false, Fine::Lascia}, {false, Fine::Accetta}, {false, Fine::Esc},
+                                             {true, Fine::Lascia},  {true, Fine::Accetta},  {true, Fine::Esc}};
+
 const char* Nome(Giro g) { return g == Giro::Frecce ? "arrows away and back" : "wheel away and back"; }
 const char* Nome(Fine f) {
   switch (f) {
@@ -124,12 +131,29 @@ void Ruota(QWidget* w, bool giu) {
   QApplication::sendEvent(w, &e);
 }
 
-// The arrow that moves the choice on from where it stands, and the one back.
-std::pair<int, int> Frecce(QWidget* c) {
-  if (auto* lista = qobject_cast<QComboBox*>(c))
-    return lista->currentIndex() + 1 < lista->count() ? std::pair{int(Qt::Key_Down), int(Qt::Key_Up)}
-                                                      : std::pair{int(Qt::Key_Up), int(Qt::Key_Down)};
-  return {Qt::Key_Down, Qt::Key_Up};
+// What an arrow may move: where the focus is, the list's item, the mark.
+using Posizione = std::tuple<QWidget*, int, QAbstractButton*>;
+
+Posizione Dove(QWidget* c) {
+  QAbstractButton* spuntato = nullptr;
+  for (QAbstractButton* b : c->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+    if (b->isChecked() && InGruppo(*b)) spuntato = b;
+  auto* lista = qobject_cast<QComboBox*>(c);
+  return {QApplication::focusWidget(), lista ? lista->currentIndex() : -1, spuntato};
+}
+
+// Presses the first arrow that moves the choice on from where it stands
+// (Down, or Up at the end of a list; Right and Left along a row of items);
+// the arrow back, none when no arrow moves it.
+std::optional<int> Via(QWidget* c) {
+  const std::pair<int, int> frecce[] = {
+      {Qt::Key_Down, Qt::Key_Up}, {Qt::Key_Up, Qt::Key_Down}, {Qt::Key_Right, Qt::Key_Left}, {Qt::Key_Left, Qt::Key_Right}};
+  for (const auto& [via, torna] : frecce) {
+    const Posizione prima = Dove(c);
+    kit::Key(via);
+    if (Dove(c) != prima) return torna;
+  }
+  return std::nullopt;
 }
 
 // Whether the focus is on the control or, in a radio group, on one of its
@@ -146,10 +170,9 @@ bool Dentro(QWidget* c) {
 // does): that is leaving it, not browsing it.
 bool Sfoglia(QWidget* c, Giro giro) {
   if (giro == Giro::Frecce) {
-    const auto [via, torna] = Frecce(c);
-    kit::Key(via);
-    if (!Dentro(c)) return false;
-    kit::Key(torna);
+    const std::optional<int> torna = Via(c);
+    if (!torna || !Dentro(c)) return false;
+    kit::Key(*torna);
   } else if (giro == Giro::Rotella) {
     Ruota(QApplication::focusWidget(), true);
     Ruota(QApplication::focusWidget(), false);
@@ -190,8 +213,7 @@ class ScelteSfogliate : public GiroFinestre, public ::testing::WithParamInterfac
       if (!controllo) return;
       controllo->setFocus(Qt::TabFocusReason);
       if (QApplication::focusWidget() != controllo) return;
-      kit::Key(Frecce(controllo).first);
-      if (Dentro(controllo)) v.push_back(Giro::Frecce);
+      if (Via(controllo) && Dentro(controllo)) v.push_back(Giro::Frecce);
       if (c.tipo != Controllo::Gruppo && c.tipo != Controllo::Spunta) v.push_back(Giro::Rotella);
     });
     return v;
@@ -217,14 +239,14 @@ class ScelteSfogliate : public GiroFinestre, public ::testing::WithParamInterfac
 
   // The window filled in, the control browsed by `giro`, the window left
   // by `fine`.
-  Esito Gioca(const FinestraDati& f, const Controllo& c, Giro giro, Fine fine) {
+  Esito Gioca(const FinestraDati& f, const Controllo& c, bool compilata, Giro giro, Fine fine) {
     Prepara(f.via.muro);
     Esito e;
     Raggiungi(f.via, [&](QWidget& w) {
       QPointer<QWidget> aperta = &w;
       auto* d = qobject_cast<QDialog*>(&w);
       if (f.modale && fine != Fine::Esc && !(d && Accettazione(*d))) return;
-      for (const Campo& campo : f.campi)
+      for (const Campo& campo : compilata ? f.campi : std::vector<Campo>{})
         if (aperta && Scrivi(w, campo)) Lascia(w, campo);
       QWidget* controllo = aperta ? Trova(w, c) : nullptr;
       if (!controllo) return;
@@ -258,7 +280,7 @@ class ScelteSfogliate : public GiroFinestre, public ::testing::WithParamInterfac
 TEST_P(ScelteSfogliate, ABrowseAwayAndBackChangesNothingTheSamePlayWithoutItWouldNot) {
   std::vector<std::string> sbagliati;
   int controlli = 0, giocati = 0;
-  std::size_t indice = 0;
+  Turni turni(GetParam());
   for (const FinestraDati& f : Scoperte()) {
     std::vector<Controllo> trovati;
     Prepara(f.via.muro);
@@ -266,18 +288,19 @@ TEST_P(ScelteSfogliate, ABrowseAwayAndBackChangesNothingTheSamePlayWithoutItWoul
     for (const Controllo& c : trovati) {
       ++controlli;
       std::optional<std::vector<Giro>> giri;
-      for (Fine fine : {Fine::Lascia, Fine::Accetta, Fine::Esc}) {
-        if (!NellaParte(indice++, GetParam())) continue;
+      for (const auto& [compilata, fine] : kGiochi) {
+        if (!turni.Mio()) continue;
         if (!giri) giri = Giri(f, c);
         std::optional<Esito> senza;
         for (Giro giro : *giri) {
-          const Esito con = Gioca(f, c, giro, fine);
+          const Esito con = Gioca(f, c, compilata, giro, fine);
           if (!con.giocato) continue;
-          if (!senza) senza = Gioca(f, c, Giro::Nessuno, fine);
+          if (!senza) senza = Gioca(f, c, compilata, Giro::Nessuno, fine);
           if (!senza->giocato) break;
           ++giocati;
           if (!(con == *senza))
-            sbagliati.push_back(f.nome + " " + c.nome + ", " + Nome(giro) + ", " + Nome(fine) + ": " +
+            sbagliati.push_back(f.nome + " " + c.nome + (compilata ? ", fields typed, " : ", ") + Nome(giro) + ", " +
+                                Nome(fine) + ": " +
                                 Differenza(*senza, con) + " (" + f.via.nome + ")");
         }
       }
