@@ -1351,10 +1351,6 @@ void InviluppoTaglio(RelazioneQOR& r, const TabellaVerifica& d, int n, const dou
   TabellaInviluppo<TAGLIO_CRITICO>(r, d, n, livelli, [&](double y) { return r.TrovaTaglioAQuota(y); });
 }
 
-}  // namespace
-
-namespace {
-
 void TaglioCriticheConMuro(RelazioneQOR& r, Legenda legenda, const TabelleFamiglia& f) {
   (r.*legenda)();
   r.StampaTaglioMuroCritiche();
