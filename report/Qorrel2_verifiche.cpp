@@ -222,6 +222,30 @@ std::string NumeriPassi(const std::vector<int>& passi) {
   return testo;
 }
 
+// "la fase n° 4" or "le fasi n° 3, 4", as many as `passi`, in the report's
+// language; `nella` gives the form after "in".
+std::string NomePassi(bool inglese, const std::vector<int>& passi, bool nella) {
+  const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
+  const bool uno = passi.size() == 1;
+  if (inglese)
+    return std::string(fasi ? (uno ? "phase" : "phases") : (uno ? "combination" : "combinations")) + " n° " +
+           NumeriPassi(passi);
+  const char* articolo = uno ? (nella ? "nella" : "la") : (nella ? "nelle" : "le");
+  return std::string(articolo) + " " + (fasi ? (uno ? "fase" : "fasi") : (uno ? "combinazione" : "combinazioni")) +
+         " n° " + NumeriPassi(passi);
+}
+
+// The line of an envelope that leaves out the checked steps `esclusi`, of
+// which `falliti` fail.
+std::string FraseEsclusi(bool inglese, const std::vector<int>& esclusi, const std::vector<int>& falliti) {
+  if (inglese)
+    return "The envelope leaves out " + NomePassi(true, esclusi, false) + ", not selected for the report; the checks fail in " +
+           NomePassi(true, falliti, true) + ".";
+  const bool uno = esclusi.size() == 1;
+  return "L'inviluppo non comprende " + NomePassi(false, esclusi, false) + (uno ? ", non selezionata" : ", non selezionate") +
+         " per la relazione; le verifiche non sono soddisfatte " + NomePassi(false, falliti, true) + ".";
+}
+
 // An envelope covers only the steps the report prints: when a checked step
 // it leaves out fails, one line names those it leaves out and those that
 // fail, so that the envelope's verdict is not read as the analysis'.
@@ -234,17 +258,7 @@ void AvvisoPassiEsclusi(RelazioneQOR& r) {
     if (VerifichePassoFallite(k)) falliti.push_back(k);
   }
   if (falliti.empty()) return;
-  const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
-  if (r.Inglese())
-    r.ScriviF("\\par {\\b The envelope leaves out %s n° %s, not selected for the report; the checks fail in %s n° %s.}"
-              "\\par ",
-              fasi ? "phases" : "combinations", NumeriPassi(esclusi), fasi ? "phases" : "combinations",
-              NumeriPassi(falliti));
-  else
-    r.ScriviF("\\par {\\b L'inviluppo non comprende %s n° %s, non selezionate per la relazione; le verifiche non "
-              "sono soddisfatte nelle %s n° %s.}\\par ",
-              fasi ? "le fasi" : "le combinazioni", NumeriPassi(esclusi), fasi ? "fasi" : "combinazioni",
-              NumeriPassi(falliti));
+  r.ScriviF("\\par {\\b %s}\\par ", FraseEsclusi(r.Inglese(), esclusi, falliti));
 }
 
 bool VistaInviluppo(Vista v) { return v == Vista::Inviluppo || v == Vista::InviluppoCritiche; }

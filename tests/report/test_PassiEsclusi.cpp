@@ -43,16 +43,22 @@ std::string Elenco(const std::vector<int>& passi) {
   return t;
 }
 
-// The line an envelope writes when a step it leaves out fails.
+// The line an envelope writes when a step it leaves out fails, in the
+// number its steps take.
 std::string Avviso(bool inglese, bool fasi, const std::vector<int>& esclusi, const std::vector<int>& falliti) {
-  if (inglese) {
-    const std::string nome = fasi ? "phases" : "combinations";
-    return "The envelope leaves out " + nome + " n° " + Elenco(esclusi) + ", not selected for the report; the checks fail in " +
-           nome + " n° " + Elenco(falliti) + ".";
-  }
-  return std::string("L'inviluppo non comprende ") + (fasi ? "le fasi" : "le combinazioni") + " n° " + Elenco(esclusi) +
-         ", non selezionate per la relazione; le verifiche non sono soddisfatte nelle " + (fasi ? "fasi" : "combinazioni") +
-         " n° " + Elenco(falliti) + ".";
+  const auto nome = [&](const std::vector<int>& passi, const char* articolo1, const char* articoloN) {
+    const bool uno = passi.size() == 1;
+    std::string n = inglese ? std::string(fasi ? "phase" : "combination") + (uno ? "" : "s")
+                            : std::string(fasi ? (uno ? "fase" : "fasi") : (uno ? "combinazione" : "combinazioni"));
+    if (!inglese) n = std::string(uno ? articolo1 : articoloN) + " " + n;
+    return n + " n° " + Elenco(passi);
+  };
+  if (inglese)
+    return "The envelope leaves out " + nome(esclusi, "", "") + ", not selected for the report; the checks fail in " +
+           nome(falliti, "", "") + ".";
+  return "L'inviluppo non comprende " + nome(esclusi, "la", "le") +
+         (esclusi.size() == 1 ? ", non selezionata" : ", non selezionate") +
+         " per la relazione; le verifiche non sono soddisfatte " + nome(falliti, "nella", "nelle") + ".";
 }
 
 const char* const kViste[2][4] = {
