@@ -9,6 +9,7 @@
 #include "foundation/Zu_stream.h"
 #include "model/ArchivioRisultati.h"
 #include "model/Dati.h"
+#include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/RisultatiPassi.h"
 #include "model/SezioneCostruibile.h"

@@ -50,6 +50,7 @@
 #include "tests/common/LetturaEnorme.h"
 #include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/FileDatiVersione.h"
 #include "tests/fixture/ProgettoDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/RisultatiDiProva.h"
@@ -75,138 +76,9 @@ int Carica(const CartellaProgetto& c) {
   return esito;
 }
 
-// ---- a writer of the older layouts, block by block ----
+// ---- a writer of the older layouts, block by block: FileDatiVersione.h ----
 
-template <class Rec>
-Bytes Blocco(const Rec& rec) {
-  ZuWriter w;
-  rec.Write(w);
-  return w.Take();
-}
-
-Bytes Prefisso(Bytes b, std::size_t n) {
-  b.resize(std::min(n, b.size()));
-  return b;
-}
-
-Bytes Senza(Bytes b, std::size_t da, std::size_t a) {
-  b.erase(b.begin() + std::ptrdiff_t(da), b.begin() + std::ptrdiff_t(a));
-  return b;
-}
-
-void Int32(Bytes& b, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
-}
-
-Bytes TestataVecchia() {
-  Bytes b;
-  const REC_LAVORO& l = Lavoro;
-  const std::int32_t v[26] = {l.falda, l.winklerNota, l.tipoProblema, l.risultati,
-                              l.risultatiArmature, 0, l.nCordoli, l.nOperazioniFase,
-                              l.nNodi, 0, l.nCondizioni, l.nCombinazioni, l.nErrori,
-                              l.nPuntoni, l.normativa, 0, 0, 0, 0, 0,
-                              l.nCombinazioniBase, l.nFasi, 0, 0, 0, 0};
-  for (std::int32_t x : v) Int32(b, x);
-  return b;
-}
-
-Bytes TipoTiranteVecchio(const cTipoTirante& t, std::int32_t v) {
-  Bytes b = Blocco(t);
-  if (v < 20230118) b = Senza(b, 196, 204);  // massimizzaTiro, riservatoTT
-  if (v < 20140205) b = Senza(b, 176, 180);  // tensioneMalta
-  if (v < 20190522) b = Senza(b, 20, 24);    // lunghezzaLibera
-  return b;
-}
-
-// The model of the globals as a file of date-version v holds it.
-Bytes FileVersione(std::int32_t v) {
-  std::vector<Bytes> blocchi;
-  auto add = [&](Bytes b) { blocchi.push_back(std::move(b)); };
-  TESTATA_DATI t;
-  t.versione = v;
-  add(Blocco(t));
-  add(Blocco(DatiGenerali));
-  Bytes u;
-  for (std::int32_t x : {UnitChoice.Lung1, UnitChoice.Lung2, UnitChoice.Lung3, UnitChoice.Forza1,
-                         UnitChoice.Forza2, UnitChoice.Press1, UnitChoice.Press2,
-                         UnitChoice.Angoli})
-    Int32(u, x);
-  add(u);
-  add(v < 20180302 ? TestataVecchia() : Blocco(Lavoro));
-  add(Blocco(CoeffParziali[0]));
-  add(Blocco(CoeffParziali[1]));
-  add(Blocco(CoeffTiranti));
-  add(Blocco(CorrelazioneTiranti));
-  add(Blocco(CoeffPsi));
-  add(Prefisso(Blocco(OpzioniAnalisi), v < 20180302 ? 152 : v < 20200511 ? 160 : 168));
-  add(Prefisso(Blocco(OpzioniSisma[1]), v < 20190522 ? 208 : 232));
-  ZuWriter sito;
-  ParametriSito.WriteImmagine(sito);
-  add(sito.Take());
-  add(Prefisso(Blocco(MetodoVerifica), v < 20180310 ? 48 : 56));
-  const std::size_t sle = v < 20200720 ? 104 : 112;
-  add(Prefisso(Blocco(OpzioniSLE[0]), sle));
-  if (v >= 20200511) add(Prefisso(Blocco(OpzioniSLE[1]), sle));
-  add(Blocco(Dimensioni));
-  add(Prefisso(Blocco(Tipologia), v < 20190307 ? 240 : 248));
-  add(Blocco(Muro));
-  add(Blocco(TrattiParatia));
-  add(v < 20180308 ? Senza(Blocco(Materiali), 116, 124) : Blocco(Materiali));
-  add(Prefisso(Blocco(Falda), v < 20150107 ? 24 : 32));
-  add(Prefisso(Blocco(OpzioniArmature), v < 20150210   ? 184
-                                        : v < 20180310 ? 192
-                                        : v < 20190530 ? 208
-                                        : v < 20200508 ? 216
-                                                       : 232));
-  add(Blocco(Terreni));
-  add(Blocco(ProfiloMonte));
-  add(Blocco(ProfiloValle));
-  add(Blocco(Superfici));
-  add(Blocco(CarichiParatia));
-  add(Blocco(Vincoli));
-  add(Blocco(CarichiProfilo));
-  for (std::int32_t i = 0; i < Lavoro.nCondizioni; ++i) add(Blocco(Condizioni[std::size_t(i)]));
-  for (const REC_FASE& o : OperazioniFase) add(Blocco(o));
-  if (!OperazioniFase.empty())
-    for (const cPolilinea& p : ProfiliFase) add(Blocco(p));
-  for (const cCOMBINAZIONE& c : CombinazioniBase) add(Blocco(c));
-  for (const cCOMBINAZIONE& c : Combinazioni) add(Blocco(c));
-  add(Prefisso(Blocco(OpzioniDisegno), v < 20150119 ? 96 : 104));
-  ZuWriter font;
-  WriteFontDisegno(font, FontDisegno);
-  add(font.Take());
-  add(Blocco(VistaArmature));
-  add(Blocco(VistaRisultati));
-  add(Blocco(OpzioniQuoteCarichi));
-  add(Blocco(DidascalieGrafica));
-  add(Blocco(DidascalieInput));
-  add(Blocco(Prezzi));
-  ZuWriter acciai;
-  WriteTabellaAcciai(acciai);
-  add(Prefisso(acciai.Take(), v < 20150209 ? 13 * 40 : 17 * 40));
-  ZuWriter cordoli;
-  WriteCordoli(cordoli);
-  add(cordoli.Take());
-  Bytes tipi;
-  Int32(tipi, TipiTiranti.Count());
-  add(tipi);
-  for (const cTipoTirante& t : TipiTiranti) add(TipoTiranteVecchio(t, v));
-  Bytes file;
-  Int32(file, FileTiranti.Count());
-  add(file);
-  for (const FILE_TIRANTI& f : FileTiranti) add(Blocco(f));
-  for (const cFilePuntoni& p : FilePuntoni) add(Blocco(p));
-  add(Blocco(OpzioniAvanzate));
-  add(Blocco(ScaleDiagrammi));
-  add(v < 20171211 ? Bytes(1500) : Blocco(Relazione));
-  add(Blocco(OpzioniIdrauliche));
-  const Bytes portanza = Blocco(OpzioniPortanza);
-  if (v >= 20190527) add(Prefisso(portanza, 16));
-  if (v >= 20210305) add(Bytes(portanza.begin() + 16, portanza.end()));
-  Bytes tutto;
-  for (const Bytes& b : blocchi) tutto.insert(tutto.end(), b.begin(), b.end());
-  return tutto;
-}
+using namespace file_versione;
 
 // Two stored steps with nodes, sections, displacements and pressures, a strut
 // force and an error entry.
