@@ -240,18 +240,20 @@ void SezioneParatia::DrawMicropalo(ZU_Dxf* dxf) {
   dxf->Ellipse(R(x - rt), R(y + rt), R(x + rt), R(y - rt));
   RestorePenBrush(dxf, 0, 1);
   if (dxf->Canvas) dxf->Canvas->SetROP2(rop);
-  const double D = Tipologia.diametro;
-  const TPoint P1{T(x + rt * std::cos(kAngoloRichiamo)), T(y + rt * std::sin(kAngoloRichiamo))};
-  const TPoint P2{T(P1.x + D * 0.5 * s), T(y + 2 * D * 0.5 * s * std::sin(kAngoloRichiamo))};
-  dxf->Line(P1.x, P1.y, P2.x, P2.y);
+  // The tube's sizes stand in a column over the section: a line beside it
+  // would run under the diagrams drawn to its right, whose place is set by
+  // the section's width alone.
   LayerArmatura(kLayerTesto);
   UsaFontVista(dxf, 1);
-  SetTextAlign(dxf, TA_LEFT | TA_TOP);
+  SetTextAlign(dxf, TA_CENTER | TA_BOTTOM);
   SetBkMode(dxf, TRANSPARENT);
   const std::string mm = UnitSymbol(LUNG3);
-  dxf->TextOut(P2.x, P2.y,
-               "Tubolare  D(" + mm + ")=" + FormatInUnit(OpzioniArmature.diametroTubolare, LUNG3, 2) + "  S(" + mm +
-                   ")=" + FormatInUnit(OpzioniArmature.spessoreTubolare, LUNG3, 2));
+  const std::string righe[3] = {"S(" + mm + ")=" + FormatInUnit(OpzioniArmature.spessoreTubolare, LUNG3, 2),
+                                "D(" + mm + ")=" + FormatInUnit(OpzioniArmature.diametroTubolare, LUNG3, 2),
+                                "Tubolare"};
+  const int riga = TextExtent(dxf, "M").cy;
+  const int base = T(y + hw + 0.25 * hw);
+  for (int i = 0; i < 3; ++i) dxf->TextOut(T(x), base + i * riga, righe[i]);
 }
 
 void SezioneParatia::DrawSetto(ZU_Dxf* dxf) {

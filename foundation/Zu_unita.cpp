@@ -123,6 +123,20 @@ std::string FormatInUnit(double value, TipoUnita type, int decimals) {
   return FormatFixed(value / f, kPrecision, shown);
 }
 
+std::string FormatFattore(double fs, double richiesto) {
+  constexpr int kDecimali = 2;
+  constexpr int kDecimaliMassimi = 6;
+  if (!std::isfinite(fs) || !(fs < richiesto)) return FormatInUnit(fs, UDIM, kDecimali);
+  // Judged on the text itself, so its own rounding decides.
+  for (int d = kDecimali; d <= kDecimaliMassimi; ++d) {
+    std::string testo = FormatInUnit(fs, UDIM, d);
+    const std::optional<double> letto = ParseNumber(testo);
+    if (letto && *letto < richiesto) return testo;
+  }
+  const double scala = std::pow(10.0, kDecimaliMassimi);
+  return FormatInUnit(std::floor(fs * scala) / scala, UDIM, kDecimaliMassimi);
+}
+
 std::string UnitSymbol(TipoUnita type) {
   const UNITCHOICE& u = UnitChoice;
   switch (type) {

@@ -84,6 +84,13 @@ inline constexpr const char* kNumeroNonCalcolabile = "--";
 // that has none) is kNumeroNonCalcolabile, never a number.
 std::string FormatInUnit(double value, TipoUnita type, int decimals);
 
+// A safety factor shown beside its verdict, against the required factor
+// `richiesto`: two decimals, more (up to six) where two would round a
+// failing factor (below `richiesto`) up to the required one, so that a
+// failure never reads as the factor that passes; past six decimals it is
+// cut rather than rounded. Non-finite values as FormatInUnit.
+std::string FormatFattore(double fs, double richiesto);
+
 // The display unit of `type` in square brackets ("[kN/cm]"), empty for UDIM
 // and unknown types.
 std::string UnitLabel(TipoUnita type);

@@ -15,7 +15,10 @@
 #include "foundation/Zu_utility.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
+#include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
+#include "model/Tipologia.h"
+#include "model/VerificheMuro.h"
 #include "platform/Zu_invariante.h"
 
 VISTA_RISULTATI VistaRisultati;
@@ -471,6 +474,25 @@ std::int32_t NodoPassoInviluppo(std::int32_t k, std::int32_t passo) {
 std::optional<bool> InviluppoDelPasso(std::int32_t i) {
   if (!IsCombinazioneDaVerificare(i)) return std::nullopt;
   return GetMaterialiCombinazione(i, nullptr, 0) == VERIFICA_ULTIMA;
+}
+
+bool VerifichePassoFallite(std::int32_t passo) {
+  const std::optional<bool> ultimo = InviluppoDelPasso(passo);
+  if (!ultimo || std::size_t(passo) >= RisVerifiche.size() || std::size_t(passo) >= PassiAnalisi.size()) return false;
+  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(passo)];
+  const std::vector<VERIFICA_SEZIONE>& sezioni = RisVerifiche[std::size_t(passo)];
+  const std::int32_t n = std::clamp(p.NumeroNodi, 0, std::int32_t(sezioni.size()));
+  const std::int32_t primoParatia = Tipologia.muro ? PrimoNodoSottoMuro(passo) : 0;
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (SezioneMuroSospesa(passo, i)) continue;
+    const VERIFICA_SEZIONE& v = sezioni[std::size_t(i)];
+    if (*ultimo ? UtilizzoUltimo(v) > 1.0 : v.Utilizzo > 1.0) return true;
+    if (*ultimo) continue;
+    const RISULTATO_FESSURE* f = RecordFessure(passo, i);
+    const double limite = OpzioniSLE[i < primoParatia ? 1 : 0].GetLimiteApertura(p);
+    if (f && f->Verificata() && f->wk > limite) return true;
+  }
+  return false;
 }
 
 bool InviluppoVerificheRiempito(bool ultimo, SceltaPassi scelta) {

@@ -124,6 +124,13 @@ std::int32_t NodoPassoInviluppo(std::int32_t k, std::int32_t passo);
 // (true) or the service one; none for a step the checks skip, whose records
 // are zero from the engine, or stale from a run under other options.
 std::optional<bool> InviluppoDelPasso(std::int32_t i);
+// Whether some section check of stored step `passo` fails as its records
+// read: in a step of the limit-state envelope a section's ultimate ratio
+// (UtilizzoUltimo), in one of the service envelope its stress ratio
+// (Utilizzo) or a crack width past the step's limit (the stem's own
+// limit at its sections). A stem section not computed judges nothing; a
+// step the checks skip has no failure.
+bool VerifichePassoFallite(std::int32_t passo);
 // Whether some step fills the limit-state (`ultimo`) or the service envelope
 // of the section checks, among those `scelta` takes (null: every one): with
 // none, its records hold no check.

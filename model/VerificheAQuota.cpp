@@ -7,6 +7,7 @@
 
 #include "foundation/RicercaDicotomica.h"
 #include "foundation/Zu_utility.h"
+#include "model/Armatura.h"
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
@@ -84,6 +85,21 @@ double RapportoTenuto(const std::optional<TENSIONE_RIFERITA>& t) { return t ? t-
 std::optional<TENSIONE_RIFERITA>& Coppia(TENSIONI_MASSIME& r, int q) {
   std::optional<TENSIONE_RIFERITA>* coppie[5] = {&r.sigmaC, &r.sigmaFi, &r.sigmaFs, &r.tauC, &r.sigmaSt};
   return *coppie[q];
+}
+
+// Whether the wall (`muro` 0) or the stem has two faces of bars, each with
+// its own steel stress: the stem, diaphragms and T panels.
+bool StrisciaDiFacce(int muro) { return muro || Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T; }
+
+// The bars (cm²) of face `faccia` (1 upper, 2 lower) at a section at level
+// y (m) with record `v`: the stem's as its record holds them, the wall's
+// those of the stretch at that level, 0 outside every stretch.
+double AreaFaccia(int faccia, int muro, double y, const VERIFICA_SEZIONE& v) {
+  if (muro) return faccia == 1 ? v.AreaFaccia1 : v.AreaFaccia2;
+  double inferiore = 0;
+  double superiore = 0;
+  ArmaturaParatia.GetAreeFerri(ArmaturaParatia.FindTratto(y), inferiore, superiore);
+  return faccia == 1 ? superiore : inferiore;
 }
 
 // Calls f(k) for every stored step the checks take that `ammesso` and
@@ -178,6 +194,30 @@ bool OffriTensione(TENSIONI_MASSIME& r, int q, double x, double limite, double r
   return true;
 }
 
+std::array<double, 5> LimitiTensioni(const MATERIALI& m, int muro) {
+  if (TensioniPerIdeale(muro)) {
+    const double tau = m.sigmaFerro / std::sqrt(3.0);
+    return {m.sigmaFerro, m.sigmaFerro, m.sigmaFerro, tau, m.sigmaFerro};
+  }
+  return {m.sigmaCls, m.sigmaFerro, m.sigmaFerro, m.tauC1, m.sigmaFerro};
+}
+
+void OffriTensioniSezione(TENSIONI_MASSIME& r, int muro, const MATERIALI& m, double riferimento, NodoPasso sezione,
+                          const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v) {
+  const std::array<double, 5> limiti = LimitiTensioni(m, muro);
+  const auto offri = [&](int q, double x) { return OffriTensione(r, q, x, limiti[std::size_t(q)], riferimento, sezione); };
+  offri(0, v.SigmaC);
+  if (offri(1, v.SigmaF)) {
+    if (StrisciaDiFacce(muro))
+      r.areaFaccia2 = AreaFaccia(2, muro, s.Y, v);
+    else
+      r.areaFaccia1 = AreaFaccia(1, muro, s.Y, v);
+  }
+  if (offri(2, v.SigmaF2)) r.areaFaccia1 = AreaFaccia(1, muro, s.Y, v);
+  offri(3, v.Tau);
+  if (offri(4, v.SigmaStaffe)) r.areaFerriMuro = GetAreaFerriMuro(-100 * s.Y);
+}
+
 bool OffriIdeale(TENSIONE_IDEALE_MASSIMA& r, const VERIFICA_SEZIONE& v, double limite, double riferimento,
                  NodoPasso sezione) {
   if (RoundToInt(v.SigmaC, 100) == 0) return false;
@@ -203,11 +243,7 @@ TENSIONI_MASSIME TensioniAQuota(double y, int muro, SceltaPassi scelta) {
         MATERIALI m = Materiali;
         GetMaterialiCombinazione(k, &m, muro);
         PerSezioniAQuota(k, y, [&](NodoPasso p, const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v) {
-          OffriTensione(r, 0, v.SigmaC, m.sigmaCls, k, p);
-          if (OffriTensione(r, 1, v.SigmaF, m.sigmaFerro, k, p)) r.areaFaccia2 = v.AreaFaccia2;
-          if (OffriTensione(r, 2, v.SigmaF2, m.sigmaFerro, k, p)) r.areaFaccia1 = v.AreaFaccia1;
-          OffriTensione(r, 3, v.Tau, m.tauC1, k, p);
-          if (OffriTensione(r, 4, v.SigmaStaffe, m.sigmaFerro, k, p)) r.areaFerriMuro = GetAreaFerriMuro(-100 * s.Y);
+          OffriTensioniSezione(r, muro, m, k, p, s, v);
         });
       });
   return r;

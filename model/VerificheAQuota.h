@@ -10,6 +10,7 @@
 //
 // Internal units (kg, kg·m, m). A finder that finds nothing says so.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "model/Inviluppi.h"
 #include "model/Verificasezione.h"
 
+struct MATERIALI;
 struct PASSO_ANALISI;
 struct SOLLECITAZIONI_NODO;
 
@@ -119,7 +121,7 @@ struct TENSIONE_RIFERITA {
 
 // The most critical service stresses of a step or of the selection: each
 // pair empty when no section reached it, and a bar area only with the
-// stress it was found with.
+// stress it was found with (OffriTensioniSezione).
 struct TENSIONI_MASSIME {
   std::int32_t passo = 0;
   std::optional<TENSIONE_RIFERITA> sigmaC;
@@ -127,8 +129,8 @@ struct TENSIONI_MASSIME {
   std::optional<TENSIONE_RIFERITA> sigmaFs;
   std::optional<TENSIONE_RIFERITA> tauC;
   std::optional<TENSIONE_RIFERITA> sigmaSt;
-  std::optional<double> areaFaccia2;
-  std::optional<double> areaFaccia1;
+  std::optional<double> areaFaccia2;    // a strip's lower bars, at the section of sigmaFi
+  std::optional<double> areaFaccia1;    // its upper bars at the section of sigmaFs; a pile's bars at sigmaFi's
   std::optional<double> areaFerriMuro;  // at the section of sigmaSt
 };
 
@@ -147,6 +149,23 @@ struct TENSIONE_IDEALE_MASSIMA {
 // ratio limit / |x| is smaller than the one held (a stress that rounds to
 // 0.00 never does); true when it did.
 bool OffriTensione(TENSIONI_MASSIME& r, int q, double x, double limite, double riferimento, NodoPasso sezione);
+// The five limits (kg/cm²) of step materials `m` for the stresses 0 σc,
+// 1 σfi, 2 σfs, 3 τc, 4 σst of the wall (`muro` 0) or the stem: the
+// concrete's, the bars' and τc1; a steel section's σid, σ and σ' against
+// the steel's and its τ against the steel's over √3, as its checks judge
+// them.
+std::array<double, 5> LimitiTensioni(const MATERIALI& m, int muro);
+// Offers the five stresses of section `sezione` (its resultants `s`, its
+// record `v`) of the wall (`muro` 0) or the stem under the limits of step
+// materials `m` (LimitiTensioni): each steel stress found brings the bars
+// it acts on, the same face at the same section, whatever finder asks. A
+// strip (a diaphragm, a T panel, the stem) has σfi on its lower bars (face
+// 2) and σfs on its upper ones (face 1); a pile's σf acts on all its bars,
+// which it keeps as face 1. The stem's bars are those its record holds
+// (the stem bars crossing the section), the wall's those of the stretch at
+// its level; σst brings the stem's shaped bars there.
+void OffriTensioniSezione(TENSIONI_MASSIME& r, int muro, const MATERIALI& m, double riferimento, NodoPasso sezione,
+                          const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v);
 // The same for the ideal stress of a steel section, which brings its
 // section's other stresses along.
 bool OffriIdeale(TENSIONE_IDEALE_MASSIMA& r, const VERIFICA_SEZIONE& v, double limite, double riferimento,
@@ -158,8 +177,8 @@ bool AmmessoIdeale(const PASSO_ANALISI& p);
 // The service envelope at level y (m) of the wall (`muro` 0) or the stem
 // (1): each of the five stresses from the section, over the steps checked
 // by stresses (and accepted by `scelta`), nearest its own step's limit,
-// the step index its reference; σfi's section gives face 2's area, σfs's
-// face 1's, σst's the stem bars'.
+// the step index its reference; each bar area from the section of its
+// stress (OffriTensioniSezione).
 TENSIONI_MASSIME TensioniAQuota(double y, int muro, SceltaPassi scelta = nullptr);
 // The largest ideal stress of a steel wall at level y over the steps
 // AmmessoIdeale takes (and `scelta` accepts).

@@ -76,7 +76,7 @@ void TABLE::SetColonne(int n, std::optional<std::string_view> testata, std::opti
   larghezze.assign(n, TwipsDaMm(LARGHEZZA_RIGA_MM / n));
 }
 
-void TABLE::SetLarghezze(std::initializer_list<int> mm) {
+void TABLE::SetLarghezze(std::span<const int> mm) {
   std::size_t i = 0;
   for (int m : mm) {
     if (i == larghezze.size() || (i > 0 && m == -1)) break;

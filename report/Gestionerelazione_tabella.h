@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,8 @@ class TABLE {
   // Widths in millimetres of the first columns, in order (a -1 ends them
   // early, as the first is always taken). Widths beyond the columns are
   // ignored.
-  void SetLarghezze(std::initializer_list<int> mm);
+  void SetLarghezze(std::span<const int> mm);
+  void SetLarghezze(std::initializer_list<int> mm) { SetLarghezze(std::span<const int>(mm.begin(), mm.size())); }
 
   void WriteTestata(GeneratoreRelazione& rel, std::string_view testo);
   void WriteUnita(GeneratoreRelazione& rel, std::string_view testo);

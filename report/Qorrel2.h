@@ -387,8 +387,9 @@ class RelazioneQOR : public GeneratoreRelazione {
   std::optional<TAGLIO_CRITICO> TrovaTaglioAQuota(double y) const;
   TENSIONI_MASSIME TrovaTensioniAQuota(double y, int muro) const;
   TENSIONE_IDEALE_MASSIMA TrovaTensioneIdealeAQuota(double y) const;
-  // The project's critical bending, shear and stresses over the steps whose
-  // finders found a section.
+  // The project's critical bending, shear and stresses over every step the
+  // checks take, whatever the report's selection (the results summary
+  // tells the state of the whole analysis, as the errors list does).
   VERIFICHE_CRITICHE TrovaVerificheCritiche() const;
   // The (section, step) of the smallest crack-width factor, as the model's
   // queries give it with the report's selection; empty when no selected

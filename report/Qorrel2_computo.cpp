@@ -340,8 +340,9 @@ double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMet
     if (acciaio) RigaSoldi(*this, "\\par Prezzo acciaio \\tab (Euro/Kg)", Prezzi.prezzoGuainaTrefoli);
     RigaSoldi(*this, "\\par\\par Prezzo tirante per metro lineare \\tab (Euro)", prezzoMetro);
   }
+  // The same figure as the bill's total of the anchors, to the cent.
   const double costo = prezzoMetro * q.LunghezzaTiranti;
-  RigaSoldi(*this, "\\par Costo complessivo tiranti \\tab (Euro)", std::isfinite(costo) ? RoundInt(costo) : costo);
+  RigaSoldi(*this, "\\par Costo complessivo tiranti \\tab (Euro)", costo);
   Scrivi("\\par\\par");
   return costo;
 }

@@ -73,7 +73,7 @@ RigaTabella& RigaTabella::Verifica(const GeneratoreRelazione& r, std::string_vie
   return Aggiungi(CellaVerifica(r, testo, fallisce));
 }
 
-void ApriTabella(TABLE& t, GeneratoreRelazione& r, std::string_view corpo, std::initializer_list<int> larghezze,
+void ApriTabella(TABLE& t, GeneratoreRelazione& r, std::string_view corpo, std::span<const int> larghezze,
                  std::string_view testata, const RigaTabella& unita) {
   const int n = static_cast<int>(corpo.size());
   t.SetColonne(n, std::string(corpo.size(), 'C'), corpo);

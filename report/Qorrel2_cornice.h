@@ -162,8 +162,12 @@ class RigaTabella {
 // alignments; the header and units rows are centred), the widths in mm
 // (all columns share 170 mm when empty), the header (cells joined by '#',
 // RTF allowed) and the units row.
-void ApriTabella(TABLE& t, GeneratoreRelazione& r, std::string_view corpo, std::initializer_list<int> larghezze,
+void ApriTabella(TABLE& t, GeneratoreRelazione& r, std::string_view corpo, std::span<const int> larghezze,
                  std::string_view testata, const RigaTabella& unita);
+inline void ApriTabella(TABLE& t, GeneratoreRelazione& r, std::string_view corpo,
+                        std::initializer_list<int> larghezze, std::string_view testata, const RigaTabella& unita) {
+  ApriTabella(t, r, corpo, std::span<const int>(larghezze.begin(), larghezze.size()), testata, unita);
+}
 // Writes a body row. A row whose cell count differs from the table's is a
 // fault of the chapter: it is reported as a broken invariant and left out.
 void ScriviRiga(TABLE& t, GeneratoreRelazione& r, const RigaTabella& riga);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "drawing/VistaGrafica.h"
 #include "model/Armatura.h"
@@ -272,7 +273,17 @@ constexpr RigaLegenda kLegendaAcciaioIt[] = {{"\\par γ{\\sub acciaio}\\tab Peso
 constexpr RigaLegenda kLegendaAcciaioEn[] = {{"\\par γ{\\sub acciaio}\\tab Specific weight in ", PESO},
                                              {"\\par E\\tab Elastic module in ", PRESS1}};
 
-void TabellaAcciaio(RelazioneQOR& r) {
+// The steel capping beams the wall uses, by their index.
+std::vector<int> CordoliAcciaioInUso() {
+  std::vector<int> cordoli;
+  for (int i = 0; i < Lavoro.nCordoli; ++i)
+    if (const CORDOLO* c = CordoloInUso(i); c && c->Materiale == CORDOLO_ACCIAIO) cordoli.push_back(i);
+  return cordoli;
+}
+
+// The steel elements in use, one row each: the wall when it is of steel,
+// then each steel capping beam it uses, named as its checks name it.
+void TabellaAcciaio(RelazioneQOR& r, bool paratia, const std::vector<int>& cordoli) {
   TABLE tab(0);
   tab.SetColonne(3, "CCC", "LRR");
   tab.SetLarghezze({40, 20, 20});
@@ -280,9 +291,9 @@ void TabellaAcciaio(RelazioneQOR& r) {
   tab.WriteUnita(r, FormatF(" #%s#%s", UnitLabel(PESO), UnitLabel(PRESS1)));
   const std::string peso = FormatInUnit(kPesoAcciaio, PESO, 0);
   const std::string modulo = FormatInUnit(kModuloAcciaio, PRESS1, 0);
-  tab.WriteRiga(r, FormatF("%s#%s#%s", r.Inglese() ? "Sheet-pile wall" : "Paratia", peso, modulo));
-  if (PrimoCordoloDi(CORDOLO_ACCIAIO))
-    tab.WriteRiga(r, FormatF("%s#%s#%s", r.Inglese() ? "Curb" : "Cordolo", peso, modulo));
+  if (paratia) tab.WriteRiga(r, FormatF("%s#%s#%s", r.Inglese() ? "Sheet-pile wall" : "Paratia", peso, modulo));
+  for (int i : cordoli)
+    tab.WriteRiga(r, FormatF("%s N° %d#%s#%s", r.Inglese() ? "Curb" : "Cordolo", i + 1, peso, modulo));
   tab.EndTabella(r);
 }
 
@@ -477,7 +488,7 @@ void RelazioneQOR::StampaMateriali() {
   } else {
     ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", kLegendaAcciaioIt, kLegendaAcciaioEn,
                   "}\\par \\par ");
-    TabellaAcciaio(*this);
+    TabellaAcciaio(*this, true, CordoliAcciaioInUso());
     // A concrete head beam on a steel or generic wall is checked and priced
     // by its own class and bar grade.
     if (PrimoCordoloDi(CORDOLO_CA)) {
@@ -487,9 +498,12 @@ void RelazioneQOR::StampaMateriali() {
       TabellaCalcestruzzo(*this, false);
     }
   }
-  // Once a steel capping beam has been accepted its steel is listed too.
-  if (VistaRisultati.CordoliAcciaio) {
+  // A concrete wall lists the steel of the steel beams it uses. What the
+  // model holds decides, not the stored flag of a steel beam once accepted,
+  // which nothing resets.
+  const std::vector<int> cordoli = CordoliAcciaioInUso();
+  if (IsParatiaCalcestruzzo(Tipologia.tipo) && !cordoli.empty()) {
     Scrivi("\\par ");
-    TabellaAcciaio(*this);
+    TabellaAcciaio(*this, false, cordoli);
   }
 }

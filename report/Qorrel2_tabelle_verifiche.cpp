@@ -65,6 +65,23 @@ constexpr ColonnaVerifica kCotg{C::Cotg, UDIM, 2};
 constexpr ColonnaVerifica kCotgSagomati{C::CotgSagomati, UDIM, 2};
 constexpr ColonnaVerifica kAsag{C::Asag, AREA, 2};
 
+// A descriptor; its English header is the Italian one with the words
+// that differ put into English (the symbols are the same).
+TabellaVerifica Tabella(std::string corpo, std::vector<int> larghezze, std::string testata,
+                        std::vector<ColonnaVerifica> colonne) {
+  std::string inglese = testata;
+  for (const auto& [it, en] : {std::pair<std::string_view, std::string_view>{"Tipo", "Type"}, {"Oggetto", "Object"}})
+    for (std::size_t i = inglese.find(it); i != std::string::npos; i = inglese.find(it, i + en.size()))
+      inglese.replace(i, it.size(), en);
+  return {std::move(corpo), std::move(larghezze), std::move(testata), std::move(inglese), std::move(colonne)};
+}
+
+// The same descriptor with other columns of the same kinds.
+TabellaVerifica ConColonne(TabellaVerifica d, std::vector<ColonnaVerifica> colonne) {
+  d.colonne = std::move(colonne);
+  return d;
+}
+
 // One family's four tables, one per view.
 struct TabelleFamiglia {
   TabellaVerifica passi;
@@ -73,201 +90,98 @@ struct TabelleFamiglia {
   TabellaVerifica inviluppoCritiche;
 };
 
-const TabelleFamiglia kFlessionePali{{"RRRRRRRR",
-                                      {10, 15, 15, 15, 15, 15, 15, 15},
-                                      "n°#Y#A{\\sub f}#M#N#M{\\sub u}#N{\\sub u}#FS",
-                                      "n°#Y#A{\\sub f}#M#N#M{\\sub u}#N{\\sub u}#FS",
-                                      {kIndice, kY, kArea1Tratto, kM, kN, kMu, kNu, kFS}},
-                                     {"RLRRRRRR",
-                                      {15, 30, 15, 15, 15, 15, 15, 15},
-                                      "Y#n° - Tipo#A{\\sub f}#M#N#Mu#Nu#FS",
-                                      "Y#n° - Type#A{\\sub f}#M#N#Mu#Nu#FS",
-                                      {kY, kPassoTipo, kArea1, kM, kN, kMu, kNu, kFS}},
-                                     {"RLRRRRRR",
-                                      {15, 30, 15, 15, 15, 15, 15, 15},
-                                      "Y#n° - Tipo#A{\\sub f}#M#N#Mu#Nu#FS",
-                                      "Y#n° - Type#A{\\sub f}#M#N#Mu#Nu#FS",
-                                      {kY, kPassoTipo, kArea1Tratto, kM, kN, kMu, kNu, kFS}},
-                                     {"LRRRRRRR",
-                                      {30, 15, 15, 15, 15, 15, 15, 15},
-                                      "n° - Tipo#Y#Af#M#N#Mu#Nu#FS",
-                                      "n° - Type#Y#Af#M#N#Mu#Nu#FS",
-                                      {kPassoTipo, kY, kArea1, kM, kN, kMu, kNu, kFS}}};
+// A family whose envelope table is laid out as its critical-sections table;
+// `inviluppo` its columns where they differ (the stretch's bars rather than
+// the record's).
+TabelleFamiglia Famiglia(TabellaVerifica passi, const TabellaVerifica& critiche, TabellaVerifica inviluppoCritiche,
+                         std::vector<ColonnaVerifica> inviluppo = {}) {
+  TabellaVerifica envelope = inviluppo.empty() ? critiche : ConColonne(critiche, std::move(inviluppo));
+  return {std::move(passi), critiche, std::move(envelope), std::move(inviluppoCritiche)};
+}
 
-const TabelleFamiglia kFlessioneMicropali{{"CRRRRRR",
-                                           {10, 15, 15, 15, 15, 15, 15},
-                                           "n°#Y#M#N#M{\\sub u}#N{\\sub u}#FS",
-                                           "n°#Y#M#N#M{\\sub u}#N{\\sub u}#FS",
-                                           {kIndice, kY, kM, kN, {C::Mu, MOMENTO, 2}, {C::Nu, FORZA1, 2}, kFS}},
-                                          {"RLRRRRR",
-                                           {15, 30, 15, 15, 15, 15, 15},
-                                           "Y#n° - Tipo#M#N#Mu#Nu#FS",
-                                           "Y#n° - Type#M#N#Mu#Nu#FS",
-                                           {kY, kPassoTipo, kM, kN, kMu, kNu, kFS}},
-                                          {"RLRRRRR",
-                                           {15, 30, 15, 15, 15, 15, 15},
-                                           "Y#n° - Tipo#M#N#Mu#Nu#FS",
-                                           "Y#n° - Type#M#N#Mu#Nu#FS",
-                                           {kY, kPassoTipo, kM, kN, kMu, kNu, kFS}},
-                                          {"LRRRRRR",
-                                           {30, 15, 15, 15, 15, 15, 15},
-                                           "n° - Tipo#Y#M#N#Mu#Nu#FS",
-                                           "n° - Type#Y#M#N#Mu#Nu#FS",
-                                           {kPassoTipo, kY, kM, kN, kMu, kNu, kFS}}};
+const TabelleFamiglia kFlessionePali =
+    Famiglia(Tabella("RRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15}, "n°#Y#A{\\sub f}#M#N#M{\\sub u}#N{\\sub u}#FS",
+                     {kIndice, kY, kArea1Tratto, kM, kN, kMu, kNu, kFS}),
+             Tabella("RLRRRRRR", {15, 30, 15, 15, 15, 15, 15, 15}, "Y#n° - Tipo#A{\\sub f}#M#N#Mu#Nu#FS",
+                     {kY, kPassoTipo, kArea1, kM, kN, kMu, kNu, kFS}),
+             Tabella("LRRRRRRR", {30, 15, 15, 15, 15, 15, 15, 15}, "n° - Tipo#Y#Af#M#N#Mu#Nu#FS",
+                     {kPassoTipo, kY, kArea1, kM, kN, kMu, kNu, kFS}),
+             {kY, kPassoTipo, kArea1Tratto, kM, kN, kMu, kNu, kFS});
 
-const TabelleFamiglia kFlessioneSetto{{"RRRRRRRRR",
-                                       {10, 15, 15, 15, 15, 15, 15, 15, 15},
-                                       "n°#Y#A{\\sub fs}#A{\\sub fi}#M#N#M{\\sub u}#N{\\sub u}#FS",
-                                       "n°#Y#A{\\sub fs}#A{\\sub fi}#M#N#M{\\sub u}#N{\\sub u}#FS",
-                                       {kIndice, kY, kArea1Tratto, kArea2Tratto, kM, kN, kMu, kNu, kFS}},
-                                      {"RLRRRRRRR",
-                                       {15, 30, 15, 15, 15, 15, 15, 15, 15},
-                                       "Y#n° - Tipo#Afs#Afi#M#N#Mu#Nu#FS",
-                                       "Y#n° - Type#Afs#Afi#M#N#Mu#Nu#FS",
-                                       {kY, kPassoTipo, kArea1, kArea2, kM, kN, kMu, kNu, kFS}},
-                                      {"RLRRRRRRR",
-                                       {15, 30, 15, 15, 15, 15, 15, 15, 15},
-                                       "Y#n° - Tipo#Afs#Afi#M#N#Mu#Nu#FS",
-                                       "Y#n° - Type#Afs#Afi#M#N#Mu#Nu#FS",
-                                       {kY, kPassoTipo, kArea1, kArea2, kM, kN, kMu, kNu, kFS}},
-                                      {"LRRRRRRRR",
-                                       {30, 15, 15, 15, 15, 15, 15, 15, 15},
-                                       "n° - Tipo#Y#Afi#Afs#M#N#Mu#Nu#FS",
-                                       "n° - Type#Y#Afi#Afs#M#N#Mu#Nu#FS",
-                                       {kPassoTipo, kY, kArea2, kArea1, kM, kN, kMu, kNu, kFS}}};
+const TabelleFamiglia kFlessioneMicropali =
+    Famiglia(Tabella("CRRRRRR", {10, 15, 15, 15, 15, 15, 15}, "n°#Y#M#N#M{\\sub u}#N{\\sub u}#FS",
+                     {kIndice, kY, kM, kN, {C::Mu, MOMENTO, 2}, {C::Nu, FORZA1, 2}, kFS}),
+             Tabella("RLRRRRR", {15, 30, 15, 15, 15, 15, 15}, "Y#n° - Tipo#M#N#Mu#Nu#FS",
+                     {kY, kPassoTipo, kM, kN, kMu, kNu, kFS}),
+             Tabella("LRRRRRR", {30, 15, 15, 15, 15, 15, 15}, "n° - Tipo#Y#M#N#Mu#Nu#FS",
+                     {kPassoTipo, kY, kM, kN, kMu, kNu, kFS}));
 
-const TabelleFamiglia kFlessioneAcciaio{
-    {"RRRRR", {10, 15, 15, 15, 15}, "n°#Y#M#M{\\sub u}#FS", "n°#Y#M#M{\\sub u}#FS", {kIndice, kY, kM, kMu, kFS}},
-    {"RLRRR", {15, 30, 15, 15, 15}, "Y#n° - Tipo#M#Mu#FS", "Y#n° - Type#M#Mu#FS", {kY, kPassoTipo, kM, kMu, kFS}},
-    {"RLRRR", {15, 30, 15, 15, 15}, "Y#n° - Tipo#M#Mu#FS", "Y#n° - Type#M#Mu#FS", {kY, kPassoTipo, kM, kMu, kFS}},
-    {"LRRRR", {30, 15, 15, 15, 15}, "n° - Tipo#Y#M#Mu#FS", "n° - Type#Y#M#Mu#FS", {kPassoTipo, kY, kM, kMu, kFS}}};
+const TabelleFamiglia kFlessioneSetto = Famiglia(
+    Tabella("RRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 15}, "n°#Y#A{\\sub fs}#A{\\sub fi}#M#N#M{\\sub u}#N{\\sub u}#FS",
+            {kIndice, kY, kArea1Tratto, kArea2Tratto, kM, kN, kMu, kNu, kFS}),
+    Tabella("RLRRRRRRR", {15, 30, 15, 15, 15, 15, 15, 15, 15}, "Y#n° - Tipo#Afs#Afi#M#N#Mu#Nu#FS",
+            {kY, kPassoTipo, kArea1, kArea2, kM, kN, kMu, kNu, kFS}),
+    Tabella("LRRRRRRRR", {30, 15, 15, 15, 15, 15, 15, 15, 15}, "n° - Tipo#Y#Afi#Afs#M#N#Mu#Nu#FS",
+            {kPassoTipo, kY, kArea2, kArea1, kM, kN, kMu, kNu, kFS}));
 
-const TabelleFamiglia kFlessioneMuro{{"CRRRRRRRRR",
-                                      {10, 15, 15, 15, 15, 15, 15, 15, 15, 15},
-                                      "n°#Y#H#A{\\sub fi}#A{\\sub fs}#M#N#M{\\sub u}#N{\\sub u}#FS",
-                                      "n°#Y#H#A{\\sub fi}#A{\\sub fs}#M#N#M{\\sub u}#N{\\sub u}#FS",
-                                      {kIndice, kY, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}},
-                                     {"RLRRRRRRRRR",
-                                      {10, 25, 15, 15, 15, 15, 15, 15, 15, 15, 15},
-                                      "n°#Tipo#Y#H#Afi#Afs#M#N#Mu#Nu#FS",
-                                      "n°#Type#Y#H#Afi#Afs#M#N#Mu#Nu#FS",
-                                      {kNumero, kNome, kY, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}},
-                                     {"RLRRRRRRRR",
-                                      {15, 30, 15, 15, 15, 15, 15, 15, 15, 15},
-                                      "Y#n° - Tipo#H#A{\\sub fi}#A{\\sub fs}#M#N#Mu#Nu#FS",
-                                      "Y#n° - Type#H#A{\\sub fi}#A{\\sub fs}#M#N#Mu#Nu#FS",
-                                      {kY, kPassoTipo, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}},
-                                     {"LRRRRRRRRR",
-                                      {30, 15, 15, 15, 15, 15, 15, 15, 15, 15},
-                                      "n° - Tipo#Y#H#Afi#Afs#M#N#Mu#Nu#FS",
-                                      "n° - Type#Y#H#Afi#Afs#M#N#Mu#Nu#FS",
-                                      {kPassoTipo, kY, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}}};
+const TabelleFamiglia kFlessioneAcciaio =
+    Famiglia(Tabella("RRRRR", {10, 15, 15, 15, 15}, "n°#Y#M#M{\\sub u}#FS", {kIndice, kY, kM, kMu, kFS}),
+             Tabella("RLRRR", {15, 30, 15, 15, 15}, "Y#n° - Tipo#M#Mu#FS", {kY, kPassoTipo, kM, kMu, kFS}),
+             Tabella("LRRRR", {30, 15, 15, 15, 15}, "n° - Tipo#Y#M#Mu#FS", {kPassoTipo, kY, kM, kMu, kFS}));
+
+const TabelleFamiglia kFlessioneMuro{
+    Tabella("CRRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 15, 15},
+            "n°#Y#H#A{\\sub fi}#A{\\sub fs}#M#N#M{\\sub u}#N{\\sub u}#FS",
+            {kIndice, kY, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}),
+    Tabella("RLRRRRRRRRR", {10, 25, 15, 15, 15, 15, 15, 15, 15, 15, 15}, "n°#Tipo#Y#H#Afi#Afs#M#N#Mu#Nu#FS",
+            {kNumero, kNome, kY, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}),
+    Tabella("RLRRRRRRRR", {15, 30, 15, 15, 15, 15, 15, 15, 15, 15},
+            "Y#n° - Tipo#H#A{\\sub fi}#A{\\sub fs}#M#N#Mu#Nu#FS",
+            {kY, kPassoTipo, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS}),
+    Tabella("LRRRRRRRRR", {30, 15, 15, 15, 15, 15, 15, 15, 15, 15}, "n° - Tipo#Y#H#Afi#Afs#M#N#Mu#Nu#FS",
+            {kPassoTipo, kY, kH, kArea2, kArea1, kM, kN, kMu, kNu, kFS})};
 
 // Greek letters are written as Unicode: the report's symbol font is unused.
-const TabelleFamiglia kTaglioPali{{"RRRRRRRR",
-                                   {10, 15, 15, 15, 15, 15, 15, 15},
-                                   "n°#Y#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   "n°#Y#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   {kIndice, kY, kAswPaliTratto, kStaffeTratto, kVEd, kVRd, kFS, kCotg}},
-                                  {"RLRRRRRR",
-                                   {15, 30, 15, 15, 15, 15, 15, 15},
-                                   "Y#n° - Tipo#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   "Y#n° - Type#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   {kY, kPassoTipo, kAswPali, kStaffe, kVEd, kVRd, kFS, kCotg}},
-                                  {"RLRRRRRR",
-                                   {15, 30, 15, 15, 15, 15, 15, 15},
-                                   "Y#n° - Tipo#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   "Y#n° - Type#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   {kY, kPassoTipo, kAswPaliTratto, kStaffeTratto, kVEd, kVRd, kFS, kCotg}},
-                                  {"LRRRRRRR",
-                                   {30, 15, 15, 15, 15, 15, 15, 15},
-                                   "n° - Tipo#Y#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   "n° - Type#Y#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   {kPassoTipo, kY, kAswPali, kStaffe, kVEd, kVRd, kFS, kCotg}}};
+// The shear of a concrete wall: the pile's and the strip's differ only in
+// the stirrups' columns (a pile's two legs, a strip's own) and how the
+// per-step header writes their area.
+TabelleFamiglia TaglioCalcestruzzo(std::string_view asw, ColonnaVerifica staffe, ColonnaVerifica staffeTratto) {
+  const std::string coda = "#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ";
+  return Famiglia(Tabella("RRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15}, "n°#Y#" + std::string(asw) + coda,
+                          {kIndice, kY, staffeTratto, kStaffeTratto, kVEd, kVRd, kFS, kCotg}),
+                  Tabella("RLRRRRRR", {15, 30, 15, 15, 15, 15, 15, 15}, "Y#n° - Tipo#A{\\sub sw}" + coda,
+                          {kY, kPassoTipo, staffe, kStaffe, kVEd, kVRd, kFS, kCotg}),
+                  Tabella("LRRRRRRR", {30, 15, 15, 15, 15, 15, 15, 15}, "n° - Tipo#Y#A{\\sub sw}" + coda,
+                          {kPassoTipo, kY, staffe, kStaffe, kVEd, kVRd, kFS, kCotg}),
+                  {kY, kPassoTipo, staffeTratto, kStaffeTratto, kVEd, kVRd, kFS, kCotg});
+}
 
-const TabelleFamiglia kTaglioMicropali{{"CRRRR",
-                                        {10, 15, 15, 15, 15},
-                                        "n°#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                        "n°#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                        {kIndice, kY, kVEd, kVRd, kFS}},
-                                       {"RLRRR",
-                                        {15, 30, 15, 15, 15},
-                                        "Y#n° - Tipo#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                        "Y#n° - Type#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                        {kY, kPassoTipo, kVEd, kVRd, kFS}},
-                                       {"RLRRR",
-                                        {15, 30, 15, 15, 15},
-                                        "Y#n° - Tipo#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                        "Y#n° - Type#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                        {kY, kPassoTipo, kVEd, kVRd, kFS}},
-                                       {"LRRRR",
-                                        {30, 15, 15, 15, 15},
-                                        "n° - Tipo#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                        "n° - Type#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                        {kPassoTipo, kY, kVEd, kVRd, kFS}}};
+// The shear of a steel section (a micropile's tube, a steel wall): only the
+// per-step table's first alignment differs.
+TabelleFamiglia TaglioAcciaio(std::string corpoPassi) {
+  return Famiglia(Tabella(std::move(corpoPassi), {10, 15, 15, 15, 15}, "n°#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
+                          {kIndice, kY, kVEd, kVRd, kFS}),
+                  Tabella("RLRRR", {15, 30, 15, 15, 15}, "Y#n° - Tipo#V{\\sub Ed}#V{\\sub Rd}#FS",
+                          {kY, kPassoTipo, kVEd, kVRd, kFS}),
+                  Tabella("LRRRR", {30, 15, 15, 15, 15}, "n° - Tipo#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
+                          {kPassoTipo, kY, kVEd, kVRd, kFS}));
+}
 
-const TabelleFamiglia kTaglioSetto{{"RRRRRRRR",
-                                    {10, 15, 15, 15, 15, 15, 15, 15},
-                                    "n°#Y#Asw#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                    "n°#Y#Asw#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                    {kIndice, kY, kAswSettoTratto, kStaffeTratto, kVEd, kVRd, kFS, kCotg}},
-                                   {"RLRRRRRR",
-                                    {15, 30, 15, 15, 15, 15, 15, 15},
-                                    "Y#n° - Tipo#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                    "Y#n° - Type#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                    {kY, kPassoTipo, kAswSetto, kStaffe, kVEd, kVRd, kFS, kCotg}},
-                                   {"RLRRRRRR",
-                                    {15, 30, 15, 15, 15, 15, 15, 15},
-                                    "Y#n° - Tipo#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                    "Y#n° - Type#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                    {kY, kPassoTipo, kAswSettoTratto, kStaffeTratto, kVEd, kVRd, kFS, kCotg}},
-                                   {"LRRRRRRR",
-                                    {30, 15, 15, 15, 15, 15, 15, 15},
-                                    "n° - Tipo#Y#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                    "n° - Type#Y#A{\\sub sw}#s#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                    {kPassoTipo, kY, kAswSetto, kStaffe, kVEd, kVRd, kFS, kCotg}}};
+const TabelleFamiglia kTaglioPali = TaglioCalcestruzzo("A{\\sub sw}", kAswPali, kAswPaliTratto);
+const TabelleFamiglia kTaglioSetto = TaglioCalcestruzzo("Asw", kAswSetto, kAswSettoTratto);
+const TabelleFamiglia kTaglioMicropali = TaglioAcciaio("CRRRR");
+const TabelleFamiglia kTaglioAcciaio = TaglioAcciaio("RRRRR");
 
-const TabelleFamiglia kTaglioAcciaio{{"RRRRR",
-                                      {10, 15, 15, 15, 15},
-                                      "n°#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                      "n°#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                      {kIndice, kY, kVEd, kVRd, kFS}},
-                                     {"RLRRR",
-                                      {15, 30, 15, 15, 15},
-                                      "Y#n° - Tipo#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                      "Y#n° - Type#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                      {kY, kPassoTipo, kVEd, kVRd, kFS}},
-                                     {"RLRRR",
-                                      {15, 30, 15, 15, 15},
-                                      "Y#n° - Tipo#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                      "Y#n° - Type#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                      {kY, kPassoTipo, kVEd, kVRd, kFS}},
-                                     {"LRRRR",
-                                      {30, 15, 15, 15, 15},
-                                      "n° - Tipo#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                      "n° - Type#Y#V{\\sub Ed}#V{\\sub Rd}#FS",
-                                      {kPassoTipo, kY, kVEd, kVRd, kFS}}};
-
-const TabelleFamiglia kTaglioMuro{{"CRRRRRRR",
-                                   {10, 15, 15, 15, 15, 15, 15, 15},
-                                   "n°#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   "n°#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   {kIndice, kY, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati}},
-                                  {"RLRRRRRRR",
-                                   {10, 30, 15, 15, 15, 15, 15, 15, 15},
-                                   "N°#Tipo#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   "N°#Type#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   {kNumero, kNome, kY, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati}},
-                                  {"RLRRRRRR",
-                                   {15, 30, 15, 15, 15, 15, 15, 15},
-                                   "Y#n° - Tipo#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   "Y#n° - Type#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   {kY, kPassoTipo, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati}},
-                                  {"LRRRRRRR",
-                                   {30, 15, 15, 15, 15, 15, 15, 15},
-                                   "n° - Tipo#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   "n° - Type#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-                                   {kPassoTipo, kY, kH, kAsag, kVEd, kVRd, kFS, kCotg}}};
+const TabelleFamiglia kTaglioMuro{
+    Tabella("CRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15}, "n°#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+            {kIndice, kY, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati}),
+    Tabella("RLRRRRRRR", {10, 30, 15, 15, 15, 15, 15, 15, 15},
+            "N°#Tipo#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+            {kNumero, kNome, kY, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati}),
+    Tabella("RLRRRRRR", {15, 30, 15, 15, 15, 15, 15, 15}, "Y#n° - Tipo#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+            {kY, kPassoTipo, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati}),
+    Tabella("LRRRRRRR", {30, 15, 15, 15, 15, 15, 15, 15}, "n° - Tipo#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
+            {kPassoTipo, kY, kH, kAsag, kVEd, kVRd, kFS, kCotg})};
 
 // ---- Stress descriptors
 
@@ -296,137 +210,65 @@ struct TabelleTensioni {
 };
 
 const TabelleTensioni kTensioniPali{
-    {{"RRRRRRR",
-      {10, 15, 15, 15, 15, 15, 15},
-      "n°#Y#A{\\sub f}#σ{\\sub c}#σ{\\sub f}#τ{\\sub c}#σ{\\sub st}",
-      "n°#Y#A{\\sub f}#σ{\\sub c}#σ{\\sub f}#τ{\\sub c}#σ{\\sub st}",
-      {kIndice, kYT, kA1T, T(SIGMA_C), T(SIGMA_F1), T(TAU_C), T(SIGMA_ST)}},
-     {"CRRRR",
-      {10, 15, 15, 15, 15},
-      "n°#Y#A{\\sub f}#σ{\\sub c}#σ{\\sub f}",
-      "n°#Y#A{\\sub f}#σ{\\sub c}#σ{\\sub f}",
-      {kIndice, kYT, kA1T, T(SIGMA_C), T(SIGMA_F1)}}},
-    {{"LRRRRRRRRR",
-      {10, 15, 15, 15, 15, 15, 15, 15, 15, 15},
-      "n°#A{\\sub f}#σ{\\sub c}#Y#σ{\\sub f}#Y#τ{\\sub c}#Y#σ{\\sub st}#Y",
-      "n°#A{\\sub f}#σ{\\sub c}#Y#σ{\\sub f}#Y#τ{\\sub c}#Y#σ{\\sub st}#Y",
+    {Tabella("RRRRRRR", {10, 15, 15, 15, 15, 15, 15}, "n°#Y#A{\\sub f}#σ{\\sub c}#σ{\\sub f}#τ{\\sub c}#σ{\\sub st}",
+      {kIndice, kYT, kA1T, T(SIGMA_C), T(SIGMA_F1), T(TAU_C), T(SIGMA_ST)}),
+     Tabella("CRRRR", {10, 15, 15, 15, 15}, "n°#Y#A{\\sub f}#σ{\\sub c}#σ{\\sub f}",
+      {kIndice, kYT, kA1T, T(SIGMA_C), T(SIGMA_F1)})},
+    {Tabella("LRRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 15, 15}, "n°#A{\\sub f}#σ{\\sub c}#Y#σ{\\sub f}#Y#τ{\\sub c}#Y#σ{\\sub st}#Y",
       {kNumero, kA1, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1), T(TAU_C), RY(TAU_C), T(SIGMA_ST),
-       RY(SIGMA_ST)}},
-     {"LRRRRR",
-      {30, 15, 15, 15, 15, 15},
-      "n° - Tipo#A{\\sub f}#σ{\\sub c}#Y#σ{\\sub f}#Y",
-      "n° - Type#A{\\sub f}#σ{\\sub c}#Y#σ{\\sub f}#Y",
-      {kPassoTipo, kA1, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1)}}},
-    {{"RRRLRLRLRL",
-      {15, 15, 15, 10, 15, 10, 15, 10, 15, 10},
-      "Y#Af#σ{\\sub c}#n°#σ{\\sub f}#n°#τ{\\sub c}#n°#σ{\\sub st}#n°",
-      "Y#Af#σ{\\sub c}#n°#σ{\\sub f}#n°#τ{\\sub c}#n°#σ{\\sub st}#n°",
-      {kYT, kA1Q, T(SIGMA_C), RN(SIGMA_C), T(SIGMA_F1), RN(SIGMA_F1), T(TAU_C), RN(TAU_C), T(SIGMA_ST), RN(SIGMA_ST)}},
-     {"RRRLRL",
-      {15, 15, 15, 30, 15, 30},
-      "Y#Af#σ{\\sub c}#n° - Tipo#σ{\\sub f}#n° - Tipo",
-      "Y#Af#σ{\\sub c}#n° - Type#σ{\\sub f}#n° - Type",
-      {kYT, kA1Q, T(SIGMA_C), RPT(SIGMA_C), T(SIGMA_F1), RPT(SIGMA_F1)}}},
-    {{"RRLRLRLRL",
-      {15, 15, 10, 15, 10, 15, 10, 15, 10},
-      "A{\\sub f}#σ{\\sub c}#cmb#σ{\\sub f}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
-      "A{\\sub f}#σ{\\sub c}#cmb#σ{\\sub f}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
-      {kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(TAU_C), RC(TAU_C), T(SIGMA_ST), RC(SIGMA_ST)}},
-     {"RRLRL",
-      {15, 15, 10, 15, 10},
-      "A{\\sub f}#σ{\\sub c}#cmb#σ{\\sub f}#cmb",
-      "A{\\sub f}#σ{\\sub c}#cmb#σ{\\sub f}#cmb",
-      {kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1)}}}};
+       RY(SIGMA_ST)}),
+     Tabella("LRRRRR", {30, 15, 15, 15, 15, 15}, "n° - Tipo#A{\\sub f}#σ{\\sub c}#Y#σ{\\sub f}#Y",
+      {kPassoTipo, kA1, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1)})},
+    {Tabella("RRRLRLRLRL", {15, 15, 15, 10, 15, 10, 15, 10, 15, 10}, "Y#Af#σ{\\sub c}#n°#σ{\\sub f}#n°#τ{\\sub c}#n°#σ{\\sub st}#n°",
+      {kYT, kA1Q, T(SIGMA_C), RN(SIGMA_C), T(SIGMA_F1), RN(SIGMA_F1), T(TAU_C), RN(TAU_C), T(SIGMA_ST), RN(SIGMA_ST)}),
+     Tabella("RRRLRL", {15, 15, 15, 30, 15, 30}, "Y#Af#σ{\\sub c}#n° - Tipo#σ{\\sub f}#n° - Tipo",
+      {kYT, kA1Q, T(SIGMA_C), RPT(SIGMA_C), T(SIGMA_F1), RPT(SIGMA_F1)})},
+    {Tabella("RRLRLRLRL", {15, 15, 10, 15, 10, 15, 10, 15, 10}, "A{\\sub f}#σ{\\sub c}#cmb#σ{\\sub f}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
+      {kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(TAU_C), RC(TAU_C), T(SIGMA_ST), RC(SIGMA_ST)}),
+     Tabella("RRLRL", {15, 15, 10, 15, 10}, "A{\\sub f}#σ{\\sub c}#cmb#σ{\\sub f}#cmb",
+      {kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1)})}};
 
 const TabelleTensioni kTensioniSetto{
-    {{"RRRRRRRRR",
-      {10, 15, 15, 15, 15, 15, 15, 15, 15},
-      "n°#Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}#τ{\\sub c}#σ{\\sub st}",
-      "n°#Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}#τ{\\sub c}#σ{\\sub st}",
-      {kIndice, kYT, kA2T, kA1T, T(SIGMA_C), T(SIGMA_F1), T(SIGMA_F2), T(TAU_C), T(SIGMA_ST)}},
-     {"RRRRRRR",
-      {10, 15, 15, 15, 15, 15, 15},
-      "n°#Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}",
-      "n°#Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}",
-      {kIndice, kYT, kA2T, kA1T, T(SIGMA_C), T(SIGMA_F1), T(SIGMA_F2)}}},
-    {{"RRRRRRRRRRRRR",
-      {10, 15, 15, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13},
-      "n°#Afs#Afi#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y#τ{\\sub c}#Y#σ{\\sub st}#Y",
-      "n°#Afs#Afi#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y#τ{\\sub c}#Y#σ{\\sub st}#Y",
+    {Tabella("RRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 15}, "n°#Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}#τ{\\sub c}#σ{\\sub st}",
+      {kIndice, kYT, kA2T, kA1T, T(SIGMA_C), T(SIGMA_F1), T(SIGMA_F2), T(TAU_C), T(SIGMA_ST)}),
+     Tabella("RRRRRRR", {10, 15, 15, 15, 15, 15, 15}, "n°#Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}",
+      {kIndice, kYT, kA2T, kA1T, T(SIGMA_C), T(SIGMA_F1), T(SIGMA_F2)})},
+    {Tabella("RRRRRRRRRRRRR", {10, 15, 15, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13}, "n°#Afs#Afi#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y#τ{\\sub c}#Y#σ{\\sub st}#Y",
       {kNumero, kA1, kA2, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1), T(SIGMA_F2), RY(SIGMA_F2), T(TAU_C),
-       RY(TAU_C), T(SIGMA_ST), RY(SIGMA_ST)}},
-     {"LRRRRRRRR",
-      {30, 15, 15, 15, 15, 15, 15, 15, 15},
-      "n° - Tipo#Afs#Afi#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y",
-      "n° - Type#Afs#Afi#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y",
-      {kPassoTipo, kA1, kA2, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1), T(SIGMA_F2), RY(SIGMA_F2)}}},
-    {{"RRRRLRLRLRLRL",
-      {15, 15, 15, 15, 10, 15, 10, 15, 10, 15, 10, 15, 10},
-      "Y#Afi#Afs#σ{\\sub c}#n°#σ{\\sub fi}#n°#σ{\\sub fs}#n°#τ{\\sub c}#n°#σ{\\sub st}#n°",
-      "Y#Afi#Afs#σ{\\sub c}#n°#σ{\\sub fi}#n°#σ{\\sub fs}#n°#τ{\\sub c}#n°#σ{\\sub st}#n°",
+       RY(TAU_C), T(SIGMA_ST), RY(SIGMA_ST)}),
+     Tabella("LRRRRRRRR", {30, 15, 15, 15, 15, 15, 15, 15, 15}, "n° - Tipo#Afs#Afi#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y",
+      {kPassoTipo, kA1, kA2, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1), T(SIGMA_F2), RY(SIGMA_F2)})},
+    {Tabella("RRRRLRLRLRLRL", {15, 15, 15, 15, 10, 15, 10, 15, 10, 15, 10, 15, 10}, "Y#Afi#Afs#σ{\\sub c}#n°#σ{\\sub fi}#n°#σ{\\sub fs}#n°#τ{\\sub c}#n°#σ{\\sub st}#n°",
       {kYT, kA2Q, kA1Q, T(SIGMA_C), RN(SIGMA_C), T(SIGMA_F1), RN(SIGMA_F1), T(SIGMA_F2), RN(SIGMA_F2), T(TAU_C),
-       RN(TAU_C), T(SIGMA_ST), RN(SIGMA_ST)}},
-     {"RRRRLRLRL",
-      {11, 12, 12, 15, 30, 15, 30, 15, 30},
-      "Y#Afi#Afs#σ{\\sub c}#n° - Tipo#σ{\\sub fi}#n° - Tipo#σ{\\sub fs}#n° - Tipo",
-      "Y#Afi#Afs#σ{\\sub c}#n° - Type#σ{\\sub fi}#n° - Type#σ{\\sub fs}#n° - Type",
-      {kYT, kA2Q, kA1Q, T(SIGMA_C), RPT(SIGMA_C), T(SIGMA_F1), RPT(SIGMA_F1), T(SIGMA_F2), RPT(SIGMA_F2)}}},
-    {{"RRRLRLRLRLRL",
-      {15, 15, 15, 10, 15, 10, 15, 10, 15, 10, 15, 10},
-      "Afi#Afs#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
-      "Afi#Afs#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
+       RN(TAU_C), T(SIGMA_ST), RN(SIGMA_ST)}),
+     Tabella("RRRRLRLRL", {11, 12, 12, 15, 30, 15, 30, 15, 30}, "Y#Afi#Afs#σ{\\sub c}#n° - Tipo#σ{\\sub fi}#n° - Tipo#σ{\\sub fs}#n° - Tipo",
+      {kYT, kA2Q, kA1Q, T(SIGMA_C), RPT(SIGMA_C), T(SIGMA_F1), RPT(SIGMA_F1), T(SIGMA_F2), RPT(SIGMA_F2)})},
+    {Tabella("RRRLRLRLRLRL", {15, 15, 15, 10, 15, 10, 15, 10, 15, 10, 15, 10}, "Afi#Afs#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
       {kA2, kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(SIGMA_F2), RC(SIGMA_F2), T(TAU_C), RC(TAU_C),
-       T(SIGMA_ST), RC(SIGMA_ST)}},
-     {"RRRRRRRR",
-      {15, 15, 15, 15, 15, 15, 15, 15},
-      "Afi#Afs#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb",
-      "Afi#Afs#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb",
-      {kA2, kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(SIGMA_F2), RC(SIGMA_F2)}}}};
+       T(SIGMA_ST), RC(SIGMA_ST)}),
+     Tabella("RRRRRRRR", {15, 15, 15, 15, 15, 15, 15, 15}, "Afi#Afs#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb",
+      {kA2, kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(SIGMA_F2), RC(SIGMA_F2)})}};
 
 const TabelleTensioni kTensioniMuro{
-    {{"CRRRRRRRRR",
-      {10, 15, 15, 15, 15, 15, 15, 15, 15, 15},
-      "n°#Y#H#A{\\sub fi}#A{\\sub fs}#A{\\sub sag}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}#τ{\\sub c}",
-      "n°#Y#H#A{\\sub fi}#A{\\sub fs}#A{\\sub sag}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}#τ{\\sub c}",
-      {kIndice, kYT, kHT, kA2, kA1, kAsagT, T(SIGMA_C), T(SIGMA_F1), T(SIGMA_F2), T(TAU_C)}},
-     {"CRRRRRRR",
-      {10, 15, 15, 15, 15, 15, 15, 15},
-      "n°#Y#H#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}",
-      "n°#Y#H#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}",
-      {kIndice, kYT, kHT, kA2, kA1, T(SIGMA_C), T(SIGMA_F1), T(SIGMA_F2)}}},
-    {{"CRRRRRRRRRR",
-      {10, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15},
-      "N°#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y#τ{\\sub c}#Y",
-      "N°#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y#τ{\\sub c}#Y",
+    {Tabella("CRRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 15, 15}, "n°#Y#H#A{\\sub fi}#A{\\sub fs}#A{\\sub sag}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}#τ{\\sub c}",
+      {kIndice, kYT, kHT, kA2, kA1, kAsagT, T(SIGMA_C), T(SIGMA_F1), T(SIGMA_F2), T(TAU_C)}),
+     Tabella("CRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15}, "n°#Y#H#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#σ{\\sub fi}#σ{\\sub fs}",
+      {kIndice, kYT, kHT, kA2, kA1, T(SIGMA_C), T(SIGMA_F1), T(SIGMA_F2)})},
+    {Tabella("CRRRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15}, "N°#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y#τ{\\sub c}#Y",
       {kNumero, kA2, kA1, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1), T(SIGMA_F2), RY(SIGMA_F2), T(TAU_C),
-       RY(TAU_C)}},
-     {"RLRRRRRRRR",
-      {10, 30, 15, 15, 15, 15, 15, 15, 15, 15},
-      "n°#Tipo#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y",
-      "n°#Type#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y",
-      {kNumero, kNome, kA2, kA1, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1), T(SIGMA_F2), RY(SIGMA_F2)}}},
-    {{"RRRRLRLRLRL",
-      {15, 15, 15, 15, 10, 15, 10, 15, 10, 15, 10},
-      "Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#n°#σ{\\sub fi}#n°#σ{\\sub fs}#n°#τ{\\sub c}#n°",
-      "Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#n°#σ{\\sub fi}#n°#σ{\\sub fs}#n°#τ{\\sub c}#n°",
+       RY(TAU_C)}),
+     Tabella("RLRRRRRRRR", {10, 30, 15, 15, 15, 15, 15, 15, 15, 15}, "n°#Tipo#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#Y#σ{\\sub fi}#Y#σ{\\sub fs}#Y",
+      {kNumero, kNome, kA2, kA1, T(SIGMA_C), RY(SIGMA_C), T(SIGMA_F1), RY(SIGMA_F1), T(SIGMA_F2), RY(SIGMA_F2)})},
+    {Tabella("RRRRLRLRLRL", {15, 15, 15, 15, 10, 15, 10, 15, 10, 15, 10}, "Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#n°#σ{\\sub fi}#n°#σ{\\sub fs}#n°#τ{\\sub c}#n°",
       {kYT, kA2, kA1, T(SIGMA_C), RN(SIGMA_C), T(SIGMA_F1), RN(SIGMA_F1), T(SIGMA_F2), RN(SIGMA_F2), T(TAU_C),
-       RN(TAU_C)}},
-     {"RRRRLRLRL",
-      {11, 12, 12, 15, 30, 15, 30, 15, 30},
-      "Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#n° - Tipo#σ{\\sub fi}#n° - Tipo#σ{\\sub fs}#n° - Tipo",
-      "Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#n° - Type#σ{\\sub fi}#n° - Type#σ{\\sub fs}#n° - Type",
-      {kYT, kA2, kA1, T(SIGMA_C), RPT(SIGMA_C), T(SIGMA_F1), RPT(SIGMA_F1), T(SIGMA_F2), RPT(SIGMA_F2)}}},
-    {{"RRRLRLRLRLRL",
-      {15, 15, 15, 10, 15, 10, 15, 10, 15, 10, 15, 10},
-      "A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
-      "A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
+       RN(TAU_C)}),
+     Tabella("RRRRLRLRL", {11, 12, 12, 15, 30, 15, 30, 15, 30}, "Y#A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#n° - Tipo#σ{\\sub fi}#n° - Tipo#σ{\\sub fs}#n° - Tipo",
+      {kYT, kA2, kA1, T(SIGMA_C), RPT(SIGMA_C), T(SIGMA_F1), RPT(SIGMA_F1), T(SIGMA_F2), RPT(SIGMA_F2)})},
+    {Tabella("RRRLRLRLRLRL", {15, 15, 15, 10, 15, 10, 15, 10, 15, 10, 15, 10}, "A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb#τ{\\sub c}#cmb#σ{\\sub st}#cmb",
       {kA2, kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(SIGMA_F2), RC(SIGMA_F2), T(TAU_C), RC(TAU_C),
-       T(SIGMA_ST), RC(SIGMA_ST)}},
-     {"RRRLRLRL",
-      {15, 15, 15, 10, 15, 10, 15, 10},
-      "A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb",
-      "A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb",
-      {kA2, kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(SIGMA_F2), RC(SIGMA_F2)}}}};
+       T(SIGMA_ST), RC(SIGMA_ST)}),
+     Tabella("RRRLRLRL", {15, 15, 15, 10, 15, 10, 15, 10}, "A{\\sub fi}#A{\\sub fs}#σ{\\sub c}#cmb#σ{\\sub fi}#cmb#σ{\\sub fs}#cmb",
+      {kA2, kA1, T(SIGMA_C), RC(SIGMA_C), T(SIGMA_F1), RC(SIGMA_F1), T(SIGMA_F2), RC(SIGMA_F2)})}};
 
 // The steel-section families: σid in the σc slot, σf, σ'f and τf in the
 // slots of the stored fields they share with the concrete checks.
@@ -435,47 +277,23 @@ constexpr ColonnaVerifica kPassoMetodo{C::PassoMetodo};
 constexpr ColonnaVerifica kTauNV{C::TauNV, PRESS1, 2, 0, TAU_C};
 constexpr int SIGMA_ID = SIGMA_C;
 
-const TabelleFamiglia kTensioniMicropali{{"CRRRR",
-                                          {10, 15, 15, 15, 15},
-                                          "n°#Y#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}",
-                                          "n°#Y#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}",
-                                          {kIndice, kYT, V(SIGMA_F1), kTauNV, T(SIGMA_ID)}},
-                                         {"LRRRR",
-                                          {30, 15, 15, 15, 15},
-                                          "n° - Tipo#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#Y",
-                                          "n° - Type#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#Y",
-                                          {kPassoMetodo, V(SIGMA_F1), V(TAU_C), T(SIGMA_ID), RY(SIGMA_ID)}},
-                                         {"RRRRL",
-                                          {15, 15, 15, 15, 30},
-                                          "Y#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
-                                          "Y#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
-                                          {kYT, V(SIGMA_F1), V(TAU_C), T(SIGMA_ID), kPassoMetodo}},
-                                         {"RRRL",
-                                          {15, 15, 15, 15},
-                                          "σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
-                                          "σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
-                                          {V(SIGMA_F1), V(TAU_C), T(SIGMA_ID), RC(SIGMA_ID)}}};
+const TabelleFamiglia kTensioniMicropali{Tabella("CRRRR", {10, 15, 15, 15, 15}, "n°#Y#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}",
+                                          {kIndice, kYT, V(SIGMA_F1), kTauNV, T(SIGMA_ID)}),
+                                         Tabella("LRRRR", {30, 15, 15, 15, 15}, "n° - Tipo#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#Y",
+                                          {kPassoMetodo, V(SIGMA_F1), V(TAU_C), T(SIGMA_ID), RY(SIGMA_ID)}),
+                                         Tabella("RRRRL", {15, 15, 15, 15, 30}, "Y#σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
+                                          {kYT, V(SIGMA_F1), V(TAU_C), T(SIGMA_ID), kPassoMetodo}),
+                                         Tabella("RRRL", {15, 15, 15, 15}, "σ{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
+                                          {V(SIGMA_F1), V(TAU_C), T(SIGMA_ID), RC(SIGMA_ID)})};
 
-const TabelleFamiglia kTensioniAcciaio{{"RRRRRR",
-                                        {10, 15, 15, 15, 15, 15},
-                                        "n°#Y#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}",
-                                        "n°#Y#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}",
-                                        {kIndice, kYT, V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID)}},
-                                       {"LRRRRR",
-                                        {30, 15, 15, 15, 15, 15},
-                                        "n° - Tipo#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#Y",
-                                        "n° - Type#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#Y",
-                                        {kPassoMetodo, V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID), RY(SIGMA_ID)}},
-                                       {"RRRRRL",
-                                        {15, 15, 15, 15, 15, 30},
-                                        "Y#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#n° - Tipo",
-                                        "Y#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#n° - Type",
-                                        {kYT, V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID), kPassoMetodo}},
-                                       {"RRRRL",
-                                        {15, 15, 15, 15, 15},
-                                        "σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
-                                        "σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
-                                        {V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID), RC(SIGMA_ID)}}};
+const TabelleFamiglia kTensioniAcciaio{Tabella("RRRRRR", {10, 15, 15, 15, 15, 15}, "n°#Y#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}",
+                                        {kIndice, kYT, V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID)}),
+                                       Tabella("LRRRRR", {30, 15, 15, 15, 15, 15}, "n° - Tipo#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#Y",
+                                        {kPassoMetodo, V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID), RY(SIGMA_ID)}),
+                                       Tabella("RRRRRL", {15, 15, 15, 15, 15, 30}, "Y#σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#n° - Tipo",
+                                        {kYT, V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID), kPassoMetodo}),
+                                       Tabella("RRRRL", {15, 15, 15, 15, 15}, "σ{\\sub f}#σ'{\\sub f}#τ{\\sub f}#σ{\\sub id}#cmb",
+                                        {V(SIGMA_F1), V(SIGMA_F2), V(TAU_C), T(SIGMA_ID), RC(SIGMA_ID)})};
 
 // ---- Crack-width descriptors
 
@@ -486,31 +304,16 @@ constexpr ColonnaVerifica kEpsSm{C::EpsSm};
 constexpr ColonnaVerifica kWlim{C::Wlim, LUNG3, 3};
 constexpr ColonnaVerifica kWk{C::Wk, LUNG3, 3};
 
-const TabellaVerifica kFessurazioneMuro{"RRRRRRRR",
-                                        {10, 15, 20, 20, 15, 15, 15, 15},
-                                        "n°#Y#M#Mf#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                        "n°#Y#M#Mf#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                        {kIndice, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}};
-const TabelleFamiglia kFessurazione{{"RRRRRRRR",
-                                     {10, 15, 20, 20, 15, 15, 15, 15},
-                                     "N°#Y#M#Mf#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                     "N°#Y#M#Mf#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                     {kIndice, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}},
-                                    {"LLRRRRRRR",
-                                     {20, 30, 15, 15, 15, 15, 15, 15, 15},
-                                     "Oggetto#n° - Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                     "Object#n° - Type#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                     {kOggetto, kPassoTipo, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}},
-                                    {"RLRRRRRR",
-                                     {15, 30, 15, 15, 15, 15, 15, 15},
-                                     "Y#n° - Tipo#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                     "Y#n° - Type#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                     {kYT, kPassoTipo, kM, kMf, kSr, kEpsSm, kWlim, kWk}},
-                                    {"LLRRRRRRR",
-                                     {20, 30, 15, 15, 15, 15, 15, 15, 15},
-                                     "Oggetto#n° - Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                     "Object#n° - Type#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
-                                     {kOggetto, kPassoTipo, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}}};
+const TabellaVerifica kFessurazioneMuro = Tabella("RRRRRRRR", {10, 15, 20, 20, 15, 15, 15, 15}, "n°#Y#M#Mf#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                        {kIndice, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk});
+const TabelleFamiglia kFessurazione{Tabella("RRRRRRRR", {10, 15, 20, 20, 15, 15, 15, 15}, "N°#Y#M#Mf#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     {kIndice, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}),
+                                    Tabella("LLRRRRRRR", {20, 30, 15, 15, 15, 15, 15, 15, 15}, "Oggetto#n° - Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     {kOggetto, kPassoTipo, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk}),
+                                    Tabella("RLRRRRRR", {15, 30, 15, 15, 15, 15, 15, 15}, "Y#n° - Tipo#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     {kYT, kPassoTipo, kM, kMf, kSr, kEpsSm, kWlim, kWk}),
+                                    Tabella("LLRRRRRRR", {20, 30, 15, 15, 15, 15, 15, 15, 15}, "Oggetto#n° - Tipo#Y#M#M{\\sub f}#s#ε{\\sub sm}#w{\\sub lim}#w{\\sub k}",
+                                     {kOggetto, kPassoTipo, kYT, kM, kMf, kSr, kEpsSm, kWlim, kWk})};
 
 // ---- Rows
 
@@ -1335,27 +1138,48 @@ void RelazioneQOR::StampaLegendaFlessioneAcciaio() {
 
 // ---- Bending of the wall
 
+namespace {
+
+// The views of a pile or micropile family, the stem's table before the
+// wall's: the legend `legenda` writes, then the tables of family `f`.
+using Legenda = void (RelazioneQOR::*)();
+
+void FlessioneCriticheConMuro(RelazioneQOR& r, Legenda legenda, const TabelleFamiglia& f) {
+  (r.*legenda)();
+  r.StampaFlessioneMuroCritiche();
+  TabellaCritiche(r, f.critiche, FlessioniPerPasso(r, 0));
+}
+
+void FlessioneInviluppoConMuro(RelazioneQOR& r, Legenda legenda, const TabelleFamiglia& f, int n,
+                               const double* livelli) {
+  (r.*legenda)();
+  r.StampaFlessioneMuroInviluppo();
+  InviluppoFlessione(r, f.inviluppo, n, livelli);
+}
+
+void FlessioneInviluppoCriticheConMuro(RelazioneQOR& r, Legenda legenda, const TabelleFamiglia& f) {
+  (r.*legenda)();
+  r.StampaFlessioneMuroInviluppoCritiche();
+  TabellaInviluppoCritica(r, f.inviluppoCritiche, r.TrovaFlessioneCritica(0, -1));
+}
+
+}  // namespace
+
 void RelazioneQOR::StampaFlessionePali() {
   TabellePassi(*this, Verifica::Flessione, &RelazioneQOR::StampaLegendaFlessionePali,
                &RelazioneQOR::StampaFlessioneMuro, kFlessionePali.passi);
 }
 
 void RelazioneQOR::StampaFlessionePaliCritiche() {
-  StampaLegendaFlessionePali();
-  StampaFlessioneMuroCritiche();
-  TabellaCritiche(*this, kFlessionePali.critiche, FlessioniPerPasso(*this, 0));
+  FlessioneCriticheConMuro(*this, &RelazioneQOR::StampaLegendaFlessionePali, kFlessionePali);
 }
 
 void RelazioneQOR::StampaFlessionePaliInviluppo(int n, const double* livelli) {
-  StampaLegendaFlessionePali();
-  StampaFlessioneMuroInviluppo();
-  InviluppoFlessione(*this, kFlessionePali.inviluppo, n, livelli);
+  FlessioneInviluppoConMuro(*this, &RelazioneQOR::StampaLegendaFlessionePali, kFlessionePali, n, livelli);
 }
 
 void RelazioneQOR::StampaFlessionePaliInviluppoCritiche() {
-  StampaLegendaFlessionePali();
-  StampaFlessioneMuroInviluppoCritiche();
-  TabellaInviluppoCritica(*this, kFlessionePali.inviluppoCritiche, TrovaFlessioneCritica(0, -1));
+  FlessioneInviluppoCriticheConMuro(*this, &RelazioneQOR::StampaLegendaFlessionePali, kFlessionePali);
 }
 
 void RelazioneQOR::StampaFlessioneMicropali() {
@@ -1364,21 +1188,15 @@ void RelazioneQOR::StampaFlessioneMicropali() {
 }
 
 void RelazioneQOR::StampaFlessioneMicropaliCritiche() {
-  StampaLegendaFlessioneMicropali();
-  StampaFlessioneMuroCritiche();
-  TabellaCritiche(*this, kFlessioneMicropali.critiche, FlessioniPerPasso(*this, 0));
+  FlessioneCriticheConMuro(*this, &RelazioneQOR::StampaLegendaFlessioneMicropali, kFlessioneMicropali);
 }
 
 void RelazioneQOR::StampaFlessioneMicropaliInviluppo(int n, const double* livelli) {
-  StampaLegendaFlessioneMicropali();
-  StampaFlessioneMuroInviluppo();
-  InviluppoFlessione(*this, kFlessioneMicropali.inviluppo, n, livelli);
+  FlessioneInviluppoConMuro(*this, &RelazioneQOR::StampaLegendaFlessioneMicropali, kFlessioneMicropali, n, livelli);
 }
 
 void RelazioneQOR::StampaFlessioneMicropaliInviluppoCritiche() {
-  StampaLegendaFlessioneMicropali();
-  StampaFlessioneMuroInviluppoCritiche();
-  TabellaInviluppoCritica(*this, kFlessioneMicropali.inviluppoCritiche, TrovaFlessioneCritica(0, -1));
+  FlessioneInviluppoCriticheConMuro(*this, &RelazioneQOR::StampaLegendaFlessioneMicropali, kFlessioneMicropali);
 }
 
 void RelazioneQOR::StampaFlessioneSetto() {
@@ -1542,6 +1360,25 @@ void InviluppoTaglio(RelazioneQOR& r, const TabellaVerifica& d, int n, const dou
   TabellaInviluppo<TAGLIO_CRITICO>(r, d, n, livelli, [&](double y) { return r.TrovaTaglioAQuota(y); });
 }
 
+void TaglioCriticheConMuro(RelazioneQOR& r, Legenda legenda, const TabelleFamiglia& f) {
+  (r.*legenda)();
+  r.StampaTaglioMuroCritiche();
+  TabellaCritiche(r, f.critiche, TagliPerPasso(r, 0));
+}
+
+void TaglioInviluppoConMuro(RelazioneQOR& r, Legenda legenda, const TabelleFamiglia& f, int n,
+                            const double* livelli) {
+  (r.*legenda)();
+  r.StampaTaglioMuroInviluppo();
+  InviluppoTaglio(r, f.inviluppo, n, livelli);
+}
+
+void TaglioInviluppoCriticheConMuro(RelazioneQOR& r, Legenda legenda, const TabelleFamiglia& f) {
+  (r.*legenda)();
+  r.StampaTaglioMuroInviluppoCritiche();
+  TabellaInviluppoCriticaSempre(r, f.inviluppoCritiche, r.TrovaTaglioCritico(0, -1));
+}
+
 }  // namespace
 
 void RelazioneQOR::StampaTaglioPali() {
@@ -1550,21 +1387,15 @@ void RelazioneQOR::StampaTaglioPali() {
 }
 
 void RelazioneQOR::StampaTaglioPaliCritiche() {
-  StampaLegendaTaglioPali();
-  StampaTaglioMuroCritiche();
-  TabellaCritiche(*this, kTaglioPali.critiche, TagliPerPasso(*this, 0));
+  TaglioCriticheConMuro(*this, &RelazioneQOR::StampaLegendaTaglioPali, kTaglioPali);
 }
 
 void RelazioneQOR::StampaTaglioPaliInviluppo(int n, const double* livelli) {
-  StampaLegendaTaglioPali();
-  StampaTaglioMuroInviluppo();
-  InviluppoTaglio(*this, kTaglioPali.inviluppo, n, livelli);
+  TaglioInviluppoConMuro(*this, &RelazioneQOR::StampaLegendaTaglioPali, kTaglioPali, n, livelli);
 }
 
 void RelazioneQOR::StampaTaglioPaliInviluppoCritiche() {
-  StampaLegendaTaglioPali();
-  StampaTaglioMuroInviluppoCritiche();
-  TabellaInviluppoCriticaSempre(*this, kTaglioPali.inviluppoCritiche, TrovaTaglioCritico(0, -1));
+  TaglioInviluppoCriticheConMuro(*this, &RelazioneQOR::StampaLegendaTaglioPali, kTaglioPali);
 }
 
 void RelazioneQOR::StampaTaglioMicropali() {
@@ -1573,21 +1404,15 @@ void RelazioneQOR::StampaTaglioMicropali() {
 }
 
 void RelazioneQOR::StampaTaglioMicropaliCritiche() {
-  StampaLegendaTaglioMicropali();
-  StampaTaglioMuroCritiche();
-  TabellaCritiche(*this, kTaglioMicropali.critiche, TagliPerPasso(*this, 0));
+  TaglioCriticheConMuro(*this, &RelazioneQOR::StampaLegendaTaglioMicropali, kTaglioMicropali);
 }
 
 void RelazioneQOR::StampaTaglioMicropaliInviluppo(int n, const double* livelli) {
-  StampaLegendaTaglioMicropali();
-  StampaTaglioMuroInviluppo();
-  InviluppoTaglio(*this, kTaglioMicropali.inviluppo, n, livelli);
+  TaglioInviluppoConMuro(*this, &RelazioneQOR::StampaLegendaTaglioMicropali, kTaglioMicropali, n, livelli);
 }
 
 void RelazioneQOR::StampaTaglioMicropaliInviluppoCritiche() {
-  StampaLegendaTaglioMicropali();
-  StampaTaglioMuroInviluppoCritiche();
-  TabellaInviluppoCriticaSempre(*this, kTaglioMicropali.inviluppoCritiche, TrovaTaglioCritico(0, -1));
+  TaglioInviluppoCriticheConMuro(*this, &RelazioneQOR::StampaLegendaTaglioMicropali, kTaglioMicropali);
 }
 
 void RelazioneQOR::StampaTaglioSetto() {

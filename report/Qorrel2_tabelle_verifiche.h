@@ -5,9 +5,9 @@
 // header, units and rows cannot disagree on their count.
 
 #include <cstdint>
-#include <initializer_list>
 #include <span>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "foundation/Zu_unita.h"
 
@@ -67,11 +67,11 @@ struct ColonnaVerifica {
 };
 
 struct TabellaVerifica {
-  std::string_view corpo;  // body alignments, one letter per column
-  std::initializer_list<int> larghezze;
-  std::string_view testataIt;
-  std::string_view testataEn;
-  std::initializer_list<ColonnaVerifica> colonne;
+  std::string corpo;  // body alignments, one letter per column
+  std::vector<int> larghezze;
+  std::string testataIt;
+  std::string testataEn;
+  std::vector<ColonnaVerifica> colonne;
 };
 
 // Every descriptor of the structural-check tables, for the checks that

@@ -37,17 +37,22 @@ Sezione SezioneDi(int passo, int i) {
 // The steps the per-step bending and shear finders read.
 bool AmmessoUltimo(const PASSO_ANALISI& p) { return !p.IsEsercizio(); }
 
-// Calls f(passo, step) for every stored step that is selected (see
-// PassoSelezionato), named by `passo` (-1 every one), checked by "Verifica
+// The steps the per-step finders of the report read besides their own
+// rule: those its selection takes, every one with an empty selection (the
+// finders called without a report dialog).
+bool SceltaOTutti(std::int32_t k) { return PassoSelezionato(k, true); }
+
+// Calls f(passo, step) for every stored step that `scelta` takes (null:
+// every one), named by `passo` (-1 every one), checked by "Verifica
 // armature" and accepted by `ammesso`. The checks leave the records of the
 // steps they skip (HYD, UPL, A2-M2 under "solo STR", seismic service steps
 // with their switch off) as they were, zero in a file from the engine: read
 // as results, they would fail every section.
 template <class A, class F>
-void PerPassi(int passo, bool vuotaTutti, A&& ammesso, F&& f) {
+void PerPassi(int passo, SceltaPassi scelta, A&& ammesso, F&& f) {
   const int n = NumeroPassiRelazione();
   for (int k = 0; k < n; ++k) {
-    if (!PassoSelezionato(k, vuotaTutti) || (passo != -1 && k != passo)) continue;
+    if ((scelta && !scelta(k)) || (passo != -1 && k != passo)) continue;
     if (!IsCombinazioneDaVerificare(k)) continue;
     const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
     if (ammesso(k, p)) f(k, p);
@@ -76,30 +81,62 @@ std::vector<std::int32_t> SelezionePassi() {
 // report's list names.
 bool SceltaRelazione(std::int32_t k) { return PassoSelezionato(k, false); }
 
-// The bar area (cm²) of the wall's stretch holding ordinate y: face 1 the
-// pile's (or upper face's) bars, face 2 the lower face's; 0 outside them.
-double AreaTratto(double y, int faccia) {
-  const int tratto = ArmaturaParatia.FindTratto(y);
-  if (tratto < 0) return 0.0;
-  double inferiore = 0;
-  double superiore = 0;
-  ArmaturaParatia.GetAreeFerri(tratto, inferiore, superiore);
-  return faccia == 1 ? superiore : inferiore;
-}
-
-// The running state of the five service stresses of one finder.
-struct Tensioni {
-  TENSIONI_MASSIME& r;
-  bool Offri(int q, double x, double limite, double riferimento) {
-    return OffriTensione(r, q, x, limite, riferimento, {});
-  }
-};
-
 // Whether pair `offerto` is more critical than `tenuto`: nearer its own
 // step's limit, whatever its sign, as each step's finder chose it; the
 // earlier step wins a tie.
 bool PiuCritica(const TENSIONE_RIFERITA& offerto, const std::optional<TENSIONE_RIFERITA>& tenuto) {
   return !tenuto || offerto.rapporto < tenuto->rapporto;
+}
+
+// Keeps in `tenute` each of the five stresses of `t` that is more critical
+// than the one held.
+void PiuCritiche(std::optional<TENSIONE_RIFERITA> (&tenute)[5], const TENSIONI_MASSIME& t) {
+  const std::optional<TENSIONE_RIFERITA>* passo[5] = {&t.sigmaC, &t.sigmaFi, &t.sigmaFs, &t.tauC, &t.sigmaSt};
+  for (int q = 0; q < 5; ++q)
+    if (*passo[q] && PiuCritica(**passo[q], tenute[q])) tenute[q] = *passo[q];
+}
+
+// The finders of one step (`passo`) or of every one (-1), over the steps
+// `scelta` takes: the section of the smallest bending or shear factor, and
+// the most critical service stresses.
+std::optional<FLESSIONE_CRITICA> FlessioneCritica(int muro, int passo, SceltaPassi scelta) {
+  const double w = muro ? 1.0 : Tipologia.GetInterasseEffettivo();
+  std::optional<FLESSIONE_CRITICA> r;
+  PerPassi(
+      passo, scelta, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
+      [&](int k, const PASSO_ANALISI&) {
+        PerSezioni(k, muro,
+                   [&](int i, const Sezione& s) { MinimoFattore(r, FlessioneSezione({i, k}, *s.s, *s.v, w)); });
+      });
+  return r;
+}
+
+std::optional<TAGLIO_CRITICO> TaglioCritico(int muro, int passo, SceltaPassi scelta) {
+  std::optional<TAGLIO_CRITICO> r;
+  PerPassi(
+      passo, scelta, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
+      [&](int k, const PASSO_ANALISI&) {
+        PerSezioni(k, muro, [&](int i, const Sezione& s) { MinimoFattore(r, TaglioSezione({i, k}, *s.s, *s.v)); });
+      });
+  return r;
+}
+
+// Each stress with its section's ordinate for one step, with its step's
+// index over every step.
+std::optional<TENSIONI_MASSIME> TensioniMassime(int muro, int passo, SceltaPassi scelta) {
+  std::optional<TENSIONI_MASSIME> r;
+  PerPassi(
+      passo, scelta, [](int, const PASSO_ANALISI& p) { return !p.IsSLU() && !IsSismicoSenzaVerifiche(p); },
+      [&](int k, const PASSO_ANALISI&) {
+        if (!r) r.emplace();
+        r->passo = k;
+        MATERIALI m = Materiali;
+        GetMaterialiCombinazione(k, &m, muro);
+        PerSezioni(k, muro, [&](int i, const Sezione& s) {
+          OffriTensioniSezione(*r, muro, m, passo != -1 ? s.s->Y : double(k), {i, k}, *s.s, *s.v);
+        });
+      });
+  return r;
 }
 
 }  // namespace
@@ -119,15 +156,7 @@ void RelazioneQOR::GetSezioniCombinazione(int muro, int passo, int* primo, int* 
 }
 
 std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneCritica(int muro, int passo) const {
-  const double w = muro ? 1.0 : Tipologia.GetInterasseEffettivo();
-  std::optional<FLESSIONE_CRITICA> r;
-  PerPassi(
-      passo, true, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
-      [&](int k, const PASSO_ANALISI&) {
-        PerSezioni(k, muro,
-                   [&](int i, const Sezione& s) { MinimoFattore(r, FlessioneSezione({i, k}, *s.s, *s.v, w)); });
-      });
-  return r;
+  return FlessioneCritica(muro, passo, SceltaOTutti);
 }
 
 std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneAQuota(double y) const {
@@ -135,13 +164,7 @@ std::optional<FLESSIONE_CRITICA> RelazioneQOR::TrovaFlessioneAQuota(double y) co
 }
 
 std::optional<TAGLIO_CRITICO> RelazioneQOR::TrovaTaglioCritico(int muro, int passo) const {
-  std::optional<TAGLIO_CRITICO> r;
-  PerPassi(
-      passo, true, [](int, const PASSO_ANALISI& p) { return AmmessoUltimo(p); },
-      [&](int k, const PASSO_ANALISI&) {
-        PerSezioni(k, muro, [&](int i, const Sezione& s) { MinimoFattore(r, TaglioSezione({i, k}, *s.s, *s.v)); });
-      });
-  return r;
+  return TaglioCritico(muro, passo, SceltaOTutti);
 }
 
 std::optional<TAGLIO_CRITICO> RelazioneQOR::TrovaTaglioAQuota(double y) const {
@@ -149,27 +172,7 @@ std::optional<TAGLIO_CRITICO> RelazioneQOR::TrovaTaglioAQuota(double y) const {
 }
 
 std::optional<TENSIONI_MASSIME> RelazioneQOR::TrovaTensioniMassime(int muro, int passo) const {
-  std::optional<TENSIONI_MASSIME> r;
-  PerPassi(
-      passo, true, [](int, const PASSO_ANALISI& p) { return !p.IsSLU() && !IsSismicoSenzaVerifiche(p); },
-      [&](int k, const PASSO_ANALISI&) {
-        if (!r) r.emplace();
-        r->passo = k;
-        Tensioni t{*r};
-        MATERIALI m = Materiali;
-        GetMaterialiCombinazione(k, &m, muro);
-        PerSezioni(k, muro, [&](int, const Sezione& s) {
-          const double rif = passo != -1 ? s.s->Y : double(k);
-          t.Offri(0, s.v->SigmaC, m.sigmaCls, rif);
-          if (t.Offri(1, s.v->SigmaF, m.sigmaFerro, rif))
-            r->areaFaccia1 = muro == 1 ? s.v->AreaFaccia1 : AreaTratto(s.s->Y, 1);
-          if (t.Offri(2, s.v->SigmaF2, m.sigmaFerro, rif))
-            r->areaFaccia2 = muro == 1 ? s.v->AreaFaccia2 : AreaTratto(s.s->Y, 2);
-          t.Offri(3, s.v->Tau, m.tauC1, rif);
-          if (t.Offri(4, s.v->SigmaStaffe, m.sigmaFerro, rif)) r->areaFerriMuro = GetAreaFerriMuro(-100 * s.s->Y);
-        });
-      });
-  return r;
+  return TensioniMassime(muro, passo, SceltaOTutti);
 }
 
 TENSIONI_MASSIME RelazioneQOR::TrovaTensioniAQuota(double y, int muro) const {
@@ -179,7 +182,7 @@ TENSIONI_MASSIME RelazioneQOR::TrovaTensioniAQuota(double y, int muro) const {
 std::optional<TENSIONE_IDEALE_MASSIMA> RelazioneQOR::TrovaTensioneIdealeMassima(int passo) const {
   std::optional<TENSIONE_IDEALE_MASSIMA> r;
   PerPassi(
-      passo, false, [](int, const PASSO_ANALISI& p) { return AmmessoIdeale(p); },
+      passo, SceltaRelazione, [](int, const PASSO_ANALISI& p) { return AmmessoIdeale(p); },
       [&](int k, const PASSO_ANALISI&) {
         if (!r) r.emplace();
         r->passo = k;
@@ -199,23 +202,21 @@ TENSIONE_IDEALE_MASSIMA RelazioneQOR::TrovaTensioneIdealeAQuota(double y) const 
 VERIFICHE_CRITICHE RelazioneQOR::TrovaVerificheCritiche() const {
   VERIFICHE_CRITICHE c;
   PerPassi(
-      -1, true, [](int, const PASSO_ANALISI&) { return true; },
+      -1, nullptr, [](int, const PASSO_ANALISI&) { return true; },
       [&](int k, const PASSO_ANALISI&) {
-        if (GetMaterialiCombinazione(k, nullptr, 0) == VERIFICA_TENSIONI) {
-          const std::optional<TENSIONI_MASSIME> t = TrovaTensioniMassime(0, k);
-          if (!t) return;
-          const std::optional<TENSIONE_RIFERITA>* passo[4] = {&t->sigmaC, &t->sigmaFi, &t->sigmaFs, &t->tauC};
-          for (int q = 0; q < 4; ++q)
-            if (*passo[q] && PiuCritica(**passo[q], c.tensioni[q])) c.tensioni[q] = *passo[q];
-          return;
-        }
         // The stem's sections are checked as the wall's are; a generic
         // section has no shear check, its shear fields hold nothing.
         for (int muro : {0, 1}) {
           if (muro && !Tipologia.muro) continue;
-          if (const std::optional<FLESSIONE_CRITICA> f = TrovaFlessioneCritica(muro, k)) MinimoFattore(c.flessione, *f);
+          if (GetMaterialiCombinazione(k, nullptr, muro) == VERIFICA_TENSIONI) {
+            if (const std::optional<TENSIONI_MASSIME> t = TensioniMassime(muro, k, nullptr))
+              PiuCritiche(muro ? c.tensioniMuro : c.tensioni, *t);
+            continue;
+          }
+          if (const std::optional<FLESSIONE_CRITICA> f = FlessioneCritica(muro, k, nullptr))
+            MinimoFattore(c.flessione, *f);
           if (Tipologia.tipo == PARATIA_GENERICA) continue;
-          if (const std::optional<TAGLIO_CRITICO> t = TrovaTaglioCritico(muro, k)) MinimoFattore(c.taglio, *t);
+          if (const std::optional<TAGLIO_CRITICO> t = TaglioCritico(muro, k, nullptr)) MinimoFattore(c.taglio, *t);
         }
       });
   return c;

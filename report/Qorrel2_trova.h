@@ -15,16 +15,19 @@
 
 #include "model/VerificheAQuota.h"
 
-// The project's critical checks for the results summary: the smallest
-// bending and shear factors over the wall's sections, its toe included, and
-// the stem's, and the most critical of each service stress (sigma c, sigma
-// fi, sigma fs, tau c) of the wall over the steps, each with the ordinate of
-// its section; empty where no step gave one (no shear on a generic section,
+// The project's critical checks for the results summary, over every step
+// the checks take, whatever the report's selection: the smallest bending
+// and shear factors over the wall's sections, its toe included, and the
+// stem's (a section not computed is none), and the most critical of each
+// service stress (0 σc, 1 σfi, 2 σfs, 3 τc, 4 σst) of the wall and of the
+// stem over the steps checked by stresses, each with the ordinate of its
+// section; empty where no step gave one (no shear on a generic section,
 // which has no shear check).
 struct VERIFICHE_CRITICHE {
   std::optional<FLESSIONE_CRITICA> flessione;
   std::optional<TAGLIO_CRITICO> taglio;
-  std::optional<TENSIONE_RIFERITA> tensioni[4];
+  std::optional<TENSIONE_RIFERITA> tensioni[5];
+  std::optional<TENSIONE_RIFERITA> tensioniMuro[5];
 
   // Whether shear gives the smallest factor of the two ultimate checks
   // (bending wins a tie).

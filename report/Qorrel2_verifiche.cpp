@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
@@ -213,10 +215,76 @@ void SezioniVista(RelazioneQOR& r, Vista v, const ListaQuote& livelli, bool sint
   Sezione(r, fessure, FamigliaFessurazione(), v, livelli, sintesi, "Verifica fessurazione", "Cracking verification");
 }
 
+// The step numbers of `passi`, "3, 4".
+std::string NumeriPassi(const std::vector<int>& passi) {
+  std::string testo;
+  for (int k : passi) testo += (testo.empty() ? "" : ", ") + std::to_string(NumeroPassoTitolo(k));
+  return testo;
+}
+
+// "la fase n° 4" or "le fasi n° 3, 4", as many as `passi`, in the report's
+// language; `nella` gives the form after "in".
+std::string NomePassi(bool inglese, const std::vector<int>& passi, bool nella) {
+  const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
+  const bool uno = passi.size() == 1;
+  if (inglese)
+    return std::string(fasi ? (uno ? "phase" : "phases") : (uno ? "combination" : "combinations")) + " n° " +
+           NumeriPassi(passi);
+  const char* articolo = uno ? (nella ? "nella" : "la") : (nella ? "nelle" : "le");
+  return std::string(articolo) + " " + (fasi ? (uno ? "fase" : "fasi") : (uno ? "combinazione" : "combinazioni")) +
+         " n° " + NumeriPassi(passi);
+}
+
+// The line of an envelope that leaves out the checked steps `esclusi`, of
+// which `falliti` fail.
+std::string FraseEsclusi(bool inglese, const std::vector<int>& esclusi, const std::vector<int>& falliti) {
+  if (inglese)
+    return "The envelope leaves out " + NomePassi(true, esclusi, false) + ", not selected for the report; the checks fail in " +
+           NomePassi(true, falliti, true) + ".";
+  const bool uno = esclusi.size() == 1;
+  return "L'inviluppo non comprende " + NomePassi(false, esclusi, false) + (uno ? ", non selezionata" : ", non selezionate") +
+         " per la relazione; le verifiche non sono soddisfatte " + NomePassi(false, falliti, true) + ".";
+}
+
+// An envelope covers only the steps the report prints: when a checked step
+// it leaves out fails, one line names those it leaves out and those that
+// fail, so that the envelope's verdict is not read as the analysis'.
+void AvvisoPassiEsclusi(RelazioneQOR& r) {
+  std::vector<int> esclusi;
+  std::vector<int> falliti;
+  for (int k = 0; k < NumeroPassiRelazione(); ++k) {
+    if (!IsCombinazioneDaVerificare(k) || PassoInRelazione(k, FiltroPassi::Stretto)) continue;
+    esclusi.push_back(k);
+    if (VerifichePassoFallite(k)) falliti.push_back(k);
+  }
+  if (falliti.empty()) return;
+  r.ScriviF("\\par {\\b %s}\\par ", FraseEsclusi(r.Inglese(), esclusi, falliti));
+}
+
+bool VistaInviluppo(Vista v) { return v == Vista::Inviluppo || v == Vista::InviluppoCritiche; }
+
 void ScriviVista(RelazioneQOR& r, Vista v, std::string_view it, std::string_view en) {
   const ListaQuote livelli = v == Vista::Inviluppo ? QuoteInviluppo(0) : ListaQuote{};
   Titolo(r, 1, it, en);
+  if (VistaInviluppo(v)) AvvisoPassiEsclusi(r);
   SezioniVista(r, v, livelli);
+}
+
+// Whether some step the report prints is one the checks cover, by limit
+// states or by stresses.
+bool PassiCoperti(const RelazioneQOR& r) { return r.ContaCombinazioniStato(0) + r.ContaCombinazioniStato(1) > 0; }
+
+// A chapter of checks whose steps the checks do not cover says so once,
+// rather than printing each view's heading over nothing.
+void NessunPassoCoperto(RelazioneQOR& r) {
+  const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
+  Titolo(r, 1, "Verifiche strutturali", "Structural verification");
+  if (r.Inglese())
+    r.ScriviF("\\par No structural check covers the %s selected for the report.\\par ",
+              fasi ? "phases" : "combinations");
+  else
+    r.ScriviF("\\par Nessuna verifica strutturale riguarda le %s selezionate per la relazione.\\par ",
+              fasi ? "fasi" : "combinazioni");
 }
 
 constexpr std::int32_t kMetodoTensioniAmmissibili = 1;
@@ -263,13 +331,19 @@ void InserisciFigureArmature(RelazioneQOR& r) {
 
 void RelazioneQOR::ScriviVerificheStrutturali() {
   if (!Lavoro.risultatiArmature) return;
-  if (Relazione.VerificheCombinazioni) {
-    if (Relazione.ValoriNodali) StampaVerificheCombinazioni();
-    if (Relazione.ValoriMaxMin) StampaVerificheCombinazioniCritiche();
-  }
-  if (Relazione.VerificheInviluppo) {
-    if (Relazione.ValoriNodali) StampaVerificheInviluppo();
-    if (Relazione.ValoriMaxMin) StampaVerificheInviluppoCritiche();
+  const bool viste = (Relazione.VerificheCombinazioni || Relazione.VerificheInviluppo) &&
+                     (Relazione.ValoriNodali || Relazione.ValoriMaxMin);
+  if (viste && !PassiCoperti(*this)) {
+    NessunPassoCoperto(*this);
+  } else {
+    if (Relazione.VerificheCombinazioni) {
+      if (Relazione.ValoriNodali) StampaVerificheCombinazioni();
+      if (Relazione.ValoriMaxMin) StampaVerificheCombinazioniCritiche();
+    }
+    if (Relazione.VerificheInviluppo) {
+      if (Relazione.ValoriNodali) StampaVerificheInviluppo();
+      if (Relazione.ValoriMaxMin) StampaVerificheInviluppoCritiche();
+    }
   }
   if (Relazione.DisVerifiche) InserisciFigureArmature(*this);
   if (MetodoVerifica.metodo == 2 && Relazione.DiagrammaMNMuro + Relazione.DiagrammaMNParatia != 0) StampaDiagrammiMN();
@@ -294,7 +368,10 @@ void RelazioneQOR::StampaVerificheInviluppoCritiche() {
               "Reinforcement verification (Envelope critical sections)");
 }
 
-void ScriviSintesiVerifiche(RelazioneQOR& r) { SezioniVista(r, Vista::InviluppoCritiche, ListaQuote{}, true); }
+void ScriviSintesiVerifiche(RelazioneQOR& r) {
+  AvvisoPassiEsclusi(r);
+  SezioniVista(r, Vista::InviluppoCritiche, ListaQuote{}, true);
+}
 
 int RelazioneQOR::ContaCombinazioniStato(int tipo) const {
   if (tipo != 0 && tipo != 1) return 0;

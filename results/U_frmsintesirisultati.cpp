@@ -10,14 +10,17 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/Zu_lingua.h"
 #include "foundation/Zu_types.h"
 #include "controls/Zu_segueunita.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
+#include "model/Materiali.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "model/Tipologia.h"
+#include "model/VerificheMuro.h"
 #include "model/U_defcombinazioni.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_trova.h"
@@ -76,6 +79,28 @@ std::array<RigaSLE, 4> RigheSLE(std::int32_t tipo) {
 }
 
 bool CodiciVecchi() { return Lavoro.normativa < NORMATIVA_NTC2008; }
+
+// The stirrups' stress: the walls with stirrups, under the two older code
+// editions, whose checks judge it.
+const RigaSLE kStaffe = {"Tensione massima nelle staffe ", "Stirrups maximum stress ", true};
+bool ConStaffe(std::int32_t tipo) {
+  return CodiciVecchi() && (tipo == PARATIA_PALI || tipo == PARATIA_SETTO || tipo == PARATIA_T);
+}
+
+// What the window says beside a verdict when the stem's stored checks no
+// longer hold for the model: the verdict is then the wall's alone.
+std::string NotaMuro() {
+  if (!Tipologia.muro || !VerificheMuroSospese()) return {};
+  return InLingua("muro: verifiche non calcolate (armature o materiali cambiati)",
+                  "stem wall: checks not computed (bars or materials changed)");
+}
+
+// A caption without its trailing blank.
+std::string Nome(const char* caption) {
+  std::string t = caption;
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return t;
+}
 
 // Which of the four service stresses s0..s3 each row shows (-1 none).
 std::array<int, 4> StressePerRiga(std::int32_t tipo) {
@@ -143,6 +168,13 @@ void TfrmSintesiRisultati::Didascalie() const {
     Scrivi(45 + r, mostrata ? riga.it + UnitLabel(PRESS1) : std::string(kNonApplicabile));
     if (mostrata) Scrivi(53 + r, Y());
   }
+  const bool staffe = ConStaffe(Tipologia.tipo);
+  Scrivi(66, staffe ? kStaffe.it + UnitLabel(PRESS1) : std::string(kNonApplicabile));
+  if (staffe) Scrivi(68, Y());
+  Scrivi(70, "Verifica più gravosa");
+  // The notes beside the verdicts are blank unless the stem's checks lapse.
+  Scrivi(65, "");
+  Scrivi(73, "");
 }
 
 void TfrmSintesiRisultati::Aggiorna() {
@@ -166,11 +198,16 @@ void TfrmSintesiRisultati::CreaSchede() {
             return Riquadro(p, "GroupBox3", " MIN ", 15138815, {{29, 30, 31, 32, 63}, {33, 34, 35, 36, 64}});
           }},
          {.name = "SLU", .kind = kCustomRow, .page = "TabSheet3", .make = [](QWidget* p) {
-            return Riquadro(p, "GroupBox4", " SLU ", 16775400, {{37, 38}, {39, 40}, {41, 42}, {43, 44}});
+            return Riquadro(p, "GroupBox4", " SLU ", 16775400, {{37, 38}, {39, 40}, {41, 42}, {43, 44, 65}});
           }},
          {.name = "SLE", .kind = kCustomRow, .page = "TabSheet3", .make = [](QWidget* p) {
             return Riquadro(p, "GroupBox5", " SLE ", 16775400,
-                            {{45, 49, 53, 57}, {46, 50, 54, 58}, {47, 51, 55, 59}, {48, 52, 56, 60}});
+                            {{45, 49, 53, 57},
+                             {46, 50, 54, 58},
+                             {47, 51, 55, 59},
+                             {48, 52, 56, 60},
+                             {66, 67, 68, 69},
+                             {70, 71, 72, 73}});
           }}});
 }
 
@@ -222,11 +259,19 @@ void TfrmSintesiRisultati::AggiornaSpostamenti() {
 }
 
 void TfrmSintesiRisultati::AggiornaVerifiche() {
+  Scrivi(65, "");
+  Scrivi(73, "");
   if (!Lavoro.risultatiArmature || RisVerifiche.empty()) return;
   const RelazioneQOR relazione;
   const VERIFICHE_CRITICHE c = relazione.TrovaVerificheCritiche();
+  AggiornaUltime(c);
+  AggiornaTensioni(c);
+}
+
+void TfrmSintesiRisultati::AggiornaUltime(const VERIFICHE_CRITICHE& c) {
   // The section of the smallest factor of either check, with its own
   // ultimate moment and axial force; a factor that shear gives says so.
+  const double richiesto = MetodoVerifica.coeffSezione;
   if (c.GovernaTaglio()) {
     const TAGLIO_CRITICO& t = *c.taglio;
     const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, t.passo, t.nodo);
@@ -235,21 +280,57 @@ void TfrmSintesiRisultati::AggiornaVerifiche() {
       Scrivi(40, ConEtichetta(v->Mu, MOMENTO, 0));
       Scrivi(42, ConEtichetta(v->Nu, FORZA1, 0));
     }
-    Scrivi(44, Numero(t.fs, UDIM, 2) + (English() ? " (shear)" : " (taglio)"));
+    Scrivi(44, FormatFattore(t.fs, richiesto) + (English() ? " (shear)" : " (taglio)"));
   } else if (const std::optional<FLESSIONE_CRITICA>& f = c.flessione) {
     Scrivi(38, ConEtichetta(f->y, LUNG1, 2));
     Scrivi(40, ConEtichetta(f->mu, MOMENTO, 0));
     Scrivi(42, ConEtichetta(f->nu, FORZA1, 0));
-    Scrivi(44, Numero(f->fs, UDIM, 2));
+    Scrivi(44, FormatFattore(f->fs, richiesto));
   }
+  if (c.flessione || c.taglio) Scrivi(65, NotaMuro());
+}
+
+void TfrmSintesiRisultati::AggiornaTensioni(const VERIFICHE_CRITICHE& c) {
   // A row that no step filled keeps "---".
-  const std::array<int, 4> righe = StressePerRiga(Tipologia.tipo);
+  const std::int32_t tipo = Tipologia.tipo;
+  const std::array<int, 4> righe = StressePerRiga(tipo);
+  const std::array<RigaSLE, 4> sle = RigheSLE(tipo);
+  // The stress nearest its own step's limit among those the rows show, and
+  // the stem's, names the governing check.
+  struct Candidata {
+    const TENSIONE_RIFERITA* t;
+    std::string nome;
+  };
+  std::optional<Candidata> governante;
+  const auto offri = [&](const std::optional<TENSIONE_RIFERITA>& t, const std::string& nome) {
+    if (t && (!governante || t->rapporto < governante->t->rapporto)) governante = Candidata{&*t, nome};
+  };
+  const auto nome = [](const RigaSLE& r) { return Nome(InLingua(r.it, r.en)); };
   for (int r = 0; r < 4; ++r) {
     const int i = righe[std::size_t(r)];
     if (i < 0 || !c.tensioni[i]) continue;
     Scrivi(49 + r, Numero(c.tensioni[i]->valore, PRESS1, 2));
     Scrivi(57 + r, Numero(c.tensioni[i]->riferimento, LUNG1, 2));
+    offri(c.tensioni[i], nome(sle[std::size_t(r)]));
   }
+  if (ConStaffe(tipo) && c.tensioni[4]) {
+    Scrivi(67, Numero(c.tensioni[4]->valore, PRESS1, 2));
+    Scrivi(69, Numero(c.tensioni[4]->riferimento, LUNG1, 2));
+    offri(c.tensioni[4], nome(kStaffe));
+  }
+  if (Tipologia.muro) {
+    // The stem is a strip: the diaphragm's captions, then the stirrups'.
+    const std::array<RigaSLE, 4> striscia = RigheSLE(PARATIA_SETTO);
+    const std::string muro = InLingua("Muro: ", "Stem wall: ");
+    for (int q = 0; q < 5; ++q) {
+      const RigaSLE& riga = q < 3 ? striscia[std::size_t(q)] : (q == 3 ? striscia[3] : kStaffe);
+      if (!riga.vecchie || CodiciVecchi()) offri(c.tensioniMuro[q], muro + nome(riga));
+    }
+  }
+  if (!governante) return;
+  Scrivi(71, governante->nome);
+  Scrivi(72, "FS = " + FormatFattore(governante->t->rapporto, 1.0));
+  Scrivi(73, NotaMuro());
 }
 
 void TfrmSintesiRisultati::ImpostaInglese() {
@@ -266,4 +347,6 @@ void TfrmSintesiRisultati::ImpostaInglese() {
     const RigaSLE& riga = sle[std::size_t(r)];
     if (riga.en && (!riga.vecchie || CodiciVecchi())) Scrivi(45 + r, riga.en + UnitLabel(PRESS1));
   }
+  if (ConStaffe(Tipologia.tipo)) Scrivi(66, kStaffe.en + UnitLabel(PRESS1));
+  Scrivi(70, "Governing check");
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The summary of the stored results on three tabs: the thrusts of the step
 // with the largest static thrust, the extreme displacements over every step
-// (check analyses only) and the critical structural checks of the steps
-// chosen for the report. Computed through the report object's finders (no
+// (check analyses only) and the critical structural checks of every step
+// the checks take, whatever the report's selection (the errors list and the
+// filing judge them all): the smallest ultimate factor, the most critical
+// service stresses, the stirrups' among them, and the governing stress
+// check; beside a verdict, that the stem's checks are not computed when
+// they no longer hold. Computed through the report object's finders (no
 // report file is written) at opening and again whenever asked (Aggiorna):
 // the program asks when the checks run or are discarded. It does not follow
 // the graphics window. One at a time, in frmSintesiRisultati.
@@ -16,13 +20,16 @@
 
 class QGroupBox;
 class QLabel;
+struct VERIFICHE_CRITICHE;
 
 class TfrmSintesiRisultati : public TZUForm {
   Q_OBJECT
  public:
   explicit TfrmSintesiRisultati(QWidget* owner);
 
-  // Label<n> of the form ("Label1" .. "Label64").
+  // Label<n> of the form ("Label1" .. "Label73"): the stem's note beside
+  // the ultimate factor is Label65; the stirrups' row Label66 to Label69;
+  // the governing stress check Label70 to Label72, its stem note Label73.
   QLabel* Etichetta(int n) const;
   QGroupBox* GroupBox1 = nullptr;
 
@@ -37,6 +44,8 @@ class TfrmSintesiRisultati : public TZUForm {
   void AggiornaSpinte();
   void AggiornaSpostamenti();
   void AggiornaVerifiche();
+  void AggiornaUltime(const VERIFICHE_CRITICHE& c);
+  void AggiornaTensioni(const VERIFICHE_CRITICHE& c);
   void ImpostaInglese();
   void Scrivi(int n, const std::string& testo) const;
 

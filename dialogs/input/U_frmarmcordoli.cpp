@@ -99,6 +99,9 @@ std::string Momento(double v) { return Valore(v, MOMENTO, 0); }
 std::string Forza(double v) { return Valore(v, FORZA1, 0); }
 std::string Tensione(double v) { return Valore(v, PRESS1, 1); }
 std::string Numero(double v) { return FormatInUnit(v, UDIM, 2); }
+// A factor beside the beam's verdict: a failure never reads as the
+// required factor.
+std::string Fattore(double fs) { return FormatFattore(fs, MetodoVerifica.coeffSezione); }
 
 // The eight reinforcement fields of every beam: only an edited
 // reinforcement marks the project, not the check values the live check
@@ -256,9 +259,9 @@ void TfrmArmCordoli::Risultati() {
     } else {
       const double resistenza = ntc ? std::min(VR1, VR2) : std::min(VR0, VR1 + VR2);
       t[0][1] = "Mu = " + Momento(Mu);
-      t[0][2] = "FS = " + Numero(FS);
+      t[0][2] = "FS = " + Fattore(FS);
       t[1][1] = "Tr = " + Forza(resistenza);
-      t[1][2] = "FST = " + Numero(FST);
+      t[1][2] = "FST = " + Fattore(FST);
       if (ntc) t[1][3] = "cotg(theta) = " + Numero(cotg);
     }
     return t;

@@ -15,8 +15,6 @@
 
 namespace test_Zugrid {
 
-class ZugridTest : public ControlsTest {};
-
 // A list window in miniature: it owns the data, answers the grid's
 // questions and stores what the grid hands back.
 struct Owner {
@@ -50,6 +48,12 @@ struct Owner {
     for (auto& row : data) row.assign(std::size_t(cols), v);
     grid->SetDataRowCount(int(data.size()));
   }
+  // The edit tests' grid: `cols` number columns (0 to 100, two decimals)
+  // holding 1.0 on every row.
+  void Numbers(int cols = 1) {
+    for (int c = 1; c <= cols; ++c) grid->SetVarCol(c, TDOUBLE, UDIM, 2, 0, 100);
+    Fill(cols, 1.0);
+  }
   QLineEdit* InplaceEdit() const { return grid->findChild<QLineEdit*>("inplaceEdit"); }
   QComboBox* InplaceCombo() const { return grid->findChild<QComboBox*>("inplaceCombo"); }
   void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -70,6 +74,15 @@ struct Owner {
     grid->setFocus(Qt::MouseFocusReason);  // what the platform does before the press
     const QRect rect = grid->CellRect(c, r);
     ClickAt(grid->viewport(), QPoint(rect.left() + rect.width() / 2, rect.top() + rect.height() / 2) + offset);
+  }
+};
+
+class ZugridTest : public ControlsTest {
+ protected:
+  // The form shown and active, the grid holding the focus.
+  static void Focus(Owner& o) {
+    Activate(o.form);
+    o.grid->setFocus();
   }
 };
 
@@ -137,8 +150,7 @@ TEST_F(ZugridTest, DisplayUnitsShownAndHandedBack) {
   Owner o(1);
   o.grid->SetVarCol(1, TDOUBLE, LUNG1, 2, 0, 100);
   o.Fill(1, 2.5);
-  Activate(o.form);
-  o.grid->setFocus();
+  Focus(o);
   PressKey(o.grid, Qt::Key_F2);
   EXPECT_EQ(o.InplaceEdit()->text(), "2.50");
   PressKey(o.InplaceEdit(), Qt::Key_Escape);
@@ -178,8 +190,7 @@ TEST_F(ZugridTest, ChangeMessageComparesThousandthsRoundedUp) {
 
 TEST_F(ZugridTest, NoMessageWithoutColumnKinds) {
   Owner o(1);
-  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
-  o.Fill(1, 1.0);
+  o.Numbers();
   Activate(o.form);
   o.EditCurrent("5");
   EXPECT_EQ(o.Cell(1, 1).toDouble(), 5.0);
@@ -188,11 +199,8 @@ TEST_F(ZugridTest, NoMessageWithoutColumnKinds) {
 
 TEST_F(ZugridTest, NavigationWrapsAndStops) {
   Owner o(3);
-  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
-  o.grid->SetVarCol(2, TDOUBLE, UDIM, 2, 0, 100);
-  o.Fill(2, 1.0);
-  Activate(o.form);
-  o.grid->setFocus();
+  o.Numbers(2);
+  Focus(o);
   for (int i = 0; i < 5; ++i) PressKey(o.grid, Qt::Key_Tab);
   EXPECT_EQ(o.grid->CurrentDataCol(), 2);
   EXPECT_EQ(o.grid->CurrentDataRow(), 3);
@@ -251,9 +259,7 @@ TEST_F(ZugridTest, TabLeavesOnlyAGridWithNothingToType) {
 
 TEST_F(ZugridTest, EditKeysCommitAndMove) {
   Owner o(2);
-  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
-  o.grid->SetVarCol(2, TDOUBLE, UDIM, 2, 0, 100);
-  o.Fill(2, 1.0);
+  o.Numbers(2);
   Activate(o.form);
   o.EditCurrent("4", Qt::Key_Tab);
   EXPECT_EQ(o.Cell(1, 1).toDouble(), 4.0);
@@ -270,8 +276,7 @@ TEST_F(ZugridTest, MinusOnlyWithNegativeMinimumAndAtTheStart) {
   o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
   o.grid->SetVarCol(2, TDOUBLE, UDIM, 2, -10, 100);
   o.Fill(2, 2.0);
-  Activate(o.form);
-  o.grid->setFocus();
+  Focus(o);
   Type(o.grid, "-");
   EXPECT_FALSE(o.InplaceEdit()->isVisible()) << "minimum 0: refused";
   PressKey(o.grid, Qt::Key_Right);
@@ -381,8 +386,7 @@ TEST_F(ZugridTest, ComboCellsListTheOwnersItems) {
     text = QStringLiteral("T%1").arg(item);
   };
   o.Fill(1, 1);
-  Activate(o.form);
-  o.grid->setFocus();
+  Focus(o);
   PressKey(o.grid, Qt::Key_Return);
   QComboBox* combo = o.InplaceCombo();
   ASSERT_TRUE(combo->isVisible());
@@ -610,8 +614,7 @@ TEST_F(ZugridTest, ClickOnAnotherCellCommitsTheOpenEdit) {
   o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
   o.grid->SetColMessage(1, MSG_DATACNG, 0);
   o.Fill(1, 1.0);
-  Activate(o.form);
-  o.grid->setFocus();
+  Focus(o);
   Type(o.grid, "7");  // typing opens the edit with the character
   ASSERT_TRUE(o.InplaceEdit()->isVisible());
   EXPECT_EQ(o.InplaceEdit()->text(), "7");
@@ -626,8 +629,7 @@ TEST_F(ZugridTest, ClickOnAnotherCellCommitsTheOpenEdit) {
 // was (Enter, a click on another cell, a double click); Esc drops it.
 TEST_F(ZugridTest, ARefusedValueKeepsItsEditorUntilMendedOrDropped) {
   Owner o(2);
-  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
-  o.Fill(1, 1.0);
+  o.Numbers();
   int doppi = 0;
   o.grid->OnDblClick = [&](QObject*) { ++doppi; };
   Activate(o.form);
@@ -667,8 +669,7 @@ TEST_F(ZugridTest, APressAfterTheWindowWasLeftCommitsTheEdit) {
   o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
   o.grid->SetColMessage(1, MSG_DATACNG, 0);
   o.Fill(1, 1.0);
-  Activate(o.form);
-  o.grid->setFocus();
+  Focus(o);
   Type(o.grid, "7");
   QWidget altra;
   Activate(altra);
@@ -683,10 +684,8 @@ TEST_F(ZugridTest, APressAfterTheWindowWasLeftCommitsTheEdit) {
 // back, its text kept for the commit.
 TEST_F(ZugridTest, ScrollingKeepsTheOpenEditAndItsText) {
   Owner o(40);
-  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
-  o.Fill(1, 1.0);
-  Activate(o.form);
-  o.grid->setFocus();
+  o.Numbers();
+  Focus(o);
   Type(o.grid, "8");
   QScrollBar* barra = o.grid->verticalScrollBar();
   barra->setValue(barra->maximum());
@@ -703,10 +702,8 @@ TEST_F(ZugridTest, ScrollingKeepsTheOpenEditAndItsText) {
 // a row that is now another).
 TEST_F(ZugridTest, ARefreshUnderTypedTextIsABrokenInvariant) {
   Owner o(2);
-  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
-  o.Fill(1, 1.0);
-  Activate(o.form);
-  o.grid->setFocus();
+  o.Numbers();
+  Focus(o);
   Type(o.grid, "9");
   InvariantiAttesi attesi;
   o.grid->RefreshData();
@@ -721,8 +718,7 @@ TEST_F(ZugridTest, ARefreshUnderTypedTextIsABrokenInvariant) {
 
 TEST_F(ZugridTest, RefreshKeepsTheCurrentRowInsideTheData) {
   Owner o(5);
-  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
-  o.Fill(1, 1.0);
+  o.Numbers();
   o.grid->SetCurrentDataRow(5);
   o.data.pop_back();
   o.grid->SetDataRowCount(4);
@@ -737,8 +733,7 @@ TEST_F(ZugridTest, RefreshKeepsTheCurrentRowInsideTheData) {
 
 TEST_F(ZugridTest, WheelMovesTheCurrentRow) {
   Owner o(2);
-  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
-  o.Fill(1, 1.0);
+  o.Numbers();
   Activate(o.form);
   auto wheel = [&](int delta) {
     QWheelEvent e(QPointF(10, 30), o.grid->mapToGlobal(QPointF(10, 30)), QPoint(), QPoint(0, delta), Qt::NoButton,
@@ -756,8 +751,7 @@ TEST_F(ZugridTest, WheelMovesTheCurrentRow) {
 
 TEST_F(ZugridTest, SelectionCountsRows) {
   Owner o(4);
-  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
-  o.Fill(1, 1.0);
+  o.Numbers();
   o.grid->ReadOnly = true;
   Activate(o.form);
   o.Click(0, 2);
@@ -822,11 +816,9 @@ TEST_F(ZugridTest, ShownTextAndHandedDataText) {
 // current row; an emptied edit must not copy it into the new row.
 TEST_F(ZugridTest, EmptiedEditAfterCodeMovedTheRowKeepsThatRowsValue) {
   Owner o(2);
-  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
-  o.Fill(1, 1.0);
+  o.Numbers();
   o.Cell(1, 2) = 2.0;
-  Activate(o.form);
-  o.grid->setFocus();
+  Focus(o);
   PressKey(o.grid, Qt::Key_F2);
   PressKey(o.InplaceEdit(), Qt::Key_Return);
   o.grid->SetCurrentDataRow(2);
@@ -838,10 +830,8 @@ TEST_F(ZugridTest, EmptiedEditAfterCodeMovedTheRowKeepsThatRowsValue) {
 
 TEST_F(ZugridTest, MovingDownScrollsTheCurrentRowIntoView) {
   Owner o(40);
-  o.grid->SetVarCol(1, TDOUBLE, UDIM, 2, 0, 100);
-  o.Fill(1, 1.0);
-  Activate(o.form);
-  o.grid->setFocus();
+  o.Numbers();
+  Focus(o);
   for (int i = 0; i < 39; ++i) PressKey(o.grid, Qt::Key_Down);
   EXPECT_EQ(o.grid->CurrentDataRow(), 40);
   const QRect rect = o.grid->CellRect(1, 40);

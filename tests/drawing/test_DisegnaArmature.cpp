@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "drawing/DisegnaArmature.h"
+#include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
 #include "model/Dati.h"
@@ -59,6 +60,48 @@ void DueTratti() {
   a.passoStaffe[1] = 25;
   a.diametroStaffe[1] = 8;
   a.bracci[1] = 2;
+}
+
+// The micropile tube's sizes stand where they can be read: nothing filled
+// that the view draws after them (the diagrams to the section's right once
+// did) covers any of their text, in either language.
+TEST(VistaArmature, TheMicropileTubesSizesAreLeftInSight) {
+  ParatiaProva progetto(TipoProva::Micropali);
+  for (int lingua : {0, 1}) {
+    Lingua = lingua;
+    Vista v;
+    const std::vector<TCanvasCall>& c = v.Disegna().canvas.Calls();
+    int etichette = 0;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+      if (c[i].kind != TCanvasCall::Text) continue;
+      const std::string& t = c[i].text;
+      if (t.find("Tubolare") == std::string::npos && t.rfind("D(", 0) != 0 && t.rfind("S(", 0) != 0) continue;
+      ++etichette;
+      const TTextMetrics m = ApproximateTextMetrics(c[i].font, c[i].deviceFontHeight, t);
+      const int h = m.ascent + m.descent;
+      const unsigned orizzontale = c[i].textAlign & TA_CENTER;
+      const int x0 = orizzontale == TA_CENTER ? c[i].reference.x - m.width / 2
+                     : orizzontale == TA_RIGHT ? c[i].reference.x - m.width
+                                               : c[i].reference.x;
+      const int y0 = (c[i].textAlign & TA_BOTTOM) ? c[i].reference.y - h : c[i].reference.y;
+      for (std::size_t j = i + 1; j < c.size(); ++j) {
+        if (c[j].brush.style == bsClear) continue;
+        TRect b = c[j].box;
+        if (c[j].kind == TCanvasCall::Polygon && !c[j].points.empty()) {
+          b = {c[j].points[0].x, c[j].points[0].y, c[j].points[0].x, c[j].points[0].y};
+          for (const TPoint& p : c[j].points)
+            b = {std::min(b.left, p.x), std::min(b.top, p.y), std::max(b.right, p.x), std::max(b.bottom, p.y)};
+        } else if (c[j].kind != TCanvasCall::Rectangle && c[j].kind != TCanvasCall::Ellipse) {
+          continue;
+        }
+        const bool sopra = std::max(x0, std::min(b.left, b.right)) < std::min(x0 + m.width, std::max(b.left, b.right)) &&
+                           std::max(y0, std::min(b.top, b.bottom)) < std::min(y0 + h, std::max(b.top, b.bottom));
+        EXPECT_FALSE(sopra) << "'" << t << "' under a filled shape drawn after it";
+      }
+    }
+    EXPECT_GE(etichette, 1);
+  }
+  Lingua = 0;
 }
 
 TEST(VistaArmature, LayoutByWallType) {

@@ -130,9 +130,11 @@ TEST(SezioneParatia, MicropileTubeIsMaskedThenCopyingReturns) {
   EXPECT_EQ(std::count(rop.begin(), rop.end(), R2_MASKPEN), 1) << "the tube only";
   EXPECT_EQ(*(maschera + 1), R2_COPYPEN);
   EXPECT_EQ(d.r.canvas.Rop2(), R2_COPYPEN);
+  // The width, then the tube's sizes in a column from the bottom up.
   const auto testi = d.r.Testi();
-  ASSERT_EQ(testi.size(), 2u);
-  EXPECT_EQ(testi[1], "Tubolare  D(mm)=88.80  S(mm)=8.80");
+  ASSERT_EQ(testi.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(testi.begin() + 1, testi.end()),
+            (std::vector<std::string>{"S(mm)=8.80", "D(mm)=88.80", "Tubolare"}));
 }
 
 TEST(SezioneParatia, PileBarsOnTheirRingForEveryCount) {

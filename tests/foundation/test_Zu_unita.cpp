@@ -194,6 +194,29 @@ TEST_F(Unita, FormatsInTheDisplayUnitWithAdjustedDecimals) {
   }
 }
 
+// A factor beside its verdict: a failing one never reads as the required
+// factor (nor past it), whatever the separator; a passing one keeps two
+// decimals.
+TEST_F(Unita, AFailingFactorNeverReadsAsTheRequiredOne) {
+  struct Case { const char* name; double fs; double richiesto; const char* point; const char* comma; };
+  const Case cases[] = {
+      {"failing by 0.0029", 0.9971, 1.0, "0.997", "0,997"},
+      {"failing by half a hundredth rounds up at two", 0.995, 1.0, "0.995", "0,995"},
+      {"failing below the rounding", 0.994, 1.0, "0.99", "0,99"},
+      {"equal passes with two", 1.0, 1.0, "1.00", "1,00"},
+      {"passing just over", 1.004, 1.0, "1.00", "1,00"},
+      {"failing by a millionth is cut, not rounded", 0.9999999, 1.0, "0.999999", "0,999999"},
+      {"a required factor of 1.15", 1.1496, 1.15, "1.1496", "1,1496"},
+      {"not computed", NAN, 1.0, "--", "--"},
+  };
+  for (const Case& c : cases) {
+    SetDecimalSeparator('.');
+    EXPECT_EQ(FormatFattore(c.fs, c.richiesto), c.point) << c.name;
+    SetDecimalSeparator(',');
+    EXPECT_EQ(FormatFattore(c.fs, c.richiesto), c.comma) << c.name;
+  }
+}
+
 TEST_F(Unita, LabelsWithTheDefaults) {
   const char* const expected[] = {
       "[m]", "[cm]", "[mm]", "[kg]", "[T]", "[kg/cmq]", "[kg/mq]", "[°]", "", "[kg/m]", "[kg/mq]",

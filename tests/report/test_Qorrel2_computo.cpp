@@ -147,8 +147,33 @@ TEST(Computo, ThePriceGivenOutrightIsPricedAsPrinted) {
   CalcolaQuantitaParatia(q);
   const std::string testo = Computo();
   EXPECT_TRUE(Contiene(testo, "\nPrezzo tiranti\t(Euro/ml)\t" + Euro(43.9) + "\n"));
-  EXPECT_TRUE(Contiene(testo, "\nCosto complessivo tiranti \t(Euro)\t" + Euro(RoundInt(43.9 * q.LunghezzaTiranti))));
-  EXPECT_TRUE(Contiene(testo, "\nCosto totale tiranti\tEuro\t" + Euro(43.9 * q.LunghezzaTiranti)));
+  const std::string totale = Euro(43.9 * q.LunghezzaTiranti);
+  EXPECT_TRUE(Contiene(testo, "\nCosto complessivo tiranti \t(Euro)\t" + totale + "\n"));
+  EXPECT_TRUE(Contiene(testo, "\nCosto totale tiranti\tEuro\t" + totale + "\n"));
+}
+
+// The anchors' total cost is one quantity: the anchors' block and the bill's
+// total print one figure, to the cent, whichever way the price is given.
+TEST(Computo, TheAnchorsTotalCostIsOneFigure) {
+  const auto valore = [](const std::string& testo, const std::string& riga) {
+    const std::size_t i = testo.find(riga);
+    if (i == std::string::npos) return std::string("<none>");
+    const std::size_t da = i + riga.size();
+    return testo.substr(da, testo.find('\n', da) - da);
+  };
+  for (std::int32_t alMetro : {0, 1}) {
+    ParatiaProva progetto;
+    Prezzi.usaPrezzoTiranteMetro = alMetro;
+    // A price of a metre whose total has cents (270 m of drilling).
+    Prezzi.prezzoTiranteMetro = 43.917;
+    const std::string testo = Computo();
+    const std::string complessivo = valore(testo, "\nCosto complessivo tiranti \t(Euro)\t");
+    EXPECT_NE(complessivo, "<none>");
+    EXPECT_EQ(complessivo, valore(testo, "\nCosto totale tiranti\tEuro\t")) << alMetro;
+    if (alMetro) {
+      EXPECT_FALSE(complessivo.ends_with(".00")) << complessivo;
+    }
+  }
 }
 
 // Every wall type: the whole wall's concrete, steel and their costs are the

@@ -201,12 +201,23 @@ TEST(Geometria, FiguresOnlyWithTheHeadingFormAndTheirSwitch) {
   }
 }
 
-// The bodies of the material tables, as rows of cells.
+// The bodies of the material tables, each a list of rows of cells.
+std::vector<std::vector<std::vector<std::string>>> TabelleMaterialiDivise(bool inglese) {
+  std::vector<std::vector<std::vector<std::string>>> tabelle;
+  for (const auto& r : Righe(Rtf([](RelazioneQOR& r) { r.StampaMateriali(); }, inglese))) {
+    if (r.empty()) continue;
+    if (r[0] == "Descrizione" || r[0] == "Description")
+      tabelle.emplace_back();
+    else if (!r[0].empty() && !tabelle.empty())
+      tabelle.back().push_back(r);
+  }
+  return tabelle;
+}
+
+// The rows of the first material table, the wall's.
 std::vector<std::vector<std::string>> TabelleMateriali(bool inglese) {
-  std::vector<std::vector<std::string>> corpo;
-  for (const auto& r : Righe(Rtf([](RelazioneQOR& r) { r.StampaMateriali(); }, inglese)))
-    if (!r.empty() && r[0] != "Descrizione" && r[0] != "Description" && !r[0].empty()) corpo.push_back(r);
-  return corpo;
+  const auto tabelle = TabelleMaterialiDivise(inglese);
+  return tabelle.empty() ? std::vector<std::vector<std::string>>{} : tabelle.front();
 }
 
 TEST(MaterialiRelazione, APileWallWithoutCappingBeamOrStemHasOneRow) {
@@ -254,20 +265,59 @@ TEST(MaterialiRelazione, ClassesAndGradesOutsideTheirTablesReadDashes) {
   EXPECT_EQ(righe[0][5], "--");
 }
 
-TEST(MaterialiRelazione, SteelWallsListTheSteelAndASteelCappingBeamAddsASecondTable) {
+// The steel table lists the steel elements the model uses, each once: a
+// steel wall, and each steel capping beam in use by the number its checks
+// give it; the flag of a steel beam once accepted, which nothing resets,
+// decides nothing. The report tests' project has a steel waler (beam 2)
+// tied to its second anchor row.
+TEST(MaterialiRelazione, TheSteelTableListsTheSteelElementsInUse) {
+  struct Caso {
+    const char* nome;
+    const char* parete;
+    std::int32_t testa;      // the head beam's material, -1 for no head beam
+    std::int32_t secondo;    // the waler's material
+    std::uint8_t bandiera;   // the stored flag
+    bool senzaTiranti;       // no anchor rows: a stem's beams are not in use
+    std::vector<std::string> righe;  // of the steel table, empty for none
+  };
+  const std::string acciaio = "7850";
+  const Caso casi[] = {
+      {"concrete wall, steel waler", "Pali", CORDOLO_CA, CORDOLO_ACCIAIO, 0, false, {"Cordolo N° 2"}},
+      {"concrete wall, steel waler, flag set", "Pali", CORDOLO_CA, CORDOLO_ACCIAIO, 1, false, {"Cordolo N° 2"}},
+      {"concrete wall, concrete beams, stale flag", "Pali", CORDOLO_CA, CORDOLO_CA, 1, false, {}},
+      {"concrete wall, two steel beams", "Pali", CORDOLO_ACCIAIO, CORDOLO_ACCIAIO, 0, false,
+       {"Cordolo N° 1", "Cordolo N° 2"}},
+      {"steel wall, steel waler", "AcciaioMetro", -1, CORDOLO_ACCIAIO, 0, false, {"Paratia", "Cordolo N° 2"}},
+      {"steel wall, concrete beams", "AcciaioMetro", -1, CORDOLO_CA, 1, false, {"Paratia"}},
+      {"stem wall without anchors", "PaliConMuro", CORDOLO_CA, CORDOLO_ACCIAIO, 1, true, {}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ProgettoRelazione progetto({.parete = Parete(c.parete)});
+    Tipologia.cordolo = c.testa >= 0 ? 1 : 0;
+    if (c.testa >= 0) Cordoli[0].Materiale = c.testa;
+    Cordoli[1].Materiale = c.secondo;
+    VistaRisultati.CordoliAcciaio = c.bandiera;
+    if (c.senzaTiranti) FileTiranti.Clear();
+    for (bool inglese : {false, true}) {
+      std::vector<std::string> righe;
+      for (const auto& tabella : TabelleMaterialiDivise(inglese))
+        if (!tabella.empty() && tabella.front().size() == 3)
+          for (const auto& r : tabella) {
+            EXPECT_EQ(r[1], acciaio) << r[0];
+            righe.push_back(r[0]);
+          }
+      std::vector<std::string> attese = c.righe;
+      if (inglese)
+        for (std::string& r : attese) {
+          if (r == "Paratia") r = "Sheet-pile wall";
+          if (r.rfind("Cordolo", 0) == 0) r = "Curb" + r.substr(7);
+        }
+      EXPECT_EQ(righe, attese) << (inglese ? "English" : "Italian");
+    }
+  }
+  // A steel wall's table opens with its legend.
   ProgettoRelazione progetto({.parete = Parete("AcciaioMetro")});
-  auto righe = TabelleMateriali(true);
-  ASSERT_EQ(righe.size(), 1u);
-  EXPECT_EQ(righe[0], (std::vector<std::string>{"Sheet-pile wall", "7850", "2100000"}));
-  Tipologia.cordolo = 1;
-  Cordoli[0].Materiale = CORDOLO_ACCIAIO;
-  VistaRisultati.CordoliAcciaio = 1;
-  righe = TabelleMateriali(false);
-  ASSERT_EQ(righe.size(), 4u);
-  EXPECT_EQ(righe[1][0], "Cordolo");
-  EXPECT_EQ(righe[2], righe[0]);
-  EXPECT_EQ(righe[3], righe[1]);
-  EXPECT_EQ(TabelleMateriali(true)[1][0], "Curb");
   EXPECT_TRUE(Contiene(Testo([](RelazioneQOR& r) { r.StampaMateriali(); }, true),
                        "Adopted symbols\nγacciaio\tSpecific weight in "));
 }
@@ -283,15 +333,18 @@ TEST(MaterialiRelazione, ASteelOrGenericWallUnderAConcreteHeadBeamStatesTheBeams
     ASSERT_TRUE(Materiali.ScegliClasseCls(CLS_MURO, 7));  // C32/40
     Materiali.acciaioMuro = 12;                           // B450A
     for (bool inglese : {false, true}) {
-      const auto righe = TabelleMateriali(inglese);
-      ASSERT_EQ(righe.size(), 2u);
-      EXPECT_EQ(righe[0][0], inglese ? "Sheet-pile wall" : "Paratia");
-      EXPECT_EQ(righe[1][0], inglese ? "Curb" : "Cordolo");
-      EXPECT_EQ(righe[1][2], "C32/40");
-      EXPECT_EQ(righe[1][5], "B450A");
+      const auto tabelle = TabelleMaterialiDivise(inglese);
+      ASSERT_EQ(tabelle.size(), 2u);
+      EXPECT_EQ(tabelle[0][0][0], inglese ? "Sheet-pile wall" : "Paratia");
+      ASSERT_EQ(tabelle[1].size(), 1u);
+      EXPECT_EQ(tabelle[1][0][0], inglese ? "Curb" : "Cordolo");
+      EXPECT_EQ(tabelle[1][0][2], "C32/40");
+      EXPECT_EQ(tabelle[1][0][5], "B450A");
     }
     Cordoli[0].Materiale = CORDOLO_ACCIAIO;
-    EXPECT_EQ(TabelleMateriali(false).size(), 2u) << "a steel beam is a steel row";
+    const auto tabelle = TabelleMaterialiDivise(false);
+    ASSERT_EQ(tabelle.size(), 1u) << "a steel beam is a steel row";
+    EXPECT_EQ(tabelle[0][1][0], "Cordolo N° 1");
   }
 }
 

@@ -178,11 +178,12 @@ TEST_F(Verifiche, BendingSectionsByMethodWallTypeAndSwitch) {
     std::vector<int> passi;  // step types, all selected
     int sezioni;             // bending headings over the four views
     int taglio;              // shear headings
+    bool coperti = true;     // whether a selected step is one the checks cover
   };
   const Caso casi[] = {{2, PARATIA_SETTO, 1, {1}, 4, 4},     {2, PARATIA_GENERICA, 1, {1}, 4, 0},
                        {2, PARATIA_ACCIAIO, 1, {1}, 4, 4},   {2, PARATIA_SETTO, 0, {1}, 0, 4},
                        {1, PARATIA_SETTO, 1, {1}, 0, 0},     {2, PARATIA_SETTO, 1, {6, 8}, 0, 0},
-                       {2, PARATIA_SETTO, 1, {10, 11}, 0, 0}};
+                       {2, PARATIA_SETTO, 1, {10, 11}, 0, 0, false}};
   for (const Caso& c : casi) {
     RisultatiDiProva ris;
     for (int t : c.passi) ris.AggiungiPasso(t);
@@ -194,11 +195,15 @@ TEST_F(Verifiche, BendingSectionsByMethodWallTypeAndSwitch) {
     Relazione.DisVerifiche = 0;
     Viste(true, true, true, true);
     const std::string testo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, false));
-    // Every enabled view writes its heading, sections or not.
-    EXPECT_EQ(Conta(testo, "Verifica armatura paratia\n"), 1);
-    EXPECT_EQ(Conta(testo, "Verifica armatura paratia (Sezioni critiche)"), 1);
-    EXPECT_EQ(Conta(testo, "Verifiche strutturali (Inviluppo)"), 1);
-    EXPECT_EQ(Conta(testo, "Verifica armatura paratia (Inviluppo sezioni critiche)"), 1);
+    // Every enabled view writes its heading, sections or not, while some
+    // selected step is one the checks cover; else one line says so.
+    const int viste = c.coperti ? 1 : 0;
+    EXPECT_EQ(Conta(testo, "Verifica armatura paratia\n"), viste);
+    EXPECT_EQ(Conta(testo, "Verifica armatura paratia (Sezioni critiche)"), viste);
+    EXPECT_EQ(Conta(testo, "Verifiche strutturali (Inviluppo)"), viste);
+    EXPECT_EQ(Conta(testo, "Verifica armatura paratia (Inviluppo sezioni critiche)"), viste);
+    EXPECT_EQ(Conta(testo, "Nessuna verifica strutturale riguarda le combinazioni selezionate per la relazione."),
+              1 - viste);
     EXPECT_EQ(Conta(testo, "Verifica a flessione"), c.sezioni) << c.metodo << " " << c.tipo;
     EXPECT_EQ(Conta(testo, "Verifica a taglio"), c.taglio) << c.metodo << " " << c.tipo;
     // Bending comes before shear in every view.

@@ -611,6 +611,31 @@ class FigureStatoProprio : public report_ui_prova::FigureTest, public ::testing:
     return ReadText(percorso);
   }
 
+  // The cases of one sweep: each counted, a failing one named and reported.
+  struct Esiti {
+    int casi = 0;
+    std::vector<std::string> falliti;
+    void Giudica(const std::string& caso, const std::vector<std::string>& difetti) {
+      ++casi;
+      if (difetti.empty()) return;
+      falliti.push_back(caso);
+      ADD_FAILURE() << caso << ": " << difetti.size() << " faults, first: " << difetti.front();
+    }
+  };
+  // Each wall variant of this part built in turn (Costruisci), `prova` run
+  // on it and everything closed after; no case may fail.
+  void PerOgniVariante(const std::function<void(const Variante&, Esiti&)>& prova) {
+    Esiti esiti;
+    const std::vector<Variante> varianti = Varianti();
+    for (std::size_t i = 0; i < varianti.size(); ++i) {
+      if (!NellaParte(i, GetParam())) continue;
+      Costruisci(varianti[i]);
+      prova(varianti[i], esiti);
+      Chiudi();
+    }
+    EXPECT_TRUE(esiti.falliti.empty()) << esiti.falliti.size() << " of " << esiti.casi << " cases failed";
+  }
+
   std::unique_ptr<ParatiaProva> progetto;
   std::unique_ptr<Registratore> registratore;
 
@@ -671,13 +696,7 @@ std::vector<std::string> Difetti(TfrmGrafica& g, RelazioneQOR& r, Registratore& 
 }
 
 TEST_P(FigureStatoProprio, EveryPictureFromTheReportsOwnStateWhateverTheWindowWasLeftShowing) {
-  int casi = 0;
-  std::vector<std::string> falliti;
-  const std::vector<Variante> varianti = Varianti();
-  for (std::size_t i = 0; i < varianti.size(); ++i) {
-    if (!NellaParte(i, GetParam())) continue;
-    const Variante& variante = varianti[i];
-    Costruisci(variante);
+  PerOgniVariante([&](const Variante& variante, Esiti& esiti) {
     // The window's views and steps leave it holding their drawing objects:
     // the piles' views and the stem's have every kind of them between them.
     const bool viste = variante.tipo == TipoProva::Pali || variante.tipo == TipoProva::PaliConMuro;
@@ -691,31 +710,18 @@ TEST_P(FigureStatoProprio, EveryPictureFromTheReportsOwnStateWhateverTheWindowWa
         // The other views' pictures take no display choice that depends on
         // the wall type: one wall type carries them.
         const bool altre = variante.tipo == TipoProva::Pali;
-        const std::vector<std::string> difetti =
-            Difetti(g, r, *registratore, stato, riferimento, [this](TfrmGrafica& w) { return Dxf(w); }, altre);
-        ++casi;
-        if (difetti.empty()) continue;
-        const std::string caso = Nome(variante) + ", left at " + stato.nome;
-        falliti.push_back(caso);
-        ADD_FAILURE() << caso << ": " << difetti.size() << " faults, first: " << difetti.front();
+        esiti.Giudica(Nome(variante) + ", left at " + stato.nome,
+                      Difetti(g, r, *registratore, stato, riferimento, [this](TfrmGrafica& w) { return Dxf(w); }, altre));
       }
     });
-    Chiudi();
-  }
-  EXPECT_TRUE(falliti.empty()) << falliti.size() << " of " << casi << " cases failed";
+  });
 }
 
 // Every selection of steps the dialog offers, with the window as opened:
 // the pictures the full and the summary form write, judged by the oracle
 // over the chosen steps.
 TEST_P(FigureStatoProprio, EveryPictureOverTheStepsTheReportPrints) {
-  int casi = 0;
-  std::vector<std::string> falliti;
-  const std::vector<Variante> varianti = Varianti();
-  for (std::size_t i = 0; i < varianti.size(); ++i) {
-    if (!NellaParte(i, GetParam())) continue;
-    const Variante& variante = varianti[i];
-    Costruisci(variante);
+  PerOgniVariante([&](const Variante& variante, Esiti& esiti) {
     Apri();
     relazione_prova::CorpoRelazione([&](RelazioneQOR& r) {
       for (const Selezione& scelti : SelezioniDelDialogo()) {
@@ -728,17 +734,10 @@ TEST_P(FigureStatoProprio, EveryPictureOverTheStepsTheReportPrints) {
         r.ScriviSpostamenti();
         r.ScriviSollecitazioniEstreme(1);
         r.ScriviSpostamentiEstremi(1);
-        const std::vector<std::string> difetti = DifettiFigure(registratore->figure, scelti);
-        ++casi;
-        if (difetti.empty()) continue;
-        const std::string caso = Nome(variante) + ", steps " + Testo(scelti);
-        falliti.push_back(caso);
-        ADD_FAILURE() << caso << ": " << difetti.size() << " faults, first: " << difetti.front();
+        esiti.Giudica(Nome(variante) + ", steps " + Testo(scelti), DifettiFigure(registratore->figure, scelti));
       }
     });
-    Chiudi();
-  }
-  EXPECT_TRUE(falliti.empty()) << falliti.size() << " of " << casi << " cases failed";
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Parti, FigureStatoProprio, ::testing::Range(0, kParti));

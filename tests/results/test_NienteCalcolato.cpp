@@ -136,8 +136,8 @@ struct Stato {
   bool verifiche;                 // "Verifica armature" runs
   std::function<void()> dopo;     // after the checks, every step selected
   Vuoti vuoti;
-  // The report's step selection alone leaves the windows that do not read
-  // it (all but the results summary) with what they had.
+  // The report's step selection alone leaves the windows, which do not read
+  // it, with what they had: the results summary tells the whole analysis.
   bool soloSelezione = false;
   // Every report chapter in every form, every result window: the states
   // that change what the chapters and windows of no check read (the steps'
@@ -1010,11 +1010,11 @@ class NienteCalcolato : public RisultatiTest {
 
   // The results summary; the labels of a check kind no step qualifies for
   // show "---".
-  std::vector<Testo> Sintesi(const Vuoti& vuoti, Problemi& p) {
+  std::vector<Testo> Sintesi(const Vuoti& vuoti, bool soloSelezione, Problemi& p) {
     TfrmSintesiRisultati w(&main);
     std::vector<int> vuote;
-    if (vuoti.ultimi) vuote.insert(vuote.end(), {38, 40, 42, 44});
-    if (vuoti.tensioni) vuote.insert(vuote.end(), {49, 50, 51, 52, 57, 58, 59, 60});
+    if (vuoti.ultimi && !soloSelezione) vuote.insert(vuote.end(), {38, 40, 42, 44});
+    if (vuoti.tensioni && !soloSelezione) vuote.insert(vuote.end(), {49, 50, 51, 52, 57, 58, 59, 60});
     for (int l : vuote)
       if (!Trattino(w.Etichetta(l)->text().toStdString()))
         p.push_back("TfrmSintesiRisultati Label" + std::to_string(l) + ": " + w.Etichetta(l)->text().toStdString());
@@ -1098,7 +1098,7 @@ class NienteCalcolato : public RisultatiTest {
   std::vector<Testo> TuttoMostrato(const Stato& s) {
     Problemi ignorati;
     std::vector<Testo> t = Relazioni(tmp, true);
-    for (std::vector<Testo> f : {Sintesi(s.vuoti, ignorati), VerificheSezioni(s.vuoti, s.soloSelezione, ignorati),
+    for (std::vector<Testo> f : {Sintesi(s.vuoti, s.soloSelezione, ignorati), VerificheSezioni(s.vuoti, s.soloSelezione, ignorati),
                                  FinestraFessure(s.vuoti, s.soloSelezione, ignorati), AltreFinestre(),
                                  ValoriPerElemento(), Deposito(tmp)})
       t.insert(t.end(), f.begin(), f.end());
@@ -1131,7 +1131,7 @@ TEST_F(NienteCalcolato, CheckChaptersShowDashesForWhatNoStepQualifiesFor) {
 }
 
 TEST_F(NienteCalcolato, SummaryWindowHoldsNoStartValue) {
-  OgniCaso([&](const Stato& s, Problemi& p) { NessunInizio(Sintesi(s.vuoti, p), p); });
+  OgniCaso([&](const Stato& s, Problemi& p) { NessunInizio(Sintesi(s.vuoti, s.soloSelezione, p), p); });
 }
 
 TEST_F(NienteCalcolato, SectionCheckWindowsHoldNoStartValue) {
@@ -1239,10 +1239,11 @@ enum class Fattore { Flessione, Taglio };
 
 double FattoreDi(const VERIFICA_SEZIONE& v, Fattore f) { return f == Fattore::Flessione ? v.FsFlessione : v.FsTaglio; }
 
-// The steps a critical bending or shear row may come from: selected, checked
-// and not a service step.
-bool PassoUltimo(int k) {
-  return Selezionato(k) && IsCombinazioneDaVerificare(k) && !PassiAnalisi[std::size_t(k)].IsEsercizio();
+// The steps a critical bending or shear row may come from: selected (or,
+// for the results summary, whatever the selection), checked and not a
+// service step.
+bool PassoUltimo(int k, bool tutti = false) {
+  return (tutti || Selezionato(k)) && IsCombinazioneDaVerificare(k) && !PassiAnalisi[std::size_t(k)].IsEsercizio();
 }
 
 // The sections of step k on part `muro` with the smallest factor `f` (every
@@ -1263,10 +1264,10 @@ std::vector<Critica> Critiche(int k, int muro, Fattore f) {
   return c;
 }
 
-std::vector<Critica> CritichePassi(int muro, Fattore f) {
+std::vector<Critica> CritichePassi(int muro, Fattore f, bool tuttiIPassi = false) {
   std::vector<Critica> tutte;
   for (int k = 0; k < Passi(); ++k)
-    if (PassoUltimo(k))
+    if (PassoUltimo(k, tuttiIPassi))
       for (const Critica& c : Critiche(k, muro, f)) tutte.push_back(c);
   std::vector<Critica> c;
   for (const Critica& x : tutte) {
@@ -1365,7 +1366,7 @@ TEST_F(NienteCalcolato, SummaryWindowSmallestFactorRowIsRecomputed) {
       if (parte && !Tipologia.muro) continue;
       for (Fattore f : {Fattore::Flessione, Fattore::Taglio}) {
         if (f == Fattore::Taglio && Tipologia.tipo == PARATIA_GENERICA) continue;
-        for (const Critica& x : CritichePassi(parte, f)) c.push_back({x, f == Fattore::Taglio});
+        for (const Critica& x : CritichePassi(parte, f, true)) c.push_back({x, f == Fattore::Taglio});
       }
     }
     if (c.empty()) {
@@ -1377,7 +1378,7 @@ TEST_F(NienteCalcolato, SummaryWindowSmallestFactorRowIsRecomputed) {
     std::erase_if(c, [&](const auto& x) { return !Vicini(x.first.fs, minimo); });
     const bool flessione = std::any_of(c.begin(), c.end(), [](const auto& x) { return !x.second; });
     const bool trovata = std::any_of(c.begin(), c.end(), [&](const auto& x) {
-      const std::string atteso = ::Testo(&x.first.fs, UDIM, 2) + (x.second ? " (taglio)" : "");
+      const std::string atteso = FormatFattore(x.first.fs, MetodoVerifica.coeffSezione) + (x.second ? " (taglio)" : "");
       return x.second != flessione && y.starts_with(::Testo(&x.first.y, LUNG1, 2) + " ") && fs == atteso;
     });
     if (!trovata)

@@ -20,12 +20,14 @@
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/Materiali.h"
+#include "model/SezioneCostruibile.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "model/Tipologia.h"
 #include "model/Verificasezione.h"
 #include "results/RisultatiComuni.h"
 #include "section/Qor_verifica_armature.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/results/ProvaRisultati.h"
 
 namespace test_frmsintesirisultati {
@@ -336,6 +338,61 @@ TEST_F(Sintesi, ServiceRowsShowTheCriticalStressWhateverItsSign) {
         EXPECT_EQ(Testo(f, 53 + r), "y " + UnitLabel(LUNG1)) << r;
       }
     }
+    Chiudi(f);
+  }
+}
+
+// A factor just under the required one once read "1.00 (taglio)", the
+// text an equal, passing factor shows.
+TEST_F(Sintesi, AFailingFactorNeverReadsAsTheRequiredOne) {
+  struct Caso {
+    const char* nome;
+    double flessione, taglio;
+    const char* testo;
+  };
+  const Caso casi[] = {{"shear just failing", 5, 0.9971, "0.997 (taglio)"},
+                       {"bending just failing", 0.9971, 5, "0.997"},
+                       {"bending equal to the required factor", 1.0, 5, "1.00"},
+                       {"shear failing clearly", 5, 0.71, "0.71 (taglio)"}};
+  for (const Caso& c : casi) {
+    Costruisci();
+    ASSERT_DOUBLE_EQ(MetodoVerifica.coeffSezione, 1.0);
+    for (auto& passo : RisVerifiche)
+      for (VERIFICA_SEZIONE& v : passo) v.FsFlessione = v.FsTaglio = 8;
+    RisVerifiche[2][20].FsFlessione = c.flessione;
+    RisVerifiche[2][20].FsTaglio = c.taglio;
+    TfrmSintesiRisultati* f = Apri();
+    EXPECT_EQ(Testo(f, 44), c.testo) << c.nome;
+    EXPECT_EQ(Testo(f, 38), Numero(RisSollecitazioni[2][20].Y, LUNG1, 2) + " " + UnitLabel(LUNG1)) << c.nome;
+    Chiudi(f);
+  }
+}
+
+// The rows added for the stirrups and the governing stress check, and the
+// stem's note, read in the window's language.
+TEST_F(Sintesi, StirrupsGoverningCheckAndStemNoteInBothLanguages) {
+  for (int lingua : {0, 1}) {
+    English(lingua != 0);
+    Costruisci({.progetto = {.tipo = TipoProva::Setto}, .normativa = NORMATIVA_DM88_TA});
+    MetodoVerifica.metodo = 1;
+    for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_TAMM;
+    RunVerifiche();
+    TfrmSintesiRisultati* f = Apri();
+    const char* staffe = lingua ? "Stirrups maximum stress " : "Tensione massima nelle staffe ";
+    EXPECT_EQ(Testo(f, 66), staffe + UnitLabel(PRESS1));
+    EXPECT_NE(Testo(f, 67), kNonApplicabile);
+    EXPECT_EQ(Testo(f, 70), lingua ? "Governing check" : "Verifica più gravosa");
+    EXPECT_EQ(Testo(f, 71) + " " + UnitLabel(PRESS1), Testo(f, 66)) << "the stirrups govern";
+    EXPECT_EQ(Testo(f, 44), kNonApplicabile) << "no ultimate check under allowable stresses";
+    Foto(*f, "sintesi_tensioni_ammissibili");
+    Chiudi(f);
+    Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
+    AggiungiFerriMuro();
+    RimuoviFerroMuro(0);
+    f = Apri();
+    EXPECT_EQ(Testo(f, 65), lingua ? "stem wall: checks not computed (bars or materials changed)"
+                                   : "muro: verifiche non calcolate (armature o materiali cambiati)");
+    Foto(*f, "sintesi_muro_non_calcolato");
     Chiudi(f);
   }
 }

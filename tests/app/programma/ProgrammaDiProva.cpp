@@ -6,7 +6,10 @@
 
 #include "app/programma/Programma.h"
 #include "report/CapitoliRelazione.h"
+#include "controls/Zu_form.h"
 #include "report/SorgenteFigura.h"
+#include "tests/common/WindowKit.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace programma {
@@ -36,6 +39,23 @@ TfrmMain& ProgrammaTest::Avvia() {
   Attendi([&] { return ui.DialogsRun() >= 2; });
   EXPECT_TRUE(window.isVisible());
   return window;
+}
+
+void ProgrammaTest::AvviaMuro() {
+  Avvia();
+  CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro});
+  AggiungiFerriMuro();
+}
+
+void ProgrammaTest::GiocaDialogo(const std::function<void()>& avvia, const std::function<int(TZUForm&)>& gioca) {
+  ui.QueueDialog([&](QDialog& d) {
+    kit::Show(d);
+    auto* f = qobject_cast<TZUForm*>(&d);
+    return f ? gioca(*f) : kit::PressCancel(d);
+  });
+  avvia();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void ProgrammaTest::Menu(const char* menu, const char* voce) {

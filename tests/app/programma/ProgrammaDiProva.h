@@ -4,9 +4,13 @@
 // start (the about box closed, "Crea Nuovo Lavoro" chosen, which opens the
 // graphics window). The tests' wall goes at the end.
 
+#include <functional>
+
 #include "app/Comandi.h"
 #include "app/Main.h"
 #include "tests/app/FinestraDiProva.h"
+
+class TZUForm;
 
 namespace programma {
 
@@ -32,6 +36,12 @@ class ProgrammaTest : public finestra::FinestraTest {
 
   // The main window past its start sequence.
   TfrmMain& Avvia();
+  // The main window past its start with the tests' stem wall built, its
+  // stem bars laid and the stored stem checks taken as computed for them.
+  void AvviaMuro();
+  // The dialog that `avvia` opens played by `gioca` (shown first; one that
+  // is no form of ours is cancelled), and the events it left delivered.
+  void GiocaDialogo(const std::function<void()>& avvia, const std::function<int(TZUForm&)>& gioca);
 };
 
 }  // namespace programma

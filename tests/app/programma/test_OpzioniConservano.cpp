@@ -197,25 +197,20 @@ class Opzioni : public programma::ProgrammaTest, public ::testing::WithParamInte
  protected:
   void SetUp() override {
     ProgrammaTest::SetUp();
-    Avvia();
-    CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro});
-    AggiungiFerriMuro();
+    AvviaMuro();
     AggiungiArmatureCordoli();
     progetto_ = StatoModello::Cattura();
   }
 
   // The dialog of item (`menu`, `voce`) played by `gioca`.
   void Esegui(const std::pair<QString, QString>& voce, const std::function<int(TZUForm&)>& gioca) {
-    ui.QueueDialog([&](QDialog& d) {
-      kit::Show(d);
-      auto* f = qobject_cast<TZUForm*>(&d);
-      return f ? gioca(*f) : kit::PressCancel(d);
-    });
-    finestra->AggiornaMenu();
-    QAction* a = finestra::Voce(finestra->MainMenu1(), voce.first, voce.second);
-    if (a && a->isEnabled()) a->trigger();
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GiocaDialogo(
+        [&] {
+          finestra->AggiornaMenu();
+          QAction* a = finestra::Voce(finestra->MainMenu1(), voce.first, voce.second);
+          if (a && a->isEnabled()) a->trigger();
+        },
+        gioca);
   }
 
   struct Caso {

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -216,6 +217,49 @@ void Relazione(const Esito& e, Problemi& p) {
   if (detto != e.Alcuno()) p.push_back(std::string("report legend ") + (detto ? "says" : "does not say") + " the stem's checks no longer hold");
 }
 
+// The stem's utilisation picture of one step, as the graphics window shows
+// it with diagram `diagramma`, recorded.
+struct Impegno {
+  std::vector<TCanvasCall> chiamate;
+  TZURect area;
+  struct Barra {
+    bool barra = false;  // a bar drawn across the level
+    bool rossa = false;  // one of them red
+  };
+  // The bars (filled polygons from the picture's left side, not its ground)
+  // drawn across level `cm` of the stem frame.
+  Barra BarraA(int cm) const {
+    Barra b;
+    for (const TCanvasCall& c : chiamate) {
+      if (c.kind != TCanvasCall::Polygon || c.points.empty()) continue;
+      if (c.brush.color == TColor(VistaArmature.ColoreSfondoImpegno)) continue;
+      const auto [xa, xb] = std::minmax_element(c.points.begin(), c.points.end(), [](TPoint p, TPoint q) { return p.x < q.x; });
+      const auto [ya, yb] = std::minmax_element(c.points.begin(), c.points.end(), [](TPoint p, TPoint q) { return p.y < q.y; });
+      if (xa->x != int(area.Left) || xb->x == xa->x || ya->y > cm || yb->y < cm) continue;
+      b.barra = true;
+      b.rossa = b.rossa || c.brush.color == clRed;
+    }
+    return b;
+  }
+};
+
+// The stem's view at step k opened in the graphics window `g` and its
+// utilisation picture drawn; none without the view.
+std::optional<Impegno> ImpegnoMuro(TfrmGrafica& g, int k, int diagramma) {
+  g.btArmMuro->trigger();
+  g.ImpostaVista(VISTA_ARM_MURO, k, 0);
+  if (!g.armature) return std::nullopt;
+  DisegnaArmature& a = *g.armature;
+  VistaArmature.MostraImpegno = 1;
+  VistaArmature.SetDiagrammaImpegno(diagramma);
+  TRecordingCanvas canvas;
+  ZU_Dxf ctx(&canvas);
+  a.passo = k;
+  a.inviluppo = 0;
+  a.DrawMuro(&ctx);
+  return Impegno{canvas.Calls(), a.rettangoliMuro[0]};
+}
+
 // The stem's utilisation picture at each step: no bar at a level the edit
 // reached; with a new required factor a bar is red exactly where the stored
 // factor fails it.
@@ -227,34 +271,14 @@ void Disegno(const Esito& e, bool fattore, Problemi& p) {
   }
   for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k) {
     if (!PassoUltimo(k)) continue;
-    g->btArmMuro->trigger();
-    g->ImpostaVista(VISTA_ARM_MURO, k, 0);
-    if (!g->armature) {
+    const std::optional<Impegno> impegno = ImpegnoMuro(*g, k, IMPEGNO_TOTALE);
+    if (!impegno) {
       p.push_back("no stem view");
       return;
     }
-    DisegnaArmature& a = *g->armature;
-    VistaArmature.MostraImpegno = 1;
-    VistaArmature.SetDiagrammaImpegno(IMPEGNO_TOTALE);
-    TRecordingCanvas canvas;
-    ZU_Dxf ctx(&canvas);
-    a.passo = k;
-    a.inviluppo = 0;
-    a.DrawMuro(&ctx);
-    const TZURect area = a.rettangoliMuro[0];
     for (const SezioneMuro& s : e.memorizzate) {
       if (s.passo != k || s.nodo == 0) continue;
-      bool barra = false;
-      bool rossa = false;
-      for (const TCanvasCall& c : canvas.Calls()) {
-        if (c.kind != TCanvasCall::Polygon || c.points.empty()) continue;
-        if (c.brush.color == TColor(VistaArmature.ColoreSfondoImpegno)) continue;
-        const auto [xa, xb] = std::minmax_element(c.points.begin(), c.points.end(), [](TPoint a, TPoint b) { return a.x < b.x; });
-        const auto [ya, yb] = std::minmax_element(c.points.begin(), c.points.end(), [](TPoint a, TPoint b) { return a.y < b.y; });
-        if (xa->x != int(area.Left) || xb->x == xa->x || ya->y > s.cm || yb->y < s.cm) continue;
-        barra = true;
-        rossa = rossa || c.brush.color == clRed;
-      }
+      const auto [barra, rossa] = impegno->BarraA(s.cm);
       const std::string dove = "picture step " + std::to_string(k + 1) + " at " + std::to_string(s.cm) + " cm";
       if (e.Toccato(s.cm) && barra) p.push_back(dove + ": a bar drawn");
       if (fattore && !e.Toccato(s.cm) && rossa != Fallisce(s.v, e.richiesto))
@@ -291,9 +315,7 @@ class VerificheMuro : public programma::ProgrammaTest, public ::testing::WithPar
  protected:
   void SetUp() override {
     ProgrammaTest::SetUp();
-    Avvia();
-    CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro});
-    AggiungiFerriMuro();
+    AvviaMuro();
     // The engine found the stem insufficient at step 2.
     AddError(1141, 1, 0, 2, -1, -1, -1);
     VerificheMuroDelModello();
@@ -312,16 +334,6 @@ class VerificheMuro : public programma::ProgrammaTest, public ::testing::WithPar
     progetto_.Ripristina();
   }
 
-  // A dialog reached by `avvia`, played by `gioca`.
-  void Dialogo(const std::function<void()>& avvia, const std::function<int(TZUForm&)>& gioca) {
-    ui.QueueDialog([&](QDialog& d) {
-      kit::Show(d);
-      auto* f = qobject_cast<TZUForm*>(&d);
-      return f ? gioca(*f) : int(mrCancel);
-    });
-    avvia();
-    QApplication::processEvents();
-  }
 
   void Menu(const char* menu, const char* voce) {
     finestra->AggiornaMenu();
@@ -334,7 +346,7 @@ class VerificheMuro : public programma::ProgrammaTest, public ::testing::WithPar
   // found on a first run that is cancelled.
   std::vector<std::string> Campi(const std::function<void()>& avvia) {
     std::vector<std::string> nomi;
-    Dialogo(avvia, [&](TZUForm& f) {
+    GiocaDialogo(avvia, [&](TZUForm& f) {
       for (TZUEdit* e : f.findChildren<TZUEdit*>())
         if (e->isEnabled() && !e->isReadOnly() && !e->objectName().isEmpty()) nomi.push_back(e->objectName().toStdString());
       return kit::PressCancel(f);
@@ -424,7 +436,7 @@ class VerificheMuro : public programma::ProgrammaTest, public ::testing::WithPar
     const auto slu = [this] { Menu("Armature", "Opzioni verifiche SLU"); };
     for (const std::string& campo : Campi(slu))
       casi.push_back({"checks' options " + campo, [this, slu, campo] {
-                        Dialogo(slu, [campo](TZUForm& f) { return CambiaCampo(f, campo); });
+                        GiocaDialogo(slu, [campo](TZUForm& f) { return CambiaCampo(f, campo); });
                       }});
     const auto ferri = [] {
       frmGrafica->btArmPalo->trigger();
@@ -432,7 +444,7 @@ class VerificheMuro : public programma::ProgrammaTest, public ::testing::WithPar
     };
     for (const std::string& campo : Campi(ferri))
       casi.push_back({"wall bars " + campo, [this, ferri, campo] {
-                        Dialogo(ferri, [campo](TZUForm& f) { return CambiaCampo(f, campo); });
+                        GiocaDialogo(ferri, [campo](TZUForm& f) { return CambiaCampo(f, campo); });
                       }});
     return casi;
   }
@@ -497,7 +509,7 @@ class Scenario : public programma::ProgrammaTest {
  protected:
   void SetUp() override {
     ProgrammaTest::SetUp();
-    Avvia();
+    AvviaMuro();
   }
 };
 
@@ -507,8 +519,6 @@ class Scenario : public programma::ProgrammaTest {
 // bar area or resistance the deleted bars gave; the report says why; the
 // file still holds the records the engine stored.
 TEST_F(Scenario, StemBarsDeletedCheckedSavedAndReopenedGiveNoVerdictOfTheBarsGone) {
-  CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro});
-  AggiungiFerriMuro();
   VerificheMuroDelModello();
   const std::vector<SezioneMuro> memorizzate = SezioniMuro();
   ApriCompagna(Compagna::ElencoFerri, {});
@@ -582,8 +592,6 @@ TEST_F(Scenario, TheLegendSaysWhyTheStemReadsNotComputed) {
 // and the crack picture give no width and no verdict; elsewhere each reads
 // the width stored; the stored records stay as they were.
 TEST_F(Scenario, AStemBarDeletedLeavesNoCrackWidthWhereItCrossed) {
-  CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro});
-  AggiungiFerriMuro();
   // Service phases judged by the frequent limit.
   OpzioniAnalisi.limitiSLE = SLE_FREQUENTE;
   for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_ESE;
@@ -644,18 +652,8 @@ TEST_F(Scenario, AStemBarDeletedLeavesNoCrackWidthWhereItCrossed) {
     TfrmGrafica* g = frmGrafica.Get();
     ASSERT_TRUE(g);
     g->AggiornaStatoComandi();
-    g->btArmMuro->trigger();
-    g->ImpostaVista(VISTA_ARM_MURO, k, 0);
-    ASSERT_TRUE(g->armature);
-    DisegnaArmature& a = *g->armature;
-    VistaArmature.MostraImpegno = 1;
-    VistaArmature.SetDiagrammaImpegno(IMPEGNO_FESSURAZIONE);
-    TRecordingCanvas canvas;
-    ZU_Dxf ctx(&canvas);
-    a.passo = k;
-    a.inviluppo = 0;
-    a.DrawMuro(&ctx);
-    const TZURect area = a.rettangoliMuro[0];
+    const std::optional<Impegno> impegno = ImpegnoMuro(*g, k, IMPEGNO_FESSURAZIONE);
+    ASSERT_TRUE(impegno);
     for (const SezioneMuro& s : sezioni) {
       if (s.passo != k) continue;
       const bool toccata = toccati.count(s.cm) != 0;
@@ -675,15 +673,7 @@ TEST_F(Scenario, AStemBarDeletedLeavesNoCrackWidthWhereItCrossed) {
         }
       }
       if (s.nodo == 0) continue;
-      bool barra = false;
-      for (const TCanvasCall& c : canvas.Calls()) {
-        if (c.kind != TCanvasCall::Polygon || c.points.empty()) continue;
-        if (c.brush.color == TColor(VistaArmature.ColoreSfondoImpegno)) continue;
-        const auto [xa, xb] = std::minmax_element(c.points.begin(), c.points.end(), [](TPoint p, TPoint q) { return p.x < q.x; });
-        const auto [ya, yb] = std::minmax_element(c.points.begin(), c.points.end(), [](TPoint p, TPoint q) { return p.y < q.y; });
-        barra = barra || (xa->x == int(area.Left) && xb->x != xa->x && ya->y <= s.cm && yb->y >= s.cm);
-      }
-      EXPECT_EQ(barra, !toccata) << "picture " << dove;
+      EXPECT_EQ(impegno->BarraA(s.cm).barra, !toccata) << "picture " << dove;
     }
     // The wall's sections read as stored.
     const int piede = PassiAnalisi[std::size_t(k)].NumeroNodi;

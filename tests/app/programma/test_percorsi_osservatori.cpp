@@ -343,7 +343,8 @@ TEST_F(Osservatori, TheOpenSummaryFollowsTheChecks) {
 }
 
 // Chosen again on an open window, the summary shows the values of now: here
-// another choice of the report's steps, which nothing announces.
+// a stored thrust changed, which nothing announces. The report's choice of
+// steps is no such change: the summary tells the whole analysis.
 TEST_F(Osservatori, ChoosingTheSummaryAgainShowsTheValuesOfNow) {
   const Apertura sintesi = DalMenu("TfrmSintesiRisultati", {"Risultati", "Sintesi risultati"});
   Apri({"sintesi", {}, &TfrmGrafica::btSoll, {sintesi}});
@@ -354,8 +355,11 @@ TEST_F(Osservatori, ChoosingTheSummaryAgainShowsTheValuesOfNow) {
   for (std::size_t k = 1; k < NumeroPassiMemorizzati(); ++k) Relazione.Combinazioni.Add(0);
   sintesi.apri(*this);
   ASSERT_EQ(percorsi::Finestra(main_, sintesi.classe), w) << "brought forward, not made anew";
-  const std::vector<std::string> scelto = Mostrato(*w);
-  EXPECT_NE(scelto, prima) << "the first step alone has other critical checks";
+  EXPECT_EQ(Mostrato(*w), prima) << "the report's choice of steps changes nothing it shows";
+  PassiAnalisi[0].Spinta = 10 * PassiAnalisi[0].Spinta + 1e6;
+  sintesi.apri(*this);
+  ASSERT_EQ(percorsi::Finestra(main_, sintesi.classe), w) << "brought forward, not made anew";
+  EXPECT_NE(Mostrato(*w), prima) << "the first step now has the largest thrust";
   ComeNuova(sintesi);
 }
 

@@ -229,6 +229,29 @@ TEST_F(ArmatureTest, TheLiveCheckRenewsTheBeamsErrorAndKeepsTheWalls) {
   EXPECT_EQ(Errori(), (std::vector<std::pair<int, int>>{{kErroreParatia, 3}}));
 }
 
+// A factor just under the required one reads under it beside "NO"; an
+// equal one reads as it is beside "OK".
+TEST_F(ArmatureTest, AFailingFactorNeverReadsAsTheRequiredOne) {
+  struct Caso {
+    double fs;
+    int verdetto;
+    const char* testo;
+  };
+  TfrmArmCordoli& d = Dialogo();
+  const double mu = RisCordoli[0].Muh;
+  ASSERT_GT(mu, 0);
+  ASSERT_DOUBLE_EQ(MetodoVerifica.coeffSezione, 1.0);
+  for (const Caso& c : {Caso{0.9971, 0, "FS = 0.997"}, Caso{1.0, 1, "FS = 1.00"}, Caso{0.9, 0, "FS = 0.90"}}) {
+    RisCordoli[0].Mh = mu / c.fs;
+    // Away and back: the beam is checked again as it is shown.
+    Freccia(d, "UpDown1", "btSu");
+    Freccia(d, "UpDown1", "btGiu");
+    ASSERT_NEAR(RisCordoli[0].FSh, c.fs, 1e-9);
+    EXPECT_EQ(d.Verdetto(), c.verdetto) << c.fs;
+    EXPECT_EQ(Cella(d, "Cella113"), c.testo);
+  }
+}
+
 TEST_F(ArmatureTest, TheCellsFollowTheMethodAndTheMaterial) {
   TfrmArmCordoli& d = Dialogo();
   auto* verticale = d.findChild<QGroupBox*>("GbRisultati2");
