@@ -25,6 +25,7 @@
 #include "model/Armatura.h"
 #include "model/Carico.h"
 #include "model/ClearLavoro.h"
+#include "model/Conteggi.h"
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
 #include "model/Cordoli.h"
@@ -328,7 +329,6 @@ void LeggiFileTiranti(ZuReader& r, std::int32_t v) {
   for (FILE_TIRANTI& f : file) LeggiVersione(r, f, v);
   if (!r.Ok()) return;
   std::swap(FileTiranti, file);
-  if (UpdateNumeroTiranti() > 0) Lavoro.risultati = 0;
   if (FileTiranti.IsEmpty()) {
     if (CORDOLO* c = GetCordolo(0)) {
       c->Base = Tipologia.baseCordolo;
@@ -934,6 +934,7 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   }
   SegnaDidascalieRisultati();
   AvvisaPuntoniPositivi();
+  RicontaLetti();
   const std::int32_t v = TestataDati.versione;
   RiparaModello(v);
   // The results the file holds, as far as the repairs keep them.
@@ -1010,14 +1011,4 @@ int ProjectSave(bool sovrascritturaAccettata) {
   TestataDati = TESTATA_DATI();
   LavoroModificato = 0;
   return 1;
-}
-
-int UpdateNumeroTiranti() {
-  int cambiate = 0;
-  for (FILE_TIRANTI& f : FileTiranti) {
-    const std::int32_t prima = f.nTiranti;
-    f.CalcolaNumeroTiranti();
-    if (f.nTiranti != prima) ++cambiate;
-  }
-  return cambiate;
 }

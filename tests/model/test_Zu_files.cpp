@@ -667,14 +667,28 @@ TEST_F(FileDati, StrutRowsWithAnUphillSupportAreToldTogether) {
   EXPECT_EQ(FilePuntoni[0].PuntoAppoggio.x, 0.5);
 }
 
-TEST_F(FileDati, ChangedAnchorCountsDropTheResults) {
+// A file whose anchors were counted by another rule opens with the counts
+// of this one, drops the analysis made with the others and says so; without
+// results only the counts are told.
+TEST_F(FileDati, ChangedAnchorCountsDropTheResultsAndSaySo) {
   const std::int32_t giusto = FileTiranti[0].nTiranti;
-  FileTiranti[0].nTiranti += 2;
-  Lavoro.risultati = 1;
-  Lavoro.falda = 0;
-  EXPECT_TRUE(SalvaECarica(cartella).empty());
-  EXPECT_EQ(Lavoro.risultati, 0);
-  EXPECT_EQ(FileTiranti[0].nTiranti, giusto);
+  const std::string conteggio = "Fila di tiranti n° 1: " + std::to_string(giusto + 2) + " tiranti, ora " +
+                                std::to_string(giusto);
+  for (const bool risultati : {true, false}) {
+    SCOPED_TRACE(risultati ? "with results" : "without results");
+    FileTiranti[0].nTiranti = giusto + 2;
+    Lavoro.risultati = risultati;
+    Lavoro.falda = 0;
+    const std::string analisi = risultati ? "\nL'analisi sarà annullata: è stata eseguita con i conteggi precedenti." : "";
+    const std::size_t prima = cartella.Testi().size();
+    const std::vector<std::string> testi = SalvaECarica(cartella);
+    EXPECT_EQ(std::vector<std::string>(testi.begin() + std::ptrdiff_t(prima), testi.end()),
+              std::vector<std::string>{
+                  "I conteggi del progetto non seguivano i dati da cui derivano e sono stati rifatti:\n" + conteggio +
+                  analisi});
+    EXPECT_EQ(Lavoro.risultati, 0);
+    EXPECT_EQ(FileTiranti[0].nTiranti, giusto);
+  }
 }
 
 TEST_F(FileDati, WithoutAnchorRowsBeamZeroTakesTheWallTypeSection) {
