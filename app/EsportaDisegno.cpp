@@ -51,8 +51,10 @@ void EsportaVista(TZUDisegno& area, bool imp) {
   r.defaultExt = "dxf";
   r.folder = CartellaImmagini();
   r.fileName = "disegno";
+  // The dialog opens where it proposes: a folder the user deleted is made again.
+  if (!r.folder.empty()) CreaSottocartellaDelLavoro(r.folder);
   const std::optional<std::string> path = Platform().SaveFileName(r);
-  if (!path || !ScritturaNelLavoroConsentita(*path)) return;
+  if (!path || !PreparaScritturaNelLavoro(*path)) return;
   std::string errore;
   if (!SalvaVista(area, *path, &errore, imp)) {
     const bool inglese = Lingua != 0;

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/BarraStrumenti.h"
@@ -24,6 +25,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "model/ClearLavoro.h"
+#include "model/Conteggi.h"
 #include "model/Dati.h"
 #include "model/DiagrammiCarichi.h"
 #include "model/NuovoLavoro.h"
@@ -45,6 +47,18 @@ const std::string TfrmMain::SuffissoTitolo = " ";
 namespace {
 
 QString Qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The counts the model derives, taken again after an edit whatever made it;
+// the kinds of change a count that moved adds: the project changed, its
+// drawings with it, and an analysis that read the count no longer holds, as
+// the edit of what the count reads would say.
+int SeguiConteggi() {
+  const std::vector<ConteggioCambiato> cambiati = RicontaDerivati();
+  if (cambiati.empty()) return 0;
+  const bool analisi =
+      std::any_of(cambiati.begin(), cambiati.end(), [](const ConteggioCambiato& c) { return c.analisi; });
+  return MSG_DATACNG | MSG_GRAPH | (analisi ? MSG_AZZERAANA : 0);
+}
 
 // A status panel: a sunken label with bold coloured text.
 QLabel* Pannello(QWidget* parent, const char* nome, int larghezza, const QColor& colore) {
@@ -266,6 +280,7 @@ void TfrmMain::OnDataChange(int kinds, std::intptr_t) {
   // What the other windows hold typed goes in first, as leaving its field
   // would: what follows reloads lists and closes windows.
   CommitBeforeChange();
+  kinds |= SeguiConteggi();
   if (kinds & MSG_DATACNG) LavoroModificato = 1;
   if (kinds & MSG_AZZERAANA) {
     AzzeraAnalisi();

@@ -138,6 +138,20 @@ bool ScritturaNelLavoroConsentita(const std::string& file) {
   return !NelLavoroAltrui(file, "non è stato scritto", "was not written");
 }
 
+void CreaSottocartellaDelLavoro(const std::string& cartella) {
+  if (CartellaLavoro.GetCartellaLavoro().empty() || !MotivoCartellaAltrui().empty()) return;
+  const fs::path cercata = fs::path(cartella).lexically_normal();
+  for (int i = 0; i < CartellaLavoro.NumeroCartelle(); ++i)
+    if (fs::path(CartellaLavoro.GetPathCartella(i)).lexically_normal() == cercata && !CartellaLavoro.EsisteCartella(i))
+      CartellaLavoro.CreateCartelle(i);
+}
+
+bool PreparaScritturaNelLavoro(const std::string& file) {
+  if (!ScritturaNelLavoroConsentita(file)) return false;
+  CreaSottocartellaDelLavoro(fs::path(file).parent_path().string() + "/");
+  return true;
+}
+
 bool LetturaDalLavoroConsentita(const std::string& file) {
   return !NelLavoroAltrui(file, "non è stato letto", "was not read");
 }

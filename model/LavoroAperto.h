@@ -45,6 +45,20 @@ std::string MotivoCartellaAltrui();
 // folder's path (by what the folders are, however the path spells them) and
 // that folder is not the open job's. True otherwise: nothing is written here.
 bool ScritturaNelLavoroConsentita(const std::string& file);
+// A writer's first step: ScritturaNelLavoroConsentita, then, when `file`
+// lies directly in one of the job's working sub-folders (StatusFile's list:
+// the report's, the exported drawings') and that sub-folder is missing (the
+// user deleted it while the project was open), the sub-folder is made
+// again. One level only: a job folder that has gone is not made by a write,
+// which then fails and says so. False, the user told, as
+// ScritturaNelLavoroConsentita.
+bool PreparaScritturaNelLavoro(const std::string& file);
+// Makes the job's working sub-folder `cartella` (as StatusFile::GetPath
+// gives it) when it is missing and the folder at the job's path is the open
+// job's: for a dialog that proposes it, before anything is chosen. Nothing
+// is told; a folder that is not one of the job's working sub-folders, or a
+// job folder that is another's, is left alone.
+void CreaSottocartellaDelLavoro(const std::string& cartella);
 // Before the open project takes something from the file `file` of its job
 // folder (the seismic site, a steel profile): false, with the user told
 // which file was not read and why, when `file` lies in the folder now at the

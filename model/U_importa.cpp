@@ -19,6 +19,7 @@
 #include "model/ClearLavoro.h"
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
+#include "model/Conteggi.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
@@ -672,6 +673,8 @@ int ImportaFileTxt(const std::string& path) {
     Azzera();
     return 0;
   }
+  // The counts the file gives follow the rule of this program, and are told where they differ.
+  RicontaLetti();
   // The old release's values the windows' ranges leave out, which the rules
   // take, are kept as the file has them: only told.
   AvvisaFuoriLimiti();

@@ -25,6 +25,7 @@
 #include "model/Armatura.h"
 #include "model/Carico.h"
 #include "model/ClearLavoro.h"
+#include "model/Conteggi.h"
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
 #include "model/Cordoli.h"
@@ -328,7 +329,6 @@ void LeggiFileTiranti(ZuReader& r, std::int32_t v) {
   for (FILE_TIRANTI& f : file) LeggiVersione(r, f, v);
   if (!r.Ok()) return;
   std::swap(FileTiranti, file);
-  if (UpdateNumeroTiranti() > 0) Lavoro.risultati = 0;
   if (FileTiranti.IsEmpty()) {
     if (CORDOLO* c = GetCordolo(0)) {
       c->Base = Tipologia.baseCordolo;
@@ -468,18 +468,37 @@ void EliminaRisultati() {
   Lavoro.risultatiArmature = 0;
 }
 
-// Repairs of files written before the analysis changed.
+// Repairs of files written before the analysis changed. Results such a file
+// holds were computed by the older analysis: they are dropped, and the user
+// is told which change made them stale, rather than finding them gone.
 void RiparaVecchieVersioni(std::int32_t v) {
-  if (v < kVersioneRisultatiValidi) EliminaRisultati();
+  std::vector<std::string> motivi;
+  if (v < kVersioneRisultatiValidi)
+    motivi.push_back(InLingua("il file precede la versione del 09/01/2015, con la quale sono cambiati i risultati",
+                              "the file predates the release of 2015-01-09, which changed the results"));
   if (v < kVersioneIdraulica && Lavoro.falda) {
-    EliminaRisultati();
+    motivi.push_back(InLingua("il progetto ha la falda e il file precede la versione del 23/03/2019, con la quale "
+                              "sono cambiate le verifiche idrauliche",
+                              "the project has a water table and the file predates the release of 2019-03-23, "
+                              "which changed the hydraulic checks"));
     if (Lavoro.normativa == NORMATIVA_NTC2018) {
       constexpr double kHyd[NUMERO_RIGHE_AZIONI] = {1.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0};
       for (int i = 0; i < NUMERO_RIGHE_AZIONI; ++i) CoeffParziali[0].HYD(i) = kHyd[i];
     }
   }
   if (v < kVersioneSismaA2M2 && OpzioniSisma[1].Influenza == 1 && OpzioniAnalisi.sismaA2M2 == 0)
-    EliminaRisultati();
+    motivi.push_back(InLingua("il sisma agisce sulle combinazioni A2-M2 e il file precede la versione del "
+                              "24/03/2022, con la quale è cambiata la loro analisi sismica",
+                              "the earthquake acts on the A2-M2 combinations and the file predates the release "
+                              "of 2022-03-24, which changed their seismic analysis"));
+  if (motivi.empty()) return;
+  if (Lavoro.risultati) {
+    std::string testo = InLingua("I risultati salvati nel file non sono stati letti e l'analisi sarà annullata:",
+                                 "The results stored in the file were not read and the analysis will be cleared:");
+    for (const std::string& m : motivi) testo += "\n- " + m + ".";
+    Avvisa(testo);
+  }
+  EliminaRisultati();
 }
 
 void RiparaModello(std::int32_t v) {
@@ -938,6 +957,7 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   }
   SegnaDidascalieRisultati();
   AvvisaPuntoniPositivi();
+  RicontaLetti();
   const std::int32_t v = TestataDati.versione;
   RiparaModello(v);
   // The results the file holds, as far as the repairs keep them.
@@ -1018,14 +1038,4 @@ int ProjectSave(bool sovrascritturaAccettata) {
   TestataDati = TESTATA_DATI();
   LavoroModificato = 0;
   return 1;
-}
-
-int UpdateNumeroTiranti() {
-  int cambiate = 0;
-  for (FILE_TIRANTI& f : FileTiranti) {
-    const std::int32_t prima = f.nTiranti;
-    f.CalcolaNumeroTiranti();
-    if (f.nTiranti != prima) ++cambiate;
-  }
-  return cambiate;
 }

@@ -115,8 +115,3 @@ void LavoroSpostato(const std::string& vecchia, const std::string& nuova);
 // something changed it. Results kept unread are not part of it. The header
 // of the last file read stays in TestataDati.
 std::vector<std::uint8_t> ProjectBytes();
-
-// Recomputes the anchors of every row from the wall's length in plan, the
-// row's clearance, spacing and alignment and its type's drilling diameter;
-// returns the number of rows whose count changed.
-int UpdateNumeroTiranti();

@@ -280,13 +280,13 @@ void StampaConfigurazione(RelazioneQOR& r) {
 }
 
 // The table `nome` goes with the document into `cartella`: it is put in
-// place when the document is, and only then.
+// place with the document, or neither is.
 void AllegaTabella(RelazioneQOR& r, const char* nome, std::string testo, const std::string& cartella) {
   std::string errore;
   if (const std::optional<std::string> path = PercorsoTabellaCsv(cartella, nome, &errore))
     r.Allega(*path, std::move(testo));
   else
-    r.tabelleNonScritte.push_back(errore);
+    r.AllegatoImpossibile(errore);
 }
 
 // One "SI - upload" answer with its table, or "NO".
@@ -366,7 +366,6 @@ double CalcolaAzioneUniforme(int tipo, int monte, double psi[3]) {
 }
 
 bool RelazioneQOR::EsportaDatiSismici() {
-  tabelleNonScritte.clear();
   WriteTitolo("ATTENZIONE!", 0, 1);
   Scrivi("I dati richiesti dal sistema possono non fare riferimento alla tipologia di struttura che si sta "
          "trasmettendo.");
@@ -389,9 +388,7 @@ bool RelazioneQOR::EsportaDatiSismici() {
   StampaSistemaStrutturale();
   StampaAnalisiStrutturale();
   Scrivi("\\par}");
-  const bool scritto = Chiudi();
-  tabelleNonScritte.insert(tabelleNonScritte.end(), allegatiNonScritti.begin(), allegatiNonScritti.end());
-  return scritto && tabelleNonScritte.empty();
+  return Chiudi();
 }
 
 void RelazioneQOR::StampaLocalizzazione() {

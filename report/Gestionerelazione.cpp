@@ -126,38 +126,71 @@ void GeneratoreRelazione::Allega(std::string path, std::string testo) {
   allegati_.emplace_back(std::move(path), std::move(testo));
 }
 
+void GeneratoreRelazione::AllegatoImpossibile(std::string motivo) { allegatiImpossibili_.push_back(std::move(motivo)); }
+
+namespace {
+
+// Tells the user that the report was not put in place: each failure, then
+// what stays as it was. A document that failed itself says so in its own
+// failure; `sostituiti` are the attached files a failed rename left new.
+void AvvisaNonSostituita(const std::vector<std::string>& errori, bool documentoFallito, bool conAllegati,
+                         const std::vector<std::string>& sostituiti) {
+  std::string testo = InLingua("Errore di scrittura della relazione.", "The report could not be written.");
+  for (const std::string& e : errori) testo += "\n" + e;
+  if (!documentoFallito) testo += InLingua("\nLa relazione non è stata sostituita.", "\nThe report was not replaced.");
+  if (conAllegati && sostituiti.empty())
+    testo += InLingua("\nNessuno dei file che la accompagnano è stato sostituito.",
+                      "\nNone of the files that go with it was replaced.");
+  if (!sostituiti.empty()) {
+    testo += InLingua("\nSono stati sostituiti questi file che la accompagnano:",
+                      "\nThese files that go with it were replaced:");
+    for (const std::string& s : sostituiti) testo += "\n" + s;
+  }
+  MsgOk(testo, "");
+}
+
+}  // namespace
+
 bool GeneratoreRelazione::Chiudi() {
   if (!file_) return false;
   Svuota();
-  // Every attached file is made and flushed before the document goes in
-  // place, and goes in place only after it: a disk that fills leaves the
-  // old document with its old tables, never the new tables beside the old
-  // document.
-  std::vector<std::unique_ptr<FileAtomico>> allegati;
-  allegatiNonScritti.clear();
-  if (file_->Prepara())
-    for (const auto& [path, testo] : allegati_) {
-      auto a = std::make_unique<FileAtomico>(path);
-      if (a->Scrivi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()}) && a->Prepara())
-        allegati.push_back(std::move(a));
-      else
-        allegatiNonScritti.push_back(a->Errore());
-    }
-  const bool scritto = file_->Concludi();
-  if (!scritto) {
-    allegatiNonScritti.clear();
-    const std::string nessuno = allegati_.empty() ? std::string()
-                                                  : InLingua("\nNessuno dei file che la accompagnano è stato sostituito.",
-                                                             "\nNone of the files that go with it was replaced.");
-    MsgOk(InLingua("Errore di scrittura della relazione.\n", "The report could not be written.\n") + file_->Errore() +
-              nessuno,
-          "");
-  }
-  for (const std::unique_ptr<FileAtomico>& a : allegati)
-    if (scritto && !a->Concludi()) allegatiNonScritti.push_back(a->Errore());
+  const bool conAllegati = !allegati_.empty() || !allegatiImpossibili_.empty();
+  std::vector<Allegato> allegati;
+  const std::vector<std::string> errori = Prepara(allegati);
+  const bool fatto = errori.empty() && Sostituisci(allegati, conAllegati);
+  if (!errori.empty()) AvvisaNonSostituita(errori, !file_->Ok(), conAllegati, {});
   allegati_.clear();
+  allegatiImpossibili_.clear();
   file_.reset();
-  return scritto;
+  return fatto;
+}
+
+std::vector<std::string> GeneratoreRelazione::Prepara(std::vector<Allegato>& allegati) {
+  // With the document failed nothing goes in place: the attached files are not made.
+  if (!file_->Prepara()) return {file_->Errore()};
+  std::vector<std::string> errori = allegatiImpossibili_;
+  for (const auto& [path, testo] : allegati_) {
+    auto a = std::make_unique<FileAtomico>(path);
+    if (a->Scrivi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()}) && a->Prepara())
+      allegati.push_back({path, std::move(a)});
+    else
+      errori.push_back(a->Errore());
+  }
+  return errori;
+}
+
+bool GeneratoreRelazione::Sostituisci(std::vector<Allegato>& allegati, bool conAllegati) {
+  std::vector<std::string> sostituiti;
+  for (Allegato& a : allegati) {
+    if (!a.file->Concludi()) {
+      AvvisaNonSostituita({a.file->Errore()}, false, conAllegati, sostituiti);
+      return false;
+    }
+    sostituiti.push_back(a.path);
+  }
+  if (file_->Concludi()) return true;
+  AvvisaNonSostituita({file_->Errore()}, false, conAllegati, sostituiti);
+  return false;
 }
 
 void GeneratoreRelazione::BuildStili() {

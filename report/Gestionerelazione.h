@@ -71,20 +71,24 @@ class GeneratoreRelazione {
   }
   // A file that goes with the document (a table it tells the user to
   // upload): `testo` is written to `path` when the report is closed, and
-  // only when the document itself is put in place.
+  // put in place only with the document.
   void Allega(std::string path, std::string testo);
-  // Puts the report in place: true when every byte written reached it.
-  // Otherwise the file at its path stays as it was, and so does every file
-  // attached to it, and the user is told the file and the reason ("Errore di
-  // scrittura della relazione.", and that no attached file was replaced).
-  // With the document in place, each attached file is put in place whole
-  // or not at all, and why each was not is in `allegatiNonScritti`. The
-  // owner writes the document's closing "\par}" first. False without a file.
+  // A file that goes with the document but has nowhere to go (`motivo`, a
+  // sentence for the user): the report is then put in place no more than
+  // the files that go with it.
+  void AllegatoImpossibile(std::string motivo);
+  // Puts the report and the files attached to it in place, all or none:
+  // each is written whole to its temporary file and flushed to disk first;
+  // only when every one is does any go in place, the attached files before
+  // the document, so that a kill between two renames leaves at worst new
+  // attached files beside the old document, never the new document beside
+  // old ones. True when every file is in place. Otherwise the user is told
+  // each file that failed and why ("Errore di scrittura della relazione."),
+  // and what stays as it was: the report, and "Nessuno dei file che la
+  // accompagnano è stato sostituito." (or those that were, when a rename
+  // itself failed). The owner writes the document's closing "\par}" first.
+  // False without a file.
   bool Chiudi();
-  // The attached files that Chiudi did not put in place beside a document it
-  // did: each a sentence with the file and why, in the interface language.
-  std::vector<std::string> allegatiNonScritti;
-
   // A heading with a bookmark, remembered for the index. `livello` is -1
   // (style "Stile NO") or 0 to 12 (style "Titolo 01" to "Titolo 13"); a
   // level outside is taken as the nearest. A level-0 heading with
@@ -117,6 +121,16 @@ class GeneratoreRelazione {
                                   int altezzaPx);
 
  private:
+  // An attached file written and flushed, waiting to go in place.
+  struct Allegato {
+    std::string path;
+    std::unique_ptr<FileAtomico> file;
+  };
+  // Writes and flushes every file of the report: why each failed.
+  std::vector<std::string> Prepara(std::vector<Allegato>& allegati);
+  // Puts the prepared files in place, the attached ones first; a rename
+  // that fails stops it and is told with what was put in place.
+  bool Sostituisci(std::vector<Allegato>& allegati, bool conAllegati);
   void BuildStili();
   void WriteHeader(std::string_view sigla, bool esportazione, std::string_view titolo);
   void WriteFontTable();
@@ -130,4 +144,5 @@ class GeneratoreRelazione {
   std::array<std::string, NUMERO_STILI> prefissi_;
   std::string uscita_;  // encoded bytes not yet handed to the file
   std::vector<std::pair<std::string, std::string>> allegati_;  // path, text
+  std::vector<std::string> allegatiImpossibili_;
 };

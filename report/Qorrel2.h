@@ -506,11 +506,10 @@ class RelazioneQOR : public GeneratoreRelazione {
   // The whole seismic-filing document (always Italian), its closing "\par}"
   // and the tables it names, written into the folder of the report file
   // name (cRelazione::NomeFile, which the export command sets to the
-  // document's full path); closes the file. The tables go in place after
-  // the document, and only when it does: a document that could not be
-  // written leaves the earlier tables too. True when the document and
-  // every table it names were written whole; why each table that was not
-  // is in `tabelleNonScritte`. A report object made with the export switch.
+  // document's full path); closes the file. The document and its tables go
+  // in place together or not at all (GeneratoreRelazione::Chiudi, which
+  // tells the user why not). True when every one of them was written whole.
+  // A report object made with the export switch.
   bool EsportaDatiSismici();
   // Its sections, each in its own tab group; "N.D." where the filing system
   // asks for what the model does not hold.
@@ -524,9 +523,6 @@ class RelazioneQOR : public GeneratoreRelazione {
   void StampaLivelliSicurezza();
   void StampaScenarioAzioni();
   void StampaAnalisiStrutturale();
-  // The tables the document named but could not write: each its file, with
-  // its folder, and why, in the interface language.
-  std::vector<std::string> tabelleNonScritte;
 
 
   // The theory-recall writer, given the report and its language at the

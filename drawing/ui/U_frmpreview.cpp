@@ -684,7 +684,7 @@ void TfrmPreview::Stampa() {
   std::string motivo;
   if (prima <= ultima) {
     const std::string file = printer_->outputFileName().toStdString();
-    if (!file.empty() && !ScritturaNelLavoroConsentita(file)) return;
+    if (!file.empty() && !PreparaScritturaNelLavoro(file)) return;
     riuscita = file.empty() ? StampaSuStampante(prima, ultima) : StampaSuFile(file, prima, ultima, motivo);
   }
   if (!riuscita || LavoroFallito(*printer_)) {

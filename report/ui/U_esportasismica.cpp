@@ -47,28 +47,18 @@ void EsportaDatiSismiciComando() {
            MB_OK | MB_ICONWARNING, kSiglaEsportazione);
     return;
   }
-  if (!ScritturaNelLavoroConsentita(*percorso)) return;
-  bool aperta = false;
+  if (!PreparaScritturaNelLavoro(*percorso)) return;
   bool scritta = false;
-  std::string nonScritte;
   {
     PrestitoRelazione prestito;
     CursoreAttesa attesa;
     // The tables go into the document's folder, read from the file name.
     Relazione.NomeFile = *percorso;
+    bool aperta = false;
     RelazioneQOR relazione(aperta, *percorso, kSiglaEsportazione, false, true);
-    // Not opened: the writer has said why.
-    if (!aperta) return;
-    scritta = relazione.EsportaDatiSismici();
-    for (const std::string& t : relazione.tabelleNonScritte) nonScritte += "\n" + t;
+    // Not opened or not written: the writer has said why.
+    if (aperta) scritta = relazione.EsportaDatiSismici();
   }
-  if (!nonScritte.empty()) {
-    MsgBox(InLingua("Esportazione incompleta, tabelle non scritte:", "Export incomplete, tables not written:") +
-               nonScritte,
-           MB_OK | MB_ICONWARNING, kSiglaEsportazione);
-    return;
-  }
-  // A failed write of the document itself has been reported by the writer.
   if (!scritta) return;
   MsgBox(InLingua("Relazione e file *.csv generati nella cartella ", "Report and *.csv files written to the folder ") +
              *percorso,

@@ -213,7 +213,7 @@ void TfrmGenRelazione::Genera(int modo) {
            MB_OK | MB_ICONWARNING, kSigla);
     return;
   }
-  if (!ScritturaNelLavoroConsentita(*percorso)) return;
+  if (!PreparaScritturaNelLavoro(*percorso)) return;
   bool scritta = false;
   {
     CursoreAttesa attesa;

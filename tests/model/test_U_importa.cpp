@@ -77,7 +77,20 @@ class Importa : public ::testing::Test {
 
 TEST_F(Importa, ReadsEverySectionIntoTheModel) {
   ASSERT_EQ(Importa_(TestoImportazione()), 1);
-  EXPECT_TRUE(ui_.Messages().empty());
+  // The file's counts are not those its data give on the 20 m wall, and are
+  // counted again: piles D 60 at 1.2 m centred, (20 - 0.6) / 2 / 1.2 = 8.08,
+  // 2 x 8 + 1; anchors D 12 at 2.0 m centred, 9.94 / 2.0 = 4.97, 9; D 16 at
+  // 2.0 m staggered, (20 - 0.16 - 2) / 2 / 2.0 = 4.46, 2 x 4 + 2; D 12 at
+  // 2.5 m, 3.98, 7; struts 20 cm wide at 3.0 m staggered, 0.3 m clear,
+  // ((20 - 0.2 - 3) / 2 - 0.3) / 3 = 2.7, 6.
+  EXPECT_EQ(ui_.Messages().size(), 1u);
+  if (!ui_.Messages().empty()) {
+    EXPECT_EQ(ui_.Messages()[0].text,
+              "I conteggi del progetto non seguivano i dati da cui derivano e sono stati rifatti:\n"
+              "Paratia: 0 elementi, ora 17\nFila di tiranti n° 1: 3 tiranti, ora 9\n"
+              "Fila di tiranti n° 2: 3 tiranti, ora 10\nFila di tiranti n° 3: 2 tiranti, ora 7\n"
+              "Fila di puntoni n° 1: 4 puntoni, ora 6");
+  }
   EXPECT_EQ(Lavoro.tipoProblema, 1);
   EXPECT_EQ(Lavoro.normativa, 3);
   EXPECT_DOUBLE_EQ(Dimensioni.lunghezza, 20.0);

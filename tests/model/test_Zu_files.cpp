@@ -63,6 +63,8 @@ namespace test_Zu_files {
 // The refusal of a data file that does not hold a project, naming it.
 std::string NonValido(const CartellaProgetto& c) { return "File dati non valido!!\n" + c.Dati().string(); }
 constexpr const char* kLetturaRisultati = "Lettura risultati fallita.";
+// Results an older analysis computed, dropped on opening: the message then lists why.
+constexpr const char* kRisultatiVecchi = "I risultati salvati nel file non sono stati letti e l'analisi sarà annullata:";
 
 bool Contiene(const std::vector<std::string>& testi, const std::string& parte) {
   return std::any_of(testi.begin(), testi.end(),
@@ -545,14 +547,28 @@ TEST_F(FileDati, StrutRowsWithAnUphillSupportAreToldTogether) {
   EXPECT_EQ(FilePuntoni[0].PuntoAppoggio.x, 0.5);
 }
 
-TEST_F(FileDati, ChangedAnchorCountsDropTheResults) {
+// A file whose anchors were counted by another rule opens with the counts
+// of this one, drops the analysis made with the others and says so; without
+// results only the counts are told.
+TEST_F(FileDati, ChangedAnchorCountsDropTheResultsAndSaySo) {
   const std::int32_t giusto = FileTiranti[0].nTiranti;
-  FileTiranti[0].nTiranti += 2;
-  Lavoro.risultati = 1;
-  Lavoro.falda = 0;
-  EXPECT_TRUE(SalvaECarica(cartella).empty());
-  EXPECT_EQ(Lavoro.risultati, 0);
-  EXPECT_EQ(FileTiranti[0].nTiranti, giusto);
+  const std::string conteggio = "Fila di tiranti n° 1: " + std::to_string(giusto + 2) + " tiranti, ora " +
+                                std::to_string(giusto);
+  for (const bool risultati : {true, false}) {
+    SCOPED_TRACE(risultati ? "with results" : "without results");
+    FileTiranti[0].nTiranti = giusto + 2;
+    Lavoro.risultati = risultati;
+    Lavoro.falda = 0;
+    const std::string analisi = risultati ? "\nL'analisi sarà annullata: è stata eseguita con i conteggi precedenti." : "";
+    const std::size_t prima = cartella.Testi().size();
+    const std::vector<std::string> testi = SalvaECarica(cartella);
+    EXPECT_EQ(std::vector<std::string>(testi.begin() + std::ptrdiff_t(prima), testi.end()),
+              std::vector<std::string>{
+                  "I conteggi del progetto non seguivano i dati da cui derivano e sono stati rifatti:\n" + conteggio +
+                  analisi});
+    EXPECT_EQ(Lavoro.risultati, 0);
+    EXPECT_EQ(FileTiranti[0].nTiranti, giusto);
+  }
 }
 
 TEST_F(FileDati, WithoutAnchorRowsBeamZeroTakesTheWallTypeSection) {
@@ -602,6 +618,7 @@ const CasoVersione kCasiVersione[] = {
      [](bool v) {
        EXPECT_EQ(Lavoro.risultati, 0);
        EXPECT_EQ(Contiene(CasoTesti(), kLetturaRisultati), !v);
+       EXPECT_EQ(Contiene(CasoTesti(), kRisultatiVecchi + std::string("\n- il file precede la versione del 09/01/2015")), v);
      }},
     {"thrust colours", 20150119, [] { OpzioniDisegno.coloreSpintaAttiva = 0x123456; },
      [] { OpzioniDisegno.coloreSpintaAttiva = 0x654321; },
@@ -678,6 +695,7 @@ const CasoVersione kCasiVersione[] = {
        EXPECT_EQ(CoeffParziali[0].HYD(2), v ? 0.0 : 2.0);
        EXPECT_EQ(Lavoro.risultati, 0);
        EXPECT_EQ(Contiene(CasoTesti(), kLetturaRisultati), !v);
+       EXPECT_EQ(Contiene(CasoTesti(), kRisultatiVecchi + std::string("\n- il progetto ha la falda")), v);
      }},
     {"seismic 208 bytes, free length", 20190522,
      [] {
@@ -777,6 +795,7 @@ const CasoVersione kCasiVersione[] = {
      [](bool v) {
        EXPECT_EQ(Lavoro.risultati, 0);
        EXPECT_EQ(Contiene(CasoTesti(), kLetturaRisultati), !v);
+       EXPECT_EQ(Contiene(CasoTesti(), kRisultatiVecchi + std::string("\n- il sisma agisce sulle combinazioni A2-M2")), v);
      }},
     {"maximised pull", 20230118,
      [] {
@@ -808,6 +827,31 @@ TEST(FileDatiVersioni, OlderFilesLoadWithTheirConversions) {
       EXPECT_EQ(Terreni.Count(), 2);
       gCartellaCaso = nullptr;
     }
+  }
+}
+
+// A file older than two changes of the analysis: with results, one message
+// gives each reason; without, nothing is said, as nothing was dropped.
+TEST(FileDatiVersioni, ResultsOfAnOlderAnalysisAreDroppedWithEveryReason) {
+  for (bool risultati : {true, false}) {
+    SCOPED_TRACE(risultati ? "with results" : "without results");
+    CartellaProgetto cartella;
+    CostruisciProgetto();
+    Lavoro.falda = 1;
+    Lavoro.risultati = risultati;
+    WriteBytes(cartella.Dati(), FileVersione(20150108));
+    ASSERT_EQ(Carica(cartella), 1);
+    EXPECT_EQ(Lavoro.risultati, 0);
+    std::vector<std::string> vecchi;
+    for (const std::string& t : cartella.Testi())
+      if (t.find(kRisultatiVecchi) != std::string::npos) vecchi.push_back(t);
+    if (!risultati) {
+      EXPECT_EQ(vecchi, std::vector<std::string>{});
+      continue;
+    }
+    ASSERT_EQ(vecchi.size(), 1u);
+    EXPECT_NE(vecchi[0].find("\n- il file precede la versione del 09/01/2015"), std::string::npos) << vecchi[0];
+    EXPECT_NE(vecchi[0].find("\n- il progetto ha la falda"), std::string::npos) << vecchi[0];
   }
 }
 

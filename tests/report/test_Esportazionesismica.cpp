@@ -34,6 +34,7 @@
 #include "model/Verificasezione.h"
 #include "model/Vincolo.h"
 #include "model/SezioneCostruibile.h"
+#include "platform/ScriptedServices.h"
 #include "report/Csvsismica.h"
 #include "report/Esportazionesismica_sicurezza.h"
 #include "report/FormatoF.h"
@@ -70,7 +71,6 @@ struct Esportazione {
   bool scritta = false;
   std::string rtf;
   std::string testo;
-  std::vector<std::string> nonScritte;
 };
 
 Esportazione Esporta(const TempFolder& cartella) {
@@ -84,7 +84,6 @@ Esportazione Esporta(const TempFolder& cartella) {
     RelazioneQOR r(ok, percorso, "QOR", false, true);
     EXPECT_TRUE(ok);
     e.scritta = r.EsportaDatiSismici();
-    e.nonScritte = r.tabelleNonScritte;
   }
   Relazione.NomeFile = nome;
   e.rtf = ReadText(percorso);
@@ -246,16 +245,33 @@ TEST(Documento, AWorkTheSystemDoesNotDescribeIsSaidOnceWhateverTheReasons) {
             1);
 }
 
-TEST(Documento, AnUnwritableTableIsReportedAndTheRestStillWritten) {
+// The document and its tables go in place together: one table that cannot
+// be written keeps every one of them from replacing the earlier export.
+TEST(Documento, AnUnwritableTableKeepsTheWholeEarlierExport) {
   ParatiaProva progetto;
   TempFolder cartella;
+  ScriptedServices ui;
+  ScopedPlatformServices installati(ui);
+  const std::string documento = cartella / kFileEsportazioneSismica;
+  WriteText(documento, "documento di prima");
+  WriteText(cartella / kCsvProfiloGeo, "tabella di prima");
   std::filesystem::create_directory(cartella.Path() / kCsvTerreni);
-  const Esportazione e = Esporta(cartella);
-  EXPECT_FALSE(e.scritta);
-  ASSERT_EQ(e.nonScritte.size(), 1u);
-  EXPECT_NE(e.nonScritte[0].find(cartella / kCsvTerreni), std::string::npos) << e.nonScritte[0];
-  EXPECT_TRUE(std::filesystem::exists(cartella / kCsvProfiloGeo));
-  EXPECT_TRUE(Contiene(e.testo, "Analisi strutturale"));
+  relazione_prova::StiliDefault stili;
+  const std::string nome = Relazione.NomeFile;
+  Relazione.NomeFile = documento;
+  {
+    bool ok = false;
+    RelazioneQOR r(ok, documento, "QOR", false, true);
+    ASSERT_TRUE(ok);
+    EXPECT_FALSE(r.EsportaDatiSismici());
+  }
+  Relazione.NomeFile = nome;
+  EXPECT_EQ(ReadText(documento), "documento di prima");
+  EXPECT_EQ(ReadText(cartella / kCsvProfiloGeo), "tabella di prima");
+  EXPECT_FALSE(std::filesystem::exists(cartella / kCsvCalcestruzzo));
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_NE(ui.Messages()[0].text.find(cartella / kCsvTerreni), std::string::npos) << ui.Messages()[0].text;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.Path()), {}), 3) << "a temporary file is left";
 }
 
 TEST(Organizzazione, WithoutACappingBeamInUseTheBeamLinesSayNotDefined) {
@@ -413,8 +429,14 @@ TEST(Organizzazione, EveryAnchorRowFilesTheFreeLengthOfTheReportsLengths) {
     ASSERT_EQ(TipiTiranti[FileTiranti[0].tipo].calcolo, TIRANTE_PROGETTO);
     ASSERT_EQ(TipiTiranti[FileTiranti[1].tipo].calcolo, TIRANTE_VERIFICA);
     c.modifica();
+    // The section's tables go beside the document, which they keep out of
+    // place when they have nowhere to go.
+    TempFolder cartella;
+    const std::string nome = Relazione.NomeFile;
+    Relazione.NomeFile = cartella / kFileEsportazioneSismica;
     const std::vector<std::vector<std::string>> filing =
         RigheTiranti(Rtf([](RelazioneQOR& r) { r.StampaOrganizzazioneStrutturale(); }, false));
+    Relazione.NomeFile = nome;
     ASSERT_EQ(filing.size(), c.attesi.size());
     for (std::size_t k = 0; k < filing.size(); ++k) EXPECT_EQ(filing[k][2], c.attesi[k]) << k;
     if (!c.risultati) continue;

@@ -80,11 +80,19 @@ TEST_F(Esportazione, WritesTheDocumentAndTablesSaysWhereOpensItAndPutsTheNameBac
   EXPECT_EQ(cartella.Testi().back(), "Report and *.csv files written to the folder " + Documento());
 }
 
-TEST_F(Esportazione, WithoutTheReportFolderTheWriterSaysSoAndNothingOpens) {
+// The report folder the user deleted while the project was open is made
+// again; a job folder that has gone is not: the writer says so.
+TEST_F(Esportazione, TheReportFolderIsMadeAgainButNotTheJobFolder) {
   Esegui();
-  EXPECT_EQ(cartella.Testi(),
-            std::vector<std::string>{"Impossibile creare il file " + Documento() + "\nFile o cartella inesistente"});
-  EXPECT_TRUE(cartella.ui.Opened().empty());
+  EXPECT_EQ(cartella.Testi(), std::vector<std::string>{"Relazione e file *.csv generati nella cartella " + Documento()});
+  EXPECT_TRUE(std::filesystem::is_regular_file(Documento()));
+  EXPECT_TRUE(std::filesystem::is_regular_file(CartellaRelazione() / kCsvTerreni));
+
+  std::filesystem::remove_all(cartella.tmp.Path() / "Job");
+  Esegui();
+  EXPECT_EQ(cartella.Testi().back(), "Impossibile creare il file " + Documento() + "\nFile o cartella inesistente");
+  EXPECT_FALSE(std::filesystem::exists(cartella.tmp.Path() / "Job"));
+  EXPECT_EQ(cartella.ui.Opened(), std::vector<std::string>{Documento()});
   EXPECT_EQ(Relazione.NomeFile, "relparatia");
 }
 
@@ -97,18 +105,23 @@ TEST_F(Esportazione, ANeverSavedProjectIsAskedToSaveFirst) {
 }
 
 // A table that cannot be written is named, with its folder and the reason,
-// in the user's language, instead of the success.
-TEST_F(Esportazione, ATableThatCannotBeWrittenIsNamedWithItsFolderAndWhy) {
+// in the user's language, instead of the success; the document goes in
+// place no more than its tables.
+TEST_F(Esportazione, ATableThatCannotBeWrittenIsNamedAndNothingIsReplaced) {
   const std::string tabella = (CartellaRelazione() / kCsvTerreni).string();
   std::filesystem::create_directories(tabella);
   Esegui();
   Lingua = 1;
   Esegui();
   EXPECT_EQ(cartella.Testi(),
-            (std::vector<std::string>{"Esportazione incompleta, tabelle non scritte:\nImpossibile scrivere il file " +
-                                          tabella + ": È una cartella",
-                                      "Export incomplete, tables not written:\nCannot write the file " + tabella +
-                                          ": Is a directory"}));
+            (std::vector<std::string>{"Errore di scrittura della relazione.\nImpossibile scrivere il file " + tabella +
+                                          ": È una cartella\nLa relazione non è stata sostituita.\nNessuno dei file "
+                                          "che la accompagnano è stato sostituito.",
+                                      "The report could not be written.\nCannot write the file " + tabella +
+                                          ": Is a directory\nThe report was not replaced.\nNone of the files that "
+                                          "go with it was replaced."}));
+  EXPECT_FALSE(std::filesystem::exists(Documento()));
+  EXPECT_FALSE(std::filesystem::exists(CartellaRelazione() / kCsvProfiloGeo));
   EXPECT_TRUE(cartella.ui.Opened().empty());
   EXPECT_EQ(Relazione.NomeFile, "relparatia");
 }

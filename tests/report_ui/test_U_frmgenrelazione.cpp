@@ -91,7 +91,8 @@ TEST_F(GenRelazione, FailuresSayOneThingAndOpenNothing) {
   for (int i = 0; i < 130; ++i) accenti += "è";
   const std::string lungo(252, 'r');
   const Caso casi[] = {
-      {"no report folder", [](const std::filesystem::path& c) { std::filesystem::remove_all(c); },
+      // A report folder that has gone is made again; a job folder is not.
+      {"no job folder on disk", [](const std::filesystem::path& c) { std::filesystem::remove_all(c.parent_path()); },
        nonCreato("relparatia.rtf", "File o cartella inesistente"), mrOk},
       {"an empty name", nome(""), "Scrivere il nome del file della relazione.", 0},
       {"a dot", nome("."), "Scrivere il nome del file della relazione.", 0},

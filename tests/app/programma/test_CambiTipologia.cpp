@@ -30,6 +30,7 @@
 #include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
 #include "model/Dati.h"
+#include "model/Dati2.h"
 #include "model/NuovoLavoro.h"
 #include "model/StatoModello.h"
 #include "model/Tipologia.h"
@@ -205,7 +206,11 @@ std::vector<std::string> CambiTipologia::Giudica(std::int32_t tipo, double lungh
   for (const sezioni_prova::Difetto& d : sezioni_prova::Difetti()) guasti.push_back("taken, " + d.testo);
   const std::string geometria = capitoli_prova::Testo([](RelazioneQOR& r) { r.StampaGeometria(0); }, false);
   const std::string computo = capitoli_prova::Testo([](RelazioneQOR& r) { r.ScriviComputo(); }, false);
+  // The filing's section writes its tables beside the document, as the export does: into a folder.
+  const std::string nomeRelazione = Relazione.NomeFile;
+  Relazione.NomeFile = cartella_ / "relsismica.rtf";
   const std::string ente = capitoli_prova::Testo([](RelazioneQOR& r) { r.StampaOrganizzazioneStrutturale(); }, false);
+  Relazione.NomeFile = nomeRelazione;
   for (const std::string& r : sezioni_prova::RigheSenzaValore(computo)) guasti.push_back("the bill: " + r);
   for (const std::string& r : sezioni_prova::RigheNegative(computo)) guasti.push_back("the bill: " + r);
   for (const char* riga : {"Numero di file di pali", "Interasse delle file di pali [cm]",

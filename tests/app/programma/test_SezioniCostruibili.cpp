@@ -32,6 +32,7 @@
 #include "dialogs/lists/U_frmelencotipitiranti.h"
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
+#include "model/Conteggi.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
@@ -553,6 +554,8 @@ TEST_P(FileCostruibile, AStoredProjectFailsItsChecksAndPrintsDashes) {
   ApriParatia({.tipo = c.tipo}, [&c] {
     if (c.prepara) c.prepara();
     c.guasta();
+    // Saved as the program keeps a project: its counts follow its values.
+    RicontaDerivati();
   });
   ASSERT_TRUE(Lavoro.risultati);
   const std::vector<std::int32_t> codici = risultati_prova::CodiciErrori();

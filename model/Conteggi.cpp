@@ -1,0 +1,117 @@
+#include "model/Conteggi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
+#include "foundation/Zu_unita.h"
+#include "model/Conversioni.h"
+#include "model/Dati.h"
+#include "model/Puntoni.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+
+namespace {
+
+// Lengths closer than this are one length: a stored length that is the
+// product of the panels to within its last digits is kept as stored.
+constexpr double kStessaLunghezza = 1e-9;  // m
+
+std::string Numero(std::int32_t n) { return std::to_string(n); }
+
+// Whether elements `interasse` metres apart, `larghezza` centimetres wide,
+// `franco` metres clear of the ends, can be counted along the wall: every
+// size a number, the wall and the spacing longer than nothing. What cannot
+// be counted keeps the count it has: the count rule would answer 0, and a
+// file holding such a row keeps it as stored, where the row's own rule
+// lists it.
+bool Contabile(double franco, double interasse, double larghezza) {
+  const double lunghezza = Dimensioni.lunghezza;
+  return std::isfinite(lunghezza) && lunghezza > 0 && std::isfinite(franco) && std::isfinite(interasse) &&
+         interasse > 0 && std::isfinite(larghezza);
+}
+
+void LunghezzaT(std::vector<ConteggioCambiato>& cambiati) {
+  if (Tipologia.tipo != PARATIA_T || !std::isfinite(Tipologia.larghezzaAla)) return;
+  const double prima = Dimensioni.lunghezza;
+  const double dopo = CmInM(Tipologia.nElementi * Tipologia.larghezzaAla);
+  if (std::fabs(dopo - prima) <= kStessaLunghezza) return;
+  Dimensioni.lunghezza = dopo;
+  const std::string da = FormatInUnit(prima, LUNG1, 2), a = FormatInUnit(dopo, LUNG1, 2), u = UnitLabel(LUNG1);
+  // The anchors' and struts' forces per metre are over the wall's length.
+  const bool letta = !FileTiranti.IsEmpty() || !FilePuntoni.empty();
+  cambiati.push_back({"Lunghezza della paratia " + u + ": " + da + ", ora " + a + " (numero elementi x larghezza ala)",
+                      "Wall length " + u + ": " + da + ", now " + a + " (number of elements x wing width)", letta});
+}
+
+void ElementiParatia(std::vector<ConteggioCambiato>& cambiati) {
+  if (!Contabile(0, Tipologia.interasse, Tipologia.diametro)) return;
+  const std::int32_t prima = Tipologia.nPali;
+  const double larghezzaPrima = Tipologia.GetInterasseEffettivo();
+  Tipologia.CalcolaNumeroPali();
+  // Counted for every wall, told only where the wall reads it: the width of
+  // wall one pile or steel element carries (exact on purpose: any other wall
+  // gives the same width whatever the count).
+  if (Tipologia.nPali == prima || Tipologia.GetInterasseEffettivo() == larghezzaPrima) return;
+  cambiati.push_back({"Paratia: " + Numero(prima) + " elementi, ora " + Numero(Tipologia.nPali),
+                      "Wall: " + Numero(prima) + " elements, now " + Numero(Tipologia.nPali), true});
+}
+
+void Tiranti(std::vector<ConteggioCambiato>& cambiati) {
+  for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
+    FILE_TIRANTI& f = FileTiranti[i];
+    const cTipoTirante* tipo = f.GetTipo();
+    if (!tipo || !Contabile(f.franco, f.interasse, tipo->diametroPerforazione)) continue;
+    const std::int32_t prima = f.nTiranti;
+    f.CalcolaNumeroTiranti();
+    if (f.nTiranti == prima) continue;
+    cambiati.push_back(
+        {"Fila di tiranti n° " + Numero(i + 1) + ": " + Numero(prima) + " tiranti, ora " + Numero(f.nTiranti),
+         "Anchor row " + Numero(i + 1) + ": " + Numero(prima) + " anchors, now " + Numero(f.nTiranti), true});
+  }
+}
+
+void Puntoni(std::vector<ConteggioCambiato>& cambiati) {
+  for (std::size_t i = 0; i < FilePuntoni.size(); ++i) {
+    cFilePuntoni& p = FilePuntoni[i];
+    if (!Contabile(p.Franco, p.Interasse, p.Larghezza)) continue;
+    const std::int32_t prima = p.NumeroPuntoni;
+    p.CalcolaNumeroPuntoni();
+    if (p.NumeroPuntoni == prima) continue;
+    const std::string n = Numero(std::int32_t(i + 1));
+    cambiati.push_back({"Fila di puntoni n° " + n + ": " + Numero(prima) + " puntoni, ora " + Numero(p.NumeroPuntoni),
+                        "Strut row " + n + ": " + Numero(prima) + " struts, now " + Numero(p.NumeroPuntoni), true});
+  }
+}
+
+}  // namespace
+
+std::vector<ConteggioCambiato> RicontaDerivati() {
+  std::vector<ConteggioCambiato> cambiati;
+  LunghezzaT(cambiati);
+  ElementiParatia(cambiati);
+  Tiranti(cambiati);
+  Puntoni(cambiati);
+  return cambiati;
+}
+
+void RicontaLetti() {
+  const std::vector<ConteggioCambiato> cambiati = RicontaDerivati();
+  if (cambiati.empty()) return;
+  const bool annullata =
+      Lavoro.risultati && std::any_of(cambiati.begin(), cambiati.end(), [](const ConteggioCambiato& c) { return c.analisi; });
+  std::string testo = InLingua("I conteggi del progetto non seguivano i dati da cui derivano e sono stati rifatti:",
+                               "The project's counts did not follow the data they derive from and were made again:");
+  for (const ConteggioCambiato& c : cambiati) {
+    testo += '\n';
+    testo += InLingua(c.it, c.en);
+  }
+  if (annullata) {
+    testo += InLingua("\nL'analisi sarà annullata: è stata eseguita con i conteggi precedenti.",
+                      "\nThe analysis will be cleared: it was run with the earlier counts.");
+    Lavoro.risultati = 0;
+  }
+  MsgOk(testo, "");
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The values the model derives from others, which no window types: the
+// anchors of each anchor row and the struts of each strut row that fit
+// along the wall, the piles (or steel elements) along it, and a T wall's
+// length, which its panels make. Each follows every edit of what it reads
+// because every path counts them again here: the main window on each change
+// message (whatever window, list, grid or tool made the edit), the text
+// import and the reader. A window may show its own count as the user types;
+// the model's is this one.
+
+#include <string>
+#include <vector>
+
+// A derived value that a recount changed.
+struct ConteggioCambiato {
+  std::string it;  // what it counts and how it changed, for the user
+  std::string en;
+  // Whether the stored analysis read it: the anchors' and struts' forces per
+  // metre of wall, and the width of wall one pile carries.
+  bool analisi = false;
+};
+
+// Counts every derived value again from what it reads now: the T wall's
+// length from its panels (first: the others read it), the wall's elements,
+// each anchor row and each strut row. A count whose sizes cannot be counted
+// (a spacing not above 0, a size that is no number, an anchor row without
+// its type) keeps what it has. The values that changed, in that order; a
+// value read back as it was stored stays untouched.
+std::vector<ConteggioCambiato> RicontaDerivati();
+
+// After a project or an import was read: RicontaDerivati, and when a value
+// changed one message that says which and how; when the stored analysis
+// read one of them, the results are dropped (`Lavoro.risultati` 0, before
+// they are read) and the message says so and why.
+void RicontaLetti();

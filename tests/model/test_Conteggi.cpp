@@ -1,0 +1,151 @@
+// The counts the model derives, as a stored project gives them: every field
+// the counts read (the oracle's own inputs: the wall's length, the piles'
+// rows, spacing, diameter and alignment, a T wall's panels, an anchor row's
+// clearance, spacing, alignment and type and its type's drilling diameter,
+// a strut row's clearance, spacing, alignment and width), changed in the
+// file as a file of another rule holds it, on every test wall, with stored
+// results and without: opened, the counts are those the data give
+// (ConteggiDiProva counts them apart); a count that moved is told, once,
+// with the analysis dropped, and said so, where the analysis read it; a
+// change that moves no count is opened silently with its results.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "model/Dati.h"
+#include "model/Puntoni.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "platform/ScriptedServices.h"
+#include "tests/common/Parti.h"
+#include "tests/fixture/ConteggiDiProva.h"
+#include "tests/fixture/ProgettoParatia.h"
+
+namespace test_conteggi {
+
+constexpr const char* kIntestazione = "I conteggi del progetto non seguivano i dati da cui derivano e sono stati rifatti:";
+constexpr const char* kAnalisi = "L'analisi sarà annullata: è stata eseguita con i conteggi precedenti.";
+
+// A field the counts read, changed by a factor (a whole field by one step,
+// a switch flipped whatever the factor).
+struct Campo {
+  const char* nome;
+  std::function<void(double)> cambia;
+};
+
+const std::vector<Campo>& Campi() {
+  static const std::vector<Campo> campi = {
+      {"wall length", [](double f) { Dimensioni.lunghezza *= f; }},
+      {"pile spacing", [](double f) { Tipologia.interasse *= f; }},
+      {"pile diameter", [](double f) { Tipologia.diametro *= f; }},
+      {"pile rows", [](double f) { Tipologia.nFile = std::clamp(Tipologia.nFile + (f > 1 ? 1 : -1), 1, 9); }},
+      {"pile alignment", [](double) { Tipologia.allineamento = 1 - Tipologia.allineamento; }},
+      {"T panels", [](double f) { Tipologia.nElementi = std::max(1, Tipologia.nElementi + (f > 1 ? 1 : -1)); }},
+      {"T flange width", [](double f) { Tipologia.larghezzaAla *= f; }},
+      {"anchor clearance", [](double f) { FileTiranti[0].franco *= f; }},
+      {"anchor spacing", [](double f) { FileTiranti[0].interasse *= f; }},
+      {"anchor alignment", [](double) { FileTiranti[0].allineamento = 1 - FileTiranti[0].allineamento; }},
+      {"anchor type", [](double) { FileTiranti[0].tipo = 1 - FileTiranti[0].tipo; }},
+      {"drilling diameter", [](double f) { TipiTiranti[FileTiranti[0].tipo].diametroPerforazione *= f; }},
+      {"strut clearance", [](double f) { FilePuntoni[0].Franco = (FilePuntoni[0].Franco + 0.5) * f; }},
+      {"strut spacing", [](double f) { FilePuntoni[0].Interasse *= f; }},
+      {"strut alignment", [](double) { FilePuntoni[0].Allineamento = 1 - FilePuntoni[0].Allineamento; }},
+      {"strut width", [](double f) { FilePuntoni[0].Larghezza *= f; }},
+  };
+  return campi;
+}
+
+// The factors tried, the first that moves a count taken; a field changed
+// by a thousandth moves none on the tests' walls, and checks the other side.
+constexpr double kFattori[] = {1.5, 0.5, 2, 4, 10, 30};
+constexpr double kQuasiNulla = 1.001;
+
+struct Caso {
+  TipoProva muro;
+  bool risultati;
+  std::size_t campo;
+  bool muove;  // a factor that moves a count, or the thousandth
+};
+
+std::vector<Caso> Casi() {
+  std::vector<Caso> casi;
+  for (TipoProva muro : kTipiProva)
+    for (bool risultati : {true, false})
+      for (std::size_t c = 0; c < Campi().size(); ++c)
+        for (bool muove : {true, false}) casi.push_back({muro, risultati, c, muove});
+  return casi;
+}
+
+// The wall with its field changed; false when no factor moves a count
+// (`muove`) or the thousandth does (not `muove`): nothing to open then.
+bool Prepara(const Caso& k) {
+  const std::vector<double> fattori = k.muove ? std::vector<double>(std::begin(kFattori), std::end(kFattori))
+                                              : std::vector<double>{kQuasiNulla};
+  for (double f : fattori) {
+    CostruisciParatiaProva({.tipo = k.muro, .risultati = k.risultati});
+    if (!ConteggiSfasati().empty()) {
+      ADD_FAILURE() << "the tests' wall is out of step before the change";
+      return false;
+    }
+    Campi()[k.campo].cambia(f);
+    if (ConteggiSfasati().empty() != k.muove) return true;
+  }
+  return false;
+}
+
+class LetturaConteggi : public ::testing::TestWithParam<int> {
+ protected:
+  ScriptedServices ui;
+  ScopedPlatformServices installati{ui};
+  void TearDown() override { RipristinaParatiaProva(); }
+};
+
+TEST_P(LetturaConteggi, AStoredProjectOpensWithItsCountsAsItsDataGiveAndSaysWhatMoved) {
+  int provati = 0, mossi = 0;
+  const std::vector<Caso> casi = Casi();
+  for (std::size_t i = 0; i < casi.size(); ++i) {
+    if (!NellaParte(i, GetParam())) continue;
+    const Caso& k = casi[i];
+    if (!Prepara(k)) continue;
+    SCOPED_TRACE("wall " + std::to_string(int(k.muro)) + ", " + Campi()[k.campo].nome +
+                 (k.risultati ? ", with results" : ", without results") + (k.muove ? "" : ", a thousandth"));
+    ++provati;
+    const std::vector<ConteggioSfasato> sfasati = ConteggiSfasati();
+    const std::size_t detti = std::size_t(std::count_if(sfasati.begin(), sfasati.end(), [](auto& s) { return s.detto; }));
+    const bool annullata =
+        k.risultati && std::any_of(sfasati.begin(), sfasati.end(), [](auto& s) { return s.analisi; });
+    mossi += !sfasati.empty();
+    const std::size_t messaggi = ui.Messages().size();
+    ASSERT_TRUE(SalvaERiapriParatiaProva().letto);
+    const std::vector<ConteggioSfasato> dopo = ConteggiSfasati();
+    EXPECT_TRUE(dopo.empty()) << dopo.front().cosa;
+    std::vector<std::string> avvisi;
+    for (std::size_t m = messaggi; m < ui.Messages().size(); ++m)
+      if (ui.Messages()[m].text.starts_with(kIntestazione)) avvisi.push_back(ui.Messages()[m].text);
+    if (detti == 0) {
+      EXPECT_TRUE(avvisi.empty()) << avvisi.front();
+    } else {
+      EXPECT_EQ(avvisi.size(), 1u);
+    }
+    if (detti != 0 && avvisi.size() == 1) {
+      const std::string& a = avvisi[0];
+      const bool detta = a.ends_with(std::string("\n") + kAnalisi);
+      EXPECT_EQ(detta, annullata) << a;
+      // The heading, a line for each count told, and the analysis's.
+      EXPECT_EQ(std::size_t(std::count(a.begin(), a.end(), '\n')), detti + (detta ? 1 : 0)) << a;
+    }
+    EXPECT_EQ(Lavoro.risultati != 0, k.risultati && !annullata);
+  }
+  std::cout << "[ sweep ] part " << GetParam() << ": " << provati << " stored projects, " << mossi
+            << " with counts moved\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Parti, LetturaConteggi, ::testing::Range(0, kParti));
+
+}  // namespace test_conteggi
