@@ -59,7 +59,7 @@ void DisegnaArmature::CreaSezione(int i, int xBase) {
 }
 
 void DisegnaArmature::SetupParatia() {
-  altezzaMuro = Tipologia.muro ? Muro.altezza : 0.0;
+  altezzaMuro = ConMuro() ? Muro.altezza : 0.0;
   rettangoli.assign(std::size_t(NumeroFileDisegno() + 5), TZURect());
   for (auto& s : sezioni) s.reset();
   tipologia = Tipologia.tipo;
@@ -150,7 +150,7 @@ double DisegnaArmature::GetWidth() const {
 
 void DisegnaArmature::Draw(ZU_Dxf* dxf) {
   const StatoCanvas stato(dxf);
-  if (Tipologia.muro) DrawMuroContorno(dxf, true);
+  if (ConMuro()) DrawMuroContorno(dxf, true);
   switch (tipologia) {
     case PARATIA_PALI: DrawPali(dxf); break;
     case PARATIA_MICROPALI: DrawMicropalo(dxf); break;

@@ -107,7 +107,7 @@ void DisegnaArmature::DrawMuro(ZU_Dxf* dxf) {
 }
 
 void DisegnaArmature::DrawMuroContorno(ZU_Dxf* dxf, bool vista) {
-  if (!Tipologia.muro) return;
+  if (!ConMuro()) return;
   SetBrush(dxf, clWhite, bsSolid, 1);
   SetPen(dxf, clBlack, psSolid, 0, 1);
   cPoligono P = Muro.GetPoligono(MURO_CON_FONDAZIONE);

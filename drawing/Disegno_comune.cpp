@@ -5,8 +5,10 @@
 
 #include "model/Conversioni.h"
 #include "model/Dati.h"
+#include "model/Datimuro.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/U_gestionefasi.h"
 
@@ -24,6 +26,8 @@ TBrush Pennello(const ZU_Dxf* ctx) { return ctx && ctx->Canvas ? ctx->Canvas->Br
 }  // namespace
 
 std::int32_t Tronca(double v) { return std::clamp(ParteIntera(v), -kMaxCoordinata, kMaxCoordinata); }
+
+bool ConMuro() { return Tipologia.muro && MuroMisurabile(Muro); }
 
 void SetPenColor(ZU_Dxf* ctx, TColor color) {
   const TPen p = Penna(ctx);

@@ -18,6 +18,10 @@
 // offsets the primitives add to it).
 std::int32_t Tronca(double v);
 
+// Whether the drawings lay a stem wall: the wall has one and its sizes mean
+// something (MuroMisurabile). One whose sizes do not is drawn as none.
+bool ConMuro();
+
 // Pen and brush changes that keep the other attributes; never saved.
 void SetPenColor(ZU_Dxf* ctx, TColor color);
 void SetPenStyle(ZU_Dxf* ctx, TPenStyle style);

@@ -485,6 +485,10 @@ std::vector<std::string> GiudicaRifiuto(const std::vector<Difetto>& difetti, con
       case Parte::Tirante: rifiutato = rifiutato || senzaValore; break;
       // A row of struts no one can build is listed by its number.
       case Parte::Puntone: rifiutato = std::find(codici.begin(), codici.end(), 1162) != codici.end(); break;
+      // So is a row of anchors, whose anchors are then neither counted nor priced.
+      case Parte::FilaTiranti:
+        rifiutato = std::find(codici.begin(), codici.end(), 1163) != codici.end() && senzaValore;
+        break;
     }
     if (!rifiutato) guasti.push_back("taken: " + d.testo);
   }

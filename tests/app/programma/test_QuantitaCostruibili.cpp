@@ -126,7 +126,7 @@ struct CasoAltezza {
 void PrintTo(const CasoAltezza& c, std::ostream* os) { *os << c.nome; }
 
 // The import file's type line and stem line (its wall is 10 m high).
-constexpr char kSezioneT[] = "50  60  0  0  0  0  0 0  0 0  0 0  0  3  0  0 -1";
+constexpr char kSezioneT[] = "70  60  0  0  0  0  0 0  0 0  0 0  0  3  0  0 -1";
 constexpr char kMuro[] = "2.5  0.4  0.4  0  0  0.5  1.0  0.3  0.3";
 
 std::vector<CasoAltezza> CasiAltezza() {
@@ -143,7 +143,7 @@ std::vector<CasoAltezza> CasiAltezza() {
            },
        .importa =
            [](std::string& t) {
-             Sostituisci(t, kSezioneT, "50  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1");
+             Sostituisci(t, kSezioneT, "70  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1");
              Sostituisci(t, kMuro, "14  0.4  0.4  0  0  0.5  1.0  0.3  0.3");
            }},
       {.nome = "APlinthUpToTheWallsFoot",
@@ -153,7 +153,7 @@ std::vector<CasoAltezza> CasiAltezza() {
        .guasta = [] { Muro.altezzaFondazione = 9.5; },
        .importa =
            [](std::string& t) {
-             Sostituisci(t, kSezioneT, "50  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1");
+             Sostituisci(t, kSezioneT, "70  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1");
              Sostituisci(t, kMuro, "2.5  0.4  0.4  0  0  7.5  1.0  0.3  0.3");
            }},
       // The beam's dialog takes up to 10 m: the wall is made 9 m high first.
@@ -163,7 +163,7 @@ std::vector<CasoAltezza> CasiAltezza() {
        .campi = {{"EdInfissione", "2"}},
        .cordolo = {{"ZUEdit3", "1000"}},
        .guasta = [] { Cordoli[0].Altezza = Tipologia.altezzaCordolo = 1300; },
-       .importa = [](std::string& t) { Sostituisci(t, "50  60  0  0", "50  1000  0  0"); }},
+       .importa = [](std::string& t) { Sostituisci(t, "70  60  0  0", "70  1000  0  0"); }},
       // Micropiles stop under their head beam as piles do.
       {.nome = "AHeadBeamOf10mOnMicropiles",
        .tipo = TipoProva::Micropali,
@@ -171,7 +171,7 @@ std::vector<CasoAltezza> CasiAltezza() {
        .campi = {{"EdInfissione", "2"}},
        .cordolo = {{"ZUEdit3", "1000"}},
        .guasta = [] { Cordoli[0].Altezza = Tipologia.altezzaCordolo = 1300; },
-       .importa = [](std::string& t) { Sostituisci(t, "50  60  0  0", "50  1000  0  0"); }},
+       .importa = [](std::string& t) { Sostituisci(t, "70  60  0  0", "70  1000  0  0"); }},
   };
 }
 

@@ -147,7 +147,7 @@ std::function<void(TZUForm&)> Scrivi(std::vector<std::pair<const char*, const ch
 // The wall type, the first line of its data and the options' first line.
 constexpr char kTipoPali[] = "\n0\n60  2.5  1.2";
 constexpr char kOpzioni[] = "0 0 16 8 88.9 8.8 0 0 0 0 4 40";
-constexpr char kSezioneT[] = "50  60  0  0  0  0  0 0  0 0  0 0  0  3  0  0 -1";
+constexpr char kSezioneT[] = "70  60  0  0  0  0  0 0  0 0  0 0  0  3  0  0 -1";
 constexpr char kMuro[] = "2.5  0.4  0.4  0  0  0.5  1.0  0.3  0.3";
 
 std::function<void(std::string&)> Importa(std::vector<std::pair<std::string, std::string>> cambi) {
@@ -257,7 +257,7 @@ std::vector<Caso> Casi() {
        .sezioneParatia = true,
        .trattini = kAcciaioParatia,
        .importa = Importa({{kTipoPali, "\n4\n60  2.5  1.2"},
-                           {kSezioneT, "50  60  0  0  0  0  0 0  0  250 40 60 150  8  0  0 -1"},
+                           {kSezioneT, "70  60  0  0  0  0  0 0  0  250 40 60 150  8  0  0 -1"},
                            {kOpzioni, "0 0 16 8 88.9 8.8 0 0 0 0 100 40"}})},
       {.nome = "TWebWith20BarsOf40",
        .tipo = TipoProva::SezioneT,
@@ -279,7 +279,7 @@ std::vector<Caso> Casi() {
        .errore = 1121,
        .sezioneParatia = true,
        .importa = Importa({{kTipoPali, "\n4\n60  2.5  1.2"},
-                           {kSezioneT, "50  60  0  0  0  0  0 0  0  250 150 60 150  8  0  0 -1"}})},
+                           {kSezioneT, "70  60  0  0  0  0  0 0  0  250 150 60 150  8  0  0 -1"}})},
       // Under the older editions the beam's shear resistance came out
       // negative: "Tr = -7194 kg", "FST = -0.90".
       {.nome = "CappingBeam5HighUnderDM96",
@@ -301,7 +301,7 @@ std::vector<Caso> Casi() {
            },
        .errore = 1107,
        .cordolo = 0,
-       .importa = Importa({{"50  60  0  0", "50  5  0  0"}})},
+       .importa = Importa({{"70  60  0  0", "70  5  0  0"}})},
       {.nome = "CappingBeam30With20BarsASide",
        .tipo = TipoProva::Pali,
        .regola = kCordoloFerri,
@@ -330,7 +330,7 @@ std::vector<Caso> Casi() {
        .errore = 1121,
        .trattini = {"Spessore base paramento\t--\t[m]", "Volume calcestruzzo\t[mc] \t--",
                     "Costo totale muro in testa\tEuro\t--"},
-       .importa = Importa({{kSezioneT, "50  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1"},
+       .importa = Importa({{kSezioneT, "70  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1"},
                            {kMuro, "2.5  0.4  0.4  -80  0  0.5  1.0  0.3  0.3"}})},
       // Rows 1 and 3 stand at the same places 58 cm apart. The rows typed
       // last: the spacing's correction (the diameter := the spacing in a
@@ -372,7 +372,7 @@ std::vector<Caso> Casi() {
        .errore = 1121,
        .trattini = {"Spessore base paramento\t--\t[m]", "Volume calcestruzzo\t[mc] \t--",
                     "Costo totale muro in testa\tEuro\t--"},
-       .importa = Importa({{kSezioneT, "50  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1"},
+       .importa = Importa({{kSezioneT, "70  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1"},
                            {kMuro, "2.5  0.4  0.4  0  0  0.5  0.3  0.3  0.3"}})},
       {.nome = "AnchorTube250InHole15",
        .tipo = TipoProva::Pali,
