@@ -87,13 +87,13 @@ void DisegnaArmature::SetupParatia() {
 }
 
 void DisegnaArmature::SetupMuro() {
-  const double h = Muro.GetAltezzaTotale() * 0.25 * 100;
+  const double h = MuroDisegnato().GetAltezzaTotale() * 0.25 * 100;
   passo = 0;
   inviluppo = 0;
   sezioneSelezionata = -1;
   double& x0 = OpzioniFerriMuro.posizione.x;
-  if (NonPiazzata(x0)) x0 = -Muro.larghezzaFondazione * 0.5 * S() - h - 25;
-  const double H = Muro.altezza * S();
+  if (NonPiazzata(x0)) x0 = -MuroDisegnato().larghezzaFondazione * 0.5 * S() - h - 25;
+  const double H = MuroDisegnato().altezza * S();
   rettangoliMuro[0].Init(x0, 0, x0 + h, -H);
   rettangoliMuro[1].Init(x0, -H, x0 + h, -H - kAltezzaTrascina);
 }

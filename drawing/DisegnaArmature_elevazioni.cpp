@@ -103,13 +103,13 @@ void DisegnaArmature::DrawPali(ZU_Dxf* dxf) {
 void DisegnaArmature::DrawAncoraggioFerri(ZU_Dxf* dxf, double a, int verso) {
   const double c = OpzioniArmature.copriferro;
   const double La = ArmaturaParatia.diametro[0] * 0.1 * OpzioniArmature.ancoraggio;
-  const double g = std::fabs(Muro.larghezzaFondazione * 0.5 * 100) - c;
+  const double g = std::fabs(MuroDisegnato().larghezzaFondazione * 0.5 * 100) - c;
   // The room from the bar to the plinth's side, the bar taken from the wall's
   // axis wherever the elevation was moved to.
   const double h = NumeroFileDisegno() == 1 ? g - std::fabs(a - XParatia()) : g - Tipologia.interasseFile * 100;
   if (lunghezzePiega[0] < -1e9) {
     lunghezzePiega[0] = std::min(h, La);
-    lunghezzePiega[1] = std::min(std::max(0.0, La - h), Muro.GetAltezzaTotale() * S() - Da(0) - c);
+    lunghezzePiega[1] = std::min(std::max(0.0, La - h), MuroDisegnato().GetAltezzaTotale() * S() - Da(0) - c);
     const double terza = La - lunghezzePiega[0] - lunghezzePiega[1];
     lunghezzePiega[2] = terza > 0 ? terza : 0.0;
   }

@@ -203,7 +203,8 @@ void DrawPiantaPali(ZU_Dxf* ctx, double lw) {
   // in use is at least as wide by its rule (ImpedimentoLarghezzeSuiPali),
   // so the plan draws its own width as the bill prices it.
   const CORDOLO* testa = GetCordolo(0);
-  const double wc = ConMuro() ? Muro.larghezzaFondazione * S() : std::max(W, testa ? testa->Base : Tipologia.baseCordolo);
+  const double wc =
+      ConMuro() ? Muro.larghezzaFondazione * S() : std::max(W, testa ? testa->Base : Tipologia.baseCordolo);
   double yc = (yTop - wc) + (wc - W) / 2 + D / 2;
   ctx->Rectangle(0, RoundToInt(yTop, 1.0), RoundToInt(100 * L(), 1.0), RoundToInt(yTop - wc, 1.0));
   SetBrushColor(ctx, kColoreStrutturaAcciaio);

@@ -29,6 +29,12 @@ std::int32_t Tronca(double v) { return std::clamp(ParteIntera(v), -kMaxCoordinat
 
 bool ConMuro() { return Tipologia.muro && MuroMisurabile(Muro); }
 
+const MURO& MuroDisegnato() {
+  static const MURO nessuno{.altezza = 0, .spessoreTesta = 0, .spessoreBase = 0, .inclinazioneEsterna = 0,
+                            .inclinazioneInterna = 0, .altezzaFondazione = 0, .larghezzaFondazione = 0};
+  return ConMuro() ? Muro : nessuno;
+}
+
 void SetPenColor(ZU_Dxf* ctx, TColor color) {
   const TPen p = Penna(ctx);
   SetPen(ctx, color, p.style, p.width, 0);

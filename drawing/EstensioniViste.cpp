@@ -138,11 +138,11 @@ Estensioni EstensioniArmature(const DisegniVista& d, const Estensioni&) {
 }
 
 Estensioni EstensioniArmatureMuro(const DisegniVista& d, const Estensioni&) {
-  const double wf = Muro.larghezzaFondazione;
+  const double wf = MuroDisegnato().larghezzaFondazione;
   const double u = OpzioniFerriMuro.posizione.x;
   const std::int32_t xmin = u < kNonPiazzato ? T(-Qv() - wf * S() * 0.5 - 100) : T(u - 50);
   std::int32_t xmax = T(wf * 100 * 0.5 + Qv() + 200);
-  std::int32_t ymin = T(-Muro.GetAltezzaTotale() * S());
+  std::int32_t ymin = T(-MuroDisegnato().GetAltezzaTotale() * S());
   if (d.estensioneFerriMuro) {
     xmax = T(d.estensioneFerriMuro->x + 50);
     ymin = T(ymin + d.estensioneFerriMuro->y - 50);

@@ -65,8 +65,9 @@ std::optional<Impedimento> ImpedimentoCampi(const std::vector<CampoSezione<R>>& 
     const double v = c.Leggi(r);
     if (!c.Usato(r) || c.Significativo(v)) continue;
     if (c.OltreIlCostruibile(v)) {
-      const std::string massimo =
-          " (" + FormatInUnit(c.intervallo.Massimo(), c.unita, c.Intero() ? 0 : 2) + " " + UnitSymbol(c.unita) + ")";
+      const std::string simbolo = UnitSymbol(c.unita);
+      const std::string massimo = " (" + FormatInUnit(c.intervallo.Massimo(), c.unita, c.Intero() ? 0 : 2) +
+                                  (simbolo.empty() ? "" : " " + simbolo) + ")";
       return Rifiuto(errore, nome.it + c.it + ": il valore supera il massimo costruibile" + massimo,
                      nome.en + c.en + ": the value exceeds the largest that can be built" + massimo);
     }

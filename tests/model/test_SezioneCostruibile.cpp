@@ -1217,7 +1217,7 @@ TEST(SezioneCostruibile, AnchorsAndStrutsLieSideBySideAndMeanSomething) {
       {"as built", [](cTipoTirante&, FILE_TIRANTI&, cFilePuntoni&) {}, "", 0},
       {"an expansion of 10", [](cTipoTirante& t, FILE_TIRANTI&, cFilePuntoni&) { t.coeffEspansione = 10; }, "", 0},
       {"an expansion of 10^6", [](cTipoTirante& t, FILE_TIRANTI&, cFilePuntoni&) { t.coeffEspansione = 1e6; },
-       "Tipologia tirante - Coeff. espansione: il valore supera il massimo costruibile (10.00 )", 1160},
+       "Tipologia tirante - Coeff. espansione: il valore supera il massimo costruibile (10.00)", 1160},
       {"grout of Rbk -1", [](cTipoTirante& t, FILE_TIRANTI&, cFilePuntoni&) { t.rbkMalta = -1; },
        "Tipologia tirante - Rbk malta tiranti: il valore non può essere negativo", 1160},
       {"lengths of -12 and -20 m", [](cTipoTirante&, FILE_TIRANTI& f, cFilePuntoni&) {

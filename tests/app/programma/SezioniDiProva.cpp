@@ -370,8 +370,9 @@ void Muro_(std::vector<Difetto>& d) {
 }
 
 void TestaPali(std::vector<Difetto>& d) {
-  if (Tipologia.tipo != PARATIA_PALI || Tipologia.muro || !CordoloInUso(0)) return;
-  // Piles of no length stand under a beam as tall as the wall.
+  if (Tipologia.muro || !CordoloInUso(0)) return;
+  // Piles, micropiles or panels of no length stand under a beam as tall as
+  // the wall.
   if (!(Cordoli[0].Altezza / 100 < Dimensioni.altezzaTotale - kTolleranza))
     Aggiungi(d, Parte::Altezze, "head beam as tall as the wall");
 }

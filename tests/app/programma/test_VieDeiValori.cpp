@@ -1,16 +1,23 @@
-// Every value a section's checks or quantities read, on each test wall that
-// has it, at the edges of its windows' range and of the geometry, arriving
-// every way but typing (typing is test_CampiCostruibili's): the project
-// reader, the text import with its anchors and capping beams and without,
-// the catalogue's profile behind an import button, and each arrow and
-// button of the windows that writes it. The fields come from the program's
-// table of section fields (CampiSezioni.h), whose ranges are checked here
-// against the windows that show them; the ways a value takes are found in
-// the program, not listed: the text's token that fills a field, the
-// profile's value a button writes, the control that moves a field. The
-// oracle lays the sections out itself (SezioniDiProva.h: bars from corner
-// to corner at the cover, strands as round bars, elements and beams by
-// where they stand), never asking the program's rule:
+// Every value a section's checks, quantities or filing read, on each test
+// wall that has it, at the edges of its windows' range and of the geometry,
+// arriving every way but typing (typing is test_CampiCostruibili's): the
+// project reader, the text import with its anchors and capping beams and
+// without, the catalogue's profile behind an import button, and each arrow
+// and button of the windows that writes it. The fields come from the
+// program's table of section fields (CampiSezioni.h: the wall, generic
+// stretches, beams and their bars, strut rows, anchor types and rows, the
+// stem with its plinth and its bars), whose ranges are checked here against
+// the windows that show them; the ways a value takes are found in the
+// program, not listed: the text's token that fills a field, the profile's
+// value a button writes, the control that moves a field. The edges include
+// where one record meets another (a row's spacing and its holes or its
+// struts' width, a plinth or head beam and the pile rows under it), and the
+// test walls are made so that each edge lies within the range of every way
+// that reaches the field (a head beam whose bars stop fitting within its
+// window's 2 to 20, holes as wide as a row window's spacing). The oracle
+// lays the sections out itself (SezioniDiProva.h: bars from corner to corner
+// at the cover, strands as round bars, elements, holes and beams by where
+// they stand), never asking the program's rule:
 //  - a value the oracle finds no section can have is refused with a word on
 //    the ways that write it, or, read from a file, listed with its error,
 //    its checks failed and its quantities "--" (the text import refuses the
