@@ -200,7 +200,9 @@ const std::vector<CampoSezione<cFilePuntoni>>& CampiPuntone() {
       {"Inclinazione", "Slope", &R::Inclinazione, UDIM, l::kInclinazionePuntone, S::Numero},
       {"Area", "Area", &R::Area, AREA, l::kAreaPuntone, S::Positivo},
       {"Inerzia minima", "Inertia", &R::InerziaMinima, INERZIA, l::kInerziaPuntone, S::Positivo},
-      {"Modulo resistenza", "Resistance module", &R::ModuloResistenza, WRES, l::kModuloPuntone, S::Positivo},
+      // Printed with the row and read by no check: none is a value a row
+      // can have, as its window's range says.
+      {"Modulo resistenza", "Resistance module", &R::ModuloResistenza, WRES, l::kModuloPuntone, S::NonNegativo},
       {"Modulo elastico", "Elastic module", &R::ModuloElastico, PRESS1, l::kElasticoPuntone, S::Positivo},
       {"Tensione di progetto", "Project stress", &R::TensioneProgetto, PRESS1, l::kTensionePuntone, S::Positivo},
   };

@@ -48,13 +48,8 @@ void InitDimensioni() {
 }
 
 void InitTipologia() {
-  Tipologia.SetDefaults();
+  Tipologia = TipologiaNuovoProgetto();
   Tipologia.CalcolaNumeroPali();
-  Tipologia.larghezzaAla = 100.0;
-  Tipologia.spessoreAla = 30.0;
-  Tipologia.spessoreAnima = 30.0;
-  Tipologia.altezzaT = 100.0;
-  Tipologia.nElementi = 10;
 }
 
 void InitOpzioni() {
@@ -134,6 +129,16 @@ void InitCondizioni() {
 }
 
 }  // namespace
+
+TIPOLOGIA_PARATIA TipologiaNuovoProgetto() {
+  TIPOLOGIA_PARATIA t;
+  t.larghezzaAla = 100.0;
+  t.spessoreAla = 30.0;
+  t.spessoreAnima = 30.0;
+  t.altezzaT = 100.0;
+  t.nElementi = 10;
+  return t;
+}
 
 int InitNuovoLavoro() {
   AnalisiEseguita = 0;

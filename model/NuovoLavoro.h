@@ -4,6 +4,8 @@
 // stretch of generic section, one anchor type, one capping beam, one load
 // condition and every option record at its default.
 
+struct TIPOLOGIA_PARATIA;
+
 // Fills the model with the new-project defaults and returns 1. It expects an
 // empty model (after ClearLavoro, or at program start): the lists are
 // appended to, so a second call without clearing appends a second soil,
@@ -19,3 +21,8 @@ int InitNuovoLavoro();
 // whatever a file does not hold takes the same value after any project.
 // Returns 1.
 int NuovoProgetto();
+
+// The wall-type record a new project starts with, its piles not yet counted
+// along the wall: the record's defaults, and T panels 100 cm wide and high
+// with a 30 cm flange and web, ten of them.
+TIPOLOGIA_PARATIA TipologiaNuovoProgetto();

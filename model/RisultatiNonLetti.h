@@ -25,7 +25,8 @@
 void TieniRisultatiNonLetti(const std::string& file, std::vector<std::uint8_t> sezione, const REC_LAVORO& letta,
                             std::span<const std::uint8_t> correnti);
 // The results of `file` were not read and cannot be kept (a file of an older
-// release, whose results section is in an older form): a save over it asks.
+// release, whose results section is in an older form, or a results section
+// that could not be read): a save over it asks.
 void PerdiRisultatiNonLetti(const std::string& file);
 // Nothing kept, nothing to ask: a project read whole, or a new one.
 void DimenticaRisultatiNonLetti();

@@ -16,6 +16,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
+#include "model/FascioBarre.h"
 #include "model/Materiali.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
@@ -200,14 +201,6 @@ std::optional<Impedimento> ImpedimentoPalo(int tratti) {
     if (!StaffeDistinte(t)) return StaffeSovrapposte(kErrorePalo);
   }
   return std::nullopt;
-}
-
-// The smallest hole, in bar diameters, that holds n equal round bars side by
-// side: up to six on a ring round the axis; past six no more than their
-// sections ask.
-double IngombroInDiametri(std::int32_t barre) {
-  const std::int32_t n = std::max(barre, 1);
-  return n == 1 ? 1.0 : n <= 6 ? 1 + 1 / std::sin(std::numbers::pi / n) : std::sqrt(double(n));
 }
 
 // A tube of outer diameter `diametro` and wall `spessore` (mm) in a hole of
@@ -808,7 +801,7 @@ std::optional<Impedimento> ImpedimentoTendineTirante(const cTipoTirante& t) {
         return Rifiuto(kNessunErrore, "L'area dei trefoli deve essere maggiore di zero",
                        "The strand area must be greater than zero");
       // A strand laid as a round bar of its own area.
-      if (!(std::sqrt(4 * t.areaTrefolo / std::numbers::pi) * IngombroInDiametri(t.nTrefoli) < foro))
+      if (!(std::sqrt(4 * t.areaTrefolo / std::numbers::pi) * DiametroFascio(t.nTrefoli) < foro))
         return Rifiuto(kNessunErrore, "I trefoli non entrano nel diametro di perforazione",
                        "The strands do not fit in the drilling diameter");
       return std::nullopt;
@@ -816,7 +809,7 @@ std::optional<Impedimento> ImpedimentoTendineTirante(const cTipoTirante& t) {
       if (!(t.nTondini >= 1 && t.diametroTondini > 0))
         return Rifiuto(kNessunErrore, "Il diametro dei tondini deve essere maggiore di zero",
                        "The rods diameter must be greater than zero");
-      if (!(MmInCm(t.diametroTondini) * IngombroInDiametri(t.nTondini) < foro))
+      if (!(MmInCm(t.diametroTondini) * DiametroFascio(t.nTondini) < foro))
         return Rifiuto(kNessunErrore, "I tondini non entrano nel diametro di perforazione",
                        "The rods do not fit in the drilling diameter");
       return std::nullopt;
@@ -868,14 +861,12 @@ std::optional<Impedimento> ImpedimentoLunghezzaElementi() { return ImpedimentoLu
 std::optional<Impedimento> ImpedimentoTipologia(double altezza) {
   // The switch clears the analysis: the next design lays the options'.
   if (auto i = ImpedimentoParatiaTratti(0)) return i;
-  // Only piles and micropiles keep a stem; the steel types make the head
-  // beam steel.
+  // Only piles and micropiles keep a stem.
   TIPOLOGIA_PARATIA t = Tipologia;
   if (!Pali(t)) t.muro = 0;
   const CORDOLO* testa = GetCordolo(0);
   if (auto i = ImpedimentoTestaCon(t, testa, altezza)) return i;
-  const bool calcestruzzo = t.tipo == PARATIA_PALI || t.tipo == PARATIA_SETTO;
-  if (calcestruzzo && testa && TestaInUsoCon(t, *testa)) return ImpedimentoCordolo(*testa, nullptr, 1);
+  if (testa && TestaInUsoCon(t, *testa)) return ImpedimentoCordolo(*testa, nullptr, 1);
   return std::nullopt;
 }
 

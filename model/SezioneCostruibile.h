@@ -45,9 +45,9 @@
 //   height;
 // - an anchor's tendon: it has steel (strands an area, rods a diameter); a
 //   tube has a bore and fits in its hole; its bars (rods, or strands laid as
-//   round bars of their area) fit side by side in the hole: up to six round
-//   its axis, more smaller together in section; its bond is expanded to at
-//   least the hole;
+//   round bars of their area) fit side by side in the hole, packed as
+//   tightly as equal circles can be (FascioBarre.h); its bond is expanded to
+//   at least the hole;
 // - a wall: what stands on its head (the stem with its plinth on piles or
 //   micropiles, a head beam in use on any type) leaves it a length;
 // - what stands on piles or micropiles caps their rows: the stem's plinth,
@@ -208,11 +208,11 @@ std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa, do
 std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa);
 // The same with the stored head beam.
 std::optional<Impedimento> ImpedimentoLunghezzaElementi();
-// The wall as a change of its type leaves it, before the analysis it
-// clears, `altezza` m high (a switch to checking sets the height above
-// ground plus the embedment): its section with the options' bars, what
-// stands on its head, and the head beam the new type puts in use, with the
-// options' bars.
+// The wall as a change of its type leaves it (CambioTipologia.h), before the
+// analysis it clears, `altezza` m high (a switch to checking sets the height
+// above ground plus the embedment): its section with the options' bars, what
+// stands on its head, and the head beam the new type puts in use, a concrete
+// one with the options' bars.
 std::optional<Impedimento> ImpedimentoTipologia(double altezza);
 // An anchor row's lengths `l` (GetLunghezzeFila), number `numero` from 1
 // for the message: a length above zero, a bond of none or more and no

@@ -9,6 +9,7 @@
 #include "foundation/Zu_stream.h"
 #include "model/ArchivioRisultati.h"
 #include "model/Dati.h"
+#include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/RisultatiPassi.h"
 #include "model/SezioneCostruibile.h"
@@ -89,6 +90,13 @@ Differenze Confronta(const BASE_VERIFICHE_MURO& base, const BASE_VERIFICHE_MURO&
   if (base.metodo.coeffSezione > 0 && ora.metodo.coeffSezione != base.metodo.coeffSezione)
     d.fattore = ora.metodo.coeffSezione / base.metodo.coeffSezione;
   return d;
+}
+
+// What the model differs from the stem's basis in: everything, when the
+// basis is unknown.
+Differenze DalModello(const VERIFICHE_MURO& m) {
+  if (m.baseIgnota) return {.ferri = true, .altri = true};
+  return Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello());
 }
 
 // Which stem sections read "not computed": every one when the other data
@@ -269,6 +277,16 @@ void AdottaVerificheMuro() {
   StatoMuro().base = BASE_VERIFICHE_MURO::DelModello();
 }
 
+bool BaseVerificheMuroIgnota() {
+  if (!ConVerificheMuro()) return false;
+  VERIFICHE_MURO& m = StatoMuro();
+  // A basis only so that every reader finds one: never compared.
+  if (!m.base) m.base = BASE_VERIFICHE_MURO::DelModello();
+  m.baseIgnota = true;
+  SeguiVerificheMuro();
+  return true;
+}
+
 void TieniVerificheMuro() {
   VERIFICHE_MURO& m = StatoMuro();
   if (!ConVerificheMuro() || !m.memorizzate.empty()) return;
@@ -288,7 +306,7 @@ void SeguiVerificheMuro() {
   }
   AdottaVerificheMuro();
   VERIFICHE_MURO& m = StatoMuro();
-  const Differenze d = Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello());
+  const Differenze d = DalModello(m);
   // The crack records read it whether or not the stem can be built.
   m.sospese = Marcate(*m.base, d);
   if (ImpedimentoMuro(Muro)) return;
@@ -321,7 +339,7 @@ bool SezioneMuroSospesa(std::int32_t passo, std::int32_t nodo) {
   if (!ConVerificheMuro() || !m.base || passo < 0 || nodo < 0 || std::size_t(passo) >= PassiConVerifiche() ||
       std::size_t(nodo) >= SezioniMuro(std::size_t(passo)))
     return false;
-  return Sospese(*m.base, Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello()))(std::size_t(passo), std::size_t(nodo));
+  return Sospese(*m.base, DalModello(m))(std::size_t(passo), std::size_t(nodo));
 }
 
 const RISULTATO_FESSURE* RecordFessure(std::int32_t passo, std::int32_t nodo) {
@@ -334,7 +352,7 @@ const RISULTATO_FESSURE* RecordFessure(std::int32_t passo, std::int32_t nodo) {
 bool VerificheMuroSospese() {
   const VERIFICHE_MURO& m = StatoMuro();
   if (!ConVerificheMuro() || !m.base) return false;
-  const Differenze d = Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello());
+  const Differenze d = DalModello(m);
   if (!d.ferri && !d.altri) return false;
   Sospese sospesa(*m.base, d);
   for (std::size_t s = 0; s < PassiConVerifiche(); ++s)
@@ -350,7 +368,7 @@ const std::vector<VERIFICA_SEZIONE>* VerificheMuroMemorizzate(std::size_t passo)
 
 bool BaseMuroDaScrivere() {
   const VERIFICHE_MURO& m = StatoMuro();
-  return ConVerificheMuro() && m.base && Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello()).Alcuna();
+  return ConVerificheMuro() && m.base && DalModello(m).Alcuna();
 }
 
 bool StesseLettureFerri(const std::vector<FERRO_MURO>& a, const std::vector<FERRO_MURO>& b) {

@@ -64,6 +64,9 @@ struct VERIFICHE_MURO {
   // What the records were computed for; none while nothing is known (results
   // made in code): the model is then taken as it stands.
   std::optional<BASE_VERIFICHE_MURO> base;
+  // The file held a basis that could not be read (BaseVerificheMuroIgnota):
+  // no model is known to fit the records, `base` is not compared.
+  bool baseIgnota = false;
   // Per step, the stem's records as stored (its sections above
   // PrimoNodoSottoMuro), kept while the model's records differ from them;
   // empty otherwise.
@@ -94,6 +97,12 @@ void AdottaVerificheMuro();
 // fail every check, RunVerifiche) or without stored stem checks. Cheap when
 // the model is as the basis and nothing was ever marked.
 void SeguiVerificheMuro();
+// What the stem's stored checks were computed for cannot be known (the
+// file's record of it was damaged): from now on every stem section reads
+// "not computed", as when the other data differ, until the checks are
+// emptied; the records stay as stored for the file, and the file says the
+// basis is unknown. False, and nothing changes, without stored stem checks.
+bool BaseVerificheMuroIgnota();
 // Keeps the stem's records as stored before something else overwrites them
 // in the model (the checks of a stem that cannot be built): the data file
 // still writes them as they were.
@@ -114,7 +123,7 @@ bool VerificheMuroSospese();
 // model's are those.
 const std::vector<VERIFICA_SEZIONE>* VerificheMuroMemorizzate(std::size_t passo);
 // Whether the basis must be stored with the results: it differs from the
-// model in what the checks read.
+// model in what the checks read, or it is unknown.
 bool BaseMuroDaScrivere();
 
 // Whether two sets of stem bars read the same to every section: their order

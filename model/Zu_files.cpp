@@ -498,12 +498,15 @@ void ApplicaOpzioniLettura() {
 }
 
 // The stored results; a failure drops them (the reader tells the user) and
-// the model stays as read.
-void LeggiRisultati(ZuReader& r, std::int32_t v) {
+// the model stays as read. False when the file holds results that could not
+// be read.
+bool LeggiRisultati(ZuReader& r, std::int32_t v) {
+  bool letti = true;
   if (Lavoro.risultati) {
     try {
-      ReadRisultatiFile(r, v);
+      letti = ReadRisultatiFile(r, v);
     } catch (const std::exception&) {
+      letti = false;
       Lavoro.risultati = 0;
       Avvisa(kMsgLetturaRisultati);
     }
@@ -514,6 +517,7 @@ void LeggiRisultati(ZuReader& r, std::int32_t v) {
     Lavoro.risultatiArmature = 0;
     Lavoro.risultatiStabilita = 0;
   }
+  return letti;
 }
 
 void AvvisaFessurazione(std::int32_t v) {
@@ -940,8 +944,12 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   const REC_LAVORO letta = Lavoro;
   const std::size_t inizioRisultati = bytes.size() - r.Left();
   ApplicaOpzioniLettura();
-  LeggiRisultati(r, v);
-  TieniNonLetti(*file, bytes.Bytes(), inizioRisultati, letta, v);
+  // Results that could not be read are the engine's work all the same: a
+  // save over the file asks before it deletes them.
+  if (LeggiRisultati(r, v))
+    TieniNonLetti(*file, bytes.Bytes(), inizioRisultati, letta, v);
+  else
+    PerdiRisultatiNonLetti(*file);
   AvvisaFessurazione(v);
   // Kept as the file holds them: only told.
   AvvisaFuoriLimiti();

@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <exception>
 #include <limits>
+#include <string>
 #include <type_traits>
 #include <utility>
 
 #include "foundation/U_errori.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
 #include "foundation/Zu_stream.h"
 #include "model/ArchivioRisultati.h"
 #include "model/Armatura.h"
@@ -29,6 +31,7 @@
 #include "model/Stabilita.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/VerificheMuro.h"
 #include "model/Vincolo.h"
 
 std::int32_t OpzLetturaRisultati = 1;
@@ -63,9 +66,19 @@ constexpr std::size_t kMinimoCerchio = 4 * 8 + 16 + 4 + 4;
 
 // What follows the results when the stem's stored checks no longer fit the
 // model (VerificheMuro.h): a tag, the length of the rest, the basis the
-// checks were computed for and the stem's error entries as stored. Readers
-// of older releases stop before it.
+// checks were computed for and the stem's error entries as stored; with
+// nothing after the length when the basis is unknown. Readers of older
+// releases stop before it.
 constexpr char kCodaMuro[8] = {'Q', 'O', 'R', 'M', 'U', 'R', 'O', '1'};
+
+std::string MsgBaseMuroIllegibile() {
+  return InLingua(
+      "Il file non dice in modo leggibile per quali armature e materiali sono state calcolate le verifiche delle "
+      "sezioni del muro: queste risultano non calcolate. Gli altri risultati sono stati letti; per verificare il "
+      "muro rieseguire l'analisi.",
+      "The file does not say readably which bars and materials the stem's section checks were computed for: they "
+      "read as not computed. The other results were read; run the analysis again to check the stem.");
+}
 
 const char* const kMessaggioPortanza =
     "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.";
@@ -238,6 +251,8 @@ struct Letti {
   // What the stem's checks were computed for, when the file says.
   std::optional<BASE_VERIFICHE_MURO> baseMuro;
   std::vector<REC_ERRORE> erroriMuro;
+  // Something follows the errors that is no whole tail.
+  bool codaMuroIllegibile = false;
 };
 
 // Present with reinforcement results, except on a wall with a stem wall on
@@ -280,6 +295,7 @@ class Lettore {
   bool Cordoli();
   bool Errori();
   bool CodaMuro();
+  bool CodaMuroIntera(ZuReader& r);
 
   ZuReader& r_;
   std::int32_t versione_;
@@ -536,29 +552,41 @@ bool Lettore::Errori() {
                       [&](REC_ERRORE& e) { return ReadItem(r_, e); });
 }
 
+// The tail is optional and last: whatever follows the errors that is no
+// whole tail costs only the basis it would have given (the stem's checks
+// then read "not computed"), never the results before it, which are whole.
 bool Lettore::CodaMuro() {
-  ZuReader prova = r_;
-  std::array<char, sizeof kCodaMuro> tag{};
-  if (!Lavoro.risultatiArmature || !prova.ReadBytes(tag.data(), tag.size()) ||
-      !std::equal(tag.begin(), tag.end(), kCodaMuro))
+  if (!Lavoro.risultatiArmature || r_.Left() == 0) return r_.Ok();
+  ZuReader coda = r_;
+  if (CodaMuroIntera(coda)) {
+    r_ = coda;
     return true;
-  r_.Skip(tag.size());
+  }
+  l_->codaMuroIllegibile = true;
+  l_->erroriMuro.clear();
+  return r_.Skip(r_.Left());
+}
+
+// The tag, a length that the bytes left hold, and in exactly that many bytes
+// the basis and the stem's error entries.
+bool Lettore::CodaMuroIntera(ZuReader& r) {
+  std::array<char, sizeof kCodaMuro> tag{};
   std::int32_t n = 0;
-  if (!r_.ReadCount(n, 1)) return false;
+  if (!r.ReadBytes(tag.data(), tag.size()) || !std::equal(tag.begin(), tag.end(), kCodaMuro) ||
+      !r.ReadCount(n, 1))
+    return false;
   std::vector<std::uint8_t> byte(static_cast<std::size_t>(n));
-  if (!r_.ReadBytes(byte.data(), byte.size())) return false;
+  if (!r.ReadBytes(byte.data(), byte.size())) return false;
   ZuReader coda(byte.data(), byte.size());
   BASE_VERIFICHE_MURO base;
   std::int32_t errori = 0;
   if (!base.Read(coda) || !coda.ReadCount(errori, StoredSize(std::type_identity<REC_ERRORE>{}), kMaxErrori) ||
       !LeggiVettore(coda, errori, StoredSize(std::type_identity<REC_ERRORE>{}), l_->erroriMuro,
                     [&](REC_ERRORE& e) { return ReadItem(coda, e); }) ||
-      coda.Left() != 0) {
-    r_.Fail();
+      coda.Left() != 0)
     return false;
-  }
   l_->baseMuro = std::move(base);
-  return r_.Ok();
+  return true;
 }
 
 void AdottaPuntoni(const std::vector<cFilePuntoni>& letti) {
@@ -597,6 +625,8 @@ void AdottaVerificheLette(Letti& l) {
     Archivio.verifiche.muro.base = std::move(l.baseMuro);
     TieniVerificheMuro();
     Archivio.verifiche.muro.errori = std::move(l.erroriMuro);
+  } else if (l.codaMuroIllegibile && BaseVerificheMuroIgnota()) {
+    MsgOk(MsgBaseMuroIllegibile(), "");
   }
   AdottaVerificheMuro();
   SeguiVerificheMuro();
@@ -779,9 +809,11 @@ void Scrittore::Cordoli() {
 
 void Scrittore::CodaMuro() {
   ZuWriter coda;
-  v_.muro.base->Write(coda);
-  coda.WriteInt32(std::int32_t(v_.muro.errori.size()));
-  for (const REC_ERRORE& e : v_.muro.errori) WriteItem(coda, e);
+  if (!v_.muro.baseIgnota) {
+    v_.muro.base->Write(coda);
+    coda.WriteInt32(std::int32_t(v_.muro.errori.size()));
+    for (const REC_ERRORE& e : v_.muro.errori) WriteItem(coda, e);
+  }
   w_.WriteBytes(kCodaMuro, sizeof kCodaMuro);
   w_.WriteInt32(std::int32_t(coda.Size()));
   w_.WriteBytes(coda.Bytes().data(), coda.Size());
@@ -838,7 +870,9 @@ bool RisultatiLeggibili(std::span<const std::uint8_t> sezione, std::int32_t vers
   bool leggibili = false;
   try {
     Letti letti;
-    leggibili = Lettore(r, versione).LeggiTutto(letti) && r.Ok() && r.Left() == 0;
+    // A tail that cannot be read may be blocks read out of step with a
+    // changed model: such a section is not written back.
+    leggibili = Lettore(r, versione).LeggiTutto(letti) && r.Ok() && r.Left() == 0 && !letti.codaMuroIllegibile;
   } catch (const std::exception&) {
     leggibili = false;
   }

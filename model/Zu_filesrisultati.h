@@ -58,11 +58,15 @@ void WriteRisultatiFile(ZuWriter& w);
 // Every count is bounded by the bytes left and by the model's limits. On any
 // failure nothing is kept: `risultati` and `nErrori` become 0, "Lettura
 // risultati fallita." is shown, nothing is announced and false is returned;
-// the model blocks read before are untouched.
+// the model blocks read before are untouched. The optional tail after the
+// errors (what the stem's checks were computed for) is the exception: when
+// what follows the errors is no whole tail, the results are kept, the
+// stem's checks read "not computed" for good (BaseVerificheMuroIgnota) and
+// the user is told so.
 bool ReadRisultatiFile(ZuReader& r, std::int32_t versione);
 
 // Whether `sezione` holds whole result blocks of a file of date-version
-// `versione`, no byte left over, for the model as it is now read with the
+// `versione`, a whole tail if any, no byte left over, for the model as it is now read with the
 // result switches and the error count of `intestazione` (the project header
 // the blocks are to be written with). Nothing of the model changes and
 // nothing is shown.

@@ -76,26 +76,23 @@ TfrmGenerica::TfrmGenerica(QWidget* owner) : TfrmGeometria(owner, Spec()) {
        .enabled = PerElemento, .column = 1},
       {.name = "EdInterasse", .label = {"Interasse profilati", "Piles space in rows"}, .var = &Tipologia.interasse,
        .min = limiti::kInterasse.minimo, .max = limiti::kInterasse.massimo, .tipomsg = kMsgGeometria,
-       .handler = [this] { ControllaInterasse(kRegolaInterasse); },
-       .enabled = PerElemento, .column = 1},
+       .handler = [this] { Ricalcola(); }, .enabled = PerElemento, .column = 1},
       {.name = "EdInterasseFile", .label = {"Interasse file", "Space rows"}, .var = &Tipologia.interasseFile,
        .min = limiti::kInterasseFile.minimo, .max = limiti::kInterasseFile.massimo, .tipomsg = kMsgGeometria,
-       .handler = [this] { ControllaInterasse(kRegolaInterasseFile); },
+       .handler = [this] { Ricalcola(); },
        .enabled = [] { return PerElemento() && Tipologia.nFile > 1; }, .column = 1},
       // The element's width is the field the pile walls keep their diameter in.
       {.name = "EdDiametro", .label = {"Larghezza elemento", "Base of the element"}, .var = &Tipologia.diametro,
        .unit = LUNG2, .min = limiti::kDiametro.minimo, .max = limiti::kDiametro.massimo, .tipomsg = kMsgGeometria,
-       .handler = [this] { ControllaInterasse(kRegolaLarghezza); },
-       .enabled = [] { return Modo(RESISTENZA_UTENTE); }, .column = 1},
+       .handler = [this] { Ricalcola(); }, .enabled = [] { return Modo(RESISTENZA_UTENTE); }, .column = 1},
       {.name = "EdAltezzaElemento", .label = {"Altezza elemento", "Height of the element"},
        .var = &Tipologia.altezzaElemento, .unit = LUNG2, .min = limiti::kAltezzaElemento.minimo,
        .max = limiti::kAltezzaElemento.massimo, .tipomsg = kMsgGeometria,
-       .handler = [this] { ControllaInterasse(kRegolaAltezza, altezzaPrima_); },
-       .enabled = [] { return Modo(RESISTENZA_UTENTE); }, .column = 1},
+       .handler = [this] { Ricalcola(); }, .enabled = [] { return Modo(RESISTENZA_UTENTE); }, .column = 1},
       {.name = "RgAllineamento", .kind = kRadioRow, .label = {"Allineamento", "Alignment"},
        .var = &Tipologia.allineamento, .tipomsg = kMsgGeometria,
        .items = {{"Centrati", "Sfalsati"}, {"Centred", "Offset"}}, .columns = 2,
-       .handler = [this] { ControllaInterasse(kRegolaAllineamento); }, .enabled = PerElemento, .column = 1},
+       .handler = [this] { Ricalcola(); }, .enabled = PerElemento, .column = 1},
       {.name = "RgInerzia", .kind = kRadioRow, .label = {"Inerzia palificata", "Piles inertia"},
        .var = &Tipologia.inerziaPalificata, .tipomsg = kMsgGeometria,
        .items = {{"Singolo", "Sezione"}, {"Single", "Section"}}, .columns = 2,
@@ -112,11 +109,8 @@ TfrmGenerica::TfrmGenerica(QWidget* owner) : TfrmGeometria(owner, Spec()) {
        .handler = [this] { DefinisciCordolo(); },
        .enabled = [] { return Tipologia.cordolo != 0 && HasFinestraCordolo(); }, .column = 2},
   }, {RegolaSezione()});
-  Edit("EdAltezzaElemento")->OnEnter = [this](QObject*) { altezzaPrima_ = Tipologia.altezzaElemento; };
   AggiungiFrecceFile();
-  altezzaPrima_ = Tipologia.altezzaElemento;
   Ricalcola();
-  Pronta();
   frmGenerica.Set(this);
 }
 
@@ -166,7 +160,6 @@ void TfrmGenerica::ImportaProfilo() {
   }
   for (const char* name : {"EdArea", "EdInerzia", "EdModulo", "EdDiametro", "EdAltezzaElemento", "EdMomentoUltimo"})
     Edit(name)->Aggiorna();
-  altezzaPrima_ = Tipologia.altezzaElemento;
   Ricalcola();
   AnnunciaSeCambiata(prima, kDataChangeAll);
 }

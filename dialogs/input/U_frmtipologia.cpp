@@ -6,6 +6,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Carico.h"
+#include "model/CambioTipologia.h"
 #include "model/ClearLavoro.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr int kHelp = 204;
 
 FormSpec Spec() { return {.name = "frmTipologia", .caption = {"Tipologia", "Typology"}, .help = kHelp}; }
-
-// A type that is not reinforced concrete.
-bool Acciaio(std::int32_t tipo) {
-  return tipo == PARATIA_MICROPALI || tipo == PARATIA_ACCIAIO || tipo == PARATIA_GENERICA;
-}
 
 void EliminaVincoliPuntoni() {
   RemoveFasiElemento(FASE_VINCOLO, -1);
@@ -74,6 +70,13 @@ bool ConfermaProgetto(const REC_LAVORO& lavoroPrima) {
   return MsgBox(testo, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, en ? "Warning" : "Attenzione") == IDYES;
 }
 
+// What the switch gave the new type that the user did not, one line each.
+std::string DettiCambio(const std::vector<std::string>& detti) {
+  std::string testo = InLingua("Il cambio di tipologia ha dato alla paratia:", "The change of type gave the wall:");
+  for (const std::string& d : detti) testo += "\n- " + d;
+  return testo;
+}
+
 }  // namespace
 
 TfrmTipologia::TfrmTipologia(QWidget* owner) : TZUForm(owner, Spec()) {
@@ -94,18 +97,15 @@ TfrmTipologia::TfrmTipologia(QWidget* owner) : TZUForm(owner, Spec()) {
         const bool verifica = Lavoro.tipoProblema != problema && Lavoro.tipoProblema == PROBLEMA_VERIFICA;
         const double altezza =
             verifica ? Dimensioni.altezzaFuoriTerra + Dimensioni.infissione : Dimensioni.altezzaTotale;
-        if (Tipologia.tipo != tipo) return ImpedimentoTipologia(altezza);
+        if (Tipologia.tipo != tipo) return ImpedimentoCambioTipologia(tipo, altezza);
         return verifica ? ImpedimentoLunghezzaElementi(GetCordolo(0), altezza) : std::nullopt;
       })});
 }
 
-void AllineaTipologia(const REC_LAVORO& lavoroPrima, std::int32_t tipoPrima) {
+std::vector<std::string> AllineaTipologia(const REC_LAVORO& lavoroPrima, std::int32_t tipoPrima) {
   TIPOLOGIA_PARATIA& t = Tipologia;
   if (t.tipo != PARATIA_PALI && t.tipo != PARATIA_MICROPALI) t.muro = 0;
-  if (t.tipo != tipoPrima) {
-    if (CORDOLO* primo = GetCordolo(0); primo && Acciaio(t.tipo)) primo->Materiale = CORDOLO_ACCIAIO;
-    if (t.tipo == PARATIA_GENERICA && TrattiParatia.IsEmpty()) AddTrattoParatiaDefault();
-  }
+  std::vector<std::string> detti = CompletaTipologia(tipoPrima);
   if (Lavoro.tipoProblema != lavoroPrima.tipoProblema) {
     if (Lavoro.tipoProblema == PROBLEMA_VERIFICA)
       Dimensioni.altezzaTotale = Dimensioni.altezzaFuoriTerra + Dimensioni.infissione;
@@ -116,6 +116,7 @@ void AllineaTipologia(const REC_LAVORO& lavoroPrima, std::int32_t tipoPrima) {
     for (cSUPERFICIE& s : Superfici) s.FaldaMonte = s.FaldaValle = 0;
     CarichiFalda.Clear();
   }
+  return detti;
 }
 
 int ComandoTipologia(QWidget* mainWindow, const FinestraPrincipale& main) {
@@ -129,7 +130,8 @@ int ComandoTipologia(QWidget* mainWindow, const FinestraPrincipale& main) {
   if (result != mrCancel && !ConfermaProgetto(lavoroPrima)) result = mrCancel;
   return FinishKeptDialog(kept, result, kDataChangeAll, [&] {
     if (main.chiudiFinestre) main.chiudiFinestre();
-    AllineaTipologia(lavoroPrima, tipoPrima);
+    const std::vector<std::string> detti = AllineaTipologia(lavoroPrima, tipoPrima);
     if (main.aggiornaPannelli) main.aggiornaPannelli();
+    if (!detti.empty()) MsgOk(DettiCambio(detti), "");
   });
 }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "controls/Zu_form.h"
 
@@ -19,12 +21,13 @@ class TfrmTipologia : public TZUForm {
 };
 
 // The model's follow-up of an accepted wall type, given the header and wall
-// type before the dialog: no stem wall but on pile walls; a new steel or
-// generic type gets a steel first capping beam, a generic one its first
-// stretch; a switch to checking sets the wall length, a switch to design
-// deletes the constraints and strut rows with their phase operations; a
-// design clears the layers' water switches and the water loads.
-void AllineaTipologia(const REC_LAVORO& lavoroPrima, std::int32_t tipoPrima);
+// type before the dialog: no stem wall but on pile walls; a new type gets
+// what its windows would give it (CompletaTipologia); a switch to checking
+// sets the wall length, a switch to design deletes the constraints and strut
+// rows with their phase operations; a design clears the layers' water
+// switches and the water loads. Returns what the new type was given that the
+// user did not, one line each (CompletaTipologia).
+std::vector<std::string> AllineaTipologia(const REC_LAVORO& lavoroPrima, std::int32_t tipoPrima);
 
 // What the command needs of the main window: closing the windows built on
 // the model (graphic input, data, list and result windows) and updating its
@@ -36,7 +39,8 @@ struct FinestraPrincipale {
 
 // The "Tipologia" command: the dialog on the live model; cancelled, the
 // settings go back; accepted, the windows close, the model follows
-// (AllineaTipologia), the panels are updated and all kinds go to the main
+// (AllineaTipologia), the panels are updated, what the new type was given
+// that the user did not is told in one message, and all kinds go to the main
 // window when anything the command may change differs. A switch from
 // checking to design that would delete constraints, strut rows, their phase
 // operations or the layers' water asks first, naming them (and the stored

@@ -132,7 +132,7 @@ void TfrmGeometria::Ridisegna(const char* name) {
   if (TZUEdit* edit = Edit(name)) edit->Aggiorna();
 }
 
-void TfrmGeometria::ControllaInterasse(RegolaInterasse regola, double altezzaPrima) {
+void TfrmGeometria::ControllaInterasse(RegolaInterasse regola) {
   Ricalcola();
   if (!pronta_ || CheckInterassePali()) return;
   MsgOk("Errore interasse", "");
@@ -154,10 +154,6 @@ void TfrmGeometria::ControllaInterasse(RegolaInterasse regola, double altezzaPri
     case kRegolaAllineamento:
       t.allineamento = FILE_SFALSATE;
       MostraValore(Radio("RgAllineamento"), t.allineamento);
-      break;
-    case kRegolaAltezza:
-      t.altezzaElemento = altezzaPrima;
-      Ridisegna("EdAltezzaElemento");
       break;
   }
   Ricalcola();

@@ -10,9 +10,10 @@
 //  - keep the wall's total height equal to the height above ground plus
 //    the embedment, and enable the embedment only in a check project;
 //  - open the capping-beam dialog on the first beam ("Definisci >>");
-//  - the pile and steel windows check the spacing of their elements on
-//    leaving an edit and correct the value by a fixed rule when it fails,
-//    and step the number of rows with up and down arrows.
+//  - the pile window checks the spacing of its piles on leaving an edit
+//    and corrects the value by a fixed rule when it fails;
+//  - the pile and steel windows step the number of rows with up and down
+//    arrows.
 //
 // Controls bound to the same model field carry the same object name in
 // every window ("EdDiametro" is the pile diameter and the steel element's
@@ -43,7 +44,6 @@ enum RegolaInterasse : int {
   kRegolaInterasse,     // the spacing in a row := the diameter
   kRegolaInterasseFile, // the row spacing := the diameter
   kRegolaAllineamento,  // the rows become staggered
-  kRegolaAltezza,       // the steel element's height goes back to its value before the edit
 };
 
 class TfrmGeometria : public TZUForm {
@@ -88,11 +88,10 @@ class TfrmGeometria : public TZUForm {
   // main window when the number moved.
   void PassoFile(int delta);
 
-  // The spacing check after an edit was left or a switch clicked: on failure
-  // "Errore interasse" and `regola`'s correction, redisplayed, and sent as a
-  // geometry change when it changed the model. `altezzaPrima` is the steel
-  // element height to go back to (kRegolaAltezza).
-  void ControllaInterasse(RegolaInterasse regola, double altezzaPrima = 0);
+  // The piles' spacing check after an edit was left or a switch clicked: on
+  // failure "Errore interasse" and `regola`'s correction, redisplayed, and
+  // sent as a geometry change when it changed the model.
+  void ControllaInterasse(RegolaInterasse regola);
 
   // What the window recomputes and redisplays after its edits (counts of
   // anchors, struts and piles, labels).

@@ -608,10 +608,15 @@ TEST(SezioneCostruibile, AnAnchorTendonFitsItsHole) {
       {"three rods of 69.7 mm", TIRANTE_PASSIVO_TONDINI, 69.7, 3, tondini},
       {"six rods of 49.9 mm", TIRANTE_PASSIVO_TONDINI, 49.9, 6, ""},
       {"six rods of 50 mm", TIRANTE_PASSIVO_TONDINI, 50, 6, tondini},
-      {"nine rods of 49.9 mm", TIRANTE_PASSIVO_TONDINI, 49.9, 9, ""},
-      {"nine rods of 50 mm", TIRANTE_PASSIVO_TONDINI, 50, 9, tondini},
-      {"100 strands of 1.76 cm2", TIRANTE_ATTIVO_TREFOLI, 1.76, 100, ""},
-      {"100 strands of 1.77 cm2", TIRANTE_ATTIVO_TREFOLI, 1.77, 100, trefoli},
+      // Seven need what six do: six round the seventh.
+      {"seven rods of 49.9 mm", TIRANTE_PASSIVO_TONDINI, 49.9, 7, ""},
+      {"seven rods of 50 mm", TIRANTE_PASSIVO_TONDINI, 50, 7, tondini},
+      // Nine: eight round the ninth, 3.613 diameters across.
+      {"nine rods of 41.5 mm", TIRANTE_PASSIVO_TONDINI, 41.5, 9, ""},
+      {"nine rods of 41.6 mm, their sections less than the hole's", TIRANTE_PASSIVO_TONDINI, 41.6, 9, tondini},
+      // Twelve: 4.0296 diameters across.
+      {"12 strands of 10.88 cm2", TIRANTE_ATTIVO_TREFOLI, 10.88, 12, ""},
+      {"12 strands of 10.89 cm2", TIRANTE_ATTIVO_TREFOLI, 10.89, 12, trefoli},
       // Laid as round bars of their area side by side, as rods are: two of
       // 44.1 cm2 (7.49 cm across) fit, where their sections alone would let
       // two of 88 cm2 in.

@@ -287,6 +287,62 @@ TEST_F(VerificheMuro, SavedAndOpenedAgainTheSameSectionsAreMarked) {
   EXPECT_FALSE(VerificheMuroSospese());
 }
 
+// With what the checks were computed for unknown, every stem section reads
+// "not computed", its crack width too, and its error entries go; the wall's
+// sections keep theirs. Nothing the model does brings them back (there is no
+// basis to return to); the records the file writes stay as stored, and saved
+// and opened again the stem still reads so. Without a stem nothing happens.
+TEST_F(VerificheMuro, AnUnknownBasisMarksEveryStemSectionForGood) {
+  // Crack records with their data, so that the file keeps them.
+  RisFessurazione.assign(NumeroPassiMemorizzati(), {});
+  RisDettaglioFessurazione.assign(NumeroPassiMemorizzati(), {});
+  for (std::size_t k = 0; k < RisFessurazione.size(); ++k) {
+    RisFessurazione[k].assign(std::size_t(PassiAnalisi[k].NumeroNodi), {.calcolato = 1, .wk = 0.1});
+    RisDettaglioFessurazione[k].assign(std::size_t(PassiAnalisi[k].NumeroNodi), DATI_FESSURAZIONE());
+  }
+  for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k) AddError(kErroreSezioneMuro, 1, 0, k + 1, -1, -1, -1);
+  VerificheMuroDelModello();
+  const std::vector<std::vector<VERIFICA_SEZIONE>> prima = Archivio.verifiche.sezioni;
+  const auto controlla = [&](const char* caso) {
+    SCOPED_TRACE(caso);
+    EXPECT_TRUE(VerificheMuroSospese());
+    for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k) {
+      ASSERT_GT(SezioniMuro(k), 1);
+      for (int j = 0; j < int(RisVerifiche[std::size_t(k)].size()); ++j) {
+        const bool muro = j < SezioniMuro(k);
+        EXPECT_EQ(std::isnan(V(k, j).FsFlessione) && std::isnan(V(k, j).FsTaglio) && std::isnan(V(k, j).AreaFaccia1), muro)
+            << k << " " << j;
+        EXPECT_EQ(SezioneMuroSospesa(k, j), muro);
+        const RISULTATO_FESSURE* f = RecordFessure(k, j);
+        ASSERT_NE(f, nullptr) << k << " " << j;
+        EXPECT_EQ(!f->Verificata(), muro);
+        if (!muro) {
+          EXPECT_EQ(V(k, j), prima[std::size_t(k)][std::size_t(j)]);
+        } else {
+          ASSERT_NE(VerificheMuroMemorizzate(std::size_t(k)), nullptr);
+          EXPECT_EQ((*VerificheMuroMemorizzate(std::size_t(k)))[std::size_t(j)], prima[std::size_t(k)][std::size_t(j)]);
+        }
+      }
+    }
+    for (const REC_ERRORE& e : ElencoErrori) EXPECT_NE(e.codice, kErroreSezioneMuro);
+  };
+  ASSERT_TRUE(BaseVerificheMuroIgnota());
+  controlla("unknown");
+  const FERRO_MURO tolto = FerriMuro[0];
+  RimuoviFerroMuro(0);
+  ASSERT_FALSE(AggiungiFerroMuroCostruibile(tolto));
+  controlla("a bar deleted and laid back");
+  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
+  ASSERT_TRUE(r.salvato && r.letto);
+  controlla("saved and opened again");
+
+  RipristinaParatiaProva();
+  CostruisciParatiaProva({.tipo = TipoProva::Pali});
+  const ArchivioVerifiche senzaMuro = Archivio.verifiche;
+  EXPECT_FALSE(BaseVerificheMuroIgnota());
+  EXPECT_EQ(Archivio.verifiche, senzaMuro);
+}
+
 // Every write of the stem bars in what ships goes through the stem's write
 // functions: a grep kept as a test. Outside the model's units that hold the
 // bars and their write, nothing assigns into a bar, binds one to change

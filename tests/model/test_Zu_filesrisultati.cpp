@@ -764,9 +764,11 @@ TEST_F(FileRisultati, AnOlderFileLeavesTheStemsStrutAngleNotComputed) {
     FileTiranti.Clear();
     FilePuntoni.clear();
     Vincoli.Clear();
-    CONTENUTO_VECCHIO c;
+    // A stem without anchor rows: no capping beams are stored.
+    CONTENUTO_VECCHIO c{.cordoli = false};
     c.nodi[1].Y = 1.0;
     ASSERT_TRUE(Leggi(FileRisultatiVecchio(versione, c), versione));
+    EXPECT_EQ(rimasti_, 0u);
     ASSERT_EQ(RisVerifiche.size(), 1u);
     const bool senzaAngolo = versione < 20200508;
     EXPECT_EQ(std::isnan(RisVerifiche[0][0].CotTheta), senzaAngolo);

@@ -40,6 +40,19 @@ namespace atti {
 
 namespace {
 
+// The search for windows opens every window the program has, and the
+// offscreen platform paints each in full; what it finds is their widgets,
+// not their pictures, so it runs with painting held back (a quarter of the
+// time), once in every shard of every program that sweeps them.
+class SenzaDisegno : public QObject {
+ public:
+  SenzaDisegno() { qApp->installEventFilter(this); }
+  ~SenzaDisegno() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    return e->type() == QEvent::Paint;
+  }
+};
+
 // The commands that replace the project or end the program: they open no
 // window of the project. Nor do those away from the model (ConfermaPrima).
 bool SostituisceIlProgetto(Comando c) {
@@ -456,6 +469,7 @@ const std::vector<FinestraDati>& GiroFinestre::Scoperte() {
   static bool fatto = false;
   if (fatto) return trovate;
   fatto = true;
+  SenzaDisegno muto;
   for (const Via& via : Vie()) Scopri(via, trovate, true);
   Riparti();
   return trovate;
@@ -466,6 +480,7 @@ const std::vector<FinestraDati>& GiroFinestre::Raggiunte() {
   static bool fatto = false;
   if (fatto) return trovate;
   fatto = true;
+  SenzaDisegno muto;
   for (const Via& via : Vie()) Scopri(via, trovate, true, true);
   Riparti();
   return trovate;

@@ -272,15 +272,19 @@ TEST_P(AttiDellaFinestra, AnActOfTheWindowItselfTakesTheValueTypedFirst) {
 
   std::vector<std::string> perse;
   int giocati = 0;
-  for (std::size_t i = 0; i < finestre.size(); ++i) {
-    if (!NellaParte(i, GetParam())) continue;
-    const FinestraDati& f = finestre[i];
+  Turni turni(GetParam());
+  for (const FinestraDati& f : finestre) {
+    std::vector<const Campo*> campi;
+    for (const Campo& c : f.campi)
+      if (turni.Mio()) campi.push_back(&c);
+    if (campi.empty()) continue;
     std::vector<Atto> atti;
     Prepara(f.via.muro);
     Raggiungi(f.via, [&](QWidget& w) { atti = Atti(w, f.modale); });
     std::vector<bool> conDialogo(atti.size());
-    for (const Campo& c : f.campi)
+    for (const Campo* campo : campi)
       for (std::size_t k = 0; k < atti.size(); ++k) {
+        const Campo& c = *campo;
         const Atto& a = atti[k];
         if (a.diForma && &c != &f.campi.front()) continue;
         // Accepting the dialog the act opens, when it opens one.

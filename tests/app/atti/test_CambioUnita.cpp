@@ -186,12 +186,16 @@ TEST_P(TestiInUnita, EveryTextOfAnOpenWindowFollowsAUnitSwitch) {
   Prepara({});
   const int sistemi = Sistemi();
   ASSERT_GT(sistemi, 0);
-  for (std::size_t i = 0; i < finestre.size(); ++i) {
-    const FinestraDati& f = finestre[i];
-    if (!NellaParte(i, GetParam()) || f.modale) continue;
+  Turni turni(GetParam());
+  for (const FinestraDati& f : finestre) {
+    if (f.modale) continue;
+    std::vector<int> miei;
+    for (int k = 1; k <= sistemi; ++k)
+      if (turni.Mio()) miei.push_back(k);
+    if (miei.empty()) continue;
     const std::optional<Scritte> intatta = Aperta(f, std::nullopt);
     if (!intatta) continue;
-    for (int k = 1; k <= sistemi; ++k) {
+    for (int k : miei) {
       const std::optional<Scritte> atteso = Aperta(f, k);
       std::optional<Scritte> dopo, ritorno;
       Prepara(f.via.muro);
@@ -224,12 +228,16 @@ TEST_P(TestiInUnita, EveryTextOfAnOpenWindowFollowsAUnitSwitch) {
 
 INSTANTIATE_TEST_SUITE_P(Parti, TestiInUnita, ::testing::Range(0, kParti));
 
-TEST_F(CambioUnita, AValueTypedAfterAUnitSwitchIsReadInTheNewUnits) {
+class CampiInUnita : public CambioUnita, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CampiInUnita, AValueTypedAfterAUnitSwitchIsReadInTheNewUnits) {
   std::vector<std::string> sbagliati;
   int giocati = 0;
+  Turni turni(GetParam());
   for (const FinestraDati& f : Scoperte()) {
     if (f.modale) continue;
     for (const Campo& c : f.campi) {
+      if (!turni.Mio()) continue;
       const Esito dopo = Gioca(f, c, true, std::nullopt);
       if (!dopo.testo) continue;
       const Esito aperta = Gioca(f, c, false, dopo.testo);
@@ -246,5 +254,7 @@ TEST_F(CambioUnita, AValueTypedAfterAUnitSwitchIsReadInTheNewUnits) {
                                  << " fields read a value typed after the switch in the old units:\n"
                                  << elenco.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Parti, CampiInUnita, ::testing::Range(0, kParti));
 
 }  // namespace test_CambioUnita

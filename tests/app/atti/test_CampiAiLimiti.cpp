@@ -47,8 +47,8 @@ class CampiAiLimiti : public GiroFinestre, public ::testing::WithParamInterface<
 
   // The values to type in the window's numeric fields: each field's
   // declared limits and, within them, every size the window shows in the
-  // field's unit and its half.
-  std::vector<Valore> Valori(const FinestraDati& f) {
+  // field's unit and its half. Only for `campi`, the fields of this part.
+  std::vector<Valore> Valori(const FinestraDati& f, const std::vector<const Campo*>& campi) {
     std::vector<Valore> valori;
     Prepara(f.via.muro);
     Raggiungi(f.via, [&](QWidget& w) {
@@ -56,7 +56,8 @@ class CampiAiLimiti : public GiroFinestre, public ::testing::WithParamInterface<
       for (const Campo& c : f.campi)
         if (const auto l = LimitiDi(w, c))
           if (const auto v = Mostrato(w, c); v && std::isfinite(*v) && *v != 0) mostrati.emplace(l->unita, *v);
-      for (const Campo& c : f.campi) {
+      for (const Campo* campo : campi) {
+        const Campo& c = *campo;
         const auto l = LimitiDi(w, c);
         if (!l) continue;
         std::set<QString> testi;
@@ -127,11 +128,13 @@ class CampiAiLimiti : public GiroFinestre, public ::testing::WithParamInterface<
 TEST_P(CampiAiLimiti, EveryNumericFieldAtItsLimitsIsRefusedOrBuildable) {
   int giocati = 0, rifiutati = 0;
   std::vector<std::string> sbagliati;
-  const std::vector<FinestraDati>& tutte = Scoperte();
-  for (std::size_t i = 0; i < tutte.size(); ++i) {
-    if (!NellaParte(i, GetParam())) continue;
-    const FinestraDati& f = tutte[i];
-    for (const Valore& v : Valori(f)) {
+  Turni turni(GetParam());
+  for (const FinestraDati& f : Scoperte()) {
+    std::vector<const Campo*> campi;
+    for (const Campo& c : f.campi)
+      if (turni.Mio()) campi.push_back(&c);
+    if (campi.empty()) continue;
+    for (const Valore& v : Valori(f, campi)) {
       Lingua = 0;
       const Esito it = Gioca(f, v);
       if (!it.giocato) continue;

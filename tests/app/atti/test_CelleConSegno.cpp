@@ -24,6 +24,7 @@
 #include "foundation/Zu_unita.h"
 #include "model/Zu_files.h"
 #include "tests/app/atti/FinestreDati.h"
+#include "tests/common/Parti.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_CelleConSegno {
@@ -119,12 +120,15 @@ class CelleConSegno : public GiroFinestre {
   }
 };
 
-TEST_F(CelleConSegno, ASignOrPointTypedOverTheCellsValueCountsAsTypedIntoItEmptied) {
+class CelleInParti : public CelleConSegno, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CelleInParti, ASignOrPointTypedOverTheCellsValueCountsAsTypedIntoItEmptied) {
   std::vector<std::string> sbagliati;
   int giocati = 0;
+  Turni turni(GetParam());
   for (const FinestraDati& f : Scoperte())
     for (const Campo& c : f.campi) {
-      if (c.tipo != Campo::Cella) continue;
+      if (c.tipo != Campo::Cella || !turni.Mio()) continue;
       std::optional<QString> testo;
       Prepara(f.via.muro);
       Raggiungi(f.via, [&](QWidget& w) {
@@ -153,5 +157,7 @@ TEST_F(CelleConSegno, ASignOrPointTypedOverTheCellsValueCountsAsTypedIntoItEmpti
                                  << " lost their sign or point, or were stored otherwise:\n"
                                  << o.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Parti, CelleInParti, ::testing::Range(0, kParti));
 
 }  // namespace test_CelleConSegno

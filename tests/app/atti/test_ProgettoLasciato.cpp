@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -110,11 +111,13 @@ TEST_P(ProgettoLasciato, ACommandThatLeavesTheProjectTakesTheChangeOfAnOpenWindo
   ASSERT_GT(uscite.size(), 1u) << "commands that leave the project";
   std::vector<std::string> sbagliati;
   int giocati = 0;
-  const std::vector<FinestraDati>& tutte = Scoperte();
-  for (std::size_t i = 0; i < tutte.size(); ++i) {
-    if (!NellaParte(i, GetParam())) continue;
-    const FinestraDati& f = tutte[i];
+  Turni turni(GetParam());
+  for (const FinestraDati& f : Scoperte()) {
     if (f.modale) continue;
+    // Each way out of each window is a case of its own.
+    std::vector<bool> mie;
+    for (std::size_t u = 0; u < uscite.size(); ++u) mie.push_back(turni.Mio());
+    if (std::find(mie.begin(), mie.end(), true) == mie.end()) continue;
     // The changes the window can make that reach the project. One its
     // closing refuses (a section no one can build) is none the user leaves
     // there: the window stays until it is mended.
@@ -133,10 +136,12 @@ TEST_P(ProgettoLasciato, ACommandThatLeavesTheProjectTakesTheChangeOfAnOpenWindo
     // Every way out and every answer; the kinds of change taken in turn
     // across them, which keeps the sweep's time within CI's.
     int turno = 0;
-    for (const Uscita& u : uscite)
+    for (std::size_t n = 0; n < uscite.size(); ++n)
       for (int risposta : {IDYES, IDNO, IDCANCEL}) {
+        const Uscita& u = uscite[n];
         if (u.finisce && risposta != IDCANCEL) continue;
         const Cambio cambio = cambi[std::size_t(turno++) % cambi.size()];
+        if (!mie[n]) continue;
         const auto esci = [&] { ConRisposta(risposta, [&] { u.prendi(*this); }); };
         const Giocata chiusa = Gioca(f, cambio, [&](QWidget& w) {
           w.close();

@@ -23,6 +23,7 @@
 #include "model/Dati.h"
 #include "model/Zu_files.h"
 #include "tests/app/atti/FinestreDati.h"
+#include "tests/common/Parti.h"
 #include "tests/common/WindowKit.h"
 
 namespace test_ValoriConfermati {
@@ -34,7 +35,7 @@ using atti::Scelta;
 
 enum class Uscita { Annulla, Accetta };
 
-class ValoriConfermati : public GiroFinestre {
+class ValoriConfermati : public GiroFinestre, public ::testing::WithParamInterface<int> {
  protected:
   struct Esito {
     bool giocato = false;
@@ -82,12 +83,14 @@ class ValoriConfermati : public GiroFinestre {
   }
 
   // Every field and choice of every window found, changed and left by
-  // `uscita`; the cases where `giusto` does not hold.
+  // `uscita`, those of this part; the cases where `giusto` does not hold.
   std::vector<std::string> Tutti(Uscita uscita, const std::function<bool(const Esito&)>& giusto, int& giocati) {
     std::vector<std::string> sbagliati;
+    Turni turni(GetParam());
     for (const FinestraDati& f : Scoperte()) {
       if (uscita == Uscita::Annulla && !f.modale) continue;
       const auto prova = [&](const std::string& nome, const std::function<bool(QWidget&)>& cambia) {
+        if (!turni.Mio()) return;
         const Esito e = Gioca(f, cambia, uscita);
         if (!e.giocato) return;
         ++giocati;
@@ -111,7 +114,7 @@ class ValoriConfermati : public GiroFinestre {
   }
 };
 
-TEST_F(ValoriConfermati, AnnullaLeavesTheProjectAndItsResults) {
+TEST_P(ValoriConfermati, AnnullaLeavesTheProjectAndItsResults) {
   int giocati = 0;
   const std::vector<std::string> sbagliati = Tutti(
       Uscita::Annulla,
@@ -123,7 +126,7 @@ TEST_F(ValoriConfermati, AnnullaLeavesTheProjectAndItsResults) {
                                  << Elenco(sbagliati);
 }
 
-TEST_F(ValoriConfermati, AcceptedAChangeOfTheProjectMarksItModified) {
+TEST_P(ValoriConfermati, AcceptedAChangeOfTheProjectMarksItModified) {
   int giocati = 0;
   const std::vector<std::string> sbagliati =
       Tutti(Uscita::Accetta, [](const Esito& e) { return e.Intatto() || e.modificato; }, giocati);
@@ -133,5 +136,7 @@ TEST_F(ValoriConfermati, AcceptedAChangeOfTheProjectMarksItModified) {
                                  << " changes accepted reached the project and left it unmarked:\n"
                                  << Elenco(sbagliati);
 }
+
+INSTANTIATE_TEST_SUITE_P(Parti, ValoriConfermati, ::testing::Range(0, kParti));
 
 }  // namespace test_ValoriConfermati

@@ -18,6 +18,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
+#include "tests/fixture/ImpaccamentiDiProva.h"
 
 namespace sezioni_prova {
 
@@ -377,12 +378,8 @@ void TestaPali(std::vector<Difetto>& d) {
     Aggiungi(d, Parte::Altezze, "head beam as tall as the wall");
 }
 
-// Across n bars of radius r side by side: up to six round the axis touching
-// each other; past six, no more than their sections ask.
-double Ingombro(int barre, double r) {
-  const int n = std::max(barre, 1);
-  return n == 1 ? 2 * r : n <= 6 ? 2 * (r / std::sin(kPi / n) + r) : 2 * r * std::sqrt(double(n));
-}
+// Across n bars of radius r side by side, as tightly as the tests lay them.
+double Ingombro(int barre, double r) { return 2 * r * impaccamenti_prova::RaggioMinimoPosato(barre); }
 
 // The grout, the steel and the price read every type a row has, strands
 // included; the bond is poured at least as wide as the hole.
@@ -416,12 +413,14 @@ void Tirante(std::vector<Difetto>& d, const cTipoTirante& t) {
 }
 
 // A strut's stress divides by its area and is judged against its design
-// stress; the analysis buckles it on its inertia, modulus and length, and
-// counts the struts by their spacing.
+// stress; the analysis buckles it on its inertia, elastic modulus and
+// length, and counts the struts by their spacing. Its section modulus is
+// only printed.
 void Puntone(std::vector<Difetto>& d, const cFilePuntoni& p) {
-  for (double v : {p.Area, p.InerziaMinima, p.ModuloResistenza, p.ModuloElastico, p.TensioneProgetto, p.Lunghezza,
-                   p.Interasse})
+  for (double v : {p.Area, p.InerziaMinima, p.ModuloElastico, p.TensioneProgetto, p.Lunghezza, p.Interasse})
     if (!Positivo(v)) return Aggiungi(d, Parte::Puntone, "strut: a size of nothing");
+  if (!(std::isfinite(p.ModuloResistenza) && p.ModuloResistenza >= 0))
+    Aggiungi(d, Parte::Puntone, "strut: a modulus of less than nothing");
   if (!std::isfinite(p.Inclinazione)) Aggiungi(d, Parte::Puntone, "strut: no slope");
   if (p.NumeroPuntoni < 0) Aggiungi(d, Parte::Puntone, "strut: a negative count");
   // The struts side by side along the row, each as wide as it takes.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -31,12 +32,15 @@
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
+#include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "model/Zu_filesrisultati.h"
 #include "platform/qt/QtDataChange.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/common/WindowKit.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
 #include "tests/fixture/TuboSorvegliato.h"
@@ -596,6 +600,64 @@ TEST_F(FileProgetto, ResultsNotReadStayInTheFileUntilAChangeClearsThemAndThenSal
   ui.QueueAnswer(IDNO);  // the save question before the open
   Apri(zuq);
   EXPECT_EQ(Lavoro.risultati, 1) << "opened whole, the results are there";
+}
+
+// A data file whose stored results were damaged, opened by File > Apri. Its
+// tail after the errors one byte short: the results open, the stem's checks
+// read not computed and the user is told why; Salva asks nothing and the
+// file keeps the results. Its results section cut: they are dropped with
+// their message, and Salva asks before it deletes them from the file, No
+// by default; No writes nothing and keeps the work unsaved.
+TEST_F(FileProgetto, ADamagedResultsSectionCostsOnlyWhatItHoldsAndIsNeverDeletedWithoutAQuestion) {
+  Avvia();
+  CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro});
+  AggiungiFerriMuro();
+  RimuoviFerroMuro(0);
+  const std::string zuq = SalvaProgetto("Paratia");
+  const std::vector<std::uint8_t> intero = ReadBytes(Dati());
+  const std::size_t passi = NumeroPassiMemorizzati();
+
+  Nuovo();
+  WriteBytes(Dati(), std::vector<std::uint8_t>(intero.begin(), intero.end() - 1));
+  std::size_t prima = ui.Messages().size();
+  Apri(zuq);
+  ASSERT_EQ(Messaggi(prima).size(), 1u);
+  EXPECT_TRUE(Messaggi(prima)[0].text.starts_with(
+      "Il file non dice in modo leggibile per quali armature e materiali sono state calcolate le verifiche delle "
+      "sezioni del muro"))
+      << Messaggi(prima)[0].text;
+  ASSERT_EQ(Lavoro.risultati, 1);
+  ASSERT_EQ(NumeroPassiMemorizzati(), passi);
+  EXPECT_TRUE(std::isnan(RisVerifiche[0][0].FsFlessione));
+  EXPECT_FALSE(std::isnan(RisVerifiche[0].back().FsFlessione)) << "the wall's checks stand";
+  Modifica("modificato");
+  prima = ui.Messages().size();
+  Salva();
+  EXPECT_TRUE(Messaggi(prima).empty());
+  EXPECT_EQ(LavoroModificato, 0);
+  EXPECT_GT(ReadBytes(Dati()).size(), intero.size() / 2) << "the results are in the file";
+
+  Nuovo();
+  const std::vector<std::uint8_t> tagliato(intero.begin(), intero.begin() + std::ptrdiff_t(intero.size() / 2));
+  WriteBytes(Dati(), tagliato);
+  prima = ui.Messages().size();
+  Apri(zuq);
+  ASSERT_EQ(Messaggi(prima).size(), 1u);
+  EXPECT_EQ(Messaggi(prima)[0].text, "Lettura risultati fallita.");
+  EXPECT_EQ(Lavoro.risultati, 0);
+  Modifica("modificato ancora");
+  prima = ui.Messages().size();
+  Salva();
+  ASSERT_EQ(Messaggi(prima).size(), 1u);
+  EXPECT_EQ(Messaggi(prima)[0].text,
+            "Il progetto è stato aperto senza risultati: salvando saranno cancellati. Continuare?");
+  EXPECT_EQ(Messaggi(prima)[0].answer, IDNO);
+  EXPECT_TRUE(ReadBytes(Dati()) == tagliato);
+  EXPECT_EQ(LavoroModificato, 1);
+  ui.QueueAnswer(IDYES);
+  Salva();
+  EXPECT_EQ(LavoroModificato, 0);
+  EXPECT_TRUE(NelFile(Dati(), "modificato ancora"));
 }
 
 // Saved as another job, the open job's files that are not copied, a

@@ -1,9 +1,12 @@
 // The steel wall window: the profile import from the job folder, "C", the
-// enabling by resistance mode, and the spacing check of elements in rows.
+// enabling by resistance mode, and elements in rows judged by the wall's
+// own rule when the window closes.
 
 #include <QLabel>
 #include <QPushButton>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "controls/Radiog.h"
 #include "controls/Zuedit.h"
@@ -130,16 +133,54 @@ TEST_F(SteelWall, TheResistanceModeEnablesTheElementData) {
   }
 }
 
-TEST_F(SteelWall, ATallElementFailsOnOneRowAndGoesBackToItsHeight) {
-  Tipologia.parametriResistenza = RESISTENZA_UTENTE;
-  Tipologia.interasseFile = 1.0;
-  Open();
-  kit::Type(form->Edit("EdAltezzaElemento"), "120");
-  kit::Leave(form->Edit("EdAltezzaElemento"));
-  EXPECT_EQ(ui.Messages().back().text, "Errore interasse");
-  EXPECT_DOUBLE_EQ(Tipologia.altezzaElemento, 40) << "the height before the edit";
-  EXPECT_EQ(form->Edit("EdAltezzaElemento")->text(), "40.00");
-  EXPECT_TRUE(form->close()) << "no spacing check on closing";
+// A typed layout is kept as typed, and judged by the wall's own rule when
+// the window closes: elements that cannot touch close it, elements that
+// overlap keep it open with the rule's word until mended.
+TEST_F(SteelWall, ATypedLayoutIsKeptAndOnlyOverlappingElementsKeepTheWindowOpen) {
+  const struct {
+    const char* nome;
+    std::int32_t file;
+    std::vector<std::pair<const char*, const char*>> digitati;  // the edits, in order
+    const char* rifiuto;  // null: the window closes
+  } casi[] = {
+      {"one row of elements 120 cm deep", 1, {{"EdAltezzaElemento", "120"}}, nullptr},
+      {"two rows 0.50 m apart of elements 40 cm deep and 120 cm wide", 2,
+       {{"EdInterasse", "1.2"}, {"EdDiametro", "120"}}, nullptr},
+      {"elements 70 cm wide at 0.60 m", 1, {{"EdDiametro", "70"}},
+       "L'interasse dei profilati è minore della loro larghezza: gli elementi di una fila si sovrappongono"},
+      {"two rows 0.50 m apart of elements 60 cm deep", 2, {{"EdAltezzaElemento", "60"}},
+       "L'interasse delle file è minore dell'altezza dei profilati: le file si sovrappongono"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Tipologia.parametriResistenza = RESISTENZA_UTENTE;
+    Tipologia.diametro = 60;
+    Tipologia.altezzaElemento = 40;
+    Tipologia.interasse = 0.6;
+    Tipologia.nFile = c.file;
+    Tipologia.interasseFile = 0.5;
+    ui = ScriptedServices();
+    Open();
+    for (const auto& [edit, testo] : c.digitati) {
+      kit::Type(form->Edit(edit), testo);
+      kit::Leave(form->Edit(edit));
+      EXPECT_EQ(form->Edit(edit)->text(), QString::number(QString(testo).toDouble(), 'f', 2)) << "kept as typed";
+    }
+    EXPECT_TRUE(ui.Messages().empty()) << "nothing said while typing";
+    const TIPOLOGIA_PARATIA digitata = Tipologia;
+    if (!c.rifiuto) {
+      EXPECT_TRUE(form->close());
+      EXPECT_TRUE(ui.Messages().empty());
+      continue;
+    }
+    EXPECT_FALSE(form->close());
+    ASSERT_FALSE(ui.Messages().empty());
+    EXPECT_EQ(ui.Messages().back().text, c.rifiuto);
+    EXPECT_TRUE(Tipologia == digitata) << "nothing put back";
+    kit::Type(form->Edit(c.digitati.back().first), "40");
+    kit::Leave(form->Edit(c.digitati.back().first));
+    EXPECT_TRUE(form->close()) << "mended";
+  }
 }
 
 }  // namespace test_U_frmgenerica

@@ -203,4 +203,81 @@ TEST_F(WallType, AcceptingADesignClearsTheLayersWaterEvenUnchanged) {
   EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll}) << "the layers changed";
 }
 
+// A T counts its panels along the length in plan, to the nearest whole
+// panel; the length rounded to them is said, a length they fill is not.
+TEST_F(WallType, ATCountsItsPanelsAlongTheWallAndSaysTheLengthItRounds) {
+  const struct {
+    double lunghezza, ala;  // m, cm
+    std::int32_t pannelli;
+    double dopo;            // m
+    const char* detto;      // null: nothing said
+  } casi[] = {
+      {20.0, 100, 20, 20.0, nullptr},
+      {20.3, 100, 20, 20.0, "Lunghezza paratia da 20.30 a 20.00 m: 20 elementi a T da 100.00 cm"},
+      {20.6, 100, 21, 21.0, "Lunghezza paratia da 20.60 a 21.00 m: 21 elementi a T da 100.00 cm"},
+      {7.5, 250, 3, 7.5, nullptr},
+      {0.5, 250, 1, 2.5, "Lunghezza paratia da 0.50 a 2.50 m: 1 elementi a T da 250.00 cm"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.lunghezza);
+    Tipologia.tipo = PARATIA_PALI;
+    Tipologia.larghezzaAla = c.ala;
+    Dimensioni.lunghezza = c.lunghezza;
+    ui = ScriptedServices();
+    EXPECT_EQ(Run(PARATIA_T, -1), mrOk);
+    EXPECT_EQ(Tipologia.tipo, PARATIA_T);
+    EXPECT_EQ(Tipologia.nElementi, c.pannelli);
+    EXPECT_DOUBLE_EQ(Dimensioni.lunghezza, c.dopo);
+    if (!c.detto) {
+      EXPECT_TRUE(ui.Messages().empty());
+      continue;
+    }
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, std::string("Il cambio di tipologia ha dato alla paratia:\n- ") + c.detto);
+  }
+}
+
+// A project of the old text format holds nothing in the fields of the types
+// it was not: the switch gives them the new project's values and says so,
+// and a head beam made steel its section.
+TEST_F(WallType, FieldsTheProjectLeftEmptyTakeTheNewProjectsValuesAndAreSaid) {
+  for (double* v : {&Tipologia.area, &Tipologia.inerzia, &Tipologia.moduloResistenza, &Tipologia.fattoreTaglio,
+                    &Tipologia.momentoUltimo, &Tipologia.larghezzaAla, &Tipologia.spessoreAla,
+                    &Tipologia.spessoreAnima, &Tipologia.altezzaT, &Cordoli[0].Area, &Cordoli[0].ModuloResistenza})
+    *v = 0;
+  Dimensioni.lunghezza = 10;
+  EXPECT_EQ(Run(PARATIA_ACCIAIO, -1), mrOk);
+  EXPECT_EQ(Tipologia.tipo, PARATIA_ACCIAIO);
+  EXPECT_EQ(Tipologia.area, 265);
+  EXPECT_EQ(Tipologia.inerzia, 24790);
+  EXPECT_EQ(Tipologia.moduloResistenza, 3780);
+  EXPECT_EQ(Tipologia.fattoreTaglio, 1.2);
+  EXPECT_EQ(Cordoli[0].Materiale, CORDOLO_ACCIAIO);
+  EXPECT_EQ(Cordoli[0].Area, 1000);
+  EXPECT_EQ(Cordoli[0].ModuloResistenza, 600);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  const std::string& detto = ui.Messages()[0].text;
+  for (const char* riga : {"\n- Paratia - Area: 265.00 ", "\n- Paratia - Fattore taglio: 1.20", "\n- Cordolo n° 1 - Area: 1000.00 ",
+                           "\n- Cordolo n° 1 - Modulo di resistenza: 600.00 "})
+    EXPECT_NE(detto.find(riga), std::string::npos) << riga << " in " << detto;
+  EXPECT_EQ(Tipologia.momentoUltimo, 10000) << "read by the limit states";
+
+  ui = ScriptedServices();
+  EXPECT_EQ(Run(PARATIA_T, -1), mrOk);
+  EXPECT_EQ(Tipologia.tipo, PARATIA_T);
+  EXPECT_EQ(Tipologia.larghezzaAla, 100);
+  EXPECT_EQ(Tipologia.spessoreAla, 30);
+  EXPECT_EQ(Tipologia.spessoreAnima, 30);
+  EXPECT_EQ(Tipologia.altezzaT, 100);
+  EXPECT_EQ(Tipologia.nElementi, 10);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_NE(ui.Messages()[0].text.find("\n- Paratia - Larghezza ala: 100.00 "), std::string::npos);
+
+  ui = ScriptedServices();
+  kit::ModelWatch model;
+  EXPECT_EQ(Run(PARATIA_T, -1), mrOk);
+  EXPECT_TRUE(ui.Messages().empty()) << "the same type is given nothing";
+  EXPECT_TRUE(model.Unchanged());
+}
+
 }  // namespace test_U_frmtipologia
