@@ -866,8 +866,10 @@ std::optional<Impedimento> ImpedimentoTipologia(double altezza) {
   if (!Pali(t)) t.muro = 0;
   const CORDOLO* testa = GetCordolo(0);
   if (auto i = ImpedimentoTestaCon(t, testa, altezza)) return i;
-  if (testa && TestaInUsoCon(t, *testa)) return ImpedimentoCordolo(*testa, nullptr, 1);
-  return std::nullopt;
+  if (!testa || !TestaInUsoCon(t, *testa)) return std::nullopt;
+  if (auto i = ImpedimentoCordolo(*testa, nullptr, 1)) return i;
+  // The new type's piles under the head beam it puts in use.
+  return ImpedimentoTestaSuiPali(*testa);
 }
 
 std::optional<Impedimento> ImpedimentoLunghezzeTirante(const LunghezzeTirante& l, int numero) {

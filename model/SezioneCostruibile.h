@@ -212,7 +212,7 @@ std::optional<Impedimento> ImpedimentoLunghezzaElementi();
 // analysis it clears, `altezza` m high (a switch to checking sets the height
 // above ground plus the embedment): its section with the options' bars, what
 // stands on its head, and the head beam the new type puts in use, a concrete
-// one with the options' bars.
+// one with the options' bars and over its pile rows.
 std::optional<Impedimento> ImpedimentoTipologia(double altezza);
 // An anchor row's lengths `l` (GetLunghezzeFila), number `numero` from 1
 // for the message: a length above zero, a bond of none or more and no
