@@ -40,6 +40,7 @@
 #include "model/CarichiCondizioni.h"
 #include "model/Inviluppi.h"
 #include "model/OpzioniSLE.h"
+#include "model/VistaFigura.h"
 
 class DisegnaArmature;
 struct DIDASCALIA;
@@ -108,8 +109,9 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   // The mesh element drawn highlighted over the mesh view (the elements
   // list's current row); -1 none.
   std::int32_t elementoEvidenziato = -1;
-  // The print preview's drawings: view `vista` at step `passo`.
-  void DisegnaImpaginato(ZU_Dxf& ctx, int vista, int passo) override;
+  // A page-layout drawing, from its own description as a report picture is
+  // drawn (DisegnaFiguraSu), whatever the window shows.
+  void DisegnaImpaginato(ZU_Dxf& ctx, const DisegnoImpaginato& disegno) override;
   // The views' drawings, as the view table names them: `passo` is the step
   // a drawing of another step asked for, null for the screen's own.
   void DisegnaProfilo(ZU_Dxf& dxf, const std::int32_t* passo);
@@ -232,33 +234,28 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   void PreparaDisegno();
   // The view as a JPEG of the drawing area's size; false for an empty area.
   bool VistaInJpeg(std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza);
-  // A picture drawn for another document (the report), with display
-  // choices of its own whatever the window shows: view `vista` at step
-  // `passo` (-1 the envelope of kind `inviluppo`), the stress resultants
-  // as `sollecitazione` and `singoloPalo` say (QorDisegnaRisultati), the
-  // reinforcement view's diagram `diagramma` with or without its
-  // stress-resultant diagrams, the envelopes and scales over the steps
-  // `passi` takes (null: every one), the stability view's first set of
-  // circles unfiltered, the whole view fitted, on `sfondo`.
-  struct Figura {
-    std::int32_t vista = 0;
-    std::int32_t passo = -1;
-    std::int32_t inviluppo = 0;
-    std::int32_t sollecitazione = -1;
-    std::int32_t singoloPalo = 0;
-    std::int32_t diagramma = IMPEGNO_TOTALE;
-    std::int32_t diagrammiSollecitazioni = 0;
-    SceltaPassi passi = nullptr;
-    TColor sfondo = clWhite;
-  };
-  // `figura` as a JPEG of the drawing area's size, drawn by drawing objects
-  // made for it alone: the window's view, step, drawing objects, fonts,
-  // frame, display choices and step-bound windows are as they were
-  // afterwards, and so are the project's view settings the drawing reads or
-  // writes back. False for an empty area.
-  bool FiguraInJpeg(const Figura& figura, std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza);
+  // What the window shows now, as a picture's description: its view, its
+  // step or the envelope with its kind, the stress-resultant mode and
+  // single-element switch, the reinforcement view's diagram with or without
+  // its stress-resultant diagrams, the stability view's set of circles.
+  VistaFigura FiguraMostrata() const;
+  // Pictures drawn for another document (the report, a page of the layout)
+  // with display choices of their own, whatever the window shows: the view,
+  // step and choices `figura` describes, the envelopes and scales over the
+  // steps `figura.passi` takes (null: every one), the stability view's
+  // circles unfiltered, the whole view fitted, on `figura.sfondo`. Each is
+  // drawn by drawing objects made for it alone: the window's view, step,
+  // drawing objects, fonts, frame, display choices and step-bound windows
+  // are as they were afterwards, and so are the project's view settings the
+  // drawing reads or writes back.
+  //
+  // The picture as a JPEG of the drawing area's size; false for an empty area.
+  bool FiguraInJpeg(const VistaFigura& figura, std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza);
   // The same drawing on `canvas`, a device `size` pixels wide and high.
-  void DisegnaFigura(const Figura& figura, TCanvas& canvas, QSize size);
+  void DisegnaFigura(const VistaFigura& figura, TCanvas& canvas, QSize size);
+  // The same drawing into `ctx`, in drawing units on the mapping the caller
+  // set, in the output mode the caller set.
+  void DisegnaFiguraSu(const VistaFigura& figura, ZU_Dxf& ctx);
 
   // ---- the commands, for the enabling rules and tests ----
   QAction *btProfilo, *btSezione, *btPianta, *btSoll, *btPress, *btForze, *btSpinte, *btCunei, *btDeformata,
@@ -314,6 +311,9 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   void EsciInviluppo();
   void MostraContatore(bool punto);
   void CreaCerchio();
+  // Whether the stability view draws circles: some step has a stability
+  // result. Otherwise it says the check was not made, whatever its step.
+  bool CerchiInVista() const;
   void DettagliProfIcona(bool filtro);
   std::string SuffissoPasso() const;
   bool RisultatiPresenti() const;
@@ -382,7 +382,7 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   class StatoAccantonato;
   // `disegna` run with the window set for `figura`, the window's own state
   // set aside (StatoAccantonato); its answer.
-  bool ConFigura(const Figura& figura, const std::function<bool()>& disegna);
+  bool ConFigura(const VistaFigura& figura, const std::function<bool()>& disegna);
   std::unique_ptr<TStrumentoArmature> strumentoArmature_;
 };
 

@@ -69,7 +69,7 @@ void TfrmGrafica::PreparaDisegno() {
     case VISTA_STABILITA:
       if (cerchio)
         cerchio->SetStep(Passo, nullptr, 0);
-      else
+      else if (CerchiInVista())
         CreaCerchio();
       break;
     case VISTA_ARM_PARATIA:
@@ -149,9 +149,24 @@ class TfrmGrafica::StatoAccantonato {
   SCALE_DIAGRAMMI scale_;
 };
 
+VistaFigura TfrmGrafica::FiguraMostrata() const {
+  VistaFigura f;
+  f.vista = vista.Vista;
+  f.passo = Inviluppo ? -1 : Passo;
+  f.inviluppo = Inviluppo;
+  if (risultati) {
+    f.sollecitazione = risultati->Sollecitazione;
+    f.singoloPalo = risultati->SingoloPalo;
+  }
+  f.diagramma = VistaArmature.DiagrammaImpegno;
+  f.diagrammiSollecitazioni = VistaArmature.DiagrammiSollecitazioni;
+  if (cerchio) f.insiemeCerchi = cerchio->IndiceSismaV;
+  return f;
+}
+
 // Fresh drawing objects know no window's pick, filter, zoom or mode: the
 // picture's own choices are all they take.
-bool TfrmGrafica::ConFigura(const Figura& f, const std::function<bool()>& disegna) {
+bool TfrmGrafica::ConFigura(const VistaFigura& f, const std::function<bool()>& disegna) {
   const StatoAccantonato accantonato(*this);
   const PenBrushPropri penBrush;
   if (f.vista >= 0 && f.vista < NUMERO_VISTE) vista.Vista = f.vista;
@@ -170,32 +185,52 @@ bool TfrmGrafica::ConFigura(const Figura& f, const std::function<bool()>& disegn
     risultati->Scelta = f.passi;
   }
   if (armature) armature->scelta = f.passi;
+  if (cerchio) cerchio->IndiceSismaV = f.insiemeCerchi != 0 ? 1 : 0;
   ImpostaEstensioni();
   CreaFontVista(0);
   return disegna();
 }
 
-bool TfrmGrafica::FiguraInJpeg(const Figura& f, std::vector<std::uint8_t>& jpeg, int& larghezza, int& altezza) {
+bool TfrmGrafica::FiguraInJpeg(const VistaFigura& f, std::vector<std::uint8_t>& jpeg, int& larghezza,
+                               int& altezza) {
   return ConFigura(f, [&] { return VistaJpeg(*Superficie(), jpeg, larghezza, altezza, f.sfondo); });
 }
 
-void TfrmGrafica::DisegnaFigura(const Figura& f, TCanvas& canvas, QSize size) {
+void TfrmGrafica::DisegnaFigura(const VistaFigura& f, TCanvas& canvas, QSize size) {
   ConFigura(f, [&] {
     Superficie()->DisegnaSu(canvas, size, 3);
     return true;
   });
 }
 
+void TfrmGrafica::DisegnaFiguraSu(const VistaFigura& f, ZU_Dxf& ctx) {
+  ConFigura(f, [&] {
+    DisegnaVista(ctx);
+    return true;
+  });
+}
+
 // ---- the page layout ----------------------------------------------------------------------------
 
-void TfrmGrafica::DisegnaImpaginato(ZU_Dxf& ctx, int v, int passo) {
-  const std::int32_t vv = v, pp = passo;
-  DisegnaVista(ctx, &vv, &pp);
+// A page shown or printed changes no project: what a first drawing of a
+// view writes into it (the view fonts it fills in where the project has
+// none, the result titles it adds to the captions, the frames of the
+// captions it draws) and the font dialog's size go back as they were.
+void TfrmGrafica::DisegnaImpaginato(ZU_Dxf& ctx, const DisegnoImpaginato& d) {
+  const TABELLA_FONT_DISEGNO font = FontDisegno;
+  const Lista<DIDASCALIA> didascalie = DidascalieGrafica;
+  const auto titoli = FlagDidascalieRisultati;
+  const TFont dialogo = fontDialogo_;
+  DisegnaFiguraSu(d, ctx);
+  FontDisegno = font;
+  DidascalieGrafica = didascalie;
+  FlagDidascalieRisultati = titoli;
+  fontDialogo_ = dialogo;
 }
 
 void TfrmGrafica::Impaginadisegno1Click() {
   const Estensioni& e = vista.modello;
-  ImpaginaVista(Impaginatore, vista.Vista, Passo, TZURect(e.xmin, e.ymax, e.xmax, e.ymin));
+  ImpaginaVista(Impaginatore, FiguraMostrata(), TZURect(e.xmin, e.ymax, e.xmax, e.ymin));
 }
 
 void TfrmGrafica::ToolButton1Click() {

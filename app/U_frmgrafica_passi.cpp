@@ -165,7 +165,8 @@ void TfrmGrafica::CambiaPasso() {
 
 void TfrmGrafica::SincronizzaPasso() {
   Passo = PassoValido(Passo);
-  if (Passo >= 0) CaricaCarichiPasso(Passo);
+  // The envelope belongs to no step: it shows no step's loads.
+  CaricaCarichiPasso(Passo);
   if (cerchio) cerchio->SetStep(Passo, nullptr, 0);
   if (risultati) risultati->SetStep(Passo);
   if (dominio) dominio->SetStep(Passo);

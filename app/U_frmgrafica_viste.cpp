@@ -321,6 +321,8 @@ QorDisegnaRisultati& TfrmGrafica::Risultati() {
 
 void TfrmGrafica::CreaCerchio() { cerchio = std::make_unique<DisegnaCerchioCritico>(Passo); }
 
+bool TfrmGrafica::CerchiInVista() const { return Lavoro.risultatiStabilita && GetPassoStabilita(0, 1) >= 0; }
+
 // The button of the view shows pressed.
 void TfrmGrafica::PremiVista() {
   if (const auto bottone = RigaVistaGrafica(vista.Vista).bottone) (this->*bottone)->setChecked(true);
@@ -451,7 +453,7 @@ void TfrmGrafica::btStabClick() {
   const bool trovato = p >= 0;
   Passo = trovato ? p : corrente;
   SincronizzaPasso();
-  if (trovato && Lavoro.risultatiStabilita) CreaCerchio();
+  if (CerchiInVista()) CreaCerchio();
   MostraContatore(false);
   DettagliProfIcona(true);
   DopoVista(vista.autoFit != 0, true);

@@ -84,8 +84,9 @@ class TfrmInputGrafico : public TFinestraMdi, public TProprietarioDisegni {
   // stratigraphy window marks its row so).
   void DisegnaSuperficie(ZU_Dxf* dc, const cSUPERFICIE& superficie, bool evidenzia);
   void DisegnaSuperficie(int indice, bool evidenzia);
-  // TProprietarioDisegni: a laid-out drawing of mode `vista` (condition `passo`).
-  void DisegnaImpaginato(ZU_Dxf& ctx, int vista, int passo) override;
+  // TProprietarioDisegni: a laid-out drawing of mode `vista` (condition
+  // `passo`, -1 the one shown).
+  void DisegnaImpaginato(ZU_Dxf& ctx, const DisegnoImpaginato& disegno) override;
 
   // ---- feedback over the frame ----
   // What the engine shows over the frame: a highlighted element (drawn as

@@ -350,10 +350,10 @@ void TfrmInputGrafico::DisegnaSuperficie(int indice, bool evidenzia) {
     Evidenzia({});
 }
 
-void TfrmInputGrafico::DisegnaImpaginato(ZU_Dxf& ctx, int v, int passo) {
+void TfrmInputGrafico::DisegnaImpaginato(ZU_Dxf& ctx, const DisegnoImpaginato& d) {
   const std::int32_t modo = ModoInput, condizione = Condizione;
-  if (v >= 0 && v < NUMERO_MODI) ModoInput = v;
-  if (passo >= 0) Condizione = passo;
+  if (d.vista >= 0 && d.vista < NUMERO_MODI) ModoInput = d.vista;
+  if (d.passo >= 0) Condizione = d.passo;
   CreaFont(0);
   DisegnaInput(ctx);
   ModoInput = modo;
@@ -469,7 +469,10 @@ void TfrmInputGrafico::CopiaImmagine() { CopiaVista(*Superficie()); }
 
 void TfrmInputGrafico::Impaginadisegno1Click() {
   const Estensioni& e = vista.modello;
-  ImpaginaVista(impaginatore, ModoInput, Condizione, TZURect(e.xmin, e.ymax, e.xmax, e.ymin));
+  VistaFigura figura;
+  figura.vista = ModoInput;
+  figura.passo = Condizione;
+  ImpaginaVista(impaginatore, figura, TZURect(e.xmin, e.ymax, e.xmax, e.ymin));
 }
 
 void TfrmInputGrafico::ToolButton2Click() {

@@ -28,9 +28,9 @@ namespace {
 // The graphics window's part: a view at a step with its fonts.
 class Viste : public TProprietarioDisegni {
  public:
-  void DisegnaImpaginato(ZU_Dxf& ctx, int vista, int passo) override {
+  void DisegnaImpaginato(ZU_Dxf& ctx, const DisegnoImpaginato& d) override {
     font_.Assegna(ctx);
-    viste_prova::DisegnaVista(ctx, vista, passo);
+    viste_prova::DisegnaVista(ctx, d.vista, d.passo);
   }
 
  private:

@@ -48,14 +48,13 @@ void MappaFoglio(TCanvas& canvas, const IMPAGINATORE& layout) {
 
 }  // namespace
 
-bool ImpaginaVista(IMPAGINATORE& layout, int vista, int passo, const TZURect& estensione) {
-  if (layout.modoInserimento == kNonInserireSePresente && layout.FindVista(vista, passo) >= 0) {
+bool ImpaginaVista(IMPAGINATORE& layout, const VistaFigura& figura, const TZURect& estensione) {
+  if (layout.modoInserimento == kNonInserireSePresente && layout.FindVista(figura.vista, figura.passo) >= 0) {
     MsgOk("Disegno già inserito", "");
     return false;
   }
   DisegnoImpaginato d;
-  d.vista = vista;
-  d.passo = passo;
+  static_cast<VistaFigura&>(d) = figura;
   d.cornice = estensione;
   layout.AddDisegno(d);
   return true;
@@ -103,7 +102,7 @@ int DisegnaDisegniPagina(ZU_Dxf& ctx, const IMPAGINATORE& layout, int page, TPro
     mapping.SetViewportOrg(0, 0);
     const TPoint o = mapping.LPtoDP(PuntoOrigine(d.origine, origine));
     mapping.SetViewportOrg(o.x, o.y);
-    owner.DisegnaImpaginato(ctx, d.vista, d.passo);
+    owner.DisegnaImpaginato(ctx, d);
     mapping.SetViewportOrg(0, 0);
     ++disegnati;
   }

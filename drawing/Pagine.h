@@ -13,28 +13,31 @@
 #include "platform/Tmapping.h"
 
 class IMPAGINATORE;
+struct DisegnoImpaginato;
+struct VistaFigura;
 class TCanvas;
 class TZURect;
 class ZU_Dxf;
 
-// The window that laid drawings out draws them again: the graphics window a
-// view at a step, the graphic input window an edit mode (it ignores the
-// step). The drawing goes into `ctx` in its own drawing units, on the
-// canvas's mapping whose viewport origin the caller has moved to where the
-// drawing's origin lies on the page; the owner may change the canvas's pen,
-// brush, font and alignment, not its mapping.
+// The window that laid drawings out draws them again, each from the
+// description it keeps (VistaFigura): the graphics window a view at a step
+// with its display choices, the graphic input window an edit mode. The
+// drawing goes into `ctx` in its own drawing units, on the canvas's mapping
+// whose viewport origin the caller has moved to where the drawing's origin
+// lies on the page; the owner may change the canvas's pen, brush, font and
+// alignment, not its mapping.
 class TProprietarioDisegni {
  public:
   virtual ~TProprietarioDisegni() = default;
-  virtual void DisegnaImpaginato(ZU_Dxf& ctx, int vista, int passo) = 0;
+  virtual void DisegnaImpaginato(ZU_Dxf& ctx, const DisegnoImpaginato& disegno) = 0;
 };
 
-// The windows' "Impagina disegno" command: appends view `vista` at step
-// `passo` (-1 none) with the window's drawing extents (drawing units, Top >
-// Bottom), not yet placed. With the layout's insert mode 2 a view and step
-// already laid out is refused with the message "Disegno già inserito". True
-// when the drawing was added.
-bool ImpaginaVista(IMPAGINATORE& layout, int vista, int passo, const TZURect& estensione);
+// The windows' "Impagina disegno" command: appends the picture `figura`
+// (its view, step, -1 none, and display choices) with the window's drawing
+// extents (drawing units, Top > Bottom), not yet placed. With the layout's
+// insert mode 2 a view and step already laid out is refused with the
+// message "Disegno già inserito". True when the drawing was added.
+bool ImpaginaVista(IMPAGINATORE& layout, const VistaFigura& figura, const TZURect& estensione);
 
 // OutputMode set for a scope and the previous value put back after it.
 class ModoUscitaTemporaneo {

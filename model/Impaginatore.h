@@ -1,9 +1,10 @@
 #pragma once
 // The page layout of drawings: the drawings collected for printing, where
 // each lies on its page, the layout options and the captions placed on the
-// pages. It keeps no pictures: a laid-out drawing is drawn again from its
-// view and step whenever a page is shown or printed. Not stored with the
-// project.
+// pages. It keeps no pictures: a laid-out drawing keeps the description of
+// its picture (VistaFigura) and is drawn again from it, with the current
+// model and results, whenever a page is shown or printed, whatever its
+// window shows by then. Not stored with the project.
 //
 // Page units: a page is W x H units, x from 0 at the left edge of the
 // printable area to W at its right edge, y from 0 at its top edge down to -H.
@@ -19,11 +20,13 @@
 #include "foundation/Zu_region.h"
 #include "foundation/Zu_types.h"
 #include "model/Didascalia.h"
+#include "model/VistaFigura.h"
 
-// One drawing on the page layout.
-struct DisegnoImpaginato {
-  std::int32_t vista = 0;   // view of the results window, or edit mode of the input window
-  std::int32_t passo = -1;  // step of the view, -1 none
+// One drawing on the page layout: the picture's description (`vista` the
+// view of the results window or the edit mode of the input window, `passo`
+// its step, -1 none, and the display choices the window showed it with) and
+// its place.
+struct DisegnoImpaginato : VistaFigura {
   TZURect cornice;          // extents in the drawing's own units, Top > Bottom
   cPoint2D origine;         // page position of the drawing's origin
   std::int32_t pagina = -1;  // page index from 0, -1 while not placed

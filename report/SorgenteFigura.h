@@ -1,7 +1,7 @@
 #pragma once
 // Where the report's figures come from: a graphic window of the program,
 // seen through what the report needs of it. The report says what a picture
-// shows and how (VistaFigura); the window draws it as a JPEG with drawing
+// shows and how (VistaFigura, model/VistaFigura.h); the window draws it as a JPEG with drawing
 // objects and display choices of its own, and goes on showing what it
 // showed, as it showed it. The report never draws anything itself. The
 // window side (report/ui) installs one source for the results graphics
@@ -11,33 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/Inviluppi.h"
-#include "model/OpzioniSLE.h"
-#include "platform/Tgdi.h"
-
-// A report picture, whatever the window shows. For the results graphics
-// window: the view code, the step (-1 the envelope) and the envelope kind
-// (read only with step -1); the report's display choices, which the
-// defaults are: the three stress-resultant diagrams side by side
-// (QorDisegnaRisultati::Sollecitazione -1) per metre of wall, the total
-// utilisation (VISTA_ARMATURE::DiagrammaImpegno 1) without the
-// stress-resultant diagrams of the reinforcement view, on white; and the
-// stored steps the envelopes and the scales take (null: every one). For
-// the graphic input window: the display switch in `vista`, the load
-// condition in `passo` (-1 leaves the shown one) and the background.
-struct VistaFigura {
-  std::int32_t vista = 0;
-  std::int32_t passo = -1;
-  std::int32_t inviluppo = 0;
-  std::int32_t sollecitazione = -1;
-  std::int32_t singoloPalo = 0;
-  std::int32_t diagramma = IMPEGNO_TOTALE;
-  std::int32_t diagrammiSollecitazioni = 0;
-  SceltaPassi passi = nullptr;
-  TColor sfondo = clWhite;
-
-  friend bool operator==(const VistaFigura&, const VistaFigura&) = default;
-};
+#include "model/VistaFigura.h"
 
 // A JPEG image in memory with its size in pixels.
 struct ImmagineFigura {

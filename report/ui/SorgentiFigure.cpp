@@ -1,5 +1,6 @@
 #include "report/ui/SorgentiFigure.h"
 
+#include "app/U_frmgrafica.h"
 #include "app/U_frminputgrafico.h"
 #include "foundation/Zu_dxf.h"
 
@@ -11,7 +12,7 @@ class SorgenteGrafica : public SorgenteFigura {
  public:
   bool Aperta() const override { return frmGrafica.Get() != nullptr; }
   bool Disegna(const VistaFigura& v, ImmagineFigura& i) override {
-    return frmGrafica->FiguraInJpeg(FiguraGrafica(v), i.jpeg, i.larghezza, i.altezza);
+    return frmGrafica->FiguraInJpeg(v, i.jpeg, i.larghezza, i.altezza);
   }
 };
 
@@ -51,20 +52,6 @@ class SorgenteInput : public SorgenteFigura {
 };
 
 }  // namespace
-
-TfrmGrafica::Figura FiguraGrafica(const VistaFigura& v) {
-  TfrmGrafica::Figura f;
-  f.vista = v.vista;
-  f.passo = v.passo;
-  f.inviluppo = v.inviluppo;
-  f.sollecitazione = v.sollecitazione;
-  f.singoloPalo = v.singoloPalo;
-  f.diagramma = v.diagramma;
-  f.diagrammiSollecitazioni = v.diagrammiSollecitazioni;
-  f.passi = v.passi;
-  f.sfondo = v.sfondo;
-  return f;
-}
 
 void InstallaSorgentiFigure() {
   static SorgenteGrafica grafica;

@@ -5,11 +5,8 @@
 // window (frmInputGrafico), switched to the picture's condition and back. A
 // window that is not open gives no figure.
 
-#include "app/U_frmgrafica.h"
 #include "report/SorgenteFigura.h"
 
 // Installs both sources for the whole program; called from the report's
 // install function.
 void InstallaSorgentiFigure();
-// What the graphics window draws for report picture `vista`.
-TfrmGrafica::Figura FiguraGrafica(const VistaFigura& vista);

@@ -6,15 +6,21 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
+#include <QPrinter>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "drawing/Pagine.h"
 #include "drawing/QorDisegnaRisultati.h"
+#include "drawing/ui/U_frmpreview.h"
 #include "foundation/Zu_dxf.h"
+#include "model/Dati2.h"
 #include "model/Impaginatore.h"
 #include "model/U_statusfile.h"
+#include "platform/Trecording_canvas.h"
 #include "tests/app/GraficaDiProva.h"
 #include "tests/fixture/LettoreDxf.h"
 
@@ -245,6 +251,88 @@ TEST_F(Impagina, ThePreviewOfAnEmptyLayoutAddsTheViewAndDrawsItThroughTheWindow)
   ui.QueueDialog([](QDialog&) { return mrCancel; });
   g.ToolButton1->trigger();
   EXPECT_EQ(ui.DialogsRun(), 2) << "the page-layout options";
+}
+
+// Drawings of the wall's reinforcement laid out at phases 1 and 3 keep
+// their own phases through the preview and the PDF printed from it,
+// whether the window then moves to phase 4 or to the stem's view: the page
+// the user sees and the sheet the PDF holds are the same as before the
+// window moved, and they are not blank.
+TEST_F(Impagina, ThePreviewAndItsPdfShowEachDrawingsOwnStepWhateverTheWindowShows) {
+  if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+  TempFolder cartella;
+  TfrmGrafica& g = Apri({.tipo = TipoProva::PaliConMuro});
+  g.btArmPalo->trigger();
+  g.Impaginadisegno1->trigger();
+  g.btsucc->trigger();
+  g.btsucc->trigger();
+  g.Impaginadisegno1->trigger();
+  ASSERT_EQ(Impaginatore.nDisegni(), 2);
+  // The page as the preview shows it, and the sheet of the PDF it prints.
+  int stampe = 0;
+  const auto anteprima = [&] {
+    QImage pagina;
+    const std::filesystem::path pdf = cartella.Path() / ("pagina" + std::to_string(++stampe) + ".pdf");
+    ui.QueueDialog([&](QDialog& d) {
+      kit::Show(d);
+      auto* p = dynamic_cast<TfrmPreview*>(&d);
+      if (!p) return mrCancel;
+      pagina = p->Area()->grab().toImage();
+      ui.QueuePrint([&pdf](QPrinter& printer) -> std::optional<PrintChoice> {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        printer.setResolution(150);
+        return PrintChoice{};
+      });
+      p->Stampa();
+      return mrCancel;
+    });
+    g.btPreview->trigger();
+    const std::filesystem::path png = cartella.Path() / ("foglio" + std::to_string(stampe));
+    const std::string comando = "pdftoppm -r 40 -png -singlefile '" + pdf.string() + "' '" + png.string() + "'";
+    EXPECT_EQ(std::system(comando.c_str()), 0);
+    return std::pair(pagina, QImage(QString::fromStdString(png.string() + ".png")));
+  };
+  const auto [pagina, foglio] = anteprima();
+  ASSERT_FALSE(pagina.isNull());
+  ASSERT_FALSE(foglio.isNull());
+  const auto inchiostro = [](const QImage& i) {
+    int n = 0;
+    for (int y = 0; y < i.height(); ++y)
+      for (int x = 0; x < i.width(); ++x) n += qGray(i.pixel(x, y)) < 128;
+    return n;
+  };
+  EXPECT_GT(inchiostro(foglio), 1000) << "the drawings are on the sheet";
+  const struct {
+    const char* caso;
+    std::function<void()> comando;
+  } mosse[] = {{"phase 4", [&g] { g.btsucc->trigger(); }}, {"the stem's view", [&g] { g.btArmMuro->trigger(); }}};
+  for (const auto& m : mosse) {
+    m.comando();
+    const auto [p, f] = anteprima();
+    EXPECT_TRUE(p == pagina) << "the preview with the window on " << m.caso;
+    EXPECT_TRUE(f == foglio) << "the PDF with the window on " << m.caso;
+  }
+}
+
+// On a project whose view fonts were never set (each view fills its own in
+// as it is first drawn), a page of the layout shown or printed leaves the
+// project as it was.
+TEST_F(Impagina, APageChangesNoProject) {
+  TfrmGrafica& g = Apri();
+  for (QAction* vista : {g.btSoll, g.btStab}) {
+    vista->trigger();
+    g.Impaginadisegno1->trigger();
+  }
+  g.btProfilo->trigger();
+  for (DisegnoImpaginato& d : Impaginatore.disegni) d.pagina = 0;
+  FontDisegno = {};
+  const kit::ModelWatch progetto;
+  TRecordingCanvas canvas;
+  ZU_Dxf ctx(&canvas);
+  EXPECT_EQ(DisegnaDisegniPagina(ctx, Impaginatore, 0, g, OrigineDisegno::Arrotondata), 2);
+  EXPECT_FALSE(canvas.Calls().empty());
+  EXPECT_TRUE(progetto.Unchanged());
 }
 
 }  // namespace test_U_frmgrafica_esporta

@@ -23,9 +23,9 @@ struct Chiamata {
 class Proprietario : public TProprietarioDisegni {
  public:
   std::vector<Chiamata> chiamate;
-  void DisegnaImpaginato(ZU_Dxf& ctx, int vista, int passo) override {
-    chiamate.push_back({vista, passo, OutputMode, ctx.Canvas->Mapping().ViewportOrg()});
-    ctx.TextOut(0, 0, "V" + std::to_string(vista));
+  void DisegnaImpaginato(ZU_Dxf& ctx, const DisegnoImpaginato& d) override {
+    chiamate.push_back({d.vista, d.passo, OutputMode, ctx.Canvas->Mapping().ViewportOrg()});
+    ctx.TextOut(0, 0, "V" + std::to_string(d.vista));
   }
 };
 
@@ -80,17 +80,24 @@ DIDASCALIA Didascalia(const std::string& testo, int pagina, int visibile) {
   return d;
 }
 
+VistaFigura Figura(int vista, int passo) {
+  VistaFigura f;
+  f.vista = vista;
+  f.passo = passo;
+  return f;
+}
+
 TEST(Pagine, AddingAViewAlreadyLaidOutIsRefusedOnlyInModeTwo) {
   ScriptedServices ui;
   ScopedPlatformServices scoped(ui);
   for (int modo : {0, 1, 2}) {
     IMPAGINATORE l;
     l.modoInserimento = modo;
-    EXPECT_TRUE(ImpaginaVista(l, 3, 1, TZURect(-100, 200, 300, -50)));
-    const bool seconda = ImpaginaVista(l, 3, 1, TZURect(-100, 200, 300, -50));
+    EXPECT_TRUE(ImpaginaVista(l, Figura(3, 1), TZURect(-100, 200, 300, -50)));
+    const bool seconda = ImpaginaVista(l, Figura(3, 1), TZURect(-100, 200, 300, -50));
     EXPECT_EQ(seconda, modo != 2) << modo;
     EXPECT_EQ(l.nDisegni(), modo == 2 ? 1 : 2) << modo;
-    EXPECT_TRUE(ImpaginaVista(l, 3, 2, TZURect(0, 1, 1, 0))) << "another step";
+    EXPECT_TRUE(ImpaginaVista(l, Figura(3, 2), TZURect(0, 1, 1, 0))) << "another step";
     const DisegnoImpaginato& d = l.disegni[0];
     EXPECT_EQ(d.pagina, -1);
     EXPECT_EQ(d.aggiornabile, 1);

@@ -35,8 +35,9 @@ DisegnoImpaginato Disegno(int vista, int passo, double larghezza, double altezza
   return d;
 }
 
-void Ospite::DisegnaImpaginato(ZU_Dxf& ctx, int vista, int passo) {
-  chiamate.push_back({vista, passo, OutputMode});
+void Ospite::DisegnaImpaginato(ZU_Dxf& ctx, const DisegnoImpaginato& disegno) {
+  const int vista = disegno.vista;
+  chiamate.push_back({vista, disegno.passo, OutputMode});
   TZURect c(-300, 100, 300, -300);
   if (layout)
     for (const DisegnoImpaginato& d : layout->disegni)

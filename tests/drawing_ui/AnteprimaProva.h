@@ -32,7 +32,7 @@ class Ospite : public TProprietarioDisegni {
   // The extents every drawing of `vista` has (all the same here).
   const IMPAGINATORE* layout = nullptr;
 
-  void DisegnaImpaginato(ZU_Dxf& ctx, int vista, int passo) override;
+  void DisegnaImpaginato(ZU_Dxf& ctx, const DisegnoImpaginato& d) override;
 };
 
 // A PDF printer writing to `path` (empty: none yet) on the paper, with 10 mm

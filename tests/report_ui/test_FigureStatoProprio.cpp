@@ -99,7 +99,7 @@ class Registratore : public SorgenteFigura {
     const bool dati = v.vista == VISTA_PROFILO || v.vista == VISTA_SEZIONE || v.vista == VISTA_PIANTA;
     if (grafica_ && frmGrafica && !dati) {
       TRecordingCanvas canvas;
-      frmGrafica->DisegnaFigura(FiguraGrafica(v), canvas, kDimensione);
+      frmGrafica->DisegnaFigura(v, canvas, kDimensione);
       f.chiamate = canvas.Calls();
       f.mappa = canvas.Mapping();
     }
