@@ -12,12 +12,12 @@
 # an exit of the program, fails the run: its picture is kept, the step is
 # named, exit 1.
 # Another steps file may be given as the argument.
-# Needs xvfb-run, xauth, xdotool and a build (tools/build.sh).
+# Needs Xvfb, xdotool and a build (tools/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--display" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --display "$@"
+  exec bash tools/xvirtuale.sh bash "$0" --display "$@"
 fi
 steps=${2:-tests/smoke/sessione.txt}
 

@@ -6,13 +6,13 @@
 # Fails when no window maps within a minute (a stall, never a slow start on
 # a loaded machine: the start's speed is bench/bench_Main.cpp's
 # BM_ProcessStartToMappedWindow to measure), when a window does not come or
-# go within a minute, or above 150 MB. Needs xvfb-run, xauth and xdotool,
+# go within a minute, or above 150 MB. Needs Xvfb and xdotool,
 # and a build (tools/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--display" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --display
+  exec bash tools/xvirtuale.sh bash "$0" --display
 fi
 
 mkdir -p build/smoke

@@ -37,7 +37,6 @@ class Turni {
  public:
   explicit Turni(int parte) : parte_(parte) {}
   bool Mio() { return NellaParte(indice_++, parte_); }
-  std::size_t Contati() const { return indice_; }
 
  private:
   int parte_;
