@@ -32,7 +32,7 @@ bool ConMuro() { return Tipologia.muro && MuroMisurabile(Muro); }
 const MURO& MuroDisegnato() {
   static const MURO nessuno{.altezza = 0, .spessoreTesta = 0, .spessoreBase = 0, .inclinazioneEsterna = 0,
                             .inclinazioneInterna = 0, .altezzaFondazione = 0, .larghezzaFondazione = 0};
-  return ConMuro() ? Muro : nessuno;
+  return MuroMisurabile(Muro) ? Muro : nessuno;
 }
 
 void SetPenColor(ZU_Dxf* ctx, TColor color) {

@@ -22,8 +22,9 @@ std::int32_t Tronca(double v);
 // Whether the drawings lay a stem wall: the wall has one and its sizes mean
 // something (MuroMisurabile). One whose sizes do not is drawn as none.
 bool ConMuro();
-// The stem as the drawings lay it: the project's when ConMuro, else a stem
-// of no size, so that no coordinate, loop or count reads a size no stem has.
+// The stem as the drawings lay it: the project's when its sizes mean
+// something (MuroMisurabile), on a stem wall or not, else a stem of no size,
+// so that no coordinate, loop or count reads a size no stem has.
 const MURO& MuroDisegnato();
 
 // Pen and brush changes that keep the other attributes; never saved.
