@@ -1,40 +1,8 @@
 #pragma once
-// A stem bar that a window holds while the other windows edit the stem's
-// bars (the bar editor's bar, the graphics window's selected bar). It is
-// held by what it is, not by what it holds: by its place among the bars,
-// which follows when a bar before it is taken out, so two bars alike stay
-// two and a bar edited elsewhere stays held. Taken out itself, or the bars
-// fewer than its place (read again, emptied), it is held no more.
-//
-// Every window takes a stem bar out through TogliFerroMuro, which tells
-// every held bar; the schedule's layout, which sorts the bars, tells them
-// through Riordinati.
+// Every window's deletion of a stem bar. The bars the windows hold
+// (TFerroTenuto) follow by the write itself.
 
-#include <cstddef>
-#include <vector>
-
-class TFerroTenuto {
- public:
-  TFerroTenuto();
-  ~TFerroTenuto();
-  TFerroTenuto(const TFerroTenuto&) = delete;
-  TFerroTenuto& operator=(const TFerroTenuto&) = delete;
-
-  // Holds stem bar `indice` (from 0); none for an index that names no bar.
-  void Tieni(int indice);
-  // The held bar's index, -1 when none is held.
-  int Indice() const;
-
-  // Stem bar j was taken out: every held bar after it moves back one place,
-  // a held bar j is held no more.
-  static void Tolto(int j);
-  // The bars put in another order: `da[i]` is the place bar i had. Every
-  // held bar goes with its bar.
-  static void Riordinati(const std::vector<std::size_t>& da);
-
- private:
-  int indice_ = -1;
-};
+#include "model/FerroTenuto.h"
 
 // Takes stem bar j (from 0) out for a window: first what the open windows
 // hold unapplied is written (the bar editor's working copy), then the bar

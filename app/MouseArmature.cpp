@@ -364,7 +364,7 @@ void MouseDownArmaturaMuro(TStrumentoArmature& t, const PressioneGrafica& pressi
 // The moved stem bar at its offset at the press plus the pointer's way
 // since: across while its vertices may be edited, else up or down.
 void PosaFerro(TStrumentoArmature& t, TPoint p) {
-  DisponiFerriMuro([&](std::vector<FERRO_MURO>& ferri) {
+  DisponiFerriMuro([&](std::vector<FERRO_MURO>& ferri, std::vector<std::size_t>&) {
     FERRO_MURO& f = ferri[std::size_t(t.ferroSelezionato)];
     f.origine = t.origineFerro;
     if (f.IsModificabile())
@@ -525,8 +525,9 @@ void AnnullaArmatura(TStrumentoArmature& t) {
       s->posY = t.posizioneSezione.y;
     }
     if (t.trascinaFerro && FerroValido(t.ferroSelezionato))
-      DisponiFerriMuro(
-          [&](std::vector<FERRO_MURO>& ferri) { ferri[std::size_t(t.ferroSelezionato)].origine = t.origineFerro; });
+      DisponiFerriMuro([&](std::vector<FERRO_MURO>& ferri, std::vector<std::size_t>&) {
+        ferri[std::size_t(t.ferroSelezionato)].origine = t.origineFerro;
+      });
     g.Ridisegna();
   }
   t.trascinaImpegno = t.trascinaSollecitazioni = t.trascinaFerro = 0;

@@ -9,7 +9,6 @@
 
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
-#include "app/FerroTenuto.h"
 #include "app/U_frmgrafica.h"
 #include "controls/Zu_commit.h"
 #include "controls/Zu_runner.h"
@@ -25,6 +24,7 @@
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/OpzioniSLE.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "platform/DataChange.h"
 #include "platform/Tcanvas.h"
@@ -192,13 +192,12 @@ void TfrmGrafica::CaratteriArmature() {
   if (OpzioniFerriMuro.distanzaDistinta != prima.distanzaDistinta ||
       OpzioniFerriMuro.distanzaFerri != prima.distanzaFerri) {
     // The schedule's places are the project's, as a bar moved by the mouse.
-    // The layout sorts the bars: the bar editor's copy is written first, and
-    // the bars the windows hold go with their bars.
-    ApplicaSospesi();
+    // The layout sorts the bars by shape: the bar editor's copy is written
+    // first (refused, the layout waits for it); the bars the windows hold
+    // go with their bars by the write itself.
+    if (!ApplicaSospesi()) return;
     const std::vector<FERRO_MURO> ferri = FerriMuro;
-    std::vector<std::size_t> da;
-    LayoutDistintaFerri(&da);
-    TFerroTenuto::Riordinati(da);
+    DisponiDistintaFerriMuro();
     if (FerriMuro != ferri) SendDataChangeToMain(MSG_DATACNG, 0);
     ImpostaEstensioni();
   }

@@ -62,6 +62,13 @@ TKeptRecords Seguito() {
   return k;
 }
 
+// The phase profile's vertex within reach of model point m, or -1.
+int VerticeFase(const TfrmInputGrafico& w, const cPolilinea& profilo, const cPoint2D& m) {
+  double distanza = 0;
+  const int i = profilo.FindNearest(m, &distanza);
+  return i >= 0 && distanza <= RaggioVertice(w) ? i : -1;
+}
+
 // The vertex `indice` of a downhill-like profile keeps the downhill rules:
 // the profile is checked as the downhill ground profile, which it stands in
 // for during the check.
@@ -110,11 +117,27 @@ void DisegnaVerticeTrascinato(ZU_Dxf& dc, cPolilinea& profilo, int indice, const
   disegna();
 }
 
+// The dragged element as the press found it.
+void RimettiTrascinato(TfrmInputGrafico& w) {
+  switch (w.ModoInput) {
+    case MODO_PROFILO:
+    case MODO_FASI:
+      if (cPoint2D* v = VerticeTrascinato(w)) *v = w.sel.puntoSalvato;
+      break;
+    case MODO_STRATI:
+      AnnullaSuperficie(w);
+      break;
+    default:
+      AnnullaCarico(w);
+      break;
+  }
+}
+
 // ---- mode 0: ground profiles ----
 
 void PremiProfilo(TfrmInputGrafico& w, const cPoint2D& m) {
   int lato = PROFILO_MONTE;
-  const int i = PickPuntoProfilo(m, lato);
+  const int i = PickPuntoProfilo(m, lato, RaggioVertice(w));
   if (i < 0) return;
   if (lato == PROFILO_MONTE && i == 0) {
     Informa("Il punto a coordinate (0, 0) non può essere spostato");
@@ -147,7 +170,7 @@ void RilasciaProfilo(TfrmInputGrafico& w, TPoint p) {
 void PremiFase(TfrmInputGrafico& w, const cPoint2D& m) {
   cPolilinea* profilo = ProfiloFase(w);
   if (!profilo) return;
-  const int i = profilo->FindNearest(m);
+  const int i = VerticeFase(w, *profilo, m);
   if (i < 0) return;
   if (i == profilo->Count() - 1) {
     Informa("Il punto a coordinate (0, -hft) non può essere spostato.");
@@ -199,6 +222,15 @@ cPoint2D SnapCarichi(int modo, const cPoint2D& p) {
 
 cPoint2D PuntoGriglia(TPoint p) { return ScreenToModel(p); }
 
+double RaggioVertice(const TfrmInputGrafico& w) {
+  // About a vertex marker's size.
+  constexpr int kPixel = 8;
+  const TZUDisegno* area = w.Superficie();
+  if (!area || !(ScalaDisegno > 0)) return 0;
+  const TPoint a = area->DaDispositivo({0, 0}), b = area->DaDispositivo({kPixel, 0});
+  return std::hypot(double(b.x - a.x), double(b.y - a.y)) / ScalaDisegno;
+}
+
 // ---- the entry points ---------------------------------------------------------------------------------
 
 void MouseDownInput(TfrmInputGrafico& w, Qt::MouseButton button, int X, int Y) {
@@ -217,7 +249,7 @@ void MouseDownInput(TfrmInputGrafico& w, Qt::MouseButton button, int X, int Y) {
       EliminaElemento(w, m);
       break;
     case OP_SPOSTA:
-      w.vista.ultimoMouse = {X, Y};
+      w.vista.ultimoMouse = w.sel.inizio = {X, Y};
       switch (w.ModoInput) {
         case MODO_PROFILO:
           PremiProfilo(w, m);
@@ -266,6 +298,11 @@ void MouseMoveInput(TfrmInputGrafico& w, int X, int Y) {
 
 void MouseUpInput(TfrmInputGrafico& w, int X, int Y) {
   const TPoint p{X, Y};
+  if (p == w.sel.inizio) {
+    RimettiTrascinato(w);
+    FineTrascinamento(w);
+    return;
+  }
   // The last step of the mouse, which some releases add themselves.
   const cPoint2D passo = cPoint2D(X - w.vista.ultimoMouse.x, Y - w.vista.ultimoMouse.y) / ScalaDisegno;
   switch (w.ModoInput) {
@@ -287,18 +324,7 @@ void MouseUpInput(TfrmInputGrafico& w, int X, int Y) {
 
 void AnnullaTrascinamentoInput(TfrmInputGrafico& w) {
   if (!w.sel.trascina) return;
-  switch (w.ModoInput) {
-    case MODO_PROFILO:
-    case MODO_FASI:
-      if (cPoint2D* v = VerticeTrascinato(w)) *v = w.sel.puntoSalvato;
-      break;
-    case MODO_STRATI:
-      AnnullaSuperficie(w);
-      break;
-    default:
-      AnnullaCarico(w);
-      break;
-  }
+  RimettiTrascinato(w);
   FineTrascinamento(w);
 }
 
@@ -399,7 +425,7 @@ void InserisciPuntoProfilo(TfrmInputGrafico& w, TPoint p) {
 
 void ModificaPuntoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
   int lato = PROFILO_MONTE;
-  const int i = PickPuntoProfilo(p, lato);
+  const int i = PickPuntoProfilo(p, lato, RaggioVertice(w));
   if (i < 0) return;
   cPolilinea& profilo = Profilo(lato);
   const cPoint2D prima = profilo.Get(i);
@@ -419,7 +445,7 @@ bool ConfermaPuntoProfilo(TfrmInputGrafico& w, int lato, int indice, const cPoin
   cPolilinea& profilo = Profilo(lato);
   if (indice < 0 || indice >= profilo.Count()) return false;
   cPoint2D& v = profilo.Get(indice);
-  const cPoint2D nuovo = PuntoGriglia(v.ToTPoint(ScalaDisegno));
+  const cPoint2D nuovo = v;
   // The records as they were before the vertex moved.
   v = prima;
   const TKeptRecords profili = Profili();
@@ -440,7 +466,7 @@ bool ConfermaPuntoProfilo(TfrmInputGrafico& w, int lato, int indice, const cPoin
 void EliminaPuntoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
   if (Profilo(p.x >= 0 ? PROFILO_MONTE : PROFILO_VALLE).Count() <= 2) return;
   int lato = PROFILO_MONTE;
-  const int i = PickPuntoProfilo(p, lato);
+  const int i = PickPuntoProfilo(p, lato, RaggioVertice(w));
   if (i < 0) return;
   cPolilinea& profilo = Profilo(lato);
   if (lato == PROFILO_VALLE && i == profilo.Count() - 1) {
@@ -495,7 +521,7 @@ void InserisciPuntoFase(TfrmInputGrafico& w, TPoint p) {
 void EliminaPuntoFase(TfrmInputGrafico& w, const cPoint2D& p) {
   cPolilinea* profilo = ProfiloFase(w);
   if (!profilo || profilo->Count() <= 2) return;
-  const int i = profilo->FindNearest(p);
+  const int i = VerticeFase(w, *profilo, p);
   if (i < 0) return;
   if (i == profilo->Count() - 1) {
     Informa("Il punto a coordinate (0, -hft) non può essere eliminato.");
@@ -527,8 +553,6 @@ bool CarichiNeiProfili() {
 void AnnullaModifica(TfrmInputGrafico& w) {
   if (!w.undo || (w.ModoInput != MODO_PROFILO && w.ModoInput != MODO_STRATI)) return;
   const bool profili = w.ModoInput == MODO_PROFILO;
-  TKeptRecords valle;
-  valle.Keep(ProfiloValle);
   std::function<bool()> conferma;
   if (profili) conferma = CarichiNeiProfili;
   const TUndo::Esito esito = w.undo->Pop(w.ModoInput, conferma);
@@ -537,10 +561,9 @@ void AnnullaModifica(TfrmInputGrafico& w) {
                       : "Nulla da annullare: i dati sono stati modificati in un'altra finestra",
           "");
   if (esito != TUndo::Esito::Ripristinato) return;
-  // What depends on the restored records follows them, as it followed the
-  // edit undone; the layers keep their labels and water, which the store
-  // does not hold for profiles.
-  if (valle.Changed() && !ProfiliFase.empty()) ProfiliFase.back() = ProfiloValle;
+  // What is derived from the restored records follows them; what the edit
+  // took with it (the loads, the last phase's profile, the layers' water)
+  // came back with its slot.
   RebuildSuperfici(-1, 0, 0);
   if (profili) {
     UpdateCarichiProfilo();

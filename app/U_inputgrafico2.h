@@ -67,6 +67,7 @@ struct SELEZIONE_INPUT {
   std::int32_t lato = 0;     // mode 0: the profile of the vertex (LatoProfilo)
   std::int32_t parte = -1;   // mode 4: ParteSuperficie
   std::int32_t trascina = 0; // 1 while a drag is under way
+  TPoint inizio;             // the press, logical: a release there moves nothing
   // The element as the press found it, put back when the release is refused.
   cPoint2D puntoSalvato;
   CARICO caricoSalvato;
@@ -88,6 +89,9 @@ struct SELEZIONE_INPUT {
 cPoint2D SnapCarichi(int modo, const cPoint2D& p);
 // The grid-snapped model point of logical point p (ScreenToModel).
 cPoint2D PuntoGriglia(TPoint p);
+// How far (m) from a profile vertex a press still takes it: a few pixels
+// of the window's drawing area as it is zoomed now.
+double RaggioVertice(const TfrmInputGrafico& w);
 // Where a new distributed wall load's application point goes (drawing
 // units): clear of the distributed wall loads of the shown condition as
 // drawn beside the wall.
@@ -99,7 +103,9 @@ double QuotaNuovoCarico(const TfrmInputGrafico& w);
 void MouseDownInput(TfrmInputGrafico& w, Qt::MouseButton button, int X, int Y);
 // A move while no pan, zoom window or dynamic zoom runs: the drag goes on.
 void MouseMoveInput(TfrmInputGrafico& w, int X, int Y);
-// The release of a drag (the window clears the drag flag first).
+// The release of a drag (the window clears the drag flag first). A release
+// where the press was moves nothing: the element stays as the press found
+// it, whatever the moves between did.
 void MouseUpInput(TfrmInputGrafico& w, int X, int Y);
 // The drag lost the mouse before its release: the element goes back as the
 // press found it, and the load-dimension switch with it; nothing is told.
@@ -136,10 +142,12 @@ void AssegnaTerreno(TfrmInputGrafico& w, const cPoint2D& p);
 
 // A profile vertex edited in place (the point dialog, or a caller's own
 // change) treated as a finished move of vertex `indice` of profile `lato`:
-// `prima` is the vertex before. The vertex is snapped and checked; kept,
-// the ground loads beyond the profile may go (the user asked), the downhill
-// profile goes to the last phase, the surfaces and ground loads follow it.
-// Returns whether it was kept.
+// `prima` is the vertex before. The vertex is checked where it stands (a
+// typed point stays as typed; the grid is the mouse's); kept, the ground
+// loads beyond the profile may go (the user asked), the downhill profile
+// goes to the last phase, the surfaces and ground loads follow it. A vertex
+// left where it was changes nothing and tells nothing. Returns whether a
+// change was kept.
 bool ConfermaPuntoProfilo(TfrmInputGrafico& w, int lato, int indice, const cPoint2D& prima);
 
 // The drags of modes 1 to 3 (U_inputgrafico2_carichi) and of mode 4
@@ -156,9 +164,9 @@ void MouseUpSuperficie(TfrmInputGrafico& w, const cPoint2D& passo);
 void AnnullaSuperficie(TfrmInputGrafico& w);
 
 // "Annulla" in the window's mode: the window's own last edit of the
-// profiles (mode 0) or layers (mode 4) is taken back, the surfaces (their
-// labels and water kept) and the ground loads follow, and the main window
-// is told. A shorter profile drops the ground loads beyond it once the user
+// profiles (mode 0) or layers (mode 4) is taken back whole, with what it
+// took with it (app/U_undo.h), the surfaces' geometry and the ground loads'
+// levels follow, and the main window is told. A shorter profile drops the ground loads beyond it once the user
 // agrees, or nothing is undone. When another path has changed the records
 // since that edit, nothing is undone: the user is told and the mode's undo
 // slots go.

@@ -253,7 +253,9 @@ void AssegnaTerreno(TfrmInputGrafico& w, const cPoint2D& p) {
   if (strato < 0 || strato >= Superfici.Count()) return;
   const cSUPERFICIE copia = Superfici[strato];
   const int lato = p.x > 0 ? 0 : 1;
-  std::int32_t stesso = 1;
+  // Both sides at once only where they hold one soil: accepted untouched,
+  // the dialog leaves a layer with two soils as it is.
+  std::int32_t stesso = copia.TerrenoMonte == copia.TerrenoValle ? 1 : 0;
   std::int32_t numero = (lato == 0 ? copia.TerrenoMonte : copia.TerrenoValle) + 1;
   w.DisegnaSuperficie(nullptr, copia, true);
   const int esito = RunModalDialog([&] { return dialogo(&w, &stesso, strato, &numero); });

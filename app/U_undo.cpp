@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "controls/Zu_runner.h"
 #include "model/Dati.h"
 #include "model/Terreno.h"
 
@@ -44,6 +45,21 @@ bool StessiVertici(const cPolilinea& a, const cPolilinea& b) {
   return std::equal(a.Points(), a.Points() + a.Count(), b.Points(), b.Points() + b.Count());
 }
 
+bool StesseFasi(const std::vector<cPolilinea>& a, const std::vector<cPolilinea>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), StessiVertici);
+}
+
+// What is set of a ground load: its levels follow the profile under it.
+std::vector<std::uint8_t> CaricoImpostato(CARICO c) {
+  c.punto.y = c.p1.y = c.p2.y = 0.0;
+  return StoredForm(c);
+}
+
+bool StessiCarichi(const Lista<CARICO>& a, const Lista<CARICO>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const CARICO& x, const CARICO& y) { return CaricoImpostato(x) == CaricoImpostato(y); });
+}
+
 bool Piazzato(const cPoint2D& p) { return p.x != cSUPERFICIE::kNonPiazzato; }
 
 // A label place moved since the edit (by a drag in the graphics window)
@@ -69,7 +85,7 @@ int Corrispondente(const Lista<cSUPERFICIE>& prima, const Lista<cSUPERFICIE>& do
 // edit (`dopo` is what it left, `ora` what stands now): an undo takes back
 // its own edit, not a label dragged afterwards.
 TUndo::Stato TUndo::ConEtichette(Stato prima, const Stato& dopo, const Stato& ora) {
-  if (prima.chiave != kSuperfici || dopo.superfici.Count() != ora.superfici.Count()) return prima;
+  if (dopo.superfici.Count() != ora.superfici.Count()) return prima;
   for (int k = 0; k < prima.superfici.Count(); ++k) {
     const int j = Corrispondente(prima.superfici, dopo.superfici, k);
     if (j < 0) continue;
@@ -87,29 +103,39 @@ TUndo::Stato TUndo::Cattura(std::int32_t chiave) {
   if (chiave == kProfili) {
     s.monte = ProfiloMonte;
     s.valle = ProfiloValle;
-  } else if (chiave == kSuperfici) {
-    s.superfici = Superfici;
-    s.faldaStrati = FaldeStrati();
-    for (const TERRENOBASE& t : Terreni) s.terreni.push_back(t.nome);
+    s.fasi = ProfiliFase;
+    s.carichi = CarichiProfilo;
   }
+  s.superfici = Superfici;
+  s.faldaStrati = FaldeStrati();
+  for (const TERRENOBASE& t : Terreni) s.terreni.push_back(t.nome);
   return s;
 }
 
-bool TUndo::Uguale(const Stato& a, const Stato& b) {
-  if (a.chiave != b.chiave) return false;
-  if (a.chiave == kProfili) return StessiVertici(a.monte, b.monte) && StessiVertici(a.valle, b.valle);
+unsigned TUndo::Diverse(const Stato& a, const Stato& b) {
+  unsigned parti = 0;
+  if (a.chiave == kProfili) {
+    if (!StessiVertici(a.monte, b.monte) || !StessiVertici(a.valle, b.valle)) parti |= kParteProfili;
+    if (!StesseFasi(a.fasi, b.fasi)) parti |= kParteFasi;
+    if (!StessiCarichi(a.carichi, b.carichi)) parti |= kParteCarichi;
+  }
   // The soils are named by index: a soil deleted or moved since changes
   // what a layer's index would mean once put back.
-  return StessiStrati(a.superfici, b.superfici) && a.faldaStrati == b.faldaStrati && a.terreni == b.terreni;
+  if (!StessiStrati(a.superfici, b.superfici) || a.faldaStrati != b.faldaStrati || a.terreni != b.terreni)
+    parti |= kParteStrati;
+  return parti;
 }
 
-void TUndo::Metti(const Stato& s) {
-  if (s.chiave == kProfili) {
+void TUndo::Metti(const Stato& s, unsigned parti) {
+  if (parti & kParteProfili) {
     ProfiloMonte = s.monte;
     ProfiloValle = s.valle;
     // A restored downhill profile ends on the wall at the excavation level.
     if (ProfiloValle.Count() > 0) ProfiloValle.Last() = cPoint2D(0.0, -Dimensioni.altezzaFuoriTerra);
-  } else if (s.chiave == kSuperfici) {
+  }
+  if (parti & kParteFasi) ProfiliFase = s.fasi;
+  if (parti & kParteCarichi) CarichiProfilo = s.carichi;
+  if (parti & kParteStrati) {
     Superfici = s.superfici;
     RimettiFaldeStrati(s.faldaStrati);
   }
@@ -125,23 +151,26 @@ void TUndo::Concludi() {
   Stato prima = std::move(*inCorso_);
   inCorso_.reset();
   Stato dopo = Cattura(prima.chiave);
-  if (Uguale(prima, dopo)) return;
+  const unsigned parti = Diverse(prima, dopo);
+  if (parti == 0) return;
   // Full: the oldest edit goes.
   if (Count() == kCapacita) slot_.erase(slot_.begin());
-  slot_.push_back({std::move(prima), std::move(dopo)});
+  slot_.push_back({std::move(prima), std::move(dopo), parti});
 }
 
 TUndo::Esito TUndo::Pop(std::int32_t chiave, const std::function<bool()>& conferma) {
   const auto trovato = std::find_if(slot_.rbegin(), slot_.rend(), [chiave](const Slot& s) { return s.prima.chiave == chiave; });
   if (trovato == slot_.rend()) return Esito::Vuoto;
   const Stato ora = Cattura(chiave);
-  if (!Uguale(ora, trovato->dopo)) {
+  // What the edit did not change may have changed since: it stays.
+  if (Diverse(ora, trovato->dopo) & trovato->parti) {
     std::erase_if(slot_, [chiave](const Slot& s) { return s.prima.chiave == chiave; });
     return Esito::Cambiato;
   }
-  Metti(ConEtichette(trovato->prima, trovato->dopo, ora));
+  const unsigned parti = trovato->parti;
+  Metti(ConEtichette(trovato->prima, trovato->dopo, ora), parti);
   if (conferma && !conferma()) {
-    Metti(ora);
+    Metti(ora, parti);
     return Esito::Rinunciato;
   }
   slot_.erase(std::next(trovato).base());

@@ -13,9 +13,14 @@
 // whole copy back would undo that change too: the pop refuses and the
 // mode's slots go, since every older one was taken from the same records.
 //
-// Only the profiles and the layers (with the layered-water entries, which
-// name the layers by position) are kept; what follows from them (the layer
-// geometry, the loads on the ground, the phase profiles) is the caller's to
+// A slot keeps the whole edit: the records it is keyed by, and what the
+// edit took with it. An edit of the profiles may delete the ground loads
+// beyond a shorter profile, copies the downhill profile into the last
+// phase's and clears the layers' own water; those it changed are kept with
+// it, put back by its pop and judged, with the profiles, for a change made
+// since by another path. An edit of the layers keeps them with their
+// layered-water entries, which name the layers by position. What is derived
+// (the layer geometry, the loads' levels on the profile) is the caller's to
 // rebuild after a pop. The soil labels' places are no edit of this window:
 // a pop leaves a label moved since the edit where it stands.
 
@@ -28,6 +33,7 @@
 
 #include "foundation/U_liste.h"
 #include "foundation/U_polilinea.h"
+#include "model/Carico.h"
 #include "model/Superficie.h"
 #include "model/U_gestionefasi.h"
 
@@ -65,13 +71,21 @@ class TUndo {
   std::int32_t Count() const { return std::int32_t(slot_.size()); }
 
  private:
-  // The records of one key as an edit finds or leaves them: the two
-  // ground profiles, or the layers with the layered-water entries and the
-  // names of the soils the layers index.
+  // The parts of the records a slot holds.
+  enum Parte : unsigned {
+    kParteProfili = 1,  // the two ground profiles
+    kParteFasi = 2,     // the phases' excavation profiles
+    kParteCarichi = 4,  // the ground loads
+    kParteStrati = 8,   // the layers, their layered-water entries, the soils' names
+  };
+  // The records of one key as an edit finds or leaves them: an edit of the
+  // profiles may change every part, one of the layers only the layers.
   struct Stato {
     std::int32_t chiave = -1;
     cPolilinea monte;
     cPolilinea valle;
+    std::vector<cPolilinea> fasi;
+    Lista<CARICO> carichi;
     Lista<cSUPERFICIE> superfici;
     std::vector<Lista<FaldaStrato>> faldaStrati;
     std::vector<std::string> terreni;
@@ -79,11 +93,12 @@ class TUndo {
   struct Slot {
     Stato prima;
     Stato dopo;
+    unsigned parti = 0;  // those the edit changed
   };
   static Stato Cattura(std::int32_t chiave);
   static Stato ConEtichette(Stato prima, const Stato& dopo, const Stato& ora);
-  static bool Uguale(const Stato& a, const Stato& b);
-  static void Metti(const Stato& s);
+  static unsigned Diverse(const Stato& a, const Stato& b);
+  static void Metti(const Stato& s, unsigned parti);
 
   std::optional<Stato> inCorso_;
   // Oldest first.

@@ -39,15 +39,21 @@ QString Esadecimale(TColor c) { return QStringLiteral("$%1").arg(quint32(c) & 0x
 
 }  // namespace
 
-TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
+TColorBox::TColorBox(QWidget* parent) : TZUTendina(parent) {
   addItem(QStringLiteral("Custom..."), QVariant());
   for (const Voce& v : kColori) addItem(Campione(v.colore), QString::fromLatin1(v.nome), int(v.colore));
-  connect(this, &QComboBox::activated, this, &TColorBox::Choose);
 }
 
 void TColorBox::SetVar(TColor* var) {
   var_ = var;
-  if (var_) Show(*var_);
+  Riprendi();
+}
+
+void TColorBox::Riprendi() {
+  if (var_)
+    Show(*var_);
+  else
+    Ripristina();
 }
 
 TColor TColorBox::Selected() const {
@@ -57,7 +63,7 @@ TColor TColorBox::Selected() const {
 
 void TColorBox::Show(TColor color) {
   const int i = findData(int(color));
-  setCurrentIndex(i >= 0 ? i : Custom(color));
+  Mostra(i >= 0 ? i : Custom(color));
 }
 
 // The colour as an item of its own, after the custom entry.
@@ -66,21 +72,14 @@ int TColorBox::Custom(TColor color) {
   return kVoceCustom + 1;
 }
 
-void TColorBox::Choose(int index) {
-  if (index < 0 || index >= count()) return;
-  TColor color = clBlack;
-  if (index == kVoceCustom) {
-    const TColor prima = var_ ? *var_ : Selected();
-    const std::optional<TColor> scelto = Platform().ChooseColor(prima);
-    if (!scelto) {
-      Show(prima);
-      return;
-    }
+void TColorBox::Scelta(int prima, bool esplicita) {
+  const TColor tenuto = var_ ? *var_ : TColor(itemData(prima).toInt());
+  TColor color = Selected();
+  if (currentIndex() == kVoceCustom) {
+    const std::optional<TColor> scelto = esplicita ? Platform().ChooseColor(tenuto) : std::nullopt;
+    Show(scelto.value_or(tenuto));
+    if (!scelto) return;
     color = *scelto;
-    Show(color);
-  } else {
-    setCurrentIndex(index);
-    color = Selected();
   }
   if (var_) *var_ = color;
   if (OnChange) OnChange(this);

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "controls/Radiog.h"
 #include "controls/Zu_disegno.h"
 #include "controls/Zu_form.h"
+#include "controls/Zucombo.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "platform/qt/QtDataChange.h"
@@ -37,6 +40,23 @@ std::vector<QPointer<QWidget>> Finestre() {
   return {found.begin(), found.end()};
 }
 
+// The item each list or radio group of kind T inside `root` was browsed to,
+// settled; a browse is never refused.
+template <class T>
+void Sceglie(QWidget* root, int& confermati) {
+  for (const QPointer<T>& scelta : Raccolti<T>(root))
+    if (scelta && scelta->Sfogliata()) {
+      ++confermati;
+      scelta->Conferma();
+    }
+}
+
+template <class T>
+bool Sfogliato(QWidget* root) {
+  const QList<T*> found = root->findChildren<T*>();
+  return std::any_of(found.begin(), found.end(), [](const T* t) { return t->Sfogliata(); });
+}
+
 // Commits what the grids and bound edits inside `root` hold typed, counting
 // them in `confermati`; the first control whose value was refused, or null.
 // With `fermati` nothing after that control is committed.
@@ -57,6 +77,8 @@ QWidget* CommitIn(QWidget* root, bool fermati, int& confermati) {
   }
   for (const QPointer<TZUEdit>& edit : Raccolti<TZUEdit>(root))
     if (edit && edit->HasTypedText() && !esito(edit, edit->Commit())) return primo;
+  Sceglie<TZUTendina>(root, confermati);
+  Sceglie<TRadioG>(root, confermati);
   return primo;
 }
 
@@ -122,7 +144,7 @@ bool HaTesto(QWidget* root) {
     if (grid->HasTypedText()) return true;
   for (TZUEdit* edit : root->findChildren<TZUEdit*>())
     if (edit->HasTypedText()) return true;
-  return false;
+  return Sfogliato<TZUTendina>(root) || Sfogliato<TRadioG>(root);
 }
 
 std::vector<QPointer<TZUForm>> RegoleAperte() {
@@ -152,6 +174,8 @@ QWidget* RegolaRifiutata() {
 // What `root` shows comes from the model again, nothing typed.
 void Ricarica(QWidget* root) {
   for (TZUEdit* edit : root->findChildren<TZUEdit*>()) edit->Riprendi();
+  for (TZUTendina* lista : root->findChildren<TZUTendina*>()) lista->Riprendi();
+  for (TRadioG* gruppo : root->findChildren<TRadioG*>()) gruppo->Riprendi();
   for (ZUGrid* grid : root->findChildren<ZUGrid*>())
     if (!grid->HasTypedText()) grid->RefreshData();
   if (auto* form = qobject_cast<TZUForm*>(root)) form->ApplyEnabling();

@@ -1,8 +1,9 @@
 #pragma once
 // What the bound controls hold typed and not yet left, committed without the
-// focus leaving them: the text of a bound edit, an open grid cell's editor.
-// A drop-down pick, a check box or a radio button is written when chosen
-// and holds nothing.
+// focus leaving them: the text of a bound edit, an open grid cell's editor,
+// the item a drop-down list or a radio group was browsed to. A pick from an
+// opened list, a check box or a click on a radio button is written when
+// chosen and holds nothing.
 //
 // A focus lost to another window, a menu or a message box commits nothing,
 // so a command, a key or a press of another window would act on the model
@@ -21,7 +22,7 @@
 class QWidget;
 
 // Commits every grid cell editor and every bound edit inside `root`, in the
-// order of its tree. At the first value refused (its range message shown)
+// order of its tree, then settles every browsed list and radio group. At the first value refused (its range message shown)
 // it stops, gives the refused control the focus in its active window (a
 // grid's cell editor, which keeps the text refused) and returns false.
 bool CommitPending(QWidget* root);

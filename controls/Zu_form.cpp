@@ -420,6 +420,8 @@ void TZUForm::DropTyped() {
   for (TZUEdit* edit : findChildren<TZUEdit*>())
     if (edit->HasTypedText()) edit->Revert();
   for (ZUGrid* grid : findChildren<ZUGrid*>()) grid->CancelEdit();
+  for (TZUTendina* lista : findChildren<TZUTendina*>()) lista->Ripristina();
+  for (TRadioG* gruppo : findChildren<TRadioG*>()) gruppo->Ripristina();
 }
 
 void TZUForm::Discard() {

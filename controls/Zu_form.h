@@ -14,11 +14,12 @@
 //    from the start.
 //  - Accepting (the "Accetta" button, Enter, or closing a data window) first
 //    commits an open grid cell and every edit holding typed text, wherever it
-//    sits; a refused value keeps the window open. Then the closing checks
+//    sits, and settles every list and radio group browsed to another item;
+//    a refused value keeps the window open. Then the closing checks
 //    run in their order: the first that fails shows its message and keeps
 //    the window open. Then CloseQuery(), then the window closes.
 //  - Cancelling (the "Annulla" button, Esc, the close box of a modal dialog)
-//    commits nothing: typed text is dropped. Restoring the model is the
+//    commits nothing: typed text and browses are dropped. Restoring the model is the
 //    runner's business (controls/Zu_runner.h).
 //  - A button of a row never takes the focus, so its handler would find the
 //    field's text still typed: the window commits it first, as leaving the

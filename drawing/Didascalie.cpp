@@ -134,11 +134,15 @@ int EditDidascalia(Lista<DIDASCALIA>* list, int* index, int helpContext, int ste
   const DIDASCALIA copia = d;
   int soloPasso = d.marca != MARCA_OGNI_PASSO ? 1 : 0;
   const int esito = ShowDidascaliaDialog(&d, helpContext, &soloPasso, english);
-  if (esito != mrOk) d = copia;
-  d.rettangolo.Angle = d.angolo;
-  if (step >= 0) d.marca = soloPasso ? step : MARCA_OGNI_PASSO;
+  if (esito == mrOk) {
+    d.rettangolo.Angle = d.angolo;
+    if (step >= 0) d.marca = soloPasso ? step : MARCA_OGNI_PASSO;
+  } else {
+    d = copia;
+  }
   if (d.testo.empty()) list->Delete(i);
-  if (esito != mrOk) return 0;
+  // An OK on a caption left as it was is no edit: the project stays unmodified.
+  if (esito != mrOk || (!d.testo.empty() && d == copia)) return 0;
   // The caption list hears it with the other lists.
   SendDataChangeToMain(MSG_DATACNG, 0);
   return 1;

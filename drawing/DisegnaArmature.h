@@ -280,10 +280,5 @@ bool HasGanci();
 // `fisso` is the bar's lock flag, `lato` its label side. 1 when the text was
 // turned by half a turn against P-Q.
 int RuotaFontQuota(ZU_Dxf* dxf, cPoint2D P, cPoint2D Q, int fisso, int lato, const TFont* font);
-// Sorts the stem bars after the leading locked ones by shape and places the
-// detached drawings: free bars in a row right of the stem, locked ones in a
-// column below it. Bar indices change: with `ordine`, it receives for each
-// bar's new place the place it had. Returns 1.
-int LayoutDistintaFerri(std::vector<std::size_t>* ordine = nullptr);
 // Node levels (m) within the stem, of the first step with the most nodes.
 std::vector<double> GetNodiMuro();

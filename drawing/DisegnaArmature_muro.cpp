@@ -107,10 +107,10 @@ void DisegnaArmature::DrawMuro(ZU_Dxf* dxf) {
 }
 
 void DisegnaArmature::DrawMuroContorno(ZU_Dxf* dxf, bool vista) {
-  if (!ConMuro()) return;
+  if (!Tipologia.muro) return;
   SetBrush(dxf, clWhite, bsSolid, 1);
   SetPen(dxf, clBlack, psSolid, 0, 1);
-  cPoligono P = MuroDisegnato().GetPoligono(MURO_CON_FONDAZIONE);
+  cPoligono P = Muro.GetPoligono(MURO_CON_FONDAZIONE);
   if (vista && !NonPiazzata(XParatia()) && XParatia() != 0) P += cPoint2D(XParatia() / S(), 0);
   LayerArmatura(kLayerSezione);
   P.Draw(dxf, S(), cPoint2D());
@@ -142,7 +142,7 @@ void DisegnaArmature::DrawFerriMuro(ZU_Dxf* dxf, bool vista) {
   }
   const double D = OpzioniArmature.diametroStaffeMuro;
   const int t = vista ? 0 : s;
-  const cPoligono Q = Interno(MuroDisegnato().GetPoligono(MURO_SOLO_PARAMENTO), V * (1 / S()));
+  const cPoligono Q = Interno(Muro.GetPoligono(MURO_SOLO_PARAMENTO), V * (1 / S()));
   cPolilinea d = Lato(Q, 3, 0, s), e = Lato(Q, 2, 1, s);
   SetBrush(dxf, clBlack, bsSolid, 1);
   for (int i = 0; i < std::min(d.Count(), e.Count()); ++i) {
@@ -153,13 +153,13 @@ void DisegnaArmature::DrawFerriMuro(ZU_Dxf* dxf, bool vista) {
   DrawGanci(dxf, d, e, D, t, 1);
   // The plinth's own dots, beside the stem's base; a stem without an outline
   // has neither.
-  const MURO& m = MuroDisegnato();
-  if (m.IsParamentoValido() && R(m.larghezzaFondazione * 100) != R(m.GetSpessoreParamento(m.altezza) * 100)) {
-    const double H = m.altezza, a = m.spessoreTesta;
-    const double xL = -a / 2 - TanGradi(m.inclinazioneEsterna) * H;
-    const double xR = a / 2 + TanGradi(m.inclinazioneInterna) * H;
-    DrawPartePlinto(dxf, -m.larghezzaFondazione / 2, xL, V, s, D, t, 0);
-    DrawPartePlinto(dxf, xR, m.larghezzaFondazione / 2, V, s, D, t, -1);
+  if (Muro.IsParamentoValido() &&
+      R(Muro.larghezzaFondazione * 100) != R(Muro.GetSpessoreParamento(Muro.altezza) * 100)) {
+    const double H = Muro.altezza, a = Muro.spessoreTesta;
+    const double xL = -a / 2 - TanGradi(Muro.inclinazioneEsterna) * H;
+    const double xR = a / 2 + TanGradi(Muro.inclinazioneInterna) * H;
+    DrawPartePlinto(dxf, -Muro.larghezzaFondazione / 2, xL, V, s, D, t, 0);
+    DrawPartePlinto(dxf, xR, Muro.larghezzaFondazione / 2, V, s, D, t, -1);
   }
   RestorePenBrush(dxf, 1, 1);
   SetPenColor(dxf, clBlack);
@@ -172,7 +172,7 @@ void DisegnaArmature::DrawPartePlinto(ZU_Dxf* dxf, double xa, double xb, cPoint2
   // Where the stem's base reaches past the plinth's edge (a stored plinth
   // narrower than the base) that side has no plinth of its own.
   if (xb <= xa) return;
-  const double Htot = MuroDisegnato().GetAltezzaTotale(), H = MuroDisegnato().altezza;
+  const double Htot = Muro.GetAltezzaTotale(), H = Muro.altezza;
   const cPoint2D quadro[4] = {{xa, -Htot}, {xb, -Htot}, {xb, -H}, {xa, -H}};
   const cPoligono Q = Interno(cPoligono(quadro, 4), V * (1 / S()));
   const cPolilinea d = Lato(Q, 0, 1, s), e = Lato(Q, 3, 2, s);
@@ -314,65 +314,6 @@ cPoint2D DisegnaArmature::GetFerriMuroExtent() const {
     e.y = std::min(e.y, FerriMuro[i].origine.y);
   }
   return e;
-}
-
-namespace {
-
-// The schedule of the bars `ferri`: by shape, each beside the last;
-// `ordine`, when given, takes where each bar came from.
-void DisponiDistinta(std::vector<FERRO_MURO>& ferri, std::vector<std::size_t>* ordine) {
-  const std::size_t n = FerriInUso();
-  std::vector<std::size_t> da(ferri.size());
-  for (std::size_t i = 0; i < da.size(); ++i) da[i] = i;
-  std::size_t i0 = 0;
-  while (i0 < n && ferri[i0].bloccato != 0) ++i0;
-  for (std::size_t passata = i0; passata < n; ++passata)
-    for (std::size_t j = i0; j + 1 < n; ++j)
-      if (ferri[j].sagoma > ferri[j + 1].sagoma) {
-        std::swap(ferri[j], ferri[j + 1]);
-        std::swap(da[j], da[j + 1]);
-      }
-  if (ordine) *ordine = std::move(da);
-
-  double X = MuroDisegnato().GetPoligono(MURO_CON_FONDAZIONE).MaxCorner().x * S();
-  bool primo = true;
-  for (std::size_t i = 0; i < n; ++i) {
-    FERRO_MURO& f = ferri[i];
-    if (f.bloccato != 0 || f.sagoma == kSagomaRipartitori || Vertici(f) == 0) continue;
-    if (f.sagoma == kSagomaGanci) {
-      f.origine = cPoint2D(0, 25);
-      continue;
-    }
-    const cPoligono b(f.vertici.data(), Vertici(f));
-    const cPoint2D lato = b.Extent();
-    f.larghezzaIngombro = lato.x;
-    f.altezzaIngombro = lato.y;
-    const double gap = primo ? OpzioniFerriMuro.distanzaDistinta : OpzioniFerriMuro.distanzaFerri;
-    f.origine = cPoint2D(std::fabs(b.MinCorner().x) + gap + X, 0);
-    X = b.MaxCorner().x + f.origine.x;
-    primo = false;
-  }
-  primo = true;
-  double Y = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    FERRO_MURO& f = ferri[i];
-    if (f.bloccato != 1 || f.sagoma == kSagomaRipartitori || Vertici(f) == 0) continue;
-    const cPoligono b(f.vertici.data(), Vertici(f));
-    const cPoint2D lato = b.Extent();
-    f.larghezzaIngombro = lato.x;
-    f.altezzaIngombro = lato.y;
-    f.origine = primo ? cPoint2D(0, -f.altezzaIngombro - OpzioniFerriMuro.distanzaDistinta)
-                      : cPoint2D(0, Y - OpzioniFerriMuro.distanzaFerri);
-    Y = b.MinCorner().y + f.origine.y;
-    primo = false;
-  }
-}
-
-}  // namespace
-
-int LayoutDistintaFerri(std::vector<std::size_t>* ordine) {
-  DisponiFerriMuro([ordine](std::vector<FERRO_MURO>& ferri) { DisponiDistinta(ferri, ordine); });
-  return 1;
 }
 
 std::vector<double> GetNodiMuro() {

@@ -8,6 +8,7 @@
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
 #include "model/Conversioni.h"
+#include "model/Dati.h"
 #include "model/ResistenzeProgetto.h"
 
 MURO Muro;
@@ -252,17 +253,65 @@ void EliminaFerroMuro(int k) {
   ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());
 }
 
-bool StessaSagoma(const FERRO_MURO& a, const FERRO_MURO& b) {
-  return a.sagoma == b.sagoma && a.diametro == b.diametro && a.vertici == b.vertici && a.nTondini == b.nTondini &&
-         a.nVertici == b.nVertici && a.bloccato == b.bloccato && a.latoQuota == b.latoQuota;
+namespace {
+
+constexpr std::int32_t kSagomaRipartitori = 4;
+constexpr std::int32_t kSagomaGanci = 5;
+
+int VerticiUsati(const FERRO_MURO& f) { return std::clamp(f.nVertici, 0, FERRO_MURO::kMaxVertici); }
+
+// The bars in use of `ferri`: the list, cut to the stored count.
+std::size_t InUso(const std::vector<FERRO_MURO>& ferri) {
+  return std::min(ferri.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
 }
 
-int RitrovaFerroMuro(int indice, const FERRO_MURO& copia) {
-  if (indice >= 0 && std::size_t(indice) < FerriMuro.size() && StessaSagoma(FerriMuro[std::size_t(indice)], copia))
-    return indice;
-  for (std::size_t i = 0; i < FerriMuro.size(); ++i)
-    if (StessaSagoma(FerriMuro[i], copia)) return int(i);
-  return -1;
+}  // namespace
+
+void DistintaFerriMuro(std::vector<FERRO_MURO>& ferri, std::vector<std::size_t>& da) {
+  const std::size_t n = InUso(ferri);
+  da.resize(ferri.size());
+  for (std::size_t i = 0; i < da.size(); ++i) da[i] = i;
+  std::size_t i0 = 0;
+  while (i0 < n && ferri[i0].bloccato != 0) ++i0;
+  for (std::size_t passata = i0; passata < n; ++passata)
+    for (std::size_t j = i0; j + 1 < n; ++j)
+      if (ferri[j].sagoma > ferri[j + 1].sagoma) {
+        std::swap(ferri[j], ferri[j + 1]);
+        std::swap(da[j], da[j + 1]);
+      }
+  const double scala = ScalaDisegno;
+  double X = Muro.GetPoligono(MURO_CON_FONDAZIONE).MaxCorner().x * scala;
+  bool primo = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    FERRO_MURO& f = ferri[i];
+    if (f.bloccato != 0 || f.sagoma == kSagomaRipartitori || VerticiUsati(f) == 0) continue;
+    if (f.sagoma == kSagomaGanci) {
+      f.origine = cPoint2D(0, 25);
+      continue;
+    }
+    const cPoligono b(f.vertici.data(), VerticiUsati(f));
+    const cPoint2D lato = b.Extent();
+    f.larghezzaIngombro = lato.x;
+    f.altezzaIngombro = lato.y;
+    const double gap = primo ? OpzioniFerriMuro.distanzaDistinta : OpzioniFerriMuro.distanzaFerri;
+    f.origine = cPoint2D(std::fabs(b.MinCorner().x) + gap + X, 0);
+    X = b.MaxCorner().x + f.origine.x;
+    primo = false;
+  }
+  primo = true;
+  double Y = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    FERRO_MURO& f = ferri[i];
+    if (f.bloccato != 1 || f.sagoma == kSagomaRipartitori || VerticiUsati(f) == 0) continue;
+    const cPoligono b(f.vertici.data(), VerticiUsati(f));
+    const cPoint2D lato = b.Extent();
+    f.larghezzaIngombro = lato.x;
+    f.altezzaIngombro = lato.y;
+    f.origine = primo ? cPoint2D(0, -f.altezzaIngombro - OpzioniFerriMuro.distanzaDistinta)
+                      : cPoint2D(0, Y - OpzioniFerriMuro.distanzaFerri);
+    Y = b.MinCorner().y + f.origine.y;
+    primo = false;
+  }
 }
 
 void DatimuroInit() {

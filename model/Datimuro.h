@@ -166,15 +166,12 @@ void AggiungiFerroMuro(const FERRO_MURO& ferro);
 // Removes stem bar k (from 0), the count following; k outside the bars does
 // nothing. With the last bar gone the storage is given back.
 void EliminaFerroMuro(int k);
-// Whether two bars have one shape: every field but those the drawing's
-// picks and the schedule's layout move (the place, the schedule box). Exact
-// on purpose: a copy is looked for, not a similar bar.
-bool StessaSagoma(const FERRO_MURO& a, const FERRO_MURO& b);
-// The bar a window took as `copia` at index `indice`, found again after
-// other windows may have deleted, added or edited bars: that index while
-// the bar there has the copy's shape, else the first bar that has it; -1
-// when none has.
-int RitrovaFerroMuro(int indice, const FERRO_MURO& copia);
+// The schedule of the bars `ferri` in use: after the leading locked ones
+// sorted by shape; the detached drawings placed, free bars in a row right
+// of the stem, locked ones in a column below it. `da[i]` receives the place
+// bar i had. Only the bars' order and schedule places change; written
+// through DisponiDistintaFerriMuro (SezioneCostruibile.h).
+void DistintaFerriMuro(std::vector<FERRO_MURO>& ferri, std::vector<std::size_t>& da);
 
 // Start-up of the stem: `Muro` and `OpzioniFerriMuro` to their defaults.
 void DatimuroInit();

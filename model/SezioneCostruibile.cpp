@@ -17,6 +17,7 @@
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/FascioBarre.h"
+#include "model/FerroTenuto.h"
 #include "model/Materiali.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
@@ -663,11 +664,19 @@ std::optional<Impedimento> AggiungiFerroMuroCostruibile(const FERRO_MURO& ferro)
   return ScriviFerri([&] { AggiungiFerroMuro(ferro); }, true);
 }
 
-void RimuoviFerroMuro(int k) { ScriviFerri([&] { EliminaFerroMuro(k); }, false); }
-
-void DisponiFerriMuro(const std::function<void(std::vector<FERRO_MURO>&)>& disponi) {
-  ScriviFerri([&] { disponi(FerriMuro); }, false);
+void RimuoviFerroMuro(int k) {
+  if (k < 0 || std::size_t(k) >= FerriMuro.size()) return;
+  ScriviFerri([&] { EliminaFerroMuro(k); }, false);
+  TFerroTenuto::Tolto(k);
 }
+
+void DisponiFerriMuro(const std::function<void(std::vector<FERRO_MURO>&, std::vector<std::size_t>& da)>& disponi) {
+  std::vector<std::size_t> da;
+  ScriviFerri([&] { disponi(FerriMuro, da); }, false);
+  if (!da.empty()) TFerroTenuto::Riordinati(da);
+}
+
+void DisponiDistintaFerriMuro() { DisponiFerriMuro(DistintaFerriMuro); }
 
 std::optional<Impedimento> ImpedimentoParatia() { return ImpedimentoParatiaTratti(ArmaturaParatia.nTratti); }
 

@@ -280,12 +280,16 @@ std::optional<Impedimento> ScriviFerroMuro(int k, const FERRO_MURO& ferro);
 // unchanged.
 std::optional<Impedimento> AggiungiFerroMuroCostruibile(const FERRO_MURO& ferro);
 // Removes bar k, the count following (EliminaFerroMuro); k outside the bars
-// does nothing. Never refused: taking a bar away is how a stem that breaks
-// its rule is mended.
+// does nothing; the bars held (TFerroTenuto) follow. Never refused: taking a
+// bar away is how a stem that breaks its rule is mended.
 void RimuoviFerroMuro(int k);
 // The schedule's order and places of the bars (their place, their box, their
-// order), which no check reads: `disponi` changes nothing else of them.
-void DisponiFerriMuro(const std::function<void(std::vector<FERRO_MURO>&)>& disponi);
+// order), which no check reads: `disponi` changes nothing else of them, and
+// when it put the bars in another order gives in `da` the place each had
+// (da[i] for bar i; left empty: none moved), so that the bars held follow.
+void DisponiFerriMuro(const std::function<void(std::vector<FERRO_MURO>&, std::vector<std::size_t>& da)>& disponi);
+// The schedule laid out again (DistintaFerriMuro), the bars held following.
+void DisponiDistintaFerriMuro();
 
 // The sections the reinforcement options lay: the wall, its stem and the
 // beams in use as they stand, and as they stand once a change of the

@@ -358,16 +358,12 @@ void PropagaProfiloFase(int fase) {
   }
 }
 
-int PickPuntoProfilo(const cPoint2D& p, int& lato) {
-  if (p.x > 0) {
-    lato = PROFILO_MONTE;
-    return ProfiloMonte.FindNearest(p);
-  }
-  if (p.x < 0) {
-    lato = PROFILO_VALLE;
-    return ProfiloValle.FindNearest(p);
-  }
-  return -1;
+int PickPuntoProfilo(const cPoint2D& p, int& lato, double raggio) {
+  if (!(p.x > 0) && !(p.x < 0)) return -1;
+  lato = p.x > 0 ? PROFILO_MONTE : PROFILO_VALLE;
+  double distanza = 0;
+  const int i = (lato == PROFILO_MONTE ? ProfiloMonte : ProfiloValle).FindNearest(p, &distanza);
+  return i >= 0 && distanza <= raggio ? i : -1;
 }
 
 int PickSuperficie(const cPoint2D& p) {

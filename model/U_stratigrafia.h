@@ -89,9 +89,10 @@ void PropagaProfiloFase(int fase);
 // ---- picking: index of the element under p, -1 when none ----
 
 // Nearest vertex of the uphill profile (x > 0, lato := 0) or of the downhill
-// one (x < 0, lato := 1), however far. On the wall line (x = 0) nothing is
-// picked and lato is left alone.
-int PickPuntoProfilo(const cPoint2D& p, int& lato);
+// one (x < 0, lato := 1) within `raggio` m of p; none farther, so that a
+// press away from every vertex edits none. On the wall line (x = 0) nothing
+// is picked and lato is left alone.
+int PickPuntoProfilo(const cPoint2D& p, int& lato, double raggio);
 // Surface whose trace's line on p's side (uphill for x > 0) passes nearest
 // to p, within 10 m; the earlier surface on a tie. A surface with no trace
 // on that side is not picked there.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ArchivioRisultati.h"
 #include "model/Armatura.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -1257,6 +1258,14 @@ namespace {
 // longer fit print "--": the legend says why.
 void AvvisoMuroSospeso(RelazioneQOR& r) {
   if (!ConMuro() || !VerificheMuroSospese()) return;
+  // Unknown, the basis names no change of the bars or materials.
+  if (Archivio.verifiche.muro.baseIgnota) {
+    r.Scrivi(r.Inglese() ? "\\par What the stem wall checks stored with the results were computed for could not be "
+                           "read: they are shown as not computed (--)."
+                         : "\\par Non è stato possibile leggere per quali armature e materiali sono state calcolate "
+                           "le verifiche del muro memorizzate con i risultati: sono indicate come non calcolate (--).");
+    return;
+  }
   r.Scrivi(r.Inglese() ? "\\par The stem wall checks stored with the results no longer hold for the bars and materials "
                          "as they now stand: the stem sections they no longer fit are shown as not computed (--)."
                        : "\\par Le verifiche del muro memorizzate con i risultati non valgono più per le armature e i "

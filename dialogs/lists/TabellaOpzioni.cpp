@@ -53,7 +53,11 @@ QWidget* Coppia(QWidget* parent, const std::string& name, T* valore, T passo, T 
     QObject::connect(b, &QToolButton::clicked, box, [box, valore, delta, min, max, edit] {
       // The arrow takes no focus: what the window holds typed goes first.
       if (!CommitPending(box->window())) return;
-      *valore = std::clamp<T>(*valore + delta, min, max);
+      // A value typed beyond the arrows' range stays: an arrow never moves
+      // it against its own direction.
+      const T nuovo = std::clamp<T>(*valore + delta, min, max);
+      if (delta > 0 ? nuovo <= *valore : nuovo >= *valore) return;
+      *valore = nuovo;
       if (TZUEdit* e = edit()) e->Aggiorna();
     });
     row->addWidget(b);

@@ -27,6 +27,7 @@
 #include "model/Materiali.h"
 #include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "results/U_frmvisverifiche.h"
@@ -125,10 +126,11 @@ TEST_F(MouseArmature, TheSelectionFollowsItsBarOrGoes) {
   EXPECT_EQ(g.StrumentoArmature().FerroSelezionato(), 1);
   FerriMuro[1].diametro = 32;  // the bar editor's Applica
   EXPECT_EQ(g.StrumentoArmature().FerroSelezionato(), 1) << "a bar changed elsewhere stays selected";
-  std::vector<std::size_t> da = {0, 2, 1};  // a sort of the schedule
-  std::vector<FERRO_MURO> ordinati = {FerriMuro[0], FerriMuro[2], FerriMuro[1]};
-  FerriMuro = ordinati;
-  TFerroTenuto::Riordinati(da);
+  // A sort of the schedule.
+  DisponiFerriMuro([](std::vector<FERRO_MURO>& ferri, std::vector<std::size_t>& da) {
+    ferri = {ferri[0], ferri[2], ferri[1]};
+    da = {0, 2, 1};
+  });
   ASSERT_EQ(g.StrumentoArmature().FerroSelezionato(), 2);
   ui.QueueAnswer(IDYES);
   g.btDelFerro->trigger();

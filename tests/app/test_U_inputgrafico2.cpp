@@ -230,8 +230,8 @@ TEST_F(Motore, ThePointDialogKeepsTheProfileRulesAndWhatFollowsTheProfile) {
   Clic({500, 0});
   Immutato(prima);
 
-  // The downhill vertex typed elsewhere: snapped, and the layers and the
-  // last phase follow at once.
+  // The downhill vertex typed elsewhere: stored as typed, off the grid, and
+  // the layers and the last phase follow at once.
   ui.QueueDialog([](QDialog& d) {
     kit::Show(d);
     kit::Type(kit::Find(&d, "EdX"), "-12.13");
@@ -239,7 +239,7 @@ TEST_F(Motore, ThePointDialogKeepsTheProfileRulesAndWhatFollowsTheProfile) {
     return kit::PressAccept(d);
   });
   Clic({-1500, -700});
-  EXPECT_TRUE(ProfiloValle.Get(0) == cPoint2D(-12.25, -7.0));
+  EXPECT_TRUE(ProfiloValle.Get(0) == cPoint2D(-12.13, -6.9));
   EXPECT_TRUE(ProfiliFase.back().Get(0) == ProfiloValle.Get(0));
   // Rebuilt: the layers' labels wait for their new places.
   EXPECT_EQ(Superfici[0].MarcatoreMonte.x, cSUPERFICIE::kNonPiazzato);
@@ -576,6 +576,21 @@ TEST_F(Strati, AssigningSoils) {
   EXPECT_EQ(Superfici[1].TerrenoMonte, 0);
   EXPECT_EQ(Superfici[1].TerrenoValle, 2);
   UnaVolta();
+
+  // The switch starts on only where the two sides hold one soil: accepted
+  // untouched, a layer of two soils keeps both.
+  std::int32_t acceso = -1;
+  registro.suTerreno = [&acceso](std::int32_t& stesso, std::int32_t&) { acceso = stesso; };
+  main.kinds.clear();
+  const std::vector<std::uint8_t> dueTerreni = Byte();
+  Accetta();
+  Clic({500, -500});
+  EXPECT_EQ(acceso, 0);
+  Immutato(dueTerreni);
+  Accetta();
+  Clic({500, -100});
+  EXPECT_EQ(acceso, 1) << "the first layer has one soil";
+  Immutato(dueTerreni);
 
   // The same soil again, a cancel, a click above the ground: nothing.
   main.kinds.clear();

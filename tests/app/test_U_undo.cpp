@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "app/U_undo.h"
+#include "model/Carico.h"
+#include "model/CarichiCondizioni.h"
 #include "model/Dati.h"
 #include "model/IndiciElenchi.h"
 #include "model/Superficie.h"
@@ -226,6 +228,47 @@ TEST_F(Undo, ALayerDeletedAndUndoneGetsItsWaterEntryBack) {
   voci[0].PressioneMonte = 50;
   EXPECT_EQ(undo.Pop(TUndo::kSuperfici), Esito::Cambiato);
   EXPECT_EQ(voci[0].PressioneMonte, 50);
+}
+
+// An edit of the profiles as the window makes it: the uphill end pulled
+// in to 9 m, which deletes the ground load at 10 m, and the layers rebuilt,
+// which clears their own water; the downhill far vertex moved, which the
+// last phase takes. The pop gives all of it back; a change made since to
+// what the edit took with it refuses, one to what it did not is kept.
+TEST_F(Undo, AnEditOfTheProfilesComesBackWithWhatItTookWithIt) {
+  Superfici[1].FaldaMonte = 1;
+  Superfici[1].PressioneMonte = 12.5;
+  ProfiliFase.back().Get(0).x = -13;  // the last phase's own excavation
+  const auto accorcia = [] {
+    ProfiloMonte.Last() = {9, ProfiloMonte.Last().y};
+    ProfiloValle.Get(0).x = -14;
+    ProfiliFase.back() = ProfiloValle;
+    for (int i = CarichiProfilo.Count() - 1; i >= 0; --i)
+      if (CarichiProfilo[i].IsConcentrato() && CarichiProfilo[i].punto.x > 9) CarichiProfilo.Delete(i);
+    RebuildSuperfici(-1, 1, 1);
+    UpdateCarichiProfilo();
+  };
+  const std::vector<std::uint8_t> prima = ProjectBytes();
+  const int carichi = CarichiProfilo.Count();
+  Modifica(TUndo::kProfili, accorcia);
+  ASSERT_EQ(CarichiProfilo.Count(), carichi - 1);
+  ASSERT_EQ(Superfici[1].FaldaMonte, 0);
+  ASSERT_EQ(undo.Pop(TUndo::kProfili), Esito::Ripristinato);
+  RebuildSuperfici(-1, 0, 0);
+  UpdateCarichiProfilo();
+  EXPECT_TRUE(ProjectBytes() == prima) << "the profiles, the load, the water and the phase back";
+
+  Modifica(TUndo::kProfili, accorcia);
+  CarichiProfilo[0].q1 = 2500;  // a load the edit kept, edited elsewhere
+  EXPECT_EQ(undo.Pop(TUndo::kProfili), Esito::Cambiato);
+  EXPECT_EQ(CarichiProfilo.Count(), carichi - 1);
+
+  CostruisciParatiaProva({});
+  Modifica(TUndo::kProfili, [] { Cambia(3); });  // takes nothing with it
+  CarichiProfilo[0].q1 = 2500;
+  EXPECT_EQ(undo.Pop(TUndo::kProfili), Esito::Ripristinato);
+  EXPECT_EQ(Stato(), 1.5);
+  EXPECT_EQ(CarichiProfilo[0].q1, 2500);
 }
 
 }  // namespace

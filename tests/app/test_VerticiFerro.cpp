@@ -230,9 +230,7 @@ TEST_F(VerticiFerro, ALockedBarIsReadOnly) {
 TEST_F(VerticiFerro, ApplyFindsItsBarAfterASortAndRefusesAGoneOne) {
   Apri(0);  // the shape-3 bar, first
   kit::Type(w->Edit("ZUEdit1"), "20");
-  std::vector<std::size_t> da;
-  LayoutDistintaFerri(&da);
-  TFerroTenuto::Riordinati(da);
+  DisponiDistintaFerriMuro();
   ASSERT_EQ(FerriMuro[1].sagoma, 3) << "sorted by shape";
   const cPoint2D posto = FerriMuro[1].origine;
   kit::Find<QPushButton>(w, "Button2")->click();

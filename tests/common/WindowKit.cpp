@@ -102,6 +102,8 @@ void ChooseItem(TRadioG* group, int index) {
 
 void PickItem(TZUCombo* combo, int index) {
   if (!combo) return;
+  // As the opened list does it: closed first, then the item picked.
+  combo->hidePopup();
   combo->setCurrentIndex(index);
   emit combo->activated(index);
 }

@@ -1,40 +1,176 @@
 #include "controls/Zucombo.h"
 
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <functional>
+
 #include "ControlsTest.h"
+#include "controls/Zu_commit.h"
 
 namespace test_Zucombo {
 
 class ZucomboTest : public ControlsTest {};
 
-TEST_F(ZucomboTest, BindingSelectsSilentlyAndAPickWritesAndAnnounces) {
+// A window with a bound list on item 1 of 4 and an edit to leave it for.
+struct Finestra {
   RecordingForm form;
-  auto* combo = new TZUCombo(&form);
-  combo->addItems({"Tipo A", "Tipo B", "Tipo C"});
-  combo->tipomsg = MSG_DATACNG | MSG_AZZERAANA;
-  std::int32_t value = 2;
-  int changes = 0;
-  combo->OnChange = [&](QObject*) { ++changes; };
-  combo->SetVar(&value, 0);
-  EXPECT_EQ(combo->currentIndex(), 2);
-  EXPECT_TRUE(form.received.empty());
-  EXPECT_EQ(changes, 0);
+  TZUCombo* combo = new TZUCombo(&form);
+  QLineEdit* altro = new QLineEdit(&form);
+  std::int32_t valore = 1;
+  int cambi = 0;
 
-  form.probe = [&] { return double(value); };
-  PressKey(combo, Qt::Key_Home);  // the user picks the first item
-  EXPECT_EQ(value, 0);
-  ASSERT_EQ(form.received.size(), 1u);
-  EXPECT_EQ(form.received[0].kinds, 6);
-  EXPECT_EQ(form.received[0].probe, 0);
-  EXPECT_EQ(changes, 1);
+  Finestra() {
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(combo);
+    layout->addWidget(altro);
+    combo->addItems({"C20/25", "C25/30", "C28/35", "C32/40"});
+    combo->tipomsg = MSG_DATACNG | MSG_AZZERAANA;
+    combo->SetVar(&valore, 0);
+    combo->OnChange = [this](QObject*) { ++cambi; };
+    form.probe = [this] { return double(valore); };
+  }
+};
+
+void Rotella(QWidget* w, bool giu) {
+  const QPointF at(w->rect().center());
+  QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, giu ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &e);
 }
 
-TEST_F(ZucomboTest, OutOfRangeValueSelectsNothing) {
-  TZUCombo combo;
-  combo.addItems({"1", "2"});
-  std::int32_t value = 5;
-  combo.SetVar(&value, 0);
-  EXPECT_EQ(combo.currentIndex(), -1);
-  EXPECT_EQ(value, 5);
+// The opened list, its current item moved by `passi` and Enter pressed in it.
+void ScegliNellaLista(QComboBox* combo, int passi) {
+  combo->showPopup();
+  QAbstractItemView* lista = combo->view();
+  for (int k = 0; k < std::abs(passi); ++k) PressKey(lista, passi > 0 ? Qt::Key_Down : Qt::Key_Up);
+  PressKey(lista, Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+// What the user does on the list; whether the item is then written and
+// announced once, or nothing at all is.
+TEST_F(ZucomboTest, KeysAndTheWheelOnlyShowTheItemSettledBy_PickEnterLeavingOrTheCommit) {
+  struct Caso {
+    const char* nome;
+    std::function<void(Finestra&)> atto;
+    int atteso;  // the value at the end; 1 (as bound) means nothing happened
+    int mostrato;
+  };
+  const Caso casi[] = {
+      {"arrowsAwayAndBackThenLeave",
+       [](Finestra& f) {
+         PressKey(f.combo, Qt::Key_Down);
+         PressKey(f.combo, Qt::Key_Up);
+         f.altro->setFocus(Qt::TabFocusReason);
+       },
+       1, 1},
+      {"wheelAwayAndBackThenLeave",
+       [](Finestra& f) {
+         Rotella(f.combo, true);
+         Rotella(f.combo, false);
+         f.altro->setFocus(Qt::MouseFocusReason);
+       },
+       1, 1},
+      {"arrowAwayThenLeave",
+       [](Finestra& f) {
+         PressKey(f.combo, Qt::Key_End);
+         f.altro->setFocus(Qt::TabFocusReason);
+       },
+       3, 3},
+      {"wheelAwayThenEnter",
+       [](Finestra& f) {
+         Rotella(f.combo, true);
+         PressKey(f.combo, Qt::Key_Return);
+       },
+       2, 2},
+      {"arrowAwayThenEscThenLeave",
+       [](Finestra& f) {
+         PressKey(f.combo, Qt::Key_Down);
+         PressKey(f.combo, Qt::Key_Escape);
+         f.altro->setFocus(Qt::TabFocusReason);
+       },
+       1, 1},
+      {"arrowAwayThenTheWindowsCommit",
+       [](Finestra& f) {
+         PressKey(f.combo, Qt::Key_Home);
+         EXPECT_TRUE(CommitPending(&f.form));
+       },
+       0, 0},
+      {"firstLetterSearchThenLeave",
+       [](Finestra& f) {
+         PressKey(f.combo, Qt::Key_C, Qt::NoModifier, "c");
+         f.altro->setFocus(Qt::TabFocusReason);
+       },
+       2, 2},
+      {"pickFromTheOpenedList", [](Finestra& f) { ScegliNellaLista(f.combo, 2); }, 3, 3},
+      {"theSettledItemPickedBack",
+       [](Finestra& f) {
+         PressKey(f.combo, Qt::Key_Down);
+         ScegliNellaLista(f.combo, -1);
+         f.altro->setFocus(Qt::TabFocusReason);
+       },
+       1, 1},
+      // the focus gone to another window (a menu, a command): nothing yet
+      {"arrowAwayThenAnotherWindow",
+       [](Finestra& f) {
+         PressKey(f.combo, Qt::Key_Down);
+         QWidget altra;
+         Activate(altra);
+       },
+       1, 2},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Finestra f;
+    Activate(f.form);
+    f.combo->setFocus(Qt::TabFocusReason);
+    c.atto(f);
+    EXPECT_EQ(f.valore, c.atteso);
+    EXPECT_EQ(f.combo->currentIndex(), c.mostrato);
+    const std::size_t volte = c.atteso == 1 ? 0 : 1;
+    ASSERT_EQ(f.form.received.size(), volte);
+    EXPECT_EQ(f.cambi, int(volte));
+    if (volte) {
+      EXPECT_EQ(f.form.received[0].kinds, MSG_DATACNG | MSG_AZZERAANA);
+      EXPECT_EQ(f.form.received[0].probe, c.atteso) << "written before it is announced";
+    }
+  }
+}
+
+// Enter and Esc on a browsed list end the browse there; on a list not
+// browsed they are the window's (its accept, its cancel).
+TEST_F(ZucomboTest, EnterAndEscGoOnToTheWindowOnlyWithoutABrowse) {
+  for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+    Finestra f;
+    Activate(f.form);
+    f.combo->setFocus(Qt::TabFocusReason);
+    PressKey(f.combo, Qt::Key_Down);
+    QKeyEvent browsed(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(f.combo, &browsed);
+    EXPECT_TRUE(browsed.isAccepted()) << key;
+    QKeyEvent settled(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(f.combo, &settled);
+    EXPECT_FALSE(settled.isAccepted()) << key;
+  }
+}
+
+TEST_F(ZucomboTest, BindingAndRefillingSelectSilently) {
+  Finestra f;
+  std::int32_t altro = 2;
+  f.combo->SetVar(&altro, 0);
+  EXPECT_EQ(f.combo->currentIndex(), 2);
+  EXPECT_FALSE(f.combo->Sfogliata());
+  f.combo->clear();
+  f.combo->addItems({"1", "2", "3"});
+  EXPECT_FALSE(f.combo->Sfogliata()) << "items set by code are no browse";
+  std::int32_t fuori = 5;
+  f.combo->SetVar(&fuori, 0);
+  EXPECT_EQ(f.combo->currentIndex(), -1);
+  EXPECT_EQ(fuori, 5);
+  EXPECT_TRUE(f.form.received.empty());
+  EXPECT_EQ(f.cambi, 0);
 }
 
 }  // namespace test_Zucombo

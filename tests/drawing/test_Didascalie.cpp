@@ -229,13 +229,17 @@ TEST_F(DialogoScriptato, AStepBindsTheCaptionByTheSwitch) {
   for (const auto& c : casi) {
     lista.Clear();
     aperture.clear();
+    messaggi.clear();
     lista.Add(Didascalia("Nota", VISTA_SOLLECITAZIONI, c.marca));
     nuovoSoloPasso = c.interruttore;
     int indice = 0;
-    EXPECT_EQ(EditDidascalia(&lista, &indice, 770, c.passo, 0), 1) << c.nome;
+    // Only a caption whose mark moved is an edit the windows hear of.
+    const bool cambiata = c.marcaAttesa != c.marca;
+    EXPECT_EQ(EditDidascalia(&lista, &indice, 770, c.passo, 0), cambiata ? 1 : 0) << c.nome;
     ASSERT_EQ(aperture.size(), 1u) << c.nome;
     EXPECT_EQ(aperture[0].soloPasso, c.mostrato) << c.nome;
     EXPECT_EQ(lista[0].marca, c.marcaAttesa) << c.nome;
+    EXPECT_EQ(messaggi.size(), cambiata ? 1u : 0u) << c.nome;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "model/Armatura.h"
 #include "model/Conversioni.h"
 #include "model/Datimuro.h"
+#include "model/SezioneCostruibile.h"
 #include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
 #include "tests/drawing/ArmatureProva.h"
@@ -66,7 +67,7 @@ TEST(RuotaFontQuota, TextTurnsAlongTheSegmentAndReadsUpright) {
 TEST_F(FerriMuroProva, ScheduleSortsAfterTheLockedHead) {
   Ferri({Barra(7, 1, {{0, 0}, {5, 0}}, 1), Barra(7, 2, {{0, 0}, {5, 0}}), Barra(2, 3, {{0, 0}, {5, 0}}),
          Barra(7, 4, {{0, 0}, {5, 0}}), Barra(1, 5, {{0, 0}, {5, 0}})});
-  EXPECT_EQ(LayoutDistintaFerri(), 1);
+  DisponiDistintaFerriMuro();
   std::vector<std::pair<int, int>> ordine;
   for (const FERRO_MURO& f : FerriMuro) ordine.emplace_back(f.sagoma, f.nTondini);
   EXPECT_EQ(ordine, (std::vector<std::pair<int, int>>{{7, 1}, {1, 5}, {2, 3}, {7, 2}, {7, 4}}));
@@ -78,7 +79,7 @@ TEST_F(FerriMuroProva, SchedulePlacesTheDetachedBars) {
   Ferri({Barra(2, 1, {{-10, 0}, {30, 0}}), Barra(3, 1, {{-5, 0}, {15, -40}}), Barra(4, 20, {{0, 0}, {9, 0}}),
          Barra(5, 6, {{-30, -120}, {14, -120}}), Barra(7, 1, {{0, 0}, {0, -30}, {40, -30}}, 1),
          Barra(7, 1, {{0, 10}, {0, -20}}, 1)});
-  LayoutDistintaFerri();
+  DisponiDistintaFerriMuro();
   const auto& f = FerriMuro;
   EXPECT_EQ(f[0].origine, cPoint2D(190, 0)) << "starts 100 right of the stem";
   EXPECT_EQ(f[1].origine, cPoint2D(275, 0)) << "starts 50 right of the previous bar's end at 220";

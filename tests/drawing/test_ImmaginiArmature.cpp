@@ -14,6 +14,7 @@
 #include "model/Armatura.h"
 #include "model/Dati.h"
 #include "model/OpzioniSLE.h"
+#include "model/SezioneCostruibile.h"
 #include "platform/ScriptedServices.h"
 #include "platform/qt/TQtCanvas.h"
 #include "tests/drawing/ArmatureProva.h"
@@ -55,7 +56,7 @@ TEST(ImmaginiArmature, StemAndBarSchedule) {
   const ScopedPlatformServices servizi(ui);
   ParatiaProva progetto(TipoProva::PaliConMuro);
   AggiungiFerriMuro();
-  LayoutDistintaFerri();
+  DisponiDistintaFerriMuro();
   const FontSimboli font;
   DisegnaArmature vista(1);
   Fotografa(VistaArmMuro(vista, font), "armature_muro", 1400, 1000);
@@ -168,7 +169,7 @@ TEST(ImmaginiArmature, DxfOfTheThreeViewsPassesAnIndependentReader) {
   {
     ParatiaProva progetto(TipoProva::PaliConMuro);
     AggiungiFerriMuro();
-    LayoutDistintaFerri();
+    DisponiDistintaFerriMuro();
     DisegnaArmature vista(1);
     EXPECT_EQ(LayerDxf("vista11", VistaArmMuro(vista, font)), (std::set<std::string>{"SEZIONE", "FERRI", "TESTO"}));
   }

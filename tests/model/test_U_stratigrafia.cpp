@@ -373,16 +373,19 @@ TEST_F(ModelloTerreno, PickProfileVertex) {
   const struct {
     const char* nome;
     cPoint2D p;
+    double raggio;
     int atteso, lato;
   } casi[] = {
-      {"uphillNearTheWall", {1, 0.3}, 0, 0},
-      {"uphillFarEnd", {15, 1}, 1, 0},
-      {"downhill", {-15, -3}, 0, 1},
-      {"onTheWallLineNothing", {0, -1}, -1, 7},
+      {"uphillNearTheWall", {1, 0.3}, 2, 0, 0},
+      {"uphillFarEnd", {15, 1}, 20, 1, 0},
+      {"downhill", {-15, -3}, 20, 0, 1},
+      {"onTheWallLineNothing", {0, -1}, 20, -1, 7},
+      {"justWithinTheReach", {0.6, 0.8}, 1, 0, 0},
+      {"beyondTheReachNothing", {0.6, 0.81}, 1, -1, 0},
   };
   for (const auto& c : casi) {
     int lato = 7;
-    EXPECT_EQ(PickPuntoProfilo(c.p, lato), c.atteso) << c.nome;
+    EXPECT_EQ(PickPuntoProfilo(c.p, lato, c.raggio), c.atteso) << c.nome;
     EXPECT_EQ(lato, c.lato) << c.nome;
   }
 }

@@ -125,9 +125,10 @@ TEST_F(VerificheMuro, ABarDeletedMarksTheSectionsItCrossedAndBackAgainItsRecords
 // below the stem) marks nothing.
 TEST_F(VerificheMuro, WhatNoSectionReadsMarksNothing) {
   const ArchivioVerifiche prima = Archivio.verifiche;
-  DisponiFerriMuro([](std::vector<FERRO_MURO>& f) {
+  DisponiFerriMuro([](std::vector<FERRO_MURO>& f, std::vector<std::size_t>& da) {
     for (FERRO_MURO& x : f) x.origine = x.origine + cPoint2D(40, 10);
     std::reverse(f.begin(), f.end());
+    for (std::size_t i = 0; i < f.size(); ++i) da.push_back(f.size() - 1 - i);
   });
   EXPECT_EQ(Archivio.verifiche.sezioni, prima.sezioni);
   FERRO_MURO fondazione = FerriMuro[0];

@@ -605,7 +605,9 @@ bool GiroFinestre::Cambia(QWidget& finestra, const Scelta& s) {
       return false;
     case Scelta::Tendina:
       if (QComboBox* c = Controllo<QComboBox>(finestra, s.indice); c && c->count() > 1) {
+        // picked from the opened list, which closes first
         const int altro = (c->currentIndex() + 1) % c->count();
+        c->hidePopup();
         c->setCurrentIndex(altro);
         emit c->activated(altro);
         return true;

@@ -66,6 +66,14 @@ namespace test_SelezioniSeguite {
 
 using Voci = std::vector<std::vector<std::uint8_t>>;
 
+// Whether two bars have one shape: every field but those the drawing's
+// picks and the schedule's layout move (the place, the schedule box). Exact
+// on purpose: a copy is looked for, not a similar bar.
+bool StessaSagoma(const FERRO_MURO& a, const FERRO_MURO& b) {
+  return a.sagoma == b.sagoma && a.diametro == b.diametro && a.vertici == b.vertici && a.nTondini == b.nTondini &&
+         a.nVertici == b.nVertici && a.bloccato == b.bloccato && a.latoQuota == b.latoQuota;
+}
+
 template <class L>
 Voci Forme(const L& lista, int n) {
   Voci v;

@@ -51,6 +51,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/SezioneCostruibile.h"
 #include "model/StatoModello.h"
+#include "model/VerificheMuro.h"
 #include "platform/Trecording_canvas.h"
 #include "report/Qorrel2.h"
 #include "results/U_frmrisfessurazione.h"
@@ -545,6 +546,35 @@ TEST_F(Scenario, StemBarsDeletedCheckedSavedAndReopenedGiveNoVerdictOfTheBarsGon
     EXPECT_EQ(Archivio.verifiche.muro.memorizzate[std::size_t(s.passo)][std::size_t(s.nodo)], s.v);
 }
 
+
+// The legend says why the stem reads "--": a basis that could not be read
+// names no change of the bars or materials; a bar changed does.
+TEST_F(Scenario, TheLegendSaysWhyTheStemReadsNotComputed) {
+  CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro});
+  AggiungiFerriMuro();
+  VerificheMuroDelModello();
+  const auto legenda = [] {
+    return capitoli_prova::Testo([](RelazioneQOR& r) { r.StampaLegendaFlessionePali(); }, false);
+  };
+  const std::string nulla = legenda();
+  EXPECT_EQ(nulla.find("(--)"), std::string::npos) << nulla;
+  ASSERT_TRUE(BaseVerificheMuroIgnota());
+  const std::string ignota = legenda();
+  EXPECT_NE(ignota.find("Non è stato possibile leggere"), std::string::npos) << ignota;
+  EXPECT_EQ(ignota.find("materiali attuali"), std::string::npos) << ignota;
+
+  CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro});
+  AggiungiFerriMuro();
+  VerificheMuroDelModello();
+  // A vertical bar of the stem, which its sections read.
+  const auto verticale = std::find_if(FerriMuro.begin(), FerriMuro.end(),
+                                      [](const FERRO_MURO& f) { return f.sagoma == 2 || f.sagoma == 3; });
+  ASSERT_NE(verticale, FerriMuro.end());
+  RimuoviFerroMuro(int(verticale - FerriMuro.begin()));
+  const std::string cambiata = legenda();
+  EXPECT_NE(cambiata.find("materiali attuali"), std::string::npos) << cambiata;
+  EXPECT_EQ(cambiata.find("Non è stato possibile leggere"), std::string::npos) << cambiata;
+}
 
 // The stem's crack widths come with the stored results as its section
 // checks do. A short bar up the uphill face deleted: at every level it

@@ -50,6 +50,8 @@ TEST_F(Materials, AClassGivesItsRckAndTheModulusOfTheCode) {
   };
   for (const Case& c : cases) {
     Lavoro.normativa = c.normativa;
+    // Another class first: picking the class the dialog holds changes nothing.
+    Materiali.classeCls = kC25_30 - 1;
     Run([](TfrmMateriali& d) {
       kit::PickItem(d.Combo("CoClasseCls"), kC25_30);
       return kit::PressAccept(d);

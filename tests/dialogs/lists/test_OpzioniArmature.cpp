@@ -62,6 +62,8 @@ TEST_F(Armature, ArrowsStepWithinTheirBounds) {
       {"EdDiametroFerri", true, 32, 32}, {"EdDiametroFerri", false, 6, 6}, {"EdDiametroFerri", true, 12, 14},
       {"EdDiametroFerri", false, 12, 10}, {"EdDiametroGanci", true, 31, 32}, {"EdBracci", true, 8, 8},
       {"EdBracci", false, 3, 2},          {"EdNMinTesi", true, 25, 25},      {"EdNMinCompressi", false, 0, 0},
+      // Typed beyond the arrows' range, within the field's: up leaves it, down comes into the range.
+      {"EdBracci", true, 10, 10},         {"EdBracci", false, 10, 8},
   };
   Tipologia.tipo = PARATIA_SETTO;
   Tipologia.muro = 1;
