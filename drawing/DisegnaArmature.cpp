@@ -59,7 +59,7 @@ void DisegnaArmature::CreaSezione(int i, int xBase) {
 }
 
 void DisegnaArmature::SetupParatia() {
-  altezzaMuro = Tipologia.muro ? Muro.altezza : 0.0;
+  altezzaMuro = ConMuro() ? Muro.altezza : 0.0;
   rettangoli.assign(std::size_t(NumeroFileDisegno() + 5), TZURect());
   for (auto& s : sezioni) s.reset();
   tipologia = Tipologia.tipo;
@@ -87,13 +87,13 @@ void DisegnaArmature::SetupParatia() {
 }
 
 void DisegnaArmature::SetupMuro() {
-  const double h = Muro.GetAltezzaTotale() * 0.25 * 100;
+  const double h = MuroDisegnato().GetAltezzaTotale() * 0.25 * 100;
   passo = 0;
   inviluppo = 0;
   sezioneSelezionata = -1;
   double& x0 = OpzioniFerriMuro.posizione.x;
-  if (NonPiazzata(x0)) x0 = -Muro.larghezzaFondazione * 0.5 * S() - h - 25;
-  const double H = Muro.altezza * S();
+  if (NonPiazzata(x0)) x0 = -MuroDisegnato().larghezzaFondazione * 0.5 * S() - h - 25;
+  const double H = MuroDisegnato().altezza * S();
   rettangoliMuro[0].Init(x0, 0, x0 + h, -H);
   rettangoliMuro[1].Init(x0, -H, x0 + h, -H - kAltezzaTrascina);
 }
@@ -150,7 +150,7 @@ double DisegnaArmature::GetWidth() const {
 
 void DisegnaArmature::Draw(ZU_Dxf* dxf) {
   const StatoCanvas stato(dxf);
-  if (Tipologia.muro) DrawMuroContorno(dxf, true);
+  if (ConMuro()) DrawMuroContorno(dxf, true);
   switch (tipologia) {
     case PARATIA_PALI: DrawPali(dxf); break;
     case PARATIA_MICROPALI: DrawMicropalo(dxf); break;

@@ -37,7 +37,7 @@ void Rettangolo(ZU_Dxf* dxf, double x1, double y1, double x2, double y2) {
 }
 
 // The top of the piles: the plinth's underside under a stem wall.
-double TestaPali() { return Tipologia.muro ? -(Muro.altezza + Muro.altezzaFondazione) * S() : 0.0; }
+double TestaPali() { return ConMuro() ? -(Muro.altezza + Muro.altezzaFondazione) * S() : 0.0; }
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void DisegnaArmature::DrawStaffe(ZU_Dxf* dxf, int tratto, double xa, double xb, 
 
 void DisegnaArmature::DrawPali(ZU_Dxf* dxf) {
   LayerArmatura(kLayerLineeQuota);
-  DrawQuotaParatia(dxf, Tipologia.muro ? Muro.larghezzaFondazione * 0.5 * 100 : 0.0);
+  DrawQuotaParatia(dxf, ConMuro() ? Muro.larghezzaFondazione * 0.5 * 100 : 0.0);
   const double x0 = X0(), D = Tipologia.diametro, c = OpzioniArmature.copriferro, L = lunghezza * 100;
   double sinistra = 0;
   for (int r = 0; r < NumeroFileDisegno(); ++r) {
@@ -86,11 +86,11 @@ void DisegnaArmature::DrawPali(ZU_Dxf* dxf) {
       const double ds = ArmaturaParatia.diametroStaffe[std::size_t(i)], d = ArmaturaParatia.diametro[std::size_t(i)];
       const int m = std::max(ElementiDisegnabili(ArmaturaParatia.nFerri[std::size_t(i)]) / 2 + 1, 1);
       const double passo_ = m < 2 ? D / 2 : (D - (ds * 0.1 + c) * 2 - d * 0.1) / (m - 1);
-      const double e = i == 0 && Tipologia.muro ? OpzioniArmature.copriferroMuro : 0.0;
+      const double e = i == 0 && ConMuro() ? OpzioniArmature.copriferroMuro : 0.0;
       for (int k = 0; k < m; ++k) {
         const int xk = T(sinistra + c + ds * 0.1 + d * 0.05 + k * passo_);
         dxf->Line(xk, T(-Da(i) - e), xk, T(-A(i)));
-        if (i == 0 && Tipologia.muro && (k == 0 || k == m - 1)) DrawAncoraggioFerri(dxf, xk, k == 0 ? -1 : 1);
+        if (i == 0 && ConMuro() && (k == 0 || k == m - 1)) DrawAncoraggioFerri(dxf, xk, k == 0 ? -1 : 1);
       }
       DrawStaffe(dxf, i, sinistra + c, sinistra + D - c, false);
     }
@@ -103,13 +103,13 @@ void DisegnaArmature::DrawPali(ZU_Dxf* dxf) {
 void DisegnaArmature::DrawAncoraggioFerri(ZU_Dxf* dxf, double a, int verso) {
   const double c = OpzioniArmature.copriferro;
   const double La = ArmaturaParatia.diametro[0] * 0.1 * OpzioniArmature.ancoraggio;
-  const double g = std::fabs(Muro.larghezzaFondazione * 0.5 * 100) - c;
+  const double g = std::fabs(MuroDisegnato().larghezzaFondazione * 0.5 * 100) - c;
   // The room from the bar to the plinth's side, the bar taken from the wall's
   // axis wherever the elevation was moved to.
   const double h = NumeroFileDisegno() == 1 ? g - std::fabs(a - XParatia()) : g - Tipologia.interasseFile * 100;
   if (lunghezzePiega[0] < -1e9) {
     lunghezzePiega[0] = std::min(h, La);
-    lunghezzePiega[1] = std::min(std::max(0.0, La - h), Muro.GetAltezzaTotale() * S() - Da(0) - c);
+    lunghezzePiega[1] = std::min(std::max(0.0, La - h), MuroDisegnato().GetAltezzaTotale() * S() - Da(0) - c);
     const double terza = La - lunghezzePiega[0] - lunghezzePiega[1];
     lunghezzePiega[2] = terza > 0 ? terza : 0.0;
   }
@@ -130,11 +130,11 @@ void DisegnaArmature::DrawMicropalo(ZU_Dxf* dxf) {
   Rettangolo(dxf, x0 - D / 2, -L, x0 + D / 2, TestaPali());
   rettangoli[HIT_PARATIA].Init(x0 - D / 2, -L, x0 + D / 2, TestaPali());
   LayerArmatura(kLayerLineeQuota);
-  DrawQuotaParatia(dxf, Tipologia.muro ? Muro.larghezzaFondazione * 0.5 * 100 : 0.0);
+  DrawQuotaParatia(dxf, ConMuro() ? Muro.larghezzaFondazione * 0.5 * 100 : 0.0);
   SetPen(dxf, clGray, psSolid, 0, 0);
   SetBrush(dxf, TColor(0xC0DCC0), bsSolid, 0);
   const double r = OpzioniArmature.diametroTubolare * 0.1 * 0.5, e = (D - 2 * r) * 0.5;
-  const double yt = Tipologia.muro ? -Muro.altezza * 100 - OpzioniArmature.copriferroMuro : 0.0;
+  const double yt = ConMuro() ? -Muro.altezza * 100 - OpzioniArmature.copriferroMuro : 0.0;
   LayerArmatura(kLayerFerri);
   Rettangolo(dxf, x0 - D / 2 + e, -L, x0 + D / 2 - e, yt);
   for (int i = 0; i <= 6; ++i) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "drawing/DisegnaArmature.h"
+#include "drawing/Disegno_comune.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
@@ -43,7 +44,7 @@ void DisegnaArmature::CutFerri(int, int y) {
     Messaggio("Taglio ferri impossibile. Massimo 2 tagli", "Bars cannot be cut. 2 cuts at most");
     return;
   }
-  if (Tipologia.muro && y > -Muro.GetAltezzaTotale() * 100) {
+  if (ConMuro() && y > -Muro.GetAltezzaTotale() * 100) {
     Messaggio("Posizione Taglio ferri all'interno del muro!", "Bar cut inside the stem wall!");
     return;
   }
@@ -91,7 +92,7 @@ void DisegnaArmature::RicostruisciSezioni() {
 void DisegnaArmature::CalcolaTratti() {
   ARMATURA_PARATIA& a = ArmaturaParatia;
   const int n = std::clamp(a.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
-  double da = Tipologia.muro ? Muro.altezza * S() : 0.0;
+  double da = ConMuro() ? Muro.altezza * S() : 0.0;
   for (int i = 0; i < n; ++i) {
     const double fine = i < n - 1 ? a.quote[std::size_t(i)] : lunghezza * 100;
     a.tratti[std::size_t(i)] = cPoint2D(da, fine);
@@ -117,7 +118,7 @@ void DisegnaArmature::LoadTratti() {
 
 std::vector<DisegnaArmature::Spostamento> DisegnaArmature::ControllaTagli(int index) {
   ARMATURA_PARATIA& a = ArmaturaParatia;
-  const double alto = Tipologia.muro ? Muro.GetAltezzaTotale() * S() : 0.0, basso = lunghezza * S();
+  const double alto = ConMuro() ? Muro.GetAltezzaTotale() * S() : 0.0, basso = lunghezza * S();
   const double taglio = a.quote[std::size_t(index)];
   std::vector<Spostamento> spostamenti;
   auto togli = [&](int destinazione, int sorgente) { spostamenti.push_back({destinazione, sorgente, --a.nTratti}); };

@@ -107,10 +107,10 @@ void DisegnaArmature::DrawMuro(ZU_Dxf* dxf) {
 }
 
 void DisegnaArmature::DrawMuroContorno(ZU_Dxf* dxf, bool vista) {
-  if (!Tipologia.muro) return;
+  if (!ConMuro()) return;
   SetBrush(dxf, clWhite, bsSolid, 1);
   SetPen(dxf, clBlack, psSolid, 0, 1);
-  cPoligono P = Muro.GetPoligono(MURO_CON_FONDAZIONE);
+  cPoligono P = MuroDisegnato().GetPoligono(MURO_CON_FONDAZIONE);
   if (vista && !NonPiazzata(XParatia()) && XParatia() != 0) P += cPoint2D(XParatia() / S(), 0);
   LayerArmatura(kLayerSezione);
   P.Draw(dxf, S(), cPoint2D());
@@ -142,7 +142,7 @@ void DisegnaArmature::DrawFerriMuro(ZU_Dxf* dxf, bool vista) {
   }
   const double D = OpzioniArmature.diametroStaffeMuro;
   const int t = vista ? 0 : s;
-  const cPoligono Q = Interno(Muro.GetPoligono(MURO_SOLO_PARAMENTO), V * (1 / S()));
+  const cPoligono Q = Interno(MuroDisegnato().GetPoligono(MURO_SOLO_PARAMENTO), V * (1 / S()));
   cPolilinea d = Lato(Q, 3, 0, s), e = Lato(Q, 2, 1, s);
   SetBrush(dxf, clBlack, bsSolid, 1);
   for (int i = 0; i < std::min(d.Count(), e.Count()); ++i) {
@@ -153,13 +153,13 @@ void DisegnaArmature::DrawFerriMuro(ZU_Dxf* dxf, bool vista) {
   DrawGanci(dxf, d, e, D, t, 1);
   // The plinth's own dots, beside the stem's base; a stem without an outline
   // has neither.
-  if (Muro.IsParamentoValido() &&
-      R(Muro.larghezzaFondazione * 100) != R(Muro.GetSpessoreParamento(Muro.altezza) * 100)) {
-    const double H = Muro.altezza, a = Muro.spessoreTesta;
-    const double xL = -a / 2 - TanGradi(Muro.inclinazioneEsterna) * H;
-    const double xR = a / 2 + TanGradi(Muro.inclinazioneInterna) * H;
-    DrawPartePlinto(dxf, -Muro.larghezzaFondazione / 2, xL, V, s, D, t, 0);
-    DrawPartePlinto(dxf, xR, Muro.larghezzaFondazione / 2, V, s, D, t, -1);
+  const MURO& m = MuroDisegnato();
+  if (m.IsParamentoValido() && R(m.larghezzaFondazione * 100) != R(m.GetSpessoreParamento(m.altezza) * 100)) {
+    const double H = m.altezza, a = m.spessoreTesta;
+    const double xL = -a / 2 - TanGradi(m.inclinazioneEsterna) * H;
+    const double xR = a / 2 + TanGradi(m.inclinazioneInterna) * H;
+    DrawPartePlinto(dxf, -m.larghezzaFondazione / 2, xL, V, s, D, t, 0);
+    DrawPartePlinto(dxf, xR, m.larghezzaFondazione / 2, V, s, D, t, -1);
   }
   RestorePenBrush(dxf, 1, 1);
   SetPenColor(dxf, clBlack);
@@ -172,7 +172,7 @@ void DisegnaArmature::DrawPartePlinto(ZU_Dxf* dxf, double xa, double xb, cPoint2
   // Where the stem's base reaches past the plinth's edge (a stored plinth
   // narrower than the base) that side has no plinth of its own.
   if (xb <= xa) return;
-  const double Htot = Muro.GetAltezzaTotale(), H = Muro.altezza;
+  const double Htot = MuroDisegnato().GetAltezzaTotale(), H = MuroDisegnato().altezza;
   const cPoint2D quadro[4] = {{xa, -Htot}, {xb, -Htot}, {xb, -H}, {xa, -H}};
   const cPoligono Q = Interno(cPoligono(quadro, 4), V * (1 / S()));
   const cPolilinea d = Lato(Q, 0, 1, s), e = Lato(Q, 3, 2, s);

@@ -154,7 +154,7 @@ void DisegnaArmature::DrawAsseDiagramma(ZU_Dxf* dxf, double X) {
   const TPen prima = dxf->Canvas ? dxf->Canvas->Pen() : TPen{};
   SetPen(dxf, clBlack, psSolid, 0, 0);
   LayerArmatura(kLayerLineeQuota);
-  const double Y0 = Tipologia.muro ? -Muro.altezza * S() : 0.0;
+  const double Y0 = ConMuro() ? -Muro.altezza * S() : 0.0;
   dxf->Line(T(X), T(Y0), T(X), T(-lunghezza * S()));
   SetPen(dxf, prima.color, prima.style, prima.width, 0);
   const double H = Dimensioni.altezzaFuoriTerra;

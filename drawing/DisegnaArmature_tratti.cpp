@@ -37,7 +37,7 @@ double A(int i) { return ArmaturaParatia.tratti[std::size_t(i)].y; }
 double LarghezzaBase(int tipologia) {
   switch (tipologia) {
     case PARATIA_PALI:
-    case PARATIA_MICROPALI: return Tipologia.diametro * (Tipologia.muro ? 1.5 : 1.0);
+    case PARATIA_MICROPALI: return Tipologia.diametro * (ConMuro() ? 1.5 : 1.0);
     case PARATIA_SETTO: return Tipologia.spessore * 100;
     case PARATIA_T: return Tipologia.altezzaT;
     // Steel and generic walls: the band the elevation draws.
@@ -97,7 +97,7 @@ void DisegnaArmature::DrawTratti(ZU_Dxf* dxf) {
   UsaFontVista(dxf, 3);
   SetBrush(dxf, clBlack, bsClear, 1);
   SetPen(dxf, clBlack, psSolid, 0, 1);
-  const double k = Tipologia.muro ? Muro.larghezzaFondazione * 0.5 * 100 : larghezzaSezione * 0.5;
+  const double k = ConMuro() ? Muro.larghezzaFondazione * 0.5 * 100 : larghezzaSezione * 0.5;
   xQuotaTratti = T(XParatia() - OpzioniDisegno.distQuoteVertSuccessive - k);
   for (int i = 0; i < n; ++i) {
     const cPoint2D punti[2] = {{double(xQuotaTratti), -Da(i)}, {double(xQuotaTratti), -A(i)}};
@@ -130,7 +130,7 @@ void DisegnaArmature::DrawTratti(ZU_Dxf* dxf) {
     const double La = ArmaturaParatia.diametro[t] * La0;
     const double y2 = -std::min(A(i) + La, lunghezza * 100);
     double y1, lunga;
-    if (i == 0 && Tipologia.muro) {
+    if (i == 0 && ConMuro()) {
       LayerArmatura(kLayerFerri);
       DrawAncoraggioFerri(dxf, x, 1);
       y1 = -Da(0) - OpzioniArmature.copriferroMuro;

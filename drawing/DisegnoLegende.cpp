@@ -69,7 +69,7 @@ void Sezione(ZU_Dxf* ctx, double& xv) {
     Catena(ctx, {{-Ht / 2, 0}, {Ht / 2, 0}}, 1, O().distQuoteOrizzontali + O().distQuoteOrizzSuccessive);
     return;
   }
-  if (!t.muro) {
+  if (!ConMuro()) {
     const CORDOLO* c = CordoloInUso(0);
     if (c && t.tipo != PARATIA_ACCIAIO && t.tipo != PARATIA_GENERICA) {
       const double b = c->Base, h = c->Altezza;

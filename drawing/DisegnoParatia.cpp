@@ -33,7 +33,7 @@ double Rettangolo(ZU_Dxf* dxf, double x1, double y1, double x2, double y2) {
 
 // The height of what stands on the wall's head (m).
 double Testa() {
-  if (Tipologia.muro) return Muro.altezza + Muro.altezzaFondazione;
+  if (ConMuro()) return Muro.altezza + Muro.altezzaFondazione;
   const CORDOLO* c = CordoloInUso(0);
   return c ? c->Altezza / 100.0 : 0.0;
 }
@@ -127,7 +127,7 @@ void DrawSezioneParatia(ZU_Dxf* dxf, int view, int, double* rightEdge) {
       conDestra = false;
   }
   if (rightEdge && conDestra) *rightEdge = destra;
-  if (Tipologia.muro) {
+  if (ConMuro()) {
     RestorePenBrush(dxf, 1, 0);
     SetBrush(dxf, clSilver, bsSolid, 1);
     SetPen(dxf, clBlack, psSolid, 0, 1);

@@ -34,7 +34,7 @@ double Lw() { return LunghezzaNota() ? Dimensioni.altezzaTotale : Dimensioni.alt
 
 // Height taken by what stands on the wall's head (m).
 double HTop() {
-  if (Tipologia.muro) return Muro.altezza + Muro.altezzaFondazione;
+  if (ConMuro()) return Muro.altezza + Muro.altezzaFondazione;
   const CORDOLO* c = CordoloInUso(0);
   return c ? c->Altezza * 0.01 : 0.0;
 }
@@ -86,7 +86,7 @@ void QuoteFronte(ZU_Dxf* ctx, double lw) {
   if (LunghezzaNota()) altezze.emplace_back(0, -RoundToInt(100 * Dimensioni.altezzaTotale, 1.0));
   Catena(ctx, altezze, 0, -O().distQuoteVerticali);
   const int tipo = Tipologia.tipo;
-  if (Tipologia.muro) {
+  if (ConMuro()) {
     Catena(ctx, {{0, 0}, {0, -Muro.altezza * S()}, {0, -(Muro.altezza + Muro.altezzaFondazione) * S()}}, 0,
            -O().distQuoteVertSuccessive);
   } else if (const CORDOLO* c = CordoloInUso(0); c && tipo >= PARATIA_PALI && tipo <= PARATIA_SETTO) {
@@ -158,7 +158,7 @@ void DrawPianta(ZU_Dxf* ctx) {
   SetBrushColor(ctx, ColoreParatia);
   const int tipo = Tipologia.tipo;
   const double lw = Lw();
-  if (Tipologia.muro) {
+  if (ConMuro()) {
     SetBrushColor(ctx, kColoreStrutturaAcciaio);
     Rettangolo(ctx, 0, -Muro.altezza * S(), L() * S(), 0);
     Rettangolo(ctx, 0, -(Muro.altezza + Muro.altezzaFondazione) * S(), L() * S(), -Muro.altezza * S());
@@ -199,11 +199,12 @@ void DrawPiantaPali(ZU_Dxf* ctx, double lw) {
   const double D = Tipologia.diametro;
   const double yTop = -lw * S() - lw * S() / 5;
   const double W = 100 * Tipologia.interasseFile * (NumeroFileDisegno() - 1) + D;
-  // The head beam as the bill measures it: its own record, as wide as the rows it caps.
+  // The plinth, or the head beam no narrower than the rows: a concrete one
+  // in use is at least as wide by its rule (ImpedimentoLarghezzeSuiPali),
+  // so the plan draws its own width as the bill prices it.
   const CORDOLO* testa = GetCordolo(0);
-  const double wc = Tipologia.muro ? Muro.larghezzaFondazione * S()
-                    : testa        ? LarghezzaInPianta(*testa, 0)
-                                   : std::max(W, Tipologia.baseCordolo);
+  const double wc =
+      ConMuro() ? Muro.larghezzaFondazione * S() : std::max(W, testa ? testa->Base : Tipologia.baseCordolo);
   double yc = (yTop - wc) + (wc - W) / 2 + D / 2;
   ctx->Rectangle(0, RoundToInt(yTop, 1.0), RoundToInt(100 * L(), 1.0), RoundToInt(yTop - wc, 1.0));
   SetBrushColor(ctx, kColoreStrutturaAcciaio);

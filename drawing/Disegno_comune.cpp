@@ -5,8 +5,10 @@
 
 #include "model/Conversioni.h"
 #include "model/Dati.h"
+#include "model/Datimuro.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/U_gestionefasi.h"
 
@@ -24,6 +26,14 @@ TBrush Pennello(const ZU_Dxf* ctx) { return ctx && ctx->Canvas ? ctx->Canvas->Br
 }  // namespace
 
 std::int32_t Tronca(double v) { return std::clamp(ParteIntera(v), -kMaxCoordinata, kMaxCoordinata); }
+
+bool ConMuro() { return Tipologia.muro && MuroMisurabile(Muro); }
+
+const MURO& MuroDisegnato() {
+  static const MURO nessuno{.altezza = 0, .spessoreTesta = 0, .spessoreBase = 0, .inclinazioneEsterna = 0,
+                            .inclinazioneInterna = 0, .altezzaFondazione = 0, .larghezzaFondazione = 0};
+  return MuroMisurabile(Muro) ? Muro : nessuno;
+}
 
 void SetPenColor(ZU_Dxf* ctx, TColor color) {
   const TPen p = Penna(ctx);

@@ -12,11 +12,20 @@
 #include "foundation/U_poligono.h"
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_dxf.h"
+#include "model/Datimuro.h"
 
 // A coordinate passed straight to the canvas: truncated toward zero, kept
 // within +-2^30 (a damaged size must not overflow the conversion, nor the
 // offsets the primitives add to it).
 std::int32_t Tronca(double v);
+
+// Whether the drawings lay a stem wall: the wall has one and its sizes mean
+// something (MuroMisurabile). One whose sizes do not is drawn as none.
+bool ConMuro();
+// The stem as the drawings lay it: the project's when its sizes mean
+// something (MuroMisurabile), on a stem wall or not, else a stem of no size,
+// so that no coordinate, loop or count reads a size no stem has.
+const MURO& MuroDisegnato();
 
 // Pen and brush changes that keep the other attributes; never saved.
 void SetPenColor(ZU_Dxf* ctx, TColor color);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "drawing/DisegnoAssi.h"
+#include "drawing/Disegno_comune.h"
 #include "drawing/QorDisegnaRisultati.h"
 #include "foundation/Zu_utility.h"
 #include "model/CarichiCondizioni.h"
@@ -131,17 +132,17 @@ Estensioni EstensioniStabilita(const DisegniVista&, const Estensioni&) {
 Estensioni EstensioniArmature(const DisegniVista& d, const Estensioni&) {
   const double x = VistaArmature.QuotaSezioneMuro;
   const double v = x < kNonPiazzato ? -50.0 : x;
-  const double k = Tipologia.muro ? 1 : 0;
+  const double plinto = ConMuro() ? Muro.larghezzaFondazione * 100 : 0.0;
   const std::int32_t xmax = d.larghezzaArmature ? T(*d.larghezzaArmature + 100) : 900;
-  return {T(v - Qv() - k * Muro.larghezzaFondazione * 100), xmax, -E(), 0};
+  return {T(v - Qv() - plinto), xmax, -E(), 0};
 }
 
 Estensioni EstensioniArmatureMuro(const DisegniVista& d, const Estensioni&) {
-  const double wf = Muro.larghezzaFondazione;
+  const double wf = MuroDisegnato().larghezzaFondazione;
   const double u = OpzioniFerriMuro.posizione.x;
   const std::int32_t xmin = u < kNonPiazzato ? T(-Qv() - wf * S() * 0.5 - 100) : T(u - 50);
   std::int32_t xmax = T(wf * 100 * 0.5 + Qv() + 200);
-  std::int32_t ymin = T(-Muro.GetAltezzaTotale() * S());
+  std::int32_t ymin = T(-MuroDisegnato().GetAltezzaTotale() * S());
   if (d.estensioneFerriMuro) {
     xmax = T(d.estensioneFerriMuro->x + 50);
     ymin = T(ymin + d.estensioneFerriMuro->y - 50);

@@ -196,7 +196,7 @@ void QorDisegnaRisultati::DrawSpinte(ZU_Dxf* ctx, const std::int32_t* passo) {
   SetPen(ctx, clBlack, psSolid, PenWidth(ctx), 1);
   SetBrush(ctx, kColoreParete, bsSolid, 1);
   ctx->Rectangle(Tronca(-semi), 0, Tronca(semi), Tronca(-S() * LunghezzaParete()));
-  if (Tipologia.muro) {
+  if (ConMuro()) {
     SetBrush(ctx, kColoreMuro, bsSolid, 0);
     ctx->Rectangle(Tronca(-semi), 0, Tronca(semi), Tronca(-S() * (Muro.altezza + Muro.altezzaFondazione)));
   }

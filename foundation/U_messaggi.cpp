@@ -143,6 +143,10 @@ constexpr const char* kFilaSenzaTipoEn = "Anchor row n° %d has no type";
 constexpr std::size_t kPuntone = 1162 - 1100;
 constexpr const char* kPuntoneIt = "Fila puntoni n° %d non realizzabile";
 constexpr const char* kPuntoneEn = "Props row n° %d cannot be built";
+// An anchor row its rule refuses, by the row's number from 1.
+constexpr std::size_t kFilaTiranti = 1163 - 1100;
+constexpr const char* kFilaTirantiIt = "Fila di tiranti n° %d non realizzabile";
+constexpr const char* kFilaTirantiEn = "Anchor row n° %d cannot be built";
 
 template <std::size_t N>
 void FillMessages(const char* const (&texts)[N]) {
@@ -161,6 +165,7 @@ void SetErrorMessages() {
   MessaggiErrore[kTipoTirante] = kTipoTiranteIt;
   MessaggiErrore[kFilaSenzaTipo] = kFilaSenzaTipoIt;
   MessaggiErrore[kPuntone] = kPuntoneIt;
+  MessaggiErrore[kFilaTiranti] = kFilaTirantiIt;
 }
 
 void SetErrorMessagesEnglish() {
@@ -168,4 +173,5 @@ void SetErrorMessagesEnglish() {
   MessaggiErrore[kTipoTirante] = kTipoTiranteEn;
   MessaggiErrore[kFilaSenzaTipo] = kFilaSenzaTipoEn;
   MessaggiErrore[kPuntone] = kPuntoneEn;
+  MessaggiErrore[kFilaTiranti] = kFilaTirantiEn;
 }

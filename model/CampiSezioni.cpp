@@ -5,12 +5,15 @@
 
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
+#include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Datimuro.h"
 #include "model/Materiali.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/SezioneCostruibile.h"
+#include "model/Tiranti.h"
 #include "model/Tipologia.h"
 
 namespace {
@@ -34,6 +37,19 @@ bool CordoloCalcestruzzo(const CORDOLO& c) { return c.Materiale == CORDOLO_CA; }
 double AltezzaFuoriTerra() { return Dimensioni.altezzaFuoriTerra; }
 // Where a beam may stand: from the wall's head down to the excavation.
 constexpr Intervallo kQuotaCordolo{0, 0, AltezzaFuoriTerra};
+bool Trefoli(const cTipoTirante& t) { return t.tipo == TIRANTE_ATTIVO_TREFOLI; }
+bool Tondini(const cTipoTirante& t) { return t.tipo == TIRANTE_PASSIVO_TONDINI; }
+bool Tubolare(const cTipoTirante& t) { return t.tipo == TIRANTE_PASSIVO_TUBOLARE; }
+// A row's lengths are given, not designed, for a type in check mode.
+bool FilaInVerifica(const FILE_TIRANTI& f) {
+  const cTipoTirante* t = f.GetTipo();
+  return t && t->calcolo == TIRANTE_VERIFICA;
+}
+bool FilaDiTrefoli(const FILE_TIRANTI& f) {
+  const cTipoTirante* t = f.GetTipo();
+  return t && Trefoli(*t);
+}
+bool BulboDato(const FILE_TIRANTI& f) { return FilaInVerifica(f) && FilaDiTrefoli(f); }
 
 using S = Significato;
 using T = TIPOLOGIA_PARATIA;
@@ -44,16 +60,18 @@ void Elenca(std::vector<ValoreFuoriLimiti>& v, const std::vector<CampoSezione<R>
   for (const CampoSezione<R>& c : campi) {
     const double x = c.Leggi(r);
     if (!c.Usato(r) || !c.Significativo(x) || c.intervallo.Contiene(x)) continue;
-    v.push_back({it + " - " + c.it, en + " - " + c.en, x, c.intervallo.minimo, c.intervallo.Massimo(), c.unita,
+    v.push_back({it + " - " + c.it, en + " - " + c.en, x, c.intervallo.Minimo(), c.intervallo.Massimo(), c.unita,
                  c.Intero() ? 0 : 2});
   }
 }
 
 }  // namespace
 
+double LarghezzaMinimaFondazione() { return 2 * Muro.GetSemiLarghezzaMax(); }
+
 bool Intervallo::Contiene(double v) const {
-  const double alto = Massimo();
-  return v >= minimo - kArrotondamento * std::max(1.0, std::fabs(minimo)) &&
+  const double alto = Massimo(), basso = Minimo();
+  return v >= basso - kArrotondamento * std::max(1.0, std::fabs(basso)) &&
          v <= alto + kArrotondamento * std::max(1.0, std::fabs(alto));
 }
 
@@ -69,8 +87,13 @@ void CampoSezione<R>::Scrivi(R& r, double v) const {
 }
 
 template <class R>
+bool CampoSezione<R>::OltreIlCostruibile(double v) const {
+  return massimoCostruibile && v > intervallo.Massimo() && !intervallo.Contiene(v);
+}
+
+template <class R>
 bool CampoSezione<R>::Significativo(double v) const {
-  if (!std::isfinite(v)) return false;
+  if (!std::isfinite(v) || OltreIlCostruibile(v)) return false;
   switch (significato) {
     case S::Positivo: return v > 0;
     case S::NonNegativo: return v >= 0;
@@ -84,6 +107,10 @@ template struct CampoSezione<cTrattoParatia>;
 template struct CampoSezione<CORDOLO>;
 template struct CampoSezione<ARMATURA_CORDOLO>;
 template struct CampoSezione<cFilePuntoni>;
+template struct CampoSezione<cTipoTirante>;
+template struct CampoSezione<FILE_TIRANTI>;
+template struct CampoSezione<MURO>;
+template struct CampoSezione<FERRO_MURO>;
 
 const std::vector<CampoSezione<TIPOLOGIA_PARATIA>>& CampiParatia() {
   namespace l = limiti;
@@ -182,6 +209,77 @@ const std::vector<CampoSezione<cFilePuntoni>>& CampiPuntone() {
   return campi;
 }
 
+const std::vector<CampoSezione<cTipoTirante>>& CampiTipoTirante() {
+  namespace l = limiti;
+  using R = cTipoTirante;
+  static const std::vector<CampoSezione<R>> campi = {
+      {"Diametro perforazione", "Drilling diameter", &R::diametroPerforazione, LUNG2, l::kDiametroPerforazione,
+       S::Positivo},
+      {"Coeff. caduta tensione", "Tension loss coefficient", &R::coeffCaduta, UDIM, l::kCadutaTensione,
+       S::NonNegativo, Trefoli},
+      {"Area singolo trefolo", "Strand area", &R::areaTrefolo, AREA, l::kAreaTrefolo, S::Positivo, Trefoli},
+      {"Numero trefoli", "Strands number", &R::nTrefoli, UDIM, l::kTrefoli, S::Positivo, Trefoli},
+      {"Diametro tondini", "Rods diameter", &R::diametroTondini, LUNG3, l::kDiametroTondini, S::Positivo, Tondini},
+      {"Numero tondini", "Rods number", &R::nTondini, UDIM, l::kTondini, S::Positivo, Tondini},
+      {"Diametro esterno tubolare", "External diameter tubular", &R::diametroTubolare, LUNG3,
+       l::kDiametroTubolareTirante, S::Positivo, Tubolare},
+      {"Spessore tubolare", "Thickness tubular", &R::spessoreTubolare, LUNG3, l::kSpessoreTubolareTirante,
+       S::Positivo, Tubolare},
+      // At least 1 by the type's rule; no bulb is poured ten times its hole.
+      {"Coeff. espansione", "Expansion coefficient", &R::coeffEspansione, UDIM, l::kEspansione, S::Numero, nullptr,
+       true},
+      {"Rbk malta tiranti", "Concrete characteristic", &R::rbkMalta, PRESS1, l::kRbkMalta, S::NonNegativo},
+  };
+  return campi;
+}
+
+const std::vector<CampoSezione<FILE_TIRANTI>>& CampiFilaTiranti() {
+  namespace l = limiti;
+  using R = FILE_TIRANTI;
+  static const std::vector<CampoSezione<R>> campi = {
+      {"Interasse tiranti lungo la fila", "On-center between tie-rod rows", &R::interasse, LUNG1,
+       l::kInterasseTiranti, S::Positivo},
+      {"Angolo inclinazione rispetto orizz.", "Tie-rod row angle compared to the horizontal", &R::inclinazione, UDIM,
+       l::kInclinazioneTiranti, S::Numero},
+      {"Tiro iniziale tirante", "Initial stretch", &R::tiroIniziale, FORZA1, l::kTiroIniziale, S::NonNegativo,
+       FilaDiTrefoli},
+      {"Lunghezza totale", "Total length", &R::lunghezza, LUNG1, l::kLunghezzaTirante, S::Positivo, FilaInVerifica},
+      {"Lunghezza fondazione", "Effective foundation length", &R::fondazione, LUNG1, l::kLunghezzaTirante,
+       S::Positivo, BulboDato},
+  };
+  return campi;
+}
+
+const std::vector<CampoSezione<MURO>>& CampiMuro() {
+  namespace l = limiti;
+  using R = MURO;
+  // The faces' slopes are the stem's rule's (0 to below 90 degrees); no
+  // stem or plinth stands past the windows' 100 m on a wall at most 200 m
+  // high.
+  static const std::vector<CampoSezione<R>> campi = {
+      {"Altezza paramento", "Height", &R::altezza, LUNG1, l::kAltezzaMuro, S::NonNegativo, nullptr, true},
+      {"Spessore in testa", "Thickness at the top", &R::spessoreTesta, LUNG1, l::kSpessoreTestaMuro, S::NonNegativo,
+       nullptr, true},
+      {"Inclinazione esterna", "External slope", &R::inclinazioneEsterna, UDIM, l::kInclinazioneMuro, S::Numero},
+      {"Inclinazione interna", "Internal slope", &R::inclinazioneInterna, UDIM, l::kInclinazioneMuro, S::Numero},
+      {"Larghezza fondazione", "Foundation width", &R::larghezzaFondazione, LUNG1, l::kLarghezzaFondazione,
+       S::Positivo, nullptr, true},
+      {"Altezza fondazione", "Foundation height", &R::altezzaFondazione, LUNG1, l::kAltezzaFondazione, S::Positivo,
+       nullptr, true},
+  };
+  return campi;
+}
+
+const std::vector<CampoSezione<FERRO_MURO>>& CampiFerroMuro() {
+  namespace l = limiti;
+  using R = FERRO_MURO;
+  static const std::vector<CampoSezione<R>> campi = {
+      {"Diametro", "Diameter", &R::diametro, LUNG3, l::kDiametroFerroMuro, S::Positivo},
+      {"Numero tondini", "Nr. rods", &R::nTondini, UDIM, l::kTondiniFerroMuro, S::NonNegativo},
+  };
+  return campi;
+}
+
 std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti() {
   std::vector<ValoreFuoriLimiti> v;
   Elenca(v, CampiParatia(), Tipologia, "Paratia", "Wall");
@@ -202,6 +300,22 @@ std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti() {
   for (std::size_t i = 0; i < FilePuntoni.size(); ++i) {
     const std::string n = std::to_string(i + 1);
     Elenca(v, CampiPuntone(), FilePuntoni[i], "Fila puntoni n° " + n, "Props row n° " + n);
+  }
+  for (std::int32_t i = 0; i < TipiTiranti.Count(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    Elenca(v, CampiTipoTirante(), TipiTiranti[i], "Tipologia tirante n° " + n, "Anchor type n° " + n);
+  }
+  for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    Elenca(v, CampiFilaTiranti(), FileTiranti[i], "Fila tiranti n° " + n, "Anchor row n° " + n);
+  }
+  if (Tipologia.muro) {
+    Elenca(v, CampiMuro(), Muro, "Muro", "Stem");
+    const std::size_t n = std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string k = std::to_string(i + 1);
+      Elenca(v, CampiFerroMuro(), FerriMuro[i], "Ferro del muro n° " + k, "Stem bar n° " + k);
+    }
   }
   return v;
 }

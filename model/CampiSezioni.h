@@ -21,22 +21,33 @@
 
 struct ARMATURA_CORDOLO;
 struct CORDOLO;
+struct FERRO_MURO;
+struct FILE_TIRANTI;
+struct MURO;
 struct TIPOLOGIA_PARATIA;
 class cFilePuntoni;
+class cTipoTirante;
 struct cTrattoParatia;
 
-// A window's declared range, in the record's unit; `massimoDi`, when given,
-// is read instead of `massimo` (a limit the project sets).
+// A window's declared range, in the record's unit; `massimoDi` and
+// `minimoDi`, when given, are read instead of `massimo` and `minimo` (a
+// limit the project sets).
 struct Intervallo {
   double minimo = 0;
   double massimo = 0;
   double (*massimoDi)() = nullptr;
+  double (*minimoDi)() = nullptr;
 
   double Massimo() const { return massimoDi ? massimoDi() : massimo; }
+  double Minimo() const { return minimoDi ? minimoDi() : minimo; }
   // Whether v lies within the range, its ends included; a rounding of the
   // data at either end does not put it out. NaN lies in no range.
   bool Contiene(double v) const;
 };
+
+// The stem's full width at its base (m): the plinth window's lower limit of
+// the plinth's width.
+double LarghezzaMinimaFondazione();
 
 // The ranges, by the field as the windows name it.
 namespace limiti {
@@ -91,6 +102,34 @@ inline constexpr Intervallo kInerziaPuntone{0, 99999999};
 inline constexpr Intervallo kModuloPuntone{0, 99999999};
 inline constexpr Intervallo kElasticoPuntone{0, 99999999};
 inline constexpr Intervallo kTensionePuntone{0, 99999999};
+// An anchor type: its hole, its tendon by kind, its bond and grout.
+inline constexpr Intervallo kDiametroPerforazione{1, 1000000};  // cm
+inline constexpr Intervallo kCadutaTensione{0, 100};
+inline constexpr Intervallo kAreaTrefolo{0, 100};  // cm2
+inline constexpr Intervallo kTrefoli{1, 100};
+inline constexpr Intervallo kDiametroTondini{0, 10000000};  // mm
+inline constexpr Intervallo kTondini{1, 100};
+inline constexpr Intervallo kDiametroTubolareTirante{0, 1000000};  // mm
+inline constexpr Intervallo kSpessoreTubolareTirante{0, 10000};    // mm
+inline constexpr Intervallo kEspansione{0, 10};
+inline constexpr Intervallo kRbkMalta{0, 1000000};  // kg/cm2
+// A row of anchors.
+inline constexpr Intervallo kInterasseTiranti{0.5, 100};  // m
+inline constexpr Intervallo kInclinazioneTiranti{-20, 80};  // degrees
+inline constexpr Intervallo kTiroIniziale{0, 999999};  // kg
+inline constexpr Intervallo kLunghezzaTirante{1, 1000};  // m, total and bond
+// The stem on its plinth (m; the faces in degrees).
+inline constexpr Intervallo kAltezzaMuro{0, 100};
+inline constexpr Intervallo kSpessoreTestaMuro{0, 100};
+inline constexpr Intervallo kInclinazioneMuro{0, 100};
+inline constexpr Intervallo kLarghezzaFondazione{0, 100, nullptr, LarghezzaMinimaFondazione};
+inline constexpr Intervallo kAltezzaFondazione{0.1, 100};
+// A stem bar: the widest range of the windows that write it (the bar list
+// and the new shape take diameters of 2 to 999 mm and 1 to 99 bars, the bar
+// editor 6 to 100 mm and 1 to 100 bars). A distribution bar's count is its
+// spacing (cm).
+inline constexpr Intervallo kDiametroFerroMuro{2, 999};  // mm
+inline constexpr Intervallo kTondiniFerroMuro{1, 100};
 }  // namespace limiti
 
 // What a value must be for a check or a quantity to read it.
@@ -112,6 +151,11 @@ struct CampoSezione {
   // Whether the checks and quantities read it for this record (a steel
   // beam's area, a steel element's height only per element); null: always.
   bool (*usato)(const R&) = nullptr;
+  // Whether the range's maximum is also the most any section of the kind
+  // can have (a stem or plinth past the windows' 100 m, a bond expanded
+  // past ten times its hole): a value above it means nothing to the checks,
+  // as one below zero does, and reaches no drawing or count.
+  bool massimoCostruibile = false;
 
   double Leggi(const R& r) const {
     return std::visit([&r](auto m) { return double(r.*m); }, campo);
@@ -120,8 +164,11 @@ struct CampoSezione {
   void Scrivi(R& r, double v) const;
   bool Usato(const R& r) const { return !usato || usato(r); }
   bool Intero() const { return std::holds_alternative<std::int32_t R::*>(campo); }
-  // Whether v means something to the checks (Significato).
+  // Whether v means something to the checks (Significato, and for a
+  // massimoCostruibile field not above its maximum).
   bool Significativo(double v) const;
+  // Whether v lies past the most a section can have (massimoCostruibile).
+  bool OltreIlCostruibile(double v) const;
 };
 
 // The wall's own section (piles, micropiles, diaphragm, T, steel); which
@@ -138,6 +185,18 @@ const std::vector<CampoSezione<CORDOLO>>& CampiCordolo();
 const std::vector<CampoSezione<ARMATURA_CORDOLO>>& CampiArmaturaCordolo();
 // A row of struts.
 const std::vector<CampoSezione<cFilePuntoni>>& CampiPuntone();
+// An anchor type: its hole, the tendon of its kind, its bond's expansion,
+// its grout.
+const std::vector<CampoSezione<cTipoTirante>>& CampiTipoTirante();
+// A row of anchors: its spacing and slope, the initial pull of strands, the
+// lengths given to a type in check mode (the bond only for strands: a
+// passive row may be bonded throughout or not at all, and is stored with
+// none).
+const std::vector<CampoSezione<FILE_TIRANTI>>& CampiFilaTiranti();
+// The stem on its plinth.
+const std::vector<CampoSezione<MURO>>& CampiMuro();
+// A stem bar: its diameter and its count (a distribution bar's spacing).
+const std::vector<CampoSezione<FERRO_MURO>>& CampiFerroMuro();
 
 // A value of the project outside its window's range.
 struct ValoreFuoriLimiti {
@@ -151,7 +210,8 @@ struct ValoreFuoriLimiti {
 
 // The values of the project that lie outside their windows' ranges while
 // their section rules take them: the wall's section, a generic wall's
-// stretches, the beams in use and their reinforcement, the strut rows.
+// stretches, the beams in use and their reinforcement, the strut rows, the
+// anchor types and rows, the stem on a pile wall and its bars in use.
 std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti();
 // "Valori fuori dai limiti ..." with a line for each, in the interface
 // language; empty when there are none.

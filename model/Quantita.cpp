@@ -63,10 +63,13 @@ void Anchors(QUANTITA_PARATIA& q) {
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
     const FILE_TIRANTI& f = FileTiranti[i];
     q.NumeroTiranti += f.nTiranti;
-    if (!f.GetTipo()) ++q.FileSenzaTipo;
+    if (!f.GetTipo())
+      ++q.FileSenzaTipo;
+    else if (ImpedimentoFilaTirantiInUso(i))
+      ++q.FileRifiutate;
     if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(i)) q.LunghezzaTiranti += f.nTiranti * l->totale;
   }
-  if (q.FileSenzaTipo > 0) q.LunghezzaTiranti = kNonCalcolabile;
+  if (q.FileSenzaTipo > 0 || q.FileRifiutate > 0) q.LunghezzaTiranti = kNonCalcolabile;
 }
 
 // Steel sections given per element (from the catalogue or by the user),
@@ -259,9 +262,13 @@ double AreaTendine(const cTipoTirante& t) {
 // to *lunghezza.
 void QuantitaFila(QUANTITA_PARATIA& q, std::int32_t fila, const FILE_TIRANTI& f, const cTipoTirante& t,
                   double* lunghezza) {
-  // A tendon that does not fit its hole leaves nothing of the row that can
-  // be measured, whether or not the row has a length yet.
-  if (ImpedimentoTendineTirante(t)) {
+  // A tendon that does not fit its hole, a type or row whose values mean
+  // nothing (a bond expanded past what is poured included) and anchors
+  // drilled on each other leave nothing of the row that can be measured,
+  // whether or not the row has a length yet. A bond narrower than its hole
+  // leaves only the grout without a value (MaltaFila).
+  const bool soloEspansione = ImpedimentoEspansioneTirante(t) && !ImpedimentoTendineTirante(t);
+  if ((ImpedimentoTipoTirante(t) && !soloEspansione) || ImpedimentoFilaTirantiInUso(fila)) {
     q.VolumeMalta = q.AcciaioTiranti = q.LunghezzaGuaine = kNonCalcolabile;
     return;
   }
@@ -358,5 +365,6 @@ std::optional<double> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
   if (!(lunghezzaTotale > 0)) return 0;
   const double metro = q.VolumeMalta / lunghezzaTotale * p.prezzoMalta +
                        tendini / lunghezzaTotale * p.prezzoGuainaTrefoli + p.prezzoPerforazioneTiranti;
-  return double(RoundInt(metro));
+  // Whole euros, as a real: no price is cut at an integer's end.
+  return RoundReal(metro);
 }

@@ -54,6 +54,9 @@ struct QUANTITA_PARATIA {
   // with any, the anchors' count, length, grout, steel, sheaths and price
   // have no value.
   std::int32_t FileSenzaTipo = 0;
+  // Anchor rows their rule refuses (ImpedimentoFilaTirantiInUso: anchors
+  // drilled on each other, lengths no anchor has): the same.
+  std::int32_t FileRifiutate = 0;
   // Filled by CalcolaQuantitaTiranti, over the rows that have a length:
   double VolumeMalta = 0;      // m3 of grout
   double AcciaioTiranti = 0;   // kg of the passive rows' bars and tubes

@@ -64,7 +64,15 @@ template <class R>
 std::optional<Impedimento> ImpedimentoCampi(const std::vector<CampoSezione<R>>& campi, const R& r,
                                             std::int32_t errore, const Nome& nome) {
   for (const CampoSezione<R>& c : campi) {
-    if (!c.Usato(r) || c.Significativo(c.Leggi(r))) continue;
+    const double v = c.Leggi(r);
+    if (!c.Usato(r) || c.Significativo(v)) continue;
+    if (c.OltreIlCostruibile(v)) {
+      const std::string simbolo = UnitSymbol(c.unita);
+      const std::string massimo = " (" + FormatInUnit(c.intervallo.Massimo(), c.unita, c.Intero() ? 0 : 2) +
+                                  (simbolo.empty() ? "" : " " + simbolo) + ")";
+      return Rifiuto(errore, nome.it + c.it + ": il valore supera il massimo costruibile" + massimo,
+                     nome.en + c.en + ": the value exceeds the largest that can be built" + massimo);
+    }
     switch (c.significato) {
       case Significato::Positivo:
         return Rifiuto(errore, nome.it + c.it + ": il valore deve essere maggiore di zero",
@@ -96,7 +104,7 @@ std::optional<Impedimento> ImpedimentoLimiti(const std::vector<CampoSezione<R>>&
     const double v = c.Leggi(dopo);
     if (!c.Usato(dopo) || Invariato(c.Leggi(prima), v) || c.intervallo.Contiene(v)) continue;
     const int decimali = c.Intero() ? 0 : 2;
-    const std::string limiti = " (" + FormatInUnit(c.intervallo.minimo, c.unita, decimali) + " - " +
+    const std::string limiti = " (" + FormatInUnit(c.intervallo.Minimo(), c.unita, decimali) + " - " +
                                FormatInUnit(c.intervallo.Massimo(), c.unita, decimali) + " " +
                                UnitSymbol(c.unita) + ")";
     return Rifiuto(kNessunErrore, nome.it + c.it + ": valore fuori dai limiti ammessi" + limiti,
@@ -106,14 +114,22 @@ std::optional<Impedimento> ImpedimentoLimiti(const std::vector<CampoSezione<R>>&
 }
 
 // The same over two lists of records, item by item.
+template <class L>
+std::int32_t Quanti(const L& lista) {
+  if constexpr (requires { lista.Count(); })
+    return std::int32_t(lista.Count());
+  else
+    return std::int32_t(lista.size());
+}
+
 template <class R, class Lista, class NomeDi>
 std::optional<Impedimento> ImpedimentoLimitiLista(const std::vector<CampoSezione<R>>& campi, const Lista& prima,
                                                   const Lista& dopo, NomeDi nome) {
-  const std::int32_t n = std::int32_t(std::min<std::size_t>(std::size_t(prima.Count()), std::size_t(dopo.Count())));
+  const std::int32_t n = std::min(Quanti(prima), Quanti(dopo));
   for (std::int32_t i = 0; i < n; ++i)
     if (auto r = ImpedimentoLimiti(campi, prima[i], dopo[i], nome(i + 1))) return r;
   // A record added takes its window's limits from nothing before it.
-  for (std::int32_t i = n; i < dopo.Count(); ++i) {
+  for (std::int32_t i = n; i < Quanti(dopo); ++i) {
     R vuoto = dopo[i];
     for (const CampoSezione<R>& c : campi) c.Scrivi(vuoto, std::numeric_limits<double>::quiet_NaN());
     if (auto r = ImpedimentoLimiti(campi, vuoto, dopo[i], nome(i + 1))) return r;
@@ -281,6 +297,35 @@ std::optional<Impedimento> ImpedimentoSezioneT(int tratti) {
   return std::nullopt;
 }
 
+// Whether point p (m, the stem's frame) lies in the concrete of the stem
+// and its plinth, its outline included, to a millimetre.
+bool NelCalcestruzzo(const cPoligono& contorno, const cPoint2D& p) {
+  constexpr double kMillimetro = 0.001;
+  double distanza = 0;
+  return contorno.IsInside(p, 1) || (contorno.FindEdge(p, &distanza) >= 0 && distanza <= kMillimetro);
+}
+
+// The stem's bars in use (without `conFerri`, none): each a diameter and a
+// count that mean something, and every vertex in the concrete. Where the
+// bar is laid to its cover is the bar's own business: a bar 10 m away from
+// the stem is none of it.
+std::optional<Impedimento> ImpedimentoFerriNelMuro(const MURO& m, bool conFerri) {
+  const std::size_t n =
+      conFerri ? std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0))) : 0;
+  const cPoligono contorno = m.GetPoligono(MURO_CON_FONDAZIONE);
+  for (std::size_t i = 0; i < n; ++i) {
+    const FERRO_MURO& f = FerriMuro[i];
+    const Nome nome = NomeNumerato("Ferro del muro", "Stem bar", int(i) + 1);
+    if (auto r = ImpedimentoCampi(CampiFerroMuro(), f, kErroreGeometria, nome)) return r;
+    const int vertici = std::clamp(f.nVertici, 0, FERRO_MURO::kMaxVertici);
+    for (int k = 0; k < vertici; ++k)
+      if (const cPoint2D& v = f.vertici[std::size_t(k)]; !NelCalcestruzzo(contorno, {CmInM(v.x), CmInM(v.y)}))
+        return Rifiuto(kErroreGeometria, "Il ferro n° " + std::to_string(i + 1) + " del muro esce dal calcestruzzo",
+                       "Stem bar n° " + std::to_string(i + 1) + " lies outside the concrete");
+  }
+  return std::nullopt;
+}
+
 // The largest diameter (mm) of the stem's bars of a shape that `conta`
 // takes; the options' bar diameter without `conFerri` or while the stem has
 // no bars.
@@ -301,6 +346,7 @@ double DiametroFerriMuro(bool conFerri, Conta conta) {
 // 2 and 3) apart where the stem is thinnest. Distribution bars (4, 5) and
 // ties (9) are laid by count, not by place.
 std::optional<Impedimento> ImpedimentoFerriMuro(const MURO& m, bool conFerri) {
+  if (auto i = ImpedimentoFerriNelMuro(m, conFerri)) return i;
   const double c = OpzioniArmature.copriferroMuro;
   const double phi = DiametroFerriMuro(conFerri, ContatoNelMetro);
   if (!DentroFaccia(c, phi))
@@ -346,6 +392,45 @@ std::optional<Impedimento> ImpedimentoStaffeCordolo(const CORDOLO& c, const ARMA
 }
 
 bool Pali(const TIPOLOGIA_PARATIA& t) { return t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI; }
+
+// Whether `larghezza` (cm) takes what stands side by side across it,
+// `ingombro` cm, both at a millimetre as the data are: touching is taken.
+bool Copre(double larghezza, double ingombro) { return std::round(larghezza * 10) >= std::round(ingombro * 10); }
+
+// Across the wall (cm), from the first row's piles to the last's: what a
+// plinth or a head beam on them caps.
+double IngombroFile(const TIPOLOGIA_PARATIA& t) {
+  return MInCm(t.interasseFile) * (std::clamp(t.nFile, 1, kMaxFile) - 1) + t.diametro;
+}
+
+// The stem's plinth over the pile or micropile rows under it.
+std::optional<Impedimento> ImpedimentoPlintoSuiPali(const MURO& m) {
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  if (!Pali(t) || Copre(MInCm(m.larghezzaFondazione), IngombroFile(t))) return std::nullopt;
+  return Rifiuto(kErroreGeometria, "La larghezza della fondazione del muro è minore dell'ingombro delle file di pali",
+                 "The stem's foundation is narrower than the pile rows it stands on");
+}
+
+// A concrete head beam on piles or micropiles without a stem: as wide as the
+// rows it caps. Any other beam, and a steel one, which is not cast over
+// them, stands as given.
+std::optional<Impedimento> ImpedimentoTestaSuiPali(const CORDOLO& c) {
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  if (!Pali(t) || t.muro || c.Materiale != CORDOLO_CA || Copre(c.Base, IngombroFile(t))) return std::nullopt;
+  return Rifiuto(kErroreCordolo, "Il cordolo in testa è più stretto delle file di pali che collega",
+                 "The top curb is narrower than the pile rows it caps");
+}
+
+// The anchors of row `f` drilled side by side along it with the holes of
+// type `t`, as they are counted.
+std::optional<Impedimento> ImpedimentoForiTiranti(const FILE_TIRANTI& f, const cTipoTirante& t, int numero) {
+  if (Copre(MInCm(f.interasse), t.diametroPerforazione)) return std::nullopt;
+  const std::string n = std::to_string(numero);
+  return Rifiuto(kNessunErrore,
+                 "L'interasse della fila di tiranti n° " + n + " è minore del diametro di perforazione: i fori si "
+                 "sovrappongono",
+                 "The spacing of anchor row n° " + n + " is smaller than the drilling diameter: the holes overlap");
+}
 
 // Steel elements given one by one, as the checks give each L / n of wall:
 // the elements of a row clear of each other (a spacing not below their
@@ -419,6 +504,19 @@ std::pair<double, double> Ingombro(const CORDOLO& c, int indice) {
   return {c.Quota - h / 2, c.Quota + h / 2};
 }
 
+// The stem and its bars as a write leaves them, from `muro` and `ferri`:
+// what it changed held to the windows' ranges, then the stem's rule. Kept
+// out of line: inlined into the write, GCC 12 takes the copies for unset.
+[[gnu::noinline]] std::optional<Impedimento> ImpedimentoMuroScritto(const MURO& muro,
+                                                                   const std::vector<FERRO_MURO>& ferri) {
+  if (!Tipologia.muro) return std::nullopt;
+  if (auto i = ImpedimentoLimiti(CampiMuro(), muro, Muro, {"Muro - ", "Stem - "})) return i;
+  if (auto i = ImpedimentoLimitiLista(CampiFerroMuro(), ferri, FerriMuro,
+                                      [](int n) { return NomeNumerato("Ferro del muro", "Stem bar", n); }))
+    return i;
+  return ImpedimentoMuro(Muro);
+}
+
 // `scrivi` run over the records `dati`, which are put back as they were
 // when `regola` then refuses.
 template <class Regola, class... T>
@@ -452,7 +550,8 @@ std::optional<Impedimento> ScriviParatia(const std::function<void()>& scrivi) {
       if (auto i = ImpedimentoLimitiLista(CampiTratto(), tratti, TrattiParatia,
                                           [](int n) { return NomeNumerato("Tratto", "Stretch", n); }))
         return i;
-    return ImpedimentoParatia();
+    if (auto i = ImpedimentoParatia()) return i;
+    return ImpedimentoLarghezzeSuiPali();
   };
   return Scrivi(scrivi, regola, Tipologia, ArmaturaParatia, OpzioniArmature, TrattiParatia);
 }
@@ -492,8 +591,11 @@ std::optional<Impedimento> ImpedimentoCordoloScritto(const CORDOLO& c, const ARM
   if (auto i = ImpedimentoCordolo(c, armatura, indice + 1)) return i;
   // The head beam: the piles keep a length under it. Told before an overlap,
   // which a beam taller than the wall is bound to have too.
-  if (indice == 0)
+  if (indice == 0) {
     if (auto i = ImpedimentoLunghezzaElementi(&c)) return i;
+    if (CordoloInOpera(c, 0))
+      if (auto i = ImpedimentoTestaSuiPali(c)) return i;
+  }
   return ImpedimentoPosizioneCordolo(c, indice, nuovo);
 }
 
@@ -502,7 +604,15 @@ std::optional<Impedimento> ImpedimentoTratto(const cTrattoParatia& t, int numero
 }
 
 std::optional<Impedimento> ImpedimentoPuntone(const cFilePuntoni& p, int numero) {
-  return ImpedimentoCampi(CampiPuntone(), p, kErrorePuntone, NomeNumerato("Fila puntoni", "Props row", numero));
+  if (auto i = ImpedimentoCampi(CampiPuntone(), p, kErrorePuntone, NomeNumerato("Fila puntoni", "Props row", numero)))
+    return i;
+  // The struts of a row stand side by side along the wall, each taking its
+  // width, as they are counted.
+  if (std::isfinite(p.Larghezza) && p.Larghezza >= 0 && Copre(MInCm(p.Interasse), p.Larghezza)) return std::nullopt;
+  const std::string n = std::to_string(numero);
+  return Rifiuto(kErrorePuntone,
+                 "L'interasse della fila puntoni n° " + n + " è minore della larghezza dei puntoni: si sovrappongono",
+                 "The spacing of props row n° " + n + " is smaller than the props' width: they overlap");
 }
 
 std::optional<Impedimento> ImpedimentoPuntoni() {
@@ -512,10 +622,12 @@ std::optional<Impedimento> ImpedimentoPuntoni() {
 }
 
 std::optional<Impedimento> ScriviMuro(const std::function<void()>& scrivi) {
+  const MURO muro = Muro;
+  const std::vector<FERRO_MURO> ferri = FerriMuro;
+  const auto regola = [&muro, &ferri] { return ImpedimentoMuroScritto(muro, ferri); };
   // The bars' count lives in the reinforcement record, with the wall's.
-  return Scrivi(
-      scrivi, [] { return Tipologia.muro ? ImpedimentoMuro(Muro) : std::nullopt; }, Muro, FerriMuro,
-      ArmaturaParatia.nFerriMuro, OpzioniArmature.copriferroMuro, OpzioniArmature.diametroFerriMuro);
+  return Scrivi(scrivi, regola, Muro, FerriMuro, ArmaturaParatia.nFerriMuro, OpzioniArmature.copriferroMuro,
+                OpzioniArmature.diametroFerriMuro);
 }
 
 namespace {
@@ -646,12 +758,11 @@ std::optional<Impedimento> ImpedimentoPosizioneCordolo(const CORDOLO& c, int ind
   return std::nullopt;
 }
 
-double LarghezzaInPianta(const CORDOLO& c, int indice) {
-  const TIPOLOGIA_PARATIA& t = Tipologia;
-  if (indice != 0 || !Pali(t) || t.muro) return c.Base;
-  // From the first row's piles to the last's, as the plan draws them.
-  const double file = MInCm(t.interasseFile) * (std::clamp(t.nFile, 1, kMaxFile) - 1) + t.diametro;
-  return std::max(c.Base, file);
+std::optional<Impedimento> ImpedimentoLarghezzeSuiPali() {
+  if (const CORDOLO* testa = CordoloInUso(0))
+    if (auto i = ImpedimentoTestaSuiPali(*testa)) return i;
+  if (Tipologia.muro) return ImpedimentoPlintoSuiPali(Muro);
+  return std::nullopt;
 }
 
 std::optional<Impedimento> ImpedimentoCordoloInUso(int indice) {
@@ -676,13 +787,19 @@ std::optional<Impedimento> ImpedimentoMuro(const MURO& m) {
       return Rifiuto(kErroreGeometria, "L'inclinazione del paramento non può essere negativa",
                      "The stem slope cannot be negative");
   }
+  if (auto i = ImpedimentoCampi(CampiMuro(), m, kErroreGeometria, {"Muro - ", "Stem - "})) return i;
   if (!(m.GetSpessoreParamento(m.altezza) > 0))
     return Rifiuto(kErroreGeometria, "Lo spessore del paramento alla base deve essere maggiore di zero",
                    "The stem thickness at the base must be greater than zero");
   if (!(m.larghezzaFondazione >= 2 * m.GetSemiLarghezzaMax()))
     return Rifiuto(kErroreGeometria, "La larghezza della fondazione non può essere minore della base del paramento",
                    "The foundation width cannot be less than the stem's base");
+  if (auto i = ImpedimentoPlintoSuiPali(m)) return i;
   return ImpedimentoFerriMuro(m, true);
+}
+
+bool MuroMisurabile(const MURO& m) {
+  return m.IsParamentoValido() && !ImpedimentoCampi(CampiMuro(), m, kErroreGeometria, {});
 }
 
 std::optional<Impedimento> ImpedimentoTendineTirante(const cTipoTirante& t) {
@@ -725,8 +842,18 @@ std::optional<Impedimento> ImpedimentoEspansioneTirante(const cTipoTirante& t) {
 
 std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
   if (auto i = ImpedimentoTendineTirante(t)) return i;
-  return ImpedimentoEspansioneTirante(t);
+  if (auto i = ImpedimentoEspansioneTirante(t)) return i;
+  return ImpedimentoCampi(CampiTipoTirante(), t, kNessunErrore, {"Tipologia tirante - ", "Anchor type - "});
 }
+
+std::optional<Impedimento> ImpedimentoTipoTiranteScritto(const cTipoTirante& t, int indice, int esclusa) {
+  if (auto i = ImpedimentoTipoTirante(t)) return i;
+  for (std::int32_t k = 0; k < FileTiranti.Count(); ++k)
+    if (k != esclusa && FileTiranti[k].tipo == indice)
+      if (auto i = ImpedimentoForiTiranti(FileTiranti[k], t, k + 1)) return i;
+  return std::nullopt;
+}
+
 
 double AltezzaInTesta(const CORDOLO* testa) { return AltezzaInTestaCon(Tipologia, testa); }
 
@@ -748,24 +875,43 @@ std::optional<Impedimento> ImpedimentoTipologia(double altezza) {
   if (!Pali(t)) t.muro = 0;
   const CORDOLO* testa = GetCordolo(0);
   if (auto i = ImpedimentoTestaCon(t, testa, altezza)) return i;
-  if (testa && TestaInUsoCon(t, *testa)) return ImpedimentoCordolo(*testa, nullptr, 1);
-  return std::nullopt;
+  if (!testa || !TestaInUsoCon(t, *testa)) return std::nullopt;
+  if (auto i = ImpedimentoCordolo(*testa, nullptr, 1)) return i;
+  // The new type's piles under the head beam it puts in use.
+  return ImpedimentoTestaSuiPali(*testa);
 }
 
 std::optional<Impedimento> ImpedimentoLunghezzeTirante(const LunghezzeTirante& l, int numero) {
+  const std::string n = std::to_string(numero);
+  // An anchor has a length, and a bond of none at the least.
+  if (l.totale <= 0 || l.fondazione < 0)
+    return Rifiuto(kNessunErrore,
+                   "La fila di tiranti n° " + n + " deve avere una lunghezza e una fondazione non negativa",
+                   "Anchor row n° " + n + " must have a length and a foundation length that is not negative");
   if (std::isfinite(l.totale) && std::isfinite(l.fondazione) && Millimetri(l.fondazione) <= Millimetri(l.totale))
     return std::nullopt;
-  const std::string n = std::to_string(numero);
   return Rifiuto(kNessunErrore,
                  "La lunghezza di fondazione della fila di tiranti n° " + n + " non può superare la lunghezza totale",
                  "The foundation length of anchor row n° " + n + " cannot be greater than the total length");
 }
 
 std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int numero) {
-  // A designed row's lengths come with the results, not from the row.
+  if (auto i = ImpedimentoCampi(CampiFilaTiranti(), f, kNessunErrore, NomeNumerato("Fila tiranti", "Anchor row", numero)))
+    return i;
   const cTipoTirante* t = f.GetTipo();
-  if (!t || t->calcolo != TIRANTE_VERIFICA) return std::nullopt;
+  if (!t) return std::nullopt;
+  if (auto i = ImpedimentoForiTiranti(f, *t, numero)) return i;
+  // A designed row's lengths come with the results, not from the row.
+  if (t->calcolo != TIRANTE_VERIFICA) return std::nullopt;
   return ImpedimentoLunghezzeTirante({f.lunghezza, f.fondazione}, numero);
+}
+
+std::optional<Impedimento> ImpedimentoFilaTirantiInUso(int k) {
+  const FILE_TIRANTI* f = GetFilaTiranti(k);
+  if (!f) return std::nullopt;
+  if (auto i = ImpedimentoFilaTiranti(*f, k + 1)) return i;
+  if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(k)) return ImpedimentoLunghezzeTirante(*l, k + 1);
+  return std::nullopt;
 }
 
 std::optional<Impedimento> ImpedimentoOpzioniArmature() {
@@ -793,7 +939,6 @@ std::optional<Impedimento> ImpedimentoProgetto() {
   if (auto i = ImpedimentoPuntoni()) return i;
   if (auto i = ImpedimentoLunghezzaElementi()) return i;
   for (std::int32_t k = 0; k < FileTiranti.Count(); ++k)
-    if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(k))
-      if (auto i = ImpedimentoLunghezzeTirante(*l, k + 1)) return i;
+    if (auto i = ImpedimentoFilaTirantiInUso(k)) return i;
   return std::nullopt;
 }

@@ -50,7 +50,17 @@
 //   at least the hole;
 // - a wall: what stands on its head (the stem with its plinth on piles or
 //   micropiles, a head beam in use on any type) leaves it a length;
-// - an anchor row: its bond is no longer than the anchor.
+// - what stands on piles or micropiles caps their rows: the stem's plinth,
+//   and a concrete head beam in use, at least as wide as the rows from the
+//   first row's piles to the last's;
+// - the stem's and the anchors' fields (CampiSezioni.h): finite, a size or
+//   a count above zero, a stem or plinth no bigger than the windows' 100 m,
+//   a bond expanded no more than ten times its hole; each stem bar in use a
+//   diameter and a count, and every vertex in the concrete;
+// - elements side by side in a row, as they are counted: struts no closer
+//   than their width, anchors no closer than their holes;
+// - an anchor row: it has a length, its bond is none or more and no longer
+//   than the anchor.
 // The bars' fit is geometric: bars that touch fit; no clear spacing and no
 // steel ratio is asked for, so a section that can be built is never refused.
 // NaN in any value breaks the rule.
@@ -117,13 +127,15 @@ std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_C
 // table's own). The message is the beam window's, Italian in either
 // language. Error 1107.
 std::optional<Impedimento> ImpedimentoPosizioneCordolo(const CORDOLO& c, int indice, bool nuovo);
-// The width (cm) of beam `c` as beam `indice` in plan: the head beam on
-// piles or micropiles at least as wide as the rows it caps (the first
-// row's piles to the last's), as the plan draws it and the bill prices it;
-// any other beam its base.
-double LarghezzaInPianta(const CORDOLO& c, int indice);
+// What stands on piles or micropiles as the project has it: the head beam in
+// use, when of concrete, and the stem's plinth, each at least as wide as the
+// rows they cap. Error 1107 for the beam, 1121 for the plinth. A beam the
+// rule takes has one width, its base, in the plan, the bill, the checks and
+// the filing.
+std::optional<Impedimento> ImpedimentoLarghezzeSuiPali();
 // Beam `c` as beam `indice` of the table: its section, the head beam's piles'
-// length under it (ImpedimentoLunghezzaElementi), then where it stands.
+// length under it (ImpedimentoLunghezzaElementi) and, in use, its width over
+// the pile rows, then where it stands.
 std::optional<Impedimento> ImpedimentoCordoloScritto(const CORDOLO& c, const ARMATURA_CORDOLO* armatura, int indice,
                                                      bool nuovo);
 // Beam `indice` of the table as the project has it, with its stored
@@ -132,9 +144,14 @@ std::optional<Impedimento> ImpedimentoCordoloScritto(const CORDOLO& c, const ARM
 std::optional<Impedimento> ImpedimentoCordoloInUso(int indice);
 // The first beam in use that cannot be built.
 std::optional<Impedimento> ImpedimentoCordoli();
-// The stem on its plinth, with its bars (before any the options' bar
-// diameter of the stem). Error 1121.
+// The stem on its plinth over the pile rows, with its bars (before any the
+// options' bar diameter of the stem). Error 1121.
 std::optional<Impedimento> ImpedimentoMuro(const MURO& m);
+// Whether stem `m`'s sizes mean something (CampiMuro: finite, none below
+// zero, none past what can be built) and its faces leave it an outline:
+// what a drawing needs to lay it. The drawings lay a stem that fails as
+// none, so no loop, count or coordinate reads a size no stem has.
+bool MuroMisurabile(const MURO& m);
 // An anchor type's tendon in its hole. Error 0: the anchors are checked
 // by the analysis.
 std::optional<Impedimento> ImpedimentoTendineTirante(const cTipoTirante& t);
@@ -149,15 +166,21 @@ std::optional<Impedimento> ImpedimentoEspansioneTirante(const cTipoTirante& t);
 // the section its checks and quantities read. Error 1121.
 std::optional<Impedimento> ImpedimentoTratto(const cTrattoParatia& t, int numero);
 // Strut row `p`, number `numero` from 1 for the message: the section and
-// sizes its check and the analysis read. Error kErrorePuntone.
+// sizes its check and the analysis read, and its struts no closer than
+// their width. Error kErrorePuntone.
 std::optional<Impedimento> ImpedimentoPuntone(const cFilePuntoni& p, int numero);
 // The first strut row that cannot be built.
 std::optional<Impedimento> ImpedimentoPuntoni();
-// An anchor type: its tendon, then its expansion. The anchor-type dialog
-// refuses by it, the txt import refuses a file by it; a stored type it
-// refuses opens, and the quantities print "--" for what it leaves
-// without a value (Quantita.h).
+// An anchor type: its tendon, then its expansion, then its fields. The txt
+// import refuses a file by it; a stored type it refuses opens, is listed
+// (kErroreTipoTirante), its rows' checks print "--" and the quantities
+// print "--" for what it leaves without a value (Quantita.h).
 std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t);
+// Type `t` as type `indice` of the list (-1 for one being added), as the
+// anchor-type dialog closes it: its own rule, then each row of that type
+// but row `esclusa` (-1: none; the row a row dialog holds, which it judges
+// itself) drilled with its holes (ImpedimentoFilaTiranti).
+std::optional<Impedimento> ImpedimentoTipoTiranteScritto(const cTipoTirante& t, int indice, int esclusa);
 // Beam `indice` (from 0) when the wall uses it, else null: within the
 // table's count and present; none on a stem wall without anchor rows (its
 // beams are neither stored with the results nor checked); the head beam
@@ -189,16 +212,22 @@ std::optional<Impedimento> ImpedimentoLunghezzaElementi();
 // analysis it clears, `altezza` m high (a switch to checking sets the height
 // above ground plus the embedment): its section with the options' bars, what
 // stands on its head, and the head beam the new type puts in use, a concrete
-// one with the options' bars.
+// one with the options' bars and over its pile rows.
 std::optional<Impedimento> ImpedimentoTipologia(double altezza);
 // An anchor row's lengths `l` (GetLunghezzeFila), number `numero` from 1
-// for the message: its bond no longer than the anchor (to the millimetre).
-// Error 0.
+// for the message: a length above zero, a bond of none or more and no
+// longer than the anchor (to the millimetre). Error 0.
 std::optional<Impedimento> ImpedimentoLunghezzeTirante(const LunghezzeTirante& l, int numero);
-// The same for row `f` as a dialog or the import holds it: the lengths it
-// is given for checking; a designed row takes its lengths from the results,
-// so nothing of it is judged here.
+// Row `f` as a dialog or the import holds it: its fields (CampiFilaTiranti),
+// its anchors no closer than their type's holes, and the lengths it is
+// given for checking; a designed row takes its lengths from the results,
+// so they are not judged here. Error 0: the listing gives the row its own
+// (kErroreFilaTiranti).
 std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int numero);
+// Row k (from 0) as the project has it: ImpedimentoFilaTiranti, and the
+// lengths its results give a designed row. None for no such row. What the
+// listing, the quantities and the anchor checks read.
+std::optional<Impedimento> ImpedimentoFilaTirantiInUso(int k);
 // The first rule the project breaks: the wall, its stem (when it has one),
 // the beams in use, the anchor types, the strut rows, the elements' length,
 // the anchor rows.
@@ -215,9 +244,9 @@ std::optional<Impedimento> ImpedimentoProgetto();
 // it holds, ImpedimentoProgetto lists it, and AvvisaFuoriLimiti tells a
 // value outside its range that the rules take.
 //
-// The wall's own section and its piles' plan (ImpedimentoParatia): the
-// type's record, a generic wall's stretches, the reinforcement and its
-// options.
+// The wall's own section and its piles' plan (ImpedimentoParatia), and what
+// stands on the piles (ImpedimentoLarghezzeSuiPali): the type's record, a
+// generic wall's stretches, the reinforcement and its options.
 std::optional<Impedimento> ScriviParatia(const std::function<void()>& scrivi);
 // Capping beam `c` (the table's own or a window's copy) as beam `indice`
 // of the table, `nuovo` when it is being added or inserted, with its

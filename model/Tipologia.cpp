@@ -11,6 +11,7 @@
 #include "model/Datimuro.h"
 #include "model/Elementi.h"
 #include "model/Materiali.h"
+#include "model/SezioneCostruibile.h"
 
 TIPOLOGIA_PARATIA Tipologia;
 
@@ -27,8 +28,9 @@ constexpr double kLimiteClasse3 = 90.0;
 
 // Half width (m) of the stem wall at level y on its uphill (monte) or
 // downhill side, or a negative value when y lies outside the stem and its
-// plinth, or inside a stem without an outline.
+// plinth, or inside a stem whose sizes mean nothing (MuroMisurabile).
 double SemiLarghezzaMuro(double y, bool monte) {
+  if (!MuroMisurabile(Muro)) return -1;
   const double d = -y;
   if (d >= 0 && d <= Muro.altezza) {
     if (!Muro.IsParamentoValido()) return -1;

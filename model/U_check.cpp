@@ -394,6 +394,9 @@ void SegnalaTipiTiranti() {
     if (ImpedimentoTipoTirante(TipiTiranti[i])) AddErrorOnce(kErroreTipoTirante, 1, 0, i + 1, -1, -1, -1);
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i)
     if (!FileTiranti[i].GetTipo()) AddErrorOnce(kErroreFilaSenzaTipo, 1, 0, i + 1, -1, -1, -1);
+  RemoveErrors(kErroreFilaTiranti);
+  for (std::int32_t i = 0; i < FileTiranti.Count(); ++i)
+    if (ImpedimentoFilaTirantiInUso(i)) AddErrorOnce(kErroreFilaTiranti, 1, 0, i + 1, -1, -1, -1);
   RemoveErrors(kErrorePuntone);
   for (std::size_t i = 0; i < FilePuntoni.size(); ++i)
     if (ImpedimentoPuntone(FilePuntoni[i], int(i) + 1)) AddErrorOnce(kErrorePuntone, 1, 0, int(i) + 1, -1, -1, -1);

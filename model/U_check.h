@@ -22,6 +22,9 @@ inline constexpr std::int32_t kErroreTipoTirante = 1160;
 // The error that lists an anchor row whose type does not resolve, with the
 // row's number from 1 as its argument.
 inline constexpr std::int32_t kErroreFilaSenzaTipo = 1161;
+// The error that lists an anchor row its rule refuses (ImpedimentoFilaTirantiInUso),
+// with the row's number from 1 as its argument.
+inline constexpr std::int32_t kErroreFilaTiranti = 1163;
 
 // CheckDistanzaTiranti's answer for a row too close to, or crossing, another.
 inline constexpr int kTirantiInConflitto = 8;
@@ -55,8 +58,9 @@ void RimappaTirantiFasi(int i, int j);
 // places twice the row spacing apart.
 int CheckInterassePali();
 // Lists every anchor type its rule refuses (kErroreTipoTirante), every
-// anchor row whose type does not resolve (kErroreFilaSenzaTipo) and every
-// strut row its rule refuses (kErrorePuntone), in place of the entries
+// anchor row whose type does not resolve (kErroreFilaSenzaTipo) or that its
+// rule refuses (kErroreFilaTiranti) and every strut row its rule refuses
+// (kErrorePuntone), in place of the entries
 // listed before: a stored type or row opens, is priced or checked "--",
 // and this says why. Changes only the error list.
 void SegnalaTipiTiranti();

@@ -294,8 +294,7 @@ double RelazioneQOR::StampaComputoCordoli() {
       volume = tondini = kSenzaValore;
       continue;
     }
-    // A head beam narrower than its piles is cast across them, as drawn.
-    volume += LarghezzaInPianta(*c, k) * c->Altezza / 10000.0 * pianta;
+    volume += c->Base * c->Altezza / 10000.0 * pianta;
     // A beam without its reinforcement record is measured by its concrete alone.
     if (std::size_t(k) >= RisCordoli.size()) continue;
     const ARMATURA_CORDOLO& a = RisCordoli[std::size_t(k)];
@@ -321,8 +320,9 @@ double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMet
   const bool attivi = HasTirantiAttivi() != 0;
   const bool acciaio = HaTirantiPassivi() || !attivi;
   Scrivi("\\par\\par {\\b Computo dei tiranti}");
-  // A row without a type leaves its anchors uncounted.
-  if (q.FileSenzaTipo > 0)
+  // A row without a type, or one its rule refuses, leaves its anchors
+  // uncounted.
+  if (q.FileSenzaTipo > 0 || q.FileRifiutate > 0)
     ScriviF("\\par Numero totale tiranti\\tab \\tab %s", std::string(kNonCalcolabile));
   else
     ScriviF("\\par Numero totale tiranti\\tab \\tab %3d", q.NumeroTiranti);

@@ -200,9 +200,24 @@ bool TitoloPassoTiranti(RelazioneQOR& r, int passo) {
   return true;
 }
 
+// Row k, or its type, is one no one can build (ImpedimentoFilaTirantiInUso,
+// ImpedimentoTipoTirante): the engine's pull and resistances of anchors
+// that cannot exist check nothing, and its stress and factor fail "--".
+bool TiranteRifiutato(int k) {
+  const FILE_TIRANTI* f = GetFilaTiranti(k);
+  const cTipoTirante* tipo = f ? f->GetTipo() : nullptr;
+  return tipo && (ImpedimentoTipoTirante(*tipo) || ImpedimentoFilaTirantiInUso(k));
+}
+
+// The factor FS of row k as printed: "--" for a row no one can build.
+std::string FattoreTirante(int k, double fs) {
+  return TiranteRifiutato(k) ? std::string(kNonCalcolabile) : FormatF("%.3f", fs);
+}
+
 // σf: a zero steel area cannot give a stress; it fails when the anchor pulls.
 std::string CellaSigmaTirante(const RelazioneQOR& r, const RISULTATI_TIRANTE& t, double n, double area) {
   const cTipoTirante* tipo = t.GetTipo();
+  if (TiranteRifiutato(t.fila)) return CellaVerifica(r, kNonCalcolabile, true);
   if (area == 0.0) return CellaVerifica(r, kNonCalcolabile, n > 0);
   const double sigma = n / area;
   return CellaVerifica(r, FormatInUnit(sigma, PRESS1, 2), tipo && OltreLimite(sigma, tipo->GetResistenzaAcciaio()));
@@ -405,13 +420,14 @@ void RelazioneQOR::ScriviRisultatiTiranti() {
                      .Misura(area, AREA, 2)
                      .Misura(totale, LUNG1, 2)
                      .Misura(fondazione, LUNG1, 2)
-                     .Testo(v->n > 0 ? CellaSigmaTirante(*this, ris, v->n, area)
-                                     : CellaVerifica(*this, FormatInUnit(0.0, PRESS1, 2), false))
+                     .Testo(v->n > 0 || TiranteRifiutato(k)
+                                ? CellaSigmaTirante(*this, ris, v->n, area)
+                                : CellaVerifica(*this, FormatInUnit(0.0, PRESS1, 2), false))
                      .Misura(v->u, LUNG2, 5)
                      .Misura(v->r1, FORZA1, 0)
                      .Misura(v->r2, FORZA1, 0)
                      .Misura(v->r3, FORZA1, 0)
-                     .Verifica(*this, fs, FattoreInsufficiente(fs)));
+                     .Verifica(*this, FattoreTirante(k, fs), TiranteRifiutato(k) || FattoreInsufficiente(fs)));
     }
     t.EndTabella(*this);
     Scrivi("\\par ");
@@ -465,7 +481,7 @@ void RelazioneQOR::ScriviTirantiCritici(int /*sintesi*/) {
         .Misura(v.r1, FORZA1, 0)
         .Misura(v.r2, FORZA1, 0)
         .Misura(v.r3, FORZA1, 0)
-        .Verifica(*this, fs, FattoreInsufficiente(fs))
+        .Verifica(*this, FattoreTirante(k, fs), TiranteRifiutato(k) || FattoreInsufficiente(fs))
         .Intero(*passo + 1);
     ScriviRiga(t, *this, riga);
   }

@@ -10,6 +10,7 @@
 #include "dialogs/input/U_frmtipotirante.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
+#include "model/CampiSezioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/SezioneCostruibile.h"
@@ -49,9 +50,10 @@ TfrmDefTirante::TfrmDefTirante(QWidget* owner, FILE_TIRANTI* fila, int index, in
       nonAttaccata_(fila->cordolo == 0) {
   FILE_TIRANTI& f = *fila;
   // The lengths are data only when the type is checked, not designed.
+  namespace l = limiti;
   auto lunghezza = [&f](const char* name, Texts label, double* var) {
-    return FormRow{.name = name, .label = std::move(label), .var = var, .min = 1, .max = 1000,
-                   .enabled = [&f] { return InVerifica(f.GetTipo()); }};
+    return FormRow{.name = name, .label = std::move(label), .var = var, .min = l::kLunghezzaTirante.minimo,
+                   .max = l::kLunghezzaTirante.massimo, .enabled = [&f] { return InVerifica(f.GetTipo()); }};
   };
   const std::string cordoli = std::to_string(Lavoro.nCordoli);
   Build({
@@ -61,14 +63,16 @@ TfrmDefTirante::TfrmDefTirante(QWidget* owner, FILE_TIRANTI* fila, int index, in
       {.name = "ZUEdit5", .label = {"Ordinata", "Y measured from the wall head"}, .var = &f.quota,
        .enabled = [] { return false; }, .group = "GbPosizione"},
       {.name = "ZUEdit2", .label = {"Interasse tiranti lungo la fila", "On-center between tie-rod rows"},
-       .var = &f.interasse, .min = 0.5, .handler = [this] { ContaTiranti(); }},
+       .var = &f.interasse, .min = l::kInterasseTiranti.minimo, .max = l::kInterasseTiranti.massimo,
+       .handler = [this] { ContaTiranti(); }},
       {.name = "ZUEdit4", .label = {"Franco", "From the edge"}, .var = &f.franco, .min = 0.5,
        .handler = [this] { ContaTiranti(); }},
       {.name = "ZUEdit3",
        .label = {"Angolo inclinazione rispetto orizz. [°]", "Tie-rod row angle compared to the horizontal"},
-       .var = &f.inclinazione, .unit = UDIM, .min = -20, .max = 80},
+       .var = &f.inclinazione, .unit = UDIM, .min = l::kInclinazioneTiranti.minimo,
+       .max = l::kInclinazioneTiranti.massimo},
       {.name = "ZUEdit7", .label = {"Tiro iniziale tirante", "Initial stretch"}, .var = &f.tiroIniziale,
-       .unit = FORZA1, .max = 999999,
+       .unit = FORZA1, .min = l::kTiroIniziale.minimo, .max = l::kTiroIniziale.massimo,
        .enabled = [&f] { return Attivo(f.GetTipo()) && Lavoro.tipoProblema == PROBLEMA_VERIFICA; }},
       lunghezza("ZUEdit12", {"Lunghezza totale", "Total length "}, &f.lunghezza),
       lunghezza("ZUEdit13", {"Lunghezza fondazione", "Effective foundation length"}, &f.fondazione),
@@ -127,7 +131,10 @@ void TfrmDefTirante::Button4Click() {
   cTipoTirante* tipo = fila_->GetTipo();
   if (!tipo) return;
   const cTipoTirante copia = *tipo;
-  if (RunModalDialog([&] { return new TfrmTipoTirante(this, tipo); }) == mrCancel) {
+  // The type's other rows are judged with it; this one, as it stands here,
+  // on closing.
+  const int esclusa = nuova_ ? -1 : index_;
+  if (RunModalDialog([&] { return new TfrmTipoTirante(this, tipo, fila_->tipo, esclusa); }) == mrCancel) {
     *tipo = copia;
     return;
   }
@@ -149,7 +156,7 @@ bool TfrmDefTirante::CloseQuery() {
     }
   }
   // A passive bar may be bonded throughout, or not at all, but no bond is
-  // longer than its anchor.
+  // longer than its anchor, and no anchor is drilled on the next.
   if (const std::optional<Impedimento> i = ImpedimentoFilaTiranti(f, index_ + 1)) {
     MsgOk(i->Testo(), "");
     return false;

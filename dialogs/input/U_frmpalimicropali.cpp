@@ -115,21 +115,28 @@ std::vector<FormRow> TfrmPaliMicropali::RigheMuro() {
   // The stem's base follows its height, top thickness and faces.
   auto base = [] { Muro.CalcolaSpessoreBase(); };
   auto muro = [this] { return MuroAttivo(); };
+  namespace l = limiti;
   return {
       {.name = "EdAltezzaMuro", .label = {"Altezza paramento", "Height"}, .var = &Muro.altezza,
-       .tipomsg = kMsgGeometria, .handler = base, .enabled = muro, .group = "GbParamento"},
+       .min = l::kAltezzaMuro.minimo, .max = l::kAltezzaMuro.massimo, .tipomsg = kMsgGeometria, .handler = base,
+       .enabled = muro, .group = "GbParamento"},
       {.name = "EdSpessoreTesta", .label = {"Spessore in testa", "Thickness at the top"}, .var = &Muro.spessoreTesta,
-       .tipomsg = kMsgGeometria, .handler = base, .enabled = muro, .group = "GbParamento"},
+       .min = l::kSpessoreTestaMuro.minimo, .max = l::kSpessoreTestaMuro.massimo, .tipomsg = kMsgGeometria,
+       .handler = base, .enabled = muro, .group = "GbParamento"},
       {.name = "EdInclinazioneEsterna", .label = {"Inclinazione esterna [°]", "External slope"},
-       .var = &Muro.inclinazioneEsterna, .unit = UDIM, .tipomsg = kMsgGeometria, .handler = base, .enabled = muro,
+       .var = &Muro.inclinazioneEsterna, .unit = UDIM, .min = l::kInclinazioneMuro.minimo,
+       .max = l::kInclinazioneMuro.massimo, .tipomsg = kMsgGeometria, .handler = base, .enabled = muro,
        .group = "GbParamento"},
       {.name = "EdInclinazioneInterna", .label = {"Inclinazione interna [°]", "Internal slope"},
-       .var = &Muro.inclinazioneInterna, .unit = UDIM, .tipomsg = kMsgGeometria, .handler = base, .enabled = muro,
+       .var = &Muro.inclinazioneInterna, .unit = UDIM, .min = l::kInclinazioneMuro.minimo,
+       .max = l::kInclinazioneMuro.massimo, .tipomsg = kMsgGeometria, .handler = base, .enabled = muro,
        .group = "GbParamento"},
       {.name = "EdLarghezzaFondazione", .label = {"Larghezza fondazione", "Length"}, .var = &Muro.larghezzaFondazione,
-       .pmin = &larghezzaMinimaFondazione_, .tipomsg = kMsgGeometria, .enabled = muro, .group = "GbFondazione"},
+       .max = l::kLarghezzaFondazione.massimo, .pmin = &larghezzaMinimaFondazione_, .tipomsg = kMsgGeometria,
+       .enabled = muro, .group = "GbFondazione"},
       {.name = "EdAltezzaFondazione", .label = {"Altezza fondazione", "Height"}, .var = &Muro.altezzaFondazione,
-       .min = 0.1, .tipomsg = kMsgGeometria, .enabled = muro, .group = "GbFondazione"},
+       .min = l::kAltezzaFondazione.minimo, .max = l::kAltezzaFondazione.massimo, .tipomsg = kMsgGeometria,
+       .enabled = muro, .group = "GbFondazione"},
   };
 }
 
@@ -137,7 +144,7 @@ std::vector<FormRow> TfrmPaliMicropali::RigheMuro() {
 // limit at the stem's full width.
 bool TfrmPaliMicropali::MuroAttivo() {
   if (SenzaMuro()) return false;
-  larghezzaMinimaFondazione_ = 2 * Muro.GetSemiLarghezzaMax();
+  larghezzaMinimaFondazione_ = limiti::kLarghezzaFondazione.Minimo();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "dialogs/input/U_frmcomuni.h"
 #include "dialogs/input/U_frmdefacciaio.h"
 #include "foundation/Zu_help.h"
+#include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/SezioneCostruibile.h"
@@ -44,23 +45,26 @@ FormSpec Spec() {
 
 std::string Tensione(double v) { return FormatInUnit(v, PRESS1, 0); }
 
-// The tendon must fit its hole and the bond be at least as wide.
-ClosingCheck RegolaTipo(const cTipoTirante* t) {
-  return ClosingRule([t] { return ImpedimentoTipoTirante(*t); });
+// The tendon must fit its hole, the bond be at least as wide, and the rows
+// of the type keep their anchors apart.
+ClosingCheck RegolaTipo(const cTipoTirante* t, int indice, int esclusa) {
+  return ClosingRule([t, indice, esclusa] { return ImpedimentoTipoTiranteScritto(*t, indice, esclusa); });
 }
 
 }  // namespace
 
-TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo)
+TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo, int indice, int esclusa)
     : TZUForm(owner, Spec()), tipo_(tipo), aperto_(*tipo) {
   cTipoTirante& t = *tipo;
   auto tipoE = [&t](std::int32_t k) { return [&t, k] { return t.tipo == k; }; };
   // The tendon's sizes: each recomputes the steel area on leaving.
-  auto tendine = [this](const char* name, Texts label, Binding var, TipoUnita unit, double min, double max,
+  auto tendine = [this](const char* name, Texts label, Binding var, TipoUnita unit, Intervallo limiti,
                         std::function<bool()> enabled, const char* group) {
-    return FormRow{.name = name, .label = std::move(label), .var = var, .unit = unit, .min = min, .max = max,
-                   .handler = [this] { Area(); }, .enabled = std::move(enabled), .group = group};
+    return FormRow{.name = name, .label = std::move(label), .var = var, .unit = unit, .min = limiti.minimo,
+                   .max = limiti.massimo, .handler = [this] { Area(); }, .enabled = std::move(enabled),
+                   .group = group};
   };
+  namespace l = limiti;
   auto senzaBustamante = [&t] { return t.bustamante == 0; };
   auto perStrato = [&t] { return t.bustamante == 0 && t.parametriInterazione != kPerTipologia; };
   auto perTipo = [&t] { return t.bustamante == 0 && t.parametriInterazione == kPerTipologia; };
@@ -75,30 +79,34 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo)
        .items = {{"Attivo (trefoli)", "Passivo (tondini)", "Passivo (tubolare)"},
                  {"Active (strands)", "Passive (rods)", "Passive (tubular)"}},
        .handler = [this] { Area(); }, .page = "TsGenerali"},
-      tendine("ZUEdit1", {"Coeff. caduta tensione"}, &t.coeffCaduta, UDIM, 0, 100, tipoE(0), "GbAttivi"),
-      tendine("ZUEdit11", {"Area singolo trefolo", "Strand area"}, &t.areaTrefolo, AREA, 0, 100, tipoE(0),
+      tendine("ZUEdit1", {"Coeff. caduta tensione"}, &t.coeffCaduta, UDIM, l::kCadutaTensione, tipoE(0), "GbAttivi"),
+      tendine("ZUEdit11", {"Area singolo trefolo", "Strand area"}, &t.areaTrefolo, AREA, l::kAreaTrefolo, tipoE(0),
               "GbAttivi"),
-      tendine("ZUEdit12", {"Numero trefoli", "Strands number"}, &t.nTrefoli, UDIM, 1, 100, tipoE(0), "GbAttivi"),
-      tendine("ZUEdit15", {"Diametro tondini", "Rods diameter"}, &t.diametroTondini, LUNG3, 0, 10000000, tipoE(1),
+      tendine("ZUEdit12", {"Numero trefoli", "Strands number"}, &t.nTrefoli, UDIM, l::kTrefoli, tipoE(0),
+              "GbAttivi"),
+      tendine("ZUEdit15", {"Diametro tondini", "Rods diameter"}, &t.diametroTondini, LUNG3, l::kDiametroTondini,
+              tipoE(1), "GbTondini"),
+      tendine("ZUEdit14", {"Numero tondini", "Rods number"}, &t.nTondini, UDIM, l::kTondini, tipoE(1),
               "GbTondini"),
-      tendine("ZUEdit14", {"Numero tondini", "Rods number"}, &t.nTondini, UDIM, 1, 100, tipoE(1), "GbTondini"),
-      tendine("ZUEdit17", {"Diametro esterno tubolare", "External diameter tubular"}, &t.diametroTubolare, LUNG3, 0,
-              1000000, tipoE(2), "GbTubolare"),
-      tendine("ZUEdit16", {"Spessore tubolare", "Thickness tubular"}, &t.spessoreTubolare, LUNG3, 0, 10000,
-              tipoE(2), "GbTubolare"),
+      tendine("ZUEdit17", {"Diametro esterno tubolare", "External diameter tubular"}, &t.diametroTubolare, LUNG3,
+              l::kDiametroTubolareTirante, tipoE(2), "GbTubolare"),
+      tendine("ZUEdit16", {"Spessore tubolare", "Thickness tubular"}, &t.spessoreTubolare, LUNG3,
+              l::kSpessoreTubolareTirante, tipoE(2), "GbTubolare"),
       // Generali, second column
       {.name = "Shape2", .kind = kCustomRow, .group = "GbColore",
        .make = [this](QWidget* parent) { return new TCampioneColore(parent, [this] { Shape2MouseDown(); }); }},
       {.name = "Label8", .kind = kLabelRow, .hint = {"Area acciaio tirante"}, .page = "TsGenerali", .column = 1},
       {.name = "ZUEdit18", .label = {"Diametro perforazione", "Drilling diameter"}, .var = &t.diametroPerforazione,
-       .unit = LUNG2, .min = 1, .max = 1000000, .page = "TsGenerali", .column = 1},
+       .unit = LUNG2, .min = l::kDiametroPerforazione.minimo, .max = l::kDiametroPerforazione.massimo,
+       .page = "TsGenerali", .column = 1},
       {.name = "ZUEdit26", .label = {"Coeff. espansione", "Expansion coefficient"}, .var = &t.coeffEspansione,
-       .unit = UDIM, .max = 10, .page = "TsGenerali", .column = 1},
+       .unit = UDIM, .min = l::kEspansione.minimo, .max = l::kEspansione.massimo, .page = "TsGenerali",
+       .column = 1},
       {.name = "RadioG5", .kind = kRadioRow, .label = {" Calcolo ", "Calculation"}, .var = &t.calcolo,
        .items = {{"Progetto", "Verifica"}, {"Project", "Verification"}}, .columns = 2,
        .handler = [this] { RadioG5Click(); }, .page = "TsGenerali", .column = 1},
       {.name = "ZUEdit19", .label = {"Rbk malta tiranti", "Concrete characteristic"}, .var = &t.rbkMalta,
-       .unit = PRESS1, .max = 1000000, .group = "GbMateriali"},
+       .unit = PRESS1, .min = l::kRbkMalta.minimo, .max = l::kRbkMalta.massimo, .group = "GbMateriali"},
       {.name = "ZUComboclstira", .kind = kComboRow, .var = &t.classeMalta, .items = classi,
        .handler = [this] { ZUComboclstiraChange(); }, .group = "GbMateriali", .column = 1},
       {.name = "ZUCombo2", .kind = kComboRow, .label = {"Acciaio utilizzato", "Steel bar type"}, .var = &t.acciaio,
@@ -160,7 +168,7 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo)
       {.name = "LabelMinimo", .kind = kLabelRow, .label = {"Minimo", "Minimum"}, .group = "GbParametri", .column = 1},
       {.name = "ZUEdit7", .var = &t.phiTipo2, .unit = UDIM, .enabled = minimo, .group = "GbParametri", .column = 1},
       {.name = "ZUEdit8", .var = &t.caTipo2, .unit = PRESS1, .enabled = minimo, .group = "GbParametri", .column = 1},
-  }, {RegolaTipo(tipo)});
+  }, {RegolaTipo(tipo, indice, esclusa)});
   Edit("ZUEdit13")->setMaxLength(kNomeMaxCaratteri);
   // The heading's place stays when it is hidden, so the two columns keep their rows.
   QWidget* medio = Control("LabelMedio");

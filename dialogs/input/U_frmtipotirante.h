@@ -6,7 +6,9 @@
 // steel grade changed through "M", which is the project's table, is
 // announced at once). A type in check mode is anchored at the failure angle
 // once edited (one stored otherwise keeps its surface while untouched); the
-// anchorage surface is then read-only.
+// anchorage surface is then read-only. Closing refuses a type no one can
+// build, or one whose holes its rows' anchors would drill on each other
+// (ImpedimentoTipoTiranteScritto).
 
 #include "controls/Zu_form.h"
 #include "model/Tiranti.h"
@@ -14,7 +16,10 @@
 class TfrmTipoTirante : public TZUForm {
   Q_OBJECT
  public:
-  TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo);
+  // `indice`: the type's place in the list (-1 for a type being added),
+  // whose rows it is judged with; `esclusa`: a row a row dialog holds and
+  // judges itself (-1: none).
+  TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo, int indice = -1, int esclusa = -1);
 
  protected:
   bool CloseQuery() override;

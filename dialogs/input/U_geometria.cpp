@@ -81,6 +81,8 @@ ClosingCheck TfrmGeometria::RegolaSezione() {
     // "Cordolo in testa" (or the stem taken off) puts the stored head beam in use.
     if (!inUso)
       if (auto i = ImpedimentoCordoloInUso(0)) return i;
+    // The rows under the head beam or the plinth that caps them.
+    if (auto i = ImpedimentoLarghezzeSuiPali()) return i;
     // The height and the switch both move what stands on the wall's head.
     return ImpedimentoLunghezzaElementi();
   });

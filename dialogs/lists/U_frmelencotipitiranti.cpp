@@ -68,7 +68,7 @@ void TfrmElencoTipiTiranti::btModificaClick() {
   const int i = Selezionato(TipiTiranti.Count());
   if (i < 0) return;
   ModifyItem<cTipoTirante>(
-      TipiTiranti, i, [this](cTipoTirante* t) { return new TfrmTipoTirante(this, t); },
+      TipiTiranti, i, [this, i](cTipoTirante* t) { return new TfrmTipoTirante(this, t, i); },
       [](const cTipoTirante& prima, const cTipoTirante& dopo) {
         return prima.IsEqual(dopo) ? int(MSG_DATACNG) : kDataChangeAll;
       },

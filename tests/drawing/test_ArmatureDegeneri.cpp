@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "drawing/DisegnaArmature.h"
@@ -20,6 +21,7 @@
 #include "model/Tipologia.h"
 #include "platform/ScriptedServices.h"
 #include "tests/drawing/ArmatureProva.h"
+#include "tests/drawing/VisteProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace test_armature_degeneri {
@@ -105,6 +107,53 @@ TEST(ArmatureDegeneri, EveryViewDrawsSanelyAndEnds) {
     }
   }
   EXPECT_TRUE(ui.Messages().empty());
+}
+
+// A stem whose sizes no stem has, as a damaged or foreign file holds them:
+// the views that draw the stem (its reinforcement, the wall's section, the
+// front and plan) lay it as none, and end after as many calls as a stem
+// that can be built takes.
+TEST(ArmatureDegeneri, AStemOfNoSizeIsDrawnAsNone) {
+  ScriptedServices ui;
+  const ScopedPlatformServices servizi(ui);
+  const struct {
+    const char* nome;
+    void (*danneggia)();
+  } casi[] = {
+      {"a plinth 10^6 m wide", [] { Muro.larghezzaFondazione = 1e6; }},
+      {"an infinite plinth", [] { Muro.larghezzaFondazione = INFINITY; }},
+      {"a plinth -0.5 m high", [] { Muro.altezzaFondazione = -0.5; }},
+      {"a stem 10^6 m high", [] { Muro.altezza = 1e6; }},
+      {"a stem NaN thick", [] { Muro.spessoreTesta = std::nan(""); }},
+  };
+  std::size_t costruibile = 0;
+  for (bool guasto : {false, true})
+    for (const auto& c : casi) {
+      if (!guasto && &c != &casi[0]) continue;
+      ParatiaProva progetto(TipoProva::PaliConMuro);
+      AggiungiFerriMuro();
+      if (guasto) c.danneggia();
+      const FontSimboli font;
+      std::size_t chiamate = 0;
+      for (IdVista vista : {VISTA_ARM_PARATIA, VISTA_ARM_MURO}) {
+        DisegnaArmature paratia(vista == VISTA_ARM_MURO);
+        Registrazione r;
+        viste_prova::Registra(r, vista == VISTA_ARM_MURO ? VistaArmMuro(paratia, font) : VistaArmParatia(paratia, font));
+        EXPECT_TRUE(Sane(r)) << c.nome << ", view " << vista;
+        chiamate += r.canvas.Calls().size();
+      }
+      for (int vista : {viste_prova::kPianta, viste_prova::kSezione}) {
+        Registrazione r;
+        viste_prova::Registra(r, viste_prova::Vista(vista, 0));
+        EXPECT_TRUE(Sane(r)) << c.nome << ", view " << vista;
+        chiamate += r.canvas.Calls().size();
+      }
+      if (!guasto) {
+        costruibile = chiamate;
+        continue;
+      }
+      EXPECT_LE(chiamate, costruibile) << c.nome << ": more than the stem that can be built";
+    }
 }
 
 // With no crack allowed a crack of any width fails the whole bar, and no

@@ -338,15 +338,32 @@ TEST_F(PrezzoTiranti, FixedPriceIsTakenAsGivenAndLeavesTheSteel) {
   EXPECT_EQ(q_.VolumeMalta, senza.VolumeMalta);
 }
 
+// A price per metre past an integer's end is the whole euros it comes to,
+// not the integer's largest.
+TEST_F(PrezzoTiranti, APricePastAnIntegersEndIsNotCut) {
+  Prezzi.prezzoMalta = 1e12;
+  const std::optional<double> prezzo = CalcolaQuantitaTiranti(q_);
+  ASSERT_TRUE(prezzo);
+  EXPECT_GT(*prezzo, 1e12 * q_.VolumeMalta / 24 - 1);
+  EXPECT_EQ(*prezzo, std::floor(*prezzo));
+}
+
+// No anchor drilled costs nothing; an anchor given no length is no anchor
+// anyone can drill, and leaves the price without a value.
 TEST_F(PrezzoTiranti, NoAnchorLengthHasNoPrice) {
   FileTiranti[0].nTiranti = 0;
   EXPECT_EQ(CalcolaQuantitaTiranti(q_), 0);
+  FileTiranti.Clear();
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 0);
+}
+
+TEST_F(PrezzoTiranti, AnAnchorGivenNoLengthHasNoPrice) {
+  ASSERT_EQ(TipiTiranti[FileTiranti[0].tipo].calcolo, TIRANTE_VERIFICA);
   FileTiranti[0].nTiranti = 2;
   FileTiranti[0].lunghezza = 0;
   FileTiranti[0].fondazione = 0;
-  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 0);
-  FileTiranti.Clear();
-  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 0);
+  EXPECT_EQ(CalcolaQuantitaTiranti(q_), std::nullopt);
+  EXPECT_TRUE(std::isnan(q_.VolumeMalta));
 }
 
 // A bond longer than its anchor (a passive row of the old text format or of

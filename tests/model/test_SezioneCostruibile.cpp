@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -22,6 +23,8 @@
 #include "model/StatoModello.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
+#include "model/U_check.h"
+#include "foundation/U_errori.h"
 
 namespace test_SezioneCostruibile {
 
@@ -39,10 +42,12 @@ void Tratto(std::int32_t n, double phi, std::int32_t nInf, double phiInf) {
 }
 
 // A pile D (cm) under a cover of 3 cm with n bars of 24 mm, in one row of
-// piles that touch.
+// piles that touch, under a head beam as wide.
 void Palo(double D, std::int32_t n) {
   Tipologia.tipo = PARATIA_PALI;
   Tipologia.diametro = D;
+  Tipologia.baseCordolo = D;
+  for (CORDOLO& c : Cordoli) c.Base = std::max(c.Base, D);
   Tipologia.interasse = D / 100;
   Tipologia.nFile = 1;
   OpzioniArmature.copriferro = 3;
@@ -459,7 +464,7 @@ TEST(SezioneCostruibile, EveryPricedStemBarFitsItsMetre) {
       ferro.diametro = phi;
       ferro.nTondini = 1;
       ferro.nVertici = 2;
-      ferro.vertici[1] = {0, 100};
+      ferro.vertici[1] = {0, -100};  // a metre down the stem
       AggiungiFerroMuro(ferro);
       const bool prezzato = AcciaioMuroMetro() > 0;
       const std::int32_t pieno = std::int32_t(std::floor(1000 / phi + 1e-9));
@@ -506,6 +511,10 @@ TEST(SezioneCostruibile, AKindsWriteKeepsItsRuleOrChangesNothing) {
          Tipologia.nFile = 3;
          Tipologia.interasseFile = 0.30;
        }), nullptr},
+      {"a third row past the plinth", paratia([] {
+         Tipologia.nFile = 3;
+         Tipologia.interasseFile = 0.31;
+       }), "La larghezza della fondazione del muro è minore dell'ingombro delle file di pali"},
   };
   for (const CasoScrittura& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -517,7 +526,7 @@ TEST(SezioneCostruibile, AKindsWriteKeepsItsRuleOrChangesNothing) {
     Tipologia.allineamento = FILE_SFALSATE;
     Tipologia.muro = 1;
     Muro.spessoreTesta = 0.42;
-    Muro.larghezzaFondazione = 1;
+    Muro.larghezzaFondazione = 1.2;
     Muro.CalcolaSpessoreBase();
     FERRO_MURO ferro;
     ferro.sagoma = 2;
@@ -1042,23 +1051,238 @@ TEST(SezioneCostruibile, BeamsInUseStandApart) {
   RipristinaModello();
 }
 
-// The plan lays the head beam across the piles it caps, and the bill
-// prices it so.
-TEST(SezioneCostruibile, AHeadBeamIsAtLeastAsWideAsItsPilesInPlan) {
+// What stands on piles caps their rows, from the first row's piles to the
+// last's, at a millimetre: a concrete head beam in use, and a stem's plinth.
+// A steel waler, a head beam not in use and a diaphragm's beam stand as
+// given.
+TEST(SezioneCostruibile, AHeadBeamAndAPlinthCapThePileRows) {
+  const std::string testa = "Il cordolo in testa è più stretto delle file di pali che collega";
+  const std::string plinto = "La larghezza della fondazione del muro è minore dell'ingombro delle file di pali";
+  const struct {
+    const char* nome;
+    std::function<void()> prepara;
+    std::string messaggio;
+  } casi[] = {
+      {"a beam of 80 on piles of 80", [] { Cordoli[0].Base = 80; }, ""},
+      {"a beam of 79.9 on piles of 80", [] { Cordoli[0].Base = 79.9; }, testa},
+      {"a beam of 60 on piles of 80", [] { Cordoli[0].Base = 60; }, testa},
+      {"two rows 0.8 apart: 160 wide", [] {
+         Tipologia.nFile = 2;
+         Tipologia.interasseFile = 0.8;
+         Cordoli[0].Base = 160;
+       }, ""},
+      {"two rows 0.8 apart under 159.9", [] {
+         Tipologia.nFile = 2;
+         Tipologia.interasseFile = 0.8;
+         Cordoli[0].Base = 159.9;
+       }, testa},
+      {"one row: the row spacing is not read", [] {
+         Tipologia.interasseFile = 9;
+         Cordoli[0].Base = 80;
+       }, ""},
+      {"micropiles of 25 under 20", [] {
+         Micropalo(88.9, 8);
+         Tipologia.interasse = 0.4;
+         Cordoli[0].Base = 20;
+       }, testa},
+      {"a steel head beam of 20 on piles of 80", [] {
+         Cordoli[0].Materiale = CORDOLO_ACCIAIO;
+         Cordoli[0].Base = 20;
+       }, ""},
+      {"a head beam of 20 switched off", [] {
+         Tipologia.cordolo = 0;
+         Cordoli[0].Base = 20;
+       }, ""},
+      {"a diaphragm's beam of 20", [] {
+         Setto(5, 4);
+         Cordoli[0].Base = 20;
+       }, ""},
+      {"a plinth of 0.8 on piles of 80", [] {
+         Tipologia.muro = 1;
+         Muro.larghezzaFondazione = 0.8;
+       }, ""},
+      {"two rows 1.5 apart of 80 under a plinth of 1.0", [] {
+         Tipologia.muro = 1;
+         Tipologia.nFile = 2;
+         Tipologia.interasseFile = 1.5;
+         Muro.larghezzaFondazione = 1.0;
+       }, plinto},
+      {"a plinth of 2.3 on the same rows", [] {
+         Tipologia.muro = 1;
+         Tipologia.nFile = 2;
+         Tipologia.interasseFile = 1.5;
+         Muro.larghezzaFondazione = 2.3;
+       }, ""},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RipristinaModello();
+    Palo(80, 10);
+    Tipologia.cordolo = 1;
+    Dimensioni.altezzaTotale = Dimensioni.altezzaFuoriTerra = 12;
+    InitCordoli(1);
+    Muro.spessoreTesta = 0.3;
+    Muro.CalcolaSpessoreBase();
+    c.prepara();
+    const std::optional<Impedimento> i = ImpedimentoLarghezzeSuiPali();
+    EXPECT_EQ(i ? i->it : "", c.messaggio);
+    // The same rule where each is judged: the beam's and the stem's own.
+    const std::optional<Impedimento> cordolo = ImpedimentoCordoloInUso(0);
+    EXPECT_EQ(cordolo && cordolo->it == testa, c.messaggio == testa);
+    const std::optional<Impedimento> muro = ImpedimentoMuro(Muro);
+    EXPECT_EQ(Tipologia.muro && muro && muro->it == plinto, c.messaggio == plinto);
+    if (i) {
+      EXPECT_EQ(i->errore, c.messaggio == testa ? 1107 : 1121);
+      EXPECT_TRUE(ImpedimentoProgetto());
+    }
+  }
   RipristinaModello();
-  Palo(80, 10);
-  CORDOLO testa;
-  testa.Base = 20;
-  EXPECT_EQ(LarghezzaInPianta(testa, 0), 80);
-  EXPECT_EQ(LarghezzaInPianta(testa, 1), 20) << "not the head beam";
-  Tipologia.nFile = 2;
-  Tipologia.interasseFile = 0.8;
-  EXPECT_EQ(LarghezzaInPianta(testa, 0), 160);
-  testa.Base = 170;
-  EXPECT_EQ(LarghezzaInPianta(testa, 0), 170);
-  Tipologia.tipo = PARATIA_SETTO;
-  testa.Base = 20;
-  EXPECT_EQ(LarghezzaInPianta(testa, 0), 20) << "a diaphragm's is drawn as given";
+}
+
+// The stem's sizes and its bars mean something: heights and widths none
+// below zero, the plinth's above zero and none past the windows' 100 m,
+// every bar a diameter, a count of none or more and every vertex in the
+// concrete, its outline included. The tests' stem 2.5 m high, 0.40 at the
+// top, upright, on a plinth 1 m wide and 0.5 high.
+TEST(SezioneCostruibile, TheStemsSizesAndBarsMeanSomething) {
+  const std::string fuori = "Il ferro n° 1 del muro esce dal calcestruzzo";
+  const struct {
+    const char* nome;
+    std::function<void(MURO&, FERRO_MURO&)> guasta;
+    std::string messaggio;
+  } casi[] = {
+      {"as built", [](MURO&, FERRO_MURO&) {}, ""},
+      {"a plinth -0.5 high", [](MURO& m, FERRO_MURO&) { m.altezzaFondazione = -0.5; },
+       "Muro - Altezza fondazione: il valore deve essere maggiore di zero"},
+      {"a plinth 100 m wide", [](MURO& m, FERRO_MURO&) { m.larghezzaFondazione = 100; }, ""},
+      {"a plinth 10^6 m wide", [](MURO& m, FERRO_MURO&) { m.larghezzaFondazione = 1e6; },
+       "Muro - Larghezza fondazione: il valore supera il massimo costruibile (100.00 m)"},
+      {"an infinite plinth", [](MURO& m, FERRO_MURO&) { m.larghezzaFondazione = INFINITY; },
+       "Muro - Larghezza fondazione: il valore supera il massimo costruibile (100.00 m)"},
+      {"a stem of NaN height", [](MURO& m, FERRO_MURO&) { m.altezza = kNaN; },
+       "Muro - Altezza paramento: il valore non può essere negativo"},
+      {"a count of -5 bars", [](MURO&, FERRO_MURO& f) { f.nTondini = -5; },
+       "Ferro del muro n° 1 - Numero tondini: il valore non può essere negativo"},
+      {"no bars of the shape", [](MURO&, FERRO_MURO& f) { f.nTondini = 0; }, ""},
+      {"a bar of no diameter", [](MURO&, FERRO_MURO& f) { f.diametro = 0; },
+       "Ferro del muro n° 1 - Diametro: il valore deve essere maggiore di zero"},
+      {"a vertex 10 m off the stem", [](MURO&, FERRO_MURO& f) { f.vertici[1] = {1000, -100}; }, fuori},
+      {"a vertex above the top", [](MURO&, FERRO_MURO& f) { f.vertici[1] = {0, 0.2}; }, fuori},
+      {"a vertex on the uphill face", [](MURO&, FERRO_MURO& f) { f.vertici[1] = {20, -100}; }, ""},
+      {"a vertex at the plinth's corner", [](MURO&, FERRO_MURO& f) { f.vertici[1] = {-50, -300}; }, ""},
+      {"a vertex under the plinth", [](MURO&, FERRO_MURO& f) { f.vertici[1] = {0, -300.2}; }, fuori},
+      {"a vertex not in use, anywhere", [](MURO&, FERRO_MURO& f) { f.vertici[5] = {1e9, 1e9}; }, ""},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RipristinaModello();
+    Palo(40, 8);
+    Tipologia.muro = 1;
+    OpzioniArmature.copriferroMuro = 3;
+    Muro.larghezzaFondazione = 1;
+    FERRO_MURO f;
+    f.sagoma = 7;
+    f.diametro = 16;
+    f.nTondini = 5;
+    f.nVertici = 2;
+    f.vertici[0] = {0, -10};
+    f.vertici[1] = {0, -100};
+    c.guasta(Muro, f);
+    Muro.CalcolaSpessoreBase();
+    AggiungiFerroMuro(f);
+    const std::optional<Impedimento> i = ImpedimentoMuro(Muro);
+    EXPECT_EQ(i ? i->it : "", c.messaggio);
+    // A stem no drawing can lay is drawn as none.
+    EXPECT_EQ(MuroMisurabile(Muro), !i || i->it.starts_with("Ferro") || i->it == fuori);
+    if (i) {
+      EXPECT_EQ(i->errore, 1121);
+      EXPECT_TRUE(std::isnan(AcciaioMuroMetro())) << "its steel priced";
+    }
+  }
+  RipristinaModello();
+}
+
+// An anchor type's values mean something and its bulb is one that is
+// poured; an anchor row's anchors are drilled side by side, have a length
+// and a bond of none or more; a strut row's struts stand side by side. Each
+// is listed by its own error, its anchors counted and priced "--".
+TEST(SezioneCostruibile, AnchorsAndStrutsLieSideBySideAndMeanSomething) {
+  const std::string fori =
+      "L'interasse della fila di tiranti n° 1 è minore del diametro di perforazione: i fori si sovrappongono";
+  const std::string lunghezze =
+      "La fila di tiranti n° 1 deve avere una lunghezza e una fondazione non negativa";
+  const std::string puntoni =
+      "L'interasse della fila puntoni n° 1 è minore della larghezza dei puntoni: si sovrappongono";
+  const struct {
+    const char* nome;
+    std::function<void(cTipoTirante&, FILE_TIRANTI&, cFilePuntoni&)> guasta;
+    std::string messaggio;
+    std::int32_t errore;  // listed as
+  } casi[] = {
+      {"as built", [](cTipoTirante&, FILE_TIRANTI&, cFilePuntoni&) {}, "", 0},
+      {"an expansion of 10", [](cTipoTirante& t, FILE_TIRANTI&, cFilePuntoni&) { t.coeffEspansione = 10; }, "", 0},
+      {"an expansion of 10^6", [](cTipoTirante& t, FILE_TIRANTI&, cFilePuntoni&) { t.coeffEspansione = 1e6; },
+       "Tipologia tirante - Coeff. espansione: il valore supera il massimo costruibile (10.00)", 1160},
+      {"grout of Rbk -1", [](cTipoTirante& t, FILE_TIRANTI&, cFilePuntoni&) { t.rbkMalta = -1; },
+       "Tipologia tirante - Rbk malta tiranti: il valore non può essere negativo", 1160},
+      {"lengths of -12 and -20 m", [](cTipoTirante&, FILE_TIRANTI& f, cFilePuntoni&) {
+         f.lunghezza = -12;
+         f.fondazione = -20;
+       }, "Fila tiranti n° 1 - Lunghezza totale: il valore deve essere maggiore di zero", 1163},
+      {"rods bonded over -1 m", [](cTipoTirante&, FILE_TIRANTI& f, cFilePuntoni&) { f.fondazione = -1; }, lunghezze,
+       1163},
+      {"rods bonded over none", [](cTipoTirante&, FILE_TIRANTI& f, cFilePuntoni&) { f.fondazione = 0; }, "", 0},
+      {"holes of 60 at 0.60 m", [](cTipoTirante& t, FILE_TIRANTI& f, cFilePuntoni&) {
+         t.diametroPerforazione = 60;
+         f.interasse = 0.6;
+       }, "", 0},
+      {"holes of 60 at 0.50 m", [](cTipoTirante& t, FILE_TIRANTI& f, cFilePuntoni&) {
+         t.diametroPerforazione = 60;
+         f.interasse = 0.5;
+       }, fori, 1163},
+      {"struts 30 cm wide at 0.30 m", [](cTipoTirante&, FILE_TIRANTI&, cFilePuntoni& p) { p.Interasse = 0.3; }, "",
+       0},
+      {"struts 30 cm wide at 0.05 m", [](cTipoTirante&, FILE_TIRANTI&, cFilePuntoni& p) { p.Interasse = 0.05; },
+       puntoni, 1162},
+      {"struts of no width", [](cTipoTirante&, FILE_TIRANTI&, cFilePuntoni& p) { p.Larghezza = kNaN; }, puntoni,
+       1162},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RipristinaModello();
+    Palo(80, 8);
+    Dimensioni.lunghezza = 20;
+    cTipoTirante t;
+    t.tipo = TIRANTE_PASSIVO_TONDINI;
+    t.calcolo = TIRANTE_VERIFICA;
+    FILE_TIRANTI f;
+    f.interasse = 2;
+    cFilePuntoni p;
+    p.Larghezza = 30;
+    p.Interasse = 4;
+    c.guasta(t, f, p);
+    TipiTiranti.Add(t);
+    f.CalcolaNumeroTiranti();
+    FileTiranti.Add(f);
+    FilePuntoni.assign(1, p);
+    Lavoro.nPuntoni = 1;
+    const std::optional<Impedimento> i = ImpedimentoProgetto();
+    EXPECT_EQ(i ? i->it : "", c.messaggio);
+    ClearErrors();
+    SegnalaSezioni();
+    const bool elencato = std::any_of(ElencoErrori.begin(), ElencoErrori.end(),
+                                      [&c](const REC_ERRORE& e) { return e.codice == c.errore; });
+    EXPECT_EQ(c.errore != 0, elencato);
+    QUANTITA_PARATIA q;
+    CalcolaQuantitaParatia(q);
+    const std::optional<double> prezzo = CalcolaQuantitaTiranti(q);
+    const bool tiranti = c.errore == 1160 || c.errore == 1163;
+    EXPECT_EQ(!prezzo.has_value(), tiranti) << "priced";
+    if (c.errore == 1163) {
+      EXPECT_EQ(q.FileRifiutate, 1);
+      EXPECT_TRUE(std::isnan(q.LunghezzaTiranti)) << "drilled";
+    }
+  }
   RipristinaModello();
 }
 

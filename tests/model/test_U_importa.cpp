@@ -128,7 +128,7 @@ TEST_F(Importa, ReadsEverySectionIntoTheModel) {
 
   ASSERT_EQ(Lavoro.nCordoli, 2);
   EXPECT_EQ(VistaRisultati.CordoliAcciaio, 1);  // the last beam read is of steel
-  EXPECT_DOUBLE_EQ(Cordoli[0].Base, 50.0);      // a pile wall takes the beam from its type
+  EXPECT_DOUBLE_EQ(Cordoli[0].Base, 70.0);      // a pile wall takes the beam from its type
   EXPECT_DOUBLE_EQ(Cordoli[0].Altezza, 60.0);
 
   EXPECT_EQ(CarichiProfilo.Count(), 1);

@@ -228,7 +228,7 @@ TEST_F(VerificheMuro, AStemCrackEntryStandsWhileAWidthStillComputedIsOverTheLimi
   // A bar up the top half of the uphill face.
   FERRO_MURO corto = FerroMontanteProva();
   corto.vertici[1] = {17, -120};
-  corto.vertici[2] = {40, -120};
+  corto.vertici[2] = {10, -120};  // its foot turned into the stem
   corto.vertici[3] = corto.vertici[4] = corto.vertici[1];
   ASSERT_FALSE(AggiungiFerroMuroCostruibile(corto));
   int sotto = 1;

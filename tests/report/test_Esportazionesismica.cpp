@@ -302,6 +302,14 @@ TEST(Organizzazione, ThePilesLengthIsTheBillsAndTheHeadBeamIsFiledAsItIs) {
        "N.D."},
       {"piles under a head beam no one can build", TipoProva::Pali,
        [] { OpzioniArmature.copriferroMuro = 90; }, "11.20", "N.D."},
+      // A head beam 5 cm narrower than the rows it caps is refused, so not
+      // filed with a width the bill and the plan do not have.
+      {"piles under a head beam narrower than their rows", TipoProva::Pali,
+       [] {
+         Cordoli[0].Base = Tipologia.interasseFile * 100 * (Tipologia.nFile - 1) + Tipologia.diametro - 5;
+         Tipologia.baseCordolo = Cordoli[0].Base;
+       },
+       "11.20", "N.D."},
       {"piles under a head beam taller than the wall", TipoProva::Pali, [] { Cordoli[0].Altezza = 1250; }, "N.D.",
        "N.D."},
       {"a diaphragm's panels under the head beam", TipoProva::Setto, [] {}, "11.20", "80.00"},
@@ -316,6 +324,9 @@ TEST(Organizzazione, ThePilesLengthIsTheBillsAndTheHeadBeamIsFiledAsItIs) {
     const std::string t = Sezione(&RelazioneQOR::StampaOrganizzazioneStrutturale);
     EXPECT_TRUE(Contiene(t, std::string("Lunghezza dei pali in gruppo [m]\t") + c.lunghezza + "\n"));
     EXPECT_TRUE(Contiene(t, std::string("Altezza della trave di coronamento [cm]\t") + c.altezza + "\n"));
+    // Filed, the width is the beam's own, as the bill and the plan take it.
+    const std::string larghezza = std::string(c.altezza) == "N.D." ? "N.D." : FormatF("%.2f", Cordoli[0].Base);
+    EXPECT_TRUE(Contiene(t, "Larghezza della trave di coronamento [cm]\t" + larghezza + "\n"));
     if (std::string(c.altezza) == "N.D.") {
       EXPECT_EQ(Conta(t, "riportato nella tabella dei calcestruzzi\tN.D."), 1);
     }

@@ -118,14 +118,19 @@ TEST_P(ProgettoLasciato, ACommandThatLeavesTheProjectTakesTheChangeOfAnOpenWindo
     std::vector<bool> mie;
     for (std::size_t u = 0; u < uscite.size(); ++u) mie.push_back(turni.Mio());
     if (std::find(mie.begin(), mie.end(), true) == mie.end()) continue;
-    // The changes the window can make that reach the project.
+    // The changes the window can make that reach the project. One its
+    // closing refuses (a section no one can build) is none the user leaves
+    // there: the window stays until it is mended.
     std::vector<Cambio> cambi;
     for (Cambio cambio : {Cambio::ScrittoELasciato, Cambio::Scritto, Cambio::Scelta}) {
-      const Giocata prova = Gioca(f, cambio, [](QWidget& w) {
+      bool rifiutato = false;
+      const Giocata prova = Gioca(f, cambio, [&rifiutato](QWidget& w) {
+        QPointer<QWidget> finestraDati = &w;
         w.close();
         QApplication::processEvents();
+        rifiutato = finestraDati && finestraDati->isVisible();
       });
-      if (prova.giocato && prova.progetto != prova.salvato) cambi.push_back(cambio);
+      if (prova.giocato && !rifiutato && prova.progetto != prova.salvato) cambi.push_back(cambio);
     }
     if (cambi.empty()) continue;
     // Every way out and every answer; the kinds of change taken in turn

@@ -225,6 +225,45 @@ std::pair<double, double> Ingombro(const CORDOLO& k, int i) {
 
 bool Positivo(double v) { return std::isfinite(v) && v > 0; }
 
+// The most rows of piles a wall has.
+constexpr int kMaxFile = 9;
+// No stem or plinth stands past the 100 m of the tallest wall above ground
+// the program takes; no bulb is poured ten times as wide as its hole.
+constexpr double kMuroMassimo = 100;  // m
+constexpr double kEspansioneMassima = 10;
+
+bool SuPali() { return Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI; }
+
+// Whether `larghezza` cm covers `ingombro` cm, both at a millimetre.
+bool Copre(double larghezza, double ingombro) { return std::round(larghezza * 10) >= std::round(ingombro * 10); }
+
+// Across the wall (cm), from the first row's piles to the last's: each
+// row's piles laid on its line, the rows one behind the other.
+double LarghezzaFile() {
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  double da = 0, a = 0;
+  for (int r = 0; r < std::clamp(t.nFile, 1, kMaxFile); ++r) {
+    const double y = r * t.interasseFile * 100;
+    da = std::min(da, y - t.diametro / 2);
+    a = std::max(a, y + t.diametro / 2);
+  }
+  return a - da;
+}
+
+// Whether point (x, y) cm of the stem's frame lies in its concrete: in the
+// stem between its faces down to its base, or in the plinth under it; a
+// millimetre of slack.
+bool NelMuro(const MURO& m, double x, double y) {
+  constexpr double kMm = 0.1;
+  const double H = m.altezza * 100, hp = m.altezzaFondazione * 100, B = m.larghezzaFondazione * 100;
+  if (y <= -H + kMm && y >= -H - hp - kMm && std::fabs(x) <= B / 2 + kMm) return true;
+  if (y > kMm || y < -H - kMm) return false;
+  const double fondo = std::min(-y, H), testa = m.spessoreTesta * 100 / 2;
+  const double valle = -testa - fondo * std::tan(m.inclinazioneEsterna * kPi / 180);
+  const double monte = testa + fondo * std::tan(m.inclinazioneInterna * kPi / 180);
+  return x >= valle - kMm && x <= monte + kMm;
+}
+
 void Cordolo(std::vector<Difetto>& d, int i) {
   const CORDOLO& k = Cordoli[std::size_t(i)];
   const std::string nome = "beam " + std::to_string(i + 1) + ": ";
@@ -242,6 +281,9 @@ void Cordolo(std::vector<Difetto>& d, int i) {
     return;
   }
   if (!Positivo(k.Base) || !Positivo(k.Altezza)) return Aggiungi(d, Parte::Cordolo, nome + "no concrete", i);
+  // A concrete head beam is cast over the pile rows it caps.
+  if (i == 0 && SuPali() && !Tipologia.muro && !Copre(k.Base, LarghezzaFile()))
+    Aggiungi(d, Parte::Cordolo, nome + "narrower than the pile rows under it", i);
   const ARMATURA_CORDOLO* a = std::size_t(i) < RisCordoli.size() ? &RisCordoli[std::size_t(i)] : nullptr;
   const OPZIONI_ARMATURE& o = OpzioniArmature;
   const double B = k.Base, H = k.Altezza, c = o.copriferro;
@@ -280,11 +322,22 @@ void Muro_(std::vector<Difetto>& d) {
   const MURO& m = Muro;
   for (double p : {m.inclinazioneEsterna, m.inclinazioneInterna})
     if (!(p >= 0 && p < 90)) return Aggiungi(d, Parte::Muro, "stem: a face that leaves it no foot");
+  for (double v : {m.altezza, m.spessoreTesta})
+    if (!(v >= 0 && v <= kMuroMassimo)) return Aggiungi(d, Parte::Muro, "stem: a size below nothing or past any wall");
+  for (double v : {m.larghezzaFondazione, m.altezzaFondazione})
+    if (!(v > 0 && v <= kMuroMassimo)) return Aggiungi(d, Parte::Muro, "stem: a plinth of nothing or past any wall");
+  if (SuPali() && !Copre(m.larghezzaFondazione * 100, LarghezzaFile()))
+    Aggiungi(d, Parte::Muro, "stem: a plinth narrower than the pile rows under it");
   const double testa = m.spessoreTesta * 100;
   const double base = testa + (m.altezza * (std::tan(m.inclinazioneEsterna * kPi / 180) +
                                             std::tan(m.inclinazioneInterna * kPi / 180))) * 100;
   if (!(std::min(testa, base) > 0)) return Aggiungi(d, Parte::Muro, "stem: no thickness");
-  if (!(m.larghezzaFondazione * 100 + kTolleranza >= base)) Aggiungi(d, Parte::Muro, "stem wider than its plinth");
+  // The plinth is centred on the wall's axis, the stem's faces lean off it
+  // each its own way: the plinth reaches past the farther one.
+  const double valle = testa / 2 + m.altezza * std::tan(m.inclinazioneEsterna * kPi / 180) * 100;
+  const double monte = testa / 2 + m.altezza * std::tan(m.inclinazioneInterna * kPi / 180) * 100;
+  if (!(m.larghezzaFondazione * 100 / 2 + kTolleranza >= std::max(valle, monte)))
+    Aggiungi(d, Parte::Muro, "stem wider than its plinth");
   // Its two layers of vertical bars, at the cover from its faces, at its
   // thinnest section; every bar at the cover inside the concrete.
   const double c = OpzioniArmature.copriferroMuro;
@@ -292,6 +345,14 @@ void Muro_(std::vector<Difetto>& d) {
   const std::size_t n = std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
   for (std::size_t i = 0; i < n; ++i) {
     const FERRO_MURO& f = FerriMuro[i];
+    // Every bar, however the schedule counts it, has a size and lies in the
+    // concrete.
+    if (!Positivo(f.diametro) || f.nTondini < 0) Aggiungi(d, Parte::Muro, "stem: a bar of nothing");
+    for (int v = 0; v < std::clamp(f.nVertici, 0, FERRO_MURO::kMaxVertici); ++v)
+      if (!NelMuro(m, f.vertici[std::size_t(v)].x, f.vertici[std::size_t(v)].y)) {
+        Aggiungi(d, Parte::Muro, "stem: a bar outside the concrete");
+        break;
+      }
     if (!Elencato(f)) continue;
     grosso = std::max(grosso, Cm(f.diametro));
     // A metre of stem holds each bar's count side by side, whatever its shape.
@@ -310,8 +371,9 @@ void Muro_(std::vector<Difetto>& d) {
 }
 
 void TestaPali(std::vector<Difetto>& d) {
-  if (Tipologia.tipo != PARATIA_PALI || Tipologia.muro || !CordoloInUso(0)) return;
-  // Piles of no length stand under a beam as tall as the wall.
+  if (Tipologia.muro || !CordoloInUso(0)) return;
+  // Piles, micropiles or panels of no length stand under a beam as tall as
+  // the wall.
   if (!(Cordoli[0].Altezza / 100 < Dimensioni.altezzaTotale - kTolleranza))
     Aggiungi(d, Parte::Altezze, "head beam as tall as the wall");
 }
@@ -326,6 +388,11 @@ void Tirante(std::vector<Difetto>& d, const cTipoTirante& t) {
   auto aggiungi = [&d, letto](const char* testo) { d.push_back({Parte::Tirante, testo, -1, letto}); };
   const double foro = t.diametroPerforazione;
   if (!(t.coeffEspansione >= 1)) aggiungi("a bond narrower than its hole");
+  if (!(t.coeffEspansione <= kEspansioneMassima)) aggiungi("a bond past any bulb poured");
+  if (!Positivo(foro)) aggiungi("no hole");
+  if (!(std::isfinite(t.rbkMalta) && t.rbkMalta >= 0)) aggiungi("grout weaker than none");
+  if (t.tipo == TIRANTE_ATTIVO_TREFOLI && !(std::isfinite(t.coeffCaduta) && t.coeffCaduta >= 0))
+    aggiungi("strands losing less than no tension");
   switch (t.tipo) {
     case TIRANTE_ATTIVO_TREFOLI:
       if (!(t.nTrefoli >= 1 && t.areaTrefolo > 0)) aggiungi("strands without steel");
@@ -337,7 +404,7 @@ void Tirante(std::vector<Difetto>& d, const cTipoTirante& t) {
       if (!(Ingombro(t.nTondini, Cm(t.diametroTondini) / 2) < foro)) aggiungi("rods wider than the hole");
       break;
     case TIRANTE_PASSIVO_TUBOLARE:
-      if (!(t.spessoreTubolare > 0 && 2 * t.spessoreTubolare < t.diametroTubolare) ||
+      if (!Positivo(t.spessoreTubolare) || !(2 * t.spessoreTubolare < t.diametroTubolare) ||
           !(Cm(t.diametroTubolare) < foro))
         aggiungi("tube without a bore or wider than the hole");
       break;
@@ -356,6 +423,39 @@ void Puntone(std::vector<Difetto>& d, const cFilePuntoni& p) {
     Aggiungi(d, Parte::Puntone, "strut: a modulus of less than nothing");
   if (!std::isfinite(p.Inclinazione)) Aggiungi(d, Parte::Puntone, "strut: no slope");
   if (p.NumeroPuntoni < 0) Aggiungi(d, Parte::Puntone, "strut: a negative count");
+  // The struts side by side along the row, each as wide as it takes.
+  if (!(std::isfinite(p.Larghezza) && p.Larghezza >= 0) || !Copre(p.Interasse * 100, p.Larghezza))
+    Aggiungi(d, Parte::Puntone, "strut: struts on each other");
+}
+
+// A row of anchors drilled side by side at its spacing, its anchors as long
+// as they are given (a type in check mode) or designed (the stored design);
+// the bond none or more and within the anchor.
+void FilaTiranti(std::vector<Difetto>& d, int k) {
+  const FILE_TIRANTI& f = FileTiranti[k];
+  const cTipoTirante* t = f.GetTipo();
+  if (!t) return;
+  auto aggiungi = [&d](const std::string& testo) { d.push_back({Parte::FilaTiranti, testo}); };
+  if (!Positivo(f.interasse))
+    aggiungi("anchor row: no spacing");
+  else if (!Copre(f.interasse * 100, t->diametroPerforazione))
+    aggiungi("anchor row: holes on each other");
+  if (!std::isfinite(f.inclinazione)) aggiungi("anchor row: no slope");
+  const bool trefoli = t->tipo == TIRANTE_ATTIVO_TREFOLI;
+  if (trefoli && !(std::isfinite(f.tiroIniziale) && f.tiroIniziale >= 0)) aggiungi("anchor row: a pull below none");
+  double lt = 0, lb = 0;
+  if (t->calcolo == TIRANTE_VERIFICA) {
+    lt = f.lunghezza;
+    lb = f.fondazione;
+    if (trefoli && !(lb > 0)) aggiungi("anchor row: strands bonded over nothing");
+  } else if (Lavoro.risultati && std::size_t(k) < RisTiranti.size()) {
+    lt = RisTiranti[std::size_t(k)].valori[1];
+    lb = RisTiranti[std::size_t(k)].valori[0];
+  } else {
+    return;
+  }
+  if (!Positivo(lt) || !(std::isfinite(lb) && lb >= 0) || std::round(lb * 1000) > std::round(lt * 1000))
+    aggiungi("anchor row: no anchor of these lengths");
 }
 
 // A steel wall's section per metre or per element; its elements one by one
@@ -426,6 +526,7 @@ std::vector<Difetto> Difetti() {
     if (CordoloInUso(i)) Cordolo(d, i);
   TestaPali(d);
   for (const cTipoTirante& t : TipiTiranti) Tirante(d, t);
+  for (int k = 0; k < FileTiranti.Count(); ++k) FilaTiranti(d, k);
   for (const cFilePuntoni& p : FilePuntoni) Puntone(d, p);
   return d;
 }

@@ -16,7 +16,8 @@ namespace sezioni_prova {
 
 // The part of the project a fault lies in.
 // Altezze: what a section takes from the wall's height leaves the piles none.
-enum class Parte { Paratia, Cordolo, Muro, Tirante, Puntone, Altezze };
+// Tirante: an anchor type; FilaTiranti: an anchor row.
+enum class Parte { Paratia, Cordolo, Muro, Tirante, Puntone, Altezze, FilaTiranti };
 
 struct Difetto {
   Parte parte;
@@ -27,9 +28,14 @@ struct Difetto {
 
 // What cannot be built: the wall's own section (with the reinforcement's
 // stretches, or before any the options' diameters and legs), the capping
-// beams in use, the stem on its plinth and its bars, the anchor types, the
-// strut rows. Lengths a section takes from the wall's height (the piles
-// under a stem or a head beam) are counted too. Empty when all can be built.
+// beams in use (a concrete head beam over its pile rows), the stem on its
+// plinth over the pile rows and its bars, the anchor types, the anchor rows
+// (their holes side by side, their lengths), the strut rows (their struts
+// side by side). Lengths a section takes from the wall's height (the piles
+// under a stem or a head beam) are counted too. Sizes past what any wall
+// the program designs holds (a stem or plinth over 100 m, the tallest wall
+// above ground the program takes; a bond expanded more than ten times) are
+// none. Empty when all can be built.
 std::vector<Difetto> Difetti();
 
 // Whether some checked node of the wall's own section (with `muro`, of the

@@ -4,7 +4,10 @@
 // maximum, the others as the tests' wall has them, and each pair of fields
 // that share a dimension (a cover with the bars and stirrups it covers, a
 // height with the wall's, stirrup legs with the web they cross) at the four
-// corners of their ranges. On the program as it ships:
+// corners of their ranges, and each field at the edges a rule between
+// records sets it within its range (a row's spacing at its holes or its
+// struts' width, a plinth or head beam at the pile rows under it). On the
+// program as it ships:
 //  - typed in its windows, a case is refused with a message, in English
 //    with its English form (but for the few messages the program keeps in
 //    Italian), or the sections it leaves can be built (SezioniDiProva.h);
@@ -24,6 +27,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +40,7 @@
 #include "dialogs/input/U_frmarmcordoli.h"
 #include "dialogs/input/U_frmdefcordolo.h"
 #include "dialogs/input/U_frmdefpuntone.h"
+#include "dialogs/input/U_frmdeftirante.h"
 #include "dialogs/input/U_frmgenerica.h"
 #include "dialogs/input/U_frmgenericatratti.h"
 #include "dialogs/input/U_frmpalimicropali.h"
@@ -109,6 +114,11 @@ struct Sezione {
   // Fields the user must find open to typing where they are set (the T's
   // stirrup legs beside its stirrups).
   std::vector<std::string> richiesti;
+  // Where a rule between records meets a field within its range, in the
+  // record's unit: touching, then a step past, from the project as it
+  // opened (a row's spacing at its holes, a head beam at its piles), each
+  // typed alone.
+  std::vector<std::pair<std::string, std::function<std::vector<double>()>>> bordi;
 };
 
 void PrintTo(const Sezione& s, std::ostream* os) { *os << s.nome; }
@@ -130,8 +140,10 @@ struct Campo {
 struct Valore {
   const Campo* campo;
   bool massimo;
+  std::optional<double> valore = std::nullopt;  // an edge of a rule, as typed
   QString Testo() const {
     const double scala = std::pow(10.0, campo->decimali);
+    if (valore) return QString::number(*valore, 'f', campo->decimali);
     // Rounded inwards, so that the text typed is within the range.
     const double v = massimo ? std::floor(campo->massimo * scala + 1e-9) / scala
                              : std::ceil(campo->minimo * scala - 1e-9) / scala;
@@ -143,7 +155,9 @@ struct Caso {
   std::vector<Valore> valori;  // by window
   std::string Nome(const Sezione& s) const {
     std::string n;
-    for (const Valore& v : valori) n += (n.empty() ? "" : " + ") + v.campo->Chiave(s) + (v.massimo ? " max" : " min");
+    for (const Valore& v : valori)
+      n += (n.empty() ? "" : " + ") + v.campo->Chiave(s) +
+           (v.valore ? " " + std::to_string(*v.valore) : v.massimo ? " max" : " min");
     return n;
   }
 };
@@ -218,7 +232,8 @@ bool Conferma(TZUForm& f) {
 // The messages the program keeps in Italian in either language.
 bool SoloItaliano(const std::string& testo) {
   for (const char* inizio : {"Errore interasse", "Altezza totale tratti maggiore dell'altezza paratia!",
-                             "Posizione cordolo errata.", "Check I"})
+                             "Posizione cordolo errata.", "Check I", "Numero cordolo della fila non definito",
+                             "Intersezione con la fila n°", "Attenzione!"})
     if (testo.rfind(inizio, 0) == 0) return true;
   return false;
 }
@@ -368,6 +383,14 @@ std::vector<Caso> Campi::Casi(const Sezione& s, const std::vector<Campo>& campi)
     perChiave.emplace(c.Chiave(s), &c);
     for (bool massimo : {false, true}) casi.push_back({{{&c, massimo}}});
   }
+  for (const auto& [chiave, bordi] : s.bordi) {
+    const auto c = perChiave.find(chiave);
+    if (c == perChiave.end()) {
+      ADD_FAILURE() << s.nome << ": no field " << chiave;
+      continue;
+    }
+    for (double v : bordi()) casi.push_back({{{c->second, false, v / c->second->fattore}}});
+  }
   for (const std::vector<std::string>& gruppo : s.dimensioni)
     for (std::size_t i = 0; i < gruppo.size(); ++i)
       for (std::size_t j = i + 1; j < gruppo.size(); ++j) {
@@ -487,6 +510,10 @@ std::vector<std::string> GiudicaRifiuto(const std::vector<Difetto>& difetti, con
       case Parte::Tirante: rifiutato = rifiutato || senzaValore; break;
       // A row of struts no one can build is listed by its number.
       case Parte::Puntone: rifiutato = std::find(codici.begin(), codici.end(), 1162) != codici.end(); break;
+      // So is a row of anchors, whose anchors are then neither counted nor priced.
+      case Parte::FilaTiranti:
+        rifiutato = std::find(codici.begin(), codici.end(), 1163) != codici.end() && senzaValore;
+        break;
     }
     if (!rifiutato) guasti.push_back("taken: " + d.testo);
   }
@@ -578,6 +605,7 @@ const percorsi::Voce kGeometria{"&Geometria", "Geometria", "&Geometry", "Wall Ge
 const percorsi::Voce kCordoli{"&Geometria", "Cordoli", "&Geometry", "Curbs"};
 const percorsi::Voce kPuntoni{"&Geometria", "Puntoni", "&Geometry", "Props"};
 const percorsi::Voce kTipiTiranti{"&Dati", "Tipologia Tiranti", "&Data", "Anchors tipology"};
+const percorsi::Voce kTiranti{"&Geometria", "Tiranti", "&Geometry", "Anchors"};
 
 // The kind's window of that name (the players keep a reference to it).
 const Finestra& Di(Campi& t, const char* nome) {
@@ -666,14 +694,46 @@ void MicropaliSfalsati() {
 // The tests' T with its flange face's bars below its 40 cm flange.
 void CopriferroSottoAla() { OpzioniArmature.copriferro = 45; }
 
-// The tests' stem with its bars.
-void ConFerriMuro() { AggiungiFerriMuro(false); }
 
-// A concrete head beam 20 cm square with the engine's reinforcement.
+// A concrete head beam 20 cm square with the engine's reinforcement, on
+// micropiles drilled as wide.
 void CordoloPiccolo() {
   for (double* v : {&Tipologia.baseCordolo, &Tipologia.altezzaCordolo, &Cordoli[0].Base, &Cordoli[0].Altezza})
     *v = 20;
+  Tipologia.diametro = 20;
+  Tipologia.CalcolaNumeroPali();
   AggiungiArmatureCordoli();
+}
+
+// The tests' stem with its bars, on two rows of piles 0.8 m apart that its
+// plinth just covers.
+void ConFerriMuroSuDueFile() {
+  AggiungiFerriMuro(false);
+  Tipologia.nFile = 2;
+  Tipologia.interasseFile = 0.8;
+  Tipologia.CalcolaNumeroPali();
+}
+
+// The tests' first anchor type drilled 60 cm wide, its rows 2 m apart.
+void Fori60() {
+  TipiTiranti[0].diametroPerforazione = 60;
+  for (FILE_TIRANTI& f : FileTiranti) f.CalcolaNumeroTiranti();
+}
+
+// A value touching its edge and one step past it, in the record's unit.
+std::function<std::vector<double>()> Bordo(std::function<double()> limite, double passo) {
+  return [limite, passo] { return std::vector<double>{limite(), limite() + passo}; };
+}
+
+// Row `riga` (from 1) of the anchor rows, edited in its dialog.
+Finestra FilaTiranti(const char* nome, int riga) {
+  return {.nome = nome,
+          .apri =
+              [nome, riga](Campi& t, const Gioco& g) {
+                t.Clic(kTiranti);
+                t.DaFinestra(Di(t, nome), "frmElencoTiranti", riga, "btModifica", g);
+              },
+          .crea = [riga] { return new TfrmDefTirante(nullptr, &FileTiranti[riga - 1], riga - 1, 0); }};
 }
 
 std::vector<Sezione> Sezioni() {
@@ -737,7 +797,7 @@ std::vector<Sezione> Sezioni() {
                     Geometria("frmGenericaTratti", [] { return new TfrmGenericaTratti(nullptr); })},
        .dimensioni = {{"Tratto.EdAltezza", "Geometria.EdAltezza", "Geometria.EdInfissione"}}},
       {.nome = "ConcreteCappingBeam",
-       .tipo = TipoProva::Pali,
+       .tipo = TipoProva::Micropali,
        .prepara = CordoloPiccolo,
        .finestre = {{.nome = "ArmatureCordolo",
                      .apri =
@@ -751,11 +811,15 @@ std::vector<Sezione> Sezioni() {
                       {"ArmatureCordolo.ZUEdit7", "ArmatureCordolo.ZUEdit8", "ArmatureCordolo.ZUEdit9",
                        "Cordolo.ZUEdit2", "Cordolo.ZUEdit3"},
                       {"ArmatureCordolo.ZUEdit6", "ArmatureCordolo.ZUEdit8"},
-                      {"Cordolo.ZUEdit3", "Geometria.EdAltezza", "Geometria.EdInfissione"}}},
+                      {"Cordolo.ZUEdit3", "Geometria.EdAltezza", "Geometria.EdInfissione"}},
+       // The beam as wide as the micropiles it caps, then narrower; the
+       // micropiles as wide as the beam, then wider.
+       .bordi = {{"Cordolo.ZUEdit2", Bordo([] { return Tipologia.diametro; }, -0.1)},
+                 {"Geometria.EdDiametro", Bordo([] { return Cordoli[0].Base; }, 0.1)}}},
       {.nome = "SteelCappingBeam", .tipo = TipoProva::Pali, .finestre = {Cordolo(1)}},
       {.nome = "Stem",
        .tipo = TipoProva::PaliConMuro,
-       .prepara = ConFerriMuro,
+       .prepara = ConFerriMuroSuDueFile,
        .finestre = {ElencoFerri("ElencoFerri", 1, 0),
                     ElencoFerri("ElencoFerriPlinto", 3, 3),
                     Opzioni({"TsCordolo"}),
@@ -763,7 +827,13 @@ std::vector<Sezione> Sezioni() {
        .dimensioni = {{"ElencoFerri.ZUGrid1:2", "Opzioni.EdCopriferroMuro", "Geometria.EdSpessoreTesta"},
                       {"Opzioni.EdDiametroFerriMuro", "Opzioni.EdCopriferroMuro"},
                       {"Geometria.EdAltezzaMuro", "Geometria.EdAltezzaFondazione", "Geometria.EdAltezza",
-                       "Geometria.EdInfissione"}}},
+                       "Geometria.EdInfissione"}},
+       // The plinth as wide as its two rows of piles, then narrower; the
+       // rows as far apart as the plinth takes, then farther.
+       .bordi = {{"Geometria.EdLarghezzaFondazione",
+                  Bordo([] { return (100 * Tipologia.interasseFile + Tipologia.diametro) / 100; }, -0.01)},
+                 {"Geometria.EdInterasseFile",
+                  Bordo([] { return Muro.larghezzaFondazione - Tipologia.diametro / 100; }, 0.01)}}},
       {.nome = "AnchorType",
        .tipo = TipoProva::Pali,
        .finestre = {TipoTirante("Trefoli", 0), TipoTirante("Tondini", 1), TipoTirante("Tubolare", 2)},
@@ -778,7 +848,19 @@ std::vector<Sezione> Sezioni() {
                            t.Clic(kPuntoni);
                            t.DaFinestra(Di(t, "Puntone"), "frmElencoPuntoni", 1, "btmodifica", g);
                          },
-                     .crea = [] { return new TfrmDefPuntone(nullptr, &FilePuntoni[0], 0); }}}},
+                     .crea = [] { return new TfrmDefPuntone(nullptr, &FilePuntoni[0], 0); }}},
+       // The struts as far apart as they are wide, then closer.
+       .bordi = {{"Puntone.ZUEdit2", Bordo([] { return FilePuntoni[0].Larghezza / 100; }, -0.01)}}},
+      // The first row's strands, designed; the second row's bars, checked,
+      // with their type, whose holes the rows' spacing meets.
+      {.nome = "AnchorRow",
+       .tipo = TipoProva::Pali,
+       .prepara = Fori60,
+       .finestre = {TipoTirante("Trefoli", 0), FilaTiranti("Fila1", 1), FilaTiranti("Fila2", 2)},
+       .dimensioni = {{"Trefoli.ZUEdit18", "Fila1.ZUEdit2"}, {"Fila2.ZUEdit12", "Fila2.ZUEdit13"}},
+       .bordi = {{"Fila1.ZUEdit2", Bordo([] { return TipiTiranti[0].diametroPerforazione / 100; }, -0.01)},
+                 {"Trefoli.ZUEdit18", Bordo([] { return FileTiranti[0].interasse * 100; }, 0.1)},
+                 {"Fila2.ZUEdit13", Bordo([] { return FileTiranti[1].lunghezza; }, 0.01)}}},
   };
 }
 

@@ -148,7 +148,7 @@ std::vector<Valore> LimitiGeometrici(std::int32_t tipo) {
 // The bill's anchors by hand from the rows, their types and the stored
 // results. NaN: none can be given.
 struct Atteso {
-  std::int32_t numero = 0;
+  double numero = 0;
   double perforazione = 0, malta = 0, guaine = 0, acciaio = 0;
   double prezzo = 0;  // a metre, whole euro
   double costo = 0;   // price x drilling
@@ -163,13 +163,15 @@ double Sezione(const cTipoTirante& t) {
   return Cerchio(t.diametroTubolare / 1000) - Cerchio((t.diametroTubolare - 2 * t.spessoreTubolare) / 1000);
 }
 
-// What the oracle of buildable sections finds wrong with the anchor types.
+// What the oracle of buildable sections finds wrong with the anchor types,
+// and whether it finds a row whose anchors cannot be drilled as given.
 struct Rifiuti {
-  bool tendine = false, espansione = false;
+  bool tendine = false, espansione = false, fila = false;
 };
 Rifiuti RifiutiTipi() {
   Rifiuti r;
   for (const sezioni_prova::Difetto& d : sezioni_prova::Difetti()) {
+    r.fila = r.fila || d.parte == sezioni_prova::Parte::FilaTiranti;
     if (d.parte != sezioni_prova::Parte::Tirante || !d.quantita) continue;
     (d.testo == "a bond narrower than its hole" ? r.espansione : r.tendine) = true;
   }
@@ -198,12 +200,14 @@ Atteso Ricalcola() {
     (attivo ? a.guaine : a.acciaio) += f.nTiranti * lt * (attivo ? 1.0 : Sezione(t) * kPeso);
   }
   const double nan = std::nan("");
-  if (rifiuti.tendine) a.acciaio = a.guaine = nan;
-  if (rifiuti.tendine || rifiuti.espansione) a.malta = nan;
+  if (rifiuti.tendine || rifiuti.fila) a.acciaio = a.guaine = nan;
+  if (rifiuti.tendine || rifiuti.espansione || rifiuti.fila) a.malta = nan;
+  // Anchors drilled on each other, or of no length, are neither counted nor drilled.
+  if (rifiuti.fila) a.numero = a.perforazione = nan;
   const PREZZI& p = Prezzi;
-  a.prezzo = a.perforazione > 0 ? RoundInt(a.malta / a.perforazione * p.prezzoMalta +
-                                           (a.acciaio + a.guaine) / a.perforazione * p.prezzoGuainaTrefoli +
-                                           p.prezzoPerforazioneTiranti)
+  a.prezzo = a.perforazione > 0 ? std::floor(a.malta / a.perforazione * p.prezzoMalta +
+                                             (a.acciaio + a.guaine) / a.perforazione * p.prezzoGuainaTrefoli +
+                                             p.prezzoPerforazioneTiranti + 0.5)
                                 : 0;
   if (!std::isfinite(a.malta + a.acciaio + a.guaine)) a.prezzo = nan;
   a.costo = a.prezzo * a.perforazione;
@@ -253,7 +257,7 @@ std::vector<std::string> Scarti(const std::string& computo, const Atteso& a) {
   if (a.attivi) confronta("Guaine\t", a.guaine, 0.006);
   if (a.passivi) confronta("Quantità acciaio tiranti\t", a.acciaio, 0.006 + 1e-9 * a.acciaio);
   confronta("Prezzo tirante per metro lineare ", a.prezzo, 0);
-  confronta("Costo complessivo tiranti ", std::isfinite(a.costo) ? RoundInt(a.costo) : a.costo, 0);
+  confronta("Costo complessivo tiranti ", std::floor(a.costo + 0.5), 0);
   confronta("Costo totale tiranti\t", a.costo, 0.006);
   // The anchors' share of the total: the total less the other parts.
   const std::optional<double> totale = Cifra(computo, "Costo totale dell'opera\t");

@@ -7,7 +7,12 @@
 // diameter the reinforcement dialogs take is listed in the steel by
 // diameter, and the list sums to the steel it breaks down. An anchor row
 // whose bond is longer than its anchor is refused by its dialog and by the
-// import; a stored one prints "--" for the grout and the anchors' price.
+// import; a stored one prints "--" for the grout and the anchors' price. A
+// stored row, anchor type or stem whose values no window takes (lengths
+// below zero, a bond expanded a million times, a bar count below zero or a
+// bar out of the concrete, a plinth of negative height) is listed, prints
+// "--" for what it makes and no figure cut at an integer's end, and the
+// import refuses it.
 
 #include <QApplication>
 #include <QDialog>
@@ -32,7 +37,9 @@
 #include "report/FormatoF.h"
 #include "report/Qorrel2.h"
 #include "tests/app/programma/PercorsiRisultati.h"
+#include "tests/app/programma/SezioniDiProva.h"
 #include "tests/common/WindowKit.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/TempFolder.h"
 #include "tests/report/CapitoliTestUtil.h"
@@ -126,7 +133,7 @@ struct CasoAltezza {
 void PrintTo(const CasoAltezza& c, std::ostream* os) { *os << c.nome; }
 
 // The import file's type line and stem line (its wall is 10 m high).
-constexpr char kSezioneT[] = "50  60  0  0  0  0  0 0  0 0  0 0  0  3  0  0 -1";
+constexpr char kSezioneT[] = "70  60  0  0  0  0  0 0  0 0  0 0  0  3  0  0 -1";
 constexpr char kMuro[] = "2.5  0.4  0.4  0  0  0.5  1.0  0.3  0.3";
 
 std::vector<CasoAltezza> CasiAltezza() {
@@ -143,7 +150,7 @@ std::vector<CasoAltezza> CasiAltezza() {
            },
        .importa =
            [](std::string& t) {
-             Sostituisci(t, kSezioneT, "50  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1");
+             Sostituisci(t, kSezioneT, "70  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1");
              Sostituisci(t, kMuro, "14  0.4  0.4  0  0  0.5  1.0  0.3  0.3");
            }},
       {.nome = "APlinthUpToTheWallsFoot",
@@ -153,7 +160,7 @@ std::vector<CasoAltezza> CasiAltezza() {
        .guasta = [] { Muro.altezzaFondazione = 9.5; },
        .importa =
            [](std::string& t) {
-             Sostituisci(t, kSezioneT, "50  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1");
+             Sostituisci(t, kSezioneT, "70  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1");
              Sostituisci(t, kMuro, "2.5  0.4  0.4  0  0  7.5  1.0  0.3  0.3");
            }},
       // The beam's dialog takes up to 10 m: the wall is made 9 m high first.
@@ -163,7 +170,7 @@ std::vector<CasoAltezza> CasiAltezza() {
        .campi = {{"EdInfissione", "2"}},
        .cordolo = {{"ZUEdit3", "1000"}},
        .guasta = [] { Cordoli[0].Altezza = Tipologia.altezzaCordolo = 1300; },
-       .importa = [](std::string& t) { Sostituisci(t, "50  60  0  0", "50  1000  0  0"); }},
+       .importa = [](std::string& t) { Sostituisci(t, "70  60  0  0", "70  1000  0  0"); }},
       // Micropiles stop under their head beam as piles do.
       {.nome = "AHeadBeamOf10mOnMicropiles",
        .tipo = TipoProva::Micropali,
@@ -171,7 +178,7 @@ std::vector<CasoAltezza> CasiAltezza() {
        .campi = {{"EdInfissione", "2"}},
        .cordolo = {{"ZUEdit3", "1000"}},
        .guasta = [] { Cordoli[0].Altezza = Tipologia.altezzaCordolo = 1300; },
-       .importa = [](std::string& t) { Sostituisci(t, "50  60  0  0", "50  1000  0  0"); }},
+       .importa = [](std::string& t) { Sostituisci(t, "70  60  0  0", "70  1000  0  0"); }},
   };
 }
 
@@ -424,5 +431,101 @@ TEST_F(Quantita, TheTxtImportRefusesABondLongerThanItsAnchor) {
   EXPECT_EQ(testi.front(), "La lunghezza di fondazione della fila di tiranti n° 1 non può superare la lunghezza totale");
   EXPECT_FALSE(offerto);
 }
+
+// A row, a type or a stem no one can build, as an older project or another
+// program may hold it: opened, listed by its error, and every quantity it
+// makes printed "--", none negative and none cut at an integer's end.
+TEST_F(Quantita, AStoredRowTypeOrStemNoOneCanBuildIsListedAndPricedDashes) {
+  const struct {
+    const char* nome;
+    TipoProva tipo;
+    std::function<void()> guasta;
+    std::int32_t errore;
+    std::vector<std::string> senzaValore;  // the lines, by how they start, printed "--"
+  } casi[] = {
+      {"a checked row -12 m long bonded over -20", TipoProva::Pali,
+       [] {
+         FileTiranti[1].lunghezza = -12;
+         FileTiranti[1].fondazione = -20;
+       },
+       1163,
+       {"Numero totale tiranti", "Lunghezza complessiva di perforazione", "Quantità malta tiranti",
+        "Costo complessivo tiranti"}},
+      {"a type's bond expanded a million times", TipoProva::Pali, [] { TipiTiranti[1].coeffEspansione = 1e6; },
+       1160, {"Quantità malta tiranti", "Prezzo tirante per metro lineare", "Costo complessivo tiranti"}},
+      {"a stem bar counted -5", TipoProva::PaliConMuro,
+       [] {
+         AggiungiFerriMuro(false);
+         FerriMuro[0].nTondini = -5;
+       },
+       1121, {"Acciaio armature"}},
+      {"a stem bar 10 m off the stem", TipoProva::PaliConMuro,
+       [] {
+         AggiungiFerriMuro(false);
+         FerriMuro[0].vertici[1] = {1000, -200};
+       },
+       1121, {"Acciaio armature"}},
+      {"a plinth -0.5 m high", TipoProva::PaliConMuro, [] { Muro.altezzaFondazione = -0.5; }, 1121,
+       {"Volume calcestruzzo", "Costo totale muro in testa"}},
+  };
+  bool avviato = false;
+  int n = 0;
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    if (avviato)
+      RiapriParatia({.tipo = c.tipo}, c.guasta, "Caso" + std::to_string(n++));
+    else
+      ApriParatia({.tipo = c.tipo}, c.guasta);
+    avviato = true;
+    const std::vector<std::int32_t> codici = risultati_prova::CodiciErrori();
+    EXPECT_NE(std::find(codici.begin(), codici.end(), c.errore), codici.end()) << "listed";
+    const std::string computo = Computo();
+    const std::vector<std::string> trattini = sezioni_prova::RigheSenzaValore(computo);
+    for (const std::string& inizio : c.senzaValore)
+      EXPECT_TRUE(std::any_of(trattini.begin(), trattini.end(),
+                              [&inizio](const std::string& r) { return r.rfind(inizio, 0) == 0; }))
+          << inizio << " priced";
+    EXPECT_EQ(sezioni_prova::RigheNegative(computo), std::vector<std::string>{});
+    EXPECT_EQ(computo.find("2147483647"), std::string::npos);
+  }
+}
+
+// Values no window takes, in the import file: refused with the rule's
+// message, the project not offered for saving.
+struct CasoImporta {
+  const char* nome;
+  std::vector<std::pair<std::string, std::string>> cambi;
+  const char* messaggio;
+};
+
+class ImportaRifiuta : public Quantita, public ::testing::WithParamInterface<CasoImporta> {};
+
+TEST_P(ImportaRifiuta, TheTxtImportRefusesAnAnchorOrAStemNoOneCanBuild) {
+  const CasoImporta& c = GetParam();
+  bool offerto = false;
+  const std::vector<std::string> testi = Importa(
+      [&c](std::string& t) {
+        for (const auto& [da, a] : c.cambi) Sostituisci(t, da, a);
+      },
+      offerto);
+  ASSERT_FALSE(testi.empty()) << "imported without a word";
+  EXPECT_EQ(testi.front(), c.messaggio);
+  EXPECT_FALSE(offerto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutti, ImportaRifiuta,
+    ::testing::Values(
+        CasoImporta{"ACheckedRowOfNegativeLengths",
+                    {{"300 9 1\n0 0 1\n", "300 9 1\n0 1 1\n"}, {"88.9 8.8 15 10 32", "88.9 8.8 -12 -20 32"}},
+                    "Fila tiranti n° 1 - Lunghezza totale: il valore deve essere maggiore di zero"},
+        CasoImporta{"ABondExpandedAMillionTimes",
+                    {{"32 0.3 1.1\n", "32 0.3 1000000\n"}},
+                    "Tipologia tirante - Coeff. espansione: il valore supera il massimo costruibile (10.00)"},
+        CasoImporta{"APlinthOfNegativeHeight",
+                    {{kSezioneT, "70  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1"},
+                     {"2.5  0.4  0.4  0  0  0.5  1.0", "2.5  0.4  0.4  0  0  -0.5  1.0"}},
+                    "Muro - Altezza fondazione: il valore deve essere maggiore di zero"}),
+    [](const ::testing::TestParamInfo<CasoImporta>& info) { return std::string(info.param.nome); });
 
 }  // namespace test_QuantitaCostruibili

@@ -4,7 +4,9 @@
 // two bar layers of a diaphragm or T crossing, a T flange as thick as the
 // section is high, a capping beam smaller than its cover or its bars, a stem
 // leaning inwards or wider than its plinth, an anchor tube or rods wider
-// than their hole. For each, on the program as it ships: the dialog that takes the
+// than their hole, a head beam or a plinth narrower than the pile rows it
+// caps, anchors drilled on each other, struts set on each other. For each,
+// on the program as it ships: the dialog that takes the
 // value refuses it with the rule's message (Italian and English); a project
 // saved with it opens, its checks fail with their error and print "--" for
 // what the value makes meaningless, never a passing check; the txt import
@@ -96,6 +98,17 @@ const Messaggio kMuroStrati{"Al copriferro dato le armature delle due facce non 
 const Messaggio kMuroFondazione{"La larghezza della fondazione non può essere minore della base del paramento",
                                 "The foundation width cannot be less than the stem's base"};
 
+const Messaggio kTestaStretta{"Il cordolo in testa è più stretto delle file di pali che collega",
+                              "The top curb is narrower than the pile rows it caps"};
+const Messaggio kPlintoStretto{
+    "La larghezza della fondazione del muro è minore dell'ingombro delle file di pali",
+    "The stem's foundation is narrower than the pile rows it stands on"};
+const Messaggio kForiTiranti{
+    "L'interasse della fila di tiranti n° 1 è minore del diametro di perforazione: i fori si sovrappongono",
+    "The spacing of anchor row n° 1 is smaller than the drilling diameter: the holes overlap"};
+const Messaggio kPuntoniSovrapposti{
+    "L'interasse della fila puntoni n° 1 è minore della larghezza dei puntoni: si sovrappongono",
+    "The spacing of props row n° 1 is smaller than the props' width: they overlap"};
 class Sezioni;
 
 // How the user reaches the value in the program: the window or dialog opened
@@ -148,7 +161,7 @@ std::function<void(TZUForm&)> Scrivi(std::vector<std::pair<const char*, const ch
 // The wall type, the first line of its data and the options' first line.
 constexpr char kTipoPali[] = "\n0\n60  2.5  1.2";
 constexpr char kOpzioni[] = "0 0 16 8 88.9 8.8 0 0 0 0 4 40";
-constexpr char kSezioneT[] = "50  60  0  0  0  0  0 0  0 0  0 0  0  3  0  0 -1";
+constexpr char kSezioneT[] = "70  60  0  0  0  0  0 0  0 0  0 0  0  3  0  0 -1";
 constexpr char kMuro[] = "2.5  0.4  0.4  0  0  0.5  1.0  0.3  0.3";
 
 std::function<void(std::string&)> Importa(std::vector<std::pair<std::string, std::string>> cambi) {
@@ -162,6 +175,22 @@ std::function<void(std::string&)> Importa(std::vector<std::pair<std::string, std
 void Menu(Sezioni& t, const percorsi::Voce& voce);
 void Grafica(Sezioni& t, QAction* TfrmGrafica::*vista);
 void TipoTirante(Sezioni& t);
+
+const percorsi::Voce kTiranti{"&Geometria", "Tiranti", "&Geometry", "Anchors"};
+const percorsi::Voce kPuntoni{"&Geometria", "Puntoni", "&Geometry", "Props"};
+
+// The first row of a list, edited in its dialog.
+Dialogo Riga(const percorsi::Voce& voce, const char* lista, const char* bottone,
+             std::vector<std::pair<const char*, const char*>> campi) {
+  return {.avvia = [voce](Sezioni& t) { Menu(t, voce); }, .scrivi = Scrivi(std::move(campi)), .finestraDati = lista,
+          .bottone = bottone};
+}
+
+// The tests' first anchor type drilled 60 cm wide, at its rows' 2 m.
+void Fori60() {
+  TipiTiranti[0].diametroPerforazione = 60;
+  for (FILE_TIRANTI& f : FileTiranti) f.CalcolaNumeroTiranti();
+}
 
 const percorsi::Voce kOpzioniArmature{"Armature", "Opzioni armature", "Steel", "Reinforcement steel options"};
 const percorsi::Voce kGeometria{"&Geometria", "Geometria", "&Geometry", "Wall Geometry"};
@@ -258,7 +287,7 @@ std::vector<Caso> Casi() {
        .sezioneParatia = true,
        .trattini = kAcciaioParatia,
        .importa = Importa({{kTipoPali, "\n4\n60  2.5  1.2"},
-                           {kSezioneT, "50  60  0  0  0  0  0 0  0  250 40 60 150  8  0  0 -1"},
+                           {kSezioneT, "70  60  0  0  0  0  0 0  0  250 40 60 150  8  0  0 -1"},
                            {kOpzioni, "0 0 16 8 88.9 8.8 0 0 0 0 100 40"}})},
       {.nome = "TWebWith20BarsOf40",
        .tipo = TipoProva::SezioneT,
@@ -280,7 +309,7 @@ std::vector<Caso> Casi() {
        .errore = 1121,
        .sezioneParatia = true,
        .importa = Importa({{kTipoPali, "\n4\n60  2.5  1.2"},
-                           {kSezioneT, "50  60  0  0  0  0  0 0  0  250 150 60 150  8  0  0 -1"}})},
+                           {kSezioneT, "70  60  0  0  0  0  0 0  0  250 150 60 150  8  0  0 -1"}})},
       // Under the older editions the beam's shear resistance came out
       // negative: "Tr = -7194 kg", "FST = -0.90".
       {.nome = "CappingBeam5HighUnderDM96",
@@ -302,7 +331,7 @@ std::vector<Caso> Casi() {
            },
        .errore = 1107,
        .cordolo = 0,
-       .importa = Importa({{"50  60  0  0", "50  5  0  0"}})},
+       .importa = Importa({{"70  60  0  0", "70  5  0  0"}})},
       {.nome = "CappingBeam30With20BarsASide",
        .tipo = TipoProva::Pali,
        .regola = kCordoloFerri,
@@ -331,7 +360,7 @@ std::vector<Caso> Casi() {
        .errore = 1121,
        .trattini = {"Spessore base paramento\t--\t[m]", "Volume calcestruzzo\t[mc] \t--",
                     "Costo totale muro in testa\tEuro\t--"},
-       .importa = Importa({{kSezioneT, "50  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1"},
+       .importa = Importa({{kSezioneT, "70  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1"},
                            {kMuro, "2.5  0.4  0.4  -80  0  0.5  1.0  0.3  0.3"}})},
       // Rows 1 and 3 stand at the same places 58 cm apart. The rows typed
       // last: the spacing's correction (the diameter := the spacing in a
@@ -373,7 +402,7 @@ std::vector<Caso> Casi() {
        .errore = 1121,
        .trattini = {"Spessore base paramento\t--\t[m]", "Volume calcestruzzo\t[mc] \t--",
                     "Costo totale muro in testa\tEuro\t--"},
-       .importa = Importa({{kSezioneT, "50  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1"},
+       .importa = Importa({{kSezioneT, "70  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1"},
                            {kMuro, "2.5  0.4  0.4  0  0  0.5  0.3  0.3  0.3"}})},
       {.nome = "AnchorTube250InHole15",
        .tipo = TipoProva::Pali,
@@ -435,6 +464,56 @@ std::vector<Caso> Casi() {
            },
        .errore = 0,
        .importa = Importa({{"0.93 4 10000 24 1 88.9 8.8 15 10", "0 4 10000 24 1 88.9 8.8 15 10"}})},
+      // Two rows of 80 cm piles under the 100 cm head beam.
+      {.nome = "HeadBeamNarrowerThanItsPileRows",
+       .tipo = TipoProva::Pali,
+       .regola = kTestaStretta,
+       .dialogo = FinestraGeometria("frmPaliMicropali", {{"EdFile", "2"}}),
+       .guasta = [] { Cordoli[0].Base = Tipologia.baseCordolo = 60; },
+       .errore = 1107,
+       .trattini = {"Volume calcestruzzo\tmc\t--"},
+       .importa = Importa({{kSezioneT, "50  60  0  0  0  0  0 0  0 0  0 0  0  3  0  0 -1"}})},
+      {.nome = "PlinthNarrowerThanItsPileRows",
+       .tipo = TipoProva::PaliConMuro,
+       .regola = kPlintoStretto,
+       .prepara = [] { AggiungiFerriMuro(false); },
+       .dialogo = FinestraGeometria("frmPaliMicropali", {{"EdFile", "2"}, {"EdInterasseFile", "1.5"}}),
+       .guasta =
+           [] {
+             Tipologia.nFile = 2;
+             Tipologia.interasseFile = 1.5;
+             Tipologia.CalcolaNumeroPali();
+           },
+       .errore = 1121,
+       .sezioneMuro = true,
+       .trattini = {"Volume calcestruzzo\t[mc] \t--", "Costo totale muro in testa\tEuro\t--"},
+       .importa = Importa({{kSezioneT, "70  60  0  0  0  0  0 0  0 0  0 0  0  3  1  0 -1"},
+                           {"60  2.5  1.2 0  1  0  1", "60  2.5  1.2 0  1  0  2"}})},
+      {.nome = "AnchorHolesOnEachOther",
+       .tipo = TipoProva::Pali,
+       .regola = kForiTiranti,
+       .prepara = Fori60,
+       .dialogo = Riga(kTiranti, "frmElencoTiranti", "btModifica", {{"ZUEdit2", "0.5"}}),
+       .guasta =
+           [] {
+             FileTiranti[0].interasse = 0.5;
+             FileTiranti[0].CalcolaNumeroTiranti();
+           },
+       .errore = 1163,
+       .trattini = {"Numero totale tiranti\t\t--", "Lunghezza complessiva di perforazione\t(m)\t--"},
+       .importa = Importa({{kRigheTirantiImportazione[0], std::string("1.5 0.5 0 15 60") +
+                                                              (kRigheTirantiImportazione[0] + 15)}})},
+      {.nome = "StrutsOnEachOther",
+       .tipo = TipoProva::Pali,
+       .regola = kPuntoniSovrapposti,
+       .dialogo = Riga(kPuntoni, "frmElencoPuntoni", "btmodifica", {{"ZUEdit2", "0.05"}}),
+       .guasta =
+           [] {
+             FilePuntoni[0].Interasse = 0.05;
+             FilePuntoni[0].CalcolaNumeroPuntoni();
+           },
+       .errore = 1162,
+       .importa = Importa({{"-0.5 3.0 20 4.0 0", "-0.5 0.1 20 4.0 0"}})},
       {.nome = "AnchorRodsOfNoDiameter",
        .tipo = TipoProva::Pali,
        .regola = kTondiniDiametro,

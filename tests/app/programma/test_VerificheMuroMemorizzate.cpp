@@ -596,8 +596,9 @@ TEST_F(Scenario, AStemBarDeletedLeavesNoCrackWidthWhereItCrossed) {
   OpzioniAnalisi.limitiSLE = SLE_FREQUENTE;
   for (PASSO_ANALISI& p : PassiAnalisi) p.Tipo = COMBINAZIONE_ESE;
   FERRO_MURO corto = FerroMontanteProva();
+  // Hooked inwards: the stem's face is 3 cm beyond the bar.
   corto.vertici[1] = {17, -120};
-  corto.vertici[2] = {40, -120};
+  corto.vertici[2] = {0, -120};
   corto.vertici[3] = corto.vertici[4] = corto.vertici[1];
   ASSERT_FALSE(AggiungiFerroMuroCostruibile(corto));
   const std::vector<SezioneMuro> sezioni = SezioniMuro();

@@ -1,16 +1,23 @@
-// Every value a section's checks or quantities read, on each test wall that
-// has it, at the edges of its windows' range and of the geometry, arriving
-// every way but typing (typing is test_CampiCostruibili's): the project
-// reader, the text import with its anchors and capping beams and without,
-// the catalogue's profile behind an import button, and each arrow and
-// button of the windows that writes it. The fields come from the program's
-// table of section fields (CampiSezioni.h), whose ranges are checked here
-// against the windows that show them; the ways a value takes are found in
-// the program, not listed: the text's token that fills a field, the
-// profile's value a button writes, the control that moves a field. The
-// oracle lays the sections out itself (SezioniDiProva.h: bars from corner
-// to corner at the cover, strands as round bars, elements and beams by
-// where they stand), never asking the program's rule:
+// Every value a section's checks, quantities or filing read, on each test
+// wall that has it, at the edges of its windows' range and of the geometry,
+// arriving every way but typing (typing is test_CampiCostruibili's): the
+// project reader, the text import with its anchors and capping beams and
+// without, the catalogue's profile behind an import button, and each arrow
+// and button of the windows that writes it. The fields come from the
+// program's table of section fields (CampiSezioni.h: the wall, generic
+// stretches, beams and their bars, strut rows, anchor types and rows, the
+// stem with its plinth and its bars), whose ranges are checked here against
+// the windows that show them; the ways a value takes are found in the
+// program, not listed: the text's token that fills a field, the profile's
+// value a button writes, the control that moves a field. The edges include
+// where one record meets another (a row's spacing and its holes or its
+// struts' width, a plinth or head beam and the pile rows under it), and the
+// test walls are made so that each edge lies within the range of every way
+// that reaches the field (a head beam whose bars stop fitting within its
+// window's 2 to 20, holes as wide as a row window's spacing). The oracle
+// lays the sections out itself (SezioniDiProva.h: bars from corner to corner
+// at the cover, strands as round bars, elements, holes and beams by where
+// they stand), never asking the program's rule:
 //  - a value the oracle finds no section can have is refused with a word on
 //    the ways that write it, or, read from a file, listed with its error,
 //    its checks failed and its quantities "--" (the text import refuses the
@@ -42,11 +49,14 @@
 #include "dialogs/input/U_frmarmcordoli.h"
 #include "dialogs/input/U_frmdefcordolo.h"
 #include "dialogs/input/U_frmdefpuntone.h"
+#include "dialogs/input/U_frmdeftirante.h"
 #include "dialogs/input/U_frmgenerica.h"
 #include "dialogs/input/U_frmpalimicropali.h"
 #include "dialogs/input/U_frmsetto.h"
 #include "dialogs/input/U_frmsezionet.h"
+#include "dialogs/input/U_frmtipotirante.h"
 #include "dialogs/input/U_frmtrattog.h"
+#include "dialogs/lists/U_frmelencoferri.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
@@ -54,11 +64,13 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/Datimuro.h"
 #include "model/Materiali.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiPassi.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/StatoModello.h"
+#include "model/Tiranti.h"
 #include "model/Tipologia.h"
 #include "model/U_check.h"
 #include "model/U_importa.h"
@@ -89,11 +101,15 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // ---- the walls and their fields ---------------------------------------------------
 
+// The records beside the wall's own section a kind's fields are taken from.
+enum Parti : unsigned { kParatia = 1, kCordoli = 2, kPuntoni = 4, kTiranti = 8, kMuro = 16 };
+
 // A test wall as a kind of section.
 struct Tipo {
   const char* nome;
   TipoProva prova;
   void (*ritocco)();
+  unsigned parti = 0;
 };
 
 // Steel elements 60 x 40 cm one by one, two rows 0.5 m apart at 0.6 m.
@@ -108,18 +124,66 @@ void AcciaioPerElemento() {
   t.CalcolaNumeroPali();
 }
 
+// Piles of 60 cm under a head beam 70 x 50 cm with bars of 32 mm: the bars
+// that fit a side lie within the reinforcement window's 2 to 20, so its
+// arrows reach where they stop fitting.
+void CordoloFitto() {
+  Tipologia.diametro = 60;
+  Tipologia.CalcolaNumeroPali();
+  Tipologia.baseCordolo = Cordoli[0].Base = 70;
+  Tipologia.altezzaCordolo = Cordoli[0].Altezza = 50;
+  ARMATURA_CORDOLO& a = RisCordoli[0];
+  a.dv = a.dh = 32;
+  a.nv = 4;
+  a.nh = 2;
+}
+
+// The tests' stem with its bars, on two rows of piles 0.8 m apart that its
+// plinth just covers.
+void ConFerriMuro() {
+  AggiungiFerriMuro(false);
+  Tipologia.nFile = 2;
+  Tipologia.interasseFile = 0.8;
+  Tipologia.CalcolaNumeroPali();
+}
+
+// Anchors drilled 60 cm wide, the first type in check mode with tendons of
+// kind `primo`, the second of kind `secondo`: a row's spacing meets its
+// holes within the row window's 0.5 to 100 m, and the lengths are given.
+// The text import holds one kind for every row: each kind first once.
+void TirantiLarghi(std::int32_t primo, std::int32_t secondo) {
+  TipiTiranti[0].diametroPerforazione = 60;
+  TipiTiranti[0].calcolo = TIRANTE_VERIFICA;
+  TipiTiranti[0].tipo = primo;
+  TipiTiranti[1].tipo = secondo;
+  for (cTipoTirante& t : TipiTiranti) t.CalcolaArea();
+  for (FILE_TIRANTI& f : FileTiranti) f.CalcolaNumeroTiranti();
+}
+void TrefoliETubi() { TirantiLarghi(TIRANTE_ATTIVO_TREFOLI, TIRANTE_PASSIVO_TUBOLARE); }
+void Tondini() { TirantiLarghi(TIRANTE_PASSIVO_TONDINI, TIRANTE_PASSIVO_TONDINI); }
+void Tubi() { TirantiLarghi(TIRANTE_PASSIVO_TUBOLARE, TIRANTE_PASSIVO_TUBOLARE); }
+
 const Tipo kTipi[] = {
-    {"Pali", TipoProva::Pali, nullptr},         {"PaliSfalsati", TipoProva::PaliSfalsati, nullptr},
-    {"Micropali", TipoProva::Micropali, nullptr}, {"Setto", TipoProva::Setto, nullptr},
-    {"SezioneT", TipoProva::SezioneT, nullptr}, {"Acciaio", TipoProva::Acciaio, nullptr},
-    {"AcciaioPerElemento", TipoProva::Acciaio, AcciaioPerElemento}, {"Generica", TipoProva::Generica, nullptr},
+    {"Pali", TipoProva::Pali, nullptr, kParatia | kCordoli | kPuntoni | kTiranti},
+    {"PaliSfalsati", TipoProva::PaliSfalsati, nullptr, kParatia},
+    {"Micropali", TipoProva::Micropali, nullptr, kParatia},
+    {"Setto", TipoProva::Setto, nullptr, kParatia},
+    {"SezioneT", TipoProva::SezioneT, nullptr, kParatia},
+    {"Acciaio", TipoProva::Acciaio, nullptr, kParatia},
+    {"AcciaioPerElemento", TipoProva::Acciaio, AcciaioPerElemento, kParatia},
+    {"Generica", TipoProva::Generica, nullptr, kParatia},
+    {"CordoloFitto", TipoProva::Pali, CordoloFitto, kCordoli},
+    {"PaliConMuro", TipoProva::PaliConMuro, ConFerriMuro, kParatia | kMuro},
+    {"TirantiLarghi", TipoProva::Pali, TrefoliETubi, kTiranti},
+    {"TirantiTondini", TipoProva::Pali, Tondini, kTiranti},
+    {"TirantiTubolari", TipoProva::Pali, Tubi, kTiranti},
 };
 
 // The tests' wall of kind `k`, with its beams' reinforcement.
 void Costruisci(std::size_t k) {
   CostruisciParatiaProva({.tipo = kTipi[k].prova});
-  if (kTipi[k].ritocco) kTipi[k].ritocco();
   AggiungiArmatureCordoli();
+  if (kTipi[k].ritocco) kTipi[k].ritocco();
 }
 
 // One field of one record of the project, through the program's table.
@@ -137,6 +201,9 @@ struct Campo {
   std::vector<double> geometria;
   // The values it is tried at, on its wall (Valori).
   std::vector<double> valori;
+  // Whether the project as it stands reads it (a row's lengths only for a
+  // type in check mode): one it does not read is not told out of range.
+  std::function<bool()> usato;
 };
 
 // The record, when the project has it (a beam's reinforcement comes with
@@ -155,7 +222,7 @@ void Aggiungi(std::vector<Campo>& v, std::size_t tipo, const std::string& chi, P
                  [p, record](double x) {
                    if (record()) p->Scrivi(*record(), x);
                  },
-                 {}, {}});
+                 {}, {}, [p, record] { return record() && p->Usato(*record()); }});
   }
 }
 
@@ -199,6 +266,63 @@ void Geometria(Campo& c) {
     if (n == "Interasse") c.geometria = {t.diametro / 100, t.diametro / 100 - 0.001};
     if (n == "Interasse file" && t.tipo == PARATIA_ACCIAIO)
       c.geometria = {t.altezzaElemento / 100, t.altezzaElemento / 100 - 0.001};
+    // The rows as wide as the plinth or the concrete head beam over them,
+    // then a millimetre wider.
+    const bool pali = t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI;
+    const double copertura = t.muro ? Muro.larghezzaFondazione * 100 : Cordoli[0].Base;
+    if (pali && (t.muro || Cordoli[0].Materiale == CORDOLO_CA)) {
+      const double file = (t.nFile - 1) * t.interasseFile * 100;
+      if (n == "Diametro o larghezza elemento") c.geometria.insert(c.geometria.end(), {copertura - file, copertura - file + 0.1});
+      if (n == "Interasse file" && t.nFile > 1) {
+        const double i = (copertura - t.diametro) / (t.nFile - 1) / 100;
+        c.geometria.insert(c.geometria.end(), {i, i + 0.001});
+      }
+    }
+  }
+  // A concrete head beam as wide as the piles' rows, a millimetre narrower.
+  if (c.parte == Parte::Cordolo && c.elemento == 0 && n == "Base") {
+    const TIPOLOGIA_PARATIA& t = Tipologia;
+    const double file = (t.nFile - 1) * t.interasseFile * 100 + t.diametro;
+    c.geometria = {file, file - 0.1};
+  }
+  // Struts side by side along the row, then on each other.
+  if (c.parte == Parte::Puntone && n == "Interasse") {
+    const double b = FilePuntoni[std::size_t(c.elemento)].Larghezza / 100;
+    c.geometria = {b, b - 0.001};
+  }
+  // Anchors drilled side by side along the row, then on each other; the
+  // bond as long as the anchor, then a millimetre longer.
+  if (c.parte == Parte::FilaTiranti) {
+    const FILE_TIRANTI& f = FileTiranti[c.elemento];
+    if (const cTipoTirante* t = f.GetTipo(); t && n == "Interasse tiranti lungo la fila")
+      c.geometria = {t->diametroPerforazione / 100, t->diametroPerforazione / 100 - 0.001};
+    if (n == "Lunghezza totale") c.geometria = {f.fondazione, f.fondazione - 0.001};
+    if (n == "Lunghezza fondazione") c.geometria = {f.lunghezza, f.lunghezza + 0.001};
+  }
+  // A type's holes as wide as the spacing of its closest row, then wider.
+  if (c.parte == Parte::Tirante && n == "Diametro perforazione") {
+    double passo = std::numeric_limits<double>::infinity();
+    for (const FILE_TIRANTI& f : FileTiranti)
+      if (f.tipo == c.elemento) passo = std::min(passo, f.interasse * 100);
+    if (std::isfinite(passo)) c.geometria = {passo, passo + 0.1};
+  }
+  if (c.parte == Parte::Muro && c.elemento < 0 && n == "Larghezza fondazione") {
+    const TIPOLOGIA_PARATIA& t = Tipologia;
+    const double file = ((t.nFile - 1) * t.interasseFile * 100 + t.diametro) / 100;
+    c.geometria = {file, file - 0.001};
+  }
+  // A stem bar's count filling the metre, then one more; its diameter
+  // filling the stem's cover, then a tenth of a millimetre more.
+  if (c.parte == Parte::Muro && c.elemento >= 0) {
+    const FERRO_MURO& f = FerriMuro[std::size_t(c.elemento)];
+    if (n == "Numero tondini" && ContatoNelMetro(f.sagoma)) {
+      const double pieno = std::floor(1000 / f.diametro + 1e-9);
+      c.geometria = {pieno, pieno + 1};
+    }
+    if (n == "Diametro") {
+      const double d = 20 * OpzioniArmature.copriferroMuro;
+      c.geometria = {d, d + 0.1};
+    }
   }
 }
 
@@ -225,14 +349,15 @@ std::vector<Campo> Campi() {
   for (std::size_t k = 0; k < std::size(kTipi); ++k) {
     Costruisci(k);
     const std::size_t inizio = v.size();
-    Aggiungi<TIPOLOGIA_PARATIA>(v, k, "Paratia - ", Parte::Paratia, -1, CampiParatia(),
-                                [] { return &Tipologia; });
-    if (Tipologia.tipo == PARATIA_GENERICA)
+    if (kTipi[k].parti & kParatia)
+      Aggiungi<TIPOLOGIA_PARATIA>(v, k, "Paratia - ", Parte::Paratia, -1, CampiParatia(), [] { return &Tipologia; });
+    if ((kTipi[k].parti & kParatia) && Tipologia.tipo == PARATIA_GENERICA)
       for (std::int32_t i = 0; i < TrattiParatia.Count(); ++i)
         Aggiungi<cTrattoParatia>(v, k, "Tratto n° " + std::to_string(i + 1) + " - ", Parte::Paratia, i, CampiTratto(),
                                  [i] { return i < TrattiParatia.Count() ? &TrattiParatia[i] : nullptr; });
-    // The beams and the struts are the same on every wall: the piles' have them.
-    if (k == 0) {
+    // The beams, struts and anchors are the same on every wall: the piles'
+    // have them, and the kinds that move them where a window reaches.
+    if (kTipi[k].parti & kCordoli) {
       for (int b = 0; b < Lavoro.nCordoli; ++b) {
         const std::string n = "Cordolo n° " + std::to_string(b + 1) + " - ";
         const std::size_t i = std::size_t(b);
@@ -241,10 +366,26 @@ std::vector<Campo> Campi() {
           Aggiungi<ARMATURA_CORDOLO>(v, k, n + "armature - ", Parte::Cordolo, b, CampiArmaturaCordolo(),
                                      [i] { return Elemento(RisCordoli, i); });
       }
+    }
+    if (kTipi[k].parti & kPuntoni)
       for (std::size_t p = 0; p < FilePuntoni.size(); ++p)
         Aggiungi<cFilePuntoni>(v, k, "Fila puntoni n° " + std::to_string(p + 1) + " - ", Parte::Puntone, int(p),
                                CampiPuntone(), [p] { return Elemento(FilePuntoni, p); });
+    if (kTipi[k].parti & kTiranti) {
+      for (std::int32_t i = 0; i < TipiTiranti.Count(); ++i)
+        Aggiungi<cTipoTirante>(v, k, "Tipologia tirante n° " + std::to_string(i + 1) + " - ", Parte::Tirante, i,
+                               CampiTipoTirante(), [i] { return GetTipoTirante(i); });
+      for (std::int32_t i = 0; i < FileTiranti.Count(); ++i)
+        Aggiungi<FILE_TIRANTI>(v, k, "Fila tiranti n° " + std::to_string(i + 1) + " - ", Parte::FilaTiranti, i,
+                               CampiFilaTiranti(), [i] { return GetFilaTiranti(i); });
     }
+    if (kTipi[k].parti & kMuro) {
+      Aggiungi<MURO>(v, k, "Muro - ", Parte::Muro, -1, CampiMuro(), [] { return &Muro; });
+      for (std::size_t i = 0; i < FerriMuro.size(); ++i)
+        Aggiungi<FERRO_MURO>(v, k, "Ferro del muro n° " + std::to_string(i + 1) + " - ", Parte::Muro, int(i),
+                             CampiFerroMuro(), [i] { return Elemento(FerriMuro, i); });
+    }
+    EXPECT_EQ(sezioni_prova::Difetti().size(), 0u) << kTipi[k].nome << ": the kind's wall can be built";
     for (std::size_t i = inizio; i < v.size(); ++i) {
       Geometria(v[i]);
       v[i].valori = Valori(v[i]);
@@ -269,7 +410,7 @@ bool Difettoso(const std::vector<Difetto>& d, Parte parte) {
   return std::any_of(d.begin(), d.end(), [parte](const Difetto& x) { return x.parte == parte; });
 }
 
-bool FuoriIntervallo(const Campo& c, double v) { return !std::isnan(v) && !c.intervallo.Contiene(v); }
+bool FuoriIntervallo(const Campo& c, double v) { return !std::isnan(v) && !c.intervallo.Contiene(v) && c.usato(); }
 
 // The message that tells values kept outside their windows' ranges, and
 // whether it names the field.
@@ -368,6 +509,19 @@ void Vie::InFinestra(const std::function<TZUForm*()>& crea, const std::function<
 
 // ---- the reader -------------------------------------------------------------------------
 
+// The anchors' results in the report, every stored step chosen: a row no
+// one can build, or of a type no one can build, shows its checks "--".
+// Results the reading dropped (a count the value changed) check nothing.
+bool ControlliTirantiSenzaValore() {
+  if (!Lavoro.risultati) return true;
+  const cRelazione scelte = Relazione;
+  Relazione.Combinazioni.Clear();
+  for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) Relazione.Combinazioni.Add(1);
+  const std::string tiranti = capitoli_prova::Testo([](RelazioneQOR& q) { q.ScriviRisultatiTiranti(); }, false);
+  Relazione = scelte;
+  return tiranti.find("--") != std::string::npos;
+}
+
 // The value stored and the project opened as the program opens one: read,
 // its checks run again by the reader, its refused sections listed.
 Vie::Esito Vie::Reader(const Campo& c, double v) {
@@ -380,44 +534,56 @@ Vie::Esito Vie::Reader(const Campo& c, double v) {
   SegnalaSezioni();
   const std::vector<std::string> messaggi = Da(prima);
   std::vector<std::string> guasti;
+  // The kind's wall can be built: whatever the oracle finds is the value's.
   const std::vector<Difetto> difetti = sezioni_prova::Difetti();
-  const bool difettoso =
-      Difettoso(difetti, c.parte) || (c.parte == Parte::Cordolo && Difettoso(difetti, Parte::Altezze));
   const std::vector<std::int32_t> codici = risultati_prova::CodiciErrori();
-  if (difettoso) {
-    switch (c.parte) {
-      case Parte::Paratia: {
+  bool prezzato = false;
+  for (Parte parte : {Parte::Paratia, Parte::Cordolo, Parte::Muro, Parte::Tirante, Parte::FilaTiranti,
+                      Parte::Puntone, Parte::Altezze}) {
+    if (!Difettoso(difetti, parte)) continue;
+    switch (parte) {
+      case Parte::Paratia:
         if (!Contiene(codici, 1121) && !Contiene(codici, 1122) && !Contiene(codici, 1123) && !Contiene(codici, 1116))
           guasti.push_back("the wall is not listed");
         if (sezioni_prova::QualcheNodoVerificato()) guasti.push_back("a node of the wall still holds");
         break;
-      }
       case Parte::Cordolo:
         if (!Contiene(codici, 1107)) guasti.push_back("the beam is not listed");
         break;
-      case Parte::Puntone:
-        if (!Contiene(codici, 1162)) guasti.push_back("the strut row is not listed");
+      case Parte::Muro:
+        if (!Contiene(codici, 1121)) guasti.push_back("the stem is not listed");
         break;
-      default: break;
+      case Parte::Tirante:
+        if (!Contiene(codici, 1160)) guasti.push_back("the anchor type is not listed");
+        if (!ControlliTirantiSenzaValore()) guasti.push_back("its anchors checked");
+        break;
+      case Parte::FilaTiranti:
+        if (!Contiene(codici, 1163)) guasti.push_back("the anchor row is not listed");
+        if (!ControlliTirantiSenzaValore()) guasti.push_back("its anchors checked");
+        break;
+      case Parte::Puntone: {
+        if (!Contiene(codici, 1162)) guasti.push_back("the strut row is not listed");
+        // Every stored step in the report, as the user may choose them.
+        const cRelazione scelte = Relazione;
+        Relazione.Combinazioni.Clear();
+        for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) Relazione.Combinazioni.Add(1);
+        const std::string puntoni = capitoli_prova::Testo([](RelazioneQOR& q) { q.ScriviRisultatiPuntoni(); }, false);
+        Relazione = scelte;
+        if (puntoni.find("--") == std::string::npos) guasti.push_back("its stress checked");
+        break;
+      }
+      case Parte::Altezze: break;
     }
-    if (c.parte != Parte::Puntone) {
-      const std::string computo = capitoli_prova::Testo([](RelazioneQOR& q) { q.ScriviComputo(); }, false);
-      if (sezioni_prova::RigheSenzaValore(computo).empty()) guasti.push_back("priced");
-    } else {
-      // Every stored step in the report, as the user may choose them.
-      const cRelazione scelte = Relazione;
-      Relazione.Combinazioni.Clear();
-      for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) Relazione.Combinazioni.Add(1);
-      const std::string puntoni = capitoli_prova::Testo([](RelazioneQOR& q) { q.ScriviRisultatiPuntoni(); }, false);
-      Relazione = scelte;
-      if (puntoni.find("--") == std::string::npos) guasti.push_back("its stress checked");
-    }
-  } else {
-    // A section that can be built opens as it is; outside its window's
-    // range it is told, once.
-    if (FuoriIntervallo(c, scritto) != AvvisoFuoriLimiti(messaggi, c))
-      guasti.push_back(FuoriIntervallo(c, scritto) ? "outside its range, not told" : "told out of range");
   }
+  for (const Difetto& d : difetti) prezzato = prezzato || (d.quantita && d.parte != Parte::Puntone);
+  if (prezzato) {
+    const std::string computo = capitoli_prova::Testo([](RelazioneQOR& q) { q.ScriviComputo(); }, false);
+    if (sezioni_prova::RigheSenzaValore(computo).empty()) guasti.push_back("priced");
+  }
+  // A section that can be built opens as it is; outside its window's range
+  // it is told, once.
+  if (difetti.empty() && FuoriIntervallo(c, scritto) != AvvisoFuoriLimiti(messaggi, c))
+    guasti.push_back(FuoriIntervallo(c, scritto) ? "outside its range, not told" : "told out of range");
   return guasti;
 }
 
@@ -468,13 +634,24 @@ int Importa(const std::string& testo, const std::string& file) {
 // field holds after the import and seeing what reads the change.
 // What else of the text decides which fields a wall reads: its type, how a
 // steel section is given, the check method.
+// The stem's switch too, and whether the first anchor type is checked, not
+// designed (none where the text has no anchors).
 struct Scelta {
   const char* nome;
-  std::int32_t* valore;
+  std::int32_t* (*valore)();
 };
-const Scelta kScelte[] = {{"tipo", &Tipologia.tipo},
-                          {"parametri", &Tipologia.parametriResistenza},
-                          {"metodo", &MetodoVerifica.metodo}};
+const Scelta kScelte[] = {
+    {"tipo", [] { return &Tipologia.tipo; }},
+    {"parametri", [] { return &Tipologia.parametriResistenza; }},
+    {"metodo", [] { return &MetodoVerifica.metodo; }},
+    {"muro", [] { return &Tipologia.muro; }},
+    {"calcolo", []() -> std::int32_t* { return FileTiranti.IsEmpty() ? nullptr : &TipiTiranti[0].calcolo; }},
+    {"tendine", []() -> std::int32_t* { return FileTiranti.IsEmpty() ? nullptr : &TipiTiranti[0].tipo; }},
+};
+double Scelto(const Scelta& x) {
+  const std::int32_t* v = x.valore();
+  return v ? double(*v) : kNaN;
+}
 
 struct Mappa {
   std::string base;
@@ -489,19 +666,18 @@ const Mappa& MappaTesto(bool tiranti, const std::vector<Campo>& campi, const std
   Mappa m;
   m.base = TestoBase(tiranti);
   const std::vector<Gettone> g = Gettoni(m.base);
-  // The pile wall's fields: every field of the table reads the text the same way.
+  // Every field once, by its name: every kind reads the text the same way.
   std::vector<const Campo*> pali;
+  std::set<std::string> nomi;
   for (const Campo& c : campi)
-    if (c.tipo == 0 || kTipi[c.tipo].prova == TipoProva::Generica || kTipi[c.tipo].prova == TipoProva::Acciaio ||
-        kTipi[c.tipo].prova == TipoProva::SezioneT || kTipi[c.tipo].prova == TipoProva::Setto)
-      pali.push_back(&c);
+    if (nomi.insert(SenzaTipo(c)).second) pali.push_back(&c);
   EXPECT_EQ(Importa(m.base, file), 1) << "the test's text imports";
   std::map<std::string, double> letti;
   for (const Campo* c : pali) letti[SenzaTipo(*c)] = c->leggi();
-  for (const Scelta& x : kScelte) letti[x.nome] = *x.valore;
+  for (const Scelta& x : kScelte) letti[x.nome] = Scelto(x);
   const auto legge = [&pali](const std::string& n) {
     for (const Scelta& x : kScelte)
-      if (n == x.nome) return double(*x.valore);
+      if (n == x.nome) return Scelto(x);
     for (const Campo* c : pali)
       if (SenzaTipo(*c) == n) return c->leggi();
     return kNaN;
@@ -528,7 +704,8 @@ const Mappa& MappaTesto(bool tiranti, const std::vector<Campo>& campi, const std
     for (const std::string& n : mossi)
       if (legge(n) == segno && !m.campi.count(n)) m.campi[n] = i;
   }
-  for (const Scelta& x : kScelte) EXPECT_TRUE(m.campi.count(x.nome)) << "the text's " << x.nome << " not found";
+  for (const Scelta& x : kScelte)
+    EXPECT_TRUE(m.campi.count(x.nome) || std::isnan(letti.at(x.nome))) << "the text's " << x.nome << " not found";
   return mappe.emplace(tiranti, m).first->second;
 }
 
@@ -547,9 +724,11 @@ Vie::Esito Vie::Testo(const Campo& c, double v, bool tiranti) {
   Base(c.tipo);
   std::map<std::size_t, std::string> sostituzioni;
   for (const Scelta& x : kScelte)
-    if (m.campi.count(x.nome)) sostituzioni[m.campi.at(x.nome)] = std::to_string(*x.valore);
+    if (m.campi.count(x.nome) && x.valore()) sostituzioni[m.campi.at(x.nome)] = std::to_string(*x.valore());
+  // Every field of the kind the text holds, so that the edges the kind's
+  // wall gives its values lie where the text's sections meet them.
   for (const Campo& altro : tutti)
-    if (altro.tipo == c.tipo && altro.parte == Parte::Paratia && m.campi.count(SenzaTipo(altro)))
+    if (altro.tipo == c.tipo && m.campi.count(SenzaTipo(altro)))
       sostituzioni[m.campi.at(SenzaTipo(altro))] = Numero(altro.leggi());
   // What the file describes: the text with the kind's wall as it imports,
   // the value then put in place.
@@ -726,6 +905,11 @@ const std::vector<FinestraDi>& Finestre() {
       {5, [] { return new TfrmGenerica(nullptr); }},
       {6, [] { return new TfrmGenerica(nullptr); }},
       {0, [] { return new TfrmArmCordoli(nullptr); }},
+      {8, [] { return new TfrmArmCordoli(nullptr); }},
+      {9, [] { return new TfrmPaliMicropali(nullptr); }},
+      {9, [] { return new TfrmElencoFerri(nullptr); }},
+      {10, [] { return new TfrmTipoTirante(nullptr, &TipiTiranti[0], 0); }},
+      {10, [] { return new TfrmDefTirante(nullptr, &FileTiranti[0], 0, 0); }},
   };
   return f;
 }
@@ -785,12 +969,15 @@ Vie::Esito Vie::Controllo(const Campo& c, double v) {
     c.scrivi(v);
     const bool difettosoPrima = !sezioni_prova::Difetti().empty();
     const std::vector<double> prima = Fotografia(tutti, c.tipo);
+    const std::size_t ferriPrima = FerriMuro.size();
     InFinestra(Finestre()[k.finestra].crea, [&k](TZUForm& f) {
       for (const auto& [m, b] : Pulsanti(f))
         if (m == k.nome && b->isEnabled()) kit::Click(b);
     });
     // Unmoved: at its range's end, or refused with the rule's word.
     if (Uguali(Fotografia(tutti, c.tipo), prima)) continue;
+    // Taking a bar away is how a stem no one can build is mended.
+    if (FerriMuro.size() < ferriPrima) continue;
     if (!sezioni_prova::Difetti().empty())
       guasti.push_back(k.nome + ": taken, no section can have it" + (difettosoPrima ? " (nor could before)" : ""));
     for (const Campo& x : tutti)
@@ -860,6 +1047,7 @@ TEST_F(Vie, EachWindowDeclaresTheRangeOfTheFieldItWrites) {
                       }});
   finestre.push_back({0, [] { return new TfrmDefPuntone(nullptr, &FilePuntoni[0], 0); }});
   finestre.push_back({7, [] { return new TfrmTrattoG(nullptr, 0, &TrattiParatia[0]); }});
+  finestre.push_back({10, [] { return new TfrmTipoTirante(nullptr, &TipiTiranti[1], 1); }});
   int trovati = 0;
   for (const Dialogo& d : finestre) {
     Base(d.tipo);
@@ -892,7 +1080,7 @@ TEST_F(Vie, EachWindowDeclaresTheRangeOfTheFieldItWrites) {
             std::fabs(c.leggi() - scritto) > 1e-6 * std::max(1.0, std::fabs(scritto)))
           continue;
         ++trovati;
-        EXPECT_NEAR(c.intervallo.minimo, minimo, 1e-9 * std::max(1.0, std::fabs(minimo))) << c.nome << " in " << n;
+        EXPECT_NEAR(c.intervallo.Minimo(), minimo, 1e-9 * std::max(1.0, std::fabs(minimo))) << c.nome << " in " << n;
         EXPECT_NEAR(c.intervallo.Massimo(), massimo, 1e-9 * std::max(1.0, std::fabs(massimo))) << c.nome << " in " << n;
       }
     }

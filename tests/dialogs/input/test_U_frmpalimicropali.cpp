@@ -44,6 +44,9 @@ class PileWall : public finestre::DialogTest {
     kit::Leave(edit);
   }
   std::size_t Boxes() const { return ui.Messages().size(); }
+  // A head beam wide enough for nine rows, so the arrows meet the rows' own
+  // rules and not the beam's width over them.
+  static void TestaLarga() { Cordoli[0].Base = Tipologia.baseCordolo = 2000; }
   TfrmPaliMicropali* form = nullptr;
 };
 
@@ -112,6 +115,7 @@ TEST_F(PileWall, ClosingWithAFailingSpacingKeepsTheWindowOpen) {
 }
 
 TEST_F(PileWall, ArrowsStepTheRowsWithinOneToNineAndSendOnlyAMove) {
+  TestaLarga();
   Open();
   QWidget* frecce = kit::Find(form, "UdFile");
   auto* su = kit::Find<QToolButton>(frecce, "btSu");
@@ -145,6 +149,7 @@ TEST_F(PileWall, AnArrowToARowThatStandsOnTheRowTwoBeforeIsRefused) {
     Tipologia.nFile = 2;
     Tipologia.interasseFile = 0.29;
     Tipologia.allineamento = FILE_SFALSATE;
+    TestaLarga();
     Open();
     main.kinds.clear();
     const std::size_t before = Boxes();
