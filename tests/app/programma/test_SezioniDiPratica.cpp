@@ -23,6 +23,7 @@
 #include "model/RisultatiMemorizzati.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
+#include "report/Qorrel2.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/app/programma/SezioniDiProva.h"
 #include "tests/fixture/CalcoloParatia.h"
