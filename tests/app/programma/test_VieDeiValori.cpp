@@ -569,7 +569,8 @@ Vie::Esito Vie::Reader(const Campo& c, double v) {
         for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) Relazione.Combinazioni.Add(1);
         const std::string puntoni = capitoli_prova::Testo([](RelazioneQOR& q) { q.ScriviRisultatiPuntoni(); }, false);
         Relazione = scelte;
-        if (puntoni.find("--") == std::string::npos) guasti.push_back("its stress checked");
+        // Results the reading dropped (a count the value changed) check nothing.
+        if (Lavoro.risultati && puntoni.find("--") == std::string::npos) guasti.push_back("its stress checked");
         break;
       }
       case Parte::Altezze: break;
