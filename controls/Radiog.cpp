@@ -27,13 +27,15 @@ class TRadioG::Voce : public QRadioButton {
         return;
       case Qt::Key_Return:
       case Qt::Key_Enter:
+        // Enter settles a browse and is then the window's, as on any field:
+        // its default button accepts what the group shows.
+        if (gruppo_->Sfogliata()) gruppo_->Conferma();
+        break;
       case Qt::Key_Escape:
-        // A browse ends here; without one the window takes the key.
+        // Esc on a browse shows the settled item again; without one the
+        // window takes the key.
         if (!gruppo_->Sfogliata()) break;
-        if (e->key() == Qt::Key_Escape)
-          gruppo_->Ripristina();
-        else
-          gruppo_->Conferma();
+        gruppo_->Ripristina();
         e->accept();
         return;
       default:

@@ -57,14 +57,12 @@ void TZUTendina::Attivata() {
 
 void TZUTendina::keyPressEvent(QKeyEvent* e) {
   const int key = e->key();
-  // Enter settles a browse and ends there, so that the user sees what the
-  // item brings before a second Enter accepts the window; Esc shows the
-  // settled item again. Without a browse both go on to the window.
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) && Sfogliata()) {
-    if (key == Qt::Key_Escape)
-      Ripristina();
-    else
-      Fissa(true);
+  // Enter settles a browse and is then the window's, as on any field: its
+  // default button accepts what the list shows. Esc on a browse shows the
+  // settled item again; without one it is the window's.
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Sfogliata()) Fissa(true);
+  if (key == Qt::Key_Escape && Sfogliata()) {
+    Ripristina();
     e->accept();
     return;
   }

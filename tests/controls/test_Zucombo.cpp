@@ -139,20 +139,28 @@ TEST_F(ZucomboTest, KeysAndTheWheelOnlyShowTheItemSettledBy_PickEnterLeavingOrTh
   }
 }
 
-// Enter and Esc on a browsed list end the browse there; on a list not
-// browsed they are the window's (its accept, its cancel).
-TEST_F(ZucomboTest, EnterAndEscGoOnToTheWindowOnlyWithoutABrowse) {
-  for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+// Enter settles a browsed list and goes on to the window (its default
+// button accepts what the list shows); Esc on a browsed list shows the
+// settled item again and ends there, and without a browse is the window's.
+TEST_F(ZucomboTest, EnterGoesOnToTheWindowEscFirstEndsTheBrowse) {
+  const struct {
+    int key;
+    bool primaFerma;  // the first key, on the browse, ends at the list
+    int mostrato;     // the item shown after it
+  } casi[] = {{Qt::Key_Return, false, 2}, {Qt::Key_Escape, true, 1}};
+  for (const auto& c : casi) {
     Finestra f;
     Activate(f.form);
     f.combo->setFocus(Qt::TabFocusReason);
     PressKey(f.combo, Qt::Key_Down);
-    QKeyEvent browsed(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent browsed(QEvent::KeyPress, c.key, Qt::NoModifier);
     QApplication::sendEvent(f.combo, &browsed);
-    EXPECT_TRUE(browsed.isAccepted()) << key;
-    QKeyEvent settled(QEvent::KeyPress, key, Qt::NoModifier);
+    EXPECT_EQ(browsed.isAccepted(), c.primaFerma) << c.key;
+    EXPECT_FALSE(f.combo->Sfogliata()) << c.key;
+    EXPECT_EQ(f.combo->currentIndex(), c.mostrato) << c.key;
+    QKeyEvent settled(QEvent::KeyPress, c.key, Qt::NoModifier);
     QApplication::sendEvent(f.combo, &settled);
-    EXPECT_FALSE(settled.isAccepted()) << key;
+    EXPECT_FALSE(settled.isAccepted()) << c.key;
   }
 }
 
