@@ -1,5 +1,6 @@
 #include "controls/Radiog.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -158,6 +159,26 @@ TEST_F(RadiogTest, ArrowsOnlyMoveTheMarkSettledByLeavingEnterSpaceOrTheCommit) {
     if (volte) {
       EXPECT_EQ(f.form.received[0].probe, c.atteso) << "written before it is announced";
     }
+  }
+}
+
+// Enter on a browsed group settles it and goes on to the window, whose
+// default button then accepts; Esc on a browse only shows the settled item.
+TEST_F(RadiogTest, EnterGoesOnToTheWindowEscFirstEndsTheBrowse) {
+  const struct {
+    int key;
+    bool ferma;  // the key ends at the group
+    int valore;
+  } casi[] = {{Qt::Key_Return, false, 2}, {Qt::Key_Escape, true, 1}};
+  for (const auto& c : casi) {
+    Finestra f;
+    Activate(f.form);
+    f.Voce(1)->setFocus(Qt::TabFocusReason);
+    f.Freccia(Qt::Key_Down);
+    QKeyEvent tasto(QEvent::KeyPress, c.key, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &tasto);
+    EXPECT_EQ(tasto.isAccepted(), c.ferma) << c.key;
+    EXPECT_EQ(f.valore, c.valore) << c.key;
   }
 }
 
