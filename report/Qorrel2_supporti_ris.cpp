@@ -413,6 +413,7 @@ void RelazioneQOR::ScriviRisultatiTiranti() {
       const double fs = v->n > 0 ? v->Resistenza() / v->n : kFSSenzaForza;
       double fondazione = 0, totale = 0;
       ris.GetValoriProgetto(fondazione, totale);
+      const bool rifiutato = TiranteRifiutato(k);
       ScriviRiga(t, *this,
                  RigaTabella()
                      .Intero(k + 1)
@@ -420,14 +421,14 @@ void RelazioneQOR::ScriviRisultatiTiranti() {
                      .Misura(area, AREA, 2)
                      .Misura(totale, LUNG1, 2)
                      .Misura(fondazione, LUNG1, 2)
-                     .Testo(v->n > 0 || TiranteRifiutato(k)
+                     .Testo(v->n > 0 || rifiutato
                                 ? CellaSigmaTirante(*this, ris, v->n, area)
                                 : CellaVerifica(*this, FormatInUnit(0.0, PRESS1, 2), false))
                      .Misura(v->u, LUNG2, 5)
                      .Misura(v->r1, FORZA1, 0)
                      .Misura(v->r2, FORZA1, 0)
                      .Misura(v->r3, FORZA1, 0)
-                     .Verifica(*this, FattoreTirante(k, fs), TiranteRifiutato(k) || FattoreInsufficiente(fs)));
+                     .Verifica(*this, FattoreTirante(k, fs), rifiutato || FattoreInsufficiente(fs)));
     }
     t.EndTabella(*this);
     Scrivi("\\par ");

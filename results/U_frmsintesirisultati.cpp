@@ -323,7 +323,7 @@ void TfrmSintesiRisultati::AggiornaTensioni(const VERIFICHE_CRITICHE& c) {
     const std::array<RigaSLE, 4> striscia = RigheSLE(PARATIA_SETTO);
     const std::string muro = InLingua("Muro: ", "Stem wall: ");
     for (int q = 0; q < 5; ++q) {
-      const RigaSLE& riga = q < 3 ? striscia[std::size_t(q)] : (q == 3 ? striscia[3] : kStaffe);
+      const RigaSLE& riga = q < 4 ? striscia[std::size_t(q)] : kStaffe;
       if (!riga.vecchie || CodiciVecchi()) offri(c.tensioniMuro[q], muro + nome(riga));
     }
   }
