@@ -38,8 +38,6 @@
 #include "drawing/VistaGrafica.h"
 #include "foundation/Zu_region.h"
 #include "model/CarichiCondizioni.h"
-#include "model/Inviluppi.h"
-#include "model/OpzioniSLE.h"
 #include "model/VistaFigura.h"
 
 class DisegnaArmature;

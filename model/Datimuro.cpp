@@ -258,8 +258,6 @@ namespace {
 constexpr std::int32_t kSagomaRipartitori = 4;
 constexpr std::int32_t kSagomaGanci = 5;
 
-int VerticiUsati(const FERRO_MURO& f) { return std::clamp(f.nVertici, 0, FERRO_MURO::kMaxVertici); }
-
 // The bars in use of `ferri`: the list, cut to the stored count.
 std::size_t InUso(const std::vector<FERRO_MURO>& ferri) {
   return std::min(ferri.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
@@ -284,12 +282,12 @@ void DistintaFerriMuro(std::vector<FERRO_MURO>& ferri, std::vector<std::size_t>&
   bool primo = true;
   for (std::size_t i = 0; i < n; ++i) {
     FERRO_MURO& f = ferri[i];
-    if (f.bloccato != 0 || f.sagoma == kSagomaRipartitori || VerticiUsati(f) == 0) continue;
+    if (f.bloccato != 0 || f.sagoma == kSagomaRipartitori || f.VerticiInUso() == 0) continue;
     if (f.sagoma == kSagomaGanci) {
       f.origine = cPoint2D(0, 25);
       continue;
     }
-    const cPoligono b(f.vertici.data(), VerticiUsati(f));
+    const cPoligono b(f.vertici.data(), f.VerticiInUso());
     const cPoint2D lato = b.Extent();
     f.larghezzaIngombro = lato.x;
     f.altezzaIngombro = lato.y;
@@ -302,8 +300,8 @@ void DistintaFerriMuro(std::vector<FERRO_MURO>& ferri, std::vector<std::size_t>&
   double Y = 0;
   for (std::size_t i = 0; i < n; ++i) {
     FERRO_MURO& f = ferri[i];
-    if (f.bloccato != 1 || f.sagoma == kSagomaRipartitori || VerticiUsati(f) == 0) continue;
-    const cPoligono b(f.vertici.data(), VerticiUsati(f));
+    if (f.bloccato != 1 || f.sagoma == kSagomaRipartitori || f.VerticiInUso() == 0) continue;
+    const cPoligono b(f.vertici.data(), f.VerticiInUso());
     const cPoint2D lato = b.Extent();
     f.larghezzaIngombro = lato.x;
     f.altezzaIngombro = lato.y;

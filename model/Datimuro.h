@@ -140,11 +140,10 @@ struct FERRO_MURO {
   void GeneraVertici(int k, double d, int& verticale, cPoint2D& A, cPoint2D& B, Vertici& W,
                      Vertici& V, cPoint2D& direzione) const;
 
-  friend bool operator==(const FERRO_MURO&, const FERRO_MURO&) = default;
-
- private:
   // `nVertici` kept within the table.
   int VerticiInUso() const;
+
+  friend bool operator==(const FERRO_MURO&, const FERRO_MURO&) = default;
 };
 
 // Items in their stored form (the raw 32-bit image); a vertex count outside

@@ -317,7 +317,7 @@ std::optional<Impedimento> ImpedimentoFerriNelMuro(const MURO& m, bool conFerri)
     const FERRO_MURO& f = FerriMuro[i];
     const Nome nome = NomeNumerato("Ferro del muro", "Stem bar", int(i) + 1);
     if (auto r = ImpedimentoCampi(CampiFerroMuro(), f, kErroreGeometria, nome)) return r;
-    const int vertici = std::clamp(f.nVertici, 0, FERRO_MURO::kMaxVertici);
+    const int vertici = f.VerticiInUso();
     for (int k = 0; k < vertici; ++k)
       if (const cPoint2D& v = f.vertici[std::size_t(k)]; !NelCalcestruzzo(contorno, {CmInM(v.x), CmInM(v.y)}))
         return Rifiuto(kErroreGeometria, "Il ferro n° " + std::to_string(i + 1) + " del muro esce dal calcestruzzo",

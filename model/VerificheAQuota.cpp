@@ -1,6 +1,7 @@
 #include "model/VerificheAQuota.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -194,6 +195,13 @@ bool OffriTensione(TENSIONI_MASSIME& r, int q, double x, double limite, double r
   return true;
 }
 
+namespace {
+
+// The five limits (kg/cm²) of step materials `m` for the stresses 0 σc,
+// 1 σfi, 2 σfs, 3 τc, 4 σst of the wall (`muro` 0) or the stem: the
+// concrete's, the bars' and τc1; a steel section's σid, σ and σ' against
+// the steel's and its τ against the steel's over √3, as its checks judge
+// them.
 std::array<double, 5> LimitiTensioni(const MATERIALI& m, int muro) {
   if (TensioniPerIdeale(muro)) {
     const double tau = m.sigmaFerro / std::sqrt(3.0);
@@ -201,6 +209,8 @@ std::array<double, 5> LimitiTensioni(const MATERIALI& m, int muro) {
   }
   return {m.sigmaCls, m.sigmaFerro, m.sigmaFerro, m.tauC1, m.sigmaFerro};
 }
+
+}  // namespace
 
 void OffriTensioniSezione(TENSIONI_MASSIME& r, int muro, const MATERIALI& m, double riferimento, NodoPasso sezione,
                           const SOLLECITAZIONI_NODO& s, const VERIFICA_SEZIONE& v) {

@@ -10,7 +10,6 @@
 //
 // Internal units (kg, kg·m, m). A finder that finds nothing says so.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -149,15 +148,9 @@ struct TENSIONE_IDEALE_MASSIMA {
 // ratio limit / |x| is smaller than the one held (a stress that rounds to
 // 0.00 never does); true when it did.
 bool OffriTensione(TENSIONI_MASSIME& r, int q, double x, double limite, double riferimento, NodoPasso sezione);
-// The five limits (kg/cm²) of step materials `m` for the stresses 0 σc,
-// 1 σfi, 2 σfs, 3 τc, 4 σst of the wall (`muro` 0) or the stem: the
-// concrete's, the bars' and τc1; a steel section's σid, σ and σ' against
-// the steel's and its τ against the steel's over √3, as its checks judge
-// them.
-std::array<double, 5> LimitiTensioni(const MATERIALI& m, int muro);
 // Offers the five stresses of section `sezione` (its resultants `s`, its
 // record `v`) of the wall (`muro` 0) or the stem under the limits of step
-// materials `m` (LimitiTensioni): each steel stress found brings the bars
+// materials `m`: each steel stress found brings the bars
 // it acts on, the same face at the same section, whatever finder asks. A
 // strip (a diaphragm, a T panel, the stem) has σfi on its lower bars (face
 // 2) and σfs on its upper ones (face 1); a pile's σf acts on all its bars,
