@@ -311,7 +311,7 @@ std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti() {
   }
   if (Tipologia.muro) {
     Elenca(v, CampiMuro(), Muro, "Muro", "Stem");
-    const std::size_t n = std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
+    const std::size_t n = FerriMuroInUso();
     for (std::size_t i = 0; i < n; ++i) {
       const std::string k = std::to_string(i + 1);
       Elenca(v, CampiFerroMuro(), FerriMuro[i], "Ferro del muro n° " + k, "Stem bar n° " + k);

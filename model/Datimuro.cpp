@@ -258,15 +258,14 @@ namespace {
 constexpr std::int32_t kSagomaRipartitori = 4;
 constexpr std::int32_t kSagomaGanci = 5;
 
-// The bars in use of `ferri`: the list, cut to the stored count.
-std::size_t InUso(const std::vector<FERRO_MURO>& ferri) {
+}  // namespace
+
+std::size_t FerriMuroInUso(const std::vector<FERRO_MURO>& ferri) {
   return std::min(ferri.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
 }
 
-}  // namespace
-
 void DistintaFerriMuro(std::vector<FERRO_MURO>& ferri, std::vector<std::size_t>& da) {
-  const std::size_t n = InUso(ferri);
+  const std::size_t n = FerriMuroInUso(ferri);
   da.resize(ferri.size());
   for (std::size_t i = 0; i < da.size(); ++i) da[i] = i;
   std::size_t i0 = 0;
@@ -319,7 +318,7 @@ void DatimuroInit() {
 
 double GetAreaFerriMuro(double y) {
   const std::size_t n =
-      std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
+      FerriMuroInUso();
   double area = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const FERRO_MURO& f = FerriMuro[i];

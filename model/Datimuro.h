@@ -157,6 +157,8 @@ extern OPZIONI_FERRI_MURO OpzioniFerriMuro;
 // The stem bars; `nFerriMuro` of `ArmaturaParatia` counts them. A member of
 // the stored results `Archivio` (ArchivioRisultati.h).
 extern std::vector<FERRO_MURO>& FerriMuro;
+// The stem's bars in use of `ferri`: the list cut to the stored count.
+std::size_t FerriMuroInUso(const std::vector<FERRO_MURO>& ferri = FerriMuro);
 
 // Appends a bar to the stem bars and keeps `ArmaturaParatia.nFerriMuro` in
 // step with them: the results writer writes as many bars as the count says,

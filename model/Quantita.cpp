@@ -295,7 +295,7 @@ double AcciaioMuroMetro() {
   // Bars that do not fit the stem weigh nothing that can be laid.
   if (ImpedimentoMuro(Muro)) return kNonCalcolabile;
   const std::size_t n =
-      std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
+      FerriMuroInUso();
   double s = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const FERRO_MURO& f = FerriMuro[i];

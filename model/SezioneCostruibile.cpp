@@ -311,7 +311,7 @@ bool NelCalcestruzzo(const cPoligono& contorno, const cPoint2D& p) {
 // the stem is none of it.
 std::optional<Impedimento> ImpedimentoFerriNelMuro(const MURO& m, bool conFerri) {
   const std::size_t n =
-      conFerri ? std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0))) : 0;
+      conFerri ? FerriMuroInUso() : 0;
   const cPoligono contorno = m.GetPoligono(MURO_CON_FONDAZIONE);
   for (std::size_t i = 0; i < n; ++i) {
     const FERRO_MURO& f = FerriMuro[i];
@@ -332,7 +332,7 @@ std::optional<Impedimento> ImpedimentoFerriNelMuro(const MURO& m, bool conFerri)
 template <class Conta>
 double DiametroFerriMuro(bool conFerri, Conta conta) {
   const std::size_t n =
-      conFerri ? std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0))) : 0;
+      conFerri ? FerriMuroInUso() : 0;
   if (n == 0) return OpzioniArmature.diametroFerriMuro;
   double phi = 0;
   for (std::size_t i = 0; i < n; ++i)
@@ -356,7 +356,7 @@ std::optional<Impedimento> ImpedimentoFerriMuro(const MURO& m, bool conFerri) {
   // lies side by side along it, hairpins and cranked bars as the vertical
   // ones.
   const std::size_t n =
-      conFerri ? std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0))) : 0;
+      conFerri ? FerriMuroInUso() : 0;
   for (std::size_t i = 0; i < n; ++i) {
     const FERRO_MURO& f = FerriMuro[i];
     if (ContatoNelMetro(f.sagoma) && !Affiancati(f.nTondini, f.diametro, kStriscia))

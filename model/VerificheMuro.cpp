@@ -58,7 +58,7 @@ std::vector<LetturaFerro> Letture(const std::vector<FERRO_MURO>& ferri, std::opt
 
 // The stem bars the model holds (their count may say fewer).
 std::vector<FERRO_MURO> FerriDelModello() {
-  const std::size_t n = std::min(FerriMuro.size(), std::size_t(std::max(ArmaturaParatia.nFerriMuro, 0)));
+  const std::size_t n = FerriMuroInUso();
   return {FerriMuro.begin(), FerriMuro.begin() + std::ptrdiff_t(n)};
 }
 
