@@ -34,6 +34,7 @@
 #include "drawing/Pagine.h"
 #include "drawing/VistaGrafica.h"
 #include "model/Impaginatore.h"
+#include "model/U_stratigrafia.h"
 
 class QAction;
 class QActionGroup;
@@ -67,6 +68,9 @@ class TfrmInputGrafico : public TFinestraMdi, public TProprietarioDisegni {
   // The load-dimension switch while a load is dragged.
   std::int32_t quotaCarichiSalvata = 0;
   std::unique_ptr<TUndo> undo;
+  // The layers' water as the tool's press found it: what the edit's
+  // rebuild may take away where it leaves a layer side without ground.
+  std::vector<LatoStrato> acquePrima;
   IMPAGINATORE impaginatore;
   // The two drawing fonts of the mode (records C and A of its font row).
   TFont font1;

@@ -82,11 +82,13 @@ bool VerticeValleValido(const cPolilinea& profilo, int indice) {
 
 // After a standing change of the ground profiles: the last phase takes the
 // downhill profile (when it changed), and the layer surfaces and the ground
-// loads follow the profiles. The edit's undo slot is closed before the
-// list window reloads: nothing of another window gets into it.
+// loads follow the profiles; the layers keep their water but on a side the
+// edit left without ground, silently: the undo gives it back. The edit's
+// undo slot is closed before the list window reloads: nothing of another
+// window gets into it.
 void DopoProfili(TfrmInputGrafico& w, bool valle) {
   if (valle && !ProfiliFase.empty()) ProfiliFase.back() = ProfiloValle;
-  RebuildSuperfici(-1, 1, 1);
+  RebuildSuperficiTerreno(1, w.acquePrima);
   UpdateCarichiProfilo();
   w.undo->Concludi();
   AggiornaElenco(FinestreInput().profilo);
@@ -238,6 +240,7 @@ void MouseDownInput(TfrmInputGrafico& w, Qt::MouseButton button, int X, int Y) {
   const cPoint2D m = PuntoModello(X, Y);
   // Every tool of modes 0 and 4 edits the records the undo store keeps.
   w.undo->Push(w.ModoInput);
+  w.acquePrima = AcqueConLato();
   switch (w.Operazione) {
     case OP_INSERISCI:
       InserisciElemento(w, {X, Y});

@@ -129,11 +129,12 @@ std::optional<Messaggio> Rifiuto(int i) {
 }
 
 // After a standing change of the surfaces: their geometry, their list
-// window and the water loads drawn from them follow. The edit's undo slot
-// is closed before the list window reloads: nothing of another window gets
-// into it.
+// window and the water loads drawn from them follow. The layers keep their
+// water but on a side the edit left without ground, silently: the undo
+// gives it back. The edit's undo slot is closed before the list window
+// reloads: nothing of another window gets into it.
 void DopoSuperfici(TfrmInputGrafico& w) {
-  RebuildSuperfici(-1, 1, 1);
+  RebuildSuperficiTerreno(1, w.acquePrima);
   RebuildCarichiFalda(Dimensioni.altezzaFuoriTerra, 1, nullptr, -1);
   w.undo->Concludi();
   AggiornaElenco(FinestreInput().stratigrafia);
@@ -232,6 +233,10 @@ void EliminaSuperficie(TfrmInputGrafico& w, const cPoint2D& p) {
     return;
   }
   EliminaSuperficie(i);  // the model's: the layer's water entries go with it
+  // The layers under it rise by its thickness and take the numbers above.
+  std::erase_if(w.acquePrima, [i](const LatoStrato& l) { return l.strato == i; });
+  for (LatoStrato& l : w.acquePrima)
+    if (l.strato > i) --l.strato;
   DopoSuperfici(w);
   w.Ridisegna();
   SendDataChangeToMain(kDataChangeAll, 0);

@@ -16,7 +16,8 @@
 // A slot keeps the whole edit: the records it is keyed by, and what the
 // edit took with it. An edit of the profiles may delete the ground loads
 // beyond a shorter profile, copies the downhill profile into the last
-// phase's and clears the layers' own water; those it changed are kept with
+// phase's and clears the own water of a layer side it leaves without
+// ground; those it changed are kept with
 // it, put back by its pop and judged, with the profiles, for a change made
 // since by another path. An edit of the layers keeps them with their
 // layered-water entries, which name the layers by position. What is derived

@@ -209,6 +209,61 @@ void RebuildSuperfici(double h, int resetMarcatori, int resetFalda) {
   TagliaSuperfici();
 }
 
+namespace {
+
+// The level of the ground on `lato` against the wall.
+double TerrenoAllaParete(int lato) {
+  if (lato == PROFILO_VALLE) return -AltezzaScavo();
+  // The first vertex is the wall's; those after it on the wall line are a
+  // vertical step, whose foot the layers meet.
+  double y = 0.0;
+  for (int i = 0; i < ProfiloMonte.Count() && ProfiloMonte.Get(i).x < kVerticale; ++i) y = ProfiloMonte.Get(i).y;
+  return y;
+}
+
+bool AcquaAccesa(const cSUPERFICIE& s, int lato) { return (lato == PROFILO_MONTE ? s.FaldaMonte : s.FaldaValle) != 0; }
+
+}  // namespace
+
+bool EsisteLatoStrato(int k, int lato) {
+  if (k < 0 || k >= Superfici.Count()) return false;
+  double fondo = 0.0;
+  for (int j = 0; j <= k; ++j) fondo -= Superfici[j].Spessore;
+  // The same slack as the downhill trace's: downhill this is SoloMonte == 0.
+  return fondo < TerrenoAllaParete(lato) - kDerivaQuota;
+}
+
+std::vector<LatoStrato> AcqueConLato() {
+  std::vector<LatoStrato> lati;
+  for (int k = 0; k < Superfici.Count(); ++k)
+    for (int lato : {PROFILO_MONTE, PROFILO_VALLE})
+      if (AcquaAccesa(Superfici[k], lato) && EsisteLatoStrato(k, lato)) lati.push_back({k, lato});
+  return lati;
+}
+
+std::vector<LatoStrato> AcquePerse(const std::vector<LatoStrato>& prima) {
+  std::vector<LatoStrato> perse;
+  for (const LatoStrato& l : prima)
+    if (l.strato >= 0 && l.strato < Superfici.Count() && AcquaAccesa(Superfici[l.strato], l.lato) &&
+        !EsisteLatoStrato(l.strato, l.lato))
+      perse.push_back(l);
+  return perse;
+}
+
+void RebuildSuperficiTerreno(int resetMarcatori, const std::vector<LatoStrato>& prima) {
+  for (const LatoStrato& l : AcquePerse(prima)) {
+    cSUPERFICIE& s = Superfici[l.strato];
+    if (l.lato == PROFILO_MONTE) {
+      s.FaldaMonte = 0;
+      s.PressioneMonte = 0.0;
+    } else {
+      s.FaldaValle = 0;
+      s.PressioneValle = 0.0;
+    }
+  }
+  RebuildSuperfici(-1.0, resetMarcatori, 0);
+}
+
 void TagliaSuperfici() {
   for (int k = 0; k < Superfici.Count(); ++k) {
     TagliaMonte(k);

@@ -9,6 +9,8 @@
 // coordinates: x metres, positive uphill, the wall's face at x = 0; y metres,
 // up, 0 at the top of the wall. H is `altezzaFuoriTerra` of `Dimensioni`.
 
+#include <vector>
+
 #include "foundation/U_poligono.h"
 #include "foundation/Zu_types.h"
 
@@ -42,6 +44,30 @@ void SetPuntoValleParatia(double dy);
 // way the stratigraphy's derived geometry comes to exist: run it after any
 // change of the profiles, of H or of a layer.
 void RebuildSuperfici(double h, int resetMarcatori, int resetFalda);
+// One side of one layer: layer k is the one above surface k.
+struct LatoStrato {
+  int strato = 0;
+  int lato = PROFILO_MONTE;
+  bool operator==(const LatoStrato&) const = default;
+};
+// Layer k has ground on `lato` against the wall: its bottom at the wall lies
+// below that side's ground there. Uphill the ground at the wall is the level
+// the profile reaches along the wall line (the foot of a vertical step at
+// x = 0), downhill the excavation level -H. Only such a side can carry the
+// layer's own water. False for a layer out of range.
+bool EsisteLatoStrato(int k, int lato);
+// The layer sides whose own water is on and which exist: what an edit of
+// the ground or of the surfaces can take away. Layer order, uphill first.
+std::vector<LatoStrato> AcqueConLato();
+// Of `prima` (AcqueConLato taken before an edit), the sides whose water is
+// still on and which the edit left without ground.
+std::vector<LatoStrato> AcquePerse(const std::vector<LatoStrato>& prima);
+// After an edit of the ground profiles or of the surfaces' shape: rebuilds
+// the surfaces at H (label points unplaced with `resetMarcatori`), each
+// layer keeping its own water except the sides of `prima` that the edit
+// left without ground, whose switch and top pressure are cleared. Water on
+// a side that had no ground before the edit is the user's and stays.
+void RebuildSuperficiTerreno(int resetMarcatori, const std::vector<LatoStrato>& prima);
 // Shortens every trace at its nearest crossing with a higher surface's trace
 // or with the ground, recording the partner (the surface count for the ground).
 void TagliaSuperfici();

@@ -15,6 +15,7 @@
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
@@ -80,6 +81,27 @@ std::string Inclinazione(const cPolilinea& p, int i, bool monte) {
 bool ComeMostrato(double nuovo, double vecchio) { return FormatInUnit(nuovo, LUNG1, 2) == FormatInUnit(vecchio, LUNG1, 2); }
 
 int Lato(TfrmProfilo::Griglia g) { return g == TfrmProfilo::kMonte ? PROFILO_MONTE : PROFILO_VALLE; }
+
+// An edit that leaves layer sides without ground against the wall takes
+// their own water, which the user typed: asked first, naming them, No by
+// default. True when nothing goes or the user said Yes.
+bool AcqueConfermate(const std::vector<LatoStrato>& prima) {
+  const std::vector<LatoStrato> perse = AcquePerse(prima);
+  if (perse.empty()) return true;
+  const bool en = Lingua != 0;
+  std::string lati;
+  for (const LatoStrato& l : perse) {
+    if (!lati.empty()) lati += ", ";
+    lati += (en ? "layer " : "strato ") + std::to_string(l.strato + 1) +
+            (l.lato == PROFILO_MONTE ? (en ? " uphill" : " a monte") : (en ? " downhill" : " a valle"));
+  }
+  const std::string testo =
+      en ? "The edited profile leaves without ground against the wall: " + lati +
+               ". That water will be deleted. Do you want to continue?"
+         : "Il profilo modificato lascia senza terreno alla parete: " + lati +
+               ". La falda indicata verrà cancellata. Continuo?";
+  return MsgBox(testo, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, en ? "Warning" : "Attenzione") == IDYES;
+}
 
 }  // namespace
 
@@ -234,6 +256,7 @@ void TfrmProfilo::EndCellEdit(Griglia g, int col, int row, const std::string& va
   const cPoint2D prima = p->Get(i);
   double& coordinata = col == kX ? p->Get(i).x : p->Get(i).y;
   if (ComeMostrato(*v, coordinata)) return;
+  const std::vector<LatoStrato> acque = AcqueConLato();
   coordinata = *v;
   bool accettato;
   if (g == kFase) {
@@ -251,7 +274,8 @@ void TfrmProfilo::EndCellEdit(Griglia g, int col, int row, const std::string& va
     MsgOk(Text(kRifiuto), "");
     return;
   }
-  if (g != kFase && !CarichiProfilo.IsEmpty() && !RemoveCarichiFuoriProfilo(Lato(g))) {
+  if (g != kFase && (!AcqueConfermate(acque) ||
+                     (!CarichiProfilo.IsEmpty() && !RemoveCarichiFuoriProfilo(Lato(g))))) {
     p->Get(i) = prima;
     grids_[g]->RefreshData();
     return;
@@ -261,7 +285,7 @@ void TfrmProfilo::EndCellEdit(Griglia g, int col, int row, const std::string& va
     PropagaProfiloFase(fase_);
   } else {
     if (g == kMonte) ResetMarcatoriSuperfici();
-    RebuildSuperfici(-1, 1, 1);
+    RebuildSuperficiTerreno(1, acque);
     UpdateCarichiProfilo();
     SendAllChanged();
   }
@@ -269,14 +293,14 @@ void TfrmProfilo::EndCellEdit(Griglia g, int col, int row, const std::string& va
   RicaricaInputGrafico();
 }
 
-void TfrmProfilo::DopoModifica(Griglia g, bool aggiornaCarichi) {
+void TfrmProfilo::DopoModifica(Griglia g, bool aggiornaCarichi, const std::vector<LatoStrato>& acque) {
   if (g == kFase) {
     RefreshProfili(&fase_);
     PropagaProfiloFase(fase_);
   } else {
     if (aggiornaCarichi) UpdateCarichiProfilo();
     RefreshProfili(nullptr);
-    RebuildSuperfici(-1, 1, 1);
+    RebuildSuperficiTerreno(1, acque);
   }
   SendAllChanged();
   RicaricaInputGrafico();
@@ -287,6 +311,7 @@ void TfrmProfilo::BtAggiungiClick() {
   cPolilinea* p = Profilo(g);
   if (!p || p->Count() == 0) return;
   const int n = p->Count();
+  const std::vector<LatoStrato> acque = AcqueConLato();
   if (g == kMonte) {
     p->Add(p->Last() + cPoint2D(1.0, 0));
     grids_[g]->SetCurrentDataRow(n);
@@ -298,7 +323,7 @@ void TfrmProfilo::BtAggiungiClick() {
     p->Insert(n - 1, cPoint2D(std::min(ultimo.x + 1.0, -kMargine), ultimo.y));
     grids_[g]->SetCurrentDataRow(n - 1);
   }
-  DopoModifica(g, false);
+  DopoModifica(g, false, acque);
 }
 
 void TfrmProfilo::BtInserisciClick() {
@@ -307,6 +332,7 @@ void TfrmProfilo::BtInserisciClick() {
   const int i = grids_[g]->CurrentDataRow() - 1;
   if (!p || i < 0 || i >= p->Count()) return;
   const cPoint2D v = p->Get(i);
+  const std::vector<LatoStrato> acque = AcqueConLato();
   if (g == kMonte) {
     if (i == 0 || v.x <= kSullaParete) return;
     p->Insert(i, (p->Get(i - 1) + v) * 0.5);
@@ -314,7 +340,7 @@ void TfrmProfilo::BtInserisciClick() {
     if (v.x >= kSullaParete) return;
     p->Insert(i, i == 0 ? v - cPoint2D(1.0, 0) : (p->Get(i - 1) + v) * 0.5);
   }
-  DopoModifica(g, true);
+  DopoModifica(g, true, acque);
 }
 
 void TfrmProfilo::BtEliminaClick() {
@@ -324,14 +350,16 @@ void TfrmProfilo::BtEliminaClick() {
   if (!p || p->Count() <= 2 || i < 0 || i >= p->Count()) return;
   if (g == kMonte ? i == 0 : i == p->Count() - 1) return;
   const cPolilinea copia = *p;
+  const std::vector<LatoStrato> acque = AcqueConLato();
   p->Delete(i);
-  if (g != kFase && !CarichiProfilo.IsEmpty() && !RemoveCarichiFuoriProfilo(Lato(g))) {
+  if (g != kFase && (!AcqueConfermate(acque) ||
+                     (!CarichiProfilo.IsEmpty() && !RemoveCarichiFuoriProfilo(Lato(g))))) {
     *p = copia;
     return;
   }
   grids_[g]->SetCurrentDataRow(std::min(i, p->Count() - 1) + 1);
   if (g == kMonte) ResetMarcatoriSuperfici();
-  DopoModifica(g, true);
+  DopoModifica(g, true, acque);
 }
 
 // The graphic input window steps, and in its phase-profile mode shows the

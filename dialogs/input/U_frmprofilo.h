@@ -12,10 +12,12 @@
 #include <QVariant>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/Zu_form.h"
 #include "controls/Zu_seguiriga.h"
 #include "controls/Zu_single.h"
+#include "model/U_stratigrafia.h"
 
 class cPolilinea;
 class ZUGrid;
@@ -49,8 +51,11 @@ class TfrmProfilo : public TZUForm {
   void BtEliminaClick();
   void PassoFase(int verso);
   QWidget* PannelloFase(QWidget* parent);
-  // After a vertex was added, inserted or deleted on the tab of grid `g`.
-  void DopoModifica(Griglia g, bool aggiornaCarichi);
+  // After a vertex was added, inserted or deleted on the tab of grid `g`;
+  // `acque`, the layers' water as the change found it (AcqueConLato): all
+  // of it is kept but on a side the change left without ground, which only
+  // a deletion can do, and only once the user agreed.
+  void DopoModifica(Griglia g, bool aggiornaCarichi, const std::vector<LatoStrato>& acque);
   void AggiornaFase();
   void SolaLettura(Griglia g, int row);
   bool RigaModificabile(Griglia g, int row) const;

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 #include "drawing/Coordinate.h"
 #include "foundation/Zu_lingua.h"
@@ -42,6 +44,14 @@ class Motore : public InputTest {
     EXPECT_TRUE(Byte() == prima);
   }
   void UnaVolta() { EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll}); }
+  // The window opened again on a fresh project, for a table's next row.
+  void Riapri() {
+    delete w;
+    w = nullptr;
+    DeliverDeletes();
+    Apri();
+    main.kinds.clear();
+  }
 };
 
 // ---- snaps ---------------------------------------------------------------------------------------------
@@ -661,6 +671,124 @@ TEST_F(Motore, UndoAfterTheHeightChangedPutsTheWallVertexAtTheNewLevel) {
   Dimensioni.altezzaFuoriTerra = 6.0;
   w->Annulla1->trigger();
   EXPECT_TRUE(ProfiloValle.Last() == cPoint2D(0, -6.0));
+}
+
+// ---- the layers' own water across the tools ------------------------------------------------------------
+
+// The user's water on layers 2 and 3 (layer 2 has ground on both sides,
+// layer 3 uphill only is set): each side told by its own pressure.
+void AcquaDellUtente() {
+  Superfici[1].FaldaMonte = Superfici[1].FaldaValle = Superfici[2].FaldaMonte = 1;
+  Superfici[1].PressioneMonte = 200;
+  Superfici[1].PressioneValle = 300;
+  Superfici[2].PressioneMonte = 400;
+}
+
+auto AcquaDi(const cSUPERFICIE& s) { return std::tuple(s.FaldaMonte, s.FaldaValle, s.PressioneMonte, s.PressioneValle); }
+
+// Every tool that edits the ground or the surfaces keeps the water of every
+// layer side that still has ground, in the model and in the saved file.
+TEST_F(Motore, TheToolsKeepTheLayersWater) {
+  const struct {
+    const char* nome;
+    std::int32_t modo, strumento;
+    std::function<void()> fai;
+  } casi[] = {
+      {"vertex drag", MODO_PROFILO, OP_SPOSTA, [this] { Trascina({500, 0}, {400, 0}); }},
+      {"vertex dialog", MODO_PROFILO, OP_MODIFICA,
+       [this] {
+         ui.QueueDialog([](QDialog& d) {
+           kit::Show(d);
+           kit::Type(kit::Find(&d, "EdX"), "4");
+           return kit::PressAccept(d);
+         });
+         Clic({500, 0});
+       }},
+      {"vertex inserted", MODO_PROFILO, OP_INSERISCI, [this] { Clic({800, 300}); }},
+      {"surface drag", MODO_STRATI, OP_SPOSTA, [this] { Trascina({0, -900}, {0, -1000}); }},
+      {"last surface deleted", MODO_STRATI, OP_ELIMINA,
+       [this] {
+         ui.QueueAnswer(IDYES);
+         Clic({500, -1900});
+       }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Riapri();
+    AcquaDellUtente();
+    const auto strato2 = AcquaDi(Superfici[1]);
+    const std::vector<std::uint8_t> prima = Byte();
+    Modo(c.modo);
+    Strumento(c.strumento);
+    c.fai();
+    ASSERT_TRUE(Byte() != prima) << "the edit stands";
+    EXPECT_TRUE(AcquaDi(Superfici[1]) == strato2);
+    if (Superfici.Count() == 3) {
+      EXPECT_EQ(Superfici[2].PressioneMonte, 400);
+    }
+    EXPECT_EQ(Testi(), std::vector<std::string>(Testi().size(), "Cancellare la superficie selezionata ?"))
+        << "no word about the water";
+    SalvaERiapri();
+    EXPECT_TRUE(AcquaDi(Superfici[1]) == strato2) << "the file keeps it";
+  }
+}
+
+// An edit that leaves a layer side without ground against the wall takes
+// that side's water, silently, and no other; "Annulla" gives it back.
+TEST_F(Motore, WaterOfASideLeftWithoutGroundComesBackWithTheUndo) {
+  const struct {
+    const char* nome;
+    std::int32_t modo;
+    TPoint da, a;
+    int strato, lato;  // the side that loses its ground
+  } casi[] = {
+      // The vertex at 5 m onto the wall line 4 m down: layer 1 (to -3) has
+      // no uphill ground left.
+      {"uphill ground stepping down at the wall", MODO_PROFILO, {500, 0}, {0, -400}, 0, PROFILO_MONTE},
+      // Surface 2 raised from -9 to -6.5, above the excavation at -7.
+      {"surface raised above the excavation", MODO_STRATI, {0, -900}, {0, -650}, 1, PROFILO_VALLE},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Riapri();
+    AcquaDellUtente();
+    Superfici[0].FaldaMonte = 1;
+    Superfici[0].PressioneMonte = 100;
+    std::vector<decltype(AcquaDi(Superfici[0]))> acqua;
+    std::vector<double> spessori;
+    for (const cSUPERFICIE& s : Superfici) {
+      acqua.push_back(AcquaDi(s));
+      spessori.push_back(s.Spessore);
+    }
+    const cPolilinea profilo = ProfiloMonte;
+    const std::vector<std::uint8_t> prima = Byte();
+    Modo(c.modo);
+    Strumento(OP_SPOSTA);
+    const std::size_t messaggi = ui.Messages().size();
+    Trascina(c.da, c.a);
+    ASSERT_TRUE(Byte() != prima) << "the edit stands";
+    EXPECT_EQ(ui.Messages().size(), messaggi) << "silently";
+    for (int k = 0; k < 3; ++k)
+      for (int lato : {PROFILO_MONTE, PROFILO_VALLE}) {
+        const cSUPERFICIE& s = Superfici[k];
+        const bool persa = k == c.strato && lato == c.lato;
+        const std::int32_t falda = lato == PROFILO_MONTE ? s.FaldaMonte : s.FaldaValle;
+        const double pressione = lato == PROFILO_MONTE ? s.PressioneMonte : s.PressioneValle;
+        const bool attesa = (k == 0 && lato == PROFILO_MONTE) || k == 1 || (k == 2 && lato == PROFILO_MONTE);
+        EXPECT_EQ(falda, attesa && !persa ? 1 : 0) << k << " " << lato;
+        if (persa) {
+          EXPECT_EQ(pressione, 0.0) << k << " " << lato;
+        }
+      }
+    main.kinds.clear();
+    w->Annulla1->trigger();
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_TRUE(AcquaDi(Superfici[k]) == acqua[std::size_t(k)]) << "the water back, layer " << k + 1;
+      EXPECT_EQ(Superfici[k].Spessore, spessori[std::size_t(k)]);
+    }
+    EXPECT_TRUE(ProfiloMonte == profilo);
+    UnaVolta();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -197,6 +198,59 @@ TEST_F(ModelloTerreno, RebuildResetsLabelsAndWaterOnlyWhenAsked) {
   Superfici[1].MarcatoreMonte = {2, 2};
   ResetMarcatoriSuperfici();
   EXPECT_EQ(Superfici[1].MarcatoreMonte, cPoint2D(cSUPERFICIE::kNonPiazzato));
+}
+
+// Layers 1 to 4 reach -1, -3, -5 and -6 at the wall, the excavation -3.
+TEST_F(ModelloTerreno, ALayerSideHasGroundWhereItsBottomLiesBelowTheGroundAtTheWall) {
+  const struct {
+    const char* nome;
+    std::vector<cPoint2D> monte;
+    std::array<bool, 4> aMonte;
+  } casi[] = {
+      {"flat", {{0, 0}, {20, 0}}, {true, true, true, true}},
+      {"a step down at the wall to layer 2's bottom", {{0, 0}, {0, -3}, {20, -3}}, {false, false, true, true}},
+      {"down then up along the wall: its foot counts", {{0, 0}, {0, -2}, {0, 1}, {20, 1}}, {true, true, true, true}},
+      {"a vertex a millimetre off the wall is no step", {{0, 0}, {0.001, -5}, {20, -5}}, {true, true, true, true}},
+  };
+  for (const auto& c : casi) {
+    ProfiloMonte = cPolilinea();
+    for (const cPoint2D& p : c.monte) ProfiloMonte.Add(p);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(EsisteLatoStrato(k, PROFILO_MONTE), c.aMonte[std::size_t(k)]) << c.nome << " " << k;
+      // Downhill: below the excavation only, layer 2's bottom on it included.
+      EXPECT_EQ(EsisteLatoStrato(k, PROFILO_VALLE), k >= 2) << c.nome << " " << k;
+    }
+  }
+  EXPECT_FALSE(EsisteLatoStrato(4, PROFILO_MONTE));
+  EXPECT_FALSE(EsisteLatoStrato(-1, PROFILO_MONTE));
+}
+
+TEST_F(ModelloTerreno, AGroundEditTakesOnlyTheWaterOfTheSidesItLeftWithoutGround) {
+  // Layer 1 uphill, layer 1 downhill (no ground there from the start) and
+  // layer 3 uphill.
+  Superfici[0].FaldaMonte = Superfici[0].FaldaValle = Superfici[2].FaldaMonte = 1;
+  Superfici[0].PressioneMonte = 10;
+  Superfici[0].PressioneValle = 20;
+  Superfici[2].PressioneMonte = 30;
+  const std::vector<LatoStrato> prima = AcqueConLato();
+  EXPECT_EQ(prima, (std::vector<LatoStrato>{{0, PROFILO_MONTE}, {2, PROFILO_MONTE}}));
+  ProfiloMonte = Profilo({{0, 0}, {20, 0}, {25, 1}});
+  EXPECT_TRUE(AcquePerse(prima).empty());
+  ProfiloMonte = Profilo({{0, 0}, {0, -3}, {20, -3}});
+  EXPECT_EQ(AcquePerse(prima), (std::vector<LatoStrato>{{0, PROFILO_MONTE}}));
+  Superfici[0].MarcatoreMonte = {1, 1};
+  RebuildSuperficiTerreno(0, prima);
+  EXPECT_EQ(Superfici[0].FaldaMonte, 0);
+  EXPECT_EQ(Superfici[0].PressioneMonte, 0.0);
+  EXPECT_EQ(Superfici[0].FaldaValle, 1) << "the user's, whatever it meant before";
+  EXPECT_EQ(Superfici[0].PressioneValle, 20.0);
+  EXPECT_EQ(Superfici[2].FaldaMonte, 1);
+  EXPECT_EQ(Superfici[2].PressioneMonte, 30.0);
+  EXPECT_EQ(Superfici[0].MarcatoreMonte, cPoint2D(1, 1));
+  EXPECT_EQ(Superfici[0].SegmentoMonte.start, cPoint2D(0, -1)) << "rebuilt";
+  RebuildSuperficiTerreno(1, {});
+  EXPECT_EQ(Superfici[0].MarcatoreMonte, cPoint2D(cSUPERFICIE::kNonPiazzato));
+  EXPECT_EQ(Superfici[2].FaldaMonte, 1);
 }
 
 TEST_F(ModelloTerreno, MovingTheDownhillProfileRebuildsWithoutWater) {

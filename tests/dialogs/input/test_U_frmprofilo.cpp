@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 #include "controls/Zugrid.h"
 #include "dialogs/input/FasiScavo.h"
@@ -181,6 +184,117 @@ TEST_F(FinestraProfilo, NoToTheLoadQuestionChangesNothing) {
   EXPECT_EQ(ProfiloMonte.Last().x, 6);
   EXPECT_TRUE(CarichiProfilo.IsEmpty());
   EXPECT_EQ(main.kinds, (std::vector<int>{kDataChangeAll}));
+}
+
+// ---- the layers' own water -----------------------------------------------------------------------------
+
+// A new project: H 3 m, layers 1 and 2 of 3 m each, so layer 1 has no
+// ground downhill. The user's water, each side told by its pressure: layer
+// 1 on both sides (downhill on a side with no ground, which no edit here
+// changes), layer 2 on both sides.
+void AcquaDellUtente() {
+  Superfici[0].FaldaMonte = Superfici[0].FaldaValle = Superfici[1].FaldaMonte = Superfici[1].FaldaValle = 1;
+  Superfici[0].PressioneMonte = 100;
+  Superfici[0].PressioneValle = 150;
+  Superfici[1].PressioneMonte = 200;
+  Superfici[1].PressioneValle = 300;
+}
+
+auto Acqua() {
+  std::vector<std::tuple<std::int32_t, std::int32_t, double, double>> a;
+  for (const cSUPERFICIE& s : Superfici) a.emplace_back(s.FaldaMonte, s.FaldaValle, s.PressioneMonte, s.PressioneValle);
+  return a;
+}
+
+// Every edit of either profile keeps every layer's water, and the saved
+// file holds it: the bytes do not change when the water is set again.
+TEST_F(FinestraProfilo, EveryProfileEditKeepsTheLayersWater) {
+  const struct {
+    const char* nome;
+    std::function<void(TfrmProfilo*)> fai;
+  } casi[] = {
+      {"uphill cell", [](TfrmProfilo* f) { Scrivi(f, G::kMonte, 2, 2, "4"); }},
+      {"downhill cell", [](TfrmProfilo* f) { Scrivi(f, G::kValle, 3, 1, "-4"); }},
+      {"uphill Aggiungi", [](TfrmProfilo* f) { Premi(f, G::kMonte, "btAggiungi", 1); }},
+      {"downhill Aggiungi", [](TfrmProfilo* f) { Premi(f, G::kValle, "btAggiungi", 1); }},
+      {"uphill Inserisci", [](TfrmProfilo* f) { Premi(f, G::kMonte, "btInserisci", 2); }},
+      {"downhill Inserisci", [](TfrmProfilo* f) { Premi(f, G::kValle, "btInserisci", 1); }},
+      {"uphill Elimina", [](TfrmProfilo* f) { Premi(f, G::kMonte, "btElimina", 2); }},
+      {"downhill Elimina", [](TfrmProfilo* f) { Premi(f, G::kValle, "btElimina", 2); }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Monte({{0, 0}, {5, -1}, {10, -1}});
+    Valle({{-10, -3}, {-5, -3.5}, {0, -3}});
+    RebuildSuperfici(-1, 1, 0);
+    AcquaDellUtente();
+    const auto acqua = Acqua();
+    const auto prima = ProjectBytes();
+    TfrmProfilo* f = Apri();
+    c.fai(f);
+    EXPECT_NE(ProjectBytes(), prima) << "the edit stands";
+    EXPECT_EQ(Acqua(), acqua);
+    const auto salvato = ProjectBytes();
+    AcquaDellUtente();
+    EXPECT_EQ(ProjectBytes(), salvato) << "the file keeps the water";
+    EXPECT_TRUE(ui.Messages().empty()) << "nothing asked";
+    f->Discard();
+    kit::WindowTest::DeliverDeletes();
+  }
+}
+
+// An edit that leaves a layer side without ground against the wall (the
+// uphill ground stepping down at the wall below layer 1's bottom) asks
+// first, naming the side; No leaves the project as it was, Yes takes that
+// side's water and no other.
+TEST_F(FinestraProfilo, LeavingALayerSideWithoutGroundAsksFirst) {
+  const struct {
+    const char* nome;
+    bool inglese;
+    std::vector<cPoint2D> monte;
+    std::function<void(TfrmProfilo*)> fai;
+    std::vector<cPoint2D> dopo;  // the uphill profile after Yes
+  } casi[] = {
+      {"a cell puts the vertex on the wall line", false, {{0, 0}, {4, -4}, {10, -4}},
+       [](TfrmProfilo* f) { Scrivi(f, G::kMonte, 2, 2, "0"); }, {{0, 0}, {0, -4}, {10, -4}}},
+      {"Elimina takes the step's upper part", true, {{0, 0}, {0, -4}, {0, -1}, {10, -1}},
+       [](TfrmProfilo* f) { Premi(f, G::kMonte, "btElimina", 3); }, {{0, 0}, {0, -4}, {10, -1}}},
+  };
+  const char* const domande[] = {
+      "Il profilo modificato lascia senza terreno alla parete: strato 1 a monte. La falda indicata verrà "
+      "cancellata. Continuo?",
+      "The edited profile leaves without ground against the wall: layer 1 uphill. That water will be "
+      "deleted. Do you want to continue?"};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    English(c.inglese);
+    ProfiloMonte.Clear();
+    for (const cPoint2D& p : c.monte) ProfiloMonte.Add(p);
+    RebuildSuperfici(-1, 1, 0);
+    AcquaDellUtente();
+    const auto prima = ProjectBytes();
+    TfrmProfilo* f = Apri();
+    const std::size_t messaggi = ui.Messages().size();
+    ui.QueueAnswer(IDNO);
+    c.fai(f);
+    ASSERT_EQ(ui.Messages().size(), messaggi + 1);
+    EXPECT_EQ(ui.Messages().back().text, domande[c.inglese ? 1 : 0]);
+    EXPECT_EQ(ui.Messages().back().flags & MB_DEFBUTTON2, MB_DEFBUTTON2) << "No by default";
+    EXPECT_EQ(ProjectBytes(), prima) << "No keeps the profile and the water";
+    EXPECT_TRUE(main.kinds.empty());
+
+    ui.QueueAnswer(IDYES);
+    c.fai(f);
+    ASSERT_EQ(ProfiloMonte.Count(), int(c.dopo.size()));
+    for (int i = 0; i < ProfiloMonte.Count(); ++i) EXPECT_TRUE(ProfiloMonte.Get(i) == c.dopo[std::size_t(i)]) << i;
+    const auto acqua = Acqua();
+    EXPECT_EQ(acqua[0], std::make_tuple(0, 1, 0.0, 150.0)) << "layer 1 uphill goes, its downhill stays";
+    EXPECT_EQ(acqua[1], std::make_tuple(1, 1, 200.0, 300.0));
+    EXPECT_EQ(main.kinds, (std::vector<int>{kDataChangeAll}));
+    f->Discard();
+    kit::WindowTest::DeliverDeletes();
+    main.kinds.clear();
+  }
 }
 
 // Phases excavating 1, 2 and 3 m (H): phase 2 is the last with a profile.
