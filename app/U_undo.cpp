@@ -138,6 +138,13 @@ void TUndo::Metti(const Stato& s, unsigned parti) {
   if (parti & kParteStrati) {
     Superfici = s.superfici;
     RimettiFaldeStrati(s.faldaStrati);
+  } else if ((parti & kParteProfili) && Superfici.Count() == s.superfici.Count()) {
+    // A profile edit unplaces the layers' labels without changing a layer:
+    // they come back with the profiles.
+    for (int k = 0; k < Superfici.Count(); ++k) {
+      Superfici[k].MarcatoreMonte = s.superfici[k].MarcatoreMonte;
+      Superfici[k].MarcatoreValle = s.superfici[k].MarcatoreValle;
+    }
   }
 }
 

@@ -717,9 +717,9 @@ TEST_F(Motore, TheToolsKeepTheLayersWater) {
     Riapri();
     AcquaDellUtente();
     const auto strato2 = AcquaDi(Superfici[1]);
-    const std::vector<std::uint8_t> prima = Byte();
     Modo(c.modo);
     Strumento(c.strumento);
+    const std::vector<std::uint8_t> prima = Byte();
     c.fai();
     ASSERT_TRUE(Byte() != prima) << "the edit stands";
     EXPECT_TRUE(AcquaDi(Superfici[1]) == strato2);
@@ -761,9 +761,9 @@ TEST_F(Motore, WaterOfASideLeftWithoutGroundComesBackWithTheUndo) {
       spessori.push_back(s.Spessore);
     }
     const cPolilinea profilo = ProfiloMonte;
-    const std::vector<std::uint8_t> prima = Byte();
     Modo(c.modo);
     Strumento(OP_SPOSTA);
+    const std::vector<std::uint8_t> prima = Byte();
     const std::size_t messaggi = ui.Messages().size();
     Trascina(c.da, c.a);
     ASSERT_TRUE(Byte() != prima) << "the edit stands";
@@ -787,6 +787,7 @@ TEST_F(Motore, WaterOfASideLeftWithoutGroundComesBackWithTheUndo) {
       EXPECT_EQ(Superfici[k].Spessore, spessori[std::size_t(k)]);
     }
     EXPECT_TRUE(ProfiloMonte == profilo);
+    EXPECT_TRUE(Byte() == prima) << "and the rest of the project";
     UnaVolta();
   }
 }
