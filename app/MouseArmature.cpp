@@ -12,6 +12,7 @@
 
 #include "app/GraficaDominio.h"
 #include "app/Msg.h"
+#include "app/Presa.h"
 #include "app/U_frmgrafica.h"
 #include "controls/Zu_disegno.h"
 #include "drawing/DisegnaArmature.h"
@@ -40,7 +41,6 @@ namespace {
 constexpr int kSogliaValle = 1000;  // a soil label from here on is the downhill one
 constexpr std::int32_t kSagomaRipartitori = 4;  // the distribution bars: no label, no pick
 constexpr std::int32_t kSagomaFissa = 6;        // never edited
-constexpr int kMargineFerro = 10;               // the pick box's growth, drawing units
 constexpr int kMetodoTensioniAmmissibili = 1;
 // Pixels around an outline repainted with it (its pen and rounding).
 constexpr int kBordo = 3;
@@ -351,7 +351,7 @@ void MouseDownArmaturaMuro(TStrumentoArmature& t, const PressioneGrafica& pressi
     return;
   }
   AggiornaFerro(g, t.FerroSelezionato());
-  t.SelezionaFerro(TrovaFerroMuro(p));
+  t.SelezionaFerro(TrovaFerroMuro(p, RaggioPresa(*g.Superficie())));
   if (t.ferroSelezionato < 0) return;
   AggiornaFerro(g, t.ferroSelezionato);
   g.vista.ultimoMouse = p;
@@ -410,21 +410,26 @@ void TStrumentoArmature::SelezionaFerro(int indice) {
   ferroSelezionato = scelto_.Indice();
 }
 
-int TrovaFerroMuro(TPoint p) {
+int TrovaFerroMuro(TPoint p, double raggio) {
+  const cPoint2D q(p.x, p.y);
+  int scelto = -1;
+  double migliore = 0;
   for (std::size_t i = 0; i < FerriMuro.size(); ++i) {
     const FERRO_MURO& f = FerriMuro[i];
     const int n = std::clamp(f.nVertici, 0, FERRO_MURO::kMaxVertici);
     if (f.sagoma == kSagomaRipartitori || n == 0) continue;
-    cPoint2D a = f.vertici[0], b = a;
-    for (int k = 1; k < n; ++k) {
-      a = cPoint2D(std::min(a.x, f.vertici[std::size_t(k)].x), std::min(a.y, f.vertici[std::size_t(k)].y));
-      b = cPoint2D(std::max(b.x, f.vertici[std::size_t(k)].x), std::max(b.y, f.vertici[std::size_t(k)].y));
+    double d = (f.vertici[0] + f.origine - q).Length();
+    for (int k = 1; k < n; ++k)
+      d = std::min(d, DistanzaSegmento(f.vertici[std::size_t(k - 1)] + f.origine,
+                                        f.vertici[std::size_t(k)] + f.origine, q));
+    // Past the drawn line's half width.
+    d = std::max(0.0, d - f.diametro * 0.1 / 2);
+    if (d <= raggio && (scelto < 0 || d < migliore)) {
+      scelto = int(i);
+      migliore = d;
     }
-    a = a + f.origine - cPoint2D(kMargineFerro, kMargineFerro);
-    b = b + f.origine + cPoint2D(kMargineFerro, kMargineFerro);
-    if (p.x >= a.x && p.x <= b.x && p.y >= a.y && p.y <= b.y) return int(i);
   }
-  return -1;
+  return scelto;
 }
 
 void EvidenziaSagoma(TfrmGrafica& g, int indice, bool evidenziata) {

@@ -96,9 +96,11 @@ void InstallaCompagneArmature();
 // The soil label of the profile view under `p`: its drag starts.
 void TrovaEtichettaStrato(TfrmGrafica& g, TPoint p);
 
-// The stem bar whose box, grown by 10 units and moved by the bar's place,
-// holds the point (edges included), skipping bars of shape 4; -1 for none.
-int TrovaFerroMuro(TPoint p);
+// The stem bar whose drawn line (its vertices moved by the bar's place, its
+// pen's half width around them) passes nearest to p within `raggio`
+// logical units, edges included, skipping bars of shape 4; the earlier on
+// a tie; -1 for none.
+int TrovaFerroMuro(TPoint p, double raggio);
 // Outlines stem bar `indice` over the stem view, or stops: for the list of
 // stem bars, whose current row is shown on the drawing. The selected bar is
 // always outlined.

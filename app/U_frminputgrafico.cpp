@@ -422,7 +422,7 @@ void TfrmInputGrafico::AggiornaAbilitazioni() {
   btnomecond->setEnabled(bool(f.condizione));
   btquotacar->setEnabled(bool(f.quoteCarichi));
   btchar->setEnabled(DialogoGraficaInstallato(DialogoGrafica::Font));
-  Annulla1->setEnabled(ModoInput == MODO_PROFILO || ModoInput == MODO_STRATI);
+  Annulla1->setEnabled(ModoConAnnulla(ModoInput));
   Disegnacarichifalda1->setChecked(DisegnaFalda != 0);
   Disegnacarichifalda1->setEnabled(falda);
   Zoomottimale1->setChecked(vista.autoFit != 0);

@@ -9,6 +9,7 @@
 
 #include "app/FinestreInput.h"
 #include "app/U_frminputgrafico.h"
+#include "app/Presa.h"
 #include "app/U_frmmodificapunto.h"
 #include "drawing/Coordinate.h"
 #include "drawing/DisegnoTerreno.h"
@@ -66,7 +67,7 @@ TKeptRecords Seguito() {
 int VerticeFase(const TfrmInputGrafico& w, const cPolilinea& profilo, const cPoint2D& m) {
   double distanza = 0;
   const int i = profilo.FindNearest(m, &distanza);
-  return i >= 0 && distanza <= RaggioVertice(w) ? i : -1;
+  return i >= 0 && distanza <= RaggioPresa(w) ? i : -1;
 }
 
 // The vertex `indice` of a downhill-like profile keeps the downhill rules:
@@ -139,7 +140,7 @@ void RimettiTrascinato(TfrmInputGrafico& w) {
 
 void PremiProfilo(TfrmInputGrafico& w, const cPoint2D& m) {
   int lato = PROFILO_MONTE;
-  const int i = PickPuntoProfilo(m, lato, RaggioVertice(w));
+  const int i = PickPuntoProfilo(m, lato, RaggioPresa(w));
   if (i < 0) return;
   if (lato == PROFILO_MONTE && i == 0) {
     Informa("Il punto a coordinate (0, 0) non può essere spostato");
@@ -224,13 +225,10 @@ cPoint2D SnapCarichi(int modo, const cPoint2D& p) {
 
 cPoint2D PuntoGriglia(TPoint p) { return ScreenToModel(p); }
 
-double RaggioVertice(const TfrmInputGrafico& w) {
-  // About a vertex marker's size.
-  constexpr int kPixel = 8;
+double RaggioPresa(const TfrmInputGrafico& w) {
   const TZUDisegno* area = w.Superficie();
   if (!area || !(ScalaDisegno > 0)) return 0;
-  const TPoint a = area->DaDispositivo({0, 0}), b = area->DaDispositivo({kPixel, 0});
-  return std::hypot(double(b.x - a.x), double(b.y - a.y)) / ScalaDisegno;
+  return ::RaggioPresa(*area) / ScalaDisegno;
 }
 
 // ---- the entry points ---------------------------------------------------------------------------------
@@ -238,7 +236,7 @@ double RaggioVertice(const TfrmInputGrafico& w) {
 void MouseDownInput(TfrmInputGrafico& w, Qt::MouseButton button, int X, int Y) {
   if (button != Qt::LeftButton || !w.StrumentoAttivo()) return;
   const cPoint2D m = PuntoModello(X, Y);
-  // Every tool of modes 0 and 4 edits the records the undo store keeps.
+  // Every tool of modes 0, 1, 2 and 4 edits the records the undo store keeps.
   w.undo->Push(w.ModoInput);
   w.acquePrima = AcqueConLato();
   switch (w.Operazione) {
@@ -428,7 +426,7 @@ void InserisciPuntoProfilo(TfrmInputGrafico& w, TPoint p) {
 
 void ModificaPuntoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
   int lato = PROFILO_MONTE;
-  const int i = PickPuntoProfilo(p, lato, RaggioVertice(w));
+  const int i = PickPuntoProfilo(p, lato, RaggioPresa(w));
   if (i < 0) return;
   cPolilinea& profilo = Profilo(lato);
   const cPoint2D prima = profilo.Get(i);
@@ -469,7 +467,7 @@ bool ConfermaPuntoProfilo(TfrmInputGrafico& w, int lato, int indice, const cPoin
 void EliminaPuntoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
   if (Profilo(p.x >= 0 ? PROFILO_MONTE : PROFILO_VALLE).Count() <= 2) return;
   int lato = PROFILO_MONTE;
-  const int i = PickPuntoProfilo(p, lato, RaggioVertice(w));
+  const int i = PickPuntoProfilo(p, lato, RaggioPresa(w));
   if (i < 0) return;
   cPolilinea& profilo = Profilo(lato);
   if (lato == PROFILO_VALLE && i == profilo.Count() - 1) {
@@ -553,8 +551,12 @@ bool CarichiNeiProfili() {
 
 }  // namespace
 
+bool ModoConAnnulla(std::int32_t modo) {
+  return modo == MODO_PROFILO || modo == MODO_CARICHI || modo == MODO_CARPROF || modo == MODO_STRATI;
+}
+
 void AnnullaModifica(TfrmInputGrafico& w) {
-  if (!w.undo || (w.ModoInput != MODO_PROFILO && w.ModoInput != MODO_STRATI)) return;
+  if (!w.undo || !ModoConAnnulla(w.ModoInput)) return;
   const bool profili = w.ModoInput == MODO_PROFILO;
   std::function<bool()> conferma;
   if (profili) conferma = CarichiNeiProfili;
@@ -567,12 +569,23 @@ void AnnullaModifica(TfrmInputGrafico& w) {
   // What is derived from the restored records follows them; what the edit
   // took with it (the loads, the last phase's profile, the layers' water)
   // came back with its slot.
-  RebuildSuperfici(-1, 0, 0);
-  if (profili) {
-    UpdateCarichiProfilo();
-    AggiornaElenco(FinestreInput().profilo);
-  } else {
-    AggiornaElenco(FinestreInput().stratigrafia);
+  switch (w.ModoInput) {
+    case MODO_PROFILO:
+      RebuildSuperfici(-1, 0, 0);
+      UpdateCarichiProfilo();
+      AggiornaElenco(FinestreInput().profilo);
+      break;
+    case MODO_CARICHI:
+      AggiornaElenco(FinestreInput().carichiParatia);
+      break;
+    case MODO_CARPROF:
+      UpdateCarichiProfilo();
+      AggiornaElenco(FinestreInput().carichiProfilo);
+      break;
+    default:
+      RebuildSuperfici(-1, 0, 0);
+      AggiornaElenco(FinestreInput().stratigrafia);
+      break;
   }
   w.Ridisegna();
   SendDataChangeToMain(kDataChangeAll, 0);

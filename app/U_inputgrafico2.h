@@ -89,9 +89,10 @@ struct SELEZIONE_INPUT {
 cPoint2D SnapCarichi(int modo, const cPoint2D& p);
 // The grid-snapped model point of logical point p (ScreenToModel).
 cPoint2D PuntoGriglia(TPoint p);
-// How far (m) from a profile vertex a press still takes it: a few pixels
-// of the window's drawing area as it is zoomed now.
-double RaggioVertice(const TfrmInputGrafico& w);
+// How far (m) from a drawn element (a vertex, a load, a surface, a
+// constraint) a press still takes it: the drawing area's reach
+// (app/Presa.h) as it is zoomed now; 0 without a drawing scale.
+double RaggioPresa(const TfrmInputGrafico& w);
 // Where a new distributed wall load's application point goes (drawing
 // units): clear of the distributed wall loads of the shown condition as
 // drawn beside the wall.
@@ -163,11 +164,16 @@ void TrascinaSuperficie(TfrmInputGrafico& w, const cPoint2D& d);
 void MouseUpSuperficie(TfrmInputGrafico& w, const cPoint2D& passo);
 void AnnullaSuperficie(TfrmInputGrafico& w);
 
+// The modes whose edits "Annulla" takes back: the profiles, the wall and
+// ground loads, the layers.
+bool ModoConAnnulla(std::int32_t modo);
 // "Annulla" in the window's mode: the window's own last edit of the
-// profiles (mode 0) or layers (mode 4) is taken back whole, with what it
-// took with it (app/U_undo.h), the surfaces' geometry and the ground loads'
-// levels follow, and the main window is told. A shorter profile drops the ground loads beyond it once the user
-// agrees, or nothing is undone. When another path has changed the records
+// profiles (mode 0), the wall loads (1), the ground loads (2) or the layers
+// (4) is taken back whole, with what it took with it (app/U_undo.h), what
+// derives from them (the surfaces' geometry, the ground loads' levels)
+// follows, and the main window is told. A shorter
+// profile drops the ground loads beyond it once the user agrees, or nothing
+// is undone. When another path has changed the records
 // since that edit, nothing is undone: the user is told and the mode's undo
 // slots go.
 void AnnullaModifica(TfrmInputGrafico& w);

@@ -167,13 +167,13 @@ void PremiCarico(TfrmInputGrafico& w, const cPoint2D& m) {
   int i = -1;
   switch (w.ModoInput) {
     case MODO_CARICHI:
-      i = PickCaricoParatia(m, w.Condizione);
+      i = PickCaricoParatia(m, w.Condizione, RaggioPresa(w));
       break;
     case MODO_CARPROF:
-      i = PickCaricoProfilo(m, w.Condizione);
+      i = PickCaricoProfilo(m, w.Condizione, RaggioPresa(w));
       break;
     case MODO_VINCOLI:
-      i = PickVincolo(m);
+      i = PickVincolo(m, RaggioPresa(w));
       break;
     default:
       return;
@@ -274,7 +274,7 @@ void AnnullaCarico(TfrmInputGrafico& w) {
 
 void ModificaCaricoParatia(TfrmInputGrafico& w, const cPoint2D& p) {
   const auto& dialogo = FinestreInput().carico;
-  const int i = PickCaricoParatia(p, w.Condizione);
+  const int i = PickCaricoParatia(p, w.Condizione, RaggioPresa(w));
   if (i < 0 || !dialogo) return;
   // The dialog starts a change of kind from the other kind's defaults.
   const auto azzera = [](CARICO& c) {
@@ -305,7 +305,7 @@ void ModificaCaricoParatia(TfrmInputGrafico& w, const cPoint2D& p) {
 
 void ModificaCaricoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
   const auto& dialogo = FinestreInput().caricoProfilo;
-  const int i = PickCaricoProfilo(p, w.Condizione);
+  const int i = PickCaricoProfilo(p, w.Condizione, RaggioPresa(w));
   if (i < 0 || !dialogo) return;
   const CARICO prima = CarichiProfilo[i];
   CARICO copia = prima;
@@ -324,7 +324,7 @@ void ModificaCaricoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
 
 void ModificaVincolo(TfrmInputGrafico& w, const cPoint2D& p) {
   const auto& dialogo = FinestreInput().vincolo;
-  const int i = PickVincolo(p);
+  const int i = PickVincolo(p, RaggioPresa(w));
   if (i < 0 || !dialogo) return;
   VINCOLO copia = Vincoli[i];
   const int esito =
@@ -341,7 +341,7 @@ void ModificaVincolo(TfrmInputGrafico& w, const cPoint2D& p) {
 // ---- delete -------------------------------------------------------------------------------------------
 
 void EliminaCaricoParatia(TfrmInputGrafico& w, const cPoint2D& p) {
-  const int i = PickCaricoParatia(p, w.Condizione);
+  const int i = PickCaricoParatia(p, w.Condizione, RaggioPresa(w));
   if (i < 0) return;
   const CARICO c = CarichiParatia[i];
   w.Evidenzia([c](ZU_Dxf& dc) { DisegnaCarico(dc, c, 1); });
@@ -359,7 +359,7 @@ void EliminaCaricoParatia(TfrmInputGrafico& w, const cPoint2D& p) {
 }
 
 void EliminaCaricoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
-  const int i = PickCaricoProfilo(p, w.Condizione);
+  const int i = PickCaricoProfilo(p, w.Condizione, RaggioPresa(w));
   if (i < 0) return;
   CarichiProfilo.Delete(i);
   UpdateScaleCarichi(1);
@@ -368,7 +368,7 @@ void EliminaCaricoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
 }
 
 void EliminaVincolo(TfrmInputGrafico& w, const cPoint2D& p) {
-  const int i = PickVincolo(p);
+  const int i = PickVincolo(p, RaggioPresa(w));
   if (i < 0) return;
   if (!ConfermaEliminazione(FASE_VINCOLO, i, "un vincolo utilizzato", "Cancellazione vincolo")) return;
   // The phases name the constraints after it by index: they move down with them.

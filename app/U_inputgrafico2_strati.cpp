@@ -146,7 +146,7 @@ void DopoSuperfici(TfrmInputGrafico& w) {
 
 void PremiSuperficie(TfrmInputGrafico& w, const cPoint2D& m) {
   int parte = -1;
-  const int i = PickEstremoSuperficie(m, parte);
+  const int i = PickEstremoSuperficie(m, parte, RaggioPresa(w));
   if (i < 0) return;
   const cSUPERFICIE& s = Superfici[i];
   w.ImpostaCursore(parte == PARTE_PARETE ? 1 : 2);
@@ -222,7 +222,7 @@ void AnnullaSuperficie(TfrmInputGrafico& w) {
 void EliminaSuperficie(TfrmInputGrafico& w, const cPoint2D& p) {
   // The last surface stays: the ground needs a bottom.
   if (Superfici.Count() < 2) return;
-  const int i = PickSuperficie(p);
+  const int i = PickSuperficie(p, RaggioPresa(w));
   if (i < 0) return;
   w.DisegnaSuperficie(nullptr, Superfici[i], true);
   const int risposta = MsgBox("Cancellare la superficie selezionata ?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,

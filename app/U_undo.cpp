@@ -6,6 +6,7 @@
 
 #include "controls/Zu_runner.h"
 #include "model/Dati.h"
+#include "model/Opzioni.h"
 #include "model/Terreno.h"
 
 namespace {
@@ -60,7 +61,32 @@ bool StessiCarichi(const Lista<CARICO>& a, const Lista<CARICO>& b) {
                     [](const CARICO& x, const CARICO& y) { return CaricoImpostato(x) == CaricoImpostato(y); });
 }
 
+// The loads' drawing scales (their reference intensities).
+std::array<double, 4> Scale() {
+  const OPZIONI_QUOTE_CARICHI& o = OpzioniQuoteCarichi;
+  return {o.riferimentoConcentratiParatia, o.riferimentoDistribuitiParatia, o.riferimentoConcentratiProfilo,
+          o.riferimentoDistribuitiProfilo};
+}
+
+void RimettiScale(const std::array<double, 4>& s) {
+  OPZIONI_QUOTE_CARICHI& o = OpzioniQuoteCarichi;
+  o.riferimentoConcentratiParatia = s[0];
+  o.riferimentoDistribuitiParatia = s[1];
+  o.riferimentoConcentratiProfilo = s[2];
+  o.riferimentoDistribuitiProfilo = s[3];
+}
+
 bool Piazzato(const cPoint2D& p) { return p.x != cSUPERFICIE::kNonPiazzato; }
+
+// The label places of `strati` onto the layers, which are those layers when
+// a pop leaves them as they stand: one each, in order.
+void RimettiEtichette(const Lista<cSUPERFICIE>& strati) {
+  if (strati.Count() != Superfici.Count()) return;
+  for (int k = 0; k < strati.Count(); ++k) {
+    Superfici[k].MarcatoreMonte = strati[k].MarcatoreMonte;
+    Superfici[k].MarcatoreValle = strati[k].MarcatoreValle;
+  }
+}
 
 // A label place moved since the edit (by a drag in the graphics window)
 // stays; one the edit found, or one the edit itself cleared, comes back.
@@ -104,7 +130,12 @@ TUndo::Stato TUndo::Cattura(std::int32_t chiave) {
     s.monte = ProfiloMonte;
     s.valle = ProfiloValle;
     s.fasi = ProfiliFase;
-    s.carichi = CarichiProfilo;
+  }
+  if (chiave == kProfili || chiave == kCarichiProfilo) s.carichi = CarichiProfilo;
+  if (chiave == kCarichiParatia) s.paratia = CarichiParatia;
+  if (chiave == kCarichiParatia || chiave == kCarichiProfilo) {
+    s.condizioni = Lavoro.nCondizioni;
+    s.scale = Scale();
   }
   s.superfici = Superfici;
   s.faldaStrati = FaldeStrati();
@@ -117,8 +148,12 @@ unsigned TUndo::Diverse(const Stato& a, const Stato& b) {
   if (a.chiave == kProfili) {
     if (!StessiVertici(a.monte, b.monte) || !StessiVertici(a.valle, b.valle)) parti |= kParteProfili;
     if (!StesseFasi(a.fasi, b.fasi)) parti |= kParteFasi;
-    if (!StessiCarichi(a.carichi, b.carichi)) parti |= kParteCarichi;
   }
+  if ((a.chiave == kProfili || a.chiave == kCarichiProfilo) && !StessiCarichi(a.carichi, b.carichi))
+    parti |= kParteCarichi;
+  if (a.chiave == kCarichiParatia && StoredForm(a.paratia) != StoredForm(b.paratia)) parti |= kParteParatia;
+  if (a.condizioni != b.condizioni) parti |= kParteCondizioni;
+  if (StoredForm(a.scale) != StoredForm(b.scale)) parti |= kParteScale;
   // The soils are named by index: a soil deleted or moved since changes
   // what a layer's index would mean once put back.
   if (!StessiStrati(a.superfici, b.superfici) || a.faldaStrati != b.faldaStrati || a.terreni != b.terreni)
@@ -135,22 +170,21 @@ void TUndo::Metti(const Stato& s, unsigned parti) {
   }
   if (parti & kParteFasi) ProfiliFase = s.fasi;
   if (parti & kParteCarichi) CarichiProfilo = s.carichi;
+  if (parti & kParteParatia) CarichiParatia = s.paratia;
+  if (parti & kParteCondizioni) Lavoro.nCondizioni = s.condizioni;
+  if (parti & kParteScale) RimettiScale(s.scale);
   if (parti & kParteStrati) {
     Superfici = s.superfici;
     RimettiFaldeStrati(s.faldaStrati);
-  } else if ((parti & kParteProfili) && Superfici.Count() == s.superfici.Count()) {
-    // A profile edit unplaces the layers' labels without changing a layer:
-    // they come back with the profiles.
-    for (int k = 0; k < Superfici.Count(); ++k) {
-      Superfici[k].MarcatoreMonte = s.superfici[k].MarcatoreMonte;
-      Superfici[k].MarcatoreValle = s.superfici[k].MarcatoreValle;
-    }
+  } else {
+    RimettiEtichette(s.superfici);
   }
 }
 
 void TUndo::Push(std::int32_t chiave) {
   inCorso_.reset();
-  if (chiave == kProfili || chiave == kSuperfici) inCorso_ = Cattura(chiave);
+  if (chiave == kProfili || chiave == kCarichiParatia || chiave == kCarichiProfilo || chiave == kSuperfici)
+    inCorso_ = Cattura(chiave);
 }
 
 void TUndo::Concludi() {

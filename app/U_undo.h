@@ -2,8 +2,8 @@
 // The undo store of the graphic input window: its own last edits of the two
 // ground profiles and of the layers, newest first, so that "Annulla" takes
 // back the window's last edit and nothing else. Each edit is kept under the
-// window's edit mode (0 profiles, 4 layers), and a pop of one mode never
-// touches the slots of the other. Twenty slots at most: a full store drops
+// window's edit mode (0 profiles, 1 wall loads, 2 ground loads, 4 layers),
+// and a pop of one mode never touches the slots of another. Twenty slots at most: a full store drops
 // the oldest.
 //
 // A slot holds the state the edit found and the state it left. An edit
@@ -22,8 +22,14 @@
 // since by another path. An edit of the layers keeps them with their
 // layered-water entries, which name the layers by position. What is derived
 // (the layer geometry, the loads' levels on the profile) is the caller's to
-// rebuild after a pop. The soil labels' places are no edit of this window:
-// a pop leaves a label moved since the edit where it stands.
+// rebuild after a pop. An edit of the loads keeps its list, the number of
+// load conditions, which a load added under a new condition raises, and the
+// loads' drawing scales, which follow the largest intensities.
+//
+// The soil labels' places follow the layers: an edit that rebuilds them
+// clears their places, which the drawing then sets anew. A pop puts back the
+// places the edit found, whatever part it puts back, but leaves a label
+// moved since the edit (by a drag in the graphics window) where it stands.
 
 #include <array>
 #include <cstdint>
@@ -43,6 +49,8 @@ class TUndo {
   static constexpr std::int32_t kCapacita = 20;
   // The keys the window pushes: its edit modes.
   static constexpr std::int32_t kProfili = 0;
+  static constexpr std::int32_t kCarichiParatia = 1;
+  static constexpr std::int32_t kCarichiProfilo = 2;
   static constexpr std::int32_t kSuperfici = 4;
 
   enum class Esito {
@@ -78,15 +86,23 @@ class TUndo {
     kParteFasi = 2,     // the phases' excavation profiles
     kParteCarichi = 4,  // the ground loads
     kParteStrati = 8,   // the layers, their layered-water entries, the soils' names
+    kParteParatia = 16,     // the wall loads
+    kParteCondizioni = 32,  // the number of load conditions
+    kParteScale = 64,       // the loads' drawing scales, which follow their intensities
   };
   // The records of one key as an edit finds or leaves them: an edit of the
-  // profiles may change every part, one of the layers only the layers.
+  // profiles may change every part but the wall loads and the conditions,
+  // one of the layers only the layers, one of the loads its list and the
+  // conditions.
   struct Stato {
     std::int32_t chiave = -1;
     cPolilinea monte;
     cPolilinea valle;
     std::vector<cPolilinea> fasi;
     Lista<CARICO> carichi;
+    Lista<CARICO> paratia;
+    std::int32_t condizioni = 0;
+    std::array<double, 4> scale{};
     Lista<cSUPERFICIE> superfici;
     std::vector<Lista<FaldaStrato>> faldaStrati;
     std::vector<std::string> terreni;

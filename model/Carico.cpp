@@ -224,6 +224,30 @@ void CARICO::DrawConcentrato(ZU_Dxf* ctx, int asse, int testo, int stato) {
   RestorePenBrush(ctx, testo ? 1 : 0, 1);
 }
 
+double CARICO::DistanzaConcentrato(const cPoint2D& p, int asse) const {
+  const double s = ScalaDisegno;
+  if (!(s > 0)) return (p - punto).Length();
+  const bool profilo = suProfilo == 1;
+  // The same places as DrawConcentrato's, in drawing units.
+  const double x0 = profilo ? punto.x * s : (asse ? 0.0 : -DimensioneSimboli);
+  const cPoint2D o(x0, RoundInt(punto.y * s));
+  const double rif = Riferimento(profilo ? OpzioniQuoteCarichi.riferimentoConcentratiProfilo
+                                         : OpzioniQuoteCarichi.riferimentoConcentratiParatia);
+  const cPoint2D q = p * s;
+  const auto segmento = [&q](const cPoint2D& a, const cPoint2D& b) {
+    const cPoint2D l = ToLocalFrame(a, b, q);
+    const double lunghezza = (b - a).Length();
+    if (l.x < 0) return (q - a).Length();
+    if (l.x > lunghezza) return (q - b).Length();
+    return std::fabs(l.y);
+  };
+  double d = (q - o).Length();
+  if (fy != 0) d = std::min(d, segmento(o, o + cPoint2D(0, LunghezzaFreccia(fy, rif))));
+  if (fx != 0) d = std::min(d, segmento(o - cPoint2D(LunghezzaFreccia(fx, rif), 0), o));
+  if (momento != 0) d = std::min(d, std::fabs((q - o).Length() - kSemiLatoMomento));
+  return d / s;
+}
+
 double CARICO::DrawDistribuito(ZU_Dxf* ctx, int testo, int evidenzia) {
   if (!ctx) return 0;
   const double k =

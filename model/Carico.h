@@ -97,6 +97,10 @@ struct CARICO {
   // wall's total height, and an arc with an arrowhead for the moment. Pen
   // red for `stato` 1, grey for 2, black otherwise.
   void DrawConcentrato(ZU_Dxf* ctx, int asse, int testo, int stato);
+  // How far model point p lies from the load as DrawConcentrato draws it
+  // (its point, its arrows, its moment's arc), m. Without a drawing scale,
+  // from its point.
+  double DistanzaConcentrato(const cPoint2D& p, int asse) const;
   // The load's diagram from its base line, filled, with arrows about every 30
   // units. `evidenzia` -2 marks the load (blue on cyan, diagram only, a load
   // of negative intensities kept on the base line's side); another nonzero

@@ -1,5 +1,6 @@
 #include "model/U_stratigrafia.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "model/Carico.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
+#include "model/Opzioni.h"
 #include "model/Superficie.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
@@ -81,6 +83,15 @@ cSegmento TracciaValle(const cSUPERFICIE& s, double y0) {
 
 double Distanza(const cPoint2D& a, const cPoint2D& b) { return (a - b).Length(); }
 
+// Distance from p to the nearest point of the segment a-b.
+double DistanzaSegmento(const cPoint2D& a, const cPoint2D& b, const cPoint2D& p) {
+  const cPoint2D d = b - a;
+  const double l2 = d.x * d.x + d.y * d.y;
+  if (!(l2 > 0)) return Distanza(a, p);
+  const double t = std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / l2, 0.0, 1.0);
+  return Distanza(a + d * t, p);
+}
+
 // The uphill trace of surface k ends at its nearest crossing with a higher
 // surface's uphill trace, or with the ground when that comes first.
 void TagliaMonte(int k) {
@@ -126,32 +137,68 @@ void TagliaValle(int k) {
   }
 }
 
-// Picking reaches: surfaces, surface ends and ground loads in metres; the
-// others in drawing units, turned into metres by the drawing scale.
-constexpr double kRaggioSuperficie = 10.0;
-constexpr double kRaggioEstremo = 1.0;
-constexpr double kRaggioCaricoProfilo = 100.0;
-constexpr double kRaggioDisegno = 1000.0;
 // Width of a distributed wall load's drawn band per unit of intensity, m.
 constexpr double kLarghezzaFascia = 0.01;
-
-// The picking reach of a drawn symbol, m; 0 (nothing is near enough)
-// without a drawing scale.
-double RaggioDisegno() { return ScalaDisegno > 0 ? kRaggioDisegno / ScalaDisegno : 0.0; }
+// A distributed ground load is drawn from this many drawing units above
+// the ground, its height 100 drawing units at the reference intensity.
+constexpr double kBaseStriscia = 5.0;
+constexpr double kAltezzaRiferimentoStriscia = 100.0;
+// A downhill load is drawn this many drawing units towards the downhill side.
+constexpr double kSpostamentoValle = -10.0;
 
 const cSegmento& TracciaDalLato(const cSUPERFICIE& s, const cPoint2D& p) {
   return p.x > 0 ? s.SegmentoMonte : s.SegmentoValle;
+}
+
+// The profiles' reach across: the trace ends far outside it are drawn at
+// its edge.
+double XMinProfili() {
+  const double h = AltezzaScavo();
+  return ProfiloValle.Count() > 0 ? std::fmin(-h, ProfiloValle.Get(0).x) : -h;
+}
+double XMaxProfili() {
+  const double h = AltezzaScavo();
+  return ProfiloMonte.Count() > 0 ? std::fmax(h, ProfiloMonte.Last().x) : h;
+}
+
+// Surface s's trace on p's side as it is drawn, its ends brought back to
+// the profiles' reach; a null segment when it has none on that side.
+cSegmento TracciaDisegnata(const cSUPERFICIE& s, const cPoint2D& p) {
+  const cSegmento& t = TracciaDalLato(s, p);
+  if (t.IsNull()) return t;
+  const double xmin = XMinProfili(), xmax = XMaxProfili();
+  const cPoint2D inizio = t.start.x < xmin ? cPoint2D(xmin, s.GetQuota(xmin)) : t.start;
+  const cPoint2D fine = t.end.x > xmax ? cPoint2D(xmax, s.GetQuota(xmax)) : t.end;
+  return {inizio, fine};
+}
+
+// How far p lies from the drawn strip of a distributed ground load (0
+// inside it): a quadrilateral over the load's length, from just above the
+// ground up by its intensities at the ground loads' drawing scale. Without
+// a drawing scale, the strip is its base line.
+double DistanzaStriscia(const CARICO& c, const cPoint2D& p) {
+  const double s = ScalaDisegno;
+  const double rif = OpzioniQuoteCarichi.riferimentoDistribuitiProfilo;
+  const double base = c.p1.y + (s > 0 ? kBaseStriscia / s : 0.0);
+  const double k = s > 0 && rif != 0 ? kAltezzaRiferimentoStriscia / rif / s : 0.0;
+  const double dx = s > 0 && (c.p1.x < 0 || c.p2.x < 0) ? kSpostamentoValle / s : 0.0;
+  const double x1 = c.p1.x + dx, x2 = c.p2.x + dx;
+  const cPoint2D v[4] = {{x1, base}, {x2, base}, {x2, base + c.q2 * k}, {x1, base + c.q1 * k}};
+  const double xa = std::fmin(x1, x2), xb = std::fmax(x1, x2);
+  if (xa <= p.x && p.x <= xb && xb > xa) {
+    const double t = (p.x - x1) / (x2 - x1);
+    const double cima = base + (c.q1 + (c.q2 - c.q1) * t) * k;
+    if (std::fmin(base, cima) <= p.y && p.y <= std::fmax(base, cima)) return 0.0;
+  }
+  double d = DistanzaSegmento(v[3], v[0], p);
+  for (int i = 0; i < 3; ++i) d = std::fmin(d, DistanzaSegmento(v[i], v[i + 1], p));
+  return d;
 }
 
 // The wall load's drawn band holds p strictly inside.
 bool InFascia(const CARICO& c, const cPoint2D& p) {
   const double larghezza = kLarghezzaFascia * std::fmax(std::fabs(c.q1), std::fabs(c.q2));
   return c.p1.x < p.x && p.x < c.p1.x + larghezza && c.p2.y < p.y && p.y < c.p1.y;
-}
-
-cPoint2D RiferimentoCaricoProfilo(const CARICO& c) {
-  if (c.IsConcentrato()) return c.punto;
-  return {(c.p1.x + c.p2.x) / 2, c.p1.y};
 }
 
 }  // namespace
@@ -421,15 +468,15 @@ int PickPuntoProfilo(const cPoint2D& p, int& lato, double raggio) {
   return i >= 0 && distanza <= raggio ? i : -1;
 }
 
-int PickSuperficie(const cPoint2D& p) {
+int PickSuperficie(const cPoint2D& p, double raggio) {
   int scelta = -1;
-  double migliore = kRaggioSuperficie;
+  double migliore = raggio;
   for (int k = 0; k < Superfici.Count(); ++k) {
-    const cSegmento& t = TracciaDalLato(Superfici[k], p);
+    const cSegmento t = TracciaDisegnata(Superfici[k], p);
     // A surface removed by the excavation has no line downhill to measure.
     if (t.IsNull()) continue;
-    const double d = std::fabs(SignedDistance(t.start, t.end, p));
-    if (d < migliore) {
+    const double d = DistanzaSegmento(t.start, t.end, p);
+    if (d <= migliore && (scelta < 0 || d < migliore)) {
       migliore = d;
       scelta = k;
     }
@@ -437,16 +484,13 @@ int PickSuperficie(const cPoint2D& p) {
   return scelta;
 }
 
-int PickEstremoSuperficie(const cPoint2D& p, int& quale) {
+int PickEstremoSuperficie(const cPoint2D& p, int& quale, double raggio) {
   quale = -1;
   int scelta = -1;
-  double migliore = kRaggioEstremo;
-  const double h = AltezzaScavo();
-  const double xmin = ProfiloValle.Count() > 0 ? std::fmin(-h, ProfiloValle.Get(0).x) : -h;
-  const double xmax = ProfiloMonte.Count() > 0 ? std::fmax(h, ProfiloMonte.Last().x) : h;
+  double migliore = raggio;
   const auto prova = [&](const cPoint2D& estremo, int tipo, int k) {
     const double d = Distanza(p, estremo);
-    if (d < migliore) {
+    if (d <= migliore && (scelta < 0 || d < migliore)) {
       migliore = d;
       quale = tipo;
       scelta = k;
@@ -455,23 +499,21 @@ int PickEstremoSuperficie(const cPoint2D& p, int& quale) {
   for (int k = 0; k < Superfici.Count(); ++k) {
     const cSUPERFICIE& s = Superfici[k];
     prova({0.0, s.GetQuota(0.0)}, 2, k);
-    const cSegmento& t = TracciaDalLato(s, p);
+    const cSegmento t = TracciaDisegnata(s, p);
     if (t.IsNull()) continue;
-    const cPoint2D inizio = t.start.x < xmin ? cPoint2D(xmin, s.GetQuota(xmin)) : t.start;
-    const cPoint2D fine = t.end.x > xmax ? cPoint2D(xmax, s.GetQuota(xmax)) : t.end;
-    prova(inizio, 0, k);
-    prova(fine, 1, k);
+    prova(t.start, 0, k);
+    prova(t.end, 1, k);
   }
   return scelta;
 }
 
-int PickVincolo(const cPoint2D& p) {
+int PickVincolo(const cPoint2D& p, double raggio) {
   const cPoint2D q(std::fabs(p.x), std::fabs(p.y));
   int scelta = -1;
-  double migliore = RaggioDisegno();
+  double migliore = raggio;
   for (int i = 0; i < Vincoli.Count(); ++i) {
     const double d = Distanza(q, {0.0, std::fabs(Vincoli[i].quota)});
-    if (d < migliore) {
+    if (d <= migliore && (scelta < 0 || d < migliore)) {
       migliore = d;
       scelta = i;
     }
@@ -479,8 +521,9 @@ int PickVincolo(const cPoint2D& p) {
   return scelta;
 }
 
-int PickCaricoParatia(const cPoint2D& p, int condizione) {
-  double migliorC = RaggioDisegno();
+int PickCaricoParatia(const cPoint2D& p, int condizione, double raggio) {
+  // Beyond every reach: nothing picked yet on either side.
+  double migliorC = raggio + 1.0;
   double migliorD = migliorC;
   int sceltaC = -1;
   int sceltaD = -1;
@@ -488,8 +531,9 @@ int PickCaricoParatia(const cPoint2D& p, int condizione) {
     const CARICO& c = CarichiParatia[i];
     if (c.condizione != condizione) continue;
     if (c.IsConcentrato()) {
-      const double d = Distanza(p, c.punto);
-      if (d < migliorC) {
+      // As the graphic input window draws it: off the wall's axis.
+      const double d = c.DistanzaConcentrato(p, 0);
+      if (d <= raggio && d < migliorC) {
         migliorC = d;
         sceltaC = i;
       }
@@ -503,14 +547,14 @@ int PickCaricoParatia(const cPoint2D& p, int condizione) {
   return -1;
 }
 
-int PickCaricoProfilo(const cPoint2D& p, int condizione) {
+int PickCaricoProfilo(const cPoint2D& p, int condizione, double raggio) {
   int scelta = -1;
-  double migliore = kRaggioCaricoProfilo;
+  double migliore = raggio;
   for (int i = 0; i < CarichiProfilo.Count(); ++i) {
     const CARICO& c = CarichiProfilo[i];
     if (c.condizione != condizione) continue;
-    const double d = Distanza(p, RiferimentoCaricoProfilo(c));
-    if (d < migliore) {
+    const double d = c.IsConcentrato() ? c.DistanzaConcentrato(p, 0) : DistanzaStriscia(c, p);
+    if (d <= migliore && (scelta < 0 || d < migliore)) {
       migliore = d;
       scelta = i;
     }

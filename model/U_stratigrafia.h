@@ -119,23 +119,27 @@ void PropagaProfiloFase(int fase);
 // press away from every vertex edits none. On the wall line (x = 0) nothing
 // is picked and lato is left alone.
 int PickPuntoProfilo(const cPoint2D& p, int& lato, double raggio);
-// Surface whose trace's line on p's side (uphill for x > 0) passes nearest
-// to p, within 10 m; the earlier surface on a tie. A surface with no trace
-// on that side is not picked there.
-int PickSuperficie(const cPoint2D& p);
+// The picks below take what is drawn within `raggio` m of p (the window's
+// reach at its zoom), the nearest when several are, the earlier on a tie;
+// none farther, so that a press away from every element edits none.
+//
+// Surface whose trace on p's side (uphill for x > 0), as drawn (its ends
+// brought back to the profiles' reach), passes nearest to p. A surface with
+// no trace on that side is not picked there.
+int PickSuperficie(const cPoint2D& p, double raggio);
 // Surface with an end (quale 0 start, 1 end, 2 origin at the wall; -1 none)
-// within 1 m of p. Ends far outside the profiles are brought back to the
-// profiles' reach; a surface with no trace on p's side offers its origin only.
-// The origin wins a tie with an end.
-int PickEstremoSuperficie(const cPoint2D& p, int& quale);
-// Constraint within 1000 / ScalaDisegno of p, p folded onto the constraints'
-// side of the wall (|x|, |y|). Nothing is picked without a drawing scale.
-int PickVincolo(const cPoint2D& p);
-// Wall load of condition `condizione`: a concentrated load within
-// 1000 / ScalaDisegno of p, unless p lies in the drawn band of a distributed
-// load, which then wins (the last such band). A concentrated load exactly at
-// p with a band also hit is ambiguous: -1.
-int PickCaricoParatia(const cPoint2D& p, int condizione);
-// Ground load of condition `condizione` nearest to p within 100 m: its point,
-// or the middle of a distributed load's strip.
-int PickCaricoProfilo(const cPoint2D& p, int condizione);
+// nearest to p. Ends far outside the profiles are brought back to the
+// profiles' reach; a surface with no trace on p's side offers its origin
+// only. The origin wins a tie with an end.
+int PickEstremoSuperficie(const cPoint2D& p, int& quale, double raggio);
+// Constraint nearest to p, p folded onto the constraints' side of the wall
+// (|x|, |y|).
+int PickVincolo(const cPoint2D& p, double raggio);
+// Wall load of condition `condizione`: a concentrated load nearest to p
+// (as drawn: its point, arrows and arc; CARICO::DistanzaConcentrato), unless p lies in the drawn band of a distributed load, which then
+// wins (the last such band). A concentrated load exactly at p with a band
+// also hit is ambiguous: -1.
+int PickCaricoParatia(const cPoint2D& p, int condizione, double raggio);
+// Ground load of condition `condizione` nearest to p: a concentrated load as
+// drawn, a distributed load's drawn strip (p inside it is at 0).
+int PickCaricoProfilo(const cPoint2D& p, int condizione, double raggio);

@@ -14,6 +14,7 @@
 
 #include "app/Accessori.h"
 #include "app/GraficaDominio.h"
+#include "app/Presa.h"
 #include "app/VerticiFerro.h"
 #include "controls/Zu_editall.h"
 #include "drawing/DisegnaArmature.h"
@@ -98,12 +99,40 @@ TEST_F(MouseArmature, AClickSelectsABarAndTheDoubleClickEditsIt) {
   DoppioClic(D(cPoint2D(400, -700)));
   EXPECT_EQ(g.StrumentoArmature().ferroSelezionato, -1);
   EXPECT_EQ(frmVerticiFerro.Get(), nullptr);
-  // The pick box is the bar's grown by 10: the edge counts, past it not.
-  EXPECT_EQ(TrovaFerroMuro({70, -150}), 0);
-  EXPECT_EQ(TrovaFerroMuro({71, -150}), -1);
-  EXPECT_EQ(TrovaFerroMuro({-80, -336}), 1);
+  // The bar's drawn line (x = 17 up, then across at -320; its pen 1.6
+  // wide) grown by the reach: the edge counts, past it not.
+  const struct {
+    const char* nome;
+    TPoint p;
+    double raggio;
+    int atteso;
+  } casi[] = {
+      {"on its line", {17, -150}, 0, 0},
+      {"within the reach", {22, -150}, 5, 0},
+      {"beyond the reach", {23, -150}, 5, -1},
+      // The L's box held it: a press 38 units off the bar took it.
+      {"inside its box, off the bar", {55, -50}, 10, -1},
+      {"the second bar's end", {-80, -336}, 14, 1},
+  };
+  for (const auto& c : casi) EXPECT_EQ(TrovaFerroMuro(c.p, c.raggio), c.atteso) << c.nome;
   FerriMuro[0].sagoma = 4;
-  EXPECT_EQ(TrovaFerroMuro({17, -150}), -1) << "distribution bars are not picked";
+  EXPECT_EQ(TrovaFerroMuro({17, -150}, 5), -1) << "distribution bars are not picked";
+}
+
+// A press inside a bent bar's box but off the bar, its move mode on, takes
+// no bar and moves none; on the bar it takes it.
+TEST_F(MouseArmature, APressOffABarTakesNoBar) {
+  TfrmGrafica& g = Vista(VISTA_ARM_MURO);
+  g.btMoveF->trigger();
+  ASSERT_TRUE(g.StrumentoArmature().modoSpostaFerro);
+  const std::vector<FERRO_MURO> prima = FerriMuro;
+  ASSERT_GT(38, RaggioPresa(*g.Superficie())) << "the press lies beyond the reach";
+  Trascina(D(cPoint2D(55, -50)), D(cPoint2D(95, -250)));
+  EXPECT_EQ(g.StrumentoArmature().ferroSelezionato, -1);
+  EXPECT_TRUE(FerriMuro == prima);
+  // On the bar, the same drag moves it.
+  Trascina(D(cPoint2D(17, -50)), D(cPoint2D(57, -250)));
+  EXPECT_FALSE(FerriMuro == prima);
 }
 
 // The selected bar is held as the bar it is, not as its shape: a bar
@@ -113,7 +142,7 @@ TEST_F(MouseArmature, AClickSelectsABarAndTheDoubleClickEditsIt) {
 // and deleting asks nothing and deletes nothing.
 TEST_F(MouseArmature, TheSelectionFollowsItsBarOrGoes) {
   TfrmGrafica& g = Vista(VISTA_ARM_MURO);
-  const QPoint ferro = D(cPoint2D(-80, -336));
+  const QPoint ferro = D(cPoint2D(-60, -326));
   Premi(ferro);
   Rilascia(ferro);
   ASSERT_EQ(g.StrumentoArmature().ferroSelezionato, 1);

@@ -137,7 +137,9 @@ TEST_F(FinestraInput, EnablingRules) {
     bool ins, mod, sposta, assegna, annulla;
   };
   const Caso casi[] = {
-      {MODO_PROFILO, true, true, true, false, true}, {MODO_CARICHI, true, true, true, false, false},
+      // "Annulla" in the modes whose edits the undo store keeps: profiles, loads, layers
+      {MODO_PROFILO, true, true, true, false, true}, {MODO_CARICHI, true, true, true, false, true},
+      {MODO_CARPROF, true, true, true, false, true}, {MODO_VINCOLI, true, true, true, false, false},
       {MODO_STRATI, false, false, true, true, true},  {MODO_FASI, true, false, true, false, false},
   };
   for (const Caso& c : casi) {

@@ -20,6 +20,7 @@
 #include "model/Superficie.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_stratigrafia.h"
+#include "model/StatoModello.h"
 #include "model/Vincolo.h"
 #include "tests/app/InputDiProva.h"
 
@@ -423,7 +424,7 @@ TEST_F(Motore, DeletingLoadsAndConstraints) {
   Strumento(OP_ELIMINA);
   const std::size_t domande = ui.Messages().size();
   const int profilo = CarichiProfilo.Count();
-  Clic({500, 0});
+  Clic({500, 150});
   EXPECT_EQ(CarichiProfilo.Count(), profilo - 1);
   EXPECT_EQ(ui.Messages().size(), domande);
 
@@ -496,7 +497,8 @@ TEST_F(Strati, ATurnedEndStaysBetweenTheSurfacesOverAndUnderIt) {
        "The surface must stay below the one above it."},
       {"uphill end 30 m down, across the one under it", {1000, -900}, {1000, -3900}, sopra,
        "The surface must stay above the one below it."},
-      {"the first's uphill end 8 m up, above the ground", {1000, -300}, {1000, 500},
+      // its end as drawn: at the profile's end, 5 degrees up from -3 m
+      {"the first's uphill end 8 m up, above the ground", {1000, -212}, {1000, 500},
        "La superficie deve restare sotto il piano campagna.", "The surface must stay below the ground level."},
       {"downhill end 22 m up, across the one over it", {-1000, -1900}, {-1000, 300}, sotto, nullptr},
       {"the last's uphill end 200 m down, past 80°", {1000, -1900}, {1000, -21900},
@@ -790,6 +792,226 @@ TEST_F(Motore, WaterOfASideLeftWithoutGroundComesBackWithTheUndo) {
     EXPECT_TRUE(Byte() == prima) << "and the rest of the project";
     UnaVolta();
   }
+// ---- picks: a press takes only what it is on --------------------------------------------------
+
+// What a press showed the user or changed: the dialogs run, the messages
+// shown, the stored project.
+struct Traccia {
+  int dialoghi;
+  std::size_t messaggi;
+  std::vector<std::uint8_t> byte;
+};
+
+class Prese : public Motore {
+ protected:
+  void SetUp() override {
+    Motore::SetUp();
+    // A user who says yes to every question and accepts every dialog with
+    // a change: whatever a press picks, it acts.
+    ui.AnswerWhen("", IDYES);
+    ui.AnswerDialogsWith([](QDialog& d) {
+      if (auto* f = dynamic_cast<input_prova::DialogoFinto*>(&d); f && f->modifica) f->modifica();
+      return mrOk;
+    });
+    registro.suCarico = [](CARICO& c) {
+      c.fx += 100;
+      c.q1 += 100;
+    };
+    registro.suVincolo = [](VINCOLO& v) { v.kTraslazione += 1000; };
+    registro.suTerreno = [](std::int32_t& stesso, std::int32_t& numero) {
+      stesso = 1;
+      numero = numero % 3 + 1;
+    };
+  }
+  Traccia Ora() const { return {ui.DialogsRun(), ui.Messages().size(), Byte()}; }
+  bool Agito(const Traccia& prima) const {
+    return ui.DialogsRun() > prima.dialoghi || ui.Messages().size() > prima.messaggi || !(Byte() == prima.byte);
+  }
+  // The press of tool `strumento`: a click, or for Sposta a drag of a metre
+  // and a half from `p`.
+  void Usa(std::int32_t strumento, TPoint p) {
+    if (strumento == OP_SPOSTA)
+      Trascina(p, {p.x + 150, p.y - 150});
+    else
+      Clic(p);
+  }
+};
+
+std::string Nome(std::int32_t modo, std::int32_t strumento) {
+  return "mode " + std::to_string(modo) + ", tool " + std::to_string(strumento);
+}
+
+// Every tool of every mode that takes an element (all but Inserisci, which
+// places one), as the window's buttons offer them, pressed in the air 4 m
+// from the wall and 4 m up: a metre and more from every element drawn (the
+// ground loads' strip, the wall's load and constraint, the layer lines),
+// far more than the pointer's reach at the window's zoom. Nothing is asked,
+// opened or changed.
+TEST_F(Prese, APressOffEveryElementTakesNothing) {
+  const TPoint lontano{400, 400};
+  for (std::int32_t modo = 0; modo < NUMERO_MODI; ++modo) {
+    Modo(modo);
+    if (w->ModoInput != modo) continue;  // a mode this project does not offer
+    for (std::int32_t strumento : {OP_MODIFICA, OP_SPOSTA, OP_ELIMINA, OP_ASSEGNA}) {
+      Strumento(strumento);
+      if (w->Operazione != strumento || !w->StrumentoAttivo()) continue;
+      SCOPED_TRACE(Nome(modo, strumento));
+      const Traccia prima = Ora();
+      Usa(strumento, lontano);
+      EXPECT_EQ(ui.DialogsRun(), prima.dialoghi);
+      EXPECT_EQ(ui.Messages().size(), prima.messaggi);
+      EXPECT_TRUE(Byte() == prima.byte);
+    }
+  }
+  EXPECT_GT(RaggioPresa(*w), 0.0);
+  EXPECT_LT(RaggioPresa(*w), 1.0) << "a few pixels at this zoom";
+}
+
+// The other side: on the element, each tool acts (asks, opens its dialog
+// or changes the model); half the pointer's reach off it, it still does;
+// three reaches off it, it does not.
+TEST_F(Prese, APressOnTheElementActs) {
+  struct Caso {
+    std::int32_t modo, strumento;
+    TPoint su;       // on the element
+    cPoint2D fuori;  // the way off it
+  };
+  // The 2-8 m ground load's strip stands on the highest ground under it,
+  // 5 units up, 100 units high at the reference intensity: its middle, and
+  // the way up off its top.
+  const CARICO& striscia = CarichiProfilo[0];
+  ASSERT_EQ(striscia.tipo, CARICO_DISTRIBUITO);
+  const double cima = striscia.p1.y * ScalaDisegno + 5 + striscia.q1 * 100 / OpzioniQuoteCarichi.riferimentoDistribuitiProfilo;
+  const TPoint suStriscia{500, int(std::lround(striscia.p1.y * ScalaDisegno)) + 50};
+  const Caso casi[] = {
+      {MODO_PROFILO, OP_MODIFICA, {500, 0}, {0, 1}},
+      {MODO_PROFILO, OP_SPOSTA, {500, 0}, {0, 1}},
+      {MODO_PROFILO, OP_ELIMINA, {500, 0}, {0, 1}},
+      // the concentrated load's arrow, drawn left of the wall
+      {MODO_CARICHI, OP_MODIFICA, {-100, -50}, {0, 1}},
+      {MODO_CARICHI, OP_SPOSTA, {-100, -50}, {0, 1}},
+      {MODO_CARICHI, OP_ELIMINA, {-100, -50}, {0, 1}},
+      {MODO_CARPROF, OP_MODIFICA, suStriscia, {0, 0}},
+      {MODO_CARPROF, OP_SPOSTA, suStriscia, {0, 0}},
+      {MODO_CARPROF, OP_ELIMINA, suStriscia, {0, 0}},
+      {MODO_VINCOLI, OP_MODIFICA, {0, -40}, {-1, 0}},
+      {MODO_VINCOLI, OP_SPOSTA, {0, -40}, {-1, 0}},
+      {MODO_VINCOLI, OP_ELIMINA, {0, -40}, {-1, 0}},
+      // the second surface: its line uphill, its point on the wall
+      {MODO_STRATI, OP_ELIMINA, {500, -900}, {0, 1}},
+      {MODO_STRATI, OP_SPOSTA, {0, -900}, {1, 0}},
+  };
+  const StatoModello modello = StatoModello::Cattura();
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(Nome(c.modo, c.strumento));
+    Modo(c.modo);
+    Strumento(c.strumento);
+    const double r = RaggioPresa(*w) * ScalaDisegno;
+    const auto via = [&](double volte) {
+      if (c.modo == MODO_CARPROF) return TPoint{500, int(std::lround(cima + volte * r))};
+      return TPoint{c.su.x + int(std::lround(c.fuori.x * volte * r)), c.su.y + int(std::lround(c.fuori.y * volte * r))};
+    };
+    for (const auto& [volte, agisce] : {std::pair{0.0, true}, std::pair{0.5, true}, std::pair{3.0, false}}) {
+      SCOPED_TRACE(volte);
+      modello.Ripristina();
+      w->Ridisegna();
+      const Traccia prima = Ora();
+      Usa(c.strumento, volte == 0.0 ? c.su : via(volte));
+      EXPECT_EQ(Agito(prima), agisce);
+    }
+  }
+  // The soil tool takes the layer the press is in.
+  modello.Ripristina();
+  Modo(MODO_STRATI);
+  Strumento(OP_ASSEGNA);
+  const Traccia prima = Ora();
+  Clic({500, -500});
+  EXPECT_TRUE(Agito(prima));
+  modello.Ripristina();
+}
+
+// ---- Annulla after the loads' tools ---------------------------------------------------------------------
+
+// Each tool of the two load modes, on a load, then "Annulla": the project
+// is as it was before the edit, byte for byte, the number of conditions and
+// the loads' drawing scales included; the main window hears of the undo.
+TEST_F(Prese, AnnullaTakesBackEveryLoadEdit) {
+  struct Caso {
+    std::int32_t modo, strumento;
+    TPoint su;
+  };
+  const Caso casi[] = {
+      {MODO_CARICHI, OP_ELIMINA, {-100, -50}},  {MODO_CARPROF, OP_ELIMINA, {500, 150}},
+      {MODO_CARICHI, OP_MODIFICA, {-100, -50}}, {MODO_CARPROF, OP_MODIFICA, {500, 150}},
+      {MODO_CARICHI, OP_SPOSTA, {-100, -50}},   {MODO_CARPROF, OP_SPOSTA, {500, 150}},
+      {MODO_CARICHI, OP_INSERISCI, {0, -300}},  {MODO_CARPROF, OP_INSERISCI, {1500, 150}},
+  };
+  const StatoModello modello = StatoModello::Cattura();
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(Nome(c.modo, c.strumento));
+    modello.Ripristina();
+    Modo(c.modo);
+    // A load under a condition the project may not count yet.
+    if (c.strumento == OP_INSERISCI)
+      for (int k = 0; k < 4; ++k) w->btsucc->trigger();
+    Strumento(c.strumento);
+    const std::vector<std::uint8_t> prima = Byte();
+    Usa(c.strumento, c.su);
+    ASSERT_FALSE(Byte() == prima) << "the edit stands";
+    ASSERT_TRUE(w->Annulla1->isEnabled());
+    main.kinds.clear();
+    w->Annulla1->trigger();
+    EXPECT_TRUE(Byte() == prima);
+    UnaVolta();
+    if (c.strumento == OP_INSERISCI)
+      for (int k = 0; k < 4; ++k) w->btprec->trigger();
+  }
+  modello.Ripristina();
+}
+
+// A deleted load comes back after a change elsewhere that it did not
+// touch; over a change made since to the same list, nothing is put back.
+TEST_F(Prese, AnnullaOfADeletedLoadKeepsWhatOthersChanged) {
+  Modo(MODO_CARPROF);
+  Strumento(OP_ELIMINA);
+  const int carichi = CarichiProfilo.Count();
+  Clic({500, 150});
+  ASSERT_EQ(CarichiProfilo.Count(), carichi - 1);
+  Vincoli[0].kTraslazione += 10;  // another window's edit of something else
+  const double molla = Vincoli[0].kTraslazione;
+  w->Annulla1->trigger();
+  EXPECT_EQ(CarichiProfilo.Count(), carichi);
+  EXPECT_EQ(Vincoli[0].kTraslazione, molla);
+
+  Modo(MODO_CARICHI);
+  Strumento(OP_ELIMINA);
+  Clic({-100, -50});
+  ASSERT_EQ(CarichiParatia.Count(), 1);
+  CarichiParatia[0].q1 = 900;  // the list window's edit of the load left
+  const std::vector<std::uint8_t> prima = Byte();
+  const std::size_t messaggi = ui.Messages().size();
+  w->Annulla1->trigger();
+  EXPECT_TRUE(Byte() == prima);
+  ASSERT_EQ(ui.Messages().size(), messaggi + 1);
+  EXPECT_EQ(ui.Messages().back().text, "Nulla da annullare: i dati sono stati modificati in un'altra finestra");
+}
+
+// A profile edit rebuilds the layers, whose labels the drawing then places
+// anew; the undo puts back the places the edit found.
+TEST_F(Motore, AnnullaPutsBackTheLabelPlaces) {
+  Modo(MODO_PROFILO);
+  Strumento(OP_INSERISCI);
+  w->Superficie()->grab();
+  const std::vector<std::uint8_t> prima = Byte();
+  const cPoint2D etichetta = Superfici[0].MarcatoreMonte;
+  Clic({2800, 150});
+  ASSERT_NEAR(ProfiloMonte.Last().x, 28, kTol);
+  w->Superficie()->grab();
+  ASSERT_FALSE(Superfici[0].MarcatoreMonte == etichetta) << "placed anew at the longer profile's end";
+  w->Annulla1->trigger();
+  w->Superficie()->grab();
+  EXPECT_TRUE(Superfici[0].MarcatoreMonte == etichetta);
+  EXPECT_TRUE(Byte() == prima);
 }
 
 }  // namespace

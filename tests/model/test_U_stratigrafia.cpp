@@ -11,6 +11,7 @@
 #include "foundation/U_polilinea.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
+#include "model/Opzioni.h"
 #include "model/Superficie.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
@@ -448,33 +449,39 @@ TEST_F(ModelloTerreno, PickSurface) {
   const struct {
     const char* nome;
     cPoint2D p;
+    double raggio;
     int atteso;
   } casi[] = {
-      {"nearTheFirst", {2, -1.2}, 0},
-      {"halfWayTheEarlierWins", {2, -2}, 0},
-      {"lineBeyondTheTraceCounts", {2000, -5.5}, 2},
-      {"justWithinTenMetres", {2, -15.9}, 3},
-      {"fartherThanTenMetres", {2, -16.1}, -1},
-      {"downhillSkipsLayersWithoutATrace", {-2, -1.1}, 2},
+      {"nearTheFirst", {2, -1.2}, 0.5, 0},
+      {"halfWayTheEarlierWins", {2, -2}, 1, 0},
+      {"justWithinTheReach", {2, -6.5}, 0.5, 3},
+      {"beyondTheReachNothing", {2, -6.51}, 0.5, -1},
+      // The trace ends where it is drawn, at the profiles' reach: its line
+      // far beyond is no surface under the pointer.
+      {"lineFarBeyondTheTraceNothing", {2000, -5}, 1, -1},
+      {"pastTheDrawnEndWithinTheReach", {20.5, -5}, 1, 2},
+      {"downhillSkipsLayersWithoutATrace", {-2, -3.9}, 1.5, 2},
   };
-  for (const auto& c : casi) EXPECT_EQ(PickSuperficie(c.p), c.atteso) << c.nome;
+  for (const auto& c : casi) EXPECT_EQ(PickSuperficie(c.p, c.raggio), c.atteso) << c.nome;
 }
 
 TEST_F(ModelloTerreno, PickSurfaceEnd) {
   const struct {
     const char* nome;
     cPoint2D p;
+    double raggio;
     int atteso, quale;
   } casi[] = {
-      {"originWinsItsTieWithTheStart", {0.3, -1}, 0, 2},
-      {"endBroughtBackToTheProfile", {19.5, -3.2}, 1, 1},
-      {"downhillStartBroughtBack", {-19.8, -5}, 2, 0},
-      {"originOfALayerWithoutDownhillTrace", {-0.2, -3.1}, 1, 2},
-      {"nothingWithinAMetre", {10, -3.5}, -1, -1},
+      {"originWinsItsTieWithTheStart", {0.3, -1}, 1, 0, 2},
+      {"endBroughtBackToTheProfile", {19.5, -3.2}, 1, 1, 1},
+      {"downhillStartBroughtBack", {-19.8, -5}, 1, 2, 0},
+      {"originOfALayerWithoutDownhillTrace", {-0.2, -3.1}, 1, 1, 2},
+      {"nothingWithinAMetre", {10, -3.5}, 1, -1, -1},
+      {"beyondTheReachNothing", {0.3, -1}, 0.29, -1, -1},
   };
   for (const auto& c : casi) {
     int quale = 7;
-    EXPECT_EQ(PickEstremoSuperficie(c.p, quale), c.atteso) << c.nome;
+    EXPECT_EQ(PickEstremoSuperficie(c.p, quale, c.raggio), c.atteso) << c.nome;
     EXPECT_EQ(quale, c.quale) << c.nome;
   }
 }
@@ -486,24 +493,26 @@ TEST_F(ModelloTerreno, PickConstraint) {
     v.quota = quota;
     Vincoli.Add(v);
   }
-  ScalaDisegno = 100;
   const struct {
     const char* nome;
     cPoint2D p;
+    double raggio;
     int atteso;
   } casi[] = {
-      {"near", {-0.5, -2.5}, 0},
-      {"foldedFromAbove", {3, 2}, 0},
-      {"within10m", {0, -17.9}, 1},
-      {"fartherThan10m", {0, -18.1}, -1},
+      {"near", {-0.5, -2.5}, 1, 0},
+      {"foldedFromAbove", {0.3, 2}, 0.5, 0},
+      {"justWithinTheReach", {0, -8.5}, 0.6, 1},
+      {"beyondTheReachNothing", {0, -8.7}, 0.6, -1},
+      {"aZeroReachTakesTheExactPointOnly", {0, -2}, 0, 0},
+      {"aZeroReachTakesNothingBeside", {0, -2.001}, 0, -1},
   };
-  for (const auto& c : casi) EXPECT_EQ(PickVincolo(c.p), c.atteso) << c.nome;
-  ScalaDisegno = 0;
-  EXPECT_EQ(PickVincolo({0, -2}), -1) << "no scale, no reach";
+  for (const auto& c : casi) EXPECT_EQ(PickVincolo(c.p, c.raggio), c.atteso) << c.nome;
 }
 
 TEST_F(ModelloTerreno, PickWallLoad) {
-  ScalaDisegno = 100;
+  // Without a drawing scale a concentrated load is its point.
+  const double scala = ScalaDisegno;
+  ScalaDisegno = 0;
   CarichiParatia.Clear();
   CarichiParatia.Add(Concentrato(0, -1, 1));
   CarichiParatia.Add(Distribuito({0, -0.5}, {0, -3}, 200, 1));  // band 0 < x < 2
@@ -512,33 +521,89 @@ TEST_F(ModelloTerreno, PickWallLoad) {
   const struct {
     const char* nome;
     cPoint2D p;
-    int condizione, atteso;
+    int condizione;
+    double raggio;
+    int atteso;
   } casi[] = {
-      {"bandBeatsANearerPoint", {1, -1.1}, 1, 1},
-      {"nearestPointOutsideTheBand", {-0.5, -1}, 1, 0},
-      {"otherCondition", {-0.1, -1.2}, 2, 2},
-      {"pointExactlyInTheBandIsAmbiguous", {1, -2}, 1, -1},
-      {"farAway", {30, 30}, 1, -1},
+      {"bandBeatsANearerPoint", {1, -1.1}, 1, 10, 1},
+      {"nearestPointOutsideTheBand", {-0.5, -1}, 1, 10, 0},
+      {"otherCondition", {-0.1, -1.2}, 2, 10, 2},
+      {"pointExactlyInTheBandIsAmbiguous", {1, -2}, 1, 10, -1},
+      {"farAway", {30, 30}, 1, 10, -1},
+      {"pointBeyondTheReachNothing", {-0.5, -1}, 1, 0.4, -1},
+      {"theBandNeedsNoReach", {1, -1.1}, 1, 0, 1},
+      {"justOffTheBandNothing", {2.1, -1.1}, 1, 0.05, -1},
   };
-  for (const auto& c : casi) EXPECT_EQ(PickCaricoParatia(c.p, c.condizione), c.atteso) << c.nome;
+  for (const auto& c : casi) EXPECT_EQ(PickCaricoParatia(c.p, c.condizione, c.raggio), c.atteso) << c.nome;
+  ScalaDisegno = scala;
 }
 
-TEST_F(ModelloTerreno, PickGroundLoad) {
-  CarichiProfilo.Clear();
-  CarichiProfilo.Add(Concentrato(5, 0, 1));
-  CarichiProfilo.Add(Distribuito({-8, -2.95}, {-4, -2.95}, 1000, 1));
-  CarichiProfilo.Add(Concentrato(5.5, 0, 2));
+// A concentrated load is taken on its arrows as they are drawn: on the
+// wall's loads DimensioneSimboli left of the wall, the horizontal arrow
+// ending there, the vertical one rising from there.
+TEST_F(ModelloTerreno, PickAConcentratedLoadOnItsArrows) {
+  const double scala = ScalaDisegno, riferimento = OpzioniQuoteCarichi.riferimentoConcentratiParatia;
+  const double altezza = Dimensioni.altezzaTotale, simboli = DimensioneSimboli;
+  ScalaDisegno = 100;
+  OpzioniQuoteCarichi.riferimentoConcentratiParatia = 1000;
+  Dimensioni.altezzaTotale = 20;  // arrows up to 5 m
+  DimensioneSimboli = 20;
+  CARICO c = Concentrato(0, -1, 1);
+  c.fx = 2000;  // 2 m long: x -2.2 to -0.2 at y -1
+  c.fy = 500;   // 0.5 m long: y -1 to -0.5 at x -0.2
+  CarichiParatia.Clear();
+  CarichiParatia.Add(c);
   const struct {
     const char* nome;
     cPoint2D p;
-    int condizione, atteso;
+    int atteso;
   } casi[] = {
-      {"concentrated", {4.8, 0}, 1, 0},
-      {"middleOfTheStrip", {-5, -3}, 1, 1},
-      {"otherCondition", {5.4, 0}, 2, 2},
-      {"beyond100m", {200, 0}, 1, -1},
+      {"theHorizontalArrowsTail", {-2.1, -1.05}, 0},
+      {"pastTheTail", {-2.4, -1}, -1},
+      {"theVerticalArrowsTop", {-0.25, -0.55}, 0},
+      {"aboveIt", {-0.2, -0.3}, -1},
+      {"theStoredPointOnTheWallIsOffTheDrawing", {0.2, -1}, -1},
   };
-  for (const auto& c : casi) EXPECT_EQ(PickCaricoProfilo(c.p, c.condizione), c.atteso) << c.nome;
+  for (const auto& k : casi) EXPECT_EQ(PickCaricoParatia(k.p, 1, 0.1), k.atteso) << k.nome;
+  ScalaDisegno = scala;
+  OpzioniQuoteCarichi.riferimentoConcentratiParatia = riferimento;
+  Dimensioni.altezzaTotale = altezza;
+  DimensioneSimboli = simboli;
+}
+
+TEST_F(ModelloTerreno, PickGroundLoad) {
+  const double scala = ScalaDisegno;
+  const double riferimento = OpzioniQuoteCarichi.riferimentoDistribuitiProfilo;
+  // 100 drawing units a metre; 1000 N/m drawn 100 units high.
+  ScalaDisegno = 100;
+  OpzioniQuoteCarichi.riferimentoDistribuitiProfilo = 1000;
+  CarichiProfilo.Clear();
+  // Drawn downhill 10 units towards the valley, from 5 units above the
+  // ground: x -8.1 to -4.1, y -2.9 to -1.9.
+  for (CARICO c : {Concentrato(5, 0, 1), Distribuito({-8, -2.95}, {-4, -2.95}, 1000, 1), Concentrato(5.5, 0, 2)}) {
+    c.suProfilo = 1;
+    CarichiProfilo.Add(c);
+  }
+  const struct {
+    const char* nome;
+    cPoint2D p;
+    int condizione;
+    double raggio;
+    int atteso;
+  } casi[] = {
+      {"concentrated", {4.8, 0}, 1, 0.5, 0},
+      {"concentratedBeyondTheReach", {4.4, 0}, 1, 0.5, -1},
+      {"insideTheStrip", {-7.5, -2.5}, 1, 0, 1},
+      {"aboveTheStripWithinTheReach", {-5, -1.6}, 1, 0.5, 1},
+      {"aboveTheStripBeyondTheReach", {-5, -1.3}, 1, 0.5, -1},
+      {"pastTheStripsEndWithinTheReach", {-3.8, -2.5}, 1, 0.5, 1},
+      // The strip's middle was taken from 100 m: a press 23 m off moved it.
+      {"23mOffTheStripNothing", {-5, 21}, 1, 0.5, -1},
+      {"otherCondition", {5.4, 0}, 2, 0.5, 2},
+  };
+  for (const auto& c : casi) EXPECT_EQ(PickCaricoProfilo(c.p, c.condizione, c.raggio), c.atteso) << c.nome;
+  ScalaDisegno = scala;
+  OpzioniQuoteCarichi.riferimentoDistribuitiProfilo = riferimento;
 }
 
 }  // namespace test_U_stratigrafia

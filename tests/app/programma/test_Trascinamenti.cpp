@@ -324,10 +324,11 @@ TEST_F(Trascinamenti, EveryDragOfTheGraphicInputWindowEndsAtItsReleaseOrAsThePre
        .da = punto({0, -50}),
        .a = punto({0, -150}),
        .posizione = carico(CarichiParatia, 0)},
+      // on its strip, drawn over the highest ground under it
       {.nome = "ground load",
        .prepara = modo(w->btCarProf),
-       .da = punto({500, 0}),
-       .a = punto({600, 0}),
+       .da = punto({500, 150}),
+       .a = punto({600, 150}),
        .posizione = carico(CarichiProfilo, 0)},
       {.nome = "constraint",
        .prepara = modo(w->btVincoli),
