@@ -331,10 +331,7 @@ void TfrmInputGrafico::btCarProfClick() {
 
 void TfrmInputGrafico::btVincoliClick() { CambiaModo(MODO_VINCOLI, {}); }
 
-void TfrmInputGrafico::btStratiClick() {
-  // With a water table the layers carry no water of their own.
-  CambiaModo(MODO_STRATI, [] { RebuildCarichiFalda(Dimensioni.altezzaFuoriTerra, 1, nullptr, -1); });
-}
+void TfrmInputGrafico::btStratiClick() { CambiaModo(MODO_STRATI, [this] { CostruisciFaldaModo(); }); }
 
 void TfrmInputGrafico::btProfFasiClick() {
   CambiaModo(MODO_FASI, [this] {
@@ -456,6 +453,12 @@ void TfrmInputGrafico::ScriviCondizione() {
 }
 
 void TfrmInputGrafico::ScriviFase() { Panel2->setText(Qs("Fase n° " + std::to_string(Fase + 1))); }
+
+void TfrmInputGrafico::CostruisciFaldaModo() {
+  // With a water table the layers carry no water of their own.
+  if (ModoInput == MODO_STRATI) RebuildCarichiFalda(Dimensioni.altezzaFuoriTerra, 1, nullptr, -1);
+  if (ModoInput == MODO_FASI) CostruisciFaldaFase();
+}
 
 void TfrmInputGrafico::CostruisciFaldaFase() {
   const FALDA_INPUT& f = FinestreInput().falda;

@@ -88,8 +88,8 @@ class TfrmInputGrafico : public TFinestraMdi, public TProprietarioDisegni {
   // stratigraphy window marks its row so).
   void DisegnaSuperficie(ZU_Dxf* dc, const cSUPERFICIE& superficie, bool evidenzia);
   void DisegnaSuperficie(int indice, bool evidenzia);
-  // TProprietarioDisegni: a laid-out drawing of mode `vista` (condition
-  // `passo`, -1 the one shown).
+  // TProprietarioDisegni: a laid-out drawing of mode `vista` (`passo` its
+  // phase in the phases mode, else its condition; -1 the one shown).
   void DisegnaImpaginato(ZU_Dxf& ctx, const DisegnoImpaginato& disegno) override;
 
   // ---- feedback over the frame ----
@@ -206,6 +206,9 @@ class TfrmInputGrafico : public TFinestraMdi, public TProprietarioDisegni {
   void CambiaModo(std::int32_t modo, const std::function<void()>& passi);
   void ChiudiCarichiFalda();
   void CostruisciFaldaFase();
+  // The water loads the mode shown draws: the layers' own (mode 4), those
+  // of the phase shown (mode 5); none built in the other modes.
+  void CostruisciFaldaModo();
   void ScriviFase();
   void DopoPasso();
   bool FaseModificabile() const;

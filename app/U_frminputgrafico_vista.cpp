@@ -350,14 +350,19 @@ void TfrmInputGrafico::DisegnaSuperficie(int indice, bool evidenzia) {
     Evidenzia({});
 }
 
+// The drawing's own mode and step, whatever the window shows; its water
+// loads are built for it and the window's put back, so that a page drawn
+// changes nothing the window shows.
 void TfrmInputGrafico::DisegnaImpaginato(ZU_Dxf& ctx, const DisegnoImpaginato& d) {
-  const std::int32_t modo = ModoInput, condizione = Condizione;
-  if (d.vista >= 0 && d.vista < NUMERO_MODI) ModoInput = d.vista;
-  if (d.passo >= 0) Condizione = d.passo;
-  CreaFont(0);
-  DisegnaInput(ctx);
-  ModoInput = modo;
-  Condizione = condizione;
+  {
+    const Ripristina<std::int32_t> modo(ModoInput), condizione(Condizione), fase(Fase);
+    const Ripristina<Lista<CARICO>> falda(CarichiFalda);
+    if (d.vista >= 0 && d.vista < NUMERO_MODI) ModoInput = d.vista;
+    if (d.passo >= 0) (ModoInput == MODO_FASI ? Fase : Condizione) = d.passo;
+    CostruisciFaldaModo();
+    CreaFont(0);
+    DisegnaInput(ctx);
+  }
   CreaFont(0);
 }
 
@@ -471,7 +476,7 @@ void TfrmInputGrafico::Impaginadisegno1Click() {
   const Estensioni& e = vista.modello;
   VistaFigura figura;
   figura.vista = ModoInput;
-  figura.passo = Condizione;
+  figura.passo = ModoInput == MODO_FASI ? Fase : Condizione;
   ImpaginaVista(impaginatore, figura, TZURect(e.xmin, e.ymax, e.xmax, e.ymin));
 }
 

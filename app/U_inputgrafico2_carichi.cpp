@@ -370,7 +370,7 @@ void EliminaCaricoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
 void EliminaVincolo(TfrmInputGrafico& w, const cPoint2D& p) {
   const int i = PickVincolo(p, RaggioPresa(w));
   if (i < 0) return;
-  if (!ConfermaEliminazione(FASE_VINCOLO, i, "un vincolo utilizzato", "Cancellazione vincolo")) return;
+  if (!ConfermaEliminazione(FASE_VINCOLO, i)) return;
   // The phases name the constraints after it by index: they move down with them.
   ::EliminaVincolo(i);
   AggiornaElenco(FinestreInput().vincoli);

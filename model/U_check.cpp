@@ -290,7 +290,7 @@ void ScambiaRisultatiTiranti(int i, int j) {
 
 }  // namespace
 
-void SortTiranti() {
+int SortTiranti(int segui) {
   bool spostate = false;
   const int n = FileTiranti.Count();
   for (int i = 0; i < n; ++i) {
@@ -299,10 +299,12 @@ void SortTiranti() {
       std::swap(FileTiranti[i], FileTiranti[j]);
       if (!OperazioniFase.empty()) RimappaTirantiFasi(i, j);
       ScambiaRisultatiTiranti(i, j);
+      segui = segui == i ? j : segui == j ? i : segui;
       spostate = true;
     }
   }
   if (spostate) MsgOk("Riordinati i tiranti in funzione della posizione", "");
+  return segui;
 }
 
 void RimappaTirantiFasi(int i, int j) {

@@ -49,7 +49,8 @@ int CheckPuntoni(const cFilePuntoni* fila, int indice);
 int CheckDistanzaTiranti(int* numero, const FILE_TIRANTI* riga, int indice);
 // Orders the anchor rows by depth, carrying the phase operations' references
 // and the stored anchor results with them, and says so when any row moved.
-void SortTiranti();
+// Returns where row `segui` (from 0) stands after the sort; -1 for -1.
+int SortTiranti(int segui = -1);
 // Swaps the anchor rows i and j in the phase operations.
 void RimappaTirantiFasi(int i, int j);
 // The piles of the wall type leave room between them (lengths at a mm): in

@@ -5,9 +5,13 @@
 #include <cstdio>
 
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
 #include "foundation/Zu_stream.h"
+#include "foundation/Zu_unita.h"
+#include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
+#include "model/Puntoni.h"
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
 
@@ -205,11 +209,57 @@ std::int32_t FindFase(std::int32_t tipo, std::int32_t elemento) {
   return it == OperazioniFase.end() ? -1 : std::int32_t(it - OperazioniFase.begin());
 }
 
-bool ConfermaEliminazione(std::int32_t tipo, int i, const std::string& oggetto, const std::string& titolo) {
+namespace {
+
+std::string ConQuotaMostrata(const std::string& nome, int i, double quota) {
+  return nome + " " + std::to_string(i + 1) + " (Y = " + FormatInUnit(quota, LUNG1, 2) + " " + UnitSymbol(LUNG1) + ")";
+}
+
+// What the question's caption says of the element's kind.
+std::string TitoloEliminazione(std::int32_t tipo) {
+  switch (tipo) {
+    case FASE_TIRANTE: return InLingua("Cancellazione tirante", "Delete anchor row");
+    case FASE_PUNTONE: return InLingua("Cancellazione puntone", "Delete prop row");
+    case FASE_VINCOLO: return InLingua("Cancellazione vincolo", "Delete constraint");
+    case FASE_CARICO: return InLingua("Cancellazione condizione", "Delete load case");
+    default: return {};
+  }
+}
+
+}  // namespace
+
+std::string NomeElementoFasi(std::int32_t tipo, int i) {
+  switch (tipo) {
+    case FASE_TIRANTE:
+      if (const FILE_TIRANTI* f = GetFilaTiranti(i))
+        return ConQuotaMostrata(InLingua("la fila di tiranti n°", "anchor row no."), i, f->quota);
+      break;
+    case FASE_PUNTONE:
+      if (i >= 0 && std::size_t(i) < FilePuntoni.size())
+        return ConQuotaMostrata(InLingua("la fila di puntoni n°", "prop row no."), i,
+                                FilePuntoni[std::size_t(i)].Ordinata);
+      break;
+    case FASE_VINCOLO:
+      if (const VINCOLO* v = GetVincolo(i)) return ConQuotaMostrata(InLingua("il vincolo n°", "constraint no."), i, v->quota);
+      break;
+    case FASE_CARICO:
+      if (i >= 0 && i < NumeroCondizioni() && std::size_t(i) < Condizioni.size())
+        return InLingua("la condizione n° ", "load case no. ") + std::to_string(i + 1) + " (" +
+               Condizioni[std::size_t(i)].GetLabel(0, 1) + ")";
+      break;
+    default: break;
+  }
+  return {};
+}
+
+bool ConfermaEliminazione(std::int32_t tipo, int i) {
   if (FindFase(tipo, i) < 0) return true;
-  return MsgBox("Si sta tentando di cancellare " + oggetto +
-                    " nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?",
-                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, titolo) == IDYES;
+  const std::string nome = NomeElementoFasi(tipo, i);
+  return MsgBox(InLingua("Si sta tentando di cancellare " + nome +
+                             ", in uso nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?",
+                         "You are deleting " + nome +
+                             ", which the excavation stages use. Its stage operations will be deleted.\nContinue ?"),
+                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, TitoloEliminazione(tipo)) == IDYES;
 }
 
 int IsElementoAttivo(std::int32_t tipo, std::int32_t elemento, std::int32_t fase) {

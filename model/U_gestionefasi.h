@@ -105,11 +105,16 @@ void RemoveFasiElemento(std::int32_t tipo, std::int32_t elemento);
 void InsertFasiElemento(std::int32_t tipo, std::int32_t elemento);
 // Index of the first operation of the kind (and element, unless -1); -1 none.
 std::int32_t FindFase(std::int32_t tipo, std::int32_t elemento);
-// Asks before an item that phase operations use goes with them: "no", the
-// default, keeps it. `oggetto` names it in the question ("un tirante utilizzato"),
-// `titolo` is the caption. Asks nothing when no operation of kind `tipo`
-// names element i.
-bool ConfermaEliminazione(std::int32_t tipo, int i, const std::string& oggetto, const std::string& titolo);
+// Element i (from 0) of kind `tipo` (a load condition, constraint, anchor
+// row or strut row) as a question names it, in the interface language: its
+// number and what tells it in its list, the level or the condition's name
+// ("la fila di tiranti n° 2 (Y = 4.00 m)"); empty for an element that is not
+// there.
+std::string NomeElementoFasi(std::int32_t tipo, int i);
+// Asks before an item that phase operations use goes with them, naming it
+// (NomeElementoFasi): "no", the default, keeps it. Asks nothing when no
+// operation of kind `tipo` names element i.
+bool ConfermaEliminazione(std::int32_t tipo, int i);
 // 1 when the element (any, for -1) of the kind is in place at phase `fase`:
 // its insertions outnumber its removals up to that phase. Always 0 for
 // anchor rows without rows, water without the project's water table and

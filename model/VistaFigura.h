@@ -23,7 +23,7 @@
 // scales take (null: every one). For the graphic input window: in the
 // report the display switch in `vista` and the load condition in `passo`
 // (-1 leaves the shown one); on its page layout the edit mode in `vista`
-// and the load condition in `passo`.
+// and in `passo` the load condition, or in the phases mode the phase.
 struct VistaFigura {
   std::int32_t vista = 0;
   std::int32_t passo = -1;

@@ -327,12 +327,15 @@ void CancellaOperazione(int indice) {
 
 // ---- the sequence ---------------------------------------------------------------
 
-void OrdinaFasi() {
+int OrdinaFasi(int segui) {
   const int n = Numero();
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j)
-      if (OperazioniFase[std::size_t(j)].fase < OperazioniFase[std::size_t(i)].fase)
+      if (OperazioniFase[std::size_t(j)].fase < OperazioniFase[std::size_t(i)].fase) {
         std::swap(OperazioniFase[std::size_t(i)], OperazioniFase[std::size_t(j)]);
+        segui = segui == i ? j : segui == j ? i : segui;
+      }
+  return segui;
 }
 
 void RicalcolaQuote() {

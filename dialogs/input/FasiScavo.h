@@ -50,8 +50,9 @@ void CancellaOperazione(int indice);
 
 // Orders the sequence by phase with the exchange sort the sequence has always
 // had: for each place i, every later operation of a smaller phase is swapped
-// into i at once. Operations of one phase may change their order.
-void OrdinaFasi();
+// into i at once. Operations of one phase may change their order. Returns
+// where operation `segui` (from 0) stands after the sort; -1 for -1.
+int OrdinaFasi(int segui = -1);
 // Every operation's level becomes the depth of the last excavation not later
 // than its phase; an excavation keeps its own.
 void RicalcolaQuote();

@@ -183,10 +183,11 @@ void TfrmDefFasi::BtaggiungifaseClick() {
   if (o == FASE_SCAVO) lavoro_.hScavo = Dimensioni.altezzaFuoriTerra;
   lavoro_.fase = OperazioniFase.empty() ? 0 : OperazioniFase.back().fase + 1;
   if (!EditOperazione(false)) return;
-  AggiungiOperazione(lavoro_);
-  OrdinaFasi();
+  const int nuova = AggiungiOperazione(lavoro_) ? int(OperazioniFase.size()) - 1 : -1;
+  const int dove = OrdinaFasi(nuova);
   RicalcolaQuote();
   RefreshGriglia();
+  Scegli(dove);
 }
 
 void TfrmDefFasi::BtModificafaseClick() {
@@ -200,9 +201,10 @@ void TfrmDefFasi::BtModificafaseClick() {
       MsgOk(rifiuto, "");
       OperazioniFase[std::size_t(i)] = copia;
     }
-    OrdinaFasi();
+    const int dove = OrdinaFasi(i);
     RicalcolaQuote();
     RefreshGriglia();
+    Scegli(dove);
   }
   ChiudiDettaglioProfilo();
 }
@@ -273,6 +275,10 @@ void TfrmDefFasi::RefreshGriglia() {
   grid_->SetDataRowCount(int(OperazioniFase.size()));
   grid_->RefreshData();
   AggiornaNumeroFasi();
+}
+
+void TfrmDefFasi::Scegli(int indice) {
+  if (indice >= 0 && indice < grid_->DataRowCount()) grid_->SetCurrentDataRow(indice + 1);
 }
 
 void TfrmDefFasi::AggiornaNumeroFasi() {

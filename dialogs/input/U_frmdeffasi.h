@@ -4,8 +4,9 @@
 // generated from the supports, and confirmed with its checks, its
 // renumbering and the rebuild of the phase profiles. It edits the live
 // sequence; its command (ComandoFasi) keeps the sequence and the phase
-// profiles and puts both back when it is cancelled. Messages are Italian
-// only.
+// profiles and puts both back when it is cancelled. The current row goes
+// with the operation added or edited, wherever the sort by phase puts it.
+// Messages are Italian only.
 
 #include <cstdint>
 #include <vector>
@@ -51,6 +52,9 @@ class TfrmDefFasi : public TZUForm {
   void ZUGrid1ButtonClick(int row);
   void ZUGrid1CellLoaded(int col, int row, QVariant& value) const;
   void RefreshGriglia();
+  // The current row on operation `indice` (from 0), where an edit or an
+  // addition and the sort by phase put it; nothing for -1.
+  void Scegli(int indice);
   void AggiornaNumeroFasi();
   // The operation of the grid's current row, -1 without one.
   int OperazioneCorrente() const;

@@ -49,6 +49,12 @@ int TfrmElenco::Selezionato(int conta) const {
   return r >= 1 && r <= conta ? r - 1 : -1;
 }
 
+void TfrmElenco::Scegli(int indice) {
+  if (indice < 0 || indice >= grid_->DataRowCount()) return;
+  grid_->SetCurrentDataRow(indice + 1);
+  Seguita();
+}
+
 std::vector<std::uint8_t> TfrmElenco::Identita(int) const { return {}; }
 
 void TfrmElenco::Aggiorna() {

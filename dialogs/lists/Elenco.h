@@ -14,7 +14,9 @@
 // through the AGGANCI hook that InstallaComandiElenchi fills. There the
 // current row follows its item: rows added or deleted before it elsewhere
 // leave the same item chosen, so the next act falls on the item the user
-// chose and sees chosen. What a list holds typed is committed before
+// chose and sees chosen. The window's own acts keep the same rule: after
+// an item is edited, added or inserted (and the list sorted) the current
+// row is that item (Scegli). What a list holds typed is committed before
 // (controls/Zu_commit.h): a menu opening or the main window's activation
 // reloads nothing.
 
@@ -57,10 +59,14 @@ class TfrmElenco : public TZUForm {
   // The item of the current row among `conta` items, or -1 when the row
   // names none (no items, or fewer than when the row was chosen).
   int Selezionato(int conta) const;
+  // After the window's own act, once redisplayed: the current row on item
+  // `indice` (from 0), wherever the act put it; nothing for an index
+  // outside the list.
+  void Scegli(int indice);
   // The number of data rows the model gives now.
   virtual int Righe() const = 0;
-  // After Segui, the current row on its item: what shows the current item
-  // beside the list follows it.
+  // After Segui or Scegli, the current row on its item: what shows the
+  // current item beside the list follows it.
   virtual void Seguita() {}
   // What tells the item of data row `row` from the others (TSeguiRiga):
   // by default nothing, which takes the row's cells as shown; a list whose

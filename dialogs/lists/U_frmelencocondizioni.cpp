@@ -5,6 +5,7 @@
 #include "dialogs/input/Impaginazione.h"
 #include "dialogs/input/U_frmcondizione.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
@@ -25,16 +26,16 @@ std::string TestoTipoCondizione(const CONDIZIONE& c) {
   return testo;
 }
 
-// The question before a condition goes, naming what goes with it.
-Texts DomandaEliminazione(bool carichi, bool combinazioni) {
+// The question before condition `nome` goes, naming what goes with it.
+std::string DomandaEliminazione(const std::string& nome, bool carichi, bool combinazioni) {
   if (!combinazioni)
-    return {"Eliminare la condizione? I carichi della condizione saranno cancellati.",
-            "Delete the condition? Its loads will be deleted."};
+    return InLingua("Eliminare " + nome + "? I carichi della condizione saranno cancellati.",
+                    "Delete " + nome + "? Its loads will be deleted.");
   if (!carichi)
-    return {"Eliminare la condizione? Le combinazioni di carico saranno cancellate.",
-            "Delete the condition? The load combinations will be deleted."};
-  return {"Eliminare la condizione? I carichi della condizione e le combinazioni di carico saranno cancellati.",
-          "Delete the condition? Its loads and the load combinations will be deleted."};
+    return InLingua("Eliminare " + nome + "? Le combinazioni di carico saranno cancellate.",
+                    "Delete " + nome + "? The load combinations will be deleted.");
+  return InLingua("Eliminare " + nome + "? I carichi della condizione e le combinazioni di carico saranno cancellati.",
+                  "Delete " + nome + "? Its loads and the load combinations will be deleted.");
 }
 
 }  // namespace
@@ -103,7 +104,8 @@ bool TfrmElencoCondizioni::ConfermaCarichiCombinazioni(int i) const {
   const bool carichi = CountCarichiCondizione(i) > 0;
   const bool combinazioni = Lavoro.nCombinazioni > 0 || Lavoro.nCombinazioniBase > 0;
   if (!carichi && !combinazioni) return true;
-  return MsgBox(Text(DomandaEliminazione(carichi, combinazioni)), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+  return MsgBox(DomandaEliminazione(NomeElementoFasi(FASE_CARICO, i), carichi, combinazioni),
+                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
                 Text({"Cancellazione condizione", "Delete load case"})) == IDYES;
 }
 
@@ -112,9 +114,7 @@ bool TfrmElencoCondizioni::ConfermaCarichiCombinazioni(int i) const {
 void TfrmElencoCondizioni::Button1Click() {
   const int i = Selezionato(NumeroCondizioni());
   if (i < 0) return;
-  if (!ConfermaEliminazione(FASE_CARICO, i, "una condizione di carico utilizzata", "Cancellazione condizione") ||
-      !ConfermaCarichiCombinazioni(i))
-    return;
+  if (!ConfermaEliminazione(FASE_CARICO, i) || !ConfermaCarichiCombinazioni(i)) return;
   DeleteCondizione(i, 0);
   FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
   FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);

@@ -95,7 +95,10 @@ void TfrmElencoCordoli::NuovoCordolo(int p) {
         kept.Restore();
         return false;
       },
-      [this] { RefreshElenco(); });
+      [this, p] {
+        RefreshElenco();
+        Scegli(p);
+      });
   if (esito == mrCancel) kept.Restore();
 }
 

@@ -155,6 +155,7 @@ void TfrmElencoPuntoni::btaggiungiClick() {
   if (!NuovaFila(fila, n) || !InserisciFilaPuntoni(n, fila)) return;
   SendAllChanged();
   RefreshElenco();
+  Scegli(n);
 }
 
 // Rows below the last go at the end, through "Aggiungi": an inserted one
@@ -171,6 +172,7 @@ void TfrmElencoPuntoni::btinserisciClick() {
   if (!InserisciFilaPuntoni(p, fila)) return;
   SendAllChanged();
   RefreshElenco();
+  Scegli(p);
 }
 
 void TfrmElencoPuntoni::btmodificaClick() {
@@ -188,7 +190,7 @@ void TfrmElencoPuntoni::btmodificaClick() {
 
 void TfrmElencoPuntoni::bteliminaClick() {
   const int i = Selezionato(FilePuntoniElencate());
-  if (i < 0 || !ConfermaEliminazione(FASE_PUNTONE, i, "un puntone utilizzato", "Cancellazione puntone")) return;
+  if (i < 0 || !ConfermaEliminazione(FASE_PUNTONE, i)) return;
   EliminaFilaPuntoni(i);
   RefreshElenco();
   SendAllChanged();

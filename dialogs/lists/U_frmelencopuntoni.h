@@ -31,6 +31,7 @@ class TfrmElencoPuntoni : public TfrmElenco {
   int Righe() const override;
   // The row shows its place: the item is told by its stored form.
   std::vector<std::uint8_t> Identita(int row) const override;
+  void Seguita() override { MostraSezione(); }
 
  private:
   enum Colonna { kNumero = 1, kQuota, kInterasse, kXa, kYa, kVincolo, kRigidezza, kAllineamento, kPuntoni };

@@ -70,7 +70,10 @@ void TfrmElencoTerreni::btaggiungiClick() {
   // The value may go below 0: the colour's channels read it masked.
   if (n > 0) nuovo.colore = Terreni[n - 1].colore - 100;
   AddItem<TERRENOBASE>(Terreni, nuovo, [this, n](TERRENOBASE* t) { return new TfrmDefTerreno2(this, n, t); },
-                       MSG_DATACNG, [this] { RefreshElenco(); });
+                       MSG_DATACNG, [this, n] {
+                         RefreshElenco();
+                         Scegli(n);
+                       });
 }
 
 void TfrmElencoTerreni::btmodificaClick() {
@@ -100,5 +103,6 @@ void TfrmElencoTerreni::Button1Click() {
   copia.nome = Troncato(copia.nome + " b", TERRENOBASE::kNomeSize - 1);
   Terreni.Add(copia);
   RefreshElenco();
+  Scegli(Terreni.Count() - 1);
   SendChanged(MSG_DATACNG);
 }

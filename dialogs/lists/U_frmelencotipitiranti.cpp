@@ -60,8 +60,12 @@ void TfrmElencoTipiTiranti::ZUGrid1CellLoaded(int col, int row, QVariant& value)
 void TfrmElencoTipiTiranti::btAggiungiClick() {
   cTipoTirante nuovo;
   nuovo.nome = "Tipologia tirante " + std::to_string(TipiTiranti.Count() + 1);
+  const int n = TipiTiranti.Count();
   AddItem<cTipoTirante>(TipiTiranti, nuovo, [this](cTipoTirante* t) { return new TfrmTipoTirante(this, t); },
-                        MSG_DATACNG, [this] { Aggiorna(); });
+                        MSG_DATACNG, [this, n] {
+                          Aggiorna();
+                          Scegli(n);
+                        });
 }
 
 void TfrmElencoTipiTiranti::btModificaClick() {
@@ -100,6 +104,7 @@ void TfrmElencoTipiTiranti::Button2Click() {
   copia.nome = Troncato(copia.nome + "b", cTipoTirante::kNomeSize - 1);
   TipiTiranti.Add(copia);
   Aggiorna();
+  Scegli(TipiTiranti.Count() - 1);
   SendChanged(MSG_DATACNG);
 }
 

@@ -84,14 +84,16 @@ void TfrmElencoTiranti::ZUGrid1CellLoaded(int col, int row, QVariant& value) con
   }
 }
 
-bool TfrmElencoTiranti::RefreshElenco() {
+bool TfrmElencoTiranti::RefreshElenco(int segui) {
+  if (segui < 0) segui = Selezionato(FileTiranti.Count());
   bool mosse = false;
   if (FileTiranti.Count() > 1) {
     const auto prima = Ordine();
-    SortTiranti();
+    segui = SortTiranti(segui);
     mosse = Ordine() != prima;
   }
   Aggiorna();
+  Scegli(segui);
   return mosse;
 }
 
@@ -100,7 +102,7 @@ void TfrmElencoTiranti::btAggiungiClick() {
   AddItem<FILE_TIRANTI>(
       FILE_TIRANTI(), [this, n](FILE_TIRANTI* f) { return new TfrmDefTirante(this, f, n, 1); },
       [](const FILE_TIRANTI& f) { return InserisciFilaTiranti(FileTiranti.Count(), SenzaFondazioneSeNonTrefoli(f)); },
-      [this] { RefreshElenco(); });
+      [this] { RefreshElenco(FileTiranti.Count() - 1); });
 }
 
 void TfrmElencoTiranti::btInserisciClick() {
@@ -109,7 +111,7 @@ void TfrmElencoTiranti::btInserisciClick() {
   AddItem<FILE_TIRANTI>(
       FILE_TIRANTI(), [this, p](FILE_TIRANTI* f) { return new TfrmDefTirante(this, f, p, 1); },
       [p](const FILE_TIRANTI& f) { return InserisciFilaTiranti(p, SenzaFondazioneSeNonTrefoli(f)); },
-      [this] { RefreshElenco(); });
+      [this, p] { RefreshElenco(p); });
 }
 
 // The row dialog announces or restores an anchor type edited from it, so
@@ -118,12 +120,12 @@ void TfrmElencoTiranti::btModificaClick() {
   const int i = Selezionato(FileTiranti.Count());
   if (i < 0) return;
   ModifyItem<FILE_TIRANTI>(FileTiranti, i, [this, i](FILE_TIRANTI* f) { return new TfrmDefTirante(this, f, i, 0); },
-                           [this] { RefreshElenco(); });
+                           [this, i] { RefreshElenco(i); });
 }
 
 void TfrmElencoTiranti::btEliminaClick() {
   const int i = Selezionato(FileTiranti.Count());
-  if (i < 0 || !ConfermaEliminazione(FASE_TIRANTE, i, "un tirante utilizzato", "Cancellazione tirante")) return;
+  if (i < 0 || !ConfermaEliminazione(FASE_TIRANTE, i)) return;
   EliminaFilaTiranti(i);
   RefreshElenco();
   SendAllChanged();

@@ -6,7 +6,8 @@
 // the rows as the project holds them; an added, inserted or changed row
 // puts them in depth order, and so does a double click on the window
 // outside the grid (SortTiranti: the phases and the stored results go with
-// their rows). Every change that moves or removes a row goes out with all
+// their rows). The current row goes with its row: after a sort it is the
+// row added, inserted or changed, or the row it was on. Every change that moves or removes a row goes out with all
 // flags (31): the result windows show the rows by their places and do not
 // follow a sort.
 
@@ -19,8 +20,9 @@ class TfrmElencoTiranti : public TfrmElenco {
   explicit TfrmElencoTiranti(QWidget* owner);
 
   // Sorts the rows by depth (SortTiranti tells the user when any moved) and
-  // redisplays; true when a row moved.
-  bool RefreshElenco();
+  // redisplays, with row `segui` (from 0; -1 the current row's) current
+  // wherever the sort put it; true when a row moved.
+  bool RefreshElenco(int segui = -1);
 
   void btAggiungiClick();
   void btInserisciClick();

@@ -80,8 +80,10 @@ void TfrmElencoVincoli::NuovoVincolo(double quota, int p) {
     MsgOk(kPosizioneErrata, "");
     return;
   }
-  if (!InserisciVincolo(std::min(p, Vincoli.Count()), nuovo)) return;
+  const int posto = std::min(p, Vincoli.Count());
+  if (!InserisciVincolo(posto, nuovo)) return;
   RefreshElenco();
+  Scegli(posto);
   SendAllChanged();
 }
 
@@ -114,7 +116,7 @@ void TfrmElencoVincoli::btmodClick() {
 
 void TfrmElencoVincoli::bteliminaClick() {
   const int i = Selezionato(Vincoli.Count());
-  if (i < 0 || !ConfermaEliminazione(FASE_VINCOLO, i, "un vincolo utilizzato", "Cancellazione vincolo")) return;
+  if (i < 0 || !ConfermaEliminazione(FASE_VINCOLO, i)) return;
   EliminaVincolo(i);
   RefreshElenco();
   SendAllChanged();

@@ -16,9 +16,11 @@
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
 #include "app/FinestreInput.h"
+#include "controls/Zu_runner.h"
 #include "drawing/DisegnoTerreno.h"
 #include "drawing/EstensioniViste.h"
 #include "foundation/Zu_dxf.h"
+#include "model/Carico.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -279,6 +281,68 @@ TEST_F(FinestraInput, AGridOfNoStepIsNotDrawnAndThePhaseDrawingPutsTheGroundBack
   const std::vector<std::uint8_t> prima = Byte();
   w->Superficie()->grab();
   EXPECT_TRUE(Byte() == prima);
+}
+
+// What a drawing puts on paper, as text: each call's kind, pen colour,
+// points and text.
+std::string Traccia(const std::vector<TCanvasCall>& chiamate) {
+  std::string t;
+  for (const TCanvasCall& c : chiamate) {
+    t += std::to_string(int(c.kind)) + ' ' + std::to_string(c.pen.color) + ' ' + c.text + ':';
+    for (TPoint p : c.points) t += ' ' + std::to_string(p.x) + ',' + std::to_string(p.y);
+    t += '\n';
+  }
+  return t;
+}
+
+// A page cell laid out in the phases mode keeps its phase: after the window
+// goes on to the next phase the cell draws the phase it was laid out on,
+// its excavation and its water loads, as the window drew it, and drawing
+// the cell leaves the window's phase and water loads as they were. The
+// other side: a change of the cell's phase profile reaches the cell.
+TEST_F(FinestraInput, APageCellKeepsItsPhaseAndFollowsTheModel) {
+  Apri();
+  // The water loads of a phase, told apart by their intensity.
+  const auto costruisci = FinestreInput().falda.costruisci;
+  FinestreInput().falda.costruisci = [](int fase, double) {
+    CarichiFalda.Clear();
+    CARICO c;
+    c.tipo = CARICO_DISTRIBUITO;
+    c.p1 = cPoint2D(0, -1);
+    c.p2 = cPoint2D(0, -2);
+    c.q1 = c.q2 = 10.0 * (fase + 1);
+    CarichiFalda.Add(c);
+  };
+  const auto cella = [this] {
+    TRecordingCanvas tela;
+    ZU_Dxf dc(&tela);
+    w->DisegnaImpaginato(dc, w->impaginatore.disegni.at(0));
+    return Traccia(tela.Calls());
+  };
+  Modo(MODO_FASI);
+  w->btsucc->trigger();
+  ASSERT_EQ(w->Fase, 1);
+  const std::string seconda = Traccia(Registra());
+  w->Impaginadisegno1Click();
+  ASSERT_EQ(w->impaginatore.nDisegni(), 1);
+  w->btsucc->trigger();
+  const std::string terza = Traccia(Registra());
+  const std::vector<std::uint8_t> falda = StoredForm(CarichiFalda);
+  ASSERT_NE(terza, seconda);
+  EXPECT_EQ(cella(), seconda) << "the cell draws the phase it was laid out on";
+  EXPECT_EQ(w->Fase, 2);
+  EXPECT_EQ(w->ModoInput, MODO_FASI);
+  EXPECT_TRUE(StoredForm(CarichiFalda) == falda) << "the window's water loads";
+  EXPECT_EQ(Traccia(Registra()), terza) << "the window draws as before";
+
+  cPolilinea& profilo = ProfiliFase.at(1);
+  profilo.Get(profilo.Count() - 1).y -= 0.5;
+  w->btprec->trigger();
+  const std::string cambiata = Traccia(Registra());
+  ASSERT_NE(cambiata, seconda);
+  w->btsucc->trigger();
+  EXPECT_EQ(cella(), cambiata) << "the model's change reaches the cell";
+  FinestreInput().falda.costruisci = costruisci;
 }
 
 // ---- view commands -----------------------------------------------------------------------------------

@@ -150,10 +150,10 @@ class DomandeDistruttive : public programma::ProgrammaTest, public ::testing::Wi
 };
 
 // The list windows' question before an element that phases use goes (on
-// the tests' wall a phase uses the first element of every list).
+// the tests' wall a phase uses the first element of every list), naming it.
 std::string DomandaFasi(const char* oggetto) {
   return std::string("Si sta tentando di cancellare ") + oggetto +
-         " nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?";
+         ", in uso nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?";
 }
 
 // The laid-out drawings as they were, wherever the preview placed them.
@@ -210,16 +210,16 @@ std::vector<Domanda> Domande() {
   using T = DomandeDistruttive;
   return {
       {.nome = "CondizioneUsataNelleFasi",
-       .testo = DomandaFasi("una condizione di carico utilizzata"),
+       .testo = DomandaFasi("la condizione n° 1 (Permanenti)"),
        .chiedi = [](T& t) { t.EliminaDaElenco("Carichi", "Elenco condizioni", "Button1"); }},
       {.nome = "TiranteUsatoNelleFasi",
-       .testo = DomandaFasi("un tirante utilizzato"),
+       .testo = DomandaFasi("la fila di tiranti n° 1 (Y = 1.50 m)"),
        .chiedi = [](T& t) { t.EliminaDaElenco("&Geometria", "Tiranti", "btElimina"); }},
       {.nome = "VincoloUsatoNelleFasi",
-       .testo = DomandaFasi("un vincolo utilizzato"),
+       .testo = DomandaFasi("il vincolo n° 1 (Y = -0.40 m)"),
        .chiedi = [](T& t) { t.EliminaDaElenco("&Geometria", "Vincoli", "btelimina"); }},
       {.nome = "PuntoneUsatoNelleFasi",
-       .testo = DomandaFasi("un puntone utilizzato"),
+       .testo = DomandaFasi("la fila di puntoni n° 1 (Y = -5.50 m)"),
        .chiedi = [](T& t) { t.EliminaDaElenco("&Geometria", "Puntoni", "btelimina"); }},
       // the water table switched off and accepted, while phases lower it
       {.nome = "FaldaUsataNelleFasi",
@@ -263,8 +263,7 @@ std::vector<Domanda> Domande() {
        .prepara = [](T& t) { t.InputPerEliminare(&TfrmInputGrafico::btCarichi); },
        .chiedi = [](T&) { T::ClicInInput({0, -50}); }},
       {.nome = "VincoloUsatoNelleFasiInInput",
-       .testo = "Si sta tentando di cancellare un vincolo utilizzato nelle fasi di scavo. Verranno cancellate le "
-                "relative fasi.\nVuoi continuare ?",
+       .testo = DomandaFasi("il vincolo n° 1 (Y = -0.40 m)"),
        .prepara = [](T& t) { t.InputPerEliminare(&TfrmInputGrafico::btVincoli); },
        .chiedi = [](T&) { T::ClicInInput({0, -40}); }},
       {.nome = "SuperficieInInput",

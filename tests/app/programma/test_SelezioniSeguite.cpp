@@ -34,6 +34,7 @@
 #include "controls/Zu_form.h"
 #include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
+#include "dialogs/lists/Elenco.h"
 #include "dialogs/lists/U_frmelencofasi.h"
 #include "drawing/Didascalie.h"
 #include "dialogs/input/U_frmcarichi.h"
@@ -51,6 +52,7 @@
 #include "model/OperazioniModello.h"
 #include "model/Puntoni.h"
 #include "model/Superficie.h"
+#include "model/Terreno.h"
 #include "model/U_stratigrafia.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
@@ -159,8 +161,8 @@ const std::map<std::string, Altrove>& Tabella() {
       {"frmElencoCondizioni",
        {[](QWidget&) { return Forme(Condizioni, NumeroCondizioni()); },
         [](QWidget&, int riga) { DeleteCondizione(riga - 1, 0); }, {}}},
-      {"frmElencoTerreni", {[](QWidget&) { return Voci{}; }, {}, {}}},
-      {"frmElencoTipiTiranti", {[](QWidget&) { return Voci{}; }, {}, {}}},
+      {"frmElencoTerreni", {[](QWidget&) { return Forme(Terreni, Terreni.Count()); }, {}, {}}},
+      {"frmElencoTipiTiranti", {[](QWidget&) { return Forme(TipiTiranti, TipiTiranti.Count()); }, {}, {}}},
       {"frmStratigrafia",
        {[](QWidget&) {
           // What is set of each layer: every change of the layers traces
@@ -326,6 +328,132 @@ TEST_F(SelezioniSeguite, TheNextActFallsOnTheChosenItemOrNothing) {
     }
   }
   EXPECT_GT(provate, 0);
+}
+
+QPushButton* Pulsante(QWidget& w, const QString& testo) {
+  for (QPushButton* b : w.findChildren<QPushButton*>())
+    if (b->text().remove('&') == testo && b->isVisible() && b->isEnabled()) return b;
+  return nullptr;
+}
+
+// An edit of the item dialog that moves the item in a list that sorts its
+// items: the anchor row put on the top beam, above the rows before it.
+const std::map<std::string, std::function<int(QDialog&)>>& Spostamenti() {
+  static const std::map<std::string, std::function<int(QDialog&)>> tabella = {
+      {"frmElencoTiranti", [](QDialog& d) {
+         kit::Show(d);
+         kit::Type(static_cast<TZUForm&>(d).Edit("ZUEdit1"), "1");
+         return kit::PressAccept(d);
+       }},
+  };
+  return tabella;
+}
+
+// The items `dopo` holds beyond those of `prima`, counted as a multiset.
+Voci Nuove(const Voci& prima, Voci dopo) {
+  for (const auto& v : prima)
+    if (const auto it = std::find(dopo.begin(), dopo.end(), v); it != dopo.end()) dopo.erase(it);
+  return dopo;
+}
+
+// The list windows' own acts: each button that adds an item ("Aggiungi",
+// "Inserisci", "Duplica") or edits one ("Modifica"), the item dialog
+// accepted as it opens, and where the list sorts, an edit that moves its
+// item (Spostamenti). After the act the current row is the item added or
+// changed, wherever the list put it, or, when nothing changed, the item
+// chosen before: the next "Elimina" falls on what the user sees chosen.
+class AttiPropri : public SelezioniSeguite {
+ protected:
+  struct Atto {
+    QString pulsante;
+    bool sposta;
+  };
+
+  // The list windows `comando` leaves open, each with its middle row chosen
+  // and `atto` played; gives how many were tried, and in `mosse` how many
+  // acts moved their item to another row.
+  int Prova(Comando comando, const Atto& atto, int& mosse) {
+    int provate = 0;
+    const QWidgetList prima = QApplication::topLevelWidgets();
+    EseguiComando(comando);
+    QApplication::processEvents();
+    for (const QPointer<QWidget>& w : Aperte({prima.begin(), prima.end()})) {
+      if (!w) continue;
+      if (dynamic_cast<TfrmElenco*>(w.data()) && Pulsante(*w, atto.pulsante)) provate += ProvaFinestra(*w, atto, mosse);
+      if (w) w->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return provate;
+  }
+
+  int ProvaFinestra(QWidget& w, const Atto& atto, int& mosse) {
+    const std::string nome = w.objectName().toStdString();
+    SCOPED_TRACE(nome);
+    const auto voce = Tabella().find(nome);
+    if (voce == Tabella().end()) {
+      ADD_FAILURE() << "no items named for these rows";
+      return 0;
+    }
+    std::function<int(QDialog&)> gioca = [](QDialog& d) {
+      kit::Show(d);
+      return kit::PressAccept(d);
+    };
+    if (atto.sposta) {
+      const auto s = Spostamenti().find(nome);
+      if (s == Spostamenti().end()) return 0;
+      gioca = s->second;
+    }
+    ZUGrid* g = GrigliaVisibile(w);
+    if (!g || g->DataRowCount() < 2) {
+      ADD_FAILURE() << "no row but the last to choose";
+      return 0;
+    }
+    const int riga = g->DataRowCount() - 1;
+    g->SetCurrentDataRow(riga);
+    const Voci prima = voce->second.voci(w);
+    const std::vector<std::uint8_t> scelta = prima.at(std::size_t(riga - 1));
+    ui.AnswerWhen("", IDYES);
+    // A dialog that refuses what it holds is left as the user leaves it.
+    ui.QueueDialog([gioca](QDialog& d) {
+      const int esito = gioca(d);
+      return esito ? esito : kit::PressCancel(d);
+    });
+    kit::Click(Pulsante(w, atto.pulsante));
+    QApplication::processEvents();
+    const Voci dopo = voce->second.voci(w);
+    const Voci nuove = Nuove(prima, dopo);
+    const int ora = g->CurrentDataRow();
+    const bool mostrata = ora >= 1 && std::size_t(ora) <= dopo.size();
+    if (nuove.empty()) {
+      EXPECT_TRUE(dopo == prima) << "items went";
+      EXPECT_TRUE(mostrata && dopo[std::size_t(ora - 1)] == scelta) << "nothing changed, yet the chosen item is not chosen";
+      return 1;
+    }
+    EXPECT_EQ(nuove.size(), 1u);
+    EXPECT_TRUE(mostrata && dopo[std::size_t(ora - 1)] == nuove[0])
+        << "the current row is not the item " << atto.pulsante.toStdString() << " made, row " << ora;
+    const auto dove = std::find(dopo.begin(), dopo.end(), nuove[0]) - dopo.begin();
+    if (atto.sposta && dove != riga - 1) ++mosse;
+    return 1;
+  }
+};
+
+TEST_F(AttiPropri, TheCurrentRowIsTheItemTheWindowAddedOrEdited) {
+  int provate = 0, mosse = 0;
+  const Atto atti[] = {{"Aggiungi", false}, {"Inserisci", false}, {"Duplica", false}, {"Modifica", false},
+                       {"Modifica", true}};
+  for (int i = 0; i < int(Comando::Numero); ++i) {
+    if (!programma::ApreFinestre(Comando(i))) continue;
+    for (const Atto& atto : atti) {
+      SCOPED_TRACE("command " + std::to_string(i) + ", " + atto.pulsante.toStdString() + (atto.sposta ? " moving" : ""));
+      ui = ScriptedServices();
+      TreRighe();
+      ASSERT_FALSE(HasFatalFailure());
+      provate += Prova(Comando(i), atto, mosse);
+    }
+  }
+  EXPECT_GT(provate, 10);
+  EXPECT_GT(mosse, 0) << "no edit moved its item: the sort was never reached";
 }
 
 DIDASCALIA Didascalia(const std::string& testo, std::int32_t marca) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "app/FinestreInput.h"
 #include "app/U_frmdettaglioprofilo.h"
@@ -337,6 +338,62 @@ TEST_F(DefinizioneFasi, ShiftingTimesFromTheCurrentRow) {
   for (const REC_FASE& op : OperazioniFase) tempi.push_back(op.fase);
   EXPECT_EQ(tempi, (std::vector<std::int32_t>{0, 1, 2, 3}));
   EXPECT_EQ(Lavoro.nFasi, 4);
+}
+
+// The current row goes with the operation edited or added, wherever the
+// sort by phase puts it, and stays where an edit moves nothing: the next
+// "Cancella" deletes that operation.
+TEST_F(DefinizioneFasi, TheCurrentRowFollowsTheOperationEditedOrAdded) {
+  struct Caso {
+    const char* nome;
+    int riga;             // chosen before the act
+    const char* tempo;    // typed as the operation's phase
+    bool aggiunta;        // "Aggiungi" (a seismic removal) rather than "Modifica"
+    int attesa;           // the current row after the act
+    std::int32_t azione;  // of the seismic operation that row then shows
+    std::int32_t fase;
+  };
+  const Caso casi[] = {
+      {"the seismic insertion moved to phase 0 goes up to row 2", 3, "0", false, 2, AZIONE_INSERIMENTO, 0},
+      {"the seismic insertion edited in its own phase stays", 3, "1", false, 3, AZIONE_INSERIMENTO, 1},
+      {"a seismic removal added in phase 1 sorts to row 4", 1, "1", true, 4, AZIONE_RIMOZIONE, 1},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Sequenza({Scavo(0, 1), Scavo(1, 2), Op(1, FASE_SISMA, AZIONE_INSERIMENTO), Scavo(2, 3)});
+    int riga = 0;
+    std::vector<std::int32_t> dopo;
+    Esegui([&](TfrmDefFasi& f) {
+      Riga(f, c.riga);
+      if (c.aggiunta) {
+        Oggetto(f, FASE_SISMA);
+        kit::ChooseItem(f.Radio("RadioG1"), AZIONE_RIMOZIONE);
+      }
+      Operazione<TfrmCarFase>([&c](TfrmCarFase& d) {
+        kit::Type(d.Edit("ZUEdit4"), c.tempo);
+        if (d.Radio("RadioG1")->ItemIndex() < 0) kit::ChooseItem(d.Radio("RadioG1"), 0);
+        return kit::PressAccept(d);
+      });
+      kit::Click(f.Button(c.aggiunta ? "btaggiungifase" : "btModificafase"));
+      riga = f.Grid("ZUGrid1")->CurrentDataRow();
+      EXPECT_EQ(riga, c.attesa);
+      if (riga >= 1 && riga <= int(OperazioniFase.size())) {
+        const REC_FASE& op = OperazioniFase[std::size_t(riga - 1)];
+        EXPECT_EQ(op.tipo, FASE_SISMA);
+        EXPECT_EQ(op.azione, c.azione);
+        EXPECT_EQ(op.fase, c.fase);
+      }
+      kit::Click(f.Button("btcancellafase"));
+      for (const REC_FASE& op : OperazioniFase) dopo.push_back(op.tipo * 10 + op.azione);
+      return kit::PressCancel(f);
+    });
+    // What the deletion left: every operation but the one edited or added.
+    std::vector<std::int32_t> attese = {FASE_SCAVO * 10, FASE_SCAVO * 10, FASE_SCAVO * 10};
+    if (c.aggiunta) attese.push_back(FASE_SISMA * 10 + AZIONE_INSERIMENTO);
+    std::sort(dopo.begin(), dopo.end());
+    std::sort(attese.begin(), attese.end());
+    EXPECT_EQ(dopo, attese);
+  }
 }
 
 TEST_F(DefinizioneFasi, DeletingAnInsertionOthersRelyOnIsRefused) {

@@ -101,7 +101,7 @@ TEST_F(ElencoCondizioni, DeletingTheFirstOfThreeRenumbersTheLaterOperationsOnce)
   EXPECT_EQ(Progetto(), prima);
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_EQ(ui.Messages()[0].text,
-            "Si sta tentando di cancellare una condizione di carico utilizzata nelle fasi di scavo. Verranno "
+            "Si sta tentando di cancellare la condizione n° 1 (Permanenti), in uso nelle fasi di scavo. Verranno "
             "cancellate le relative fasi.\nVuoi continuare ?");
   EXPECT_EQ(ui.Messages()[0].caption, "Cancellazione condizione");
   ui.QueueAnswer(IDYES);
@@ -110,7 +110,8 @@ TEST_F(ElencoCondizioni, DeletingTheFirstOfThreeRenumbersTheLaterOperationsOnce)
   EXPECT_EQ(Progetto(), prima) << "the phases given up, the combinations kept";
   ASSERT_EQ(ui.Messages().size(), 3u);
   EXPECT_EQ(ui.Messages()[2].text,
-            "Eliminare la condizione? I carichi della condizione e le combinazioni di carico saranno cancellati.");
+            "Eliminare la condizione n° 1 (Permanenti)? I carichi della condizione e le combinazioni di carico saranno "
+            "cancellati.");
   ui.QueueAnswer(IDYES);
   ui.QueueAnswer(IDYES);
   f.Button1Click();
@@ -141,13 +142,14 @@ TEST_F(ElencoCondizioni, DeletingAConditionAsksFirstWhenItsLoadsOrTheCombination
     const char* domanda;  // null: nothing asked
   } casi[] = {
       {"loads, no combinations", true, false, false,
-       "Eliminare la condizione? I carichi della condizione saranno cancellati."},
+       "Eliminare la condizione n° 3 (Neve - Ig 2)? I carichi della condizione saranno cancellati."},
       {"loads and combinations", true, true, true,
-       "Eliminare la condizione? I carichi della condizione e le combinazioni di carico saranno cancellati."},
+       "Eliminare la condizione n° 3 (Neve - Ig 2)? I carichi della condizione e le combinazioni di carico saranno "
+       "cancellati."},
       {"no loads, calculation and base combinations", false, true, true,
-       "Eliminare la condizione? Le combinazioni di carico saranno cancellate."},
+       "Eliminare la condizione n° 3 (Neve - Ig 2)? Le combinazioni di carico saranno cancellate."},
       {"no loads, base combinations only", false, false, true,
-       "Eliminare la condizione? Le combinazioni di carico saranno cancellate."},
+       "Eliminare la condizione n° 3 (Neve - Ig 2)? Le combinazioni di carico saranno cancellate."},
       {"no loads, no combinations", false, false, false, nullptr},
   };
   for (const Caso& c : casi) {
@@ -222,8 +224,9 @@ TEST_F(ElencoCondizioni, EnglishCaptions) {
   FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
   f.Button1Click();
   EXPECT_EQ(Lavoro.nCondizioni, 3) << "Enter keeps the condition";
-  EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Delete the condition? The load combinations will be deleted.",
-                                                  "Delete the condition? Its loads will be deleted."}));
+  EXPECT_EQ(Messaggi(),
+            (std::vector<std::string>{"Delete load case no. 3 (Neve - Ig 2)? The load combinations will be deleted.",
+                                      "Delete load case no. 3 (Neve - Ig 2)? Its loads will be deleted."}));
 }
 
 }  // namespace test_U_frmelencocondizioni

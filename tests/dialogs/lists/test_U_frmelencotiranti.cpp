@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
@@ -10,6 +11,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Tiranti.h"
+#include "model/StatoModello.h"
 #include "model/U_gestionefasi.h"
 #include "tests/dialogs/lists/ProvaElenchi.h"
 
@@ -62,7 +64,8 @@ TEST_F(ElencoTiranti, ShowsEachRowsCellsAndOneInstance) {
   kit::Screenshot(f, "U_frmelencotiranti_it");
 }
 
-TEST_F(ElencoTiranti, EnglishCaptionsKeepTheItalianMessages) {
+// The deletion question names the row in the interface language.
+TEST_F(ElencoTiranti, EnglishCaptionsAndTheDeletionQuestion) {
   English(true);
   TfrmElencoTiranti& f = Apri();
   EXPECT_EQ(f.windowTitle(), "Anchors");
@@ -76,9 +79,9 @@ TEST_F(ElencoTiranti, EnglishCaptionsKeepTheItalianMessages) {
   f.btEliminaClick();
   ASSERT_EQ(Messaggi().size(), 1u);
   EXPECT_EQ(Messaggi()[0],
-            "Si sta tentando di cancellare un tirante utilizzato nelle fasi di scavo. Verranno cancellate le "
-            "relative fasi.\nVuoi continuare ?");
-  EXPECT_EQ(ui.Messages()[0].caption, "Cancellazione tirante");
+            "You are deleting anchor row no. 1 (Y = 1.50 m), which the excavation stages use. Its stage operations "
+            "will be deleted.\nContinue ?");
+  EXPECT_EQ(ui.Messages()[0].caption, "Delete anchor row");
 }
 
 TEST_F(ElencoTiranti, WithoutRowsInsertAddsAndEditAndDeleteAreOff) {
@@ -196,6 +199,74 @@ TEST_F(ElencoTiranti, OpeningLeavesTheOrderAndADoubleClickSortsAndAnnounces) {
   EXPECT_EQ(main.kinds, std::vector<int>{kDataChangeAll});
   QApplication::sendEvent(&f, &doppio);
   EXPECT_EQ(main.kinds.size(), 1u) << "already in order";
+}
+
+// The current row goes with its row: an edit, an addition or an insertion
+// that the sort by depth moves leaves the current row on the row edited or
+// added, and an edit that moves nothing keeps it. The next "Elimina" falls
+// on that row, and its question, when phases use the row, names it by its
+// number and level. Rows at 1.5, 4 and 6 m; the new level 3 m is the fourth
+// beam's.
+TEST_F(ElencoTiranti, TheCurrentRowFollowsTheRowEditedOrAddedAndEliminaNamesIt) {
+  struct Caso {
+    const char* nome;
+    int riga;  // chosen before the act
+    std::function<void(TfrmElencoTiranti&)> atto;
+    int attesa;                     // the current row after it
+    std::vector<double> restanti;   // the levels once "Elimina" said Yes
+    const char* domanda;            // the question's text, "" for none
+  };
+  const auto modifica = [this](const char* campo, const char* valore) {
+    return [this, campo, valore](TfrmElencoTiranti& f) {
+      Gioca([campo, valore](TZUForm& d) {
+        kit::Type(d.Edit(campo), valore);
+        return kit::PressAccept(d);
+      });
+      f.btModificaClick();
+    };
+  };
+  const std::string fasi = " in uso nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?";
+  const Caso casi[] = {
+      {"row 3 edited onto the fourth beam moves up", 3, modifica("ZUEdit1", "4"), 2, {1.5, 4.0},
+       "Si sta tentando di cancellare la fila di tiranti n° 2 (Y = 3.00 m),"},
+      {"row 2's slope edited moves nothing", 2, modifica("ZUEdit3", "30"), 2, {1.5, 6.0},
+       "Si sta tentando di cancellare la fila di tiranti n° 2 (Y = 4.00 m),"},
+      {"a row added on the fourth beam sorts to row 2", 1,
+       [this](TfrmElencoTiranti& f) {
+         NuovaFilaSulQuartoCordolo();
+         f.btAggiungiClick();
+       },
+       2, {1.5, 4.0, 6.0}, ""},
+      {"a row inserted before row 3 on the fourth beam sorts to row 2", 3,
+       [this](TfrmElencoTiranti& f) {
+         NuovaFilaSulQuartoCordolo();
+         f.btInserisciClick();
+       },
+       2, {1.5, 4.0, 6.0}, ""},
+  };
+  QuartoCordolo();
+  const StatoModello stato = StatoModello::Cattura();
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    stato.Ripristina();
+    ui = ScriptedServices();
+    TfrmElencoTiranti& f = Apri();
+    f.RefreshElenco();
+    f.Griglia()->SetCurrentDataRow(c.riga);
+    c.atto(f);
+    EXPECT_EQ(f.Griglia()->CurrentDataRow(), c.attesa);
+    ui.AnswerWhen("", IDYES);
+    f.btEliminaClick();
+    std::vector<double> quote;
+    for (const FILE_TIRANTI& r : FileTiranti) quote.push_back(r.quota);
+    EXPECT_EQ(quote, c.restanti);
+    const std::vector<std::string> domande = Messaggi();
+    const auto domanda = std::find_if(domande.begin(), domande.end(), [](const std::string& m) {
+      return m.rfind("Si sta tentando", 0) == 0;
+    });
+    const std::string chiesta = domanda == domande.end() ? std::string() : *domanda;
+    EXPECT_EQ(chiesta, *c.domanda ? c.domanda + fasi : std::string());
+  }
 }
 
 TEST_F(ElencoTiranti, AStaleRowDoesNothingAndTheRefreshHookCatchesUp) {
