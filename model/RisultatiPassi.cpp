@@ -5,6 +5,7 @@
 
 #include "foundation/RicercaDicotomica.h"
 #include "foundation/Zu_utility.h"
+#include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Opzioni.h"
 #include "model/Risultati.h"
@@ -179,6 +180,18 @@ bool ReadItem(ZuReader& r, IDRAULICA_PASSO& d) {
   for (cPoint2D& p : d.Valle) ReadItem(r, p);
   return r.Ok();
 }
+
+bool RichiestoIdraulicoDalleOpzioni(VerificaIdraulica v) {
+  return v == VerificaIdraulica::Sifonamento ? Lavoro.normativa != NORMATIVA_NTC2008
+                                             : Lavoro.normativa < NORMATIVA_NTC2008;
+}
+
+double FSIdraulicoRichiesto(VerificaIdraulica v) {
+  if (!RichiestoIdraulicoDalleOpzioni(v)) return 1.0;
+  return v == VerificaIdraulica::Sifonamento ? OpzioniIdrauliche.fsSifonamento : OpzioniIdrauliche.fsSollevamento;
+}
+
+bool FSIdraulicoInsufficiente(double fs, VerificaIdraulica v) { return fs < FSIdraulicoRichiesto(v); }
 
 bool FaldaAffiora(std::int32_t passo) {
   const PASSO_ANALISI* p = GetPasso(passo);

@@ -225,6 +225,19 @@ void GetNodiFessure(std::int32_t passo, int muro, std::int32_t& primo, std::int3
 // step not stored has none.
 bool FaldaAffiora(std::int32_t passo);
 
+// The two hydraulic checks of the excavation bottom.
+enum class VerificaIdraulica { Sifonamento, Sollevamento };
+// Whether the code edition (Lavoro.normativa) judges check `v` against the
+// hydraulic options' own factor: piping under every edition but NTC 2008,
+// base heave under the editions before it. Otherwise the factor is judged
+// against 1.
+bool RichiestoIdraulicoDalleOpzioni(VerificaIdraulica v);
+// The factor check `v` requires by that rule. The full and summary reports,
+// the results window and the filing judge a hydraulic factor by this one
+// rule: it fails when strictly below it.
+double FSIdraulicoRichiesto(VerificaIdraulica v);
+bool FSIdraulicoInsufficiente(double fs, VerificaIdraulica v);
+
 // Element i of the per-step array `a` for step k, or null when either index
 // falls outside what is stored.
 template <class T>

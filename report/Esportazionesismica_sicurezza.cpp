@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -267,16 +268,25 @@ void StampaStatiEsercizio(RelazioneQOR& r) {
   r.Scrivi(HaStatoEsercizio(COMBINAZIONE_SLEQ) ? "\\tab SI" : "\\tab NO");
 }
 
+// A factor in the form's two decimals. A failing one whose rounding would
+// reach the factor it fails against is cut instead, so that the form never
+// files a failure as the factor that passes.
+std::string FattoreModulo(double fs, std::optional<double> richiesto) {
+  const std::string testo = FormatF("%.2f", fs);
+  if (!richiesto || !(fs < *richiesto) || std::strtod(testo.c_str(), nullptr) < *richiesto) return testo;
+  return FormatF("%.2f", std::floor(fs * 100.0) / 100.0);
+}
+
 // The capacity lines; the smallest factor printed, nothing when none was.
 std::optional<double> StampaFattoriSicurezza(RelazioneQOR& r) {
   std::optional<double> minimo;
-  const auto riga = [&](const char* testo, std::optional<double> fs) {
+  const auto riga = [&](const char* testo, std::optional<double> fs, std::optional<double> richiesto = {}) {
     r.Scrivi(testo);
     if (!fs) {
       r.Scrivi("\\tab N.D.");
       return;
     }
-    r.ScriviF("\\tab %.2f", *fs);
+    r.Scrivi("\\tab " + FattoreModulo(*fs, richiesto));
     minimo = std::min(minimo.value_or(*fs), *fs);
   };
   const bool idraulica = Lavoro.falda && Falda.tipoFalda != 0 && OpzioniIdrauliche.verificheIdrauliche;
@@ -288,8 +298,9 @@ std::optional<double> StampaFattoriSicurezza(RelazioneQOR& r) {
   riga("\\par\\tab\\tab\\tab Fattore di sicurezza allo sfilamento degli ancoraggi tesi",
        FileTiranti.Count() > 0 ? FSSfilamentoTiranti() : std::nullopt);
   riga("\\par\\tab\\tab\\tab Fattore di sicurezza al sollevamento del fondo scavo",
-       idraulica ? FSSollevamentoFondo() : std::nullopt);
-  riga("\\par\\tab\\tab\\tab Fattore di sicurezza al sifonamento", idraulica ? FSSifonamento() : std::nullopt);
+       idraulica ? FSSollevamentoFondo() : std::nullopt, FSIdraulicoRichiesto(VerificaIdraulica::Sollevamento));
+  riga("\\par\\tab\\tab\\tab Fattore di sicurezza al sifonamento", idraulica ? FSSifonamento() : std::nullopt,
+       FSIdraulicoRichiesto(VerificaIdraulica::Sifonamento));
   riga("\\par\\tab\\tab\\tab Fattore di sicurezza al collasso del sistema di pali o diaframmi", FSCollassoParatia());
   if (FileTiranti.Count() > 0)
     riga("\\par\\tab\\tab\\tab Fattore di sicurezza al collasso degli ancoraggi tesi", FSCollassoTiranti());

@@ -1,5 +1,8 @@
 #include "report/Qorrel2_cornice.h"
 
+#include <algorithm>
+
+#include "foundation/Zu_formato.h"
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Dati2.h"
@@ -40,6 +43,34 @@ int NumeroPasso(int passo, bool fasi) { return fasi && Lavoro.nFasi > 0 ? passo 
 int NumeroPassoTabella(int passo) { return NumeroPasso(passo, IsAnalisiFasi()); }
 
 int NumeroPassoTitolo(int passo) { return NumeroPasso(passo, RisultatiAnalisi.TipoAnalisi == ANALISI_FASI); }
+
+std::string NomePassi(bool inglese, const std::vector<int>& passi, bool nella) {
+  const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
+  const bool uno = passi.size() == 1;
+  std::string numeri;
+  for (int k : passi) numeri += (numeri.empty() ? "" : ", ") + std::to_string(NumeroPassoTitolo(k));
+  if (inglese)
+    return std::string(fasi ? (uno ? "phase" : "phases") : (uno ? "combination" : "combinations")) + " n° " + numeri;
+  const char* articolo = uno ? (nella ? "nella" : "la") : (nella ? "nelle" : "le");
+  return std::string(articolo) + " " + (fasi ? (uno ? "fase" : "fasi") : (uno ? "combinazione" : "combinazioni")) +
+         " n° " + numeri;
+}
+
+void AvvisoFallitiNonStampati(RelazioneQOR& r, const std::vector<int>& falliti) {
+  if (falliti.empty()) return;
+  const bool uno = falliti.size() == 1;
+  if (r.Inglese())
+    r.ScriviF("\\par {\\b The checks fail in %s, not selected for the report.}\\par ", NomePassi(true, falliti, true));
+  else
+    r.ScriviF("\\par {\\b Le verifiche non sono soddisfatte %s, %s per la relazione.}\\par ",
+              NomePassi(false, falliti, true), uno ? "non selezionata" : "non selezionate");
+}
+
+std::string TestoFattore(double fs, double richiesto) {
+  std::string testo = FormatFattore(fs, richiesto);
+  std::replace(testo.begin(), testo.end(), DecimalSeparator(), '.');
+  return testo;
+}
 
 std::string CellaVerifica(const GeneratoreRelazione& r, double valore, bool fallisce) {
   return FormatF("{%s %.3f}", PrefissoVerifica(r, fallisce), valore);

@@ -65,6 +65,24 @@ int NumeroPassoTabella(int passo);
 // the results, so both agree whenever results exist.
 int NumeroPassoTitolo(int passo);
 
+// "la fase n° 4" or "le fasi n° 3, 4" (English "phase n° 4", "phases n° 3,
+// 4"), as many as `passi`, in the numbers of the steps' sub-headings; with
+// `nella` the Italian form after "in".
+std::string NomePassi(bool inglese, const std::vector<int>& passi, bool nella);
+// The stored steps that `esclude` takes and the report does not print
+// (FiltroPassi::Stretto), in index order.
+template <class F>
+std::vector<int> PassiNonStampati(F&& esclude) {
+  std::vector<int> passi;
+  for (int passo = 0; passo < NumeroPassiRelazione(); ++passo)
+    if (!PassoInRelazione(passo, FiltroPassi::Stretto) && esclude(passo)) passi.push_back(passo);
+  return passi;
+}
+// A chapter whose rows cover only the printed steps names, in one bold
+// line, the steps `falliti` it leaves out that fail, so that what it prints
+// is never read as the verdict of the whole analysis. Nothing when none.
+void AvvisoFallitiNonStampati(RelazioneQOR& r, const std::vector<int>& falliti);
+
 // ---- Nodes
 
 // Calls f(nodo) for nodo = primo, primo + passo, primo + 2 passo, ... while
@@ -90,6 +108,11 @@ inline bool OltreLimite(double valore, double limite) { return valore > limite; 
 std::string CellaVerifica(const GeneratoreRelazione& r, double valore, bool fallisce);
 // The same around a text already formatted (a FormatInUnit value, "--").
 std::string CellaVerifica(const GeneratoreRelazione& r, std::string_view testo, bool fallisce);
+
+// A safety factor as FormatFattore writes it against `richiesto` (never a
+// failing one rounded up to it), with the "." of the report's printf
+// numbers whatever the user's separator.
+std::string TestoFattore(double fs, double richiesto);
 
 // What a cell shows for a value that cannot be computed (a zero area, a
 // zero length): never "inf" or "nan".

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "drawing/VistaGrafica.h"
 #include "model/Combinazione.h"
@@ -100,8 +101,8 @@ double Gradiente(double perdita, double lunghezza) { return lunghezza == 0.0 ? 0
 
 // Which layout a check takes: the required factor above the table, or the
 // step type column with the factor against 1.
-bool SifonamentoConRichiesto() { return Lavoro.normativa != NORMATIVA_NTC2008; }
-bool SollevamentoConRichiesto() { return Lavoro.normativa < NORMATIVA_NTC2008; }
+bool SifonamentoConRichiesto() { return RichiestoIdraulicoDalleOpzioni(VerificaIdraulica::Sifonamento); }
+bool SollevamentoConRichiesto() { return RichiestoIdraulicoDalleOpzioni(VerificaIdraulica::Sollevamento); }
 
 void ApriSifonamento(RelazioneQOR& r, TABLE& t, bool tipo) {
   RigaTabella unita;
@@ -323,6 +324,24 @@ void BloccoStrisce(RelazioneQOR& r, int passo, const CERCHIO_CRITICO& c, FormaSt
   SommeStrisce(r, c);
 }
 
+// Whether a step the report prints holds a stability circle.
+bool StabilitaStampata() {
+  bool stampata = false;
+  PerOgniPasso(FiltroPassi::Stretto, [&](int passo) { stampata = stampata || PassoConStabilita(passo); });
+  return stampata;
+}
+
+// The chapter with no printed step holding a circle says so once, rather
+// than printing a table and the slices' heading over nothing.
+void NessunaStabilitaStampata(RelazioneQOR& r) {
+  const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
+  if (r.Inglese())
+    r.ScriviF("\\par No %s printed in the report holds the global stability check.\\par ", fasi ? "phase" : "combination");
+  else
+    r.ScriviF("\\par Nessuna %s stampata nella relazione contiene la verifica di stabilità globale.\\par ",
+              fasi ? "fase" : "combinazione");
+}
+
 void TitoloDettagliStrisce(RelazioneQOR& r) {
   // Italian in both languages.
   r.WriteTitolo("Dettagli superficie con fattore di sicurezza minimo", 2, 1);
@@ -437,7 +456,7 @@ void RelazioneQOR::ScriviSifonamento() {
   ApriSifonamento(*this, t, !richiesto);
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
     if (FaldaAffiora(passo))
-      RigaSifonamento(*this, t, passo, !richiesto, richiesto ? OpzioniIdrauliche.fsSifonamento : 1.0);
+      RigaSifonamento(*this, t, passo, !richiesto, FSIdraulicoRichiesto(VerificaIdraulica::Sifonamento));
   });
   t.EndTabella(*this);
 }
@@ -449,7 +468,7 @@ void RelazioneQOR::ScriviSollevamento() {
   TABLE t;
   ApriSollevamento(*this, t, !richiesto);
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
-    RigaSollevamento(*this, t, passo, !richiesto, richiesto ? OpzioniIdrauliche.fsSollevamento : 1.0);
+    RigaSollevamento(*this, t, passo, !richiesto, FSIdraulicoRichiesto(VerificaIdraulica::Sollevamento));
   });
   t.EndTabella(*this);
 }
@@ -479,11 +498,8 @@ void RelazioneQOR::ScriviSifonamentoCritico() {
   if (!critico) return;
   const int passo = *critico;
   StampaLegendaSifonamento();
-  double richiesto = 1.0;
-  if (SifonamentoConRichiesto()) {
-    richiesto = OpzioniIdrauliche.fsSifonamento;
-    ScriviRichiestoSifonamento(*this, richiesto);
-  }
+  const double richiesto = FSIdraulicoRichiesto(VerificaIdraulica::Sifonamento);
+  if (SifonamentoConRichiesto()) ScriviRichiestoSifonamento(*this, richiesto);
   StampaTitoloCritico(passo);
   TABLE t;
   ApriSifonamento(*this, t, false);
@@ -496,11 +512,8 @@ void RelazioneQOR::ScriviSollevamentoCritico() {
   if (!critico || !GetPasso(*critico)) return;
   const int passo = *critico;
   StampaLegendaSollevamento();
-  double richiesto = 1.0;
-  if (SollevamentoConRichiesto()) {
-    richiesto = OpzioniIdrauliche.fsSollevamento;
-    ScriviRichiestoSollevamento(*this, richiesto);
-  }
+  const double richiesto = FSIdraulicoRichiesto(VerificaIdraulica::Sollevamento);
+  if (SollevamentoConRichiesto()) ScriviRichiestoSollevamento(*this, richiesto);
   StampaTitoloCritico(passo);
   TABLE t;
   ApriSollevamento(*this, t, false);
@@ -513,6 +526,15 @@ void RelazioneQOR::ScriviSollevamentoCritico() {
 void RelazioneQOR::ScriviStabilitaGlobale() {
   if (!Lavoro.risultatiStabilita) return;
   TitoloCapitolo(*this, "Stabilità globale", "Global stability");
+  const std::vector<int> falliti = PassiNonStampati([](int passo) {
+    return PassoConStabilita(passo) &&
+           FattoreInsufficiente(CerchioConStrisce(passo)->FS, GetFSStabilitaRichiesto(passo));
+  });
+  if (!StabilitaStampata()) {
+    NessunaStabilitaStampata(*this);
+    AvvisoFallitiNonStampati(*this, falliti);
+    return;
+  }
   ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", kLegendaStabilitaIt,
                 kLegendaStabilitaEn, "}\\par ");
   const int cerchi = OpzioniAnalisi.puntiMaglia * OpzioniAnalisi.puntiMaglia;
@@ -547,6 +569,7 @@ void RelazioneQOR::ScriviStabilitaGlobale() {
                    .Reale("%.3f", richiesto));
   });
   t.EndTabella(*this);
+  AvvisoFallitiNonStampati(*this, falliti);
 }
 
 void RelazioneQOR::StampaLegendaStrisce() {
@@ -568,7 +591,7 @@ void RelazioneQOR::ScriviSuperficieCritica() {
 
 void RelazioneQOR::ScriviSuperfici() {
   // Without stored circles there is nothing to detail.
-  if (!Lavoro.risultatiStabilita) return;
+  if (!Lavoro.risultatiStabilita || !StabilitaStampata()) return;
   TitoloDettagliStrisce(*this);
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
     if (PassoConStabilita(passo)) BloccoStrisce(*this, passo, *CerchioConStrisce(passo), FormaStrisce::Tutte);

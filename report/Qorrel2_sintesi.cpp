@@ -9,6 +9,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "report/Gestionerelazione_stili.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_verifiche.h"
 #include "report/Qorrel2_cornice.h"
@@ -22,6 +23,27 @@ const IDRAULICA_PASSO* IdraulicaSintesi(int passo) {
 }
 
 void TabSintesi(RelazioneQOR& r) { r.BeginTab(2, {80, 95, 125, 145, 160}); }
+
+// A hydraulic factor as the full report judges it: against the factor the
+// code edition applies, with as many decimals as keep a failing factor below
+// it, in the failing style when it fails.
+std::string FattoreIdraulico(const RelazioneQOR& r, double fs, VerificaIdraulica v) {
+  const std::string testo = TestoFattore(fs, FSIdraulicoRichiesto(v));
+  if (!FSIdraulicoInsufficiente(fs, v)) return testo;
+  return "{" + r.Prefisso(STILE_VERIFICHE_NON_SODDISFATTE) + " " + testo + "}";
+}
+
+// The line of a hydraulic check: the factor found beside the one required.
+// `spazio` sits before the required factor's "=", as each line always had it.
+void RigaFattoreIdraulico(RelazioneQOR& r, const std::string& fs, VerificaIdraulica v, const char* spazio) {
+  const std::string richiesto = FormatF("%.2f", FSIdraulicoRichiesto(v));
+  if (r.Inglese())
+    r.ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %s\\tab requested\\tab FS{\\sub R}%s=\\tab %s", fs,
+              spazio, richiesto);
+  else
+    r.ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %s\\tab richiesto\\tab FS{\\sub R}%s=\\tab %s",
+              fs, spazio, richiesto);
+}
 
 }  // namespace
 
@@ -62,12 +84,8 @@ void RelazioneQOR::StampaSintesiIdraulica() {
   ScriviF("\\par {\\ul %s}", en ? "Piping condition verification" : "Verifica a sifonamento");
   TabSintesi(*this);
   if (d) {
-    if (en)
-      ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %.2f\\tab requested\\tab FS{\\sub R} =\\tab %.2f",
-              d->FSSifonamento, OpzioniIdrauliche.fsSifonamento);
-    else
-      ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %.2f\\tab richiesto\\tab FS{\\sub R} =\\tab %.2f",
-              d->FSSifonamento, OpzioniIdrauliche.fsSifonamento);
+    RigaFattoreIdraulico(*this, FattoreIdraulico(*this, d->FSSifonamento, VerificaIdraulica::Sifonamento),
+                         VerificaIdraulica::Sifonamento, " ");
     ScriviF("\\par %s", NomePassoCritico(*sifonamento));
   } else {
     ScriviF("\\tab\\tab  %s", en ? "No verification (the water level is under the land plane quote)"
@@ -79,13 +97,10 @@ void RelazioneQOR::StampaSintesiIdraulica() {
   ScriviF("{\\ul %s}", en ? "Excavation heave verification" : "Verifica sollevamento fondo scavo");
   TabSintesi(*this);
   // No step stores a heave factor: none to state.
-  const std::string fs = s ? FormatF("%.2f", s->FSSollevamento) : std::string(kNonCalcolabile);
-  if (en)
-    ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %s\\tab requested\\tab FS{\\sub R}=\\tab %.2f", fs,
-            OpzioniIdrauliche.fsSollevamento);
-  else
-    ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %s\\tab richiesto\\tab FS{\\sub R}=\\tab %.2f", fs,
-            OpzioniIdrauliche.fsSollevamento);
+  RigaFattoreIdraulico(*this,
+                       s ? FattoreIdraulico(*this, s->FSSollevamento, VerificaIdraulica::Sollevamento)
+                         : std::string(kNonCalcolabile),
+                       VerificaIdraulica::Sollevamento, "");
   if (s) ScriviF("\\par %s", NomePassoCritico(*sollevamento));
   EndTab();
 }

@@ -215,26 +215,6 @@ void SezioniVista(RelazioneQOR& r, Vista v, const ListaQuote& livelli, bool sint
   Sezione(r, fessure, FamigliaFessurazione(), v, livelli, sintesi, "Verifica fessurazione", "Cracking verification");
 }
 
-// The step numbers of `passi`, "3, 4".
-std::string NumeriPassi(const std::vector<int>& passi) {
-  std::string testo;
-  for (int k : passi) testo += (testo.empty() ? "" : ", ") + std::to_string(NumeroPassoTitolo(k));
-  return testo;
-}
-
-// "la fase n° 4" or "le fasi n° 3, 4", as many as `passi`, in the report's
-// language; `nella` gives the form after "in".
-std::string NomePassi(bool inglese, const std::vector<int>& passi, bool nella) {
-  const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
-  const bool uno = passi.size() == 1;
-  if (inglese)
-    return std::string(fasi ? (uno ? "phase" : "phases") : (uno ? "combination" : "combinations")) + " n° " +
-           NumeriPassi(passi);
-  const char* articolo = uno ? (nella ? "nella" : "la") : (nella ? "nelle" : "le");
-  return std::string(articolo) + " " + (fasi ? (uno ? "fase" : "fasi") : (uno ? "combinazione" : "combinazioni")) +
-         " n° " + NumeriPassi(passi);
-}
-
 // The line of an envelope that leaves out the checked steps `esclusi`, of
 // which `falliti` fail.
 std::string FraseEsclusi(bool inglese, const std::vector<int>& esclusi, const std::vector<int>& falliti) {
@@ -246,19 +226,25 @@ std::string FraseEsclusi(bool inglese, const std::vector<int>& esclusi, const st
          " per la relazione; le verifiche non sono soddisfatte " + NomePassi(false, falliti, true) + ".";
 }
 
+// The checked steps the report does not print whose checks fail.
+std::vector<int> FallitiNonStampati() {
+  return PassiNonStampati([](int k) { return IsCombinazioneDaVerificare(k) && VerifichePassoFallite(k); });
+}
+
 // An envelope covers only the steps the report prints: when a checked step
 // it leaves out fails, one line names those it leaves out and those that
 // fail, so that the envelope's verdict is not read as the analysis'.
 void AvvisoPassiEsclusi(RelazioneQOR& r) {
-  std::vector<int> esclusi;
-  std::vector<int> falliti;
-  for (int k = 0; k < NumeroPassiRelazione(); ++k) {
-    if (!IsCombinazioneDaVerificare(k) || PassoInRelazione(k, FiltroPassi::Stretto)) continue;
-    esclusi.push_back(k);
-    if (VerifichePassoFallite(k)) falliti.push_back(k);
-  }
+  const std::vector<int> esclusi = PassiNonStampati([](int k) { return IsCombinazioneDaVerificare(k) != 0; });
+  const std::vector<int> falliti = FallitiNonStampati();
   if (falliti.empty()) return;
   r.ScriviF("\\par {\\b %s}\\par ", FraseEsclusi(r.Inglese(), esclusi, falliti));
+}
+
+// Whether an envelope view goes into the chapter, each naming what it
+// leaves out.
+bool InviluppiStampati() {
+  return Relazione.VerificheInviluppo && (Relazione.ValoriNodali || Relazione.ValoriMaxMin);
 }
 
 bool VistaInviluppo(Vista v) { return v == Vista::Inviluppo || v == Vista::InviluppoCritiche; }
@@ -266,7 +252,11 @@ bool VistaInviluppo(Vista v) { return v == Vista::Inviluppo || v == Vista::Invil
 void ScriviVista(RelazioneQOR& r, Vista v, std::string_view it, std::string_view en) {
   const ListaQuote livelli = v == Vista::Inviluppo ? QuoteInviluppo(0) : ListaQuote{};
   Titolo(r, 1, it, en);
-  if (VistaInviluppo(v)) AvvisoPassiEsclusi(r);
+  // Without an envelope view, each view of the steps names the failing ones it leaves out.
+  if (VistaInviluppo(v))
+    AvvisoPassiEsclusi(r);
+  else if (!InviluppiStampati())
+    AvvisoFallitiNonStampati(r, FallitiNonStampati());
   SezioniVista(r, v, livelli);
 }
 
@@ -335,6 +325,7 @@ void RelazioneQOR::ScriviVerificheStrutturali() {
                      (Relazione.ValoriNodali || Relazione.ValoriMaxMin);
   if (viste && !PassiCoperti(*this)) {
     NessunPassoCoperto(*this);
+    AvvisoFallitiNonStampati(*this, FallitiNonStampati());
   } else {
     if (Relazione.VerificheCombinazioni) {
       if (Relazione.ValoriNodali) StampaVerificheCombinazioni();

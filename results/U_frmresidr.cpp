@@ -1,6 +1,10 @@
 #include "results/U_frmresidr.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
+
+#include "foundation/Zu_unita.h"
 
 #include "model/Dati.h"
 #include "model/Risultati.h"
@@ -30,6 +34,14 @@ std::string ConUnitaIdr(double v, TipoUnita u, int d) { return RigaValore("", v,
 // The gradient over a seepage length, "---" for a length that is not above 0.
 std::string Gradiente(double perdita, double lunghezza) {
   return lunghezza > 0 ? Numero(perdita / lunghezza, UDIM, 3) : kNonApplicabile;
+}
+
+// A factor as the reports judge it: red when it fails, never rounded up to
+// the factor it fails against.
+void Fattore(PannelloValori& pannello, const char* riga, double fs, VerificaIdraulica v) {
+  pannello.Valore(riga, FormatFattore(fs, FSIdraulicoRichiesto(v)));
+  if (QLabel* valore = pannello.Etichetta("val", riga))
+    ColoraTesto(valore, FSIdraulicoInsufficiente(fs, v) ? kRossoFallito : clBlack);
 }
 
 }  // namespace
@@ -72,6 +84,8 @@ void TfrmResIdr::Azzera() {
   for (const char* r : kRigheSifonamento) sifonamento->Valore(r, kNonApplicabile);
   sifonamento->Valore("LunghezzaS", "");
   for (const char* r : kRigheSollevamento) sollevamento->Valore(r, kNonApplicabile);
+  for (const auto& [pannello, riga] : {std::pair{sifonamento, "FsS"}, std::pair{sollevamento, "FsU"}})
+    if (QLabel* valore = pannello->Etichetta("val", riga)) ColoraTesto(valore, clBlack);
 }
 
 void TfrmResIdr::Aggiorna() {
@@ -86,7 +100,7 @@ void TfrmResIdr::Aggiorna() {
     sifonamento->Valore("Galleggiamento", ConUnitaIdr(d->GammaImmerso, PESO, 2));
     sifonamento->Valore("Critico", Numero(d->GradienteCritico, UDIM, 3));
     sifonamento->Valore("Efflusso", Gradiente(d->PerditaCarico, d->FiltrazioneSifonamento));
-    sifonamento->Valore("FsS", Numero(d->FSSifonamento, UDIM, 2));
+    Fattore(*sifonamento, "FsS", d->FSSifonamento, VerificaIdraulica::Sifonamento);
   }
   sollevamento->Valore("PerditaU", ConUnitaIdr(d->PerditaCarico, LUNG1, 2));
   sollevamento->Valore("LunghezzaU", ConUnitaIdr(d->FiltrazioneSollevamento, LUNG1, 2));
@@ -95,5 +109,5 @@ void TfrmResIdr::Aggiorna() {
   sollevamento->Valore("Infissione", ConUnitaIdr(lunghezza - p->AltezzaScavo, LUNG1, 2));
   sollevamento->Valore("Totale", ConUnitaIdr(d->PressioneTotale, PRESS2, 0));
   sollevamento->Valore("Idrodinamica", ConUnitaIdr(d->PressioneIdrodinamica, PRESS2, 0));
-  sollevamento->Valore("FsU", Numero(d->FSSollevamento, UDIM, 2));
+  Fattore(*sollevamento, "FsU", d->FSSollevamento, VerificaIdraulica::Sollevamento);
 }

@@ -149,6 +149,49 @@ TEST_F(Stabilita, HydraulicPipingOnlyWhereTheDownhillWaterReachesTheBottom) {
   }
 }
 
+// Each factor judged as the reports judge it, by the code edition's rule
+// (stated here apart: piping against the options' factor but under NTC
+// 2008, heave against it before NTC 2008, else against 1): red when it
+// fails and only then, and a failing factor never shown as the one it fails
+// against.
+TEST_F(Stabilita, HydraulicFactorsAreJudgedByTheEditionsRule) {
+  constexpr double kSifonamento = 2.0, kSollevamento = 1.5;
+  for (std::int32_t normativa = NORMATIVA_DM88_TA; normativa <= NORMATIVA_NTC2018; ++normativa)
+    for (double richiesto : {1.0, kSollevamento, kSifonamento})
+      for (double scarto : {-0.003, 0.0, 0.004}) {
+        const double fs = richiesto + scarto;
+        SCOPED_TRACE("edition " + std::to_string(normativa) + ", factor " + std::to_string(fs));
+        Costruisci({.normativa = normativa});
+        Falda.tipoFalda = 1;
+        OpzioniIdrauliche.verificheIdrauliche = 1;
+        OpzioniIdrauliche.fsSifonamento = kSifonamento;
+        OpzioniIdrauliche.fsSollevamento = kSollevamento;
+        for (IDRAULICA_PASSO& d : RisIdraulica) d.FSSifonamento = d.FSSollevamento = fs;
+        ASSERT_TRUE(FaldaAffiora(1));
+        auto* f = new TfrmResIdr(&main);
+        kit::Show(*f);
+        kit::Click(f->piu);
+        ASSERT_EQ(f->Passo, 1);
+        for (const bool sifonamento : {true, false}) {
+          const double limite = sifonamento ? (normativa == NORMATIVA_NTC2008 ? 1.0 : kSifonamento)
+                                            : (normativa < NORMATIVA_NTC2008 ? kSollevamento : 1.0);
+          const std::string riga = sifonamento ? "FsS" : "FsU";
+          const QLabel* valore = f->findChild<QLabel*>(QString::fromStdString("val" + riga));
+          ASSERT_NE(valore, nullptr);
+          const double letto = std::stod(ValoreDi(f, riga));
+          EXPECT_NEAR(letto, fs, 0.01) << riga;
+          const bool rosso = valore->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+          EXPECT_EQ(rosso, fs < limite) << riga;
+          if (fs < limite)
+            EXPECT_LT(letto, limite) << riga << " reads as the factor it fails against";
+          else
+            EXPECT_GE(letto, limite) << riga;
+        }
+        f->close();
+        DeliverDeletes();
+      }
+}
+
 TEST_F(Stabilita, HydraulicOneStepHidesTheButtonsAndNtcCaptions) {
   for (std::int32_t normativa : {1, 3}) {
     Costruisci({.progetto = {.passi = 1}, .normativa = normativa});
