@@ -63,11 +63,11 @@ void RelazioneQOR::StampaSintesiIdraulica() {
   TabSintesi(*this);
   if (d) {
     if (en)
-      ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %.2f\\tab requested\\tab FS{\\sub R} =\\tab %.2f",
-              d->FSSifonamento, OpzioniIdrauliche.fsSifonamento);
+      ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %.2f\\tab requested\\tab FS{\\sub R} =\\tab %s",
+              d->FSSifonamento, TestoRichiesto(OpzioniIdrauliche.fsSifonamento));
     else
-      ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %.2f\\tab richiesto\\tab FS{\\sub R} =\\tab %.2f",
-              d->FSSifonamento, OpzioniIdrauliche.fsSifonamento);
+      ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %.2f\\tab richiesto\\tab FS{\\sub R} =\\tab %s",
+              d->FSSifonamento, TestoRichiesto(OpzioniIdrauliche.fsSifonamento));
     ScriviF("\\par %s", NomePassoCritico(*sifonamento));
   } else {
     ScriviF("\\tab\\tab  %s", en ? "No verification (the water level is under the land plane quote)"
@@ -81,11 +81,11 @@ void RelazioneQOR::StampaSintesiIdraulica() {
   // No step stores a heave factor: none to state.
   const std::string fs = s ? FormatF("%.2f", s->FSSollevamento) : std::string(kNonCalcolabile);
   if (en)
-    ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %s\\tab requested\\tab FS{\\sub R}=\\tab %.2f", fs,
-            OpzioniIdrauliche.fsSollevamento);
+    ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %s\\tab requested\\tab FS{\\sub R}=\\tab %s", fs,
+            TestoRichiesto(OpzioniIdrauliche.fsSollevamento));
   else
-    ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %s\\tab richiesto\\tab FS{\\sub R}=\\tab %.2f", fs,
-            OpzioniIdrauliche.fsSollevamento);
+    ScriviF("\\par Coefficiente di sicurezza ottenuto\\tab FS =\\tab %s\\tab richiesto\\tab FS{\\sub R}=\\tab %s", fs,
+            TestoRichiesto(OpzioniIdrauliche.fsSollevamento));
   if (s) ScriviF("\\par %s", NomePassoCritico(*sollevamento));
   EndTab();
 }
