@@ -251,7 +251,7 @@ TEST(StabilitaGlobale, ARequirementBelowOneOrNotANumberIsNotStatedAndPassesNoCir
   for (const double richiesto : kRichiestiNonValidi) {
     SCOPED_TRACE(richiesto);
     Stabilita dati;
-    CerchiCritici[0] = {Cerchio(1.1, 2), Cerchio(0.5, 2), Cerchio(1.15, 3), Cerchio(2.0, 0)};
+    CerchiCritici[0] = {Cerchio(1.1, 2), Cerchio(0.5, 2), Cerchio(1.15, 3), Cerchio(2.0, 2)};
     CoeffParziali[0].GammaR() = CoeffParziali[1].GammaR() = richiesto;
     const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviStabilitaGlobale(); }, false);
     const auto righe = Corpo(rtf);
