@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,11 +27,15 @@
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/Quantita.h"
 #include "model/StatoModello.h"
 #include "model/Tiranti.h"
 #include "model/U_importa.h"
+#include "model/Zu_files.h"
 #include "platform/ScriptedServices.h"
 #include "tests/common/Parti.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/FileDatiVersione.h"
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
@@ -245,6 +250,27 @@ TEST_P(ValoriImportati, AFactorOutsideItsWindowsRangeIsToldOnImport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parti, ValoriImportati, ::testing::Range(0, kParti));
+
+// The other side: the tests' wall of every type, stored in the form of
+// every date-version, opens untold, and its anchors are priced.
+TEST(ValoriLetti, EveryOlderDateVersionOfTheTestsWallsOpensUntoldAndPriced) {
+  for (TipoProva tipo : kTipiProva)
+    for (std::int32_t versione : file_versione::VersioniDiOgniForma()) {
+      SCOPED_TRACE(std::to_string(int(tipo)) + " at " + std::to_string(versione));
+      CartellaProgetto cartella;
+      CostruisciParatiaProva({.tipo = tipo, .risultati = false});
+      WriteBytes(cartella.Dati(), file_versione::FileVersione(versione));
+      RipristinaParatiaProva();
+      int nuda = -1;
+      ASSERT_EQ(ProjectLoad(cartella.Zuq(), nuda), 1);
+      EXPECT_EQ(Avvisi(cartella.ui), 0);
+      QUANTITA_PARATIA q;
+      CalcolaQuantitaParatia(q);
+      const std::optional<double> prezzo = CalcolaQuantitaTiranti(q);
+      ASSERT_TRUE(prezzo.has_value());
+      EXPECT_TRUE(std::isfinite(*prezzo) && *prezzo >= 0);
+    }
+}
 
 // The one rule every check, window and report judges a factor by.
 TEST(FattoreRichiesto, ARequirementBelowOneOrNotANumberIsPassedByNoFactor) {
