@@ -108,7 +108,8 @@ void CampiParziali(std::vector<CampoOpzione>& campi, std::size_t set) {
     campi.push_back({it + "M2" + riga(r), en + "M2" + riga(r),
                      [set, r]() -> double& { return CoeffParziali[set].M2(r); }, l::kCoeffTerreno});
   }
-  campi.push_back({set == 0 ? "Coeff. di sicurezza stabilità (comb. statiche)" : "Coeff. di sicurezza stabilità (comb. sismiche)",
+  campi.push_back({set == 0 ? "Coeff. di sicurezza stabilità (comb. statiche)"
+                            : "Coeff. di sicurezza stabilità (comb. sismiche)",
                    set == 0 ? "Stability safety coefficient (static)" : "Stability safety coefficient (seismic)",
                    [set]() -> double& { return CoeffParziali[set].GammaR(); }, l::kFattoreSicurezza, true});
 }
@@ -169,7 +170,8 @@ const std::vector<CampoOpzione>& CampiFattori() {
 const std::vector<CampoOpzione>& CampiPrezzi() {
   const Intervallo p = limiti::kPrezzo;
   static const std::vector<CampoOpzione> campi = {
-      {"Prezzo perforazione (€/ml)", "Drilling price (€/m)", []() -> double& { return Prezzi.prezzoPerforazione; }, p},
+      {"Prezzo perforazione (€/ml)", "Drilling price (€/m)",
+       []() -> double& { return Prezzi.prezzoPerforazione; }, p},
       {"Prezzo scavo (€/mc)", "Excavation price (€/m3)", []() -> double& { return Prezzi.prezzoScavo; }, p},
       {"Prezzo cls (€/mc)", "Concrete price (€/m3)", []() -> double& { return Prezzi.prezzoCls; }, p},
       {"Prezzo acciaio tondini (€/kg)", "Bars price (€/kg)", []() -> double& { return Prezzi.prezzoTondini; }, p},

@@ -309,7 +309,8 @@ double RelazioneQOR::StampaComputoCordoli() {
   RigaCordoli(*this, en ? "Concrete volume" : "Volume calcestruzzo", "mc", volume);
   RigaCordoli(*this, en ? "Reinforcement bars" : "Acciaio tondini", "Kg", tondini);
   RigaCordoli(*this, en ? "Steel" : "Acciaio profilato", "Kg", profilato);
-  return volume * PrezziValidi().prezzoCls + tondini * PrezziValidi().prezzoTondini + profilato * PrezziValidi().prezzoProfilato;
+  const PREZZI p = PrezziValidi();
+  return volume * p.prezzoCls + tondini * p.prezzoTondini + profilato * p.prezzoProfilato;
 }
 
 double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMetro) {
