@@ -14,6 +14,7 @@
 #include "foundation/Zu_utility.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
+#include "model/FattoreRichiesto.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
@@ -58,7 +59,8 @@ struct Righe {
   }
   void Sigma(int tag, const char* etichetta, double v) { Scrivi(tag, Misura(etichetta, v, PRESS1, 2)); }
   void Fs(int tag, const char* etichetta, double v, double richiesto) {
-    Scrivi(tag, nulla || std::isnan(v) ? std::string(etichetta) + kNonCalcolato : Fattore(etichetta, v), v < richiesto);
+    Scrivi(tag, nulla || std::isnan(v) ? std::string(etichetta) + kNonCalcolato : Fattore(etichetta, v),
+           !std::isnan(v) && FattoreInsufficiente(v, richiesto));
   }
   void Forza(int tag, const char* etichetta, double v, int decimali) { Scrivi(tag, Misura(etichetta, v, FORZA1, decimali)); }
   void Resistenza(int tag, const VERIFICA_SEZIONE& v) {

@@ -6,10 +6,13 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Armatura.h"
+#include "model/Combinazione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Materiali.h"
+#include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/SezioneCostruibile.h"
@@ -65,7 +68,125 @@ void Elenca(std::vector<ValoreFuoriLimiti>& v, const std::vector<CampoSezione<R>
   }
 }
 
+void ElencaOpzioni(std::vector<ValoreFuoriLimiti>& v, const std::vector<CampoOpzione>& campi, int decimali) {
+  for (const CampoOpzione& c : campi) {
+    const double x = c.valore();
+    if (c.intervallo.Contiene(x)) continue;
+    v.push_back({c.it, c.en, x, c.intervallo.Minimo(), c.intervallo.Massimo(), UDIM, decimali});
+  }
+}
+
+// The partial factors of one set (0 static, 1 seismic) in the normative
+// window's cells: the actions' HYD and UPL (static only), A1 and A2, the
+// soil's M1 and M2, and the stability's gamma R.
+void CampiParziali(std::vector<CampoOpzione>& campi, std::size_t set) {
+  namespace l = limiti;
+  const std::string it = set == 0 ? "Coeff. parziali (comb. statiche) - " : "Coeff. parziali (comb. sismiche) - ";
+  const std::string en = set == 0 ? "Partial coefficients (static) - " : "Partial coefficients (seismic) - ";
+  // Appended piece by piece: GCC 12 warns, wrongly, on a literal joined to
+  // a temporary string.
+  auto riga = [](int r) {
+    std::string n(1, ' ');
+    n += std::to_string(r + 1);
+    return n;
+  };
+  for (int r = 0; r < NUMERO_RIGHE_AZIONI; ++r) {
+    if (set == 0) {
+      campi.push_back({it + "HYD" + riga(r), en + "HYD" + riga(r), [r]() -> double& { return CoeffParziali[0].HYD(r); },
+                       l::kCoeffAzione});
+      campi.push_back({it + "UPL" + riga(r), en + "UPL" + riga(r), [r]() -> double& { return CoeffParziali[0].UPL(r); },
+                       l::kCoeffAzione});
+    }
+    campi.push_back({it + "A1" + riga(r), en + "A1" + riga(r),
+                     [set, r]() -> double& { return CoeffParziali[set].A1(r); }, l::kCoeffAzione});
+    campi.push_back({it + "A2" + riga(r), en + "A2" + riga(r),
+                     [set, r]() -> double& { return CoeffParziali[set].A2(r); }, l::kCoeffAzione});
+  }
+  for (int r = 0; r < NUMERO_RIGHE_TERRENO; ++r) {
+    campi.push_back({it + "M1" + riga(r), en + "M1" + riga(r),
+                     [set, r]() -> double& { return CoeffParziali[set].M1(r); }, l::kCoeffTerreno});
+    campi.push_back({it + "M2" + riga(r), en + "M2" + riga(r),
+                     [set, r]() -> double& { return CoeffParziali[set].M2(r); }, l::kCoeffTerreno});
+  }
+  campi.push_back({set == 0 ? "Coeff. di sicurezza stabilità (comb. statiche)"
+                            : "Coeff. di sicurezza stabilità (comb. sismiche)",
+                   set == 0 ? "Stability safety coefficient (static)" : "Stability safety coefficient (seismic)",
+                   [set]() -> double& { return CoeffParziali[set].GammaR(); }, l::kFattoreSicurezza, true});
+}
+
 }  // namespace
+
+const std::vector<CampoOpzione>& CampiFattori() {
+  namespace l = limiti;
+  static const std::vector<CampoOpzione> campi = [] {
+    std::vector<CampoOpzione> c = {
+        {"Coeff. di sicurezza verifica sifonamento", "Safety coefficient siphoning",
+         []() -> double& { return OpzioniIdrauliche.fsSifonamento; }, l::kFattoreSicurezza, true},
+        {"Coeff. di sicurezza verifica sollevamento fondo scavo", "Safety coefficient lifting",
+         []() -> double& { return OpzioniIdrauliche.fsSollevamento; }, l::kFattoreSicurezza, true},
+        {"Coeff. di sicurezza della sezione", "Section safety coeff.",
+         []() -> double& { return MetodoVerifica.coeffSezione; }, l::kCoeffSezione, true},
+        {"Coeff. sicurezza calcestruzzo", "Concrete safety coefficient",
+         []() -> double& { return MetodoVerifica.gammaC; }, l::kGammaC},
+        {"Fattore riduzione resistenze di lunga durata", "Long period loads reduction factor",
+         []() -> double& { return MetodoVerifica.alfaCC; }, l::kAlfaCC},
+        {"Fattore riduzione Rck - fbk", "Cubic to cylindrical resistance reduction factor",
+         []() -> double& { return MetodoVerifica.fattoreRck; }, l::kFattoreRck},
+        {"Coeff. sicurezza acciaio", "Reinforcement safety coefficient",
+         []() -> double& { return MetodoVerifica.gammaS; }, l::kGammaS},
+        {"Coeff. sicurezza acciaio (profilati)", "Steel sections safety coefficient",
+         []() -> double& { return MetodoVerifica.gammaM0; }, l::kGammaM0},
+        {"Coeff. di sicurezza (comb. statiche) - (D.M. 1988 + D.M. 1996)",
+         "Safety coefficient (static) - (D.M. 1988 + D.M. 1996)",
+         []() -> double& { return OpzioniAnalisi.fsStatico; }, l::kFattoreSicurezza, true},
+        {"Coeff. di sicurezza (comb. sismiche) - (D.M. 1988 + D.M. 1996)",
+         "Safety coefficient (seismic) - (D.M. 1988 + D.M. 1996)",
+         []() -> double& { return OpzioniAnalisi.fsSismico; }, l::kFattoreSicurezza, true},
+        {"Fattore incremento profondità", "Factor increase embedded depth",
+         []() -> double& { return OpzioniAnalisi.fattoreInfissione; }, l::kFattoreSicurezza},
+        {"Coefficiente di sicurezza su Kp", "Safety factor on Kp",
+         []() -> double& { return OpzioniAnalisi.fsKp; }, l::kFattoreSicurezza},
+        {"Coefficiente di sicurezza su tan φ", "Safety factor on tan(phi)",
+         []() -> double& { return OpzioniAnalisi.fsPhi; }, l::kFattoreSicurezza},
+        {"Coefficiente di sicurezza su c'", "Safety factor on c'",
+         []() -> double& { return OpzioniAnalisi.fsC; }, l::kFattoreSicurezza},
+        {"Tiranti - Resistenza Laterale γRa", "Anchors - Resistance Side γRa",
+         []() -> double& { return CoeffTiranti.gammaRa; }, l::kFattoreSicurezza},
+        {"Coefficiente di sicurezza tiranti - (D.M. 1988 + D.M. 1996)",
+         "Anchors safety coefficient - (D.M. 1988 + D.M. 1996)",
+         []() -> double& { return CoeffTiranti.fsTiranti; }, l::kFattoreSicurezza},
+        {"Tiranti - ξa3", "Anchors - ξa3", []() -> double& { return CorrelazioneTiranti.xiA3; },
+         l::kFattoreSicurezza},
+        {"Tiranti - ξa4", "Anchors - ξa4", []() -> double& { return CorrelazioneTiranti.xiA4; },
+         l::kFattoreSicurezza},
+    };
+    CampiParziali(c, 0);
+    CampiParziali(c, 1);
+    return c;
+  }();
+  return campi;
+}
+
+const std::vector<CampoOpzione>& CampiPrezzi() {
+  const Intervallo p = limiti::kPrezzo;
+  static const std::vector<CampoOpzione> campi = {
+      {"Prezzo perforazione (€/ml)", "Drilling price (€/m)",
+       []() -> double& { return Prezzi.prezzoPerforazione; }, p},
+      {"Prezzo scavo (€/mc)", "Excavation price (€/m3)", []() -> double& { return Prezzi.prezzoScavo; }, p},
+      {"Prezzo cls (€/mc)", "Concrete price (€/m3)", []() -> double& { return Prezzi.prezzoCls; }, p},
+      {"Prezzo acciaio tondini (€/kg)", "Bars price (€/kg)", []() -> double& { return Prezzi.prezzoTondini; }, p},
+      {"Prezzo acciaio profilato (€/kg)", "Steel sections price (€/kg)",
+       []() -> double& { return Prezzi.prezzoProfilato; }, p},
+      {"Prezzo malta (€/mc)", "Grout price (€/m3)", []() -> double& { return Prezzi.prezzoMalta; }, p},
+      {"Prezzo guaina+trefoli (€/ml)", "Sheath and strands price (€/m)",
+       []() -> double& { return Prezzi.prezzoGuainaTrefoli; }, p},
+      {"Prezzo perforazione tiranti (€/ml)", "Anchors drilling price (€/m)",
+       []() -> double& { return Prezzi.prezzoPerforazioneTiranti; }, p},
+      {"Prezzo del tirante per ml (€/ml)", "Anchor price per metre (€/m)",
+       []() -> double& { return Prezzi.prezzoTiranteMetro; }, p},
+  };
+  return campi;
+}
 
 double LarghezzaMinimaFondazione() { return 2 * Muro.GetSemiLarghezzaMax(); }
 
@@ -317,6 +438,8 @@ std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti() {
       Elenca(v, CampiFerroMuro(), FerriMuro[i], "Ferro del muro n° " + k, "Stem bar n° " + k);
     }
   }
+  ElencaOpzioni(v, CampiFattori(), 2);
+  ElencaOpzioni(v, CampiPrezzi(), 2);
   return v;
 }
 

@@ -12,6 +12,7 @@
 // in metres, section sizes in centimetres, bar diameters in millimetres.
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <variant>
@@ -130,6 +131,21 @@ inline constexpr Intervallo kAltezzaFondazione{0.1, 100};
 // spacing (cm).
 inline constexpr Intervallo kDiametroFerroMuro{2, 999};  // mm
 inline constexpr Intervallo kTondiniFerroMuro{1, 100};
+// The factors the checks require and the partial factors of the
+// resistances (the normative, section-check and analysis windows).
+inline constexpr Intervallo kFattoreSicurezza{1, 100};
+inline constexpr Intervallo kCoeffSezione{1, 50};
+inline constexpr Intervallo kGammaC{1, 5};
+inline constexpr Intervallo kGammaS{1, 10};
+inline constexpr Intervallo kGammaM0{1, 10};
+inline constexpr Intervallo kAlfaCC{0.1, 1};
+inline constexpr Intervallo kFattoreRck{0.5, 1};
+// The partial factors' table: the actions' cells take none, the soil's at
+// least 1.
+inline constexpr Intervallo kCoeffAzione{0, 100};
+inline constexpr Intervallo kCoeffTerreno{1, 100};
+// A unit price (euro).
+inline constexpr Intervallo kPrezzo{0, 9999999};
 }  // namespace limiti
 
 // What a value must be for a check or a quantity to read it.
@@ -198,6 +214,25 @@ const std::vector<CampoSezione<MURO>>& CampiMuro();
 // A stem bar: its diameter and its count (a distribution bar's spacing).
 const std::vector<CampoSezione<FERRO_MURO>>& CampiFerroMuro();
 
+// A stored option, factor or price, by where it lives.
+struct CampoOpzione {
+  std::string it;  // the record and the field as its window labels it
+  std::string en;
+  std::function<double&()> valore;
+  Intervallo intervallo;
+  // A factor a check is judged against (FattoreRichiesto.h), not one that
+  // scales a resistance or an action.
+  bool richiesto = false;
+};
+
+// The factors the project stores: the hydraulic checks', the sections'
+// (required and material), the analysis' and stability's, the anchors' and
+// the partial factors of actions and soils. A value outside its range is
+// told on opening and import whatever it is, not a number included.
+const std::vector<CampoOpzione>& CampiFattori();
+// The unit prices of the bill.
+const std::vector<CampoOpzione>& CampiPrezzi();
+
 // A value of the project outside its window's range.
 struct ValoreFuoriLimiti {
   std::string it;  // the record and the field: "Cordolo n° 2 - Area"
@@ -211,7 +246,8 @@ struct ValoreFuoriLimiti {
 // The values of the project that lie outside their windows' ranges while
 // their section rules take them: the wall's section, a generic wall's
 // stretches, the beams in use and their reinforcement, the strut rows, the
-// anchor types and rows, the stem on a pile wall and its bars in use.
+// anchor types and rows, the stem on a pile wall and its bars in use; and
+// every factor and price outside its range (CampiFattori, CampiPrezzi).
 std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti();
 // "Valori fuori dai limiti ..." with a line for each, in the interface
 // language; empty when there are none.

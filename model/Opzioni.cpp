@@ -1,5 +1,8 @@
 #include "model/Opzioni.h"
 
+#include <cmath>
+#include <limits>
+
 #include "foundation/Zu_stream.h"
 
 FALDA Falda;
@@ -184,4 +187,12 @@ bool PREZZI::Read(ZuReader& r) {
     r.Skip(4);
     r.ReadDouble(p.prezzoProfilato);
   });
+}
+
+PREZZI PrezziValidi() {
+  PREZZI p = Prezzi;
+  for (double* v : {&p.prezzoCls, &p.prezzoTondini, &p.prezzoScavo, &p.prezzoPerforazione, &p.prezzoMalta,
+                    &p.prezzoGuainaTrefoli, &p.prezzoPerforazioneTiranti, &p.prezzoTiranteMetro, &p.prezzoProfilato})
+    if (!(std::isfinite(*v) && *v >= 0)) *v = std::numeric_limits<double>::quiet_NaN();
+  return p;
 }

@@ -170,6 +170,11 @@ struct PREZZI {
   friend bool operator==(const PREZZI&, const PREZZI&) = default;
 };
 
+// The prices as the bill and the report take them: a price below zero or
+// not a number, which no list holds, is NaN, so it and every cost it enters
+// print "--" rather than a figure.
+PREZZI PrezziValidi();
+
 extern FALDA Falda;
 extern OPZIONI_AVANZATE OpzioniAvanzate;
 extern OPZIONI_IDRAULICHE OpzioniIdrauliche;

@@ -358,13 +358,17 @@ std::optional<double> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
     else
       q.VolumeMalta = q.AcciaioTiranti = q.LunghezzaGuaine = lunghezzaTotale = kNonCalcolabile;
   }
-  const PREZZI& p = Prezzi;
-  if (p.usaPrezzoTiranteMetro) return p.prezzoTiranteMetro;
+  const PREZZI p = PrezziValidi();
+  if (p.usaPrezzoTiranteMetro) {
+    if (std::isnan(p.prezzoTiranteMetro)) return std::nullopt;
+    return p.prezzoTiranteMetro;
+  }
   const double tendini = q.AcciaioTiranti + q.LunghezzaGuaine;
   if (!std::isfinite(tendini) || !std::isfinite(q.VolumeMalta) || std::isnan(lunghezzaTotale)) return std::nullopt;
   if (!(lunghezzaTotale > 0)) return 0;
   const double metro = q.VolumeMalta / lunghezzaTotale * p.prezzoMalta +
                        tendini / lunghezzaTotale * p.prezzoGuainaTrefoli + p.prezzoPerforazioneTiranti;
+  if (!std::isfinite(metro)) return std::nullopt;
   // Whole euros, as a real: no price is cut at an integer's end.
   return RoundReal(metro);
 }

@@ -92,5 +92,6 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q);
 // without a value; a bond narrower than its hole
 // (ImpedimentoEspansioneTirante, or a layer's expansion below 1) or longer
 // than its anchor leaves the grout and the price without one; the price
-// given outright still holds.
+// given outright still holds. A price the bill cannot take (PrezziValidi)
+// leaves the price without a value.
 std::optional<double> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q);

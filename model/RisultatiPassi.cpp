@@ -7,6 +7,7 @@
 #include "foundation/Zu_utility.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
+#include "model/FattoreRichiesto.h"
 #include "model/Opzioni.h"
 #include "model/Risultati.h"
 #include "model/Tipologia.h"
@@ -191,7 +192,7 @@ double FSIdraulicoRichiesto(VerificaIdraulica v) {
   return v == VerificaIdraulica::Sifonamento ? OpzioniIdrauliche.fsSifonamento : OpzioniIdrauliche.fsSollevamento;
 }
 
-bool FSIdraulicoInsufficiente(double fs, VerificaIdraulica v) { return fs < FSIdraulicoRichiesto(v); }
+bool FSIdraulicoInsufficiente(double fs, VerificaIdraulica v) { return FattoreInsufficiente(fs, FSIdraulicoRichiesto(v)); }
 
 bool FaldaAffiora(std::int32_t passo) {
   const PASSO_ANALISI* p = GetPasso(passo);

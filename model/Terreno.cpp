@@ -9,12 +9,12 @@ namespace {
 // Friction angles stay under a right angle.
 constexpr double kAttritoLimite = 90.0;
 
-struct Nome {
+struct NomeInDueLingue {
   const char* italiano;
   const char* inglese;
 };
 
-constexpr std::array<Nome, NUMERO_TERRENI_BD> kTerreniBD = {{
+constexpr std::array<NomeInDueLingue, NUMERO_TERRENI_BD> kTerreniBD = {{
     {"Ghiaia", "Gravel"},
     {"Ghiaia sabbiosa", "Sandy gravel"},
     {"Sabbia ghiaiosa", "Sandy gravelly"},
@@ -30,15 +30,15 @@ constexpr std::array<Nome, NUMERO_TERRENI_BD> kTerreniBD = {{
     {"Roccia alterata o fratturata", "Rock altered or fractured"},
 }};
 
-constexpr std::array<Nome, NUMERO_INIEZIONI_BD> kIniezioniBD = {{
+constexpr std::array<NomeInDueLingue, NUMERO_INIEZIONI_BD> kIniezioniBD = {{
     {"IRS - Iniezione ripetuta e selettiva", "IRS"},
     {"IGU - Iniezione globale unica", "IGU"},
 }};
 
 template <std::size_t N>
-const char* NomeDa(const std::array<Nome, N>& tabella, std::int32_t indice, int inglese) {
+const char* NomeDa(const std::array<NomeInDueLingue, N>& tabella, std::int32_t indice, int inglese) {
   if (indice < 0 || std::size_t(indice) >= N) return "";
-  const Nome& n = tabella[std::size_t(indice)];
+  const NomeInDueLingue& n = tabella[std::size_t(indice)];
   return inglese ? n.inglese : n.italiano;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -9,6 +10,7 @@
 #include "foundation/Zu_stream.h"
 #include "model/ArchivioRisultati.h"
 #include "model/Dati.h"
+#include "model/FattoreRichiesto.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/RisultatiPassi.h"
@@ -87,8 +89,10 @@ Differenze Confronta(const BASE_VERIFICHE_MURO& base, const BASE_VERIFICHE_MURO&
   Differenze d;
   d.ferri = Letture(base.ferri, std::nullopt) != Letture(ora.ferri, std::nullopt);
   d.altri = base.AltriDati(ora);
-  if (base.metodo.coeffSezione > 0 && ora.metodo.coeffSezione != base.metodo.coeffSezione)
-    d.fattore = ora.metodo.coeffSezione / base.metodo.coeffSezione;
+  // A new requirement no check can pass against (FattoreRichiesto.h) fails
+  // every ratio.
+  if (RichiestoValido(base.metodo.coeffSezione) && ora.metodo.coeffSezione != base.metodo.coeffSezione)
+    d.fattore = SogliaRichiesta(ora.metodo.coeffSezione) / base.metodo.coeffSezione;
   return d;
 }
 
@@ -156,6 +160,10 @@ VERIFICA_SEZIONE NonCalcolata(const VERIFICA_SEZIONE& v) {
 // The ratios of the ultimate checks are the required factor times what the
 // section gives: a new factor scales them.
 VERIFICA_SEZIONE Rigiudicata(VERIFICA_SEZIONE v, double fattore) {
+  if (std::isinf(fattore)) {
+    v.RapportoFlessione = v.RapportoTaglio = fattore;
+    return v;
+  }
   v.RapportoFlessione *= fattore;
   v.RapportoTaglio *= fattore;
   return v;

@@ -98,9 +98,9 @@ void CostiSupporti(RelazioneQOR& r, QUANTITA_PARATIA& q, Costi& c) {
 }
 
 void PrezziComuni(RelazioneQOR& r, const Costi& c) {
-  RigaSoldi(r, "\\par Prezzo calcestruzzo\\tab (Euro/m{\\super 3})", Prezzi.prezzoCls);
-  RigaSoldi(r, "\\par Prezzo acciaio per c.a.\\tab (Euro/Kg)", Prezzi.prezzoTondini);
-  RigaSoldi(r, "\\par Prezzo acciaio profilato\\tab (Euro/Kg)", Prezzi.prezzoProfilato);
+  RigaSoldi(r, "\\par Prezzo calcestruzzo\\tab (Euro/m{\\super 3})", PrezziValidi().prezzoCls);
+  RigaSoldi(r, "\\par Prezzo acciaio per c.a.\\tab (Euro/Kg)", PrezziValidi().prezzoTondini);
+  RigaSoldi(r, "\\par Prezzo acciaio profilato\\tab (Euro/Kg)", PrezziValidi().prezzoProfilato);
   if (HaFileTiranti()) RigaSoldi(r, "\\par Prezzo tiranti\\tab (Euro/ml)", c.prezzoTirante);
 }
 
@@ -132,11 +132,11 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   if (Tipologia.muro) c.muro = r.StampaQuantitaMuro();
   CostiSupporti(r, q, c);
   r.Scrivi("\\par\\par {\\b \\ul Analisi dei prezzi}");
-  RigaSoldi(r, "\\par\\par Prezzo perforazione\\tab (Euro/ml)", Prezzi.prezzoPerforazione);
+  RigaSoldi(r, "\\par\\par Prezzo perforazione\\tab (Euro/ml)", PrezziValidi().prezzoPerforazione);
   PrezziComuni(r, c);
-  const double perforazione = n * Prezzi.prezzoPerforazione * le;
-  const double cls = Prezzi.prezzoCls * q.VolumeTotale;
-  const double acciaio = (micropali ? Prezzi.prezzoProfilato : Prezzi.prezzoTondini) * acciaioTotale;
+  const double perforazione = n * PrezziValidi().prezzoPerforazione * le;
+  const double cls = PrezziValidi().prezzoCls * q.VolumeTotale;
+  const double acciaio = (micropali ? PrezziValidi().prezzoProfilato : PrezziValidi().prezzoTondini) * acciaioTotale;
   const double w = perforazione + cls + acciaio;
   r.Scrivi("\\par\\par {\\b \\ul Computo metrico}");
   RigaSoldi(r, "\\par\\par Costo perforazione\\tab Euro", perforazione);
@@ -172,11 +172,11 @@ void ComputoSetto(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   Costi c;
   CostiSupporti(r, q, c);
   r.Scrivi("\\par\\par {\\b \\ul Analisi dei prezzi}");
-  RigaSoldi(r, "\\par\\par Prezzo scavo\\tab (Euro/m{\\super 3})", Prezzi.prezzoScavo);
+  RigaSoldi(r, "\\par\\par Prezzo scavo\\tab (Euro/m{\\super 3})", PrezziValidi().prezzoScavo);
   PrezziComuni(r, c);
-  const double scavo = Prezzi.prezzoScavo * q.Perforazione;
-  const double costoCls = Prezzi.prezzoCls * q.VolumeTotale;
-  const double acciaio = Prezzi.prezzoTondini * barre.totale;
+  const double scavo = PrezziValidi().prezzoScavo * q.Perforazione;
+  const double costoCls = PrezziValidi().prezzoCls * q.VolumeTotale;
+  const double acciaio = PrezziValidi().prezzoTondini * barre.totale;
   const double w = scavo + costoCls + acciaio;
   r.Scrivi("\\par\\par {\\b \\ul Computo metrico}");
   RigaSoldi(r, "\\par\\par Costo scavo\\tab Euro", scavo);
@@ -212,9 +212,9 @@ void ComputoAcciaio(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   Costi c;
   CostiSupporti(r, q, c);
   r.Scrivi("\\par\\par {\\b \\ul Analisi dei prezzi}");
-  RigaSoldi(r, "\\par Prezzo acciaio\\tab (Euro/Kg)", Prezzi.prezzoProfilato);
+  RigaSoldi(r, "\\par Prezzo acciaio\\tab (Euro/Kg)", PrezziValidi().prezzoProfilato);
   if (HaFileTiranti()) RigaSoldi(r, "\\par Prezzo tiranti\\tab (Euro/ml)", c.prezzoTirante);
-  const double w = Prezzi.prezzoProfilato * acciaio.totale;
+  const double w = PrezziValidi().prezzoProfilato * acciaio.totale;
   r.Scrivi("\\par\\par {\\b \\ul Computo metrico}");
   RigaSoldi(r, "\\par\\par Costo totale paratia\\tab Euro", w);
   RigaSoldi(r, "\\par Costo cordoli\\tab Euro", c.cordoli);
@@ -246,18 +246,18 @@ double RelazioneQOR::StampaQuantitaMuro() {
   // A stem that cannot be built has no volume to price.
   const double volume = ImpedimentoMuro(Muro) ? std::numeric_limits<double>::quiet_NaN() : Muro.GetArea();
   const double acciaio = AcciaioMuroMetro();
-  const double costo = volume * Prezzi.prezzoCls + acciaio * Prezzi.prezzoTondini;
+  const double costo = volume * PrezziValidi().prezzoCls + acciaio * PrezziValidi().prezzoTondini;
   Scrivi(en ? "\\par\\par {\\b \\ul Wall linear meter quantities}" : "\\par\\par {\\b \\ul Quantità per metro lineare di muro}");
   ScriviF(en ? FormatoF<std::string, std::string>("\\par Concrete volume\\tab %s \\tab %s")
              : FormatoF<std::string, std::string>("\\par Volume calcestruzzo\\tab %s \\tab %s"),
           UnitLabel(VOLUME), FormatInUnit(volume, VOLUME, 2));
   RigaSoldi(*this, en ? "\\par Concrete cost\\tab (Euro/m{\\super 3})" : "\\par Prezzo calcestruzzo\\tab (Euro/m{\\super 3})",
-            Prezzi.prezzoCls);
+            PrezziValidi().prezzoCls);
   ScriviF(en ? FormatoF<std::string, std::string>("\\par Steel \\tab %s \\tab %s")
              : FormatoF<std::string, std::string>("\\par Acciaio armature \\tab %s \\tab %s"),
           UnitLabel(FORZA1), FormatInUnit(acciaio, FORZA1, 2));
   RigaSoldi(*this, en ? "\\par Steel cost\\tab (Euro/Kg)" : "\\par Prezzo acciaio per c.a.\\tab (Euro/Kg)",
-            Prezzi.prezzoTondini);
+            PrezziValidi().prezzoTondini);
   RigaSoldi(*this, en ? "\\par\\par Linear meter cost\\tab Euro" : "\\par\\par Costo per metro lineare\\tab Euro", costo);
   return costo;
 }
@@ -309,7 +309,8 @@ double RelazioneQOR::StampaComputoCordoli() {
   RigaCordoli(*this, en ? "Concrete volume" : "Volume calcestruzzo", "mc", volume);
   RigaCordoli(*this, en ? "Reinforcement bars" : "Acciaio tondini", "Kg", tondini);
   RigaCordoli(*this, en ? "Steel" : "Acciaio profilato", "Kg", profilato);
-  return volume * Prezzi.prezzoCls + tondini * Prezzi.prezzoTondini + profilato * Prezzi.prezzoProfilato;
+  const PREZZI p = PrezziValidi();
+  return volume * p.prezzoCls + tondini * p.prezzoTondini + profilato * p.prezzoProfilato;
 }
 
 double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMetro) {
@@ -332,12 +333,12 @@ double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMet
   if (acciaio) ScriviF("\\par Quantità acciaio tiranti\\tab (Kg)\\tab %.2f", q.AcciaioTiranti);
   Scrivi("\\par\\par {\\i Prezzo tiranti}");
   if (Prezzi.usaPrezzoTiranteMetro) {
-    RigaSoldi(*this, "\\par Prezzo per metro lineare\\tab (Euro/ml)", Prezzi.prezzoTiranteMetro);
+    RigaSoldi(*this, "\\par Prezzo per metro lineare\\tab (Euro/ml)", PrezziValidi().prezzoTiranteMetro);
   } else {
-    RigaSoldi(*this, "\\par Prezzo perforazione\\tab (Euro/ml)", Prezzi.prezzoPerforazioneTiranti);
-    RigaSoldi(*this, "\\par Prezzo malta \\tab (Euro/mc)", Prezzi.prezzoMalta);
-    if (attivi) RigaSoldi(*this, "\\par Prezzo guaina+trefoli \\tab (Euro/ml)", Prezzi.prezzoGuainaTrefoli);
-    if (acciaio) RigaSoldi(*this, "\\par Prezzo acciaio \\tab (Euro/Kg)", Prezzi.prezzoGuainaTrefoli);
+    RigaSoldi(*this, "\\par Prezzo perforazione\\tab (Euro/ml)", PrezziValidi().prezzoPerforazioneTiranti);
+    RigaSoldi(*this, "\\par Prezzo malta \\tab (Euro/mc)", PrezziValidi().prezzoMalta);
+    if (attivi) RigaSoldi(*this, "\\par Prezzo guaina+trefoli \\tab (Euro/ml)", PrezziValidi().prezzoGuainaTrefoli);
+    if (acciaio) RigaSoldi(*this, "\\par Prezzo acciaio \\tab (Euro/Kg)", PrezziValidi().prezzoGuainaTrefoli);
     RigaSoldi(*this, "\\par\\par Prezzo tirante per metro lineare \\tab (Euro)", prezzoMetro);
   }
   // The same figure as the bill's total of the anchors, to the cent.

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "foundation/Zu_unita.h"
+#include "model/FattoreRichiesto.h"
 #include "report/FormatoF.h"
 #include "report/Qorrel2_comune.h"
 
@@ -97,8 +98,8 @@ void PerOgniNodo(int primo, int fine, int passo, F&& f) {
 
 // ---- Checked values
 
-// A safety factor fails when strictly below its requirement (equal passes).
-inline bool FattoreInsufficiente(double fs, double richiesto = 1.0) { return fs < richiesto; }
+// A safety factor against its requirement: FattoreInsufficiente
+// (model/FattoreRichiesto.h).
 // A stress or crack width fails when strictly above its limit.
 inline bool OltreLimite(double valore, double limite) { return valore > limite; }
 
@@ -117,6 +118,14 @@ std::string TestoFattore(double fs, double richiesto);
 // What a cell shows for a value that cannot be computed (a zero area, a
 // zero length): never "inf" or "nan".
 inline constexpr std::string_view kNonCalcolabile = "--";
+
+// A required factor as the report states it, to two decimals (three with
+// `millesimi`), or "--" for one no check is judged against (RichiestoValido):
+// the report never demands a factor its verdicts do not hold to.
+inline std::string TestoRichiesto(double richiesto, bool millesimi = false) {
+  if (!RichiestoValido(richiesto)) return std::string(kNonCalcolabile);
+  return millesimi ? FormatF("%.3f", richiesto) : FormatF("%.2f", richiesto);
+}
 
 // ---- Critical step
 

@@ -80,17 +80,17 @@ constexpr RigaLegenda kLegendaSollevamentoEn[] = {
 
 // The required factor, written before the table.
 void ScriviRichiestoSifonamento(RelazioneQOR& r, double richiesto) {
-  r.ScriviF(r.Inglese() ? FormatoF<double>("\\par Required piping safety coefficient\\tab FS{\\sub R} = %.2f\\par ")
-                        : FormatoF<double>(
-                              "\\par Coefficiente di sicurezza a sifonamento richiesto\\tab FS{\\sub R} = %.2f\\par "),
-            richiesto);
+  r.ScriviF(r.Inglese() ? FormatoF<std::string>("\\par Required piping safety coefficient\\tab FS{\\sub R} = %s\\par ")
+                        : FormatoF<std::string>(
+                              "\\par Coefficiente di sicurezza a sifonamento richiesto\\tab FS{\\sub R} = %s\\par "),
+            TestoRichiesto(richiesto));
 }
 
 void ScriviRichiestoSollevamento(RelazioneQOR& r, double richiesto) {
-  r.ScriviF(r.Inglese() ? FormatoF<double>("\\par Required heave safety coefficient\\tab FS{\\sub R} = %.2f\\par ")
-                        : FormatoF<double>("\\par Coefficiente di sicurezza a sollevamento del fondo scavo "
-                                           "richiesto\\tab FS{\\sub R} = %.2f\\par "),
-            richiesto);
+  r.ScriviF(r.Inglese() ? FormatoF<std::string>("\\par Required heave safety coefficient\\tab FS{\\sub R} = %s\\par ")
+                        : FormatoF<std::string>("\\par Coefficiente di sicurezza a sollevamento del fondo scavo "
+                                                "richiesto\\tab FS{\\sub R} = %s\\par "),
+            TestoRichiesto(richiesto));
 }
 
 const IDRAULICA_PASSO* Idraulica(int passo) {
@@ -566,7 +566,7 @@ void RelazioneQOR::ScriviStabilitaGlobale() {
                    .Testo(coppia(valle))
                    .Testo(coppia(monte))
                    .Verifica(*this, c.FS, FattoreInsufficiente(c.FS, richiesto))
-                   .Reale("%.3f", richiesto));
+                   .Testo(TestoRichiesto(richiesto, true)));
   });
   t.EndTabella(*this);
   AvvisoFallitiNonStampati(*this, falliti);

@@ -36,7 +36,7 @@ std::string FattoreIdraulico(const RelazioneQOR& r, double fs, VerificaIdraulica
 // The line of a hydraulic check: the factor found beside the one required.
 // `spazio` sits before the required factor's "=", as each line always had it.
 void RigaFattoreIdraulico(RelazioneQOR& r, const std::string& fs, VerificaIdraulica v, const char* spazio) {
-  const std::string richiesto = FormatF("%.2f", FSIdraulicoRichiesto(v));
+  const std::string richiesto = TestoRichiesto(FSIdraulicoRichiesto(v));
   if (r.Inglese())
     r.ScriviF("\\par Computed safety coefficient\\tab FS =\\tab %s\\tab requested\\tab FS{\\sub R}%s=\\tab %s", fs,
               spazio, richiesto);

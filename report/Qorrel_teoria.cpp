@@ -10,6 +10,7 @@
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/FattoreRichiesto.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
@@ -470,7 +471,8 @@ void TeoriaMetodoStabilita(const RichiamiTeorici& teoria) {
 // static partial factor under the NTC editions, else the analysis options'.
 std::string FattoreStabilitaRichiesto() {
   const bool ntc = Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018;
-  return FormatInUnit(ntc ? CoeffParziali[0].GammaR() : OpzioniAnalisi.fsStatico, UDIM, 2);
+  const double richiesto = ntc ? CoeffParziali[0].GammaR() : OpzioniAnalisi.fsStatico;
+  return RichiestoValido(richiesto) ? FormatInUnit(richiesto, UDIM, 2) : std::string("--");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "controls/Zugrid.h"
 #include "foundation/Zu_help.h"
 #include "model/Dati.h"
+#include "model/FattoreRichiesto.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiMemorizzati.h"
@@ -155,7 +156,7 @@ void TfrmRisultatiTiranti::CellaFila(int c, int r, QVariant& v) const {
     case 8: {
       const double fs = verifica ? ris->GetFattoreSicurezza() : 0;
       const TColor sfondo = verifica ? kSfondoVerifica : kSfondoProgetto;
-      ZUGrid1->SetColorFont(8, verifica && fs < 1.0 ? kRossoFallito : clBlack);
+      ZUGrid1->SetColorFont(8, verifica && FattoreInsufficiente(fs) ? kRossoFallito : clBlack);
       ZUGrid1->SetDataCol(8, verifica ? Cella(&fs, UDIM, 2) : Cella(kNonVerificato), v, &sfondo);
       return;
     }

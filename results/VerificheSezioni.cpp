@@ -9,6 +9,7 @@
 
 #include "controls/Zugrid.h"
 #include "model/Dati.h"
+#include "model/FattoreRichiesto.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
@@ -37,7 +38,7 @@ QLabel* Etichetta(QWidget* parent, const char* nome, const std::string& testo = 
 // A factor fails below the required one ("Coeff. di sicurezza della
 // sezione"), as in the report, the checks' own ratios and the read-out; the
 // stem's shear too, whose ratio the checks compute against it.
-bool FsFallito(double fs) { return fs < MetodoVerifica.coeffSezione; }
+bool FsFallito(double fs) { return FattoreInsufficiente(fs, MetodoVerifica.coeffSezione); }
 
 // The records of the section that governs tab `scheda`'s check in the
 // limit-state envelope at the level of model node `nodo`: bending for the

@@ -14,6 +14,7 @@
 #include "model/Armatura.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
+#include "model/FattoreRichiesto.h"
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
@@ -89,7 +90,7 @@ Sezione SezioneDelProgetto() {
   // element its flange width, not one metre).
   z.s = Tipologia.GetInterasseEffettivo();
   z.c = OpzioniArmature.copriferro;
-  z.richiesto = MetodoVerifica.coeffSezione;
+  z.richiesto = SogliaRichiesta(MetodoVerifica.coeffSezione);
   z.modoDominio = OpzioniArmature.dominio;
   z.momentoAssegnato = z.tipo == PARATIA_ACCIAIO ||
                        (z.tipo == PARATIA_MICROPALI &&

@@ -9,6 +9,7 @@
 #include "model/Conversioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/FattoreRichiesto.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
@@ -49,12 +50,11 @@ double LimiteAcciaioCordolo() {
   return MetodoVerifica.metodo == 2 ? Quoziente(r.fyk, MetodoVerifica.gammaM0) : r.sigmaS;
 }
 
-// A stress beyond its limit, and a factor short of the required one, fail;
-// so does a value that is no number. A concrete beam's allowable stresses
+// A stress beyond its limit fails, and so does a value that is no number; a
+// factor is judged by FattoreInsufficiente. A concrete beam's allowable stresses
 // are strict limits: a stress that reaches one fails.
 bool Oltre(double tensione, double limite) { return !(std::fabs(tensione) <= limite); }
 bool AlLimite(double tensione, double limite) { return !(std::fabs(tensione) < limite); }
-bool Sotto(double fs, double richiesto) { return !(fs >= richiesto); }
 
 // The steel beam: bending and shear of the horizontal plane.
 bool CheckCordoloAcciaio(const CORDOLO& c, ARMATURA_CORDOLO& a) {
@@ -182,10 +182,10 @@ ESITO_CORDOLO EsitoCordolo(const CORDOLO& c, const ARMATURA_CORDOLO& a) {
     return e;
   }
   const double richiesto = MetodoVerifica.coeffSezione;
-  e.fsh = Sotto(a.FSh, richiesto);
-  e.fsth = Sotto(a.FSTh, richiesto);
-  e.fsv = Sotto(a.FSv, richiesto);
-  e.fstv = Sotto(a.FSTv, richiesto);
+  e.fsh = FattoreInsufficiente(a.FSh, richiesto);
+  e.fsth = FattoreInsufficiente(a.FSTh, richiesto);
+  e.fsv = FattoreInsufficiente(a.FSv, richiesto);
+  e.fstv = FattoreInsufficiente(a.FSTv, richiesto);
   return e;
 }
 

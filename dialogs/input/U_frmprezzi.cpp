@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "controls/Zu_runner.h"
+#include "model/CampiSezioni.h"
 #include "model/Opzioni.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
@@ -10,7 +11,8 @@
 namespace {
 
 FormRow Prezzo(const char* name, const char* label, double* var) {
-  return {.name = name, .label = {label}, .var = var, .unit = UDIM, .max = 9999999};
+  return {.name = name, .label = {label}, .var = var, .unit = UDIM, .min = limiti::kPrezzo.minimo,
+          .max = limiti::kPrezzo.massimo};
 }
 
 // A dialog of prices over a copy of them, put back when it is cancelled.

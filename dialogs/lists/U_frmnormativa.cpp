@@ -9,6 +9,7 @@
 #include "dialogs/lists/CoefficientiNorma.h"
 #include "dialogs/lists/TabellaOpzioni.h"
 #include "foundation/Zu_help.h"
+#include "model/CampiSezioni.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
@@ -73,10 +74,10 @@ FormRow Intestazione(const char* name, Texts testo, const char* page) {
   return {.name = name, .kind = kLabelRow, .label = std::move(testo), .page = page};
 }
 
-FormRow Campo(const char* name, Texts label, double* var, double min, std::function<bool()> enabled,
+FormRow Campo(const char* name, Texts label, double* var, Intervallo limiti, std::function<bool()> enabled,
              const char* group) {
-  return {.name = name, .label = std::move(label), .var = var, .unit = UDIM, .min = min,
-          .enabled = std::move(enabled), .group = group};
+  return {.name = name, .label = std::move(label), .var = var, .unit = UDIM, .min = limiti.minimo,
+          .max = limiti.massimo, .enabled = std::move(enabled), .group = group};
 }
 
 }  // namespace
@@ -108,9 +109,11 @@ std::vector<FormRow> TfrmNormativa::Azioni() {
   for (int r = 0; r < NUMERO_RIGHE_AZIONI; ++r) {
     const AzioneSchermo& a = kAzioni[r];
     righe.push_back(Text(a.carico) + "  -  " + Text(a.effetto) + "   " + a.simbolo);
-    celle.push_back({{N("EdHYD", r), &s.HYD(r)}, {N("EdUPL", r), &s.UPL(r)}, {N("EdA1Statico", r), &s.A1(r)},
-                     {N("EdA2Statico", r), &s.A2(r)}, {N("EdA1Sismico", r), &e.A1(r)},
-                     {N("EdA2Sismico", r), &e.A2(r)}});
+        const auto cella = [r](const char* base, double& var) {
+      return CellaTabella{N(base, r), &var, limiti::kCoeffAzione.minimo, limiti::kCoeffAzione.massimo};
+    };
+    celle.push_back({cella("EdHYD", s.HYD(r)), cella("EdUPL", s.UPL(r)), cella("EdA1Statico", s.A1(r)),
+                     cella("EdA2Statico", s.A2(r)), cella("EdA1Sismico", e.A1(r)), cella("EdA2Sismico", e.A2(r))});
   }
   const std::string stat = en ? "Static" : "Combinazioni statiche";
   const std::string sism = en ? "Seismic" : "Combinazioni sismiche";
@@ -133,7 +136,9 @@ std::vector<FormRow> TfrmNormativa::Geotecnici() {
   std::vector<std::vector<CellaTabella>> celle;
   for (const RigaTerrenoSchermo& t : kTerreno) {
     righe.push_back(Text(t.testo));
-    auto cella = [&](const char* base, double& var) { return CellaTabella{N(base, t.riga), &var, 1.0}; };
+    auto cella = [&](const char* base, double& var) {
+      return CellaTabella{N(base, t.riga), &var, limiti::kCoeffTerreno.minimo, limiti::kCoeffTerreno.massimo};
+    };
     celle.push_back({cella("EdM1Statico", CoeffParziali[0].M1(t.riga)), cella("EdM2Statico", CoeffParziali[0].M2(t.riga)),
                      cella("EdM1Sismico", CoeffParziali[1].M1(t.riga)),
                      cella("EdM2Sismico", CoeffParziali[1].M2(t.riga))});
@@ -156,7 +161,8 @@ std::vector<FormRow> TfrmNormativa::Tiranti() {
                    {"Coefficienti parziali        per la resistenza di ancoraggi.", "Partial coefficients"},
                    "TsTiranti"),
       {.name = "EdGammaRa", .label = {"Resistenza  Laterale  γRa", "Resistance  Side  γRa"},
-       .var = &CoeffTiranti.gammaRa, .unit = UDIM, .min = 1.0},
+       .var = &CoeffTiranti.gammaRa, .unit = UDIM,
+       .min = limiti::kFattoreSicurezza.minimo, .max = limiti::kFattoreSicurezza.massimo},
       Intestazione("LbCorrelazioneTiranti",
                    {"Coefficienti di riduzione      per la determinazione della resistenza caratteristica dei "
                     "tiranti.  ξ",
@@ -172,8 +178,10 @@ std::vector<FormRow> TfrmNormativa::Tiranti() {
          Edit("EdXiA3")->Aggiorna();
          Edit("EdXiA4")->Aggiorna();
        }},
-      {.name = "EdXiA3", .label = {"ξa3"}, .var = &CorrelazioneTiranti.xiA3, .unit = UDIM, .min = 1.0},
-      {.name = "EdXiA4", .label = {"ξa4"}, .var = &CorrelazioneTiranti.xiA4, .unit = UDIM, .min = 1.0},
+      {.name = "EdXiA3", .label = {"ξa3"}, .var = &CorrelazioneTiranti.xiA3, .unit = UDIM,
+       .min = limiti::kFattoreSicurezza.minimo, .max = limiti::kFattoreSicurezza.massimo},
+      {.name = "EdXiA4", .label = {"ξa4"}, .var = &CorrelazioneTiranti.xiA4, .unit = UDIM,
+       .min = limiti::kFattoreSicurezza.minimo, .max = limiti::kFattoreSicurezza.massimo},
   };
   for (FormRow& row : rows) row.page = "TsTiranti";
   return rows;
@@ -189,23 +197,24 @@ std::vector<FormRow> TfrmNormativa::Altro() {
       Campo("EdFsStatico",
            {"Coeff. di sicurezza (comb. statiche) - (D.M. 1988 + D.M. 1996)",
             "Safety coefficient (static) - (D.M. 1988 + D.M. 1996)"},
-           &OpzioniAnalisi.fsStatico, 1.0, Vecchie, "GbStabilita"),
+           &OpzioniAnalisi.fsStatico, limiti::kFattoreSicurezza, Vecchie, "GbStabilita"),
       Campo("EdFsSismico",
            {"Coeff. di sicurezza (comb. sismiche) - (D.M. 1988 + D.M. 1996)",
             "Safety coefficient (seismic) - (D.M. 1988 + D.M. 1996)"},
-           &OpzioniAnalisi.fsSismico, 1.0, Vecchie, "GbStabilita"),
+           &OpzioniAnalisi.fsSismico, limiti::kFattoreSicurezza, Vecchie, "GbStabilita"),
       Campo("EdGammaRStatico", {"Coeff. di sicurezza  (comb statiche)", "Safety coefficient - (N.T.C.)"},
-           &CoeffParziali[0].GammaR(), 1.0, Ntc, "GbStabilita"),
-      Campo("EdGammaRSismico", {"Coeff. di sicurezza - (comb sismiche)"}, &CoeffParziali[1].GammaR(), 1.0, Ntc,
+           &CoeffParziali[0].GammaR(), limiti::kFattoreSicurezza, Ntc, "GbStabilita"),
+      Campo("EdGammaRSismico", {"Coeff. di sicurezza - (comb sismiche)"}, &CoeffParziali[1].GammaR(),
+           limiti::kFattoreSicurezza, Ntc,
            "GbStabilita"),
       Campo("EdFsTiranti",
            {"Coefficiente di sicurezza tiranti - (D.M. 1988 + D.M. 1996)",
             "Safety coefficient - (D.M. 1988 + D.M. 1996)"},
-           &CoeffTiranti.fsTiranti, 1.0, Vecchie, "GbTiranti"),
+           &CoeffTiranti.fsTiranti, limiti::kFattoreSicurezza, Vecchie, "GbTiranti"),
       Campo("EdSifonamento", {"Coeff. di sicurezza verifica sifonamento", "Safety coefficient siphoning"},
-           &OpzioniIdrauliche.fsSifonamento, 1.0, codici({0, 1, 3}), "GbIdrauliche"),
+           &OpzioniIdrauliche.fsSifonamento, limiti::kFattoreSicurezza, codici({0, 1, 3}), "GbIdrauliche"),
       Campo("EdSollevamento", {"Coeff. di sicurezza verifica sollevamento fondo scavo", "Safety coefficient lifting"},
-           &OpzioniIdrauliche.fsSollevamento, 1.0, Vecchie, "GbIdrauliche"),
+           &OpzioniIdrauliche.fsSollevamento, limiti::kFattoreSicurezza, Vecchie, "GbIdrauliche"),
   };
 }
 

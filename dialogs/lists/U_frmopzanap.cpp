@@ -1,5 +1,6 @@
 #include "dialogs/lists/U_frmopzanap.h"
 
+#include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
 
@@ -15,7 +16,8 @@ std::function<bool()> ConModo(std::int32_t modo) {
 }
 
 FormRow Fattore(const char* name, Texts label, double* var, std::int32_t modo) {
-  return {.name = name, .label = std::move(label), .var = var, .unit = UDIM, .min = 1.0, .enabled = ConModo(modo)};
+  return {.name = name, .label = std::move(label), .var = var, .unit = UDIM, .min = limiti::kFattoreSicurezza.minimo,
+          .max = limiti::kFattoreSicurezza.massimo, .enabled = ConModo(modo)};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dialogs/lists/U_frmverificheslu.h"
 
 #include "controls/Zuedit.h"
+#include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
 
@@ -12,18 +13,20 @@ TfrmVerificheSLU::TfrmVerificheSLU(QWidget* owner)
   METODO_VERIFICA& m = MetodoVerifica;
   Build({
       {.name = "EdGammaC", .label = {"Coeff. sicurezza calcestruzzo", "Concrete safety coefficient"}, .var = &m.gammaC,
-       .unit = UDIM, .min = 1, .max = 5, .group = "GbCA"},
+       .unit = UDIM, .min = limiti::kGammaC.minimo, .max = limiti::kGammaC.massimo, .group = "GbCA"},
       {.name = "EdAlfaCC", .label = {"Fattore riduzione resistenze di lunga durata", "Long period loads reduction factor"},
-       .var = &m.alfaCC, .unit = UDIM, .min = 0.1, .max = 1, .group = "GbCA"},
+       .var = &m.alfaCC, .unit = UDIM, .min = limiti::kAlfaCC.minimo, .max = limiti::kAlfaCC.massimo, .group = "GbCA"},
       {.name = "EdFattoreRck",
        .label = {"Fattore riduzione Rck - fbk", "Cubic to cylindrical resistance reduction factor"},
-       .var = &m.fattoreRck, .unit = UDIM, .min = 0.5, .max = 1, .group = "GbCA"},
+       .var = &m.fattoreRck, .unit = UDIM, .min = limiti::kFattoreRck.minimo, .max = limiti::kFattoreRck.massimo,
+       .group = "GbCA"},
       {.name = "EdGammaS", .label = {"Coeff. sicurezza acciaio", "Reinforcement safety coefficient"}, .var = &m.gammaS,
-       .unit = UDIM, .min = 1, .max = 10, .group = "GbCA"},
-      {.name = "EdGammaM0", .label = {"Coeff. sicurezza"}, .var = &m.gammaM0, .unit = UDIM, .min = 1, .max = 10,
+       .unit = UDIM, .min = limiti::kGammaS.minimo, .max = limiti::kGammaS.massimo, .group = "GbCA"},
+      {.name = "EdGammaM0", .label = {"Coeff. sicurezza"}, .var = &m.gammaM0, .unit = UDIM,
+       .min = limiti::kGammaM0.minimo, .max = limiti::kGammaM0.massimo,
        .group = "GbAcciaio"},
       {.name = "EdCoeffSezione", .label = {"Coeff. di sicurezza della sezione", "Section safety coeff."},
-       .var = &m.coeffSezione, .unit = UDIM, .min = 1, .max = 50},
+       .var = &m.coeffSezione, .unit = UDIM, .min = limiti::kCoeffSezione.minimo, .max = limiti::kCoeffSezione.massimo},
       {.name = "BtNormativa", .kind = kButtonRow, .label = {"<< Imposta coeff. Normativa >>", "<< Set rule coefficients >>"},
        .handler = [this] { Imposta(); }},
   });

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <string>
 #include <vector>
@@ -173,6 +174,24 @@ TEST_F(VerificheMuro, MaterialsMarkEverySectionANewFactorJudgesAgain) {
   int voci = 0;
   for (const REC_ERRORE& e : ElencoErrori) voci += e.codice == kErroreSezioneMuro;
   EXPECT_EQ(voci, 1) << "the stored entry back";
+}
+
+// A new requirement below 1 or not a number, as a file may hold it, is no
+// threshold: every stored stem section fails, where 0.2 passed them all and
+// NaN passed them by the comparison's accident.
+TEST_F(VerificheMuro, ARequirementBelowOneOrNotANumberFailsEveryStemSection) {
+  for (const double richiesto : {0.2, 0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(richiesto);
+    VerificheMuroDelModello();
+    MetodoVerifica.coeffSezione = richiesto;
+    SeguiVerificheMuro();
+    int sezioni = 0;
+    for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k)
+      for (int j = 0; j < SezioniMuro(k); ++j, ++sezioni) EXPECT_FALSE(UtilizzoUltimo(V(k, j)) <= 1.0) << k << " " << j;
+    EXPECT_GT(sezioni, 0);
+    MetodoVerifica.coeffSezione = 1.0;
+    SeguiVerificheMuro();
+  }
 }
 
 // The stem's crack widths follow its marked sections: a deleted bar leaves

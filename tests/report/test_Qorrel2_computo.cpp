@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
+#include <regex>
+#include <string>
 
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
@@ -30,6 +33,54 @@ using risultati_prova::Scritto;
 
 std::string Computo(bool inglese = false) {
   return Piano(Scritto([](RelazioneQOR& r) { r.ScriviComputo(); }, inglese));
+}
+
+// A price a file holds below zero or not a number (-72.3 printed a negative
+// concrete cost and a total 17 780 euro short) prices "--": the price
+// itself, and the total of the work it enters; nowhere a negative figure,
+// "nan" or "inf". Each price on a wall that uses it.
+TEST(Computo, APriceBelowZeroOrNotANumberPricesNothing) {
+  struct Caso {
+    const char* nome;
+    double PREZZI::*prezzo;
+    TipoProva tipo;
+    bool alMetro;  // the anchors priced by the metre
+  };
+  const Caso casi[] = {
+      {"concrete", &PREZZI::prezzoCls, TipoProva::Pali, false},
+      {"bars", &PREZZI::prezzoTondini, TipoProva::Pali, false},
+      {"drilling", &PREZZI::prezzoPerforazione, TipoProva::Pali, false},
+      {"excavation", &PREZZI::prezzoScavo, TipoProva::Setto, false},
+      {"steel sections", &PREZZI::prezzoProfilato, TipoProva::Acciaio, false},
+      {"grout", &PREZZI::prezzoMalta, TipoProva::Pali, false},
+      {"sheaths", &PREZZI::prezzoGuainaTrefoli, TipoProva::Pali, false},
+      {"anchor drilling", &PREZZI::prezzoPerforazioneTiranti, TipoProva::Pali, false},
+      {"anchor metre", &PREZZI::prezzoTiranteMetro, TipoProva::Pali, true},
+  };
+  static const std::regex negativo(R"(\t-\d)");
+  static const std::regex nonNumero(R"(nan|inf)", std::regex::icase);
+  // Prices are kept across projects: put back by hand.
+  const PREZZI prima = Prezzi;
+  for (const Caso& c : casi)
+    for (const double valore : {-72.3, -0.01, std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+      SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(valore));
+      ParatiaProva progetto(c.tipo);
+      Prezzi.usaPrezzoTiranteMetro = c.alMetro;
+      Prezzi.*c.prezzo = valore;
+      const std::string testo = Computo();
+      EXPECT_FALSE(std::regex_search(testo, negativo)) << testo;
+      EXPECT_FALSE(std::regex_search(testo, nonNumero)) << testo;
+      EXPECT_TRUE(Contiene(testo, "Costo totale dell'opera\tEuro\t--"));
+      Prezzi = prima;
+    }
+  // Zero is a price: the work is priced.
+  {
+    ParatiaProva progetto(TipoProva::Pali);
+    Prezzi.prezzoCls = 0;
+    EXPECT_TRUE(NonContiene(Computo(), "Costo totale dell'opera\tEuro\t--"));
+  }
+  Prezzi = prima;
 }
 
 TEST(Computo, APileWallUnderAStemWallMeasuresThePilesBelowItAndAddsTheStemCost) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -120,6 +122,36 @@ TEST(VerificheIdrauliche, PipingOnlyWhereTheWaterReachesTheExcavationAndCritical
   EXPECT_TRUE(Scritto([](RelazioneQOR& r) { r.ScriviSifonamentoCritico(); }, false).empty());
 }
 
+// The failing cells of `rtf`.
+int Fallite(const std::string& rtf) { return Conta(rtf, "{" + risultati_prova::PrefissoNonSoddisfatte() + " "); }
+
+// Requirements a file may hold that no check is judged against.
+const double kRichiestiNonValidi[] = {0.5, 0.0, -1.0, 0.999, std::numeric_limits<double>::quiet_NaN(),
+                                      std::numeric_limits<double>::infinity()};
+
+// A piping factor of 0.80 against a required 0.50, 0, -1 or NaN passed; no
+// requirement below 1 or not a number is stated, and every step fails.
+TEST(VerificheIdrauliche, ARequirementBelowOneOrNotANumberIsNotStatedAndPassesNoStep) {
+  for (const double richiesto : kRichiestiNonValidi) {
+    SCOPED_TRACE(richiesto);
+    Passi passi({1, 1});
+    Lavoro.normativa = NORMATIVA_DM88_TA;
+    Falda.profonditaValle = 6.0;
+    Dimensioni.altezzaTotale = 14.0;
+    Idraulica(0, 0.8, 0.8);
+    Idraulica(1, 3.0, 3.0);
+    OpzioniIdrauliche.fsSifonamento = OpzioniIdrauliche.fsSollevamento = richiesto;
+    const std::string sifonamento = Scritto([](RelazioneQOR& r) { r.ScriviSifonamento(); }, false);
+    EXPECT_TRUE(Contiene(sifonamento, "FS{\\sub R} = --"));
+    EXPECT_EQ(Fallite(sifonamento), 2);
+    const std::string sollevamento = Scritto([](RelazioneQOR& r) { r.ScriviSollevamento(); }, false);
+    EXPECT_TRUE(Contiene(sollevamento, "FS{\\sub R} = --"));
+    EXPECT_EQ(Fallite(sollevamento), 2);
+    const std::string critico = Scritto([](RelazioneQOR& r) { r.ScriviSifonamentoCritico(); }, false);
+    EXPECT_EQ(Fallite(critico), 1);
+  }
+}
+
 // A step whose water stays below the excavation has no piping check, so its
 // smaller stored factor once hid a failing step and the critical form wrote nothing.
 TEST(VerificheIdrauliche, TheCriticalPipingStepIsOneWhereTheWaterReachesTheExcavation) {
@@ -210,6 +242,25 @@ TEST(StabilitaGlobale, OneRowPerCheckedStepWithACircleAndTheFactorAgainstItsRequ
   Lavoro.risultatiStabilita = 0;
   EXPECT_TRUE(Scritto([](RelazioneQOR& r) { r.ScriviStabilitaGlobale(); }, false).empty());
   EXPECT_TRUE(Scritto([](RelazioneQOR& r) { r.ScriviSuperfici(); }, false).empty());
+}
+
+// The chapter demanded "non inferiore a 0.50" and judged every circle
+// against it: a requirement below 1 or not a number is not stated, in the
+// theory or the table, and every checked circle fails.
+TEST(StabilitaGlobale, ARequirementBelowOneOrNotANumberIsNotStatedAndPassesNoCircle) {
+  for (const double richiesto : kRichiestiNonValidi) {
+    SCOPED_TRACE(richiesto);
+    Stabilita dati;
+    CerchiCritici[0] = {Cerchio(1.1, 2), Cerchio(0.5, 2), Cerchio(1.15, 3), Cerchio(2.0, 2)};
+    CoeffParziali[0].GammaR() = CoeffParziali[1].GammaR() = richiesto;
+    const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviStabilitaGlobale(); }, false);
+    const auto righe = Corpo(rtf);
+    ASSERT_EQ(righe.size(), 3u);
+    for (const auto& riga : righe) EXPECT_EQ(riga.back(), "--");
+    EXPECT_EQ(Fallite(rtf), 3);
+    const std::string teoria = Piano(Scritto([](RelazioneQOR& r) { r.StampaTeoriaStabilitaItaliana(); }, false));
+    EXPECT_TRUE(Contiene(teoria, "non inferiore a --."));
+  }
 }
 
 TEST(SuperficieCritica, TheLeastSafeCheckedCircleWithItsSlicesSumsAndFigure) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <numbers>
 #include <cmath>
 #include <string>
@@ -282,6 +283,29 @@ TEST_F(CheckSLU, DiaphragmStripByHand) {
   EXPECT_EQ(ElencoErrori.Get(0).tipo, 1);
   EXPECT_EQ(ElencoErrori.Get(0).contesto, 0);
   EXPECT_EQ(ElencoErrori.Get(0).argomenti[0], 1);
+}
+
+// A required factor below 1 or not a number, as a file may hold it, is no
+// threshold: every node fails, the one with no action (factor 1000)
+// included, where 0.2 passed the strip and NaN passed it by the
+// comparison's accident. At 1 the strong node passes.
+TEST_F(CheckSLU, ARequirementBelowOneOrNotANumberPassesNoNode) {
+  const METODO_VERIFICA metodo = MetodoVerifica;
+  Setto(0.5);
+  UnTratto(0, 20.0, 5, 20.0);
+  Passo({{1, -13000, 20000, 0}, {2, 0, 0, 0}});
+  for (const double richiesto : {0.2, 0.0, -1.0, 0.999, std::numeric_limits<double>::quiet_NaN(),
+                                 -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(richiesto);
+    MetodoVerifica.coeffSezione = richiesto;
+    EXPECT_TRUE(Esegui(0, 1));
+    for (int nodo : {0, 1}) EXPECT_FALSE(UtilizzoUltimo(Ver(0, nodo)) <= 1.0) << nodo;
+  }
+  MetodoVerifica.coeffSezione = 1.0;
+  Esegui(0, 1);
+  EXPECT_LE(UtilizzoUltimo(Ver(0, 0)), 1.0);
+  EXPECT_LE(UtilizzoUltimo(Ver(0, 1)), 1.0);
+  MetodoVerifica = metodo;
 }
 
 TEST_F(CheckSLU, ErrorCodesByWallAndCall) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "ProgettoProva.h"
@@ -156,6 +157,26 @@ TEST_F(Cordolo, AFactorEqualToTheRequiredOnePasses) {
   MetodoVerifica.coeffSezione = std::nextafter(fs, 1e9);
   EXPECT_EQ(CheckCordolo(0, 1), 0);
   EXPECT_TRUE(EsitoCordolo(Cordoli[0], a).Fallito());
+  MetodoVerifica = metodo;
+}
+
+// A required factor below 1 or not a number passes no beam, one that
+// passes at 1 included; the beams and the wall judge by one rule.
+TEST_F(Cordolo, ARequirementBelowOneOrNotANumberPassesNoBeam) {
+  const METODO_VERIFICA metodo = MetodoVerifica;
+  ARMATURA_CORDOLO& a = Beton(0, 40.0, 60.0);
+  a.Mv = 2000.0;
+  a.Mh = -1000.0;
+  a.Th = 800.0;
+  MetodoVerifica.coeffSezione = 1.0;
+  ASSERT_EQ(CheckCordolo(0, 1), 1);
+  ASSERT_GE(std::min({a.FSh, a.FSv, a.FSTh, a.FSTv}), 1.0);
+  for (const double richiesto : {0.2, 0.0, -1.0, 0.999, std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(richiesto);
+    MetodoVerifica.coeffSezione = richiesto;
+    EXPECT_EQ(CheckCordolo(0, 1), 0);
+    EXPECT_TRUE(EsitoCordolo(Cordoli[0], a).Fallito());
+  }
   MetodoVerifica = metodo;
 }
 

@@ -1,0 +1,17 @@
+#include "model/FattoreRichiesto.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+// A requirement a rounding of the data below 1 is still 1.
+constexpr double kArrotondamento = 1e-9;
+}  // namespace
+
+bool RichiestoValido(double richiesto) { return std::isfinite(richiesto) && richiesto >= 1.0 - kArrotondamento; }
+
+double SogliaRichiesta(double richiesto) {
+  return RichiestoValido(richiesto) ? richiesto : std::numeric_limits<double>::infinity();
+}
+
+bool FattoreInsufficiente(double fs, double richiesto) { return !RichiestoValido(richiesto) || !(fs >= richiesto); }

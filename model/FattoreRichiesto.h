@@ -1,0 +1,19 @@
+#pragma once
+// The one rule by which a safety factor is judged against the factor a check
+// requires of it: the sections of the wall, the stem and the capping beams,
+// the hydraulic checks, the global stability, the rigid body and the
+// anchors, in the checks, the windows and the report alike.
+
+// Whether `richiesto` can be required of a factor: a number, at least 1 (a
+// rounding below it counts as 1). Below 1 a check would pass what does not
+// stand; not a number, it would pass or fail by the comparison's accident.
+bool RichiestoValido(double richiesto);
+
+// The factor a check is judged against: `richiesto`, or +infinity for one
+// RichiestoValido refuses, which no factor reaches (a ratio richiesto / fs
+// then exceeds 1 for every finite fs).
+double SogliaRichiesta(double richiesto);
+
+// Whether `fs` falls short of `richiesto`: strictly below it (equal passes),
+// not a number, or judged against a requirement RichiestoValido refuses.
+bool FattoreInsufficiente(double fs, double richiesto = 1.0);
