@@ -13,6 +13,7 @@
 
 MURO Muro;
 OPZIONI_FERRI_MURO OpzioniFerriMuro;
+std::vector<FERRO_MURO> FerriMuro;
 
 namespace {
 
@@ -251,6 +252,11 @@ void EliminaFerroMuro(int k) {
   FerriMuro.erase(FerriMuro.begin() + k);
   if (FerriMuro.empty()) std::vector<FERRO_MURO>().swap(FerriMuro);
   ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());
+}
+
+void SvuotaFerriMuro() {
+  std::vector<FERRO_MURO>().swap(FerriMuro);
+  ArmaturaParatia.nFerriMuro = 0;
 }
 
 namespace {
