@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
@@ -257,6 +258,11 @@ void EliminaFerroMuro(int k) {
 void SvuotaFerriMuro() {
   std::vector<FERRO_MURO>().swap(FerriMuro);
   ArmaturaParatia.nFerriMuro = 0;
+}
+
+void PrendiFerriMuro(std::vector<FERRO_MURO> ferri) {
+  FerriMuro = std::move(ferri);
+  ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());
 }
 
 namespace {

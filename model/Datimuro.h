@@ -171,6 +171,9 @@ void AggiungiFerroMuro(const FERRO_MURO& ferro);
 void EliminaFerroMuro(int k);
 // No stem bars, the count 0: another project comes.
 void SvuotaFerriMuro();
+// The bars a data file holds become the stem's, the count following: for
+// the project reader only.
+void PrendiFerriMuro(std::vector<FERRO_MURO> ferri);
 // The schedule of the bars `ferri` in use: after the leading locked ones
 // sorted by shape; the detached drawings placed, free bars in a row right
 // of the stem, locked ones in a column below it. `da[i]` receives the place

@@ -205,17 +205,12 @@ std::optional<std::vector<FERRO_MURO>> BloccoFerri(ZuReader& r) {
   return ferri;
 }
 
-void AdottaFerri(std::vector<FERRO_MURO> ferri) {
-  FerriMuro = std::move(ferri);
-  ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());
-}
-
 // Whatever follows the model of a file without results is the bars' block:
 // one that is not whole costs only the bars, and the user is told.
 void LeggiFerri(ZuReader& r) {
   if (r.Left() == 0) return;
   if (std::optional<std::vector<FERRO_MURO>> ferri = BloccoFerri(r))
-    AdottaFerri(std::move(*ferri));
+    PrendiFerriMuro(std::move(*ferri));
   else
     Avvisa(InLingua("I ferri del muro salvati nel file non sono leggibili: il progetto è stato aperto senza di essi.",
                     "The stem bars stored in the file cannot be read: the project was opened without them."));
@@ -225,7 +220,7 @@ void LeggiFerri(ZuReader& r) {
 // The bars of a results section the model did not take (a reading switch
 // off, results of an older analysis dropped, a section damaged after them).
 void RecuperaFerri(std::span<const std::uint8_t> sezione, std::int32_t v) {
-  if (std::optional<std::vector<FERRO_MURO>> ferri = FerriMuroNeiRisultati(sezione, v)) AdottaFerri(std::move(*ferri));
+  if (std::optional<std::vector<FERRO_MURO>> ferri = FerriMuroNeiRisultati(sezione, v)) PrendiFerriMuro(std::move(*ferri));
 }
 
 // ---- reading the model blocks ----

@@ -617,7 +617,7 @@ void Adotta(Letti& l, bool armature) {
   if (!armature) std::swap(l.archivio.verifiche, Archivio.verifiche);
   Archivio = std::move(l.archivio);
   ArmaturaParatia = l.armatura;
-  FerriMuro = std::move(l.ferri);
+  PrendiFerriMuro(std::move(l.ferri));
   AdottaPuntoni(l.puntoni);
   NumeroRisultatiVincoli = std::int32_t(RisVincoli.size());
   ElencoErrori.Clear();
