@@ -20,7 +20,6 @@ std::vector<IDRAULICA_PASSO>& RisIdraulica = Archivio.analisi.idraulica;
 std::vector<std::vector<REAZIONE_VINCOLO>>& RisVincoli = Archivio.analisi.vincoli;
 std::vector<LPointR>& NodiPassi = Archivio.analisi.nodiPassi;
 std::vector<Lista<ELEMENTO>>& ModelloPassi = Archivio.analisi.modelloPassi;
-std::vector<FERRO_MURO>& FerriMuro = Archivio.ferriMuro;
 std::vector<std::vector<VERIFICA_SEZIONE>>& RisVerifiche = Archivio.verifiche.sezioni;
 std::vector<std::vector<DATI_FESSURAZIONE>>& RisDettaglioFessurazione =
     Archivio.verifiche.dettaglioFessurazione;

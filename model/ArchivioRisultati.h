@@ -7,9 +7,10 @@
 // `Archivio`, declared beside their types.
 //
 // Not here: the strut rows' results (held by each row of FilePuntoni), the
-// designed reinforcement record ArmaturaParatia (a model record), the stored
-// error list, and what is rebuilt after reading (the load diagrams, the
-// envelopes, the extremes).
+// designed reinforcement record ArmaturaParatia (a model record), the stem's
+// bars FerriMuro (what the user drew, model data that a file with results
+// stores among them), the stored error list, and what is rebuilt after
+// reading (the load diagrams, the envelopes, the extremes).
 
 #include <array>
 #include <vector>
@@ -67,9 +68,8 @@ struct ArchivioVerifiche {
 };
 
 struct ArchivioRisultati {
-  ArchivioAnalisi analisi;            // emptied by ClearRisultatiAnalisi
-  std::vector<FERRO_MURO> ferriMuro;  // FerriMuro; emptied by ClearArmature
-  ArchivioVerifiche verifiche;        // emptied by ClearArmature
+  ArchivioAnalisi analisi;      // emptied by ClearRisultatiAnalisi
+  ArchivioVerifiche verifiche;  // emptied by ClearArmature
 
   friend bool operator==(const ArchivioRisultati&, const ArchivioRisultati&) = default;
 };

@@ -51,6 +51,7 @@ int ClearLavoro(int flag) {
   FreeInviluppi();
   ClearAnalisi();
   FreeDxfLayers();
+  SvuotaFerriMuro();
   // Another project comes: nothing of a file read before is kept.
   DimenticaRisultatiNonLetti();
   return 1;
@@ -116,9 +117,8 @@ void ClearRisultatiAnalisi() {
 
 void ClearArmature() {
   ScartaRisultatiNonLetti();
+  // The stem's bars stay: the user drew them, no check made them.
   Archivio.verifiche = ArchivioVerifiche();
-  Archivio.ferriMuro.clear();
-  ArmaturaParatia.nFerriMuro = 0;
   Lavoro.risultatiArmature = 0;
   VistaArmature.SetDefaults();
   // The failures the checks found went with them.

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 // The whole project: the model, the soils, the anchor and strut rows, the
-// capping beams, every result, the diagram envelopes and the DXF layer
-// table. Returns 1.
+// capping beams, the stem's bars, every result, the diagram envelopes and
+// the DXF layer table. Returns 1.
 int ClearLavoro(int flag = 0);
 // The model's geometry, loads, conditions, combinations, phases, the
 // captions of the two graphic windows and the page layout of drawings. Keeps the soils, the anchor rows, the
@@ -29,8 +29,8 @@ void FreeRisultatiTiranti();
 void ClearPuntoni();
 // The per-step results held by every strut row.
 void FreeRisultatiPuntoni();
-// When results are present or an analysis has run: the reinforcement, every
-// analysis result and the error list; then `risultati` becomes 0. In any
+// When results are present or an analysis has run: the reinforcement
+// checks, every analysis result and the error list (the stem's bars stay); then `risultati` becomes 0. In any
 // case the results a file was opened without no longer hold
 // (ScartaRisultatiNonLetti); ClearArmature drops them too, ClearLavoro
 // forgets them.
@@ -38,9 +38,10 @@ void ClearAnalisi();
 // Every analysis result, when results are present or an analysis has run.
 // `risultati` is left alone (ClearAnalisi resets it).
 void ClearRisultatiAnalisi();
-// The designed reinforcement of the stem and its check results, the errors
-// of the section and capping-beam checks included; the reinforcement view
-// back to its defaults. The analysis results stay.
+// The check results of the designed reinforcement, the errors of the
+// section and capping-beam checks included; the reinforcement view back to
+// its defaults. The analysis results stay, and so do the stem's bars, which
+// the user drew (FerriMuro).
 void ClearArmature();
 // The stability results: the critical circles, the grid of trial circles,
 // their switch and the error entries of the critical circle.

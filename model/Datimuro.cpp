@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
@@ -13,6 +14,7 @@
 
 MURO Muro;
 OPZIONI_FERRI_MURO OpzioniFerriMuro;
+std::vector<FERRO_MURO> FerriMuro;
 
 namespace {
 
@@ -250,6 +252,16 @@ void EliminaFerroMuro(int k) {
   if (k < 0 || std::size_t(k) >= FerriMuro.size()) return;
   FerriMuro.erase(FerriMuro.begin() + k);
   if (FerriMuro.empty()) std::vector<FERRO_MURO>().swap(FerriMuro);
+  ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());
+}
+
+void SvuotaFerriMuro() {
+  std::vector<FERRO_MURO>().swap(FerriMuro);
+  ArmaturaParatia.nFerriMuro = 0;
+}
+
+void PrendiFerriMuro(std::vector<FERRO_MURO> ferri) {
+  FerriMuro = std::move(ferri);
   ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());
 }
 

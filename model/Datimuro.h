@@ -154,9 +154,11 @@ constexpr std::size_t StoredSize(std::type_identity<FERRO_MURO>) { return FERRO_
 
 extern MURO Muro;
 extern OPZIONI_FERRI_MURO OpzioniFerriMuro;
-// The stem bars; `nFerriMuro` of `ArmaturaParatia` counts them. A member of
-// the stored results `Archivio` (ArchivioRisultati.h).
-extern std::vector<FERRO_MURO>& FerriMuro;
+// The stem bars; `nFerriMuro` of `ArmaturaParatia` counts them. What the
+// user drew, not a result: no clearing of the results touches them; a new
+// project, a load and ClearLavoro empty them (SvuotaFerriMuro), and the user
+// deletes them. A wall without a stem keeps them with the stem's record.
+extern std::vector<FERRO_MURO> FerriMuro;
 // The stem's bars in use of `ferri`: the list cut to the stored count.
 std::size_t FerriMuroInUso(const std::vector<FERRO_MURO>& ferri = FerriMuro);
 
@@ -167,6 +169,11 @@ void AggiungiFerroMuro(const FERRO_MURO& ferro);
 // Removes stem bar k (from 0), the count following; k outside the bars does
 // nothing. With the last bar gone the storage is given back.
 void EliminaFerroMuro(int k);
+// No stem bars, the count 0: another project comes.
+void SvuotaFerriMuro();
+// The bars a data file holds become the stem's, the count following: for
+// the project reader only.
+void PrendiFerriMuro(std::vector<FERRO_MURO> ferri);
 // The schedule of the bars `ferri` in use: after the leading locked ones
 // sorted by shape; the detached drawings placed, free bars in a row right
 // of the stem, locked ones in a column below it. `da[i]` receives the place

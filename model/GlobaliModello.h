@@ -66,6 +66,7 @@
   X(Tipologia, PROGETTO, {})                                \
   X(Muro, PROGETTO, {})                                     \
   X(OpzioniFerriMuro, PROGETTO, {})                         \
+  X(FerriMuro, PROGETTO, {})                                \
   /* materials, options, factors */                         \
   X(MetodoVerifica, PROGETTO, {})                           \
   X(Materiali, PROGETTO, {})                                \

@@ -57,6 +57,10 @@ void ScartaVerificheNonLette() {
 
 bool TieneRisultatiNonLetti() { return nonLetti.stato == Stato::Tenuti; }
 
+const std::vector<std::uint8_t>* SezioneNonLetta() {
+  return nonLetti.stato == Stato::Tenuti ? &nonLetti.sezione : nullptr;
+}
+
 const std::vector<std::uint8_t>* RisultatiTenuti(std::span<const std::uint8_t> correnti) {
   if (nonLetti.stato != Stato::Tenuti) return nullptr;
   if (ImprontaBytes(correnti) != nonLetti.impronta || !StessiInterruttori(Lavoro, nonLetti.dopo)) {

@@ -43,6 +43,8 @@ void ScartaVerificheNonLette();
 
 // Whether a results section is kept.
 bool TieneRisultatiNonLetti();
+// The kept results section as read, or null when none is kept.
+const std::vector<std::uint8_t>* SezioneNonLetta();
 // The kept results section, or null. `correnti` is the results section the
 // model would write now: when it is no longer the one of the load (the
 // checks ran again meanwhile), the model's own results are newer, and what

@@ -917,10 +917,10 @@ std::optional<Impedimento> ImpedimentoFilaTirantiInUso(int k) {
 std::optional<Impedimento> ImpedimentoOpzioniArmature() {
   if (auto i = ImpedimentoParatia()) return i;
   if (auto i = ImpedimentoParatiaTratti(0)) return i;
-  if (Tipologia.muro) {
+  // The stem's bars stay when the design is cleared: the stem is laid with
+  // them, and with the options' diameter only while it has none.
+  if (Tipologia.muro)
     if (auto i = ImpedimentoMuro(Muro)) return i;
-    if (auto i = ImpedimentoFerriMuro(Muro, false)) return i;
-  }
   for (int b = 0; b < Lavoro.nCordoli; ++b) {
     if (auto i = ImpedimentoCordoloInUso(b)) return i;
     if (const CORDOLO* c = CordoloInUso(b))

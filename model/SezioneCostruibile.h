@@ -267,9 +267,8 @@ std::optional<Impedimento> ScriviMuro(const std::function<void()>& scrivi);
 // longer fits (SeguiVerificheMuro): the records stay as stored, the sections
 // whose bars changed read "not computed"; reinforcement results kept unread
 // go (ScartaVerificheNonLette). Only the project reader, a whole-model
-// snapshot put back (StatoModello) and the clearing of the results
-// (ClearArmature, with the analysis or a new project) write the bars
-// otherwise.
+// snapshot put back (StatoModello) and a new project (ClearLavoro) write
+// the bars otherwise: no clearing of the results touches them.
 //
 // Writes `ferro` over bar k (from 0) through the stem's rule (ScriviMuro).
 // Nothing when it was written; the reason otherwise, the bar unchanged
@@ -294,5 +293,5 @@ void DisponiDistintaFerriMuro();
 // The sections the reinforcement options lay: the wall, its stem and the
 // beams in use as they stand, and as they stand once a change of the
 // options has cleared the design (the wall's and the beams' bars, stirrups
-// and legs, and the stem's bars, then the options').
+// and legs, then the options'). The stem keeps the bars the user drew.
 std::optional<Impedimento> ImpedimentoOpzioniArmature();

@@ -106,6 +106,14 @@ constexpr std::size_t kMinOperazioneFase = REC_FASE::kStoredSize + 4;
 constexpr std::size_t kMinPolilinea = 4;
 constexpr std::size_t kMinTipoTirante = 256;  // the oldest form
 
+// The stem's bars in a file without results: after the model blocks, where
+// a reader of any earlier release never looks, since it reads nothing after
+// them when the header says there are no results. The tag, the length of
+// the rest, then the count and the bars in their stored form. A file with
+// results holds the bars among them instead, where every release reads
+// them (FerriMuroNeiRisultati), and no such block.
+constexpr char kTagFerri[8] = {'Q', 'O', 'R', 'F', 'E', 'R', 'R', '1'};
+
 // The user-interface messages of this unit carry the program's caption.
 void Avvisa(const std::string& testo) { MsgOk(testo, ""); }
 // A file that is refused is named: the data file read may not be the file
@@ -161,6 +169,58 @@ void LeggiUnita(ZuReader& r) {
   UNITCHOICE u;
   for (std::int32_t* c : CampiUnita(u)) r.ReadInt32(*c);
   if (r.Ok()) UnitChoice = u;
+}
+
+// ---- the stem's bars ----
+
+// The first n bars of `ferri` in their stored form, one after the other.
+std::vector<std::uint8_t> ImmagineFerri(const std::vector<FERRO_MURO>& ferri, std::size_t n) {
+  ZuWriter w;
+  for (std::size_t i = 0; i < std::min(n, ferri.size()); ++i) WriteItem(w, ferri[i]);
+  return w.Take();
+}
+
+void ScriviFerri(ZuWriter& w) {
+  const std::vector<std::uint8_t> ferri = ImmagineFerri(FerriMuro, FerriMuroInUso());
+  if (ferri.empty()) return;
+  w.WriteBytes(kTagFerri, sizeof kTagFerri);
+  w.WriteInt32(std::int32_t(4 + ferri.size()));
+  w.WriteInt32(std::int32_t(FerriMuroInUso()));
+  w.WriteBytes(ferri.data(), ferri.size());
+}
+
+// The bars' block whole: the tag, a length that is exactly the bytes left,
+// and in them a count of whole, usable bars.
+std::optional<std::vector<FERRO_MURO>> BloccoFerri(ZuReader& r) {
+  std::array<char, sizeof kTagFerri> tag{};
+  std::int32_t lunghezza = 0;
+  std::int32_t n = 0;
+  if (!r.ReadBytes(tag.data(), tag.size()) || !std::equal(tag.begin(), tag.end(), kTagFerri) ||
+      !r.ReadCount(lunghezza, 1) || std::size_t(lunghezza) != r.Left() ||
+      !r.ReadCount(n, FERRO_MURO::kStoredSize) || r.Left() != std::size_t(n) * FERRO_MURO::kStoredSize)
+    return std::nullopt;
+  std::vector<FERRO_MURO> ferri(static_cast<std::size_t>(n));
+  for (FERRO_MURO& f : ferri)
+    if (!ReadItem(r, f)) return std::nullopt;
+  return ferri;
+}
+
+// Whatever follows the model of a file without results is the bars' block:
+// one that is not whole costs only the bars, and the user is told.
+void LeggiFerri(ZuReader& r) {
+  if (r.Left() == 0) return;
+  if (std::optional<std::vector<FERRO_MURO>> ferri = BloccoFerri(r))
+    PrendiFerriMuro(std::move(*ferri));
+  else
+    Avvisa(InLingua("I ferri del muro salvati nel file non sono leggibili: il progetto è stato aperto senza di essi.",
+                    "The stem bars stored in the file cannot be read: the project was opened without them."));
+  r.Skip(r.Left());
+}
+
+// The bars of a results section the model did not take (a reading switch
+// off, results of an older analysis dropped, a section damaged after them).
+void RecuperaFerri(std::span<const std::uint8_t> sezione, std::int32_t v) {
+  if (std::optional<std::vector<FERRO_MURO>> ferri = FerriMuroNeiRisultati(sezione, v)) PrendiFerriMuro(std::move(*ferri));
 }
 
 // ---- reading the model blocks ----
@@ -732,6 +792,8 @@ std::vector<std::uint8_t> Immagine(const REC_LAVORO& lavoro, const std::vector<s
     w.WriteBytes(sezione->data(), sezione->size());
   else if (lavoro.risultati)
     WriteRisultatiFile(w);
+  else
+    ScriviFerri(w);
   dimensioneAttesa = w.Size();
   return w.Take();
 }
@@ -764,6 +826,14 @@ void TieniNonLetti(const std::string& file, std::span<const std::uint8_t> bytes,
 // section is read with: then it is dropped).
 const std::vector<std::uint8_t>* SezioneTenuta() {
   if (!TieneRisultatiNonLetti()) return nullptr;
+  // The section holds the stem's bars as they were read: written back over
+  // bars edited since, it would give the old ones again.
+  const std::optional<std::vector<FERRO_MURO>> letti =
+      FerriMuroNeiRisultati(*SezioneNonLetta(), TESTATA_DATI::kVersioneCorrente);
+  if (!letti || ImmagineFerri(*letti, letti->size()) != ImmagineFerri(FerriMuro, FerriMuroInUso())) {
+    ScartaRisultatiNonLetti();
+    return nullptr;
+  }
   const std::vector<std::uint8_t>* sezione = RisultatiTenuti(RisultatiCorrenti());
   if (sezione && !RisultatiLeggibili(*sezione, TESTATA_DATI::kVersioneCorrente, IntestazioneTenuta(Lavoro))) {
     ScartaRisultatiNonLetti();
@@ -955,6 +1025,8 @@ int ProjectLoad(const std::string& path, int& bareFile) {
     Avvisa(MsgNonValido(*file));
     return 0;
   }
+  // As the file holds them, before any repair drops results.
+  const bool risultatiNelFile = Lavoro.risultati != 0;
   SegnaDidascalieRisultati();
   AvvisaPuntoniPositivi();
   RicontaLetti();
@@ -966,7 +1038,12 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   ApplicaOpzioniLettura();
   // Results that could not be read are the engine's work all the same: a
   // save over the file asks before it deletes them.
-  if (LeggiRisultati(r, v))
+  const bool letti = LeggiRisultati(r, v);
+  if (!risultatiNelFile)
+    LeggiFerri(r);
+  else if (!Lavoro.risultati)
+    RecuperaFerri(bytes.Bytes().subspan(inizioRisultati), v);
+  if (letti)
     TieniNonLetti(*file, bytes.Bytes(), inizioRisultati, letta, v);
   else
     PerdiRisultatiNonLetti(*file);

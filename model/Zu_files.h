@@ -73,7 +73,11 @@ int ProjectOpen(const std::string& path, FileLetto& bytes);
 //
 // With a reading switch off ("Leggi risultati analisi", "Leggi armature")
 // the results the file holds and the model does not are kept for saving
-// (RisultatiNonLetti). The data file's state on disk is remembered. Section
+// (RisultatiNonLetti). The stem's bars, which the user drew, come from
+// their own block after the model in a file without results, and otherwise
+// from the results the file holds, even when those are not read or not
+// whole; a damaged bars block costs only the bars, and the user is told.
+// The data file's state on disk is remembered. Section
 // values outside their windows' ranges that the rules take are kept and
 // told in one message (AvvisaFuoriLimiti).
 int ProjectLoad(const std::string& path, int& bareFile);
@@ -94,7 +98,8 @@ int ProjectLoad(const std::string& path, int& bareFile);
 // without. With `sovrascritturaAccettata` the user has already accepted
 // replacing what the job folder holds (a save-as onto a folder that
 // exists), and the first is not asked. Results kept unread are written back
-// as they were read while they still belong to the model.
+// as they were read while they still belong to the model and hold the
+// stem's bars as they stand.
 int ProjectSave(bool sovrascritturaAccettata = false);
 
 // Whether the file at `path` holds the bytes of the data file last read or

@@ -246,6 +246,7 @@ struct Letti {
   // Section records of an older form, without their cot θ.
   bool verificheCorte = false;
   ARMATURA_PARATIA armatura;
+  std::vector<FERRO_MURO> ferri;
   std::vector<cFilePuntoni> puntoni;
   std::vector<REC_ERRORE> errori;
   // What the stem's checks were computed for, when the file says.
@@ -264,6 +265,8 @@ class Lettore {
   Lettore(ZuReader& r, std::int32_t versione) : r_(r), versione_(versione) {}
 
   bool LeggiTutto(Letti& l);
+  // Blocks 1 to 9 only: as far as the stem's bars.
+  bool LeggiFinoAiFerri(Letti& l);
 
  private:
   std::int32_t NumeroPassi() const { return a_->intestazione.NumeroPassi; }
@@ -305,12 +308,16 @@ class Lettore {
 };
 
 bool Lettore::LeggiTutto(Letti& l) {
+  return LeggiFinoAiFerri(l) && Diagrammi() && Tiranti() && Puntoni() && Nodi() && Idraulica() && Verifiche() &&
+         Reazioni() && Modello() && Cordoli() && Errori() && CodaMuro();
+}
+
+bool Lettore::LeggiFinoAiFerri(Letti& l) {
   l_ = &l;
   a_ = &l.archivio.analisi;
   v_ = &l.archivio.verifiche;
-  return Intestazione() && Portanza() && Pressioni() && CorpoRigido() && Steps() && Cerchi() &&
-         Griglia() && Armatura() && Diagrammi() && Tiranti() && Puntoni() && Nodi() &&
-         Idraulica() && Verifiche() && Reazioni() && Modello() && Cordoli() && Errori() && CodaMuro();
+  return Intestazione() && Portanza() && Pressioni() && CorpoRigido() && Steps() && Cerchi() && Griglia() &&
+         Armatura();
 }
 
 bool Lettore::Intestazione() {
@@ -402,7 +409,7 @@ bool Lettore::Armatura() {
       return false;
     }
   }
-  return LeggiVettore(r_, l_->armatura.nFerriMuro, FERRO_MURO::kStoredSize, l_->archivio.ferriMuro,
+  return LeggiVettore(r_, l_->armatura.nFerriMuro, FERRO_MURO::kStoredSize, l_->ferri,
                       [&](FERRO_MURO& f) { return ReadItem(r_, f); });
 }
 
@@ -610,6 +617,7 @@ void Adotta(Letti& l, bool armature) {
   if (!armature) std::swap(l.archivio.verifiche, Archivio.verifiche);
   Archivio = std::move(l.archivio);
   ArmaturaParatia = l.armatura;
+  PrendiFerriMuro(std::move(l.ferri));
   AdottaPuntoni(l.puntoni);
   NumeroRisultatiVincoli = std::int32_t(RisVincoli.size());
   ElencoErrori.Clear();
@@ -662,8 +670,8 @@ void ScriviRecord(ZuWriter& w, const std::vector<T>& v, std::int32_t n) {
 // headers: an array shorter than its count is completed with zeroed records.
 class Scrittore {
  public:
-  Scrittore(ZuWriter& w, const ArchivioRisultati& a)
-      : w_(w), a_(a.analisi), v_(a.verifiche), ferri_(a.ferriMuro) {}
+  Scrittore(ZuWriter& w, const ArchivioRisultati& a, const std::vector<FERRO_MURO>& ferri)
+      : w_(w), a_(a.analisi), v_(a.verifiche), ferri_(ferri) {}
 
   void ScriviTutto();
 
@@ -880,4 +888,16 @@ bool RisultatiLeggibili(std::span<const std::uint8_t> sezione, std::int32_t vers
   return leggibili;
 }
 
-void WriteRisultatiFile(ZuWriter& w) { Scrittore(w, Archivio).ScriviTutto(); }
+void WriteRisultatiFile(ZuWriter& w) { Scrittore(w, Archivio, FerriMuro).ScriviTutto(); }
+
+std::optional<std::vector<FERRO_MURO>> FerriMuroNeiRisultati(std::span<const std::uint8_t> sezione,
+                                                            std::int32_t versione) {
+  ZuReader r(sezione.data(), sezione.size());
+  try {
+    Letti letti;
+    if (!Lettore(r, versione).LeggiFinoAiFerri(letti) || !r.Ok()) return std::nullopt;
+    return std::move(letti.ferri);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}

@@ -5,7 +5,11 @@
 // the saver appends WriteRisultatiFile's blocks after the model.
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
+
+#include "model/Datimuro.h"
 
 struct REC_LAVORO;
 class ZuReader;
@@ -70,4 +74,11 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione);
 // result switches and the error count of `intestazione` (the project header
 // the blocks are to be written with). Nothing of the model changes and
 // nothing is shown.
+// The stem's bars that a results section of date-version `versione` holds
+// (blocks 8 and 9, as every release stores them), read without reading the
+// results after them nor changing the model: for a file whose results are
+// not read, or not whole. Nothing when the blocks up to them cannot be read.
+std::optional<std::vector<FERRO_MURO>> FerriMuroNeiRisultati(std::span<const std::uint8_t> sezione,
+                                                            std::int32_t versione);
+
 bool RisultatiLeggibili(std::span<const std::uint8_t> sezione, std::int32_t versione, const REC_LAVORO& intestazione);

@@ -22,6 +22,7 @@
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "report/Gestionerelazione_stili.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/ProgettoDiProva.h"
@@ -96,6 +97,10 @@ int main(int argc, char** argv) {
     CostruisciParatiaProva({.tipo = tipo});
     Scrivi(radice / "Zu_files", "paratia-" + std::to_string(int(tipo)), ProjectBytes());
   }
+  // A stem wall never analysed: its bars in their own block after the model.
+  CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro, .risultati = false});
+  AggiungiFerriMuro();
+  Scrivi(radice / "Zu_files", "muro-senza-risultati", ProjectBytes());
   // The results' reader alone takes nine bytes that choose the project (its
   // fuzz target's own layout: switches, nodes, beams, errors, mesh, anchor,
   // strut and constraint rows, date-version), then the blocks.

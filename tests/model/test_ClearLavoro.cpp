@@ -74,8 +74,9 @@ TEST_F(Pulizia, ClearAnalisiDropsEveryResultAndKeepsTheModel) {
   EXPECT_TRUE(CerchiCritici[1].empty());
   EXPECT_TRUE(GrigliaCerchi.empty());
   EXPECT_EQ(RisultatiPortanza.Count(), 0);
-  EXPECT_TRUE(FerriMuro.empty());
-  EXPECT_EQ(ArmaturaParatia.nFerriMuro, 0);
+  // The stem's bars are what the user drew, no result.
+  EXPECT_EQ(FerriMuro.size(), 3u);
+  EXPECT_EQ(ArmaturaParatia.nFerriMuro, 3);
   EXPECT_TRUE(FilePuntoni[0].Sforzo.empty());
   EXPECT_EQ(NumeroRisultatiVincoli, 0);
   EXPECT_EQ(ElencoErrori.Count(), 0);
@@ -99,7 +100,8 @@ TEST_F(Pulizia, ClearArmatureKeepsTheAnalysis) {
   EXPECT_EQ(CerchiCritici[1].size(), 2u);
   EXPECT_TRUE(RisVerifiche.empty());
   EXPECT_EQ(Lavoro.risultatiArmature, 0);
-  EXPECT_TRUE(FerriMuro.empty());
+  EXPECT_EQ(FerriMuro.size(), 3u) << "the user's bars stay";
+  EXPECT_EQ(ArmaturaParatia.nFerriMuro, 3);
   EXPECT_EQ(VistaArmature.DettagliFerri, VISTA_ARMATURE().DettagliFerri);
 }
 
@@ -167,6 +169,8 @@ TEST_F(Pulizia, ClearLavoroRemovesEverythingAndTwiceIsHarmless) {
     EXPECT_TRUE(Cordoli.empty());
     EXPECT_EQ(Lavoro.risultati, 0);
     EXPECT_EQ(ElencoErrori.Count(), 0);
+    EXPECT_TRUE(FerriMuro.empty());
+    EXPECT_EQ(ArmaturaParatia.nFerriMuro, 0);
   }
 }
 

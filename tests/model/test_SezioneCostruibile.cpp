@@ -549,7 +549,8 @@ TEST(SezioneCostruibile, AKindsWriteKeepsItsRuleOrChangesNothing) {
 }
 
 // What the options lay once a change of them has cleared the design: the
-// wall's, the beams' and the stem's bars from the options.
+// wall's and the beams' bars from the options; the stem keeps the bars the
+// user drew, and takes the options' only without them.
 TEST(SezioneCostruibile, TheOptionsLayTheSectionsOnceTheDesignIsCleared) {
   RipristinaModello();
   Setto(10, 4);
@@ -571,7 +572,9 @@ TEST(SezioneCostruibile, TheOptionsLayTheSectionsOnceTheDesignIsCleared) {
   AggiungiFerroMuro(ferro);
   OpzioniArmature.diametroFerriMuro = 24;
   EXPECT_FALSE(ImpedimentoMuro(Muro)) << "8 - 2 x 3 holds the bars of 16 mm";
-  ASSERT_TRUE(ImpedimentoOpzioniArmature()) << "not the options' 24 mm";
+  EXPECT_FALSE(ImpedimentoOpzioniArmature()) << "the bars drawn stay; the options' 24 mm lay none of them";
+  EliminaFerroMuro(0);
+  ASSERT_TRUE(ImpedimentoOpzioniArmature()) << "without bars, the options' 24 mm";
   EXPECT_EQ(ImpedimentoOpzioniArmature()->errore, 1121);
 
   RipristinaModello();

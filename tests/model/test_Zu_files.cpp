@@ -1136,6 +1136,27 @@ TEST(FileDatiNonLetti, AProjectReadWholeNeverAsks) {
   EXPECT_TRUE(c.Testi().empty());
 }
 
+// ---- the stem's bars ----
+
+constexpr const char* kFerriIllegibili =
+    "I ferri del muro salvati nel file non sono leggibili: il progetto è stato aperto senza di essi.";
+constexpr const char* kTagFerri = "QORFERR1";
+
+// The stem bars in use as the file stores each, one after the other: what
+// the user drew, compared byte for byte.
+Bytes ImmagineFerri() {
+  ZuWriter w;
+  for (std::size_t i = 0; i < FerriMuroInUso(); ++i) WriteItem(w, FerriMuro[i]);
+  return w.Take();
+}
+
+// Where the stem bars' own block begins in a data file; npos without one.
+std::size_t InizioBloccoFerri(const Bytes& b) {
+  const std::string tag = kTagFerri;
+  const auto at = std::search(b.begin(), b.end(), tag.begin(), tag.end());
+  return at == b.end() ? std::string::npos : std::size_t(at - b.begin());
+}
+
 // ---- damaged results ----
 
 constexpr const char* kBaseMuroIllegibile =
@@ -1190,9 +1211,11 @@ class FileDanneggiato : public ::testing::Test {
       ASSERT_GT(PrimoNodoSottoMuro(std::int32_t(k)), 1);
     }
     testata_ = Lavoro;
-    // Where the results begin: the project's length without them.
+    // Where the results begin: the project's length without them (and
+    // without the bars' block, which then follows the model).
     Lavoro.risultati = 0;
-    inizio_ = ProjectBytes().size();
+    const Bytes senza = ProjectBytes();
+    inizio_ = std::min(senza.size(), InizioBloccoFerri(senza));
     Lavoro = testata_;
     // Where the tail begins: its tag, the length of the rest, the rest.
     const std::string tag = "QORMURO1";
@@ -1378,6 +1401,20 @@ TEST_F(FileDanneggiato, ACutResultsSectionIsNeverDeletedFromTheFileWithoutAQuest
   Lavoro.nErrori = 0;
   ElencoErrori.Clear();
   const Bytes senzaRisultati = ProjectBytes();
+  // The bars are the user's: read from the results as long as the cut
+  // leaves them whole.
+  const Bytes ferri = ImmagineFerri();
+  ASSERT_FALSE(ferri.empty());
+  const std::vector<FERRO_MURO> ferriModello = FerriMuro;
+  const std::int32_t nFerri = ArmaturaParatia.nFerriMuro;
+  FerriMuro.clear();
+  ArmaturaParatia.nFerriMuro = 0;
+  const Bytes senzaRisultatiNeFerri = ProjectBytes();
+  FerriMuro = ferriModello;
+  ArmaturaParatia.nFerriMuro = nFerri;
+  const auto at = std::search(intero_.begin() + std::ptrdiff_t(inizio_), intero_.end(), ferri.begin(), ferri.end());
+  ASSERT_NE(at, intero_.end());
+  const std::size_t fineFerri = std::size_t(at - intero_.begin()) + ferri.size() - inizio_;
   Lavoro = testata_;
   const std::vector<std::size_t> fermate = FermateLettore();
   ASSERT_GT(fermate.size(), 20u);
@@ -1389,7 +1426,8 @@ TEST_F(FileDanneggiato, ACutResultsSectionIsNeverDeletedFromTheFileWithoutAQuest
       const std::size_t m = Messaggi();
       if (Carica(c_) != 1) return "not opened";
       if (Testi(m) != std::vector<std::string>{kLetturaRisultati}) return "told " + Elenco(Testi(m));
-      if (Lavoro.risultati != 0 || !(ProjectBytes() == senzaRisultati)) return "the model differs";
+      const Bytes& atteso = fermata >= fineFerri ? senzaRisultati : senzaRisultatiNeFerri;
+      if (Lavoro.risultati != 0 || !(ProjectBytes() == atteso)) return "the model differs";
       for (const int risposta : {IDNO, IDYES}) {
         const std::size_t d = Messaggi();
         if (risposta == IDYES) c_.ui.QueueAnswer(IDYES);
@@ -1398,7 +1436,7 @@ TEST_F(FileDanneggiato, ACutResultsSectionIsNeverDeletedFromTheFileWithoutAQuest
             (c_.ui.Messages()[d].flags & MB_DEFMASK) != MB_DEFBUTTON2)
           return "Salva did not ask";
         if (risposta == IDNO && (esito != 0 || ReadBytes(c_.Dati()) != tagliato)) return "No wrote the file";
-        if (risposta == IDYES && (esito != 1 || ReadBytes(c_.Dati()) != senzaRisultati)) return "Yes did not save";
+        if (risposta == IDYES && (esito != 1 || ReadBytes(c_.Dati()) != atteso)) return "Yes did not save";
       }
       return "";
     }();
@@ -1443,6 +1481,213 @@ TEST_F(FileDanneggiato, ADamagedTailIsToldInEnglishToo) {
                             "The file does not say readably which bars and materials the stem's section checks were "
                             "computed for: they read as not computed. The other results were read; run the analysis "
                             "again to check the stem."});
+}
+
+// The stem wall with its bars, in a job folder.
+class FileFerriMuro : public ::testing::Test {
+ protected:
+  void Costruisci(bool risultati) {
+    CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro, .risultati = risultati, .nodi = 16});
+    AggiungiFerriMuro();
+    ferri_ = ImmagineFerri();
+    ASSERT_GE(ferri_.size(), 3 * FERRO_MURO::kStoredSize);
+  }
+  void TearDown() override { RipristinaParatiaProva(); }
+
+  CartellaProgetto c_;
+  Bytes ferri_;
+};
+
+// What the user drew is no result: without results (never analysed, or
+// the analysis or the checks dropped since) the file holds the bars, and
+// they come back byte for byte with the rest of the project.
+TEST_F(FileFerriMuro, TheBarsComeBackWithoutTheResults) {
+  const struct {
+    const char* nome;
+    bool risultati;
+    std::function<void()> cambia;
+  } casi[] = {
+      {"never analysed", false, Nulla},
+      {"analysis cleared", true, [] { ClearAnalisi(); }},
+      {"checks cleared", true, [] { ClearArmature(); }},
+      {"stability cleared", true, [] { ClearStabilita(); }},
+  };
+  for (const auto& k : casi) {
+    SCOPED_TRACE(k.nome);
+    Costruisci(k.risultati);
+    k.cambia();
+    ASSERT_EQ(ImmagineFerri(), ferri_) << "the drop took the bars";
+    LavoroModificato = 1;
+    ASSERT_EQ(ProjectSave(), 1);
+    const Bytes salvati = ReadBytes(c_.Dati());
+    RipristinaParatiaProva();
+    ASSERT_TRUE(FerriMuro.empty());
+    ASSERT_EQ(Carica(c_), 1);
+    EXPECT_EQ(c_.Testi(), std::vector<std::string>{});
+    EXPECT_EQ(ImmagineFerri(), ferri_);
+    EXPECT_EQ(ArmaturaParatia.nFerriMuro, std::int32_t(ferri_.size() / FERRO_MURO::kStoredSize));
+    EXPECT_TRUE(ProjectBytes() == salvati) << "the saved bytes differ";
+  }
+}
+
+// The bars' own block follows the model only in a file without results,
+// where a reader of any release stops at the model's end: its bytes before
+// the block are those of the same project without bars. A file with
+// results holds the bars inside them, as every release wrote and reads
+// them, and no block of its own.
+TEST_F(FileFerriMuro, TheBarsBlockIsAppendedToAFileWithoutResultsOnly) {
+  Costruisci(false);
+  const Bytes conFerri = ProjectBytes();
+  const std::size_t inizio = InizioBloccoFerri(conFerri);
+  ASSERT_NE(inizio, std::string::npos);
+  const std::vector<FERRO_MURO> ferri = FerriMuro;
+  FerriMuro.clear();
+  ArmaturaParatia.nFerriMuro = 0;
+  const Bytes senzaFerri = ProjectBytes();
+  EXPECT_EQ(InizioBloccoFerri(senzaFerri), std::string::npos);
+  EXPECT_EQ(inizio, senzaFerri.size());
+  EXPECT_TRUE(std::equal(senzaFerri.begin(), senzaFerri.end(), conFerri.begin()));
+
+  // The block: the tag, the length of the rest, the count, the bars of 264
+  // bytes each in their stored form.
+  const std::size_t n = ferri.size();
+  ASSERT_EQ(conFerri.size() - inizio, 8 + 4 + 4 + n * 264);
+  EXPECT_EQ(Int32A(conFerri, inizio + 8), std::int32_t(4 + n * 264));
+  EXPECT_EQ(Int32A(conFerri, inizio + 12), std::int32_t(n));
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t at = inizio + 16 + i * 264;
+    EXPECT_EQ(Int32A(conFerri, at), ferri[i].sagoma);
+    double diametro = 0;
+    std::memcpy(&diametro, conFerri.data() + at + 8, 8);
+    EXPECT_EQ(diametro, ferri[i].diametro);
+    EXPECT_EQ(Int32A(conFerri, at + 208), ferri[i].nTondini);
+    EXPECT_EQ(Int32A(conFerri, at + 212), ferri[i].nVertici);
+    EXPECT_EQ(Int32A(conFerri, at + 220), ferri[i].bloccato);
+  }
+
+  // With results: no block, the bars in the results as before.
+  RipristinaParatiaProva();
+  Costruisci(true);
+  const Bytes conRisultati = ProjectBytes();
+  EXPECT_EQ(InizioBloccoFerri(conRisultati), std::string::npos);
+  EXPECT_NE(std::search(conRisultati.begin(), conRisultati.end(), ferri_.begin(), ferri_.end()), conRisultati.end());
+}
+
+// A file that holds the bars inside its results, as every earlier release
+// wrote them: the bars are read whether or not the results are (a reading
+// switch off, results of an older analysis dropped on opening).
+TEST_F(FileFerriMuro, BarsInsideTheResultsAreReadEvenWhenTheResultsAreNot) {
+  for (const Interruttore& i : kInterruttori) {
+    SCOPED_TRACE(i.nome);
+    Costruisci(true);
+    ASSERT_EQ(ProjectSave(), 1);
+    RipristinaParatiaProva();
+    {
+      LetturaSpenta spenta(*i.interruttore);
+      ASSERT_EQ(Carica(c_), 1);
+    }
+    EXPECT_EQ(ImmagineFerri(), ferri_);
+    EXPECT_EQ(ArmaturaParatia.nFerriMuro, std::int32_t(ferri_.size() / FERRO_MURO::kStoredSize));
+    // Written back untouched, the file is the same; opened whole, the same bars.
+    LavoroModificato = 1;
+    const Bytes prima = ReadBytes(c_.Dati());
+    ASSERT_EQ(ProjectSave(), 1);
+    EXPECT_TRUE(ReadBytes(c_.Dati()) == prima);
+    ASSERT_EQ(Carica(c_), 1);
+    EXPECT_EQ(ImmagineFerri(), ferri_);
+    RipristinaParatiaProva();
+  }
+}
+
+// Bars edited while the results are kept unread: the kept results still
+// hold the bars as read, so they are not written back silently over the
+// edit; the save asks, and Yes writes the edited bars.
+TEST_F(FileFerriMuro, BarsEditedOverResultsKeptUnreadAreNeverLostSilently) {
+  Costruisci(true);
+  ASSERT_EQ(ProjectSave(), 1);
+  {
+    LetturaSpenta spenta(OpzLetturaRisultati);
+    ASSERT_EQ(Carica(c_), 1);
+  }
+  ASSERT_EQ(ImmagineFerri(), ferri_) << "the bars were not read";
+  // Only its place in the schedule: no check reads it, the file does.
+  DisponiFerriMuro([](std::vector<FERRO_MURO>& f, std::vector<std::size_t>&) { f[0].origine.x += 10; });
+  const Bytes spostati = ImmagineFerri();
+  ASSERT_NE(spostati, ferri_);
+  LavoroModificato = 1;
+  const Bytes prima = ReadBytes(c_.Dati());
+  EXPECT_EQ(ProjectSave(), 0);
+  EXPECT_EQ(c_.Testi(), std::vector<std::string>{kDomandaSenzaRisultati});
+  EXPECT_TRUE(ReadBytes(c_.Dati()) == prima);
+  c_.ui.QueueAnswer(IDYES);
+  ASSERT_EQ(ProjectSave(), 1);
+  ASSERT_EQ(Carica(c_), 1);
+  EXPECT_EQ(ImmagineFerri(), spostati);
+}
+
+// Every damaged form of the bars' block costs only the bars: the project
+// opens with the rest of the model as saved, the user is told once, and a
+// save writes the project without the block, asking nothing.
+TEST_F(FileFerriMuro, ADamagedBarsBlockCostsOnlyTheBars) {
+  Costruisci(false);
+  ASSERT_EQ(ProjectSave(), 1);
+  const Bytes intero = ReadBytes(c_.Dati());
+  const std::size_t inizio = InizioBloccoFerri(intero);
+  ASSERT_NE(inizio, std::string::npos);
+  const Bytes senzaFerri(intero.begin(), intero.begin() + std::ptrdiff_t(inizio));
+  const std::int32_t n = Int32A(intero, inizio + 12);
+  const std::int32_t lunghezza = Int32A(intero, inizio + 8);
+  auto conInt = [&](std::size_t at, std::int32_t v) {
+    Bytes b = intero;
+    std::memcpy(b.data() + at, &v, 4);
+    return b;
+  };
+  std::vector<std::pair<std::string, Bytes>> forme;
+  for (std::size_t k = inizio + 1; k < intero.size(); ++k)
+    forme.emplace_back("cut at " + std::to_string(k - inizio), Bytes(intero.begin(), intero.begin() + std::ptrdiff_t(k)));
+  for (std::int32_t l : {lunghezza + 1, lunghezza - 1, -1, 0, std::numeric_limits<std::int32_t>::min(),
+                         std::numeric_limits<std::int32_t>::max()})
+    forme.emplace_back("length " + std::to_string(l), conInt(inizio + 8, l));
+  for (std::int32_t k : {n + 1, n - 1, -1, std::numeric_limits<std::int32_t>::max()})
+    forme.emplace_back("count " + std::to_string(k), conInt(inizio + 12, k));
+  for (std::size_t i = 0; i < 8; ++i) {
+    Bytes b = intero;
+    b[inizio + i] ^= 0x01;
+    forme.emplace_back("tag byte " + std::to_string(i), b);
+  }
+  forme.emplace_back("a bar of 13 vertices", conInt(inizio + 16 + 212, 13));
+  {
+    Bytes b = intero;
+    b.push_back(0);
+    forme.emplace_back("a byte after it", b);
+  }
+  Esiti esiti;
+  for (const auto& [nome, forma] : forme) {
+    const std::string errore = [&]() -> std::string {
+      WriteBytes(c_.Dati(), forma);
+      const std::size_t m = c_.ui.Messages().size();
+      if (Carica(c_) != 1) return "not opened";
+      std::vector<std::string> detti;
+      for (std::size_t i = m; i < c_.ui.Messages().size(); ++i) detti.push_back(c_.ui.Messages()[i].text);
+      if (detti != std::vector<std::string>{kFerriIllegibili}) return "told " + Elenco(detti);
+      if (!FerriMuro.empty() || ArmaturaParatia.nFerriMuro != 0) return "bars read";
+      if (!(ProjectBytes() == senzaFerri)) return "the model differs";
+      LavoroModificato = 1;
+      if (ProjectSave() != 1 || c_.ui.Messages().size() != m + 1) return "Salva asked or failed";
+      return ReadBytes(c_.Dati()) == senzaFerri ? "" : "Salva wrote other bytes";
+    }();
+    esiti.Conta(nome, errore);
+  }
+  EXPECT_TRUE(esiti.falliti.empty()) << esiti.Riassunto();
+  // In English too.
+  WriteBytes(c_.Dati(), forme.front().second);
+  const int linguaPrima = Lingua;
+  Lingua = 1;
+  const std::size_t m = c_.ui.Messages().size();
+  EXPECT_EQ(Carica(c_), 1);
+  Lingua = linguaPrima;
+  ASSERT_EQ(c_.ui.Messages().size(), m + 1);
+  EXPECT_EQ(c_.ui.Messages()[m].text, "The stem bars stored in the file cannot be read: the project was opened without them.");
 }
 
 }  // namespace test_Zu_files
