@@ -609,10 +609,13 @@ void AvvisaFessurazione(std::int32_t v) {
             "progetto/verifica delle armature.");
 }
 
-bool LeggiModello(ZuReader& r) {
+// `intestazione`: the project header as the file gives it, before any
+// repair or recount touches it.
+bool LeggiModello(ZuReader& r, REC_LAVORO& intestazione) {
   if (!TestataDati.Read(r)) return false;
   const std::int32_t v = TestataDati.versione;
   LeggiGenerali(r, v);
+  intestazione = Lavoro;
   LeggiGeometria(r);
   LeggiDisegno(r, v);
   LeggiSostegni(r, v);
@@ -1020,7 +1023,8 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   // fields) takes the new-project values, whatever project was open before.
   NuovoProgetto();
   ZuReader r(bytes.data(), bytes.size());
-  if (!LeggiModello(r)) {
+  REC_LAVORO intestazione;
+  if (!LeggiModello(r, intestazione)) {
     ClearLavoro();
     Avvisa(MsgNonValido(*file));
     return 0;
@@ -1036,17 +1040,24 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   const REC_LAVORO letta = Lavoro;
   const std::size_t inizioRisultati = bytes.size() - r.Left();
   ApplicaOpzioniLettura();
-  // Results that could not be read are the engine's work all the same: a
-  // save over the file asks before it deletes them.
+  // Bytes after the model of a file whose header says it has no results
+  // are the bars' block, or results the header no longer names.
+  const std::span<const std::uint8_t> coda = bytes.Bytes().subspan(inizioRisultati);
+  const bool codaDiRisultati = !risultatiNelFile && !coda.empty() &&
+                               !(coda.size() >= sizeof kTagFerri && std::equal(std::begin(kTagFerri), std::end(kTagFerri), coda.begin()));
   const bool letti = LeggiRisultati(r, v);
   if (!risultatiNelFile)
     LeggiFerri(r);
   else if (!Lavoro.risultati)
-    RecuperaFerri(bytes.Bytes().subspan(inizioRisultati), v);
-  if (letti)
-    TieniNonLetti(*file, bytes.Bytes(), inizioRisultati, letta, v);
-  else
-    PerdiRisultatiNonLetti(*file);
+    RecuperaFerri(coda, v);
+  if (letti) TieniNonLetti(*file, bytes.Bytes(), inizioRisultati, letta, v);
+  // Whatever the load dropped of the results the file held (a repair, a
+  // recount, an older date-version, results that could not be read) is
+  // the engine's work all the same: unless kept for writing back, a save
+  // over the file asks before it deletes them.
+  const bool persi = ((intestazione.risultati || codaDiRisultati) && !Lavoro.risultati) ||
+                     (intestazione.risultati && intestazione.risultatiArmature && !Lavoro.risultatiArmature);
+  if (persi && !TieneRisultatiNonLetti()) PerdiRisultatiNonLetti(*file);
   AvvisaFessurazione(v);
   // Kept as the file holds them: only told.
   AvvisaFuoriLimiti();

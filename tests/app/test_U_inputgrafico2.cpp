@@ -792,6 +792,8 @@ TEST_F(Motore, WaterOfASideLeftWithoutGroundComesBackWithTheUndo) {
     EXPECT_TRUE(Byte() == prima) << "and the rest of the project";
     UnaVolta();
   }
+}
+
 // ---- picks: a press takes only what it is on --------------------------------------------------
 
 // What a press showed the user or changed: the dialogs run, the messages
