@@ -798,7 +798,7 @@ TEST_F(Motore, WaterOfASideLeftWithoutGroundComesBackWithTheUndo) {
 
 // What a press showed the user or changed: the dialogs run, the messages
 // shown, the stored project.
-struct Traccia {
+struct TracciaPresa {
   int dialoghi;
   std::size_t messaggi;
   std::vector<std::uint8_t> byte;
@@ -825,8 +825,8 @@ class Prese : public Motore {
       numero = numero % 3 + 1;
     };
   }
-  Traccia Ora() const { return {ui.DialogsRun(), ui.Messages().size(), Byte()}; }
-  bool Agito(const Traccia& prima) const {
+  TracciaPresa Ora() const { return {ui.DialogsRun(), ui.Messages().size(), Byte()}; }
+  bool Agito(const TracciaPresa& prima) const {
     return ui.DialogsRun() > prima.dialoghi || ui.Messages().size() > prima.messaggi || !(Byte() == prima.byte);
   }
   // The press of tool `strumento`: a click, or for Sposta a drag of a metre
@@ -858,7 +858,7 @@ TEST_F(Prese, APressOffEveryElementTakesNothing) {
       Strumento(strumento);
       if (w->Operazione != strumento || !w->StrumentoAttivo()) continue;
       SCOPED_TRACE(Nome(modo, strumento));
-      const Traccia prima = Ora();
+      const TracciaPresa prima = Ora();
       Usa(strumento, lontano);
       EXPECT_EQ(ui.DialogsRun(), prima.dialoghi);
       EXPECT_EQ(ui.Messages().size(), prima.messaggi);
@@ -917,7 +917,7 @@ TEST_F(Prese, APressOnTheElementActs) {
       SCOPED_TRACE(volte);
       modello.Ripristina();
       w->Ridisegna();
-      const Traccia prima = Ora();
+      const TracciaPresa prima = Ora();
       Usa(c.strumento, volte == 0.0 ? c.su : via(volte));
       EXPECT_EQ(Agito(prima), agisce);
     }
@@ -926,7 +926,7 @@ TEST_F(Prese, APressOnTheElementActs) {
   modello.Ripristina();
   Modo(MODO_STRATI);
   Strumento(OP_ASSEGNA);
-  const Traccia prima = Ora();
+  const TracciaPresa prima = Ora();
   Clic({500, -500});
   EXPECT_TRUE(Agito(prima));
   modello.Ripristina();
