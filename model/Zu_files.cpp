@@ -1043,8 +1043,9 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   // Bytes after the model of a file whose header says it has no results
   // are the bars' block, or results the header no longer names.
   const std::span<const std::uint8_t> coda = bytes.Bytes().subspan(inizioRisultati);
+  const std::size_t inTesta = std::min(coda.size(), sizeof kTagFerri);
   const bool codaDiRisultati = !risultatiNelFile && !coda.empty() &&
-                               !(coda.size() >= sizeof kTagFerri && std::equal(std::begin(kTagFerri), std::end(kTagFerri), coda.begin()));
+                               !std::equal(std::begin(kTagFerri), std::begin(kTagFerri) + inTesta, coda.begin());
   const bool letti = LeggiRisultati(r, v);
   if (!risultatiNelFile)
     LeggiFerri(r);

@@ -1627,7 +1627,8 @@ TEST_F(FileFerriMuro, BarsEditedOverResultsKeptUnreadAreNeverLostSilently) {
 
 // Every damaged form of the bars' block costs only the bars: the project
 // opens with the rest of the model as saved, the user is told once, and a
-// save writes the project without the block, asking nothing.
+// save writes the project without the block, asking nothing unless the
+// block's tag itself is damaged.
 TEST_F(FileFerriMuro, ADamagedBarsBlockCostsOnlyTheBars) {
   Costruisci(false);
   ASSERT_EQ(ProjectSave(), 1);
@@ -1673,7 +1674,11 @@ TEST_F(FileFerriMuro, ADamagedBarsBlockCostsOnlyTheBars) {
       if (!FerriMuro.empty() || ArmaturaParatia.nFerriMuro != 0) return "bars read";
       if (!(ProjectBytes() == senzaFerri)) return "the model differs";
       LavoroModificato = 1;
-      if (ProjectSave() != 1 || c_.ui.Messages().size() != m + 1) return "Salva asked or failed";
+      // A block whose tag is damaged cannot be told from results that a
+      // damaged header no longer names: the save asks first.
+      const bool etichetta = nome.rfind("tag byte", 0) == 0;
+      if (etichetta) c_.ui.QueueAnswer(IDYES);
+      if (ProjectSave() != 1 || c_.ui.Messages().size() != m + (etichetta ? 2 : 1)) return "Salva asked or failed";
       return ReadBytes(c_.Dati()) == senzaFerri ? "" : "Salva wrote other bytes";
     }();
     esiti.Conta(nome, errore);
