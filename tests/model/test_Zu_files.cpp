@@ -1663,7 +1663,10 @@ TEST_F(FileFerriMuro, ADamagedBarsBlockCostsOnlyTheBars) {
     forme.emplace_back("a byte after it", b);
   }
   Esiti esiti;
-  for (const auto& [nome, forma] : forme) {
+  for (const auto& caso : forme) {
+    // Named apart: a lambda cannot take a structured binding with clang.
+    const std::string& nome = caso.first;
+    const Bytes& forma = caso.second;
     const std::string errore = [&]() -> std::string {
       WriteBytes(c_.Dati(), forma);
       const std::size_t m = c_.ui.Messages().size();
