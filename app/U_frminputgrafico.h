@@ -41,7 +41,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QToolBar;
-struct cSUPERFICIE;
+class cSUPERFICIE;
 
 // The window's help context.
 inline constexpr int kHelpInputGrafico = 702;
