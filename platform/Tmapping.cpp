@@ -1,10 +1,19 @@
 #include "platform/Tmapping.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
-int RoundHalfUp(double v) { return int(std::floor(v + 0.5)); }
+// A point beyond what a device coordinate holds (a stored value no window
+// would take) is drawn at its edge: never converted out of range.
+int RoundHalfUp(double v) {
+  if (std::isnan(v)) return 0;
+  const double r = std::floor(v + 0.5);
+  if (r >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (r <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return int(r);
+}
 
 // One millimetre is ten logical units in the mode MM_ISOTROPIC starts from.
 constexpr int kTenthsOfMmPerInch = 254;

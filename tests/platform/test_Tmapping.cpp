@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace test_Tmapping {
 
 struct ExtentCase {
@@ -135,6 +137,22 @@ TEST(Mapping, ModeChangesResetOrKeepExtents) {
   EXPECT_EQ(m.LPtoDP({7, 7}), (TPoint{7, 7}));
   EXPECT_FALSE(m.SetMapMode(42));
   EXPECT_EQ(m.MapMode(), MM_TEXT);
+}
+
+// A logical point whose device coordinate no int holds (a stored value of
+// 10^12 drawn at a large scale) lands on the edge of the device range.
+TEST(Mapping, AFarPointSaturatesAtTheEdgeOfTheDeviceRange) {
+  TMapping m;
+  m.SetMapMode(MM_ANISOTROPIC);
+  m.SetWindowExt(1, 1);
+  m.SetViewportExt(1000, -1000);
+  const int massimo = std::numeric_limits<int>::max(), minimo = std::numeric_limits<int>::min();
+  const TPoint p = m.LPtoDP({massimo, massimo});
+  EXPECT_EQ(p.x, massimo);
+  EXPECT_EQ(p.y, minimo);
+  const TPoint q = m.LPtoDP({minimo, 3});
+  EXPECT_EQ(q.x, minimo);
+  EXPECT_EQ(q.y, -3000);
 }
 
 }  // namespace test_Tmapping
