@@ -168,6 +168,9 @@ void cPoligono::DrawHatch(ZU_Dxf* ctx, double s, double a, const double* spacing
   const int m = NearestVertexToLine(d, d * -1.0, &nearest);
   FarthestVertexFromLine(d, d * -1.0, &farthest);
   const double width = std::fabs(nearest) + std::fabs(farthest);
+  // Vertices no line can be measured from (a stored value not finite): no
+  // vertex is nearest, nothing to hatch.
+  if (m < 0 || !std::isfinite(width)) return;
   int lines = 0;
   if (count)
     lines = *count;

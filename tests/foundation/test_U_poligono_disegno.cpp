@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "DxfTestUtils.h"
@@ -106,6 +107,18 @@ TEST_F(DxfContext, PatternMovedByTheOffset) {
   Polygon({{0, 0}, {4, 0}, {4, 4}, {0, 4}}).DrawPattern(&c, 10, 1, 6, {2, 1}, nullptr, {1, 0});
   // Steps of half the height: one line a step above the origin, none below.
   EXPECT_EQ(Lines(Calls()), (std::vector<std::vector<TPoint>>{{{10, 30}, {50, 30}}}));
+}
+
+// A polygon whose vertices are not finite (a stored value past any window's
+// range) has no vertex to start the hatch from: nothing is drawn.
+TEST_F(DxfContext, AHatchOfVerticesNotFiniteDrawsNothing) {
+  const double spacing = 2.5;
+  ZU_Dxf& c = Make();
+  for (const double x : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    Polygon({{0, 0}, {x, 0}, {x, x}, {0, x}}).DrawHatch(&c, 1, 0, &spacing, nullptr, 0);
+    Polygon({{x, x}, {x, x}, {x, x}}).DrawHatch(&c, 1, 0, &spacing, nullptr, 0);
+  }
+  EXPECT_TRUE(Calls().empty());
 }
 
 TEST_F(DxfContext, HatchCounts) {
