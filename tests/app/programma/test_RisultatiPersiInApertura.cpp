@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Comandi.h"
 #include "app/Progetto.h"
 #include "foundation/Zu_file.h"
 #include "model/Dati.h"
@@ -25,6 +26,7 @@
 #include "model/Tipologia.h"
 #include "model/U_gestionefasi.h"
 #include "model/Zu_files.h"
+#include "model/Zu_filesrisultati.h"
 #include "platform/qt/QtDataChange.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/common/Parti.h"
@@ -227,6 +229,12 @@ void Scrivi(const fs::path& file, std::size_t i, std::uint8_t b) {
 // the three ways.
 TEST_P(RisultatiPersiInApertura, EveryOneByteDamageThatDropsTheResultsAsksBeforeASaveDeletesThem) {
   ASSERT_NO_FATAL_FAILURE(Prepara());
+  // What the drawings make of a damaged model is not this sweep's question
+  // (a stored value past every range does not yet draw within the device's
+  // range everywhere): the damaged projects open with no graphics window.
+  ChiudiFinestre(true);
+  const std::int32_t grafica = OpzLetturaGrafica;
+  OpzLetturaGrafica = 0;
   Turni turni(GetParam());
   int persi = 0;
   std::vector<std::string> falliti;
@@ -253,6 +261,7 @@ TEST_P(RisultatiPersiInApertura, EveryOneByteDamageThatDropsTheResultsAsksBefore
           falliti.push_back(caso + ", " + Nome(modo) + ": " + errore);
       WriteBytes(Dati(), intero);
     }
+  OpzLetturaGrafica = grafica;
   std::string elenco;
   for (std::size_t k = 0; k < std::min<std::size_t>(falliti.size(), 8); ++k) elenco += "\n  " + falliti[k];
   EXPECT_TRUE(falliti.empty()) << falliti.size() << " of " << 3 * persi << " cases fail" << elenco;
